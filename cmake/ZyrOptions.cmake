@@ -1,0 +1,45 @@
+# Compiler settings shared by the three builds: native (portable code, with
+# sanitizers), win64 (the whole program) and win32 (compiles and links only).
+option(ZYR_BUILD_TESTS "Build the tests" ON)
+option(ZYR_BUILD_BENCH "Build the benchmarks (native only)" OFF)
+option(ZYR_SANITIZE "Build native code with AddressSanitizer and UBSan" ON)
+
+set(ZYR_SHARED_DIR "${CMAKE_CURRENT_SOURCE_DIR}/../shared" CACHE PATH
+    "The shared folder beside the repository (fixtures, data)")
+get_filename_component(ZYR_SHARED_DIR "${ZYR_SHARED_DIR}" ABSOLUTE)
+
+find_program(ZYR_CCACHE ccache)
+if(ZYR_CCACHE)
+  set(CMAKE_C_COMPILER_LAUNCHER ${ZYR_CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${ZYR_CCACHE})
+endif()
+
+add_compile_options(-Wall -Wextra -Wimplicit-fallthrough)
+# Halves must round alike on every build: no fast-math, SSE arithmetic on i686.
+add_compile_options(-fno-fast-math)
+
+if(WIN32)
+  set(ZYR_WINDOWS ON)
+  add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
+  add_link_options(-static -municode)
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    add_compile_options(-msse2 -mfpmath=sse)
+  endif()
+else()
+  set(ZYR_WINDOWS OFF)
+  if(ZYR_SANITIZE AND NOT ZYR_BUILD_BENCH)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
+                        -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+  endif()
+endif()
+
+# zyr_library(NAME SOURCES ... [LIBS ...]): one static library of the program.
+function(zyr_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  if(ARG_LIBS)
+    target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  endif()
+endfunction()

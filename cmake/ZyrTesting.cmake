@@ -1,0 +1,27 @@
+# zyr_add_test(NAME SOURCES ... [LIBS ...] [LOCALE_TWICE]): one GoogleTest
+# executable is one CTest entry, since every Wine process costs seconds to start.
+# LOCALE_TWICE runs a Windows test a second time under the Polish locale
+# (code page 1250, "," as decimal separator); Wine takes it from LC_ALL.
+if(ZYR_WINDOWS AND CMAKE_SIZEOF_VOID_P EQUAL 8)
+  set(CMAKE_CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/scripts/wine-run")
+  set(ZYR_RUNS_TESTS ON)
+elseif(ZYR_WINDOWS)
+  set(ZYR_RUNS_TESTS OFF) # the 32-bit build cannot run on this kernel
+else()
+  set(ZYR_RUNS_TESTS ON)
+endif()
+
+function(zyr_add_test name)
+  cmake_parse_arguments(ARG "LOCALE_TWICE" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} zyr_test_support zyr_gtest_main)
+  if(NOT ZYR_RUNS_TESTS)
+    return()
+  endif()
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+  if(ARG_LOCALE_TWICE AND ZYR_WINDOWS)
+    add_test(NAME ${name}.pl COMMAND ${name})
+    set_tests_properties(${name}.pl PROPERTIES TIMEOUT 600 ENVIRONMENT "LC_ALL=pl_PL.UTF-8")
+  endif()
+endfunction()

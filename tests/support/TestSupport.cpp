@@ -1,0 +1,55 @@
+#include "tests/support/TestSupport.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+namespace testing_support {
+namespace {
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::random_device seed;
+        auto name = "zyr-test-" + std::to_string(seed()) + std::to_string(seed());
+        path_ = std::filesystem::temp_directory_path() / name;
+        std::filesystem::create_directories(path_);
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    std::string Path() const { return path_.string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+} // namespace
+
+std::string SharedPath(const std::string& relative) {
+    std::string base = ZYR_SHARED_DIR;
+#ifdef _WIN32
+    // Wine shows the Unix root as drive Z:.
+    if (!base.empty() && base.front() == '/') base = "Z:" + base;
+    std::string path = base + "/" + relative;
+    for (char& c : path)
+        if (c == '/') c = '\\';
+    return path;
+#else
+    return base + "/" + relative;
+#endif
+}
+
+std::string TempDir() {
+    static TempFolder folder;
+    return folder.Path();
+}
+
+std::string ReadFileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+} // namespace testing_support
