@@ -29,6 +29,7 @@ if(ZYR_WINDOWS)
   set_target_properties(zyr_jpeg PROPERTIES
     IMPORTED_LOCATION "${zyr_jpeg}/lib/libjpeg.a"
     INTERFACE_INCLUDE_DIRECTORIES "${zyr_jpeg}/include")
+  set(ZLIB_USE_STATIC_LIBS ON)
   find_package(ZLIB REQUIRED)
   add_library(zyr_zlib INTERFACE)
   target_link_libraries(zyr_zlib INTERFACE ZLIB::ZLIB)

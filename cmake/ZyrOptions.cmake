@@ -21,7 +21,9 @@ add_compile_options(-fno-fast-math)
 if(WIN32)
   set(ZYR_WINDOWS ON)
   add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
-  add_link_options(-static -municode)
+  # -municode goes on the program's own executable (wWinMain); test executables
+  # keep GoogleTest's narrow main.
+  add_link_options(-static)
   if(CMAKE_SIZEOF_VOID_P EQUAL 4)
     add_compile_options(-msse2 -mfpmath=sse)
   endif()

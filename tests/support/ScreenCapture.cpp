@@ -1,0 +1,142 @@
+#include "tests/support/ScreenCapture.h"
+
+#include <zlib.h>
+
+#include <fstream>
+#include <stdexcept>
+
+namespace testing_support {
+namespace {
+
+class ScreenDC {
+public:
+    ScreenDC() : dc_(GetDC(nullptr)) {}
+    ~ScreenDC() { ReleaseDC(nullptr, dc_); }
+    ScreenDC(const ScreenDC&) = delete;
+    ScreenDC& operator=(const ScreenDC&) = delete;
+    HDC get() const { return dc_; }
+
+private:
+    HDC dc_;
+};
+
+class MemoryDC {
+public:
+    explicit MemoryDC(HDC compatible) : dc_(CreateCompatibleDC(compatible)) {}
+    ~MemoryDC() { DeleteDC(dc_); }
+    MemoryDC(const MemoryDC&) = delete;
+    MemoryDC& operator=(const MemoryDC&) = delete;
+    HDC get() const { return dc_; }
+
+private:
+    HDC dc_;
+};
+
+class DibSection {
+public:
+    DibSection(HDC dc, int width, int height) {
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof(info.bmiHeader);
+        info.bmiHeader.biWidth = width;
+        info.bmiHeader.biHeight = -height; // top-down rows
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        bitmap_ = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits_, nullptr, 0);
+        if (!bitmap_) throw std::runtime_error("CreateDIBSection failed");
+    }
+    ~DibSection() { DeleteObject(bitmap_); }
+    DibSection(const DibSection&) = delete;
+    DibSection& operator=(const DibSection&) = delete;
+    HBITMAP get() const { return bitmap_; }
+    const uint32_t* bits() const { return static_cast<const uint32_t*>(bits_); }
+
+private:
+    HBITMAP bitmap_ = nullptr;
+    void* bits_ = nullptr;
+};
+
+class Selection {
+public:
+    Selection(HDC dc, HGDIOBJ object) : dc_(dc), old_(SelectObject(dc, object)) {}
+    ~Selection() { SelectObject(dc_, old_); }
+    Selection(const Selection&) = delete;
+    Selection& operator=(const Selection&) = delete;
+
+private:
+    HDC dc_;
+    HGDIOBJ old_;
+};
+
+void PutBigEndian(std::string& out, uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) out += char((value >> shift) & 0xFF);
+}
+
+void PutChunk(std::string& out, const char* type, const std::string& data) {
+    PutBigEndian(out, uint32_t(data.size()));
+    std::string body = std::string(type, 4) + data;
+    out += body;
+    PutBigEndian(out, uint32_t(crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size()))));
+}
+
+} // namespace
+
+ScreenCapture ScreenCapture::FromScreen(const RECT& area) {
+    ScreenCapture capture(area.right - area.left, area.bottom - area.top);
+    ScreenDC screen;
+    MemoryDC memory(screen.get());
+    DibSection dib(screen.get(), capture.width_, capture.height_);
+    {
+        Selection selected(memory.get(), dib.get());
+        BitBlt(memory.get(), 0, 0, capture.width_, capture.height_, screen.get(), area.left, area.top, SRCCOPY);
+        GdiFlush();
+    }
+    for (size_t i = 0; i < capture.pixels_.size(); ++i) capture.pixels_[i] = dib.bits()[i] & 0xFFFFFF;
+    return capture;
+}
+
+ScreenCapture ScreenCapture::FromWindow(HWND window) {
+    RECT area{};
+    GetWindowRect(window, &area);
+    return FromScreen(area);
+}
+
+uint32_t ScreenCapture::Pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) throw std::out_of_range("pixel outside the capture");
+    return pixels_[size_t(y) * width_ + x];
+}
+
+bool ScreenCapture::SavePng(const std::string& path) const {
+    std::string raw;
+    raw.reserve(size_t(height_) * (1 + size_t(width_) * 3));
+    for (int y = 0; y < height_; ++y) {
+        raw += '\0'; // no filter
+        for (int x = 0; x < width_; ++x) {
+            uint32_t p = Pixel(x, y);
+            raw += char((p >> 16) & 0xFF);
+            raw += char((p >> 8) & 0xFF);
+            raw += char(p & 0xFF);
+        }
+    }
+    uLongf packedSize = compressBound(uLong(raw.size()));
+    std::string packed(packedSize, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
+                  reinterpret_cast<const Bytef*>(raw.data()), uLong(raw.size()), 9) != Z_OK)
+        return false;
+    packed.resize(packedSize);
+
+    std::string header;
+    PutBigEndian(header, uint32_t(width_));
+    PutBigEndian(header, uint32_t(height_));
+    header += std::string("\x08\x02\x00\x00\x00", 5); // 8-bit RGB, no interlace
+
+    std::string png("\x89PNG\r\n\x1a\n", 8);
+    PutChunk(png, "IHDR", header);
+    PutChunk(png, "IDAT", packed);
+    PutChunk(png, "IEND", "");
+    std::ofstream out(path, std::ios::binary);
+    out.write(png.data(), std::streamsize(png.size()));
+    return bool(out);
+}
+
+} // namespace testing_support

@@ -1,0 +1,36 @@
+// Captures a window or a part of the screen into memory so tests can probe
+// pixels and keep a PNG of what a user would have seen.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+class ScreenCapture {
+public:
+    // What the screen shows inside the rectangle (screen coordinates).
+    static ScreenCapture FromScreen(const RECT& area);
+    // What the screen shows of the window, frame included.
+    static ScreenCapture FromWindow(HWND window);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // 0xRRGGBB of the pixel at x, y (from the top left).
+    uint32_t Pixel(int x, int y) const;
+
+    // Writes an 8-bit RGB PNG; false when the file cannot be written.
+    bool SavePng(const std::string& path) const;
+
+private:
+    ScreenCapture(int width, int height) : width_(width), height_(height), pixels_(size_t(width) * height) {}
+
+    int width_;
+    int height_;
+    std::vector<uint32_t> pixels_; // top-down rows of 0x00RRGGBB
+};
+
+} // namespace testing_support

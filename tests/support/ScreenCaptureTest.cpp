@@ -1,0 +1,63 @@
+#include "tests/support/ScreenCapture.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr COLORREF kLeft = RGB(200, 30, 40);
+constexpr COLORREF kRight = RGB(20, 60, 220);
+
+LRESULT CALLBACK TwoColourProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_PAINT) return DefWindowProcW(window, message, wParam, lParam);
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window, &paint);
+    RECT client;
+    GetClientRect(window, &client);
+    RECT left = client, right = client;
+    left.right = right.left = client.right / 2;
+    HBRUSH red = CreateSolidBrush(kLeft);
+    HBRUSH blue = CreateSolidBrush(kRight);
+    FillRect(dc, &left, red);
+    FillRect(dc, &right, blue);
+    DeleteObject(red);
+    DeleteObject(blue);
+    EndPaint(window, &paint);
+    return 0;
+}
+
+void PumpMessages() {
+    MSG msg;
+    for (int round = 0; round < 20; ++round) {
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+        Sleep(10);
+    }
+}
+
+uint32_t Rgb(COLORREF c) { return (uint32_t(GetRValue(c)) << 16) | (GetGValue(c) << 8) | GetBValue(c); }
+
+} // namespace
+
+TEST(ScreenCapture, SeesWhatAPlainWindowPaints) {
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = TwoColourProc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"ZyrCaptureProbe";
+    ASSERT_NE(RegisterClassW(&wc), 0);
+    HWND window = CreateWindowExW(WS_EX_TOPMOST, wc.lpszClassName, L"probe", WS_POPUP | WS_VISIBLE,
+                                  40, 40, 200, 100, nullptr, nullptr, wc.hInstance, nullptr);
+    ASSERT_NE(window, nullptr);
+    UpdateWindow(window);
+    PumpMessages();
+
+    auto capture = testing_support::ScreenCapture::FromWindow(window);
+    ASSERT_EQ(capture.Width(), 200);
+    ASSERT_EQ(capture.Height(), 100);
+    EXPECT_EQ(capture.Pixel(10, 50), Rgb(kLeft));
+    EXPECT_EQ(capture.Pixel(190, 50), Rgb(kRight));
+
+    std::string png = testing_support::TempDir() + "\\probe.png";
+    ASSERT_TRUE(capture.SavePng(png));
+    EXPECT_EQ(testing_support::ReadFileBytes(png).substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    DestroyWindow(window);
+}
