@@ -20,6 +20,8 @@ public:
     FormatArg(long v) : kind_(Kind::Integer), integer_(v) {}
     FormatArg(long long v) : kind_(Kind::Integer), integer_(v) {}
     FormatArg(unsigned v) : kind_(Kind::Integer), integer_(v) {}
+    FormatArg(unsigned long v) : kind_(Kind::Integer), integer_(static_cast<std::int64_t>(v)) {}
+    FormatArg(unsigned long long v) : kind_(Kind::Integer), integer_(static_cast<std::int64_t>(v)) {}
     FormatArg(double v) : kind_(Kind::Float), float_(v) {}
     FormatArg(const char16_t* v) : kind_(Kind::Text), text_(v ? ustring_view(v) : ustring_view()) {}
     FormatArg(ustring_view v) : kind_(Kind::Text), text_(v) {}

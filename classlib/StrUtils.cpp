@@ -41,7 +41,7 @@ ustring TrimRight(ustring_view text) {
 
 ustring TrimRightSet(ustring_view text, ustring_view set) {
     std::size_t n = text.size();
-    while (n > 0 && set.find(text[n - 1]) != ustring_view::npos) --n;
+    while (n > 0 && text[n - 1] <= 0xFF && set.find(text[n - 1]) != ustring_view::npos) --n;
     return ustring(text.substr(0, n));
 }
 

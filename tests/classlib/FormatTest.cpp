@@ -30,6 +30,7 @@ TEST_F(FormatTest, WritesEachSpecifier) {
     EXPECT_EQ(Format(u"%d", {42}), u"42");
     EXPECT_EQ(Format(u"%d", {std::int64_t{-9000000000}}), u"-9000000000");
     EXPECT_EQ(Format(u"F%d.%d", {8, 2}), u"F8.2");
+    EXPECT_EQ(Format(u"%d", {std::size_t{12}}), u"12");
     EXPECT_EQ(Format(u"bsSkin%d", {3}), u"bsSkin3");
     EXPECT_EQ(Format(u"%s: %s", {name, u"label"}), u"Q1: label");
     EXPECT_EQ(Format(u"[%s]", {ustring()}), u"[]");

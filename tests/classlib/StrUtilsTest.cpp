@@ -16,6 +16,9 @@ TEST(StrUtils, TrimRemovesCodesUpTo32) {
     EXPECT_EQ(cl::Trim(ustring(u"a\0", 2)), u"a"); // NUL is a blank too
     EXPECT_EQ(cl::TrimRightSet(u"a;b;;", u";"), u"a;b");
     EXPECT_EQ(cl::TrimRightSet(u"xyz", u""), u"xyz");
+    EXPECT_EQ(cl::TrimRightSet(u"ab  ", u" "), u"ab");
+    EXPECT_EQ(cl::TrimRightSet(u"-_-", u"-_"), u"");
+    EXPECT_EQ(cl::TrimRightSet(u"aĄ", u"Ą"), u"aĄ"); // beyond 8 bits: never in the set
 }
 
 TEST(StrUtils, PosAndCopyCountFromOne) {
