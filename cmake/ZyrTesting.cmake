@@ -1,7 +1,9 @@
 # zyr_add_test(NAME SOURCES ... [LIBS ...] [LOCALE_TWICE]): one GoogleTest
 # executable is one CTest entry, since every Wine process costs seconds to start.
 # LOCALE_TWICE runs a Windows test a second time under the Polish locale
-# (code page 1250, "," as decimal separator); Wine takes it from LC_ALL.
+# (code page 1250, "," as decimal separator); Wine takes it from LC_ALL. The
+# Polish run gets a Wine prefix of its own: Wine keeps the user's locale settings
+# in the prefix's registry, and two locales sharing one prefix race for them.
 if(ZYR_WINDOWS AND CMAKE_SIZEOF_VOID_P EQUAL 8)
   set(CMAKE_CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/scripts/wine-run")
   set(ZYR_RUNS_TESTS ON)
@@ -22,6 +24,7 @@ function(zyr_add_test name)
   set_tests_properties(${name} PROPERTIES TIMEOUT 600)
   if(ARG_LOCALE_TWICE AND ZYR_WINDOWS)
     add_test(NAME ${name}.pl COMMAND ${name})
-    set_tests_properties(${name}.pl PROPERTIES TIMEOUT 600 ENVIRONMENT "LC_ALL=pl_PL.UTF-8")
+    set_tests_properties(${name}.pl PROPERTIES TIMEOUT 600 ENVIRONMENT
+      "LC_ALL=pl_PL.UTF-8;ZYR_WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-pl")
   endif()
 endfunction()
