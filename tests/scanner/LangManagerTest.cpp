@@ -46,7 +46,7 @@ private:
 
 MemoryLangManager EnglishAndPolish()
 {
-    return MemoryLangManager({{u"pl", u"[S]\r\nT1=a\r\nT2=b\r\nL1=x\\n\r\nL2=y\r\nK=k\\nk"}, {u"EN", u"[S]\r\nT1=A"}});
+    return MemoryLangManager({{u"pl", u"[S]\r\nT1=a\r\nT2=b\r\nL1=x\\n\r\nL2=y\r\nK=k\\nk"}, {u"en", u"[S]\r\nT1=A"}});
 }
 
 TEST(LangManager, ExtractLangStrFollowsTheTags)

@@ -100,7 +100,7 @@ TEST_F(ScannerTest, PositionsAcrossLineBreaks)
         {"x\r\ny", "2:1", 4},
         {"x\ny", "1:3", 3},
         {"x\ry", "1:3", 3},
-        {"/*a\r\nb\r\n*/z", "3:3", 11},
+        {"x/*a\r\nb\r\n*/y", "3:3", 12},
         {"x\r\n\r\n  y", "3:3", 8},
     };
     for (const Case& c : cases) {
