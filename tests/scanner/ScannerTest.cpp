@@ -1,3 +1,4 @@
+#include "classlib/FormatSettings.h"
 #include "classlib/MemoryStream.h"
 #include "scanner/PYMScannerMsgs.h"
 #include "scanner/TPYMScanner.h"
@@ -207,6 +208,21 @@ TEST_F(ScannerTest, CreateFromStringAndStream)
     stream.SetPosition(5);
     auto fromStream = TPYMScanner::CreateFromStream<TWNTScanner>(stream, &list);
     EXPECT_EQ(ScanAll(*fromStream), "Identifier:N DefSimple:= Integer:1 InstrSep:;");
+}
+
+} // namespace
+
+namespace {
+
+TEST(ScannerLocale, RealNumbersUseThePointWhateverTheLocale)
+{
+    const cl::FormatSettings saved = cl::CurrentFormatSettings();
+    cl::SetFormatSettings({u',', u' '});
+    TPYMMsgList list;
+    auto scanner = ScannerOver<TWNTScanner>("1.5 -0.25", list);
+    EXPECT_EQ(ScanAll(*scanner), "Float:1.5 Float:-0.25");
+    EXPECT_EQ(list.Count(), 0);
+    cl::SetFormatSettings(saved);
 }
 
 } // namespace
