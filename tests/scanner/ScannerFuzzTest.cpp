@@ -43,7 +43,8 @@ TEST(ScannerFuzz, SeededRandomInputsStayWithinTheirBudgets)
 
 TEST(ScannerFuzz, RegressionInputs)
 {
-    // Texts that once looped, overran or grew without bound.
+    // Texts at the places where a reading could loop, overrun or grow; the first
+    // spun for ever while a list reader's absorbed stop let later errors pass.
     const std::string inputs[] = {
         // A list reader absorbing the stop, then a statement nothing reads.
         "Set Project VarList = a, ; x End;",

@@ -226,3 +226,14 @@ TEST(ScannerLocale, RealNumbersUseThePointWhateverTheLocale)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ScannerCopy, AScannerIsNeverCopied)
+{
+    TPYMMsgList list;
+    auto scanner = TPYMScanner::New<TWNTScanner>(&list);
+    EXPECT_THROW(scanner->Clone(), cl::EAssertionFailed);
+}
+
+} // namespace
