@@ -16,8 +16,8 @@ void ExpectBounded(const std::string& input)
     EXPECT_EQ(outcome.violation, "") << testing::PrintToString(input);
 }
 
-// Pieces that reach the interesting corners of the syntax more often than bytes do.
-const char* const kPieces[] = {
+// Fragments that reach the interesting corners of the syntax more often than bytes do.
+const char* const kFragments[] = {
     "Set ", "End", ";", "=", " ", "\r\n", "\n", "\r", "\"", "\"\"", "<<", ">>", ">", "/*", "*/", "//", "$",
     "0a", "ff", "-", "5", "2147483648", "1.5", ".", ",", "@", "Project", "Inner", "N", "B", "X", "S", "Id",
     "VarList", "Xs", "G", "Bin", "a", "_", "#", "\x80", "\xff", "\t", "{01020304-0506-0708-090A-0B0C0D0E0F10}",
@@ -28,12 +28,12 @@ TEST(ScannerFuzz, SeededRandomInputsStayWithinTheirBudgets)
     std::mt19937 random(7);
     for (int round = 0; round < 4000; ++round) {
         std::string input;
-        const int pieces = static_cast<int>(random() % 60);
-        for (int i = 0; i < pieces; ++i) {
+        const int fragments = static_cast<int>(random() % 60);
+        for (int i = 0; i < fragments; ++i) {
             if (random() % 5 == 0)
                 input.push_back(static_cast<char>(random() % 256));
             else
-                input += kPieces[random() % (sizeof kPieces / sizeof kPieces[0])];
+                input += kFragments[random() % (sizeof kFragments / sizeof kFragments[0])];
         }
         ExpectBounded(input);
         if (HasFailure())
