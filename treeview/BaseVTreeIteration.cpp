@@ -475,8 +475,12 @@ PVNode TBaseVTree::NextVisibleWalk(PVNode node, bool init, bool considerChildren
         // A node that cannot be seen continues after the part of its branch
         // that cannot be seen, below its nearest visible ancestor.
         PVNode visibleParent = GetVisibleParent(node);
-        while (node->Parent != visibleParent)
-            node = node->Parent;
+        if (visibleParent != root_ && !visibleParent->States.Contains(vsExpanded)) {
+            node = visibleParent;
+        } else {
+            while (node->Parent != visibleParent)
+                node = node->Parent;
+        }
         if (!(considerChildrenAbove && options_->PaintOptions().Contains(toChildrenAbove)))
             return NextVisibleAfterSubtree(node, init);
     } else if (!(considerChildrenAbove && options_->PaintOptions().Contains(toChildrenAbove))) {
@@ -569,6 +573,9 @@ PVNode TBaseVTree::GetPreviousVisible(PVNode node, bool)
         return nullptr;
     if (!IsNodeFullyVisible(node)) {
         PVNode visibleParent = GetVisibleParent(node);
+        // Below a collapsed ancestor that ancestor is the row just above.
+        if (visibleParent != root_ && !visibleParent->States.Contains(vsExpanded))
+            return visibleParent;
         while (node->Parent != visibleParent)
             node = node->Parent;
     }
@@ -581,6 +588,8 @@ PVNode TBaseVTree::GetPreviousVisibleNoInit(PVNode node, bool)
         return nullptr;
     if (!IsNodeFullyVisible(node)) {
         PVNode visibleParent = GetVisibleParent(node);
+        if (visibleParent != root_ && !visibleParent->States.Contains(vsExpanded))
+            return visibleParent;
         while (node->Parent != visibleParent)
             node = node->Parent;
     }
