@@ -123,6 +123,36 @@ testing::AssertionResult TreeInvariantsHold(const TBaseVTree& tree)
     return Checker(tree).Run();
 }
 
+void ProbeTree::ForgetHandlers()
+{
+    OnGetNodeDataSize = nullptr;
+    OnInitNode = nullptr;
+    OnInitChildren = nullptr;
+    OnFreeNode = nullptr;
+    OnNodeMoving = nullptr;
+    OnNodeMoved = nullptr;
+    OnNodeCopying = nullptr;
+    OnNodeCopied = nullptr;
+    OnFocusChanged = nullptr;
+    OnFocusChanging = nullptr;
+    OnStateChange = nullptr;
+    OnStructureChange = nullptr;
+    OnChange = nullptr;
+    OnExpanding = nullptr;
+    OnExpanded = nullptr;
+    OnCollapsing = nullptr;
+    OnCollapsed = nullptr;
+    OnCompareNodes = nullptr;
+    OnUpdating = nullptr;
+    OnResetNode = nullptr;
+    OnMeasureItem = nullptr;
+    OnChecking = nullptr;
+    OnChecked = nullptr;
+    OnSaveNode = nullptr;
+    OnLoadNode = nullptr;
+    OnColumnResize = nullptr;
+}
+
 char NameOf(const TBaseVTree& tree, PVNode node)
 {
     void* data = nullptr;

@@ -30,6 +30,10 @@ public:
     using TBaseVTree::UnselectNodeRange;
     using TBaseVTree::DropSelection;
 
+    // Handlers of a test may capture locals that die before a fixture's tree.
+    ~ProbeTree() override { ForgetHandlers(); }
+    void ForgetHandlers();
+
     int cacheStops = 0;
     std::vector<int> timersSet;
 
