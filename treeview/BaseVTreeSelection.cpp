@@ -46,7 +46,7 @@ bool TBaseVTree::FindInSelection(PVNode node, int& index, int lowBound, int high
     const int low = lowBound < 0 ? 0 : lowBound;
     const int high = highBound < 0 ? selectionCount_ - 1 : highBound;
     const auto first = selection_.begin() + low;
-    const auto last = selection_.begin() + high + 1;
+    const auto last = selection_.begin() + (high + 1);
     const auto found = std::lower_bound(first, last, node, NodeAddressLess);
     index = static_cast<int>(found - selection_.begin());
     return found != last && *found == node;
