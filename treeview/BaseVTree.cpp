@@ -158,6 +158,10 @@ void TBaseVTree::SetNodeDataSize(int value)
     const std::uint32_t rootCount = root_->ChildCount;
     // The old nodes go with the old size, so OnFreeNode still sees their data.
     Clear();
+    // Nodes that survived (a read-only tree keeps them) have blocks of the old
+    // size; a larger size would let callers write past them.
+    if (root_->ChildCount > 0)
+        return;
     nodeDataSize_ = value;
     SetRootNodeCount(rootCount);
 }

@@ -1,5 +1,6 @@
 #include "tests/treeview/TreeInvariants.h"
 
+#include "classlib/MemoryStream.h"
 #include "classlib/Stream.h"
 #include "treeview/VTreeError.h"
 #include "treeview/VTreeHelpers.h"
@@ -340,6 +341,19 @@ TEST_F(NodeStoreTest, ChangingNodeDataSizeRemakesTheTopLevelNodes)
     EXPECT_EQ(fresh.NodeDataSize(), -1);
 }
 
+TEST_F(NodeStoreTest, ReadOnlyTreeKeepsItsNodesAndTheirDataSize)
+{
+    BuildOutline(tree, "AB");
+    tree.TreeOptions().SetMiscOptions(tree.TreeOptions().MiscOptions() + TVTMiscOptions{toReadOnly});
+    tree.SetNodeDataSize(64);
+    EXPECT_EQ(tree.NodeDataSize(), static_cast<int>(sizeof(void*)));
+    EXPECT_EQ(OutlineOf(tree), "AB");
+    EXPECT_EQ(tree.AddChild(nullptr), nullptr);
+    tree.DeleteNode(tree.RootNode()->FirstChild);
+    tree.Clear();
+    EXPECT_EQ(OutlineOf(tree), "AB");
+}
+
 TEST_F(NodeStoreTest, EveryStructuralChangeStopsTheCacheBuildFirst)
 {
     struct Case {
@@ -357,6 +371,13 @@ TEST_F(NodeStoreTest, EveryStructuralChangeStopsTheCacheBuildFirst)
         {"visibility", [](ProbeTree& t, const auto& n) { t.SetVisible(n[2], false); }},
         {"sort", [](ProbeTree& t, const auto&) { t.Sort(nullptr, 0, sdAscending); }},
         {"child count", [](ProbeTree& t, const auto& n) { t.SetChildCount(n[2], 4); }},
+        {"add from stream",
+         [](ProbeTree& t, const auto& n) {
+             cl::MemoryStream stream;
+             t.SaveToStream(stream, n[1]);
+             stream.SetPosition(0);
+             t.AddFromStream(stream, n[2]);
+         }},
     };
     for (const Case& c : cases) {
         ProbeTree t;
