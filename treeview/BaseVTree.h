@@ -218,6 +218,8 @@ public:
     void LoadFromFile(const cl::ustring& fileName);
     void AddFromStream(cl::Stream& stream, PVNode targetNode);
     void CancelCutOrCopy();
+    // Deletes the nodes of a completed cut.
+    void FinishCutOrCopy();
 
     // --- settings ---
     TCustomVTreeOptions& TreeOptions() const { return *options_; }
@@ -327,6 +329,7 @@ protected:
     virtual void ToggleNodeRange(PVNode startNode, PVNode endNode);
     virtual void UnselectNodeRange(PVNode startNode, PVNode endNode);
     virtual bool ChangeFocusedNode(PVNode node, bool ask);
+    virtual void FocusNodeAndColumn(PVNode node, TColumnIndex column);
     void SetNodeSelected(PVNode node, bool value);
     void CompactSelectionArray();
     static int CompactSelection(TNodeArray& nodes, int count);

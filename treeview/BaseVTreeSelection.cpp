@@ -429,3 +429,20 @@ void TBaseVTree::SetFocusedColumn(TColumnIndex column)
         }
     }
 }
+
+void TBaseVTree::FocusNodeAndColumn(PVNode node, TColumnIndex column)
+{
+    if (!header_->AllowFocus(column))
+        column = focusedColumn_;
+    const bool changed = node != focusedNode_ || column != focusedColumn_;
+    const TColumnIndex oldColumn = focusedColumn_;
+    focusedColumn_ = column;
+    ChangeFocusedNode(node, true);
+    if (focusedNode_ == node) {
+        CancelEditNode();
+        if (changed)
+            DoFocusChange(focusedNode_, focusedColumn_);
+    } else {
+        focusedColumn_ = oldColumn;
+    }
+}

@@ -208,6 +208,33 @@ void TBaseVTree::SaveToFile(const cl::ustring& fileName)
 }
 
 // ---------------------------------------------------------------------------
+// cut and copy marks
+
+void TBaseVTree::CancelCutOrCopy()
+{
+    if (states_.Intersects({tsCutPending, tsCopyPending}))
+        for (PVNode run = GetFirstNoInit(); run != nullptr; run = GetNextNoInit(run))
+            run->States.Exclude(vsCutOrCopy);
+    DoStateChange({}, {tsCutPending, tsCopyPending});
+}
+
+void TBaseVTree::FinishCutOrCopy()
+{
+    if (!states_.Contains(tsCutPending))
+        return;
+    for (PVNode run = GetFirstNoInit(); run != nullptr;) {
+        if (!run->States.Contains(vsCutOrCopy)) {
+            run = GetNextNoInit(run);
+            continue;
+        }
+        PVNode next = NextNoInitSkippingSubtree(run);
+        DeleteNode(run, true);
+        run = next;
+    }
+    DoStateChange({}, {tsCutPending});
+}
+
+// ---------------------------------------------------------------------------
 // reading
 
 int TBaseVTree::ReadStreamHeader(cl::Stream& stream, bool shortIsReadError)

@@ -1,5 +1,7 @@
 #include "tests/treeview/TreeInvariants.h"
 
+#include "treeview/VTHeader.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -224,6 +226,54 @@ TEST_F(SelectionTest, FocusChangesAreAskedAndAnnounced)
     tree.DeleteNode(a);
     EXPECT_EQ(tree.FocusedNode(), nullptr);
     EXPECT_EQ(focused, (std::vector<PVNode>{nodes[1], nullptr}));
+    tree.OnFocusChanged = nullptr;
+}
+
+} // namespace
+
+namespace {
+
+TEST(CutCopyMarksTest, FinishingACutDeletesTheMarkedSubtrees)
+{
+    ProbeTree tree;
+    tree.SetNodeDataSize(sizeof(void*));
+    const auto nodes = BuildOutline(tree, "A(ab)B(c)C");
+    for (int i : {0, 2, 4})
+        nodes[static_cast<std::size_t>(i)]->States.Include(vsCutOrCopy);
+    tree.FinishCutOrCopy();
+    EXPECT_EQ(OutlineOf(tree), "A(ab)B(c)C");  // nothing pending, nothing deleted
+    tree.DoStateChange({tsCutPending});
+    EXPECT_EQ(tree.GetFirstCutCopy(), nodes[0]);
+    tree.FinishCutOrCopy();
+    EXPECT_EQ(OutlineOf(tree), "BC");
+    EXPECT_FALSE(tree.TreeStates().Contains(tsCutPending));
+    EXPECT_TRUE(TreeInvariantsHold(tree));
+
+    tree.GetFirstNoInit()->States.Include(vsCutOrCopy);
+    tree.DoStateChange({tsCopyPending});
+    tree.CancelCutOrCopy();
+    EXPECT_FALSE(tree.GetFirstNoInit()->States.Contains(vsCutOrCopy));
+    EXPECT_FALSE(tree.TreeStates().Contains(tsCopyPending));
+}
+
+TEST(FocusTest, FocusNodeAndColumnKeepsADisallowedColumnOut)
+{
+    ProbeTree tree;
+    tree.SetNodeDataSize(sizeof(void*));
+    const auto nodes = BuildOutline(tree, "AB");
+    for (int i = 0; i < 3; ++i)
+        tree.Header().Columns().Add();
+    auto& third = tree.Header().Columns()[2];
+    third.SetOptions(third.Options() - TVTColumnOptions{coAllowFocus});
+    std::vector<TColumnIndex> announced;
+    tree.OnFocusChanged = [&](TBaseVTree&, PVNode, TColumnIndex column) { announced.push_back(column); };
+    tree.SetFocusedColumn(1);
+    tree.SetFocusedNode(nodes[0]);
+    tree.FocusNodeAndColumn(nodes[1], 2);
+    EXPECT_EQ(tree.FocusedNode(), nodes[1]);
+    EXPECT_EQ(tree.FocusedColumn(), 1);
+    tree.FocusNodeAndColumn(nodes[1], 1);
+    EXPECT_EQ(announced, (std::vector<TColumnIndex>{1, 1, 1}));
     tree.OnFocusChanged = nullptr;
 }
 

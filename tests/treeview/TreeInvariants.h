@@ -29,6 +29,7 @@ public:
     using TBaseVTree::ToggleNodeRange;
     using TBaseVTree::UnselectNodeRange;
     using TBaseVTree::DropSelection;
+    using TBaseVTree::FocusNodeAndColumn;
 
     // Handlers of a test may capture locals that die before a fixture's tree.
     ~ProbeTree() override { ForgetHandlers(); }
