@@ -15,12 +15,12 @@
 
 namespace {
 
-TBaseVTree::Parts DefaultParts()
+TBaseVTree::Factories DefaultFactories()
 {
-    TBaseVTree::Parts parts;
-    parts.options = [](TBaseVTree& tree) { return std::make_unique<TCustomVTreeOptions>(tree); };
-    parts.header = [](TBaseVTree& tree) { return std::make_unique<TVTHeader>(tree); };
-    return parts;
+    TBaseVTree::Factories factories;
+    factories.options = [](TBaseVTree& tree) { return std::make_unique<TCustomVTreeOptions>(tree); };
+    factories.header = [](TBaseVTree& tree) { return std::make_unique<TVTHeader>(tree); };
+    return factories;
 }
 
 std::size_t AlignToPointer(std::size_t size)
@@ -36,13 +36,13 @@ void FreeNodeBlock(PVNode node)
 
 } // namespace
 
-TBaseVTree::TBaseVTree() : TBaseVTree(DefaultParts()) {}
+TBaseVTree::TBaseVTree() : TBaseVTree(DefaultFactories()) {}
 
-TBaseVTree::TBaseVTree(const Parts& parts)
+TBaseVTree::TBaseVTree(const Factories& factories)
 {
-    const Parts defaults = DefaultParts();
-    header_ = parts.header ? parts.header(*this) : defaults.header(*this);
-    options_ = parts.options ? parts.options(*this) : defaults.options(*this);
+    const Factories defaults = DefaultFactories();
+    header_ = factories.header ? factories.header(*this) : defaults.header(*this);
+    options_ = factories.options ? factories.options(*this) : defaults.options(*this);
     colors_ = std::make_unique<TVTColors>(*this);
     scrollBarOptions_ = std::make_unique<TScrollBarOptions>(*this);
     CreateRootNode(0);
@@ -215,23 +215,6 @@ void TBaseVTree::PropagateTotalHeight(PVNode node, std::int64_t value, bool rela
         run->TotalHeight = static_cast<std::uint32_t>(run->TotalHeight + difference);
         if (!run->States.Contains(vsVisible) || run == root_ || !run->Parent->States.Contains(vsExpanded))
             break;
-    }
-}
-
-void TBaseVTree::SumSubtreeCounts(PVNode node)
-{
-    for (PVNode child = node->FirstChild; child != nullptr; child = child->NextSibling) {
-        SumSubtreeCounts(child);
-        node->TotalCount += child->TotalCount;
-    }
-}
-
-void TBaseVTree::SumSubtreeHeights(PVNode node)
-{
-    for (PVNode child = node->FirstChild; child != nullptr; child = child->NextSibling) {
-        SumSubtreeHeights(child);
-        if (node->States.Contains(vsExpanded) && child->States.Contains(vsVisible))
-            node->TotalHeight += child->TotalHeight;
     }
 }
 
@@ -658,7 +641,7 @@ void TBaseVTree::DoFreeNode(PVNode node)
 {
     // No reference of the tree may outlive the node.
     for (PVNode* reference : {&lastChangedNode_, &currentHotNode_, &dropTargetNode_, &lastStructureChangeNode_,
-                              &lastSelected_, &checkNode_, &lastLibDragTarget_, &lastSearchNode_, &focusedNode_,
+                              &checkNode_, &lastLibDragTarget_, &lastSearchNode_, &focusedNode_,
                               &rangeAnchor_})
         if (*reference == node)
             *reference = nullptr;
@@ -741,7 +724,6 @@ void TBaseVTree::DeleteChildren(PVNode node, bool resetHasChildren)
 void TBaseVTree::ResetNodeReferences()
 {
     focusedNode_ = nullptr;
-    lastSelected_ = nullptr;
     currentHotNode_ = nullptr;
     dropTargetNode_ = nullptr;
     lastChangedNode_ = nullptr;

@@ -56,13 +56,13 @@ class TBaseVTree {
 public:
     // Which option and header classes a descendant wants; the defaults build
     // the base classes.
-    struct Parts {
+    struct Factories {
         std::function<std::unique_ptr<TCustomVTreeOptions>(TBaseVTree&)> options;
         std::function<std::unique_ptr<TVTHeader>(TBaseVTree&)> header;
     };
 
     TBaseVTree();
-    explicit TBaseVTree(const Parts& parts);
+    explicit TBaseVTree(const Factories& factories);
     virtual ~TBaseVTree();
     TBaseVTree(const TBaseVTree&) = delete;
     TBaseVTree& operator=(const TBaseVTree&) = delete;
@@ -413,8 +413,6 @@ protected:
     virtual void QueueCacheValidation();
     void MarkCacheInvalid();
 
-    TBaseVTree* SelfTree() { return this; }
-
 private:
     friend class TVTHeader;
 
@@ -474,15 +472,12 @@ private:
     void CreateRootNode(std::size_t oldSize);
     void PropagateTotalCount(PVNode node, std::int64_t value, bool relative);
     void PropagateTotalHeight(PVNode node, std::int64_t value, bool relative);
-    void SumSubtreeCounts(PVNode node);
-    void SumSubtreeHeights(PVNode node);
     void StoreInitialUserData(PVNode node, void* userData);
     void ResetNodeReferences();
     PVNode TransferNodes(PVNode source, TBaseVTree& targetTree, PVNode target, TVTNodeAttachMode mode,
                          bool childrenOnly, bool copy);
     void DeferOrRethrow(std::exception_ptr error);
     bool AddToSelectionInternal(TNodeArray& nodes, int count, bool unconstrained);
-    void CollectSubtreeSelection(PVNode node);
     PVNode NextNoInitSkippingSubtree(PVNode node) const;
     PVNode FindFlagged(PVNode node, const std::function<bool(PVNode)>& test, bool considerChildrenAbove,
                        bool forward);
@@ -492,7 +487,6 @@ private:
     TNodeArray CollectFlagged(TVNodeState flag, bool resolve, std::size_t reserve) const;
     PVNode SortChain(PVNode& cursor, std::uint32_t count, TColumnIndex column, TSortDirection direction);
     static bool HasChildrenOnDemandFor(PVNode node);
-    void SortChildren(PVNode node, TColumnIndex column, TSortDirection direction, bool doInit);
     void SortTreeFrom(PVNode node, TColumnIndex column, TSortDirection direction, bool doInit);
     void ReadBaseChunk(cl::Stream& stream, int version, PVNode node, std::int32_t chunkSize);
     void SettleLoadedSubtree(PVNode node);
@@ -508,9 +502,7 @@ private:
     std::uint32_t synchUpdateCount_ = 0;
     int nodeDataSize_ = -1;
     TVTreeStates states_;
-    PVNode lastSelected_ = nullptr;
     PVNode focusedNode_ = nullptr;
-    TColumnIndex editColumn_ = NoColumn;
     TColumnIndex focusedColumn_ = NoColumn;
     TChangeReason lastStructureChangeReason_ = crIgnore;
     PVNode lastStructureChangeNode_ = nullptr;
@@ -524,7 +516,6 @@ private:
     bool selectionLocked_ = false;
     PVNode rangeAnchor_ = nullptr;
     PVNode checkNode_ = nullptr;
-    TCheckState pendingCheckState_ = csUncheckedNormal;
     std::uint32_t checkPropagationCount_ = 0;
     std::int32_t lastSelectionLevel_ = -1;
     TNodeArray tempNodeCache_;

@@ -1,7 +1,6 @@
 #include "treeview/CustomVTreeOptions.h"
 
 #include "treeview/BaseVTree.h"
-#include "treeview/StringTreeOptions.h"
 #include "treeview/VTHeader.h"
 
 TCustomVTreeOptions::TCustomVTreeOptions(TBaseVTree& owner) : owner_(owner) {}
@@ -60,21 +59,4 @@ void TCustomVTreeOptions::AssignTo(TCustomVTreeOptions& dest) const
     dest.SetAutoOptions(autoOptions_);
     dest.SetSelectionOptions(selectionOptions_);
     dest.SetMiscOptions(miscOptions_);
-}
-
-void TCustomStringTreeOptions::SetStringOptions(TVTStringOptions value)
-{
-    if (value == stringOptions_)
-        return;
-    const TVTStringOptions changed = (value - stringOptions_) + (stringOptions_ - value);
-    stringOptions_ = value;
-    if (changed.Contains(toShowStaticText))
-        Owner().OptionsChanged();
-}
-
-void TCustomStringTreeOptions::AssignTo(TCustomVTreeOptions& dest) const
-{
-    if (auto* stringDest = dynamic_cast<TCustomStringTreeOptions*>(&dest))
-        stringDest->SetStringOptions(stringOptions_);
-    TCustomVTreeOptions::AssignTo(dest);
 }

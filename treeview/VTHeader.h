@@ -119,10 +119,6 @@ public:
     void LoadFromStream(cl::Stream& stream);
     void SaveToStream(cl::Stream& stream) const;
 
-    // Used by the columns.
-    void IncludeState(THeaderState state) { states_.Include(state); }
-    void ExcludeState(THeaderState state) { states_.Exclude(state); }
-
 private:
     friend class TVTreeColumns;
 

@@ -1,14 +1,8 @@
 #include "treeview/VTreeHelpers.h"
 
-#include "treeview/VTreeError.h"
+#include "classlib/Exception.h"
 
 #include <algorithm>
-#include <utility>
-
-void RaiseTreeError(cl::ustring message, int helpContext)
-{
-    throw EVTreeError(std::move(message), helpContext);
-}
 
 TBaseVTree* TreeOfNode(PVNode node)
 {

@@ -9,7 +9,7 @@ namespace {
 
 class RepaintCountingTree : public ProbeTree {
 public:
-    RepaintCountingTree() : ProbeTree(StringParts()) {}
+    RepaintCountingTree() : ProbeTree(StringFactories()) {}
 
     int repaints = 0;
 
@@ -17,11 +17,11 @@ protected:
     void Invalidate() override { ++repaints; }
 
 private:
-    static Parts StringParts()
+    static Factories StringFactories()
     {
-        Parts parts;
-        parts.options = [](TBaseVTree& tree) { return std::make_unique<TStringTreeOptions>(tree); };
-        return parts;
+        Factories factories;
+        factories.options = [](TBaseVTree& tree) { return std::make_unique<TStringTreeOptions>(tree); };
+        return factories;
     }
 };
 
