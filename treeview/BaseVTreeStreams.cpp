@@ -180,9 +180,13 @@ void TBaseVTree::WriteNodeChunks(cl::Stream& stream, PVNode node)
     DoSaveNode(node, stream);
     if (stream.Position() > start + ChunkHeaderSize) {
         PatchChunkSize(stream, start, stream.Position());
-    } else {
+    } else if (stream.Size() == start + ChunkHeaderSize) {
         stream.SetPosition(start);
-        stream.SetSize(stream.Size() - ChunkHeaderSize);
+        stream.SetSize(start);
+    } else {
+        // Written over older bytes: cutting the stream would lose them, and an
+        // empty chunk reads back as no data.
+        PatchChunkSize(stream, start, start + ChunkHeaderSize);
     }
 }
 
