@@ -247,6 +247,21 @@ TEST_F(StreamTest, AddFromStreamAppendsAndNeedsAWholeHeader)
     EXPECT_THROW(tree.AddFromStream(shortStream, nullptr), cl::EReadError);
 }
 
+TEST_F(StreamTest, WritingOverOlderBytesKeepsThem)
+{
+    BuildOutline(tree, "A");
+    tree.ValidateNode(nullptr, true);
+    cl::MemoryStream stream(std::string(200, 'z'));
+    tree.SaveToStream(stream);
+    EXPECT_EQ(stream.Size(), 200);
+    EXPECT_EQ(stream.Bytes().substr(stream.Position()), std::string(200 - stream.Position(), 'z'));
+    stream.SetPosition(0);
+    ProbeTree other;
+    other.LoadFromStream(stream);
+    EXPECT_EQ(other.RootNodeCount(), 1u);
+    EXPECT_TRUE(TreeInvariantsHold(other));
+}
+
 TEST_F(StreamTest, SaveToFileAndLoadFromFile)
 {
     BuildOutline(tree, "A(ab)B");
