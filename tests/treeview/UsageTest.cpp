@@ -21,8 +21,11 @@ protected:
         tree.SetNodeDataSize(sizeof(void*));
         tree.TreeOptions().SetSelectionOptions(
             {toFullRowSelect, toMultiSelect, toRightClickSelect, toSiblingSelectConstraint});
-        for (int i = 0; i < 12; ++i)
-            variables.push_back(Item{"v" + std::to_string(i)});
+        for (int i = 0; i < 12; ++i) {
+            Item item;
+            item.name.append(1, 'v').append(std::to_string(i));
+            variables.push_back(item);
+        }
     }
 
     Item* ItemOf(PVNode node) { return *tree.GetNodeDataAs<Item*>(node); }
