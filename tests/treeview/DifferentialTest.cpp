@@ -112,8 +112,10 @@ public:
             Insert();
         else if (roll < (size > 150 ? 55 : size > 80 ? 42 : 37))
             Delete();
-        else if (roll < 55)
+        else if (roll < 51)
             Move();
+        else if (roll < 55 && size < 250)
+            Copy();
         else if (roll < 62)
             ChildCount();
         else if (roll < 75)
@@ -265,6 +267,72 @@ private:
             std::reverse(children.begin(), children.end());
         for (RefNode* child : children)
             model_.Attach(model_.Detach(child), target, mode);
+    }
+
+    static std::unique_ptr<RefNode> DeepCopy(const RefNode& source)
+    {
+        auto copy = std::make_unique<RefNode>();
+        copy->visible = source.visible;
+        copy->expanded = source.expanded;
+        copy->selected = source.selected;
+        for (const auto& child : source.children) {
+            copy->children.push_back(DeepCopy(*child));
+            copy->children.back()->parent = copy.get();
+        }
+        return copy;
+    }
+
+    // Copies through the node stream; the copies get fresh ids afterwards.
+    void Copy()
+    {
+        if (treeNodes_.empty())
+            return;
+        bool none = false;
+        const std::size_t s = Pick(false, none);
+        bool noTarget = false;
+        const std::size_t t = Pick(true, noTarget);
+        auto mode = static_cast<TVTNodeAttachMode>(Roll(5));
+        const bool childrenOnly = Roll(4) == 0;
+        tree_.CopyTo(treeNodes_[s], noTarget ? nullptr : treeNodes_[t], mode, childrenOnly);
+        if (mode == amNoWhere)
+            return;
+        RefNode* target = noTarget ? nullptr : refNodes_[t];
+        if (target == nullptr) {
+            target = &model_.root;
+            mode = amAddChildFirst;
+        }
+        std::vector<std::unique_ptr<RefNode>> copies;
+        if (childrenOnly) {
+            for (const auto& child : refNodes_[s]->children)
+                copies.push_back(DeepCopy(*child));
+        } else {
+            copies.push_back(DeepCopy(*refNodes_[s]));
+        }
+        RefNode* previous = nullptr;
+        for (auto& copy : copies) {
+            RefNode* placed = copy.get();
+            if (previous != nullptr && (mode == amInsertAfter || mode == amAddChildFirst))
+                model_.Attach(std::move(copy), previous, amInsertAfter);
+            else
+                model_.Attach(std::move(copy), target, mode);
+            previous = placed;
+        }
+        NameCopies(tree_.RootNode(), &model_.root);
+    }
+
+    void NameCopies(PVNode node, RefNode* ref)
+    {
+        PVNode child = node->FirstChild;
+        for (auto& refChild : ref->children) {
+            if (child == nullptr)
+                return;
+            if (IdOf(child) == 0 && refChild->id == 0) {
+                refChild->id = NextId();
+                SetId(child, refChild->id);
+            }
+            NameCopies(child, refChild.get());
+            child = child->NextSibling;
+        }
     }
 
     void ChildCount()
