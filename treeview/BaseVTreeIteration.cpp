@@ -697,7 +697,9 @@ PVNode TBaseVTree::IterateSubtree(PVNode node, const TVTGetNodeProc& callback, v
         if (doInit && !run->States.Contains(vsInitialized))
             InitNode(run);
     }
-    if (childNodesOnly && run != nullptr) {
+    // For the whole tree the start is the hidden root, which is never visited
+    // anyway; skipping the first top-level node there would lose nodes.
+    if (childNodesOnly && node != nullptr) {
         if (doInit && HasChildrenOnDemand(run))
             InitNodeChildren(run);
         if (run->FirstChild == nullptr)

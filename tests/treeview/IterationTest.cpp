@@ -178,6 +178,10 @@ TEST_F(IterationTest, IterateSubtree)
     tree.IterateSubtree(A, collect, nullptr, {}, false, true);
     EXPECT_EQ(visited, "12");
 
+    visited.clear();
+    tree.IterateSubtree(nullptr, collect, nullptr, {}, false, true);
+    EXPECT_EQ(visited, "A12B");
+
     int seen = 0;
     PVNode stopped = tree.IterateSubtree(
         nullptr, [&](TBaseVTree&, PVNode, void*, bool& abort) { abort = ++seen == 3; }, nullptr);
