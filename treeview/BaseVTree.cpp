@@ -669,6 +669,7 @@ void TBaseVTree::DeferOrRethrow(std::exception_ptr error)
 
 void TBaseVTree::DeleteChildren(PVNode node, bool resetHasChildren)
 {
+    cl::Assert(node != nullptr, u"Invalid parameter.");
     if (node->ChildCount == 0 || options_->MiscOptions().Contains(toReadOnly))
         return;
     cl::Assert(!states_.Contains(tsIterating), u"Deleting nodes during tree iteration leads to invalid pointers.");

@@ -174,6 +174,7 @@ TEST_F(NodeStoreTest, DeletingTheLastChildClosesItsParent)
     tree.DeleteNode(nullptr);
     tree.DeleteNode(tree.RootNode());
     EXPECT_EQ(tree.RootNodeCount(), 1u);
+    EXPECT_THROW(tree.DeleteChildren(nullptr), cl::EAssertionFailed);
 }
 
 TEST_F(NodeStoreTest, DeletingDuringIterationFailsTheAssertion)
