@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -219,6 +220,39 @@ TEST_F(ColumnsTest, HeaderStreamRoundTrip)
     EXPECT_EQ(other.Header().Style(), hsXPStyle);
     EXPECT_EQ(other.Header().Font(), font);
     EXPECT_EQ(other.Header().Columns()[0].CaptionAlignment(), taCenter);
+}
+
+TEST_F(ColumnsTest, StreamWithoutMarkerIsReadAsTheOldestVersion)
+{
+    cl::MemoryStream stream;
+    stream.WriteInt32(1);  // one column
+    stream.WriteInt32(2);  // text "ID"
+    stream.WriteUInt16('I');
+    stream.WriteUInt16('D');
+    stream.WriteInt32(0);  // no hint
+    for (std::int32_t value : {80, 10, 500, 0, -1, 0, 4, 4, 0})  // width .. bidi mode
+        stream.WriteInt32(value);
+    stream.WriteInt32(0x7F);  // options of the old layout
+    stream.WriteInt32(0);     // position array
+    for (std::int32_t value : {0, static_cast<std::int32_t>(clBtnFace), 17, 0x0400, 3, 0, -11})
+        stream.WriteInt32(value);  // auto-size index .. font height
+    stream.WriteInt32(5);
+    stream.WriteBytes("Arial");
+    stream.WriteInt32(0);  // pitch
+    stream.WriteInt32(1);  // bold
+    stream.SetPosition(0);
+    tree.Header().LoadFromStream(stream);
+    EXPECT_EQ(stream.Position(), stream.Size());
+    ASSERT_EQ(Columns().Count(), 1);
+    const TVTreeColumn& column = Columns()[0];
+    EXPECT_EQ(column.Text(), u"ID");
+    EXPECT_EQ(column.Width(), 80);
+    EXPECT_EQ(column.Options(), (TVTColumnOptions{coAllowClick, coDraggable, coEnabled, coParentBidiMode,
+                                                  coResizable, coShowDropMark, coVisible}));
+    EXPECT_EQ(column.Color(), clWindow);
+    EXPECT_EQ(tree.Header().Font().Name, u"Arial");
+    EXPECT_TRUE(tree.Header().Options().Contains(hoVisible));
+    EXPECT_EQ(tree.Header().SortColumn(), NoColumn);
 }
 
 TEST_F(ColumnsTest, CorruptHeaderStreamsAreRefused)

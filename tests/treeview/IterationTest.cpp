@@ -125,6 +125,24 @@ TEST_F(IterationTest, PositionsAndNeighbours)
     EXPECT_EQ(tree.GetVisibleParent(A1), A);
 }
 
+TEST_F(IterationTest, LevelsAndCheckStates)
+{
+    EXPECT_EQ(tree.GetFirstLevel(1), A1);
+    EXPECT_EQ(tree.GetFirstLevel(2), nullptr);
+    EXPECT_EQ(tree.GetNextLevel(A, 1), A1);
+    EXPECT_EQ(tree.GetNextLevel(A2, 0), B);
+    EXPECT_EQ(tree.GetPreviousLevel(B, 1), A2);
+    EXPECT_EQ(tree.GetPreviousLevel(A1, 0), A);
+    A2->CheckState = csCheckedNormal;
+    B->CheckState = csCheckedNormal;
+    EXPECT_EQ(tree.GetFirstChecked(), A2);
+    EXPECT_EQ(tree.GetNextChecked(A2), B);
+    EXPECT_EQ(tree.GetPreviousChecked(nullptr), B);
+    EXPECT_EQ(tree.GetFirstInitialized(), A);
+    EXPECT_EQ(tree.GetPreviousLeaf(nullptr), B);
+    EXPECT_EQ(tree.GetPreviousLeaf(B), A2);
+}
+
 TEST_F(IterationTest, NextVisibleFromAHiddenNodeGoesOnAfterItsVisibleAncestor)
 {
     EXPECT_EQ(tree.GetNextVisible(A1), B);  // A collapsed: a1 cannot be seen
