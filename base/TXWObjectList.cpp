@@ -1,23 +1,16 @@
 #include "base/TXWObjectList.h"
 
-#include "classlib/StrUtils.h"
+TXWObjectList::TXWObjectList(bool ownsObjects) : items_(ownsObjects) {}
 
-#include <algorithm>
+TXWObjectList::~TXWObjectList() = default;
 
-TXWObjectList::TXWObjectList(bool ownsObjects) : ownsObjects_(ownsObjects) {}
-
-TXWObjectList::~TXWObjectList() {
-    Clear();
-}
-
-TXWObjectList::TXWObjectList(const TXWObjectList& source) : TXWObject(source), ownsObjects_(source.ownsObjects_) {
-    items_.reserve(source.items_.size());
+TXWObjectList::TXWObjectList(const TXWObjectList& source) : TXWObject(source), items_(source.OwnsObjects()) {
     for (TXWObject* item : source.items_) {
         cl::Assert(item != nullptr, u"Copy: a list item is not a base object");
-        if (ownsObjects_)
-            Add(item->CopySelf());
+        if (OwnsObjects())
+            items_.Add(item->CopySelf());
         else
-            items_.push_back(item);
+            items_.Add(item);
     }
 }
 
@@ -26,58 +19,29 @@ std::unique_ptr<TXWObject> TXWObjectList::CopySelf() const {
 }
 
 TXWObject* TXWObjectList::Items(int index) const {
-    return CheckedAt(index);
-}
-
-TXWObject* TXWObjectList::CheckedAt(int index) const {
-    CheckIndex(index, false);
-    return items_[static_cast<size_t>(index)];
+    return items_[index];
 }
 
 int TXWObjectList::Add(TXWObject* item) {
-    items_.push_back(item);
-    return Count() - 1;
+    return items_.Add(item);
 }
 
 int TXWObjectList::Add(std::unique_ptr<TXWObject> item) {
-    items_.push_back(item.get());
-    item.release();
-    return Count() - 1;
+    return items_.Add(std::move(item));
 }
 
 void TXWObjectList::Insert(int index, TXWObject* item) {
-    CheckIndex(index, true);
-    items_.insert(items_.begin() + index, item);
+    items_.Insert(index, item);
 }
 
 void TXWObjectList::Delete(int index) {
-    auto item = Extract(index);
-    if (!ownsObjects_) item.release();
-}
-
-std::unique_ptr<TXWObject> TXWObjectList::Extract(int index) {
-    TXWObject* item = CheckedAt(index);
-    items_.erase(items_.begin() + index);
-    return std::unique_ptr<TXWObject>(item);
+    items_.Delete(index);
 }
 
 int TXWObjectList::IndexOf(const TXWObject* item) const {
-    auto found = std::find(items_.begin(), items_.end(), item);
-    return found == items_.end() ? -1 : static_cast<int>(found - items_.begin());
+    return items_.IndexOf(item);
 }
 
 void TXWObjectList::Clear() {
-    std::vector<TXWObject*> dropped;
-    dropped.swap(items_);
-    if (ownsObjects_)
-        for (TXWObject* item : dropped) delete item;
-}
-
-void TXWObjectList::Sort(const std::function<bool(const TXWObject*, const TXWObject*)>& less) {
-    std::stable_sort(items_.begin(), items_.end(), less);
-}
-
-void TXWObjectList::CheckIndex(int index, bool allowEnd) const {
-    if (index < 0 || index > Count() || (index == Count() && !allowEnd))
-        throw cl::EListError(u"List index out of bounds (" + cl::IntToStr(index) + u")");
+    items_.Clear();
 }

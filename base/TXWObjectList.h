@@ -4,10 +4,9 @@
 #pragma once
 
 #include "base/TXWObject.h"
+#include "classlib/ObjectList.h"
 
-#include <functional>
 #include <memory>
-#include <vector>
 
 class TXWObjectList : public TXWObject {
 public:
@@ -19,8 +18,8 @@ public:
     TXWObjectList(const TXWObjectList& source);
     std::unique_ptr<TXWObject> CopySelf() const override;
 
-    bool OwnsObjects() const { return ownsObjects_; }
-    int Count() const { return static_cast<int>(items_.size()); }
+    bool OwnsObjects() const { return items_.OwnsObjects(); }
+    int Count() const { return items_.Count(); }
     TXWObject* Items(int index) const;
 
     // Appends the item and returns its index; an owning list takes it over.
@@ -29,18 +28,12 @@ public:
     void Insert(int index, TXWObject* item);
     // Removes the entry at index; an owning list frees its item.
     void Delete(int index);
-    // Removes the entry at index without freeing it and hands it to the caller.
-    std::unique_ptr<TXWObject> Extract(int index);
     int IndexOf(const TXWObject* item) const;
     void Clear();
-    void Sort(const std::function<bool(const TXWObject*, const TXWObject*)>& less);
 
 protected:
-    TXWObject* CheckedAt(int index) const;
+    TXWObject* CheckedAt(int index) const { return items_[index]; }
 
 private:
-    void CheckIndex(int index, bool allowEnd) const;
-
-    std::vector<TXWObject*> items_;
-    bool ownsObjects_;
+    cl::ObjectList<TXWObject> items_;
 };

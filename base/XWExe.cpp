@@ -1,8 +1,8 @@
 #include "base/XWExe.h"
 
+#include "base/ProgramFolders.h"
 #include "base/XWStrings.h"
 #include "classlib/Paths.h"
-#include "classlib/Platform.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ constexpr cl::ustring_view kRelativeMark = u"..\\";
 
 cl::ustring& ProgramDirStore() {
     static cl::ustring folder = [] {
-        cl::ustring dir = cl::ProgramFolder();
+        cl::ustring dir = PlatformProgramFolder();
         if (!dir.empty() && dir.back() != cl::PathDelim) dir += cl::PathDelim;
         return dir;
     }();
@@ -28,7 +28,7 @@ void SetProgramDir(cl::ustring folder) {
 }
 
 cl::ustring AppDataFolder() {
-    return cl::UserDataFolder();
+    return PlatformUserDataFolder();
 }
 
 cl::ustring UserDataDir(cl::ustring_view name) {

@@ -4,11 +4,9 @@
 #include "classlib/Collation.h"
 #include "classlib/Exception.h"
 #include "classlib/FileStream.h"
-#include "classlib/FormatSettings.h"
 #include "classlib/StrUtils.h"
 
 #include <algorithm>
-#include <charconv>
 
 FrequencyCounter::FrequencyCounter(int pos, int size)
     : offset_(pos > 0 ? static_cast<size_t>(pos - 1) : 0), size_(size > 0 ? static_cast<size_t>(size) : 0) {}
@@ -24,9 +22,9 @@ void FrequencyCounter::CountFile(const cl::ustring& fileName) {
         std::string pending;
         std::vector<char> chunk(1 << 20);
         for (;;) {
-            const auto got = file.Read(chunk.data(), static_cast<int64_t>(chunk.size()));
-            if (got <= 0) break;
-            pending.append(chunk.data(), static_cast<size_t>(got));
+            const size_t got = file.Read(chunk.data(), chunk.size());
+            if (got == 0) break;
+            pending.append(chunk.data(), got);
             size_t start = 0;
             for (size_t end; (end = pending.find('\n', start)) != std::string::npos; start = end + 1) {
                 size_t lineEnd = end;
@@ -60,42 +58,4 @@ std::vector<FrequencyCounter::Run> FrequencyCounter::Runs(bool caseSens) const {
             runs.push_back(std::move(text));
     }
     return runs;
-}
-
-bool ParseFieldNumber(cl::ustring_view text, double& value) {
-    const char16_t separator = cl::CurrentFormatSettings().DecimalSeparator;
-    size_t begin = 0, end = text.size();
-    while (begin < end && text[begin] <= u' ') ++begin;
-    while (end > begin && text[end - 1] <= u' ') --end;
-    std::string ascii;
-    size_t at = begin;
-    if (at < end && (text[at] == u'+' || text[at] == u'-')) {
-        if (text[at] == u'-') ascii += '-';
-        ++at;
-    }
-    bool digits = false;
-    auto takeDigits = [&] {
-        while (at < end && text[at] >= u'0' && text[at] <= u'9') {
-            ascii += static_cast<char>(text[at++]);
-            digits = true;
-        }
-    };
-    takeDigits();
-    if (at < end && text[at] == separator) {
-        ascii += '.';
-        ++at;
-        takeDigits();
-    }
-    if (!digits) return false;
-    if (at < end && (text[at] == u'e' || text[at] == u'E')) {
-        ascii += 'e';
-        ++at;
-        if (at < end && (text[at] == u'+' || text[at] == u'-')) ascii += static_cast<char>(text[at++]);
-        const size_t exponentStart = at;
-        while (at < end && text[at] >= u'0' && text[at] <= u'9') ascii += static_cast<char>(text[at++]);
-        if (at == exponentStart) return false;
-    }
-    if (at != end) return false;
-    const auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-    return result.ec == std::errc() && result.ptr == ascii.data() + ascii.size();
 }

@@ -29,7 +29,3 @@ private:
     size_t size_;
     std::unordered_map<std::string, int> counts_;
 };
-
-// A field text that is a number: blanks around it, an optional sign, digits with
-// the locale's decimal separator, an optional exponent.
-bool ParseFieldNumber(cl::ustring_view text, double& value);

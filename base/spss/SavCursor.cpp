@@ -30,9 +30,9 @@ void SavCursor::Fill(size_t count) {
     const int64_t wanted = std::min<int64_t>(static_cast<int64_t>(buffer_.size() - kept), Remaining() - static_cast<int64_t>(kept));
     int64_t got = 0;
     while (got < wanted) {
-        const int64_t n = stream_.Read(buffer_.data() + kept + got, wanted - got);
-        if (n <= 0) break;
-        got += n;
+        const size_t n = stream_.Read(buffer_.data() + kept + got, static_cast<size_t>(wanted - got));
+        if (n == 0) break;
+        got += static_cast<int64_t>(n);
     }
     bufferEnd_ += static_cast<size_t>(got);
     if (bufferEnd_ < count)

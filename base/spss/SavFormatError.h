@@ -6,7 +6,10 @@
 
 #include <cstdint>
 
-CL_DECLARE_EXCEPTION(ESAVFormatError, cl::EReadError);
+class ESAVFormatError : public cl::EReadError {
+public:
+    using cl::EReadError::EReadError;
+};
 
 // Throws ESAVFormatError: "<what> (offset N)" in the current language, where what
 // is chosen from the Polish and English reason.

@@ -98,7 +98,7 @@ void TXWSPSSVar::GetFreq(const cl::ustring& datFileName, bool caseSens, bool for
     counter.CountFile(datFileName);
     for (const auto& run : counter.Runs(caseSens)) {
         double number = 0;
-        const bool isNumber = ParseFieldNumber(run.text, number);
+        const bool isNumber = cl::TryStrToFloat(run.text, number);
         if (isNumber && IsMis(number)) {
             FFreqList->AddFreq(run.text, run.count, true, nullptr);
             continue;
