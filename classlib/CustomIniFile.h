@@ -42,6 +42,9 @@ public:
     bool SectionExists(ustring_view section) const;
     virtual bool ValueExists(ustring_view section, ustring_view key) const;
 
+protected:
+    void SetFileName(ustring fileName) { fileName_ = std::move(fileName); }
+
 private:
     ustring fileName_;
 };

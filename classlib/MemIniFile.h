@@ -1,7 +1,8 @@
 // INI settings held in memory, loaded from a file (when it exists) or from
 // strings. Section and key order is kept; lookups ignore case and take the first
-// match; ";" lines are comments and are dropped; blanks around keys and values
-// are trimmed. UpdateFile writes the whole content through SafeFileWriter.
+// match; ";" lines are comments (kept in place when the file is written back,
+// never read as keys); blanks around keys and values are trimmed. UpdateFile
+// writes the whole content through SafeFileWriter.
 #pragma once
 
 #include "classlib/CustomIniFile.h"
@@ -44,9 +45,9 @@ protected:
 
 private:
     struct Entry {
-        ustring key;
+        ustring key;    // for a comment or a line without "=": the line itself
         ustring value;
-        bool hasSeparator = true;  // a line without "=" keeps its text as the key
+        bool isValue = true;
     };
     struct Section {
         ustring name;
@@ -58,7 +59,6 @@ private:
     Section* FindSection(ustring_view name);
     static const Entry* FindEntry(const Section& section, ustring_view key);
 
-    ustring file_;
     std::vector<Section> sections_;
     bool modified_ = false;
 };

@@ -4,7 +4,8 @@
 
 #include "classlib/Types.h"
 
-// windows.h maps DeleteFile to DeleteFileW; ours must keep its own name.
+// windows.h maps DeleteFile to DeleteFileW; ours must keep its own name. Files
+// that need both include windows.h first.
 #ifdef DeleteFile
 #undef DeleteFile
 #endif

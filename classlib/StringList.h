@@ -54,8 +54,8 @@ public:
     // Binary search on a sorted list: true when found; index receives the
     // position of the first match or the insertion point.
     bool Find(ustring_view text, int& index) const;
+    // Both sort an unsorted list once (stably); a sorted list is already in order.
     void Sort();
-    // Sorts once by compare (stable) without changing the list's own order.
     void CustomSort(const Comparator& compare);
 
     // Fired after every change (not while updating; once at the end instead).
@@ -73,6 +73,8 @@ private:
 
     std::size_t CheckedIndex(int index) const;
     void InsertEntry(int index, const ustring& text, void* object);
+    void SortEntries();
+    void SortBy(const Comparator& compare);
     void Changed();
 
     std::vector<Entry> entries_;

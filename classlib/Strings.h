@@ -94,6 +94,9 @@ protected:
     virtual int CompareStrings(ustring_view a, ustring_view b) const;
 
 private:
+    ustring JoinDelimited(char16_t delimiter, char16_t quoteChar) const;
+    void ParseDelimited(ustring_view text, char16_t delimiter, char16_t quoteChar);
+
     int updateCount_ = 0;
     char16_t delimiter_ = u',';
     char16_t quoteChar_ = u'"';

@@ -1,0 +1,11 @@
+#include "classlib/ObjectList.h"
+
+#include "classlib/StrUtils.h"
+
+namespace cl {
+
+void RaiseListIndexError(int index) {
+    throw EListError(u"List index out of bounds (" + IntToStr(index) + u")");
+}
+
+} // namespace cl
