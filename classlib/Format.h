@@ -20,6 +20,8 @@ public:
     FormatArg(long v) : kind_(Kind::Integer), integer_(v) {}
     FormatArg(long long v) : kind_(Kind::Integer), integer_(v) {}
     FormatArg(unsigned v) : kind_(Kind::Integer), integer_(v) {}
+    FormatArg(unsigned long v) : kind_(Kind::Integer), integer_(static_cast<std::int64_t>(v)) {}
+    FormatArg(unsigned long long v) : kind_(Kind::Integer), integer_(static_cast<std::int64_t>(v)) {}
     FormatArg(double v) : kind_(Kind::Float), float_(v) {}
     FormatArg(const char16_t* v) : kind_(Kind::Text), text_(v ? ustring_view(v) : ustring_view()) {}
     FormatArg(ustring_view v) : kind_(Kind::Text), text_(v) {}
@@ -39,11 +41,12 @@ private:
 
 // Specifiers: "%" [index ":"] ["-"] [width] ["." precision] type, where width
 // and precision may be "*" (taken from the next integer argument) and type is
-// d, u, x, s, f, g, e, n or %. %d with a precision pads with zeros ("%.3d" of
-// 7 gives "007"); %f, %g, %e and %n use the current decimal separator; an
-// index sets the argument the next specifiers continue from. A malformed
-// specifier, a missing argument or an argument of the wrong kind raises
-// EConvertError.
+// d, s, f or g; "%%" is a percent sign. %d with a precision pads with zeros
+// ("%.3d" of 7 gives "007"); %s with a precision cuts the text; %f (2 decimals
+// unless given) and %g (15 significant digits unless given) use the current
+// decimal separator and also take integers. An index sets the argument the
+// next specifiers continue from. A malformed specifier, a missing argument or
+// an argument of the wrong kind raises EConvertError.
 ustring Format(ustring_view format, std::initializer_list<FormatArg> args);
 
 } // namespace cl

@@ -10,18 +10,21 @@
 
 namespace cl {
 
-enum class FloatFormat { Fixed };
+enum class FloatFormat { General, Fixed };
 
-// General form, 15 significant digits: plain notation when 1E-5 <= |x| < 1E15
-// ("0.0001", "123.456"), otherwise mantissa and exponent ("1E15", "1.5E-7");
-// "NAN", "INF", "-INF".
+// General form, 15 significant digits without trailing zeros: plain notation
+// when the value has at most 15 integer digits and is at least 1E-4 in size
+// ("0.0001", "123.456"), otherwise mantissa and exponent ("1E15", "1E-5",
+// "1.5E-7"); "NAN", "INF", "-INF".
 ustring FloatToStr(double value);
 ustring FloatToStr(double value, const FormatSettings& settings);
 
-// Fixed form: the value is first taken to `precision` significant digits (clamped
-// to 2..18), then rounded half away from zero to `digits` decimals (0..18). A
-// result that rounds to zero has no minus sign. Values of 1E18 and beyond fall
-// back to the general form, as the class library's fixed form does.
+// General: as FloatToStr with `precision` significant digits (1..18); `digits`
+// is not used.
+// Fixed: the value is first taken to `precision` significant digits (1..18),
+// then rounded half away from zero to `digits` decimals (0..18). A result that
+// rounds to zero has no minus sign. A value with more integer digits than
+// `precision` is written in the general form instead.
 ustring FloatToStrF(double value, FloatFormat format, int precision, int digits);
 ustring FloatToStrF(double value, FloatFormat format, int precision, int digits,
                     const FormatSettings& settings);

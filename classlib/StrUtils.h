@@ -13,7 +13,8 @@ namespace cl {
 ustring Trim(ustring_view text);
 ustring TrimLeft(ustring_view text);
 ustring TrimRight(ustring_view text);
-// Removes trailing characters that occur in `set`.
+// Removes trailing characters that occur in `set`, a set of 8-bit characters:
+// a character above code 255 never belongs to it and stops the trimming.
 ustring TrimRightSet(ustring_view text, ustring_view set);
 
 // 1-based position of the first occurrence of `sub` in `text`; 0 when absent
