@@ -1,8 +1,8 @@
 #include "base/XWExe.h"
 
 #include "base/ProgramFolders.h"
-#include "base/XWStrings.h"
 #include "classlib/Paths.h"
+#include "scanner/PYMStrings.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "base/XWStrings.h"
 
+namespace XWStrings {
+
 namespace {
 
 bool InSet(char16_t c, cl::ustring_view chars) {
@@ -91,3 +93,5 @@ int PosOf(cl::ustring_view s, cl::ustring_view sub) {
     const size_t found = s.find(sub);
     return found == cl::ustring_view::npos ? 0 : static_cast<int>(found) + 1;
 }
+
+} // namespace XWStrings

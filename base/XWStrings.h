@@ -6,6 +6,9 @@
 
 #include <vector>
 
+// Named like the unit so that the twins never meet the kit's routines of the same names.
+namespace XWStrings {
+
 // S without its trailing characters that are in chars; only codes up to 255 can
 // belong to the set, and the first character from the end outside it stops the trim.
 cl::ustring TrimRightSet(cl::ustring_view s, cl::ustring_view chars);
@@ -27,3 +30,5 @@ void SplitAtSep(const cl::ustring& s, cl::ustring& left, cl::ustring& right, cl:
 
 // 1-based position of the first occurrence of sub in s; 0 when absent.
 int PosOf(cl::ustring_view s, cl::ustring_view sub);
+
+} // namespace XWStrings

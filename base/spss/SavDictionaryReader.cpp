@@ -1,11 +1,11 @@
 #include "base/spss/SavDictionaryReader.h"
 
-#include "base/XWStrings.h"
 #include "base/spss/SavFormatError.h"
 #include "classlib/CodePage.h"
 #include "classlib/Numbers.h"
 #include "classlib/StrUtils.h"
 #include "classlib/Utf8.h"
+#include "scanner/PYMStrings.h"
 
 #include <limits>
 

@@ -1,5 +1,6 @@
 #include "base/XWLang.h"
 #include "base/spss/SavFormatError.h"
+#include "classlib/CodePage.h"
 #include "classlib/Paths.h"
 #include "classlib/Utf8.h"
 #include "tests/base/spss/SavBuilder.h"
