@@ -16,6 +16,7 @@ constexpr std::uint32_t kRle8 = 1;
 constexpr std::uint32_t kRle4 = 2;
 constexpr std::uint32_t kBitFields = 3;
 constexpr std::int64_t kMaxSide = 1 << 15;
+constexpr std::uint64_t kMaxRunLengthPixels = 1 << 24;
 
 [[noreturn]] void RaiseInvalid() { throw EInvalidBitmap(u"Bitmap image is not valid"); }
 
@@ -177,9 +178,21 @@ void DecodeRow(const Header& h, const std::uint8_t* row, std::uint32_t* out) {
     }
 }
 
+std::size_t Stride(const Header& h) { return static_cast<std::size_t>((h.width * h.bitsPerPixel + 31) / 32 * 4); }
+
+// Checked before the pixels are allocated: uncompressed rows must all be in the
+// file; run-length data can describe large areas in few bytes, so it is capped.
+void CheckPixelData(const Header& h, const Cursor& in) {
+    const auto pixels = static_cast<std::uint64_t>(h.width) * static_cast<std::uint64_t>(h.height);
+    if (h.compression == kRle8 || h.compression == kRle4) {
+        if (pixels > kMaxRunLengthPixels) RaiseInvalid();
+    } else if (static_cast<std::uint64_t>(Stride(h)) * static_cast<std::uint64_t>(h.height) > in.Left()) {
+        RaiseInvalid();
+    }
+}
+
 void DecodeUncompressed(const Header& h, Cursor& in, PixelBuffer& pixels) {
-    const auto stride = static_cast<std::size_t>((h.width * h.bitsPerPixel + 31) / 32 * 4);
-    if (static_cast<std::uint64_t>(stride) * static_cast<std::uint64_t>(h.height) > in.Left()) RaiseInvalid();
+    const std::size_t stride = Stride(h);
     for (std::int64_t row = 0; row < h.height; ++row) {
         const std::uint8_t* bytes = in.Bytes(stride);
         const auto y = static_cast<int>(h.topDown ? row : h.height - 1 - row);
@@ -241,6 +254,7 @@ Bmp Bmp::LoadFromStream(Stream& source) {
     const std::size_t afterPalette = in.Offset();
     // Some writers leave the offset 0; the pixels then follow the colour table.
     in.Seek(pixelOffset == 0 ? afterPalette : pixelOffset);
+    CheckPixelData(header, in);
 
     Bmp bmp(PixelBuffer(static_cast<int>(header.width), static_cast<int>(header.height)), header.bitsPerPixel);
     if (header.compression == kRle8 || header.compression == kRle4) DecodeRunLength(header, in, bmp.pixels_);

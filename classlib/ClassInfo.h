@@ -64,7 +64,8 @@ private:
 #define CL_CLASS_NAME_LITERAL_(text) u##text
 
 // Inside the root class of a hierarchy: StaticClassInfo(), the virtual
-// ClassType() and ClassName(). The root needs a virtual destructor.
+// ClassType() and ClassName(). The root needs a virtual destructor. Both
+// macros leave the class's access at public.
 #define CL_ROOT_CLASS(Class)                                                                \
 public:                                                                                     \
     using ClassInfoRoot = Class;                                                            \

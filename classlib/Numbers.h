@@ -31,7 +31,9 @@ ustring FloatToStrF(double value, FloatFormat format, int precision, int digits,
 
 // Mask with "0" (digit), "#" (optional digit), "." (decimal separator),
 // "," (thousands grouping) and literal text, e.g. "#,##0.0" or "##0.0 %".
-// Text in quotes is literal. Rounds half away from zero.
+// Text in quotes is literal; literal text before the first placeholder leads
+// the number, any other follows it. The value is taken to 15 significant
+// digits, then rounded half away from zero; a zero result has no minus sign.
 ustring FormatFloat(ustring_view mask, double value);
 ustring FormatFloat(ustring_view mask, double value, const FormatSettings& settings);
 

@@ -110,6 +110,14 @@ public:
         for (T* item : items_) copy.Add(item ? std::make_unique<T>(*item) : nullptr);
         return copy;
     }
+    // An owning list of copies made by clone(const T&) -> std::unique_ptr<T>, for
+    // class hierarchies that copy through a virtual Clone.
+    template <class Clone>
+    ObjectList DeepCopy(Clone clone) const {
+        ObjectList copy(true);
+        for (T* item : items_) copy.Add(item ? clone(*item) : std::unique_ptr<T>());
+        return copy;
+    }
     // A non-owning list of the same pointers.
     ObjectList ShallowCopy() const {
         ObjectList copy(false);

@@ -47,11 +47,17 @@ public:
     std::uint16_t ReadUInt16();
     std::int32_t ReadInt32();
     std::uint32_t ReadUInt32();
+    std::int64_t ReadInt64();
+    std::uint64_t ReadUInt64();
+    double ReadDouble();  // IEEE 754 binary64
     void WriteUInt8(std::uint8_t value);
     void WriteInt16(std::int16_t value);
     void WriteUInt16(std::uint16_t value);
     void WriteInt32(std::int32_t value);
     void WriteUInt32(std::uint32_t value);
+    void WriteInt64(std::int64_t value);
+    void WriteUInt64(std::uint64_t value);
+    void WriteDouble(double value);
     // Reads count bytes as a byte string, checked against Remaining() first.
     astring ReadBytes(std::size_t count);
     void WriteBytes(astring_view bytes) { WriteBuffer(bytes.data(), bytes.size()); }

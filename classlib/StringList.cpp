@@ -102,7 +102,11 @@ void StringList::Exchange(int a, int b) {
 }
 
 int StringList::IndexOf(ustring_view text) const {
-    if (!sorted_) return Strings::IndexOf(text);
+    if (!sorted_) {
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            if (CompareStrings(entries_[i].text, text) == 0) return static_cast<int>(i);
+        return -1;
+    }
     int index = 0;
     return Find(text, index) ? index : -1;
 }

@@ -73,6 +73,63 @@ TEST(Bmp, ReadsPalettedAndTopDownFiles) {
     EXPECT_EQ(bmp.Pixels().Pixel(0, 1), 0x000000FFu);
 }
 
+// An 8-bit file with a red (0) and blue (1) palette and the given pixel data.
+std::string PalettedFile(int width, int height, std::uint32_t compression, const std::string& data) {
+    std::string bytes("BM", 2);
+    bytes += std::string(12, '\0');
+    bytes += std::string("\x28\0\0\0", 4);
+    bytes += std::string(8, '\0');
+    PutU32(bytes, 18, static_cast<std::uint32_t>(width));
+    PutU32(bytes, 22, static_cast<std::uint32_t>(height));
+    bytes += std::string("\x01\0\x08\0", 4);
+    bytes += std::string(4, '\0');
+    PutU32(bytes, 30, compression);
+    bytes += std::string(12, '\0');
+    bytes += std::string("\x02\0\0\0", 4);  // colours used
+    bytes += std::string(4, '\0');
+    bytes += std::string("\x00\x00\xFF\x00" "\xFF\x00\x00\x00", 8);
+    bytes += data;
+    PutU32(bytes, 2, static_cast<std::uint32_t>(bytes.size()));
+    PutU32(bytes, 10, 14 + 40 + 8);
+    return bytes;
+}
+
+TEST(Bmp, ReadsRunLengthData) {
+    // Bottom row: a run of two blue, end of line. Top row: one red, then an
+    // absolute run of blue, red, blue (padded to a word; its last pixel falls
+    // outside the row), end of bitmap.
+    const std::string data("\x02\x01" "\x00\x00" "\x01\x00" "\x00\x03\x01\x00\x01\x00" "\x00\x01", 14);
+    cl::MemoryStream stream(PalettedFile(3, 2, 1, data));
+    const cl::Bmp bmp = cl::Bmp::LoadFromStream(stream);
+    const std::uint32_t red = 0x00FF0000u, blue = 0x000000FFu;
+    EXPECT_EQ(bmp.Pixels().Pixel(0, 1), blue);
+    EXPECT_EQ(bmp.Pixels().Pixel(1, 1), blue);
+    EXPECT_EQ(bmp.Pixels().Pixel(2, 1), red);  // not covered: colour 0
+    EXPECT_EQ(bmp.Pixels().Pixel(0, 0), red);
+    EXPECT_EQ(bmp.Pixels().Pixel(1, 0), blue);
+    EXPECT_EQ(bmp.Pixels().Pixel(2, 0), red);
+}
+
+TEST(Bmp, DamagedHeadersRaiseOurExceptionsOnly) {
+    const std::string files[] = {Encode(cl::Bmp(Sample(3, 3))), Encode(cl::Bmp(Sample(2, 2), 32)),
+                                 PalettedFile(3, 2, 1, std::string("\x02\x01\x00\x00\x00\x03\x01\x00\x01\x00\x00\x01", 12)),
+                                 PalettedFile(2, 2, 0, std::string("\x00\x01\0\0\x01\x00\0\0", 8))};
+    for (const auto& file : files) {
+        for (std::size_t at = 0; at < file.size(); ++at) {
+            for (unsigned char value : {0x00, 0x01, 0x7F, 0x80, 0xFF}) {
+                std::string damaged = file;
+                damaged[at] = static_cast<char>(value);
+                cl::MemoryStream stream(damaged);
+                try {
+                    cl::Bmp::LoadFromStream(stream);
+                } catch (const cl::Exception&) {
+                }
+                EXPECT_LE(stream.Position(), static_cast<std::int64_t>(damaged.size()));
+            }
+        }
+    }
+}
+
 TEST(Bmp, TruncatedOrOversizedFilesAreRejected) {
     const std::string good = Encode(cl::Bmp(Sample(4, 4)));
     struct Case {

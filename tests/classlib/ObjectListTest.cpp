@@ -70,6 +70,10 @@ TEST_F(ObjectListTest, DeepCopyOwnsCopiesShallowCopySharesPointers) {
         EXPECT_EQ(deep[1]->value, 2);
         EXPECT_EQ(shallow[0], list[0]);
         EXPECT_FALSE(shallow.OwnsObjects());
+        cl::ObjectList<Tracked> cloned =
+            list.DeepCopy([](const Tracked& t) { return std::make_unique<Tracked>(t.value * 10); });
+        EXPECT_EQ(cloned[1]->value, 20);
+        EXPECT_EQ(Tracked::alive, 6);
     }
     EXPECT_EQ(Tracked::alive, 2);
 }

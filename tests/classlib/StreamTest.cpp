@@ -58,11 +58,16 @@ TEST(Stream, LittleEndianValuesRoundTrip) {
     s.WriteUInt8(7);
     s.WriteInt16(-300);
     EXPECT_EQ(s.Bytes(), std::string("\xFE\xFF\xFF\xFF\xEF\xBE\x07\xD4\xFE", 9));
+    s.WriteInt64(-3);
+    s.WriteDouble(1.0);
+    EXPECT_EQ(s.Bytes().substr(9), std::string("\xFD\xFF\xFF\xFF\xFF\xFF\xFF\xFF" "\0\0\0\0\0\0\xF0\x3F", 16));
     s.SetPosition(0);
     EXPECT_EQ(s.ReadInt32(), -2);
     EXPECT_EQ(s.ReadUInt16(), 0xBEEF);
     EXPECT_EQ(s.ReadUInt8(), 7);
     EXPECT_EQ(s.ReadInt16(), -300);
+    EXPECT_EQ(s.ReadInt64(), -3);
+    EXPECT_EQ(s.ReadDouble(), 1.0);
 }
 
 TEST(Stream, CopyFromCopiesACountOrTheWholeSource) {

@@ -83,6 +83,15 @@ TEST(StringList, DelimiterAndQuoteCanChange) {
     EXPECT_EQ(list.CommaText(), u"\"a,b\",c;d,e");
 }
 
+TEST(StringList, SpaceAsDelimiterSplitsWords) {
+    StringList list;
+    list.SetDelimiter(u' ');
+    list.SetDelimitedText(u"  one  two ");
+    EXPECT_EQ(Items(list), (std::vector<ustring>{u"one", u"two"}));
+    list.SetDelimitedText(u"\"a b\" c");
+    EXPECT_EQ(Items(list), (std::vector<ustring>{u"a b", u"c"}));
+}
+
 TEST(StringList, TextJoinsWithCrLfAndSplitsAtAnyLineEnd) {
     StringList list{u"one", u"two"};
     EXPECT_EQ(list.Text(), u"one\r\ntwo\r\n");
