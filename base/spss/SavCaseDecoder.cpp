@@ -44,7 +44,7 @@ uint8_t SavCaseDecoder::NextCommand(bool atCaseStart) {
         if (nextCommand_ == 8) {
             // The data may end after any complete case without an end-of-data code.
             if (atCaseStart && cursor_.AtEnd()) return kEndOfData;
-            for (uint8_t& command : commands_) command = cursor_.ReadByte();
+            cursor_.ReadUnit(reinterpret_cast<char*>(commands_));
             nextCommand_ = 0;
         }
         const uint8_t command = commands_[nextCommand_++];
@@ -143,7 +143,9 @@ void SavCaseDecoder::PutString(const SavCaseField& field, char* out) {
     const size_t width = static_cast<size_t>(field.width);
     std::string converted;
     const std::string* text = &value_;
-    if (layout_.utf8) {
+    // ASCII reads alike in UTF-8 and in every system code page.
+    const bool ascii = std::all_of(value_.begin(), value_.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (layout_.utf8 && !ascii) {
         converted = codePage_.FromUnicode(cl::Utf8Decode(value_));
         text = &converted;
     }

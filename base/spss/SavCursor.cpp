@@ -67,10 +67,6 @@ uint8_t SavCursor::ReadByte() {
     return static_cast<uint8_t>(*Take(1));
 }
 
-void SavCursor::ReadUnit(char out[8]) {
-    std::memcpy(out, Take(8), 8);
-}
-
 cl::astring SavCursor::ReadBytes(int64_t count) {
     Need(count);
     cl::astring bytes;

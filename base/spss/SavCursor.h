@@ -8,6 +8,7 @@
 #include "classlib/Types.h"
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 class SavCursor {
@@ -27,8 +28,16 @@ public:
     uint8_t ReadByte();
     // Exactly count bytes; the count is checked before anything is allocated.
     cl::astring ReadBytes(int64_t count);
-    // Copies 8 bytes into out.
-    void ReadUnit(char out[8]);
+    // Copies 8 bytes into out; the case decoder's hot path, inline when buffered.
+    void ReadUnit(char out[8]) {
+        if (bufferEnd_ - bufferStart_ >= 8) {
+            std::memcpy(out, buffer_.data() + bufferStart_, 8);
+            bufferStart_ += 8;
+            position_ += 8;
+            return;
+        }
+        std::memcpy(out, Take(8), 8);
+    }
     void Skip(int64_t count);
 
 private:
