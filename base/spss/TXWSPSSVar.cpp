@@ -7,6 +7,8 @@
 #include "classlib/Paths.h"
 #include "classlib/StrUtils.h"
 
+#include <algorithm>
+
 TXWSPSSVar::TXWSPSSVar() = default;
 
 TXWSPSSVar::~TXWSPSSVar() = default;
@@ -72,10 +74,12 @@ bool TXWSPSSVar::IsMis(double value) const {
 
 cl::ustring TXWSPSSVar::ValStr(double value) const {
     const char16_t separator = cl::CurrentFormatSettings().DecimalSeparator;
-    cl::ustring text = cl::ToUString(FixedNumberText(value, Prec(), static_cast<char>(u'.')).c_str());
+    cl::ustring text = cl::ToUString(FixedNumberText(value, Prec(), '.'));
     if (Prec() > 0) {
-        if (text.starts_with(u"0.")) text.erase(0, 1);
-        else if (text.starts_with(u"-0.")) text.erase(1, 1);
+        if (text.starts_with(u"0."))
+            text.erase(0, 1);
+        else if (text.starts_with(u"-0."))
+            text.erase(1, 1);
     }
     for (char16_t& c : text)
         if (c == u'.') c = separator;

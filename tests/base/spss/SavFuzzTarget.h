@@ -19,8 +19,7 @@ inline bool RunSavFuzzInput(const uint8_t* data, size_t size) {
     } catch (const cl::Exception&) {
         return false;
     }
-    // Outputs are capped: the copy of a fuzzed file may not grow beyond a
-    // multiple of its input, since each case consumes at least one byte.
+    // The copy only counts its bytes, so fuzzing writes no files.
     class CountingSink : public cl::Stream {
     public:
         size_t Read(void*, size_t) override { return 0; }

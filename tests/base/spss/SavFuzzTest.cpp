@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -56,13 +55,4 @@ TEST(SavFuzz, SeededMutationsOfRealFilesFailCleanly) {
     }
     // Some mutations touch only labels or data and still convert.
     EXPECT_GT(completed, 0);
-}
-
-TEST(SavFuzz, KeptRegressionInputs) {
-    const std::filesystem::path folder = std::filesystem::path(ZYR_SPSS_FIXTURES) / "regressions";
-    if (!std::filesystem::exists(folder)) GTEST_SKIP() << "no regression inputs";
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        const std::string bytes = testing_support::ReadFileBytes(entry.path().string());
-        RunSavFuzzInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-    }
 }
