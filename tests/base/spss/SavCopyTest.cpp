@@ -30,7 +30,8 @@ std::string WriteTempFile(const std::string& name, const std::string& bytes) {
 
 TEST(SavCopy, CompressedCodesFillTheRecord) {
     SavBuilder file;
-    file.Header(1, 1).Numeric("A", 3).Numeric("B", 2).End().Commands({101, 255, 252, 0, 0, 0, 0, 0});
+    // Codes after the end of data are not read.
+    file.Header(1, 1).Numeric("A", 3).Numeric("B", 2).End().Commands({101, 255, 252, 101, 101, 0, 0, 0});
     EXPECT_EQ(CopySav(file.bytes), "  1  \r\n");
 }
 
