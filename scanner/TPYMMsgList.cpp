@@ -32,6 +32,7 @@ TPYMMsg* TPYMMsgList::MsgAt(int AIndex) const
 
 void TPYMMsgList::AddMessage(std::unique_ptr<TPYMMsg> AMessage)
 {
+    cl::Assert(AMessage != nullptr, u"No message to add");
     // A message left out stays alive in AMessage until the end, so the steps
     // below can still read it; it is freed on return or when an exception leaves.
     const bool isError = AMessage->IsOfKind({ErrorKind()});

@@ -47,6 +47,11 @@ void TPYMScanner::Create(TPYMMsgList* AMsgList)
     FText.clear();
 }
 
+void TPYMScanner::Copy(const TPYMObject&)
+{
+    cl::Assert(false, u"A scanner cannot be copied");
+}
+
 void TPYMScanner::CheckSettings() const
 {
     cl::Assert(!FMultiLineComments || !FMultiLineCommentPrefixes.empty(), u"Block comments without openers");

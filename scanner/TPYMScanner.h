@@ -46,6 +46,8 @@ public:
 
     // The kit's constructor: start position, start token, settings (checked).
     virtual void Create(TPYMMsgList* AMsgList);
+    // A scanner holds a reading in progress and is never copied (assertion failure).
+    void Copy(const TPYMObject& AExtObject) override;
 
     TPYMToken* CurToken() const { return FCurToken.get(); }
     TPYMToken* PrevToken() const { return FPrevToken.get(); }

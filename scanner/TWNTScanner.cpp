@@ -263,10 +263,12 @@ void TWNTScanner::AcceptDefEndInstrSep()
 
 void TWNTScanner::SkipToDefEnd(const TPYMTextPos& APosBeg)
 {
+    // Callers pass a token's position, and the token goes while skipping.
+    const auto definitionBegin = CloneOf(APosBeg);
     int depth = 1;
     for (;;) {
         if (CurTokenIs(Class<TPYMTokenEOF>())) {
-            MsgAtPos(Class<TWNTMsgError_DefEndExpected>(), APosBeg);
+            MsgAtPos(Class<TWNTMsgError_DefEndExpected>(), *definitionBegin);
             return;
         }
         if (Accept(Class<TWNTTokenDefStart>())) {

@@ -11,11 +11,13 @@ void TWNTListElem::Copy(const TPYMObject& AExtObject)
 
 std::int32_t TWNTIntegerElem::Value() const
 {
+    cl::Assert(Token() && Token()->InheritsFrom(TPYMTokenInteger::StaticClassInfo()), u"Integer element without an integer");
     return static_cast<const TPYMTokenInteger*>(Token())->Value();
 }
 
 double TWNTNumberElem::Value() const
 {
+    cl::Assert(Token() && Token()->InheritsFrom(TPYMTokenNumber::StaticClassInfo()), u"Number element without a number");
     if (Token()->InheritsFrom(TPYMTokenInteger::StaticClassInfo()))
         return static_cast<const TPYMTokenInteger*>(Token())->Value();
     return static_cast<const TPYMTokenFloat*>(Token())->Value();
@@ -23,10 +25,12 @@ double TWNTNumberElem::Value() const
 
 cl::ustring TWNTIdentifierElem::Text() const
 {
+    cl::Assert(Token() != nullptr, u"Element without a token");
     return cl::CodePage::System().ToUnicode(Token()->Text());
 }
 
 cl::ustring TWNTStringElem::Text() const
 {
+    cl::Assert(Token() != nullptr, u"Element without a token");
     return cl::CodePage::System().ToUnicode(Token()->Text());
 }
