@@ -91,13 +91,12 @@ TEST(SavCopy, VeryLongStringsKeepEveryCharacter) {
 }
 
 TEST(SavCopy, UtfStringsAreConvertedToTheSystemCodePage) {
-    cl::SetSystemCodePageForTests(1250);
+    SystemCodePageGuard polish(1250);
     SavBuilder file;
     file.Header(1).String("S", 8).Extension(20, "UTF-8").End().Raw("\xC5\x81" "ad   x");
     const std::string copy = CopySav(file.bytes);
     ASSERT_EQ(copy.size(), 10u);
     EXPECT_EQ(cl::CodePage::System().ToUnicode(copy.substr(0, 8)), u"Ład   x ");
-    cl::SetSystemCodePageForTests(0);
 }
 
 TEST(SavCopy, BrokenDataFailWithAFormatError) {
