@@ -172,10 +172,11 @@ void SavDictionaryReader::ReadValueLabels() {
         raw.emplace_back(val.get(), bytes);
         list->Add(std::move(val));
     }
-    TXWSPSSValList* added = list.get();
+    const int listsBefore = spss_.FValColl->Count();
     const int index = spss_.FValColl->AddOrReuse(std::move(list));
     lastValList_ = spss_.FValColl->ValListAt(index);
-    if (lastValList_ == added)
+    // A reused list keeps the label bytes it was read with; a new one keeps these.
+    if (spss_.FValColl->Count() > listsBefore)
         for (auto& [val, bytes] : raw) rawLabels_[val] = std::move(bytes);
 }
 
