@@ -189,7 +189,7 @@ void SavDictionaryReader::ReadValueLabelIndices() {
         const int32_t index = cursor_.ReadInt32();
         if (index < 1 || index > spss_.FVarList->Count())
             Fail(u"indeks zmiennej poza słownikiem", u"variable index outside the dictionary");
-        spss_.FVarList->VarAt(index - 1)->SetValList(const_cast<TXWSPSSValList*>(lastValList_));
+        spss_.FVarList->VarAt(index - 1)->SetValList(lastValList_);
     }
 }
 
