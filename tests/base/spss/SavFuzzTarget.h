@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/spss/TXWSPSS.h"
+#include "classlib/CountingStream.h"
 #include "classlib/Exception.h"
 #include "classlib/ReadOnlyMemoryStream.h"
 
@@ -20,19 +21,7 @@ inline bool RunSavFuzzInput(const uint8_t* data, size_t size) {
         return false;
     }
     // The copy only counts its bytes, so fuzzing writes no files.
-    class CountingSink : public cl::Stream {
-    public:
-        size_t Read(void*, size_t) override { return 0; }
-        size_t Write(const void*, size_t count) override {
-            written += static_cast<int64_t>(count);
-            return count;
-        }
-        int64_t Seek(int64_t, cl::SeekOrigin) override { return written; }
-        int64_t Position() const override { return written; }
-        int64_t Size() const override { return written; }
-        void SetSize(int64_t) override {}
-        int64_t written = 0;
-    } sink;
+    cl::CountingStream sink;
     try {
         spss.WriteSAV2DAT(input, sink, nullptr);
     } catch (const cl::Exception&) {
