@@ -89,10 +89,10 @@ public:
     // the pixels of its transparent colour undrawn.
     void Draw(TCanvas& canvas, const TRect& rect) override;
 
-    // A BMP file; the depth follows the file (1/4/8 bits keep their colour
-    // table, 16 bits become 24, 32 bits keep alpha).
+    // A BMP file; the depth follows the file (1/4/8 bits get a colour table
+    // of the colours the picture uses, 16 bits become 24, 32 bits keep alpha).
     void LoadFromStream(Stream& source) override;
-    // 1/4/8 bits: indexed with the colour table; 24 and 32 bits as they are.
+    // 32 bits as they are (alpha kept), every other depth as 24 bits.
     void SaveToStream(Stream& target) const override;
 
     // From a module's bitmap resources (by name or by number); EResNotFound
@@ -105,7 +105,8 @@ public:
 
     // Takes a copy of a bitmap (pixels, format, colour table, transparency),
     // or draws any other graphic onto a 32-bit bitmap of its size.
-    void Assign(const TGraphic& source) override;
+    using TGraphic::Assign;
+    void Assign(const TPersistent* source) override;
     std::unique_ptr<TGraphic> Clone() const override;
 
     // Every pixel as 0xAARRGGBB (alpha 255 unless the bitmap is 32 bits).
@@ -115,9 +116,12 @@ public:
 
 private:
     friend class TBitmapCanvas;
-    HDC MemoryDC();
-    void Recreate(int width, int height, TPixelFormat format, std::span<const RGBQUAD> colors);
-    void DetachCanvas() noexcept;
+    // The memory DC with the DIB section selected (made on first use).
+    HDC MemoryDC() const;
+    // A new DIB section of the given shape; keepPicture copies the old
+    // picture's top-left part into it.
+    void Recreate(int width, int height, TPixelFormat format, bool keepPicture);
+    std::uint8_t* Row(int y) const;
 
     int width_ = 0;
     int height_ = 0;
@@ -125,8 +129,8 @@ private:
     std::vector<RGBQUAD> colorTable_;
     UniqueBitmap bitmap_;
     void* bits_ = nullptr;
-    UniqueMemoryDC dc_;
-    ObjectSelection dcSelection_;
+    mutable UniqueMemoryDC dc_;
+    mutable ObjectSelection dcSelection_;
     std::unique_ptr<TBitmapCanvas> canvas_;
     TTransparentMode transparentMode_ = tmAuto;
     TColor transparentColor_ = clDefault;

@@ -19,6 +19,8 @@ enum class TBrushStyle { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal
 using enum TBrushStyle;
 
 class TBrush : public TGraphicsObject {
+    CL_CLASS(TBrush, TGraphicsObject)
+
 public:
     // clWhite, bsSolid.
     TBrush();
@@ -36,9 +38,12 @@ public:
     const TBitmap* Bitmap() const noexcept { return bitmap_.get(); }
     void SetBitmap(const TBitmap* bitmap);
 
-    void Assign(const TBrush& source);
+    void Assign(const TPersistent* source) override;
+    void Assign(const TBrush& source) { Assign(static_cast<const TPersistent*>(&source)); }
 
 private:
+    void FreeHandle() noexcept override { handle_.Reset(); }
+
     TColor color_ = clWhite;
     TBrushStyle style_ = bsSolid;
     std::unique_ptr<TBitmap> bitmap_;

@@ -2,7 +2,8 @@
 // selected into the DC only when a drawing call needs them and deselected when
 // they change or the DC goes. This base class borrows its DC (SetHandle) and
 // never frees it; canvases that make their own DC (bitmaps, controls) override
-// CreateHandle and FreeHandle. The font, pen and brush are owned.
+// CreateHandle and let their DC go with SetHandle(nullptr). The font, pen and
+// brush are owned.
 #pragma once
 
 #include "classlib/Color.h"
@@ -110,11 +111,9 @@ public:
 protected:
     // A canvas that owns its DC makes it here and sets it with SetHandle.
     virtual void CreateHandle() {}
-    // Called before the DC is let go.
-    virtual void FreeHandleHook() {}
 
     void Changing();
-    void Changed();
+    virtual void Changed();
 
 private:
     enum class State { Handle, Font, Pen, Brush };

@@ -28,6 +28,8 @@ using enum TFontQuality;
 using TFontCharset = std::uint8_t;
 
 class TFont : public TGraphicsObject {
+    CL_CLASS(TFont, TGraphicsObject)
+
 public:
     // "MS Sans Serif", height -11, clWindowText, DEFAULT_CHARSET, no style.
     TFont();
@@ -63,8 +65,10 @@ public:
     TFontQuality Quality() const noexcept { return quality_; }
     void SetQuality(TFontQuality quality);
 
-    // Copies the whole description (not the handlers), one notification.
-    void Assign(const TFont& source);
+    // Copies the whole description (not the handlers), one notification;
+    // EConvertError for anything but a font.
+    void Assign(const TPersistent* source) override;
+    void Assign(const TFont& source) { Assign(static_cast<const TPersistent*>(&source)); }
     bool SameAs(const TFont& other) const;
 
     LOGFONTW LogFont() const;
@@ -72,6 +76,7 @@ public:
 private:
     template <class T>
     void Update(T& field, T value);
+    void FreeHandle() noexcept override { handle_.Reset(); }
 
     ustring name_;
     int height_ = -11;

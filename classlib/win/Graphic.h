@@ -7,6 +7,7 @@
 #include "classlib/Exception.h"
 #include "classlib/Geometry.h"
 #include "classlib/Types.h"
+#include "classlib/Persistent.h"
 #include "classlib/win/GraphicsObject.h"
 
 #include <memory>
@@ -22,14 +23,11 @@ CL_DECLARE_EXCEPTION(EInvalidGraphicOperation, Exception);
 // Data that is not a picture of the expected kind.
 CL_DECLARE_EXCEPTION(EInvalidGraphic, Exception);
 
-class TGraphic {
-    CL_ROOT_CLASS(TGraphic)
+class TGraphic : public TPersistent {
+    CL_CLASS(TGraphic, TPersistent)
 
 public:
     TGraphic() = default;
-    TGraphic(const TGraphic&) = delete;
-    TGraphic& operator=(const TGraphic&) = delete;
-    virtual ~TGraphic() = default;
 
     virtual int Width() const = 0;
     virtual int Height() const = 0;
@@ -55,9 +53,10 @@ public:
     // whole picture was written.
     void SaveToFile(const ustring& fileName) const;
 
-    // Takes the picture of another graphic. The base raises EConvertError
-    // ("Cannot assign a X to a Y"); kinds override it for what they can take.
-    virtual void Assign(const TGraphic& source);
+    // Takes the picture of another graphic (or of a picture's graphic); kinds
+    // override it for what they can take, the base raises EConvertError.
+    using TPersistent::Assign;
+    void Assign(const TGraphic& source) { Assign(static_cast<const TPersistent*>(&source)); }
     // A new graphic of the same kind holding the same picture.
     virtual std::unique_ptr<TGraphic> Clone() const = 0;
 

@@ -4,6 +4,8 @@
 // the object listens through a second, private hook so neither displaces the other.
 #pragma once
 
+#include "classlib/Persistent.h"
+
 #include <functional>
 
 namespace cl {
@@ -12,19 +14,22 @@ class TCanvas;
 
 using ChangeEvent = std::function<void()>;
 
-class TGraphicsObject {
+class TGraphicsObject : public TPersistent {
+    CL_CLASS(TGraphicsObject, TPersistent)
+
 public:
     TGraphicsObject() = default;
-    TGraphicsObject(const TGraphicsObject&) = delete;
-    TGraphicsObject& operator=(const TGraphicsObject&) = delete;
-    virtual ~TGraphicsObject() = default;
 
     ChangeEvent OnChange;
 
 protected:
-    // Tells the holding canvas (which deselects the stale handle first) and
-    // then OnChange.
+    // Tells the holding canvas (which deselects the stale handle), frees the
+    // handle, then calls OnChange.
     void Changed();
+    virtual void FreeHandle() noexcept {}
+    // For settings that are not part of the handle (a font's colour, a pen's
+    // mode): the canvas re-applies them, the handle stays.
+    void ChangedKeepingHandle();
 
 private:
     friend class TCanvas;

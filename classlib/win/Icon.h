@@ -35,7 +35,8 @@ public:
     // EInvalidGraphicOperation: icons are read, never written.
     void SaveToStream(Stream& target) const override;
 
-    void Assign(const TGraphic& source) override;
+    using TGraphic::Assign;
+    void Assign(const TPersistent* source) override;
     std::unique_ptr<TGraphic> Clone() const override;
 
 private:

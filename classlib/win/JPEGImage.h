@@ -31,7 +31,8 @@ public:
     void SaveToStream(Stream& target) const override;
 
     // From another JPEG image only.
-    void Assign(const TGraphic& source) override;
+    using TGraphic::Assign;
+    void Assign(const TPersistent* source) override;
     std::unique_ptr<TGraphic> Clone() const override;
 
     // True when the last load ended before the image was complete.

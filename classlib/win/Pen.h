@@ -19,6 +19,8 @@ enum class TPenMode { pmBlack, pmWhite, pmNop, pmNot, pmCopy, pmNotCopy, pmMerge
 using enum TPenMode;
 
 class TPen : public TGraphicsObject {
+    CL_CLASS(TPen, TGraphicsObject)
+
 public:
     // clBlack, width 1, psSolid, pmCopy.
     TPen() = default;
@@ -37,11 +39,13 @@ public:
     // The SetROP2 value of Mode.
     int Rop2() const noexcept;
 
-    void Assign(const TPen& source);
+    void Assign(const TPersistent* source) override;
+    void Assign(const TPen& source) { Assign(static_cast<const TPersistent*>(&source)); }
 
 private:
     template <class T>
     void Update(T& field, T value);
+    void FreeHandle() noexcept override { handle_.Reset(); }
 
     TColor color_ = clBlack;
     int width_ = 1;

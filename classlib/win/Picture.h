@@ -3,6 +3,7 @@
 // extension: .bmp (bitmap), .jpg/.jpeg (JPEG) and .ico (icon) are built in.
 #pragma once
 
+#include "classlib/Persistent.h"
 #include "classlib/Types.h"
 #include "classlib/win/Graphic.h"
 #include "classlib/win/GraphicsObject.h"
@@ -14,14 +15,14 @@ namespace cl {
 
 class TBitmap;
 
-class TPicture {
+class TPicture : public TPersistent {
+    CL_CLASS(TPicture, TPersistent)
+
 public:
     using GraphicFactory = std::function<std::unique_ptr<TGraphic>()>;
 
     TPicture() = default;
-    TPicture(const TPicture&) = delete;
-    TPicture& operator=(const TPicture&) = delete;
-    ~TPicture();
+    ~TPicture() override;
 
     // nullptr when the picture holds nothing.
     TGraphic* Graphic() const noexcept { return graphic_.get(); }
@@ -36,8 +37,8 @@ public:
     int Width() const { return graphic_ ? graphic_->Width() : 0; }
     int Height() const { return graphic_ ? graphic_->Height() : 0; }
 
-    void Assign(const TPicture& source) { SetGraphic(source.Graphic()); }
-    void Assign(const TGraphic* source) { SetGraphic(source); }
+    // From another picture or from a graphic (a copy); nullptr empties it.
+    void Assign(const TPersistent* source) override;
 
     // EInvalidGraphic ("Unknown picture file extension (.x)") for an
     // extension no kind is registered for; the picture is unchanged when
