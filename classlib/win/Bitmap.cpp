@@ -303,7 +303,12 @@ void TBitmap::Draw(TCanvas& canvas, const TRect& rect) {
 }
 
 void TBitmap::LoadFromStream(Stream& source) {
-    const Bmp file = Bmp::LoadFromStream(source);
+    Bmp file;
+    try {
+        file = Bmp::LoadFromStream(source);
+    } catch (const EInvalidBitmap& e) {
+        throw EInvalidGraphic(e.Message());
+    }
     const int depth = file.BitsPerPixel();
     if (depth <= 8) {
         // The codec gives colours; the indices are rebuilt from the colours used.
