@@ -132,6 +132,10 @@ void TComponent::BeforeDestruction() {
     if (tornDown_) return;
     tornDown_ = true;
     state_.Include(csDestroying);
+    Teardown();
+}
+
+void TComponent::Teardown() {
     NotifyRemoval();
     GuardBoundary([&] { DestroyComponents(); });
     if (owner_) {

@@ -69,11 +69,16 @@ public:
     TComponent* FindComponentDeep(ustring_view lowerName) const;
 
     // The teardown that must happen while the object is still whole: sets
-    // csDestroying, tells every linked component and frees the owned ones.
-    // Idempotent; the destructor calls it too. Overrides call the base last.
-    virtual void BeforeDestruction();
+    // csDestroying and runs Teardown once. The destructors call it too, but
+    // only a call before the destructor sees every override.
+    void BeforeDestruction();
 
 protected:
+    // What going away means for this class; overrides do their part and call
+    // the base last. The base tells every linked component, frees the owned
+    // ones and leaves the owner.
+    virtual void Teardown();
+
     // opInsert / opRemove of a component this one owns or is linked with.
     // The default drops a free-notification link to a removed component and
     // passes the notification on to every owned component.

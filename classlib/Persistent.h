@@ -29,4 +29,7 @@ protected:
     virtual void AssignTo(TPersistent* dest) const;
 };
 
+// The sender of events: any object of the hierarchy.
+using TObject = TPersistent;
+
 } // namespace cl
