@@ -101,7 +101,9 @@ void TControl::DefaultHandler(TMessage& m) {
 
 void TControl::HandleMouseDown(TMessage& m, TMouseButton button, bool doubleClick) {
     if (Application) Application->CancelHint();
-    if (TCustomForm* form = GetParentForm(); form && form->ActiveControl() && button == mbLeft)
+    // Every press ends the pressed, hot and dropped states of the focused
+    // control, which learns who was pressed.
+    if (TCustomForm* form = GetParentForm(); form && form->ActiveControl() && form->ActiveControl() != this)
         form->ActiveControl()->Perform(CM_CANCELMODE, 0, reinterpret_cast<LPARAM>(this));
     TShiftState shift = KeysToShiftState(m.WParam);
     if (doubleClick) shift.Include(ssDouble);
