@@ -20,12 +20,6 @@ constexpr UINT_PTR ShowHintTimer = 1;
 constexpr UINT_PTR HideHintTimer = 2;
 
 const wchar_t* Wide(const ustring& s) { return reinterpret_cast<const wchar_t*>(s.c_str()); }
-
-// The short part of a hint: the text before the first "|".
-ustring ShortHint(const ustring& hint) {
-    const size_t bar = hint.find(u'|');
-    return bar == ustring::npos ? hint : hint.substr(0, bar);
-}
 } // namespace
 
 TApplication::TApplication(TComponent* owner) : TComponent(owner) {
@@ -272,7 +266,7 @@ void TApplication::ActivateHint(TPoint cursorPos) {
     info.CursorRect = control->ClientRect();
     info.CursorPos = control->ScreenToClient(cursorPos);
     info.HideTimeout = hintHidePause_;
-    info.HintStr = ShortHint(control->Hint());
+    info.HintStr = GetShortHint(control->Hint());
     bool canShow = control->Perform(CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&info)) == 0;
     if (canShow && OnShowHint) OnShowHint(info.HintStr, canShow, info);
     if (!canShow || info.HintStr.empty() || hintControl_ != control) return;

@@ -83,6 +83,9 @@ using TMouseWheelUpDownEvent =
     std::function<void(TObject* sender, TShiftState shift, TPoint mousePos, bool& handled)>;
 using TContextPopupEvent = std::function<void(TObject* sender, TPoint mousePos, bool& handled)>;
 
+// True when caption marks key as its accelerator ("&Open" and 'o' or 'O').
+bool IsAccel(WORD key, ustring_view caption);
+
 class TControl : public TComponent {
     CL_CLASS(TControl, TComponent)
 public:

@@ -303,3 +303,88 @@ TEST(LayoutTest, AlignMarginsAndAnchors) {
 }
 
 } // namespace
+
+namespace {
+
+class PlatformEdit : public TWinControl {
+public:
+    explicit PlatformEdit(TComponent* owner) : TWinControl(owner) {}
+
+protected:
+    void CreateParams(TCreateParams& p) override {
+        TWinControl::CreateParams(p);
+        p.SuperclassName = u"EDIT";
+        p.WinClassName = u"ZyrTestEdit";
+    }
+};
+
+TEST(StateTest, SettersRaiseTheirNotifications) {
+    FormPtr form(wintest::MakeShownForm());
+    auto* edit = new PlatformEdit(form.get());
+    edit->SetParent(form.get());
+    edit->SetBounds(5, 5, 100, 22);
+    std::vector<UINT> seen;
+    edit->InstallWindowProcHook([&](TMessage& m, const TWndMethod& next) {
+        if (m.Msg >= CM_BASE && m.Msg <= CM_BASE + 0xFF) seen.push_back(m.Msg);
+        next(m);
+    });
+    const struct {
+        std::function<void()> change;
+        UINT expected;
+    } cases[] = {
+        {[&] { edit->SetEnabled(false); }, CM_ENABLEDCHANGED},
+        {[&] { edit->SetVisible(false); }, CM_VISIBLECHANGED},
+        {[&] { edit->SetColor(clYellow); }, CM_COLORCHANGED},
+        {[&] { edit->Font().SetStyle({fsBold}); }, CM_FONTCHANGED},
+        {[&] { edit->SetText(u"abc"); }, CM_TEXTCHANGED},
+        {[&] { ::SetWindowTextW(edit->Handle(), L"typed"); }, CM_TEXTCHANGED},
+        {[&] { edit->SetBiDiMode(bdRightToLeft); }, CM_BIDIMODECHANGED},
+        {[&] { edit->SetCtl3D(false); }, CM_CTL3DCHANGED},
+    };
+    for (const auto& c : cases) {
+        seen.clear();
+        c.change();
+        EXPECT_NE(std::find(seen.begin(), seen.end(), c.expected), seen.end()) << std::hex << c.expected;
+    }
+    EXPECT_EQ(edit->Text(), u"typed");
+}
+
+TEST(StateTest, RecreateWndKeepsTextBoundsFontAndChildren) {
+    FormPtr form(wintest::MakeShownForm());
+    auto* host = new ColorPanel(form.get());
+    host->SetParent(form.get());
+    host->SetBounds(10, 10, 200, 100);
+    auto* edit = new PlatformEdit(form.get());
+    edit->SetParent(host);
+    edit->SetBounds(5, 6, 120, 24);
+    form->Show();
+    ::SetWindowTextW(edit->Handle(), L"typed by the user");
+    edit->Font().SetSize(14);
+    host->RecreateWnd();
+    ASSERT_TRUE(edit->HandleAllocated());
+    EXPECT_EQ(::GetParent(edit->Handle()), host->Handle());
+    wchar_t text[64] = {};
+    ::GetWindowTextW(edit->Handle(), text, 64);
+    EXPECT_EQ(std::wstring(text), L"typed by the user");
+    RECT r;
+    ::GetWindowRect(edit->Handle(), &r);
+    ::MapWindowPoints(nullptr, host->Handle(), reinterpret_cast<POINT*>(&r), 2);
+    EXPECT_EQ(FromRECT(r), Rect(5, 6, 125, 30));
+    EXPECT_EQ(reinterpret_cast<HFONT>(::SendMessageW(edit->Handle(), WM_GETFONT, 0, 0)), edit->Font().Handle());
+}
+
+TEST(StateTest, AcceleratorsAndHintParts) {
+    const struct {
+        WORD key;
+        const char16_t* caption;
+        bool expected;
+    } cases[] = {{'O', u"&Open", true},   {'o', u"&Open", true},   {'P', u"&Open", false},
+                 {'S', u"Save &as", false}, {'A', u"Save &as", true}, {'&', u"R&&D", false},
+                 {'D', u"R&&&D", true},   {'X', u"", false}};
+    for (const auto& c : cases) EXPECT_EQ(IsAccel(c.key, c.caption), c.expected) << std::u16string(c.caption).size();
+    EXPECT_EQ(GetShortHint(u"Open|Opens a file"), u"Open");
+    EXPECT_EQ(GetLongHint(u"Open|Opens a file"), u"Opens a file");
+    EXPECT_EQ(GetLongHint(u"Open"), u"Open");
+}
+
+} // namespace
