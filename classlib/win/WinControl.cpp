@@ -809,6 +809,13 @@ void TWinControl::DefaultHandler(TMessage& m) {
         TControl::DefaultHandler(m);
         return;
     }
+    // Our own notifications mean nothing to a platform procedure (and may mean
+    // something else to it): they end here.
+    const bool ours = (m.Msg >= CM_BASE && m.Msg < CM_BASE + 0x100) || (m.Msg >= CN_BASE && m.Msg < CN_BASE + 0x400);
+    if (ours) {
+        m.Result = 0;
+        return;
+    }
     m.Result = ::CallWindowProcW(defWndProc_, handle_, m.Msg, m.WParam, m.LParam);
 }
 
