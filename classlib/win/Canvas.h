@@ -103,7 +103,7 @@ public:
     void SetCopyMode(DWORD mode) noexcept { copyMode_ = mode; }
 
     // Deselects the font, pen and brush so the DC holds its stock objects again.
-    void Refresh();
+    void Refresh() noexcept;
 
     ChangeEvent OnChange;
     ChangeEvent OnChanging;
