@@ -45,6 +45,18 @@ private:
     HGDIOBJ old_ = nullptr;
 };
 
+class PlatformEditForPaint : public TWinControl {
+public:
+    explicit PlatformEditForPaint(TComponent* owner) : TWinControl(owner) {}
+
+protected:
+    void CreateParams(TCreateParams& p) override {
+        TWinControl::CreateParams(p);
+        p.SuperclassName = u"EDIT";
+        p.WinClassName = u"ZyrTestPaintEdit";
+    }
+};
+
 struct FormDeleter {
     void operator()(TCustomForm* f) const { FreeComponent(f); }
 };
@@ -172,6 +184,18 @@ TEST(PaintTest, PaintWithDcInWParamPaintsWindowlessChildrenInZOrderIntoThatDc) {
     EXPECT_EQ(surface.Pixel(35, 35), Rgb(clRed));
 }
 
+TEST(PaintTest, APlatformControlPaintsIntoAGivenDc) {
+    FormPtr form(wintest::MakeShownForm(100, 60));
+    auto* edit = new PlatformEditForPaint(form.get());
+    edit->SetParent(form.get());
+    edit->SetBounds(0, 0, 80, 24);
+    edit->SetColor(clWhite);
+    edit->HandleNeeded();
+    Surface surface(80, 24);
+    edit->Perform(WM_PAINT, reinterpret_cast<WPARAM>(surface.DC()), 0);
+    EXPECT_EQ(surface.Pixel(40, 12), Rgb(ColorToRGB(clWindow)));
+}
+
 TEST(PaintTest, DoubleBufferedControlPaintsIntoAGivenDcToo) {
     FormPtr form(wintest::MakeShownForm(100, 60));
     auto* panel = new ColorPanel(form.get(), clYellow);
@@ -197,8 +221,18 @@ TEST(PaintTest, RepaintPaintsAtOnceWithoutTheMessageLoop) {
     box->SetParent(form.get());
     box->SetBounds(120, 10, 40, 40);
     box->MakeOpaque();
+    auto* clear = new ColorBox(form.get(), clRed);
+    clear->SetParent(form.get());
+    clear->SetBounds(120, 60, 40, 40);
+    auto* framed = new ColorPanel(form.get(), clRed);
+    framed->SetParent(form.get());
+    framed->SetBounds(10, 80, 60, 30);
+    framed->SetColor(clBlack);
+    framed->SetBorderWidth(2);
+    framed->SetBevelKind(bkFlat);
+    framed->SetBevelOuter(bvNone);
     form->Show();
-    ASSERT_TRUE(wintest::PumpUntil([&] { return panel->paints > 0 && box->paints > 0; }));
+    ASSERT_TRUE(wintest::PumpUntil([&] { return panel->paints > 0 && box->paints > 0 && clear->paints > 0; }));
     App().ProcessMessages();
 
     // From here on no message is taken off the queue.
@@ -206,6 +240,10 @@ TEST(PaintTest, RepaintPaintsAtOnceWithoutTheMessageLoop) {
     panel->Repaint();
     box->fill = clFuchsia;
     box->Repaint();
+    clear->fill = clAqua; // not opaque: painted through its parent
+    clear->Repaint();
+    framed->fill = clYellow;
+    framed->Repaint();
     const POINT origin = [&] {
         POINT p{0, 0};
         ::ClientToScreen(form->Handle(), &p);
@@ -215,7 +253,12 @@ TEST(PaintTest, RepaintPaintsAtOnceWithoutTheMessageLoop) {
     shot.SavePng("repaint_without_loop.png");
     EXPECT_EQ(shot.Pixel(40, 40), Rgb(clLime));
     EXPECT_EQ(shot.Pixel(140, 30), Rgb(clFuchsia));
+    EXPECT_EQ(shot.Pixel(140, 80), Rgb(clAqua));
     EXPECT_EQ(shot.Pixel(100, 100), Rgb(clWhite));
+    // Border width and bevel frame the client area in the non-client part.
+    EXPECT_EQ(framed->ClientWidth(), 60 - 2 * 2 - 2);
+    EXPECT_EQ(shot.Pixel(11, 95), Rgb(clBlack));
+    EXPECT_EQ(shot.Pixel(40, 95), Rgb(clYellow));
 }
 
 TEST(MouseTest, ParentRoutesMouseToWindowlessChildWithCaptureAndEnterLeave) {
