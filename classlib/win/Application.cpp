@@ -279,6 +279,9 @@ void TApplication::ActivateHint(TPoint cursorPos) {
     hintWindow_->ActivateHintData(rect, info.HintStr, info.HintData);
     hintActive_ = true;
     if (info.HideTimeout > 0) ::SetTimer(Handle(), HideHintTimer, static_cast<UINT>(info.HideTimeout), nullptr);
+    // A control that wants its hint refreshed (a tree showing cell texts) asks
+    // for another round after ReshowTimeout.
+    if (info.ReshowTimeout > 0) StartHintTimer(info.ReshowTimeout);
 }
 
 void TApplication::CancelHint() {

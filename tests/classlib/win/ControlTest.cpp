@@ -244,13 +244,12 @@ TEST(PaintTest, RepaintPaintsAtOnceWithoutTheMessageLoop) {
     clear->Repaint();
     framed->fill = clYellow;
     framed->Repaint();
-    const POINT origin = [&] {
-        POINT p{0, 0};
-        ::ClientToScreen(form->Handle(), &p);
-        return p;
-    }();
-    auto shot = testing_support::ScreenCapture::FromScreen(RECT{origin.x, origin.y, origin.x + 200, origin.y + 120});
-    shot.SavePng("repaint_without_loop.png");
+    // Read back what the window holds now; the screen may show it only once
+    // the platform flushes, which takes the loop.
+    Surface shot(200, 120);
+    const HDC windowDC = ::GetDC(form->Handle());
+    ::BitBlt(shot.DC(), 0, 0, 200, 120, windowDC, 0, 0, SRCCOPY);
+    ::ReleaseDC(form->Handle(), windowDC);
     EXPECT_EQ(shot.Pixel(40, 40), Rgb(clLime));
     EXPECT_EQ(shot.Pixel(140, 30), Rgb(clFuchsia));
     EXPECT_EQ(shot.Pixel(140, 80), Rgb(clAqua));
@@ -259,6 +258,11 @@ TEST(PaintTest, RepaintPaintsAtOnceWithoutTheMessageLoop) {
     EXPECT_EQ(framed->ClientWidth(), 60 - 2 * 2 - 2);
     EXPECT_EQ(shot.Pixel(11, 95), Rgb(clBlack));
     EXPECT_EQ(shot.Pixel(40, 95), Rgb(clYellow));
+    App().ProcessMessages();
+    POINT origin{0, 0};
+    ::ClientToScreen(form->Handle(), &origin);
+    testing_support::ScreenCapture::FromScreen(RECT{origin.x, origin.y, origin.x + 200, origin.y + 120})
+        .SavePng("repaint_without_loop.png");
 }
 
 TEST(MouseTest, ParentRoutesMouseToWindowlessChildWithCaptureAndEnterLeave) {

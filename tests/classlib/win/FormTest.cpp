@@ -262,6 +262,28 @@ TEST(FormTest, AReplacedFormWindowProcSurvivesRecreationAndKeepsDefaultHandling)
     form->RemoveWindowProcHook(token);
 }
 
+TEST(FormTest, AFormCanSitInsideAnotherAsABorderlessChild) {
+    FormPtr host(wintest::MakeShownForm(300, 200));
+    host->Show();
+    FormPtr viewer(new TForm(host.get()));
+    auto* inner = new wintest::ColorPanel(viewer.get(), clLime);
+    inner->SetParent(viewer.get());
+    inner->SetAlign(alClient);
+    viewer->SetBorderStyle(bsNone);
+    viewer->SetParent(host.get());
+    viewer->SetAlign(alClient);
+    viewer->Show();
+    ASSERT_TRUE(viewer->HandleAllocated());
+    EXPECT_EQ(::GetParent(viewer->Handle()), host->Handle());
+    EXPECT_TRUE(::GetWindowLongPtrW(viewer->Handle(), GWL_STYLE) & WS_CHILD);
+    EXPECT_EQ(viewer->BoundsRect(), Rect(0, 0, 300, 200));
+    EXPECT_EQ(inner->Width(), 300);
+    // Closing it hides it; it stays until its owner frees it.
+    viewer->Close();
+    EXPECT_FALSE(viewer->Visible());
+    EXPECT_FALSE(::IsWindowVisible(viewer->Handle()));
+}
+
 TEST(TimerTest, FiresRepeatedlyUntilDisabled) {
     App();
     TTimer timer;
