@@ -224,6 +224,7 @@ TCanvas& TBitmap::Canvas() {
 }
 
 void TBitmap::SetHandle(HBITMAP bitmap) {
+    if (bitmap && bitmap == bitmap_.Get()) return;
     UniqueBitmap given(bitmap);
     BITMAP description{};
     if (!bitmap || ::GetObjectW(bitmap, sizeof description, &description) == 0) {
