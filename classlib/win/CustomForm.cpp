@@ -374,7 +374,6 @@ void TCustomForm::WndProc(TMessage& m) {
     case CM_VISIBLECHANGED: HandleVisibleChanged(m); return;
     case CM_DIALOGKEY: HandleDialogKey(m); return;
     case CM_RELEASE: HandleRelease(m); return;
-    case CM_FOCUSCHANGED: Broadcast(m); return;
     default: break;
     }
     TWinControl::WndProc(m);

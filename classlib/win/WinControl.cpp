@@ -567,7 +567,6 @@ void TWinControl::SetCtl3D(bool value) {
     if (value == ctl3D_) return;
     ctl3D_ = value;
     Perform(CM_CTL3DCHANGED);
-    NotifyChildren(CM_PARENTCTL3DCHANGED);
 }
 
 void TWinControl::SetParentCtl3D(bool value) {
@@ -780,6 +779,14 @@ void TWinControl::WndProc(TMessage& m) {
     case CM_ENABLEDCHANGED: HandleEnabledChanged(m); return;
     case CM_VISIBLECHANGED: HandleVisibleChanged(m); return;
     case CM_SHOWHINTCHANGED: NotifyChildren(CM_PARENTSHOWHINTCHANGED); return;
+    case CM_FOCUSCHANGED: Broadcast(m); return;
+    case CM_CTL3DCHANGED: NotifyChildren(CM_PARENTCTL3DCHANGED); return;
+    case CM_PARENTCTL3DCHANGED:
+        if (parentCtl3D_ && Parent() && Parent()->Ctl3D() != ctl3D_) {
+            ctl3D_ = Parent()->Ctl3D();
+            Perform(CM_CTL3DCHANGED);
+        }
+        return;
     case CM_SYSCOLORCHANGE: NotifyChildren(CM_SYSCOLORCHANGE); return;
     case WM_SYSCOLORCHANGE:
         NotifyChildren(CM_SYSCOLORCHANGE);

@@ -133,13 +133,23 @@ TEST(KeyboardTest, FocusChangesSendEnterExitAndFocusChanged) {
     k.first->OnExit = [&](TObject*) { log.push_back("exit first"); };
     k.last->OnEnter = [&](TObject*) { log.push_back("enter last"); };
     int focusChanged = 0;
+    // A control inside a container hears of the change as well.
+    auto* box = new wintest::ColorBox(k.form.get());
+    auto* container = new wintest::ColorPanel(k.form.get());
+    container->SetParent(k.form.get());
+    container->SetBounds(150, 10, 40, 40);
+    box->SetParent(container);
+    box->InstallWindowProcHook([&](TMessage& m, const TWndMethod& next) {
+        if (m.Msg == CM_FOCUSCHANGED) ++focusChanged;
+        next(m);
+    });
     k.edit->InstallWindowProcHook([&](TMessage& m, const TWndMethod& next) {
         if (m.Msg == CM_FOCUSCHANGED && reinterpret_cast<TWinControl*>(m.LParam) == k.last) ++focusChanged;
         next(m);
     });
     k.last->SetFocus();
     EXPECT_EQ(log, (std::vector<std::string>{"exit first", "enter last"}));
-    EXPECT_EQ(focusChanged, 1);
+    EXPECT_EQ(focusChanged, 2);
     EXPECT_EQ(Screen->ActiveControl(), k.last);
 }
 
