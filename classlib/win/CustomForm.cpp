@@ -321,7 +321,9 @@ TModalResult TCustomForm::ShowModal() {
 
 void TCustomForm::SetActiveControl(TWinControl* control) {
     if (control == activeControl_) return;
-    Assert(!control || (control != this && ContainsControl(control)), u"Control is not on this form");
+    // While loading, a form may name its active control before that control
+    // has found its parent.
+    Assert(!control || IsLoading() || (control != this && ContainsControl(control)), u"Control is not on this form");
     activeControl_ = control;
     if (control && active_ && HandleAllocated() && control->CanFocus()) ::SetFocus(control->Handle());
 }

@@ -407,6 +407,9 @@ TEST(StateTest, RecreateWndKeepsTextBoundsFontAndChildren) {
     form->Show();
     ::SetWindowTextW(edit->Handle(), L"typed by the user");
     edit->Font().SetSize(14);
+    const LONG_PTR hostStyle = ::GetWindowLongPtrW(host->Handle(), GWL_STYLE);
+    EXPECT_EQ(hostStyle & (WS_CLIPSIBLINGS | WS_CLIPCHILDREN), WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
+    EXPECT_TRUE(::GetWindowLongPtrW(edit->Handle(), GWL_STYLE) & WS_CLIPSIBLINGS);
     host->RecreateWnd();
     ASSERT_TRUE(edit->HandleAllocated());
     EXPECT_EQ(::GetParent(edit->Handle()), host->Handle());
