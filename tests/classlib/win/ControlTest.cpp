@@ -1,5 +1,6 @@
 #include "tests/classlib/win/WinTestSupport.h"
 
+#include "classlib/win/PopupMenuBase.h"
 #include "classlib/win/UniqueHandle.h"
 #include "tests/support/ScreenCapture.h"
 
@@ -435,6 +436,56 @@ TEST(StateTest, AcceleratorsAndHintParts) {
     EXPECT_EQ(GetShortHint(u"Open|Opens a file"), u"Open");
     EXPECT_EQ(GetLongHint(u"Open|Opens a file"), u"Opens a file");
     EXPECT_EQ(GetLongHint(u"Open"), u"Open");
+}
+
+} // namespace
+
+namespace {
+
+class RecordingMenu : public TPopupMenuBase {
+public:
+    explicit RecordingMenu(TComponent* owner) : TPopupMenuBase(owner) {}
+    TPoint shownAt{-1, -1};
+    void Popup(int x, int y) override { shownAt = {x, y}; }
+};
+
+TEST(InputTest, ContextMenuAsksOnContextPopupThenShowsThePopupMenu) {
+    FormPtr form(wintest::MakeShownForm());
+    auto* panel = new ColorPanel(form.get());
+    panel->SetParent(form.get());
+    panel->SetBounds(0, 0, 100, 100);
+    auto* menu = new RecordingMenu(form.get());
+    panel->SetPopupMenu(menu);
+    bool veto = true;
+    panel->OnContextPopup = [&](TObject*, TPoint, bool& handled) { handled = veto; };
+    ::SendMessageW(panel->Handle(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(panel->Handle()), MAKELPARAM(300, 200));
+    EXPECT_EQ(menu->shownAt, (TPoint{-1, -1}));
+    veto = false;
+    ::SendMessageW(panel->Handle(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(panel->Handle()), MAKELPARAM(300, 200));
+    EXPECT_EQ(menu->shownAt, (TPoint{300, 200}));
+    EXPECT_EQ(menu->PopupComponent(), panel);
+    // The menu's removal clears the control's pointer.
+    FreeComponent(menu);
+    EXPECT_EQ(panel->PopupMenu(), nullptr);
+}
+
+TEST(InputTest, WheelGoesToTheControlThenItsParent) {
+    FormPtr form(wintest::MakeShownForm());
+    auto* panel = new ColorPanel(form.get());
+    panel->SetParent(form.get());
+    panel->SetBounds(0, 0, 100, 100);
+    std::vector<std::string> log;
+    panel->OnMouseWheelDown = [&](TObject*, TShiftState, TPoint, bool& handled) {
+        log.push_back("panel down");
+        handled = true;
+    };
+    form->OnMouseWheel = [&](TObject*, TShiftState, int delta, TPoint, bool& handled) {
+        log.push_back("form " + std::string(delta > 0 ? "up" : "down"));
+        handled = true;
+    };
+    ::SendMessageW(panel->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-120)), MAKELPARAM(50, 50));
+    ::SendMessageW(panel->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, 120), MAKELPARAM(50, 50));
+    EXPECT_EQ(log, (std::vector<std::string>{"panel down", "form up"}));
 }
 
 } // namespace
