@@ -112,10 +112,16 @@ void TWinControl::CreateParams(TCreateParams& p) {
 void TWinControl::RegisterWindowClass(TCreateParams& p) {
     // One registration per class name; a superclass keeps its platform
     // procedure beside it.
-    static std::map<ustring, WNDPROC> registered;
+    struct Registration {
+        ustring superclass;
+        WNDPROC base;
+    };
+    static std::map<ustring, Registration> registered;
     const HINSTANCE instance = ::GetModuleHandleW(nullptr);
     if (auto it = registered.find(p.WinClassName); it != registered.end()) {
-        defWndProc_ = it->second;
+        // One name, one kind of window: a superclass needs a name of its own.
+        Assert(it->second.superclass == p.SuperclassName, u"Window class registered for another base class");
+        defWndProc_ = it->second.base;
         superclassed_ = defWndProc_ != ::DefWindowProcW;
         return;
     }
@@ -136,7 +142,7 @@ void TWinControl::RegisterWindowClass(TCreateParams& p) {
     wc.hInstance = instance;
     wc.lpszClassName = Wide(p.WinClassName);
     if (!::RegisterClassExW(&wc) && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS) RaiseLastOSError();
-    registered.emplace(p.WinClassName, base);
+    registered.emplace(p.WinClassName, Registration{p.SuperclassName, base});
     defWndProc_ = base;
     superclassed_ = base != ::DefWindowProcW;
 }
