@@ -404,3 +404,57 @@ TEST(HintTest, TheHintManagerShowsAControlsHint) {
 }
 
 } // namespace
+
+namespace {
+
+class TreeLikeBox : public wintest::ColorBox {
+public:
+    using ColorBox::ColorBox;
+    void WndProc(TMessage& m) override {
+        if (m.Msg == CM_HINTSHOWPAUSE) {
+            *reinterpret_cast<int*>(m.LParam) = 0; // no pause, as the tree asks
+            return;
+        }
+        if (m.Msg == CM_HINTSHOW) {
+            THintInfo* info = TCMHintShow{m}.HintInfo();
+            info->HintStr = u"cell text";
+            info->HintPos.X += 7;
+            m.Result = 0;
+            return;
+        }
+        ColorBox::WndProc(m);
+    }
+};
+
+class MarkedHintWindow : public THintWindow {
+public:
+    static int made;
+    MarkedHintWindow() { ++made; }
+};
+int MarkedHintWindow::made = 0;
+
+TEST(HintTest, TheControlShapesItsHintAndTheWindowClassIsTheRequested) {
+    FormPtr form(wintest::MakeShownForm(200, 100));
+    auto* box = new TreeLikeBox(form.get());
+    box->SetParent(form.get());
+    box->SetBounds(20, 20, 60, 30);
+    box->SetHint(u"tree");
+    box->SetShowHint(true);
+    form->Show();
+    App().SetHintPause(5000); // the control's own pause of 0 wins
+    App().SetHintWindowClass([] { return std::make_unique<MarkedHintWindow>(); });
+    POINT p{30, 30};
+    ::ClientToScreen(form->Handle(), &p);
+    ::SetCursorPos(p.x, p.y);
+    ::SendMessageW(form->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(30, 30));
+    ASSERT_TRUE(wintest::PumpUntil([] { return App().HintWindow() != nullptr; }, 2000));
+    EXPECT_EQ(App().HintWindow()->Caption(), u"cell text");
+    EXPECT_EQ(MarkedHintWindow::made, 1);
+    // Leaving the control's rectangle ends the hint.
+    ::SendMessageW(form->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(150, 80));
+    EXPECT_EQ(App().HintWindow(), nullptr);
+    App().SetHintWindowClass(nullptr);
+    App().SetHintPause(500);
+}
+
+} // namespace
