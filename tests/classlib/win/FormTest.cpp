@@ -102,6 +102,19 @@ TEST(KeyboardTest, EnterAndEscReachTheFormAsDialogKeysUnlessTheControlWantsThem)
     EXPECT_EQ(k.first->keys, (std::vector<WORD>{'A'}));
 }
 
+TEST(KeyboardTest, AltLetterIsBroadcastAsAnAccelerator) {
+    KeyForm k;
+    k.last->SetCaption(u"&Open");
+    MSG msg{};
+    msg.hwnd = k.first->Handle();
+    msg.message = WM_SYSCHAR;
+    msg.wParam = 'o';
+    msg.lParam = LPARAM{1} << 29;
+    App().DispatchOne(msg);
+    EXPECT_EQ(k.first->dialogChars, (std::vector<WPARAM>{'o'}));
+    EXPECT_EQ(k.last->dialogChars, (std::vector<WPARAM>{'o'}));
+}
+
 TEST(KeyboardTest, KeyPreviewLetsTheFormSeeAndEatKeysFirst) {
     KeyForm k;
     std::vector<WORD> formKeys;

@@ -88,9 +88,15 @@ public:
     explicit KeyTarget(cl::TComponent* owner) : TCustomControl(owner) { SetTabStop(true); }
     std::vector<WORD> keys;
     std::vector<WPARAM> dialogKeys;
+    std::vector<WPARAM> dialogChars;
     bool answersEnterAndEsc = false; // as a Default and Cancel button would
 
     void WndProc(cl::TMessage& m) override {
+        if (m.Msg == cl::CM_DIALOGCHAR) {
+            dialogChars.push_back(m.WParam);
+            m.Result = cl::IsAccel(static_cast<WORD>(m.WParam), Caption()) ? 1 : 0;
+            return;
+        }
         if (m.Msg == cl::CM_DIALOGKEY) {
             dialogKeys.push_back(m.WParam);
             if (answersEnterAndEsc && (m.WParam == VK_RETURN || m.WParam == VK_ESCAPE)) {
