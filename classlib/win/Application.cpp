@@ -195,9 +195,7 @@ void TApplication::HandleException(std::exception_ptr exception, TObject* sender
 }
 
 void TApplication::ShowException(const std::exception_ptr& exception) {
-    ustring message = ExceptionMessage(exception);
-    // A message that ends in a full stop gets no second one.
-    if (!message.empty() && message.back() > u'.') message += u'.';
+    const ustring message = ExceptionMessage(exception);
     if (DialogAnswerQueue::Enabled()) {
         DialogAnswerQueue::Answer(u"exception", title_, message, 1);
         return;

@@ -344,7 +344,7 @@ TEST(ExceptionTest, AClickHandlerExceptionIsShownAndTheLoopGoesOn) {
     const auto& shown = DialogAnswerQueue::Records()[0];
     EXPECT_EQ(shown.Kind, u"exception");
     EXPECT_EQ(shown.Caption, u"Zyr tests");
-    EXPECT_EQ(shown.Text, u"'abc' is not a valid integer value.");
+    EXPECT_EQ(shown.Text, u"'abc' is not a valid integer value");
     form->RemoveWindowProcHook(token);
 
     // A timer handler's exception ends the same way.
@@ -356,7 +356,7 @@ TEST(ExceptionTest, AClickHandlerExceptionIsShownAndTheLoopGoesOn) {
         throw std::runtime_error("disk full");
     });
     EXPECT_TRUE(wintest::PumpUntil([] { return !DialogAnswerQueue::Records().empty(); }));
-    EXPECT_EQ(DialogAnswerQueue::Records()[0].Text, u"disk full.");
+    EXPECT_EQ(DialogAnswerQueue::Records()[0].Text, u"disk full");
 }
 
 TEST(MessageDialogTest, AnswersComeFromTheQueueWithTheRightDefaults) {

@@ -55,7 +55,7 @@ TEST(WindowSubclassTest, AThrowingHookIsReportedAndTheMessageStillHandled) {
     });
     EXPECT_EQ(::GetWindowTextLengthW(window), 4);
     ASSERT_EQ(DialogAnswerQueue::Records().size(), 1u);
-    EXPECT_EQ(DialogAnswerQueue::Records()[0].Text, u"hook failed.");
+    EXPECT_EQ(DialogAnswerQueue::Records()[0].Text, u"hook failed");
     ::DestroyWindow(window);
 }
 
