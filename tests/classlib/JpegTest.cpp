@@ -10,19 +10,8 @@
 
 namespace {
 
-std::string FixturePath(const std::string& name) {
-    std::string path = __FILE__;
-    path = path.substr(0, path.find_last_of("/\\") + 1) + "fixtures/" + name;
-#ifdef _WIN32
-    if (!path.empty() && path.front() == '/') path = "Z:" + path;
-    for (char& c : path)
-        if (c == '/') c = '\\';
-#endif
-    return path;
-}
-
 std::vector<std::uint8_t> Fixture(const std::string& name) {
-    const std::string bytes = testing_support::ReadFileBytes(FixturePath(name));
+    const std::string bytes = testing_support::ReadFileBytes(testing_support::SourcePath("tests/classlib/fixtures/" + name));
     return {bytes.begin(), bytes.end()};
 }
 

@@ -26,10 +26,7 @@ private:
     std::filesystem::path path_;
 };
 
-} // namespace
-
-std::string SharedPath(const std::string& relative) {
-    std::string base = ZYR_SHARED_DIR;
+std::string PlatformPath(std::string base, const std::string& relative) {
 #ifdef _WIN32
     // Wine shows the Unix root as drive Z:.
     if (!base.empty() && base.front() == '/') base = "Z:" + base;
@@ -41,6 +38,12 @@ std::string SharedPath(const std::string& relative) {
     return base + "/" + relative;
 #endif
 }
+
+} // namespace
+
+std::string SharedPath(const std::string& relative) { return PlatformPath(ZYR_SHARED_DIR, relative); }
+
+std::string SourcePath(const std::string& relative) { return PlatformPath(ZYR_SOURCE_DIR, relative); }
 
 std::string TempDir() {
     static TempFolder folder;

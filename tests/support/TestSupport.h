@@ -10,6 +10,11 @@ namespace testing_support {
 // spelled for the platform the test runs on (a drive path under Wine).
 std::string SharedPath(const std::string& relative);
 
+// A path below the repository ("tests/classlib/fixtures/x.jpg"), spelled the
+// same way. Tests find their own fixtures through it, never through __FILE__,
+// which the compiler cache may have made relative.
+std::string SourcePath(const std::string& relative);
+
 // A fresh folder for this test process; files written there vanish at exit.
 std::string TempDir();
 

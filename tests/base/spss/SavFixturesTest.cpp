@@ -23,12 +23,7 @@ std::string SharedSav(const std::string& name) {
 
 // Our own fixtures, written by the syntax files beside them.
 std::string OwnSav(const std::string& name) {
-    std::string path = std::string(ZYR_SPSS_FIXTURES) + "/" + name;
-#ifdef _WIN32
-    // Wine shows the Unix root as drive Z:.
-    if (path.front() == '/') path = "Z:" + path;
-#endif
-    return path;
+    return testing_support::SourcePath("tests/base/spss/fixtures/" + name);
 }
 
 std::unique_ptr<TXWSPSS> ReadFile(const std::string& path) {
