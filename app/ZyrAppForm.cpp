@@ -1,21 +1,20 @@
 #include "app/ZyrAppForm.h"
 
+#include "base/TXWAppVersion.h"
 #include "classlib/Color.h"
 
 using namespace cl;
 
 ustring ZyrMainCaption() {
-    // The application version record of the base library will supply these
-    // parts; until then the window states them itself.
-    const ustring name = u"Z-Y-R";
-    const ustring version = u"1.55";
-    const ustring subVersion = u"0711";
-    return name + u" v" + version + u"." + subVersion;
+    return AppVersion->FAppName + u" " + AppVersion->GetAppVersion();
 }
 
 TZyrApp_Form::TZyrApp_Form(TComponent* owner) : TForm(owner) {
     BeginLoading();
     SetName(u"ZyrApp_Form");
+    // The version record exists before the first project, whose file
+    // identifier carries the version.
+    AppVersion = std::make_unique<TXWAppVersion>(u"Z-Y-R", u"", u"1.55", u"0711");
     SetCaption(ZyrMainCaption());
     SetColor(clWhite);
     Font().SetName(u"MS Sans Serif");

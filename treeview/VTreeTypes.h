@@ -3,6 +3,8 @@
 // here is plain data without ownership.
 #pragma once
 
+#include "classlib/Color.h"
+#include "classlib/Geometry.h"
 #include "treeview/PackedSet.h"
 
 #include <cstdint>
@@ -123,28 +125,15 @@ using TColumnIndex = std::int32_t;
 constexpr TColumnIndex NoColumn = -1;
 constexpr TColumnIndex InvalidColumn = -2;
 
-// Colours as the class library stores them: RGB in the low 24 bits, or a
-// system colour index with the top bit set.
-using TColor = std::int32_t;
-constexpr TColor clWindowText = static_cast<TColor>(0x80000008u);
-constexpr TColor clWindow = static_cast<TColor>(0x80000005u);
-constexpr TColor clHighlight = static_cast<TColor>(0x8000000Du);
-constexpr TColor clBtnFace = static_cast<TColor>(0x8000000Fu);
-constexpr TColor clBtnShadow = static_cast<TColor>(0x80000010u);
-
-struct TPoint {
-    std::int32_t X = 0;
-    std::int32_t Y = 0;
-    bool operator==(const TPoint&) const = default;
-};
-
-struct TRect {
-    std::int32_t Left = 0;
-    std::int32_t Top = 0;
-    std::int32_t Right = 0;
-    std::int32_t Bottom = 0;
-    bool operator==(const TRect&) const = default;
-};
+// Colours, points and rectangles are the class library's.
+using cl::TColor;
+using cl::TPoint;
+using cl::TRect;
+using cl::clBtnFace;
+using cl::clBtnShadow;
+using cl::clHighlight;
+using cl::clWindow;
+using cl::clWindowText;
 
 struct TVNode;
 using PVNode = TVNode*;
