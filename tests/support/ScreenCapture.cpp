@@ -1,5 +1,9 @@
 #include "tests/support/ScreenCapture.h"
 
+#include "classlib/win/ClientDC.h"
+#include "classlib/win/ObjectSelection.h"
+#include "classlib/win/UniqueHandle.h"
+
 #include <zlib.h>
 
 #include <fstream>
@@ -8,65 +12,19 @@
 namespace testing_support {
 namespace {
 
-class ScreenDC {
-public:
-    ScreenDC() : dc_(GetDC(nullptr)) {}
-    ~ScreenDC() { ReleaseDC(nullptr, dc_); }
-    ScreenDC(const ScreenDC&) = delete;
-    ScreenDC& operator=(const ScreenDC&) = delete;
-    HDC get() const { return dc_; }
-
-private:
-    HDC dc_;
-};
-
-class MemoryDC {
-public:
-    explicit MemoryDC(HDC compatible) : dc_(CreateCompatibleDC(compatible)) {}
-    ~MemoryDC() { DeleteDC(dc_); }
-    MemoryDC(const MemoryDC&) = delete;
-    MemoryDC& operator=(const MemoryDC&) = delete;
-    HDC get() const { return dc_; }
-
-private:
-    HDC dc_;
-};
-
-class DibSection {
-public:
-    DibSection(HDC dc, int width, int height) {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height; // top-down rows
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        bitmap_ = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits_, nullptr, 0);
-        if (!bitmap_) throw std::runtime_error("CreateDIBSection failed");
-    }
-    ~DibSection() { DeleteObject(bitmap_); }
-    DibSection(const DibSection&) = delete;
-    DibSection& operator=(const DibSection&) = delete;
-    HBITMAP get() const { return bitmap_; }
-    const uint32_t* bits() const { return static_cast<const uint32_t*>(bits_); }
-
-private:
-    HBITMAP bitmap_ = nullptr;
-    void* bits_ = nullptr;
-};
-
-class Selection {
-public:
-    Selection(HDC dc, HGDIOBJ object) : dc_(dc), old_(SelectObject(dc, object)) {}
-    ~Selection() { SelectObject(dc_, old_); }
-    Selection(const Selection&) = delete;
-    Selection& operator=(const Selection&) = delete;
-
-private:
-    HDC dc_;
-    HGDIOBJ old_;
-};
+// A top-down 32-bit DIB section; the bits stay valid while the bitmap lives.
+cl::UniqueBitmap CreateDib(HDC dc, int width, int height, void** bits) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    cl::UniqueBitmap bitmap(CreateDIBSection(dc, &info, DIB_RGB_COLORS, bits, nullptr, 0));
+    if (!bitmap) throw std::runtime_error("CreateDIBSection failed");
+    return bitmap;
+}
 
 void PutBigEndian(std::string& out, uint32_t value) {
     for (int shift = 24; shift >= 0; shift -= 8) out += char((value >> shift) & 0xFF);
@@ -83,15 +41,17 @@ void PutChunk(std::string& out, const char* type, const std::string& data) {
 
 ScreenCapture ScreenCapture::FromScreen(const RECT& area) {
     ScreenCapture capture(area.right - area.left, area.bottom - area.top);
-    ScreenDC screen;
-    MemoryDC memory(screen.get());
-    DibSection dib(screen.get(), capture.width_, capture.height_);
+    cl::ClientDC screen;
+    cl::UniqueMemoryDC memory(CreateCompatibleDC(screen.Handle()));
+    void* bits = nullptr;
+    cl::UniqueBitmap dib = CreateDib(screen.Handle(), capture.width_, capture.height_, &bits);
     {
-        Selection selected(memory.get(), dib.get());
-        BitBlt(memory.get(), 0, 0, capture.width_, capture.height_, screen.get(), area.left, area.top, SRCCOPY);
+        cl::ObjectSelection selected(memory.Get(), dib.Get());
+        BitBlt(memory.Get(), 0, 0, capture.width_, capture.height_, screen.Handle(), area.left, area.top, SRCCOPY);
         GdiFlush();
     }
-    for (size_t i = 0; i < capture.pixels_.size(); ++i) capture.pixels_[i] = dib.bits()[i] & 0xFFFFFF;
+    const auto* source = static_cast<const uint32_t*>(bits);
+    for (size_t i = 0; i < capture.pixels_.size(); ++i) capture.pixels_[i] = source[i] & 0xFFFFFF;
     return capture;
 }
 
