@@ -11,7 +11,8 @@
 
 namespace {
 
-// Counts until told to stop; signals once it has started.
+// Counts until told to stop; signals once it has counted, so a test that stops
+// it right after the signal still sees work done.
 class Counter : public cl::Thread {
 public:
     ~Counter() override { TerminateAndWait(); }
@@ -20,6 +21,7 @@ public:
 
 protected:
     void Execute() override {
+        ++count;
         started.SetEvent();
         while (!Terminated()) ++count;
     }
