@@ -3,13 +3,12 @@
 // either the link or the action goes.
 #pragma once
 
-#include "classlib/Types.h"
+#include "classlib/Persistent.h"
 
 namespace cl {
 
 class TBasicAction;
 class TComponent;
-class TObject;
 
 class TBasicActionLink {
 public:

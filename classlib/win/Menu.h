@@ -51,7 +51,8 @@ protected:
     void PrepareToShow();
     // A platform popup menu of the visible items below item, owned by the caller.
     static HMENU BuildPopupMenu(TMenuItem& item);
-    static void AppendItems(HMENU menu, TMenuItem& item);
+    static void AppendItems(HMENU menu, TMenuItem& parent);
+    static void AppendItem(HMENU menu, TMenuItem& item);
 
 private:
     TMenuItem* items_; // owned (a component without owner)

@@ -3,6 +3,7 @@
 // replace the platform's. The platform menu lives only while it shows.
 #pragma once
 
+#include "classlib/win/Control.h"
 #include "classlib/win/Menu.h"
 #include "classlib/win/PopupMenuBase.h"
 
@@ -16,9 +17,9 @@ public:
 
     void Popup(int x, int y) override;
     TComponent& MenuComponent() override { return *this; }
-    // The item chosen by the last Popup, or nullptr when it was dismissed
-    // (not owned; valid while the item lives).
-    TMenuItem* LastChosen() const noexcept { return lastChosen_; }
+    // The item chosen by the last Popup; nullptr when the menu was dismissed
+    // or the item is gone.
+    TMenuItem* LastChosen() { return FindItem(lastCommand_); }
 
     TNotifyEvent OnPopup;
     TNotifyEvent OnClose;
@@ -32,7 +33,7 @@ protected:
     void Teardown() override;
 
 private:
-    TMenuItem* lastChosen_ = nullptr; // not owned
+    int lastCommand_ = 0;
 };
 
 } // namespace cl
