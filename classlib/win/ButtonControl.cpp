@@ -1,0 +1,61 @@
+#include "classlib/win/ButtonControl.h"
+
+#include <utility>
+
+namespace cl {
+
+TButtonControl::TButtonControl(TComponent* owner) : TWinControl(owner) {
+    // The window itself reports clicks; the mouse-up path must not add one.
+    ExcludeControlStyle(csClickEvents);
+    SetTabStop(true);
+}
+
+TButtonControl::~TButtonControl() = default;
+
+bool TButtonControl::Checked() { return false; }
+
+void TButtonControl::SetChecked(bool) {}
+
+void TButtonControl::SetWordWrap(bool value) {
+    if (value == wordWrap_) return;
+    wordWrap_ = value;
+    RecreateWnd();
+}
+
+void TButtonControl::ActionChange(TActionProperty property, LPARAM value) {
+    if (property != apChecked) return;
+    const bool disabled = std::exchange(clicksDisabled_, true);
+    SetChecked(value != 0);
+    clicksDisabled_ = disabled;
+}
+
+void TButtonControl::CreateParams(TCreateParams& params) {
+    TWinControl::CreateParams(params);
+    params.SuperclassName = u"BUTTON";
+    if (wordWrap_) params.Style |= BS_MULTILINE;
+}
+
+void TButtonControl::ButtonClicked() { Click(); }
+
+void TButtonControl::WndProc(TMessage& m) {
+    if (IsPlatformMouseMessage(m.Msg)) {
+        // The platform class acts on the mouse first (selects, presses,
+        // places the caret); the mouse events follow.
+        if (HandleAllocated()) DefaultHandler(m);
+        const LRESULT result = m.Result;
+        TWinControl::WndProc(m);
+        m.Result = result;
+        return;
+    }
+    if (m.Msg == CN_COMMAND) {
+        if (HIWORD(m.WParam) == BN_CLICKED) ButtonClicked();
+        return;
+    }
+    if (m.Msg == CM_ACTIONCHANGE) {
+        ActionChange(static_cast<TActionProperty>(m.WParam), m.LParam);
+        return;
+    }
+    TWinControl::WndProc(m);
+}
+
+} // namespace cl
