@@ -1,5 +1,6 @@
 #include "classlib/win/Menu.h"
 
+#include "classlib/win/Bitmap.h"
 #include "classlib/win/CustomImageList.h"
 #include "classlib/win/MenuItem.h"
 
@@ -122,6 +123,10 @@ void TMenu::AppendItem(HMENU menu, TMenuItem& item) {
     if (!item.IsLine()) {
         info.fMask |= MIIM_STRING;
         info.dwTypeData = reinterpret_cast<LPWSTR>(caption.data());
+    }
+    if (item.HasBitmap() && !item.Bitmap().Empty()) {
+        info.fMask |= MIIM_BITMAP;
+        info.hbmpItem = item.Bitmap().Handle();
     }
     if (item.Count() > 0) {
         info.fMask |= MIIM_SUBMENU;

@@ -31,6 +31,7 @@ void CALLBACK PostMenuKeys(HWND, UINT, UINT_PTR timer, DWORD) {
     const HWND menu = ::FindWindowW(L"#32768", nullptr);
     if (!menu || !::IsWindowVisible(menu)) return;
     ::KillTimer(nullptr, timer);
+    ::UpdateWindow(menu); // painted before the keys close it
     for (WORD key : g_menuKeys) {
         ::PostMessageW(menu, WM_KEYDOWN, key, 1);
         ::PostMessageW(menu, WM_KEYUP, key, 0xC0000001);
@@ -150,8 +151,24 @@ TEST(PopupMenu, OpensThroughThePlatformAndClicksTheChosenItem) {
     PopupWithKeys(menu, {VK_DOWN, VK_RETURN});
     EXPECT_EQ(clicks, std::vector<std::u16string>{u"&Otwórz"});
 
+    // An item with its own drawing is measured and drawn through its events.
+    int measured = 0, drawn = 0;
+    grouped->OnMeasureItem = [&](TObject*, TCanvas&, int& width, int& height) {
+        ++measured;
+        width = 120;
+        height = 20;
+    };
+    grouped->OnDrawItem = [&](TObject* sender, TCanvas& canvas, TRect rect, bool) {
+        EXPECT_EQ(sender, grouped);
+        EXPECT_EQ(rect.Height(), 20);
+        canvas.Brush().SetColor(clRed);
+        canvas.FillRect(rect);
+        ++drawn;
+    };
     clicks.clear();
     PopupWithKeys(menu, {VK_ESCAPE});
+    EXPECT_GT(measured, 0);
+    EXPECT_GT(drawn, 0);
     EXPECT_TRUE(clicks.empty());
     EXPECT_EQ(menu.LastChosen(), nullptr);
 }
