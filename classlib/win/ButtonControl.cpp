@@ -1,5 +1,7 @@
 #include "classlib/win/ButtonControl.h"
 
+#include "classlib/win/PlatformMouse.h"
+
 #include <utility>
 
 namespace cl {
@@ -39,12 +41,7 @@ void TButtonControl::ButtonClicked() { Click(); }
 
 void TButtonControl::WndProc(TMessage& m) {
     if (IsPlatformMouseMessage(m.Msg)) {
-        // The platform class acts on the mouse first (selects, presses,
-        // places the caret); the mouse events follow.
-        if (HandleAllocated()) DefaultHandler(m);
-        const LRESULT result = m.Result;
-        TWinControl::WndProc(m);
-        m.Result = result;
+        PlatformMouseFirst(*this, m);
         return;
     }
     if (m.Msg == CN_COMMAND) {

@@ -1,5 +1,6 @@
 #include "classlib/win/CustomComboBox.h"
 
+#include "classlib/win/PlatformMouse.h"
 #include "classlib/win/WinGeometry.h"
 
 #include <algorithm>
@@ -158,12 +159,7 @@ void TCustomComboBox::TextChanged() {
 
 void TCustomComboBox::WndProc(TMessage& m) {
     if (IsPlatformMouseMessage(m.Msg)) {
-        // The platform class acts on the mouse first (selects, presses,
-        // places the caret); the mouse events follow.
-        if (HandleAllocated()) DefaultHandler(m);
-        const LRESULT result = m.Result;
-        TWinControl::WndProc(m);
-        m.Result = result;
+        PlatformMouseFirst(*this, m);
         return;
     }
     switch (m.Msg) {

@@ -1,6 +1,7 @@
 #include "classlib/win/CustomEdit.h"
 
 #include "classlib/win/Canvas.h"
+#include "classlib/win/PlatformMouse.h"
 
 #include <algorithm>
 
@@ -43,12 +44,7 @@ void TCustomEdit::CreateHandleDone() {
 
 void TCustomEdit::WndProc(TMessage& m) {
     if (IsPlatformMouseMessage(m.Msg)) {
-        // The platform class acts on the mouse first (selects, presses,
-        // places the caret); the mouse events follow.
-        if (HandleAllocated()) DefaultHandler(m);
-        const LRESULT result = m.Result;
-        TWinControl::WndProc(m);
-        m.Result = result;
+        PlatformMouseFirst(*this, m);
         return;
     }
     switch (m.Msg) {

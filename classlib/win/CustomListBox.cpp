@@ -2,6 +2,7 @@
 
 #include "classlib/ObjectList.h"
 #include "classlib/StrUtils.h"
+#include "classlib/win/PlatformMouse.h"
 #include "classlib/win/WinGeometry.h"
 
 #include <algorithm>
@@ -225,12 +226,7 @@ TRect TCustomListBox::ItemRect(int index) {
 
 void TCustomListBox::WndProc(TMessage& m) {
     if (IsPlatformMouseMessage(m.Msg)) {
-        // The platform class acts on the mouse first (selects, presses,
-        // places the caret); the mouse events follow.
-        if (HandleAllocated()) DefaultHandler(m);
-        const LRESULT result = m.Result;
-        TWinControl::WndProc(m);
-        m.Result = result;
+        PlatformMouseFirst(*this, m);
         return;
     }
     switch (m.Msg) {

@@ -1,6 +1,7 @@
 #include "classlib/win/ScrollBar.h"
 
 #include "classlib/win/Canvas.h"
+#include "classlib/win/PlatformMouse.h"
 
 #include <algorithm>
 
@@ -75,12 +76,7 @@ void TScrollBar::Scroll(TScrollCode scrollCode, int& scrollPos) {
 
 void TScrollBar::WndProc(TMessage& m) {
     if (IsPlatformMouseMessage(m.Msg)) {
-        // The platform class acts on the mouse first (selects, presses,
-        // places the caret); the mouse events follow.
-        if (HandleAllocated()) DefaultHandler(m);
-        const LRESULT result = m.Result;
-        TWinControl::WndProc(m);
-        m.Result = result;
+        PlatformMouseFirst(*this, m);
         return;
     }
     if (m.Msg == CN_HSCROLL || m.Msg == CN_VSCROLL) {

@@ -25,13 +25,6 @@ using enum TEditCharCase;
 // these two are written qualified: TBorderStyle::bsSingle.
 enum class TBorderStyle { bsNone, bsSingle };
 
-// The mouse messages a platform control class must see besides our own
-// mouse events (the class library's mouse handling does not pass them on):
-// buttons and moves, not the wheel, which has its own road.
-inline bool IsPlatformMouseMessage(UINT msg) noexcept {
-    return msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST && msg != WM_MOUSEWHEEL && msg != WM_MOUSEHWHEEL;
-}
-
 // The whole text of a window (empty for no window).
 inline ustring WindowText(HWND window) {
     if (!window) return {};
