@@ -148,6 +148,17 @@ ChartLayout TBarChart::Layout() {
     params.PointsPerPage = maxPointsPerPage_;
     params.Page = page_;
     params.ScaleLastPage = scaleLastPage_;
+    const ChartLayout first(params, series_->Values());
+    if (!series_->MarksVisible() || first.VisibleCount() == 0) return first;
+    // The room after the longest bar grows when a mark would not fit in it
+    // and the right margin, so that no value is cut off at the border.
+    MeasureCanvas canvas;
+    canvas.SetFont(Font());
+    int widest = 0;
+    for (int row = 0; row < first.VisibleCount(); ++row)
+        widest = std::max(widest, canvas.TextWidth(series_->MarkText(first.FirstIndex() + row)));
+    const int marginRoom = margins_.Right - 2; // the border and a clear pixel before it
+    params.MaximumOffset = std::max(params.MaximumOffset, kMarkGap + widest - marginRoom);
     return ChartLayout(params, series_->Values());
 }
 

@@ -67,7 +67,9 @@ public:
     // The label drawn for the point at valueIndex: its own label as
     // OnGetAxisLabel leaves it.
     ustring AxisLabel(int valueIndex);
-    // Where things are on the current page at the current size.
+    // Where things are on the current page at the current size. The room
+    // after the longest bar is the bottom axis's MaximumOffset, or more when
+    // the page's widest mark needs it.
     ChartLayout Layout();
     // The page text's rectangle in client coordinates.
     TRect PageToolRect();

@@ -147,6 +147,14 @@ TEST(BarChart, DrawsTwentyFiveValuesOverThreePagesWithWrappedLabels) {
     EXPECT_TRUE(Near(shot.Pixel(first.Left + 1, y), chart.Series1().GradientEndColor(), 6))
         << std::hex << shot.Pixel(first.Left + 1, y);
 
+    // The longest bar's mark fits inside the border.
+    int markRight = 0;
+    for (int px = first.Right; px < 419; ++px)
+        if (Dark(shot.Pixel(px, y))) markRight = px;
+    EXPECT_GT(markRight, first.Right + 3);
+    EXPECT_TRUE(Near(shot.Pixel(419, y), MakeColor(128, 128, 255), 0));
+    for (int py = first.Top; py < first.Bottom; ++py) EXPECT_FALSE(Dark(shot.Pixel(418, py))) << py;
+
     // The first label is wrapped into two lines: its text is taller than one line.
     ASSERT_NE(chart.AxisLabel(0).find(TBarChart::LineSeparator), ustring::npos);
     const TRect labels = layout.LabelRect(0);
