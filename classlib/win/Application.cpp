@@ -20,12 +20,6 @@ constexpr UINT_PTR ShowHintTimer = 1;
 constexpr UINT_PTR HideHintTimer = 2;
 
 const wchar_t* Wide(const ustring& s) { return reinterpret_cast<const wchar_t*>(s.c_str()); }
-
-// The short part of a hint: the text before the first "|".
-ustring ShortHint(const ustring& hint) {
-    const size_t bar = hint.find(u'|');
-    return bar == ustring::npos ? hint : hint.substr(0, bar);
-}
 } // namespace
 
 TApplication::TApplication(TComponent* owner) : TComponent(owner) {
@@ -272,7 +266,7 @@ void TApplication::ActivateHint(TPoint cursorPos) {
     info.CursorRect = control->ClientRect();
     info.CursorPos = control->ScreenToClient(cursorPos);
     info.HideTimeout = hintHidePause_;
-    info.HintStr = ShortHint(control->Hint());
+    info.HintStr = GetShortHint(control->Hint());
     bool canShow = control->Perform(CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&info)) == 0;
     if (canShow && OnShowHint) OnShowHint(info.HintStr, canShow, info);
     if (!canShow || info.HintStr.empty() || hintControl_ != control) return;
@@ -285,6 +279,9 @@ void TApplication::ActivateHint(TPoint cursorPos) {
     hintWindow_->ActivateHintData(rect, info.HintStr, info.HintData);
     hintActive_ = true;
     if (info.HideTimeout > 0) ::SetTimer(Handle(), HideHintTimer, static_cast<UINT>(info.HideTimeout), nullptr);
+    // A control that wants its hint refreshed (a tree showing cell texts) asks
+    // for another round after ReshowTimeout.
+    if (info.ReshowTimeout > 0) StartHintTimer(info.ReshowTimeout);
 }
 
 void TApplication::CancelHint() {

@@ -224,6 +224,7 @@ TCanvas& TBitmap::Canvas() {
 }
 
 void TBitmap::SetHandle(HBITMAP bitmap) {
+    if (bitmap && bitmap == bitmap_.Get()) return;
     UniqueBitmap given(bitmap);
     BITMAP description{};
     if (!bitmap || ::GetObjectW(bitmap, sizeof description, &description) == 0) {
@@ -267,7 +268,7 @@ TColor TBitmap::TransparentColor() const {
     if (transparentMode_ == tmFixed) return transparentColor_;
     if (Empty()) return clNone;
     ::GdiFlush();
-    return PixelToColor(ToPixelBuffer().Pixel(0, height_ - 1));
+    return PixelToColor(PixelOfRow(Row(height_ - 1), 0));
 }
 
 void TBitmap::SetTransparentColor(TColor color) {
@@ -424,27 +425,31 @@ PixelBuffer TBitmap::ToPixelBuffer() const {
     PixelBuffer pixels(width_, height_);
     if (!bitmap_) return pixels;
     ::GdiFlush();
-    const int bits = BitsPerPixel();
     for (int y = 0; y < height_; ++y) {
         const std::uint8_t* row = Row(y);
         std::uint32_t* out = pixels.ScanLine(y);
-        for (int x = 0; x < width_; ++x) {
-            switch (bits) {
-            case 32: std::memcpy(&out[x], row + 4 * x, 4); break;
-            case 24:
-                out[x] = 0xFF000000u | (std::uint32_t{row[3 * x + 2]} << 16) | (std::uint32_t{row[3 * x + 1]} << 8) |
-                         row[3 * x];
-                break;
-            default: {
-                const int perByte = 8 / bits;
-                const int shift = 8 - bits * (x % perByte + 1);
-                const unsigned index = (row[x / perByte] >> shift) & ((1u << bits) - 1);
-                out[x] = index < colorTable_.size() ? QuadToPixel(colorTable_[index]) : 0xFF000000u;
-            }
-            }
-        }
+        for (int x = 0; x < width_; ++x) out[x] = PixelOfRow(row, x);
     }
     return pixels;
+}
+
+std::uint32_t TBitmap::PixelOfRow(const std::uint8_t* row, int x) const {
+    const int bits = BitsPerPixel();
+    switch (bits) {
+    case 32: {
+        std::uint32_t p;
+        std::memcpy(&p, row + 4 * x, 4);
+        return p;
+    }
+    case 24:
+        return 0xFF000000u | (std::uint32_t{row[3 * x + 2]} << 16) | (std::uint32_t{row[3 * x + 1]} << 8) | row[3 * x];
+    default: {
+        const int perByte = 8 / bits;
+        const int shift = 8 - bits * (x % perByte + 1);
+        const unsigned index = (row[x / perByte] >> shift) & ((1u << bits) - 1);
+        return index < colorTable_.size() ? QuadToPixel(colorTable_[index]) : 0xFF000000u;
+    }
+    }
 }
 
 void TBitmap::FromPixelBuffer(const PixelBuffer& pixels, TPixelFormat format) {

@@ -122,6 +122,8 @@ private:
     // picture's top-left part into it.
     void Recreate(int width, int height, TPixelFormat format, bool keepPicture);
     std::uint8_t* Row(int y) const;
+    // Pixel x of a row as 0xAARRGGBB (alpha 255 below 32 bits).
+    std::uint32_t PixelOfRow(const std::uint8_t* row, int x) const;
 
     int width_ = 0;
     int height_ = 0;

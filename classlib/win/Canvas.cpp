@@ -282,6 +282,6 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRe
     Changed();
 }
 
-void TCanvas::Refresh() { DeselectAll(); }
+void TCanvas::Refresh() noexcept { DeselectAll(); }
 
 } // namespace cl

@@ -3,7 +3,8 @@
 // they change or the DC goes. This base class borrows its DC (SetHandle) and
 // never frees it; canvases that make their own DC (bitmaps, controls) override
 // CreateHandle and let their DC go with SetHandle(nullptr). The font, pen and
-// brush are owned.
+// brush are owned. The graphics classes keep the class library's names and,
+// like the rest of it, live in namespace cl.
 #pragma once
 
 #include "classlib/Color.h"
@@ -103,7 +104,7 @@ public:
     void SetCopyMode(DWORD mode) noexcept { copyMode_ = mode; }
 
     // Deselects the font, pen and brush so the DC holds its stock objects again.
-    void Refresh();
+    void Refresh() noexcept;
 
     ChangeEvent OnChange;
     ChangeEvent OnChanging;

@@ -1,5 +1,6 @@
 #include "classlib/win/Control.h"
 
+#include "classlib/CaseFold.h"
 #include "classlib/ExceptionSink.h"
 #include "classlib/StrUtils.h"
 #include "classlib/win/Application.h"
@@ -8,6 +9,18 @@
 #include "classlib/win/WinControl.h"
 
 namespace cl {
+
+bool IsAccel(WORD key, ustring_view caption) {
+    for (size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != u'&') continue;
+        if (caption[i + 1] == u'&') { // "&&" is a literal ampersand
+            ++i;
+            continue;
+        }
+        return FoldUpper(caption[i + 1]) == FoldUpper(static_cast<char16_t>(key));
+    }
+    return false;
+}
 
 TControl::TControl(TComponent* owner)
     : TComponent(owner), margins_(std::make_unique<TMargins>()), constraints_(std::make_unique<TSizeConstraints>()),
@@ -101,7 +114,9 @@ void TControl::DefaultHandler(TMessage& m) {
 
 void TControl::HandleMouseDown(TMessage& m, TMouseButton button, bool doubleClick) {
     if (Application) Application->CancelHint();
-    if (TCustomForm* form = GetParentForm(); form && form->ActiveControl() && button == mbLeft)
+    // Every press ends the pressed, hot and dropped states of the focused
+    // control, which learns who was pressed.
+    if (TCustomForm* form = GetParentForm(); form && form->ActiveControl() && form->ActiveControl() != this)
         form->ActiveControl()->Perform(CM_CANCELMODE, 0, reinterpret_cast<LPARAM>(this));
     TShiftState shift = KeysToShiftState(m.WParam);
     if (doubleClick) shift.Include(ssDouble);

@@ -46,6 +46,16 @@ enum class TControlStateItem {
 using TControlState = EnumSet<TControlStateItem>;
 using enum TControlStateItem;
 
+// A form's border styles; the first two are also a control's frame (TBorderStyle).
+enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+using enum TFormBorderStyle;
+using TBorderStyle = TFormBorderStyle;
+
+enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
+using enum TAlignment;
+enum class TVerticalAlignment { taAlignTop, taAlignBottom, taVerticalCenter };
+using enum TVerticalAlignment;
+
 enum class TBiDiMode { bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly };
 using enum TBiDiMode;
 
@@ -82,6 +92,9 @@ using TMouseWheelEvent =
 using TMouseWheelUpDownEvent =
     std::function<void(TObject* sender, TShiftState shift, TPoint mousePos, bool& handled)>;
 using TContextPopupEvent = std::function<void(TObject* sender, TPoint mousePos, bool& handled)>;
+
+// True when caption marks key as its accelerator ("&Open" and 'o' or 'O').
+bool IsAccel(WORD key, ustring_view caption);
 
 class TControl : public TComponent {
     CL_CLASS(TControl, TComponent)

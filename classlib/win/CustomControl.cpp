@@ -33,6 +33,12 @@ void TCustomControl::DestroyWnd() {
     TWinControl::DestroyWnd();
 }
 
+void TCustomControl::WndProc(TMessage& m) {
+    // A DC taken for drawing outside WM_PAINT belongs to the window going away.
+    if (m.Msg == WM_DESTROY) canvas_->FreeHandle();
+    TWinControl::WndProc(m);
+}
+
 void TCustomControl::Paint() {}
 
 } // namespace cl

@@ -17,6 +17,7 @@ public:
     ~TCustomControl() override;
 
     TControlCanvas& Canvas() noexcept { return *canvas_; }
+    void WndProc(TMessage& message) override;
 
 protected:
     // Draws the client area on Canvas.

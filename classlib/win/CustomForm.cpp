@@ -321,7 +321,9 @@ TModalResult TCustomForm::ShowModal() {
 
 void TCustomForm::SetActiveControl(TWinControl* control) {
     if (control == activeControl_) return;
-    Assert(!control || (control != this && ContainsControl(control)), u"Control is not on this form");
+    // While loading, a form may name its active control before that control
+    // has found its parent.
+    Assert(!control || IsLoading() || (control != this && ContainsControl(control)), u"Control is not on this form");
     activeControl_ = control;
     if (control && active_ && HandleAllocated() && control->CanFocus()) ::SetFocus(control->Handle());
 }
@@ -374,7 +376,6 @@ void TCustomForm::WndProc(TMessage& m) {
     case CM_VISIBLECHANGED: HandleVisibleChanged(m); return;
     case CM_DIALOGKEY: HandleDialogKey(m); return;
     case CM_RELEASE: HandleRelease(m); return;
-    case CM_FOCUSCHANGED: Broadcast(m); return;
     default: break;
     }
     TWinControl::WndProc(m);

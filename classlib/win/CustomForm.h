@@ -13,8 +13,6 @@
 
 namespace cl {
 
-enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
-using enum TFormBorderStyle;
 enum class TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
 using TBorderIcons = EnumSet<TBorderIcon>;
 using enum TBorderIcon;

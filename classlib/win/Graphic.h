@@ -48,10 +48,11 @@ public:
     // position; EInvalidGraphic for data it cannot read.
     virtual void LoadFromStream(Stream& source) = 0;
     virtual void SaveToStream(Stream& target) const = 0;
-    void LoadFromFile(const ustring& fileName);
+    // Kinds that read a file differently from a stream override these.
+    virtual void LoadFromFile(const ustring& fileName);
     // Through a temporary file: an existing file is replaced only when the
     // whole picture was written.
-    void SaveToFile(const ustring& fileName) const;
+    virtual void SaveToFile(const ustring& fileName) const;
 
     // Takes the picture of another graphic (or of a picture's graphic); kinds
     // override it for what they can take, the base raises EConvertError.

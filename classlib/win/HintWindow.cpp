@@ -11,6 +11,16 @@ namespace {
 constexpr UINT HintTextFormat = DT_LEFT | DT_WORDBREAK | DT_NOPREFIX;
 }
 
+ustring GetShortHint(const ustring& hint) {
+    const size_t bar = hint.find(u'|');
+    return bar == ustring::npos ? hint : hint.substr(0, bar);
+}
+
+ustring GetLongHint(const ustring& hint) {
+    const size_t bar = hint.find(u'|');
+    return bar == ustring::npos ? hint : hint.substr(bar + 1);
+}
+
 THintWindow::THintWindow(TComponent* owner) : TCustomControl(owner) {
     SetColor(clInfoBk);
     SetVisible(false);

@@ -29,6 +29,11 @@ struct THintInfo {
     void* HintData = nullptr;
 };
 
+// The parts of a hint text "short|long": the text before the first "|", and
+// the text after it (the whole text when there is no "|").
+ustring GetShortHint(const ustring& hint);
+ustring GetLongHint(const ustring& hint);
+
 class THintWindow : public TCustomControl {
     CL_CLASS(THintWindow, TCustomControl)
 public:

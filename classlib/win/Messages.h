@@ -157,5 +157,6 @@ static_assert(CM_MOUSEENTER == 0xB013 && CM_MOUSELEAVE == 0xB014 && CM_RELEASE =
 static_assert(CM_SYSCOLORCHANGE == 0xB024 && CM_BIDIMODECHANGED == 0xB03C);
 static_assert(CN_CTLCOLOREDIT == 0xBD33 && CN_CTLCOLORSTATIC == 0xBD38);
 static_assert(sizeof(TMessage::WParam) == sizeof(void*) && sizeof(TMessage::Result) == sizeof(void*));
+static_assert(sizeof(TMessage) == 4 * sizeof(void*), "one message record is four pointer-sized slots");
 
 } // namespace cl

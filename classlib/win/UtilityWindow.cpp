@@ -23,7 +23,7 @@ void RegisterOnce(WNDPROC procedure) {
 
 UtilityWindow::UtilityWindow(Handler handler) : handler_(std::move(handler)) {
     RegisterOnce(Procedure);
-    window_ = ::CreateWindowExW(0, ClassName(), L"", WS_POPUP, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+    window_ = ::CreateWindowExW(0, ClassName(), L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
                                 ::GetModuleHandleW(nullptr), nullptr);
     if (!window_) RaiseLastOSError();
     ::SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));

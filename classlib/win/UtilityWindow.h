@@ -1,6 +1,8 @@
-// A hidden message-only window whose messages go to one handler: the home of
-// timers and of other messages that need a window but no control. The
-// handler's exceptions stop at the window procedure. Owns its window.
+// A hidden top-level window whose messages go to one handler: the home of
+// timers and of other messages that need a window but no control, and an
+// owner window for shell calls. It hears application-wide broadcasts such as
+// activation changes. The handler's exceptions stop at the window procedure.
+// Owns its window.
 #pragma once
 
 #include "classlib/win/Messages.h"

@@ -432,8 +432,12 @@ TRect TWinControl::ClientRect() {
         ::GetClientRect(handle_, &r);
         return FromRECT(r);
     }
-    const int inset = 2 * borderWidth_;
-    return Rect(0, 0, std::max(Width() - inset, 0), std::max(Height() - inset, 0));
+    const int bevel = BevelSize();
+    const int insetX = 2 * borderWidth_ + (bevelEdges_.Contains(beLeft) ? bevel : 0) +
+                       (bevelEdges_.Contains(beRight) ? bevel : 0);
+    const int insetY = 2 * borderWidth_ + (bevelEdges_.Contains(beTop) ? bevel : 0) +
+                       (bevelEdges_.Contains(beBottom) ? bevel : 0);
+    return Rect(0, 0, std::max(Width() - insetX, 0), std::max(Height() - insetY, 0));
 }
 
 TPoint TWinControl::ClientOrigin() {
@@ -542,24 +546,27 @@ void TWinControl::SelectNext(TWinControl* current, bool forward, bool checkTabSt
 void TWinControl::SetBorderWidth(int value) {
     if (value == borderWidth_) return;
     borderWidth_ = std::max(value, 0);
+    FrameChanged();
+}
+
+void TWinControl::SetBevelEdges(TBevelEdges edges) { bevelEdges_ = edges; FrameChanged(); }
+void TWinControl::SetBevelInner(TBevelCut cut) { bevelInner_ = cut; FrameChanged(); }
+void TWinControl::SetBevelOuter(TBevelCut cut) { bevelOuter_ = cut; FrameChanged(); }
+void TWinControl::SetBevelKind(TBevelKind kind) { bevelKind_ = kind; FrameChanged(); }
+void TWinControl::SetBevelWidth(int width) { bevelWidth_ = std::max(width, 1); FrameChanged(); }
+
+void TWinControl::FrameChanged() {
     if (handle_)
         ::SetWindowPos(handle_, nullptr, 0, 0, 0, 0,
                        SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     Realign();
 }
 
-void TWinControl::SetBevelEdges(TBevelEdges edges) { bevelEdges_ = edges; RecreateWnd(); }
-void TWinControl::SetBevelInner(TBevelCut cut) { bevelInner_ = cut; RecreateWnd(); }
-void TWinControl::SetBevelOuter(TBevelCut cut) { bevelOuter_ = cut; RecreateWnd(); }
-void TWinControl::SetBevelKind(TBevelKind kind) { bevelKind_ = kind; RecreateWnd(); }
-void TWinControl::SetBevelWidth(int width) { bevelWidth_ = std::max(width, 1); RecreateWnd(); }
-
 void TWinControl::SetCtl3D(bool value) {
     parentCtl3D_ = false;
     if (value == ctl3D_) return;
     ctl3D_ = value;
     Perform(CM_CTL3DCHANGED);
-    NotifyChildren(CM_PARENTCTL3DCHANGED);
 }
 
 void TWinControl::SetParentCtl3D(bool value) {
@@ -772,6 +779,14 @@ void TWinControl::WndProc(TMessage& m) {
     case CM_ENABLEDCHANGED: HandleEnabledChanged(m); return;
     case CM_VISIBLECHANGED: HandleVisibleChanged(m); return;
     case CM_SHOWHINTCHANGED: NotifyChildren(CM_PARENTSHOWHINTCHANGED); return;
+    case CM_FOCUSCHANGED: Broadcast(m); return;
+    case CM_CTL3DCHANGED: NotifyChildren(CM_PARENTCTL3DCHANGED); return;
+    case CM_PARENTCTL3DCHANGED:
+        if (parentCtl3D_ && Parent() && Parent()->Ctl3D() != ctl3D_) {
+            ctl3D_ = Parent()->Ctl3D();
+            Perform(CM_CTL3DCHANGED);
+        }
+        return;
     case CM_SYSCOLORCHANGE: NotifyChildren(CM_SYSCOLORCHANGE); return;
     case WM_SYSCOLORCHANGE:
         NotifyChildren(CM_SYSCOLORCHANGE);
@@ -784,6 +799,7 @@ void TWinControl::WndProc(TMessage& m) {
         DefaultHandler(m);
         return;
     case WM_NCCALCSIZE: HandleNCCalcSize(m); return;
+    case WM_NCPAINT: HandleNCPaint(m); return;
     case WM_DESTROY: HandleDestroy(m); return;
     case WM_SETTEXT:
         DefaultHandler(m);
@@ -807,6 +823,13 @@ void TWinControl::WndProc(TMessage& m) {
 void TWinControl::DefaultHandler(TMessage& m) {
     if (!handle_) {
         TControl::DefaultHandler(m);
+        return;
+    }
+    // Our own notifications mean nothing to a platform procedure (and may mean
+    // something else to it): they end here.
+    const bool ours = (m.Msg >= CM_BASE && m.Msg < CM_BASE + 0x100) || (m.Msg >= CN_BASE && m.Msg < CN_BASE + 0x400);
+    if (ours) {
+        m.Result = 0;
         return;
     }
     m.Result = ::CallWindowProcW(defWndProc_, handle_, m.Msg, m.WParam, m.LParam);
@@ -1044,12 +1067,63 @@ void TWinControl::HandleMouseWheel(TMessage& m) {
     DefaultHandler(m);
 }
 
+int TWinControl::BevelSize() const noexcept {
+    if (bevelKind_ == bkNone) return 0;
+    int size = 0;
+    if (bevelInner_ != bvNone) size += bevelWidth_;
+    if (bevelOuter_ != bvNone) size += bevelWidth_;
+    return size;
+}
+
 void TWinControl::HandleNCCalcSize(TMessage& m) {
     DefaultHandler(m);
-    if (borderWidth_ > 0 && m.LParam) {
-        auto* rect = reinterpret_cast<RECT*>(m.LParam);
-        ::InflateRect(rect, -borderWidth_, -borderWidth_);
+    if (!m.LParam) return;
+    auto* rect = reinterpret_cast<RECT*>(m.LParam);
+    ::InflateRect(rect, -borderWidth_, -borderWidth_);
+    const int bevel = BevelSize();
+    if (bevelEdges_.Contains(beLeft)) rect->left += bevel;
+    if (bevelEdges_.Contains(beTop)) rect->top += bevel;
+    if (bevelEdges_.Contains(beRight)) rect->right -= bevel;
+    if (bevelEdges_.Contains(beBottom)) rect->bottom -= bevel;
+}
+
+void TWinControl::HandleNCPaint(TMessage& m) {
+    DefaultHandler(m);
+    const int bevel = BevelSize();
+    if ((borderWidth_ == 0 && bevel == 0) || !handle_) return;
+    // The frame sits inside whatever the window class drew as its border.
+    RECT window;
+    ::GetWindowRect(handle_, &window);
+    RECT client;
+    ::GetClientRect(handle_, &client);
+    ::MapWindowPoints(handle_, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    const HDC dc = ::GetWindowDC(handle_);
+    if (!dc) return;
+    ::OffsetRect(&client, -window.left, -window.top);
+    RECT outer = client;
+    ::InflateRect(&outer, borderWidth_, borderWidth_);
+    if (bevelEdges_.Contains(beLeft)) outer.left -= bevel;
+    if (bevelEdges_.Contains(beTop)) outer.top -= bevel;
+    if (bevelEdges_.Contains(beRight)) outer.right += bevel;
+    if (bevelEdges_.Contains(beBottom)) outer.bottom += bevel;
+    ::ExcludeClipRect(dc, client.left, client.top, client.right, client.bottom);
+    ::FillRect(dc, &outer, BackgroundBrush());
+    if (bevel > 0) {
+        UINT edge = 0;
+        if (bevelInner_ == bvRaised) edge |= BDR_RAISEDINNER;
+        if (bevelInner_ == bvLowered) edge |= BDR_SUNKENINNER;
+        if (bevelOuter_ == bvRaised) edge |= BDR_RAISEDOUTER;
+        if (bevelOuter_ == bvLowered) edge |= BDR_SUNKENOUTER;
+        UINT sides = 0;
+        if (bevelEdges_.Contains(beLeft)) sides |= BF_LEFT;
+        if (bevelEdges_.Contains(beTop)) sides |= BF_TOP;
+        if (bevelEdges_.Contains(beRight)) sides |= BF_RIGHT;
+        if (bevelEdges_.Contains(beBottom)) sides |= BF_BOTTOM;
+        if (bevelKind_ == bkFlat) sides |= BF_FLAT;
+        if (bevelKind_ == bkSoft) sides |= BF_SOFT;
+        ::DrawEdge(dc, &outer, edge, sides);
     }
+    ::ReleaseDC(handle_, dc);
 }
 
 void TWinControl::HandleDestroy(TMessage& m) {

@@ -213,8 +213,12 @@ private:
     void HandleMouseLeave(TMessage& m);
     void HandleCtlColor(TMessage& m);
     void HandleNCCalcSize(TMessage& m);
+    void HandleNCPaint(TMessage& m);
+    // The bevel's thickness on each edge it covers.
+    int BevelSize() const noexcept;
     void HandleDestroy(TMessage& m);
     void NotifyChildren(UINT msg);
+    void FrameChanged();
 
     HWND handle_ = nullptr;
     HWND parentWindow_ = nullptr;

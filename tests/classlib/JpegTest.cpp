@@ -64,6 +64,17 @@ TEST(Jpeg, DecodesGreyscaleProgressive) {
     ExpectNear(p.Pixel(13, 13), 0xFFFFFFFFu);
 }
 
+// The same picture as inverted CMYK with the prepress marker, as image tools write it.
+TEST(Jpeg, DecodesAdobeCmyk) {
+    const cl::Jpeg image = cl::Jpeg::Decode(Fixture("quadrants-cmyk.jpg"));
+    const cl::PixelBuffer& p = image.Pixels();
+    ASSERT_EQ(p.Width(), 16);
+    ExpectNear(p.Pixel(2, 2), 0xFFFF0000u);
+    ExpectNear(p.Pixel(13, 2), 0xFF00FF00u);
+    ExpectNear(p.Pixel(2, 13), 0xFF0000FFu);
+    ExpectNear(p.Pixel(13, 13), 0xFFFFFFFFu);
+}
+
 TEST(Jpeg, TruncatedDataEndsTheDecodeCleanly) {
     const auto data = Fixture("quadrants.jpg");
     // Cut halfway through the entropy-coded data after the scan header (FF DA).
@@ -77,6 +88,8 @@ TEST(Jpeg, TruncatedDataEndsTheDecodeCleanly) {
     EXPECT_TRUE(image.Truncated());
     EXPECT_EQ(image.Pixels().Width(), 16);
     EXPECT_EQ(image.Pixels().Height(), 16);
+    // The rows that were in the data are decoded.
+    ExpectNear(image.Pixels().Pixel(2, 2), 0xFFFF0000u);
 }
 
 TEST(Jpeg, RejectsWhatIsNotAJpegImage) {

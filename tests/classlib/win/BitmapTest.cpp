@@ -199,6 +199,8 @@ TEST(Bitmap, TakesADeviceBitmapAsADIBSection) {
     EXPECT_EQ(::GetObjectType(device), 0u);   // the given bitmap was freed
     DIBSECTION section{};
     EXPECT_EQ(::GetObjectW(bitmap.Handle(), sizeof section, &section), static_cast<int>(sizeof section));
+    bitmap.SetHandle(bitmap.Handle());   // its own handle: nothing happens
+    EXPECT_EQ(bitmap.Width(), 5);
     const HBITMAP released = bitmap.ReleaseHandle();
     EXPECT_TRUE(bitmap.Empty());
     EXPECT_TRUE(::DeleteObject(released));

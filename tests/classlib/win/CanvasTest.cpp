@@ -1,11 +1,13 @@
 // The canvas draws into off-screen bitmaps; every check probes pixels.
 #include "classlib/win/Bitmap.h"
 #include "classlib/win/Canvas.h"
+#include "classlib/win/CanvasState.h"
 #include "classlib/win/UniqueHandle.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <type_traits>
 
 using cl::TBitmap;
 using cl::TCanvas;
@@ -226,6 +228,26 @@ TEST(Canvas, ABorrowedDCGetsItsOwnObjectsBack) {
     EXPECT_EQ(::GetCurrentObject(dc.Get(), OBJ_FONT), font);
     EXPECT_EQ(::GetCurrentObject(dc.Get(), OBJ_BRUSH), brush);
     EXPECT_EQ(::GetCurrentObject(dc.Get(), OBJ_PEN), pen);
+}
+
+TEST_F(CanvasTest, ASavedStateComesBackWithoutTheCanvasObjects) {
+    static_assert(!std::is_copy_constructible_v<cl::CanvasState> && std::is_nothrow_move_constructible_v<cl::CanvasState>);
+    const HDC dc = canvas().Handle();
+    canvas().TextExtent(u"x");   // the canvas font is in the DC now
+    {
+        cl::CanvasState state(canvas());
+        ::SetViewportOrgEx(dc, 10, 10, nullptr);
+        ::IntersectClipRect(dc, 0, 0, 5, 5);   // device pixels 10 .. 14
+        canvas().Brush().SetColor(cl::clRed);
+        canvas().FillRect(cl::Rect(0, 0, 40, 30));
+        cl::CanvasState moved(std::move(state));
+    }
+    EXPECT_EQ(At(12, 12), cl::clRed);
+    EXPECT_EQ(At(16, 16), cl::clWhite);   // clipped while the state was changed
+    canvas().FillRect(cl::Rect(30, 20, 40, 30));   // origin and clip are back
+    EXPECT_EQ(At(39, 29), cl::clRed);
+    canvas().Font().SetHeight(-20);   // the old font leaves the DC and can go
+    EXPECT_GT(canvas().TextHeight(u"X"), 15);
 }
 
 TEST(Canvas, LockIsReentrantAndCounted) {

@@ -1,5 +1,6 @@
 #include "tests/classlib/win/WinTestSupport.h"
 
+#include "classlib/win/PopupMenuBase.h"
 #include "classlib/win/UniqueHandle.h"
 #include "tests/support/ScreenCapture.h"
 
@@ -43,6 +44,18 @@ private:
     UniqueMemoryDC dc_;
     UniqueBitmap bitmap_;
     HGDIOBJ old_ = nullptr;
+};
+
+class PlatformEditForPaint : public TWinControl {
+public:
+    explicit PlatformEditForPaint(TComponent* owner) : TWinControl(owner) {}
+
+protected:
+    void CreateParams(TCreateParams& p) override {
+        TWinControl::CreateParams(p);
+        p.SuperclassName = u"EDIT";
+        p.WinClassName = u"ZyrTestPaintEdit";
+    }
 };
 
 struct FormDeleter {
@@ -172,6 +185,18 @@ TEST(PaintTest, PaintWithDcInWParamPaintsWindowlessChildrenInZOrderIntoThatDc) {
     EXPECT_EQ(surface.Pixel(35, 35), Rgb(clRed));
 }
 
+TEST(PaintTest, APlatformControlPaintsIntoAGivenDc) {
+    FormPtr form(wintest::MakeShownForm(100, 60));
+    auto* edit = new PlatformEditForPaint(form.get());
+    edit->SetParent(form.get());
+    edit->SetBounds(0, 0, 80, 24);
+    edit->SetColor(clWhite);
+    edit->HandleNeeded();
+    Surface surface(80, 24);
+    edit->Perform(WM_PAINT, reinterpret_cast<WPARAM>(surface.DC()), 0);
+    EXPECT_EQ(surface.Pixel(40, 12), Rgb(ColorToRGB(clWindow)));
+}
+
 TEST(PaintTest, DoubleBufferedControlPaintsIntoAGivenDcToo) {
     FormPtr form(wintest::MakeShownForm(100, 60));
     auto* panel = new ColorPanel(form.get(), clYellow);
@@ -197,8 +222,18 @@ TEST(PaintTest, RepaintPaintsAtOnceWithoutTheMessageLoop) {
     box->SetParent(form.get());
     box->SetBounds(120, 10, 40, 40);
     box->MakeOpaque();
+    auto* clear = new ColorBox(form.get(), clRed);
+    clear->SetParent(form.get());
+    clear->SetBounds(120, 60, 40, 40);
+    auto* framed = new ColorPanel(form.get(), clRed);
+    framed->SetParent(form.get());
+    framed->SetBounds(10, 80, 60, 30);
+    framed->SetColor(clBlack);
+    framed->SetBorderWidth(2);
+    framed->SetBevelKind(bkFlat);
+    framed->SetBevelOuter(bvNone);
     form->Show();
-    ASSERT_TRUE(wintest::PumpUntil([&] { return panel->paints > 0 && box->paints > 0; }));
+    ASSERT_TRUE(wintest::PumpUntil([&] { return panel->paints > 0 && box->paints > 0 && clear->paints > 0; }));
     App().ProcessMessages();
 
     // From here on no message is taken off the queue.
@@ -206,16 +241,29 @@ TEST(PaintTest, RepaintPaintsAtOnceWithoutTheMessageLoop) {
     panel->Repaint();
     box->fill = clFuchsia;
     box->Repaint();
-    const POINT origin = [&] {
-        POINT p{0, 0};
-        ::ClientToScreen(form->Handle(), &p);
-        return p;
-    }();
-    auto shot = testing_support::ScreenCapture::FromScreen(RECT{origin.x, origin.y, origin.x + 200, origin.y + 120});
-    shot.SavePng("repaint_without_loop.png");
+    clear->fill = clAqua; // not opaque: painted through its parent
+    clear->Repaint();
+    framed->fill = clYellow;
+    framed->Repaint();
+    // Read back what the window holds now; the screen may show it only once
+    // the platform flushes, which takes the loop.
+    Surface shot(200, 120);
+    const HDC windowDC = ::GetDC(form->Handle());
+    ::BitBlt(shot.DC(), 0, 0, 200, 120, windowDC, 0, 0, SRCCOPY);
+    ::ReleaseDC(form->Handle(), windowDC);
     EXPECT_EQ(shot.Pixel(40, 40), Rgb(clLime));
     EXPECT_EQ(shot.Pixel(140, 30), Rgb(clFuchsia));
+    EXPECT_EQ(shot.Pixel(140, 80), Rgb(clAqua));
     EXPECT_EQ(shot.Pixel(100, 100), Rgb(clWhite));
+    // Border width and bevel frame the client area in the non-client part.
+    EXPECT_EQ(framed->ClientWidth(), 60 - 2 * 2 - 2);
+    EXPECT_EQ(shot.Pixel(11, 95), Rgb(clBlack));
+    EXPECT_EQ(shot.Pixel(40, 95), Rgb(clYellow));
+    App().ProcessMessages();
+    POINT origin{0, 0};
+    ::ClientToScreen(form->Handle(), &origin);
+    testing_support::ScreenCapture::FromScreen(RECT{origin.x, origin.y, origin.x + 200, origin.y + 120})
+        .SavePng("repaint_without_loop.png");
 }
 
 TEST(MouseTest, ParentRoutesMouseToWindowlessChildWithCaptureAndEnterLeave) {
@@ -300,6 +348,144 @@ TEST(LayoutTest, AlignMarginsAndAnchors) {
 
     form->Constraints().SetMinWidth(500);
     EXPECT_GE(form->Width(), 500);
+}
+
+} // namespace
+
+namespace {
+
+class PlatformEdit : public TWinControl {
+public:
+    explicit PlatformEdit(TComponent* owner) : TWinControl(owner) {}
+
+protected:
+    void CreateParams(TCreateParams& p) override {
+        TWinControl::CreateParams(p);
+        p.SuperclassName = u"EDIT";
+        p.WinClassName = u"ZyrTestEdit";
+    }
+};
+
+TEST(StateTest, SettersRaiseTheirNotifications) {
+    FormPtr form(wintest::MakeShownForm());
+    auto* edit = new PlatformEdit(form.get());
+    edit->SetParent(form.get());
+    edit->SetBounds(5, 5, 100, 22);
+    std::vector<UINT> seen;
+    edit->InstallWindowProcHook([&](TMessage& m, const TWndMethod& next) {
+        if (m.Msg >= CM_BASE && m.Msg <= CM_BASE + 0xFF) seen.push_back(m.Msg);
+        next(m);
+    });
+    const struct {
+        std::function<void()> change;
+        UINT expected;
+    } cases[] = {
+        {[&] { edit->SetEnabled(false); }, CM_ENABLEDCHANGED},
+        {[&] { edit->SetVisible(false); }, CM_VISIBLECHANGED},
+        {[&] { edit->SetColor(clYellow); }, CM_COLORCHANGED},
+        {[&] { edit->Font().SetStyle({fsBold}); }, CM_FONTCHANGED},
+        {[&] { edit->SetText(u"abc"); }, CM_TEXTCHANGED},
+        {[&] { ::SetWindowTextW(edit->Handle(), L"typed"); }, CM_TEXTCHANGED},
+        {[&] { edit->SetBiDiMode(bdRightToLeft); }, CM_BIDIMODECHANGED},
+        {[&] { edit->SetCtl3D(false); }, CM_CTL3DCHANGED},
+    };
+    for (const auto& c : cases) {
+        seen.clear();
+        c.change();
+        EXPECT_NE(std::find(seen.begin(), seen.end(), c.expected), seen.end()) << std::hex << c.expected;
+    }
+    EXPECT_EQ(edit->Text(), u"typed");
+}
+
+TEST(StateTest, RecreateWndKeepsTextBoundsFontAndChildren) {
+    FormPtr form(wintest::MakeShownForm());
+    auto* host = new ColorPanel(form.get());
+    host->SetParent(form.get());
+    host->SetBounds(10, 10, 200, 100);
+    auto* edit = new PlatformEdit(form.get());
+    edit->SetParent(host);
+    edit->SetBounds(5, 6, 120, 24);
+    form->Show();
+    ::SetWindowTextW(edit->Handle(), L"typed by the user");
+    edit->Font().SetSize(14);
+    const LONG_PTR hostStyle = ::GetWindowLongPtrW(host->Handle(), GWL_STYLE);
+    EXPECT_EQ(hostStyle & (WS_CLIPSIBLINGS | WS_CLIPCHILDREN), WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
+    EXPECT_TRUE(::GetWindowLongPtrW(edit->Handle(), GWL_STYLE) & WS_CLIPSIBLINGS);
+    host->RecreateWnd();
+    ASSERT_TRUE(edit->HandleAllocated());
+    EXPECT_EQ(::GetParent(edit->Handle()), host->Handle());
+    wchar_t text[64] = {};
+    ::GetWindowTextW(edit->Handle(), text, 64);
+    EXPECT_EQ(std::wstring(text), L"typed by the user");
+    RECT r;
+    ::GetWindowRect(edit->Handle(), &r);
+    ::MapWindowPoints(nullptr, host->Handle(), reinterpret_cast<POINT*>(&r), 2);
+    EXPECT_EQ(FromRECT(r), Rect(5, 6, 125, 30));
+    EXPECT_EQ(reinterpret_cast<HFONT>(::SendMessageW(edit->Handle(), WM_GETFONT, 0, 0)), edit->Font().Handle());
+}
+
+TEST(StateTest, AcceleratorsAndHintParts) {
+    const struct {
+        WORD key;
+        const char16_t* caption;
+        bool expected;
+    } cases[] = {{'O', u"&Open", true},   {'o', u"&Open", true},   {'P', u"&Open", false},
+                 {'S', u"Save &as", false}, {'A', u"Save &as", true}, {'&', u"R&&D", false},
+                 {'D', u"R&&&D", true},   {'X', u"", false}};
+    for (const auto& c : cases) EXPECT_EQ(IsAccel(c.key, c.caption), c.expected) << std::u16string(c.caption).size();
+    EXPECT_EQ(GetShortHint(u"Open|Opens a file"), u"Open");
+    EXPECT_EQ(GetLongHint(u"Open|Opens a file"), u"Opens a file");
+    EXPECT_EQ(GetLongHint(u"Open"), u"Open");
+}
+
+} // namespace
+
+namespace {
+
+class RecordingMenu : public TPopupMenuBase {
+public:
+    explicit RecordingMenu(TComponent* owner) : TPopupMenuBase(owner) {}
+    TPoint shownAt{-1, -1};
+    void Popup(int x, int y) override { shownAt = {x, y}; }
+};
+
+TEST(InputTest, ContextMenuAsksOnContextPopupThenShowsThePopupMenu) {
+    FormPtr form(wintest::MakeShownForm());
+    auto* panel = new ColorPanel(form.get());
+    panel->SetParent(form.get());
+    panel->SetBounds(0, 0, 100, 100);
+    auto* menu = new RecordingMenu(form.get());
+    panel->SetPopupMenu(menu);
+    bool veto = true;
+    panel->OnContextPopup = [&](TObject*, TPoint, bool& handled) { handled = veto; };
+    ::SendMessageW(panel->Handle(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(panel->Handle()), MAKELPARAM(300, 200));
+    EXPECT_EQ(menu->shownAt, (TPoint{-1, -1}));
+    veto = false;
+    ::SendMessageW(panel->Handle(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(panel->Handle()), MAKELPARAM(300, 200));
+    EXPECT_EQ(menu->shownAt, (TPoint{300, 200}));
+    EXPECT_EQ(menu->PopupComponent(), panel);
+    // The menu's removal clears the control's pointer.
+    FreeComponent(menu);
+    EXPECT_EQ(panel->PopupMenu(), nullptr);
+}
+
+TEST(InputTest, WheelGoesToTheControlThenItsParent) {
+    FormPtr form(wintest::MakeShownForm());
+    auto* panel = new ColorPanel(form.get());
+    panel->SetParent(form.get());
+    panel->SetBounds(0, 0, 100, 100);
+    std::vector<std::string> log;
+    panel->OnMouseWheelDown = [&](TObject*, TShiftState, TPoint, bool& handled) {
+        log.push_back("panel down");
+        handled = true;
+    };
+    form->OnMouseWheel = [&](TObject*, TShiftState, int delta, TPoint, bool& handled) {
+        log.push_back("form " + std::string(delta > 0 ? "up" : "down"));
+        handled = true;
+    };
+    ::SendMessageW(panel->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-120)), MAKELPARAM(50, 50));
+    ::SendMessageW(panel->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, 120), MAKELPARAM(50, 50));
+    EXPECT_EQ(log, (std::vector<std::string>{"panel down", "form up"}));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "classlib/win/PaintDC.h"
 #include "classlib/win/SavedDC.h"
 #include "classlib/win/UniqueHandle.h"
+#include "classlib/win/WindowDC.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ static_assert(MoveOnly<cl::UniqueFont> && MoveOnly<cl::UniquePen> && MoveOnly<cl
               MoveOnly<cl::UniqueBitmap> && MoveOnly<cl::UniqueRegion> && MoveOnly<cl::UniquePalette> &&
               MoveOnly<cl::UniqueMemoryDC> && MoveOnly<cl::UniqueIcon> && MoveOnly<cl::UniqueCursor> &&
               MoveOnly<cl::UniqueMenu> && MoveOnly<cl::UniqueImageList>);
-static_assert(MoveOnly<cl::ClientDC> && MoveOnly<cl::PaintDC> && MoveOnly<cl::ObjectSelection> &&
+static_assert(MoveOnly<cl::ClientDC> && MoveOnly<cl::WindowDC> && MoveOnly<cl::PaintDC> && MoveOnly<cl::ObjectSelection> &&
               MoveOnly<cl::SavedDC>);
 
 bool IsGdiObject(HGDIOBJ object) { return ::GetObjectType(object) != 0; }
@@ -133,6 +134,29 @@ TEST(ClientDC, LendsAndGivesBackTheWindowsDC) {
     }
     cl::ClientDC screen;
     EXPECT_GT(::GetDeviceCaps(screen.Handle(), BITSPIXEL), 0);
+    ::DestroyWindow(window);
+}
+
+TEST(WindowDC, CoversTheWholeWindow) {
+    const HWND window = ::CreateWindowExW(WS_EX_CLIENTEDGE, L"STATIC", L"", WS_POPUP | WS_BORDER, 0, 0, 40, 30,
+                                          nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    {
+        cl::WindowDC dc(window);
+        // Its origin is the window's corner, outside the framed client area.
+        RECT bounds{};
+        ::GetWindowRect(window, &bounds);
+        POINT origin{};
+        ::GetDCOrgEx(dc.Handle(), &origin);
+        EXPECT_EQ(origin.x, bounds.left);
+        EXPECT_EQ(origin.y, bounds.top);
+        POINT client{};
+        ::ClientToScreen(window, &client);
+        EXPECT_GT(client.x, origin.x);
+        cl::WindowDC moved(std::move(dc));
+        EXPECT_EQ(dc.Handle(), nullptr);
+        EXPECT_EQ(moved.Window(), window);
+    }
     ::DestroyWindow(window);
 }
 

@@ -224,17 +224,25 @@ TEST(Pen, AndBrushDescriptions) {
     ASSERT_GT(::GetObjectW(pen.Handle(), sizeof description, &description), 0);
     EXPECT_EQ(description.lopnStyle, static_cast<UINT>(PS_DOT));
     EXPECT_EQ(description.lopnColor, static_cast<COLORREF>(cl::ColorToRGB(cl::clBtnShadow)));
+    int penChanges = 0;
+    pen.OnChange = [&] { ++penChanges; };
     pen.SetMode(cl::pmXor);
     EXPECT_EQ(pen.Rop2(), R2_XORPEN);
+    pen.SetColor(cl::clRed);
+    pen.SetColor(cl::clRed);
+    EXPECT_EQ(penChanges, 2);
     pen.SetMode(cl::pmNot);
     EXPECT_EQ(pen.Rop2(), R2_NOT);
 
     cl::TBrush brush;
+    int brushChanges = 0;
+    brush.OnChange = [&] { ++brushChanges; };
     EXPECT_EQ(brush.Color(), cl::clWhite);
     brush.SetStyle(cl::bsClear);
     EXPECT_EQ(brush.Handle(), ::GetStockObject(NULL_BRUSH));
     brush.SetColor(cl::clRed);   // a colour makes a clear brush solid
     EXPECT_EQ(brush.Style(), cl::bsSolid);
+    EXPECT_EQ(brushChanges, 2);
     LOGBRUSH solid{};
     ASSERT_GT(::GetObjectW(brush.Handle(), sizeof solid, &solid), 0);
     EXPECT_EQ(solid.lbColor, RGB(255, 0, 0));

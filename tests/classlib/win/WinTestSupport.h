@@ -88,9 +88,16 @@ public:
     explicit KeyTarget(cl::TComponent* owner) : TCustomControl(owner) { SetTabStop(true); }
     std::vector<WORD> keys;
     std::vector<WPARAM> dialogKeys;
+    bool answersEnterAndEsc = false; // as a Default and Cancel button would
 
     void WndProc(cl::TMessage& m) override {
-        if (m.Msg == cl::CM_DIALOGKEY) dialogKeys.push_back(m.WParam);
+        if (m.Msg == cl::CM_DIALOGKEY) {
+            dialogKeys.push_back(m.WParam);
+            if (answersEnterAndEsc && (m.WParam == VK_RETURN || m.WParam == VK_ESCAPE)) {
+                m.Result = 1;
+                return;
+            }
+        }
         if (m.Msg == WM_KEYDOWN) keys.push_back(static_cast<WORD>(m.WParam));
         if (m.Msg == WM_GETDLGCODE) {
             m.Result = DLGC_WANTCHARS;

@@ -1,0 +1,21 @@
+// The program entry: the application object, the main window, the loop.
+#include "app/ZyrAppForm.h"
+#include "classlib/win/Application.h"
+
+#include <windows.h>
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    try {
+        cl::TApplication application;
+        application.Initialize();
+        application.SetTitle(u"Z-Y-R");
+        application.CreateForm<TZyrApp_Form>();
+        application.Run();
+        return 0;
+    } catch (...) {
+        // Start-up failed before the loop could show it: say so and stop.
+        const cl::ustring message = cl::TApplication::ExceptionMessage(std::current_exception());
+        ::MessageBoxW(nullptr, reinterpret_cast<LPCWSTR>(message.c_str()), L"Z-Y-R", MB_OK | MB_ICONERROR);
+        return 1;
+    }
+}
