@@ -1,6 +1,5 @@
 #include "classlib/win/CustomLabel.h"
 
-#include "classlib/CaseFold.h"
 #include "classlib/win/WinControl.h"
 #include "classlib/win/WinGeometry.h"
 
@@ -135,23 +134,10 @@ void TCustomLabel::AdjustBounds() {
     SetBounds(left, Top(), rect.Width(), rect.Height());
 }
 
-bool TCustomLabel::IsAccelerator(char16_t key) const {
-    const ustring& text = Caption();
-    for (size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != u'&') continue;
-        if (text[i + 1] == u'&') {
-            ++i;
-            continue;
-        }
-        return FoldUpper(text[i + 1]) == FoldUpper(key);
-    }
-    return false;
-}
-
 void TCustomLabel::WndProc(TMessage& m) {
     switch (m.Msg) {
     case CM_DIALOGCHAR:
-        if (focusControl_ && showAccelChar_ && Enabled() && IsAccelerator(static_cast<char16_t>(m.WParam)) &&
+        if (focusControl_ && showAccelChar_ && Enabled() && IsAccel(static_cast<WORD>(m.WParam), Caption()) &&
             focusControl_->CanFocus()) {
             focusControl_->SetFocus();
             m.Result = 1;

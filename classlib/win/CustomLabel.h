@@ -44,7 +44,6 @@ protected:
 
 private:
     UINT TextFlags() const;
-    bool IsAccelerator(char16_t key) const;
 
     TAlignment alignment_ = taLeftJustify;
     TTextLayout layout_ = tlTop;

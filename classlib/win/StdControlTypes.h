@@ -1,16 +1,15 @@
-// The small enumerations the standard controls share (alignment, text layout,
-// scroll styles, border style, character case) and the two text helpers
-// every wrapper of a platform window class needs.
+// The small enumerations the standard controls share (text layout, scroll
+// styles, character case; alignment and border style come with the control
+// base) and the text helpers every wrapper of a platform window class needs.
 #pragma once
 
 #include "classlib/Types.h"
+#include "classlib/win/Control.h"
 
 #include <windows.h>
 
 namespace cl {
 
-enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
-using enum TAlignment;
 enum class TTextLayout { tlTop, tlCenter, tlBottom };
 using enum TTextLayout;
 enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
@@ -21,9 +20,6 @@ enum class TScrollCode { scLineUp, scLineDown, scPageUp, scPageDown, scPosition,
 using enum TScrollCode;
 enum class TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 using enum TEditCharCase;
-// The forms' border style already owns the names bsNone and bsSingle, so
-// these two are written qualified: TBorderStyle::bsSingle.
-enum class TBorderStyle { bsNone, bsSingle };
 
 // The whole text of a window (empty for no window).
 inline ustring WindowText(HWND window) {
