@@ -171,11 +171,7 @@ TEST(ScrollBarTest, ClickingTheArrowScrollsByOneStep) {
     bar->SetBounds(10, 10, 200, 17);
     bar->SetParams(50, 0, 100);
     bar->SetSmallChange(3);
-    // The platform tracks the button until it comes up: post the release first.
-    const int arrowX = bar->Width() - 5;
-    ::PostMessageW(bar->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(arrowX, 8));
-    ::SendMessageW(bar->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(arrowX, 8));
-    wintest::PumpUntil([&] { return bar->Position() != 50; }, 1000);
+    stdtest::TrackedClickAt(bar->Handle(), bar->Width() - 5, 8);
     EXPECT_EQ(bar->Position(), 53);
 }
 

@@ -29,6 +29,16 @@ inline void ClickAt(HWND window, int x, int y) {
     ::SendMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
 }
 
+// A click on a control that follows the pressed button in a loop of its
+// own until the button comes up (tree views, scroll bars): the release is
+// queued first, so that the loop finds it.
+inline void TrackedClickAt(HWND window, int x, int y, bool right = false) {
+    ::PostMessageW(window, right ? WM_RBUTTONUP : WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    ::SendMessageW(window, right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN, right ? MK_RBUTTON : MK_LBUTTON, MAKELPARAM(x, y));
+    MSG msg;
+    while (::PeekMessageW(&msg, window, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
+}
+
 // Characters typed into the window, each as a WM_CHAR.
 inline void Type(HWND window, std::u16string_view text) {
     for (char16_t c : text) ::SendMessageW(window, WM_CHAR, c, 1);
