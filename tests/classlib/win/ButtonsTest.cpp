@@ -6,6 +6,7 @@
 #include "classlib/win/Edit.h"
 #include "classlib/win/GroupBox.h"
 #include "classlib/win/RadioButton.h"
+#include "classlib/win/RadioGroup.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +166,43 @@ TEST(GroupBoxTest, IsAPlatformGroupBoxWhoseAlignedChildrenSitBelowTheCaption) {
     check->OnClick = [&](TObject*) { ++clicks; };
     ClickControl(*check);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST(RadioGroupTest, OneButtonPerItemInColumnsAndItemIndexFollowsTheClicks) {
+    auto form = ShownForm();
+    auto* group = new TRadioGroup(form.get());
+    group->SetParent(form.get());
+    group->SetBounds(10, 10, 240, 120);
+    group->SetCaption(u"Typ pytania");
+    group->SetColumns(2);
+    for (const char16_t* kind : {u"Pojedyncze", u"Skala", u"Średnia", u"Wielokrotne"}) group->Items().Add(kind);
+    std::vector<int> clicks;
+    group->OnClick = [&](TObject*) { clicks.push_back(group->ItemIndex()); };
+    ASSERT_NE(group->Buttons(3), nullptr);
+    EXPECT_EQ(group->Buttons(4), nullptr);
+    EXPECT_EQ(group->Buttons(2)->Caption(), u"Średnia");
+    // Two columns, each filled top to bottom.
+    EXPECT_EQ(group->Buttons(1)->Left(), group->Buttons(0)->Left());
+    EXPECT_GT(group->Buttons(1)->Top(), group->Buttons(0)->Top());
+    EXPECT_GT(group->Buttons(2)->Left(), group->Buttons(0)->Left());
+    EXPECT_EQ(group->Buttons(2)->Top(), group->Buttons(0)->Top());
+
+    ClickControl(*group->Buttons(2));
+    EXPECT_EQ(group->ItemIndex(), 2);
+    EXPECT_TRUE(group->Buttons(2)->Checked());
+    group->SetItemIndex(1);
+    EXPECT_FALSE(group->Buttons(2)->Checked());
+    EXPECT_TRUE(group->Buttons(1)->Checked());
+    ClickControl(*group->Buttons(1)); // already chosen: nothing new
+    EXPECT_EQ(clicks, (std::vector<int>{2, 1}));
+
+    // New items keep the choice; removing the chosen one clears it.
+    group->Items().Add(u"Otwarte");
+    EXPECT_TRUE(group->Buttons(1)->Checked());
+    EXPECT_EQ(group->ItemIndex(), 1);
+    group->Items().Clear();
+    EXPECT_EQ(group->ItemIndex(), -1);
+    EXPECT_EQ(group->Buttons(0), nullptr);
 }
 
 } // namespace
