@@ -3,6 +3,7 @@
 #include "classlib/win/Canvas.h"
 #include "classlib/win/Panel.h"
 #include "classlib/win/ScrollBar.h"
+#include "classlib/win/ScrollBox.h"
 #include "classlib/win/Splitter.h"
 
 #include <gtest/gtest.h>
@@ -193,6 +194,41 @@ TEST(ScrollBarTest, PageSizeLimitsThePositionAndVerticalKindTurnsTheBar) {
     ::GetScrollInfo(bar->Handle(), SB_CTL, &info);
     EXPECT_EQ(info.nPage, 10u);
     EXPECT_EQ(info.nPos, 90);
+}
+
+TEST(ScrollBoxTest, ItsScrollBarsMoveTheChildrenThatReachPastTheClientArea) {
+    auto form = ShownForm();
+    auto* box = new TScrollBox(form.get());
+    box->SetParent(form.get());
+    box->SetBorderStyle(TBorderStyle::bsNone);
+    box->SetBounds(0, 0, 150, 100);
+    auto* child = new TPanel(form.get());
+    child->SetParent(box);
+    child->SetBounds(10, 300, 50, 20);
+    const int clientHeight = box->ClientHeight();
+    EXPECT_EQ(box->ContentSize().cy, 320);
+    SCROLLINFO info{sizeof(info), SIF_ALL};
+    ::GetScrollInfo(box->Handle(), SB_VERT, &info);
+    EXPECT_EQ(info.nMax, 319);
+    EXPECT_EQ(static_cast<int>(info.nPage), clientHeight);
+
+    // A click on the lower arrow of the bar sends a line down, as does the wheel.
+    ::SendMessageW(box->Handle(), WM_VSCROLL, SB_LINEDOWN, 0);
+    EXPECT_EQ(box->ScrollPosition().Y, 16);
+    EXPECT_EQ(child->Top(), 284);
+    ::SendMessageW(box->Handle(), WM_VSCROLL, SB_BOTTOM, 0);
+    EXPECT_EQ(box->ScrollPosition().Y, 320 - clientHeight);
+    EXPECT_EQ(child->Top() + child->Height(), clientHeight);
+    ::GetScrollInfo(box->Handle(), SB_VERT, &info);
+    EXPECT_EQ(info.nPos, 320 - clientHeight);
+    ::SendMessageW(box->Handle(), WM_VSCROLL, SB_TOP, 0);
+    EXPECT_EQ(child->Top(), 300);
+
+    box->ScrollInView(child);
+    EXPECT_EQ(child->Top() + child->Height(), clientHeight);
+    // The child moved back into view shrinks the content: nothing is left to scroll.
+    child->SetTop(child->Top() - 250);
+    EXPECT_EQ(box->ScrollPosition().Y, 0);
 }
 
 } // namespace
