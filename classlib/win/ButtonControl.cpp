@@ -18,6 +18,14 @@ bool TButtonControl::Checked() { return false; }
 
 void TButtonControl::SetChecked(bool) {}
 
+TBasicAction* TButtonControl::Action() const noexcept { return actionLink_ ? actionLink_->Action() : nullptr; }
+
+void TButtonControl::SetAction(TBasicAction* action) {
+    if (!action && !actionLink_) return;
+    if (!actionLink_) actionLink_ = std::make_unique<TControlActionLink>(this);
+    actionLink_->SetAction(action);
+}
+
 void TButtonControl::SetWordWrap(bool value) {
     if (value == wordWrap_) return;
     wordWrap_ = value;

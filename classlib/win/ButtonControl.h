@@ -8,6 +8,8 @@
 #include "classlib/win/StdControlTypes.h"
 #include "classlib/win/WinControl.h"
 
+#include <memory>
+
 namespace cl {
 
 class TButtonControl : public TWinControl {
@@ -22,6 +24,10 @@ public:
     void SetClicksDisabled(bool value) noexcept { clicksDisabled_ = value; }
     bool WordWrap() const noexcept { return wordWrap_; }
     void SetWordWrap(bool value);
+    // The linked action: its Caption, Hint, Enabled, Visible and Checked show
+    // here, and a click executes it (nullptr unlinks).
+    TBasicAction* Action() const noexcept;
+    void SetAction(TBasicAction* action);
 
     void WndProc(TMessage& message) override;
 
@@ -34,6 +40,7 @@ protected:
     virtual void ActionChange(TActionProperty property, LPARAM value);
 
 private:
+    std::unique_ptr<TControlActionLink> actionLink_;
     bool clicksDisabled_ = false;
     bool wordWrap_ = false;
 };

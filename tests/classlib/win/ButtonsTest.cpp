@@ -1,5 +1,6 @@
 #include "tests/classlib/win/StdControlTestSupport.h"
 
+#include "classlib/win/Action.h"
 #include "classlib/win/Button.h"
 #include "classlib/win/CheckBox.h"
 #include "classlib/win/ControlActionLink.h"
@@ -97,6 +98,43 @@ TEST(CheckBoxTest, ClicksToggleTheCheckAndFireOnClick) {
     EXPECT_FALSE(box->Checked());
     EXPECT_EQ(seen.size(), 3u);
     EXPECT_EQ(::SendMessageW(box->Handle(), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+}
+
+TEST(CheckBoxTest, ALinkedActionShowsItsValuesAndAClickExecutesIt) {
+    auto form = ShownForm();
+    auto* box = new TCheckBox(form.get());
+    box->SetParent(form.get());
+    auto* action = new TAction(form.get());
+    action->SetCaption(u"Pokaż &wykres");
+    action->SetHint(u"Wykres częstości");
+    action->SetChecked(true);
+    int runs = 0;
+    action->OnExecute = [&](TObject*) {
+        ++runs;
+        action->SetChecked(box->Checked());
+    };
+    box->SetAction(action);
+    EXPECT_EQ(box->Action(), action);
+    EXPECT_EQ(box->Caption(), u"Pokaż &wykres");
+    EXPECT_EQ(stdtest::WindowCaption(box->Handle()), u"Pokaż &wykres");
+    EXPECT_EQ(box->Hint(), u"Wykres częstości");
+    EXPECT_TRUE(box->Checked());
+    EXPECT_EQ(::SendMessageW(box->Handle(), BM_GETCHECK, 0, 0), BST_CHECKED);
+
+    ClickControl(*box);
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(box->Checked());
+    EXPECT_FALSE(action->Checked());
+
+    // Changes of the action reach the box without running the action.
+    action->SetChecked(true);
+    action->SetEnabled(false);
+    EXPECT_TRUE(box->Checked());
+    EXPECT_FALSE(box->Enabled());
+    EXPECT_FALSE(::IsWindowEnabled(box->Handle()));
+    EXPECT_EQ(runs, 1);
+    FreeComponent(action);
+    EXPECT_EQ(box->Action(), nullptr);
 }
 
 TEST(CheckBoxTest, AllowGrayedCyclesThroughThreeStatesAndTheStateSurvivesRecreation) {

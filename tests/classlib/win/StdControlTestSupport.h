@@ -66,6 +66,13 @@ inline uint32_t SysRgb(int index) {
     return (uint32_t{GetRValue(c)} << 16) | (uint32_t{GetGValue(c)} << 8) | GetBValue(c);
 }
 
+// The text of a window as the platform holds it.
+inline std::u16string WindowCaption(HWND window) {
+    wchar_t text[256] = {};
+    ::GetWindowTextW(window, text, 256);
+    return std::u16string(reinterpret_cast<const char16_t*>(text));
+}
+
 // The window class name of a window.
 inline std::u16string ClassOf(HWND window) {
     wchar_t name[64] = {};
