@@ -4,6 +4,7 @@
 #include "classlib/win/ImageList.h"
 #include "classlib/win/PageControl.h"
 #include "classlib/win/ProgressBar.h"
+#include "classlib/win/ReBar.h"
 #include "classlib/win/StatusBar.h"
 #include "classlib/win/TabControl.h"
 #include "classlib/win/TabSheet.h"
@@ -226,6 +227,25 @@ TEST(StatusBarTest, PanelsAndSimpleTextReachTheWindow) {
     EXPECT_EQ(::SendMessageW(status->Handle(), SB_ISSIMPLE, 0, 0), 0);
     EXPECT_EQ(StatusText(status->Handle(), 1), u"Plik: dane.sav");
     EXPECT_THROW(status->SetPanelText(5, u"x"), EListError);
+}
+
+TEST(ReBarTest, BandsHoldTheirControlsAcrossANewWindow) {
+    auto form = ShownForm(300, 200);
+    auto* rebar = new TReBar(form.get());
+    rebar->SetParent(form.get());
+    auto* edit = new TEdit(form.get());
+    edit->SetWidth(120);
+    EXPECT_EQ(rebar->AddBand(edit, u"Szukaj", 22), 0);
+    EXPECT_EQ(::SendMessageW(rebar->Handle(), RB_GETBANDCOUNT, 0, 0), 1);
+    EXPECT_EQ(::GetParent(edit->Handle()), rebar->Handle());
+    rebar->RecreateWnd();
+    EXPECT_EQ(::SendMessageW(rebar->Handle(), RB_GETBANDCOUNT, 0, 0), 1);
+    EXPECT_EQ(::GetParent(edit->Handle()), rebar->Handle());
+    EXPECT_EQ(rebar->BandControl(0), edit);
+    FreeComponent(edit);
+    EXPECT_EQ(rebar->BandCount(), 0);
+    EXPECT_EQ(::SendMessageW(rebar->Handle(), RB_GETBANDCOUNT, 0, 0), 0);
+    EXPECT_EQ(stdtest::ClassOf(rebar->Handle()), u"TReBar");
 }
 
 } // namespace
