@@ -1,5 +1,6 @@
 #include "classlib/win/DateTimePicker.h"
 
+#include "classlib/win/CommonControlClasses.h"
 #include "classlib/win/PlatformMouse.h"
 
 #include <commctrl.h>
@@ -16,12 +17,7 @@ TDateTimePicker::TDateTimePicker(TComponent* owner) : TWinControl(owner) {
 TDateTimePicker::~TDateTimePicker() = default;
 
 void TDateTimePicker::CreateParams(TCreateParams& params) {
-    // The date classes are not among those every program registers.
-    static const bool registered = [] {
-        INITCOMMONCONTROLSEX init{sizeof(init), ICC_DATE_CLASSES};
-        return ::InitCommonControlsEx(&init) != FALSE;
-    }();
-    (void)registered;
+    RegisterCommonControlClasses(ICC_DATE_CLASSES);
     TWinControl::CreateParams(params);
     params.SuperclassName = ustring(u"SysDateTimePick32");
     params.Caption.clear();

@@ -1,6 +1,7 @@
 #include "classlib/win/ReBar.h"
 
 #include "classlib/ObjectList.h"
+#include "classlib/win/CommonControlClasses.h"
 
 #include <commctrl.h>
 
@@ -16,11 +17,7 @@ TReBar::TReBar(TComponent* owner) : TWinControl(owner) {
 TReBar::~TReBar() = default;
 
 void TReBar::CreateParams(TCreateParams& params) {
-    static const bool registered = [] {
-        INITCOMMONCONTROLSEX init{sizeof(init), ICC_COOL_CLASSES};
-        return ::InitCommonControlsEx(&init) != FALSE;
-    }();
-    (void)registered;
+    RegisterCommonControlClasses(ICC_COOL_CLASSES);
     TWinControl::CreateParams(params);
     params.SuperclassName = ustring(u"ReBarWindow32");
     params.Caption.clear();
