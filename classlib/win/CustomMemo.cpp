@@ -61,7 +61,10 @@ void TCustomMemo::WndProc(TMessage& m) {
     if (m.Msg == WM_GETDLGCODE) {
         TCustomEdit::WndProc(m);
         // Tab and Enter go to the form unless the memo wants them.
-        if (!wantTabs_) m.Result &= ~LRESULT{DLGC_WANTTAB};
+        if (wantTabs_)
+            m.Result |= DLGC_WANTTAB;
+        else
+            m.Result &= ~LRESULT{DLGC_WANTTAB};
         if (!wantReturns_) m.Result &= ~LRESULT{DLGC_WANTALLKEYS};
         m.Result |= DLGC_WANTARROWS | DLGC_WANTCHARS;
         return;

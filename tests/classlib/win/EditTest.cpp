@@ -226,6 +226,22 @@ TEST(MemoTest, TypingEnterStartsALineAndTabsGoToTheMemoOnlyWhenWanted) {
     EXPECT_EQ(memo->Text(), u"ab\r\nc\t\r\n");
 }
 
+TEST(MemoTest, TheTabKeyMovesTheFocusOnUnlessTheMemoWantsTabs) {
+    auto form = ShownForm();
+    auto* memo = new TMemo(form.get());
+    memo->SetParent(form.get());
+    auto* next = new TEdit(form.get());
+    next->SetParent(form.get());
+    next->SetTop(120);
+    memo->SetFocus();
+    wintest::RouteKey(memo->Handle(), VK_TAB);
+    EXPECT_TRUE(next->Focused());
+    memo->SetWantTabs(true);
+    memo->SetFocus();
+    wintest::RouteKey(memo->Handle(), VK_TAB);
+    EXPECT_TRUE(memo->Focused());
+}
+
 TEST(MemoTest, SelectingFromCodeScrollsTheCaretIntoView) {
     auto form = ShownForm();
     auto* memo = new TMemo(form.get());
