@@ -10,6 +10,8 @@ TButtonControl::TButtonControl(TComponent* owner) : TWinControl(owner) {
     // The window itself reports clicks; the mouse-up path must not add one.
     ExcludeControlStyle(csClickEvents);
     SetTabStop(true);
+    // The background around the button or box is its parent's.
+    SetParentColor(true);
 }
 
 TButtonControl::~TButtonControl() = default;

@@ -8,6 +8,7 @@ namespace cl {
 TCustomLabel::TCustomLabel(TComponent* owner) : TGraphicControl(owner) {
     SetBounds(0, 0, 65, 17);
     IncludeControlStyle(csOpaque);
+    SetParentColor(true);
     SetAutoSize(true);
 }
 

@@ -2,7 +2,10 @@
 
 namespace cl {
 
-TPaintBox::TPaintBox(TComponent* owner) : TGraphicControl(owner) { SetBounds(0, 0, 105, 105); }
+TPaintBox::TPaintBox(TComponent* owner) : TGraphicControl(owner) {
+    SetBounds(0, 0, 105, 105);
+    SetParentColor(true);
+}
 
 TPaintBox::~TPaintBox() = default;
 

@@ -10,6 +10,7 @@ TSplitter::TSplitter(TComponent* owner) : TGraphicControl(owner) {
     SetAlign(alLeft);
     SetBounds(0, 0, 3, 100);
     SetCursor(crHSplit);
+    SetParentColor(true);
 }
 
 TSplitter::~TSplitter() = default;

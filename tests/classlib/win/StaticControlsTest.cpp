@@ -85,6 +85,13 @@ TEST(LabelTest, OpaqueAndTransparentBackgroundsOnScreen) {
     label->SetTransparent(true);
     shot = CaptureClient(*form);
     EXPECT_EQ(shot.Pixel(100, 15), Rgb(clWhite));
+    // An opaque label takes its parent's colour unless given its own.
+    label->SetTransparent(false);
+    label->SetParentColor(true);
+    form->SetColor(clAqua);
+    shot = CaptureClient(*form);
+    EXPECT_EQ(label->Color(), clAqua);
+    EXPECT_EQ(shot.Pixel(100, 15), Rgb(clAqua));
 }
 
 TEST(LabelTest, TheAcceleratorFocusesTheFocusControlAndAClickFiresOnClick) {
