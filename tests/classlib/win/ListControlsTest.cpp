@@ -238,4 +238,25 @@ TEST(ComboBoxTest, DroppingDownAndClosingFireTheirEvents) {
     EXPECT_EQ(events, (std::vector<std::string>{"drop", "close"}));
 }
 
+TEST(ComboBoxTest, OwnerDrawnItemsArePaintedThroughOnDrawItem) {
+    auto form = ShownForm();
+    auto* combo = new TComboBox(form.get());
+    combo->SetParent(form.get());
+    combo->SetStyle(csOwnerDrawFixed);
+    combo->SetItemHeight(20);
+    for (const char16_t* s : {u"czerwony", u"zielony"}) combo->Items().Add(s);
+    combo->SetItemIndex(1);
+    std::vector<std::pair<int, bool>> drawn; // item, drawn in the edit part
+    combo->OnDrawItem = [&](TWinControl*, int index, const TRect& rect, TOwnerDrawState state) {
+        drawn.emplace_back(index, state.Contains(odComboBoxEdit));
+        combo->Canvas().Brush().SetColor(index == 1 ? clLime : clRed);
+        combo->Canvas().FillRect(rect);
+    };
+    combo->Repaint();
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn.back(), (std::pair<int, bool>{1, true}));
+    EXPECT_EQ(::SendMessageW(combo->Handle(), CB_GETITEMHEIGHT, 0, 0), 20);
+    EXPECT_EQ(combo->Text(), u"zielony");
+}
+
 } // namespace
