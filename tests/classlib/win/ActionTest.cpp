@@ -2,6 +2,7 @@
 
 #include "classlib/win/Action.h"
 #include "classlib/win/ActionList.h"
+#include "classlib/win/CheckBox.h"
 #include "classlib/win/ControlActionLink.h"
 #include "classlib/win/ImageList.h"
 #include "classlib/win/MenuItem.h"
@@ -213,4 +214,34 @@ TEST(ActionLink, MenuItemShowsAndExecutesItsAction) {
     EXPECT_FALSE(item.Enabled());
     item.Click();
     EXPECT_EQ(runs, 1);
+}
+
+TEST(ActionLink, ACheckBoxShowsItsActionAndItsClickExecutesIt) {
+    ComponentPtr<TForm> form{wintest::MakeShownForm()};
+    auto* box = new TCheckBox(form.get());
+    box->SetBounds(10, 10, 200, 24);
+    box->SetParent(form.get());
+    TControlActionLink link(box);
+    TAction action(form.get());
+    action.SetCaption(u"Wielkość liter");
+    action.SetHint(u"Rozróżnia wielkość liter");
+    action.SetChecked(true);
+    int runs = 0;
+    action.OnExecute = [&](TObject*) { ++runs; };
+    link.SetAction(&action);
+    form->Show();
+
+    EXPECT_EQ(box->Caption(), u"Wielkość liter");
+    EXPECT_EQ(box->Hint(), u"Rozróżnia wielkość liter");
+    EXPECT_TRUE(box->Checked());
+    EXPECT_EQ(::SendMessageW(box->Handle(), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(runs, 0); // following the action is no click
+
+    action.SetChecked(false);
+    EXPECT_EQ(::SendMessageW(box->Handle(), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    ::SendMessageW(box->Handle(), BM_CLICK, 0, 0);
+    EXPECT_EQ(runs, 1);
+
+    action.SetEnabled(false);
+    EXPECT_FALSE(::IsWindowEnabled(box->Handle()));
 }
