@@ -1,0 +1,7 @@
+#include "classlib/win/Edit.h"
+
+namespace cl {
+
+TEdit::TEdit(TComponent* owner) : TCustomEdit(owner) { SetAutoSize(true); }
+
+} // namespace cl
