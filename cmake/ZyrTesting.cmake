@@ -20,11 +20,17 @@ function(zyr_add_test name)
   if(NOT ZYR_RUNS_TESTS)
     return()
   endif()
+  # Windows tests share one X display: windows of one test would cover what
+  # another captures from the screen, so they take turns.
+  set(display_lock)
+  if(ZYR_WINDOWS)
+    set(display_lock RESOURCE_LOCK x-display)
+  endif()
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+  set_tests_properties(${name} PROPERTIES TIMEOUT 600 ${display_lock})
   if(ARG_LOCALE_TWICE AND ZYR_WINDOWS)
     add_test(NAME ${name}.pl COMMAND ${name})
-    set_tests_properties(${name}.pl PROPERTIES TIMEOUT 600 ENVIRONMENT
+    set_tests_properties(${name}.pl PROPERTIES TIMEOUT 600 ${display_lock} ENVIRONMENT
       "LC_ALL=pl_PL.UTF-8;ZYR_WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-pl")
   endif()
 endfunction()
