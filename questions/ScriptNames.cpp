@@ -71,6 +71,10 @@ cl::ustring NameListValue(const std::vector<cl::ustring>& names) {
     return text;
 }
 
+cl::ustring ValueFromWord(const cl::ustring& valueFrom) {
+    return IsBareName(valueFrom) ? valueFrom : cl::ustring(u"value");
+}
+
 bool AcceptValueName(TWNTScanner& scanner, cl::ustring_view key, cl::ustring& name) {
     if (!scanner.AcceptIdentifier(key)) return false;
     if (!scanner.Accept<TWNTTokenDefSimple>() || !ReadName(scanner, name)) RejectStatement(scanner);

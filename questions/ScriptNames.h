@@ -19,6 +19,10 @@ cl::ustring NameValue(cl::ustring_view name);
 // The names joined by ", ", each as NameValue writes it.
 cl::ustring NameListValue(const std::vector<cl::ustring>& names);
 
+// The multiple-choice setting as the script holds it: the word itself, or
+// "value" (what any other text means) when the word would not read back.
+cl::ustring ValueFromWord(const cl::ustring& valueFrom);
+
 // The statement "key = name;" with an identifier or a string; false, reading
 // nothing, when the statement has another key. A malformed value is a syntax error.
 bool AcceptValueName(TWNTScanner& scanner, cl::ustring_view key, cl::ustring& name);

@@ -17,21 +17,34 @@
 void TZyrQList::AddQ(std::unique_ptr<TZyrQ> question, bool setCommonID) {
     if (question->VarCount() == 0) return;
     if (setCommonID) question->SetCommonID();
-    // The list is sorted by first column: a binary search finds the first
-    // question at or after the new one's column.
-    const int pos = question->VarAt(0)->Pos();
+    const int at = SearchColumn(question->VarAt(0)->Pos(), false);
+    if (at == Count())
+        Add(std::move(question));
+    else
+        Insert(at, question.release());
+}
+
+void TZyrQList::AddQInFileOrder(std::unique_ptr<TZyrQ> question) {
+    if (question->VarCount() == 0) return;
+    const int at = SearchColumn(question->VarAt(0)->Pos(), true);
+    if (at == Count())
+        Add(std::move(question));
+    else
+        Insert(at, question.release());
+}
+
+int TZyrQList::SearchColumn(int pos, bool afterEqual) const {
+    // The list is sorted by first column.
     int low = 0, high = Count();
     while (low < high) {
         const int middle = low + (high - low) / 2;
-        if (QAt(middle)->VarAt(0)->Pos() < pos)
+        const int column = QAt(middle)->VarAt(0)->Pos();
+        if (column < pos || (afterEqual && column == pos))
             low = middle + 1;
         else
             high = middle;
     }
-    if (low == Count())
-        Add(std::move(question));
-    else
-        Insert(low, question.release());
+    return low;
 }
 
 TZyrQ* TZyrQList::QAt(int index) const {
@@ -127,7 +140,8 @@ void TZyrQList::LoadFromZyr(TWNTScanner& scanner, TXWSPSSVarList& varList) {
         for (int i = 0; kind == nullptr && i < QClassList().Count(); ++i)
             if (scanner.AcceptDef(QClassList().At(i)->KindID())) kind = QClassList().At(i);
         if (kind == nullptr) ScriptNames::RejectStatement(scanner);
-        AddQ(kind->LoadFromZyr(scanner, varList), false);
+        // The script holds the list's own order; questions of one column keep it.
+        AddQInFileOrder(kind->LoadFromZyr(scanner, varList));
     }
     ScriptNames::ExpectInstrSep(scanner);
     ScriptNames::ThrowIfErrors(scanner);
@@ -157,9 +171,7 @@ void TZyrQList::RebindVars(const std::vector<std::vector<cl::ustring>>& names, T
         QAt(i)->BindVars(names[static_cast<size_t>(i)], varList);
         questions.emplace_back(static_cast<TZyrQ*>(QAt(i)->CopySelf().release()));
     }
-    // The new file may place the variables elsewhere. Added back from the last,
-    // questions of equal columns keep their order.
+    // The new file may place the variables elsewhere; questions of one column keep their order.
     Clear();
-    for (auto question = questions.rbegin(); question != questions.rend(); ++question)
-        AddQ(std::move(*question), false);
+    for (auto& question : questions) AddQInFileOrder(std::move(question));
 }

@@ -39,5 +39,10 @@ public:
     void RebindVars(const std::vector<std::vector<cl::ustring>>& names, TXWSPSSVarList& varList);
 
 private:
+    // Places the question after every question of its column or before.
+    void AddQInFileOrder(std::unique_ptr<TZyrQ> question);
+    // The first position whose question's first column is not before pos
+    // (afterEqual false) or is after pos (afterEqual true).
+    int SearchColumn(int pos, bool afterEqual) const;
     void AppendScaleHeader(cl::ustring& text) const;
 };

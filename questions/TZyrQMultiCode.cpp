@@ -3,6 +3,7 @@
 #include "classlib/Format.h"
 #include "classlib/StrUtils.h"
 #include "questions/DianaText.h"
+#include "questions/ScriptNames.h"
 #include "questions/ValueBlockRegistry.h"
 #include "scanner/PYMStrings.h"
 #include "scanner/TWNTScanner.h"
@@ -21,7 +22,7 @@ bool TZyrQMultiCode::LoadFromZyr_Private(TWNTScanner& scanner) {
 }
 
 void TZyrQMultiCode::SaveToZyr_Private(cl::Stream& stream, int& indent) const {
-    WriteValueRaw(stream, indent, u"ValueFrom", {}, FValueFrom);
+    WriteValueRaw(stream, indent, u"ValueFrom", {}, ScriptNames::ValueFromWord(FValueFrom));
 }
 
 void TZyrQMultiCode::CopySettings(const TZyrQ& templateQ) {

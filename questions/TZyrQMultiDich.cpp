@@ -3,6 +3,7 @@
 #include "classlib/Format.h"
 #include "classlib/StrUtils.h"
 #include "questions/DianaText.h"
+#include "questions/ScriptNames.h"
 #include "questions/ValueBlockRegistry.h"
 #include "scanner/PYMStrings.h"
 #include "scanner/TWNTScanner.h"
@@ -24,7 +25,7 @@ bool TZyrQMultiDich::LoadFromZyr_Private(TWNTScanner& scanner) {
 }
 
 void TZyrQMultiDich::SaveToZyr_Private(cl::Stream& stream, int& indent) const {
-    WriteValueRaw(stream, indent, u"ValueFrom", {}, FValueFrom);
+    WriteValueRaw(stream, indent, u"ValueFrom", {}, ScriptNames::ValueFromWord(FValueFrom));
 }
 
 void TZyrQMultiDich::CopySettings(const TZyrQ& templateQ) {
