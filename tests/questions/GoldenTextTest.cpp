@@ -1,6 +1,8 @@
 #include "tests/questions/QuestionTestSupport.h"
 
 #include "classlib/MemoryStream.h"
+#include "classlib/Utf8.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +51,48 @@ TEST_F(GoldenText, WithoutHeaderTheQuestionsAlone) {
     ASSERT_LT(alone.size(), withHeader.size());
     EXPECT_EQ(withHeader.substr(withHeader.size() - alone.size()), alone);
     EXPECT_EQ(alone.substr(0, 21), u"*Q1 1 : Gender\r\n1: Ma");
+}
+
+} // namespace
+
+namespace {
+
+// A file written by SPSS itself: labelled numbers, a decimal number with a
+// missing-value range, a long string, three dichotomous responses and three
+// string variables of a multiple-response set with string value labels.
+TEST(RealFileText, SimpleAllTypes) {
+    TXWSPSS spss;
+    spss.ReadSAVDefsFromFile(cl::Utf8Decode(testing_support::SharedPath("fixtures/sav/simple_alltypes.sav")), nullptr);
+    TXWSPSSVarList& vars = *spss.VarList();
+    TZyrQList list;
+    list.AddQ(MakeQ<TZyrQSingle>({vars.VarByID(u"X")}), false);
+    auto colours = MakeQ<TZyrQScale>({vars.VarByID(u"X")}, u"XS");
+    colours->FUpper = 3;
+    colours->FLower = 1;
+    colours->FHardToSay = true;
+    list.AddQ(std::move(colours), false);
+    auto z = MakeQ<TZyrQMean>({vars.VarByID(u"Z")});
+    z->FUpper = 998;
+    z->FFract = 2;
+    list.AddQ(std::move(z), false);
+    auto responses = MakeQ<TZyrQMultiDich>({vars.VarByID(u"BOOL1"), vars.VarByID(u"BOOL2"), vars.VarByID(u"BOOL3")});
+    responses->FValueFrom = u"label";
+    list.AddQ(std::move(responses), false);
+    auto set = MakeQ<TZyrQMultiCode>({vars.VarByID(u"CA_SUBVAR_1"), vars.VarByID(u"CA_SUBVAR_2"),
+                                      vars.VarByID(u"CA_SUBVAR_3")});
+    set->FValueFrom = u"label";
+    list.AddQ(std::move(set), false);
+    list.AddQ(MakeQ<TZyrQText>({vars.VarByID(u"STR")}), false);
+    list.AddQ(MakeQ<TZyrQText>({vars.VarByID(u"Y")}), false);
+
+    for (TXWLangSet lang : {ls_EN, ls_PL}) {
+        LangGuard guard(lang);
+        const std::string suffix = lang == ls_PL ? "_pl.txt" : "_en.txt";
+        SaveActual("alltypes_var" + suffix, list.GetVARText(true));
+        SaveActual("alltypes_job" + suffix, list.GetJOBText(true));
+        EXPECT_EQ(list.GetVARText(true), ::GoldenText("alltypes_var" + suffix));
+        EXPECT_EQ(list.GetJOBText(true), ::GoldenText("alltypes_job" + suffix));
+    }
 }
 
 } // namespace
