@@ -95,6 +95,14 @@ bool AcceptValueNameList(TWNTScanner& scanner, cl::ustring_view key, std::vector
     return true;
 }
 
+bool AcceptValueVerbatimString(TWNTScanner& scanner, cl::ustring_view key, cl::ustring& text) {
+    if (!scanner.AcceptIdentifier(key)) return false;
+    if (!scanner.Accept<TWNTTokenDefSimple>() || !scanner.Accept<TPYMTokenString>()) RejectStatement(scanner);
+    text = cl::CodePage::System().ToUnicode(scanner.PrevToken()->Text());
+    ExpectInstrSep(scanner);
+    return true;
+}
+
 void RejectStatement(TWNTScanner& scanner) {
     scanner.MsgAtPos(&TWNTMsgError_DefEndExpected::StaticClassInfo(), scanner.CurToken()->PosBeg());
     throw EMsgList_FatalError(ErrorText(scanner.CurToken()->PosBeg()));

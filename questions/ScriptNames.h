@@ -29,6 +29,10 @@ bool AcceptValueName(TWNTScanner& scanner, cl::ustring_view key, cl::ustring& na
 // The statement "key = name, name, ...;" with identifiers or strings.
 bool AcceptValueNameList(TWNTScanner& scanner, cl::ustring_view key, std::vector<cl::ustring>& names);
 
+// The statement "key = "text";" with the string exactly as written (doubled
+// quotes undone), blanks and all: file names must not be normalised.
+bool AcceptValueVerbatimString(TWNTScanner& scanner, cl::ustring_view key, cl::ustring& text);
+
 // Reports a statement or definition the reader does not know at the current
 // token and ends the reading, whatever the message list allows.
 [[noreturn]] void RejectStatement(TWNTScanner& scanner);

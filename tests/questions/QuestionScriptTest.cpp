@@ -201,3 +201,26 @@ TEST_F(QuestionScript, ASyntaxErrorFailsAlsoWhenTheMessageListAllowsMore) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ScriptStrings, VerbatimStringsKeepTheirBlanks) {
+    const cl::ustring script = u"Name = \"C:\\My  Data\\  survey \"\"x\"\".sav\"; Other = \"y\";";
+    TPYMMsgList messages(0, 1);
+    auto scanner = TPYMScanner::CreateFromString<TWNTScanner>(script, &messages);
+    scanner->NextToken();
+    cl::ustring text = u"kept";
+    EXPECT_FALSE(ScriptNames::AcceptValueVerbatimString(*scanner, u"Other", text));
+    EXPECT_EQ(text, u"kept");
+    ASSERT_TRUE(ScriptNames::AcceptValueVerbatimString(*scanner, u"Name", text));
+    EXPECT_EQ(text, u"C:\\My  Data\\  survey \"x\".sav");
+    EXPECT_THROW(
+        {
+            auto bad = TPYMScanner::CreateFromString<TWNTScanner>(u"Name = plain;", &messages);
+            bad->NextToken();
+            ScriptNames::AcceptValueVerbatimString(*bad, u"Name", text);
+        },
+        cl::Exception);
+}
+
+} // namespace
