@@ -1,0 +1,5 @@
+#include "base/TXWObject.h"
+
+std::unique_ptr<TXWObject> TXWObject::CopySelf() const {
+    return Copy<TXWObject>(this);
+}

@@ -1,0 +1,48 @@
+#include "base/XWLang.h"
+
+const char16_t* const LangCodes[3] = {u"XX", u"PL", u"EN"};
+
+TXWLangSet CurrentLang = ls_EN;
+
+TXWLangSet LangFromCode(cl::ustring_view code) {
+    for (int lang = ls_XX; lang <= ls_EN; ++lang)
+        if (code == LangCodes[lang]) return static_cast<TXWLangSet>(lang);
+    return ls_EN;
+}
+
+cl::ustring PickLang(cl::ustring_view polish, cl::ustring_view english) {
+    return cl::ustring(CurrentLang == ls_PL ? polish : english);
+}
+
+namespace {
+
+// The language whose marker starts at text[at], or -1.
+int MarkerAt(cl::ustring_view text, size_t at) {
+    if (text.size() - at < 4 || text[at] != u'[' || text[at + 3] != u']') return -1;
+    for (int lang = ls_XX; lang <= ls_EN; ++lang)
+        if (text.substr(at + 1, 2) == LangCodes[lang]) return lang;
+    return -1;
+}
+
+} // namespace
+
+cl::ustring LangTextFor(cl::ustring_view text, TXWLangSet lang) {
+    cl::ustring result;
+    TXWLangSet section = ls_XX;
+    size_t at = 0;
+    while (at < text.size()) {
+        const int marker = MarkerAt(text, at);
+        if (marker >= 0) {
+            section = static_cast<TXWLangSet>(marker);
+            at += 4;
+            continue;
+        }
+        if (section == ls_XX || section == lang) result += text[at];
+        ++at;
+    }
+    return result;
+}
+
+cl::ustring LangText(cl::ustring_view text) {
+    return LangTextFor(text, CurrentLang);
+}

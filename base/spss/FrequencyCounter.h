@@ -1,0 +1,31 @@
+// Counts the values of one field of the fixed-ASCII copy: every line is one case,
+// the field is cut by bytes from its 1-based position. Equal fields are counted
+// together; Runs gives the rows in collation order (blanks, symbols, digits in
+// natural order, letters), merging texts that differ only in ASCII case on request.
+#pragma once
+
+#include "classlib/Types.h"
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class FrequencyCounter {
+public:
+    struct Run {
+        cl::ustring text;
+        int count;
+    };
+
+    FrequencyCounter(int pos, int size);
+
+    void CountLine(cl::astring_view line);
+    // Reads the file line by line (CR LF or LF); read errors become EInOutError.
+    void CountFile(const cl::ustring& fileName);
+    std::vector<Run> Runs(bool caseSens) const;
+
+private:
+    size_t offset_;
+    size_t size_;
+    std::unordered_map<std::string, int> counts_;
+};

@@ -1,0 +1,117 @@
+#include "base/spss/TXWSPSS.h"
+
+#include "base/FileIdentity.h"
+#include "base/XWLang.h"
+#include "base/spss/SavCaseDecoder.h"
+#include "base/spss/SavCursor.h"
+#include "base/spss/SavDictionaryReader.h"
+#include "base/spss/SavFormatError.h"
+#include "classlib/CodePage.h"
+#include "classlib/FileStream.h"
+#include "classlib/Format.h"
+#include "classlib/FormatSettings.h"
+#include "classlib/Paths.h"
+#include "classlib/SafeFileWriter.h"
+
+#include <vector>
+
+namespace {
+
+// Records are gathered into pieces of about this size before each write.
+constexpr size_t kOutputPiece = 1 << 20;
+
+char DecimalSeparatorByte() {
+    const char16_t separator = cl::CurrentFormatSettings().DecimalSeparator;
+    const cl::astring bytes = cl::CodePage::System().FromUnicode(cl::ustring_view(&separator, 1));
+    return bytes.empty() ? '.' : bytes[0];
+}
+
+} // namespace
+
+TXWSPSS::TXWSPSS()
+    : FVarList(std::make_unique<TXWSPSSVarList>(true)), FValColl(std::make_unique<TXWSPSSValColl>()),
+      FMisColl(std::make_unique<TXWSPSSMisColl>()) {}
+
+TXWSPSS::~TXWSPSS() {
+    FMisColl.reset();
+    FValColl.reset();
+    FVarList.reset();
+}
+
+void TXWSPSS::ReadSAVDefsFromFile(const cl::ustring& fileName, TXWProgress* progress) {
+    FSAVFileName = fileName;
+    cl::FileStream file(fileName, cl::fmOpenRead | cl::fmShareDenyWrite);
+    ReadSAVDefsFromStream(file, progress);
+}
+
+void TXWSPSS::ReadSAVDefsFromStream(cl::Stream& stream, TXWProgress* progress) {
+    if (progress != nullptr) progress->SetTxt(PickLang(u"Czytanie definicji pliku SAV...", u"Reading SAV file definition..."));
+    stream.SetPosition(0);
+    SavCursor cursor(stream);
+    SavDictionaryReader(*this, cursor).Read();
+}
+
+void TXWSPSS::SaveSAV2DAT(const cl::ustring& datFileName, const cl::ustring& datFileExt, TXWProgress* progress) {
+    const cl::ustring target = datFileName.empty() ? cl::ChangeFileExt(FSAVFileName, datFileExt) : datFileName;
+    if (IsSameExistingFile(target, FSAVFileName))
+        throw cl::EFCreateError(PickLang(u"Nie można zapisać pliku danych ASCII w miejsce pliku danych SPSS:\r\n",
+                                         u"Cannot write the ASCII data file over the SPSS data file:\r\n") +
+                                target);
+    if (progress != nullptr) {
+        const bool temporary = datFileExt == u".###";
+        const cl::ustring text =
+            temporary ? PickLang(u"Zapisywanie tymczasowego pliku danych ASCII (%d rekordów)...",
+                                 u"Saving temporary ASCII data file (%d cases)...")
+                      : PickLang(u"Zapisywanie pliku danych ASCII (%d rekordów)...", u"Saving ASCII data file (%d cases)...");
+        progress->SetTxt(cl::Format(text, {FSAVRecsCount}));
+    }
+    cl::FileStream data(FSAVFileName, cl::fmOpenRead | cl::fmShareDenyWrite);
+    cl::SafeFileWriter writer(target);
+    WriteSAV2DAT(data, writer.GetStream(), progress);
+    writer.Commit();
+}
+
+void TXWSPSS::WriteSAV2DAT(cl::Stream& data, cl::Stream& output, TXWProgress* progress) const {
+    if (FSAVDataPos < 0 || layout_.fields.empty())
+        ThrowSavFormatError(0, u"brak słownika zmiennych", u"no dictionary has been read");
+    data.SetPosition(FSAVDataPos);
+    SavCursor cursor(data);
+    SavCaseDecoder decoder(layout_, cursor, DecimalSeparatorByte(), cl::CodePage::System());
+    const size_t recordSize = static_cast<size_t>(layout_.recordLength) + 2;
+    std::vector<char> piece;
+    piece.reserve(std::max(kOutputPiece, recordSize) + recordSize);
+    std::vector<char> record(recordSize);
+    record[recordSize - 2] = '\r';
+    record[recordSize - 1] = '\n';
+    int64_t cases = 0;
+    while (decoder.Next(record.data())) {
+        piece.insert(piece.end(), record.begin(), record.end());
+        if (piece.size() >= kOutputPiece) {
+            output.WriteBuffer(piece.data(), piece.size());
+            piece.clear();
+        }
+        ++cases;
+        if (progress != nullptr) progress->ReportDone(cases, FSAVRecsCount);
+    }
+    if (cases < FSAVRecsCount)
+        ThrowSavFormatError(cursor.Position(),
+                            cl::Format(u"dane kończą się po %d z %d przypadków", {static_cast<int>(cases), FSAVRecsCount}),
+                            cl::Format(u"the data end after %d of %d cases", {static_cast<int>(cases), FSAVRecsCount}));
+    output.WriteBuffer(piece.data(), piece.size());
+}
+
+void TXWSPSS::GetVarFreq(TXWSPSSVar* var, bool caseSens, bool forced) {
+    var->GetFreq(cl::ChangeFileExt(FSAVFileName, u".###"), caseSens, forced, FIsUTF);
+}
+
+void TXWSPSS::Clear() {
+    FSAVFileName.clear();
+    FVarList->Clear();
+    FValColl->Clear();
+    FMisColl->Clear();
+    layout_ = SavCaseLayout();
+}
+
+cl::ustring TXWSPSS::SAVDataRel() const {
+    return cl::Format(u"%d.%d.%d", {FDataFileRelease.RelNum1, FDataFileRelease.RelNum2, FDataFileRelease.RelNum3});
+}

@@ -1,0 +1,81 @@
+// The open data file: its dictionary (variables, value labels, missing values),
+// the place of every variable in the fixed-ASCII record, and where the cases
+// begin. Owns its variables and the collections of shared lists. Reading,
+// the fixed-ASCII copy and frequencies all start here.
+#pragma once
+
+#include "base/TXWObject.h"
+#include "base/TXWProgress.h"
+#include "base/spss/SavCaseLayout.h"
+#include "base/spss/TXWSPSSMisColl.h"
+#include "base/spss/TXWSPSSValColl.h"
+#include "base/spss/TXWSPSSVarList.h"
+#include "classlib/Stream.h"
+
+#include <cstdint>
+
+struct TXWSPSSDataFileRelease {
+    int32_t RelNum1 = 0;
+    int32_t RelNum2 = 0;
+    int32_t RelNum3 = 0;
+};
+
+struct TXWSPSSDataFileMisMaxMin {
+    double SysMis = 0;
+    double MaxVal = 0;
+    double MinVal = 0;
+};
+
+class TXWSPSS : public TXWObject {
+public:
+    TXWSPSS();
+    ~TXWSPSS() override;
+    TXWSPSS(const TXWSPSS&) = delete;
+
+    // Reads the dictionary of the file into this new object. Every failure is an
+    // exception: the file's open error, or ESAVFormatError for a broken file.
+    void ReadSAVDefsFromFile(const cl::ustring& fileName, TXWProgress* progress);
+    // The same from position 0 of a stream (tests and fuzzing read memory).
+    void ReadSAVDefsFromStream(cl::Stream& stream, TXWProgress* progress);
+
+    // Writes the fixed-ASCII copy of the cases: to datFileName, or when that is
+    // empty beside the data file with the extension datFileExt (".###" for the
+    // temporary copy). Refuses an output that is the data file itself. The old
+    // output stays untouched when writing fails.
+    void SaveSAV2DAT(const cl::ustring& datFileName, const cl::ustring& datFileExt, TXWProgress* progress);
+    // The same conversion from a stream holding the whole data file to a stream.
+    void WriteSAV2DAT(cl::Stream& data, cl::Stream& output, TXWProgress* progress) const;
+
+    // Counts the variable's values in the temporary copy beside the data file.
+    void GetVarFreq(TXWSPSSVar* var, bool caseSens, bool forced);
+
+    void Clear();
+
+    int64_t SAVDataPos() const { return FSAVDataPos; }
+    TXWSPSSVarList* VarList() const { return FVarList.get(); }
+    TXWSPSSValColl* ValColl() const { return FValColl.get(); }
+    TXWSPSSMisColl* MisColl() const { return FMisColl.get(); }
+    cl::ustring SAVDataRel() const;
+    const SavCaseLayout& CaseLayout() const { return layout_; }
+
+    cl::ustring FSAVFileName;
+    int FSAVVarsInternalCount = 0;
+    int FSAVCompressed = 0;
+    int64_t FSAVDataPos = -1;
+    std::unique_ptr<TXWSPSSVarList> FVarList;
+    std::unique_ptr<TXWSPSSValColl> FValColl;
+    std::unique_ptr<TXWSPSSMisColl> FMisColl;
+    TXWSPSSDataFileRelease FDataFileRelease;
+    TXWSPSSDataFileMisMaxMin FDataFileMisMaxMin;
+    int FSAVRecsCount = 0;
+    int FSAVRecLength = 0;
+    int FSAVVarsCount = 0;
+    int FSAVWeightedByIndex = 0;
+    cl::ustring FDataFileCodePage;
+    bool FIsUTF = false;
+
+private:
+    friend class SavDictionaryReader;
+
+    SavCaseLayout layout_;
+};

@@ -1,0 +1,13 @@
+// One missing-value definition: a discrete value or a range. Owned by its missing list.
+#pragma once
+
+#include "base/TXWObject.h"
+
+class TXWSPSSMis : public TXWObject {
+public:
+    TXWSPSSMis() = default;
+    TXWSPSSMis(const TXWSPSSMis& source) = default;
+    std::unique_ptr<TXWObject> CopySelf() const override { return Copy<TXWSPSSMis>(this); }
+
+    virtual bool IsMis(double) const { return false; }
+};

@@ -1,0 +1,16 @@
+// One value label: a coded value and its text. Owned by its value-label list.
+#pragma once
+
+#include "base/TXWObject.h"
+#include "classlib/Types.h"
+
+class TXWSPSSVal : public TXWObject {
+public:
+    TXWSPSSVal() = default;
+    TXWSPSSVal(double value, cl::ustring label) : FValue(value), FLabel(std::move(label)) {}
+    TXWSPSSVal(const TXWSPSSVal& source) = default;
+    std::unique_ptr<TXWObject> CopySelf() const override { return Copy<TXWSPSSVal>(this); }
+
+    double FValue = 0;
+    cl::ustring FLabel;
+};

@@ -1,0 +1,20 @@
+// The labels of one value-label record, in file order. Owns its labels; one list
+// serves every variable the record applies to, and those variables only refer to it.
+#pragma once
+
+#include "base/TXWObjectList.h"
+#include "base/spss/TXWSPSSVal.h"
+
+class TXWSPSSValList : public TXWObjectList {
+public:
+    TXWSPSSValList() : TXWObjectList(true) {}
+    TXWSPSSValList(const TXWSPSSValList& source) = default;
+    std::unique_ptr<TXWObject> CopySelf() const override { return Copy<TXWSPSSValList>(this); }
+
+    TXWSPSSVal* ValAt(int index) const { return static_cast<TXWSPSSVal*>(CheckedAt(index)); }
+    // The first label with exactly this value, or nullptr.
+    TXWSPSSVal* ValByValue(double value) const;
+    // Same count, and every label here has a partner of the same value whose text
+    // is equal ignoring case; order does not matter.
+    bool IsSame(const TXWSPSSValList& other) const;
+};

@@ -1,0 +1,113 @@
+#include "base/spss/TXWSPSSVar.h"
+
+#include "base/spss/FixedNumberText.h"
+#include "base/spss/FrequencyCounter.h"
+#include "classlib/Format.h"
+#include "classlib/Numbers.h"
+#include "classlib/Paths.h"
+#include "classlib/StrUtils.h"
+
+#include <algorithm>
+
+TXWSPSSVar::TXWSPSSVar() = default;
+
+TXWSPSSVar::~TXWSPSSVar() = default;
+
+TXWSPSSVar::TXWSPSSVar(const TXWSPSSVar& source)
+    : TXWObject(source), FDesc(source.FDesc), FID(source.FID), FFormat(source.FFormat), FLook(source.FLook),
+      FKind(source.FKind), FPos(source.FPos), FMinVal(source.FMinVal), FMaxVal(source.FMaxVal),
+      FSizeLong(source.FSizeLong), FSizeLongSAV(source.FSizeLongSAV) {
+    if (source.FValList != nullptr) {
+        ownedValList_ = Copy<TXWSPSSValList>(source.FValList);
+        FValList = ownedValList_.get();
+    }
+    if (source.FMisList != nullptr) {
+        ownedMisList_ = Copy<TXWSPSSMisList>(source.FMisList);
+        FMisList = ownedMisList_.get();
+    }
+}
+
+void TXWSPSSVar::SetID(cl::ustring_view id) {
+    FID = cl::AnsiUpperCase(id);
+}
+
+void TXWSPSSVar::SetPos(int pos) {
+    cl::Assert(pos > 0, u"A variable's position counts from 1");
+    FPos = pos;
+}
+
+void TXWSPSSVar::SetMinVal(double value) {
+    if (value < FMinVal) FMinVal = value;
+}
+
+void TXWSPSSVar::SetMaxVal(double value) {
+    if (value > FMaxVal) FMaxVal = value;
+}
+
+void TXWSPSSVar::ResetMinMax() {
+    FMinVal = kResetMin;
+    FMaxVal = kResetMax;
+}
+
+cl::ustring TXWSPSSVar::GetMinValStr() const {
+    return FMinVal == kResetMin ? cl::ustring() : cl::FloatToStr(FMinVal);
+}
+
+cl::ustring TXWSPSSVar::GetMaxValStr() const {
+    return FMaxVal == kResetMax ? cl::ustring() : cl::FloatToStr(FMaxVal);
+}
+
+cl::ustring TXWSPSSVar::NIPOFormat() const {
+    if (Prec() == 0) return cl::IntToStr(Size());
+    return cl::Format(u"%d.%d", {Size() - Prec(), Prec()});
+}
+
+cl::ustring TXWSPSSVar::SPSSFormat() const {
+    if (FKind == vkString) return cl::Format(u"A%d", {Size()});
+    if (Prec() > 0) return cl::Format(u"F%d.%d", {Size(), Prec()});
+    return cl::Format(u"F%d", {Size()});
+}
+
+bool TXWSPSSVar::IsMis(double value) const {
+    return FMisList != nullptr && FMisList->IsMis(value);
+}
+
+cl::ustring TXWSPSSVar::ValStr(double value) const {
+    const char16_t separator = cl::CurrentFormatSettings().DecimalSeparator;
+    cl::ustring text = cl::ToUString(FixedNumberText(value, Prec(), '.'));
+    if (Prec() > 0) {
+        if (text.starts_with(u"0."))
+            text.erase(0, 1);
+        else if (text.starts_with(u"-0."))
+            text.erase(1, 1);
+    }
+    for (char16_t& c : text)
+        if (c == u'.') c = separator;
+    if (static_cast<int>(text.size()) > Size()) return cl::ustring(static_cast<size_t>(std::max(Size(), 0)), u'*');
+    return text;
+}
+
+cl::ustring TXWSPSSVar::DescOrID() const {
+    return FDesc.empty() ? FID : cl::Trim(FDesc);
+}
+
+void TXWSPSSVar::GetFreq(const cl::ustring& datFileName, bool caseSens, bool forced, bool /*utf*/) {
+    if (!cl::FileExists(datFileName)) return;
+    if (FFreqList != nullptr && !forced) return;
+    if (FFreqList == nullptr)
+        FFreqList = std::make_unique<TXWSPSSFreqList>();
+    else
+        FFreqList->Clear();
+    FrequencyCounter counter(FPos, FSizeLong);
+    counter.CountFile(datFileName);
+    for (const auto& run : counter.Runs(caseSens)) {
+        double number = 0;
+        const bool isNumber = cl::TryStrToFloat(run.text, number);
+        if (isNumber && IsMis(number)) {
+            FFreqList->AddFreq(run.text, run.count, true, nullptr);
+            continue;
+        }
+        const TXWSPSSVal* label = isNumber && FValList != nullptr ? FValList->ValByValue(number) : nullptr;
+        FFreqList->AddFreq(run.text, run.count, false, label);
+    }
+}

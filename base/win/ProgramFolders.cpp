@@ -1,0 +1,34 @@
+#include "base/ProgramFolders.h"
+
+#include <windows.h>
+#include <shlobj.h>
+
+#include <vector>
+
+namespace {
+
+cl::ustring FromWide(const wchar_t* text) {
+    return cl::ustring(reinterpret_cast<const char16_t*>(text));
+}
+
+} // namespace
+
+cl::ustring PlatformProgramFolder() {
+    std::vector<wchar_t> path(MAX_PATH);
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0) return {};
+        if (length < path.size()) break;
+        path.resize(path.size() * 2);
+    }
+    cl::ustring full = FromWide(path.data());
+    const size_t slash = full.find_last_of(u"\\/");
+    return slash == cl::ustring::npos ? cl::ustring() : full.substr(0, slash);
+}
+
+cl::ustring PlatformUserDataFolder() {
+    wchar_t path[MAX_PATH] = {};
+    // The current path rather than the default one, without owner or token.
+    if (FAILED(SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, path))) return {};
+    return FromWide(path);
+}

@@ -1,0 +1,84 @@
+// zyr-bench: calls the data-file library as the program does and prints or writes
+// the result, so each operation can be timed and checked from outside.
+//   zyr-bench dict FILE.sav
+//   zyr-bench sav2dat FILE.sav OUT
+//   zyr-bench freq FILE.sav VARIABLE
+#include "base/spss/TXWSPSS.h"
+#include "classlib/Exception.h"
+#include "classlib/Paths.h"
+#include "classlib/Utf8.h"
+
+#include <iostream>
+#include <string>
+
+namespace {
+
+std::string Out(const cl::ustring& text) {
+    return cl::Utf8Encode(text);
+}
+
+cl::ustring In(const char* text) {
+    return cl::Utf8Decode(text);
+}
+
+void PrintDictionary(const TXWSPSS& spss) {
+    std::cout << "variables " << spss.FSAVVarsCount << "\ncases " << spss.FSAVRecsCount << "\nrecord length "
+              << spss.FSAVRecLength << "\ncompressed " << spss.FSAVCompressed << "\nencoding "
+              << Out(spss.FDataFileCodePage) << "\nrelease " << Out(spss.SAVDataRel()) << "\nvalue label lists "
+              << spss.ValColl()->Count() << "\nmissing lists " << spss.MisColl()->Count() << '\n';
+    for (int i = 0; i < spss.VarList()->Count(); ++i) {
+        const TXWSPSSVar* var = spss.VarList()->VarAt(i);
+        std::cout << Out(var->ID()) << '\t' << var->Pos() << '\t' << var->Size() << '\t'
+                  << (var->Kind() == vkString ? "string" : "numeric") << '\t' << Out(var->SPSSFormat()) << '\t'
+                  << Out(var->Desc()) << '\n';
+    }
+}
+
+int Run(int argc, char** argv) {
+    const std::string command = argc > 1 ? argv[1] : "";
+    if (command == "dict" && argc == 3) {
+        TXWSPSS spss;
+        spss.ReadSAVDefsFromFile(In(argv[2]), nullptr);
+        PrintDictionary(spss);
+        return 0;
+    }
+    if (command == "sav2dat" && argc == 4) {
+        TXWSPSS spss;
+        spss.ReadSAVDefsFromFile(In(argv[2]), nullptr);
+        spss.SaveSAV2DAT(In(argv[3]), u".dat", nullptr);
+        return 0;
+    }
+    if (command == "freq" && argc == 4) {
+        TXWSPSS spss;
+        spss.ReadSAVDefsFromFile(In(argv[2]), nullptr);
+        TXWSPSSVar* var = spss.VarList()->VarByID(In(argv[3]));
+        if (var == nullptr) {
+            std::cerr << "no variable " << argv[3] << '\n';
+            return 2;
+        }
+        spss.SaveSAV2DAT({}, u".###", nullptr);
+        spss.GetVarFreq(var, true, true);
+        cl::DeleteFile(cl::ChangeFileExt(spss.FSAVFileName, u".###"));
+        for (int i = 0; i < var->FFreqList->Count(); ++i) {
+            const TXWSPSSFreq* row = var->FFreqList->FreqAt(i);
+            std::cout << '[' << Out(row->FFreqValue) << "]\t" << row->FFreqCount << '\t' << Out(row->FreqLabel()) << '\n';
+        }
+        return 0;
+    }
+    std::cerr << "usage: zyr-bench dict FILE.sav | sav2dat FILE.sav OUT | freq FILE.sav VARIABLE\n";
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const cl::Exception& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,16 @@
+#include "scanner/TPYMResINIFile.h"
+
+#include "classlib/Exception.h"
+#include "classlib/StringList.h"
+#include "scanner/KitTextResources.h"
+
+TPYMResINIFile::TPYMResINIFile(cl::ustring AResType, cl::ustring AResName) : FResType(std::move(AResType))
+{
+    const cl::ustring_view* content = FindKitTextResource(FResType, AResName);
+    if (!content)
+        throw cl::EResNotFound(u"Resource " + AResName + u" not found");
+    Rename(AResName, false);
+    cl::StringList lines;
+    lines.SetText(*content);
+    SetStrings(lines);
+}

@@ -1,0 +1,181 @@
+#include "base/XWLang.h"
+#include "base/spss/SavFormatError.h"
+#include "classlib/CodePage.h"
+#include "classlib/Paths.h"
+#include "classlib/Utf8.h"
+#include "tests/base/spss/SavBuilder.h"
+#include "tests/base/spss/SavTestHelpers.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <fstream>
+
+namespace {
+
+std::string Unit(const std::string& text) {
+    std::string unit = text;
+    unit.resize(8, ' ');
+    return unit;
+}
+
+std::string WriteTempFile(const std::string& name, const std::string& bytes) {
+    const std::string path = testing_support::TempDir() + "/" + name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+} // namespace
+
+TEST(SavCopy, CompressedCodesFillTheRecord) {
+    SavBuilder file;
+    file.Header(1, 1).Numeric("A", 3).Numeric("B", 2).End().Commands({101, 255, 252, 0, 0, 0, 0, 0});
+    EXPECT_EQ(CopySav(file.bytes), "  1  \r\n");
+}
+
+TEST(SavCopy, CompressedCodesTable) {
+    SavBuilder file;
+    file.Header(2, 1).Numeric("N", 5, 1).String("S", 10).End()
+        .Commands({253, 253, 254, 1, 254, 254, 252, 0})
+        .Double(2.25).Raw("ABC\tEFGH");
+    // Case 1: raw 2.25 (half away from zero: 2.3), a raw unit then spaces for S.
+    // Case 2: code 1 is 1 - 100 = -99, S is two units of spaces.
+    EXPECT_EQ(CopySav(file.bytes), Localized("  2.3ABC EFGH  \r\n-99.0          \r\n"));
+}
+
+TEST(SavCopy, StringsAreCutToTheirWidthAndLineBreaksBlanked) {
+    SavBuilder file;
+    file.Header(2).String("S", 10).Numeric("N", 1).End()
+        .Raw("ABCDEFGH").Raw(Unit("IJ")).Double(7)
+        .Raw("a\rb\nc\tde").Raw(Unit("xyz")).Double(12);
+    EXPECT_EQ(CopySav(file.bytes), "ABCDEFGHIJ7\r\na b c dexy*\r\n");
+}
+
+TEST(SavCopy, UncompressedCasesAreCountedByUnits) {
+    SavBuilder file;
+    file.Header(3).Numeric("A", 2).Numeric("B", 2).End();
+    for (int value : {1, 2, 3, 4, 5, 6}) file.Double(value);
+    EXPECT_EQ(CopySav(file.bytes), " 1 2\r\n 3 4\r\n 5 6\r\n");
+}
+
+TEST(SavCopy, SystemMissingIsBlankWithAndWithoutCompression) {
+    SavBuilder plain;
+    plain.Header(1).Numeric("A", 8, 2).End().Double(-DBL_MAX);
+    SavBuilder compressed;
+    compressed.Header(2, 1).Numeric("A", 8, 2).End().Commands({255, 253, 0, 0, 0, 0, 0, 0}).Double(-DBL_MAX);
+    EXPECT_EQ(CopySav(plain.bytes), "        \r\n");
+    EXPECT_EQ(CopySav(compressed.bytes), "        \r\n        \r\n");
+}
+
+TEST(SavCopy, NumbersUseTheLocaleSeparator) {
+    DecimalSeparatorGuard comma(u',');
+    SavBuilder file;
+    file.Header(1).Numeric("A", 6, 2).End().Double(3.14159);
+    EXPECT_EQ(CopySav(file.bytes), "  3,14\r\n");
+}
+
+TEST(SavCopy, VeryLongStringsKeepEveryCharacter) {
+    // 300 characters: a 255-byte segment holding the first 255, then a 48-byte one
+    // holding the other 45 and three bytes of padding.
+    std::string value;
+    for (int i = 0; i < 300; ++i) value += static_cast<char>('a' + i % 26);
+    SavBuilder file;
+    file.Header(1).String("S300", 255).String("S3001", 48).Numeric("N", 2)
+        .Extension(14, std::string("S300=00300\0\t", 12)).End();
+    std::string segment1 = value.substr(0, 255) + " ";
+    std::string segment2 = value.substr(255) + "~~~";
+    file.Raw(segment1).Raw(segment2).Double(5);
+    EXPECT_EQ(CopySav(file.bytes), value + " 5\r\n");
+}
+
+TEST(SavCopy, UtfStringsAreConvertedToTheSystemCodePage) {
+    cl::SetSystemCodePageForTests(1250);
+    SavBuilder file;
+    file.Header(1).String("S", 8).Extension(20, "UTF-8").End().Raw("\xC5\x81" "ad   x");
+    const std::string copy = CopySav(file.bytes);
+    ASSERT_EQ(copy.size(), 10u);
+    EXPECT_EQ(cl::CodePage::System().ToUnicode(copy.substr(0, 8)), u"Ład   x ");
+    cl::SetSystemCodePageForTests(0);
+}
+
+TEST(SavCopy, BrokenDataFailWithAFormatError) {
+    const auto twoNumbers = [](int cases, int compression) {
+        SavBuilder file;
+        file.Header(cases, compression).Numeric("A", 2).Numeric("B", 2).End();
+        return file;
+    };
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"end of data inside a case", twoNumbers(1, 1).Commands({101, 252, 0, 0, 0, 0, 0, 0}).bytes},
+        {"truncated case", twoNumbers(2, 0).Double(1).Double(2).Double(3).bytes},
+        {"truncated unit", twoNumbers(1, 0).Double(1).Raw("abc").bytes},
+        {"raw unit missing after its block", twoNumbers(1, 1).Commands({253, 253, 0, 0, 0, 0, 0, 0}).Double(1).bytes},
+        {"fewer cases than declared", twoNumbers(3, 0).Double(1).Double(2).bytes},
+        {"spaces for a number", twoNumbers(1, 1).Commands({254, 101, 0, 0, 0, 0, 0, 0}).bytes},
+        {"number for a string", SavBuilder().Header(1, 1).String("S", 8).End().Commands({101, 0, 0, 0, 0, 0, 0, 0}).bytes},
+    };
+    for (const auto& c : cases) EXPECT_THROW(CopySav(c.bytes), ESAVFormatError) << c.name;
+}
+
+TEST(SavCopy, ProgressTextsAndPositions) {
+    SavBuilder file;
+    file.Header(4).Numeric("A", 2).End();
+    for (int value : {1, 2, 3, 4}) file.Double(value);
+    const cl::ustring sav = cl::Utf8Decode(WriteTempFile("progress.sav", file.bytes));
+    TXWSPSS spss;
+    spss.ReadSAVDefsFromFile(sav, nullptr);
+    TXWProgress progress;
+    std::vector<int> positions;
+    std::vector<cl::ustring> texts;
+    progress.OnPosSet = [&](TXWProgress&, int pos, const cl::ustring& txt) {
+        if (txt.empty()) positions.push_back(pos); else texts.push_back(txt);
+    };
+    spss.SaveSAV2DAT({}, u".###", &progress);
+    const cl::ustring exported = cl::ChangeFileExt(sav, u".dat");
+    spss.SaveSAV2DAT(exported, u".dat", &progress);
+    EXPECT_EQ(texts, (std::vector<cl::ustring>{u"Saving temporary ASCII data file (4 cases)...",
+                                               u"Saving ASCII data file (4 cases)..."}));
+    EXPECT_EQ(positions, (std::vector<int>{25, 50, 75, 100, 25, 50, 75, 100}));
+    EXPECT_EQ(testing_support::ReadFileBytes(cl::Utf8Encode(cl::ChangeFileExt(sav, u".###"))), " 1\r\n 2\r\n 3\r\n 4\r\n");
+    EXPECT_EQ(testing_support::ReadFileBytes(cl::Utf8Encode(exported)), " 1\r\n 2\r\n 3\r\n 4\r\n");
+}
+
+TEST(SavCopy, ZeroCasesReportNoPosition) {
+    SavBuilder file;
+    file.Header(0).Numeric("A", 2).End();
+    const cl::ustring sav = cl::Utf8Decode(WriteTempFile("empty.sav", file.bytes));
+    TXWSPSS spss;
+    spss.ReadSAVDefsFromFile(sav, nullptr);
+    TXWProgress progress;
+    int positions = 0;
+    progress.OnPosSet = [&](TXWProgress&, int, const cl::ustring& txt) { positions += txt.empty(); };
+    spss.SaveSAV2DAT({}, u".###", &progress);
+    EXPECT_EQ(positions, 0);
+    EXPECT_EQ(testing_support::ReadFileBytes(cl::Utf8Encode(cl::ChangeFileExt(sav, u".###"))), "");
+}
+
+TEST(SavCopy, RefusesToWriteOverTheDataFile) {
+    SavBuilder file;
+    file.Header(1).Numeric("A", 2).End().Double(1);
+    const std::string path = WriteTempFile("self.###", file.bytes);
+    const cl::ustring sav = cl::Utf8Decode(path);
+    TXWSPSS spss;
+    spss.ReadSAVDefsFromFile(sav, nullptr);
+    EXPECT_THROW(spss.SaveSAV2DAT({}, u".###", nullptr), cl::EFCreateError);
+    EXPECT_THROW(spss.SaveSAV2DAT(sav, u".dat", nullptr), cl::EFCreateError);
+    EXPECT_EQ(testing_support::ReadFileBytes(path), file.bytes);
+}
+
+TEST(SavCopy, FailedCopyLeavesTheOldOutput) {
+    SavBuilder file;
+    file.Header(2).Numeric("A", 2).End().Double(1);  // one case short
+    const cl::ustring sav = cl::Utf8Decode(WriteTempFile("short.sav", file.bytes));
+    const std::string old = WriteTempFile("short.dat", "old");
+    TXWSPSS spss;
+    spss.ReadSAVDefsFromFile(sav, nullptr);
+    EXPECT_THROW(spss.SaveSAV2DAT(cl::Utf8Decode(old), u".dat", nullptr), ESAVFormatError);
+    EXPECT_EQ(testing_support::ReadFileBytes(old), "old");
+}

@@ -1,0 +1,232 @@
+#include "base/spss/SavFormatError.h"
+#include "base/XWLang.h"
+#include "classlib/Exception.h"
+#include "classlib/Utf8.h"
+#include "tests/base/spss/SavBuilder.h"
+#include "tests/base/spss/SavTestHelpers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A file with one numeric variable and the given header fields.
+std::string WithHeader(int32_t layout, int32_t caseSize, int32_t compression, int32_t weight, int32_t cases) {
+    SavBuilder file;
+    file.Header(cases, compression, caseSize, layout, weight).Numeric("A", 8).End();
+    for (int i = 0; i < cases; ++i) file.Double(i);
+    return file.bytes;
+}
+
+} // namespace
+
+TEST(SavReader, HeaderChecks) {
+    const struct {
+        const char* name;
+        int32_t layout, caseSize, compression, weight, cases;
+        bool reads;
+    } cases[] = {
+        {"layout 2", 2, 1, 0, 0, 1, true},
+        {"layout 3", 3, 1, 0, 0, 1, true},
+        {"compressed", 2, 1, 1, 0, 0, true},
+        {"weighted by the only variable", 2, 1, 0, 1, 1, true},
+        {"layout 4", 4, 1, 0, 0, 1, false},
+        {"compression 2", 2, 1, 2, 0, 1, false},
+        {"compression -1", 2, 1, -1, 0, 1, false},
+        {"weight index above the case size", 2, 1, 0, 2, 1, false},
+        {"negative weight index", 2, 1, 0, -1, 1, false},
+        {"unknown case count", 2, 1, 0, 0, -1, false},
+        {"negative case size", 2, -1, 0, 0, 1, false},
+    };
+    for (const auto& c : cases) {
+        const std::string bytes = WithHeader(c.layout, c.caseSize, c.compression, c.weight, c.cases);
+        if (c.reads) {
+            EXPECT_NO_THROW(ReadSav(bytes)) << c.name;
+        } else {
+            EXPECT_THROW(ReadSav(bytes), ESAVFormatError) << c.name;
+        }
+    }
+}
+
+TEST(SavReader, HeaderFieldsAreKept) {
+    auto spss = ReadSav(WithHeader(2, 1, 0, 1, 3));
+    EXPECT_EQ(spss->FSAVRecsCount, 3);
+    EXPECT_EQ(spss->FSAVVarsInternalCount, 1);
+    EXPECT_EQ(spss->FSAVWeightedByIndex, 1);
+    EXPECT_EQ(spss->FSAVDataPos, 176 + 32 + 8);
+    EXPECT_EQ(spss->SAVDataRel(), u"0.0.0");
+}
+
+TEST(SavReader, PositionsFollowTheSizes) {
+    SavBuilder file;
+    file.Header(0).Numeric("A", 8).Numeric("B", 1).String("C", 20).End();
+    auto spss = ReadSav(file.bytes);
+    ASSERT_EQ(spss->FSAVVarsCount, 3);
+    EXPECT_EQ(spss->VarList()->VarAt(0)->Pos(), 1);
+    EXPECT_EQ(spss->VarList()->VarAt(1)->Pos(), 9);
+    EXPECT_EQ(spss->VarList()->VarAt(2)->Pos(), 10);
+    EXPECT_EQ(spss->VarList()->VarAt(2)->Kind(), vkString);
+    EXPECT_EQ(spss->FSAVRecLength, 29);
+}
+
+TEST(SavReader, MissingRangesAreConsumedInStep) {
+    SavBuilder file;
+    file.Header(0)
+        .Variable(0, "R", 3, 0, "Range", -2, {7, 9})
+        .Variable(0, "RV", 3, 0, "", -3, {7, 9, 99})
+        .Variable(0, "D", 2, 0, "", 3, {1, 2, 3})
+        .Variable(0, "D2", 2, 0, "", 3, {1, 2, 3})
+        .Numeric("AFTER", 4)
+        .End();
+    auto spss = ReadSav(file.bytes);
+    ASSERT_EQ(spss->FSAVVarsCount, 5);
+    const TXWSPSSVarList& vars = *spss->VarList();
+    EXPECT_EQ(vars.VarAt(0)->Desc(), u"Range");
+    EXPECT_TRUE(vars.VarAt(0)->IsMis(8.5));
+    EXPECT_FALSE(vars.VarAt(0)->IsMis(99));
+    EXPECT_TRUE(vars.VarAt(1)->IsMis(99));
+    EXPECT_TRUE(vars.VarAt(2)->IsMis(3));
+    EXPECT_EQ(vars.VarAt(2)->MisList(), vars.VarAt(3)->MisList());
+    EXPECT_EQ(spss->MisColl()->Count(), 3);
+    EXPECT_EQ(vars.VarAt(4)->ID(), u"AFTER");
+    EXPECT_EQ(vars.VarAt(4)->MisList(), nullptr);
+}
+
+TEST(SavReader, EqualValueLabelsShareOneList) {
+    SavBuilder file;
+    file.Header(0).Numeric("Q1", 1).Numeric("Q2", 1).Numeric("Q3", 1)
+        .ValueLabels({{1, "Yes"}, {2, "No"}}).Indices({1})
+        .ValueLabels({{2, "no"}, {1, "YES"}}).Indices({2, 3})
+        .End();
+    auto spss = ReadSav(file.bytes);
+    ASSERT_EQ(spss->ValColl()->Count(), 1);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(spss->VarList()->VarAt(i)->ValList(), spss->ValColl()->ValListAt(0));
+    EXPECT_EQ(spss->ValColl()->ValListAt(0)->ValAt(0)->FLabel, u"Yes");
+}
+
+TEST(SavReader, LongNamesRenameAndKeepTheShortName) {
+    SavBuilder file;
+    file.Header(0).Numeric("Q1", 1).Numeric("Q2", 1)
+        .Extension(13, "Q1=Question_one\tXX=Nobody\tQ2=Second")
+        .End();
+    auto spss = ReadSav(file.bytes);
+    EXPECT_EQ(spss->VarList()->VarAt(0)->ID(), u"QUESTION_ONE");
+    EXPECT_EQ(spss->VarList()->VarAt(0)->ShortID(), u"Q1");
+    EXPECT_EQ(spss->VarList()->VarAt(1)->ID(), u"SECOND");
+}
+
+TEST(SavReader, VeryLongStringBecomesOneVariable) {
+    SavBuilder file;
+    file.Header(0).String("S600", 255).String("S6001", 255).String("S6002", 96).Numeric("AFTER", 4)
+        .Extension(14, std::string("S600=00600\0\t", 12))
+        .End();
+    auto spss = ReadSav(file.bytes);
+    ASSERT_EQ(spss->FSAVVarsCount, 2);
+    const TXWSPSSVar* text = spss->VarList()->VarAt(0);
+    EXPECT_EQ(text->Size(), 600);
+    EXPECT_EQ(text->FSizeLongSAV, 606);
+    EXPECT_EQ(spss->VarList()->VarAt(1)->Pos(), 601);
+    EXPECT_EQ(spss->FSAVRecLength, 604);
+    ASSERT_EQ(spss->CaseLayout().fields[0].segments, (std::vector<int>{255, 255, 96}));
+}
+
+TEST(SavReader, UnknownRecordTypeIsPassedOver) {
+    SavBuilder file;
+    file.Header(0).Int(5).Numeric("A", 2).Extension(99, "whatever").End();
+    auto spss = ReadSav(file.bytes);
+    EXPECT_EQ(spss->FSAVVarsCount, 1);
+    EXPECT_EQ(spss->VarList()->VarAt(0)->ID(), u"A");
+}
+
+TEST(SavReader, OnlyUpperCaseUtf8DeclaresUtf8) {
+    const std::string label = "Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87";  // "Zażółć" in UTF-8
+    for (const char* encoding : {"UTF-8", "utf-8"}) {
+        SavBuilder file;
+        file.Header(0).Variable(0, "A", 2, 0, label).ValueLabels({{1, label}}).Indices({1})
+            .Extension(20, encoding).End();
+        auto spss = ReadSav(file.bytes);
+        const bool utf = std::string(encoding) == "UTF-8";
+        EXPECT_EQ(spss->FIsUTF, utf) << encoding;
+        EXPECT_EQ(spss->FDataFileCodePage, cl::Utf8Decode(encoding));
+        if (utf) {
+            EXPECT_EQ(spss->VarList()->VarAt(0)->Desc(), u"Zażółć");
+            EXPECT_EQ(spss->ValColl()->ValListAt(0)->ValAt(0)->FLabel, u"Zażółć");
+        } else {
+            EXPECT_NE(spss->VarList()->VarAt(0)->Desc(), u"Zażółć");
+        }
+    }
+}
+
+TEST(SavReader, MachineRecordsAreReadWithinTheirLength) {
+    SavBuilder file;
+    file.Header(0).Int(7).Int(3).Int(4).Int(8).Int(21).Int(0).Int(2);
+    for (int i = 0; i < 5; ++i) file.Int(1);
+    file.Int(7).Int(4).Int(8).Int(3).Double(-1).Double(5).Double(-5);
+    // A machine-integer record shorter than usual must not put reading out of step.
+    file.Int(7).Int(3).Int(4).Int(1).Int(0x77);
+    file.Numeric("A", 3).End();
+    auto spss = ReadSav(file.bytes);
+    EXPECT_EQ(spss->SAVDataRel(), u"21.0.2");
+    EXPECT_EQ(spss->FDataFileMisMaxMin.MaxVal, 5);
+    EXPECT_EQ(spss->FSAVVarsCount, 1);
+}
+
+TEST(SavReader, ProgressGetsTheReadingText) {
+    SavBuilder file;
+    file.Header(0).Numeric("A", 2).End();
+    cl::MemoryStream stream(file.bytes);
+    TXWProgress progress;
+    TXWSPSS spss;
+    spss.ReadSAVDefsFromStream(stream, &progress);
+    EXPECT_EQ(progress.Txt(), u"Reading SAV file definition...");
+}
+
+TEST(SavReader, MalformedDictionariesFailWithAFormatError) {
+    const auto header = [] {
+        SavBuilder file;
+        file.Header(0);
+        return file;
+    };
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"header too short", SavBuilder().Text("$FL2", 100).bytes},
+        {"no termination record", header().Numeric("A", 2).bytes},
+        {"empty dictionary", header().End().bytes},
+        {"index record before labels", header().Numeric("A", 2).Indices({1}).End().bytes},
+        {"index beyond the dictionary", header().Numeric("A", 2).ValueLabels({{1, "x"}}).Indices({2}).End().bytes},
+        {"index zero", header().Numeric("A", 2).ValueLabels({{1, "x"}}).Indices({0}).End().bytes},
+        {"negative label count", header().Numeric("A", 2).Int(3).Int(-1).End().bytes},
+        {"label count beyond the file", header().Numeric("A", 2).Int(3).Int(1000000000).End().bytes},
+        {"negative index count", header().Numeric("A", 2).ValueLabels({{1, "x"}}).Int(4).Int(-3).End().bytes},
+        {"negative document count", header().Numeric("A", 2).Int(6).Int(-5).End().bytes},
+        {"document beyond the file", header().Numeric("A", 2).Int(6).Int(1000).End().bytes},
+        {"extension size times count overflows", header().Numeric("A", 2).Int(7).Int(99).Int(0x7FFFFFFF).Int(0x7FFFFFFF).End().bytes},
+        {"extension with a negative size", header().Numeric("A", 2).Int(7).Int(99).Int(-8).Int(1).End().bytes},
+        {"extension with a negative count", header().Numeric("A", 2).Int(7).Int(11).Int(4).Int(-1).End().bytes},
+        {"extension beyond the file", header().Numeric("A", 2).Int(7).Int(13).Int(1).Int(4096).Raw("A=B").bytes},
+        {"negative label length", header().Int(2).Int(0).Int(1).Int(0).Int(0x050200).Int(0x050200).Text("A", 8).Int(-4).End().bytes},
+        {"label beyond the file", header().Int(2).Int(0).Int(1).Int(0).Int(0x050200).Int(0x050200).Text("A", 8).Int(4000).End().bytes},
+        {"missing-value kind 5", header().Variable(0, "A", 2, 0, "", 5, {1, 2, 3, 4, 5}).End().bytes},
+        {"variable type below -1", header().Variable(-7, "A", 2).End().bytes},
+        {"truncated variable record", header().Int(2).Int(0).Int(0).bytes},
+        {"very long string without segments", header().String("S", 255).Extension(14, std::string("S=00600\0\t", 9)).End().bytes},
+        {"very long string length no integer", header().String("S", 255).Extension(14, std::string("S=abc\0\t", 7)).End().bytes},
+        {"very long string on a number", header().Numeric("N", 8).Extension(14, std::string("N=00300\0\t", 9)).End().bytes},
+    };
+    for (const auto& c : cases) EXPECT_THROW(ReadSav(c.bytes), ESAVFormatError) << c.name;
+}
+
+TEST(SavReader, FormatErrorsSpeakTheCurrentLanguage) {
+    SavBuilder file;
+    file.Header(0).Numeric("A", 2);
+    const TXWLangSet saved = CurrentLang;
+    CurrentLang = ls_PL;
+    try {
+        ReadSav(file.bytes);
+        ADD_FAILURE();
+    } catch (const ESAVFormatError& error) {
+        EXPECT_NE(error.Message().find(u"rekordu końcowego"), cl::ustring::npos);
+    }
+    CurrentLang = saved;
+}
