@@ -4,6 +4,7 @@
 #include "base/TXWAppVersion.h"
 #include "base/XWExe.h"
 #include "base/XWLang.h"
+#include "base/project/ExcelAutomationPlatform.h"
 #include "base/project/XWCrypt.h"
 #include "base/project/XWDialogs.h"
 #include "base/project/XWFilesID.h"
@@ -206,7 +207,8 @@ void TXWSPSSProject::DoSaveXLS() {
     static const ExportKind kind{u"Zapisz listę zmiennych w formacie Excel", u"Save variables list in Excel file",
                                  u"Plik Excel", u"Excel file", u"*.xls", u"xls",
                                  [](TXWSPSS& spss, const cl::ustring& name, TXWProgress& progress) {
-                                     SaveSAV2XLS(spss, name, &progress);
+                                     const auto excel = CreatePlatformExcelHost();
+                                     SaveSAV2XLS(spss, name, &progress, excel.get());
                                  }};
     DoExport(kind);
 }
