@@ -55,6 +55,18 @@ void DeriveKey(cl::ustring_view password, cl::astring_view salt, SecretBytes& ke
 
 enum class Direction { Encipher, Decipher };
 
+// A chunk is filled completely unless the source ends: only the last chunk
+// may hold a partial block.
+std::size_t ReadChunk(cl::Stream& source, SecretBytes& chunk) {
+    std::size_t filled = 0;
+    while (filled < chunk.Size()) {
+        const std::size_t got = source.Read(chunk.Data() + filled, chunk.Size() - filled);
+        if (got == 0) break;
+        filled += got;
+    }
+    return filled;
+}
+
 void CodeStream(cl::Stream& source, cl::Stream& dest, cl::ustring_view password, cl::astring_view salt,
                 Direction direction) {
     SecretBytes key(kCryptKeySize);
@@ -62,7 +74,7 @@ void CodeStream(cl::Stream& source, cl::Stream& dest, cl::ustring_view password,
     CbcxCipher cipher(key.Data());
     SecretBytes chunk(kCryptChunkSize);
     for (;;) {
-        const std::size_t got = source.Read(chunk.Data(), chunk.Size());
+        const std::size_t got = ReadChunk(source, chunk);
         if (got == 0) break;
         if (direction == Direction::Encipher) {
             cipher.EncryptChunk(chunk.Data(), chunk.Data(), got);
