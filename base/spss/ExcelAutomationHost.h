@@ -1,0 +1,43 @@
+// Late-bound access to Excel's automation server and the clipboard, the only
+// platform calls of the workbook export. The platform gives a real one where
+// Excel is registered; tests give a recording one.
+#pragma once
+
+#include "classlib/Types.h"
+
+#include <memory>
+#include <variant>
+#include <vector>
+
+class AutomationObject;
+
+// An argument left out, so the server takes its default.
+struct AutomationMissing {
+    bool operator==(const AutomationMissing&) const = default;
+};
+
+using AutomationValue = std::variant<std::monostate, AutomationMissing, bool, int, cl::ustring,
+                                     std::shared_ptr<AutomationObject>>;
+using AutomationArgs = std::vector<AutomationValue>;
+
+// One object of the server, reached by member names as a script would.
+// Failures raise cl::EOleError.
+class AutomationObject {
+public:
+    virtual ~AutomationObject() = default;
+    virtual AutomationValue Get(const cl::ustring& name, const AutomationArgs& args = {}) = 0;
+    virtual void Put(const cl::ustring& name, const AutomationValue& value, const AutomationArgs& args = {}) = 0;
+    virtual AutomationValue Call(const cl::ustring& name, const AutomationArgs& args = {}) = 0;
+
+    // Get that must give an object; raises cl::EOleError otherwise.
+    std::shared_ptr<AutomationObject> GetObject(const cl::ustring& name, const AutomationArgs& args = {});
+};
+
+class ExcelAutomationHost {
+public:
+    virtual ~ExcelAutomationHost() = default;
+    // Starts Excel; raises cl::EOleError when it cannot.
+    virtual std::shared_ptr<AutomationObject> StartExcel() = 0;
+    virtual void SetClipboardText(const cl::ustring& text) = 0;
+    virtual void ClearClipboard() = 0;
+};
