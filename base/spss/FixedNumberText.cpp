@@ -166,7 +166,7 @@ void WriteNumberField(double value, int width, int decimals, char separator, cha
             field[--at] = static_cast<char>('0' + integer % 10);
             integer /= 10;
         } while (integer != 0);
-        std::memset(field, ' ', at);
+        while (at > 0) field[--at] = ' ';
         return;
     }
     char text[kFixedNumberTextMax];

@@ -77,13 +77,17 @@ SavCaseDecoder::Unit SavCaseDecoder::NextUnit(bool atCaseStart) {
 }
 
 bool SavCaseDecoder::Next(char* record) {
-    if (layout_.fields.empty()) return false;
+    if (ended_ || layout_.fields.empty()) return false;
     int column = 0;
     bool atCaseStart = true;
     for (const SavCaseField& field : layout_.fields) {
         char* out = record + column;
         const bool decoded = field.isString ? DecodeString(field, out, atCaseStart) : DecodeNumber(field, out, atCaseStart);
-        if (!decoded) return false;
+        if (!decoded) {
+            // Whatever follows the end of the data is not read.
+            ended_ = true;
+            return false;
+        }
         atCaseStart = false;
         column += field.width;
     }
