@@ -63,27 +63,8 @@ namespace {
 TEST(RealFileText, SimpleAllTypes) {
     TXWSPSS spss;
     spss.ReadSAVDefsFromFile(cl::Utf8Decode(testing_support::SharedPath("fixtures/sav/simple_alltypes.sav")), nullptr);
-    TXWSPSSVarList& vars = *spss.VarList();
     TZyrQList list;
-    list.AddQ(MakeQ<TZyrQSingle>({vars.VarByID(u"X")}), false);
-    auto colours = MakeQ<TZyrQScale>({vars.VarByID(u"X")}, u"XS");
-    colours->FUpper = 3;
-    colours->FLower = 1;
-    colours->FHardToSay = true;
-    list.AddQ(std::move(colours), false);
-    auto z = MakeQ<TZyrQMean>({vars.VarByID(u"Z")});
-    z->FUpper = 998;
-    z->FFract = 2;
-    list.AddQ(std::move(z), false);
-    auto responses = MakeQ<TZyrQMultiDich>({vars.VarByID(u"BOOL1"), vars.VarByID(u"BOOL2"), vars.VarByID(u"BOOL3")});
-    responses->FValueFrom = u"label";
-    list.AddQ(std::move(responses), false);
-    auto set = MakeQ<TZyrQMultiCode>({vars.VarByID(u"CA_SUBVAR_1"), vars.VarByID(u"CA_SUBVAR_2"),
-                                      vars.VarByID(u"CA_SUBVAR_3")});
-    set->FValueFrom = u"label";
-    list.AddQ(std::move(set), false);
-    list.AddQ(MakeQ<TZyrQText>({vars.VarByID(u"STR")}), false);
-    list.AddQ(MakeQ<TZyrQText>({vars.VarByID(u"Y")}), false);
+    AddAllTypesQuestions(list, *spss.VarList());
 
     for (TXWLangSet lang : {ls_EN, ls_PL}) {
         LangGuard guard(lang);

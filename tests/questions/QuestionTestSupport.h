@@ -52,6 +52,9 @@ std::string SurveySavBytes();
 // The survey's questions of all six kinds, selected, over the file's variables.
 void AddSurveyQuestions(TZyrQList& list, TXWSPSSVarList& vars);
 
+// Questions of all six kinds over the fixture file simple_alltypes.sav.
+void AddAllTypesQuestions(TZyrQList& list, TXWSPSSVarList& vars);
+
 // A golden file (UTF-8, LF line ends) as the program's text: UTF-16, CR LF.
 cl::ustring GoldenText(const std::string& name);
 // With ZYR_QUESTIONS_ACTUAL naming a folder, writes the text there as a golden
