@@ -1,7 +1,11 @@
 #include "bench/QuestionBench.h"
 
+#include "base/TXWAppVersion.h"
+#include "base/project/DialogHost.h"
 #include "classlib/StrUtils.h"
+#include "classlib/Utf8.h"
 #include "questions/QuestionKinds.h"
+#include "questions/TZyrProject.h"
 
 #include <chrono>
 #include <iostream>
@@ -91,10 +95,46 @@ int ScaleBench(int variables, int questions) {
     return 0;
 }
 
+// Messages go to the error output; nobody answers a dialog.
+class ConsoleHost : public DialogHost {
+public:
+    bool AskOpenFile(const FileDialogRequest&, cl::ustring&) override { return false; }
+    bool AskSaveFile(const FileDialogRequest&, cl::ustring&) override { return false; }
+    int ShowMessage(const cl::ustring& text, TMsgDlgType, TMsgDlgButtons) override {
+        std::cerr << cl::Utf8Encode(text) << '\n';
+        return mrOk;
+    }
+    std::unique_ptr<ProgressSession> BeginProgress(const cl::ustring&) override {
+        class Silent : public ProgressSession {
+        public:
+            void Close() override {}
+        };
+        return std::make_unique<Silent>();
+    }
+};
+
+// Opens the project with its data file as the program does and prints the text
+// of all its questions with the header.
+int PrintProjectText(const char* fileName, bool var) {
+    InstallDialogHost(std::make_unique<ConsoleHost>());
+    if (!AppVersion) AppVersion = std::make_unique<TXWAppVersion>(u"Zyr", u"", u"1.55", u"0");
+    auto project = TXWSPSSProject::New<TZyrProject>();
+    if (!project->DoLoadProj(cl::Utf8Decode(fileName))) {
+        std::cerr << "cannot open " << fileName << '\n';
+        return 1;
+    }
+    project->QList()->SetSelectedState(true);
+    std::cout << cl::Utf8Encode(var ? project->QList()->GetVARText(true) : project->QList()->GetJOBText(true));
+    return 0;
+}
+
 } // namespace
+
+const char* const kQuestionBenchUsage = "var FILE.zyr | job FILE.zyr | scale-bench VARIABLES QUESTIONS";
 
 int RunQuestionCommand(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
+    if ((command == "var" || command == "job") && argc == 3) return PrintProjectText(argv[2], command == "var");
     if (command == "scale-bench" && argc == 4) return ScaleBench(std::stoi(argv[2]), std::stoi(argv[3]));
     return -1;
 }

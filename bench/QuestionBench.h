@@ -7,3 +7,5 @@
 
 // Runs a question command; -1 when argv names none of them.
 int RunQuestionCommand(int argc, char** argv);
+
+extern const char* const kQuestionBenchUsage;
