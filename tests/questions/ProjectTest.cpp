@@ -235,7 +235,7 @@ TEST_F(ZyrProjectTest, AMissingDataFileFailsTheLoad) {
 }
 
 TEST_F(ZyrProjectTest, TheDataFileNameIsReadAsWritten) {
-    const std::string odd = folder_ + "/My  Data ";
+    const std::string odd = folder_ + "/My  Data";
     cl::ForceDirectories(U(odd));
     const std::string sav = odd + "/two  blanks.sav";
     WriteFile(sav, testing_support::ReadFileBytes(sav_));

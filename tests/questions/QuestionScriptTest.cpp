@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 cl::ustring SaveQuestions(const TZyrQList& list) {
@@ -117,6 +119,28 @@ TEST_F(QuestionScript, KeywordAndSymbolNamesSurviveSaveAndReload) {
     EXPECT_EQ(loaded.QAt(1)->ID(), u"1ST");
     EXPECT_EQ(loaded.QAt(1)->VarNames(), (std::vector<cl::ustring>{u"SET"}));
     EXPECT_EQ(loaded.QAt(2)->VarNames(), (std::vector<cl::ustring>{u"X$@"}));
+}
+
+TEST_F(QuestionScript, AValueFromWordThatWouldNotReadBackIsWrittenAsValue) {
+    TZyrQList list;
+    for (const char16_t* word : {u"", u"by label", u"END"}) {
+        auto multi = MakeQ<TZyrQMultiDich>({Vars().VarByID(u"D1")}, u"D");
+        multi->FValueFrom = word;
+        list.AddQ(std::move(multi), false);
+    }
+    auto kept = MakeQ<TZyrQMultiCode>({Vars().VarByID(u"C1")}, u"C");
+    kept->FValueFrom = u"varlabel";
+    list.AddQ(std::move(kept), false);
+    const cl::ustring script = SaveQuestions(list);
+    EXPECT_EQ(std::count(script.begin(), script.end(), u'='), 12);
+    EXPECT_EQ(script.find(u"ValueFrom = ;"), cl::ustring::npos);
+    TZyrQList loaded;
+    LoadQuestions(script, loaded, Vars());
+    ASSERT_EQ(loaded.Count(), 4);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(dynamic_cast<const TZyrQMultiDich&>(*loaded.QAt(i)).FValueFrom, u"value");
+    EXPECT_EQ(dynamic_cast<const TZyrQMultiCode&>(*loaded.QAt(3)).FValueFrom, u"varlabel");
+    loaded.SetSelectedState(true);
+    EXPECT_EQ(loaded.GetVARText(false), list.GetVARText(false));
 }
 
 TEST_F(QuestionScript, OlderFilesAndMissingKeys) {
