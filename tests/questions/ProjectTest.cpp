@@ -346,10 +346,14 @@ TEST_F(ZyrProjectTest, TextFilesAreWrittenInTheSystemCodePage) {
     VarSet vars;
     project_->QList()->AddQ(MakeQ<TZyrQText>({vars.Add(u"P", 1, 1, u"Płeć – żółw")}), false);
     project_->FVARFileName = U(folder_ + "/pl.var");
-    project_->WriteVARFile(false);
-    const std::string bytes = FileBytes(project_->FVARFileName);
-    EXPECT_EQ(bytes, cl::CodePage::System().FromUnicode(u"*P *TEK 1 : Płeć – żółw\r\n\r\n"));
-    if (cl::CodePage::System().Id() == 1250) EXPECT_EQ(bytes.substr(12, 4), "P\xB3\xEA\xE6");
+    for (int codePage : {1250, 1252}) {
+        cl::SetSystemCodePageForTests(codePage);
+        project_->WriteVARFile(false);
+        const std::string bytes = FileBytes(project_->FVARFileName);
+        EXPECT_EQ(bytes, cl::CodePage::System().FromUnicode(u"*P *TEK 1 : Płeć – żółw\r\n\r\n"));
+        if (codePage == 1250) EXPECT_EQ(bytes.substr(12, 11), "P\xB3" "e\xE6 \x96 \xBF\xF3\xB3w");
+    }
+    cl::SetSystemCodePageForTests(0);
     project_->QList()->Clear();
 }
 
