@@ -1,4 +1,4 @@
-// Small pieces of the NIPO DIANA variables text that several question kinds
+// Small parts of the NIPO DIANA variables text that several question kinds
 // share: escaping of user text, the variable header line, and the parts of the
 // multiple-choice descriptions.
 #pragma once

@@ -1,4 +1,4 @@
-// The process-wide pieces of the question model: the registry of the six kinds
+// The process-wide objects of the question model: the registry of the six kinds
 // (Single, Scale, Mean, MultiDich, MultiCode, Text), the variables selected in
 // the main window's tree, and the preview questions the definition dialogs show.
 // Each is created on first use and lives until the program ends.

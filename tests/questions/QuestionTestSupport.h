@@ -1,4 +1,4 @@
-// Shared pieces of the question tests: variables made in memory, the survey
+// Shared helpers of the question tests: variables made in memory, the survey
 // data file that covers all six question kinds, golden files, and guards that
 // set the language and the decimal separator for one test.
 #pragma once
