@@ -17,7 +17,9 @@ const TZyrQKind& TZyrQMultiCode::StaticKind() {
 }
 
 bool TZyrQMultiCode::LoadFromZyr_Private(TWNTScanner& scanner) {
-    if (!scanner.AcceptValueIdentifier(u"ValueFrom", FValueFrom)) FValueFrom = u"value";
+    // The default applies once: in a definition read in several passes the key
+    // stands in one of them only.
+    if (!scanner.AcceptValueIdentifier(u"ValueFrom", FValueFrom) && FValueFrom.empty()) FValueFrom = u"value";
     return true;
 }
 

@@ -15,7 +15,9 @@ const TZyrQKind& TZyrQMultiDich::StaticKind() {
 }
 
 bool TZyrQMultiDich::LoadFromZyr_Private(TWNTScanner& scanner) {
-    if (!scanner.AcceptValueIdentifier(u"ValueFrom", FValueFrom)) FValueFrom = u"label";
+    // The default applies once: in a definition read in several passes the key
+    // stands in one of them only.
+    if (!scanner.AcceptValueIdentifier(u"ValueFrom", FValueFrom) && FValueFrom.empty()) FValueFrom = u"label";
     // Words of earlier project files.
     if (FValueFrom == u"varlabel")
         FValueFrom = u"label";

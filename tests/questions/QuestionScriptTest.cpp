@@ -153,18 +153,21 @@ TEST_F(QuestionScript, OlderFilesAndMissingKeys) {
                   u"  Set MultiDich Id = dd; VarList = D4; End;\r\n"
                   u"  Set Scale VarList = S2; Id = s; End;\r\n"
                   u"  Set Single Id = q; Id = Q1; VarList = Q1, Q1, q1; End;\r\n"
+                  u"  Set MultiDich ValueFrom = value; Id = late; VarList = D2; End;\r\n"
+                  u"  Set MultiCode ValueFrom = label; Id = latc; VarList = C2; End;\r\n"
                   u"End;\r\n",
                   list, Vars());
-    ASSERT_EQ(list.Count(), 7);
+    ASSERT_EQ(list.Count(), 9);
     const struct {
         const char16_t* kind;
         const char16_t* id;
         const char16_t* valueFrom;
     } expected[] = {{u"Single", u"Q1", nullptr},       {u"Scale", u"S", nullptr},
-                    {u"MultiDich", u"D", u"label"},    {u"MultiDich", u"DV", u"value"},
-                    {u"MultiDich", u"DD", u"label"},   {u"MultiCode", u"C", u"value"},
+                    {u"MultiDich", u"D", u"label"},    {u"MultiDich", u"LATE", u"value"},
+                    {u"MultiDich", u"DV", u"value"},   {u"MultiDich", u"DD", u"label"},
+                    {u"MultiCode", u"C", u"value"},     {u"MultiCode", u"LATC", u"label"},
                     {u"MultiCode", u"CV", u"varlabel"}};
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 9; ++i) {
         const TZyrQ& q = *list.QAt(i);
         EXPECT_EQ(q.KindID(), expected[i].kind) << i;
         EXPECT_EQ(q.ID(), expected[i].id) << i;
