@@ -351,7 +351,9 @@ TEST_F(ZyrProjectTest, TextFilesAreWrittenInTheSystemCodePage) {
         project_->WriteVARFile(false);
         const std::string bytes = FileBytes(project_->FVARFileName);
         EXPECT_EQ(bytes, cl::CodePage::System().FromUnicode(u"*P *TEK 1 : Płeć – żółw\r\n\r\n"));
-        if (codePage == 1250) EXPECT_EQ(bytes.substr(12, 11), "P\xB3" "e\xE6 \x96 \xBF\xF3\xB3w");
+        if (codePage == 1250) {
+            EXPECT_EQ(bytes.substr(12, 11), "P\xB3" "e\xE6 \x96 \xBF\xF3\xB3w");
+        }
     }
     cl::SetSystemCodePageForTests(0);
     project_->QList()->Clear();

@@ -171,8 +171,12 @@ TEST_F(QuestionScript, OlderFilesAndMissingKeys) {
         const TZyrQ& q = *list.QAt(i);
         EXPECT_EQ(q.KindID(), expected[i].kind) << i;
         EXPECT_EQ(q.ID(), expected[i].id) << i;
-        if (auto d = dynamic_cast<const TZyrQMultiDich*>(&q)) EXPECT_EQ(d->FValueFrom, expected[i].valueFrom);
-        if (auto c = dynamic_cast<const TZyrQMultiCode*>(&q)) EXPECT_EQ(c->FValueFrom, expected[i].valueFrom);
+        if (auto d = dynamic_cast<const TZyrQMultiDich*>(&q)) {
+            EXPECT_EQ(d->FValueFrom, expected[i].valueFrom);
+        }
+        if (auto c = dynamic_cast<const TZyrQMultiCode*>(&q)) {
+            EXPECT_EQ(c->FValueFrom, expected[i].valueFrom);
+        }
     }
     EXPECT_EQ(list.QAt(0)->VarCount(), 1);
     EXPECT_EQ(list.QAt(2)->VarCount(), 2);
