@@ -1,6 +1,5 @@
 #include "questions/TZyrQSingle.h"
 
-#include "classlib/Format.h"
 #include "questions/DianaText.h"
 #include "questions/ValueBlockRegistry.h"
 #include "scanner/PYMStrings.h"
