@@ -12,7 +12,6 @@
 #include "scanner/TWNTScanner.h"
 #include "scanner/WNTStreams.h"
 
-
 void TZyrQList::AddQ(std::unique_ptr<TZyrQ> question, bool setCommonID) {
     if (question->VarCount() == 0) return;
     if (setCommonID) question->SetCommonID();
