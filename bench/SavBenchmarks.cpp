@@ -28,6 +28,21 @@ void NumberField(benchmark::State& state, double value, int width, int decimals)
 BENCHMARK_CAPTURE(NumberField, integer, 7.0, 2, 0);
 BENCHMARK_CAPTURE(NumberField, decimals, 1234.56, 10, 2);
 
+// Takes the copy's bytes and keeps only their count, so the decoder alone is timed.
+class CountingSink : public cl::Stream {
+public:
+    size_t Read(void*, size_t) override { return 0; }
+    size_t Write(const void*, size_t count) override {
+        written += static_cast<int64_t>(count);
+        return count;
+    }
+    int64_t Seek(int64_t, cl::SeekOrigin) override { return written; }
+    int64_t Position() const override { return written; }
+    int64_t Size() const override { return written; }
+    void SetSize(int64_t) override {}
+    int64_t written = 0;
+};
+
 void CopyFromMemory(benchmark::State& state) {
     cl::MemoryStream data;
     try {
@@ -40,9 +55,9 @@ void CopyFromMemory(benchmark::State& state) {
     spss.ReadSAVDefsFromStream(data, nullptr);
     int64_t bytes = 0;
     for (auto _ : state) {
-        cl::MemoryStream output;
+        CountingSink output;
         spss.WriteSAV2DAT(data, output, nullptr);
-        bytes += output.Size();
+        bytes += output.written;
     }
     state.SetBytesProcessed(bytes);
 }

@@ -36,6 +36,7 @@ private:
     const cl::CodePage& codePage_;
     uint8_t commands_[8] = {};
     int nextCommand_ = 8;
+    bool ended_ = false;
     double number_ = 0;
     char unit_[8] = {};
     std::string value_;

@@ -30,7 +30,8 @@ std::string WriteTempFile(const std::string& name, const std::string& bytes) {
 
 TEST(SavCopy, CompressedCodesFillTheRecord) {
     SavBuilder file;
-    file.Header(1, 1).Numeric("A", 3).Numeric("B", 2).End().Commands({101, 255, 252, 0, 0, 0, 0, 0});
+    // Codes after the end of data are not read.
+    file.Header(1, 1).Numeric("A", 3).Numeric("B", 2).End().Commands({101, 255, 252, 101, 101, 0, 0, 0});
     EXPECT_EQ(CopySav(file.bytes), "  1  \r\n");
 }
 
@@ -90,13 +91,12 @@ TEST(SavCopy, VeryLongStringsKeepEveryCharacter) {
 }
 
 TEST(SavCopy, UtfStringsAreConvertedToTheSystemCodePage) {
-    cl::SetSystemCodePageForTests(1250);
+    SystemCodePageGuard polish(1250);
     SavBuilder file;
     file.Header(1).String("S", 8).Extension(20, "UTF-8").End().Raw("\xC5\x81" "ad   x");
     const std::string copy = CopySav(file.bytes);
     ASSERT_EQ(copy.size(), 10u);
     EXPECT_EQ(cl::CodePage::System().ToUnicode(copy.substr(0, 8)), u"Ład   x ");
-    cl::SetSystemCodePageForTests(0);
 }
 
 TEST(SavCopy, BrokenDataFailWithAFormatError) {

@@ -220,12 +220,19 @@ TEST(SavFixtures, OwnDictionaryFile) {
     EXPECT_EQ(vars.VarAt(4)->Desc(), u"Value after the ranges");
     EXPECT_EQ(vars.VarAt(5)->Kind(), vkString);
     // Q1 and THREE have the same labels, RNG the same up to case: one shared list.
-    ASSERT_EQ(spss->ValColl()->Count(), 1);
+    ASSERT_EQ(spss->ValColl()->Count(), 2);
     EXPECT_EQ(vars.VarAt(0)->ValList(), vars.VarAt(3)->ValList());
     EXPECT_EQ(vars.VarAt(1)->ValList(), vars.VarAt(0)->ValList());
+    // The file declares UTF-8: labels are decoded from their bytes.
+    EXPECT_TRUE(spss->FIsUTF);
+    EXPECT_EQ(vars.VarAt(5)->Desc(), u"Żółty tekst");
+    EXPECT_EQ(vars.VarAt(2)->ValList()->ValAt(0)->FLabel, u"Zażółć gęślą jaźń");
+    SystemCodePageGuard polish(1250);
     const auto lines = CopyLines(OwnSav("dictionary.sav"));
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[2], Localized(" 9 99 2.0 3-3.75     "));
+    // "łąka" was cut to five bytes of UTF-8 by the writer, and is written in the system code page.
+    EXPECT_EQ(cl::CodePage::System().ToUnicode(lines[1].substr(16)), u"łąk  ");
 }
 
 TEST(SavFixtures, OwnVeryLongStrings) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/spss/TXWSPSS.h"
+#include "classlib/CodePage.h"
 #include "classlib/FormatSettings.h"
 #include "classlib/MemoryStream.h"
 
@@ -43,4 +44,13 @@ public:
 
 private:
     cl::FormatSettings saved_;
+};
+
+// Makes a built-in table the system code page for one test.
+class SystemCodePageGuard {
+public:
+    explicit SystemCodePageGuard(int id) { cl::SetSystemCodePageForTests(id); }
+    ~SystemCodePageGuard() { cl::SetSystemCodePageForTests(0); }
+    SystemCodePageGuard(const SystemCodePageGuard&) = delete;
+    SystemCodePageGuard& operator=(const SystemCodePageGuard&) = delete;
 };
