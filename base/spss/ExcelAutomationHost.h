@@ -30,7 +30,7 @@ public:
     virtual AutomationValue Call(const cl::ustring& name, const AutomationArgs& args = {}) = 0;
 
     // Get that must give an object; raises cl::EOleError otherwise.
-    std::shared_ptr<AutomationObject> GetObject(const cl::ustring& name, const AutomationArgs& args = {});
+    std::shared_ptr<AutomationObject> Child(const cl::ustring& name, const AutomationArgs& args = {});
 };
 
 class ExcelAutomationHost {
