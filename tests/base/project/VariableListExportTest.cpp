@@ -215,17 +215,32 @@ TEST(WorkbookFallbackTest, ReadsBackAsTheSameTwoSheets) {
               "text TTT\n");
 }
 
-TEST(WorkbookFallbackTest, ARealDataFileAndLongTextsReadBack) {
-    TXWSPSS spss;
-    spss.ReadSAVDefsFromFile(U(testing_support::SharedPath("fixtures/sav/sample.sav")), nullptr);
-    const std::string book = TempPath("sample.xls");
-    SaveSAV2XLS(spss, U(book), nullptr);
-    const std::string text = ReadBack(book);
-    ASSERT_EQ(text.substr(0, 27), "sheet SPS frozen=1 split=1\n");
-    for (int i = 0; i < spss.VarList()->Count(); ++i) {
-        EXPECT_NE(text.find("\n" + cl::Utf8Encode(spss.VarList()->VarAt(i)->ID()) + "\t#"), std::string::npos) << i;
-    }
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    for (std::size_t end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) lines.push_back(text.substr(at, end - at));
+    return lines;
+}
 
+TEST(WorkbookFallbackTest, RealDataFilesReadBackWithTheirNamesAndLabels) {
+    for (const char* fixture : {"fixtures/sav/sample.sav", "fixtures/sav/hebrews.sav", "fixtures/sav/tegulu.sav"}) {
+        TXWSPSS spss;
+        spss.ReadSAVDefsFromFile(U(testing_support::SharedPath(fixture)), nullptr);
+        const std::string book = TempPath("real.xls");
+        SaveSAV2XLS(spss, U(book), nullptr);
+        const std::vector<std::string> lines = Lines(ReadBack(book));
+        ASSERT_GT(lines.size(), static_cast<std::size_t>(spss.VarList()->Count() + 1)) << fixture;
+        EXPECT_EQ(lines[0], "sheet SPS frozen=1 split=1");
+        for (int i = 0; i < spss.VarList()->Count(); ++i) {
+            const TXWSPSSVar& var = *spss.VarList()->VarAt(i);
+            const std::string& row = lines[static_cast<std::size_t>(i) + 2];
+            EXPECT_EQ(row.substr(0, row.find('\t')), cl::Utf8Encode(var.ID())) << fixture;
+            EXPECT_EQ(row.substr(row.rfind('\t') + 1), cl::Utf8Encode(var.Desc())) << fixture;
+        }
+    }
+}
+
+TEST(WorkbookFallbackTest, LongTextsReadBack) {
     // Many and long strings: the shared string table runs over several records.
     BiffWorkbookWriter workbook;
     BiffWorkbookWriter::Sheet sheet{u"LONG", {u"A", u"B"}, {}, {}, true};
