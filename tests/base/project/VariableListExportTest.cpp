@@ -259,6 +259,38 @@ TEST(WorkbookFallbackTest, LongTextsReadBack) {
 }
 #endif
 
+TEST(BiffWorkbookWriterTest, TheStringIndexPointsAtItsStrings) {
+    BiffWorkbookWriter workbook;
+    BiffWorkbookWriter::Sheet sheet{u"S", {u"A", u"B"}, {}, {}, true};
+    std::vector<cl::ustring> unique{u"A", u"B"};
+    for (int i = 0; i < 1500; ++i) {
+        const cl::ustring label(static_cast<std::size_t>(20 + i % 90), static_cast<char16_t>(u'a' + i % 26));
+        sheet.Rows.push_back({U("k" + std::to_string(i)), label + U(std::to_string(i))});
+        unique.push_back(sheet.Rows.back()[0]);
+        unique.push_back(sheet.Rows.back()[1]);
+    }
+    workbook.AddSheet(std::move(sheet));
+    const std::string stream = workbook.BuildWorkbookStream();
+    auto u16 = [&stream](std::size_t at) {
+        return static_cast<unsigned>(static_cast<unsigned char>(stream[at]) | static_cast<unsigned char>(stream[at + 1]) << 8);
+    };
+    auto u32 = [&](std::size_t at) { return u16(at) | u16(at + 2) << 16; };
+    std::size_t at = 0;
+    while (at + 4 <= stream.size() && u16(at) != 0x00FF) at += 4 + u16(at + 2);
+    ASSERT_LT(at + 4, stream.size()) << "no string index";
+    const std::size_t size = u16(at + 2);
+    const unsigned perBucket = u16(at + 4);
+    ASSERT_EQ((size - 2) / 8, (unique.size() + perBucket - 1) / perBucket);
+    for (std::size_t k = 0; k * 8 + 2 < size; ++k) {
+        const std::size_t ib = u32(at + 6 + k * 8);
+        const std::size_t cbOffset = u16(at + 10 + k * 8);
+        const unsigned recordId = u16(ib - cbOffset);
+        EXPECT_TRUE(recordId == 0x00FC || recordId == 0x003C) << k;
+        EXPECT_EQ(u16(ib), unique[k * perBucket].size()) << k;
+        EXPECT_EQ(stream[ib + 2], '\x01') << k;
+    }
+}
+
 // Excel's automation server as a recording fake: every call lands in one log,
 // each object named by the path that reached it.
 class RecordingObject : public AutomationObject, public std::enable_shared_from_this<RecordingObject> {
