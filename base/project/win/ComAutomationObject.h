@@ -3,7 +3,7 @@
 // object's interface.
 #pragma once
 
-#include "base/spss/ExcelAutomationHost.h"
+#include "base/spss/AutomationObject.h"
 
 struct IDispatch;
 

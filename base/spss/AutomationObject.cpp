@@ -1,4 +1,4 @@
-#include "base/spss/ExcelAutomationHost.h"
+#include "base/spss/AutomationObject.h"
 
 #include "classlib/Exception.h"
 
