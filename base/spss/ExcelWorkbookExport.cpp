@@ -78,6 +78,12 @@ void ExcelWorkbookExport::BuildSheets(AutomationObject& excel, const cl::ustring
 void ExcelWorkbookExport::Run(const cl::ustring& fileName) {
     auto excel = host_.StartExcel();
     const AutomationValue sheetsInNewWorkbook = excel->Get(u"SheetsInNewWorkbook");
+    const auto restoreAndQuit = [&excel, &sheetsInNewWorkbook] {
+        excel->Put(u"ScreenUpdating", true);
+        excel->Put(u"DisplayAlerts", true);
+        excel->Put(u"SheetsInNewWorkbook", sheetsInNewWorkbook);
+        excel->Call(u"Quit");
+    };
     const cl::ustring savePath = fileName + u".~xls";
     try {
         excel->Put(u"ScreenUpdating", false);
@@ -85,17 +91,15 @@ void ExcelWorkbookExport::Run(const cl::ustring& fileName) {
         excel->Put(u"SheetsInNewWorkbook", 1);
         BuildSheets(*excel, savePath);
     } catch (...) {
-        excel->Put(u"ScreenUpdating", true);
-        excel->Put(u"DisplayAlerts", true);
-        excel->Put(u"SheetsInNewWorkbook", sheetsInNewWorkbook);
-        excel->Call(u"Quit");
+        try {
+            restoreAndQuit();
+        } catch (...) {
+            // The step that failed first is the one the user hears of.
+        }
         cl::DeleteFile(savePath);
         throw;
     }
-    excel->Put(u"ScreenUpdating", true);
-    excel->Put(u"DisplayAlerts", true);
-    excel->Put(u"SheetsInNewWorkbook", sheetsInNewWorkbook);
-    excel->Call(u"Quit");
+    restoreAndQuit();
     cl::MemoryStream saved;
     saved.LoadFromFile(savePath);
     cl::DeleteFile(savePath);
