@@ -2,6 +2,7 @@
 #include "base/spss/BiffWorkbookWriter.h"
 #include "base/spss/ExcelAutomationHost.h"
 #include "base/spss/SavVariableListExport.h"
+#include "classlib/CodePage.h"
 #include "classlib/Exception.h"
 #include "classlib/Numbers.h"
 #include "classlib/Paths.h"
@@ -167,6 +168,22 @@ TEST(VariableListExportTest, SyntaxExportMatchesTheGoldenText) {
     SaveSAV2SPS(*spss, U(plain), u".sps", false);
     const std::string text = testing_support::ReadFileBytes(plain);
     EXPECT_EQ(text.substr(text.size() - 16), "W 11-15 (2)\r\n.\r\n");
+}
+
+TEST(VariableListExportTest, TextsAreWrittenInTheSystemCodePage) {
+    cl::SetSystemCodePageForTests(1250);
+    auto spss = std::make_unique<TXWSPSS>();
+    auto var = std::make_unique<TXWSPSSVar>();
+    var->SetIDAsRead(u"P1");
+    var->SetPos(1);
+    var->FSizeLong = 1;
+    var->SetDesc(u"Zażółć gęślą jaźń");
+    spss->VarList()->Add(std::move(var));
+    const std::string out = TempPath("cp1250.txt");
+    SaveSAV2TXT(*spss, U(out), nullptr);
+    cl::SetSystemCodePageForTests(0);
+    const std::string text = testing_support::ReadFileBytes(out);
+    EXPECT_NE(text.find("P1\t1\t1\t1\t\t\tZa\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9 ja\x9F\xF1\r\n"), std::string::npos);
 }
 
 TEST(VariableListExportTest, AFailedExportLeavesTheOldFile) {
