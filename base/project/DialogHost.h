@@ -4,7 +4,7 @@
 // dialog glue and the project base reach the screen only through it.
 #pragma once
 
-#include "base/TXWProgress.h"
+#include "base/project/ProgressSession.h"
 #include "classlib/EnumSet.h"
 #include "classlib/Types.h"
 
@@ -30,24 +30,6 @@ struct FileDialogRequest {
     cl::ustring InitialDir;
     // Open dialogs only: only an existing file can be confirmed.
     bool CheckFileExists = false;
-};
-
-// The progress window of one file operation. Owns the progress component the
-// operation reports to; the window is gone when the session is destroyed, also
-// when an exception ends the operation.
-class ProgressSession {
-public:
-    ProgressSession() : progress_(std::make_unique<TXWProgress>()) {}
-    virtual ~ProgressSession() = default;
-    ProgressSession(const ProgressSession&) = delete;
-    ProgressSession& operator=(const ProgressSession&) = delete;
-
-    TXWProgress& Progress() { return *progress_; }
-    // The normal end of the operation; the window may linger briefly.
-    virtual void Close() = 0;
-
-private:
-    std::unique_ptr<TXWProgress> progress_;
 };
 
 class DialogHost {

@@ -24,6 +24,12 @@ void ShowError(const cl::ustring& text) {
     SkinMessageBox(text, mtError, {mbOK});
 }
 
+cl::ustring SingleFilter(const cl::ustring& description, const cl::ustring& mask) {
+    cl::ustring filter;
+    BuildDialogFilter({description}, {mask}, filter);
+    return filter;
+}
+
 } // namespace
 
 struct TXWSPSSProject::ExportKind {
@@ -72,10 +78,7 @@ cl::ustring TXWSPSSProject::GetSaveInitDir(cl::ustring_view AFileName) const {
 }
 
 cl::ustring TXWSPSSProject::ProjFilter() const {
-    cl::ustring filter;
-    BuildDialogFilter({PickLang(u"Plik projektu " + ProjTitle(), ProjTitle() + u" project file")}, {ProjFileMask()},
-                      filter);
-    return filter;
+    return SingleFilter(PickLang(u"Plik projektu " + ProjTitle(), ProjTitle() + u" project file"), ProjFileMask());
 }
 
 bool TXWSPSSProject::DoLoadProj(const cl::ustring& AFileName) {
@@ -128,12 +131,7 @@ bool TXWSPSSProject::DoSaveProj(bool ASaveAs) {
 
 bool TXWSPSSProject::DoLoadSAV(bool ASAV2DAT) {
     const bool chosen = SkinOpenDialog(FSAVFileName, PickLang(u"Otwórz plik danych SPSS", u"Open SPSS data file"), u"sav",
-                                       [] {
-                                           cl::ustring filter;
-                                           BuildDialogFilter({PickLang(u"Plik danych SPSS", u"SPSS data file")},
-                                                             {u"*.sav"}, filter);
-                                           return filter;
-                                       }(),
+                                       SingleFilter(PickLang(u"Plik danych SPSS", u"SPSS data file"), u"*.sav"),
                                        GetSaveInitDir(FSAVFileName), true);
     const bool result = chosen && LoadSAVFile(ASAV2DAT);
     FSAVLoaded = result;
@@ -183,9 +181,8 @@ bool TXWSPSSProject::RefuseDataFileTarget(const cl::ustring& target) const {
 
 void TXWSPSSProject::DoExport(const ExportKind& kind) {
     cl::ustring fileName;
-    cl::ustring filter;
-    BuildDialogFilter({PickLang(kind.descPL, kind.descEN)}, {kind.mask}, filter);
-    if (!SkinSaveDialog(fileName, PickLang(kind.titlePL, kind.titleEN), kind.ext, filter, GetSaveInitDir(FSAVFileName))) {
+    if (!SkinSaveDialog(fileName, PickLang(kind.titlePL, kind.titleEN), kind.ext,
+                        SingleFilter(PickLang(kind.descPL, kind.descEN), kind.mask), GetSaveInitDir(FSAVFileName))) {
         return;
     }
     if (RefuseDataFileTarget(fileName)) return;

@@ -87,8 +87,15 @@ cl::MemoryStream Xf(bool style, std::uint16_t format, bool centred, std::uint8_t
 }
 
 // The shared string table, split into continuation records where it grows past
-// one record; a string cut in two repeats its flags byte after the cut.
+// one record; a string cut in two repeats its flags byte after the cut. The
+// index record after it points at every dsst-th string so readers can seek.
 void WriteSharedStrings(RecordWriter& out, const std::vector<cl::ustring>& strings, std::uint32_t uses) {
+    struct StringStart {
+        std::size_t record;
+        std::size_t offset;
+    };
+    const std::size_t perBucket = std::max<std::size_t>(8, (strings.size() + 127) / 128);
+    std::vector<StringStart> bucketStarts;
     std::vector<cl::astring> records(1);
     auto room = [&records] { return kMaxRecordData - records.back().size(); };
     auto append = [&records](cl::astring_view bytes) { records.back().append(bytes); };
@@ -96,8 +103,10 @@ void WriteSharedStrings(RecordWriter& out, const std::vector<cl::ustring>& strin
     head.WriteUInt32(uses);
     head.WriteUInt32(static_cast<std::uint32_t>(strings.size()));
     append(head.View());
-    for (const cl::ustring& text : strings) {
+    for (std::size_t n = 0; n < strings.size(); ++n) {
+        const cl::ustring& text = strings[n];
         if (room() < 5) records.emplace_back();
+        if (n % perBucket == 0) bucketStarts.push_back({records.size() - 1, records.back().size()});
         cl::MemoryStream header;
         header.WriteUInt16(static_cast<std::uint16_t>(text.size()));
         header.WriteUInt8(1);
@@ -115,8 +124,19 @@ void WriteSharedStrings(RecordWriter& out, const std::vector<cl::ustring>& strin
             at += take;
         }
     }
-    out.Record(0x00FC, records[0]);
-    for (std::size_t i = 1; i < records.size(); ++i) out.Record(kContinue, records[i]);
+    std::vector<std::int64_t> recordStarts;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        recordStarts.push_back(out.Position());
+        out.Record(i == 0 ? 0x00FC : kContinue, records[i]);
+    }
+    cl::MemoryStream index;
+    index.WriteUInt16(static_cast<std::uint16_t>(perBucket));
+    for (const StringStart& start : bucketStarts) {
+        index.WriteUInt32(static_cast<std::uint32_t>(recordStarts[start.record] + 4 + static_cast<std::int64_t>(start.offset)));
+        index.WriteUInt16(static_cast<std::uint16_t>(start.offset + 4));
+        index.WriteUInt16(0);
+    }
+    out.Record(0x00FF, index);
 }
 
 bool IsInteger(const cl::ustring& text) {

@@ -30,9 +30,9 @@ cl::ustring RowsText(const std::vector<ExportRow>& rows) {
 }
 
 void PutHeaders(AutomationObject& sheet, const ExportRow& header) {
-    sheet.GetObject(u"Rows", {1})->Put(u"HorizontalAlignment", xlCenter);
+    sheet.Child(u"Rows", {1})->Put(u"HorizontalAlignment", xlCenter);
     for (std::size_t i = 0; i < header.size(); ++i) {
-        sheet.GetObject(u"Range", {cl::ustring(1, kColumnLetters[i]) + u"1"})->Put(u"Value", header[i]);
+        sheet.Child(u"Range", {cl::ustring(1, kColumnLetters[i]) + u"1"})->Put(u"Value", header[i]);
     }
 }
 
@@ -40,34 +40,34 @@ void PutHeaders(AutomationObject& sheet, const ExportRow& header) {
 
 void ExcelWorkbookExport::PasteRows(AutomationObject& sheet, const cl::ustring& text) {
     host_.SetClipboardText(text);
-    sheet.GetObject(u"Range", {cl::ustring(u"A2")})->Call(u"PasteSpecial", {xlPasteAll, xlNone});
+    sheet.Child(u"Range", {cl::ustring(u"A2")})->Call(u"PasteSpecial", {xlPasteAll, xlNone});
     host_.ClearClipboard();
 }
 
 void ExcelWorkbookExport::BuildSheets(AutomationObject& excel, const cl::ustring& savePath) {
-    auto workbook = excel.GetObject(u"Workbooks")->GetObject(u"Add", {xlWBATWorksheet});
+    auto workbook = excel.Child(u"Workbooks")->Child(u"Add", {xlWBATWorksheet});
     if (progress_ != nullptr) progress_->SetTxt(PickLang(u"...zmienne", u"...variables"));
-    auto first = workbook->GetObject(u"Worksheets", {1});
+    auto first = workbook->Child(u"Worksheets", {1});
     first->Put(u"Name", cl::ustring(u"SPS"));
     PutHeaders(*first, VariableTableHeader());
     PasteRows(*first, RowsText(BuildVariableRows(spss_, progress_)));
-    first->GetObject(u"Columns", {cl::ustring(u"A:G")})->GetObject(u"EntireColumn")->Call(u"AutoFit");
-    first->GetObject(u"Columns", {cl::ustring(u"B:F")})->Put(u"HorizontalAlignment", xlCenter);
-    first->GetObject(u"Range", {cl::ustring(u"A2")})->Call(u"Select");
-    excel.GetObject(u"ActiveWindow")->Put(u"FreezePanes", true);
+    first->Child(u"Columns", {cl::ustring(u"A:G")})->Child(u"EntireColumn")->Call(u"AutoFit");
+    first->Child(u"Columns", {cl::ustring(u"B:F")})->Put(u"HorizontalAlignment", xlCenter);
+    first->Child(u"Range", {cl::ustring(u"A2")})->Call(u"Select");
+    excel.Child(u"ActiveWindow")->Put(u"FreezePanes", true);
 
     if (progress_ != nullptr) progress_->SetTxt(PickLang(u"...opisy wartości", u"...value labels"));
-    auto second = workbook->GetObject(u"Worksheets")->GetObject(u"Add", {AutomationMissing{}, first});
+    auto second = workbook->Child(u"Worksheets")->Child(u"Add", {AutomationMissing{}, first});
     second->Put(u"Name", cl::ustring(u"VALUE_LISTS"));
     second->Call(u"Activate");
     PutHeaders(*second, ValueListTableHeader());
     const cl::ustring valueRows = RowsText(BuildValueListRows(spss_, progress_));
-    second->GetObject(u"Columns", {cl::ustring(u"A:C")})->Put(u"NumberFormat", cl::ustring(u"@"));
+    second->Child(u"Columns", {cl::ustring(u"A:C")})->Put(u"NumberFormat", cl::ustring(u"@"));
     PasteRows(*second, valueRows);
-    second->GetObject(u"Columns", {cl::ustring(u"A:C")})->GetObject(u"EntireColumn")->Call(u"AutoFit");
-    second->GetObject(u"Columns", {cl::ustring(u"B")})->Put(u"HorizontalAlignment", xlCenter);
-    second->GetObject(u"Range", {cl::ustring(u"A2")})->Call(u"Select");
-    excel.GetObject(u"ActiveWindow")->Put(u"FreezePanes", true);
+    second->Child(u"Columns", {cl::ustring(u"A:C")})->Child(u"EntireColumn")->Call(u"AutoFit");
+    second->Child(u"Columns", {cl::ustring(u"B")})->Put(u"HorizontalAlignment", xlCenter);
+    second->Child(u"Range", {cl::ustring(u"A2")})->Call(u"Select");
+    excel.Child(u"ActiveWindow")->Put(u"FreezePanes", true);
 
     first->Call(u"Activate");
     if (progress_ != nullptr) progress_->SetTxt(PickLang(u"Zapisywanie pliku Excel...", u"Saving Excel file..."));
@@ -78,6 +78,12 @@ void ExcelWorkbookExport::BuildSheets(AutomationObject& excel, const cl::ustring
 void ExcelWorkbookExport::Run(const cl::ustring& fileName) {
     auto excel = host_.StartExcel();
     const AutomationValue sheetsInNewWorkbook = excel->Get(u"SheetsInNewWorkbook");
+    const auto restoreAndQuit = [&excel, &sheetsInNewWorkbook] {
+        excel->Put(u"ScreenUpdating", true);
+        excel->Put(u"DisplayAlerts", true);
+        excel->Put(u"SheetsInNewWorkbook", sheetsInNewWorkbook);
+        excel->Call(u"Quit");
+    };
     const cl::ustring savePath = fileName + u".~xls";
     try {
         excel->Put(u"ScreenUpdating", false);
@@ -85,17 +91,15 @@ void ExcelWorkbookExport::Run(const cl::ustring& fileName) {
         excel->Put(u"SheetsInNewWorkbook", 1);
         BuildSheets(*excel, savePath);
     } catch (...) {
-        excel->Put(u"ScreenUpdating", true);
-        excel->Put(u"DisplayAlerts", true);
-        excel->Put(u"SheetsInNewWorkbook", sheetsInNewWorkbook);
-        excel->Call(u"Quit");
+        try {
+            restoreAndQuit();
+        } catch (...) {
+            // The step that failed first is the one the user hears of.
+        }
         cl::DeleteFile(savePath);
         throw;
     }
-    excel->Put(u"ScreenUpdating", true);
-    excel->Put(u"DisplayAlerts", true);
-    excel->Put(u"SheetsInNewWorkbook", sheetsInNewWorkbook);
-    excel->Call(u"Quit");
+    restoreAndQuit();
     cl::MemoryStream saved;
     saved.LoadFromFile(savePath);
     cl::DeleteFile(savePath);

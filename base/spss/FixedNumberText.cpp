@@ -128,7 +128,8 @@ size_t FormatFixedNumber(double value, int decimals, char separator, char* out) 
     }
     const char* digits = kept[0] == '0' ? kept + 1 : kept;
     const int integerDigits = kept[0] == '0' ? top + 1 : top + 2;
-    const bool allZero = std::all_of(digits, static_cast<const char*>(kept + length + 1), [](char c) { return c == '0'; });
+    const char* digitsEnd = kept + length + 1;
+    const bool allZero = std::all_of(digits, digitsEnd, [](char c) { return c == '0'; });
 
     size_t n = 0;
     if (negative && !allZero) out[n++] = '-';

@@ -82,7 +82,8 @@ bool SavCaseDecoder::Next(char* record) {
     bool atCaseStart = true;
     for (const SavCaseField& field : layout_.fields) {
         char* out = record + column;
-        const bool decoded = field.isString ? DecodeString(field, out, atCaseStart) : DecodeNumber(field, out, atCaseStart);
+        const bool decoded =
+            field.isString ? DecodeString(field, out, atCaseStart) : DecodeNumber(field, out, atCaseStart);
         if (!decoded) {
             // Whatever follows the end of the data is not read.
             ended_ = true;
@@ -148,7 +149,8 @@ void SavCaseDecoder::PutString(const SavCaseField& field, char* out) {
     std::string converted;
     const std::string* text = &value_;
     // ASCII reads alike in UTF-8 and in every system code page.
-    const bool ascii = std::all_of(value_.begin(), value_.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const bool ascii =
+        std::all_of(value_.begin(), value_.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (layout_.utf8 && !ascii) {
         converted = codePage_.FromUnicode(cl::Utf8Decode(value_));
         text = &converted;

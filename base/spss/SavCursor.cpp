@@ -27,7 +27,8 @@ void SavCursor::Fill(size_t count) {
     std::memmove(buffer_.data(), buffer_.data() + bufferStart_, kept);
     bufferStart_ = 0;
     bufferEnd_ = kept;
-    const int64_t wanted = std::min<int64_t>(static_cast<int64_t>(buffer_.size() - kept), Remaining() - static_cast<int64_t>(kept));
+    const int64_t room = static_cast<int64_t>(buffer_.size() - kept);
+    const int64_t wanted = std::min<int64_t>(room, Remaining() - static_cast<int64_t>(kept));
     int64_t got = 0;
     while (got < wanted) {
         const size_t n = stream_.Read(buffer_.data() + kept + got, static_cast<size_t>(wanted - got));

@@ -172,10 +172,11 @@ void SavDictionaryReader::ReadValueLabels() {
         raw.emplace_back(val.get(), bytes);
         list->Add(std::move(val));
     }
-    TXWSPSSValList* added = list.get();
+    const int listsBefore = spss_.FValColl->Count();
     const int index = spss_.FValColl->AddOrReuse(std::move(list));
     lastValList_ = spss_.FValColl->ValListAt(index);
-    if (lastValList_ == added)
+    // A reused list keeps the label bytes it was read with; a new one keeps these.
+    if (spss_.FValColl->Count() > listsBefore)
         for (auto& [val, bytes] : raw) rawLabels_[val] = std::move(bytes);
 }
 
@@ -188,7 +189,7 @@ void SavDictionaryReader::ReadValueLabelIndices() {
         const int32_t index = cursor_.ReadInt32();
         if (index < 1 || index > spss_.FVarList->Count())
             Fail(u"indeks zmiennej poza słownikiem", u"variable index outside the dictionary");
-        spss_.FVarList->VarAt(index - 1)->SetValList(const_cast<TXWSPSSValList*>(lastValList_));
+        spss_.FVarList->VarAt(index - 1)->SetValList(lastValList_);
     }
 }
 

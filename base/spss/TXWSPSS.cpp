@@ -45,7 +45,8 @@ void TXWSPSS::ReadSAVDefsFromFile(const cl::ustring& fileName, TXWProgress* prog
 }
 
 void TXWSPSS::ReadSAVDefsFromStream(cl::Stream& stream, TXWProgress* progress) {
-    if (progress != nullptr) progress->SetTxt(PickLang(u"Czytanie definicji pliku SAV...", u"Reading SAV file definition..."));
+    if (progress != nullptr)
+        progress->SetTxt(PickLang(u"Czytanie definicji pliku SAV...", u"Reading SAV file definition..."));
     stream.SetPosition(0);
     SavCursor cursor(stream);
     SavDictionaryReader(*this, cursor).Read();
@@ -59,10 +60,11 @@ void TXWSPSS::SaveSAV2DAT(const cl::ustring& datFileName, const cl::ustring& dat
                                 target);
     if (progress != nullptr) {
         const bool temporary = datFileExt == u".###";
-        const cl::ustring text =
-            temporary ? PickLang(u"Zapisywanie tymczasowego pliku danych ASCII (%d rekordów)...",
-                                 u"Saving temporary ASCII data file (%d cases)...")
-                      : PickLang(u"Zapisywanie pliku danych ASCII (%d rekordów)...", u"Saving ASCII data file (%d cases)...");
+        const cl::ustring text = temporary
+                                     ? PickLang(u"Zapisywanie tymczasowego pliku danych ASCII (%d rekordów)...",
+                                                u"Saving temporary ASCII data file (%d cases)...")
+                                     : PickLang(u"Zapisywanie pliku danych ASCII (%d rekordów)...",
+                                                u"Saving ASCII data file (%d cases)...");
         progress->SetTxt(cl::Format(text, {FSAVRecsCount}));
     }
     cl::FileStream data(FSAVFileName, cl::fmOpenRead | cl::fmShareDenyWrite);
@@ -93,10 +95,12 @@ void TXWSPSS::WriteSAV2DAT(cl::Stream& data, cl::Stream& output, TXWProgress* pr
         ++cases;
         if (progress != nullptr) progress->ReportDone(cases, FSAVRecsCount);
     }
-    if (cases < FSAVRecsCount)
+    if (cases < FSAVRecsCount) {
+        const int done = static_cast<int>(cases);
         ThrowSavFormatError(cursor.Position(),
-                            cl::Format(u"dane kończą się po %d z %d przypadków", {static_cast<int>(cases), FSAVRecsCount}),
-                            cl::Format(u"the data end after %d of %d cases", {static_cast<int>(cases), FSAVRecsCount}));
+                            cl::Format(u"dane kończą się po %d z %d przypadków", {done, FSAVRecsCount}),
+                            cl::Format(u"the data end after %d of %d cases", {done, FSAVRecsCount}));
+    }
     output.WriteBuffer(piece.data(), piece.size());
 }
 

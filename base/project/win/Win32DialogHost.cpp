@@ -81,6 +81,15 @@ UINT ButtonsFor(TMsgDlgButtons buttons) {
     return MB_OK;
 }
 
+// The program's file name without its folder and extension, as a box title.
+std::wstring ProgramTitle() {
+    wchar_t path[MAX_PATH] = L"";
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring title(path);
+    title = title.substr(title.find_last_of(L"\\/") + 1);
+    return title.substr(0, title.find_last_of(L'.'));
+}
+
 } // namespace
 
 bool Win32DialogHost::AskOpenFile(const FileDialogRequest& request, cl::ustring& fileName) {
@@ -92,12 +101,9 @@ bool Win32DialogHost::AskSaveFile(const FileDialogRequest& request, cl::ustring&
 }
 
 int Win32DialogHost::ShowMessage(const cl::ustring& text, TMsgDlgType type, TMsgDlgButtons buttons) {
-    wchar_t title[MAX_PATH] = L"";
-    GetModuleFileNameW(nullptr, title, MAX_PATH);
-    const std::wstring caption = Wide(cl::ustring(reinterpret_cast<const char16_t*>(title)));
     const std::wstring message = Wide(text);
     // The button identifiers of the platform are the modal results.
-    const int result = MessageBoxW(GetActiveWindow(), message.c_str(), caption.substr(caption.find_last_of(L'\\') + 1).c_str(),
+    const int result = MessageBoxW(GetActiveWindow(), message.c_str(), ProgramTitle().c_str(),
                                    IconFor(type) | ButtonsFor(buttons) | MB_TASKMODAL);
     ProcessPendingMessages();
     return result;

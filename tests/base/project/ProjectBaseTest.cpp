@@ -39,9 +39,17 @@ cl::ustring U(const std::string& text) {
     return cl::Utf8Decode(text);
 }
 
+// folder + relative, whose "/" become the platform's separator.
+std::string Under(const std::string& folder, std::string relative) {
+    for (char& c : relative) {
+        if (c == '/') c = static_cast<char>(cl::PathDelim);
+    }
+    return folder + relative;
+}
+
 std::string TempFolder(const char* name) {
     static int counter = 0;
-    const std::string folder = testing_support::TempDir() + "/" + name + std::to_string(++counter);
+    const std::string folder = Under(testing_support::TempDir(), "/" + std::string(name) + std::to_string(++counter));
     cl::ForceDirectories(U(folder));
     return folder;
 }
@@ -62,7 +70,7 @@ protected:
         savedVersion_ = std::move(AppVersion);
         AppVersion = std::make_unique<TXWAppVersion>(u"Zyr", u"", u"1.55", u"0");
         folder_ = TempFolder("project");
-        sav_ = folder_ + "/survey.sav";
+        sav_ = Under(folder_, "/survey.sav");
         CopyFile(testing_support::SharedPath("fixtures/sav/sample.sav"), sav_);
         project_ = TXWSPSSProject::New<TestProject>();
     }
@@ -123,14 +131,14 @@ TEST_F(ProjectBaseTest, CancellingTheDataDialogKeepsTheVariablesButNotTheLoadedS
     EXPECT_FALSE(project_->DoLoadSAV(true));
     EXPECT_FALSE(project_->FSAVLoaded);
     EXPECT_EQ(project_->SPSS()->VarList()->Count(), count);
-    EXPECT_EQ(host_->Dialogs.back().Request.InitialDir, U(folder_ + "/"));
+    EXPECT_EQ(host_->Dialogs.back().Request.InitialDir, U(Under(folder_, "/")));
     EXPECT_TRUE(host_->Messages.empty());
 }
 
 TEST_F(ProjectBaseTest, MissingAndCorruptDataFilesGiveTheirBoxesInBothLanguages) {
-    const std::string bad = folder_ + "/bad.sav";
+    const std::string bad = Under(folder_, "/bad.sav");
     WriteFile(bad, "$FL2 this is not a data file at all");
-    const std::string missing = folder_ + "/missing.sav";
+    const std::string missing = Under(folder_, "/missing.sav");
     const struct {
         TXWLangSet lang;
         const std::string* file;
@@ -207,12 +215,12 @@ TEST_F(ProjectBaseTest, EnglishProjectDialogTitles) {
 TEST_F(ProjectBaseTest, SavingAndLoadingAProjectReopensItsDataFile) {
     OpenData();
     project_->FProjNeedSave = true;
-    const cl::ustring projFile = U(folder_ + "/work.zyr");
+    const cl::ustring projFile = U(Under(folder_, "/work.zyr"));
     host_->QueueFile(projFile);
     ASSERT_TRUE(project_->DoSaveProj(false));
     EXPECT_FALSE(project_->FProjNeedSave);
     EXPECT_EQ(project_->FProjFileName, projFile);
-    EXPECT_EQ(host_->Dialogs[0].Request.InitialDir, U(folder_ + "/"));
+    EXPECT_EQ(host_->Dialogs[0].Request.InitialDir, U(Under(folder_, "/")));
 
     auto reopened = TXWSPSSProject::New<TestProject>();
     ASSERT_TRUE(reopened->DoLoadProj(projFile));
@@ -224,7 +232,7 @@ TEST_F(ProjectBaseTest, SavingAndLoadingAProjectReopensItsDataFile) {
 
 TEST_F(ProjectBaseTest, AProjectOfAnotherVersionLoadsAndAnotherTypeDoesNot) {
     OpenData();
-    const cl::ustring projFile = U(folder_ + "/other.zyr");
+    const cl::ustring projFile = U(Under(folder_, "/other.zyr"));
     project_->FProjFileName = projFile;
     ASSERT_TRUE(project_->DoSaveProj(false));
     std::string bytes = testing_support::ReadFileBytes(cl::Utf8Encode(projFile));
@@ -255,7 +263,7 @@ TEST_F(ProjectBaseTest, BrokenProjectFilesGiveTheLoadFailureBox) {
         // Meaningless script text: the reader's first error ends the load.
         {ls_EN, "UVRO Zyr 1.55" + std::string(40, 'x'), u"Cannot load project file:\r\n\r\n", 1},
     };
-    const cl::ustring projFile = U(folder_ + "/broken.zyr");
+    const cl::ustring projFile = U(Under(folder_, "/broken.zyr"));
     for (const auto& c : cases) {
         CurrentLang = c.lang;
         host_->Messages.clear();
@@ -269,13 +277,13 @@ TEST_F(ProjectBaseTest, BrokenProjectFilesGiveTheLoadFailureBox) {
 }
 
 TEST_F(ProjectBaseTest, AMissingProjectFileIsFalseWithoutABox) {
-    EXPECT_FALSE(project_->DoLoadProj(U(folder_ + "/none.zyr")));
+    EXPECT_FALSE(project_->DoLoadProj(U(Under(folder_, "/none.zyr"))));
     EXPECT_TRUE(host_->Messages.empty());
 }
 
 TEST_F(ProjectBaseTest, AProjectNamingAMissingDataFileShowsBothBoxes) {
     OpenData();
-    const cl::ustring projFile = U(folder_ + "/gone.zyr");
+    const cl::ustring projFile = U(Under(folder_, "/gone.zyr"));
     project_->FProjFileName = projFile;
     ASSERT_TRUE(project_->DoSaveProj(false));
     project_.reset();
@@ -289,11 +297,11 @@ TEST_F(ProjectBaseTest, AProjectNamingAMissingDataFileShowsBothBoxes) {
 
 TEST_F(ProjectBaseTest, GetSaveInitDirTakesTheFirstKnownFolder) {
     EXPECT_EQ(project_->GetSaveInitDir(u""), ProgramDir());
-    project_->FSAVFileName = U(folder_ + "/a/data.sav");
-    EXPECT_EQ(project_->GetSaveInitDir(u""), U(folder_ + "/a/"));
-    project_->FProjFileName = U(folder_ + "/b/work.zyr");
-    EXPECT_EQ(project_->GetSaveInitDir(u""), U(folder_ + "/b/"));
-    EXPECT_EQ(project_->GetSaveInitDir(U(folder_ + "/c/x.txt")), U(folder_ + "/c/"));
+    project_->FSAVFileName = U(Under(folder_, "/a/data.sav"));
+    EXPECT_EQ(project_->GetSaveInitDir(u""), U(Under(folder_, "/a/")));
+    project_->FProjFileName = U(Under(folder_, "/b/work.zyr"));
+    EXPECT_EQ(project_->GetSaveInitDir(u""), U(Under(folder_, "/b/")));
+    EXPECT_EQ(project_->GetSaveInitDir(U(Under(folder_, "/c/x.txt"))), U(Under(folder_, "/c/")));
 }
 
 TEST_F(ProjectBaseTest, CanCloseWithoutFilesAsksNothing) {
@@ -322,7 +330,7 @@ TEST_F(ProjectBaseTest, CanCloseMatrix) {
     for (const auto& c : cases) {
         auto project = TXWSPSSProject::New<TestProject>();
         project->FSAVFileName = U(sav_);
-        const cl::ustring projFile = U(folder_ + "/close.zyr");
+        const cl::ustring projFile = U(Under(folder_, "/close.zyr"));
         if (c.hasProjectFile) project->FProjFileName = projFile;
         project->FProjNeedSave = c.needSave;
         host_->Messages.clear();
@@ -343,8 +351,9 @@ TEST_F(ProjectBaseTest, CanCloseMatrix) {
         }
         // A save dialog only when there was no file name yet.
         EXPECT_EQ(host_->Dialogs.size(), c.save != kNone && !c.hasProjectFile ? 1u : 0u);
-        if (c.save == kSaved) EXPECT_FALSE(project->FProjNeedSave);
-        if (c.save == kCancelled) EXPECT_TRUE(project->FProjNeedSave);
+        if (c.save != kNone) {
+            EXPECT_EQ(project->FProjNeedSave, c.save == kCancelled);
+        }
         EXPECT_TRUE(host_->AllAnswersUsed());
     }
 }
@@ -352,7 +361,7 @@ TEST_F(ProjectBaseTest, CanCloseMatrix) {
 TEST_F(ProjectBaseTest, CanCloseKeepsTheProjectWhenTheSaveFails) {
     auto project = TXWSPSSProject::New<TestProject>();
     project->FSAVFileName = U(sav_);
-    project->FProjFileName = U(folder_ + "/no/such/folder/x.zyr");
+    project->FProjFileName = U(Under(folder_, "/no/such/folder/x.zyr"));
     project->FProjNeedSave = true;
     host_->QueueButton(mrYes);
     EXPECT_FALSE(project->CanClose());
@@ -394,9 +403,9 @@ TEST_F(ProjectBaseTest, NothingIsWrittenOverTheDataFile) {
 
 TEST_F(ProjectBaseTest, ExportsAskForANameAndReportProgress) {
     OpenData();
-    const cl::ustring txt = U(folder_ + "/list.txt");
-    const cl::ustring dat = U(folder_ + "/cases.dat");
-    const cl::ustring xls = U(folder_ + "/list.xls");
+    const cl::ustring txt = U(Under(folder_, "/list.txt"));
+    const cl::ustring dat = U(Under(folder_, "/cases.dat"));
+    const cl::ustring xls = U(Under(folder_, "/list.xls"));
     host_->QueueFile(txt);
     host_->QueueFile(dat);
     host_->QueueFile(xls);
@@ -410,7 +419,7 @@ TEST_F(ProjectBaseTest, ExportsAskForANameAndReportProgress) {
     EXPECT_EQ(host_->Dialogs[0].Request.Title, u"Save variables list in text file");
     EXPECT_EQ(host_->Dialogs[1].Request.Title, u"Save ASCII data file");
     EXPECT_EQ(host_->Dialogs[2].Request.Title, u"Save variables list in Excel file");
-    for (const auto& dialog : host_->Dialogs) EXPECT_EQ(dialog.Request.InitialDir, U(folder_ + "/"));
+    for (const auto& dialog : host_->Dialogs) EXPECT_EQ(dialog.Request.InitialDir, U(Under(folder_, "/")));
     EXPECT_EQ(host_->Progress->Opened, 4);
     EXPECT_EQ(host_->Progress->Closed, 4);
     EXPECT_NE(std::find(host_->Progress->Lines.begin(), host_->Progress->Lines.end(), u"Saving Text file..."),
@@ -440,7 +449,7 @@ TEST_F(ProjectBaseTest, FreeingLeavesACopyItDidNotWrite) {
 }
 
 TEST_F(ProjectBaseTest, FreeingNeverDeletesADataFileNamedLikeTheCopy) {
-    const std::string odd = folder_ + "/odd.###";
+    const std::string odd = Under(folder_, "/odd.###");
     CopyFile(sav_, odd);
     project_->FSAVFileName = U(odd);
     // Writing the copy over its own data file is refused, so the load fails.

@@ -2,6 +2,7 @@
 #include "base/spss/BiffWorkbookWriter.h"
 #include "base/spss/ExcelAutomationHost.h"
 #include "base/spss/SavVariableListExport.h"
+#include "classlib/CodePage.h"
 #include "classlib/Exception.h"
 #include "classlib/Numbers.h"
 #include "classlib/Paths.h"
@@ -169,6 +170,22 @@ TEST(VariableListExportTest, SyntaxExportMatchesTheGoldenText) {
     EXPECT_EQ(text.substr(text.size() - 16), "W 11-15 (2)\r\n.\r\n");
 }
 
+TEST(VariableListExportTest, TextsAreWrittenInTheSystemCodePage) {
+    cl::SetSystemCodePageForTests(1250);
+    auto spss = std::make_unique<TXWSPSS>();
+    auto var = std::make_unique<TXWSPSSVar>();
+    var->SetIDAsRead(u"P1");
+    var->SetPos(1);
+    var->FSizeLong = 1;
+    var->SetDesc(u"Zażółć gęślą jaźń");
+    spss->VarList()->Add(std::move(var));
+    const std::string out = TempPath("cp1250.txt");
+    SaveSAV2TXT(*spss, U(out), nullptr);
+    cl::SetSystemCodePageForTests(0);
+    const std::string text = testing_support::ReadFileBytes(out);
+    EXPECT_NE(text.find("P1\t1\t1\t1\t\t\tZa\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9 ja\x9F\xF1\r\n"), std::string::npos);
+}
+
 TEST(VariableListExportTest, AFailedExportLeavesTheOldFile) {
     auto spss = SmallDictionary(U(TempPath("survey.sav")));
     const std::string out = TempPath("keep.txt");
@@ -215,17 +232,32 @@ TEST(WorkbookFallbackTest, ReadsBackAsTheSameTwoSheets) {
               "text TTT\n");
 }
 
-TEST(WorkbookFallbackTest, ARealDataFileAndLongTextsReadBack) {
-    TXWSPSS spss;
-    spss.ReadSAVDefsFromFile(U(testing_support::SharedPath("fixtures/sav/sample.sav")), nullptr);
-    const std::string book = TempPath("sample.xls");
-    SaveSAV2XLS(spss, U(book), nullptr);
-    const std::string text = ReadBack(book);
-    ASSERT_EQ(text.substr(0, 27), "sheet SPS frozen=1 split=1\n");
-    for (int i = 0; i < spss.VarList()->Count(); ++i) {
-        EXPECT_NE(text.find("\n" + cl::Utf8Encode(spss.VarList()->VarAt(i)->ID()) + "\t#"), std::string::npos) << i;
-    }
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    for (std::size_t end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) lines.push_back(text.substr(at, end - at));
+    return lines;
+}
 
+TEST(WorkbookFallbackTest, RealDataFilesReadBackWithTheirNamesAndLabels) {
+    for (const char* fixture : {"fixtures/sav/sample.sav", "fixtures/sav/hebrews.sav", "fixtures/sav/tegulu.sav"}) {
+        TXWSPSS spss;
+        spss.ReadSAVDefsFromFile(U(testing_support::SharedPath(fixture)), nullptr);
+        const std::string book = TempPath("real.xls");
+        SaveSAV2XLS(spss, U(book), nullptr);
+        const std::vector<std::string> lines = Lines(ReadBack(book));
+        ASSERT_GT(lines.size(), static_cast<std::size_t>(spss.VarList()->Count() + 1)) << fixture;
+        EXPECT_EQ(lines[0], "sheet SPS frozen=1 split=1");
+        for (int i = 0; i < spss.VarList()->Count(); ++i) {
+            const TXWSPSSVar& var = *spss.VarList()->VarAt(i);
+            const std::string& row = lines[static_cast<std::size_t>(i) + 2];
+            EXPECT_EQ(row.substr(0, row.find('\t')), cl::Utf8Encode(var.ID())) << fixture;
+            EXPECT_EQ(row.substr(row.rfind('\t') + 1), cl::Utf8Encode(var.Desc())) << fixture;
+        }
+    }
+}
+
+TEST(WorkbookFallbackTest, LongTextsReadBack) {
     // Many and long strings: the shared string table runs over several records.
     BiffWorkbookWriter workbook;
     BiffWorkbookWriter::Sheet sheet{u"LONG", {u"A", u"B"}, {}, {}, true};
@@ -243,6 +275,38 @@ TEST(WorkbookFallbackTest, ARealDataFileAndLongTextsReadBack) {
     EXPECT_EQ(ReadBack(longBook), expected);
 }
 #endif
+
+TEST(BiffWorkbookWriterTest, TheStringIndexPointsAtItsStrings) {
+    BiffWorkbookWriter workbook;
+    BiffWorkbookWriter::Sheet sheet{u"S", {u"A", u"B"}, {}, {}, true};
+    std::vector<cl::ustring> unique{u"A", u"B"};
+    for (int i = 0; i < 1500; ++i) {
+        const cl::ustring label(static_cast<std::size_t>(20 + i % 90), static_cast<char16_t>(u'a' + i % 26));
+        sheet.Rows.push_back({U("k" + std::to_string(i)), label + U(std::to_string(i))});
+        unique.push_back(sheet.Rows.back()[0]);
+        unique.push_back(sheet.Rows.back()[1]);
+    }
+    workbook.AddSheet(std::move(sheet));
+    const std::string stream = workbook.BuildWorkbookStream();
+    auto u16 = [&stream](std::size_t at) {
+        return static_cast<unsigned>(static_cast<unsigned char>(stream[at]) | static_cast<unsigned char>(stream[at + 1]) << 8);
+    };
+    auto u32 = [&](std::size_t at) { return u16(at) | u16(at + 2) << 16; };
+    std::size_t at = 0;
+    while (at + 4 <= stream.size() && u16(at) != 0x00FF) at += 4 + u16(at + 2);
+    ASSERT_LT(at + 4, stream.size()) << "no string index";
+    const std::size_t size = u16(at + 2);
+    const unsigned perBucket = u16(at + 4);
+    ASSERT_EQ((size - 2) / 8, (unique.size() + perBucket - 1) / perBucket);
+    for (std::size_t k = 0; k * 8 + 2 < size; ++k) {
+        const std::size_t ib = u32(at + 6 + k * 8);
+        const std::size_t cbOffset = u16(at + 10 + k * 8);
+        const unsigned recordId = u16(ib - cbOffset);
+        EXPECT_TRUE(recordId == 0x00FC || recordId == 0x003C) << k;
+        EXPECT_EQ(u16(ib), unique[k * perBucket].size()) << k;
+        EXPECT_EQ(stream[ib + 2], '\x01') << k;
+    }
+}
 
 // Excel's automation server as a recording fake: every call lands in one log,
 // each object named by the path that reached it.

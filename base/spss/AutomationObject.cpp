@@ -1,8 +1,8 @@
-#include "base/spss/ExcelAutomationHost.h"
+#include "base/spss/AutomationObject.h"
 
 #include "classlib/Exception.h"
 
-std::shared_ptr<AutomationObject> AutomationObject::GetObject(const cl::ustring& name, const AutomationArgs& args) {
+std::shared_ptr<AutomationObject> AutomationObject::Child(const cl::ustring& name, const AutomationArgs& args) {
     AutomationValue value = Get(name, args);
     if (auto* object = std::get_if<std::shared_ptr<AutomationObject>>(&value); object != nullptr && *object) {
         return *object;
