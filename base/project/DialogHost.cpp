@@ -1,0 +1,24 @@
+#include "base/project/DialogHost.h"
+
+#include "classlib/Exception.h"
+
+namespace {
+
+std::unique_ptr<DialogHost>& InstalledHost() {
+    static std::unique_ptr<DialogHost> host;
+    return host;
+}
+
+} // namespace
+
+DialogHost& CurrentDialogHost() {
+    auto& host = InstalledHost();
+    if (!host) host = CreatePlatformDialogHost();
+    if (!host) throw cl::Exception(u"No dialogs are available on this platform");
+    return *host;
+}
+
+std::unique_ptr<DialogHost> InstallDialogHost(std::unique_ptr<DialogHost> host) {
+    std::swap(InstalledHost(), host);
+    return host;
+}

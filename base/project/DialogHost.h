@@ -1,0 +1,57 @@
+// The one seam between the project layer and the user's screen: file dialogs,
+// message boxes and the progress window of a file operation. The program installs
+// one host for the whole run (the platform's, or a scripted one in tests); the
+// dialog glue and the project base reach the screen only through it.
+#pragma once
+
+#include "base/project/ProgressSession.h"
+#include "classlib/EnumSet.h"
+#include "classlib/Types.h"
+
+#include <memory>
+
+enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
+enum TMsgDlgBtn { mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll, mbNoToAll, mbYesToAll, mbHelp };
+using TMsgDlgButtons = cl::EnumSet<TMsgDlgBtn>;
+
+// Modal results of the buttons.
+inline constexpr int mrNone = 0;
+inline constexpr int mrOk = 1;
+inline constexpr int mrCancel = 2;
+inline constexpr int mrYes = 6;
+inline constexpr int mrNo = 7;
+
+struct FileDialogRequest {
+    cl::ustring Title;
+    cl::ustring DefaultExt;
+    // Description and mask pairs joined by "|".
+    cl::ustring Filter;
+    // Empty: the dialog's own starting folder.
+    cl::ustring InitialDir;
+    // Open dialogs only: only an existing file can be confirmed.
+    bool CheckFileExists = false;
+};
+
+class DialogHost {
+public:
+    virtual ~DialogHost() = default;
+
+    // True with the chosen full name in fileName when the user confirms; the
+    // dialog starts without a file name.
+    virtual bool AskOpenFile(const FileDialogRequest& request, cl::ustring& fileName) = 0;
+    // The same, asking before an existing file is accepted.
+    virtual bool AskSaveFile(const FileDialogRequest& request, cl::ustring& fileName) = 0;
+    // Modal; returns the modal result of the button pressed.
+    virtual int ShowMessage(const cl::ustring& text, TMsgDlgType type, TMsgDlgButtons buttons) = 0;
+    // Shows the progress window; an empty caption gets the window's own.
+    virtual std::unique_ptr<ProgressSession> BeginProgress(const cl::ustring& caption) = 0;
+};
+
+// The installed host; the platform's when none was installed. Raises
+// cl::Exception where the platform has no dialogs and none was installed.
+DialogHost& CurrentDialogHost();
+// Installs a host for the rest of the run (nullptr: back to the platform's);
+// returns the one it replaces.
+std::unique_ptr<DialogHost> InstallDialogHost(std::unique_ptr<DialogHost> host);
+// The platform's dialogs; nullptr where there are none.
+std::unique_ptr<DialogHost> CreatePlatformDialogHost();

@@ -1,0 +1,244 @@
+#include "base/project/TXWSPSSProject.h"
+
+#include "base/FileIdentity.h"
+#include "base/TXWAppVersion.h"
+#include "base/XWExe.h"
+#include "base/XWLang.h"
+#include "base/project/ExcelAutomationPlatform.h"
+#include "base/project/XWCrypt.h"
+#include "base/project/XWDialogs.h"
+#include "base/project/XWFilesID.h"
+#include "base/spss/SavVariableListExport.h"
+#include "classlib/Exception.h"
+#include "classlib/MemoryStream.h"
+#include "classlib/Paths.h"
+#include "classlib/StrUtils.h"
+#include "scanner/TPYMMsgList.h"
+#include "scanner/TWNTScanner.h"
+
+namespace {
+
+const cl::ustring kCRLF = u"\r\n";
+
+void ShowError(const cl::ustring& text) {
+    SkinMessageBox(text, mtError, {mbOK});
+}
+
+cl::ustring SingleFilter(const cl::ustring& description, const cl::ustring& mask) {
+    cl::ustring filter;
+    BuildDialogFilter({description}, {mask}, filter);
+    return filter;
+}
+
+} // namespace
+
+struct TXWSPSSProject::ExportKind {
+    const char16_t* titlePL;
+    const char16_t* titleEN;
+    const char16_t* descPL;
+    const char16_t* descEN;
+    const char16_t* mask;
+    const char16_t* ext;
+    void (*run)(TXWSPSS& spss, const cl::ustring& fileName, TXWProgress& progress);
+};
+
+TXWSPSSProject::TXWSPSSProject() : FSPSS(std::make_unique<TXWSPSS>()) {}
+
+TXWSPSSProject::~TXWSPSSProject() {
+    FSPSS.reset();
+    DeleteTempDATFile();
+}
+
+void TXWSPSSProject::CreateMe() {
+    cl::Assert(AppVersion != nullptr, u"The application version must exist before a project");
+    FProjFileID = (u"UVRO " + ProjTypeID() + u" " + AppVersion->FAppVersion).substr(0, kFileIDSize);
+    FProjFileName.clear();
+    FSAVFileName.clear();
+    ResetSPSS();
+    FProjNeedSave = false;
+}
+
+// Only the copy this project wrote goes: the name beside the data file may be
+// the data file itself, or a copy that another running program made.
+void TXWSPSSProject::DeleteTempDATFile() noexcept {
+    if (FTempDATFileName.empty()) return;
+    try {
+        if (!IsSameExistingFile(FTempDATFileName, FSAVFileName)) cl::DeleteFile(FTempDATFileName);
+    } catch (...) {
+        // A copy that cannot be deleted is left behind; freeing goes on.
+    }
+    FTempDATFileName.clear();
+}
+
+cl::ustring TXWSPSSProject::GetSaveInitDir(cl::ustring_view AFileName) const {
+    for (cl::ustring_view name : {AFileName, cl::ustring_view(FProjFileName), cl::ustring_view(FSAVFileName)}) {
+        if (!name.empty()) return cl::ExtractFilePath(name);
+    }
+    return ProgramDir();
+}
+
+cl::ustring TXWSPSSProject::ProjFilter() const {
+    return SingleFilter(PickLang(u"Plik projektu " + ProjTitle(), ProjTitle() + u" project file"), ProjFileMask());
+}
+
+bool TXWSPSSProject::DoLoadProj(const cl::ustring& AFileName) {
+    if (!AFileName.empty()) {
+        FProjFileName = AFileName;
+    } else if (!SkinOpenDialog(FProjFileName,
+                               PickLang(u"Otwórz plik projektu " + ProjTitle(), u"Open " + ProjTitle() + u" project file"),
+                               ProjTypeID(), ProjFilter(), GetSaveInitDir(FProjFileName), true)) {
+        return false;
+    }
+    try {
+        cl::MemoryStream stream;
+        if (!DecryptFromFile(FProjFileName, stream, ProjPassword(), FProjFileID.substr(0, kFileIDComparedSize))) {
+            return false;
+        }
+        stream.SetPosition(0);
+        TPYMMsgList messages(0, 1);
+        auto reader = TPYMScanner::CreateFromStream<TWNTScanner>(stream, &messages);
+        reader->NextToken();
+        LoadFromScanner(*reader, true);
+        return true;
+    } catch (const std::exception&) {
+        const cl::ustring path = ToProgramRelativePath(FProjFileName);
+        ShowError(PickLang(u"Nie można wczytać pliku projektu: " + kCRLF + kCRLF + path,
+                           u"Cannot load project file:" + kCRLF + kCRLF + path));
+        return false;
+    }
+}
+
+bool TXWSPSSProject::DoSaveProj(bool ASaveAs) {
+    if (FProjFileName.empty() || ASaveAs) {
+        cl::ustring chosen = FProjFileName;
+        if (!SkinSaveDialog(chosen,
+                            PickLang(u"Zapisz plik projektu " + ProjTitle(), u"Save " + ProjTitle() + u" project file"),
+                            ProjTypeID(), ProjFilter(), GetSaveInitDir(FSAVFileName))) {
+            return false;
+        }
+        if (RefuseDataFileTarget(chosen)) return false;
+        FProjFileName = std::move(chosen);
+    } else if (RefuseDataFileTarget(FProjFileName)) {
+        return false;
+    }
+    cl::MemoryStream stream;
+    int indent = 0;
+    SaveToStream(stream, indent);
+    EncryptToFile(stream, FProjFileName, FProjFileID, ProjPassword());
+    FProjNeedSave = false;
+    return true;
+}
+
+bool TXWSPSSProject::DoLoadSAV(bool ASAV2DAT) {
+    const bool chosen = SkinOpenDialog(FSAVFileName, PickLang(u"Otwórz plik danych SPSS", u"Open SPSS data file"), u"sav",
+                                       SingleFilter(PickLang(u"Plik danych SPSS", u"SPSS data file"), u"*.sav"),
+                                       GetSaveInitDir(FSAVFileName), true);
+    const bool result = chosen && LoadSAVFile(ASAV2DAT);
+    FSAVLoaded = result;
+    return result;
+}
+
+bool TXWSPSSProject::LoadSAVFile(bool ASAV2DAT) {
+    ResetSPSS();
+    const cl::ustring path = ToProgramRelativePath(FSAVFileName);
+    bool result = false;
+    if (!FSAVFileName.empty() && cl::FileExists(FSAVFileName)) {
+        try {
+            auto session = CurrentDialogHost().BeginProgress(cl::ustring());
+            FSPSS->ReadSAVDefsFromFile(FSAVFileName, &session->Progress());
+            if (ASAV2DAT) {
+                FSPSS->SaveSAV2DAT(cl::ustring(), u".###", &session->Progress());
+                FTempDATFileName = cl::ChangeFileExt(FSAVFileName, u".###");
+            }
+            session->Close();
+            result = true;
+        } catch (const std::exception&) {
+            ShowError(PickLang(u"Błąd podczas odczytu pliku: " + kCRLF + kCRLF + path + kCRLF + kCRLF +
+                                   u"Sprawdź czy plik jest poprawnym plikiem danych SPSS.",
+                               u"Error while reading file:" + kCRLF + kCRLF + path + kCRLF + kCRLF +
+                                   u"Please check if it is proper SPSS data file."));
+            ResetSPSS();
+        }
+    } else {
+        ShowError(PickLang(u"Nie można odnaleźć pliku: " + kCRLF + kCRLF + path, u"Cannot find file:" + kCRLF + kCRLF + path));
+    }
+    FSAVLoaded = result;
+    return result;
+}
+
+void TXWSPSSProject::ResetSPSS() {
+    FSPSS = std::make_unique<TXWSPSS>();
+}
+
+bool TXWSPSSProject::RefuseDataFileTarget(const cl::ustring& target) const {
+    const bool sameName = !FSAVFileName.empty() && cl::AnsiSameText(target, FSAVFileName);
+    if (!sameName && !IsSameExistingFile(target, FSAVFileName)) return false;
+    const cl::ustring path = ToProgramRelativePath(target);
+    ShowError(PickLang(u"Nie można zapisać pliku w miejscu pliku danych:" + kCRLF + kCRLF + path,
+                       u"Cannot write over the data file:" + kCRLF + kCRLF + path));
+    return true;
+}
+
+void TXWSPSSProject::DoExport(const ExportKind& kind) {
+    cl::ustring fileName;
+    if (!SkinSaveDialog(fileName, PickLang(kind.titlePL, kind.titleEN), kind.ext,
+                        SingleFilter(PickLang(kind.descPL, kind.descEN), kind.mask), GetSaveInitDir(FSAVFileName))) {
+        return;
+    }
+    if (RefuseDataFileTarget(fileName)) return;
+    auto session = CurrentDialogHost().BeginProgress(cl::ustring());
+    kind.run(*FSPSS, fileName, session->Progress());
+    session->Close();
+}
+
+void TXWSPSSProject::DoSaveDAT() {
+    static const ExportKind kind{u"Zapisz plik danych ASCII", u"Save ASCII data file", u"Plik danych ASCII",
+                                 u"ASCII data file", u"*.dat", u"dat",
+                                 [](TXWSPSS& spss, const cl::ustring& name, TXWProgress& progress) {
+                                     spss.SaveSAV2DAT(name, u".dat", &progress);
+                                 }};
+    DoExport(kind);
+}
+
+void TXWSPSSProject::DoSaveXLS() {
+    static const ExportKind kind{u"Zapisz listę zmiennych w formacie Excel", u"Save variables list in Excel file",
+                                 u"Plik Excel", u"Excel file", u"*.xls", u"xls",
+                                 [](TXWSPSS& spss, const cl::ustring& name, TXWProgress& progress) {
+                                     const auto excel = CreatePlatformExcelHost();
+                                     SaveSAV2XLS(spss, name, &progress, excel.get());
+                                 }};
+    DoExport(kind);
+}
+
+void TXWSPSSProject::DoSaveTXT() {
+    static const ExportKind kind{u"Zapisz listę zmiennych w formacie tekstowym", u"Save variables list in text file",
+                                 u"Plik tekstowy", u"Text file", u"*.txt", u"txt",
+                                 [](TXWSPSS& spss, const cl::ustring& name, TXWProgress& progress) {
+                                     SaveSAV2TXT(spss, name, &progress);
+                                 }};
+    DoExport(kind);
+}
+
+bool TXWSPSSProject::CanClose() {
+    if (FProjFileName.empty() && FSAVFileName.empty()) return true;
+    const cl::ustring closing = PickLang(u"Bieżący projekt zostanie zamknięty.", u"Current project will be closed.");
+    if (FProjNeedSave) {
+        const int answer = SkinMessageBox(
+            closing + kCRLF + kCRLF + PickLang(u"Czy chcesz zapisać zmiany?", u"Do you want to save changes?"),
+            mtConfirmation, {mbYes, mbNo, mbCancel});
+        if (answer == mrCancel) return false;
+        if (answer != mrYes) return true;
+        // Unsaved changes are never dropped silently: a cancelled or failed
+        // save keeps the project open.
+        try {
+            return DoSaveProj(FProjFileName.empty());
+        } catch (const cl::Exception& error) {
+            ShowError(error.Message());
+            return false;
+        }
+    }
+    const int answer = SkinMessageBox(
+        closing + kCRLF + kCRLF + PickLang(u"Czy chcesz kontynuować?", u"Do you wish to continue?"), mtConfirmation,
+        {mbYes, mbNo});
+    return answer != mrNo && answer != mrCancel;
+}

@@ -1,0 +1,79 @@
+// The base of a project: the open data file (owned) and the project file's name
+// and identifier, with the commands around them: open and save the project file,
+// open a data file, the exports and the prompt before closing. What a project
+// holds beyond the data file comes from the descendant.
+#pragma once
+
+#include "base/spss/TXWSPSS.h"
+#include "classlib/Stream.h"
+#include "classlib/Types.h"
+
+#include <memory>
+
+class TWNTScanner;
+
+class TXWSPSSProject {
+public:
+    TXWSPSSProject();
+    virtual ~TXWSPSSProject();
+    TXWSPSSProject(const TXWSPSSProject&) = delete;
+    TXWSPSSProject& operator=(const TXWSPSSProject&) = delete;
+
+    // A ready project of class T: constructed, then CreateMe.
+    template <class T>
+    static std::unique_ptr<T> New() {
+        auto project = std::make_unique<T>();
+        project->CreateMe();
+        return project;
+    }
+
+    virtual void LoadFromScanner(TWNTScanner& AScanner, bool ALoadSAV) = 0;
+    virtual void SaveToStream(cl::Stream& AStream, int& AIndent) = 0;
+    virtual cl::ustring ProjTypeID() const = 0;
+    virtual cl::ustring ProjTitle() const = 0;
+    virtual cl::ustring ProjFileMask() const = 0;
+    virtual cl::ustring ProjPassword() const = 0;
+    // Sets the identifier (AppVersion must exist), empties both file names and
+    // the data file, clears the need to save.
+    virtual void CreateMe();
+
+    // The folder, with its separator, of the first non-empty of AFileName, the
+    // project file and the data file; else the program's folder.
+    cl::ustring GetSaveInitDir(cl::ustring_view AFileName) const;
+
+    bool DoLoadProj(const cl::ustring& AFileName);
+    bool DoSaveProj(bool ASaveAs);
+    bool DoLoadSAV(bool ASAV2DAT);
+    bool LoadSAVFile(bool ASAV2DAT);
+    void ResetSPSS();
+
+    void DoSaveDAT();
+    void DoSaveXLS();
+    void DoSaveTXT();
+
+    // Asks before the project closes; false keeps it open.
+    bool CanClose();
+
+    const cl::ustring& ProjFileID() const { return FProjFileID; }
+    TXWSPSS* SPSS() const { return FSPSS.get(); }
+    // The temporary fixed-ASCII copy this project wrote for its data file; empty
+    // when it wrote none.
+    const cl::ustring& TempDATFileName() const { return FTempDATFileName; }
+
+    cl::ustring FProjFileID;
+    cl::ustring FProjFileName;
+    bool FProjNeedSave = false;
+    cl::ustring FSAVFileName;
+    std::unique_ptr<TXWSPSS> FSPSS;
+    bool FSAVLoaded = false;
+
+private:
+    struct ExportKind;
+    void DoExport(const ExportKind& kind);
+    cl::ustring ProjFilter() const;
+    // Shows why a file cannot be written over the data file; true when refused.
+    bool RefuseDataFileTarget(const cl::ustring& target) const;
+    void DeleteTempDATFile() noexcept;
+
+    cl::ustring FTempDATFileName;
+};

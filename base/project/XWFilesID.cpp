@@ -1,0 +1,37 @@
+#include "base/project/XWFilesID.h"
+
+#include "base/XWLang.h"
+#include "base/project/XWDialogs.h"
+#include "classlib/CodePage.h"
+#include "classlib/StrUtils.h"
+
+namespace {
+
+void ShowInvalidID() {
+    SkinMessageBox(PickLang(u"Nieprawidłowy identyfikator pliku!\r\n\r\nPlik nie zostanie wczytany.",
+                            u"Invalid file identifier!\r\n\r\nFile cannot be loaded."),
+                   mtError, {mbOK});
+}
+
+} // namespace
+
+bool CheckFileID(cl::Stream& AStream, cl::ustring_view AID, bool AShowMsg) {
+    cl::astring header(kFileIDSize, '\0');
+    try {
+        AStream.SetPosition(0);
+        AStream.ReadBuffer(header.data(), header.size());
+    } catch (...) {
+        if (AShowMsg) ShowInvalidID();
+        throw;
+    }
+    const cl::ustring found = cl::CodePage::System().ToUnicode(cl::astring_view(header).substr(0, kFileIDComparedSize));
+    const bool same = cl::AnsiSameText(found, AID.substr(0, std::min<std::size_t>(AID.size(), kFileIDComparedSize)));
+    if (!same && AShowMsg) ShowInvalidID();
+    return same;
+}
+
+cl::astring FileIDBytes(cl::ustring_view AID) {
+    cl::astring bytes = cl::CodePage::System().FromUnicode(AID);
+    bytes.resize(kFileIDSize, ' ');
+    return bytes;
+}

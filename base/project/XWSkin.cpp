@@ -1,0 +1,8 @@
+#include "base/project/XWSkin.h"
+
+std::vector<TbsCompressedStoredSkin*> StoredSkins;
+TbsaSkinAdapter* SkinAdapter = nullptr;
+TbsSkinData* DlgSkinData = nullptr;
+TbsSkinData* DlgCtrlSkinData = nullptr;
+TbsSkinData* ProgressSkinData = nullptr;
+TbsSkinData* ProgressCtrlSkinData = nullptr;

@@ -1,0 +1,74 @@
+#include "bench/ProjectBenchCommands.h"
+
+#include "base/project/DialogHost.h"
+#include "base/project/XWCrypt.h"
+#include "base/spss/SavVariableListExport.h"
+#include "classlib/MemoryStream.h"
+#include "classlib/Utf8.h"
+
+#include <iostream>
+#include <string>
+
+namespace {
+
+// The program's project type: its identifier and password.
+constexpr char16_t kProjectFileID[] = u"UVRO Zyr 1.55";
+constexpr char16_t kProjectPassword[] = u"R7K tule";
+
+cl::ustring In(const char* text) {
+    return cl::Utf8Decode(text);
+}
+
+// Messages go to the error output; there is nobody to answer a dialog.
+class ConsoleDialogHost : public DialogHost {
+public:
+    bool AskOpenFile(const FileDialogRequest&, cl::ustring&) override { return false; }
+    bool AskSaveFile(const FileDialogRequest&, cl::ustring&) override { return false; }
+    int ShowMessage(const cl::ustring& text, TMsgDlgType, TMsgDlgButtons) override {
+        std::cerr << cl::Utf8Encode(text) << '\n';
+        return mrOk;
+    }
+    std::unique_ptr<ProgressSession> BeginProgress(const cl::ustring&) override {
+        class Silent : public ProgressSession {
+        public:
+            void Close() override {}
+        };
+        return std::make_unique<Silent>();
+    }
+};
+
+} // namespace
+
+const char* const kProjectBenchUsage =
+    "zyr-open FILE.zyr | zyr-save SCRIPT OUT.zyr | txt FILE.sav OUT.txt | xls FILE.sav OUT.xls";
+
+int RunProjectBenchCommand(int argc, char** argv) {
+    const std::string command = argc > 1 ? argv[1] : "";
+    InstallDialogHost(std::make_unique<ConsoleDialogHost>());
+    if (command == "zyr-open" && argc == 3) {
+        cl::MemoryStream script;
+        if (!DecryptFromFile(In(argv[2]), script, kProjectPassword, kProjectFileID)) {
+            std::cerr << "not a project file: " << argv[2] << '\n';
+            return 1;
+        }
+        std::cout.write(reinterpret_cast<const char*>(script.Memory()), static_cast<std::streamsize>(script.Size()));
+        return 0;
+    }
+    if (command == "zyr-save" && argc == 4) {
+        cl::MemoryStream script;
+        script.LoadFromFile(In(argv[2]));
+        EncryptToFile(script, In(argv[3]), kProjectFileID, kProjectPassword);
+        return 0;
+    }
+    if ((command == "txt" || command == "xls") && argc == 4) {
+        TXWSPSS spss;
+        spss.ReadSAVDefsFromFile(In(argv[2]), nullptr);
+        if (command == "txt") {
+            SaveSAV2TXT(spss, In(argv[3]), nullptr);
+        } else {
+            SaveSAV2XLS(spss, In(argv[3]), nullptr);
+        }
+        return 0;
+    }
+    return -1;
+}

@@ -1,0 +1,140 @@
+#include "bench/QuestionBench.h"
+
+#include "base/TXWAppVersion.h"
+#include "base/project/DialogHost.h"
+#include "classlib/StrUtils.h"
+#include "classlib/Utf8.h"
+#include "questions/QuestionKinds.h"
+#include "questions/TZyrProject.h"
+
+#include <chrono>
+#include <iostream>
+#include <string>
+
+namespace {
+
+// VARIABLES one-column variables, every fifth sharing one of a few value-label
+// lists, the rest with lists of their own, as survey files mix them.
+class GeneratedFile {
+public:
+    explicit GeneratedFile(int count) {
+        for (int i = 0; i < count; ++i) {
+            auto var = std::make_unique<TXWSPSSVar>();
+            var->SetIDAsRead(u"V" + cl::IntToStr(i + 1));
+            var->SetPos(i + 1);
+            var->FSizeLong = 1;
+            var->SetDesc(u"Question " + cl::IntToStr(i / 10 + 1) + u" item " + cl::IntToStr(i % 10 + 1));
+            var->SetValList(LabelsFor(i));
+            vars_.Add(std::move(var));
+        }
+    }
+    TXWSPSSVarList& Vars() { return vars_; }
+
+private:
+    TXWSPSSValList* LabelsFor(int index) {
+        auto labels = std::make_unique<TXWSPSSValList>();
+        const int variant = index % 5 == 0 ? index % 7 : index;
+        for (int code = 1; code <= 5; ++code)
+            labels->Add(std::make_unique<TXWSPSSVal>(code, u"Answer " + cl::IntToStr(code) + u" of " + cl::IntToStr(variant)));
+        lists_.push_back(std::move(labels));
+        return lists_.back().get();
+    }
+
+    TXWSPSSVarList vars_{true};
+    std::vector<std::unique_ptr<TXWSPSSValList>> lists_;
+};
+
+// QUESTIONS questions of the six kinds in turn, each over its own run of
+// variables (at least one).
+void MakeQuestions(TZyrQList& list, TXWSPSSVarList& vars, int count) {
+    const int perQuestion = std::max(1, vars.Count() / std::max(count, 1));
+    for (int q = 0; q < count; ++q) {
+        auto question = QClassList().At(q % QClassList().Count())->CreateWith();
+        const bool single = question->KindID() == u"Single" || question->KindID() == u"Mean" || question->KindID() == u"Text";
+        const int first = (q * perQuestion) % vars.Count();
+        for (int i = 0; i < (single ? 1 : perQuestion) && first + i < vars.Count(); ++i)
+            question->AddVar(vars.VarAt(first + i));
+        if (auto scale = dynamic_cast<TZyrQScale*>(question.get())) {
+            scale->FUpper = 5;
+            scale->FLower = 1;
+            scale->FNBox = 2;
+            scale->FHardToSay = true;
+        } else if (auto mean = dynamic_cast<TZyrQMean*>(question.get())) {
+            mean->FUpper = 9;
+        } else if (auto dich = dynamic_cast<TZyrQMultiDich*>(question.get())) {
+            dich->FValueFrom = u"label";
+        } else if (auto code = dynamic_cast<TZyrQMultiCode*>(question.get())) {
+            code->FValueFrom = u"value";
+        }
+        question->SetSelected(true);
+        list.AddQ(std::move(question), true);
+    }
+}
+
+template <class Step>
+double Seconds(Step step) {
+    const auto start = std::chrono::steady_clock::now();
+    step();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+int ScaleBench(int variables, int questions) {
+    if (variables < 1 || questions < 1) {
+        std::cerr << "VARIABLES and QUESTIONS must be at least 1\n";
+        return 2;
+    }
+    GeneratedFile file(variables);
+    TZyrQList list;
+    const double build = Seconds([&] { MakeQuestions(list, file.Vars(), questions); });
+    cl::ustring var, job;
+    const double varTime = Seconds([&] { var = list.GetVARText(true); });
+    const double jobTime = Seconds([&] { job = list.GetJOBText(true); });
+    std::cout << "variables " << variables << "\nquestions " << list.Count() << "\nbuild seconds " << build
+              << "\nvar seconds " << varTime << "\nvar characters " << var.size() << "\njob seconds " << jobTime
+              << "\njob characters " << job.size() << '\n';
+    return 0;
+}
+
+// Messages go to the error output; nobody answers a dialog.
+class ConsoleHost : public DialogHost {
+public:
+    bool AskOpenFile(const FileDialogRequest&, cl::ustring&) override { return false; }
+    bool AskSaveFile(const FileDialogRequest&, cl::ustring&) override { return false; }
+    int ShowMessage(const cl::ustring& text, TMsgDlgType, TMsgDlgButtons) override {
+        std::cerr << cl::Utf8Encode(text) << '\n';
+        return mrOk;
+    }
+    std::unique_ptr<ProgressSession> BeginProgress(const cl::ustring&) override {
+        class Silent : public ProgressSession {
+        public:
+            void Close() override {}
+        };
+        return std::make_unique<Silent>();
+    }
+};
+
+// Opens the project with its data file as the program does and prints the text
+// of all its questions with the header.
+int PrintProjectText(const char* fileName, bool var) {
+    InstallDialogHost(std::make_unique<ConsoleHost>());
+    if (!AppVersion) AppVersion = std::make_unique<TXWAppVersion>(u"Zyr", u"", u"1.55", u"0");
+    auto project = TXWSPSSProject::New<TZyrProject>();
+    if (!project->DoLoadProj(cl::Utf8Decode(fileName))) {
+        std::cerr << "cannot open " << fileName << '\n';
+        return 1;
+    }
+    project->QList()->SetSelectedState(true);
+    std::cout << cl::Utf8Encode(var ? project->QList()->GetVARText(true) : project->QList()->GetJOBText(true));
+    return 0;
+}
+
+} // namespace
+
+const char* const kQuestionBenchUsage = "var FILE.zyr | job FILE.zyr | scale-bench VARIABLES QUESTIONS";
+
+int RunQuestionCommand(int argc, char** argv) {
+    const std::string command = argc > 1 ? argv[1] : "";
+    if ((command == "var" || command == "job") && argc == 3) return PrintProjectText(argv[2], command == "var");
+    if (command == "scale-bench" && argc == 4) return ScaleBench(std::stoi(argv[2]), std::stoi(argv[3]));
+    return -1;
+}

@@ -1,0 +1,45 @@
+// How question IDs and variable names travel through the project script: bare
+// where the script reads them back as identifiers, as quoted strings otherwise
+// (keywords such as END or IN, "#", "$", "@", blanks, a leading digit, letters
+// outside ASCII), and the strict reading rules of the project loader.
+#pragma once
+
+#include "classlib/Types.h"
+
+#include <vector>
+
+class TWNTScanner;
+
+namespace ScriptNames {
+
+// True when the script reads the name back as this one identifier.
+bool IsBareName(cl::ustring_view name);
+// The name as it stands after "Id =": bare, or quoted with doubled quotes.
+cl::ustring NameValue(cl::ustring_view name);
+// The names joined by ", ", each as NameValue writes it.
+cl::ustring NameListValue(const std::vector<cl::ustring>& names);
+
+// The multiple-choice setting as the script holds it: the word itself, or
+// "value" (what any other text means) when the word would not read back.
+cl::ustring ValueFromWord(const cl::ustring& valueFrom);
+
+// The statement "key = name;" with an identifier or a string; false, reading
+// nothing, when the statement has another key. A malformed value is a syntax error.
+bool AcceptValueName(TWNTScanner& scanner, cl::ustring_view key, cl::ustring& name);
+// The statement "key = name, name, ...;" with identifiers or strings.
+bool AcceptValueNameList(TWNTScanner& scanner, cl::ustring_view key, std::vector<cl::ustring>& names);
+
+// The statement "key = "text";" with the string exactly as written (doubled
+// quotes undone), blanks and all: file names must not be normalised.
+bool AcceptValueVerbatimString(TWNTScanner& scanner, cl::ustring_view key, cl::ustring& text);
+
+// Reports a statement or definition the reader does not know at the current
+// token and ends the reading, whatever the message list allows.
+[[noreturn]] void RejectStatement(TWNTScanner& scanner);
+// After "End": the ";" must follow.
+void ExpectInstrSep(TWNTScanner& scanner);
+// Ends the reading when the message list holds any error, so that no syntax
+// error is ever absorbed into a load that reports success.
+void ThrowIfErrors(const TWNTScanner& scanner);
+
+} // namespace ScriptNames

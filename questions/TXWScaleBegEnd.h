@@ -1,0 +1,17 @@
+// One distinct scale range (smallest and largest code) of the scales in a VAR
+// text; owned by the range list that collected it.
+#pragma once
+
+#include "base/TXWObject.h"
+
+#include <cstdint>
+
+class TXWScaleBegEnd : public TXWObject {
+public:
+    TXWScaleBegEnd(std::int32_t beg, std::int32_t end) : FBeg(beg), FEnd(end) {}
+    TXWScaleBegEnd(const TXWScaleBegEnd& source) = default;
+    std::unique_ptr<TXWObject> CopySelf() const override { return Copy<TXWScaleBegEnd>(this); }
+
+    std::int32_t FBeg;
+    std::int32_t FEnd;
+};

@@ -1,0 +1,50 @@
+// The project of this program: the project base (data file, project file,
+// exports) plus the question list it owns, and the commands that write the
+// NIPO DIANA variables and job texts to a file or to the clipboard.
+#pragma once
+
+#include "base/project/TXWSPSSProject.h"
+#include "questions/TZyrQList.h"
+
+#include <memory>
+
+class TZyrProject : public TXWSPSSProject {
+public:
+    TZyrProject();
+    // The questions go before the data file whose variables they refer to.
+    ~TZyrProject() override;
+
+    // Reads the whole script: "Project" (the data file, loaded when loadSAV),
+    // then "Questions". Any syntax error ends the load with an exception.
+    void LoadFromScanner(TWNTScanner& AScanner, bool ALoadSAV) override;
+    void SaveToStream(cl::Stream& AStream, int& AIndent) override;
+    cl::ustring ProjTypeID() const override { return u"Zyr"; }
+    cl::ustring ProjTitle() const override { return u"Z-Y-R"; }
+    cl::ustring ProjFileMask() const override { return u"*.zyr"; }
+    cl::ustring ProjPassword() const override { return u"R7K tule"; }
+    void CreateMe() override;
+
+    // Opening another data file keeps the questions: each takes the variables of
+    // its names from the new file, and a question left without any is dropped.
+    bool DoLoadSAV(bool ASAV2DAT);
+    bool LoadSAVFile(bool ASAV2DAT);
+    void ResetSPSS();
+
+    void DoSaveVAR(bool AAddHeader);
+    void DoSaveJOB(bool AAddHeader);
+    void DoCopyVAR(bool AAddHeader);
+    void DoCopyJOB(bool AAddHeader);
+    void WriteVARFile(bool AAddHeader);
+    void WriteJOBFile(bool AAddHeader);
+
+    TZyrQList* QList() const { return FQList.get(); }
+
+    cl::ustring FVARFileName;
+    cl::ustring FJOBFileName;
+    std::unique_ptr<TZyrQList> FQList;
+
+private:
+    template <class Operation>
+    bool KeepingQuestions(Operation operation);
+    void ReadProjectDefinition(TWNTScanner& scanner, bool loadSAV);
+};

@@ -1,0 +1,20 @@
+// The value-label blocks already written into one VAR text, with the name each
+// was written under, so that a later equal block becomes a reference to the
+// first. One registry serves one generation of the text.
+#pragma once
+
+#include "classlib/Types.h"
+
+#include <unordered_map>
+
+class ValueBlockRegistry {
+public:
+    // Appends "=name" of an equal earlier block (letter case ignored), or else
+    // stores and appends a non-empty block; an empty block leaves no trace.
+    void AddValueLabels(cl::ustring& out, const cl::ustring& block, const cl::ustring& name);
+    void Clear() { names_.clear(); }
+
+private:
+    // Keyed by the block upper-cased; the first name stays.
+    std::unordered_map<cl::ustring, cl::ustring> names_;
+};

@@ -1,0 +1,461 @@
+#include "base/TXWAppVersion.h"
+#include "base/XWExe.h"
+#include "base/XWLang.h"
+#include "base/project/TXWSPSSProject.h"
+#include "base/project/XWCrypt.h"
+#include "classlib/Exception.h"
+#include "classlib/Paths.h"
+#include "classlib/Utf8.h"
+#include "scanner/TWNTScanner.h"
+#include "scanner/WNTStreams.h"
+#include "tests/base/project/ScriptedDialogHost.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+// The smallest descendant: its script names the data file.
+class TestProject : public TXWSPSSProject {
+public:
+    void LoadFromScanner(TWNTScanner& AScanner, bool ALoadSAV) override {
+        cl::ustring name;
+        if (!AScanner.AcceptValueString(u"SAV", name, false, nullptr)) throw cl::Exception(u"syntax error");
+        FSAVFileName = name;
+        if (ALoadSAV && !LoadSAVFile(true)) throw cl::Exception(u"data file failed");
+    }
+    void SaveToStream(cl::Stream& AStream, int& AIndent) override {
+        WriteValueString(AStream, AIndent, u"SAV", u"", FSAVFileName);
+    }
+    cl::ustring ProjTypeID() const override { return u"Zyr"; }
+    cl::ustring ProjTitle() const override { return u"Zyr"; }
+    cl::ustring ProjFileMask() const override { return u"*.zyr"; }
+    cl::ustring ProjPassword() const override { return u"test password"; }
+};
+
+cl::ustring U(const std::string& text) {
+    return cl::Utf8Decode(text);
+}
+
+// folder + relative, whose "/" become the platform's separator.
+std::string Under(const std::string& folder, std::string relative) {
+    for (char& c : relative) {
+        if (c == '/') c = static_cast<char>(cl::PathDelim);
+    }
+    return folder + relative;
+}
+
+std::string TempFolder(const char* name) {
+    static int counter = 0;
+    const std::string folder = Under(testing_support::TempDir(), "/" + std::string(name) + std::to_string(++counter));
+    cl::ForceDirectories(U(folder));
+    return folder;
+}
+
+void CopyFile(const std::string& from, const std::string& to) {
+    const std::string bytes = testing_support::ReadFileBytes(from);
+    ASSERT_FALSE(bytes.empty()) << from;
+    std::ofstream(to, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+class ProjectBaseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedVersion_ = std::move(AppVersion);
+        AppVersion = std::make_unique<TXWAppVersion>(u"Zyr", u"", u"1.55", u"0");
+        folder_ = TempFolder("project");
+        sav_ = Under(folder_, "/survey.sav");
+        CopyFile(testing_support::SharedPath("fixtures/sav/sample.sav"), sav_);
+        project_ = TXWSPSSProject::New<TestProject>();
+    }
+    void TearDown() override {
+        project_.reset();
+        AppVersion = std::move(savedVersion_);
+        CurrentLang = ls_EN;
+    }
+
+    // Opens the copied data file through the dialog.
+    void OpenData() {
+        host_->QueueFile(U(sav_));
+        ASSERT_TRUE(project_->DoLoadSAV(true));
+        host_->Messages.clear();
+        host_->Dialogs.clear();
+    }
+
+    ScopedScriptedHost host_;
+    std::unique_ptr<TXWAppVersion> savedVersion_;
+    std::string folder_;
+    std::string sav_;
+    std::unique_ptr<TestProject> project_;
+};
+
+TEST_F(ProjectBaseTest, ANewProjectHasTheIdentifierAndNothingOpen) {
+    EXPECT_EQ(project_->FProjFileID, u"UVRO Zyr 1.55");
+    EXPECT_TRUE(project_->FProjFileName.empty());
+    EXPECT_TRUE(project_->FSAVFileName.empty());
+    EXPECT_FALSE(project_->FProjNeedSave);
+    ASSERT_NE(project_->SPSS(), nullptr);
+    EXPECT_EQ(project_->SPSS()->VarList()->Count(), 0);
+}
+
+TEST_F(ProjectBaseTest, OpeningADataFileAsksWithTheRightDialogAndWritesTheCopy) {
+    host_->QueueFile(U(sav_));
+    ASSERT_TRUE(project_->DoLoadSAV(true));
+    ASSERT_EQ(host_->Dialogs.size(), 1u);
+    const RecordedFileDialog& dialog = host_->Dialogs[0];
+    EXPECT_FALSE(dialog.Save);
+    EXPECT_EQ(dialog.Request.Title, u"Open SPSS data file");
+    EXPECT_EQ(dialog.Request.Filter, u"SPSS data file (*.sav)|*.sav");
+    EXPECT_EQ(dialog.Request.DefaultExt, u"sav");
+    EXPECT_TRUE(dialog.Request.CheckFileExists);
+    EXPECT_EQ(dialog.Request.InitialDir, ProgramDir());
+    EXPECT_TRUE(project_->FSAVLoaded);
+    EXPECT_GT(project_->SPSS()->VarList()->Count(), 0);
+    EXPECT_TRUE(cl::FileExists(cl::ChangeFileExt(U(sav_), u".###")));
+    EXPECT_TRUE(host_->Messages.empty());
+    EXPECT_EQ(host_->Progress->Opened, 1);
+    EXPECT_EQ(host_->Progress->Closed, 1);
+    EXPECT_EQ(host_->Progress->Destroyed, 1);
+}
+
+TEST_F(ProjectBaseTest, CancellingTheDataDialogKeepsTheVariablesButNotTheLoadedState) {
+    OpenData();
+    const int count = project_->SPSS()->VarList()->Count();
+    host_->QueueFile(std::nullopt);
+    EXPECT_FALSE(project_->DoLoadSAV(true));
+    EXPECT_FALSE(project_->FSAVLoaded);
+    EXPECT_EQ(project_->SPSS()->VarList()->Count(), count);
+    EXPECT_EQ(host_->Dialogs.back().Request.InitialDir, U(Under(folder_, "/")));
+    EXPECT_TRUE(host_->Messages.empty());
+}
+
+TEST_F(ProjectBaseTest, MissingAndCorruptDataFilesGiveTheirBoxesInBothLanguages) {
+    const std::string bad = Under(folder_, "/bad.sav");
+    WriteFile(bad, "$FL2 this is not a data file at all");
+    const std::string missing = Under(folder_, "/missing.sav");
+    const struct {
+        TXWLangSet lang;
+        const std::string* file;
+        std::u16string text;
+    } cases[] = {
+        {ls_EN, &missing, u"Cannot find file:\r\n\r\n" + U(missing)},
+        {ls_PL, &missing, u"Nie można odnaleźć pliku: \r\n\r\n" + U(missing)},
+        {ls_EN, &bad, u"Error while reading file:\r\n\r\n" + U(bad) + u"\r\n\r\nPlease check if it is proper SPSS data file."},
+        {ls_PL, &bad, u"Błąd podczas odczytu pliku: \r\n\r\n" + U(bad) +
+                          u"\r\n\r\nSprawdź czy plik jest poprawnym plikiem danych SPSS."},
+    };
+    for (const auto& c : cases) {
+        CurrentLang = c.lang;
+        host_->Messages.clear();
+        host_->QueueFile(U(*c.file));
+        EXPECT_FALSE(project_->DoLoadSAV(true));
+        EXPECT_FALSE(project_->FSAVLoaded);
+        EXPECT_EQ(project_->SPSS()->VarList()->Count(), 0);
+        ASSERT_EQ(host_->Messages.size(), 1u);
+        EXPECT_EQ(host_->Messages[0].Text, c.text);
+        EXPECT_EQ(host_->Messages[0].Type, mtError);
+    }
+    // The progress window of the failed read was taken down.
+    EXPECT_EQ(host_->Progress->Opened, host_->Progress->Destroyed);
+}
+
+TEST_F(ProjectBaseTest, DialogTitlesAndFiltersInPolish) {
+    CurrentLang = ls_PL;
+    host_->QueueFile(std::nullopt);
+    host_->QueueFile(std::nullopt);
+    host_->QueueFile(std::nullopt);
+    host_->QueueFile(std::nullopt);
+    host_->QueueFile(std::nullopt);
+    host_->QueueFile(std::nullopt);
+    EXPECT_FALSE(project_->DoLoadProj(u""));
+    EXPECT_FALSE(project_->DoSaveProj(false));
+    EXPECT_FALSE(project_->DoLoadSAV(false));
+    project_->DoSaveDAT();
+    project_->DoSaveXLS();
+    project_->DoSaveTXT();
+    const struct {
+        bool save;
+        std::u16string title, filter, ext;
+    } expected[] = {
+        {false, u"Otwórz plik projektu Zyr", u"Plik projektu Zyr (*.zyr)|*.zyr", u"Zyr"},
+        {true, u"Zapisz plik projektu Zyr", u"Plik projektu Zyr (*.zyr)|*.zyr", u"Zyr"},
+        {false, u"Otwórz plik danych SPSS", u"Plik danych SPSS (*.sav)|*.sav", u"sav"},
+        {true, u"Zapisz plik danych ASCII", u"Plik danych ASCII (*.dat)|*.dat", u"dat"},
+        {true, u"Zapisz listę zmiennych w formacie Excel", u"Plik Excel (*.xls)|*.xls", u"xls"},
+        {true, u"Zapisz listę zmiennych w formacie tekstowym", u"Plik tekstowy (*.txt)|*.txt", u"txt"},
+    };
+    ASSERT_EQ(host_->Dialogs.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(host_->Dialogs[i].Save, expected[i].save) << i;
+        EXPECT_EQ(host_->Dialogs[i].Request.Title, expected[i].title) << i;
+        EXPECT_EQ(host_->Dialogs[i].Request.Filter, expected[i].filter) << i;
+        EXPECT_EQ(host_->Dialogs[i].Request.DefaultExt, expected[i].ext) << i;
+    }
+    EXPECT_TRUE(host_->Messages.empty());
+}
+
+TEST_F(ProjectBaseTest, EnglishProjectDialogTitles) {
+    host_->QueueFile(std::nullopt);
+    host_->QueueFile(std::nullopt);
+    project_->DoLoadProj(u"");
+    project_->DoSaveProj(true);
+    ASSERT_EQ(host_->Dialogs.size(), 2u);
+    EXPECT_EQ(host_->Dialogs[0].Request.Title, u"Open Zyr project file");
+    EXPECT_EQ(host_->Dialogs[0].Request.Filter, u"Zyr project file (*.zyr)|*.zyr");
+    EXPECT_TRUE(host_->Dialogs[0].Request.CheckFileExists);
+    EXPECT_EQ(host_->Dialogs[1].Request.Title, u"Save Zyr project file");
+}
+
+TEST_F(ProjectBaseTest, SavingAndLoadingAProjectReopensItsDataFile) {
+    OpenData();
+    project_->FProjNeedSave = true;
+    const cl::ustring projFile = U(Under(folder_, "/work.zyr"));
+    host_->QueueFile(projFile);
+    ASSERT_TRUE(project_->DoSaveProj(false));
+    EXPECT_FALSE(project_->FProjNeedSave);
+    EXPECT_EQ(project_->FProjFileName, projFile);
+    EXPECT_EQ(host_->Dialogs[0].Request.InitialDir, U(Under(folder_, "/")));
+
+    auto reopened = TXWSPSSProject::New<TestProject>();
+    ASSERT_TRUE(reopened->DoLoadProj(projFile));
+    EXPECT_EQ(reopened->FSAVFileName, U(sav_));
+    EXPECT_TRUE(reopened->FSAVLoaded);
+    EXPECT_EQ(reopened->SPSS()->VarList()->Count(), project_->SPSS()->VarList()->Count());
+    EXPECT_TRUE(host_->Messages.empty());
+}
+
+TEST_F(ProjectBaseTest, AProjectOfAnotherVersionLoadsAndAnotherTypeDoesNot) {
+    OpenData();
+    const cl::ustring projFile = U(Under(folder_, "/other.zyr"));
+    project_->FProjFileName = projFile;
+    ASSERT_TRUE(project_->DoSaveProj(false));
+    std::string bytes = testing_support::ReadFileBytes(cl::Utf8Encode(projFile));
+    bytes.replace(0, 13, "uvro zyr 0.90");
+    WriteFile(cl::Utf8Encode(projFile), bytes);
+    auto other = TXWSPSSProject::New<TestProject>();
+    EXPECT_TRUE(other->DoLoadProj(projFile));
+    EXPECT_TRUE(host_->Messages.empty());
+
+    bytes.replace(0, 13, "UVRO Abc 1.55");
+    WriteFile(cl::Utf8Encode(projFile), bytes);
+    auto foreign = TXWSPSSProject::New<TestProject>();
+    EXPECT_FALSE(foreign->DoLoadProj(projFile));
+    ASSERT_EQ(host_->Messages.size(), 1u);
+    EXPECT_EQ(host_->Messages[0].Text, u"Invalid file identifier!\r\n\r\nFile cannot be loaded.");
+}
+
+TEST_F(ProjectBaseTest, BrokenProjectFilesGiveTheLoadFailureBox) {
+    const struct {
+        TXWLangSet lang;
+        std::string bytes;
+        std::u16string prefix;
+        std::size_t boxes;
+    } cases[] = {
+        // Too short for the identifier: the identifier box, then the failure box.
+        {ls_EN, "UVRO", u"Cannot load project file:\r\n\r\n", 2},
+        {ls_PL, "UVRO Zyr 1.55" + std::string(10, 'x'), u"Nie można wczytać pliku projektu: \r\n\r\n", 1},
+        // Meaningless script text: the reader's first error ends the load.
+        {ls_EN, "UVRO Zyr 1.55" + std::string(40, 'x'), u"Cannot load project file:\r\n\r\n", 1},
+    };
+    const cl::ustring projFile = U(Under(folder_, "/broken.zyr"));
+    for (const auto& c : cases) {
+        CurrentLang = c.lang;
+        host_->Messages.clear();
+        WriteFile(cl::Utf8Encode(projFile), c.bytes);
+        auto project = TXWSPSSProject::New<TestProject>();
+        EXPECT_FALSE(project->DoLoadProj(projFile));
+        EXPECT_EQ(project->FProjFileName, projFile);
+        ASSERT_EQ(host_->Messages.size(), c.boxes);
+        EXPECT_EQ(host_->Messages.back().Text, c.prefix + projFile);
+    }
+}
+
+TEST_F(ProjectBaseTest, AMissingProjectFileIsFalseWithoutABox) {
+    EXPECT_FALSE(project_->DoLoadProj(U(Under(folder_, "/none.zyr"))));
+    EXPECT_TRUE(host_->Messages.empty());
+}
+
+TEST_F(ProjectBaseTest, AProjectNamingAMissingDataFileShowsBothBoxes) {
+    OpenData();
+    const cl::ustring projFile = U(Under(folder_, "/gone.zyr"));
+    project_->FProjFileName = projFile;
+    ASSERT_TRUE(project_->DoSaveProj(false));
+    project_.reset();
+    cl::DeleteFile(U(sav_));
+    auto reopened = TXWSPSSProject::New<TestProject>();
+    EXPECT_FALSE(reopened->DoLoadProj(projFile));
+    ASSERT_EQ(host_->Messages.size(), 2u);
+    EXPECT_EQ(host_->Messages[0].Text, u"Cannot find file:\r\n\r\n" + U(sav_));
+    EXPECT_EQ(host_->Messages[1].Text, u"Cannot load project file:\r\n\r\n" + projFile);
+}
+
+TEST_F(ProjectBaseTest, GetSaveInitDirTakesTheFirstKnownFolder) {
+    EXPECT_EQ(project_->GetSaveInitDir(u""), ProgramDir());
+    project_->FSAVFileName = U(Under(folder_, "/a/data.sav"));
+    EXPECT_EQ(project_->GetSaveInitDir(u""), U(Under(folder_, "/a/")));
+    project_->FProjFileName = U(Under(folder_, "/b/work.zyr"));
+    EXPECT_EQ(project_->GetSaveInitDir(u""), U(Under(folder_, "/b/")));
+    EXPECT_EQ(project_->GetSaveInitDir(U(Under(folder_, "/c/x.txt"))), U(Under(folder_, "/c/")));
+}
+
+TEST_F(ProjectBaseTest, CanCloseWithoutFilesAsksNothing) {
+    EXPECT_TRUE(project_->CanClose());
+    EXPECT_TRUE(host_->Messages.empty());
+}
+
+TEST_F(ProjectBaseTest, CanCloseMatrix) {
+    enum Save { kNone, kSaved, kCancelled };
+    const struct {
+        bool needSave;
+        bool hasProjectFile;
+        int answer;
+        Save save;
+        bool closes;
+    } cases[] = {
+        {false, true, mrYes, kNone, true},
+        {false, true, mrNo, kNone, false},
+        {false, true, mrCancel, kNone, false},
+        {true, true, mrCancel, kNone, false},
+        {true, true, mrNo, kNone, true},
+        {true, true, mrYes, kSaved, true},
+        {true, false, mrYes, kSaved, true},
+        {true, false, mrYes, kCancelled, false},
+    };
+    for (const auto& c : cases) {
+        auto project = TXWSPSSProject::New<TestProject>();
+        project->FSAVFileName = U(sav_);
+        const cl::ustring projFile = U(Under(folder_, "/close.zyr"));
+        if (c.hasProjectFile) project->FProjFileName = projFile;
+        project->FProjNeedSave = c.needSave;
+        host_->Messages.clear();
+        host_->Dialogs.clear();
+        host_->QueueButton(c.answer);
+        if (c.save == kSaved && !c.hasProjectFile) host_->QueueFile(projFile);
+        if (c.save == kCancelled) host_->QueueFile(std::nullopt);
+        EXPECT_EQ(project->CanClose(), c.closes) << c.needSave << c.hasProjectFile << c.answer;
+        ASSERT_EQ(host_->Messages.size(), 1u);
+        const RecordedMessage& box = host_->Messages[0];
+        EXPECT_EQ(box.Type, mtConfirmation);
+        if (c.needSave) {
+            EXPECT_EQ(box.Text, u"Current project will be closed.\r\n\r\nDo you want to save changes?");
+            EXPECT_TRUE((box.Buttons == TMsgDlgButtons{mbYes, mbNo, mbCancel}));
+        } else {
+            EXPECT_EQ(box.Text, u"Current project will be closed.\r\n\r\nDo you wish to continue?");
+            EXPECT_TRUE((box.Buttons == TMsgDlgButtons{mbYes, mbNo}));
+        }
+        // A save dialog only when there was no file name yet.
+        EXPECT_EQ(host_->Dialogs.size(), c.save != kNone && !c.hasProjectFile ? 1u : 0u);
+        if (c.save != kNone) {
+            EXPECT_EQ(project->FProjNeedSave, c.save == kCancelled);
+        }
+        EXPECT_TRUE(host_->AllAnswersUsed());
+    }
+}
+
+TEST_F(ProjectBaseTest, CanCloseKeepsTheProjectWhenTheSaveFails) {
+    auto project = TXWSPSSProject::New<TestProject>();
+    project->FSAVFileName = U(sav_);
+    project->FProjFileName = U(Under(folder_, "/no/such/folder/x.zyr"));
+    project->FProjNeedSave = true;
+    host_->QueueButton(mrYes);
+    EXPECT_FALSE(project->CanClose());
+    EXPECT_TRUE(project->FProjNeedSave);
+    ASSERT_EQ(host_->Messages.size(), 2u);
+    EXPECT_EQ(host_->Messages[1].Type, mtError);
+}
+
+TEST_F(ProjectBaseTest, CanCloseInPolish) {
+    CurrentLang = ls_PL;
+    project_->FSAVFileName = U(sav_);
+    host_->QueueButton(mrYes);
+    EXPECT_TRUE(project_->CanClose());
+    project_->FProjNeedSave = true;
+    host_->QueueButton(mrCancel);
+    EXPECT_FALSE(project_->CanClose());
+    ASSERT_EQ(host_->Messages.size(), 2u);
+    EXPECT_EQ(host_->Messages[0].Text, u"Bieżący projekt zostanie zamknięty.\r\n\r\nCzy chcesz kontynuować?");
+    EXPECT_EQ(host_->Messages[1].Text, u"Bieżący projekt zostanie zamknięty.\r\n\r\nCzy chcesz zapisać zmiany?");
+}
+
+TEST_F(ProjectBaseTest, NothingIsWrittenOverTheDataFile) {
+    OpenData();
+    const std::string before = testing_support::ReadFileBytes(sav_);
+    for (int i = 0; i < 4; ++i) host_->QueueFile(U(sav_));
+    project_->DoSaveDAT();
+    project_->DoSaveXLS();
+    project_->DoSaveTXT();
+    EXPECT_FALSE(project_->DoSaveProj(true));
+    EXPECT_TRUE(project_->FProjFileName.empty());
+    EXPECT_EQ(testing_support::ReadFileBytes(sav_), before);
+    ASSERT_EQ(host_->Messages.size(), 4u);
+    for (const RecordedMessage& box : host_->Messages) {
+        EXPECT_EQ(box.Text, u"Cannot write over the data file:\r\n\r\n" + U(sav_));
+        EXPECT_EQ(box.Type, mtError);
+    }
+    EXPECT_EQ(host_->Progress->Opened, 1);  // only the opening of the data file
+}
+
+TEST_F(ProjectBaseTest, ExportsAskForANameAndReportProgress) {
+    OpenData();
+    const cl::ustring txt = U(Under(folder_, "/list.txt"));
+    const cl::ustring dat = U(Under(folder_, "/cases.dat"));
+    const cl::ustring xls = U(Under(folder_, "/list.xls"));
+    host_->QueueFile(txt);
+    host_->QueueFile(dat);
+    host_->QueueFile(xls);
+    project_->DoSaveTXT();
+    project_->DoSaveDAT();
+    project_->DoSaveXLS();
+    EXPECT_TRUE(cl::FileExists(txt));
+    EXPECT_TRUE(cl::FileExists(dat));
+    EXPECT_TRUE(cl::FileExists(xls));
+    ASSERT_EQ(host_->Dialogs.size(), 3u);
+    EXPECT_EQ(host_->Dialogs[0].Request.Title, u"Save variables list in text file");
+    EXPECT_EQ(host_->Dialogs[1].Request.Title, u"Save ASCII data file");
+    EXPECT_EQ(host_->Dialogs[2].Request.Title, u"Save variables list in Excel file");
+    for (const auto& dialog : host_->Dialogs) EXPECT_EQ(dialog.Request.InitialDir, U(Under(folder_, "/")));
+    EXPECT_EQ(host_->Progress->Opened, 4);
+    EXPECT_EQ(host_->Progress->Closed, 4);
+    EXPECT_NE(std::find(host_->Progress->Lines.begin(), host_->Progress->Lines.end(), u"Saving Text file..."),
+              host_->Progress->Lines.end());
+    EXPECT_TRUE(host_->Messages.empty());
+}
+
+TEST_F(ProjectBaseTest, FreeingDeletesOnlyTheCopyItWrote) {
+    OpenData();
+    const cl::ustring copy = cl::ChangeFileExt(U(sav_), u".###");
+    ASSERT_TRUE(cl::FileExists(copy));
+    EXPECT_EQ(project_->TempDATFileName(), copy);
+    project_.reset();
+    EXPECT_FALSE(cl::FileExists(copy));
+    EXPECT_TRUE(cl::FileExists(U(sav_)));
+}
+
+TEST_F(ProjectBaseTest, FreeingLeavesACopyItDidNotWrite) {
+    // Another program's copy beside the same data file, and a project that
+    // only read the dictionary.
+    const cl::ustring copy = cl::ChangeFileExt(U(sav_), u".###");
+    WriteFile(cl::Utf8Encode(copy), "another instance's copy");
+    project_->FSAVFileName = U(sav_);
+    ASSERT_TRUE(project_->LoadSAVFile(false));
+    project_.reset();
+    EXPECT_TRUE(cl::FileExists(copy));
+}
+
+TEST_F(ProjectBaseTest, FreeingNeverDeletesADataFileNamedLikeTheCopy) {
+    const std::string odd = Under(folder_, "/odd.###");
+    CopyFile(sav_, odd);
+    project_->FSAVFileName = U(odd);
+    // Writing the copy over its own data file is refused, so the load fails.
+    EXPECT_FALSE(project_->LoadSAVFile(true));
+    project_.reset();
+    EXPECT_TRUE(cl::FileExists(U(odd)));
+}
+
+} // namespace

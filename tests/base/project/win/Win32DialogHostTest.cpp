@@ -1,0 +1,96 @@
+#include <windows.h>
+
+#include "base/project/win/Win32DialogHost.h"
+#include "classlib/Utf8.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <thread>
+
+namespace {
+
+// Answers the next top-level window with this title from another thread, as a
+// user would, once it has appeared.
+class Answerer {
+public:
+    Answerer(std::wstring title, std::function<void(HWND)> answer)
+        : thread_([this, title = std::move(title), answer = std::move(answer)] {
+              for (int i = 0; i < 200 && !done_; ++i) {
+                  if (HWND window = FindWindowW(nullptr, title.c_str()); window != nullptr && IsWindowVisible(window)) {
+                      Sleep(200);
+                      answer(window);
+                      found_ = true;
+                      return;
+                  }
+                  Sleep(50);
+              }
+          }) {}
+    ~Answerer() {
+        done_ = true;
+        thread_.join();
+    }
+    bool Found() const { return found_; }
+
+private:
+    std::atomic<bool> done_{false};
+    std::atomic<bool> found_{false};
+    std::thread thread_;
+};
+
+TEST(Win32DialogHostTest, MessageBoxesAnswerWithTheButtonPressed) {
+    Win32DialogHost host;
+    int result = 0;
+    {
+        Answerer answer(L"project_tests", [](HWND box) { PostMessageW(box, WM_COMMAND, IDNO, 0); });
+        result = host.ShowMessage(u"Current project will be closed.", mtConfirmation, {mbYes, mbNo, mbCancel});
+        EXPECT_TRUE(answer.Found());
+    }
+    EXPECT_EQ(result, mrNo);
+}
+
+TEST(Win32DialogHostTest, CancellingTheOpenDialogLeavesTheName) {
+    Win32DialogHost host;
+    FileDialogRequest request{u"Open test data", u"sav", u"SPSS data file (*.sav)|*.sav", u"", true};
+    cl::ustring name = u"unchanged";
+    bool confirmed = true;
+    {
+        Answerer answer(L"Open test data", [](HWND dialog) { PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0); });
+        confirmed = host.AskOpenFile(request, name);
+        EXPECT_TRUE(answer.Found());
+    }
+    EXPECT_FALSE(confirmed);
+    EXPECT_EQ(name, u"unchanged");
+}
+
+// Types a name into the dialog's file name box and confirms, as a user would.
+void TypeAndConfirm(HWND dialog, const std::wstring& name) {
+    for (int id : {0x480, 0x47C}) {  // the name's edit box, or the combo box holding it
+        if (HWND box = GetDlgItem(dialog, id)) {
+            SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
+            break;
+        }
+    }
+    PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+}
+
+TEST(Win32DialogHostTest, TheSaveDialogGivesTheTypedNameWithTheDefaultExtension) {
+    Win32DialogHost host;
+    const cl::ustring folder = cl::Utf8Decode(testing_support::TempDir());
+    FileDialogRequest request{u"Save test list", u"txt", u"Text file (*.txt)|*.txt", folder, false};
+    cl::ustring name;
+    bool confirmed = false;
+    {
+        Answerer answer(L"Save test list", [&folder](HWND dialog) {
+            TypeAndConfirm(dialog, std::wstring(folder.begin(), folder.end()) + L"\\list");
+        });
+        confirmed = host.AskSaveFile(request, name);
+        EXPECT_TRUE(answer.Found());
+    }
+    EXPECT_TRUE(confirmed);
+    EXPECT_EQ(name, folder + u"\\list.txt");
+}
+
+} // namespace

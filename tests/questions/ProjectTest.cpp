@@ -1,0 +1,362 @@
+#include "tests/questions/QuestionTestSupport.h"
+
+#include "base/TXWAppVersion.h"
+#include "base/XWExe.h"
+#include "base/project/XWCrypt.h"
+#include "classlib/CodePage.h"
+#include "classlib/MemoryStream.h"
+#include "classlib/Paths.h"
+#include "classlib/Utf8.h"
+#include "questions/TZyrProject.h"
+#include "questions/TextClipboard.h"
+#include "tests/base/project/ScriptedDialogHost.h"
+#include "tests/base/spss/SavBuilder.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+cl::ustring U(const std::string& text) {
+    return cl::Utf8Decode(text);
+}
+
+std::string Folder(const std::string& name) {
+    static int counter = 0;
+    const std::string folder = testing_support::TempDir() + "/" + name + std::to_string(++counter);
+    cl::ForceDirectories(U(folder));
+    return folder;
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string FileBytes(const cl::ustring& path) {
+    return testing_support::ReadFileBytes(cl::Utf8Encode(path));
+}
+
+// Remembers what was put on it.
+class FakeClipboard : public TextClipboard {
+public:
+    explicit FakeClipboard(cl::ustring* text) : text_(text) {}
+    void PutText(const cl::ustring& text) override { *text_ = text; }
+
+private:
+    cl::ustring* text_;  // the test's
+};
+
+class ZyrProjectTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedVersion_ = std::move(AppVersion);
+        AppVersion = std::make_unique<TXWAppVersion>(u"Zyr", u"", u"1.55", u"0");
+        savedProgramDir_ = ProgramDir();
+        folder_ = Folder("zyr");
+        SetProgramDir(U(folder_ + "/"));
+        cl::ForceDirectories(U(folder_ + "/data"));
+        sav_ = folder_ + "/data/alltypes.sav";
+        WriteFile(sav_, testing_support::ReadFileBytes(testing_support::SharedPath("fixtures/sav/simple_alltypes.sav")));
+        InstallClipboard(std::make_unique<FakeClipboard>(&clipboard_));
+        project_ = TXWSPSSProject::New<TZyrProject>();
+    }
+    void TearDown() override {
+        project_.reset();
+        InstallClipboard(nullptr);
+        SetProgramDir(savedProgramDir_);
+        AppVersion = std::move(savedVersion_);
+    }
+
+    void OpenData(TZyrProject& project, const std::string& sav) {
+        project.FSAVFileName = U(sav);
+        ASSERT_TRUE(project.LoadSAVFile(true));
+    }
+    cl::ustring Script(TZyrProject& project) {
+        cl::MemoryStream stream;
+        int indent = 0;
+        project.SaveToStream(stream, indent);
+        return cl::CodePage::System().ToUnicode(stream.Bytes());
+    }
+    // The Project definition naming the copied data file as the program stores it.
+    std::string ProjectDefinition() {
+        return "Set Project\r\n  SAVFileName = \"" + cl::Utf8Encode(ToProgramRelativePath(U(sav_))) + "\";\r\nEnd;\r\n";
+    }
+    // Enciphers a script as the project base would save it.
+    std::string WriteProjectFile(const std::string& name, const std::string& script) {
+        cl::MemoryStream stream(script);
+        const std::string path = folder_ + "/" + name;
+        EXPECT_TRUE(EncryptToFile(stream, U(path), project_->FProjFileID, project_->ProjPassword()));
+        return path;
+    }
+
+    ScopedScriptedHost host_;
+    cl::ustring clipboard_;
+    std::unique_ptr<TXWAppVersion> savedVersion_;
+    cl::ustring savedProgramDir_;
+    std::string folder_;
+    std::string sav_;
+    std::unique_ptr<TZyrProject> project_;
+};
+
+TEST_F(ZyrProjectTest, TheProjectNamesItself) {
+    EXPECT_EQ(project_->ProjTypeID(), u"Zyr");
+    EXPECT_EQ(project_->ProjTitle(), u"Z-Y-R");
+    EXPECT_EQ(project_->ProjFileMask(), u"*.zyr");
+    EXPECT_EQ(project_->ProjPassword(), u"R7K tule");
+    EXPECT_EQ(project_->FProjFileID, u"UVRO Zyr 1.55");
+    EXPECT_EQ(project_->QList()->Count(), 0);
+    EXPECT_TRUE(project_->FVARFileName.empty() && project_->FJOBFileName.empty());
+}
+
+TEST_F(ZyrProjectTest, TheEmptyProjectScript) {
+    cl::MemoryStream stream;
+    int indent = 0;
+    project_->SaveToStream(stream, indent);
+    EXPECT_EQ(stream.Bytes(), "Set Project\r\n  SAVFileName = \"\";\r\nEnd;\r\n\r\n\r\n");
+    EXPECT_EQ(stream.Size(), 44);
+}
+
+TEST_F(ZyrProjectTest, TheScriptOfAProjectWithQuestions) {
+    OpenData(*project_, sav_);
+    AddAllTypesQuestions(*project_->QList(), *project_->SPSS()->VarList());
+    const cl::ustring script = Script(*project_);
+    SaveActual("alltypes_project.txt", script);
+    // The data file's line names it relative to the program's folder.
+    cl::ustring expected = GoldenText("alltypes_project.txt");
+    const cl::ustring path = ToProgramRelativePath(U(sav_));
+    ASSERT_EQ(path.substr(0, 3), u"..\\");
+    const size_t at = expected.find(u"{SAV}");
+    ASSERT_NE(at, cl::ustring::npos);
+    expected.replace(at, 5, path);
+    EXPECT_EQ(script, expected);
+}
+
+TEST_F(ZyrProjectTest, EndToEndFromDataFileToTextsAndBack) {
+    OpenData(*project_, sav_);
+    AddAllTypesQuestions(*project_->QList(), *project_->SPSS()->VarList());
+    const std::string out = Folder("out");
+    host_->QueueFile(U(out + "/first.var"));
+    project_->DoSaveVAR(true);
+    host_->QueueFile(U(out + "/first.job"));
+    project_->DoSaveJOB(true);
+    host_->QueueFile(U(out + "/survey.zyr"));
+    ASSERT_TRUE(project_->DoSaveProj(true));
+    const std::string var = FileBytes(U(out + "/first.var"));
+    const std::string job = FileBytes(U(out + "/first.job"));
+    EXPECT_EQ(var, cl::CodePage::System().FromUnicode(GoldenText("alltypes_var_en.txt")));
+    EXPECT_EQ(job, cl::CodePage::System().FromUnicode(GoldenText("alltypes_job_en.txt")));
+
+    auto reopened = TXWSPSSProject::New<TZyrProject>();
+    ASSERT_TRUE(reopened->DoLoadProj(U(out + "/survey.zyr")));
+    EXPECT_EQ(reopened->FSAVFileName, U(sav_));
+    EXPECT_TRUE(reopened->FSAVLoaded);
+    ASSERT_EQ(reopened->QList()->Count(), project_->QList()->Count());
+    reopened->QList()->SetSelectedState(true);
+    reopened->FVARFileName = U(out + "/second.var");
+    reopened->FJOBFileName = U(out + "/second.job");
+    reopened->WriteVARFile(true);
+    reopened->WriteJOBFile(true);
+    EXPECT_EQ(FileBytes(reopened->FVARFileName), var);
+    EXPECT_EQ(FileBytes(reopened->FJOBFileName), job);
+    EXPECT_TRUE(host_->Messages.empty());
+}
+
+TEST_F(ZyrProjectTest, KeywordAndSymbolNamesSurviveAProjectFile) {
+    SavBuilder file;
+    file.Header(0).Variable(0, "END", 1).Variable(0, "IN", 1).Variable(0, "A#1", 1).Variable(0, "Q.1", 1).End();
+    const std::string sav = folder_ + "/names.sav";
+    WriteFile(sav, file.bytes);
+    OpenData(*project_, sav);
+    TXWSPSSVarList& vars = *project_->SPSS()->VarList();
+    project_->QList()->AddQ(MakeQ<TZyrQMultiDich>({vars.VarByID(u"END"), vars.VarByID(u"IN"), vars.VarByID(u"A#1")},
+                                                  u"in"), false);
+    project_->QList()->AddQ(MakeQ<TZyrQSingle>({vars.VarByID(u"Q.1")}), false);
+    host_->QueueFile(U(folder_ + "/names.zyr"));
+    ASSERT_TRUE(project_->DoSaveProj(false));
+
+    auto reopened = TXWSPSSProject::New<TZyrProject>();
+    ASSERT_TRUE(reopened->DoLoadProj(U(folder_ + "/names.zyr")));
+    ASSERT_EQ(reopened->QList()->Count(), 2);
+    EXPECT_EQ(reopened->QList()->QAt(0)->ID(), u"IN");
+    EXPECT_EQ(reopened->QList()->QAt(0)->VarNames(), (std::vector<cl::ustring>{u"END", u"IN", u"A#1"}));
+    EXPECT_EQ(reopened->QList()->QAt(1)->ID(), u"Q_1");
+    EXPECT_EQ(reopened->QList()->QAt(1)->VarNames(), (std::vector<cl::ustring>{u"Q.1"}));
+}
+
+TEST_F(ZyrProjectTest, OlderProjectFilesLoad) {
+    const std::string script = ProjectDefinition() + "\r\n"
+                               "Set Questions\r\n"
+                               "  Set Multi\r\n    Id = bool;\r\n    VarList = BOOL1, BOOL2;\r\n"
+                               "    ValueFrom = varlabel;\r\n  End;\r\n"
+                               "  Set Sng2Mlt\r\n    Id = ca;\r\n    VarList = CA_SUBVAR_1, CA_SUBVAR_2;\r\n  End;\r\n"
+                               "End;\r\n\r\n";
+    ASSERT_TRUE(project_->DoLoadProj(U(WriteProjectFile("old.zyr", script))));
+    ASSERT_EQ(project_->QList()->Count(), 2);
+    const auto& dich = dynamic_cast<const TZyrQMultiDich&>(*project_->QList()->QAt(0));
+    EXPECT_EQ(dich.ID(), u"BOOL");
+    EXPECT_EQ(dich.FValueFrom, u"label");
+    const auto& code = dynamic_cast<const TZyrQMultiCode&>(*project_->QList()->QAt(1));
+    EXPECT_EQ(code.FValueFrom, u"value");
+    EXPECT_EQ(code.VarCount(), 2);
+}
+
+TEST_F(ZyrProjectTest, BrokenScriptsFailTheLoadWithoutHanging) {
+    const std::string project = ProjectDefinition();
+    const std::string cases[] = {
+        project + "Set Questions\r\n  Set Single\r\n    Id = X;\r\n    VarList = a, ;\r\n  End;\r\nEnd;\r\n",
+        project + "Set Questions\r\n  Set Single\r\n    Id = X;\r\n    VarList = X,",
+        project + "Set Questions\r\n  Set Single\r\n    Id = X;\r\n    VarList = X;\r\n  End;\r\n",
+        project + "Set Questions\r\n  Set Bogus\r\n  End;\r\nEnd;\r\n",
+        project + "Set Extra\r\nEnd;\r\n",
+        project + "Stray;\r\n",
+        "Set Project\r\n  SAVFileName = data;\r\nEnd;\r\n",
+        "Set Project\r\n  Colour = \"red\";\r\nEnd;\r\n",
+        "Set Project\r\n  SAVFileName = \"\";\r\nEnd\r\n",
+    };
+    int index = 0;
+    for (const std::string& script : cases) {
+        auto fresh = TXWSPSSProject::New<TZyrProject>();
+        host_->Messages.clear();
+        EXPECT_FALSE(fresh->DoLoadProj(U(WriteProjectFile("broken" + std::to_string(++index) + ".zyr", script))))
+            << script;
+        ASSERT_EQ(host_->Messages.size(), 1u) << script;
+        EXPECT_EQ(host_->Messages[0].Text.substr(0, 25), u"Cannot load project file:");
+    }
+}
+
+TEST_F(ZyrProjectTest, AMissingDataFileFailsTheLoad) {
+    const std::string script = "Set Project\r\n  SAVFileName = \"..\\data\\gone.sav\";\r\nEnd;\r\n\r\n";
+    EXPECT_FALSE(project_->DoLoadProj(U(WriteProjectFile("gone.zyr", script))));
+    ASSERT_EQ(host_->Messages.size(), 2u);
+    EXPECT_EQ(host_->Messages[0].Text.substr(0, 17), u"Cannot find file:");
+    EXPECT_EQ(host_->Messages[1].Text.substr(0, 25), u"Cannot load project file:");
+}
+
+TEST_F(ZyrProjectTest, TheDataFileNameIsReadAsWritten) {
+    const std::string odd = folder_ + "/My  Data";
+    cl::ForceDirectories(U(odd));
+    const std::string sav = odd + "/two  blanks.sav";
+    WriteFile(sav, testing_support::ReadFileBytes(sav_));
+    OpenData(*project_, sav);
+    host_->QueueFile(U(folder_ + "/odd.zyr"));
+    ASSERT_TRUE(project_->DoSaveProj(true));
+    auto reopened = TXWSPSSProject::New<TZyrProject>();
+    ASSERT_TRUE(reopened->DoLoadProj(U(folder_ + "/odd.zyr")));
+    EXPECT_EQ(reopened->FSAVFileName, U(sav));
+    EXPECT_TRUE(reopened->FSAVLoaded);
+}
+
+TEST_F(ZyrProjectTest, AnotherDataFileRebindsTheQuestionsByName) {
+    OpenData(*project_, sav_);
+    AddAllTypesQuestions(*project_->QList(), *project_->SPSS()->VarList());
+    SavBuilder file;
+    file.Header(0)
+        .Variable(0, "Z", 6, 2, "Moved to the front")
+        .String("STR", 8)
+        .Variable(0, "BOOL2", 1)
+        .Variable(0, "X", 2)
+        .End();
+    const std::string other = folder_ + "/other.sav";
+    WriteFile(other, file.bytes);
+    host_->QueueFile(U(other));
+    ASSERT_TRUE(project_->DoLoadSAV(true));
+
+    TZyrQList& list = *project_->QList();
+    std::vector<cl::ustring> kinds;
+    for (int i = 0; i < list.Count(); ++i) {
+        kinds.emplace_back(list.QAt(i)->KindID());
+        for (int v = 0; v < list.QAt(i)->VarCount(); ++v)
+            EXPECT_EQ(project_->SPSS()->VarList()->IndexOf(list.QAt(i)->VarAt(v)) >= 0, true);
+    }
+    EXPECT_EQ(kinds, (std::vector<cl::ustring>{u"Mean", u"Text", u"MultiDich", u"Scale", u"Single"}));
+    EXPECT_EQ(list.QAt(0)->VarAt(0)->Pos(), 1);
+    EXPECT_EQ(list.QAt(2)->VarNames(), (std::vector<cl::ustring>{u"BOOL2"}));
+    EXPECT_EQ(list.QAt(2)->ID(), u"BOOL");
+    EXPECT_EQ(list.QAt(3)->ID(), u"XS");
+    list.SetSelectedState(true);
+    EXPECT_NE(list.GetVARText(true).find(u"*Z 1L4.2 : Moved to the front\r\n"), cl::ustring::npos);
+
+    host_->QueueFile(std::nullopt);
+    EXPECT_FALSE(project_->DoLoadSAV(true));
+    EXPECT_EQ(list.Count(), 5);
+    project_->ResetSPSS();
+    EXPECT_EQ(list.Count(), 0);
+}
+
+TEST_F(ZyrProjectTest, CopyingPutsTheTextsOnTheClipboard) {
+    CurrentLang = ls_EN;
+    OpenData(*project_, sav_);
+    AddAllTypesQuestions(*project_->QList(), *project_->SPSS()->VarList());
+    project_->QList()->SetSelectedState(false);
+    clipboard_ = u"old";
+    project_->DoCopyVAR(true);
+    EXPECT_EQ(clipboard_, u"");
+    project_->DoCopyJOB(true);
+    EXPECT_EQ(clipboard_, GoldenText("job_header_en.txt"));
+    project_->QList()->SetSelectedState(true);
+    project_->DoCopyVAR(true);
+    EXPECT_EQ(clipboard_, GoldenText("alltypes_var_en.txt"));
+    project_->DoCopyJOB(false);
+    EXPECT_EQ(clipboard_, project_->QList()->GetJOBText(false));
+}
+
+TEST_F(ZyrProjectTest, SaveDialogsAndTheirFolders) {
+    for (TXWLangSet lang : {ls_EN, ls_PL}) {
+        LangGuard guard(lang);
+        auto project = TXWSPSSProject::New<TZyrProject>();
+        OpenData(*project, sav_);
+        const std::string out = Folder("texts");
+        host_->Dialogs.clear();
+        host_->QueueFile(U(out + "/a.var"));
+        project->DoSaveVAR(true);
+        host_->QueueFile(std::nullopt);
+        project->DoSaveVAR(true);
+        EXPECT_EQ(project->FVARFileName, U(out + "/a.var"));
+        host_->QueueFile(U(out + "/a.job"));
+        project->DoSaveJOB(false);
+        ASSERT_EQ(host_->Dialogs.size(), 3u);
+        const cl::ustring dataFolder = cl::ExtractFilePath(U(sav_));
+        for (int i = 0; i < 2; ++i) {
+            const FileDialogRequest& request = host_->Dialogs[static_cast<size_t>(i)].Request;
+            EXPECT_TRUE(host_->Dialogs[static_cast<size_t>(i)].Save);
+            EXPECT_EQ(request.InitialDir, dataFolder);
+            EXPECT_EQ(request.DefaultExt, u"var");
+            EXPECT_EQ(request.Title, lang == ls_PL ? u"Zapisz plik zmiennych NIPO DIANA" : u"Save NIPO DIANA variables file");
+            EXPECT_EQ(request.Filter, lang == ls_PL ? u"Plik zmiennych NIPO DIANA (*.var)|*.var"
+                                                    : u"NIPO DIANA variables file (*.var)|*.var");
+        }
+        const FileDialogRequest& job = host_->Dialogs[2].Request;
+        EXPECT_EQ(job.InitialDir, cl::ExtractFilePath(U(out + "/a.var")));
+        EXPECT_EQ(job.DefaultExt, u"job");
+        EXPECT_EQ(job.Title, lang == ls_PL ? u"Zapisz plik zadań NIPO DIANA" : u"Save DIANA job file");
+        EXPECT_EQ(job.Filter, lang == ls_PL ? u"Plik zadań DIANA (*.job)|*.job" : u"DIANA job file (*.job)|*.job");
+        EXPECT_EQ(FileBytes(project->FJOBFileName), "");
+
+        host_->QueueFile(U(out + "/p.zyr"));
+        ASSERT_TRUE(project->DoSaveProj(true));
+        host_->QueueFile(std::nullopt);
+        project->DoSaveVAR(true);
+        EXPECT_EQ(host_->Dialogs.back().Request.InitialDir, cl::ExtractFilePath(U(out + "/p.zyr")));
+    }
+}
+
+TEST_F(ZyrProjectTest, TextFilesAreWrittenInTheSystemCodePage) {
+    VarSet vars;
+    project_->QList()->AddQ(MakeQ<TZyrQText>({vars.Add(u"P", 1, 1, u"Płeć – żółw")}), false);
+    project_->FVARFileName = U(folder_ + "/pl.var");
+    for (int codePage : {1250, 1252}) {
+        cl::SetSystemCodePageForTests(codePage);
+        project_->WriteVARFile(false);
+        const std::string bytes = FileBytes(project_->FVARFileName);
+        EXPECT_EQ(bytes, cl::CodePage::System().FromUnicode(u"*P *TEK 1 : Płeć – żółw\r\n\r\n"));
+        if (codePage == 1250) {
+            EXPECT_EQ(bytes.substr(12, 11), "P\xB3" "e\xE6 \x96 \xBF\xF3\xB3w");
+        }
+    }
+    cl::SetSystemCodePageForTests(0);
+    project_->QList()->Clear();
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+#include "tests/questions/QuestionTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<int> FirstColumns(const TZyrQList& list) {
+    std::vector<int> columns;
+    for (int i = 0; i < list.Count(); ++i) columns.push_back(list.QAt(i)->VarAt(0)->Pos());
+    return columns;
+}
+
+TEST(QuestionList, QuestionsStandInColumnOrder) {
+    VarSet vars;
+    TZyrQList list;
+    list.AddQ(MakeQ<TZyrQSingle>({vars.Add(u"C", 30, 1, u"")}), false);
+    list.AddQ(MakeQ<TZyrQSingle>({vars.Add(u"A", 10, 1, u"")}), false);
+    list.AddQ(MakeQ<TZyrQSingle>({vars.Add(u"B", 20, 1, u"")}), false);
+    EXPECT_EQ(FirstColumns(list), (std::vector<int>{10, 20, 30}));
+
+    list.AddQ(MakeQ<TZyrQText>({vars.List().VarAt(1)}, u"LATER"), false);
+    EXPECT_EQ(FirstColumns(list), (std::vector<int>{10, 10, 20, 30}));
+    EXPECT_EQ(list.QAt(0)->ID(), u"LATER");
+}
+
+TEST(QuestionList, AQuestionWithoutVariablesIsNotAdded) {
+    TZyrQList list;
+    list.AddQ(TZyrQSingle::StaticKind().CreateWith(), true);
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_THROW(list.QAt(0), cl::EListError);
+}
+
+TEST(QuestionList, CommonIDOnlyWhenAsked) {
+    VarSet vars;
+    TZyrQList list;
+    auto kept = TZyrQSingle::StaticKind().CreateWith();
+    kept->AddVar(vars.Add(u"Q1.A", 1, 1, u""));
+    kept->SetID(u"mine");
+    list.AddQ(std::move(kept), false);
+    auto made = TZyrQSingle::StaticKind().CreateWith();
+    made->AddVar(vars.Add(u"Q2.A", 2, 1, u""));
+    made->SetID(u"mine");
+    list.AddQ(std::move(made), true);
+    EXPECT_EQ(list.QAt(0)->ID(), u"mine");
+    EXPECT_EQ(list.QAt(1)->ID(), u"Q2_A");
+}
+
+TEST(QuestionList, IDsCompareWithoutCase) {
+    VarSet vars;
+    TZyrQList list;
+    list.AddQ(MakeQ<TZyrQSingle>({vars.Add(u"X", 1, 1, u"")}, u"Q1"), false);
+    list.AddQ(MakeQ<TZyrQSingle>({vars.Add(u"Y", 2, 1, u"")}, u"q1"), false);
+    list.AddQ(MakeQ<TZyrQSingle>({vars.Add(u"Z", 3, 1, u"")}, u"Q2"), false);
+    EXPECT_EQ(list.GetIDCount(u"q1"), 2);
+    EXPECT_EQ(list.GetIDCount(u"Q3"), 0);
+    EXPECT_EQ(list.GetQWithID(u"q1"), list.QAt(0));
+    EXPECT_EQ(list.GetQWithID(u"Q3"), nullptr);
+}
+
+TEST(QuestionList, SelectedState) {
+    VarSet vars;
+    TZyrQList list;
+    list.AddQ(MakeQ<TZyrQSingle>({vars.Add(u"X", 1, 1, u"")}), false);
+    list.AddQ(MakeQ<TZyrQSingle>({vars.Add(u"Y", 2, 1, u"")}), false);
+    list.SetSelectedState(false);
+    EXPECT_FALSE(list.QAt(0)->Selected() || list.QAt(1)->Selected());
+    list.SetSelectedState(true);
+    EXPECT_TRUE(list.QAt(0)->Selected() && list.QAt(1)->Selected());
+}
+
+TEST(QuestionList, AnotherDataFileRebindsQuestionsByName) {
+    auto oldFile = std::make_unique<VarSet>();
+    TZyrQList list;
+    list.AddQ(MakeQ<TZyrQScale>({oldFile->Add(u"A1", 1, 1, u""), oldFile->Add(u"A2", 2, 1, u"")}), true);
+    list.AddQ(MakeQ<TZyrQSingle>({oldFile->Add(u"GONE", 3, 1, u"")}), true);
+    list.AddQ(MakeQ<TZyrQText>({oldFile->Add(u"B", 4, 1, u"")}), true);
+    const auto names = list.ReleaseVars();
+    for (int i = 0; i < list.Count(); ++i) EXPECT_EQ(list.QAt(i)->VarCount(), 0);
+    oldFile.reset();  // the variables are gone; no question may refer to them
+
+    VarSet newFile;
+    TXWSPSSVar* b = newFile.Add(u"b", 1, 5, u"");
+    newFile.Add(u"A2", 6, 1, u"");
+    TXWSPSSVar* a1 = newFile.Add(u"A1", 7, 1, u"");
+    list.RebindVars(names, newFile.List());
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.QAt(0)->KindID(), u"Text");
+    EXPECT_EQ(list.QAt(0)->VarAt(0), b);
+    EXPECT_EQ(list.QAt(1)->KindID(), u"Scale");
+    EXPECT_EQ(list.QAt(1)->VarNames(), (std::vector<cl::ustring>{u"A1", u"A2"}));
+    EXPECT_EQ(list.QAt(1)->VarAt(0), a1);
+    EXPECT_EQ(list.QAt(1)->ID(), u"A");
+}
+
+} // namespace

@@ -1,0 +1,198 @@
+#include "tests/questions/QuestionTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(QuestionModel, MakeQuestionID) {
+    const struct {
+        const char16_t* text;
+        const char16_t* id;
+    } cases[] = {
+        {u"Q5_", u"Q5"},
+        {u"ABCDEFGHIJKLMNO", u"ABCDEFGHIJKL"},
+        {u"Q7.2.", u"Q7_2"},
+        {u"Q1(a)", u"Q1(a"},
+        {u"Q12.OTHER", u"Q12_OTHER"},
+        {u"Q9 ", u"Q9 "},  // blanks are not trimmed
+        {u"X_-[]{}().", u"X"},
+        {u"", u""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MakeQuestionID(c.text), c.id) << cl::ustring(c.text).size();
+}
+
+TEST(QuestionModel, CommonIDFromNames) {
+    const struct {
+        std::initializer_list<const char16_t*> names;
+        const char16_t* id;
+    } cases[] = {
+        {{u"Q5_1", u"Q5_2", u"Q5_3"}, u"Q5"},
+        {{u"X1", u"Y1"}, u"X1"},
+        {{u"A1", u"B1"}, u"A1"},
+        {{u"Q12.OTHER"}, u"Q12_OTHER"},
+        {{u"ABCDEFGHIJKLMNO"}, u"ABCDEFGHIJKL"},
+    };
+    for (const auto& c : cases) {
+        VarSet vars;
+        auto question = TZyrQSingle::StaticKind().CreateWith();
+        int pos = 1;
+        for (const char16_t* name : c.names) question->AddVar(vars.Add(name, pos++, 1, u""));
+        question->SetCommonID();
+        EXPECT_EQ(question->ID(), c.id);
+    }
+}
+
+struct DescCase {
+    std::vector<const char16_t*> descs;
+    const char16_t* common;
+    const char16_t* combined;
+};
+
+std::unique_ptr<TZyrQ> QuestionWithDescs(VarSet& vars, const std::vector<const char16_t*>& descs) {
+    auto question = TZyrQScale::StaticKind().CreateWith();
+    int pos = 1;
+    for (const char16_t* desc : descs) question->AddVar(vars.Add(u"V", pos++, 1, desc));
+    return question;
+}
+
+TEST(QuestionModel, CommonAndCombinedDescriptions) {
+    const DescCase cases[] = {
+        {{u"Which brands: Alpha", u"Which brands: Beta"}, u"Which brands: ", u"Which brands: ..."},
+        {{u"Alpha"}, u"", u"Alpha"},
+        {{u"Alpha", u"Beta"}, u"", u"..."},
+        {{u"Satisfaction with A - rating", u"Satisfaction with B - rating"}, u"Satisfaction with ",
+         u"Satisfaction with ... - rating"},
+        {{u"Brand A", u"Brand B"}, u"Brand ", u"Brand ..."},
+        {{u"Overall rating", u"Overall rating"}, u"Overall rating", u"Overall rating ..."},
+        {{u"A B C", u"B C"}, u"", u"... B C"},
+        {{u"Q1 red", u"Q2 red"}, u"Q", u"... red"},
+        {{u"x", u"y"}, u"", u"..."},
+    };
+    for (const auto& c : cases) {
+        VarSet vars;
+        auto question = QuestionWithDescs(vars, c.descs);
+        EXPECT_EQ(question->GetCommonDesc(), c.common);
+        EXPECT_EQ(question->GetCombinedDesc(), c.combined);
+    }
+}
+
+TEST(QuestionModel, DistinctDescription) {
+    VarSet vars;
+    auto colours = QuestionWithDescs(vars, {u"Q1 red", u"Q2 red"});
+    EXPECT_EQ(colours->GetDistinctDesc(u"Q2 red"), u"Q2");
+    auto rating = QuestionWithDescs(vars, {u"Satisfaction with A - rating", u"Satisfaction with B - rating"});
+    EXPECT_EQ(rating->GetDistinctDesc(u"Satisfaction with B - rating"), u"B");
+    auto single = QuestionWithDescs(vars, {u"Only one"});
+    EXPECT_EQ(single->GetDistinctDesc(u"whatever"), u"Only one");
+}
+
+TEST(QuestionModel, KindsAndTheirDefaults) {
+    const char16_t* expected[] = {u"Single", u"Scale", u"Mean", u"MultiDich", u"MultiCode", u"Text"};
+    ASSERT_EQ(QClassList().Count(), 6);
+    for (int i = 0; i < 6; ++i) {
+        auto question = QClassList().At(i)->CreateWith();
+        EXPECT_EQ(question->KindID(), expected[i]);
+        EXPECT_EQ(&question->Kind(), QClassList().At(i));
+        EXPECT_TRUE(question->ID().empty());
+        EXPECT_EQ(question->VarCount(), 0);
+        EXPECT_FALSE(question->Selected());
+    }
+    EXPECT_THROW(QClassList().At(6), cl::EListError);
+    auto scale = MakeQ<TZyrQScale>({}, u"S");
+    EXPECT_EQ(scale->FUpper, 0);
+    EXPECT_EQ(scale->FNBox, 0);
+    EXPECT_FALSE(scale->FHardToSay);
+    EXPECT_TRUE(MakeQ<TZyrQMultiDich>({}, u"X")->FValueFrom.empty());
+}
+
+TEST(QuestionModel, CopyPrivateTakesSettingsOnly) {
+    VarSet vars;
+    auto scaleTemplate = MakeQ<TZyrQScale>({vars.Add(u"Q1", 1, 1, u"")});
+    scaleTemplate->FUpper = 5;
+    scaleTemplate->FLower = 1;
+    scaleTemplate->FNBox = 2;
+    scaleTemplate->FHardToSay = true;
+    auto copy = TZyrQScale::StaticKind().CopyPrivate(*scaleTemplate);
+    auto& scale = dynamic_cast<TZyrQScale&>(*copy);
+    EXPECT_EQ(scale.FUpper, 5);
+    EXPECT_EQ(scale.FLower, 1);
+    EXPECT_EQ(scale.FNBox, 2);
+    EXPECT_TRUE(scale.FHardToSay);
+    EXPECT_TRUE(scale.ID().empty());
+    EXPECT_EQ(scale.VarCount(), 0);
+    EXPECT_FALSE(scale.Selected());
+
+    auto mean = MakeQ<TZyrQMean>({}, u"M");
+    mean->FLower = 1;
+    mean->FUpper = 9;
+    mean->FFract = 2;
+    auto meanCopy = TZyrQMean::StaticKind().CopyPrivate(*mean);
+    EXPECT_EQ(dynamic_cast<TZyrQMean&>(*meanCopy).FFract, 2);
+    auto multi = MakeQ<TZyrQMultiCode>({}, u"M");
+    multi->FValueFrom = u"label";
+    EXPECT_EQ(dynamic_cast<TZyrQMultiCode&>(*TZyrQMultiCode::StaticKind().CopyPrivate(*multi)).FValueFrom, u"label");
+
+    EXPECT_THROW(TZyrQMean::StaticKind().CopyPrivate(*scaleTemplate), cl::EAssertionFailed);
+}
+
+TEST(QuestionModel, VirtualCopyKeepsKindAndVariables) {
+    VarSet vars;
+    auto scale = MakeQ<TZyrQScale>({vars.Add(u"Q1", 1, 1, u""), vars.Add(u"Q2", 2, 1, u"")});
+    scale->FUpper = 7;
+    auto copy = scale->CopySelf();
+    auto& copied = dynamic_cast<TZyrQScale&>(*copy);
+    EXPECT_EQ(copied.FUpper, 7);
+    EXPECT_EQ(copied.ID(), u"Q");
+    ASSERT_EQ(copied.VarCount(), 2);
+    EXPECT_EQ(copied.VarAt(1), scale->VarAt(1));
+    EXPECT_FALSE(copied.VarList()->OwnsObjects());
+}
+
+TEST(QuestionModel, AVariableJoinsAQuestionOnce) {
+    VarSet vars;
+    TXWSPSSVar* var = vars.Add(u"Q1", 1, 1, u"");
+    auto question = MakeQ<TZyrQSingle>({var, var});
+    EXPECT_EQ(question->VarCount(), 1);
+}
+
+class PreviewListTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (int i = 1; i <= 4; ++i)
+            SelectedVarList().Add(vars_.Add((u"V" + cl::ustring(1, char16_t(u'0' + i))).c_str(), 10 * i, 1, u""));
+    }
+    void TearDown() override {
+        PreviewQList().Clear();
+        SelectedVarList().Clear();
+    }
+    VarSet vars_;
+};
+
+TEST_F(PreviewListTest, GroupsOfConsecutiveVariables) {
+    BuildPreviewList(&TZyrQMultiDich::StaticKind(), true, 2);
+    ASSERT_EQ(PreviewQList().Count(), 2);
+    EXPECT_EQ(PreviewQList().QAt(0)->VarNames(), (std::vector<cl::ustring>{u"V1", u"V2"}));
+    EXPECT_EQ(PreviewQList().QAt(1)->VarNames(), (std::vector<cl::ustring>{u"V3", u"V4"}));
+    EXPECT_EQ(PreviewQList().QAt(0)->ID(), u"V");
+    EXPECT_TRUE(PreviewQList().QAt(1)->Selected());
+    EXPECT_EQ(PreviewQList().QAt(1)->KindID(), u"MultiDich");
+
+    BuildPreviewList(&TZyrQMultiCode::StaticKind(), true, 0);
+    ASSERT_EQ(PreviewQList().Count(), 1);
+    EXPECT_EQ(PreviewQList().QAt(0)->VarCount(), 4);
+    EXPECT_EQ(PreviewQList().QAt(0)->ID(), u"V");
+
+    EXPECT_THROW(BuildPreviewList(&TZyrQMultiCode::StaticKind(), true, 3), cl::EAssertionFailed);
+}
+
+TEST_F(PreviewListTest, OneQuestionPerVariable) {
+    SelectedVarList().Delete(3);
+    BuildPreviewList(&TZyrQScale::StaticKind(), false, 0);
+    ASSERT_EQ(PreviewQList().Count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(PreviewQList().QAt(i)->VarCount(), 1);
+        EXPECT_EQ(PreviewQList().QAt(i)->VarAt(0)->Pos(), 10 * (i + 1));
+    }
+}
+
+} // namespace

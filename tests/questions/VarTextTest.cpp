@@ -1,0 +1,250 @@
+#include "tests/questions/QuestionTestSupport.h"
+
+#include "classlib/StrUtils.h"
+#include "questions/ValueBlockRegistry.h"
+#include "scanner/PYMStrings.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Lines joined with CR LF, each ended by it.
+cl::ustring Lines(std::initializer_list<const char16_t*> lines) {
+    cl::ustring text;
+    for (const char16_t* line : lines) AppendLine(text, line);
+    return text;
+}
+
+cl::ustring VarText(const TZyrQ& question) {
+    ValueBlockRegistry blocks;
+    cl::ustring text;
+    question.GetVARText(text, blocks);
+    return text;
+}
+
+std::unique_ptr<TZyrQScale> Scale(std::initializer_list<TXWSPSSVar*> vars, int upper, int lower, int boxes,
+                                  bool hardToSay, const char16_t* id = u"") {
+    auto scale = MakeQ<TZyrQScale>(vars, id);
+    scale->FUpper = upper;
+    scale->FLower = lower;
+    scale->FNBox = boxes;
+    scale->FHardToSay = hardToSay;
+    return scale;
+}
+
+TEST(VarText, EqualValueLabelsBecomeAReference) {
+    VarSet vars;
+    TZyrQList list;
+    list.AddQ(MakeQ<TZyrQSingle>({vars.Add(u"Q1", 1, 1, u"First", {{1, u"Yes"}, {2, u"No"}})}), false);
+    list.AddQ(MakeQ<TZyrQSingle>({vars.Add(u"Q2", 2, 1, u"Second", {{1, u"YES"}, {2, u"no"}})}), false);
+    list.AddQ(MakeQ<TZyrQSingle>({vars.Add(u"Q3", 3, 2, u"Third", {{1, u"Yes"}})}), false);
+    EXPECT_EQ(list.GetVARText(false), Lines({u"*Q1 1 : First", u"1: Yes", u"2: No", u"",
+                                             u"*Q2 2 : Second", u"=Q1", u"",
+                                             u"*Q3 3L2 : Third", u"1: Yes", u""}));
+}
+
+TEST(VarText, AVariableWithoutLabelsLeavesNoBlock) {
+    VarSet vars;
+    TZyrQList list;
+    list.AddQ(MakeQ<TZyrQSingle>({vars.Add(u"Q1", 1, 1, u"First")}), false);
+    list.AddQ(MakeQ<TZyrQSingle>({vars.Add(u"Q2", 2, 1, u"Second")}), false);
+    EXPECT_EQ(list.GetVARText(true), Lines({u"*Q1 1 : First", u"", u"*Q2 2 : Second", u""}));
+}
+
+TEST(VarText, OnlySelectedQuestions) {
+    VarSet vars;
+    TZyrQList list;
+    list.AddQ(MakeQ<TZyrQText>({vars.Add(u"Q1", 1, 1, u"First")}), false);
+    list.AddQ(MakeQ<TZyrQText>({vars.Add(u"Q2", 2, 1, u"Second")}), false);
+    list.QAt(0)->SetSelected(false);
+    EXPECT_EQ(list.GetVARText(false), Lines({u"*Q2 *TEK 2 : Second", u""}));
+    list.SetSelectedState(false);
+    EXPECT_EQ(list.GetVARText(true), u"");
+}
+
+TEST(VarText, ScaleDownwardWithBoxesAndHardToSay) {
+    LangGuard english(ls_EN);
+    VarSet vars;
+    auto scale = Scale({vars.Add(u"Q5", 7, 1, u"Taste", {{1, u"Bad"}, {3, u"100% sure"}, {5, u"Good"}})}, 5, 1, 2, true);
+    EXPECT_EQ(VarText(*scale), Lines({u"*Q5 7 : Taste",
+                                      u"4-5: top two box",
+                                      u"5: Good {5}[5]",
+                                      u"4:  {4}[4]",
+                                      u"3: 100% sure {3}[3]",
+                                      u"2:  {2}[2]",
+                                      u"1: Bad {1}[1]",
+                                      u"1-2: bottom two box",
+                                      u"!C #(Q5,1-7): [ITALIC]hard to say",
+                                      u"",
+                                      u"*Q5X 7 : Taste",
+                                      u"=SCL_001_005",
+                                      u"*Q5S : Taste",
+                                      u"!W Q5X: Mean"}));
+    LangGuard polish(ls_PL);
+    EXPECT_NE(VarText(*scale).find(u"!C #(Q5,1-7): [ITALIC]trudno powiedzieć\r\n"), cl::ustring::npos);
+}
+
+TEST(VarText, ScaleUpwardWithOtherBoxSizes) {
+    VarSet vars;
+    TXWSPSSVar* var = vars.Add(u"Q5", 3, 2, u"Taste");
+    auto three = Scale({var}, 1, 5, 3, false);
+    EXPECT_EQ(VarText(*three),
+              Lines({u"*Q5 3L2 : Taste", u"1-3: top three box", u"1:  {1}[1]", u"2:  {2}[2]", u"3:  {3}[3]",
+                     u"4:  {4}[4]", u"5:  {5}[5]", u"3-5: bottom three box", u"", u"*Q5X 3L2 : Taste",
+                     u"=SCL_001_005", u"*Q5S : Taste", u"!W Q5X: Mean"}));
+    auto two = Scale({var}, 1, 5, 2, false);
+    EXPECT_NE(VarText(*two).find(u"1-2: top two box\r\n"), cl::ustring::npos);
+    EXPECT_NE(VarText(*two).find(u"4-5: bottom two box\r\n"), cl::ustring::npos);
+    auto four = Scale({var}, 5, 1, 4, true);
+    EXPECT_NE(VarText(*four).find(u"2-5: top  box\r\n"), cl::ustring::npos);
+    EXPECT_NE(VarText(*four).find(u"(Q5,1-7)"), cl::ustring::npos);
+    auto none = Scale({var}, 5, 1, 0, true);
+    EXPECT_EQ(VarText(*none).find(u" box"), cl::ustring::npos);
+    EXPECT_NE(VarText(*none).find(u"(Q5,1-5)"), cl::ustring::npos);
+}
+
+TEST(VarText, ScaleOverSeveralVariablesNamesEachPartAsItsJobLineDoes) {
+    VarSet vars;
+    TXWSPSSVar* first = vars.Add(u"Q6.1", 1, 1, u"Q6 Price - rating", {{1, u"Low"}, {2, u"High"}});
+    TXWSPSSVar* second = vars.Add(u"Q6.2", 2, 1, u"Q6 Taste - rating");
+    vars.ShareLabels(second, first);
+    auto scale = Scale({first, second}, 2, 1, 0, false, u"Q6");
+    EXPECT_EQ(VarText(*scale), Lines({u"*Q6_1 1 : Q6 Price - rating", u"2: High {2}[2]", u"1: Low {1}[1]", u"",
+                                      u"*Q6_1X 1 : Q6 Price - rating", u"=SCL_001_002",
+                                      u"*Q6_1S : Q6 Price - rating", u"!W Q6_1X: Mean", u"",
+                                      u"*Q6_2 2 : Q6 Taste - rating", u"=Q6_1", u"",
+                                      u"*Q6_2X 2 : Q6 Taste - rating", u"=SCL_001_002",
+                                      u"*Q6_2S : Q6 Taste - rating", u"!W Q6_2X: Mean", u"",
+                                      u"*Q6 : Q6 ... - rating", u"!W Q6_1X: Price", u"!W Q6_2X: Taste"}));
+    cl::ustring job;
+    scale->GetJOBText(job);
+    EXPECT_EQ(job, u"!CRON Q6_1\r\n!CRON Q6_2\r\n!CRON Q6");
+}
+
+TEST(VarText, ScaleHeaderHoldsEachRangeOnce) {
+    LangGuard english(ls_EN);
+    VarSet vars;
+    TZyrQList list;
+    list.AddQ(Scale({vars.Add(u"A", 1, 1, u"")}, 1, 5, 0, false), false);
+    list.AddQ(Scale({vars.Add(u"B", 2, 1, u"")}, 5, 1, 0, false), false);
+    list.AddQ(Scale({vars.Add(u"C", 3, 2, u"")}, 0, 10, 0, false), false);
+    cl::ustring expected = Lines({u"***     technical variables of scale     ***",
+                                  u"*** !!! do not remove, do not change !!! ***", u"", u"*SCL_001_005 1 :"});
+    for (int v = 1; v <= 5; ++v) AppendLine(expected, cl::IntToStr(v) + u": " + cl::IntToStr(v));
+    AppendLine(expected, u"");
+    AppendLine(expected, u"*SCL_000_010 1 :");
+    for (int v = 0; v <= 10; ++v) AppendLine(expected, cl::IntToStr(v) + u": " + cl::IntToStr(v));
+    AppendLine(expected, u"");
+    AppendLine(expected, u"******* variables definitions *******");
+    AppendLine(expected, u"");
+    const cl::ustring text = list.GetVARText(true);
+    EXPECT_EQ(text.substr(0, expected.size()), expected);
+    EXPECT_EQ(text.substr(expected.size()), list.GetVARText(false));
+    EXPECT_NE(list.GetVARText(false).find(u"=SCL_000_010\r\n"), cl::ustring::npos);
+
+    list.QAt(2)->SetSelected(false);
+    EXPECT_EQ(list.GetVARText(true).find(u"*SCL_000_010"), cl::ustring::npos);
+}
+
+TEST(VarText, ScaleRangePartsBeyondThreeDigits) {
+    VarSet vars;
+    TZyrQList list;
+    list.AddQ(Scale({vars.Add(u"A", 1, 1, u"")}, 3, -1, 0, false), false);
+    list.AddQ(Scale({vars.Add(u"B", 2, 4, u"")}, 1000, 998, 0, false), false);
+    const cl::ustring text = list.GetVARText(true);
+    EXPECT_NE(text.find(u"*SCL_0-1_003 1 :\r\n-1: -1\r\n0: 0\r\n"), cl::ustring::npos);
+    EXPECT_NE(text.find(u"=SCL_0-1_003\r\n"), cl::ustring::npos);
+    EXPECT_NE(text.find(u"*SCL_998_ 1 :\r\n998: 998\r\n999: 999\r\n1000: 1000\r\n"), cl::ustring::npos);
+}
+
+TEST(VarText, ScaleEndsAtTheIntegerLimitsStayFinite) {
+    VarSet vars;
+    auto scale = Scale({vars.Add(u"A", 1, 1, u"")}, 2147483647, 2147483646, 3, true);
+    const cl::ustring text = VarText(*scale);
+    EXPECT_NE(text.find(u"2147483645-2147483647: top three box\r\n"), cl::ustring::npos);
+    EXPECT_NE(text.find(u"2147483647:  {2147483647}[2147483647]\r\n2147483646:  {2147483646}[2147483646]\r\n"
+                        u"2147483646-2147483648: bottom three box\r\n"),
+              cl::ustring::npos);
+    EXPECT_NE(text.find(u"(A,1-4)"), cl::ustring::npos);
+}
+
+TEST(VarText, Mean) {
+    LangGuard english(ls_EN);
+    VarSet vars;
+    auto mean = MakeQ<TZyrQMean>({vars.Add(u"AGE", 4, 5, u"Age / years", {}, 2)});
+    mean->FLower = 18;
+    mean->FUpper = 99;
+    EXPECT_EQ(VarText(*mean), Lines({u"*AGE 4L5 : Age \\ years", u"FI (AGE >= 18)&(AGE <= 99)", u"%AGE: average"}));
+    mean->FFract = 1;
+    EXPECT_EQ(VarText(*mean).substr(0, 26), u"*AGE 4L4.1 : Age \\ years\r\n");
+    auto small = MakeQ<TZyrQMean>({vars.Add(u"K", 9, 1, u"Kids")});
+    small->FFract = 1;
+    LangGuard polish(ls_PL);
+    EXPECT_EQ(VarText(*small), Lines({u"*K 9 : Kids", u"FI (K >= 0)&(K <= 0)", u"%K: średnia"}));
+}
+
+TEST(VarText, OpenText) {
+    VarSet vars;
+    EXPECT_EQ(VarText(*MakeQ<TZyrQText>({vars.Add(u"T", 3, 40, u"Other [specify]")})), u"*T *TEK 3L40 : Other {specify}\r\n");
+    EXPECT_EQ(VarText(*MakeQ<TZyrQText>({vars.Add(u"F", 9, 1, u"50%")})), u"*F *TEK 9 : 50%\r\n");
+}
+
+TEST(VarText, DichotomousByLabel) {
+    VarSet vars;
+    auto multi = MakeQ<TZyrQMultiDich>({vars.Add(u"D1", 20, 1, u"Bought: Tea"), vars.Add(u"D2", 21, 1, u"Bought: Coffee"),
+                                        vars.Add(u"D3", 22, 1, u"Bought: Juice"), vars.Add(u"D4", 23, 1, u"Bought: Milk"),
+                                        vars.Add(u"D5", 24, 1, u"Bought: Water")});
+    multi->FValueFrom = u"label";
+    EXPECT_EQ(VarText(*multi), Lines({u"*D *MV 20-24 : Bought:", u"1: Tea", u"2: Coffee", u"3: Juice", u"4: Milk",
+                                      u"5: Water"}));
+}
+
+TEST(VarText, DichotomousWithoutCommonTitleAndByValue) {
+    VarSet vars;
+    TXWSPSSVar* tea = vars.Add(u"TEA", 3, 2, u"Tea", {{0, u"No"}, {1, u"Yes"}});
+    TXWSPSSVar* milk = vars.Add(u"MILK", 5, 2, u"Milk");
+    auto byLabel = MakeQ<TZyrQMultiDich>({tea, milk}, u"DRINKS");
+    byLabel->FValueFrom = u"label";
+    EXPECT_EQ(VarText(*byLabel), Lines({u"*DRINKS *MV 3-6 : DRINKS", u"2: Tea", u"4: Milk"}));
+    auto byValue = MakeQ<TZyrQMultiDich>({tea, milk}, u"DRINKS");
+    byValue->FValueFrom = u"vallist";
+    EXPECT_EQ(VarText(*byValue), Lines({u"*DRINKS *MV 3-6 : Tea", u"1: No", u"2: Yes"}));
+}
+
+TEST(VarText, CodedByValueAndByLabel) {
+    VarSet vars;
+    TXWSPSSVar* c1 = vars.Add(u"C1", 1, 2, u"Brand: first", {{1, u"Alpha"}, {2.5, u"Beta/Gamma"}});
+    TXWSPSSVar* c2 = vars.Add(u"C2", 3, 2, u"Brand: second");
+    vars.ShareLabels(c2, c1);
+    auto byValue = MakeQ<TZyrQMultiCode>({c1, c2}, u"BR");
+    byValue->FValueFrom = u"value";
+    SeparatorGuard comma(u',');
+    EXPECT_EQ(VarText(*byValue), Lines({u"*C1 1L2 : Brand: first", u"1: Alpha", u"2,5: Beta\\Gamma", u"",
+                                        u"*C2 3L2 : Brand: second", u"=C1", u"", u"*BR : Brand: first",
+                                        u"!C (C1,1)\\(C2,1): Alpha", u"!C (C1,2)\\(C2,2): Beta\\Gamma"}));
+    auto byLabel = MakeQ<TZyrQMultiCode>({c1, c2}, u"BR");
+    byLabel->FValueFrom = u"label";
+    EXPECT_EQ(VarText(*byLabel), Lines({u"*C1 1L2 : Brand: first", u"1: first", u"2: second", u"",
+                                        u"*C2 3L2 : Brand: second", u"=C1", u"", u"*BR : Brand: first",
+                                        u"!C (C1,1)\\(C2,1): first", u"!C (C1,2)\\(C2,2): second"}));
+}
+
+TEST(VarText, UserTextIsNeverAFormat) {
+    VarSet vars;
+    TZyrQList list;
+    list.AddQ(MakeQ<TZyrQSingle>({vars.Add(u"P", 1, 1, u"%s %d 100%", {{1, u"100% sure"}, {2, u"%1:d%%"}})}), false);
+    EXPECT_EQ(list.GetVARText(false), Lines({u"*P 1 : %s %d 100%", u"1: 100% sure", u"2: %1:d%%", u""}));
+}
+
+TEST(VarText, FractionalCodesFollowTheDecimalSeparator) {
+    VarSet vars;
+    auto single = MakeQ<TZyrQSingle>({vars.Add(u"P", 1, 3, u"", {{1.5, u"a"}, {-2, u"b"}, {0.25, u"c"}}, 1)});
+    {
+        SeparatorGuard point(u'.');
+        EXPECT_EQ(VarText(*single), Lines({u"*P 1L2.1 : ", u"1.5: a", u"-2: b", u"0.25: c"}));
+    }
+    SeparatorGuard comma(u',');
+    EXPECT_EQ(VarText(*single), Lines({u"*P 1L2.1 : ", u"1,5: a", u"-2: b", u"0,25: c"}));
+}
+
+} // namespace
