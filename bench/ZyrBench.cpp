@@ -3,7 +3,11 @@
 //   zyr-bench dict FILE.sav
 //   zyr-bench sav2dat FILE.sav OUT
 //   zyr-bench freq FILE.sav VARIABLE
+// and the project and question commands of ProjectBenchCommands.h and
+// QuestionBench.h.
 #include "base/spss/TXWSPSS.h"
+#include "bench/ProjectBenchCommands.h"
+#include "bench/QuestionBench.h"
 #include "classlib/Exception.h"
 #include "classlib/Paths.h"
 #include "classlib/Utf8.h"
@@ -35,6 +39,8 @@ void PrintDictionary(const TXWSPSS& spss) {
 }
 
 int Run(int argc, char** argv) {
+    if (int result = RunProjectBenchCommand(argc, argv); result >= 0) return result;
+    if (int result = RunQuestionCommand(argc, argv); result >= 0) return result;
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "dict" && argc == 3) {
         TXWSPSS spss;
@@ -65,7 +71,8 @@ int Run(int argc, char** argv) {
         }
         return 0;
     }
-    std::cerr << "usage: zyr-bench dict FILE.sav | sav2dat FILE.sav OUT | freq FILE.sav VARIABLE\n";
+    std::cerr << "usage: zyr-bench dict FILE.sav | sav2dat FILE.sav OUT | freq FILE.sav VARIABLE\n"
+              << "     | " << kProjectBenchUsage << "\n     | " << kQuestionBenchUsage << '\n';
     return 2;
 }
 
