@@ -1,6 +1,6 @@
 #include "bench/ProjectBenchCommands.h"
 
-#include "base/project/DialogHost.h"
+#include "bench/ConsoleDialogHost.h"
 #include "base/project/XWCrypt.h"
 #include "base/spss/SavVariableListExport.h"
 #include "classlib/MemoryStream.h"
@@ -18,24 +18,6 @@ constexpr char16_t kProjectPassword[] = u"R7K tule";
 cl::ustring In(const char* text) {
     return cl::Utf8Decode(text);
 }
-
-// Messages go to the error output; there is nobody to answer a dialog.
-class ConsoleDialogHost : public DialogHost {
-public:
-    bool AskOpenFile(const FileDialogRequest&, cl::ustring&) override { return false; }
-    bool AskSaveFile(const FileDialogRequest&, cl::ustring&) override { return false; }
-    int ShowMessage(const cl::ustring& text, TMsgDlgType, TMsgDlgButtons) override {
-        std::cerr << cl::Utf8Encode(text) << '\n';
-        return mrOk;
-    }
-    std::unique_ptr<ProgressSession> BeginProgress(const cl::ustring&) override {
-        class Silent : public ProgressSession {
-        public:
-            void Close() override {}
-        };
-        return std::make_unique<Silent>();
-    }
-};
 
 } // namespace
 

@@ -1,7 +1,7 @@
 #include "bench/QuestionBench.h"
 
 #include "base/TXWAppVersion.h"
-#include "base/project/DialogHost.h"
+#include "bench/ConsoleDialogHost.h"
 #include "classlib/StrUtils.h"
 #include "classlib/Utf8.h"
 #include "questions/QuestionKinds.h"
@@ -95,28 +95,10 @@ int ScaleBench(int variables, int questions) {
     return 0;
 }
 
-// Messages go to the error output; nobody answers a dialog.
-class ConsoleHost : public DialogHost {
-public:
-    bool AskOpenFile(const FileDialogRequest&, cl::ustring&) override { return false; }
-    bool AskSaveFile(const FileDialogRequest&, cl::ustring&) override { return false; }
-    int ShowMessage(const cl::ustring& text, TMsgDlgType, TMsgDlgButtons) override {
-        std::cerr << cl::Utf8Encode(text) << '\n';
-        return mrOk;
-    }
-    std::unique_ptr<ProgressSession> BeginProgress(const cl::ustring&) override {
-        class Silent : public ProgressSession {
-        public:
-            void Close() override {}
-        };
-        return std::make_unique<Silent>();
-    }
-};
-
 // Opens the project with its data file as the program does and prints the text
 // of all its questions with the header.
 int PrintProjectText(const char* fileName, bool var) {
-    InstallDialogHost(std::make_unique<ConsoleHost>());
+    InstallDialogHost(std::make_unique<ConsoleDialogHost>());
     if (!AppVersion) AppVersion = std::make_unique<TXWAppVersion>(u"Zyr", u"", u"1.55", u"0");
     auto project = TXWSPSSProject::New<TZyrProject>();
     if (!project->DoLoadProj(cl::Utf8Decode(fileName))) {

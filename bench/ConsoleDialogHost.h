@@ -1,0 +1,26 @@
+// The dialog host of zyr-bench: messages go to the error output, file dialogs
+// are refused and progress is silent, since nobody is there to answer.
+#pragma once
+
+#include "base/project/DialogHost.h"
+#include "classlib/Utf8.h"
+
+#include <iostream>
+#include <memory>
+
+class ConsoleDialogHost : public DialogHost {
+public:
+    bool AskOpenFile(const FileDialogRequest&, cl::ustring&) override { return false; }
+    bool AskSaveFile(const FileDialogRequest&, cl::ustring&) override { return false; }
+    int ShowMessage(const cl::ustring& text, TMsgDlgType, TMsgDlgButtons) override {
+        std::cerr << cl::Utf8Encode(text) << '\n';
+        return mrOk;
+    }
+    std::unique_ptr<ProgressSession> BeginProgress(const cl::ustring&) override {
+        class Silent : public ProgressSession {
+        public:
+            void Close() override {}
+        };
+        return std::make_unique<Silent>();
+    }
+};
