@@ -1,6 +1,5 @@
 #include "classlib/win/ButtonControl.h"
 
-#include "classlib/win/PlatformMouse.h"
 
 #include <utility>
 
@@ -50,10 +49,6 @@ void TButtonControl::CreateParams(TCreateParams& params) {
 void TButtonControl::ButtonClicked() { Click(); }
 
 void TButtonControl::WndProc(TMessage& m) {
-    if (IsPlatformMouseMessage(m.Msg)) {
-        PlatformMouseFirst(*this, m);
-        return;
-    }
     if (m.Msg == CN_COMMAND) {
         if (HIWORD(m.WParam) == BN_CLICKED) ButtonClicked();
         return;

@@ -1,6 +1,5 @@
 #include "classlib/win/CustomComboBox.h"
 
-#include "classlib/win/PlatformMouse.h"
 #include "classlib/win/WinGeometry.h"
 
 #include <algorithm>
@@ -158,10 +157,6 @@ void TCustomComboBox::TextChanged() {
 }
 
 void TCustomComboBox::WndProc(TMessage& m) {
-    if (IsPlatformMouseMessage(m.Msg)) {
-        PlatformMouseFirst(*this, m);
-        return;
-    }
     switch (m.Msg) {
     case CN_COMMAND: HandleCommand(m); return;
     case CN_DRAWITEM: HandleDrawItem(m); return;

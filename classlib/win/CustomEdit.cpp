@@ -1,7 +1,6 @@
 #include "classlib/win/CustomEdit.h"
 
 #include "classlib/win/Canvas.h"
-#include "classlib/win/PlatformMouse.h"
 
 #include <algorithm>
 
@@ -43,10 +42,6 @@ void TCustomEdit::CreateHandleDone() {
 }
 
 void TCustomEdit::WndProc(TMessage& m) {
-    if (IsPlatformMouseMessage(m.Msg)) {
-        PlatformMouseFirst(*this, m);
-        return;
-    }
     switch (m.Msg) {
     case CN_COMMAND: HandleCommand(m); return;
     case WM_DESTROY:

@@ -2,7 +2,6 @@
 
 #include "classlib/ObjectList.h"
 #include "classlib/StrUtils.h"
-#include "classlib/win/PlatformMouse.h"
 #include "classlib/win/WinGeometry.h"
 
 #include <algorithm>
@@ -225,10 +224,6 @@ TRect TCustomListBox::ItemRect(int index) {
 }
 
 void TCustomListBox::WndProc(TMessage& m) {
-    if (IsPlatformMouseMessage(m.Msg)) {
-        PlatformMouseFirst(*this, m);
-        return;
-    }
     switch (m.Msg) {
     case CN_COMMAND: HandleCommand(m); return;
     case CN_DRAWITEM: HandleDrawItem(m); return;

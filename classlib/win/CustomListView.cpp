@@ -3,7 +3,6 @@
 #include "classlib/ObjectList.h"
 #include "classlib/StrUtils.h"
 #include "classlib/win/CustomImageList.h"
-#include "classlib/win/PlatformMouse.h"
 
 #include <algorithm>
 
@@ -378,10 +377,6 @@ bool TCustomListView::CustomDrawItem(TListItem* item, TCustomDrawState state) {
 }
 
 void TCustomListView::WndProc(TMessage& m) {
-    if (IsPlatformMouseMessage(m.Msg)) {
-        PlatformMouseFirst(*this, m);
-        return;
-    }
     if (m.Msg == CN_NOTIFY) {
         HandleNotify(m);
         return;

@@ -1,7 +1,6 @@
 #include "classlib/win/CustomTabControl.h"
 
 #include "classlib/win/CustomImageList.h"
-#include "classlib/win/PlatformMouse.h"
 #include "classlib/win/WinGeometry.h"
 
 #include <commctrl.h>
@@ -129,10 +128,6 @@ void TCustomTabControl::Change() {
 }
 
 void TCustomTabControl::WndProc(TMessage& m) {
-    if (IsPlatformMouseMessage(m.Msg)) {
-        PlatformMouseFirst(*this, m);
-        return;
-    }
     if (m.Msg == CN_NOTIFY) {
         HandleNotify(m);
         return;

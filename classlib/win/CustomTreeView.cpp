@@ -2,7 +2,6 @@
 
 #include "classlib/ObjectList.h"
 #include "classlib/win/CustomImageList.h"
-#include "classlib/win/PlatformMouse.h"
 
 #include <algorithm>
 
@@ -327,10 +326,6 @@ void TCustomTreeView::WndProc(TMessage& m) {
     if (m.Msg == WM_RBUTTONDOWN && rightClickSelect_) {
         const TPoint p = PointFromLParam(m.LParam);
         if (TTreeNode* node = GetNodeAt(p.X, p.Y)) SetSelected(node);
-    }
-    if (IsPlatformMouseMessage(m.Msg)) {
-        PlatformMouseFirst(*this, m);
-        return;
     }
     if (m.Msg == CN_NOTIFY) {
         HandleNotify(m);

@@ -1,7 +1,6 @@
 #include "classlib/win/DateTimePicker.h"
 
 #include "classlib/win/CommonControlClasses.h"
-#include "classlib/win/PlatformMouse.h"
 
 #include <commctrl.h>
 
@@ -55,10 +54,6 @@ void TDateTimePicker::Change() {
 }
 
 void TDateTimePicker::WndProc(TMessage& m) {
-    if (IsPlatformMouseMessage(m.Msg)) {
-        PlatformMouseFirst(*this, m);
-        return;
-    }
     if (m.Msg == CN_NOTIFY) {
         if (reinterpret_cast<NMHDR*>(m.LParam)->code == DTN_DATETIMECHANGE) {
             value_ = reinterpret_cast<NMDATETIMECHANGE*>(m.LParam)->st;

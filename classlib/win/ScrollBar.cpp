@@ -1,7 +1,6 @@
 #include "classlib/win/ScrollBar.h"
 
 #include "classlib/win/Canvas.h"
-#include "classlib/win/PlatformMouse.h"
 
 #include <algorithm>
 
@@ -75,10 +74,6 @@ void TScrollBar::Scroll(TScrollCode scrollCode, int& scrollPos) {
 }
 
 void TScrollBar::WndProc(TMessage& m) {
-    if (IsPlatformMouseMessage(m.Msg)) {
-        PlatformMouseFirst(*this, m);
-        return;
-    }
     if (m.Msg == CN_HSCROLL || m.Msg == CN_VSCROLL) {
         HandleScroll(m);
         return;

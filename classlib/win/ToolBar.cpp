@@ -2,7 +2,6 @@
 
 #include "classlib/ObjectList.h"
 #include "classlib/win/CustomImageList.h"
-#include "classlib/win/PlatformMouse.h"
 #include "classlib/win/WinGeometry.h"
 
 #include <commctrl.h>
@@ -134,10 +133,6 @@ void TToolBar::ButtonClick(int index) {
 }
 
 void TToolBar::WndProc(TMessage& m) {
-    if (IsPlatformMouseMessage(m.Msg)) {
-        PlatformMouseFirst(*this, m);
-        return;
-    }
     if (m.Msg == CN_COMMAND) {
         // A button click, reflected by the parent.
         const int index = static_cast<int>(LOWORD(m.WParam)) - FirstCommand;

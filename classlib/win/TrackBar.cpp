@@ -1,6 +1,5 @@
 #include "classlib/win/TrackBar.h"
 
-#include "classlib/win/PlatformMouse.h"
 
 #include <commctrl.h>
 
@@ -97,10 +96,6 @@ void TTrackBar::Changed() {
 }
 
 void TTrackBar::WndProc(TMessage& m) {
-    if (IsPlatformMouseMessage(m.Msg)) {
-        PlatformMouseFirst(*this, m);
-        return;
-    }
     if (m.Msg == CN_HSCROLL || m.Msg == CN_VSCROLL) {
         // The window moved the thumb: report it once per new position.
         const int previous = position_;

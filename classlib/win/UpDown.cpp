@@ -1,7 +1,6 @@
 #include "classlib/win/UpDown.h"
 
 #include "classlib/StrUtils.h"
-#include "classlib/win/PlatformMouse.h"
 
 #include <commctrl.h>
 
@@ -107,10 +106,6 @@ void TUpDown::Click(TUDBtnType button) {
 }
 
 void TUpDown::WndProc(TMessage& m) {
-    if (IsPlatformMouseMessage(m.Msg)) {
-        PlatformMouseFirst(*this, m);
-        return;
-    }
     switch (m.Msg) {
     case CN_NOTIFY: HandleNotify(m); return;
     case CN_HSCROLL:

@@ -733,6 +733,10 @@ void TWinControl::HandleEraseBackground(TMessage& m) {
 
 void TWinControl::WndProc(TMessage& m) {
     if (IsMouseMessage(m.Msg) && RouteMouseToChild(m)) return;
+    if (superclassed_ && IsButtonOrMoveMessage(m.Msg)) {
+        HandlePlatformMouse(m);
+        return;
+    }
     switch (m.Msg) {
     case WM_PAINT: HandlePaint(m); return;
     case WM_PRINTCLIENT:
@@ -839,6 +843,19 @@ void TWinControl::DefaultHandler(TMessage& m) {
         return;
     }
     m.Result = ::CallWindowProcW(defWndProc_, handle_, m.Msg, m.WParam, m.LParam);
+}
+
+bool TWinControl::IsButtonOrMoveMessage(UINT msg) noexcept {
+    return msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST && msg != WM_MOUSEWHEEL && msg != WM_MOUSEHWHEEL;
+}
+
+// A platform class acts on mouse input itself (it selects, presses, places the
+// caret, tracks a drag) before our events see it; its answer stands.
+void TWinControl::HandlePlatformMouse(TMessage& m) {
+    if (handle_) DefaultHandler(m);
+    const LRESULT result = m.Result;
+    TControl::WndProc(m);
+    m.Result = result;
 }
 
 bool TWinControl::RouteMouseToChild(TMessage& m) {

@@ -189,6 +189,8 @@ private:
     void ControlGone(TControl* control) noexcept;
 
     bool RouteMouseToChild(TMessage& m);
+    static bool IsButtonOrMoveMessage(UINT msg) noexcept;
+    void HandlePlatformMouse(TMessage& m);
     void TrackMouse(TControl* hovered);
     void HandlePaint(TMessage& m);
     void PaintBuffered(HDC dc);
