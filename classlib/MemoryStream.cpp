@@ -43,12 +43,7 @@ std::size_t MemoryStream::Write(const void* buffer, std::size_t count) {
 }
 
 std::int64_t MemoryStream::Seek(std::int64_t offset, SeekOrigin origin) {
-    std::int64_t base = 0;
-    if (origin == SeekOrigin::Current) base = position_;
-    if (origin == SeekOrigin::End) base = Size();
-    if ((offset < 0 && base + offset < 0) || (offset > 0 && offset > std::numeric_limits<std::int64_t>::max() - base))
-        throw EStreamError(u"Invalid stream position");
-    position_ = base + offset;
+    position_ = SeekTarget(position_, Size(), offset, origin);
     return position_;
 }
 

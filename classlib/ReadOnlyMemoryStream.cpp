@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
 
 namespace cl {
 
@@ -31,12 +30,7 @@ std::size_t ReadOnlyMemoryStream::Write(const void*, std::size_t) { RaiseReadOnl
 void ReadOnlyMemoryStream::SetSize(std::int64_t) { RaiseReadOnly(); }
 
 std::int64_t ReadOnlyMemoryStream::Seek(std::int64_t offset, SeekOrigin origin) {
-    std::int64_t base = 0;
-    if (origin == SeekOrigin::Current) base = position_;
-    if (origin == SeekOrigin::End) base = Size();
-    if ((offset < 0 && base + offset < 0) || (offset > 0 && offset > std::numeric_limits<std::int64_t>::max() - base))
-        throw EStreamError(u"Invalid stream position");
-    position_ = base + offset;
+    position_ = SeekTarget(position_, Size(), offset, origin);
     return position_;
 }
 

@@ -5,9 +5,19 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <limits>
 #include <vector>
 
 namespace cl {
+
+std::int64_t Stream::SeekTarget(std::int64_t position, std::int64_t size, std::int64_t offset, SeekOrigin origin) {
+    std::int64_t base = 0;
+    if (origin == SeekOrigin::Current) base = position;
+    if (origin == SeekOrigin::End) base = size;
+    if ((offset < 0 && base + offset < 0) || (offset > 0 && offset > std::numeric_limits<std::int64_t>::max() - base))
+        throw EStreamError(u"Invalid stream position");
+    return base + offset;
+}
 
 namespace {
 

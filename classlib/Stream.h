@@ -41,6 +41,12 @@ public:
     // from its start. Returns the number of bytes copied.
     std::int64_t CopyFrom(Stream& source, std::int64_t count);
 
+    // The position a seek of offset from origin reaches in a stream of the given
+    // position and size; raises EStreamError for a place before the start or
+    // beyond what 64 bits can count.
+    static std::int64_t SeekTarget(std::int64_t position, std::int64_t size, std::int64_t offset,
+                                   SeekOrigin origin);
+
     // Little-endian fixed-size values, through ReadBuffer/WriteBuffer.
     std::uint8_t ReadUInt8();
     std::int16_t ReadInt16();

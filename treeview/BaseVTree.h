@@ -482,6 +482,10 @@ private:
     PVNode FindFlagged(PVNode node, const std::function<bool(PVNode)>& test, bool considerChildrenAbove,
                        bool forward);
     PVNode NextVisibleWalk(PVNode node, bool init, bool considerChildrenAbove);
+    PVNode VisibleSibling(PVNode node, bool forward, bool init);
+    PVNode FirstVisibleChild(PVNode node, bool init);
+    PVNode LastVisibleChild(PVNode node, bool init);
+    PVNode LastVisible(PVNode node, bool init, bool considerChildrenAbove);
     PVNode NextVisibleAfterSubtree(PVNode node, bool init);
     PVNode PreviousVisibleBefore(PVNode node, bool init);
     TNodeArray CollectFlagged(TVNodeState flag, bool resolve, std::size_t reserve) const;

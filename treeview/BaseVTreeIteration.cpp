@@ -309,11 +309,14 @@ PVNode TBaseVTree::GetPreviousSibling(PVNode node)
 // ---------------------------------------------------------------------------
 // visible order
 
-PVNode TBaseVTree::GetNextVisibleSibling(PVNode node)
+// The nearest visible sibling after (forward) or before the node; init
+// initialises the siblings passed on the way.
+PVNode TBaseVTree::VisibleSibling(PVNode node, bool forward, bool init)
 {
     cl::Assert(node != nullptr && node != root_, u"Invalid parameter.");
-    for (PVNode run = node->NextSibling; run != nullptr; run = run->NextSibling) {
-        if (!run->States.Contains(vsInitialized))
+    for (PVNode run = forward ? node->NextSibling : node->PrevSibling; run != nullptr;
+         run = forward ? run->NextSibling : run->PrevSibling) {
+        if (init && !run->States.Contains(vsInitialized))
             InitNode(run);
         if (run->States.Contains(vsVisible))
             return run;
@@ -321,35 +324,10 @@ PVNode TBaseVTree::GetNextVisibleSibling(PVNode node)
     return nullptr;
 }
 
-PVNode TBaseVTree::GetNextVisibleSiblingNoInit(PVNode node)
-{
-    cl::Assert(node != nullptr && node != root_, u"Invalid parameter.");
-    for (PVNode run = node->NextSibling; run != nullptr; run = run->NextSibling)
-        if (run->States.Contains(vsVisible))
-            return run;
-    return nullptr;
-}
-
-PVNode TBaseVTree::GetPreviousVisibleSibling(PVNode node)
-{
-    cl::Assert(node != nullptr && node != root_, u"Invalid parameter.");
-    for (PVNode run = node->PrevSibling; run != nullptr; run = run->PrevSibling) {
-        if (!run->States.Contains(vsInitialized))
-            InitNode(run);
-        if (run->States.Contains(vsVisible))
-            return run;
-    }
-    return nullptr;
-}
-
-PVNode TBaseVTree::GetPreviousVisibleSiblingNoInit(PVNode node)
-{
-    cl::Assert(node != nullptr && node != root_, u"Invalid parameter.");
-    for (PVNode run = node->PrevSibling; run != nullptr; run = run->PrevSibling)
-        if (run->States.Contains(vsVisible))
-            return run;
-    return nullptr;
-}
+PVNode TBaseVTree::GetNextVisibleSibling(PVNode node) { return VisibleSibling(node, true, true); }
+PVNode TBaseVTree::GetNextVisibleSiblingNoInit(PVNode node) { return VisibleSibling(node, true, false); }
+PVNode TBaseVTree::GetPreviousVisibleSibling(PVNode node) { return VisibleSibling(node, false, true); }
+PVNode TBaseVTree::GetPreviousVisibleSiblingNoInit(PVNode node) { return VisibleSibling(node, false, false); }
 
 PVNode TBaseVTree::GetVisibleParent(PVNode node) const
 {
@@ -361,72 +339,53 @@ PVNode TBaseVTree::GetVisibleParent(PVNode node) const
     return result;
 }
 
-PVNode TBaseVTree::GetFirstVisibleChild(PVNode node)
+PVNode TBaseVTree::FirstVisibleChild(PVNode node, bool init)
 {
-    PVNode result = GetFirstChild(node);
+    PVNode result = init ? GetFirstChild(node) : (node == nullptr ? root_ : node)->FirstChild;
     if (result != nullptr && !result->States.Contains(vsVisible))
-        result = GetNextVisibleSibling(result);
+        result = VisibleSibling(result, true, init);
     return result;
 }
 
-PVNode TBaseVTree::GetFirstVisibleChildNoInit(PVNode node)
-{
-    PVNode result = (node == nullptr ? root_ : node)->FirstChild;
-    if (result != nullptr && !result->States.Contains(vsVisible))
-        result = GetNextVisibleSiblingNoInit(result);
-    return result;
-}
-
-PVNode TBaseVTree::GetLastVisibleChild(PVNode node)
+PVNode TBaseVTree::LastVisibleChild(PVNode node, bool init)
 {
     if (node == nullptr)
         node = root_;
     if (!node->States.Contains(vsExpanded) || !IsNodeFullyVisible(node))
         return nullptr;
-    PVNode result = GetLastChild(node);
+    PVNode result = init ? GetLastChild(node) : node->LastChild;
     if (result != nullptr && !result->States.Contains(vsVisible))
-        result = GetPreviousVisibleSibling(result);
+        result = VisibleSibling(result, false, init);
     return result;
 }
 
-PVNode TBaseVTree::GetLastVisibleChildNoInit(PVNode node)
+PVNode TBaseVTree::LastVisible(PVNode node, bool init, bool considerChildrenAbove)
 {
-    if (node == nullptr)
-        node = root_;
-    if (!node->States.Contains(vsExpanded) || !IsNodeFullyVisible(node))
-        return nullptr;
-    PVNode result = node->LastChild;
-    if (result != nullptr && !result->States.Contains(vsVisible))
-        result = GetPreviousVisibleSiblingNoInit(result);
-    return result;
-}
-
-PVNode TBaseVTree::GetLastVisible(PVNode node, bool considerChildrenAbove)
-{
-    PVNode result = GetLastVisibleChild(node);
+    PVNode result = LastVisibleChild(node, init);
     if (considerChildrenAbove && options_->PaintOptions().Contains(toChildrenAbove))
         return result;
     while (result != nullptr) {
-        PVNode next = GetLastVisibleChild(result);
+        PVNode next = LastVisibleChild(result, init);
         if (next == nullptr)
             break;
         result = next;
     }
     return result;
+}
+
+PVNode TBaseVTree::GetFirstVisibleChild(PVNode node) { return FirstVisibleChild(node, true); }
+PVNode TBaseVTree::GetFirstVisibleChildNoInit(PVNode node) { return FirstVisibleChild(node, false); }
+PVNode TBaseVTree::GetLastVisibleChild(PVNode node) { return LastVisibleChild(node, true); }
+PVNode TBaseVTree::GetLastVisibleChildNoInit(PVNode node) { return LastVisibleChild(node, false); }
+
+PVNode TBaseVTree::GetLastVisible(PVNode node, bool considerChildrenAbove)
+{
+    return LastVisible(node, true, considerChildrenAbove);
 }
 
 PVNode TBaseVTree::GetLastVisibleNoInit(PVNode node, bool considerChildrenAbove)
 {
-    PVNode result = GetLastVisibleChildNoInit(node);
-    if (considerChildrenAbove && options_->PaintOptions().Contains(toChildrenAbove))
-        return result;
-    while (result != nullptr) {
-        PVNode next = GetLastVisibleChildNoInit(result);
-        if (next == nullptr)
-            break;
-        result = next;
-    }
-    return result;
+    return LastVisible(node, false, considerChildrenAbove);
 }
 
 PVNode TBaseVTree::GetFirstVisible(PVNode node, bool considerChildrenAbove)

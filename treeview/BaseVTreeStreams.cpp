@@ -90,12 +90,9 @@ void CheckChildCount(std::uint32_t childCount, std::int64_t chunkSize, int versi
         CorruptUnexpectedData();
 }
 
-// Walks one node block without building anything, so that a stream can be
-// judged before the tree gives up its nodes.
-void CheckNodeBlock(cl::Stream& stream, int version, int depth)
+// Reads a node block's anchor and size; answers where the block ends.
+std::int64_t ReadNodeBlockStart(cl::Stream& stream)
 {
-    if (depth > MaxStreamNesting)
-        CorruptUnexpectedData();
     if (stream.Remaining() < ChunkHeaderSize)
         NotEnoughData();
     if (stream.ReadInt32() != AnchorChunk)
@@ -103,15 +100,38 @@ void CheckNodeBlock(cl::Stream& stream, int version, int depth)
     const std::int32_t size = stream.ReadInt32();
     if (size < 0 || size > stream.Remaining())
         CorruptUnexpectedData();
-    const std::int64_t end = stream.Position() + size;
+    return stream.Position() + size;
+}
+
+struct ChunkHeader {
+    std::int32_t type;
+    std::int32_t size;
+};
+
+// Reads the header of the next chunk of a block that ends at blockEnd; the
+// chunk must fit inside the block.
+ChunkHeader ReadChunkHeader(cl::Stream& stream, std::int64_t blockEnd)
+{
+    if (blockEnd - stream.Position() < ChunkHeaderSize)
+        CorruptUnexpectedData();
+    ChunkHeader header;
+    header.type = stream.ReadInt32();
+    header.size = stream.ReadInt32();
+    if (header.size < 0 || header.size > blockEnd - stream.Position())
+        CorruptUnexpectedData();
+    return header;
+}
+
+// Walks one node block without building anything, so that a stream can be
+// judged before the tree gives up its nodes.
+void CheckNodeBlock(cl::Stream& stream, int version, int depth)
+{
+    if (depth > MaxStreamNesting)
+        CorruptUnexpectedData();
+    const std::int64_t end = ReadNodeBlockStart(stream);
     while (stream.Position() < end) {
-        if (end - stream.Position() < ChunkHeaderSize)
-            CorruptUnexpectedData();
-        const std::int32_t type = stream.ReadInt32();
-        const std::int32_t chunkSize = stream.ReadInt32();
+        const auto [type, chunkSize] = ReadChunkHeader(stream, end);
         const std::int64_t chunkStart = stream.Position();
-        if (chunkSize < 0 || chunkSize > end - chunkStart)
-            CorruptUnexpectedData();
         if (type == BaseChunk) {
             if (chunkSize < BaseBodySize(version))
                 CorruptUnexpectedData();
@@ -347,22 +367,10 @@ void TBaseVTree::ReadNodeBlock(cl::Stream& stream, int version, PVNode node)
         ~DepthEnd() { --depth; }
     } depthEnd{readDepth_};
 
-    if (stream.Remaining() < ChunkHeaderSize)
-        NotEnoughData();
-    if (stream.ReadInt32() != AnchorChunk)
-        CorruptMissingAnchor();
-    const std::int32_t size = stream.ReadInt32();
-    if (size < 0 || size > stream.Remaining())
-        CorruptUnexpectedData();
-    const std::int64_t end = stream.Position() + size;
+    const std::int64_t end = ReadNodeBlockStart(stream);
     while (stream.Position() < end) {
-        if (end - stream.Position() < ChunkHeaderSize)
-            CorruptUnexpectedData();
-        const std::int32_t type = stream.ReadInt32();
-        const std::int32_t chunkSize = stream.ReadInt32();
-        if (chunkSize < 0 || chunkSize > end - stream.Position())
-            CorruptUnexpectedData();
-        ReadNodeChunk(stream, version, node, type, chunkSize);
+        const ChunkHeader chunk = ReadChunkHeader(stream, end);
+        ReadNodeChunk(stream, version, node, chunk.type, chunk.size);
     }
     if (stream.Position() != end)
         CorruptUnexpectedData();

@@ -1,29 +1,14 @@
-// A DC borrowed with GetDC (a window's client area, or the screen for a null
-// window) and given back with ReleaseDC to the same window. Move-only.
+// A window's client-area DC (GetDC), or the screen's for a null window, given
+// back when it goes. Move-only.
 #pragma once
 
-#include <windows.h>
+#include "classlib/win/LentDC.h"
 
 namespace cl {
 
-class ClientDC {
+class ClientDC : public LentDC {
 public:
-    // Raises EOutOfResources when the platform has no DC to lend.
-    explicit ClientDC(HWND window = nullptr);
-    ClientDC(const ClientDC&) = delete;
-    ClientDC& operator=(const ClientDC&) = delete;
-    ClientDC(ClientDC&& other) noexcept;
-    ClientDC& operator=(ClientDC&& other) noexcept;
-    ~ClientDC();
-
-    HDC Handle() const noexcept { return dc_; }
-    HWND Window() const noexcept { return window_; }
-
-private:
-    void Free() noexcept;
-
-    HWND window_ = nullptr;
-    HDC dc_ = nullptr;
+    explicit ClientDC(HWND window = nullptr) : LentDC(window, ::GetDC(window)) {}
 };
 
 } // namespace cl

@@ -205,22 +205,8 @@ void TCustomComboBox::CloseUp() {
 }
 
 void TCustomComboBox::HandleDrawItem(TMessage& m) {
-    const auto& item = *reinterpret_cast<DRAWITEMSTRUCT*>(m.LParam);
-    const TOwnerDrawState state = OwnerDrawStateFrom(item.itemState);
-    canvas_->SetHandle(item.hDC);
-    try {
-        canvas_->SetFont(Font());
-        canvas_->Brush().SetColor(state.Contains(odSelected) ? clHighlight : Color());
-        canvas_->Font().SetColor(state.Contains(odSelected) ? clHighlightText : Font().Color());
-        if (static_cast<int>(item.itemID) >= 0)
-            DrawItem(static_cast<int>(item.itemID), FromRECT(item.rcItem), state);
-        else
-            canvas_->FillRect(FromRECT(item.rcItem));
-    } catch (...) {
-        canvas_->SetHandle(nullptr);
-        throw;
-    }
-    canvas_->SetHandle(nullptr);
+    PaintOwnerDrawItem(*this, *canvas_, *reinterpret_cast<DRAWITEMSTRUCT*>(m.LParam), false,
+                       [this](int index, const TRect& rect, TOwnerDrawState state) { DrawItem(index, rect, state); });
     m.Result = TRUE;
 }
 

@@ -27,6 +27,26 @@ TOwnerDrawState OwnerDrawStateFrom(UINT itemState) {
     return state;
 }
 
+void PaintOwnerDrawItem(TWinControl& control, TControlCanvas& canvas, const DRAWITEMSTRUCT& item,
+                        bool focusRect,
+                        const std::function<void(int index, const TRect& rect, TOwnerDrawState state)>& drawItem) {
+    struct DCLoan {
+        TControlCanvas& canvas;
+        ~DCLoan() { canvas.SetHandle(nullptr); }
+    } loan{canvas};
+    canvas.SetHandle(item.hDC);
+    const TOwnerDrawState state = OwnerDrawStateFrom(item.itemState);
+    const TRect rect = FromRECT(item.rcItem);
+    canvas.SetFont(control.Font());
+    canvas.Brush().SetColor(state.Contains(odSelected) ? clHighlight : control.Color());
+    canvas.Font().SetColor(state.Contains(odSelected) ? clHighlightText : control.Font().Color());
+    if (static_cast<int>(item.itemID) >= 0)
+        drawItem(static_cast<int>(item.itemID), rect, state);
+    else
+        canvas.FillRect(rect);
+    if (focusRect && state.Contains(odFocused)) canvas.DrawFocusRect(rect);
+}
+
 TCustomListBox::TCustomListBox(TComponent* owner)
     : TWinControl(owner),
       items_(std::make_unique<TItemStrings>(*this, ItemMessages::ListBox())),
@@ -242,23 +262,8 @@ void TCustomListBox::HandleCommand(TMessage& m) {
 }
 
 void TCustomListBox::HandleDrawItem(TMessage& m) {
-    const auto& item = *reinterpret_cast<DRAWITEMSTRUCT*>(m.LParam);
-    TOwnerDrawState state = OwnerDrawStateFrom(item.itemState);
-    canvas_->SetHandle(item.hDC);
-    try {
-        canvas_->SetFont(Font());
-        canvas_->Brush().SetColor(state.Contains(odSelected) ? clHighlight : Color());
-        canvas_->Font().SetColor(state.Contains(odSelected) ? clHighlightText : Font().Color());
-        if (static_cast<int>(item.itemID) >= 0)
-            DrawItem(static_cast<int>(item.itemID), FromRECT(item.rcItem), state);
-        else
-            canvas_->FillRect(FromRECT(item.rcItem));
-        if (state.Contains(odFocused)) canvas_->DrawFocusRect(FromRECT(item.rcItem));
-    } catch (...) {
-        canvas_->SetHandle(nullptr);
-        throw;
-    }
-    canvas_->SetHandle(nullptr);
+    PaintOwnerDrawItem(*this, *canvas_, *reinterpret_cast<DRAWITEMSTRUCT*>(m.LParam), true,
+                       [this](int index, const TRect& rect, TOwnerDrawState state) { DrawItem(index, rect, state); });
     m.Result = TRUE;
 }
 

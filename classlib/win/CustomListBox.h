@@ -23,6 +23,15 @@ using enum TOwnerDrawStateItem;
 // The owner-draw state of a DRAWITEMSTRUCT.
 TOwnerDrawState OwnerDrawStateFrom(UINT itemState);
 
+// Paints one owner-drawn item of a list or combo box on the control's canvas:
+// lends the canvas the item's DC with the control's font and the selection
+// colours, lets drawItem paint a real item (the blank row of an empty control
+// is only filled), adds the focus rectangle when asked, and takes the DC back
+// even when painting fails.
+void PaintOwnerDrawItem(TWinControl& control, TControlCanvas& canvas, const DRAWITEMSTRUCT& item,
+                        bool focusRect,
+                        const std::function<void(int index, const TRect& rect, TOwnerDrawState state)>& drawItem);
+
 using TDrawItemEvent =
     std::function<void(TWinControl* control, int index, const TRect& rect, TOwnerDrawState state)>;
 using TMeasureItemEvent = std::function<void(TWinControl* control, int index, int& height)>;

@@ -8,9 +8,7 @@
 
 namespace cl {
 
-namespace {
-
-TCustomDrawState DrawStateFrom(UINT state) {
+TCustomDrawState CustomDrawStateFrom(UINT state) {
     TCustomDrawState result;
     if (state & CDIS_SELECTED) result.Include(cdsSelected);
     if (state & CDIS_GRAYED) result.Include(cdsGrayed);
@@ -21,8 +19,6 @@ TCustomDrawState DrawStateFrom(UINT state) {
     if (state & CDIS_HOT) result.Include(cdsHot);
     return result;
 }
-
-} // namespace
 
 TCustomListView::TCustomListView(TComponent* owner)
     : TWinControl(owner),
@@ -455,7 +451,7 @@ LRESULT TCustomListView::HandleCustomDraw(NMLVCUSTOMDRAW& draw) {
     canvas_->Brush().SetColor(Color());
     bool defaultDraw = true;
     try {
-        defaultDraw = CustomDrawItem(item, DrawStateFrom(draw.nmcd.uItemState));
+        defaultDraw = CustomDrawItem(item, CustomDrawStateFrom(draw.nmcd.uItemState));
     } catch (...) {
         canvas_->SetHandle(nullptr);
         throw;

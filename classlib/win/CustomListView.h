@@ -26,6 +26,8 @@ enum class TItemChange { ctText, ctImage, ctState };
 using enum TItemChange;
 enum class TCustomDrawStateItem { cdsSelected, cdsGrayed, cdsDisabled, cdsChecked, cdsFocused, cdsDefault, cdsHot };
 using TCustomDrawState = EnumSet<TCustomDrawStateItem>;
+// The custom-draw item state (CDIS_*) of a list or tree view.
+TCustomDrawState CustomDrawStateFrom(UINT state);
 using enum TCustomDrawStateItem;
 
 using TLVNotifyEvent = std::function<void(TObject* sender, TListItem* item)>;

@@ -7,21 +7,6 @@
 
 namespace cl {
 
-namespace {
-
-TCustomDrawState TreeDrawState(UINT state) {
-    TCustomDrawState result;
-    if (state & CDIS_SELECTED) result.Include(cdsSelected);
-    if (state & CDIS_GRAYED) result.Include(cdsGrayed);
-    if (state & CDIS_DISABLED) result.Include(cdsDisabled);
-    if (state & CDIS_CHECKED) result.Include(cdsChecked);
-    if (state & CDIS_FOCUS) result.Include(cdsFocused);
-    if (state & CDIS_HOT) result.Include(cdsHot);
-    return result;
-}
-
-} // namespace
-
 TCustomTreeView::TCustomTreeView(TComponent* owner)
     : TWinControl(owner), canvas_(std::make_unique<TControlCanvas>(this)), images_(*this), stateImages_(*this) {
     SetBounds(0, 0, 121, 97);
@@ -407,7 +392,7 @@ LRESULT TCustomTreeView::HandleCustomDraw(NMTVCUSTOMDRAW& draw) {
     bool paintImages = true;
     bool defaultDraw = true;
     try {
-        defaultDraw = CustomDrawItem(node, TreeDrawState(draw.nmcd.uItemState), pre ? cdPrePaint : cdPostPaint,
+        defaultDraw = CustomDrawItem(node, CustomDrawStateFrom(draw.nmcd.uItemState), pre ? cdPrePaint : cdPostPaint,
                                      paintImages);
     } catch (...) {
         canvas_->SetHandle(nullptr);

@@ -1,29 +1,14 @@
 // A DC for a whole window, non-client area included (GetWindowDC), given back
-// with ReleaseDC to the same window. Move-only.
+// when it goes. Move-only.
 #pragma once
 
-#include <windows.h>
+#include "classlib/win/LentDC.h"
 
 namespace cl {
 
-class WindowDC {
+class WindowDC : public LentDC {
 public:
-    // Raises EOutOfResources when the platform has no DC to lend.
-    explicit WindowDC(HWND window);
-    WindowDC(const WindowDC&) = delete;
-    WindowDC& operator=(const WindowDC&) = delete;
-    WindowDC(WindowDC&& other) noexcept;
-    WindowDC& operator=(WindowDC&& other) noexcept;
-    ~WindowDC();
-
-    HDC Handle() const noexcept { return dc_; }
-    HWND Window() const noexcept { return window_; }
-
-private:
-    void Free() noexcept;
-
-    HWND window_ = nullptr;
-    HDC dc_ = nullptr;
+    explicit WindowDC(HWND window) : LentDC(window, ::GetWindowDC(window)) {}
 };
 
 } // namespace cl

@@ -1,4 +1,4 @@
-#include "classlib/win/ClientDC.h"
+#include "classlib/win/LentDC.h"
 
 #include "classlib/Exception.h"
 
@@ -6,14 +6,14 @@
 
 namespace cl {
 
-ClientDC::ClientDC(HWND window) : window_(window), dc_(::GetDC(window)) {
+LentDC::LentDC(HWND window, HDC dc) : window_(window), dc_(dc) {
     if (!dc_) throw EOutOfResources(u"No device context is available for drawing");
 }
 
-ClientDC::ClientDC(ClientDC&& other) noexcept
+LentDC::LentDC(LentDC&& other) noexcept
     : window_(std::exchange(other.window_, nullptr)), dc_(std::exchange(other.dc_, nullptr)) {}
 
-ClientDC& ClientDC::operator=(ClientDC&& other) noexcept {
+LentDC& LentDC::operator=(LentDC&& other) noexcept {
     if (this != &other) {
         Free();
         window_ = std::exchange(other.window_, nullptr);
@@ -22,9 +22,9 @@ ClientDC& ClientDC::operator=(ClientDC&& other) noexcept {
     return *this;
 }
 
-ClientDC::~ClientDC() { Free(); }
+LentDC::~LentDC() { Free(); }
 
-void ClientDC::Free() noexcept {
+void LentDC::Free() noexcept {
     if (dc_) ::ReleaseDC(window_, dc_);
     dc_ = nullptr;
     window_ = nullptr;

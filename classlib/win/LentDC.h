@@ -1,0 +1,32 @@
+// A device context lent by a window (GetDC or GetWindowDC) and given back with
+// ReleaseDC to the same window when it goes. Move-only; ClientDC and WindowDC
+// say which of the window's DCs is borrowed.
+#pragma once
+
+#include <windows.h>
+
+namespace cl {
+
+class LentDC {
+public:
+    LentDC(const LentDC&) = delete;
+    LentDC& operator=(const LentDC&) = delete;
+    LentDC(LentDC&& other) noexcept;
+    LentDC& operator=(LentDC&& other) noexcept;
+    ~LentDC();
+
+    HDC Handle() const noexcept { return dc_; }
+    HWND Window() const noexcept { return window_; }
+
+protected:
+    // Takes the DC the window lent; raises EOutOfResources when it lent none.
+    LentDC(HWND window, HDC dc);
+
+private:
+    void Free() noexcept;
+
+    HWND window_ = nullptr;
+    HDC dc_ = nullptr;
+};
+
+} // namespace cl
