@@ -1,6 +1,6 @@
 // The program entry: the application object, the main window, the loop.
-#include "app/ZyrAppForm.h"
-#include "classlib/win/Application.h"
+#include "app/main/ZyrAppForm.h"
+#include "classlib/gui/forms/Application.h"
 
 #include <windows.h>
 

@@ -2,7 +2,7 @@
 // current user keeps application data; behind this seam so the rest is portable.
 #pragma once
 
-#include "classlib/Types.h"
+#include "classlib/core/Types.h"
 
 // The folder of the running executable, without a trailing separator; '' when unknown.
 cl::ustring PlatformProgramFolder();

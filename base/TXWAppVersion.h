@@ -3,7 +3,7 @@
 // AppVersion, lives for the whole run; it owns nothing.
 #pragma once
 
-#include "classlib/Types.h"
+#include "classlib/core/Types.h"
 
 #include <memory>
 

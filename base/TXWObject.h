@@ -2,7 +2,7 @@
 // copy of another object of its own class. Copies are owned by whoever asks for them.
 #pragma once
 
-#include "classlib/Exception.h"
+#include "classlib/core/Exception.h"
 
 #include <memory>
 

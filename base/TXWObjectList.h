@@ -4,7 +4,7 @@
 #pragma once
 
 #include "base/TXWObject.h"
-#include "classlib/ObjectList.h"
+#include "classlib/core/ObjectList.h"
 
 #include <memory>
 

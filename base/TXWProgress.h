@@ -3,7 +3,7 @@
 // owns it and hands it to the operation; operations accept none.
 #pragma once
 
-#include "classlib/Types.h"
+#include "classlib/core/Types.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,8 +1,8 @@
 #include "base/XWExe.h"
 
 #include "base/ProgramFolders.h"
-#include "classlib/Paths.h"
-#include "scanner/PYMStrings.h"
+#include "classlib/io/Paths.h"
+#include "scanner/kit/PYMStrings.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // relative path form that project files store ("..\" stands for the program folder).
 #pragma once
 
-#include "classlib/Types.h"
+#include "classlib/core/Types.h"
 
 // The program's own folder with its trailing separator, recorded at start-up.
 const cl::ustring& ProgramDir();

@@ -2,7 +2,7 @@
 // the user sees exists in Polish and English; code picks one when it makes the text.
 #pragma once
 
-#include "classlib/Types.h"
+#include "classlib/core/Types.h"
 
 enum TXWLangSet { ls_XX = 0, ls_PL = 1, ls_EN = 2 };
 

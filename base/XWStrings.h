@@ -2,7 +2,7 @@
 // each library stands on its own. Positions are 1-based; lengths count UTF-16 units.
 #pragma once
 
-#include "classlib/Types.h"
+#include "classlib/core/Types.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "base/project/DialogHost.h"
-#include "classlib/Utf8.h"
+#include "classlib/text/Utf8.h"
 
 #include <iostream>
 #include <memory>

@@ -2,9 +2,9 @@
 
 #include "bench/ConsoleDialogHost.h"
 #include "base/project/XWCrypt.h"
-#include "base/spss/SavVariableListExport.h"
-#include "classlib/MemoryStream.h"
-#include "classlib/Utf8.h"
+#include "base/export/SavVariableListExport.h"
+#include "classlib/io/MemoryStream.h"
+#include "classlib/text/Utf8.h"
 
 #include <iostream>
 #include <string>

@@ -2,8 +2,8 @@
 
 #include "base/TXWAppVersion.h"
 #include "bench/ConsoleDialogHost.h"
-#include "classlib/StrUtils.h"
-#include "classlib/Utf8.h"
+#include "classlib/text/StrUtils.h"
+#include "classlib/text/Utf8.h"
 #include "questions/QuestionKinds.h"
 #include "questions/TZyrProject.h"
 

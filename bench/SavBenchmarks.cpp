@@ -3,9 +3,9 @@
 // generated big_compressed.sav in the build folder (see run-bench.sh).
 #include "base/spss/FixedNumberText.h"
 #include "base/spss/TXWSPSS.h"
-#include "classlib/CountingStream.h"
-#include "classlib/MemoryStream.h"
-#include "classlib/Utf8.h"
+#include "classlib/io/CountingStream.h"
+#include "classlib/io/MemoryStream.h"
+#include "classlib/text/Utf8.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,9 +8,9 @@
 #include "base/spss/TXWSPSS.h"
 #include "bench/ProjectBenchCommands.h"
 #include "bench/QuestionBench.h"
-#include "classlib/Exception.h"
-#include "classlib/Paths.h"
-#include "classlib/Utf8.h"
+#include "classlib/core/Exception.h"
+#include "classlib/io/Paths.h"
+#include "classlib/text/Utf8.h"
 
 #include <iostream>
 #include <string>

@@ -45,3 +45,20 @@ function(zyr_library name)
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   endif()
 endfunction()
+
+# zyr_layer_sources(OUT DIR...): the sources of a layer's folders, each with the
+# back-end folder of its platform seams (win/ on Windows builds, posix/ elsewhere).
+function(zyr_layer_sources out)
+  if(ZYR_WINDOWS)
+    set(platform win)
+  else()
+    set(platform posix)
+  endif()
+  set(result)
+  foreach(dir ${ARGN})
+    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp
+                                      ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${platform}/*.cpp)
+    list(APPEND result ${found})
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()

@@ -1,9 +1,9 @@
 #include "questions/DianaText.h"
 
 #include "base/spss/TXWSPSSVar.h"
-#include "classlib/Format.h"
+#include "classlib/text/Format.h"
 #include "questions/TZyrQ.h"
-#include "scanner/PYMStrings.h"
+#include "scanner/kit/PYMStrings.h"
 
 namespace DianaText {
 

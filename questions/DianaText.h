@@ -3,7 +3,7 @@
 // multiple-choice descriptions.
 #pragma once
 
-#include "classlib/Types.h"
+#include "classlib/core/Types.h"
 
 class TXWSPSSVar;
 class TZyrQ;

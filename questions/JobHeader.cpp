@@ -1,7 +1,7 @@
 #include "questions/JobHeader.h"
 
 #include "base/XWLang.h"
-#include "scanner/PYMStrings.h"
+#include "scanner/kit/PYMStrings.h"
 
 namespace {
 

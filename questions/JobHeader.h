@@ -3,6 +3,6 @@
 // job line calls. Language-dependent lines follow the current language.
 #pragma once
 
-#include "classlib/Types.h"
+#include "classlib/core/Types.h"
 
 void AppendJobHeader(cl::ustring& text);

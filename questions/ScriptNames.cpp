@@ -1,11 +1,11 @@
 #include "questions/ScriptNames.h"
 
 #include "base/XWLang.h"
-#include "classlib/CodePage.h"
-#include "classlib/Format.h"
-#include "scanner/TWNTScanner.h"
-#include "scanner/WNTScannerMsgs.h"
-#include "scanner/WNTToken.h"
+#include "classlib/text/CodePage.h"
+#include "classlib/text/Format.h"
+#include "scanner/script/TWNTScanner.h"
+#include "scanner/script/WNTScannerMsgs.h"
+#include "scanner/script/WNTToken.h"
 
 namespace ScriptNames {
 

@@ -4,7 +4,7 @@
 // outside ASCII), and the strict reading rules of the project loader.
 #pragma once
 
-#include "classlib/Types.h"
+#include "classlib/core/Types.h"
 
 #include <vector>
 

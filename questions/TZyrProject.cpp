@@ -3,13 +3,13 @@
 #include "base/XWExe.h"
 #include "base/XWLang.h"
 #include "base/project/XWDialogs.h"
-#include "classlib/CodePage.h"
-#include "classlib/SafeFileWriter.h"
-#include "classlib/Stream.h"
+#include "classlib/text/CodePage.h"
+#include "classlib/io/SafeFileWriter.h"
+#include "classlib/io/Stream.h"
 #include "questions/ScriptNames.h"
 #include "questions/TextClipboard.h"
-#include "scanner/TWNTScanner.h"
-#include "scanner/WNTStreams.h"
+#include "scanner/script/TWNTScanner.h"
+#include "scanner/script/WNTStreams.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "questions/TZyrQ.h"
 
 #include "base/XWStrings.h"
-#include "classlib/StrUtils.h"
+#include "classlib/text/StrUtils.h"
 #include "questions/ScriptNames.h"
-#include "scanner/PYMStrings.h"
-#include "scanner/TWNTScanner.h"
-#include "scanner/WNTStreams.h"
+#include "scanner/kit/PYMStrings.h"
+#include "scanner/script/TWNTScanner.h"
+#include "scanner/script/WNTStreams.h"
 
 #include <vector>
 

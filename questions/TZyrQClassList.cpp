@@ -1,7 +1,7 @@
 #include "questions/TZyrQClassList.h"
 
-#include "classlib/Exception.h"
-#include "classlib/Format.h"
+#include "classlib/core/Exception.h"
+#include "classlib/text/Format.h"
 
 TZyrQClass TZyrQClassList::At(int index) const {
     if (index < 0 || index >= Count()) throw cl::EListError(cl::Format(u"List index out of bounds (%d)", {index}));

@@ -3,7 +3,7 @@
 // that live as long as the program; TZyrQClass points at one.
 #pragma once
 
-#include "classlib/Types.h"
+#include "classlib/core/Types.h"
 
 #include <memory>
 

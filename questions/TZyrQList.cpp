@@ -1,16 +1,16 @@
 #include "questions/TZyrQList.h"
 
 #include "base/XWLang.h"
-#include "classlib/StrUtils.h"
+#include "classlib/text/StrUtils.h"
 #include "questions/JobHeader.h"
 #include "questions/QuestionKinds.h"
 #include "questions/ScriptNames.h"
 #include "questions/TXWScaleBegEndList.h"
 #include "questions/TZyrQScale.h"
 #include "questions/ValueBlockRegistry.h"
-#include "scanner/PYMStrings.h"
-#include "scanner/TWNTScanner.h"
-#include "scanner/WNTStreams.h"
+#include "scanner/kit/PYMStrings.h"
+#include "scanner/script/TWNTScanner.h"
+#include "scanner/script/WNTStreams.h"
 
 void TZyrQList::AddQ(std::unique_ptr<TZyrQ> question, bool setCommonID) {
     if (question->VarCount() == 0) return;

@@ -1,11 +1,11 @@
 #include "questions/TZyrQMean.h"
 
 #include "base/XWLang.h"
-#include "classlib/Format.h"
+#include "classlib/text/Format.h"
 #include "questions/DianaText.h"
-#include "scanner/PYMStrings.h"
-#include "scanner/TWNTScanner.h"
-#include "scanner/WNTStreams.h"
+#include "scanner/kit/PYMStrings.h"
+#include "scanner/script/TWNTScanner.h"
+#include "scanner/script/WNTStreams.h"
 
 const TZyrQKind& TZyrQMean::StaticKind() {
     static const TZyrQKind kind(u"Mean", [] { return std::unique_ptr<TZyrQ>(new TZyrQMean()); });

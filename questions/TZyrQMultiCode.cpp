@@ -1,13 +1,13 @@
 #include "questions/TZyrQMultiCode.h"
 
-#include "classlib/Format.h"
-#include "classlib/StrUtils.h"
+#include "classlib/text/Format.h"
+#include "classlib/text/StrUtils.h"
 #include "questions/DianaText.h"
 #include "questions/ScriptNames.h"
 #include "questions/ValueBlockRegistry.h"
-#include "scanner/PYMStrings.h"
-#include "scanner/TWNTScanner.h"
-#include "scanner/WNTStreams.h"
+#include "scanner/kit/PYMStrings.h"
+#include "scanner/script/TWNTScanner.h"
+#include "scanner/script/WNTStreams.h"
 
 #include <vector>
 

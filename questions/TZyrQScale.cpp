@@ -1,13 +1,13 @@
 #include "questions/TZyrQScale.h"
 
 #include "base/XWLang.h"
-#include "classlib/Format.h"
-#include "classlib/StrUtils.h"
+#include "classlib/text/Format.h"
+#include "classlib/text/StrUtils.h"
 #include "questions/DianaText.h"
 #include "questions/ValueBlockRegistry.h"
-#include "scanner/PYMStrings.h"
-#include "scanner/TWNTScanner.h"
-#include "scanner/WNTStreams.h"
+#include "scanner/kit/PYMStrings.h"
+#include "scanner/script/TWNTScanner.h"
+#include "scanner/script/WNTStreams.h"
 
 const TZyrQKind& TZyrQScale::StaticKind() {
     static const TZyrQKind kind(u"Scale", [] { return std::unique_ptr<TZyrQ>(new TZyrQScale()); });

@@ -2,7 +2,7 @@
 
 #include "questions/DianaText.h"
 #include "questions/ValueBlockRegistry.h"
-#include "scanner/PYMStrings.h"
+#include "scanner/kit/PYMStrings.h"
 
 const TZyrQKind& TZyrQSingle::StaticKind() {
     static const TZyrQKind kind(u"Single", [] { return std::unique_ptr<TZyrQ>(new TZyrQSingle()); });

@@ -1,8 +1,8 @@
 #include "questions/TZyrQText.h"
 
-#include "classlib/Format.h"
+#include "classlib/text/Format.h"
 #include "questions/DianaText.h"
-#include "scanner/PYMStrings.h"
+#include "scanner/kit/PYMStrings.h"
 
 const TZyrQKind& TZyrQText::StaticKind() {
     static const TZyrQKind kind(u"Text", [] { return std::unique_ptr<TZyrQ>(new TZyrQText()); });

@@ -3,7 +3,7 @@
 // installs its own for the time it runs.
 #pragma once
 
-#include "classlib/Types.h"
+#include "classlib/core/Types.h"
 
 #include <memory>
 

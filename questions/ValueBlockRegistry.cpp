@@ -1,7 +1,7 @@
 #include "questions/ValueBlockRegistry.h"
 
-#include "classlib/StrUtils.h"
-#include "scanner/PYMStrings.h"
+#include "classlib/text/StrUtils.h"
+#include "scanner/kit/PYMStrings.h"
 
 void ValueBlockRegistry::AddValueLabels(cl::ustring& out, const cl::ustring& block, const cl::ustring& name) {
     if (block.empty()) return;

@@ -3,7 +3,7 @@
 // first. One registry serves one generation of the text.
 #pragma once
 
-#include "classlib/Types.h"
+#include "classlib/core/Types.h"
 
 #include <unordered_map>
 

@@ -1,6 +1,6 @@
 #include "base/ProgramFolders.h"
 
-#include "classlib/Utf8.h"
+#include "classlib/text/Utf8.h"
 
 #include <cstdlib>
 #include <filesystem>

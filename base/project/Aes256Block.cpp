@@ -1,6 +1,6 @@
 #include "base/project/Aes256Block.h"
 
-#include "classlib/Exception.h"
+#include "classlib/core/Exception.h"
 
 #include <openssl/evp.h>
 

@@ -1,6 +1,6 @@
 #include "base/project/CbcxCipher.h"
 
-#include "classlib/Exception.h"
+#include "classlib/core/Exception.h"
 
 #include <openssl/crypto.h>
 

@@ -1,6 +1,6 @@
 #include "base/project/DialogHost.h"
 
-#include "classlib/Exception.h"
+#include "classlib/core/Exception.h"
 
 namespace {
 

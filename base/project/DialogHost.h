@@ -5,8 +5,8 @@
 #pragma once
 
 #include "base/project/ProgressSession.h"
-#include "classlib/EnumSet.h"
-#include "classlib/Types.h"
+#include "classlib/core/EnumSet.h"
+#include "classlib/core/Types.h"
 
 #include <memory>
 

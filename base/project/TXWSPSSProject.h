@@ -5,8 +5,8 @@
 #pragma once
 
 #include "base/spss/TXWSPSS.h"
-#include "classlib/Stream.h"
-#include "classlib/Types.h"
+#include "classlib/io/Stream.h"
+#include "classlib/core/Types.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 // must stay this version; the later ones give other keys.
 #pragma once
 
-#include "classlib/Types.h"
+#include "classlib/core/Types.h"
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,7 @@
 #include "base/project/XWDialogs.h"
 
-#include "classlib/Exception.h"
-#include "classlib/Paths.h"
+#include "classlib/core/Exception.h"
+#include "classlib/io/Paths.h"
 
 namespace {
 

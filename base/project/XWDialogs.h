@@ -4,7 +4,7 @@
 #pragma once
 
 #include "base/project/DialogHost.h"
-#include "classlib/Types.h"
+#include "classlib/core/Types.h"
 
 #include <vector>
 

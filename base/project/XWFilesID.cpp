@@ -2,8 +2,8 @@
 
 #include "base/XWLang.h"
 #include "base/project/XWDialogs.h"
-#include "classlib/CodePage.h"
-#include "classlib/StrUtils.h"
+#include "classlib/text/CodePage.h"
+#include "classlib/text/StrUtils.h"
 
 namespace {
 

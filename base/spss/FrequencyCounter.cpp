@@ -1,10 +1,10 @@
 #include "base/spss/FrequencyCounter.h"
 
-#include "classlib/CodePage.h"
-#include "classlib/Collation.h"
-#include "classlib/Exception.h"
-#include "classlib/FileStream.h"
-#include "classlib/StrUtils.h"
+#include "classlib/text/CodePage.h"
+#include "classlib/text/Collation.h"
+#include "classlib/core/Exception.h"
+#include "classlib/io/FileStream.h"
+#include "classlib/text/StrUtils.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // natural order, letters), merging texts that differ only in ASCII case on request.
 #pragma once
 
-#include "classlib/Types.h"
+#include "classlib/core/Types.h"
 
 #include <string>
 #include <unordered_map>

@@ -2,7 +2,7 @@
 
 #include "base/spss/FixedNumberText.h"
 #include "base/spss/SavFormatError.h"
-#include "classlib/Utf8.h"
+#include "classlib/text/Utf8.h"
 
 #include <algorithm>
 #include <cstring>

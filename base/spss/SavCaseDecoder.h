@@ -5,7 +5,7 @@
 
 #include "base/spss/SavCaseLayout.h"
 #include "base/spss/SavCursor.h"
-#include "classlib/CodePage.h"
+#include "classlib/text/CodePage.h"
 
 #include <string>
 

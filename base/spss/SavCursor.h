@@ -4,8 +4,8 @@
 // allocating more than the file can hold. The stream belongs to the caller.
 #pragma once
 
-#include "classlib/Stream.h"
-#include "classlib/Types.h"
+#include "classlib/io/Stream.h"
+#include "classlib/core/Types.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,11 +1,11 @@
 #include "base/spss/SavDictionaryReader.h"
 
 #include "base/spss/SavFormatError.h"
-#include "classlib/CodePage.h"
-#include "classlib/Numbers.h"
-#include "classlib/StrUtils.h"
-#include "classlib/Utf8.h"
-#include "scanner/PYMStrings.h"
+#include "classlib/text/CodePage.h"
+#include "classlib/text/Numbers.h"
+#include "classlib/text/StrUtils.h"
+#include "classlib/text/Utf8.h"
+#include "scanner/kit/PYMStrings.h"
 
 #include <limits>
 

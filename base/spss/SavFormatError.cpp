@@ -1,7 +1,7 @@
 #include "base/spss/SavFormatError.h"
 
 #include "base/XWLang.h"
-#include "classlib/StrUtils.h"
+#include "classlib/text/StrUtils.h"
 
 void ThrowSavFormatError(int64_t offset, cl::ustring_view polish, cl::ustring_view english) {
     const cl::ustring prefix = PickLang(u"Niepoprawny plik danych SPSS: ", u"Invalid SPSS data file: ");

@@ -2,7 +2,7 @@
 // the byte offset where reading stopped, in the current language.
 #pragma once
 
-#include "classlib/Exception.h"
+#include "classlib/core/Exception.h"
 
 #include <cstdint>
 

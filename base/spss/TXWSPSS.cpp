@@ -6,12 +6,12 @@
 #include "base/spss/SavCursor.h"
 #include "base/spss/SavDictionaryReader.h"
 #include "base/spss/SavFormatError.h"
-#include "classlib/CodePage.h"
-#include "classlib/FileStream.h"
-#include "classlib/Format.h"
-#include "classlib/FormatSettings.h"
-#include "classlib/Paths.h"
-#include "classlib/SafeFileWriter.h"
+#include "classlib/text/CodePage.h"
+#include "classlib/io/FileStream.h"
+#include "classlib/text/Format.h"
+#include "classlib/text/FormatSettings.h"
+#include "classlib/io/Paths.h"
+#include "classlib/io/SafeFileWriter.h"
 
 #include <vector>
 

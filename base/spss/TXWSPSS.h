@@ -10,7 +10,7 @@
 #include "base/spss/TXWSPSSMisColl.h"
 #include "base/spss/TXWSPSSValColl.h"
 #include "base/spss/TXWSPSSVarList.h"
-#include "classlib/Stream.h"
+#include "classlib/io/Stream.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/TXWObject.h"
-#include "classlib/Types.h"
+#include "classlib/core/Types.h"
 
 class TXWSPSSVal : public TXWObject {
 public:

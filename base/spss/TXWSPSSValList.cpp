@@ -1,6 +1,6 @@
 #include "base/spss/TXWSPSSValList.h"
 
-#include "classlib/StrUtils.h"
+#include "classlib/text/StrUtils.h"
 
 TXWSPSSVal* TXWSPSSValList::ValByValue(double value) const {
     for (int i = 0; i < Count(); ++i)

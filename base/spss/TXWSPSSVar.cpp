@@ -2,10 +2,10 @@
 
 #include "base/spss/FixedNumberText.h"
 #include "base/spss/FrequencyCounter.h"
-#include "classlib/Format.h"
-#include "classlib/Numbers.h"
-#include "classlib/Paths.h"
-#include "classlib/StrUtils.h"
+#include "classlib/text/Format.h"
+#include "classlib/text/Numbers.h"
+#include "classlib/io/Paths.h"
+#include "classlib/text/StrUtils.h"
 
 #include <algorithm>
 

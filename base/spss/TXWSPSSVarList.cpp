@@ -1,6 +1,6 @@
 #include "base/spss/TXWSPSSVarList.h"
 
-#include "classlib/StrUtils.h"
+#include "classlib/text/StrUtils.h"
 
 template <class Match>
 TXWSPSSVar* TXWSPSSVarList::Search(Match matches) {

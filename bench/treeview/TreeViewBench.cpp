@@ -1,7 +1,7 @@
 // Costs of the tree's model core that must stay flat per node: adding nodes,
 // selecting all top-level nodes, sorting one long sibling list and clearing.
 // Deterministic and windowless, so it runs under callgrind as it is.
-#include "treeview/BaseVTree.h"
+#include "treeview/core/BaseVTree.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #include "questions/TextClipboard.h"
 
 #include "base/XWLang.h"
-#include "classlib/Exception.h"
+#include "classlib/core/Exception.h"
 
 namespace {
 

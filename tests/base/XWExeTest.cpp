@@ -1,7 +1,7 @@
 #include "base/XWExe.h"
 
-#include "classlib/Paths.h"
-#include "classlib/Utf8.h"
+#include "classlib/io/Paths.h"
+#include "classlib/text/Utf8.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

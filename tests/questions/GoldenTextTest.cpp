@@ -1,7 +1,7 @@
 #include "tests/questions/QuestionTestSupport.h"
 
-#include "classlib/MemoryStream.h"
-#include "classlib/Utf8.h"
+#include "classlib/io/MemoryStream.h"
+#include "classlib/text/Utf8.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "tests/questions/QuestionTestSupport.h"
 
-#include "classlib/CodePage.h"
-#include "classlib/MemoryStream.h"
+#include "classlib/text/CodePage.h"
+#include "classlib/io/MemoryStream.h"
 #include "questions/ScriptNames.h"
-#include "scanner/TWNTScanner.h"
+#include "scanner/script/TWNTScanner.h"
 
 #include <gtest/gtest.h>
 

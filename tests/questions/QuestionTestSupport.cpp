@@ -1,6 +1,6 @@
 #include "tests/questions/QuestionTestSupport.h"
 
-#include "classlib/Utf8.h"
+#include "classlib/text/Utf8.h"
 #include "tests/base/spss/SavBuilder.h"
 
 #include <cstdlib>

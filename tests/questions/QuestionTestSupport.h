@@ -5,7 +5,7 @@
 
 #include "base/XWLang.h"
 #include "base/spss/TXWSPSS.h"
-#include "classlib/FormatSettings.h"
+#include "classlib/text/FormatSettings.h"
 #include "questions/QuestionKinds.h"
 
 #include <initializer_list>

@@ -1,8 +1,8 @@
 #include "tests/questions/QuestionTestSupport.h"
 
-#include "classlib/StrUtils.h"
+#include "classlib/text/StrUtils.h"
 #include "questions/ValueBlockRegistry.h"
-#include "scanner/PYMStrings.h"
+#include "scanner/kit/PYMStrings.h"
 
 #include <gtest/gtest.h>
 

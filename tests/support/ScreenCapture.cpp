@@ -1,8 +1,8 @@
 #include "tests/support/ScreenCapture.h"
 
-#include "classlib/win/ClientDC.h"
-#include "classlib/win/ObjectSelection.h"
-#include "classlib/win/UniqueHandle.h"
+#include "classlib/gui/handles/ClientDC.h"
+#include "classlib/gui/handles/ObjectSelection.h"
+#include "classlib/gui/handles/UniqueHandle.h"
 
 #include <zlib.h>
 

@@ -1,9 +1,9 @@
 #include "base/XWLang.h"
 #include "base/project/XWDialogs.h"
 #include "base/project/XWFilesID.h"
-#include "classlib/Exception.h"
-#include "classlib/MemoryStream.h"
-#include "classlib/Utf8.h"
+#include "classlib/core/Exception.h"
+#include "classlib/io/MemoryStream.h"
+#include "classlib/text/Utf8.h"
 #include "tests/base/project/ScriptedDialogHost.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,6 +1,6 @@
 #include "tests/base/project/ScriptedDialogHost.h"
 
-#include "classlib/Utf8.h"
+#include "classlib/text/Utf8.h"
 
 #include <gtest/gtest.h>
 

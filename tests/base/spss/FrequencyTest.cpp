@@ -1,7 +1,7 @@
 #include "base/spss/TXWSPSSMisColl.h"
 #include "base/spss/TXWSPSSVar.h"
-#include "classlib/Exception.h"
-#include "classlib/Utf8.h"
+#include "classlib/core/Exception.h"
+#include "classlib/text/Utf8.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "base/spss/TXWSPSS.h"
-#include "classlib/CountingStream.h"
-#include "classlib/Exception.h"
-#include "classlib/ReadOnlyMemoryStream.h"
+#include "classlib/io/CountingStream.h"
+#include "classlib/core/Exception.h"
+#include "classlib/io/ReadOnlyMemoryStream.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "base/spss/SavFormatError.h"
 #include "base/XWLang.h"
-#include "classlib/Exception.h"
-#include "classlib/Utf8.h"
+#include "classlib/core/Exception.h"
+#include "classlib/text/Utf8.h"
 #include "tests/base/spss/SavBuilder.h"
 #include "tests/base/spss/SavTestHelpers.h"
 

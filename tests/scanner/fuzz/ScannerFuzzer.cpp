@@ -1,5 +1,5 @@
 // Coverage-guided fuzzing of the scanner and the data-script reader (libFuzzer).
-#include "tests/scanner/ScannerFuzzTarget.h"
+#include "tests/scanner/script/ScannerFuzzTarget.h"
 
 #include <cstdio>
 #include <cstdlib>

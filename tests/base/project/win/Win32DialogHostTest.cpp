@@ -1,7 +1,7 @@
 #include <windows.h>
 
 #include "base/project/win/Win32DialogHost.h"
-#include "classlib/Utf8.h"
+#include "classlib/text/Utf8.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "base/XWLang.h"
 #include "base/project/win/Win32ProgressWindow.h"
-#include "classlib/Exception.h"
+#include "classlib/core/Exception.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,143 @@
+#include "base/export/SavVariableListExport.h"
+
+#include "base/XWLang.h"
+#include "base/export/BiffWorkbookWriter.h"
+#include "base/export/ExcelWorkbookExport.h"
+#include "classlib/text/Numbers.h"
+#include "classlib/io/Paths.h"
+#include "classlib/text/StrUtils.h"
+#include "classlib/io/TextFileWriter.h"
+
+namespace {
+
+void Say(TXWProgress* progress, const char16_t* polish, const char16_t* english) {
+    if (progress != nullptr) progress->SetTxt(PickLang(polish, english));
+}
+
+cl::ustring ListName(int oneBased) {
+    return u"List_" + cl::IntToStr(oneBased);
+}
+
+int ListNumber(const TXWSPSS& spss, const TXWSPSSValList* list) {
+    if (list == nullptr) return 0;
+    for (int i = 0; i < spss.ValColl()->Count(); ++i) {
+        if (spss.ValColl()->ValListAt(i) == list) return i + 1;
+    }
+    return 0;
+}
+
+cl::ustring JoinTabs(const ExportRow& row) {
+    cl::ustring line;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        if (i > 0) line += u'\t';
+        line += row[i];
+    }
+    return line;
+}
+
+} // namespace
+
+const ExportRow& VariableTableHeader() {
+    static const ExportRow header{u"ID", u"Beg", u"End", u"Size", u"(A)", u"Values", u"Description"};
+    return header;
+}
+
+const ExportRow& ValueListTableHeader() {
+    static const ExportRow header{u"ID", u"Value", u"Label"};
+    return header;
+}
+
+std::vector<ExportRow> BuildVariableRows(const TXWSPSS& spss, TXWProgress* progress) {
+    const TXWSPSSVarList& vars = *spss.VarList();
+    const int total = vars.Count() + spss.ValColl()->Count();
+    std::vector<ExportRow> rows;
+    for (int i = 0; i < vars.Count(); ++i) {
+        if (progress != nullptr) progress->ReportDone(i + 1, total);
+        const TXWSPSSVar& var = *vars.VarAt(i);
+        const int list = ListNumber(spss, var.ValList());
+        rows.push_back({var.ID(), cl::IntToStr(var.Pos()), cl::IntToStr(var.Pos() + var.Size() - 1),
+                        cl::IntToStr(var.Size()), var.Kind() == vkString ? u"(A)" : u"",
+                        list > 0 ? ListName(list) : u"", var.Desc()});
+    }
+    return rows;
+}
+
+std::vector<ExportRow> BuildValueListRows(const TXWSPSS& spss, TXWProgress* progress) {
+    const TXWSPSSValColl& lists = *spss.ValColl();
+    const int before = spss.VarList()->Count();
+    std::vector<ExportRow> rows;
+    for (int n = 0; n < lists.Count(); ++n) {
+        if (progress != nullptr) progress->ReportDone(before + n + 1, before + lists.Count());
+        const TXWSPSSValList& list = *lists.ValListAt(n);
+        for (int k = 0; k < list.Count(); ++k) {
+            const TXWSPSSVal& val = *list.ValAt(k);
+            rows.push_back({k == 0 ? ListName(n + 1) : u"", cl::FloatToStr(val.FValue), val.FLabel});
+        }
+    }
+    return rows;
+}
+
+void SaveSAV2TXT(const TXWSPSS& spss, const cl::ustring& ATXTFileName, TXWProgress* AProgress) {
+    Say(AProgress, u"Zapisywanie list zmiennych i wartości do pliku tekstowego...",
+        u"Saving lists of variables and values into Text file...");
+    cl::TextFileWriter file(ATXTFileName);
+    Say(AProgress, u"...zmienne", u"...variables");
+    file.WriteLine(JoinTabs(VariableTableHeader()));
+    for (const ExportRow& row : BuildVariableRows(spss, AProgress)) file.WriteLine(JoinTabs(row));
+    file.WriteLine(u"");
+    Say(AProgress, u"...opisy wartości", u"...value labels");
+    file.WriteLine(JoinTabs(ValueListTableHeader()));
+    for (const ExportRow& row : BuildValueListRows(spss, AProgress)) file.WriteLine(JoinTabs(row));
+    Say(AProgress, u"Zapisywanie pliku tekstowego...", u"Saving Text file...");
+    file.Close();
+}
+
+void SaveSAV2XLS(const TXWSPSS& spss, const cl::ustring& AXLSFileName, TXWProgress* AProgress,
+                 ExcelAutomationHost* AExcel) {
+    Say(AProgress, u"Zapisywanie list zmiennych i wartości do pliku Excel...",
+        u"Saving lists of variables and values into Excel file...");
+    if (AExcel != nullptr) {
+        ExcelWorkbookExport(*AExcel, spss, AProgress).Run(AXLSFileName);
+        return;
+    }
+    Say(AProgress, u"...zmienne", u"...variables");
+    BiffWorkbookWriter workbook;
+    // Columns B to F of the first sheet and B of the second are centred.
+    workbook.AddSheet({u"SPS", VariableTableHeader(), BuildVariableRows(spss, AProgress), {1, 2, 3, 4, 5}, false});
+    Say(AProgress, u"...opisy wartości", u"...value labels");
+    workbook.AddSheet({u"VALUE_LISTS", ValueListTableHeader(), BuildValueListRows(spss, AProgress), {1}, true});
+    Say(AProgress, u"Zapisywanie pliku Excel...", u"Saving Excel file...");
+    workbook.SaveToFile(AXLSFileName);
+}
+
+void SaveSAV2SPS(const TXWSPSS& spss, const cl::ustring& ASPSFileName, const cl::ustring& ASPSFileExt,
+                 bool ASaveVarLab) {
+    const cl::ustring target = ASPSFileName.empty() ? cl::ChangeFileExt(spss.FSAVFileName, ASPSFileExt) : ASPSFileName;
+    cl::TextFileWriter file(target);
+    file.WriteLine(u"FILE HANDLE fileX /name='" + cl::ChangeFileExt(spss.FSAVFileName, u".dat") + u"' /lrecl=" +
+                   cl::IntToStr(spss.FSAVRecLength) + u".");
+    file.Write(u"DATA LIST FILE=fileX /");
+    const TXWSPSSVarList& vars = *spss.VarList();
+    for (int i = 0; i < vars.Count(); ++i) {
+        const TXWSPSSVar& var = *vars.VarAt(i);
+        cl::ustring line = var.ID() + u" " + cl::IntToStr(var.Pos());
+        if (var.Size() != 1) line += u"-" + cl::IntToStr(var.Pos() + var.Size() - 1);
+        if (var.Kind() == vkString) {
+            line += u" (A)";
+        } else if (var.Prec() > 0) {
+            line += u" (" + cl::IntToStr(var.Prec()) + u")";
+        }
+        file.WriteLine(line);
+    }
+    file.WriteLine(u".");
+    if (ASaveVarLab) {
+        file.WriteLine(u"VARIABLE LABELS");
+        for (int i = 0; i < vars.Count(); ++i) {
+            const TXWSPSSVar& var = *vars.VarAt(i);
+            if (!var.Desc().empty()) file.WriteLine(u" " + var.ID() + u" '" + var.Desc() + u"'");
+        }
+        file.WriteLine(u".");
+        file.WriteLine(u"EXE.");
+    }
+    file.Close();
+}

@@ -1,0 +1,32 @@
+// The exports of a data file's dictionary: the variable list and the value-label
+// lists as tab-separated text or as a workbook of two sheets, and a syntax file
+// that reads the fixed-ASCII export back. Every file goes through the safe writer.
+#pragma once
+
+#include "base/TXWProgress.h"
+#include "base/spss/TXWSPSS.h"
+#include "classlib/core/Types.h"
+
+#include <vector>
+
+class ExcelAutomationHost;
+
+using ExportRow = std::vector<cl::ustring>;
+
+// The rows of the two tables without their headers. The position runs once over
+// the variables and then the value-label lists: reported before each of them.
+std::vector<ExportRow> BuildVariableRows(const TXWSPSS& spss, TXWProgress* progress);
+std::vector<ExportRow> BuildValueListRows(const TXWSPSS& spss, TXWProgress* progress);
+
+const ExportRow& VariableTableHeader();
+const ExportRow& ValueListTableHeader();
+
+void SaveSAV2TXT(const TXWSPSS& spss, const cl::ustring& ATXTFileName, TXWProgress* AProgress);
+
+// Through Excel when a host gives one; otherwise our own workbook writer.
+void SaveSAV2XLS(const TXWSPSS& spss, const cl::ustring& AXLSFileName, TXWProgress* AProgress,
+                 ExcelAutomationHost* AExcel = nullptr);
+
+// An empty ASPSFileName means the data file's name with the extension ASPSFileExt.
+void SaveSAV2SPS(const TXWSPSS& spss, const cl::ustring& ASPSFileName, const cl::ustring& ASPSFileExt,
+                 bool ASaveVarLab);

@@ -1,5 +1,0 @@
-#include "base/project/ExcelAutomationPlatform.h"
-
-std::unique_ptr<ExcelAutomationHost> CreatePlatformExcelHost() {
-    return nullptr;
-}

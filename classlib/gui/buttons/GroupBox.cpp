@@ -1,0 +1,47 @@
+#include "classlib/gui/buttons/GroupBox.h"
+
+#include "classlib/gui/graphics/Canvas.h"
+
+namespace cl {
+
+TGroupBox::TGroupBox(TComponent* owner) : TWinControl(owner) {
+    SetBounds(0, 0, 185, 105);
+    IncludeControlStyle(csAcceptsControls);
+    SetColor(clBtnFace);
+}
+
+TGroupBox::~TGroupBox() = default;
+
+void TGroupBox::CreateParams(TCreateParams& params) {
+    TWinControl::CreateParams(params);
+    params.SuperclassName = u"BUTTON";
+    params.Style |= BS_GROUPBOX;
+    params.ExStyle |= WS_EX_CONTROLPARENT;
+}
+
+void TGroupBox::AdjustClientRect(TRect& rect) {
+    TWinControl::AdjustClientRect(rect);
+    const HDC dc = ::GetDC(nullptr);
+    int textHeight = 0;
+    {
+        TCanvas canvas;
+        canvas.SetHandle(dc);
+        canvas.SetFont(Font());
+        textHeight = canvas.TextHeight(u"0");
+        canvas.SetHandle(nullptr);
+    }
+    ::ReleaseDC(nullptr, dc);
+    rect = TRect{rect.Left + 2, rect.Top + textHeight + 2, rect.Right - 2, rect.Bottom - 2};
+}
+
+void TGroupBox::WndProc(TMessage& m) {
+    // The frame is transparent to the mouse in the platform class; children
+    // and clicks on the box itself must reach us.
+    if (m.Msg == WM_NCHITTEST) {
+        m.Result = HTCLIENT;
+        return;
+    }
+    TWinControl::WndProc(m);
+}
+
+} // namespace cl

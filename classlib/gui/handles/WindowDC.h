@@ -1,0 +1,14 @@
+// A DC for a whole window, non-client area included (GetWindowDC), given back
+// when it goes. Move-only.
+#pragma once
+
+#include "classlib/gui/handles/LentDC.h"
+
+namespace cl {
+
+class WindowDC : public LentDC {
+public:
+    explicit WindowDC(HWND window) : LentDC(window, ::GetWindowDC(window)) {}
+};
+
+} // namespace cl

@@ -1,0 +1,44 @@
+#include "classlib/gui/window/CustomControl.h"
+
+namespace cl {
+
+TCustomControl::TCustomControl(TComponent* owner)
+    : TWinControl(owner), canvas_(std::make_unique<TControlCanvas>(this)) {
+    IncludeControlState(csCustomPaint);
+}
+
+TCustomControl::~TCustomControl() {
+    BeforeDestruction();
+}
+
+void TCustomControl::PaintWindow(HDC dc) {
+    canvas_->FreeHandle();
+    canvas_->Lock();
+    canvas_->SetHandle(dc);
+    try {
+        canvas_->Font().Assign(Font());
+        canvas_->Brush().SetColor(Color());
+        Paint();
+    } catch (...) {
+        canvas_->SetHandle(nullptr);
+        canvas_->Unlock();
+        throw;
+    }
+    canvas_->SetHandle(nullptr);
+    canvas_->Unlock();
+}
+
+void TCustomControl::DestroyWnd() {
+    canvas_->FreeHandle();
+    TWinControl::DestroyWnd();
+}
+
+void TCustomControl::WndProc(TMessage& m) {
+    // A DC taken for drawing outside WM_PAINT belongs to the window going away.
+    if (m.Msg == WM_DESTROY) canvas_->FreeHandle();
+    TWinControl::WndProc(m);
+}
+
+void TCustomControl::Paint() {}
+
+} // namespace cl

@@ -1,0 +1,45 @@
+#include "classlib/gui/window/GraphicControl.h"
+
+namespace cl {
+
+TGraphicControl::TGraphicControl(TComponent* owner)
+    : TControl(owner), canvas_(std::make_unique<TControlCanvas>(this)) {}
+
+TGraphicControl::~TGraphicControl() {
+    BeforeDestruction();
+}
+
+void TGraphicControl::WndProc(TMessage& m) {
+    switch (m.Msg) {
+    case WM_PAINT: HandlePaint(m); return;
+    case CM_ENABLEDCHANGED:
+    case CM_TEXTCHANGED:
+    case CM_COLORCHANGED:
+        Invalidate();
+        return;
+    default: break;
+    }
+    TControl::WndProc(m);
+}
+
+void TGraphicControl::HandlePaint(TMessage& m) {
+    const HDC dc = reinterpret_cast<HDC>(m.WParam);
+    if (!dc) return;
+    canvas_->FreeHandle();
+    canvas_->Lock();
+    canvas_->SetHandle(dc);
+    try {
+        canvas_->Font().Assign(Font());
+        Paint();
+    } catch (...) {
+        canvas_->SetHandle(nullptr);
+        canvas_->Unlock();
+        throw;
+    }
+    canvas_->SetHandle(nullptr);
+    canvas_->Unlock();
+}
+
+void TGraphicControl::Paint() {}
+
+} // namespace cl

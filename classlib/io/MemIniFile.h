@@ -1,0 +1,66 @@
+// INI settings held in memory, loaded from a file (when it exists) or from
+// strings. Section and key order is kept; lookups ignore case and take the first
+// match; ";" lines are comments (kept in place when the file is written back,
+// never read as keys); blanks around keys and values are trimmed. UpdateFile
+// writes the whole content through SafeFileWriter.
+#pragma once
+
+#include "classlib/io/CustomIniFile.h"
+
+#include <vector>
+
+namespace cl {
+
+class MemIniFile : public CustomIniFile {
+public:
+    // No file: UpdateFile does nothing until Rename gives one.
+    MemIniFile();
+    // Loads fileName when it exists (system code page, or UTF-8/UTF-16 with a
+    // byte-order mark); raises EFOpenError when it exists but cannot be read.
+    explicit MemIniFile(ustring fileName);
+
+    ustring ReadString(ustring_view section, ustring_view key, ustring_view defaultValue) const override;
+    void WriteString(ustring_view section, ustring_view key, ustring_view value) override;
+    void ReadSection(ustring_view section, Strings& keys) const override;
+    void ReadSections(Strings& sections) const override;
+    void ReadSectionValues(ustring_view section, Strings& values) const override;
+    void EraseSection(ustring_view section) override;
+    void DeleteKey(ustring_view section, ustring_view key) override;
+    bool ValueExists(ustring_view section, ustring_view key) const override;
+    // Raises EFCreateError or EWriteError when the file cannot be written.
+    void UpdateFile() override;
+
+    // The content as INI lines, sections in order.
+    void GetStrings(Strings& lines) const;
+    // Replaces the content by parsing lines.
+    void SetStrings(const Strings& lines);
+    void Clear();
+    // Changes the file that UpdateFile writes; reload reads the new file.
+    void Rename(ustring fileName, bool reload);
+    // True when the content changed since it was loaded or written.
+    bool Modified() const noexcept { return modified_; }
+
+protected:
+    void SetModified(bool modified) noexcept { modified_ = modified; }
+
+private:
+    struct Entry {
+        ustring key;    // for a comment or a line without "=": the line itself
+        ustring value;
+        bool isValue = true;
+    };
+    struct Section {
+        ustring name;
+        std::vector<Entry> entries;
+    };
+
+    void LoadFile();
+    const Section* FindSection(ustring_view name) const;
+    Section* FindSection(ustring_view name);
+    static const Entry* FindEntry(const Section& section, ustring_view key);
+
+    std::vector<Section> sections_;
+    bool modified_ = false;
+};
+
+} // namespace cl

@@ -1,0 +1,59 @@
+// The Windows file-system calls behind Paths.h.
+// windows.h first: Paths.h then removes its DeleteFile macro.
+#include <windows.h>
+
+#include "classlib/io/Paths.h"
+#include "classlib/text/win/WidePath.h"
+
+#include <vector>
+
+namespace cl {
+
+namespace {
+
+DWORD Attributes(ustring_view path) {
+    return path.empty() ? INVALID_FILE_ATTRIBUTES : ::GetFileAttributesW(WidePath(path).c_str());
+}
+
+} // namespace
+
+bool FileExists(ustring_view fileName) {
+    const DWORD attributes = Attributes(fileName);
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool DirectoryExists(ustring_view directory) {
+    const DWORD attributes = Attributes(directory);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool DeleteFile(ustring_view fileName) {
+    return !fileName.empty() && ::DeleteFileW(WidePath(fileName).c_str());
+}
+
+bool CreateDir(ustring_view directory) {
+    return !directory.empty() && ::CreateDirectoryW(WidePath(directory).c_str(), nullptr);
+}
+
+bool RemoveDir(ustring_view directory) {
+    return !directory.empty() && ::RemoveDirectoryW(WidePath(directory).c_str());
+}
+
+bool RenameFileReplacing(ustring_view source, ustring_view target) {
+    return ::MoveFileExW(WidePath(source).c_str(), WidePath(target).c_str(),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+}
+
+ustring GetCurrentDir() {
+    const DWORD needed = ::GetCurrentDirectoryW(0, nullptr);
+    if (needed == 0) return {};
+    std::vector<wchar_t> buffer(needed + 1);
+    const DWORD length = ::GetCurrentDirectoryW(static_cast<DWORD>(buffer.size()), buffer.data());
+    return length == 0 || length >= buffer.size() ? ustring() : FromWide(buffer.data(), length);
+}
+
+bool SetCurrentDir(ustring_view directory) {
+    return !directory.empty() && ::SetCurrentDirectoryW(WidePath(directory).c_str());
+}
+
+} // namespace cl

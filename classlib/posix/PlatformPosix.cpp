@@ -1,7 +1,0 @@
-#include "classlib/Platform.h"
-
-namespace cl {
-
-ustring PlatformLocaleLanguageName() { return u"ENU"; }
-
-} // namespace cl

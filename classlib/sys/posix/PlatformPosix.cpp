@@ -1,0 +1,7 @@
+#include "classlib/sys/Platform.h"
+
+namespace cl {
+
+ustring PlatformLocaleLanguageName() { return u"ENU"; }
+
+} // namespace cl

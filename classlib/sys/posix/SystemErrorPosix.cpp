@@ -1,0 +1,19 @@
+#include "classlib/sys/SystemError.h"
+
+#include "classlib/text/Utf8.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace cl {
+
+int LastSystemError() noexcept { return errno; }
+
+ustring SystemErrorMessage(int code) {
+    char buffer[256] = {};
+    // The GNU strerror_r returns its text, which need not be in buffer.
+    const char* text = strerror_r(code, buffer, sizeof buffer);
+    return Utf8Decode(text ? text : "");
+}
+
+} // namespace cl

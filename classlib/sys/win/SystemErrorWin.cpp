@@ -1,0 +1,19 @@
+#include "classlib/sys/SystemError.h"
+
+#include <windows.h>
+
+namespace cl {
+
+int LastSystemError() noexcept { return static_cast<int>(::GetLastError()); }
+
+ustring SystemErrorMessage(int code) {
+    static_assert(sizeof(wchar_t) == sizeof(char16_t));
+    wchar_t buffer[512] = {};
+    const DWORD length = ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                                          static_cast<DWORD>(code), 0, buffer, 512, nullptr);
+    ustring text(reinterpret_cast<const char16_t*>(buffer), length);
+    while (!text.empty() && (text.back() == u'\r' || text.back() == u'\n' || text.back() == u' ')) text.pop_back();
+    return text;
+}
+
+} // namespace cl

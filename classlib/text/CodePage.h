@@ -1,0 +1,47 @@
+// The one place where 8-bit code-page text and UTF-16 meet. The system code page
+// is the platform's ANSI code page on Windows and a built-in table elsewhere;
+// the 1250 and 1252 tables exist on every build so results can be pinned.
+#pragma once
+
+#include "classlib/core/Types.h"
+
+#include <memory>
+
+namespace cl {
+
+class CodePage {
+public:
+    virtual ~CodePage() = default;
+    CodePage(const CodePage&) = delete;
+    CodePage& operator=(const CodePage&) = delete;
+
+    // The code page of 8-bit text on this system; lives for the whole process.
+    static const CodePage& System();
+    // The built-in table for 1250 or 1252; on Windows any code page the
+    // platform knows. nullptr when the code page is not available.
+    static std::unique_ptr<CodePage> ForId(int id);
+
+    virtual ustring ToUnicode(astring_view bytes) const = 0;
+    // Characters the code page cannot hold become "?", never a look-alike.
+    virtual astring FromUnicode(ustring_view text) const = 0;
+
+    int Id() const { return id_; }
+
+protected:
+    explicit CodePage(int id) : id_(id) {}
+
+private:
+    int id_;
+};
+
+// Makes System() answer with the built-in table `id` (1250 or 1252); 0 goes back
+// to the platform's code page. For tests; references to the previous system
+// code page stay valid.
+void SetSystemCodePageForTests(int id);
+
+// The platform half: the platform's ANSI code page, and any code page by id
+// (nullptr where the platform has none beyond the built-in tables).
+std::unique_ptr<CodePage> CreatePlatformSystemCodePage();
+std::unique_ptr<CodePage> CreatePlatformCodePage(int id);
+
+} // namespace cl

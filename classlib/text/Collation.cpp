@@ -1,0 +1,144 @@
+#include "classlib/text/Collation.h"
+
+#include "classlib/text/CaseFold.h"
+#include "classlib/text/StrUtils.h"
+
+#include <cstdint>
+
+namespace cl {
+
+namespace {
+
+enum class CharClass { Blank, Symbol, Digit, Letter };
+
+bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+bool IsLetter(char16_t c) {
+    if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')) return true;
+    if (c == 0xAA || c == 0xB5 || c == 0xBA) return true;
+    if (c >= 0xC0 && c <= 0x24F) return c != 0xD7 && c != 0xF7;
+    if (c < 0x370) return false;
+    // Punctuation and symbol blocks beyond Latin sort with the symbols.
+    return !(c >= 0x2000 && c <= 0x2BFF) && !(c >= 0x3000 && c <= 0x303F) &&
+           !(c >= 0xD800 && c <= 0xDFFF) && !(c >= 0xFE30 && c <= 0xFE4F) && !(c >= 0xFFF0);
+}
+
+CharClass ClassOf(char16_t c) {
+    if (c <= 32) return CharClass::Blank;
+    if (IsDigit(c)) return CharClass::Digit;
+    if (IsLetter(c)) return CharClass::Letter;
+    return CharClass::Symbol;
+}
+
+// The plain letter an accented Latin-1 or Latin Extended-A letter sorts with,
+// so that "ą" comes right after "a" and before "b"; 0 when there is none.
+char16_t BaseLetter(char16_t c) {
+    static constexpr char latin1[] = "AAAAAAACEEEEIIIIDNOOOOO*OUUUUYTS"; // U+00C0..U+00DF
+    static constexpr char extendedA[] =                                  // U+0100..U+017F
+        "AAAAAACCCCCCCCDDDDEEEEEEEEEEGGGGGGGGHHHHIIIIIIIIIIIIJJKKKLLLLLLLLLLNNNNNNNNNOOOOOOOO"
+        "RRRRRRSSSSSSSSTTTTTTUUUUUUUUUUUUWWYYYZZZZZZS";
+    static_assert(sizeof latin1 == 33 && sizeof extendedA == 129);
+    if (c >= 0xC0 && c <= 0xFF) {
+        if (c == 0xFF) return u'Y';
+        const char base = latin1[(c - 0xC0) & 0x1F];
+        return base == '*' ? 0 : static_cast<char16_t>(base);
+    }
+    if (c >= 0x100 && c <= 0x17F) return static_cast<char16_t>(extendedA[c - 0x100]);
+    return 0;
+}
+
+// Case-insensitive weight of a letter: plain letters in alphabet order, each
+// accented letter just after its plain one, letters beyond Latin after them.
+std::uint64_t LetterWeight(char16_t c) {
+    const char16_t upper = FoldUpper(c);
+    const char16_t base = BaseLetter(upper);
+    const std::uint64_t major = base ? base : upper;
+    return (major << 16) | upper;
+}
+
+// One collation element: a character, or a whole run of digits.
+struct Element {
+    CharClass cls;
+    ustring_view text;
+};
+
+class ElementReader {
+public:
+    explicit ElementReader(ustring_view text) : text_(text) {}
+    bool AtEnd() const { return pos_ >= text_.size(); }
+    Element Next() {
+        const std::size_t start = pos_;
+        const CharClass cls = ClassOf(text_[pos_++]);
+        if (cls == CharClass::Digit)
+            while (pos_ < text_.size() && IsDigit(text_[pos_])) ++pos_;
+        return {cls, text_.substr(start, pos_ - start)};
+    }
+
+private:
+    ustring_view text_;
+    std::size_t pos_ = 0;
+};
+
+template <class T>
+int Compare3(T a, T b) {
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+// Digit runs by value; equal values with fewer leading zeros first.
+int CompareDigitRuns(ustring_view a, ustring_view b) {
+    const std::size_t za = a.find_first_not_of(u'0');
+    const std::size_t zb = b.find_first_not_of(u'0');
+    const ustring_view va = za == ustring_view::npos ? ustring_view() : a.substr(za);
+    const ustring_view vb = zb == ustring_view::npos ? ustring_view() : b.substr(zb);
+    if (int c = Compare3(va.size(), vb.size())) return c;
+    if (int c = Compare3(va, vb)) return c;
+    return Compare3(a.size(), b.size());
+}
+
+int ComparePrimary(const Element& a, const Element& b) {
+    if (int c = Compare3(a.cls, b.cls)) return c;
+    switch (a.cls) {
+    case CharClass::Digit:
+        return CompareDigitRuns(a.text, b.text);
+    case CharClass::Letter:
+        return Compare3(LetterWeight(a.text[0]), LetterWeight(b.text[0]));
+    case CharClass::Blank:
+    case CharClass::Symbol:
+        return Compare3(a.text[0], b.text[0]);
+    }
+    return 0;
+}
+
+int CompareElements(ustring_view a, ustring_view b) {
+    ElementReader ra(a), rb(b);
+    while (!ra.AtEnd() && !rb.AtEnd())
+        if (int c = ComparePrimary(ra.Next(), rb.Next())) return c;
+    return Compare3(!ra.AtEnd(), !rb.AtEnd());
+}
+
+bool IsAscii(char16_t c) { return c < 128; }
+
+// Lower case before upper case at the first letter whose case differs,
+// looking only at ASCII letters or only at the others. Checking the others
+// first keeps texts that differ only in ASCII case next to each other, which
+// the frequency count relies on when it merges them.
+int CompareCase(ustring_view a, ustring_view b, bool asciiOnly) {
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        if (IsAscii(a[i]) != asciiOnly || a[i] == b[i]) continue;
+        const bool aLower = FoldUpper(a[i]) != a[i];
+        const bool bLower = FoldUpper(b[i]) != b[i];
+        if (aLower != bLower) return aLower ? -1 : 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int CollateFrequencyText(ustring_view a, ustring_view b) {
+    if (int c = CompareElements(a, b)) return c;
+    if (int c = CompareCase(a, b, false)) return c;
+    if (int c = CompareCase(a, b, true)) return c;
+    return CompareStr(a, b);
+}
+
+} // namespace cl

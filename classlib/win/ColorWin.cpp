@@ -1,9 +1,0 @@
-#include "classlib/Color.h"
-
-#include <windows.h>
-
-namespace cl {
-
-TColor PlatformSystemColor(int index) { return static_cast<TColor>(::GetSysColor(index) & 0xFFFFFFu); }
-
-} // namespace cl

@@ -1,7 +1,0 @@
-#include "classlib/win/Edit.h"
-
-namespace cl {
-
-TEdit::TEdit(TComponent* owner) : TCustomEdit(owner) { SetAutoSize(true); }
-
-} // namespace cl

@@ -1,0 +1,183 @@
+#include "scanner/kit/PYMStrings.h"
+
+#include "classlib/core/Exception.h"
+
+#include <charconv>
+
+namespace {
+
+template <class Str, class View>
+Str UndoubleDelimiterOf(View S, View Delim)
+{
+    cl::Assert(!Delim.empty(), u"UndoubleDelimiter: empty delimiter");
+    Str result;
+    result.reserve(S.size());
+    std::size_t i = 0;
+    while (i < S.size()) {
+        if (S.substr(i, Delim.size()) == Delim &&
+            S.substr(i + Delim.size(), Delim.size()) == Delim) {
+            result.append(Delim);
+            i += 2 * Delim.size();
+        } else {
+            result.push_back(S[i]);
+            ++i;
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+void AppendStr(cl::ustring& S, cl::ustring_view Str)
+{
+    S.append(Str);
+}
+
+void AppendLine(cl::ustring& S, cl::ustring_view Str)
+{
+    S.append(Str);
+    S.append(u"\r\n");
+}
+
+cl::ustring SlashesToBackslashes(cl::ustring_view S)
+{
+    return ReplaceChar(S, u'/', u'\\');
+}
+
+cl::ustring TrimRightSet(cl::ustring_view S, const TPYMCharSet& Chars)
+{
+    std::size_t n = S.size();
+    while (n > 0 && S[n - 1] < 256 && Chars.test(S[n - 1]))
+        --n;
+    return cl::ustring(S.substr(0, n));
+}
+
+cl::ustring StripLeading(cl::ustring_view Text, cl::ustring_view Prefix)
+{
+    if (Prefix.empty())
+        return cl::ustring(Text);
+    while (Text.starts_with(Prefix))
+        Text.remove_prefix(Prefix.size());
+    return cl::ustring(Text);
+}
+
+cl::ustring StripTrailing(cl::ustring_view Text, cl::ustring_view Suffix)
+{
+    if (Suffix.empty())
+        return cl::ustring(Text);
+    cl::ustring result(Text);
+    while (RightCharsRaw(result, static_cast<int>(Suffix.size())) == Suffix)
+        result.resize(result.size() - Suffix.size());
+    return result;
+}
+
+cl::ustring ReplaceChar(cl::ustring_view S, char16_t A, char16_t B)
+{
+    cl::ustring result(S);
+    for (char16_t& c : result)
+        if (c == A)
+            c = B;
+    return result;
+}
+
+cl::ustring ReplaceAll(cl::ustring_view S, cl::ustring_view Old, cl::ustring_view New)
+{
+    cl::Assert(!Old.empty(), u"ReplaceAll: empty search text");
+    cl::ustring result;
+    std::size_t from = 0;
+    for (std::size_t at = S.find(Old); at != cl::ustring_view::npos; at = S.find(Old, from)) {
+        result.append(S.substr(from, at - from));
+        result.append(New);
+        from = at + Old.size();
+    }
+    result.append(S.substr(from));
+    return result;
+}
+
+cl::ustring CommonPrefix(cl::ustring_view A, cl::ustring_view B)
+{
+    std::size_t n = 0;
+    while (n < A.size() && n < B.size() && A[n] == B[n])
+        ++n;
+    return cl::ustring(A.substr(0, n));
+}
+
+cl::ustring LeftChars(cl::ustring_view S, int N)
+{
+    if (N <= 0)
+        return {};
+    return cl::ustring(S.substr(0, static_cast<std::size_t>(N)));
+}
+
+cl::ustring RightChars(cl::ustring_view S, int N)
+{
+    if (N <= 0)
+        return {};
+    if (static_cast<std::size_t>(N) >= S.size())
+        return cl::ustring(S);
+    return cl::ustring(S.substr(S.size() - static_cast<std::size_t>(N)));
+}
+
+cl::ustring RightCharsRaw(cl::ustring_view S, int N)
+{
+    // Without a length test of its own, clamped so that it answers like RightChars.
+    const std::size_t n = N <= 0 ? 0 : std::min(S.size(), static_cast<std::size_t>(N));
+    return cl::ustring(S.substr(S.size() - n));
+}
+
+void SplitAtSep(cl::ustring S, cl::ustring& Left, cl::ustring& Right, cl::ustring Sep)
+{
+    const std::size_t at = Sep.empty() ? cl::ustring::npos : S.find(Sep);
+    if (at == cl::ustring::npos) {
+        Left = std::move(S);
+        Right.clear();
+        return;
+    }
+    Right = S.substr(at + Sep.size());
+    Left = S.substr(0, at);
+}
+
+int PosOf(cl::ustring_view S, cl::ustring_view Sub)
+{
+    if (Sub.empty())
+        return 0;
+    const std::size_t at = S.find(Sub);
+    return at == cl::ustring_view::npos ? 0 : static_cast<int>(at) + 1;
+}
+
+int CountOf(cl::ustring_view S, cl::ustring_view Sub)
+{
+    if (Sub.empty())
+        return 0;
+    int count = 0;
+    for (std::size_t at = S.find(Sub); at != cl::ustring_view::npos; at = S.find(Sub, at + 1))
+        ++count;
+    return count;
+}
+
+cl::ustring PadIntLeft(std::int32_t Value, int Width, char16_t Fill)
+{
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, Value).ptr;
+    const int length = static_cast<int>(end - digits);
+    if (length > Width)
+        return {};
+    cl::ustring result(static_cast<std::size_t>(Width - length), Fill);
+    result.append(digits, end);
+    return result;
+}
+
+cl::ustring UndoubleDelimiter(cl::ustring_view S, cl::ustring_view Delim)
+{
+    return UndoubleDelimiterOf<cl::ustring>(S, Delim);
+}
+
+cl::astring UndoubleDelimiter(cl::astring_view S, cl::astring_view Delim)
+{
+    return UndoubleDelimiterOf<cl::astring>(S, Delim);
+}
+
+cl::ustring Spaces(int N)
+{
+    return N <= 0 ? cl::ustring() : cl::ustring(static_cast<std::size_t>(N), u' ');
+}

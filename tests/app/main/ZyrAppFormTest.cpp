@@ -1,0 +1,107 @@
+#include "app/main/ZyrAppForm.h"
+#include "classlib/core/DialogAnswerQueue.h"
+#include "classlib/gui/forms/Application.h"
+#include "tests/support/ScreenCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+using namespace cl;
+
+namespace {
+
+TApplication& App() {
+    static TApplication* app = [] {
+        auto* a = new TApplication();
+        a->Initialize();
+        a->SetTitle(u"Z-Y-R");
+        DialogAnswerQueue::Enable(true);
+        return a;
+    }();
+    return *app;
+}
+
+TEST(ZyrAppFormTest, MainWindowHasItsCaptionAndClientSize) {
+    App();
+    ComponentPtr<TZyrApp_Form> form(new TZyrApp_Form(&App()));
+    EXPECT_EQ(form->Caption(), u"Z-Y-R v1.55.0711");
+    EXPECT_EQ(form->Name(), u"ZyrApp_Form");
+    EXPECT_TRUE(form->KeyPreview());
+    form->Show();
+    ASSERT_TRUE(form->HandleAllocated());
+    RECT client;
+    ::GetClientRect(form->Handle(), &client);
+    EXPECT_EQ(client.right, 1016);
+    EXPECT_EQ(client.bottom, 704);
+    wchar_t text[64] = {};
+    ::GetWindowTextW(form->Handle(), text, 64);
+    EXPECT_EQ(std::wstring(text), L"Z-Y-R v1.55.0711");
+}
+
+// The path of the built program as Wine sees it.
+std::wstring ProgramPath() {
+    const std::string unixPath = ZYR_EXE_PATH;
+    std::wstring path = L"Z:";
+    for (char c : unixPath) path.push_back(c == '/' ? L'\\' : static_cast<wchar_t>(c));
+    return path;
+}
+
+struct FindResult {
+    DWORD processId;
+    HWND window;
+};
+
+BOOL CALLBACK FindMainWindow(HWND window, LPARAM data) {
+    auto* result = reinterpret_cast<FindResult*>(data);
+    DWORD pid = 0;
+    ::GetWindowThreadProcessId(window, &pid);
+    wchar_t text[64] = {};
+    ::GetWindowTextW(window, text, 64);
+    if (pid == result->processId && ::IsWindowVisible(window) && std::wstring(text) == L"Z-Y-R v1.55.0711") {
+        result->window = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+TEST(ZyrProgramTest, StartsShowsTheMainWindowAndEndsCleanlyWhenItCloses) {
+    std::wstring commandLine = L"\"" + ProgramPath() + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process{};
+    ASSERT_TRUE(::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                                 &process))
+        << ::GetLastError();
+    FindResult found{process.dwProcessId, nullptr};
+    for (int i = 0; i < 300 && !found.window; ++i) {
+        ::Sleep(50);
+        ::EnumWindows(FindMainWindow, reinterpret_cast<LPARAM>(&found));
+    }
+    ASSERT_NE(found.window, nullptr);
+    ::Sleep(300); // let the first paint land
+    RECT client;
+    ::GetClientRect(found.window, &client);
+    EXPECT_EQ(client.right, 1016);
+    EXPECT_EQ(client.bottom, 704);
+    auto shot = testing_support::ScreenCapture::FromWindow(found.window);
+    shot.SavePng("zyr_main_window.png");
+    POINT origin{0, 0};
+    ::ClientToScreen(found.window, &origin);
+    RECT frame;
+    ::GetWindowRect(found.window, &frame);
+    // The client area is the form's white.
+    EXPECT_EQ(shot.Pixel(origin.x - frame.left + 500, origin.y - frame.top + 350), 0xFFFFFFu);
+
+    ::PostMessageW(found.window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(::WaitForSingleObject(process.hProcess, 10000), WAIT_OBJECT_0);
+    DWORD exitCode = 1234;
+    ::GetExitCodeProcess(process.hProcess, &exitCode);
+    EXPECT_EQ(exitCode, 0u);
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+}
+
+} // namespace

@@ -1,0 +1,83 @@
+// What the standard-control tests share: a form that frees itself, and user
+// input sent to a window the way the platform delivers it.
+#pragma once
+
+#include "tests/classlib/gui/WinTestSupport.h"
+#include "tests/support/ScreenCapture.h"
+
+#include <windows.h>
+
+#include <memory>
+
+namespace stdtest {
+
+struct FormDeleter {
+    void operator()(cl::TCustomForm* form) const { cl::FreeComponent(form); }
+};
+using FormPtr = std::unique_ptr<cl::TCustomForm, FormDeleter>;
+
+// A shown form with a white client area of the given size.
+inline FormPtr ShownForm(int clientWidth = 320, int clientHeight = 240) {
+    FormPtr form(wintest::MakeShownForm(clientWidth, clientHeight));
+    form->Show();
+    return form;
+}
+
+// A left click at a client point of the window.
+inline void ClickAt(HWND window, int x, int y) {
+    ::SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    ::SendMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+}
+
+// A click on a control that follows the pressed button in a loop of its
+// own until the button comes up (tree views, scroll bars): the release is
+// queued first, so that the loop finds it.
+inline void TrackedClickAt(HWND window, int x, int y, bool right = false) {
+    ::PostMessageW(window, right ? WM_RBUTTONUP : WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    ::SendMessageW(window, right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN, right ? MK_RBUTTON : MK_LBUTTON, MAKELPARAM(x, y));
+    MSG msg;
+    while (::PeekMessageW(&msg, window, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
+}
+
+// Characters typed into the window, each as a WM_CHAR.
+inline void Type(HWND window, std::u16string_view text) {
+    for (char16_t c : text) ::SendMessageW(window, WM_CHAR, c, 1);
+}
+
+// A key pressed and released on the window.
+inline void PressKey(HWND window, WORD key) {
+    ::SendMessageW(window, WM_KEYDOWN, key, 1);
+    ::SendMessageW(window, WM_KEYUP, key, 0xC0000001);
+}
+
+// What the screen shows of the control's client area, painted first.
+inline testing_support::ScreenCapture CaptureClient(cl::TWinControl& control) {
+    control.Repaint();
+    POINT origin{0, 0};
+    ::ClientToScreen(control.Handle(), &origin);
+    const cl::TRect client = control.ClientRect();
+    return testing_support::ScreenCapture::FromScreen(
+        RECT{origin.x, origin.y, origin.x + client.Width(), origin.y + client.Height()});
+}
+
+// 0xRRGGBB of a system colour.
+inline uint32_t SysRgb(int index) {
+    const COLORREF c = ::GetSysColor(index);
+    return (uint32_t{GetRValue(c)} << 16) | (uint32_t{GetGValue(c)} << 8) | GetBValue(c);
+}
+
+// The text of a window as the platform holds it.
+inline std::u16string WindowCaption(HWND window) {
+    wchar_t text[256] = {};
+    ::GetWindowTextW(window, text, 256);
+    return std::u16string(reinterpret_cast<const char16_t*>(text));
+}
+
+// The window class name of a window.
+inline std::u16string ClassOf(HWND window) {
+    wchar_t name[64] = {};
+    ::GetClassNameW(window, name, 64);
+    return std::u16string(reinterpret_cast<const char16_t*>(name));
+}
+
+} // namespace stdtest

@@ -1,0 +1,473 @@
+#include "tests/classlib/gui/WinTestSupport.h"
+
+#include "classlib/gui/forms/MessageDialog.h"
+#include "classlib/gui/window/Timer.h"
+#include "tests/support/ScreenCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace cl;
+using wintest::App;
+using wintest::KeyTarget;
+using wintest::Rgb;
+
+namespace {
+
+struct FormDeleter {
+    void operator()(TCustomForm* f) const { FreeComponent(f); }
+};
+using FormPtr = std::unique_ptr<TCustomForm, FormDeleter>;
+
+// A multi-line platform edit: under Wine it claims every key (DLGC_WANTALLKEYS)
+// except Tab, which must still move the focus.
+class MultiLineEdit : public TWinControl {
+public:
+    explicit MultiLineEdit(TComponent* owner) : TWinControl(owner) { SetTabStop(true); }
+
+protected:
+    void CreateParams(TCreateParams& p) override {
+        TWinControl::CreateParams(p);
+        p.SuperclassName = u"EDIT";
+        p.WinClassName = u"ZyrTestMultiLineEdit";
+        p.Style |= ES_MULTILINE | ES_WANTRETURN | WS_BORDER;
+    }
+};
+
+struct KeyForm {
+    FormPtr form{wintest::MakeShownForm()};
+    KeyTarget* first = nullptr;
+    MultiLineEdit* edit = nullptr;
+    KeyTarget* last = nullptr;
+
+    KeyForm() {
+        first = new KeyTarget(form.get());
+        first->SetParent(form.get());
+        first->SetBounds(10, 10, 50, 20);
+        edit = new MultiLineEdit(form.get());
+        edit->SetParent(form.get());
+        edit->SetBounds(10, 40, 100, 60);
+        last = new KeyTarget(form.get());
+        last->SetParent(form.get());
+        last->SetBounds(10, 110, 50, 20);
+        form->Show();
+        wintest::PumpUntil([&] { return ::GetActiveWindow() == form->Handle(); }, 1000);
+        first->SetFocus();
+    }
+};
+
+TEST(KeyboardTest, TabMovesThroughTabOrderPastAMultiLineEdit) {
+    KeyForm k;
+    ASSERT_TRUE(k.first->Focused());
+    EXPECT_EQ(k.form->ActiveControl(), k.first);
+    wintest::RouteKey(k.first->Handle(), VK_TAB);
+    EXPECT_TRUE(k.edit->Focused());
+    wintest::RouteKey(k.edit->Handle(), VK_TAB);
+    EXPECT_TRUE(k.last->Focused());
+    wintest::RouteKey(k.last->Handle(), VK_TAB); // wraps around
+    EXPECT_TRUE(k.first->Focused());
+
+    // A new tab order is followed: last before the edit.
+    k.last->SetTabOrder(1);
+    wintest::RouteKey(k.first->Handle(), VK_TAB);
+    EXPECT_TRUE(k.last->Focused());
+    EXPECT_EQ(k.form->ActiveControl(), k.last);
+}
+
+TEST(KeyboardTest, EnterAndEscReachTheFormAsDialogKeysUnlessTheControlWantsThem) {
+    KeyForm k;
+    // Unclaimed, Enter goes on to the focused control as a key.
+    wintest::RouteKey(k.first->Handle(), VK_RETURN);
+    EXPECT_EQ(k.first->keys, (std::vector<WORD>{VK_RETURN}));
+    k.first->keys.clear();
+    k.last->dialogKeys.clear();
+    k.last->answersEnterAndEsc = true;
+    wintest::RouteKey(k.first->Handle(), VK_RETURN);
+    wintest::RouteKey(k.first->Handle(), VK_ESCAPE);
+    // The form broadcasts them to its controls (where Default and Cancel
+    // buttons answer); the focused control does not see them as keys.
+    EXPECT_EQ(k.last->dialogKeys, (std::vector<WPARAM>{VK_RETURN, VK_ESCAPE}));
+    EXPECT_TRUE(k.first->keys.empty());
+
+    // The multi-line edit wants Enter for itself.
+    k.edit->SetFocus();
+    k.last->dialogKeys.clear();
+    wintest::RouteKey(k.edit->Handle(), VK_RETURN);
+    EXPECT_TRUE(k.last->dialogKeys.empty());
+
+    // An ordinary key goes to the focused control.
+    k.first->SetFocus();
+    wintest::RouteKey(k.first->Handle(), 'A');
+    EXPECT_EQ(k.first->keys, (std::vector<WORD>{'A'}));
+}
+
+TEST(KeyboardTest, AltLetterIsBroadcastAsAnAccelerator) {
+    KeyForm k;
+    k.last->SetCaption(u"&Open");
+    MSG msg{};
+    msg.hwnd = k.first->Handle();
+    msg.message = WM_SYSCHAR;
+    msg.wParam = 'o';
+    msg.lParam = LPARAM{1} << 29;
+    App().DispatchOne(msg);
+    EXPECT_EQ(k.first->dialogChars, (std::vector<WPARAM>{'o'}));
+    EXPECT_EQ(k.last->dialogChars, (std::vector<WPARAM>{'o'}));
+}
+
+TEST(KeyboardTest, KeyPreviewLetsTheFormSeeAndEatKeysFirst) {
+    KeyForm k;
+    std::vector<WORD> formKeys;
+    k.form->OnKeyDown = [&](TObject*, WORD& key, TShiftState) {
+        formKeys.push_back(key);
+        if (key == 'X') key = 0;
+    };
+    wintest::RouteKey(k.first->Handle(), 'X');
+    EXPECT_TRUE(formKeys.empty()); // no preview yet
+    EXPECT_EQ(k.first->keys.size(), 1u);
+
+    k.form->SetKeyPreview(true);
+    k.first->keys.clear();
+    wintest::RouteKey(k.first->Handle(), 'X');
+    wintest::RouteKey(k.first->Handle(), 'Y');
+    EXPECT_EQ(formKeys, (std::vector<WORD>{'X', 'Y'}));
+    EXPECT_EQ(k.first->keys, (std::vector<WORD>{'Y'}));
+
+    // OnShortCut comes before everything else.
+    k.form->OnShortCut = [](MSG& msg, bool& handled) { handled = msg.wParam == 'Y'; };
+    formKeys.clear();
+    wintest::RouteKey(k.first->Handle(), 'Y');
+    EXPECT_TRUE(formKeys.empty());
+}
+
+TEST(KeyboardTest, FocusChangesSendEnterExitAndFocusChanged) {
+    KeyForm k;
+    std::vector<std::string> log;
+    k.first->OnExit = [&](TObject*) { log.push_back("exit first"); };
+    k.last->OnEnter = [&](TObject*) { log.push_back("enter last"); };
+    int focusChanged = 0;
+    // A control inside a container hears of the change as well.
+    auto* box = new wintest::ColorBox(k.form.get());
+    auto* container = new wintest::ColorPanel(k.form.get());
+    container->SetParent(k.form.get());
+    container->SetBounds(150, 10, 40, 40);
+    box->SetParent(container);
+    box->InstallWindowProcHook([&](TMessage& m, const TWndMethod& next) {
+        if (m.Msg == CM_FOCUSCHANGED) ++focusChanged;
+        next(m);
+    });
+    k.edit->InstallWindowProcHook([&](TMessage& m, const TWndMethod& next) {
+        if (m.Msg == CM_FOCUSCHANGED && reinterpret_cast<TWinControl*>(m.LParam) == k.last) ++focusChanged;
+        next(m);
+    });
+    k.last->SetFocus();
+    EXPECT_EQ(log, (std::vector<std::string>{"exit first", "enter last"}));
+    EXPECT_EQ(focusChanged, 2);
+    EXPECT_EQ(Screen->ActiveControl(), k.last);
+}
+
+TEST(ModalTest, ModalResultEndsTheLoopAndOtherWindowsAreDisabledMeanwhile) {
+    FormPtr owner(wintest::MakeShownForm());
+    owner->Show();
+    FormPtr dialog(new TForm(&App()));
+    dialog->SetCaption(u"Modal");
+    bool ownerWasDisabled = false;
+    dialog->OnShow = [&](TObject*) {
+        ::PostMessageW(dialog->Handle(), WM_APP + 1, 0, 0);
+    };
+    dialog->InstallWindowProcHook([&](TMessage& m, const TWndMethod& next) {
+        if (m.Msg == WM_APP + 1) {
+            ownerWasDisabled = !::IsWindowEnabled(owner->Handle());
+            dialog->SetModalResult(mrOk);
+            return;
+        }
+        next(m);
+    });
+    EXPECT_EQ(dialog->ShowModal(), mrOk);
+    EXPECT_TRUE(ownerWasDisabled);
+    EXPECT_TRUE(::IsWindowEnabled(owner->Handle()));
+    EXPECT_FALSE(dialog->Visible());
+    EXPECT_THROW(
+        {
+            owner->Show();
+            owner->ShowModal();
+        },
+        EInvalidFormOperation);
+}
+
+TEST(ModalTest, SystemCloseGivesCancelAndNestedLoopsWork) {
+    FormPtr outer(new TForm(&App()));
+    FormPtr inner(new TForm(&App()));
+    TModalResult innerResult = mrNone;
+    outer->OnShow = [&](TObject*) { ::PostMessageW(outer->Handle(), WM_APP + 2, 0, 0); };
+    outer->InstallWindowProcHook([&](TMessage& m, const TWndMethod& next) {
+        if (m.Msg == WM_APP + 2) {
+            innerResult = inner->ShowModal(); // a question asked from inside a modal form
+            outer->SetModalResult(mrYes);
+            return;
+        }
+        next(m);
+    });
+    inner->OnShow = [&](TObject*) { ::PostMessageW(inner->Handle(), WM_CLOSE, 0, 0); };
+    EXPECT_EQ(outer->ShowModal(), mrYes);
+    EXPECT_EQ(innerResult, mrCancel);
+}
+
+TEST(ModalTest, CloseSequenceAsksCloseQueryThenOnClose) {
+    FormPtr form(wintest::MakeShownForm());
+    form->Show();
+    bool allow = false;
+    std::vector<std::string> log;
+    form->OnCloseQuery = [&](TObject*, bool& canClose) {
+        log.push_back("query");
+        canClose = allow;
+    };
+    form->OnClose = [&](TObject*, TCloseAction& action) {
+        log.push_back("close");
+        EXPECT_EQ(action, caHide);
+    };
+    form->Close();
+    EXPECT_TRUE(form->Visible());
+    allow = true;
+    form->Close();
+    EXPECT_FALSE(form->Visible());
+    EXPECT_EQ(log, (std::vector<std::string>{"query", "query", "close"}));
+}
+
+TEST(FormListTest, FormsKeepCreationOrderAndLeaveAtTheStartOfDestruction) {
+    App();
+    const int before = Screen->FormCount();
+    auto* a = new TForm(&App());
+    auto* b = new TForm(&App());
+    ASSERT_EQ(Screen->FormCount(), before + 2);
+    EXPECT_EQ(Screen->Forms(before), a);
+    EXPECT_EQ(Screen->Forms(before + 1), b);
+    int countSeenInOnDestroy = -1;
+    a->OnDestroy = [&](TObject*) { countSeenInOnDestroy = Screen->FormCount(); };
+    FreeComponent(a);
+    EXPECT_EQ(countSeenInOnDestroy, before + 1);
+    EXPECT_EQ(Screen->Forms(before), b);
+
+    // Release frees the form once the message reaches it.
+    b->Release();
+    App().ProcessMessages();
+    EXPECT_EQ(Screen->FormCount(), before);
+}
+
+TEST(FormTest, OwnerThatIsNotAFormIsRejected) {
+    ComponentPtr<TComponent> plain(new TComponent);
+    EXPECT_THROW(RequireFormOwner(plain.get()), EInvalidCast);
+    FormPtr form(new TForm(&App()));
+    EXPECT_EQ(&RequireFormOwner(form.get()), form.get());
+}
+
+TEST(FormTest, AReplacedFormWindowProcSurvivesRecreationAndKeepsDefaultHandling) {
+    FormPtr form(wintest::MakeShownForm(200, 100));
+    auto* panel = new wintest::ColorPanel(form.get());
+    panel->SetParent(form.get());
+    panel->SetAlign(alClient);
+    form->Show();
+    int erases = 0;
+    const auto token = form->InstallWindowProcHook([&](TMessage& m, const TWndMethod& next) {
+        if (m.Msg == WM_ERASEBKGND) ++erases;
+        next(m);
+    });
+    form->SetBorderStyle(bsSingle); // re-creates the window at run time
+    ASSERT_TRUE(form->HandleAllocated());
+    ::SetWindowPos(form->Handle(), nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER);
+    // WM_SIZE still realigns under the hook.
+    EXPECT_EQ(panel->Width(), form->ClientWidth());
+    ::RedrawWindow(form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ERASENOW);
+    EXPECT_GT(erases, 0);
+    form->Constraints().SetMinWidth(250);
+    ::SetWindowPos(form->Handle(), nullptr, 0, 0, 100, 100, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_GE(form->Width(), 250);
+    form->RemoveWindowProcHook(token);
+}
+
+TEST(FormTest, AFormCanSitInsideAnotherAsABorderlessChild) {
+    FormPtr host(wintest::MakeShownForm(300, 200));
+    host->Show();
+    FormPtr viewer(new TForm(host.get()));
+    auto* inner = new wintest::ColorPanel(viewer.get(), clLime);
+    inner->SetParent(viewer.get());
+    inner->SetAlign(alClient);
+    viewer->SetBorderStyle(bsNone);
+    viewer->SetParent(host.get());
+    viewer->SetAlign(alClient);
+    viewer->Show();
+    ASSERT_TRUE(viewer->HandleAllocated());
+    EXPECT_EQ(::GetParent(viewer->Handle()), host->Handle());
+    EXPECT_TRUE(::GetWindowLongPtrW(viewer->Handle(), GWL_STYLE) & WS_CHILD);
+    EXPECT_EQ(viewer->BoundsRect(), Rect(0, 0, 300, 200));
+    EXPECT_EQ(inner->Width(), 300);
+    // Closing it hides it; it stays until its owner frees it.
+    viewer->Close();
+    EXPECT_FALSE(viewer->Visible());
+    EXPECT_FALSE(::IsWindowVisible(viewer->Handle()));
+}
+
+TEST(TimerTest, FiresRepeatedlyUntilDisabled) {
+    App();
+    TTimer timer;
+    int ticks = 0;
+    timer.SetInterval(10);
+    timer.SetOnTimer([&](TObject*) {
+        if (++ticks == 3) timer.SetEnabled(false);
+    });
+    EXPECT_TRUE(wintest::PumpUntil([&] { return ticks >= 3; }, 3000));
+    App().ProcessMessages();
+    ::Sleep(50);
+    App().ProcessMessages();
+    EXPECT_EQ(ticks, 3);
+}
+
+TEST(ExceptionTest, AClickHandlerExceptionIsShownAndTheLoopGoesOn) {
+    FormPtr form(wintest::MakeShownForm(100, 60));
+    auto* box = new wintest::ColorBox(form.get());
+    box->SetParent(form.get());
+    box->SetBounds(0, 0, 50, 50);
+    box->OnClick = [](TObject*) { throw EConvertError(u"'abc' is not a valid integer value"); };
+    form->Show();
+    DialogAnswerQueue::Clear();
+    const HWND w = form->Handle();
+    ::PostMessageW(w, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+    ::PostMessageW(w, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
+    ::PostMessageW(w, WM_APP + 9, 0, 0);
+    bool after = false;
+    const auto token = form->InstallWindowProcHook([&](TMessage& m, const TWndMethod& next) {
+        if (m.Msg == WM_APP + 9) after = true;
+        next(m);
+    });
+    EXPECT_TRUE(wintest::PumpUntil([&] { return after; }));
+    ASSERT_EQ(DialogAnswerQueue::Records().size(), 1u);
+    const auto& shown = DialogAnswerQueue::Records()[0];
+    EXPECT_EQ(shown.Kind, u"exception");
+    EXPECT_EQ(shown.Caption, u"Zyr tests");
+    EXPECT_EQ(shown.Text, u"'abc' is not a valid integer value");
+    form->RemoveWindowProcHook(token);
+
+    // A timer handler's exception ends the same way.
+    DialogAnswerQueue::Clear();
+    TTimer timer;
+    timer.SetInterval(5);
+    timer.SetOnTimer([&](TObject*) {
+        timer.SetEnabled(false);
+        throw std::runtime_error("disk full");
+    });
+    EXPECT_TRUE(wintest::PumpUntil([] { return !DialogAnswerQueue::Records().empty(); }));
+    EXPECT_EQ(DialogAnswerQueue::Records()[0].Text, u"disk full");
+}
+
+TEST(MessageDialogTest, AnswersComeFromTheQueueWithTheRightDefaults) {
+    App();
+    DialogAnswerQueue::Clear();
+    EXPECT_EQ(MessageDlg(u"Save changes?", mtConfirmation, {mbYes, mbNo, mbCancel}), mrCancel);
+    DialogAnswerQueue::PushAnswer(mrYes);
+    EXPECT_EQ(MessageDlg(u"Overwrite?", mtConfirmation, {mbYes, mbNo}), mrYes);
+    EXPECT_EQ(MessageDlg(u"Done", mtCustom, {mbOK}), mrOk);
+    ASSERT_EQ(DialogAnswerQueue::Records().size(), 3u);
+    EXPECT_EQ(DialogAnswerQueue::Records()[0].Caption, u"Confirm");
+    EXPECT_EQ(DialogAnswerQueue::Records()[2].Caption, u"Zyr tests");
+    ustring name = u"old.var";
+    DialogAnswerQueue::PushFileName(u"C:\\data\\new.var");
+    EXPECT_TRUE(SaveFileDialog({u"Save", u"VAR files (*.var)|*.var", u"var"}, name));
+    EXPECT_EQ(name, u"C:\\data\\new.var");
+    EXPECT_FALSE(OpenFileDialog({u"Open"}, name));
+}
+
+TEST(HintTest, TheHintManagerShowsAControlsHint) {
+    FormPtr form(wintest::MakeShownForm(200, 100));
+    auto* box = new wintest::ColorBox(form.get());
+    box->SetParent(form.get());
+    box->SetBounds(20, 20, 60, 30);
+    box->SetHint(u"Open a data file|Opens an SPSS data file");
+    box->SetShowHint(true);
+    form->Show();
+    App().SetHintPause(20);
+    ustring seenInEvent;
+    App().OnShowHint = [&](ustring& hint, bool& canShow, THintInfo& info) {
+        seenInEvent = hint;
+        canShow = info.HintControl == box;
+    };
+    POINT p{40, 30};
+    ::ClientToScreen(form->Handle(), &p);
+    ::SetCursorPos(p.x, p.y);
+    ::SendMessageW(form->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(40, 30));
+    ASSERT_TRUE(wintest::PumpUntil([] { return App().HintWindow() && App().HintWindow()->HandleAllocated(); }));
+    THintWindow* hint = App().HintWindow();
+    EXPECT_EQ(seenInEvent, u"Open a data file");
+    EXPECT_EQ(hint->Caption(), u"Open a data file");
+    EXPECT_TRUE(::IsWindowVisible(hint->Handle()));
+    RECT r;
+    ::GetWindowRect(hint->Handle(), &r);
+    auto shot = testing_support::ScreenCapture::FromWindow(hint->Handle());
+    shot.SavePng("hint_window.png");
+    EXPECT_EQ(shot.Pixel(shot.Width() - 3, shot.Height() - 2), Rgb(ColorToRGB(clInfoBk)));
+    EXPECT_GT(r.top, p.y); // below the cursor
+
+    // A key press hides it.
+    MSG key{};
+    key.hwnd = form->Handle();
+    key.message = WM_KEYDOWN;
+    key.wParam = VK_SHIFT;
+    App().DispatchOne(key);
+    EXPECT_EQ(App().HintWindow(), nullptr);
+    App().OnShowHint = nullptr;
+}
+
+} // namespace
+
+namespace {
+
+class TreeLikeBox : public wintest::ColorBox {
+public:
+    using ColorBox::ColorBox;
+    void WndProc(TMessage& m) override {
+        if (m.Msg == CM_HINTSHOWPAUSE) {
+            *reinterpret_cast<int*>(m.LParam) = 0; // no pause, as the tree asks
+            return;
+        }
+        if (m.Msg == CM_HINTSHOW) {
+            THintInfo* info = TCMHintShow{m}.HintInfo();
+            info->HintStr = u"cell text";
+            info->HintPos.X += 7;
+            m.Result = 0;
+            return;
+        }
+        ColorBox::WndProc(m);
+    }
+};
+
+class MarkedHintWindow : public THintWindow {
+public:
+    static int made;
+    MarkedHintWindow() { ++made; }
+};
+int MarkedHintWindow::made = 0;
+
+TEST(HintTest, TheControlShapesItsHintAndTheWindowClassIsTheRequested) {
+    FormPtr form(wintest::MakeShownForm(200, 100));
+    auto* box = new TreeLikeBox(form.get());
+    box->SetParent(form.get());
+    box->SetBounds(20, 20, 60, 30);
+    box->SetHint(u"tree");
+    box->SetShowHint(true);
+    form->Show();
+    App().SetHintPause(5000); // the control's own pause of 0 wins
+    App().SetHintWindowClass([] { return std::make_unique<MarkedHintWindow>(); });
+    POINT p{30, 30};
+    ::ClientToScreen(form->Handle(), &p);
+    ::SetCursorPos(p.x, p.y);
+    ::SendMessageW(form->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(30, 30));
+    ASSERT_TRUE(wintest::PumpUntil([] { return App().HintWindow() != nullptr; }, 2000));
+    EXPECT_EQ(App().HintWindow()->Caption(), u"cell text");
+    EXPECT_EQ(MarkedHintWindow::made, 1);
+    // Leaving the control's rectangle ends the hint.
+    ::SendMessageW(form->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(150, 80));
+    EXPECT_EQ(App().HintWindow(), nullptr);
+    App().SetHintWindowClass(nullptr);
+    App().SetHintPause(500);
+}
+
+} // namespace

@@ -1,0 +1,167 @@
+#include "classlib/core/Exception.h"
+#include "classlib/io/IniFile.h"
+#include "classlib/io/Paths.h"
+#include "classlib/text/StringList.h"
+#include "tests/classlib/io/TempPath.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using cl::ustring;
+
+namespace {
+
+std::unique_ptr<cl::MemIniFile> FromText(cl::ustring_view text) {
+    auto ini = std::make_unique<cl::MemIniFile>();
+    cl::StringList lines;
+    lines.SetText(text);
+    ini->SetStrings(lines);
+    return ini;
+}
+
+const char16_t kSample[] =
+    u"; settings\r\n"
+    u"[Main]\r\n"
+    u"  Name  =  Zyr  \r\n"
+    u"Empty=\r\n"
+    u"Hex=0x1F\r\n"
+    u"Dollar=$10\r\n"
+    u"Short=0x\r\n"
+    u"Bad=12a\r\n"
+    u"Neg=-7\r\n"
+    u"Flag=2\r\n"
+    u"Off=0\r\n"
+    u"name=second\r\n"
+    u";Commented=1\r\n"
+    u"Quoted=\"in quotes\"\r\n"
+    u"[Header Only]\r\n"
+    u"[main]\r\n"
+    u"Later=1\r\n"
+    u"[Comments Only]\r\n"
+    u"; nothing\r\n";
+
+TEST(MemIniFile, ReadsWithTheProfileRules) {
+    const auto owner = FromText(kSample);
+    cl::MemIniFile& ini = *owner;
+    struct Case {
+        const char16_t* key;
+        const char16_t* expected;
+    };
+    const Case strings[] = {
+        {u"Name", u"Zyr"},          // blanks around keys and values are trimmed
+        {u"NAME", u"Zyr"},          // keys ignore case; the first match wins
+        {u"Empty", u""},            // present but empty: not the default
+        {u"Missing", u"default"},   // absent: the default
+        {u";Commented", u"default"},  // comments are no keys
+        {u"Later", u"default"},     // the first [Main] wins
+        {u"Quoted", u"\"in quotes\""},
+    };
+    for (const auto& c : strings) EXPECT_EQ(ini.ReadString(u"MAIN", c.key, u"default"), c.expected) << cl::Utf8Encode(c.key);
+
+    struct IntCase {
+        const char16_t* key;
+        int expected;
+    };
+    const IntCase integers[] = {
+        {u"Hex", 31}, {u"Dollar", 16}, {u"Short", 99}, {u"Bad", 99}, {u"Neg", -7}, {u"Empty", 99}, {u"Missing", 99},
+    };
+    for (const auto& c : integers) EXPECT_EQ(ini.ReadInteger(u"Main", c.key, 99), c.expected) << cl::Utf8Encode(c.key);
+
+    EXPECT_TRUE(ini.ReadBool(u"Main", u"Flag", false));  // any non-zero number
+    EXPECT_FALSE(ini.ReadBool(u"Main", u"Off", true));
+    EXPECT_TRUE(ini.ReadBool(u"Main", u"Missing", true));
+    EXPECT_FALSE(ini.ReadBool(u"Main", u"Name", false));  // not a number: the default
+}
+
+TEST(MemIniFile, SectionExistsOnlyWithAnEntry) {
+    const auto owner = FromText(kSample);
+    cl::MemIniFile& ini = *owner;
+    EXPECT_TRUE(ini.SectionExists(u"main"));
+    EXPECT_FALSE(ini.SectionExists(u"Header Only"));
+    EXPECT_FALSE(ini.SectionExists(u"Comments Only"));
+    EXPECT_FALSE(ini.SectionExists(u"Nowhere"));
+    EXPECT_TRUE(ini.ValueExists(u"Main", u"empty"));
+    EXPECT_FALSE(ini.ValueExists(u"Main", u"Commented"));
+}
+
+TEST(MemIniFile, ReadSectionKeepsFileOrder) {
+    const auto owner = FromText(u"[S]\nb=1\na=2\nb=3\n[T]\nx=1\n");
+    cl::MemIniFile& ini = *owner;
+    cl::StringList keys;
+    ini.ReadSection(u"s", keys);
+    EXPECT_EQ(keys.Text(), u"b\r\na\r\nb\r\n");
+    ini.ReadSectionValues(u"S", keys);
+    EXPECT_EQ(keys[1], u"a=2");
+    ini.ReadSections(keys);
+    EXPECT_EQ(keys.Text(), u"S\r\nT\r\n");
+}
+
+TEST(MemIniFile, WritesUpdateInPlaceAndAppendNewKeysAndSections) {
+    const auto owner = FromText(u"[A]\nx=1\n; note\ny=2\n");
+    cl::MemIniFile& ini = *owner;
+    ini.WriteString(u"a", u"X", u"10");
+    ini.WriteInteger(u"A", u"z", -5);
+    ini.WriteBool(u"B", u"on", true);
+    ini.WriteBool(u"B", u"off", false);
+    cl::StringList lines;
+    ini.GetStrings(lines);
+    EXPECT_EQ(lines.Text(), u"[A]\r\nx=10\r\n; note\r\ny=2\r\nz=-5\r\n\r\n[B]\r\non=1\r\noff=0\r\n\r\n");
+    ini.DeleteKey(u"A", u"y");
+    ini.EraseSection(u"b");
+    EXPECT_FALSE(ini.SectionExists(u"B"));
+    EXPECT_EQ(ini.ReadString(u"A", u"y", u"gone"), u"gone");
+    EXPECT_EQ(ini.ReadInteger(u"A", u"z", 0), -5);
+}
+
+TEST(IniFile, PrivateProfileReadingDropsEnclosingQuotes) {
+    const auto path = classlib_test::TempPath(u"quotes.ini");
+    {
+        cl::IniFile ini(path);
+        ini.WriteString(u"S", u"double", u"\"a b\"");
+        ini.WriteString(u"S", u"single", u"'c'");
+        ini.WriteString(u"S", u"unmatched", u"\"d'");
+        ini.WriteString(u"S", u"one", u"\"");
+    }
+    cl::IniFile ini(path);
+    EXPECT_EQ(ini.ReadString(u"S", u"double", u""), u"a b");
+    EXPECT_EQ(ini.ReadString(u"S", u"single", u""), u"c");
+    EXPECT_EQ(ini.ReadString(u"S", u"unmatched", u""), u"\"d'");
+    EXPECT_EQ(ini.ReadString(u"S", u"one", u""), u"\"");
+    EXPECT_EQ(ini.ReadString(u"S", u"absent", u"dflt"), u"dflt");
+}
+
+TEST(IniFile, FlushesOnDestructionAndMissingFileIsEmpty) {
+    const auto path = classlib_test::TempPath(u"settings.ini");
+    cl::DeleteFile(path);
+    {
+        cl::IniFile ini(path);
+        EXPECT_FALSE(ini.SectionExists(u"User"));
+        ini.WriteString(u"User", u"Lang", u"PL");
+        ini.WriteBool(u"User", u"FreqCaseSens", true);
+    }
+    EXPECT_EQ(classlib_test::Bytes(path), "[User]\r\nLang=PL\r\nFreqCaseSens=1\r\n\r\n");
+    cl::IniFile again(path);
+    EXPECT_EQ(again.ReadString(u"user", u"lang", u""), u"PL");
+}
+
+TEST(IniFile, AFailedWriteRaisesFromUpdateFileButNotFromTheDestructor) {
+    const auto path = classlib_test::TempPath(u"no-folder") + cl::PathDelim + u"x.ini";
+    auto ini = std::make_unique<cl::IniFile>(path);
+    ini->WriteString(u"S", u"k", u"v");
+    EXPECT_THROW(ini->UpdateFile(), cl::EStreamError);
+    EXPECT_NO_THROW(ini.reset());
+}
+
+TEST(MemIniFile, LoadsFromAndSavesToItsFile) {
+    const auto path = classlib_test::TempPath(u"mem.ini");
+    {
+        cl::MemIniFile ini(path);
+        ini.WriteString(u"S", u"k", u"v");
+        ini.UpdateFile();
+    }
+    cl::MemIniFile ini(path);
+    EXPECT_EQ(ini.ReadString(u"S", u"K", u""), u"v");
+}
+
+} // namespace

@@ -1,0 +1,63 @@
+#include "classlib/text/CodePage.h"
+
+#include <gtest/gtest.h>
+
+using cl::CodePage;
+using cl::ustring;
+
+TEST(CodePage, Table1250WritesPolishLetters) {
+    const auto cp = CodePage::ForId(1250);
+    ASSERT_NE(cp, nullptr);
+    EXPECT_EQ(cp->Id(), 1250);
+    EXPECT_EQ(cp->FromUnicode(u"ąłż"), "\xB9\xB3\xBF");
+    EXPECT_EQ(cp->FromUnicode(u"ĄŁŻ"), "\xA5\xA3\xAF");
+    EXPECT_EQ(cp->ToUnicode("\xB9\xB3\xBF"), u"ąłż");
+    EXPECT_EQ(cp->FromUnicode(u"€"), "\x80");
+    EXPECT_EQ(cp->FromUnicode(u"abc 123"), "abc 123");
+}
+
+TEST(CodePage, UnmappableCharactersBecomeQuestionMarks) {
+    const auto cp1250 = CodePage::ForId(1250);
+    const auto cp1252 = CodePage::ForId(1252);
+    EXPECT_EQ(cp1252->FromUnicode(u"ąłż"), "???"); // never the look-alike "alz"
+    EXPECT_EQ(cp1250->FromUnicode(u"aΩb"), "a?b");
+    EXPECT_EQ(cp1250->FromUnicode(u"x\U0001F600y"), "x?y"); // one mark for one character
+    EXPECT_EQ(cp1250->FromUnicode(u"\xD800"), "?");          // a lone surrogate
+    EXPECT_EQ(cp1250->FromUnicode(u"ñ"), "?");
+    EXPECT_EQ(cp1252->FromUnicode(u"ñ"), "\xF1");
+}
+
+TEST(CodePage, Table1252ReadsTheWindowsRange) {
+    const auto cp = CodePage::ForId(1252);
+    EXPECT_EQ(cp->ToUnicode("\x80\x8A\x9F\xE9"), u"€ŠŸé");
+    EXPECT_EQ(cp->ToUnicode(std::string("a\0b", 3)), ustring(u"a\0b", 3));
+}
+
+TEST(CodePage, EveryByteRoundTrips) {
+    for (int id : {1250, 1252}) {
+        const auto cp = CodePage::ForId(id);
+        std::string all;
+        for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+        const ustring text = cp->ToUnicode(all);
+        EXPECT_EQ(text.size(), 256u);
+        EXPECT_EQ(cp->FromUnicode(text), all) << id;
+    }
+}
+
+TEST(CodePage, UnknownCodePageIsNotAvailable) {
+    EXPECT_EQ(CodePage::ForId(987654), nullptr);
+    EXPECT_EQ(CodePage::ForId(0), nullptr);
+}
+
+TEST(CodePage, TestsCanChooseTheSystemTable) {
+    const CodePage& platform = CodePage::System();
+    const int platformId = platform.Id();
+    cl::SetSystemCodePageForTests(1250);
+    EXPECT_EQ(CodePage::System().Id(), 1250);
+    EXPECT_EQ(CodePage::System().FromUnicode(u"ł"), "\xB3");
+    cl::SetSystemCodePageForTests(1252);
+    EXPECT_EQ(CodePage::System().FromUnicode(u"ł"), "?");
+    cl::SetSystemCodePageForTests(0);
+    EXPECT_EQ(CodePage::System().Id(), platformId);
+    EXPECT_EQ(&CodePage::System(), &platform);
+}

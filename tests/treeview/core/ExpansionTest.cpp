@@ -1,0 +1,239 @@
+#include "tests/treeview/core/TreeInvariants.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class ExpansionTest : public testing::Test {
+protected:
+    ExpansionTest() { tree.SetNodeDataSize(sizeof(void*)); }
+
+    ProbeTree tree;
+};
+
+TEST_F(ExpansionTest, TogglingALeafChangesNoHeight)
+{
+    const auto nodes = BuildOutline(tree, "A");
+    const std::uint32_t height = tree.RootNode()->TotalHeight;
+    tree.ToggleNode(nodes[0]);
+    EXPECT_TRUE(nodes[0]->States.Contains(vsExpanded));
+    EXPECT_EQ(tree.RootNode()->TotalHeight, height);
+    EXPECT_TRUE(TreeInvariantsHold(tree));
+}
+
+TEST_F(ExpansionTest, FullExpandOfAnEmptyTreeDoesNothing)
+{
+    std::vector<TVTreeStates> changes;
+    tree.OnStateChange = [&](TBaseVTree&, TVTreeStates enter, TVTreeStates) { changes.push_back(enter); };
+    int updates = 0;
+    tree.OnUpdating = [&](TBaseVTree&, TVTUpdateState) { ++updates; };
+    tree.FullExpand();
+    tree.FullCollapse();
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(updates, 0);
+}
+
+TEST_F(ExpansionTest, FullExpandAndCollapseKeepTheTotals)
+{
+    BuildOutline(tree, "A(a(xy)b)B(c)C");
+    tree.FullExpand();
+    EXPECT_EQ(tree.VisibleCount(), 8u);
+    EXPECT_TRUE(TreeInvariantsHold(tree));
+    tree.FullCollapse();
+    EXPECT_EQ(tree.VisibleCount(), 3u);
+    EXPECT_TRUE(TreeInvariantsHold(tree));
+    for (PVNode run = tree.GetFirstNoInit(); run != nullptr; run = tree.GetNextNoInit(run))
+        EXPECT_FALSE(run->States.Contains(vsExpanded) && run->States.Contains(vsHasChildren));
+}
+
+TEST_F(ExpansionTest, ExpandedPropertyIgnoresNilRootAndEqualValues)
+{
+    const auto nodes = BuildOutline(tree, "A(a)");
+    int expansions = 0;
+    tree.OnExpanded = [&](TBaseVTree&, PVNode) { ++expansions; };
+    tree.SetExpanded(nodes[0], true);
+    tree.SetExpanded(nodes[0], true);
+    tree.SetExpanded(nullptr, false);
+    tree.SetExpanded(tree.RootNode(), false);
+    EXPECT_EQ(expansions, 1);
+    EXPECT_TRUE(tree.RootNode()->States.Contains(vsExpanded));
+}
+
+TEST_F(ExpansionTest, RefusedToggleChangesNothing)
+{
+    const auto nodes = BuildOutline(tree, "A(a)");
+    tree.OnExpanding = [](TBaseVTree&, PVNode, bool& allowed) { allowed = false; };
+    tree.ToggleNode(nodes[0]);
+    EXPECT_FALSE(nodes[0]->States.Contains(vsExpanded));
+    EXPECT_FALSE(tree.TreeStates().Contains(tsToggling));
+    EXPECT_THROW(tree.ToggleNode(nullptr), cl::EAssertionFailed);
+}
+
+TEST_F(ExpansionTest, HidingTheOnlyVisibleChildFlagsTheParent)
+{
+    const auto nodes = BuildOutline(tree, "P(a)");
+    tree.SetVisible(nodes[1], false);
+    EXPECT_TRUE(nodes[0]->States.Contains(vsAllChildrenHidden));
+    tree.SetVisible(nodes[1], true);
+    EXPECT_FALSE(nodes[0]->States.Contains(vsAllChildrenHidden));
+
+    tree.BeginUpdate();
+    tree.SetVisible(nodes[1], false);
+    EXPECT_FALSE(nodes[0]->States.Contains(vsAllChildrenHidden));
+    EXPECT_TRUE(tree.TreeStates().Contains(tsUpdateHiddenChildrenNeeded));
+    tree.EndUpdate();
+    EXPECT_TRUE(nodes[0]->States.Contains(vsAllChildrenHidden));
+    EXPECT_TRUE(TreeInvariantsHold(tree));
+    EXPECT_THROW(tree.SetVisible(tree.RootNode(), false), cl::EAssertionFailed);
+}
+
+TEST_F(ExpansionTest, UpdateBlockNotificationOrder)
+{
+    const auto nodes = BuildOutline(tree, "AB");
+    std::vector<std::string> log;
+    tree.OnUpdating = [&](TBaseVTree&, TVTUpdateState state) { log.push_back("updating " + std::to_string(state)); };
+    tree.OnStructureChange = [&](TBaseVTree&, PVNode, TChangeReason reason) {
+        log.push_back("structure " + std::to_string(reason));
+    };
+    tree.BeginUpdate();
+    tree.BeginUpdate();
+    tree.AddChild(nullptr);
+    tree.DeleteNode(nodes[0]);
+    tree.EndUpdate();
+    log.push_back("inner end");
+    tree.EndUpdate();
+    const std::vector<std::string> expected{
+        "updating " + std::to_string(usBegin),  "updating " + std::to_string(usUpdate),
+        "updating " + std::to_string(usUpdate), "inner end",
+        "structure " + std::to_string(crAccumulated), "updating " + std::to_string(usEnd)};
+    EXPECT_EQ(log, expected);
+    EXPECT_EQ(tree.UpdateCount(), 0u);
+}
+
+TEST_F(ExpansionTest, SynchModeFiresPendingChangesAtOnce)
+{
+    BuildOutline(tree, "A");
+    int structureChanges = 0;
+    tree.OnStructureChange = [&](TBaseVTree&, PVNode, TChangeReason) { ++structureChanges; };
+    tree.SetChangeDelay(100);
+    tree.AddChild(nullptr);
+    EXPECT_EQ(structureChanges, 0);
+    EXPECT_EQ(tree.timersSet.back(), TBaseVTree::StructureChangeTimer);
+    tree.BeginSynch();
+    EXPECT_EQ(structureChanges, 1);
+    tree.AddChild(nullptr);
+    EXPECT_EQ(structureChanges, 2);
+    tree.EndSynch();
+    EXPECT_FALSE(tree.TreeStates().Contains(tsSynchMode));
+}
+
+TEST_F(ExpansionTest, SortingIsStableAndHonoursDirection)
+{
+    struct Case {
+        const char* outline;
+        TSortDirection direction;
+        bool compare;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"dbcae", sdAscending, true, "abcde"},
+        {"dbcae", sdDescending, true, "edcba"},
+        {"dbcae", sdAscending, false, "dbcae"},
+        {"BaAb", sdAscending, true, "aABb"},  // letters equal but for case keep their order
+    };
+    for (const Case& c : cases) {
+        ProbeTree t;
+        t.SetNodeDataSize(sizeof(void*));
+        BuildOutline(t, c.outline);
+        if (c.compare) {
+            t.OnCompareNodes = [](TBaseVTree& sender, PVNode a, PVNode b, TColumnIndex, int& result) {
+                result = (NameOf(sender, a) | 0x20) - (NameOf(sender, b) | 0x20);
+            };
+        }
+        t.Sort(nullptr, 0, c.direction);
+        EXPECT_EQ(OutlineOf(t), c.expected) << c.outline;
+        EXPECT_TRUE(TreeInvariantsHold(t));
+    }
+}
+
+TEST_F(ExpansionTest, SortTreeWithInvalidColumnSortsNothing)
+{
+    BuildOutline(tree, "cba(zyx)");
+    tree.OnCompareNodes = [](TBaseVTree& sender, PVNode a, PVNode b, TColumnIndex, int& result) {
+        result = NameOf(sender, a) - NameOf(sender, b);
+    };
+    tree.SortTree(-2, sdAscending);
+    EXPECT_EQ(OutlineOf(tree), "cba(zyx)");
+    tree.SortTree(0, sdAscending);
+    EXPECT_EQ(OutlineOf(tree), "a(xyz)bc");
+    EXPECT_TRUE(TreeInvariantsHold(tree));
+}
+
+TEST_F(ExpansionTest, SortOfManySiblingsKeepsLinksAndIndexes)
+{
+    tree.SetRootNodeCount(1000);
+    std::uint32_t key = 7;
+    for (PVNode run = tree.GetFirstNoInit(); run != nullptr; run = run->NextSibling) {
+        key = key * 1103515245u + 12345u;
+        *static_cast<std::uint32_t*>(tree.GetNodeData(run)) = key >> 16;
+    }
+    tree.OnCompareNodes = [](TBaseVTree& sender, PVNode a, PVNode b, TColumnIndex, int& result) {
+        const auto x = *static_cast<std::uint32_t*>(sender.GetNodeData(a));
+        const auto y = *static_cast<std::uint32_t*>(sender.GetNodeData(b));
+        result = x < y ? -1 : x > y ? 1 : 0;
+    };
+    tree.Sort(nullptr, 0, sdAscending);
+    std::uint32_t previous = 0;
+    for (PVNode run = tree.GetFirstNoInit(); run != nullptr; run = run->NextSibling) {
+        const auto value = *static_cast<std::uint32_t*>(tree.GetNodeData(run));
+        EXPECT_LE(previous, value);
+        previous = value;
+    }
+    EXPECT_TRUE(TreeInvariantsHold(tree));
+}
+
+TEST_F(ExpansionTest, TotalCountInitialisesChildrenOnDemand)
+{
+    int initialised = 0;
+    tree.OnInitNode = [&](TBaseVTree& sender, PVNode, PVNode node, TVNodeInitStates& states) {
+        ++initialised;
+        if (sender.GetNodeLevel(node) < 2)
+            states.Include(ivsHasChildren);
+    };
+    tree.OnInitChildren = [](TBaseVTree&, PVNode, std::uint32_t& count) { count = 3; };
+    tree.SetRootNodeCount(2);
+    EXPECT_EQ(tree.TotalCount(), 2u + 6u + 18u);
+    EXPECT_EQ(initialised, 26);
+    EXPECT_TRUE(TreeInvariantsHold(tree));
+}
+
+TEST_F(ExpansionTest, ResetNodeOfNilClearsTheTree)
+{
+    const auto nodes = BuildOutline(tree, "A(a)B");
+    tree.ResetNode(nodes[0]);
+    EXPECT_EQ(OutlineOf(tree), "AB");
+    EXPECT_FALSE(nodes[0]->States.Contains(vsInitialized));
+    tree.ResetNode(nullptr);
+    EXPECT_EQ(tree.RootNodeCount(), 0u);
+    EXPECT_TRUE(TreeInvariantsHold(tree));
+}
+
+TEST_F(ExpansionTest, NodeHeightsPropagate)
+{
+    const auto nodes = BuildOutline(tree, "A(ab)");
+    tree.SetExpanded(nodes[0], true);
+    tree.SetNodeHeight(nodes[1], 40);
+    EXPECT_EQ(tree.RootNode()->TotalHeight, 18u + 18u + 40u + 18u);
+    tree.SetNodeHeight(nodes[1], 100000);
+    EXPECT_EQ(nodes[1]->NodeHeight, 0xFFFFu);
+    EXPECT_TRUE(TreeInvariantsHold(tree));
+    tree.TreeOptions().SetMiscOptions({toVariableNodeHeight});
+    tree.OnMeasureItem = [](TBaseVTree&, PVNode, int& height) { height = 25; };
+    EXPECT_EQ(tree.NodeHeight(nodes[2]), 25u);
+    EXPECT_TRUE(TreeInvariantsHold(tree));
+}
+
+} // namespace

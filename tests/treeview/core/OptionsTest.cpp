@@ -1,0 +1,108 @@
+#include "tests/treeview/core/TreeInvariants.h"
+
+#include "treeview/core/StringTreeOptions.h"
+#include "treeview/columns/VTHeader.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RepaintCountingTree : public ProbeTree {
+public:
+    RepaintCountingTree() : ProbeTree(StringFactories()) {}
+
+    int repaints = 0;
+
+protected:
+    void Invalidate() override { ++repaints; }
+
+private:
+    static Factories StringFactories()
+    {
+        Factories factories;
+        factories.options = [](TBaseVTree& tree) { return std::make_unique<TStringTreeOptions>(tree); };
+        return factories;
+    }
+};
+
+TEST(OptionsTest, DefaultsMatchTheirBitMasks)
+{
+    ProbeTree tree;
+    const TCustomVTreeOptions& options = tree.TreeOptions();
+    EXPECT_EQ(options.PaintOptions().Bits(), 0x1B60u);
+    EXPECT_EQ(options.AutoOptions().Bits(), 0x149u);
+    EXPECT_EQ(options.MiscOptions().Bits(), 0x41A9u);
+    EXPECT_TRUE(options.SelectionOptions().Empty());
+    EXPECT_TRUE(options.AnimationOptions().Empty());
+    EXPECT_EQ(options.ExportMode(), emAll);
+    EXPECT_EQ(TCustomStringTreeOptions::DefaultStringOptions.Bits(), 0x05u);
+}
+
+TEST(OptionsTest, AssigningTheSameSetDoesNothing)
+{
+    RepaintCountingTree tree;
+    tree.SetNodeDataSize(sizeof(void*));
+    tree.TreeOptions().SetSelectionOptions({toMultiSelect});
+    BuildOutline(tree, "AB");
+    tree.SelectAll(false);
+    tree.repaints = 0;
+    tree.TreeOptions().SetSelectionOptions({toMultiSelect});
+    tree.TreeOptions().SetPaintOptions(tree.TreeOptions().PaintOptions());
+    tree.TreeOptions().SetMiscOptions(tree.TreeOptions().MiscOptions());
+    EXPECT_EQ(tree.SelectedCount(), 2);
+    EXPECT_EQ(tree.repaints, 0);
+    tree.TreeOptions().SetPaintOptions(tree.TreeOptions().PaintOptions() + TVTPaintOptions{toHotTrack});
+    EXPECT_EQ(tree.repaints, 1);
+}
+
+TEST(OptionsTest, AssignToCopiesTheSetsButNotTheExportMode)
+{
+    RepaintCountingTree source;
+    RepaintCountingTree target;
+    source.TreeOptions().SetSelectionOptions({toMultiSelect, toFullRowSelect});
+    source.TreeOptions().SetExportMode(emChecked);
+    auto& sourceOptions = static_cast<TCustomStringTreeOptions&>(source.TreeOptions());
+    sourceOptions.SetStringOptions({toShowStaticText});
+    source.TreeOptions().AssignTo(target.TreeOptions());
+    EXPECT_EQ(target.TreeOptions().SelectionOptions(), (TVTSelectionOptions{toMultiSelect, toFullRowSelect}));
+    EXPECT_EQ(target.TreeOptions().ExportMode(), emAll);
+    EXPECT_EQ(static_cast<TCustomStringTreeOptions&>(target.TreeOptions()).StringOptions(),
+              TVTStringOptions{toShowStaticText});
+}
+
+TEST(OptionsTest, ColoursAndScrollBarOptions)
+{
+    RepaintCountingTree tree;
+    tree.Colors().SetColor(ciTreeLineColor, 0x000080);
+    const int afterFirst = tree.repaints;
+    tree.Colors().SetColor(ciTreeLineColor, 0x000080);
+    EXPECT_EQ(tree.repaints, afterFirst);
+    EXPECT_EQ(tree.Colors().Color(ciHotColor), clWindowText);
+    EXPECT_THROW(tree.ScrollBarOptions().SetScrollBarStyle(sbmFlat), cl::EAssertionFailed);
+    EXPECT_EQ(tree.ScrollBarOptions().ScrollBarStyle(), sbmRegular);
+    EXPECT_EQ(tree.ScrollBarOptions().VerticalIncrement(), 20);
+}
+
+TEST(OptionsTest, AssignCopiesSettingsAndMakesAsManyTopLevelNodes)
+{
+    ProbeTree source;
+    source.SetNodeDataSize(sizeof(void*));
+    BuildOutline(source, "A(a)BC");
+    source.SetDefaultNodeHeight(22);
+    source.TreeOptions().SetSelectionOptions({toMultiSelect});
+    source.Header().Columns().Add().SetText(u"ID");
+    ProbeTree target;
+    target.Assign(source);
+    EXPECT_EQ(target.RootNodeCount(), 3u);
+    EXPECT_EQ(target.DefaultNodeHeight(), 22u);
+    EXPECT_EQ(target.NodeDataSize(), static_cast<int>(sizeof(void*)));
+    EXPECT_EQ(target.Header().Columns().Count(), 1);
+    EXPECT_EQ(target.Header().Columns()[0].Text(), u"ID");
+    EXPECT_TRUE(target.TreeOptions().SelectionOptions().Contains(toMultiSelect));
+    EXPECT_TRUE(TreeInvariantsHold(target));
+    target.SetDefaultNodeHeight(0);
+    EXPECT_EQ(target.DefaultNodeHeight(), 18u);
+    EXPECT_TRUE(TreeInvariantsHold(target));
+}
+
+} // namespace

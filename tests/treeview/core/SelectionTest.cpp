@@ -1,0 +1,280 @@
+#include "tests/treeview/core/TreeInvariants.h"
+
+#include "treeview/columns/VTHeader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+class SelectionTest : public testing::Test {
+protected:
+    SelectionTest()
+    {
+        tree.SetNodeDataSize(sizeof(void*));
+        nodes = BuildOutline(tree, "A(abc)B(de)");
+        tree.FullExpand();
+        tree.OnChange = [this](TBaseVTree&, PVNode node) { changes.push_back(node); };
+    }
+
+    std::string SelectedNames()
+    {
+        std::string names;
+        for (PVNode node : tree.GetSortedSelection(false))
+            names += NameOf(tree, node);
+        return names;
+    }
+
+    PVNode Node(char name)
+    {
+        for (PVNode node : nodes)
+            if (NameOf(tree, node) == name)
+                return node;
+        return nullptr;
+    }
+
+    ProbeTree tree;
+    std::vector<PVNode> nodes;
+    std::vector<PVNode> changes;
+};
+
+TEST_F(SelectionTest, RangesUnderTheConstraints)
+{
+    struct Case {
+        const char* name;
+        TVTSelectionOptions options;
+        char anchor;
+        char end;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"plain range", {toMultiSelect}, 'b', 'd', "bcBd"},
+        {"siblings of the anchor only", {toMultiSelect, toSiblingSelectConstraint}, 'b', 'd', "bc"},
+        {"level of the first node only", {toMultiSelect, toLevelSelectConstraint}, 'b', 'd', "bcd"},
+        {"backwards", {toMultiSelect}, 'd', 'b', "bcBd"},
+    };
+    for (const Case& c : cases) {
+        tree.ClearSelection();
+        tree.TreeOptions().SetSelectionOptions(c.options);
+        tree.SetSelected(Node(c.anchor), true);
+        tree.SelectNodeRange(Node(c.anchor), Node(c.end), false);
+        EXPECT_EQ(SelectedNames(), c.expected) << c.name;
+        EXPECT_TRUE(TreeInvariantsHold(tree)) << c.name;
+    }
+}
+
+TEST_F(SelectionTest, DisabledOrSelectedNodesAddNothingAndAnnounceNothing)
+{
+    tree.TreeOptions().SetSelectionOptions({toMultiSelect});
+    Node('a')->States.Include(vsDisabled);
+    changes.clear();
+    EXPECT_FALSE(tree.AddNodeToSelection(Node('a')));
+    tree.SetSelected(Node('b'), true);
+    changes.clear();
+    EXPECT_FALSE(tree.AddNodeToSelection(Node('b')));
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(SelectedNames(), "b");
+}
+
+TEST_F(SelectionTest, DropSelectionResetsTheAnchorToTheFocus)
+{
+    tree.TreeOptions().SetSelectionOptions({toMultiSelect, toLevelSelectConstraint});
+    tree.SetFocusedNode(Node('c'));
+    tree.SetSelected(Node('a'), true);
+    EXPECT_EQ(tree.LastSelectionLevel(), 1);
+    tree.DropSelection();
+    EXPECT_EQ(tree.RangeAnchor(), Node('c'));
+    EXPECT_EQ(tree.LastSelectionLevel(), -1);
+    EXPECT_EQ(tree.SelectedCount(), 0);
+}
+
+TEST_F(SelectionTest, SelectedWithoutMultiSelectKeepsOneNode)
+{
+    tree.SetSelected(Node('a'), true);
+    tree.SetSelected(Node('d'), true);
+    EXPECT_EQ(SelectedNames(), "d");
+    tree.SetSelected(Node('d'), false);
+    EXPECT_EQ(tree.SelectedCount(), 0);
+    EXPECT_TRUE(TreeInvariantsHold(tree));
+}
+
+TEST_F(SelectionTest, SwitchingMultiSelectOffClearsEverything)
+{
+    tree.TreeOptions().SetSelectionOptions({toMultiSelect});
+    tree.SelectAll(false);
+    tree.TreeOptions().SetSelectionOptions({});
+    EXPECT_EQ(tree.SelectedCount(), 0);
+    tree.TreeOptions().SetSelectionOptions({toMultiSelect});
+    tree.SelectAll(false);
+    tree.TreeOptions().SetSelectionOptions({toMultiSelect, toSiblingSelectConstraint});
+    EXPECT_EQ(tree.SelectedCount(), 0);
+    tree.SelectAll(false);
+    const int selected = tree.SelectedCount();
+    tree.TreeOptions().SetSelectionOptions({toMultiSelect});
+    EXPECT_EQ(tree.SelectedCount(), selected);  // removing a constraint keeps the selection
+}
+
+TEST_F(SelectionTest, LockedSelectionRefusesEveryChange)
+{
+    tree.TreeOptions().SetSelectionOptions({toMultiSelect});
+    tree.SetSelected(Node('a'), true);
+    tree.SetSelectionLocked(true);
+    tree.SetSelected(Node('b'), true);
+    tree.ClearSelection();
+    tree.SelectAll(false);
+    tree.InvertSelection(false);
+    EXPECT_EQ(SelectedNames(), "a");
+}
+
+TEST_F(SelectionTest, ToggleAndUnselectRanges)
+{
+    tree.TreeOptions().SetSelectionOptions({toMultiSelect});
+    tree.SetFocusedNode(Node('a'));
+    tree.SetSelected(Node('a'), true);
+    tree.ToggleNodeRange(Node('a'), Node('c'));
+    EXPECT_EQ(SelectedNames(), "abc");
+    tree.UnselectNodeRange(Node('b'), Node('B'));
+    EXPECT_EQ(SelectedNames(), "a");
+    EXPECT_TRUE(TreeInvariantsHold(tree));
+}
+
+TEST_F(SelectionTest, DeletingSelectedNodesInsideAnUpdateCompactsOnce)
+{
+    tree.TreeOptions().SetSelectionOptions({toMultiSelect});
+    tree.SelectAll(false);
+    PVNode a = Node('a');
+    PVNode b = Node('B');
+    tree.BeginUpdate();
+    tree.DeleteNode(a);
+    tree.DeleteNode(b);
+    tree.EndUpdate();
+    EXPECT_EQ(SelectedNames(), "Abc");
+    EXPECT_TRUE(TreeInvariantsHold(tree));
+}
+
+TEST_F(SelectionTest, CompactingRemovesExactlyTheMarkedEntries)
+{
+    for (int count : {1, 2, 7, 64}) {
+        TNodeArray entries;
+        std::vector<PVNode> kept;
+        for (int i = 0; i < count; ++i) {
+            auto address = static_cast<std::uintptr_t>(0x1000 + 16 * i);
+            if (i % 3 == 1) {
+                entries.push_back(reinterpret_cast<PVNode>(address + 1));
+            } else {
+                entries.push_back(reinterpret_cast<PVNode>(address));
+                kept.push_back(entries.back());
+            }
+        }
+        const int result = ProbeTree::CompactSelection(entries, count);
+        ASSERT_EQ(result, static_cast<int>(kept.size()));
+        EXPECT_TRUE(std::equal(kept.begin(), kept.end(), entries.begin()));
+    }
+    TNodeArray empty;
+    EXPECT_EQ(ProbeTree::CompactSelection(empty, 0), -1);
+}
+
+TEST_F(SelectionTest, ManyNodesMergeIntoTheSortedArray)
+{
+    tree.TreeOptions().SetSelectionOptions({toMultiSelect});
+    ProbeTree big;
+    big.TreeOptions().SetSelectionOptions({toMultiSelect});
+    big.SetRootNodeCount(2000);
+    std::vector<PVNode> all;
+    for (PVNode run = big.GetFirstNoInit(); run != nullptr; run = run->NextSibling)
+        all.push_back(run);
+    for (std::size_t i = 0; i < all.size(); i += 3)
+        big.SetSelected(all[i], true);
+    TNodeArray rest;
+    for (std::size_t i = 1; i < all.size(); i += 3)
+        rest.push_back(all[i]);
+    big.AddNodesToSelection(rest, static_cast<int>(rest.size()));
+    EXPECT_EQ(big.SelectedCount(), 667 + 667);
+    EXPECT_TRUE(TreeInvariantsHold(big));
+}
+
+TEST_F(SelectionTest, ChangesAreAnnouncedOnceAfterTheDelay)
+{
+    tree.TreeOptions().SetSelectionOptions({toMultiSelect});
+    tree.SetChangeDelay(100);
+    changes.clear();
+    for (char name : {'a', 'b', 'c', 'd', 'e'})
+        tree.SetSelected(Node(name), true);
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(std::count(tree.timersSet.begin(), tree.timersSet.end(), TBaseVTree::ChangeTimer), 5);
+    tree.HandleTreeTimer(TBaseVTree::ChangeTimer);
+    EXPECT_EQ(changes, std::vector<PVNode>{Node('e')});
+    EXPECT_FALSE(tree.TreeStates().Contains(tsChangePending));
+}
+
+TEST_F(SelectionTest, FocusChangesAreAskedAndAnnounced)
+{
+    std::vector<PVNode> focused;
+    tree.OnFocusChanged = [&](TBaseVTree&, PVNode node, TColumnIndex) { focused.push_back(node); };
+    tree.SetFocusedNode(Node('a'));
+    tree.OnFocusChanging = [](TBaseVTree&, PVNode, PVNode, TColumnIndex, TColumnIndex, bool& allowed) {
+        allowed = false;
+    };
+    tree.SetFocusedNode(Node('b'));
+    EXPECT_EQ(tree.FocusedNode(), Node('a'));
+    tree.OnFocusChanging = nullptr;
+    PVNode a = Node('a');
+    tree.DeleteNode(a);
+    EXPECT_EQ(tree.FocusedNode(), nullptr);
+    EXPECT_EQ(focused, (std::vector<PVNode>{nodes[1], nullptr}));
+    tree.OnFocusChanged = nullptr;
+}
+
+} // namespace
+
+namespace {
+
+TEST(CutCopyMarksTest, FinishingACutDeletesTheMarkedSubtrees)
+{
+    ProbeTree tree;
+    tree.SetNodeDataSize(sizeof(void*));
+    const auto nodes = BuildOutline(tree, "A(ab)B(c)C");
+    for (int i : {0, 2, 4})
+        nodes[static_cast<std::size_t>(i)]->States.Include(vsCutOrCopy);
+    tree.FinishCutOrCopy();
+    EXPECT_EQ(OutlineOf(tree), "A(ab)B(c)C");  // nothing pending, nothing deleted
+    tree.DoStateChange({tsCutPending});
+    EXPECT_EQ(tree.GetFirstCutCopy(), nodes[0]);
+    tree.FinishCutOrCopy();
+    EXPECT_EQ(OutlineOf(tree), "BC");
+    EXPECT_FALSE(tree.TreeStates().Contains(tsCutPending));
+    EXPECT_TRUE(TreeInvariantsHold(tree));
+
+    tree.GetFirstNoInit()->States.Include(vsCutOrCopy);
+    tree.DoStateChange({tsCopyPending});
+    tree.CancelCutOrCopy();
+    EXPECT_FALSE(tree.GetFirstNoInit()->States.Contains(vsCutOrCopy));
+    EXPECT_FALSE(tree.TreeStates().Contains(tsCopyPending));
+}
+
+TEST(FocusTest, FocusNodeAndColumnKeepsADisallowedColumnOut)
+{
+    ProbeTree tree;
+    tree.SetNodeDataSize(sizeof(void*));
+    const auto nodes = BuildOutline(tree, "AB");
+    for (int i = 0; i < 3; ++i)
+        tree.Header().Columns().Add();
+    auto& third = tree.Header().Columns()[2];
+    third.SetOptions(third.Options() - TVTColumnOptions{coAllowFocus});
+    std::vector<TColumnIndex> announced;
+    tree.OnFocusChanged = [&](TBaseVTree&, PVNode, TColumnIndex column) { announced.push_back(column); };
+    tree.SetFocusedColumn(1);
+    tree.SetFocusedNode(nodes[0]);
+    tree.FocusNodeAndColumn(nodes[1], 2);
+    EXPECT_EQ(tree.FocusedNode(), nodes[1]);
+    EXPECT_EQ(tree.FocusedColumn(), 1);
+    tree.FocusNodeAndColumn(nodes[1], 1);
+    EXPECT_EQ(announced, (std::vector<TColumnIndex>{1, 1, 1}));
+    tree.OnFocusChanged = nullptr;
+}
+
+} // namespace

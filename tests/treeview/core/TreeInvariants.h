@@ -1,0 +1,61 @@
+// The one check every tree test runs after an operation: links, indexes and
+// counts, the totals, the visible count, the children flags and the selection
+// array, all recomputed from scratch and compared with what the tree keeps.
+#pragma once
+
+#include "treeview/core/BaseVTree.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+testing::AssertionResult TreeInvariantsHold(const TBaseVTree& tree);
+
+// A tree that shows what the window parts would see: calls of the cache
+// guard and the timers it was asked for, and the protected operations tests
+// drive directly.
+class ProbeTree : public TBaseVTree {
+public:
+    using TBaseVTree::TBaseVTree;
+    using TBaseVTree::AddNodesToSelection;
+    using TBaseVTree::AddNodeToSelection;
+    using TBaseVTree::ApplyCheckClick;
+    using TBaseVTree::CompactSelection;
+    using TBaseVTree::NextCheckState;
+    using TBaseVTree::RemoveNodeFromSelection;
+    using TBaseVTree::ReserveInternalNodeData;
+    using TBaseVTree::SelectNodeRange;
+    using TBaseVTree::ToggleNodeRange;
+    using TBaseVTree::UnselectNodeRange;
+    using TBaseVTree::DropSelection;
+    using TBaseVTree::FocusNodeAndColumn;
+
+    // Handlers of a test may capture locals that die before a fixture's tree.
+    ~ProbeTree() override { ForgetHandlers(); }
+    void ForgetHandlers();
+
+    int cacheStops = 0;
+    std::vector<int> timersSet;
+    int clientWidth = 200;
+
+    int ClientWidth() const override { return clientWidth; }
+
+protected:
+    void StopCacheValidation() override
+    {
+        ++cacheStops;
+        TBaseVTree::StopCacheValidation();
+    }
+    void SetTreeTimer(int id, std::uint32_t) override { timersSet.push_back(id); }
+};
+
+// Builds nodes from an outline: each character is a node, '(' opens the
+// children of the node before it, ')' closes them. "A(ab)B" gives A with
+// children a and b, then B. Answers the nodes in outline order.
+std::vector<PVNode> BuildOutline(TBaseVTree& tree, const std::string& outline);
+
+// The outline of the tree as BuildOutline takes it, naming each node by the
+// character stored in its data (NodeDataSize must hold a pointer).
+std::string OutlineOf(const TBaseVTree& tree);
+char NameOf(const TBaseVTree& tree, PVNode node);

@@ -1,8 +1,0 @@
-#include "treeview/VTreeError.h"
-
-#include <utility>
-
-void RaiseTreeError(cl::ustring message, int helpContext)
-{
-    throw EVTreeError(std::move(message), helpContext);
-}

@@ -1,0 +1,522 @@
+// Expansion, visibility, sorting, the update lock and synchronous mode,
+// re-initialisation, row heights and copying a tree's settings.
+#include "treeview/core/BaseVTree.h"
+
+#include "treeview/columns/VTHeader.h"
+
+#include <algorithm>
+
+// ---------------------------------------------------------------------------
+// expanding and collapsing
+
+void TBaseVTree::SetNodeExpanded(PVNode node, bool value)
+{
+    if (node == nullptr || node == root_ || node->States.Contains(vsExpanded) == value)
+        return;
+    ToggleNode(node);
+}
+
+void TBaseVTree::ToggleNode(PVNode node)
+{
+    cl::Assert(node != nullptr, u"Node must not be nil.");
+    if (node->States.Intersects({vsDeleting, vsToggling}))
+        return;
+    const bool wasToggling = states_.Contains(tsToggling);
+    DoStateChange({tsToggling});
+    node->States.Include(vsToggling);
+    struct ToggleEnd {
+        TBaseVTree& tree;
+        PVNode node;
+        bool wasToggling;
+        ~ToggleEnd()
+        {
+            node->States.Exclude(vsToggling);
+            if (!wasToggling)
+                tree.DoStateChange({}, {tsToggling});
+        }
+    } end{*this, node, wasToggling};
+
+    StopCacheValidation();
+    bool allowed = false;
+    std::int64_t delta = 0;
+    const bool expanding = !node->States.Contains(vsExpanded);
+    if (!expanding) {
+        if (DoCollapsing(node)) {
+            allowed = true;
+            delta = static_cast<std::int64_t>(node->NodeHeight) - node->TotalHeight;
+            PropagateTotalHeight(node, node->NodeHeight, false);
+            if (IsNodeFullyVisible(node))
+                visibleCount_ -= CountVisibleChildren(node);
+            node->States.Exclude(vsExpanded);
+            DoCollapsed(node);
+            if (options_->AutoOptions().Contains(toAutoFreeOnCollapse) && node->ChildCount > 0) {
+                DeleteChildren(node, false);
+                node->States.Include(vsHasChildren);
+            }
+        }
+    } else if (DoExpanding(node)) {
+        allowed = true;
+        if (!node->States.Contains(vsInitialized))
+            InitNode(node);
+        if (node->States.Contains(vsHasChildren) && node->ChildCount == 0)
+            InitNodeChildren(node);
+        // InitNode may have opened the node already through the application's
+        // initial states; then there is nothing left to add.
+        if (!node->States.Contains(vsExpanded)) {
+            for (PVNode child = node->FirstChild; child != nullptr; child = child->NextSibling)
+                if (child->States.Contains(vsVisible))
+                    delta += child->TotalHeight;
+            node->States.Include(vsExpanded);
+            PropagateTotalHeight(node, delta, true);
+            if (IsNodeFullyVisible(node))
+                visibleCount_ += CountVisibleChildren(node);
+        }
+        DoExpanded(node);
+    }
+    if (!allowed)
+        return;
+    MarkCacheInvalid();
+    if (updateCount_ > 0) {
+        RecomputeScrollRanges();
+    } else {
+        QueueCacheValidation();
+        ToggleViewChanged(node, static_cast<std::int32_t>(delta), expanding);
+    }
+}
+
+void TBaseVTree::ToggleViewChanged(PVNode node, std::int32_t, bool)
+{
+    if (node->ChildCount > 0) {
+        RecomputeScrollRanges();
+        UpdateScrollBars(true);
+        Invalidate();
+    } else {
+        InvalidateNode(node);
+    }
+}
+
+void TBaseVTree::FullExpand(PVNode node)
+{
+    if (root_->TotalCount < 2)
+        return;
+    if (node == root_)
+        node = nullptr;
+    DoStateChange({tsExpanding});
+    struct ExpandEnd {
+        TBaseVTree& tree;
+        ~ExpandEnd() { tree.DoStateChange({}, {tsExpanding}); }
+    } end{*this};
+    UpdateBlock update(*this);
+    PVNode stop = node != nullptr ? NextNoInitSkippingSubtree(node) : nullptr;
+    PVNode run = node != nullptr ? node : root_->FirstChild;
+    if (run != nullptr && !run->States.Contains(vsInitialized))
+        InitNode(run);
+    while (run != nullptr && run != stop) {
+        if (!run->States.Contains(vsExpanded))
+            ToggleNode(run);
+        run = GetNext(run);
+    }
+}
+
+void TBaseVTree::FullCollapse(PVNode node)
+{
+    if (root_->TotalCount < 2)
+        return;
+    if (node == root_)
+        node = nullptr;
+    DoStateChange({tsCollapsing});
+    struct CollapseEnd {
+        TBaseVTree& tree;
+        ~CollapseEnd() { tree.DoStateChange({}, {tsCollapsing}); }
+    } end{*this};
+    UpdateBlock update(*this);
+    auto collapsible = [](PVNode n) { return n->States.Contains(vsExpanded) && n->States.Contains(vsHasChildren); };
+    for (PVNode run = GetLastVisibleNoInit(node, true); run != nullptr && run != node;) {
+        PVNode previous = GetPreviousNoInit(run);
+        if (collapsible(run))
+            ToggleNode(run);
+        run = previous;
+    }
+    if (node != nullptr && collapsible(node))
+        ToggleNode(node);
+}
+
+// ---------------------------------------------------------------------------
+// visibility
+
+bool TBaseVTree::IsVisible(PVNode node)
+{
+    if (node == nullptr)
+        node = root_;
+    if (!node->States.Contains(vsInitialized))
+        InitNode(node);
+    return node->States.Contains(vsVisible);
+}
+
+void TBaseVTree::SetNodeVisible(PVNode node, bool value)
+{
+    cl::Assert(node != nullptr && node != root_, u"Invalid parameter.");
+    if (node->States.Contains(vsVisible) == value)
+        return;
+    StopCacheValidation();
+    const std::uint32_t oldVisibleCount = visibleCount_;
+    PVNode parent = node->Parent;
+    const bool parentExpanded = parent->States.Contains(vsExpanded);
+    if (value) {
+        node->States.Include(vsVisible);
+        if (parentExpanded)
+            PropagateTotalHeight(parent, node->TotalHeight, true);
+        if (AncestorsExpandedAndVisible(node))
+            visibleCount_ += 1 + CountVisibleChildren(node);
+        parent->States.Exclude(vsAllChildrenHidden);
+    } else {
+        node->States.Exclude(vsVisible);
+        if (parentExpanded)
+            PropagateTotalHeight(parent, -static_cast<std::int64_t>(node->TotalHeight), true);
+        if (AncestorsExpandedAndVisible(node))
+            visibleCount_ -= 1 + CountVisibleChildren(node);
+        if (updateCount_ > 0)
+            DoStateChange({tsUpdateHiddenChildrenNeeded});
+        else
+            UpdateAllChildrenHidden(parent);
+    }
+    MarkCacheInvalid();
+    if (visibleCount_ != oldVisibleCount && updateCount_ == 0) {
+        QueueCacheValidation();
+        UpdateScrollBars(true);
+        Invalidate();
+    }
+}
+
+void TBaseVTree::UpdateAllChildrenHidden(PVNode node)
+{
+    // The hidden root never carries the flag.
+    if (node == nullptr || node == root_)
+        return;
+    if (node->ChildCount == 0) {
+        node->States.Set(vsAllChildrenHidden, !node->States.Contains(vsHasChildren));
+        return;
+    }
+    bool anyVisible = false;
+    for (PVNode child = node->FirstChild; child != nullptr && !anyVisible; child = child->NextSibling)
+        anyVisible = child->States.Contains(vsVisible);
+    node->States.Set(vsAllChildrenHidden, !anyVisible);
+}
+
+void TBaseVTree::UpdateAllChildrenHiddenForAll()
+{
+    for (PVNode run = GetFirstNoInit(); run != nullptr; run = GetNextNoInit(run))
+        UpdateAllChildrenHidden(run);
+}
+
+// ---------------------------------------------------------------------------
+// sorting
+
+PVNode TBaseVTree::SortChain(PVNode& cursor, std::uint32_t count, TColumnIndex column, TSortDirection direction)
+{
+    if (count == 1) {
+        PVNode single = cursor;
+        cursor = cursor->NextSibling;
+        single->NextSibling = nullptr;
+        return single;
+    }
+    PVNode first = SortChain(cursor, count / 2, column, direction);
+    PVNode second = SortChain(cursor, (count + 1) / 2, column, direction);
+    PVNode head = nullptr;
+    PVNode* tail = &head;
+    while (first != nullptr && second != nullptr) {
+        const int comparison = DoCompareNodes(first, second, column);
+        // Equal nodes keep their order: the second half wins only when it
+        // strictly comes first.
+        const bool takeSecond = direction == sdAscending ? comparison > 0 : comparison < 0;
+        PVNode& source = takeSecond ? second : first;
+        *tail = source;
+        tail = &source->NextSibling;
+        source = source->NextSibling;
+    }
+    *tail = first != nullptr ? first : second;
+    return head;
+}
+
+void TBaseVTree::Sort(PVNode node, TColumnIndex column, TSortDirection direction, bool doInit)
+{
+    StopCacheValidation();
+    if (states_.Contains(tsEditPending)) {
+        StopTreeTimer(EditTimer);
+        DoStateChange({}, {tsEditPending});
+    }
+    if (states_.Contains(tsEditing) && !EndEditNode())
+        return;
+    if (node == nullptr)
+        node = root_;
+    if (!node->States.Contains(vsHasChildren))
+        return;
+    if (doInit) {
+        if (node->ChildCount == 0)
+            InitNodeChildren(node);
+        ValidateChildren(node, false);
+    }
+    if (node->ChildCount > 1) {
+        PVNode cursor = node->FirstChild;
+        PVNode run = SortChain(cursor, node->ChildCount, column, direction);
+        node->FirstChild = run;
+        PVNode previous = nullptr;
+        std::uint32_t index = 0;
+        for (; run != nullptr; run = run->NextSibling) {
+            run->PrevSibling = previous;
+            run->Index = index++;
+            previous = run;
+        }
+        node->LastChild = previous;
+        MarkCacheInvalid();
+    }
+    if (updateCount_ == 0) {
+        QueueCacheValidation();
+        Invalidate();
+    }
+}
+
+void TBaseVTree::SortTreeFrom(PVNode node, TColumnIndex column, TSortDirection direction, bool doInit)
+{
+    Sort(node, column, direction, doInit);
+    for (PVNode child = node->FirstChild; child != nullptr; child = child->NextSibling) {
+        if (doInit && !child->States.Contains(vsInitialized))
+            InitNode(child);
+        if (child->States.Contains(vsInitialized))
+            SortTreeFrom(child, column, direction, doInit);
+    }
+}
+
+void TBaseVTree::SortTree(TColumnIndex column, TSortDirection direction, bool doInit)
+{
+    {
+        UpdateCountRaise raise(*this);
+        if (column > InvalidColumn)
+            SortTreeFrom(root_, column, direction, doInit);
+        MarkCacheInvalid();
+    }
+    if (updateCount_ == 0) {
+        QueueCacheValidation();
+        Invalidate();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// update lock and synchronous mode
+
+void TBaseVTree::BeginUpdate()
+{
+    if (!destroying_)
+        DoUpdating(updateCount_ == 0 ? usBegin : usUpdate);
+    ++updateCount_;
+    DoStateChange({tsUpdating});
+}
+
+void TBaseVTree::EndUpdate()
+{
+    if (updateCount_ > 0)
+        --updateCount_;
+    if (destroying_)
+        return;
+    if (updateCount_ == 0 && states_.Contains(tsUpdating)) {
+        if (states_.Contains(tsUpdateHiddenChildrenNeeded)) {
+            UpdateAllChildrenHiddenForAll();
+            DoStateChange({}, {tsUpdateHiddenChildrenNeeded});
+        }
+        DoStateChange({}, {tsUpdating});
+        CompactSelectionArray();
+        MarkCacheInvalid();
+        QueueCacheValidation();
+        RecomputeScrollRanges();
+        UpdateScrollBars(false);
+        auto finish = [this] {
+            if (options_->AutoOptions().Contains(toAutoSort))
+                SortTree(header_->SortColumn(), header_->SortDirection(), true);
+            Invalidate();
+        };
+        try {
+            if (states_.Contains(tsStructureChangePending))
+                DoStructureChange(lastStructureChangeNode_, lastStructureChangeReason_);
+            if (states_.Contains(tsChangePending))
+                DoChange(lastChangedNode_);
+        } catch (...) {
+            finish();
+            throw;
+        }
+        finish();
+    }
+    DoUpdating(updateCount_ == 0 ? usEnd : usUpdate);
+}
+
+void TBaseVTree::BeginSynch()
+{
+    if (!destroying_) {
+        if (synchUpdateCount_ > 0) {
+            DoUpdating(usSynch);
+        } else {
+            DoUpdating(usBeginSynch);
+            for (int timer : {ChangeTimer, StructureChangeTimer, ExpandTimer, EditTimer, HeaderTimer, ScrollTimer,
+                              SearchTimer})
+                StopTreeTimer(timer);
+            lastSearchNode_ = nullptr;
+            DoStateChange({}, {tsEditPending, tsIncrementalSearching, tsScrolling, tsScrollPending});
+            if (states_.Contains(tsStructureChangePending))
+                DoStructureChange(lastStructureChangeNode_, lastStructureChangeReason_);
+            if (states_.Contains(tsChangePending))
+                DoChange(lastChangedNode_);
+        }
+    }
+    ++synchUpdateCount_;
+    DoStateChange({tsSynchMode});
+}
+
+void TBaseVTree::EndSynch()
+{
+    if (synchUpdateCount_ > 0)
+        --synchUpdateCount_;
+    if (destroying_)
+        return;
+    if (synchUpdateCount_ > 0) {
+        DoUpdating(usSynch);
+    } else {
+        DoStateChange({}, {tsSynchMode});
+        DoUpdating(usEndSynch);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// initialising again
+
+void TBaseVTree::ReinitNode(PVNode node, bool recursive)
+{
+    if (node != nullptr && node != root_) {
+        node->States -= {vsChecking, vsCutOrCopy, vsDeleting, vsHeightMeasured};
+        InitNode(node);
+    }
+    if (recursive)
+        ReinitChildren(node, true);
+}
+
+void TBaseVTree::ReinitChildren(PVNode node, bool recursive)
+{
+    if (node == nullptr)
+        node = root_;
+    InitNodeChildren(node);
+    for (PVNode child = node->FirstChild; child != nullptr; child = child->NextSibling)
+        ReinitNode(child, recursive);
+}
+
+void TBaseVTree::ResetNode(PVNode node)
+{
+    CancelEditNode();
+    if (node == nullptr || node == root_) {
+        Clear();
+        return;
+    }
+    DoReset(node);
+    DeleteChildren(node, false);
+    node->States -= {vsInitialized, vsChecking, vsCutOrCopy, vsDeleting, vsExpanded, vsHasChildren,
+                     vsHeightMeasured};
+    InvalidateNode(node);
+}
+
+void TBaseVTree::ValidateNode(PVNode node, bool recursive)
+{
+    if (node == nullptr)
+        node = root_;
+    if (!node->States.Contains(vsInitialized))
+        InitNode(node);
+    if (recursive) {
+        if (HasChildrenOnDemandFor(node))
+            InitNodeChildren(node);
+        for (PVNode child = node->FirstChild; child != nullptr; child = child->NextSibling)
+            ValidateNode(child, true);
+    }
+}
+
+void TBaseVTree::ValidateChildren(PVNode node, bool recursive)
+{
+    if (node == nullptr)
+        node = root_;
+    if (HasChildrenOnDemandFor(node))
+        InitNodeChildren(node);
+    for (PVNode child = node->FirstChild; child != nullptr; child = child->NextSibling)
+        ValidateNode(child, recursive);
+}
+
+bool TBaseVTree::HasChildrenOnDemandFor(PVNode node)
+{
+    return node->States.Contains(vsHasChildren) && node->ChildCount == 0;
+}
+
+std::uint32_t TBaseVTree::TotalCount()
+{
+    UpdateCountRaise raise(*this);
+    ValidateNode(root_, true);
+    return root_->TotalCount - 1;
+}
+
+// ---------------------------------------------------------------------------
+// row heights
+
+std::uint32_t TBaseVTree::EffectiveNodeHeight(PVNode node)
+{
+    if (node == nullptr || node == root_)
+        return 0;
+    if (options_->MiscOptions().Contains(toVariableNodeHeight)) {
+        if (!node->States.Contains(vsInitialized))
+            InitNode(node);
+        MeasureItemHeight(node);
+    }
+    return node->NodeHeight;
+}
+
+void TBaseVTree::MeasureItemHeight(PVNode node)
+{
+    if (node->States.Contains(vsHeightMeasured))
+        return;
+    node->States.Include(vsHeightMeasured);
+    int height = node->NodeHeight;
+    DoMeasureItem(node, height);
+    if (height != node->NodeHeight)
+        ChangeNodeHeight(node, static_cast<std::uint32_t>(std::max(height, 0)));
+}
+
+void TBaseVTree::ChangeNodeHeight(PVNode node, std::uint32_t value)
+{
+    value = std::min<std::uint32_t>(value, 0xFFFF);
+    if (node == nullptr || node == root_ || value == node->NodeHeight ||
+        options_->MiscOptions().Contains(toReadOnly))
+        return;
+    StopCacheValidation();
+    const std::int64_t difference = static_cast<std::int64_t>(value) - node->NodeHeight;
+    node->NodeHeight = static_cast<std::uint16_t>(value);
+    PropagateTotalHeight(node, difference, true);
+    if (!states_.Contains(tsValidating) && IsNodeFullyVisible(node)) {
+        MarkCacheInvalid();
+        if (updateCount_ == 0) {
+            QueueCacheValidation();
+            InvalidateToBottom(node);
+            UpdateScrollBars(true);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// settings
+
+void TBaseVTree::Assign(TBaseVTree& source)
+{
+    if (options_->MiscOptions().Contains(toReadOnly))
+        return;
+    changeDelay_ = source.changeDelay_;
+    colors_->Assign(*source.colors_);
+    SetDefaultNodeHeight(source.defaultNodeHeight_);
+    defaultPasteMode_ = source.defaultPasteMode_;
+    header_->Assign(*source.header_);
+    indent_ = source.indent_;
+    SetNodeDataSize(source.nodeDataSize_);
+    source.options_->AssignTo(*options_);
+    SetRootNodeCount(source.RootNodeCount());
+    scrollBarOptions_->Assign(*source.scrollBarOptions_);
+}

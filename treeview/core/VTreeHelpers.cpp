@@ -1,0 +1,28 @@
+#include "treeview/core/VTreeHelpers.h"
+
+#include "classlib/core/Exception.h"
+
+#include <algorithm>
+
+TBaseVTree* TreeOfNode(PVNode node)
+{
+    cl::Assert(node != nullptr, u"Node must not be nil.");
+    PVNode run = node;
+    while (run != nullptr && run->NextSibling != run)
+        run = run->Parent;
+    // The hidden root keeps its tree in the parent link.
+    return run == nullptr ? nullptr : reinterpret_cast<TBaseVTree*>(run->Parent);
+}
+
+TRect NormalizeRect(const TRect& rect)
+{
+    return TRect{std::min(rect.Left, rect.Right), std::min(rect.Top, rect.Bottom),
+                 std::max(rect.Left, rect.Right), std::max(rect.Top, rect.Bottom)};
+}
+
+void SortNodePointers(TNodeArray& nodes, int left, int right)
+{
+    if (left >= right)
+        return;
+    std::sort(nodes.begin() + left, nodes.begin() + right + 1, NodeAddressLess);
+}

@@ -1,0 +1,163 @@
+// The node record and the small value types every part of the tree view shares.
+// Node records are raw blocks owned by their tree (see TBaseVTree); everything
+// here is plain data without ownership.
+#pragma once
+
+#include "classlib/image/Color.h"
+#include "classlib/geometry/Geometry.h"
+#include "treeview/core/PackedSet.h"
+
+#include <cstdint>
+#include <vector>
+
+class TBaseVTree;
+
+enum TVNodeState : std::uint8_t {
+    vsInitialized,
+    vsChecking,
+    vsCutOrCopy,
+    vsDisabled,
+    vsDeleting,
+    vsExpanded,
+    vsHasChildren,
+    vsVisible,
+    vsSelected,
+    vsInitialUserData,
+    vsAllChildrenHidden,
+    vsClearing,
+    vsMultiline,
+    vsHeightMeasured,
+    vsToggling,
+};
+using TVNodeStates = PackedSet<TVNodeState, std::uint16_t>;
+
+enum TVNodeInitState : std::uint8_t { ivsDisabled, ivsExpanded, ivsHasChildren, ivsMultiline, ivsSelected };
+using TVNodeInitStates = PackedSet<TVNodeInitState, std::uint8_t>;
+
+enum TCheckState : std::uint8_t {
+    csUncheckedNormal,
+    csUncheckedPressed,
+    csCheckedNormal,
+    csCheckedPressed,
+    csMixedNormal,
+    csMixedPressed,
+};
+
+enum TCheckType : std::uint8_t { ctNone, ctTriStateCheckBox, ctCheckBox, ctRadioButton, ctButton };
+
+enum TVTNodeAttachMode : std::uint8_t { amNoWhere, amInsertBefore, amInsertAfter, amAddChildFirst, amAddChildLast };
+
+enum TChangeReason : std::uint8_t {
+    crIgnore,
+    crAccumulated,
+    crChildAdded,
+    crChildDeleted,
+    crNodeAdded,
+    crNodeCopied,
+    crNodeMoved,
+};
+
+enum TVTUpdateState : std::uint8_t { usBegin, usBeginSynch, usSynch, usUpdate, usEnd, usEndSynch };
+
+enum TSortDirection : std::uint8_t { sdAscending, sdDescending };
+
+enum TVTreeState : std::uint8_t {
+    tsCancelHintAnimation,
+    tsChangePending,
+    tsCheckPropagation,
+    tsCollapsing,
+    tsToggleFocusedSelection,
+    tsClearPending,
+    tsClipboardFlushing,
+    tsCopyPending,
+    tsCutPending,
+    tsDrawSelPending,
+    tsDrawSelecting,
+    tsEditing,
+    tsEditPending,
+    tsExpanding,
+    tsNodeHeightTracking,
+    tsNodeHeightTrackPending,
+    tsHint,
+    tsInAnimation,
+    tsIncrementalSearching,
+    tsIncrementalSearchPending,
+    tsIterating,
+    tsKeyCheckPending,
+    tsLeftButtonDown,
+    tsLeftDblClick,
+    tsMouseCheckPending,
+    tsMiddleButtonDown,
+    tsMiddleDblClick,
+    tsNeedScale,
+    tsNeedRootCountUpdate,
+    tsOLEDragging,
+    tsOLEDragPending,
+    tsPainting,
+    tsRightButtonDown,
+    tsRightDblClick,
+    tsPopupMenuShown,
+    tsScrolling,
+    tsScrollPending,
+    tsSizing,
+    tsStopValidation,
+    tsStructureChangePending,
+    tsSynchMode,
+    tsThumbTracking,
+    tsToggling,
+    tsUpdateHiddenChildrenNeeded,
+    tsUpdating,
+    tsUseCache,
+    tsUserDragObject,
+    tsUseThemes,
+    tsValidating,
+    tsValidationNeeded,
+    tsLibDragging,
+    tsLibDragPending,
+    tsWheelPanning,
+    tsWheelScrolling,
+    tsWindowCreating,
+};
+using TVTreeStates = PackedSet<TVTreeState, std::uint64_t>;
+
+// A signed column number: -1 means no column, -2 an invalid column.
+using TColumnIndex = std::int32_t;
+constexpr TColumnIndex NoColumn = -1;
+constexpr TColumnIndex InvalidColumn = -2;
+
+// Colours, points and rectangles are the class library's.
+using cl::TColor;
+using cl::TPoint;
+using cl::TRect;
+using cl::clBtnFace;
+using cl::clBtnShadow;
+using cl::clHighlight;
+using cl::clWindow;
+using cl::clWindowText;
+
+struct TVNode;
+using PVNode = TVNode*;
+
+// One node record. The block the tree allocates continues after this record
+// with the tree's internal data and then the caller's data (TBaseVTree::GetNodeData).
+struct TVNode {
+    std::uint32_t Index;
+    std::uint32_t ChildCount;
+    std::uint16_t NodeHeight;
+    TVNodeStates States;
+    std::uint8_t Align;
+    TCheckState CheckState;
+    TCheckType CheckType;
+    std::uint8_t Dummy;
+    std::uint32_t TotalCount;
+    std::uint32_t TotalHeight;
+    // For the hidden root Parent holds the owning tree (see TreeOfNode).
+    PVNode Parent;
+    PVNode PrevSibling;
+    PVNode NextSibling;
+    PVNode FirstChild;
+    PVNode LastChild;
+};
+static_assert(sizeof(TVNode) % alignof(void*) == 0, "the data after a node record must stay pointer-aligned");
+
+using TNodeArray = std::vector<PVNode>;
