@@ -53,6 +53,12 @@ inline void PressKey(HWND window, WORD key) {
 // What the screen shows of the control's client area, painted first.
 inline testing_support::ScreenCapture CaptureClient(cl::TWinControl& control) {
     control.Repaint();
+    // Wine paints into a window surface of its own and hands it to the X server
+    // only while the thread waits for messages: let it do that before reading the
+    // screen.
+    wintest::App().ProcessMessages();
+    ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 30, QS_ALLINPUT);
+    wintest::App().ProcessMessages();
     POINT origin{0, 0};
     ::ClientToScreen(control.Handle(), &origin);
     const cl::TRect client = control.ClientRect();
