@@ -19,7 +19,7 @@ cmake --build "$build" -j4 --target zyr-bench zyr-bench-micro >/dev/null
 
 data="$build/bench"
 if [ ! -f "$data/big_compressed.sav" ]; then
-  (cd "$data" && pspp "${ZYR_SHARED_DIR:-$root/../shared}/bench/make-big-sav.sps" >/dev/null)
+  (cd "$data" && pspp "$root/bench/make-big-sav.sps" >/dev/null)
 fi
 
 measure() {

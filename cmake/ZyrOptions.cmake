@@ -4,10 +4,6 @@ option(ZYR_BUILD_TESTS "Build the tests" ON)
 option(ZYR_BUILD_BENCH "Build the benchmarks (native only)" OFF)
 option(ZYR_SANITIZE "Build native code with AddressSanitizer and UBSan" ON)
 
-set(ZYR_SHARED_DIR "${CMAKE_CURRENT_SOURCE_DIR}/../shared" CACHE PATH
-    "The shared folder beside the repository (fixtures, data)")
-get_filename_component(ZYR_SHARED_DIR "${ZYR_SHARED_DIR}" ABSOLUTE)
-
 find_program(ZYR_CCACHE ccache)
 if(ZYR_CCACHE)
   set(CMAKE_C_COMPILER_LAUNCHER ${ZYR_CCACHE})

@@ -62,7 +62,7 @@ namespace {
 // string variables of a multiple-response set with string value labels.
 TEST(RealFileText, SimpleAllTypes) {
     TXWSPSS spss;
-    spss.ReadSAVDefsFromFile(cl::Utf8Decode(testing_support::SharedPath("fixtures/sav/simple_alltypes.sav")), nullptr);
+    spss.ReadSAVDefsFromFile(cl::Utf8Decode(testing_support::SavFixturePath("simple_alltypes.sav")), nullptr);
     TZyrQList list;
     AddAllTypesQuestions(list, *spss.VarList());
 

@@ -58,7 +58,7 @@ protected:
         SetProgramDir(U(folder_ + "/"));
         cl::ForceDirectories(U(folder_ + "/data"));
         sav_ = folder_ + "/data/alltypes.sav";
-        WriteFile(sav_, testing_support::ReadFileBytes(testing_support::SharedPath("fixtures/sav/simple_alltypes.sav")));
+        WriteFile(sav_, testing_support::ReadFileBytes(testing_support::SavFixturePath("simple_alltypes.sav")));
         InstallClipboard(std::make_unique<FakeClipboard>(&clipboard_));
         project_ = TXWSPSSProject::New<TZyrProject>();
     }

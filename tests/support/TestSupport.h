@@ -1,19 +1,19 @@
-// Where tests find the shared fixtures and where they may write: a fresh
-// temporary folder per test process, removed when the process ends.
+// Where tests find their fixtures and where they may write: a fresh temporary
+// folder per test process, removed when the process ends.
 #pragma once
 
 #include <string>
 
 namespace testing_support {
 
-// A path below the shared folder beside the repository ("fixtures/sav/x.sav"),
-// spelled for the platform the test runs on (a drive path under Wine).
-std::string SharedPath(const std::string& relative);
-
-// A path below the repository ("tests/classlib/fixtures/x.jpg"), spelled the
-// same way. Tests find their own fixtures through it, never through __FILE__,
-// which the compiler cache may have made relative.
+// A path below the repository ("tests/classlib/image/fixtures/x.jpg"), spelled
+// for the platform the test runs on (a drive path under Wine). Tests find their
+// own fixtures through it, never through __FILE__, which the compiler cache may
+// have made relative.
 std::string SourcePath(const std::string& relative);
+
+// A real data file of tests/fixtures/sav ("sample.sav"), spelled the same way.
+std::string SavFixturePath(const std::string& name);
 
 // A fresh folder for this test process; files written there vanish at exit.
 std::string TempDir();

@@ -240,9 +240,9 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 TEST(WorkbookFallbackTest, RealDataFilesReadBackWithTheirNamesAndLabels) {
-    for (const char* fixture : {"fixtures/sav/sample.sav", "fixtures/sav/hebrews.sav", "fixtures/sav/tegulu.sav"}) {
+    for (const char* fixture : {"sample.sav", "hebrews.sav", "tegulu.sav"}) {
         TXWSPSS spss;
-        spss.ReadSAVDefsFromFile(U(testing_support::SharedPath(fixture)), nullptr);
+        spss.ReadSAVDefsFromFile(U(testing_support::SavFixturePath(fixture)), nullptr);
         const std::string book = TempPath("real.xls");
         SaveSAV2XLS(spss, U(book), nullptr);
         const std::vector<std::string> lines = Lines(ReadBack(book));

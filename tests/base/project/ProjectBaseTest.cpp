@@ -71,7 +71,7 @@ protected:
         AppVersion = std::make_unique<TXWAppVersion>(u"Zyr", u"", u"1.55", u"0");
         folder_ = TempFolder("project");
         sav_ = Under(folder_, "/survey.sav");
-        CopyFile(testing_support::SharedPath("fixtures/sav/sample.sav"), sav_);
+        CopyFile(testing_support::SavFixturePath("sample.sav"), sav_);
         project_ = TXWSPSSProject::New<TestProject>();
     }
     void TearDown() override {

@@ -18,7 +18,7 @@
 namespace {
 
 std::string SharedSav(const std::string& name) {
-    return testing_support::SharedPath("fixtures/sav/" + name);
+    return testing_support::SavFixturePath(name);
 }
 
 // Our own fixtures, written by the syntax files beside them.

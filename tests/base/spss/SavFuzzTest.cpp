@@ -13,7 +13,7 @@ std::vector<std::string> Seeds() {
     std::vector<std::string> seeds;
     for (const char* name : {"sample.sav", "sample_missing.sav", "simple_alltypes.sav", "test_width.sav",
                              "tegulu.sav", "missing_char.sav", "hebrews.sav"})
-        seeds.push_back(testing_support::ReadFileBytes(testing_support::SharedPath("fixtures/sav/") + name));
+        seeds.push_back(testing_support::ReadFileBytes(testing_support::SavFixturePath(name)));
     return seeds;
 }
 
