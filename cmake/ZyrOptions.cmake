@@ -2,7 +2,7 @@
 # sanitizers), win64 (the whole program) and win32 (compiles and links only).
 option(ZYR_BUILD_TESTS "Build the tests" ON)
 option(ZYR_BUILD_BENCH "Build the benchmarks (native only)" OFF)
-option(ZYR_SANITIZE "Build native code with AddressSanitizer and UBSan" ON)
+option(ZYR_SANITIZE "Build native Debug code with AddressSanitizer and UBSan" ON)
 
 find_program(ZYR_CCACHE ccache)
 if(ZYR_CCACHE)
@@ -25,7 +25,8 @@ if(WIN32)
   endif()
 else()
   set(ZYR_WINDOWS OFF)
-  if(ZYR_SANITIZE AND NOT ZYR_BUILD_BENCH)
+  # Sanitizers go with the Debug build the tests use; optimised builds measure.
+  if(ZYR_SANITIZE AND CMAKE_BUILD_TYPE STREQUAL "Debug")
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
                         -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
