@@ -46,10 +46,12 @@ void EmbossFourBitGlyph(cl::TBitmap& glyph) {
     ::BitBlt(maskDC.Get(), 0, 0, w, h, dc, 0, 0, SRCCOPY);
     glyph.Canvas().Brush().SetColor(cl::clBtnFace);
     glyph.Canvas().FillRect(cl::Rect(0, 0, w, h));
-    // 0xE20746 paints the brush where the mask is black and keeps the rest.
+    // 0xE20746 paints the brush where the source is white and keeps the rest;
+    // a monochrome source's 0 bits take the text colour, so white text makes
+    // the brush go where the mask is black.
     constexpr DWORD BrushWhereMaskBlack = 0xE20746;
-    ::SetTextColor(dc, RGB(0, 0, 0));
-    ::SetBkColor(dc, RGB(255, 255, 255));
+    ::SetTextColor(dc, RGB(255, 255, 255));
+    ::SetBkColor(dc, RGB(0, 0, 0));
     for (const auto& [offset, color] : {std::pair{1, cl::clBtnHighlight}, std::pair{0, cl::clBtnShadow}}) {
         const cl::UniqueBrush brush(::CreateSolidBrush(static_cast<COLORREF>(cl::ColorToRGB(color))));
         const cl::ObjectSelection brushSelection(dc, brush.Get());
