@@ -90,7 +90,12 @@ void TNxCustomEdit::SetAlignment(cl::TAlignment value) {
     RecreateWnd();
 }
 
-void TNxCustomEdit::SetGlyph(const cl::TBitmap& glyph) { glyph_->Assign(&glyph); }
+void TNxCustomEdit::SetGlyph(const cl::TBitmap& glyph) {
+    glyph_->Assign(&glyph);
+    // Whatever the copy brought along, the bottom-left colour stays see-through.
+    glyph_->SetTransparentMode(cl::tmAuto);
+    glyph_->SetTransparent(true);
+}
 
 void TNxCustomEdit::SetPreviewBorder(bool value) {
     previewBorder_ = value;
