@@ -321,7 +321,10 @@ void TNxButton::PaintGlyphAndCaption(cl::TCanvas& canvas, cl::TBitmap& glyph, in
 void TNxButton::PaintArrow(cl::TCanvas& canvas, int w, int h) {
     canvas.Brush().SetColor(cl::clBlack);
     canvas.Pen().SetColor(cl::clBlack);
-    const int ax = w - 20;
+    // The arrow keeps 20 pixels from the right edge; a drop button narrower
+    // than that would cut it, so there it is centred instead.
+    constexpr int ArrowWidth = 9;
+    const int ax = w >= 20 ? w - 20 : (w - ArrowWidth) / 2;
     const int ay = h / 2 - 2;
     const std::array<cl::TPoint, 4> arrow{cl::TPoint{ax + 1, ay}, cl::TPoint{ax + 8, ay}, cl::TPoint{ax + 4, ay + 4},
                                           cl::TPoint{ax, ay}};

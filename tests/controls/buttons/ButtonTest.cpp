@@ -140,7 +140,11 @@ TEST(Button, ClassicFaces) {
         button->Perform(cl::CM_MOUSEENTER);
         button->Perform(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
         const auto shot = CaptureClient(*button);
-        EXPECT_EQ(shot.Pixel(74, 22) == shadow || shot.Pixel(0, 0) == frame, true);
+        EXPECT_TRUE(button->Focused()); // a press takes the focus
+        EXPECT_EQ(shot.Pixel(0, 0), frame);
+        EXPECT_EQ(shot.Pixel(1, 1), shadow);
+        EXPECT_EQ(shot.Pixel(73, 21), shadow);
+        EXPECT_EQ(shot.Pixel(2, 2), face);
         button->Perform(WM_LBUTTONUP, 0, MAKELPARAM(200, 200));
         button->Perform(cl::CM_MOUSELEAVE);
     }
@@ -203,6 +207,20 @@ TEST(Button, DropArrow) {
     EXPECT_EQ(shot.Pixel(24, 10), 0x000000u);
     EXPECT_EQ(shot.Pixel(24, 12), 0x000000u);
     EXPECT_NE(shot.Pixel(24, 15), 0x000000u);
+    EXPECT_NE(shot.Pixel(19, 10), 0x000000u);
+}
+
+// The drop half of a split tool button is 16 pixels wide: its arrow is drawn
+// whole inside it instead of four pixels left of its edge.
+TEST(Button, NarrowDropButtonShowsTheWholeArrow) {
+    auto form = ShownForm(200, 100);
+    TNxButton* button = ButtonOn(*form, cl::Rect(10, 10, 26, 32));
+    button->SetShowArrow(true);
+    const auto shot = CaptureClient(*button);
+    // ax = (16 - 9) / 2 = 3, ay = 9: the top edge from (4, 9) to (11, 9).
+    for (int x = 4; x <= 11; ++x) EXPECT_EQ(shot.Pixel(x, 9), 0x000000u) << x;
+    EXPECT_EQ(shot.Pixel(7, 12), 0x000000u);
+    EXPECT_NE(shot.Pixel(1, 9), 0x000000u);
 }
 
 // The glyph belongs to the object: a new window of the same button shows it.
