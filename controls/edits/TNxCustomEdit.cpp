@@ -9,6 +9,8 @@
 
 #include <oleauto.h>
 
+#include <algorithm>
+
 namespace nx {
 
 namespace {

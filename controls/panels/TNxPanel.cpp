@@ -68,6 +68,7 @@ bool TNxPanel::CanAutoSize(int& newWidth, int& newHeight) {
     Canvas().SetFont(Font());
     cl::TSize caption;
     MeasureTextExtent(Canvas(), Caption(), caption);
+    Canvas().FreeHandle();
     newWidth = std::max(newWidth, caption.cx + innerMargins_->Right() + innerMargins_->Left() + 2);
     newHeight = std::max(newHeight, caption.cy + innerMargins_->Top() + innerMargins_->Bottom());
     return true;

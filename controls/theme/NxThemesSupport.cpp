@@ -46,8 +46,10 @@ void UnregisterSchemeControl(cl::TControl* control) {
 
 const std::vector<cl::TControl*>& SchemeControls() { return SchemeControlList(); }
 
-void ScopedThemesUnavailable::ThemeLibraryUnavailable(bool unavailable) {
+bool ScopedThemesUnavailable::ThemeLibraryUnavailable(bool unavailable) {
+    const bool previous = ThemeLibrary::Instance().Unavailable();
     ThemeLibrary::Instance().SetUnavailable(unavailable);
+    return previous;
 }
 
 } // namespace nx

@@ -34,13 +34,16 @@ const std::vector<cl::TControl*>& SchemeControls();
 // The theme library counts as unavailable while one of these lives.
 class ScopedThemesUnavailable {
 public:
-    ScopedThemesUnavailable() { ThemeLibraryUnavailable(true); }
-    ~ScopedThemesUnavailable() { ThemeLibraryUnavailable(false); }
+    ScopedThemesUnavailable() : previous_(ThemeLibraryUnavailable(true)) {}
+    ~ScopedThemesUnavailable() { ThemeLibraryUnavailable(previous_); }
     ScopedThemesUnavailable(const ScopedThemesUnavailable&) = delete;
     ScopedThemesUnavailable& operator=(const ScopedThemesUnavailable&) = delete;
 
 private:
-    static void ThemeLibraryUnavailable(bool unavailable);
+    // Sets the state and answers the one before.
+    static bool ThemeLibraryUnavailable(bool unavailable);
+
+    bool previous_;
 };
 
 } // namespace nx

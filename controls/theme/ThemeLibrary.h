@@ -22,6 +22,7 @@ public:
     bool Available() const noexcept;
     // The seam for tests: while set, the library counts as not bound.
     void SetUnavailable(bool unavailable) noexcept { unavailable_ = unavailable; }
+    bool Unavailable() const noexcept { return unavailable_; }
 
     // IsAppThemed() and IsThemeActive(); false when unavailable.
     bool ThemesActive() const;

@@ -94,6 +94,25 @@ TEST(Panel, InnerMarginsPlaceAnAlignedChild) {
     EXPECT_EQ(child->Left(), 10);
 }
 
+TEST(Panel, AutoSizeKeepsRoomForTheCaptionAndMargins) {
+    auto form = ShownForm(300, 120);
+    TNxPanel* panel = PanelOn(*form, cl::Rect(0, 0, 10, 5));
+    panel->InnerMargins().SetRect(4, 3, 6, 2);
+    panel->SetCaption(u"A caption wider than ten pixels");
+    cl::TBitmap probe(1, 1);
+    probe.Canvas().SetFont(panel->Font());
+    const cl::TSize caption = probe.Canvas().TextExtent(panel->Caption());
+    panel->SetAutoSize(true);
+    EXPECT_EQ(panel->Width(), caption.cx + 4 + 6 + 2);
+    EXPECT_EQ(panel->Height(), caption.cy + 3 + 2);
+    // It grows, but never shrinks below what it has.
+    panel->SetAutoSize(false);
+    panel->SetBounds(0, 0, 280, 60);
+    panel->SetAutoSize(true);
+    EXPECT_EQ(panel->Width(), 280);
+    EXPECT_EQ(panel->Height(), 60);
+}
+
 TEST(Panel, EraseOnlyWithFullRepaint) {
     auto form = ShownForm(200, 120);
     TNxPanel* panel = PanelOn(*form, cl::Rect(0, 0, 40, 40));
