@@ -13,8 +13,7 @@ void PaintParentBackground(cl::TWinControl& control, cl::TCanvas& canvas) {
     ::MapWindowPoints(self, parent, &origin, 1);
     const HDC dc = canvas.Handle();
     const cl::SavedDC saved(dc);
-    POINT old{};
-    ::OffsetWindowOrgEx(dc, origin.x, origin.y, &old);
+    ::OffsetWindowOrgEx(dc, origin.x, origin.y, nullptr);
     ::SetBrushOrgEx(dc, -origin.x, -origin.y, nullptr);
     const auto wParam = reinterpret_cast<WPARAM>(dc);
     if (cl::TWinControl* own = cl::FindControl(parent)) {

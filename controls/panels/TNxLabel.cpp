@@ -10,6 +10,7 @@ TNxLabel::TNxLabel(cl::TComponent* owner) : TLabel(owner), innerMargins_(std::ma
 TNxLabel::~TNxLabel() { BeforeDestruction(); }
 
 void TNxLabel::Teardown() {
+    if (associate_) associate_->RemoveFreeNotification(this);
     Unhook();
     TLabel::Teardown();
 }
