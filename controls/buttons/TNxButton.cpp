@@ -1,0 +1,334 @@
+#include "controls/buttons/TNxButton.h"
+
+#include "classlib/gui/extctrls/CustomPanel.h"
+#include "classlib/gui/forms/CustomForm.h"
+#include "classlib/gui/handles/WinGeometry.h"
+#include "controls/drawing/NxText.h"
+#include "controls/drawing/TDrawProvider.h"
+#include "controls/theme/NxThemesSupport.h"
+
+#include <vsstyle.h>
+
+#include <array>
+
+namespace nx {
+
+TNxButton::TNxButton(cl::TComponent* owner)
+    : TCustomControl(owner), glyph_(std::make_unique<cl::TBitmap>()), grayGlyph_(std::make_unique<cl::TBitmap>()) {
+    SetBounds(0, 0, 75, 23);
+    SetTabStop(true);
+    IncludeControlStyle(cl::csSetCaption);
+    IncludeControlStyle(cl::csDoubleClicks);
+    glyph_->OnChange = [this] { GlyphChanged(); };
+}
+
+TNxButton::~TNxButton() {
+    BeforeDestruction();
+    glyph_->OnChange = nullptr;
+}
+
+// --- properties
+
+void TNxButton::SetDefault(bool value) {
+    default_ = value;
+    if (!HandleAllocated()) return;
+    // Every button of the form works out again which one Enter reaches.
+    if (cl::TCustomForm* form = GetParentForm())
+        form->Perform(cl::CM_FOCUSCHANGED, 0, reinterpret_cast<LPARAM>(form->ActiveControl()));
+}
+
+void TNxButton::SetDown(bool value) {
+    down_ = value;
+    Invalidate();
+}
+
+void TNxButton::SetGlyph(const cl::TBitmap& glyph) { glyph_->Assign(&glyph); }
+
+void TNxButton::SetGlyphSpacing(int value) {
+    glyphSpacing_ = value;
+    Invalidate();
+}
+
+void TNxButton::SetLayout(TNxButtonLayout value) {
+    layout_ = value;
+    Invalidate();
+}
+
+void TNxButton::SetShowArrow(bool value) {
+    showArrow_ = value;
+    Invalidate();
+}
+
+void TNxButton::SetTransparent(bool value) {
+    transparent_ = value;
+    if (glyph_->Empty()) return;
+    GlyphChanged();
+}
+
+void TNxButton::SetEnableDblClick(bool value) {
+    enableDblClick_ = value;
+    if (value)
+        IncludeControlStyle(cl::csDoubleClicks);
+    else
+        ExcludeControlStyle(cl::csDoubleClicks);
+}
+
+cl::TBasicAction* TNxButton::Action() const noexcept { return actionLink_ ? actionLink_->Action() : nullptr; }
+
+void TNxButton::SetAction(cl::TBasicAction* action) {
+    if (!action && !actionLink_) return;
+    if (!actionLink_) actionLink_ = std::make_unique<cl::TControlActionLink>(this);
+    actionLink_->SetAction(action);
+}
+
+void TNxButton::ApplyTransparency(cl::TBitmap& bitmap) const {
+    if (transparent_) bitmap.SetTransparentMode(cl::tmAuto);
+    bitmap.SetTransparent(transparent_);
+}
+
+void TNxButton::GlyphChanged() {
+    // Setting the glyph's transparency notifies again: one rebuild is enough.
+    const auto notify = std::exchange(glyph_->OnChange, nullptr);
+    ApplyTransparency(*glyph_);
+    grayGlyph_->Assign(glyph_.get());
+    ApplyTransparency(*grayGlyph_);
+    MakeDisabledGlyph(*grayGlyph_);
+    glyph_->OnChange = notify;
+    Invalidate();
+}
+
+void TNxButton::Click() {
+    if (cl::TCustomForm* form = GetParentForm()) form->SetModalResult(modalResult_);
+    TCustomControl::Click();
+}
+
+// --- messages
+
+void TNxButton::WndProc(cl::TMessage& m) {
+    switch (m.Msg) {
+    case WM_ERASEBKGND: m.Result = 1; return;
+    case WM_THEMECHANGED: HandleThemeChanged(); break;
+    case WM_DESTROY: theme_.Reset(); break;
+    case cl::CM_MOUSEENTER: HandleMouseHover(true); break;
+    case cl::CM_MOUSELEAVE: HandleMouseHover(false); break;
+    case cl::CM_DIALOGKEY: HandleDialogKey(m); return;
+    case cl::CM_DIALOGCHAR: HandleDialogChar(m); return;
+    case cl::CM_FOCUSCHANGED: HandleFocusChanged(m); break;
+    case cl::CM_ENABLEDCHANGED:
+    case cl::CM_TEXTCHANGED:
+    case cl::CM_ENTER:
+    case cl::CM_EXIT: Invalidate(); break;
+    case cl::CM_ACTIONCHANGE: return;
+    default: break;
+    }
+    TCustomControl::WndProc(m);
+}
+
+void TNxButton::CreateHandleDone() {
+    TCustomControl::CreateHandleDone();
+    active_ = default_;
+    OpenTheme();
+}
+
+void TNxButton::DestroyWnd() {
+    theme_.Reset();
+    TCustomControl::DestroyWnd();
+}
+
+void TNxButton::OpenTheme() {
+    if (HandleAllocated() && AppThemesActive()) theme_.Reset(ThemeLibrary::Instance().Open(Handle(), L"button"));
+}
+
+// Whatever the new style, the old theme data goes; new data only when themes
+// are still on.
+void TNxButton::HandleThemeChanged() {
+    theme_.Reset();
+    OpenTheme();
+    Invalidate();
+}
+
+void TNxButton::HandleMouseHover(bool inside) {
+    hover_ = inside;
+    Invalidate();
+}
+
+void TNxButton::HandleDialogKey(cl::TMessage& m) {
+    const cl::TShiftState shift = cl::KeyDataToShiftState(m.LParam);
+    const bool noShift = !shift.Contains(cl::ssShift) && !shift.Contains(cl::ssCtrl) && !shift.Contains(cl::ssAlt);
+    const bool answers = (m.WParam == VK_RETURN && active_) || (m.WParam == VK_ESCAPE && cancel_);
+    m.Result = 0;
+    if (Enabled() && noShift && answers) {
+        Click();
+        m.Result = 1;
+    }
+}
+
+void TNxButton::HandleDialogChar(cl::TMessage& m) {
+    m.Result = 0;
+    if (cl::IsAccel(static_cast<WORD>(m.WParam), Caption()) && Enabled()) {
+        Click();
+        m.Result = 1;
+    }
+}
+
+void TNxButton::HandleFocusChanged(cl::TMessage& m) {
+    auto* focused = reinterpret_cast<cl::TWinControl*>(m.LParam);
+    if (dynamic_cast<TNxButton*>(focused))
+        active_ = focused == this;
+    else
+        active_ = default_;
+    m.Result = 0;
+}
+
+void TNxButton::MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
+    pressed_ = true;
+    if (!Focused() && CanFocus()) SetFocus();
+    Invalidate();
+    TCustomControl::MouseDown(button, shift, x, y);
+}
+
+void TNxButton::MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
+    pressed_ = false;
+    Invalidate();
+    TCustomControl::MouseUp(button, shift, x, y);
+}
+
+void TNxButton::KeyDown(WORD& key, cl::TShiftState shift) {
+    if (key == VK_SPACE) {
+        keyPressed_ = true;
+        Invalidate();
+    }
+    TCustomControl::KeyDown(key, shift);
+}
+
+void TNxButton::KeyUp(WORD& key, cl::TShiftState shift) {
+    const bool space = key == VK_SPACE && keyPressed_;
+    keyPressed_ = false;
+    TCustomControl::KeyUp(key, shift);
+    if (!space) return;
+    Invalidate();
+    Click();
+}
+
+// --- painting
+
+int TNxButton::ThemedState() {
+    if (!Enabled()) return PBS_DISABLED;
+    if (keyPressed_) return PBS_PRESSED;
+    if (hover_) return pressed_ || down_ ? PBS_PRESSED : PBS_HOT;
+    if (down_) return PBS_PRESSED;
+    if (Focused()) return PBS_DEFAULTED;
+    return PBS_NORMAL;
+}
+
+void TNxButton::PaintFace(cl::TCanvas& canvas) {
+    const cl::TRect client = cl::Rect(0, 0, Width(), Height());
+    if (AppThemesActive() && theme_) {
+        canvas.Brush().SetColor(Color());
+        canvas.FillRect(client);
+        const RECT r = cl::ToRECT(client);
+        ThemeLibrary::Instance().DrawBackground(theme_.Get(), canvas.Handle(), BP_PUSHBUTTON, ThemedState(), r,
+                                                nullptr);
+        return;
+    }
+    PaintClassicFace(canvas, client);
+}
+
+void TNxButton::PaintClassicFace(cl::TCanvas& canvas, cl::TRect r) {
+    if (Focused()) {
+        canvas.Brush().SetColor(cl::clWindowFrame);
+        canvas.FrameRect(r);
+        r = cl::InflateRect(r, -1, -1);
+    }
+    canvas.Brush().SetColor(cl::clBtnFace);
+    canvas.FillRect(r);
+    if ((pressed_ && hover_) || down_ || keyPressed_) {
+        canvas.Brush().SetColor(cl::clBtnShadow);
+        canvas.FrameRect(r);
+        return;
+    }
+    cl::Frame3D(canvas.Handle(), r, cl::clBtnHighlight, cl::cl3DDkShadow, 1);
+    r = cl::InflateRect(r, -1, -1);
+    canvas.Pen().SetColor(cl::clBtnShadow);
+    canvas.Pen().SetWidth(1);
+    const std::array<cl::TPoint, 3> shadow{
+        cl::TPoint{r.Right, r.Top - 1}, cl::TPoint{r.Right, r.Bottom}, cl::TPoint{r.Left - 2, r.Bottom}};
+    canvas.Polyline(shadow);
+}
+
+void TNxButton::Paint() {
+    const int w = Width();
+    const int h = Height();
+    if (w <= 0 || h <= 0) return;
+    cl::TBitmap buffer(w, h, cl::pf24bit);
+    cl::TCanvas& canvas = buffer.Canvas();
+    PaintFace(canvas);
+    canvas.SetFont(Font());
+    cl::TBitmap& glyph = Enabled() ? *glyph_ : *grayGlyph_;
+    if (glyph.Empty()) {
+        const cl::TRect r = cl::Rect(0, 0, w, h - 1);
+        if (Enabled())
+            DrawTextAligned(canvas, r, cl::taCenter, Caption(), false);
+        else
+            DrawEmbossedText(canvas, r, Caption(), cl::taCenter, false);
+    } else {
+        PaintGlyphAndCaption(canvas, glyph, w, h);
+    }
+    if (showArrow_) PaintArrow(canvas, w, h);
+    ::BitBlt(Canvas().Handle(), 0, 0, w, h, canvas.Handle(), 0, 0, SRCCOPY);
+}
+
+void TNxButton::PaintGlyphAndCaption(cl::TCanvas& canvas, cl::TBitmap& glyph, int w, int h) {
+    if (!Enabled()) canvas.Font().SetColor(cl::clGrayText);
+    const cl::TSize text = Caption().empty() ? cl::TSize{} : canvas.TextExtent(Caption());
+    const int tw = text.cx;
+    const int th = text.cy;
+    const int gw = glyph.Width();
+    const int gh = glyph.Height();
+    const int spacing = Caption().empty() ? 0 : glyphSpacing_;
+    int gx = w / 2 - gw / 2;
+    int gy = h / 2 - gh / 2;
+    cl::TRect r;
+    cl::TAlignment alignment = cl::taLeftJustify;
+    switch (layout_) {
+    case blGlyphLeft:
+        gx -= tw / 2;
+        r = cl::Rect(gx + gw + spacing, 0, w, h - 1);
+        break;
+    case blGlyphRight:
+        gx += tw / 2;
+        r = cl::Rect(gx - spacing - tw, 0, w, h - 1);
+        break;
+    case blGlyphTop:
+        gy -= th / 2;
+        r = cl::Rect(0, gy + gh, w - 1, gy + gh + th);
+        alignment = cl::taCenter;
+        break;
+    case blGlyphBottom:
+        gy += th / 2;
+        r = cl::Rect(0, gy - th, w - 1, gy);
+        alignment = cl::taCenter;
+        break;
+    }
+    TDrawProvider::ApplyBitmap(canvas, gx, gy, glyph);
+    if (Caption().empty()) return;
+    if (Enabled())
+        DrawTextAligned(canvas, r, alignment, Caption(), false);
+    else
+        DrawEmbossedText(canvas, r, Caption(), alignment, false);
+}
+
+void TNxButton::PaintArrow(cl::TCanvas& canvas, int w, int h) {
+    canvas.Brush().SetColor(cl::clBlack);
+    canvas.Pen().SetColor(cl::clBlack);
+    // The arrow keeps 20 pixels from the right edge; a drop button narrower
+    // than that would cut it, so there it is centred instead.
+    constexpr int ArrowWidth = 9;
+    const int ax = w >= 20 ? w - 20 : (w - ArrowWidth) / 2;
+    const int ay = h / 2 - 2;
+    const std::array<cl::TPoint, 4> arrow{cl::TPoint{ax + 1, ay}, cl::TPoint{ax + 8, ay}, cl::TPoint{ax + 4, ay + 4},
+                                          cl::TPoint{ax, ay}};
+    canvas.Polygon(arrow);
+}
+
+} // namespace nx

@@ -1,0 +1,66 @@
+#include "controls/drawing/NxText.h"
+
+#include "classlib/gui/handles/WinGeometry.h"
+
+namespace nx {
+
+namespace {
+
+UINT AlignmentFlag(cl::TAlignment alignment) {
+    switch (alignment) {
+    case cl::taRightJustify: return DT_RIGHT;
+    case cl::taCenter: return DT_CENTER;
+    case cl::taLeftJustify: return DT_LEFT;
+    }
+    return DT_LEFT;
+}
+
+// DrawText in one colour; the canvas selects its font on a text call, so the
+// DC holds it before the platform call.
+void DrawLine(cl::TCanvas& canvas, const cl::TRect& rect, cl::TAlignment alignment, cl::ustring_view text,
+              bool noPrefix, cl::TColor color) {
+    canvas.TextExtent(u"");
+    const HDC dc = canvas.Handle();
+    ::SetTextColor(dc, static_cast<COLORREF>(cl::ColorToRGB(color)));
+    ::SetBkMode(dc, TRANSPARENT);
+    RECT r = cl::ToRECT(rect);
+    UINT flags = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | AlignmentFlag(alignment);
+    if (noPrefix) flags |= DT_NOPREFIX;
+    ::DrawTextW(dc, reinterpret_cast<const wchar_t*>(text.data()), static_cast<int>(text.size()), &r, flags);
+}
+
+} // namespace
+
+void MeasureTextExtent(cl::TCanvas& canvas, cl::ustring_view text, cl::TSize& size) {
+    size = {};
+    size = canvas.TextExtent(text);
+}
+
+int WideTextWidth(cl::TCanvas& canvas, cl::ustring_view text) {
+    cl::TSize size;
+    MeasureTextExtent(canvas, text, size);
+    return size.cx;
+}
+
+int WideTextHeight(cl::TCanvas& canvas, cl::ustring_view text) {
+    cl::TSize size;
+    MeasureTextExtent(canvas, text, size);
+    return size.cy;
+}
+
+void DrawTextAligned(cl::TCanvas& canvas, const cl::TRect& rect, cl::TAlignment alignment, cl::ustring_view text,
+                     bool noPrefix) {
+    canvas.Brush().SetStyle(cl::bsClear);
+    DrawLine(canvas, rect, alignment, text, noPrefix, canvas.Font().Color());
+    canvas.Brush().SetStyle(cl::bsSolid);
+}
+
+void DrawEmbossedText(cl::TCanvas& canvas, const cl::TRect& rect, cl::ustring_view text, cl::TAlignment alignment,
+                      bool noPrefix) {
+    canvas.Brush().SetStyle(cl::bsClear);
+    DrawLine(canvas, cl::OffsetRect(rect, 1, 1), alignment, text, noPrefix, cl::clBtnHighlight);
+    DrawLine(canvas, rect, alignment, text, noPrefix, cl::clBtnShadow);
+    canvas.Brush().SetStyle(cl::bsSolid);
+}
+
+} // namespace nx
