@@ -46,5 +46,7 @@ bool RenameFileReplacing(ustring_view source, ustring_view target);
 
 ustring GetCurrentDir();
 bool SetCurrentDir(ustring_view directory);
+// The user's folder for temporary files, with its trailing separator.
+ustring TemporaryDir();
 
 } // namespace cl

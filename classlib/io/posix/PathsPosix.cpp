@@ -4,6 +4,7 @@
 #include "classlib/text/Utf8.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -58,6 +59,11 @@ ustring GetCurrentDir() {
 
 bool SetCurrentDir(ustring_view directory) {
     return !directory.empty() && ::chdir(Utf8Encode(directory).c_str()) == 0;
+}
+
+ustring TemporaryDir() {
+    const char* folder = std::getenv("TMPDIR");
+    return IncludeTrailingPathDelimiter(Utf8Decode(folder != nullptr && *folder != 0 ? folder : "/tmp"));
 }
 
 } // namespace cl

@@ -56,4 +56,11 @@ bool SetCurrentDir(ustring_view directory) {
     return !directory.empty() && ::SetCurrentDirectoryW(WidePath(directory).c_str());
 }
 
+ustring TemporaryDir() {
+    std::vector<wchar_t> buffer(MAX_PATH + 2);
+    const DWORD length = ::GetTempPathW(static_cast<DWORD>(buffer.size()), buffer.data());
+    if (length == 0 || length >= buffer.size()) return IncludeTrailingPathDelimiter(GetCurrentDir());
+    return IncludeTrailingPathDelimiter(FromWide(buffer.data(), length));
+}
+
 } // namespace cl
