@@ -26,11 +26,13 @@ int ListNumber(const TXWSPSS& spss, const TXWSPSSValList* list) {
     return 0;
 }
 
+// A TAB, CR or LF inside a cell would break the table's columns or rows: they
+// become blanks, as in the fixed-ASCII copy.
 cl::ustring JoinTabs(const ExportRow& row) {
     cl::ustring line;
     for (std::size_t i = 0; i < row.size(); ++i) {
         if (i > 0) line += u'\t';
-        line += row[i];
+        for (char16_t c : row[i]) line += c == u'\t' || c == u'\r' || c == u'\n' ? u' ' : c;
     }
     return line;
 }

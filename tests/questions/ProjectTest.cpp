@@ -491,14 +491,18 @@ TEST_F(ZyrProjectTest, TextFilesAreWrittenInTheSystemCodePage) {
     VarSet vars;
     project_->QList()->AddQ(MakeQ<TZyrQText>({vars.Add(u"P", 1, 1, u"Płeć – żółw")}), false);
     project_->FVARFileName = U(folder_ + "/pl.var");
-    for (int codePage : {1250, 1252}) {
-        cl::SetSystemCodePageForTests(codePage);
+    // Characters outside the code page become "?".
+    const struct {
+        int codePage;
+        std::string bytes;
+    } cases[] = {
+        {1250, "*P *TEK 1 : P\xB3" "e\xE6 \x96 \xBF\xF3\xB3w\r\n\r\n"},
+        {1252, "*P *TEK 1 : P?e? \x96 ?\xF3?w\r\n\r\n"},
+    };
+    for (const auto& c : cases) {
+        cl::SetSystemCodePageForTests(c.codePage);
         project_->WriteVARFile(false);
-        const std::string bytes = FileBytes(project_->FVARFileName);
-        EXPECT_EQ(bytes, cl::CodePage::System().FromUnicode(u"*P *TEK 1 : Płeć – żółw\r\n\r\n"));
-        if (codePage == 1250) {
-            EXPECT_EQ(bytes.substr(12, 11), "P\xB3" "e\xE6 \x96 \xBF\xF3\xB3w");
-        }
+        EXPECT_EQ(FileBytes(project_->FVARFileName), c.bytes) << c.codePage;
     }
     cl::SetSystemCodePageForTests(0);
     project_->QList()->Clear();
