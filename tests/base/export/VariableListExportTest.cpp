@@ -292,6 +292,23 @@ TEST(WorkbookFallbackTest, TextsBeyondACellsLimitAreCut) {
 }
 #endif
 
+// What zyr-bench "txt X.sav X.sav" and "xls X.sav X.sav" did: the exports are
+// refused by the writer itself while the data file is open, under any spelling.
+TEST(VariableListExportTest, NoExportIsWrittenOverTheOpenDataFile) {
+    const std::string sav = TempPath("self.sav");
+    const std::string bytes = testing_support::ReadFileBytes(testing_support::SavFixturePath("sample.sav"));
+    std::ofstream(sav, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    TXWSPSS spss;
+    spss.ReadSAVDefsFromFile(U(sav), nullptr);
+    const std::string spelt = testing_support::TempDir() + "/./self.sav";
+    for (const std::string& target : {sav, spelt}) {
+        EXPECT_THROW(SaveSAV2TXT(spss, U(target), nullptr), cl::Exception) << target;
+        EXPECT_THROW(SaveSAV2XLS(spss, U(target), nullptr, nullptr), cl::Exception) << target;
+        EXPECT_THROW(spss.SaveSAV2DAT(U(target), u".dat", nullptr), cl::Exception) << target;
+    }
+    EXPECT_EQ(testing_support::ReadFileBytes(sav), bytes);
+}
+
 // TAB, CR and LF inside a label would break the table's columns and rows.
 TEST(VariableListExportTest, ControlCharactersInTextsBecomeBlanks) {
     auto spss = std::make_unique<TXWSPSS>();
