@@ -118,13 +118,15 @@ void TXWSPSSProject::GuardTempDATFile() {
 // temporary folder takes it then.
 void TXWSPSSProject::WriteTempDATFile(TXWProgress& progress) {
     cl::ustring copy = cl::ChangeFileExt(FSAVFileName, u".###");
+    // Windows takes "/" as a separator too, which the name functions do not.
+    const cl::ustring elsewhere = cl::TemporaryDir() + copy.substr(copy.find_last_of(u"\\/:") + 1);
     try {
         FSPSS->SaveSAV2DAT(copy, u".###", &progress);
     } catch (const cl::EFCreateError&) {
-        copy = cl::TemporaryDir() + cl::ExtractFileName(copy);
+        copy = elsewhere;
         FSPSS->SaveSAV2DAT(copy, u".###", &progress);
     } catch (const cl::EWriteError&) {
-        copy = cl::TemporaryDir() + cl::ExtractFileName(copy);
+        copy = elsewhere;
         FSPSS->SaveSAV2DAT(copy, u".###", &progress);
     }
     FSPSS->FDATCopyFileName = copy;

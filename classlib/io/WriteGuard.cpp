@@ -1,11 +1,10 @@
 #include "classlib/io/WriteGuard.h"
 
 #include "classlib/core/Exception.h"
+#include "classlib/io/Paths.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <mutex>
-#include <system_error>
 #include <vector>
 
 namespace cl {
@@ -23,13 +22,6 @@ std::vector<const WriteGuard*>& Guards() {
 }
 
 } // namespace
-
-bool SameExistingFile(ustring_view a, ustring_view b) {
-    if (a.empty() || b.empty()) return false;
-    std::error_code error;
-    const bool same = std::filesystem::equivalent(std::filesystem::path(ustring(a)), std::filesystem::path(ustring(b)), error);
-    return !error && same;
-}
 
 WriteGuard::WriteGuard(ustring path, std::function<ustring(const ustring& target)> refusal)
     : path_(std::move(path)), refusal_(std::move(refusal)) {

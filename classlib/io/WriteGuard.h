@@ -29,7 +29,4 @@ private:
     std::function<ustring(const ustring&)> refusal_;
 };
 
-// Whether both names exist and are one file (links, letter case, relative parts).
-bool SameExistingFile(ustring_view a, ustring_view b);
-
 } // namespace cl

@@ -153,7 +153,8 @@ TEST_F(ZyrProjectTest, EndToEndFromDataFileToTextsAndBack) {
     EXPECT_EQ(job, cl::CodePage::System().FromUnicode(GoldenText("alltypes_job_en.txt")));
 
     auto reopened = TXWSPSSProject::New<TZyrProject>();
-    ASSERT_TRUE(reopened->DoLoadProj(U(out + "/survey.zyr")));
+    ASSERT_TRUE(reopened->DoLoadProj(U(out + "/survey.zyr")))
+        << (host_->Messages.empty() ? std::string() : cl::Utf8Encode(host_->Messages.front().Text));
     EXPECT_EQ(reopened->FSAVFileName, U(sav_));
     EXPECT_TRUE(reopened->FSAVLoaded);
     ASSERT_EQ(reopened->QList()->Count(), project_->QList()->Count());
