@@ -21,10 +21,10 @@ bool TZyrQMean::LoadFromZyr_Private(TWNTScanner& scanner) {
 }
 
 // The decimals are a part of the variable's field, which keeps at least one digit
-// before them.
+// before them. A question whose variable the data file lacks is dropped anyway.
 cl::ustring TZyrQMean::InvalidSetting() const {
-    const std::int64_t width = VarCount() > 0 ? VarAt(0)->Size() : 1;
-    if (FFract < 0 || FFract > width - 1) return u"Fract = " + cl::IntToStr(FFract);
+    const bool tooWide = VarCount() > 0 && FFract > static_cast<std::int64_t>(VarAt(0)->Size()) - 1;
+    if (FFract < 0 || tooWide) return u"Fract = " + cl::IntToStr(FFract);
     return {};
 }
 

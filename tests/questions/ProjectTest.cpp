@@ -396,7 +396,9 @@ TEST_F(ZyrProjectTest, SettingsOutsideTheirRangeFailTheLoadNamingTheQuestion) {
                               "Set Questions\r\n"
                               "Set Scale Id = S; VarList = X; Upper = 999; Lower = 0; NBox = 3; End;\r\n"
                               "Set Scale Id = T; VarList = X; Upper = 0; Lower = 5; NBox = 2; End;\r\n"
-                              "Set Mean Id = Z; VarList = Z; Fract = 5; End;\r\nEnd;\r\n";
+                              "Set Mean Id = Z; VarList = Z; Fract = 5; End;\r\n"
+                              // Without its variable the question is dropped, whatever its fraction.
+                              "Set Mean Id = N; VarList = NOSUCH; Fract = 3; End;\r\nEnd;\r\n";
     EXPECT_TRUE(project_->DoLoadProj(U(WriteProjectFile("edges.zyr", edges))));
     EXPECT_EQ(project_->QList()->Count(), 3);
 }
