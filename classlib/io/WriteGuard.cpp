@@ -2,9 +2,12 @@
 
 #include "classlib/core/Exception.h"
 #include "classlib/io/Paths.h"
+#include "classlib/text/StrUtils.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <mutex>
+#include <system_error>
 #include <vector>
 
 namespace cl {
@@ -19,6 +22,25 @@ std::mutex& GuardsMutex() {
 std::vector<const WriteGuard*>& Guards() {
     static std::vector<const WriteGuard*> guards;
     return guards;
+}
+
+// The name made absolute with its "." and ".." parts resolved.
+ustring NormalName(const ustring& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(std::filesystem::path(path), error);
+    return error ? path : absolute.lexically_normal().u16string();
+}
+
+// A guarded file that is gone (deleted behind the program's back) keeps its
+// name: its owner still deletes that name at the end.
+bool SameTarget(const ustring& target, const ustring& guarded) {
+    if (SameExistingFile(target, guarded)) return true;
+    if (FileExists(guarded)) return false;
+#ifdef _WIN32
+    return AnsiSameText(NormalName(target), NormalName(guarded));
+#else
+    return NormalName(target) == NormalName(guarded);
+#endif
 }
 
 } // namespace
@@ -40,7 +62,7 @@ void WriteGuard::CheckTarget(const ustring& target) {
     {
         std::lock_guard lock(GuardsMutex());
         for (const WriteGuard* guard : Guards()) {
-            if (SameExistingFile(target, guard->path_)) {
+            if (SameTarget(target, guard->path_)) {
                 refusal = guard->refusal_;
                 break;
             }

@@ -166,6 +166,19 @@ TEST_F(SafeFileWriterTest, AGuardedFileIsRefusedUnderEveryNameThatLeadsToIt) {
     EXPECT_EQ(classlib_test::Bytes(target_), "free again");
 }
 
+// The owner of a guarded name deletes it at the end, also when the file went
+// away in between: a save under that name would be lost.
+TEST_F(SafeFileWriterTest, AGuardedNameStaysRefusedWhenItsFileIsGone) {
+    WriteTarget("copy");
+    cl::WriteGuard guard(target_, [](const ustring& target) { return u"refused: " + target; });
+    ASSERT_TRUE(cl::DeleteFile(target_));
+    const ustring spelt = folder_ + cl::PathDelim + u"." + cl::PathDelim + u"target.dat";
+    EXPECT_THROW(cl::SafeFileWriter{spelt}, cl::EFCreateError);
+    EXPECT_FALSE(cl::FileExists(target_));
+    cl::SafeFileWriter other(folder_ + cl::PathDelim + u"other.dat");
+    other.Commit();
+}
+
 TEST_F(SafeFileWriterTest, AMissingFolderRaisesCreateErrorNamingTheTarget) {
     const ustring target = folder_ + cl::PathDelim + u"missing" + cl::PathDelim + u"x.dat";
     try {
