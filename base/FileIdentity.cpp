@@ -1,12 +1,7 @@
 #include "base/FileIdentity.h"
 
-#include <filesystem>
-#include <system_error>
+#include "classlib/io/Paths.h"
 
 bool IsSameExistingFile(cl::ustring_view a, cl::ustring_view b) {
-    if (a.empty() || b.empty()) return false;
-    std::error_code error;
-    const bool same = std::filesystem::equivalent(std::filesystem::path(cl::ustring(a)),
-                                                  std::filesystem::path(cl::ustring(b)), error);
-    return !error && same;
+    return cl::SameExistingFile(a, b);
 }

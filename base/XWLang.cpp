@@ -1,5 +1,7 @@
 #include "base/XWLang.h"
 
+#include "classlib/io/SafeFileWriter.h"
+
 const char16_t* const LangCodes[3] = {u"XX", u"PL", u"EN"};
 
 TXWLangSet CurrentLang = ls_EN;
@@ -13,6 +15,25 @@ TXWLangSet LangFromCode(cl::ustring_view code) {
 cl::ustring PickLang(cl::ustring_view polish, cl::ustring_view english) {
     return cl::ustring(CurrentLang == ls_PL ? polish : english);
 }
+
+namespace {
+
+cl::ustring FileWriteTextInLang(cl::FileWriteFault fault) {
+    switch (fault) {
+    case cl::FileWriteFault::CannotCreate: return PickLang(u"Nie można utworzyć pliku", u"Cannot create file");
+    case cl::FileWriteFault::CannotWrite: return PickLang(u"Nie można zapisać pliku", u"Cannot write file");
+    case cl::FileWriteFault::NotRegularFile:
+        return PickLang(u"Nie można zastąpić czegoś, co nie jest zwykłym plikiem",
+                        u"Cannot replace what is not a regular file");
+    }
+    return PickLang(u"Nie można zapisać pliku", u"Cannot write file");
+}
+
+// Every program that has a current language has this unit: the file writer's
+// messages follow the language from the start.
+[[maybe_unused]] const bool fileWriteTextsInstalled = (cl::SetFileWriteTexts(&FileWriteTextInLang), true);
+
+} // namespace
 
 namespace {
 

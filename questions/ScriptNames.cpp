@@ -104,8 +104,12 @@ bool AcceptValueVerbatimString(TWNTScanner& scanner, cl::ustring_view key, cl::u
 }
 
 void RejectStatement(TWNTScanner& scanner) {
-    scanner.MsgAtPos(&TWNTMsgError_DefEndExpected::StaticClassInfo(), scanner.CurToken()->PosBeg());
-    throw EMsgList_FatalError(ErrorText(scanner.CurToken()->PosBeg()));
+    RejectStatementAt(scanner, scanner.CurToken()->PosBeg());
+}
+
+void RejectStatementAt(TWNTScanner& scanner, const TPYMTextPos& at) {
+    scanner.MsgAtPos(&TWNTMsgError_DefEndExpected::StaticClassInfo(), at);
+    throw EMsgList_FatalError(ErrorText(at));
 }
 
 void ExpectInstrSep(TWNTScanner& scanner) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 class TWNTScanner;
+class TPYMTextPos;
 
 namespace ScriptNames {
 
@@ -36,6 +37,8 @@ bool AcceptValueVerbatimString(TWNTScanner& scanner, cl::ustring_view key, cl::u
 // Reports a statement or definition the reader does not know at the current
 // token and ends the reading, whatever the message list allows.
 [[noreturn]] void RejectStatement(TWNTScanner& scanner);
+// The same for a statement that began at `at`.
+[[noreturn]] void RejectStatementAt(TWNTScanner& scanner, const TPYMTextPos& at);
 // After "End": the ";" must follow.
 void ExpectInstrSep(TWNTScanner& scanner);
 // Ends the reading when the message list holds any error, so that no syntax

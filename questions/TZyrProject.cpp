@@ -34,35 +34,13 @@ void TZyrProject::CreateMe() {
     FJOBFileName.clear();
 }
 
-template <class Operation>
-bool TZyrProject::KeepingQuestions(Operation operation) {
-    // The operation frees the old data file's variables: the questions let go
-    // of them first and find theirs in the new file by name afterwards.
-    const auto names = FQList->ReleaseVars();
-    bool result = false;
-    try {
-        result = operation();
-    } catch (...) {
-        FQList->RebindVars(names, *SPSS()->VarList());
-        throw;
-    }
-    FQList->RebindVars(names, *SPSS()->VarList());
-    return result;
+void TZyrProject::DataFileReplacing() {
+    FPendingNames = FQList->ReleaseVars();
 }
 
-bool TZyrProject::DoLoadSAV(bool ASAV2DAT) {
-    return KeepingQuestions([&] { return TXWSPSSProject::DoLoadSAV(ASAV2DAT); });
-}
-
-bool TZyrProject::LoadSAVFile(bool ASAV2DAT) {
-    return KeepingQuestions([&] { return TXWSPSSProject::LoadSAVFile(ASAV2DAT); });
-}
-
-void TZyrProject::ResetSPSS() {
-    KeepingQuestions([&] {
-        TXWSPSSProject::ResetSPSS();
-        return true;
-    });
+void TZyrProject::DataFileReplaced() {
+    FQList->RebindVars(FPendingNames, *SPSS()->VarList());
+    FPendingNames.clear();
 }
 
 void TZyrProject::SaveToStream(cl::Stream& AStream, int& AIndent) {
@@ -79,16 +57,24 @@ void TZyrProject::ReadProjectDefinition(TWNTScanner& scanner, bool loadSAV) {
         cl::ustring name;
         if (!ScriptNames::AcceptValueVerbatimString(scanner, u"SAVFileName", name)) ScriptNames::RejectStatement(scanner);
         FSAVFileName = FromProgramRelativePath(name);
-        if (loadSAV && !FSAVFileName.empty() && !LoadSAVFile(true)) throw cl::Exception(u"SAV not loaded!!!");
+        if (loadSAV && !FSAVFileName.empty() && !LoadSAVFile(true))
+            throw cl::Exception(PickLang(u"Nie można otworzyć pliku danych.", u"The data file cannot be opened."));
     }
     ScriptNames::ExpectInstrSep(scanner);
 }
 
 void TZyrProject::LoadFromScanner(TWNTScanner& AScanner, bool ALoadSAV) {
+    bool projectRead = false;
     while (!AScanner.CurTokenIs(&TPYMTokenEOF::StaticClassInfo())) {
-        if (AScanner.AcceptDef(u"Project"))
+        TPYMTextPos at;
+        at.Copy(AScanner.CurToken()->PosBeg());
+        if (AScanner.AcceptDef(u"Project")) {
+            // A second data file would leave the questions read so far and the
+            // first file's copy behind.
+            if (projectRead) ScriptNames::RejectStatementAt(AScanner, at);
+            projectRead = true;
             ReadProjectDefinition(AScanner, ALoadSAV);
-        else if (AScanner.AcceptDef(u"Questions"))
+        } else if (AScanner.AcceptDef(u"Questions"))
             FQList->LoadFromZyr(AScanner, *SPSS()->VarList());
         else
             ScriptNames::RejectStatement(AScanner);

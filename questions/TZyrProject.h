@@ -7,6 +7,7 @@
 #include "questions/TZyrQList.h"
 
 #include <memory>
+#include <vector>
 
 class TZyrProject : public TXWSPSSProject {
 public:
@@ -24,12 +25,6 @@ public:
     cl::ustring ProjPassword() const override { return u"R7K tule"; }
     void CreateMe() override;
 
-    // Opening another data file keeps the questions: each takes the variables of
-    // its names from the new file, and a question left without any is dropped.
-    bool DoLoadSAV(bool ASAV2DAT);
-    bool LoadSAVFile(bool ASAV2DAT);
-    void ResetSPSS();
-
     void DoSaveVAR(bool AAddHeader);
     void DoSaveJOB(bool AAddHeader);
     void DoCopyVAR(bool AAddHeader);
@@ -43,8 +38,15 @@ public:
     cl::ustring FJOBFileName;
     std::unique_ptr<TZyrQList> FQList;
 
+protected:
+    // Opening another data file keeps the questions: each takes the variables of
+    // its names from the new file, and a question left without any is dropped.
+    void DataFileReplacing() override;
+    void DataFileReplaced() override;
+
 private:
-    template <class Operation>
-    bool KeepingQuestions(Operation operation);
     void ReadProjectDefinition(TWNTScanner& scanner, bool loadSAV);
+
+    // The questions' variable names while the data file is being replaced.
+    std::vector<std::vector<cl::ustring>> FPendingNames;
 };

@@ -1,6 +1,9 @@
 #include "questions/TZyrQ.h"
 
 #include "base/XWStrings.h"
+#include "base/XWLang.h"
+#include "classlib/core/Exception.h"
+#include "classlib/text/Format.h"
 #include "classlib/text/StrUtils.h"
 #include "questions/ScriptNames.h"
 #include "scanner/kit/PYMStrings.h"
@@ -40,6 +43,10 @@ void TZyrQ::SaveToZyr_Private(cl::Stream&, int&) const {}
 
 void TZyrQ::CopySettings(const TZyrQ&) {}
 
+cl::ustring TZyrQ::InvalidSetting() const {
+    return {};
+}
+
 void TZyrQ::SaveToZyr(cl::Stream& stream, int& indent) const {
     WriteDefBegin(stream, indent, KindID(), {});
     WriteValueIdentifier(stream, indent, u"Id", {}, ScriptNames::NameValue(FID));
@@ -68,6 +75,13 @@ void TZyrQ::LoadDefinition(TWNTScanner& scanner, TXWSPSSVarList& varList) {
         if (!read) ScriptNames::RejectStatement(scanner);
     }
     ScriptNames::ExpectInstrSep(scanner);
+    // A setting outside its range would make a VAR text of millions of lines or
+    // one the tabulation program cannot read.
+    const cl::ustring invalid = InvalidSetting();
+    if (!invalid.empty())
+        throw cl::Exception(cl::Format(PickLang(u"Pytanie %s: nieprawidłowe ustawienie %s.",
+                                                u"Question %s: invalid setting %s."),
+                                       {FID, invalid}));
 }
 
 void TZyrQ::AddVar(TXWSPSSVar* var) {

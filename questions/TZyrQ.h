@@ -38,6 +38,9 @@ public:
     virtual void SaveToZyr_Private(cl::Stream& stream, int& indent) const;
     // The settings of the template, which is of this question's own kind.
     virtual void CopySettings(const TZyrQ& templateQ);
+    // The first setting outside what the question dialogs allow, as "key = value";
+    // empty when every setting holds. A project file is refused on it.
+    virtual cl::ustring InvalidSetting() const;
 
     // Reads the statements of one definition up to its "End;" (see TZyrQKind).
     void LoadDefinition(TWNTScanner& scanner, TXWSPSSVarList& varList);

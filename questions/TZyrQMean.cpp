@@ -2,6 +2,7 @@
 
 #include "base/XWLang.h"
 #include "classlib/text/Format.h"
+#include "classlib/text/StrUtils.h"
 #include "questions/DianaText.h"
 #include "scanner/kit/PYMStrings.h"
 #include "scanner/script/TWNTScanner.h"
@@ -17,6 +18,14 @@ bool TZyrQMean::LoadFromZyr_Private(TWNTScanner& scanner) {
     scanner.AcceptValueInteger(u"Upper", FUpper);
     scanner.AcceptValueInteger(u"Fract", FFract);
     return true;
+}
+
+// The decimals are a part of the variable's field, which keeps at least one digit
+// before them. A question whose variable the data file lacks is dropped anyway.
+cl::ustring TZyrQMean::InvalidSetting() const {
+    const bool tooWide = VarCount() > 0 && FFract > static_cast<std::int64_t>(VarAt(0)->Size()) - 1;
+    if (FFract < 0 || tooWide) return u"Fract = " + cl::IntToStr(FFract);
+    return {};
 }
 
 void TZyrQMean::SaveToZyr_Private(cl::Stream& stream, int& indent) const {

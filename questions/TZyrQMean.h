@@ -13,6 +13,7 @@ public:
     std::unique_ptr<TXWObject> CopySelf() const override { return Copy<TZyrQMean>(this); }
 
     bool LoadFromZyr_Private(TWNTScanner& scanner) override;
+    cl::ustring InvalidSetting() const override;
     void SaveToZyr_Private(cl::Stream& stream, int& indent) const override;
     void CopySettings(const TZyrQ& templateQ) override;
     void GetVARText(cl::ustring& text, ValueBlockRegistry& blocks) const override;

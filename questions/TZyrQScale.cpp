@@ -22,6 +22,17 @@ bool TZyrQScale::LoadFromZyr_Private(TWNTScanner& scanner) {
     return true;
 }
 
+// Points below 0 are refused by the scale dialog; the VAR header's range parts
+// have three digits, so a scale has at most 1,000 points.
+cl::ustring TZyrQScale::InvalidSetting() const {
+    if (FUpper < 0) return u"Upper = " + cl::IntToStr(FUpper);
+    if (FLower < 0) return u"Lower = " + cl::IntToStr(FLower);
+    if (static_cast<std::int64_t>(Largest()) - Smallest() + 1 > 1000)
+        return u"Upper = " + cl::IntToStr(FUpper) + u", Lower = " + cl::IntToStr(FLower);
+    if (FNBox != 0 && FNBox != 2 && FNBox != 3) return u"NBox = " + cl::IntToStr(FNBox);
+    return {};
+}
+
 void TZyrQScale::SaveToZyr_Private(cl::Stream& stream, int& indent) const {
     WriteValueInteger(stream, indent, u"Upper", {}, FUpper);
     WriteValueInteger(stream, indent, u"Lower", {}, FLower);

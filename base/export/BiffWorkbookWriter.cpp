@@ -144,13 +144,26 @@ bool IsInteger(const cl::ustring& text) {
     return !text.empty() && text.find_first_not_of(u"-0123456789") == cl::ustring::npos && cl::TryStrToInt(text, value);
 }
 
+// A cell holds at most this many characters; the file stores a string's length
+// in 16 bits, and readers refuse a longer one.
+constexpr std::size_t kMaxCellText = 32767;
+
+// The text cut at the cell's limit, never between the halves of a surrogate pair.
+cl::ustring CellText(const cl::ustring& text) {
+    if (text.size() <= kMaxCellText) return text;
+    std::size_t keep = kMaxCellText;
+    if (text[keep - 1] >= 0xD800 && text[keep - 1] <= 0xDBFF) --keep;
+    return text.substr(0, keep);
+}
+
 struct StringTable {
     std::vector<cl::ustring> Strings;
     std::map<cl::ustring, std::uint32_t> Index;
     std::uint32_t Uses = 0;
 
-    std::uint32_t Add(const cl::ustring& text) {
+    std::uint32_t Add(const cl::ustring& whole) {
         ++Uses;
+        const cl::ustring text = CellText(whole);
         auto [it, added] = Index.emplace(text, static_cast<std::uint32_t>(Strings.size()));
         if (added) Strings.push_back(text);
         return it->second;

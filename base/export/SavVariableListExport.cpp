@@ -8,6 +8,8 @@
 #include "classlib/text/StrUtils.h"
 #include "classlib/io/TextFileWriter.h"
 
+#include <algorithm>
+
 namespace {
 
 void Say(TXWProgress* progress, const char16_t* polish, const char16_t* english) {
@@ -26,11 +28,16 @@ int ListNumber(const TXWSPSS& spss, const TXWSPSSValList* list) {
     return 0;
 }
 
+// A TAB, CR or LF inside a cell would break the table's columns or rows: they
+// become blanks, as in the fixed-ASCII copy.
 cl::ustring JoinTabs(const ExportRow& row) {
     cl::ustring line;
     for (std::size_t i = 0; i < row.size(); ++i) {
         if (i > 0) line += u'\t';
+        const std::size_t start = line.size();
         line += row[i];
+        std::replace_if(line.begin() + static_cast<std::ptrdiff_t>(start), line.end(),
+                        [](char16_t c) { return c == u'\t' || c == u'\r' || c == u'\n'; }, u' ');
     }
     return line;
 }

@@ -12,6 +12,8 @@
 #include "classlib/core/Exception.h"
 #include "classlib/io/MemoryStream.h"
 #include "classlib/io/Paths.h"
+#include "classlib/io/WriteGuard.h"
+#include "classlib/text/Format.h"
 #include "classlib/text/StrUtils.h"
 #include "scanner/messages/TPYMMsgList.h"
 #include "scanner/script/TWNTScanner.h"
@@ -30,6 +32,24 @@ cl::ustring SingleFilter(const cl::ustring& description, const cl::ustring& mask
     return filter;
 }
 
+// Why a project file did not load: the reader's first error with its place,
+// a file too short or damaged for the container, or the failure's own text.
+cl::ustring LoadFailureReason(const std::exception& error, const TPYMMsgList& messages) {
+    const int first = messages.GetFirstByType({&TPYMMsgKind_Error::Kind()});
+    if (first >= 0) {
+        const TPYMTextPos& at = messages.MsgAt(first)->Pos();
+        return cl::Format(PickLang(u"Błąd składni w wierszu %d, kolumnie %d.", u"Syntax error at line %d, column %d."),
+                          {at.Line(), at.Col()});
+    }
+    if (const auto* open = dynamic_cast<const cl::EFOpenError*>(&error))
+        return PickLang(u"Nie można odczytać pliku. ", u"The file cannot be read. ") + open->Message();
+    if (dynamic_cast<const cl::EReadError*>(&error) != nullptr)
+        return PickLang(u"Plik jest uszkodzony albo nie jest plikiem projektu.",
+                        u"The file is damaged or is not a project file.");
+    if (const auto* own = dynamic_cast<const cl::Exception*>(&error)) return own->Message();
+    return PickLang(u"Nie można odczytać pliku.", u"The file cannot be read.");
+}
+
 } // namespace
 
 struct TXWSPSSProject::ExportKind {
@@ -40,6 +60,21 @@ struct TXWSPSSProject::ExportKind {
     const char16_t* mask;
     const char16_t* ext;
     void (*run)(TXWSPSS& spss, const cl::ustring& fileName, TXWProgress& progress);
+};
+
+class TXWSPSSProject::ReplacementScope {
+public:
+    explicit ReplacementScope(TXWSPSSProject& project) : project_(project) {
+        if (project_.FReplacing++ == 0) project_.DataFileReplacing();
+    }
+    ~ReplacementScope() {
+        if (--project_.FReplacing == 0) project_.DataFileReplaced();
+    }
+    ReplacementScope(const ReplacementScope&) = delete;
+    ReplacementScope& operator=(const ReplacementScope&) = delete;
+
+private:
+    TXWSPSSProject& project_;
 };
 
 TXWSPSSProject::TXWSPSSProject() : FSPSS(std::make_unique<TXWSPSS>()) {}
@@ -61,6 +96,7 @@ void TXWSPSSProject::CreateMe() {
 // Only the copy this project wrote goes: the name beside the data file may be
 // the data file itself, or a copy that another running program made.
 void TXWSPSSProject::DeleteTempDATFile() noexcept {
+    FTempDATGuard.reset();
     if (FTempDATFileName.empty()) return;
     try {
         if (!IsSameExistingFile(FTempDATFileName, FSAVFileName)) cl::DeleteFile(FTempDATFileName);
@@ -68,6 +104,34 @@ void TXWSPSSProject::DeleteTempDATFile() noexcept {
         // A copy that cannot be deleted is left behind; freeing goes on.
     }
     FTempDATFileName.clear();
+}
+
+void TXWSPSSProject::GuardTempDATFile() {
+    FTempDATGuard = std::make_unique<cl::WriteGuard>(FTempDATFileName, [](const cl::ustring& target) {
+        return PickLang(u"Nie można zapisać pliku w miejscu tymczasowej kopii pliku danych:" + kCRLF + kCRLF,
+                        u"Cannot write over the temporary copy of the data file:" + kCRLF + kCRLF) +
+               target;
+    });
+}
+
+// A data file on a read-only share cannot have its copy beside it; the user's
+// temporary folder takes it then.
+void TXWSPSSProject::WriteTempDATFile(TXWProgress& progress) {
+    cl::ustring copy = cl::ChangeFileExt(FSAVFileName, u".###");
+    // Windows takes "/" as a separator too, which the name functions do not.
+    const cl::ustring elsewhere = cl::TemporaryDir() + copy.substr(copy.find_last_of(u"\\/:") + 1);
+    try {
+        FSPSS->SaveSAV2DAT(copy, u".###", &progress);
+    } catch (const cl::EFCreateError&) {
+        copy = elsewhere;
+        FSPSS->SaveSAV2DAT(copy, u".###", &progress);
+    } catch (const cl::EWriteError&) {
+        copy = elsewhere;
+        FSPSS->SaveSAV2DAT(copy, u".###", &progress);
+    }
+    FSPSS->FDATCopyFileName = copy;
+    FTempDATFileName = copy;
+    GuardTempDATFile();
 }
 
 cl::ustring TXWSPSSProject::GetSaveInitDir(cl::ustring_view AFileName) const {
@@ -89,23 +153,30 @@ bool TXWSPSSProject::DoLoadProj(const cl::ustring& AFileName) {
                                ProjTypeID(), ProjFilter(), GetSaveInitDir(FProjFileName), true)) {
         return false;
     }
+    TPYMMsgList messages(0, 1);
+    cl::ustring reason;
     try {
-        cl::MemoryStream stream;
-        if (!DecryptFromFile(FProjFileName, stream, ProjPassword(), FProjFileID.substr(0, kFileIDComparedSize))) {
-            return false;
+        if (!cl::FileExists(FProjFileName)) {
+            reason = PickLang(u"Plik nie istnieje.", u"The file does not exist.");
+        } else {
+            cl::MemoryStream stream;
+            if (!DecryptFromFile(FProjFileName, stream, ProjPassword(), FProjFileID.substr(0, kFileIDComparedSize))) {
+                return false;  // the identifier box has told the user why
+            }
+            stream.SetPosition(0);
+            auto reader = TPYMScanner::CreateFromStream<TWNTScanner>(stream, &messages);
+            reader->NextToken();
+            LoadFromScanner(*reader, true);
+            return true;
         }
-        stream.SetPosition(0);
-        TPYMMsgList messages(0, 1);
-        auto reader = TPYMScanner::CreateFromStream<TWNTScanner>(stream, &messages);
-        reader->NextToken();
-        LoadFromScanner(*reader, true);
-        return true;
-    } catch (const std::exception&) {
-        const cl::ustring path = ToProgramRelativePath(FProjFileName);
-        ShowError(PickLang(u"Nie można wczytać pliku projektu: " + kCRLF + kCRLF + path,
-                           u"Cannot load project file:" + kCRLF + kCRLF + path));
-        return false;
+    } catch (const std::exception& error) {
+        reason = LoadFailureReason(error, messages);
     }
+    const cl::ustring path = ToProgramRelativePath(FProjFileName);
+    ShowError(PickLang(u"Nie można wczytać pliku projektu: " + kCRLF + kCRLF + path,
+                       u"Cannot load project file:" + kCRLF + kCRLF + path) +
+              kCRLF + kCRLF + reason);
+    return false;
 }
 
 bool TXWSPSSProject::DoSaveProj(bool ASaveAs) {
@@ -139,17 +210,18 @@ bool TXWSPSSProject::DoLoadSAV(bool ASAV2DAT) {
 }
 
 bool TXWSPSSProject::LoadSAVFile(bool ASAV2DAT) {
+    ReplacementScope replacing(*this);
     ResetSPSS();
     const cl::ustring path = ToProgramRelativePath(FSAVFileName);
+    const cl::ustring previousCopy = FTempDATFileName;
     bool result = false;
     if (!FSAVFileName.empty() && cl::FileExists(FSAVFileName)) {
         try {
             auto session = CurrentDialogHost().BeginProgress(cl::ustring());
             FSPSS->ReadSAVDefsFromFile(FSAVFileName, &session->Progress());
-            if (ASAV2DAT) {
-                FSPSS->SaveSAV2DAT(cl::ustring(), u".###", &session->Progress());
-                FTempDATFileName = cl::ChangeFileExt(FSAVFileName, u".###");
-            }
+            FTempDATGuard.reset();
+            FTempDATFileName.clear();
+            if (ASAV2DAT) WriteTempDATFile(session->Progress());
             session->Close();
             result = true;
         } catch (const std::exception&) {
@@ -162,11 +234,20 @@ bool TXWSPSSProject::LoadSAVFile(bool ASAV2DAT) {
     } else {
         ShowError(PickLang(u"Nie można odnaleźć pliku: " + kCRLF + kCRLF + path, u"Cannot find file:" + kCRLF + kCRLF + path));
     }
+    if (result && !previousCopy.empty() && previousCopy != FTempDATFileName &&
+        !IsSameExistingFile(previousCopy, FTempDATFileName) && !IsSameExistingFile(previousCopy, FSAVFileName)) {
+        cl::DeleteFile(previousCopy);
+    } else if (!result && FTempDATFileName.empty() && !previousCopy.empty()) {
+        // The previous copy stays this project's to delete.
+        FTempDATFileName = previousCopy;
+        GuardTempDATFile();
+    }
     FSAVLoaded = result;
     return result;
 }
 
 void TXWSPSSProject::ResetSPSS() {
+    ReplacementScope replacing(*this);
     FSPSS = std::make_unique<TXWSPSS>();
 }
 

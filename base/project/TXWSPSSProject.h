@@ -12,6 +12,10 @@
 
 class TWNTScanner;
 
+namespace cl {
+class WriteGuard;
+}
+
 class TXWSPSSProject {
 public:
     TXWSPSSProject();
@@ -44,6 +48,9 @@ public:
     bool DoLoadProj(const cl::ustring& AFileName);
     bool DoSaveProj(bool ASaveAs);
     bool DoLoadSAV(bool ASAV2DAT);
+    // Opens FSAVFileName. The temporary copy goes beside the data file, or to
+    // the user's temporary folder when it cannot be written there; when the
+    // opening succeeds the copy this project wrote for the previous file goes.
     bool LoadSAVFile(bool ASAV2DAT);
     void ResetSPSS();
 
@@ -67,13 +74,28 @@ public:
     std::unique_ptr<TXWSPSS> FSPSS;
     bool FSAVLoaded = false;
 
+protected:
+    // Called around every replacement of the data-file object, whatever the
+    // caller's view of the project: objects that refer to the old file's
+    // variables let go of them before, and look for theirs in the new file
+    // after. Nested replacements call the pair once, around the outermost.
+    virtual void DataFileReplacing() {}
+    virtual void DataFileReplaced() {}
+
 private:
+    class ReplacementScope;
     struct ExportKind;
     void DoExport(const ExportKind& kind);
     cl::ustring ProjFilter() const;
     // Shows why a file cannot be written over the data file; true when refused.
     bool RefuseDataFileTarget(const cl::ustring& target) const;
     void DeleteTempDATFile() noexcept;
+    void WriteTempDATFile(TXWProgress& progress);
+    void GuardTempDATFile();
 
     cl::ustring FTempDATFileName;
+    // While the copy exists no file writer may save over it: the project
+    // deletes that name when it is freed.
+    std::unique_ptr<cl::WriteGuard> FTempDATGuard;
+    int FReplacing = 0;
 };

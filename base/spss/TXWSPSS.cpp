@@ -1,6 +1,5 @@
 #include "base/spss/TXWSPSS.h"
 
-#include "base/FileIdentity.h"
 #include "base/XWLang.h"
 #include "base/spss/SavCaseDecoder.h"
 #include "base/spss/SavCursor.h"
@@ -12,6 +11,7 @@
 #include "classlib/text/FormatSettings.h"
 #include "classlib/io/Paths.h"
 #include "classlib/io/SafeFileWriter.h"
+#include "classlib/io/WriteGuard.h"
 
 #include <vector>
 
@@ -33,6 +33,7 @@ TXWSPSS::TXWSPSS()
       FMisColl(std::make_unique<TXWSPSSMisColl>()) {}
 
 TXWSPSS::~TXWSPSS() {
+    dataGuard_.reset();
     FMisColl.reset();
     FValColl.reset();
     FVarList.reset();
@@ -41,6 +42,11 @@ TXWSPSS::~TXWSPSS() {
 void TXWSPSS::ReadSAVDefsFromFile(const cl::ustring& fileName, TXWProgress* progress) {
     FSAVFileName = fileName;
     cl::FileStream file(fileName, cl::fmOpenRead | cl::fmShareDenyWrite);
+    dataGuard_ = std::make_unique<cl::WriteGuard>(fileName, [](const cl::ustring& target) {
+        return PickLang(u"Nie można zapisać pliku w miejscu pliku danych:\r\n\r\n",
+                        u"Cannot write over the data file:\r\n\r\n") +
+               target;
+    });
     ReadSAVDefsFromStream(file, progress);
 }
 
@@ -54,10 +60,6 @@ void TXWSPSS::ReadSAVDefsFromStream(cl::Stream& stream, TXWProgress* progress) {
 
 void TXWSPSS::SaveSAV2DAT(const cl::ustring& datFileName, const cl::ustring& datFileExt, TXWProgress* progress) {
     const cl::ustring target = datFileName.empty() ? cl::ChangeFileExt(FSAVFileName, datFileExt) : datFileName;
-    if (IsSameExistingFile(target, FSAVFileName))
-        throw cl::EFCreateError(PickLang(u"Nie można zapisać pliku danych ASCII w miejsce pliku danych SPSS:\r\n",
-                                         u"Cannot write the ASCII data file over the SPSS data file:\r\n") +
-                                target);
     if (progress != nullptr) {
         const bool temporary = datFileExt == u".###";
         const cl::ustring text = temporary
@@ -105,11 +107,14 @@ void TXWSPSS::WriteSAV2DAT(cl::Stream& data, cl::Stream& output, TXWProgress* pr
 }
 
 void TXWSPSS::GetVarFreq(TXWSPSSVar* var, bool caseSens, bool forced) {
-    var->GetFreq(cl::ChangeFileExt(FSAVFileName, u".###"), caseSens, forced, FIsUTF);
+    const cl::ustring copy = FDATCopyFileName.empty() ? cl::ChangeFileExt(FSAVFileName, u".###") : FDATCopyFileName;
+    var->GetFreq(copy, caseSens, forced, FIsUTF);
 }
 
 void TXWSPSS::Clear() {
+    dataGuard_.reset();
     FSAVFileName.clear();
+    FDATCopyFileName.clear();
     FVarList->Clear();
     FValColl->Clear();
     FMisColl->Clear();

@@ -13,6 +13,11 @@
 #include "classlib/io/Stream.h"
 
 #include <cstdint>
+#include <memory>
+
+namespace cl {
+class WriteGuard;
+}
 
 struct TXWSPSSDataFileRelease {
     int32_t RelNum1 = 0;
@@ -34,6 +39,8 @@ public:
 
     // Reads the dictionary of the file into this new object. Every failure is an
     // exception: the file's open error, or ESAVFormatError for a broken file.
+    // From then until Clear() or the end of the object no file writer of the
+    // program may write over the data file.
     void ReadSAVDefsFromFile(const cl::ustring& fileName, TXWProgress* progress);
     // The same from position 0 of a stream (tests and fuzzing read memory).
     void ReadSAVDefsFromStream(cl::Stream& stream, TXWProgress* progress);
@@ -46,7 +53,8 @@ public:
     // The same conversion from a stream holding the whole data file to a stream.
     void WriteSAV2DAT(cl::Stream& data, cl::Stream& output, TXWProgress* progress) const;
 
-    // Counts the variable's values in the temporary copy beside the data file.
+    // Counts the variable's values in the temporary copy: DATCopyFileName when
+    // set, else the name beside the data file.
     void GetVarFreq(TXWSPSSVar* var, bool caseSens, bool forced);
 
     void Clear();
@@ -59,6 +67,9 @@ public:
     const SavCaseLayout& CaseLayout() const { return layout_; }
 
     cl::ustring FSAVFileName;
+    // Where the project put the temporary copy (its own folder or the user's
+    // temporary folder); empty for beside the data file.
+    cl::ustring FDATCopyFileName;
     int FSAVVarsInternalCount = 0;
     int FSAVCompressed = 0;
     int64_t FSAVDataPos = -1;
@@ -78,4 +89,5 @@ private:
     friend class SavDictionaryReader;
 
     SavCaseLayout layout_;
+    std::unique_ptr<cl::WriteGuard> dataGuard_;
 };

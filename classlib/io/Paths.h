@@ -41,10 +41,16 @@ bool CreateDir(ustring_view directory);
 bool RemoveDir(ustring_view directory);
 // Creates the directory and its missing parents; true when it exists afterwards.
 bool ForceDirectories(ustring_view directory);
+// Whether both names exist and are one file, compared by the file system's
+// identity (device and file number), so links, letter case and relative parts
+// do not hide it.
+bool SameExistingFile(ustring_view a, ustring_view b);
 // Replaces target by source in one step (the target may exist); false on failure.
 bool RenameFileReplacing(ustring_view source, ustring_view target);
 
 ustring GetCurrentDir();
 bool SetCurrentDir(ustring_view directory);
+// The user's folder for temporary files, with its trailing separator.
+ustring TemporaryDir();
 
 } // namespace cl

@@ -3,14 +3,34 @@
 #include "classlib/core/Exception.h"
 #include "classlib/io/FileStream.h"
 #include "classlib/io/Paths.h"
+#include "classlib/io/WriteGuard.h"
 #include "classlib/sys/SystemError.h"
 
 #include <atomic>
+#include <filesystem>
 #include <random>
+#include <system_error>
 
 namespace cl {
 
 namespace {
+
+std::atomic<FileWriteTexts> writeTexts{nullptr};
+
+ustring EnglishText(FileWriteFault fault) {
+    switch (fault) {
+    case FileWriteFault::CannotCreate: return u"Cannot create file";
+    case FileWriteFault::CannotWrite: return u"Cannot write file";
+    case FileWriteFault::NotRegularFile: return u"Cannot replace what is not a regular file";
+    }
+    return u"Cannot write file";
+}
+
+ustring Message(FileWriteFault fault, const ustring& target, const ustring& reason) {
+    ustring text = FileWriteText(fault) + u" \"" + target + u"\".";
+    if (!reason.empty()) text += u" " + reason;
+    return text;
+}
 
 // A name beside the target that no other writer picks: random per process,
 // counted per writer.
@@ -26,19 +46,64 @@ ustring TemporaryNameFor(const ustring& target) {
     return target + u".~" + hex + u".tmp";
 }
 
+// Renaming over a device or a pipe would put a regular file in its place.
+bool ExistsAndIsNotRegular(const ustring& target) {
+    std::error_code error;
+    const auto status = std::filesystem::status(std::filesystem::path(target), error);
+    if (error || !std::filesystem::exists(status)) return false;
+    return !std::filesystem::is_regular_file(status);
+}
+
 } // namespace
 
+void SetFileWriteTexts(FileWriteTexts texts) noexcept {
+    writeTexts.store(texts);
+}
+
+ustring FileWriteText(FileWriteFault fault) {
+    const FileWriteTexts texts = writeTexts.load();
+    return texts != nullptr ? texts(fault) : EnglishText(fault);
+}
+
+// Passes everything to the temporary file and turns a short write into an
+// error that names the target and the system's reason.
+class SafeFileWriter::TargetStream : public Stream {
+public:
+    TargetStream(FileStream& file, const ustring& target) : file_(file), target_(target) {}
+
+    std::size_t Read(void* buffer, std::size_t count) override { return file_.Read(buffer, count); }
+    std::size_t Write(const void* buffer, std::size_t count) override {
+        const std::size_t done = file_.Write(buffer, count);
+        if (done != count) {
+            const int code = LastSystemError();
+            throw EWriteError(Message(FileWriteFault::CannotWrite, target_, code != 0 ? SystemErrorMessage(code) : ustring()));
+        }
+        return done;
+    }
+    std::int64_t Seek(std::int64_t offset, SeekOrigin origin) override { return file_.Seek(offset, origin); }
+    std::int64_t Position() const override { return file_.Position(); }
+    std::int64_t Size() const override { return file_.Size(); }
+    void SetSize(std::int64_t size) override { file_.SetSize(size); }
+
+private:
+    FileStream& file_;
+    const ustring& target_;
+};
+
 SafeFileWriter::SafeFileWriter(ustring targetPath) : target_(std::move(targetPath)) {
+    WriteGuard::CheckTarget(target_);
+    if (ExistsAndIsNotRegular(target_)) throw EFCreateError(Message(FileWriteFault::NotRegularFile, target_, ustring()));
     for (int attempt = 0; attempt < 16 && !stream_; ++attempt) {
         temporary_ = TemporaryNameFor(target_);
         if (FileExists(temporary_)) continue;
         try {
             stream_ = std::make_unique<FileStream>(temporary_, fmCreate | fmShareExclusive);
         } catch (const EFCreateError&) {
-            throw EFCreateError(u"Cannot create file \"" + target_ + u"\". " + SystemErrorMessage(LastSystemError()));
+            throw EFCreateError(Message(FileWriteFault::CannotCreate, target_, SystemErrorMessage(LastSystemError())));
         }
     }
-    if (!stream_) throw EFCreateError(u"Cannot create file \"" + target_ + u"\".");
+    if (!stream_) throw EFCreateError(Message(FileWriteFault::CannotCreate, target_, ustring()));
+    checked_ = std::make_unique<TargetStream>(*stream_, target_);
 }
 
 SafeFileWriter::~SafeFileWriter() {
@@ -47,7 +112,7 @@ SafeFileWriter::~SafeFileWriter() {
 
 Stream& SafeFileWriter::GetStream() {
     Assert(stream_ != nullptr && !committed_, u"The file was already committed");
-    return *stream_;
+    return *checked_;
 }
 
 void SafeFileWriter::Commit() {
@@ -57,18 +122,20 @@ void SafeFileWriter::Commit() {
         stream_->Close();
     } catch (const EStreamError& e) {
         Discard();
-        throw EWriteError(u"Cannot write file \"" + target_ + u"\". " + e.Message());
+        throw EWriteError(Message(FileWriteFault::CannotWrite, target_, e.Message()));
     }
     if (!RenameFileReplacing(temporary_, target_)) {
         const ustring reason = SystemErrorMessage(LastSystemError());
         Discard();
-        throw EWriteError(u"Cannot write file \"" + target_ + u"\". " + reason);
+        throw EWriteError(Message(FileWriteFault::CannotWrite, target_, reason));
     }
+    checked_.reset();
     stream_.reset();
     committed_ = true;
 }
 
 void SafeFileWriter::Discard() noexcept {
+    checked_.reset();
     stream_.reset();
     if (!temporary_.empty()) DeleteFile(temporary_);
 }

@@ -1,6 +1,8 @@
 // Every file the program writes goes through here: the bytes go to a temporary
 // file beside the target, which replaces the target only on Commit(). A writer
 // destroyed without Commit removes the temporary file; the old target stays.
+// It refuses a target that a WriteGuard protects and one that exists but is not
+// a regular file (a device, a pipe, a folder), which a rename would replace.
 #pragma once
 
 #include "classlib/core/Types.h"
@@ -12,15 +14,25 @@ namespace cl {
 class FileStream;
 class Stream;
 
+// The leading words of the writer's messages; the target's name and the system's
+// reason follow them.
+enum class FileWriteFault { CannotCreate, CannotWrite, NotRegularFile };
+using FileWriteTexts = ustring (*)(FileWriteFault fault);
+// Lets the program give the texts in its current language; English without it.
+void SetFileWriteTexts(FileWriteTexts texts) noexcept;
+ustring FileWriteText(FileWriteFault fault);
+
 class SafeFileWriter {
 public:
-    // Creates the temporary file; raises EFCreateError naming the target.
+    // Creates the temporary file; raises EFCreateError naming the target, also
+    // for a guarded target or one that is not a regular file.
     explicit SafeFileWriter(ustring targetPath);
     ~SafeFileWriter();
     SafeFileWriter(const SafeFileWriter&) = delete;
     SafeFileWriter& operator=(const SafeFileWriter&) = delete;
 
-    // The stream to write into (the temporary file); valid until Commit.
+    // The stream to write into (the temporary file); valid until Commit. A write
+    // that fails (a full disk) raises EWriteError naming the target and the reason.
     Stream& GetStream();
     // Flushes, closes and renames over the target. Raises EWriteError naming the
     // target when that fails; the temporary file is then removed and the old
@@ -32,11 +44,13 @@ public:
     bool Committed() const noexcept { return committed_; }
 
 private:
+    class TargetStream;
     void Discard() noexcept;
 
     ustring target_;
     ustring temporary_;
     std::unique_ptr<FileStream> stream_;
+    std::unique_ptr<TargetStream> checked_;
     bool committed_ = false;
 };
 

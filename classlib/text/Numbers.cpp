@@ -100,7 +100,7 @@ ustring GeneralText(double value, int precision, char16_t decimalSeparator) {
     StripTrailingZeros(d.digits);
     if (d.digits.empty()) return u"0";
     ustring out = value < 0 ? u"-" : u"";
-    if (d.pointPos > precision || d.pointPos < -3) {
+    if (d.pointPos > precision || d.pointPos < -4) {
         out += static_cast<char16_t>(d.digits[0]);
         if (d.digits.size() > 1) {
             out += decimalSeparator;

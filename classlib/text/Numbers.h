@@ -13,8 +13,8 @@ namespace cl {
 enum class FloatFormat { General, Fixed };
 
 // General form, 15 significant digits without trailing zeros: plain notation
-// when the value has at most 15 integer digits and is at least 1E-4 in size
-// ("0.0001", "123.456"), otherwise mantissa and exponent ("1E15", "1E-5",
+// when the value has at most 15 integer digits and is at least 1E-5 in size
+// ("0.00001", "123.456"), otherwise mantissa and exponent ("1E15", "1E-6",
 // "1.5E-7"); "NAN", "INF", "-INF".
 ustring FloatToStr(double value);
 ustring FloatToStr(double value, const FormatSettings& settings);

@@ -2,6 +2,7 @@
 
 #include "base/TXWAppVersion.h"
 #include "base/XWExe.h"
+#include "base/XWLang.h"
 #include "base/project/XWCrypt.h"
 #include "classlib/text/CodePage.h"
 #include "classlib/io/MemoryStream.h"
@@ -15,7 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -149,7 +153,8 @@ TEST_F(ZyrProjectTest, EndToEndFromDataFileToTextsAndBack) {
     EXPECT_EQ(job, cl::CodePage::System().FromUnicode(GoldenText("alltypes_job_en.txt")));
 
     auto reopened = TXWSPSSProject::New<TZyrProject>();
-    ASSERT_TRUE(reopened->DoLoadProj(U(out + "/survey.zyr")));
+    ASSERT_TRUE(reopened->DoLoadProj(U(out + "/survey.zyr")))
+        << (host_->Messages.empty() ? std::string() : cl::Utf8Encode(host_->Messages.front().Text));
     EXPECT_EQ(reopened->FSAVFileName, U(sav_));
     EXPECT_TRUE(reopened->FSAVLoaded);
     ASSERT_EQ(reopened->QList()->Count(), project_->QList()->Count());
@@ -285,6 +290,149 @@ TEST_F(ZyrProjectTest, AnotherDataFileRebindsTheQuestionsByName) {
     EXPECT_EQ(list.Count(), 0);
 }
 
+// The switch reached through the project base, as the main window holds it:
+// every question must end up on the new file's variables, never the freed ones.
+TEST_F(ZyrProjectTest, ASwitchThroughTheProjectBaseRebindsTheQuestions) {
+    SavBuilder file;
+    file.Header(0).Variable(0, "Z", 6, 2, "Moved to the front").Variable(0, "X", 2).End();
+    const std::string other = folder_ + "/other.sav";
+    WriteFile(other, file.bytes);
+    const std::function<bool(TXWSPSSProject&)> switches[] = {
+        [&](TXWSPSSProject& base) {
+            base.FSAVFileName = U(other);
+            return base.LoadSAVFile(true);
+        },
+        [&](TXWSPSSProject& base) {
+            host_->QueueFile(U(other));
+            return base.DoLoadSAV(true);
+        },
+    };
+    for (const auto& doSwitch : switches) {
+        auto project = TXWSPSSProject::New<TZyrProject>();
+        OpenData(*project, sav_);
+        AddAllTypesQuestions(*project->QList(), *project->SPSS()->VarList());
+        TXWSPSSProject& base = *project;
+        ASSERT_TRUE(doSwitch(base));
+        TZyrQList& list = *project->QList();
+        ASSERT_EQ(list.Count(), 3);  // the questions over Z and X
+        for (int i = 0; i < list.Count(); ++i)
+            for (int v = 0; v < list.QAt(i)->VarCount(); ++v)
+                EXPECT_GE(project->SPSS()->VarList()->IndexOf(list.QAt(i)->VarAt(v)), 0);
+        list.SetSelectedState(true);
+        EXPECT_NE(list.GetVARText(true).find(u"*Z 1L4.2 : Moved to the front\r\n"), cl::ustring::npos);
+        base.ResetSPSS();
+        EXPECT_EQ(list.Count(), 0);
+    }
+}
+
+// The data file and its temporary copy are never a target, whatever the save
+// and however the name is spelt.
+TEST_F(ZyrProjectTest, TheTextsAreNeverWrittenOverTheDataFileOrItsCopy) {
+    OpenData(*project_, sav_);
+    AddAllTypesQuestions(*project_->QList(), *project_->SPSS()->VarList());
+    project_->QList()->SetSelectedState(true);
+    const std::string before = testing_support::ReadFileBytes(sav_);
+    const cl::ustring copy = project_->TempDATFileName();
+    const std::string copyBefore = FileBytes(copy);
+    std::vector<cl::ustring> names{U(sav_), U(folder_ + "/data/./alltypes.sav"), copy};
+#ifndef _WIN32
+    const std::string link = folder_ + "/link.var";
+    std::filesystem::create_symlink(sav_, link);
+    names.push_back(U(link));
+#endif
+    for (const cl::ustring& name : names) {
+        for (int save = 0; save < 2; ++save) {
+            host_->QueueFile(name);
+            try {
+                if (save == 0)
+                    project_->DoSaveVAR(true);
+                else
+                    project_->DoSaveJOB(true);
+                ADD_FAILURE() << cl::Utf8Encode(name);
+            } catch (const cl::EFCreateError& e) {
+                EXPECT_EQ(e.Message().substr(0, 14), u"Cannot write o") << cl::Utf8Encode(e.Message());
+            }
+        }
+    }
+    EXPECT_EQ(testing_support::ReadFileBytes(sav_), before);
+    EXPECT_EQ(FileBytes(copy), copyBefore);
+    project_.reset();
+    EXPECT_TRUE(cl::FileExists(U(sav_)));
+}
+
+TEST_F(ZyrProjectTest, SettingsOutsideTheirRangeFailTheLoadNamingTheQuestion) {
+    const struct {
+        const char* question;
+        const char16_t* message;
+    } cases[] = {
+        {"Set Scale Id = S; VarList = X; Upper = 2147483647; Lower = 1; End;",
+         u"Question S: invalid setting Upper = 2147483647, Lower = 1."},
+        {"Set Scale Id = S; VarList = X; Upper = 1000; Lower = 0; End;", u"Question S: invalid setting Upper = 1000, Lower = 0."},
+        {"Set Scale Id = S; VarList = X; Upper = 5; Lower = -2147483648; End;",
+         u"Question S: invalid setting Lower = -2147483648."},
+        {"Set Scale Id = S; VarList = X; Upper = -1; Lower = 3; End;", u"Question S: invalid setting Upper = -1."},
+        {"Set Scale Id = S; VarList = X; Upper = 5; Lower = 1; NBox = 4; End;", u"Question S: invalid setting NBox = 4."},
+        {"Set Scale Id = S; VarList = X; Upper = 5; Lower = 1; NBox = 1; End;", u"Question S: invalid setting NBox = 1."},
+        {"Set Mean Id = Z; VarList = Z; Fract = -1; End;", u"Question Z: invalid setting Fract = -1."},
+        {"Set Mean Id = Z; VarList = Z; Fract = 6; End;", u"Question Z: invalid setting Fract = 6."},
+        {"Set MultiDich Id = B; VarList = BOOL1; ValueFrom = other; End;",
+         u"Question B: invalid setting ValueFrom = other."},
+        {"Set MultiCode Id = C; VarList = CA_SUBVAR_1; ValueFrom = codes; End;",
+         u"Question C: invalid setting ValueFrom = codes."},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        auto fresh = TXWSPSSProject::New<TZyrProject>();
+        host_->Messages.clear();
+        const std::string script = ProjectDefinition() + "Set Questions\r\n" + c.question + "\r\nEnd;\r\n";
+        const std::string file = WriteProjectFile("range" + std::to_string(++index) + ".zyr", script);
+        EXPECT_FALSE(fresh->DoLoadProj(U(file))) << c.question;
+        ASSERT_EQ(host_->Messages.size(), 1u) << c.question;
+        EXPECT_EQ(host_->Messages[0].Text,
+                  u"Cannot load project file:\r\n\r\n" + ToProgramRelativePath(U(file)) + u"\r\n\r\n" + c.message);
+    }
+    // The edges themselves load: 1,000 points, the largest fraction, both box sizes.
+    const std::string edges = ProjectDefinition() +
+                              "Set Questions\r\n"
+                              "Set Scale Id = S; VarList = X; Upper = 999; Lower = 0; NBox = 3; End;\r\n"
+                              "Set Scale Id = T; VarList = X; Upper = 0; Lower = 5; NBox = 2; End;\r\n"
+                              "Set Mean Id = Z; VarList = Z; Fract = 5; End;\r\n"
+                              // Without its variable the question is dropped, whatever its fraction.
+                              "Set Mean Id = N; VarList = NOSUCH; Fract = 3; End;\r\nEnd;\r\n";
+    EXPECT_TRUE(project_->DoLoadProj(U(WriteProjectFile("edges.zyr", edges))));
+    EXPECT_EQ(project_->QList()->Count(), 3);
+}
+
+TEST_F(ZyrProjectTest, ALoadFailureSaysWhy) {
+    const std::string broken = WriteProjectFile(
+        "syntax.zyr", ProjectDefinition() + "Set Questions\r\n  Set Single\r\n    Id = X;\r\n    VarList = a, ;\r\n");
+    const std::string twice = WriteProjectFile(
+        "twice.zyr", ProjectDefinition() + "Set Questions\r\n  Set Single Id = X; VarList = X; End;\r\nEnd;\r\n" +
+                         ProjectDefinition());
+    const struct {
+        TXWLangSet lang;
+        std::string file;
+        const char16_t* prefix;
+        const char16_t* reason;
+    } cases[] = {
+        {ls_EN, broken, u"Cannot load project file:", u"Syntax error at line 7, column 18."},
+        {ls_PL, broken, u"Nie można wczytać pliku projektu: ", u"Błąd składni w wierszu 7, kolumnie 18."},
+        // A second data file would drop the questions read so far and leave the
+        // first file's copy behind.
+        {ls_EN, twice, u"Cannot load project file:", u"Syntax error at line 7, column 1."},
+    };
+    for (const auto& c : cases) {
+        CurrentLang = c.lang;
+        auto fresh = TXWSPSSProject::New<TZyrProject>();
+        host_->Messages.clear();
+        EXPECT_FALSE(fresh->DoLoadProj(U(c.file)));
+        ASSERT_EQ(host_->Messages.size(), 1u);
+        EXPECT_EQ(host_->Messages[0].Text,
+                  cl::ustring(c.prefix) + u"\r\n\r\n" + ToProgramRelativePath(U(c.file)) + u"\r\n\r\n" + c.reason);
+    }
+    CurrentLang = ls_EN;
+}
+
 TEST_F(ZyrProjectTest, CopyingPutsTheTextsOnTheClipboard) {
     CurrentLang = ls_EN;
     OpenData(*project_, sav_);
@@ -346,14 +494,18 @@ TEST_F(ZyrProjectTest, TextFilesAreWrittenInTheSystemCodePage) {
     VarSet vars;
     project_->QList()->AddQ(MakeQ<TZyrQText>({vars.Add(u"P", 1, 1, u"Płeć – żółw")}), false);
     project_->FVARFileName = U(folder_ + "/pl.var");
-    for (int codePage : {1250, 1252}) {
-        cl::SetSystemCodePageForTests(codePage);
+    // Characters outside the code page become "?".
+    const struct {
+        int codePage;
+        std::string bytes;
+    } cases[] = {
+        {1250, "*P *TEK 1 : P\xB3" "e\xE6 \x96 \xBF\xF3\xB3w\r\n\r\n"},
+        {1252, "*P *TEK 1 : P?e? \x96 ?\xF3?w\r\n\r\n"},
+    };
+    for (const auto& c : cases) {
+        cl::SetSystemCodePageForTests(c.codePage);
         project_->WriteVARFile(false);
-        const std::string bytes = FileBytes(project_->FVARFileName);
-        EXPECT_EQ(bytes, cl::CodePage::System().FromUnicode(u"*P *TEK 1 : Płeć – żółw\r\n\r\n"));
-        if (codePage == 1250) {
-            EXPECT_EQ(bytes.substr(12, 11), "P\xB3" "e\xE6 \x96 \xBF\xF3\xB3w");
-        }
+        EXPECT_EQ(FileBytes(project_->FVARFileName), c.bytes) << c.codePage;
     }
     cl::SetSystemCodePageForTests(0);
     project_->QList()->Clear();

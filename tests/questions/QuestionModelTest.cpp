@@ -186,7 +186,12 @@ TEST_F(PreviewListTest, GroupsOfConsecutiveVariables) {
 }
 
 TEST_F(PreviewListTest, OneQuestionPerVariable) {
-    SelectedVarList().Delete(3);
+    // Selected out of column order: V3, V1, V2.
+    TXWSPSSVar* v1 = SelectedVarList().VarAt(0);
+    TXWSPSSVar* v2 = SelectedVarList().VarAt(1);
+    TXWSPSSVar* v3 = SelectedVarList().VarAt(2);
+    SelectedVarList().Clear();
+    for (TXWSPSSVar* var : {v3, v1, v2}) SelectedVarList().Add(var);
     BuildPreviewList(&TZyrQScale::StaticKind(), false, 0);
     ASSERT_EQ(PreviewQList().Count(), 3);
     for (int i = 0; i < 3; ++i) {

@@ -247,4 +247,15 @@ TEST(VarText, FractionalCodesFollowTheDecimalSeparator) {
     EXPECT_EQ(VarText(*single), Lines({u"*P 1L2.1 : ", u"1,5: a", u"-2: b", u"0,25: c"}));
 }
 
+// Codes from 0.00001 up to below 1E15 are written in plain form; only what lies
+// outside that band takes the exponent.
+TEST(VarText, SmallAndLargeCodesInPlainFormWithinTheBand) {
+    VarSet vars;
+    auto single = MakeQ<TZyrQSingle>({vars.Add(
+        u"P", 1, 8, u"", {{0.00005, u"a"}, {0.00001, u"b"}, {999999999999999.0, u"c"}, {0.000001, u"d"}, {1E15, u"e"}}, 5)});
+    SeparatorGuard point(u'.');
+    EXPECT_EQ(VarText(*single), Lines({u"*P 1L3.5 : ", u"0.00005: a", u"0.00001: b", u"999999999999999: c", u"1E-6: d",
+                                       u"1E15: e"}));
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "classlib/text/Utf8.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -43,6 +44,14 @@ bool RemoveDir(ustring_view directory) {
     return !directory.empty() && ::rmdir(Utf8Encode(directory).c_str()) == 0;
 }
 
+bool SameExistingFile(ustring_view a, ustring_view b) {
+    if (a.empty() || b.empty()) return false;
+    struct stat first {};
+    struct stat second {};
+    return ::stat(Utf8Encode(a).c_str(), &first) == 0 && ::stat(Utf8Encode(b).c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 bool RenameFileReplacing(ustring_view source, ustring_view target) {
     return std::rename(Utf8Encode(source).c_str(), Utf8Encode(target).c_str()) == 0;
 }
@@ -58,6 +67,11 @@ ustring GetCurrentDir() {
 
 bool SetCurrentDir(ustring_view directory) {
     return !directory.empty() && ::chdir(Utf8Encode(directory).c_str()) == 0;
+}
+
+ustring TemporaryDir() {
+    const char* folder = std::getenv("TMPDIR");
+    return IncludeTrailingPathDelimiter(Utf8Decode(folder != nullptr && *folder != 0 ? folder : "/tmp"));
 }
 
 } // namespace cl

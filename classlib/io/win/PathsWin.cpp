@@ -39,6 +39,30 @@ bool RemoveDir(ustring_view directory) {
     return !directory.empty() && ::RemoveDirectoryW(WidePath(directory).c_str());
 }
 
+namespace {
+
+// The volume and file number of an existing file or folder; false when it
+// cannot be opened for its attributes.
+bool FileIdentity(ustring_view path, BY_HANDLE_FILE_INFORMATION& info) {
+    if (path.empty()) return false;
+    const HANDLE file = ::CreateFileW(WidePath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    const bool known = ::GetFileInformationByHandle(file, &info) != 0;
+    ::CloseHandle(file);
+    return known;
+}
+
+} // namespace
+
+bool SameExistingFile(ustring_view a, ustring_view b) {
+    BY_HANDLE_FILE_INFORMATION first{};
+    BY_HANDLE_FILE_INFORMATION second{};
+    return FileIdentity(a, first) && FileIdentity(b, second) &&
+           first.dwVolumeSerialNumber == second.dwVolumeSerialNumber &&
+           first.nFileIndexHigh == second.nFileIndexHigh && first.nFileIndexLow == second.nFileIndexLow;
+}
+
 bool RenameFileReplacing(ustring_view source, ustring_view target) {
     return ::MoveFileExW(WidePath(source).c_str(), WidePath(target).c_str(),
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
@@ -54,6 +78,13 @@ ustring GetCurrentDir() {
 
 bool SetCurrentDir(ustring_view directory) {
     return !directory.empty() && ::SetCurrentDirectoryW(WidePath(directory).c_str());
+}
+
+ustring TemporaryDir() {
+    std::vector<wchar_t> buffer(MAX_PATH + 2);
+    const DWORD length = ::GetTempPathW(static_cast<DWORD>(buffer.size()), buffer.data());
+    if (length == 0 || length >= buffer.size()) return IncludeTrailingPathDelimiter(GetCurrentDir());
+    return IncludeTrailingPathDelimiter(FromWide(buffer.data(), length));
 }
 
 } // namespace cl

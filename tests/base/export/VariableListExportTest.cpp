@@ -4,7 +4,7 @@
 #include "base/export/SavVariableListExport.h"
 #include "classlib/text/CodePage.h"
 #include "classlib/core/Exception.h"
-#include "classlib/text/Numbers.h"
+#include "classlib/text/FormatSettings.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/Utf8.h"
 #include "tests/support/TestSupport.h"
@@ -80,7 +80,7 @@ std::string ExpectedText() {
            "List_1\t1\tYes\r\n"
            "\t2\tNo\r\n"
            "List_2\t1\tBad\r\n"
-           "\t" + cl::Utf8Encode(cl::FloatToStr(2.5)) + "\tMiddle\r\n"
+           "\t" + std::string(cl::CurrentFormatSettings().DecimalSeparator == u',' ? "2,5" : "2.5") + "\tMiddle\r\n"
            "\t3\tGood\r\n";
 }
 
@@ -274,7 +274,63 @@ TEST(WorkbookFallbackTest, LongTextsReadBack) {
     workbook.SaveToFile(U(longBook));
     EXPECT_EQ(ReadBack(longBook), expected);
 }
+
+// A cell holds at most 32,767 characters: longer texts are cut there, never
+// between the halves of a surrogate pair, and the workbook stays readable.
+TEST(WorkbookFallbackTest, TextsBeyondACellsLimitAreCut) {
+    BiffWorkbookWriter workbook;
+    BiffWorkbookWriter::Sheet sheet{u"CUT", {u"A", u"B"}, {}, {}, true};
+    sheet.Rows.push_back({u"1", cl::ustring(65536, u'x')});
+    sheet.Rows.push_back({u"2", cl::ustring(32766, u'y') + u"\U0001F600"});
+    sheet.Rows.push_back({u"3", cl::ustring(32767, u'z')});
+    workbook.AddSheet(std::move(sheet));
+    const std::string book = TempPath("cut.xls");
+    workbook.SaveToFile(U(book));
+    EXPECT_EQ(ReadBack(book), "sheet CUT frozen=1 split=1\nA\tB\n1\t" + std::string(32767, 'x') + "\n2\t" +
+                                  std::string(32766, 'y') + "\n3\t" + std::string(32767, 'z') +
+                                  "\nalign --\ntext TT\n");
+}
 #endif
+
+// What zyr-bench "txt X.sav X.sav" and "xls X.sav X.sav" did: the exports are
+// refused by the writer itself while the data file is open, under any spelling.
+TEST(VariableListExportTest, NoExportIsWrittenOverTheOpenDataFile) {
+    const std::string sav = TempPath("self.sav");
+    const std::string bytes = testing_support::ReadFileBytes(testing_support::SavFixturePath("sample.sav"));
+    std::ofstream(sav, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    TXWSPSS spss;
+    spss.ReadSAVDefsFromFile(U(sav), nullptr);
+    const std::string spelt = testing_support::TempDir() + "/./self.sav";
+    for (const std::string& target : {sav, spelt}) {
+        EXPECT_THROW(SaveSAV2TXT(spss, U(target), nullptr), cl::Exception) << target;
+        EXPECT_THROW(SaveSAV2XLS(spss, U(target), nullptr, nullptr), cl::Exception) << target;
+        EXPECT_THROW(spss.SaveSAV2DAT(U(target), u".dat", nullptr), cl::Exception) << target;
+    }
+    EXPECT_EQ(testing_support::ReadFileBytes(sav), bytes);
+}
+
+// TAB, CR and LF inside a label would break the table's columns and rows.
+TEST(VariableListExportTest, ControlCharactersInTextsBecomeBlanks) {
+    auto spss = std::make_unique<TXWSPSS>();
+    auto labels = std::make_unique<TXWSPSSValList>();
+    labels->Add(std::make_unique<TXWSPSSVal>(1, u"one\ttwo\r\nthree"));
+    TXWSPSSValList* list = labels.get();
+    spss->ValColl()->Add(std::move(labels));
+    auto var = std::make_unique<TXWSPSSVar>();
+    var->SetIDAsRead(u"P1");
+    var->SetPos(1);
+    var->FSizeLong = 1;
+    var->SetValList(list);
+    var->SetDesc(u"first\nsecond\tthird\r");
+    spss->VarList()->Add(std::move(var));
+    const std::string out = TempPath("blanks.txt");
+    SaveSAV2TXT(*spss, U(out), nullptr);
+    EXPECT_EQ(testing_support::ReadFileBytes(out), "ID\tBeg\tEnd\tSize\t(A)\tValues\tDescription\r\n"
+                                                   "P1\t1\t1\t1\t\tList_1\tfirst second third \r\n"
+                                                   "\r\n"
+                                                   "ID\tValue\tLabel\r\n"
+                                                   "List_1\t1\tone two  three\r\n");
+}
 
 TEST(BiffWorkbookWriterTest, TheStringIndexPointsAtItsStrings) {
     BiffWorkbookWriter workbook;
@@ -378,7 +434,7 @@ TEST(WorkbookAutomationTest, DrivesExcelWithTheCallsInOrder) {
     const std::string temp = book + ".~xls";
     const std::string first = "Excel.Workbooks.Add(-4167).Worksheets(1)";
     const std::string second = "Excel.Workbooks.Add(-4167).Worksheets.Add(<missing>, " + first + ")";
-    const std::string half = cl::Utf8Encode(cl::FloatToStr(2.5));
+    const std::string half = cl::CurrentFormatSettings().DecimalSeparator == u',' ? "2,5" : "2.5";
     const std::vector<std::string> expected = {
         "start",
         "get Excel.SheetsInNewWorkbook",

@@ -255,13 +255,15 @@ TEST_F(ProjectBaseTest, BrokenProjectFilesGiveTheLoadFailureBox) {
         TXWLangSet lang;
         std::string bytes;
         std::u16string prefix;
+        std::u16string reason;
         std::size_t boxes;
     } cases[] = {
         // Too short for the identifier: the identifier box, then the failure box.
-        {ls_EN, "UVRO", u"Cannot load project file:\r\n\r\n", 2},
-        {ls_PL, "UVRO Zyr 1.55" + std::string(10, 'x'), u"Nie można wczytać pliku projektu: \r\n\r\n", 1},
+        {ls_EN, "UVRO", u"Cannot load project file:\r\n\r\n", u"The file is damaged or is not a project file.", 2},
+        {ls_PL, "UVRO Zyr 1.55" + std::string(10, 'x'), u"Nie można wczytać pliku projektu: \r\n\r\n",
+         u"Plik jest uszkodzony albo nie jest plikiem projektu.", 1},
         // Meaningless script text: the reader's first error ends the load.
-        {ls_EN, "UVRO Zyr 1.55" + std::string(40, 'x'), u"Cannot load project file:\r\n\r\n", 1},
+        {ls_EN, "UVRO Zyr 1.55" + std::string(40, 'x'), u"Cannot load project file:\r\n\r\n", u"syntax error", 1},
     };
     const cl::ustring projFile = U(Under(folder_, "/broken.zyr"));
     for (const auto& c : cases) {
@@ -272,13 +274,21 @@ TEST_F(ProjectBaseTest, BrokenProjectFilesGiveTheLoadFailureBox) {
         EXPECT_FALSE(project->DoLoadProj(projFile));
         EXPECT_EQ(project->FProjFileName, projFile);
         ASSERT_EQ(host_->Messages.size(), c.boxes);
-        EXPECT_EQ(host_->Messages.back().Text, c.prefix + projFile);
+        EXPECT_EQ(host_->Messages.back().Text, c.prefix + projFile + u"\r\n\r\n" + c.reason);
     }
 }
 
-TEST_F(ProjectBaseTest, AMissingProjectFileIsFalseWithoutABox) {
-    EXPECT_FALSE(project_->DoLoadProj(U(Under(folder_, "/none.zyr"))));
-    EXPECT_TRUE(host_->Messages.empty());
+TEST_F(ProjectBaseTest, AMissingProjectFileSaysSo) {
+    const cl::ustring none = U(Under(folder_, "/none.zyr"));
+    for (TXWLangSet lang : {ls_EN, ls_PL}) {
+        CurrentLang = lang;
+        host_->Messages.clear();
+        EXPECT_FALSE(project_->DoLoadProj(none));
+        ASSERT_EQ(host_->Messages.size(), 1u);
+        EXPECT_EQ(host_->Messages[0].Text,
+                  lang == ls_PL ? u"Nie można wczytać pliku projektu: \r\n\r\n" + none + u"\r\n\r\nPlik nie istnieje."
+                                : u"Cannot load project file:\r\n\r\n" + none + u"\r\n\r\nThe file does not exist.");
+    }
 }
 
 TEST_F(ProjectBaseTest, AProjectNamingAMissingDataFileShowsBothBoxes) {
@@ -292,7 +302,7 @@ TEST_F(ProjectBaseTest, AProjectNamingAMissingDataFileShowsBothBoxes) {
     EXPECT_FALSE(reopened->DoLoadProj(projFile));
     ASSERT_EQ(host_->Messages.size(), 2u);
     EXPECT_EQ(host_->Messages[0].Text, u"Cannot find file:\r\n\r\n" + U(sav_));
-    EXPECT_EQ(host_->Messages[1].Text, u"Cannot load project file:\r\n\r\n" + projFile);
+    EXPECT_EQ(host_->Messages[1].Text, u"Cannot load project file:\r\n\r\n" + projFile + u"\r\n\r\ndata file failed");
 }
 
 TEST_F(ProjectBaseTest, GetSaveInitDirTakesTheFirstKnownFolder) {
@@ -451,11 +461,81 @@ TEST_F(ProjectBaseTest, FreeingLeavesACopyItDidNotWrite) {
 TEST_F(ProjectBaseTest, FreeingNeverDeletesADataFileNamedLikeTheCopy) {
     const std::string odd = Under(folder_, "/odd.###");
     CopyFile(sav_, odd);
+    const std::string before = testing_support::ReadFileBytes(odd);
     project_->FSAVFileName = U(odd);
-    // Writing the copy over its own data file is refused, so the load fails.
-    EXPECT_FALSE(project_->LoadSAVFile(true));
+    // The copy cannot go over its own data file: it goes to the temporary folder.
+    EXPECT_TRUE(project_->LoadSAVFile(true));
+    const cl::ustring copy = project_->TempDATFileName();
+    EXPECT_EQ(copy, cl::TemporaryDir() + u"odd.###");
+    EXPECT_TRUE(cl::FileExists(copy));
     project_.reset();
-    EXPECT_TRUE(cl::FileExists(U(odd)));
+    EXPECT_EQ(testing_support::ReadFileBytes(odd), before);
+    EXPECT_FALSE(cl::FileExists(copy));
+}
+
+// Data on a share the user cannot write: the copy goes to the user's temporary
+// folder, the frequencies read it there, and it is deleted there. A folder of
+// the copy's name stands in for the read-only folder (the tests may run as a
+// user whom permissions do not bind).
+TEST_F(ProjectBaseTest, TheCopyGoesToTheTemporaryFolderWhenItCannotBeWrittenBeside) {
+    const cl::ustring beside = cl::ChangeFileExt(U(sav_), u".###");
+    ASSERT_TRUE(cl::CreateDir(beside));
+    project_->FSAVFileName = U(sav_);
+    ASSERT_TRUE(project_->LoadSAVFile(true));
+    const cl::ustring copy = project_->TempDATFileName();
+    EXPECT_EQ(copy, cl::TemporaryDir() + u"survey.###");
+    ASSERT_TRUE(cl::FileExists(copy));
+    TXWSPSSVar* var = project_->SPSS()->VarList()->VarAt(0);
+    project_->SPSS()->GetVarFreq(var, true, true);
+    ASSERT_NE(var->FFreqList, nullptr);
+    EXPECT_GT(var->FFreqList->Count(), 0);
+    project_.reset();
+    EXPECT_FALSE(cl::FileExists(copy));
+    EXPECT_TRUE(cl::DirectoryExists(beside));
+}
+
+// The copy is the project's while it lives: a file saved under its name would
+// be deleted with the project.
+TEST_F(ProjectBaseTest, NothingIsSavedUnderTheCopysName) {
+    OpenData();
+    const cl::ustring copy = project_->TempDATFileName();
+    ASSERT_FALSE(copy.empty());
+    const std::string before = testing_support::ReadFileBytes(cl::Utf8Encode(copy));
+    for (TXWLangSet lang : {ls_EN, ls_PL}) {
+        CurrentLang = lang;
+        host_->QueueFile(copy);
+        try {
+            project_->DoSaveTXT();
+            ADD_FAILURE();
+        } catch (const cl::Exception& e) {
+            EXPECT_EQ(e.Message(), lang == ls_PL
+                                       ? u"Nie można zapisać pliku w miejscu tymczasowej kopii pliku danych:\r\n\r\n" + copy
+                                       : u"Cannot write over the temporary copy of the data file:\r\n\r\n" + copy);
+        }
+    }
+    EXPECT_EQ(testing_support::ReadFileBytes(cl::Utf8Encode(copy)), before);
+}
+
+TEST_F(ProjectBaseTest, ASwitchToAnotherDataFileDeletesTheOldCopy) {
+    OpenData();
+    const cl::ustring first = project_->TempDATFileName();
+    ASSERT_TRUE(cl::FileExists(first));
+    const std::string other = Under(folder_, "/other.sav");
+    CopyFile(sav_, other);
+    project_->FSAVFileName = U(other);
+    ASSERT_TRUE(project_->LoadSAVFile(true));
+    EXPECT_FALSE(cl::FileExists(first));
+    EXPECT_TRUE(cl::FileExists(project_->TempDATFileName()));
+    // Reopening the same file keeps the copy it has just written.
+    ASSERT_TRUE(project_->LoadSAVFile(true));
+    EXPECT_TRUE(cl::FileExists(project_->TempDATFileName()));
+    // A failed switch keeps the copy, which the project still deletes at the end.
+    const cl::ustring second = project_->TempDATFileName();
+    project_->FSAVFileName = U(Under(folder_, "/missing.sav"));
+    EXPECT_FALSE(project_->LoadSAVFile(true));
+    EXPECT_TRUE(cl::FileExists(second));
+    project_.reset();
+    EXPECT_FALSE(cl::FileExists(second));
 }
 
 } // namespace

@@ -103,4 +103,21 @@ TEST(Paths, CurrentDirectoryGetAndSet) {
     EXPECT_FALSE(cl::SetCurrentDir(target + cl::PathDelim + u"missing"));
 }
 
+TEST(Paths, SameExistingFileComparesIdentities) {
+    const cl::ustring folder = classlib_test::TempPath(u"identity");
+    ASSERT_TRUE(cl::ForceDirectories(folder));
+    const cl::ustring a = folder + cl::PathDelim + u"a.txt";
+    const cl::ustring b = folder + cl::PathDelim + u"b.txt";
+    { cl::FileStream(a, cl::fmCreate).WriteBytes("a"); }
+    { cl::FileStream(b, cl::fmCreate).WriteBytes("b"); }
+    EXPECT_TRUE(cl::SameExistingFile(a, a));
+    EXPECT_TRUE(cl::SameExistingFile(a, folder + cl::PathDelim + u"." + cl::PathDelim + u"a.txt"));
+    EXPECT_FALSE(cl::SameExistingFile(a, b));
+    EXPECT_FALSE(cl::SameExistingFile(a, folder + cl::PathDelim + u"missing.txt"));
+    EXPECT_FALSE(cl::SameExistingFile(a, u""));
+#ifdef _WIN32
+    EXPECT_TRUE(cl::SameExistingFile(a, folder + u"\\A.TXT"));
+#endif
+}
+
 } // namespace

@@ -1,0 +1,121 @@
+#include "tests/questions/ProjectFuzzTarget.h"
+
+#include "classlib/text/StrUtils.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+cl::ustring Folder() {
+    static int counter = 0;
+    const cl::ustring folder = cl::Utf8Decode(testing_support::TempDir()) + cl::PathDelim + u"projfuzz" +
+                               cl::IntToStr(++counter) + cl::PathDelim;
+    cl::ForceDirectories(folder);
+    return folder;
+}
+
+std::string Fixture(const char* name) {
+    return testing_support::ReadFileBytes(testing_support::SavFixturePath(name));
+}
+
+bool RunInput(const std::string& input, const cl::ustring& folder) {
+    return RunProjectFuzzInput(reinterpret_cast<const uint8_t*>(input.data()), input.size(), folder);
+}
+
+// Flips bits, overwrites with extreme 32-bit values, or truncates the data file.
+void MutateData(std::string& bytes, std::mt19937& random) {
+    const int edits = 1 + static_cast<int>(random() % 4);
+    for (int e = 0; e < edits && !bytes.empty(); ++e) {
+        const size_t at = random() % bytes.size();
+        switch (random() % 4) {
+        case 0:
+            bytes[at] = static_cast<char>(bytes[at] ^ (1 << (random() % 8)));
+            break;
+        case 1: {
+            static const uint32_t extremes[] = {0, 0xFFFFFFFF, 0x7FFFFFFF, 0x80000000, 252, 253, 254, 255, 999, 1000000};
+            const uint32_t value = extremes[random() % std::size(extremes)];
+            for (size_t i = 0; i < 4 && at + i < bytes.size(); ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
+            break;
+        }
+        case 2:
+            bytes[at] = static_cast<char>(random());
+            break;
+        default:
+            bytes.resize(at);
+            break;
+        }
+    }
+}
+
+// Replaces one number of the questions' settings by an extreme, or one word.
+void MutateQuestions(std::string& script, std::mt19937& random) {
+    static const char* const numbers[] = {"2147483647", "-2147483648", "-1", "0", "1000", "999", "4", "65536"};
+    static const char* const words[] = {"value", "label", "other", "END", "\"x\""};
+    std::vector<size_t> digits;
+    for (size_t i = 0; i < script.size(); ++i)
+        if (script[i] >= '0' && script[i] <= '9' && (i == 0 || script[i - 1] == ' ')) digits.push_back(i);
+    if (random() % 4 == 0) {
+        const size_t at = script.find("= label");
+        if (at != std::string::npos) script.replace(at + 2, 5, words[random() % std::size(words)]);
+        return;
+    }
+    if (digits.empty()) return;
+    const size_t at = digits[random() % digits.size()];
+    size_t end = at;
+    while (end < script.size() && script[end] >= '0' && script[end] <= '9') ++end;
+    script.replace(at, end - at, numbers[random() % std::size(numbers)]);
+}
+
+} // namespace
+
+TEST(ProjectFuzz, SeededMutationsOfProjectsAndDataFilesFailCleanly) {
+    const std::vector<std::string> seeds{Fixture("simple_alltypes.sav"), Fixture("sample.sav"),
+                                         Fixture("sample_missing.sav"), Fixture("hebrews.sav")};
+    const cl::ustring folder = Folder();
+    std::mt19937 random(20261213);
+    int loaded = 0;
+    for (int round = 0; round < 60; ++round) {
+        std::string sav = seeds[static_cast<size_t>(round) % seeds.size()];
+        std::string questions = DefaultFuzzQuestions();
+        if (round % 3 != 2) MutateData(sav, random);
+        if (round % 3 != 0) MutateQuestions(questions, random);
+        const auto start = std::chrono::steady_clock::now();
+        loaded += RunInput(questions + std::string(kSavSeparator) + sav, folder);
+        // A setting that makes millions of lines took seconds per input.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << questions;
+    }
+    EXPECT_GT(loaded, 0);
+}
+
+// Inputs that once gave a text of every point of a 2^31 scale, invalid DIANA
+// text, questions on freed variables, or a copy left behind.
+TEST(ProjectFuzz, InputsThatOnceFailed) {
+    const std::string sav = Fixture("simple_alltypes.sav");
+    const struct {
+        const char* name;
+        std::string questions;
+        bool loads;
+    } cases[] = {
+        {"scale up to 2^31", "Set Questions Set Scale Id = S; VarList = X; Upper = 2147483647; Lower = 1; End; End;", false},
+        {"scale down to -2^31", "Set Questions Set Scale Id = S; VarList = X; Upper = 3; Lower = -2147483648; End; End;",
+         false},
+        {"a million points", "Set Questions Set Scale Id = S; VarList = X; Upper = 1000000; Lower = 1; End; End;", false},
+        {"box size 7", "Set Questions Set Scale Id = S; VarList = X; Upper = 5; Lower = 1; NBox = 7; End; End;", false},
+        {"negative fraction", "Set Questions Set Mean Id = M; VarList = Z; Fract = -1; End; End;", false},
+        {"fraction as wide as the field", "Set Questions Set Mean Id = M; VarList = Z; Fract = 99; End; End;", false},
+        {"unknown value source", "Set Questions Set MultiDich Id = D; VarList = BOOL1; ValueFrom = x; End; End;", false},
+        {"second project definition", "Set Questions End;\r\nSet Project SAVFileName = \"\"; End;", false},
+        {"default questions", DefaultFuzzQuestions(), true},
+    };
+    const cl::ustring folder = Folder();
+    for (const auto& c : cases) {
+        EXPECT_EQ(RunInput(c.questions + std::string(kSavSeparator) + sav, folder), c.loads) << c.name;
+        EXPECT_FALSE(cl::FileExists(folder + u"fuzz.###")) << c.name;
+    }
+}
