@@ -26,7 +26,7 @@ constexpr TbsColor bsPack(int r, int g, int b, int a) noexcept {
 constexpr bool IsTransparentKey(TbsColor c) noexcept { return (c & RgbMask) == TransparentKey; }
 
 // Round to nearest with halves to even: the one rounding rule of the pixel code,
-// so that results agree on every processor and build.
+// so that results agree on every processor and build. For |value| < 2^31.
 int RoundHalfEven(double value) noexcept;
 
 struct TbsHSL {
