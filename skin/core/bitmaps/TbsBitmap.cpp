@@ -20,10 +20,11 @@ TbsBitmap::~TbsBitmap() {
 
 void TbsBitmap::Release() noexcept {
     bitmap_list::Unregister(this);
-    surface_.reset();
+    const std::unique_ptr<BitmapSurface> old = std::move(surface_);
     bits_ = nullptr;
     width_ = 0;
     height_ = 0;
+    // The canvas lets go of the DC (and its selections) before the DC goes.
     RetargetCanvas();
 }
 
@@ -33,12 +34,7 @@ void TbsBitmap::SetSize(int width, int height) {
     if (width == 0 || height == 0 || (width == width_ && height == height_ && surface_)) return;
     // The old surface goes first, as the platform may not hold two large ones.
     Release();
-    try {
-        surface_ = BitmapSurface::Create(width, height);
-    } catch (...) {
-        RetargetCanvas();
-        throw;
-    }
+    surface_ = BitmapSurface::Create(width, height);
     bits_ = surface_->Bits();
     width_ = width;
     height_ = height;
