@@ -16,6 +16,8 @@ public:
         : inner_(inner), version_(version) {}
 
     void SetMissing(const std::string& name) { missing_.insert(name); }
+    // The entry point name answers with function instead.
+    void Override(const std::string& name, ProcAddress function) { overrides_[name] = function; }
     int Loads(const std::string& library) const { return Count(loads_, library); }
     int Frees(const std::string& library) const { return Count(frees_, library); }
     // Libraries loaded and not yet freed.
@@ -42,6 +44,7 @@ public:
     }
     ProcAddress Find(LibraryHandle library, const char* name) override {
         if (missing_.count(name) != 0) return nullptr;
+        if (const auto found = overrides_.find(name); found != overrides_.end()) return found->second;
         if (inner_ != nullptr) return inner_->Find(library, name);
         const std::string entry = name;
         if (entry == "DwmIsCompositionEnabled") return reinterpret_cast<ProcAddress>(&CompositionOn);
@@ -74,6 +77,7 @@ private:
     LibraryLoader* inner_;
     TbsOsVersion version_;
     std::set<std::string> missing_;
+    std::map<std::string, ProcAddress> overrides_;
     std::map<std::string, int> loads_;
     std::map<std::string, int> frees_;
     std::map<LibraryHandle, std::string> names_;
