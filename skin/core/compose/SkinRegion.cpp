@@ -29,17 +29,8 @@ constexpr std::size_t kRectSize = 16;
 
 void AppendMaskRuns(const ConstSkinPixels& mask, int x, int y, std::vector<cl::TRect>& runs) {
     if (mask.Empty()) return;
-    for (int row = 0; row < mask.Height; ++row) {
-        const std::uint32_t* pixels = mask.Row(row);
-        int col = 0;
-        while (col < mask.Width) {
-            while (col < mask.Width && !IsMaskInside(pixels[col])) ++col;
-            if (col == mask.Width) break;
-            const int start = col;
-            while (col < mask.Width && IsMaskInside(pixels[col])) ++col;
-            runs.push_back({x + start, y + row, x + col, y + row + 1});
-        }
-    }
+    AppendRuns(mask.Width, mask.Height, x, y, [&](int col, int row) { return IsMaskInside(mask.Row(row)[col]); },
+               runs);
 }
 
 std::vector<cl::TRect> MaskRuns(const ConstSkinPixels& mask, int x, int y) {

@@ -15,8 +15,24 @@
 // A pixel is inside when its red, green and blue are all 0 (alpha not read).
 constexpr bool IsMaskInside(std::uint32_t pixel) noexcept { return (pixel & 0x00FFFFFFu) == 0; }
 
-// Appends the runs of inside pixels of mask, row by row from the top, each
-// offset by (x, y); runs are not merged across rows.
+// Appends the runs where inside(column, row) holds on a width x height area,
+// row by row from the top, each offset by (x, y); runs are not merged across
+// rows and a run touching the right edge ends at the width.
+template <class Inside>
+void AppendRuns(int width, int height, int x, int y, Inside inside, std::vector<cl::TRect>& runs) {
+    for (int row = 0; row < height; ++row) {
+        int col = 0;
+        while (col < width) {
+            while (col < width && !inside(col, row)) ++col;
+            if (col == width) break;
+            const int start = col;
+            while (col < width && inside(col, row)) ++col;
+            runs.push_back({x + start, y + row, x + col, y + row + 1});
+        }
+    }
+}
+
+// The runs of the mask's inside pixels.
 void AppendMaskRuns(const ConstSkinPixels& mask, int x, int y, std::vector<cl::TRect>& runs);
 std::vector<cl::TRect> MaskRuns(const ConstSkinPixels& mask, int x, int y);
 

@@ -13,6 +13,8 @@
 cl::UniqueRegion RegionFromRects(const std::vector<cl::TRect>& rects);
 // The region of the whole mask at (0, 0); no region for an empty mask.
 cl::UniqueRegion BitmapToRegion(const ConstSkinPixels& mask);
+// The same for a platform bitmap, read through a 24-bit copy.
+cl::UniqueRegion BitmapToRegion(HBITMAP mask);
 // The element's window region at aw x ah; none when the size is below the
 // corners or the new client rectangle is empty.
 cl::UniqueRegion CreateSkinRegion(const TbsSkinDivision& stored, const TbsSkinDivision& fresh,

@@ -2,8 +2,11 @@
 
 #include "classlib/image/PixelBuffer.h"
 #include "skin/core/compose/SkinRegion.h"
+#include "skin/core/compose/win/TbsFBitmap.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace {
 
@@ -25,6 +28,32 @@ TEST(SkinRegionHandles, RegionOfAMaskCoversExactlyItsBlackPixels) {
     EXPECT_EQ(::GetRgnBox(region.Get(), &box), COMPLEXREGION);
     EXPECT_EQ(box.right, 300);
     EXPECT_FALSE(BitmapToRegion(ViewOf(cl::PixelBuffer())));
+}
+
+TEST(SkinRegionHandles, PlatformBitmapMaskGivesTheSameRegionThroughItsTwentyFourBitCopy) {
+    cl::PixelBuffer mask(37, 9, kBlack);  // a width whose 24-bit rows need fill bytes
+    for (int x = 0; x < 37; x += 3) mask.SetPixel(x, x % 9, kWhite);
+    mask.SetPixel(36, 8, 0xFF010000);
+    BITMAPINFO header{};
+    header.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    header.bmiHeader.biWidth = 37;
+    header.bmiHeader.biHeight = -9;
+    header.bmiHeader.biPlanes = 1;
+    header.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    const cl::UniqueBitmap bitmap(::CreateDIBSection(nullptr, &header, DIB_RGB_COLORS, &bits, nullptr, 0));
+    ASSERT_TRUE(bitmap);
+    std::memcpy(bits, mask.Data(), 37 * 9 * 4);
+    const TbsFBitmap copy(bitmap.Get());
+    EXPECT_EQ(copy.Width(), 37);
+    EXPECT_EQ(copy.RowInc(), 37 * 3 + 1);
+    EXPECT_EQ(copy.Size(), copy.RowInc() * 9);
+    const cl::UniqueRegion fromHandle = BitmapToRegion(bitmap.Get());
+    const cl::UniqueRegion fromPixels = BitmapToRegion(ViewOf(mask));
+    ASSERT_TRUE(fromHandle);
+    EXPECT_TRUE(::EqualRgn(fromHandle.Get(), fromPixels.Get()));
+    EXPECT_FALSE(::PtInRegion(fromHandle.Get(), 36, 8));
+    EXPECT_FALSE(BitmapToRegion(static_cast<HBITMAP>(nullptr)));
 }
 
 TEST(SkinRegionHandles, ElementRegionMatchesTheRectangleList) {
