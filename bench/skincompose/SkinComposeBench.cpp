@@ -50,8 +50,12 @@ void ComposeFrame(benchmark::State& state, bool stretch) {
     state.SetItemsProcessed(state.iterations() * kFrameWidth * kFrameHeight);
 }
 
-void BM_ComposeFrameTiled(benchmark::State& state) { ComposeFrame(state, false); }
-void BM_ComposeFrameStretched(benchmark::State& state) { ComposeFrame(state, true); }
+void BM_ComposeFrameTiled(benchmark::State& state) {
+    ComposeFrame(state, false);
+}
+void BM_ComposeFrameStretched(benchmark::State& state) {
+    ComposeFrame(state, true);
+}
 
 void BM_FrameRegion(benchmark::State& state) {
     const cl::PixelBuffer mask = FrameMask();
@@ -83,7 +87,7 @@ void BM_MaskRegionData(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kFrameWidth * kFrameHeight);
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_ComposeFrameTiled)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ComposeFrameStretched)->Unit(benchmark::kMicrosecond);

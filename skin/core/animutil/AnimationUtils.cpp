@@ -22,11 +22,17 @@ cl::ustring Trimmed(const cl::ustring& text) {
     return first < last ? cl::ustring(first, last) : cl::ustring();
 }
 
-}  // namespace
+} // namespace
 
-int RectWidth(const cl::TRect& r) noexcept { return r.Right - r.Left; }
-int RectHeight(const cl::TRect& r) noexcept { return r.Bottom - r.Top; }
-bool RectIsEmpty(const cl::TRect& r) noexcept { return RectWidth(r) < 1 || RectHeight(r) < 1; }
+int RectWidth(const cl::TRect& r) noexcept {
+    return r.Right - r.Left;
+}
+int RectHeight(const cl::TRect& r) noexcept {
+    return r.Bottom - r.Top;
+}
+bool RectIsEmpty(const cl::TRect& r) noexcept {
+    return RectWidth(r) < 1 || RectHeight(r) < 1;
+}
 
 cl::TRect CenterRect(cl::TRect& r, const cl::TRect& bounds) noexcept {
     const int left = bounds.Left + (RectWidth(bounds) - RectWidth(r)) / 2;
@@ -62,7 +68,9 @@ cl::ustring ReadString(cl::Stream& stream) {
     return text;
 }
 
-void WriteString(cl::Stream& stream, cl::ustring_view text) { WriteStreamString(stream, text); }
+void WriteString(cl::Stream& stream, cl::ustring_view text) {
+    WriteStreamString(stream, text);
+}
 
 std::vector<cl::TRect> PictureMaskRuns(const ConstSkinPixels& picture, int w, int h, cl::TColor maskColor,
                                        TseMaskMode mode) {
@@ -89,4 +97,4 @@ std::vector<cl::TRect> PictureMaskRuns(const ConstSkinPixels& picture, int w, in
     return runs;
 }
 
-}  // namespace se
+} // namespace se

@@ -48,4 +48,4 @@ void WriteString(cl::Stream& stream, cl::ustring_view text);
 std::vector<cl::TRect> PictureMaskRuns(const ConstSkinPixels& picture, int w, int h, cl::TColor maskColor,
                                        TseMaskMode mode);
 
-}  // namespace se
+} // namespace se

@@ -12,10 +12,10 @@ int NearestSource(int i, int s, int n) noexcept {
     return static_cast<int>((2LL * i + 1) * s / (2LL * n));
 }
 
-}  // namespace
+} // namespace
 
-void CopyPixels(const SkinPixels& dst, const cl::TRect& dstRect, const ConstSkinPixels& src,
-                const cl::TRect& srcRect, const cl::TRect& clip) {
+void CopyPixels(const SkinPixels& dst, const cl::TRect& dstRect, const ConstSkinPixels& src, const cl::TRect& srcRect,
+                const cl::TRect& clip) {
     if (dst.Empty() || src.Empty() || dstRect.IsEmpty() || srcRect.IsEmpty()) return;
     const cl::TRect area = cl::IntersectRect(cl::IntersectRect(dstRect, clip), dst.Bounds());
     if (area.IsEmpty()) return;
@@ -51,8 +51,7 @@ void CopyPixels(const SkinPixels& dst, const cl::TRect& dstRect, const ConstSkin
     }
 }
 
-void CopyPixels(const SkinPixels& dst, const cl::TRect& dstRect, const ConstSkinPixels& src,
-                const cl::TRect& srcRect) {
+void CopyPixels(const SkinPixels& dst, const cl::TRect& dstRect, const ConstSkinPixels& src, const cl::TRect& srcRect) {
     CopyPixels(dst, dstRect, src, srcRect, dst.Bounds());
 }
 

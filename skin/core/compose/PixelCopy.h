@@ -8,10 +8,9 @@
 // Copies src's srcRect into dstRect of dst, scaled to the nearest pixel when the
 // sizes differ. Only target pixels inside clip and dst are written, and only
 // from source pixels inside src; empty or inverted rectangles copy nothing.
-void CopyPixels(const SkinPixels& dst, const cl::TRect& dstRect, const ConstSkinPixels& src,
-                const cl::TRect& srcRect, const cl::TRect& clip);
-void CopyPixels(const SkinPixels& dst, const cl::TRect& dstRect, const ConstSkinPixels& src,
-                const cl::TRect& srcRect);
+void CopyPixels(const SkinPixels& dst, const cl::TRect& dstRect, const ConstSkinPixels& src, const cl::TRect& srcRect,
+                const cl::TRect& clip);
+void CopyPixels(const SkinPixels& dst, const cl::TRect& dstRect, const ConstSkinPixels& src, const cl::TRect& srcRect);
 
 // The piece srcRect repeated along X from d0 to d1 (rows top..bottom of dst),
 // each tile srcRect's width, the last one cut at d1; a piece of width 0 or a

@@ -7,8 +7,12 @@
 namespace {
 
 // Heights of the top and bottom border bands at the new size.
-int TopHeight(const TbsSkinDivision& fresh) noexcept { return std::max(0, fresh.ClRect.Top); }
-int BottomHeight(const TbsSkinDivision& fresh, int ah) noexcept { return std::max(0, ah - fresh.ClRect.Bottom); }
+int TopHeight(const TbsSkinDivision& fresh) noexcept {
+    return std::max(0, fresh.ClRect.Top);
+}
+int BottomHeight(const TbsSkinDivision& fresh, int ah) noexcept {
+    return std::max(0, ah - fresh.ClRect.Bottom);
+}
 int SideHeight(const TbsSkinDivision& fresh, int ah) noexcept {
     return ah - BottomHeight(fresh, ah) - TopHeight(fresh);
 }
@@ -38,7 +42,7 @@ void ComposeSideBand(const SkinPixels& target, const ConstSkinPixels& picture, i
     if (tail > 0) CopyPixels(target, {0, m - tail, w, m}, picture, at({srcLeft, to, srcRight, cb}));
 }
 
-}  // namespace
+} // namespace
 
 cl::TSize BorderBandSize(SkinBand band, const TbsSkinDivision& stored, const TbsSkinDivision& fresh, int aw,
                          int ah) noexcept {

@@ -94,7 +94,7 @@ bool Undrawable(const ConstSkinPixels& picture, const TbsSkinDivision& stored) n
     return stored.RBPt.X == stored.LTPt.X || stored.RBPt.Y == stored.LTPt.Y || picture.Empty();
 }
 
-}  // namespace
+} // namespace
 
 void ComposeSkinImage(const SkinPixels& target, const ConstSkinPixels& picture, const cl::TRect& skinRect,
                       const TbsSkinDivision& stored, const TbsSkinDivision& fresh, const TbsCompositionStyle& style) {
@@ -112,8 +112,7 @@ void ComposeSkinImage(const SkinPixels& target, const ConstSkinPixels& picture, 
     out.SideX(sides.BottomStretch, {nlb.X, n.Bottom, nrb.X, ah}, {lb.X, c.Bottom, rb.X, h0});
     // A tiled left side takes the new band's width of the source, a stretched
     // one the stored band scaled.
-    out.SideY(sides.LeftStretch, {0, nlt.Y, n.Left, nlb.Y},
-              {0, lt.Y, sides.LeftStretch ? c.Left : n.Left, lb.Y});
+    out.SideY(sides.LeftStretch, {0, nlt.Y, n.Left, nlb.Y}, {0, lt.Y, sides.LeftStretch ? c.Left : n.Left, lb.Y});
     out.SideY(sides.RightStretch, {n.Right, nrt.Y, aw, nrb.Y}, {c.Right, rt.Y, w0, rb.Y});
 
     // Corners after the sides, in this order: where they overlap on a small
@@ -144,8 +143,7 @@ void ComposeSkinImageNoRight(const SkinPixels& target, const ConstSkinPixels& pi
 
     out.SideX(sides.TopStretch, {nlt.X, 0, aw, n.Top}, {lt.X, 0, rt.X, c.Top});
     out.SideX(sides.BottomStretch, {nlb.X, n.Bottom, aw, ah}, {lb.X, c.Bottom, rb.X, h0});
-    out.SideY(sides.LeftStretch, {0, nlt.Y, n.Left, nlb.Y},
-              {0, lt.Y, sides.LeftStretch ? c.Left : n.Left, lb.Y});
+    out.SideY(sides.LeftStretch, {0, nlt.Y, n.Left, nlb.Y}, {0, lt.Y, sides.LeftStretch ? c.Left : n.Left, lb.Y});
 
     out.Copy({0, 0, nlt.X, n.Top}, {0, 0, lt.X, c.Top});
     out.Copy({0, n.Top, n.Left, nlt.Y}, {0, c.Top, c.Left, lt.Y});
@@ -173,8 +171,8 @@ void ComposeStretchImage(const SkinPixels& target, const ConstSkinPixels& pictur
     ComposeSkinImage(target, picture, skinRect, stored, fresh, style);
 }
 
-void ComposeHStrip(const SkinPixels& target, const ConstSkinPixels& picture, const cl::TRect& skinRect, int lo,
-                   int ro, bool stretch, StripPart part) {
+void ComposeHStrip(const SkinPixels& target, const ConstSkinPixels& picture, const cl::TRect& skinRect, int lo, int ro,
+                   bool stretch, StripPart part) {
     if (picture.Empty() || target.Empty()) return;
     const PieceWriter out(target, picture, skinRect);
     const int w0 = skinRect.Width();
@@ -197,8 +195,8 @@ void ComposeHStrip(const SkinPixels& target, const ConstSkinPixels& picture, con
     }
 }
 
-void ComposeVStrip(const SkinPixels& target, const ConstSkinPixels& picture, const cl::TRect& skinRect, int to,
-                   int bo, bool stretch) {
+void ComposeVStrip(const SkinPixels& target, const ConstSkinPixels& picture, const cl::TRect& skinRect, int to, int bo,
+                   bool stretch) {
     if (picture.Empty() || target.Empty()) return;
     const PieceWriter out(target, picture, skinRect);
     const int w = skinRect.Width();

@@ -32,7 +32,7 @@ void ComposeStretchImage(const SkinPixels& target, const ConstSkinPixels& pictur
 // Strips: target aw x element height (vertical: element width x ah), ends of
 // width lo and ro (heights to and bo), middle stretched or tiled.
 enum class StripPart { Whole, LeftAndMiddle, MiddleOnly };
-void ComposeHStrip(const SkinPixels& target, const ConstSkinPixels& picture, const cl::TRect& skinRect, int lo,
-                   int ro, bool stretch, StripPart part);
-void ComposeVStrip(const SkinPixels& target, const ConstSkinPixels& picture, const cl::TRect& skinRect, int to,
-                   int bo, bool stretch);
+void ComposeHStrip(const SkinPixels& target, const ConstSkinPixels& picture, const cl::TRect& skinRect, int lo, int ro,
+                   bool stretch, StripPart part);
+void ComposeVStrip(const SkinPixels& target, const ConstSkinPixels& picture, const cl::TRect& skinRect, int to, int bo,
+                   bool stretch);

@@ -20,7 +20,7 @@ SkinPixels Sized(TbsBitmap& target, int width, int height) {
     return ViewOf(target);
 }
 
-}  // namespace
+} // namespace
 
 void CreateSkinImage(const TbsSkinDivision& stored, const TbsSkinDivision& fresh, TbsBitmap& target,
                      const ConstSkinPixels& picture, const cl::TRect& skinRect, int aw, int ah,
@@ -50,10 +50,9 @@ void CreateHSkinImage(int lo, int ro, TbsBitmap& target, const ConstSkinPixels& 
     ComposeHStrip(Sized(target, aw, skinRect.Height()), picture, skinRect, lo, ro, stretch, StripPart::Whole);
 }
 
-void CreateHSkinImageLeft(int lo, int ro, TbsBitmap& target, const ConstSkinPixels& picture,
-                          const cl::TRect& skinRect, int aw, int, bool stretch) {
-    ComposeHStrip(Sized(target, aw, skinRect.Height()), picture, skinRect, lo, ro, stretch,
-                  StripPart::LeftAndMiddle);
+void CreateHSkinImageLeft(int lo, int ro, TbsBitmap& target, const ConstSkinPixels& picture, const cl::TRect& skinRect,
+                          int aw, int, bool stretch) {
+    ComposeHStrip(Sized(target, aw, skinRect.Height()), picture, skinRect, lo, ro, stretch, StripPart::LeftAndMiddle);
 }
 
 void CreateHSkinImageMiddle(int lo, int ro, TbsBitmap& target, const ConstSkinPixels& picture,
@@ -61,8 +60,8 @@ void CreateHSkinImageMiddle(int lo, int ro, TbsBitmap& target, const ConstSkinPi
     ComposeHStrip(Sized(target, aw, skinRect.Height()), picture, skinRect, lo, ro, stretch, StripPart::MiddleOnly);
 }
 
-void CreateVSkinImage(int to, int bo, TbsBitmap& target, const ConstSkinPixels& picture, const cl::TRect& skinRect,
-                      int, int ah, bool stretch) {
+void CreateVSkinImage(int to, int bo, TbsBitmap& target, const ConstSkinPixels& picture, const cl::TRect& skinRect, int,
+                      int ah, bool stretch) {
     ComposeVStrip(Sized(target, skinRect.Width(), ah), picture, skinRect, to, bo, stretch);
 }
 

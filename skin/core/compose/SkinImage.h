@@ -31,8 +31,8 @@ void CreateStretchImage(TbsBitmap& target, const ConstSkinPixels& picture, const
 // Three-part strips: aw x element height (vertical: element width x ah).
 void CreateHSkinImage(int lo, int ro, TbsBitmap& target, const ConstSkinPixels& picture, const cl::TRect& skinRect,
                       int aw, int ah, bool stretch);
-void CreateHSkinImageLeft(int lo, int ro, TbsBitmap& target, const ConstSkinPixels& picture,
-                          const cl::TRect& skinRect, int aw, int ah, bool stretch);
+void CreateHSkinImageLeft(int lo, int ro, TbsBitmap& target, const ConstSkinPixels& picture, const cl::TRect& skinRect,
+                          int aw, int ah, bool stretch);
 void CreateHSkinImageMiddle(int lo, int ro, TbsBitmap& target, const ConstSkinPixels& picture,
                             const cl::TRect& skinRect, int aw, int ah, bool stretch);
 void CreateVSkinImage(int to, int bo, TbsBitmap& target, const ConstSkinPixels& picture, const cl::TRect& skinRect,

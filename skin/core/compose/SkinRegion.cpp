@@ -25,12 +25,12 @@ void PutRect(std::uint8_t* at, const cl::TRect& r) noexcept {
 constexpr std::size_t kHeaderSize = 32;
 constexpr std::size_t kRectSize = 16;
 
-}  // namespace
+} // namespace
 
 void AppendMaskRuns(const ConstSkinPixels& mask, int x, int y, std::vector<cl::TRect>& runs) {
     if (mask.Empty()) return;
-    AppendRuns(mask.Width, mask.Height, x, y, [&](int col, int row) { return IsMaskInside(mask.Row(row)[col]); },
-               runs);
+    AppendRuns(
+        mask.Width, mask.Height, x, y, [&](int col, int row) { return IsMaskInside(mask.Row(row)[col]); }, runs);
 }
 
 std::vector<cl::TRect> MaskRuns(const ConstSkinPixels& mask, int x, int y) {

@@ -13,7 +13,9 @@
 #include <vector>
 
 // A pixel is inside when its red, green and blue are all 0 (alpha not read).
-constexpr bool IsMaskInside(std::uint32_t pixel) noexcept { return (pixel & 0x00FFFFFFu) == 0; }
+constexpr bool IsMaskInside(std::uint32_t pixel) noexcept {
+    return (pixel & 0x00FFFFFFu) == 0;
+}
 
 // Appends the runs where inside(column, row) holds on a width x height area,
 // row by row from the top, each offset by (x, y); runs are not merged across

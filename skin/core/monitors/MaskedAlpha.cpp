@@ -12,7 +12,7 @@ void CopyInto(const ConstSkinPixels& source, TbsBitmap& target) {
     CopyPixels(ViewOf(target), source.Bounds(), source, source.Bounds());
 }
 
-}  // namespace
+} // namespace
 
 void MakeMaskedAlphaBitmap(const ConstSkinPixels& picture, const ConstSkinPixels& mask, TbsBitmap& target) {
     if (picture.Empty()) return;

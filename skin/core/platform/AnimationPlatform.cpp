@@ -8,7 +8,7 @@ using ThemeQueryFn = int(SKIN_WINAPI*)();
 using DwmIsCompositionEnabledFn = long(SKIN_WINAPI*)(int*);
 constexpr int kNtPlatform = 2;
 
-}  // namespace
+} // namespace
 
 AnimationPlatform::~AnimationPlatform() {
     while (counter_ > 0) End();

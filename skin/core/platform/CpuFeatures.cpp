@@ -24,9 +24,11 @@ bool Leaf1(unsigned& eax, unsigned& edx) noexcept {
     return __get_cpuid(1, &eax, &ebx, &ecx, &edx) != 0;
 }
 
-}  // namespace
+} // namespace
 
-bool CPUIDAvailable() noexcept { return __get_cpuid_max(0, nullptr) != 0; }
+bool CPUIDAvailable() noexcept {
+    return __get_cpuid_max(0, nullptr) != 0;
+}
 
 std::uint32_t CPUIDSignature() noexcept {
     unsigned eax = 0;
@@ -46,11 +48,19 @@ void EndMMX(bool mmxActive) noexcept {
 
 #else
 
-bool CPUIDAvailable() noexcept { return false; }
-std::uint32_t CPUIDSignature() noexcept { return 0; }
-std::uint32_t CPUIDFeatureFlags() noexcept { return 0; }
+bool CPUIDAvailable() noexcept {
+    return false;
+}
+std::uint32_t CPUIDSignature() noexcept {
+    return 0;
+}
+std::uint32_t CPUIDFeatureFlags() noexcept {
+    return 0;
+}
 void EndMMX(bool) noexcept {}
 
 #endif
 
-bool MMXSupported() noexcept { return MMXFromCpuid(CPUIDAvailable(), CPUIDSignature(), CPUIDFeatureFlags()); }
+bool MMXSupported() noexcept {
+    return MMXFromCpuid(CPUIDAvailable(), CPUIDSignature(), CPUIDFeatureFlags());
+}

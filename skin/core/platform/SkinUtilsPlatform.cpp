@@ -5,7 +5,7 @@ namespace {
 using DwmIsCompositionEnabledFn = long(SKIN_WINAPI*)(int*);
 constexpr int kNtPlatform = 2;
 
-}  // namespace
+} // namespace
 
 SkinUtilsPlatform::~SkinUtilsPlatform() {
     while (counter_ > 0) End();

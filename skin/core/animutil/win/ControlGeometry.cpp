@@ -29,4 +29,4 @@ cl::UniqueRegion CreateRegionFromPicture(const ConstSkinPixels& picture, int w, 
     return RegionFromRects(PictureMaskRuns(picture, w, h, maskColor, mode));
 }
 
-}  // namespace se
+} // namespace se

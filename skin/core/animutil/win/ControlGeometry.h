@@ -27,4 +27,4 @@ cl::TRect GetControlBounds(const cl::TControl& control);
 cl::UniqueRegion CreateRegionFromPicture(const ConstSkinPixels& picture, int w, int h, cl::TColor maskColor,
                                          TseMaskMode mode);
 
-}  // namespace se
+} // namespace se

@@ -28,7 +28,8 @@ TbsFBitmap::TbsFBitmap(HBITMAP handle) {
     rowInc_ = width_ * 3 + gap_;
     size_ = rowInc_ * height_;
     pixels_.resize(static_cast<std::size_t>(height_));
-    for (int y = 0; y < height_; ++y) pixels_[static_cast<std::size_t>(y)] = bits_ + static_cast<std::ptrdiff_t>(y) * rowInc_;
+    for (int y = 0; y < height_; ++y)
+        pixels_[static_cast<std::size_t>(y)] = bits_ + static_cast<std::ptrdiff_t>(y) * rowInc_;
     dc_.Reset(::CreateCompatibleDC(nullptr));
     if (dc_) selection_ = cl::ObjectSelection(dc_.Get(), handle_.Get());
 }

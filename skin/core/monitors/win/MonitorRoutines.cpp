@@ -24,9 +24,11 @@ constexpr DWORD kTransitionsForceDisabled = 3;
 constexpr DWORD kBlurBehindEnable = 1;
 constexpr DWORD kBlurBehindRegion = 2;
 
-cl::TRect FromRECT(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
+cl::TRect FromRECT(const RECT& r) {
+    return {r.left, r.top, r.right, r.bottom};
+}
 
-}  // namespace
+} // namespace
 
 bool MultiMonitorAvailable() {
     return ::GetSystemMetrics(SM_CMONITORS) > 1 && SkinUtils().GetMonitorInfoA != nullptr;

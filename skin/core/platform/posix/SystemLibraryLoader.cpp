@@ -13,7 +13,7 @@ public:
     TbsOsVersion Version() override { return {}; }
 };
 
-}  // namespace
+} // namespace
 
 LibraryLoader& SystemLibraryLoader() {
     static NoLibraryLoader loader;

@@ -6,9 +6,7 @@ namespace {
 
 class WindowsLibraryLoader final : public LibraryLoader {
 public:
-    LibraryHandle Load(const char16_t* name) override {
-        return ::LoadLibraryW(reinterpret_cast<const wchar_t*>(name));
-    }
+    LibraryHandle Load(const char16_t* name) override { return ::LoadLibraryW(reinterpret_cast<const wchar_t*>(name)); }
     LibraryHandle Module(const char16_t* name) override {
         return ::GetModuleHandleW(reinterpret_cast<const wchar_t*>(name));
     }
@@ -32,7 +30,7 @@ public:
     }
 };
 
-}  // namespace
+} // namespace
 
 LibraryLoader& SystemLibraryLoader() {
     static WindowsLibraryLoader loader;

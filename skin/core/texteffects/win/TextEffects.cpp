@@ -21,8 +21,8 @@ int DrawCanvasText(cl::TCanvas& canvas, cl::ustring_view text, cl::TRect& r, uns
     ::SetBkMode(dc, canvas.Brush().Style() == cl::bsClear ? TRANSPARENT : OPAQUE);
     ::SetBkColor(dc, static_cast<COLORREF>(cl::ColorToRGB(canvas.Brush().Color())));
     RECT rect{r.Left, r.Top, r.Right, r.Bottom};
-    const int height = ::DrawTextW(dc, reinterpret_cast<LPCWSTR>(text.data()), static_cast<int>(text.size()), &rect,
-                                   flags);
+    const int height =
+        ::DrawTextW(dc, reinterpret_cast<LPCWSTR>(text.data()), static_cast<int>(text.size()), &rect, flags);
     r = {rect.left, rect.top, rect.right, rect.bottom};
     return height;
 }
@@ -96,12 +96,12 @@ int GlassGlow(cl::TCanvas& canvas, const cl::TRect& r, cl::ustring_view text, un
         const cl::TRect t{margin, margin, buffer.Width() - margin, buffer.Height() - margin};
         mask.Brush().SetStyle(cl::bsSolid);
         mask.Brush().SetColor(cl::clRed);
-        mask.FillRect({t.Left + boxInset.Left, t.Top + boxInset.Top, t.Right - boxInset.Right,
-                       t.Bottom - boxInset.Bottom});
+        mask.FillRect(
+            {t.Left + boxInset.Left, t.Top + boxInset.Top, t.Right - boxInset.Right, t.Bottom - boxInset.Bottom});
         mask.Brush().SetStyle(cl::bsClear);
-        for (const cl::TPoint d : {cl::TPoint{-1, -1}, cl::TPoint{-2, -2}, cl::TPoint{-1, 0}, cl::TPoint{-2, 0},
-                                   cl::TPoint{1, 0}, cl::TPoint{2, 0}, cl::TPoint{1, 1}, cl::TPoint{2, 2},
-                                   cl::TPoint{0, 0}}) {
+        for (const cl::TPoint d :
+             {cl::TPoint{-1, -1}, cl::TPoint{-2, -2}, cl::TPoint{-1, 0}, cl::TPoint{-2, 0}, cl::TPoint{1, 0},
+              cl::TPoint{2, 0}, cl::TPoint{1, 1}, cl::TPoint{2, 2}, cl::TPoint{0, 0}}) {
             DrawCanvasText(mask, text, cl::OffsetRect(t, d.X, d.Y), flags);
         }
         StackBlurBitmap(buffer, margin / 2);
@@ -131,7 +131,7 @@ void Frame(cl::TCanvas& canvas, int x, int y, const cl::TRect& r) {
     canvas.Rectangle(cl::OffsetRect(r, x, y));
 }
 
-}  // namespace
+} // namespace
 
 void DrawEffectText(cl::TCanvas& canvas, const cl::TRect& r, cl::ustring_view text, unsigned flags, int offset,
                     cl::TColor color, int size) {

@@ -18,7 +18,7 @@ TEST(AnimationUtils, StrToRectReadsFourIntegersOrGivesTheEmptyRectangle) {
         {u"1:2;3=4", {1, 2, 3, 4}},
         {u"-5 6 7 8", {-5, 6, 7, 8}},
         {u"10, 20, 30", {}},
-        {u"(10, 20, 30, 40)", {}},  // the opening parenthesis gives an empty first token
+        {u"(10, 20, 30, 40)", {}}, // the opening parenthesis gives an empty first token
         {u"10, x, 30, 40", {}},
         {u"", {}},
     };
@@ -27,7 +27,7 @@ TEST(AnimationUtils, StrToRectReadsFourIntegersOrGivesTheEmptyRectangle) {
 
 TEST(AnimationUtils, NextTokenTakesTheTextUpToTheSeparatorAndTrimsBoth) {
     cl::ustring blank = u" ab";
-    EXPECT_EQ(se::NextToken(blank), u"");  // a leading separator, blank included
+    EXPECT_EQ(se::NextToken(blank), u""); // a leading separator, blank included
     EXPECT_EQ(blank, u"ab");
     cl::ustring text = u"ab , cd";
     EXPECT_EQ(se::NextToken(text), u"ab");
@@ -45,7 +45,7 @@ TEST(AnimationUtils, CenterRectCentresAndChangesTheCallersRectangle) {
     EXPECT_EQ(se::CenterRect(r, {100, 10, 110, 20}), (cl::TRect{102, 13, 107, 17}));
     EXPECT_EQ(r, (cl::TRect{102, 13, 107, 17}));
     cl::TRect wide{0, 0, 7, 1};
-    EXPECT_EQ(se::CenterRect(wide, {0, 0, 4, 1}).Left, -1);  // (4 - 7) div 2 truncates toward zero
+    EXPECT_EQ(se::CenterRect(wide, {0, 0, 4, 1}).Left, -1); // (4 - 7) div 2 truncates toward zero
     EXPECT_TRUE(se::RectIsEmpty({5, 5, 5, 9}));
     EXPECT_FALSE(se::RectIsEmpty({5, 5, 6, 6}));
 }
@@ -69,7 +69,7 @@ TEST(AnimationUtils, PictureMaskRunsByColourAndMode) {
     constexpr std::uint32_t kRed = 0xFFFF0000;
     cl::PixelBuffer picture(4, 2, 0xFFFFFFFF);
     picture.SetPixel(3, 0, kRed);
-    picture.SetPixel(0, 1, 0x00FF0000);  // alpha is not compared
+    picture.SetPixel(0, 1, 0x00FF0000); // alpha is not compared
     // Included: the red pixels; the last of a row ends its run at the row's width.
     EXPECT_EQ(se::PictureMaskRuns(ViewOf(picture), 4, 2, 0x0000FF, se::mmInclude),
               (std::vector<cl::TRect>{{3, 0, 4, 1}, {0, 1, 1, 2}}));
@@ -80,4 +80,4 @@ TEST(AnimationUtils, PictureMaskRunsByColourAndMode) {
     EXPECT_TRUE(se::PictureMaskRuns(ViewOf(picture), 0, 3, 0, se::mmExclude).empty());
 }
 
-}  // namespace
+} // namespace

@@ -14,7 +14,9 @@ constexpr int kW0 = 20;
 constexpr int kH0 = 16;
 constexpr std::uint32_t kUndrawn = 0x11223344;
 
-constexpr std::uint32_t At(int x, int y) { return 0xFF000000u | static_cast<std::uint32_t>(x << 8 | y); }
+constexpr std::uint32_t At(int x, int y) {
+    return 0xFF000000u | static_cast<std::uint32_t>(x << 8 | y);
+}
 
 cl::PixelBuffer Picture() {
     cl::PixelBuffer picture(30, 24, 0xFFFFFFFF);
@@ -60,12 +62,12 @@ TEST(SkinComposition, TiledSidesAndClientRepeatFromTheirFirstPixelAndCutTheLastT
         int x, y;
         std::uint32_t expected;
     } probes[] = {
-        {5, 0, At(5, 0)},    {14, 0, At(14, 0)},  {15, 0, At(5, 0)},  {25, 0, At(5, 0)},    // top: last tile 1 px
-        {26, 0, At(15, 0)},  {30, 2, At(19, 2)},                                           // top-right corner
-        {0, 12, At(0, 4)},   {0, 20, At(0, 4)},   {0, 21, At(0, 12)},                     // left side, cut tile
-        {4, 3, At(4, 3)},    {16, 3, At(4, 3)},   {26, 3, At(14, 3)}, {16, 21, At(4, 11)},  // client tiles
-        {28, 3, At(17, 3)},  {27, 14, At(16, 6)},                                         // right side
-        {30, 24, At(19, 15)},                                                               // bottom-right
+        {5, 0, At(5, 0)},     {14, 0, At(14, 0)},  {15, 0, At(5, 0)},  {25, 0, At(5, 0)}, // top: last tile 1 px
+        {26, 0, At(15, 0)},   {30, 2, At(19, 2)}, // top-right corner
+        {0, 12, At(0, 4)},    {0, 20, At(0, 4)},   {0, 21, At(0, 12)}, // left side, cut tile
+        {4, 3, At(4, 3)},     {16, 3, At(4, 3)},   {26, 3, At(14, 3)}, {16, 21, At(4, 11)}, // client tiles
+        {28, 3, At(17, 3)},   {27, 14, At(16, 6)}, // right side
+        {30, 24, At(19, 15)}, // bottom-right
     };
     for (const auto& probe : probes) {
         EXPECT_EQ(target.Pixel(probe.x, probe.y), probe.expected) << probe.x << "," << probe.y;
@@ -88,7 +90,7 @@ TEST(SkinComposition, StretchedClientBandsRepeatAcrossAndAreClippedToTheClient) 
         EXPECT_EQ(target.Pixel(4 + 12 * k + 11, 12), At(15, 12)) << k;
     }
     EXPECT_EQ(target.Pixel(4 + 36, 5), At(4, 5));
-    EXPECT_EQ(target.Pixel(aw - 4, 5), At(16, 5));  // right side, not a band
+    EXPECT_EQ(target.Pixel(aw - 4, 5), At(16, 5)); // right side, not a band
 }
 
 TEST(SkinComposition, VerticalBandsStretchAcrossAndRepeatDownwards) {
@@ -112,8 +114,8 @@ TEST(SkinComposition, NoRightVariantRunsTopBottomAndClientToTheRightEdge) {
     cl::PixelBuffer target(aw, kH0, kUndrawn);
     ComposeSkinImageNoRight(ViewOf(target), ViewOf(picture), kSkinRect, kStored,
                             ResizedDivision(kStored, kW0, kH0, aw, kH0), Style(false, false, bsstFull));
-    EXPECT_EQ(target.Pixel(aw - 1, 0), At(12, 0));    // top tiles 5, 15, 25 (cut): column 32 is 5 + 7
-    EXPECT_EQ(target.Pixel(aw - 1, 5), At(8, 5));     // client tiles from 4 by 12: 4, 16, 28 -> 4 + 4
+    EXPECT_EQ(target.Pixel(aw - 1, 0), At(12, 0)); // top tiles 5, 15, 25 (cut): column 32 is 5 + 7
+    EXPECT_EQ(target.Pixel(aw - 1, 5), At(8, 5)); // client tiles from 4 by 12: 4, 16, 28 -> 4 + 4
     EXPECT_EQ(target.Pixel(aw - 1, kH0 - 1), At(12, 15));
     EXPECT_EQ(target.Pixel(0, 0), At(0, 0));
 }
@@ -138,9 +140,9 @@ TEST(SkinComposition, HorizontalStripsPlaceEndsAndMiddle) {
     } cases[] = {
         {40, StripPart::Whole, 0, At(0, 0)},          {40, StripPart::Whole, 39, At(19, 0)},
         {40, StripPart::Whole, 4 + 11, At(4, 0)},     {40, StripPart::Whole, 4 + 13, At(6, 0)},
-        {6, StripPart::Whole, 0, At(0, 0)},           {6, StripPart::Whole, 1, At(15, 0)},  // right end over left
-        {40, StripPart::LeftAndMiddle, 39, At(6, 0)},  {40, StripPart::MiddleOnly, 0, At(4, 0)},
-        {40, StripPart::MiddleOnly, 14, At(7, 0)},     {40, StripPart::Whole, 36, At(16, 0)},
+        {6, StripPart::Whole, 0, At(0, 0)},           {6, StripPart::Whole, 1, At(15, 0)}, // right end over left
+        {40, StripPart::LeftAndMiddle, 39, At(6, 0)}, {40, StripPart::MiddleOnly, 0, At(4, 0)},
+        {40, StripPart::MiddleOnly, 14, At(7, 0)},    {40, StripPart::Whole, 36, At(16, 0)},
     };
     for (const auto& c : cases) {
         cl::PixelBuffer target(c.aw, kH0, kUndrawn);
@@ -171,4 +173,4 @@ TEST(PixelCopy, ScalesToTheNearestPixelAndClipsToBothBitmaps) {
     EXPECT_EQ(small.Pixel(1, 0), At(2, 0));
 }
 
-}  // namespace
+} // namespace

@@ -8,7 +8,9 @@ namespace {
 
 // A 20 x 16 element at (2, 1) of its picture; each pixel names its element coordinates.
 constexpr cl::TRect kSkinRect{2, 1, 22, 17};
-constexpr std::uint32_t At(int x, int y) { return 0xFF000000u | static_cast<std::uint32_t>(x << 8 | y); }
+constexpr std::uint32_t At(int x, int y) {
+    return 0xFF000000u | static_cast<std::uint32_t>(x << 8 | y);
+}
 const TbsSkinDivision kStored{{5, 4}, {15, 4}, {5, 12}, {15, 12}, {4, 3, 16, 13}};
 
 cl::PixelBuffer Picture() {
@@ -22,8 +24,7 @@ cl::PixelBuffer Picture() {
 TEST(SkinImage, ComposesIntoASkinBitmapOfTheNewSize) {
     const cl::PixelBuffer picture = Picture();
     TbsBitmap target;
-    CreateSkinImage(kStored, ResizedDivision(kStored, 20, 16, 50, 40), target, ViewOf(picture), kSkinRect, 50, 40,
-                    {});
+    CreateSkinImage(kStored, ResizedDivision(kStored, 20, 16, 50, 40), target, ViewOf(picture), kSkinRect, 50, 40, {});
     ASSERT_EQ(target.Width(), 50);
     ASSERT_EQ(target.Height(), 40);
     EXPECT_EQ(*target.PixelPtr(0, 0), At(0, 0));
@@ -37,8 +38,8 @@ TEST(SkinImage, ComposesIntoASkinBitmapOfTheNewSize) {
 TEST(SkinImage, BorderImagesTakeTheirBandsAndCornersAtTheNewSize) {
     const cl::PixelBuffer picture = Picture();
     TbsBitmap left, top, right, bottom;
-    CreateSkinBorderImages(kStored, ResizedDivision(kStored, 20, 16, 40, 30), left, top, right, bottom,
-                           ViewOf(picture), kSkinRect, 40, 30, {});
+    CreateSkinBorderImages(kStored, ResizedDivision(kStored, 20, 16, 40, 30), left, top, right, bottom, ViewOf(picture),
+                           kSkinRect, 40, 30, {});
     ASSERT_EQ((cl::TSize{top.Width(), top.Height()}), (cl::TSize{40, 3}));
     ASSERT_EQ((cl::TSize{bottom.Width(), bottom.Height()}), (cl::TSize{40, 3}));
     ASSERT_EQ((cl::TSize{left.Width(), left.Height()}), (cl::TSize{4, 24}));
@@ -48,10 +49,9 @@ TEST(SkinImage, BorderImagesTakeTheirBandsAndCornersAtTheNewSize) {
         int x, y;
         std::uint32_t expected;
     } probes[] = {
-        {top, 0, 0, At(0, 0)},     {top, 39, 2, At(19, 2)},   {top, 20, 1, At(5, 1)},   // tiled from x = 0
-        {bottom, 0, 0, At(0, 13)}, {bottom, 39, 2, At(19, 15)},
-        {left, 0, 0, At(0, 3)},    {left, 3, 1, At(3, 5)},    {left, 0, 9, At(0, 5)},   {left, 0, 23, At(0, 12)},
-        {right, 0, 0, At(16, 3)},  {right, 3, 23, At(19, 12)},
+        {top, 0, 0, At(0, 0)},     {top, 39, 2, At(19, 2)},     {top, 20, 1, At(5, 1)}, // tiled from x = 0
+        {bottom, 0, 0, At(0, 13)}, {bottom, 39, 2, At(19, 15)}, {left, 0, 0, At(0, 3)},   {left, 3, 1, At(3, 5)},
+        {left, 0, 9, At(0, 5)},    {left, 0, 23, At(0, 12)},    {right, 0, 0, At(16, 3)}, {right, 3, 23, At(19, 12)},
     };
     for (const auto& p : probes) EXPECT_EQ(*p.image.PixelPtr(p.x, p.y), p.expected) << p.x << "," << p.y;
 }
@@ -74,8 +74,8 @@ TEST(SkinImage, MaskImagesTileTheMaskBandsAtTheNewSize) {
     mask.SetPixel(0, 0, 0xFFFFFFFF);
     mask.SetPixel(19, 15, 0xFFFFFFFF);
     TbsBitmap left, top, right, bottom;
-    CreateSkinMaskImages(kStored, ResizedDivision(kStored, 20, 16, 40, 30), ViewOf(mask), top, left, right, bottom,
-                         40, 30);
+    CreateSkinMaskImages(kStored, ResizedDivision(kStored, 20, 16, 40, 30), ViewOf(mask), top, left, right, bottom, 40,
+                         30);
     ASSERT_EQ((cl::TSize{top.Width(), top.Height()}), (cl::TSize{40, 3}));
     ASSERT_EQ((cl::TSize{left.Width(), left.Height()}), (cl::TSize{4, 24}));
     ASSERT_EQ((cl::TSize{bottom.Width(), bottom.Height()}), (cl::TSize{40, 3}));
@@ -96,4 +96,4 @@ TEST(SkinImage, StripsTakeTheElementsHeightAndTheNewWidth) {
     EXPECT_EQ(*strip.PixelPtr(5, 39), At(5, 15));
 }
 
-}  // namespace
+} // namespace

@@ -43,7 +43,7 @@ TEST(SkinRegion, RunsEndAtTheRowWidthAndIgnoreAlpha) {
     mask.SetPixel(4, 0, 0x00000000);
     mask.SetPixel(5, 0, kBlack);
     mask.SetPixel(0, 1, kBlack);
-    mask.SetPixel(2, 1, 0xFF000001);  // not pure black: outside
+    mask.SetPixel(2, 1, 0xFF000001); // not pure black: outside
     const std::vector<cl::TRect> runs = MaskRuns(ViewOf(mask), 0, 0);
     EXPECT_EQ(runs, (std::vector<cl::TRect>{{4, 0, 6, 1}, {0, 1, 1, 2}}));
 }
@@ -67,9 +67,9 @@ TEST(SkinRegion, MoreRunsThanAnyFixedListHoldsAreAllKept) {
     ASSERT_EQ(BitmapToRegionData(ViewOf(mask), 0, 0, data), 32u + 16u * 15000u);
     EXPECT_EQ(Int32At(data, 8), 15000);
     const std::size_t last = 32 + 16 * 14999;
-    EXPECT_EQ((cl::TRect{Int32At(data, last), Int32At(data, last + 4), Int32At(data, last + 8),
-                         Int32At(data, last + 12)}),
-              (cl::TRect{299, 99, 300, 100}));
+    EXPECT_EQ(
+        (cl::TRect{Int32At(data, last), Int32At(data, last + 4), Int32At(data, last + 8), Int32At(data, last + 12)}),
+        (cl::TRect{299, 99, 300, 100}));
 }
 
 // A 12 x 10 element: client (3, 3, 9, 7), the mask's corner pixels outside.
@@ -117,4 +117,4 @@ TEST(SkinRegion, NoRegionWhenTheSizeIsBelowTheCornersOrTheClientIsEmpty) {
     EXPECT_FALSE(SkinRegionRects(kStored, emptyClient, ViewOf(mask), 12).has_value());
 }
 
-}  // namespace
+} // namespace

@@ -65,11 +65,11 @@ TEST(PlatformBinding, AnimationUnitsSkipMsimg32OnVersion4AndWithoutAnyReason) {
         const char* missing;
         bool msimg32;
     } cases[] = {
-        {{4, 0, 2}, "", false},                               // NT 4
-        {{4, 10, 1}, "", false},                              // the 4.x consumer family
+        {{4, 0, 2}, "", false}, // NT 4
+        {{4, 10, 1}, "", false}, // the 4.x consumer family
         {{5, 0, 2}, "", true},
-        {{5, 3, 1}, "", true},                                // layered windows are reason enough
-        {{5, 3, 1}, "SetLayeredWindowAttributes", true},      // the theme library is reason enough
+        {{5, 3, 1}, "", true}, // layered windows are reason enough
+        {{5, 3, 1}, "SetLayeredWindowAttributes", true}, // the theme library is reason enough
         {{5, 3, 1}, "uxtheme.dll", true},
     };
     for (const auto& c : cases) {
@@ -93,7 +93,7 @@ TEST(PlatformBinding, AnimationUnitsSkipMsimg32OnVersion4AndWithoutAnyReason) {
 TEST(PlatformBinding, ThemeLibraryIsFreedWhenTheLastReferenceGoes) {
     TestLibraryLoader loader;
     AnimationPlatform animation;
-    animation.Start(loader);  // the start holds one reference
+    animation.Start(loader); // the start holds one reference
     EXPECT_TRUE(animation.AcquireUxTheme());
     EXPECT_EQ(animation.UxThemeReferences(), 2);
     animation.ReleaseUxTheme();
@@ -127,7 +127,7 @@ TEST(CpuFeatures, MMXNeedsIdentificationFamilyFiveAndTheFeatureBit) {
         bool mmx;
     } cases[] = {
         {false, 0x0500, 1u << 23, false}, {true, 0x0400, 1u << 23, false}, {true, 0x0500, 1u << 23, true},
-        {true, 0x0F00, 1u << 23, true},   {true, 0x0600, 0, false},         {true, 0x0600, ~(1u << 23), false},
+        {true, 0x0F00, 1u << 23, true},   {true, 0x0600, 0, false},        {true, 0x0600, ~(1u << 23), false},
     };
     for (const auto& c : cases) EXPECT_EQ(MMXFromCpuid(c.cpuid, c.signature, c.features), c.mmx);
 }
@@ -135,11 +135,11 @@ TEST(CpuFeatures, MMXNeedsIdentificationFamilyFiveAndTheFeatureBit) {
 TEST(CpuFeatures, ThisProcessorReportsWhatItsIdentificationSays) {
 #if defined(__i386__) || defined(__x86_64__)
     ASSERT_TRUE(CPUIDAvailable());
-    EXPECT_TRUE(MMXSupported());  // every processor that runs this build has MMX
+    EXPECT_TRUE(MMXSupported()); // every processor that runs this build has MMX
     EXPECT_EQ(AnimationMMXActive(), MMXSupported());
     EndMMX(AnimationMMXActive());
 #endif
     EXPECT_EQ(MMXSupported(), MMXFromCpuid(CPUIDAvailable(), CPUIDSignature(), CPUIDFeatureFlags()));
 }
 
-}  // namespace
+} // namespace

@@ -43,9 +43,9 @@ inline testing_support::ScreenCapture Shoot(TbsBitmap& bitmap, const std::string
         return ::RegisterClassW(&wc);
     }();
     (void)atom;
-    const HWND window = ::CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, L"ZyrSkinShot", L"", WS_POPUP, 0, 0,
-                                          bitmap.Width(), bitmap.Height(), nullptr, nullptr,
-                                          ::GetModuleHandleW(nullptr), nullptr);
+    const HWND window =
+        ::CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, L"ZyrSkinShot", L"", WS_POPUP, 0, 0, bitmap.Width(),
+                          bitmap.Height(), nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
     ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&bitmap));
     ::ShowWindow(window, SW_SHOWNOACTIVATE);
     ::UpdateWindow(window);
@@ -64,4 +64,4 @@ inline testing_support::ScreenCapture Shoot(TbsBitmap& bitmap, const std::string
     return shot;
 }
 
-}  // namespace skinshot
+} // namespace skinshot

@@ -22,7 +22,7 @@ TEST(ControlGeometry, ClientOffsetIsTheWidthOfTheNonClientEdges) {
     ::ClientToScreen(form->Handle(), &client);
     const cl::TPoint offset = se::GetClientOffset(*form);
     EXPECT_EQ(offset, (cl::TPoint{client.x - window.left, client.y - window.top}));
-    EXPECT_GT(offset.Y, offset.X);  // the caption
+    EXPECT_GT(offset.Y, offset.X); // the caption
     const cl::TRect inWindow = se::GetClientRectInWindow(*form);
     EXPECT_EQ(inWindow.TopLeft(), offset);
     EXPECT_EQ(se::GetControlBounds(*form), (cl::TRect{50, 60, 350, 260}));
@@ -47,4 +47,4 @@ TEST(ControlGeometry, RegionFromPictureCoversTheMaskColour) {
     EXPECT_FALSE(se::CreateRegionFromPicture(ViewOf(picture), 200, 120, 0x123456, se::mmInclude));
 }
 
-}  // namespace
+} // namespace

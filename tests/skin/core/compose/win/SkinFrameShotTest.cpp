@@ -70,14 +70,14 @@ TEST(SkinFrameShot, FrameComposedAtTheMainWindowAndADialogSize) {
                 for (const cl::TRect& r : *rects) inside = inside || r.Contains({x, y});
                 if (!inside) *frame.PixelPtr(x, y) = 0xFF808080;
             }
-            if (y > 4) break;  // only the top rows carry the rounded corners
+            if (y > 4) break; // only the top rows carry the rounded corners
         }
         const testing_support::ScreenCapture shot = skinshot::Shoot(frame, size.name);
         EXPECT_EQ(shot.Pixel(0, 0), 0x808080u);
-        EXPECT_EQ(shot.Pixel(12, 12), 0xFABE3Cu);  // the ornament keeps its place
+        EXPECT_EQ(shot.Pixel(12, 12), 0xFABE3Cu); // the ornament keeps its place
         EXPECT_EQ(shot.Pixel(size.w - 1, size.h - 1), 0x0F192Du);
         EXPECT_EQ(shot.Pixel(size.w / 2, size.h / 2), 0xF0F2F5u);
     }
 }
 
-}  // namespace
+} // namespace

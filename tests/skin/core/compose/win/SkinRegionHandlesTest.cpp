@@ -31,7 +31,7 @@ TEST(SkinRegionHandles, RegionOfAMaskCoversExactlyItsBlackPixels) {
 }
 
 TEST(SkinRegionHandles, PlatformBitmapMaskGivesTheSameRegionThroughItsTwentyFourBitCopy) {
-    cl::PixelBuffer mask(37, 9, kBlack);  // a width whose 24-bit rows need fill bytes
+    cl::PixelBuffer mask(37, 9, kBlack); // a width whose 24-bit rows need fill bytes
     for (int x = 0; x < 37; x += 3) mask.SetPixel(x, x % 9, kWhite);
     mask.SetPixel(36, 8, 0xFF010000);
     BITMAPINFO header{};
@@ -73,4 +73,4 @@ TEST(SkinRegionHandles, ElementRegionMatchesTheRectangleList) {
     EXPECT_FALSE(CreateSkinRegion(stored, tiny, ViewOf(mask), 4, 10));
 }
 
-}  // namespace
+} // namespace

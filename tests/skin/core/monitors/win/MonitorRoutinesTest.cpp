@@ -112,9 +112,9 @@ TEST(MonitorRoutines, NearestMonitorAreasAreTheScreensWorkAndFullArea) {
 }
 
 TEST(MonitorRoutines, EveryConsumerFallsBackWhenItsEntryIsMissing) {
-    const char* missing[] = {"user32.dll", "MonitorFromWindow", "GetMonitorInfoA", "UpdateLayeredWindow",
-                             "dwmapi.dll", "DwmIsCompositionEnabled", "DwmSetWindowAttribute",
-                             "DwmEnableBlurBehindWindow"};
+    const char* missing[] = {
+        "user32.dll", "MonitorFromWindow",       "GetMonitorInfoA",       "UpdateLayeredWindow",
+        "dwmapi.dll", "DwmIsCompositionEnabled", "DwmSetWindowAttribute", "DwmEnableBlurBehindWindow"};
     LayeredForm window;
     TbsBitmap bitmap;
     bitmap.SetSize(64, 48);
@@ -179,4 +179,4 @@ TEST(MonitorRoutines, LayeredWindowTakesTheBitmapAtTheControlsPlace) {
     EXPECT_EQ(recorded.flags, static_cast<DWORD>(ULW_ALPHA));
 }
 
-}  // namespace
+} // namespace

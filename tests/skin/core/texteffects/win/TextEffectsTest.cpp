@@ -10,8 +10,8 @@
 namespace {
 
 constexpr TbsColor kWhite = 0xFFFFFFFF;
-constexpr cl::TColor kRedColor = 0x0000FF;   // the canvas's colour form, 0x00BBGGRR
-constexpr TbsColor kRedPixel = 0x00FF0000;   // the same in a pixel (alpha not compared)
+constexpr cl::TColor kRedColor = 0x0000FF; // the canvas's colour form, 0x00BBGGRR
+constexpr TbsColor kRedPixel = 0x00FF0000; // the same in a pixel (alpha not compared)
 
 struct Sheet {
     TbsBitmap bitmap;
@@ -71,7 +71,7 @@ TEST(TextEffects, ShadowOfSizeZeroIsAHardCopyAtTheOffset) {
     cl::TCanvas& canvas = sheet.Canvas();
     canvas.Font().SetName(u"Tahoma");
     canvas.Font().SetHeight(-20);
-    canvas.Font().SetColor(cl::clWhite);  // the text itself vanishes on white
+    canvas.Font().SetColor(cl::clWhite); // the text itself vanishes on white
     DrawEffectText(canvas, {2, 2, 70, 28}, u"II", DT_LEFT | DT_TOP | DT_SINGLELINE, 3, 0x00FF00, 0);
     int green = 0;
     for (int y = 0; y < 30; ++y) {
@@ -128,4 +128,4 @@ TEST(TextEffects, GlowsAndShadowsLookRight) {
     EXPECT_GT(bsGreen(sheet.At(22, 10)), 0x6E);
 }
 
-}  // namespace
+} // namespace
