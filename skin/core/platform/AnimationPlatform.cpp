@@ -117,6 +117,9 @@ bool AnimationPlatform::IsCompositionEnabled() const {
 }
 
 AnimationPlatform& AnimationPlatformBinding() {
+    // The system loader first, so that it outlives the binding, which frees
+    // its libraries through it at exit.
+    [[maybe_unused]] static LibraryLoader& system = SystemLibraryLoader();
     static AnimationPlatform binding;
     return binding;
 }

@@ -45,6 +45,9 @@ void SkinUtilsPlatform::End() {
 }
 
 SkinUtilsPlatform& SkinUtilsBinding() {
+    // The system loader first, so that it outlives the binding, which frees
+    // its libraries through it at exit.
+    [[maybe_unused]] static LibraryLoader& system = SystemLibraryLoader();
     static SkinUtilsPlatform binding;
     return binding;
 }
