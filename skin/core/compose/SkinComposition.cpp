@@ -1,0 +1,208 @@
+#include "skin/core/compose/SkinComposition.h"
+
+#include "skin/core/compose/PixelCopy.h"
+
+#include <algorithm>
+
+namespace {
+
+// Pieces are given in element coordinates; the element lies at skinRect of
+// the picture.
+class PieceWriter {
+public:
+    PieceWriter(const SkinPixels& target, const ConstSkinPixels& picture, const cl::TRect& skinRect)
+        : target_(target), picture_(picture), dx_(skinRect.Left), dy_(skinRect.Top) {}
+
+    void Copy(const cl::TRect& dst, const cl::TRect& src, const cl::TRect& clip) const {
+        CopyPixels(target_, dst, picture_, cl::OffsetRect(src, dx_, dy_), clip);
+    }
+    void Copy(const cl::TRect& dst, const cl::TRect& src) const { Copy(dst, src, target_.Bounds()); }
+    // Stretched into dst, or tiled along X over dst's columns.
+    void SideX(bool stretch, const cl::TRect& dst, const cl::TRect& src) const {
+        if (stretch) {
+            Copy(dst, src);
+        } else {
+            TilePixelsX(target_, dst.Left, dst.Right, dst.Top, dst.Bottom, picture_, cl::OffsetRect(src, dx_, dy_));
+        }
+    }
+    void SideY(bool stretch, const cl::TRect& dst, const cl::TRect& src) const {
+        if (stretch) {
+            Copy(dst, src);
+        } else {
+            TilePixelsY(target_, dst.Top, dst.Bottom, dst.Left, dst.Right, picture_, cl::OffsetRect(src, dx_, dy_));
+        }
+    }
+    const SkinPixels& Target() const noexcept { return target_; }
+
+private:
+    SkinPixels target_;
+    ConstSkinPixels picture_;
+    int dx_;
+    int dy_;
+};
+
+void TileClient(const PieceWriter& out, const cl::TRect& client, const cl::TRect& fresh) {
+    const int w = client.Width();
+    const int h = client.Height();
+    if (w <= 0 || h <= 0 || fresh.IsEmpty()) return;
+    for (int i = 0; i <= fresh.Width() / w; ++i) {
+        for (int j = 0; j <= fresh.Height() / h; ++j) {
+            const int x = fresh.Left + i * w;
+            const int y = fresh.Top + j * h;
+            const int cutX = std::max(0, x + w - fresh.Right);
+            const int cutY = std::max(0, y + h - fresh.Bottom);
+            out.Copy({x, y, x + w - cutX, y + h - cutY},
+                     {client.Left, client.Top, client.Right - cutX, client.Bottom - cutY});
+        }
+    }
+}
+
+// The stretched client: whole, or as bands of the stored width (height) laid
+// side by side and clipped to the new client.
+void StretchClient(const PieceWriter& out, const cl::TRect& client, const cl::TRect& fresh, TbsStretchType type) {
+    if (fresh.IsEmpty() || client.IsEmpty()) return;
+    switch (type) {
+    case bsstFull:
+        out.Copy(fresh, client);
+        break;
+    case bsstHorz:
+        for (int k = 0; k <= fresh.Width() / client.Width(); ++k) {
+            const int x = fresh.Left + k * client.Width();
+            out.Copy({x, fresh.Top, x + client.Width(), fresh.Bottom}, client, fresh);
+        }
+        break;
+    case bsstVert:
+        for (int k = 0; k <= fresh.Height() / client.Height(); ++k) {
+            const int y = fresh.Top + k * client.Height();
+            out.Copy({fresh.Left, y, fresh.Right, y + client.Height()}, client, fresh);
+        }
+        break;
+    }
+}
+
+void DrawClient(const PieceWriter& out, const cl::TRect& client, const cl::TRect& fresh,
+                const TbsCompositionStyle& style) {
+    if (!style.DrawClient) return;
+    if (style.StretchEffect) {
+        StretchClient(out, client, fresh, style.StretchType);
+    } else {
+        TileClient(out, client, fresh);
+    }
+}
+
+bool Undrawable(const ConstSkinPixels& picture, const TbsSkinDivision& stored) noexcept {
+    return stored.RBPt.X == stored.LTPt.X || stored.RBPt.Y == stored.LTPt.Y || picture.Empty();
+}
+
+} // namespace
+
+void ComposeSkinImage(const SkinPixels& target, const ConstSkinPixels& picture, const cl::TRect& skinRect,
+                      const TbsSkinDivision& stored, const TbsSkinDivision& fresh, const TbsCompositionStyle& style) {
+    if (Undrawable(picture, stored) || target.Empty()) return;
+    const PieceWriter out(target, picture, skinRect);
+    const int w0 = skinRect.Width();
+    const int h0 = skinRect.Height();
+    const int aw = target.Width;
+    const int ah = target.Height;
+    const auto [lt, rt, lb, rb, c] = stored;
+    const auto [nlt, nrt, nlb, nrb, n] = fresh;
+    const TbsSideStretch& sides = style.Sides;
+
+    out.SideX(sides.TopStretch, {nlt.X, 0, nrt.X, n.Top}, {lt.X, 0, rt.X, c.Top});
+    out.SideX(sides.BottomStretch, {nlb.X, n.Bottom, nrb.X, ah}, {lb.X, c.Bottom, rb.X, h0});
+    // A tiled left side takes the new band's width of the source, a stretched
+    // one the stored band scaled.
+    out.SideY(sides.LeftStretch, {0, nlt.Y, n.Left, nlb.Y}, {0, lt.Y, sides.LeftStretch ? c.Left : n.Left, lb.Y});
+    out.SideY(sides.RightStretch, {n.Right, nrt.Y, aw, nrb.Y}, {c.Right, rt.Y, w0, rb.Y});
+
+    // Corners after the sides, in this order: where they overlap on a small
+    // target the later one wins.
+    out.Copy({0, 0, nlt.X, n.Top}, {0, 0, lt.X, c.Top});
+    out.Copy({0, n.Top, n.Left, nlt.Y}, {0, c.Top, c.Left, lt.Y});
+    out.Copy({nrt.X, 0, aw, n.Top}, {rt.X, 0, w0, c.Top});
+    out.Copy({n.Right, n.Top, aw, nrt.Y}, {c.Right, c.Top, w0, rt.Y});
+    out.Copy({0, nlb.Y, n.Left, ah}, {0, lb.Y, c.Left, h0});
+    out.Copy({n.Left, n.Bottom, nlb.X, ah}, {c.Left, c.Bottom, lb.X, h0});
+    out.Copy({nrb.X, n.Bottom, aw, ah}, {rb.X, c.Bottom, w0, h0});
+    out.Copy({n.Right, nrb.Y, aw, n.Bottom}, {c.Right, rb.Y, w0, c.Bottom});
+
+    DrawClient(out, c, n, style);
+}
+
+void ComposeSkinImageNoRight(const SkinPixels& target, const ConstSkinPixels& picture, const cl::TRect& skinRect,
+                             const TbsSkinDivision& stored, const TbsSkinDivision& fresh,
+                             const TbsCompositionStyle& style) {
+    if (Undrawable(picture, stored) || target.Empty()) return;
+    const PieceWriter out(target, picture, skinRect);
+    const int h0 = skinRect.Height();
+    const int aw = target.Width;
+    const int ah = target.Height;
+    const auto [lt, rt, lb, rb, c] = stored;
+    const auto [nlt, nrt, nlb, nrb, n] = fresh;
+    const TbsSideStretch& sides = style.Sides;
+
+    out.SideX(sides.TopStretch, {nlt.X, 0, aw, n.Top}, {lt.X, 0, rt.X, c.Top});
+    out.SideX(sides.BottomStretch, {nlb.X, n.Bottom, aw, ah}, {lb.X, c.Bottom, rb.X, h0});
+    out.SideY(sides.LeftStretch, {0, nlt.Y, n.Left, nlb.Y}, {0, lt.Y, sides.LeftStretch ? c.Left : n.Left, lb.Y});
+
+    out.Copy({0, 0, nlt.X, n.Top}, {0, 0, lt.X, c.Top});
+    out.Copy({0, n.Top, n.Left, nlt.Y}, {0, c.Top, c.Left, lt.Y});
+    out.Copy({0, nlb.Y, n.Left, ah}, {0, lb.Y, c.Left, h0});
+    out.Copy({n.Left, n.Bottom, nlb.X, ah}, {c.Left, c.Bottom, lb.X, h0});
+
+    DrawClient(out, c, {n.Left, n.Top, aw, n.Bottom}, style);
+}
+
+void ComposeStretchImage(const SkinPixels& target, const ConstSkinPixels& picture, const cl::TRect& skinRect,
+                         const cl::TRect& clRect, bool drawClient) {
+    const TbsSkinDivision stored{{clRect.Left, clRect.Top},
+                                 {clRect.Right, clRect.Top},
+                                 {clRect.Left, clRect.Bottom},
+                                 {clRect.Right, clRect.Bottom},
+                                 clRect};
+    const cl::TRect n{clRect.Left, clRect.Top, target.Width - (skinRect.Width() - clRect.Right),
+                      target.Height - (skinRect.Height() - clRect.Bottom)};
+    const TbsSkinDivision fresh{{n.Left, n.Top}, {n.Right, n.Top}, {n.Left, n.Bottom}, {n.Right, n.Bottom}, n};
+    TbsCompositionStyle style;
+    style.DrawClient = drawClient;
+    style.Sides = {true, true, true, true};
+    style.StretchEffect = true;
+    style.StretchType = bsstFull;
+    ComposeSkinImage(target, picture, skinRect, stored, fresh, style);
+}
+
+void ComposeHStrip(const SkinPixels& target, const ConstSkinPixels& picture, const cl::TRect& skinRect, int lo, int ro,
+                   bool stretch, StripPart part) {
+    if (picture.Empty() || target.Empty()) return;
+    const PieceWriter out(target, picture, skinRect);
+    const int w0 = skinRect.Width();
+    const int h = skinRect.Height();
+    const int aw = target.Width;
+    const cl::TRect middle{lo, 0, w0 - ro, h};
+    switch (part) {
+    case StripPart::Whole:
+        out.Copy({0, 0, lo, h}, {0, 0, lo, h});
+        out.Copy({aw - ro, 0, aw, h}, {w0 - ro, 0, w0, h});
+        if (aw - lo - ro > 0) out.SideX(stretch, {lo, 0, aw - ro, h}, middle);
+        break;
+    case StripPart::LeftAndMiddle:
+        out.Copy({0, 0, lo, h}, {0, 0, lo, h});
+        out.SideX(stretch, {lo, 0, aw, h}, middle);
+        break;
+    case StripPart::MiddleOnly:
+        out.SideX(stretch, {0, 0, aw, h}, middle);
+        break;
+    }
+}
+
+void ComposeVStrip(const SkinPixels& target, const ConstSkinPixels& picture, const cl::TRect& skinRect, int to, int bo,
+                   bool stretch) {
+    if (picture.Empty() || target.Empty()) return;
+    const PieceWriter out(target, picture, skinRect);
+    const int w = skinRect.Width();
+    const int h0 = skinRect.Height();
+    const int ah = target.Height;
+    out.Copy({0, 0, w, to}, {0, 0, w, to});
+    out.Copy({0, ah - bo, w, ah}, {0, h0 - bo, w, h0});
+    if (ah - to - bo > 0) out.SideY(stretch, {0, to, w, ah - bo}, {0, to, w, h0 - bo});
+}

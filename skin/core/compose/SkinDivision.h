@@ -1,0 +1,28 @@
+// How a skin element is cut into corners, sides and client: the four division
+// points and the client rectangle, relative to the element's top-left corner,
+// and which sides stretch rather than tile. Plain values.
+#pragma once
+
+#include "classlib/geometry/Geometry.h"
+#include "skin/core/ini/SkinKeywords.h"
+
+struct TbsSkinDivision {
+    cl::TPoint LTPt;
+    cl::TPoint RTPt;
+    cl::TPoint LBPt;
+    cl::TPoint RBPt;
+    cl::TRect ClRect;
+
+    bool operator==(const TbsSkinDivision&) const = default;
+};
+
+struct TbsSideStretch {
+    bool LeftStretch = false;
+    bool TopStretch = false;
+    bool RightStretch = false;
+    bool BottomStretch = false;
+};
+
+// The division of an element of stored size w0 x h0 at a new size aw x ah when
+// corners and band thicknesses keep their stored size.
+TbsSkinDivision ResizedDivision(const TbsSkinDivision& stored, int w0, int h0, int aw, int ah) noexcept;

@@ -1,0 +1,101 @@
+#include "skin/core/compose/SkinImage.h"
+
+SkinPixels ViewOf(TbsBitmap& bitmap) {
+    if (bitmap.Empty()) return {};
+    return {bitmap.Bits(), bitmap.Width(), bitmap.Height()};
+}
+
+ConstSkinPixels ViewOf(const TbsBitmap& bitmap) {
+    if (bitmap.Empty()) return {};
+    return {bitmap.Bits(), bitmap.Width(), bitmap.Height()};
+}
+
+namespace {
+
+// The target at the new size, or an empty view when that size holds no pixel
+// (a skin bitmap keeps its old size then, and nothing may be drawn into it).
+SkinPixels Sized(TbsBitmap& target, int width, int height) {
+    if (width <= 0 || height <= 0) return {};
+    target.SetSize(width, height);
+    return ViewOf(target);
+}
+
+} // namespace
+
+void CreateSkinImage(const TbsSkinDivision& stored, const TbsSkinDivision& fresh, TbsBitmap& target,
+                     const ConstSkinPixels& picture, const cl::TRect& skinRect, int aw, int ah,
+                     const TbsCompositionStyle& style) {
+    ComposeSkinImage(Sized(target, aw, ah), picture, skinRect, stored, fresh, style);
+}
+
+void CreateSkinImage2(const TbsSkinDivision& stored, const TbsSkinDivision& fresh, TbsBitmap& target,
+                      const ConstSkinPixels& picture, const cl::TRect& skinRect, int aw, int ah,
+                      const TbsCompositionStyle& style) {
+    CreateSkinImage(stored, fresh, target, picture, skinRect, aw, ah, style);
+}
+
+void CreateSkinImageNoRight(const TbsSkinDivision& stored, const TbsSkinDivision& fresh, TbsBitmap& target,
+                            const ConstSkinPixels& picture, const cl::TRect& skinRect, int aw, int ah,
+                            const TbsCompositionStyle& style) {
+    ComposeSkinImageNoRight(Sized(target, aw, ah), picture, skinRect, stored, fresh, style);
+}
+
+void CreateStretchImage(TbsBitmap& target, const ConstSkinPixels& picture, const cl::TRect& skinRect,
+                        const cl::TRect& clRect, bool drawClient) {
+    ComposeStretchImage(ViewOf(target), picture, skinRect, clRect, drawClient);
+}
+
+void CreateHSkinImage(int lo, int ro, TbsBitmap& target, const ConstSkinPixels& picture, const cl::TRect& skinRect,
+                      int aw, int, bool stretch) {
+    ComposeHStrip(Sized(target, aw, skinRect.Height()), picture, skinRect, lo, ro, stretch, StripPart::Whole);
+}
+
+void CreateHSkinImageLeft(int lo, int ro, TbsBitmap& target, const ConstSkinPixels& picture, const cl::TRect& skinRect,
+                          int aw, int, bool stretch) {
+    ComposeHStrip(Sized(target, aw, skinRect.Height()), picture, skinRect, lo, ro, stretch, StripPart::LeftAndMiddle);
+}
+
+void CreateHSkinImageMiddle(int lo, int ro, TbsBitmap& target, const ConstSkinPixels& picture,
+                            const cl::TRect& skinRect, int aw, int, bool stretch) {
+    ComposeHStrip(Sized(target, aw, skinRect.Height()), picture, skinRect, lo, ro, stretch, StripPart::MiddleOnly);
+}
+
+void CreateVSkinImage(int to, int bo, TbsBitmap& target, const ConstSkinPixels& picture, const cl::TRect& skinRect, int,
+                      int ah, bool stretch) {
+    ComposeVStrip(Sized(target, skinRect.Width(), ah), picture, skinRect, to, bo, stretch);
+}
+
+void CreateSkinBorderImages(const TbsSkinDivision& stored, const TbsSkinDivision& fresh, TbsBitmap& leftImage,
+                            TbsBitmap& topImage, TbsBitmap& rightImage, TbsBitmap& bottomImage,
+                            const ConstSkinPixels& picture, const cl::TRect& skinRect, int aw, int ah,
+                            const TbsSideStretch& sides) {
+    const struct {
+        SkinBand band;
+        TbsBitmap& image;
+    } bands[] = {{SkinBand::Top, topImage},
+                 {SkinBand::Bottom, bottomImage},
+                 {SkinBand::Left, leftImage},
+                 {SkinBand::Right, rightImage}};
+    for (const auto& [band, image] : bands) {
+        const cl::TSize size = BorderBandSize(band, stored, fresh, aw, ah);
+        if (size.cx <= 0 || size.cy <= 0) continue;
+        ComposeBorderBand(band, Sized(image, size.cx, size.cy), picture, skinRect, stored, fresh, sides);
+    }
+}
+
+void CreateSkinMaskImages(const TbsSkinDivision& stored, const TbsSkinDivision& fresh, const ConstSkinPixels& mask,
+                          TbsBitmap& topImage, TbsBitmap& leftImage, TbsBitmap& rightImage, TbsBitmap& bottomImage,
+                          int aw, int) {
+    const struct {
+        SkinBand band;
+        TbsBitmap& image;
+    } bands[] = {{SkinBand::Left, leftImage},
+                 {SkinBand::Right, rightImage},
+                 {SkinBand::Top, topImage},
+                 {SkinBand::Bottom, bottomImage}};
+    for (const auto& [band, image] : bands) {
+        const cl::TSize size = MaskBandSize(band, stored, fresh, mask.Width, mask.Height, aw);
+        if (size.cx <= 0 || size.cy <= 0) continue;
+        ComposeMaskBand(band, Sized(image, size.cx, size.cy), mask, stored, fresh);
+    }
+}

@@ -1,0 +1,67 @@
+#include "skin/core/platform/SkinUtilsPlatform.h"
+
+namespace {
+
+using DwmIsCompositionEnabledFn = long(SKIN_WINAPI*)(int*);
+constexpr int kNtPlatform = 2;
+
+} // namespace
+
+SkinUtilsPlatform::~SkinUtilsPlatform() {
+    while (counter_ > 0) End();
+}
+
+void SkinUtilsPlatform::Start(LibraryLoader& loader) {
+    if (counter_++ > 0) return;
+    loader_ = &loader;
+    if (LibraryHandle user32 = loader.Module(u"user32.dll")) {
+        MonitorFromWindow = loader.Find(user32, "MonitorFromWindow");
+        GetMonitorInfoA = loader.Find(user32, "GetMonitorInfoA");
+        GetScrollBarInfo = loader.Find(user32, "GetScrollBarInfo");
+        SetLayeredWindowAttributes = loader.Find(user32, "SetLayeredWindowAttributes");
+        UpdateLayeredWindow = loader.Find(user32, "UpdateLayeredWindow");
+    }
+    IsNT = loader.Version().PlatformId == kNtPlatform;
+    BindDwmapiFunctions();
+}
+
+void SkinUtilsPlatform::BindDwmapiFunctions() {
+    dwmapi_ = loader_->Load(u"dwmapi.dll");
+    if (dwmapi_ == nullptr) return;
+    DwmIsCompositionEnabled = loader_->Find(dwmapi_, "DwmIsCompositionEnabled");
+    DwmSetWindowAttribute = loader_->Find(dwmapi_, "DwmSetWindowAttribute");
+    DwmEnableBlurBehindWindow = loader_->Find(dwmapi_, "DwmEnableBlurBehindWindow");
+}
+
+void SkinUtilsPlatform::End() {
+    if (counter_ == 0 || --counter_ > 0) return;
+    if (dwmapi_ != nullptr) loader_->Free(dwmapi_);
+    dwmapi_ = nullptr;
+    loader_ = nullptr;
+    MonitorFromWindow = GetMonitorInfoA = GetScrollBarInfo = nullptr;
+    SetLayeredWindowAttributes = UpdateLayeredWindow = nullptr;
+    DwmIsCompositionEnabled = DwmSetWindowAttribute = DwmEnableBlurBehindWindow = nullptr;
+    IsNT = false;
+}
+
+SkinUtilsPlatform& SkinUtilsBinding() {
+    // The system loader first, so that it outlives the binding, which frees
+    // its libraries through it at exit.
+    [[maybe_unused]] static LibraryLoader& system = SystemLibraryLoader();
+    static SkinUtilsPlatform binding;
+    return binding;
+}
+
+SkinUtilsPlatform& SkinUtils() {
+    SkinUtilsPlatform& binding = SkinUtilsBinding();
+    if (!binding.Started()) binding.Start(SystemLibraryLoader());
+    return binding;
+}
+
+bool IsCompositionEnabled() {
+    const auto isEnabled = EntryAs<DwmIsCompositionEnabledFn>(SkinUtils().DwmIsCompositionEnabled);
+    if (isEnabled == nullptr) return false;
+    int enabled = 0;
+    isEnabled(&enabled);
+    return enabled != 0;
+}

@@ -1,0 +1,38 @@
+#include "skin/core/platform/LibraryLoader.h"
+
+#include <windows.h>
+
+namespace {
+
+class WindowsLibraryLoader final : public LibraryLoader {
+public:
+    LibraryHandle Load(const char16_t* name) override { return ::LoadLibraryW(reinterpret_cast<const wchar_t*>(name)); }
+    LibraryHandle Module(const char16_t* name) override {
+        return ::GetModuleHandleW(reinterpret_cast<const wchar_t*>(name));
+    }
+    ProcAddress Find(LibraryHandle library, const char* name) override {
+        if (library == nullptr) return nullptr;
+        return reinterpret_cast<ProcAddress>(::GetProcAddress(static_cast<HMODULE>(library), name));
+    }
+    void Free(LibraryHandle library) override {
+        if (library != nullptr) ::FreeLibrary(static_cast<HMODULE>(library));
+    }
+    TbsOsVersion Version() override {
+        // The structure of 276 bytes: the wide version record.
+        OSVERSIONINFOW info{};
+        info.dwOSVersionInfoSize = sizeof(info);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+        if (!::GetVersionExW(&info)) return {};
+#pragma GCC diagnostic pop
+        return {static_cast<int>(info.dwMajorVersion), static_cast<int>(info.dwMinorVersion),
+                static_cast<int>(info.dwPlatformId)};
+    }
+};
+
+} // namespace
+
+LibraryLoader& SystemLibraryLoader() {
+    static WindowsLibraryLoader loader;
+    return loader;
+}

@@ -1,0 +1,21 @@
+// Rebinds the process-wide skin utilities with another loader for one scope;
+// afterwards the next use binds the system's loader again.
+#pragma once
+
+#include "skin/core/platform/SkinUtilsPlatform.h"
+
+class ScopedSkinUtils {
+public:
+    explicit ScopedSkinUtils(LibraryLoader& loader) {
+        Stop();
+        SkinUtilsBinding().Start(loader);
+    }
+    ~ScopedSkinUtils() { Stop(); }
+    ScopedSkinUtils(const ScopedSkinUtils&) = delete;
+    ScopedSkinUtils& operator=(const ScopedSkinUtils&) = delete;
+
+private:
+    static void Stop() {
+        while (SkinUtilsBinding().Started()) SkinUtilsBinding().End();
+    }
+};

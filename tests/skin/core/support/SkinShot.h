@@ -1,0 +1,67 @@
+// Shows a skin bitmap in a borderless window, captures what the screen shows
+// and keeps it as a PNG under the test executable's screenshots folder (in the
+// build tree), so that composed pictures can be looked at.
+#pragma once
+
+#include "skin/core/bitmaps/TbsBitmap.h"
+#include "tests/support/ScreenCapture.h"
+
+#include <windows.h>
+
+#include <string>
+
+namespace skinshot {
+
+inline LRESULT CALLBACK ShotProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_PAINT) {
+        PAINTSTRUCT paint;
+        const HDC dc = ::BeginPaint(window, &paint);
+        auto* bitmap = reinterpret_cast<TbsBitmap*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+        ::BitBlt(dc, 0, 0, bitmap->Width(), bitmap->Height(), bitmap->DC(), 0, 0, SRCCOPY);
+        ::EndPaint(window, &paint);
+        return 0;
+    }
+    return ::DefWindowProcW(window, message, wParam, lParam);
+}
+
+inline std::string ScreenshotDir() {
+    wchar_t path[MAX_PATH] = {};
+    ::GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring dir(path);
+    dir = dir.substr(0, dir.find_last_of(L"\\/")) + L"\\screenshots";
+    ::CreateDirectoryW(dir.c_str(), nullptr);
+    return std::string(dir.begin(), dir.end());
+}
+
+// The capture of the bitmap as the screen showed it.
+inline testing_support::ScreenCapture Shoot(TbsBitmap& bitmap, const std::string& name) {
+    static const ATOM atom = [] {
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = ShotProc;
+        wc.hInstance = ::GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"ZyrSkinShot";
+        return ::RegisterClassW(&wc);
+    }();
+    (void)atom;
+    const HWND window =
+        ::CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, L"ZyrSkinShot", L"", WS_POPUP, 0, 0, bitmap.Width(),
+                          bitmap.Height(), nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+    ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&bitmap));
+    ::ShowWindow(window, SW_SHOWNOACTIVATE);
+    ::UpdateWindow(window);
+    const DWORD start = ::GetTickCount();
+    MSG message;
+    while (::GetTickCount() - start < 400) {
+        while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            ::TranslateMessage(&message);
+            ::DispatchMessageW(&message);
+        }
+        ::Sleep(10);
+    }
+    auto shot = testing_support::ScreenCapture::FromWindow(window);
+    shot.SavePng(ScreenshotDir() + "\\" + name + ".png");
+    ::DestroyWindow(window);
+    return shot;
+}
+
+} // namespace skinshot
