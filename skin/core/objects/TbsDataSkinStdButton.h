@@ -1,4 +1,4 @@
-// Skin object element (kind "stdbutton"): a caption button with a standard command (Part 6.
+// Skin object element (kind "stdbutton"): a caption button with a standard command.
 #pragma once
 
 #include "skin/core/objects/TbsDataSkinButton.h"

@@ -1,6 +1,6 @@
 // The skin's "POPUPWINDOW" section: the picture that `WindowPictureIndex` names is the menu
 // window's frame, with its nine-piece geometry (the four corner points and the stretch flags, as in
-// Part 6.
+// a form's frame).
 #pragma once
 
 #include "classlib/core/Types.h"
