@@ -26,43 +26,89 @@ struct Entry {
     const char16_t* kind;
 };
 
-constexpr Entry kObjects[] = {
-    {u"closebutton", u"stdbutton"}, {u"caption", u"caption"}, {u"menuitem", u"menuitem"},
-    {u"mainmenubaritem", u"mainmenubaritem"}, {u"sysmenubutton", u"stdbutton"}, {u"rollupbutton", u"stdbutton"},
-    {u"traybutton", u"stdbutton"}, {u"menubarsysmenubutton", u"mainmenubarbutton"},
-    {u"menubarclosebutton", u"mainmenubarbutton"}, {u"menubarminbutton", u"mainmenubarbutton"},
-    {u"menubarmaxbutton", u"mainmenubarbutton"}, {u"minbutton", u"stdbutton"}, {u"maxbutton", u"stdbutton"}};
+constexpr Entry kObjects[] = {{u"closebutton", u"stdbutton"},
+                              {u"caption", u"caption"},
+                              {u"menuitem", u"menuitem"},
+                              {u"mainmenubaritem", u"mainmenubaritem"},
+                              {u"sysmenubutton", u"stdbutton"},
+                              {u"rollupbutton", u"stdbutton"},
+                              {u"traybutton", u"stdbutton"},
+                              {u"menubarsysmenubutton", u"mainmenubarbutton"},
+                              {u"menubarclosebutton", u"mainmenubarbutton"},
+                              {u"menubarminbutton", u"mainmenubarbutton"},
+                              {u"menubarmaxbutton", u"mainmenubarbutton"},
+                              {u"minbutton", u"stdbutton"},
+                              {u"maxbutton", u"stdbutton"}};
 
-constexpr Entry kControls[] = {
-    {u"button", u"button"}, {u"toolpanel", u"panel"}, {u"toolbutton", u"button"}, {u"checkbox", u"checkradio"},
-    {u"gauge", u"gauge"}, {u"vgauge", u"gauge"}, {u"radiobox", u"checkradio"}, {u"panel", u"panel"},
-    {u"label", u"label"}, {u"trackbar", u"trackbar"}, {u"htrackbar", u"trackbar"}, {u"grid", u"grid"},
-    {u"tab", u"tab"}, {u"edit", u"edit"}, {u"memo", u"memo"}, {u"hscrollbar", u"scrollbar"},
-    {u"vscrollbar", u"scrollbar"}, {u"listbox", u"listbox"}, {u"combobox", u"combobox"},
-    {u"checklistbox", u"checklistbox"}, {u"spinedit", u"spinedit"}, {u"groupbox", u"panel"},
-    {u"stdlabel", u"stdlabel"}, {u"buttonedit", u"edit"}, {u"vupdown", u"updown"}, {u"hupdown", u"updown"},
-    {u"controlbar", u"controlbar"}, {u"mainmenubar", u"mainmenubar"}, {u"vsplitter", u"splitter"},
-    {u"hsplitter", u"splitter"}, {u"resizebutton", u"button"}, {u"bothhscrollbar", u"scrollbar"},
-    {u"bigtoolpanel", u"panel"}, {u"bigtoolbutton", u"button"}, {u"toolmenubutton", u"menubutton"},
-    {u"toolmenutrackbutton", u"menubutton"}, {u"bigtoolmenubutton", u"menubutton"},
-    {u"bigtoolmenutrackbutton", u"menubutton"}, {u"scrollbox", u"scrollbox"}, {u"listview", u"listview"},
-    {u"treeview", u"treeview"}, {u"richedit", u"richedit"}, {u"slider", u"slider"}, {u"bevel", u"bevel"},
-    {u"expanel", u"expanel"}, {u"captionlistbox", u"listbox"}, {u"captionchecklistbox", u"checklistbox"},
-    {u"captioncombobox", u"combobox"}, {u"statusbar", u"panel"}, {u"statusedit", u"edit"},
-    {u"statusbuttonedit", u"edit"}, {u"statusgauge", u"gauge"}, {u"statuscombobox", u"combobox"},
-    {u"statusspinedit", u"spinedit"}, {u"resizetoolpanel", u"panel"}, {u"resizetoolbutton", u"button"},
-    {u"statuspanel", u"label"}};
+constexpr Entry kControls[] = {{u"button", u"button"},
+                               {u"toolpanel", u"panel"},
+                               {u"toolbutton", u"button"},
+                               {u"checkbox", u"checkradio"},
+                               {u"gauge", u"gauge"},
+                               {u"vgauge", u"gauge"},
+                               {u"radiobox", u"checkradio"},
+                               {u"panel", u"panel"},
+                               {u"label", u"label"},
+                               {u"trackbar", u"trackbar"},
+                               {u"htrackbar", u"trackbar"},
+                               {u"grid", u"grid"},
+                               {u"tab", u"tab"},
+                               {u"edit", u"edit"},
+                               {u"memo", u"memo"},
+                               {u"hscrollbar", u"scrollbar"},
+                               {u"vscrollbar", u"scrollbar"},
+                               {u"listbox", u"listbox"},
+                               {u"combobox", u"combobox"},
+                               {u"checklistbox", u"checklistbox"},
+                               {u"spinedit", u"spinedit"},
+                               {u"groupbox", u"panel"},
+                               {u"stdlabel", u"stdlabel"},
+                               {u"buttonedit", u"edit"},
+                               {u"vupdown", u"updown"},
+                               {u"hupdown", u"updown"},
+                               {u"controlbar", u"controlbar"},
+                               {u"mainmenubar", u"mainmenubar"},
+                               {u"vsplitter", u"splitter"},
+                               {u"hsplitter", u"splitter"},
+                               {u"resizebutton", u"button"},
+                               {u"bothhscrollbar", u"scrollbar"},
+                               {u"bigtoolpanel", u"panel"},
+                               {u"bigtoolbutton", u"button"},
+                               {u"toolmenubutton", u"menubutton"},
+                               {u"toolmenutrackbutton", u"menubutton"},
+                               {u"bigtoolmenubutton", u"menubutton"},
+                               {u"bigtoolmenutrackbutton", u"menubutton"},
+                               {u"scrollbox", u"scrollbox"},
+                               {u"listview", u"listview"},
+                               {u"treeview", u"treeview"},
+                               {u"richedit", u"richedit"},
+                               {u"slider", u"slider"},
+                               {u"bevel", u"bevel"},
+                               {u"expanel", u"expanel"},
+                               {u"captionlistbox", u"listbox"},
+                               {u"captionchecklistbox", u"checklistbox"},
+                               {u"captioncombobox", u"combobox"},
+                               {u"statusbar", u"panel"},
+                               {u"statusedit", u"edit"},
+                               {u"statusbuttonedit", u"edit"},
+                               {u"statusgauge", u"gauge"},
+                               {u"statuscombobox", u"combobox"},
+                               {u"statusspinedit", u"spinedit"},
+                               {u"resizetoolpanel", u"panel"},
+                               {u"resizetoolbutton", u"button"},
+                               {u"statuspanel", u"label"}};
 
-// A picture with gradients and some noise, so that it compresses like a drawn skin.
+// A picture with gradients and a little texture, so that it compresses like a drawn skin.
 cl::astring Picture(int width, int height, std::uint32_t seed) {
     cl::PixelBuffer pixels(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             seed = seed * 1664525u + 1013904223u;
-            const std::uint32_t noise = (seed >> 28) & 0x7;
-            const std::uint32_t r = (x * 255 / width + noise) & 0xFF;
-            const std::uint32_t g = (y * 255 / height + noise) & 0xFF;
-            const std::uint32_t b = ((x + y) & 0x3F) + 96;
+            // Drawn skins are mostly smooth; a few pixels in eight carry texture.
+            const std::uint32_t noise = (seed >> 29) == 0 ? (seed >> 24) & 0x7 : 0;
+            const std::uint32_t r = ((x / 4) * 4 * 255 / width + noise) & 0xFF;
+            const std::uint32_t g = ((y / 4) * 4 * 255 / height + noise) & 0xFF;
+            const std::uint32_t b = (((x / 16 + y / 16) & 0x7) << 4) + 96;
             pixels.SetPixel(x, y, 0xFF000000u | (r << 16) | (g << 8) | b);
         }
     cl::MemoryStream stream;

@@ -42,7 +42,6 @@
 #include "skin/core/objects/TbsDataSkinStdButton.h"
 #include "skin/core/objects/TbsDataUserObject.h"
 
-
 namespace {
 
 template <class Base>
@@ -68,14 +67,10 @@ std::unique_ptr<Base> CreateFrom(const KindRow<Base> (&rows)[N], cl::ustring_vie
 
 using O = TbsDataSkinObject;
 constexpr KindRow<O> kObjectKinds[] = {
-    {u"menuitem", Make<O, TbsDataSkinMenuItem>},
-    {u"mainmenubaritem", Make<O, TbsDataSkinMainMenuBarItem>},
-    {u"stdbutton", Make<O, TbsDataSkinStdButton>},
-    {u"mainmenubarbutton", Make<O, TbsDataSkinMainMenuBarButton>},
-    {u"button", Make<O, TbsDataSkinButton>},
-    {u"caption", Make<O, TbsDataSkinCaption>},
-    {u"animate", Make<O, TbsDataSkinAnimate>},
-    {u"userobject", Make<O, TbsDataUserObject>},
+    {u"menuitem", Make<O, TbsDataSkinMenuItem>},   {u"mainmenubaritem", Make<O, TbsDataSkinMainMenuBarItem>},
+    {u"stdbutton", Make<O, TbsDataSkinStdButton>}, {u"mainmenubarbutton", Make<O, TbsDataSkinMainMenuBarButton>},
+    {u"button", Make<O, TbsDataSkinButton>},       {u"caption", Make<O, TbsDataSkinCaption>},
+    {u"animate", Make<O, TbsDataSkinAnimate>},     {u"userobject", Make<O, TbsDataUserObject>},
 };
 
 using K = TbsDataSkinControl;

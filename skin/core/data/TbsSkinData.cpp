@@ -71,10 +71,11 @@ struct VersionText {
     cl::ustring_view key;
     cl::ustring TbsSkinData::*field;
 };
-constexpr VersionText kVersionTexts[] = {
-    {u"skinname", &TbsSkinData::SkinName},       {u"skinauthor", &TbsSkinData::SkinAuthor},
-    {u"authoremail", &TbsSkinData::AuthorEmail}, {u"authorurl", &TbsSkinData::AuthorURL},
-    {u"skincomments", &TbsSkinData::SkinComments}};
+constexpr VersionText kVersionTexts[] = {{u"skinname", &TbsSkinData::SkinName},
+                                         {u"skinauthor", &TbsSkinData::SkinAuthor},
+                                         {u"authoremail", &TbsSkinData::AuthorEmail},
+                                         {u"authorurl", &TbsSkinData::AuthorURL},
+                                         {u"skincomments", &TbsSkinData::SkinComments}};
 
 void LoadPicture(TbsSkinPicture& picture, const cl::ustring& folder, const cl::ustring& name) {
     if (name.empty())
@@ -118,10 +119,8 @@ void ReadElementList(const cl::CustomIniFile& ini, cl::ustring_view section, cl:
 } // namespace
 
 TbsSkinData::TbsSkinData(cl::TComponent* owner)
-    : cl::TComponent(owner),
-      PopupWindow(std::make_unique<TbsDataSkinPopupWindow>()),
-      LayerFrame(std::make_unique<TbsDataSkinLayerFrame>()),
-      HintWindow(std::make_unique<TbsDataSkinHintWindow>()),
+    : cl::TComponent(owner), PopupWindow(std::make_unique<TbsDataSkinPopupWindow>()),
+      LayerFrame(std::make_unique<TbsDataSkinLayerFrame>()), HintWindow(std::make_unique<TbsDataSkinHintWindow>()),
       skinColors_(std::make_unique<TbsSkinColors>()) {}
 
 TbsSkinData::~TbsSkinData() {
@@ -263,10 +262,8 @@ void TbsSkinData::ReadPackage(cl::Stream& package) {
 }
 
 void TbsSkinData::LoadFromFile(const cl::ustring& fileName) {
-    cl::StringList lines;
-    lines.LoadFromFile(fileName);
-    cl::MemIniFile ini;
-    ini.SetStrings(lines);
+    // A missing file reads as an empty INI, which is no skin: nothing happens.
+    const cl::MemIniFile ini(fileName);
     if (!IsSkinIniValid(ini)) return;
     Load([&] {
         const cl::ustring folder = cl::ExtractFilePath(fileName);
@@ -323,9 +320,9 @@ void TbsSkinData::ReadFormInfo(const cl::CustomIniFile& ini) {
         if (MaskRectArea.IsEmpty())
             MaskRectArea = ClRect;
         else
-            MaskRectArea = cl::Rect(std::min(MaskRectArea.Left, ClRect.Left), std::min(MaskRectArea.Top, ClRect.Top),
-                                    std::max(MaskRectArea.Right, ClRect.Right),
-                                    std::max(MaskRectArea.Bottom, ClRect.Bottom));
+            MaskRectArea =
+                cl::Rect(std::min(MaskRectArea.Left, ClRect.Left), std::min(MaskRectArea.Top, ClRect.Top),
+                         std::max(MaskRectArea.Right, ClRect.Right), std::max(MaskRectArea.Bottom, ClRect.Bottom));
         const auto fill = [](cl::TPoint& hitTest, cl::TPoint corner) {
             if (hitTest.X == 0 || hitTest.Y == 0) hitTest = corner;
         };

@@ -2,9 +2,13 @@
 
 #include "classlib/io/MemoryStream.h"
 
-void TbsSkinPicture::LoadFromStream(cl::Stream& source) { bmp_ = cl::Bmp::LoadFromStream(source); }
+void TbsSkinPicture::LoadFromStream(cl::Stream& source) {
+    bmp_ = cl::Bmp::LoadFromStream(source);
+}
 
-void TbsSkinPicture::SaveToStream(cl::Stream& target) const { bmp_.SaveToStream(target); }
+void TbsSkinPicture::SaveToStream(cl::Stream& target) const {
+    bmp_.SaveToStream(target);
+}
 
 void TbsSkinPicture::LoadFromFile(const cl::ustring& fileName) {
     cl::MemoryStream file;

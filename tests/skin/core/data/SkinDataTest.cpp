@@ -222,7 +222,8 @@ TEST_F(SkinDataTest, VersionTwoPackagesSkipTheirTwoExtraPictures) {
     const cl::astring extras = cl::astring(1, '\0') + skin_test::BmpBytes(7, 7, 0xFFFFFFFF) + cl::astring(1, '\0') +
                                skin_test::BmpBytes(9, 9, 0xFFFFFFFF);
     for (const std::int32_t version : {1, 2, 3}) {
-        skin.LoadCompressedStoredSkin(Package(HandMadePackage(version, version == 2 ? extras : "", kOneControlIni)).get());
+        skin.LoadCompressedStoredSkin(
+            Package(HandMadePackage(version, version == 2 ? extras : "", kOneControlIni)).get());
         EXPECT_FALSE(skin.Empty) << version;
         ASSERT_EQ(skin.FActivePictures.Count(), 1);
         EXPECT_EQ(skin.FActivePictures[0]->Width(), 3);
@@ -296,6 +297,7 @@ TEST_F(SkinDataTest, AnIniThatIsNoSkinChangesNothing) {
     const cl::ustring file = skin_test::TempPath(u"notaskin.ini");
     skin_test::WriteFile(file, "[VERSION]\r\nver=1\r\n");
     skin.LoadFromFile(file);
+    skin.LoadFromFile(skin_test::TempPath(u"absent.ini"));
     TbsCompressedStoredSkin package;
     package.LoadFromIniFile(file);
     EXPECT_TRUE(package.Empty());

@@ -17,11 +17,10 @@
 namespace {
 
 constexpr const char16_t* kControlKinds[] = {
-    u"panel",     u"expanel",  u"menubutton",   u"button",   u"checkradio", u"gauge",    u"splitter",
-    u"trackbar",  u"label",    u"stdlabel",     u"updown",   u"grid",       u"tab",      u"mainmenubar",
-    u"controlbar", u"appmenu", u"memo",         u"edit",     u"checklistbox", u"listbox", u"combobox",
-    u"scrollbar", u"spinedit", u"scrollbox",    u"treeview", u"bevel",      u"slider",   u"listview",
-    u"richedit"};
+    u"panel",    u"expanel",  u"menubutton",   u"button",   u"checkradio", u"gauge",       u"splitter",   u"trackbar",
+    u"label",    u"stdlabel", u"updown",       u"grid",     u"tab",        u"mainmenubar", u"controlbar", u"appmenu",
+    u"memo",     u"edit",     u"checklistbox", u"listbox",  u"combobox",   u"scrollbar",   u"spinedit",   u"scrollbox",
+    u"treeview", u"bevel",    u"slider",       u"listview", u"richedit"};
 constexpr const char16_t* kObjectKinds[] = {u"menuitem", u"mainmenubaritem", u"stdbutton", u"mainmenubarbutton",
                                             u"button",   u"caption",         u"animate",   u"userobject"};
 
@@ -164,7 +163,8 @@ TEST(SkinElementKinds, WordsAreExactAndListSpecific) {
     EXPECT_EQ(CreateSkinControl(u"menuitem", u"x"), nullptr);
     EXPECT_EQ(CreateSkinObject(u"panel", u"x"), nullptr);
     EXPECT_EQ(CreateSkinObject(u"button", u"x")->KindWord(), u"button");
-    EXPECT_NE(CreateSkinControl(u"button", u"x")->KeyInfos().size(), CreateSkinObject(u"button", u"x")->KeyInfos().size());
+    EXPECT_NE(CreateSkinControl(u"button", u"x")->KeyInfos().size(),
+              CreateSkinObject(u"button", u"x")->KeyInfos().size());
     EXPECT_EQ(SplitSkinListEntry(u"myedit:edit").name, u"myedit");
     EXPECT_EQ(SplitSkinListEntry(u"a:b:c").kind, u"b:c");
     EXPECT_EQ(SplitSkinListEntry(u"nocolon").kind, u"");

@@ -49,8 +49,7 @@ TEST(SkinIniValues, RectanglesKeepDigitsAndCommasOnly) {
 }
 
 TEST(SkinIniValues, RectanglesWithAFieldWithoutDigitsRaise) {
-    for (const cl::ustring_view text :
-         {u"1,2,3", u"1,,3,4", u"", u"-,1,2,3", u"a,b,c,d", u"99999999999,1,2,3"}) {
+    for (const cl::ustring_view text : {u"1,2,3", u"1,,3,4", u"", u"-,1,2,3", u"a,b,c,d", u"99999999999,1,2,3"}) {
         EXPECT_THROW(StrToSkinRect(text), cl::EConvertError);
     }
     // A key present with an empty value is not the same as a missing key.
@@ -80,8 +79,8 @@ TEST(SkinIniValues, BooleansAreTrueOnlyForOne) {
         const char16_t* text;
         bool expected;
     };
-    const Case cases[] = {{u"1", true},    {u"0x1", true},  {u"$1", true}, {u"2", false},
-                          {u"-1", false},  {u"true", false}, {u"", false}, {u"0", false}};
+    const Case cases[] = {{u"1", true},   {u"0x1", true},   {u"$1", true}, {u"2", false},
+                          {u"-1", false}, {u"true", false}, {u"", false},  {u"0", false}};
     for (const Case& c : cases) EXPECT_EQ(ReadSkinBoolean(*Value(c.text), u"S", u"K"), c.expected) << c.expected;
     EXPECT_FALSE(ReadSkinBoolean(*Value(u"1"), u"S", u"Missing"));
     cl::MemIniFile ini;
@@ -97,7 +96,7 @@ TEST(SkinIniValues, IntegersAndColours) {
         int expected;
     };
     const Case cases[] = {
-        {u"16711680", 16711680}, {u"$FF0000", 16711680}, {u"0xFF0000", 16711680}, {u"0XFF0000", 16711680},
+        {u"16711680", 16711680}, {u"$FF0000", 16711680}, {u"0xFF0000", 16711680},       {u"0XFF0000", 16711680},
         {u"#FF0000", -1},        {u"12a", -1},           {u"-16777201", cl::clBtnFace}, {u"", -1},
     };
     for (const Case& c : cases) EXPECT_EQ(Value(c.text)->ReadInteger(u"S", u"K", -1), c.expected);
@@ -192,9 +191,8 @@ TEST(SkinIniValues, StringListsAppendTheNumberedKeys) {
 }
 
 TEST(SkinIniValues, ASkinIniNeedsFiveSectionsWithEntries) {
-    const cl::ustring complete =
-        u"[VERSION]\r\nver=1\r\n[PICTURES]\r\npicture=\r\n[FORMINFO]\r\nborderwidth=1\r\n"
-        u"[SKINOBJECTS]\r\ncount=0\r\n[skincontrols]\r\ncount=0\r\n";
+    const cl::ustring complete = u"[VERSION]\r\nver=1\r\n[PICTURES]\r\npicture=\r\n[FORMINFO]\r\nborderwidth=1\r\n"
+                                 u"[SKINOBJECTS]\r\ncount=0\r\n[skincontrols]\r\ncount=0\r\n";
     EXPECT_TRUE(IsSkinIniValid(*Ini(complete)));
     cl::ustring headerOnly = complete;
     headerOnly.replace(headerOnly.find(u"picture=\r\n"), 10, u"");

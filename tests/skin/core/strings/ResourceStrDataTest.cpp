@@ -19,7 +19,7 @@ TEST(ResourceStrData, FindsNamesWithoutRegardToCase) {
         const char16_t* expected;
     };
     const Case defaults[] = {
-        {u"mi_mincaption", u"Mi&nimize"}, {u"FLV_LOOKIN", u"Look in: "}, {u"FIND_REPLACE_ALL", u"Replace All"},
+        {u"mi_mincaption", u"Mi&nimize"},   {u"FLV_LOOKIN", u"Look in: "}, {u"FIND_REPLACE_ALL", u"Replace All"},
         {u"EDIT_SELECTALL", u"Select All"}, {u"NO_SUCH_NAME", u""},
     };
     for (const Case& c : defaults) EXPECT_EQ(strings.GetResStr(c.name), c.expected);
