@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -28,15 +29,26 @@ int SampleAbove(int at, int amount, int size) noexcept {
 
 bool IsWhite(const std::uint8_t* p) noexcept { return p[0] == 255 && p[1] == 255 && p[2] == 255; }
 
-// Uniform integers in 0..amount-1 for the noise effects.
+// Uniform integers in 0..amount-1 for the noise effects: a xorshift generator,
+// cheap enough for one value per channel of a form, seeded differently for
+// each effect.
 class NoiseSource {
 public:
-    explicit NoiseSource(int amount) : amount_(static_cast<std::uint64_t>(amount)) {}
-    int Next() noexcept { return static_cast<int>((static_cast<std::uint64_t>(engine_()) * amount_) >> 32); }
+    explicit NoiseSource(int amount) : amount_(static_cast<std::uint64_t>(amount)) {
+        static std::atomic<std::uint32_t> calls{0};
+        state_ = 0x9E3779B9u * (++calls) ^ static_cast<std::uint32_t>(std::random_device{}());
+        if (state_ == 0) state_ = 1;
+    }
+    int Next() noexcept {
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 17;
+        state_ ^= state_ << 5;
+        return static_cast<int>((static_cast<std::uint64_t>(state_) * amount_) >> 32);
+    }
 
 private:
     std::uint64_t amount_;
-    std::mt19937 engine_{std::random_device{}()};
+    std::uint32_t state_;
 };
 
 }  // namespace
