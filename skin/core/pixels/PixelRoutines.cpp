@@ -37,7 +37,7 @@ void BitmapCopyRect(TbsBitmap& target, const cl::TRect& r, const TbsBitmap& sour
     RectInto(target, r, source, top, left, pixel_lines::MoveLongword);
 }
 void BitmapBlendRect(TbsBitmap& target, const cl::TRect& r, const TbsBitmap& source, int top, int left) {
-    RectInto(target, r, source, top, left, pixel_lines::BlendLine);
+    RectInto(target, r, source, top, left, PixelRoutines().BlendLine);
 }
 void BitmapTransparentRect(TbsBitmap& target, const cl::TRect& r, const TbsBitmap& source, int top, int left) {
     RectInto(target, r, source, top, left, pixel_lines::TransparentLine);
@@ -61,7 +61,8 @@ void StretchDib(TbsColor* pixels, const cl::TRect& target, const cl::TRect& clip
 TbsPixelRoutines MakeRoutines() {
     TbsPixelRoutines r{};
     r.BlendPixel = pixel_lines::BlendPixel;
-    r.BlendLine = pixel_lines::BlendLine;
+    // The vector blend gives the same bytes; it is only faster.
+    r.BlendLine = pixel_lines::VectorBlendAvailable() ? pixel_lines::BlendLineVector : pixel_lines::BlendLine;
     r.TransparentLine = pixel_lines::TransparentLine;
     r.MoveLongword = pixel_lines::MoveLongword;
     r.FillLongword = pixel_lines::FillLongword;

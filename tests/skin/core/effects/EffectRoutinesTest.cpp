@@ -91,15 +91,21 @@ TEST(EffectRoutinesTest, BlurWeightsTheNeighboursTriangularly) {
     EXPECT_EQ(bsBlue(*bitmap.PixelPtr(2, 0)), 50);
 }
 
-TEST(EffectRoutinesTest, LargeRadiiDivideLikeTheTable) {
-    // Radius 15 uses the division table, 16 divides directly; a flat picture
-    // must stay flat either way.
-    for (int radius : {15, 16, 40}) {
+TEST(EffectRoutinesTest, EveryRadiusDividesLikeThePlainDivision) {
+    // Radius 15 uses the division table, 16 to 254 the reciprocal, 255 and up
+    // a plain division; each must give the plain quotient of the window sum.
+    for (int radius : {1, 15, 16, 40, 254, 255, 300}) {
         TbsBitmap bitmap;
-        bitmap.SetSize(50, 3);
-        bitmap.Clear(0xFF7B7B7B);
+        bitmap.SetSize(2 * radius + 3, 1);
+        bitmap.Clear(0xFF000000);
+        bitmap.SetPixel(radius + 1, 0, 0xFF0000FF);
         StackBlurBitmap(bitmap, radius);
-        EXPECT_EQ(*bitmap.PixelPtr(25, 1), 0xFF7B7B7Bu) << radius;
+        // Along the row a lone pixel of 255 becomes 255 * weight div (radius +
+        // 1)^2, weight radius + 1 at its place and radius beside it; down the
+        // one repeated row the weights sum to the divisor, which keeps it.
+        const int divisor = (radius + 1) * (radius + 1);
+        EXPECT_EQ(bsBlue(*bitmap.PixelPtr(radius + 1, 0)), 255 * (radius + 1) / divisor) << radius;
+        EXPECT_EQ(bsBlue(*bitmap.PixelPtr(radius + 2, 0)), 255 * radius / divisor) << radius;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "skin/core/pixels/PixelRoutines.h"
 
 #include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/pixels/PixelLines.h"
 #include "skin/core/pixels/Stretching.h"
 
 #include <gtest/gtest.h>
@@ -145,4 +146,26 @@ TEST(PixelRoutinesTest, UnscaledRectanglesOutsideEitherBitmapAreRefused) {
     EXPECT_THROW(R().BitmapCopyRect(a, cl::Rect(0, 0, 2, 2), b, 1, 0), cl::EAssertionFailed);
     TbsBitmap empty;
     EXPECT_THROW(R().BitmapBlendRect(a, cl::Rect(0, 0, 1, 1), empty, 0, 0), cl::EAssertionFailed);
+}
+
+TEST(PixelRoutinesTest, VectorBlendGivesTheScalarBytesForEveryAlphaFrontAndBackByte) {
+    // Every (alpha, front byte, back byte) triple, in every byte lane, with
+    // line lengths that leave a scalar tail.
+    std::vector<TbsColor> front(259);
+    std::vector<TbsColor> back(259);
+    std::vector<TbsColor> scalar(259);
+    std::vector<TbsColor> vector(259);
+    for (TbsColor a = 0; a < 256; ++a)
+        for (TbsColor f = 0; f < 256; ++f) {
+            for (TbsColor b = 0; b < 259; ++b) {
+                const TbsColor d = b & 0xFF;
+                front[b] = (a << 24) | (f << 16) | (((f + 85) & 0xFF) << 8) | ((f * 3) & 0xFF);
+                back[b] = (d << 24) | (d << 16) | (((d + 170) & 0xFF) << 8) | (255 - d);
+            }
+            scalar = back;
+            vector = back;
+            pixel_lines::BlendLine(front.data(), scalar.data(), 259);
+            pixel_lines::BlendLineVector(front.data(), vector.data(), 259);
+            ASSERT_EQ(vector, scalar) << "alpha " << a << " front " << f;
+        }
 }
