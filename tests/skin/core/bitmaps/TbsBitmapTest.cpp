@@ -362,6 +362,30 @@ TEST(TbsBitmapTest, MergeDrawPutsTheSourceBehind) {
     EXPECT_EQ(*target.PixelPtr(2, 0), 0xFF00FF00u);
 }
 
+TEST(TbsBitmapTest, MergeDrawClipsTheSourceAndTheTarget) {
+    struct Case {
+        int x;
+        cl::TRect srcRect;
+        TbsColor expected[3];
+    };
+    // The source's column c is 0x000000c0 | c; the target is fully transparent.
+    const Case cases[] = {
+        {1, cl::Rect(0, 0, 4, 1), {0, 0xC0, 0xC1}},
+        {0, cl::Rect(-2, 0, 2, 1), {0, 0, 0xC0}},
+        {-2, cl::Rect(1, 0, 9, 1), {0xC3, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        TbsBitmap source;
+        source.SetSize(4, 1);
+        for (int x = 0; x < 4; ++x) source.SetPixel(x, 0, 0xC0u | x);
+        TbsBitmap target;
+        target.SetSize(3, 1);
+        target.Clear(0);
+        target.MergeDraw(source, c.x, 0, c.srcRect);
+        for (int x = 0; x < 3; ++x) EXPECT_EQ(*target.PixelPtr(x, 0), c.expected[x]) << c.x << ": " << x;
+    }
+}
+
 TEST(TbsBitmapTest, FillRectFillsOrBlendsTheClippedRectangle) {
     TbsBitmap bitmap;
     bitmap.SetSize(2, 2);

@@ -169,3 +169,11 @@ TEST(PixelRoutinesTest, VectorBlendGivesTheScalarBytesForEveryAlphaFrontAndBackB
             ASSERT_EQ(vector, scalar) << "alpha " << a << " front " << f;
         }
 }
+
+#if defined(__i386__) || defined(__x86_64__)
+TEST(PixelRoutinesTest, EveryProcessorThatRunsTheseBuildsReportsMmx) {
+    // Both builds require SSE2, which came long after MMX.
+    EXPECT_TRUE(HasMMX());
+    EXPECT_TRUE(pixel_lines::VectorBlendAvailable());
+}
+#endif
