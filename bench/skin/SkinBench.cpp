@@ -30,7 +30,8 @@ void BlendLine(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     std::vector<TbsColor> source(static_cast<std::size_t>(count));
     std::vector<TbsColor> target(static_cast<std::size_t>(count), 0xFF336699);
-    for (int i = 0; i < count; ++i) source[static_cast<std::size_t>(i)] = (static_cast<TbsColor>(i % 256) << 24) | 0xA0B0C0u;
+    for (int i = 0; i < count; ++i)
+        source[static_cast<std::size_t>(i)] = (static_cast<TbsColor>(i % 256) << 24) | 0xA0B0C0u;
     for (auto _ : state) {
         PixelRoutines().BlendLine(source.data(), target.data(), count);
         benchmark::ClobberMemory();
@@ -72,16 +73,28 @@ void Stretch(benchmark::State& state) {
     target.SetSize(tw, th);
     Pattern(source, 0x80);
     Pattern(target, 0xFF);
-    const auto routine = op == 0 ? PixelRoutines().StretchCopy
+    const auto routine = op == 0   ? PixelRoutines().StretchCopy
                          : op == 1 ? PixelRoutines().StretchBlend
                                    : PixelRoutines().StretchTransparent;
     const cl::TRect dst = cl::Rect(0, 0, tw, th);
     for (auto _ : state) routine(target, dst, dst, cl::Rect(0, 0, sw, sh), source);
     state.SetItemsProcessed(state.iterations() * tw * th);
 }
-BENCHMARK_TEMPLATE(Stretch, 0)->Name("StretchCopy")->Args({64, 64, 1024, 768})->Args({1024, 768, 75, 25})->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(Stretch, 1)->Name("StretchBlend")->Args({64, 64, 1024, 768})->Args({1024, 768, 75, 25})->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(Stretch, 2)->Name("StretchTransparent")->Args({64, 64, 1024, 768})->Args({1024, 768, 75, 25})->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(Stretch, 0)
+    ->Name("StretchCopy")
+    ->Args({64, 64, 1024, 768})
+    ->Args({1024, 768, 75, 25})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(Stretch, 1)
+    ->Name("StretchBlend")
+    ->Args({64, 64, 1024, 768})
+    ->Args({1024, 768, 75, 25})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(Stretch, 2)
+    ->Name("StretchTransparent")
+    ->Args({64, 64, 1024, 768})
+    ->Args({1024, 768, 75, 25})
+    ->Unit(benchmark::kMicrosecond);
 
 void MergeDraw(benchmark::State& state) {
     TbsBitmap front, back;
@@ -115,10 +128,10 @@ void EffectStep(benchmark::State& state, Step step) {
     state.SetItemsProcessed(state.iterations() * w * h);
 }
 
-#define EFFECT_STEP(name, body)                                                                              \
-    void name(benchmark::State& state) {                                                                     \
-        EffectStep(state, [](TbsEffectBmp& own, const TbsEffectBmp& other) { body; });                       \
-    }                                                                                                        \
+#define EFFECT_STEP(name, body)                                                                                        \
+    void name(benchmark::State& state) {                                                                               \
+        EffectStep(state, [](TbsEffectBmp& own, const TbsEffectBmp& other) { body; });                                 \
+    }                                                                                                                  \
     BENCHMARK(name)->Args({75, 25})->Args({1024, 738})->Unit(benchmark::kMicrosecond)
 
 EFFECT_STEP(Morph, own.Morph(other, 0.4));
@@ -134,6 +147,6 @@ EFFECT_STEP(AddMonoNoise, own.AddMonoNoise(50));
 EFFECT_STEP(SplitBlur, own.SplitBlur(1));
 EFFECT_STEP(Invert, own.Invert());
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

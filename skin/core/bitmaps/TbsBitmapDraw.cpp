@@ -9,16 +9,22 @@
 #include <vector>
 
 namespace {
-cl::TRect WholeOf(const TbsBitmap& bitmap) { return cl::Rect(0, 0, bitmap.Width(), bitmap.Height()); }
-}  // namespace
+cl::TRect WholeOf(const TbsBitmap& bitmap) {
+    return cl::Rect(0, 0, bitmap.Width(), bitmap.Height());
+}
+} // namespace
 
-void TbsBitmap::Draw(TbsBitmap& target, int x, int y) { Draw(target, cl::Bounds(x, y, width_, height_), WholeOf(*this)); }
+void TbsBitmap::Draw(TbsBitmap& target, int x, int y) {
+    Draw(target, cl::Bounds(x, y, width_, height_), WholeOf(*this));
+}
 
 void TbsBitmap::Draw(TbsBitmap& target, int x, int y, const cl::TRect& srcRect) {
     Draw(target, cl::Bounds(x, y, srcRect.Width(), srcRect.Height()), srcRect);
 }
 
-void TbsBitmap::Draw(TbsBitmap& target, const cl::TRect& dstRect) { Draw(target, dstRect, WholeOf(*this)); }
+void TbsBitmap::Draw(TbsBitmap& target, const cl::TRect& dstRect) {
+    Draw(target, dstRect, WholeOf(*this));
+}
 
 void TbsBitmap::Draw(TbsBitmap& target, const cl::TRect& dstRect, const cl::TRect& srcRect) {
     DrawClipped(target, dstRect, dstRect, srcRect);
@@ -42,7 +48,6 @@ void TbsBitmap::DrawClipped(TbsBitmap& target, const cl::TRect& dstRect, const c
     else
         routines.StretchCopy(target, dstRect, clip, srcRect, *this);
 }
-
 
 void TbsBitmap::Tile(TbsBitmap& target, const cl::TRect& dstRect, const cl::TRect& srcRect) {
     TileClip(target, dstRect, cl::TRect{}, srcRect);

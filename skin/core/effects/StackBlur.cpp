@@ -15,7 +15,7 @@ namespace {
 class Divider {
 public:
     explicit Divider(int radius) : divisor_(static_cast<std::uint32_t>(radius + 1) * (radius + 1)) {
-        if (divisor_ <= MaxTableDivisor) {
+        if (divisor_ <= kMaxTableDivisor) {
             table_.resize(static_cast<std::size_t>(256) * divisor_);
             for (std::uint32_t v = 0; v < table_.size(); ++v) table_[v] = static_cast<std::uint8_t>(v / divisor_);
         } else if (divisor_ < (1u << 16)) {
@@ -29,7 +29,7 @@ public:
     }
 
 private:
-    static constexpr std::uint32_t MaxTableDivisor = 256;
+    static constexpr std::uint32_t kMaxTableDivisor = 256;
     std::uint32_t divisor_;
     std::uint64_t reciprocal_ = 0;
     std::vector<std::uint8_t> table_;
@@ -45,7 +45,8 @@ void BlurRows(const std::uint8_t* in, std::uint8_t* out, int width, int height, 
     const int pad = radius + 2;
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* row = in + static_cast<std::size_t>(y) * width;
-        for (int i = -pad; i < width + pad; ++i) padded[static_cast<std::size_t>(i + pad)] = row[std::clamp(i, 0, width - 1)];
+        for (int i = -pad; i < width + pad; ++i)
+            padded[static_cast<std::size_t>(i + pad)] = row[std::clamp(i, 0, width - 1)];
         const std::uint32_t* p = padded.data() + pad;
         std::uint32_t sum = 0, inSum = 0, outSum = 0;
         for (int i = -radius; i <= radius; ++i) sum += static_cast<std::uint32_t>(radius + 1 - std::abs(i)) * p[i];
@@ -90,9 +91,9 @@ void BlurColumns(const std::uint8_t* in, std::uint8_t* out, int width, int heigh
     }
 }
 
-constexpr int MaxRadius = 4000;
+constexpr int kMaxRadius = 4000;
 
-}  // namespace
+} // namespace
 
 void StackBlurBitmap(TbsBitmap& bitmap, int radius) {
     if (radius <= 0 || bitmap.Empty()) return;
@@ -100,7 +101,7 @@ void StackBlurBitmap(TbsBitmap& bitmap, int radius) {
     const int height = bitmap.Height();
     // A wider window than the picture only repeats its edges; the cap keeps
     // 255 * (radius + 1)^2 within the 32-bit sums.
-    radius = std::min({radius, std::max(width, height), MaxRadius});
+    radius = std::min({radius, std::max(width, height), kMaxRadius});
     const Divider divide(radius);
     const std::size_t count = static_cast<std::size_t>(width) * height;
     TbsColor* bits = bitmap.Bits();
@@ -114,6 +115,6 @@ void StackBlurBitmap(TbsBitmap& bitmap, int radius) {
         BlurColumns(passed[c].data(), planes[c].data(), width, height, radius, divide);
     }
     for (std::size_t i = 0; i < count; ++i)
-        bits[i] = 0xFF000000u | (static_cast<TbsColor>(planes[2][i]) << 16) | (static_cast<TbsColor>(planes[1][i]) << 8) |
-                  planes[0][i];
+        bits[i] = 0xFF000000u | (static_cast<TbsColor>(planes[2][i]) << 16) |
+                  (static_cast<TbsColor>(planes[1][i]) << 8) | planes[0][i];
 }

@@ -19,4 +19,4 @@ void FillRectLongword(TbsColor* pixels, int width, int height, TbsColor value, c
 void SetAlphaLine(TbsColor* target, int count, std::uint8_t alpha) noexcept;
 void SetAlphaRect(TbsColor* pixels, int width, int height, std::uint8_t alpha, const TbsInclusiveRect& rect) noexcept;
 void ClearKeyAlpha(TbsColor* target, int count, TbsColor color) noexcept;
-}  // namespace pixel_lines
+} // namespace pixel_lines

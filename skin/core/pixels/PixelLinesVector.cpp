@@ -31,7 +31,7 @@ __m128i Blend4(__m128i front, __m128i back) noexcept {
     result = _mm_or_si128(_mm_and_si128(opaque, front), _mm_andnot_si128(opaque, result));
     return _mm_or_si128(_mm_and_si128(clear, back), _mm_andnot_si128(clear, result));
 }
-}  // namespace
+} // namespace
 
 void BlendLineVector(const TbsColor* source, TbsColor* target, int count) noexcept {
     int i = 0;
@@ -54,8 +54,10 @@ void BlendLineVector(const TbsColor* source, TbsColor* target, int count) noexce
     BlendLine(source, target, count);
 }
 
-bool VectorBlendAvailable() noexcept { return false; }
+bool VectorBlendAvailable() noexcept {
+    return false;
+}
 
 #endif
 
-}  // namespace pixel_lines
+} // namespace pixel_lines

@@ -12,12 +12,16 @@
 
 namespace {
 
-PixelTarget TargetOf(TbsBitmap& bitmap) { return {bitmap.Bits(), bitmap.Width(), bitmap.Height(), false}; }
+PixelTarget TargetOf(TbsBitmap& bitmap) {
+    return {bitmap.Bits(), bitmap.Width(), bitmap.Height(), false};
+}
 
-PixelTarget DibTarget(TbsColor* pixels, int dibWidth, int dibHeight) { return {pixels, dibWidth, dibHeight, true}; }
+PixelTarget DibTarget(TbsColor* pixels, int dibWidth, int dibHeight) {
+    return {pixels, dibWidth, dibHeight, true};
+}
 
-void RectInto(TbsBitmap& target, const cl::TRect& targetRect, const TbsBitmap& source, int sourceTop,
-              int sourceLeft, void (*line)(const TbsColor*, TbsColor*, int) noexcept) {
+void RectInto(TbsBitmap& target, const cl::TRect& targetRect, const TbsBitmap& source, int sourceTop, int sourceLeft,
+              void (*line)(const TbsColor*, TbsColor*, int) noexcept) {
     cl::Assert(!target.Empty() && !source.Empty(), u"Both bitmaps must hold pixels");
     if (targetRect.IsEmpty()) return;
     cl::Assert(targetRect.Left >= 0 && targetRect.Top >= 0 && targetRect.Right <= target.Width() &&
@@ -83,7 +87,7 @@ TbsPixelRoutines MakeRoutines() {
     return r;
 }
 
-}  // namespace
+} // namespace
 
 const TbsPixelRoutines& PixelRoutines() {
     static const TbsPixelRoutines routines = MakeRoutines();

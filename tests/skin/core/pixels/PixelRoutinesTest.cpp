@@ -9,7 +9,9 @@
 #include <vector>
 
 namespace {
-const TbsPixelRoutines& R() { return PixelRoutines(); }
+const TbsPixelRoutines& R() {
+    return PixelRoutines();
+}
 
 // Per-byte reference of the blend rule.
 TbsColor ReferenceBlend(TbsColor front, TbsColor back) {
@@ -24,7 +26,7 @@ TbsColor ReferenceBlend(TbsColor front, TbsColor back) {
     }
     return result;
 }
-}  // namespace
+} // namespace
 
 TEST(PixelRoutinesTest, BlendOfHalfRedOverBlue) {
     EXPECT_EQ(R().BlendPixel(0x80FF0000, 0xFF0000FF), 0xBF7F007Fu);
@@ -56,9 +58,9 @@ TEST(PixelRoutinesTest, TransparentLineSkipsOnlyTheKeyColour) {
         TbsColor expected;
     };
     const Case cases[] = {
-        {0xFF7F007F, 0x11111111},  // the key whatever its alpha
+        {0xFF7F007F, 0x11111111}, // the key whatever its alpha
         {0x007F007F, 0x11111111},
-        {0x007F0080, 0xFF7F0080},  // one channel off the key: copied, opaque
+        {0x007F0080, 0xFF7F0080}, // one channel off the key: copied, opaque
         {0x40000000, 0xFF000000},
     };
     for (const Case& c : cases) {
@@ -73,8 +75,8 @@ TEST(PixelRoutinesTest, LineAndRectangleSlots) {
     R().FillRectLongword(pixels.data(), 4, 3, 0xAA, {1, 1, 2, 2});
     R().SetAlphaRect(pixels.data(), 4, 3, 0x7F, {0, 0, 0, 2});
     const std::vector<TbsColor> expected = {
-        0x7F020304, 0x01020304, 0x01020304, 0x01020304,  //
-        0x7F020304, 0x000000AA, 0x000000AA, 0x01020304,  //
+        0x7F020304, 0x01020304, 0x01020304, 0x01020304, //
+        0x7F020304, 0x000000AA, 0x000000AA, 0x01020304, //
         0x7F020304, 0x000000AA, 0x000000AA, 0x01020304,
     };
     EXPECT_EQ(pixels, expected);
@@ -92,8 +94,8 @@ TEST(PixelRoutinesTest, StretchColumnMapsOfThreeOntoFive) {
         int expected[5];
     };
     const Case cases[] = {
-        {StretchMapping::Round, {0, 0, 1, 2, 2}},     // into DIB memory: 0.5 and 1.5 to even
-        {StretchMapping::Truncate, {0, 0, 1, 1, 2}},  // into a bitmap
+        {StretchMapping::Round, {0, 0, 1, 2, 2}}, // into DIB memory: 0.5 and 1.5 to even
+        {StretchMapping::Truncate, {0, 0, 1, 1, 2}}, // into a bitmap
     };
     for (const Case& c : cases)
         for (int t = 0; t < 5; ++t) EXPECT_EQ(MapSourceIndex(t, 0, 5, 0, 3, c.mapping), c.expected[t]) << t;
@@ -116,7 +118,7 @@ TEST(PixelRoutinesTest, StretchCopyIntoABitmapAndIntoDibMemory) {
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 5; ++x) EXPECT_EQ(*target.PixelPtr(x, y), 0xFF000000u | bitmapRow[x]);
 
-    std::vector<TbsColor> dib(5 * 2, 0);  // bottom-up: target row 0 is the last memory row
+    std::vector<TbsColor> dib(5 * 2, 0); // bottom-up: target row 0 is the last memory row
     R().StretchToDIB(dib.data(), cl::Rect(0, 0, 5, 1), cl::Rect(0, 0, 5, 2), cl::Rect(0, 0, 3, 1), source, 2, 5);
     const TbsColor dibRow[] = {0, 0, 1, 2, 2};
     for (int x = 0; x < 5; ++x) {

@@ -17,15 +17,16 @@
 
 namespace {
 
-constexpr int ShowcaseWidth = 360;
-constexpr int ShowcaseHeight = 200;
+constexpr int kShowcaseWidth = 360;
+constexpr int kShowcaseHeight = 200;
 
 // The screenshots folder of the build this test executable belongs to.
 std::string ScreenshotPath(const std::string& name) {
     wchar_t exe[MAX_PATH];
     ::GetModuleFileNameW(nullptr, exe, MAX_PATH);
     // <build>/tests/skin/core/x.exe
-    const std::filesystem::path build = std::filesystem::path(exe).parent_path().parent_path().parent_path().parent_path();
+    const std::filesystem::path build =
+        std::filesystem::path(exe).parent_path().parent_path().parent_path().parent_path();
     const std::filesystem::path folder = build / "screenshots" / "skin_core";
     std::filesystem::create_directories(folder);
     return (folder / name).string();
@@ -37,12 +38,10 @@ void PaintEffectRow(TbsBitmap& canvas, int top) {
         for (int x = 0; x < 70; ++x) {
             std::uint8_t* a = from.Bits() + y * from.Stride() + x * 3;
             std::uint8_t* b = to.Bits() + y * to.Stride() + x * 3;
-            a[0] = 200, a[1] = static_cast<std::uint8_t>(60 + 2 * y), a[2] = 30;  // blue face
-            b[0] = 40, b[1] = static_cast<std::uint8_t>(120 + x), b[2] = 230;     // orange face
+            a[0] = 200, a[1] = static_cast<std::uint8_t>(60 + 2 * y), a[2] = 30; // blue face
+            b[0] = 40, b[1] = static_cast<std::uint8_t>(120 + x), b[2] = 230; // orange face
         }
-    const auto place = [&](const TbsEffectBmp& effect, int index) {
-        effect.Draw(canvas.DC(), 10 + index * 85, top);
-    };
+    const auto place = [&](const TbsEffectBmp& effect, int index) { effect.Draw(canvas.DC(), 10 + index * 85, top); };
     auto morph = TbsEffectBmp::CreateCopy(from);
     morph->Morph(to, 0.5);
     auto grad = TbsEffectBmp::CreateCopy(from);
@@ -60,19 +59,19 @@ void PaintEffectRow(TbsBitmap& canvas, int top) {
 TbsBitmap& Showcase() {
     static TbsBitmap canvas;
     if (!canvas.Empty()) return canvas;
-    canvas.SetSize(ShowcaseWidth, ShowcaseHeight);
+    canvas.SetSize(kShowcaseWidth, kShowcaseHeight);
     // Background: a tiled two-tone check.
     TbsBitmap check;
     check.SetSize(16, 16);
     check.Clear(0xFFE8ECF2);
     check.FillRect(cl::Rect(0, 0, 8, 8), 0xFFD4DAE4);
     check.FillRect(cl::Rect(8, 8, 16, 16), 0xFFD4DAE4);
-    check.Tile(canvas, cl::Rect(0, 0, ShowcaseWidth, ShowcaseHeight), cl::Rect(0, 0, 16, 16));
+    check.Tile(canvas, cl::Rect(0, 0, kShowcaseWidth, kShowcaseHeight), cl::Rect(0, 0, 16, 16));
     // A caption bar stretched from a 1-pixel-wide gradient.
     TbsBitmap bar;
     bar.SetSize(1, 32);
     for (int y = 0; y < 32; ++y) bar.SetPixel(0, y, bsPack(40 + 3 * y, 90 + 2 * y, 200, 255));
-    bar.Draw(canvas, cl::Rect(0, 0, ShowcaseWidth, 32));
+    bar.Draw(canvas, cl::Rect(0, 0, kShowcaseWidth, 32));
     // A soft shadow (blurred, alpha from its mask) under a translucent disc.
     TbsBitmap disc;
     disc.SetSize(90, 90);
@@ -123,7 +122,7 @@ void PumpFor(DWORD milliseconds) {
     }
 }
 
-}  // namespace
+} // namespace
 
 TEST(BitmapShowcaseTest, WindowPaintedFromSkinBitmapsShowsWhatWasComposed) {
     WNDCLASSW windowClass{};
@@ -132,16 +131,17 @@ TEST(BitmapShowcaseTest, WindowPaintedFromSkinBitmapsShowsWhatWasComposed) {
     windowClass.lpszClassName = L"ZyrSkinBitmapShowcase";
     windowClass.hCursor = ::LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
     ::RegisterClassW(&windowClass);
-    const HWND window = ::CreateWindowExW(WS_EX_TOPMOST, L"ZyrSkinBitmapShowcase", L"", WS_POPUP | WS_VISIBLE, 40, 40,
-                                          ShowcaseWidth, ShowcaseHeight, nullptr, nullptr,
-                                          ::GetModuleHandleW(nullptr), nullptr);
+    const HWND window =
+        ::CreateWindowExW(WS_EX_TOPMOST, L"ZyrSkinBitmapShowcase", L"", WS_POPUP | WS_VISIBLE, 40, 40, kShowcaseWidth,
+                          kShowcaseHeight, nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
     ASSERT_NE(window, nullptr);
     ::UpdateWindow(window);
     PumpFor(600);
-    const auto shot = testing_support::ScreenCapture::FromScreen(RECT{40, 40, 40 + ShowcaseWidth, 40 + ShowcaseHeight});
+    const auto shot =
+        testing_support::ScreenCapture::FromScreen(RECT{40, 40, 40 + kShowcaseWidth, 40 + kShowcaseHeight});
     EXPECT_TRUE(shot.SavePng(ScreenshotPath("bitmap_showcase.png")));
     const TbsBitmap& composed = Showcase();
     for (const auto& [x, y] : {std::pair{5, 5}, std::pair{180, 83}, std::pair{300, 120}, std::pair{45, 165}})
-        EXPECT_EQ(shot.Pixel(x, y), *composed.PixelPtr(x, y) & RgbMask) << x << "," << y;
+        EXPECT_EQ(shot.Pixel(x, y), *composed.PixelPtr(x, y) & kRgbMask) << x << "," << y;
     ::DestroyWindow(window);
 }
