@@ -1,6 +1,6 @@
 // One picture of a skin, kept as the pixels of the BMP file it came from so
-// that skins load and save the same on every build; the drawing side makes its
-// device bitmaps from Pixels(). Owns its pixels.
+// that skins load and save the same on every build; the drawing side copies it
+// into a skin bitmap (AssignTo) or reads Pixels(). Owns its pixels.
 #pragma once
 
 #include "classlib/core/Types.h"
@@ -9,6 +9,7 @@
 namespace cl {
 class Stream;
 }
+class TbsBitmap;
 
 class TbsSkinPicture {
 public:
@@ -17,6 +18,9 @@ public:
     int Height() const noexcept { return bmp_.Pixels().Height(); }
     const cl::PixelBuffer& Pixels() const noexcept { return bmp_.Pixels(); }
     void Clear() { bmp_ = cl::Bmp(); }
+    // The skin bitmap takes this picture's size and pixels; an empty picture
+    // leaves it as it is.
+    void AssignTo(TbsBitmap& target) const;
 
     // One BMP file at the stream's position, exactly as long as its header
     // says; raises EInvalidBitmap or EReadError for a damaged or short file.

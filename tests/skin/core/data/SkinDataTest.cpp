@@ -2,6 +2,7 @@
 #include "classlib/image/Bmp.h"
 #include "classlib/io/MemIniFile.h"
 #include "classlib/io/Zlib.h"
+#include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/data/SkinMessages.h"
 #include "skin/core/data/TbsCompressedSkinList.h"
 #include "skin/core/data/TbsCompressedStoredSkin.h"
@@ -392,6 +393,18 @@ TEST_F(SkinDataTest, SavingWritesTheSkinBackToAFolder) {
     reloaded.LoadFromFile(target + cl::PathDelim + u"skin.ini");
     EXPECT_EQ(IniText(reloaded), IniText(skin));
     EXPECT_EQ(reloaded.FActivePictures[0]->Pixels(), skin.FActivePictures[0]->Pixels());
+}
+
+TEST_F(SkinDataTest, PicturesCopyIntoSkinBitmaps) {
+    skin.LoadFromFile(skin_test::WriteSkinFolder(u"bitmaps"));
+    TbsBitmap bitmap;
+    skin.FActivePictures[1]->AssignTo(bitmap);
+    ASSERT_EQ(bitmap.Width(), 30);
+    ASSERT_EQ(bitmap.Height(), 12);
+    EXPECT_EQ(*bitmap.PixelPtr(0, 0) & 0xFFFFFFu, 0x00FF00u);
+    EXPECT_EQ(*bitmap.PixelPtr(29, 11), skin.FActivePictures[1]->Pixels().Pixel(29, 11));
+    TbsSkinPicture().AssignTo(bitmap);
+    EXPECT_EQ(bitmap.Width(), 30);
 }
 
 TEST_F(SkinDataTest, ClearingRestoresTheSkinlessState) {
