@@ -78,12 +78,17 @@ TEST_F(SkinDataTest, ASkinWithoutPicturesInflatesToItsExactLayout) {
     package.LoadFromSkinData(skin);
     ASSERT_GE(package.CompressedData().size(), 2u);
     EXPECT_EQ(package.CompressedData().substr(0, 2), cl::astring("\x78\xDA"));
+    // Inflated after what the stream already holds, and nothing more.
     cl::MemoryStream inflated;
+    inflated.WriteBytes("kept");
     package.DeCompressToStream(inflated);
+    ASSERT_EQ(inflated.Bytes().substr(0, 4), "kept");
+    EXPECT_EQ(inflated.Position(), inflated.Size());
+    const cl::astring items = inflated.Bytes().substr(4);
     // version 3, three "no picture" flags, no active picture, then the INI text
     const cl::astring head("\x03\x00\x00\x00\x01\x01\x01\x00\x00\x00\x00", 11);
-    EXPECT_EQ(inflated.Bytes().substr(0, 11), head);
-    EXPECT_EQ(inflated.Bytes().substr(11), IniBytes(IniText(skin)));
+    EXPECT_EQ(items.substr(0, 11), head);
+    EXPECT_EQ(items.substr(11), IniBytes(IniText(skin)));
     EXPECT_NE(IniText(skin).find(u"skinname=Bare\r\n"), cl::ustring::npos);
 }
 
