@@ -412,6 +412,20 @@ TEST_F(SkinDataTest, PicturesCopyIntoSkinBitmaps) {
     EXPECT_EQ(bitmap.Width(), 30);
 }
 
+TEST_F(SkinDataTest, ASkinSavedAsStoredFileLoadsBackTheSame) {
+    skin.LoadFromFile(skin_test::WriteSkinFolder(u"compressed"));
+    const cl::ustring file = skin_test::TempPath(u"saved.skn");
+    skin.SaveToCompressedFile(file);
+    TbsSkinData reloaded;
+    reloaded.SetFormMessenger(&messenger);
+    reloaded.LoadFromCompressedFile(file);
+    EXPECT_FALSE(reloaded.Empty);
+    EXPECT_EQ(IniText(reloaded), IniText(skin));
+    EXPECT_EQ(reloaded.FPicture.Pixels(), skin.FPicture.Pixels());
+    ASSERT_EQ(reloaded.FActivePictures.Count(), 2);
+    EXPECT_EQ(reloaded.FActivePictures[0]->Pixels(), skin.FActivePictures[0]->Pixels());
+}
+
 TEST_F(SkinDataTest, ClearingRestoresTheSkinlessState) {
     skin.LoadFromFile(skin_test::WriteSkinFolder(u"cleared"));
     skin.ClearAll();
