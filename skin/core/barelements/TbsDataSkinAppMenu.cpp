@@ -34,7 +34,9 @@ std::span<const SkinKey<TbsDataSkinAppMenu>> TbsDataSkinAppMenu::Keys() {
     return keys;
 }
 
-TbsDataSkinAppMenu::TbsDataSkinAppMenu(cl::ustring idName) : TbsDataSkinCustomControl(std::move(idName)) { ApplyInitialValues<TbsDataSkinAppMenu>(*this, Keys()); }
+TbsDataSkinAppMenu::TbsDataSkinAppMenu(cl::ustring idName) : TbsDataSkinCustomControl(std::move(idName)) {
+    ApplyInitialValues<TbsDataSkinAppMenu>(*this, Keys());
+}
 
 void TbsDataSkinAppMenu::LoadFromFile(const cl::CustomIniFile& ini) {
     TbsDataSkinCustomControl::LoadFromFile(ini);

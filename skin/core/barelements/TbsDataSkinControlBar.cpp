@@ -23,7 +23,9 @@ std::span<const SkinKey<TbsDataSkinControlBar>> TbsDataSkinControlBar::Keys() {
     return keys;
 }
 
-TbsDataSkinControlBar::TbsDataSkinControlBar(cl::ustring idName) : TbsDataSkinCustomControl(std::move(idName)) { ApplyInitialValues<TbsDataSkinControlBar>(*this, Keys()); }
+TbsDataSkinControlBar::TbsDataSkinControlBar(cl::ustring idName) : TbsDataSkinCustomControl(std::move(idName)) {
+    ApplyInitialValues<TbsDataSkinControlBar>(*this, Keys());
+}
 
 void TbsDataSkinControlBar::LoadFromFile(const cl::CustomIniFile& ini) {
     TbsDataSkinCustomControl::LoadFromFile(ini);

@@ -30,7 +30,9 @@ std::span<const SkinKey<TbsDataSkinGaugeControl>> TbsDataSkinGaugeControl::Keys(
     return keys;
 }
 
-TbsDataSkinGaugeControl::TbsDataSkinGaugeControl(cl::ustring idName) : TbsDataSkinCustomControl(std::move(idName)) { ApplyInitialValues<TbsDataSkinGaugeControl>(*this, Keys()); }
+TbsDataSkinGaugeControl::TbsDataSkinGaugeControl(cl::ustring idName) : TbsDataSkinCustomControl(std::move(idName)) {
+    ApplyInitialValues<TbsDataSkinGaugeControl>(*this, Keys());
+}
 
 void TbsDataSkinGaugeControl::LoadFromFile(const cl::CustomIniFile& ini) {
     TbsDataSkinCustomControl::LoadFromFile(ini);

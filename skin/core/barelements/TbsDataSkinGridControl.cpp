@@ -35,7 +35,9 @@ std::span<const SkinKey<TbsDataSkinGridControl>> TbsDataSkinGridControl::Keys() 
     return keys;
 }
 
-TbsDataSkinGridControl::TbsDataSkinGridControl(cl::ustring idName) : TbsDataSkinControl(std::move(idName)) { ApplyInitialValues<TbsDataSkinGridControl>(*this, Keys()); }
+TbsDataSkinGridControl::TbsDataSkinGridControl(cl::ustring idName) : TbsDataSkinControl(std::move(idName)) {
+    ApplyInitialValues<TbsDataSkinGridControl>(*this, Keys());
+}
 
 void TbsDataSkinGridControl::LoadFromFile(const cl::CustomIniFile& ini) {
     TbsDataSkinControl::LoadFromFile(ini);

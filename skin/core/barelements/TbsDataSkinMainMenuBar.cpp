@@ -20,7 +20,9 @@ std::span<const SkinKey<TbsDataSkinMainMenuBar>> TbsDataSkinMainMenuBar::Keys() 
     return keys;
 }
 
-TbsDataSkinMainMenuBar::TbsDataSkinMainMenuBar(cl::ustring idName) : TbsDataSkinControl(std::move(idName)) { ApplyInitialValues<TbsDataSkinMainMenuBar>(*this, Keys()); }
+TbsDataSkinMainMenuBar::TbsDataSkinMainMenuBar(cl::ustring idName) : TbsDataSkinControl(std::move(idName)) {
+    ApplyInitialValues<TbsDataSkinMainMenuBar>(*this, Keys());
+}
 
 void TbsDataSkinMainMenuBar::LoadFromFile(const cl::CustomIniFile& ini) {
     TbsDataSkinControl::LoadFromFile(ini);

@@ -17,7 +17,9 @@ std::span<const SkinKey<TbsDataSkinSlider>> TbsDataSkinSlider::Keys() {
     return keys;
 }
 
-TbsDataSkinSlider::TbsDataSkinSlider(cl::ustring idName) : TbsDataSkinControl(std::move(idName)) { ApplyInitialValues<TbsDataSkinSlider>(*this, Keys()); }
+TbsDataSkinSlider::TbsDataSkinSlider(cl::ustring idName) : TbsDataSkinControl(std::move(idName)) {
+    ApplyInitialValues<TbsDataSkinSlider>(*this, Keys());
+}
 
 void TbsDataSkinSlider::LoadFromFile(const cl::CustomIniFile& ini) {
     TbsDataSkinControl::LoadFromFile(ini);

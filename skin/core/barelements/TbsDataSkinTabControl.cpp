@@ -62,7 +62,9 @@ std::span<const SkinKey<TbsDataSkinTabControl>> TbsDataSkinTabControl::Keys() {
     return keys;
 }
 
-TbsDataSkinTabControl::TbsDataSkinTabControl(cl::ustring idName) : TbsDataSkinControl(std::move(idName)) { ApplyInitialValues<TbsDataSkinTabControl>(*this, Keys()); }
+TbsDataSkinTabControl::TbsDataSkinTabControl(cl::ustring idName) : TbsDataSkinControl(std::move(idName)) {
+    ApplyInitialValues<TbsDataSkinTabControl>(*this, Keys());
+}
 
 void TbsDataSkinTabControl::LoadFromFile(const cl::CustomIniFile& ini) {
     TbsDataSkinControl::LoadFromFile(ini);

@@ -17,7 +17,10 @@ std::span<const SkinKey<TbsDataSkinTrackBarControl>> TbsDataSkinTrackBarControl:
     return keys;
 }
 
-TbsDataSkinTrackBarControl::TbsDataSkinTrackBarControl(cl::ustring idName) : TbsDataSkinCustomControl(std::move(idName)) { ApplyInitialValues<TbsDataSkinTrackBarControl>(*this, Keys()); }
+TbsDataSkinTrackBarControl::TbsDataSkinTrackBarControl(cl::ustring idName)
+    : TbsDataSkinCustomControl(std::move(idName)) {
+    ApplyInitialValues<TbsDataSkinTrackBarControl>(*this, Keys());
+}
 
 void TbsDataSkinTrackBarControl::LoadFromFile(const cl::CustomIniFile& ini) {
     TbsDataSkinCustomControl::LoadFromFile(ini);

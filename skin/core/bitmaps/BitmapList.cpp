@@ -9,9 +9,11 @@ std::vector<TbsBitmap*>& List() {
     static std::vector<TbsBitmap*> list;
     return list;
 }
-}  // namespace
+} // namespace
 
-const std::vector<TbsBitmap*>& BitmapList() { return List(); }
+const std::vector<TbsBitmap*>& BitmapList() {
+    return List();
+}
 
 TbsBitmap* FindBitmapByDC(NativeDC dc) {
     if (!dc) return nullptr;
@@ -26,5 +28,7 @@ void Register(TbsBitmap* bitmap) {
     if (std::find(list.begin(), list.end(), bitmap) == list.end()) list.push_back(bitmap);
 }
 
-void Unregister(TbsBitmap* bitmap) { std::erase(List(), bitmap); }
-}  // namespace bitmap_list
+void Unregister(TbsBitmap* bitmap) {
+    std::erase(List(), bitmap);
+}
+} // namespace bitmap_list

@@ -18,4 +18,4 @@ namespace bitmap_list {
 // Adds the bitmap unless it is listed already.
 void Register(TbsBitmap* bitmap);
 void Unregister(TbsBitmap* bitmap);
-}  // namespace bitmap_list
+} // namespace bitmap_list

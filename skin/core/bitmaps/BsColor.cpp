@@ -26,13 +26,13 @@ TbsColor MakeBsColor(int r, int g, int b, std::uint8_t alpha) noexcept {
     return bsPack(std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(b, 0, 255), alpha);
 }
 
-TbsHSL BsColorToHSL(TbsColor color) noexcept {
+HslColor BsColorToHSL(TbsColor color) noexcept {
     const double r = bsRed(color) / 255.0;
     const double g = bsGreen(color) / 255.0;
     const double b = bsBlue(color) / 255.0;
     const double max = std::max({r, g, b});
     const double min = std::min({r, g, b});
-    TbsHSL hsl;
+    HslColor hsl;
     hsl.L = (max + min) / 2;
     if (max == min) return hsl;
     const double d = max - min;
@@ -73,18 +73,18 @@ TbsColor HSLToBsColor(double l, double s, double h) noexcept {
 }
 
 TbsColor SetColorHue(TbsColor color, int hue) noexcept {
-    const TbsHSL hsl = BsColorToHSL(color);
+    const HslColor hsl = BsColorToHSL(color);
     return HSLToBsColor(hsl.L, hsl.S, std::clamp(hue, 0, 255) / 255.0);
 }
 
 TbsColor ChangeColorSat(TbsColor color, int delta) noexcept {
-    const TbsHSL hsl = BsColorToHSL(color);
+    const HslColor hsl = BsColorToHSL(color);
     const int s = std::clamp(RoundHalfEven(hsl.S * 255) + delta, 0, 255);
     return HSLToBsColor(hsl.L, s / 255.0, hsl.H);
 }
 
 TbsColor ChangeColorHue(TbsColor color, int delta) noexcept {
-    const TbsHSL hsl = BsColorToHSL(color);
+    const HslColor hsl = BsColorToHSL(color);
     int h = RoundHalfEven(hsl.H * 255) + delta;
     if (h >= 256) h -= 255;
     if (h < 0) h += 255;

@@ -13,26 +13,36 @@ using PbsColorArray = TbsColor*;
 // Pixels of this colour (low 24 bits only) are left out when a bitmap is drawn
 // key-transparent.
 constexpr TbsColor TransparentKey = 0x007F007F;
-constexpr TbsColor RgbMask = 0x00FFFFFF;
+constexpr TbsColor kRgbMask = 0x00FFFFFF;
 
-constexpr int bsAlpha(TbsColor c) noexcept { return static_cast<int>(c >> 24); }
-constexpr int bsRed(TbsColor c) noexcept { return static_cast<int>((c >> 16) & 0xFF); }
-constexpr int bsGreen(TbsColor c) noexcept { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int bsBlue(TbsColor c) noexcept { return static_cast<int>(c & 0xFF); }
+constexpr int bsAlpha(TbsColor c) noexcept {
+    return static_cast<int>(c >> 24);
+}
+constexpr int bsRed(TbsColor c) noexcept {
+    return static_cast<int>((c >> 16) & 0xFF);
+}
+constexpr int bsGreen(TbsColor c) noexcept {
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int bsBlue(TbsColor c) noexcept {
+    return static_cast<int>(c & 0xFF);
+}
 constexpr TbsColor bsPack(int r, int g, int b, int a) noexcept {
     return (static_cast<TbsColor>(a & 0xFF) << 24) | (static_cast<TbsColor>(r & 0xFF) << 16) |
            (static_cast<TbsColor>(g & 0xFF) << 8) | static_cast<TbsColor>(b & 0xFF);
 }
-constexpr bool IsTransparentKey(TbsColor c) noexcept { return (c & RgbMask) == TransparentKey; }
+constexpr bool IsTransparentKey(TbsColor c) noexcept {
+    return (c & kRgbMask) == TransparentKey;
+}
 
 // Round to nearest with halves to even: the one rounding rule of the pixel code,
 // so that results agree on every processor and build. For |value| < 2^31.
 int RoundHalfEven(double value) noexcept;
 
-struct TbsHSL {
-    double H = 0;  // hue, 0..1
-    double S = 0;  // saturation, 0..1
-    double L = 0;  // lightness, 0..1
+struct HslColor {
+    double H = 0; // hue, 0..1
+    double S = 0; // saturation, 0..1
+    double L = 0; // lightness, 0..1
 };
 
 // A COLORREF (0x00BBGGRR) as an opaque skin pixel.
@@ -42,7 +52,7 @@ TbsColor ColorToBsColorAlpha(cl::TColor color, std::uint8_t alpha);
 // Each channel clamped to 0..255.
 TbsColor MakeBsColor(int r, int g, int b, std::uint8_t alpha) noexcept;
 
-TbsHSL BsColorToHSL(TbsColor color) noexcept;
+HslColor BsColorToHSL(TbsColor color) noexcept;
 TbsColor HSLToBsColor(double l, double s, double h) noexcept;
 // One channel of the HSL conversion, 0..255.
 int HueToRGB(double m1, double m2, double h) noexcept;

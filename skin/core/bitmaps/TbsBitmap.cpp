@@ -131,7 +131,9 @@ void TbsBitmap::CheckingAlphaBlend() {
 
 // The rectangle overload examines the whole bitmap: callers pass the bitmap's
 // own bounds, and a partial answer would mislead the drawing flags.
-void TbsBitmap::CheckingAlphaBlend(const cl::TRect&) { CheckingAlphaBlend(); }
+void TbsBitmap::CheckingAlphaBlend(const cl::TRect&) {
+    CheckingAlphaBlend();
+}
 
 void TbsBitmap::CheckingTransparent(TbsColor color) {
     transparent_ = false;
@@ -147,7 +149,9 @@ void TbsBitmap::CheckingTransparent(TbsColor color) {
     }
 }
 
-void TbsBitmap::CheckingTransparent(TbsColor color, const cl::TRect&) { CheckingTransparent(color); }
+void TbsBitmap::CheckingTransparent(TbsColor color, const cl::TRect&) {
+    CheckingTransparent(color);
+}
 
 void TbsBitmap::CheckRGBA() {
     if (Empty()) return;
@@ -183,7 +187,7 @@ void TbsBitmap::SetAlpha(std::uint8_t alpha, const cl::TRect& rect) {
     Flush();
     for (int y = r.Top; y < r.Bottom; ++y)
         for (TbsColor* p = PixelPtr(r.Left, y); p != PixelPtr(r.Right, y); ++p)
-            *p = (*p & RgbMask) | (static_cast<TbsColor>(alpha) << 24);
+            *p = (*p & kRgbMask) | (static_cast<TbsColor>(alpha) << 24);
 }
 
 void TbsBitmap::AdjustColors(TbsColor (*adjust)(TbsColor, int), int amount) {
@@ -192,7 +196,7 @@ void TbsBitmap::AdjustColors(TbsColor (*adjust)(TbsColor, int), int amount) {
     const std::size_t count = static_cast<std::size_t>(width_) * height_;
     for (TbsColor* p = bits_; p != bits_ + count; ++p) {
         if (bsAlpha(*p) == 0) continue;
-        *p = (adjust(*p, amount) & RgbMask) | (*p & ~RgbMask);
+        *p = (adjust(*p, amount) & kRgbMask) | (*p & ~kRgbMask);
     }
 }
 
@@ -200,7 +204,9 @@ void TbsBitmap::ChangeBitmapBrightness(int deltaBrightness) {
     if (deltaBrightness != 0) AdjustColors(ChangeColorBrightness, deltaBrightness);
 }
 
-void TbsBitmap::SetBitmapHue(int hue) { AdjustColors(SetColorHue, hue); }
+void TbsBitmap::SetBitmapHue(int hue) {
+    AdjustColors(SetColorHue, hue);
+}
 
 void TbsBitmap::ChangeBitmapSat(int deltaSat) {
     if (deltaSat != 0) AdjustColors(ChangeColorSat, deltaSat);
@@ -213,7 +219,8 @@ void TbsBitmap::ChangeBitmapHue(int deltaHue) {
 void TbsBitmap::FlipVert() {
     if (Empty()) return;
     Flush();
-    for (int i = 0; i < height_ / 2; ++i) std::swap_ranges(ScanLine(i), ScanLine(i) + width_, ScanLine(height_ - 1 - i));
+    for (int i = 0; i < height_ / 2; ++i)
+        std::swap_ranges(ScanLine(i), ScanLine(i) + width_, ScanLine(height_ - 1 - i));
 }
 
 void TbsBitmap::Reflect(int divisor) {
@@ -225,15 +232,21 @@ void TbsBitmap::Reflect(int divisor) {
             const int a = bsAlpha(*p);
             if (a == 0) continue;
             const int faded = std::max(0, RoundHalfEven(factor * a) / divisor);
-            *p = (*p & RgbMask) | (static_cast<TbsColor>(faded) << 24);
+            *p = (*p & kRgbMask) | (static_cast<TbsColor>(faded) << 24);
         }
         factor -= 2.0 / height_;
     }
 }
 
-void TbsBitmap::Reflection() { Reflect(3); }
-void TbsBitmap::Reflection2() { Reflect(4); }
-void TbsBitmap::Reflection3() { Reflect(2); }
+void TbsBitmap::Reflection() {
+    Reflect(3);
+}
+void TbsBitmap::Reflection2() {
+    Reflect(4);
+}
+void TbsBitmap::Reflection3() {
+    Reflect(2);
+}
 
 std::unique_ptr<TbsBitmapLink> TbsBitmap::GetBitmapLink(const cl::TRect& rect) {
     auto link = std::make_unique<TbsBitmapLink>();

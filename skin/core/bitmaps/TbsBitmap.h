@@ -19,7 +19,7 @@ namespace cl {
 class Stream;
 class TCanvas;
 class TGraphic;
-}  // namespace cl
+} // namespace cl
 class TbsBitmapLink;
 
 class TbsBitmap : public cl::TPersistent {
@@ -119,8 +119,7 @@ public:
     // srcRect repeated unscaled over dstRect; TileClip draws only the tiles
     // that meet dstClip (every tile when dstClip is empty).
     void Tile(TbsBitmap& target, const cl::TRect& dstRect, const cl::TRect& srcRect);
-    void TileClip(TbsBitmap& target, const cl::TRect& dstRect, const cl::TRect& dstClip,
-                  const cl::TRect& srcRect);
+    void TileClip(TbsBitmap& target, const cl::TRect& dstRect, const cl::TRect& dstClip, const cl::TRect& srcRect);
     // Source's srcRect placed behind this bitmap at (x, y).
     void MergeDraw(const TbsBitmap& source, int x, int y, const cl::TRect& srcRect);
     // Filled, or blended by color's alpha when AlphaBlend is on.
@@ -143,8 +142,7 @@ public:
     void Tile(NativeDC dc, const cl::TRect& dstRect, const cl::TRect& srcRect);
     void Tile(cl::TCanvas& canvas, const cl::TRect& dstRect, const cl::TRect& srcRect);
     void TileClip(NativeDC dc, const cl::TRect& dstRect, const cl::TRect& dstClip, const cl::TRect& srcRect);
-    void TileClip(cl::TCanvas& canvas, const cl::TRect& dstRect, const cl::TRect& dstClip,
-                  const cl::TRect& srcRect);
+    void TileClip(cl::TCanvas& canvas, const cl::TRect& dstRect, const cl::TRect& dstClip, const cl::TRect& srcRect);
     // The graphic stretched into dstRect; what it leaves untouched stays.
     void DrawGraphic(cl::TGraphic& graphic, const cl::TRect& dstRect);
     // A bitmap resource of a module file; a missing one changes nothing.

@@ -9,16 +9,22 @@
 #include <vector>
 
 namespace {
-cl::TRect WholeOf(const TbsBitmap& bitmap) { return cl::Rect(0, 0, bitmap.Width(), bitmap.Height()); }
-}  // namespace
+cl::TRect WholeOf(const TbsBitmap& bitmap) {
+    return cl::Rect(0, 0, bitmap.Width(), bitmap.Height());
+}
+} // namespace
 
-void TbsBitmap::Draw(TbsBitmap& target, int x, int y) { Draw(target, cl::Bounds(x, y, width_, height_), WholeOf(*this)); }
+void TbsBitmap::Draw(TbsBitmap& target, int x, int y) {
+    Draw(target, cl::Bounds(x, y, width_, height_), WholeOf(*this));
+}
 
 void TbsBitmap::Draw(TbsBitmap& target, int x, int y, const cl::TRect& srcRect) {
     Draw(target, cl::Bounds(x, y, srcRect.Width(), srcRect.Height()), srcRect);
 }
 
-void TbsBitmap::Draw(TbsBitmap& target, const cl::TRect& dstRect) { Draw(target, dstRect, WholeOf(*this)); }
+void TbsBitmap::Draw(TbsBitmap& target, const cl::TRect& dstRect) {
+    Draw(target, dstRect, WholeOf(*this));
+}
 
 void TbsBitmap::Draw(TbsBitmap& target, const cl::TRect& dstRect, const cl::TRect& srcRect) {
     DrawClipped(target, dstRect, dstRect, srcRect);
@@ -43,7 +49,6 @@ void TbsBitmap::DrawClipped(TbsBitmap& target, const cl::TRect& dstRect, const c
         routines.StretchCopy(target, dstRect, clip, srcRect, *this);
 }
 
-
 void TbsBitmap::Tile(TbsBitmap& target, const cl::TRect& dstRect, const cl::TRect& srcRect) {
     TileClip(target, dstRect, cl::TRect{}, srcRect);
 }
@@ -58,22 +63,24 @@ void TbsBitmap::MergeDraw(const TbsBitmap& source, int x, int y, const cl::TRect
     if (Empty() || source.Empty()) return;
     const cl::TRect src = cl::IntersectRect(srcRect, WholeOf(source));
     if (src.IsEmpty()) return;
+    // Source (a, b) lands on (a + dx, b + dy); only what lands inside counts.
+    const int dx = x - srcRect.Left;
+    const int dy = y - srcRect.Top;
+    const cl::TRect placed = cl::IntersectRect(cl::OffsetRect(src, dx, dy), WholeOf(*this));
+    if (placed.IsEmpty()) return;
     Flush();
     source.Flush();
+    // Transparent pixels take the source, translucent ones the blend of
+    // themselves over it, opaque ones stay: the blend of this row over the
+    // source row in every case.
     const TbsPixelRoutines& routines = PixelRoutines();
-    for (int b = src.Top; b < src.Bottom; ++b) {
-        const int ty = y + b - srcRect.Top;
-        if (ty < 0 || ty >= height_) continue;
-        for (int a = src.Left; a < src.Right; ++a) {
-            const int tx = x + a - srcRect.Left;
-            if (tx < 0 || tx >= width_) continue;
-            TbsColor& pixel = *PixelPtr(tx, ty);
-            const int alpha = bsAlpha(pixel);
-            if (alpha == 0)
-                pixel = *source.PixelPtr(a, b);
-            else if (alpha < 255)
-                pixel = routines.BlendPixel(pixel, *source.PixelPtr(a, b));
-        }
+    const int width = placed.Width();
+    std::vector<TbsColor> line(static_cast<std::size_t>(width));
+    for (int ty = placed.Top; ty < placed.Bottom; ++ty) {
+        TbsColor* row = PixelPtr(placed.Left, ty);
+        routines.MoveLongword(source.PixelPtr(placed.Left - dx, ty - dy), line.data(), width);
+        routines.BlendLine(row, line.data(), width);
+        routines.MoveLongword(line.data(), row, width);
     }
 }
 

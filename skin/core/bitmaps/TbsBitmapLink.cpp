@@ -6,12 +6,12 @@
 
 namespace {
 // Pixels of this value are never masked: skins use it as an opaque filler.
-constexpr TbsColor NeverMasked = 0x33333333;
+constexpr TbsColor kNeverMasked = 0x33333333;
 
 bool InRegion(cl::TPoint p, int left, int top, int right, int bottom) {
     return p.X >= left && p.X < right && p.Y >= top && p.Y < bottom;
 }
-}  // namespace
+} // namespace
 
 bool TbsBitmapLink::Assigned() const noexcept {
     return image_ != nullptr && static_cast<long long>(rect_.Width()) * rect_.Height() > 0;
@@ -60,14 +60,15 @@ void TbsBitmapLink::Draw(TbsBitmap& target, int x, int y) {
 
 bool TbsBitmapLink::PixelMasked(int x, int y) const noexcept {
     // A pixel outside the image reads as 0, which is masked by its alpha.
-    if (!image_ || image_->Empty() || x < 0 || y < 0 || x >= image_->Width() || y >= image_->Height())
-        return true;
+    if (!image_ || image_->Empty() || x < 0 || y < 0 || x >= image_->Width() || y >= image_->Height()) return true;
     const TbsColor c = *image_->PixelPtr(x, y);
-    if (c == NeverMasked) return false;
+    if (c == kNeverMasked) return false;
     return c == TransparentKey || bsAlpha(c) != 255;
 }
 
-void TbsBitmapLink::CheckingMasked() { CheckingMasked(cl::TRect{}); }
+void TbsBitmapLink::CheckingMasked() {
+    CheckingMasked(cl::TRect{});
+}
 
 void TbsBitmapLink::CheckingMasked(const cl::TRect& margin) {
     masked_ = maskedBorder_ = maskedAngles_ = false;

@@ -10,7 +10,7 @@
 namespace cl {
 class Stream;
 class TCanvas;
-}  // namespace cl
+} // namespace cl
 class TbsBitmap;
 
 class TbsBitmapLink : public cl::TPersistent {

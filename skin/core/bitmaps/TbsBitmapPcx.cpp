@@ -11,15 +11,17 @@
 
 namespace {
 
-constexpr std::size_t HeaderSize = 128;
-constexpr std::size_t PaletteSize = 768;
+constexpr std::size_t kHeaderSize = 128;
+constexpr std::size_t kPaletteSize = 768;
 // A run byte repeats its value at most 63 times, so RLE data cannot expand by
 // more than that; larger announced pictures are inconsistent.
-constexpr std::uint64_t MaxRunExpansion = 63;
+constexpr std::uint64_t kMaxRunExpansion = 63;
 
-[[noreturn]] void ReadError() { throw cl::EReadError(u"Stream read error"); }
+[[noreturn]] void ReadError() {
+    throw cl::EReadError(u"Stream read error");
+}
 
-int Field16(const std::array<std::uint8_t, HeaderSize>& header, std::size_t at) {
+int Field16(const std::array<std::uint8_t, kHeaderSize>& header, std::size_t at) {
     return header[at] | (header[at + 1] << 8);
 }
 
@@ -54,10 +56,10 @@ std::vector<std::uint8_t> DecodeRle(const std::vector<std::uint8_t>& data, std::
     return out;
 }
 
-}  // namespace
+} // namespace
 
 void TbsBitmap::LoadFromPcxStream(cl::Stream& stream) {
-    std::array<std::uint8_t, HeaderSize> header{};
+    std::array<std::uint8_t, kHeaderSize> header{};
     stream.ReadBuffer(header.data(), header.size());
     if (header[0] != 10 && header[0] != 205) return;
     const int width = Field16(header, 8) - Field16(header, 4) + 1;
@@ -67,18 +69,18 @@ void TbsBitmap::LoadFromPcxStream(cl::Stream& stream) {
 
     const bool systemPalette = header[1] == 3;
     const std::int64_t remaining = stream.Remaining();
-    const std::uint64_t paletteBytes = systemPalette ? 0 : PaletteSize + 1;
+    const std::uint64_t paletteBytes = systemPalette ? 0 : kPaletteSize + 1;
     if (static_cast<std::uint64_t>(remaining) < paletteBytes) ReadError();
     const std::uint64_t planeBytes = bytesPerLine * static_cast<std::uint64_t>(height);
     const bool encoded = header[2] == 1;
     const std::uint64_t available = static_cast<std::uint64_t>(remaining);
-    if (planeBytes > (encoded ? available * MaxRunExpansion : available)) ReadError();
+    if (planeBytes > (encoded ? available * kMaxRunExpansion : available)) ReadError();
 
     std::vector<std::uint8_t> data(static_cast<std::size_t>(available));
     if (!data.empty()) stream.ReadBuffer(data.data(), data.size());
     std::array<TbsColor, 256> palette = SystemPalette16();
     if (!systemPalette) {
-        const std::uint8_t* entries = data.data() + data.size() - PaletteSize;
+        const std::uint8_t* entries = data.data() + data.size() - kPaletteSize;
         for (std::size_t i = 0; i < 256; ++i)
             palette[i] = (static_cast<TbsColor>(entries[3 * i]) << 16) | (entries[3 * i + 1] << 8) | entries[3 * i + 2];
     }

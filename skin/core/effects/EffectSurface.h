@@ -30,4 +30,6 @@ private:
 };
 
 // Bytes of one row: width * 3 rounded up to a multiple of 4.
-constexpr int EffectStride(int width) noexcept { return width * 3 + (width % 4); }
+constexpr int EffectStride(int width) noexcept {
+    return width * 3 + (width % 4);
+}

@@ -16,7 +16,7 @@ void SetAlphaFromMask(TbsBitmap& bitmap, const TbsBitmap& mask) {
         for (int x = 0; x < width; ++x) {
             const TbsColor m = maskRow[x];
             const auto alpha = static_cast<TbsColor>((bsRed(m) + bsGreen(m) + bsBlue(m)) / 3);
-            row[x] = (row[x] & RgbMask) | (alpha << 24);
+            row[x] = (row[x] & kRgbMask) | (alpha << 24);
         }
     }
 }

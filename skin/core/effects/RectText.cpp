@@ -34,7 +34,7 @@ std::optional<std::int32_t> ParseDecimal(const cl::ustring& text) {
         return std::nullopt;
     return static_cast<std::int32_t>(value);
 }
-}  // namespace
+} // namespace
 
 void CutToken(cl::ustring& text, cl::ustring& token) {
     std::size_t at = 0;

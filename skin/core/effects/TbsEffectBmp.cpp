@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -11,35 +12,54 @@
 
 namespace {
 
-std::uint8_t ClampChannel(int value) noexcept { return static_cast<std::uint8_t>(std::clamp(value, 0, 255)); }
+std::uint8_t ClampChannel(int value) noexcept {
+    return static_cast<std::uint8_t>(std::clamp(value, 0, 255));
+}
 
 std::uint8_t Mix(double own, double other, double t) noexcept {
     return ClampChannel(RoundHalfEven(t * own + (1 - t) * other));
 }
 
-double Progress(double kf) noexcept { return std::clamp(kf, 0.0, 1.0); }
+double Progress(double kf) noexcept {
+    return std::clamp(kf, 0.0, 1.0);
+}
 
 // The place of a split-blur sample: offset by amount, or the mirrored place at
 // the picture's edges, never beyond the last row or column.
-int SampleBelow(int at, int amount) noexcept { return at - amount < 0 ? at : at - amount; }
+int SampleBelow(int at, int amount) noexcept {
+    return at - amount < 0 ? at : at - amount;
+}
 int SampleAbove(int at, int amount, int size) noexcept {
     return std::min(at + amount >= size ? size - at : at + amount, size - 1);
 }
 
-bool IsWhite(const std::uint8_t* p) noexcept { return p[0] == 255 && p[1] == 255 && p[2] == 255; }
+bool IsWhite(const std::uint8_t* p) noexcept {
+    return p[0] == 255 && p[1] == 255 && p[2] == 255;
+}
 
-// Uniform integers in 0..amount-1 for the noise effects.
+// Uniform integers in 0..amount-1 for the noise effects: a xorshift generator,
+// cheap enough for one value per channel of a form, seeded differently for
+// each effect.
 class NoiseSource {
 public:
-    explicit NoiseSource(int amount) : amount_(static_cast<std::uint64_t>(amount)) {}
-    int Next() noexcept { return static_cast<int>((static_cast<std::uint64_t>(engine_()) * amount_) >> 32); }
+    explicit NoiseSource(int amount) : amount_(static_cast<std::uint64_t>(amount)) {
+        static std::atomic<std::uint32_t> calls{0};
+        state_ = 0x9E3779B9u * (++calls) ^ static_cast<std::uint32_t>(std::random_device{}());
+        if (state_ == 0) state_ = 1;
+    }
+    int Next() noexcept {
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 17;
+        state_ ^= state_ << 5;
+        return static_cast<int>((static_cast<std::uint64_t>(state_) * amount_) >> 32);
+    }
 
 private:
     std::uint64_t amount_;
-    std::mt19937 engine_{std::random_device{}()};
+    std::uint32_t state_;
 };
 
-}  // namespace
+} // namespace
 
 TbsEffectBmp::TbsEffectBmp(int cx, int cy) {
     if (cx <= 0 || cy <= 0) return;
@@ -244,13 +264,14 @@ void ApplyTable(std::uint8_t* bits, int width, int height, int stride, const std
         for (int i = 0; i < width * 3; ++i) row[i] = table[row[i]];
     }
 }
-}  // namespace
+} // namespace
 
 void TbsEffectBmp::ChangeBrightness(double kf) {
     if (!bits_) return;
     const double k = Progress(kf);
     std::array<std::uint8_t, 256> table{};
-    for (int c = 0; c < 256; ++c) table[static_cast<std::size_t>(c)] = ClampChannel(RoundHalfEven((1 - k) * c + k * 255));
+    for (int c = 0; c < 256; ++c)
+        table[static_cast<std::size_t>(c)] = ClampChannel(RoundHalfEven((1 - k) * c + k * 255));
     ApplyTable(Bits(), width_, height_, stride_, table);
 }
 
@@ -281,8 +302,7 @@ void TbsEffectBmp::GrayScale() {
     }
 }
 
-void TbsEffectBmp::SplitSample(const TbsEffectBmp& source, int x, int y, int amount,
-                               std::uint8_t* out) const noexcept {
+void TbsEffectBmp::SplitSample(const TbsEffectBmp& source, int x, int y, int amount, std::uint8_t* out) const noexcept {
     const int up = SampleBelow(y, amount);
     const int down = SampleAbove(y, amount, height_);
     const int left = SampleBelow(x, amount);
@@ -342,8 +362,10 @@ void TbsEffectBmp::Wave(int xDiv, int yDiv, int ratioVal) {
     Bits();
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x) {
-            const int sx = std::clamp(RoundHalfEven(x + ratioVal * std::sin(static_cast<double>(y) / yDiv)), 0, width_ - 1);
-            const int sy = std::clamp(RoundHalfEven(y + ratioVal * std::sin(static_cast<double>(x) / xDiv)), 0, height_ - 1);
+            const int sx =
+                std::clamp(RoundHalfEven(x + ratioVal * std::sin(static_cast<double>(y) / yDiv)), 0, width_ - 1);
+            const int sy =
+                std::clamp(RoundHalfEven(y + ratioVal * std::sin(static_cast<double>(x) / xDiv)), 0, height_ - 1);
             std::memcpy(Pixel(x, y), copy->Pixel(sx, sy), 3);
         }
 }

@@ -64,8 +64,8 @@ public:
     void MaskFillColor(const TbsEffectBmp& msk, cl::TColor color, double kf);
 
     // Into dst, writing only what falls inside it.
-    void Rotate90_1(TbsEffectBmp& dst) const;  // a quarter turn counter-clockwise
-    void Rotate90_2(TbsEffectBmp& dst) const;  // a quarter turn clockwise
+    void Rotate90_1(TbsEffectBmp& dst) const; // a quarter turn counter-clockwise
+    void Rotate90_2(TbsEffectBmp& dst) const; // a quarter turn clockwise
     void FlipVert(TbsEffectBmp& dst) const;
     void Resize(TbsEffectBmp& dst) const;
 
@@ -79,12 +79,18 @@ public:
 #endif
 
 private:
-    std::uint8_t* Pixel(int x, int y) noexcept { return bits_ + y * static_cast<std::ptrdiff_t>(stride_) + x * 3; }
+    std::uint8_t* Pixel(int x, int y) noexcept {
+        return bits_ + y * static_cast<std::ptrdiff_t>(stride_) + x * 3;
+    }
     const std::uint8_t* Pixel(int x, int y) const noexcept {
         return bits_ + y * static_cast<std::ptrdiff_t>(stride_) + x * 3;
     }
-    std::uint8_t* ScanLine(int y) noexcept { return Pixel(0, y); }
-    const std::uint8_t* ScanLine(int y) const noexcept { return Pixel(0, y); }
+    std::uint8_t* ScanLine(int y) noexcept {
+        return Pixel(0, y);
+    }
+    const std::uint8_t* ScanLine(int y) const noexcept {
+        return Pixel(0, y);
+    }
     bool SameSize(const TbsEffectBmp& other) const noexcept;
     bool MaskUsable(const TbsEffectBmp& msk) const noexcept;
     // Pixel (x, y) := round(t * own + (1 - t) * other's pixel).

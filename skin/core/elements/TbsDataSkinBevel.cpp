@@ -12,7 +12,9 @@ std::span<const SkinKey<TbsDataSkinBevel>> TbsDataSkinBevel::Keys() {
     return keys;
 }
 
-TbsDataSkinBevel::TbsDataSkinBevel(cl::ustring idName) : TbsDataSkinControl(std::move(idName)) { ApplyInitialValues<TbsDataSkinBevel>(*this, Keys()); }
+TbsDataSkinBevel::TbsDataSkinBevel(cl::ustring idName) : TbsDataSkinControl(std::move(idName)) {
+    ApplyInitialValues<TbsDataSkinBevel>(*this, Keys());
+}
 
 void TbsDataSkinBevel::LoadFromFile(const cl::CustomIniFile& ini) {
     TbsDataSkinControl::LoadFromFile(ini);

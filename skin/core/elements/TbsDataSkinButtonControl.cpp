@@ -41,7 +41,9 @@ std::span<const SkinKey<TbsDataSkinButtonControl>> TbsDataSkinButtonControl::Key
     return keys;
 }
 
-TbsDataSkinButtonControl::TbsDataSkinButtonControl(cl::ustring idName) : TbsDataSkinCustomControl(std::move(idName)) { ApplyInitialValues<TbsDataSkinButtonControl>(*this, Keys()); }
+TbsDataSkinButtonControl::TbsDataSkinButtonControl(cl::ustring idName) : TbsDataSkinCustomControl(std::move(idName)) {
+    ApplyInitialValues<TbsDataSkinButtonControl>(*this, Keys());
+}
 
 void TbsDataSkinButtonControl::LoadFromFile(const cl::CustomIniFile& ini) {
     TbsDataSkinCustomControl::LoadFromFile(ini);

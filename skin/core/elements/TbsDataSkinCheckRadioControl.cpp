@@ -30,7 +30,10 @@ std::span<const SkinKey<TbsDataSkinCheckRadioControl>> TbsDataSkinCheckRadioCont
     return keys;
 }
 
-TbsDataSkinCheckRadioControl::TbsDataSkinCheckRadioControl(cl::ustring idName) : TbsDataSkinCustomControl(std::move(idName)) { ApplyInitialValues<TbsDataSkinCheckRadioControl>(*this, Keys()); }
+TbsDataSkinCheckRadioControl::TbsDataSkinCheckRadioControl(cl::ustring idName)
+    : TbsDataSkinCustomControl(std::move(idName)) {
+    ApplyInitialValues<TbsDataSkinCheckRadioControl>(*this, Keys());
+}
 
 void TbsDataSkinCheckRadioControl::LoadFromFile(const cl::CustomIniFile& ini) {
     TbsDataSkinCustomControl::LoadFromFile(ini);

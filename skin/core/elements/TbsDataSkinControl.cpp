@@ -13,9 +13,13 @@ std::span<const SkinKey<TbsDataSkinControl>> TbsDataSkinControl::Keys() {
     return keys;
 }
 
-TbsDataSkinControl::TbsDataSkinControl(cl::ustring idName) : IDName(std::move(idName)) { ApplyInitialValues<TbsDataSkinControl>(*this, Keys()); }
+TbsDataSkinControl::TbsDataSkinControl(cl::ustring idName) : IDName(std::move(idName)) {
+    ApplyInitialValues<TbsDataSkinControl>(*this, Keys());
+}
 
-void TbsDataSkinControl::LoadFromFile(const cl::CustomIniFile& ini) { ReadSkinKeys<TbsDataSkinControl>(*this, Keys(), ini, IDName); }
+void TbsDataSkinControl::LoadFromFile(const cl::CustomIniFile& ini) {
+    ReadSkinKeys<TbsDataSkinControl>(*this, Keys(), ini, IDName);
+}
 
 void TbsDataSkinControl::SaveToFile(cl::CustomIniFile& ini) {
     ini.EraseSection(IDName);

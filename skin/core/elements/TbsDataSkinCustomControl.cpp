@@ -21,7 +21,9 @@ std::span<const SkinKey<TbsDataSkinCustomControl>> TbsDataSkinCustomControl::Key
     return keys;
 }
 
-TbsDataSkinCustomControl::TbsDataSkinCustomControl(cl::ustring idName) : TbsDataSkinControl(std::move(idName)) { ApplyInitialValues<TbsDataSkinCustomControl>(*this, Keys()); }
+TbsDataSkinCustomControl::TbsDataSkinCustomControl(cl::ustring idName) : TbsDataSkinControl(std::move(idName)) {
+    ApplyInitialValues<TbsDataSkinCustomControl>(*this, Keys());
+}
 
 void TbsDataSkinCustomControl::LoadFromFile(const cl::CustomIniFile& ini) {
     TbsDataSkinControl::LoadFromFile(ini);

@@ -40,7 +40,9 @@ std::span<const SkinKey<TbsDataSkinExPanelControl>> TbsDataSkinExPanelControl::K
     return keys;
 }
 
-TbsDataSkinExPanelControl::TbsDataSkinExPanelControl(cl::ustring idName) : TbsDataSkinCustomControl(std::move(idName)) { ApplyInitialValues<TbsDataSkinExPanelControl>(*this, Keys()); }
+TbsDataSkinExPanelControl::TbsDataSkinExPanelControl(cl::ustring idName) : TbsDataSkinCustomControl(std::move(idName)) {
+    ApplyInitialValues<TbsDataSkinExPanelControl>(*this, Keys());
+}
 
 void TbsDataSkinExPanelControl::LoadFromFile(const cl::CustomIniFile& ini) {
     TbsDataSkinCustomControl::LoadFromFile(ini);

@@ -14,7 +14,9 @@ std::span<const SkinKey<TbsDataSkinLabelControl>> TbsDataSkinLabelControl::Keys(
     return keys;
 }
 
-TbsDataSkinLabelControl::TbsDataSkinLabelControl(cl::ustring idName) : TbsDataSkinCustomControl(std::move(idName)) { ApplyInitialValues<TbsDataSkinLabelControl>(*this, Keys()); }
+TbsDataSkinLabelControl::TbsDataSkinLabelControl(cl::ustring idName) : TbsDataSkinCustomControl(std::move(idName)) {
+    ApplyInitialValues<TbsDataSkinLabelControl>(*this, Keys());
+}
 
 void TbsDataSkinLabelControl::LoadFromFile(const cl::CustomIniFile& ini) {
     TbsDataSkinCustomControl::LoadFromFile(ini);

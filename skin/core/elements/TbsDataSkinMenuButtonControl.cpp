@@ -11,7 +11,10 @@ std::span<const SkinKey<TbsDataSkinMenuButtonControl>> TbsDataSkinMenuButtonCont
     return keys;
 }
 
-TbsDataSkinMenuButtonControl::TbsDataSkinMenuButtonControl(cl::ustring idName) : TbsDataSkinButtonControl(std::move(idName)) { ApplyInitialValues<TbsDataSkinMenuButtonControl>(*this, Keys()); }
+TbsDataSkinMenuButtonControl::TbsDataSkinMenuButtonControl(cl::ustring idName)
+    : TbsDataSkinButtonControl(std::move(idName)) {
+    ApplyInitialValues<TbsDataSkinMenuButtonControl>(*this, Keys());
+}
 
 void TbsDataSkinMenuButtonControl::LoadFromFile(const cl::CustomIniFile& ini) {
     TbsDataSkinButtonControl::LoadFromFile(ini);

@@ -32,7 +32,9 @@ std::span<const SkinKey<TbsDataSkinPanelControl>> TbsDataSkinPanelControl::Keys(
     return keys;
 }
 
-TbsDataSkinPanelControl::TbsDataSkinPanelControl(cl::ustring idName) : TbsDataSkinCustomControl(std::move(idName)) { ApplyInitialValues<TbsDataSkinPanelControl>(*this, Keys()); }
+TbsDataSkinPanelControl::TbsDataSkinPanelControl(cl::ustring idName) : TbsDataSkinCustomControl(std::move(idName)) {
+    ApplyInitialValues<TbsDataSkinPanelControl>(*this, Keys());
+}
 
 void TbsDataSkinPanelControl::LoadFromFile(const cl::CustomIniFile& ini) {
     TbsDataSkinCustomControl::LoadFromFile(ini);

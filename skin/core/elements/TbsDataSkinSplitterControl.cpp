@@ -13,7 +13,10 @@ std::span<const SkinKey<TbsDataSkinSplitterControl>> TbsDataSkinSplitterControl:
     return keys;
 }
 
-TbsDataSkinSplitterControl::TbsDataSkinSplitterControl(cl::ustring idName) : TbsDataSkinCustomControl(std::move(idName)) { ApplyInitialValues<TbsDataSkinSplitterControl>(*this, Keys()); }
+TbsDataSkinSplitterControl::TbsDataSkinSplitterControl(cl::ustring idName)
+    : TbsDataSkinCustomControl(std::move(idName)) {
+    ApplyInitialValues<TbsDataSkinSplitterControl>(*this, Keys());
+}
 
 void TbsDataSkinSplitterControl::LoadFromFile(const cl::CustomIniFile& ini) {
     TbsDataSkinCustomControl::LoadFromFile(ini);

@@ -15,7 +15,9 @@ std::span<const SkinKey<TbsDataSkinStdLabelControl>> TbsDataSkinStdLabelControl:
     return keys;
 }
 
-TbsDataSkinStdLabelControl::TbsDataSkinStdLabelControl(cl::ustring idName) : TbsDataSkinControl(std::move(idName)) { ApplyInitialValues<TbsDataSkinStdLabelControl>(*this, Keys()); }
+TbsDataSkinStdLabelControl::TbsDataSkinStdLabelControl(cl::ustring idName) : TbsDataSkinControl(std::move(idName)) {
+    ApplyInitialValues<TbsDataSkinStdLabelControl>(*this, Keys());
+}
 
 void TbsDataSkinStdLabelControl::LoadFromFile(const cl::CustomIniFile& ini) {
     TbsDataSkinControl::LoadFromFile(ini);

@@ -49,9 +49,10 @@ struct StyleWord {
     cl::ustring_view word;
     cl::TFontStyle style;
 };
-constexpr StyleWord kStyleWords[] = {
-    {u"fsbold", cl::fsBold}, {u"fsitalic", cl::fsItalic}, {u"fsunderline", cl::fsUnderline},
-    {u"fsstrikeout", cl::fsStrikeOut}};
+constexpr StyleWord kStyleWords[] = {{u"fsbold", cl::fsBold},
+                                     {u"fsitalic", cl::fsItalic},
+                                     {u"fsunderline", cl::fsUnderline},
+                                     {u"fsstrikeout", cl::fsStrikeOut}};
 
 } // namespace
 

@@ -19,8 +19,19 @@ class CustomIniFile;
 
 // The value forms of skin INI keys.
 enum class SkinValueKind {
-    Integer, Colour, PictureIndex, String, Boolean, Rectangle, Point, FontStyles, Alignment, StretchType,
-    MorphKind, InActiveEffect, Command
+    Integer,
+    Colour,
+    PictureIndex,
+    String,
+    Boolean,
+    Rectangle,
+    Point,
+    FontStyles,
+    Alignment,
+    StretchType,
+    MorphKind,
+    InActiveEffect,
+    Command
 };
 
 using SkinValue = std::variant<int, bool, cl::ustring, cl::TRect, cl::TPoint, cl::TFontStyles, cl::TAlignment,
@@ -65,8 +76,7 @@ void ApplyInitialValues(C& target, std::span<const SkinKey<C>> keys) {
 }
 
 template <class C>
-void ReadSkinKeys(C& target, std::span<const SkinKey<C>> keys, const cl::CustomIniFile& ini,
-                  cl::ustring_view section) {
+void ReadSkinKeys(C& target, std::span<const SkinKey<C>> keys, const cl::CustomIniFile& ini, cl::ustring_view section) {
     for (const SkinKey<C>& row : keys) {
         SkinValue value = ReadSkinValue(ini, section, row.key, row.kind, row.missing);
         std::visit([&](auto member) { target.*member = std::get<std::decay_t<decltype(target.*member)>>(value); },

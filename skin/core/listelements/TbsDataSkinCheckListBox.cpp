@@ -13,7 +13,9 @@ std::span<const SkinKey<TbsDataSkinCheckListBox>> TbsDataSkinCheckListBox::Keys(
     return keys;
 }
 
-TbsDataSkinCheckListBox::TbsDataSkinCheckListBox(cl::ustring idName) : TbsDataSkinListBox(std::move(idName)) { ApplyInitialValues<TbsDataSkinCheckListBox>(*this, Keys()); }
+TbsDataSkinCheckListBox::TbsDataSkinCheckListBox(cl::ustring idName) : TbsDataSkinListBox(std::move(idName)) {
+    ApplyInitialValues<TbsDataSkinCheckListBox>(*this, Keys());
+}
 
 void TbsDataSkinCheckListBox::LoadFromFile(const cl::CustomIniFile& ini) {
     TbsDataSkinListBox::LoadFromFile(ini);

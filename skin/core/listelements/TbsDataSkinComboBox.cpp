@@ -31,7 +31,9 @@ std::span<const SkinKey<TbsDataSkinComboBox>> TbsDataSkinComboBox::Keys() {
     return keys;
 }
 
-TbsDataSkinComboBox::TbsDataSkinComboBox(cl::ustring idName) : TbsDataSkinCustomControl(std::move(idName)) { ApplyInitialValues<TbsDataSkinComboBox>(*this, Keys()); }
+TbsDataSkinComboBox::TbsDataSkinComboBox(cl::ustring idName) : TbsDataSkinCustomControl(std::move(idName)) {
+    ApplyInitialValues<TbsDataSkinComboBox>(*this, Keys());
+}
 
 void TbsDataSkinComboBox::LoadFromFile(const cl::CustomIniFile& ini) {
     TbsDataSkinCustomControl::LoadFromFile(ini);

@@ -21,7 +21,9 @@ std::span<const SkinKey<TbsDataSkinEditControl>> TbsDataSkinEditControl::Keys() 
     return keys;
 }
 
-TbsDataSkinEditControl::TbsDataSkinEditControl(cl::ustring idName) : TbsDataSkinCustomControl(std::move(idName)) { ApplyInitialValues<TbsDataSkinEditControl>(*this, Keys()); }
+TbsDataSkinEditControl::TbsDataSkinEditControl(cl::ustring idName) : TbsDataSkinCustomControl(std::move(idName)) {
+    ApplyInitialValues<TbsDataSkinEditControl>(*this, Keys());
+}
 
 void TbsDataSkinEditControl::LoadFromFile(const cl::CustomIniFile& ini) {
     TbsDataSkinCustomControl::LoadFromFile(ini);

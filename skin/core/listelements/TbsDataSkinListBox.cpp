@@ -42,7 +42,9 @@ std::span<const SkinKey<TbsDataSkinListBox>> TbsDataSkinListBox::Keys() {
     return keys;
 }
 
-TbsDataSkinListBox::TbsDataSkinListBox(cl::ustring idName) : TbsDataSkinCustomControl(std::move(idName)) { ApplyInitialValues<TbsDataSkinListBox>(*this, Keys()); }
+TbsDataSkinListBox::TbsDataSkinListBox(cl::ustring idName) : TbsDataSkinCustomControl(std::move(idName)) {
+    ApplyInitialValues<TbsDataSkinListBox>(*this, Keys());
+}
 
 void TbsDataSkinListBox::LoadFromFile(const cl::CustomIniFile& ini) {
     TbsDataSkinCustomControl::LoadFromFile(ini);

@@ -15,7 +15,9 @@ std::span<const SkinKey<TbsDataSkinListView>> TbsDataSkinListView::Keys() {
     return keys;
 }
 
-TbsDataSkinListView::TbsDataSkinListView(cl::ustring idName) : TbsDataSkinControl(std::move(idName)) { ApplyInitialValues<TbsDataSkinListView>(*this, Keys()); }
+TbsDataSkinListView::TbsDataSkinListView(cl::ustring idName) : TbsDataSkinControl(std::move(idName)) {
+    ApplyInitialValues<TbsDataSkinListView>(*this, Keys());
+}
 
 void TbsDataSkinListView::LoadFromFile(const cl::CustomIniFile& ini) {
     TbsDataSkinControl::LoadFromFile(ini);

@@ -12,7 +12,9 @@ std::span<const SkinKey<TbsDataSkinMemoControl>> TbsDataSkinMemoControl::Keys() 
     return keys;
 }
 
-TbsDataSkinMemoControl::TbsDataSkinMemoControl(cl::ustring idName) : TbsDataSkinEditControl(std::move(idName)) { ApplyInitialValues<TbsDataSkinMemoControl>(*this, Keys()); }
+TbsDataSkinMemoControl::TbsDataSkinMemoControl(cl::ustring idName) : TbsDataSkinEditControl(std::move(idName)) {
+    ApplyInitialValues<TbsDataSkinMemoControl>(*this, Keys());
+}
 
 void TbsDataSkinMemoControl::LoadFromFile(const cl::CustomIniFile& ini) {
     TbsDataSkinEditControl::LoadFromFile(ini);

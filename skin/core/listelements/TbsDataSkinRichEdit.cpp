@@ -15,7 +15,9 @@ std::span<const SkinKey<TbsDataSkinRichEdit>> TbsDataSkinRichEdit::Keys() {
     return keys;
 }
 
-TbsDataSkinRichEdit::TbsDataSkinRichEdit(cl::ustring idName) : TbsDataSkinControl(std::move(idName)) { ApplyInitialValues<TbsDataSkinRichEdit>(*this, Keys()); }
+TbsDataSkinRichEdit::TbsDataSkinRichEdit(cl::ustring idName) : TbsDataSkinControl(std::move(idName)) {
+    ApplyInitialValues<TbsDataSkinRichEdit>(*this, Keys());
+}
 
 void TbsDataSkinRichEdit::LoadFromFile(const cl::CustomIniFile& ini) {
     TbsDataSkinControl::LoadFromFile(ini);

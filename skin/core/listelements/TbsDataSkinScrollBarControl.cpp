@@ -32,7 +32,10 @@ std::span<const SkinKey<TbsDataSkinScrollBarControl>> TbsDataSkinScrollBarContro
     return keys;
 }
 
-TbsDataSkinScrollBarControl::TbsDataSkinScrollBarControl(cl::ustring idName) : TbsDataSkinCustomControl(std::move(idName)) { ApplyInitialValues<TbsDataSkinScrollBarControl>(*this, Keys()); }
+TbsDataSkinScrollBarControl::TbsDataSkinScrollBarControl(cl::ustring idName)
+    : TbsDataSkinCustomControl(std::move(idName)) {
+    ApplyInitialValues<TbsDataSkinScrollBarControl>(*this, Keys());
+}
 
 void TbsDataSkinScrollBarControl::LoadFromFile(const cl::CustomIniFile& ini) {
     TbsDataSkinCustomControl::LoadFromFile(ini);

@@ -11,7 +11,10 @@ std::span<const SkinKey<TbsDataSkinScrollBoxControl>> TbsDataSkinScrollBoxContro
     return keys;
 }
 
-TbsDataSkinScrollBoxControl::TbsDataSkinScrollBoxControl(cl::ustring idName) : TbsDataSkinCustomControl(std::move(idName)) { ApplyInitialValues<TbsDataSkinScrollBoxControl>(*this, Keys()); }
+TbsDataSkinScrollBoxControl::TbsDataSkinScrollBoxControl(cl::ustring idName)
+    : TbsDataSkinCustomControl(std::move(idName)) {
+    ApplyInitialValues<TbsDataSkinScrollBoxControl>(*this, Keys());
+}
 
 void TbsDataSkinScrollBoxControl::LoadFromFile(const cl::CustomIniFile& ini) {
     TbsDataSkinCustomControl::LoadFromFile(ini);

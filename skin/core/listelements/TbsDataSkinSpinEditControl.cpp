@@ -23,7 +23,10 @@ std::span<const SkinKey<TbsDataSkinSpinEditControl>> TbsDataSkinSpinEditControl:
     return keys;
 }
 
-TbsDataSkinSpinEditControl::TbsDataSkinSpinEditControl(cl::ustring idName) : TbsDataSkinCustomControl(std::move(idName)) { ApplyInitialValues<TbsDataSkinSpinEditControl>(*this, Keys()); }
+TbsDataSkinSpinEditControl::TbsDataSkinSpinEditControl(cl::ustring idName)
+    : TbsDataSkinCustomControl(std::move(idName)) {
+    ApplyInitialValues<TbsDataSkinSpinEditControl>(*this, Keys());
+}
 
 void TbsDataSkinSpinEditControl::LoadFromFile(const cl::CustomIniFile& ini) {
     TbsDataSkinCustomControl::LoadFromFile(ini);

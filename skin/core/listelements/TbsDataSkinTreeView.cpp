@@ -17,7 +17,9 @@ std::span<const SkinKey<TbsDataSkinTreeView>> TbsDataSkinTreeView::Keys() {
     return keys;
 }
 
-TbsDataSkinTreeView::TbsDataSkinTreeView(cl::ustring idName) : TbsDataSkinControl(std::move(idName)) { ApplyInitialValues<TbsDataSkinTreeView>(*this, Keys()); }
+TbsDataSkinTreeView::TbsDataSkinTreeView(cl::ustring idName) : TbsDataSkinControl(std::move(idName)) {
+    ApplyInitialValues<TbsDataSkinTreeView>(*this, Keys());
+}
 
 void TbsDataSkinTreeView::LoadFromFile(const cl::CustomIniFile& ini) {
     TbsDataSkinControl::LoadFromFile(ini);

@@ -1,5 +1,5 @@
 // Skin control element (kind "treeview"): the font and background colour of a tree view and the two
-// pictures of its node buttons, `ExpandImageRect` and `NoExpandImageRect`.
+// pictures of its node buttons, ExpandImageRect and NoExpandImageRect.
 #pragma once
 
 #include "skin/core/elements/TbsDataSkinControl.h"

@@ -16,7 +16,9 @@ std::span<const SkinKey<TbsDataSkinUpDownControl>> TbsDataSkinUpDownControl::Key
     return keys;
 }
 
-TbsDataSkinUpDownControl::TbsDataSkinUpDownControl(cl::ustring idName) : TbsDataSkinCustomControl(std::move(idName)) { ApplyInitialValues<TbsDataSkinUpDownControl>(*this, Keys()); }
+TbsDataSkinUpDownControl::TbsDataSkinUpDownControl(cl::ustring idName) : TbsDataSkinCustomControl(std::move(idName)) {
+    ApplyInitialValues<TbsDataSkinUpDownControl>(*this, Keys());
+}
 
 void TbsDataSkinUpDownControl::LoadFromFile(const cl::CustomIniFile& ini) {
     TbsDataSkinCustomControl::LoadFromFile(ini);

@@ -22,7 +22,9 @@ std::span<const SkinKey<TbsDataSkinAnimate>> TbsDataSkinAnimate::Keys() {
     return keys;
 }
 
-TbsDataSkinAnimate::TbsDataSkinAnimate(cl::ustring idName) : TbsDataSkinObject(std::move(idName)) { ApplyInitialValues<TbsDataSkinAnimate>(*this, Keys()); }
+TbsDataSkinAnimate::TbsDataSkinAnimate(cl::ustring idName) : TbsDataSkinObject(std::move(idName)) {
+    ApplyInitialValues<TbsDataSkinAnimate>(*this, Keys());
+}
 
 void TbsDataSkinAnimate::LoadFromFile(const cl::CustomIniFile& ini) {
     TbsDataSkinObject::LoadFromFile(ini);

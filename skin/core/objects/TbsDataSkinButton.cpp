@@ -15,7 +15,9 @@ std::span<const SkinKey<TbsDataSkinButton>> TbsDataSkinButton::Keys() {
     return keys;
 }
 
-TbsDataSkinButton::TbsDataSkinButton(cl::ustring idName) : TbsDataSkinObject(std::move(idName)) { ApplyInitialValues<TbsDataSkinButton>(*this, Keys()); }
+TbsDataSkinButton::TbsDataSkinButton(cl::ustring idName) : TbsDataSkinObject(std::move(idName)) {
+    ApplyInitialValues<TbsDataSkinButton>(*this, Keys());
+}
 
 void TbsDataSkinButton::LoadFromFile(const cl::CustomIniFile& ini) {
     TbsDataSkinObject::LoadFromFile(ini);

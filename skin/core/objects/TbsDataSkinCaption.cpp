@@ -51,7 +51,9 @@ std::span<const SkinKey<TbsDataSkinCaption>> TbsDataSkinCaption::Keys() {
     return keys;
 }
 
-TbsDataSkinCaption::TbsDataSkinCaption(cl::ustring idName) : TbsDataSkinObject(std::move(idName)) { ApplyInitialValues<TbsDataSkinCaption>(*this, Keys()); }
+TbsDataSkinCaption::TbsDataSkinCaption(cl::ustring idName) : TbsDataSkinObject(std::move(idName)) {
+    ApplyInitialValues<TbsDataSkinCaption>(*this, Keys());
+}
 
 void TbsDataSkinCaption::LoadFromFile(const cl::CustomIniFile& ini) {
     TbsDataSkinObject::LoadFromFile(ini);

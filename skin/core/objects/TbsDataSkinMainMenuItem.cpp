@@ -26,7 +26,9 @@ std::span<const SkinKey<TbsDataSkinMainMenuItem>> TbsDataSkinMainMenuItem::Keys(
     return keys;
 }
 
-TbsDataSkinMainMenuItem::TbsDataSkinMainMenuItem(cl::ustring idName) : TbsDataSkinObject(std::move(idName)) { ApplyInitialValues<TbsDataSkinMainMenuItem>(*this, Keys()); }
+TbsDataSkinMainMenuItem::TbsDataSkinMainMenuItem(cl::ustring idName) : TbsDataSkinObject(std::move(idName)) {
+    ApplyInitialValues<TbsDataSkinMainMenuItem>(*this, Keys());
+}
 
 void TbsDataSkinMainMenuItem::LoadFromFile(const cl::CustomIniFile& ini) {
     TbsDataSkinObject::LoadFromFile(ini);

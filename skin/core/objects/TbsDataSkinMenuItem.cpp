@@ -40,7 +40,9 @@ std::span<const SkinKey<TbsDataSkinMenuItem>> TbsDataSkinMenuItem::Keys() {
     return keys;
 }
 
-TbsDataSkinMenuItem::TbsDataSkinMenuItem(cl::ustring idName) : TbsDataSkinObject(std::move(idName)) { ApplyInitialValues<TbsDataSkinMenuItem>(*this, Keys()); }
+TbsDataSkinMenuItem::TbsDataSkinMenuItem(cl::ustring idName) : TbsDataSkinObject(std::move(idName)) {
+    ApplyInitialValues<TbsDataSkinMenuItem>(*this, Keys());
+}
 
 void TbsDataSkinMenuItem::LoadFromFile(const cl::CustomIniFile& ini) {
     TbsDataSkinObject::LoadFromFile(ini);

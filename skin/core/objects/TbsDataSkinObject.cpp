@@ -24,9 +24,13 @@ std::span<const SkinKey<TbsDataSkinObject>> TbsDataSkinObject::Keys() {
     return keys;
 }
 
-TbsDataSkinObject::TbsDataSkinObject(cl::ustring idName) : IDName(std::move(idName)) { ApplyInitialValues<TbsDataSkinObject>(*this, Keys()); }
+TbsDataSkinObject::TbsDataSkinObject(cl::ustring idName) : IDName(std::move(idName)) {
+    ApplyInitialValues<TbsDataSkinObject>(*this, Keys());
+}
 
-void TbsDataSkinObject::LoadFromFile(const cl::CustomIniFile& ini) { ReadSkinKeys<TbsDataSkinObject>(*this, Keys(), ini, IDName); }
+void TbsDataSkinObject::LoadFromFile(const cl::CustomIniFile& ini) {
+    ReadSkinKeys<TbsDataSkinObject>(*this, Keys(), ini, IDName);
+}
 
 void TbsDataSkinObject::SaveToFile(cl::CustomIniFile& ini) {
     ini.EraseSection(IDName);

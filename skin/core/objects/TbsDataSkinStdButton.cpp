@@ -16,7 +16,9 @@ std::span<const SkinKey<TbsDataSkinStdButton>> TbsDataSkinStdButton::Keys() {
     return keys;
 }
 
-TbsDataSkinStdButton::TbsDataSkinStdButton(cl::ustring idName) : TbsDataSkinButton(std::move(idName)) { ApplyInitialValues<TbsDataSkinStdButton>(*this, Keys()); }
+TbsDataSkinStdButton::TbsDataSkinStdButton(cl::ustring idName) : TbsDataSkinButton(std::move(idName)) {
+    ApplyInitialValues<TbsDataSkinStdButton>(*this, Keys());
+}
 
 void TbsDataSkinStdButton::LoadFromFile(const cl::CustomIniFile& ini) {
     TbsDataSkinButton::LoadFromFile(ini);

@@ -1,4 +1,6 @@
-// Skin object element (kind "stdbutton"): a caption button with a standard command.
+// Skin object element (kind "stdbutton"): a caption button with a standard command
+// (close, maximize, minimize, system menu, roll up, minimize to tray) and the
+// looks and hint of its restore state.
 #pragma once
 
 #include "skin/core/objects/TbsDataSkinButton.h"

@@ -42,7 +42,7 @@ void FillRectLongword(TbsColor* pixels, int width, int, TbsColor value, const Tb
 
 void SetAlphaLine(TbsColor* target, int count, std::uint8_t alpha) noexcept {
     const TbsColor high = static_cast<TbsColor>(alpha) << 24;
-    for (int i = 0; i < count; ++i) target[i] = (target[i] & RgbMask) | high;
+    for (int i = 0; i < count; ++i) target[i] = (target[i] & kRgbMask) | high;
 }
 
 void SetAlphaRect(TbsColor* pixels, int width, int, std::uint8_t alpha, const TbsInclusiveRect& rect) noexcept {
@@ -52,7 +52,7 @@ void SetAlphaRect(TbsColor* pixels, int width, int, std::uint8_t alpha, const Tb
 
 void ClearKeyAlpha(TbsColor* target, int count, TbsColor color) noexcept {
     for (int i = 0; i < count; ++i)
-        if ((target[i] & RgbMask) == (color & RgbMask)) target[i] &= RgbMask;
+        if ((target[i] & kRgbMask) == (color & kRgbMask)) target[i] &= kRgbMask;
 }
 
-}  // namespace pixel_lines
+} // namespace pixel_lines

@@ -7,6 +7,11 @@
 namespace pixel_lines {
 TbsColor BlendPixel(TbsColor front, TbsColor back) noexcept;
 void BlendLine(const TbsColor* source, TbsColor* target, int count) noexcept;
+// The same blend four pixels at a time in 16-bit vector lanes, byte for byte
+// equal to BlendLine; BlendLine itself where the build has no vector unit.
+void BlendLineVector(const TbsColor* source, TbsColor* target, int count) noexcept;
+// The processor has the vector unit BlendLineVector was built for.
+bool VectorBlendAvailable() noexcept;
 void TransparentLine(const TbsColor* source, TbsColor* target, int count) noexcept;
 void MoveLongword(const TbsColor* source, TbsColor* target, int count) noexcept;
 void FillLongword(TbsColor* target, int count, TbsColor value) noexcept;
@@ -14,4 +19,4 @@ void FillRectLongword(TbsColor* pixels, int width, int height, TbsColor value, c
 void SetAlphaLine(TbsColor* target, int count, std::uint8_t alpha) noexcept;
 void SetAlphaRect(TbsColor* pixels, int width, int height, std::uint8_t alpha, const TbsInclusiveRect& rect) noexcept;
 void ClearKeyAlpha(TbsColor* target, int count, TbsColor color) noexcept;
-}  // namespace pixel_lines
+} // namespace pixel_lines

@@ -12,12 +12,16 @@
 
 namespace {
 
-PixelTarget TargetOf(TbsBitmap& bitmap) { return {bitmap.Bits(), bitmap.Width(), bitmap.Height(), false}; }
+PixelTarget TargetOf(TbsBitmap& bitmap) {
+    return {bitmap.Bits(), bitmap.Width(), bitmap.Height(), false};
+}
 
-PixelTarget DibTarget(TbsColor* pixels, int dibWidth, int dibHeight) { return {pixels, dibWidth, dibHeight, true}; }
+PixelTarget DibTarget(TbsColor* pixels, int dibWidth, int dibHeight) {
+    return {pixels, dibWidth, dibHeight, true};
+}
 
-void RectInto(TbsBitmap& target, const cl::TRect& targetRect, const TbsBitmap& source, int sourceTop,
-              int sourceLeft, void (*line)(const TbsColor*, TbsColor*, int) noexcept) {
+void RectInto(TbsBitmap& target, const cl::TRect& targetRect, const TbsBitmap& source, int sourceTop, int sourceLeft,
+              void (*line)(const TbsColor*, TbsColor*, int) noexcept) {
     cl::Assert(!target.Empty() && !source.Empty(), u"Both bitmaps must hold pixels");
     if (targetRect.IsEmpty()) return;
     cl::Assert(targetRect.Left >= 0 && targetRect.Top >= 0 && targetRect.Right <= target.Width() &&
@@ -37,7 +41,7 @@ void BitmapCopyRect(TbsBitmap& target, const cl::TRect& r, const TbsBitmap& sour
     RectInto(target, r, source, top, left, pixel_lines::MoveLongword);
 }
 void BitmapBlendRect(TbsBitmap& target, const cl::TRect& r, const TbsBitmap& source, int top, int left) {
-    RectInto(target, r, source, top, left, pixel_lines::BlendLine);
+    RectInto(target, r, source, top, left, PixelRoutines().BlendLine);
 }
 void BitmapTransparentRect(TbsBitmap& target, const cl::TRect& r, const TbsBitmap& source, int top, int left) {
     RectInto(target, r, source, top, left, pixel_lines::TransparentLine);
@@ -61,7 +65,8 @@ void StretchDib(TbsColor* pixels, const cl::TRect& target, const cl::TRect& clip
 TbsPixelRoutines MakeRoutines() {
     TbsPixelRoutines r{};
     r.BlendPixel = pixel_lines::BlendPixel;
-    r.BlendLine = pixel_lines::BlendLine;
+    // The vector blend gives the same bytes; it is only faster.
+    r.BlendLine = pixel_lines::VectorBlendAvailable() ? pixel_lines::BlendLineVector : pixel_lines::BlendLine;
     r.TransparentLine = pixel_lines::TransparentLine;
     r.MoveLongword = pixel_lines::MoveLongword;
     r.FillLongword = pixel_lines::FillLongword;
@@ -82,7 +87,7 @@ TbsPixelRoutines MakeRoutines() {
     return r;
 }
 
-}  // namespace
+} // namespace
 
 const TbsPixelRoutines& PixelRoutines() {
     static const TbsPixelRoutines routines = MakeRoutines();

@@ -17,8 +17,8 @@ class TbsBitmap;
 struct TbsInclusiveRect {
     int Left = 0;
     int Top = 0;
-    int Right = 0;   // last column
-    int Bottom = 0;  // last row
+    int Right = 0; // last column
+    int Bottom = 0; // last row
 };
 
 struct TbsPixelRoutines {
@@ -51,8 +51,8 @@ struct TbsPixelRoutines {
                          const TbsBitmap& bitmap, int dibHeight, int dibWidth);
     void (*AlphaToDIB)(TbsColor* pixels, const cl::TRect& target, const cl::TRect& clip, const cl::TRect& source,
                        const TbsBitmap& bitmap, int dibHeight, int dibWidth);
-    void (*TransparentToDIB)(TbsColor* pixels, const cl::TRect& target, const cl::TRect& clip,
-                             const cl::TRect& source, const TbsBitmap& bitmap, int dibHeight, int dibWidth);
+    void (*TransparentToDIB)(TbsColor* pixels, const cl::TRect& target, const cl::TRect& clip, const cl::TRect& source,
+                             const TbsBitmap& bitmap, int dibHeight, int dibWidth);
 
     // Unscaled, the target rectangle inside the target and the source from
     // (sourceLeft, sourceTop) inside the source; EAssertionFailed otherwise.

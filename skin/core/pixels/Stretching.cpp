@@ -37,16 +37,17 @@ std::vector<int> SourceMap(int from, int to, int targetStart, int targetSize, in
                            StretchMapping mapping) {
     std::vector<int> map;
     map.reserve(static_cast<std::size_t>(to - from));
-    for (int t = from; t < to; ++t) map.push_back(MapSourceIndex(t, targetStart, targetSize, sourceStart, sourceEnd, mapping));
+    for (int t = from; t < to; ++t)
+        map.push_back(MapSourceIndex(t, targetStart, targetSize, sourceStart, sourceEnd, mapping));
     return map;
 }
-}  // namespace
+} // namespace
 
 void StretchInto(const PixelTarget& target, const cl::TRect& targetRect, const cl::TRect& clip,
                  const cl::TRect& sourceRect, const TbsBitmap& source, StretchOp op, StretchMapping mapping) {
     if (sourceRect.IsEmpty() || source.Empty() || !target.pixels) return;
-    const cl::TRect bounds = cl::IntersectRect(cl::IntersectRect(clip, cl::Rect(0, 0, target.width, target.height)),
-                                               targetRect);
+    const cl::TRect bounds =
+        cl::IntersectRect(cl::IntersectRect(clip, cl::Rect(0, 0, target.width, target.height)), targetRect);
     if (bounds.IsEmpty()) return;
     if (sourceRect.Left < 0 || sourceRect.Top < 0 || sourceRect.Right > source.Width() ||
         sourceRect.Bottom > source.Height())
@@ -64,7 +65,8 @@ void StretchInto(const PixelTarget& target, const cl::TRect& targetRect, const c
     std::vector<TbsColor> line(static_cast<std::size_t>(width));
     int gathered = -1;
     for (int y = bounds.Top; y < bounds.Bottom; ++y) {
-        const int sy = MapSourceIndex(y, targetRect.Top, targetRect.Height(), sourceRect.Top, sourceRect.Bottom, mapping);
+        const int sy =
+            MapSourceIndex(y, targetRect.Top, targetRect.Height(), sourceRect.Top, sourceRect.Bottom, mapping);
         TbsColor* row = target.Row(y) + bounds.Left;
         if (op == StretchOp::Copy && sy == gathered) {
             // Same source row as the row before: repeat that target row.
@@ -73,7 +75,8 @@ void StretchInto(const PixelTarget& target, const cl::TRect& targetRect, const c
         }
         if (sy != gathered) {
             const TbsColor* sourceRow = source.ScanLine(sy);
-            for (int i = 0; i < width; ++i) line[static_cast<std::size_t>(i)] = sourceRow[columns[static_cast<std::size_t>(i)]];
+            for (int i = 0; i < width; ++i)
+                line[static_cast<std::size_t>(i)] = sourceRow[columns[static_cast<std::size_t>(i)]];
             gathered = sy;
         }
         ApplyLine(op, line.data(), row, width);

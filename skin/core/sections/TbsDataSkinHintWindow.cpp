@@ -31,9 +31,13 @@ namespace {
 constexpr cl::ustring_view kSection = u"HINTWINDOW";
 }
 
-TbsDataSkinHintWindow::TbsDataSkinHintWindow() { ApplyInitialValues<TbsDataSkinHintWindow>(*this, Keys()); }
+TbsDataSkinHintWindow::TbsDataSkinHintWindow() {
+    ApplyInitialValues<TbsDataSkinHintWindow>(*this, Keys());
+}
 
-void TbsDataSkinHintWindow::LoadFromFile(const cl::CustomIniFile& ini) { ReadSkinKeys<TbsDataSkinHintWindow>(*this, Keys(), ini, kSection); }
+void TbsDataSkinHintWindow::LoadFromFile(const cl::CustomIniFile& ini) {
+    ReadSkinKeys<TbsDataSkinHintWindow>(*this, Keys(), ini, kSection);
+}
 
 void TbsDataSkinHintWindow::SaveToFile(cl::CustomIniFile& ini) const {
     ini.EraseSection(kSection);

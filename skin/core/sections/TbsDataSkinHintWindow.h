@@ -1,5 +1,5 @@
-// The skin's "HINTWINDOW" section: the hint window's picture (`WindowPictureIndex`, no rectangle of
-// its own) and mask, its nine-piece geometry (corner points, `ClRect`, stretch flags) and its font.
+// The skin's "HINTWINDOW" section: the hint window's picture (WindowPictureIndex, no rectangle of
+// its own) and mask, its nine-piece geometry (corner points, ClRect, stretch flags) and its font.
 #pragma once
 
 #include "classlib/core/Types.h"

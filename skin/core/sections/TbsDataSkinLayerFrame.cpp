@@ -47,9 +47,13 @@ namespace {
 constexpr cl::ustring_view kSection = u"LAYERFRAME";
 }
 
-TbsDataSkinLayerFrame::TbsDataSkinLayerFrame() { ApplyInitialValues<TbsDataSkinLayerFrame>(*this, Keys()); }
+TbsDataSkinLayerFrame::TbsDataSkinLayerFrame() {
+    ApplyInitialValues<TbsDataSkinLayerFrame>(*this, Keys());
+}
 
-void TbsDataSkinLayerFrame::LoadFromFile(const cl::CustomIniFile& ini) { ReadSkinKeys<TbsDataSkinLayerFrame>(*this, Keys(), ini, kSection); }
+void TbsDataSkinLayerFrame::LoadFromFile(const cl::CustomIniFile& ini) {
+    ReadSkinKeys<TbsDataSkinLayerFrame>(*this, Keys(), ini, kSection);
+}
 
 void TbsDataSkinLayerFrame::SaveToFile(cl::CustomIniFile& ini) const {
     ini.EraseSection(kSection);

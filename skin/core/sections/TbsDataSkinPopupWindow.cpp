@@ -29,9 +29,13 @@ namespace {
 constexpr cl::ustring_view kSection = u"POPUPWINDOW";
 }
 
-TbsDataSkinPopupWindow::TbsDataSkinPopupWindow() { ApplyInitialValues<TbsDataSkinPopupWindow>(*this, Keys()); }
+TbsDataSkinPopupWindow::TbsDataSkinPopupWindow() {
+    ApplyInitialValues<TbsDataSkinPopupWindow>(*this, Keys());
+}
 
-void TbsDataSkinPopupWindow::LoadFromFile(const cl::CustomIniFile& ini) { ReadSkinKeys<TbsDataSkinPopupWindow>(*this, Keys(), ini, kSection); }
+void TbsDataSkinPopupWindow::LoadFromFile(const cl::CustomIniFile& ini) {
+    ReadSkinKeys<TbsDataSkinPopupWindow>(*this, Keys(), ini, kSection);
+}
 
 void TbsDataSkinPopupWindow::SaveToFile(cl::CustomIniFile& ini) const {
     ini.EraseSection(kSection);

@@ -1,6 +1,6 @@
-// The skin's "POPUPWINDOW" section: the picture that `WindowPictureIndex` names is the menu
-// window's frame, with its nine-piece geometry (the four corner points and the stretch flags, as in
-// a form's frame).
+// The skin's "POPUPWINDOW" section: the frame of skinned popup menus, a picture
+// composed from nine pieces by its corner points and stretch flags, with the
+// items' area and the colours of the scroll markers.
 #pragma once
 
 #include "classlib/core/Types.h"

@@ -30,13 +30,21 @@ const cl::CustomIniFile& EmptySkinIni() {
 
 } // namespace
 
-TbsSkinColors::TbsSkinColors() { ApplyInitialValues<TbsSkinColors>(*this, Keys()); }
+TbsSkinColors::TbsSkinColors() {
+    ApplyInitialValues<TbsSkinColors>(*this, Keys());
+}
 
-void TbsSkinColors::LoadFromFile(const cl::CustomIniFile& ini) { ReadSkinKeys<TbsSkinColors>(*this, Keys(), ini, kSection); }
+void TbsSkinColors::LoadFromFile(const cl::CustomIniFile& ini) {
+    ReadSkinKeys<TbsSkinColors>(*this, Keys(), ini, kSection);
+}
 
-void TbsSkinColors::SaveToFile(cl::CustomIniFile& ini) const { WriteSkinKeys<TbsSkinColors>(*this, Keys(), ini, kSection); }
+void TbsSkinColors::SaveToFile(cl::CustomIniFile& ini) const {
+    WriteSkinKeys<TbsSkinColors>(*this, Keys(), ini, kSection);
+}
 
-void TbsSkinColors::SetColorsToDefault() { ReadSkinKeys<TbsSkinColors>(*this, Keys(), EmptySkinIni(), kSection); }
+void TbsSkinColors::SetColorsToDefault() {
+    ReadSkinKeys<TbsSkinColors>(*this, Keys(), EmptySkinIni(), kSection);
+}
 
 std::vector<SkinKeyInfo> TbsSkinColors::KeyInfos() {
     std::vector<SkinKeyInfo> infos;

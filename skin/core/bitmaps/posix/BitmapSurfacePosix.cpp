@@ -16,6 +16,8 @@ std::unique_ptr<BitmapSurface> BitmapSurface::Create(int width, int height) {
     return surface;
 }
 
-BitmapSurface::~BitmapSurface() { delete[] bits_; }
+BitmapSurface::~BitmapSurface() {
+    delete[] bits_;
+}
 
 void BitmapSurface::Flush() const noexcept {}

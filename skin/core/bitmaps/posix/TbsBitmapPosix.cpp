@@ -6,6 +6,10 @@ void TbsBitmap::CanvasDeleter::operator()(cl::TCanvas*) const noexcept {}
 
 void TbsBitmap::RetargetCanvas() noexcept {}
 
-bool TbsBitmap::AssignFromPlatform(const cl::TPersistent*) { return false; }
+bool TbsBitmap::AssignFromPlatform(const cl::TPersistent*) {
+    return false;
+}
 
-bool TbsBitmap::AssignToPlatform(cl::TPersistent*) const { return false; }
+bool TbsBitmap::AssignToPlatform(cl::TPersistent*) const {
+    return false;
+}

@@ -16,7 +16,7 @@ std::unique_ptr<BitmapSurface> BitmapSurface::Create(int width, int height) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
     info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;  // top-down rows
+    info.bmiHeader.biHeight = -height; // top-down rows
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
@@ -43,4 +43,6 @@ BitmapSurface::~BitmapSurface() {
     ::DeleteObject(handle_);
 }
 
-void BitmapSurface::Flush() const noexcept { ::GdiFlush(); }
+void BitmapSurface::Flush() const noexcept {
+    ::GdiFlush();
+}

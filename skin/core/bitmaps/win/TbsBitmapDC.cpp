@@ -12,13 +12,15 @@
 
 namespace {
 
-cl::TRect WholeOf(const TbsBitmap& bitmap) { return cl::Rect(0, 0, bitmap.Width(), bitmap.Height()); }
+cl::TRect WholeOf(const TbsBitmap& bitmap) {
+    return cl::Rect(0, 0, bitmap.Width(), bitmap.Height());
+}
 
 // Logical coordinates of dc to its device pixels (the text mapping mode the
 // skin draws in): through the window origin and then the viewport origin.
 struct DeviceMapping {
     cl::TPoint offset;
-    cl::TRect clip;  // the DC's clip box in device pixels
+    cl::TRect clip; // the DC's clip box in device pixels
 
     explicit DeviceMapping(HDC dc) {
         POINT window{}, viewport{};
@@ -45,15 +47,19 @@ struct DibTarget {
     }
 };
 
-}  // namespace
+} // namespace
 
-void TbsBitmap::Draw(NativeDC dc, int x, int y) { Draw(dc, cl::Bounds(x, y, width_, height_), WholeOf(*this)); }
+void TbsBitmap::Draw(NativeDC dc, int x, int y) {
+    Draw(dc, cl::Bounds(x, y, width_, height_), WholeOf(*this));
+}
 
 void TbsBitmap::Draw(NativeDC dc, int x, int y, const cl::TRect& srcRect) {
     Draw(dc, cl::Bounds(x, y, srcRect.Width(), srcRect.Height()), srcRect);
 }
 
-void TbsBitmap::Draw(NativeDC dc, const cl::TRect& dstRect) { Draw(dc, dstRect, WholeOf(*this)); }
+void TbsBitmap::Draw(NativeDC dc, const cl::TRect& dstRect) {
+    Draw(dc, dstRect, WholeOf(*this));
+}
 
 void TbsBitmap::Draw(NativeDC dc, const cl::TRect& dstRect, const cl::TRect& srcRect) {
     if (Empty() || !dc) return;
@@ -72,11 +78,15 @@ void TbsBitmap::Draw(NativeDC dc, const cl::TRect& dstRect, const cl::TRect& src
         routines.StretchToDC(dc, dstRect, *this, srcRect);
 }
 
-void TbsBitmap::Draw(cl::TCanvas& canvas, int x, int y) { Draw(canvas.Handle(), x, y); }
+void TbsBitmap::Draw(cl::TCanvas& canvas, int x, int y) {
+    Draw(canvas.Handle(), x, y);
+}
 void TbsBitmap::Draw(cl::TCanvas& canvas, int x, int y, const cl::TRect& srcRect) {
     Draw(canvas.Handle(), x, y, srcRect);
 }
-void TbsBitmap::Draw(cl::TCanvas& canvas, const cl::TRect& dstRect) { Draw(canvas.Handle(), dstRect); }
+void TbsBitmap::Draw(cl::TCanvas& canvas, const cl::TRect& dstRect) {
+    Draw(canvas.Handle(), dstRect);
+}
 void TbsBitmap::Draw(cl::TCanvas& canvas, const cl::TRect& dstRect, const cl::TRect& srcRect) {
     Draw(canvas.Handle(), dstRect, srcRect);
 }
@@ -96,7 +106,9 @@ void TbsBitmap::Tile(NativeDC dc, const cl::TRect& dstRect, const cl::TRect& src
     Bits();
     const DeviceMapping mapping(dc);
     const TbsPixelRoutines& routines = PixelRoutines();
-    const auto toDib = alphaBlend_ ? routines.AlphaToDIB : transparent_ ? routines.TransparentToDIB : routines.StretchToDIB;
+    const auto toDib = alphaBlend_    ? routines.AlphaToDIB
+                       : transparent_ ? routines.TransparentToDIB
+                                      : routines.StretchToDIB;
     ForEachTile(dstRect, srcRect, cl::TRect{}, [&](const cl::TRect& tile, const cl::TRect& source) {
         const cl::TRect dst = mapping.Map(tile);
         toDib(dib.pixels, dst, cl::IntersectRect(dst, mapping.clip), source, *this, dib.height, dib.width);

@@ -27,7 +27,7 @@ namespace {
 bool IsDib32(const cl::TBitmap& bitmap) {
     return bitmap.PixelFormat() == cl::pf32bit && bitmap.Handle() != nullptr;
 }
-}  // namespace
+} // namespace
 
 bool TbsBitmap::AssignFromPlatform(const cl::TPersistent* source) {
     if (const auto* picture = dynamic_cast<const cl::TPicture*>(source)) {
@@ -69,7 +69,7 @@ void TbsBitmap::DrawGraphic(cl::TGraphic& graphic, const cl::TRect& dstRect) {
     for (int y = 0; y < height_; ++y) {
         const auto* row = static_cast<const TbsColor*>(scratch.ScanLine(y));
         for (int x = 0; x < width_; ++x)
-            if ((row[x] & RgbMask) != 0xFF00FF) SetPixel(x, y, row[x]);
+            if ((row[x] & kRgbMask) != 0xFF00FF) SetPixel(x, y, row[x]);
     }
 }
 
@@ -111,7 +111,7 @@ int ResourceBitsPerPixel(HMODULE module, HRSRC resource) {
     if (!header || ::SizeofResource(module, resource) < sizeof(BITMAPINFOHEADER)) return 0;
     return static_cast<const BITMAPINFOHEADER*>(header)->biBitCount;
 }
-}  // namespace
+} // namespace
 
 void TbsBitmap::LoadFromResource(const cl::ustring& resFileName, const cl::ustring& resName) {
     const DataModule module(resFileName);

@@ -14,6 +14,8 @@ std::unique_ptr<EffectSurface> EffectSurface::Create(int width, int height) {
     return surface;
 }
 
-EffectSurface::~EffectSurface() { delete[] bits_; }
+EffectSurface::~EffectSurface() {
+    delete[] bits_;
+}
 
 void EffectSurface::Flush() const noexcept {}

@@ -27,6 +27,10 @@ std::unique_ptr<EffectSurface> EffectSurface::Create(int width, int height) {
     return surface;
 }
 
-EffectSurface::~EffectSurface() { ::DeleteObject(handle_); }
+EffectSurface::~EffectSurface() {
+    ::DeleteObject(handle_);
+}
 
-void EffectSurface::Flush() const noexcept { ::GdiFlush(); }
+void EffectSurface::Flush() const noexcept {
+    ::GdiFlush();
+}

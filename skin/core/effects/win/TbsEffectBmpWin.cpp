@@ -1,22 +1,25 @@
 #include "skin/core/effects/TbsEffectBmp.h"
 
+#include "classlib/gui/handles/ClientDC.h"
 #include "classlib/gui/handles/ObjectSelection.h"
 #include "classlib/gui/handles/UniqueHandle.h"
 
 #include <windows.h>
+
+#include <cstdlib>
 
 namespace {
 BITMAPINFO InfoOf(const TbsEffectBmp& bitmap) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
     info.bmiHeader.biWidth = bitmap.Width();
-    info.bmiHeader.biHeight = -bitmap.Height();  // top-down rows
+    info.bmiHeader.biHeight = -bitmap.Height(); // top-down rows
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 24;
     info.bmiHeader.biCompression = BI_RGB;
     return info;
 }
-}  // namespace
+} // namespace
 
 std::unique_ptr<TbsEffectBmp> TbsEffectBmp::CreateFromhWnd(NativeBitmap bitmap) {
     BITMAP description{};
@@ -27,9 +30,8 @@ std::unique_ptr<TbsEffectBmp> TbsEffectBmp::CreateFromhWnd(NativeBitmap bitmap) 
     // The bitmap may be selected into a DC of its owner; get-DIB-bits reads it
     // as it is, where selecting it elsewhere would fail or steal it.
     BITMAPINFO info = InfoOf(*result);
-    const HDC screen = ::GetDC(nullptr);
-    ::GetDIBits(screen, bitmap, 0, static_cast<UINT>(result->height_), result->Bits(), &info, DIB_RGB_COLORS);
-    ::ReleaseDC(nullptr, screen);
+    const cl::ClientDC screen;
+    ::GetDIBits(screen.Handle(), bitmap, 0, static_cast<UINT>(result->height_), result->Bits(), &info, DIB_RGB_COLORS);
     return result;
 }
 

@@ -3,4 +3,6 @@
 // No device contexts here: the DC slots stay null.
 void BindPlatformPixelRoutines(TbsPixelRoutines&) {}
 
-bool AlphaBlendAvailable() { return false; }
+bool AlphaBlendAvailable() {
+    return false;
+}

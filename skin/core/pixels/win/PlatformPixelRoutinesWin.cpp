@@ -1,5 +1,6 @@
 #include "skin/core/pixels/PlatformPixelRoutines.h"
 
+#include "classlib/gui/handles/ClientDC.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 
 #include <windows.h>
@@ -19,10 +20,9 @@ struct MsImg32 {
         if (!IsWindows2000OrLater()) return;
         module = ::LoadLibraryW(L"msimg32.dll");
         if (!module) return;
-        transparentBlt = reinterpret_cast<TransparentBltFn>(
-            reinterpret_cast<void*>(::GetProcAddress(module, "TransparentBlt")));
-        alphaBlend =
-            reinterpret_cast<AlphaBlendFn>(reinterpret_cast<void*>(::GetProcAddress(module, "AlphaBlend")));
+        transparentBlt =
+            reinterpret_cast<TransparentBltFn>(reinterpret_cast<void*>(::GetProcAddress(module, "TransparentBlt")));
+        alphaBlend = reinterpret_cast<AlphaBlendFn>(reinterpret_cast<void*>(::GetProcAddress(module, "AlphaBlend")));
     }
     ~MsImg32() {
         if (module) ::FreeLibrary(module);
@@ -44,10 +44,8 @@ const MsImg32& Library() {
 }
 
 int ScreenBitsPerPixel() {
-    const HDC screen = ::GetDC(nullptr);
-    const int bits = ::GetDeviceCaps(screen, BITSPIXEL) * ::GetDeviceCaps(screen, PLANES);
-    ::ReleaseDC(nullptr, screen);
-    return bits;
+    const cl::ClientDC screen;
+    return ::GetDeviceCaps(screen.Handle(), BITSPIXEL) * ::GetDeviceCaps(screen.Handle(), PLANES);
 }
 
 void StretchToDC(NativeDC dc, const cl::TRect& target, TbsBitmap& bitmap, const cl::TRect& source) {
@@ -69,7 +67,7 @@ void ReadBackToDC(NativeDC dc, const cl::TRect& target, TbsBitmap& bitmap, const
 
 void TransparentBltToDC(NativeDC dc, const cl::TRect& target, TbsBitmap& bitmap, const cl::TRect& source) {
     Library().transparentBlt(dc, target.Left, target.Top, target.Width(), target.Height(), bitmap.DC(), source.Left,
-                             source.Top, source.Width(), source.Height(), TransparentKey & RgbMask);
+                             source.Top, source.Width(), source.Height(), TransparentKey & kRgbMask);
 }
 
 TbsColor* GetDIBInfo(NativeDC dc, int& width, int& height, int& bitsPerPixel) {
@@ -83,16 +81,19 @@ TbsColor* GetDIBInfo(NativeDC dc, int& width, int& height, int& bitsPerPixel) {
     return static_cast<TbsColor*>(section.dsBm.bmBits);
 }
 
-}  // namespace
+} // namespace
 
 void BindPlatformPixelRoutines(TbsPixelRoutines& routines) {
     const MsImg32& library = Library();
     routines.TransparentBltProc = reinterpret_cast<void*>(library.transparentBlt);
     routines.StretchToDC = StretchToDC;
     routines.AlphaToDC = ReadBackToDC;
-    routines.TransparentToDC =
-        AlphaBlendAvailable() && library.transparentBlt && ScreenBitsPerPixel() > 23 ? TransparentBltToDC : ReadBackToDC;
+    routines.TransparentToDC = AlphaBlendAvailable() && library.transparentBlt && ScreenBitsPerPixel() > 23
+                                   ? TransparentBltToDC
+                                   : ReadBackToDC;
     routines.GetDIBInfo = GetDIBInfo;
 }
 
-bool AlphaBlendAvailable() { return Library().transparentBlt != nullptr && Library().alphaBlend != nullptr; }
+bool AlphaBlendAvailable() {
+    return Library().transparentBlt != nullptr && Library().alphaBlend != nullptr;
+}

@@ -11,8 +11,8 @@ TEST(BsColorTest, RoundHalfEven) {
         double value;
         int expected;
     };
-    const Case cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {127.5, 128}, {-0.5, 0}, {-1.5, -2}, {-127.5, -128},
-                          {2.4999, 2}, {2.5001, 3}, {-2.6, -3}, {0, 0}, {254.5, 254}};
+    const Case cases[] = {{0.5, 0},       {1.5, 2},    {2.5, 2},    {127.5, 128}, {-0.5, 0}, {-1.5, -2},
+                          {-127.5, -128}, {2.4999, 2}, {2.5001, 3}, {-2.6, -3},   {0, 0},    {254.5, 254}};
     for (const Case& c : cases) EXPECT_EQ(RoundHalfEven(c.value), c.expected) << c.value;
 }
 
@@ -24,19 +24,19 @@ TEST(BsColorTest, ConversionsAndClamping) {
 
 TEST(BsColorTest, HslRoundTripOfPrimaryAndGreyColours) {
     for (TbsColor c : {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFF808080u, 0xFFB61616u, 0xFF000000u, 0xFFFFFFFFu}) {
-        const TbsHSL hsl = BsColorToHSL(c);
+        const HslColor hsl = BsColorToHSL(c);
         EXPECT_EQ(HSLToBsColor(hsl.L, hsl.S, hsl.H), c) << std::hex << c;
     }
 }
 
 TEST(BsColorTest, SaturationIsClampedAndHueWraps) {
-    const TbsColor saturated200 = 0xFFB61616;  // 182, 22, 22: saturation 200/255
+    const TbsColor saturated200 = 0xFFB61616; // 182, 22, 22: saturation 200/255
     ASSERT_EQ(RoundHalfEven(BsColorToHSL(saturated200).S * 255), 200);
     EXPECT_EQ(RoundHalfEven(BsColorToHSL(ChangeColorSat(saturated200, 100)).S * 255), 255);
     EXPECT_EQ(RoundHalfEven(BsColorToHSL(ChangeColorSat(saturated200, -250)).S * 255), 0);
 
-    const TbsColor blue = 0xFF0000FF;  // hue 2/3: 170
-    EXPECT_EQ(RoundHalfEven(BsColorToHSL(ChangeColorHue(blue, 100)).H * 255), 15);  // 270 - 255
+    const TbsColor blue = 0xFF0000FF; // hue 2/3: 170
+    EXPECT_EQ(RoundHalfEven(BsColorToHSL(ChangeColorHue(blue, 100)).H * 255), 15); // 270 - 255
 }
 
 TEST(BsColorTest, BitmapSaturationChangeClampsToo) {

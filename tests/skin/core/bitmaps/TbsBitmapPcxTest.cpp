@@ -13,8 +13,8 @@ struct PcxHeader {
     int manufacturer = 10;
     int version = 5;
     int encoding = 1;
-    int xMax = 2;  // width 3
-    int yMax = 1;  // height 2
+    int xMax = 2; // width 3
+    int yMax = 1; // height 2
     int planes = 1;
     int bytesPerPlaneLine = 4;
 };
@@ -24,7 +24,7 @@ std::string Header(const PcxHeader& h) {
     bytes[0] = static_cast<char>(h.manufacturer);
     bytes[1] = static_cast<char>(h.version);
     bytes[2] = static_cast<char>(h.encoding);
-    bytes[3] = 8;  // bits per pixel
+    bytes[3] = 8; // bits per pixel
     bytes[8] = static_cast<char>(h.xMax);
     bytes[10] = static_cast<char>(h.yMax);
     bytes[65] = static_cast<char>(h.planes);
@@ -43,7 +43,7 @@ std::string Palette() {
     return bytes;
 }
 
-}  // namespace
+} // namespace
 
 TEST(TbsBitmapPcxTest, RunLengthPictureWithItsPalette) {
     // Row 0: 1, 2, 3 and a pad byte; row 1: a run of four 5s.
@@ -100,13 +100,15 @@ TEST(TbsBitmapPcxTest, InconsistentPicturesAreReadErrors) {
         {"run-length data ending early", noPalette, std::string("\x01\x02\xC3", 3)},
         {"no room for the palette", PcxHeader{}, std::string(100, '\x01')},
         {"raw data shorter than announced", raw, Palette().substr(0, 7)},
-        {"huge run-length picture from a few bytes", [] {
+        {"huge run-length picture from a few bytes",
+         [] {
              PcxHeader h;
              h.yMax = 0xFF;
              h.bytesPerPlaneLine = 0xFF;
              h.xMax = 0xFE;
              return h;
-         }(), std::string("\xFF\x01", 2) + Palette()},
+         }(),
+         std::string("\xFF\x01", 2) + Palette()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -23,7 +23,7 @@ void FillCoordinates(TbsBitmap& bitmap) {
         for (int x = 0; x < bitmap.Width(); ++x) bitmap.SetPixel(x, y, 0xFF000000u | (y << 8) | x);
 }
 
-}  // namespace
+} // namespace
 
 TEST(TbsBitmapTest, NewBitmapIsEmptyAndUnlisted) {
     TbsBitmap bitmap;
@@ -111,8 +111,8 @@ TEST(TbsBitmapTest, StreamRoundTripKeepsSizeNameAndPixels) {
 
 TEST(TbsBitmapTest, NegativeStreamHeightMirrorsRowsBackToTopDown) {
     cl::MemoryStream stream;
-    stream.WriteInt32(0);  // empty name
-    stream.WriteInt32(1);  // width
+    stream.WriteInt32(0); // empty name
+    stream.WriteInt32(1); // width
     stream.WriteInt32(-3); // height, rows bottom first
     for (TbsColor c : {0xFF000002u, 0xFF000001u, 0xFF000000u}) stream.WriteUInt32(c);
     stream.SetPosition(0);
@@ -227,7 +227,7 @@ TEST(TbsBitmapTest, PremultiplicationAndChannelClamping) {
     bitmap.SetPixel(0, 0, 0x80FF4001);
     bitmap.SetPixel(1, 0, 0x00FFFFFF);
     bitmap.CheckRGBA2();
-    EXPECT_EQ(*bitmap.PixelPtr(0, 0), 0x80802001u);  // 128, 32.1 and 0.502 rounded
+    EXPECT_EQ(*bitmap.PixelPtr(0, 0), 0x80802001u); // 128, 32.1 and 0.502 rounded
     EXPECT_EQ(*bitmap.PixelPtr(1, 0), 0x00000000u);
     bitmap.SetPixel(0, 0, 0x40FF2010);
     bitmap.CheckRGBA();
@@ -267,7 +267,7 @@ TEST(TbsBitmapTest, ReflectionsFlipAndDivide) {
         bitmap.SetPixel(0, 0, 0xFF000001);
         bitmap.SetPixel(0, 1, 0xFF000002);
         (bitmap.*c.reflect)();
-        EXPECT_EQ(*bitmap.PixelPtr(0, 0) & RgbMask, 2u);
+        EXPECT_EQ(*bitmap.PixelPtr(0, 0) & kRgbMask, 2u);
         EXPECT_EQ(bsAlpha(*bitmap.PixelPtr(0, 0)), c.topAlpha);
         EXPECT_EQ(bsAlpha(*bitmap.PixelPtr(0, 1)), 0);
     }
@@ -297,7 +297,7 @@ TEST(TbsBitmapTest, DrawIntoAnotherBitmapFollowsTheFlags) {
     source.SetAlphaBlend(true);
     source.Draw(target, 1, 0);
     EXPECT_EQ(*target.PixelPtr(1, 0), 0xBF7F007Fu);
-    EXPECT_EQ(*target.PixelPtr(2, 0), 0xFF0000FFu);  // alpha 0: kept
+    EXPECT_EQ(*target.PixelPtr(2, 0), 0xFF0000FFu); // alpha 0: kept
 
     target.Clear(0xFF0000FF);
     source.SetAlphaBlend(false);
@@ -360,6 +360,30 @@ TEST(TbsBitmapTest, MergeDrawPutsTheSourceBehind) {
     EXPECT_EQ(*target.PixelPtr(0, 0), 0xFF0000FFu);
     EXPECT_EQ(*target.PixelPtr(1, 0), 0xBF7F007Fu);
     EXPECT_EQ(*target.PixelPtr(2, 0), 0xFF00FF00u);
+}
+
+TEST(TbsBitmapTest, MergeDrawClipsTheSourceAndTheTarget) {
+    struct Case {
+        int x;
+        cl::TRect srcRect;
+        TbsColor expected[3];
+    };
+    // The source's column c is 0x000000c0 | c; the target is fully transparent.
+    const Case cases[] = {
+        {1, cl::Rect(0, 0, 4, 1), {0, 0xC0, 0xC1}},
+        {0, cl::Rect(-2, 0, 2, 1), {0, 0, 0xC0}},
+        {-2, cl::Rect(1, 0, 9, 1), {0xC3, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        TbsBitmap source;
+        source.SetSize(4, 1);
+        for (int x = 0; x < 4; ++x) source.SetPixel(x, 0, 0xC0u | x);
+        TbsBitmap target;
+        target.SetSize(3, 1);
+        target.Clear(0);
+        target.MergeDraw(source, c.x, 0, c.srcRect);
+        for (int x = 0; x < 3; ++x) EXPECT_EQ(*target.PixelPtr(x, 0), c.expected[x]) << c.x << ": " << x;
+    }
 }
 
 TEST(TbsBitmapTest, FillRectFillsOrBlendsTheClippedRectangle) {

@@ -17,14 +17,16 @@ TEST(EffectRoutinesTest, ParseRectText) {
         {u"10,20,30,40", {10, 20, 30, 40}},
         {u"10 20 30 40", {10, 20, 30, 40}},
         {u"10, 20, 30, 40", {10, 20, 30, 40}},
-        {u" 10,20,30,40", {}},  // a leading blank ends an empty first token
+        {u" 10,20,30,40", {}}, // a leading blank ends an empty first token
         {u"-5,0,7,8", {-5, 0, 7, 8}},
         {u"10,20,30", {}},
         {u"10,x,30,40", {}},
         {u"", {}},
         {u"1,2,3,99999999999", {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(ParseRectText(c.text), c.expected) << std::string(c.text, c.text + std::char_traits<char16_t>::length(c.text));
+    for (const Case& c : cases)
+        EXPECT_EQ(ParseRectText(c.text), c.expected)
+            << std::string(c.text, c.text + std::char_traits<char16_t>::length(c.text));
 }
 
 TEST(EffectRoutinesTest, CutTokenSplitsAtTheFirstSeparator) {
@@ -55,9 +57,9 @@ TEST(EffectRoutinesTest, StreamStringBytes) {
 
 TEST(EffectRoutinesTest, StreamStringCountsMustFitTheStream) {
     const std::string cases[] = {
-        std::string("\xFF\xFF\xFF\xFF", 4),              // negative
-        std::string("\x03\x00\x00\x00\x41\x00\x62\x00", 8),  // one unit short
-        std::string("\x02\x00", 2),                       // count cut off
+        std::string("\xFF\xFF\xFF\xFF", 4), // negative
+        std::string("\x03\x00\x00\x00\x41\x00\x62\x00", 8), // one unit short
+        std::string("\x02\x00", 2), // count cut off
     };
     for (const std::string& bytes : cases) {
         cl::MemoryStream stream(bytes);
@@ -81,7 +83,7 @@ TEST(EffectRoutinesTest, BlurWeightsTheNeighboursTriangularly) {
     TbsBitmap bitmap;
     bitmap.SetSize(5, 1);
     bitmap.Clear(0xFF000000);
-    bitmap.SetPixel(2, 0, 0xFF000064);  // blue 100
+    bitmap.SetPixel(2, 0, 0xFF000064); // blue 100
     StackBlurBitmap(bitmap, 1);
     // Horizontally 100/4, 2*100/4, 100/4; vertically the single row repeats,
     // so (1 + 2 + 1) * v / 4 = v.
@@ -91,15 +93,21 @@ TEST(EffectRoutinesTest, BlurWeightsTheNeighboursTriangularly) {
     EXPECT_EQ(bsBlue(*bitmap.PixelPtr(2, 0)), 50);
 }
 
-TEST(EffectRoutinesTest, LargeRadiiDivideLikeTheTable) {
-    // Radius 15 uses the division table, 16 divides directly; a flat picture
-    // must stay flat either way.
-    for (int radius : {15, 16, 40}) {
+TEST(EffectRoutinesTest, EveryRadiusDividesLikeThePlainDivision) {
+    // Radius 15 uses the division table, 16 to 254 the reciprocal, 255 and up
+    // a plain division; each must give the plain quotient of the window sum.
+    for (int radius : {1, 15, 16, 40, 254, 255, 300}) {
         TbsBitmap bitmap;
-        bitmap.SetSize(50, 3);
-        bitmap.Clear(0xFF7B7B7B);
+        bitmap.SetSize(2 * radius + 3, 1);
+        bitmap.Clear(0xFF000000);
+        bitmap.SetPixel(radius + 1, 0, 0xFF0000FF);
         StackBlurBitmap(bitmap, radius);
-        EXPECT_EQ(*bitmap.PixelPtr(25, 1), 0xFF7B7B7Bu) << radius;
+        // Along the row a lone pixel of 255 becomes 255 * weight div (radius +
+        // 1)^2, weight radius + 1 at its place and radius beside it; down the
+        // one repeated row the weights sum to the divisor, which keeps it.
+        const int divisor = (radius + 1) * (radius + 1);
+        EXPECT_EQ(bsBlue(*bitmap.PixelPtr(radius + 1, 0)), 255 * (radius + 1) / divisor) << radius;
+        EXPECT_EQ(bsBlue(*bitmap.PixelPtr(radius + 2, 0)), 255 * radius / divisor) << radius;
     }
 }
 

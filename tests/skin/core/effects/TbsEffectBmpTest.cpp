@@ -28,13 +28,15 @@ void FillCoordinates(TbsEffectBmp& bitmap, std::uint8_t red = 0) {
         }
 }
 
-const std::uint8_t* At(const TbsEffectBmp& bitmap, int x, int y) { return bitmap.Bits() + y * bitmap.Stride() + x * 3; }
+const std::uint8_t* At(const TbsEffectBmp& bitmap, int x, int y) {
+    return bitmap.Bits() + y * bitmap.Stride() + x * 3;
+}
 
 std::vector<std::uint8_t> Bytes(const TbsEffectBmp& bitmap) {
     return {bitmap.Bits(), bitmap.Bits() + bitmap.Size()};
 }
 
-}  // namespace
+} // namespace
 
 TEST(TbsEffectBmpTest, RowsArePaddedToFourBytes) {
     struct Case {
@@ -67,11 +69,10 @@ TEST(TbsEffectBmpTest, MorphHalfwayFromBlackToWhiteIs128AndProgressIsClamped) {
 
 TEST(TbsEffectBmpTest, TransitionsBetweenDifferentSizesChangeNothing) {
     using Transition = void (TbsEffectBmp::*)(const TbsEffectBmp&, double);
-    const Transition transitions[] = {&TbsEffectBmp::Morph,          &TbsEffectBmp::MorphGrad,
-                                      &TbsEffectBmp::MorphHGrad,     &TbsEffectBmp::MorphVGrad,
-                                      &TbsEffectBmp::MorphLeftGrad,  &TbsEffectBmp::MorphRightGrad,
-                                      &TbsEffectBmp::MorphPush,      &TbsEffectBmp::MorphLeftSlide,
-                                      &TbsEffectBmp::MorphRightSlide};
+    const Transition transitions[] = {
+        &TbsEffectBmp::Morph,      &TbsEffectBmp::MorphGrad,      &TbsEffectBmp::MorphHGrad,
+        &TbsEffectBmp::MorphVGrad, &TbsEffectBmp::MorphLeftGrad,  &TbsEffectBmp::MorphRightGrad,
+        &TbsEffectBmp::MorphPush,  &TbsEffectBmp::MorphLeftSlide, &TbsEffectBmp::MorphRightSlide};
     for (Transition transition : transitions) {
         TbsEffectBmp own(4, 3), other(4, 4);
         FillCoordinates(own);
@@ -103,8 +104,8 @@ TEST(TbsEffectBmpTest, LeftGradientAtZeroStillBlendsTheFirstTwoColumns) {
     Fill(own, 200, 200, 200);
     Fill(other, 0, 0, 0);
     own.MorphLeftGrad(other, 0);
-    EXPECT_EQ(At(own, 0, 0)[0], 0);    // t = 0: all of the new picture
-    EXPECT_EQ(At(own, 1, 0)[0], 200);  // t = 1: the own picture
+    EXPECT_EQ(At(own, 0, 0)[0], 0); // t = 0: all of the new picture
+    EXPECT_EQ(At(own, 1, 0)[0], 200); // t = 1: the own picture
     EXPECT_EQ(At(own, 2, 0)[0], 200);
 }
 
@@ -124,7 +125,7 @@ TEST(TbsEffectBmpTest, PushAndSlides) {
     };
     for (const Case& c : cases) {
         auto copy = TbsEffectBmp::CreateCopy(own);
-        ((*copy).*c.transition)(other, 0.3);  // round(1.5) = 2
+        ((*copy).*c.transition)(other, 0.3); // round(1.5) = 2
         for (int x = 0; x < 5; ++x) {
             EXPECT_EQ(At(*copy, x, 0)[2], c.expected[x][0]) << x;
             EXPECT_EQ(At(*copy, x, 0)[0], c.expected[x][1]) << x;
@@ -206,7 +207,7 @@ TEST(TbsEffectBmpTest, RotationsAndFlip) {
     source.Rotate90_2(clockwise);
     source.FlipVert(flipped);
     // Source pixel (2, 0), the top-right corner.
-    EXPECT_EQ(At(counter, 0, 0)[0], 2);   // counter-clockwise: to the top-left
+    EXPECT_EQ(At(counter, 0, 0)[0], 2); // counter-clockwise: to the top-left
     EXPECT_EQ(At(clockwise, 1, 2)[0], 2); // clockwise: to the bottom-right
     EXPECT_EQ(At(flipped, 2, 1)[0], 2);
     EXPECT_EQ(At(flipped, 2, 1)[1], 0);
@@ -230,7 +231,7 @@ TEST(TbsEffectBmpTest, ResizeEnlargesByBlocks) {
     FillCoordinates(source);
     TbsEffectBmp large(5, 3);
     source.Resize(large);
-    const int expected[] = {0, 0, 1, 1, 1};  // blocks 3 wide at columns 0 and 2
+    const int expected[] = {0, 0, 1, 1, 1}; // blocks 3 wide at columns 0 and 2
     for (int x = 0; x < 5; ++x) EXPECT_EQ(At(large, x, 2)[0], expected[x]) << x;
 }
 
@@ -240,7 +241,7 @@ TEST(TbsEffectBmpTest, MorphRectAndCopyRectStayInsideBothPictures) {
     Fill(other, 200, 200, 200);
     own.MorphRect(other, 1, cl::Rect(-2, -2, 10, 10), 0, 0);
     own.CopyRect(other, cl::Rect(1, 1, 9, 9), 1, 1);
-    EXPECT_EQ(At(own, 0, 0)[0], 0);    // the morph maps it to other's (2, 2): outside
-    EXPECT_EQ(At(own, 1, 1)[0], 200);  // the copy maps it to other's (1, 1)
-    EXPECT_EQ(At(own, 2, 2)[0], 0);    // and this one to (2, 2): outside
+    EXPECT_EQ(At(own, 0, 0)[0], 0); // the morph maps it to other's (2, 2): outside
+    EXPECT_EQ(At(own, 1, 1)[0], 200); // the copy maps it to other's (1, 1)
+    EXPECT_EQ(At(own, 2, 2)[0], 0); // and this one to (2, 2): outside
 }

@@ -1,6 +1,7 @@
 #include "skin/core/pixels/PixelRoutines.h"
 
 #include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/pixels/PixelLines.h"
 #include "skin/core/pixels/Stretching.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,9 @@
 #include <vector>
 
 namespace {
-const TbsPixelRoutines& R() { return PixelRoutines(); }
+const TbsPixelRoutines& R() {
+    return PixelRoutines();
+}
 
 // Per-byte reference of the blend rule.
 TbsColor ReferenceBlend(TbsColor front, TbsColor back) {
@@ -23,7 +26,7 @@ TbsColor ReferenceBlend(TbsColor front, TbsColor back) {
     }
     return result;
 }
-}  // namespace
+} // namespace
 
 TEST(PixelRoutinesTest, BlendOfHalfRedOverBlue) {
     EXPECT_EQ(R().BlendPixel(0x80FF0000, 0xFF0000FF), 0xBF7F007Fu);
@@ -55,9 +58,9 @@ TEST(PixelRoutinesTest, TransparentLineSkipsOnlyTheKeyColour) {
         TbsColor expected;
     };
     const Case cases[] = {
-        {0xFF7F007F, 0x11111111},  // the key whatever its alpha
+        {0xFF7F007F, 0x11111111}, // the key whatever its alpha
         {0x007F007F, 0x11111111},
-        {0x007F0080, 0xFF7F0080},  // one channel off the key: copied, opaque
+        {0x007F0080, 0xFF7F0080}, // one channel off the key: copied, opaque
         {0x40000000, 0xFF000000},
     };
     for (const Case& c : cases) {
@@ -72,8 +75,8 @@ TEST(PixelRoutinesTest, LineAndRectangleSlots) {
     R().FillRectLongword(pixels.data(), 4, 3, 0xAA, {1, 1, 2, 2});
     R().SetAlphaRect(pixels.data(), 4, 3, 0x7F, {0, 0, 0, 2});
     const std::vector<TbsColor> expected = {
-        0x7F020304, 0x01020304, 0x01020304, 0x01020304,  //
-        0x7F020304, 0x000000AA, 0x000000AA, 0x01020304,  //
+        0x7F020304, 0x01020304, 0x01020304, 0x01020304, //
+        0x7F020304, 0x000000AA, 0x000000AA, 0x01020304, //
         0x7F020304, 0x000000AA, 0x000000AA, 0x01020304,
     };
     EXPECT_EQ(pixels, expected);
@@ -91,8 +94,8 @@ TEST(PixelRoutinesTest, StretchColumnMapsOfThreeOntoFive) {
         int expected[5];
     };
     const Case cases[] = {
-        {StretchMapping::Round, {0, 0, 1, 2, 2}},     // into DIB memory: 0.5 and 1.5 to even
-        {StretchMapping::Truncate, {0, 0, 1, 1, 2}},  // into a bitmap
+        {StretchMapping::Round, {0, 0, 1, 2, 2}}, // into DIB memory: 0.5 and 1.5 to even
+        {StretchMapping::Truncate, {0, 0, 1, 1, 2}}, // into a bitmap
     };
     for (const Case& c : cases)
         for (int t = 0; t < 5; ++t) EXPECT_EQ(MapSourceIndex(t, 0, 5, 0, 3, c.mapping), c.expected[t]) << t;
@@ -115,7 +118,7 @@ TEST(PixelRoutinesTest, StretchCopyIntoABitmapAndIntoDibMemory) {
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 5; ++x) EXPECT_EQ(*target.PixelPtr(x, y), 0xFF000000u | bitmapRow[x]);
 
-    std::vector<TbsColor> dib(5 * 2, 0);  // bottom-up: target row 0 is the last memory row
+    std::vector<TbsColor> dib(5 * 2, 0); // bottom-up: target row 0 is the last memory row
     R().StretchToDIB(dib.data(), cl::Rect(0, 0, 5, 1), cl::Rect(0, 0, 5, 2), cl::Rect(0, 0, 3, 1), source, 2, 5);
     const TbsColor dibRow[] = {0, 0, 1, 2, 2};
     for (int x = 0; x < 5; ++x) {
@@ -146,3 +149,33 @@ TEST(PixelRoutinesTest, UnscaledRectanglesOutsideEitherBitmapAreRefused) {
     TbsBitmap empty;
     EXPECT_THROW(R().BitmapBlendRect(a, cl::Rect(0, 0, 1, 1), empty, 0, 0), cl::EAssertionFailed);
 }
+
+TEST(PixelRoutinesTest, VectorBlendGivesTheScalarBytesForEveryAlphaFrontAndBackByte) {
+    // Every (alpha, front byte, back byte) triple, in every byte lane, with
+    // line lengths that leave a scalar tail.
+    std::vector<TbsColor> front(259);
+    std::vector<TbsColor> back(259);
+    std::vector<TbsColor> scalar(259);
+    std::vector<TbsColor> vector(259);
+    for (TbsColor a = 0; a < 256; ++a)
+        for (TbsColor f = 0; f < 256; ++f) {
+            for (TbsColor b = 0; b < 259; ++b) {
+                const TbsColor d = b & 0xFF;
+                front[b] = (a << 24) | (f << 16) | (((f + 85) & 0xFF) << 8) | ((f * 3) & 0xFF);
+                back[b] = (d << 24) | (d << 16) | (((d + 170) & 0xFF) << 8) | (255 - d);
+            }
+            scalar = back;
+            vector = back;
+            pixel_lines::BlendLine(front.data(), scalar.data(), 259);
+            pixel_lines::BlendLineVector(front.data(), vector.data(), 259);
+            ASSERT_EQ(vector, scalar) << "alpha " << a << " front " << f;
+        }
+}
+
+#if defined(__i386__) || defined(__x86_64__)
+TEST(PixelRoutinesTest, EveryProcessorThatRunsTheseBuildsReportsMmx) {
+    // Both builds require SSE2, which came long after MMX.
+    EXPECT_TRUE(HasMMX());
+    EXPECT_TRUE(pixel_lines::VectorBlendAvailable());
+}
+#endif

@@ -82,7 +82,7 @@ void FillPattern(TbsBitmap& bitmap) {
             bitmap.SetPixel(x, y, 0xFF000000u | ((x * 40) << 16) | ((y * 60) << 8) | 0x30);
 }
 
-}  // namespace
+} // namespace
 
 TEST(TbsBitmapWinTest, SetSizeMakesADibSectionWithItsOwnDC) {
     TbsBitmap bitmap;
@@ -117,7 +117,7 @@ TEST(TbsBitmapWinTest, GdiDrawingIsVisibleThroughThePixels) {
     bitmap.SetSize(4, 4);
     bitmap.Clear(0);
     ::PatBlt(bitmap.DC(), 0, 0, 4, 4, WHITENESS);
-    EXPECT_EQ(*bitmap.Bits() & RgbMask, 0xFFFFFFu);
+    EXPECT_EQ(*bitmap.Bits() & kRgbMask, 0xFFFFFFu);
 }
 
 TEST(TbsBitmapWinTest, AlphaDrawOntoAnotherSkinBitmapsDCHonoursBothOriginsAndTheClip) {
@@ -134,7 +134,7 @@ TEST(TbsBitmapWinTest, AlphaDrawOntoAnotherSkinBitmapsDCHonoursBothOriginsAndThe
     glyph.SetSize(6, 6);
     glyph.Clear(0x80FF0000);
     glyph.SetAlphaBlend(true);
-    glyph.Draw(dc, 3, 1);  // device (4, 0)..(10, 6)
+    glyph.Draw(dc, 3, 1); // device (4, 0)..(10, 6)
 
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 12; ++x) {
@@ -182,7 +182,7 @@ TEST(TbsBitmapWinTest, TilingIntoASkinBitmapADibAndAPlainContextGivesTheSamePixe
             for (int x = 0; x < 12; ++x) {
                 const TbsColor expected = *skin.PixelPtr(x, y);
                 EXPECT_EQ(dib.Pixel(x, y), expected) << x << "," << y;
-                EXPECT_EQ(plain.Pixel(x, y), expected & RgbMask) << x << "," << y;
+                EXPECT_EQ(plain.Pixel(x, y), expected & kRgbMask) << x << "," << y;
             }
         const TbsColor first = *tile.PixelPtr(0, 0);
         EXPECT_EQ(*skin.PixelPtr(4, 1), alpha ? PixelRoutines().BlendPixel(first, 0xFF000000u) : first);
@@ -223,7 +223,7 @@ TEST(TbsBitmapWinTest, AssignFromAndToClassLibraryBitmaps) {
     cl::TBitmap back;
     back.Assign(&bitmap);
     EXPECT_EQ(back.PixelFormat(), cl::pf32bit);
-    EXPECT_EQ(back.ToPixelBuffer().Pixel(1, 1) & RgbMask, 0xFF0000u);
+    EXPECT_EQ(back.ToPixelBuffer().Pixel(1, 1) & kRgbMask, 0xFF0000u);
 }
 
 TEST(TbsBitmapWinTest, MissingResourceChangesNothing) {

@@ -41,10 +41,10 @@ TEST(TbsEffectBmpWinTest, DrawStretchAndDrawRectComeOutUpright) {
     effect.Stretch(target.DC(), 0, 4, 6, 4);
     effect.DrawRect(target.DC(), 6, 0, 1, 1, 2, 1);
     target.Bits();
-    EXPECT_EQ(*target.PixelPtr(1, 1) & RgbMask, 0x006400u);  // (0, 0): blue 0, green 100
-    EXPECT_EQ(*target.PixelPtr(3, 2) & RgbMask, 0x006514u);  // (2, 1)
-    EXPECT_EQ(*target.PixelPtr(0, 4) & RgbMask, 0x006400u);  // stretched twice: (0, 0)
-    EXPECT_EQ(*target.PixelPtr(5, 7) & RgbMask, 0x006514u);  // and (2, 1)
-    EXPECT_EQ(*target.PixelPtr(6, 0) & RgbMask, 0x00650Au);  // the part starts at (1, 1)
-    EXPECT_EQ(*target.PixelPtr(7, 0) & RgbMask, 0x006514u);
+    EXPECT_EQ(*target.PixelPtr(1, 1) & kRgbMask, 0x006400u); // (0, 0): blue 0, green 100
+    EXPECT_EQ(*target.PixelPtr(3, 2) & kRgbMask, 0x006514u); // (2, 1)
+    EXPECT_EQ(*target.PixelPtr(0, 4) & kRgbMask, 0x006400u); // stretched twice: (0, 0)
+    EXPECT_EQ(*target.PixelPtr(5, 7) & kRgbMask, 0x006514u); // and (2, 1)
+    EXPECT_EQ(*target.PixelPtr(6, 0) & kRgbMask, 0x00650Au); // the part starts at (1, 1)
+    EXPECT_EQ(*target.PixelPtr(7, 0) & kRgbMask, 0x006514u);
 }
