@@ -21,7 +21,8 @@ void TGPTextureBrush::Take(Status status, gp::GpTexture* texture) noexcept {
 
 TGPTextureBrush::TGPTextureBrush(const TGPImage* image, WrapMode wrapMode) {
     gp::GpTexture* texture = nullptr;
-    Take(gpflat::GdipCreateTexture(ImageOf(image), wrapMode, &texture), texture);
+    const Status status = gpflat::GdipCreateTexture(ImageOf(image), wrapMode, &texture);
+    Take(status, texture);
 }
 
 TGPTextureBrush::TGPTextureBrush(const TGPImage* image, WrapMode wrapMode, const TGPRectF& r)
@@ -32,25 +33,26 @@ TGPTextureBrush::TGPTextureBrush(const TGPImage* image, WrapMode wrapMode, const
 
 TGPTextureBrush::TGPTextureBrush(const TGPImage* image, WrapMode wrapMode, float x, float y, float w, float h) {
     gp::GpTexture* texture = nullptr;
-    Take(gpflat::GdipCreateTexture2(ImageOf(image), wrapMode, x, y, w, h, &texture), texture);
+    const Status status = gpflat::GdipCreateTexture2(ImageOf(image), wrapMode, x, y, w, h, &texture);
+    Take(status, texture);
 }
 
 TGPTextureBrush::TGPTextureBrush(const TGPImage* image, WrapMode wrapMode, int x, int y, int w, int h) {
     gp::GpTexture* texture = nullptr;
-    Take(gpflat::GdipCreateTexture2I(ImageOf(image), wrapMode, x, y, w, h, &texture), texture);
+    const Status status = gpflat::GdipCreateTexture2I(ImageOf(image), wrapMode, x, y, w, h, &texture);
+    Take(status, texture);
 }
 
 TGPTextureBrush::TGPTextureBrush(const TGPImage* image, const TGPRectF& r, const TGPImageAttributes* attributes) {
     gp::GpTexture* texture = nullptr;
-    Take(gpflat::GdipCreateTextureIA(ImageOf(image), AttributesOf(attributes), r.X, r.Y, r.Width, r.Height, &texture),
-         texture);
+    const Status status = gpflat::GdipCreateTextureIA(ImageOf(image), AttributesOf(attributes), r.X, r.Y, r.Width, r.Height, &texture);
+    Take(status, texture);
 }
 
 TGPTextureBrush::TGPTextureBrush(const TGPImage* image, const TGPRect& r, const TGPImageAttributes* attributes) {
     gp::GpTexture* texture = nullptr;
-    Take(gpflat::GdipCreateTextureIAI(ImageOf(image), AttributesOf(attributes), r.X, r.Y, r.Width, r.Height,
-                                      &texture),
-         texture);
+    const Status status = gpflat::GdipCreateTextureIAI(ImageOf(image), AttributesOf(attributes), r.X, r.Y, r.Width, r.Height, &texture);
+    Take(status, texture);
 }
 
 Status TGPTextureBrush::ResetTransform() { return Record(gpflat::GdipResetTextureTransform(Native())); }
