@@ -20,7 +20,7 @@ public:
     IStream* Get() const noexcept { return stream_; }
 
     // The memory source; nullptr restores GlobalAlloc. Tests make it fail.
-    using Allocator = HGLOBAL (*)(UINT flags, SIZE_T bytes);
+    using Allocator = HGLOBAL(WINAPI*)(UINT flags, SIZE_T bytes);
     static void SetAllocator(Allocator allocate) noexcept;
 
 private:

@@ -248,7 +248,7 @@ TEST_F(TGDIPPictureTest, TheBytesTravelUnchangedThroughStreams) {
     EXPECT_EQ(picture.Width(), 10);
 }
 
-HGLOBAL NoMemory(UINT, SIZE_T) { return nullptr; }
+HGLOBAL WINAPI NoMemory(UINT, SIZE_T) { return nullptr; }
 
 // Without memory for the image the drawing ends quietly; the caller (a paint
 // handler) goes on, and the next drawing with memory works.
