@@ -5,6 +5,7 @@
 #include "gdiplus/brushes/TGPPen.h"
 #include "gdiplus/brushes/TGPSolidBrush.h"
 #include "gdiplus/brushes/TGPTextureBrush.h"
+#include "gdiplus/graphics/TGPGraphics.h"
 #include "gdiplus/images/TGPBitmap.h"
 #include "gdiplus/shapes/TGPGraphicsPath.h"
 #include "tests/gdiplus/GdipTestSupport.h"
@@ -85,6 +86,22 @@ TEST_F(BrushesTest, InterpolationColoursNeedAtLeastOneColour) {
     EXPECT_EQ(radial.SetInterpolationColors(colors, positions, -2), gp::InvalidParameter);
     EXPECT_EQ(radial.SetInterpolationColors(colors, positions, 3), gp::Ok);
     EXPECT_EQ(radial.SetWrapMode(gp::WrapModeClamp), gp::Ok);
+}
+
+// Wine's GDI+ takes a preset blend on a path gradient but then paints
+// nothing with the brush; Windows paints the blend.
+TEST_F(BrushesTest, WinePaintsNoPathGradientWithAPresetBlend) {
+    gdiptest::DibSurface surface(110, 30);
+    TGPGraphicsPath path;
+    path.AddRectangle(MakeRectI(0, 0, 100, 20));
+    TGPPathGradientBrush brush(&path);
+    const TGPColor colors[] = {0x00000000, 0xB4808080, 0xB4808080};
+    const float positions[] = {0, 0.1f, 1};
+    ASSERT_EQ(brush.SetInterpolationColors(colors, positions, 3), gp::Ok);
+    TGPGraphics graphics(surface.DC());
+    ASSERT_EQ(graphics.FillPath(&brush, &path), gp::Ok);
+    graphics.Flush(gp::FlushIntentionSync);
+    EXPECT_EQ(surface.Pixel(50, 10), 0xFFFFFFu);
 }
 
 TEST_F(BrushesTest, PathGradientCentreColourAndPointRoundTrip) {
