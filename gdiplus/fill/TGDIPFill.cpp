@@ -1,7 +1,10 @@
 #include "gdiplus/fill/TGDIPFill.h"
 
 #include "classlib/core/Exception.h"
+#include "classlib/gui/ole/Clipboard.h"
 #include "classlib/io/IniFile.h"
+#include "classlib/io/MemIniFile.h"
+#include "classlib/text/StringList.h"
 #include "classlib/io/MemoryStream.h"
 #include "gdiplus/brushes/TGPLinearGradientBrush.h"
 #include "gdiplus/brushes/TGPPathGradientBrush.h"
@@ -11,6 +14,9 @@
 #include "gdiplus/shapes/TGPGraphicsPath.h"
 #include "gdiplus/shapes/TGPRegion.h"
 #include "gdiplus/values/GPColors.h"
+
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -390,4 +396,39 @@ void TGDIPFill::SaveToFile(const cl::ustring& fileName, const cl::ustring& secti
 void TGDIPFill::LoadFromFile(const cl::ustring& fileName, const cl::ustring& section) {
     const cl::IniFile ini(fileName);
     LoadFromFile(ini, section);
+}
+
+UINT TGDIPFill::ClipboardFormat() {
+    static const UINT format = cl::TClipboard::RegisterFormat(u"GDI+ Fill");
+    return format;
+}
+
+namespace {
+
+constexpr char16_t kClipboardSection[] = u"GDIPFill";
+
+} // namespace
+
+void TGDIPFill::SaveToClipBoard() const {
+    cl::MemIniFile ini;
+    SaveToFile(ini, kClipboardSection);
+    cl::StringList lines;
+    ini.GetStrings(lines);
+    const cl::ustring text = lines.Text();
+    const auto* first = reinterpret_cast<const std::uint8_t*>(text.data());
+    cl::Clipboard().SetBuffer(ClipboardFormat(),
+                              std::vector<std::uint8_t>(first, first + text.size() * sizeof(char16_t)));
+}
+
+void TGDIPFill::LoadFromClipBoard() {
+    if (!cl::Clipboard().HasFormat(ClipboardFormat())) return;
+    const std::vector<std::uint8_t> bytes = cl::Clipboard().GetBuffer(ClipboardFormat());
+    cl::ustring text(bytes.size() / sizeof(char16_t), u'\0');
+    std::memcpy(text.data(), bytes.data(), text.size() * sizeof(char16_t));
+    while (!text.empty() && text.back() == u'\0') text.pop_back();
+    cl::StringList lines;
+    lines.SetText(text);
+    cl::MemIniFile ini;
+    ini.SetStrings(lines);
+    LoadFromFile(ini, kClipboardSection);
 }

@@ -58,6 +58,11 @@ public:
     void LoadFromFile(const cl::CustomIniFile& ini, const cl::ustring& section);
     void SaveToFile(const cl::ustring& fileName, const cl::ustring& section) const;
     void LoadFromFile(const cl::ustring& fileName, const cl::ustring& section);
+    // The clipboard form, under the clipboard format "GDI+ Fill": the INI
+    // form's text. Loading does nothing when the clipboard holds no fill.
+    void SaveToClipBoard() const;
+    void LoadFromClipBoard();
+    static UINT ClipboardFormat();
 
     cl::TColor Color() const noexcept { return color_; }
     void SetColor(cl::TColor v) { Store(color_, v); }

@@ -1,6 +1,7 @@
 #include "gdiplus/fill/TGDIPFill.h"
 
 #include "classlib/core/Exception.h"
+#include "classlib/gui/ole/Clipboard.h"
 #include "classlib/io/MemIniFile.h"
 #include "classlib/io/MemoryStream.h"
 #include "gdiplus/graphics/TGPGraphics.h"
@@ -232,6 +233,31 @@ TEST_F(TGDIPFillTest, ASampleOfFills) {
     graphics.Flush(gp::FlushIntentionSync);
     surface.SavePng("fill_sample");
     EXPECT_NE(surface.Pixel(60, 30), 0xF0F0F0u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TGDIPFillTest, TheClipboardFormCarriesAFillThere) {
+    TGDIPFill fill;
+    fill.SetColor(cl::clTeal);
+    fill.SetRounding(7);
+    fill.SetGlow(gmRadial);
+    cl::MemoryStream png(gdiptest::PngBytes(2, 2, 0xFF00FF00));
+    fill.BackGroundPicture().LoadFromStream(png);
+    fill.SaveToClipBoard();
+    EXPECT_TRUE(cl::Clipboard().HasFormat(TGDIPFill::ClipboardFormat()));
+    TGDIPFill pasted;
+    pasted.LoadFromClipBoard();
+    EXPECT_EQ(pasted.Color(), cl::clTeal);
+    EXPECT_EQ(pasted.Rounding(), 7);
+    EXPECT_EQ(pasted.Glow(), gmRadial);
+    EXPECT_EQ(pasted.BackGroundPicture().Bytes(), fill.BackGroundPicture().Bytes());
+    cl::Clipboard().SetAsText(u"plain text");
+    TGDIPFill untouched;
+    untouched.LoadFromClipBoard();
+    EXPECT_EQ(untouched.Color(), cl::clSilver);
 }
 
 } // namespace
