@@ -80,6 +80,16 @@ void TSmoothProgressState::SetGlowAnimation(bool on) {
     Repaint();
 }
 
+void TSmoothProgressState::CopySettings(const TSmoothProgressState& other) noexcept {
+    step_ = other.step_;
+    minimum_ = other.minimum_;
+    maximum_ = other.maximum_;
+    position_ = other.position_;
+    glowAnimation_ = other.glowAnimation_;
+    progressAnimation_ = other.progressAnimation_;
+    style_ = other.style_;
+}
+
 void TSmoothProgressState::SetStyle(TProgressBarStyle style) {
     if (style == style_) return;
     style_ = style;

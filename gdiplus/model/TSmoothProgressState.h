@@ -37,6 +37,12 @@ public:
     void Previous() { SetPosition(positionTo_ - step_); }
     void Previous(double step) { SetPosition(positionTo_ - step); }
 
+    // The settings and the shown position of another bar, as plain copies:
+    // no event, no repaint, the target and the animation left as they are.
+    void CopySettings(const TSmoothProgressState& other) noexcept;
+
+    bool ProgressAnimation() const noexcept { return progressAnimation_; }
+    bool GlowAnimation() const noexcept { return glowAnimation_; }
     // "Active": switched on and the bar not being loaded or designed.
     void SetProgressAnimation(bool on);
     bool ProgressAnimationActive() const noexcept { return progressAnimation_ && !loading_; }

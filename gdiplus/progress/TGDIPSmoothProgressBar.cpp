@@ -71,13 +71,8 @@ TGDIPSmoothProgressBar::~TGDIPSmoothProgressBar() {
 void TGDIPSmoothProgressBar::Assign(const cl::TPersistent* source) {
     const auto* other = dynamic_cast<const TGDIPSmoothProgressBar*>(source);
     if (!other) return;
-    state_.SetStep(other->Step());
-    state_.SetMinimum(other->Minimum());
-    state_.SetMaximum(other->Maximum());
-    SetGlowAnimation(other->glowAnimation_);
-    SetProgressAnimation(other->progressAnimation_);
+    state_.CopySettings(other->state_);
     appearance_->Assign(other->appearance_.get());
-    state_.SetStyle(other->Style());
     marqueeInterval_ = other->marqueeInterval_;
     marqueeColor_ = other->marqueeColor_;
     marqueeSize_ = other->marqueeSize_;
@@ -91,16 +86,6 @@ void TGDIPSmoothProgressBar::UpdateActivity() {
 void TGDIPSmoothProgressBar::Loaded() {
     TCustomControl::Loaded();
     UpdateActivity();
-}
-
-void TGDIPSmoothProgressBar::SetProgressAnimation(bool on) {
-    progressAnimation_ = on;
-    state_.SetProgressAnimation(on);
-}
-
-void TGDIPSmoothProgressBar::SetGlowAnimation(bool on) {
-    glowAnimation_ = on;
-    state_.SetGlowAnimation(on);
 }
 
 void TGDIPSmoothProgressBar::SetStyle(TProgressBarStyle style) {

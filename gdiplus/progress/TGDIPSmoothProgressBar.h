@@ -40,10 +40,10 @@ public:
     void SetMaximum(double value) { state_.SetMaximum(value); }
     double Step() const noexcept { return state_.Step(); }
     void SetStep(double value) { state_.SetStep(value); }
-    bool ProgressAnimation() const noexcept { return progressAnimation_; }
-    void SetProgressAnimation(bool on);
-    bool GlowAnimation() const noexcept { return glowAnimation_; }
-    void SetGlowAnimation(bool on);
+    bool ProgressAnimation() const noexcept { return state_.ProgressAnimation(); }
+    void SetProgressAnimation(bool on) { state_.SetProgressAnimation(on); }
+    bool GlowAnimation() const noexcept { return state_.GlowAnimation(); }
+    void SetGlowAnimation(bool on) { state_.SetGlowAnimation(on); }
     TProgressBarStyle Style() const noexcept { return state_.Style(); }
     void SetStyle(TProgressBarStyle style);
     int MarqueeInterval() const noexcept { return marqueeInterval_; }
@@ -93,8 +93,6 @@ private:
 
     TSmoothProgressState state_;
     cl::TRect rect_;
-    bool progressAnimation_ = true;
-    bool glowAnimation_ = true;
     std::unique_ptr<cl::TTimer> animationTimer_;
     std::unique_ptr<cl::TTimer> marqueeTimer_;
     std::unique_ptr<TGDIPProgress> appearance_;

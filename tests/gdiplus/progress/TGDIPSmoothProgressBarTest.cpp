@@ -145,3 +145,27 @@ TEST_F(TGDIPSmoothProgressBarTest, StylePresetsAndPositionsSideBySide) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TGDIPSmoothProgressBarTest, AssigningCopiesTheNumbersAndTheShownPositionWithoutEvents) {
+    FormPtr form(wintest::MakeShownForm(400, 60));
+    auto* source = AddBar(form.get(), 5);
+    source->SetProgressAnimation(false);
+    source->SetMaximum(200);
+    source->SetPosition(120);
+    source->SetStep(7);
+    source->Appearance().SetShadows(false);
+    auto* copy = AddBar(form.get(), 30);
+    int events = 0;
+    copy->OnPositionChanged = [&](cl::TObject*, double) { ++events; };
+    copy->Assign(source);
+    EXPECT_EQ(copy->Maximum(), 200);
+    EXPECT_EQ(copy->Position(), 120);
+    EXPECT_EQ(copy->Step(), 7);
+    EXPECT_FALSE(copy->ProgressAnimation());
+    EXPECT_FALSE(copy->Appearance().Shadows());
+    EXPECT_EQ(events, 0);
+}
+
+} // namespace
