@@ -1,11 +1,14 @@
 // The program entry: the application object, the main window, the loop.
 #include "app/main/ZyrAppForm.h"
 #include "classlib/gui/forms/Application.h"
+#include "gdiplus/core/TGdiplusStartup.h"
 
 #include <windows.h>
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     try {
+        // GDI+ runs before the first window and stops after the last one.
+        TGdiplusStartup gdiplus;
         cl::TApplication application;
         application.Initialize();
         application.SetTitle(u"Z-Y-R");

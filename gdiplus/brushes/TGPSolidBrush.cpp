@@ -1,0 +1,7 @@
+#include "gdiplus/brushes/TGPSolidBrush.h"
+
+TGPSolidBrush::TGPSolidBrush(TGPColor color) {
+    gp::GpSolidFill* brush = nullptr;
+    lastResult.Set(gpflat::GdipCreateSolidFill(color, &brush));
+    nativeBrush = brush;
+}
