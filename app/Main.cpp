@@ -1,5 +1,6 @@
 // The program entry: the application object, the main window, the loop.
 #include "app/main/ZyrAppForm.h"
+#include "classlib/text/win/WideText.h"
 #include "classlib/gui/forms/Application.h"
 
 #include <windows.h>
@@ -15,7 +16,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     } catch (...) {
         // Start-up failed before the loop could show it: say so and stop.
         const cl::ustring message = cl::TApplication::ExceptionMessage(std::current_exception());
-        ::MessageBoxW(nullptr, reinterpret_cast<LPCWSTR>(message.c_str()), L"Z-Y-R", MB_OK | MB_ICONERROR);
+        ::MessageBoxW(nullptr, cl::WideText(message), L"Z-Y-R", MB_OK | MB_ICONERROR);
         return 1;
     }
 }

@@ -4,6 +4,7 @@
 #include "base/project/win/Win32DialogHost.h"
 
 #include "base/project/win/Win32ProgressWindow.h"
+#include "classlib/text/win/WideText.h"
 
 #include <vector>
 
@@ -20,10 +21,6 @@ std::wstring FilterList(const cl::ustring& filter) {
     return list;
 }
 
-std::wstring Wide(const cl::ustring& text) {
-    return std::wstring(text.begin(), text.end());
-}
-
 // Lets the windows under a closed dialog repaint before the caller goes on.
 void ProcessPendingMessages() {
     MSG msg;
@@ -36,9 +33,9 @@ void ProcessPendingMessages() {
 bool RunFileDialog(bool save, const FileDialogRequest& request, cl::ustring& fileName) {
     std::vector<wchar_t> buffer(32768, L'\0');
     const std::wstring filter = FilterList(request.Filter);
-    const std::wstring title = Wide(request.Title);
-    const std::wstring defaultExt = Wide(request.DefaultExt);
-    const std::wstring initialDir = Wide(request.InitialDir);
+    const std::wstring title = cl::WidePath(request.Title);
+    const std::wstring defaultExt = cl::WidePath(request.DefaultExt);
+    const std::wstring initialDir = cl::WidePath(request.InitialDir);
     OPENFILENAMEW ofn = {};
     ofn.lStructSize = sizeof ofn;
     ofn.hwndOwner = GetActiveWindow();
@@ -101,7 +98,7 @@ bool Win32DialogHost::AskSaveFile(const FileDialogRequest& request, cl::ustring&
 }
 
 int Win32DialogHost::ShowMessage(const cl::ustring& text, TMsgDlgType type, TMsgDlgButtons buttons) {
-    const std::wstring message = Wide(text);
+    const std::wstring message = cl::WidePath(text);
     // The button identifiers of the platform are the modal results.
     const int result = MessageBoxW(GetActiveWindow(), message.c_str(), ProgramTitle().c_str(),
                                    IconFor(type) | ButtonsFor(buttons) | MB_TASKMODAL);

@@ -1,5 +1,6 @@
 #include "classlib/gui/forms/HintWindow.h"
 
+#include "classlib/text/win/WideText.h"
 #include "classlib/gui/forms/Screen.h"
 #include "classlib/gui/handles/WinGeometry.h"
 
@@ -41,7 +42,7 @@ TRect THintWindow::CalcHintRect(int maxWidth, const ustring& hint, void*) {
     RECT r{0, 0, maxWidth, 0};
     const HDC dc = ::GetDC(nullptr);
     const HGDIOBJ old = ::SelectObject(dc, Font().Handle());
-    ::DrawTextW(dc, reinterpret_cast<LPCWSTR>(hint.c_str()), static_cast<int>(hint.size()), &r,
+    ::DrawTextW(dc, WideText(hint), static_cast<int>(hint.size()), &r,
                 HintTextFormat | DT_CALCRECT);
     ::SelectObject(dc, old);
     ::ReleaseDC(nullptr, dc);
@@ -98,7 +99,7 @@ void THintWindow::Paint() {
     ::SetBkMode(Canvas().Handle(), TRANSPARENT);
     ::SetTextColor(Canvas().Handle(), static_cast<COLORREF>(ColorToRGB(Font().Color())));
     const HGDIOBJ old = ::SelectObject(Canvas().Handle(), Font().Handle());
-    ::DrawTextW(Canvas().Handle(), reinterpret_cast<LPCWSTR>(Caption().c_str()), static_cast<int>(Caption().size()),
+    ::DrawTextW(Canvas().Handle(), WideText(Caption()), static_cast<int>(Caption().size()),
                 &text, HintTextFormat);
     ::SelectObject(Canvas().Handle(), old);
 }

@@ -4,6 +4,7 @@
 #include "classlib/gui/forms/Application.h"
 #include "classlib/gui/forms/CustomForm.h"
 #include "classlib/gui/forms/Screen.h"
+#include "classlib/text/win/WideText.h"
 
 #include <windows.h>
 #include <commdlg.h>
@@ -13,8 +14,6 @@
 namespace cl {
 
 namespace {
-
-const wchar_t* Wide(const ustring& s) { return reinterpret_cast<const wchar_t*>(s.c_str()); }
 
 ustring Caption(TMsgDlgType type) {
     switch (type) {
@@ -76,18 +75,18 @@ bool RunFileDialog(const FileDialogOptions& options, ustring& fileName, bool sav
     OPENFILENAMEW ofn{};
     ofn.lStructSize = sizeof(ofn);
     ofn.hwndOwner = DialogOwner();
-    ofn.lpstrFilter = Wide(filter);
+    ofn.lpstrFilter = WideText(filter);
     ofn.lpstrFile = buffer.data();
     ofn.nMaxFile = static_cast<DWORD>(buffer.size());
-    ofn.lpstrTitle = options.Title.empty() ? nullptr : Wide(options.Title);
-    ofn.lpstrDefExt = options.DefaultExt.empty() ? nullptr : Wide(options.DefaultExt);
-    ofn.lpstrInitialDir = options.InitialDir.empty() ? nullptr : Wide(options.InitialDir);
+    ofn.lpstrTitle = options.Title.empty() ? nullptr : WideText(options.Title);
+    ofn.lpstrDefExt = options.DefaultExt.empty() ? nullptr : WideText(options.DefaultExt);
+    ofn.lpstrInitialDir = options.InitialDir.empty() ? nullptr : WideText(options.InitialDir);
     ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST;
     if (save && options.OverwritePrompt) ofn.Flags |= OFN_OVERWRITEPROMPT;
     if (!save && options.MustExist) ofn.Flags |= OFN_FILEMUSTEXIST;
     const BOOL ok = save ? ::GetSaveFileNameW(&ofn) : ::GetOpenFileNameW(&ofn);
     if (!ok) return false;
-    fileName.assign(reinterpret_cast<const char16_t*>(buffer.data()));
+    fileName = FromWide(buffer.data());
     return true;
 }
 
@@ -98,7 +97,7 @@ TModalResult MessageDlg(const ustring& msg, TMsgDlgType dlgType, TMsgDlgButtons 
     const ustring caption = Caption(dlgType);
     if (DialogAnswerQueue::Enabled()) return DialogAnswerQueue::Answer(u"message", caption, msg, FallbackAnswer(flags));
     // The platform's button ids are the modal results 1 to 7.
-    return ::MessageBoxW(DialogOwner(), Wide(msg), Wide(caption), flags | IconFlag(dlgType));
+    return ::MessageBoxW(DialogOwner(), WideText(msg), WideText(caption), flags | IconFlag(dlgType));
 }
 
 bool OpenFileDialog(const FileDialogOptions& options, ustring& fileName) {

@@ -1,5 +1,6 @@
 #include "classlib/gui/graphics/Font.h"
 
+#include "classlib/text/win/WideText.h"
 #include <algorithm>
 #include <cwchar>
 
@@ -56,7 +57,7 @@ HFONT TFont::Handle() {
 void TFont::SetHandle(HFONT font) {
     LOGFONTW description{};
     if (!font || ::GetObjectW(font, sizeof description, &description) != sizeof description) return;
-    name_.assign(reinterpret_cast<const char16_t*>(description.lfFaceName));
+    name_ = FromWide(description.lfFaceName);
     height_ = description.lfHeight;
     style_ = {};
     if (description.lfWeight >= FW_BOLD) style_.Include(fsBold);

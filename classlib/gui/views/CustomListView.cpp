@@ -1,5 +1,6 @@
 #include "classlib/gui/views/CustomListView.h"
 
+#include "classlib/text/win/WideText.h"
 #include "classlib/core/ObjectList.h"
 #include "classlib/text/StrUtils.h"
 #include "classlib/gui/graphics/CustomImageList.h"
@@ -403,7 +404,7 @@ void TCustomListView::HandleNotify(TMessage& m) {
             if (OnCancelEdit) OnCancelEdit(this, item);
             break;
         }
-        ustring text(reinterpret_cast<const char16_t*>(edit.item.pszText));
+        ustring text = FromWide(edit.item.pszText);
         Edit(item, text);
         if (!ownerData_) item->SetCaption(text);
         m.Result = FALSE; // the caption comes from the item, through the callback
@@ -435,7 +436,7 @@ void TCustomListView::HandleDispInfo(NMLVDISPINFOW& info) {
 LRESULT TCustomListView::HandleFindItem(NMLVFINDITEMW& find) {
     if (!OnDataFind || !(find.lvfi.flags & (LVFI_STRING | LVFI_PARTIAL)) || !find.lvfi.psz) return -1;
     int index = -1;
-    OnDataFind(this, ustring(reinterpret_cast<const char16_t*>(find.lvfi.psz)), find.iStart,
+    OnDataFind(this, FromWide(find.lvfi.psz), find.iStart,
                (find.lvfi.flags & LVFI_WRAP) != 0, index);
     return index;
 }

@@ -1,5 +1,6 @@
 #include "classlib/gui/views/CustomTreeView.h"
 
+#include "classlib/text/win/WideText.h"
 #include "classlib/core/ObjectList.h"
 #include "classlib/gui/graphics/CustomImageList.h"
 
@@ -355,7 +356,7 @@ void TCustomTreeView::HandleNotify(TMessage& m) {
         TTreeNode* node = reinterpret_cast<TTreeNode*>(edit.item.lParam);
         if (!node) node = NodeFromItem(edit.item.hItem);
         if (!node || !edit.item.pszText) break;
-        ustring text(reinterpret_cast<const char16_t*>(edit.item.pszText));
+        ustring text = FromWide(edit.item.pszText);
         Edit(node, text);
         node->SetText(text);
         m.Result = FALSE; // the text comes from the node, through the callback

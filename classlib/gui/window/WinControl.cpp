@@ -3,6 +3,7 @@
 #include "classlib/core/ExceptionSink.h"
 #include "classlib/core/ObjectList.h"
 #include "classlib/sys/SystemError.h"
+#include "classlib/text/win/WideText.h"
 #include "classlib/gui/forms/Application.h"
 #include "classlib/gui/forms/CustomForm.h"
 #include "classlib/gui/handles/SavedDC.h"
@@ -28,7 +29,6 @@ void EraseValue(std::vector<T*>& list, const void* value) {
     list.erase(std::remove(list.begin(), list.end(), value), list.end());
 }
 
-const wchar_t* Wide(const ustring& s) { return reinterpret_cast<const wchar_t*>(s.c_str()); }
 
 bool IsMouseMessage(UINT msg) {
     return msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST && msg != WM_MOUSEWHEEL && msg != WM_MOUSEHWHEEL;
@@ -129,8 +129,8 @@ void TWinControl::RegisterWindowClass(TCreateParams& p) {
     wc.cbSize = sizeof(wc);
     WNDPROC base = ::DefWindowProcW;
     if (!p.SuperclassName.empty()) {
-        if (!::GetClassInfoExW(nullptr, Wide(p.SuperclassName), &wc) &&
-            !::GetClassInfoExW(instance, Wide(p.SuperclassName), &wc))
+        if (!::GetClassInfoExW(nullptr, WideText(p.SuperclassName), &wc) &&
+            !::GetClassInfoExW(instance, WideText(p.SuperclassName), &wc))
             RaiseLastOSError();
         wc.cbSize = sizeof(wc);
         base = wc.lpfnWndProc;
@@ -140,7 +140,7 @@ void TWinControl::RegisterWindowClass(TCreateParams& p) {
     }
     wc.lpfnWndProc = StandardWndProc;
     wc.hInstance = instance;
-    wc.lpszClassName = Wide(p.WinClassName);
+    wc.lpszClassName = WideText(p.WinClassName);
     if (!::RegisterClassExW(&wc) && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS) RaiseLastOSError();
     registered.emplace(p.WinClassName, Registration{p.SuperclassName, base});
     defWndProc_ = base;
@@ -152,7 +152,7 @@ void TWinControl::CreateWnd() {
     CreateParams(p);
     RegisterWindowClass(p);
     TWinControl* previous = std::exchange(creatingControl, this);
-    const HWND window = ::CreateWindowExW(p.ExStyle, Wide(p.WinClassName), Wide(p.Caption), p.Style, p.X, p.Y,
+    const HWND window = ::CreateWindowExW(p.ExStyle, WideText(p.WinClassName), WideText(p.Caption), p.Style, p.X, p.Y,
                                           p.Width, p.Height, p.WndParent, nullptr, ::GetModuleHandleW(nullptr),
                                           nullptr);
     creatingControl = previous;
@@ -816,7 +816,7 @@ void TWinControl::WndProc(TMessage& m) {
         if (handle_) {
             const int length = ::GetWindowTextLengthW(handle_);
             ustring text(static_cast<size_t>(length), u'\0');
-            ::GetWindowTextW(handle_, reinterpret_cast<wchar_t*>(text.data()), length + 1);
+            ::GetWindowTextW(handle_, WideBuffer(text), length + 1);
             TControl::text_ = std::move(text);
         }
         Perform(CM_TEXTCHANGED);
@@ -1153,7 +1153,7 @@ void TWinControl::HandleDestroy(TMessage& m) {
     if (handle_ && superclassed_) {
         const int length = ::GetWindowTextLengthW(handle_);
         ustring text(static_cast<size_t>(length), u'\0');
-        ::GetWindowTextW(handle_, reinterpret_cast<wchar_t*>(text.data()), length + 1);
+        ::GetWindowTextW(handle_, WideBuffer(text), length + 1);
         TControl::text_ = std::move(text);
     }
     captureControl_ = nullptr;
@@ -1163,7 +1163,7 @@ void TWinControl::HandleDestroy(TMessage& m) {
 
 void TWinControl::TextChanged() {
     if (handle_) {
-        ::SetWindowTextW(handle_, Wide(Text()));
+        ::SetWindowTextW(handle_, WideText(Text()));
         return;
     }
     Perform(CM_TEXTCHANGED);
