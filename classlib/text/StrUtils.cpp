@@ -40,9 +40,34 @@ ustring TrimRight(ustring_view text) {
 }
 
 ustring TrimRightSet(ustring_view text, ustring_view set) {
-    std::size_t n = text.size();
-    while (n > 0 && text[n - 1] <= 0xFF && set.find(text[n - 1]) != ustring_view::npos) --n;
-    return ustring(text.substr(0, n));
+    return TrimRightIf(text, [set](char16_t c) { return c <= 0xFF && set.find(c) != ustring_view::npos; });
+}
+
+ustring CommonPrefix(ustring_view a, ustring_view b) {
+    const auto mismatch = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    return ustring(a.substr(0, static_cast<std::size_t>(mismatch.first - a.begin())));
+}
+
+ustring LeftChars(ustring_view text, int n) {
+    if (n <= 0) return {};
+    return ustring(text.substr(0, static_cast<std::size_t>(n)));
+}
+
+ustring RightChars(ustring_view text, int n) {
+    if (n <= 0) return {};
+    if (static_cast<std::size_t>(n) >= text.size()) return ustring(text);
+    return ustring(text.substr(text.size() - static_cast<std::size_t>(n)));
+}
+
+void SplitAtSep(ustring text, ustring& left, ustring& right, ustring_view sep) {
+    const std::size_t at = sep.empty() ? ustring::npos : text.find(sep);
+    if (at == ustring::npos) {
+        left = std::move(text);
+        right.clear();
+        return;
+    }
+    right = text.substr(at + sep.size());
+    left = text.substr(0, at);
 }
 
 int Pos(ustring_view sub, ustring_view text) {

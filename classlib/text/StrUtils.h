@@ -16,6 +16,24 @@ ustring TrimRight(ustring_view text);
 // Removes trailing characters that occur in `set`, a set of 8-bit characters:
 // a character above code 255 never belongs to it and stops the trimming.
 ustring TrimRightSet(ustring_view text, ustring_view set);
+// Removes trailing characters while inSet(c) holds.
+template <class Pred>
+ustring TrimRightIf(ustring_view text, Pred inSet) {
+    std::size_t n = text.size();
+    while (n > 0 && inSet(text[n - 1])) --n;
+    return ustring(text.substr(0, n));
+}
+
+// The longest shared leading part, compared code unit by code unit.
+ustring CommonPrefix(ustring_view a, ustring_view b);
+// The first / last n units; all of the text when it is shorter, empty for n <= 0.
+ustring LeftChars(ustring_view text, int n);
+ustring RightChars(ustring_view text, int n);
+// Splits text at the first sep: left before it, right after it; without sep
+// (or with an empty one) left is all of the text and right is empty. The text
+// is taken by value, so the caller may pass the same variable as text and left
+// or right.
+void SplitAtSep(ustring text, ustring& left, ustring& right, ustring_view sep);
 
 // 1-based position of the first occurrence of `sub` in `text`; 0 when absent
 // or when `sub` is empty.
