@@ -4,7 +4,7 @@
 #include "classlib/core/Exception.h"
 #include "classlib/io/MemoryStream.h"
 #include "classlib/text/Utf8.h"
-#include "tests/base/project/ScriptedDialogHost.h"
+#include "tests/support/dialogs/ScriptedDialogHost.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "tests/base/project/ScriptedDialogHost.h"
+#include "tests/support/dialogs/ScriptedDialogHost.h"
 
 #include "classlib/text/Utf8.h"
 
