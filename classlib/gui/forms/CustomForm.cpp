@@ -1,5 +1,6 @@
 #include "classlib/gui/forms/CustomForm.h"
 
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/core/ExceptionSink.h"
 #include "classlib/gui/forms/Application.h"
 #include "classlib/gui/forms/Screen.h"
@@ -296,7 +297,8 @@ TModalResult TCustomForm::ShowModal() {
         if (HandleAllocated()) Hide();
         if (previousActive && ::IsWindow(previousActive)) ::SetActiveWindow(previousActive);
     };
-    try {
+    {
+        const auto finishing = MakeScopeGuard(finish);
         Show();
         while (true) {
             Application->HandleMessage();
@@ -309,11 +311,7 @@ TModalResult TCustomForm::ShowModal() {
                 if (modalResult_ != mrNone) break;
             }
         }
-    } catch (...) {
-        finish();
-        throw;
     }
-    finish();
     return modalResult_;
 }
 

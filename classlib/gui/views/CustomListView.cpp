@@ -1,5 +1,6 @@
 #include "classlib/gui/views/CustomListView.h"
 
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/text/win/WideText.h"
 #include "classlib/core/ObjectList.h"
 #include "classlib/text/StrUtils.h"
@@ -450,18 +451,12 @@ LRESULT TCustomListView::HandleCustomDraw(NMLVCUSTOMDRAW& draw) {
     canvas_->SetHandle(draw.nmcd.hdc);
     canvas_->SetFont(Font());
     canvas_->Brush().SetColor(Color());
-    bool defaultDraw = true;
-    try {
-        defaultDraw = CustomDrawItem(item, CustomDrawStateFrom(draw.nmcd.uItemState));
-    } catch (...) {
-        canvas_->SetHandle(nullptr);
-        throw;
-    }
+    const auto releaseCanvas = MakeScopeGuard([this] { canvas_->SetHandle(nullptr); });
+    const bool defaultDraw = CustomDrawItem(item, CustomDrawStateFrom(draw.nmcd.uItemState));
     // The handler's font and colours go into the platform's own drawing.
     draw.clrText = static_cast<COLORREF>(ColorToRGB(canvas_->Font().Color()));
     draw.clrTextBk = static_cast<COLORREF>(ColorToRGB(canvas_->Brush().Color()));
     ::SelectObject(draw.nmcd.hdc, canvas_->Font().Handle());
-    canvas_->SetHandle(nullptr);
     return defaultDraw ? CDRF_NEWFONT : CDRF_SKIPDEFAULT;
 }
 
