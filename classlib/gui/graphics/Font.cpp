@@ -1,5 +1,6 @@
 #include "classlib/gui/graphics/Font.h"
 
+#include "classlib/gui/handles/ClientDC.h"
 #include "classlib/text/win/WideText.h"
 #include <algorithm>
 #include <cwchar>
@@ -10,9 +11,8 @@ namespace {
 
 int ScreenPixelsPerInch() {
     static const int value = [] {
-        const HDC screen = ::GetDC(nullptr);
-        const int dpi = screen ? ::GetDeviceCaps(screen, LOGPIXELSY) : 96;
-        if (screen) ::ReleaseDC(nullptr, screen);
+        const ClientDC screen = ClientDC::TryGet();
+        const int dpi = screen ? ::GetDeviceCaps(screen.Handle(), LOGPIXELSY) : 96;
         return dpi > 0 ? dpi : 96;
     }();
     return value;

@@ -1,5 +1,10 @@
 #include "classlib/gui/window/WinControl.h"
 
+#include "classlib/core/ScopeGuard.h"
+#include "classlib/gui/handles/ClientDC.h"
+#include "classlib/gui/handles/ObjectSelection.h"
+#include "classlib/gui/handles/PaintDC.h"
+#include "classlib/gui/handles/WindowDC.h"
 #include "classlib/core/ExceptionSink.h"
 #include "classlib/core/ObjectList.h"
 #include "classlib/sys/SystemError.h"
@@ -348,13 +353,8 @@ void TWinControl::Realign() {
     TRect rect = ClientRect();
     AdjustClientRect(rect);
     aligning_ = true;
-    try {
-        AlignControls(nullptr, rect);
-    } catch (...) {
-        aligning_ = false;
-        throw;
-    }
-    aligning_ = false;
+    const auto alignDone = MakeScopeGuard([this] { aligning_ = false; });
+    AlignControls(nullptr, rect);
 }
 
 void TWinControl::AdjustClientRect(TRect&) {}
@@ -646,15 +646,9 @@ void TWinControl::PaintControls(HDC dc, TControl* first) {
 
 void TWinControl::PaintControlsNow(TControl* first) {
     if (!handle_) return;
-    const HDC dc = ::GetDCEx(handle_, nullptr, DCX_CACHE | DCX_CLIPSIBLINGS | DCX_CLIPCHILDREN);
+    const ClientDC dc = ClientDC::TryGet(handle_, DCX_CACHE | DCX_CLIPSIBLINGS | DCX_CLIPCHILDREN);
     if (!dc) return;
-    try {
-        PaintControls(dc, first);
-    } catch (...) {
-        ::ReleaseDC(handle_, dc);
-        throw;
-    }
-    ::ReleaseDC(handle_, dc);
+    PaintControls(dc.Handle(), first);
 }
 
 void TWinControl::HandlePaint(TMessage& m) {
@@ -678,19 +672,11 @@ void TWinControl::HandlePaint(TMessage& m) {
         DefaultHandler(m);
         return;
     }
-    PAINTSTRUCT ps;
-    const HDC dc = ::BeginPaint(handle_, &ps);
-    auto endPaint = [&] { ::EndPaint(handle_, &ps); };
-    try {
-        if (doubleBuffered_)
-            PaintBuffered(dc);
-        else
-            PaintHandler(dc);
-    } catch (...) {
-        endPaint();
-        throw;
-    }
-    endPaint();
+    const PaintDC paint(handle_);
+    if (doubleBuffered_)
+        PaintBuffered(paint.Handle());
+    else
+        PaintHandler(paint.Handle());
 }
 
 void TWinControl::PaintBuffered(HDC dc) {
@@ -699,19 +685,14 @@ void TWinControl::PaintBuffered(HDC dc) {
     UniqueMemoryDC memory(::CreateCompatibleDC(dc));
     UniqueBitmap bitmap(::CreateCompatibleBitmap(dc, client.Width(), client.Height()));
     if (!memory || !bitmap) return;
-    const HGDIOBJ old = ::SelectObject(memory.Get(), bitmap.Get());
-    paintingBuffered_ = true;
-    try {
+    const ObjectSelection selection(memory.Get(), bitmap.Get());
+    {
+        paintingBuffered_ = true;
+        const auto notBuffered = MakeScopeGuard([this] { paintingBuffered_ = false; });
         Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(memory.Get()), 0);
         Perform(WM_PAINT, reinterpret_cast<WPARAM>(memory.Get()), 0);
-    } catch (...) {
-        paintingBuffered_ = false;
-        ::SelectObject(memory.Get(), old);
-        throw;
     }
-    paintingBuffered_ = false;
     ::BitBlt(dc, 0, 0, client.Width(), client.Height(), memory.Get(), 0, 0, SRCCOPY);
-    ::SelectObject(memory.Get(), old);
 }
 
 void TWinControl::HandleEraseBackground(TMessage& m) {
@@ -1120,8 +1101,9 @@ void TWinControl::HandleNCPaint(TMessage& m) {
     RECT client;
     ::GetClientRect(handle_, &client);
     ::MapWindowPoints(handle_, nullptr, reinterpret_cast<POINT*>(&client), 2);
-    const HDC dc = ::GetWindowDC(handle_);
-    if (!dc) return;
+    const WindowDC windowDC = WindowDC::TryGet(handle_);
+    if (!windowDC) return;
+    const HDC dc = windowDC.Handle();
     ::OffsetRect(&client, -window.left, -window.top);
     RECT outer = client;
     ::InflateRect(&outer, borderWidth_, borderWidth_);
@@ -1146,7 +1128,6 @@ void TWinControl::HandleNCPaint(TMessage& m) {
         if (bevelKind_ == bkSoft) sides |= BF_SOFT;
         ::DrawEdge(dc, &outer, edge, sides);
     }
-    ::ReleaseDC(handle_, dc);
 }
 
 void TWinControl::HandleDestroy(TMessage& m) {
