@@ -11,10 +11,7 @@
 
 namespace stdtest {
 
-struct FormDeleter {
-    void operator()(cl::TCustomForm* form) const { cl::FreeComponent(form); }
-};
-using FormPtr = std::unique_ptr<cl::TCustomForm, FormDeleter>;
+using wintest::FormPtr;
 
 // A shown form with a white client area of the given size.
 inline FormPtr ShownForm(int clientWidth = 320, int clientHeight = 240) {
