@@ -3,6 +3,7 @@
 #include "classlib/gui/forms/MessageDialog.h"
 #include "classlib/gui/window/Timer.h"
 #include "tests/support/ScreenCapture.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +16,7 @@ using wintest::Rgb;
 
 namespace {
 
-struct FormDeleter {
-    void operator()(TCustomForm* f) const { FreeComponent(f); }
-};
-using FormPtr = std::unique_ptr<TCustomForm, FormDeleter>;
+using wintest::FormPtr;
 
 // A multi-line platform edit: under Wine it claims every key (DLGC_WANTALLKEYS)
 // except Tab, which must still move the focus.
@@ -402,7 +400,7 @@ TEST(HintTest, TheHintManagerShowsAControlsHint) {
     RECT r;
     ::GetWindowRect(hint->Handle(), &r);
     auto shot = testing_support::ScreenCapture::FromWindow(hint->Handle());
-    shot.SavePng("hint_window.png");
+    shot.SavePng(testing_support::ScreenshotPath("hint_window.png"));
     EXPECT_EQ(shot.Pixel(shot.Width() - 3, shot.Height() - 2), Rgb(ColorToRGB(clInfoBk)));
     EXPECT_GT(r.top, p.y); // below the cursor
 

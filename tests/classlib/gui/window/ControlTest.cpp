@@ -3,6 +3,7 @@
 #include "classlib/gui/menus/PopupMenuBase.h"
 #include "classlib/gui/handles/UniqueHandle.h"
 #include "tests/support/ScreenCapture.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -58,10 +59,7 @@ protected:
     }
 };
 
-struct FormDeleter {
-    void operator()(TCustomForm* f) const { FreeComponent(f); }
-};
-using FormPtr = std::unique_ptr<TCustomForm, FormDeleter>;
+using wintest::FormPtr;
 
 TEST(WindowProcTest, HooksChainAndUnhookInAnyOrderAndSurviveRecreateWnd) {
     FormPtr form(wintest::MakeShownForm());
@@ -263,7 +261,7 @@ TEST(PaintTest, RepaintPaintsAtOnceWithoutTheMessageLoop) {
     POINT origin{0, 0};
     ::ClientToScreen(form->Handle(), &origin);
     testing_support::ScreenCapture::FromScreen(RECT{origin.x, origin.y, origin.x + 200, origin.y + 120})
-        .SavePng("repaint_without_loop.png");
+        .SavePng(testing_support::ScreenshotPath("repaint_without_loop.png"));
 }
 
 TEST(MouseTest, ParentRoutesMouseToWindowlessChildWithCaptureAndEnterLeave) {
