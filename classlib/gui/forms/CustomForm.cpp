@@ -130,19 +130,17 @@ TSize TCustomForm::NonClientSize() {
         ::GetClientRect(Handle(), &client);
         return {(window.right - window.left) - client.right, (window.bottom - window.top) - client.bottom};
     }
-    const int border = 2 * BorderWidth();
-    if (Parent()) return {border, border};
+    const TFrameGeometry frame = FrameGeometry(Width(), Height());
+    return {frame.NonClientWidth(), frame.NonClientHeight()};
+}
+
+TFrameInsets TCustomForm::SystemFrameInsets() {
+    if (Parent()) return {};
     TCreateParams p;
     CreateParams(p);
     RECT r{0, 0, 0, 0};
     ::AdjustWindowRectEx(&r, p.Style, FALSE, p.ExStyle);
-    return {r.right - r.left + border, r.bottom - r.top + border};
-}
-
-TRect TCustomForm::ClientRect() {
-    if (HandleAllocated()) return TWinControl::ClientRect();
-    const TSize nc = NonClientSize();
-    return Rect(0, 0, std::max(Width() - nc.cx, 0), std::max(Height() - nc.cy, 0));
+    return {-r.left, -r.top, r.right, r.bottom};
 }
 
 void TCustomForm::SetClientSize(int width, int height) {

@@ -438,12 +438,22 @@ TRect TWinControl::ClientRect() {
         ::GetClientRect(handle_, &r);
         return FromRECT(r);
     }
+    const TFrameGeometry frame = FrameGeometry(Width(), Height());
+    return Rect(0, 0, std::max(Width() - frame.NonClientWidth(), 0), std::max(Height() - frame.NonClientHeight(), 0));
+}
+
+TFrameGeometry TWinControl::FrameGeometry(int width, int height) {
+    return TFrameGeometry{width, height, SystemFrameInsets(), OwnFrameInsets()};
+}
+
+TFrameInsets TWinControl::SystemFrameInsets() { return {}; }
+
+TFrameInsets TWinControl::OwnFrameInsets() const noexcept {
     const int bevel = BevelSize();
-    const int insetX = 2 * borderWidth_ + (bevelEdges_.Contains(beLeft) ? bevel : 0) +
-                       (bevelEdges_.Contains(beRight) ? bevel : 0);
-    const int insetY = 2 * borderWidth_ + (bevelEdges_.Contains(beTop) ? bevel : 0) +
-                       (bevelEdges_.Contains(beBottom) ? bevel : 0);
-    return Rect(0, 0, std::max(Width() - insetX, 0), std::max(Height() - insetY, 0));
+    return {borderWidth_ + (bevelEdges_.Contains(beLeft) ? bevel : 0),
+            borderWidth_ + (bevelEdges_.Contains(beTop) ? bevel : 0),
+            borderWidth_ + (bevelEdges_.Contains(beRight) ? bevel : 0),
+            borderWidth_ + (bevelEdges_.Contains(beBottom) ? bevel : 0)};
 }
 
 TPoint TWinControl::ClientOrigin() {
@@ -1082,13 +1092,9 @@ int TWinControl::BevelSize() const noexcept {
 void TWinControl::HandleNCCalcSize(TMessage& m) {
     DefaultHandler(m);
     if (!m.LParam) return;
+    // The platform sized its own border; the control's frame goes inside it.
     auto* rect = reinterpret_cast<RECT*>(m.LParam);
-    ::InflateRect(rect, -borderWidth_, -borderWidth_);
-    const int bevel = BevelSize();
-    if (bevelEdges_.Contains(beLeft)) rect->left += bevel;
-    if (bevelEdges_.Contains(beTop)) rect->top += bevel;
-    if (bevelEdges_.Contains(beRight)) rect->right -= bevel;
-    if (bevelEdges_.Contains(beBottom)) rect->bottom -= bevel;
+    *rect = ToRECT(Deflate(FromRECT(*rect), OwnFrameInsets()));
 }
 
 void TWinControl::HandleNCPaint(TMessage& m) {
@@ -1105,12 +1111,7 @@ void TWinControl::HandleNCPaint(TMessage& m) {
     if (!windowDC) return;
     const HDC dc = windowDC.Handle();
     ::OffsetRect(&client, -window.left, -window.top);
-    RECT outer = client;
-    ::InflateRect(&outer, borderWidth_, borderWidth_);
-    if (bevelEdges_.Contains(beLeft)) outer.left -= bevel;
-    if (bevelEdges_.Contains(beTop)) outer.top -= bevel;
-    if (bevelEdges_.Contains(beRight)) outer.right += bevel;
-    if (bevelEdges_.Contains(beBottom)) outer.bottom += bevel;
+    RECT outer = ToRECT(Inflate(FromRECT(client), OwnFrameInsets()));
     ::ExcludeClipRect(dc, client.left, client.top, client.right, client.bottom);
     ::FillRect(dc, &outer, BackgroundBrush());
     if (bevel > 0) {

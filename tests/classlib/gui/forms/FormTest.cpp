@@ -164,6 +164,28 @@ TEST(KeyboardTest, FocusChangesSendEnterExitAndFocusChanged) {
     EXPECT_EQ(Screen->ActiveControl(), k.last);
 }
 
+TEST(FrameTest, TheComputedFrameIsTheOneThePlatformGives) {
+    App();
+    FormPtr form(new TForm(&App()));
+    form->SetBorderWidth(3);
+    form->SetBounds(40, 40, 300, 200);
+    const TFrameGeometry computed = form->FrameGeometry(form->Width(), form->Height());
+    const TRect before = form->ClientRect();
+    form->HandleNeeded();
+    RECT window;
+    RECT client;
+    ::GetWindowRect(form->Handle(), &window);
+    ::GetClientRect(form->Handle(), &client);
+    EXPECT_EQ(computed.NonClientWidth(), (window.right - window.left) - client.right);
+    EXPECT_EQ(computed.NonClientHeight(), (window.bottom - window.top) - client.bottom);
+    EXPECT_EQ(before, form->ClientRect());
+    // Inside a parent the form has no caption, only its own frame.
+    auto* inner = new TForm(form.get());
+    inner->SetBorderWidth(3);
+    inner->SetParent(form.get());
+    EXPECT_EQ(inner->FrameGeometry(100, 80).ClientRect(), Rect(3, 3, 97, 77));
+}
+
 TEST(ModalTest, ModalResultEndsTheLoopAndOtherWindowsAreDisabledMeanwhile) {
     FormPtr owner(wintest::MakeShownForm());
     owner->Show();
