@@ -3,6 +3,7 @@
 #include "base/XWExe.h"
 #include "base/XWLang.h"
 #include "base/project/XWDialogs.h"
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/text/CodePage.h"
 #include "classlib/io/SafeFileWriter.h"
 #include "classlib/io/Stream.h"
@@ -39,15 +40,8 @@ bool TZyrProject::KeepingQuestions(Operation operation) {
     // The operation frees the old data file's variables: the questions let go
     // of them first and find theirs in the new file by name afterwards.
     const auto names = FQList->ReleaseVars();
-    bool result = false;
-    try {
-        result = operation();
-    } catch (...) {
-        FQList->RebindVars(names, *SPSS()->VarList());
-        throw;
-    }
-    FQList->RebindVars(names, *SPSS()->VarList());
-    return result;
+    const auto rebind = cl::MakeScopeGuard([this, &names] { FQList->RebindVars(names, *SPSS()->VarList()); });
+    return operation();
 }
 
 bool TZyrProject::DoLoadSAV(bool ASAV2DAT) {
