@@ -1,7 +1,7 @@
 // The program entry: the application object, the main window, the loop.
 #include "app/main/ZyrAppForm.h"
-#include "classlib/text/win/WideText.h"
 #include "classlib/gui/forms/Application.h"
+#include "classlib/gui/forms/PlatformDialogs.h"
 
 #include <windows.h>
 
@@ -16,7 +16,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     } catch (...) {
         // Start-up failed before the loop could show it: say so and stop.
         const cl::ustring message = cl::TApplication::ExceptionMessage(std::current_exception());
-        ::MessageBoxW(nullptr, cl::WideText(message), L"Z-Y-R", MB_OK | MB_ICONERROR);
+        cl::ShowPlatformMessageBox(nullptr, message, u"Z-Y-R", cl::mtError, {cl::mbOK});
         return 1;
     }
 }

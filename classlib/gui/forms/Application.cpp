@@ -3,8 +3,8 @@
 #include "classlib/core/DialogAnswerQueue.h"
 #include "classlib/core/ExceptionSink.h"
 #include "classlib/text/Utf8.h"
-#include "classlib/text/win/WideText.h"
 #include "classlib/gui/forms/CustomForm.h"
+#include "classlib/gui/forms/PlatformDialogs.h"
 #include "classlib/gui/forms/Screen.h"
 #include "classlib/gui/handles/WinGeometry.h"
 
@@ -203,7 +203,7 @@ void TApplication::ShowException(const std::exception_ptr& exception) {
     const HWND owner = Screen && Screen->ActiveForm() && Screen->ActiveForm()->HandleAllocated()
                            ? Screen->ActiveForm()->Handle()
                            : nullptr;
-    ::MessageBoxW(owner, WideText(message), WideText(title_), MB_OK | MB_ICONERROR);
+    ShowPlatformMessageBox(owner, message, title_, mtError, {mbOK});
 }
 
 // --- hints
