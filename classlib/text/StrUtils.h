@@ -6,6 +6,7 @@
 #include "classlib/core/Types.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace cl {
 
@@ -34,6 +35,12 @@ ustring RightChars(ustring_view text, int n);
 // is taken by value, so the caller may pass the same variable as text and left
 // or right.
 void SplitAtSep(ustring text, ustring& left, ustring& right, ustring_view sep);
+
+// The items of delimited text: blanks (codes 1 to 32) around items are
+// skipped, an unquoted item ends at a blank or the delimiter, a quoted one may
+// hold both and doubled quote characters, and a delimiter at the very end adds
+// one empty item.
+std::vector<ustring> SplitDelimited(ustring_view text, char16_t delimiter, char16_t quoteChar);
 
 // 1-based position of the first occurrence of `sub` in `text`; 0 when absent
 // or when `sub` is empty.

@@ -13,8 +13,6 @@ namespace cl {
 
 namespace {
 
-bool IsBlank(char16_t c) { return c >= 1 && c <= 32; }
-
 // Decodes file bytes: a byte-order mark picks UTF-8 or UTF-16LE, otherwise the
 // bytes are in the system code page.
 ustring DecodeText(astring_view bytes) {
@@ -198,36 +196,7 @@ void Strings::ParseDelimited(ustring_view text, char16_t delimiter, char16_t quo
     BeginUpdate();
     const auto endUpdate = MakeScopeGuard([this] { EndUpdate(); });
     Clear();
-    std::size_t p = 0;
-    const std::size_t n = text.size();
-    while (p < n && IsBlank(text[p])) ++p;
-    while (p < n) {
-        ustring item;
-        if (text[p] == quoteChar) {
-            for (++p; p < n; ++p) {
-                if (text[p] != quoteChar) {
-                    item += text[p];
-                } else if (p + 1 < n && text[p + 1] == quoteChar) {
-                    item += quoteChar;
-                    ++p;
-                } else {
-                    ++p;
-                    break;
-                }
-            }
-        } else {
-            const std::size_t start = p;
-            while (p < n && !IsBlank(text[p]) && text[p] != delimiter) ++p;
-            item.assign(text.substr(start, p - start));
-        }
-        Add(item);
-        while (p < n && IsBlank(text[p])) ++p;
-        if (p < n && text[p] == delimiter) {
-            if (p + 1 == n) Add(ustring());
-            ++p;
-            while (p < n && IsBlank(text[p])) ++p;
-        }
-    }
+    for (const ustring& item : SplitDelimited(text, delimiter, quoteChar)) Add(item);
 }
 
 void Strings::LoadFromStream(Stream& source) {
