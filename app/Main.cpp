@@ -1,6 +1,7 @@
 // The program entry: the application object, the main window, the loop.
 #include "app/main/ZyrAppForm.h"
 #include "classlib/gui/forms/Application.h"
+#include "classlib/gui/forms/PlatformDialogs.h"
 #include "gdiplus/core/TGdiplusStartup.h"
 
 #include <windows.h>
@@ -18,7 +19,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     } catch (...) {
         // Start-up failed before the loop could show it: say so and stop.
         const cl::ustring message = cl::TApplication::ExceptionMessage(std::current_exception());
-        ::MessageBoxW(nullptr, reinterpret_cast<LPCWSTR>(message.c_str()), L"Z-Y-R", MB_OK | MB_ICONERROR);
+        cl::ShowPlatformMessageBox(nullptr, message, u"Z-Y-R", cl::mtError, {cl::mbOK});
         return 1;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "base/XWLang.h"
 #include "base/export/SavVariableListExport.h"
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/io/MemoryStream.h"
 #include "classlib/io/Paths.h"
 
@@ -85,21 +86,19 @@ void ExcelWorkbookExport::Run(const cl::ustring& fileName) {
         excel->Call(u"Quit");
     };
     const cl::ustring savePath = fileName + u".~xls";
-    try {
+    {
+        // A failed build leaves no half-saved copy; the guard declared last
+        // runs first, so Excel has quit before the copy goes. When the build
+        // fails, a failing quit is dropped: the step that failed first is the
+        // one the user hears of.
+        auto dropSaved = cl::MakeScopeGuard([&savePath] { cl::DeleteFile(savePath); });
+        const auto quit = cl::MakeScopeGuard(restoreAndQuit);
         excel->Put(u"ScreenUpdating", false);
         excel->Put(u"DisplayAlerts", false);
         excel->Put(u"SheetsInNewWorkbook", 1);
         BuildSheets(*excel, savePath);
-    } catch (...) {
-        try {
-            restoreAndQuit();
-        } catch (...) {
-            // The step that failed first is the one the user hears of.
-        }
-        cl::DeleteFile(savePath);
-        throw;
+        dropSaved.Dismiss();
     }
-    restoreAndQuit();
     cl::MemoryStream saved;
     saved.LoadFromFile(savePath);
     cl::DeleteFile(savePath);

@@ -5,21 +5,23 @@
 #pragma once
 
 #include "base/project/ProgressSession.h"
-#include "classlib/core/EnumSet.h"
+#include "classlib/core/MessageDialogTypes.h"
 #include "classlib/core/Types.h"
 
 #include <memory>
 
-enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
-enum TMsgDlgBtn { mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll, mbNoToAll, mbYesToAll, mbHelp };
-using TMsgDlgButtons = cl::EnumSet<TMsgDlgBtn>;
-
-// Modal results of the buttons.
-inline constexpr int mrNone = 0;
-inline constexpr int mrOk = 1;
-inline constexpr int mrCancel = 2;
-inline constexpr int mrYes = 6;
-inline constexpr int mrNo = 7;
+// The class library's dialog kinds, buttons and modal results, named here
+// without their namespace as the project code has always used them.
+using cl::TMsgDlgBtn;
+using cl::TMsgDlgButtons;
+using cl::TMsgDlgType;
+using enum cl::TMsgDlgBtn;
+using enum cl::TMsgDlgType;
+using cl::mrCancel;
+using cl::mrNo;
+using cl::mrNone;
+using cl::mrOk;
+using cl::mrYes;
 
 struct FileDialogRequest {
     cl::ustring Title;

@@ -2,6 +2,7 @@
 
 #include "base/XWLang.h"
 #include "base/project/XWDialogs.h"
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/text/CodePage.h"
 #include "classlib/text/StrUtils.h"
 
@@ -17,12 +18,14 @@ void ShowInvalidID() {
 
 bool CheckFileID(cl::Stream& AStream, cl::ustring_view AID, bool AShowMsg) {
     cl::astring header(kFileIDSize, '\0');
-    try {
+    {
+        // Only a failed read tells the user.
+        auto tellUser = cl::MakeScopeGuard([AShowMsg] {
+            if (AShowMsg) ShowInvalidID();
+        });
         AStream.SetPosition(0);
         AStream.ReadBuffer(header.data(), header.size());
-    } catch (...) {
-        if (AShowMsg) ShowInvalidID();
-        throw;
+        tellUser.Dismiss();
     }
     const cl::ustring found = cl::CodePage::System().ToUnicode(cl::astring_view(header).substr(0, kFileIDComparedSize));
     const bool same = cl::AnsiSameText(found, AID.substr(0, std::min<std::size_t>(AID.size(), kFileIDComparedSize)));

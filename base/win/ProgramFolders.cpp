@@ -1,17 +1,11 @@
 #include "base/ProgramFolders.h"
 
+#include "classlib/text/win/WideText.h"
+
 #include <windows.h>
 #include <shlobj.h>
 
 #include <vector>
-
-namespace {
-
-cl::ustring FromWide(const wchar_t* text) {
-    return cl::ustring(reinterpret_cast<const char16_t*>(text));
-}
-
-} // namespace
 
 cl::ustring PlatformProgramFolder() {
     std::vector<wchar_t> path(MAX_PATH);
@@ -21,7 +15,7 @@ cl::ustring PlatformProgramFolder() {
         if (length < path.size()) break;
         path.resize(path.size() * 2);
     }
-    cl::ustring full = FromWide(path.data());
+    cl::ustring full = cl::FromWide(path.data());
     const size_t slash = full.find_last_of(u"\\/");
     return slash == cl::ustring::npos ? cl::ustring() : full.substr(0, slash);
 }
@@ -30,5 +24,5 @@ cl::ustring PlatformUserDataFolder() {
     wchar_t path[MAX_PATH] = {};
     // The current path rather than the default one, without owner or token.
     if (FAILED(SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, path))) return {};
-    return FromWide(path);
+    return cl::FromWide(path);
 }

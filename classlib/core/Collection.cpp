@@ -1,5 +1,6 @@
 #include "classlib/core/Collection.h"
 
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/core/ObjectList.h"
 
 #include <algorithm>
@@ -37,15 +38,9 @@ TCollectionItem* TCollection::Add() {
 TCollectionItem* TCollection::Insert(int index) {
     if (index < 0 || index > Count()) RaiseListIndexError(index);
     BeginUpdate();
-    TCollectionItem* item = nullptr;
-    try {
-        item = Add();
-        MoveItem(item, index);
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    const auto endUpdate = MakeScopeGuard([this] { EndUpdate(); });
+    TCollectionItem* item = Add();
+    MoveItem(item, index);
     return item;
 }
 
@@ -74,14 +69,9 @@ void TCollection::Assign(const TPersistent* source) {
     }
     if (other == this) return;
     BeginUpdate();
-    try {
-        Clear();
-        for (TCollectionItem* item : other->items_) Add()->Assign(item);
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    const auto endUpdate = MakeScopeGuard([this] { EndUpdate(); });
+    Clear();
+    for (TCollectionItem* item : other->items_) Add()->Assign(item);
 }
 
 void TCollection::Update(TCollectionItem*) {}

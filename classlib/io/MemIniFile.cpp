@@ -1,5 +1,6 @@
 #include "classlib/io/MemIniFile.h"
 
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/core/Exception.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/StrUtils.h"
@@ -62,43 +63,28 @@ void MemIniFile::WriteString(ustring_view section, ustring_view key, ustring_vie
 
 void MemIniFile::ReadSection(ustring_view section, Strings& keys) const {
     keys.BeginUpdate();
-    try {
-        keys.Clear();
-        if (const Section* found = FindSection(section))
-            for (const auto& entry : found->entries)
-                if (entry.isValue) keys.Add(entry.key);
-    } catch (...) {
-        keys.EndUpdate();
-        throw;
-    }
-    keys.EndUpdate();
+    const auto endUpdate = MakeScopeGuard([&] { keys.EndUpdate(); });
+    keys.Clear();
+    if (const Section* found = FindSection(section))
+        for (const auto& entry : found->entries)
+            if (entry.isValue) keys.Add(entry.key);
 }
 
 void MemIniFile::ReadSections(Strings& sections) const {
     sections.BeginUpdate();
-    try {
-        sections.Clear();
-        for (const auto& section : sections_)
-            if (FindSection(section.name) == &section) sections.Add(section.name);
-    } catch (...) {
-        sections.EndUpdate();
-        throw;
-    }
-    sections.EndUpdate();
+    const auto endUpdate = MakeScopeGuard([&] { sections.EndUpdate(); });
+    sections.Clear();
+    for (const auto& section : sections_)
+        if (FindSection(section.name) == &section) sections.Add(section.name);
 }
 
 void MemIniFile::ReadSectionValues(ustring_view section, Strings& values) const {
     values.BeginUpdate();
-    try {
-        values.Clear();
-        if (const Section* found = FindSection(section))
-            for (const auto& entry : found->entries)
-                if (entry.isValue) values.Add(entry.key + u"=" + entry.value);
-    } catch (...) {
-        values.EndUpdate();
-        throw;
-    }
-    values.EndUpdate();
+    const auto endUpdate = MakeScopeGuard([&] { values.EndUpdate(); });
+    values.Clear();
+    if (const Section* found = FindSection(section))
+        for (const auto& entry : found->entries)
+            if (entry.isValue) values.Add(entry.key + u"=" + entry.value);
 }
 
 void MemIniFile::EraseSection(ustring_view section) {
@@ -133,18 +119,13 @@ void MemIniFile::UpdateFile() {
 
 void MemIniFile::GetStrings(Strings& lines) const {
     lines.BeginUpdate();
-    try {
-        lines.Clear();
-        for (const auto& section : sections_) {
-            lines.Add(u"[" + section.name + u"]");
-            for (const auto& entry : section.entries) lines.Add(entry.isValue ? entry.key + u"=" + entry.value : entry.key);
-            lines.Add(ustring());
-        }
-    } catch (...) {
-        lines.EndUpdate();
-        throw;
+    const auto endUpdate = MakeScopeGuard([&] { lines.EndUpdate(); });
+    lines.Clear();
+    for (const auto& section : sections_) {
+        lines.Add(u"[" + section.name + u"]");
+        for (const auto& entry : section.entries) lines.Add(entry.isValue ? entry.key + u"=" + entry.value : entry.key);
+        lines.Add(ustring());
     }
-    lines.EndUpdate();
 }
 
 void MemIniFile::SetStrings(const Strings& lines) {

@@ -10,6 +10,8 @@ namespace cl {
 namespace {
 
 bool IsBlank(char16_t c) { return c <= 32; }
+// Between delimited items code 0 is text, not a blank.
+bool IsItemBlank(char16_t c) { return c >= 1 && c <= 32; }
 
 char16_t AsciiUpper(char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c; }
 char16_t AsciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
@@ -40,9 +42,34 @@ ustring TrimRight(ustring_view text) {
 }
 
 ustring TrimRightSet(ustring_view text, ustring_view set) {
-    std::size_t n = text.size();
-    while (n > 0 && text[n - 1] <= 0xFF && set.find(text[n - 1]) != ustring_view::npos) --n;
-    return ustring(text.substr(0, n));
+    return TrimRightIf(text, [set](char16_t c) { return c <= 0xFF && set.find(c) != ustring_view::npos; });
+}
+
+ustring CommonPrefix(ustring_view a, ustring_view b) {
+    const auto mismatch = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    return ustring(a.substr(0, static_cast<std::size_t>(mismatch.first - a.begin())));
+}
+
+ustring LeftChars(ustring_view text, int n) {
+    if (n <= 0) return {};
+    return ustring(text.substr(0, static_cast<std::size_t>(n)));
+}
+
+ustring RightChars(ustring_view text, int n) {
+    if (n <= 0) return {};
+    if (static_cast<std::size_t>(n) >= text.size()) return ustring(text);
+    return ustring(text.substr(text.size() - static_cast<std::size_t>(n)));
+}
+
+void SplitAtSep(ustring text, ustring& left, ustring& right, ustring_view sep) {
+    const std::size_t at = sep.empty() ? ustring::npos : text.find(sep);
+    if (at == ustring::npos) {
+        left = std::move(text);
+        right.clear();
+        return;
+    }
+    right = text.substr(at + sep.size());
+    left = text.substr(0, at);
 }
 
 int Pos(ustring_view sub, ustring_view text) {
@@ -56,6 +83,41 @@ ustring Copy(ustring_view text, int index, int count) {
     const auto start = static_cast<std::size_t>(index - 1);
     if (count <= 0 || start >= text.size()) return {};
     return ustring(text.substr(start, static_cast<std::size_t>(count)));
+}
+
+std::vector<ustring> SplitDelimited(ustring_view text, char16_t delimiter, char16_t quoteChar) {
+    std::vector<ustring> items;
+    std::size_t p = 0;
+    const std::size_t n = text.size();
+    while (p < n && IsItemBlank(text[p])) ++p;
+    while (p < n) {
+        ustring item;
+        if (text[p] == quoteChar) {
+            for (++p; p < n; ++p) {
+                if (text[p] != quoteChar) {
+                    item += text[p];
+                } else if (p + 1 < n && text[p + 1] == quoteChar) {
+                    item += quoteChar;
+                    ++p;
+                } else {
+                    ++p;
+                    break;
+                }
+            }
+        } else {
+            const std::size_t start = p;
+            while (p < n && !IsItemBlank(text[p]) && text[p] != delimiter) ++p;
+            item.assign(text.substr(start, p - start));
+        }
+        items.push_back(std::move(item));
+        while (p < n && IsItemBlank(text[p])) ++p;
+        if (p < n && text[p] == delimiter) {
+            if (p + 1 == n) items.emplace_back();
+            ++p;
+            while (p < n && IsItemBlank(text[p])) ++p;
+        }
+    }
+    return items;
 }
 
 ustring IntToStr(std::int64_t value) {

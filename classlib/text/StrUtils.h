@@ -6,6 +6,7 @@
 #include "classlib/core/Types.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace cl {
 
@@ -16,6 +17,30 @@ ustring TrimRight(ustring_view text);
 // Removes trailing characters that occur in `set`, a set of 8-bit characters:
 // a character above code 255 never belongs to it and stops the trimming.
 ustring TrimRightSet(ustring_view text, ustring_view set);
+// Removes trailing characters while inSet(c) holds.
+template <class Pred>
+ustring TrimRightIf(ustring_view text, Pred inSet) {
+    std::size_t n = text.size();
+    while (n > 0 && inSet(text[n - 1])) --n;
+    return ustring(text.substr(0, n));
+}
+
+// The longest shared leading part, compared code unit by code unit.
+ustring CommonPrefix(ustring_view a, ustring_view b);
+// The first / last n units; all of the text when it is shorter, empty for n <= 0.
+ustring LeftChars(ustring_view text, int n);
+ustring RightChars(ustring_view text, int n);
+// Splits text at the first sep: left before it, right after it; without sep
+// (or with an empty one) left is all of the text and right is empty. The text
+// is taken by value, so the caller may pass the same variable as text and left
+// or right.
+void SplitAtSep(ustring text, ustring& left, ustring& right, ustring_view sep);
+
+// The items of delimited text: blanks (codes 1 to 32) around items are
+// skipped, an unquoted item ends at a blank or the delimiter, a quoted one may
+// hold both and doubled quote characters, and a delimiter at the very end adds
+// one empty item.
+std::vector<ustring> SplitDelimited(ustring_view text, char16_t delimiter, char16_t quoteChar);
 
 // 1-based position of the first occurrence of `sub` in `text`; 0 when absent
 // or when `sub` is empty.

@@ -1,5 +1,6 @@
 #include "classlib/text/Strings.h"
 
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/text/CodePage.h"
 #include "classlib/core/Exception.h"
 #include "classlib/io/FileStream.h"
@@ -11,8 +12,6 @@
 namespace cl {
 
 namespace {
-
-bool IsBlank(char16_t c) { return c >= 1 && c <= 32; }
 
 // Decodes file bytes: a byte-order mark picks UTF-8 or UTF-16LE, otherwise the
 // bytes are in the system code page.
@@ -64,26 +63,16 @@ void Strings::InsertObject(int index, const ustring& text, void* object) {
 
 void Strings::AddStrings(const Strings& source) {
     BeginUpdate();
-    try {
-        for (int i = 0; i < source.Count(); ++i) AddObject(source.Get(i), source.Objects(i));
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    const auto endUpdate = MakeScopeGuard([this] { EndUpdate(); });
+    for (int i = 0; i < source.Count(); ++i) AddObject(source.Get(i), source.Objects(i));
 }
 
 void Strings::Assign(const Strings& source) {
     if (&source == this) return;
     BeginUpdate();
-    try {
-        Clear();
-        AddStrings(source);
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    const auto endUpdate = MakeScopeGuard([this] { EndUpdate(); });
+    Clear();
+    AddStrings(source);
 }
 
 void Strings::Move(int from, int to) {
@@ -91,30 +80,20 @@ void Strings::Move(int from, int to) {
     const ustring text = Get(from);
     void* object = Objects(from);
     BeginUpdate();
-    try {
-        Delete(from);
-        InsertObject(to, text, object);
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    const auto endUpdate = MakeScopeGuard([this] { EndUpdate(); });
+    Delete(from);
+    InsertObject(to, text, object);
 }
 
 void Strings::Exchange(int a, int b) {
     const ustring textA = Get(a);
     void* objectA = Objects(a);
     BeginUpdate();
-    try {
-        Put(a, Get(b));
-        SetObjects(a, Objects(b));
-        Put(b, textA);
-        SetObjects(b, objectA);
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    const auto endUpdate = MakeScopeGuard([this] { EndUpdate(); });
+    Put(a, Get(b));
+    SetObjects(a, Objects(b));
+    Put(b, textA);
+    SetObjects(b, objectA);
 }
 
 int Strings::IndexOf(ustring_view text) const {
@@ -149,22 +128,17 @@ ustring Strings::Text() const {
 
 void Strings::SetText(ustring_view text) {
     BeginUpdate();
-    try {
-        Clear();
-        std::size_t start = 0;
-        while (start < text.size()) {
-            std::size_t end = start;
-            while (end < text.size() && text[end] != u'\r' && text[end] != u'\n') ++end;
-            Add(ustring(text.substr(start, end - start)));
-            if (end < text.size() && text[end] == u'\r') ++end;
-            if (end < text.size() && text[end] == u'\n') ++end;
-            start = end;
-        }
-    } catch (...) {
-        EndUpdate();
-        throw;
+    const auto endUpdate = MakeScopeGuard([this] { EndUpdate(); });
+    Clear();
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = start;
+        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n') ++end;
+        Add(ustring(text.substr(start, end - start)));
+        if (end < text.size() && text[end] == u'\r') ++end;
+        if (end < text.size() && text[end] == u'\n') ++end;
+        start = end;
     }
-    EndUpdate();
 }
 
 ustring Strings::Names(int index) const {
@@ -220,43 +194,9 @@ ustring Strings::JoinDelimited(char16_t delimiter, char16_t quoteChar) const {
 
 void Strings::ParseDelimited(ustring_view text, char16_t delimiter, char16_t quoteChar) {
     BeginUpdate();
-    try {
-        Clear();
-        std::size_t p = 0;
-        const std::size_t n = text.size();
-        while (p < n && IsBlank(text[p])) ++p;
-        while (p < n) {
-            ustring item;
-            if (text[p] == quoteChar) {
-                for (++p; p < n; ++p) {
-                    if (text[p] != quoteChar) {
-                        item += text[p];
-                    } else if (p + 1 < n && text[p + 1] == quoteChar) {
-                        item += quoteChar;
-                        ++p;
-                    } else {
-                        ++p;
-                        break;
-                    }
-                }
-            } else {
-                const std::size_t start = p;
-                while (p < n && !IsBlank(text[p]) && text[p] != delimiter) ++p;
-                item.assign(text.substr(start, p - start));
-            }
-            Add(item);
-            while (p < n && IsBlank(text[p])) ++p;
-            if (p < n && text[p] == delimiter) {
-                if (p + 1 == n) Add(ustring());
-                ++p;
-                while (p < n && IsBlank(text[p])) ++p;
-            }
-        }
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    const auto endUpdate = MakeScopeGuard([this] { EndUpdate(); });
+    Clear();
+    for (const ustring& item : SplitDelimited(text, delimiter, quoteChar)) Add(item);
 }
 
 void Strings::LoadFromStream(Stream& source) {

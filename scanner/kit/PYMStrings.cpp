@@ -1,6 +1,7 @@
 #include "scanner/kit/PYMStrings.h"
 
 #include "classlib/core/Exception.h"
+#include "classlib/text/StrUtils.h"
 
 #include <charconv>
 
@@ -46,10 +47,7 @@ cl::ustring SlashesToBackslashes(cl::ustring_view S)
 
 cl::ustring TrimRightSet(cl::ustring_view S, const TPYMCharSet& Chars)
 {
-    std::size_t n = S.size();
-    while (n > 0 && S[n - 1] < 256 && Chars.test(S[n - 1]))
-        --n;
-    return cl::ustring(S.substr(0, n));
+    return cl::TrimRightIf(S, [&Chars](char16_t c) { return c < 256 && Chars.test(c); });
 }
 
 cl::ustring StripLeading(cl::ustring_view Text, cl::ustring_view Prefix)
@@ -82,67 +80,41 @@ cl::ustring ReplaceChar(cl::ustring_view S, char16_t A, char16_t B)
 
 cl::ustring ReplaceAll(cl::ustring_view S, cl::ustring_view Old, cl::ustring_view New)
 {
+    // Unlike cl::StringReplaceAll, which leaves the text alone, an empty search
+    // text is a caller's fault here.
     cl::Assert(!Old.empty(), u"ReplaceAll: empty search text");
-    cl::ustring result;
-    std::size_t from = 0;
-    for (std::size_t at = S.find(Old); at != cl::ustring_view::npos; at = S.find(Old, from)) {
-        result.append(S.substr(from, at - from));
-        result.append(New);
-        from = at + Old.size();
-    }
-    result.append(S.substr(from));
-    return result;
+    return cl::StringReplaceAll(S, Old, New);
 }
 
 cl::ustring CommonPrefix(cl::ustring_view A, cl::ustring_view B)
 {
-    std::size_t n = 0;
-    while (n < A.size() && n < B.size() && A[n] == B[n])
-        ++n;
-    return cl::ustring(A.substr(0, n));
+    return cl::CommonPrefix(A, B);
 }
 
 cl::ustring LeftChars(cl::ustring_view S, int N)
 {
-    if (N <= 0)
-        return {};
-    return cl::ustring(S.substr(0, static_cast<std::size_t>(N)));
+    return cl::LeftChars(S, N);
 }
 
 cl::ustring RightChars(cl::ustring_view S, int N)
 {
-    if (N <= 0)
-        return {};
-    if (static_cast<std::size_t>(N) >= S.size())
-        return cl::ustring(S);
-    return cl::ustring(S.substr(S.size() - static_cast<std::size_t>(N)));
+    return cl::RightChars(S, N);
 }
 
 cl::ustring RightCharsRaw(cl::ustring_view S, int N)
 {
-    // Without a length test of its own, clamped so that it answers like RightChars.
-    const std::size_t n = N <= 0 ? 0 : std::min(S.size(), static_cast<std::size_t>(N));
-    return cl::ustring(S.substr(S.size() - n));
+    // Kept under its own name for its callers; clamped, it answers like RightChars.
+    return cl::RightChars(S, N);
 }
 
 void SplitAtSep(cl::ustring S, cl::ustring& Left, cl::ustring& Right, cl::ustring Sep)
 {
-    const std::size_t at = Sep.empty() ? cl::ustring::npos : S.find(Sep);
-    if (at == cl::ustring::npos) {
-        Left = std::move(S);
-        Right.clear();
-        return;
-    }
-    Right = S.substr(at + Sep.size());
-    Left = S.substr(0, at);
+    cl::SplitAtSep(std::move(S), Left, Right, Sep);
 }
 
 int PosOf(cl::ustring_view S, cl::ustring_view Sub)
 {
-    if (Sub.empty())
-        return 0;
-    const std::size_t at = S.find(Sub);
-    return at == cl::ustring_view::npos ? 0 : static_cast<int>(at) + 1;
+    return cl::Pos(Sub, S);
 }
 
 int CountOf(cl::ustring_view S, cl::ustring_view Sub)

@@ -19,7 +19,7 @@
 #include "classlib/io/Paths.h"
 #include "classlib/text/Utf8.h"
 #include "questions/TZyrProject.h"
-#include "tests/base/project/ScriptedDialogHost.h"
+#include "tests/support/dialogs/ScriptedDialogHost.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -10,7 +10,7 @@
 #include "classlib/text/Utf8.h"
 #include "questions/TZyrProject.h"
 #include "questions/TextClipboard.h"
-#include "tests/base/project/ScriptedDialogHost.h"
+#include "tests/support/dialogs/ScriptedDialogHost.h"
 #include "tests/base/spss/SavBuilder.h"
 #include "tests/support/TestSupport.h"
 

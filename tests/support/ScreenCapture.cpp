@@ -12,20 +12,6 @@
 namespace testing_support {
 namespace {
 
-// A top-down 32-bit DIB section; the bits stay valid while the bitmap lives.
-cl::UniqueBitmap CreateDib(HDC dc, int width, int height, void** bits) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    cl::UniqueBitmap bitmap(CreateDIBSection(dc, &info, DIB_RGB_COLORS, bits, nullptr, 0));
-    if (!bitmap) throw std::runtime_error("CreateDIBSection failed");
-    return bitmap;
-}
-
 void PutBigEndian(std::string& out, uint32_t value) {
     for (int shift = 24; shift >= 0; shift -= 8) out += char((value >> shift) & 0xFF);
 }
@@ -38,6 +24,19 @@ void PutChunk(std::string& out, const char* type, const std::string& data) {
 }
 
 } // namespace
+
+cl::UniqueBitmap CreateDib(HDC dc, int width, int height, void** bits) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    cl::UniqueBitmap bitmap(CreateDIBSection(dc, &info, DIB_RGB_COLORS, bits, nullptr, 0));
+    if (!bitmap) throw std::runtime_error("CreateDIBSection failed");
+    return bitmap;
+}
 
 ScreenCapture ScreenCapture::FromScreen(const RECT& area) {
     ScreenCapture capture(area.right - area.left, area.bottom - area.top);

@@ -2,6 +2,8 @@
 // pixels and keep a PNG of what a user would have seen.
 #pragma once
 
+#include "classlib/gui/handles/UniqueHandle.h"
+
 #include <windows.h>
 
 #include <cstdint>
@@ -9,6 +11,10 @@
 #include <vector>
 
 namespace testing_support {
+
+// A top-down 32-bit DIB section; the bits stay valid while the bitmap lives.
+// Raises std::runtime_error when the platform has none to give.
+cl::UniqueBitmap CreateDib(HDC dc, int width, int height, void** bits);
 
 class ScreenCapture {
 public:

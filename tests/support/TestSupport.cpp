@@ -50,6 +50,13 @@ std::string TempDir() {
     return folder.Path();
 }
 
+std::string ScreenshotPath(const std::string& name) {
+    const std::string folder = PlatformPath(ZYR_BINARY_DIR, "screenshots");
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    return PlatformPath(folder, name);
+}
+
 std::string ReadFileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

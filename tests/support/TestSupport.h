@@ -1,5 +1,6 @@
 // Where tests find their fixtures and where they may write: a fresh temporary
-// folder per test process, removed when the process ends.
+// folder per test process, removed when the process ends, and the build
+// folder's screenshots, which stay.
 #pragma once
 
 #include <string>
@@ -17,6 +18,11 @@ std::string SavFixturePath(const std::string& name);
 
 // A fresh folder for this test process; files written there vanish at exit.
 std::string TempDir();
+
+// Where a test that paints keeps its picture for a person to look at:
+// <build folder>/screenshots/<name>, the folder made when missing. Never the
+// working directory, which may be the source tree.
+std::string ScreenshotPath(const std::string& name);
 
 // Reads a whole file into bytes; an empty string when it cannot be read.
 std::string ReadFileBytes(const std::string& path);

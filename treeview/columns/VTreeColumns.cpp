@@ -1,5 +1,6 @@
 #include "treeview/columns/VTreeColumns.h"
 
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/core/Exception.h"
 #include "classlib/io/Stream.h"
 #include "treeview/core/BaseVTree.h"
@@ -389,26 +390,26 @@ void TVTreeColumns::LoadFromStream(cl::Stream& stream, int version)
         throw cl::EReadError(u"Stream read error");
     if (count > 0) {
         BeginUpdate();
-        try {
-            for (std::int32_t i = 0; i < count; ++i) {
-                items_.push_back(factory_(*this));
-                items_.back()->LoadFromStream(stream, version);
-            }
-            std::vector<TColumnIndex> positions(static_cast<std::size_t>(count));
-            for (TColumnIndex& entry : positions)
-                entry = stream.ReadInt32();
-            std::vector<TColumnIndex> sorted = positions;
-            std::sort(sorted.begin(), sorted.end());
-            for (std::int32_t i = 0; i < count; ++i)
-                if (sorted[static_cast<std::size_t>(i)] != i)
-                    throw cl::EReadError(u"Stream read error");
-            positionToIndex_ = positions;
-        } catch (...) {
+        // A half-read list is dropped without the change notification.
+        auto dropHalfRead = cl::MakeScopeGuard([this] {
             items_.clear();
             positionToIndex_.clear();
             --updateCount_;
-            throw;
+        });
+        for (std::int32_t i = 0; i < count; ++i) {
+            items_.push_back(factory_(*this));
+            items_.back()->LoadFromStream(stream, version);
         }
+        std::vector<TColumnIndex> positions(static_cast<std::size_t>(count));
+        for (TColumnIndex& entry : positions)
+            entry = stream.ReadInt32();
+        std::vector<TColumnIndex> sorted = positions;
+        std::sort(sorted.begin(), sorted.end());
+        for (std::int32_t i = 0; i < count; ++i)
+            if (sorted[static_cast<std::size_t>(i)] != i)
+                throw cl::EReadError(u"Stream read error");
+        positionToIndex_ = positions;
+        dropHalfRead.Dismiss();
         EndUpdate();
         UpdatePositions(true);
     }

@@ -2,6 +2,7 @@
 // detaching, deletion, moving and copying, with the totals kept exact.
 #include "treeview/core/BaseVTree.h"
 
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/io/MemoryStream.h"
 #include "treeview/columns/VTHeader.h"
 #include "treeview/core/VTreeError.h"
@@ -608,15 +609,13 @@ void TBaseVTree::DeleteNode(PVNode node, bool reindex)
     } else {
         const bool wasSynch = states_.Contains(tsSynchMode);
         DoStateChange({tsSynchMode});
-        try {
+        {
+            const auto restoreSynch = cl::MakeScopeGuard([this, wasSynch] {
+                if (!wasSynch)
+                    DoStateChange({}, {tsSynchMode});
+            });
             RemoveNodeFromSelection(node);
-        } catch (...) {
-            if (!wasSynch)
-                DoStateChange({}, {tsSynchMode});
-            throw;
         }
-        if (!wasSynch)
-            DoStateChange({}, {tsSynchMode});
         InvalidateToBottom(parent);
     }
     if (states_.Contains(tsHint))

@@ -2,6 +2,7 @@
 // re-initialisation, row heights and copying a tree's settings.
 #include "treeview/core/BaseVTree.h"
 
+#include "classlib/core/ScopeGuard.h"
 #include "treeview/columns/VTHeader.h"
 
 #include <algorithm>
@@ -334,16 +335,11 @@ void TBaseVTree::EndUpdate()
                 SortTree(header_->SortColumn(), header_->SortDirection(), true);
             Invalidate();
         };
-        try {
-            if (states_.Contains(tsStructureChangePending))
-                DoStructureChange(lastStructureChangeNode_, lastStructureChangeReason_);
-            if (states_.Contains(tsChangePending))
-                DoChange(lastChangedNode_);
-        } catch (...) {
-            finish();
-            throw;
-        }
-        finish();
+        const auto finishing = cl::MakeScopeGuard([&] { finish(); });
+        if (states_.Contains(tsStructureChangePending))
+            DoStructureChange(lastStructureChangeNode_, lastStructureChangeReason_);
+        if (states_.Contains(tsChangePending))
+            DoChange(lastChangedNode_);
     }
     DoUpdating(updateCount_ == 0 ? usEnd : usUpdate);
 }

@@ -3,6 +3,7 @@
 // that remain, and a whole stream is checked before the tree is cleared.
 #include "treeview/core/BaseVTree.h"
 
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/io/FileStream.h"
 #include "classlib/io/SafeFileWriter.h"
 #include "classlib/io/Stream.h"
@@ -458,13 +459,8 @@ void TBaseVTree::AddNodeFromStream(cl::Stream& stream, int version, PVNode node)
             UpdateAllChildrenHidden(parent);
         AdoptLoadedSelection(node);
     };
-    try {
-        ReadNodeBlock(stream, version, node);
-    } catch (...) {
-        settle();
-        throw;
-    }
-    settle();
+    const auto settling = cl::MakeScopeGuard([&] { settle(); });
+    ReadNodeBlock(stream, version, node);
 }
 
 void TBaseVTree::SettleLoadedSubtree(PVNode node)

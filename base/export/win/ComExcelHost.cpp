@@ -6,20 +6,11 @@
 #include "base/export/ExcelAutomationPlatform.h"
 #include "base/export/win/ComAutomationObject.h"
 #include "classlib/core/Exception.h"
-
-#include <cstring>
+#include "classlib/gui/ole/Clipboard.h"
 
 namespace {
 
 constexpr char16_t kExcelProgID[] = u"Excel.Application";
-
-bool OpenClipboardRetrying() {
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        if (OpenClipboard(nullptr)) return true;
-        Sleep(50);
-    }
-    return false;
-}
 
 } // namespace
 
@@ -42,27 +33,23 @@ std::shared_ptr<AutomationObject> ComExcelHost::StartExcel() {
 }
 
 void ComExcelHost::SetClipboardText(const cl::ustring& text) {
-    if (!OpenClipboardRetrying()) throw cl::EOleError(u"The clipboard cannot be opened", 0);
-    EmptyClipboard();
-    const std::size_t bytes = (text.size() + 1) * sizeof(char16_t);
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-    bool placed = false;
-    if (memory != nullptr) {
-        if (void* target = GlobalLock(memory)) {
-            std::memcpy(target, text.c_str(), bytes);
-            GlobalUnlock(memory);
-            placed = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
-        }
-        if (!placed) GlobalFree(memory);
+    // The class library's clipboard writes the rows; Excel's export keeps its
+    // own failure messages.
+    try {
+        cl::Clipboard().SetAsText(text);
+    } catch (const cl::EClipboardException&) {
+        throw cl::EOleError(u"The clipboard cannot be opened", 0);
+    } catch (const cl::Exception&) {
+        throw cl::EOleError(u"The clipboard cannot take the rows", 0);
     }
-    CloseClipboard();
-    if (!placed) throw cl::EOleError(u"The clipboard cannot take the rows", 0);
 }
 
 void ComExcelHost::ClearClipboard() {
-    if (!OpenClipboardRetrying()) return;
-    EmptyClipboard();
-    CloseClipboard();
+    // Leaving the rows behind when another program holds the clipboard does no harm.
+    try {
+        cl::Clipboard().Clear();
+    } catch (const cl::Exception&) {
+    }
 }
 
 std::unique_ptr<ExcelAutomationHost> CreatePlatformExcelHost() {

@@ -4,6 +4,7 @@
 #include "base/project/win/Win32ProgressWindow.h"
 
 #include "base/XWLang.h"
+#include "classlib/text/win/WideText.h"
 
 namespace {
 
@@ -27,10 +28,6 @@ void RegisterWindowClass() {
     (void)registered;
 }
 
-std::wstring Wide(const cl::ustring& text) {
-    return std::wstring(text.begin(), text.end());
-}
-
 } // namespace
 
 Win32ProgressWindow::Win32ProgressWindow(const cl::ustring& caption) {
@@ -39,7 +36,7 @@ Win32ProgressWindow::Win32ProgressWindow(const cl::ustring& caption) {
         caption.empty() ? PickLang(u"Postęp przetwarzania pliku...", u"File processing progress...") : caption;
     const int x = (GetSystemMetrics(SM_CXSCREEN) - kWidth) / 2;
     const int y = (GetSystemMetrics(SM_CYSCREEN) - kHeight) / 2;
-    HWND window = CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_TOPMOST, kClassName, Wide(title).c_str(),
+    HWND window = CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_TOPMOST, kClassName, cl::WideText(title),
                                   WS_POPUP | WS_CAPTION, x, y, kWidth, kHeight, GetActiveWindow(), nullptr,
                                   GetModuleHandleW(nullptr), nullptr);
     window_ = window;
@@ -67,7 +64,7 @@ void Win32ProgressWindow::Show(int pos, const cl::ustring& text) {
     if (window_ == nullptr) return;
     auto* list = static_cast<HWND>(list_);
     if (!text.empty()) {
-        const LRESULT index = SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(text).c_str()));
+        const LRESULT index = SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(cl::WideText(text)));
         SendMessageW(list, LB_SETTOPINDEX, static_cast<WPARAM>(index), 0);
         UpdateWindow(list);
     }

@@ -1,5 +1,6 @@
 #include "classlib/gui/buttons/GroupBox.h"
 
+#include "classlib/gui/handles/ClientDC.h"
 #include "classlib/gui/graphics/Canvas.h"
 
 namespace cl {
@@ -21,16 +22,15 @@ void TGroupBox::CreateParams(TCreateParams& params) {
 
 void TGroupBox::AdjustClientRect(TRect& rect) {
     TWinControl::AdjustClientRect(rect);
-    const HDC dc = ::GetDC(nullptr);
     int textHeight = 0;
     {
+        const ClientDC screen = ClientDC::TryGet();
         TCanvas canvas;
-        canvas.SetHandle(dc);
+        canvas.SetHandle(screen.Handle());
         canvas.SetFont(Font());
         textHeight = canvas.TextHeight(u"0");
         canvas.SetHandle(nullptr);
     }
-    ::ReleaseDC(nullptr, dc);
     rect = TRect{rect.Left + 2, rect.Top + textHeight + 2, rect.Right - 2, rect.Bottom - 2};
 }
 

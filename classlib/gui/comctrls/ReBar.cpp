@@ -1,5 +1,6 @@
 #include "classlib/gui/comctrls/ReBar.h"
 
+#include "classlib/text/win/WideText.h"
 #include "classlib/core/ObjectList.h"
 #include "classlib/gui/comctrls/CommonControlClasses.h"
 
@@ -36,7 +37,7 @@ void TReBar::InsertWindowBand(int index) {
     info.cbSize = sizeof(info);
     info.fMask = RBBIM_TEXT | RBBIM_STYLE | RBBIM_CHILDSIZE | RBBIM_SIZE | (band.Control ? RBBIM_CHILD : 0);
     info.fStyle = RBBS_CHILDEDGE | RBBS_GRIPPERALWAYS;
-    info.lpText = const_cast<wchar_t*>(reinterpret_cast<const wchar_t*>(band.Caption.c_str()));
+    info.lpText = const_cast<wchar_t*>(WideText(band.Caption));
     info.hwndChild = band.Control ? band.Control->Handle() : nullptr;
     info.cxMinChild = band.Control ? band.Control->Width() : 0;
     info.cyMinChild = static_cast<UINT>(band.MinHeight);

@@ -1,5 +1,6 @@
 #include "classlib/gui/comctrls/TabStrings.h"
 
+#include "classlib/text/win/WideText.h"
 #include "classlib/core/ObjectList.h"
 #include "classlib/gui/comctrls/CustomTabControl.h"
 
@@ -27,14 +28,14 @@ ustring TTabStrings::Get(int index) const {
     item.pszText = reinterpret_cast<wchar_t*>(buffer.data());
     item.cchTextMax = MaxTabText;
     ::SendMessageW(control_.Handle(), TCM_GETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
-    return ustring(reinterpret_cast<const char16_t*>(item.pszText));
+    return FromWide(item.pszText);
 }
 
 void TTabStrings::Put(int index, const ustring& text) {
     CheckIndex(index);
     TCITEMW item{};
     item.mask = TCIF_TEXT;
-    item.pszText = const_cast<wchar_t*>(reinterpret_cast<const wchar_t*>(text.c_str()));
+    item.pszText = const_cast<wchar_t*>(WideText(text));
     ::SendMessageW(control_.Handle(), TCM_SETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
 }
 
@@ -58,7 +59,7 @@ void TTabStrings::Insert(int index, const ustring& text) {
     if (index < 0 || index > Count()) RaiseListIndexError(index);
     TCITEMW item{};
     item.mask = TCIF_TEXT | TCIF_IMAGE;
-    item.pszText = const_cast<wchar_t*>(reinterpret_cast<const wchar_t*>(text.c_str()));
+    item.pszText = const_cast<wchar_t*>(WideText(text));
     item.iImage = control_.GetImageIndex(index);
     if (::SendMessageW(control_.Handle(), TCM_INSERTITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item)) < 0)
         throw EOutOfResources(u"Insufficient space for the tab");

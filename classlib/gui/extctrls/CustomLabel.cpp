@@ -1,7 +1,10 @@
 #include "classlib/gui/extctrls/CustomLabel.h"
 
+#include "classlib/gui/handles/ClientDC.h"
 #include "classlib/gui/window/WinControl.h"
 #include "classlib/gui/handles/WinGeometry.h"
+
+#include <optional>
 
 namespace cl {
 
@@ -120,12 +123,14 @@ void TCustomLabel::AdjustBounds() {
     flags &= ~UINT{DT_RIGHT | DT_CENTER};
     // Without a parent window the text is measured on the screen.
     const bool onScreen = !Parent() || !Parent()->HandleAllocated();
-    const HDC screen = onScreen ? ::GetDC(nullptr) : nullptr;
-    if (onScreen) Canvas().SetHandle(screen);
+    std::optional<ClientDC> screen;
+    if (onScreen) {
+        screen.emplace(ClientDC::TryGet());
+        Canvas().SetHandle(screen->Handle());
+    }
     DoDrawText(rect, flags);
     if (onScreen) {
         Canvas().SetHandle(nullptr);
-        ::ReleaseDC(nullptr, screen);
     } else {
         Canvas().FreeHandle();
     }

@@ -1,21 +1,24 @@
 #include "classlib/gui/extctrls/CustomPanel.h"
 
+#include "classlib/gui/handles/UniqueHandle.h"
+#include "classlib/gui/handles/ObjectSelection.h"
 #include "classlib/gui/handles/WinGeometry.h"
 
 namespace cl {
 
 void Frame3D(HDC dc, TRect& rect, TColor topColor, TColor bottomColor, int width) {
-    const HPEN top = ::CreatePen(PS_SOLID, 1, static_cast<COLORREF>(ColorToRGB(topColor)));
-    const HPEN bottom = ::CreatePen(PS_SOLID, 1, static_cast<COLORREF>(ColorToRGB(bottomColor)));
-    const HGDIOBJ old = ::SelectObject(dc, top);
+    const UniquePen top(::CreatePen(PS_SOLID, 1, static_cast<COLORREF>(ColorToRGB(topColor))));
+    const UniquePen bottom(::CreatePen(PS_SOLID, 1, static_cast<COLORREF>(ColorToRGB(bottomColor))));
+    // Declared after the pens, so the old pen is back before they go.
+    const ObjectSelection selection(dc, top.Get());
     --rect.Bottom;
     --rect.Right;
     for (int i = 0; i < width; ++i) {
-        ::SelectObject(dc, top);
+        ::SelectObject(dc, top.Get());
         ::MoveToEx(dc, rect.Left, rect.Bottom, nullptr);
         ::LineTo(dc, rect.Left, rect.Top);
         ::LineTo(dc, rect.Right, rect.Top);
-        ::SelectObject(dc, bottom);
+        ::SelectObject(dc, bottom.Get());
         ::LineTo(dc, rect.Right, rect.Bottom);
         ::LineTo(dc, rect.Left - 1, rect.Bottom);
         ++rect.Left;
@@ -25,9 +28,6 @@ void Frame3D(HDC dc, TRect& rect, TColor topColor, TColor bottomColor, int width
     }
     ++rect.Bottom;
     ++rect.Right;
-    ::SelectObject(dc, old);
-    ::DeleteObject(top);
-    ::DeleteObject(bottom);
 }
 
 TCustomPanel::TCustomPanel(TComponent* owner) : TCustomControl(owner) {

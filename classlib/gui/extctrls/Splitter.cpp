@@ -1,5 +1,7 @@
 #include "classlib/gui/extctrls/Splitter.h"
 
+#include "classlib/gui/handles/ObjectSelection.h"
+#include "classlib/gui/handles/ClientDC.h"
 #include "classlib/gui/window/WinControl.h"
 
 #include <algorithm>
@@ -160,16 +162,13 @@ void TSplitter::DrawLine() {
     TWinControl* parent = Parent();
     if (!parent || !parent->HandleAllocated()) return;
     lineVisible_ = !lineVisible_;
-    const HDC dc = ::GetDCEx(parent->Handle(), nullptr, DCX_CACHE | DCX_CLIPSIBLINGS | DCX_LOCKWINDOWUPDATE);
+    const ClientDC dc = ClientDC::TryGet(parent->Handle(), DCX_CACHE | DCX_CLIPSIBLINGS | DCX_LOCKWINDOWUPDATE);
     if (!dc) return;
-    const HBRUSH brush = static_cast<HBRUSH>(::GetStockObject(GRAY_BRUSH));
-    const HGDIOBJ old = ::SelectObject(dc, brush);
+    const ObjectSelection brush(dc.Handle(), ::GetStockObject(GRAY_BRUSH));
     if (Horizontal())
-        ::PatBlt(dc, Left(), Top() + split_, Width(), Height(), PATINVERT);
+        ::PatBlt(dc.Handle(), Left(), Top() + split_, Width(), Height(), PATINVERT);
     else
-        ::PatBlt(dc, Left() + split_, Top(), Width(), Height(), PATINVERT);
-    ::SelectObject(dc, old);
-    ::ReleaseDC(parent->Handle(), dc);
+        ::PatBlt(dc.Handle(), Left() + split_, Top(), Width(), Height(), PATINVERT);
 }
 
 } // namespace cl

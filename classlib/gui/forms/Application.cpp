@@ -4,6 +4,7 @@
 #include "classlib/core/ExceptionSink.h"
 #include "classlib/text/Utf8.h"
 #include "classlib/gui/forms/CustomForm.h"
+#include "classlib/gui/forms/PlatformDialogs.h"
 #include "classlib/gui/forms/Screen.h"
 #include "classlib/gui/handles/WinGeometry.h"
 
@@ -19,7 +20,6 @@ namespace {
 constexpr UINT_PTR ShowHintTimer = 1;
 constexpr UINT_PTR HideHintTimer = 2;
 
-const wchar_t* Wide(const ustring& s) { return reinterpret_cast<const wchar_t*>(s.c_str()); }
 } // namespace
 
 TApplication::TApplication(TComponent* owner) : TComponent(owner) {
@@ -203,7 +203,7 @@ void TApplication::ShowException(const std::exception_ptr& exception) {
     const HWND owner = Screen && Screen->ActiveForm() && Screen->ActiveForm()->HandleAllocated()
                            ? Screen->ActiveForm()->Handle()
                            : nullptr;
-    ::MessageBoxW(owner, Wide(message), Wide(title_), MB_OK | MB_ICONERROR);
+    ShowPlatformMessageBox(owner, message, title_, mtError, {mbOK});
 }
 
 // --- hints

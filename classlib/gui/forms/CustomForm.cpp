@@ -1,5 +1,6 @@
 #include "classlib/gui/forms/CustomForm.h"
 
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/core/ExceptionSink.h"
 #include "classlib/gui/forms/Application.h"
 #include "classlib/gui/forms/Screen.h"
@@ -129,19 +130,17 @@ TSize TCustomForm::NonClientSize() {
         ::GetClientRect(Handle(), &client);
         return {(window.right - window.left) - client.right, (window.bottom - window.top) - client.bottom};
     }
-    const int border = 2 * BorderWidth();
-    if (Parent()) return {border, border};
+    const TFrameGeometry frame = FrameGeometry(Width(), Height());
+    return {frame.NonClientWidth(), frame.NonClientHeight()};
+}
+
+TFrameInsets TCustomForm::SystemFrameInsets() {
+    if (Parent()) return {};
     TCreateParams p;
     CreateParams(p);
     RECT r{0, 0, 0, 0};
     ::AdjustWindowRectEx(&r, p.Style, FALSE, p.ExStyle);
-    return {r.right - r.left + border, r.bottom - r.top + border};
-}
-
-TRect TCustomForm::ClientRect() {
-    if (HandleAllocated()) return TWinControl::ClientRect();
-    const TSize nc = NonClientSize();
-    return Rect(0, 0, std::max(Width() - nc.cx, 0), std::max(Height() - nc.cy, 0));
+    return {-r.left, -r.top, r.right, r.bottom};
 }
 
 void TCustomForm::SetClientSize(int width, int height) {
@@ -296,7 +295,8 @@ TModalResult TCustomForm::ShowModal() {
         if (HandleAllocated()) Hide();
         if (previousActive && ::IsWindow(previousActive)) ::SetActiveWindow(previousActive);
     };
-    try {
+    {
+        const auto finishing = MakeScopeGuard(finish);
         Show();
         while (true) {
             Application->HandleMessage();
@@ -309,11 +309,7 @@ TModalResult TCustomForm::ShowModal() {
                 if (modalResult_ != mrNone) break;
             }
         }
-    } catch (...) {
-        finish();
-        throw;
     }
-    finish();
     return modalResult_;
 }
 

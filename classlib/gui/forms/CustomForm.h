@@ -75,7 +75,6 @@ public:
     // A canvas on the form's window, for measuring.
     TControlCanvas& Canvas() noexcept { return *canvas_; }
 
-    TRect ClientRect() override;
     void SetClientSize(int width, int height) override;
 
     // Focus bookkeeping: the control that got the focus (CM_EXIT / CM_ENTER,
@@ -103,6 +102,8 @@ public:
 protected:
     void CreateParams(TCreateParams& params) override;
     void CreateHandleDone() override;
+    // The caption and border of a top-level form; none for a form with a parent.
+    TFrameInsets SystemFrameInsets() override;
     void Loaded() override;
     void Teardown() override;
     virtual void DoCreate();

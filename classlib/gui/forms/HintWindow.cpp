@@ -1,5 +1,8 @@
 #include "classlib/gui/forms/HintWindow.h"
 
+#include "classlib/gui/handles/ObjectSelection.h"
+#include "classlib/gui/handles/ClientDC.h"
+#include "classlib/text/win/WideText.h"
 #include "classlib/gui/forms/Screen.h"
 #include "classlib/gui/handles/WinGeometry.h"
 
@@ -39,12 +42,9 @@ void THintWindow::CreateParams(TCreateParams& p) {
 
 TRect THintWindow::CalcHintRect(int maxWidth, const ustring& hint, void*) {
     RECT r{0, 0, maxWidth, 0};
-    const HDC dc = ::GetDC(nullptr);
-    const HGDIOBJ old = ::SelectObject(dc, Font().Handle());
-    ::DrawTextW(dc, reinterpret_cast<LPCWSTR>(hint.c_str()), static_cast<int>(hint.size()), &r,
-                HintTextFormat | DT_CALCRECT);
-    ::SelectObject(dc, old);
-    ::ReleaseDC(nullptr, dc);
+    const ClientDC screen = ClientDC::TryGet();
+    const ObjectSelection font(screen.Handle(), Font().Handle());
+    ::DrawTextW(screen.Handle(), WideText(hint), static_cast<int>(hint.size()), &r, HintTextFormat | DT_CALCRECT);
     // Room for the border and a little air around the text.
     return Rect(0, 0, r.right + 6, r.bottom + 2);
 }
@@ -97,10 +97,9 @@ void THintWindow::Paint() {
     RECT text = ToRECT(InflateRect(r, -2, -1));
     ::SetBkMode(Canvas().Handle(), TRANSPARENT);
     ::SetTextColor(Canvas().Handle(), static_cast<COLORREF>(ColorToRGB(Font().Color())));
-    const HGDIOBJ old = ::SelectObject(Canvas().Handle(), Font().Handle());
-    ::DrawTextW(Canvas().Handle(), reinterpret_cast<LPCWSTR>(Caption().c_str()), static_cast<int>(Caption().size()),
+    const ObjectSelection font(Canvas().Handle(), Font().Handle());
+    ::DrawTextW(Canvas().Handle(), WideText(Caption()), static_cast<int>(Caption().size()),
                 &text, HintTextFormat);
-    ::SelectObject(Canvas().Handle(), old);
 }
 
 void THintWindow::WndProc(TMessage& m) {

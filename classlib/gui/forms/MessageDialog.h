@@ -2,18 +2,10 @@
 // ones exist; all three go through the dialog answer queue when it is on.
 #pragma once
 
-#include "classlib/core/EnumSet.h"
-#include "classlib/core/ModalResult.h"
+#include "classlib/core/MessageDialogTypes.h"
 #include "classlib/core/Types.h"
 
 namespace cl {
-
-enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
-using enum TMsgDlgType;
-enum class TMsgDlgBtn { mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll, mbNoToAll, mbYesToAll,
-                        mbHelp, mbClose };
-using TMsgDlgButtons = EnumSet<TMsgDlgBtn>;
-using enum TMsgDlgBtn;
 
 // Shows msg with the icon of dlgType and the buttons (the nearest set the
 // platform box has); returns the mr* value of the button pressed.

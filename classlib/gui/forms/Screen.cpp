@@ -1,5 +1,6 @@
 #include "classlib/gui/forms/Screen.h"
 
+#include "classlib/gui/handles/ClientDC.h"
 #include "classlib/core/ObjectList.h"
 #include "classlib/gui/forms/CustomForm.h"
 #include "classlib/gui/handles/WinGeometry.h"
@@ -88,10 +89,8 @@ int TScreen::Width() const { return ::GetSystemMetrics(SM_CXSCREEN); }
 int TScreen::Height() const { return ::GetSystemMetrics(SM_CYSCREEN); }
 
 int TScreen::PixelsPerInch() const {
-    const HDC dc = ::GetDC(nullptr);
-    const int ppi = ::GetDeviceCaps(dc, LOGPIXELSY);
-    ::ReleaseDC(nullptr, dc);
-    return ppi;
+    const ClientDC screen = ClientDC::TryGet();
+    return ::GetDeviceCaps(screen.Handle(), LOGPIXELSY);
 }
 
 TRect TScreen::MonitorWorkAreaOf(HWND window) const {

@@ -1,5 +1,6 @@
 #include "classlib/gui/graphics/Bitmap.h"
 
+#include "classlib/text/win/WideText.h"
 #include "classlib/image/Bmp.h"
 #include "classlib/text/StrUtils.h"
 #include "classlib/gui/graphics/Canvas.h"
@@ -342,7 +343,7 @@ void TBitmap::SaveToStream(Stream& target) const {
 }
 
 void TBitmap::LoadFromResourceName(HINSTANCE instance, const ustring& name) {
-    const auto* resource = reinterpret_cast<LPCWSTR>(name.c_str());
+    const auto* resource = WideText(name);
     if (!::FindResourceW(instance, resource, reinterpret_cast<LPCWSTR>(RT_BITMAP)))
         throw EResNotFound(u"Resource " + name + u" not found");
     SetHandle(static_cast<HBITMAP>(::LoadImageW(instance, resource, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));

@@ -1,6 +1,7 @@
 #include "classlib/gui/graphics/Canvas.h"
 
 #include "classlib/gui/graphics/Graphic.h"
+#include "classlib/text/win/WideText.h"
 
 #include <vector>
 
@@ -9,7 +10,6 @@ namespace cl {
 namespace {
 
 int Length(ustring_view text) { return static_cast<int>(text.size()); }
-LPCWSTR Wide(ustring_view text) { return reinterpret_cast<LPCWSTR>(text.data()); }
 
 std::vector<POINT> ToPoints(std::span<const TPoint> points) {
     std::vector<POINT> result;
@@ -231,10 +231,10 @@ void TCanvas::SetPixel(int x, int y, TColor color) {
 void TCanvas::TextOut(int x, int y, ustring_view text) {
     Changing();
     RequireState({State::Handle, State::Font, State::Brush});
-    ::ExtTextOutW(dc_, x, y, static_cast<UINT>(textFlags_), nullptr, Wide(text), static_cast<UINT>(Length(text)),
+    ::ExtTextOutW(dc_, x, y, static_cast<UINT>(textFlags_), nullptr, WideChars(text), static_cast<UINT>(Length(text)),
                   nullptr);
     SIZE extent{};
-    ::GetTextExtentPoint32W(dc_, Wide(text), Length(text), &extent);
+    ::GetTextExtentPoint32W(dc_, WideChars(text), Length(text), &extent);
     ::MoveToEx(dc_, x + extent.cx, y, nullptr);
     Changed();
 }
@@ -244,14 +244,14 @@ void TCanvas::TextRect(const TRect& rect, int x, int y, ustring_view text) {
     RequireState({State::Handle, State::Font, State::Brush});
     const RECT r = ToRECT(rect);
     const UINT options = static_cast<UINT>(textFlags_) | ETO_CLIPPED;
-    ::ExtTextOutW(dc_, x, y, options, &r, Wide(text), static_cast<UINT>(Length(text)), nullptr);
+    ::ExtTextOutW(dc_, x, y, options, &r, WideChars(text), static_cast<UINT>(Length(text)), nullptr);
     Changed();
 }
 
 TSize TCanvas::TextExtent(ustring_view text) {
     RequireState({State::Handle, State::Font});
     SIZE extent{};
-    ::GetTextExtentPoint32W(dc_, Wide(text), Length(text), &extent);
+    ::GetTextExtentPoint32W(dc_, WideChars(text), Length(text), &extent);
     return FromSIZE(extent);
 }
 

@@ -1,5 +1,7 @@
 #include "classlib/gui/graphics/Font.h"
 
+#include "classlib/gui/handles/ClientDC.h"
+#include "classlib/text/win/WideText.h"
 #include <algorithm>
 #include <cwchar>
 
@@ -9,9 +11,8 @@ namespace {
 
 int ScreenPixelsPerInch() {
     static const int value = [] {
-        const HDC screen = ::GetDC(nullptr);
-        const int dpi = screen ? ::GetDeviceCaps(screen, LOGPIXELSY) : 96;
-        if (screen) ::ReleaseDC(nullptr, screen);
+        const ClientDC screen = ClientDC::TryGet();
+        const int dpi = screen ? ::GetDeviceCaps(screen.Handle(), LOGPIXELSY) : 96;
         return dpi > 0 ? dpi : 96;
     }();
     return value;
@@ -56,7 +57,7 @@ HFONT TFont::Handle() {
 void TFont::SetHandle(HFONT font) {
     LOGFONTW description{};
     if (!font || ::GetObjectW(font, sizeof description, &description) != sizeof description) return;
-    name_.assign(reinterpret_cast<const char16_t*>(description.lfFaceName));
+    name_ = FromWide(description.lfFaceName);
     height_ = description.lfHeight;
     style_ = {};
     if (description.lfWeight >= FW_BOLD) style_.Include(fsBold);

@@ -1,5 +1,6 @@
 #include "classlib/gui/menus/PopupMenu.h"
 
+#include "classlib/gui/handles/ClientDC.h"
 #include "classlib/core/ExceptionSink.h"
 #include "classlib/sys/SystemError.h"
 #include "classlib/gui/graphics/Canvas.h"
@@ -48,14 +49,13 @@ private:
     static void MeasureItem(MEASUREITEMSTRUCT& measure) {
         auto* item = reinterpret_cast<TMenuItem*>(measure.itemData);
         if (measure.CtlType != ODT_MENU || !item) return;
+        const ClientDC screen = ClientDC::TryGet();
         TCanvas canvas;
-        HDC dc = ::GetDC(nullptr);
-        canvas.SetHandle(dc);
+        canvas.SetHandle(screen.Handle());
         int width = canvas.TextWidth(item->Caption()) + 2 * ::GetSystemMetrics(SM_CXMENUCHECK);
         int height = item->IsLine() ? 8 : std::max(canvas.TextHeight(u"Wg") + 4, ::GetSystemMetrics(SM_CYMENU));
         if (item->OnMeasureItem) item->OnMeasureItem(item, canvas, width, height);
         canvas.SetHandle(nullptr);
-        ::ReleaseDC(nullptr, dc);
         measure.itemWidth = static_cast<UINT>(std::max(width, 0));
         measure.itemHeight = static_cast<UINT>(std::max(height, 0));
     }

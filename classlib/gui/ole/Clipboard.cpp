@@ -1,5 +1,6 @@
 #include "classlib/gui/ole/Clipboard.h"
 
+#include "classlib/text/win/WideText.h"
 #include "classlib/text/CodePage.h"
 #include "classlib/sys/SystemError.h"
 #include "classlib/gui/window/UtilityWindow.h"
@@ -137,7 +138,7 @@ std::vector<uint8_t> TClipboard::GetBuffer(UINT format) {
 
 UINT TClipboard::RegisterFormat(ustring_view name) {
     const ustring copy(name);
-    const UINT format = ::RegisterClipboardFormatW(reinterpret_cast<LPCWSTR>(copy.c_str()));
+    const UINT format = ::RegisterClipboardFormatW(WideText(copy));
     if (format == 0) RaiseLastOSError();
     return format;
 }

@@ -1,5 +1,6 @@
 #include "classlib/gui/stdctrls/CustomEdit.h"
 
+#include "classlib/gui/handles/ClientDC.h"
 #include "classlib/gui/graphics/Canvas.h"
 
 #include <algorithm>
@@ -186,13 +187,12 @@ void TCustomEdit::SetReadOnly(bool value) {
 
 bool TCustomEdit::CanAutoSize(int& /*newWidth*/, int& newHeight) {
     // One line of the font, with room for the frame the border style draws.
+    const ClientDC screen = ClientDC::TryGet();
     TCanvas canvas;
-    const HDC dc = ::GetDC(nullptr);
-    canvas.SetHandle(dc);
+    canvas.SetHandle(screen.Handle());
     canvas.SetFont(Font());
     const int textHeight = canvas.TextHeight(u"Ag");
     canvas.SetHandle(nullptr);
-    ::ReleaseDC(nullptr, dc);
     const int frame = borderStyle_ == TBorderStyle::bsSingle ? 2 * ::GetSystemMetrics(SM_CYEDGE) + 2 : 2;
     newHeight = textHeight + frame + 2;
     return true;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "classlib/core/Types.h"
+#include "classlib/text/win/WideText.h"
 #include "classlib/gui/window/Control.h"
 
 #include <windows.h>
@@ -27,13 +28,11 @@ inline ustring WindowText(HWND window) {
     const int length = ::GetWindowTextLengthW(window);
     ustring text(static_cast<size_t>(length), u'\0');
     if (length > 0) {
-        const int read = ::GetWindowTextW(window, reinterpret_cast<wchar_t*>(text.data()), length + 1);
+        const int read = ::GetWindowTextW(window, WideBuffer(text), length + 1);
         text.resize(static_cast<size_t>(read > 0 ? read : 0));
     }
     return text;
 }
-
-inline const wchar_t* WideText(const ustring& text) noexcept { return reinterpret_cast<const wchar_t*>(text.c_str()); }
 
 inline LPARAM TextParam(const ustring& text) noexcept { return reinterpret_cast<LPARAM>(text.c_str()); }
 

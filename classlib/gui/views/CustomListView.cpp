@@ -1,5 +1,7 @@
 #include "classlib/gui/views/CustomListView.h"
 
+#include "classlib/core/ScopeGuard.h"
+#include "classlib/text/win/WideText.h"
 #include "classlib/core/ObjectList.h"
 #include "classlib/text/StrUtils.h"
 #include "classlib/gui/graphics/CustomImageList.h"
@@ -403,7 +405,7 @@ void TCustomListView::HandleNotify(TMessage& m) {
             if (OnCancelEdit) OnCancelEdit(this, item);
             break;
         }
-        ustring text(reinterpret_cast<const char16_t*>(edit.item.pszText));
+        ustring text = FromWide(edit.item.pszText);
         Edit(item, text);
         if (!ownerData_) item->SetCaption(text);
         m.Result = FALSE; // the caption comes from the item, through the callback
@@ -435,7 +437,7 @@ void TCustomListView::HandleDispInfo(NMLVDISPINFOW& info) {
 LRESULT TCustomListView::HandleFindItem(NMLVFINDITEMW& find) {
     if (!OnDataFind || !(find.lvfi.flags & (LVFI_STRING | LVFI_PARTIAL)) || !find.lvfi.psz) return -1;
     int index = -1;
-    OnDataFind(this, ustring(reinterpret_cast<const char16_t*>(find.lvfi.psz)), find.iStart,
+    OnDataFind(this, FromWide(find.lvfi.psz), find.iStart,
                (find.lvfi.flags & LVFI_WRAP) != 0, index);
     return index;
 }
@@ -449,18 +451,12 @@ LRESULT TCustomListView::HandleCustomDraw(NMLVCUSTOMDRAW& draw) {
     canvas_->SetHandle(draw.nmcd.hdc);
     canvas_->SetFont(Font());
     canvas_->Brush().SetColor(Color());
-    bool defaultDraw = true;
-    try {
-        defaultDraw = CustomDrawItem(item, CustomDrawStateFrom(draw.nmcd.uItemState));
-    } catch (...) {
-        canvas_->SetHandle(nullptr);
-        throw;
-    }
+    const auto releaseCanvas = MakeScopeGuard([this] { canvas_->SetHandle(nullptr); });
+    const bool defaultDraw = CustomDrawItem(item, CustomDrawStateFrom(draw.nmcd.uItemState));
     // The handler's font and colours go into the platform's own drawing.
     draw.clrText = static_cast<COLORREF>(ColorToRGB(canvas_->Font().Color()));
     draw.clrTextBk = static_cast<COLORREF>(ColorToRGB(canvas_->Brush().Color()));
     ::SelectObject(draw.nmcd.hdc, canvas_->Font().Handle());
-    canvas_->SetHandle(nullptr);
     return defaultDraw ? CDRF_NEWFONT : CDRF_SKIPDEFAULT;
 }
 

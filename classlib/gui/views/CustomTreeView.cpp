@@ -1,5 +1,7 @@
 #include "classlib/gui/views/CustomTreeView.h"
 
+#include "classlib/core/ScopeGuard.h"
+#include "classlib/text/win/WideText.h"
 #include "classlib/core/ObjectList.h"
 #include "classlib/gui/graphics/CustomImageList.h"
 
@@ -355,7 +357,7 @@ void TCustomTreeView::HandleNotify(TMessage& m) {
         TTreeNode* node = reinterpret_cast<TTreeNode*>(edit.item.lParam);
         if (!node) node = NodeFromItem(edit.item.hItem);
         if (!node || !edit.item.pszText) break;
-        ustring text(reinterpret_cast<const char16_t*>(edit.item.pszText));
+        ustring text = FromWide(edit.item.pszText);
         Edit(node, text);
         node->SetText(text);
         m.Result = FALSE; // the text comes from the node, through the callback
@@ -389,21 +391,15 @@ LRESULT TCustomTreeView::HandleCustomDraw(NMTVCUSTOMDRAW& draw) {
     canvas_->SetHandle(draw.nmcd.hdc);
     canvas_->SetFont(Font());
     canvas_->Brush().SetColor(Color());
+    const auto releaseCanvas = MakeScopeGuard([this] { canvas_->SetHandle(nullptr); });
     bool paintImages = true;
-    bool defaultDraw = true;
-    try {
-        defaultDraw = CustomDrawItem(node, CustomDrawStateFrom(draw.nmcd.uItemState), pre ? cdPrePaint : cdPostPaint,
-                                     paintImages);
-    } catch (...) {
-        canvas_->SetHandle(nullptr);
-        throw;
-    }
+    const bool defaultDraw = CustomDrawItem(node, CustomDrawStateFrom(draw.nmcd.uItemState),
+                                            pre ? cdPrePaint : cdPostPaint, paintImages);
     if (pre) {
         draw.clrText = static_cast<COLORREF>(ColorToRGB(canvas_->Font().Color()));
         draw.clrTextBk = static_cast<COLORREF>(ColorToRGB(canvas_->Brush().Color()));
         ::SelectObject(draw.nmcd.hdc, canvas_->Font().Handle());
     }
-    canvas_->SetHandle(nullptr);
     if (!pre) return CDRF_DODEFAULT;
     return defaultDraw ? CDRF_NEWFONT | CDRF_NOTIFYPOSTPAINT : CDRF_SKIPDEFAULT;
 }

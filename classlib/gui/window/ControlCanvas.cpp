@@ -13,11 +13,8 @@ void TControlCanvas::SetControl(TControl* control) {
 }
 
 void TControlCanvas::FreeHandle() noexcept {
-    const HDC own = ownDC_;
     SetHandle(nullptr);
-    if (own) ::ReleaseDC(dcWindow_, own);
-    ownDC_ = nullptr;
-    dcWindow_ = nullptr;
+    ownDC_.reset();
 }
 
 void TControlCanvas::CreateHandle() {
@@ -26,14 +23,14 @@ void TControlCanvas::CreateHandle() {
     TWinControl* host = windowed ? windowed : control_->Parent();
     if (!host) return;
     const HWND window = host->Handle();
-    const HDC dc = ::GetDCEx(window, nullptr, DCX_CACHE | DCX_CLIPSIBLINGS);
-    if (!dc) return;
+    ClientDC lent = ClientDC::TryGet(window, DCX_CACHE | DCX_CLIPSIBLINGS);
+    if (!lent) return;
+    const HDC dc = lent.Handle();
     if (!windowed) {
         ::SetWindowOrgEx(dc, -control_->Left(), -control_->Top(), nullptr);
         ::IntersectClipRect(dc, 0, 0, control_->Width(), control_->Height());
     }
-    ownDC_ = dc;
-    dcWindow_ = window;
+    ownDC_.emplace(std::move(lent));
     SetHandle(dc);
 }
 

@@ -5,8 +5,11 @@
 #pragma once
 
 #include "classlib/gui/graphics/Canvas.h"
+#include "classlib/gui/handles/ClientDC.h"
 
 #include <windows.h>
+
+#include <optional>
 
 namespace cl {
 
@@ -27,8 +30,7 @@ protected:
 
 private:
     TControl* control_; // not owned
-    HWND dcWindow_ = nullptr;
-    HDC ownDC_ = nullptr;
+    std::optional<ClientDC> ownDC_;
 };
 
 // A canvas over a DC someone else owns, for the span of one drawing job: the

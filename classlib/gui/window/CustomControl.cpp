@@ -1,5 +1,7 @@
 #include "classlib/gui/window/CustomControl.h"
 
+#include "classlib/core/ScopeGuard.h"
+
 namespace cl {
 
 TCustomControl::TCustomControl(TComponent* owner)
@@ -15,17 +17,10 @@ void TCustomControl::PaintWindow(HDC dc) {
     canvas_->FreeHandle();
     canvas_->Lock();
     canvas_->SetHandle(dc);
-    try {
-        canvas_->Font().Assign(Font());
-        canvas_->Brush().SetColor(Color());
-        Paint();
-    } catch (...) {
-        canvas_->SetHandle(nullptr);
-        canvas_->Unlock();
-        throw;
-    }
-    canvas_->SetHandle(nullptr);
-    canvas_->Unlock();
+    const auto releaseCanvas = MakeScopeGuard([this] { canvas_->SetHandle(nullptr); canvas_->Unlock(); });
+    canvas_->Font().Assign(Font());
+    canvas_->Brush().SetColor(Color());
+    Paint();
 }
 
 void TCustomControl::DestroyWnd() {

@@ -1,5 +1,7 @@
 #include "classlib/gui/window/GraphicControl.h"
 
+#include "classlib/core/ScopeGuard.h"
+
 namespace cl {
 
 TGraphicControl::TGraphicControl(TComponent* owner)
@@ -28,16 +30,9 @@ void TGraphicControl::HandlePaint(TMessage& m) {
     canvas_->FreeHandle();
     canvas_->Lock();
     canvas_->SetHandle(dc);
-    try {
-        canvas_->Font().Assign(Font());
-        Paint();
-    } catch (...) {
-        canvas_->SetHandle(nullptr);
-        canvas_->Unlock();
-        throw;
-    }
-    canvas_->SetHandle(nullptr);
-    canvas_->Unlock();
+    const auto releaseCanvas = MakeScopeGuard([this] { canvas_->SetHandle(nullptr); canvas_->Unlock(); });
+    canvas_->Font().Assign(Font());
+    Paint();
 }
 
 void TGraphicControl::Paint() {}

@@ -1,8 +1,14 @@
 #include "classlib/gui/window/WinControl.h"
 
+#include "classlib/core/ScopeGuard.h"
+#include "classlib/gui/handles/ClientDC.h"
+#include "classlib/gui/handles/ObjectSelection.h"
+#include "classlib/gui/handles/PaintDC.h"
+#include "classlib/gui/handles/WindowDC.h"
 #include "classlib/core/ExceptionSink.h"
 #include "classlib/core/ObjectList.h"
 #include "classlib/sys/SystemError.h"
+#include "classlib/text/win/WideText.h"
 #include "classlib/gui/forms/Application.h"
 #include "classlib/gui/forms/CustomForm.h"
 #include "classlib/gui/handles/SavedDC.h"
@@ -28,7 +34,6 @@ void EraseValue(std::vector<T*>& list, const void* value) {
     list.erase(std::remove(list.begin(), list.end(), value), list.end());
 }
 
-const wchar_t* Wide(const ustring& s) { return reinterpret_cast<const wchar_t*>(s.c_str()); }
 
 bool IsMouseMessage(UINT msg) {
     return msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST && msg != WM_MOUSEWHEEL && msg != WM_MOUSEHWHEEL;
@@ -129,8 +134,8 @@ void TWinControl::RegisterWindowClass(TCreateParams& p) {
     wc.cbSize = sizeof(wc);
     WNDPROC base = ::DefWindowProcW;
     if (!p.SuperclassName.empty()) {
-        if (!::GetClassInfoExW(nullptr, Wide(p.SuperclassName), &wc) &&
-            !::GetClassInfoExW(instance, Wide(p.SuperclassName), &wc))
+        if (!::GetClassInfoExW(nullptr, WideText(p.SuperclassName), &wc) &&
+            !::GetClassInfoExW(instance, WideText(p.SuperclassName), &wc))
             RaiseLastOSError();
         wc.cbSize = sizeof(wc);
         base = wc.lpfnWndProc;
@@ -140,7 +145,7 @@ void TWinControl::RegisterWindowClass(TCreateParams& p) {
     }
     wc.lpfnWndProc = StandardWndProc;
     wc.hInstance = instance;
-    wc.lpszClassName = Wide(p.WinClassName);
+    wc.lpszClassName = WideText(p.WinClassName);
     if (!::RegisterClassExW(&wc) && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS) RaiseLastOSError();
     registered.emplace(p.WinClassName, Registration{p.SuperclassName, base});
     defWndProc_ = base;
@@ -152,7 +157,7 @@ void TWinControl::CreateWnd() {
     CreateParams(p);
     RegisterWindowClass(p);
     TWinControl* previous = std::exchange(creatingControl, this);
-    const HWND window = ::CreateWindowExW(p.ExStyle, Wide(p.WinClassName), Wide(p.Caption), p.Style, p.X, p.Y,
+    const HWND window = ::CreateWindowExW(p.ExStyle, WideText(p.WinClassName), WideText(p.Caption), p.Style, p.X, p.Y,
                                           p.Width, p.Height, p.WndParent, nullptr, ::GetModuleHandleW(nullptr),
                                           nullptr);
     creatingControl = previous;
@@ -348,13 +353,8 @@ void TWinControl::Realign() {
     TRect rect = ClientRect();
     AdjustClientRect(rect);
     aligning_ = true;
-    try {
-        AlignControls(nullptr, rect);
-    } catch (...) {
-        aligning_ = false;
-        throw;
-    }
-    aligning_ = false;
+    const auto alignDone = MakeScopeGuard([this] { aligning_ = false; });
+    AlignControls(nullptr, rect);
 }
 
 void TWinControl::AdjustClientRect(TRect&) {}
@@ -438,12 +438,22 @@ TRect TWinControl::ClientRect() {
         ::GetClientRect(handle_, &r);
         return FromRECT(r);
     }
+    const TFrameGeometry frame = FrameGeometry(Width(), Height());
+    return Rect(0, 0, std::max(Width() - frame.NonClientWidth(), 0), std::max(Height() - frame.NonClientHeight(), 0));
+}
+
+TFrameGeometry TWinControl::FrameGeometry(int width, int height) {
+    return TFrameGeometry{width, height, SystemFrameInsets(), OwnFrameInsets()};
+}
+
+TFrameInsets TWinControl::SystemFrameInsets() { return {}; }
+
+TFrameInsets TWinControl::OwnFrameInsets() const noexcept {
     const int bevel = BevelSize();
-    const int insetX = 2 * borderWidth_ + (bevelEdges_.Contains(beLeft) ? bevel : 0) +
-                       (bevelEdges_.Contains(beRight) ? bevel : 0);
-    const int insetY = 2 * borderWidth_ + (bevelEdges_.Contains(beTop) ? bevel : 0) +
-                       (bevelEdges_.Contains(beBottom) ? bevel : 0);
-    return Rect(0, 0, std::max(Width() - insetX, 0), std::max(Height() - insetY, 0));
+    return {borderWidth_ + (bevelEdges_.Contains(beLeft) ? bevel : 0),
+            borderWidth_ + (bevelEdges_.Contains(beTop) ? bevel : 0),
+            borderWidth_ + (bevelEdges_.Contains(beRight) ? bevel : 0),
+            borderWidth_ + (bevelEdges_.Contains(beBottom) ? bevel : 0)};
 }
 
 TPoint TWinControl::ClientOrigin() {
@@ -646,15 +656,9 @@ void TWinControl::PaintControls(HDC dc, TControl* first) {
 
 void TWinControl::PaintControlsNow(TControl* first) {
     if (!handle_) return;
-    const HDC dc = ::GetDCEx(handle_, nullptr, DCX_CACHE | DCX_CLIPSIBLINGS | DCX_CLIPCHILDREN);
+    const ClientDC dc = ClientDC::TryGet(handle_, DCX_CACHE | DCX_CLIPSIBLINGS | DCX_CLIPCHILDREN);
     if (!dc) return;
-    try {
-        PaintControls(dc, first);
-    } catch (...) {
-        ::ReleaseDC(handle_, dc);
-        throw;
-    }
-    ::ReleaseDC(handle_, dc);
+    PaintControls(dc.Handle(), first);
 }
 
 void TWinControl::HandlePaint(TMessage& m) {
@@ -678,19 +682,11 @@ void TWinControl::HandlePaint(TMessage& m) {
         DefaultHandler(m);
         return;
     }
-    PAINTSTRUCT ps;
-    const HDC dc = ::BeginPaint(handle_, &ps);
-    auto endPaint = [&] { ::EndPaint(handle_, &ps); };
-    try {
-        if (doubleBuffered_)
-            PaintBuffered(dc);
-        else
-            PaintHandler(dc);
-    } catch (...) {
-        endPaint();
-        throw;
-    }
-    endPaint();
+    const PaintDC paint(handle_);
+    if (doubleBuffered_)
+        PaintBuffered(paint.Handle());
+    else
+        PaintHandler(paint.Handle());
 }
 
 void TWinControl::PaintBuffered(HDC dc) {
@@ -699,19 +695,14 @@ void TWinControl::PaintBuffered(HDC dc) {
     UniqueMemoryDC memory(::CreateCompatibleDC(dc));
     UniqueBitmap bitmap(::CreateCompatibleBitmap(dc, client.Width(), client.Height()));
     if (!memory || !bitmap) return;
-    const HGDIOBJ old = ::SelectObject(memory.Get(), bitmap.Get());
-    paintingBuffered_ = true;
-    try {
+    const ObjectSelection selection(memory.Get(), bitmap.Get());
+    {
+        paintingBuffered_ = true;
+        const auto notBuffered = MakeScopeGuard([this] { paintingBuffered_ = false; });
         Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(memory.Get()), 0);
         Perform(WM_PAINT, reinterpret_cast<WPARAM>(memory.Get()), 0);
-    } catch (...) {
-        paintingBuffered_ = false;
-        ::SelectObject(memory.Get(), old);
-        throw;
     }
-    paintingBuffered_ = false;
     ::BitBlt(dc, 0, 0, client.Width(), client.Height(), memory.Get(), 0, 0, SRCCOPY);
-    ::SelectObject(memory.Get(), old);
 }
 
 void TWinControl::HandleEraseBackground(TMessage& m) {
@@ -816,7 +807,7 @@ void TWinControl::WndProc(TMessage& m) {
         if (handle_) {
             const int length = ::GetWindowTextLengthW(handle_);
             ustring text(static_cast<size_t>(length), u'\0');
-            ::GetWindowTextW(handle_, reinterpret_cast<wchar_t*>(text.data()), length + 1);
+            ::GetWindowTextW(handle_, WideBuffer(text), length + 1);
             TControl::text_ = std::move(text);
         }
         Perform(CM_TEXTCHANGED);
@@ -1101,13 +1092,9 @@ int TWinControl::BevelSize() const noexcept {
 void TWinControl::HandleNCCalcSize(TMessage& m) {
     DefaultHandler(m);
     if (!m.LParam) return;
+    // The platform sized its own border; the control's frame goes inside it.
     auto* rect = reinterpret_cast<RECT*>(m.LParam);
-    ::InflateRect(rect, -borderWidth_, -borderWidth_);
-    const int bevel = BevelSize();
-    if (bevelEdges_.Contains(beLeft)) rect->left += bevel;
-    if (bevelEdges_.Contains(beTop)) rect->top += bevel;
-    if (bevelEdges_.Contains(beRight)) rect->right -= bevel;
-    if (bevelEdges_.Contains(beBottom)) rect->bottom -= bevel;
+    *rect = ToRECT(Deflate(FromRECT(*rect), OwnFrameInsets()));
 }
 
 void TWinControl::HandleNCPaint(TMessage& m) {
@@ -1120,15 +1107,11 @@ void TWinControl::HandleNCPaint(TMessage& m) {
     RECT client;
     ::GetClientRect(handle_, &client);
     ::MapWindowPoints(handle_, nullptr, reinterpret_cast<POINT*>(&client), 2);
-    const HDC dc = ::GetWindowDC(handle_);
-    if (!dc) return;
+    const WindowDC windowDC = WindowDC::TryGet(handle_);
+    if (!windowDC) return;
+    const HDC dc = windowDC.Handle();
     ::OffsetRect(&client, -window.left, -window.top);
-    RECT outer = client;
-    ::InflateRect(&outer, borderWidth_, borderWidth_);
-    if (bevelEdges_.Contains(beLeft)) outer.left -= bevel;
-    if (bevelEdges_.Contains(beTop)) outer.top -= bevel;
-    if (bevelEdges_.Contains(beRight)) outer.right += bevel;
-    if (bevelEdges_.Contains(beBottom)) outer.bottom += bevel;
+    RECT outer = ToRECT(Inflate(FromRECT(client), OwnFrameInsets()));
     ::ExcludeClipRect(dc, client.left, client.top, client.right, client.bottom);
     ::FillRect(dc, &outer, BackgroundBrush());
     if (bevel > 0) {
@@ -1146,14 +1129,13 @@ void TWinControl::HandleNCPaint(TMessage& m) {
         if (bevelKind_ == bkSoft) sides |= BF_SOFT;
         ::DrawEdge(dc, &outer, edge, sides);
     }
-    ::ReleaseDC(handle_, dc);
 }
 
 void TWinControl::HandleDestroy(TMessage& m) {
     if (handle_ && superclassed_) {
         const int length = ::GetWindowTextLengthW(handle_);
         ustring text(static_cast<size_t>(length), u'\0');
-        ::GetWindowTextW(handle_, reinterpret_cast<wchar_t*>(text.data()), length + 1);
+        ::GetWindowTextW(handle_, WideBuffer(text), length + 1);
         TControl::text_ = std::move(text);
     }
     captureControl_ = nullptr;
@@ -1163,7 +1145,7 @@ void TWinControl::HandleDestroy(TMessage& m) {
 
 void TWinControl::TextChanged() {
     if (handle_) {
-        ::SetWindowTextW(handle_, Wide(Text()));
+        ::SetWindowTextW(handle_, WideText(Text()));
         return;
     }
     Perform(CM_TEXTCHANGED);

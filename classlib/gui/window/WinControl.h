@@ -9,6 +9,7 @@
 // frees those it still holds when it goes.
 #pragma once
 
+#include "classlib/geometry/FrameGeometry.h"
 #include "classlib/gui/window/Control.h"
 #include "classlib/gui/handles/UniqueHandle.h"
 
@@ -84,6 +85,10 @@ public:
     bool IsAligning() const noexcept { return aligning_; }
     TRect ClientRect() override;
     TPoint ClientOrigin() override;
+    // The frame of this window at the given size, from its styles and
+    // properties: the same with or without a handle. Size calculation, frame
+    // painting and hit testing all take it from here.
+    TFrameGeometry FrameGeometry(int width, int height);
 
     // --- focus
     bool TabStop() const noexcept { return tabStop_; }
@@ -160,6 +165,10 @@ protected:
     virtual void PaintWindow(HDC dc);
     virtual void AlignControls(TControl* control, TRect& rect);
     virtual void AdjustClientRect(TRect& rect);
+    // The platform's border and caption as the window's styles make them. A
+    // plain control counts none: once it has a handle the platform adds its
+    // own when it sizes the frame.
+    virtual TFrameInsets SystemFrameInsets();
     virtual void KeyDown(WORD& key, TShiftState shift);
     virtual void KeyPress(char16_t& key);
     virtual void KeyUp(WORD& key, TShiftState shift);
@@ -218,6 +227,9 @@ private:
     void HandleNCPaint(TMessage& m);
     // The bevel's thickness on each edge it covers.
     int BevelSize() const noexcept;
+    // The control's own frame: the border width all round and the bevel on
+    // the edges it covers.
+    TFrameInsets OwnFrameInsets() const noexcept;
     void HandleDestroy(TMessage& m);
     void NotifyChildren(UINT msg);
     void FrameChanged();

@@ -3,7 +3,7 @@
 
 #include "classlib/core/Exception.h"
 #include "classlib/sys/SystemError.h"
-#include "classlib/text/win/WidePath.h"
+#include "classlib/text/win/WideText.h"
 
 #include <windows.h>
 

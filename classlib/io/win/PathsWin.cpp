@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "classlib/io/Paths.h"
-#include "classlib/text/win/WidePath.h"
+#include "classlib/text/win/WideText.h"
 
 #include <vector>
 

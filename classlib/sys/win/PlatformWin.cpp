@@ -1,5 +1,6 @@
 #include "classlib/sys/Platform.h"
 
+#include "classlib/text/win/WideText.h"
 #include <windows.h>
 
 namespace cl {
@@ -8,7 +9,7 @@ ustring PlatformLocaleLanguageName() {
     wchar_t buffer[16] = {};
     const int n = GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SABBREVLANGNAME, buffer, 16);
     if (n <= 1) return u"ENU";
-    return ustring(reinterpret_cast<const char16_t*>(buffer), static_cast<std::size_t>(n - 1));
+    return FromWide(buffer, static_cast<std::size_t>(n - 1));
 }
 
 } // namespace cl

@@ -1,5 +1,6 @@
 #include "classlib/sys/SystemError.h"
 
+#include "classlib/text/win/WideText.h"
 #include <windows.h>
 
 namespace cl {
@@ -11,7 +12,7 @@ ustring SystemErrorMessage(int code) {
     wchar_t buffer[512] = {};
     const DWORD length = ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
                                           static_cast<DWORD>(code), 0, buffer, 512, nullptr);
-    ustring text(reinterpret_cast<const char16_t*>(buffer), length);
+    ustring text = FromWide(buffer, length);
     while (!text.empty() && (text.back() == u'\r' || text.back() == u'\n' || text.back() == u' ')) text.pop_back();
     return text;
 }

@@ -2,6 +2,7 @@
 #include "classlib/core/DialogAnswerQueue.h"
 #include "classlib/gui/forms/Application.h"
 #include "tests/support/ScreenCapture.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +88,7 @@ TEST(ZyrProgramTest, StartsShowsTheMainWindowAndEndsCleanlyWhenItCloses) {
     EXPECT_EQ(client.right, 1016);
     EXPECT_EQ(client.bottom, 704);
     auto shot = testing_support::ScreenCapture::FromWindow(found.window);
-    shot.SavePng("zyr_main_window.png");
+    shot.SavePng(testing_support::ScreenshotPath("zyr_main_window.png"));
     POINT origin{0, 0};
     ::ClientToScreen(found.window, &origin);
     RECT frame;

@@ -7,7 +7,7 @@
 #include "classlib/io/MemoryStream.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/Utf8.h"
-#include "tests/base/project/ScriptedDialogHost.h"
+#include "tests/support/dialogs/ScriptedDialogHost.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -2,12 +2,24 @@
 #include "base/project/XWDialogs.h"
 #include "base/project/XWFilesID.h"
 #include "classlib/core/Exception.h"
+#include "classlib/core/MessageDialogTypes.h"
 #include "classlib/io/MemoryStream.h"
 #include "classlib/text/Utf8.h"
-#include "tests/base/project/ScriptedDialogHost.h"
+#include "tests/support/dialogs/ScriptedDialogHost.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <type_traits>
+
+// The seam and the class library name one set of dialog kinds, buttons and
+// results: code that sees both, the class library's namespace opened, compiles.
+namespace both_dialog_sets {
+using namespace cl;
+static_assert(std::is_same_v<TMsgDlgType, cl::TMsgDlgType> && std::is_same_v<TMsgDlgButtons, cl::TMsgDlgButtons>);
+static_assert(mrOk == cl::mrOk && mrCancel == cl::mrCancel && mrYes == cl::mrYes && mrNo == cl::mrNo);
+static_assert(mbOK == cl::TMsgDlgBtn::mbOK && mtError == cl::TMsgDlgType::mtError);
+} // namespace both_dialog_sets
 
 namespace {
 

@@ -2,6 +2,7 @@
 // input sent to a window the way the platform delivers it.
 #pragma once
 
+#include "classlib/text/win/WideText.h"
 #include "tests/classlib/gui/WinTestSupport.h"
 #include "tests/support/ScreenCapture.h"
 
@@ -11,10 +12,7 @@
 
 namespace stdtest {
 
-struct FormDeleter {
-    void operator()(cl::TCustomForm* form) const { cl::FreeComponent(form); }
-};
-using FormPtr = std::unique_ptr<cl::TCustomForm, FormDeleter>;
+using wintest::FormPtr;
 
 // A shown form with a white client area of the given size.
 inline FormPtr ShownForm(int clientWidth = 320, int clientHeight = 240) {
@@ -76,14 +74,14 @@ inline uint32_t SysRgb(int index) {
 inline std::u16string WindowCaption(HWND window) {
     wchar_t text[256] = {};
     ::GetWindowTextW(window, text, 256);
-    return std::u16string(reinterpret_cast<const char16_t*>(text));
+    return cl::FromWide(text);
 }
 
 // The window class name of a window.
 inline std::u16string ClassOf(HWND window) {
     wchar_t name[64] = {};
     ::GetClassNameW(window, name, 64);
-    return std::u16string(reinterpret_cast<const char16_t*>(name));
+    return cl::FromWide(name);
 }
 
 } // namespace stdtest

@@ -129,6 +129,9 @@ inline uint32_t Rgb(cl::TColor c) {
            static_cast<uint32_t>(cl::ColorBlue(c));
 }
 
+// A form held by a test, freed the way its owner would free it.
+using FormPtr = cl::ComponentPtr<cl::TCustomForm>;
+
 // A shown form of the given client size at a fixed place on the screen.
 inline cl::TForm* MakeShownForm(int clientWidth = 300, int clientHeight = 200) {
     App();

@@ -7,7 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <future>
+#include <memory>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -47,12 +51,28 @@ TEST(Thread, CreatedSuspendedStartedTerminatedAndJoined) {
     EXPECT_GT(counter.count.load(), 0);
 }
 
-TEST(Thread, DestructorStopsARunningThread) {
-    auto counter = std::make_unique<Counter>();
-    counter->Start();
-    ASSERT_TRUE(counter->started.WaitFor(5000));
-    counter.reset();  // must return: the destructor terminates and joins
-    SUCCEED();
+TEST(Thread, DestructorStopsARunningThreadWithinABound) {
+    // Shared with the destroying thread, which outlives a failed test.
+    struct Shared {
+        std::unique_ptr<Counter> counter = std::make_unique<Counter>();
+        std::atomic<bool> ended{false};
+        std::promise<void> destroyed;
+    };
+    auto shared = std::make_shared<Shared>();
+    shared->counter->OnTerminate = [raw = shared.get()] { raw->ended = true; };
+    shared->counter->Start();
+    ASSERT_TRUE(shared->counter->started.WaitFor(5000));
+    std::future<void> done = shared->destroyed.get_future();
+    std::thread destroyer([shared] {
+        shared->counter.reset();
+        shared->destroyed.set_value();
+    });
+    if (done.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        destroyer.detach();
+        FAIL() << "destroying a running thread did not return within five seconds";
+    }
+    destroyer.join();
+    EXPECT_TRUE(shared->ended);
 }
 
 TEST(Thread, AnExceptionInExecuteIsKept) {

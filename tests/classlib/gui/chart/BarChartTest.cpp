@@ -115,7 +115,7 @@ TEST(BarChart, DrawsTwentyFiveValuesOverThreePagesWithWrappedLabels) {
     EXPECT_EQ(chart.Page(), 1);
 
     const ScreenCapture shot = f.Capture();
-    shot.SavePng(testing_support::TempDir() + "/bar_chart_page1.png");
+    shot.SavePng(testing_support::ScreenshotPath("bar_chart_page1.png"));
     ASSERT_EQ(shot.Width(), 420);
     ASSERT_EQ(shot.Height(), 372);
     // Only the page's labels are asked for.

@@ -10,6 +10,7 @@
 #include "classlib/gui/comctrls/TabSheet.h"
 #include "classlib/gui/comctrls/TrackBar.h"
 #include "classlib/gui/comctrls/UpDown.h"
+#include "classlib/text/win/WideText.h"
 
 #include <commctrl.h>
 
@@ -28,7 +29,7 @@ namespace {
 std::u16string StatusText(HWND bar, int part) {
     wchar_t buffer[256] = {};
     ::SendMessageW(bar, SB_GETTEXTW, static_cast<WPARAM>(part), reinterpret_cast<LPARAM>(buffer));
-    return std::u16string(reinterpret_cast<const char16_t*>(buffer));
+    return cl::FromWide(buffer);
 }
 
 TEST(ProgressBarTest, PositionRangeAndSteppingLiveInTheWindow) {

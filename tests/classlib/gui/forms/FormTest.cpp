@@ -3,6 +3,7 @@
 #include "classlib/gui/forms/MessageDialog.h"
 #include "classlib/gui/window/Timer.h"
 #include "tests/support/ScreenCapture.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +16,7 @@ using wintest::Rgb;
 
 namespace {
 
-struct FormDeleter {
-    void operator()(TCustomForm* f) const { FreeComponent(f); }
-};
-using FormPtr = std::unique_ptr<TCustomForm, FormDeleter>;
+using wintest::FormPtr;
 
 // A multi-line platform edit: under Wine it claims every key (DLGC_WANTALLKEYS)
 // except Tab, which must still move the focus.
@@ -164,6 +162,28 @@ TEST(KeyboardTest, FocusChangesSendEnterExitAndFocusChanged) {
     EXPECT_EQ(log, (std::vector<std::string>{"exit first", "enter last"}));
     EXPECT_EQ(focusChanged, 2);
     EXPECT_EQ(Screen->ActiveControl(), k.last);
+}
+
+TEST(FrameTest, TheComputedFrameIsTheOneThePlatformGives) {
+    App();
+    FormPtr form(new TForm(&App()));
+    form->SetBorderWidth(3);
+    form->SetBounds(40, 40, 300, 200);
+    const TFrameGeometry computed = form->FrameGeometry(form->Width(), form->Height());
+    const TRect before = form->ClientRect();
+    form->HandleNeeded();
+    RECT window;
+    RECT client;
+    ::GetWindowRect(form->Handle(), &window);
+    ::GetClientRect(form->Handle(), &client);
+    EXPECT_EQ(computed.NonClientWidth(), (window.right - window.left) - client.right);
+    EXPECT_EQ(computed.NonClientHeight(), (window.bottom - window.top) - client.bottom);
+    EXPECT_EQ(before, form->ClientRect());
+    // Inside a parent the form has no caption, only its own frame.
+    auto* inner = new TForm(form.get());
+    inner->SetBorderWidth(3);
+    inner->SetParent(form.get());
+    EXPECT_EQ(inner->FrameGeometry(100, 80).ClientRect(), Rect(3, 3, 97, 77));
 }
 
 TEST(ModalTest, ModalResultEndsTheLoopAndOtherWindowsAreDisabledMeanwhile) {
@@ -402,7 +422,7 @@ TEST(HintTest, TheHintManagerShowsAControlsHint) {
     RECT r;
     ::GetWindowRect(hint->Handle(), &r);
     auto shot = testing_support::ScreenCapture::FromWindow(hint->Handle());
-    shot.SavePng("hint_window.png");
+    shot.SavePng(testing_support::ScreenshotPath("hint_window.png"));
     EXPECT_EQ(shot.Pixel(shot.Width() - 3, shot.Height() - 2), Rgb(ColorToRGB(clInfoBk)));
     EXPECT_GT(r.top, p.y); // below the cursor
 

@@ -1,5 +1,6 @@
 // The handle and selection wrappers: each is move-only, frees or undoes exactly
 // once, and moving hands the duty on.
+#include "classlib/core/Exception.h"
 #include "classlib/gui/handles/ClientDC.h"
 #include "classlib/gui/handles/ObjectSelection.h"
 #include "classlib/gui/handles/PaintDC.h"
@@ -134,6 +135,24 @@ TEST(ClientDC, LendsAndGivesBackTheWindowsDC) {
     }
     cl::ClientDC screen;
     EXPECT_GT(::GetDeviceCaps(screen.Handle(), BITSPIXEL), 0);
+    ::DestroyWindow(window);
+}
+
+TEST(LentDC, TryGetAnswersAnEmptyDCInsteadOfRaising) {
+    const HWND gone = CreatePlainWindow();
+    ASSERT_NE(gone, nullptr);
+    ::DestroyWindow(gone);
+    EXPECT_THROW(cl::ClientDC{gone}, cl::EOutOfResources);
+    EXPECT_FALSE(cl::ClientDC::TryGet(gone));
+    EXPECT_FALSE(cl::ClientDC::TryGet(gone, DCX_CACHE | DCX_CLIPSIBLINGS));
+    EXPECT_FALSE(cl::WindowDC::TryGet(gone));
+    const HWND window = CreatePlainWindow();
+    ASSERT_NE(window, nullptr);
+    {
+        const cl::ClientDC dc = cl::ClientDC::TryGet(window, DCX_CACHE | DCX_CLIPSIBLINGS);
+        ASSERT_TRUE(dc);
+        EXPECT_EQ(::WindowFromDC(dc.Handle()), window);
+    }
     ::DestroyWindow(window);
 }
 

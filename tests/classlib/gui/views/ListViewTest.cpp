@@ -2,6 +2,7 @@
 
 #include "classlib/gui/graphics/ImageList.h"
 #include "classlib/gui/views/ListView.h"
+#include "classlib/text/win/WideText.h"
 
 #include <commctrl.h>
 
@@ -24,7 +25,7 @@ std::u16string RowText(TCustomListView& view, int row, int column) {
     item.pszText = buffer;
     item.cchTextMax = 256;
     ::SendMessageW(view.Handle(), LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
-    return std::u16string(reinterpret_cast<const char16_t*>(buffer));
+    return cl::FromWide(buffer);
 }
 
 TListView* ReportView(TCustomForm* form) {

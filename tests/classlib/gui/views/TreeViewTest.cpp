@@ -2,6 +2,7 @@
 
 #include "classlib/gui/graphics/ImageList.h"
 #include "classlib/gui/views/TreeView.h"
+#include "classlib/text/win/WideText.h"
 
 #include <commctrl.h>
 
@@ -25,7 +26,7 @@ std::u16string ItemText(TCustomTreeView& tree, TTreeNode* node) {
     item.pszText = buffer;
     item.cchTextMax = 256;
     ::SendMessageW(tree.Handle(), TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item));
-    return std::u16string(reinterpret_cast<const char16_t*>(buffer));
+    return cl::FromWide(buffer);
 }
 
 // Questions with their variables, as the question tree shows them.

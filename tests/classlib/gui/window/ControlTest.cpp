@@ -1,8 +1,11 @@
 #include "tests/classlib/gui/WinTestSupport.h"
 
 #include "classlib/gui/menus/PopupMenuBase.h"
+#include "classlib/gui/handles/ClientDC.h"
+#include "classlib/gui/handles/ObjectSelection.h"
 #include "classlib/gui/handles/UniqueHandle.h"
 #include "tests/support/ScreenCapture.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -19,20 +22,12 @@ namespace {
 // A 32-bit off-screen surface to paint into and probe.
 class Surface {
 public:
-    Surface(int width, int height) : dc_(::CreateCompatibleDC(nullptr)) {
-        BITMAPINFO bi{};
-        bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-        bi.bmiHeader.biWidth = width;
-        bi.bmiHeader.biHeight = -height;
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
-        void* bits = nullptr;
-        bitmap_.Reset(::CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
-        old_ = ::SelectObject(dc_.Get(), bitmap_.Get());
+    Surface(int width, int height)
+        : dc_(::CreateCompatibleDC(nullptr)), bitmap_(testing_support::CreateDib(nullptr, width, height, &bits_)),
+          selection_(dc_.Get(), bitmap_.Get()) {
         RECT r{0, 0, width, height};
         ::FillRect(dc_.Get(), &r, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
     }
-    ~Surface() { ::SelectObject(dc_.Get(), old_); }
     HDC DC() const { return dc_.Get(); }
     uint32_t Pixel(int x, int y) const {
         ::GdiFlush();
@@ -42,8 +37,9 @@ public:
 
 private:
     UniqueMemoryDC dc_;
+    void* bits_ = nullptr;
     UniqueBitmap bitmap_;
-    HGDIOBJ old_ = nullptr;
+    ObjectSelection selection_;
 };
 
 class PlatformEditForPaint : public TWinControl {
@@ -58,10 +54,7 @@ protected:
     }
 };
 
-struct FormDeleter {
-    void operator()(TCustomForm* f) const { FreeComponent(f); }
-};
-using FormPtr = std::unique_ptr<TCustomForm, FormDeleter>;
+using wintest::FormPtr;
 
 TEST(WindowProcTest, HooksChainAndUnhookInAnyOrderAndSurviveRecreateWnd) {
     FormPtr form(wintest::MakeShownForm());
@@ -248,9 +241,7 @@ TEST(PaintTest, RepaintPaintsAtOnceWithoutTheMessageLoop) {
     // Read back what the window holds now; the screen may show it only once
     // the platform flushes, which takes the loop.
     Surface shot(200, 120);
-    const HDC windowDC = ::GetDC(form->Handle());
-    ::BitBlt(shot.DC(), 0, 0, 200, 120, windowDC, 0, 0, SRCCOPY);
-    ::ReleaseDC(form->Handle(), windowDC);
+    ::BitBlt(shot.DC(), 0, 0, 200, 120, ClientDC(form->Handle()).Handle(), 0, 0, SRCCOPY);
     EXPECT_EQ(shot.Pixel(40, 40), Rgb(clLime));
     EXPECT_EQ(shot.Pixel(140, 30), Rgb(clFuchsia));
     EXPECT_EQ(shot.Pixel(140, 80), Rgb(clAqua));
@@ -263,7 +254,7 @@ TEST(PaintTest, RepaintPaintsAtOnceWithoutTheMessageLoop) {
     POINT origin{0, 0};
     ::ClientToScreen(form->Handle(), &origin);
     testing_support::ScreenCapture::FromScreen(RECT{origin.x, origin.y, origin.x + 200, origin.y + 120})
-        .SavePng("repaint_without_loop.png");
+        .SavePng(testing_support::ScreenshotPath("repaint_without_loop.png"));
 }
 
 TEST(MouseTest, ParentRoutesMouseToWindowlessChildWithCaptureAndEnterLeave) {

@@ -1,4 +1,4 @@
-#include "tests/base/project/ScriptedDialogHost.h"
+#include "tests/support/dialogs/ScriptedDialogHost.h"
 
 #include "classlib/text/Utf8.h"
 
@@ -27,14 +27,13 @@ private:
 
 bool ScriptedDialogHost::AnswerFile(bool save, const FileDialogRequest& request, cl::ustring& fileName) {
     Dialogs.push_back({save, request});
-    if (files_.empty()) {
+    std::optional<cl::ustring> answer = answers_.NextFileName();
+    if (!answer) {
         ADD_FAILURE() << "unscripted file dialog: " << cl::Utf8Encode(request.Title);
         return false;
     }
-    std::optional<cl::ustring> answer = std::move(files_.front());
-    files_.pop_front();
-    if (!answer) return false;
-    fileName = *answer;
+    if (answer->empty()) return false;
+    fileName = std::move(*answer);
     return true;
 }
 
@@ -48,15 +47,11 @@ bool ScriptedDialogHost::AskSaveFile(const FileDialogRequest& request, cl::ustri
 
 int ScriptedDialogHost::ShowMessage(const cl::ustring& text, TMsgDlgType type, TMsgDlgButtons buttons) {
     Messages.push_back({text, type, buttons});
-    if (buttons_.empty()) {
-        // Boxes with only OK need no script.
-        if (buttons == TMsgDlgButtons{mbOK}) return mrOk;
-        ADD_FAILURE() << "unscripted message box: " << cl::Utf8Encode(text);
-        return mrCancel;
-    }
-    const int answer = buttons_.front();
-    buttons_.pop_front();
-    return answer;
+    if (std::optional<int> answer = answers_.NextAnswer()) return *answer;
+    // Boxes with only OK need no script.
+    if (buttons == TMsgDlgButtons{mbOK}) return mrOk;
+    ADD_FAILURE() << "unscripted message box: " << cl::Utf8Encode(text);
+    return mrCancel;
 }
 
 std::unique_ptr<ProgressSession> ScriptedDialogHost::BeginProgress(const cl::ustring&) {

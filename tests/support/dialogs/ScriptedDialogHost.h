@@ -5,8 +5,8 @@
 #pragma once
 
 #include "base/project/DialogHost.h"
+#include "classlib/core/DialogAnswers.h"
 
-#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -32,9 +32,9 @@ struct ProgressRecord {
 
 class ScriptedDialogHost : public DialogHost {
 public:
-    // nullopt answers Cancel.
-    void QueueFile(std::optional<cl::ustring> fileName) { files_.push_back(std::move(fileName)); }
-    void QueueButton(int modalResult) { buttons_.push_back(modalResult); }
+    // nullopt (or an empty name) answers Cancel.
+    void QueueFile(std::optional<cl::ustring> fileName) { answers_.PushFileName(std::move(fileName).value_or(u"")); }
+    void QueueButton(int modalResult) { answers_.PushAnswer(modalResult); }
 
     bool AskOpenFile(const FileDialogRequest& request, cl::ustring& fileName) override;
     bool AskSaveFile(const FileDialogRequest& request, cl::ustring& fileName) override;
@@ -45,13 +45,12 @@ public:
     std::vector<RecordedMessage> Messages;
     std::shared_ptr<ProgressRecord> Progress = std::make_shared<ProgressRecord>();
 
-    bool AllAnswersUsed() const { return files_.empty() && buttons_.empty(); }
+    bool AllAnswersUsed() const { return answers_.AllUsed(); }
 
 private:
     bool AnswerFile(bool save, const FileDialogRequest& request, cl::ustring& fileName);
 
-    std::deque<std::optional<cl::ustring>> files_;
-    std::deque<int> buttons_;
+    cl::DialogAnswers answers_;
 };
 
 // Installs a fresh scripted host for one test and puts the previous one back.
