@@ -1,6 +1,7 @@
 #include "controls/drawing/NxText.h"
 
 #include "classlib/gui/handles/WinGeometry.h"
+#include "classlib/text/win/WideText.h"
 
 namespace nx {
 
@@ -26,7 +27,7 @@ void DrawLine(cl::TCanvas& canvas, const cl::TRect& rect, cl::TAlignment alignme
     RECT r = cl::ToRECT(rect);
     UINT flags = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | AlignmentFlag(alignment);
     if (noPrefix) flags |= DT_NOPREFIX;
-    ::DrawTextW(dc, reinterpret_cast<const wchar_t*>(text.data()), static_cast<int>(text.size()), &r, flags);
+    ::DrawTextW(dc, cl::WideChars(text), static_cast<int>(text.size()), &r, flags);
 }
 
 } // namespace

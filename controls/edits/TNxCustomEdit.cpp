@@ -6,6 +6,7 @@
 #include "controls/edits/EditBorder.h"
 #include "controls/edits/ReversedArrowCursor.h"
 #include "controls/edits/TNxEditInfo.h"
+#include "classlib/text/win/WideText.h"
 
 #include <oleauto.h>
 
@@ -77,7 +78,7 @@ void TNxCustomEdit::SetAsDateTimeValue(TDateTime value) {
     BSTR text = nullptr;
     if (FAILED(::VarBstrFromDate(value, LOCALE_USER_DEFAULT, 0, &text)))
         throw cl::EConvertError(u"Invalid date and time value");
-    const cl::ustring result(reinterpret_cast<const char16_t*>(text), ::SysStringLen(text));
+    const cl::ustring result = cl::FromWide(text, ::SysStringLen(text));
     ::SysFreeString(text);
     SetText(result);
 }

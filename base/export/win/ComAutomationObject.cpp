@@ -4,6 +4,7 @@
 #include "base/export/win/ComAutomationObject.h"
 
 #include "classlib/core/Exception.h"
+#include "classlib/text/win/WideText.h"
 
 #include <vector>
 
@@ -59,7 +60,7 @@ AutomationValue FromVariant(VARIANT& in) {
     case VT_I2: return static_cast<int>(in.iVal);
     case VT_I4: return static_cast<int>(in.lVal);
     case VT_BSTR:
-        return cl::ustring(reinterpret_cast<const char16_t*>(in.bstrVal), SysStringLen(in.bstrVal));
+        return cl::FromWide(in.bstrVal, SysStringLen(in.bstrVal));
     default: return {};
     }
 }

@@ -3,6 +3,7 @@
 #include "classlib/gui/graphics/Bitmap.h"
 #include "classlib/gui/graphics/Canvas.h"
 #include "classlib/gui/graphics/Picture.h"
+#include "classlib/text/win/WideText.h"
 
 #include <windows.h>
 
@@ -91,7 +92,7 @@ namespace {
 class DataModule {
 public:
     explicit DataModule(const cl::ustring& fileName)
-        : module_(::LoadLibraryExW(reinterpret_cast<const wchar_t*>(fileName.c_str()), nullptr,
+        : module_(::LoadLibraryExW(cl::WideText(fileName), nullptr,
                                    LOAD_LIBRARY_AS_DATAFILE)) {}
     ~DataModule() {
         if (module_) ::FreeLibrary(module_);
@@ -116,7 +117,7 @@ int ResourceBitsPerPixel(HMODULE module, HRSRC resource) {
 void TbsBitmap::LoadFromResource(const cl::ustring& resFileName, const cl::ustring& resName) {
     const DataModule module(resFileName);
     if (!module.Get()) return;
-    const auto* name = reinterpret_cast<const wchar_t*>(resName.c_str());
+    const auto* name = cl::WideText(resName);
     const HRSRC resource = ::FindResourceW(module.Get(), name, MAKEINTRESOURCEW(2));
     if (!resource) return;
     cl::TBitmap bitmap;

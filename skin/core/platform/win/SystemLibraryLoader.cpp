@@ -1,4 +1,5 @@
 #include "skin/core/platform/LibraryLoader.h"
+#include "classlib/text/win/WideText.h"
 
 #include <windows.h>
 
@@ -6,9 +7,9 @@ namespace {
 
 class WindowsLibraryLoader final : public LibraryLoader {
 public:
-    LibraryHandle Load(const char16_t* name) override { return ::LoadLibraryW(reinterpret_cast<const wchar_t*>(name)); }
+    LibraryHandle Load(const char16_t* name) override { return ::LoadLibraryW(cl::WideChars(name)); }
     LibraryHandle Module(const char16_t* name) override {
-        return ::GetModuleHandleW(reinterpret_cast<const wchar_t*>(name));
+        return ::GetModuleHandleW(cl::WideChars(name));
     }
     ProcAddress Find(LibraryHandle library, const char* name) override {
         if (library == nullptr) return nullptr;
