@@ -96,17 +96,27 @@ bool TbsEffectBmp::SameSize(const TbsEffectBmp& other) const noexcept {
 void TbsEffectBmp::Morph(const TbsEffectBmp& bmp, double kf) {
     if (!SameSize(bmp)) return;
     const double k = Progress(kf);
-    // One table for every channel pair: the same rounding, once per value.
-    std::vector<std::uint8_t> table(256 * 256);
-    for (int own = 0; own < 256; ++own)
-        for (int other = 0; other < 256; ++other)
-            table[static_cast<std::size_t>(own) * 256 + other] = ClampChannel(RoundHalfEven((1 - k) * own + k * other));
+    const double rest = 1 - k;
+    const auto mix = [&](int own, int other) { return ClampChannel(RoundHalfEven(rest * own + k * other)); };
     Bits();
     bmp.Bits();
+    const int rowBytes = width_ * 3;
+    // A form-sized picture goes through one table of every channel pair (the
+    // same formula, once per pair); a button-sized one is cheaper without.
+    std::vector<std::uint8_t> table;
+    if (static_cast<long long>(rowBytes) * height_ > 256 * 256) {
+        table.resize(256 * 256);
+        for (int own = 0; own < 256; ++own)
+            for (int other = 0; other < 256; ++other)
+                table[static_cast<std::size_t>(own) * 256 + other] = mix(own, other);
+    }
     for (int y = 0; y < height_; ++y) {
         std::uint8_t* row = ScanLine(y);
         const std::uint8_t* other = bmp.ScanLine(y);
-        for (int i = 0; i < width_ * 3; ++i) row[i] = table[static_cast<std::size_t>(row[i]) * 256 + other[i]];
+        if (table.empty())
+            for (int i = 0; i < rowBytes; ++i) row[i] = mix(row[i], other[i]);
+        else
+            for (int i = 0; i < rowBytes; ++i) row[i] = table[static_cast<std::size_t>(row[i]) * 256 + other[i]];
     }
 }
 
