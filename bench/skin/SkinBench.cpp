@@ -130,7 +130,7 @@ void EffectStep(benchmark::State& state, Step step) {
 
 #define EFFECT_STEP(name, body)                                                                                        \
     void name(benchmark::State& state) {                                                                               \
-        EffectStep(state, [](TbsEffectBmp& own, const TbsEffectBmp& other) { body; });                                 \
+        EffectStep(state, [](TbsEffectBmp& own, [[maybe_unused]] const TbsEffectBmp& other) { body; });                \
     }                                                                                                                  \
     BENCHMARK(name)->Args({75, 25})->Args({1024, 738})->Unit(benchmark::kMicrosecond)
 

@@ -3,16 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-int RoundHalfEven(double value) noexcept {
-    // Adding and removing 2^52 + 2^51 leaves no bits below the unit, so the
-    // addition itself rounds, to nearest with halves to even in the rounding
-    // mode the program runs in; exact for |value| < 2^51, and much faster per
-    // pixel than floor and compare.
-    constexpr double shifter = 6755399441055744.0;
-    const double shifted = value + shifter;
-    return static_cast<int>(shifted - shifter);
-}
-
 TbsColor ColorToBsColor(cl::TColor color) noexcept {
     return bsPack(cl::ColorRed(color), cl::ColorGreen(color), cl::ColorBlue(color), 0xFF);
 }

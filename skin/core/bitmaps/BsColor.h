@@ -37,7 +37,14 @@ constexpr bool IsTransparentKey(TbsColor c) noexcept {
 
 // Round to nearest with halves to even: the one rounding rule of the pixel code,
 // so that results agree on every processor and build. For |value| < 2^31.
-int RoundHalfEven(double value) noexcept;
+// Adding and removing 2^52 + 2^51 leaves no bits below the unit, so the
+// addition itself rounds, to nearest with halves to even in the rounding mode
+// the program runs in; inline, as the pixel loops call it per channel.
+inline int RoundHalfEven(double value) noexcept {
+    constexpr double shifter = 6755399441055744.0;
+    const double shifted = value + shifter;
+    return static_cast<int>(shifted - shifter);
+}
 
 struct HslColor {
     double H = 0; // hue, 0..1

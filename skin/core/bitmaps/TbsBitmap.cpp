@@ -8,6 +8,7 @@
 #include "skin/core/effects/StreamString.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 
@@ -28,16 +29,18 @@ void TbsBitmap::Release() noexcept {
     RetargetCanvas();
 }
 
-void TbsBitmap::SetSize(int width, int height) {
-    width = std::abs(width);
-    height = std::abs(height);
+void TbsBitmap::SetSize(int newWidth, int newHeight) {
+    // In 64 bits: the most negative int has no positive counterpart.
+    const std::int64_t width = std::abs(static_cast<std::int64_t>(newWidth));
+    const std::int64_t height = std::abs(static_cast<std::int64_t>(newHeight));
     if (width == 0 || height == 0 || (width == width_ && height == height_ && surface_)) return;
     // The old surface goes first, as the platform may not hold two large ones.
     Release();
-    surface_ = BitmapSurface::Create(width, height);
+    if (width > INT32_MAX || height > INT32_MAX) throw cl::EOutOfResources(u"Can't allocate the DIB handle");
+    surface_ = BitmapSurface::Create(static_cast<int>(width), static_cast<int>(height));
     bits_ = surface_->Bits();
-    width_ = width;
-    height_ = height;
+    width_ = static_cast<int>(width);
+    height_ = static_cast<int>(height);
     bitmap_list::Register(this);
     RetargetCanvas();
 }

@@ -16,10 +16,6 @@ std::uint8_t ClampChannel(int value) noexcept {
     return static_cast<std::uint8_t>(std::clamp(value, 0, 255));
 }
 
-std::uint8_t Mix(double own, double other, double t) noexcept {
-    return ClampChannel(RoundHalfEven(t * own + (1 - t) * other));
-}
-
 double Progress(double kf) noexcept {
     return std::clamp(kf, 0.0, 1.0);
 }
@@ -97,25 +93,30 @@ bool TbsEffectBmp::SameSize(const TbsEffectBmp& other) const noexcept {
     return bits_ && other.bits_ && width_ == other.width_ && height_ == other.height_;
 }
 
-void TbsEffectBmp::BlendPixel(int x, int y, const std::uint8_t* other, double t) noexcept {
-    std::uint8_t* p = Pixel(x, y);
-    for (int c = 0; c < 3; ++c) p[c] = Mix(p[c], other[c], t);
-}
-
 void TbsEffectBmp::Morph(const TbsEffectBmp& bmp, double kf) {
     if (!SameSize(bmp)) return;
     const double k = Progress(kf);
-    // One table for every channel pair: the same rounding, once per value.
-    std::vector<std::uint8_t> table(256 * 256);
-    for (int own = 0; own < 256; ++own)
-        for (int other = 0; other < 256; ++other)
-            table[static_cast<std::size_t>(own) * 256 + other] = ClampChannel(RoundHalfEven((1 - k) * own + k * other));
+    const double rest = 1 - k;
+    const auto mix = [&](int own, int other) { return ClampChannel(RoundHalfEven(rest * own + k * other)); };
     Bits();
     bmp.Bits();
+    const int rowBytes = width_ * 3;
+    // A form-sized picture goes through one table of every channel pair (the
+    // same formula, once per pair); a button-sized one is cheaper without.
+    std::vector<std::uint8_t> table;
+    if (static_cast<long long>(rowBytes) * height_ > 256 * 256) {
+        table.resize(256 * 256);
+        for (int own = 0; own < 256; ++own)
+            for (int other = 0; other < 256; ++other)
+                table[static_cast<std::size_t>(own) * 256 + other] = mix(own, other);
+    }
     for (int y = 0; y < height_; ++y) {
         std::uint8_t* row = ScanLine(y);
         const std::uint8_t* other = bmp.ScanLine(y);
-        for (int i = 0; i < width_ * 3; ++i) row[i] = table[static_cast<std::size_t>(row[i]) * 256 + other[i]];
+        if (table.empty())
+            for (int i = 0; i < rowBytes; ++i) row[i] = mix(row[i], other[i]);
+        else
+            for (int i = 0; i < rowBytes; ++i) row[i] = table[static_cast<std::size_t>(row[i]) * 256 + other[i]];
     }
 }
 
@@ -159,6 +160,35 @@ void TbsEffectBmp::MorphGrad(const TbsEffectBmp& bmp, double kf) {
         MorphHGrad(bmp, kf);
 }
 
+namespace {
+// own := round(t * own + (1 - t) * other) byte by byte, t and 1 - t given per
+// byte; a plain loop the compiler can vectorise.
+void MixRun(std::uint8_t* own, const std::uint8_t* other, const double* t, const double* rest, int n) noexcept {
+    for (int i = 0; i < n; ++i) own[i] = ClampChannel(RoundHalfEven(t[i] * own[i] + rest[i] * other[i]));
+}
+
+// The weights of a run of pixels, three bytes each, with their complements.
+struct ByteWeights {
+    std::vector<double> t;
+    std::vector<double> rest;
+
+    explicit ByteWeights(const std::vector<double>& pixels) : t(pixels.size() * 3), rest(t.size()) {
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            t[i] = pixels[i / 3];
+            rest[i] = 1 - t[i];
+        }
+    }
+};
+} // namespace
+
+void TbsEffectBmp::MixColumns(const TbsEffectBmp& bmp, const std::vector<double>& columnWeights) {
+    const ByteWeights weights(columnWeights);
+    Bits();
+    bmp.Bits();
+    for (int y = 0; y < height_; ++y)
+        MixRun(ScanLine(y), bmp.ScanLine(y), weights.t.data(), weights.rest.data(), width_ * 3);
+}
+
 void TbsEffectBmp::MorphHGrad(const TbsEffectBmp& bmp, double kf) {
     if (!SameSize(bmp)) return;
     const int w = width_;
@@ -167,15 +197,14 @@ void TbsEffectBmp::MorphHGrad(const TbsEffectBmp& bmp, double kf) {
     const double f = c == 0 ? 1 : 1.0 / c;
     const int h = std::max(0, w / 2 - b / 2);
     const int d = std::min(w - 1, b / 2 + w / 2);
-    Bits();
-    bmp.Bits();
-    for (int y = 0; y < height_; ++y) {
-        std::memcpy(Pixel(h, y), bmp.Pixel(h, y), static_cast<std::size_t>(d - h + 1) * 3);
-        double t = 0;
-        for (int x = h; x >= 0; --x, t = std::min(1.0, t + f)) BlendPixel(x, y, bmp.Pixel(x, y), t);
-        t = 0;
-        for (int x = d; x < w; ++x, t = std::min(1.0, t + f)) BlendPixel(x, y, bmp.Pixel(x, y), t);
-    }
+    // The band h..d takes bmp (weight 0 of the own picture); from its edges
+    // outwards the own picture returns by f per column, at most whole.
+    std::vector<double> weights(static_cast<std::size_t>(w), 0.0);
+    double t = 0;
+    for (int x = h; x >= 0; --x, t = std::min(1.0, t + f)) weights[static_cast<std::size_t>(x)] = t;
+    t = 0;
+    for (int x = d; x < w; ++x, t = std::min(1.0, t + f)) weights[static_cast<std::size_t>(x)] = t;
+    MixColumns(bmp, weights);
 }
 
 void TbsEffectBmp::MorphVGrad(const TbsEffectBmp& bmp, double kf) {
@@ -186,16 +215,20 @@ void TbsEffectBmp::MorphVGrad(const TbsEffectBmp& bmp, double kf) {
     const double g = d == 0 ? 0 : 1.0 / d;
     const int first = std::max(0, hgt / 2 - b / 2);
     const int last = std::min(hgt - 1, b / 2 + hgt / 2);
+    std::vector<double> rowWeights(static_cast<std::size_t>(hgt), 0.0);
+    double t = 0;
+    for (int y = first; y >= 0; --y, t += g) rowWeights[static_cast<std::size_t>(y)] = t;
+    t = 0;
+    for (int y = last; y < hgt; ++y, t += g) rowWeights[static_cast<std::size_t>(y)] = t;
     Bits();
     bmp.Bits();
-    for (int y = first; y <= last; ++y) std::memcpy(ScanLine(y), bmp.ScanLine(y), static_cast<std::size_t>(width_) * 3);
-    const auto blendRow = [&](int y, double t) {
-        for (int x = 0; x < width_; ++x) BlendPixel(x, y, bmp.Pixel(x, y), t);
-    };
-    double t = 0;
-    for (int y = first; y >= 0; --y, t += g) blendRow(y, t);
-    t = 0;
-    for (int y = last; y < hgt; ++y, t += g) blendRow(y, t);
+    std::vector<double> tRow(static_cast<std::size_t>(width_) * 3);
+    std::vector<double> restRow(tRow.size());
+    for (int y = 0; y < hgt; ++y) {
+        std::fill(tRow.begin(), tRow.end(), rowWeights[static_cast<std::size_t>(y)]);
+        std::fill(restRow.begin(), restRow.end(), 1 - rowWeights[static_cast<std::size_t>(y)]);
+        MixRun(ScanLine(y), bmp.ScanLine(y), tRow.data(), restRow.data(), width_ * 3);
+    }
 }
 
 void TbsEffectBmp::MorphLeftGrad(const TbsEffectBmp& bmp, double kf) {
@@ -203,24 +236,21 @@ void TbsEffectBmp::MorphLeftGrad(const TbsEffectBmp& bmp, double kf) {
     const int b = std::max(1, std::min(width_ - 1, RoundHalfEven(width_ * Progress(kf))));
     const double step = 1.0 / b;
     const int last = std::min(b, width_ - 1);
-    Bits();
-    bmp.Bits();
-    for (int y = 0; y < height_; ++y) {
-        double t = 0;
-        for (int x = 0; x <= last; ++x, t += step) BlendPixel(x, y, bmp.Pixel(x, y), t);
-    }
+    // Columns beyond b keep the own picture: weight 1.
+    std::vector<double> weights(static_cast<std::size_t>(width_), 1.0);
+    double t = 0;
+    for (int x = 0; x <= last; ++x, t += step) weights[static_cast<std::size_t>(x)] = t;
+    MixColumns(bmp, weights);
 }
 
 void TbsEffectBmp::MorphRightGrad(const TbsEffectBmp& bmp, double kf) {
     if (!SameSize(bmp)) return;
     const int c = std::clamp(width_ - RoundHalfEven(width_ * Progress(kf)), 0, width_ - 1);
     const double step = width_ - c <= 0 ? 1 : 1.0 / (width_ - c);
-    Bits();
-    bmp.Bits();
-    for (int y = 0; y < height_; ++y) {
-        double t = 0;
-        for (int x = width_ - 1; x >= c; --x, t += step) BlendPixel(x, y, bmp.Pixel(x, y), t);
-    }
+    std::vector<double> weights(static_cast<std::size_t>(width_), 1.0);
+    double t = 0;
+    for (int x = width_ - 1; x >= c; --x, t += step) weights[static_cast<std::size_t>(x)] = t;
+    MixColumns(bmp, weights);
 }
 
 void TbsEffectBmp::MorphPush(const TbsEffectBmp& bmp, double kf) {
@@ -317,8 +347,25 @@ void TbsEffectBmp::SplitSample(const TbsEffectBmp& source, int x, int y, int amo
 void TbsEffectBmp::SplitBlur(int amount) {
     if (amount <= 0 || !bits_) return;
     Bits();
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) SplitSample(*this, x, y, amount, Pixel(x, y));
+    // The sample columns of every x, as byte offsets, worked out once; rows
+    // are read and written in place, in the same order as pixel by pixel.
+    std::vector<int> left(static_cast<std::size_t>(width_));
+    std::vector<int> right(left.size());
+    for (int x = 0; x < width_; ++x) {
+        left[static_cast<std::size_t>(x)] = SampleBelow(x, amount) * 3;
+        right[static_cast<std::size_t>(x)] = SampleAbove(x, amount, width_) * 3;
+    }
+    for (int y = 0; y < height_; ++y) {
+        const std::uint8_t* up = ScanLine(SampleBelow(y, amount));
+        const std::uint8_t* down = ScanLine(SampleAbove(y, amount, height_));
+        std::uint8_t* p = ScanLine(y);
+        for (int x = 0; x < width_; ++x, p += 3) {
+            const int l = left[static_cast<std::size_t>(x)];
+            const int r = right[static_cast<std::size_t>(x)];
+            for (int c = 0; c < 3; ++c)
+                p[c] = static_cast<std::uint8_t>((up[l + c] + up[r + c] + down[l + c] + down[r + c]) >> 2);
+        }
+    }
 }
 
 void TbsEffectBmp::Mosaic(int size) {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class TbsEffectBmp {
 public:
@@ -93,11 +94,12 @@ private:
     }
     bool SameSize(const TbsEffectBmp& other) const noexcept;
     bool MaskUsable(const TbsEffectBmp& msk) const noexcept;
-    // Pixel (x, y) := round(t * own + (1 - t) * other's pixel).
-    void BlendPixel(int x, int y, const std::uint8_t* other, double t) noexcept;
     // The four-sample mean of the split blur at (x, y), read from source.
     void SplitSample(const TbsEffectBmp& source, int x, int y, int amount, std::uint8_t* out) const noexcept;
     bool MaskEdge(const TbsEffectBmp& msk, int x, int y, int amount) const noexcept;
+    // Every row: pixel (x, y) := round(t * own + (1 - t) * bmp's), t the weight
+    // of column x.
+    void MixColumns(const TbsEffectBmp& bmp, const std::vector<double>& columnWeights);
 
     int width_ = 0;
     int height_ = 0;

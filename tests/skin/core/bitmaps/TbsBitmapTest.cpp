@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -67,12 +69,15 @@ TEST(TbsBitmapTest, ResizingKeepsExactlyOneListEntryAndFreeingNone) {
 TEST(TbsBitmapTest, FailedSetSizeLeavesAnEmptyUnlistedBitmap) {
     TbsBitmap bitmap;
     bitmap.SetSize(4, 4);
-    EXPECT_THROW(bitmap.SetSize(70000, 70000), cl::EOutOfResources);
-    EXPECT_TRUE(bitmap.Empty());
-    EXPECT_EQ(bitmap.Width(), 0);
-    EXPECT_EQ(bitmap.Height(), 0);
-    EXPECT_EQ(ListEntries(bitmap), 0);
-    EXPECT_EQ(FindBitmapByDC(nullptr), nullptr);
+    for (const auto& [w, h] : {std::pair{70000, 70000}, std::pair{INT32_MIN, 3}}) {
+        bitmap.SetSize(4, 4);
+        EXPECT_THROW(bitmap.SetSize(w, h), cl::EOutOfResources);
+        EXPECT_TRUE(bitmap.Empty());
+        EXPECT_EQ(bitmap.Width(), 0);
+        EXPECT_EQ(bitmap.Height(), 0);
+        EXPECT_EQ(ListEntries(bitmap), 0);
+        EXPECT_EQ(FindBitmapByDC(nullptr), nullptr);
+    }
     bitmap.SetSize(4, 4);
     EXPECT_EQ(ListEntries(bitmap), 1);
 }

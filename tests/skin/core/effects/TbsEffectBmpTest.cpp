@@ -245,3 +245,17 @@ TEST(TbsEffectBmpTest, MorphRectAndCopyRectStayInsideBothPictures) {
     EXPECT_EQ(At(own, 1, 1)[0], 200); // the copy maps it to other's (1, 1)
     EXPECT_EQ(At(own, 2, 2)[0], 0); // and this one to (2, 2): outside
 }
+
+TEST(TbsEffectBmpTest, SplitBlurMatchesTheMaskedBlurUnderAMaskThatExcludesNothing) {
+    // Two walks over the same in-place four-sample mean: row-wise with column
+    // tables, and pixel by pixel behind the mask test.
+    for (int amount : {1, 2, 5}) {
+        TbsEffectBmp plain(13, 9), masked(13, 9), mask(13, 9);
+        for (int i = 0; i < plain.Size(); ++i)
+            plain.Bits()[i] = masked.Bits()[i] = static_cast<std::uint8_t>(i * 37 + 11);
+        Fill(mask, 0, 0, 0);
+        plain.SplitBlur(amount);
+        masked.MaskBlur(mask, amount);
+        EXPECT_EQ(Bytes(plain), Bytes(masked)) << amount;
+    }
+}

@@ -13,7 +13,9 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -277,4 +279,66 @@ TEST(TbsBitmapWinTest, NoGdiObjectsLeakOverCreateResizeAndFree) {
     }
     EXPECT_EQ(stillAlive, 0);
     EXPECT_EQ(gdiObjects(), before);
+}
+
+namespace {
+
+// A copy of this test program with one bitmap resource added under name: a
+// packed DIB of 2 x 2 pixels, bottom-up, in the given depth.
+std::wstring ModuleWithBitmap(const wchar_t* name, int bitsPerPixel) {
+    wchar_t self[MAX_PATH];
+    ::GetModuleFileNameW(nullptr, self, MAX_PATH);
+    wchar_t folder[MAX_PATH];
+    ::GetTempPathW(MAX_PATH, folder);
+    const std::wstring copy = std::wstring(folder) + L"zyr_skin_resource_" + std::to_wstring(bitsPerPixel) + L".exe";
+    if (!::CopyFileW(self, copy.c_str(), FALSE)) return {};
+    BITMAPINFOHEADER header{};
+    header.biSize = sizeof(header);
+    header.biWidth = 2;
+    header.biHeight = 2;
+    header.biPlanes = 1;
+    header.biBitCount = static_cast<WORD>(bitsPerPixel);
+    std::vector<std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(&header),
+                                   reinterpret_cast<const std::uint8_t*>(&header) + sizeof(header));
+    // Bottom row first; the top-left pixel is red, the rest blue (alpha 0x80 at 32 bits).
+    const std::uint8_t red[] = {0, 0, 255, 0x80};
+    const std::uint8_t blue[] = {255, 0, 0, 0x80};
+    const int bytes = bitsPerPixel / 8;
+    for (int row = 0; row < 2; ++row) {
+        for (int x = 0; x < 2; ++x) {
+            const std::uint8_t* pixel = (row == 1 && x == 0) ? red : blue;
+            data.insert(data.end(), pixel, pixel + bytes);
+        }
+        while ((data.size() - sizeof(header)) % 4 != 0) data.push_back(0);
+    }
+    const HANDLE update = ::BeginUpdateResourceW(copy.c_str(), FALSE);
+    if (!update) return {};
+    ::UpdateResourceW(update, MAKEINTRESOURCEW(2), name, MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL), data.data(),
+                      static_cast<DWORD>(data.size()));
+    if (!::EndUpdateResourceW(update, FALSE)) return {};
+    return copy;
+}
+
+} // namespace
+
+TEST(TbsBitmapWinTest, LoadsBitmapResourcesOfAModuleFile) {
+    struct Case {
+        int bitsPerPixel;
+        TbsColor topLeft;
+        TbsColor other;
+        bool alphaBlend;
+    };
+    for (const Case c : {Case{24, 0xFFFF0000, 0xFF0000FF, false}, Case{32, 0x80FF0000, 0x800000FF, true}}) {
+        SCOPED_TRACE(c.bitsPerPixel);
+        const std::wstring module = ModuleWithBitmap(L"SKINPART", c.bitsPerPixel);
+        ASSERT_FALSE(module.empty());
+        TbsBitmap bitmap;
+        bitmap.LoadFromResource(reinterpret_cast<const char16_t*>(module.c_str()), u"SKINPART");
+        ASSERT_EQ(bitmap.Width(), 2);
+        ASSERT_EQ(bitmap.Height(), 2);
+        EXPECT_EQ(*bitmap.PixelPtr(0, 0), c.topLeft);
+        EXPECT_EQ(*bitmap.PixelPtr(1, 1), c.other);
+        EXPECT_EQ(bitmap.AlphaBlend(), c.alphaBlend);
+        ::DeleteFileW(module.c_str());
+    }
 }
