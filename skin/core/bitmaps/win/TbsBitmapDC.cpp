@@ -1,0 +1,131 @@
+// Drawing of a skin bitmap onto device contexts and canvases. A DC that belongs
+// to another skin bitmap is drawn pixel to pixel; a DC holding a bottom-up
+// 32-bit DIB is tiled straight into its memory; any other goes through GDI.
+#include "skin/core/bitmaps/TbsBitmap.h"
+
+#include "classlib/gui/graphics/Canvas.h"
+#include "skin/core/bitmaps/BitmapList.h"
+#include "skin/core/bitmaps/Tiling.h"
+#include "skin/core/pixels/PixelRoutines.h"
+
+#include <windows.h>
+
+namespace {
+
+cl::TRect WholeOf(const TbsBitmap& bitmap) {
+    return cl::Rect(0, 0, bitmap.Width(), bitmap.Height());
+}
+
+// Logical coordinates of dc to its device pixels (the text mapping mode the
+// skin draws in): through the window origin and then the viewport origin.
+struct DeviceMapping {
+    cl::TPoint offset;
+    cl::TRect clip; // the DC's clip box in device pixels
+
+    explicit DeviceMapping(HDC dc) {
+        POINT window{}, viewport{};
+        ::GetWindowOrgEx(dc, &window);
+        ::GetViewportOrgEx(dc, &viewport);
+        offset = {viewport.x - window.x, viewport.y - window.y};
+        RECT box{};
+        if (::GetClipBox(dc, &box) == ERROR) box = {};
+        clip = Map(cl::Rect(box.left, box.top, box.right, box.bottom));
+    }
+    cl::TRect Map(const cl::TRect& r) const { return cl::OffsetRect(r, offset.X, offset.Y); }
+};
+
+// The bottom-up 32-bit DIB selected into dc, if that is what it holds.
+struct DibTarget {
+    TbsColor* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+
+    explicit DibTarget(HDC dc) {
+        int bits = 0;
+        TbsColor* found = PixelRoutines().GetDIBInfo(dc, width, height, bits);
+        if (found && bits == 32 && height > 0) pixels = found;
+    }
+};
+
+} // namespace
+
+void TbsBitmap::Draw(NativeDC dc, int x, int y) {
+    Draw(dc, cl::Bounds(x, y, width_, height_), WholeOf(*this));
+}
+
+void TbsBitmap::Draw(NativeDC dc, int x, int y, const cl::TRect& srcRect) {
+    Draw(dc, cl::Bounds(x, y, srcRect.Width(), srcRect.Height()), srcRect);
+}
+
+void TbsBitmap::Draw(NativeDC dc, const cl::TRect& dstRect) {
+    Draw(dc, dstRect, WholeOf(*this));
+}
+
+void TbsBitmap::Draw(NativeDC dc, const cl::TRect& dstRect, const cl::TRect& srcRect) {
+    if (Empty() || !dc) return;
+    if (TbsBitmap* target = FindBitmapByDC(dc)) {
+        const DeviceMapping mapping(dc);
+        const cl::TRect dst = mapping.Map(dstRect);
+        DrawClipped(*target, dst, cl::IntersectRect(dst, mapping.clip), srcRect);
+        return;
+    }
+    const TbsPixelRoutines& routines = PixelRoutines();
+    if (alphaBlend_)
+        routines.AlphaToDC(dc, dstRect, *this, srcRect);
+    else if (transparent_)
+        routines.TransparentToDC(dc, dstRect, *this, srcRect);
+    else
+        routines.StretchToDC(dc, dstRect, *this, srcRect);
+}
+
+void TbsBitmap::Draw(cl::TCanvas& canvas, int x, int y) {
+    Draw(canvas.Handle(), x, y);
+}
+void TbsBitmap::Draw(cl::TCanvas& canvas, int x, int y, const cl::TRect& srcRect) {
+    Draw(canvas.Handle(), x, y, srcRect);
+}
+void TbsBitmap::Draw(cl::TCanvas& canvas, const cl::TRect& dstRect) {
+    Draw(canvas.Handle(), dstRect);
+}
+void TbsBitmap::Draw(cl::TCanvas& canvas, const cl::TRect& dstRect, const cl::TRect& srcRect) {
+    Draw(canvas.Handle(), dstRect, srcRect);
+}
+
+void TbsBitmap::Tile(NativeDC dc, const cl::TRect& dstRect, const cl::TRect& srcRect) {
+    if (Empty() || !dc || srcRect.IsEmpty()) return;
+    if (FindBitmapByDC(dc)) {
+        TileClip(dc, dstRect, cl::TRect{}, srcRect);
+        return;
+    }
+    const DibTarget dib(dc);
+    if (!dib.pixels) {
+        TileClip(dc, dstRect, cl::TRect{}, srcRect);
+        return;
+    }
+    ::GdiFlush();
+    Bits();
+    const DeviceMapping mapping(dc);
+    const TbsPixelRoutines& routines = PixelRoutines();
+    const auto toDib = alphaBlend_    ? routines.AlphaToDIB
+                       : transparent_ ? routines.TransparentToDIB
+                                      : routines.StretchToDIB;
+    ForEachTile(dstRect, srcRect, cl::TRect{}, [&](const cl::TRect& tile, const cl::TRect& source) {
+        const cl::TRect dst = mapping.Map(tile);
+        toDib(dib.pixels, dst, cl::IntersectRect(dst, mapping.clip), source, *this, dib.height, dib.width);
+    });
+}
+
+void TbsBitmap::Tile(cl::TCanvas& canvas, const cl::TRect& dstRect, const cl::TRect& srcRect) {
+    Tile(canvas.Handle(), dstRect, srcRect);
+}
+
+void TbsBitmap::TileClip(NativeDC dc, const cl::TRect& dstRect, const cl::TRect& dstClip, const cl::TRect& srcRect) {
+    if (Empty() || !dc) return;
+    ForEachTile(dstRect, srcRect, dstClip,
+                [&](const cl::TRect& tile, const cl::TRect& source) { Draw(dc, tile, source); });
+}
+
+void TbsBitmap::TileClip(cl::TCanvas& canvas, const cl::TRect& dstRect, const cl::TRect& dstClip,
+                         const cl::TRect& srcRect) {
+    TileClip(canvas.Handle(), dstRect, dstClip, srcRect);
+}

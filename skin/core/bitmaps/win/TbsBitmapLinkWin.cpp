@@ -1,0 +1,7 @@
+#include "skin/core/bitmaps/TbsBitmapLink.h"
+
+#include "skin/core/bitmaps/TbsBitmap.h"
+
+void TbsBitmapLink::Draw(cl::TCanvas& canvas, int x, int y) {
+    if (CanDraw()) image_->Draw(canvas, x, y, rect_);
+}

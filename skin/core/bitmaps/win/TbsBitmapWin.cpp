@@ -1,0 +1,132 @@
+#include "skin/core/bitmaps/TbsBitmap.h"
+
+#include "classlib/gui/graphics/Bitmap.h"
+#include "classlib/gui/graphics/Canvas.h"
+#include "classlib/gui/graphics/Picture.h"
+
+#include <windows.h>
+
+void TbsBitmap::CanvasDeleter::operator()(cl::TCanvas* canvas) const noexcept {
+    canvas->SetHandle(nullptr);
+    delete canvas;
+}
+
+cl::TCanvas& TbsBitmap::Canvas() {
+    if (!canvas_) {
+        canvas_.reset(new cl::TCanvas());
+        RetargetCanvas();
+    }
+    return *canvas_;
+}
+
+void TbsBitmap::RetargetCanvas() noexcept {
+    if (canvas_) canvas_->SetHandle(DC());
+}
+
+namespace {
+bool IsDib32(const cl::TBitmap& bitmap) {
+    return bitmap.PixelFormat() == cl::pf32bit && bitmap.Handle() != nullptr;
+}
+} // namespace
+
+bool TbsBitmap::AssignFromPlatform(const cl::TPersistent* source) {
+    if (const auto* picture = dynamic_cast<const cl::TPicture*>(source)) {
+        if (!picture->Graphic()) return true;
+        return AssignFromPlatform(picture->Graphic());
+    }
+    auto* graphic = const_cast<cl::TGraphic*>(dynamic_cast<const cl::TGraphic*>(source));
+    if (!graphic) return false;
+    SetSize(graphic->Width(), graphic->Height());
+    if (Empty() || graphic->Empty()) return true;
+    if (auto* bitmap = dynamic_cast<cl::TBitmap*>(graphic)) {
+        if (IsDib32(*bitmap)) {
+            // Row by row, alpha included: the class library's rows run bottom-up.
+            for (int y = 0; y < height_; ++y) {
+                const auto* row = static_cast<const TbsColor*>(bitmap->ScanLine(y));
+                std::copy_n(row, width_, ScanLine(y));
+            }
+            CheckingAlphaBlend();
+            return true;
+        }
+        ::BitBlt(DC(), 0, 0, width_, height_, bitmap->Canvas().Handle(), 0, 0, SRCCOPY);
+        SetAlpha(255);
+        return true;
+    }
+    DrawGraphic(*graphic, cl::Rect(0, 0, width_, height_));
+    SetAlpha(255);
+    return true;
+}
+
+void TbsBitmap::DrawGraphic(cl::TGraphic& graphic, const cl::TRect& dstRect) {
+    if (Empty()) return;
+    // The graphic is drawn over magenta, so every pixel it leaves untouched
+    // can be told apart and kept.
+    cl::TBitmap scratch(width_, height_, cl::pf32bit);
+    cl::TCanvas& canvas = scratch.Canvas();
+    canvas.Brush().SetColor(cl::clFuchsia);
+    canvas.FillRect(cl::Rect(-1, -1, width_ + 1, height_ + 1));
+    canvas.StretchDraw(dstRect, graphic);
+    for (int y = 0; y < height_; ++y) {
+        const auto* row = static_cast<const TbsColor*>(scratch.ScanLine(y));
+        for (int x = 0; x < width_; ++x)
+            if ((row[x] & kRgbMask) != 0xFF00FF) SetPixel(x, y, row[x]);
+    }
+}
+
+bool TbsBitmap::AssignToPlatform(cl::TPersistent* dest) const {
+    cl::TBitmap* bitmap = dynamic_cast<cl::TBitmap*>(dest);
+    if (auto* picture = dynamic_cast<cl::TPicture*>(dest)) bitmap = &picture->Bitmap();
+    if (!bitmap) return false;
+    bitmap->SetPixelFormat(cl::pf32bit);
+    bitmap->SetSize(width_, height_);
+    if (Empty()) return true;
+    // Drawing does not change this bitmap; the routines take it by reference
+    // because drawing onto another skin bitmap's DC reads it as a source.
+    const_cast<TbsBitmap*>(this)->Draw(bitmap->Canvas(), 0, 0);
+    return true;
+}
+
+namespace {
+// A module opened as data for its resources, released on destruction.
+class DataModule {
+public:
+    explicit DataModule(const cl::ustring& fileName)
+        : module_(::LoadLibraryExW(reinterpret_cast<const wchar_t*>(fileName.c_str()), nullptr,
+                                   LOAD_LIBRARY_AS_DATAFILE)) {}
+    ~DataModule() {
+        if (module_) ::FreeLibrary(module_);
+    }
+    DataModule(const DataModule&) = delete;
+    DataModule& operator=(const DataModule&) = delete;
+    HMODULE Get() const noexcept { return module_; }
+
+private:
+    HMODULE module_;
+};
+
+// The bits per pixel of a bitmap resource; 0 when it cannot be read.
+int ResourceBitsPerPixel(HMODULE module, HRSRC resource) {
+    const HGLOBAL data = ::LoadResource(module, resource);
+    const void* header = data ? ::LockResource(data) : nullptr;
+    if (!header || ::SizeofResource(module, resource) < sizeof(BITMAPINFOHEADER)) return 0;
+    return static_cast<const BITMAPINFOHEADER*>(header)->biBitCount;
+}
+} // namespace
+
+void TbsBitmap::LoadFromResource(const cl::ustring& resFileName, const cl::ustring& resName) {
+    const DataModule module(resFileName);
+    if (!module.Get()) return;
+    const auto* name = reinterpret_cast<const wchar_t*>(resName.c_str());
+    const HRSRC resource = ::FindResourceW(module.Get(), name, MAKEINTRESOURCEW(2));
+    if (!resource) return;
+    cl::TBitmap bitmap;
+    const auto instance = reinterpret_cast<HINSTANCE>(module.Get());
+    HANDLE handle = nullptr;
+    if (ResourceBitsPerPixel(module.Get(), resource) != 32)
+        handle = ::LoadImageW(instance, name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
+    if (handle)
+        bitmap.SetHandle(static_cast<HBITMAP>(handle));
+    else
+        bitmap.LoadFromResourceName(instance, resName);
+    Assign(&bitmap);
+}

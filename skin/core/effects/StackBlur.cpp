@@ -1,0 +1,120 @@
+#include "skin/core/effects/StackBlur.h"
+
+#include "skin/core/bitmaps/TbsBitmap.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+// v div divisor for every sum a window can reach: a table while it stays
+// small, else a multiply by the rounded-up reciprocal 2^40 / divisor, which is
+// exact for sums below 256 * divisor when divisor < 2^16 (the error term stays
+// below one part in the divisor), else a plain division. All three agree.
+class Divider {
+public:
+    explicit Divider(int radius) : divisor_(static_cast<std::uint32_t>(radius + 1) * (radius + 1)) {
+        if (divisor_ <= kMaxTableDivisor) {
+            table_.resize(static_cast<std::size_t>(256) * divisor_);
+            for (std::uint32_t v = 0; v < table_.size(); ++v) table_[v] = static_cast<std::uint8_t>(v / divisor_);
+        } else if (divisor_ < (1u << 16)) {
+            reciprocal_ = ((std::uint64_t{1} << 40) + divisor_ - 1) / divisor_;
+        }
+    }
+    std::uint8_t operator()(std::uint32_t sum) const noexcept {
+        if (!table_.empty()) return table_[sum];
+        if (reciprocal_) return static_cast<std::uint8_t>((sum * reciprocal_) >> 40);
+        return static_cast<std::uint8_t>(sum / divisor_);
+    }
+
+private:
+    static constexpr std::uint32_t kMaxTableDivisor = 256;
+    std::uint32_t divisor_;
+    std::uint64_t reciprocal_ = 0;
+    std::vector<std::uint8_t> table_;
+};
+
+// The triangular window of the given radius, ends repeated, kept as running
+// sums: sum is the weighted window, inSum the part that enters (x + 1 .. x +
+// radius + 1) and outSum the part that leaves (x - radius .. x) when the
+// window moves one step.
+// Horizontal pass: each row padded at both ends with its edge samples.
+void BlurRows(const std::uint8_t* in, std::uint8_t* out, int width, int height, int radius, const Divider& divide) {
+    std::vector<std::uint32_t> padded(static_cast<std::size_t>(width) + 2 * (radius + 2));
+    const int pad = radius + 2;
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* row = in + static_cast<std::size_t>(y) * width;
+        for (int i = -pad; i < width + pad; ++i)
+            padded[static_cast<std::size_t>(i + pad)] = row[std::clamp(i, 0, width - 1)];
+        const std::uint32_t* p = padded.data() + pad;
+        std::uint32_t sum = 0, inSum = 0, outSum = 0;
+        for (int i = -radius; i <= radius; ++i) sum += static_cast<std::uint32_t>(radius + 1 - std::abs(i)) * p[i];
+        for (int j = 1; j <= radius + 1; ++j) inSum += p[j];
+        for (int j = -radius; j <= 0; ++j) outSum += p[j];
+        std::uint8_t* target = out + static_cast<std::size_t>(y) * width;
+        for (int x = 0; x < width; ++x) {
+            target[x] = divide(sum);
+            sum += inSum - outSum;
+            outSum += p[x + 1] - p[x - radius];
+            inSum += p[x + radius + 2] - p[x + 1];
+        }
+    }
+}
+
+// Vertical pass: the same sums for every column at once, a row at a time, so
+// the plane is read in memory order.
+void BlurColumns(const std::uint8_t* in, std::uint8_t* out, int width, int height, int radius, const Divider& divide) {
+    const auto row = [&](int y) { return in + static_cast<std::size_t>(std::clamp(y, 0, height - 1)) * width; };
+    std::vector<std::uint32_t> sum(static_cast<std::size_t>(width)), inSum(sum.size()), outSum(sum.size());
+    for (int i = -radius; i <= radius; ++i) {
+        const std::uint8_t* r = row(i);
+        const auto weight = static_cast<std::uint32_t>(radius + 1 - std::abs(i));
+        for (int x = 0; x < width; ++x) sum[static_cast<std::size_t>(x)] += weight * r[x];
+    }
+    for (int j = 1; j <= radius + 1; ++j)
+        for (int x = 0; x < width; ++x) inSum[static_cast<std::size_t>(x)] += row(j)[x];
+    for (int j = -radius; j <= 0; ++j)
+        for (int x = 0; x < width; ++x) outSum[static_cast<std::size_t>(x)] += row(j)[x];
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* target = out + static_cast<std::size_t>(y) * width;
+        const std::uint8_t* next = row(y + 1);
+        const std::uint8_t* leaving = row(y - radius);
+        const std::uint8_t* entering = row(y + radius + 2);
+        for (int x = 0; x < width; ++x) {
+            const auto i = static_cast<std::size_t>(x);
+            target[x] = divide(sum[i]);
+            sum[i] += inSum[i] - outSum[i];
+            outSum[i] += next[x] - leaving[x];
+            inSum[i] += entering[x] - next[x];
+        }
+    }
+}
+
+constexpr int kMaxRadius = 4000;
+
+} // namespace
+
+void StackBlurBitmap(TbsBitmap& bitmap, int radius) {
+    if (radius <= 0 || bitmap.Empty()) return;
+    const int width = bitmap.Width();
+    const int height = bitmap.Height();
+    // A wider window than the picture only repeats its edges; the cap keeps
+    // 255 * (radius + 1)^2 within the 32-bit sums.
+    radius = std::min({radius, std::max(width, height), kMaxRadius});
+    const Divider divide(radius);
+    const std::size_t count = static_cast<std::size_t>(width) * height;
+    TbsColor* bits = bitmap.Bits();
+    std::vector<std::uint8_t> planes[3];
+    std::vector<std::uint8_t> passed[3];
+    for (int c = 0; c < 3; ++c) {
+        planes[c].resize(count);
+        passed[c].resize(count);
+        for (std::size_t i = 0; i < count; ++i) planes[c][i] = static_cast<std::uint8_t>(bits[i] >> (8 * c));
+        BlurRows(planes[c].data(), passed[c].data(), width, height, radius, divide);
+        BlurColumns(passed[c].data(), planes[c].data(), width, height, radius, divide);
+    }
+    for (std::size_t i = 0; i < count; ++i)
+        bits[i] = 0xFF000000u | (static_cast<TbsColor>(planes[2][i]) << 16) |
+                  (static_cast<TbsColor>(planes[1][i]) << 8) | planes[0][i];
+}

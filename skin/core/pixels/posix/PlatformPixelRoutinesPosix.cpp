@@ -1,0 +1,8 @@
+#include "skin/core/pixels/PlatformPixelRoutines.h"
+
+// No device contexts here: the DC slots stay null.
+void BindPlatformPixelRoutines(TbsPixelRoutines&) {}
+
+bool AlphaBlendAvailable() {
+    return false;
+}

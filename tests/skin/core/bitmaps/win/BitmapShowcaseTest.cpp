@@ -1,0 +1,147 @@
+// Paints a window from skin bitmaps and effect bitmaps the way skinned
+// controls do, checks a few pixels on the screen and keeps a PNG of it.
+#include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/effects/MaskAlpha.h"
+#include "skin/core/effects/StackBlur.h"
+#include "skin/core/effects/TbsEffectBmp.h"
+
+#include "tests/support/ScreenCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+constexpr int kShowcaseWidth = 360;
+constexpr int kShowcaseHeight = 200;
+
+// The screenshots folder of the build this test executable belongs to.
+std::string ScreenshotPath(const std::string& name) {
+    wchar_t exe[MAX_PATH];
+    ::GetModuleFileNameW(nullptr, exe, MAX_PATH);
+    // <build>/tests/skin/core/x.exe
+    const std::filesystem::path build =
+        std::filesystem::path(exe).parent_path().parent_path().parent_path().parent_path();
+    const std::filesystem::path folder = build / "screenshots" / "skin_core";
+    std::filesystem::create_directories(folder);
+    return (folder / name).string();
+}
+
+void PaintEffectRow(TbsBitmap& canvas, int top) {
+    TbsEffectBmp from(70, 40), to(70, 40);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 70; ++x) {
+            std::uint8_t* a = from.Bits() + y * from.Stride() + x * 3;
+            std::uint8_t* b = to.Bits() + y * to.Stride() + x * 3;
+            a[0] = 200, a[1] = static_cast<std::uint8_t>(60 + 2 * y), a[2] = 30; // blue face
+            b[0] = 40, b[1] = static_cast<std::uint8_t>(120 + x), b[2] = 230; // orange face
+        }
+    const auto place = [&](const TbsEffectBmp& effect, int index) { effect.Draw(canvas.DC(), 10 + index * 85, top); };
+    auto morph = TbsEffectBmp::CreateCopy(from);
+    morph->Morph(to, 0.5);
+    auto grad = TbsEffectBmp::CreateCopy(from);
+    grad->MorphLeftGrad(to, 0.6);
+    auto push = TbsEffectBmp::CreateCopy(from);
+    push->MorphPush(to, 0.4);
+    auto grey = TbsEffectBmp::CreateCopy(to);
+    grey->GrayScale();
+    place(*morph, 0);
+    place(*grad, 1);
+    place(*push, 2);
+    place(*grey, 3);
+}
+
+TbsBitmap& Showcase() {
+    static TbsBitmap canvas;
+    if (!canvas.Empty()) return canvas;
+    canvas.SetSize(kShowcaseWidth, kShowcaseHeight);
+    // Background: a tiled two-tone check.
+    TbsBitmap check;
+    check.SetSize(16, 16);
+    check.Clear(0xFFE8ECF2);
+    check.FillRect(cl::Rect(0, 0, 8, 8), 0xFFD4DAE4);
+    check.FillRect(cl::Rect(8, 8, 16, 16), 0xFFD4DAE4);
+    check.Tile(canvas, cl::Rect(0, 0, kShowcaseWidth, kShowcaseHeight), cl::Rect(0, 0, 16, 16));
+    // A caption bar stretched from a 1-pixel-wide gradient.
+    TbsBitmap bar;
+    bar.SetSize(1, 32);
+    for (int y = 0; y < 32; ++y) bar.SetPixel(0, y, bsPack(40 + 3 * y, 90 + 2 * y, 200, 255));
+    bar.Draw(canvas, cl::Rect(0, 0, kShowcaseWidth, 32));
+    // A soft shadow (blurred, alpha from its mask) under a translucent disc.
+    TbsBitmap disc;
+    disc.SetSize(90, 90);
+    TbsBitmap mask;
+    mask.SetSize(90, 90);
+    for (int y = 0; y < 90; ++y)
+        for (int x = 0; x < 90; ++x) {
+            const double d = std::hypot(x - 44.5, y - 44.5);
+            const int inside = d < 30 ? 255 : d < 32 ? static_cast<int>((32 - d) * 127) : 0;
+            mask.SetPixel(x, y, bsPack(inside, inside, inside, 255));
+            disc.SetPixel(x, y, bsPack(250, 180, 40, inside));
+        }
+    TbsBitmap shadow;
+    shadow.Assign(&mask);
+    StackBlurBitmap(shadow, 6);
+    TbsBitmap shade;
+    shade.SetSize(90, 90);
+    shade.Clear(0xFF202020);
+    SetPremultipliedAlphaFromMask(shade, shadow);
+    shade.SetAlpha(0);
+    SetAlphaFromMask(shade, shadow);
+    shade.SetAlphaBlend(true);
+    shade.Draw(canvas, 142, 44);
+    disc.SetAlphaBlend(true);
+    disc.Draw(canvas, 135, 38);
+    PaintEffectRow(canvas, 145);
+    return canvas;
+}
+
+LRESULT CALLBACK ShowcaseProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_PAINT) return ::DefWindowProcW(window, message, wParam, lParam);
+    PAINTSTRUCT paint;
+    const HDC dc = ::BeginPaint(window, &paint);
+    Showcase().Draw(dc, 0, 0);
+    ::EndPaint(window, &paint);
+    return 0;
+}
+
+void PumpFor(DWORD milliseconds) {
+    const DWORD start = ::GetTickCount();
+    MSG msg;
+    while (::GetTickCount() - start < milliseconds) {
+        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+        ::Sleep(10);
+    }
+}
+
+} // namespace
+
+TEST(BitmapShowcaseTest, WindowPaintedFromSkinBitmapsShowsWhatWasComposed) {
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = ShowcaseProc;
+    windowClass.hInstance = ::GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = L"ZyrSkinBitmapShowcase";
+    windowClass.hCursor = ::LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
+    ::RegisterClassW(&windowClass);
+    const HWND window =
+        ::CreateWindowExW(WS_EX_TOPMOST, L"ZyrSkinBitmapShowcase", L"", WS_POPUP | WS_VISIBLE, 40, 40, kShowcaseWidth,
+                          kShowcaseHeight, nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(window, nullptr);
+    ::UpdateWindow(window);
+    PumpFor(600);
+    const auto shot =
+        testing_support::ScreenCapture::FromScreen(RECT{40, 40, 40 + kShowcaseWidth, 40 + kShowcaseHeight});
+    EXPECT_TRUE(shot.SavePng(ScreenshotPath("bitmap_showcase.png")));
+    const TbsBitmap& composed = Showcase();
+    for (const auto& [x, y] : {std::pair{5, 5}, std::pair{180, 83}, std::pair{300, 120}, std::pair{45, 165}})
+        EXPECT_EQ(shot.Pixel(x, y), *composed.PixelPtr(x, y) & kRgbMask) << x << "," << y;
+    ::DestroyWindow(window);
+}

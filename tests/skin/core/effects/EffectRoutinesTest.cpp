@@ -1,0 +1,151 @@
+#include "classlib/core/Exception.h"
+#include "classlib/io/MemoryStream.h"
+#include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/effects/MaskAlpha.h"
+#include "skin/core/effects/RectText.h"
+#include "skin/core/effects/StackBlur.h"
+#include "skin/core/effects/StreamString.h"
+
+#include <gtest/gtest.h>
+
+TEST(EffectRoutinesTest, ParseRectText) {
+    struct Case {
+        const char16_t* text;
+        cl::TRect expected;
+    };
+    const Case cases[] = {
+        {u"10,20,30,40", {10, 20, 30, 40}},
+        {u"10 20 30 40", {10, 20, 30, 40}},
+        {u"10, 20, 30, 40", {10, 20, 30, 40}},
+        {u" 10,20,30,40", {}}, // a leading blank ends an empty first token
+        {u"-5,0,7,8", {-5, 0, 7, 8}},
+        {u"10,20,30", {}},
+        {u"10,x,30,40", {}},
+        {u"", {}},
+        {u"1,2,3,99999999999", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ParseRectText(c.text), c.expected)
+            << std::string(c.text, c.text + std::char_traits<char16_t>::length(c.text));
+}
+
+TEST(EffectRoutinesTest, CutTokenSplitsAtTheFirstSeparator) {
+    cl::ustring text = u"left = right";
+    cl::ustring token;
+    CutToken(text, token);
+    EXPECT_EQ(token, u"left");
+    EXPECT_EQ(text, u"= right");
+    text = u"single";
+    CutToken(text, token);
+    EXPECT_EQ(token, u"single");
+    EXPECT_TRUE(text.empty());
+}
+
+TEST(EffectRoutinesTest, StreamStringBytes) {
+    cl::MemoryStream stream;
+    WriteStreamString(stream, u"Ab");
+    EXPECT_EQ(stream.Bytes(), std::string("\x02\x00\x00\x00\x41\x00\x62\x00", 8));
+    stream.SetPosition(0);
+    cl::ustring text;
+    ReadStreamString(stream, text);
+    EXPECT_EQ(text, u"Ab");
+
+    cl::MemoryStream empty;
+    WriteStreamString(empty, u"");
+    EXPECT_EQ(empty.Bytes(), std::string(4, '\0'));
+}
+
+TEST(EffectRoutinesTest, StreamStringCountsMustFitTheStream) {
+    const std::string cases[] = {
+        std::string("\xFF\xFF\xFF\xFF", 4), // negative
+        std::string("\x03\x00\x00\x00\x41\x00\x62\x00", 8), // one unit short
+        std::string("\x02\x00", 2), // count cut off
+    };
+    for (const std::string& bytes : cases) {
+        cl::MemoryStream stream(bytes);
+        cl::ustring text = u"kept";
+        EXPECT_THROW(ReadStreamString(stream, text), cl::EReadError);
+        EXPECT_EQ(text, u"kept");
+    }
+}
+
+TEST(EffectRoutinesTest, BlurOfASinglePixelKeepsItsColourAndMakesItOpaque) {
+    TbsBitmap bitmap;
+    bitmap.SetSize(1, 1);
+    bitmap.SetPixel(0, 0, 0x20A0B0C0);
+    StackBlurBitmap(bitmap, 1);
+    EXPECT_EQ(*bitmap.Bits(), 0xFFA0B0C0u);
+    StackBlurBitmap(bitmap, 1000);
+    EXPECT_EQ(*bitmap.Bits(), 0xFFA0B0C0u);
+}
+
+TEST(EffectRoutinesTest, BlurWeightsTheNeighboursTriangularly) {
+    TbsBitmap bitmap;
+    bitmap.SetSize(5, 1);
+    bitmap.Clear(0xFF000000);
+    bitmap.SetPixel(2, 0, 0xFF000064); // blue 100
+    StackBlurBitmap(bitmap, 1);
+    // Horizontally 100/4, 2*100/4, 100/4; vertically the single row repeats,
+    // so (1 + 2 + 1) * v / 4 = v.
+    const int expected[] = {0, 25, 50, 25, 0};
+    for (int x = 0; x < 5; ++x) EXPECT_EQ(bsBlue(*bitmap.PixelPtr(x, 0)), expected[x]) << x;
+    StackBlurBitmap(bitmap, 0);
+    EXPECT_EQ(bsBlue(*bitmap.PixelPtr(2, 0)), 50);
+}
+
+TEST(EffectRoutinesTest, EveryRadiusDividesLikeThePlainDivision) {
+    // Radius 15 uses the division table, 16 to 254 the reciprocal, 255 and up
+    // a plain division; each must give the plain quotient of the window sum.
+    for (int radius : {1, 15, 16, 40, 254, 255, 300}) {
+        TbsBitmap bitmap;
+        bitmap.SetSize(2 * radius + 3, 1);
+        bitmap.Clear(0xFF000000);
+        bitmap.SetPixel(radius + 1, 0, 0xFF0000FF);
+        StackBlurBitmap(bitmap, radius);
+        // Along the row a lone pixel of 255 becomes 255 * weight div (radius +
+        // 1)^2, weight radius + 1 at its place and radius beside it; down the
+        // one repeated row the weights sum to the divisor, which keeps it.
+        const int divisor = (radius + 1) * (radius + 1);
+        EXPECT_EQ(bsBlue(*bitmap.PixelPtr(radius + 1, 0)), 255 * (radius + 1) / divisor) << radius;
+        EXPECT_EQ(bsBlue(*bitmap.PixelPtr(radius + 2, 0)), 255 * radius / divisor) << radius;
+    }
+}
+
+TEST(EffectRoutinesTest, AlphaFromMask) {
+    struct Case {
+        TbsColor mask;
+        int alpha;
+    };
+    const Case cases[] = {{0xFFFFFFFF, 255}, {0x00808081, 128}, {0xFF000000, 0}, {0xFF010101, 1}};
+    for (const Case& c : cases) {
+        TbsBitmap bitmap, mask;
+        bitmap.SetSize(1, 1);
+        mask.SetSize(1, 1);
+        bitmap.SetPixel(0, 0, 0x11223344);
+        mask.SetPixel(0, 0, c.mask);
+        SetAlphaFromMask(bitmap, mask);
+        EXPECT_EQ(*bitmap.Bits(), (static_cast<TbsColor>(c.alpha) << 24) | 0x223344u) << std::hex << c.mask;
+    }
+}
+
+TEST(EffectRoutinesTest, AlphaFromASmallerMaskTouchesOnlyTheOverlap) {
+    TbsBitmap bitmap, mask;
+    bitmap.SetSize(3, 3);
+    bitmap.Clear(0xFF000000);
+    mask.SetSize(2, 1);
+    mask.Clear(0);
+    SetAlphaFromMask(bitmap, mask);
+    EXPECT_EQ(*bitmap.PixelPtr(1, 0), 0u);
+    EXPECT_EQ(*bitmap.PixelPtr(2, 0), 0xFF000000u);
+    EXPECT_EQ(*bitmap.PixelPtr(0, 1), 0xFF000000u);
+}
+
+TEST(EffectRoutinesTest, PremultipliedAlphaFromMask) {
+    TbsBitmap bitmap, mask;
+    bitmap.SetSize(1, 1);
+    mask.SetSize(1, 1);
+    bitmap.SetPixel(0, 0, 0xFFFF8000);
+    mask.SetPixel(0, 0, 0xFF808080);
+    SetPremultipliedAlphaFromMask(bitmap, mask);
+    EXPECT_EQ(*bitmap.Bits(), 0x80804000u);
+}
