@@ -1,0 +1,27 @@
+// Skin control element (kind "mainmenubar"): the main menu bar of a form.
+#pragma once
+
+#include "skin/core/elements/TbsDataSkinControl.h"
+
+class TbsDataSkinMainMenuBar : public TbsDataSkinControl {
+public:
+    explicit TbsDataSkinMainMenuBar(cl::ustring idName);
+
+    void LoadFromFile(const cl::CustomIniFile& ini) override;
+    void SaveToFile(cl::CustomIniFile& ini) override;
+    std::vector<SkinKeyInfo> KeyInfos() const override;
+    cl::ustring_view KindWord() const override { return u"mainmenubar"; }
+
+    cl::TRect ItemsRect;
+    cl::ustring MenuBarItem;
+    cl::ustring CloseButton;
+    cl::ustring MaxButton;
+    cl::ustring MinButton;
+    cl::ustring SysMenuButton;
+    int TrackMarkColor = 0;
+    int TrackMarkActiveColor = 0;
+    bool StretchEffect = false;
+    bool ItemTransparent = false;
+
+    static std::span<const SkinKey<TbsDataSkinMainMenuBar>> Keys();
+};

@@ -1,0 +1,70 @@
+// Skin control element (kind "tab"): tab and page controls.
+#pragma once
+
+#include "skin/core/elements/TbsDataSkinControl.h"
+
+class TbsDataSkinTabControl : public TbsDataSkinControl {
+public:
+    explicit TbsDataSkinTabControl(cl::ustring idName);
+
+    void LoadFromFile(const cl::CustomIniFile& ini) override;
+    void SaveToFile(cl::CustomIniFile& ini) override;
+    std::vector<SkinKeyInfo> KeyInfos() const override;
+    cl::ustring_view KindWord() const override { return u"tab"; }
+    void ChangeFont(cl::ustring_view fontName, int heightCorrection) override;
+
+    cl::TRect TabRect;
+    cl::TRect ActiveTabRect;
+    cl::TRect FocusTabRect;
+    cl::TRect MouseInTabRect;
+    cl::TRect ClRect;
+    cl::TRect TabsBGRect;
+    cl::TPoint LTPoint;
+    cl::TPoint RTPoint;
+    cl::TPoint LBPoint;
+    cl::TPoint RBPoint;
+    int TabLeftOffset = 0;
+    int TabRightOffset = 0;
+    cl::ustring FontName;
+    cl::TFontStyles FontStyle;
+    int FontHeight = 0;
+    cl::TColor FontColor = 0;
+    cl::TColor ActiveFontColor = 0;
+    cl::TColor FocusFontColor = 0;
+    cl::TColor MouseInFontColor = 0;
+    cl::ustring UpDown;
+    int BGPictureIndex = 0;
+    bool TabStretchEffect = false;
+    bool ShowFocus = false;
+    int FocusOffsetX = 0;
+    int FocusOffsetY = 0;
+    bool LeftStretch = false;
+    bool TopStretch = false;
+    bool RightStretch = false;
+    bool BottomStretch = false;
+    bool StretchEffect = false;
+    TbsStretchType StretchType = bsstFull;
+    cl::TRect CloseButtonRect;
+    cl::TRect CloseButtonActiveRect;
+    cl::TRect CloseButtonDownRect;
+    bool ButtonTransparent = false;
+    cl::TColor ButtonTransparentColor = 0;
+    cl::TRect DividerRect;
+    bool DividerTransparent = false;
+    cl::TColor DividerTransparentColor = 0;
+    cl::TRect TabLeftBottomActiveRect;
+    cl::TRect TabLeftBottomFocusRect;
+    cl::TRect MDICloseRect;
+    cl::TRect MDICloseActiveRect;
+    cl::TRect MDICloseDownRect;
+    cl::TRect MDIRestoreRect;
+    cl::TRect MDIRestoreActiveRect;
+    cl::TRect MDIRestoreDownRect;
+    cl::TRect MDIMinRect;
+    cl::TRect MDIMinActiveRect;
+    cl::TRect MDIMinDownRect;
+    bool MDIButtonsTransparent = false;
+    cl::TColor MDIButtonsTransparentColor = 0;
+
+    static std::span<const SkinKey<TbsDataSkinTabControl>> Keys();
+};

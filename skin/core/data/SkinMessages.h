@@ -1,0 +1,14 @@
+// The window messages with which a skin data component tells every form that
+// its skin, UI strings or frame options changed. wParam is the component,
+// lParam kSkinMessageLParam.
+#pragma once
+
+constexpr int WM_BEFORECHANGESKINDATA = 1225;
+constexpr int WM_CHANGESKINDATA = 1226;
+constexpr int WM_AFTERCHANGESKINDATA = 1227;
+constexpr int WM_CHANGERESOURCESTRDATA = 1274;
+constexpr int WM_CHANGESKINNABLEFORM = 1294;
+constexpr int WM_CHANGELAYEREDBORDERS = 1427;
+constexpr int WM_CHANGEAEROBLUR = 1428;
+
+constexpr int kSkinMessageLParam = 1000;

@@ -1,0 +1,467 @@
+#include "skin/core/data/TbsSkinData.h"
+
+#include "classlib/io/MemIniFile.h"
+#include "classlib/io/MemoryStream.h"
+#include "classlib/io/Paths.h"
+#include "classlib/text/StrUtils.h"
+#include "skin/core/data/SkinElementFactory.h"
+#include "skin/core/data/SkinFormMessenger.h"
+#include "skin/core/data/SkinMessages.h"
+#include "skin/core/data/TbsCompressedSkinList.h"
+#include "skin/core/data/TbsCompressedStoredSkin.h"
+#include "skin/core/ini/SkinIniValues.h"
+#include "skin/core/ini/SkinKeyTable.h"
+#include "skin/core/strings/TbsResourceStrData.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr cl::ustring_view kVersionSection = u"VERSION";
+constexpr cl::ustring_view kPicturesSection = u"PICTURES";
+constexpr cl::ustring_view kFormInfoSection = u"FORMINFO";
+constexpr cl::ustring_view kObjectsSection = u"SKINOBJECTS";
+constexpr cl::ustring_view kControlsSection = u"SKINCONTROLS";
+// The active picture names are counted under "activepicturescount"; older
+// writers used a bare "count", so both are written with the same value.
+constexpr cl::ustring_view kActivePicturesPrefix = u"activepictures";
+
+// FORMINFO in the order the writer puts it; reading has no order to keep.
+std::span<const SkinKey<TbsSkinData>> FormInfoKeys() {
+    using C = TbsSkinData;
+    using K = SkinValueKind;
+    static const SkinKey<C> keys[] = {
+        {u"lefttoppoint", K::Point, &C::LTPoint, cl::TPoint{}, cl::TPoint{}},
+        {u"righttoppoint", K::Point, &C::RTPoint, cl::TPoint{}, cl::TPoint{}},
+        {u"leftbottompoint", K::Point, &C::LBPoint, cl::TPoint{}, cl::TPoint{}},
+        {u"rightbottompoint", K::Point, &C::RBPoint, cl::TPoint{}, cl::TPoint{}},
+        {u"clientrect", K::Rectangle, &C::ClRect, cl::TRect{}, cl::TRect{}},
+        {u"bgpictureindex", K::Integer, &C::BGPictureIndex, -1, -1},
+        {u"mdibgpictureindex", K::Integer, &C::MDIBGPictureIndex, -1, -1},
+        {u"leftstretch", K::Boolean, &C::LeftStretch, false, false},
+        {u"rightstretch", K::Boolean, &C::RightStretch, false, false},
+        {u"topstretch", K::Boolean, &C::TopStretch, false, false},
+        {u"bottomstretch", K::Boolean, &C::BottomStretch, false, false},
+        {u"stretcheffect", K::Boolean, &C::StretchEffect, false, false},
+        {u"stretchtype", K::StretchType, &C::StretchType, bsstFull, bsstFull},
+        {u"mdibgstretcheffect", K::Boolean, &C::MDIBGStretchEffect, false, false},
+        {u"mdibgstretchtype", K::StretchType, &C::MDIBGStretchType, bsstFull, bsstFull},
+        {u"maskrectarea", K::Rectangle, &C::MaskRectArea, cl::TRect{}, cl::TRect{}},
+        {u"hittestlefttoppoint", K::Point, &C::HitTestLTPoint, cl::TPoint{}, cl::TPoint{}},
+        {u"hittestrighttoppoint", K::Point, &C::HitTestRTPoint, cl::TPoint{}, cl::TPoint{}},
+        {u"hittestleftbottompoint", K::Point, &C::HitTestLBPoint, cl::TPoint{}, cl::TPoint{}},
+        {u"hittestrightbottompoint", K::Point, &C::HitTestRBPoint, cl::TPoint{}, cl::TPoint{}},
+        {u"buttonsrect", K::Rectangle, &C::ButtonsRect, cl::TRect{}, cl::TRect{}},
+        {u"captionrect", K::Rectangle, &C::CaptionRect, cl::TRect{}, cl::TRect{}},
+        {u"buttonsoffset", K::Integer, &C::ButtonsOffset, 0, 0},
+        {u"buttonsinleft", K::Boolean, &C::CapButtonsInLeft, false, false},
+        {u"mainmenupopupup", K::Boolean, &C::MainMenuPopupUp, false, false},
+        {u"borderwidth", K::Integer, &C::BorderW, 0, 0},
+        {u"autorenderinginactiveimage", K::Boolean, &C::AutoRenderingInActiveImage, false, false},
+        {u"inactiveeffect", K::InActiveEffect, &C::InActiveEffect, ieBrightness, ieBrightness},
+        {u"formminwidth", K::Integer, &C::FormMinWidth, 0, 0},
+        {u"formminheight", K::Integer, &C::FormMinHeight, 0, 0},
+        {u"mditabstransparent", K::Boolean, &C::MDITabsTransparent, false, false},
+        {u"mainmenubartransparent", K::Boolean, &C::MainMenuBarTransparent, false, false},
+    };
+    return keys;
+}
+
+struct VersionText {
+    cl::ustring_view key;
+    cl::ustring TbsSkinData::*field;
+};
+constexpr VersionText kVersionTexts[] = {{u"skinname", &TbsSkinData::SkinName},
+                                         {u"skinauthor", &TbsSkinData::SkinAuthor},
+                                         {u"authoremail", &TbsSkinData::AuthorEmail},
+                                         {u"authorurl", &TbsSkinData::AuthorURL},
+                                         {u"skincomments", &TbsSkinData::SkinComments}};
+
+void LoadPicture(TbsSkinPicture& picture, const cl::ustring& folder, const cl::ustring& name) {
+    if (name.empty())
+        picture.Clear();
+    else
+        picture.LoadFromFile(folder + name);
+}
+
+// A flag byte (non-zero: no picture) and, after a 0, one BMP file.
+void ReadPackagePicture(cl::Stream& package, TbsSkinPicture& picture) {
+    if (package.ReadUInt8() == 0) picture.LoadFromStream(package);
+}
+
+template <class Element>
+void WriteElementList(cl::CustomIniFile& ini, cl::ustring_view section, const cl::ObjectList<Element>& elements) {
+    ini.EraseSection(section);
+    ini.WriteInteger(section, u"count", elements.Count());
+    for (int i = 0; i < elements.Count(); ++i) {
+        Element* element = elements[i];
+        ini.WriteString(section, cl::IntToStr(i), element->IDName + u":" + cl::ustring(element->KindWord()));
+        element->SaveToFile(ini);
+    }
+}
+
+// Each entry "name:kind" becomes an element of the class its kind names and
+// reads its section at once; unknown kinds are skipped.
+template <class Element, class Create>
+void ReadElementList(const cl::CustomIniFile& ini, cl::ustring_view section, cl::ObjectList<Element>& elements,
+                     Create create) {
+    const int count = ini.ReadInteger(section, u"count", 0);
+    for (int i = 0; i < count; ++i) {
+        SkinListEntry entry = SplitSkinListEntry(ini.ReadString(section, cl::IntToStr(i), u""));
+        std::unique_ptr<Element> element = create(entry.kind, std::move(entry.name));
+        if (!element) continue;
+        Element* added = element.get();
+        elements.Add(std::move(element));
+        added->LoadFromFile(ini);
+    }
+}
+
+} // namespace
+
+TbsSkinData::TbsSkinData(cl::TComponent* owner)
+    : cl::TComponent(owner), PopupWindow(std::make_unique<TbsDataSkinPopupWindow>()),
+      LayerFrame(std::make_unique<TbsDataSkinLayerFrame>()), HintWindow(std::make_unique<TbsDataSkinHintWindow>()),
+      skinColors_(std::make_unique<TbsSkinColors>()) {}
+
+TbsSkinData::~TbsSkinData() {
+    Empty = true;
+    ClearObjects();
+}
+
+void TbsSkinData::SetSkinnableForm(bool value) {
+    if (skinnableForm_ == value) return;
+    skinnableForm_ = value;
+    if (!Designing() && !IsLoading()) SendSkinDataMessage(WM_CHANGESKINNABLEFORM);
+}
+
+void TbsSkinData::SetShowLayeredBorders(bool value) {
+    if (showLayeredBorders_ == value) return;
+    showLayeredBorders_ = value;
+    if (!Designing() && !IsLoading()) SendSkinDataMessage(WM_CHANGELAYEREDBORDERS);
+}
+
+void TbsSkinData::SetAeroBlurEnabled(bool value) {
+    if (aeroBlurEnabled_ == value) return;
+    aeroBlurEnabled_ = value;
+    if (!Designing() && !IsLoading()) SendSkinDataMessage(WM_CHANGEAEROBLUR);
+}
+
+void TbsSkinData::SetCompressedStoredSkin(TbsCompressedStoredSkin* value) {
+    if (compressedStoredSkin_ != nullptr) compressedStoredSkin_->RemoveFreeNotification(this);
+    compressedStoredSkin_ = value;
+    if (value == nullptr) return;
+    value->FreeNotification(this);
+    if (!Designing()) LoadCompressedStoredSkin(value);
+}
+
+void TbsSkinData::SetResourceStrData(TbsResourceStrData* value) {
+    if (resourceStrData_ != nullptr) resourceStrData_->RemoveFreeNotification(this);
+    resourceStrData_ = value;
+    if (value != nullptr) value->FreeNotification(this);
+    if (!Designing()) SendSkinDataMessage(WM_CHANGERESOURCESTRDATA);
+}
+
+void TbsSkinData::SetSkinList(TbsCompressedSkinList* value) {
+    if (skinList_ != nullptr) skinList_->RemoveFreeNotification(this);
+    skinList_ = value;
+    if (value == nullptr) return;
+    value->FreeNotification(this);
+    if (!Designing() && skinIndex_ >= 0 && skinIndex_ < value->Count())
+        LoadCompressedStoredSkin(&value->Items(skinIndex_)->Skin());
+}
+
+void TbsSkinData::SetSkinIndex(int value) {
+    if (value == skinIndex_) return;
+    if (skinList_ == nullptr) {
+        skinIndex_ = value;
+        return;
+    }
+    if (value < 0 || value >= skinList_->Count()) return;
+    skinIndex_ = value;
+    if (!Designing()) LoadCompressedStoredSkin(&skinList_->Items(value)->Skin());
+}
+
+void TbsSkinData::Notification(cl::TComponent* component, cl::TOperation operation) {
+    cl::TComponent::Notification(component, operation);
+    if (operation != cl::opRemove) return;
+    if (component == compressedStoredSkin_) compressedStoredSkin_ = nullptr;
+    if (component == resourceStrData_) resourceStrData_ = nullptr;
+    if (component == skinList_) skinList_ = nullptr;
+}
+
+void TbsSkinData::Load(const std::function<void()>& read) {
+    Empty = true;
+    ChangeSkinDataProcess = true;
+    SendSkinDataMessage(WM_BEFORECHANGESKINDATA);
+    ClearAll();
+    try {
+        read();
+    } catch (...) {
+        // The forms were told a change began; they must see it end, on an
+        // empty skin rather than half of one.
+        ClearAll();
+        FinishChange();
+        throw;
+    }
+}
+
+void TbsSkinData::FinishChange() {
+    ChangeSkinDataProcess = false;
+    SendSkinDataMessage(WM_CHANGESKINDATA);
+    SendSkinDataMessage(WM_AFTERCHANGESKINDATA);
+}
+
+void TbsSkinData::LoadCompressedStoredSkin(TbsCompressedStoredSkin* storedSkin) {
+    if (storedSkin == nullptr || storedSkin->Empty()) return;
+    bool loaded = false;
+    Load([&] {
+        cl::MemoryStream package;
+        storedSkin->DeCompressToStream(package);
+        package.SetPosition(0);
+        if (!TbsCompressedStoredSkin::KnownVersion(package.ReadInt32())) return;
+        package.SetPosition(0);
+        ReadPackage(package);
+        loaded = true;
+    });
+    if (!loaded) {
+        FinishChange();
+        return;
+    }
+    Empty = false;
+    if (OnLoadData) OnLoadData(this);
+    SendSkinDataMessage(WM_CHANGESKINDATA);
+    ChangeSkinDataProcess = false;
+    SendSkinDataMessage(WM_AFTERCHANGESKINDATA);
+}
+
+void TbsSkinData::ReadPackage(cl::Stream& package) {
+    const std::int32_t version = package.ReadInt32();
+    ReadPackagePicture(package, FPicture);
+    ReadPackagePicture(package, FInActivePicture);
+    ReadPackagePicture(package, FMask);
+    if (version == 2) {
+        for (int extra = 0; extra < 2; ++extra) {
+            TbsSkinPicture discarded;
+            ReadPackagePicture(package, discarded);
+        }
+    }
+    const std::int32_t count = package.ReadInt32();
+    for (std::int32_t i = 0; i < count; ++i) {
+        auto picture = std::make_unique<TbsSkinPicture>();
+        picture->LoadFromStream(package);
+        FActivePictures.Add(std::move(picture));
+    }
+    cl::StringList lines;
+    cl::MemoryStream text;
+    text.CopyFrom(package, package.Remaining());
+    text.SetPosition(0);
+    lines.LoadFromStream(text);
+    cl::MemIniFile ini;
+    ini.SetStrings(lines);
+    ReadSkinIni(ini);
+}
+
+void TbsSkinData::LoadFromFile(const cl::ustring& fileName) {
+    // A missing file reads as an empty INI, which is no skin: nothing happens.
+    const cl::MemIniFile ini(fileName);
+    if (!IsSkinIniValid(ini)) return;
+    Load([&] {
+        const cl::ustring folder = cl::ExtractFilePath(fileName);
+        FPictureName = ini.ReadString(kPicturesSection, u"picture", u"");
+        FInActivePictureName = ini.ReadString(kPicturesSection, u"inactivepicture", u"");
+        FMaskName = ini.ReadString(kPicturesSection, u"mask", u"");
+        LoadPicture(FPicture, folder, FPictureName);
+        LoadPicture(FInActivePicture, folder, FInActivePictureName);
+        LoadPicture(FMask, folder, FMaskName);
+        ReadSkinStrings(ini, kPicturesSection, kActivePicturesPrefix, FActivePicturesNames);
+        LoadActivePictures(folder);
+        ReadSkinIni(ini);
+    });
+    Empty = false;
+    if (OnLoadData) OnLoadData(this);
+    SendSkinDataMessage(WM_CHANGESKINDATA);
+    ChangeSkinDataProcess = false;
+    SendSkinDataMessage(WM_AFTERCHANGESKINDATA);
+}
+
+void TbsSkinData::LoadActivePictures(const cl::ustring& folder) {
+    for (int i = 0; i < FActivePicturesNames.Count(); ++i) {
+        auto picture = std::make_unique<TbsSkinPicture>();
+        picture->LoadFromFile(folder + FActivePicturesNames.Get(i));
+        FActivePictures.Add(std::move(picture));
+    }
+}
+
+void TbsSkinData::LoadFromCompressedFile(const cl::ustring& fileName) {
+    TbsCompressedStoredSkin storedSkin;
+    storedSkin.LoadFromCompressFile(fileName);
+    if (!storedSkin.Empty()) LoadCompressedStoredSkin(&storedSkin);
+}
+
+void TbsSkinData::ReadSkinIni(const cl::CustomIniFile& ini) {
+    for (const VersionText& text : kVersionTexts) this->*text.field = ini.ReadString(kVersionSection, text.key, u"");
+    FPictureName = ini.ReadString(kPicturesSection, u"picture", u"");
+    FInActivePictureName = ini.ReadString(kPicturesSection, u"inactivepicture", u"");
+    FMaskName = ini.ReadString(kPicturesSection, u"mask", u"");
+    FActivePicturesNames.Clear();
+    ReadSkinStrings(ini, kPicturesSection, kActivePicturesPrefix, FActivePicturesNames);
+    ReadFormInfo(ini);
+    PopupWindow->LoadFromFile(ini);
+    LayerFrame->LoadFromFile(ini);
+    HintWindow->LoadFromFile(ini);
+    skinColors_->LoadFromFile(ini);
+    ReadSkinObjectsList(ini);
+    ReadSkinControlsList(ini);
+}
+
+void TbsSkinData::ReadFormInfo(const cl::CustomIniFile& ini) {
+    ReadSkinKeys<TbsSkinData>(*this, FormInfoKeys(), ini, kFormInfoSection);
+    if (!FMaskName.empty()) {
+        if (MaskRectArea.IsEmpty())
+            MaskRectArea = ClRect;
+        else
+            MaskRectArea =
+                cl::Rect(std::min(MaskRectArea.Left, ClRect.Left), std::min(MaskRectArea.Top, ClRect.Top),
+                         std::max(MaskRectArea.Right, ClRect.Right), std::max(MaskRectArea.Bottom, ClRect.Bottom));
+        const auto fill = [](cl::TPoint& hitTest, cl::TPoint corner) {
+            if (hitTest.X == 0 || hitTest.Y == 0) hitTest = corner;
+        };
+        fill(HitTestLTPoint, LTPoint);
+        fill(HitTestRTPoint, RTPoint);
+        fill(HitTestLBPoint, LBPoint);
+        fill(HitTestRBPoint, RBPoint);
+    }
+    if (RBPoint.X == LTPoint.X || RBPoint.Y == LTPoint.Y) return;
+    // Corner points never reach into the client part of the form picture.
+    LTPoint.X = std::max(LTPoint.X, ClRect.Left);
+    LBPoint.X = std::max(LBPoint.X, ClRect.Left);
+    RTPoint.X = std::min(RTPoint.X, ClRect.Right);
+    RBPoint.X = std::min(RBPoint.X, ClRect.Right);
+    LTPoint.Y = std::max(LTPoint.Y, ClRect.Top);
+    RTPoint.Y = std::max(RTPoint.Y, ClRect.Top);
+    LBPoint.Y = std::min(LBPoint.Y, ClRect.Bottom);
+    RBPoint.Y = std::min(RBPoint.Y, ClRect.Bottom);
+}
+
+void TbsSkinData::WriteFormInfo(cl::CustomIniFile& ini) const {
+    WriteSkinKeys<TbsSkinData>(*this, FormInfoKeys(), ini, kFormInfoSection);
+}
+
+void TbsSkinData::ReadSkinObjectsList(const cl::CustomIniFile& ini) {
+    ReadElementList(ini, kObjectsSection, ObjectList, CreateSkinObject);
+}
+
+void TbsSkinData::ReadSkinControlsList(const cl::CustomIniFile& ini) {
+    ReadElementList(ini, kControlsSection, CtrlList, CreateSkinControl);
+}
+
+void TbsSkinData::ClearSkin() {
+    ClearAll();
+    SendSkinDataMessage(WM_BEFORECHANGESKINDATA);
+    SendSkinDataMessage(WM_CHANGESKINDATA);
+    SendSkinDataMessage(WM_AFTERCHANGESKINDATA);
+}
+
+void TbsSkinData::ClearObjects() {
+    ObjectList.Clear();
+    CtrlList.Clear();
+    FActivePictures.Clear();
+    FActivePicturesNames.Clear();
+    LayerFrame->PictureIndex = -1;
+    PopupWindow->WindowPictureIndex = -1;
+    HintWindow->WindowPictureIndex = -1;
+    skinColors_->SetColorsToDefault();
+}
+
+void TbsSkinData::ClearAll() {
+    ClearObjects();
+    FPicture.Clear();
+    FInActivePicture.Clear();
+    FMask.Clear();
+    FPictureName.clear();
+    FMaskName.clear();
+    Empty = true;
+}
+
+int TbsSkinData::GetIndex(cl::ustring_view idName) const {
+    for (int i = 0; i < ObjectList.Count(); ++i)
+        if (ObjectList[i]->IDName == idName) return i;
+    return -1;
+}
+
+int TbsSkinData::GetControlIndex(cl::ustring_view idName) const {
+    for (int i = 0; i < CtrlList.Count(); ++i)
+        if (CtrlList[i]->IDName == idName) return i;
+    return -1;
+}
+
+void TbsSkinData::SaveToFile(const cl::ustring& fileName) {
+    cl::MemIniFile ini(fileName);
+    WriteSkinIni(ini);
+    ini.UpdateFile();
+}
+
+void TbsSkinData::WriteSkinIni(cl::CustomIniFile& ini) {
+    ini.EraseSection(kVersionSection);
+    ini.WriteInteger(kVersionSection, u"ver", 1);
+    for (const VersionText& text : kVersionTexts) ini.WriteString(kVersionSection, text.key, this->*text.field);
+    ini.EraseSection(kPicturesSection);
+    ini.WriteString(kPicturesSection, u"picture", FPictureName);
+    ini.WriteString(kPicturesSection, u"inactivepicture", FInActivePictureName);
+    ini.WriteString(kPicturesSection, u"mask", FMaskName);
+    WriteSkinStrings(ini, kPicturesSection, kActivePicturesPrefix, FActivePicturesNames);
+    ini.WriteInteger(kPicturesSection, u"count", FActivePicturesNames.Count());
+    ini.EraseSection(kFormInfoSection);
+    WriteFormInfo(ini);
+    for (const cl::ustring_view section : {u"POPUPWINDOW", u"LAYERFRAME", u"HINTWINDOW", u"SKINCOLORS"})
+        ini.EraseSection(section);
+    PopupWindow->SaveToFile(ini);
+    LayerFrame->SaveToFile(ini);
+    HintWindow->SaveToFile(ini);
+    skinColors_->SaveToFile(ini);
+    WriteElementList(ini, kObjectsSection, ObjectList);
+    WriteElementList(ini, kControlsSection, CtrlList);
+}
+
+void TbsSkinData::StoreToDisk(const cl::ustring& fileName) {
+    SaveToFile(fileName);
+    const cl::ustring folder = cl::ExtractFilePath(fileName);
+    if (!FPicture.Empty()) FPicture.SaveToFile(folder + FPictureName);
+    if (!FInActivePicture.Empty()) FInActivePicture.SaveToFile(folder + FInActivePictureName);
+    if (!FMask.Empty()) FMask.SaveToFile(folder + FMaskName);
+    for (int i = 0; i < FActivePictures.Count() && i < FActivePicturesNames.Count(); ++i)
+        FActivePictures[i]->SaveToFile(folder + FActivePicturesNames.Get(i));
+}
+
+void TbsSkinData::SaveToCompressedFile(const cl::ustring& fileName) {
+    TbsCompressedStoredSkin storedSkin;
+    storedSkin.LoadFromSkinData(*this);
+    storedSkin.SaveToCompressFile(fileName);
+}
+
+void TbsSkinData::AddBitMap(const cl::ustring& fileName) {
+    auto picture = std::make_unique<TbsSkinPicture>();
+    picture->LoadFromFile(fileName);
+    FActivePicturesNames.Add(cl::ExtractFileName(fileName));
+    FActivePictures.Add(std::move(picture));
+}
+
+void TbsSkinData::DeleteBitMap(int index) {
+    FActivePicturesNames.Delete(index);
+    FActivePictures.Delete(index);
+}
+
+void TbsSkinData::GlobalChangeFont(cl::ustring_view newFontName, int fontHeightCorrection) {
+    HintWindow->FontName = newFontName;
+    HintWindow->FontHeight += fontHeightCorrection;
+    for (TbsDataSkinObject* object : ObjectList) object->ChangeFont(newFontName, fontHeightCorrection);
+    for (TbsDataSkinControl* control : CtrlList) control->ChangeFont(newFontName, fontHeightCorrection);
+}
+
+void TbsSkinData::SendSkinDataMessage(int message) {
+    if (FBuilderMode) return;
+    SkinFormMessenger& messenger = messenger_ != nullptr ? *messenger_ : PlatformSkinFormMessenger();
+    const std::vector<void*> order = SkinMessageOrder(messenger.OwnerFormHandle(Owner()), messenger.Forms(),
+                                                      showLayeredBorders_, LayerFrame->PictureIndex != -1);
+    for (void* form : order) messenger.Send(form, message, this);
+}

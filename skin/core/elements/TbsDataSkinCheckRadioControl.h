@@ -1,0 +1,38 @@
+// Skin control element (kind "checkradio"): check boxes and radio buttons.
+#pragma once
+
+#include "skin/core/elements/TbsDataSkinCustomControl.h"
+
+class TbsDataSkinCheckRadioControl : public TbsDataSkinCustomControl {
+public:
+    explicit TbsDataSkinCheckRadioControl(cl::ustring idName);
+
+    void LoadFromFile(const cl::CustomIniFile& ini) override;
+    void SaveToFile(cl::CustomIniFile& ini) override;
+    std::vector<SkinKeyInfo> KeyInfos() const override;
+    cl::ustring_view KindWord() const override { return u"checkradio"; }
+    void ChangeFont(cl::ustring_view fontName, int heightCorrection) override;
+
+    cl::ustring FontName;
+    cl::TFontStyles FontStyle;
+    int FontHeight = 0;
+    cl::TColor FontColor = 0;
+    cl::TColor ActiveFontColor = 0;
+    cl::TColor UnEnabledFontColor = 0;
+    cl::TRect ActiveSkinRect;
+    cl::TRect CheckImageArea;
+    cl::TRect TextArea;
+    cl::TRect CheckImageRect;
+    cl::TRect UnCheckImageRect;
+    cl::TRect ActiveCheckImageRect;
+    cl::TRect ActiveUnCheckImageRect;
+    cl::TRect UnEnabledCheckImageRect;
+    cl::TRect UnEnabledUnCheckImageRect;
+    cl::TRect GrayedCheckImageRect;
+    cl::TRect ActiveGrayedCheckImageRect;
+    bool Morphing = false;
+    TbsMorphKind MorphKind = mkDefault;
+    cl::TColor FrameFontColor = 0;
+
+    static std::span<const SkinKey<TbsDataSkinCheckRadioControl>> Keys();
+};

@@ -1,0 +1,98 @@
+// How a skin element describes itself: one table row per INI key with the key's
+// value form, the field it fills, the value the field has after construction
+// and the default a missing key gives. Loading, saving and construction all
+// walk the same rows, so the three can never disagree about a key.
+#pragma once
+
+#include "classlib/core/Types.h"
+#include "classlib/geometry/Geometry.h"
+#include "classlib/image/Color.h"
+#include "skin/core/ini/SkinKeywords.h"
+
+#include <span>
+#include <variant>
+#include <vector>
+
+namespace cl {
+class CustomIniFile;
+}
+
+// The value forms of skin INI keys.
+enum class SkinValueKind {
+    Integer,
+    Colour,
+    PictureIndex,
+    String,
+    Boolean,
+    Rectangle,
+    Point,
+    FontStyles,
+    Alignment,
+    StretchType,
+    MorphKind,
+    InActiveEffect,
+    Command
+};
+
+using SkinValue = std::variant<int, bool, cl::ustring, cl::TRect, cl::TPoint, cl::TFontStyles, cl::TAlignment,
+                               TbsStretchType, TbsMorphKind, TbsInActiveEffect, TbsStdCommand>;
+
+// Reads one key in its form; a missing key gives `missing`. Rectangles and
+// points without digits in a field raise EConvertError.
+SkinValue ReadSkinValue(const cl::CustomIniFile& ini, cl::ustring_view section, cl::ustring_view key,
+                        SkinValueKind kind, const SkinValue& missing);
+void WriteSkinValue(cl::CustomIniFile& ini, cl::ustring_view section, cl::ustring_view key, SkinValueKind kind,
+                    const SkinValue& value);
+// The text WriteSkinValue writes for value.
+cl::ustring SkinValueText(SkinValueKind kind, const SkinValue& value);
+
+// One row of a class's key table, without the field: what tests and tools see.
+struct SkinKeyInfo {
+    cl::ustring_view key;
+    SkinValueKind kind;
+    SkinValue initial;
+    SkinValue missing;
+};
+
+template <class C>
+using SkinMember = std::variant<int C::*, bool C::*, cl::ustring C::*, cl::TRect C::*, cl::TPoint C::*,
+                                cl::TFontStyles C::*, cl::TAlignment C::*, TbsStretchType C::*, TbsMorphKind C::*,
+                                TbsInActiveEffect C::*, TbsStdCommand C::*>;
+
+template <class C>
+struct SkinKey {
+    cl::ustring_view key;
+    SkinValueKind kind;
+    SkinMember<C> member;
+    SkinValue initial;
+    SkinValue missing;
+};
+
+template <class C>
+void ApplyInitialValues(C& target, std::span<const SkinKey<C>> keys) {
+    for (const SkinKey<C>& row : keys)
+        std::visit([&](auto member) { target.*member = std::get<std::decay_t<decltype(target.*member)>>(row.initial); },
+                   row.member);
+}
+
+template <class C>
+void ReadSkinKeys(C& target, std::span<const SkinKey<C>> keys, const cl::CustomIniFile& ini, cl::ustring_view section) {
+    for (const SkinKey<C>& row : keys) {
+        SkinValue value = ReadSkinValue(ini, section, row.key, row.kind, row.missing);
+        std::visit([&](auto member) { target.*member = std::get<std::decay_t<decltype(target.*member)>>(value); },
+                   row.member);
+    }
+}
+
+template <class C>
+void WriteSkinKeys(const C& source, std::span<const SkinKey<C>> keys, cl::CustomIniFile& ini,
+                   cl::ustring_view section) {
+    for (const SkinKey<C>& row : keys)
+        std::visit([&](auto member) { WriteSkinValue(ini, section, row.key, row.kind, SkinValue(source.*member)); },
+                   row.member);
+}
+
+template <class C>
+void AppendSkinKeyInfos(std::vector<SkinKeyInfo>& infos, std::span<const SkinKey<C>> keys) {
+    for (const SkinKey<C>& row : keys) infos.push_back({row.key, row.kind, row.initial, row.missing});
+}

@@ -1,0 +1,28 @@
+// Skin control element (kind "updown"): the two buttons of an up-down control with the same six
+// rectangles as the spin edit.
+#pragma once
+
+#include "skin/core/elements/TbsDataSkinCustomControl.h"
+
+class TbsDataSkinUpDownControl : public TbsDataSkinCustomControl {
+public:
+    explicit TbsDataSkinUpDownControl(cl::ustring idName);
+
+    void LoadFromFile(const cl::CustomIniFile& ini) override;
+    void SaveToFile(cl::CustomIniFile& ini) override;
+    std::vector<SkinKeyInfo> KeyInfos() const override;
+    cl::ustring_view KindWord() const override { return u"updown"; }
+
+    cl::TRect UpButtonRect;
+    cl::TRect ActiveUpButtonRect;
+    cl::TRect DownUpButtonRect;
+    cl::TRect DownButtonRect;
+    cl::TRect ActiveDownButtonRect;
+    cl::TRect DownDownButtonRect;
+
+    static std::span<const SkinKey<TbsDataSkinUpDownControl>> Keys();
+
+private:
+    // The buttons take no nine-piece geometry from the skin.
+    void ClearNinePieceGeometry();
+};

@@ -1,0 +1,12 @@
+// Skin object element of the close, maximize, minimize and system-menu buttons of a main menu bar;
+// the keys are those of the standard button.
+#pragma once
+
+#include "skin/core/objects/TbsDataSkinStdButton.h"
+
+class TbsDataSkinMainMenuBarButton : public TbsDataSkinStdButton {
+public:
+    explicit TbsDataSkinMainMenuBarButton(cl::ustring idName);
+
+    cl::ustring_view KindWord() const override { return u"mainmenubarbutton"; }
+};

@@ -1,0 +1,11 @@
+// Skin object element of the items of a main menu bar; the keys are those of the main menu item.
+#pragma once
+
+#include "skin/core/objects/TbsDataSkinMainMenuItem.h"
+
+class TbsDataSkinMainMenuBarItem : public TbsDataSkinMainMenuItem {
+public:
+    explicit TbsDataSkinMainMenuBarItem(cl::ustring idName);
+
+    cl::ustring_view KindWord() const override { return u"mainmenubaritem"; }
+};

@@ -1,0 +1,33 @@
+// Skin object element: the items of a main menu bar.
+#pragma once
+
+#include "skin/core/objects/TbsDataSkinObject.h"
+
+class TbsDataSkinMainMenuItem : public TbsDataSkinObject {
+public:
+    explicit TbsDataSkinMainMenuItem(cl::ustring idName);
+
+    void LoadFromFile(const cl::CustomIniFile& ini) override;
+    void SaveToFile(cl::CustomIniFile& ini) override;
+    std::vector<SkinKeyInfo> KeyInfos() const override;
+    void ChangeFont(cl::ustring_view fontName, int heightCorrection) override;
+
+    cl::TRect DownRect;
+    cl::ustring FontName;
+    int FontHeight = 0;
+    cl::TFontStyles FontStyle;
+    cl::TColor FontColor = 0;
+    cl::TColor ActiveFontColor = 0;
+    cl::TColor DownFontColor = 0;
+    cl::TColor UnEnabledFontColor = 0;
+    cl::TRect TextRct;
+    int ItemLO = 0;
+    int ItemRO = 0;
+    bool StretchEffect = false;
+    cl::TRect AnimateSkinRect;
+    int FrameCount = 0;
+    int AnimateInterval = 0;
+    bool InActiveAnimation = false;
+
+    static std::span<const SkinKey<TbsDataSkinMainMenuItem>> Keys();
+};

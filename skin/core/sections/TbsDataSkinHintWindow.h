@@ -1,0 +1,43 @@
+// The skin's "HINTWINDOW" section: the hint window's picture (WindowPictureIndex, no rectangle of
+// its own) and mask, its nine-piece geometry (corner points, ClRect, stretch flags) and its font.
+#pragma once
+
+#include "classlib/core/Types.h"
+#include "skin/core/ini/SkinKeyTable.h"
+
+#include <span>
+#include <vector>
+
+namespace cl {
+class CustomIniFile;
+}
+
+class TbsDataSkinHintWindow {
+public:
+    TbsDataSkinHintWindow();
+
+    void LoadFromFile(const cl::CustomIniFile& ini);
+    // Erases the section, then writes every key.
+    void SaveToFile(cl::CustomIniFile& ini) const;
+    static std::vector<SkinKeyInfo> KeyInfos();
+
+    int WindowPictureIndex = 0;
+    int MaskPictureIndex = 0;
+    cl::TPoint LTPoint;
+    cl::TPoint RTPoint;
+    cl::TPoint LBPoint;
+    cl::TPoint RBPoint;
+    cl::TRect ClRect;
+    cl::ustring FontName;
+    cl::TFontStyles FontStyle;
+    int FontHeight = 0;
+    cl::TColor FontColor = 0;
+    bool TopStretch = false;
+    bool LeftStretch = false;
+    bool RightStretch = false;
+    bool BottomStretch = false;
+    bool StretchEffect = false;
+    TbsStretchType StretchType = bsstFull;
+
+    static std::span<const SkinKey<TbsDataSkinHintWindow>> Keys();
+};

@@ -1,0 +1,49 @@
+#include "skin/core/sections/TbsDataSkinPopupWindow.h"
+
+#include "classlib/io/CustomIniFile.h"
+
+std::span<const SkinKey<TbsDataSkinPopupWindow>> TbsDataSkinPopupWindow::Keys() {
+    using C = TbsDataSkinPopupWindow;
+    using K = SkinValueKind;
+    static const SkinKey<C> keys[] = {
+        {u"windowpictureindex", K::PictureIndex, &C::WindowPictureIndex, -1, -1},
+        {u"maskpictureindex", K::PictureIndex, &C::MaskPictureIndex, -1, -1},
+        {u"lefttoppoint", K::Point, &C::LTPoint, cl::TPoint{}, cl::TPoint{}},
+        {u"righttoppoint", K::Point, &C::RTPoint, cl::TPoint{}, cl::TPoint{}},
+        {u"leftbottompoint", K::Point, &C::LBPoint, cl::TPoint{}, cl::TPoint{}},
+        {u"rightbottompoint", K::Point, &C::RBPoint, cl::TPoint{}, cl::TPoint{}},
+        {u"itemsrect", K::Rectangle, &C::ItemsRect, cl::TRect{}, cl::TRect{}},
+        {u"scrollmarkercolor", K::Colour, &C::ScrollMarkerColor, 0, 0},
+        {u"scrollmarkeractivecolor", K::Colour, &C::ScrollMarkerActiveColor, 0, 0},
+        {u"topstretch", K::Boolean, &C::TopStretch, false, false},
+        {u"leftstretch", K::Boolean, &C::LeftStretch, false, false},
+        {u"rightstretch", K::Boolean, &C::RightStretch, false, false},
+        {u"bottomstretch", K::Boolean, &C::BottomStretch, false, false},
+        {u"stretcheffect", K::Boolean, &C::StretchEffect, false, false},
+        {u"stretchtype", K::StretchType, &C::StretchType, bsstFull, bsstFull},
+    };
+    return keys;
+}
+
+namespace {
+constexpr cl::ustring_view kSection = u"POPUPWINDOW";
+}
+
+TbsDataSkinPopupWindow::TbsDataSkinPopupWindow() {
+    ApplyInitialValues<TbsDataSkinPopupWindow>(*this, Keys());
+}
+
+void TbsDataSkinPopupWindow::LoadFromFile(const cl::CustomIniFile& ini) {
+    ReadSkinKeys<TbsDataSkinPopupWindow>(*this, Keys(), ini, kSection);
+}
+
+void TbsDataSkinPopupWindow::SaveToFile(cl::CustomIniFile& ini) const {
+    ini.EraseSection(kSection);
+    WriteSkinKeys<TbsDataSkinPopupWindow>(*this, Keys(), ini, kSection);
+}
+
+std::vector<SkinKeyInfo> TbsDataSkinPopupWindow::KeyInfos() {
+    std::vector<SkinKeyInfo> infos;
+    AppendSkinKeyInfos<TbsDataSkinPopupWindow>(infos, Keys());
+    return infos;
+}

@@ -1,0 +1,42 @@
+// The skin's "POPUPWINDOW" section: the frame of skinned popup menus, a picture
+// composed from nine pieces by its corner points and stretch flags, with the
+// items' area and the colours of the scroll markers.
+#pragma once
+
+#include "classlib/core/Types.h"
+#include "skin/core/ini/SkinKeyTable.h"
+
+#include <span>
+#include <vector>
+
+namespace cl {
+class CustomIniFile;
+}
+
+class TbsDataSkinPopupWindow {
+public:
+    TbsDataSkinPopupWindow();
+
+    void LoadFromFile(const cl::CustomIniFile& ini);
+    // Erases the section, then writes every key.
+    void SaveToFile(cl::CustomIniFile& ini) const;
+    static std::vector<SkinKeyInfo> KeyInfos();
+
+    int WindowPictureIndex = 0;
+    int MaskPictureIndex = 0;
+    cl::TPoint LTPoint;
+    cl::TPoint RTPoint;
+    cl::TPoint LBPoint;
+    cl::TPoint RBPoint;
+    cl::TRect ItemsRect;
+    int ScrollMarkerColor = 0;
+    int ScrollMarkerActiveColor = 0;
+    bool TopStretch = false;
+    bool LeftStretch = false;
+    bool RightStretch = false;
+    bool BottomStretch = false;
+    bool StretchEffect = false;
+    TbsStretchType StretchType = bsstFull;
+
+    static std::span<const SkinKey<TbsDataSkinPopupWindow>> Keys();
+};

@@ -1,0 +1,434 @@
+#include "classlib/core/Exception.h"
+#include "classlib/image/Bmp.h"
+#include "classlib/io/MemIniFile.h"
+#include "classlib/io/Zlib.h"
+#include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/data/SkinMessages.h"
+#include "skin/core/data/TbsCompressedSkinList.h"
+#include "skin/core/data/TbsCompressedStoredSkin.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/core/elements/TbsDataSkinButtonControl.h"
+#include "skin/core/listelements/TbsDataSkinEditControl.h"
+#include "skin/core/objects/TbsDataSkinCaption.h"
+#include "skin/core/strings/TbsResourceStrData.h"
+#include "tests/skin/core/data/SkinFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using skin_test::RecordingMessenger;
+
+const std::vector<int> kChange = {WM_BEFORECHANGESKINDATA, WM_CHANGESKINDATA, WM_AFTERCHANGESKINDATA};
+
+// The INI text a skin writes, for comparing two skins.
+cl::ustring IniText(TbsSkinData& skin) {
+    cl::MemIniFile ini;
+    skin.WriteSkinIni(ini);
+    cl::StringList lines;
+    ini.GetStrings(lines);
+    return lines.Text();
+}
+
+// A package made by hand: the inflated items, deflated.
+std::unique_ptr<TbsCompressedStoredSkin> Package(cl::astring_view inflated) {
+    auto package = std::make_unique<TbsCompressedStoredSkin>();
+    package->SetCompressedData(cl::DeflateLevel9(inflated));
+    return package;
+}
+
+cl::astring Int32(std::int32_t value) {
+    cl::MemoryStream stream;
+    stream.WriteInt32(value);
+    return stream.Bytes();
+}
+
+cl::astring IniBytes(cl::ustring_view text) {
+    cl::StringList lines;
+    lines.SetText(text);
+    cl::MemoryStream stream;
+    lines.SaveToStream(stream);
+    return stream.Bytes();
+}
+
+// A version-v package without main pictures, with `extras` and one active picture.
+cl::astring HandMadePackage(std::int32_t version, cl::astring_view extras, cl::ustring_view ini) {
+    return Int32(version) + "\x01\x01\x01" + cl::astring(extras) + Int32(1) + skin_test::BmpBytes(3, 2, 0xFF0000FF) +
+           IniBytes(ini);
+}
+
+constexpr char16_t kOneControlIni[] =
+    u"[VERSION]\r\nver=1\r\n[PICTURES]\r\nactivepicturescount=1\r\n0=x.bmp\r\n[FORMINFO]\r\nborderwidth=2\r\n"
+    u"[SKINOBJECTS]\r\ncount=0\r\n[SKINCONTROLS]\r\ncount=1\r\n0=button:button\r\n[button]\r\nfontheight=9\r\n";
+
+class SkinDataTest : public testing::Test {
+protected:
+    SkinDataTest() {
+        messenger.forms = {{&messenger, u"TForm1"}};
+        skin.SetFormMessenger(&messenger);
+    }
+
+    RecordingMessenger messenger;
+    TbsSkinData skin;
+};
+
+TEST_F(SkinDataTest, ASkinWithoutPicturesInflatesToItsExactLayout) {
+    skin.SkinName = u"Bare";
+    TbsCompressedStoredSkin package;
+    package.LoadFromSkinData(skin);
+    ASSERT_GE(package.CompressedData().size(), 2u);
+    EXPECT_EQ(package.CompressedData().substr(0, 2), cl::astring("\x78\xDA"));
+    cl::MemoryStream inflated;
+    package.DeCompressToStream(inflated);
+    // version 3, three "no picture" flags, no active picture, then the INI text
+    const cl::astring head("\x03\x00\x00\x00\x01\x01\x01\x00\x00\x00\x00", 11);
+    EXPECT_EQ(inflated.Bytes().substr(0, 11), head);
+    EXPECT_EQ(inflated.Bytes().substr(11), IniBytes(IniText(skin)));
+    EXPECT_NE(IniText(skin).find(u"skinname=Bare\r\n"), cl::ustring::npos);
+}
+
+TEST_F(SkinDataTest, APictureCountIsWrittenUnderBothKeysAndReadFromTheNamedOne) {
+    skin.FActivePicturesNames.Add(u"one.bmp");
+    cl::MemIniFile ini;
+    skin.WriteSkinIni(ini);
+    EXPECT_EQ(ini.ReadInteger(u"PICTURES", u"activepicturescount", 0), 1);
+    EXPECT_EQ(ini.ReadInteger(u"PICTURES", u"count", 0), 1);
+
+    const cl::ustring bareCount =
+        u"[VERSION]\r\nver=1\r\n[PICTURES]\r\ncount=1\r\n0=x.bmp\r\n[FORMINFO]\r\nborderwidth=2\r\n"
+        u"[SKINOBJECTS]\r\ncount=0\r\n[SKINCONTROLS]\r\ncount=0\r\n";
+    skin.LoadCompressedStoredSkin(Package(Int32(3) + "\x01\x01\x01" + Int32(0) + IniBytes(bareCount)).get());
+    EXPECT_EQ(skin.FActivePicturesNames.Count(), 0);
+}
+
+TEST_F(SkinDataTest, AStoredSkinFileReadsBackTheSameBytes) {
+    TbsCompressedStoredSkin package;
+    package.LoadFromIniFile(skin_test::WriteSkinFolder(u"skn"));
+    ASSERT_FALSE(package.Empty());
+    const cl::ustring file = skin_test::TempPath(u"skin.skn");
+    package.SaveToCompressFile(file);
+    TbsCompressedStoredSkin reread;
+    reread.LoadFromCompressFile(file);
+    EXPECT_EQ(reread.CompressedData(), package.CompressedData());
+    cl::MemoryStream bytes;
+    bytes.LoadFromFile(file);
+    EXPECT_EQ(bytes.ReadInt32(), 3);
+    EXPECT_EQ(bytes.ReadInt32(), static_cast<std::int32_t>(package.CompressedData().size()));
+}
+
+TEST_F(SkinDataTest, TheStreamFormIsReadWhereTheStreamStands) {
+    TbsCompressedStoredSkin package;
+    package.SetCompressedData(cl::DeflateLevel9("abc"));
+    cl::MemoryStream stream;
+    stream.WriteBytes("junk!");
+    package.SaveToCompressStream(stream);
+    stream.SetPosition(5);
+    TbsCompressedStoredSkin reread;
+    reread.LoadFromCompressStream(stream);
+    EXPECT_EQ(reread.CompressedData(), package.CompressedData());
+    EXPECT_EQ(stream.Remaining(), 0);
+}
+
+TEST_F(SkinDataTest, AStoredSkinFileOfAnUnknownVersionLeavesThePackageEmpty) {
+    for (const std::int32_t version : {4, 0, -3}) {
+        cl::MemoryStream stream;
+        stream.WriteInt32(version);
+        stream.WriteInt32(3);
+        stream.WriteBytes("abc");
+        stream.SetPosition(0);
+        TbsCompressedStoredSkin package;
+        package.LoadFromCompressStream(stream);
+        EXPECT_TRUE(package.Empty()) << version;
+    }
+}
+
+TEST_F(SkinDataTest, AFolderAndThePackageBuiltFromItLoadTheSameSkin) {
+    const cl::ustring ini = skin_test::WriteSkinFolder(u"same");
+    skin.LoadFromFile(ini);
+    ASSERT_FALSE(skin.Empty);
+    TbsCompressedStoredSkin package;
+    package.LoadFromIniFile(ini);
+    TbsSkinData fromPackage;
+    fromPackage.SetFormMessenger(&messenger);
+    fromPackage.LoadCompressedStoredSkin(&package);
+    EXPECT_EQ(IniText(fromPackage), IniText(skin));
+    EXPECT_EQ(fromPackage.FPicture.Pixels(), skin.FPicture.Pixels());
+    EXPECT_EQ(fromPackage.FMask.Pixels(), skin.FMask.Pixels());
+    EXPECT_TRUE(fromPackage.FInActivePicture.Empty());
+    ASSERT_EQ(fromPackage.FActivePictures.Count(), 2);
+    EXPECT_EQ(fromPackage.FActivePictures[1]->Width(), 30);
+    EXPECT_EQ(fromPackage.FActivePictures[1]->Pixels(), skin.FActivePictures[1]->Pixels());
+}
+
+TEST_F(SkinDataTest, ALoadedSkinHasItsElementsFormAndColours) {
+    int loadEvents = 0;
+    skin.OnLoadData = [&](cl::TObject*) {
+        ++loadEvents;
+        EXPECT_TRUE(messenger.Messages() == std::vector<int>{WM_BEFORECHANGESKINDATA});
+    };
+    messenger.owner = &messenger;
+    skin.SetShowLayeredBorders(false);
+    messenger.sent.clear();
+    skin.LoadFromFile(skin_test::WriteSkinFolder(u"loaded"));
+    EXPECT_EQ(loadEvents, 1);
+    EXPECT_EQ(messenger.Messages(), kChange);
+    EXPECT_FALSE(skin.ChangeSkinDataProcess);
+    EXPECT_EQ(skin.SkinName, u"Fixture");
+    EXPECT_EQ(skin.FPictureName, u"main.bmp");
+    EXPECT_EQ(skin.FormMinHeight, 0);
+    EXPECT_EQ(skin.BorderW, 4);
+    EXPECT_EQ(skin.SkinColors().FcBtnFace, 12632256);
+    EXPECT_EQ(skin.SkinColors().FcBtnText, cl::clBtnText);
+    EXPECT_EQ(skin.LayerFrame->PictureIndex, -1);
+    // A mask is named: the empty mask area becomes the client rectangle and a
+    // hit-test point with a zero coordinate takes its corner point, before the
+    // corners are pulled into the client rectangle.
+    EXPECT_EQ(skin.MaskRectArea, cl::Rect(4, 22, 36, 34));
+    EXPECT_EQ(skin.HitTestLTPoint, cl::Point(5, 20));
+    EXPECT_EQ(skin.LTPoint, cl::Point(5, 22));
+    EXPECT_EQ(skin.RBPoint, cl::Point(35, 34));
+
+    ASSERT_EQ(skin.CtrlList.Count(), 3);
+    EXPECT_EQ(skin.GetControlIndex(u"myedit"), 1);
+    EXPECT_EQ(skin.GetControlIndex(u"MyEdit"), -1);
+    EXPECT_NE(dynamic_cast<TbsDataSkinEditControl*>(skin.CtrlList[1]), nullptr);
+    EXPECT_EQ(dynamic_cast<TbsDataSkinButtonControl*>(skin.CtrlList[0])->FontColor, 255);
+    EXPECT_EQ(skin.GetIndex(u"caption"), 0);
+    EXPECT_EQ(dynamic_cast<TbsDataSkinCaption*>(skin.ObjectList[0])->FontHeight, 16);
+    EXPECT_EQ(skin.GetIndex(u"Caption"), -1);
+}
+
+TEST_F(SkinDataTest, HitTestPointsStayWithoutAMask) {
+    cl::ustring ini = skin_test::kSkinIni;
+    ini.replace(ini.find(u"mask=mask.bmp"), 13, u"mask=");
+    skin.LoadFromFile(skin_test::WriteSkinFolder(u"nomask", ini));
+    EXPECT_EQ(skin.HitTestLTPoint, cl::Point(0, 5));
+    EXPECT_TRUE(skin.MaskRectArea == cl::TRect{});
+}
+
+TEST_F(SkinDataTest, UnknownKindsAndEntriesWithoutColonAreSkipped) {
+    const cl::ustring ini =
+        u"[VERSION]\r\nver=1\r\n[PICTURES]\r\npicture=\r\n[FORMINFO]\r\nborderwidth=2\r\n"
+        u"[SKINOBJECTS]\r\ncount=1\r\n0=caption:Caption\r\n"
+        u"[SKINCONTROLS]\r\ncount=5\r\n0=first:Edit\r\n1=nocolon\r\n2=x:gadget\r\n3=myedit:edit\r\n4=:panel\r\n";
+    skin.LoadCompressedStoredSkin(Package(Int32(3) + "\x01\x01\x01" + Int32(0) + IniBytes(ini)).get());
+    EXPECT_EQ(skin.ObjectList.Count(), 0);
+    ASSERT_EQ(skin.CtrlList.Count(), 2);
+    EXPECT_EQ(skin.CtrlList[0]->IDName, u"myedit");
+    EXPECT_EQ(skin.CtrlList[1]->IDName, u"");
+    EXPECT_EQ(skin.GetControlIndex(u"first"), -1);
+}
+
+TEST_F(SkinDataTest, VersionTwoPackagesSkipTheirTwoExtraPictures) {
+    const cl::astring extras = cl::astring(1, '\0') + skin_test::BmpBytes(7, 7, 0xFFFFFFFF) + cl::astring(1, '\0') +
+                               skin_test::BmpBytes(9, 9, 0xFFFFFFFF);
+    for (const std::int32_t version : {1, 2, 3}) {
+        skin.LoadCompressedStoredSkin(
+            Package(HandMadePackage(version, version == 2 ? extras : "", kOneControlIni)).get());
+        EXPECT_FALSE(skin.Empty) << version;
+        ASSERT_EQ(skin.FActivePictures.Count(), 1);
+        EXPECT_EQ(skin.FActivePictures[0]->Width(), 3);
+        EXPECT_EQ(skin.BorderW, 2);
+        EXPECT_EQ(skin.CtrlList.Count(), 1);
+    }
+}
+
+TEST_F(SkinDataTest, UnknownPackageVersionsGiveAnEmptySkinAndStillEndTheChange) {
+    for (const std::int32_t version : {4, 0, -1}) {
+        skin.LoadCompressedStoredSkin(Package(HandMadePackage(3, "", kOneControlIni)).get());
+        ASSERT_FALSE(skin.Empty);
+        messenger.sent.clear();
+        bool loadEvent = false;
+        skin.OnLoadData = [&](cl::TObject*) { loadEvent = true; };
+        skin.LoadCompressedStoredSkin(Package(HandMadePackage(version, "", kOneControlIni)).get());
+        skin.OnLoadData = nullptr;
+        EXPECT_TRUE(skin.Empty) << version;
+        EXPECT_FALSE(skin.ChangeSkinDataProcess);
+        EXPECT_FALSE(loadEvent);
+        EXPECT_EQ(skin.CtrlList.Count(), 0);
+        EXPECT_EQ(messenger.Messages(), kChange);
+    }
+}
+
+TEST_F(SkinDataTest, AFailedLoadClearsTheSkinEndsTheChangeAndRaises) {
+    const cl::ustring badRect = cl::ustring(kOneControlIni) + u"skinrect=1,2\r\n";
+    cl::astring brokenZlib = cl::DeflateLevel9(HandMadePackage(3, "", kOneControlIni));
+    brokenZlib.resize(brokenZlib.size() / 2);
+    const cl::astring badBmp = Int32(3) + "\x00" + "BMjunk";
+    const cl::astring shortBmp = Int32(3) + "\x01\x01\x01" + Int32(1) + skin_test::BmpBytes(3, 2, 0).substr(0, 40);
+
+    struct Case {
+        const char* name;
+        cl::astring compressed;
+    };
+    const Case cases[] = {
+        {"malformed rectangle", cl::DeflateLevel9(HandMadePackage(3, "", badRect))},
+        {"broken compressed data", brokenZlib},
+        {"bad picture", cl::DeflateLevel9(badBmp)},
+        {"picture longer than the package", cl::DeflateLevel9(shortBmp)},
+    };
+    for (const Case& c : cases) {
+        skin.LoadCompressedStoredSkin(Package(HandMadePackage(3, "", kOneControlIni)).get());
+        messenger.sent.clear();
+        TbsCompressedStoredSkin package;
+        package.SetCompressedData(c.compressed);
+        EXPECT_THROW(skin.LoadCompressedStoredSkin(&package), cl::Exception) << c.name;
+        EXPECT_TRUE(skin.Empty) << c.name;
+        EXPECT_FALSE(skin.ChangeSkinDataProcess) << c.name;
+        EXPECT_EQ(skin.CtrlList.Count(), 0) << c.name;
+        EXPECT_EQ(skin.FActivePictures.Count(), 0) << c.name;
+        EXPECT_EQ(messenger.Messages(), kChange) << c.name;
+    }
+}
+
+TEST_F(SkinDataTest, AFolderWithAMissingPictureFailsTheSameWay) {
+    const cl::ustring ini = skin_test::WriteSkinFolder(u"missing");
+    cl::ustring text = skin_test::kSkinIni;
+    text.replace(text.find(u"1=b.bmp"), 7, u"1=gone.bmp");
+    cl::StringList lines;
+    lines.SetText(text);
+    lines.SaveToFile(ini);
+    EXPECT_THROW(skin.LoadFromFile(ini), cl::Exception);
+    EXPECT_TRUE(skin.Empty);
+    EXPECT_FALSE(skin.ChangeSkinDataProcess);
+    EXPECT_EQ(messenger.Messages(), kChange);
+}
+
+TEST_F(SkinDataTest, AnIniThatIsNoSkinChangesNothing) {
+    const cl::ustring file = skin_test::TempPath(u"notaskin.ini");
+    skin_test::WriteFile(file, "[VERSION]\r\nver=1\r\n");
+    skin.LoadFromFile(file);
+    skin.LoadFromFile(skin_test::TempPath(u"absent.ini"));
+    TbsCompressedStoredSkin package;
+    package.LoadFromIniFile(file);
+    EXPECT_TRUE(package.Empty());
+    EXPECT_TRUE(messenger.sent.empty());
+}
+
+TEST_F(SkinDataTest, EmptyPackagesAndNilChangeNothing) {
+    skin.LoadCompressedStoredSkin(Package(HandMadePackage(3, "", kOneControlIni)).get());
+    messenger.sent.clear();
+    TbsCompressedStoredSkin empty;
+    skin.SetCompressedStoredSkin(&empty);
+    skin.SetCompressedStoredSkin(nullptr);
+    EXPECT_FALSE(skin.Empty);
+    EXPECT_TRUE(messenger.sent.empty());
+}
+
+TEST_F(SkinDataTest, ClearingAnEmptySkinStillSendsTheChange) {
+    skin.ClearSkin();
+    EXPECT_EQ(messenger.Messages(), kChange);
+}
+
+TEST_F(SkinDataTest, BuilderModeLoadsWithoutMessages) {
+    skin.FBuilderMode = true;
+    skin.LoadCompressedStoredSkin(Package(HandMadePackage(3, "", kOneControlIni)).get());
+    EXPECT_FALSE(skin.Empty);
+    EXPECT_TRUE(messenger.sent.empty());
+}
+
+TEST_F(SkinDataTest, TwoComponentsLoadIndependentCopies) {
+    auto package = Package(HandMadePackage(3, "", kOneControlIni));
+    auto other = std::make_unique<TbsSkinData>();
+    other->SetFormMessenger(&messenger);
+    other->SetCompressedStoredSkin(package.get());
+    skin.SetCompressedStoredSkin(package.get());
+    other.reset();
+    ASSERT_EQ(skin.CtrlList.Count(), 1);
+    EXPECT_EQ(dynamic_cast<TbsDataSkinButtonControl*>(skin.CtrlList[0])->FontHeight, 9);
+}
+
+TEST_F(SkinDataTest, SettersTellTheFormsOnAChange) {
+    TbsResourceStrData strings;
+    skin.SetResourceStrData(&strings);
+    skin.SetSkinnableForm(true);
+    skin.SetSkinnableForm(false);
+    skin.SetShowLayeredBorders(false);
+    skin.SetAeroBlurEnabled(false);
+    EXPECT_EQ(messenger.Messages(), (std::vector<int>{WM_CHANGERESOURCESTRDATA, WM_CHANGESKINNABLEFORM,
+                                                      WM_CHANGELAYEREDBORDERS, WM_CHANGEAEROBLUR}));
+    skin.SetResourceStrData(nullptr);
+}
+
+TEST_F(SkinDataTest, RemovedComponentsAreForgotten) {
+    auto strings = std::make_unique<TbsResourceStrData>();
+    auto package = Package(HandMadePackage(3, "", kOneControlIni));
+    skin.SetResourceStrData(strings.get());
+    skin.SetCompressedStoredSkin(package.get());
+    strings.reset();
+    package.reset();
+    EXPECT_EQ(skin.ResourceStrData(), nullptr);
+    EXPECT_EQ(skin.CompressedStoredSkin(), nullptr);
+}
+
+TEST_F(SkinDataTest, ASkinListLoadsTheItemAtTheIndex) {
+    TbsCompressedSkinList list;
+    list.Add();
+    list.Add()->Skin().SetCompressedData(cl::DeflateLevel9(HandMadePackage(3, "", kOneControlIni)));
+    TbsSkinListItem* third = list.Add();
+    EXPECT_EQ(third->Name, u"bsSkin2");
+    EXPECT_EQ(third->DisplayName(), u"bsSkin2");
+    skin.SetSkinList(&list);
+    EXPECT_TRUE(skin.Empty);
+    skin.SetSkinIndex(7);
+    EXPECT_EQ(skin.SkinIndex(), 0);
+    skin.SetSkinIndex(1);
+    EXPECT_FALSE(skin.Empty);
+    EXPECT_EQ(skin.CtrlList.Count(), 1);
+
+    TbsCompressedSkinList copy;
+    copy.SetSkins(list.Skins());
+    ASSERT_EQ(copy.Count(), 3);
+    EXPECT_EQ(copy.Items(1)->Skin().CompressedData(), list.Items(1)->Skin().CompressedData());
+    skin.SetSkinList(nullptr);
+}
+
+TEST_F(SkinDataTest, SavingWritesTheSkinBackToAFolder) {
+    skin.LoadFromFile(skin_test::WriteSkinFolder(u"source"));
+    const cl::ustring target = skin_test::TempPath(u"stored");
+    cl::ForceDirectories(target);
+    skin.StoreToDisk(target + cl::PathDelim + u"skin.ini");
+    TbsSkinData reloaded;
+    reloaded.SetFormMessenger(&messenger);
+    reloaded.LoadFromFile(target + cl::PathDelim + u"skin.ini");
+    EXPECT_EQ(IniText(reloaded), IniText(skin));
+    EXPECT_EQ(reloaded.FActivePictures[0]->Pixels(), skin.FActivePictures[0]->Pixels());
+}
+
+TEST_F(SkinDataTest, PicturesCopyIntoSkinBitmaps) {
+    skin.LoadFromFile(skin_test::WriteSkinFolder(u"bitmaps"));
+    TbsBitmap bitmap;
+    skin.FActivePictures[1]->AssignTo(bitmap);
+    ASSERT_EQ(bitmap.Width(), 30);
+    ASSERT_EQ(bitmap.Height(), 12);
+    EXPECT_EQ(*bitmap.PixelPtr(0, 0) & 0xFFFFFFu, 0x00FF00u);
+    EXPECT_EQ(*bitmap.PixelPtr(29, 11), skin.FActivePictures[1]->Pixels().Pixel(29, 11));
+    TbsSkinPicture().AssignTo(bitmap);
+    EXPECT_EQ(bitmap.Width(), 30);
+}
+
+TEST_F(SkinDataTest, ClearingRestoresTheSkinlessState) {
+    skin.LoadFromFile(skin_test::WriteSkinFolder(u"cleared"));
+    skin.ClearAll();
+    EXPECT_TRUE(skin.Empty);
+    EXPECT_EQ(skin.CtrlList.Count(), 0);
+    EXPECT_EQ(skin.ObjectList.Count(), 0);
+    EXPECT_TRUE(skin.FPicture.Empty());
+    EXPECT_EQ(skin.FActivePicturesNames.Count(), 0);
+    EXPECT_EQ(skin.SkinColors().FcBtnFace, cl::clBtnFace);
+    EXPECT_EQ(skin.GetControlIndex(u"button"), -1);
+}
+
+TEST_F(SkinDataTest, GlobalFontChangeReachesEveryFont) {
+    skin.LoadFromFile(skin_test::WriteSkinFolder(u"fonts"));
+    skin.GlobalChangeFont(u"Tahoma", 2);
+    EXPECT_EQ(skin.HintWindow->FontName, u"Tahoma");
+    EXPECT_EQ(skin.HintWindow->FontHeight, 16);
+    auto* caption = dynamic_cast<TbsDataSkinCaption*>(skin.ObjectList[0]);
+    EXPECT_EQ(caption->FontName, u"Tahoma");
+    EXPECT_EQ(caption->FontHeight, 18);
+    auto* edit = dynamic_cast<TbsDataSkinEditControl*>(skin.CtrlList[1]);
+    EXPECT_EQ(edit->FontHeight, 16);
+}
+
+} // namespace
