@@ -181,6 +181,18 @@ void LoadStoredSkin(benchmark::State& state) {
 }
 BENCHMARK(LoadStoredSkin)->Unit(benchmark::kMillisecond);
 
+// The inflating part of a load alone.
+void InflateStoredSkin(benchmark::State& state) {
+    TbsCompressedStoredSkin stored;
+    stored.SetCompressedData(PackageBytes());
+    for (auto _ : state) {
+        cl::MemoryStream inflated;
+        stored.DeCompressToStream(inflated);
+        benchmark::DoNotOptimize(inflated.Size());
+    }
+}
+BENCHMARK(InflateStoredSkin)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

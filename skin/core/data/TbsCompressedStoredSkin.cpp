@@ -8,6 +8,8 @@
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/ini/SkinIniValues.h"
 
+#include <algorithm>
+
 namespace {
 
 // A flag byte (0: a BMP file follows) and the picture.
@@ -51,7 +53,14 @@ void TbsCompressedStoredSkin::SetCompressedData(cl::astring_view bytes) {
 
 void TbsCompressedStoredSkin::DeCompressToStream(cl::MemoryStream& target) const {
     cl::ReadOnlyMemoryStream source(compressed_.View());
+    // Room for a typical package up front: growing megabytes of pictures piece
+    // by piece costs more than inflating them.
+    constexpr std::int64_t kExpectedRatio = 6;
+    const std::int64_t originalSize = target.Size();
+    const std::int64_t guess = target.Position() + static_cast<std::int64_t>(compressed_.Size()) * kExpectedRatio;
+    target.SetSize(std::max(originalSize, guess));
     cl::InflateToStream(source, target);
+    target.SetSize(std::max(originalSize, target.Position()));
 }
 
 void TbsCompressedStoredSkin::Deflate(cl::Stream& package) {

@@ -29,7 +29,7 @@ public:
     cl::astring_view CompressedData() const noexcept { return compressed_.View(); }
     void SetCompressedData(cl::astring_view bytes);
 
-    // Inflates the whole package into target (appending at its position).
+    // Inflates the whole package into target at its position.
     void DeCompressToStream(cl::MemoryStream& target) const;
     // Builds the package from a loaded skin.
     void LoadFromSkinData(TbsSkinData& skinData);

@@ -211,6 +211,14 @@ void TbsSkinData::FinishChange() {
     SendSkinDataMessage(WM_AFTERCHANGESKINDATA);
 }
 
+void TbsSkinData::FinishLoad() {
+    Empty = false;
+    if (OnLoadData) OnLoadData(this);
+    SendSkinDataMessage(WM_CHANGESKINDATA);
+    ChangeSkinDataProcess = false;
+    SendSkinDataMessage(WM_AFTERCHANGESKINDATA);
+}
+
 void TbsSkinData::LoadCompressedStoredSkin(TbsCompressedStoredSkin* storedSkin) {
     if (storedSkin == nullptr || storedSkin->Empty()) return;
     bool loaded = false;
@@ -227,11 +235,7 @@ void TbsSkinData::LoadCompressedStoredSkin(TbsCompressedStoredSkin* storedSkin) 
         FinishChange();
         return;
     }
-    Empty = false;
-    if (OnLoadData) OnLoadData(this);
-    SendSkinDataMessage(WM_CHANGESKINDATA);
-    ChangeSkinDataProcess = false;
-    SendSkinDataMessage(WM_AFTERCHANGESKINDATA);
+    FinishLoad();
 }
 
 void TbsSkinData::ReadPackage(cl::Stream& package) {
@@ -277,11 +281,7 @@ void TbsSkinData::LoadFromFile(const cl::ustring& fileName) {
         LoadActivePictures(folder);
         ReadSkinIni(ini);
     });
-    Empty = false;
-    if (OnLoadData) OnLoadData(this);
-    SendSkinDataMessage(WM_CHANGESKINDATA);
-    ChangeSkinDataProcess = false;
-    SendSkinDataMessage(WM_AFTERCHANGESKINDATA);
+    FinishLoad();
 }
 
 void TbsSkinData::LoadActivePictures(const cl::ustring& folder) {

@@ -153,7 +153,9 @@ private:
     // Runs a load between the before-change and change messages; on failure
     // the skin is cleared, the change is closed and the error raised again.
     void Load(const std::function<void()>& read);
+    // The end of a change that left no skin, and of one that loaded a skin.
     void FinishChange();
+    void FinishLoad();
     void ReadPackage(cl::Stream& package);
     void ReadSkinIni(const cl::CustomIniFile& ini);
     void ReadFormInfo(const cl::CustomIniFile& ini);

@@ -78,12 +78,17 @@ TEST_F(SkinDataTest, ASkinWithoutPicturesInflatesToItsExactLayout) {
     package.LoadFromSkinData(skin);
     ASSERT_GE(package.CompressedData().size(), 2u);
     EXPECT_EQ(package.CompressedData().substr(0, 2), cl::astring("\x78\xDA"));
+    // Inflated after what the stream already holds, and nothing more.
     cl::MemoryStream inflated;
+    inflated.WriteBytes("kept");
     package.DeCompressToStream(inflated);
+    ASSERT_EQ(inflated.Bytes().substr(0, 4), "kept");
+    EXPECT_EQ(inflated.Position(), inflated.Size());
+    const cl::astring items = inflated.Bytes().substr(4);
     // version 3, three "no picture" flags, no active picture, then the INI text
     const cl::astring head("\x03\x00\x00\x00\x01\x01\x01\x00\x00\x00\x00", 11);
-    EXPECT_EQ(inflated.Bytes().substr(0, 11), head);
-    EXPECT_EQ(inflated.Bytes().substr(11), IniBytes(IniText(skin)));
+    EXPECT_EQ(items.substr(0, 11), head);
+    EXPECT_EQ(items.substr(11), IniBytes(IniText(skin)));
     EXPECT_NE(IniText(skin).find(u"skinname=Bare\r\n"), cl::ustring::npos);
 }
 
@@ -405,6 +410,20 @@ TEST_F(SkinDataTest, PicturesCopyIntoSkinBitmaps) {
     EXPECT_EQ(*bitmap.PixelPtr(29, 11), skin.FActivePictures[1]->Pixels().Pixel(29, 11));
     TbsSkinPicture().AssignTo(bitmap);
     EXPECT_EQ(bitmap.Width(), 30);
+}
+
+TEST_F(SkinDataTest, ASkinSavedAsStoredFileLoadsBackTheSame) {
+    skin.LoadFromFile(skin_test::WriteSkinFolder(u"compressed"));
+    const cl::ustring file = skin_test::TempPath(u"saved.skn");
+    skin.SaveToCompressedFile(file);
+    TbsSkinData reloaded;
+    reloaded.SetFormMessenger(&messenger);
+    reloaded.LoadFromCompressedFile(file);
+    EXPECT_FALSE(reloaded.Empty);
+    EXPECT_EQ(IniText(reloaded), IniText(skin));
+    EXPECT_EQ(reloaded.FPicture.Pixels(), skin.FPicture.Pixels());
+    ASSERT_EQ(reloaded.FActivePictures.Count(), 2);
+    EXPECT_EQ(reloaded.FActivePictures[0]->Pixels(), skin.FActivePictures[0]->Pixels());
 }
 
 TEST_F(SkinDataTest, ClearingRestoresTheSkinlessState) {
