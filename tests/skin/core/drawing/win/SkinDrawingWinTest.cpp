@@ -264,6 +264,23 @@ TEST(SkinParentBackground, PaintsSiblingsBeforeTheControlOnly) {
     DrawParentBackground(&orphan, s.Canvas());
 }
 
+TEST(SkinMaskedAlpha, AlphaFromMaskAndColoursClampedToIt) {
+    cl::TBitmap picture, mask;
+    picture.SetSize(4, 1);
+    mask.SetSize(4, 1);
+    picture.Canvas().Brush().SetColor(cl::MakeColor(200, 100, 50));
+    picture.Canvas().FillRect(cl::Rect(0, 0, 4, 1));
+    const cl::TColor grey[] = {cl::clWhite, cl::MakeColor(128, 128, 128), cl::clBlack, cl::MakeColor(30, 60, 90)};
+    for (int x = 0; x < 4; ++x) mask.Canvas().SetPixel(x, 0, grey[x]);
+    TbsBitmap bitmap;
+    MakeMaskedAlphaBitmap(picture, mask, bitmap);
+    ASSERT_EQ(bitmap.Width(), 4);
+    bitmap.Bits();
+    const TbsColor expected[] = {bsPack(200, 100, 50, 255), bsPack(128, 100, 50, 128), bsPack(0, 0, 0, 0),
+                                 bsPack(60, 60, 50, 60)};
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(*bitmap.PixelPtr(x, 0), expected[x]) << x;
+}
+
 TEST(SkinPlatformTests, OptionalEntriesAndFallbacks) {
     const SkinPlatformEntries& entries = SkinPlatform();
     EXPECT_NE(entries.UpdateLayeredWindow, nullptr);

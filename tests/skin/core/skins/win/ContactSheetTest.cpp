@@ -65,10 +65,11 @@ void Slice9(const cl::PixelBuffer& src, const cl::TRect& from, TbsBitmap& dst, c
 
 class Sheet {
 public:
-    Sheet(const GeneratedSkin& skin, const SkinPalette& palette) : skin_(skin), palette_(palette) {
+    Sheet(const GeneratedSkin& skin, const SkinPalette& palette, int width = kSheetWidth, int height = 3200)
+        : skin_(skin), palette_(palette) {
         for (const SkinElementPictures& element : ListElementPictures(skin))
             for (const SkinElementPicture& picture : element.pictures) rects_[element.name][picture.key] = picture.rect;
-        bitmap_.SetSize(kSheetWidth, 3200);
+        bitmap_.SetSize(width, height);
         bitmap_.Clear(0xFFFFFFFFu);
         cl::TCanvas& canvas = bitmap_.Canvas();
         canvas.Font().SetName(u"Tahoma");
@@ -102,6 +103,8 @@ public:
     }
 
     int SampleForm(int top);
+    // The main window's frame around a client area of its design size.
+    void ProgramSizedForm();
     int AllElements(int top);
 
 private:
@@ -179,6 +182,36 @@ int Sheet::SampleForm(int top) {
     return form.Bottom + 20;
 }
 
+void Sheet::ProgramSizedForm() {
+    const SkinPalette& c = palette_;
+    const cl::TRect form = cl::Rect(0, 0, bitmap_.Width(), bitmap_.Height());
+    Slice9(skin_.Frame, cl::Rect(0, 0, skin_.Frame.Width(), 30), bitmap_, cl::Rect(0, 0, form.Right, 30), 40, 30, 178, 0);
+    Slice9(skin_.Frame, cl::Rect(0, 30, skin_.Frame.Width(), skin_.Frame.Height()), bitmap_,
+           cl::Rect(0, 30, form.Right, form.Bottom), 4, 0, 4, 4);
+    Text(36, 8, u"Z-Y-R v1.55.0711", c.CaptionText, true);
+    const int left = 4, right = form.Right - 4;
+    Element(u"toolpanel", u"skinrect", cl::Rect(left, 30, right, 86), 2);
+    const cl::TRect project = cl::Rect(left + 6, 33, left + 380, 84);
+    Slice9(skin_.ActivePictures[0], RectOf(u"groupbox", u"skinrect"), bitmap_, project, 4, 23, 4, 4);
+    Text(project.Left + 8, project.Top + 4, u"Project", c.Accent, true);
+    const cl::TRect data = cl::Rect(project.Right + 6, 33, right - 60, 84);
+    Slice9(skin_.ActivePictures[0], RectOf(u"groupbox", u"skinrect"), bitmap_, data, 4, 23, 4, 4);
+    Text(data.Left + 8, data.Top + 4, u"Data file", c.Accent, true);
+    for (int i = 0; i < 3; ++i) {
+        const cl::TRect button = cl::Bounds(project.Left + 8 + i * 40, project.Top + 25, 35, 22);
+        Element(u"toolbutton", i == 1 ? u"activeskinrect" : u"skinrect", button);
+    }
+    Element(u"radiobox", u"checkimagerect", cl::Bounds(right - 40, 40, 13, 13), 0);
+    Element(u"radiobox", u"uncheckimagerect", cl::Bounds(right - 40, 64, 13, 13), 0);
+    const cl::TRect tree = cl::Rect(left + 46, 96, 740, form.Bottom - 26);
+    Element(u"panel", u"skinrect", cl::Rect(left, 91, 48, form.Bottom - 21), 2);
+    Element(u"listbox", u"skinrect", tree, 2);
+    Element(u"vscrollbar", u"skinrect", cl::Rect(tree.Right - 18, tree.Top + 1, tree.Right - 1, tree.Bottom - 1), 17);
+    Element(u"listbox", u"skinrect", cl::Rect(746, 96, right - 2, form.Bottom - 26), 2);
+    Element(u"statusbar", u"skinrect", cl::Rect(left, form.Bottom - 20, right, form.Bottom - 4), 2);
+    Text(right - 140, form.Bottom - 19, u"About Z-Y-R...", c.Accent);
+}
+
 int Sheet::AllElements(int top) {
     int x = 10, y = top, rowHeight = 0;
     for (const SkinElementPictures& element : ListElementPictures(skin_)) {
@@ -246,6 +279,21 @@ TEST(ProgramSkinResources, ContactSheets) {
         const int height = static_cast<int>(pixels.size()) / bitmap.Width();
         const std::string path = ScreenshotPath("skin" + std::to_string(i) + "_contact_sheet.png");
         ASSERT_TRUE(testing_support::ScreenCapture::FromPixels(bitmap.Width(), height, pixels).SavePng(path));
+    }
+}
+
+TEST(ProgramSkinResources, FormsAtTheMainWindowSize) {
+    for (int i = 0; i < kProgramSkinCount; ++i) {
+        const SkinPalette& palette = ProgramSkinPalettes()[static_cast<std::size_t>(i)];
+        const GeneratedSkin skin = GenerateProgramSkin(palette);
+        // A client area of 1016 x 704 inside the frame's borders and caption.
+        Sheet sheet(skin, palette, 1016 + 8, 704 + 34);
+        sheet.ProgramSizedForm();
+        TbsBitmap& bitmap = sheet.Bitmap();
+        bitmap.Bits();
+        std::vector<uint32_t> pixels(bitmap.Bits(), bitmap.Bits() + bitmap.Width() * bitmap.Height());
+        const std::string path = ScreenshotPath("skin" + std::to_string(i) + "_form_1016x704.png");
+        ASSERT_TRUE(testing_support::ScreenCapture::FromPixels(bitmap.Width(), bitmap.Height(), pixels).SavePng(path));
     }
 }
 
