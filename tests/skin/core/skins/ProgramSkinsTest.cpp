@@ -72,8 +72,9 @@ TEST(ProgramSkins, GeneratingIsDeterministicAndMatchesTheStoredPackages) {
         EXPECT_EQ(fresh, BuildSkinPackage(Generate(i), work + u"b"));
         const std::string stored = testing_support::ReadFileBytes(cl::Utf8Encode(StoredPackagePath(i)));
         ASSERT_FALSE(stored.empty()) << "app/skins holds no " << cl::Utf8Encode(ProgramSkinFileName(i));
-        // The deflated bytes may differ between zlib builds; what they hold may not.
+        // What the package holds first, so a difference shows where it lies.
         EXPECT_EQ(Inflated(stored), Inflated(fresh));
+        EXPECT_TRUE(stored == fresh) << "app/skins is not what tools/skingen makes";
     }
 }
 
