@@ -159,6 +159,32 @@ TEST(SkinText, AlignedTextWithUnknownAlignmentDrawsNothing) {
     EXPECT_GT(right.begin()->first, 30); // right-aligned text starts in the right half
 }
 
+// A caption beginning with "W" gets two more pixels on the right: the same
+// pixels as the text drawn into the widened rectangle, for "W" only.
+TEST(SkinText, CaptionCentredWidensForALeadingW) {
+    for (const cl::ustring text : {u"Window", u"window"}) {
+        Surface captioned(40, 16), widened(40, 16);
+        for (Surface* s : {&captioned, &widened}) {
+            s->Canvas().Font().SetName(u"Tahoma");
+            s->Canvas().Font().SetHeight(-12);
+            s->Canvas().Font().SetColor(kRed);
+        }
+        const cl::TRect r = cl::Rect(0, 0, 30, 16);
+        DrawCaptionCentered(captioned.Canvas(), text, r);
+        cl::TRect wide = r;
+        if (text.front() == u'W') wide.Right += 2;
+        DrawWideText(widened.Canvas(), text, wide, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+        EXPECT_EQ(captioned.Painted(kRedPixel), widened.Painted(kRedPixel)) << std::string(text.begin(), text.end());
+        cl::TRect narrow = r;
+        Surface plain(40, 16);
+        plain.Canvas().Font().SetName(u"Tahoma");
+        plain.Canvas().Font().SetHeight(-12);
+        plain.Canvas().Font().SetColor(kRed);
+        DrawWideText(plain.Canvas(), text, narrow, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+        EXPECT_EQ(captioned.Painted(kRedPixel) != plain.Painted(kRedPixel), text.front() == u'W');
+    }
+}
+
 TEST(SkinText, WordWrapBreaksOrShortensLongWords) {
     Surface s(40, 80);
     cl::TCanvas& canvas = s.Canvas();
