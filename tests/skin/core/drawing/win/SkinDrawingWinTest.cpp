@@ -312,11 +312,14 @@ TEST(SkinPlatformTests, OptionalEntriesAndFallbacks) {
     EXPECT_NE(entries.UpdateLayeredWindow, nullptr);
     EXPECT_NE(entries.SetLayeredWindowAttributes, nullptr);
     EXPECT_TRUE(entries.IsNT);
+    const HWND window = ::CreateWindowExW(0, L"EDIT", L"", WS_POPUP | WS_VSCROLL | ES_MULTILINE, 0, 0, 100, 100,
+                                          nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
     SCROLLBARINFO info{};
     info.cbSize = sizeof(info);
-    const HWND desktop = ::GetDesktopWindow();
-    SafeGetScrollBarInfo(desktop, OBJID_VSCROLL, info);
-    SUCCEED();
+    EXPECT_NE(SafeGetScrollBarInfo(window, OBJID_VSCROLL, info), 0);
+    EXPECT_EQ(info.rgstate[0] & STATE_SYSTEM_INVISIBLE, 0u);
+    ::DestroyWindow(window);
 }
 
 } // namespace
