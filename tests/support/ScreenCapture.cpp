@@ -65,6 +65,12 @@ uint32_t ScreenCapture::Pixel(int x, int y) const {
     return pixels_[size_t(y) * width_ + x];
 }
 
+ScreenCapture ScreenCapture::FromPixels(int width, int height, const std::vector<uint32_t>& pixels) {
+    ScreenCapture capture(width, height);
+    for (size_t i = 0; i < capture.pixels_.size() && i < pixels.size(); ++i) capture.pixels_[i] = pixels[i] & 0xFFFFFFu;
+    return capture;
+}
+
 bool ScreenCapture::SavePng(const std::string& path) const {
     std::string raw;
     raw.reserve(size_t(height_) * (1 + size_t(width_) * 3));

@@ -22,6 +22,8 @@ public:
     static ScreenCapture FromScreen(const RECT& area);
     // What the screen shows of the window, frame included.
     static ScreenCapture FromWindow(HWND window);
+    // Pixels a test composed itself: 0xRRGGBB (the high byte ignored), rows from the top.
+    static ScreenCapture FromPixels(int width, int height, const std::vector<uint32_t>& pixels);
 
     int Width() const { return width_; }
     int Height() const { return height_; }

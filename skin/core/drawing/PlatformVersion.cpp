@@ -1,0 +1,20 @@
+#include "skin/core/drawing/PlatformVersion.h"
+
+namespace {
+
+int Major(std::uint32_t version) noexcept { return static_cast<int>(version & 0xFF); }
+int Minor(std::uint32_t version) noexcept { return static_cast<int>((version >> 8) & 0xFF); }
+
+} // namespace
+
+bool IsWindows2000OrLater(std::uint32_t version) noexcept {
+    return Major(version) > 5 || (Major(version) == 5 && Minor(version) <= 2);
+}
+
+bool IsWindowsXPOrLater(std::uint32_t version) noexcept {
+    return Major(version) > 5 || (Major(version) == 5 && Minor(version) >= 1);
+}
+
+bool IsWindowsVistaOrLater(std::uint32_t version) noexcept { return Major(version) > 5; }
+
+bool IsWindows7(std::uint32_t version) noexcept { return Major(version) == 6 && Minor(version) == 1; }

@@ -1,0 +1,5 @@
+#include "skin/core/drawing/PlatformVersion.h"
+
+// Off Windows no layered windows, shadows or composition exist: answer a
+// version older than every test asks for.
+std::uint32_t PlatformVersion() { return 4; }

@@ -1,0 +1,22 @@
+#include "skin/core/skins/win/ProgramSkinResources.h"
+
+#include "classlib/io/MemoryStream.h"
+#include "skin/core/data/TbsCompressedStoredSkin.h"
+
+#include <windows.h>
+
+#include <string>
+
+bool LoadProgramSkinResource(int index, TbsCompressedStoredSkin& stored) {
+    stored.SetCompressedData({});
+    if (index < 0 || index >= kProgramSkinCount) return false;
+    const std::wstring name = L"ZYRSKIN" + std::to_wstring(index);
+    const HRSRC resource = ::FindResourceW(nullptr, name.c_str(), RT_RCDATA);
+    if (!resource) return false;
+    const HGLOBAL loaded = ::LoadResource(nullptr, resource);
+    const void* bytes = loaded ? ::LockResource(loaded) : nullptr;
+    if (!bytes) return false;
+    cl::MemoryStream package(cl::astring_view(static_cast<const char*>(bytes), ::SizeofResource(nullptr, resource)));
+    stored.LoadFromCompressStream(package);
+    return !stored.Empty();
+}

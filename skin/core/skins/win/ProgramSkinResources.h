@@ -1,0 +1,11 @@
+// The program's stored skins from its raw-data resources ZYRSKIN0 ..
+// ZYRSKIN3 (the packages tools/skingen makes).
+#pragma once
+
+class TbsCompressedStoredSkin;
+
+constexpr int kProgramSkinCount = 4;
+
+// Fills stored from the module's resource of skin index; false when the
+// module carries no such resource (stored is then left empty).
+bool LoadProgramSkinResource(int index, TbsCompressedStoredSkin& stored);
