@@ -1,5 +1,5 @@
 // The program's stored skins from its raw-data resources ZYRSKIN0 ..
-// ZYRSKIN3 (the packages tools/skingen makes).
+// ZYRSKIN3 (the packages skin/core/skins/generator makes).
 #pragma once
 
 class TbsCompressedStoredSkin;

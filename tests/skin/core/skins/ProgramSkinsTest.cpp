@@ -74,7 +74,7 @@ TEST(ProgramSkins, GeneratingIsDeterministicAndMatchesTheStoredPackages) {
         ASSERT_FALSE(stored.empty()) << "app/skins holds no " << cl::Utf8Encode(ProgramSkinFileName(i));
         // What the package holds first, so a difference shows where it lies.
         EXPECT_EQ(Inflated(stored), Inflated(fresh));
-        EXPECT_TRUE(stored == fresh) << "app/skins is not what tools/skingen makes";
+        EXPECT_TRUE(stored == fresh) << "app/skins is not what skin/core/skins/generator makes";
     }
 }
 
