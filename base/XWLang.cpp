@@ -20,8 +20,10 @@ namespace {
 
 cl::ustring FileWriteTextInLang(cl::FileWriteFault fault) {
     switch (fault) {
-    case cl::FileWriteFault::CannotCreate: return PickLang(u"Nie można utworzyć pliku", u"Cannot create file");
-    case cl::FileWriteFault::CannotWrite: return PickLang(u"Nie można zapisać pliku", u"Cannot write file");
+    case cl::FileWriteFault::CannotCreate:
+        return PickLang(u"Nie można utworzyć pliku", u"Cannot create file");
+    case cl::FileWriteFault::CannotWrite:
+        return PickLang(u"Nie można zapisać pliku", u"Cannot write file");
     case cl::FileWriteFault::NotRegularFile:
         return PickLang(u"Nie można zastąpić czegoś, co nie jest zwykłym plikiem",
                         u"Cannot replace what is not a regular file");

@@ -1,8 +1,8 @@
 #include "bench/ProjectBenchCommands.h"
 
-#include "bench/ConsoleDialogHost.h"
-#include "base/project/XWCrypt.h"
 #include "base/export/SavVariableListExport.h"
+#include "base/project/XWCrypt.h"
+#include "bench/ConsoleDialogHost.h"
 #include "classlib/io/MemoryStream.h"
 #include "classlib/text/Utf8.h"
 

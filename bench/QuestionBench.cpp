@@ -35,7 +35,8 @@ private:
         auto labels = std::make_unique<TXWSPSSValList>();
         const int variant = index % 5 == 0 ? index % 7 : index;
         for (int code = 1; code <= 5; ++code)
-            labels->Add(std::make_unique<TXWSPSSVal>(code, u"Answer " + cl::IntToStr(code) + u" of " + cl::IntToStr(variant)));
+            labels->Add(
+                std::make_unique<TXWSPSSVal>(code, u"Answer " + cl::IntToStr(code) + u" of " + cl::IntToStr(variant)));
         lists_.push_back(std::move(labels));
         return lists_.back().get();
     }
@@ -50,7 +51,8 @@ void MakeQuestions(TZyrQList& list, TXWSPSSVarList& vars, int count) {
     const int perQuestion = std::max(1, vars.Count() / std::max(count, 1));
     for (int q = 0; q < count; ++q) {
         auto question = QClassList().At(q % QClassList().Count())->CreateWith();
-        const bool single = question->KindID() == u"Single" || question->KindID() == u"Mean" || question->KindID() == u"Text";
+        const bool single =
+            question->KindID() == u"Single" || question->KindID() == u"Mean" || question->KindID() == u"Text";
         const int first = (q * perQuestion) % vars.Count();
         for (int i = 0; i < (single ? 1 : perQuestion) && first + i < vars.Count(); ++i)
             question->AddVar(vars.VarAt(first + i));

@@ -33,8 +33,7 @@ void BuildPreviewList(TZyrQClass kind, bool group, int count) {
     cl::Assert(step == 0 || selected.Count() % step == 0, u"The group size must divide the selected variables");
     for (int start = 0; start < selected.Count(); start += step) {
         auto question = kind->CreateWith();
-        for (int i = start; i < start + step; ++i)
-            question->AddVar(selected.VarAt(i));
+        for (int i = start; i < start + step; ++i) question->AddVar(selected.VarAt(i));
         question->SetSelected(true);
         PreviewQList().AddQ(std::move(question), true);
     }

@@ -3,9 +3,9 @@
 #include "base/XWExe.h"
 #include "base/XWLang.h"
 #include "base/project/XWDialogs.h"
-#include "classlib/text/CodePage.h"
 #include "classlib/io/SafeFileWriter.h"
 #include "classlib/io/Stream.h"
+#include "classlib/text/CodePage.h"
 #include "questions/ScriptNames.h"
 #include "questions/TextClipboard.h"
 #include "scanner/script/TWNTScanner.h"
@@ -55,7 +55,8 @@ void TZyrProject::SaveToStream(cl::Stream& AStream, int& AIndent) {
 void TZyrProject::ReadProjectDefinition(TWNTScanner& scanner, bool loadSAV) {
     while (!scanner.Accept<TWNTTokenDefEnd>()) {
         cl::ustring name;
-        if (!ScriptNames::AcceptValueVerbatimString(scanner, u"SAVFileName", name)) ScriptNames::RejectStatement(scanner);
+        if (!ScriptNames::AcceptValueVerbatimString(scanner, u"SAVFileName", name))
+            ScriptNames::RejectStatement(scanner);
         FSAVFileName = FromProgramRelativePath(name);
         if (loadSAV && !FSAVFileName.empty() && !LoadSAVFile(true))
             throw cl::Exception(PickLang(u"Nie można otworzyć pliku danych.", u"The data file cannot be opened."));

@@ -1,7 +1,7 @@
 #include "questions/TZyrQ.h"
 
-#include "base/XWStrings.h"
 #include "base/XWLang.h"
+#include "base/XWStrings.h"
 #include "classlib/core/Exception.h"
 #include "classlib/text/Format.h"
 #include "classlib/text/StrUtils.h"
@@ -79,9 +79,9 @@ void TZyrQ::LoadDefinition(TWNTScanner& scanner, TXWSPSSVarList& varList) {
     // one the tabulation program cannot read.
     const cl::ustring invalid = InvalidSetting();
     if (!invalid.empty())
-        throw cl::Exception(cl::Format(PickLang(u"Pytanie %s: nieprawidłowe ustawienie %s.",
-                                                u"Question %s: invalid setting %s."),
-                                       {FID, invalid}));
+        throw cl::Exception(
+            cl::Format(PickLang(u"Pytanie %s: nieprawidłowe ustawienie %s.", u"Question %s: invalid setting %s."),
+                       {FID, invalid}));
 }
 
 void TZyrQ::AddVar(TXWSPSSVar* var) {
@@ -104,8 +104,7 @@ void TZyrQ::SetCommonID() {
 cl::ustring TZyrQ::GetCommonDesc() const {
     if (VarCount() < 2) return {};
     cl::ustring common = VarAt(0)->Desc();
-    for (int i = 1; i < VarCount() && !common.empty(); ++i)
-        common = XWStrings::CommonPrefix(common, VarAt(i)->Desc());
+    for (int i = 1; i < VarCount() && !common.empty(); ++i) common = XWStrings::CommonPrefix(common, VarAt(i)->Desc());
     return common;
 }
 
@@ -130,8 +129,7 @@ TZyrQ::DescRuns TZyrQ::FindDescRuns() const {
     DescRuns runs;
     runs.words = Words(VarAt(0)->Desc());
     std::vector<std::vector<cl::ustring>> others;
-    for (int i = 1; i < VarCount(); ++i)
-        others.push_back(Words(VarAt(i)->Desc()));
+    for (int i = 1; i < VarCount(); ++i) others.push_back(Words(VarAt(i)->Desc()));
     const auto& w = runs.words;
     auto leadingHolds = [&](size_t k) {
         for (const auto& other : others)
@@ -162,8 +160,7 @@ cl::ustring TZyrQ::GetDistinctDesc(const cl::ustring& desc) const {
 
 std::vector<cl::ustring> TZyrQ::VarNames() const {
     std::vector<cl::ustring> names;
-    for (int i = 0; i < VarCount(); ++i)
-        names.push_back(VarAt(i)->ID());
+    for (int i = 0; i < VarCount(); ++i) names.push_back(VarAt(i)->ID());
     return names;
 }
 

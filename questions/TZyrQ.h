@@ -67,7 +67,7 @@ public:
     void BindVars(const std::vector<cl::ustring>& names, TXWSPSSVarList& varList);
 
     cl::ustring FID;
-    std::unique_ptr<TXWSPSSVarList> FVarList;  // not owning its variables
+    std::unique_ptr<TXWSPSSVarList> FVarList; // not owning its variables
     bool FSelected = false;
 
 protected:

@@ -65,8 +65,7 @@ TZyrQ* TZyrQList::GetQWithID(cl::ustring_view id) const {
 }
 
 void TZyrQList::SetSelectedState(bool state) {
-    for (int i = 0; i < Count(); ++i)
-        QAt(i)->SetSelected(state);
+    for (int i = 0; i < Count(); ++i) QAt(i)->SetSelected(state);
 }
 
 void TZyrQList::AppendScaleHeader(cl::ustring& text) const {
@@ -78,8 +77,10 @@ void TZyrQList::AppendScaleHeader(cl::ustring& text) const {
             ranges.Add(std::make_unique<TXWScaleBegEnd>(scale->Smallest(), scale->Largest()));
     }
     if (ranges.Count() == 0) return;
-    AppendLine(text, PickLang(u"***     sztuczne zmienne do skal     ***", u"***     technical variables of scale     ***"));
-    AppendLine(text, PickLang(u"*** !!! nie usuwać, nie zmieniać !!! ***", u"*** !!! do not remove, do not change !!! ***"));
+    AppendLine(text,
+               PickLang(u"***     sztuczne zmienne do skal     ***", u"***     technical variables of scale     ***"));
+    AppendLine(text,
+               PickLang(u"*** !!! nie usuwać, nie zmieniać !!! ***", u"*** !!! do not remove, do not change !!! ***"));
     AppendLine(text, u"");
     for (int i = 0; i < ranges.Count(); ++i) {
         const TXWScaleBegEnd& range = *ranges.RangeAt(i);
@@ -148,8 +149,7 @@ void TZyrQList::LoadFromZyr(TWNTScanner& scanner, TXWSPSSVarList& varList) {
 void TZyrQList::SaveToZyr(cl::Stream& stream, int& indent) const {
     if (Count() == 0) return;
     WriteDefBegin(stream, indent, u"Questions", {});
-    for (int i = 0; i < Count(); ++i)
-        QAt(i)->SaveToZyr(stream, indent);
+    for (int i = 0; i < Count(); ++i) QAt(i)->SaveToZyr(stream, indent);
     WriteDefEnd(stream, indent, {});
 }
 

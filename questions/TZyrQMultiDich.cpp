@@ -56,8 +56,7 @@ void TZyrQMultiDich::GetVARText(cl::ustring& text, ValueBlockRegistry& blocks) c
         }
     } else if (const TXWSPSSValList* labels = first.ValList()) {
         for (int i = 0; i < labels->Count(); ++i)
-            AppendLine(block, cl::Format(u"%d: %s",
-                                         {i + 1, DianaText::EscapeOutputText(labels->ValAt(i)->FLabel)}));
+            AppendLine(block, cl::Format(u"%d: %s", {i + 1, DianaText::EscapeOutputText(labels->ValAt(i)->FLabel)}));
     }
     blocks.AddValueLabels(text, block, FID);
 }

@@ -68,8 +68,8 @@ cl::ustring TZyrQScale::CodeBlock(const TXWSPSSVar& var) const {
     for (std::int64_t v = u;; v += step) {
         const TXWSPSSVal* label = var.ValList() ? var.ValList()->ValByValue(static_cast<double>(v)) : nullptr;
         const cl::ustring code = cl::IntToStr(v);
-        AppendLine(block, code + u": " + (label ? DianaText::EscapeOutputText(label->FLabel) : cl::ustring()) +
-                              u" {" + code + u"}[" + code + u"]");
+        AppendLine(block, code + u": " + (label ? DianaText::EscapeOutputText(label->FLabel) : cl::ustring()) + u" {" +
+                              code + u"}[" + code + u"]");
         if (v == l) break;
     }
     if (k > 0) AppendLine(block, downward ? BoxLine(l, l + k - 1, u"bottom") : BoxLine(l - k + 1, l, u"bottom"));
@@ -106,15 +106,14 @@ void TZyrQScale::GetVARText(cl::ustring& text, ValueBlockRegistry& blocks) const
     AppendLine(text, cl::Format(u"*%s : %s", {FID, DianaText::EscapeOutputText(GetCombinedDesc())}));
     for (int i = 0; i < VarCount(); ++i) {
         const TXWSPSSVar& var = *VarAt(i);
-        AppendLine(text, cl::Format(u"!W %s: %s", {PartName(var) + u"X",
-                                                   DianaText::EscapeOutputText(GetDistinctDesc(var.Desc()))}));
+        AppendLine(text, cl::Format(u"!W %s: %s",
+                                    {PartName(var) + u"X", DianaText::EscapeOutputText(GetDistinctDesc(var.Desc()))}));
     }
 }
 
 void TZyrQScale::GetJOBText(cl::ustring& text) const {
     if (VarCount() > 1) {
-        for (int i = 0; i < VarCount(); ++i)
-            text += u"!CRON " + PartName(*VarAt(i)) + u"\r\n";
+        for (int i = 0; i < VarCount(); ++i) text += u"!CRON " + PartName(*VarAt(i)) + u"\r\n";
     }
     text += u"!CRON " + FID;
 }

@@ -16,8 +16,8 @@ struct AutomationMissing {
     bool operator==(const AutomationMissing&) const = default;
 };
 
-using AutomationValue = std::variant<std::monostate, AutomationMissing, bool, int, cl::ustring,
-                                     std::shared_ptr<AutomationObject>>;
+using AutomationValue =
+    std::variant<std::monostate, AutomationMissing, bool, int, cl::ustring, std::shared_ptr<AutomationObject>>;
 using AutomationArgs = std::vector<AutomationValue>;
 
 // One object of the server, reached by member names as a script would.

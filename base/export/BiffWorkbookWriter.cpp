@@ -3,8 +3,8 @@
 #include "base/export/CompoundFileWriter.h"
 #include "classlib/core/Exception.h"
 #include "classlib/io/MemoryStream.h"
-#include "classlib/text/Numbers.h"
 #include "classlib/io/SafeFileWriter.h"
+#include "classlib/text/Numbers.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -21,7 +21,7 @@ constexpr int kMaxColumns = 256;
 
 // Cell formats after the 16 obligatory ones (15 style formats, 1 default cell format).
 enum CellXF : std::uint16_t { xfDefault = 15, xfCentred = 16, xfText = 17, xfTextCentred = 18 };
-constexpr std::uint16_t kTextFormat = 49;  // the built-in "@"
+constexpr std::uint16_t kTextFormat = 49; // the built-in "@"
 
 class RecordWriter {
 public:
@@ -41,27 +41,27 @@ private:
 
 void WriteShortUnicode(cl::Stream& out, cl::ustring_view text) {
     out.WriteUInt8(static_cast<std::uint8_t>(text.size()));
-    out.WriteUInt8(1);  // UTF-16 characters
+    out.WriteUInt8(1); // UTF-16 characters
     for (char16_t c : text) out.WriteUInt16(c);
 }
 
 cl::MemoryStream Bof(std::uint16_t kind) {
     cl::MemoryStream data;
-    data.WriteUInt16(0x0600);  // BIFF8
+    data.WriteUInt16(0x0600); // BIFF8
     data.WriteUInt16(kind);
-    data.WriteUInt16(0x0DBB);  // build
-    data.WriteUInt16(0x07CC);  // year
+    data.WriteUInt16(0x0DBB); // build
+    data.WriteUInt16(0x07CC); // year
     data.WriteUInt32(0);
-    data.WriteUInt32(0x06);    // lowest version that can read it
+    data.WriteUInt32(0x06); // lowest version that can read it
     return data;
 }
 
 cl::MemoryStream Font() {
     cl::MemoryStream data;
-    data.WriteUInt16(200);     // 10 points
+    data.WriteUInt16(200); // 10 points
     data.WriteUInt16(0);
-    data.WriteUInt16(0x7FFF);  // window text colour
-    data.WriteUInt16(400);     // normal weight
+    data.WriteUInt16(0x7FFF); // window text colour
+    data.WriteUInt16(400); // normal weight
     data.WriteUInt16(0);
     data.WriteUInt8(0);
     data.WriteUInt8(0);
@@ -73,16 +73,16 @@ cl::MemoryStream Font() {
 
 cl::MemoryStream Xf(bool style, std::uint16_t format, bool centred, std::uint8_t usedAttributes) {
     cl::MemoryStream data;
-    data.WriteUInt16(0);       // font
+    data.WriteUInt16(0); // font
     data.WriteUInt16(format);
-    data.WriteUInt16(style ? 0xFFF5 : 0x0001);  // locked; a style has no parent
-    data.WriteUInt8(static_cast<std::uint8_t>((centred ? 2 : 0) | 0x20));  // horizontal, bottom
+    data.WriteUInt16(style ? 0xFFF5 : 0x0001); // locked; a style has no parent
+    data.WriteUInt8(static_cast<std::uint8_t>((centred ? 2 : 0) | 0x20)); // horizontal, bottom
     data.WriteUInt8(0);
     data.WriteUInt8(0);
     data.WriteUInt8(usedAttributes);
-    data.WriteUInt32(0);       // borders
+    data.WriteUInt32(0); // borders
     data.WriteUInt32(0);
-    data.WriteUInt16(0x20C0);  // pattern colours
+    data.WriteUInt16(0x20C0); // pattern colours
     return data;
 }
 
@@ -132,7 +132,8 @@ void WriteSharedStrings(RecordWriter& out, const std::vector<cl::ustring>& strin
     cl::MemoryStream index;
     index.WriteUInt16(static_cast<std::uint16_t>(perBucket));
     for (const StringStart& start : bucketStarts) {
-        index.WriteUInt32(static_cast<std::uint32_t>(recordStarts[start.record] + 4 + static_cast<std::int64_t>(start.offset)));
+        index.WriteUInt32(
+            static_cast<std::uint32_t>(recordStarts[start.record] + 4 + static_cast<std::int64_t>(start.offset)));
         index.WriteUInt16(static_cast<std::uint16_t>(start.offset + 4));
         index.WriteUInt16(0);
     }
@@ -214,7 +215,8 @@ void WriteCell(RecordWriter& out, StringTable& strings, int row, int column, std
 void WriteSheet(RecordWriter& out, const BiffWorkbookWriter::Sheet& sheet, StringTable& strings, bool first) {
     const int columns = ColumnCount(sheet);
     const int rows = static_cast<int>(sheet.Rows.size()) + 1;
-    if (rows > kMaxRows || columns > kMaxColumns) throw cl::Exception(u"The sheet \"" + sheet.Name + u"\" is too large");
+    if (rows > kMaxRows || columns > kMaxColumns)
+        throw cl::Exception(u"The sheet \"" + sheet.Name + u"\" is too large");
     out.Record(kBof, Bof(0x0010));
     for (int column = 0; column < columns; ++column) {
         cl::MemoryStream info;
@@ -255,11 +257,11 @@ void WriteSheet(RecordWriter& out, const BiffWorkbookWriter::Sheet& sheet, Strin
     window.WriteUInt32(0);
     out.Record(0x023E, window);
     cl::MemoryStream pane;
-    pane.WriteUInt16(0);  // no columns frozen
-    pane.WriteUInt16(1);  // the header row frozen
-    pane.WriteUInt16(1);  // first row shown below it
+    pane.WriteUInt16(0); // no columns frozen
+    pane.WriteUInt16(1); // the header row frozen
+    pane.WriteUInt16(1); // first row shown below it
     pane.WriteUInt16(0);
-    pane.WriteUInt16(2);  // the active pane is the lower one
+    pane.WriteUInt16(2); // the active pane is the lower one
     out.Record(0x0041, pane);
     out.Record(kEof, cl::astring_view());
 }
@@ -280,7 +282,7 @@ cl::astring BiffWorkbookWriter::BuildWorkbookStream() const {
         RecordWriter out;
         out.Record(kBof, Bof(0x0005));
         cl::MemoryStream codePage;
-        codePage.WriteUInt16(1200);  // UTF-16
+        codePage.WriteUInt16(1200); // UTF-16
         out.Record(0x0042, codePage);
         cl::MemoryStream window;
         for (std::uint16_t v : {0, 0, 0x4000, 0x2000, 0x0038, 0, 0, 1, 0x0258}) window.WriteUInt16(v);
@@ -291,12 +293,12 @@ cl::astring BiffWorkbookWriter::BuildWorkbookStream() const {
         out.Record(0x00E0, Xf(false, 0, true, 0x10));
         out.Record(0x00E0, Xf(false, kTextFormat, false, 0x04));
         out.Record(0x00E0, Xf(false, kTextFormat, true, 0x14));
-        out.Record(0x0293, cl::astring("\x00\x80\x00\xFF", 4));  // the built-in style "Normal"
+        out.Record(0x0293, cl::astring("\x00\x80\x00\xFF", 4)); // the built-in style "Normal"
         for (std::size_t i = 0; i < sheets_.size(); ++i) {
             cl::MemoryStream sheet;
             sheet.WriteUInt32(static_cast<std::uint32_t>(sheetsStart + sheetOffsets[i]));
-            sheet.WriteUInt8(0);  // visible
-            sheet.WriteUInt8(0);  // worksheet
+            sheet.WriteUInt8(0); // visible
+            sheet.WriteUInt8(0); // worksheet
             WriteShortUnicode(sheet, sheets_[i].Name);
             out.Record(0x0085, sheet);
         }

@@ -22,21 +22,21 @@ std::uint32_t SectorsFor(std::uint64_t bytes) {
 
 void WriteHeader(cl::Stream& out, std::uint32_t fatSectors) {
     out.WriteBytes(cl::astring("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8));
-    out.WriteBytes(cl::astring(16, '\0'));   // class id
-    out.WriteUInt16(0x003E);                 // minor version
-    out.WriteUInt16(0x0003);                 // major version: 512-byte sectors
-    out.WriteUInt16(0xFFFE);                 // little-endian
-    out.WriteUInt16(9);                      // sector size 2^9
-    out.WriteUInt16(6);                      // mini sector size 2^6
+    out.WriteBytes(cl::astring(16, '\0')); // class id
+    out.WriteUInt16(0x003E); // minor version
+    out.WriteUInt16(0x0003); // major version: 512-byte sectors
+    out.WriteUInt16(0xFFFE); // little-endian
+    out.WriteUInt16(9); // sector size 2^9
+    out.WriteUInt16(6); // mini sector size 2^6
     out.WriteBytes(cl::astring(6, '\0'));
-    out.WriteUInt32(0);                      // directory sectors (always 0 in version 3)
+    out.WriteUInt32(0); // directory sectors (always 0 in version 3)
     out.WriteUInt32(fatSectors);
-    out.WriteUInt32(fatSectors);             // the directory follows the allocation table
-    out.WriteUInt32(0);                      // transaction signature
+    out.WriteUInt32(fatSectors); // the directory follows the allocation table
+    out.WriteUInt32(0); // transaction signature
     out.WriteUInt32(kMiniStreamCutoff);
-    out.WriteUInt32(kEndOfChain);            // no mini allocation table
+    out.WriteUInt32(kEndOfChain); // no mini allocation table
     out.WriteUInt32(0);
-    out.WriteUInt32(kEndOfChain);            // no further allocation-table index sectors
+    out.WriteUInt32(kEndOfChain); // no further allocation-table index sectors
     out.WriteUInt32(0);
     for (std::uint32_t i = 0; i < kHeaderFatEntries; ++i) out.WriteUInt32(i < fatSectors ? i : kFreeSector);
 }
@@ -49,11 +49,11 @@ void WriteDirectoryEntry(cl::Stream& out, cl::ustring_view name, std::uint8_t ty
     entry.SetPosition(64);
     entry.WriteUInt16(name.empty() ? 0 : static_cast<std::uint16_t>((name.size() + 1) * 2));
     entry.WriteUInt8(type);
-    entry.WriteUInt8(1);                     // black in the red-black tree
-    entry.WriteUInt32(kNoStream);            // left sibling
-    entry.WriteUInt32(kNoStream);            // right sibling
+    entry.WriteUInt8(1); // black in the red-black tree
+    entry.WriteUInt32(kNoStream); // left sibling
+    entry.WriteUInt32(kNoStream); // right sibling
     entry.WriteUInt32(child);
-    entry.WriteBytes(cl::astring(16 + 4 + 8 + 8, '\0'));  // class id, state, times
+    entry.WriteBytes(cl::astring(16 + 4 + 8 + 8, '\0')); // class id, state, times
     entry.WriteUInt32(start);
     entry.WriteUInt64(size);
     out.WriteBytes(entry.View());

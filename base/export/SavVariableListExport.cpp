@@ -3,10 +3,10 @@
 #include "base/XWLang.h"
 #include "base/export/BiffWorkbookWriter.h"
 #include "base/export/ExcelWorkbookExport.h"
-#include "classlib/text/Numbers.h"
 #include "classlib/io/Paths.h"
-#include "classlib/text/StrUtils.h"
 #include "classlib/io/TextFileWriter.h"
+#include "classlib/text/Numbers.h"
+#include "classlib/text/StrUtils.h"
 
 #include <algorithm>
 
@@ -36,8 +36,9 @@ cl::ustring JoinTabs(const ExportRow& row) {
         if (i > 0) line += u'\t';
         const std::size_t start = line.size();
         line += row[i];
-        std::replace_if(line.begin() + static_cast<std::ptrdiff_t>(start), line.end(),
-                        [](char16_t c) { return c == u'\t' || c == u'\r' || c == u'\n'; }, u' ');
+        std::replace_if(
+            line.begin() + static_cast<std::ptrdiff_t>(start), line.end(),
+            [](char16_t c) { return c == u'\t' || c == u'\r' || c == u'\n'; }, u' ');
     }
     return line;
 }

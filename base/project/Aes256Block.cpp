@@ -19,8 +19,7 @@ Aes256Block::Context Aes256Block::NewContext(const std::uint8_t* key, bool encry
     return context;
 }
 
-Aes256Block::Aes256Block(const std::uint8_t* key)
-    : encrypt_(NewContext(key, true)), decrypt_(NewContext(key, false)) {}
+Aes256Block::Aes256Block(const std::uint8_t* key) : encrypt_(NewContext(key, true)), decrypt_(NewContext(key, false)) {}
 
 Aes256Block::~Aes256Block() = default;
 

@@ -5,10 +5,10 @@
 #include "base/XWExe.h"
 #include "base/XWLang.h"
 #include "base/export/ExcelAutomationPlatform.h"
+#include "base/export/SavVariableListExport.h"
 #include "base/project/XWCrypt.h"
 #include "base/project/XWDialogs.h"
 #include "base/project/XWFilesID.h"
-#include "base/export/SavVariableListExport.h"
 #include "classlib/core/Exception.h"
 #include "classlib/io/MemoryStream.h"
 #include "classlib/io/Paths.h"
@@ -148,9 +148,10 @@ cl::ustring TXWSPSSProject::ProjFilter() const {
 bool TXWSPSSProject::DoLoadProj(const cl::ustring& AFileName) {
     if (!AFileName.empty()) {
         FProjFileName = AFileName;
-    } else if (!SkinOpenDialog(FProjFileName,
-                               PickLang(u"Otwórz plik projektu " + ProjTitle(), u"Open " + ProjTitle() + u" project file"),
-                               ProjTypeID(), ProjFilter(), GetSaveInitDir(FProjFileName), true)) {
+    } else if (!SkinOpenDialog(
+                   FProjFileName,
+                   PickLang(u"Otwórz plik projektu " + ProjTitle(), u"Open " + ProjTitle() + u" project file"),
+                   ProjTypeID(), ProjFilter(), GetSaveInitDir(FProjFileName), true)) {
         return false;
     }
     TPYMMsgList messages(0, 1);
@@ -161,7 +162,7 @@ bool TXWSPSSProject::DoLoadProj(const cl::ustring& AFileName) {
         } else {
             cl::MemoryStream stream;
             if (!DecryptFromFile(FProjFileName, stream, ProjPassword(), FProjFileID.substr(0, kFileIDComparedSize))) {
-                return false;  // the identifier box has told the user why
+                return false; // the identifier box has told the user why
             }
             stream.SetPosition(0);
             auto reader = TPYMScanner::CreateFromStream<TWNTScanner>(stream, &messages);
@@ -201,8 +202,8 @@ bool TXWSPSSProject::DoSaveProj(bool ASaveAs) {
 }
 
 bool TXWSPSSProject::DoLoadSAV(bool ASAV2DAT) {
-    const bool chosen = SkinOpenDialog(FSAVFileName, PickLang(u"Otwórz plik danych SPSS", u"Open SPSS data file"), u"sav",
-                                       SingleFilter(PickLang(u"Plik danych SPSS", u"SPSS data file"), u"*.sav"),
+    const bool chosen = SkinOpenDialog(FSAVFileName, PickLang(u"Otwórz plik danych SPSS", u"Open SPSS data file"),
+                                       u"sav", SingleFilter(PickLang(u"Plik danych SPSS", u"SPSS data file"), u"*.sav"),
                                        GetSaveInitDir(FSAVFileName), true);
     const bool result = chosen && LoadSAVFile(ASAV2DAT);
     FSAVLoaded = result;
@@ -232,7 +233,8 @@ bool TXWSPSSProject::LoadSAVFile(bool ASAV2DAT) {
             ResetSPSS();
         }
     } else {
-        ShowError(PickLang(u"Nie można odnaleźć pliku: " + kCRLF + kCRLF + path, u"Cannot find file:" + kCRLF + kCRLF + path));
+        ShowError(PickLang(u"Nie można odnaleźć pliku: " + kCRLF + kCRLF + path,
+                           u"Cannot find file:" + kCRLF + kCRLF + path));
     }
     if (result && !previousCopy.empty() && previousCopy != FTempDATFileName &&
         !IsSameExistingFile(previousCopy, FTempDATFileName) && !IsSameExistingFile(previousCopy, FSAVFileName)) {
@@ -273,8 +275,12 @@ void TXWSPSSProject::DoExport(const ExportKind& kind) {
 }
 
 void TXWSPSSProject::DoSaveDAT() {
-    static const ExportKind kind{u"Zapisz plik danych ASCII", u"Save ASCII data file", u"Plik danych ASCII",
-                                 u"ASCII data file", u"*.dat", u"dat",
+    static const ExportKind kind{u"Zapisz plik danych ASCII",
+                                 u"Save ASCII data file",
+                                 u"Plik danych ASCII",
+                                 u"ASCII data file",
+                                 u"*.dat",
+                                 u"dat",
                                  [](TXWSPSS& spss, const cl::ustring& name, TXWProgress& progress) {
                                      spss.SaveSAV2DAT(name, u".dat", &progress);
                                  }};
@@ -282,8 +288,12 @@ void TXWSPSSProject::DoSaveDAT() {
 }
 
 void TXWSPSSProject::DoSaveXLS() {
-    static const ExportKind kind{u"Zapisz listę zmiennych w formacie Excel", u"Save variables list in Excel file",
-                                 u"Plik Excel", u"Excel file", u"*.xls", u"xls",
+    static const ExportKind kind{u"Zapisz listę zmiennych w formacie Excel",
+                                 u"Save variables list in Excel file",
+                                 u"Plik Excel",
+                                 u"Excel file",
+                                 u"*.xls",
+                                 u"xls",
                                  [](TXWSPSS& spss, const cl::ustring& name, TXWProgress& progress) {
                                      const auto excel = CreatePlatformExcelHost();
                                      SaveSAV2XLS(spss, name, &progress, excel.get());
@@ -292,11 +302,14 @@ void TXWSPSSProject::DoSaveXLS() {
 }
 
 void TXWSPSSProject::DoSaveTXT() {
-    static const ExportKind kind{u"Zapisz listę zmiennych w formacie tekstowym", u"Save variables list in text file",
-                                 u"Plik tekstowy", u"Text file", u"*.txt", u"txt",
-                                 [](TXWSPSS& spss, const cl::ustring& name, TXWProgress& progress) {
-                                     SaveSAV2TXT(spss, name, &progress);
-                                 }};
+    static const ExportKind kind{
+        u"Zapisz listę zmiennych w formacie tekstowym",
+        u"Save variables list in text file",
+        u"Plik tekstowy",
+        u"Text file",
+        u"*.txt",
+        u"txt",
+        [](TXWSPSS& spss, const cl::ustring& name, TXWProgress& progress) { SaveSAV2TXT(spss, name, &progress); }};
     DoExport(kind);
 }
 
@@ -304,9 +317,9 @@ bool TXWSPSSProject::CanClose() {
     if (FProjFileName.empty() && FSAVFileName.empty()) return true;
     const cl::ustring closing = PickLang(u"Bieżący projekt zostanie zamknięty.", u"Current project will be closed.");
     if (FProjNeedSave) {
-        const int answer = SkinMessageBox(
-            closing + kCRLF + kCRLF + PickLang(u"Czy chcesz zapisać zmiany?", u"Do you want to save changes?"),
-            mtConfirmation, {mbYes, mbNo, mbCancel});
+        const int answer = SkinMessageBox(closing + kCRLF + kCRLF +
+                                              PickLang(u"Czy chcesz zapisać zmiany?", u"Do you want to save changes?"),
+                                          mtConfirmation, {mbYes, mbNo, mbCancel});
         if (answer == mrCancel) return false;
         if (answer != mrYes) return true;
         // Unsaved changes are never dropped silently: a cancelled or failed
@@ -318,8 +331,8 @@ bool TXWSPSSProject::CanClose() {
             return false;
         }
     }
-    const int answer = SkinMessageBox(
-        closing + kCRLF + kCRLF + PickLang(u"Czy chcesz kontynuować?", u"Do you wish to continue?"), mtConfirmation,
-        {mbYes, mbNo});
+    const int answer =
+        SkinMessageBox(closing + kCRLF + kCRLF + PickLang(u"Czy chcesz kontynuować?", u"Do you wish to continue?"),
+                       mtConfirmation, {mbYes, mbNo});
     return answer != mrNo && answer != mrCancel;
 }

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "base/spss/TXWSPSS.h"
-#include "classlib/io/Stream.h"
 #include "classlib/core/Types.h"
+#include "classlib/io/Stream.h"
 
 #include <memory>
 

@@ -4,11 +4,11 @@
 #include "base/project/CbcxCipher.h"
 #include "base/project/Whirlpool0.h"
 #include "base/project/XWFilesID.h"
-#include "classlib/text/CodePage.h"
 #include "classlib/core/Exception.h"
 #include "classlib/io/FileStream.h"
 #include "classlib/io/Paths.h"
 #include "classlib/io/SafeFileWriter.h"
+#include "classlib/text/CodePage.h"
 
 #include <openssl/crypto.h>
 #include <openssl/rand.h>

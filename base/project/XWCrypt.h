@@ -3,9 +3,9 @@
 // and the salt. Nothing here owns the streams it is given.
 #pragma once
 
+#include "classlib/core/Types.h"
 #include "classlib/io/MemoryStream.h"
 #include "classlib/io/Stream.h"
-#include "classlib/core/Types.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,8 +3,8 @@
 // files of other versions of the program still open.
 #pragma once
 
-#include "classlib/io/Stream.h"
 #include "classlib/core/Types.h"
+#include "classlib/io/Stream.h"
 
 inline constexpr int kFileIDSize = 13;
 // Maker word, blank and type word.

@@ -1,9 +1,9 @@
 #include "base/spss/FrequencyCounter.h"
 
-#include "classlib/text/CodePage.h"
-#include "classlib/text/Collation.h"
 #include "classlib/core/Exception.h"
 #include "classlib/io/FileStream.h"
+#include "classlib/text/CodePage.h"
+#include "classlib/text/Collation.h"
 #include "classlib/text/StrUtils.h"
 
 #include <algorithm>
@@ -50,8 +50,8 @@ std::vector<FrequencyCounter::Run> FrequencyCounter::Runs(bool caseSens) const {
     });
     std::vector<Run> runs;
     for (auto& text : texts) {
-        const bool joins = !runs.empty() && (caseSens ? runs.back().text == text.text
-                                                      : cl::SameText(runs.back().text, text.text));
+        const bool joins =
+            !runs.empty() && (caseSens ? runs.back().text == text.text : cl::SameText(runs.back().text, text.text));
         if (joins)
             runs.back().count += text.count;
         else

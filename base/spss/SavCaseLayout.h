@@ -8,8 +8,8 @@
 
 struct SavCaseField {
     bool isString = false;
-    int width = 0;     // columns in the fixed-ASCII record
-    int decimals = 0;  // numbers only
+    int width = 0; // columns in the fixed-ASCII record
+    int decimals = 0; // numbers only
     // Storage widths of the string's segments in the data (one for an ordinary
     // string; a very long string has one per segment variable).
     std::vector<int> segments;

@@ -4,8 +4,8 @@
 // allocating more than the file can hold. The stream belongs to the caller.
 #pragma once
 
-#include "classlib/io/Stream.h"
 #include "classlib/core/Types.h"
+#include "classlib/io/Stream.h"
 
 #include <cstdint>
 #include <cstring>
@@ -48,7 +48,7 @@ private:
     int64_t position_;
     int64_t size_;
     std::vector<char> buffer_;
-    size_t bufferStart_ = 0;  // index of position_ in buffer_
+    size_t bufferStart_ = 0; // index of position_ in buffer_
     size_t bufferEnd_ = 0;
 };
 

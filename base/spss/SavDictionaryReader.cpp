@@ -64,8 +64,7 @@ void SavDictionaryReader::Read() {
     spss_.FSAVDataPos = -1;
     ReadHeader();
     for (;;) {
-        if (cursor_.AtEnd())
-            Fail(u"słownik nie ma rekordu końcowego", u"the dictionary has no termination record");
+        if (cursor_.AtEnd()) Fail(u"słownik nie ma rekordu końcowego", u"the dictionary has no termination record");
         if (!ReadRecord()) break;
     }
     Complete();

@@ -40,7 +40,7 @@ private:
 
     TXWSPSS& spss_;
     SavCursor& cursor_;
-    TXWSPSSValList* lastValList_ = nullptr;  // owned by the value-label collection
+    TXWSPSSValList* lastValList_ = nullptr; // owned by the value-label collection
     // Per dictionary entry: its storage width (0 numeric, -1 continuation, else the
     // string width), the storage widths of its string segments, its raw label.
     std::unordered_map<const TXWSPSSVar*, int> storageWidths_;

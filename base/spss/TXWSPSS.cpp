@@ -5,13 +5,13 @@
 #include "base/spss/SavCursor.h"
 #include "base/spss/SavDictionaryReader.h"
 #include "base/spss/SavFormatError.h"
-#include "classlib/text/CodePage.h"
 #include "classlib/io/FileStream.h"
-#include "classlib/text/Format.h"
-#include "classlib/text/FormatSettings.h"
 #include "classlib/io/Paths.h"
 #include "classlib/io/SafeFileWriter.h"
 #include "classlib/io/WriteGuard.h"
+#include "classlib/text/CodePage.h"
+#include "classlib/text/Format.h"
+#include "classlib/text/FormatSettings.h"
 
 #include <vector>
 
@@ -62,11 +62,10 @@ void TXWSPSS::SaveSAV2DAT(const cl::ustring& datFileName, const cl::ustring& dat
     const cl::ustring target = datFileName.empty() ? cl::ChangeFileExt(FSAVFileName, datFileExt) : datFileName;
     if (progress != nullptr) {
         const bool temporary = datFileExt == u".###";
-        const cl::ustring text = temporary
-                                     ? PickLang(u"Zapisywanie tymczasowego pliku danych ASCII (%d rekordów)...",
-                                                u"Saving temporary ASCII data file (%d cases)...")
-                                     : PickLang(u"Zapisywanie pliku danych ASCII (%d rekordów)...",
-                                                u"Saving ASCII data file (%d cases)...");
+        const cl::ustring text = temporary ? PickLang(u"Zapisywanie tymczasowego pliku danych ASCII (%d rekordów)...",
+                                                      u"Saving temporary ASCII data file (%d cases)...")
+                                           : PickLang(u"Zapisywanie pliku danych ASCII (%d rekordów)...",
+                                                      u"Saving ASCII data file (%d cases)...");
         progress->SetTxt(cl::Format(text, {FSAVRecsCount}));
     }
     cl::FileStream data(FSAVFileName, cl::fmOpenRead | cl::fmShareDenyWrite);

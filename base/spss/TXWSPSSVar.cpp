@@ -2,9 +2,9 @@
 
 #include "base/spss/FixedNumberText.h"
 #include "base/spss/FrequencyCounter.h"
+#include "classlib/io/Paths.h"
 #include "classlib/text/Format.h"
 #include "classlib/text/Numbers.h"
-#include "classlib/io/Paths.h"
 #include "classlib/text/StrUtils.h"
 
 #include <algorithm>

@@ -87,8 +87,8 @@ public:
     TXWSPSSVarLook FLook;
     TXWSPSSVarKind FKind = vkNumeric;
     int FPos = 1;
-    TXWSPSSValList* FValList = nullptr;  // not owned (see ownedLists_)
-    TXWSPSSMisList* FMisList = nullptr;  // not owned (see ownedLists_)
+    TXWSPSSValList* FValList = nullptr; // not owned (see ownedLists_)
+    TXWSPSSMisList* FMisList = nullptr; // not owned (see ownedLists_)
     double FMinVal = kResetMin;
     double FMaxVal = kResetMax;
     int FSizeLong = 0;

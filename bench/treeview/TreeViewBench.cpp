@@ -9,14 +9,12 @@
 
 namespace {
 
-void AddNodes(benchmark::State& state)
-{
+void AddNodes(benchmark::State& state) {
     const auto count = static_cast<std::int64_t>(state.range(0));
     for (auto _ : state) {
         TBaseVTree tree;
         tree.SetNodeDataSize(sizeof(void*));
-        for (std::int64_t i = 0; i < count; ++i)
-            benchmark::DoNotOptimize(tree.AddChild(nullptr, &tree));
+        for (std::int64_t i = 0; i < count; ++i) benchmark::DoNotOptimize(tree.AddChild(nullptr, &tree));
         state.PauseTiming();
         tree.Clear();
         state.ResumeTiming();
@@ -25,8 +23,7 @@ void AddNodes(benchmark::State& state)
 }
 BENCHMARK(AddNodes)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-void SelectAllRootNodes(benchmark::State& state)
-{
+void SelectAllRootNodes(benchmark::State& state) {
     TBaseVTree tree;
     tree.TreeOptions().SetSelectionOptions({toMultiSelect});
     tree.SetRootNodeCount(static_cast<std::uint32_t>(state.range(0)));
@@ -41,8 +38,7 @@ void SelectAllRootNodes(benchmark::State& state)
 }
 BENCHMARK(SelectAllRootNodes)->Arg(5000)->Arg(20000)->Arg(80000)->Complexity()->Unit(benchmark::kMillisecond);
 
-void SortSiblings(benchmark::State& state)
-{
+void SortSiblings(benchmark::State& state) {
     TBaseVTree tree;
     tree.SetNodeDataSize(sizeof(std::uint32_t));
     tree.SetRootNodeCount(static_cast<std::uint32_t>(state.range(0)));
@@ -66,8 +62,7 @@ void SortSiblings(benchmark::State& state)
 }
 BENCHMARK(SortSiblings)->Arg(25000)->Arg(100000)->Arg(400000)->Complexity()->Unit(benchmark::kMillisecond);
 
-void ClearNodes(benchmark::State& state)
-{
+void ClearNodes(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         TBaseVTree tree;

@@ -18,8 +18,7 @@ public:
     // CL_ROOT_CLASS), type-erased.
     using Factory = void* (*)();
 
-    constexpr ClassInfo(const char16_t* name, const ClassInfo* parent, const ClassInfo* root,
-                        Factory factory)
+    constexpr ClassInfo(const char16_t* name, const ClassInfo* parent, const ClassInfo* root, Factory factory)
         : name_(name), parent_(parent), root_(root ? root : this), factory_(factory) {}
     ClassInfo(const ClassInfo&) = delete;
     ClassInfo& operator=(const ClassInfo&) = delete;
@@ -66,25 +65,30 @@ private:
 // Inside the root class of a hierarchy: StaticClassInfo(), the virtual
 // ClassType() and ClassName(). The root needs a virtual destructor. Both
 // macros leave the class's access at public.
-#define CL_ROOT_CLASS(Class)                                                                \
-public:                                                                                     \
-    using ClassInfoRoot = Class;                                                            \
-    static const ::cl::ClassInfo& StaticClassInfo() {                                       \
-        static const ::cl::ClassInfo info(CL_CLASS_NAME_LITERAL_(#Class), nullptr, nullptr, \
-                                          ::cl::ClassInfo::FactoryFor<Class, Class>());     \
-        return info;                                                                        \
-    }                                                                                       \
-    virtual const ::cl::ClassInfo& ClassType() const { return StaticClassInfo(); }          \
-    ::cl::ustring_view ClassName() const { return ClassType().Name(); }
+#define CL_ROOT_CLASS(Class)                                                                                           \
+public:                                                                                                                \
+    using ClassInfoRoot = Class;                                                                                       \
+    static const ::cl::ClassInfo& StaticClassInfo() {                                                                  \
+        static const ::cl::ClassInfo info(CL_CLASS_NAME_LITERAL_(#Class), nullptr, nullptr,                            \
+                                          ::cl::ClassInfo::FactoryFor<Class, Class>());                                \
+        return info;                                                                                                   \
+    }                                                                                                                  \
+    virtual const ::cl::ClassInfo& ClassType() const {                                                                 \
+        return StaticClassInfo();                                                                                      \
+    }                                                                                                                  \
+    ::cl::ustring_view ClassName() const {                                                                             \
+        return ClassType().Name();                                                                                     \
+    }
 
 // Inside every class derived from a root, directly or not.
-#define CL_CLASS(Class, Parent)                                                            \
-public:                                                                                    \
-    static const ::cl::ClassInfo& StaticClassInfo() {                                      \
-        static const ::cl::ClassInfo info(                                                 \
-            CL_CLASS_NAME_LITERAL_(#Class), &Parent::StaticClassInfo(),                    \
-            &ClassInfoRoot::StaticClassInfo(),                                             \
-            ::cl::ClassInfo::FactoryFor<Class, ClassInfoRoot>());                          \
-        return info;                                                                       \
-    }                                                                                      \
-    const ::cl::ClassInfo& ClassType() const override { return StaticClassInfo(); }
+#define CL_CLASS(Class, Parent)                                                                                        \
+public:                                                                                                                \
+    static const ::cl::ClassInfo& StaticClassInfo() {                                                                  \
+        static const ::cl::ClassInfo info(CL_CLASS_NAME_LITERAL_(#Class), &Parent::StaticClassInfo(),                  \
+                                          &ClassInfoRoot::StaticClassInfo(),                                           \
+                                          ::cl::ClassInfo::FactoryFor<Class, ClassInfoRoot>());                        \
+        return info;                                                                                                   \
+    }                                                                                                                  \
+    const ::cl::ClassInfo& ClassType() const override {                                                                \
+        return StaticClassInfo();                                                                                      \
+    }

@@ -1,7 +1,7 @@
 #include "classlib/core/Collection.h"
 
-#include "classlib/core/ScopeGuard.h"
 #include "classlib/core/ObjectList.h"
+#include "classlib/core/ScopeGuard.h"
 
 #include <algorithm>
 
@@ -55,7 +55,9 @@ void TCollection::Clear() {
     EndUpdate();
 }
 
-void TCollection::BeginUpdate() { ++updateCount_; }
+void TCollection::BeginUpdate() {
+    ++updateCount_;
+}
 
 void TCollection::EndUpdate() {
     if (updateCount_ > 0 && --updateCount_ == 0) Changed();

@@ -68,9 +68,8 @@ private:
 // A collection of items of class Item (constructible from TCollection*).
 template <class Item>
 std::unique_ptr<TCollection> MakeCollection(TPersistent* owner = nullptr) {
-    return std::make_unique<TCollection>(Item::StaticClassInfo(), [](TCollection* c) {
-        return std::unique_ptr<TCollectionItem>(new Item(c));
-    }, owner);
+    return std::make_unique<TCollection>(
+        Item::StaticClassInfo(), [](TCollection* c) { return std::unique_ptr<TCollectionItem>(new Item(c)); }, owner);
 }
 
 } // namespace cl

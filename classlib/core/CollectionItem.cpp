@@ -34,9 +34,13 @@ void TCollectionItem::SetIndex(int index) {
     if (collection_ && index != Index()) collection_->MoveItem(this, index);
 }
 
-ustring TCollectionItem::DisplayName() const { return ustring(ClassName()); }
+ustring TCollectionItem::DisplayName() const {
+    return ustring(ClassName());
+}
 
-TPersistent* TCollectionItem::GetOwner() const { return collection_; }
+TPersistent* TCollectionItem::GetOwner() const {
+    return collection_;
+}
 
 void TCollectionItem::Changed(bool allItems) {
     if (!collection_ || collection_->UpdateCount() > 0) return;

@@ -43,8 +43,7 @@ void TComponent::Loaded() {
     // skip what has gone meanwhile.
     const std::vector<TComponent*> snapshot = components_;
     for (TComponent* c : snapshot)
-        if (std::find(components_.begin(), components_.end(), c) != components_.end() && c->IsLoading())
-            c->Loaded();
+        if (std::find(components_.begin(), components_.end(), c) != components_.end() && c->IsLoading()) c->Loaded();
 }
 
 void TComponent::InsertComponent(TComponent* component) {
@@ -145,7 +144,9 @@ void TComponent::Teardown() {
     }
 }
 
-void ComponentDeleter::operator()(TComponent* component) const noexcept { FreeComponent(component); }
+void ComponentDeleter::operator()(TComponent* component) const noexcept {
+    FreeComponent(component);
+}
 
 void FreeComponent(TComponent* component) noexcept {
     if (!component) return;

@@ -17,11 +17,21 @@ State& TheState() {
 }
 } // namespace
 
-void DialogAnswerQueue::Enable(bool enabled) { TheState().enabled = enabled; }
-bool DialogAnswerQueue::Enabled() { return TheState().enabled; }
-void DialogAnswerQueue::PushAnswer(int modalResult) { TheState().answers.PushAnswer(modalResult); }
-void DialogAnswerQueue::PushFileName(ustring fileName) { TheState().answers.PushFileName(std::move(fileName)); }
-const std::vector<DialogAnswerQueue::Record>& DialogAnswerQueue::Records() { return TheState().records; }
+void DialogAnswerQueue::Enable(bool enabled) {
+    TheState().enabled = enabled;
+}
+bool DialogAnswerQueue::Enabled() {
+    return TheState().enabled;
+}
+void DialogAnswerQueue::PushAnswer(int modalResult) {
+    TheState().answers.PushAnswer(modalResult);
+}
+void DialogAnswerQueue::PushFileName(ustring fileName) {
+    TheState().answers.PushFileName(std::move(fileName));
+}
+const std::vector<DialogAnswerQueue::Record>& DialogAnswerQueue::Records() {
+    return TheState().records;
+}
 
 void DialogAnswerQueue::Clear() {
     TheState().answers.Clear();

@@ -19,16 +19,28 @@ public:
 
     constexpr bool Contains(E v) const { return (bits_ & Bit(v)) != 0; }
     constexpr bool Empty() const { return bits_ == 0; }
-    constexpr EnumSet& Include(E v) { bits_ |= Bit(v); return *this; }
-    constexpr EnumSet& Exclude(E v) { bits_ &= ~Bit(v); return *this; }
+    constexpr EnumSet& Include(E v) {
+        bits_ |= Bit(v);
+        return *this;
+    }
+    constexpr EnumSet& Exclude(E v) {
+        bits_ &= ~Bit(v);
+        return *this;
+    }
     constexpr std::uint64_t Bits() const { return bits_; }
 
     // Union, difference and intersection.
     constexpr EnumSet operator+(EnumSet o) const { return FromBits(bits_ | o.bits_); }
     constexpr EnumSet operator-(EnumSet o) const { return FromBits(bits_ & ~o.bits_); }
     constexpr EnumSet operator*(EnumSet o) const { return FromBits(bits_ & o.bits_); }
-    constexpr EnumSet& operator+=(EnumSet o) { bits_ |= o.bits_; return *this; }
-    constexpr EnumSet& operator-=(EnumSet o) { bits_ &= ~o.bits_; return *this; }
+    constexpr EnumSet& operator+=(EnumSet o) {
+        bits_ |= o.bits_;
+        return *this;
+    }
+    constexpr EnumSet& operator-=(EnumSet o) {
+        bits_ &= ~o.bits_;
+        return *this;
+    }
     constexpr bool operator==(const EnumSet&) const = default;
 
     static constexpr EnumSet FromBits(std::uint64_t bits) {

@@ -26,10 +26,10 @@ private:
     std::string utf8_;
 };
 
-#define CL_DECLARE_EXCEPTION(Name, Base)                       \
-    class Name : public Base {                                 \
-    public:                                                    \
-        using Base::Base;                                      \
+#define CL_DECLARE_EXCEPTION(Name, Base)                                                                               \
+    class Name : public Base {                                                                                         \
+    public:                                                                                                            \
+        using Base::Base;                                                                                              \
     }
 
 CL_DECLARE_EXCEPTION(EAssertionFailed, Exception);

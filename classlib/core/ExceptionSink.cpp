@@ -19,7 +19,9 @@ void ReportUnhandledException(std::exception_ptr exception) noexcept {
     }
 }
 
-void ReportCurrentException() noexcept { ReportUnhandledException(std::current_exception()); }
+void ReportCurrentException() noexcept {
+    ReportUnhandledException(std::current_exception());
+}
 
 UnhandledExceptionHandler SetUnhandledExceptionHandler(UnhandledExceptionHandler handler) {
     return std::exchange(Handler(), std::move(handler));

@@ -61,8 +61,7 @@ public:
     // compare(a, b) returns <0, 0 or >0; equal items keep their order.
     template <class Compare>
     void Sort(Compare compare) {
-        std::stable_sort(items_.begin(), items_.end(),
-                         [&](const T* a, const T* b) { return compare(a, b) < 0; });
+        std::stable_sort(items_.begin(), items_.end(), [&](const T* a, const T* b) { return compare(a, b) < 0; });
     }
 
     iterator begin() const noexcept { return items_.begin(); }
@@ -178,7 +177,9 @@ public:
     void Exchange(int a, int b) { items_.Exchange(a, b); }
     void Move(int from, int to) { items_.Move(from, to); }
     template <class Compare>
-    void Sort(Compare compare) { items_.Sort(compare); }
+    void Sort(Compare compare) {
+        items_.Sort(compare);
+    }
 
     iterator begin() const noexcept { return items_.begin(); }
     iterator end() const noexcept { return items_.end(); }

@@ -22,8 +22,7 @@ public:
         if (std::uncaught_exceptions() > exceptionsAtStart_) {
             try {
                 cleanup_();
-            } catch (...) {
-            }
+            } catch (...) {}
             return;
         }
         cleanup_();

@@ -4,8 +4,8 @@
 // arithmetic, so it is tested without a window. Holds a copy of its input.
 #pragma once
 
-#include "classlib/image/Color.h"
 #include "classlib/geometry/Geometry.h"
+#include "classlib/image/Color.h"
 
 #include <span>
 #include <vector>

@@ -22,12 +22,10 @@ struct TFrameInsets {
 // rect moved inward by insets (outward for Inflate); not clamped, as the
 // platform's own frame arithmetic is not.
 constexpr TRect Deflate(const TRect& rect, const TFrameInsets& insets) noexcept {
-    return Rect(rect.Left + insets.Left, rect.Top + insets.Top, rect.Right - insets.Right,
-                rect.Bottom - insets.Bottom);
+    return Rect(rect.Left + insets.Left, rect.Top + insets.Top, rect.Right - insets.Right, rect.Bottom - insets.Bottom);
 }
 constexpr TRect Inflate(const TRect& rect, const TFrameInsets& insets) noexcept {
-    return Rect(rect.Left - insets.Left, rect.Top - insets.Top, rect.Right + insets.Right,
-                rect.Bottom + insets.Bottom);
+    return Rect(rect.Left - insets.Left, rect.Top - insets.Top, rect.Right + insets.Right, rect.Bottom + insets.Bottom);
 }
 
 struct TFrameGeometry {

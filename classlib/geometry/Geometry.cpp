@@ -21,8 +21,7 @@ TRect IntersectRect(const TRect& a, const TRect& b) noexcept {
 TRect UnionRect(const TRect& a, const TRect& b) noexcept {
     if (a.IsEmpty()) return b.IsEmpty() ? TRect{} : b;
     if (b.IsEmpty()) return a;
-    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
-            std::max(a.Bottom, b.Bottom)};
+    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
 }
 
 } // namespace cl

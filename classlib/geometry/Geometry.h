@@ -40,7 +40,9 @@ struct TRect {
     bool operator==(const TRect&) const = default;
 };
 
-constexpr TPoint Point(std::int32_t x, std::int32_t y) noexcept { return {x, y}; }
+constexpr TPoint Point(std::int32_t x, std::int32_t y) noexcept {
+    return {x, y};
+}
 constexpr TRect Rect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) noexcept {
     return {left, top, right, bottom};
 }

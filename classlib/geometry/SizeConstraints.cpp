@@ -17,10 +17,18 @@ void TSizeConstraints::Set(int& field, int value) {
     if (OnChange) OnChange();
 }
 
-void TSizeConstraints::SetMinWidth(int value) { Set(minWidth_, value); }
-void TSizeConstraints::SetMinHeight(int value) { Set(minHeight_, value); }
-void TSizeConstraints::SetMaxWidth(int value) { Set(maxWidth_, value); }
-void TSizeConstraints::SetMaxHeight(int value) { Set(maxHeight_, value); }
+void TSizeConstraints::SetMinWidth(int value) {
+    Set(minWidth_, value);
+}
+void TSizeConstraints::SetMinHeight(int value) {
+    Set(minHeight_, value);
+}
+void TSizeConstraints::SetMaxWidth(int value) {
+    Set(maxWidth_, value);
+}
+void TSizeConstraints::SetMaxHeight(int value) {
+    Set(maxHeight_, value);
+}
 
 int TSizeConstraints::ClampWidth(int width) const noexcept {
     if (maxWidth_ > 0) width = std::min(width, maxWidth_);

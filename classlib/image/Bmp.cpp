@@ -18,7 +18,9 @@ constexpr std::uint32_t kBitFields = 3;
 constexpr std::int64_t kMaxSide = 1 << 15;
 constexpr std::uint64_t kMaxRunLengthPixels = 1 << 24;
 
-[[noreturn]] void RaiseInvalid() { throw EInvalidBitmap(u"Bitmap image is not valid"); }
+[[noreturn]] void RaiseInvalid() {
+    throw EInvalidBitmap(u"Bitmap image is not valid");
+}
 
 // Reads little-endian values from the file's bytes; every read is checked
 // against the end.
@@ -81,7 +83,7 @@ struct Header {
     bool topDown = false;
     int bitsPerPixel = 0;
     std::uint32_t compression = kRgb;
-    std::array<Channel, 4> channels;  // red, green, blue, alpha
+    std::array<Channel, 4> channels; // red, green, blue, alpha
     std::vector<std::uint32_t> palette;
 };
 
@@ -106,11 +108,11 @@ Header ReadHeader(Cursor& in) {
     std::uint32_t colorsUsed = 0;
     if (!core) {
         h.compression = in.U32();
-        in.U32();  // image size: recomputed from the dimensions
-        in.U32();  // horizontal resolution
-        in.U32();  // vertical resolution
+        in.U32(); // image size: recomputed from the dimensions
+        in.U32(); // horizontal resolution
+        in.U32(); // vertical resolution
         colorsUsed = in.U32();
-        in.U32();  // important colours
+        in.U32(); // important colours
     }
     if (h.height < 0) {
         h.topDown = true;
@@ -155,15 +157,23 @@ void DecodeRow(const Header& h, const std::uint8_t* row, std::uint32_t* out) {
     for (std::int64_t x = 0; x < h.width; ++x) {
         std::uint32_t color = 0;
         switch (h.bitsPerPixel) {
-        case 1: color = PaletteColor(h, (row[x / 8] >> (7 - x % 8)) & 1); break;
-        case 4: color = PaletteColor(h, (row[x / 2] >> (x % 2 ? 0 : 4)) & 0xF); break;
-        case 8: color = PaletteColor(h, row[x]); break;
-        case 24: color = Argb(row[x * 3 + 2], row[x * 3 + 1], row[x * 3], 0); break;
+        case 1:
+            color = PaletteColor(h, (row[x / 8] >> (7 - x % 8)) & 1);
+            break;
+        case 4:
+            color = PaletteColor(h, (row[x / 2] >> (x % 2 ? 0 : 4)) & 0xF);
+            break;
+        case 8:
+            color = PaletteColor(h, row[x]);
+            break;
+        case 24:
+            color = Argb(row[x * 3 + 2], row[x * 3 + 1], row[x * 3], 0);
+            break;
         case 16:
         case 32: {
             const std::uint8_t* p = row + x * (h.bitsPerPixel / 8);
-            const std::uint32_t v = h.bitsPerPixel == 16 ? (p[0] | p[1] << 8)
-                                                         : (p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t{p[3]} << 24);
+            const std::uint32_t v =
+                h.bitsPerPixel == 16 ? (p[0] | p[1] << 8) : (p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t{p[3]} << 24);
             if (h.compression == kRgb && h.bitsPerPixel == 32) {
                 color = v;
             } else {
@@ -172,13 +182,16 @@ void DecodeRow(const Header& h, const std::uint8_t* row, std::uint32_t* out) {
             }
             break;
         }
-        default: RaiseInvalid();
+        default:
+            RaiseInvalid();
         }
         out[x] = color;
     }
 }
 
-std::size_t Stride(const Header& h) { return static_cast<std::size_t>((h.width * h.bitsPerPixel + 31) / 32 * 4); }
+std::size_t Stride(const Header& h) {
+    return static_cast<std::size_t>((h.width * h.bitsPerPixel + 31) / 32 * 4);
+}
 
 // Checked before the pixels are allocated: uncompressed rows must all be in the
 // file; run-length data can describe large areas in few bytes, so it is capped.
@@ -207,7 +220,8 @@ void DecodeRunLength(const Header& h, Cursor& in, PixelBuffer& pixels) {
     std::int64_t x = 0;
     std::int64_t row = 0;
     auto put = [&](std::uint32_t index) {
-        if (x < h.width && row < h.height) pixels.SetPixel(static_cast<int>(x), static_cast<int>(h.height - 1 - row), PaletteColor(h, index));
+        if (x < h.width && row < h.height)
+            pixels.SetPixel(static_cast<int>(x), static_cast<int>(h.height - 1 - row), PaletteColor(h, index));
         ++x;
     };
     while (row < h.height) {
@@ -257,8 +271,10 @@ Bmp Bmp::LoadFromStream(Stream& source) {
     CheckPixelData(header, in);
 
     Bmp bmp(PixelBuffer(static_cast<int>(header.width), static_cast<int>(header.height)), header.bitsPerPixel);
-    if (header.compression == kRle8 || header.compression == kRle4) DecodeRunLength(header, in, bmp.pixels_);
-    else DecodeUncompressed(header, in, bmp.pixels_);
+    if (header.compression == kRle8 || header.compression == kRle4)
+        DecodeRunLength(header, in, bmp.pixels_);
+    else
+        DecodeUncompressed(header, in, bmp.pixels_);
     return bmp;
 }
 

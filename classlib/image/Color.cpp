@@ -13,7 +13,9 @@ SystemColorSource& InstalledSource() {
 
 } // namespace
 
-void SetSystemColorSource(SystemColorSource source) { InstalledSource() = std::move(source); }
+void SetSystemColorSource(SystemColorSource source) {
+    InstalledSource() = std::move(source);
+}
 
 TColor ColorToRGB(TColor color) {
     if (!IsSystemColor(color)) return color;

@@ -74,13 +74,21 @@ constexpr TColor clMedGray = 0xA4A0A0;
 constexpr TColor clNone = 0x1FFFFFFF;
 constexpr TColor clDefault = 0x20000000;
 
-constexpr bool IsSystemColor(TColor c) noexcept { return (static_cast<std::uint32_t>(c) & 0xFF000000u) == 0xFF000000u; }
+constexpr bool IsSystemColor(TColor c) noexcept {
+    return (static_cast<std::uint32_t>(c) & 0xFF000000u) == 0xFF000000u;
+}
 constexpr TColor MakeColor(int red, int green, int blue) noexcept {
     return static_cast<TColor>((red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16));
 }
-constexpr int ColorRed(TColor c) noexcept { return c & 0xFF; }
-constexpr int ColorGreen(TColor c) noexcept { return (c >> 8) & 0xFF; }
-constexpr int ColorBlue(TColor c) noexcept { return (c >> 16) & 0xFF; }
+constexpr int ColorRed(TColor c) noexcept {
+    return c & 0xFF;
+}
+constexpr int ColorGreen(TColor c) noexcept {
+    return (c >> 8) & 0xFF;
+}
+constexpr int ColorBlue(TColor c) noexcept {
+    return (c >> 16) & 0xFF;
+}
 
 // A system colour becomes its current 0x00BBGGRR value; every other value
 // (markers included) comes back unchanged.

@@ -14,7 +14,8 @@ std::size_t PixelCount(int width, int height) {
     const auto w = static_cast<std::uint64_t>(width);
     const auto h = static_cast<std::uint64_t>(height);
     // Caps one bitmap at 1 GiB of pixels.
-    if (w != 0 && h > (std::uint64_t{1} << 28) / w) throw EOutOfResources(u"Not enough storage is available to process this command");
+    if (w != 0 && h > (std::uint64_t{1} << 28) / w)
+        throw EOutOfResources(u"Not enough storage is available to process this command");
     return static_cast<std::size_t>(w * h);
 }
 
@@ -36,7 +37,9 @@ void PixelBuffer::SetSize(int width, int height, std::uint32_t fill) {
     height_ = height;
 }
 
-void PixelBuffer::Fill(std::uint32_t color) { std::fill(pixels_.begin(), pixels_.end(), color); }
+void PixelBuffer::Fill(std::uint32_t color) {
+    std::fill(pixels_.begin(), pixels_.end(), color);
+}
 
 std::uint32_t PixelBuffer::Pixel(int x, int y) const {
     Assert(Contains(x, y), u"Pixel outside the bitmap");

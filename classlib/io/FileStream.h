@@ -47,7 +47,7 @@ public:
 
 private:
     ustring path_;
-    std::intptr_t handle_;  // HANDLE on Windows, a descriptor natively; -1 when closed
+    std::intptr_t handle_; // HANDLE on Windows, a descriptor natively; -1 when closed
 };
 
 } // namespace cl

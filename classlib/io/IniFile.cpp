@@ -9,8 +9,7 @@ IniFile::~IniFile() {
     // UpdateFile themselves.
     try {
         UpdateFile();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 ustring IniFile::ReadString(ustring_view section, ustring_view key, ustring_view defaultValue) const {

@@ -1,7 +1,7 @@
 #include "classlib/io/MemIniFile.h"
 
-#include "classlib/core/ScopeGuard.h"
 #include "classlib/core/Exception.h"
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/StrUtils.h"
 #include "classlib/text/StringList.h"
@@ -13,7 +13,9 @@ namespace cl {
 
 MemIniFile::MemIniFile() : CustomIniFile(ustring()) {}
 
-MemIniFile::MemIniFile(ustring fileName) : CustomIniFile(std::move(fileName)) { LoadFile(); }
+MemIniFile::MemIniFile(ustring fileName) : CustomIniFile(std::move(fileName)) {
+    LoadFile();
+}
 
 void MemIniFile::LoadFile() {
     sections_.clear();

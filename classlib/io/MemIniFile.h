@@ -45,7 +45,7 @@ protected:
 
 private:
     struct Entry {
-        ustring key;    // for a comment or a line without "=": the line itself
+        ustring key; // for a comment or a line without "=": the line itself
         ustring value;
         bool isValue = true;
     };

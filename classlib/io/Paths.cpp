@@ -97,7 +97,9 @@ ustring ExcludeTrailingPathDelimiter(ustring_view path) {
     return result;
 }
 
-bool MatchesMask(ustring_view fileName, ustring_view mask) { return MatchFrom(fileName, mask); }
+bool MatchesMask(ustring_view fileName, ustring_view mask) {
+    return MatchFrom(fileName, mask);
+}
 
 bool ForceDirectories(ustring_view directory) {
     if (directory.empty()) return false;

@@ -21,8 +21,8 @@ inline constexpr char16_t PathDelim = u'/';
 
 // The path part splits after the last separator (on Windows "\" or ":"); the
 // extension starts at the last "." after it and includes the dot.
-ustring ExtractFilePath(ustring_view fileName);  // with the trailing separator
-ustring ExtractFileDir(ustring_view fileName);   // without it (unless a root)
+ustring ExtractFilePath(ustring_view fileName); // with the trailing separator
+ustring ExtractFileDir(ustring_view fileName); // without it (unless a root)
 ustring ExtractFileName(ustring_view fileName);
 ustring ExtractFileExt(ustring_view fileName);
 // Replaces the extension, or appends one when there is none.

@@ -9,7 +9,9 @@ namespace cl {
 
 namespace {
 
-[[noreturn]] void RaiseReadOnly() { throw EStreamError(u"Can't write to a read-only resource stream"); }
+[[noreturn]] void RaiseReadOnly() {
+    throw EStreamError(u"Can't write to a read-only resource stream");
+}
 
 } // namespace
 
@@ -25,9 +27,13 @@ std::size_t ReadOnlyMemoryStream::Read(void* buffer, std::size_t count) {
     return n;
 }
 
-std::size_t ReadOnlyMemoryStream::Write(const void*, std::size_t) { RaiseReadOnly(); }
+std::size_t ReadOnlyMemoryStream::Write(const void*, std::size_t) {
+    RaiseReadOnly();
+}
 
-void ReadOnlyMemoryStream::SetSize(std::int64_t) { RaiseReadOnly(); }
+void ReadOnlyMemoryStream::SetSize(std::int64_t) {
+    RaiseReadOnly();
+}
 
 std::int64_t ReadOnlyMemoryStream::Seek(std::int64_t offset, SeekOrigin origin) {
     position_ = SeekTarget(position_, Size(), offset, origin);

@@ -9,8 +9,7 @@ namespace cl {
 class ReadOnlyMemoryStream : public Stream {
 public:
     ReadOnlyMemoryStream(const void* data, std::size_t size) noexcept;
-    explicit ReadOnlyMemoryStream(astring_view bytes) noexcept
-        : ReadOnlyMemoryStream(bytes.data(), bytes.size()) {}
+    explicit ReadOnlyMemoryStream(astring_view bytes) noexcept : ReadOnlyMemoryStream(bytes.data(), bytes.size()) {}
 
     std::size_t Read(void* buffer, std::size_t count) override;
     // Raise EStreamError "Can't write to a read-only resource stream".

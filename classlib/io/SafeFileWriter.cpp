@@ -19,9 +19,12 @@ std::atomic<FileWriteTexts> writeTexts{nullptr};
 
 ustring EnglishText(FileWriteFault fault) {
     switch (fault) {
-    case FileWriteFault::CannotCreate: return u"Cannot create file";
-    case FileWriteFault::CannotWrite: return u"Cannot write file";
-    case FileWriteFault::NotRegularFile: return u"Cannot replace what is not a regular file";
+    case FileWriteFault::CannotCreate:
+        return u"Cannot create file";
+    case FileWriteFault::CannotWrite:
+        return u"Cannot write file";
+    case FileWriteFault::NotRegularFile:
+        return u"Cannot replace what is not a regular file";
     }
     return u"Cannot write file";
 }
@@ -76,7 +79,8 @@ public:
         const std::size_t done = file_.Write(buffer, count);
         if (done != count) {
             const int code = LastSystemError();
-            throw EWriteError(Message(FileWriteFault::CannotWrite, target_, code != 0 ? SystemErrorMessage(code) : ustring()));
+            throw EWriteError(
+                Message(FileWriteFault::CannotWrite, target_, code != 0 ? SystemErrorMessage(code) : ustring()));
         }
         return done;
     }
@@ -92,7 +96,8 @@ private:
 
 SafeFileWriter::SafeFileWriter(ustring targetPath) : target_(std::move(targetPath)) {
     WriteGuard::CheckTarget(target_);
-    if (ExistsAndIsNotRegular(target_)) throw EFCreateError(Message(FileWriteFault::NotRegularFile, target_, ustring()));
+    if (ExistsAndIsNotRegular(target_))
+        throw EFCreateError(Message(FileWriteFault::NotRegularFile, target_, ustring()));
     for (int attempt = 0; attempt < 16 && !stream_; ++attempt) {
         temporary_ = TemporaryNameFor(target_);
         if (FileExists(temporary_)) continue;

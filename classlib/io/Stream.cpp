@@ -23,7 +23,9 @@ namespace {
 
 constexpr std::size_t kCopyChunk = 64 * 1024;
 
-[[noreturn]] void RaiseReadError() { throw EReadError(u"Stream read error"); }
+[[noreturn]] void RaiseReadError() {
+    throw EReadError(u"Stream read error");
+}
 
 template <class T>
 T ReadLittleEndian(Stream& stream) {
@@ -80,22 +82,54 @@ std::int64_t Stream::CopyFrom(Stream& source, std::int64_t count) {
     return count;
 }
 
-std::uint8_t Stream::ReadUInt8() { return ReadLittleEndian<std::uint8_t>(*this); }
-std::int16_t Stream::ReadInt16() { return ReadLittleEndian<std::int16_t>(*this); }
-std::uint16_t Stream::ReadUInt16() { return ReadLittleEndian<std::uint16_t>(*this); }
-std::int32_t Stream::ReadInt32() { return ReadLittleEndian<std::int32_t>(*this); }
-std::uint32_t Stream::ReadUInt32() { return ReadLittleEndian<std::uint32_t>(*this); }
-std::int64_t Stream::ReadInt64() { return ReadLittleEndian<std::int64_t>(*this); }
-std::uint64_t Stream::ReadUInt64() { return ReadLittleEndian<std::uint64_t>(*this); }
-double Stream::ReadDouble() { return std::bit_cast<double>(ReadUInt64()); }
-void Stream::WriteUInt8(std::uint8_t value) { WriteLittleEndian(*this, value); }
-void Stream::WriteInt16(std::int16_t value) { WriteLittleEndian(*this, value); }
-void Stream::WriteUInt16(std::uint16_t value) { WriteLittleEndian(*this, value); }
-void Stream::WriteInt32(std::int32_t value) { WriteLittleEndian(*this, value); }
-void Stream::WriteUInt32(std::uint32_t value) { WriteLittleEndian(*this, value); }
-void Stream::WriteInt64(std::int64_t value) { WriteLittleEndian(*this, value); }
-void Stream::WriteUInt64(std::uint64_t value) { WriteLittleEndian(*this, value); }
-void Stream::WriteDouble(double value) { WriteUInt64(std::bit_cast<std::uint64_t>(value)); }
+std::uint8_t Stream::ReadUInt8() {
+    return ReadLittleEndian<std::uint8_t>(*this);
+}
+std::int16_t Stream::ReadInt16() {
+    return ReadLittleEndian<std::int16_t>(*this);
+}
+std::uint16_t Stream::ReadUInt16() {
+    return ReadLittleEndian<std::uint16_t>(*this);
+}
+std::int32_t Stream::ReadInt32() {
+    return ReadLittleEndian<std::int32_t>(*this);
+}
+std::uint32_t Stream::ReadUInt32() {
+    return ReadLittleEndian<std::uint32_t>(*this);
+}
+std::int64_t Stream::ReadInt64() {
+    return ReadLittleEndian<std::int64_t>(*this);
+}
+std::uint64_t Stream::ReadUInt64() {
+    return ReadLittleEndian<std::uint64_t>(*this);
+}
+double Stream::ReadDouble() {
+    return std::bit_cast<double>(ReadUInt64());
+}
+void Stream::WriteUInt8(std::uint8_t value) {
+    WriteLittleEndian(*this, value);
+}
+void Stream::WriteInt16(std::int16_t value) {
+    WriteLittleEndian(*this, value);
+}
+void Stream::WriteUInt16(std::uint16_t value) {
+    WriteLittleEndian(*this, value);
+}
+void Stream::WriteInt32(std::int32_t value) {
+    WriteLittleEndian(*this, value);
+}
+void Stream::WriteUInt32(std::uint32_t value) {
+    WriteLittleEndian(*this, value);
+}
+void Stream::WriteInt64(std::int64_t value) {
+    WriteLittleEndian(*this, value);
+}
+void Stream::WriteUInt64(std::uint64_t value) {
+    WriteLittleEndian(*this, value);
+}
+void Stream::WriteDouble(double value) {
+    WriteUInt64(std::bit_cast<std::uint64_t>(value));
+}
 
 astring Stream::ReadBytes(std::size_t count) {
     RequireRemaining(count);

@@ -44,8 +44,7 @@ public:
     // The position a seek of offset from origin reaches in a stream of the given
     // position and size; raises EStreamError for a place before the start or
     // beyond what 64 bits can count.
-    static std::int64_t SeekTarget(std::int64_t position, std::int64_t size, std::int64_t offset,
-                                   SeekOrigin origin);
+    static std::int64_t SeekTarget(std::int64_t position, std::int64_t size, std::int64_t offset, SeekOrigin origin);
 
     // Little-endian fixed-size values, through ReadBuffer/WriteBuffer.
     std::uint8_t ReadUInt8();
@@ -55,7 +54,7 @@ public:
     std::uint32_t ReadUInt32();
     std::int64_t ReadInt64();
     std::uint64_t ReadUInt64();
-    double ReadDouble();  // IEEE 754 binary64
+    double ReadDouble(); // IEEE 754 binary64
     void WriteUInt8(std::uint8_t value);
     void WriteInt16(std::int16_t value);
     void WriteUInt16(std::uint16_t value);

@@ -1,8 +1,8 @@
 #include "classlib/io/TextFileReader.h"
 
-#include "classlib/text/CodePage.h"
 #include "classlib/core/Exception.h"
 #include "classlib/io/FileStream.h"
+#include "classlib/text/CodePage.h"
 
 namespace cl {
 
@@ -41,7 +41,9 @@ bool TextFileReader::FillBuffer() {
     return n > 0;
 }
 
-bool TextFileReader::Eof() { return next_ >= buffer_.size() && !FillBuffer(); }
+bool TextFileReader::Eof() {
+    return next_ >= buffer_.size() && !FillBuffer();
+}
 
 bool TextFileReader::ReadRawLine(astring& line) {
     if (Eof()) return false;

@@ -1,9 +1,9 @@
 #include "classlib/io/TextFileWriter.h"
 
-#include "classlib/text/CodePage.h"
 #include "classlib/core/Exception.h"
 #include "classlib/io/SafeFileWriter.h"
 #include "classlib/io/Stream.h"
+#include "classlib/text/CodePage.h"
 
 namespace cl {
 
@@ -20,9 +20,13 @@ TextFileWriter::TextFileWriter(Stream& target) : out_(&target) {}
 
 TextFileWriter::~TextFileWriter() = default;
 
-void TextFileWriter::Write(ustring_view text) { WriteRaw(CodePage::System().FromUnicode(text)); }
+void TextFileWriter::Write(ustring_view text) {
+    WriteRaw(CodePage::System().FromUnicode(text));
+}
 
-void TextFileWriter::WriteLine(ustring_view line) { WriteRawLine(CodePage::System().FromUnicode(line)); }
+void TextFileWriter::WriteLine(ustring_view line) {
+    WriteRawLine(CodePage::System().FromUnicode(line));
+}
 
 void TextFileWriter::WriteRaw(astring_view bytes) {
     Assert(out_ != nullptr, u"The text file is closed");

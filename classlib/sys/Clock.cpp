@@ -17,7 +17,9 @@ Clock& Clock::Current() {
     return clock ? *clock : system;
 }
 
-void Clock::SetCurrent(Clock* clock) noexcept { installed.store(clock); }
+void Clock::SetCurrent(Clock* clock) noexcept {
+    installed.store(clock);
+}
 
 std::uint32_t SystemClock::TickCount() const {
     const auto now = std::chrono::steady_clock::now().time_since_epoch();

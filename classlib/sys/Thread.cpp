@@ -2,7 +2,9 @@
 
 namespace cl {
 
-Thread::~Thread() { TerminateAndWait(); }
+Thread::~Thread() {
+    TerminateAndWait();
+}
 
 void Thread::Start() {
     if (started_) return;
@@ -18,8 +20,7 @@ void Thread::TerminateAndWait() noexcept {
     Terminate();
     try {
         WaitFor();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void Thread::Run() noexcept {

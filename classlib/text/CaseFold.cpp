@@ -7,8 +7,12 @@ namespace {
 // Latin Extended-A pairs its letters in two runs: upper case on even codes in
 // U+0100..U+0137 and U+014A..U+0177, on odd codes in U+0139..U+0148 and
 // U+0179..U+017E.
-bool InEvenUpperRun(char16_t c) { return (c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177); }
-bool InOddUpperRun(char16_t c) { return (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E); }
+bool InEvenUpperRun(char16_t c) {
+    return (c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177);
+}
+bool InOddUpperRun(char16_t c) {
+    return (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+}
 
 } // namespace
 

@@ -11,7 +11,9 @@ namespace {
 
 enum class CharClass { Blank, Symbol, Digit, Letter };
 
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool IsDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
 
 bool IsLetter(char16_t c) {
     if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')) return true;
@@ -19,8 +21,8 @@ bool IsLetter(char16_t c) {
     if (c >= 0xC0 && c <= 0x24F) return c != 0xD7 && c != 0xF7;
     if (c < 0x370) return false;
     // Punctuation and symbol blocks beyond Latin sort with the symbols.
-    return !(c >= 0x2000 && c <= 0x2BFF) && !(c >= 0x3000 && c <= 0x303F) &&
-           !(c >= 0xD800 && c <= 0xDFFF) && !(c >= 0xFE30 && c <= 0xFE4F) && !(c >= 0xFFF0);
+    return !(c >= 0x2000 && c <= 0x2BFF) && !(c >= 0x3000 && c <= 0x303F) && !(c >= 0xD800 && c <= 0xDFFF) &&
+           !(c >= 0xFE30 && c <= 0xFE4F) && !(c >= 0xFFF0);
 }
 
 CharClass ClassOf(char16_t c) {
@@ -34,7 +36,7 @@ CharClass ClassOf(char16_t c) {
 // so that "ą" comes right after "a" and before "b"; 0 when there is none.
 char16_t BaseLetter(char16_t c) {
     static constexpr char latin1[] = "AAAAAAACEEEEIIIIDNOOOOO*OUUUUYTS"; // U+00C0..U+00DF
-    static constexpr char extendedA[] =                                  // U+0100..U+017F
+    static constexpr char extendedA[] = // U+0100..U+017F
         "AAAAAACCCCCCCCDDDDEEEEEEEEEEGGGGGGGGHHHHIIIIIIIIIIIIJJKKKLLLLLLLLLLNNNNNNNNNOOOOOOOO"
         "RRRRRRSSSSSSSSTTTTTTUUUUUUUUUUUUWWYYYZZZZZZS";
     static_assert(sizeof latin1 == 33 && sizeof extendedA == 129);
@@ -116,7 +118,9 @@ int CompareElements(ustring_view a, ustring_view b) {
     return Compare3(!ra.AtEnd(), !rb.AtEnd());
 }
 
-bool IsAscii(char16_t c) { return c < 128; }
+bool IsAscii(char16_t c) {
+    return c < 128;
+}
 
 // Lower case before upper case at the first letter whose case differs,
 // looking only at ASCII letters or only at the others. Checking the others

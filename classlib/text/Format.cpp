@@ -12,8 +12,7 @@ namespace {
 
 class Formatter {
 public:
-    Formatter(ustring_view format, std::initializer_list<FormatArg> args)
-        : format_(format), args_(args) {}
+    Formatter(ustring_view format, std::initializer_list<FormatArg> args) : format_(format), args_(args) {}
 
     ustring Run() {
         while (pos_ < format_.size()) {

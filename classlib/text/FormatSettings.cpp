@@ -11,8 +11,12 @@ FormatSettings& Storage() {
 
 } // namespace
 
-const FormatSettings& CurrentFormatSettings() { return Storage(); }
+const FormatSettings& CurrentFormatSettings() {
+    return Storage();
+}
 
-void SetFormatSettings(FormatSettings settings) { Storage() = settings; }
+void SetFormatSettings(FormatSettings settings) {
+    Storage() = settings;
+}
 
 } // namespace cl

@@ -25,15 +25,14 @@ DecimalDigits ToSignificantDigits(double magnitude, int precision) {
     DecimalDigits result;
     if (magnitude == 0) return result;
     char buffer[64];
-    const auto r = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                 std::chars_format::scientific, precision - 1);
+    const auto r =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, precision - 1);
     const std::string_view text(buffer, static_cast<std::size_t>(r.ptr - buffer));
     const std::size_t e = text.find('e');
     for (char c : text.substr(0, e))
         if (c != '.') result.digits += c;
     int exponent = 0;
-    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(),
-                    exponent);
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(), exponent);
     result.pointPos = exponent + 1;
     return result;
 }
@@ -66,7 +65,9 @@ void RoundToDecimals(DecimalDigits& d, int decimals) {
     if (d.digits.empty()) d.pointPos = 0;
 }
 
-ustring Widen(std::string_view ascii) { return ustring(ascii.begin(), ascii.end()); }
+ustring Widen(std::string_view ascii) {
+    return ustring(ascii.begin(), ascii.end());
+}
 
 std::optional<ustring> SpecialValueText(double value) {
     if (std::isnan(value)) return ustring(u"NAN");
@@ -87,9 +88,8 @@ std::string FractionDigits(const DecimalDigits& d, int count) {
     std::string out;
     for (int i = 0; i < count; ++i) {
         const long index = static_cast<long>(d.pointPos) + i;
-        out += index >= 0 && index < static_cast<long>(d.digits.size())
-                   ? d.digits[static_cast<std::size_t>(index)]
-                   : '0';
+        out +=
+            index >= 0 && index < static_cast<long>(d.digits.size()) ? d.digits[static_cast<std::size_t>(index)] : '0';
     }
     return out;
 }
@@ -193,7 +193,9 @@ ustring GroupThousands(const std::string& integerDigits, char16_t separator) {
     return out;
 }
 
-bool IsBlank(char16_t c) { return c <= 32; }
+bool IsBlank(char16_t c) {
+    return c <= 32;
+}
 
 ustring_view TrimBlanks(ustring_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
@@ -201,7 +203,9 @@ ustring_view TrimBlanks(ustring_view text) {
     return text;
 }
 
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool IsDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
 
 int HexValue(char16_t c) {
     if (IsDigit(c)) return c - u'0';
@@ -223,8 +227,7 @@ bool ParseInteger(ustring_view text, std::uint64_t limit, int hexBits, std::int6
     if (hex) text.remove_prefix(1);
     if (text.empty()) return false;
     const std::uint64_t maxMagnitude =
-        hex ? (hexBits == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << hexBits) - 1)
-            : limit + (negative ? 1 : 0);
+        hex ? (hexBits == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << hexBits) - 1) : limit + (negative ? 1 : 0);
     const unsigned base = hex ? 16 : 10;
     std::uint64_t magnitude = 0;
     for (char16_t c : text) {
@@ -265,20 +268,22 @@ bool IsTinyNumber(const std::string& ascii) {
     if (e != std::string::npos) {
         const auto r = std::from_chars(ascii.data() + e + 1, ascii.data() + ascii.size(), exponent);
         if (r.ec == std::errc::result_out_of_range)
-            exponent = ascii[e + 1] == '-' ? std::numeric_limits<long>::min() / 2
-                                           : std::numeric_limits<long>::max() / 2;
+            exponent =
+                ascii[e + 1] == '-' ? std::numeric_limits<long>::min() / 2 : std::numeric_limits<long>::max() / 2;
     }
     const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
     const std::size_t firstNonZero = mantissa.find_first_of("123456789");
     if (firstNonZero == std::string::npos) return true;
-    const long scale = firstNonZero < point ? static_cast<long>(point - firstNonZero)
-                                            : -static_cast<long>(firstNonZero - point) + 1;
+    const long scale =
+        firstNonZero < point ? static_cast<long>(point - firstNonZero) : -static_cast<long>(firstNonZero - point) + 1;
     return scale + exponent <= 0;
 }
 
 } // namespace
 
-ustring FloatToStr(double value) { return FloatToStr(value, CurrentFormatSettings()); }
+ustring FloatToStr(double value) {
+    return FloatToStr(value, CurrentFormatSettings());
+}
 
 ustring FloatToStr(double value, const FormatSettings& settings) {
     return GeneralText(value, 15, settings.DecimalSeparator);
@@ -288,8 +293,7 @@ ustring FloatToStrF(double value, FloatFormat format, int precision, int digits)
     return FloatToStrF(value, format, precision, digits, CurrentFormatSettings());
 }
 
-ustring FloatToStrF(double value, FloatFormat format, int precision, int digits,
-                    const FormatSettings& settings) {
+ustring FloatToStrF(double value, FloatFormat format, int precision, int digits, const FormatSettings& settings) {
     if (format == FloatFormat::General)
         return GeneralText(value, std::clamp(precision, 1, 18), settings.DecimalSeparator);
     return FixedText(value, precision, digits, settings.DecimalSeparator);
@@ -308,8 +312,7 @@ ustring FormatFloat(ustring_view mask, double value, const FormatSettings& setti
     if (static_cast<int>(integer.size()) < m.minIntegerDigits)
         integer.insert(0, static_cast<std::size_t>(m.minIntegerDigits) - integer.size(), '0');
     std::string fraction = FractionDigits(d, m.maxDecimals);
-    while (static_cast<int>(fraction.size()) > m.minDecimals && fraction.back() == '0')
-        fraction.pop_back();
+    while (static_cast<int>(fraction.size()) > m.minDecimals && fraction.back() == '0') fraction.pop_back();
 
     ustring out = value < 0 && !d.digits.empty() ? u"-" : u"";
     out += m.prefix;
@@ -322,7 +325,9 @@ ustring FormatFloat(ustring_view mask, double value, const FormatSettings& setti
     return out;
 }
 
-double RoundHalfEven(double value) { return std::nearbyint(value); }
+double RoundHalfEven(double value) {
+    return std::nearbyint(value);
+}
 
 int MulDiv(int a, int b, int c) {
     if (c == 0) return -1;
@@ -333,8 +338,7 @@ int MulDiv(int a, int b, int c) {
     const std::int64_t twiceRest = 2 * (remainder < 0 ? -remainder : remainder);
     const std::int64_t absDivisor = c < 0 ? -static_cast<std::int64_t>(c) : c;
     if (twiceRest >= absDivisor) quotient += (product < 0) == (c < 0) ? 1 : -1;
-    if (quotient < std::numeric_limits<int>::min() || quotient > std::numeric_limits<int>::max())
-        return -1;
+    if (quotient < std::numeric_limits<int>::min() || quotient > std::numeric_limits<int>::max()) return -1;
     return static_cast<int>(quotient);
 }
 

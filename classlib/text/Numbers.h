@@ -3,8 +3,8 @@
 // not), with the decimal separator of CurrentFormatSettings().
 #pragma once
 
-#include "classlib/text/FormatSettings.h"
 #include "classlib/core/Types.h"
+#include "classlib/text/FormatSettings.h"
 
 #include <cstdint>
 
@@ -26,8 +26,7 @@ ustring FloatToStr(double value, const FormatSettings& settings);
 // rounds to zero has no minus sign. A value with more integer digits than
 // `precision` is written in the general form instead.
 ustring FloatToStrF(double value, FloatFormat format, int precision, int digits);
-ustring FloatToStrF(double value, FloatFormat format, int precision, int digits,
-                    const FormatSettings& settings);
+ustring FloatToStrF(double value, FloatFormat format, int precision, int digits, const FormatSettings& settings);
 
 // Mask with "0" (digit), "#" (optional digit), "." (decimal separator),
 // "," (thousands grouping) and literal text, e.g. "#,##0.0" or "##0.0 %".

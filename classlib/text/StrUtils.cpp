@@ -9,12 +9,20 @@ namespace cl {
 
 namespace {
 
-bool IsBlank(char16_t c) { return c <= 32; }
+bool IsBlank(char16_t c) {
+    return c <= 32;
+}
 // Between delimited items code 0 is text, not a blank.
-bool IsItemBlank(char16_t c) { return c >= 1 && c <= 32; }
+bool IsItemBlank(char16_t c) {
+    return c >= 1 && c <= 32;
+}
 
-char16_t AsciiUpper(char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c; }
-char16_t AsciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
+char16_t AsciiUpper(char16_t c) {
+    return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c;
+}
+char16_t AsciiLower(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
+}
 
 template <class Map>
 ustring MapChars(ustring_view text, Map map) {
@@ -23,11 +31,15 @@ ustring MapChars(ustring_view text, Map map) {
     return out;
 }
 
-int Sign(int v) { return (v > 0) - (v < 0); }
+int Sign(int v) {
+    return (v > 0) - (v < 0);
+}
 
 } // namespace
 
-ustring Trim(ustring_view text) { return TrimLeft(TrimRight(text)); }
+ustring Trim(ustring_view text) {
+    return TrimLeft(TrimRight(text));
+}
 
 ustring TrimLeft(ustring_view text) {
     std::size_t i = 0;
@@ -131,19 +143,28 @@ ustring BoolToStr(bool value, bool useWords) {
     return value ? u"-1" : u"0";
 }
 
-ustring UpperCase(ustring_view text) { return MapChars(text, AsciiUpper); }
-ustring LowerCase(ustring_view text) { return MapChars(text, AsciiLower); }
-
-bool SameText(ustring_view a, ustring_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [](char16_t x, char16_t y) { return AsciiUpper(x) == AsciiUpper(y); });
+ustring UpperCase(ustring_view text) {
+    return MapChars(text, AsciiUpper);
+}
+ustring LowerCase(ustring_view text) {
+    return MapChars(text, AsciiLower);
 }
 
-ustring AnsiUpperCase(ustring_view text) { return MapChars(text, FoldUpper); }
-ustring AnsiLowerCase(ustring_view text) { return MapChars(text, FoldLower); }
+bool SameText(ustring_view a, ustring_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char16_t x, char16_t y) { return AsciiUpper(x) == AsciiUpper(y); });
+}
 
-bool AnsiSameText(ustring_view a, ustring_view b) { return AnsiCompareText(a, b) == 0; }
+ustring AnsiUpperCase(ustring_view text) {
+    return MapChars(text, FoldUpper);
+}
+ustring AnsiLowerCase(ustring_view text) {
+    return MapChars(text, FoldLower);
+}
+
+bool AnsiSameText(ustring_view a, ustring_view b) {
+    return AnsiCompareText(a, b) == 0;
+}
 
 int AnsiCompareText(ustring_view a, ustring_view b) {
     const std::size_t n = std::min(a.size(), b.size());
@@ -155,7 +176,9 @@ int AnsiCompareText(ustring_view a, ustring_view b) {
     return Sign(static_cast<int>(a.size() > b.size()) - static_cast<int>(a.size() < b.size()));
 }
 
-int CompareStr(ustring_view a, ustring_view b) { return Sign(a.compare(b)); }
+int CompareStr(ustring_view a, ustring_view b) {
+    return Sign(a.compare(b));
+}
 
 ustring StringReplaceAll(ustring_view text, ustring_view from, ustring_view to) {
     if (from.empty()) return ustring(text);
@@ -183,9 +206,7 @@ ustring TruncateCodePoints(ustring_view text, std::size_t maxUnits) {
     if (text.size() <= maxUnits) return ustring(text);
     std::size_t n = maxUnits;
     // Cutting between a high and a low surrogate would leave half a character.
-    if (n > 0 && text[n - 1] >= 0xD800 && text[n - 1] <= 0xDBFF && text[n] >= 0xDC00 &&
-        text[n] <= 0xDFFF)
-        --n;
+    if (n > 0 && text[n - 1] >= 0xD800 && text[n - 1] <= 0xDBFF && text[n] >= 0xDC00 && text[n] <= 0xDFFF) --n;
     return ustring(text.substr(0, n));
 }
 

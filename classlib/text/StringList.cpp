@@ -10,7 +10,9 @@ namespace cl {
 
 namespace {
 
-[[noreturn]] void RaiseSorted() { throw EListError(u"Operation not allowed on sorted list"); }
+[[noreturn]] void RaiseSorted() {
+    throw EListError(u"Operation not allowed on sorted list");
+}
 
 } // namespace
 
@@ -43,9 +45,13 @@ std::size_t StringList::CheckedIndex(int index) const {
     return static_cast<std::size_t>(index);
 }
 
-ustring StringList::Get(int index) const { return entries_[CheckedIndex(index)].text; }
+ustring StringList::Get(int index) const {
+    return entries_[CheckedIndex(index)].text;
+}
 
-const ustring& StringList::At(int index) const { return entries_[CheckedIndex(index)].text; }
+const ustring& StringList::At(int index) const {
+    return entries_[CheckedIndex(index)].text;
+}
 
 void StringList::Put(int index, const ustring& text) {
     if (sorted_) RaiseSorted();
@@ -53,7 +59,9 @@ void StringList::Put(int index, const ustring& text) {
     Changed();
 }
 
-void* StringList::Objects(int index) const { return entries_[CheckedIndex(index)].object; }
+void* StringList::Objects(int index) const {
+    return entries_[CheckedIndex(index)].object;
+}
 
 void StringList::SetObjects(int index, void* object) {
     entries_[CheckedIndex(index)].object = object;

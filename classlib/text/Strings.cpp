@@ -1,12 +1,12 @@
 #include "classlib/text/Strings.h"
 
-#include "classlib/core/ScopeGuard.h"
-#include "classlib/text/CodePage.h"
 #include "classlib/core/Exception.h"
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/io/FileStream.h"
 #include "classlib/io/SafeFileWriter.h"
-#include "classlib/text/StrUtils.h"
 #include "classlib/io/Stream.h"
+#include "classlib/text/CodePage.h"
+#include "classlib/text/StrUtils.h"
 #include "classlib/text/Utf8.h"
 
 namespace cl {
@@ -40,7 +40,9 @@ ustring QuotedItem(const ustring& item, char16_t quote) {
 
 } // namespace
 
-void* Strings::Objects(int) const { return nullptr; }
+void* Strings::Objects(int) const {
+    return nullptr;
+}
 
 void Strings::SetObjects(int, void*) {}
 
@@ -167,17 +169,27 @@ void Strings::SetValues(ustring_view name, ustring_view value) {
     ustring entry(name);
     entry += nameValueSeparator_;
     entry += value;
-    if (index >= 0) Put(index, entry);
-    else Add(entry);
+    if (index >= 0)
+        Put(index, entry);
+    else
+        Add(entry);
 }
 
-ustring Strings::DelimitedText() const { return JoinDelimited(delimiter_, quoteChar_); }
+ustring Strings::DelimitedText() const {
+    return JoinDelimited(delimiter_, quoteChar_);
+}
 
-void Strings::SetDelimitedText(ustring_view text) { ParseDelimited(text, delimiter_, quoteChar_); }
+void Strings::SetDelimitedText(ustring_view text) {
+    ParseDelimited(text, delimiter_, quoteChar_);
+}
 
-ustring Strings::CommaText() const { return JoinDelimited(u',', u'"'); }
+ustring Strings::CommaText() const {
+    return JoinDelimited(u',', u'"');
+}
 
-void Strings::SetCommaText(ustring_view text) { ParseDelimited(text, u',', u'"'); }
+void Strings::SetCommaText(ustring_view text) {
+    ParseDelimited(text, u',', u'"');
+}
 
 ustring Strings::JoinDelimited(char16_t delimiter, char16_t quoteChar) const {
     if (Count() == 1 && Get(0).empty()) return ustring(2, quoteChar);
@@ -230,6 +242,8 @@ void Strings::EndUpdate() {
 
 void Strings::SetUpdateState(bool) {}
 
-int Strings::CompareStrings(ustring_view a, ustring_view b) const { return AnsiCompareText(a, b); }
+int Strings::CompareStrings(ustring_view a, ustring_view b) const {
+    return AnsiCompareText(a, b);
+}
 
 } // namespace cl

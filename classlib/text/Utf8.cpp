@@ -33,8 +33,12 @@ void AppendUtf16(ustring& out, char32_t c) {
     }
 }
 
-bool IsHigh(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLow(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+bool IsHigh(char16_t c) {
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+bool IsLow(char16_t c) {
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
 
 } // namespace
 
@@ -69,14 +73,26 @@ ustring Utf8Decode(astring_view bytes) {
         int extra = 0;
         char32_t c = 0;
         char32_t lowest = 0;
-        if (b >= 0xC2 && b <= 0xDF) { extra = 1; c = b & 0x1F; lowest = 0x80; }
-        else if (b >= 0xE0 && b <= 0xEF) { extra = 2; c = b & 0x0F; lowest = 0x800; }
-        else if (b >= 0xF0 && b <= 0xF4) { extra = 3; c = b & 0x07; lowest = 0x10000; }
-        else { AppendUtf16(out, kReplacement); ++i; continue; }
+        if (b >= 0xC2 && b <= 0xDF) {
+            extra = 1;
+            c = b & 0x1F;
+            lowest = 0x80;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            extra = 2;
+            c = b & 0x0F;
+            lowest = 0x800;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            extra = 3;
+            c = b & 0x07;
+            lowest = 0x10000;
+        } else {
+            AppendUtf16(out, kReplacement);
+            ++i;
+            continue;
+        }
         size_t j = i + 1;
         int got = 0;
-        while (got < extra && j < bytes.size() &&
-               (static_cast<unsigned char>(bytes[j]) & 0xC0) == 0x80) {
+        while (got < extra && j < bytes.size() && (static_cast<unsigned char>(bytes[j]) & 0xC0) == 0x80) {
             c = (c << 6) | (static_cast<unsigned char>(bytes[j]) & 0x3F);
             ++j;
             ++got;

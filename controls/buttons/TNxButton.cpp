@@ -42,7 +42,9 @@ void TNxButton::SetDown(bool value) {
     Invalidate();
 }
 
-void TNxButton::SetGlyph(const cl::TBitmap& glyph) { glyph_->Assign(&glyph); }
+void TNxButton::SetGlyph(const cl::TBitmap& glyph) {
+    glyph_->Assign(&glyph);
+}
 
 void TNxButton::SetGlyphSpacing(int value) {
     glyphSpacing_ = value;
@@ -73,7 +75,9 @@ void TNxButton::SetEnableDblClick(bool value) {
         ExcludeControlStyle(cl::csDoubleClicks);
 }
 
-cl::TBasicAction* TNxButton::Action() const noexcept { return actionLink_ ? actionLink_->Action() : nullptr; }
+cl::TBasicAction* TNxButton::Action() const noexcept {
+    return actionLink_ ? actionLink_->Action() : nullptr;
+}
 
 void TNxButton::SetAction(cl::TBasicAction* action) {
     if (!action && !actionLink_) return;
@@ -106,20 +110,40 @@ void TNxButton::Click() {
 
 void TNxButton::WndProc(cl::TMessage& m) {
     switch (m.Msg) {
-    case WM_ERASEBKGND: m.Result = 1; return;
-    case WM_THEMECHANGED: HandleThemeChanged(); break;
-    case WM_DESTROY: theme_.Reset(); break;
-    case cl::CM_MOUSEENTER: HandleMouseHover(true); break;
-    case cl::CM_MOUSELEAVE: HandleMouseHover(false); break;
-    case cl::CM_DIALOGKEY: HandleDialogKey(m); return;
-    case cl::CM_DIALOGCHAR: HandleDialogChar(m); return;
-    case cl::CM_FOCUSCHANGED: HandleFocusChanged(m); break;
+    case WM_ERASEBKGND:
+        m.Result = 1;
+        return;
+    case WM_THEMECHANGED:
+        HandleThemeChanged();
+        break;
+    case WM_DESTROY:
+        theme_.Reset();
+        break;
+    case cl::CM_MOUSEENTER:
+        HandleMouseHover(true);
+        break;
+    case cl::CM_MOUSELEAVE:
+        HandleMouseHover(false);
+        break;
+    case cl::CM_DIALOGKEY:
+        HandleDialogKey(m);
+        return;
+    case cl::CM_DIALOGCHAR:
+        HandleDialogChar(m);
+        return;
+    case cl::CM_FOCUSCHANGED:
+        HandleFocusChanged(m);
+        break;
     case cl::CM_ENABLEDCHANGED:
     case cl::CM_TEXTCHANGED:
     case cl::CM_ENTER:
-    case cl::CM_EXIT: Invalidate(); break;
-    case cl::CM_ACTIONCHANGE: return;
-    default: break;
+    case cl::CM_EXIT:
+        Invalidate();
+        break;
+    case cl::CM_ACTIONCHANGE:
+        return;
+    default:
+        break;
     }
     TCustomControl::WndProc(m);
 }
@@ -251,8 +275,8 @@ void TNxButton::PaintClassicFace(cl::TCanvas& canvas, cl::TRect r) {
     r = cl::InflateRect(r, -1, -1);
     canvas.Pen().SetColor(cl::clBtnShadow);
     canvas.Pen().SetWidth(1);
-    const std::array<cl::TPoint, 3> shadow{
-        cl::TPoint{r.Right, r.Top - 1}, cl::TPoint{r.Right, r.Bottom}, cl::TPoint{r.Left - 2, r.Bottom}};
+    const std::array<cl::TPoint, 3> shadow{cl::TPoint{r.Right, r.Top - 1}, cl::TPoint{r.Right, r.Bottom},
+                                           cl::TPoint{r.Left - 2, r.Bottom}};
     canvas.Polyline(shadow);
 }
 

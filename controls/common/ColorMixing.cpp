@@ -11,7 +11,9 @@ namespace {
 
 // Rounds to the nearest integer, halves to the even neighbour (the default
 // floating-point rounding mode).
-int RoundEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+int RoundEven(double value) {
+    return static_cast<int>(std::nearbyint(value));
+}
 
 } // namespace
 

@@ -7,9 +7,12 @@ namespace {
 int PlaceHorizontally(const cl::TRect& a, int w, const TLabelPlacement& p) {
     const int m = p.MarginHorizontal;
     switch (p.Horizontal) {
-    case hpLeft: return p.InnerHorizontal ? a.Left + m : a.Left - w - m;
-    case hpCenter: return a.Left + a.Width() / 2 - w / 2 + m;
-    case hpRight: return p.InnerHorizontal ? a.Left + a.Width() - w - m : a.Left + a.Width() + m;
+    case hpLeft:
+        return p.InnerHorizontal ? a.Left + m : a.Left - w - m;
+    case hpCenter:
+        return a.Left + a.Width() / 2 - w / 2 + m;
+    case hpRight:
+        return p.InnerHorizontal ? a.Left + a.Width() - w - m : a.Left + a.Width() + m;
     }
     return a.Left;
 }
@@ -17,10 +20,13 @@ int PlaceHorizontally(const cl::TRect& a, int w, const TLabelPlacement& p) {
 int PlaceVertically(const cl::TRect& a, int h, const TLabelPlacement& p) {
     const int m = p.MarginVertical;
     switch (p.Vertical) {
-    case vpTop: return p.InnerVertical ? a.Top + m : a.Top - h - m;
-    case vpMiddle: return a.Top + a.Height() / 2 - h / 2 + m;
+    case vpTop:
+        return p.InnerVertical ? a.Top + m : a.Top - h - m;
+    case vpMiddle:
+        return a.Top + a.Height() / 2 - h / 2 + m;
     // The margin is added inside at the bottom too, as the labels always did.
-    case vpBottom: return p.InnerVertical ? a.Top + a.Height() - h + m : a.Top + a.Height() + m;
+    case vpBottom:
+        return p.InnerVertical ? a.Top + a.Height() - h + m : a.Top + a.Height() + m;
     }
     return a.Top;
 }

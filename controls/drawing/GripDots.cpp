@@ -9,8 +9,10 @@ namespace nx {
 TGripDotColors GripDotColors(TColorScheme scheme) noexcept {
     switch (ResolveScheme(scheme)) {
     case csBlue:
-    case csBlue2010: return {0xFBF9F9, 0xCF9365, 0xFFD1AD};
-    default: return {0xFBF9F9, 0x7C7C7C, 0xCCCCCC};
+    case csBlue2010:
+        return {0xFBF9F9, 0xCF9365, 0xFFD1AD};
+    default:
+        return {0xFBF9F9, 0x7C7C7C, 0xCCCCCC};
     }
 }
 

@@ -9,9 +9,12 @@ namespace {
 
 UINT AlignmentFlag(cl::TAlignment alignment) {
     switch (alignment) {
-    case cl::taRightJustify: return DT_RIGHT;
-    case cl::taCenter: return DT_CENTER;
-    case cl::taLeftJustify: return DT_LEFT;
+    case cl::taRightJustify:
+        return DT_RIGHT;
+    case cl::taCenter:
+        return DT_CENTER;
+    case cl::taLeftJustify:
+        return DT_LEFT;
     }
     return DT_LEFT;
 }

@@ -89,8 +89,8 @@ void DrawAlphaBitmap(cl::TCanvas& canvas, int x, int y, cl::TBitmap& bitmap) {
         return;
     }
     BlendOnto(canvas, x, y, bitmap, [](const std::uint8_t* s, std::uint8_t* d) {
-        const cl::TColor mixed = TMaskProvider::MixColors(cl::MakeColor(s[2], s[1], s[0]),
-                                                          cl::MakeColor(d[2], d[1], d[0]), s[3]);
+        const cl::TColor mixed =
+            TMaskProvider::MixColors(cl::MakeColor(s[2], s[1], s[0]), cl::MakeColor(d[2], d[1], d[0]), s[3]);
         d[0] = static_cast<std::uint8_t>(cl::ColorBlue(mixed));
         d[1] = static_cast<std::uint8_t>(cl::ColorGreen(mixed));
         d[2] = static_cast<std::uint8_t>(cl::ColorRed(mixed));
@@ -100,10 +100,17 @@ void DrawAlphaBitmap(cl::TCanvas& canvas, int x, int y, cl::TBitmap& bitmap) {
 void MakeDisabledGlyph(cl::TBitmap& bitmap) {
     if (bitmap.Empty()) return;
     switch (bitmap.PixelFormat()) {
-    case cl::pf4bit: EmbossFourBitGlyph(bitmap); break;
-    case cl::pf24bit: AverageChannels(bitmap, 3); break;
-    case cl::pf32bit: AverageChannels(bitmap, 4); break;
-    default: break;
+    case cl::pf4bit:
+        EmbossFourBitGlyph(bitmap);
+        break;
+    case cl::pf24bit:
+        AverageChannels(bitmap, 3);
+        break;
+    case cl::pf32bit:
+        AverageChannels(bitmap, 4);
+        break;
+    default:
+        break;
     }
 }
 

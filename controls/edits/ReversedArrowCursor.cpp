@@ -54,8 +54,7 @@ HCURSOR CreateReversedArrow() {
             andMask[byte] &= static_cast<std::uint8_t>(~bit);
             if (pixel == 2) xorMask[byte] |= bit;
         }
-    return ::CreateCursor(::GetModuleHandleW(nullptr), tipX, 0, CursorSize, CursorSize, andMask.data(),
-                          xorMask.data());
+    return ::CreateCursor(::GetModuleHandleW(nullptr), tipX, 0, CursorSize, CursorSize, andMask.data(), xorMask.data());
 }
 
 } // namespace

@@ -3,10 +3,10 @@
 #include "classlib/core/Exception.h"
 #include "classlib/text/Numbers.h"
 #include "classlib/text/StrUtils.h"
+#include "classlib/text/win/WideText.h"
 #include "controls/edits/EditBorder.h"
 #include "controls/edits/ReversedArrowCursor.h"
 #include "controls/edits/TNxEditInfo.h"
-#include "classlib/text/win/WideText.h"
 
 #include <oleauto.h>
 
@@ -49,11 +49,17 @@ TNxCustomEdit::~TNxCustomEdit() {
 
 // --- typed text
 
-bool TNxCustomEdit::GetAsBoolean() { return Text().empty() ? false : TextToBoolean(Text()); }
+bool TNxCustomEdit::GetAsBoolean() {
+    return Text().empty() ? false : TextToBoolean(Text());
+}
 
-int TNxCustomEdit::GetAsInteger() { return Text().empty() ? 0 : cl::StrToInt(Text()); }
+int TNxCustomEdit::GetAsInteger() {
+    return Text().empty() ? 0 : cl::StrToInt(Text());
+}
 
-double TNxCustomEdit::GetAsFloat() { return Text().empty() ? 0.0 : cl::StrToFloat(Text()); }
+double TNxCustomEdit::GetAsFloat() {
+    return Text().empty() ? 0.0 : cl::StrToFloat(Text());
+}
 
 TDateTime TNxCustomEdit::GetAsDateTime() {
     if (Text().empty()) return 0.0;
@@ -66,13 +72,21 @@ TDateTime TNxCustomEdit::GetAsDateTime() {
     return date;
 }
 
-cl::ustring TNxCustomEdit::GetAsString() { return Text(); }
+cl::ustring TNxCustomEdit::GetAsString() {
+    return Text();
+}
 
-void TNxCustomEdit::SetAsBooleanValue(bool value) { SetText(cl::BoolToStr(value, true)); }
+void TNxCustomEdit::SetAsBooleanValue(bool value) {
+    SetText(cl::BoolToStr(value, true));
+}
 
-void TNxCustomEdit::SetAsIntegerValue(int value) { SetText(cl::IntToStr(value)); }
+void TNxCustomEdit::SetAsIntegerValue(int value) {
+    SetText(cl::IntToStr(value));
+}
 
-void TNxCustomEdit::SetAsFloatValue(double value) { SetText(cl::FloatToStr(value)); }
+void TNxCustomEdit::SetAsFloatValue(double value) {
+    SetText(cl::FloatToStr(value));
+}
 
 void TNxCustomEdit::SetAsDateTimeValue(TDateTime value) {
     BSTR text = nullptr;
@@ -83,7 +97,9 @@ void TNxCustomEdit::SetAsDateTimeValue(TDateTime value) {
     SetText(result);
 }
 
-void TNxCustomEdit::SetAsStringValue(const cl::ustring& value) { SetText(value); }
+void TNxCustomEdit::SetAsStringValue(const cl::ustring& value) {
+    SetText(value);
+}
 
 // --- properties
 
@@ -110,14 +126,18 @@ void TNxCustomEdit::SetShowPreview(bool value) {
     RefreshPreview();
 }
 
-void TNxCustomEdit::PressKey(char16_t key) { ::SendMessageW(Handle(), WM_CHAR, key, 0); }
+void TNxCustomEdit::PressKey(char16_t key) {
+    ::SendMessageW(Handle(), WM_CHAR, key, 0);
+}
 
 void TNxCustomEdit::RefreshPreview() {
     AdjustMargins();
     editInfo_->Invalidate();
 }
 
-bool TNxCustomEdit::InfoBoxShown() const noexcept { return !glyph_->Empty() || showPreview_; }
+bool TNxCustomEdit::InfoBoxShown() const noexcept {
+    return !glyph_->Empty() || showPreview_;
+}
 
 int TNxCustomEdit::InfoBoxWidth() const noexcept {
     return glyph_->Width() + 4 + (showPreview_ ? PreviewWidth : 0);
@@ -192,7 +212,8 @@ void TNxCustomEdit::WndProc(cl::TMessage& m) {
         TCustomEdit::WndProc(m);
         AdjustMargins();
         return;
-    default: break;
+    default:
+        break;
     }
     TCustomEdit::WndProc(m);
 }

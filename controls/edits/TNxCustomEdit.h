@@ -17,8 +17,7 @@ class TNxEditInfo;
 
 // Days since 30 December 1899, the fraction the time of day.
 using TDateTime = double;
-using TCustomPreviewDrawEvent =
-    std::function<void(cl::TObject* sender, cl::TCanvas& canvas, const cl::TRect& rect)>;
+using TCustomPreviewDrawEvent = std::function<void(cl::TObject* sender, cl::TCanvas& canvas, const cl::TRect& rect)>;
 
 class TNxCustomEdit : public cl::TCustomEdit {
     CL_CLASS(TNxCustomEdit, cl::TCustomEdit)

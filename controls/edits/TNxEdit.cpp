@@ -5,7 +5,9 @@
 
 namespace nx {
 
-bool TNxEdit::OverInfoBox(int x) const noexcept { return InfoBoxShown() && x <= InfoBoxWidth() + 2; }
+bool TNxEdit::OverInfoBox(int x) const noexcept {
+    return InfoBoxShown() && x <= InfoBoxWidth() + 2;
+}
 
 void TNxEdit::BeginEditing() {
     const int end = static_cast<int>(Text().size());

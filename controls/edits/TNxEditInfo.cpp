@@ -10,7 +10,9 @@ TNxEditInfo::TNxEditInfo(TNxCustomEdit* owner) : TCustomControl(owner), owner_(o
     SetCursor(crReversedArrow);
 }
 
-TNxEditInfo::~TNxEditInfo() { BeforeDestruction(); }
+TNxEditInfo::~TNxEditInfo() {
+    BeforeDestruction();
+}
 
 void TNxEditInfo::Paint() {
     Canvas().Brush().SetColor(owner_->Color());

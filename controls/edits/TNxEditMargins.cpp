@@ -24,7 +24,9 @@ void TNxEditMargins::Assign(const cl::TPersistent* source) {
     cl::TPersistent::Assign(source);
 }
 
-cl::TPersistent* TNxEditMargins::GetOwner() const { return owner_; }
+cl::TPersistent* TNxEditMargins::GetOwner() const {
+    return owner_;
+}
 
 void TNxEditMargins::Changed() {
     if (owner_) owner_->RecreateWnd();

@@ -9,7 +9,9 @@ void TNxMemo::SetMargin(int value) {
     ApplyFormattingRect();
 }
 
-void TNxMemo::Add(const cl::ustring& line) { Lines().Add(line); }
+void TNxMemo::Add(const cl::ustring& line) {
+    Lines().Add(line);
+}
 
 void TNxMemo::Add(cl::ustring_view format, std::initializer_list<cl::FormatArg> args) {
     Lines().Add(cl::Format(format, args));

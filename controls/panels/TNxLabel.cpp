@@ -7,7 +7,9 @@ TNxLabel::TNxLabel(cl::TComponent* owner) : TLabel(owner), innerMargins_(std::ma
     innerMargins_->OnUpdate = [this](cl::TObject*) { Reposition(); };
 }
 
-TNxLabel::~TNxLabel() { BeforeDestruction(); }
+TNxLabel::~TNxLabel() {
+    BeforeDestruction();
+}
 
 void TNxLabel::Teardown() {
     if (associate_) associate_->RemoveFreeNotification(this);

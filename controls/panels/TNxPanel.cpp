@@ -11,8 +11,8 @@ namespace nx {
 
 TNxPanel::TNxPanel(cl::TComponent* owner)
     : TCustomControl(owner), borderPen_(std::make_unique<cl::TPen>()), innerMargins_(std::make_unique<TNxMargins>()) {
-    SetControlStyle({cl::csAcceptsControls, cl::csCaptureMouse, cl::csClickEvents, cl::csDoubleClicks,
-                     cl::csSetCaption, cl::csReplicatable});
+    SetControlStyle({cl::csAcceptsControls, cl::csCaptureMouse, cl::csClickEvents, cl::csDoubleClicks, cl::csSetCaption,
+                     cl::csReplicatable});
     SetBounds(0, 0, 185, 41);
     borderPen_->OnChange = [this] { Invalidate(); };
     innerMargins_->SetRect(0, 0, 0, 0);
@@ -91,8 +91,11 @@ void TNxPanel::WndProc(cl::TMessage& m) {
         // See-through: what shows through changes with the place.
         if (backgroundStyle_ == pbTransparent) Invalidate();
         break;
-    case cl::CM_TEXTCHANGED: Invalidate(); break;
-    default: break;
+    case cl::CM_TEXTCHANGED:
+        Invalidate();
+        break;
+    default:
+        break;
     }
     TCustomControl::WndProc(m);
 }
@@ -126,10 +129,18 @@ void TNxPanel::PaintBackground(const cl::TRect& r) {
         else
             fill();
         break;
-    case pbHorzGradient: FillHorzGradient(Canvas(), r, cl::ColorToRGB(cl::clWindow), base); break;
-    case pbSolid: fill(); break;
-    case pbTransparent: PaintParentBackground(*this, Canvas()); break;
-    case pbVertGradient: FillVertGradient(Canvas(), r, cl::ColorToRGB(cl::clWindow), base); break;
+    case pbHorzGradient:
+        FillHorzGradient(Canvas(), r, cl::ColorToRGB(cl::clWindow), base);
+        break;
+    case pbSolid:
+        fill();
+        break;
+    case pbTransparent:
+        PaintParentBackground(*this, Canvas());
+        break;
+    case pbVertGradient:
+        FillVertGradient(Canvas(), r, cl::ColorToRGB(cl::clWindow), base);
+        break;
     }
 }
 

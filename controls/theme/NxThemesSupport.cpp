@@ -17,7 +17,9 @@ std::vector<cl::TControl*>& SchemeControlList() {
 
 } // namespace
 
-void BindThemeLibrary() { ThemeLibrary::Instance().Bind(); }
+void BindThemeLibrary() {
+    ThemeLibrary::Instance().Bind();
+}
 
 bool AppThemesActive() {
     // Bound on first use: the start-up binding needs no unit initialisation.
@@ -37,14 +39,18 @@ void DrawThemed(HWND window, HDC dc, const cl::TRect& rect, const wchar_t* class
     ThemeLibrary::Instance().DrawBackground(theme.Get(), dc, part, state, r, &r);
 }
 
-void RegisterSchemeControl(cl::TControl* control) { SchemeControlList().push_back(control); }
+void RegisterSchemeControl(cl::TControl* control) {
+    SchemeControlList().push_back(control);
+}
 
 void UnregisterSchemeControl(cl::TControl* control) {
     auto& list = SchemeControlList();
     list.erase(std::remove(list.begin(), list.end(), control), list.end());
 }
 
-const std::vector<cl::TControl*>& SchemeControls() { return SchemeControlList(); }
+const std::vector<cl::TControl*>& SchemeControls() {
+    return SchemeControlList();
+}
 
 bool ScopedThemesUnavailable::ThemeLibraryUnavailable(bool unavailable) {
     const bool previous = ThemeLibrary::Instance().Unavailable();

@@ -35,7 +35,9 @@ bool ThemeLibrary::HasEntryPoints() const noexcept {
     return closeThemeData_ && drawThemeBackground_ && isThemeActive_ && isAppThemed_ && openThemeData_;
 }
 
-bool ThemeLibrary::Available() const noexcept { return module_ && !unavailable_ && HasEntryPoints(); }
+bool ThemeLibrary::Available() const noexcept {
+    return module_ && !unavailable_ && HasEntryPoints();
+}
 
 bool ThemeLibrary::ThemesActive() const {
     return Available() && isAppThemed_() != FALSE && isThemeActive_() != FALSE;

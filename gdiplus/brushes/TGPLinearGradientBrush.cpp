@@ -10,42 +10,48 @@ void TGPLinearGradientBrush::Take(Status status, gp::GpLineGradient* brush) noex
 TGPLinearGradientBrush::TGPLinearGradientBrush(const TGPPointF& point1, const TGPPointF& point2, TGPColor color1,
                                                TGPColor color2) {
     gp::GpLineGradient* brush = nullptr;
-    const Status status = gpflat::GdipCreateLineBrush(AsNative(&point1), AsNative(&point2), color1, color2, gp::WrapModeTile, &brush);
+    const Status status =
+        gpflat::GdipCreateLineBrush(AsNative(&point1), AsNative(&point2), color1, color2, gp::WrapModeTile, &brush);
     Take(status, brush);
 }
 
 TGPLinearGradientBrush::TGPLinearGradientBrush(const TGPPoint& point1, const TGPPoint& point2, TGPColor color1,
                                                TGPColor color2) {
     gp::GpLineGradient* brush = nullptr;
-    const Status status = gpflat::GdipCreateLineBrushI(AsNative(&point1), AsNative(&point2), color1, color2, gp::WrapModeTile, &brush);
+    const Status status =
+        gpflat::GdipCreateLineBrushI(AsNative(&point1), AsNative(&point2), color1, color2, gp::WrapModeTile, &brush);
     Take(status, brush);
 }
 
 TGPLinearGradientBrush::TGPLinearGradientBrush(const TGPRectF& rect, TGPColor color1, TGPColor color2,
                                                LinearGradientMode mode) {
     gp::GpLineGradient* brush = nullptr;
-    const Status status = gpflat::GdipCreateLineBrushFromRect(AsNative(&rect), color1, color2, mode, gp::WrapModeTile, &brush);
+    const Status status =
+        gpflat::GdipCreateLineBrushFromRect(AsNative(&rect), color1, color2, mode, gp::WrapModeTile, &brush);
     Take(status, brush);
 }
 
 TGPLinearGradientBrush::TGPLinearGradientBrush(const TGPRect& rect, TGPColor color1, TGPColor color2,
                                                LinearGradientMode mode) {
     gp::GpLineGradient* brush = nullptr;
-    const Status status = gpflat::GdipCreateLineBrushFromRectI(AsNative(&rect), color1, color2, mode, gp::WrapModeTile, &brush);
+    const Status status =
+        gpflat::GdipCreateLineBrushFromRectI(AsNative(&rect), color1, color2, mode, gp::WrapModeTile, &brush);
     Take(status, brush);
 }
 
 TGPLinearGradientBrush::TGPLinearGradientBrush(const TGPRectF& rect, TGPColor color1, TGPColor color2, float angle,
                                                bool isAngleScalable) {
     gp::GpLineGradient* brush = nullptr;
-    const Status status = gpflat::GdipCreateLineBrushFromRectWithAngle(AsNative(&rect), color1, color2, angle, isAngleScalable, gp::WrapModeTile, &brush);
+    const Status status = gpflat::GdipCreateLineBrushFromRectWithAngle(AsNative(&rect), color1, color2, angle,
+                                                                       isAngleScalable, gp::WrapModeTile, &brush);
     Take(status, brush);
 }
 
 TGPLinearGradientBrush::TGPLinearGradientBrush(const TGPRect& rect, TGPColor color1, TGPColor color2, float angle,
                                                bool isAngleScalable) {
     gp::GpLineGradient* brush = nullptr;
-    const Status status = gpflat::GdipCreateLineBrushFromRectWithAngleI(AsNative(&rect), color1, color2, angle, isAngleScalable, gp::WrapModeTile, &brush);
+    const Status status = gpflat::GdipCreateLineBrushFromRectWithAngleI(AsNative(&rect), color1, color2, angle,
+                                                                        isAngleScalable, gp::WrapModeTile, &brush);
     Take(status, brush);
 }
 

@@ -59,7 +59,8 @@ int TGPPathGradientBrush::GetPointCount() {
 Status TGPPathGradientBrush::SetSurroundColors(const TGPColor* colors, int& count) {
     if (!colors || count <= 0 || GetPointCount() < count) return Record(gp::InvalidParameter);
     INT taken = count;
-    const Status status = Record(gpflat::GdipSetPathGradientSurroundColorsWithCount(Native(), AsNative(colors), &taken));
+    const Status status =
+        Record(gpflat::GdipSetPathGradientSurroundColorsWithCount(Native(), AsNative(colors), &taken));
     if (status == gp::Ok) count = taken;
     return status;
 }

@@ -13,9 +13,13 @@ TGPPen::TGPPen(const TGPBrush* brush, float width) {
     lastResult.Set(gpflat::GdipCreatePen2(brush ? brush->NativeBrush() : nullptr, width, gp::UnitWorld, &nativePen));
 }
 
-TGPPen::~TGPPen() { gpflat::GdipDeletePen(nativePen); }
+TGPPen::~TGPPen() {
+    gpflat::GdipDeletePen(nativePen);
+}
 
-Status TGPPen::SetDashStyle(DashStyle dashStyle) { return Record(gpflat::GdipSetPenDashStyle(nativePen, dashStyle)); }
+Status TGPPen::SetDashStyle(DashStyle dashStyle) {
+    return Record(gpflat::GdipSetPenDashStyle(nativePen, dashStyle));
+}
 
 DashStyle TGPPen::GetDashStyle() {
     gp::GpDashStyle style = gp::DashStyleSolid;
@@ -23,7 +27,9 @@ DashStyle TGPPen::GetDashStyle() {
     return style;
 }
 
-Status TGPPen::SetEndCap(LineCap endCap) { return Record(gpflat::GdipSetPenEndCap(nativePen, endCap)); }
+Status TGPPen::SetEndCap(LineCap endCap) {
+    return Record(gpflat::GdipSetPenEndCap(nativePen, endCap));
+}
 
 Status TGPPen::SetBrush(const TGPBrush* brush) {
     return Record(gpflat::GdipSetPenBrushFill(nativePen, brush ? brush->NativeBrush() : nullptr));
@@ -38,12 +44,23 @@ int TGPPen::GetPenType() {
 std::unique_ptr<TGPBrush> TGPPen::GetBrush() {
     std::unique_ptr<TGPBrush> brush;
     switch (GetPenType()) {
-    case gp::PenTypeSolidColor: brush = std::make_unique<TGPSolidBrush>(); break;
-    case gp::PenTypeHatchFill: brush = std::make_unique<TGPHatchBrush>(); break;
-    case gp::PenTypeTextureFill: brush = std::make_unique<TGPTextureBrush>(); break;
-    case gp::PenTypePathGradient: brush = std::make_unique<TGPBrush>(); break;
-    case gp::PenTypeLinearGradient: brush = std::make_unique<TGPLinearGradientBrush>(); break;
-    default: return nullptr;
+    case gp::PenTypeSolidColor:
+        brush = std::make_unique<TGPSolidBrush>();
+        break;
+    case gp::PenTypeHatchFill:
+        brush = std::make_unique<TGPHatchBrush>();
+        break;
+    case gp::PenTypeTextureFill:
+        brush = std::make_unique<TGPTextureBrush>();
+        break;
+    case gp::PenTypePathGradient:
+        brush = std::make_unique<TGPBrush>();
+        break;
+    case gp::PenTypeLinearGradient:
+        brush = std::make_unique<TGPLinearGradientBrush>();
+        break;
+    default:
+        return nullptr;
     }
     gp::GpBrush* native = nullptr;
     brush->lastResult.Set(Record(gpflat::GdipGetPenBrushFill(nativePen, &native)));

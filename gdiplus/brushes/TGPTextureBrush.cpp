@@ -7,7 +7,9 @@
 
 namespace {
 
-gp::GpImage* ImageOf(const TGPImage* image) { return image ? image->NativeImage() : nullptr; }
+gp::GpImage* ImageOf(const TGPImage* image) {
+    return image ? image->NativeImage() : nullptr;
+}
 gp::GpImageAttributes* AttributesOf(const TGPImageAttributes* attributes) {
     return attributes ? attributes->NativeImageAttributes() : nullptr;
 }
@@ -45,17 +47,21 @@ TGPTextureBrush::TGPTextureBrush(const TGPImage* image, WrapMode wrapMode, int x
 
 TGPTextureBrush::TGPTextureBrush(const TGPImage* image, const TGPRectF& r, const TGPImageAttributes* attributes) {
     gp::GpTexture* texture = nullptr;
-    const Status status = gpflat::GdipCreateTextureIA(ImageOf(image), AttributesOf(attributes), r.X, r.Y, r.Width, r.Height, &texture);
+    const Status status =
+        gpflat::GdipCreateTextureIA(ImageOf(image), AttributesOf(attributes), r.X, r.Y, r.Width, r.Height, &texture);
     Take(status, texture);
 }
 
 TGPTextureBrush::TGPTextureBrush(const TGPImage* image, const TGPRect& r, const TGPImageAttributes* attributes) {
     gp::GpTexture* texture = nullptr;
-    const Status status = gpflat::GdipCreateTextureIAI(ImageOf(image), AttributesOf(attributes), r.X, r.Y, r.Width, r.Height, &texture);
+    const Status status =
+        gpflat::GdipCreateTextureIAI(ImageOf(image), AttributesOf(attributes), r.X, r.Y, r.Width, r.Height, &texture);
     Take(status, texture);
 }
 
-Status TGPTextureBrush::ResetTransform() { return Record(gpflat::GdipResetTextureTransform(Native())); }
+Status TGPTextureBrush::ResetTransform() {
+    return Record(gpflat::GdipResetTextureTransform(Native()));
+}
 
 Status TGPTextureBrush::TranslateTransform(float dx, float dy, MatrixOrder order) {
     return Record(gpflat::GdipTranslateTextureTransform(Native(), dx, dy, order));

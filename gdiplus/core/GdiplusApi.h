@@ -25,6 +25,8 @@ typedef float REAL;
 typedef SHORT INT16;
 typedef WORD UINT16;
 
+// The toolchain's GDI+ headers must come in this order.
+// clang-format off
 #include <gdiplus/gdiplusenums.h>
 #include <gdiplus/gdiplustypes.h>
 #include <gdiplus/gdiplusgpstubs.h>
@@ -38,6 +40,7 @@ typedef WORD UINT16;
 #include <gdiplus/gdiplusflat.h>
 #include <gdiplus/gdipluseffects.h>
 #include <gdiplus/gdiplusimagecodec.h>
+// clang-format on
 
 } // namespace Gdiplus
 

@@ -10,4 +10,6 @@ void* TGdiplusBase::operator new(std::size_t size) {
     return memory;
 }
 
-void TGdiplusBase::operator delete(void* memory) noexcept { gpflat::GdipFree(memory); }
+void TGdiplusBase::operator delete(void* memory) noexcept {
+    gpflat::GdipFree(memory);
+}

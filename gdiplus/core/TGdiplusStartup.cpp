@@ -17,7 +17,9 @@ StartupState& State() {
     return state;
 }
 
-void* GdiplusAlloc(std::size_t size) { return gpflat::GdipAlloc(size); }
+void* GdiplusAlloc(std::size_t size) {
+    return gpflat::GdipAlloc(size);
+}
 
 void Start() {
     StartupState& s = State();
@@ -54,10 +56,18 @@ TGdiplusStartup::~TGdiplusStartup() {
     if (--State().owners == 0) Shutdown();
 }
 
-bool TGdiplusStartup::Started() noexcept { return State().started; }
-Status TGdiplusStartup::StartupStatus() noexcept { return State().status; }
-ULONG_PTR TGdiplusStartup::Token() noexcept { return State().token; }
-ULONG_PTR TGdiplusStartup::HookToken() noexcept { return State().hookToken; }
+bool TGdiplusStartup::Started() noexcept {
+    return State().started;
+}
+Status TGdiplusStartup::StartupStatus() noexcept {
+    return State().status;
+}
+ULONG_PTR TGdiplusStartup::Token() noexcept {
+    return State().token;
+}
+ULONG_PTR TGdiplusStartup::HookToken() noexcept {
+    return State().hookToken;
+}
 
 void* TGdiplusStartup::Allocate(std::size_t size, Allocator allocate) {
     if (!allocate) allocate = GdiplusAlloc;

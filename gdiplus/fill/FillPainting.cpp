@@ -13,7 +13,9 @@
 
 namespace {
 
-TGPRectF Grown(const TGPRectF& r) { return MakeRect(r.X - 1, r.Y - 1, r.Width + 2, r.Height + 2); }
+TGPRectF Grown(const TGPRectF& r) {
+    return MakeRect(r.X - 1, r.Y - 1, r.Width + 2, r.Height + 2);
+}
 
 void FillArea(const TGradientParams& p, const TGPBrush& brush) {
     if (p.fillPath)
@@ -24,10 +26,14 @@ void FillArea(const TGradientParams& p, const TGPBrush& brush) {
 
 LinearGradientMode ModeOf(TGDIPGradientType type) {
     switch (type) {
-    case gtHorizontal: return gp::LinearGradientModeHorizontal;
-    case gtForwardDiagonal: return gp::LinearGradientModeForwardDiagonal;
-    case gtBackwardDiagonal: return gp::LinearGradientModeBackwardDiagonal;
-    default: return gp::LinearGradientModeVertical;
+    case gtHorizontal:
+        return gp::LinearGradientModeHorizontal;
+    case gtForwardDiagonal:
+        return gp::LinearGradientModeForwardDiagonal;
+    case gtBackwardDiagonal:
+        return gp::LinearGradientModeBackwardDiagonal;
+    default:
+        return gp::LinearGradientModeVertical;
     }
 }
 
@@ -38,7 +44,9 @@ void PaintGradient(const TGradientParams& p) {
     const TGPColor c1 = MakeArgbFromColor(p.opacity, p.color);
     const TGPColor c2 = MakeArgbFromColor(p.opacityTo, p.colorTo);
     switch (p.gradientType) {
-    case gtSolid: FillArea(p, TGPSolidBrush(c1)); break;
+    case gtSolid:
+        FillArea(p, TGPSolidBrush(c1));
+        break;
     case gtVertical:
     case gtHorizontal:
     case gtForwardDiagonal:
@@ -58,7 +66,9 @@ void PaintGradient(const TGradientParams& p) {
         FillArea(p, brush);
         break;
     }
-    case gtHatch: FillArea(p, TGPHatchBrush(p.hatchStyle, c1, c2)); break;
+    case gtHatch:
+        FillArea(p, TGPHatchBrush(p.hatchStyle, c1, c2));
+        break;
     case gtTexture:
         if (p.picture) {
             if (p.fillPath)
@@ -69,7 +79,8 @@ void PaintGradient(const TGradientParams& p) {
         break;
     case gtRadial:
     case gtPath:
-    case gtNone: break;
+    case gtNone:
+        break;
     }
     if (p.borderColor != cl::clNone) {
         TGPPen pen(MakeArgbFromColor(p.opacity, p.borderColor), float(p.borderWidth));

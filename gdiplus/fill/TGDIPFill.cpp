@@ -4,8 +4,8 @@
 #include "classlib/gui/ole/Clipboard.h"
 #include "classlib/io/IniFile.h"
 #include "classlib/io/MemIniFile.h"
-#include "classlib/text/StringList.h"
 #include "classlib/io/MemoryStream.h"
+#include "classlib/text/StringList.h"
 #include "gdiplus/brushes/TGPLinearGradientBrush.h"
 #include "gdiplus/brushes/TGPPathGradientBrush.h"
 #include "gdiplus/brushes/TGPPen.h"
@@ -143,9 +143,8 @@ void TGDIPFill::Assign(const cl::TPersistent* source) {
     Changed();
 }
 
-TGPRectF TGDIPFill::Fill(TGPGraphics* graphics, const TGPRectF& rect, std::uint8_t borderOpacity,
-                         std::uint8_t opacity, std::uint8_t opacityTo, std::uint8_t opacityMirror,
-                         std::uint8_t opacityMirrorTo) {
+TGPRectF TGDIPFill::Fill(TGPGraphics* graphics, const TGPRectF& rect, std::uint8_t borderOpacity, std::uint8_t opacity,
+                         std::uint8_t opacityTo, std::uint8_t opacityMirror, std::uint8_t opacityMirrorTo) {
     const TFillOpacities o = ResolveOpacities({borderOpacity_, opacity_, opacityTo_, opacityMirror_, opacityMirrorTo_},
                                               {borderOpacity, opacity, opacityTo, opacityMirror, opacityMirrorTo});
     TGPRectF r = rect;
@@ -182,8 +181,8 @@ TGPRectF TGDIPFill::Fill(TGPGraphics* graphics, const TGPRectF& rect, std::uint8
         }
     }
     DrawGlow(*graphics, r);
-    focusRect_ = MakeRect(r.X + borderWidth_, r.Y + borderWidth_, r.Width - 2 * borderWidth_,
-                          r.Height - 2 * borderWidth_);
+    focusRect_ =
+        MakeRect(r.X + borderWidth_, r.Y + borderWidth_, r.Width - 2 * borderWidth_, r.Height - 2 * borderWidth_);
     if (focus_) PaintFocus(*graphics, o.main);
     if (backGroundPictureMode_ == pmOutsideFill && gradientType_ == gtTexture) DrawBackGroundPicture(*graphics, r);
     DrawPicture(*graphics, r);
@@ -256,18 +255,17 @@ void TGDIPFill::DrawGlow(TGPGraphics& graphics, const TGPRectF& r) {
         const TGPRectF topBand = MakeRect(left + 5, top, g.Width - 10, 4);
         const TGPLinearGradientBrush topBrush(MakeRect(topBand.X - 1, topBand.Y - 1, topBand.Width + 2, 6),
                                               MakeArgbFromColor(175, glowGradientColor_),
-                                              MakeArgbFromColor(0, glowGradientColor_),
-                                              gp::LinearGradientModeVertical);
+                                              MakeArgbFromColor(0, glowGradientColor_), gp::LinearGradientModeVertical);
         const TGPPointF topLeft[] = {{left, top}, {left + 5, top}, {left + 5, top + 4}};
         const TGPPointF topRight[] = {{right, top}, {right - 5, top}, {right - 5, top + 4}};
         graphics.FillPolygon(&topBrush, topLeft, 3);
         graphics.FillPolygon(&topBrush, topRight, 3);
         graphics.FillRectangle(&topBrush, topBand);
         const TGPRectF bottomBand = MakeRect(left + 5, bottom - 7, g.Width - 10, 7);
-        const TGPLinearGradientBrush bottomBrush(
-            MakeRect(bottomBand.X - 1, bottomBand.Y - 1, bottomBand.Width + 2, 9),
-            MakeArgbFromColor(0, glowGradientColor_), MakeArgbFromColor(220, glowGradientColor_),
-            gp::LinearGradientModeVertical);
+        const TGPLinearGradientBrush bottomBrush(MakeRect(bottomBand.X - 1, bottomBand.Y - 1, bottomBand.Width + 2, 9),
+                                                 MakeArgbFromColor(0, glowGradientColor_),
+                                                 MakeArgbFromColor(220, glowGradientColor_),
+                                                 gp::LinearGradientModeVertical);
         const TGPPointF bottomLeft[] = {{left, bottom}, {left + 5, bottom}, {left + 5, bottom - 7}};
         const TGPPointF bottomRight[] = {{right, bottom}, {right - 5, bottom}, {right - 5, bottom - 7}};
         graphics.FillPolygon(&bottomBrush, bottomLeft, 3);
@@ -317,19 +315,39 @@ void TGDIPFill::SaveToFile(cl::CustomIniFile& ini, const cl::ustring& section) c
         const char16_t* key;
         int value;
     } values[] = {
-        {u"Color", color_}, {u"ColorTo", colorTo_}, {u"ColorMirror", colorMirror_},
-        {u"ColorMirrorTo", colorMirrorTo_}, {u"GradientType", gradientType_},
-        {u"GradientMirrorType", gradientMirrorType_}, {u"HatchStyle", hatchStyle_},
-        {u"HatchStyleMirror", hatchStyleMirror_}, {u"BackGroundPictureMode", backGroundPictureMode_},
-        {u"BackGroundPicturePosition", backGroundPicturePosition_}, {u"BackGroundPictureLeft", backGroundPictureLeft_},
-        {u"BackGroundPictureTop", backGroundPictureTop_}, {u"PicturePosition", picturePosition_},
-        {u"PictureLeft", pictureLeft_}, {u"PictureTop", pictureTop_}, {u"PictureSize", pictureSize_},
-        {u"PictureWidth", pictureWidth_}, {u"PictureHeight", pictureHeight_}, {u"Opacity", opacity_},
-        {u"OpacityTo", opacityTo_}, {u"OpacityMirror", opacityMirror_}, {u"OpacityMirrorTo", opacityMirrorTo_},
-        {u"BorderColor", borderColor_}, {u"BorderOpacity", borderOpacity_}, {u"BorderWidth", borderWidth_},
-        {u"Rounding", rounding_}, {u"RoundingType", roundingType_}, {u"ShadowOffset", shadowOffset_},
-        {u"ShadowColor", shadowColor_}, {u"Angle", angle_}, {u"Glow", glow_},
-        {u"GlowGradientColor", glowGradientColor_}, {u"GlowRadialColor", glowRadialColor_},
+        {u"Color", color_},
+        {u"ColorTo", colorTo_},
+        {u"ColorMirror", colorMirror_},
+        {u"ColorMirrorTo", colorMirrorTo_},
+        {u"GradientType", gradientType_},
+        {u"GradientMirrorType", gradientMirrorType_},
+        {u"HatchStyle", hatchStyle_},
+        {u"HatchStyleMirror", hatchStyleMirror_},
+        {u"BackGroundPictureMode", backGroundPictureMode_},
+        {u"BackGroundPicturePosition", backGroundPicturePosition_},
+        {u"BackGroundPictureLeft", backGroundPictureLeft_},
+        {u"BackGroundPictureTop", backGroundPictureTop_},
+        {u"PicturePosition", picturePosition_},
+        {u"PictureLeft", pictureLeft_},
+        {u"PictureTop", pictureTop_},
+        {u"PictureSize", pictureSize_},
+        {u"PictureWidth", pictureWidth_},
+        {u"PictureHeight", pictureHeight_},
+        {u"Opacity", opacity_},
+        {u"OpacityTo", opacityTo_},
+        {u"OpacityMirror", opacityMirror_},
+        {u"OpacityMirrorTo", opacityMirrorTo_},
+        {u"BorderColor", borderColor_},
+        {u"BorderOpacity", borderOpacity_},
+        {u"BorderWidth", borderWidth_},
+        {u"Rounding", rounding_},
+        {u"RoundingType", roundingType_},
+        {u"ShadowOffset", shadowOffset_},
+        {u"ShadowColor", shadowColor_},
+        {u"Angle", angle_},
+        {u"Glow", glow_},
+        {u"GlowGradientColor", glowGradientColor_},
+        {u"GlowRadialColor", glowRadialColor_},
     };
     for (const auto& entry : values) ini.WriteInteger(section, entry.key, entry.value);
     SavePicture(ini, section, *picture_, u"Picture", u"PictureTextSize");

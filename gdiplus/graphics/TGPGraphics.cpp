@@ -18,15 +18,31 @@
 
 namespace {
 
-gp::GpBrush* NativeOf(const TGPBrush* brush) { return brush ? brush->NativeBrush() : nullptr; }
-gp::GpPen* NativeOf(const TGPPen* pen) { return pen ? pen->NativePen() : nullptr; }
-gp::GpPath* NativeOf(const TGPGraphicsPath* path) { return path ? path->NativePath() : nullptr; }
-gp::GpImage* NativeOf(const TGPImage* image) { return image ? image->NativeImage() : nullptr; }
-gp::GpRegion* NativeOf(const TGPRegion* region) { return region ? region->NativeRegion() : nullptr; }
-gp::GpFont* NativeOf(const TGPFont* font) { return font ? font->NativeFont() : nullptr; }
-gp::GpStringFormat* NativeOf(const TGPStringFormat* format) { return format ? format->NativeFormat() : nullptr; }
+gp::GpBrush* NativeOf(const TGPBrush* brush) {
+    return brush ? brush->NativeBrush() : nullptr;
+}
+gp::GpPen* NativeOf(const TGPPen* pen) {
+    return pen ? pen->NativePen() : nullptr;
+}
+gp::GpPath* NativeOf(const TGPGraphicsPath* path) {
+    return path ? path->NativePath() : nullptr;
+}
+gp::GpImage* NativeOf(const TGPImage* image) {
+    return image ? image->NativeImage() : nullptr;
+}
+gp::GpRegion* NativeOf(const TGPRegion* region) {
+    return region ? region->NativeRegion() : nullptr;
+}
+gp::GpFont* NativeOf(const TGPFont* font) {
+    return font ? font->NativeFont() : nullptr;
+}
+gp::GpStringFormat* NativeOf(const TGPStringFormat* format) {
+    return format ? format->NativeFormat() : nullptr;
+}
 
-const WCHAR* Wide(const cl::ustring& text) { return reinterpret_cast<const WCHAR*>(text.c_str()); }
+const WCHAR* Wide(const cl::ustring& text) {
+    return reinterpret_cast<const WCHAR*>(text.c_str());
+}
 
 // GDI+ keeps no pointer into the text, but is handed its own zero-terminated
 // copy of exactly the characters asked for.
@@ -35,30 +51,44 @@ cl::ustring TextCopy(const cl::ustring& text, int length) {
     return text.substr(0, static_cast<std::size_t>(length));
 }
 
-int RoundEven(float value) { return static_cast<int>(std::nearbyint(value)); }
+int RoundEven(float value) {
+    return static_cast<int>(std::nearbyint(value));
+}
 
 } // namespace
 
-TGPGraphics::TGPGraphics(HDC hdc) { lastResult.Set(gpflat::GdipCreateFromHDC(hdc, &nativeGraphics)); }
+TGPGraphics::TGPGraphics(HDC hdc) {
+    lastResult.Set(gpflat::GdipCreateFromHDC(hdc, &nativeGraphics));
+}
 
 TGPGraphics::TGPGraphics(TGPImage* image) {
     lastResult.Set(image ? gpflat::GdipGetImageGraphicsContext(image->NativeImage(), &nativeGraphics)
                          : gp::InvalidParameter);
 }
 
-TGPGraphics::~TGPGraphics() { gpflat::GdipDeleteGraphics(nativeGraphics); }
+TGPGraphics::~TGPGraphics() {
+    gpflat::GdipDeleteGraphics(nativeGraphics);
+}
 
-std::unique_ptr<TGPGraphics> TGPGraphics::FromImage(TGPImage* image) { return std::make_unique<TGPGraphics>(image); }
+std::unique_ptr<TGPGraphics> TGPGraphics::FromImage(TGPImage* image) {
+    return std::make_unique<TGPGraphics>(image);
+}
 
-Status TGPGraphics::Flush(FlushIntention intention) { return gpflat::GdipFlush(nativeGraphics, intention); }
+Status TGPGraphics::Flush(FlushIntention intention) {
+    return gpflat::GdipFlush(nativeGraphics, intention);
+}
 
-Status TGPGraphics::Clear(TGPColor color) { return Record(gpflat::GdipGraphicsClear(nativeGraphics, color)); }
+Status TGPGraphics::Clear(TGPColor color) {
+    return Record(gpflat::GdipGraphicsClear(nativeGraphics, color));
+}
 
 Status TGPGraphics::SetTransform(const TGPMatrix* matrix) {
     return Record(gpflat::GdipSetWorldTransform(nativeGraphics, matrix ? matrix->NativeMatrix() : nullptr));
 }
 
-Status TGPGraphics::ResetTransform() { return Record(gpflat::GdipResetWorldTransform(nativeGraphics)); }
+Status TGPGraphics::ResetTransform() {
+    return Record(gpflat::GdipResetWorldTransform(nativeGraphics));
+}
 
 HDC TGPGraphics::GetHDC() {
     HDC dc = nullptr;
@@ -66,7 +96,9 @@ HDC TGPGraphics::GetHDC() {
     return dc;
 }
 
-Status TGPGraphics::ReleaseHDC(HDC hdc) { return Record(gpflat::GdipReleaseDC(nativeGraphics, hdc)); }
+Status TGPGraphics::ReleaseHDC(HDC hdc) {
+    return Record(gpflat::GdipReleaseDC(nativeGraphics, hdc));
+}
 
 Status TGPGraphics::SetCompositingQuality(CompositingQuality quality) {
     return Record(gpflat::GdipSetCompositingQuality(nativeGraphics, quality));
@@ -190,10 +222,9 @@ Status TGPGraphics::DrawImage(const TGPImage* image, int x, int y) {
 Status TGPGraphics::DrawImage(const TGPImage* image, const TGPRectF& d, float srcx, float srcy, float srcwidth,
                               float srcheight, Unit_ srcUnit, const TGPImageAttributes* imageAttributes,
                               gp::DrawImageAbort callback, void* callbackData) {
-    return Record(gpflat::GdipDrawImageRectRect(nativeGraphics, NativeOf(image), d.X, d.Y, d.Width, d.Height, srcx,
-                                                srcy, srcwidth, srcheight, srcUnit,
-                                                imageAttributes ? imageAttributes->NativeImageAttributes() : nullptr,
-                                                callback, callbackData));
+    return Record(gpflat::GdipDrawImageRectRect(
+        nativeGraphics, NativeOf(image), d.X, d.Y, d.Width, d.Height, srcx, srcy, srcwidth, srcheight, srcUnit,
+        imageAttributes ? imageAttributes->NativeImageAttributes() : nullptr, callback, callbackData));
 }
 
 Status TGPGraphics::DrawImageRect(const TGPImage* image, int x, int y, int w, int h) {
@@ -220,17 +251,18 @@ Status TGPGraphics::SetClip(const TGPGraphicsPath* path, CombineMode combineMode
     return Record(gpflat::GdipSetClipPath(nativeGraphics, NativeOf(path), combineMode));
 }
 
-Status TGPGraphics::ResetClip() { return Record(gpflat::GdipResetClip(nativeGraphics)); }
+Status TGPGraphics::ResetClip() {
+    return Record(gpflat::GdipResetClip(nativeGraphics));
+}
 
 Status TGPGraphics::MeasureString(const cl::ustring& string_, int length, const TGPFont* font,
                                   const TGPRectF& layoutRect, const TGPStringFormat* stringFormat,
                                   TGPRectF& boundingBox, int* codepointsFitted, int* linesFilled) {
     const cl::ustring text = TextCopy(string_, length);
     INT fitted = 0, lines = 0;
-    const Status status = Record(gpflat::GdipMeasureString(nativeGraphics, Wide(text), static_cast<INT>(text.size()),
-                                                           NativeOf(font), AsNative(&layoutRect),
-                                                           NativeOf(stringFormat), AsNative(&boundingBox), &fitted,
-                                                           &lines));
+    const Status status = Record(gpflat::GdipMeasureString(
+        nativeGraphics, Wide(text), static_cast<INT>(text.size()), NativeOf(font), AsNative(&layoutRect),
+        NativeOf(stringFormat), AsNative(&boundingBox), &fitted, &lines));
     if (codepointsFitted) *codepointsFitted = fitted;
     if (linesFilled) *linesFilled = lines;
     return status;

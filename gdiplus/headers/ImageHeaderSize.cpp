@@ -6,7 +6,9 @@
 namespace {
 
 // Sizes are kept as the 16-bit numbers the headers are read as.
-constexpr int Low16(std::int64_t value) { return static_cast<int>(value & 0xFFFF); }
+constexpr int Low16(std::int64_t value) {
+    return static_cast<int>(value & 0xFFFF);
+}
 
 class ByteReader {
 public:
@@ -28,8 +30,12 @@ private:
     cl::astring_view bytes_;
 };
 
-bool IsStartOfFrame(std::uint8_t marker) { return marker == 0xC0 || marker == 0xC1 || marker == 0xC2; }
-bool HasNoLength(std::uint8_t marker) { return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7); }
+bool IsStartOfFrame(std::uint8_t marker) {
+    return marker == 0xC0 || marker == 0xC1 || marker == 0xC2;
+}
+bool HasNoLength(std::uint8_t marker) {
+    return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7);
+}
 
 cl::ustring UpperExtension(const cl::ustring& fileName) {
     const auto dot = fileName.find_last_of(u'.');

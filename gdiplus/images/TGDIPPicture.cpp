@@ -74,8 +74,7 @@ void TGDIPPicture::Draw(cl::TCanvas& canvas, const cl::TRect& rect) {
         FWidth = static_cast<int>(image.GetWidth());
         FHeight = static_cast<int>(image.GetHeight());
         graphics.DrawImageRect(&image, rect);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 void TGDIPPicture::SetSize(int, int) {}
@@ -84,7 +83,9 @@ void TGDIPPicture::ReadData(cl::Stream& stream) {
     if (stream.Size() > 0) TakeBytes(stream);
 }
 
-void TGDIPPicture::WriteData(cl::Stream& stream) const { SaveToStream(stream); }
+void TGDIPPicture::WriteData(cl::Stream& stream) const {
+    SaveToStream(stream);
+}
 
 void TGDIPPicture::LoadFromFile(const cl::ustring& fileName) {
     try {
@@ -104,7 +105,9 @@ void TGDIPPicture::LoadFromStream(cl::Stream& stream) {
     Changed();
 }
 
-void TGDIPPicture::SaveToStream(cl::Stream& stream) const { FDatastream.SaveToStream(stream); }
+void TGDIPPicture::SaveToStream(cl::Stream& stream) const {
+    FDatastream.SaveToStream(stream);
+}
 
 void TGDIPPicture::LoadFromClipboardFormat(UINT, HANDLE, HPALETTE) {}
 

@@ -9,7 +9,9 @@ TGPGlobalStream::Allocator& CurrentAllocator() {
     return allocate;
 }
 
-[[noreturn]] void NoMemory() { throw cl::EOutOfResources(u"Could not allocate memory for image"); }
+[[noreturn]] void NoMemory() {
+    throw cl::EOutOfResources(u"Could not allocate memory for image");
+}
 
 } // namespace
 
@@ -34,4 +36,6 @@ TGPGlobalStream::~TGPGlobalStream() {
     if (stream_) stream_->Release();
 }
 
-void TGPGlobalStream::SetAllocator(Allocator allocate) noexcept { CurrentAllocator() = allocate; }
+void TGPGlobalStream::SetAllocator(Allocator allocate) noexcept {
+    CurrentAllocator() = allocate;
+}

@@ -4,7 +4,9 @@
 
 namespace {
 
-const WCHAR* Wide(const cl::ustring& text) { return reinterpret_cast<const WCHAR*>(text.c_str()); }
+const WCHAR* Wide(const cl::ustring& text) {
+    return reinterpret_cast<const WCHAR*>(text.c_str());
+}
 
 // GDI+'s published raw-format identifiers, which differ only in their first number.
 GUID FormatGuid(unsigned long first) {
@@ -25,7 +27,9 @@ TGPImage::TGPImage(IStream* stream, bool useEmbeddedColorManagement) {
 
 TGPImage::TGPImage(gp::GpImage* native, Status status) noexcept : nativeImage(native), lastResult(status) {}
 
-TGPImage::~TGPImage() { gpflat::GdipDisposeImage(nativeImage); }
+TGPImage::~TGPImage() {
+    gpflat::GdipDisposeImage(nativeImage);
+}
 
 unsigned TGPImage::GetWidth() {
     UINT width = 0;
@@ -45,9 +49,15 @@ PixelFormat TGPImage::GetPixelFormat() {
     return format;
 }
 
-int TGPImage::GetPixelDepth() { return static_cast<int>((GetPixelFormat() >> 8) & 0xFF); }
-bool TGPImage::HasAlphaChannel() { return (GetPixelFormat() & PixelFormatAlpha) != 0; }
-bool TGPImage::HasPalette() { return (GetPixelFormat() & PixelFormatIndexed) != 0; }
+int TGPImage::GetPixelDepth() {
+    return static_cast<int>((GetPixelFormat() >> 8) & 0xFF);
+}
+bool TGPImage::HasAlphaChannel() {
+    return (GetPixelFormat() & PixelFormatAlpha) != 0;
+}
+bool TGPImage::HasPalette() {
+    return (GetPixelFormat() & PixelFormatIndexed) != 0;
+}
 
 TGPImageFormat TGPImage::GetFormat() {
     GUID format{};
@@ -55,8 +65,8 @@ TGPImageFormat TGPImage::GetFormat() {
     static const struct {
         unsigned long first;
         TGPImageFormat format;
-    } known[] = {{0xB96B3CB5, ifIcon}, {0xB96B3CB2, ifEXIF}, {0xB96B3CB1, ifTIFF}, {0xB96B3CAF, ifPNG},
-                 {0xB96B3CB0, ifGIF},  {0xB96B3CAE, ifJPEG}, {0xB96B3CAD, ifWMF},  {0xB96B3CAC, ifEMF},
+    } known[] = {{0xB96B3CB5, ifIcon}, {0xB96B3CB2, ifEXIF},     {0xB96B3CB1, ifTIFF}, {0xB96B3CAF, ifPNG},
+                 {0xB96B3CB0, ifGIF},  {0xB96B3CAE, ifJPEG},     {0xB96B3CAD, ifWMF},  {0xB96B3CAC, ifEMF},
                  {0xB96B3CAB, ifBMP},  {0xB96B3CAA, ifMemoryBMP}};
     for (const auto& entry : known)
         if (IsEqualGUID(format, FormatGuid(entry.first))) return entry.format;

@@ -31,7 +31,8 @@ public:
     std::unique_ptr<TGPImage> GetThumbnailImage(unsigned thumbWidth, unsigned thumbHeight,
                                                 gp::GetThumbnailImageAbort callback = nullptr,
                                                 void* callbackData = nullptr);
-    Status Save(const cl::ustring& filename, const CLSID& clsidEncoder, const EncoderParameters* encoderParams = nullptr);
+    Status Save(const cl::ustring& filename, const CLSID& clsidEncoder,
+                const EncoderParameters* encoderParams = nullptr);
     Status Save(IStream* stream, const CLSID& clsidEncoder, const EncoderParameters* encoderParams = nullptr);
     Status SaveAdd(const TGPImage* newImage, const EncoderParameters* encoderParams);
     Status RotateFlip(RotateFlipType rotateFlipType);

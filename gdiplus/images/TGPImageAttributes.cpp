@@ -1,11 +1,15 @@
 #include "gdiplus/images/TGPImageAttributes.h"
 
-TGPImageAttributes::TGPImageAttributes() { lastResult.Set(gpflat::GdipCreateImageAttributes(&nativeImageAttr)); }
+TGPImageAttributes::TGPImageAttributes() {
+    lastResult.Set(gpflat::GdipCreateImageAttributes(&nativeImageAttr));
+}
 
 TGPImageAttributes::TGPImageAttributes(gp::GpImageAttributes* native, Status status) noexcept
     : nativeImageAttr(native), lastResult(status) {}
 
-TGPImageAttributes::~TGPImageAttributes() { gpflat::GdipDisposeImageAttributes(nativeImageAttr); }
+TGPImageAttributes::~TGPImageAttributes() {
+    gpflat::GdipDisposeImageAttributes(nativeImageAttr);
+}
 
 std::unique_ptr<TGPImageAttributes> TGPImageAttributes::Clone() {
     gp::GpImageAttributes* clone = nullptr;
@@ -44,7 +48,9 @@ Status TGPImageAttributes::SetColorMatrices(const ColorMatrix& colorMatrix, cons
         gpflat::GdipSetImageAttributesColorMatrix(nativeImageAttr, type, TRUE, &colorMatrix, &grayMatrix, mode));
 }
 
-Status TGPImageAttributes::ClearColorMatrices(ColorAdjustType type) { return ClearColorMatrix(type); }
+Status TGPImageAttributes::ClearColorMatrices(ColorAdjustType type) {
+    return ClearColorMatrix(type);
+}
 
 Status TGPImageAttributes::SetThreshold(float threshold, ColorAdjustType type) {
     return Record(gpflat::GdipSetImageAttributesThreshold(nativeImageAttr, type, TRUE, threshold));
@@ -99,7 +105,9 @@ Status TGPImageAttributes::SetBrushRemapTable(unsigned mapSize, const ColorMap* 
     return SetRemapTable(mapSize, map, gp::ColorAdjustTypeBrush);
 }
 
-Status TGPImageAttributes::ClearBrushRemapTable() { return ClearRemapTable(gp::ColorAdjustTypeBrush); }
+Status TGPImageAttributes::ClearBrushRemapTable() {
+    return ClearRemapTable(gp::ColorAdjustTypeBrush);
+}
 
 Status TGPImageAttributes::SetWrapMode(WrapMode wrap, TGPColor color, bool clamp) {
     return Record(gpflat::GdipSetImageAttributesWrapMode(nativeImageAttr, wrap, color, clamp));

@@ -4,7 +4,9 @@
 
 namespace {
 
-std::uint8_t Resolve(std::uint8_t own, std::uint8_t argument) { return argument == 255 ? own : argument; }
+std::uint8_t Resolve(std::uint8_t own, std::uint8_t argument) {
+    return argument == 255 ? own : argument;
+}
 
 } // namespace
 
@@ -31,11 +33,16 @@ TFillRoundingType PartRoundingType(TFillRoundingType type, bool hasMirror, bool 
     if (!hasMirror) return type;
     switch (type) {
     case rtLeft:
-    case rtRight: return type;
-    case rtNone: return rtNone;
-    case rtTop: return mirrorPart ? rtNone : rtTop;
-    case rtBottom: return mirrorPart ? rtBottom : rtNone;
-    case rtBoth: return mirrorPart ? rtBottom : rtTop;
+    case rtRight:
+        return type;
+    case rtNone:
+        return rtNone;
+    case rtTop:
+        return mirrorPart ? rtNone : rtTop;
+    case rtBottom:
+        return mirrorPart ? rtBottom : rtNone;
+    case rtBoth:
+        return mirrorPart ? rtBottom : rtTop;
     }
     return type;
 }
@@ -55,18 +62,44 @@ cl::TRect PlaceFillPicture(TFillPicturePosition position, int w, int h, const cl
     const int centredTop = q.Top + (q.Height() - h) / 2;
     int left = q.Left, top = q.Top;
     switch (position) {
-    case ppTopLeft: break;
-    case ppTopCenter: left = centredLeft; break;
-    case ppTopRight: left = q.Right - w; break;
-    case ppBottomLeft: top = q.Bottom - h; break;
-    case ppBottomCenter: left = centredLeft; top = q.Bottom - h; break;
-    case ppBottomRight: left = q.Right - w; top = q.Bottom - h; break;
-    case ppCenterLeft: top = centredTop; break;
-    case ppCenterCenter: left = centredLeft; top = centredTop; break;
-    case ppCenterRight: left = q.Right - w; top = centredTop; break;
-    case ppStretched: return q;
-    case ppTiled: return {};
-    case ppCustom: left = customLeft; top = customTop; break;
+    case ppTopLeft:
+        break;
+    case ppTopCenter:
+        left = centredLeft;
+        break;
+    case ppTopRight:
+        left = q.Right - w;
+        break;
+    case ppBottomLeft:
+        top = q.Bottom - h;
+        break;
+    case ppBottomCenter:
+        left = centredLeft;
+        top = q.Bottom - h;
+        break;
+    case ppBottomRight:
+        left = q.Right - w;
+        top = q.Bottom - h;
+        break;
+    case ppCenterLeft:
+        top = centredTop;
+        break;
+    case ppCenterCenter:
+        left = centredLeft;
+        top = centredTop;
+        break;
+    case ppCenterRight:
+        left = q.Right - w;
+        top = centredTop;
+        break;
+    case ppStretched:
+        return q;
+    case ppTiled:
+        return {};
+    case ppCustom:
+        left = customLeft;
+        top = customTop;
+        break;
     }
     return cl::TRect{left, top, left + w, top + h};
 }

@@ -49,11 +49,21 @@ TValueTextPlace PlaceValueText(TGDIPProgressValuePosition position, const cl::TR
     float dy = (inside.Height - th) / 2;
     float x = inside.X;
     switch (position) {
-    case vpProgressCenter: x = progress.Width >= tw ? inside.X + (progress.Width - tw) / 2 : inside.X; break;
-    case vpProgressRight: x = progress.Width >= tw ? inside.X + progress.Width - tw : inside.X; break;
-    case vpCenter: x = float(r.Left) + (inside.Width - tw) / 2; break;
-    case vpLeft: x = inside.X; break;
-    case vpRight: x = float(r.Left) + inside.Width - tw; break;
+    case vpProgressCenter:
+        x = progress.Width >= tw ? inside.X + (progress.Width - tw) / 2 : inside.X;
+        break;
+    case vpProgressRight:
+        x = progress.Width >= tw ? inside.X + progress.Width - tw : inside.X;
+        break;
+    case vpCenter:
+        x = float(r.Left) + (inside.Width - tw) / 2;
+        break;
+    case vpLeft:
+        x = inside.X;
+        break;
+    case vpRight:
+        x = float(r.Left) + inside.Width - tw;
+        break;
     case vpCustom:
         x = float(r.Left + customLeft);
         dy = float(customTop);

@@ -13,7 +13,9 @@
 
 namespace {
 
-TGPRectF Grown(const TGPRectF& r) { return MakeRect(r.X - 1, r.Y - 1, r.Width + 2, r.Height + 2); }
+TGPRectF Grown(const TGPRectF& r) {
+    return MakeRect(r.X - 1, r.Y - 1, r.Width + 2, r.Height + 2);
+}
 
 void FillGradient(TGPGraphics& g, const TGPRectF& area, TGPColor from, TGPColor to, LinearGradientMode mode) {
     const TGPLinearGradientBrush brush(Grown(area), from, to, mode);
@@ -86,7 +88,9 @@ TProgressBorder TGDIPProgress::ProgressBorder() const {
             progressFill_->BorderWidth()};
 }
 
-TGPRectF TGDIPProgress::GetInsideRectF(const cl::TRect& r) const { return InsideRectF(r, BackgroundBorder()); }
+TGPRectF TGDIPProgress::GetInsideRectF(const cl::TRect& r) const {
+    return InsideRectF(r, BackgroundBorder());
+}
 
 TGPRectF TGDIPProgress::CalculateProgressRectangle(const cl::TRect& r, double min, double max, double pos) const {
     return ProgressRectangle(r, BackgroundBorder(), ProgressBorder(), min, max, pos);
@@ -149,9 +153,8 @@ void TGDIPProgress::DrawValue(TGPGraphics& g, const cl::TRect& r, double min, do
         g.MeasureString(text, -1, measuring.get(), inside, &format, bounds);
     }
     const TGPRectF part = CalculateProgressRectangle(r, min, max, p);
-    const TValueTextPlace place =
-        PlaceValueText(valuePosition_, r, inside, part, bounds.Width, bounds.Height, valuePositionLeft_,
-                       valuePositionTop_);
+    const TValueTextPlace place = PlaceValueText(valuePosition_, r, inside, part, bounds.Width, bounds.Height,
+                                                 valuePositionLeft_, valuePositionTop_);
     const cl::TFont& chosen = place.progressFont ? *progressFont_ : *font_;
     const auto drawing = GdipFontOf(chosen);
     const TGPSolidBrush ink(OpaqueArgbFromColor(chosen.Color()));

@@ -121,8 +121,7 @@ void TGDIPSmoothProgressBar::SetAppearance(const TGDIPProgress* appearance) {
 }
 
 void TGDIPSmoothProgressBar::AnimationTick() {
-    const double filled =
-        appearance_->CalculateProgressRectangle(rect_, Minimum(), Maximum(), Position()).Width;
+    const double filled = appearance_->CalculateProgressRectangle(rect_, Minimum(), Maximum(), Position()).Width;
     state_.AnimationTick(filled);
 }
 
@@ -187,7 +186,8 @@ void TGDIPSmoothProgressBar::DrawGlowSweep(TGPGraphics& graphics, const cl::TRec
     const float size = float(marquee ? marqueeSize_ : 30);
     std::unique_ptr<TGPRegion> clip;
     if (!marquee) {
-        clip = std::make_unique<TGPRegion>(appearance_->CalculateProgressRectangle(r, Minimum(), Maximum(), Position()));
+        clip =
+            std::make_unique<TGPRegion>(appearance_->CalculateProgressRectangle(r, Minimum(), Maximum(), Position()));
         graphics.SetClip(clip.get());
     }
     const TGPRectF inside = appearance_->GetInsideRectF(r);

@@ -10,16 +10,24 @@ TGPGraphicsPath::TGPGraphicsPath(FillMode fillMode) {
 
 TGPGraphicsPath::TGPGraphicsPath(gp::GpPath* path) noexcept : nativePath(path) {}
 
-TGPGraphicsPath::~TGPGraphicsPath() { gpflat::GdipDeletePath(nativePath); }
+TGPGraphicsPath::~TGPGraphicsPath() {
+    gpflat::GdipDeletePath(nativePath);
+}
 
-Status TGPGraphicsPath::Reset() { return Record(gpflat::GdipResetPath(nativePath)); }
-Status TGPGraphicsPath::CloseFigure() { return Record(gpflat::GdipClosePathFigure(nativePath)); }
+Status TGPGraphicsPath::Reset() {
+    return Record(gpflat::GdipResetPath(nativePath));
+}
+Status TGPGraphicsPath::CloseFigure() {
+    return Record(gpflat::GdipClosePathFigure(nativePath));
+}
 
 Status TGPGraphicsPath::AddLine(float x1, float y1, float x2, float y2) {
     return Record(gpflat::GdipAddPathLine(nativePath, x1, y1, x2, y2));
 }
 
-Status TGPGraphicsPath::AddLine(const TGPPointF& pt1, const TGPPointF& pt2) { return AddLine(pt1.X, pt1.Y, pt2.X, pt2.Y); }
+Status TGPGraphicsPath::AddLine(const TGPPointF& pt1, const TGPPointF& pt2) {
+    return AddLine(pt1.X, pt1.Y, pt2.X, pt2.Y);
+}
 
 Status TGPGraphicsPath::AddLines(const TGPPoint* points, int count) {
     return Record(gpflat::GdipAddPathLine2I(nativePath, AsNative(points), count));
@@ -37,7 +45,9 @@ Status TGPGraphicsPath::AddEllipse(float x, float y, float width, float height) 
     return Record(gpflat::GdipAddPathEllipse(nativePath, x, y, width, height));
 }
 
-Status TGPGraphicsPath::AddEllipse(const TGPRectF& r) { return AddEllipse(r.X, r.Y, r.Width, r.Height); }
+Status TGPGraphicsPath::AddEllipse(const TGPRectF& r) {
+    return AddEllipse(r.X, r.Y, r.Width, r.Height);
+}
 
 Status TGPGraphicsPath::AddRectangle(const TGPRectF& rect) {
     return Record(gpflat::GdipAddPathRectangle(nativePath, rect.X, rect.Y, rect.Width, rect.Height));

@@ -2,7 +2,9 @@
 
 #include "gdiplus/core/GPNative.h"
 
-TGPMatrix::TGPMatrix() { lastResult.Set(gpflat::GdipCreateMatrix(&nativeMatrix)); }
+TGPMatrix::TGPMatrix() {
+    lastResult.Set(gpflat::GdipCreateMatrix(&nativeMatrix));
+}
 
 TGPMatrix::TGPMatrix(float m11, float m12, float m21, float m22, float dx, float dy) {
     lastResult.Set(gpflat::GdipCreateMatrix2(m11, m12, m21, m22, dx, dy, &nativeMatrix));
@@ -18,7 +20,9 @@ TGPMatrix::TGPMatrix(const TGPRect& rect, const TGPPoint* dstplg) {
 
 TGPMatrix::TGPMatrix(gp::GpMatrix* native, Status status) noexcept : nativeMatrix(native), lastResult(status) {}
 
-TGPMatrix::~TGPMatrix() { gpflat::GdipDeleteMatrix(nativeMatrix); }
+TGPMatrix::~TGPMatrix() {
+    gpflat::GdipDeleteMatrix(nativeMatrix);
+}
 
 std::unique_ptr<TGPMatrix> TGPMatrix::Clone() {
     gp::GpMatrix* clone = nullptr;
@@ -26,7 +30,9 @@ std::unique_ptr<TGPMatrix> TGPMatrix::Clone() {
     return std::unique_ptr<TGPMatrix>(new TGPMatrix(clone, gp::Ok));
 }
 
-Status TGPMatrix::GetElements(Elements& m) { return Record(gpflat::GdipGetMatrixElements(nativeMatrix, m.data())); }
+Status TGPMatrix::GetElements(Elements& m) {
+    return Record(gpflat::GdipGetMatrixElements(nativeMatrix, m.data()));
+}
 
 Status TGPMatrix::SetElements(float m11, float m12, float m21, float m22, float dx, float dy) {
     return Record(gpflat::GdipSetMatrixElements(nativeMatrix, m11, m12, m21, m22, dx, dy));
@@ -42,7 +48,9 @@ float TGPMatrix::OffsetY() {
     return GetElements(m) == gp::Ok ? m[5] : 0.0f;
 }
 
-Status TGPMatrix::Reset() { return SetElements(1, 0, 0, 1, 0, 0); }
+Status TGPMatrix::Reset() {
+    return SetElements(1, 0, 0, 1, 0, 0);
+}
 
 Status TGPMatrix::Multiply(const TGPMatrix* matrix, MatrixOrder order) {
     return Record(gpflat::GdipMultiplyMatrix(nativeMatrix, matrix ? matrix->NativeMatrix() : nullptr, order));
@@ -75,7 +83,9 @@ Status TGPMatrix::Shear(float shearX, float shearY, MatrixOrder order) {
     return Record(gpflat::GdipShearMatrix(nativeMatrix, shearX, shearY, order));
 }
 
-Status TGPMatrix::Invert() { return Record(gpflat::GdipInvertMatrix(nativeMatrix)); }
+Status TGPMatrix::Invert() {
+    return Record(gpflat::GdipInvertMatrix(nativeMatrix));
+}
 
 Status TGPMatrix::TransformPoints(TGPPointF* pts, int count) {
     return Record(gpflat::GdipTransformMatrixPoints(nativeMatrix, AsNative(pts), count));

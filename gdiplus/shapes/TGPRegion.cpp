@@ -3,16 +3,21 @@
 #include "gdiplus/core/GPNative.h"
 #include "gdiplus/shapes/TGPGraphicsPath.h"
 
-TGPRegion::TGPRegion(const TGPRectF& rect) { lastResult.Set(gpflat::GdipCreateRegionRect(AsNative(&rect), &nativeRegion)); }
+TGPRegion::TGPRegion(const TGPRectF& rect) {
+    lastResult.Set(gpflat::GdipCreateRegionRect(AsNative(&rect), &nativeRegion));
+}
 
 TGPRegion::TGPRegion(const TGPGraphicsPath* path) {
     lastResult.Set(gpflat::GdipCreateRegionPath(path ? path->NativePath() : nullptr, &nativeRegion));
 }
 
-TGPRegion::~TGPRegion() { gpflat::GdipDeleteRegion(nativeRegion); }
+TGPRegion::~TGPRegion() {
+    gpflat::GdipDeleteRegion(nativeRegion);
+}
 
 Status TGPRegion::Exclude(const TGPGraphicsPath* path) {
-    return Record(gpflat::GdipCombineRegionPath(nativeRegion, path ? path->NativePath() : nullptr, gp::CombineModeExclude));
+    return Record(
+        gpflat::GdipCombineRegionPath(nativeRegion, path ? path->NativePath() : nullptr, gp::CombineModeExclude));
 }
 
 Status TGPRegion::Union(const TGPRegion* region) {

@@ -8,7 +8,9 @@ TGPFont::TGPFont(const TGPFontFamily* family, float emSize, int style, Unit_ uni
 
 TGPFont::TGPFont(gp::GpFont* font, Status status) noexcept : nativeFont(font), lastResult(status) {}
 
-TGPFont::~TGPFont() { gpflat::GdipDeleteFont(nativeFont); }
+TGPFont::~TGPFont() {
+    gpflat::GdipDeleteFont(nativeFont);
+}
 
 float TGPFont::GetSize() {
     gp::REAL size = 0;

@@ -4,11 +4,13 @@
 
 TGPFontFamily::TGPFontFamily(const cl::ustring& name, const TGPFontCollection* fontCollection) {
     lastResult.Set(gpflat::GdipCreateFontFamilyFromName(
-        reinterpret_cast<const WCHAR*>(name.c_str()),
-        fontCollection ? fontCollection->NativeFontCollection() : nullptr, &nativeFamily));
+        reinterpret_cast<const WCHAR*>(name.c_str()), fontCollection ? fontCollection->NativeFontCollection() : nullptr,
+        &nativeFamily));
 }
 
 TGPFontFamily::TGPFontFamily(gp::GpFontFamily* native, Status status) noexcept
     : nativeFamily(native), lastResult(status) {}
 
-TGPFontFamily::~TGPFontFamily() { gpflat::GdipDeleteFontFamily(nativeFamily); }
+TGPFontFamily::~TGPFontFamily() {
+    gpflat::GdipDeleteFontFamily(nativeFamily);
+}

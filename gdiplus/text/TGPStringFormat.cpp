@@ -11,7 +11,9 @@ TGPStringFormat::TGPStringFormat(const TGPStringFormat* format) {
 TGPStringFormat::TGPStringFormat(gp::GpStringFormat* cloned, Status status) noexcept
     : nativeFormat(cloned), lastError(status) {}
 
-TGPStringFormat::~TGPStringFormat() { gpflat::GdipDeleteStringFormat(nativeFormat); }
+TGPStringFormat::~TGPStringFormat() {
+    gpflat::GdipDeleteStringFormat(nativeFormat);
+}
 
 Status TGPStringFormat::SetAlignment(StringAlignment align) {
     return Record(gpflat::GdipSetStringFormatAlign(nativeFormat, align));
@@ -33,7 +35,9 @@ StringAlignment TGPStringFormat::GetLineAlignment() {
     return align;
 }
 
-Status TGPStringFormat::SetFormatFlags(int flags) { return Record(gpflat::GdipSetStringFormatFlags(nativeFormat, flags)); }
+Status TGPStringFormat::SetFormatFlags(int flags) {
+    return Record(gpflat::GdipSetStringFormatFlags(nativeFormat, flags));
+}
 
 int TGPStringFormat::GetFormatFlags() {
     INT flags = 0;

@@ -6,4 +6,6 @@ TGPColor MakeArgbFromColor(std::uint8_t alpha, cl::TColor color) {
                     static_cast<std::uint8_t>(cl::ColorBlue(rgb)));
 }
 
-TGPColor OpaqueArgbFromColor(cl::TColor color) { return MakeArgbFromColor(255, color); }
+TGPColor OpaqueArgbFromColor(cl::TColor color) {
+    return MakeArgbFromColor(255, color);
+}

@@ -5,7 +5,9 @@
 namespace {
 
 // Halves go to the even neighbour, as everywhere in the program's arithmetic.
-int RoundEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+int RoundEven(double value) {
+    return static_cast<int>(std::nearbyint(value));
+}
 
 double ShrinkFor(int fontSize) {
     double shrink = 2;
@@ -24,9 +26,9 @@ TGPTextBox LayoutTextBox(const cl::ustring& text, const cl::TRect& rect, int fon
     if (calculateOnly || withBackground) {
         cl::ustring copy = text;
         if (copy.size() > 1 && copy.back() == u' ') copy.back() = u'i';
-        const TGPRectF layout = MakeRect(static_cast<float>(rect.Left), static_cast<float>(rect.Top),
-                                         static_cast<float>(rect.Right - rect.Left + 1000),
-                                         static_cast<float>(rect.Bottom - rect.Top));
+        const TGPRectF layout =
+            MakeRect(static_cast<float>(rect.Left), static_cast<float>(rect.Top),
+                     static_cast<float>(rect.Right - rect.Left + 1000), static_cast<float>(rect.Bottom - rect.Top));
         const TGPRectF bounds = measure(copy, layout);
         const double width = bounds.Width - ShrinkFor(fontSize);
         box.rect.Right = rect.Left + RoundEven(width);

@@ -16,11 +16,11 @@ constexpr unsigned TextStyleCalculateOnly = 0x400;
 using TGPTextMeasure = std::function<TGPRectF(const cl::ustring& text, const TGPRectF& layout)>;
 
 struct TGPTextBox {
-    cl::TRect rect;          // the caller's rectangle, fitted to the text when measured
+    cl::TRect rect; // the caller's rectangle, fitted to the text when measured
     bool fillBackground = false;
-    TGPRectF background;     // filled with the background colour when fillBackground
-    bool drawText = true;    // false when only measuring
-    int height = 0;          // rect's height: what DrawText answers
+    TGPRectF background; // filled with the background colour when fillBackground
+    bool drawText = true; // false when only measuring
+    int height = 0; // rect's height: what DrawText answers
 };
 
 // Measures only when the calculate bit is set or a background is filled;

@@ -29,9 +29,15 @@ struct TGPRect {
     std::int32_t Height = 0;
 };
 
-constexpr TGPPointF MakePoint(float x, float y) noexcept { return {x, y}; }
-constexpr TGPRectF MakeRect(float x, float y, float width, float height) noexcept { return {x, y, width, height}; }
-constexpr TGPPoint MakePointI(std::int32_t x, std::int32_t y) noexcept { return {x, y}; }
+constexpr TGPPointF MakePoint(float x, float y) noexcept {
+    return {x, y};
+}
+constexpr TGPRectF MakeRect(float x, float y, float width, float height) noexcept {
+    return {x, y, width, height};
+}
+constexpr TGPPoint MakePointI(std::int32_t x, std::int32_t y) noexcept {
+    return {x, y};
+}
 constexpr TGPRect MakeRectI(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) noexcept {
     return {x, y, width, height};
 }

@@ -14,7 +14,8 @@ public:
         try {
             cl::Clipboard().SetAsText(text);
         } catch (const cl::Exception&) {
-            throw cl::EOSError(PickLang(u"Nie można umieścić tekstu w schowku.", u"Cannot put the text on the clipboard."));
+            throw cl::EOSError(
+                PickLang(u"Nie można umieścić tekstu w schowku.", u"Cannot put the text on the clipboard."));
         }
     }
 };

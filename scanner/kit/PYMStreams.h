@@ -22,7 +22,7 @@ void ReadLSIGVER(cl::Stream& f, TLSIGVER& record);
 void WriteLSIGVER(cl::Stream& f, const TLSIGVER& record);
 void CheckSIG(const TGUID& a, const TGUID& b);
 std::uint8_t CheckVER(std::uint8_t version, std::uint8_t minimum, std::uint8_t maximum);
-void ReadAndCheckLSIGVER(cl::Stream& f, const TGUID& expected, std::uint8_t minimum,
-                         TLSIGVER& record, std::uint8_t maximum);
+void ReadAndCheckLSIGVER(cl::Stream& f, const TGUID& expected, std::uint8_t minimum, TLSIGVER& record,
+                         std::uint8_t maximum);
 std::int32_t ReadInt32(cl::Stream& f);
 void WriteInt32(cl::Stream& f, std::int32_t value);

@@ -62,13 +62,13 @@ private:
 std::unique_ptr<TPYMTokenText> CreateTokenText(TPYMObjectClass AClass, const TPYMTextPos& APosBeg,
                                                const TPYMTextPos& APosFin, cl::astring AText);
 
-#define PYM_DECLARE_TEXT_TOKEN(Class, Parent)                                      \
-    class Class : public Parent {                                                   \
-        CL_CLASS(Class, Parent)                                                     \
-    public:                                                                         \
-        Class() = default;                                                          \
-        Class(const TPYMTextPos& APosBeg, const TPYMTextPos& APosFin, cl::astring AText) \
-            : Parent(APosBeg, APosFin, std::move(AText)) {}                         \
+#define PYM_DECLARE_TEXT_TOKEN(Class, Parent)                                                                          \
+    class Class : public Parent {                                                                                      \
+        CL_CLASS(Class, Parent)                                                                                        \
+    public:                                                                                                            \
+        Class() = default;                                                                                             \
+        Class(const TPYMTextPos& APosBeg, const TPYMTextPos& APosFin, cl::astring AText)                               \
+            : Parent(APosBeg, APosFin, std::move(AText)) {}                                                            \
     }
 
 PYM_DECLARE_TEXT_TOKEN(TPYMTokenUnknown, TPYMTokenText);
@@ -88,8 +88,7 @@ class TPYMTokenInteger : public TPYMTokenNumber {
     CL_CLASS(TPYMTokenInteger, TPYMTokenNumber)
 public:
     TPYMTokenInteger() = default;
-    TPYMTokenInteger(const TPYMTextPos& APosBeg, const TPYMTextPos& APosFin, cl::astring AText,
-                     std::int32_t AValue);
+    TPYMTokenInteger(const TPYMTextPos& APosBeg, const TPYMTextPos& APosFin, cl::astring AText, std::int32_t AValue);
     std::int32_t Value() const { return FValue; }
     void SetValue(std::int32_t AValue) { FValue = AValue; }
     cl::astring AsString() const override;
@@ -103,8 +102,7 @@ class TPYMTokenFloat : public TPYMTokenNumber {
     CL_CLASS(TPYMTokenFloat, TPYMTokenNumber)
 public:
     TPYMTokenFloat() = default;
-    TPYMTokenFloat(const TPYMTextPos& APosBeg, const TPYMTextPos& APosFin, cl::astring AText,
-                   double AValue);
+    TPYMTokenFloat(const TPYMTextPos& APosBeg, const TPYMTextPos& APosFin, cl::astring AText, double AValue);
     double Value() const { return FValue; }
     void SetValue(double AValue) { FValue = AValue; }
     // Formatted like "%g": six significant digits.

@@ -40,16 +40,14 @@ using TPYMObjectClass = const cl::ClassInfo*;
 
 // A clone typed as the class it was made from.
 template <class T>
-std::unique_ptr<T> CloneOf(const T& object)
-{
+std::unique_ptr<T> CloneOf(const T& object) {
     return std::unique_ptr<T>(static_cast<T*>(object.Clone().release()));
 }
 
 // A new instance of a kit class through its descriptor; nullptr for a class
 // that cannot be created or is no T.
 template <class T>
-std::unique_ptr<T> CreateInstanceOf(TPYMObjectClass AClass)
-{
+std::unique_ptr<T> CreateInstanceOf(TPYMObjectClass AClass) {
     cl::Assert(AClass != nullptr && AClass->CanCreate() && AClass->InheritsFrom(T::StaticClassInfo()),
                u"Class cannot be created as requested");
     return std::unique_ptr<T>(static_cast<T*>(AClass->Create<TPYMObject>().release()));

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "scanner/kit/PYMToken.h"
-#include "scanner/messages/TPYMMsgList.h"
 #include "scanner/kit/TPYMTerminalList.h"
+#include "scanner/messages/TPYMMsgList.h"
 
 namespace cl {
 class Stream;
@@ -21,24 +21,21 @@ public:
     // A ready scanner of class T (its own SetDefaults applies). The message list
     // is the caller's and must outlive the scanner.
     template <class T>
-    static std::unique_ptr<T> New(TPYMMsgList* AMsgList)
-    {
+    static std::unique_ptr<T> New(TPYMMsgList* AMsgList) {
         auto scanner = std::make_unique<T>();
         scanner->Create(AMsgList);
         return scanner;
     }
     // The text is every byte from the stream's position to its end.
     template <class T>
-    static std::unique_ptr<T> CreateFromStream(cl::Stream& AStream, TPYMMsgList* AMsgList)
-    {
+    static std::unique_ptr<T> CreateFromStream(cl::Stream& AStream, TPYMMsgList* AMsgList) {
         auto scanner = New<T>(AMsgList);
         scanner->ReadTextFrom(AStream);
         return scanner;
     }
     // The text is AString in the system's 8-bit code page.
     template <class T>
-    static std::unique_ptr<T> CreateFromString(cl::ustring_view AString, TPYMMsgList* AMsgList)
-    {
+    static std::unique_ptr<T> CreateFromString(cl::ustring_view AString, TPYMMsgList* AMsgList) {
         auto scanner = New<T>(AMsgList);
         scanner->SetUnicodeText(AString);
         return scanner;
@@ -63,8 +60,7 @@ public:
     virtual TPYMToken* NextToken();
     virtual bool Accept(TPYMTokenClass ATokenClass);
     template <class T>
-    bool Accept()
-    {
+    bool Accept() {
         return Accept(&T::StaticClassInfo());
     }
     virtual bool AcceptIdentifier(cl::ustring_view AIdentifier);

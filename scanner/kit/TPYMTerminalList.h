@@ -21,8 +21,7 @@ public:
 
     // A ready table of the language T.
     template <class T>
-    static std::unique_ptr<T> New(bool ACaseSensitive)
-    {
+    static std::unique_ptr<T> New(bool ACaseSensitive) {
         auto table = std::make_unique<T>();
         table->Create(ACaseSensitive);
         return table;

@@ -11,10 +11,9 @@ class TPYMTextPos : public TPYMObject {
 public:
     TPYMTextPos() = default;
     static std::unique_ptr<TPYMTextPos> CreateAbsPos(std::int32_t AAbsPos, cl::ustring AFileName);
-    static std::unique_ptr<TPYMTextPos> CreateAbsPosLineCol(std::int32_t AAbsPos, std::int32_t ALine,
-                                                            std::int32_t ACol, cl::ustring AFileName);
-    static std::unique_ptr<TPYMTextPos> CreateLineCol(std::int32_t ALine, std::int32_t ACol,
-                                                      cl::ustring AFileName);
+    static std::unique_ptr<TPYMTextPos> CreateAbsPosLineCol(std::int32_t AAbsPos, std::int32_t ALine, std::int32_t ACol,
+                                                            cl::ustring AFileName);
+    static std::unique_ptr<TPYMTextPos> CreateLineCol(std::int32_t ALine, std::int32_t ACol, cl::ustring AFileName);
 
     std::int32_t AbsPos() const { return FAbsPos; }
     void SetAbsPos(std::int32_t AValue) { FAbsPos = AValue; }

@@ -77,17 +77,14 @@ constexpr Resource kResources[] = {
 
 } // namespace
 
-std::vector<cl::ustring> KitTextResourceNames(cl::ustring_view AResType)
-{
+std::vector<cl::ustring> KitTextResourceNames(cl::ustring_view AResType) {
     std::vector<cl::ustring> names;
     for (const Resource& resource : kResources)
-        if (cl::AnsiSameText(resource.type, AResType))
-            names.emplace_back(resource.name);
+        if (cl::AnsiSameText(resource.type, AResType)) names.emplace_back(resource.name);
     return names;
 }
 
-const cl::ustring_view* FindKitTextResource(cl::ustring_view AResType, cl::ustring_view AResName)
-{
+const cl::ustring_view* FindKitTextResource(cl::ustring_view AResType, cl::ustring_view AResName) {
     for (const Resource& resource : kResources)
         if (cl::AnsiSameText(resource.type, AResType) && cl::AnsiSameText(resource.name, AResName))
             return &resource.text;

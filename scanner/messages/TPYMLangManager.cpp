@@ -6,57 +6,44 @@
 
 #include <algorithm>
 
-void TPYMLangManager::Start()
-{
+void TPYMLangManager::Start() {
     FAvailableLangs.clear();
     LoadAvailableLangs();
     SelectSystemLang();
 }
 
-void TPYMLangManager::AddAvailableLang(cl::ustring_view ALangID)
-{
+void TPYMLangManager::AddAvailableLang(cl::ustring_view ALangID) {
     const cl::ustring id = cl::AnsiLowerCase(ALangID);
     const auto at = std::lower_bound(FAvailableLangs.begin(), FAvailableLangs.end(), id);
-    if (at == FAvailableLangs.end() || *at != id)
-        FAvailableLangs.insert(at, id);
+    if (at == FAvailableLangs.end() || *at != id) FAvailableLangs.insert(at, id);
 }
 
-bool TPYMLangManager::IsAvailable(cl::ustring_view ALangID) const
-{
+bool TPYMLangManager::IsAvailable(cl::ustring_view ALangID) const {
     return std::binary_search(FAvailableLangs.begin(), FAvailableLangs.end(), ALangID);
 }
 
-void TPYMLangManager::SetLangID(cl::ustring_view AValue)
-{
-    if (cl::AnsiLowerCase(AValue) == FLangID)
-        return;
+void TPYMLangManager::SetLangID(cl::ustring_view AValue) {
+    if (cl::AnsiLowerCase(AValue) == FLangID) return;
     FPrevLangID = FLangID;
     FLangID = FindClosestAvailable(AValue);
 }
 
-void TPYMLangManager::SelectSystemLang()
-{
+void TPYMLangManager::SelectSystemLang() {
     SetLangID(FindClosestAvailable(cl::LocaleLanguageName()));
 }
 
-cl::ustring TPYMLangManager::FindClosestAvailable(cl::ustring_view ALangID) const
-{
-    if (FAvailableLangs.empty())
-        return {};
+cl::ustring TPYMLangManager::FindClosestAvailable(cl::ustring_view ALangID) const {
+    if (FAvailableLangs.empty()) return {};
     const cl::ustring id = cl::AnsiLowerCase(ALangID);
-    if (IsAvailable(id))
-        return id;
+    if (IsAvailable(id)) return id;
     const cl::ustring shortened = id.empty() ? id : id.substr(0, id.size() - 1);
-    if (IsAvailable(shortened))
-        return shortened;
+    if (IsAvailable(shortened)) return shortened;
     for (const cl::ustring& language : FAvailableLangs)
-        if (CommonPrefix(language, shortened).size() == shortened.size())
-            return language;
+        if (CommonPrefix(language, shortened).size() == shortened.size()) return language;
     return FAvailableLangs.front();
 }
 
-cl::ustring TPYMLangManager::ExtractLangStr(cl::ustring_view AValue, cl::ustring_view ALangID, bool APrevLang) const
-{
+cl::ustring TPYMLangManager::ExtractLangStr(cl::ustring_view AValue, cl::ustring_view ALangID, bool APrevLang) const {
     const cl::ustring wanted = cl::AnsiLowerCase(APrevLang ? cl::ustring_view(FPrevLangID) : ALangID);
     cl::ustring result;
     cl::ustring tag;
@@ -78,20 +65,17 @@ cl::ustring TPYMLangManager::ExtractLangStr(cl::ustring_view AValue, cl::ustring
                 continue;
             }
         }
-        if (tag.empty() || tag == wanted)
-            result.push_back(AValue[i]);
+        if (tag.empty() || tag == wanted) result.push_back(AValue[i]);
         ++i;
     }
     return result;
 }
 
-cl::ustring TPYMLangManager::ExtractStr(cl::ustring_view AValue, bool APrevLang) const
-{
+cl::ustring TPYMLangManager::ExtractStr(cl::ustring_view AValue, bool APrevLang) const {
     return ExtractLangStr(AValue, FLangID, APrevLang);
 }
 
-cl::ustring TPYMLangManager::GetStr(cl::ustring_view ASection, cl::ustring_view AKey, int, bool APrevLang)
-{
+cl::ustring TPYMLangManager::GetStr(cl::ustring_view ASection, cl::ustring_view AKey, int, bool APrevLang) {
     cl::Assert(ASection.empty(), u"Texts with a section need a language table");
     return ExtractStr(AKey, APrevLang);
 }

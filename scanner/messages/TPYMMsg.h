@@ -3,8 +3,8 @@
 // placeholders. A message owns its position.
 #pragma once
 
-#include "scanner/messages/TPYMMsgKind.h"
 #include "scanner/kit/TPYMTextPos.h"
+#include "scanner/messages/TPYMMsgKind.h"
 
 #include <initializer_list>
 
@@ -20,11 +20,9 @@ public:
     void CreatePosWithTextElemsArr(const TPYMTextPos& APos, TDynStringArr ATextElems);
 
     // A new message of AClass placed at APos (with text values when given).
-    static std::unique_ptr<TPYMMsg> New(TPYMObjectClass AClass, const TPYMTextPos& APos,
-                                        TDynStringArr ATextElems = {});
+    static std::unique_ptr<TPYMMsg> New(TPYMObjectClass AClass, const TPYMTextPos& APos, TDynStringArr ATextElems = {});
     template <class T>
-    static std::unique_ptr<TPYMMsg> New(const TPYMTextPos& APos, TDynStringArr ATextElems = {})
-    {
+    static std::unique_ptr<TPYMMsg> New(const TPYMTextPos& APos, TDynStringArr ATextElems = {}) {
         return New(&T::StaticClassInfo(), APos, std::move(ATextElems));
     }
 
@@ -76,17 +74,16 @@ using TPYMMsgClass = TPYMObjectClass;
 cl::ustring FillTextElems(cl::ustring_view AText, const TDynStringArr& AValues);
 
 // A message class: a TPYMMsg that sets its kind, section and key in CreatePos.
-#define PYM_DECLARE_MSG(Class, KindClass, SectionText, KeyText)                     \
-    class Class : public TPYMMsg {                                                   \
-        CL_CLASS(Class, TPYMMsg)                                                     \
-    public:                                                                          \
-        void CreatePos(const TPYMTextPos& APos) override                             \
-        {                                                                            \
-            TPYMMsg::CreatePos(APos);                                                \
-            SetKind(&KindClass::Kind());                                             \
-            SetSection(SectionText);                                                 \
-            SetTextKey(KeyText);                                                     \
-        }                                                                            \
+#define PYM_DECLARE_MSG(Class, KindClass, SectionText, KeyText)                                                        \
+    class Class : public TPYMMsg {                                                                                     \
+        CL_CLASS(Class, TPYMMsg)                                                                                       \
+    public:                                                                                                            \
+        void CreatePos(const TPYMTextPos& APos) override {                                                             \
+            TPYMMsg::CreatePos(APos);                                                                                  \
+            SetKind(&KindClass::Kind());                                                                               \
+            SetSection(SectionText);                                                                                   \
+            SetTextKey(KeyText);                                                                                       \
+        }                                                                                                              \
     }
 
 PYM_DECLARE_MSG(TPYMMsg_FatalError_TooManyErrors, TPYMMsgKind_FatalError, u"PYMMsgList", u"TooManyErrors");

@@ -2,32 +2,26 @@
 
 #include "scanner/messages/TPYMResLangManager.h"
 
-bool TPYMMsgKind::InheritsFrom(const TPYMMsgKind& AKind) const
-{
+bool TPYMMsgKind::InheritsFrom(const TPYMMsgKind& AKind) const {
     for (const TPYMMsgKind* kind = this; kind; kind = kind->Parent())
-        if (kind == &AKind)
-            return true;
+        if (kind == &AKind) return true;
     return false;
 }
 
-const TPYMMsgKind& TPYMMsgKind_Error::Kind()
-{
+const TPYMMsgKind& TPYMMsgKind_Error::Kind() {
     static const TPYMMsgKind_Error kind;
     return kind;
 }
 
-cl::ustring TPYMMsgKind_Error::AsString() const
-{
+cl::ustring TPYMMsgKind_Error::AsString() const {
     return PYMLangManager().GetStr(u"PYMMsgKind", u"Error");
 }
 
-const TPYMMsgKind& TPYMMsgKind_FatalError::Kind()
-{
+const TPYMMsgKind& TPYMMsgKind_FatalError::Kind() {
     static const TPYMMsgKind_FatalError kind;
     return kind;
 }
 
-cl::ustring TPYMMsgKind_FatalError::AsString() const
-{
+cl::ustring TPYMMsgKind_FatalError::AsString() const {
     return PYMLangManager().GetStr(u"PYMMsgKind", u"FatalError");
 }

@@ -3,8 +3,8 @@
 // message or once the errors reach MaxErrors.
 #pragma once
 
-#include "scanner/messages/TPYMMsg.h"
 #include "scanner/kit/TPYMObjectList.h"
+#include "scanner/messages/TPYMMsg.h"
 
 namespace cl {
 class TextFileWriter;

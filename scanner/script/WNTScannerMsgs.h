@@ -13,6 +13,5 @@ PYM_DECLARE_MSG(TWNTMsgError_IdentifierExpected, TPYMMsgKind_Error, u"WNTScanner
 PYM_DECLARE_MSG(TWNTMsgError_NumberExpected, TPYMMsgKind_Error, u"WNTScanner", u"NumberExpected");
 PYM_DECLARE_MSG(TWNTMsgError_IntegerExpected, TPYMMsgKind_Error, u"WNTScanner", u"IntegerExpected");
 PYM_DECLARE_MSG(TWNTMsgError_StringExpected, TPYMMsgKind_Error, u"WNTScanner", u"StringExpected");
-PYM_DECLARE_MSG(TWNTMsgError_StringMultiLineNotAllowed, TPYMMsgKind_Error, u"WNTScanner",
-                u"StringMultiLineNotAllowed");
+PYM_DECLARE_MSG(TWNTMsgError_StringMultiLineNotAllowed, TPYMMsgKind_Error, u"WNTScanner", u"StringMultiLineNotAllowed");
 PYM_DECLARE_MSG(TWNTError_LanguageStringEmpty, TPYMMsgKind_Error, u"WNTScanner", u"LanguageStringEmpty");

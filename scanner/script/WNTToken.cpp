@@ -1,7 +1,6 @@
 #include "scanner/script/WNTToken.h"
 
-void TWNTTerminalList::RegisterTerminals()
-{
+void TWNTTerminalList::RegisterTerminals() {
     AddTerminal(";", &TWNTTokenInstrSep::StaticClassInfo());
     AddTerminal("Set", &TWNTTokenDefStart::StaticClassInfo());
     AddTerminal("End", &TWNTTokenDefEnd::StaticClassInfo());

@@ -41,7 +41,7 @@ TEST(TXWProgress, PercentRoundsHalvesToEvenAndNeverDividesByZero) {
         int64_t done, total;
         int percent;
     } cases[] = {{1, 8, 12}, {3, 8, 38}, {1, 200, 0}, {3, 200, 2}, {5, 200, 2}, {7, 200, 4},
-                 {1, 3, 33}, {2, 3, 67}, {3, 3, 100}, {4, 3, 100}, {0, 0, 0}, {5, 0, 0}};
+                 {1, 3, 33}, {2, 3, 67}, {3, 3, 100}, {4, 3, 100}, {0, 0, 0},   {5, 0, 0}};
     for (const auto& c : cases) EXPECT_EQ(TXWProgress::Percent(c.done, c.total), c.percent) << c.done << "/" << c.total;
 }
 

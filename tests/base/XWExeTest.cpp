@@ -52,7 +52,8 @@ TEST(XWExe, UserDataDirIsCreatedAndEndsWithASeparator) {
     // Natively the per-user configuration folder; keep the test inside its own folder.
     setenv("XDG_CONFIG_HOME", testing_support::TempDir().c_str(), 1);
 #endif
-    const cl::ustring name = u"ZyrTest" + cl::Utf8Decode(std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    const cl::ustring name =
+        u"ZyrTest" + cl::Utf8Decode(std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     const cl::ustring dir = UserDataDir(name);
     ASSERT_FALSE(dir.empty());
     EXPECT_EQ(dir.back(), cl::PathDelim);

@@ -33,15 +33,11 @@ TEST(XWLang, LangTextForPicksSections) {
         TXWLangSet lang;
         const char16_t* result;
     } cases[] = {
-        {u"plain", ls_EN, u"plain"},
-        {u"plain", ls_PL, u"plain"},
-        {u"plain", ls_XX, u"plain"},
-        {u"[PL]tak[EN]yes", ls_EN, u"yes"},
-        {u"[PL]tak[EN]yes", ls_PL, u"tak"},
-        {u"a[PL]b[EN]c[XX]d", ls_EN, u"acd"},
-        {u"a[PL]b[EN]c[XX]d", ls_PL, u"abd"},
-        {u"[PL]x", ls_EN, u""},
-        {u"[pl]x[", ls_EN, u"[pl]x["},  // not a marker: kept
+        {u"plain", ls_EN, u"plain"},          {u"plain", ls_PL, u"plain"},
+        {u"plain", ls_XX, u"plain"},          {u"[PL]tak[EN]yes", ls_EN, u"yes"},
+        {u"[PL]tak[EN]yes", ls_PL, u"tak"},   {u"a[PL]b[EN]c[XX]d", ls_EN, u"acd"},
+        {u"a[PL]b[EN]c[XX]d", ls_PL, u"abd"}, {u"[PL]x", ls_EN, u""},
+        {u"[pl]x[", ls_EN, u"[pl]x["}, // not a marker: kept
     };
     for (const auto& c : cases) EXPECT_EQ(LangTextFor(c.text, c.lang), c.result);
 }

@@ -1,7 +1,7 @@
 // One form holding every control of the set in its main states, written as a
 // PNG below the build folder for review by eye.
-#include "tests/controls/ControlsTestSupport.h"
 #include "tests/classlib/gui/StdControlTestSupport.h"
+#include "tests/controls/ControlsTestSupport.h"
 
 #include "controls/buttons/TNxButton.h"
 #include "controls/edits/TNxEdit.h"
@@ -83,8 +83,8 @@ struct Showcase {
         return b;
     }
 
-    TNxLabel* Label(cl::TWinControl* parent, cl::ustring caption, cl::TControl* associate,
-                    THorizontalPosition h, TVerticalPosition v, bool innerH, bool innerV) {
+    TNxLabel* Label(cl::TWinControl* parent, cl::ustring caption, cl::TControl* associate, THorizontalPosition h,
+                    TVerticalPosition v, bool innerH, bool innerV) {
         auto* l = new TNxLabel(form.get());
         l->SetParent(parent);
         l->SetTransparent(true);
@@ -112,7 +112,7 @@ struct Showcase {
             const cl::TBitmap* glyph;
         };
         const Face faces[] = {
-            {u"Open", u"normal", folder.get()}, {u"Save", u"hot", disk.get()},   {u"Run", u"pressed", play.get()},
+            {u"Open", u"normal", folder.get()},  {u"Save", u"hot", disk.get()},      {u"Run", u"pressed", play.get()},
             {u"Open", u"focused", folder.get()}, {u"Save", u"disabled", disk.get()}, {u"", u"glyph only", play.get()},
             {u"Menu", u"drop arrow", nullptr},
         };

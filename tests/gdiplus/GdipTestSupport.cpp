@@ -81,14 +81,16 @@ RECT DibSurface::ChangedArea(const std::vector<std::uint32_t>& before) const {
 void DibSurface::SavePng(const std::string& name) const {
     ::GdiFlush();
     gp::GpBitmap* bitmap = nullptr;
-    gpflat::GdipCreateBitmapFromScan0(width_, height_, width_ * 4, PixelFormat32bppRGB,
-                                      reinterpret_cast<BYTE*>(bits_), &bitmap);
+    gpflat::GdipCreateBitmapFromScan0(width_, height_, width_ * 4, PixelFormat32bppRGB, reinterpret_cast<BYTE*>(bits_),
+                                      &bitmap);
     TGPImage image(bitmap, gp::Ok);
     const std::string path = WinePath(std::string(ZYR_SCREENSHOT_DIR) + "/" + name + ".png");
     EXPECT_EQ(image.Save(Wide(path), kPngEncoder), gp::Ok) << path;
 }
 
-cl::ustring Wide(const std::string& text) { return cl::ustring(text.begin(), text.end()); }
+cl::ustring Wide(const std::string& text) {
+    return cl::ustring(text.begin(), text.end());
+}
 
 std::string BmpBytes(int width, int height, const std::function<std::uint32_t(int x, int y)>& pixel) {
     const int stride = (width * 3 + 3) / 4 * 4;

@@ -6,8 +6,8 @@
 #include "classlib/core/Types.h"
 #include "gdiplus/core/TGdiplusStartup.h"
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>

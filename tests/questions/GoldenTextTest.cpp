@@ -35,7 +35,8 @@ TEST_F(GoldenText, VarAndJobInBothLanguagesAndSeparators) {
         TXWLangSet lang;
         char16_t separator;
         const char* suffix;
-    } cases[] = {{ls_EN, u'.', "en_point"}, {ls_EN, u',', "en_comma"}, {ls_PL, u'.', "pl_point"}, {ls_PL, u',', "pl_comma"}};
+    } cases[] = {
+        {ls_EN, u'.', "en_point"}, {ls_EN, u',', "en_comma"}, {ls_PL, u'.', "pl_point"}, {ls_PL, u',', "pl_comma"}};
     for (const auto& c : cases) {
         LangGuard lang(c.lang);
         SeparatorGuard separator(c.separator);

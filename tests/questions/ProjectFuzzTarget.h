@@ -70,7 +70,8 @@ inline bool RunProjectFuzzInput(const uint8_t* data, size_t size, const cl::ustr
     const cl::ustring savName = folder + u"fuzz.sav";
     const cl::ustring projName = folder + u"fuzz.zyr";
     project_fuzz::WriteBytes(savName, sav);
-    const std::string script = "Set Project\r\n  SAVFileName = \"" + cl::Utf8Encode(savName) + "\";\r\nEnd;\r\n" + questions;
+    const std::string script =
+        "Set Project\r\n  SAVFileName = \"" + cl::Utf8Encode(savName) + "\";\r\nEnd;\r\n" + questions;
 
     const bool ownVersion = AppVersion == nullptr;
     if (ownVersion) AppVersion = std::make_unique<TXWAppVersion>(u"Zyr", u"", u"1.55", u"0");

@@ -38,7 +38,8 @@ void MutateData(std::string& bytes, std::mt19937& random) {
             bytes[at] = static_cast<char>(bytes[at] ^ (1 << (random() % 8)));
             break;
         case 1: {
-            static const uint32_t extremes[] = {0, 0xFFFFFFFF, 0x7FFFFFFF, 0x80000000, 252, 253, 254, 255, 999, 1000000};
+            static const uint32_t extremes[] = {0,   0xFFFFFFFF, 0x7FFFFFFF, 0x80000000, 252,
+                                                253, 254,        255,        999,        1000000};
             const uint32_t value = extremes[random() % std::size(extremes)];
             for (size_t i = 0; i < 4 && at + i < bytes.size(); ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
             break;
@@ -102,14 +103,17 @@ TEST(ProjectFuzz, InputsThatOnceFailed) {
         std::string questions;
         bool loads;
     } cases[] = {
-        {"scale up to 2^31", "Set Questions Set Scale Id = S; VarList = X; Upper = 2147483647; Lower = 1; End; End;", false},
-        {"scale down to -2^31", "Set Questions Set Scale Id = S; VarList = X; Upper = 3; Lower = -2147483648; End; End;",
+        {"scale up to 2^31", "Set Questions Set Scale Id = S; VarList = X; Upper = 2147483647; Lower = 1; End; End;",
          false},
-        {"a million points", "Set Questions Set Scale Id = S; VarList = X; Upper = 1000000; Lower = 1; End; End;", false},
+        {"scale down to -2^31",
+         "Set Questions Set Scale Id = S; VarList = X; Upper = 3; Lower = -2147483648; End; End;", false},
+        {"a million points", "Set Questions Set Scale Id = S; VarList = X; Upper = 1000000; Lower = 1; End; End;",
+         false},
         {"box size 7", "Set Questions Set Scale Id = S; VarList = X; Upper = 5; Lower = 1; NBox = 7; End; End;", false},
         {"negative fraction", "Set Questions Set Mean Id = M; VarList = Z; Fract = -1; End; End;", false},
         {"fraction as wide as the field", "Set Questions Set Mean Id = M; VarList = Z; Fract = 99; End; End;", false},
-        {"unknown value source", "Set Questions Set MultiDich Id = D; VarList = BOOL1; ValueFrom = x; End; End;", false},
+        {"unknown value source", "Set Questions Set MultiDich Id = D; VarList = BOOL1; ValueFrom = x; End; End;",
+         false},
         {"second project definition", "Set Questions End;\r\nSet Project SAVFileName = \"\"; End;", false},
         {"default questions", DefaultFuzzQuestions(), true},
     };

@@ -4,15 +4,15 @@
 #include "base/XWExe.h"
 #include "base/XWLang.h"
 #include "base/project/XWCrypt.h"
-#include "classlib/text/CodePage.h"
 #include "classlib/io/MemoryStream.h"
 #include "classlib/io/Paths.h"
+#include "classlib/text/CodePage.h"
 #include "classlib/text/Utf8.h"
 #include "questions/TZyrProject.h"
 #include "questions/TextClipboard.h"
-#include "tests/support/dialogs/ScriptedDialogHost.h"
 #include "tests/base/spss/SavBuilder.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/dialogs/ScriptedDialogHost.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +49,7 @@ public:
     void PutText(const cl::ustring& text) override { *text_ = text; }
 
 private:
-    cl::ustring* text_;  // the test's
+    cl::ustring* text_; // the test's
 };
 
 class ZyrProjectTest : public ::testing::Test {
@@ -175,8 +175,8 @@ TEST_F(ZyrProjectTest, KeywordAndSymbolNamesSurviveAProjectFile) {
     WriteFile(sav, file.bytes);
     OpenData(*project_, sav);
     TXWSPSSVarList& vars = *project_->SPSS()->VarList();
-    project_->QList()->AddQ(MakeQ<TZyrQMultiDich>({vars.VarByID(u"END"), vars.VarByID(u"IN"), vars.VarByID(u"A#1")},
-                                                  u"in"), false);
+    project_->QList()->AddQ(
+        MakeQ<TZyrQMultiDich>({vars.VarByID(u"END"), vars.VarByID(u"IN"), vars.VarByID(u"A#1")}, u"in"), false);
     project_->QList()->AddQ(MakeQ<TZyrQSingle>({vars.VarByID(u"Q.1")}), false);
     host_->QueueFile(U(folder_ + "/names.zyr"));
     ASSERT_TRUE(project_->DoSaveProj(false));
@@ -191,7 +191,8 @@ TEST_F(ZyrProjectTest, KeywordAndSymbolNamesSurviveAProjectFile) {
 }
 
 TEST_F(ZyrProjectTest, OlderProjectFilesLoad) {
-    const std::string script = ProjectDefinition() + "\r\n"
+    const std::string script = ProjectDefinition() +
+                               "\r\n"
                                "Set Questions\r\n"
                                "  Set Multi\r\n    Id = bool;\r\n    VarList = BOOL1, BOOL2;\r\n"
                                "    ValueFrom = varlabel;\r\n  End;\r\n"
@@ -314,7 +315,7 @@ TEST_F(ZyrProjectTest, ASwitchThroughTheProjectBaseRebindsTheQuestions) {
         TXWSPSSProject& base = *project;
         ASSERT_TRUE(doSwitch(base));
         TZyrQList& list = *project->QList();
-        ASSERT_EQ(list.Count(), 3);  // the questions over Z and X
+        ASSERT_EQ(list.Count(), 3); // the questions over Z and X
         for (int i = 0; i < list.Count(); ++i)
             for (int v = 0; v < list.QAt(i)->VarCount(); ++v)
                 EXPECT_GE(project->SPSS()->VarList()->IndexOf(list.QAt(i)->VarAt(v)), 0);
@@ -367,12 +368,15 @@ TEST_F(ZyrProjectTest, SettingsOutsideTheirRangeFailTheLoadNamingTheQuestion) {
     } cases[] = {
         {"Set Scale Id = S; VarList = X; Upper = 2147483647; Lower = 1; End;",
          u"Question S: invalid setting Upper = 2147483647, Lower = 1."},
-        {"Set Scale Id = S; VarList = X; Upper = 1000; Lower = 0; End;", u"Question S: invalid setting Upper = 1000, Lower = 0."},
+        {"Set Scale Id = S; VarList = X; Upper = 1000; Lower = 0; End;",
+         u"Question S: invalid setting Upper = 1000, Lower = 0."},
         {"Set Scale Id = S; VarList = X; Upper = 5; Lower = -2147483648; End;",
          u"Question S: invalid setting Lower = -2147483648."},
         {"Set Scale Id = S; VarList = X; Upper = -1; Lower = 3; End;", u"Question S: invalid setting Upper = -1."},
-        {"Set Scale Id = S; VarList = X; Upper = 5; Lower = 1; NBox = 4; End;", u"Question S: invalid setting NBox = 4."},
-        {"Set Scale Id = S; VarList = X; Upper = 5; Lower = 1; NBox = 1; End;", u"Question S: invalid setting NBox = 1."},
+        {"Set Scale Id = S; VarList = X; Upper = 5; Lower = 1; NBox = 4; End;",
+         u"Question S: invalid setting NBox = 4."},
+        {"Set Scale Id = S; VarList = X; Upper = 5; Lower = 1; NBox = 1; End;",
+         u"Question S: invalid setting NBox = 1."},
         {"Set Mean Id = Z; VarList = Z; Fract = -1; End;", u"Question Z: invalid setting Fract = -1."},
         {"Set Mean Id = Z; VarList = Z; Fract = 6; End;", u"Question Z: invalid setting Fract = 6."},
         {"Set MultiDich Id = B; VarList = BOOL1; ValueFrom = other; End;",
@@ -471,7 +475,8 @@ TEST_F(ZyrProjectTest, SaveDialogsAndTheirFolders) {
             EXPECT_TRUE(host_->Dialogs[static_cast<size_t>(i)].Save);
             EXPECT_EQ(request.InitialDir, dataFolder);
             EXPECT_EQ(request.DefaultExt, u"var");
-            EXPECT_EQ(request.Title, lang == ls_PL ? u"Zapisz plik zmiennych NIPO DIANA" : u"Save NIPO DIANA variables file");
+            EXPECT_EQ(request.Title,
+                      lang == ls_PL ? u"Zapisz plik zmiennych NIPO DIANA" : u"Save NIPO DIANA variables file");
             EXPECT_EQ(request.Filter, lang == ls_PL ? u"Plik zmiennych NIPO DIANA (*.var)|*.var"
                                                     : u"NIPO DIANA variables file (*.var)|*.var");
         }
@@ -499,7 +504,8 @@ TEST_F(ZyrProjectTest, TextFilesAreWrittenInTheSystemCodePage) {
         int codePage;
         std::string bytes;
     } cases[] = {
-        {1250, "*P *TEK 1 : P\xB3" "e\xE6 \x96 \xBF\xF3\xB3w\r\n\r\n"},
+        {1250, "*P *TEK 1 : P\xB3"
+               "e\xE6 \x96 \xBF\xF3\xB3w\r\n\r\n"},
         {1252, "*P *TEK 1 : P?e? \x96 ?\xF3?w\r\n\r\n"},
     };
     for (const auto& c : cases) {

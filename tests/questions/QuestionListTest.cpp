@@ -76,7 +76,7 @@ TEST(QuestionList, AnotherDataFileRebindsQuestionsByName) {
     list.AddQ(MakeQ<TZyrQText>({oldFile->Add(u"B", 4, 1, u"")}), true);
     const auto names = list.ReleaseVars();
     for (int i = 0; i < list.Count(); ++i) EXPECT_EQ(list.QAt(i)->VarCount(), 0);
-    oldFile.reset();  // the variables are gone; no question may refer to them
+    oldFile.reset(); // the variables are gone; no question may refer to them
 
     VarSet newFile;
     TXWSPSSVar* b = newFile.Add(u"b", 1, 5, u"");

@@ -14,7 +14,7 @@ TEST(QuestionModel, MakeQuestionID) {
         {u"Q7.2.", u"Q7_2"},
         {u"Q1(a)", u"Q1(a"},
         {u"Q12.OTHER", u"Q12_OTHER"},
-        {u"Q9 ", u"Q9 "},  // blanks are not trimmed
+        {u"Q9 ", u"Q9 "}, // blanks are not trimmed
         {u"X_-[]{}().", u"X"},
         {u"", u""},
     };
@@ -60,7 +60,8 @@ TEST(QuestionModel, CommonAndCombinedDescriptions) {
         {{u"Which brands: Alpha", u"Which brands: Beta"}, u"Which brands: ", u"Which brands: ..."},
         {{u"Alpha"}, u"", u"Alpha"},
         {{u"Alpha", u"Beta"}, u"", u"..."},
-        {{u"Satisfaction with A - rating", u"Satisfaction with B - rating"}, u"Satisfaction with ",
+        {{u"Satisfaction with A - rating", u"Satisfaction with B - rating"},
+         u"Satisfaction with ",
          u"Satisfaction with ... - rating"},
         {{u"Brand A", u"Brand B"}, u"Brand ", u"Brand ..."},
         {{u"Overall rating", u"Overall rating"}, u"Overall rating", u"Overall rating ..."},

@@ -1,7 +1,7 @@
 #include "tests/questions/QuestionTestSupport.h"
 
-#include "classlib/text/CodePage.h"
 #include "classlib/io/MemoryStream.h"
+#include "classlib/text/CodePage.h"
 #include "questions/ScriptNames.h"
 #include "scanner/script/TWNTScanner.h"
 
@@ -91,10 +91,10 @@ TEST_F(QuestionScript, NamesThatAreNoIdentifiersAreQuoted) {
         const char16_t* name;
         bool bare;
     } cases[] = {
-        {u"Q1", true},      {u"Q5.1", true},    {u"_X", true},     {u"END", false}, {u"in", false},
-        {u"And", false},    {u"OR", false},     {u"NOT", false},   {u"SET", false}, {u"A#1", false},
-        {u"$X", false},     {u"A@B", false},    {u"my id", false}, {u"1ST", false}, {u"ZAŻÓŁĆ", false},
-        {u"", false},       {u"say \"hi\"", false},
+        {u"Q1", true},   {u"Q5.1", true},        {u"_X", true},     {u"END", false}, {u"in", false},
+        {u"And", false}, {u"OR", false},         {u"NOT", false},   {u"SET", false}, {u"A#1", false},
+        {u"$X", false},  {u"A@B", false},        {u"my id", false}, {u"1ST", false}, {u"ZAŻÓŁĆ", false},
+        {u"", false},    {u"say \"hi\"", false},
     };
     for (const auto& c : cases) EXPECT_EQ(ScriptNames::IsBareName(c.name), c.bare) << cl::ustring(c.name).size();
     EXPECT_EQ(ScriptNames::NameValue(u"say \"hi\""), u"\"say \"\"hi\"\"\"");
@@ -104,8 +104,9 @@ TEST_F(QuestionScript, NamesThatAreNoIdentifiersAreQuoted) {
 TEST_F(QuestionScript, KeywordAndSymbolNamesSurviveSaveAndReload) {
     VarSet vars;
     TZyrQList list;
-    list.AddQ(MakeQ<TZyrQMultiCode>({vars.Add(u"END", 1, 1, u""), vars.Add(u"IN", 2, 1, u""),
-                                     vars.Add(u"A#1", 3, 1, u"")}, u"my q"), false);
+    list.AddQ(MakeQ<TZyrQMultiCode>(
+                  {vars.Add(u"END", 1, 1, u""), vars.Add(u"IN", 2, 1, u""), vars.Add(u"A#1", 3, 1, u"")}, u"my q"),
+              false);
     list.AddQ(MakeQ<TZyrQSingle>({vars.Add(u"SET", 4, 1, u"")}, u"1ST"), false);
     list.AddQ(MakeQ<TZyrQText>({vars.Add(u"X$@", 5, 1, u"")}, u"OK"), false);
     const cl::ustring script = SaveQuestions(list);
@@ -162,11 +163,10 @@ TEST_F(QuestionScript, OlderFilesAndMissingKeys) {
         const char16_t* kind;
         const char16_t* id;
         const char16_t* valueFrom;
-    } expected[] = {{u"Single", u"Q1", nullptr},       {u"Scale", u"S", nullptr},
-                    {u"MultiDich", u"D", u"label"},    {u"MultiDich", u"LATE", u"value"},
-                    {u"MultiDich", u"DV", u"value"},   {u"MultiDich", u"DD", u"label"},
-                    {u"MultiCode", u"C", u"value"},     {u"MultiCode", u"LATC", u"label"},
-                    {u"MultiCode", u"CV", u"varlabel"}};
+    } expected[] = {
+        {u"Single", u"Q1", nullptr},       {u"Scale", u"S", nullptr},         {u"MultiDich", u"D", u"label"},
+        {u"MultiDich", u"LATE", u"value"}, {u"MultiDich", u"DV", u"value"},   {u"MultiDich", u"DD", u"label"},
+        {u"MultiCode", u"C", u"value"},    {u"MultiCode", u"LATC", u"label"}, {u"MultiCode", u"CV", u"varlabel"}};
     for (int i = 0; i < 9; ++i) {
         const TZyrQ& q = *list.QAt(i);
         EXPECT_EQ(q.KindID(), expected[i].kind) << i;

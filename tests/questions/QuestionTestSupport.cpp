@@ -7,8 +7,8 @@
 #include <fstream>
 #include <iterator>
 
-TXWSPSSVar* VarSet::Add(const char16_t* id, int pos, int size, const char16_t* desc, std::initializer_list<Label> labels,
-                        int decimals) {
+TXWSPSSVar* VarSet::Add(const char16_t* id, int pos, int size, const char16_t* desc,
+                        std::initializer_list<Label> labels, int decimals) {
     auto var = std::make_unique<TXWSPSSVar>();
     var->SetIDAsRead(id);
     var->SetPos(pos);
@@ -35,35 +35,42 @@ std::string SurveySavBytes() {
     // A dictionary only: the text tests need names, labels, formats and places.
     SavBuilder file;
     file.Header(0)
-        .Variable(0, "Q1", 1, 0, "Gender")                                   // columns 1
-        .Variable(0, "Q2", 3, 1, "Region / area [main]")                     // 2-4
-        .Variable(0, "Q3", 1, 0, "Gender of partner")                        // 5
-        .Variable(0, "S1_1", 1, 0, "Satisfaction with price - rating")       // 6
-        .Variable(0, "S1_2", 1, 0, "Satisfaction with quality - rating")     // 7
-        .Variable(0, "S2", 2, 0, "Would you recommend us?")                  // 8-9
-        .Variable(0, "S3", 1, 0, "Overall rating")                           // 10
-        .Variable(0, "M1", 4, 1, "Age in years")                             // 11-14
-        .Variable(0, "M2", 5, 0, "Income / month")                           // 15-19
-        .Variable(0, "M3", 1, 0, "Number of children")                       // 20
-        .Variable(0, "D1", 1, 0, "Bought: Tea")                              // 21
-        .Variable(0, "D2", 1, 0, "Bought: Coffee")                           // 22
-        .Variable(0, "D3", 1, 0, "Bought: Juice/Water")                      // 23
-        .Variable(0, "D4", 1, 0, "Bought: Milk")                             // 24
-        .Variable(0, "C1", 2, 0, "Brands known: first")                      // 25-26
-        .Variable(0, "C2", 2, 0, "Brands known: second")                     // 27-28
-        .Variable(0, "C3", 2, 0, "Brands known: third")                      // 29-30
-        .Variable(0, "B1", 1, 0, "Reason: price")                            // 31
-        .Variable(0, "B2", 1, 0, "Reason: taste")                            // 32
-        .Variable(0, "B3", 1, 0, "Reason: brand / name")                     // 33
-        .String("T1", 20)                                                    // 34-53, no label
-        .Variable(1, "T2", 1, 0, "Flag")                                     // 54
-        .ValueLabels({{1, "Male"}, {2, "Female"}}).Indices({1})
-        .ValueLabels({{1, "North/East"}, {1.5, "Half [mixed]"}, {2, "South"}}).Indices({2})
-        .ValueLabels({{1, "MALE"}, {2, "female"}}).Indices({3})
-        .ValueLabels({{1, "Very bad"}, {3, "100% sure"}, {5, "Very good"}}).Indices({4, 5, 7})
-        .ValueLabels({{0, "Never"}, {10, "Certainly"}}).Indices({6})
-        .ValueLabels({{0, "No"}, {1, "Yes"}}).Indices({11, 12, 13, 14})
-        .ValueLabels({{1, "Alpha"}, {2, "Beta"}, {3, "Gamma [new]"}}).Indices({15, 16, 17})
+        .Variable(0, "Q1", 1, 0, "Gender") // columns 1
+        .Variable(0, "Q2", 3, 1, "Region / area [main]") // 2-4
+        .Variable(0, "Q3", 1, 0, "Gender of partner") // 5
+        .Variable(0, "S1_1", 1, 0, "Satisfaction with price - rating") // 6
+        .Variable(0, "S1_2", 1, 0, "Satisfaction with quality - rating") // 7
+        .Variable(0, "S2", 2, 0, "Would you recommend us?") // 8-9
+        .Variable(0, "S3", 1, 0, "Overall rating") // 10
+        .Variable(0, "M1", 4, 1, "Age in years") // 11-14
+        .Variable(0, "M2", 5, 0, "Income / month") // 15-19
+        .Variable(0, "M3", 1, 0, "Number of children") // 20
+        .Variable(0, "D1", 1, 0, "Bought: Tea") // 21
+        .Variable(0, "D2", 1, 0, "Bought: Coffee") // 22
+        .Variable(0, "D3", 1, 0, "Bought: Juice/Water") // 23
+        .Variable(0, "D4", 1, 0, "Bought: Milk") // 24
+        .Variable(0, "C1", 2, 0, "Brands known: first") // 25-26
+        .Variable(0, "C2", 2, 0, "Brands known: second") // 27-28
+        .Variable(0, "C3", 2, 0, "Brands known: third") // 29-30
+        .Variable(0, "B1", 1, 0, "Reason: price") // 31
+        .Variable(0, "B2", 1, 0, "Reason: taste") // 32
+        .Variable(0, "B3", 1, 0, "Reason: brand / name") // 33
+        .String("T1", 20) // 34-53, no label
+        .Variable(1, "T2", 1, 0, "Flag") // 54
+        .ValueLabels({{1, "Male"}, {2, "Female"}})
+        .Indices({1})
+        .ValueLabels({{1, "North/East"}, {1.5, "Half [mixed]"}, {2, "South"}})
+        .Indices({2})
+        .ValueLabels({{1, "MALE"}, {2, "female"}})
+        .Indices({3})
+        .ValueLabels({{1, "Very bad"}, {3, "100% sure"}, {5, "Very good"}})
+        .Indices({4, 5, 7})
+        .ValueLabels({{0, "Never"}, {10, "Certainly"}})
+        .Indices({6})
+        .ValueLabels({{0, "No"}, {1, "Yes"}})
+        .Indices({11, 12, 13, 14})
+        .ValueLabels({{1, "Alpha"}, {2, "Beta"}, {3, "Gamma [new]"}})
+        .Indices({15, 16, 17})
         .End();
     return file.bytes;
 }
@@ -146,8 +153,8 @@ void AddAllTypesQuestions(TZyrQList& list, TXWSPSSVarList& vars) {
     auto responses = MakeQ<TZyrQMultiDich>({vars.VarByID(u"BOOL1"), vars.VarByID(u"BOOL2"), vars.VarByID(u"BOOL3")});
     responses->FValueFrom = u"label";
     list.AddQ(std::move(responses), false);
-    auto set = MakeQ<TZyrQMultiCode>({vars.VarByID(u"CA_SUBVAR_1"), vars.VarByID(u"CA_SUBVAR_2"),
-                                      vars.VarByID(u"CA_SUBVAR_3")});
+    auto set = MakeQ<TZyrQMultiCode>(
+        {vars.VarByID(u"CA_SUBVAR_1"), vars.VarByID(u"CA_SUBVAR_2"), vars.VarByID(u"CA_SUBVAR_3")});
     set->FValueFrom = u"label";
     list.AddQ(std::move(set), false);
     list.AddQ(MakeQ<TZyrQText>({vars.VarByID(u"STR")}), false);

@@ -22,8 +22,8 @@ public:
         const char16_t* text;
     };
 
-    TXWSPSSVar* Add(const char16_t* id, int pos, int size, const char16_t* desc, std::initializer_list<Label> labels = {},
-                    int decimals = 0);
+    TXWSPSSVar* Add(const char16_t* id, int pos, int size, const char16_t* desc,
+                    std::initializer_list<Label> labels = {}, int decimals = 0);
     // Gives var the same value-label list as other.
     void ShareLabels(TXWSPSSVar* var, const TXWSPSSVar* other);
     TXWSPSSVarList& List() { return vars_; }

@@ -38,8 +38,7 @@ TEST(VarText, EqualValueLabelsBecomeAReference) {
     list.AddQ(MakeQ<TZyrQSingle>({vars.Add(u"Q1", 1, 1, u"First", {{1, u"Yes"}, {2, u"No"}})}), false);
     list.AddQ(MakeQ<TZyrQSingle>({vars.Add(u"Q2", 2, 1, u"Second", {{1, u"YES"}, {2, u"no"}})}), false);
     list.AddQ(MakeQ<TZyrQSingle>({vars.Add(u"Q3", 3, 2, u"Third", {{1, u"Yes"}})}), false);
-    EXPECT_EQ(list.GetVARText(false), Lines({u"*Q1 1 : First", u"1: Yes", u"2: No", u"",
-                                             u"*Q2 2 : Second", u"=Q1", u"",
+    EXPECT_EQ(list.GetVARText(false), Lines({u"*Q1 1 : First", u"1: Yes", u"2: No", u"", u"*Q2 2 : Second", u"=Q1", u"",
                                              u"*Q3 3L2 : Third", u"1: Yes", u""}));
 }
 
@@ -65,21 +64,12 @@ TEST(VarText, OnlySelectedQuestions) {
 TEST(VarText, ScaleDownwardWithBoxesAndHardToSay) {
     LangGuard english(ls_EN);
     VarSet vars;
-    auto scale = Scale({vars.Add(u"Q5", 7, 1, u"Taste", {{1, u"Bad"}, {3, u"100% sure"}, {5, u"Good"}})}, 5, 1, 2, true);
-    EXPECT_EQ(VarText(*scale), Lines({u"*Q5 7 : Taste",
-                                      u"4-5: top two box",
-                                      u"5: Good {5}[5]",
-                                      u"4:  {4}[4]",
-                                      u"3: 100% sure {3}[3]",
-                                      u"2:  {2}[2]",
-                                      u"1: Bad {1}[1]",
-                                      u"1-2: bottom two box",
-                                      u"!C #(Q5,1-7): [ITALIC]hard to say",
-                                      u"",
-                                      u"*Q5X 7 : Taste",
-                                      u"=SCL_001_005",
-                                      u"*Q5S : Taste",
-                                      u"!W Q5X: Mean"}));
+    auto scale =
+        Scale({vars.Add(u"Q5", 7, 1, u"Taste", {{1, u"Bad"}, {3, u"100% sure"}, {5, u"Good"}})}, 5, 1, 2, true);
+    EXPECT_EQ(VarText(*scale),
+              Lines({u"*Q5 7 : Taste", u"4-5: top two box", u"5: Good {5}[5]", u"4:  {4}[4]", u"3: 100% sure {3}[3]",
+                     u"2:  {2}[2]", u"1: Bad {1}[1]", u"1-2: bottom two box", u"!C #(Q5,1-7): [ITALIC]hard to say", u"",
+                     u"*Q5X 7 : Taste", u"=SCL_001_005", u"*Q5S : Taste", u"!W Q5X: Mean"}));
     LangGuard polish(ls_PL);
     EXPECT_NE(VarText(*scale).find(u"!C #(Q5,1-7): [ITALIC]trudno powiedzieć\r\n"), cl::ustring::npos);
 }
@@ -88,10 +78,9 @@ TEST(VarText, ScaleUpwardWithOtherBoxSizes) {
     VarSet vars;
     TXWSPSSVar* var = vars.Add(u"Q5", 3, 2, u"Taste");
     auto three = Scale({var}, 1, 5, 3, false);
-    EXPECT_EQ(VarText(*three),
-              Lines({u"*Q5 3L2 : Taste", u"1-3: top three box", u"1:  {1}[1]", u"2:  {2}[2]", u"3:  {3}[3]",
-                     u"4:  {4}[4]", u"5:  {5}[5]", u"3-5: bottom three box", u"", u"*Q5X 3L2 : Taste",
-                     u"=SCL_001_005", u"*Q5S : Taste", u"!W Q5X: Mean"}));
+    EXPECT_EQ(VarText(*three), Lines({u"*Q5 3L2 : Taste", u"1-3: top three box", u"1:  {1}[1]", u"2:  {2}[2]",
+                                      u"3:  {3}[3]", u"4:  {4}[4]", u"5:  {5}[5]", u"3-5: bottom three box", u"",
+                                      u"*Q5X 3L2 : Taste", u"=SCL_001_005", u"*Q5S : Taste", u"!W Q5X: Mean"}));
     auto two = Scale({var}, 1, 5, 2, false);
     EXPECT_NE(VarText(*two).find(u"1-2: top two box\r\n"), cl::ustring::npos);
     EXPECT_NE(VarText(*two).find(u"4-5: bottom two box\r\n"), cl::ustring::npos);
@@ -109,13 +98,26 @@ TEST(VarText, ScaleOverSeveralVariablesNamesEachPartAsItsJobLineDoes) {
     TXWSPSSVar* second = vars.Add(u"Q6.2", 2, 1, u"Q6 Taste - rating");
     vars.ShareLabels(second, first);
     auto scale = Scale({first, second}, 2, 1, 0, false, u"Q6");
-    EXPECT_EQ(VarText(*scale), Lines({u"*Q6_1 1 : Q6 Price - rating", u"2: High {2}[2]", u"1: Low {1}[1]", u"",
-                                      u"*Q6_1X 1 : Q6 Price - rating", u"=SCL_001_002",
-                                      u"*Q6_1S : Q6 Price - rating", u"!W Q6_1X: Mean", u"",
-                                      u"*Q6_2 2 : Q6 Taste - rating", u"=Q6_1", u"",
-                                      u"*Q6_2X 2 : Q6 Taste - rating", u"=SCL_001_002",
-                                      u"*Q6_2S : Q6 Taste - rating", u"!W Q6_2X: Mean", u"",
-                                      u"*Q6 : Q6 ... - rating", u"!W Q6_1X: Price", u"!W Q6_2X: Taste"}));
+    EXPECT_EQ(VarText(*scale), Lines({u"*Q6_1 1 : Q6 Price - rating",
+                                      u"2: High {2}[2]",
+                                      u"1: Low {1}[1]",
+                                      u"",
+                                      u"*Q6_1X 1 : Q6 Price - rating",
+                                      u"=SCL_001_002",
+                                      u"*Q6_1S : Q6 Price - rating",
+                                      u"!W Q6_1X: Mean",
+                                      u"",
+                                      u"*Q6_2 2 : Q6 Taste - rating",
+                                      u"=Q6_1",
+                                      u"",
+                                      u"*Q6_2X 2 : Q6 Taste - rating",
+                                      u"=SCL_001_002",
+                                      u"*Q6_2S : Q6 Taste - rating",
+                                      u"!W Q6_2X: Mean",
+                                      u"",
+                                      u"*Q6 : Q6 ... - rating",
+                                      u"!W Q6_1X: Price",
+                                      u"!W Q6_2X: Taste"}));
     cl::ustring job;
     scale->GetJOBText(job);
     EXPECT_EQ(job, u"!CRON Q6_1\r\n!CRON Q6_2\r\n!CRON Q6");
@@ -185,18 +187,20 @@ TEST(VarText, Mean) {
 
 TEST(VarText, OpenText) {
     VarSet vars;
-    EXPECT_EQ(VarText(*MakeQ<TZyrQText>({vars.Add(u"T", 3, 40, u"Other [specify]")})), u"*T *TEK 3L40 : Other {specify}\r\n");
+    EXPECT_EQ(VarText(*MakeQ<TZyrQText>({vars.Add(u"T", 3, 40, u"Other [specify]")})),
+              u"*T *TEK 3L40 : Other {specify}\r\n");
     EXPECT_EQ(VarText(*MakeQ<TZyrQText>({vars.Add(u"F", 9, 1, u"50%")})), u"*F *TEK 9 : 50%\r\n");
 }
 
 TEST(VarText, DichotomousByLabel) {
     VarSet vars;
-    auto multi = MakeQ<TZyrQMultiDich>({vars.Add(u"D1", 20, 1, u"Bought: Tea"), vars.Add(u"D2", 21, 1, u"Bought: Coffee"),
-                                        vars.Add(u"D3", 22, 1, u"Bought: Juice"), vars.Add(u"D4", 23, 1, u"Bought: Milk"),
-                                        vars.Add(u"D5", 24, 1, u"Bought: Water")});
+    auto multi =
+        MakeQ<TZyrQMultiDich>({vars.Add(u"D1", 20, 1, u"Bought: Tea"), vars.Add(u"D2", 21, 1, u"Bought: Coffee"),
+                               vars.Add(u"D3", 22, 1, u"Bought: Juice"), vars.Add(u"D4", 23, 1, u"Bought: Milk"),
+                               vars.Add(u"D5", 24, 1, u"Bought: Water")});
     multi->FValueFrom = u"label";
-    EXPECT_EQ(VarText(*multi), Lines({u"*D *MV 20-24 : Bought:", u"1: Tea", u"2: Coffee", u"3: Juice", u"4: Milk",
-                                      u"5: Water"}));
+    EXPECT_EQ(VarText(*multi),
+              Lines({u"*D *MV 20-24 : Bought:", u"1: Tea", u"2: Coffee", u"3: Juice", u"4: Milk", u"5: Water"}));
 }
 
 TEST(VarText, DichotomousWithoutCommonTitleAndByValue) {
@@ -224,9 +228,9 @@ TEST(VarText, CodedByValueAndByLabel) {
                                         u"!C (C1,1)\\(C2,1): Alpha", u"!C (C1,2)\\(C2,2): Beta\\Gamma"}));
     auto byLabel = MakeQ<TZyrQMultiCode>({c1, c2}, u"BR");
     byLabel->FValueFrom = u"label";
-    EXPECT_EQ(VarText(*byLabel), Lines({u"*C1 1L2 : Brand: first", u"1: first", u"2: second", u"",
-                                        u"*C2 3L2 : Brand: second", u"=C1", u"", u"*BR : Brand: first",
-                                        u"!C (C1,1)\\(C2,1): first", u"!C (C1,2)\\(C2,2): second"}));
+    EXPECT_EQ(VarText(*byLabel),
+              Lines({u"*C1 1L2 : Brand: first", u"1: first", u"2: second", u"", u"*C2 3L2 : Brand: second", u"=C1", u"",
+                     u"*BR : Brand: first", u"!C (C1,1)\\(C2,1): first", u"!C (C1,2)\\(C2,2): second"}));
 }
 
 TEST(VarText, UserTextIsNeverAFormat) {
@@ -251,11 +255,12 @@ TEST(VarText, FractionalCodesFollowTheDecimalSeparator) {
 // outside that band takes the exponent.
 TEST(VarText, SmallAndLargeCodesInPlainFormWithinTheBand) {
     VarSet vars;
-    auto single = MakeQ<TZyrQSingle>({vars.Add(
-        u"P", 1, 8, u"", {{0.00005, u"a"}, {0.00001, u"b"}, {999999999999999.0, u"c"}, {0.000001, u"d"}, {1E15, u"e"}}, 5)});
+    auto single = MakeQ<TZyrQSingle>(
+        {vars.Add(u"P", 1, 8, u"",
+                  {{0.00005, u"a"}, {0.00001, u"b"}, {999999999999999.0, u"c"}, {0.000001, u"d"}, {1E15, u"e"}}, 5)});
     SeparatorGuard point(u'.');
-    EXPECT_EQ(VarText(*single), Lines({u"*P 1L3.5 : ", u"0.00005: a", u"0.00001: b", u"999999999999999: c", u"1E-6: d",
-                                       u"1E15: e"}));
+    EXPECT_EQ(VarText(*single),
+              Lines({u"*P 1L3.5 : ", u"0.00005: a", u"0.00001: b", u"999999999999999: c", u"1E-6: d", u"1E15: e"}));
 }
 
 } // namespace

@@ -34,7 +34,9 @@ void PumpMessages() {
     }
 }
 
-uint32_t Rgb(COLORREF c) { return (uint32_t(GetRValue(c)) << 16) | (GetGValue(c) << 8) | GetBValue(c); }
+uint32_t Rgb(COLORREF c) {
+    return (uint32_t(GetRValue(c)) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+}
 
 } // namespace
 
@@ -44,8 +46,8 @@ TEST(ScreenCapture, SeesWhatAPlainWindowPaints) {
     wc.hInstance = GetModuleHandleW(nullptr);
     wc.lpszClassName = L"ZyrCaptureProbe";
     ASSERT_NE(RegisterClassW(&wc), 0);
-    HWND window = CreateWindowExW(WS_EX_TOPMOST, wc.lpszClassName, L"probe", WS_POPUP | WS_VISIBLE,
-                                  40, 40, 200, 100, nullptr, nullptr, wc.hInstance, nullptr);
+    HWND window = CreateWindowExW(WS_EX_TOPMOST, wc.lpszClassName, L"probe", WS_POPUP | WS_VISIBLE, 40, 40, 200, 100,
+                                  nullptr, nullptr, wc.hInstance, nullptr);
     ASSERT_NE(window, nullptr);
     UpdateWindow(window);
     PumpMessages();

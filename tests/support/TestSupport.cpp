@@ -41,9 +41,13 @@ std::string PlatformPath(std::string base, const std::string& relative) {
 
 } // namespace
 
-std::string SourcePath(const std::string& relative) { return PlatformPath(ZYR_SOURCE_DIR, relative); }
+std::string SourcePath(const std::string& relative) {
+    return PlatformPath(ZYR_SOURCE_DIR, relative);
+}
 
-std::string SavFixturePath(const std::string& name) { return SourcePath("tests/fixtures/sav/" + name); }
+std::string SavFixturePath(const std::string& name) {
+    return SourcePath("tests/fixtures/sav/" + name);
+}
 
 std::string TempDir() {
     static TempFolder folder;

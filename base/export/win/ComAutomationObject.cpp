@@ -56,12 +56,16 @@ AutomationValue FromVariant(VARIANT& in) {
         if (in.pdispVal == nullptr) return {};
         in.pdispVal->AddRef();
         return std::shared_ptr<AutomationObject>(std::make_shared<ComAutomationObject>(in.pdispVal));
-    case VT_BOOL: return in.boolVal != VARIANT_FALSE;
-    case VT_I2: return static_cast<int>(in.iVal);
-    case VT_I4: return static_cast<int>(in.lVal);
+    case VT_BOOL:
+        return in.boolVal != VARIANT_FALSE;
+    case VT_I2:
+        return static_cast<int>(in.iVal);
+    case VT_I4:
+        return static_cast<int>(in.lVal);
     case VT_BSTR:
         return cl::FromWide(in.bstrVal, SysStringLen(in.bstrVal));
-    default: return {};
+    default:
+        return {};
     }
 }
 
@@ -101,7 +105,6 @@ AutomationValue ComAutomationObject::Invoke(unsigned short flags, const cl::ustr
     if (FAILED(hr)) throw cl::EOleError(Describe(name, info), hr);
     return FromVariant(result[0]);
 }
-
 
 ComAutomationObject::~ComAutomationObject() {
     dispatch_->Release();

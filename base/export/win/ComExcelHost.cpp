@@ -48,8 +48,7 @@ void ComExcelHost::ClearClipboard() {
     // Leaving the rows behind when another program holds the clipboard does no harm.
     try {
         cl::Clipboard().Clear();
-    } catch (const cl::Exception&) {
-    }
+    } catch (const cl::Exception&) {}
 }
 
 std::unique_ptr<ExcelAutomationHost> CreatePlatformExcelHost() {

@@ -36,19 +36,20 @@ Win32ProgressWindow::Win32ProgressWindow(const cl::ustring& caption) {
         caption.empty() ? PickLang(u"Postęp przetwarzania pliku...", u"File processing progress...") : caption;
     const int x = (GetSystemMetrics(SM_CXSCREEN) - kWidth) / 2;
     const int y = (GetSystemMetrics(SM_CYSCREEN) - kHeight) / 2;
-    HWND window = CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_TOPMOST, kClassName, cl::WideText(title),
-                                  WS_POPUP | WS_CAPTION, x, y, kWidth, kHeight, GetActiveWindow(), nullptr,
-                                  GetModuleHandleW(nullptr), nullptr);
+    HWND window =
+        CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_TOPMOST, kClassName, cl::WideText(title), WS_POPUP | WS_CAPTION, x,
+                        y, kWidth, kHeight, GetActiveWindow(), nullptr, GetModuleHandleW(nullptr), nullptr);
     window_ = window;
     if (window == nullptr) return;
     RECT client;
     GetClientRect(window, &client);
-    list_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOINTEGRALHEIGHT,
-                            8, 8, client.right - 16, client.bottom - 48, window, nullptr, GetModuleHandleW(nullptr),
-                            nullptr);
+    list_ =
+        CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOINTEGRALHEIGHT, 8,
+                        8, client.right - 16, client.bottom - 48, window, nullptr, GetModuleHandleW(nullptr), nullptr);
     bar_ = CreateWindowExW(0, PROGRESS_CLASSW, L"", WS_CHILD | WS_VISIBLE, 8, client.bottom - 32, client.right - 16, 20,
                            window, nullptr, GetModuleHandleW(nullptr), nullptr);
-    SendMessageW(static_cast<HWND>(list_), WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+    SendMessageW(static_cast<HWND>(list_), WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)),
+                 FALSE);
     SendMessageW(static_cast<HWND>(bar_), PBM_SETRANGE32, 0, Progress().Max());
     ShowWindow(window, SW_SHOWNOACTIVATE);
     UpdateWindow(window);

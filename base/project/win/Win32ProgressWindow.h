@@ -18,8 +18,8 @@ private:
     void Show(int pos, const cl::ustring& text);
     void Destroy() noexcept;
 
-    void* window_ = nullptr;    // HWND
-    void* list_ = nullptr;      // HWND, child of window_
-    void* bar_ = nullptr;       // HWND, child of window_
+    void* window_ = nullptr; // HWND
+    void* list_ = nullptr; // HWND, child of window_
+    void* bar_ = nullptr; // HWND, child of window_
     void* oldCursor_ = nullptr; // HCURSOR to restore
 };

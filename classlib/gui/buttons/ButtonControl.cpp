@@ -1,6 +1,5 @@
 #include "classlib/gui/buttons/ButtonControl.h"
 
-
 #include <utility>
 
 namespace cl {
@@ -15,11 +14,15 @@ TButtonControl::TButtonControl(TComponent* owner) : TWinControl(owner) {
 
 TButtonControl::~TButtonControl() = default;
 
-bool TButtonControl::Checked() { return false; }
+bool TButtonControl::Checked() {
+    return false;
+}
 
 void TButtonControl::SetChecked(bool) {}
 
-TBasicAction* TButtonControl::Action() const noexcept { return actionLink_ ? actionLink_->Action() : nullptr; }
+TBasicAction* TButtonControl::Action() const noexcept {
+    return actionLink_ ? actionLink_->Action() : nullptr;
+}
 
 void TButtonControl::SetAction(TBasicAction* action) {
     if (!action && !actionLink_) return;
@@ -46,7 +49,9 @@ void TButtonControl::CreateParams(TCreateParams& params) {
     if (wordWrap_) params.Style |= BS_MULTILINE;
 }
 
-void TButtonControl::ButtonClicked() { Click(); }
+void TButtonControl::ButtonClicked() {
+    Click();
+}
 
 void TButtonControl::WndProc(TMessage& m) {
     if (m.Msg == CN_COMMAND) {

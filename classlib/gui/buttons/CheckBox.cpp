@@ -6,15 +6,20 @@ namespace {
 
 WPARAM CheckOf(TCheckBoxState state) {
     switch (state) {
-    case cbChecked: return BST_CHECKED;
-    case cbGrayed: return BST_INDETERMINATE;
-    default: return BST_UNCHECKED;
+    case cbChecked:
+        return BST_CHECKED;
+    case cbGrayed:
+        return BST_INDETERMINATE;
+    default:
+        return BST_UNCHECKED;
     }
 }
 
 } // namespace
 
-TCheckBox::TCheckBox(TComponent* owner) : TButtonControl(owner) { SetBounds(0, 0, 97, 17); }
+TCheckBox::TCheckBox(TComponent* owner) : TButtonControl(owner) {
+    SetBounds(0, 0, 97, 17);
+}
 
 TCheckBox::~TCheckBox() = default;
 
@@ -44,9 +49,15 @@ void TCheckBox::SetAlignment(TAlignment value) {
 
 void TCheckBox::ButtonClicked() {
     switch (state_) {
-    case cbUnchecked: SetState(cbChecked); break;
-    case cbChecked: SetState(allowGrayed_ ? cbGrayed : cbUnchecked); break;
-    case cbGrayed: SetState(cbUnchecked); break;
+    case cbUnchecked:
+        SetState(cbChecked);
+        break;
+    case cbChecked:
+        SetState(allowGrayed_ ? cbGrayed : cbUnchecked);
+        break;
+    case cbGrayed:
+        SetState(cbUnchecked);
+        break;
     }
 }
 

@@ -1,7 +1,7 @@
 #include "classlib/gui/buttons/GroupBox.h"
 
-#include "classlib/gui/handles/ClientDC.h"
 #include "classlib/gui/graphics/Canvas.h"
+#include "classlib/gui/handles/ClientDC.h"
 
 namespace cl {
 

@@ -2,7 +2,9 @@
 
 namespace cl {
 
-TRadioButton::TRadioButton(TComponent* owner) : TButtonControl(owner) { SetBounds(0, 0, 113, 17); }
+TRadioButton::TRadioButton(TComponent* owner) : TButtonControl(owner) {
+    SetBounds(0, 0, 113, 17);
+}
 
 TRadioButton::~TRadioButton() = default;
 
@@ -37,6 +39,8 @@ void TRadioButton::SetAlignment(TAlignment value) {
     RecreateWnd();
 }
 
-void TRadioButton::ButtonClicked() { SetChecked(true); }
+void TRadioButton::ButtonClicked() {
+    SetChecked(true);
+}
 
 } // namespace cl

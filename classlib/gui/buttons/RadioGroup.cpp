@@ -82,7 +82,7 @@ void TRadioGroup::AlignControls(TControl* control, TRect& rect) {
         const int column = i / rows;
         const int row = i % rows;
         buttons_[static_cast<size_t>(i)]->SetBounds(rect.Left + 8 + column * columnWidth, rect.Top + row * rowHeight,
-                                                   columnWidth - 4, std::min(rowHeight, 20));
+                                                    columnWidth - 4, std::min(rowHeight, 20));
     }
 }
 

@@ -3,8 +3,8 @@
 // a change by the user or from code fires OnClick.
 #pragma once
 
-#include "classlib/text/StringList.h"
 #include "classlib/gui/buttons/GroupBox.h"
+#include "classlib/text/StringList.h"
 
 #include <vector>
 

@@ -37,11 +37,8 @@ constexpr int kMarkGap = 3;
 } // namespace
 
 TBarChart::TBarChart(TComponent* owner)
-    : TCustomControl(owner),
-      series_(std::make_unique<TBarSeries>()),
-      leftAxis_(std::make_unique<TChartAxis>()),
-      bottomAxis_(std::make_unique<TChartAxis>()),
-      pageTool_(std::make_unique<TPageNumberTool>()) {
+    : TCustomControl(owner), series_(std::make_unique<TBarSeries>()), leftAxis_(std::make_unique<TChartAxis>()),
+      bottomAxis_(std::make_unique<TChartAxis>()), pageTool_(std::make_unique<TPageNumberTool>()) {
     series_->OnChange = [this] { Changed(); };
     leftAxis_->OnChange = [this] { Changed(); };
     bottomAxis_->OnChange = [this] { Changed(); };
@@ -312,8 +309,10 @@ void TBarChart::KeyDown(WORD& key, TShiftState shift) {
 
 bool TBarChart::DoMouseWheel(TShiftState shift, int wheelDelta, TPoint mousePos) {
     if (TCustomControl::DoMouseWheel(shift, wheelDelta, mousePos)) return true;
-    if (wheelDelta < 0) NextPage();
-    else if (wheelDelta > 0) PreviousPage();
+    if (wheelDelta < 0)
+        NextPage();
+    else if (wheelDelta > 0)
+        PreviousPage();
     return true;
 }
 

@@ -9,16 +9,15 @@
 #include "classlib/geometry/ChartLayout.h"
 #include "classlib/gui/chart/BarSeries.h"
 #include "classlib/gui/chart/ChartAxis.h"
-#include "classlib/gui/window/CustomControl.h"
 #include "classlib/gui/chart/PageNumberTool.h"
+#include "classlib/gui/window/CustomControl.h"
 
 #include <functional>
 #include <memory>
 
 namespace cl {
 
-using TAxisLabelEvent =
-    std::function<void(TChartAxis* sender, TBarSeries* series, int valueIndex, ustring& labelText)>;
+using TAxisLabelEvent = std::function<void(TChartAxis* sender, TBarSeries* series, int valueIndex, ustring& labelText)>;
 
 class TBarChart : public TCustomControl {
     CL_CLASS(TBarChart, TCustomControl)

@@ -3,8 +3,8 @@
 // The chart owns its series and is told (OnChange) when it changes.
 #pragma once
 
-#include "classlib/image/Color.h"
 #include "classlib/core/Types.h"
+#include "classlib/image/Color.h"
 
 #include <functional>
 #include <vector>

@@ -26,17 +26,25 @@ void TCustomTabControl::CreateParams(TCreateParams& params) {
     params.Style |= WS_CLIPCHILDREN;
     if (multiLine_) params.Style |= TCS_MULTILINE;
     switch (tabPosition_) {
-    case tpTop: break;
-    case tpBottom: params.Style |= TCS_BOTTOM; break;
-    case tpLeft: params.Style |= TCS_VERTICAL | TCS_MULTILINE; break;
-    case tpRight: params.Style |= TCS_VERTICAL | TCS_RIGHT | TCS_MULTILINE; break;
+    case tpTop:
+        break;
+    case tpBottom:
+        params.Style |= TCS_BOTTOM;
+        break;
+    case tpLeft:
+        params.Style |= TCS_VERTICAL | TCS_MULTILINE;
+        break;
+    case tpRight:
+        params.Style |= TCS_VERTICAL | TCS_RIGHT | TCS_MULTILINE;
+        break;
     }
 }
 
 void TCustomTabControl::CreateHandleDone() {
     TWinControl::CreateHandleDone();
     ApplyImages();
-    for (size_t i = 0; i < savedTabs_.size(); ++i) tabs_->InsertObject(static_cast<int>(i), savedTabs_[i], savedObjects_[i]);
+    for (size_t i = 0; i < savedTabs_.size(); ++i)
+        tabs_->InsertObject(static_cast<int>(i), savedTabs_[i], savedObjects_[i]);
     savedTabs_.clear();
     savedObjects_.clear();
     if (savedTabIndex_ >= 0) SetTabIndex(savedTabIndex_);
@@ -67,7 +75,9 @@ void TCustomTabControl::Notification(TComponent* component, TOperation operation
     images_.Notification(component, operation);
 }
 
-int TCustomTabControl::TabIndex() { return static_cast<int>(::SendMessageW(Handle(), TCM_GETCURSEL, 0, 0)); }
+int TCustomTabControl::TabIndex() {
+    return static_cast<int>(::SendMessageW(Handle(), TCM_GETCURSEL, 0, 0));
+}
 
 void TCustomTabControl::SetTabIndex(int index) {
     ::SendMessageW(Handle(), TCM_SETCURSEL, static_cast<WPARAM>(index), 0);
@@ -137,9 +147,14 @@ void TCustomTabControl::WndProc(TMessage& m) {
 
 void TCustomTabControl::HandleNotify(TMessage& m) {
     switch (reinterpret_cast<NMHDR*>(m.LParam)->code) {
-    case TCN_SELCHANGING: m.Result = CanChange() ? FALSE : TRUE; break;
-    case TCN_SELCHANGE: Change(); break;
-    default: break;
+    case TCN_SELCHANGING:
+        m.Result = CanChange() ? FALSE : TRUE;
+        break;
+    case TCN_SELCHANGE:
+        Change();
+        break;
+    default:
+        break;
     }
 }
 

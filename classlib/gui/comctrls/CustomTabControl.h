@@ -3,8 +3,8 @@
 // Children sit in DisplayRect, the area below (or beside) the tabs.
 #pragma once
 
-#include "classlib/gui/graphics/ImageListReference.h"
 #include "classlib/gui/comctrls/TabStrings.h"
+#include "classlib/gui/graphics/ImageListReference.h"
 #include "classlib/gui/window/WinControl.h"
 
 #include <memory>

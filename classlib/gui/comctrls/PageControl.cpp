@@ -9,7 +9,9 @@ namespace cl {
 
 TPageControl::TPageControl(TComponent* owner) : TCustomTabControl(owner) {}
 
-TPageControl::~TPageControl() { BeforeDestruction(); }
+TPageControl::~TPageControl() {
+    BeforeDestruction();
+}
 
 void TPageControl::Teardown() {
     for (TTabSheet* page : pages_) page->pageControl_ = nullptr;

@@ -55,9 +55,13 @@ void TProgressBar::SetStep(int value) {
     if (HandleAllocated()) ::SendMessageW(Handle(), PBM_SETSTEP, static_cast<WPARAM>(step_), 0);
 }
 
-void TProgressBar::StepIt() { ::SendMessageW(Handle(), PBM_STEPIT, 0, 0); }
+void TProgressBar::StepIt() {
+    ::SendMessageW(Handle(), PBM_STEPIT, 0, 0);
+}
 
-void TProgressBar::StepBy(int delta) { ::SendMessageW(Handle(), PBM_DELTAPOS, static_cast<WPARAM>(delta), 0); }
+void TProgressBar::StepBy(int delta) {
+    ::SendMessageW(Handle(), PBM_DELTAPOS, static_cast<WPARAM>(delta), 0);
+}
 
 void TProgressBar::SetOrientation(TProgressBarOrientation value) {
     if (value == orientation_) return;

@@ -1,8 +1,8 @@
 #include "classlib/gui/comctrls/ReBar.h"
 
-#include "classlib/text/win/WideText.h"
 #include "classlib/core/ObjectList.h"
 #include "classlib/gui/comctrls/CommonControlClasses.h"
+#include "classlib/text/win/WideText.h"
 
 #include <commctrl.h>
 

@@ -9,7 +9,9 @@ TTabSheet::TTabSheet(TComponent* owner) : TWinControl(owner) {
     SetVisible(false);
 }
 
-TTabSheet::~TTabSheet() { BeforeDestruction(); }
+TTabSheet::~TTabSheet() {
+    BeforeDestruction();
+}
 
 void TTabSheet::Teardown() {
     if (pageControl_) pageControl_->RemovePage(this);
@@ -22,7 +24,9 @@ void TTabSheet::SetPageControl(TPageControl* control) {
     if (control) control->InsertPage(this);
 }
 
-int TTabSheet::PageIndex() const { return pageControl_ ? pageControl_->IndexOfPage(this) : -1; }
+int TTabSheet::PageIndex() const {
+    return pageControl_ ? pageControl_->IndexOfPage(this) : -1;
+}
 
 void TTabSheet::WndProc(TMessage& m) {
     TWinControl::WndProc(m);

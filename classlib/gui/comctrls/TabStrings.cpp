@@ -1,8 +1,8 @@
 #include "classlib/gui/comctrls/TabStrings.h"
 
-#include "classlib/text/win/WideText.h"
 #include "classlib/core/ObjectList.h"
 #include "classlib/gui/comctrls/CustomTabControl.h"
+#include "classlib/text/win/WideText.h"
 
 #include <commctrl.h>
 
@@ -18,7 +18,9 @@ void TTabStrings::CheckIndex(int index) const {
     if (index < 0 || index >= Count()) RaiseListIndexError(index);
 }
 
-int TTabStrings::Count() const { return static_cast<int>(::SendMessageW(control_.Handle(), TCM_GETITEMCOUNT, 0, 0)); }
+int TTabStrings::Count() const {
+    return static_cast<int>(::SendMessageW(control_.Handle(), TCM_GETITEMCOUNT, 0, 0));
+}
 
 ustring TTabStrings::Get(int index) const {
     CheckIndex(index);
@@ -61,7 +63,8 @@ void TTabStrings::Insert(int index, const ustring& text) {
     item.mask = TCIF_TEXT | TCIF_IMAGE;
     item.pszText = const_cast<wchar_t*>(WideText(text));
     item.iImage = control_.GetImageIndex(index);
-    if (::SendMessageW(control_.Handle(), TCM_INSERTITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item)) < 0)
+    if (::SendMessageW(control_.Handle(), TCM_INSERTITEMW, static_cast<WPARAM>(index),
+                       reinterpret_cast<LPARAM>(&item)) < 0)
         throw EOutOfResources(u"Insufficient space for the tab");
     if (OnChanged) OnChanged();
 }

@@ -69,9 +69,10 @@ void TToolBar::AddWindowButton(int index) {
     button.iBitmap = b.Style == tbsSeparator ? 0 : (b.ImageIndex >= 0 ? b.ImageIndex : I_IMAGENONE);
     button.idCommand = FirstCommand + index;
     button.fsState = static_cast<BYTE>((b.Enabled ? TBSTATE_ENABLED : 0) | (b.Down ? TBSTATE_CHECKED : 0));
-    button.fsStyle = static_cast<BYTE>(b.Style == tbsSeparator ? BTNS_SEP
-                                       : (b.Style == tbsCheck ? BTNS_CHECK : BTNS_BUTTON) | BTNS_AUTOSIZE |
-                                             (showCaptions_ ? BTNS_SHOWTEXT : 0));
+    button.fsStyle =
+        static_cast<BYTE>(b.Style == tbsSeparator ? BTNS_SEP
+                                                  : (b.Style == tbsCheck ? BTNS_CHECK : BTNS_BUTTON) | BTNS_AUTOSIZE |
+                                                        (showCaptions_ ? BTNS_SHOWTEXT : 0));
     button.iString = b.Style == tbsSeparator ? 0 : reinterpret_cast<INT_PTR>(b.Caption.c_str());
     ::SendMessageW(Handle(), TB_ADDBUTTONSW, 1, reinterpret_cast<LPARAM>(&button));
     ::SendMessageW(Handle(), TB_AUTOSIZE, 0, 0);

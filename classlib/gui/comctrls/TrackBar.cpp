@@ -1,6 +1,5 @@
 #include "classlib/gui/comctrls/TrackBar.h"
 
-
 #include <commctrl.h>
 
 #include <algorithm>

@@ -107,10 +107,15 @@ void TUpDown::Click(TUDBtnType button) {
 
 void TUpDown::WndProc(TMessage& m) {
     switch (m.Msg) {
-    case CN_NOTIFY: HandleNotify(m); return;
+    case CN_NOTIFY:
+        HandleNotify(m);
+        return;
     case CN_HSCROLL:
-    case CN_VSCROLL: HandleScroll(m); return;
-    default: break;
+    case CN_VSCROLL:
+        HandleScroll(m);
+        return;
+    default:
+        break;
     }
     TWinControl::WndProc(m);
 }

@@ -2,7 +2,9 @@
 
 namespace cl {
 
-TBevel::TBevel(TComponent* owner) : TGraphicControl(owner) { SetBounds(0, 0, 50, 50); }
+TBevel::TBevel(TComponent* owner) : TGraphicControl(owner) {
+    SetBounds(0, 0, 50, 50);
+}
 
 TBevel::~TBevel() = default;
 
@@ -38,7 +40,9 @@ void TBevel::Paint() {
         line(bottomRight, r, b, l - 1, b);
     };
     switch (shape_) {
-    case bsBox: box(first, second, 0, 0, w - 1, h - 1); break;
+    case bsBox:
+        box(first, second, 0, 0, w - 1, h - 1);
+        break;
     case bsFrame:
         box(first, second, 0, 0, w - 2, h - 2);
         box(second, first, 1, 1, w - 1, h - 1);
@@ -59,7 +63,8 @@ void TBevel::Paint() {
         line(first, w - 2, 0, w - 2, h);
         line(second, w - 1, 0, w - 1, h);
         break;
-    case bsSpacer: break;
+    case bsSpacer:
+        break;
     }
 }
 

@@ -1,8 +1,8 @@
 #include "classlib/gui/extctrls/CustomLabel.h"
 
 #include "classlib/gui/handles/ClientDC.h"
-#include "classlib/gui/window/WinControl.h"
 #include "classlib/gui/handles/WinGeometry.h"
+#include "classlib/gui/window/WinControl.h"
 
 #include <optional>
 
@@ -68,7 +68,9 @@ void TCustomLabel::SetAutoSize(bool value) {
     AdjustBounds();
 }
 
-ustring TCustomLabel::LabelText() const { return Caption(); }
+ustring TCustomLabel::LabelText() const {
+    return Caption();
+}
 
 UINT TCustomLabel::TextFlags() const {
     UINT flags = DT_EXPANDTABS;
@@ -155,7 +157,8 @@ void TCustomLabel::WndProc(TMessage& m) {
         AdjustBounds();
         Invalidate();
         return;
-    default: break;
+    default:
+        break;
     }
     TGraphicControl::WndProc(m);
 }

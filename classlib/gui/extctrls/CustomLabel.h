@@ -4,8 +4,8 @@
 // Descendants draw differently by overriding DoDrawText.
 #pragma once
 
-#include "classlib/gui/window/GraphicControl.h"
 #include "classlib/gui/stdctrls/StdControlTypes.h"
+#include "classlib/gui/window/GraphicControl.h"
 
 namespace cl {
 

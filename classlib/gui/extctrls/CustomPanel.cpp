@@ -1,7 +1,7 @@
 #include "classlib/gui/extctrls/CustomPanel.h"
 
-#include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/gui/handles/ObjectSelection.h"
+#include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/gui/handles/WinGeometry.h"
 
 namespace cl {

@@ -3,8 +3,8 @@
 // children sit inside the bevels.
 #pragma once
 
-#include "classlib/gui/window/CustomControl.h"
 #include "classlib/gui/stdctrls/StdControlTypes.h"
+#include "classlib/gui/window/CustomControl.h"
 
 namespace cl {
 

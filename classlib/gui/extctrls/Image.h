@@ -3,8 +3,8 @@
 // Proportional is set). AutoSize fits the bounds to the picture.
 #pragma once
 
-#include "classlib/gui/window/GraphicControl.h"
 #include "classlib/gui/graphics/Picture.h"
+#include "classlib/gui/window/GraphicControl.h"
 
 #include <memory>
 

@@ -95,10 +95,14 @@ void TScrollBox::ScrollInView(TControl* control) {
     const TRect client = ClientRect();
     int x = offset_.X;
     int y = offset_.Y;
-    if (control->Left() < 0) x += control->Left();
-    else if (control->Left() + control->Width() > client.Right) x += control->Left() + control->Width() - client.Right;
-    if (control->Top() < 0) y += control->Top();
-    else if (control->Top() + control->Height() > client.Bottom) y += control->Top() + control->Height() - client.Bottom;
+    if (control->Left() < 0)
+        x += control->Left();
+    else if (control->Left() + control->Width() > client.Right)
+        x += control->Left() + control->Width() - client.Right;
+    if (control->Top() < 0)
+        y += control->Top();
+    else if (control->Top() + control->Height() > client.Bottom)
+        y += control->Top() + control->Height() - client.Bottom;
     ScrollTo(x, y);
 }
 
@@ -107,10 +111,18 @@ void TScrollBox::HandleScroll(int bar, int code) {
     const int page = horizontal ? ClientWidth() : ClientHeight();
     int pos = horizontal ? offset_.X : offset_.Y;
     switch (code) {
-    case SB_LINEUP: pos -= lineSize_; break;
-    case SB_LINEDOWN: pos += lineSize_; break;
-    case SB_PAGEUP: pos -= page; break;
-    case SB_PAGEDOWN: pos += page; break;
+    case SB_LINEUP:
+        pos -= lineSize_;
+        break;
+    case SB_LINEDOWN:
+        pos += lineSize_;
+        break;
+    case SB_PAGEUP:
+        pos -= page;
+        break;
+    case SB_PAGEDOWN:
+        pos += page;
+        break;
     case SB_THUMBTRACK:
     case SB_THUMBPOSITION: {
         SCROLLINFO info{};
@@ -120,9 +132,14 @@ void TScrollBox::HandleScroll(int bar, int code) {
         pos = info.nTrackPos;
         break;
     }
-    case SB_TOP: pos = 0; break;
-    case SB_BOTTOM: pos = horizontal ? ContentSize().cx : ContentSize().cy; break;
-    default: return;
+    case SB_TOP:
+        pos = 0;
+        break;
+    case SB_BOTTOM:
+        pos = horizontal ? ContentSize().cx : ContentSize().cy;
+        break;
+    default:
+        return;
     }
     if (horizontal)
         ScrollTo(pos, offset_.Y);
@@ -148,7 +165,8 @@ void TScrollBox::WndProc(TMessage& m) {
         m.Result = 1;
         return;
     }
-    default: break;
+    default:
+        break;
     }
     TCustomControl::WndProc(m);
 }

@@ -1,7 +1,7 @@
 #include "classlib/gui/extctrls/Splitter.h"
 
-#include "classlib/gui/handles/ObjectSelection.h"
 #include "classlib/gui/handles/ClientDC.h"
+#include "classlib/gui/handles/ObjectSelection.h"
 #include "classlib/gui/window/WinControl.h"
 
 #include <algorithm>
@@ -17,9 +17,13 @@ TSplitter::TSplitter(TComponent* owner) : TGraphicControl(owner) {
 
 TSplitter::~TSplitter() = default;
 
-bool TSplitter::Horizontal() const noexcept { return Align() == alTop || Align() == alBottom; }
+bool TSplitter::Horizontal() const noexcept {
+    return Align() == alTop || Align() == alBottom;
+}
 
-int TSplitter::SizeOf(const TControl* c) const noexcept { return Horizontal() ? c->Height() : c->Width(); }
+int TSplitter::SizeOf(const TControl* c) const noexcept {
+    return Horizontal() ? c->Height() : c->Width();
+}
 
 void TSplitter::SetBeveled(bool value) {
     beveled_ = value;
@@ -32,11 +36,20 @@ TControl* TSplitter::FindControl() {
     // The point just outside the splitter on the side of its control.
     TPoint p{Left(), Top()};
     switch (Align()) {
-    case alLeft: p.X -= 1; break;
-    case alRight: p.X += Width(); break;
-    case alTop: p.Y -= 1; break;
-    case alBottom: p.Y += Height(); break;
-    default: break;
+    case alLeft:
+        p.X -= 1;
+        break;
+    case alRight:
+        p.X += Width();
+        break;
+    case alTop:
+        p.Y -= 1;
+        break;
+    case alBottom:
+        p.Y += Height();
+        break;
+    default:
+        break;
     }
     TControl* shut = nullptr;
     for (int i = 0; i < parent->ControlCount(); ++i) {
@@ -137,11 +150,20 @@ void TSplitter::UpdateControlSize() {
     // the two in that order even at size 0.
     const TRect c = control_->BoundsRect();
     switch (Align()) {
-    case alLeft: control_->SetBounds(Left() - newSize_, c.Top, newSize_, c.Height()); break;
-    case alTop: control_->SetBounds(c.Left, Top() - newSize_, c.Width(), newSize_); break;
-    case alRight: control_->SetBounds(Left() + Width(), c.Top, newSize_, c.Height()); break;
-    case alBottom: control_->SetBounds(c.Left, Top() + Height(), c.Width(), newSize_); break;
-    default: break;
+    case alLeft:
+        control_->SetBounds(Left() - newSize_, c.Top, newSize_, c.Height());
+        break;
+    case alTop:
+        control_->SetBounds(c.Left, Top() - newSize_, c.Width(), newSize_);
+        break;
+    case alRight:
+        control_->SetBounds(Left() + Width(), c.Top, newSize_, c.Height());
+        break;
+    case alBottom:
+        control_->SetBounds(c.Left, Top() + Height(), c.Width(), newSize_);
+        break;
+    default:
+        break;
     }
     Parent()->Realign();
     // The splitter has moved with the control, and the mouse positions it

@@ -2,11 +2,11 @@
 
 #include "classlib/core/DialogAnswerQueue.h"
 #include "classlib/core/ExceptionSink.h"
-#include "classlib/text/Utf8.h"
 #include "classlib/gui/forms/CustomForm.h"
 #include "classlib/gui/forms/PlatformDialogs.h"
 #include "classlib/gui/forms/Screen.h"
 #include "classlib/gui/handles/WinGeometry.h"
+#include "classlib/text/Utf8.h"
 
 #include <commctrl.h>
 
@@ -42,9 +42,13 @@ void TApplication::Initialize() {
     ::InitCommonControlsEx(&init);
 }
 
-void TApplication::SetTitle(ustring title) { title_ = std::move(title); }
+void TApplication::SetTitle(ustring title) {
+    title_ = std::move(title);
+}
 
-HWND TApplication::Handle() const noexcept { return window_ ? window_->Handle() : nullptr; }
+HWND TApplication::Handle() const noexcept {
+    return window_ ? window_->Handle() : nullptr;
+}
 
 // --- loop
 
@@ -58,8 +62,7 @@ void TApplication::Terminate() {
 }
 
 void TApplication::ProcessMessages() {
-    while (ProcessMessage()) {
-    }
+    while (ProcessMessage()) {}
 }
 
 void TApplication::HandleMessage() {
@@ -141,7 +144,8 @@ bool TApplication::IsKeyMsg(MSG& msg) {
             msg.wParam = key;
         }
         break;
-    default: break;
+    default:
+        break;
     }
     if (!own) return false;
     return control->Perform(CN_BASE + msg.message, msg.wParam, msg.lParam) != 0;

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "classlib/core/Component.h"
-#include "classlib/gui/window/Control.h"
 #include "classlib/gui/forms/HintWindow.h"
+#include "classlib/gui/window/Control.h"
 #include "classlib/gui/window/UtilityWindow.h"
 
 #include <windows.h>

@@ -1,7 +1,7 @@
 #include "classlib/gui/forms/CustomForm.h"
 
-#include "classlib/core/ScopeGuard.h"
 #include "classlib/core/ExceptionSink.h"
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/forms/Application.h"
 #include "classlib/gui/forms/Screen.h"
 #include "classlib/gui/handles/WinGeometry.h"
@@ -29,9 +29,12 @@ BOOL CALLBACK DisableOne(HWND window, LPARAM data) {
 
 int ShowCommand(TWindowState state) {
     switch (state) {
-    case wsMinimized: return SW_SHOWMINIMIZED;
-    case wsMaximized: return SW_SHOWMAXIMIZED;
-    default: return SW_SHOWNORMAL;
+    case wsMinimized:
+        return SW_SHOWMINIMIZED;
+    case wsMaximized:
+        return SW_SHOWMAXIMIZED;
+    default:
+        return SW_SHOWNORMAL;
     }
 }
 
@@ -59,7 +62,9 @@ TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner), canvas_(std::m
     if (Screen) Screen->AddForm(this);
 }
 
-TCustomForm::~TCustomForm() { BeforeDestruction(); }
+TCustomForm::~TCustomForm() {
+    BeforeDestruction();
+}
 
 void TCustomForm::Teardown() {
     if (Screen) Screen->RemoveForm(this);
@@ -90,11 +95,17 @@ void TCustomForm::CreateParams(TCreateParams& p) {
     p.Style = WS_CLIPCHILDREN;
     p.ExStyle = 0;
     switch (borderStyle_) {
-    case bsNone: p.Style |= WS_POPUP; break;
+    case bsNone:
+        p.Style |= WS_POPUP;
+        break;
     case bsSingle:
-    case bsToolWindow: p.Style |= WS_CAPTION | WS_BORDER; break;
+    case bsToolWindow:
+        p.Style |= WS_CAPTION | WS_BORDER;
+        break;
     case bsSizeable:
-    case bsSizeToolWin: p.Style |= WS_CAPTION | WS_THICKFRAME; break;
+    case bsSizeToolWin:
+        p.Style |= WS_CAPTION | WS_THICKFRAME;
+        break;
     case bsDialog:
         p.Style |= WS_POPUP | WS_CAPTION;
         p.ExStyle |= WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
@@ -203,7 +214,8 @@ void TCustomForm::ApplyPosition() {
         area = other->BoundsRect();
         break;
     }
-    default: return;
+    default:
+        return;
     }
     int left = area.Left + (area.Width() - Width()) / 2;
     int top = area.Top + (area.Height() - Height()) / 2;
@@ -255,10 +267,17 @@ void TCustomForm::Close() {
         return;
     }
     switch (action) {
-    case caHide: Hide(); break;
-    case caMinimize: SetWindowState(wsMinimized); break;
-    case caFree: Release(); break;
-    default: break;
+    case caHide:
+        Hide();
+        break;
+    case caMinimize:
+        SetWindowState(wsMinimized);
+        break;
+    case caFree:
+        Release();
+        break;
+    default:
+        break;
     }
 }
 
@@ -277,8 +296,7 @@ void TCustomForm::CloseModal() {
 }
 
 TModalResult TCustomForm::ShowModal() {
-    if (Visible() || modal_ || !Enabled())
-        throw EInvalidFormOperation(u"Cannot make a visible window modal");
+    if (Visible() || modal_ || !Enabled()) throw EInvalidFormOperation(u"Cannot make a visible window modal");
     Assert(Application != nullptr, u"Modal forms need the application object");
     if (::GetCapture()) ::SendMessageW(::GetCapture(), WM_CANCELMODE, 0, 0);
     ::ReleaseCapture();
@@ -363,16 +381,35 @@ bool TCustomForm::IsShortCut(MSG& msg) {
 
 void TCustomForm::WndProc(TMessage& m) {
     switch (m.Msg) {
-    case WM_CLOSE: HandleClose(m); return;
-    case WM_ACTIVATE: HandleActivate(m); return;
-    case WM_GETMINMAXINFO: HandleGetMinMaxInfo(m); return;
-    case WM_SHOWWINDOW: HandleShowWindow(m); return;
-    case WM_SYSCOMMAND: HandleSysCommand(m); return;
-    case WM_SIZE: HandleSize(m); return;
-    case CM_VISIBLECHANGED: HandleVisibleChanged(m); return;
-    case CM_DIALOGKEY: HandleDialogKey(m); return;
-    case CM_RELEASE: HandleRelease(m); return;
-    default: break;
+    case WM_CLOSE:
+        HandleClose(m);
+        return;
+    case WM_ACTIVATE:
+        HandleActivate(m);
+        return;
+    case WM_GETMINMAXINFO:
+        HandleGetMinMaxInfo(m);
+        return;
+    case WM_SHOWWINDOW:
+        HandleShowWindow(m);
+        return;
+    case WM_SYSCOMMAND:
+        HandleSysCommand(m);
+        return;
+    case WM_SIZE:
+        HandleSize(m);
+        return;
+    case CM_VISIBLECHANGED:
+        HandleVisibleChanged(m);
+        return;
+    case CM_DIALOGKEY:
+        HandleDialogKey(m);
+        return;
+    case CM_RELEASE:
+        HandleRelease(m);
+        return;
+    default:
+        break;
     }
     TWinControl::WndProc(m);
 }
@@ -406,7 +443,9 @@ void TCustomForm::HandleGetMinMaxInfo(TMessage& m) {
     if (c.MaxHeight() > 0) info->ptMaxTrackSize.y = c.MaxHeight();
 }
 
-void TCustomForm::HandleShowWindow(TMessage& m) { DefaultHandler(m); }
+void TCustomForm::HandleShowWindow(TMessage& m) {
+    DefaultHandler(m);
+}
 
 void TCustomForm::HandleSysCommand(TMessage& m) {
     DefaultHandler(m);
@@ -468,7 +507,8 @@ void TCustomForm::HandleDialogKey(TMessage& m) {
                 return;
             }
             break;
-        default: break;
+        default:
+            break;
         }
     }
     Broadcast(m);

@@ -1,10 +1,10 @@
 #include "classlib/gui/forms/HintWindow.h"
 
-#include "classlib/gui/handles/ObjectSelection.h"
-#include "classlib/gui/handles/ClientDC.h"
-#include "classlib/text/win/WideText.h"
 #include "classlib/gui/forms/Screen.h"
+#include "classlib/gui/handles/ClientDC.h"
+#include "classlib/gui/handles/ObjectSelection.h"
 #include "classlib/gui/handles/WinGeometry.h"
+#include "classlib/text/win/WideText.h"
 
 #include <algorithm>
 
@@ -30,7 +30,9 @@ THintWindow::THintWindow(TComponent* owner) : TCustomControl(owner) {
     if (Screen) Font().Assign(Screen->HintFont());
 }
 
-THintWindow::~THintWindow() { BeforeDestruction(); }
+THintWindow::~THintWindow() {
+    BeforeDestruction();
+}
 
 void THintWindow::CreateParams(TCreateParams& p) {
     TCustomControl::CreateParams(p);
@@ -68,7 +70,9 @@ void THintWindow::ActivateHint(TRect rect, const ustring& hint) {
     Repaint();
 }
 
-void THintWindow::ActivateHintData(TRect rect, const ustring& hint, void*) { ActivateHint(rect, hint); }
+void THintWindow::ActivateHintData(TRect rect, const ustring& hint, void*) {
+    ActivateHint(rect, hint);
+}
 
 bool THintWindow::IsHintMsg(const MSG& msg) {
     switch (msg.message) {
@@ -88,7 +92,9 @@ bool THintWindow::IsHintMsg(const MSG& msg) {
     }
 }
 
-void THintWindow::ReleaseHandle() { DestroyHandle(); }
+void THintWindow::ReleaseHandle() {
+    DestroyHandle();
+}
 
 void THintWindow::Paint() {
     TRect r = ClientRect();
@@ -98,8 +104,7 @@ void THintWindow::Paint() {
     ::SetBkMode(Canvas().Handle(), TRANSPARENT);
     ::SetTextColor(Canvas().Handle(), static_cast<COLORREF>(ColorToRGB(Font().Color())));
     const ObjectSelection font(Canvas().Handle(), Font().Handle());
-    ::DrawTextW(Canvas().Handle(), WideText(Caption()), static_cast<int>(Caption().size()),
-                &text, HintTextFormat);
+    ::DrawTextW(Canvas().Handle(), WideText(Caption()), static_cast<int>(Caption().size()), &text, HintTextFormat);
 }
 
 void THintWindow::WndProc(TMessage& m) {

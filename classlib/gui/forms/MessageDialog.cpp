@@ -14,11 +14,16 @@ namespace {
 
 ustring Caption(TMsgDlgType type) {
     switch (type) {
-    case mtWarning: return u"Warning";
-    case mtError: return u"Error";
-    case mtInformation: return u"Information";
-    case mtConfirmation: return u"Confirm";
-    default: return Application ? Application->Title() : ustring();
+    case mtWarning:
+        return u"Warning";
+    case mtError:
+        return u"Error";
+    case mtInformation:
+        return u"Information";
+    case mtConfirmation:
+        return u"Confirm";
+    default:
+        return Application ? Application->Title() : ustring();
     }
 }
 
@@ -27,10 +32,14 @@ TModalResult FallbackAnswer(UINT flags) {
     switch (flags) {
     case MB_YESNOCANCEL:
     case MB_OKCANCEL:
-    case MB_RETRYCANCEL: return mrCancel;
-    case MB_YESNO: return mrNo;
-    case MB_ABORTRETRYIGNORE: return mrAbort;
-    default: return mrOk;
+    case MB_RETRYCANCEL:
+        return mrCancel;
+    case MB_YESNO:
+        return mrNo;
+    case MB_ABORTRETRYIGNORE:
+        return mrAbort;
+    default:
+        return mrOk;
     }
 }
 

@@ -19,11 +19,16 @@ UINT MessageBoxButtonStyle(TMsgDlgButtons b) {
 
 UINT MessageBoxIconStyle(TMsgDlgType dlgType) {
     switch (dlgType) {
-    case mtWarning: return MB_ICONWARNING;
-    case mtError: return MB_ICONERROR;
-    case mtInformation: return MB_ICONINFORMATION;
-    case mtConfirmation: return MB_ICONQUESTION;
-    default: return 0;
+    case mtWarning:
+        return MB_ICONWARNING;
+    case mtError:
+        return MB_ICONERROR;
+    case mtInformation:
+        return MB_ICONINFORMATION;
+    case mtConfirmation:
+        return MB_ICONQUESTION;
+    default:
+        return 0;
     }
 }
 

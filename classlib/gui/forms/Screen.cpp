@@ -1,8 +1,8 @@
 #include "classlib/gui/forms/Screen.h"
 
-#include "classlib/gui/handles/ClientDC.h"
 #include "classlib/core/ObjectList.h"
 #include "classlib/gui/forms/CustomForm.h"
+#include "classlib/gui/handles/ClientDC.h"
 #include "classlib/gui/handles/WinGeometry.h"
 
 #include <algorithm>
@@ -15,24 +15,41 @@ namespace {
 
 LPCWSTR StandardCursor(TCursor id) {
     switch (id) {
-    case crArrow: return IDC_ARROW;
-    case crCross: return IDC_CROSS;
-    case crIBeam: return IDC_IBEAM;
-    case crSizeNESW: return IDC_SIZENESW;
-    case crSizeNS: return IDC_SIZENS;
-    case crSizeNWSE: return IDC_SIZENWSE;
-    case crSizeWE: return IDC_SIZEWE;
-    case crSizeAll: return IDC_SIZEALL;
-    case crUpArrow: return IDC_UPARROW;
-    case crHourGlass: return IDC_WAIT;
+    case crArrow:
+        return IDC_ARROW;
+    case crCross:
+        return IDC_CROSS;
+    case crIBeam:
+        return IDC_IBEAM;
+    case crSizeNESW:
+        return IDC_SIZENESW;
+    case crSizeNS:
+        return IDC_SIZENS;
+    case crSizeNWSE:
+        return IDC_SIZENWSE;
+    case crSizeWE:
+        return IDC_SIZEWE;
+    case crSizeAll:
+        return IDC_SIZEALL;
+    case crUpArrow:
+        return IDC_UPARROW;
+    case crHourGlass:
+        return IDC_WAIT;
     case crNo:
-    case crNoDrop: return IDC_NO;
-    case crAppStart: return IDC_APPSTARTING;
-    case crHelp: return IDC_HELP;
-    case crHandPoint: return IDC_HAND;
-    case crHSplit: return IDC_SIZEWE;
-    case crVSplit: return IDC_SIZENS;
-    default: return IDC_ARROW;
+    case crNoDrop:
+        return IDC_NO;
+    case crAppStart:
+        return IDC_APPSTARTING;
+    case crHelp:
+        return IDC_HELP;
+    case crHandPoint:
+        return IDC_HAND;
+    case crHSplit:
+        return IDC_SIZEWE;
+    case crVSplit:
+        return IDC_SIZENS;
+    default:
+        return IDC_ARROW;
     }
 }
 
@@ -85,8 +102,12 @@ void TScreen::SetCursors(TCursor id, HCURSOR cursor) {
     cursors_[id] = UniqueCursor(cursor);
 }
 
-int TScreen::Width() const { return ::GetSystemMetrics(SM_CXSCREEN); }
-int TScreen::Height() const { return ::GetSystemMetrics(SM_CYSCREEN); }
+int TScreen::Width() const {
+    return ::GetSystemMetrics(SM_CXSCREEN);
+}
+int TScreen::Height() const {
+    return ::GetSystemMetrics(SM_CYSCREEN);
+}
 
 int TScreen::PixelsPerInch() const {
     const ClientDC screen = ClientDC::TryGet();
@@ -117,7 +138,9 @@ void TScreen::RemoveForm(TCustomForm* form) noexcept {
     }
 }
 
-void TScreen::SetActiveForm(TCustomForm* form) noexcept { activeForm_ = form; }
+void TScreen::SetActiveForm(TCustomForm* form) noexcept {
+    activeForm_ = form;
+}
 
 TPoint TMouse::CursorPos() {
     POINT p{};
@@ -125,9 +148,13 @@ TPoint TMouse::CursorPos() {
     return FromPOINT(p);
 }
 
-void TMouse::SetCursorPos(TPoint position) { ::SetCursorPos(position.X, position.Y); }
+void TMouse::SetCursorPos(TPoint position) {
+    ::SetCursorPos(position.X, position.Y);
+}
 
-HWND TMouse::Capture() { return ::GetCapture(); }
+HWND TMouse::Capture() {
+    return ::GetCapture();
+}
 
 void TMouse::SetCapture(HWND window) {
     if (window)
@@ -136,6 +163,8 @@ void TMouse::SetCapture(HWND window) {
         ::ReleaseCapture();
 }
 
-int TMouse::DragThreshold() { return ::GetSystemMetrics(SM_CXDRAG); }
+int TMouse::DragThreshold() {
+    return ::GetSystemMetrics(SM_CXDRAG);
+}
 
 } // namespace cl

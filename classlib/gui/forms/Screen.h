@@ -6,9 +6,9 @@
 
 #include "classlib/core/Component.h"
 #include "classlib/geometry/Geometry.h"
-#include "classlib/gui/window/Control.h"
 #include "classlib/gui/graphics/Font.h"
 #include "classlib/gui/handles/UniqueHandle.h"
+#include "classlib/gui/window/Control.h"
 
 #include <windows.h>
 

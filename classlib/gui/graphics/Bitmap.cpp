@@ -1,10 +1,10 @@
 #include "classlib/gui/graphics/Bitmap.h"
 
-#include "classlib/text/win/WideText.h"
-#include "classlib/image/Bmp.h"
-#include "classlib/text/StrUtils.h"
 #include "classlib/gui/graphics/Canvas.h"
 #include "classlib/gui/graphics/Picture.h"
+#include "classlib/image/Bmp.h"
+#include "classlib/text/StrUtils.h"
+#include "classlib/text/win/WideText.h"
 
 #include <algorithm>
 #include <cstring>
@@ -33,11 +33,16 @@ namespace {
 
 int BitsOf(TPixelFormat format) {
     switch (format) {
-    case pf1bit: return 1;
-    case pf4bit: return 4;
-    case pf8bit: return 8;
-    case pf24bit: return 24;
-    default: return 32;
+    case pf1bit:
+        return 1;
+    case pf4bit:
+        return 4;
+    case pf8bit:
+        return 8;
+    case pf24bit:
+        return 24;
+    default:
+        return 32;
     }
 }
 
@@ -46,8 +51,10 @@ TPixelFormat Normalised(TPixelFormat format) {
     case pf1bit:
     case pf4bit:
     case pf8bit:
-    case pf24bit: return format;
-    default: return pf32bit;
+    case pf24bit:
+        return format;
+    default:
+        return pf32bit;
     }
 }
 
@@ -65,8 +72,10 @@ std::vector<RGBQUAD> SixteenColors() {
 
 std::vector<RGBQUAD> DefaultColorTable(TPixelFormat format) {
     switch (format) {
-    case pf1bit: return {Quad(0, 0, 0), Quad(255, 255, 255)};
-    case pf4bit: return SixteenColors();
+    case pf1bit:
+        return {Quad(0, 0, 0), Quad(255, 255, 255)};
+    case pf4bit:
+        return SixteenColors();
     case pf8bit: {
         // The 16 colours, a 6 x 6 x 6 cube and a grey ramp: 256 entries.
         std::vector<RGBQUAD> table = SixteenColors();
@@ -76,7 +85,8 @@ std::vector<RGBQUAD> DefaultColorTable(TPixelFormat format) {
         for (int i = 0; table.size() < 256; ++i) table.push_back(Quad(8 + i * 10, 8 + i * 10, 8 + i * 10));
         return table;
     }
-    default: return {};
+    default:
+        return {};
     }
 }
 
@@ -125,9 +135,13 @@ TBitmap::~TBitmap() {
     dcSelection_.Restore();
 }
 
-int TBitmap::BitsPerPixel() const noexcept { return BitsOf(format_); }
+int TBitmap::BitsPerPixel() const noexcept {
+    return BitsOf(format_);
+}
 
-int TBitmap::BytesPerScanLine() const noexcept { return ((width_ * BitsPerPixel() + 31) / 32) * 4; }
+int TBitmap::BytesPerScanLine() const noexcept {
+    return ((width_ * BitsPerPixel() + 31) / 32) * 4;
+}
 
 HDC TBitmap::MemoryDC() const {
     if (!dc_) {
@@ -155,16 +169,15 @@ void TBitmap::Recreate(int width, int height, TPixelFormat format, bool keepPict
         info.header.biCompression = BI_RGB;
         info.header.biClrUsed = static_cast<DWORD>(table.size());
         std::copy(table.begin(), table.end(), info.colors);
-        created.Reset(::CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits,
-                                         nullptr, 0));
+        created.Reset(
+            ::CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0));
         if (!created) throw EOutOfResources(u"Out of system resources for a bitmap");
     }
 
     if (keepPicture && created && bitmap_) {
         UniqueMemoryDC target(::CreateCompatibleDC(nullptr));
         ObjectSelection selected(target.Get(), created.Get());
-        ::BitBlt(target.Get(), 0, 0, std::min(width, width_), std::min(height, height_), MemoryDC(), 0, 0,
-                 SRCCOPY);
+        ::BitBlt(target.Get(), 0, 0, std::min(width, width_), std::min(height, height_), MemoryDC(), 0, 0, SRCCOPY);
     }
 
     dcSelection_.Restore();
@@ -197,7 +210,9 @@ void TBitmap::SetMonochrome(bool monochrome) {
     SetPixelFormat(monochrome ? pf1bit : pf24bit);
 }
 
-std::vector<RGBQUAD> TBitmap::ColorTable() const { return colorTable_; }
+std::vector<RGBQUAD> TBitmap::ColorTable() const {
+    return colorTable_;
+}
 
 void TBitmap::SetColorTable(std::span<const RGBQUAD> colors) {
     if (BitsPerPixel() > 8) return;
@@ -234,15 +249,21 @@ void TBitmap::SetHandle(HBITMAP bitmap) {
         return;
     }
     const int bits = description.bmBitsPixel * description.bmPlanes;
-    const TPixelFormat format = bits == 1 ? pf1bit : bits == 4 ? pf4bit : bits == 8 ? pf8bit : bits == 24 ? pf24bit : pf32bit;
+    const TPixelFormat format = bits == 1    ? pf1bit
+                                : bits == 4  ? pf4bit
+                                : bits == 8  ? pf8bit
+                                : bits == 24 ? pf24bit
+                                             : pf32bit;
     std::vector<RGBQUAD> table;
     UniqueMemoryDC source(::CreateCompatibleDC(nullptr));
     ObjectSelection selected(source.Get(), bitmap);
     if (bits <= 8) {
         table.resize(std::size_t{1} << bits);
         const UINT count = ::GetDIBColorTable(source.Get(), 0, static_cast<UINT>(table.size()), table.data());
-        if (count > 0) table.resize(count);
-        else table = DefaultColorTable(format);
+        if (count > 0)
+            table.resize(count);
+        else
+            table = DefaultColorTable(format);
     }
     format_ = format;
     colorTable_ = table;
@@ -263,7 +284,9 @@ HBITMAP TBitmap::ReleaseHandle() {
     return released;
 }
 
-void TBitmap::SetTransparent(bool transparent) { TGraphic::SetTransparent(transparent); }
+void TBitmap::SetTransparent(bool transparent) {
+    TGraphic::SetTransparent(transparent);
+}
 
 TColor TBitmap::TransparentColor() const {
     if (transparentMode_ == tmFixed) return transparentColor_;
@@ -361,10 +384,8 @@ void TBitmap::LoadMappedResourceName(HINSTANCE instance, const ustring& name) {
     struct Mapping {
         std::uint32_t from;
         TColor to;
-    } const mappings[] = {{0xFFFFFFFFu, clBtnHighlight},
-                          {0xFFC0C0C0u, clBtnFace},
-                          {0xFF808080u, clBtnShadow},
-                          {0xFF000000u, clBtnText}};
+    } const mappings[] = {
+        {0xFFFFFFFFu, clBtnHighlight}, {0xFFC0C0C0u, clBtnFace}, {0xFF808080u, clBtnShadow}, {0xFF000000u, clBtnText}};
     PixelBuffer pixels = ToPixelBuffer();
     for (int y = 0; y < pixels.Height(); ++y)
         for (std::uint32_t& p : std::span<std::uint32_t>(pixels.ScanLine(y), static_cast<std::size_t>(pixels.Width())))
@@ -467,7 +488,9 @@ void TBitmap::FromPixelBuffer(const PixelBuffer& pixels, TPixelFormat format) {
             for (int x = 0; x < width_; ++x) {
                 const std::uint32_t p = in[x];
                 switch (bits) {
-                case 32: std::memcpy(row + 4 * x, &p, 4); break;
+                case 32:
+                    std::memcpy(row + 4 * x, &p, 4);
+                    break;
                 case 24:
                     row[3 * x] = static_cast<std::uint8_t>(p & 0xFF);
                     row[3 * x + 1] = static_cast<std::uint8_t>((p >> 8) & 0xFF);

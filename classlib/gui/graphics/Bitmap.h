@@ -4,11 +4,11 @@
 // cross to and from the portable PixelBuffer; files go through the Bmp codec.
 #pragma once
 
-#include "classlib/image/Color.h"
-#include "classlib/image/PixelBuffer.h"
 #include "classlib/gui/graphics/Graphic.h"
 #include "classlib/gui/handles/ObjectSelection.h"
 #include "classlib/gui/handles/UniqueHandle.h"
+#include "classlib/image/Color.h"
+#include "classlib/image/PixelBuffer.h"
 
 #include <windows.h>
 

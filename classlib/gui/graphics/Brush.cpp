@@ -8,14 +8,21 @@ namespace {
 
 int HatchFlag(TBrushStyle style) {
     switch (style) {
-    case bsHorizontal: return HS_HORIZONTAL;
-    case bsVertical: return HS_VERTICAL;
-    case bsFDiagonal: return HS_FDIAGONAL;
-    case bsBDiagonal: return HS_BDIAGONAL;
-    case bsCross: return HS_CROSS;
-    case bsDiagCross: return HS_DIAGCROSS;
+    case bsHorizontal:
+        return HS_HORIZONTAL;
+    case bsVertical:
+        return HS_VERTICAL;
+    case bsFDiagonal:
+        return HS_FDIAGONAL;
+    case bsBDiagonal:
+        return HS_BDIAGONAL;
+    case bsCross:
+        return HS_CROSS;
+    case bsDiagCross:
+        return HS_DIAGCROSS;
     case bsSolid:
-    case bsClear: break;
+    case bsClear:
+        break;
     }
     return -1;
 }

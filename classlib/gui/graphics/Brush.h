@@ -2,9 +2,9 @@
 // created on demand and owned; any change drops the handle and notifies.
 #pragma once
 
-#include "classlib/image/Color.h"
 #include "classlib/gui/graphics/GraphicsObject.h"
 #include "classlib/gui/handles/UniqueHandle.h"
+#include "classlib/image/Color.h"
 
 #include <windows.h>
 
@@ -14,8 +14,7 @@ namespace cl {
 
 class TBitmap;
 
-enum class TBrushStyle { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross,
-                         bsDiagCross };
+enum class TBrushStyle { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross };
 using enum TBrushStyle;
 
 class TBrush : public TGraphicsObject {

@@ -9,7 +9,9 @@ namespace cl {
 
 namespace {
 
-int Length(ustring_view text) { return static_cast<int>(text.size()); }
+int Length(ustring_view text) {
+    return static_cast<int>(text.size());
+}
 
 std::vector<POINT> ToPoints(std::span<const TPoint> points) {
     std::vector<POINT> result;
@@ -282,6 +284,8 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRe
     Changed();
 }
 
-void TCanvas::Refresh() noexcept { DeselectAll(); }
+void TCanvas::Refresh() noexcept {
+    DeselectAll();
+}
 
 } // namespace cl

@@ -7,16 +7,16 @@
 // like the rest of it, live in namespace cl.
 #pragma once
 
-#include "classlib/image/Color.h"
-#include "classlib/sys/CriticalSection.h"
 #include "classlib/core/EnumSet.h"
-#include "classlib/geometry/Geometry.h"
 #include "classlib/core/Types.h"
+#include "classlib/geometry/Geometry.h"
 #include "classlib/gui/graphics/Brush.h"
 #include "classlib/gui/graphics/Font.h"
-#include "classlib/gui/handles/ObjectSelection.h"
 #include "classlib/gui/graphics/Pen.h"
+#include "classlib/gui/handles/ObjectSelection.h"
 #include "classlib/gui/handles/WinGeometry.h"
+#include "classlib/image/Color.h"
+#include "classlib/sys/CriticalSection.h"
 
 #include <windows.h>
 

@@ -36,7 +36,9 @@ TCustomImageList::TCustomImageList(TComponent* owner) : TComponent(owner) {}
 TCustomImageList::TCustomImageList(TComponent* owner, int width, int height)
     : TComponent(owner), width_(width), height_(height) {}
 
-TCustomImageList::~TCustomImageList() { FreeList(); }
+TCustomImageList::~TCustomImageList() {
+    FreeList();
+}
 
 void TCustomImageList::CreateList() {
     handle_ = ::ImageList_Create(width_, height_, ILC_COLOR32 | (masked_ ? ILC_MASK : 0), 4, 4);
@@ -75,7 +77,9 @@ void TCustomImageList::SetSize(int width, int height) {
     Change();
 }
 
-int TCustomImageList::Count() const { return handle_ ? ::ImageList_GetImageCount(handle_) : 0; }
+int TCustomImageList::Count() const {
+    return handle_ ? ::ImageList_GetImageCount(handle_) : 0;
+}
 
 void TCustomImageList::SetMasked(bool masked) {
     if (masked == masked_) return;
@@ -103,8 +107,7 @@ int TCustomImageList::Add(const TBitmap& image, const TBitmap* mask) {
 int TCustomImageList::AddMasked(const TBitmap& image, TColor maskColor) {
     if (image.Empty()) return -1;
     const auto picture = Unselected(image);
-    const int index =
-        ::ImageList_AddMasked(Handle(), picture->Handle(), static_cast<COLORREF>(ColorToRGB(maskColor)));
+    const int index = ::ImageList_AddMasked(Handle(), picture->Handle(), static_cast<COLORREF>(ColorToRGB(maskColor)));
     if (index >= 0) Change();
     return index;
 }
@@ -136,10 +139,17 @@ void TCustomImageList::Clear() {
 UINT TCustomImageList::StyleFlags(TDrawingStyle style, TImageType type) const {
     UINT flags = ILD_NORMAL;
     switch (style) {
-    case dsFocus: flags = ILD_FOCUS; break;
-    case dsSelected: flags = ILD_SELECTED; break;
-    case dsTransparent: flags = ILD_TRANSPARENT; break;
-    case dsNormal: break;
+    case dsFocus:
+        flags = ILD_FOCUS;
+        break;
+    case dsSelected:
+        flags = ILD_SELECTED;
+        break;
+    case dsTransparent:
+        flags = ILD_TRANSPARENT;
+        break;
+    case dsNormal:
+        break;
     }
     return type == itMask ? flags | ILD_MASK : flags;
 }
@@ -159,8 +169,7 @@ void TCustomImageList::Draw(TCanvas& canvas, int x, int y, int index, TDrawingSt
 
 void TCustomImageList::DrawEx(TCanvas& canvas, int x, int y, int index, UINT flags) {
     if (!handle_ || index < 0 || index >= Count()) return;
-    ::ImageList_DrawEx(handle_, index, canvas.Handle(), x, y, 0, 0, ListColor(bkColor_), ListColor(blendColor_),
-                       flags);
+    ::ImageList_DrawEx(handle_, index, canvas.Handle(), x, y, 0, 0, ListColor(bkColor_), ListColor(blendColor_), flags);
 }
 
 void TCustomImageList::DrawDisabled(HDC dc, int x, int y, int index) {

@@ -5,9 +5,9 @@
 #pragma once
 
 #include "classlib/core/ChangeLink.h"
-#include "classlib/image/Color.h"
 #include "classlib/core/Component.h"
 #include "classlib/gui/graphics/GraphicsObject.h"
+#include "classlib/image/Color.h"
 
 #include <windows.h>
 #include <commctrl.h>

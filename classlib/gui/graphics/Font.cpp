@@ -20,18 +20,24 @@ int ScreenPixelsPerInch() {
 
 BYTE PitchFlag(TFontPitch pitch) {
     switch (pitch) {
-    case fpVariable: return VARIABLE_PITCH;
-    case fpFixed: return FIXED_PITCH;
-    case fpDefault: break;
+    case fpVariable:
+        return VARIABLE_PITCH;
+    case fpFixed:
+        return FIXED_PITCH;
+    case fpDefault:
+        break;
     }
     return DEFAULT_PITCH;
 }
 
 TFontPitch PitchOf(BYTE flags) {
     switch (flags & 3) {
-    case VARIABLE_PITCH: return fpVariable;
-    case FIXED_PITCH: return fpFixed;
-    default: return fpDefault;
+    case VARIABLE_PITCH:
+        return fpVariable;
+    case FIXED_PITCH:
+        return fpFixed;
+    default:
+        return fpDefault;
     }
 }
 
@@ -71,13 +77,23 @@ void TFont::SetHandle(HFONT font) {
     Changed();
 }
 
-void TFont::SetName(ustring name) { Update(name_, std::move(name)); }
-void TFont::SetHeight(int height) { Update(height_, height); }
+void TFont::SetName(ustring name) {
+    Update(name_, std::move(name));
+}
+void TFont::SetHeight(int height) {
+    Update(height_, height);
+}
 
-int TFont::Size() const { return -::MulDiv(height_, 72, pixelsPerInch_); }
-void TFont::SetSize(int points) { SetHeight(-::MulDiv(points, pixelsPerInch_, 72)); }
+int TFont::Size() const {
+    return -::MulDiv(height_, 72, pixelsPerInch_);
+}
+void TFont::SetSize(int points) {
+    SetHeight(-::MulDiv(points, pixelsPerInch_, 72));
+}
 
-void TFont::SetStyle(TFontStyles style) { Update(style_, style); }
+void TFont::SetStyle(TFontStyles style) {
+    Update(style_, style);
+}
 
 void TFont::SetColor(TColor color) {
     // The colour is not part of the HFONT: only the listeners need to know.
@@ -86,10 +102,18 @@ void TFont::SetColor(TColor color) {
     ChangedKeepingHandle();
 }
 
-void TFont::SetCharset(TFontCharset charset) { Update(charset_, charset); }
-void TFont::SetPitch(TFontPitch pitch) { Update(pitch_, pitch); }
-void TFont::SetOrientation(int tenthsOfDegree) { Update(orientation_, tenthsOfDegree); }
-void TFont::SetQuality(TFontQuality quality) { Update(quality_, quality); }
+void TFont::SetCharset(TFontCharset charset) {
+    Update(charset_, charset);
+}
+void TFont::SetPitch(TFontPitch pitch) {
+    Update(pitch_, pitch);
+}
+void TFont::SetOrientation(int tenthsOfDegree) {
+    Update(orientation_, tenthsOfDegree);
+}
+void TFont::SetQuality(TFontQuality quality) {
+    Update(quality_, quality);
+}
 
 void TFont::Assign(const TPersistent* source) {
     const auto* font = dynamic_cast<const TFont*>(source);
@@ -111,9 +135,9 @@ void TFont::Assign(const TPersistent* source) {
 }
 
 bool TFont::SameAs(const TFont& other) const {
-    return name_ == other.name_ && height_ == other.height_ && style_ == other.style_ &&
-           color_ == other.color_ && charset_ == other.charset_ && pitch_ == other.pitch_ &&
-           orientation_ == other.orientation_ && quality_ == other.quality_;
+    return name_ == other.name_ && height_ == other.height_ && style_ == other.style_ && color_ == other.color_ &&
+           charset_ == other.charset_ && pitch_ == other.pitch_ && orientation_ == other.orientation_ &&
+           quality_ == other.quality_;
 }
 
 LOGFONTW TFont::LogFont() const {

@@ -3,11 +3,11 @@
 // drops the handle and notifies.
 #pragma once
 
-#include "classlib/image/Color.h"
 #include "classlib/core/EnumSet.h"
 #include "classlib/core/Types.h"
 #include "classlib/gui/graphics/GraphicsObject.h"
 #include "classlib/gui/handles/UniqueHandle.h"
+#include "classlib/image/Color.h"
 
 #include <windows.h>
 
@@ -21,8 +21,15 @@ enum class TFontPitch { fpDefault, fpVariable, fpFixed };
 using enum TFontPitch;
 
 // The platform's LOGFONT quality values.
-enum class TFontQuality { fqDefault = 0, fqDraft = 1, fqProof = 2, fqNonAntialiased = 3, fqAntialiased = 4,
-                          fqClearType = 5, fqClearTypeNatural = 6 };
+enum class TFontQuality {
+    fqDefault = 0,
+    fqDraft = 1,
+    fqProof = 2,
+    fqNonAntialiased = 3,
+    fqAntialiased = 4,
+    fqClearType = 5,
+    fqClearTypeNatural = 6
+};
 using enum TFontQuality;
 
 using TFontCharset = std::uint8_t;

@@ -5,9 +5,9 @@
 
 #include "classlib/core/ClassInfo.h"
 #include "classlib/core/Exception.h"
-#include "classlib/geometry/Geometry.h"
-#include "classlib/core/Types.h"
 #include "classlib/core/Persistent.h"
+#include "classlib/core/Types.h"
+#include "classlib/geometry/Geometry.h"
 #include "classlib/gui/graphics/GraphicsObject.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 #include "classlib/gui/graphics/Icon.h"
 
-#include "classlib/io/Stream.h"
 #include "classlib/gui/graphics/Canvas.h"
 #include "classlib/gui/graphics/Picture.h"
+#include "classlib/io/Stream.h"
 
 #include <cstdlib>
 #include <utility>
@@ -24,11 +24,15 @@ std::uint32_t U32(const std::vector<std::uint8_t>& d, std::size_t at) {
 constexpr std::size_t DirectoryHeaderSize = 6;
 constexpr std::size_t DirectoryEntrySize = 16;
 
-[[noreturn]] void RaiseInvalid() { throw EInvalidGraphic(u"Invalid icon file"); }
+[[noreturn]] void RaiseInvalid() {
+    throw EInvalidGraphic(u"Invalid icon file");
+}
 
 } // namespace
 
-TIcon::~TIcon() { FreeIcon(); }
+TIcon::~TIcon() {
+    FreeIcon();
+}
 
 void TIcon::FreeIcon() noexcept {
     if (icon_ && !shared_) ::DestroyIcon(icon_);
@@ -113,8 +117,8 @@ void TIcon::LoadFromStream(Stream& source) {
     if (offset > data.size() || size > data.size() - offset || size == 0) RaiseInvalid();
     const int width = data[best] ? data[best] : 256;
     const int height = data[best + 1] ? data[best + 1] : 256;
-    const HICON icon = ::CreateIconFromResourceEx(data.data() + offset, size, TRUE, 0x00030000, width, height,
-                                                  LR_DEFAULTCOLOR);
+    const HICON icon =
+        ::CreateIconFromResourceEx(data.data() + offset, size, TRUE, 0x00030000, width, height, LR_DEFAULTCOLOR);
     if (!icon) RaiseInvalid();
     Replace(icon, false);
 }

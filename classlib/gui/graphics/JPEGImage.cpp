@@ -1,9 +1,9 @@
 #include "classlib/gui/graphics/JPEGImage.h"
 
-#include "classlib/image/Jpeg.h"
-#include "classlib/io/Stream.h"
 #include "classlib/gui/graphics/Bitmap.h"
 #include "classlib/gui/graphics/Picture.h"
+#include "classlib/image/Jpeg.h"
+#include "classlib/io/Stream.h"
 
 namespace cl {
 
@@ -11,11 +11,19 @@ TJPEGImage::TJPEGImage() : bitmap_(std::make_unique<TBitmap>()) {}
 
 TJPEGImage::~TJPEGImage() = default;
 
-int TJPEGImage::Width() const { return bitmap_->Width(); }
-int TJPEGImage::Height() const { return bitmap_->Height(); }
-bool TJPEGImage::Empty() const { return bitmap_->Empty(); }
+int TJPEGImage::Width() const {
+    return bitmap_->Width();
+}
+int TJPEGImage::Height() const {
+    return bitmap_->Height();
+}
+bool TJPEGImage::Empty() const {
+    return bitmap_->Empty();
+}
 
-void TJPEGImage::Draw(TCanvas& canvas, const TRect& rect) { bitmap_->Draw(canvas, rect); }
+void TJPEGImage::Draw(TCanvas& canvas, const TRect& rect) {
+    bitmap_->Draw(canvas, rect);
+}
 
 void TJPEGImage::LoadFromStream(Stream& source) {
     const std::int64_t remaining = source.Remaining();

@@ -9,13 +9,20 @@ namespace {
 
 int PenStyleFlag(TPenStyle style) {
     switch (style) {
-    case psDash: return PS_DASH;
-    case psDot: return PS_DOT;
-    case psDashDot: return PS_DASHDOT;
-    case psDashDotDot: return PS_DASHDOTDOT;
-    case psClear: return PS_NULL;
-    case psInsideFrame: return PS_INSIDEFRAME;
-    case psSolid: break;
+    case psDash:
+        return PS_DASH;
+    case psDot:
+        return PS_DOT;
+    case psDashDot:
+        return PS_DASHDOT;
+    case psDashDotDot:
+        return PS_DASHDOTDOT;
+    case psClear:
+        return PS_NULL;
+    case psInsideFrame:
+        return PS_INSIDEFRAME;
+    case psSolid:
+        break;
     }
     return PS_SOLID;
 }
@@ -38,9 +45,15 @@ HPEN TPen::Handle() {
     return handle_.Get();
 }
 
-void TPen::SetColor(TColor color) { Update(color_, color); }
-void TPen::SetWidth(int width) { Update(width_, std::max(width, 1)); }
-void TPen::SetStyle(TPenStyle style) { Update(style_, style); }
+void TPen::SetColor(TColor color) {
+    Update(color_, color);
+}
+void TPen::SetWidth(int width) {
+    Update(width_, std::max(width, 1));
+}
+void TPen::SetStyle(TPenStyle style) {
+    Update(style_, style);
+}
 
 void TPen::SetMode(TPenMode mode) {
     // The mode is a DC setting, not part of the HPEN.
@@ -53,22 +66,38 @@ int TPen::Rop2() const noexcept {
     // The modes are declared in the order of R2_BLACK .. R2_WHITE, but not
     // numbered like them.
     switch (mode_) {
-    case pmBlack: return R2_BLACK;
-    case pmWhite: return R2_WHITE;
-    case pmNop: return R2_NOP;
-    case pmNot: return R2_NOT;
-    case pmCopy: return R2_COPYPEN;
-    case pmNotCopy: return R2_NOTCOPYPEN;
-    case pmMergePenNot: return R2_MERGEPENNOT;
-    case pmMaskPenNot: return R2_MASKPENNOT;
-    case pmMergeNotPen: return R2_MERGENOTPEN;
-    case pmMaskNotPen: return R2_MASKNOTPEN;
-    case pmMerge: return R2_MERGEPEN;
-    case pmNotMerge: return R2_NOTMERGEPEN;
-    case pmMask: return R2_MASKPEN;
-    case pmNotMask: return R2_NOTMASKPEN;
-    case pmXor: return R2_XORPEN;
-    case pmNotXor: return R2_NOTXORPEN;
+    case pmBlack:
+        return R2_BLACK;
+    case pmWhite:
+        return R2_WHITE;
+    case pmNop:
+        return R2_NOP;
+    case pmNot:
+        return R2_NOT;
+    case pmCopy:
+        return R2_COPYPEN;
+    case pmNotCopy:
+        return R2_NOTCOPYPEN;
+    case pmMergePenNot:
+        return R2_MERGEPENNOT;
+    case pmMaskPenNot:
+        return R2_MASKPENNOT;
+    case pmMergeNotPen:
+        return R2_MERGENOTPEN;
+    case pmMaskNotPen:
+        return R2_MASKNOTPEN;
+    case pmMerge:
+        return R2_MERGEPEN;
+    case pmNotMerge:
+        return R2_NOTMERGEPEN;
+    case pmMask:
+        return R2_MASKPEN;
+    case pmNotMask:
+        return R2_NOTMASKPEN;
+    case pmXor:
+        return R2_XORPEN;
+    case pmNotXor:
+        return R2_NOTXORPEN;
     }
     return R2_COPYPEN;
 }

@@ -2,9 +2,9 @@
 // demand and owned; any change drops the handle and notifies.
 #pragma once
 
-#include "classlib/image/Color.h"
 #include "classlib/gui/graphics/GraphicsObject.h"
 #include "classlib/gui/handles/UniqueHandle.h"
+#include "classlib/image/Color.h"
 
 #include <windows.h>
 
@@ -14,8 +14,24 @@ enum class TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear,
 using enum TPenStyle;
 
 // Mix modes: the raster operation used for lines (SetROP2).
-enum class TPenMode { pmBlack, pmWhite, pmNop, pmNot, pmCopy, pmNotCopy, pmMergePenNot, pmMaskPenNot,
-                      pmMergeNotPen, pmMaskNotPen, pmMerge, pmNotMerge, pmMask, pmNotMask, pmXor, pmNotXor };
+enum class TPenMode {
+    pmBlack,
+    pmWhite,
+    pmNop,
+    pmNot,
+    pmCopy,
+    pmNotCopy,
+    pmMergePenNot,
+    pmMaskPenNot,
+    pmMergeNotPen,
+    pmMaskNotPen,
+    pmMerge,
+    pmNotMerge,
+    pmMask,
+    pmNotMask,
+    pmXor,
+    pmNotXor
+};
 using enum TPenMode;
 
 class TPen : public TGraphicsObject {

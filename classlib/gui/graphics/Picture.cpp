@@ -1,10 +1,10 @@
 #include "classlib/gui/graphics/Picture.h"
 
-#include "classlib/io/Paths.h"
-#include "classlib/text/StrUtils.h"
 #include "classlib/gui/graphics/Bitmap.h"
 #include "classlib/gui/graphics/Icon.h"
 #include "classlib/gui/graphics/JPEGImage.h"
+#include "classlib/io/Paths.h"
+#include "classlib/text/StrUtils.h"
 
 #include <map>
 
@@ -26,9 +26,13 @@ std::map<ustring, TPicture::GraphicFactory>& Formats() {
 
 TPicture::~TPicture() = default;
 
-void TPicture::SetGraphic(const TGraphic* graphic) { Take(graphic ? graphic->Clone() : nullptr); }
+void TPicture::SetGraphic(const TGraphic* graphic) {
+    Take(graphic ? graphic->Clone() : nullptr);
+}
 
-void TPicture::SetGraphic(std::unique_ptr<TGraphic> graphic) { Take(std::move(graphic)); }
+void TPicture::SetGraphic(std::unique_ptr<TGraphic> graphic) {
+    Take(std::move(graphic));
+}
 
 void TPicture::Take(std::unique_ptr<TGraphic> graphic) {
     graphic_ = std::move(graphic);
@@ -61,8 +65,7 @@ void TPicture::Assign(const TPersistent* source) {
 void TPicture::LoadFromFile(const ustring& fileName) {
     const ustring extension = AnsiLowerCase(ExtractFileExt(fileName));
     const auto format = Formats().find(extension);
-    if (format == Formats().end())
-        throw EInvalidGraphic(u"Unknown picture file extension (" + extension + u")");
+    if (format == Formats().end()) throw EInvalidGraphic(u"Unknown picture file extension (" + extension + u")");
     std::unique_ptr<TGraphic> graphic = format->second();
     graphic->LoadFromFile(fileName);
     Take(std::move(graphic));
@@ -77,7 +80,9 @@ void TPicture::RegisterFileFormat(const ustring& extension, GraphicFactory facto
     Formats()[AnsiLowerCase(extension)] = std::move(factory);
 }
 
-void TPicture::UnregisterFileFormat(const ustring& extension) { Formats().erase(AnsiLowerCase(extension)); }
+void TPicture::UnregisterFileFormat(const ustring& extension) {
+    Formats().erase(AnsiLowerCase(extension));
+}
 
 void TPicture::Changed() {
     if (OnChange) OnChange();

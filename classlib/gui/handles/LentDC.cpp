@@ -22,7 +22,9 @@ LentDC& LentDC::operator=(LentDC&& other) noexcept {
     return *this;
 }
 
-LentDC::~LentDC() { Free(); }
+LentDC::~LentDC() {
+    Free();
+}
 
 void LentDC::Free() noexcept {
     if (dc_) ::ReleaseDC(window_, dc_);

@@ -14,8 +14,7 @@ ObjectSelection::ObjectSelection(HDC dc, HGDIOBJ object) noexcept {
 }
 
 ObjectSelection::ObjectSelection(ObjectSelection&& other) noexcept
-    : dc_(std::exchange(other.dc_, nullptr)),
-      selected_(std::exchange(other.selected_, nullptr)),
+    : dc_(std::exchange(other.dc_, nullptr)), selected_(std::exchange(other.selected_, nullptr)),
       previous_(std::exchange(other.previous_, nullptr)) {}
 
 ObjectSelection& ObjectSelection::operator=(ObjectSelection&& other) noexcept {

@@ -20,7 +20,9 @@ PaintDC& PaintDC::operator=(PaintDC&& other) noexcept {
     return *this;
 }
 
-PaintDC::~PaintDC() { Free(); }
+PaintDC::~PaintDC() {
+    Free();
+}
 
 void PaintDC::Free() noexcept {
     if (window_) ::EndPaint(window_, &paint_);

@@ -8,10 +8,20 @@
 
 namespace cl {
 
-inline RECT ToRECT(const TRect& r) noexcept { return RECT{r.Left, r.Top, r.Right, r.Bottom}; }
-inline TRect FromRECT(const RECT& r) noexcept { return TRect{r.left, r.top, r.right, r.bottom}; }
-inline POINT ToPOINT(TPoint p) noexcept { return POINT{p.X, p.Y}; }
-inline TPoint FromPOINT(const POINT& p) noexcept { return TPoint{p.x, p.y}; }
-inline TSize FromSIZE(const SIZE& s) noexcept { return TSize{s.cx, s.cy}; }
+inline RECT ToRECT(const TRect& r) noexcept {
+    return RECT{r.Left, r.Top, r.Right, r.Bottom};
+}
+inline TRect FromRECT(const RECT& r) noexcept {
+    return TRect{r.left, r.top, r.right, r.bottom};
+}
+inline POINT ToPOINT(TPoint p) noexcept {
+    return POINT{p.X, p.Y};
+}
+inline TPoint FromPOINT(const POINT& p) noexcept {
+    return TPoint{p.x, p.y};
+}
+inline TSize FromSIZE(const SIZE& s) noexcept {
+    return TSize{s.cx, s.cy};
+}
 
 } // namespace cl

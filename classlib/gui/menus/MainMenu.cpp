@@ -35,9 +35,10 @@ std::vector<TMenuItem*> TMainMenu::ShownItems() {
     for (int i = 0; i < merged_->Items().Count(); ++i) {
         TMenuItem* item = merged_->Items().Items(i);
         const int group = item->GroupIndex();
-        std::erase_if(result, [&](TMenuItem* own) { return own->GetParentMenu() == this && own->GroupIndex() == group; });
-        const auto at = std::find_if(result.begin(), result.end(),
-                                     [&](TMenuItem* other) { return other->GroupIndex() > group; });
+        std::erase_if(result,
+                      [&](TMenuItem* own) { return own->GetParentMenu() == this && own->GroupIndex() == group; });
+        const auto at =
+            std::find_if(result.begin(), result.end(), [&](TMenuItem* other) { return other->GroupIndex() > group; });
         result.insert(at, item);
     }
     return result;

@@ -3,8 +3,8 @@
 // of Handle and owned.
 #pragma once
 
-#include "classlib/gui/menus/Menu.h"
 #include "classlib/gui/handles/UniqueHandle.h"
+#include "classlib/gui/menus/Menu.h"
 
 #include <vector>
 

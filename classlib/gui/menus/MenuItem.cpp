@@ -24,8 +24,10 @@ int NextCommand() {
 ustring WithoutAccelerators(ustring_view caption) {
     ustring result;
     for (size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] != u'&') result += caption[i];
-        else if (i + 1 < caption.size() && caption[i + 1] == u'&') result += caption[++i];
+        if (caption[i] != u'&')
+            result += caption[i];
+        else if (i + 1 < caption.size() && caption[i + 1] == u'&')
+            result += caption[++i];
     }
     return result;
 }

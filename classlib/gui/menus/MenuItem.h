@@ -6,8 +6,8 @@
 
 #include "classlib/core/Component.h"
 #include "classlib/geometry/Geometry.h"
-#include "classlib/gui/window/Control.h"
 #include "classlib/gui/menus/ShortCut.h"
+#include "classlib/gui/window/Control.h"
 
 #include <functional>
 #include <memory>

@@ -1,11 +1,11 @@
 #include "classlib/gui/menus/PopupMenu.h"
 
-#include "classlib/gui/handles/ClientDC.h"
 #include "classlib/core/ExceptionSink.h"
-#include "classlib/sys/SystemError.h"
 #include "classlib/gui/graphics/Canvas.h"
-#include "classlib/gui/menus/MenuItem.h"
+#include "classlib/gui/handles/ClientDC.h"
 #include "classlib/gui/handles/UniqueHandle.h"
+#include "classlib/gui/menus/MenuItem.h"
+#include "classlib/sys/SystemError.h"
 
 #include <algorithm>
 
@@ -111,9 +111,9 @@ int TPopupMenu::TrackMenu(int x, int y) {
     UniqueMenu menu(BuildPopupMenu(Items()));
     PopupOwnerWindow owner;
     ::SetForegroundWindow(owner.Handle());
-    const int command = static_cast<int>(::TrackPopupMenuEx(
-        menu.Get(), TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY, x, y,
-        owner.Handle(), nullptr));
+    const int command = static_cast<int>(
+        ::TrackPopupMenuEx(menu.Get(), TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY, x,
+                           y, owner.Handle(), nullptr));
     // Lets the menu's modal loop see the owner's queue once more, so the next
     // popup opens on the first click.
     ::PostMessageW(owner.Handle(), WM_NULL, 0, 0);

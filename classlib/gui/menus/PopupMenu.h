@@ -3,9 +3,9 @@
 // replace the platform's. The platform menu lives only while it shows.
 #pragma once
 
-#include "classlib/gui/window/Control.h"
 #include "classlib/gui/menus/Menu.h"
 #include "classlib/gui/menus/PopupMenuBase.h"
+#include "classlib/gui/window/Control.h"
 
 namespace cl {
 

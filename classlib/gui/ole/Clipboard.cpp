@@ -1,9 +1,9 @@
 #include "classlib/gui/ole/Clipboard.h"
 
-#include "classlib/text/win/WideText.h"
-#include "classlib/text/CodePage.h"
-#include "classlib/sys/SystemError.h"
 #include "classlib/gui/window/UtilityWindow.h"
+#include "classlib/sys/SystemError.h"
+#include "classlib/text/CodePage.h"
+#include "classlib/text/win/WideText.h"
 
 #include <cstring>
 

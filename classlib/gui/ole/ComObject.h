@@ -19,8 +19,10 @@ public:
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
         if (!object) return E_POINTER;
         *object = nullptr;
-        if (iid == __uuidof(IUnknown)) *object = static_cast<IUnknown*>(static_cast<First*>(this));
-        else ((iid == __uuidof(Interfaces) ? (*object = static_cast<Interfaces*>(this), true) : false) || ...);
+        if (iid == __uuidof(IUnknown))
+            *object = static_cast<IUnknown*>(static_cast<First*>(this));
+        else
+            ((iid == __uuidof(Interfaces) ? (*object = static_cast<Interfaces*>(this), true) : false) || ...);
         if (!*object) return E_NOINTERFACE;
         AddRef();
         return S_OK;

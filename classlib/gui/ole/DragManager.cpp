@@ -1,9 +1,9 @@
 #include "classlib/gui/ole/DragManager.h"
 
 #include "classlib/gui/forms/Application.h"
+#include "classlib/gui/forms/Screen.h"
 #include "classlib/gui/ole/DragControlObject.h"
 #include "classlib/gui/ole/DragDockObject.h"
-#include "classlib/gui/forms/Screen.h"
 #include "classlib/gui/window/WinControl.h"
 
 #include <cstdlib>
@@ -99,8 +99,10 @@ void StartDragging(DragSession& session) {
     std::unique_ptr<TDragObject> object;
     session.source_->Perform(CM_DRAGSTART, 0, reinterpret_cast<LPARAM>(&object));
     if (!object) {
-        if (session.kind_ == dkDock) object = std::make_unique<TDragDockObject>(session.source_);
-        else object = std::make_unique<TDragControlObject>(session.source_);
+        if (session.kind_ == dkDock)
+            object = std::make_unique<TDragDockObject>(session.source_);
+        else
+            object = std::make_unique<TDragControlObject>(session.source_);
     }
     session.object_ = std::move(object);
 }
@@ -123,8 +125,10 @@ void Finish(TPoint pos, bool drop, bool canceled) {
     const bool accepted = drop && target && session->accepted_;
     DragManager::SetObjectState(object, pos, target, false, canceled);
     if (target) {
-        if (accepted) DragManager::DragMessage(target, dmDragDrop, &object, pos);
-        else DragManager::DragMessage(target, canceled ? dmDragCancel : dmDragLeave, &object, pos);
+        if (accepted)
+            DragManager::DragMessage(target, dmDragDrop, &object, pos);
+        else
+            DragManager::DragMessage(target, canceled ? dmDragCancel : dmDragLeave, &object, pos);
     }
     TControl* droppedOn = accepted ? target : nullptr;
     DragManager::SetObjectState(object, pos, droppedOn, accepted, canceled);
@@ -185,8 +189,10 @@ void DragManager::MoveTo(TPoint pos) {
         session.SetTarget(target);
         session.accepted_ = target && DragMessage(target, dmDragEnter, &object, pos) != 0;
     }
-    if (session.target_) session.accepted_ = DragMessage(session.target_, dmDragMove, &object, pos) != 0;
-    else session.accepted_ = false;
+    if (session.target_)
+        session.accepted_ = DragMessage(session.target_, dmDragMove, &object, pos) != 0;
+    else
+        session.accepted_ = false;
     SetObjectState(object, pos, session.target_, false, false);
     SetDragCursor(session, pos);
 }

@@ -7,8 +7,7 @@
 namespace cl {
 
 TCustomComboBox::TCustomComboBox(TComponent* owner)
-    : TWinControl(owner),
-      items_(std::make_unique<TItemStrings>(*this, ItemMessages::ComboBox())),
+    : TWinControl(owner), items_(std::make_unique<TItemStrings>(*this, ItemMessages::ComboBox())),
       canvas_(std::make_unique<TControlCanvas>(this)) {
     SetBounds(0, 0, 145, 21);
     SetTabStop(true);
@@ -28,11 +27,21 @@ void TCustomComboBox::CreateParams(TCreateParams& params) {
     params.SuperclassName = u"COMBOBOX";
     params.Style |= WS_VSCROLL | CBS_AUTOHSCROLL | CBS_HASSTRINGS;
     switch (style_) {
-    case csDropDown: params.Style |= CBS_DROPDOWN; break;
-    case csSimple: params.Style |= CBS_SIMPLE; break;
-    case csDropDownList: params.Style |= CBS_DROPDOWNLIST; break;
-    case csOwnerDrawFixed: params.Style |= CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED; break;
-    case csOwnerDrawVariable: params.Style |= CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE; break;
+    case csDropDown:
+        params.Style |= CBS_DROPDOWN;
+        break;
+    case csSimple:
+        params.Style |= CBS_SIMPLE;
+        break;
+    case csDropDownList:
+        params.Style |= CBS_DROPDOWNLIST;
+        break;
+    case csOwnerDrawFixed:
+        params.Style |= CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED;
+        break;
+    case csOwnerDrawVariable:
+        params.Style |= CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE;
+        break;
     }
     if (sorted_) params.Style |= CBS_SORT;
 }
@@ -45,8 +54,10 @@ void TCustomComboBox::CreateHandleDone() {
     }
     savedItems_.clear();
     savedData_.clear();
-    if (savedItemIndex_ >= 0) Send(CB_SETCURSEL, static_cast<WPARAM>(savedItemIndex_));
-    else if (!Text().empty()) ::SetWindowTextW(Handle(), WideText(Text()));
+    if (savedItemIndex_ >= 0)
+        Send(CB_SETCURSEL, static_cast<WPARAM>(savedItemIndex_));
+    else if (!Text().empty())
+        ::SetWindowTextW(Handle(), WideText(Text()));
     if (maxLength_ > 0) Send(CB_LIMITTEXT, static_cast<WPARAM>(maxLength_));
     if (style_ == csOwnerDrawFixed) Send(CB_SETITEMHEIGHT, 0, itemHeight_);
     ApplyDropDownHeight();
@@ -87,8 +98,12 @@ void TCustomComboBox::SetItemIndex(int index) {
     CopyWindowText();
 }
 
-bool TCustomComboBox::DroppedDown() { return Send(CB_GETDROPPEDSTATE) != 0; }
-void TCustomComboBox::SetDroppedDown(bool value) { Send(CB_SHOWDROPDOWN, value ? TRUE : FALSE); }
+bool TCustomComboBox::DroppedDown() {
+    return Send(CB_GETDROPPEDSTATE) != 0;
+}
+void TCustomComboBox::SetDroppedDown(bool value) {
+    Send(CB_SHOWDROPDOWN, value ? TRUE : FALSE);
+}
 
 void TCustomComboBox::SetDropDownCount(int value) {
     dropDownCount_ = std::max(value, 1);
@@ -124,7 +139,9 @@ int TCustomComboBox::SelLength() {
     return static_cast<int>(end - start);
 }
 
-void TCustomComboBox::SelectAll() { Send(CB_SETEDITSEL, 0, MAKELPARAM(0, 0xFFFF)); }
+void TCustomComboBox::SelectAll() {
+    Send(CB_SETEDITSEL, 0, MAKELPARAM(0, 0xFFFF));
+}
 
 bool TCustomComboBox::GetComboBoxInfo(COMBOBOXINFO& info) {
     info = COMBOBOXINFO{};
@@ -158,10 +175,17 @@ void TCustomComboBox::TextChanged() {
 
 void TCustomComboBox::WndProc(TMessage& m) {
     switch (m.Msg) {
-    case CN_COMMAND: HandleCommand(m); return;
-    case CN_DRAWITEM: HandleDrawItem(m); return;
-    case CN_MEASUREITEM: HandleMeasureItem(m); return;
-    default: break;
+    case CN_COMMAND:
+        HandleCommand(m);
+        return;
+    case CN_DRAWITEM:
+        HandleDrawItem(m);
+        return;
+    case CN_MEASUREITEM:
+        HandleMeasureItem(m);
+        return;
+    default:
+        break;
     }
     TWinControl::WndProc(m);
 }
@@ -182,9 +206,14 @@ void TCustomComboBox::HandleCommand(TMessage& m) {
         Select();
         break;
     }
-    case CBN_DROPDOWN: DropDown(); break;
-    case CBN_CLOSEUP: CloseUp(); break;
-    default: break;
+    case CBN_DROPDOWN:
+        DropDown();
+        break;
+    case CBN_CLOSEUP:
+        CloseUp();
+        break;
+    default:
+        break;
     }
 }
 

@@ -3,9 +3,9 @@
 // typing into the edit part OnChange; Text answers the edit part's text.
 #pragma once
 
-#include "classlib/gui/window/ControlCanvas.h"
 #include "classlib/gui/stdctrls/CustomListBox.h"
 #include "classlib/gui/stdctrls/ItemStrings.h"
+#include "classlib/gui/window/ControlCanvas.h"
 #include "classlib/gui/window/WinControl.h"
 
 #include <memory>

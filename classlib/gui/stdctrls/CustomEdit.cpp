@@ -1,7 +1,7 @@
 #include "classlib/gui/stdctrls/CustomEdit.h"
 
-#include "classlib/gui/handles/ClientDC.h"
 #include "classlib/gui/graphics/Canvas.h"
+#include "classlib/gui/handles/ClientDC.h"
 
 #include <algorithm>
 
@@ -44,7 +44,9 @@ void TCustomEdit::CreateHandleDone() {
 
 void TCustomEdit::WndProc(TMessage& m) {
     switch (m.Msg) {
-    case CN_COMMAND: HandleCommand(m); return;
+    case CN_COMMAND:
+        HandleCommand(m);
+        return;
     case WM_DESTROY:
         if (HandleAllocated()) modified_ = ::SendMessageW(Handle(), EM_GETMODIFY, 0, 0) != 0;
         break;
@@ -52,7 +54,8 @@ void TCustomEdit::WndProc(TMessage& m) {
         TWinControl::WndProc(m);
         AdjustSize();
         return;
-    default: break;
+    default:
+        break;
     }
     TWinControl::WndProc(m);
 }
@@ -104,7 +107,9 @@ int TCustomEdit::SelStart() {
     return static_cast<int>(start);
 }
 
-void TCustomEdit::SetSelStart(int value) { Send(EM_SETSEL, static_cast<WPARAM>(value), value); }
+void TCustomEdit::SetSelStart(int value) {
+    Send(EM_SETSEL, static_cast<WPARAM>(value), value);
+}
 
 int TCustomEdit::SelLength() {
     DWORD start = 0, end = 0;
@@ -126,16 +131,34 @@ ustring TCustomEdit::SelText() {
     return text.substr(start, end - start);
 }
 
-void TCustomEdit::SetSelText(const ustring& text) { Send(EM_REPLACESEL, TRUE, TextParam(text)); }
+void TCustomEdit::SetSelText(const ustring& text) {
+    Send(EM_REPLACESEL, TRUE, TextParam(text));
+}
 
-void TCustomEdit::SelectAll() { Send(EM_SETSEL, 0, -1); }
-void TCustomEdit::ClearSelection() { Send(WM_CLEAR); }
-void TCustomEdit::CutToClipboard() { Send(WM_CUT); }
-void TCustomEdit::CopyToClipboard() { Send(WM_COPY); }
-void TCustomEdit::PasteFromClipboard() { Send(WM_PASTE); }
-void TCustomEdit::Undo() { Send(WM_UNDO); }
-bool TCustomEdit::CanUndo() { return Send(EM_CANUNDO) != 0; }
-void TCustomEdit::ClearUndo() { Send(EM_EMPTYUNDOBUFFER); }
+void TCustomEdit::SelectAll() {
+    Send(EM_SETSEL, 0, -1);
+}
+void TCustomEdit::ClearSelection() {
+    Send(WM_CLEAR);
+}
+void TCustomEdit::CutToClipboard() {
+    Send(WM_CUT);
+}
+void TCustomEdit::CopyToClipboard() {
+    Send(WM_COPY);
+}
+void TCustomEdit::PasteFromClipboard() {
+    Send(WM_PASTE);
+}
+void TCustomEdit::Undo() {
+    Send(WM_UNDO);
+}
+bool TCustomEdit::CanUndo() {
+    return Send(EM_CANUNDO) != 0;
+}
+void TCustomEdit::ClearUndo() {
+    Send(EM_EMPTYUNDOBUFFER);
+}
 
 void TCustomEdit::SetMaxLength(int value) {
     maxLength_ = std::max(value, 0);

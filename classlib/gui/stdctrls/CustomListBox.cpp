@@ -1,8 +1,8 @@
 #include "classlib/gui/stdctrls/CustomListBox.h"
 
 #include "classlib/core/ObjectList.h"
-#include "classlib/text/StrUtils.h"
 #include "classlib/gui/handles/WinGeometry.h"
+#include "classlib/text/StrUtils.h"
 
 #include <algorithm>
 
@@ -27,8 +27,7 @@ TOwnerDrawState OwnerDrawStateFrom(UINT itemState) {
     return state;
 }
 
-void PaintOwnerDrawItem(TWinControl& control, TControlCanvas& canvas, const DRAWITEMSTRUCT& item,
-                        bool focusRect,
+void PaintOwnerDrawItem(TWinControl& control, TControlCanvas& canvas, const DRAWITEMSTRUCT& item, bool focusRect,
                         const std::function<void(int index, const TRect& rect, TOwnerDrawState state)>& drawItem) {
     struct DCLoan {
         TControlCanvas& canvas;
@@ -48,8 +47,7 @@ void PaintOwnerDrawItem(TWinControl& control, TControlCanvas& canvas, const DRAW
 }
 
 TCustomListBox::TCustomListBox(TComponent* owner)
-    : TWinControl(owner),
-      items_(std::make_unique<TItemStrings>(*this, ItemMessages::ListBox())),
+    : TWinControl(owner), items_(std::make_unique<TItemStrings>(*this, ItemMessages::ListBox())),
       canvas_(std::make_unique<TControlCanvas>(this)) {
     SetBounds(0, 0, 121, 97);
     SetTabStop(true);
@@ -129,8 +127,12 @@ void TCustomListBox::SetItemIndex(int index) {
     Send(LB_SETCURSEL, static_cast<WPARAM>(index));
 }
 
-int TCustomListBox::TopIndex() { return static_cast<int>(Send(LB_GETTOPINDEX)); }
-void TCustomListBox::SetTopIndex(int index) { Send(LB_SETTOPINDEX, static_cast<WPARAM>(index)); }
+int TCustomListBox::TopIndex() {
+    return static_cast<int>(Send(LB_GETTOPINDEX));
+}
+void TCustomListBox::SetTopIndex(int index) {
+    Send(LB_SETTOPINDEX, static_cast<WPARAM>(index));
+}
 
 void TCustomListBox::SetItemHeight(int value) {
     if (value <= 0 || value == itemHeight_) return;
@@ -218,7 +220,9 @@ void TCustomListBox::SetIntegralHeight(bool value) {
     RecreateWnd();
 }
 
-int TCustomListBox::HorizontalExtent() { return static_cast<int>(Send(LB_GETHORIZONTALEXTENT)); }
+int TCustomListBox::HorizontalExtent() {
+    return static_cast<int>(Send(LB_GETHORIZONTALEXTENT));
+}
 
 void TCustomListBox::SetHorizontalExtent(int value) {
     horizontalExtent_ = std::max(value, 0);
@@ -245,19 +249,31 @@ TRect TCustomListBox::ItemRect(int index) {
 
 void TCustomListBox::WndProc(TMessage& m) {
     switch (m.Msg) {
-    case CN_COMMAND: HandleCommand(m); return;
-    case CN_DRAWITEM: HandleDrawItem(m); return;
-    case CN_MEASUREITEM: HandleMeasureItem(m); return;
-    default: break;
+    case CN_COMMAND:
+        HandleCommand(m);
+        return;
+    case CN_DRAWITEM:
+        HandleDrawItem(m);
+        return;
+    case CN_MEASUREITEM:
+        HandleMeasureItem(m);
+        return;
+    default:
+        break;
     }
     TWinControl::WndProc(m);
 }
 
 void TCustomListBox::HandleCommand(TMessage& m) {
     switch (HIWORD(m.WParam)) {
-    case LBN_SELCHANGE: Click(); break;
-    case LBN_DBLCLK: DblClick(); break;
-    default: break;
+    case LBN_SELCHANGE:
+        Click();
+        break;
+    case LBN_DBLCLK:
+        DblClick();
+        break;
+    default:
+        break;
     }
 }
 

@@ -4,9 +4,9 @@
 // user fires OnClick, a double click OnDblClick.
 #pragma once
 
-#include "classlib/gui/window/ControlCanvas.h"
 #include "classlib/gui/stdctrls/ItemStrings.h"
 #include "classlib/gui/stdctrls/StdControlTypes.h"
+#include "classlib/gui/window/ControlCanvas.h"
 #include "classlib/gui/window/WinControl.h"
 
 #include <memory>
@@ -28,12 +28,10 @@ TOwnerDrawState OwnerDrawStateFrom(UINT itemState);
 // colours, lets drawItem paint a real item (the blank row of an empty control
 // is only filled), adds the focus rectangle when asked, and takes the DC back
 // even when painting fails.
-void PaintOwnerDrawItem(TWinControl& control, TControlCanvas& canvas, const DRAWITEMSTRUCT& item,
-                        bool focusRect,
+void PaintOwnerDrawItem(TWinControl& control, TControlCanvas& canvas, const DRAWITEMSTRUCT& item, bool focusRect,
                         const std::function<void(int index, const TRect& rect, TOwnerDrawState state)>& drawItem);
 
-using TDrawItemEvent =
-    std::function<void(TWinControl* control, int index, const TRect& rect, TOwnerDrawState state)>;
+using TDrawItemEvent = std::function<void(TWinControl* control, int index, const TRect& rect, TOwnerDrawState state)>;
 using TMeasureItemEvent = std::function<void(TWinControl* control, int index, int& height)>;
 
 class TCustomListBox : public TWinControl {

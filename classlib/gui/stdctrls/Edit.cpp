@@ -2,6 +2,8 @@
 
 namespace cl {
 
-TEdit::TEdit(TComponent* owner) : TCustomEdit(owner) { SetAutoSize(true); }
+TEdit::TEdit(TComponent* owner) : TCustomEdit(owner) {
+    SetAutoSize(true);
+}
 
 } // namespace cl

@@ -6,16 +6,16 @@
 namespace cl {
 
 const ItemMessages& ItemMessages::ListBox() {
-    static const ItemMessages messages{LB_GETCOUNT,   LB_GETTEXTLEN,  LB_GETTEXT,     LB_ADDSTRING,
-                                       LB_INSERTSTRING, LB_DELETESTRING, LB_RESETCONTENT, LB_GETITEMDATA,
-                                       LB_SETITEMDATA, LB_FINDSTRINGEXACT, static_cast<UINT>(LB_ERR)};
+    static const ItemMessages messages{
+        LB_GETCOUNT,     LB_GETTEXTLEN,  LB_GETTEXT,     LB_ADDSTRING,       LB_INSERTSTRING,          LB_DELETESTRING,
+        LB_RESETCONTENT, LB_GETITEMDATA, LB_SETITEMDATA, LB_FINDSTRINGEXACT, static_cast<UINT>(LB_ERR)};
     return messages;
 }
 
 const ItemMessages& ItemMessages::ComboBox() {
-    static const ItemMessages messages{CB_GETCOUNT,   CB_GETLBTEXTLEN, CB_GETLBTEXT,   CB_ADDSTRING,
-                                       CB_INSERTSTRING, CB_DELETESTRING, CB_RESETCONTENT, CB_GETITEMDATA,
-                                       CB_SETITEMDATA, CB_FINDSTRINGEXACT, static_cast<UINT>(CB_ERR)};
+    static const ItemMessages messages{
+        CB_GETCOUNT,     CB_GETLBTEXTLEN, CB_GETLBTEXT,   CB_ADDSTRING,       CB_INSERTSTRING,          CB_DELETESTRING,
+        CB_RESETCONTENT, CB_GETITEMDATA,  CB_SETITEMDATA, CB_FINDSTRINGEXACT, static_cast<UINT>(CB_ERR)};
     return messages;
 }
 
@@ -31,7 +31,9 @@ void TItemStrings::Changed() const {
     if (OnChanged) OnChanged();
 }
 
-int TItemStrings::Count() const { return static_cast<int>(Send(messages_.GetCount)); }
+int TItemStrings::Count() const {
+    return static_cast<int>(Send(messages_.GetCount));
+}
 
 ustring TItemStrings::Get(int index) const {
     CheckIndex(index);
@@ -44,8 +46,8 @@ ustring TItemStrings::Get(int index) const {
 
 void TItemStrings::Put(int index, const ustring& text) {
     void* object = Objects(index);
-    const LRESULT selected = Send(messages_.GetCount == LB_GETCOUNT ? LB_GETSEL : CB_GETCURSEL,
-                                  static_cast<WPARAM>(index));
+    const LRESULT selected =
+        Send(messages_.GetCount == LB_GETCOUNT ? LB_GETSEL : CB_GETCURSEL, static_cast<WPARAM>(index));
     Delete(index);
     InsertObject(index, text, object);
     if (messages_.GetCount == LB_GETCOUNT && selected > 0) Send(LB_SETSEL, TRUE, index);

@@ -7,15 +7,21 @@
 
 namespace cl {
 
-HWND TMemoStrings::Window() const { return memo_.Handle(); }
+HWND TMemoStrings::Window() const {
+    return memo_.Handle();
+}
 
 LRESULT TMemoStrings::Send(UINT msg, WPARAM wParam, LPARAM lParam) const {
     return ::SendMessageW(Window(), msg, wParam, lParam);
 }
 
-int TMemoStrings::LineStart(int index) const { return static_cast<int>(Send(EM_LINEINDEX, static_cast<WPARAM>(index))); }
+int TMemoStrings::LineStart(int index) const {
+    return static_cast<int>(Send(EM_LINEINDEX, static_cast<WPARAM>(index)));
+}
 
-int TMemoStrings::LineLength(int start) const { return static_cast<int>(Send(EM_LINELENGTH, static_cast<WPARAM>(start))); }
+int TMemoStrings::LineLength(int start) const {
+    return static_cast<int>(Send(EM_LINELENGTH, static_cast<WPARAM>(start)));
+}
 
 void TMemoStrings::CheckIndex(int index, int count) const {
     if (index < 0 || index >= count) RaiseListIndexError(index);
@@ -36,7 +42,8 @@ ustring TMemoStrings::Get(int index) const {
     // EM_GETLINE reads the buffer size from the buffer's first character.
     ustring line(static_cast<size_t>(std::max(length, 1)), u'\0');
     line[0] = static_cast<char16_t>(length);
-    const int copied = static_cast<int>(Send(EM_GETLINE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(line.data())));
+    const int copied =
+        static_cast<int>(Send(EM_GETLINE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(line.data())));
     line.resize(static_cast<size_t>(copied));
     return line;
 }
@@ -71,7 +78,8 @@ void TMemoStrings::Delete(int index) {
     const int count = Count();
     CheckIndex(index, count);
     int start = LineStart(index);
-    int end = index + 1 < static_cast<int>(Send(EM_GETLINECOUNT)) ? LineStart(index + 1) : ::GetWindowTextLengthW(Window());
+    int end =
+        index + 1 < static_cast<int>(Send(EM_GETLINECOUNT)) ? LineStart(index + 1) : ::GetWindowTextLengthW(Window());
     if (index == count - 1 && index > 0 && LineLength(start) + start == end) {
         // The last line takes the line break before it along.
         const int previous = LineStart(index - 1);
@@ -80,6 +88,8 @@ void TMemoStrings::Delete(int index) {
     Replace(start, end, u"");
 }
 
-void TMemoStrings::Clear() { ::SetWindowTextW(Window(), L""); }
+void TMemoStrings::Clear() {
+    ::SetWindowTextW(Window(), L"");
+}
 
 } // namespace cl

@@ -33,7 +33,9 @@ void TScrollBar::SetKind(TScrollBarKind value) {
     RecreateWnd();
 }
 
-int TScrollBar::MaxPosition() const noexcept { return pageSize_ > 0 ? std::max(max_ - pageSize_ + 1, min_) : max_; }
+int TScrollBar::MaxPosition() const noexcept {
+    return pageSize_ > 0 ? std::max(max_ - pageSize_ + 1, min_) : max_;
+}
 
 void TScrollBar::SetParams(int position, int min, int max) {
     if (max < min) throw EInvalidOperation(u"Scroll bar property out of range");
@@ -87,10 +89,18 @@ void TScrollBar::HandleScroll(TMessage& m) {
     const auto scrollCode = static_cast<TScrollCode>(code);
     int pos = position_;
     switch (scrollCode) {
-    case scLineUp: pos -= smallChange_; break;
-    case scLineDown: pos += smallChange_; break;
-    case scPageUp: pos -= largeChange_; break;
-    case scPageDown: pos += largeChange_; break;
+    case scLineUp:
+        pos -= smallChange_;
+        break;
+    case scLineDown:
+        pos += smallChange_;
+        break;
+    case scPageUp:
+        pos -= largeChange_;
+        break;
+    case scPageDown:
+        pos += largeChange_;
+        break;
     case scPosition:
     case scTrack: {
         // The 16-bit position of the message loses large ranges; ask the bar.
@@ -101,9 +111,14 @@ void TScrollBar::HandleScroll(TMessage& m) {
         pos = info.nTrackPos;
         break;
     }
-    case scTop: pos = min_; break;
-    case scBottom: pos = max_; break;
-    case scEndScroll: break;
+    case scTop:
+        pos = min_;
+        break;
+    case scBottom:
+        pos = max_;
+        break;
+    case scEndScroll:
+        break;
     }
     pos = std::clamp(pos, min_, MaxPosition());
     Scroll(scrollCode, pos);

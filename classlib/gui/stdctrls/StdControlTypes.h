@@ -4,8 +4,8 @@
 #pragma once
 
 #include "classlib/core/Types.h"
-#include "classlib/text/win/WideText.h"
 #include "classlib/gui/window/Control.h"
+#include "classlib/text/win/WideText.h"
 
 #include <windows.h>
 
@@ -17,7 +17,17 @@ enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 using enum TScrollStyle;
 enum class TScrollBarKind { sbHorizontal, sbVertical };
 using enum TScrollBarKind;
-enum class TScrollCode { scLineUp, scLineDown, scPageUp, scPageDown, scPosition, scTrack, scTop, scBottom, scEndScroll };
+enum class TScrollCode {
+    scLineUp,
+    scLineDown,
+    scPageUp,
+    scPageDown,
+    scPosition,
+    scTrack,
+    scTop,
+    scBottom,
+    scEndScroll
+};
 using enum TScrollCode;
 enum class TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 using enum TEditCharCase;
@@ -34,6 +44,8 @@ inline ustring WindowText(HWND window) {
     return text;
 }
 
-inline LPARAM TextParam(const ustring& text) noexcept { return reinterpret_cast<LPARAM>(text.c_str()); }
+inline LPARAM TextParam(const ustring& text) noexcept {
+    return reinterpret_cast<LPARAM>(text.c_str());
+}
 
 } // namespace cl

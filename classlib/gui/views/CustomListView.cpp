@@ -1,10 +1,10 @@
 #include "classlib/gui/views/CustomListView.h"
 
-#include "classlib/core/ScopeGuard.h"
-#include "classlib/text/win/WideText.h"
 #include "classlib/core/ObjectList.h"
-#include "classlib/text/StrUtils.h"
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/graphics/CustomImageList.h"
+#include "classlib/text/StrUtils.h"
+#include "classlib/text/win/WideText.h"
 
 #include <algorithm>
 
@@ -23,10 +23,7 @@ TCustomDrawState CustomDrawStateFrom(UINT state) {
 }
 
 TCustomListView::TCustomListView(TComponent* owner)
-    : TWinControl(owner),
-      canvas_(std::make_unique<TControlCanvas>(this)),
-      smallImages_(*this),
-      largeImages_(*this) {
+    : TWinControl(owner), canvas_(std::make_unique<TControlCanvas>(this)), smallImages_(*this), largeImages_(*this) {
     SetBounds(0, 0, 250, 150);
     SetTabStop(true);
     SetColor(clWindow);
@@ -127,7 +124,9 @@ void TCustomListView::RestyleWindow() {
 
 // --- rows
 
-int TCustomListView::ItemCount() const { return ownerData_ ? ownerDataCount_ : static_cast<int>(items_.size()); }
+int TCustomListView::ItemCount() const {
+    return ownerData_ ? ownerDataCount_ : static_cast<int>(items_.size());
+}
 
 void TCustomListView::SetItemCount(int count) {
     ownerDataCount_ = std::max(count, 0);
@@ -171,10 +170,13 @@ void TCustomListView::InsertWindowItem(int index) {
 }
 
 void TCustomListView::Renumber(int from) {
-    for (size_t i = static_cast<size_t>(std::max(from, 0)); i < items_.size(); ++i) items_[i]->index_ = static_cast<int>(i);
+    for (size_t i = static_cast<size_t>(std::max(from, 0)); i < items_.size(); ++i)
+        items_[i]->index_ = static_cast<int>(i);
 }
 
-TListItem* TCustomListView::AddItem() { return InsertItem(static_cast<int>(items_.size())); }
+TListItem* TCustomListView::AddItem() {
+    return InsertItem(static_cast<int>(items_.size()));
+}
 
 TListItem* TCustomListView::InsertItem(int index) {
     if (ownerData_) throw EListError(u"Owner-data list views hold no items of their own");
@@ -238,7 +240,9 @@ void TCustomListView::ClearColumns() {
     columns_.clear();
 }
 
-HWND TCustomListView::HeaderHandle() { return reinterpret_cast<HWND>(Send(LVM_GETHEADER)); }
+HWND TCustomListView::HeaderHandle() {
+    return reinterpret_cast<HWND>(Send(LVM_GETHEADER));
+}
 
 // --- look
 
@@ -330,9 +334,13 @@ void TCustomListView::SetSelected(TListItem* item) {
     }
 }
 
-int TCustomListView::ItemIndex() { return static_cast<int>(Send(LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED)); }
+int TCustomListView::ItemIndex() {
+    return static_cast<int>(Send(LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+}
 
-void TCustomListView::SetItemIndex(int index) { SetSelected(index >= 0 ? Items(index) : nullptr); }
+void TCustomListView::SetItemIndex(int index) {
+    SetSelected(index >= 0 ? Items(index) : nullptr);
+}
 
 TListItem* TCustomListView::ItemFocused() {
     return RowItem(static_cast<int>(Send(LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED)));
@@ -342,7 +350,9 @@ void TCustomListView::SetItemFocused(TListItem* item) {
     if (item) item->SetState(LVIS_FOCUSED, LVIS_FOCUSED);
 }
 
-int TCustomListView::SelCount() { return static_cast<int>(Send(LVM_GETSELECTEDCOUNT)); }
+int TCustomListView::SelCount() {
+    return static_cast<int>(Send(LVM_GETSELECTEDCOUNT));
+}
 
 TListItem* TCustomListView::GetItemAt(int x, int y) {
     LVHITTESTINFO info{};
@@ -352,7 +362,9 @@ TListItem* TCustomListView::GetItemAt(int x, int y) {
     return RowItem(index);
 }
 
-void TCustomListView::Scroll(int dx, int dy) { Send(LVM_SCROLL, static_cast<WPARAM>(dx), dy); }
+void TCustomListView::Scroll(int dx, int dy) {
+    Send(LVM_SCROLL, static_cast<WPARAM>(dx), dy);
+}
 
 // --- events
 
@@ -385,7 +397,9 @@ void TCustomListView::WndProc(TMessage& m) {
 void TCustomListView::HandleNotify(TMessage& m) {
     auto* header = reinterpret_cast<NMHDR*>(m.LParam);
     switch (header->code) {
-    case LVN_GETDISPINFOW: HandleDispInfo(*reinterpret_cast<NMLVDISPINFOW*>(m.LParam)); break;
+    case LVN_GETDISPINFOW:
+        HandleDispInfo(*reinterpret_cast<NMLVDISPINFOW*>(m.LParam));
+        break;
     case LVN_ITEMCHANGED: {
         const auto& change = *reinterpret_cast<NMLISTVIEW*>(m.LParam);
         if (change.iItem >= 0 && (change.uChanged & LVIF_STATE)) Change(RowItem(change.iItem), ctState);
@@ -393,10 +407,13 @@ void TCustomListView::HandleNotify(TMessage& m) {
     }
     case LVN_COLUMNCLICK: {
         const auto& click = *reinterpret_cast<NMLISTVIEW*>(m.LParam);
-        if (click.iSubItem >= 0 && click.iSubItem < ColumnCount()) ColClick(columns_[static_cast<size_t>(click.iSubItem)].get());
+        if (click.iSubItem >= 0 && click.iSubItem < ColumnCount())
+            ColClick(columns_[static_cast<size_t>(click.iSubItem)].get());
         break;
     }
-    case LVN_BEGINLABELEDITW: m.Result = readOnly_ ? TRUE : FALSE; break;
+    case LVN_BEGINLABELEDITW:
+        m.Result = readOnly_ ? TRUE : FALSE;
+        break;
     case LVN_ENDLABELEDITW: {
         const auto& edit = *reinterpret_cast<NMLVDISPINFOW*>(m.LParam);
         TListItem* item = RowItem(edit.item.iItem);
@@ -411,9 +428,14 @@ void TCustomListView::HandleNotify(TMessage& m) {
         m.Result = FALSE; // the caption comes from the item, through the callback
         break;
     }
-    case LVN_ODFINDITEMW: m.Result = HandleFindItem(*reinterpret_cast<NMLVFINDITEMW*>(m.LParam)); break;
-    case NM_CUSTOMDRAW: m.Result = HandleCustomDraw(*reinterpret_cast<NMLVCUSTOMDRAW*>(m.LParam)); break;
-    default: break;
+    case LVN_ODFINDITEMW:
+        m.Result = HandleFindItem(*reinterpret_cast<NMLVFINDITEMW*>(m.LParam));
+        break;
+    case NM_CUSTOMDRAW:
+        m.Result = HandleCustomDraw(*reinterpret_cast<NMLVCUSTOMDRAW*>(m.LParam));
+        break;
+    default:
+        break;
     }
 }
 
@@ -437,8 +459,7 @@ void TCustomListView::HandleDispInfo(NMLVDISPINFOW& info) {
 LRESULT TCustomListView::HandleFindItem(NMLVFINDITEMW& find) {
     if (!OnDataFind || !(find.lvfi.flags & (LVFI_STRING | LVFI_PARTIAL)) || !find.lvfi.psz) return -1;
     int index = -1;
-    OnDataFind(this, FromWide(find.lvfi.psz), find.iStart,
-               (find.lvfi.flags & LVFI_WRAP) != 0, index);
+    OnDataFind(this, FromWide(find.lvfi.psz), find.iStart, (find.lvfi.flags & LVFI_WRAP) != 0, index);
     return index;
 }
 

@@ -5,10 +5,10 @@
 // Columns, image lists, check boxes and the view style survive re-creation.
 #pragma once
 
-#include "classlib/gui/window/ControlCanvas.h"
 #include "classlib/gui/graphics/ImageListReference.h"
 #include "classlib/gui/views/ListColumn.h"
 #include "classlib/gui/views/ListItem.h"
+#include "classlib/gui/window/ControlCanvas.h"
 #include "classlib/gui/window/WinControl.h"
 
 #include <commctrl.h>

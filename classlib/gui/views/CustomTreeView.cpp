@@ -1,9 +1,9 @@
 #include "classlib/gui/views/CustomTreeView.h"
 
-#include "classlib/core/ScopeGuard.h"
-#include "classlib/text/win/WideText.h"
 #include "classlib/core/ObjectList.h"
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/graphics/CustomImageList.h"
+#include "classlib/text/win/WideText.h"
 
 #include <algorithm>
 
@@ -230,7 +230,9 @@ void TCustomTreeView::SetTopItem(TTreeNode* node) {
     if (node) Send(TVM_SELECTITEM, TVGN_FIRSTVISIBLE, reinterpret_cast<LPARAM>(node->item_));
 }
 
-int TCustomTreeView::Indent() { return HandleAllocated() ? static_cast<int>(Send(TVM_GETINDENT)) : indent_; }
+int TCustomTreeView::Indent() {
+    return HandleAllocated() ? static_cast<int>(Send(TVM_GETINDENT)) : indent_;
+}
 
 void TCustomTreeView::SetIndent(int value) {
     indent_ = value;
@@ -323,7 +325,9 @@ void TCustomTreeView::WndProc(TMessage& m) {
 
 void TCustomTreeView::HandleNotify(TMessage& m) {
     switch (reinterpret_cast<NMHDR*>(m.LParam)->code) {
-    case TVN_GETDISPINFOW: HandleDispInfo(*reinterpret_cast<NMTVDISPINFOW*>(m.LParam)); break;
+    case TVN_GETDISPINFOW:
+        HandleDispInfo(*reinterpret_cast<NMTVDISPINFOW*>(m.LParam));
+        break;
     case TVN_ITEMEXPANDINGW: {
         const auto& view = *reinterpret_cast<NMTREEVIEWW*>(m.LParam);
         TTreeNode* node = reinterpret_cast<TTreeNode*>(view.itemNew.lParam);
@@ -351,7 +355,9 @@ void TCustomTreeView::HandleNotify(TMessage& m) {
     case TVN_SELCHANGEDW:
         Change(reinterpret_cast<TTreeNode*>(reinterpret_cast<NMTREEVIEWW*>(m.LParam)->itemNew.lParam));
         break;
-    case TVN_BEGINLABELEDITW: m.Result = readOnly_ ? TRUE : FALSE; break;
+    case TVN_BEGINLABELEDITW:
+        m.Result = readOnly_ ? TRUE : FALSE;
+        break;
     case TVN_ENDLABELEDITW: {
         const auto& edit = *reinterpret_cast<NMTVDISPINFOW*>(m.LParam);
         TTreeNode* node = reinterpret_cast<TTreeNode*>(edit.item.lParam);
@@ -363,8 +369,11 @@ void TCustomTreeView::HandleNotify(TMessage& m) {
         m.Result = FALSE; // the text comes from the node, through the callback
         break;
     }
-    case NM_CUSTOMDRAW: m.Result = HandleCustomDraw(*reinterpret_cast<NMTVCUSTOMDRAW*>(m.LParam)); break;
-    default: break;
+    case NM_CUSTOMDRAW:
+        m.Result = HandleCustomDraw(*reinterpret_cast<NMTVCUSTOMDRAW*>(m.LParam));
+        break;
+    default:
+        break;
     }
 }
 
@@ -393,8 +402,8 @@ LRESULT TCustomTreeView::HandleCustomDraw(NMTVCUSTOMDRAW& draw) {
     canvas_->Brush().SetColor(Color());
     const auto releaseCanvas = MakeScopeGuard([this] { canvas_->SetHandle(nullptr); });
     bool paintImages = true;
-    const bool defaultDraw = CustomDrawItem(node, CustomDrawStateFrom(draw.nmcd.uItemState),
-                                            pre ? cdPrePaint : cdPostPaint, paintImages);
+    const bool defaultDraw =
+        CustomDrawItem(node, CustomDrawStateFrom(draw.nmcd.uItemState), pre ? cdPrePaint : cdPostPaint, paintImages);
     if (pre) {
         draw.clrText = static_cast<COLORREF>(ColorToRGB(canvas_->Font().Color()));
         draw.clrTextBk = static_cast<COLORREF>(ColorToRGB(canvas_->Brush().Color()));

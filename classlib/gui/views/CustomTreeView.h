@@ -4,10 +4,10 @@
 // collapsing and changing the selection ask first (CanExpand, CanChange).
 #pragma once
 
-#include "classlib/gui/window/ControlCanvas.h"
-#include "classlib/gui/views/CustomListView.h"
 #include "classlib/gui/graphics/ImageListReference.h"
+#include "classlib/gui/views/CustomListView.h"
 #include "classlib/gui/views/TreeNode.h"
+#include "classlib/gui/window/ControlCanvas.h"
 #include "classlib/gui/window/WinControl.h"
 
 #include <memory>
@@ -25,8 +25,9 @@ using TTVChangedEvent = std::function<void(TObject* sender, TTreeNode* node)>;
 using TTVExpandingEvent = std::function<void(TObject* sender, TTreeNode* node, bool& allowExpansion)>;
 using TTVExpandedEvent = std::function<void(TObject* sender, TTreeNode* node)>;
 using TTVEditedEvent = std::function<void(TObject* sender, TTreeNode* node, ustring& text)>;
-using TTVAdvancedCustomDrawItemEvent = std::function<void(TObject* sender, TTreeNode* node, TCustomDrawState state,
-                                                          TCustomDrawStage stage, bool& paintImages, bool& defaultDraw)>;
+using TTVAdvancedCustomDrawItemEvent =
+    std::function<void(TObject* sender, TTreeNode* node, TCustomDrawState state, TCustomDrawStage stage,
+                       bool& paintImages, bool& defaultDraw)>;
 
 class TCustomTreeView : public TWinControl {
     CL_CLASS(TCustomTreeView, TWinControl)

@@ -1,13 +1,15 @@
 #include "classlib/gui/views/ListItem.h"
 
-#include "classlib/gui/views/CustomListView.h"
 #include "classlib/gui/handles/WinGeometry.h"
+#include "classlib/gui/views/CustomListView.h"
 
 #include <commctrl.h>
 
 namespace cl {
 
-int TListItem::Index() const { return index_; }
+int TListItem::Index() const {
+    return index_;
+}
 
 void TListItem::SetCaption(const ustring& caption) {
     caption_ = caption;
@@ -46,16 +48,27 @@ bool TListItem::HasState(UINT mask) const {
 
 bool TListItem::Checked() const {
     if (index_ < 0) return false;
-    const auto state = static_cast<UINT>(owner_.Send(LVM_GETITEMSTATE, static_cast<WPARAM>(index_), LVIS_STATEIMAGEMASK));
+    const auto state =
+        static_cast<UINT>(owner_.Send(LVM_GETITEMSTATE, static_cast<WPARAM>(index_), LVIS_STATEIMAGEMASK));
     return (state >> 12) == 2;
 }
 
-void TListItem::SetChecked(bool value) { SetState(INDEXTOSTATEIMAGEMASK(value ? 2 : 1), LVIS_STATEIMAGEMASK); }
+void TListItem::SetChecked(bool value) {
+    SetState(INDEXTOSTATEIMAGEMASK(value ? 2 : 1), LVIS_STATEIMAGEMASK);
+}
 
-bool TListItem::Selected() const { return HasState(LVIS_SELECTED); }
-void TListItem::SetSelected(bool value) { SetState(value ? LVIS_SELECTED : 0, LVIS_SELECTED); }
-bool TListItem::Focused() const { return HasState(LVIS_FOCUSED); }
-void TListItem::SetFocused(bool value) { SetState(value ? LVIS_FOCUSED : 0, LVIS_FOCUSED); }
+bool TListItem::Selected() const {
+    return HasState(LVIS_SELECTED);
+}
+void TListItem::SetSelected(bool value) {
+    SetState(value ? LVIS_SELECTED : 0, LVIS_SELECTED);
+}
+bool TListItem::Focused() const {
+    return HasState(LVIS_FOCUSED);
+}
+void TListItem::SetFocused(bool value) {
+    SetState(value ? LVIS_FOCUSED : 0, LVIS_FOCUSED);
+}
 
 TRect TListItem::DisplayRect(TDisplayCode code) const {
     static constexpr int codes[] = {LVIR_BOUNDS, LVIR_ICON, LVIR_LABEL, LVIR_SELECTBOUNDS};

@@ -3,9 +3,9 @@
 // focus and check mark live in the window.
 #pragma once
 
+#include "classlib/core/Types.h"
 #include "classlib/geometry/Geometry.h"
 #include "classlib/text/StringList.h"
-#include "classlib/core/Types.h"
 
 #include <windows.h>
 

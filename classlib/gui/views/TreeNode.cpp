@@ -1,8 +1,8 @@
 #include "classlib/gui/views/TreeNode.h"
 
 #include "classlib/core/ObjectList.h"
-#include "classlib/gui/views/CustomTreeView.h"
 #include "classlib/gui/handles/WinGeometry.h"
+#include "classlib/gui/views/CustomTreeView.h"
 
 namespace cl {
 
@@ -129,7 +129,9 @@ void TTreeNode::SetSelected(bool value) {
         owner_.SetSelected(nullptr);
 }
 
-bool TTreeNode::Focused() const { return Selected() && owner_.Focused(); }
+bool TTreeNode::Focused() const {
+    return Selected() && owner_.Focused();
+}
 
 void TTreeNode::MakeVisible() const {
     if (item_) owner_.Send(TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(item_));

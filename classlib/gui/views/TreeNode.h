@@ -3,8 +3,8 @@
 // back for text, images and whether there are children.
 #pragma once
 
-#include "classlib/geometry/Geometry.h"
 #include "classlib/core/Types.h"
+#include "classlib/geometry/Geometry.h"
 
 #include <windows.h>
 

@@ -4,6 +4,8 @@
 
 namespace cl {
 
-TColor PlatformSystemColor(int index) { return static_cast<TColor>(::GetSysColor(index) & 0xFFFFFFu); }
+TColor PlatformSystemColor(int index) {
+    return static_cast<TColor>(::GetSysColor(index) & 0xFFFFFFu);
+}
 
 } // namespace cl

@@ -18,9 +18,13 @@ namespace {
 
 constexpr std::size_t kMaxTransfer = 1u << 30;
 
-ustring Reason() { return SystemErrorMessage(errno); }
+ustring Reason() {
+    return SystemErrorMessage(errno);
+}
 
-int Fd(std::intptr_t handle) { return static_cast<int>(handle); }
+int Fd(std::intptr_t handle) {
+    return static_cast<int>(handle);
+}
 
 } // namespace
 
@@ -47,8 +51,7 @@ FileStream::FileStream(ustring path, unsigned mode) : path_(std::move(path)), ha
         errno = EISDIR;
     }
     if (fd < 0) {
-        if ((mode & fmCreate) == fmCreate)
-            throw EFCreateError(u"Cannot create file \"" + path_ + u"\". " + Reason());
+        if ((mode & fmCreate) == fmCreate) throw EFCreateError(u"Cannot create file \"" + path_ + u"\". " + Reason());
         throw EFOpenError(u"Cannot open file \"" + path_ + u"\". " + Reason());
     }
     handle_ = fd;
@@ -114,8 +117,7 @@ void FileStream::Close() {
     if (handle_ < 0) return;
     const int fd = Fd(handle_);
     handle_ = -1;
-    if (::close(fd) != 0 && errno != EINTR)
-        throw EWriteError(u"Cannot write file \"" + path_ + u"\". " + Reason());
+    if (::close(fd) != 0 && errno != EINTR) throw EWriteError(u"Cannot write file \"" + path_ + u"\". " + Reason());
 }
 
 } // namespace cl

@@ -15,16 +15,24 @@ namespace {
 
 constexpr std::size_t kMaxTransfer = 1u << 30;
 
-HANDLE H(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
+HANDLE H(std::intptr_t handle) {
+    return reinterpret_cast<HANDLE>(handle);
+}
 
-ustring Reason() { return SystemErrorMessage(LastSystemError()); }
+ustring Reason() {
+    return SystemErrorMessage(LastSystemError());
+}
 
 DWORD ShareMode(unsigned mode) {
     switch (mode & 0xF0) {
-    case fmShareDenyWrite: return FILE_SHARE_READ;
-    case fmShareDenyRead: return FILE_SHARE_WRITE;
-    case fmShareDenyNone: return FILE_SHARE_READ | FILE_SHARE_WRITE;
-    default: return 0;
+    case fmShareDenyWrite:
+        return FILE_SHARE_READ;
+    case fmShareDenyRead:
+        return FILE_SHARE_WRITE;
+    case fmShareDenyNone:
+        return FILE_SHARE_READ | FILE_SHARE_WRITE;
+    default:
+        return 0;
     }
 }
 
@@ -33,10 +41,12 @@ DWORD ShareMode(unsigned mode) {
 FileStream::FileStream(ustring path, unsigned mode) : path_(std::move(path)), handle_(-1) {
     const bool create = (mode & fmCreate) == fmCreate;
     DWORD access = GENERIC_READ;
-    if (create || (mode & 3) == fmOpenReadWrite) access = GENERIC_READ | GENERIC_WRITE;
-    else if ((mode & 3) == fmOpenWrite) access = GENERIC_WRITE;
-    const HANDLE handle = ::CreateFileW(WidePath(path_).c_str(), access, ShareMode(mode),
-                                        nullptr, create ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (create || (mode & 3) == fmOpenReadWrite)
+        access = GENERIC_READ | GENERIC_WRITE;
+    else if ((mode & 3) == fmOpenWrite)
+        access = GENERIC_WRITE;
+    const HANDLE handle = ::CreateFileW(WidePath(path_).c_str(), access, ShareMode(mode), nullptr,
+                                        create ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         if (create) throw EFCreateError(u"Cannot create file \"" + path_ + u"\". " + Reason());
         throw EFOpenError(u"Cannot open file \"" + path_ + u"\". " + Reason());
@@ -73,7 +83,9 @@ std::size_t FileStream::Write(const void* buffer, std::size_t count) {
 }
 
 std::int64_t FileStream::Seek(std::int64_t offset, SeekOrigin origin) {
-    const DWORD method = origin == SeekOrigin::Beginning ? FILE_BEGIN : origin == SeekOrigin::Current ? FILE_CURRENT : FILE_END;
+    const DWORD method = origin == SeekOrigin::Beginning ? FILE_BEGIN
+                         : origin == SeekOrigin::Current ? FILE_CURRENT
+                                                         : FILE_END;
     LARGE_INTEGER distance;
     distance.QuadPart = offset;
     LARGE_INTEGER result{};
@@ -98,8 +110,7 @@ std::int64_t FileStream::Size() const {
 void FileStream::SetSize(std::int64_t size) {
     if (size < 0) throw EStreamError(u"Invalid stream position");
     Seek(size, SeekOrigin::Beginning);
-    if (!::SetEndOfFile(H(handle_)))
-        throw EStreamError(u"Cannot resize file \"" + path_ + u"\". " + Reason());
+    if (!::SetEndOfFile(H(handle_))) throw EStreamError(u"Cannot resize file \"" + path_ + u"\". " + Reason());
 }
 
 void FileStream::Flush() {

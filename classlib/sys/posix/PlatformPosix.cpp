@@ -2,6 +2,8 @@
 
 namespace cl {
 
-ustring PlatformLocaleLanguageName() { return u"ENU"; }
+ustring PlatformLocaleLanguageName() {
+    return u"ENU";
+}
 
 } // namespace cl

@@ -7,7 +7,9 @@
 
 namespace cl {
 
-int LastSystemError() noexcept { return errno; }
+int LastSystemError() noexcept {
+    return errno;
+}
 
 ustring SystemErrorMessage(int code) {
     char buffer[256] = {};

@@ -5,7 +5,9 @@
 
 namespace cl {
 
-int LastSystemError() noexcept { return static_cast<int>(::GetLastError()); }
+int LastSystemError() noexcept {
+    return static_cast<int>(::GetLastError());
+}
 
 ustring SystemErrorMessage(int code) {
     static_assert(sizeof(wchar_t) == sizeof(char16_t));

@@ -168,8 +168,8 @@ private:
     bool showLayeredBorders_ = true;
     bool aeroBlurEnabled_ = true;
     TbsCompressedStoredSkin* compressedStoredSkin_ = nullptr; // not owned
-    TbsResourceStrData* resourceStrData_ = nullptr;           // not owned
-    TbsCompressedSkinList* skinList_ = nullptr;               // not owned
+    TbsResourceStrData* resourceStrData_ = nullptr; // not owned
+    TbsCompressedSkinList* skinList_ = nullptr; // not owned
     int skinIndex_ = 0;
     std::unique_ptr<TbsSkinColors> skinColors_;
     SkinFormMessenger* messenger_ = nullptr; // not owned; nullptr: the platform's

@@ -2,8 +2,12 @@
 
 namespace {
 
-int Major(std::uint32_t version) noexcept { return static_cast<int>(version & 0xFF); }
-int Minor(std::uint32_t version) noexcept { return static_cast<int>((version >> 8) & 0xFF); }
+int Major(std::uint32_t version) noexcept {
+    return static_cast<int>(version & 0xFF);
+}
+int Minor(std::uint32_t version) noexcept {
+    return static_cast<int>((version >> 8) & 0xFF);
+}
 
 } // namespace
 
@@ -15,6 +19,10 @@ bool IsWindowsXPOrLater(std::uint32_t version) noexcept {
     return Major(version) > 5 || (Major(version) == 5 && Minor(version) >= 1);
 }
 
-bool IsWindowsVistaOrLater(std::uint32_t version) noexcept { return Major(version) > 5; }
+bool IsWindowsVistaOrLater(std::uint32_t version) noexcept {
+    return Major(version) > 5;
+}
 
-bool IsWindows7(std::uint32_t version) noexcept { return Major(version) == 6 && Minor(version) == 1; }
+bool IsWindows7(std::uint32_t version) noexcept {
+    return Major(version) == 6 && Minor(version) == 1;
+}

@@ -10,15 +10,31 @@ int MulDivRounded(int value, int numerator, int denominator) noexcept {
 
 } // namespace
 
-int IntMax(int a, int b) noexcept { return a > b ? a : b; }
-int IntMin(int a, int b) noexcept { return a < b ? a : b; }
+int IntMax(int a, int b) noexcept {
+    return a > b ? a : b;
+}
+int IntMin(int a, int b) noexcept {
+    return a < b ? a : b;
+}
 
-int RectWidth(const cl::TRect& r) noexcept { return r.Right - r.Left; }
-int RectHeight(const cl::TRect& r) noexcept { return r.Bottom - r.Top; }
-cl::TRect EmptyRect() noexcept { return cl::Rect(0, 0, 0, 0); }
-bool RectIsEmpty(const cl::TRect& r) noexcept { return RectWidth(r) <= 0 || RectHeight(r) <= 0; }
-bool RectsAreEqual(const cl::TRect& a, const cl::TRect& b) noexcept { return a == b; }
-bool PointIsEmpty(const cl::TPoint& p) noexcept { return p.X == 0 || p.Y == 0; }
+int RectWidth(const cl::TRect& r) noexcept {
+    return r.Right - r.Left;
+}
+int RectHeight(const cl::TRect& r) noexcept {
+    return r.Bottom - r.Top;
+}
+cl::TRect EmptyRect() noexcept {
+    return cl::Rect(0, 0, 0, 0);
+}
+bool RectIsEmpty(const cl::TRect& r) noexcept {
+    return RectWidth(r) <= 0 || RectHeight(r) <= 0;
+}
+bool RectsAreEqual(const cl::TRect& a, const cl::TRect& b) noexcept {
+    return a == b;
+}
+bool PointIsEmpty(const cl::TPoint& p) noexcept {
+    return p.X == 0 || p.Y == 0;
+}
 
 bool RectContainsPoint(const cl::TRect& r, const cl::TPoint& p) noexcept {
     return r.Left <= p.X && p.X <= r.Right && r.Top <= p.Y && p.Y <= r.Bottom;

@@ -4,8 +4,12 @@ namespace {
 
 constexpr cl::ustring_view kEllipsis = u"...";
 
-bool IsLowSurrogate(char16_t c) noexcept { return c >= 0xDC00 && c <= 0xDFFF; }
-bool IsHighSurrogate(char16_t c) noexcept { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogate(char16_t c) noexcept {
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
+bool IsHighSurrogate(char16_t c) noexcept {
+    return c >= 0xD800 && c <= 0xDBFF;
+}
 
 void DropLastCodePoint(cl::ustring& text) {
     const std::size_t n = text.size();

@@ -45,4 +45,6 @@ cl::astring BuildSkinPackage(const GeneratedSkin& skin, const cl::ustring& workF
     return cl::astring(file.View());
 }
 
-cl::ustring ProgramSkinFileName(int index) { return u"zyrskin" + cl::IntToStr(index) + u".skn"; }
+cl::ustring ProgramSkinFileName(int index) {
+    return u"zyrskin" + cl::IntToStr(index) + u".skn";
+}

@@ -72,7 +72,9 @@ SkinSection& SkinSection::Font(std::uint32_t color, bool bold, cl::ustring_view 
 
 SkinBuilder::SkinBuilder() = default;
 
-cl::ustring ActivePictureName(int index) { return u"picture" + cl::IntToStr(index) + u".bmp"; }
+cl::ustring ActivePictureName(int index) {
+    return u"picture" + cl::IntToStr(index) + u".bmp";
+}
 
 int SkinBuilder::AddPicture(cl::PixelBuffer picture) {
     pictures_.push_back(std::move(picture));

@@ -26,7 +26,9 @@ public:
     SkinSection& Picture(cl::ustring_view key, int value) { return Value(key, SkinValueKind::PictureIndex, value); }
     SkinSection& Colour(cl::ustring_view key, std::uint32_t rgb);
     SkinSection& Bool(cl::ustring_view key, bool value) { return Value(key, SkinValueKind::Boolean, value); }
-    SkinSection& Str(cl::ustring_view key, cl::ustring value) { return Value(key, SkinValueKind::String, std::move(value)); }
+    SkinSection& Str(cl::ustring_view key, cl::ustring value) {
+        return Value(key, SkinValueKind::String, std::move(value));
+    }
     SkinSection& Rect(cl::ustring_view key, cl::TRect value) { return Value(key, SkinValueKind::Rectangle, value); }
     SkinSection& Point(cl::ustring_view key, cl::TPoint value) { return Value(key, SkinValueKind::Point, value); }
     // A w x h picture of the sheet drawn by paint; key gets its place there.

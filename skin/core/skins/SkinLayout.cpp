@@ -170,7 +170,9 @@ void GroupBoxElement(SkinBuilder& b, const P& c) {
         .Font(c.Accent, true);
 }
 
-TilePaint FieldPaint(std::uint32_t fill, std::uint32_t border, const P& c) { return BoxPaint(fill, border, c.Panel, 1); }
+TilePaint FieldPaint(std::uint32_t fill, std::uint32_t border, const P& c) {
+    return BoxPaint(fill, border, c.Panel, 1);
+}
 
 void EditElements(SkinBuilder& b, const P& c) {
     for (const cl::ustring_view name : {u"edit", u"buttonedit"}) {
@@ -191,8 +193,8 @@ void EditElements(SkinBuilder& b, const P& c) {
             s.Tile(u"buttonrect", 17, 17, dots(BoxPaint(c.Face, c.Face, c.Window, 0), c.Text))
                 .Tile(u"activebuttonrect", 17, 17, dots(BoxPaint(c.FaceHot, c.BorderHot, c.Window, 1), c.Text))
                 .Tile(u"downbuttonrect", 17, 17, dots(BoxPaint(c.FacePressed, c.Accent, c.Window, 1), c.Text))
-                .Tile(u"unenabledbuttonrect", 17, 17, dots(BoxPaint(c.FaceDisabled, c.FaceDisabled, c.Window, 0),
-                                                            c.TextDisabled));
+                .Tile(u"unenabledbuttonrect", 17, 17,
+                      dots(BoxPaint(c.FaceDisabled, c.FaceDisabled, c.Window, 0), c.TextDisabled));
         }
     }
     SkinSection& memo = b.Control(u"memo", u"memo");
@@ -217,10 +219,10 @@ void SpinAndUpDownElements(SkinBuilder& b, const P& c) {
     const R down = cl::Rect(w - bw - 2, h - 2 - bh, w - 2, h - 2);
     const TilePaint field = [=](SkinPainter& p, const R& r) {
         p.Box(r, c.Window, c.Border, 1, c.Panel);
-        SpinHalf(c.Face, c.Face, c.Window, 3, c.Text)(p, cl::Rect(r.Left + up.Left, r.Top + up.Top, r.Left + up.Right,
-                                                                   r.Top + up.Bottom));
-        SpinHalf(c.Face, c.Face, c.Window, 4, c.Text)(p, cl::Rect(r.Left + down.Left, r.Top + down.Top,
-                                                                   r.Left + down.Right, r.Top + down.Bottom));
+        SpinHalf(c.Face, c.Face, c.Window, 3,
+                 c.Text)(p, cl::Rect(r.Left + up.Left, r.Top + up.Top, r.Left + up.Right, r.Top + up.Bottom));
+        SpinHalf(c.Face, c.Face, c.Window, 4,
+                 c.Text)(p, cl::Rect(r.Left + down.Left, r.Top + down.Top, r.Left + down.Right, r.Top + down.Bottom));
     };
     SkinSection& s = b.Control(u"spinedit", u"spinedit");
     s.Picture(u"pictureindex", 0).Tile(u"skinrect", w, h, field);
@@ -245,8 +247,10 @@ void SpinAndUpDownElements(SkinBuilder& b, const P& c) {
         const R second = vertical ? cl::Rect(0, 17, 17, 34) : cl::Rect(17, 0, 34, 17);
         const int d1 = vertical ? 3 : 1, d2 = vertical ? 4 : 2;
         const TilePaint whole = [=](SkinPainter& p, const R& r) {
-            SpinHalf(c.Face, c.Border, c.Panel, d1, c.Text)(p, cl::Bounds(r.Left + first.Left, r.Top + first.Top, 17, 17));
-            SpinHalf(c.Face, c.Border, c.Panel, d2, c.Text)(p, cl::Bounds(r.Left + second.Left, r.Top + second.Top, 17, 17));
+            SpinHalf(c.Face, c.Border, c.Panel, d1, c.Text)(p,
+                                                            cl::Bounds(r.Left + first.Left, r.Top + first.Top, 17, 17));
+            SpinHalf(c.Face, c.Border, c.Panel, d2,
+                     c.Text)(p, cl::Bounds(r.Left + second.Left, r.Top + second.Top, 17, 17));
         };
         SkinSection& u = b.Control(vertical ? u"vupdown" : u"hupdown", u"updown");
         u.Picture(u"pictureindex", 0).Tile(u"skinrect", uw, uh, whole);
@@ -336,8 +340,8 @@ void ComboBoxElement(SkinBuilder& b, const P& c) {
     const auto field = [=](std::uint32_t border) -> TilePaint {
         return [=](SkinPainter& p, const R& r) {
             p.Box(r, c.Window, border, 1, c.Panel);
-            face(c.Window, c.Text)(p, cl::Rect(r.Left + button.Left, r.Top + button.Top, r.Left + button.Right,
-                                                r.Top + button.Bottom));
+            face(c.Window, c.Text)(
+                p, cl::Rect(r.Left + button.Left, r.Top + button.Top, r.Left + button.Right, r.Top + button.Bottom));
         };
     };
     SkinSection& s = b.Control(u"combobox", u"combobox");
@@ -374,7 +378,8 @@ void TabElement(SkinBuilder& b, cl::ustring name, const P& c) {
             p.Fill(r, c.Panel);
             const R shape = cl::Rect(r.Left, r.Top + (raised ? 0 : 2), r.Right, r.Bottom);
             p.Box(shape, fill, c.PanelBorder, 2, c.Panel);
-            p.Fill(cl::Rect(shape.Left + 1, shape.Bottom - 1, shape.Right - 1, shape.Bottom), raised ? fill : c.PanelBorder);
+            p.Fill(cl::Rect(shape.Left + 1, shape.Bottom - 1, shape.Right - 1, shape.Bottom),
+                   raised ? fill : c.PanelBorder);
             if (line != fill) p.Fill(cl::Rect(shape.Left + 1, shape.Top, shape.Right - 1, shape.Top + 2), line);
         };
     };
@@ -474,17 +479,24 @@ void ControlElements(SkinBuilder& b, const P& c) {
     const States buttons = ButtonStates(c);
     const States flat = FlatStates(c);
     ButtonElement(b, u"button", 75, 25, buttons, c);
-    for (const auto& [name, size] : std::array<std::pair<cl::ustring_view, int>, 6>{
-             {{u"toolbutton", 25}, {u"resizebutton", 25}, {u"resizetoolbutton", 25}, {u"bigtoolbutton", 40},
-              {u"officeribbonbutton", 40}, {u"officequickbutton", 22}}})
+    for (const auto& [name, size] : std::array<std::pair<cl::ustring_view, int>, 6>{{{u"toolbutton", 25},
+                                                                                     {u"resizebutton", 25},
+                                                                                     {u"resizetoolbutton", 25},
+                                                                                     {u"bigtoolbutton", 40},
+                                                                                     {u"officeribbonbutton", 40},
+                                                                                     {u"officequickbutton", 22}}})
         ButtonElement(b, cl::ustring(name), size, size, flat, c);
     ButtonElement(b, u"menuitembutton", 25, 22, flat, c);
     ButtonElement(b, u"editbutton", 17, 19, ButtonStates(c), c);
     ButtonElement(b, u"combobutton", 17, 19, WithArrows(ButtonStates(c), 4, c), c);
-    for (const auto& [name, w, h] : std::array<std::tuple<cl::ustring_view, int, int>, 7>{
-             {{u"toolmenubutton", 37, 25}, {u"toolmenutrackbutton", 37, 25}, {u"bigtoolmenubutton", 52, 40},
-              {u"bigtoolmenutrackbutton", 52, 40}, {u"officemenubutton", 52, 40}, {u"htracktoolbutton", 37, 25},
-              {u"vtracktoolbutton", 25, 37}}})
+    for (const auto& [name, w, h] :
+         std::array<std::tuple<cl::ustring_view, int, int>, 7>{{{u"toolmenubutton", 37, 25},
+                                                                {u"toolmenutrackbutton", 37, 25},
+                                                                {u"bigtoolmenubutton", 52, 40},
+                                                                {u"bigtoolmenutrackbutton", 52, 40},
+                                                                {u"officemenubutton", 52, 40},
+                                                                {u"htracktoolbutton", 37, 25},
+                                                                {u"vtracktoolbutton", 25, 37}}})
         MenuButtonElement(b, cl::ustring(name), w, h, flat, c);
     CheckRadioElement(b, u"checkbox", false, c);
     CheckRadioElement(b, u"radiobox", true, c);
@@ -562,8 +574,12 @@ void DrawGlyph(SkinPainter& p, const R& r, Glyph glyph, std::uint32_t ink) {
         p.VLine(cx + 4, cy - 5, cy + 2, ink);
         p.VLine(cx - 3, cy - 5, cy - 3, ink);
         break;
-    case Glyph::Minimize: p.Fill(cl::Rect(cx - 5, cy + 3, cx + 5, cy + 5), ink); break;
-    case Glyph::RollUp: p.Arrow(r, 3, 5, ink); break;
+    case Glyph::Minimize:
+        p.Fill(cl::Rect(cx - 5, cy + 3, cx + 5, cy + 5), ink);
+        break;
+    case Glyph::RollUp:
+        p.Arrow(r, 3, 5, ink);
+        break;
     case Glyph::Tray:
         p.Arrow(cl::Rect(r.Left, r.Top - 2, r.Right, r.Bottom - 2), 4, 4, ink);
         p.HLine(cx - 4, cx + 4, cy + 4, ink);
@@ -609,7 +625,8 @@ void FormSections(SkinBuilder& b, const P& c) {
         .Point(u"leftbottompoint", {kBorder, kFrameHeight - kBorder})
         .Point(u"rightbottompoint", {kFrameWidth - kBorder, kFrameHeight - kBorder})
         .Rect(u"clientrect", cl::Rect(kBorder, kCaptionHeight, kFrameWidth - kBorder, kFrameHeight - kBorder))
-        .Rect(u"captionrect", cl::Rect(30, 0, kFrameWidth - 5 * (kCaptionButtonWidth + 2) - kBorder - 4, kCaptionHeight))
+        .Rect(u"captionrect",
+              cl::Rect(30, 0, kFrameWidth - 5 * (kCaptionButtonWidth + 2) - kBorder - 4, kCaptionHeight))
         .Rect(u"buttonsrect", cl::Rect(CaptionButtonPlace(4).Left, kCaptionButtonTop, CaptionButtonPlace(0).Right,
                                        kCaptionButtonTop + kCaptionButtonHeight))
         .Int(u"borderwidth", kBorder)
@@ -623,7 +640,8 @@ void FormSections(SkinBuilder& b, const P& c) {
         .Value(u"inactiveeffect", SkinValueKind::InActiveEffect, ieBrightness);
     b.Section(u"SKINOBJECTS");
     SkinSection& caption = b.Object(u"caption", u"caption");
-    caption.Rect(u"skinrect", cl::Rect(30, 0, kFrameWidth - 5 * (kCaptionButtonWidth + 2) - kBorder - 4, kCaptionHeight))
+    caption
+        .Rect(u"skinrect", cl::Rect(30, 0, kFrameWidth - 5 * (kCaptionButtonWidth + 2) - kBorder - 4, kCaptionHeight))
         .Font(c.CaptionText, true)
         .Colour(u"activefontcolor", c.CaptionText)
         .Value(u"alignment", SkinValueKind::Alignment, cl::taLeftJustify)
@@ -651,7 +669,8 @@ void FormSections(SkinBuilder& b, const P& c) {
         s.Rect(u"skinrect", place)
             .Picture(u"activepictureindex", 0)
             .Tile(u"activeskinrect", w, h, CaptionButtonPaint(c.Caption, hot, button.glyph, c.CaptionText))
-            .Tile(u"downrect", w, h, CaptionButtonPaint(c.Caption, Blend(hot, 0x000000, 20), button.glyph, c.CaptionText))
+            .Tile(u"downrect", w, h,
+                  CaptionButtonPaint(c.Caption, Blend(hot, 0x000000, 20), button.glyph, c.CaptionText))
             .Tile(u"inactiveskinrect", w, h, CaptionButtonPaint(c.Caption, c.Caption, button.glyph, inactive))
             .Value(u"command", SkinValueKind::Command, button.command);
         if (button.glyph == Glyph::Maximize)
@@ -681,10 +700,11 @@ void MenuObjects(SkinBuilder& b, const P& c) {
         .Picture(u"activepictureindex", 0)
         .Tile(u"skinrect", w, h, item)
         .Tile(u"activeskinrect", w, h, hot)
-        .Tile(u"dividerrect", w, 7, [=](SkinPainter& p, const R& r) {
-            p.Fill(r, c.Window);
-            p.HLine(r.Left + 4, r.Right - 5, r.Top + 3, c.PanelBorder);
-        })
+        .Tile(u"dividerrect", w, 7,
+              [=](SkinPainter& p, const R& r) {
+                  p.Fill(r, c.Window);
+                  p.HLine(r.Left + 4, r.Right - 5, r.Top + 3, c.PanelBorder);
+              })
         .Int(u"dividerleftoffset", 4)
         .Int(u"dividerrightoffset", 4)
         .Int(u"itemleftoffset", 3)
@@ -696,11 +716,14 @@ void MenuObjects(SkinBuilder& b, const P& c) {
         .Rect(u"imagerect", cl::Rect(4, 3, 20, 19))
         .Bool(u"stretcheffect", true)
         .Tile(u"checkimagerect", 16, 16, withGlyph(item, check))
-        .Tile(u"activecheckimagerect", 16, 16, withGlyph(BoxPaint(c.AccentLight, c.AccentLight, c.AccentLight, 0), check))
+        .Tile(u"activecheckimagerect", 16, 16,
+              withGlyph(BoxPaint(c.AccentLight, c.AccentLight, c.AccentLight, 0), check))
         .Tile(u"radioimagerect", 16, 16, withGlyph(item, radio))
-        .Tile(u"activeradioimagerect", 16, 16, withGlyph(BoxPaint(c.AccentLight, c.AccentLight, c.AccentLight, 0), radio))
+        .Tile(u"activeradioimagerect", 16, 16,
+              withGlyph(BoxPaint(c.AccentLight, c.AccentLight, c.AccentLight, 0), radio))
         .Tile(u"arrowimagerect", 8, 8, withGlyph(item, arrow))
-        .Tile(u"activearrowimagerect", 8, 8, withGlyph(BoxPaint(c.AccentLight, c.AccentLight, c.AccentLight, 0), arrow));
+        .Tile(u"activearrowimagerect", 8, 8,
+              withGlyph(BoxPaint(c.AccentLight, c.AccentLight, c.AccentLight, 0), arrow));
     SkinSection& bar = b.Object(u"mainmenubaritem", u"mainmenubaritem");
     bar.Bool(u"skinrectinapicture", true)
         .Picture(u"activepictureindex", 0)

@@ -8,7 +8,9 @@ namespace {
 
 constexpr std::uint32_t kOpaque = 0xFF000000u;
 
-int Channel(std::uint32_t c, int shift) { return static_cast<int>((c >> shift) & 0xFF); }
+int Channel(std::uint32_t c, int shift) {
+    return static_cast<int>((c >> shift) & 0xFF);
+}
 
 } // namespace
 
@@ -67,10 +69,18 @@ void SkinPainter::Arrow(const cl::TRect& r, int direction, int size, std::uint32
     const int half = size / 2;
     for (int k = 0; k < size; ++k) {
         switch (direction) {
-        case 1: VLine(cx - half + k, cy - k, cy + k, color); break;
-        case 2: VLine(cx + half - k, cy - k, cy + k, color); break;
-        case 3: HLine(cx - k, cx + k, cy - half + k, color); break;
-        default: HLine(cx - k, cx + k, cy + half - k, color); break;
+        case 1:
+            VLine(cx - half + k, cy - k, cy + k, color);
+            break;
+        case 2:
+            VLine(cx + half - k, cy - k, cy + k, color);
+            break;
+        case 3:
+            HLine(cx - k, cx + k, cy - half + k, color);
+            break;
+        default:
+            HLine(cx - k, cx + k, cy + half - k, color);
+            break;
         }
     }
 }

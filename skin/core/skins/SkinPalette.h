@@ -11,18 +11,18 @@
 struct SkinPalette {
     cl::ustring Name;
     // 0xRRGGBB values.
-    std::uint32_t Window;        // edit and list backgrounds
-    std::uint32_t Panel;         // panels, forms' client areas
+    std::uint32_t Window; // edit and list backgrounds
+    std::uint32_t Panel; // panels, forms' client areas
     std::uint32_t PanelBorder;
-    std::uint32_t Face;          // buttons at rest
+    std::uint32_t Face; // buttons at rest
     std::uint32_t FaceHot;
     std::uint32_t FacePressed;
     std::uint32_t FaceDisabled;
     std::uint32_t Border;
     std::uint32_t BorderHot;
-    std::uint32_t Accent;        // focus, checks, progress, selection
-    std::uint32_t AccentLight;   // hovered items, light selection
-    std::uint32_t Caption;       // the form's caption band and frame
+    std::uint32_t Accent; // focus, checks, progress, selection
+    std::uint32_t AccentLight; // hovered items, light selection
+    std::uint32_t Caption; // the form's caption band and frame
     std::uint32_t CaptionInactive;
     std::uint32_t CaptionText;
     std::uint32_t CaptionButtonHot;

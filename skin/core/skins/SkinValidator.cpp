@@ -33,14 +33,14 @@ KeyKinds FromInfos(const std::vector<SkinKeyInfo>& infos) {
 
 KeyKinds FormInfoKeys() {
     KeyKinds kinds;
-    for (const char16_t* key : {u"lefttoppoint", u"righttoppoint", u"leftbottompoint", u"rightbottompoint",
-                                u"hittestlefttoppoint", u"hittestrighttoppoint", u"hittestleftbottompoint",
-                                u"hittestrightbottompoint"})
+    for (const char16_t* key :
+         {u"lefttoppoint", u"righttoppoint", u"leftbottompoint", u"rightbottompoint", u"hittestlefttoppoint",
+          u"hittestrighttoppoint", u"hittestleftbottompoint", u"hittestrightbottompoint"})
         kinds.emplace(key, K::Point);
     for (const char16_t* key : {u"clientrect", u"maskrectarea", u"buttonsrect", u"captionrect"})
         kinds.emplace(key, K::Rectangle);
-    for (const char16_t* key : {u"bgpictureindex", u"mdibgpictureindex", u"buttonsoffset", u"borderwidth",
-                                u"formminwidth", u"formminheight"})
+    for (const char16_t* key :
+         {u"bgpictureindex", u"mdibgpictureindex", u"buttonsoffset", u"borderwidth", u"formminwidth", u"formminheight"})
         kinds.emplace(key, K::Integer);
     for (const char16_t* key : {u"leftstretch", u"rightstretch", u"topstretch", u"bottomstretch", u"stretcheffect",
                                 u"mdibgstretcheffect", u"buttonsinleft", u"mainmenupopupup",
@@ -89,24 +89,42 @@ std::optional<cl::ustring> InsideOf(cl::ustring_view key) {
 // The key whose picture a state picture must match in size.
 std::optional<cl::ustring> StateOf(cl::ustring_view key) {
     static const std::map<cl::ustring, cl::ustring> states{
-        {u"activeskinrect", u"skinrect"},          {u"downskinrect", u"skinrect"},
-        {u"disabledskinrect", u"skinrect"},        {u"focusedskinrect", u"skinrect"},
-        {u"downrect", u"skinrect"},                {u"inactiveskinrect", u"skinrect"},
-        {u"restorerect", u"skinrect"},             {u"restoreactiverect", u"skinrect"},
-        {u"restoredownrect", u"skinrect"},         {u"restoreinactiverect", u"skinrect"},
-        {u"activeupbuttonrect", u"upbuttonrect"},  {u"downupbuttonrect", u"upbuttonrect"},
-        {u"activedownbuttonrect", u"downbuttonrect"}, {u"downdownbuttonrect", u"downbuttonrect"},
-        {u"activebuttonrect", u"buttonrect"},      {u"downbuttonrect", u"buttonrect"},
-        {u"unenabledbuttonrect", u"buttonrect"},   {u"activethumbrect", u"thumbrect"},
-        {u"downthumbrect", u"thumbrect"},          {u"activeitemrect", u"itemrect"},
-        {u"focusitemrect", u"itemrect"},           {u"activetabrect", u"tabrect"},
-        {u"focustabrect", u"tabrect"},             {u"mouseintabrect", u"tabrect"},
-        {u"uncheckimagerect", u"checkimagerect"},  {u"activecheckimagerect", u"checkimagerect"},
-        {u"activeuncheckimagerect", u"checkimagerect"}, {u"unenabledcheckimagerect", u"checkimagerect"},
-        {u"unenableduncheckimagerect", u"checkimagerect"}, {u"grayedcheckimagerect", u"checkimagerect"},
-        {u"activegrayedcheckimagerect", u"checkimagerect"}, {u"activeradioimagerect", u"radioimagerect"},
-        {u"activearrowimagerect", u"arrowimagerect"}, {u"menumarkeractiverect", u"menumarkerrect"},
-        {u"menumarkerdownrect", u"menumarkerrect"}, {u"menumarkerflatrect", u"menumarkerrect"},
+        {u"activeskinrect", u"skinrect"},
+        {u"downskinrect", u"skinrect"},
+        {u"disabledskinrect", u"skinrect"},
+        {u"focusedskinrect", u"skinrect"},
+        {u"downrect", u"skinrect"},
+        {u"inactiveskinrect", u"skinrect"},
+        {u"restorerect", u"skinrect"},
+        {u"restoreactiverect", u"skinrect"},
+        {u"restoredownrect", u"skinrect"},
+        {u"restoreinactiverect", u"skinrect"},
+        {u"activeupbuttonrect", u"upbuttonrect"},
+        {u"downupbuttonrect", u"upbuttonrect"},
+        {u"activedownbuttonrect", u"downbuttonrect"},
+        {u"downdownbuttonrect", u"downbuttonrect"},
+        {u"activebuttonrect", u"buttonrect"},
+        {u"downbuttonrect", u"buttonrect"},
+        {u"unenabledbuttonrect", u"buttonrect"},
+        {u"activethumbrect", u"thumbrect"},
+        {u"downthumbrect", u"thumbrect"},
+        {u"activeitemrect", u"itemrect"},
+        {u"focusitemrect", u"itemrect"},
+        {u"activetabrect", u"tabrect"},
+        {u"focustabrect", u"tabrect"},
+        {u"mouseintabrect", u"tabrect"},
+        {u"uncheckimagerect", u"checkimagerect"},
+        {u"activecheckimagerect", u"checkimagerect"},
+        {u"activeuncheckimagerect", u"checkimagerect"},
+        {u"unenabledcheckimagerect", u"checkimagerect"},
+        {u"unenableduncheckimagerect", u"checkimagerect"},
+        {u"grayedcheckimagerect", u"checkimagerect"},
+        {u"activegrayedcheckimagerect", u"checkimagerect"},
+        {u"activeradioimagerect", u"radioimagerect"},
+        {u"activearrowimagerect", u"arrowimagerect"},
+        {u"menumarkeractiverect", u"menumarkerrect"},
+        {u"menumarkerdownrect", u"menumarkerrect"},
+        {u"menumarkerflatrect", u"menumarkerrect"},
     };
     const auto it = states.find(cl::ustring(key));
     return it == states.end() ? std::nullopt : std::optional<cl::ustring>(it->second);
@@ -115,21 +133,34 @@ std::optional<cl::ustring> StateOf(cl::ustring_view key) {
 // A value of the kind's type, for keys that are known to be present.
 SkinValue Placeholder(SkinValueKind kind) {
     switch (kind) {
-    case K::Boolean: return false;
-    case K::String: return cl::ustring();
-    case K::Rectangle: return cl::TRect{};
-    case K::Point: return cl::TPoint{};
-    case K::FontStyles: return cl::TFontStyles{};
-    case K::Alignment: return cl::taLeftJustify;
-    case K::StretchType: return bsstFull;
-    case K::MorphKind: return TbsMorphKind{};
-    case K::InActiveEffect: return ieBrightness;
-    case K::Command: return cmClose;
-    default: return 0;
+    case K::Boolean:
+        return false;
+    case K::String:
+        return cl::ustring();
+    case K::Rectangle:
+        return cl::TRect{};
+    case K::Point:
+        return cl::TPoint{};
+    case K::FontStyles:
+        return cl::TFontStyles{};
+    case K::Alignment:
+        return cl::taLeftJustify;
+    case K::StretchType:
+        return bsstFull;
+    case K::MorphKind:
+        return TbsMorphKind{};
+    case K::InActiveEffect:
+        return ieBrightness;
+    case K::Command:
+        return cmClose;
+    default:
+        return 0;
     }
 }
 
-bool Inside(const cl::TRect& r, Size s) { return r.Left >= 0 && r.Top >= 0 && r.Right <= s.w && r.Bottom <= s.h; }
+bool Inside(const cl::TRect& r, Size s) {
+    return r.Left >= 0 && r.Top >= 0 && r.Right <= s.w && r.Bottom <= s.h;
+}
 
 cl::ustring Text(const cl::TRect& r) {
     return cl::IntToStr(r.Left) + u"," + cl::IntToStr(r.Top) + u"," + cl::IntToStr(r.Right) + u"," +
@@ -139,7 +170,8 @@ cl::ustring Text(const cl::TRect& r) {
 class Validator {
 public:
     explicit Validator(const GeneratedSkin& skin) : skin_(skin) {
-        for (const cl::PixelBuffer& picture : skin.ActivePictures) pictures_.push_back({picture.Width(), picture.Height()});
+        for (const cl::PixelBuffer& picture : skin.ActivePictures)
+            pictures_.push_back({picture.Width(), picture.Height()});
     }
 
     std::vector<cl::ustring> Run() {
@@ -261,8 +293,10 @@ private:
 
     void CheckRect(cl::ustring_view section, cl::ustring_view key, const cl::TRect& r, Size within) {
         const cl::ustring where = cl::ustring(section) + u"." + cl::ustring(key) + u" (" + Text(r) + u")";
-        if (r.Right < r.Left || r.Bottom < r.Top) Problem(where + u" is inverted");
-        else if (!Inside(r, within)) Problem(where + u" lies outside its picture");
+        if (r.Right < r.Left || r.Bottom < r.Top)
+            Problem(where + u" is inverted");
+        else if (!Inside(r, within))
+            Problem(where + u" lies outside its picture");
     }
 
     void CheckPoint(cl::ustring_view section, cl::ustring_view key, cl::TPoint p, Size within) {
@@ -307,8 +341,8 @@ private:
         }
         const bool inSheet = control || ini_.ReadBool(name, u"skinrectinapicture", false);
         const int pictureKey = ini_.ReadInteger(name, control ? u"pictureindex" : u"activepictureindex", 0);
-        const Size picture = pictureKey >= 0 && pictureKey < static_cast<int>(pictures_.size()) ? pictures_[pictureKey]
-                                                                                                : Size{};
+        const Size picture =
+            pictureKey >= 0 && pictureKey < static_cast<int>(pictures_.size()) ? pictures_[pictureKey] : Size{};
         const Size frame{skin_.Frame.Width(), skin_.Frame.Height()};
         const cl::TRect skinRect = rects.contains(u"skinrect") ? rects[u"skinrect"] : cl::TRect{};
         const Size own{skinRect.Width(), skinRect.Height()};
@@ -354,6 +388,10 @@ private:
 
 } // namespace
 
-std::vector<cl::ustring> ValidateSkin(const GeneratedSkin& skin) { return Validator(skin).Run(); }
+std::vector<cl::ustring> ValidateSkin(const GeneratedSkin& skin) {
+    return Validator(skin).Run();
+}
 
-std::vector<SkinElementPictures> ListElementPictures(const GeneratedSkin& skin) { return Validator(skin).Pictures(); }
+std::vector<SkinElementPictures> ListElementPictures(const GeneratedSkin& skin) {
+    return Validator(skin).Pictures();
+}

@@ -73,8 +73,8 @@ TEST(ZyrProgramTest, StartsShowsTheMainWindowAndEndsCleanlyWhenItCloses) {
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION process{};
-    ASSERT_TRUE(::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                                 &process))
+    ASSERT_TRUE(
+        ::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
         << ::GetLastError();
     FindResult found{process.dwProcessId, nullptr};
     for (int i = 0; i < 300 && !found.window; ++i) {

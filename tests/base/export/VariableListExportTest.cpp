@@ -2,10 +2,10 @@
 #include "base/export/BiffWorkbookWriter.h"
 #include "base/export/ExcelAutomationHost.h"
 #include "base/export/SavVariableListExport.h"
-#include "classlib/text/CodePage.h"
 #include "classlib/core/Exception.h"
-#include "classlib/text/FormatSettings.h"
 #include "classlib/io/Paths.h"
+#include "classlib/text/CodePage.h"
+#include "classlib/text/FormatSettings.h"
 #include "classlib/text/Utf8.h"
 #include "tests/support/TestSupport.h"
 
@@ -80,7 +80,9 @@ std::string ExpectedText() {
            "List_1\t1\tYes\r\n"
            "\t2\tNo\r\n"
            "List_2\t1\tBad\r\n"
-           "\t" + std::string(cl::CurrentFormatSettings().DecimalSeparator == u',' ? "2,5" : "2.5") + "\tMiddle\r\n"
+           "\t" +
+           std::string(cl::CurrentFormatSettings().DecimalSeparator == u',' ? "2,5" : "2.5") +
+           "\tMiddle\r\n"
            "\t3\tGood\r\n";
 }
 
@@ -108,7 +110,7 @@ TEST(VariableListExportTest, TextExportMatchesTheGoldenText) {
     SaveSAV2TXT(*spss, U(out), &progress);
     EXPECT_EQ(testing_support::ReadFileBytes(out), ExpectedText());
     EXPECT_EQ(log.lines, (std::vector<cl::ustring>{u"Saving lists of variables and values into Text file...",
-                                                    u"...variables", u"...value labels", u"Saving Text file..."}));
+                                                   u"...variables", u"...value labels", u"Saving Text file..."}));
     EXPECT_EQ(log.positions, (std::vector<int>{14, 29, 43, 57, 71, 86, 100}));
 }
 
@@ -121,11 +123,11 @@ TEST(VariableListExportTest, PolishProgressTexts) {
     SaveSAV2TXT(*spss, U(TempPath("list_pl.txt")), &progress);
     SaveSAV2XLS(*spss, U(TempPath("list_pl.xls")), &progress);
     CurrentLang = ls_EN;
-    EXPECT_EQ(log.lines, (std::vector<cl::ustring>{
-                             u"Zapisywanie list zmiennych i wartości do pliku tekstowego...", u"...zmienne",
-                             u"...opisy wartości", u"Zapisywanie pliku tekstowego...",
-                             u"Zapisywanie list zmiennych i wartości do pliku Excel...", u"...zmienne",
-                             u"...opisy wartości", u"Zapisywanie pliku Excel..."}));
+    EXPECT_EQ(log.lines,
+              (std::vector<cl::ustring>{u"Zapisywanie list zmiennych i wartości do pliku tekstowego...", u"...zmienne",
+                                        u"...opisy wartości", u"Zapisywanie pliku tekstowego...",
+                                        u"Zapisywanie list zmiennych i wartości do pliku Excel...", u"...zmienne",
+                                        u"...opisy wartości", u"Zapisywanie pliku Excel..."}));
 }
 
 TEST(VariableListExportTest, ADictionaryWithoutLabelsHasTheHeaderAndNoListRows) {
@@ -149,21 +151,21 @@ TEST(VariableListExportTest, SyntaxExportMatchesTheGoldenText) {
     auto spss = SmallDictionary(U(sav));
     SaveSAV2SPS(*spss, u"", u".sps", true);
     const std::string dat = cl::Utf8Encode(cl::ChangeFileExt(U(sav), u".dat"));
-    EXPECT_EQ(testing_support::ReadFileBytes(TempPath("survey.sps")),
-              "FILE HANDLE fileX /name='" + dat + "' /lrecl=15.\r\n"
-              "DATA LIST FILE=fileX /ID 1-4\r\n"
-              "Q1 5-6\r\n"
-              "S1 7\r\n"
-              "NAME 8-10 (A)\r\n"
-              "W 11-15 (2)\r\n"
-              ".\r\n"
-              "VARIABLE LABELS\r\n"
-              " ID 'Respondent'\r\n"
-              " Q1 'Satisfaction'\r\n"
-              " NAME 'Name'\r\n"
-              " W 'Weight'\r\n"
-              ".\r\n"
-              "EXE.\r\n");
+    EXPECT_EQ(testing_support::ReadFileBytes(TempPath("survey.sps")), "FILE HANDLE fileX /name='" + dat +
+                                                                          "' /lrecl=15.\r\n"
+                                                                          "DATA LIST FILE=fileX /ID 1-4\r\n"
+                                                                          "Q1 5-6\r\n"
+                                                                          "S1 7\r\n"
+                                                                          "NAME 8-10 (A)\r\n"
+                                                                          "W 11-15 (2)\r\n"
+                                                                          ".\r\n"
+                                                                          "VARIABLE LABELS\r\n"
+                                                                          " ID 'Respondent'\r\n"
+                                                                          " Q1 'Satisfaction'\r\n"
+                                                                          " NAME 'Name'\r\n"
+                                                                          " W 'Weight'\r\n"
+                                                                          ".\r\n"
+                                                                          "EXE.\r\n");
     const std::string plain = TempPath("plain.sps");
     SaveSAV2SPS(*spss, U(plain), u".sps", false);
     const std::string text = testing_support::ReadFileBytes(plain);
@@ -202,7 +204,8 @@ TEST(VariableListExportTest, AFailedExportLeavesTheOldFile) {
 // Reads the workbook with xlrd; the text described in read_workbook.py.
 std::string ReadBack(const std::string& book) {
     const std::string out = book + ".read.txt";
-    const std::string command = "/usr/bin/python3 '" ZYR_EXPORT_TEST_DIR "/read_workbook.py' '" + book + "' '" + out + "'";
+    const std::string command =
+        "/usr/bin/python3 '" ZYR_EXPORT_TEST_DIR "/read_workbook.py' '" + book + "' '" + out + "'";
     if (std::system(command.c_str()) != 0) return "xlrd failed";
     return testing_support::ReadFileBytes(out);
 }
@@ -211,31 +214,31 @@ TEST(WorkbookFallbackTest, ReadsBackAsTheSameTwoSheets) {
     auto spss = SmallDictionary(U(TempPath("survey.sav")));
     const std::string book = TempPath("list.xls");
     SaveSAV2XLS(*spss, U(book), nullptr);
-    EXPECT_EQ(ReadBack(book),
-              "sheet SPS frozen=1 split=1\n"
-              "ID\tBeg\tEnd\tSize\t(A)\tValues\tDescription\n"
-              "ID\t#1\t#4\t#4\t\t\tRespondent\n"
-              "Q1\t#5\t#6\t#2\t\tList_2\tSatisfaction\n"
-              "S1\t#7\t#7\t#1\t\tList_1\t\n"
-              "NAME\t#8\t#10\t#3\t(A)\t\tName\n"
-              "W\t#11\t#15\t#5\t\t\tWeight\n"
-              "align -ccccc-\n"
-              "text -------\n"
-              "sheet VALUE_LISTS frozen=1 split=1\n"
-              "ID\tValue\tLabel\n"
-              "List_1\t1\tYes\n"
-              "\t2\tNo\n"
-              "List_2\t1\tBad\n"
-              "\t2.5\tMiddle\n"
-              "\t3\tGood\n"
-              "align -c-\n"
-              "text TTT\n");
+    EXPECT_EQ(ReadBack(book), "sheet SPS frozen=1 split=1\n"
+                              "ID\tBeg\tEnd\tSize\t(A)\tValues\tDescription\n"
+                              "ID\t#1\t#4\t#4\t\t\tRespondent\n"
+                              "Q1\t#5\t#6\t#2\t\tList_2\tSatisfaction\n"
+                              "S1\t#7\t#7\t#1\t\tList_1\t\n"
+                              "NAME\t#8\t#10\t#3\t(A)\t\tName\n"
+                              "W\t#11\t#15\t#5\t\t\tWeight\n"
+                              "align -ccccc-\n"
+                              "text -------\n"
+                              "sheet VALUE_LISTS frozen=1 split=1\n"
+                              "ID\tValue\tLabel\n"
+                              "List_1\t1\tYes\n"
+                              "\t2\tNo\n"
+                              "List_2\t1\tBad\n"
+                              "\t2.5\tMiddle\n"
+                              "\t3\tGood\n"
+                              "align -c-\n"
+                              "text TTT\n");
 }
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::size_t at = 0;
-    for (std::size_t end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) lines.push_back(text.substr(at, end - at));
+    for (std::size_t end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
+        lines.push_back(text.substr(at, end - at));
     return lines;
 }
 
@@ -263,8 +266,8 @@ TEST(WorkbookFallbackTest, LongTextsReadBack) {
     BiffWorkbookWriter::Sheet sheet{u"LONG", {u"A", u"B"}, {}, {}, true};
     std::string expected = "sheet LONG frozen=1 split=1\nA\tB\n";
     for (int i = 0; i < 400; ++i) {
-        const std::string label = std::string(static_cast<std::size_t>(30 + i % 200), static_cast<char>('a' + i % 26)) +
-                                  std::to_string(i);
+        const std::string label =
+            std::string(static_cast<std::size_t>(30 + i % 200), static_cast<char>('a' + i % 26)) + std::to_string(i);
         sheet.Rows.push_back({U(std::to_string(i)), U(label)});
         expected += std::to_string(i) + "\t" + label + "\n";
     }
@@ -345,7 +348,8 @@ TEST(BiffWorkbookWriterTest, TheStringIndexPointsAtItsStrings) {
     workbook.AddSheet(std::move(sheet));
     const std::string stream = workbook.BuildWorkbookStream();
     auto u16 = [&stream](std::size_t at) {
-        return static_cast<unsigned>(static_cast<unsigned char>(stream[at]) | static_cast<unsigned char>(stream[at + 1]) << 8);
+        return static_cast<unsigned>(static_cast<unsigned char>(stream[at]) | static_cast<unsigned char>(stream[at + 1])
+                                                                                  << 8);
     };
     auto u32 = [&](std::size_t at) { return u16(at) | u16(at + 2) << 16; };
     std::size_t at = 0;
@@ -383,7 +387,8 @@ public:
     AutomationValue Call(const cl::ustring& name, const AutomationArgs& args) override {
         log_.push_back("call " + path_ + "." + cl::Utf8Encode(name) + ArgsText(args));
         if (cl::Utf8Encode(name) == failOn_) throw cl::EOleError(u"refused", -1);
-        if (name == u"SaveAs") std::ofstream(cl::Utf8Encode(std::get<cl::ustring>(args[0])), std::ios::binary) << "BOOK";
+        if (name == u"SaveAs")
+            std::ofstream(cl::Utf8Encode(std::get<cl::ustring>(args[0])), std::ios::binary) << "BOOK";
         return {};
     }
 
@@ -447,13 +452,20 @@ TEST(WorkbookAutomationTest, DrivesExcelWithTheCallsInOrder) {
         "put " + first + ".Name = 'SPS'",
         "get " + first + ".Rows(1)",
         "put " + first + ".Rows(1).HorizontalAlignment = -4108",
-        "get " + first + ".Range('A1')", "put " + first + ".Range('A1').Value = 'ID'",
-        "get " + first + ".Range('B1')", "put " + first + ".Range('B1').Value = 'Beg'",
-        "get " + first + ".Range('C1')", "put " + first + ".Range('C1').Value = 'End'",
-        "get " + first + ".Range('D1')", "put " + first + ".Range('D1').Value = 'Size'",
-        "get " + first + ".Range('E1')", "put " + first + ".Range('E1').Value = '(A)'",
-        "get " + first + ".Range('F1')", "put " + first + ".Range('F1').Value = 'Values'",
-        "get " + first + ".Range('G1')", "put " + first + ".Range('G1').Value = 'Description'",
+        "get " + first + ".Range('A1')",
+        "put " + first + ".Range('A1').Value = 'ID'",
+        "get " + first + ".Range('B1')",
+        "put " + first + ".Range('B1').Value = 'Beg'",
+        "get " + first + ".Range('C1')",
+        "put " + first + ".Range('C1').Value = 'End'",
+        "get " + first + ".Range('D1')",
+        "put " + first + ".Range('D1').Value = 'Size'",
+        "get " + first + ".Range('E1')",
+        "put " + first + ".Range('E1').Value = '(A)'",
+        "get " + first + ".Range('F1')",
+        "put " + first + ".Range('F1').Value = 'Values'",
+        "get " + first + ".Range('G1')",
+        "put " + first + ".Range('G1').Value = 'Description'",
         "clipboard ID\t1\t4\t4\t\t\tRespondent\r\nQ1\t5\t6\t2\t\tList_2\tSatisfaction\r\nS1\t7\t7\t1\t\tList_1\t\r\n"
         "NAME\t8\t10\t3\t(A)\t\tName\r\nW\t11\t15\t5\t\t\tWeight\r\n",
         "get " + first + ".Range('A2')",
@@ -474,9 +486,12 @@ TEST(WorkbookAutomationTest, DrivesExcelWithTheCallsInOrder) {
         "call " + second + ".Activate",
         "get " + second + ".Rows(1)",
         "put " + second + ".Rows(1).HorizontalAlignment = -4108",
-        "get " + second + ".Range('A1')", "put " + second + ".Range('A1').Value = 'ID'",
-        "get " + second + ".Range('B1')", "put " + second + ".Range('B1').Value = 'Value'",
-        "get " + second + ".Range('C1')", "put " + second + ".Range('C1').Value = 'Label'",
+        "get " + second + ".Range('A1')",
+        "put " + second + ".Range('A1').Value = 'ID'",
+        "get " + second + ".Range('B1')",
+        "put " + second + ".Range('B1').Value = 'Value'",
+        "get " + second + ".Range('C1')",
+        "put " + second + ".Range('C1').Value = 'Label'",
         "get " + second + ".Columns('A:C')",
         "put " + second + ".Columns('A:C').NumberFormat = '@'",
         "clipboard List_1\t1\tYes\r\n\t2\tNo\r\nList_2\t1\tBad\r\n\t" + half + "\tMiddle\r\n\t3\tGood\r\n",

@@ -7,8 +7,8 @@
 #include "classlib/io/MemoryStream.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/Utf8.h"
-#include "tests/support/dialogs/ScriptedDialogHost.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/dialogs/ScriptedDialogHost.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,8 @@ std::string Hex(std::string_view bytes) {
 
 std::string Unhex(std::string_view hex) {
     std::string bytes;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) bytes += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
     return bytes;
 }
 
@@ -68,7 +69,8 @@ cl::ustring TempFile(const char* name) {
 }
 
 void WriteFile(const cl::ustring& path, std::string_view bytes) {
-    std::ofstream(cl::Utf8Encode(path), std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(cl::Utf8Encode(path), std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::string ReadFile(const cl::ustring& path) {
@@ -94,14 +96,23 @@ TEST(Whirlpool0Test, MatchesThePublishedVectorsOfTheFirstVersion) {
         std::string message;
         const char* digest;
     } cases[] = {
-        {"", "b3e1ab6eaf640a34f784593f2074416accd3b8e62c620175fca0997b1ba2347339aa0d79e754c308209ea36811dfa40c1c32f1a2b9004725d987d3635165d3c8"},
-        {"a", "f4b620445ae62431dbd6dbcec64d2a3031cd2f48df5e755f30b3d069929ed4b4eda0ae65441bc86746021fb7f2167f84d67566efaba003f0abb67a42a2ce5b13"},
-        {"abc", "54ee18b0bbd4dd38a211699f2829793156e5842df502a2a25995c6c541f28cc050ff57d4af772dee7cedcc4c34c3b8ec06446c6657f2f36c2c06464399879b86"},
-        {"message digest", "29e158ba336ce7f930115178a6c86019f0f413adb283d8f0798af06ca0a06d6d6f295a333b1c24bda2f429ac918a3748aef90f7a2c8bfb084d5f979cf4e7b2b5"},
-        {"abcdefghijklmnopqrstuvwxyz", "5ac9757e1407432daf348a972b8ad4a65c1123cf1f9b779c1ae7ee2d540f30b3cefa8f98dca5fbb42084c5c2f161a7b40eb6b4a1fc7f9aaab92a4bb6002edc5e"},
-        {"The quick brown fox jumps over the lazy dog", "4f8f5cb531e3d49a61cf417cd133792ccfa501fd8da53ee368fed20e5fe0248c3a0b64f98a6533cee1da614c3a8ddec791ff05fee6d971d57c1348320f4eb42d"},
-        {std::string(80, ' ').replace(0, 80, "12345678901234567890123456789012345678901234567890123456789012345678901234567890"),
-         "e5965b4565b041a0d459610e5e48e944c4830cd16feba02d9d263e7da8de6a6b88966709bf28a5328d928312e7a172da4cff72fe6de02277dae4b1dba49689a2"},
+        {"", "b3e1ab6eaf640a34f784593f2074416accd3b8e62c620175fca0997b1ba2347339aa0d79e754c308209ea36811dfa40c1c32f1a2b"
+             "9004725d987d3635165d3c8"},
+        {"a", "f4b620445ae62431dbd6dbcec64d2a3031cd2f48df5e755f30b3d069929ed4b4eda0ae65441bc86746021fb7f2167f84d67566ef"
+              "aba003f0abb67a42a2ce5b13"},
+        {"abc", "54ee18b0bbd4dd38a211699f2829793156e5842df502a2a25995c6c541f28cc050ff57d4af772dee7cedcc4c34c3b8ec06446c"
+                "6657f2f36c2c06464399879b86"},
+        {"message digest", "29e158ba336ce7f930115178a6c86019f0f413adb283d8f0798af06ca0a06d6d6f295a333b1c24bda2f429ac918"
+                           "a3748aef90f7a2c8bfb084d5f979cf4e7b2b5"},
+        {"abcdefghijklmnopqrstuvwxyz", "5ac9757e1407432daf348a972b8ad4a65c1123cf1f9b779c1ae7ee2d540f30b3cefa8f98dca5fbb"
+                                       "42084c5c2f161a7b40eb6b4a1fc7f9aaab92a4bb6002edc5e"},
+        {"The quick brown fox jumps over the lazy dog",
+         "4f8f5cb531e3d49a61cf417cd133792ccfa501fd8da53ee368fed20e5fe0248c3a0b64f98a6533cee1da614c3a8ddec791ff05fee6d97"
+         "1d57c1348320f4eb42d"},
+        {std::string(80, ' ').replace(
+             0, 80, "12345678901234567890123456789012345678901234567890123456789012345678901234567890"),
+         "e5965b4565b041a0d459610e5e48e944c4830cd16feba02d9d263e7da8de6a6b88966709bf28a5328d928312e7a172da4cff72fe6de02"
+         "277dae4b1dba49689a2"},
     };
     for (const auto& c : cases) {
         const Whirlpool0::Digest digest = Whirlpool0::Hash(c.message);
@@ -201,11 +212,8 @@ TEST(CipherTest, IdentifierIsComparedOnMakerAndTypeWordsOnly) {
         const char* header;
         bool loads;
     } cases[] = {
-        {"UVRO Zyr 1.55", true},
-        {"uvro zyr 0.01", true},   // another version, other letter case
-        {"UVRO Zyr     ", true},
-        {"UVRO Abc 1.55", false},
-        {"XXXX Zyr 1.55", false},
+        {"UVRO Zyr 1.55", true}, {"uvro zyr 0.01", true}, // another version, other letter case
+        {"UVRO Zyr     ", true}, {"UVRO Abc 1.55", false}, {"XXXX Zyr 1.55", false},
     };
     ScopedRandomSource fixedSalt(&OracleSalt);
     const std::string body = EncryptBytes("Zyr;");

@@ -5,8 +5,8 @@
 #include "classlib/core/MessageDialogTypes.h"
 #include "classlib/io/MemoryStream.h"
 #include "classlib/text/Utf8.h"
-#include "tests/support/dialogs/ScriptedDialogHost.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/dialogs/ScriptedDialogHost.h"
 
 #include <gtest/gtest.h>
 

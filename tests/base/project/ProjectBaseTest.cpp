@@ -8,8 +8,8 @@
 #include "classlib/text/Utf8.h"
 #include "scanner/script/TWNTScanner.h"
 #include "scanner/script/WNTStreams.h"
-#include "tests/support/dialogs/ScriptedDialogHost.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/dialogs/ScriptedDialogHost.h"
 
 #include <gtest/gtest.h>
 
@@ -146,9 +146,11 @@ TEST_F(ProjectBaseTest, MissingAndCorruptDataFilesGiveTheirBoxesInBothLanguages)
     } cases[] = {
         {ls_EN, &missing, u"Cannot find file:\r\n\r\n" + U(missing)},
         {ls_PL, &missing, u"Nie można odnaleźć pliku: \r\n\r\n" + U(missing)},
-        {ls_EN, &bad, u"Error while reading file:\r\n\r\n" + U(bad) + u"\r\n\r\nPlease check if it is proper SPSS data file."},
-        {ls_PL, &bad, u"Błąd podczas odczytu pliku: \r\n\r\n" + U(bad) +
-                          u"\r\n\r\nSprawdź czy plik jest poprawnym plikiem danych SPSS."},
+        {ls_EN, &bad,
+         u"Error while reading file:\r\n\r\n" + U(bad) + u"\r\n\r\nPlease check if it is proper SPSS data file."},
+        {ls_PL, &bad,
+         u"Błąd podczas odczytu pliku: \r\n\r\n" + U(bad) +
+             u"\r\n\r\nSprawdź czy plik jest poprawnym plikiem danych SPSS."},
     };
     for (const auto& c : cases) {
         CurrentLang = c.lang;
@@ -328,14 +330,10 @@ TEST_F(ProjectBaseTest, CanCloseMatrix) {
         Save save;
         bool closes;
     } cases[] = {
-        {false, true, mrYes, kNone, true},
-        {false, true, mrNo, kNone, false},
-        {false, true, mrCancel, kNone, false},
-        {true, true, mrCancel, kNone, false},
-        {true, true, mrNo, kNone, true},
-        {true, true, mrYes, kSaved, true},
-        {true, false, mrYes, kSaved, true},
-        {true, false, mrYes, kCancelled, false},
+        {false, true, mrYes, kNone, true},     {false, true, mrNo, kNone, false},
+        {false, true, mrCancel, kNone, false}, {true, true, mrCancel, kNone, false},
+        {true, true, mrNo, kNone, true},       {true, true, mrYes, kSaved, true},
+        {true, false, mrYes, kSaved, true},    {true, false, mrYes, kCancelled, false},
     };
     for (const auto& c : cases) {
         auto project = TXWSPSSProject::New<TestProject>();
@@ -408,7 +406,7 @@ TEST_F(ProjectBaseTest, NothingIsWrittenOverTheDataFile) {
         EXPECT_EQ(box.Text, u"Cannot write over the data file:\r\n\r\n" + U(sav_));
         EXPECT_EQ(box.Type, mtError);
     }
-    EXPECT_EQ(host_->Progress->Opened, 1);  // only the opening of the data file
+    EXPECT_EQ(host_->Progress->Opened, 1); // only the opening of the data file
 }
 
 TEST_F(ProjectBaseTest, ExportsAskForANameAndReportProgress) {
@@ -508,9 +506,10 @@ TEST_F(ProjectBaseTest, NothingIsSavedUnderTheCopysName) {
             project_->DoSaveTXT();
             ADD_FAILURE();
         } catch (const cl::Exception& e) {
-            EXPECT_EQ(e.Message(), lang == ls_PL
-                                       ? u"Nie można zapisać pliku w miejscu tymczasowej kopii pliku danych:\r\n\r\n" + copy
-                                       : u"Cannot write over the temporary copy of the data file:\r\n\r\n" + copy);
+            EXPECT_EQ(e.Message(),
+                      lang == ls_PL
+                          ? u"Nie można zapisać pliku w miejscu tymczasowej kopii pliku danych:\r\n\r\n" + copy
+                          : u"Cannot write over the temporary copy of the data file:\r\n\r\n" + copy);
         }
     }
     EXPECT_EQ(testing_support::ReadFileBytes(cl::Utf8Encode(copy)), before);

@@ -18,10 +18,10 @@ TEST(FixedNumberText, FixedPointWithHalvesAwayFromZero) {
         {2.5, 0, "3"},
         {-2.5, 0, "-3"},
         {3.14159, 2, "3.14"},
-        {0.125, 2, "0.13"},      // exact tie in binary: away from zero
-        {1.005, 2, "1.00"},      // 1.00499999999999989... below the tie
-        {-0.001, 2, "0.00"},     // rounds to zero: no minus sign
-        {9.995, 2, "9.99"},      // 9.99499999999999957...
+        {0.125, 2, "0.13"}, // exact tie in binary: away from zero
+        {1.005, 2, "1.00"}, // 1.00499999999999989... below the tie
+        {-0.001, 2, "0.00"}, // rounds to zero: no minus sign
+        {9.995, 2, "9.99"}, // 9.99499999999999957...
         {9.9951, 2, "10.00"},
         {0.5, 0, "1"},
         {0.05, 2, "0.05"},
@@ -33,7 +33,7 @@ TEST(FixedNumberText, FixedPointWithHalvesAwayFromZero) {
         {0.1 + 0.2, 17, "0.30000000000000004"},
         {123456789.987654321, 3, "123456789.988"},
         {1e17, 0, "100000000000000000"},
-        {123456789012345678.0, 1, "123456789012345680.0"},  // 18 significant digits
+        {123456789012345678.0, 1, "123456789012345680.0"}, // 18 significant digits
         {1e-20, 3, "0.000"},
         {1e20, 0, "1.00000000000000000E+20"},
         {-DBL_MAX, 0, "-1.79769313486231571E+308"},
@@ -52,7 +52,7 @@ TEST(FixedNumberText, FieldsAreRightAlignedOrAsterisks) {
         {7, 1, 0, "7"},
         {12, 1, 0, "*"},
         {-1, 1, 0, "*"},
-        {8.5, 1, 0, "8"},  // width 1: halves to the even digit
+        {8.5, 1, 0, "8"}, // width 1: halves to the even digit
         {7.5, 1, 0, "8"},
         {9, 1, 0, "9"},
         {0.5, 1, 0, "0"},

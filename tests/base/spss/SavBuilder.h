@@ -43,18 +43,18 @@ public:
     // The 176-byte file header.
     SavBuilder& Header(int32_t cases, int32_t compression = 0, int32_t caseSize = 0, int32_t layout = 2,
                        int32_t weightIndex = 0) {
-        Text("$FL2", 4);                     // record type code
-        Text("@(#) test writer", 60);        // product identification
-        Int(layout);                         // layout code
-        Int(caseSize);                       // nominal case size
-        Int(compression);                    // compression code
-        Int(weightIndex);                    // weight index
-        Int(cases);                          // number of cases
-        Double(100);                         // compression bias
-        Text("01 Jan 26", 9);                // creation date
-        Text("10:00:00", 8);                 // creation time
-        Text("", 64);                        // file label
-        return Text("", 3);                  // padding
+        Text("$FL2", 4); // record type code
+        Text("@(#) test writer", 60); // product identification
+        Int(layout); // layout code
+        Int(caseSize); // nominal case size
+        Int(compression); // compression code
+        Int(weightIndex); // weight index
+        Int(cases); // number of cases
+        Double(100); // compression bias
+        Text("01 Jan 26", 9); // creation date
+        Text("10:00:00", 8); // creation time
+        Text("", 64); // file label
+        return Text("", 3); // padding
     }
 
     // A variable record: type 0 for numbers, the width for strings, -1 for a
@@ -62,10 +62,10 @@ public:
     SavBuilder& Variable(int32_t type, const std::string& name, int width, int decimals = 0,
                          const std::string& label = "", int32_t misKind = 0,
                          std::initializer_list<double> missing = {}) {
-        const int format = type > 0 ? 1 : 5;  // A or F
+        const int format = type > 0 ? 1 : 5; // A or F
         Int(2).Int(type).Int(label.empty() ? 0 : 1).Int(misKind);
         const int32_t formatWord = decimals | width << 8 | format << 16;
-        Int(formatWord).Int(formatWord);     // print and write format
+        Int(formatWord).Int(formatWord); // print and write format
         Text(name, 8);
         if (!label.empty()) {
             Int(static_cast<int32_t>(label.size())).Raw(label);

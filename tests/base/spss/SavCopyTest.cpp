@@ -1,7 +1,7 @@
 #include "base/XWLang.h"
 #include "base/spss/SavFormatError.h"
-#include "classlib/text/CodePage.h"
 #include "classlib/io/Paths.h"
+#include "classlib/text/CodePage.h"
 #include "classlib/text/Utf8.h"
 #include "tests/base/spss/SavBuilder.h"
 #include "tests/base/spss/SavTestHelpers.h"
@@ -37,9 +37,13 @@ TEST(SavCopy, CompressedCodesFillTheRecord) {
 
 TEST(SavCopy, CompressedCodesTable) {
     SavBuilder file;
-    file.Header(2, 1).Numeric("N", 5, 1).String("S", 10).End()
+    file.Header(2, 1)
+        .Numeric("N", 5, 1)
+        .String("S", 10)
+        .End()
         .Commands({253, 253, 254, 1, 254, 254, 252, 0})
-        .Double(2.25).Raw("ABC\tEFGH");
+        .Double(2.25)
+        .Raw("ABC\tEFGH");
     // Case 1: raw 2.25 (half away from zero: 2.3), a raw unit then spaces for S.
     // Case 2: code 1 is 1 - 100 = -99, S is two units of spaces.
     EXPECT_EQ(CopySav(file.bytes), Localized("  2.3ABC EFGH  \r\n-99.0          \r\n"));
@@ -47,9 +51,16 @@ TEST(SavCopy, CompressedCodesTable) {
 
 TEST(SavCopy, StringsAreCutToTheirWidthAndLineBreaksBlanked) {
     SavBuilder file;
-    file.Header(2).String("S", 10).Numeric("N", 1).End()
-        .Raw("ABCDEFGH").Raw(Unit("IJ")).Double(7)
-        .Raw("a\rb\nc\tde").Raw(Unit("xyz")).Double(12);
+    file.Header(2)
+        .String("S", 10)
+        .Numeric("N", 1)
+        .End()
+        .Raw("ABCDEFGH")
+        .Raw(Unit("IJ"))
+        .Double(7)
+        .Raw("a\rb\nc\tde")
+        .Raw(Unit("xyz"))
+        .Double(12);
     EXPECT_EQ(CopySav(file.bytes), "ABCDEFGHIJ7\r\na b c dexy*\r\n");
 }
 
@@ -82,8 +93,12 @@ TEST(SavCopy, VeryLongStringsKeepEveryCharacter) {
     std::string value;
     for (int i = 0; i < 300; ++i) value += static_cast<char>('a' + i % 26);
     SavBuilder file;
-    file.Header(1).String("S300", 255).String("S3001", 48).Numeric("N", 2)
-        .Extension(14, std::string("S300=00300\0\t", 12)).End();
+    file.Header(1)
+        .String("S300", 255)
+        .String("S3001", 48)
+        .Numeric("N", 2)
+        .Extension(14, std::string("S300=00300\0\t", 12))
+        .End();
     std::string segment1 = value.substr(0, 255) + " ";
     std::string segment2 = value.substr(255) + "~~~";
     file.Raw(segment1).Raw(segment2).Double(5);
@@ -93,7 +108,12 @@ TEST(SavCopy, VeryLongStringsKeepEveryCharacter) {
 TEST(SavCopy, UtfStringsAreConvertedToTheSystemCodePage) {
     SystemCodePageGuard polish(1250);
     SavBuilder file;
-    file.Header(1).String("S", 8).Extension(20, "UTF-8").End().Raw("\xC5\x81" "ad   x");
+    file.Header(1)
+        .String("S", 8)
+        .Extension(20, "UTF-8")
+        .End()
+        .Raw("\xC5\x81"
+             "ad   x");
     const std::string copy = CopySav(file.bytes);
     ASSERT_EQ(copy.size(), 10u);
     EXPECT_EQ(cl::CodePage::System().ToUnicode(copy.substr(0, 8)), u"Ład   x ");
@@ -115,7 +135,8 @@ TEST(SavCopy, BrokenDataFailWithAFormatError) {
         {"raw unit missing after its block", twoNumbers(1, 1).Commands({253, 253, 0, 0, 0, 0, 0, 0}).Double(1).bytes},
         {"fewer cases than declared", twoNumbers(3, 0).Double(1).Double(2).bytes},
         {"spaces for a number", twoNumbers(1, 1).Commands({254, 101, 0, 0, 0, 0, 0, 0}).bytes},
-        {"number for a string", SavBuilder().Header(1, 1).String("S", 8).End().Commands({101, 0, 0, 0, 0, 0, 0, 0}).bytes},
+        {"number for a string",
+         SavBuilder().Header(1, 1).String("S", 8).End().Commands({101, 0, 0, 0, 0, 0, 0, 0}).bytes},
     };
     for (const auto& c : cases) EXPECT_THROW(CopySav(c.bytes), ESAVFormatError) << c.name;
 }
@@ -131,7 +152,10 @@ TEST(SavCopy, ProgressTextsAndPositions) {
     std::vector<int> positions;
     std::vector<cl::ustring> texts;
     progress.OnPosSet = [&](TXWProgress&, int pos, const cl::ustring& txt) {
-        if (txt.empty()) positions.push_back(pos); else texts.push_back(txt);
+        if (txt.empty())
+            positions.push_back(pos);
+        else
+            texts.push_back(txt);
     };
     spss.SaveSAV2DAT({}, u".###", &progress);
     const cl::ustring exported = cl::ChangeFileExt(sav, u".dat");
@@ -139,7 +163,8 @@ TEST(SavCopy, ProgressTextsAndPositions) {
     EXPECT_EQ(texts, (std::vector<cl::ustring>{u"Saving temporary ASCII data file (4 cases)...",
                                                u"Saving ASCII data file (4 cases)..."}));
     EXPECT_EQ(positions, (std::vector<int>{25, 50, 75, 100, 25, 50, 75, 100}));
-    EXPECT_EQ(testing_support::ReadFileBytes(cl::Utf8Encode(cl::ChangeFileExt(sav, u".###"))), " 1\r\n 2\r\n 3\r\n 4\r\n");
+    EXPECT_EQ(testing_support::ReadFileBytes(cl::Utf8Encode(cl::ChangeFileExt(sav, u".###"))),
+              " 1\r\n 2\r\n 3\r\n 4\r\n");
     EXPECT_EQ(testing_support::ReadFileBytes(cl::Utf8Encode(exported)), " 1\r\n 2\r\n 3\r\n 4\r\n");
 }
 
@@ -171,7 +196,7 @@ TEST(SavCopy, RefusesToWriteOverTheDataFile) {
 
 TEST(SavCopy, FailedCopyLeavesTheOldOutput) {
     SavBuilder file;
-    file.Header(2).Numeric("A", 2).End().Double(1);  // one case short
+    file.Header(2).Numeric("A", 2).End().Double(1); // one case short
     const cl::ustring sav = cl::Utf8Decode(WriteTempFile("short.sav", file.bytes));
     const std::string old = WriteTempFile("short.dat", "old");
     TXWSPSS spss;

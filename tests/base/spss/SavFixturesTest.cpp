@@ -1,9 +1,9 @@
 #include "base/spss/FixedNumberText.h"
 #include "base/spss/SavFormatError.h"
-#include "classlib/text/CodePage.h"
 #include "classlib/io/FileStream.h"
 #include "classlib/io/MemoryStream.h"
 #include "classlib/io/Paths.h"
+#include "classlib/text/CodePage.h"
 #include "classlib/text/Utf8.h"
 #include "tests/base/spss/SavTestHelpers.h"
 #include "tests/support/TestSupport.h"
@@ -123,10 +123,11 @@ TEST(SavFixtures, EveryFileIsReadAndCopied) {
         const char* name;
         int vars, cases, recordLength;
     } files[] = {
-        {"sample.sav", 7, 5, 63},           {"sample_missing.sav", 7, 7, 63}, {"sample_large.sav", 7, 485, 64},
-        {"hebrews.sav", 1, 99, 8},          {"tegulu.sav", 2, 1, 519},        {"test_width.sav", 4, 5, 1083},
-        {"ordered_category.sav", 1, 4, 8},  {"missing_char.sav", 1, 2, 8},    {"missing_test.sav", 1, 2, 8},
-        {"simple_alltypes.sav", 12, 6, 101},
+        {"sample.sav", 7, 5, 63},          {"sample_missing.sav", 7, 7, 63},
+        {"sample_large.sav", 7, 485, 64},  {"hebrews.sav", 1, 99, 8},
+        {"tegulu.sav", 2, 1, 519},         {"test_width.sav", 4, 5, 1083},
+        {"ordered_category.sav", 1, 4, 8}, {"missing_char.sav", 1, 2, 8},
+        {"missing_test.sav", 1, 2, 8},     {"simple_alltypes.sav", 12, 6, 101},
     };
     for (const auto& f : files) {
         const std::string path = SharedSav(f.name);
@@ -171,7 +172,8 @@ TEST(SavFixtures, CopyAgreesWithTheCsvFiles) {
             ASSERT_NE(var, nullptr) << csv[0][column];
             for (size_t row = 0; row < lines.size(); ++row) {
                 const std::string& cell = csv[row + 1][column];
-                const std::string field = lines[row].substr(static_cast<size_t>(var->Pos() - 1), static_cast<size_t>(var->Size()));
+                const std::string field =
+                    lines[row].substr(static_cast<size_t>(var->Pos() - 1), static_cast<size_t>(var->Size()));
                 const std::string where = std::string(pair.csv) + " " + csv[0][column] + " row " + std::to_string(row);
                 if (cell == "NaN") {
                     // A user-missing value that the CSV writer hid: the copy keeps the value.

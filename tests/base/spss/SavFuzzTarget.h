@@ -4,8 +4,8 @@
 #pragma once
 
 #include "base/spss/TXWSPSS.h"
-#include "classlib/io/CountingStream.h"
 #include "classlib/core/Exception.h"
+#include "classlib/io/CountingStream.h"
 #include "classlib/io/ReadOnlyMemoryStream.h"
 
 #include <cstddef>

@@ -11,8 +11,8 @@ namespace {
 
 std::vector<std::string> Seeds() {
     std::vector<std::string> seeds;
-    for (const char* name : {"sample.sav", "sample_missing.sav", "simple_alltypes.sav", "test_width.sav",
-                             "tegulu.sav", "missing_char.sav", "hebrews.sav"})
+    for (const char* name : {"sample.sav", "sample_missing.sav", "simple_alltypes.sav", "test_width.sav", "tegulu.sav",
+                             "missing_char.sav", "hebrews.sav"})
         seeds.push_back(testing_support::ReadFileBytes(testing_support::SavFixturePath(name)));
     return seeds;
 }
@@ -27,7 +27,8 @@ void Mutate(std::string& bytes, std::mt19937& random) {
             bytes[at] = static_cast<char>(bytes[at] ^ (1 << (random() % 8)));
             break;
         case 1: {
-            static const uint32_t extremes[] = {0, 0xFFFFFFFF, 0x7FFFFFFF, 0x80000000, 252, 253, 254, 255, 999, 1000000};
+            static const uint32_t extremes[] = {0,   0xFFFFFFFF, 0x7FFFFFFF, 0x80000000, 252,
+                                                253, 254,        255,        999,        1000000};
             const uint32_t value = extremes[random() % std::size(extremes)];
             for (size_t i = 0; i < 4 && at + i < bytes.size(); ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
             break;

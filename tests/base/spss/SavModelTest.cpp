@@ -72,7 +72,7 @@ TEST(TXWSPSSVarList, NameSearchResumesAtThePreviousHit) {
     TXWSPSSVarList list;
     for (const char16_t* id : {u"A", u"B", u"C"}) list.Add(Var(id, 1));
     list.FByIDLastIndex = 2;
-    EXPECT_EQ(list.VarByID(u"a"), list.VarAt(0));  // probes C, then A
+    EXPECT_EQ(list.VarByID(u"a"), list.VarAt(0)); // probes C, then A
     EXPECT_EQ(list.FByIDLastIndex, 0);
     EXPECT_EQ(list.VarByID(u"zz"), nullptr);
     EXPECT_EQ(list.FByIDLastIndex, 0);

@@ -1,5 +1,5 @@
-#include "base/spss/SavFormatError.h"
 #include "base/XWLang.h"
+#include "base/spss/SavFormatError.h"
 #include "classlib/core/Exception.h"
 #include "classlib/text/Utf8.h"
 #include "tests/base/spss/SavBuilder.h"
@@ -93,9 +93,14 @@ TEST(SavReader, MissingRangesAreConsumedInStep) {
 
 TEST(SavReader, EqualValueLabelsShareOneList) {
     SavBuilder file;
-    file.Header(0).Numeric("Q1", 1).Numeric("Q2", 1).Numeric("Q3", 1)
-        .ValueLabels({{1, "Yes"}, {2, "No"}}).Indices({1})
-        .ValueLabels({{2, "no"}, {1, "YES"}}).Indices({2, 3})
+    file.Header(0)
+        .Numeric("Q1", 1)
+        .Numeric("Q2", 1)
+        .Numeric("Q3", 1)
+        .ValueLabels({{1, "Yes"}, {2, "No"}})
+        .Indices({1})
+        .ValueLabels({{2, "no"}, {1, "YES"}})
+        .Indices({2, 3})
         .End();
     auto spss = ReadSav(file.bytes);
     ASSERT_EQ(spss->ValColl()->Count(), 1);
@@ -105,9 +110,7 @@ TEST(SavReader, EqualValueLabelsShareOneList) {
 
 TEST(SavReader, LongNamesRenameAndKeepTheShortName) {
     SavBuilder file;
-    file.Header(0).Numeric("Q1", 1).Numeric("Q2", 1)
-        .Extension(13, "Q1=Question_one\tXX=Nobody\tQ2=Second")
-        .End();
+    file.Header(0).Numeric("Q1", 1).Numeric("Q2", 1).Extension(13, "Q1=Question_one\tXX=Nobody\tQ2=Second").End();
     auto spss = ReadSav(file.bytes);
     EXPECT_EQ(spss->VarList()->VarAt(0)->ID(), u"QUESTION_ONE");
     EXPECT_EQ(spss->VarList()->VarAt(0)->ShortID(), u"Q1");
@@ -116,7 +119,11 @@ TEST(SavReader, LongNamesRenameAndKeepTheShortName) {
 
 TEST(SavReader, VeryLongStringBecomesOneVariable) {
     SavBuilder file;
-    file.Header(0).String("S600", 255).String("S6001", 255).String("S6002", 96).Numeric("AFTER", 4)
+    file.Header(0)
+        .String("S600", 255)
+        .String("S6001", 255)
+        .String("S6002", 96)
+        .Numeric("AFTER", 4)
         .Extension(14, std::string("S600=00600\0\t", 12))
         .End();
     auto spss = ReadSav(file.bytes);
@@ -138,11 +145,15 @@ TEST(SavReader, UnknownRecordTypeIsPassedOver) {
 }
 
 TEST(SavReader, OnlyUpperCaseUtf8DeclaresUtf8) {
-    const std::string label = "Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87";  // "Zażółć" in UTF-8
+    const std::string label = "Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87"; // "Zażółć" in UTF-8
     for (const char* encoding : {"UTF-8", "utf-8"}) {
         SavBuilder file;
-        file.Header(0).Variable(0, "A", 2, 0, label).ValueLabels({{1, label}}).Indices({1})
-            .Extension(20, encoding).End();
+        file.Header(0)
+            .Variable(0, "A", 2, 0, label)
+            .ValueLabels({{1, label}})
+            .Indices({1})
+            .Extension(20, encoding)
+            .End();
         auto spss = ReadSav(file.bytes);
         const bool utf = std::string(encoding) == "UTF-8";
         EXPECT_EQ(spss->FIsUTF, utf) << encoding;
@@ -201,18 +212,24 @@ TEST(SavReader, MalformedDictionariesFailWithAFormatError) {
         {"negative index count", header().Numeric("A", 2).ValueLabels({{1, "x"}}).Int(4).Int(-3).End().bytes},
         {"negative document count", header().Numeric("A", 2).Int(6).Int(-5).End().bytes},
         {"document beyond the file", header().Numeric("A", 2).Int(6).Int(1000).End().bytes},
-        {"extension size times count overflows", header().Numeric("A", 2).Int(7).Int(99).Int(0x7FFFFFFF).Int(0x7FFFFFFF).End().bytes},
+        {"extension size times count overflows",
+         header().Numeric("A", 2).Int(7).Int(99).Int(0x7FFFFFFF).Int(0x7FFFFFFF).End().bytes},
         {"extension with a negative size", header().Numeric("A", 2).Int(7).Int(99).Int(-8).Int(1).End().bytes},
         {"extension with a negative count", header().Numeric("A", 2).Int(7).Int(11).Int(4).Int(-1).End().bytes},
         {"extension beyond the file", header().Numeric("A", 2).Int(7).Int(13).Int(1).Int(4096).Raw("A=B").bytes},
-        {"negative label length", header().Int(2).Int(0).Int(1).Int(0).Int(0x050200).Int(0x050200).Text("A", 8).Int(-4).End().bytes},
-        {"label beyond the file", header().Int(2).Int(0).Int(1).Int(0).Int(0x050200).Int(0x050200).Text("A", 8).Int(4000).End().bytes},
+        {"negative label length",
+         header().Int(2).Int(0).Int(1).Int(0).Int(0x050200).Int(0x050200).Text("A", 8).Int(-4).End().bytes},
+        {"label beyond the file",
+         header().Int(2).Int(0).Int(1).Int(0).Int(0x050200).Int(0x050200).Text("A", 8).Int(4000).End().bytes},
         {"missing-value kind 5", header().Variable(0, "A", 2, 0, "", 5, {1, 2, 3, 4, 5}).End().bytes},
         {"variable type below -1", header().Variable(-7, "A", 2).End().bytes},
         {"truncated variable record", header().Int(2).Int(0).Int(0).bytes},
-        {"very long string without segments", header().String("S", 255).Extension(14, std::string("S=00600\0\t", 9)).End().bytes},
-        {"very long string length no integer", header().String("S", 255).Extension(14, std::string("S=abc\0\t", 7)).End().bytes},
-        {"very long string on a number", header().Numeric("N", 8).Extension(14, std::string("N=00300\0\t", 9)).End().bytes},
+        {"very long string without segments",
+         header().String("S", 255).Extension(14, std::string("S=00600\0\t", 9)).End().bytes},
+        {"very long string length no integer",
+         header().String("S", 255).Extension(14, std::string("S=abc\0\t", 7)).End().bytes},
+        {"very long string on a number",
+         header().Numeric("N", 8).Extension(14, std::string("N=00300\0\t", 9)).End().bytes},
     };
     for (const auto& c : cases) EXPECT_THROW(ReadSav(c.bytes), ESAVFormatError) << c.name;
 }

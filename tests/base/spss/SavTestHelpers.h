@@ -2,9 +2,9 @@
 #pragma once
 
 #include "base/spss/TXWSPSS.h"
+#include "classlib/io/MemoryStream.h"
 #include "classlib/text/CodePage.h"
 #include "classlib/text/FormatSettings.h"
-#include "classlib/io/MemoryStream.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
+#include "classlib/core/Component.h"
 #include "classlib/core/ChangeLink.h"
 #include "classlib/core/Collection.h"
-#include "classlib/core/Component.h"
 #include "classlib/core/ExceptionSink.h"
 
 #include <gtest/gtest.h>
@@ -31,8 +31,7 @@ public:
 protected:
     void Notification(TComponent* component, TOperation operation) override {
         TComponent::Notification(component, operation);
-        if (log_)
-            log_->push_back(Name() + (operation == opInsert ? u"+" : u"-") + component->Name());
+        if (log_) log_->push_back(Name() + (operation == opInsert ? u"+" : u"-") + component->Name());
         if (operation == opRemove && component == peer) peer = nullptr;
     }
 

@@ -15,7 +15,7 @@ TEST(DialogAnswersTest, AnswersComeInQueuedOrderAndRunOut) {
     EXPECT_EQ(answers.NextAnswer(), 2);
     EXPECT_EQ(answers.NextAnswer(), std::nullopt);
     EXPECT_EQ(answers.NextFileName(), u"a.sav");
-    EXPECT_EQ(answers.NextFileName(), u"");  // the queued "cancelled"
+    EXPECT_EQ(answers.NextFileName(), u""); // the queued "cancelled"
     EXPECT_EQ(answers.NextFileName(), std::nullopt);
     EXPECT_TRUE(answers.AllUsed());
 }

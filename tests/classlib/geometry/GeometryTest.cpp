@@ -9,7 +9,7 @@ TEST(Geometry, RectangleArithmetic) {
     const TRect b = cl::Bounds(5, 6, 10, 10);
     EXPECT_EQ(b, cl::Rect(5, 6, 15, 16));
     EXPECT_EQ(cl::IntersectRect(a, b), cl::Rect(5, 6, 10, 10));
-    EXPECT_EQ(cl::IntersectRect(a, cl::Rect(10, 0, 20, 10)), TRect{});   // touching edges share no pixel
+    EXPECT_EQ(cl::IntersectRect(a, cl::Rect(10, 0, 20, 10)), TRect{}); // touching edges share no pixel
     EXPECT_EQ(cl::UnionRect(a, b), cl::Rect(0, 0, 15, 16));
     EXPECT_EQ(cl::UnionRect(TRect{}, b), b);
     EXPECT_EQ(cl::OffsetRect(a, -2, 3), cl::Rect(-2, 3, 8, 13));

@@ -1,5 +1,5 @@
-#include "classlib/geometry/Margins.h"
 #include "classlib/geometry/SizeConstraints.h"
+#include "classlib/geometry/Margins.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,7 @@ TEST(SizeConstraintsTest, ClampsAndKeepsMinimumAndMaximumConsistent) {
     c.SetMinWidth(100);
     c.SetMaxWidth(300);
     c.SetMinHeight(-4); // negative limits mean none
-    const struct {
-        int in, out;
-    } widths[] = {{50, 100}, {100, 100}, {200, 200}, {300, 300}, {301, 300}};
+    const struct { int in, out; } widths[] = {{50, 100}, {100, 100}, {200, 200}, {300, 300}, {301, 300}};
     for (const auto& w : widths) EXPECT_EQ(c.ClampWidth(w.in), w.out) << w.in;
     EXPECT_EQ(c.MinHeight(), 0);
     c.SetMaxWidth(80); // below the minimum: the minimum follows

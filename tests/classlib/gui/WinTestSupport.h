@@ -5,10 +5,10 @@
 
 #include "classlib/core/DialogAnswerQueue.h"
 #include "classlib/gui/forms/Application.h"
-#include "classlib/gui/window/CustomControl.h"
 #include "classlib/gui/forms/CustomForm.h"
-#include "classlib/gui/window/GraphicControl.h"
 #include "classlib/gui/forms/Screen.h"
+#include "classlib/gui/window/CustomControl.h"
+#include "classlib/gui/window/GraphicControl.h"
 
 #include <windows.h>
 

@@ -8,7 +8,8 @@ namespace {
 cl::PixelBuffer Sample(int width, int height) {
     cl::PixelBuffer pixels(width, height);
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) pixels.SetPixel(x, y, 0x00010203u * static_cast<std::uint32_t>(x + 5 * y) + 0x00100000u * y);
+        for (int x = 0; x < width; ++x)
+            pixels.SetPixel(x, y, 0x00010203u * static_cast<std::uint32_t>(x + 5 * y) + 0x00100000u * y);
     return pixels;
 }
 
@@ -27,11 +28,11 @@ TEST(Bmp, SavesTheCanonicalTwentyFourBitForm) {
     // 3 pixels * 3 bytes = 9, padded to 12 per row; 2 rows after 54 header bytes.
     ASSERT_EQ(bytes.size(), 54u + 24u);
     EXPECT_EQ(bytes.substr(0, 2), "BM");
-    EXPECT_EQ(bytes.substr(2, 4), std::string("\x4E\0\0\0", 4));   // bfSize = 78
-    EXPECT_EQ(bytes.substr(10, 4), std::string("\x36\0\0\0", 4));  // pixels at 54
-    EXPECT_EQ(bytes.substr(14, 4), std::string("\x28\0\0\0", 4));  // 40-byte info header
-    EXPECT_EQ(bytes.substr(28, 2), std::string("\x18\0", 2));      // 24 bits per pixel
-    EXPECT_EQ(bytes.substr(30, 4), std::string("\0\0\0\0", 4));    // no compression
+    EXPECT_EQ(bytes.substr(2, 4), std::string("\x4E\0\0\0", 4)); // bfSize = 78
+    EXPECT_EQ(bytes.substr(10, 4), std::string("\x36\0\0\0", 4)); // pixels at 54
+    EXPECT_EQ(bytes.substr(14, 4), std::string("\x28\0\0\0", 4)); // 40-byte info header
+    EXPECT_EQ(bytes.substr(28, 2), std::string("\x18\0", 2)); // 24 bits per pixel
+    EXPECT_EQ(bytes.substr(30, 4), std::string("\0\0\0\0", 4)); // no compression
     // The bottom row (y = 1) comes first, as blue, green, red.
     const std::uint32_t bottomLeft = Sample(3, 2).Pixel(0, 1);
     EXPECT_EQ(static_cast<std::uint8_t>(bytes[54]), bottomLeft & 0xFF);
@@ -58,11 +59,20 @@ TEST(Bmp, ReadsPalettedAndTopDownFiles) {
     // 2 x 2, 8 bits per pixel, two palette entries, rows stored top-down.
     std::string bytes("BM", 2);
     bytes += std::string(12, '\0');
-    const std::string info = std::string("\x28\0\0\0" "\x02\0\0\0" "\xFE\xFF\xFF\xFF" "\x01\0" "\x08\0", 16) +
+    const std::string info = std::string("\x28\0\0\0"
+                                         "\x02\0\0\0"
+                                         "\xFE\xFF\xFF\xFF"
+                                         "\x01\0"
+                                         "\x08\0",
+                                         16) +
                              std::string(16, '\0') + std::string("\x02\0\0\0", 4) + std::string(4, '\0');
     bytes += info;
-    bytes += std::string("\x00\x00\xFF\x00" "\xFF\x00\x00\x00", 8);  // red, blue
-    bytes += std::string("\x00\x01\0\0" "\x01\x01\0\0", 8);
+    bytes += std::string("\x00\x00\xFF\x00"
+                         "\xFF\x00\x00\x00",
+                         8); // red, blue
+    bytes += std::string("\x00\x01\0\0"
+                         "\x01\x01\0\0",
+                         8);
     PutU32(bytes, 2, static_cast<std::uint32_t>(bytes.size()));
     PutU32(bytes, 10, 14 + 40 + 8);
     cl::MemoryStream stream(bytes);
@@ -85,9 +95,11 @@ std::string PalettedFile(int width, int height, std::uint32_t compression, const
     bytes += std::string(4, '\0');
     PutU32(bytes, 30, compression);
     bytes += std::string(12, '\0');
-    bytes += std::string("\x02\0\0\0", 4);  // colours used
+    bytes += std::string("\x02\0\0\0", 4); // colours used
     bytes += std::string(4, '\0');
-    bytes += std::string("\x00\x00\xFF\x00" "\xFF\x00\x00\x00", 8);
+    bytes += std::string("\x00\x00\xFF\x00"
+                         "\xFF\x00\x00\x00",
+                         8);
     bytes += data;
     PutU32(bytes, 2, static_cast<std::uint32_t>(bytes.size()));
     PutU32(bytes, 10, 14 + 40 + 8);
@@ -98,22 +110,28 @@ TEST(Bmp, ReadsRunLengthData) {
     // Bottom row: a run of two blue, end of line. Top row: one red, then an
     // absolute run of blue, red, blue (padded to a word; its last pixel falls
     // outside the row), end of bitmap.
-    const std::string data("\x02\x01" "\x00\x00" "\x01\x00" "\x00\x03\x01\x00\x01\x00" "\x00\x01", 14);
+    const std::string data("\x02\x01"
+                           "\x00\x00"
+                           "\x01\x00"
+                           "\x00\x03\x01\x00\x01\x00"
+                           "\x00\x01",
+                           14);
     cl::MemoryStream stream(PalettedFile(3, 2, 1, data));
     const cl::Bmp bmp = cl::Bmp::LoadFromStream(stream);
     const std::uint32_t red = 0x00FF0000u, blue = 0x000000FFu;
     EXPECT_EQ(bmp.Pixels().Pixel(0, 1), blue);
     EXPECT_EQ(bmp.Pixels().Pixel(1, 1), blue);
-    EXPECT_EQ(bmp.Pixels().Pixel(2, 1), red);  // not covered: colour 0
+    EXPECT_EQ(bmp.Pixels().Pixel(2, 1), red); // not covered: colour 0
     EXPECT_EQ(bmp.Pixels().Pixel(0, 0), red);
     EXPECT_EQ(bmp.Pixels().Pixel(1, 0), blue);
     EXPECT_EQ(bmp.Pixels().Pixel(2, 0), red);
 }
 
 TEST(Bmp, DamagedHeadersRaiseOurExceptionsOnly) {
-    const std::string files[] = {Encode(cl::Bmp(Sample(3, 3))), Encode(cl::Bmp(Sample(2, 2), 32)),
-                                 PalettedFile(3, 2, 1, std::string("\x02\x01\x00\x00\x00\x03\x01\x00\x01\x00\x00\x01", 12)),
-                                 PalettedFile(2, 2, 0, std::string("\x00\x01\0\0\x01\x00\0\0", 8))};
+    const std::string files[] = {
+        Encode(cl::Bmp(Sample(3, 3))), Encode(cl::Bmp(Sample(2, 2), 32)),
+        PalettedFile(3, 2, 1, std::string("\x02\x01\x00\x00\x00\x03\x01\x00\x01\x00\x00\x01", 12)),
+        PalettedFile(2, 2, 0, std::string("\x00\x01\0\0\x01\x00\0\0", 8))};
     for (const auto& file : files) {
         for (std::size_t at = 0; at < file.size(); ++at) {
             for (unsigned char value : {0x00, 0x01, 0x7F, 0x80, 0xFF}) {
@@ -122,8 +140,7 @@ TEST(Bmp, DamagedHeadersRaiseOurExceptionsOnly) {
                 cl::MemoryStream stream(damaged);
                 try {
                     cl::Bmp::LoadFromStream(stream);
-                } catch (const cl::Exception&) {
-                }
+                } catch (const cl::Exception&) {}
                 EXPECT_LE(stream.Position(), static_cast<std::int64_t>(damaged.size()));
             }
         }
@@ -135,7 +152,7 @@ TEST(Bmp, TruncatedOrOversizedFilesAreRejected) {
     struct Case {
         const char* what;
         std::string bytes;
-        bool readError;  // the stream is shorter than the header says
+        bool readError; // the stream is shorter than the header says
     };
     std::string bigSize = good;
     PutU32(bigSize, 2, 0x7FFFFFF0u);

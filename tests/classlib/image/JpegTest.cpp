@@ -11,7 +11,8 @@
 namespace {
 
 std::vector<std::uint8_t> Fixture(const std::string& name) {
-    const std::string bytes = testing_support::ReadFileBytes(testing_support::SourcePath("tests/classlib/image/fixtures/" + name));
+    const std::string bytes =
+        testing_support::ReadFileBytes(testing_support::SourcePath("tests/classlib/image/fixtures/" + name));
     return {bytes.begin(), bytes.end()};
 }
 
@@ -47,9 +48,9 @@ TEST(Jpeg, DecodesGreyscaleProgressive) {
     const cl::Jpeg image = cl::Jpeg::Decode(Fixture("quadrants-grey-progressive.jpg"));
     const cl::PixelBuffer& p = image.Pixels();
     ASSERT_EQ(p.Width(), 16);
-    ExpectNear(p.Pixel(2, 2), 0xFF4C4C4Cu);     // red: 76
-    ExpectNear(p.Pixel(13, 2), 0xFF969696u);    // green: 150
-    ExpectNear(p.Pixel(2, 13), 0xFF1D1D1Du);    // blue: 29
+    ExpectNear(p.Pixel(2, 2), 0xFF4C4C4Cu); // red: 76
+    ExpectNear(p.Pixel(13, 2), 0xFF969696u); // green: 150
+    ExpectNear(p.Pixel(2, 13), 0xFF1D1D1Du); // blue: 29
     ExpectNear(p.Pixel(13, 13), 0xFFFFFFFFu);
 }
 
@@ -87,8 +88,8 @@ TEST(Jpeg, RejectsWhatIsNotAJpegImage) {
         {},
         {0xFF},
         {'B', 'M', 0, 0},
-        std::vector<std::uint8_t>(data.begin(), data.begin() + 20),   // header cut short
-        {0xFF, 0xD8, 0xFF, 0xD9},                                      // start and end, no frame
+        std::vector<std::uint8_t>(data.begin(), data.begin() + 20), // header cut short
+        {0xFF, 0xD8, 0xFF, 0xD9}, // start and end, no frame
     };
     for (const auto& bytes : cases) EXPECT_THROW(cl::Jpeg::Decode(bytes), cl::EInvalidJpeg) << bytes.size();
 }
@@ -98,8 +99,14 @@ TEST(Jpeg, RefusesASizeTheDataCannotHold) {
     // The frame header (SOF0, FF C0): height and width follow the length and precision.
     std::size_t sof = 0;
     for (std::size_t i = 0; i + 1 < data.size(); ++i)
-        if (data[i] == 0xFF && data[i + 1] == 0xC0) { sof = i; break; }
+        if (data[i] == 0xFF && data[i + 1] == 0xC0) {
+            sof = i;
+            break;
+        }
     ASSERT_NE(sof, 0u);
-    for (std::size_t at : {sof + 5, sof + 7}) { data[at] = 0x7F; data[at + 1] = 0x00; }
+    for (std::size_t at : {sof + 5, sof + 7}) {
+        data[at] = 0x7F;
+        data[at + 1] = 0x00;
+    }
     EXPECT_THROW(cl::Jpeg::Decode(data), cl::EOutOfResources);
 }

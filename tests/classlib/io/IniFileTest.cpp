@@ -1,5 +1,5 @@
-#include "classlib/core/Exception.h"
 #include "classlib/io/IniFile.h"
+#include "classlib/core/Exception.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/StringList.h"
 #include "tests/classlib/io/TempPath.h"
@@ -20,26 +20,25 @@ std::unique_ptr<cl::MemIniFile> FromText(cl::ustring_view text) {
     return ini;
 }
 
-const char16_t kSample[] =
-    u"; settings\r\n"
-    u"[Main]\r\n"
-    u"  Name  =  Zyr  \r\n"
-    u"Empty=\r\n"
-    u"Hex=0x1F\r\n"
-    u"Dollar=$10\r\n"
-    u"Short=0x\r\n"
-    u"Bad=12a\r\n"
-    u"Neg=-7\r\n"
-    u"Flag=2\r\n"
-    u"Off=0\r\n"
-    u"name=second\r\n"
-    u";Commented=1\r\n"
-    u"Quoted=\"in quotes\"\r\n"
-    u"[Header Only]\r\n"
-    u"[main]\r\n"
-    u"Later=1\r\n"
-    u"[Comments Only]\r\n"
-    u"; nothing\r\n";
+const char16_t kSample[] = u"; settings\r\n"
+                           u"[Main]\r\n"
+                           u"  Name  =  Zyr  \r\n"
+                           u"Empty=\r\n"
+                           u"Hex=0x1F\r\n"
+                           u"Dollar=$10\r\n"
+                           u"Short=0x\r\n"
+                           u"Bad=12a\r\n"
+                           u"Neg=-7\r\n"
+                           u"Flag=2\r\n"
+                           u"Off=0\r\n"
+                           u"name=second\r\n"
+                           u";Commented=1\r\n"
+                           u"Quoted=\"in quotes\"\r\n"
+                           u"[Header Only]\r\n"
+                           u"[main]\r\n"
+                           u"Later=1\r\n"
+                           u"[Comments Only]\r\n"
+                           u"; nothing\r\n";
 
 TEST(MemIniFile, ReadsWithTheProfileRules) {
     const auto owner = FromText(kSample);
@@ -49,15 +48,16 @@ TEST(MemIniFile, ReadsWithTheProfileRules) {
         const char16_t* expected;
     };
     const Case strings[] = {
-        {u"Name", u"Zyr"},          // blanks around keys and values are trimmed
-        {u"NAME", u"Zyr"},          // keys ignore case; the first match wins
-        {u"Empty", u""},            // present but empty: not the default
-        {u"Missing", u"default"},   // absent: the default
-        {u";Commented", u"default"},  // comments are no keys
-        {u"Later", u"default"},     // the first [Main] wins
+        {u"Name", u"Zyr"}, // blanks around keys and values are trimmed
+        {u"NAME", u"Zyr"}, // keys ignore case; the first match wins
+        {u"Empty", u""}, // present but empty: not the default
+        {u"Missing", u"default"}, // absent: the default
+        {u";Commented", u"default"}, // comments are no keys
+        {u"Later", u"default"}, // the first [Main] wins
         {u"Quoted", u"\"in quotes\""},
     };
-    for (const auto& c : strings) EXPECT_EQ(ini.ReadString(u"MAIN", c.key, u"default"), c.expected) << cl::Utf8Encode(c.key);
+    for (const auto& c : strings)
+        EXPECT_EQ(ini.ReadString(u"MAIN", c.key, u"default"), c.expected) << cl::Utf8Encode(c.key);
 
     struct IntCase {
         const char16_t* key;
@@ -68,10 +68,10 @@ TEST(MemIniFile, ReadsWithTheProfileRules) {
     };
     for (const auto& c : integers) EXPECT_EQ(ini.ReadInteger(u"Main", c.key, 99), c.expected) << cl::Utf8Encode(c.key);
 
-    EXPECT_TRUE(ini.ReadBool(u"Main", u"Flag", false));  // any non-zero number
+    EXPECT_TRUE(ini.ReadBool(u"Main", u"Flag", false)); // any non-zero number
     EXPECT_FALSE(ini.ReadBool(u"Main", u"Off", true));
     EXPECT_TRUE(ini.ReadBool(u"Main", u"Missing", true));
-    EXPECT_FALSE(ini.ReadBool(u"Main", u"Name", false));  // not a number: the default
+    EXPECT_FALSE(ini.ReadBool(u"Main", u"Name", false)); // not a number: the default
 }
 
 TEST(MemIniFile, SectionExistsOnlyWithAnEntry) {

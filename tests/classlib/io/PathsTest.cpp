@@ -1,5 +1,5 @@
-#include "classlib/io/FileStream.h"
 #include "classlib/io/Paths.h"
+#include "classlib/io/FileStream.h"
 #include "tests/classlib/io/TempPath.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ TEST(Paths, NameParts) {
     const Case cases[] = {
         {u"/data/file.sav", u"/data/", u"file.sav", u".sav", u"/data/file.zyr"},
         {u"/data/archive.tar.gz", u"/data/", u"archive.tar.gz", u".gz", u"/data/archive.tar.zyr"},
-        {u"/data.d/file", u"/data.d/", u"file", u"", u"/data.d/file.zyr"},  // a dot in the folder is no extension
+        {u"/data.d/file", u"/data.d/", u"file", u"", u"/data.d/file.zyr"}, // a dot in the folder is no extension
         {u"file.", u"", u"file.", u".", u"file.zyr"},
         {u".hidden", u"", u".hidden", u".hidden", u".zyr"},
         {u"noext", u"", u"noext", u"", u"noext.zyr"},
@@ -65,14 +65,25 @@ TEST(Paths, MatchesMaskWithStarsAndQuestionMarks) {
         bool matches;
     };
     const Case cases[] = {
-        {u"data.sav", u"*.sav", true},    {u"DATA.SAV", u"*.sav", true},  {u"data.sav.bak", u"*.sav", false},
-        {u"data.sav", u"d?ta.*", true},   {u"dta.sav", u"d?ta.*", false}, {u"anything", u"*", true},
-        {u"", u"*", true},                {u"", u"?", false},             {u"noext", u"*.*", false},
-        {u"a.b.c", u"*.c", true},         {u"abc", u"a*b*c", true},       {u"acb", u"a*b*c*", false},
-        {u"ŁÓDŹ.txt", u"łódź.*", true},   {u"x", u"", false},             {u"aaab", u"*ab", true},
+        {u"data.sav", u"*.sav", true},
+        {u"DATA.SAV", u"*.sav", true},
+        {u"data.sav.bak", u"*.sav", false},
+        {u"data.sav", u"d?ta.*", true},
+        {u"dta.sav", u"d?ta.*", false},
+        {u"anything", u"*", true},
+        {u"", u"*", true},
+        {u"", u"?", false},
+        {u"noext", u"*.*", false},
+        {u"a.b.c", u"*.c", true},
+        {u"abc", u"a*b*c", true},
+        {u"acb", u"a*b*c*", false},
+        {u"ŁÓDŹ.txt", u"łódź.*", true},
+        {u"x", u"", false},
+        {u"aaab", u"*ab", true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(cl::MatchesMask(c.name, c.mask), c.matches) << cl::Utf8Encode(c.name) << " " << cl::Utf8Encode(c.mask);
+        EXPECT_EQ(cl::MatchesMask(c.name, c.mask), c.matches)
+            << cl::Utf8Encode(c.name) << " " << cl::Utf8Encode(c.mask);
 }
 
 TEST(Paths, FileSystemHelpers) {
@@ -80,7 +91,7 @@ TEST(Paths, FileSystemHelpers) {
     const ustring deep = root + cl::PathDelim + u"a" + cl::PathDelim + u"b" + cl::PathDelim;
     EXPECT_TRUE(cl::ForceDirectories(deep));
     EXPECT_TRUE(cl::DirectoryExists(deep));
-    EXPECT_TRUE(cl::ForceDirectories(deep));  // already there
+    EXPECT_TRUE(cl::ForceDirectories(deep)); // already there
     EXPECT_FALSE(cl::ForceDirectories(u""));
     const ustring file = deep + u"f.txt";
     EXPECT_FALSE(cl::FileExists(file));

@@ -1,7 +1,7 @@
+#include "classlib/io/SafeFileWriter.h"
 #include "classlib/core/Exception.h"
 #include "classlib/io/FileStream.h"
 #include "classlib/io/Paths.h"
-#include "classlib/io/SafeFileWriter.h"
 #include "classlib/io/WriteGuard.h"
 #include "classlib/sys/SystemError.h"
 #include "tests/classlib/io/TempPath.h"
@@ -25,8 +25,8 @@ namespace {
 class SafeFileWriterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = classlib_test::TempPath(cl::ustring(u"safe-") +
-                                          cl::Utf8Decode(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder_ = classlib_test::TempPath(
+            cl::ustring(u"safe-") + cl::Utf8Decode(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         ASSERT_TRUE(cl::ForceDirectories(folder_));
         target_ = folder_ + cl::PathDelim + u"target.dat";
     }
@@ -52,7 +52,7 @@ TEST_F(SafeFileWriterTest, CommitReplacesTheTarget) {
     WriteTarget("old");
     cl::SafeFileWriter writer(target_);
     writer.GetStream().WriteBytes("new content");
-    EXPECT_EQ(classlib_test::Bytes(target_), "old");  // nothing visible before Commit
+    EXPECT_EQ(classlib_test::Bytes(target_), "old"); // nothing visible before Commit
     EXPECT_EQ(cl::ExtractFilePath(writer.TemporaryPath()), cl::ExtractFilePath(target_));
     writer.Commit();
     EXPECT_TRUE(writer.Committed());
@@ -75,8 +75,7 @@ TEST_F(SafeFileWriterTest, AnExceptionMidWriteLeavesTheOldFileIntact) {
         cl::SafeFileWriter writer(target_);
         writer.GetStream().WriteBytes("half a file");
         throw cl::EWriteError(u"disk full");
-    } catch (const cl::EWriteError&) {
-    }
+    } catch (const cl::EWriteError&) {}
     EXPECT_EQ(classlib_test::Bytes(target_), "precious");
     EXPECT_EQ(FileCount(), 1);
 }
@@ -87,7 +86,7 @@ TEST_F(SafeFileWriterTest, ATargetThatIsNotARegularFileIsRefused) {
     std::vector<ustring> targets;
     ASSERT_TRUE(cl::CreateDir(target_));
     targets.push_back(target_);
-    int entries = 1;  // in the test's folder: no temporary file may stay
+    int entries = 1; // in the test's folder: no temporary file may stay
 #ifndef _WIN32
     const ustring pipe = folder_ + u"/pipe";
     ASSERT_EQ(::mkfifo(cl::Utf8Encode(pipe).c_str(), 0600), 0);
@@ -191,7 +190,8 @@ TEST_F(SafeFileWriterTest, AMissingFolderRaisesCreateErrorNamingTheTarget) {
 
 TEST_F(SafeFileWriterTest, ARefusedFolderLeavesTheOldFileIntact) {
     WriteTarget("old");
-    std::filesystem::permissions(cl::Utf8Encode(folder_), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(cl::Utf8Encode(folder_),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     bool refused = false;
     try {
         cl::SafeFileWriter writer(target_);

@@ -16,7 +16,7 @@ TEST(MemoryStream, ReadsWritesSeeksAndResizes) {
     EXPECT_EQ(s.Position(), 5);
     EXPECT_EQ(s.Size(), 5);
     s.SetPosition(8);
-    s.WriteBytes("!");  // writing past the end fills the gap with zeros
+    s.WriteBytes("!"); // writing past the end fills the gap with zeros
     EXPECT_EQ(s.Bytes(), std::string("hello\0\0\0!", 9));
     EXPECT_EQ(s.Seek(-4, SeekOrigin::End), 5);
     EXPECT_EQ(s.Seek(2, SeekOrigin::Current), 7);
@@ -60,7 +60,9 @@ TEST(Stream, LittleEndianValuesRoundTrip) {
     EXPECT_EQ(s.Bytes(), std::string("\xFE\xFF\xFF\xFF\xEF\xBE\x07\xD4\xFE", 9));
     s.WriteInt64(-3);
     s.WriteDouble(1.0);
-    EXPECT_EQ(s.Bytes().substr(9), std::string("\xFD\xFF\xFF\xFF\xFF\xFF\xFF\xFF" "\0\0\0\0\0\0\xF0\x3F", 16));
+    EXPECT_EQ(s.Bytes().substr(9), std::string("\xFD\xFF\xFF\xFF\xFF\xFF\xFF\xFF"
+                                               "\0\0\0\0\0\0\xF0\x3F",
+                                               16));
     s.SetPosition(0);
     EXPECT_EQ(s.ReadInt32(), -2);
     EXPECT_EQ(s.ReadUInt16(), 0xBEEF);
@@ -76,7 +78,7 @@ TEST(Stream, CopyFromCopiesACountOrTheWholeSource) {
     source.SetPosition(2);
     EXPECT_EQ(target.CopyFrom(source, 3), 3);
     EXPECT_EQ(target.Bytes(), "cde");
-    EXPECT_EQ(target.CopyFrom(source, 0), 6);  // 0: everything from the start
+    EXPECT_EQ(target.CopyFrom(source, 0), 6); // 0: everything from the start
     EXPECT_EQ(target.Bytes(), "cdeabcdef");
     source.SetPosition(4);
     EXPECT_THROW(target.CopyFrom(source, 3), cl::EReadError);

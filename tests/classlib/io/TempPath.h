@@ -15,6 +15,8 @@ inline cl::ustring TempPath(cl::ustring_view name) {
     return path;
 }
 
-inline std::string Bytes(const cl::ustring& path) { return testing_support::ReadFileBytes(cl::Utf8Encode(path)); }
+inline std::string Bytes(const cl::ustring& path) {
+    return testing_support::ReadFileBytes(cl::Utf8Encode(path));
+}
 
 } // namespace classlib_test

@@ -1,7 +1,7 @@
-#include "classlib/text/CodePage.h"
+#include "classlib/io/TextFile.h"
 #include "classlib/core/Exception.h"
 #include "classlib/io/MemoryStream.h"
-#include "classlib/io/TextFile.h"
+#include "classlib/text/CodePage.h"
 #include "tests/classlib/io/TempPath.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +29,7 @@ TEST(TextFileReader, LinesEndAtCrLfOrLf) {
         {"a\r\nb\r\n", {"a", "b"}},
         {"a\nb", {"a", "b"}},
         {"a\r\n\r\nb", {"a", "", "b"}},
-        {"a\rb\n", {"a\rb"}},  // a lone CR is text
+        {"a\rb\n", {"a\rb"}}, // a lone CR is text
         {"\n", {""}},
     };
     for (const auto& c : cases) EXPECT_EQ(RawLines(c.bytes), c.lines) << c.bytes;

@@ -1,5 +1,5 @@
-#include "classlib/io/MemoryStream.h"
 #include "classlib/io/Zlib.h"
+#include "classlib/io/MemoryStream.h"
 
 #include <gtest/gtest.h>
 

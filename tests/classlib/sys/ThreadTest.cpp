@@ -1,8 +1,8 @@
+#include "classlib/sys/Thread.h"
+#include "classlib/core/LockedList.h"
 #include "classlib/sys/Clock.h"
 #include "classlib/sys/CriticalSection.h"
 #include "classlib/sys/Event.h"
-#include "classlib/core/LockedList.h"
-#include "classlib/sys/Thread.h"
 
 #include <gtest/gtest.h>
 

@@ -22,7 +22,7 @@ TEST(CodePage, UnmappableCharactersBecomeQuestionMarks) {
     EXPECT_EQ(cp1252->FromUnicode(u"ąłż"), "???"); // never the look-alike "alz"
     EXPECT_EQ(cp1250->FromUnicode(u"aΩb"), "a?b");
     EXPECT_EQ(cp1250->FromUnicode(u"x\U0001F600y"), "x?y"); // one mark for one character
-    EXPECT_EQ(cp1250->FromUnicode(u"\xD800"), "?");          // a lone surrogate
+    EXPECT_EQ(cp1250->FromUnicode(u"\xD800"), "?"); // a lone surrogate
     EXPECT_EQ(cp1250->FromUnicode(u"ñ"), "?");
     EXPECT_EQ(cp1252->FromUnicode(u"ñ"), "\xF1");
 }

@@ -12,10 +12,9 @@ namespace {
 // Every text in its place: blanks, symbols, digit runs by value, letters with
 // accented ones after their plain letter, lower case before upper case.
 const std::vector<ustring> kSorted = {
-    u"",     u" ",    u"  5",  u" 12", u"!",   u"#1",  u"-1",  u"0",   u"2",   u"9",
-    u"09",   u"10",   u"10a",  u"100", u"a",   u"A",   u"a1",  u"a2",  u"a10", u"ab",
-    u"Ab",   u"AB",   u"az",   u"ą",   u"Ą",   u"ąb",  u"b",   u"yes", u"Yes", u"YES",
-    u"z",    u"ż",    u"Ż",    u"Ω",
+    u"",    u" ",   u"  5", u" 12", u"!",   u"#1",  u"-1",  u"0",  u"2",  u"9",  u"09", u"10",
+    u"10a", u"100", u"a",   u"A",   u"a1",  u"a2",  u"a10", u"ab", u"Ab", u"AB", u"az", u"ą",
+    u"Ą",   u"ąb",  u"b",   u"yes", u"Yes", u"YES", u"z",   u"ż",  u"Ż",  u"Ω",
 };
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "classlib/core/Exception.h"
 #include "classlib/text/Format.h"
+#include "classlib/core/Exception.h"
 #include "classlib/text/FormatSettings.h"
 
 #include <gtest/gtest.h>
@@ -78,23 +78,15 @@ TEST_F(FormatTest, NumbersUseTheDecimalSeparator) {
 }
 
 TEST_F(FormatTest, BadFormatsRaiseConvertError) {
-    struct Case { const char16_t* format; std::initializer_list<cl::FormatArg> args; };
+    struct Case {
+        const char16_t* format;
+        std::initializer_list<cl::FormatArg> args;
+    };
     const Case cases[] = {
-        {u"%d", {u"text"}},
-        {u"%s", {5}},
-        {u"%s", {2.5}},
-        {u"%d", {2.5}},
-        {u"%f", {u"x"}},
-        {u"%d", {}},
-        {u"%d %d", {1}},
-        {u"%2:s", {u"a", u"b"}},
-        {u"%*d", {u"a", 1}},
-        {u"%", {1}},
-        {u"%5", {1}},
-        {u"%.", {1}},
-        {u"%q", {1}},
-        {u"%x", {1}},
-        {u"%99999999d", {1}},
+        {u"%d", {u"text"}},  {u"%s", {5}}, {u"%s", {2.5}},       {u"%d", {2.5}},
+        {u"%f", {u"x"}},     {u"%d", {}},  {u"%d %d", {1}},      {u"%2:s", {u"a", u"b"}},
+        {u"%*d", {u"a", 1}}, {u"%", {1}},  {u"%5", {1}},         {u"%.", {1}},
+        {u"%q", {1}},        {u"%x", {1}}, {u"%99999999d", {1}},
     };
     for (const auto& c : cases)
         EXPECT_THROW(Format(c.format, c.args), cl::EConvertError) << testing::PrintToString(ustring(c.format));

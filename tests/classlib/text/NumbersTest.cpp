@@ -1,6 +1,6 @@
+#include "classlib/text/Numbers.h"
 #include "classlib/core/Exception.h"
 #include "classlib/text/FormatSettings.h"
-#include "classlib/text/Numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,10 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 } // namespace
 
 TEST_F(NumbersTest, FloatToStrWritesTheGeneralForm) {
-    struct Case { double value; const char16_t* text; };
+    struct Case {
+        double value;
+        const char16_t* text;
+    };
     const Case cases[] = {
         {0.0, u"0"},
         {-0.0, u"0"},
@@ -48,7 +51,7 @@ TEST_F(NumbersTest, FloatToStrWritesTheGeneralForm) {
         {0.1 + 0.2, u"0.3"},
         {1E14, u"100000000000000"},
         {999999999999999.0, u"999999999999999"},
-        {999999999999999.9, u"1E15"},   // rounds up to 16 integer digits
+        {999999999999999.9, u"1E15"}, // rounds up to 16 integer digits
         {1E15, u"1E15"},
         {-1E15, u"-1E15"},
         {1.5E20, u"1.5E20"},
@@ -57,7 +60,7 @@ TEST_F(NumbersTest, FloatToStrWritesTheGeneralForm) {
         {1E-5, u"0.00001"},
         {0.00005, u"0.00005"},
         {-0.000012, u"-0.000012"},
-        {9.9999999999999995E-6, u"0.00001"},  // rounds up into the plain band
+        {9.9999999999999995E-6, u"0.00001"}, // rounds up into the plain band
         {9.99E-6, u"9.99E-6"},
         {1E-6, u"1E-6"},
         {-1.5E-7, u"-1.5E-7"},
@@ -78,7 +81,12 @@ TEST_F(NumbersTest, FloatToStrUsesTheDecimalSeparator) {
 }
 
 TEST_F(NumbersTest, FloatToStrFFixedRoundsHalfAwayFromZeroAfterTakingSignificantDigits) {
-    struct Case { double value; int precision; int digits; const char16_t* text; };
+    struct Case {
+        double value;
+        int precision;
+        int digits;
+        const char16_t* text;
+    };
     const Case cases[] = {
         {2.5, 18, 0, u"3"},
         {-2.5, 18, 0, u"-3"},
@@ -87,18 +95,18 @@ TEST_F(NumbersTest, FloatToStrFFixedRoundsHalfAwayFromZeroAfterTakingSignificant
         {0.05, 18, 0, u"0"},
         {0.125, 18, 2, u"0.13"},
         {-0.125, 18, 2, u"-0.13"},
-        {-0.001, 18, 2, u"0.00"},     // no minus sign on a zero result
+        {-0.001, 18, 2, u"0.00"}, // no minus sign on a zero result
         {-0.0, 18, 1, u"0.0"},
         {0.0, 18, 3, u"0.000"},
-        {2.675, 18, 2, u"2.67"},      // 2.67499999999999982... at 18 digits
-        {2.675, 15, 2, u"2.68"},      // 2.67500000000000 at 15 digits
+        {2.675, 18, 2, u"2.67"}, // 2.67499999999999982... at 18 digits
+        {2.675, 15, 2, u"2.68"}, // 2.67500000000000 at 15 digits
         {1.005, 15, 2, u"1.01"},
         {9.995, 15, 2, u"10.00"},
         {99.5, 18, 0, u"100"},
         {1234.5678, 18, 6, u"1234.567800"},
         {12.0, 18, 0, u"12"},
         {1E17, 18, 1, u"100000000000000000.0"},
-        {1E18, 18, 2, u"1E18"},       // more integer digits than the precision
+        {1E18, 18, 2, u"1E18"}, // more integer digits than the precision
         {1.2345678901234567E16, 15, 2, u"1.23456789012346E16"},
         {kNaN, 18, 2, u"NAN"},
         {-kInf, 18, 2, u"-INF"},
@@ -115,7 +123,11 @@ TEST_F(NumbersTest, FloatToStrFUsesTheDecimalSeparator) {
 }
 
 TEST_F(NumbersTest, FormatFloatFollowsTheMask) {
-    struct Case { const char16_t* mask; double value; const char16_t* text; };
+    struct Case {
+        const char16_t* mask;
+        double value;
+        const char16_t* text;
+    };
     const Case cases[] = {
         {u"#,##0.0", 1234567.891, u"1,234,567.9"},
         {u"#,##0.0", 0.0, u"0.0"},
@@ -135,8 +147,7 @@ TEST_F(NumbersTest, FormatFloatFollowsTheMask) {
         {u"\"$\"#,##0", 1234.5, u"$1,235"},
         {u"#,##0.0", kNaN, u"NAN"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(cl::FormatFloat(c.mask, c.value), c.text) << c.value;
+    for (const auto& c : cases) EXPECT_EQ(cl::FormatFloat(c.mask, c.value), c.text) << c.value;
 }
 
 TEST_F(NumbersTest, FormatFloatUsesBothSeparators) {
@@ -145,47 +156,52 @@ TEST_F(NumbersTest, FormatFloatUsesBothSeparators) {
 }
 
 TEST_F(NumbersTest, RoundHalfEvenTakesHalvesToTheEvenNeighbour) {
-    struct Case { double value; double rounded; };
-    const Case cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, -0.0}, {-1.5, -2},
+    struct Case {
+        double value;
+        double rounded;
+    };
+    const Case cases[] = {{0.5, 0},   {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, -0.0},  {-1.5, -2},
                           {-2.5, -2}, {2.4, 2}, {2.6, 3}, {8.5, 8}, {1E300, 1E300}};
     for (const auto& c : cases) EXPECT_EQ(cl::RoundHalfEven(c.value), c.rounded) << c.value;
 }
 
 TEST_F(NumbersTest, MulDivRoundsHalvesAwayFromZero) {
-    struct Case { int a, b, c, result; };
+    struct Case {
+        int a, b, c, result;
+    };
     const Case cases[] = {
-        {10, 3, 4, 8},        // 7.5
-        {-10, 3, 4, -8},
-        {10, -3, 4, -8},
-        {10, 3, -4, -8},
-        {-10, -3, 4, 8},
-        {1, 1, 3, 0},         // 0.33
-        {2, 1, 3, 1},         // 0.67
-        {50, 100, 200, 25},
-        {INT_MAX, INT_MAX, INT_MAX, INT_MAX},   // the product needs 62 bits
-        {5, 1, 0, -1},        // no divisor
-        {INT_MAX, 2, 1, -1},  // result beyond 32 bits
+        {10, 3, 4, 8}, // 7.5
+        {-10, 3, 4, -8},      {10, -3, 4, -8},
+        {10, 3, -4, -8},      {-10, -3, 4, 8},
+        {1, 1, 3, 0}, // 0.33
+        {2, 1, 3, 1}, // 0.67
+        {50, 100, 200, 25},   {INT_MAX, INT_MAX, INT_MAX, INT_MAX}, // the product needs 62 bits
+        {5, 1, 0, -1}, // no divisor
+        {INT_MAX, 2, 1, -1}, // result beyond 32 bits
         {INT_MIN, -1, 1, -1},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(cl::MulDiv(c.a, c.b, c.c), c.result) << c.a << "*" << c.b << "/" << c.c;
+    for (const auto& c : cases) EXPECT_EQ(cl::MulDiv(c.a, c.b, c.c), c.result) << c.a << "*" << c.b << "/" << c.c;
 }
 
 TEST_F(NumbersTest, TryStrToIntAcceptsDecimalAndDollarHex) {
-    struct Case { const char16_t* text; bool ok; int value; };
+    struct Case {
+        const char16_t* text;
+        bool ok;
+        int value;
+    };
     const Case cases[] = {
         {u"0", true, 0},
         {u"42", true, 42},
         {u"+12", true, 12},
         {u"-17", true, -17},
         {u"007", true, 7},
-        {u"  12", true, 12},          // leading blanks are skipped
+        {u"  12", true, 12}, // leading blanks are skipped
         {u"2147483647", true, INT_MAX},
         {u"-2147483648", true, INT_MIN},
         {u"$FF", true, 255},
         {u"$ff", true, 255},
         {u"$7FFFFFFF", true, INT_MAX},
-        {u"$FFFFFFFF", true, -1},     // wraps to signed 32-bit
+        {u"$FFFFFFFF", true, -1}, // wraps to signed 32-bit
         {u"$80000000", true, INT_MIN},
         {u"$0000000FF", true, 255},
         {u"-$1", true, -1},
@@ -202,7 +218,7 @@ TEST_F(NumbersTest, TryStrToIntAcceptsDecimalAndDollarHex) {
         {u"0x10", false, 0},
         {u"1.0", false, 0},
         {u"--1", false, 0},
-        {u"\u0661", false, 0},        // a digit of another script
+        {u"\u0661", false, 0}, // a digit of another script
     };
     for (const auto& c : cases) {
         int value = 12345;
@@ -235,7 +251,12 @@ TEST_F(NumbersTest, StrToInt64CoversTheWholeRange) {
 }
 
 TEST_F(NumbersTest, TryStrToFloatReadsTheLocaleSeparator) {
-    struct Case { const char16_t* text; char16_t separator; bool ok; double value; };
+    struct Case {
+        const char16_t* text;
+        char16_t separator;
+        bool ok;
+        double value;
+    };
     const Case cases[] = {
         {u"2,5", u',', true, 2.5},
         {u"2.5", u',', false, 0},
@@ -249,8 +270,8 @@ TEST_F(NumbersTest, TryStrToFloatReadsTheLocaleSeparator) {
         {u"1.", u'.', true, 1},
         {u".5", u'.', true, 0.5},
         {u"0.1", u'.', true, 0.1},
-        {u"1E-400", u'.', true, 0},   // too small: zero
-        {u"1E400", u'.', false, 0},   // too large: not a number
+        {u"1E-400", u'.', true, 0}, // too small: zero
+        {u"1E400", u'.', false, 0}, // too large: not a number
         {u"1E99999999999999999999", u'.', false, 0},
         {u"", u'.', false, 0},
         {u"  ", u'.', false, 0},

@@ -1,9 +1,9 @@
 // What the platform half of the library reports about the user's locale. The
 // Windows test run repeats under LC_ALL=pl_PL.UTF-8, where Wine switches to the
 // Polish locale; natively the answers are fixed.
+#include "classlib/sys/Platform.h"
 #include "classlib/text/CodePage.h"
 #include "classlib/text/FormatSettings.h"
-#include "classlib/sys/Platform.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "classlib/text/CaseFold.h"
 #include "classlib/text/StrUtils.h"
+#include "classlib/text/CaseFold.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,9 @@
 using cl::ustring;
 
 TEST(StrUtils, TrimRemovesCodesUpTo32) {
-    EXPECT_EQ(cl::Trim(ustring(u" \t\r\n\x01" u"a b\x1F ")), u"a b");
+    EXPECT_EQ(cl::Trim(ustring(u" \t\r\n\x01"
+                               u"a b\x1F ")),
+              u"a b");
     EXPECT_EQ(cl::TrimLeft(u"  a  "), u"a  ");
     EXPECT_EQ(cl::TrimRight(u"  a  "), u"  a");
     EXPECT_EQ(cl::Trim(u"\u00A0a\u00A0"), u"\u00A0a\u00A0"); // no-break space is text
@@ -69,7 +71,9 @@ TEST(StrUtils, AnsiCaseFoldsPolishAndLatin1) {
 }
 
 TEST(StrUtils, CaseFoldTablePairsLetters) {
-    struct Pair { char16_t lower, upper; };
+    struct Pair {
+        char16_t lower, upper;
+    };
     const Pair pairs[] = {{u'a', u'A'}, {u'z', u'Z'}, {u'à', u'À'}, {u'þ', u'Þ'}, {u'ÿ', u'Ÿ'},
                           {u'ą', u'Ą'}, {u'ć', u'Ć'}, {u'ę', u'Ę'}, {u'ł', u'Ł'}, {u'ń', u'Ń'},
                           {u'ó', u'Ó'}, {u'ś', u'Ś'}, {u'ź', u'Ź'}, {u'ż', u'Ż'}, {u'ĺ', u'Ĺ'},

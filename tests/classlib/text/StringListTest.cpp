@@ -1,7 +1,7 @@
-#include "classlib/text/CodePage.h"
+#include "classlib/text/StringList.h"
 #include "classlib/core/Exception.h"
 #include "classlib/io/MemoryStream.h"
-#include "classlib/text/StringList.h"
+#include "classlib/text/CodePage.h"
 #include "tests/classlib/io/TempPath.h"
 
 #include <gtest/gtest.h>
@@ -28,18 +28,20 @@ TEST(StringList, DelimitedTextParse) {
         {u"", {}},
         {u"a,b,c", {u"a", u"b", u"c"}},
         {u"  a , b ", {u"a", u"b"}},
-        {u"a b,c", {u"a", u"b", u"c"}},                    // a blank ends an unquoted item
+        {u"a b,c", {u"a", u"b", u"c"}}, // a blank ends an unquoted item
         {u"a,,b", {u"a", u"", u"b"}},
         {u",a", {u"", u"a"}},
-        {u"a,", {u"a", u""}},                              // a trailing delimiter adds an empty item
-        {u"a, ", {u"a"}},                                  // ... unless blanks follow it
+        {u"a,", {u"a", u""}}, // a trailing delimiter adds an empty item
+        {u"a, ", {u"a"}}, // ... unless blanks follow it
         {u"\"a b\",c", {u"a b", u"c"}},
         {u"\"say \"\"hi\"\"\"", {u"say \"hi\""}},
-        {u"\"open", {u"open"}},                            // no closing quote: to the end
+        {u"\"open", {u"open"}}, // no closing quote: to the end
         {u"\"a\"b,c", {u"a", u"b", u"c"}},
         {u"\"\"", {u""}},
-        {u"\x01\x1F" u"a\tb\x20", {u"a", u"b"}},           // blanks are codes 1-32
-        {ustring(u"a\0b,c", 5), {ustring(u"a\0b", 3), u"c"}},  // NUL is an ordinary character
+        {u"\x01\x1F"
+         u"a\tb\x20",
+         {u"a", u"b"}}, // blanks are codes 1-32
+        {ustring(u"a\0b,c", 5), {ustring(u"a\0b", 3), u"c"}}, // NUL is an ordinary character
     };
     for (const auto& c : cases) {
         StringList list;
@@ -54,14 +56,10 @@ TEST(StringList, DelimitedTextQuotesWhatTheParseWouldSplitAndRoundTrips) {
         ustring text;
     };
     const Case cases[] = {
-        {{u"a", u"b"}, u"a,b"},
-        {{u"a b", u"c"}, u"\"a b\",c"},
-        {{u"x,y"}, u"\"x,y\""},
-        {{u"q\"q"}, u"\"q\"\"q\""},
-        {{u""}, u"\"\""},
-        {{u"a", u"", u"b"}, u"a,,b"},
-        {{u"a", u""}, u"a,"},
-        {{ustring(u"a\0b", 3)}, ustring(u"\"a\0b\"", 5)},
+        {{u"a", u"b"}, u"a,b"}, {{u"a b", u"c"}, u"\"a b\",c"},
+        {{u"x,y"}, u"\"x,y\""}, {{u"q\"q"}, u"\"q\"\"q\""},
+        {{u""}, u"\"\""},       {{u"a", u"", u"b"}, u"a,,b"},
+        {{u"a", u""}, u"a,"},   {{ustring(u"a\0b", 3)}, ustring(u"\"a\0b\"", 5)},
     };
     for (const auto& c : cases) {
         StringList list;
@@ -100,12 +98,8 @@ TEST(StringList, TextJoinsWithCrLfAndSplitsAtAnyLineEnd) {
         std::vector<ustring> items;
     };
     const Case cases[] = {
-        {u"a\r\nb\r\n", {u"a", u"b"}},
-        {u"a\nb", {u"a", u"b"}},
-        {u"a\rb\r", {u"a", u"b"}},
-        {u"a\n\rb", {u"a", u"", u"b"}},
-        {u"\r\n", {u""}},
-        {u"", {}},
+        {u"a\r\nb\r\n", {u"a", u"b"}},  {u"a\nb", {u"a", u"b"}}, {u"a\rb\r", {u"a", u"b"}},
+        {u"a\n\rb", {u"a", u"", u"b"}}, {u"\r\n", {u""}},        {u"", {}},
     };
     for (const auto& c : cases) {
         list.SetText(c.text);
@@ -119,7 +113,7 @@ TEST(StringList, SortedAddKeepsOrderAndHandlesDuplicates) {
     EXPECT_EQ(list.Add(u"m"), 0);
     EXPECT_EQ(list.Add(u"b"), 0);
     EXPECT_EQ(list.Add(u"z"), 2);
-    EXPECT_EQ(list.Add(u"M"), -1);  // duplicates ignored by default, case-insensitively
+    EXPECT_EQ(list.Add(u"M"), -1); // duplicates ignored by default, case-insensitively
     EXPECT_EQ(Items(list), (std::vector<ustring>{u"b", u"m", u"z"}));
     list.SetDuplicates(cl::Duplicates::Accept);
     EXPECT_EQ(list.Add(u"B"), 0);
@@ -140,11 +134,10 @@ TEST(StringList, SortedOrderUsesTheCaseFoldTableAndCustomComparators) {
     // Code-unit order of the upper-cased texts: Ą and Ż come after Z.
     EXPECT_EQ(Items(list), (std::vector<ustring>{u"abc", u"Zebra", u"ąb", u"żaba"}));
     EXPECT_EQ(list.IndexOf(u"ŻABA"), 3);
-    list.SetComparator([](const ustring& a, const ustring& b) {
-        return static_cast<int>(a.size()) - static_cast<int>(b.size());
-    });
+    list.SetComparator(
+        [](const ustring& a, const ustring& b) { return static_cast<int>(a.size()) - static_cast<int>(b.size()); });
     EXPECT_EQ(Items(list), (std::vector<ustring>{u"ąb", u"abc", u"żaba", u"Zebra"}));
-    EXPECT_EQ(list.IndexOf(u"xxxxx"), 3);  // equal length counts as equal
+    EXPECT_EQ(list.IndexOf(u"xxxxx"), 3); // equal length counts as equal
 }
 
 TEST(StringList, IndexOfIgnoresCaseUnlessAskedNotTo) {
@@ -206,7 +199,8 @@ TEST(StringList, LoadsAndSavesThroughStreamsAndFiles) {
     list.LoadFromStream(stream);
     EXPECT_EQ(Items(list), (std::vector<ustring>{u"first", u"second", u"third"}));
 
-    cl::MemoryStream utf8(std::string("\xEF\xBB\xBF\xC5\x82\xC3\xB3\xC5\xBC" "ko"));
+    cl::MemoryStream utf8(std::string("\xEF\xBB\xBF\xC5\x82\xC3\xB3\xC5\xBC"
+                                      "ko"));
     list.LoadFromStream(utf8);
     EXPECT_EQ(list[0], u"łóżko");
 

@@ -1,5 +1,5 @@
-#include "classlib/core/Exception.h"
 #include "classlib/text/Utf8.h"
+#include "classlib/core/Exception.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +11,16 @@ TEST(Utf8, RoundTripsPolishAndAstralText) {
 }
 
 TEST(Utf8, MalformedBytesBecomeReplacementCharacters) {
-    struct Case { std::string bytes; ustring text; };
+    struct Case {
+        std::string bytes;
+        ustring text;
+    };
     const Case cases[] = {
         {"\xC5\x82", u"ł"},
         {"a\xFFz", u"a\uFFFDz"},
-        {"\xC5", u"\uFFFD"},            // truncated sequence
-        {"\xC0\xAF", u"\uFFFD\uFFFD"},  // overlong form
-        {"\xED\xA0\x80", u"\uFFFD"},    // encoded surrogate
+        {"\xC5", u"\uFFFD"}, // truncated sequence
+        {"\xC0\xAF", u"\uFFFD\uFFFD"}, // overlong form
+        {"\xED\xA0\x80", u"\uFFFD"}, // encoded surrogate
     };
     for (const auto& c : cases) EXPECT_EQ(cl::Utf8Decode(c.bytes), c.text) << c.bytes;
 }

@@ -1,5 +1,5 @@
-#include "tests/controls/ControlsTestSupport.h"
 #include "tests/classlib/gui/StdControlTestSupport.h"
+#include "tests/controls/ControlsTestSupport.h"
 
 #include "classlib/gui/stdctrls/Edit.h"
 #include "controls/buttons/TNxButton.h"
@@ -56,7 +56,9 @@ bool SameBitmaps(cl::TBitmap& a, cl::TBitmap& b) {
     return true;
 }
 
-std::unique_ptr<cl::TBitmap> RedGlyph() { return controlstest::FilledBitmap(16, 16, cl::clRed); }
+std::unique_ptr<cl::TBitmap> RedGlyph() {
+    return controlstest::FilledBitmap(16, 16, cl::clRed);
+}
 
 } // namespace
 
@@ -91,8 +93,8 @@ TEST(Button, ThemedFacesFollowTheState) {
     }
     // Hot and normal faces differ in Wine's theme, so the probe tells states apart.
     for (int state : {PBS_HOT, PBS_PRESSED, PBS_DISABLED, PBS_DEFAULTED})
-        EXPECT_FALSE(SameBitmaps(*ThemedReference(*button, 75, 23, PBS_NORMAL),
-                                 *ThemedReference(*button, 75, 23, state)))
+        EXPECT_FALSE(
+            SameBitmaps(*ThemedReference(*button, 75, 23, PBS_NORMAL), *ThemedReference(*button, 75, 23, state)))
             << state;
 }
 
@@ -165,7 +167,7 @@ TEST(Button, DisabledShowsTheGrayGlyphAndEmbossedCaption) {
             if (shot.Pixel(x, y) == 0x3C3C3Cu) gray = true;
             if (x > 40 && shot.Pixel(x, y) == SysRgb(COLOR_BTNHIGHLIGHT) && y > 2 && y < 27) highlight = true;
         }
-    EXPECT_TRUE(gray);      // (90, 60, 30) averaged to 60
+    EXPECT_TRUE(gray); // (90, 60, 30) averaged to 60
     EXPECT_TRUE(highlight); // the caption's embossed light edge
 }
 

@@ -25,8 +25,7 @@ TEST(ColorMixing, ColorLevel) {
         int level;
     };
     const Case cases[] = {
-        {cl::clWhite, 255}, {cl::clBlack, 0}, {cl::clRed, 76}, {cl::clLime, 150}, {cl::clBlue, 27},
-        {cl::clGray, 128},
+        {cl::clWhite, 255}, {cl::clBlack, 0}, {cl::clRed, 76}, {cl::clLime, 150}, {cl::clBlue, 27}, {cl::clGray, 128},
     };
     for (const Case& c : cases) EXPECT_EQ(TMaskProvider::GetColorLevel(c.color), c.level) << std::hex << c.color;
 }
@@ -69,8 +68,7 @@ TEST(ColorMixing, BlendColorsRoundsHalvesToEven) {
         cl::TColor expected;
     };
     const Case cases[] = {
-        {0x102030, 0xFFFFFF, 0.0, 0x102030},
-        {0x000000, 0xFFFFFF, 1.0, 0xFFFFFF},
+        {0x102030, 0xFFFFFF, 0.0, 0x102030},  {0x000000, 0xFFFFFF, 1.0, 0xFFFFFF},
         {0x000000, 0x000001, 0.5, 0x000000}, // 0.5 goes to 0
         {0x000000, 0x000003, 0.5, 0x000002}, // 1.5 goes to 2
         {0x000000, 0x000005, 0.5, 0x000002}, // 2.5 goes to 2
@@ -84,10 +82,9 @@ TEST(ColorMixing, BlendByte) {
         int src, dst, alpha, expected;
     };
     const Case cases[] = {
-        {200, 50, 0, 50},   // transparent: the background stays
+        {200, 50, 0, 50}, // transparent: the background stays
         {200, 50, 255, 200}, // opaque: the pixel replaces it
-        {255, 255, 128, 255},
-        {100, 0, 128, 50},  // 50.2
+        {255, 255, 128, 255}, {100, 0, 128, 50}, // 50.2
         {0, 255, 128, 127}, // (1 - 128 / 255) * 255
     };
     for (const Case& c : cases)

@@ -16,12 +16,9 @@ TEST(ColorScheme, RolesTheControlsRead) {
         cl::TColor edge, base, start, end;
     };
     const Case cases[] = {
-        {csBlack, 0x5C534C, 0xF2F1F0, 0xF2F1F0, 0xCEC8C4},
-        {csBlue, 0xCF9365, 0xFFEFE3, 0xFFEFE3, 0xFFD6B6},
-        {csSilver, 0x74706F, 0xF2F1F0, 0xBFA7A8, 0x977778},
-        {csBlue2010, 0xBD9D84, 0xE5D0BF, 0xBFA7A8, 0x977778},
-        {csSilver2010, 0xB5ACA5, 0xE0DBD6, 0xBFA7A8, 0x977778},
-        {csBlack2010, 0x3B3B3B, 0x858585, 0xBFA7A8, 0x977778},
+        {csBlack, 0x5C534C, 0xF2F1F0, 0xF2F1F0, 0xCEC8C4},      {csBlue, 0xCF9365, 0xFFEFE3, 0xFFEFE3, 0xFFD6B6},
+        {csSilver, 0x74706F, 0xF2F1F0, 0xBFA7A8, 0x977778},     {csBlue2010, 0xBD9D84, 0xE5D0BF, 0xBFA7A8, 0x977778},
+        {csSilver2010, 0xB5ACA5, 0xE0DBD6, 0xBFA7A8, 0x977778}, {csBlack2010, 0x3B3B3B, 0x858585, 0xBFA7A8, 0x977778},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.scheme));

@@ -14,12 +14,9 @@ TEST(ControlGeometry, LabelBesideItsAssociate) {
         cl::TPoint expected;
     };
     const Case cases[] = {
-        {hpRight, vpTop, true, {260, 52}},
-        {hpRight, vpTop, false, {300, 35}},
-        {hpLeft, vpTop, true, {100, 52}},
-        {hpLeft, vpTop, false, {60, 35}},
-        {hpCenter, vpMiddle, true, {180, 56}},
-        {hpCenter, vpMiddle, false, {180, 56}},
+        {hpRight, vpTop, true, {260, 52}},     {hpRight, vpTop, false, {300, 35}},
+        {hpLeft, vpTop, true, {100, 52}},      {hpLeft, vpTop, false, {60, 35}},
+        {hpCenter, vpMiddle, true, {180, 56}}, {hpCenter, vpMiddle, false, {180, 56}},
         {hpLeft, vpBottom, true, {100, 59}}, // the vertical margin is added inside too
         {hpLeft, vpBottom, false, {60, 72}},
     };

@@ -110,10 +110,14 @@ TEST(DisabledGlyphs, ChannelsBecomeTheirAverage) {
 TEST(DisabledGlyphs, FourBitGlyphsAreEmbossed) {
     cl::SetSystemColorSource([](int index) {
         switch (index) {
-        case 15: return cl::TColor{0xC0C0C0}; // face
-        case 16: return cl::TColor{0x808080}; // shadow
-        case 20: return cl::TColor{0xFFFFFF}; // highlight
-        default: return cl::TColor{0};
+        case 15:
+            return cl::TColor{0xC0C0C0}; // face
+        case 16:
+            return cl::TColor{0x808080}; // shadow
+        case 20:
+            return cl::TColor{0xFFFFFF}; // highlight
+        default:
+            return cl::TColor{0};
         }
     });
     // A black 2 x 2 square on magenta at (2, 2) of an 8 x 8 glyph.

@@ -1,5 +1,5 @@
-#include "tests/controls/ControlsTestSupport.h"
 #include "tests/classlib/gui/StdControlTestSupport.h"
+#include "tests/controls/ControlsTestSupport.h"
 
 #include "classlib/core/Exception.h"
 #include "classlib/gui/forms/Screen.h"
@@ -52,7 +52,12 @@ TEST(Edit, TextMarginsLeaveRoomForTheInformationBox) {
     auto glyph = controlstest::FilledBitmap(16, 16, cl::clRed);
     const Step steps[] = {
         {"plain", [] {}, 0, 0, false, 0},
-        {"margins", [&] { edit->EditMargins().SetLeft(5); edit->EditMargins().SetRight(7); }, 5, 7, false, 0},
+        {"margins",
+         [&] {
+             edit->EditMargins().SetLeft(5);
+             edit->EditMargins().SetRight(7);
+         },
+         5, 7, false, 0},
         {"glyph", [&] { edit->SetGlyph(*glyph); }, 5 + 20, 7, true, 20},
         {"preview", [&] { edit->SetShowPreview(true); }, 5 + 40, 7, true, 40},
         {"no glyph", [&] { edit->SetGlyph(cl::TBitmap()); }, 5 + 24, 7, true, 24},
@@ -85,7 +90,10 @@ TEST(Edit, TypedAccessors) {
         bool asBoolean;
     };
     const Case cases[] = {
-        {u"", 0, 0.0, false}, {u"42", 42, 42.0, true}, {u"-7", -7, -7.0, true}, {u"0", 0, 0.0, false},
+        {u"", 0, 0.0, false},
+        {u"42", 42, 42.0, true},
+        {u"-7", -7, -7.0, true},
+        {u"0", 0, 0.0, false},
     };
     for (const Case& c : cases) {
         edit->SetText(c.text);

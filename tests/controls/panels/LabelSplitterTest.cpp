@@ -1,5 +1,5 @@
-#include "tests/controls/ControlsTestSupport.h"
 #include "tests/classlib/gui/StdControlTestSupport.h"
+#include "tests/controls/ControlsTestSupport.h"
 
 #include "controls/common/ColorMixing.h"
 #include "controls/panels/TNxLabel.h"
@@ -42,9 +42,8 @@ TEST(Label, PlacesItselfForEachPositionKind) {
         int x, y;
     };
     const Case cases[] = {
-        {hpRight, vpTop, true, 260, 52},    {hpRight, vpTop, false, 300, 35},
-        {hpLeft, vpTop, true, 100, 52},     {hpLeft, vpTop, false, 60, 35},
-        {hpCenter, vpMiddle, true, 180, 56}, {hpLeft, vpBottom, true, 100, 59},
+        {hpRight, vpTop, true, 260, 52},   {hpRight, vpTop, false, 300, 35},    {hpLeft, vpTop, true, 100, 52},
+        {hpLeft, vpTop, false, 60, 35},    {hpCenter, vpMiddle, true, 180, 56}, {hpLeft, vpBottom, true, 100, 59},
         {hpLeft, vpBottom, false, 60, 72},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,5 @@
-#include "tests/controls/ControlsTestSupport.h"
 #include "tests/classlib/gui/StdControlTestSupport.h"
+#include "tests/controls/ControlsTestSupport.h"
 
 #include "controls/common/ColorMixing.h"
 #include "controls/panels/TNxPanel.h"

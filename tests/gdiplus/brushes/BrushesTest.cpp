@@ -16,7 +16,6 @@ namespace {
 
 using BrushesTest = gdiptest::GdipTest;
 
-
 TEST_F(BrushesTest, ABareBrushHasNoHandleAndStatusNotImplemented) {
     TGPBrush brush;
     EXPECT_EQ(brush.NativeBrush(), nullptr);

@@ -11,9 +11,15 @@ namespace {
 
 using TGDIPFillTest = gdiptest::GdipTest;
 
-int Red(std::uint32_t rgb) { return int(rgb >> 16) & 0xFF; }
-int Green(std::uint32_t rgb) { return int(rgb >> 8) & 0xFF; }
-int Blue(std::uint32_t rgb) { return int(rgb) & 0xFF; }
+int Red(std::uint32_t rgb) {
+    return int(rgb >> 16) & 0xFF;
+}
+int Green(std::uint32_t rgb) {
+    return int(rgb >> 8) & 0xFF;
+}
+int Blue(std::uint32_t rgb) {
+    return int(rgb) & 0xFF;
+}
 
 TEST_F(TGDIPFillTest, AOnePixelHighRectangleIsABorderLineOrNothing) {
     struct Case {
@@ -210,8 +216,8 @@ TEST_F(TGDIPFillTest, ASampleOfFills) {
         TGDIPGradientType type;
         TGlowMode glow;
         int rounding;
-    } samples[] = {{gtVertical, gmNone, 0},      {gtHorizontal, gmGradient, 4}, {gtForwardDiagonal, gmRadial, 8},
-                   {gtRadial, gmNone, 6},        {gtAngle, gmRadialGradient, 3}, {gtHatch, gmNone, 0}};
+    } samples[] = {{gtVertical, gmNone, 0}, {gtHorizontal, gmGradient, 4},  {gtForwardDiagonal, gmRadial, 8},
+                   {gtRadial, gmNone, 6},   {gtAngle, gmRadialGradient, 3}, {gtHatch, gmNone, 0}};
     int i = 0;
     for (const auto& s : samples) {
         TGDIPFill fill;

@@ -16,9 +16,15 @@ Bytes Raw(std::initializer_list<int> values) {
     for (int v : values) out += static_cast<char>(v);
     return out;
 }
-Bytes BE16(int v) { return Raw({(v >> 8) & 0xFF, v & 0xFF}); }
-Bytes BE32(std::uint32_t v) { return BE16(int(v >> 16)) + BE16(int(v & 0xFFFF)); }
-Bytes LE16(int v) { return Raw({v & 0xFF, (v >> 8) & 0xFF}); }
+Bytes BE16(int v) {
+    return Raw({(v >> 8) & 0xFF, v & 0xFF});
+}
+Bytes BE32(std::uint32_t v) {
+    return BE16(int(v >> 16)) + BE16(int(v & 0xFFFF));
+}
+Bytes LE16(int v) {
+    return Raw({v & 0xFF, (v >> 8) & 0xFF});
+}
 Bytes LE32(std::int32_t v) {
     const auto u = static_cast<std::uint32_t>(v);
     return LE16(int(u & 0xFFFF)) + LE16(int(u >> 16));
@@ -71,7 +77,9 @@ const std::vector<Good>& GoodFiles() {
     return files;
 }
 
-cl::ustring Wide(const char* text) { return cl::ustring(text, text + std::char_traits<char>::length(text)); }
+cl::ustring Wide(const char* text) {
+    return cl::ustring(text, text + std::char_traits<char>::length(text));
+}
 
 TEST(ImageHeaderSizeTest, GoodFilesOfEveryFormatGiveTheirSize) {
     for (const Good& g : GoodFiles()) EXPECT_EQ(ImageSizeFromHeader(g.bytes, Wide(g.name)), g.size) << g.name;

@@ -29,7 +29,9 @@ struct FormDeleter {
     void operator()(cl::TCustomForm* form) const { cl::FreeComponent(form); }
 };
 
-HGLOBAL WINAPI NoMemory(UINT, SIZE_T) { return nullptr; }
+HGLOBAL WINAPI NoMemory(UINT, SIZE_T) {
+    return nullptr;
+}
 
 class PicturePaintTest : public gdiptest::GdipTest {
 protected:

@@ -173,7 +173,8 @@ TEST_F(TGDIPPictureTest, DrawingOnACanvasGivesBitmapsTheirOwnSizeAndStretchesOth
 
 TEST_F(TGDIPPictureTest, TheTextureFillTilesThePicture) {
     TGDIPPicture picture;
-    LoadBytes(picture, gdiptest::BmpBytes(4, 4, [](int x, int y) { return (x < 2) == (y < 2) ? 0x000000u : 0xFFFFFFu; }));
+    LoadBytes(picture,
+              gdiptest::BmpBytes(4, 4, [](int x, int y) { return (x < 2) == (y < 2) ? 0x000000u : 0xFFFFFFu; }));
     gdiptest::DibSurface surface(16, 16, kGreen);
     {
         TGPGraphics graphics(surface.DC());
@@ -248,7 +249,9 @@ TEST_F(TGDIPPictureTest, TheBytesTravelUnchangedThroughStreams) {
     EXPECT_EQ(picture.Width(), 10);
 }
 
-HGLOBAL WINAPI NoMemory(UINT, SIZE_T) { return nullptr; }
+HGLOBAL WINAPI NoMemory(UINT, SIZE_T) {
+    return nullptr;
+}
 
 // Without memory for the image the drawing ends quietly; the caller (a paint
 // handler) goes on, and the next drawing with memory works.

@@ -45,9 +45,8 @@ TEST(FillGeometryTest, EachPartRoundsItsOwnCorners) {
         TFillRoundingType type;
         TFillRoundingType single, main, mirror;
     } cases[] = {
-        {rtBoth, rtBoth, rtTop, rtBottom},   {rtTop, rtTop, rtTop, rtNone},
-        {rtBottom, rtBottom, rtNone, rtBottom}, {rtNone, rtNone, rtNone, rtNone},
-        {rtLeft, rtLeft, rtLeft, rtLeft},    {rtRight, rtRight, rtRight, rtRight},
+        {rtBoth, rtBoth, rtTop, rtBottom}, {rtTop, rtTop, rtTop, rtNone},    {rtBottom, rtBottom, rtNone, rtBottom},
+        {rtNone, rtNone, rtNone, rtNone},  {rtLeft, rtLeft, rtLeft, rtLeft}, {rtRight, rtRight, rtRight, rtRight},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(PartRoundingType(c.type, false, false), c.single) << c.type;
@@ -66,10 +65,18 @@ TEST(FillGeometryTest, PicturesArePlacedWithinTheRectangle) {
         TFillPicturePosition position;
         cl::TRect expected;
     } cases[] = {
-        {ppTopLeft, {10, 20, 30, 30}},      {ppTopCenter, {50, 20, 70, 30}},     {ppTopRight, {90, 20, 110, 30}},
-        {ppBottomLeft, {10, 60, 30, 70}},   {ppBottomCenter, {50, 60, 70, 70}},  {ppBottomRight, {90, 60, 110, 70}},
-        {ppCenterLeft, {10, 40, 30, 50}},   {ppCenterCenter, {50, 40, 70, 50}},  {ppCenterRight, {90, 40, 110, 50}},
-        {ppStretched, q},                   {ppTiled, {}},                       {ppCustom, {3, 4, 23, 14}},
+        {ppTopLeft, {10, 20, 30, 30}},
+        {ppTopCenter, {50, 20, 70, 30}},
+        {ppTopRight, {90, 20, 110, 30}},
+        {ppBottomLeft, {10, 60, 30, 70}},
+        {ppBottomCenter, {50, 60, 70, 70}},
+        {ppBottomRight, {90, 60, 110, 70}},
+        {ppCenterLeft, {10, 40, 30, 50}},
+        {ppCenterCenter, {50, 40, 70, 50}},
+        {ppCenterRight, {90, 40, 110, 50}},
+        {ppStretched, q},
+        {ppTiled, {}},
+        {ppCustom, {3, 4, 23, 14}},
     };
     for (const Case& c : cases) EXPECT_EQ(PlaceFillPicture(c.position, 20, 10, q, 3, 4), c.expected) << c.position;
 }

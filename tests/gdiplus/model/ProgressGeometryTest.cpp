@@ -78,8 +78,12 @@ TEST(ProgressGeometryTest, EveryValuePositionHasItsPlace) {
         TGDIPProgressValuePosition position;
         float x, y;
     } cases[] = {
-        {vpProgressCenter, 1 + (187 - 30) / 2.0f, 1}, {vpProgressRight, 1 + 187 - 30, 1}, {vpCenter, 172.5f, 1},
-        {vpLeft, 1, 1}, {vpRight, 345, 1}, {vpCustom, 7, 2},
+        {vpProgressCenter, 1 + (187 - 30) / 2.0f, 1},
+        {vpProgressRight, 1 + 187 - 30, 1},
+        {vpCenter, 172.5f, 1},
+        {vpLeft, 1, 1},
+        {vpRight, 345, 1},
+        {vpCustom, 7, 2},
     };
     for (const Case& c : cases) {
         const TValueTextPlace place = PlaceValueText(c.position, kBar, inside, part, 30, 10, 7, 2);

@@ -10,10 +10,18 @@ namespace {
 
 using TGDIPProgressTest = gdiptest::GdipTest;
 
-int Red(std::uint32_t rgb) { return int(rgb >> 16) & 0xFF; }
-int Green(std::uint32_t rgb) { return int(rgb >> 8) & 0xFF; }
-int Blue(std::uint32_t rgb) { return int(rgb) & 0xFF; }
-int Brightness(std::uint32_t rgb) { return Red(rgb) + Green(rgb) + Blue(rgb); }
+int Red(std::uint32_t rgb) {
+    return int(rgb >> 16) & 0xFF;
+}
+int Green(std::uint32_t rgb) {
+    return int(rgb >> 8) & 0xFF;
+}
+int Blue(std::uint32_t rgb) {
+    return int(rgb) & 0xFF;
+}
+int Brightness(std::uint32_t rgb) {
+    return Red(rgb) + Green(rgb) + Blue(rgb);
+}
 
 const cl::TRect kBar{0, 0, 378, 15};
 

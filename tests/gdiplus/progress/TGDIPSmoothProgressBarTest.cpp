@@ -119,7 +119,7 @@ TEST_F(TGDIPSmoothProgressBarTest, StylePresetsAndPositionsSideBySide) {
     const struct {
         TGDIPStyle style;
         double position;
-    } rows[] = {{tsCustom, 10}, {tsCustom, 37}, {tsCustom, 100}, {tsOffice2007Luna, 60},
+    } rows[] = {{tsCustom, 10},   {tsCustom, 37},         {tsCustom, 100}, {tsOffice2007Luna, 60},
                 {tsWindows7, 45}, {tsOffice2010Blue, 80}, {tsTerminal, 25}};
     int top = 5;
     std::vector<TGDIPSmoothProgressBar*> bars;

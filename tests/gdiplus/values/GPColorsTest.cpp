@@ -24,9 +24,8 @@ TEST_F(GPColorsTest, LiteralColoursKeepTheirChannelsUnderTheGivenAlpha) {
 }
 
 TEST_F(GPColorsTest, SystemColoursAreResolvedThroughTheCurrentTable) {
-    cl::SetSystemColorSource([](int index) {
-        return index == (cl::clWindowText & 0xFF) ? cl::MakeColor(0x10, 0x20, 0x30) : cl::clWhite;
-    });
+    cl::SetSystemColorSource(
+        [](int index) { return index == (cl::clWindowText & 0xFF) ? cl::MakeColor(0x10, 0x20, 0x30) : cl::clWhite; });
     EXPECT_EQ(MakeArgbFromColor(255, cl::clWindowText), 0xFF102030u);
     EXPECT_EQ(OpaqueArgbFromColor(cl::clWindowText), 0xFF102030u);
     EXPECT_EQ(OpaqueArgbFromColor(cl::clBtnFace), 0xFFFFFFFFu);

@@ -1,7 +1,7 @@
 #include "questions/TextClipboard.h"
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -4,8 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const scanner_test::FuzzOutcome outcome = scanner_test::RunScannerFuzzInput(data, size);
     if (!outcome.violation.empty()) {
         std::fputs(outcome.violation.c_str(), stderr);

@@ -4,24 +4,27 @@
 
 namespace {
 
-TEST(PYMStrings, PadIntLeftGivesExactWidthOrNothing)
-{
+TEST(PYMStrings, PadIntLeftGivesExactWidthOrNothing) {
     struct Case {
         std::int32_t value;
         int width;
         const char16_t* expected;
     };
     const Case cases[] = {
-        {7, 3, u"007"},   {123, 3, u"123"}, {1234, 3, u""},          {-5, 3, u"0-5"},
-        {0, 0, u""},      {0, 1, u"0"},     {-2147483647 - 1, 11, u"-2147483648"},
+        {7, 3, u"007"},
+        {123, 3, u"123"},
+        {1234, 3, u""},
+        {-5, 3, u"0-5"},
+        {0, 0, u""},
+        {0, 1, u"0"},
+        {-2147483647 - 1, 11, u"-2147483648"},
         {9, 3, u"009"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PadIntLeft(c.value, c.width, u'0'), c.expected) << c.value << " width " << c.width;
 }
 
-TEST(PYMStrings, StripLeadingAndTrailingRemoveRepeats)
-{
+TEST(PYMStrings, StripLeadingAndTrailingRemoveRepeats) {
     EXPECT_EQ(StripLeading(u"aaab", u"a"), u"b");
     EXPECT_EQ(StripLeading(u"xxxa", u"x"), u"a");
     EXPECT_EQ(StripLeading(u"abc", u""), u"abc");
@@ -31,8 +34,7 @@ TEST(PYMStrings, StripLeadingAndTrailingRemoveRepeats)
     EXPECT_EQ(StripTrailing(u"a\\\\", u"\\"), u"a");
 }
 
-TEST(PYMStrings, CommonPrefixLeftAndRightChars)
-{
+TEST(PYMStrings, CommonPrefixLeftAndRightChars) {
     EXPECT_EQ(CommonPrefix(u"abc", u"abd"), u"ab");
     EXPECT_EQ(CommonPrefix(u"", u"x"), u"");
     EXPECT_EQ(CommonPrefix(u"ab", u"abc"), u"ab");
@@ -48,8 +50,7 @@ TEST(PYMStrings, CommonPrefixLeftAndRightChars)
     EXPECT_EQ(LeftChars(u"abc", 9), u"abc");
 }
 
-TEST(PYMStrings, SplitAtSepConsumesFieldByField)
-{
+TEST(PYMStrings, SplitAtSepConsumesFieldByField) {
     struct Case {
         const char16_t* text;
         const char16_t* sep;
@@ -57,11 +58,8 @@ TEST(PYMStrings, SplitAtSepConsumesFieldByField)
         const char16_t* right;
     };
     const Case cases[] = {
-        {u"a=b=c", u"=", u"a", u"b=c"},
-        {u"abc", u"=", u"abc", u""},
-        {u"a::b", u"::", u"a", u"b"},
-        {u"=x", u"=", u"", u"x"},
-        {u"x=", u"=", u"x", u""},
+        {u"a=b=c", u"=", u"a", u"b=c"}, {u"abc", u"=", u"abc", u""}, {u"a::b", u"::", u"a", u"b"},
+        {u"=x", u"=", u"", u"x"},       {u"x=", u"=", u"x", u""},
     };
     for (const Case& c : cases) {
         cl::ustring left, right;
@@ -79,8 +77,7 @@ TEST(PYMStrings, SplitAtSepConsumesFieldByField)
     EXPECT_EQ(fields, (std::vector<cl::ustring>{u"f1", u"f2", u"f3"}));
 }
 
-TEST(PYMStrings, UndoubleDelimiterAndReplaceAll)
-{
+TEST(PYMStrings, UndoubleDelimiterAndReplaceAll) {
     EXPECT_EQ(UndoubleDelimiter(cl::ustring_view(u"a\"\"b"), u"\""), u"a\"b");
     EXPECT_EQ(UndoubleDelimiter(cl::ustring_view(u"\"\"\"\""), u"\""), u"\"\"");
     EXPECT_EQ(UndoubleDelimiter(cl::ustring_view(u">>>>"), u">>"), u">>");
@@ -93,15 +90,13 @@ TEST(PYMStrings, UndoubleDelimiterAndReplaceAll)
     EXPECT_EQ(SlashesToBackslashes(u"c:/x/y"), u"c:\\x\\y");
 }
 
-TEST(PYMStrings, EmptyDelimiterOrSearchTextIsAnAssertionFailure)
-{
+TEST(PYMStrings, EmptyDelimiterOrSearchTextIsAnAssertionFailure) {
     EXPECT_THROW(UndoubleDelimiter(cl::ustring_view(u"abc"), u""), cl::EAssertionFailed);
     EXPECT_THROW(UndoubleDelimiter(cl::astring_view("abc"), ""), cl::EAssertionFailed);
     EXPECT_THROW(ReplaceAll(u"abc", u"", u"x"), cl::EAssertionFailed);
 }
 
-TEST(PYMStrings, PosOfAndCountOf)
-{
+TEST(PYMStrings, PosOfAndCountOf) {
     EXPECT_EQ(CountOf(u"%s and %s", u"%s"), 2);
     EXPECT_EQ(CountOf(u"aaaa", u"aa"), 3);
     EXPECT_EQ(CountOf(u"abc", u""), 0);
@@ -110,8 +105,7 @@ TEST(PYMStrings, PosOfAndCountOf)
     EXPECT_EQ(PosOf(u"abc", u""), 0);
 }
 
-TEST(PYMStrings, AppendLineSpacesAndTrimRightSet)
-{
+TEST(PYMStrings, AppendLineSpacesAndTrimRightSet) {
     cl::ustring s = u"a";
     AppendLine(s, u"b");
     AppendLine(s, u"");

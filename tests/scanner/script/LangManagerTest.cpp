@@ -15,19 +15,15 @@ using scanner_test::Narrow;
 // A manager over tables held in memory, one per language.
 class MemoryLangManager : public TPYMFileLangManager {
 public:
-    explicit MemoryLangManager(std::vector<std::pair<cl::ustring, cl::ustring>> tables) : tables_(std::move(tables))
-    {
+    explicit MemoryLangManager(std::vector<std::pair<cl::ustring, cl::ustring>> tables) : tables_(std::move(tables)) {
         Start();
     }
-    void LoadAvailableLangs() override
-    {
-        for (const auto& table : tables_)
-            AddAvailableLang(table.first);
+    void LoadAvailableLangs() override {
+        for (const auto& table : tables_) AddAvailableLang(table.first);
     }
 
 protected:
-    std::unique_ptr<cl::MemIniFile> OpenLangFile() override
-    {
+    std::unique_ptr<cl::MemIniFile> OpenLangFile() override {
         auto file = std::make_unique<cl::MemIniFile>();
         file->Rename(LangID(), false);
         for (const auto& table : tables_)
@@ -44,13 +40,11 @@ private:
     std::vector<std::pair<cl::ustring, cl::ustring>> tables_;
 };
 
-MemoryLangManager EnglishAndPolish()
-{
+MemoryLangManager EnglishAndPolish() {
     return MemoryLangManager({{u"pl", u"[S]\r\nT1=a\r\nT2=b\r\nL1=x\\n\r\nL2=y\r\nK=k\\nk"}, {u"en", u"[S]\r\nT1=A"}});
 }
 
-TEST(LangManager, ExtractLangStrFollowsTheTags)
-{
+TEST(LangManager, ExtractLangStrFollowsTheTags) {
     const MemoryLangManager manager = EnglishAndPolish();
     struct Case {
         const char16_t* value;
@@ -74,24 +68,22 @@ TEST(LangManager, ExtractLangStrFollowsTheTags)
             << Narrow(c.value) << " / " << Narrow(c.lang);
 }
 
-TEST(LangManager, FindClosestAvailable)
-{
+TEST(LangManager, FindClosestAvailable) {
     const MemoryLangManager manager = EnglishAndPolish();
     EXPECT_EQ(manager.AvailableLangs(), (std::vector<cl::ustring>{u"en", u"pl"}));
     struct Case {
         const char16_t* id;
         const char16_t* expected;
     };
-    const Case cases[] = {{u"PL", u"pl"}, {u"plk", u"pl"}, {u"ENU", u"en"}, {u"de", u"en"}, {u"p", u"en"}, {u"", u"en"}};
-    for (const Case& c : cases)
-        EXPECT_EQ(manager.FindClosestAvailable(c.id), c.expected) << Narrow(c.id);
+    const Case cases[] = {{u"PL", u"pl"}, {u"plk", u"pl"}, {u"ENU", u"en"},
+                          {u"de", u"en"}, {u"p", u"en"},   {u"", u"en"}};
+    for (const Case& c : cases) EXPECT_EQ(manager.FindClosestAvailable(c.id), c.expected) << Narrow(c.id);
     const MemoryLangManager none({});
     EXPECT_EQ(none.FindClosestAvailable(u"pl"), u"");
     EXPECT_EQ(none.LangID(), u"");
 }
 
-TEST(LangManager, SelectsTheSystemLanguage)
-{
+TEST(LangManager, SelectsTheSystemLanguage) {
     cl::SetLocaleLanguageNameForTests(u"PLK");
     EXPECT_EQ(EnglishAndPolish().LangID(), u"pl");
     cl::SetLocaleLanguageNameForTests(u"DEU");
@@ -99,8 +91,7 @@ TEST(LangManager, SelectsTheSystemLanguage)
     cl::SetLocaleLanguageNameForTests(u"");
 }
 
-TEST(LangManager, PreviousLanguage)
-{
+TEST(LangManager, PreviousLanguage) {
     MemoryLangManager manager = EnglishAndPolish();
     manager.SetLangID(u"pl");
     manager.SetLangID(u"en");
@@ -110,8 +101,7 @@ TEST(LangManager, PreviousLanguage)
     EXPECT_EQ(manager.ExtractStr(u"<en>Yes<pl>Tak", true), u"Tak");
 }
 
-TEST(LangManager, GetStrJoinsNumberedLines)
-{
+TEST(LangManager, GetStrJoinsNumberedLines) {
     MemoryLangManager manager = EnglishAndPolish();
     manager.SetLangID(u"pl");
     EXPECT_EQ(manager.GetStrDef(u"S", u"T", u"D", 3), u"a b D");
@@ -133,8 +123,7 @@ TEST(LangManager, GetStrJoinsNumberedLines)
     EXPECT_EQ(manager.GetStr(u"S", u"T1", 1, true), u"a");
 }
 
-TEST(LangManager, KitTextsAreCompiledIn)
-{
+TEST(LangManager, KitTextsAreCompiledIn) {
     TPYMResLangManager& kit = PYMLangManager();
     EXPECT_EQ(kit.AvailableLangs(), (std::vector<cl::ustring>{u"en", u"pl"}));
     kit.SetLangID(u"PLK");
@@ -146,8 +135,7 @@ TEST(LangManager, KitTextsAreCompiledIn)
     EXPECT_THROW(TPYMResINIFile(u"RCDATA", u"en"), cl::EResNotFound);
 }
 
-TEST(LangManager, EveryKitTextExistsInBothLanguages)
-{
+TEST(LangManager, EveryKitTextExistsInBothLanguages) {
     TPYMResINIFile english(u"TEXT", u"en");
     TPYMResINIFile polish(u"TEXT", u"pl");
     cl::StringList sections;

@@ -1,6 +1,6 @@
-#include "classlib/text/CodePage.h"
 #include "classlib/io/MemoryStream.h"
 #include "classlib/io/TextFileWriter.h"
+#include "classlib/text/CodePage.h"
 #include "scanner/messages/PYMScannerMsgs.h"
 #include "scanner/messages/TPYMMsgList.h"
 #include "scanner/messages/TPYMResLangManager.h"
@@ -14,14 +14,12 @@ namespace {
 
 using scanner_test::Describe;
 
-std::unique_ptr<TPYMTextPos> LineCol(int line, int col)
-{
+std::unique_ptr<TPYMTextPos> LineCol(int line, int col) {
     return TPYMTextPos::CreateLineCol(line, col, u"");
 }
 
 template <class T>
-std::unique_ptr<TPYMMsg> MsgAt(int line, int col)
-{
+std::unique_ptr<TPYMMsg> MsgAt(int line, int col) {
     return TPYMMsg::New<T>(*LineCol(line, col));
 }
 
@@ -30,15 +28,13 @@ protected:
     void SetUp() override { scanner_test::UseEnglish(); }
 };
 
-TEST_F(MsgListTest, ErrorLimitOneKeepsTheErrorAndAddsTooManyErrors)
-{
+TEST_F(MsgListTest, ErrorLimitOneKeepsTheErrorAndAddsTooManyErrors) {
     TPYMMsgList list(0, 1);
     EXPECT_THROW(list.AddMessage(MsgAt<TWNTMsgError_IntegerExpected>(2, 3)), EMsgList_FatalError);
     EXPECT_EQ(Describe(list), "IntegerExpected@2:3 TooManyErrors@2:3");
 }
 
-TEST_F(MsgListTest, ErrorLimitThreeRaisesAtTheThirdError)
-{
+TEST_F(MsgListTest, ErrorLimitThreeRaisesAtTheThirdError) {
     TPYMMsgList list(0, 3);
     list.AddMessage(MsgAt<TWNTMsgError_IntegerExpected>(1, 1));
     list.AddMessage(MsgAt<TWNTMsgError_IntegerExpected>(2, 1));
@@ -51,8 +47,7 @@ TEST_F(MsgListTest, ErrorLimitThreeRaisesAtTheThirdError)
     EXPECT_EQ(list.Count(), 4);
 }
 
-TEST_F(MsgListTest, EveryErrorPastTheLimitRaisesAgain)
-{
+TEST_F(MsgListTest, EveryErrorPastTheLimitRaisesAgain) {
     // A reader that absorbed the first stop must not go on unchecked.
     TPYMMsgList list(0, 1);
     EXPECT_THROW(list.AddMessage(MsgAt<TWNTMsgError_IntegerExpected>(1, 1)), EMsgList_FatalError);
@@ -60,8 +55,7 @@ TEST_F(MsgListTest, EveryErrorPastTheLimitRaisesAgain)
     EXPECT_THROW(list.AddMessage(MsgAt<TWNTMsgError_StringExpected>(3, 1)), EMsgList_FatalError);
 }
 
-TEST_F(MsgListTest, FatalMessageRaisesWithoutAnErrorLimit)
-{
+TEST_F(MsgListTest, FatalMessageRaisesWithoutAnErrorLimit) {
     TPYMMsgList list(0, 0);
     try {
         list.AddMessage(MsgAt<TPYMMsg_FatalError_UnexpectedEOF>(1, 1));
@@ -72,8 +66,7 @@ TEST_F(MsgListTest, FatalMessageRaisesWithoutAnErrorLimit)
     EXPECT_EQ(list.Count(), 1);
 }
 
-TEST_F(MsgListTest, MessageLimitKeepsErrorsAndDropsTheRest)
-{
+TEST_F(MsgListTest, MessageLimitKeepsErrorsAndDropsTheRest) {
     TPYMMsgList list(2, 0);
     list.AddMessage(MsgAt<TWNTMsgError_IntegerExpected>(1, 1));
     list.AddMessage(MsgAt<TWNTMsgError_StringExpected>(2, 1));
@@ -81,14 +74,12 @@ TEST_F(MsgListTest, MessageLimitKeepsErrorsAndDropsTheRest)
     EXPECT_EQ(Describe(list), "IntegerExpected@1:1 StringExpected@2:1");
 }
 
-TEST_F(MsgListTest, LimitsAreChecked)
-{
+TEST_F(MsgListTest, LimitsAreChecked) {
     EXPECT_THROW(TPYMMsgList(2, 3), cl::EAssertionFailed);
     EXPECT_NO_THROW(TPYMMsgList(0, 3));
 }
 
-TEST_F(MsgListTest, SortOrdersByPositionThenByAdding)
-{
+TEST_F(MsgListTest, SortOrdersByPositionThenByAdding) {
     TPYMMsgList list;
     list.AddMessage(MsgAt<TWNTMsgError_IntegerExpected>(3, 5));
     list.AddMessage(MsgAt<TWNTMsgError_StringExpected>(1, 9));
@@ -97,8 +88,7 @@ TEST_F(MsgListTest, SortOrdersByPositionThenByAdding)
     EXPECT_EQ(Describe(list), "StringExpected@1:9 IntegerExpected@3:5 NumberExpected@3:5");
 }
 
-TEST_F(MsgListTest, TextFillsPlaceholdersInOrderWithoutRescanning)
-{
+TEST_F(MsgListTest, TextFillsPlaceholdersInOrderWithoutRescanning) {
     EXPECT_EQ(FillTextElems(u"x %s y %s", {u"a", u"b"}), u"x a y b");
     EXPECT_EQ(FillTextElems(u"%s%s", {u"%s", u"b"}), u"%sb");
     EXPECT_THROW(FillTextElems(u"x %s", {}), cl::EAssertionFailed);
@@ -113,8 +103,7 @@ TEST_F(MsgListTest, TextFillsPlaceholdersInOrderWithoutRescanning)
     EXPECT_EQ(MsgAt<TPYMMsg_FatalError_UnexpectedEOF>(1, 1)->ID(), u"FE0");
 }
 
-TEST_F(MsgListTest, TextsExistInEnglishAndPolish)
-{
+TEST_F(MsgListTest, TextsExistInEnglishAndPolish) {
     auto message = MsgAt<TWNTMsgError_InstrSepExpected>(1, 1);
     EXPECT_EQ(message->Text(), u"\";\" expected");
     PYMLangManager().SetLangID(u"pl");
@@ -124,8 +113,7 @@ TEST_F(MsgListTest, TextsExistInEnglishAndPolish)
     EXPECT_EQ(TPYMMsgKind_Error::Kind().AsString(), u"Error");
 }
 
-TEST_F(MsgListTest, FindByKind)
-{
+TEST_F(MsgListTest, FindByKind) {
     TPYMMsgList list;
     list.AddMessage(MsgAt<TWNTMsgError_IntegerExpected>(1, 1));
     EXPECT_THROW(list.AddMessage(MsgAt<TPYMMsg_FatalError_UnexpectedEOF>(2, 1)), EMsgList_FatalError);
@@ -140,8 +128,7 @@ TEST_F(MsgListTest, FindByKind)
     EXPECT_EQ(list.GetPrevByType({error}, 2), 1);
 }
 
-TEST_F(MsgListTest, WriteFormatsEveryMessageWithoutLineBreaks)
-{
+TEST_F(MsgListTest, WriteFormatsEveryMessageWithoutLineBreaks) {
     TPYMMsgList list;
     auto first = MsgAt<TWNTMsgError_IntegerExpected>(4, 2);
     first->SetFileName(u"a.zyr");
@@ -155,8 +142,7 @@ TEST_F(MsgListTest, WriteFormatsEveryMessageWithoutLineBreaks)
     EXPECT_EQ(out.Bytes(), "[Error E0] a.zyr(4): Integer expected[Error E0] (7): String expected");
 }
 
-TEST_F(MsgListTest, InsertIntoFileMarksLinesAndReplacesOldMarkers)
-{
+TEST_F(MsgListTest, InsertIntoFileMarksLinesAndReplacesOldMarkers) {
     const std::string path = testing_support::TempDir() + "/marked.txt";
     {
         cl::MemoryStream content(std::string("Set A\r\n  N = x;\r\n//! old marker\r\nEnd;\r\n"));
@@ -167,13 +153,12 @@ TEST_F(MsgListTest, InsertIntoFileMarksLinesAndReplacesOldMarkers)
     list.AddMessage(MsgAt<TWNTMsgError_InstrSepExpected>(9, 1));
     list.AddMessage(MsgAt<TWNTMsgError_StringExpected>(2, 2));
     list.InsertIntoFile(cl::CodePage::System().ToUnicode(path), u"//!");
-    EXPECT_EQ(testing_support::ReadFileBytes(path),
-              "Set A\r\n"
-              "  N = x;\r\n"
-              "//!^ Error: String expected\r\n"
-              "//!   ^ Error: Integer expected\r\n"
-              "End;\r\n"
-              "//!^ Error: \";\" expected\r\n");
+    EXPECT_EQ(testing_support::ReadFileBytes(path), "Set A\r\n"
+                                                    "  N = x;\r\n"
+                                                    "//!^ Error: String expected\r\n"
+                                                    "//!   ^ Error: Integer expected\r\n"
+                                                    "End;\r\n"
+                                                    "//!^ Error: \";\" expected\r\n");
 }
 
 } // namespace

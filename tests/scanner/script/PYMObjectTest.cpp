@@ -17,23 +17,19 @@ class CountedObject : public TPYMObject {
 public:
     CountedObject() = default;
     explicit CountedObject(int* destroyed) : destroyed_(destroyed) {}
-    ~CountedObject() override
-    {
-        if (destroyed_)
-            ++*destroyed_;
+    ~CountedObject() override {
+        if (destroyed_) ++*destroyed_;
     }
 
 private:
     int* destroyed_ = nullptr;
 };
 
-std::unique_ptr<TPYMTextPos> Pos(int abs, int line, int col)
-{
+std::unique_ptr<TPYMTextPos> Pos(int abs, int line, int col) {
     return TPYMTextPos::CreateAbsPosLineCol(abs, line, col, u"f.txt");
 }
 
-TEST(PYMObject, RemoveAllRemovesEveryEntryAndFreesOnce)
-{
+TEST(PYMObject, RemoveAllRemovesEveryEntryAndFreesOnce) {
     int destroyed = 0;
     TPYMObjectList list(true);
     auto* twice = new CountedObject(&destroyed);
@@ -46,8 +42,7 @@ TEST(PYMObject, RemoveAllRemovesEveryEntryAndFreesOnce)
     EXPECT_TRUE(list.OwnsObjects());
 }
 
-TEST(PYMObject, OwningCopyOfTokensIsDeep)
-{
+TEST(PYMObject, OwningCopyOfTokensIsDeep) {
     TPYMObjectList source(true);
     source.Add(std::make_unique<TPYMTokenIdentifier>(*Pos(1, 1, 1), *Pos(4, 1, 4), "abc"));
     source.Add(std::make_unique<TPYMTokenInteger>(*Pos(5, 1, 5), *Pos(6, 1, 6), "7", 7));
@@ -64,8 +59,7 @@ TEST(PYMObject, OwningCopyOfTokensIsDeep)
     EXPECT_EQ(At(static_cast<TPYMToken*>(source.Items(0))->PosBeg()), "1:1");
 }
 
-TEST(PYMObject, NonOwningCopySharesItems)
-{
+TEST(PYMObject, NonOwningCopySharesItems) {
     TPYMObjectList owner(true);
     owner.Add(std::make_unique<TPYMTextPos>());
     TPYMObjectList view(false);
@@ -75,8 +69,7 @@ TEST(PYMObject, NonOwningCopySharesItems)
     EXPECT_EQ(copy->Items(0), owner.Items(0));
 }
 
-TEST(PYMObject, CopyFromAnotherClassIsAnAssertionFailure)
-{
+TEST(PYMObject, CopyFromAnotherClassIsAnAssertionFailure) {
     TPYMTokenInteger integer;
     TPYMTextPos pos;
     EXPECT_THROW(integer.Copy(pos), cl::EAssertionFailed);
@@ -85,8 +78,7 @@ TEST(PYMObject, CopyFromAnotherClassIsAnAssertionFailure)
     EXPECT_NO_THROW(text.Copy(integer));
 }
 
-TEST(PYMObject, TokenPositionsAreSeparateObjects)
-{
+TEST(PYMObject, TokenPositionsAreSeparateObjects) {
     auto first = std::make_unique<TPYMTokenIdentifier>(*Pos(1, 1, 1), *Pos(2, 1, 2), "a");
     TPYMTokenIdentifier second(*Pos(5, 2, 1), *Pos(6, 2, 2), "b");
     second.SetPosBeg(first->PosBeg());
@@ -95,8 +87,7 @@ TEST(PYMObject, TokenPositionsAreSeparateObjects)
     EXPECT_EQ(At(second.PosBeg()), "1:1");
 }
 
-TEST(PYMObject, BinDataTokenNeedsPairsOfHexDigits)
-{
+TEST(PYMObject, BinDataTokenNeedsPairsOfHexDigits) {
     TPYMTextPos pos;
     TPYMTokenBinData data(pos, pos, "0aFF");
     EXPECT_EQ(data.BinData(), (TDynByteArr{0x0A, 0xFF}));
@@ -107,8 +98,7 @@ TEST(PYMObject, BinDataTokenNeedsPairsOfHexDigits)
     EXPECT_EQ(copy->BinData(), data.BinData());
 }
 
-TEST(PYMObject, NumberTokensFormatTheirValues)
-{
+TEST(PYMObject, NumberTokensFormatTheirValues) {
     TPYMTextPos pos;
     EXPECT_EQ(TPYMTokenInteger(pos, pos, "-12", -12).AsString(), "-12");
     EXPECT_EQ(TPYMTokenFloat(pos, pos, "2.5", 2.5).AsString(), "2.5");
@@ -117,8 +107,7 @@ TEST(PYMObject, NumberTokensFormatTheirValues)
     EXPECT_THROW(plain.SetText("x"), cl::EAssertionFailed);
 }
 
-TEST(PYMObject, SignatureRecordIsSeventeenBytesLittleEndian)
-{
+TEST(PYMObject, SignatureRecordIsSeventeenBytesLittleEndian) {
     TLSIGVER record;
     ASSERT_TRUE(TryStringToGUID(u"{01020304-0506-0708-090A-0B0C0D0E0F10}", record.SIG));
     record.VER = 3;
@@ -138,8 +127,7 @@ TEST(PYMObject, SignatureRecordIsSeventeenBytesLittleEndian)
     EXPECT_EQ(GUIDToString(record.SIG), u"{01020304-0506-0708-090A-0B0C0D0E0F10}");
 }
 
-TEST(PYMObject, CheckVERAnswersTheVersionInsideTheRange)
-{
+TEST(PYMObject, CheckVERAnswersTheVersionInsideTheRange) {
     scanner_test::UseEnglish();
     EXPECT_EQ(CheckVER(3, 1, 3), 3);
     EXPECT_EQ(CheckVER(1, 1, 3), 1);
@@ -152,19 +140,17 @@ TEST(PYMObject, CheckVERAnswersTheVersionInsideTheRange)
     }
 }
 
-TEST(PYMObject, GuidTextIsStrict)
-{
+TEST(PYMObject, GuidTextIsStrict) {
     TGUID guid;
     EXPECT_TRUE(TryStringToGUID(u"{a1b2c3d4-0000-0000-0000-00000000000f}", guid));
     EXPECT_EQ(guid.D1, 0xA1B2C3D4u);
-    for (const char16_t* bad : {u"", u"{}", u"a1b2c3d4-0000-0000-0000-00000000000f",
-                                u"{a1b2c3d4-0000-0000-0000-00000000000g}", u"{a1b2c3d4+0000-0000-0000-00000000000f}",
-                                u"{a1b2c3d4-0000-0000-0000-00000000000f}x"})
+    for (const char16_t* bad :
+         {u"", u"{}", u"a1b2c3d4-0000-0000-0000-00000000000f", u"{a1b2c3d4-0000-0000-0000-00000000000g}",
+          u"{a1b2c3d4+0000-0000-0000-00000000000f}", u"{a1b2c3d4-0000-0000-0000-00000000000f}x"})
         EXPECT_FALSE(TryStringToGUID(bad, guid)) << scanner_test::Narrow(bad);
 }
 
-TEST(PYMObject, ListSaveAndLoadRoundTripThroughTheClassRegistry)
-{
+TEST(PYMObject, ListSaveAndLoadRoundTripThroughTheClassRegistry) {
     TPYMObjectList list(true);
     list.Add(std::make_unique<TPYMObject>());
     list.Add(std::make_unique<TPYMObjectList>(true));
@@ -184,8 +170,7 @@ TEST(PYMObject, ListSaveAndLoadRoundTripThroughTheClassRegistry)
     EXPECT_EQ(stream.Remaining(), 0);
 }
 
-TEST(PYMObject, LoadRefusesACountTheStreamCannotHold)
-{
+TEST(PYMObject, LoadRefusesACountTheStreamCannotHold) {
     cl::MemoryStream stream;
     TPYMObjectList().TPYMObject::Save(stream);
     WriteInt32(stream, 1000000);
@@ -194,16 +179,14 @@ TEST(PYMObject, LoadRefusesACountTheStreamCannotHold)
     EXPECT_THROW(loaded.Load(stream), cl::EAssertionFailed);
 }
 
-TEST(PYMObject, TextPositionsCompareByAbsolutePositionOrLineAndColumn)
-{
+TEST(PYMObject, TextPositionsCompareByAbsolutePositionOrLineAndColumn) {
     EXPECT_LT(Pos(3, 9, 9)->Compare(*Pos(5, 1, 1)), 0);
     EXPECT_LT(TPYMTextPos::CreateLineCol(1, 9, u"")->Compare(*TPYMTextPos::CreateLineCol(3, 5, u"")), 0);
     EXPECT_GT(TPYMTextPos::CreateLineCol(3, 6, u"")->Compare(*TPYMTextPos::CreateLineCol(3, 5, u"")), 0);
     EXPECT_EQ(TPYMTextPos::CreateLineCol(3, 5, u"")->Compare(*Pos(40, 3, 5)), 0);
 }
 
-TEST(PYMObject, ListIndexOutOfRangeRaisesListError)
-{
+TEST(PYMObject, ListIndexOutOfRangeRaisesListError) {
     TPYMObjectList list;
     EXPECT_THROW(list.Items(0), cl::EListError);
     EXPECT_THROW(list.Delete(-1), cl::EListError);

@@ -10,11 +10,9 @@ namespace {
 // Counts every token it scans, to hold the reader to a step budget.
 class CountingScanner : public TWNTScanner {
 public:
-    TPYMToken* NextToken() override
-    {
+    TPYMToken* NextToken() override {
         ++scanned;
-        if (scanned > budget)
-            throw BudgetExceeded();
+        if (scanned > budget) throw BudgetExceeded();
         return TWNTScanner::NextToken();
     }
     struct BudgetExceeded {};
@@ -23,15 +21,13 @@ public:
 };
 
 template <class T>
-TPYMTokenClass Class()
-{
+TPYMTokenClass Class() {
     return &T::StaticClassInfo();
 }
 
 // Reads a definition body the way the project's loaders do: known statements
 // and definitions in any order until "End"; anything else is a syntax error.
-void ReadBody(CountingScanner& s, int depth, FuzzOutcome& outcome)
-{
+void ReadBody(CountingScanner& s, int depth, FuzzOutcome& outcome) {
     while (!s.Accept(Class<TWNTTokenDefEnd>())) {
         ++outcome.readerSteps;
         std::int32_t integer = 0;
@@ -57,27 +53,23 @@ void ReadBody(CountingScanner& s, int depth, FuzzOutcome& outcome)
     s.AcceptIfNotMsgAtCurPos(Class<TWNTTokenInstrSep>(), Class<TWNTMsgError_InstrSepExpected>(), false);
 }
 
-void ScanAllTokens(const std::string& text, FuzzOutcome& outcome)
-{
+void ScanAllTokens(const std::string& text, FuzzOutcome& outcome) {
     TPYMMsgList lenient;
     auto scanner = TPYMScanner::New<CountingScanner>(&lenient);
     scanner->SetText(text);
     // Every token but the end consumes at least one character.
     scanner->budget = static_cast<long>(text.size()) + 2;
     try {
-        while (!scanner->NextToken()->InheritsFrom(TPYMTokenEOF::StaticClassInfo()))
-            ++outcome.tokens;
+        while (!scanner->NextToken()->InheritsFrom(TPYMTokenEOF::StaticClassInfo())) ++outcome.tokens;
     } catch (const EMsgList_FatalError&) {
         // A fatal message (an unclosed long string) stops even a lenient list.
     } catch (const CountingScanner::BudgetExceeded&) {
         outcome.violation = "scanner exceeded its step budget";
     }
-    if (lenient.Count() > static_cast<int>(text.size()) + 1)
-        outcome.violation = "more messages than characters";
+    if (lenient.Count() > static_cast<int>(text.size()) + 1) outcome.violation = "more messages than characters";
 }
 
-void ReadDefinitions(const std::string& text, FuzzOutcome& outcome)
-{
+void ReadDefinitions(const std::string& text, FuzzOutcome& outcome) {
     TPYMMsgList strict(0, 1);
     auto reader = TPYMScanner::New<CountingScanner>(&strict);
     reader->SetText(text);
@@ -105,13 +97,11 @@ void ReadDefinitions(const std::string& text, FuzzOutcome& outcome)
 
 } // namespace
 
-FuzzOutcome RunScannerFuzzInput(const std::uint8_t* data, std::size_t size)
-{
+FuzzOutcome RunScannerFuzzInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     FuzzOutcome outcome;
     ScanAllTokens(text, outcome);
-    if (outcome.violation.empty())
-        ReadDefinitions(text, outcome);
+    if (outcome.violation.empty()) ReadDefinitions(text, outcome);
     return outcome;
 }
 

@@ -9,22 +9,27 @@ namespace {
 
 using scanner_test::RunScannerFuzzInput;
 
-void ExpectBounded(const std::string& input)
-{
-    const auto outcome =
-        RunScannerFuzzInput(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
+void ExpectBounded(const std::string& input) {
+    const auto outcome = RunScannerFuzzInput(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
     EXPECT_EQ(outcome.violation, "") << testing::PrintToString(input);
 }
 
 // Fragments that reach the interesting corners of the syntax more often than bytes do.
 const char* const kFragments[] = {
-    "Set ", "End", ";", "=", " ", "\r\n", "\n", "\r", "\"", "\"\"", "<<", ">>", ">", "/*", "*/", "//", "$",
-    "0a", "ff", "-", "5", "2147483648", "1.5", ".", ",", "@", "Project", "Inner", "N", "B", "X", "S", "Id",
-    "VarList", "Xs", "G", "Bin", "a", "_", "#", "\x80", "\xff", "\t", "{01020304-0506-0708-090A-0B0C0D0E0F10}",
+    "Set ", "End",        ";",       "=",
+    " ",    "\r\n",       "\n",      "\r",
+    "\"",   "\"\"",       "<<",      ">>",
+    ">",    "/*",         "*/",      "//",
+    "$",    "0a",         "ff",      "-",
+    "5",    "2147483648", "1.5",     ".",
+    ",",    "@",          "Project", "Inner",
+    "N",    "B",          "X",       "S",
+    "Id",   "VarList",    "Xs",      "G",
+    "Bin",  "a",          "_",       "#",
+    "\x80", "\xff",       "\t",      "{01020304-0506-0708-090A-0B0C0D0E0F10}",
 };
 
-TEST(ScannerFuzz, SeededRandomInputsStayWithinTheirBudgets)
-{
+TEST(ScannerFuzz, SeededRandomInputsStayWithinTheirBudgets) {
     std::mt19937 random(7);
     for (int round = 0; round < 4000; ++round) {
         std::string input;
@@ -36,13 +41,11 @@ TEST(ScannerFuzz, SeededRandomInputsStayWithinTheirBudgets)
                 input += kFragments[random() % (sizeof kFragments / sizeof kFragments[0])];
         }
         ExpectBounded(input);
-        if (HasFailure())
-            break;
+        if (HasFailure()) break;
     }
 }
 
-TEST(ScannerFuzz, RegressionInputs)
-{
+TEST(ScannerFuzz, RegressionInputs) {
     // Texts at the places where a reading could loop, overrun or grow; the first
     // spun for ever while a list reader's absorbed stop let later errors pass.
     const std::string inputs[] = {
@@ -61,8 +64,7 @@ TEST(ScannerFuzz, RegressionInputs)
         "\r\n\n\r \t\b",
         std::string("\0\0$", 3),
     };
-    for (const std::string& input : inputs)
-        ExpectBounded(input);
+    for (const std::string& input : inputs) ExpectBounded(input);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
-#include "classlib/text/FormatSettings.h"
 #include "classlib/io/MemoryStream.h"
-#include "scanner/messages/PYMScannerMsgs.h"
+#include "classlib/text/FormatSettings.h"
 #include "scanner/kit/TPYMScanner.h"
+#include "scanner/messages/PYMScannerMsgs.h"
 #include "scanner/script/TWNTScanner.h"
 #include "tests/scanner/script/ScannerTestSupport.h"
 
@@ -26,8 +26,7 @@ protected:
     void SetUp() override { scanner_test::UseEnglish(); }
 
     template <class T>
-    void Check(const ScanCase& c)
-    {
+    void Check(const ScanCase& c) {
         TPYMMsgList list;
         auto scanner = ScannerOver<T>(c.text, list);
         EXPECT_EQ(ScanAll(*scanner), c.tokens) << c.name;
@@ -35,8 +34,7 @@ protected:
     }
 };
 
-TEST_F(ScannerTest, KitDefaults)
-{
+TEST_F(ScannerTest, KitDefaults) {
     const ScanCase cases[] = {
         {"negative integer", "-5", "Integer:-5", ""},
         {"minus inside a number run", "5-3", "Text:5-3", "InvalidNumericFormat@1:4"},
@@ -66,17 +64,18 @@ TEST_F(ScannerTest, KitDefaults)
          "UnknownSymbol@1:1 UnknownSymbol@1:2 UnknownSymbol@1:4 UnknownSymbol@1:5"},
         {"empty text", "", "", ""},
     };
-    for (const ScanCase& c : cases)
-        Check<TPYMScanner>(c);
+    for (const ScanCase& c : cases) Check<TPYMScanner>(c);
 }
 
-TEST_F(ScannerTest, DataScriptSyntax)
-{
+TEST_F(ScannerTest, DataScriptSyntax) {
     const ScanCase cases[] = {
         {"keywords in any case", "SET set Set eNd", "DefStart:SET DefStart:set DefStart:Set DefEnd:eNd", ""},
-        {"keyword words", "and OR Not in inx", "Conjunction:and Disjunction:OR Negation:Not InList:in Identifier:inx", ""},
-        {"symbols", "; = @ ( ) [ ] , : /", "InstrSep:; DefSimple:= IDPartSep:@ ExprLPar:( ExprRPar:) ListLPar:[ ListRPar:] "
-                                           "ListSep:, RangeSep:: DateSep:/", ""},
+        {"keyword words", "and OR Not in inx", "Conjunction:and Disjunction:OR Negation:Not InList:in Identifier:inx",
+         ""},
+        {"symbols", "; = @ ( ) [ ] , : /",
+         "InstrSep:; DefSimple:= IDPartSep:@ ExprLPar:( ExprRPar:) ListLPar:[ ListRPar:] "
+         "ListSep:, RangeSep:: DateSep:/",
+         ""},
         {"minus starts a number", "-5 - 5", "Integer:-5 Text:- Integer:5", "InvalidNumericFormat@1:5"},
         {"statement", "N = -7;", "Identifier:N DefSimple:= Integer:-7 InstrSep:;", ""},
         {"long string over lines", "<<a\r\nb>>", "StringMultiLine:a\r\nb", ""},
@@ -84,24 +83,20 @@ TEST_F(ScannerTest, DataScriptSyntax)
         {"closer run ends at the last full closer", "<<a>>>", "StringMultiLine:a>", ""},
         {"hash is unknown", "q#1", "Identifier:q Integer:1", "UnknownSymbol@1:2"},
         {"dollar ends an identifier", "q$0A", "Identifier:q BinData:0A", ""},
-        {"comment after a statement", "N = 5; // note\r\nM", "Identifier:N DefSimple:= Integer:5 InstrSep:; Identifier:M", ""},
+        {"comment after a statement", "N = 5; // note\r\nM",
+         "Identifier:N DefSimple:= Integer:5 InstrSep:; Identifier:M", ""},
     };
-    for (const ScanCase& c : cases)
-        Check<TWNTScanner>(c);
+    for (const ScanCase& c : cases) Check<TWNTScanner>(c);
 }
 
-TEST_F(ScannerTest, PositionsAcrossLineBreaks)
-{
+TEST_F(ScannerTest, PositionsAcrossLineBreaks) {
     struct Case {
         std::string text;
         const char* at;
         int abs;
     };
     const Case cases[] = {
-        {"x\r\ny", "2:1", 4},
-        {"x\ny", "1:3", 3},
-        {"x\ry", "1:3", 3},
-        {"x/*a\r\nb\r\n*/y", "3:3", 12},
+        {"x\r\ny", "2:1", 4},       {"x\ny", "1:3", 3}, {"x\ry", "1:3", 3}, {"x/*a\r\nb\r\n*/y", "3:3", 12},
         {"x\r\n\r\n  y", "3:3", 8},
     };
     for (const Case& c : cases) {
@@ -116,8 +111,7 @@ TEST_F(ScannerTest, PositionsAcrossLineBreaks)
     }
 }
 
-TEST_F(ScannerTest, StartAndEndTokens)
-{
+TEST_F(ScannerTest, StartAndEndTokens) {
     TPYMMsgList list;
     auto scanner = ScannerOver<TWNTScanner>("ab ", list);
     EXPECT_TRUE(scanner->CurTokenIs(&TPYMTokenBOF::StaticClassInfo()));
@@ -134,8 +128,7 @@ TEST_F(ScannerTest, StartAndEndTokens)
     EXPECT_TRUE(scanner->Accept<TPYMTokenEOF>());
 }
 
-TEST_F(ScannerTest, AcceptTakesDescendants)
-{
+TEST_F(ScannerTest, AcceptTakesDescendants) {
     TPYMMsgList list;
     auto scanner = ScannerOver<TWNTScanner>("<<long>> Set x", list);
     scanner->NextToken();
@@ -148,8 +141,7 @@ TEST_F(ScannerTest, AcceptTakesDescendants)
     EXPECT_TRUE(scanner->AcceptIdentifier(u"X"));
 }
 
-TEST_F(ScannerTest, ErrorLimitStopsScanningAndKeepsTheCurrentToken)
-{
+TEST_F(ScannerTest, ErrorLimitStopsScanningAndKeepsTheCurrentToken) {
     TPYMMsgList strict(0, 1);
     auto scanner = ScannerOver<TWNTScanner>("a # b", strict);
     scanner->NextToken();
@@ -162,8 +154,7 @@ TEST_F(ScannerTest, ErrorLimitStopsScanningAndKeepsTheCurrentToken)
     EXPECT_EQ(Describe(lenient), "UnknownSymbol@1:3 UnknownSymbol@1:7");
 }
 
-TEST_F(ScannerTest, UnknownSymbolReportsTheCharacterAndItsCode)
-{
+TEST_F(ScannerTest, UnknownSymbolReportsTheCharacterAndItsCode) {
     TPYMMsgList list;
     auto scanner = ScannerOver<TPYMScanner>(std::string("#\x7f\x80\xff", 4), list);
     ScanAll(*scanner);
@@ -174,16 +165,14 @@ TEST_F(ScannerTest, UnknownSymbolReportsTheCharacterAndItsCode)
     EXPECT_EQ(list.MsgAt(3)->TextElems()[1], u"255");
 }
 
-TEST_F(ScannerTest, UnclosedLongStringIsFatal)
-{
+TEST_F(ScannerTest, UnclosedLongStringIsFatal) {
     TPYMMsgList list;
     auto scanner = ScannerOver<TWNTScanner>("<<abc\r\n", list);
     EXPECT_THROW(scanner->NextToken(), EMsgList_FatalError);
     EXPECT_EQ(Describe(list), "UnexpectedEOF@2:1");
 }
 
-TEST_F(ScannerTest, SkipToTokenReportsTheEndOnlyWhenChecking)
-{
+TEST_F(ScannerTest, SkipToTokenReportsTheEndOnlyWhenChecking) {
     TPYMMsgList list;
     auto scanner = ScannerOver<TWNTScanner>("a # ; b", list);
     scanner->NextToken();
@@ -199,8 +188,7 @@ TEST_F(ScannerTest, SkipToTokenReportsTheEndOnlyWhenChecking)
     EXPECT_NO_THROW(scanner->SkipToToken(&TPYMTokenEOF::StaticClassInfo(), true));
 }
 
-TEST_F(ScannerTest, CreateFromStringAndStream)
-{
+TEST_F(ScannerTest, CreateFromStringAndStream) {
     TPYMMsgList list;
     auto fromString = TPYMScanner::CreateFromString<TWNTScanner>(u"Set A End;", &list);
     EXPECT_EQ(ScanAll(*fromString), "DefStart:Set Identifier:A DefEnd:End InstrSep:;");
@@ -214,8 +202,7 @@ TEST_F(ScannerTest, CreateFromStringAndStream)
 
 namespace {
 
-TEST(ScannerLocale, RealNumbersUseThePointWhateverTheLocale)
-{
+TEST(ScannerLocale, RealNumbersUseThePointWhateverTheLocale) {
     const cl::FormatSettings saved = cl::CurrentFormatSettings();
     cl::SetFormatSettings({u',', u' '});
     TPYMMsgList list;
@@ -229,8 +216,7 @@ TEST(ScannerLocale, RealNumbersUseThePointWhateverTheLocale)
 
 namespace {
 
-TEST(ScannerCopy, AScannerIsNeverCopied)
-{
+TEST(ScannerCopy, AScannerIsNeverCopied) {
     TPYMMsgList list;
     auto scanner = TPYMScanner::New<TWNTScanner>(&list);
     EXPECT_THROW(scanner->Clone(), cl::EAssertionFailed);

@@ -2,8 +2,8 @@
 // scanners over literal bytes.
 #pragma once
 
-#include "scanner/messages/TPYMMsgList.h"
 #include "scanner/kit/TPYMScanner.h"
+#include "scanner/messages/TPYMMsgList.h"
 #include "scanner/script/TWNTScanner.h"
 
 #include <string>
@@ -24,8 +24,7 @@ std::string At(const TPYMTextPos& pos);
 std::string ScanAll(TPYMScanner& scanner);
 
 template <class T>
-std::unique_ptr<T> ScannerOver(std::string bytes, TPYMMsgList& list)
-{
+std::unique_ptr<T> ScannerOver(std::string bytes, TPYMMsgList& list) {
     auto scanner = TPYMScanner::New<T>(&list);
     scanner->SetText(std::move(bytes));
     return scanner;

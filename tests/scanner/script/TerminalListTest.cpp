@@ -15,8 +15,7 @@ PYM_DECLARE_TEXT_TOKEN(TSecondSet, TPYMTerminal);
 class TestTerminals : public TPYMTerminalList {
     CL_CLASS(TestTerminals, TPYMTerminalList)
 public:
-    void RegisterTerminals() override
-    {
+    void RegisterTerminals() override {
         AddTerminal("-", &TDash::StaticClassInfo());
         AddTerminal("<", &TLess::StaticClassInfo());
         AddTerminal("->", &TArrow::StaticClassInfo());
@@ -26,13 +25,11 @@ public:
     }
 };
 
-TPYMTerminalClass Symbol(const TPYMTerminalList& table, const std::string& text, int pos, std::string& repr)
-{
+TPYMTerminalClass Symbol(const TPYMTerminalList& table, const std::string& text, int pos, std::string& repr) {
     return table.MapSymbol(text, pos, repr);
 }
 
-TEST(TerminalList, LongestSymbolWinsAtEachPosition)
-{
+TEST(TerminalList, LongestSymbolWinsAtEachPosition) {
     const auto table = TPYMTerminalList::New<TestTerminals>(true);
     struct Case {
         std::string text;
@@ -56,8 +53,7 @@ TEST(TerminalList, LongestSymbolWinsAtEachPosition)
     }
 }
 
-TEST(TerminalList, CaseRulesAndRegistrationOrder)
-{
+TEST(TerminalList, CaseRulesAndRegistrationOrder) {
     const auto sensitive = TPYMTerminalList::New<TestTerminals>(true);
     EXPECT_EQ(sensitive->MapTokenText("Set"), &TSetWord::StaticClassInfo());
     EXPECT_EQ(sensitive->MapTokenText("SET"), &TSecondSet::StaticClassInfo());
@@ -74,8 +70,7 @@ TEST(TerminalList, CaseRulesAndRegistrationOrder)
     EXPECT_THROW(insensitive->MapTokenText(""), cl::EAssertionFailed);
 }
 
-TEST(TerminalList, DataScriptTableIsCaseInsensitive)
-{
+TEST(TerminalList, DataScriptTableIsCaseInsensitive) {
     const auto table = TPYMTerminalList::New<TWNTTerminalList>(false);
     EXPECT_EQ(table->MapTokenText("end"), &TWNTTokenDefEnd::StaticClassInfo());
     EXPECT_EQ(table->MapTokenText("AND"), &TWNTTokenConjunction::StaticClassInfo());
@@ -84,13 +79,11 @@ TEST(TerminalList, DataScriptTableIsCaseInsensitive)
     EXPECT_FALSE(TWNTTokenMinus::StaticClassInfo().InheritsFrom(TPYMTokenIdentifier::StaticClassInfo()));
 }
 
-TEST(TerminalList, EmptyOrNonTerminalRegistrationsAreRefused)
-{
+TEST(TerminalList, EmptyOrNonTerminalRegistrationsAreRefused) {
     class Broken : public TPYMTerminalList {
     public:
         explicit Broken(int which) : which_(which) {}
-        void RegisterTerminals() override
-        {
+        void RegisterTerminals() override {
             if (which_ == 0)
                 AddTerminalText("");
             else

@@ -25,8 +25,7 @@ struct Reading {
     std::string next;
 };
 
-std::string Num(double value)
-{
+std::string Num(double value) {
     char digits[32];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     return std::string(digits, end);
@@ -34,8 +33,7 @@ std::string Num(double value)
 
 using Operation = std::function<bool(TWNTScanner&, std::string&)>;
 
-Reading Read(const std::string& text, const Operation& operation, int maxErrors = 0)
-{
+Reading Read(const std::string& text, const Operation& operation, int maxErrors = 0) {
     TPYMMsgList list(0, maxErrors);
     auto reader = ReaderOver(text, list);
     Reading reading;
@@ -54,8 +52,7 @@ struct Case {
     const char* next;
 };
 
-void Check(const Case& c)
-{
+void Check(const Case& c) {
     const Reading r = Read(c.text, c.operation);
     EXPECT_EQ(r.answer, c.answer) << c.text;
     EXPECT_EQ(r.value, c.value) << c.text;
@@ -63,8 +60,7 @@ void Check(const Case& c)
     EXPECT_EQ(r.next, c.next) << c.text;
 }
 
-Operation Integer(const char16_t* name)
-{
+Operation Integer(const char16_t* name) {
     return [name](TWNTScanner& s, std::string& out) {
         std::int32_t value = 99;
         const bool answer = s.AcceptValueInteger(name, value);
@@ -73,8 +69,7 @@ Operation Integer(const char16_t* name)
     };
 }
 
-Operation Boolean(const char16_t* name)
-{
+Operation Boolean(const char16_t* name) {
     return [name](TWNTScanner& s, std::string& out) {
         bool value = true;
         const bool answer = s.AcceptValueBoolean(name, value);
@@ -83,8 +78,7 @@ Operation Boolean(const char16_t* name)
     };
 }
 
-Operation Number(const char16_t* name)
-{
+Operation Number(const char16_t* name) {
     return [name](TWNTScanner& s, std::string& out) {
         double value = 0.25;
         const bool answer = s.AcceptValueNumber(name, value);
@@ -93,8 +87,7 @@ Operation Number(const char16_t* name)
     };
 }
 
-Operation Identifier(const char16_t* name)
-{
+Operation Identifier(const char16_t* name) {
     return [name](TWNTScanner& s, std::string& out) {
         cl::ustring value = u"unset";
         const bool answer = s.AcceptValueIdentifier(name, value);
@@ -103,8 +96,7 @@ Operation Identifier(const char16_t* name)
     };
 }
 
-Operation String(const char16_t* name, bool longAllowed = true, const TPYMLangManager* languages = nullptr)
-{
+Operation String(const char16_t* name, bool longAllowed = true, const TPYMLangManager* languages = nullptr) {
     return [=](TWNTScanner& s, std::string& out) {
         cl::ustring value = u"unset";
         const bool answer = s.AcceptValueString(name, value, longAllowed, languages);
@@ -113,8 +105,7 @@ Operation String(const char16_t* name, bool longAllowed = true, const TPYMLangMa
     };
 }
 
-Operation Guid(const char16_t* name)
-{
+Operation Guid(const char16_t* name) {
     return [name](TWNTScanner& s, std::string& out) {
         TGUID value;
         const bool answer = s.AcceptValueGUID(name, value);
@@ -123,57 +114,53 @@ Operation Guid(const char16_t* name)
     };
 }
 
-Operation BinData(const char16_t* name)
-{
+Operation BinData(const char16_t* name) {
     return [name](TWNTScanner& s, std::string& out) {
         TDynByteArr value;
         const bool answer = s.AcceptValueBinData(name, value);
-        for (std::uint8_t b : value)
-            out += std::to_string(b) + ".";
+        for (std::uint8_t b : value) out += std::to_string(b) + ".";
         return answer;
     };
 }
 
 template <class List, class Reader>
-Operation ListOf(Reader read, std::function<std::string(const List&, int)> show)
-{
+Operation ListOf(Reader read, std::function<std::string(const List&, int)> show) {
     return [=](TWNTScanner& s, std::string& out) {
         std::unique_ptr<List> list;
         const bool answer = read(s, list);
         if (!list)
             out = "nil";
         else
-            for (int i = 0; i < list->Count(); ++i)
-                out += show(*list, i) + "|";
+            for (int i = 0; i < list->Count(); ++i) out += show(*list, i) + "|";
         return answer;
     };
 }
 
-Operation IdentifierList(const char16_t* name)
-{
+Operation IdentifierList(const char16_t* name) {
     return ListOf<TWNTIdentifierList>(
         [name](TWNTScanner& s, std::unique_ptr<TWNTIdentifierList>& l) { return s.AcceptValueIdentifierList(name, l); },
-        [](const TWNTIdentifierList& l, int i) { return Narrow(l.At(i)->Text()) + "@" + At(l.At(i)->Token()->PosFin()); });
+        [](const TWNTIdentifierList& l, int i) {
+            return Narrow(l.At(i)->Text()) + "@" + At(l.At(i)->Token()->PosFin());
+        });
 }
 
-Operation NumberList(const char16_t* name)
-{
+Operation NumberList(const char16_t* name) {
     return ListOf<TWNTNumberList>(
         [name](TWNTScanner& s, std::unique_ptr<TWNTNumberList>& l) { return s.AcceptValueNumberList(name, l); },
         [](const TWNTNumberList& l, int i) { return Num(l.At(i)->Value()); });
 }
 
-Operation IntegerList(const char16_t* name)
-{
+Operation IntegerList(const char16_t* name) {
     return ListOf<TWNTIntegerList>(
         [name](TWNTScanner& s, std::unique_ptr<TWNTIntegerList>& l) { return s.AcceptValueIntegerList(name, l); },
         [](const TWNTIntegerList& l, int i) { return std::to_string(l.At(i)->Value()); });
 }
 
-Operation StringList(const char16_t* name)
-{
+Operation StringList(const char16_t* name) {
     return ListOf<TWNTStringList>(
-        [name](TWNTScanner& s, std::unique_ptr<TWNTStringList>& l) { return s.AcceptValueStringList(name, l, true, nullptr); },
+        [name](TWNTScanner& s, std::unique_ptr<TWNTStringList>& l) {
+            return s.AcceptValueStringList(name, l, true, nullptr);
+        },
         [](const TWNTStringList& l, int i) { return Narrow(l.At(i)->Text()); });
 }
 
@@ -182,8 +169,7 @@ protected:
     void SetUp() override { scanner_test::UseEnglish(); }
 };
 
-TEST_F(WNTScannerTest, IntegerBooleanAndNumberValues)
-{
+TEST_F(WNTScannerTest, IntegerBooleanAndNumberValues) {
     const Case cases[] = {
         {"Upper = -5;", Integer(u"Upper"), true, "-5", "", "EOF:"},
         {"upper = 7; x", Integer(u"UPPER"), true, "7", "", "Identifier:x"},
@@ -202,12 +188,10 @@ TEST_F(WNTScannerTest, IntegerBooleanAndNumberValues)
         {"N = -3;", Number(u"N"), true, "-3", "", "EOF:"},
         {"N = \"x\"; y", Number(u"N"), false, "0.25", "NumberExpected@1:5", "Identifier:y"},
     };
-    for (const Case& c : cases)
-        Check(c);
+    for (const Case& c : cases) Check(c);
 }
 
-TEST_F(WNTScannerTest, IdentifierAndStringValues)
-{
+TEST_F(WNTScannerTest, IdentifierAndStringValues) {
     auto languages = std::make_unique<TPYMResLangManager>();
     const Case cases[] = {
         {"Id = Q7;", Identifier(u"Id"), true, "q7", "", "EOF:"},
@@ -229,26 +213,22 @@ TEST_F(WNTScannerTest, IdentifierAndStringValues)
         {"S = \"<en>Yes<pl>Tak\";", String(u"S", true, languages.get()), true, "<en>Yes<pl>Tak", "", "EOF:"},
         {"S = \"<en>Yes\";", String(u"S", true, languages.get()), true, "<en>Yes", "LanguageStringEmpty@1:5", "EOF:"},
     };
-    for (const Case& c : cases)
-        Check(c);
+    for (const Case& c : cases) Check(c);
 }
 
-TEST_F(WNTScannerTest, GuidAndBinaryValues)
-{
+TEST_F(WNTScannerTest, GuidAndBinaryValues) {
     const Case cases[] = {
-        {"G = \"{01020304-0506-0708-090a-0b0c0d0e0f10}\";", Guid(u"G"), true,
-         "{01020304-0506-0708-090A-0B0C0D0E0F10}", "", "EOF:"},
+        {"G = \"{01020304-0506-0708-090a-0b0c0d0e0f10}\";", Guid(u"G"), true, "{01020304-0506-0708-090A-0B0C0D0E0F10}",
+         "", "EOF:"},
         {"G = \"nope\";", Guid(u"G"), false, "{00000000-0000-0000-0000-000000000000}", "GUIDExpected@1:5", "EOF:"},
         {"G = 5;", Guid(u"G"), false, "{00000000-0000-0000-0000-000000000000}", "GUIDExpected@1:5", "Integer:5"},
         {"B = $0aff;", BinData(u"B"), true, "10.255.", "", "EOF:"},
         {"B = 5;", BinData(u"B"), false, "", "BinDataExpected@1:5", "EOF:"},
     };
-    for (const Case& c : cases)
-        Check(c);
+    for (const Case& c : cases) Check(c);
 }
 
-TEST_F(WNTScannerTest, ListValues)
-{
+TEST_F(WNTScannerTest, ListValues) {
     const Case cases[] = {
         {"VarList = A, b@C, d.e;", IdentifierList(u"VarList"), true, "a@1:12|b@c@1:17|d.e@1:22|", "", "EOF:"},
         {"VarList = x, in;", IdentifierList(u"VarList"), true, "x@1:12|", "IdentifierExpected@1:14", "EOF:"},
@@ -262,12 +242,10 @@ TEST_F(WNTScannerTest, ListValues)
         {"S = \"a\", <<b>>;", StringList(u"S"), true, "a|b|", "", "EOF:"},
         {"Other = a;", IdentifierList(u"VarList"), false, "nil", "", "Identifier:Other"},
     };
-    for (const Case& c : cases)
-        Check(c);
+    for (const Case& c : cases) Check(c);
 }
 
-TEST_F(WNTScannerTest, ListReaderAbsorbsTheStopButTheNextErrorStopsAgain)
-{
+TEST_F(WNTScannerTest, ListReaderAbsorbsTheStopButTheNextErrorStopsAgain) {
     TPYMMsgList list(0, 1);
     auto reader = ReaderOver("VarList = a, ; Other", list);
     std::unique_ptr<TWNTIdentifierList> names = std::make_unique<TWNTIdentifierList>();
@@ -279,8 +257,7 @@ TEST_F(WNTScannerTest, ListReaderAbsorbsTheStopButTheNextErrorStopsAgain)
                  EMsgList_FatalError);
 }
 
-TEST_F(WNTScannerTest, FirstElementFailureLeavesTheListAndRaises)
-{
+TEST_F(WNTScannerTest, FirstElementFailureLeavesTheListAndRaises) {
     TPYMMsgList list(0, 1);
     auto reader = ReaderOver("VarList = 5;", list);
     auto names = std::make_unique<TWNTIdentifierList>();
@@ -289,8 +266,7 @@ TEST_F(WNTScannerTest, FirstElementFailureLeavesTheListAndRaises)
     EXPECT_EQ(names.get(), kept);
 }
 
-TEST_F(WNTScannerTest, AcceptDefBacksTrackOnAnotherName)
-{
+TEST_F(WNTScannerTest, AcceptDefBacksTrackOnAnotherName) {
     TPYMMsgList list;
     auto reader = ReaderOver("x; SET project End; Set Questions End;", list);
     reader->NextToken();
@@ -307,8 +283,7 @@ TEST_F(WNTScannerTest, AcceptDefBacksTrackOnAnotherName)
     EXPECT_EQ(list.Count(), 0);
 }
 
-TEST_F(WNTScannerTest, SkipToDefEndPassesNestedDefinitions)
-{
+TEST_F(WNTScannerTest, SkipToDefEndPassesNestedDefinitions) {
     TPYMMsgList list;
     auto reader = ReaderOver("a = 1; Set B x = 1; End; y End; z", list);
     reader->SkipToDefEnd(reader->CurToken()->PosBeg());
@@ -325,24 +300,37 @@ TEST_F(WNTScannerTest, SkipToDefEndPassesNestedDefinitions)
     EXPECT_EQ(Describe(open), "DefEndExpected@2:3");
 }
 
-TEST_F(WNTScannerTest, SkipToInstrEndStopsAtDefinitionBoundaries)
-{
+TEST_F(WNTScannerTest, SkipToInstrEndStopsAtDefinitionBoundaries) {
     const Case cases[] = {
-        {"Set x y ; z", [](TWNTScanner& s, std::string&) { s.SkipToInstrEnd(true); return true; }, true, "", "",
-         "Identifier:z"},
-        {"x y End", [](TWNTScanner& s, std::string&) { s.SkipToInstrEnd(true); return true; }, true, "",
-         "InstrSepExpected@1:8", "DefEnd:End"},
-        {"x Set", [](TWNTScanner& s, std::string&) { s.SkipToInstrEnd(false); return true; }, true, "", "",
-         "DefStart:Set"},
-        {"x y", [](TWNTScanner& s, std::string&) { s.SkipToInstrEnd(true); return true; }, true, "",
-         "InstrSepExpected@1:4", "EOF:"},
+        {"Set x y ; z",
+         [](TWNTScanner& s, std::string&) {
+             s.SkipToInstrEnd(true);
+             return true;
+         },
+         true, "", "", "Identifier:z"},
+        {"x y End",
+         [](TWNTScanner& s, std::string&) {
+             s.SkipToInstrEnd(true);
+             return true;
+         },
+         true, "", "InstrSepExpected@1:8", "DefEnd:End"},
+        {"x Set",
+         [](TWNTScanner& s, std::string&) {
+             s.SkipToInstrEnd(false);
+             return true;
+         },
+         true, "", "", "DefStart:Set"},
+        {"x y",
+         [](TWNTScanner& s, std::string&) {
+             s.SkipToInstrEnd(true);
+             return true;
+         },
+         true, "", "InstrSepExpected@1:4", "EOF:"},
     };
-    for (const Case& c : cases)
-        Check(c);
+    for (const Case& c : cases) Check(c);
 }
 
-TEST_F(WNTScannerTest, SignatureAndVersionStatements)
-{
+TEST_F(WNTScannerTest, SignatureAndVersionStatements) {
     TGUID sig;
     ASSERT_TRUE(TryStringToGUID(u"{01020304-0506-0708-090A-0B0C0D0E0F10}", sig));
     TPYMMsgList list;
@@ -361,8 +349,7 @@ TEST_F(WNTScannerTest, SignatureAndVersionStatements)
     EXPECT_THROW(noInteger->AcceptAndCheckValueVER(u"VER", 1, 2), EVERErr);
 }
 
-TEST_F(WNTScannerTest, CommentAfterAValueIsIgnored)
-{
+TEST_F(WNTScannerTest, CommentAfterAValueIsIgnored) {
     TPYMMsgList list;
     auto reader = ReaderOver("N = 5; // the count\r\n/* block\r\n */ M = 6;", list);
     std::int32_t n = 0, m = 0;

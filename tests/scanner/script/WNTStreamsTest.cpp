@@ -1,7 +1,7 @@
-#include "classlib/text/CodePage.h"
-#include "classlib/io/MemoryStream.h"
-#include "scanner/script/TWNTScanner.h"
 #include "scanner/script/WNTStreams.h"
+#include "classlib/io/MemoryStream.h"
+#include "classlib/text/CodePage.h"
+#include "scanner/script/TWNTScanner.h"
 #include "tests/scanner/script/ScannerTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +19,7 @@ protected:
     cl::MemoryStream out;
 };
 
-TEST_F(WNTStreamsTest, NestedDefinitionsAreIndentedByTwo)
-{
+TEST_F(WNTStreamsTest, NestedDefinitionsAreIndentedByTwo) {
     int indent = 0;
     WriteDefBegin(out, indent, u"A", u"");
     WriteValueInteger(out, indent, u"N", u"", 5);
@@ -37,8 +36,7 @@ TEST_F(WNTStreamsTest, NestedDefinitionsAreIndentedByTwo)
                            "End;\r\n");
 }
 
-TEST_F(WNTStreamsTest, EveryRoutineWritesExactBytes)
-{
+TEST_F(WNTStreamsTest, EveryRoutineWritesExactBytes) {
     struct Case {
         const char* name;
         std::function<void(cl::Stream&)> write;
@@ -74,8 +72,7 @@ TEST_F(WNTStreamsTest, EveryRoutineWritesExactBytes)
     }
 }
 
-TEST_F(WNTStreamsTest, DefinitionPairKeepsTheIndent)
-{
+TEST_F(WNTStreamsTest, DefinitionPairKeepsTheIndent) {
     int indent = 4;
     WriteDefBegin(out, indent, u"X", u"");
     EXPECT_EQ(indent, 6);
@@ -83,8 +80,7 @@ TEST_F(WNTStreamsTest, DefinitionPairKeepsTheIndent)
     EXPECT_EQ(indent, 4);
 }
 
-TEST_F(WNTStreamsTest, MultiLineStringValueIsRefusedBeforeWriting)
-{
+TEST_F(WNTStreamsTest, MultiLineStringValueIsRefusedBeforeWriting) {
     EXPECT_THROW(WriteValueString(out, 0, u"P", u"", u"a\r\nb"), cl::EAssertionFailed);
     EXPECT_THROW(WriteValueString(out, 0, u"P", u"", u"a\nb"), cl::EAssertionFailed);
     EXPECT_EQ(out.Size(), 0);
@@ -98,10 +94,10 @@ struct Node {
     std::vector<Node> children;
 };
 
-Node Generate(std::mt19937& random, int depth, int& counter)
-{
+Node Generate(std::mt19937& random, int depth, int& counter) {
     Node node;
-    node.name = u"Def" + cl::ustring(1, static_cast<char16_t>(u'A' + depth)) + scanner_test::Wide(std::to_string(counter++));
+    node.name =
+        u"Def" + cl::ustring(1, static_cast<char16_t>(u'A' + depth)) + scanner_test::Wide(std::to_string(counter++));
     const int values = static_cast<int>(random() % 4);
     for (int i = 0; i < values; ++i) {
         const auto value = static_cast<std::int32_t>(random());
@@ -109,8 +105,7 @@ Node Generate(std::mt19937& random, int depth, int& counter)
         cl::ustring text;
         const int length = static_cast<int>(random() % 12);
         static constexpr char16_t kChars[] = u"ab \"\";/*//<<>>$@-=,\\n";
-        for (int k = 0; k < length; ++k)
-            text.push_back(kChars[random() % (sizeof kChars / sizeof kChars[0] - 1)]);
+        for (int k = 0; k < length; ++k) text.push_back(kChars[random() % (sizeof kChars / sizeof kChars[0] - 1)]);
         node.strings.emplace_back(u"S" + scanner_test::Wide(std::to_string(counter++)), text);
     }
     if (depth < 3)
@@ -119,33 +114,28 @@ Node Generate(std::mt19937& random, int depth, int& counter)
     return node;
 }
 
-void Write(cl::Stream& f, int& indent, const Node& node)
-{
+void Write(cl::Stream& f, int& indent, const Node& node) {
     WriteDefBegin(f, indent, node.name, u"def " + node.name);
     for (std::size_t i = 0; i < node.integers.size(); ++i) {
         WriteValueInteger(f, indent, node.integers[i].first, i % 2 ? u"note \"x\" // y" : u"", node.integers[i].second);
         WriteValueString(f, indent, node.strings[i].first, u"", node.strings[i].second);
     }
-    for (const Node& child : node.children)
-        Write(f, indent, child);
+    for (const Node& child : node.children) Write(f, indent, child);
     WriteDefEnd(f, indent, u"");
 }
 
 // The reader's view of a string value: single blanks, none beside "\n".
-cl::ustring OneLine(const cl::ustring& value)
-{
+cl::ustring OneLine(const cl::ustring& value) {
     cl::ustring single;
     for (char16_t c : value)
-        if (!(c == u' ' && !single.empty() && single.back() == u' '))
-            single.push_back(c);
+        if (!(c == u' ' && !single.empty() && single.back() == u' ')) single.push_back(c);
     for (const auto& [from, to] : {std::pair<cl::ustring, cl::ustring>{u" \\n", u"\\n"}, {u"\\n ", u"\\n"}})
         for (std::size_t at = single.find(from); at != cl::ustring::npos; at = single.find(from, at))
             single.replace(at, from.size(), to);
     return single;
 }
 
-void ReadBack(TWNTScanner& reader, const Node& node)
-{
+void ReadBack(TWNTScanner& reader, const Node& node) {
     ASSERT_TRUE(reader.AcceptDef(node.name)) << scanner_test::Narrow(node.name);
     for (std::size_t i = 0; i < node.integers.size(); ++i) {
         std::int32_t value = 0;
@@ -155,20 +145,17 @@ void ReadBack(TWNTScanner& reader, const Node& node)
         ASSERT_TRUE(reader.AcceptValueString(node.strings[i].first, text, false, nullptr));
         EXPECT_EQ(text, OneLine(node.strings[i].second));
     }
-    for (const Node& child : node.children)
-        ReadBack(reader, child);
+    for (const Node& child : node.children) ReadBack(reader, child);
     ASSERT_TRUE(reader.Accept<TWNTTokenDefEnd>());
     ASSERT_TRUE(reader.Accept<TWNTTokenInstrSep>());
 }
 
-TEST_F(WNTStreamsTest, GeneratedScriptsReadBack)
-{
+TEST_F(WNTStreamsTest, GeneratedScriptsReadBack) {
     std::mt19937 random(20261212);
     for (int round = 0; round < 200; ++round) {
         int counter = 0;
         std::vector<Node> script;
-        for (int i = 1 + static_cast<int>(random() % 3); i > 0; --i)
-            script.push_back(Generate(random, 0, counter));
+        for (int i = 1 + static_cast<int>(random() % 3); i > 0; --i) script.push_back(Generate(random, 0, counter));
         cl::MemoryStream stream;
         int indent = 0;
         for (const Node& node : script) {
@@ -180,17 +167,14 @@ TEST_F(WNTStreamsTest, GeneratedScriptsReadBack)
         stream.SetPosition(0);
         auto reader = TPYMScanner::CreateFromStream<TWNTScanner>(stream, &strict);
         reader->NextToken();
-        for (const Node& node : script)
-            ReadBack(*reader, node);
+        for (const Node& node : script) ReadBack(*reader, node);
         EXPECT_TRUE(reader->CurTokenIs(&TPYMTokenEOF::StaticClassInfo()));
         EXPECT_EQ(strict.Count(), 0) << stream.Bytes();
-        if (HasFailure())
-            break;
+        if (HasFailure()) break;
     }
 }
 
-TEST_F(WNTStreamsTest, ExtremeIntegersReadBack)
-{
+TEST_F(WNTStreamsTest, ExtremeIntegersReadBack) {
     for (std::int32_t value : {0, -1, 2147483647, -2147483647 - 1}) {
         cl::MemoryStream stream;
         WriteValueInteger(stream, 0, u"V", u"", value);

@@ -24,8 +24,8 @@ struct RecordedMessage {
 
 struct ProgressRecord {
     int Opened = 0;
-    int Closed = 0;      // sessions ended with Close()
-    int Destroyed = 0;   // sessions gone, closed or not
+    int Closed = 0; // sessions ended with Close()
+    int Destroyed = 0; // sessions gone, closed or not
     std::vector<cl::ustring> Lines;
     std::vector<int> Positions;
 };
@@ -65,6 +65,6 @@ public:
     ScriptedDialogHost* operator->() const { return host_; }
 
 private:
-    ScriptedDialogHost* host_;  // owned by the installed slot
+    ScriptedDialogHost* host_; // owned by the installed slot
     std::unique_ptr<DialogHost> previous_;
 };

@@ -92,8 +92,7 @@ namespace {
 class DataModule {
 public:
     explicit DataModule(const cl::ustring& fileName)
-        : module_(::LoadLibraryExW(cl::WideText(fileName), nullptr,
-                                   LOAD_LIBRARY_AS_DATAFILE)) {}
+        : module_(::LoadLibraryExW(cl::WideText(fileName), nullptr, LOAD_LIBRARY_AS_DATAFILE)) {}
     ~DataModule() {
         if (module_) ::FreeLibrary(module_);
     }

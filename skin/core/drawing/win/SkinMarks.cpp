@@ -28,16 +28,25 @@ void DrawTriangle(cl::TCanvas& canvas, const cl::TRect& r, cl::TColor color, int
     const int cy = r.Top + RectHeight(r) / 2;
     for (int k = 0; k < lines; ++k) {
         switch (direction) {
-        case kArrowLeft: Run(canvas, cx - 2 + k, cy - k, cx - 2 + k, cy + k); break;
-        case kArrowRight: Run(canvas, cx + 2 - k, cy - k, cx + 2 - k, cy + k); break;
-        case kArrowUp: Run(canvas, cx - k, cy - 2 + k, cx + k, cy - 2 + k); break;
-        default: Run(canvas, cx - k, cy + 2 - k, cx + k, cy + 2 - k); break;
+        case kArrowLeft:
+            Run(canvas, cx - 2 + k, cy - k, cx - 2 + k, cy + k);
+            break;
+        case kArrowRight:
+            Run(canvas, cx + 2 - k, cy - k, cx + 2 - k, cy + k);
+            break;
+        case kArrowUp:
+            Run(canvas, cx - k, cy - 2 + k, cx + k, cy - 2 + k);
+            break;
+        default:
+            Run(canvas, cx - k, cy + 2 - k, cx + k, cy + 2 - k);
+            break;
         }
     }
 }
 
 // One side of the focus frame: every other pixel, the flag carried along.
-template <typename Step> void FocusSide(cl::TCanvas& canvas, int count, bool& on, cl::TColor color, Step point) {
+template <typename Step>
+void FocusSide(cl::TCanvas& canvas, int count, bool& on, cl::TColor color, Step point) {
     for (int i = 0; i < count; ++i) {
         if (on) {
             const cl::TPoint p = point(i);

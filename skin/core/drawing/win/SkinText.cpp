@@ -5,7 +5,9 @@
 
 namespace {
 
-std::wstring Wide(cl::ustring_view text) { return std::wstring(text.begin(), text.end()); }
+std::wstring Wide(cl::ustring_view text) {
+    return std::wstring(text.begin(), text.end());
+}
 
 void DrawCaption(cl::TCanvas& canvas, cl::ustring_view text, cl::TRect r, UINT flags) {
     if (text.empty()) return;
@@ -53,7 +55,9 @@ cl::ustring PrepareWrappedText(cl::TCanvas& canvas, cl::ustring_view text, int w
 
 } // namespace
 
-bool OddFontHeight(cl::TCanvas& canvas) { return canvas.Font().Height() % 2 != 0; }
+bool OddFontHeight(cl::TCanvas& canvas) {
+    return canvas.Font().Height() % 2 != 0;
+}
 
 int DrawWideText(cl::TCanvas& canvas, cl::ustring_view text, cl::TRect& r, UINT flags) {
     const HDC dc = canvas.Handle();

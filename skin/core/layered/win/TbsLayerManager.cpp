@@ -5,7 +5,7 @@
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/drawing/PlatformVersion.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
-#include "skin/core/drawing/win/SkinPlatform.h"
+#include "skin/core/monitors/win/MonitorRoutines.h"
 #include "skin/core/layered/win/TbsLayerWindow.h"
 
 #include <algorithm>
@@ -68,7 +68,9 @@ void TbsLayerManager::StartTimer() {
     timer_->SetEnabled(true);
 }
 
-void TbsLayerManager::StopTimer() { timer_->SetEnabled(false); }
+void TbsLayerManager::StopTimer() {
+    timer_->SetEnabled(false);
+}
 
 void TbsLayerManager::FadeStep() {
     if (!bmp_ || !layerWindow_) return;

@@ -1,5 +1,5 @@
-#include "skin/core/platform/LibraryLoader.h"
 #include "classlib/text/win/WideText.h"
+#include "skin/core/platform/LibraryLoader.h"
 
 #include <windows.h>
 
@@ -8,9 +8,7 @@ namespace {
 class WindowsLibraryLoader final : public LibraryLoader {
 public:
     LibraryHandle Load(const char16_t* name) override { return ::LoadLibraryW(cl::WideChars(name)); }
-    LibraryHandle Module(const char16_t* name) override {
-        return ::GetModuleHandleW(cl::WideChars(name));
-    }
+    LibraryHandle Module(const char16_t* name) override { return ::GetModuleHandleW(cl::WideChars(name)); }
     ProcAddress Find(LibraryHandle library, const char* name) override {
         if (library == nullptr) return nullptr;
         return reinterpret_cast<ProcAddress>(::GetProcAddress(static_cast<HMODULE>(library), name));

@@ -43,7 +43,7 @@ TEST(ComAutomationTest, FailuresBecomeOleErrors) {
     auto dictionary = ComAutomationObject::Create(u"Scripting.Dictionary");
     EXPECT_THROW(dictionary->Call(u"NoSuchMember"), cl::EOleError);
     dictionary->Call(u"Add", {cl::ustring(u"k"), 1});
-    EXPECT_THROW(dictionary->Call(u"Add", {cl::ustring(u"k"), 2}), cl::EOleError);  // duplicate key
+    EXPECT_THROW(dictionary->Call(u"Add", {cl::ustring(u"k"), 2}), cl::EOleError); // duplicate key
     EXPECT_THROW(ComAutomationObject::Create(u"No.Such.Server"), cl::EOleError);
 }
 

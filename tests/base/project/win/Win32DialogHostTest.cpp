@@ -67,7 +67,7 @@ TEST(Win32DialogHostTest, CancellingTheOpenDialogLeavesTheName) {
 
 // Types a name into the dialog's file name box and confirms, as a user would.
 void TypeAndConfirm(HWND dialog, const std::wstring& name) {
-    for (int id : {0x480, 0x47C}) {  // the name's edit box, or the combo box holding it
+    for (int id : {0x480, 0x47C}) { // the name's edit box, or the combo box holding it
         if (HWND box = GetDlgItem(dialog, id)) {
             SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
             break;

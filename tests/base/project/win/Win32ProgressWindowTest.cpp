@@ -44,8 +44,7 @@ TEST(Win32ProgressWindowTest, AnExceptionTakesTheWindowDown) {
         Win32ProgressWindow session(u"");
         EXPECT_EQ(Caption(FindProgressWindow()), L"Postęp przetwarzania pliku...");
         throw cl::Exception(u"failed");
-    } catch (const cl::Exception&) {
-    }
+    } catch (const cl::Exception&) {}
     CurrentLang = ls_EN;
     EXPECT_EQ(FindProgressWindow(), nullptr);
 }

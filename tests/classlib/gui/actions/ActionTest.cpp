@@ -2,8 +2,8 @@
 
 #include "classlib/gui/actions/Action.h"
 #include "classlib/gui/actions/ActionList.h"
-#include "classlib/gui/buttons/CheckBox.h"
 #include "classlib/gui/actions/ControlActionLink.h"
+#include "classlib/gui/buttons/CheckBox.h"
 #include "classlib/gui/graphics/ImageList.h"
 #include "classlib/gui/menus/MenuItem.h"
 
@@ -27,8 +27,10 @@ public:
 
     void WndProc(TMessage& m) override {
         if (m.Msg == CM_ACTIONCHANGE) {
-            if (static_cast<TActionProperty>(m.WParam) == apChecked) checked = m.LParam != 0;
-            else imageIndex = static_cast<int>(m.LParam);
+            if (static_cast<TActionProperty>(m.WParam) == apChecked)
+                checked = m.LParam != 0;
+            else
+                imageIndex = static_cast<int>(m.LParam);
             return;
         }
         ColorBox::WndProc(m);

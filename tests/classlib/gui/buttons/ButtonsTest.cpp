@@ -1,13 +1,13 @@
 #include "tests/classlib/gui/StdControlTestSupport.h"
 
 #include "classlib/gui/actions/Action.h"
+#include "classlib/gui/actions/ControlActionLink.h"
 #include "classlib/gui/buttons/Button.h"
 #include "classlib/gui/buttons/CheckBox.h"
-#include "classlib/gui/actions/ControlActionLink.h"
-#include "classlib/gui/stdctrls/Edit.h"
 #include "classlib/gui/buttons/GroupBox.h"
 #include "classlib/gui/buttons/RadioButton.h"
 #include "classlib/gui/buttons/RadioGroup.h"
+#include "classlib/gui/stdctrls/Edit.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,9 @@ using stdtest::ShownForm;
 
 namespace {
 
-void ClickControl(TWinControl& control) { ClickAt(control.Handle(), control.Width() / 2, control.Height() / 2); }
+void ClickControl(TWinControl& control) {
+    ClickAt(control.Handle(), control.Width() / 2, control.Height() / 2);
+}
 
 TEST(ButtonTest, AClickFiresOnClickOnceAndSetsTheFormsModalResult) {
     auto form = ShownForm();

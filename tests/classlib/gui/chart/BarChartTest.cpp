@@ -1,7 +1,7 @@
 #include "tests/classlib/gui/WinTestSupport.h"
 
-#include "classlib/text/FormatSettings.h"
 #include "classlib/gui/chart/BarChart.h"
+#include "classlib/text/FormatSettings.h"
 #include "tests/support/ScreenCapture.h"
 #include "tests/support/TestSupport.h"
 
@@ -142,8 +142,8 @@ TEST(BarChart, DrawsTwentyFiveValuesOverThreePagesWithWrappedLabels) {
     EXPECT_GT(first.Width(), last.Width());
     EXPECT_LT(first.Top, last.Top);
     const int y = (first.Top + first.Bottom) / 2;
-    EXPECT_TRUE(Near(shot.Pixel(first.Right - 1, y), chart.Series1().SeriesColor(), 3)) << std::hex
-                                                                                       << shot.Pixel(first.Right - 1, y);
+    EXPECT_TRUE(Near(shot.Pixel(first.Right - 1, y), chart.Series1().SeriesColor(), 3))
+        << std::hex << shot.Pixel(first.Right - 1, y);
     EXPECT_TRUE(Near(shot.Pixel(first.Left + 1, y), chart.Series1().GradientEndColor(), 6))
         << std::hex << shot.Pixel(first.Left + 1, y);
 

@@ -1,7 +1,5 @@
 #include "tests/classlib/gui/StdControlTestSupport.h"
 
-#include "classlib/gui/stdctrls/Edit.h"
-#include "classlib/gui/graphics/ImageList.h"
 #include "classlib/gui/comctrls/PageControl.h"
 #include "classlib/gui/comctrls/ProgressBar.h"
 #include "classlib/gui/comctrls/ReBar.h"
@@ -10,6 +8,8 @@
 #include "classlib/gui/comctrls/TabSheet.h"
 #include "classlib/gui/comctrls/TrackBar.h"
 #include "classlib/gui/comctrls/UpDown.h"
+#include "classlib/gui/graphics/ImageList.h"
+#include "classlib/gui/stdctrls/Edit.h"
 #include "classlib/text/win/WideText.h"
 
 #include <commctrl.h>

@@ -1,8 +1,8 @@
 #include "tests/classlib/gui/StdControlTestSupport.h"
 
 #include "classlib/gui/comctrls/DateTimePicker.h"
-#include "classlib/gui/graphics/ImageList.h"
 #include "classlib/gui/comctrls/ToolBar.h"
+#include "classlib/gui/graphics/ImageList.h"
 
 #include <commctrl.h>
 

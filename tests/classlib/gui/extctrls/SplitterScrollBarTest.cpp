@@ -1,10 +1,10 @@
 #include "tests/classlib/gui/StdControlTestSupport.h"
 
-#include "classlib/gui/graphics/Canvas.h"
 #include "classlib/gui/extctrls/Panel.h"
-#include "classlib/gui/stdctrls/ScrollBar.h"
 #include "classlib/gui/extctrls/ScrollBox.h"
 #include "classlib/gui/extctrls/Splitter.h"
+#include "classlib/gui/graphics/Canvas.h"
+#include "classlib/gui/stdctrls/ScrollBar.h"
 
 #include <gtest/gtest.h>
 

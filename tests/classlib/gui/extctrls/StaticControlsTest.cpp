@@ -1,12 +1,12 @@
 #include "tests/classlib/gui/StdControlTestSupport.h"
 
 #include "classlib/gui/extctrls/Bevel.h"
-#include "classlib/gui/graphics/Bitmap.h"
-#include "classlib/gui/stdctrls/Edit.h"
 #include "classlib/gui/extctrls/Image.h"
 #include "classlib/gui/extctrls/Label.h"
 #include "classlib/gui/extctrls/PaintBox.h"
 #include "classlib/gui/extctrls/Panel.h"
+#include "classlib/gui/graphics/Bitmap.h"
+#include "classlib/gui/stdctrls/Edit.h"
 
 #include <gtest/gtest.h>
 

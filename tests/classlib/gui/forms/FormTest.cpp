@@ -192,9 +192,7 @@ TEST(ModalTest, ModalResultEndsTheLoopAndOtherWindowsAreDisabledMeanwhile) {
     FormPtr dialog(new TForm(&App()));
     dialog->SetCaption(u"Modal");
     bool ownerWasDisabled = false;
-    dialog->OnShow = [&](TObject*) {
-        ::PostMessageW(dialog->Handle(), WM_APP + 1, 0, 0);
-    };
+    dialog->OnShow = [&](TObject*) { ::PostMessageW(dialog->Handle(), WM_APP + 1, 0, 0); };
     dialog->InstallWindowProcHook([&](TMessage& m, const TWndMethod& next) {
         if (m.Msg == WM_APP + 1) {
             ownerWasDisabled = !::IsWindowEnabled(owner->Handle());

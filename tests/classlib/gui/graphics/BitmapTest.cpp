@@ -1,10 +1,10 @@
 // Bitmaps: always DIB sections, pixels through ScanLine and PixelBuffer, the BMP
 // round trip, transparency and the colour-mapped resource load.
+#include "classlib/gui/graphics/Bitmap.h"
+#include "classlib/gui/graphics/Canvas.h"
 #include "classlib/io/MemoryStream.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/Utf8.h"
-#include "classlib/gui/graphics/Bitmap.h"
-#include "classlib/gui/graphics/Canvas.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +19,9 @@ cl::PixelBuffer Gradient(int width, int height, std::uint8_t alpha = 0xFF) {
     cl::PixelBuffer pixels(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            pixels.SetPixel(x, y, (std::uint32_t{alpha} << 24) | (static_cast<std::uint32_t>(x * 20) << 16) |
-                                      (static_cast<std::uint32_t>(y * 30) << 8) | 0x40u);
+            pixels.SetPixel(x, y,
+                            (std::uint32_t{alpha} << 24) | (static_cast<std::uint32_t>(x * 20) << 16) |
+                                (static_cast<std::uint32_t>(y * 30) << 8) | 0x40u);
     return pixels;
 }
 
@@ -50,7 +51,7 @@ TEST(Bitmap, ScanLineZeroIsTheTopRowAfterDrawing) {
     EXPECT_EQ(bottom[0] & 0xFFFFFF, 0u);
     EXPECT_EQ(bitmap.BytesPerScanLine(), 16);
     EXPECT_THROW(bitmap.ScanLine(3), cl::EAssertionFailed);
-    EXPECT_EQ(TBitmap(5, 1, cl::pf24bit).BytesPerScanLine(), 16);   // rows padded to 4 bytes
+    EXPECT_EQ(TBitmap(5, 1, cl::pf24bit).BytesPerScanLine(), 16); // rows padded to 4 bytes
 }
 
 TEST(Bitmap, PixelBufferRoundTripKeepsAlphaInThirtyTwoBits) {
@@ -68,7 +69,7 @@ TEST(Bitmap, SetSizeKeepsTheTopLeftPicture) {
     bitmap.SetSize(6, 2);
     const cl::PixelBuffer pixels = bitmap.ToPixelBuffer();
     EXPECT_EQ(pixels.Pixel(3, 1), 0xFF0000FFu);
-    EXPECT_EQ(pixels.Pixel(4, 1), 0xFF000000u);   // new pixels are black
+    EXPECT_EQ(pixels.Pixel(4, 1), 0xFF000000u); // new pixels are black
     // The canvas follows the new DIB section.
     bitmap.Canvas().SetPixel(5, 1, cl::clRed);
     EXPECT_EQ(bitmap.ToPixelBuffer().Pixel(5, 1), 0xFFFF0000u);
@@ -109,11 +110,11 @@ TEST(Bitmap, BmpRoundTripThroughStreams) {
 
 TEST(Bitmap, AnIndexedFileBecomesAnIndexedBitmap) {
     // A 2 x 2 BMP of 4 bits per pixel with a two-colour table.
-    const std::string file = std::string("BM\x46\0\0\0\0\0\0\0\x3E\0\0\0", 14) +     // size 70, bits at 62
-                             std::string("\x28\0\0\0\2\0\0\0\2\0\0\0\1\0\4\0", 16) +   // 40-byte header, 2 x 2, 4 bits
-                             std::string("\0\0\0\0\x08\0\0\0\0\0\0\0\0\0\0\0\2\0\0\0\0\0\0\0", 24) +  // 2 colours used
-                             std::string("\0\0\xFF\0\xFF\xFF\xFF\0", 8) +               // red, white
-                             std::string("\x11\0\0\0\x01\0\0\0", 8);                   // bottom row, top row
+    const std::string file = std::string("BM\x46\0\0\0\0\0\0\0\x3E\0\0\0", 14) + // size 70, bits at 62
+                             std::string("\x28\0\0\0\2\0\0\0\2\0\0\0\1\0\4\0", 16) + // 40-byte header, 2 x 2, 4 bits
+                             std::string("\0\0\0\0\x08\0\0\0\0\0\0\0\0\0\0\0\2\0\0\0\0\0\0\0", 24) + // 2 colours used
+                             std::string("\0\0\xFF\0\xFF\xFF\xFF\0", 8) + // red, white
+                             std::string("\x11\0\0\0\x01\0\0\0", 8); // bottom row, top row
     cl::MemoryStream stream(file);
     TBitmap bitmap;
     bitmap.LoadFromStream(stream);
@@ -147,7 +148,7 @@ TEST(Bitmap, TransparentDrawLeavesTheTransparentColourUndrawn) {
     sprite.Canvas().Brush().SetColor(cl::clBlue);
     sprite.Canvas().FillRect(cl::Rect(1, 1, 3, 3));
     EXPECT_EQ(sprite.TransparentMode(), cl::tmAuto);
-    EXPECT_EQ(sprite.TransparentColor(), cl::clFuchsia);   // the bottom-left pixel
+    EXPECT_EQ(sprite.TransparentColor(), cl::clFuchsia); // the bottom-left pixel
     sprite.SetTransparent(true);
 
     TBitmap target(8, 8, cl::pf24bit);
@@ -165,7 +166,7 @@ TEST(Bitmap, TransparentDrawLeavesTheTransparentColourUndrawn) {
     target.Canvas().StretchDraw(cl::Rect(0, 0, 8, 8), sprite);
     const cl::PixelBuffer stretched = target.ToPixelBuffer();
     EXPECT_EQ(stretched.Pixel(0, 0), 0xFFFF00FFu);
-    EXPECT_EQ(stretched.Pixel(5, 5), 0xFF00FF00u);   // lime from before shows through
+    EXPECT_EQ(stretched.Pixel(5, 5), 0xFF00FF00u); // lime from before shows through
     sprite.SetTransparentColor(cl::clDefault);
     EXPECT_EQ(sprite.TransparentMode(), cl::tmAuto);
 }
@@ -196,10 +197,10 @@ TEST(Bitmap, TakesADeviceBitmapAsADIBSection) {
     bitmap.SetHandle(device);
     EXPECT_EQ(bitmap.Width(), 5);
     EXPECT_EQ(bitmap.Height(), 4);
-    EXPECT_EQ(::GetObjectType(device), 0u);   // the given bitmap was freed
+    EXPECT_EQ(::GetObjectType(device), 0u); // the given bitmap was freed
     DIBSECTION section{};
     EXPECT_EQ(::GetObjectW(bitmap.Handle(), sizeof section, &section), static_cast<int>(sizeof section));
-    bitmap.SetHandle(bitmap.Handle());   // its own handle: nothing happens
+    bitmap.SetHandle(bitmap.Handle()); // its own handle: nothing happens
     EXPECT_EQ(bitmap.Width(), 5);
     const HBITMAP released = bitmap.ReleaseHandle();
     EXPECT_TRUE(bitmap.Empty());
@@ -240,7 +241,7 @@ TEST(Bitmap, ResourcesLoadAndMapTheButtonColours) {
         for (int x = 0; x < before.Width(); ++x) {
             const std::uint32_t p = before.Pixel(x, y) & 0xFFFFFF;
             if (p == 0xC0C0C0) {
-                EXPECT_EQ(after.Pixel(x, y), 0xFF0F64C8u);   // clBtnFace = index 15
+                EXPECT_EQ(after.Pixel(x, y), 0xFF0F64C8u); // clBtnFace = index 15
                 ++mappedPixels;
             } else if (p != 0xFFFFFF && p != 0x808080 && p != 0) {
                 EXPECT_EQ(after.Pixel(x, y) & 0xFFFFFF, p);

@@ -1,6 +1,6 @@
 // The canvas draws into off-screen bitmaps; every check probes pixels.
-#include "classlib/gui/graphics/Bitmap.h"
 #include "classlib/gui/graphics/Canvas.h"
+#include "classlib/gui/graphics/Bitmap.h"
 #include "classlib/gui/graphics/CanvasState.h"
 #include "classlib/gui/handles/UniqueHandle.h"
 
@@ -62,7 +62,7 @@ TEST_F(CanvasTest, RectangleHasAPenBorderAndABrushInside) {
     canvas().Brush().SetStyle(cl::bsClear);
     canvas().Rectangle(20, 5, 30, 12);
     EXPECT_EQ(At(20, 8), cl::clBlue);
-    EXPECT_EQ(At(25, 8), cl::clWhite);   // a clear brush leaves the inside alone
+    EXPECT_EQ(At(25, 8), cl::clWhite); // a clear brush leaves the inside alone
 }
 
 TEST_F(CanvasTest, FrameRectDrawsOnlyTheEdgeInTheBrushColour) {
@@ -79,7 +79,7 @@ TEST_F(CanvasTest, LinesFollowThePenAndMoveThePenPosition) {
     canvas().LineTo(12, 10);
     EXPECT_EQ(At(2, 10), cl::clRed);
     EXPECT_EQ(At(11, 10), cl::clRed);
-    EXPECT_EQ(At(12, 10), cl::clWhite);   // the end point is not drawn
+    EXPECT_EQ(At(12, 10), cl::clWhite); // the end point is not drawn
     EXPECT_EQ(canvas().PenPos(), cl::Point(12, 10));
 
     canvas().Pen().SetColor(cl::clGreen);
@@ -101,7 +101,7 @@ TEST_F(CanvasTest, EllipsePolygonAndRoundRectFillTheirInsides) {
     canvas().Brush().SetColor(cl::clNavy);
     canvas().Ellipse(cl::Rect(0, 0, 10, 10));
     EXPECT_EQ(At(5, 5), cl::clNavy);
-    EXPECT_EQ(At(0, 0), cl::clWhite);   // the corner lies outside the ellipse
+    EXPECT_EQ(At(0, 0), cl::clWhite); // the corner lies outside the ellipse
 
     const std::array<cl::TPoint, 3> triangle{{{12, 0}, {30, 0}, {12, 18}}};
     canvas().Brush().SetColor(cl::clTeal);
@@ -112,7 +112,7 @@ TEST_F(CanvasTest, EllipsePolygonAndRoundRectFillTheirInsides) {
     canvas().Brush().SetColor(cl::clOlive);
     canvas().RoundRect(cl::Rect(20, 18, 40, 30), 8, 8);
     EXPECT_EQ(At(30, 24), cl::clOlive);
-    EXPECT_EQ(At(20, 18), cl::clWhite);   // rounded off
+    EXPECT_EQ(At(20, 18), cl::clWhite); // rounded off
 }
 
 TEST_F(CanvasTest, PixelsReadAndWrite) {
@@ -137,7 +137,7 @@ TEST_F(CanvasTest, TextLandsInsideItsExtentAtThePosition) {
 TEST_F(CanvasTest, TextBackgroundFollowsTheBrush) {
     canvas().Brush().SetColor(cl::clYellow);
     canvas().TextOut(2, 2, u"ii");
-    EXPECT_EQ(At(2, 2), cl::clYellow);   // opaque cell background
+    EXPECT_EQ(At(2, 2), cl::clYellow); // opaque cell background
 
     canvas().Brush().SetStyle(cl::bsClear);
     canvas().TextOut(20, 2, u"ii");
@@ -197,10 +197,10 @@ TEST_F(CanvasTest, StretchDrawScalesAGraphicWithoutBlending) {
 
 TEST_F(CanvasTest, DrawFocusRectInvertsTheEdge) {
     canvas().DrawFocusRect(cl::Rect(2, 2, 10, 10));
-    EXPECT_GT(InkInsideAndOutside(cl::Rect(2, 2, 10, 10))[0], 8);   // a dotted edge
+    EXPECT_GT(InkInsideAndOutside(cl::Rect(2, 2, 10, 10))[0], 8); // a dotted edge
     EXPECT_EQ(InkInsideAndOutside(cl::Rect(3, 3, 9, 9))[0], 0);
     EXPECT_EQ(InkInsideAndOutside(cl::Rect(2, 2, 10, 10))[1], 0);
-    canvas().DrawFocusRect(cl::Rect(2, 2, 10, 10));   // a second call takes it away
+    canvas().DrawFocusRect(cl::Rect(2, 2, 10, 10)); // a second call takes it away
     EXPECT_EQ(InkInsideAndOutside(cl::Rect(0, 0, 40, 30))[0], 0);
 }
 
@@ -221,7 +221,7 @@ TEST(Canvas, ABorrowedDCGetsItsOwnObjectsBack) {
         canvas.Rectangle(0, 0, 1, 1);
         canvas.TextExtent(u"x");
         EXPECT_NE(::GetCurrentObject(dc.Get(), OBJ_FONT), font);
-        canvas.Pen().SetWidth(4);   // the old pen leaves the DC before it is freed
+        canvas.Pen().SetWidth(4); // the old pen leaves the DC before it is freed
         EXPECT_EQ(::GetCurrentObject(dc.Get(), OBJ_PEN), pen);
         canvas.LineTo(1, 1);
     }
@@ -231,22 +231,23 @@ TEST(Canvas, ABorrowedDCGetsItsOwnObjectsBack) {
 }
 
 TEST_F(CanvasTest, ASavedStateComesBackWithoutTheCanvasObjects) {
-    static_assert(!std::is_copy_constructible_v<cl::CanvasState> && std::is_nothrow_move_constructible_v<cl::CanvasState>);
+    static_assert(!std::is_copy_constructible_v<cl::CanvasState> &&
+                  std::is_nothrow_move_constructible_v<cl::CanvasState>);
     const HDC dc = canvas().Handle();
-    canvas().TextExtent(u"x");   // the canvas font is in the DC now
+    canvas().TextExtent(u"x"); // the canvas font is in the DC now
     {
         cl::CanvasState state(canvas());
         ::SetViewportOrgEx(dc, 10, 10, nullptr);
-        ::IntersectClipRect(dc, 0, 0, 5, 5);   // device pixels 10 .. 14
+        ::IntersectClipRect(dc, 0, 0, 5, 5); // device pixels 10 .. 14
         canvas().Brush().SetColor(cl::clRed);
         canvas().FillRect(cl::Rect(0, 0, 40, 30));
         cl::CanvasState moved(std::move(state));
     }
     EXPECT_EQ(At(12, 12), cl::clRed);
-    EXPECT_EQ(At(16, 16), cl::clWhite);   // clipped while the state was changed
-    canvas().FillRect(cl::Rect(30, 20, 40, 30));   // origin and clip are back
+    EXPECT_EQ(At(16, 16), cl::clWhite); // clipped while the state was changed
+    canvas().FillRect(cl::Rect(30, 20, 40, 30)); // origin and clip are back
     EXPECT_EQ(At(39, 29), cl::clRed);
-    canvas().Font().SetHeight(-20);   // the old font leaves the DC and can go
+    canvas().Font().SetHeight(-20); // the old font leaves the DC and can go
     EXPECT_GT(canvas().TextHeight(u"X"), 15);
 }
 

@@ -1,9 +1,9 @@
 // Image lists: adding (plain, masked, strips, icons), drawing enabled and
 // disabled into off-screen bitmaps, shared lists and change links.
+#include "classlib/gui/graphics/ImageList.h"
 #include "classlib/gui/graphics/Bitmap.h"
 #include "classlib/gui/graphics/Canvas.h"
 #include "classlib/gui/graphics/Icon.h"
-#include "classlib/gui/graphics/ImageList.h"
 
 #include <gtest/gtest.h>
 
@@ -43,8 +43,8 @@ class SystemColorsFixed : public ::testing::Test {
 protected:
     void SetUp() override {
         cl::SetSystemColorSource([](int index) {
-            if (index == 20) return cl::clYellow;   // button highlight
-            if (index == 16) return cl::clGreen;    // button shadow
+            if (index == 20) return cl::clYellow; // button highlight
+            if (index == 16) return cl::clGreen; // button shadow
             return cl::clBlack;
         });
     }
@@ -56,24 +56,24 @@ protected:
 TEST(ImageList, MaskedImagesDrawOnlyTheirShape) {
     TImageList list(nullptr, 8, 8);
     EXPECT_EQ(list.Count(), 0);
-    EXPECT_EQ(list.AddMasked(Tiles(3), cl::clFuchsia), 0);   // a strip adds one image per tile
+    EXPECT_EQ(list.AddMasked(Tiles(3), cl::clFuchsia), 0); // a strip adds one image per tile
     EXPECT_EQ(list.Count(), 3);
 
     Target target;
     list.Draw(target.Canvas(), 4, 4, 2);
     const cl::PixelBuffer pixels = target.ToPixelBuffer();
-    EXPECT_EQ(pixels.Pixel(7, 7), 0xFF0000FFu);   // blue square at 4+2 .. 4+5
-    EXPECT_EQ(pixels.Pixel(4, 4), 0xFFFFFFFFu);   // fuchsia left out
+    EXPECT_EQ(pixels.Pixel(7, 7), 0xFF0000FFu); // blue square at 4+2 .. 4+5
+    EXPECT_EQ(pixels.Pixel(4, 4), 0xFFFFFFFFu); // fuchsia left out
     EXPECT_EQ(pixels.Pixel(11, 11), 0xFFFFFFFFu);
 
-    list.Draw(target.Canvas(), 0, 0, 7);           // beyond the count: nothing
+    list.Draw(target.Canvas(), 0, 0, 7); // beyond the count: nothing
     EXPECT_EQ(target.ToPixelBuffer().Pixel(3, 3), 0xFFFFFFFFu);
 }
 
 TEST(ImageList, PlainImagesWithAMaskBitmap) {
     TImageList list(nullptr, 8, 8);
     TBitmap mask(8, 8, cl::pf1bit);
-    mask.Canvas().Brush().SetColor(cl::clWhite);   // white: transparent
+    mask.Canvas().Brush().SetColor(cl::clWhite); // white: transparent
     mask.Canvas().FillRect(cl::Rect(0, 0, 8, 8));
     mask.Canvas().Brush().SetColor(cl::clBlack);
     mask.Canvas().FillRect(cl::Rect(0, 0, 4, 8));
@@ -81,9 +81,9 @@ TEST(ImageList, PlainImagesWithAMaskBitmap) {
     Target target;
     list.Draw(target.Canvas(), 0, 0, 0);
     const cl::PixelBuffer pixels = target.ToPixelBuffer();
-    EXPECT_EQ(pixels.Pixel(1, 1), 0xFFFF00FFu);   // the left half is drawn
+    EXPECT_EQ(pixels.Pixel(1, 1), 0xFFFF00FFu); // the left half is drawn
     EXPECT_EQ(pixels.Pixel(3, 3), 0xFF0000FFu);
-    EXPECT_EQ(pixels.Pixel(5, 3), 0xFFFFFFFFu);   // the right half is masked out
+    EXPECT_EQ(pixels.Pixel(5, 3), 0xFFFFFFFFu); // the right half is masked out
 }
 
 TEST_F(SystemColorsFixed, ADisabledImageIsEmbossedInButtonColours) {
@@ -92,8 +92,8 @@ TEST_F(SystemColorsFixed, ADisabledImageIsEmbossedInButtonColours) {
     Target target;
     list.Draw(target.Canvas(), 0, 0, 0, false);
     const cl::PixelBuffer pixels = target.ToPixelBuffer();
-    EXPECT_EQ(pixels.Pixel(3, 3), 0xFF008000u);   // shadow over the shape
-    EXPECT_EQ(pixels.Pixel(6, 6), 0xFFFFFF00u);   // highlight one pixel down-right
+    EXPECT_EQ(pixels.Pixel(3, 3), 0xFF008000u); // shadow over the shape
+    EXPECT_EQ(pixels.Pixel(6, 6), 0xFFFFFF00u); // highlight one pixel down-right
     EXPECT_EQ(pixels.Pixel(1, 1), 0xFFFFFFFFu);
     std::set<std::uint32_t> colours;
     for (int y = 0; y < 10; ++y)
@@ -151,9 +151,9 @@ TEST(ImageList, ASharedListIsWrappedNotOwned) {
         EXPECT_EQ(shared.Width(), 12);
         EXPECT_EQ(shared.Height(), 10);
     }
-    EXPECT_EQ(::ImageList_GetImageCount(platform), 0);   // still alive
+    EXPECT_EQ(::ImageList_GetImageCount(platform), 0); // still alive
     TImageList owner;
-    owner.SetHandle(platform);   // owned from here, destroyed with the component
+    owner.SetHandle(platform); // owned from here, destroyed with the component
 }
 
 TEST(ImageList, BackgroundColourFillsUnderTheImage) {

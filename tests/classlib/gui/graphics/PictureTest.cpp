@@ -1,12 +1,12 @@
 // Pictures by file extension, the JPEG graphic through libjpeg, icons, and the
 // font, pen and brush descriptions with their change notices.
-#include "classlib/io/MemoryStream.h"
-#include "classlib/text/Utf8.h"
+#include "classlib/gui/graphics/Picture.h"
 #include "classlib/gui/graphics/Bitmap.h"
 #include "classlib/gui/graphics/Canvas.h"
 #include "classlib/gui/graphics/Icon.h"
 #include "classlib/gui/graphics/JPEGImage.h"
-#include "classlib/gui/graphics/Picture.h"
+#include "classlib/io/MemoryStream.h"
+#include "classlib/text/Utf8.h"
 #include "tests/classlib/gui/graphics/GraphicsFixtures.h"
 #include "tests/support/TestSupport.h"
 
@@ -55,7 +55,7 @@ TEST(JPEGImage, KeepsTheFileBytesAndRejectsDamage) {
 
     cl::MemoryStream damaged(std::string("\xFF\xD8garbage", 9));
     EXPECT_THROW(jpeg.LoadFromStream(damaged), cl::EInvalidGraphic);
-    EXPECT_EQ(jpeg.Width(), 16);   // the image it had stays
+    EXPECT_EQ(jpeg.Width(), 16); // the image it had stays
 
     cl::MemoryStream cut(bytes.substr(0, bytes.size() - 20));
     jpeg.LoadFromStream(cut);
@@ -78,7 +78,7 @@ TEST(Picture, LoadsByExtensionAndSwitchesKinds) {
     EXPECT_TRUE(bitmap.Empty());
     bitmap.SetSize(5, 5);
     EXPECT_EQ(picture.Width(), 5);
-    EXPECT_GE(changes, 3);   // the graphic's own changes reach the picture
+    EXPECT_GE(changes, 3); // the graphic's own changes reach the picture
 
     const cl::ustring path = cl::Utf8Decode(testing_support::TempDir()) + u"\\picture.BMP";
     picture.SaveToFile(path);
@@ -88,7 +88,7 @@ TEST(Picture, LoadsByExtensionAndSwitchesKinds) {
     EXPECT_EQ(loaded.Height(), 5);
 
     EXPECT_THROW(loaded.LoadFromFile(u"C:\\logo.xyz"), cl::EInvalidGraphic);
-    EXPECT_EQ(loaded.Height(), 5);   // unchanged after a failed load
+    EXPECT_EQ(loaded.Height(), 5); // unchanged after a failed load
 }
 
 TEST(Picture, AssignCopiesTheGraphic) {
@@ -114,10 +114,12 @@ TEST(Picture, AssignCopiesTheGraphic) {
 }
 
 TEST(Picture, RegisteredFormatsReplaceTheBuiltInOnes) {
-    cl::TPicture::RegisterFileFormat(u".JPG", [] { return std::unique_ptr<cl::TGraphic>(std::make_unique<cl::TBitmap>()); });
+    cl::TPicture::RegisterFileFormat(u".JPG",
+                                     [] { return std::unique_ptr<cl::TGraphic>(std::make_unique<cl::TBitmap>()); });
     cl::TPicture picture;
     EXPECT_THROW(picture.LoadFromFile(FixturePath("quadrants.jpg")), cl::EInvalidGraphic);
-    cl::TPicture::RegisterFileFormat(u".jpg", [] { return std::unique_ptr<cl::TGraphic>(std::make_unique<cl::TJPEGImage>()); });
+    cl::TPicture::RegisterFileFormat(u".jpg",
+                                     [] { return std::unique_ptr<cl::TGraphic>(std::make_unique<cl::TJPEGImage>()); });
     picture.LoadFromFile(FixturePath("quadrants.jpg"));
     EXPECT_EQ(picture.Width(), 16);
 }
@@ -142,7 +144,7 @@ TEST(Icon, SystemIconsAreSharedAndDrawn) {
 
     cl::TIcon copy;
     copy.Assign(icon);
-    EXPECT_EQ(copy.Handle(), icon.Handle());   // shared icons are shared, never destroyed
+    EXPECT_EQ(copy.Handle(), icon.Handle()); // shared icons are shared, never destroyed
     cl::MemoryStream out;
     EXPECT_THROW(icon.SaveToStream(out), cl::EInvalidGraphicOperation);
     EXPECT_THROW(icon.LoadIcon(nullptr, L"NO_SUCH_ICON"), cl::EResNotFound);
@@ -151,8 +153,8 @@ TEST(Icon, SystemIconsAreSharedAndDrawn) {
 TEST(Icon, ReadsAnIcoFileAndRejectsADamagedOne) {
     // A 1 x 1 icon: directory, one entry, a 32-bit DIB with its AND mask.
     std::string dib = std::string("\x28\0\0\0\1\0\0\0\2\0\0\0\1\0\x20\0", 16) + std::string(24, '\0') +
-                      std::string("\xFF\0\0\xFF", 4) +        // one blue pixel, opaque
-                      std::string(4, '\0');                    // mask row
+                      std::string("\xFF\0\0\xFF", 4) + // one blue pixel, opaque
+                      std::string(4, '\0'); // mask row
     std::string file = std::string("\0\0\1\0\1\0", 6) + std::string("\1\1\0\0\1\0\x20\0", 8);
     const auto size = static_cast<char>(dib.size());
     file += std::string(1, size) + std::string("\0\0\0", 3) + std::string("\x16\0\0\0", 4);
@@ -167,7 +169,7 @@ TEST(Icon, ReadsAnIcoFileAndRejectsADamagedOne) {
     EXPECT_TRUE(::DestroyIcon(released));
 
     std::string damaged = file;
-    damaged[18] = '\x7F';   // image offset beyond the file
+    damaged[18] = '\x7F'; // image offset beyond the file
     cl::MemoryStream bad(damaged);
     EXPECT_THROW(icon.LoadFromStream(bad), cl::EInvalidGraphic);
 }
@@ -181,7 +183,7 @@ TEST(Font, DescriptionHandleAndNotices) {
     int changes = 0;
     font.OnChange = [&] { ++changes; };
     const HFONT first = font.Handle();
-    EXPECT_EQ(font.Handle(), first);   // cached
+    EXPECT_EQ(font.Handle(), first); // cached
 
     font.SetPixelsPerInch(96);
     font.SetSize(9);
@@ -192,7 +194,7 @@ TEST(Font, DescriptionHandleAndNotices) {
     font.SetName(u"Arial");
     EXPECT_EQ(changes, 4);
     font.SetName(u"Arial");
-    EXPECT_EQ(changes, 4);   // no change, no notice
+    EXPECT_EQ(changes, 4); // no change, no notice
 
     LOGFONTW description{};
     ASSERT_EQ(::GetObjectW(font.Handle(), sizeof description, &description), static_cast<int>(sizeof description));
@@ -240,7 +242,7 @@ TEST(Pen, AndBrushDescriptions) {
     EXPECT_EQ(brush.Color(), cl::clWhite);
     brush.SetStyle(cl::bsClear);
     EXPECT_EQ(brush.Handle(), ::GetStockObject(NULL_BRUSH));
-    brush.SetColor(cl::clRed);   // a colour makes a clear brush solid
+    brush.SetColor(cl::clRed); // a colour makes a clear brush solid
     EXPECT_EQ(brush.Style(), cl::bsSolid);
     EXPECT_EQ(brushChanges, 2);
     LOGBRUSH solid{};

@@ -23,10 +23,12 @@ static_assert(MoveOnly<cl::UniqueFont> && MoveOnly<cl::UniquePen> && MoveOnly<cl
               MoveOnly<cl::UniqueBitmap> && MoveOnly<cl::UniqueRegion> && MoveOnly<cl::UniquePalette> &&
               MoveOnly<cl::UniqueMemoryDC> && MoveOnly<cl::UniqueIcon> && MoveOnly<cl::UniqueCursor> &&
               MoveOnly<cl::UniqueMenu> && MoveOnly<cl::UniqueImageList>);
-static_assert(MoveOnly<cl::ClientDC> && MoveOnly<cl::WindowDC> && MoveOnly<cl::PaintDC> && MoveOnly<cl::ObjectSelection> &&
-              MoveOnly<cl::SavedDC>);
+static_assert(MoveOnly<cl::ClientDC> && MoveOnly<cl::WindowDC> && MoveOnly<cl::PaintDC> &&
+              MoveOnly<cl::ObjectSelection> && MoveOnly<cl::SavedDC>);
 
-bool IsGdiObject(HGDIOBJ object) { return ::GetObjectType(object) != 0; }
+bool IsGdiObject(HGDIOBJ object) {
+    return ::GetObjectType(object) != 0;
+}
 
 HWND CreatePlainWindow() {
     return ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 40, 30, nullptr, nullptr, nullptr, nullptr);
@@ -157,8 +159,8 @@ TEST(LentDC, TryGetAnswersAnEmptyDCInsteadOfRaising) {
 }
 
 TEST(WindowDC, CoversTheWholeWindow) {
-    const HWND window = ::CreateWindowExW(WS_EX_CLIENTEDGE, L"STATIC", L"", WS_POPUP | WS_BORDER, 0, 0, 40, 30,
-                                          nullptr, nullptr, nullptr, nullptr);
+    const HWND window = ::CreateWindowExW(WS_EX_CLIENTEDGE, L"STATIC", L"", WS_POPUP | WS_BORDER, 0, 0, 40, 30, nullptr,
+                                          nullptr, nullptr, nullptr);
     ASSERT_NE(window, nullptr);
     {
         cl::WindowDC dc(window);

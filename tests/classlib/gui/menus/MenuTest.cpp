@@ -107,12 +107,7 @@ TEST(MenuItem, RethinkLinesHidesLeadingTrailingAndDoubledLines) {
         const char* layout; // one letter per item: '-' a line, 'x' an item, 'h' a hidden item
         const char* shown;
     } cases[] = {
-        {"-x-x-", "x-x"},
-        {"x--x", "x-x"},
-        {"x-h-x", "x-x"},
-        {"--", ""},
-        {"x-h", "x"},
-        {"x", "x"},
+        {"-x-x-", "x-x"}, {"x--x", "x-x"}, {"x-h-x", "x-x"}, {"--", ""}, {"x-h", "x"}, {"x", "x"},
     };
     for (const Case& c : cases) {
         TMenuItem root;

@@ -127,8 +127,10 @@ TEST(Drag, RefusedDropsAndCancelsEndWithoutATarget) {
         DragManager::BeginDrag(s.source);
         EXPECT_EQ(DragManager::DragObject(), object);
         DragManager::MoveTo(s.Over(s.refuser));
-        if (c.cancel) DragManager::Cancel();
-        else DragManager::Drop(s.Over(s.refuser));
+        if (c.cancel)
+            DragManager::Cancel();
+        else
+            DragManager::Drop(s.Over(s.refuser));
         ASSERT_GE(s.log.size(), 2u);
         EXPECT_EQ(s.log[s.log.size() - 2], c.last);
         EXPECT_EQ(s.source->ends, 1);

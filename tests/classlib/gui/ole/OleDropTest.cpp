@@ -51,7 +51,9 @@ TEST(OleDrop, HandlersChooseAmongTheOfferedEffects) {
     FormPtr form(wintest::MakeShownForm());
     TargetRef ref{TDropTarget::Create(form->Handle())};
     int leaves = 0;
-    ref.target->OnDragEnter = [](IDataObject*, DWORD, POINTL, DWORD) -> DWORD { return DROPEFFECT_COPY | DROPEFFECT_LINK; };
+    ref.target->OnDragEnter = [](IDataObject*, DWORD, POINTL, DWORD) -> DWORD {
+        return DROPEFFECT_COPY | DROPEFFECT_LINK;
+    };
     ref.target->OnDragLeave = [&] { ++leaves; };
     DWORD effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
     ref.target->DragEnter(nullptr, 0, POINTL{1, 1}, &effect);

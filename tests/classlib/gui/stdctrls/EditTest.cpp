@@ -250,7 +250,8 @@ TEST(MemoTest, SelectingFromCodeScrollsTheCaretIntoView) {
     memo->SetReadOnly(true);
     memo->SetBounds(0, 0, 200, 80);
     std::u16string text;
-    for (int i = 0; i < 100; ++i) text += u"wiersz " + std::u16string(1, static_cast<char16_t>(u'A' + i % 26)) + u"\r\n";
+    for (int i = 0; i < 100; ++i)
+        text += u"wiersz " + std::u16string(1, static_cast<char16_t>(u'A' + i % 26)) + u"\r\n";
     memo->SetText(text);
     EXPECT_EQ(memo->Lines().Count(), 100);
     EXPECT_EQ(::SendMessageW(memo->Handle(), EM_GETFIRSTVISIBLELINE, 0, 0), 0);

@@ -25,7 +25,9 @@ TListBox* CitiesBox(TCustomForm* form) {
     return box;
 }
 
-TPoint Middle(const TRect& r) { return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; }
+TPoint Middle(const TRect& r) {
+    return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+}
 
 TEST(ListBoxTest, ItemsLiveInTheWindowWithTheirObjects) {
     auto form = ShownForm();
@@ -166,7 +168,8 @@ TEST(ListBoxTest, TopIndexAndHorizontalExtent) {
     auto* box = new TListBox(form.get());
     box->SetParent(form.get());
     box->SetBounds(0, 0, 100, 60);
-    for (int i = 0; i < 40; ++i) box->Items().Add(u"pozycja " + std::u16string(1, static_cast<char16_t>(u'0' + i % 10)));
+    for (int i = 0; i < 40; ++i)
+        box->Items().Add(u"pozycja " + std::u16string(1, static_cast<char16_t>(u'0' + i % 10)));
     box->SetTopIndex(20);
     EXPECT_EQ(box->TopIndex(), 20);
     EXPECT_EQ(box->ItemAtPos({5, 2}, true), 20);

@@ -47,7 +47,9 @@ TListView* ReportView(TCustomForm* form) {
     return view;
 }
 
-TPoint Middle(const TRect& r) { return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; }
+TPoint Middle(const TRect& r) {
+    return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+}
 
 TEST(ListViewTest, ReportRowsShowTheirCaptionsAndSubItemsThroughTheWindow) {
     auto form = ShownForm(320, 240);
@@ -156,9 +158,11 @@ TEST(ListViewTest, OwnerDataRowsComeFromOnDataAndOnDataFind) {
     LVFINDINFOW find{};
     find.flags = LVFI_STRING;
     find.psz = L"Wiersz D";
-    EXPECT_EQ(::SendMessageW(view->Handle(), LVM_FINDITEMW, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&find)), 3);
+    EXPECT_EQ(::SendMessageW(view->Handle(), LVM_FINDITEMW, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&find)),
+              3);
     find.psz = L"Brak";
-    EXPECT_EQ(::SendMessageW(view->Handle(), LVM_FINDITEMW, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&find)), -1);
+    EXPECT_EQ(::SendMessageW(view->Handle(), LVM_FINDITEMW, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&find)),
+              -1);
 }
 
 TEST(ListViewTest, LabelEditingEndsInOnEditedOrOnCancelEdit) {

@@ -94,7 +94,9 @@ TEST(TreeViewTest, ExpandingAsksFirstAndTheUserExpandsWithTheKeyboard) {
         allowExpansion = allow;
     };
     tree.OnExpanded = [&](TObject*, TTreeNode* node) { events.push_back("expanded " + std::to_string(node->Index())); };
-    tree.OnCollapsed = [&](TObject*, TTreeNode* node) { events.push_back("collapsed " + std::to_string(node->Index())); };
+    tree.OnCollapsed = [&](TObject*, TTreeNode* node) {
+        events.push_back("collapsed " + std::to_string(node->Index()));
+    };
     tree.SetSelected(t.q2);
     PressKey(tree.Handle(), VK_RIGHT);
     EXPECT_TRUE(t.q2->Expanded());

@@ -1,9 +1,9 @@
 #include "tests/classlib/gui/WinTestSupport.h"
 
-#include "classlib/gui/menus/PopupMenuBase.h"
 #include "classlib/gui/handles/ClientDC.h"
 #include "classlib/gui/handles/ObjectSelection.h"
 #include "classlib/gui/handles/UniqueHandle.h"
+#include "classlib/gui/menus/PopupMenuBase.h"
 #include "tests/support/ScreenCapture.h"
 #include "tests/support/TestSupport.h"
 
@@ -129,8 +129,8 @@ TEST(WindowProcTest, BindingDoesNotDependOnTheWindowProcedure) {
     auto* panel = new ColorPanel(form.get());
     panel->SetParent(form.get());
     const HWND window = panel->Handle();
-    previousProc = reinterpret_cast<WNDPROC>(
-        ::SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ForeignProc)));
+    previousProc =
+        reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ForeignProc)));
     EXPECT_EQ(FindControl(window), panel);
     int seen = 0;
     panel->InstallWindowProcHook([&](TMessage& m, const TWndMethod& next) {
@@ -163,12 +163,12 @@ TEST(PaintTest, PaintWithDcInWParamPaintsWindowlessChildrenInZOrderIntoThatDc) {
         int x, y;
         TColor expected;
     } probes[] = {
-        {5, 5, clWhite},   // the form's own background
-        {15, 15, clRed},   // only the lower box
-        {35, 35, clLime},  // the overlap: the later child is on top
-        {65, 65, clLime},  // only the upper box
+        {5, 5, clWhite}, // the form's own background
+        {15, 15, clRed}, // only the lower box
+        {35, 35, clLime}, // the overlap: the later child is on top
+        {65, 65, clLime}, // only the upper box
         {90, 15, clWhite}, // a hidden child is not painted
-        {10, 49, clRed},   // the lower box's last row
+        {10, 49, clRed}, // the lower box's last row
         {10, 50, clWhite}, // right below it
     };
     for (const auto& p : probes) EXPECT_EQ(surface.Pixel(p.x, p.y), Rgb(p.expected)) << p.x << "," << p.y;
@@ -279,18 +279,17 @@ TEST(MouseTest, ParentRoutesMouseToWindowlessChildWithCaptureAndEnterLeave) {
     const HWND w = form->Handle();
     auto send = [&](UINT msg, WPARAM keys, int x, int y) { ::SendMessageW(w, msg, keys, MAKELPARAM(x, y)); };
 
-    send(WM_MOUSEMOVE, 0, 5, 5);     // over the form only
-    send(WM_MOUSEMOVE, 0, 25, 25);   // onto the box
+    send(WM_MOUSEMOVE, 0, 5, 5); // over the form only
+    send(WM_MOUSEMOVE, 0, 25, 25); // onto the box
     send(WM_LBUTTONDOWN, MK_LBUTTON, 30, 30);
     send(WM_MOUSEMOVE, MK_LBUTTON, 150, 80); // dragged off: still the box's
-    send(WM_LBUTTONUP, 0, 150, 80);  // released outside: no click
-    send(WM_MOUSEMOVE, 0, 160, 80);  // now the box is left
+    send(WM_LBUTTONUP, 0, 150, 80); // released outside: no click
+    send(WM_MOUSEMOVE, 0, 160, 80); // now the box is left
     send(WM_MOUSEMOVE, 0, 30, 30);
     send(WM_LBUTTONDOWN, MK_LBUTTON, 30, 30);
     send(WM_LBUTTONUP, 0, 31, 31);
-    const std::vector<std::string> expected = {
-        "enter", "move 5,5", "down 10,10", "move 130,60", "up 130,60", "leave",
-        "enter", "move 10,10", "down 10,10", "click", "up 11,11"};
+    const std::vector<std::string> expected = {"enter", "move 5,5",   "down 10,10", "move 130,60", "up 130,60", "leave",
+                                               "enter", "move 10,10", "down 10,10", "click",       "up 11,11"};
     EXPECT_EQ(events, expected);
     EXPECT_EQ(::GetCapture(), nullptr);
 
@@ -420,9 +419,8 @@ TEST(StateTest, AcceleratorsAndHintParts) {
         WORD key;
         const char16_t* caption;
         bool expected;
-    } cases[] = {{'O', u"&Open", true},   {'o', u"&Open", true},   {'P', u"&Open", false},
-                 {'S', u"Save &as", false}, {'A', u"Save &as", true}, {'&', u"R&&D", false},
-                 {'D', u"R&&&D", true},   {'X', u"", false}};
+    } cases[] = {{'O', u"&Open", true},    {'o', u"&Open", true}, {'P', u"&Open", false}, {'S', u"Save &as", false},
+                 {'A', u"Save &as", true}, {'&', u"R&&D", false}, {'D', u"R&&&D", true},  {'X', u"", false}};
     for (const auto& c : cases) EXPECT_EQ(IsAccel(c.key, c.caption), c.expected) << std::u16string(c.caption).size();
     EXPECT_EQ(GetShortHint(u"Open|Opens a file"), u"Open");
     EXPECT_EQ(GetLongHint(u"Open|Opens a file"), u"Opens a file");

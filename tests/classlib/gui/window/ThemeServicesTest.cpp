@@ -1,8 +1,8 @@
 // Theme services: the forced classic look turns every themed path off; with
 // themes on (as Wine has them) parts are drawn and measured.
+#include "classlib/gui/window/ThemeServices.h"
 #include "classlib/gui/graphics/Bitmap.h"
 #include "classlib/gui/graphics/Canvas.h"
-#include "classlib/gui/window/ThemeServices.h"
 
 #include <gtest/gtest.h>
 
@@ -60,8 +60,7 @@ TEST(ThemeServices, DrawsAndMeasuresParts) {
     EXPECT_GT(box.cx, 0);
     EXPECT_GT(box.cy, 0);
     ThemeServices().UpdateThemes();
-    EXPECT_EQ(ThemeServices().PartSize(bitmap.Canvas().Handle(), cl::TThemeServices::CheckBox(CBS_CHECKEDNORMAL)),
-              box);
+    EXPECT_EQ(ThemeServices().PartSize(bitmap.Canvas().Handle(), cl::TThemeServices::CheckBox(CBS_CHECKEDNORMAL)), box);
 }
 
 TEST(ThemeServices, ElementDetailsCarryThePlatformNumbers) {

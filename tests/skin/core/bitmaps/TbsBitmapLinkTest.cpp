@@ -90,10 +90,8 @@ TEST(TbsBitmapLinkTest, CheckingMaskedWithMarginsTellsCornersEdgesAndCentre) {
     };
     // A 7 x 6 rectangle at (2, 1) with margins of 2.
     const Case cases[] = {
-        {"top-right corner", 6, 0, true, false, false},
-        {"middle of the top edge", 3, 0, false, true, false},
-        {"left edge", 0, 3, false, true, false},
-        {"centre", 3, 3, false, false, true},
+        {"top-right corner", 6, 0, true, false, false},   {"middle of the top edge", 3, 0, false, true, false},
+        {"left edge", 0, 3, false, true, false},          {"centre", 3, 3, false, false, true},
         {"bottom-left corner", 1, 5, true, false, false},
     };
     for (const Case& c : cases) {

@@ -9,7 +9,9 @@
 
 namespace {
 
-std::uint32_t Version(int major, int minor) { return static_cast<std::uint32_t>(major | (minor << 8)); }
+std::uint32_t Version(int major, int minor) {
+    return static_cast<std::uint32_t>(major | (minor << 8));
+}
 
 TEST(SkinGeometry, RectangleMeasures) {
     const cl::TRect r = cl::Rect(10, 20, 30, 60);
@@ -53,11 +55,9 @@ TEST(PlatformVersionTests, InjectedVersions) {
         bool w2000, xp, vista, seven;
     };
     const Case cases[] = {
-        {4, 0, false, false, false, false}, {4, 10, false, false, false, false},
-        {5, 0, true, false, false, false},  {5, 1, true, true, false, false},
-        {5, 2, true, true, false, false},   {6, 0, true, true, true, false},
-        {6, 1, true, true, true, true},     {6, 2, true, true, true, false},
-        {10, 0, true, true, true, false},
+        {4, 0, false, false, false, false}, {4, 10, false, false, false, false}, {5, 0, true, false, false, false},
+        {5, 1, true, true, false, false},   {5, 2, true, true, false, false},    {6, 0, true, true, true, false},
+        {6, 1, true, true, true, true},     {6, 2, true, true, true, false},     {10, 0, true, true, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.major) + "." + std::to_string(c.minor));

@@ -2,8 +2,8 @@
 // construction, the defaults of a missing section, a full save and load, and
 // the kind word each class writes.
 #include "classlib/io/MemIniFile.h"
-#include "classlib/text/StringList.h"
 #include "classlib/text/StrUtils.h"
+#include "classlib/text/StringList.h"
 #include "classlib/text/Utf8.h"
 #include "skin/core/data/SkinElementFactory.h"
 #include "skin/core/elements/TbsDataSkinControl.h"
@@ -28,19 +28,32 @@ constexpr const char16_t* kObjectKinds[] = {u"menuitem", u"mainmenubaritem", u"s
 // values of the other keys.
 SkinValue Distinct(SkinValueKind kind, int i) {
     switch (kind) {
-    case SkinValueKind::Integer: return 100 + i;
-    case SkinValueKind::Colour: return 0x10000 + i;
-    case SkinValueKind::PictureIndex: return i;
-    case SkinValueKind::String: return u"text" + cl::IntToStr(i);
-    case SkinValueKind::Boolean: return true;
-    case SkinValueKind::Rectangle: return cl::Rect(i, i + 1, i + 20, i + 30);
-    case SkinValueKind::Point: return cl::Point(i + 1, i + 2);
-    case SkinValueKind::FontStyles: return cl::TFontStyles{cl::fsBold, cl::fsUnderline};
-    case SkinValueKind::Alignment: return cl::taRightJustify;
-    case SkinValueKind::StretchType: return bsstVert;
-    case SkinValueKind::MorphKind: return mkPush;
-    case SkinValueKind::InActiveEffect: return ieNoise;
-    case SkinValueKind::Command: return cmRollUp;
+    case SkinValueKind::Integer:
+        return 100 + i;
+    case SkinValueKind::Colour:
+        return 0x10000 + i;
+    case SkinValueKind::PictureIndex:
+        return i;
+    case SkinValueKind::String:
+        return u"text" + cl::IntToStr(i);
+    case SkinValueKind::Boolean:
+        return true;
+    case SkinValueKind::Rectangle:
+        return cl::Rect(i, i + 1, i + 20, i + 30);
+    case SkinValueKind::Point:
+        return cl::Point(i + 1, i + 2);
+    case SkinValueKind::FontStyles:
+        return cl::TFontStyles{cl::fsBold, cl::fsUnderline};
+    case SkinValueKind::Alignment:
+        return cl::taRightJustify;
+    case SkinValueKind::StretchType:
+        return bsstVert;
+    case SkinValueKind::MorphKind:
+        return mkPush;
+    case SkinValueKind::InActiveEffect:
+        return ieNoise;
+    case SkinValueKind::Command:
+        return cmRollUp;
     }
     return 0;
 }

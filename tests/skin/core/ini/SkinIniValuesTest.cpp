@@ -1,8 +1,8 @@
+#include "skin/core/ini/SkinIniValues.h"
 #include "classlib/core/Exception.h"
 #include "classlib/image/Color.h"
 #include "classlib/io/MemIniFile.h"
 #include "classlib/text/StringList.h"
-#include "skin/core/ini/SkinIniValues.h"
 
 #include <gtest/gtest.h>
 

@@ -39,7 +39,9 @@ std::vector<RequiredName> RequiredNames() {
     return names;
 }
 
-GeneratedSkin Generate(int index) { return GenerateProgramSkin(ProgramSkinPalettes()[static_cast<std::size_t>(index)]); }
+GeneratedSkin Generate(int index) {
+    return GenerateProgramSkin(ProgramSkinPalettes()[static_cast<std::size_t>(index)]);
+}
 
 cl::ustring StoredPackagePath(int index) {
     return cl::Utf8Decode(testing_support::SourcePath("app/skins/" + cl::Utf8Encode(ProgramSkinFileName(index))));
@@ -119,7 +121,8 @@ TEST(SkinValidatorTests, CatchesEachKindOfFault) {
          "is inverted"},
         {"outside", u"[treeview]\r\npictureindex=0\r\nskinrect=",
          u"[treeview]\r\npictureindex=0\r\nskinrect=0,0,9000,9000\r\nfontcolor=", "lies outside its picture"},
-        {"picture index", u"[button]\r\npictureindex=0", u"[button]\r\npictureindex=7", "button.pictureindex names no picture"},
+        {"picture index", u"[button]\r\npictureindex=0", u"[button]\r\npictureindex=7",
+         "button.pictureindex names no picture"},
         {"duplicate key", u"[bevel]\r\n", u"[bevel]\r\nlightcolor=1\r\n", "key lightcolor appears twice in [bevel]"},
         {"duplicate section", u"[SKINCOLORS]\r\n", u"[bevel]\r\n[SKINCOLORS]\r\n", "section [bevel] appears twice"},
         {"not ASCII", u"skinauthor=Zyr", u"skinauthor=Zy\u0159", "outside printable ASCII"},
@@ -127,7 +130,8 @@ TEST(SkinValidatorTests, CatchesEachKindOfFault) {
          "button.skinrect is not well formed"},
         {"transparent colour", u"[gauge]\r\n", u"[gauge]\r\nprogresstransparent=1\r\n",
          "gauge.progresstransparentcolor is missing"},
-        {"marker colour", u"menumarkertransparentcolor=", u"menumarkertransparentcolour=", "menumarkertransparentcolor is missing"},
+        {"marker colour", u"menumarkertransparentcolor=", u"menumarkertransparentcolour=",
+         "menumarkertransparentcolor is missing"},
         {"unknown class", u":stdlabel", u":fancylabel", "fancylabel is not an element class"},
     };
     for (const Case& c : cases) {

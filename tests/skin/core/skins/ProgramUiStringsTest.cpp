@@ -10,10 +10,16 @@
 
 namespace {
 
-cl::ustring NameOf(const cl::ustring& line) { return line.substr(0, line.find(u'=')); }
-cl::ustring TextOf(const cl::ustring& line) { return line.substr(line.find(u'=') + 1); }
+cl::ustring NameOf(const cl::ustring& line) {
+    return line.substr(0, line.find(u'='));
+}
+cl::ustring TextOf(const cl::ustring& line) {
+    return line.substr(line.find(u'=') + 1);
+}
 
-std::string Narrow(const cl::ustring& text) { return std::string(text.begin(), text.end()); }
+std::string Narrow(const cl::ustring& text) {
+    return std::string(text.begin(), text.end());
+}
 
 TEST(ProgramUiStringsTests, BothLanguagesHoldEveryNameOfTheDefaultTable) {
     const TbsResourceStrData defaults;

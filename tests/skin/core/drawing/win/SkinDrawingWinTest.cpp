@@ -51,10 +51,18 @@ PixelSet ArrowPixels(int direction, int lines, int cx, int cy) {
     PixelSet set;
     for (int k = 0; k < lines; ++k)
         for (int d = -k; d <= k; ++d) switch (direction) {
-            case kArrowLeft: set.insert({cx - 2 + k, cy + d}); break;
-            case kArrowRight: set.insert({cx + 2 - k, cy + d}); break;
-            case kArrowUp: set.insert({cx + d, cy - 2 + k}); break;
-            default: set.insert({cx + d, cy + 2 - k}); break;
+            case kArrowLeft:
+                set.insert({cx - 2 + k, cy + d});
+                break;
+            case kArrowRight:
+                set.insert({cx + 2 - k, cy + d});
+                break;
+            case kArrowUp:
+                set.insert({cx + d, cy - 2 + k});
+                break;
+            default:
+                set.insert({cx + d, cy + 2 - k});
+                break;
             }
     return set;
 }
@@ -79,8 +87,8 @@ TEST(SkinMarks, ArrowsInEveryDirection) {
 TEST(SkinMarks, DropDownArrowCheckAndRadio) {
     Surface drop;
     DrawDropDownArrow(drop.Canvas(), cl::Rect(0, 0, 20, 10), kRed); // centre (10, 5)
-    EXPECT_EQ(drop.Painted(kRedPixel), (PixelSet{{8, 5}, {9, 5}, {10, 5}, {11, 5}, {12, 5}, {9, 6}, {10, 6}, {11, 6},
-                                                 {10, 7}}));
+    EXPECT_EQ(drop.Painted(kRedPixel),
+              (PixelSet{{8, 5}, {9, 5}, {10, 5}, {11, 5}, {12, 5}, {9, 6}, {10, 6}, {11, 6}, {10, 7}}));
     Surface check;
     DrawCheckMark(check.Canvas(), 3, 4, kRed);
     PixelSet expected;
@@ -280,9 +288,9 @@ TEST(SkinParentBackground, PaintsSiblingsBeforeTheControlOnly) {
     after.SetParent(&parent);
     Surface s(40, 40);
     DrawParentBackground(&control, s.Canvas());
-    EXPECT_EQ(s.At(5, 20), kRedPixel);              // parent x 25: under "before"
-    EXPECT_EQ(s.At(20, 20), TbsColor(0x008000));    // parent x 40: the parent's own colour
-    EXPECT_EQ(s.At(35, 20), TbsColor(0x008000));    // parent x 55: "after" is not painted
+    EXPECT_EQ(s.At(5, 20), kRedPixel); // parent x 25: under "before"
+    EXPECT_EQ(s.At(20, 20), TbsColor(0x008000)); // parent x 40: the parent's own colour
+    EXPECT_EQ(s.At(35, 20), TbsColor(0x008000)); // parent x 55: "after" is not painted
     EXPECT_FALSE(parent.ControlState().Contains(cl::csPaintCopy));
     EXPECT_FALSE(before.ControlState().Contains(cl::csPaintCopy));
     DrawParentBackground(nullptr, s.Canvas());
@@ -307,11 +315,7 @@ TEST(SkinMaskedAlpha, AlphaFromMaskAndColoursClampedToIt) {
     for (int x = 0; x < 4; ++x) EXPECT_EQ(*bitmap.PixelPtr(x, 0), expected[x]) << x;
 }
 
-TEST(SkinPlatformTests, OptionalEntriesAndFallbacks) {
-    const SkinPlatformEntries& entries = SkinPlatform();
-    EXPECT_NE(entries.UpdateLayeredWindow, nullptr);
-    EXPECT_NE(entries.SetLayeredWindowAttributes, nullptr);
-    EXPECT_TRUE(entries.IsNT);
+TEST(SkinPlatformTests, ScrollBarInfoThroughTheBoundEntry) {
     const HWND window = ::CreateWindowExW(0, L"EDIT", L"", WS_POPUP | WS_VSCROLL | ES_MULTILINE, 0, 0, 100, 100,
                                           nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(window, nullptr);

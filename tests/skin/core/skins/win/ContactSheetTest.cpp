@@ -52,8 +52,8 @@ void Blit(const cl::PixelBuffer& src, const cl::TRect& from, TbsBitmap& dst, con
 }
 
 // src's part drawn into `to` with corners of the given sizes kept as drawn.
-void Slice9(const cl::PixelBuffer& src, const cl::TRect& from, TbsBitmap& dst, const cl::TRect& to, int left,
-            int top, int right, int bottom) {
+void Slice9(const cl::PixelBuffer& src, const cl::TRect& from, TbsBitmap& dst, const cl::TRect& to, int left, int top,
+            int right, int bottom) {
     const int sx[4] = {from.Left, from.Left + left, from.Right - right, from.Right};
     const int sy[4] = {from.Top, from.Top + top, from.Bottom - bottom, from.Bottom};
     const int dx[4] = {to.Left, to.Left + left, to.Right - right, to.Right};
@@ -185,7 +185,8 @@ int Sheet::SampleForm(int top) {
 void Sheet::ProgramSizedForm() {
     const SkinPalette& c = palette_;
     const cl::TRect form = cl::Rect(0, 0, bitmap_.Width(), bitmap_.Height());
-    Slice9(skin_.Frame, cl::Rect(0, 0, skin_.Frame.Width(), 30), bitmap_, cl::Rect(0, 0, form.Right, 30), 40, 30, 178, 0);
+    Slice9(skin_.Frame, cl::Rect(0, 0, skin_.Frame.Width(), 30), bitmap_, cl::Rect(0, 0, form.Right, 30), 40, 30, 178,
+           0);
     Slice9(skin_.Frame, cl::Rect(0, 30, skin_.Frame.Width(), skin_.Frame.Height()), bitmap_,
            cl::Rect(0, 30, form.Right, form.Bottom), 4, 0, 4, 4);
     Text(36, 8, u"Z-Y-R v1.55.0711", c.CaptionText, true);
@@ -242,7 +243,6 @@ int Sheet::AllElements(int top) {
     }
     return y + rowHeight + 10;
 }
-
 
 TEST(ProgramSkinResources, FourPackagesLoadFromTheProgramResources) {
     for (int i = 0; i < kProgramSkinCount; ++i) {
