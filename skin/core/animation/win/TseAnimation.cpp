@@ -4,6 +4,7 @@
 #include "classlib/gui/window/GraphicControl.h"
 #include "classlib/gui/window/WinControl.h"
 #include "skin/core/animation/win/FreezeList.h"
+#include "skin/core/animation/win/TseAnimationDesignerForm.h"
 #include "skin/core/animation/win/TseLockControl.h"
 #include "skin/core/animutil/win/ControlGeometry.h"
 #include "skin/core/capture/win/ControlCapture.h"
@@ -158,6 +159,10 @@ void TseAnimation::Restore() {
     ForgetFrozenControl();
     source_.Own(nullptr);
     dest_.Own(nullptr);
+}
+
+void TseAnimation::ShowDesigner() {
+    ShowAnimationDesigner(*this);
 }
 
 void TseAnimation::ForgetFrozenControl() noexcept {

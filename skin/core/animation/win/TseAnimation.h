@@ -66,6 +66,8 @@ public:
     void ExecuteImage(TseFrameTarget& target, int x, int y);
     // Takes the freeze window away and lets go of both pictures.
     void Restore();
+    // The modal editor of this item's settings.
+    void ShowDesigner();
 protected:
     void Notification(cl::TComponent* component, cl::TOperation operation) override;
     void Teardown() override;
