@@ -39,7 +39,7 @@ TEST(EffectCatalogueTest, EveryFadeEffectIsOpaqueAtTheEnd) {
         const TseProcItem& item = ProcList().Items(i);
         if (item.Kind() != pkFade)
             continue;
-        for (const auto [w, h] : {std::pair{40, 30}, std::pair{30, 40}}) {
+        for (const auto& [w, h] : {std::pair{40, 30}, std::pair{30, 40}}) {
             const auto mask = Mask(item.Proc().Fade, w, h, 100);
             if (!std::all_of(mask.begin(), mask.end(), [](std::uint8_t v) { return v == 255; }))
                 partial.push_back(Utf8(item.Name()) + " " + std::to_string(w) + "x" + std::to_string(h));
@@ -68,9 +68,11 @@ TEST(EffectCatalogueTest, PixelIsStablePerSeedAndItsFramesNest) {
     EXPECT_EQ(std::count(half.begin(), half.end(), 255), 50);
     EXPECT_EQ(Mask(&PixelEffect, 10, 10, 50), half);
     const auto third = Mask(&PixelEffect, 10, 10, 30);
-    for (std::size_t i = 0; i < half.size(); ++i)
-        if (third[i])
+    for (std::size_t i = 0; i < half.size(); ++i) {
+        if (third[i]) {
             EXPECT_EQ(half[i], 255) << i;
+        }
+    }
     const auto fade = Mask(&PixelFadeEffect, 10, 10, 50);
     EXPECT_EQ(std::count(fade.begin(), fade.end(), 128), 50);
 }
