@@ -2,6 +2,7 @@
 
 #include "classlib/gui/graphics/Canvas.h"
 #include "classlib/gui/handles/ClientDC.h"
+#include "classlib/gui/handles/WinGeometry.h"
 
 namespace cl {
 
@@ -39,6 +40,14 @@ void TGroupBox::WndProc(TMessage& m) {
     // and clicks on the box itself must reach us.
     if (m.Msg == WM_NCHITTEST) {
         m.Result = HTCLIENT;
+        return;
+    }
+    // The platform class has no background brush of its own, so the box would
+    // show whatever lay there before; fill it with the box's colour.
+    if (m.Msg == WM_ERASEBKGND && m.WParam) {
+        const RECT client = ToRECT(ClientRect());
+        ::FillRect(reinterpret_cast<HDC>(m.WParam), &client, BackgroundBrush());
+        m.Result = 1;
         return;
     }
     TWinControl::WndProc(m);

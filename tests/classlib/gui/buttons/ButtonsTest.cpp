@@ -5,6 +5,8 @@
 #include "classlib/gui/buttons/Button.h"
 #include "classlib/gui/buttons/CheckBox.h"
 #include "classlib/gui/buttons/GroupBox.h"
+#include "classlib/gui/graphics/Bitmap.h"
+#include "classlib/gui/graphics/Canvas.h"
 #include "classlib/gui/buttons/RadioButton.h"
 #include "classlib/gui/buttons/RadioGroup.h"
 #include "classlib/gui/stdctrls/Edit.h"
@@ -206,6 +208,19 @@ TEST(GroupBoxTest, IsAPlatformGroupBoxWhoseAlignedChildrenSitBelowTheCaption) {
     check->OnClick = [&](TObject*) { ++clicks; };
     ClickControl(*check);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST(GroupBoxTest, ErasingFillsTheBoxWithItsColour) {
+    auto form = ShownForm();
+    auto* group = new TGroupBox(form.get());
+    group->SetParent(form.get());
+    group->SetBounds(0, 0, 60, 40);
+    group->SetColor(clYellow);
+    TBitmap surface(60, 40);
+    const RECT all{0, 0, 60, 40};
+    ::FillRect(surface.Canvas().Handle(), &all, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
+    EXPECT_EQ(group->Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(surface.Canvas().Handle()), 0), 1);
+    EXPECT_EQ(::GetPixel(surface.Canvas().Handle(), 30, 20), static_cast<COLORREF>(ColorToRGB(clYellow)));
 }
 
 TEST(RadioGroupTest, OneButtonPerItemInColumnsAndItemIndexFollowsTheClicks) {

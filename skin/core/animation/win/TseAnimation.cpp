@@ -1,0 +1,208 @@
+#include "skin/core/animation/win/TseAnimation.h"
+
+#include "classlib/gui/forms/Application.h"
+#include "classlib/gui/window/GraphicControl.h"
+#include "classlib/gui/window/WinControl.h"
+#include "skin/core/animation/win/FreezeList.h"
+#include "skin/core/animation/win/TseAnimationDesignerForm.h"
+#include "skin/core/animation/win/TseLockControl.h"
+#include "skin/core/animutil/win/ControlGeometry.h"
+#include "skin/core/capture/win/ControlCapture.h"
+#include "skin/core/transitions/win/TseWindowFrameTarget.h"
+
+#include <algorithm>
+
+namespace se {
+namespace {
+
+void ProcessMessages() {
+    if (cl::Application)
+        cl::Application->ProcessMessages();
+}
+
+bool HasPixels(const TseBitmap* image) noexcept {
+    return image && !image->Empty();
+}
+
+// Where a windowless control's top-left lies in its parent's window: the
+// parent's client offset plus the control's place in the client area.
+cl::TPoint OffsetInParentWindow(cl::TControl& control) {
+    const cl::TPoint client = GetClientOffset(*control.Parent());
+    return {client.X + control.Left(), client.Y + control.Top()};
+}
+
+} // namespace
+
+TseAnimation::TseAnimation(cl::TComponent* owner) : TseAnimationRec(owner) {}
+
+TseAnimation::~TseAnimation() {
+    BeforeDestruction();
+}
+
+void TseAnimation::Teardown() {
+    Restore();
+    if (parent_)
+        parent_->Remove(this);
+    TseAnimationRec::Teardown();
+}
+
+void TseAnimation::SetParentComponent(TseAnimationList* list) {
+    if (parent_)
+        parent_->Remove(this);
+    if (list)
+        list->Insert(this);
+}
+
+void TseAnimation::SetName(cl::ustring name) {
+    TseAnimationRec::SetName(std::move(name));
+    if (onInternalChange_)
+        onInternalChange_(this);
+}
+
+void TseAnimation::SetSourceImage(std::unique_ptr<TseBitmap> image) {
+    if (image)
+        image->SetAlpha(255);
+    source_.Own(std::move(image));
+}
+
+void TseAnimation::BorrowSourceImage(TseBitmap* image) {
+    if (image)
+        image->SetAlpha(255);
+    source_.Borrow(image);
+}
+
+void TseAnimation::SetDestImage(std::unique_ptr<TseBitmap> image) {
+    if (image)
+        image->SetAlpha(255);
+    dest_.Own(std::move(image));
+}
+
+void TseAnimation::BorrowDestImage(TseBitmap* image) {
+    if (image)
+        image->SetAlpha(255);
+    dest_.Borrow(image);
+}
+
+void TseAnimation::FreezeControl(cl::TControl* control, const cl::TRect& rect, std::unique_ptr<TseBitmap> source,
+                                 HRGN shape) {
+    if (!control || frozenControl_)
+        return;
+    cl::TRect r = rect;
+    auto* windowed = dynamic_cast<cl::TWinControl*>(control);
+    if (!windowed) {
+        if (!control->Parent())
+            return;
+        const cl::TPoint offset = OffsetInParentWindow(*control);
+        r = {r.Left + offset.X, r.Top + offset.Y, r.Right + offset.X, r.Bottom + offset.Y};
+        windowed = control->Parent();
+    }
+    frozenControl_ = windowed;
+    FreeNotification(windowed);
+    freezeRect_ = cl::IntersectRect(r, cl::TRect{0, 0, windowed->Width(), windowed->Height()});
+    if (source)
+        SetSourceImage(std::move(source));
+    else
+        SetSourceImage(GrabControlToSeBitmap(*windowed, freezeRect_));
+    freezeWindow_ = CreateFreezeWindow(*windowed, freezeRect_, SourceImage(), shape);
+}
+
+void TseAnimation::FreezeControlClient(cl::TControl* control, const cl::TRect& rect,
+                                       std::unique_ptr<TseBitmap> source) {
+    if (!control)
+        return;
+    const cl::TPoint offset = GetClientOffset(*control);
+    const cl::TRect moved{rect.Left + offset.X, rect.Top + offset.Y, rect.Right + offset.X, rect.Bottom + offset.Y};
+    FreezeControl(control, cl::IntersectRect(moved, GetClientRectInWindow(*control)), std::move(source));
+}
+
+void TseAnimation::ExecuteImage(TseFrameTarget& target, int x, int y) {
+    TseBitmap* source = SourceImage();
+    if (!HasPixels(source))
+        return;
+    source->SetAlpha(255);
+    if (IsControlFrozen() && !DestImage()) {
+        ProcessMessages();
+        SetDestImage(GrabControlToSeBitmap(*frozenControl_, freezeRect_));
+    }
+    TseBitmap* dest = DestImage();
+    if (!HasPixels(dest))
+        return;
+    if (onStart_) {
+        onStart_(this);
+        ProcessMessages();
+    }
+    state_ = asExecuting;
+    ExecuteAnimation(target, x, y, source, dest, *this);
+    // The engine leaves its mask in the end picture's alpha.
+    dest->SetAlpha(255);
+    dest->SetAlphaBlend(false);
+    dest->SetTransparent(false);
+    if (target.Alive())
+        target.DrawFrame(*dest, x, y);
+    state_ = asNormal;
+    if (onFinish_)
+        onFinish_(this);
+}
+
+void TseAnimation::Execute() {
+    if (!IsControlFrozen())
+        return;
+    TseWindowFrameTarget target(freezeWindow_->Handle(), &freezeWindow_->Canvas());
+    ExecuteImage(target, 0, 0);
+}
+
+void TseAnimation::Restore() {
+    if (frozenControl_) {
+        RemoveFreezeWindow(*frozenControl_);
+        RemoveFreeNotification(frozenControl_);
+    }
+    ForgetFrozenControl();
+    source_.Own(nullptr);
+    dest_.Own(nullptr);
+}
+
+void TseAnimation::ShowDesigner() {
+    ShowAnimationDesigner(*this);
+}
+
+void TseAnimation::ForgetFrozenControl() noexcept {
+    frozenControl_ = nullptr;
+    freezeWindow_ = nullptr;
+}
+
+void TseAnimation::Notification(cl::TComponent* component, cl::TOperation operation) {
+    TseAnimationRec::Notification(component, operation);
+    if (operation == cl::opRemove && component == frozenControl_)
+        ForgetFrozenControl();
+}
+
+TseAnimationList::TseAnimationList(cl::TComponent* owner) : cl::TComponent(owner) {}
+
+TseAnimationList::~TseAnimationList() {
+    BeforeDestruction();
+}
+
+void TseAnimationList::Teardown() {
+    while (!items_.empty())
+        cl::ComponentDeleter{}(items_.back());
+    cl::TComponent::Teardown();
+}
+
+void TseAnimationList::Insert(TseAnimation* item) {
+    if (!item || item->parent_ == this)
+        return;
+    if (item->parent_)
+        item->parent_->Remove(item);
+    item->parent_ = this;
+    items_.push_back(item);
+}
+
+void TseAnimationList::Remove(TseAnimation* item) {
+    const auto it = std::find(items_.begin(), items_.end(), item);
+    if (it == items_.end())
+        return;
+    item->parent_ = nullptr;
+    items_.erase(it);
+}
+
+} // namespace se

@@ -1,0 +1,281 @@
+#include "skin/core/animation/win/TseAnimationForm.h"
+
+#include "classlib/gui/forms/Application.h"
+#include "classlib/gui/forms/CustomForm.h"
+#include "skin/core/animation/win/TseAnimation.h"
+#include "skin/core/animutil/win/ControlGeometry.h"
+#include "skin/core/capture/win/ControlCapture.h"
+#include "skin/core/platform/AnimationPlatform.h"
+
+#include <windows.h>
+
+#include <cmath>
+
+namespace se {
+namespace {
+
+using SetLayeredAttributes = BOOL(WINAPI*)(HWND, COLORREF, BYTE, DWORD);
+
+void ProcessMessages() {
+    if (cl::Application)
+        cl::Application->ProcessMessages();
+}
+
+double Milliseconds(const LARGE_INTEGER& start, const LARGE_INTEGER& frequency) {
+    LARGE_INTEGER now;
+    ::QueryPerformanceCounter(&now);
+    return std::round(static_cast<double>(now.QuadPart - start.QuadPart) / frequency.QuadPart * 1000.0);
+}
+
+UINT PositionFlags(const cl::TMessage& message) {
+    return reinterpret_cast<const WINDOWPOS*>(message.LParam)->flags;
+}
+
+// The form's rectangle on screen, moved to its own origin.
+cl::TRect AtOrigin(const cl::TRect& r) {
+    return {0, 0, r.Width(), r.Height()};
+}
+
+} // namespace
+
+TseAnimationForm::TseAnimationForm(cl::TComponent* owner)
+    : cl::TComponent(owner), mask_(std::make_unique<TseBitmap>()) {}
+
+TseAnimationForm::~TseAnimationForm() {
+    BeforeDestruction();
+}
+
+void TseAnimationForm::Teardown() {
+    Unhook();
+    region_.Reset();
+    cl::TComponent::Teardown();
+}
+
+void TseAnimationForm::SetMask(const TseBitmap& mask) {
+    auto copy = std::make_unique<TseBitmap>();
+    if (!mask.Empty())
+        copy->Assign(&mask);
+    mask_ = std::move(copy);
+    FitToMask();
+}
+
+void TseAnimationForm::SetShowAnimation(TseAnimation* animation) {
+    showAnimation_ = animation;
+    if (animation)
+        FreeNotification(animation);
+}
+
+void TseAnimationForm::SetHideAnimation(TseAnimation* animation) {
+    hideAnimation_ = animation;
+    if (animation)
+        FreeNotification(animation);
+}
+
+void TseAnimationForm::Notification(cl::TComponent* component, cl::TOperation operation) {
+    cl::TComponent::Notification(component, operation);
+    if (operation != cl::opRemove)
+        return;
+    if (component == showAnimation_)
+        showAnimation_ = nullptr;
+    if (component == hideAnimation_)
+        hideAnimation_ = nullptr;
+    if (component == hookedForm_)
+        hookedForm_ = nullptr;
+}
+
+cl::TCustomForm* TseAnimationForm::Form() const {
+    return dynamic_cast<cl::TCustomForm*>(Owner());
+}
+
+void TseAnimationForm::Loaded() {
+    cl::TComponent::Loaded();
+    FitToMask();
+    cl::TCustomForm* form = Form();
+    if (!form || hook_ || ComponentState().Contains(cl::csDesigning))
+        return;
+    hookedForm_ = form;
+    hook_ = form->InstallWindowProcHook(
+        [this](cl::TMessage& message, const cl::TWndMethod& next) { FormWndProc(message, next); });
+}
+
+void TseAnimationForm::Unhook() noexcept {
+    if (hookedForm_ && hook_)
+        hookedForm_->RemoveWindowProcHook(hook_);
+    hook_ = 0;
+    hookedForm_ = nullptr;
+}
+
+void TseAnimationForm::FitToMask() {
+    cl::TCustomForm* form = Form();
+    if (form && !mask_->Empty() && mask_->Width() > 0 && mask_->Height() > 0)
+        form->SetBounds(form->Left(), form->Top(), mask_->Width(), mask_->Height());
+}
+
+bool TseAnimationForm::UseGrabPath() {
+    cl::TCustomForm* form = Form();
+    if (form->BorderStyle() == cl::bsNone)
+        return true;
+    if (!Animation().IsCompositionEnabled())
+        return true;
+    return ::SendMessageW(form->Handle(), WM_QUERYSKINNABLEFORM, 0, 0) == GrabPathReply;
+}
+
+bool TseAnimationForm::UseFadeOut() {
+    return Animation().IsCompositionEnabled();
+}
+
+void TseAnimationForm::SetFormOpacity(HWND form, std::uint8_t alpha) {
+    if (auto set = reinterpret_cast<SetLayeredAttributes>(Animation().SetLayeredWindowAttributes))
+        set(form, 0, alpha, LWA_ALPHA);
+}
+
+void TseAnimationForm::UpdateRegion() {
+    region_.Reset();
+    cl::TCustomForm* form = Form();
+    const int w = form->Width();
+    const int h = form->Height();
+    if (!mask_->Empty()) {
+        region_ = CreateRegionFromPicture(ConstSkinPixels(mask_->Bits(), mask_->Width(), mask_->Height()), w, h,
+                                          maskColor_, maskMode_);
+    }
+    if (region_) {
+        const HRGN shape = ::CreateRectRgn(0, 0, w, h);
+        ::CombineRgn(shape, shape, region_.Get(), RGN_AND);
+        ::SetWindowRgn(form->Handle(), shape, TRUE);  // the window owns the copy
+        return;
+    }
+    if (!UseGrabPath())
+        return;
+    region_.Reset(::CreateRectRgn(0, 0, w, h));
+    if (::GetWindowRgn(form->Handle(), region_.Get()) == ERROR)
+        region_.Reset(::CreateRectRgn(0, 0, w, h));
+}
+
+void TseAnimationForm::Fade(HWND form, int time, bool rising) {
+    LARGE_INTEGER frequency;
+    LARGE_INTEGER start;
+    ::QueryPerformanceFrequency(&frequency);
+    ::QueryPerformanceCounter(&start);
+    double t = 0;
+    while (t < time) {
+        const auto step = static_cast<std::uint8_t>(std::lround(t / time * 255));
+        SetFormOpacity(form, rising ? step : static_cast<std::uint8_t>(255 - step));
+        ProcessMessages();
+        t = Milliseconds(start, frequency);
+    }
+}
+
+void TseAnimationForm::PrepareShow() {
+    if (!showAnimation_ || showAnimationComplete_ || showAnimation_->IsControlFrozen())
+        return;
+    cl::TCustomForm* form = Form();
+    UpdateRegion();
+    if (UseGrabPath() || region_) {
+        const cl::TRect bounds = form->BoundsRect();
+        showAnimation_->FreezeControl(form, AtOrigin(bounds), GrabScreenToSeBitmap(bounds), region_.Get());
+        return;
+    }
+    const HWND handle = form->Handle();
+    const LONG_PTR exStyle = ::GetWindowLongPtrW(handle, GWL_EXSTYLE);
+    ::SetWindowLongPtrW(handle, GWL_EXSTYLE, exStyle | WS_EX_LAYERED);
+    SetFormOpacity(handle, 0);
+    showAnimationComplete_ = true;
+    ::ShowWindow(handle, SW_SHOW);
+    Fade(handle, showAnimation_->Time(), true);
+    SetFormOpacity(handle, 255);
+    ::SetWindowLongPtrW(handle, GWL_EXSTYLE, exStyle);
+    showAnimationComplete_ = true;
+}
+
+void TseAnimationForm::ExecuteShow() {
+    if (!showAnimation_ || showAnimationComplete_ || !showAnimation_->IsControlFrozen())
+        return;
+    showAnimation_->Execute();
+    ::Sleep(50);
+    showAnimation_->Restore();
+    region_.Reset();
+    ::SendMessageW(Form()->Handle(), WM_ENDSMARTSHOW, 0, 0);
+}
+
+void TseAnimationForm::ExecuteHide() {
+    if (!Animation().LayeredWindowsAvailable() || !hideAnimation_ || hideAnimationComplete_ ||
+        hideAnimation_->IsControlFrozen())
+        return;
+    hideAnimationComplete_ = true;
+    cl::TCustomForm* form = Form();
+    const HWND handle = form->Handle();
+    const LONG_PTR exStyle = ::GetWindowLongPtrW(handle, GWL_EXSTYLE);
+    if (UseFadeOut()) {
+        ::SetWindowLongPtrW(handle, GWL_EXSTYLE, exStyle | WS_EX_LAYERED);
+        Fade(handle, hideAnimation_->Time(), false);
+        ::ShowWindow(handle, SW_HIDE);
+        ::SetWindowLongPtrW(handle, GWL_EXSTYLE, exStyle);
+        return;
+    }
+    const cl::TRect bounds = form->BoundsRect();
+    UpdateRegion();
+    ::SetWindowLongPtrW(handle, GWL_EXSTYLE, exStyle | WS_EX_LAYERED);
+    ::Sleep(50);
+    std::unique_ptr<TseBitmap> desktop;
+    try {
+        desktop = GrabScreenToSeBitmap(bounds);
+    } catch (...) {
+        ::SetWindowLongPtrW(handle, GWL_EXSTYLE, exStyle);
+        throw;
+    }
+    ::SetWindowLongPtrW(handle, GWL_EXSTYLE, exStyle);
+    hideAnimation_->FreezeControl(form, AtOrigin(bounds), nullptr, region_.Get());
+    if (!hideAnimation_->IsControlFrozen())
+        return;
+    hideAnimation_->SetDestImage(std::move(desktop));
+    hideAnimation_->Execute();
+    ::ShowWindow(handle, SW_HIDE);
+    hideAnimation_->Restore();
+}
+
+void TseAnimationForm::FormWndProc(cl::TMessage& message, const cl::TWndMethod& next) {
+    const HWND handle = Form() ? Form()->Handle() : nullptr;
+    switch (message.Msg) {
+    case WM_DESTROY:
+        Unhook();
+        break;
+    case WM_SHOWWINDOW:
+        if (message.WParam > 0 && !showExec_)
+            ::SendMessageW(handle, WM_BEGINSMARTSHOW, 0, 0);
+        break;
+    case WM_WINDOWPOSCHANGING:
+        if ((PositionFlags(message) & SWP_SHOWWINDOW) && !showExec_)
+            PrepareShow();
+        if ((PositionFlags(message) & SWP_HIDEWINDOW) && !hideExec_)
+            ExecuteHide();
+        break;
+    default:
+        break;
+    }
+    next(message);
+    switch (message.Msg) {
+    case WM_WINDOWPOSCHANGED:
+        if ((PositionFlags(message) & SWP_SHOWWINDOW) && !showExec_) {
+            ::PostMessageW(handle, WM_RUNSHOWANIMATION, 0, 0);
+            if (showAnimationExecOnce_ && showAnimation_)
+                showExec_ = true;
+        }
+        if ((PositionFlags(message) & SWP_HIDEWINDOW) && !hideExec_) {
+            ::PostMessageW(handle, WM_AFTERHIDEANIMATION, 0, 0);
+            if (hideAnimationExecOnce_ && hideAnimation_)
+                hideExec_ = true;
+        }
+        break;
+    case WM_RUNSHOWANIMATION:
+        ExecuteShow();
+        break;
+    case WM_AFTERHIDEANIMATION:
+        showAnimationComplete_ = false;
+        hideAnimationComplete_ = false;
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace se

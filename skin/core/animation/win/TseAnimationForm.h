@@ -1,0 +1,102 @@
+// Plays a transition when its form is shown (and, when asked, hidden). On the
+// grab path it photographs the screen where the form will appear, holds that
+// picture in a freeze window while the form appears beneath, and plays from it
+// to the form; on the fade path it raises the form's opacity from 0 to 255.
+// It hooks the form through the form's chain of window-procedure hooks and
+// removes only its own link, so other hooks come and go in any order.
+#pragma once
+
+#include "classlib/core/Component.h"
+#include "classlib/gui/handles/UniqueHandle.h"
+#include "classlib/gui/window/Control.h"
+#include "skin/core/animutil/AnimationUtils.h"
+#include "skin/core/bitmaps/SeBitmap.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace cl {
+class TCustomForm;
+}
+
+namespace se {
+
+class TseAnimation;
+
+constexpr unsigned WM_QUERYSKINNABLEFORM = 45490;
+constexpr unsigned WM_BEGINSMARTSHOW = 45491;
+constexpr unsigned WM_ENDSMARTSHOW = 45492;
+constexpr unsigned WM_RUNSHOWANIMATION = 45488;
+constexpr unsigned WM_AFTERHIDEANIMATION = 45489;
+constexpr long GrabPathReply = 12853;
+constexpr long FadePathReply = 12852;
+
+class TseAnimationForm : public cl::TComponent {
+    CL_CLASS(TseAnimationForm, cl::TComponent)
+public:
+    explicit TseAnimationForm(cl::TComponent* owner = nullptr);
+    ~TseAnimationForm() override;
+
+    // The shape of the form; a picture resizes the form to its size.
+    const TseBitmap& Mask() const noexcept { return *mask_; }
+    void SetMask(const TseBitmap& mask);
+    cl::TColor MaskColor() const noexcept { return maskColor_; }
+    void SetMaskColor(cl::TColor color) noexcept { maskColor_ = color; }
+    TseMaskMode MaskMode() const noexcept { return maskMode_; }
+    void SetMaskMode(TseMaskMode mode) noexcept { maskMode_ = mode; }
+
+    // Not owned; an animation that goes away is forgotten.
+    TseAnimation* ShowAnimation() const noexcept { return showAnimation_; }
+    void SetShowAnimation(TseAnimation* animation);
+    TseAnimation* HideAnimation() const noexcept { return hideAnimation_; }
+    void SetHideAnimation(TseAnimation* animation);
+    bool ShowAnimationExecOnce() const noexcept { return showAnimationExecOnce_; }
+    void SetShowAnimationExecOnce(bool value) noexcept { showAnimationExecOnce_ = value; }
+    bool HideAnimationExecOnce() const noexcept { return hideAnimationExecOnce_; }
+    void SetHideAnimationExecOnce(bool value) noexcept { hideAnimationExecOnce_ = value; }
+
+    // The form's shape while an animation is prepared, or none.
+    HRGN Region() const noexcept { return region_.Get(); }
+
+    // Fits the form to the mask and hooks the owner form.
+    void Loaded() override;
+
+protected:
+    // The photograph-and-transition path, else the fade.
+    virtual bool UseGrabPath();
+    // A fade-out on hiding when the desktop composes windows.
+    virtual bool UseFadeOut();
+    virtual void SetFormOpacity(HWND form, std::uint8_t alpha);
+
+    void Notification(cl::TComponent* component, cl::TOperation operation) override;
+    void Teardown() override;
+
+private:
+    cl::TCustomForm* Form() const;
+    void Unhook() noexcept;
+    void FormWndProc(cl::TMessage& message, const cl::TWndMethod& next);
+    void FitToMask();
+    void UpdateRegion();
+    void PrepareShow();
+    void ExecuteShow();
+    void ExecuteHide();
+    // Opacity rising (or falling) over the animation's time, pumping messages.
+    void Fade(HWND form, int time, bool rising);
+
+    std::unique_ptr<TseBitmap> mask_;
+    cl::TColor maskColor_ = cl::clBlack;
+    TseMaskMode maskMode_ = mmExclude;
+    TseAnimation* showAnimation_ = nullptr;  // not owned
+    bool showAnimationComplete_ = false;
+    TseAnimation* hideAnimation_ = nullptr;  // not owned
+    bool hideAnimationComplete_ = false;
+    cl::UniqueRegion region_;
+    cl::TControl* hookedForm_ = nullptr;  // not owned
+    cl::WindowProcChain::Token hook_ = 0;
+    bool showAnimationExecOnce_ = false;
+    bool hideAnimationExecOnce_ = false;
+    bool showExec_ = false;
+    bool hideExec_ = false;
+};
+
+} // namespace se

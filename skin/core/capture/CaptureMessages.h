@@ -1,0 +1,15 @@
+// The private requests by which a capture asks a window to paint what lies
+// outside its client area (its skinned frame) into a given device context,
+// and the reply of a window that did.
+#pragma once
+
+namespace se {
+
+// wParam: the device context, origin at the window's top-left corner.
+constexpr unsigned WM_PAINTSKINTODC = 45513;
+// wParam: the same context, origin at the client area's top-left; what the
+// client painting leaves out (a list view's header).
+constexpr unsigned WM_ENDPAINTSKINTODC = 45512;
+constexpr long PaintedSkinToDCReply = 12851;
+
+} // namespace se

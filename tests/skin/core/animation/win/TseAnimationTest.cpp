@@ -1,0 +1,159 @@
+#include "skin/core/animation/win/TseAnimation.h"
+
+#include "classlib/gui/extctrls/PaintBox.h"
+#include "skin/core/animation/win/FreezeList.h"
+#include "skin/core/animation/win/TseLockControl.h"
+#include "skin/core/animutil/win/ControlGeometry.h"
+#include "skin/core/bitmaps/BitmapList.h"
+#include "tests/classlib/gui/WinTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace se;
+
+namespace {
+
+using FormPtr = std::unique_ptr<cl::TForm, cl::ComponentDeleter>;
+
+std::unique_ptr<TseBitmap> Picture(int w, int h, TseColor color) {
+    auto bitmap = std::make_unique<TseBitmap>();
+    bitmap->SetSize(w, h);
+    bitmap->Clear(color);
+    return bitmap;
+}
+
+std::size_t LiveBitmaps() {
+    return BitmapList().size();
+}
+
+} // namespace
+
+TEST(TseAnimationTest, AWindowlessControlFreezesItsPartOfTheParent) {
+    FormPtr form(wintest::MakeShownForm(200, 120));
+    auto* box = new cl::TPaintBox(form.get());
+    box->SetParent(form.get());
+    box->SetBounds(30, 20, 40, 30);
+    TseAnimation animation;
+    animation.FreezeControl(box, cl::TRect{0, 0, 40, 30});
+    ASSERT_TRUE(animation.IsControlFrozen());
+    EXPECT_EQ(animation.FrozenControl(), form.get());
+    const cl::TPoint offset = GetClientOffset(*form);
+    EXPECT_EQ(animation.FreezeRect(), (cl::TRect{30 + offset.X, 20 + offset.Y, 70 + offset.X, 50 + offset.Y}));
+    EXPECT_EQ(animation.SourceImage()->Width(), 40);
+
+    // Frozen already: a second freeze changes nothing.
+    animation.FreezeControl(form.get(), cl::TRect{0, 0, 10, 10});
+    EXPECT_EQ(animation.FreezeRect().Width(), 40);
+    animation.Restore();
+    EXPECT_FALSE(animation.IsControlFrozen());
+    EXPECT_EQ(animation.SourceImage(), nullptr);
+    EXPECT_EQ(FrozenControlCount(), 0);
+}
+
+TEST(TseAnimationTest, ThePlayEndsOnTheChangedControl) {
+    FormPtr form(wintest::MakeShownForm(200, 120));
+    form->Show();
+    auto* panel = new wintest::ColorPanel(form.get(), cl::clBlue);
+    panel->SetParent(form.get());
+    panel->SetBounds(10, 10, 80, 60);
+    wintest::PumpUntil([] { return false; }, 100);
+    TseAnimation animation;
+    animation.SetEffect(u"Fade");
+    animation.SetTime(100);
+    int starts = 0;
+    int finishes = 0;
+    animation.SetOnStart([&](cl::TObject*) { ++starts; });
+    animation.SetOnFinish([&](cl::TObject*) { ++finishes; });
+    animation.FreezeControl(panel, cl::TRect{0, 0, 80, 60});
+    EXPECT_EQ(animation.SourceImage()->Bits()[40 + 30 * 80] & RgbMask, 0x0000FFu);
+    panel->fill = cl::clRed;
+    panel->Invalidate();
+    animation.Execute();
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(finishes, 1);
+    ASSERT_NE(animation.DestImage(), nullptr);
+    EXPECT_EQ(animation.DestImage()->Bits()[40 + 30 * 80] & RgbMask, 0xFF0000u);
+    EXPECT_EQ(animation.State(), asNormal);
+    animation.Restore();
+}
+
+TEST(TseAnimationTest, AnUnknownEffectShowsTheNewPictureAtOnce) {
+    TseAnimation animation;
+    animation.SetEffect(u"No such effect");
+    int starts = 0;
+    int finishes = 0;
+    animation.SetOnStart([&](cl::TObject*) { ++starts; });
+    animation.SetOnFinish([&](cl::TObject*) { ++finishes; });
+    animation.SetSourceImage(Picture(8, 8, 0xFF000000));
+    animation.SetDestImage(Picture(8, 8, 0xFF00FF00));
+    TseBitmap screen;
+    screen.SetSize(8, 8);
+    TseBitmapFrameTarget target(screen);
+    animation.ExecuteImage(target, 0, 0);
+    EXPECT_EQ(screen.Bits()[0], 0xFF00FF00u);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(finishes, 1);
+}
+
+TEST(TseAnimationTest, OnlyOwnedPicturesAreFreed) {
+    TseBitmap kept;
+    kept.SetSize(4, 4);
+    const std::size_t before = LiveBitmaps();
+    {
+        TseAnimation animation;
+        animation.BorrowSourceImage(&kept);
+        animation.SetDestImage(Picture(4, 4, 0));
+        EXPECT_EQ(LiveBitmaps(), before + 1);
+        animation.SetDestImage(Picture(4, 4, 0));  // the replaced one goes
+        EXPECT_EQ(LiveBitmaps(), before + 1);
+        animation.Restore();
+        EXPECT_EQ(LiveBitmaps(), before);
+        EXPECT_EQ(animation.SourceImage(), nullptr);
+        animation.BorrowDestImage(&kept);
+    }
+    EXPECT_EQ(LiveBitmaps(), before);
+    EXPECT_EQ(kept.Width(), 4);
+}
+
+TEST(TseAnimationTest, AListOwnsItsItemsAndItemsLeaveIt) {
+    auto list = std::make_unique<TseAnimationList>();
+    auto* first = new TseAnimation();
+    auto* second = new TseAnimation();
+    first->SetParentComponent(list.get());
+    second->SetParentComponent(list.get());
+    ASSERT_EQ(list->Count(), 2);
+    EXPECT_EQ(first->Parent(), list.get());
+    cl::ComponentDeleter{}(first);
+    ASSERT_EQ(list->Count(), 1);
+    EXPECT_EQ(list->Items(0), second);
+
+    bool renamed = false;
+    second->SetOnInternalChange([&](cl::TObject*) { renamed = true; });
+    second->SetName(u"ShowFade");
+    EXPECT_TRUE(renamed);
+
+    TseAnimationList other;
+    second->SetParentComponent(&other);
+    EXPECT_EQ(list->Count(), 0);
+    EXPECT_EQ(other.Count(), 1);
+    second->SetParentComponent(list.get());
+    list.reset();  // takes second with it
+    EXPECT_EQ(other.Count(), 0);
+}
+
+TEST(TseAnimationTest, AFrozenControlThatGoesAwayIsForgotten) {
+    FormPtr form(wintest::MakeShownForm(200, 120));
+    auto* panel = new wintest::ColorPanel(form.get());
+    panel->SetParent(form.get());
+    panel->SetBounds(0, 0, 50, 40);
+    TseAnimation animation;
+    animation.FreezeControl(panel, cl::TRect{0, 0, 50, 40});
+    ASSERT_TRUE(animation.IsControlFrozen());
+    cl::ComponentDeleter{}(panel);
+    EXPECT_FALSE(animation.IsControlFrozen());
+    animation.Execute();
+    animation.Restore();
+    EXPECT_EQ(FrozenControlCount(), 0);
+}

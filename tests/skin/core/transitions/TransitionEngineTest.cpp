@@ -1,0 +1,304 @@
+#include "skin/core/transitions/TransitionEngine.h"
+
+#include "skin/core/transitions/PatternEffects.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace se;
+
+namespace {
+
+// Records the red of the top-left pixel of every frame it receives.
+class RecordingTarget : public TseFrameTarget {
+public:
+    bool alive = true;
+    std::vector<int> reds;
+
+    bool Alive() const override { return alive; }
+    void DrawFrame(TseBitmap& frame, int, int) override { reds.push_back(bsRed(frame.Bits()[0])); }
+};
+
+// Steps the engine by hand: the tick is whatever the test says it is.
+class ManualDriver : public TseEngineDriver {
+public:
+    bool enabled = false;
+    void SetTimerEnabled(bool value) override { enabled = value; }
+    void Pump() override { DoMultiTimer(); }
+};
+
+class TransitionEngineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous_ = SetEngineDriver(std::make_unique<ManualDriver>());
+        from_ = Picture(4, 3, bsPack(0, 0, 0, 255));
+        to_ = Picture(4, 3, bsPack(255, 255, 255, 255));
+        animation_.SetEffect(u"[ FADE ] - Fade");
+    }
+    void TearDown() override {
+        for (int slot = 0; slot < AnimationSlotCount; ++slot)
+            StopAnimation(slot, false);
+        SetEngineDriver(std::move(previous_));
+    }
+
+    static std::unique_ptr<TseBitmap> Picture(int w, int h, TseColor color) {
+        auto bitmap = std::make_unique<TseBitmap>();
+        bitmap->SetSize(w, h);
+        bitmap->Clear(color);
+        return bitmap;
+    }
+    ManualDriver& Driver() { return static_cast<ManualDriver&>(EngineDriver()); }
+    void RunToEnd(int slot) {
+        for (int guard = 0; IsAnimationActive(slot) && guard < 1000; ++guard)
+            DoMultiTimer();
+    }
+
+    std::unique_ptr<TseEngineDriver> previous_;
+    std::unique_ptr<TseBitmap> from_;
+    std::unique_ptr<TseBitmap> to_;
+    TseAnimationRec animation_;
+    RecordingTarget target_;
+};
+
+} // namespace
+
+TEST_F(TransitionEngineTest, FramesFollowTheFixedTick) {
+    // A white fade over black shows the frame's percent in its red channel.
+    struct Case {
+        int time;
+        std::vector<int> reds;
+    };
+    const Case cases[] = {
+        {50, {101, 203, 255}},
+        {100, {50, 101, 152, 203, 255}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.time);
+        animation_.SetTime(c.time);
+        target_.reds.clear();
+        const int slot = StartAnimation(target_, 0, 0, from_.get(), to_.get(), animation_);
+        ASSERT_GE(slot, 0);
+        EXPECT_TRUE(Driver().enabled);
+        RunToEnd(slot);
+        EXPECT_EQ(target_.reds, c.reds);
+        EXPECT_FALSE(Driver().enabled);
+    }
+}
+
+TEST_F(TransitionEngineTest, FourHundredMillisecondsTakeTwentyFrames) {
+    const int slot = StartAnimation(target_, 0, 0, from_.get(), to_.get(), animation_);
+    DoMultiTimer();
+    EXPECT_FLOAT_EQ(AnimationSlot(slot).Clock, 20.01f);
+    RunToEnd(slot);
+    EXPECT_EQ(target_.reds.size(), 20u);
+    EXPECT_EQ(target_.reds.back(), 255);
+}
+
+TEST_F(TransitionEngineTest, ExecuteWaitsUntilTheLastFrame) {
+    ExecuteAnimation(target_, 0, 0, from_.get(), to_.get(), animation_);
+    EXPECT_EQ(target_.reds.size(), 20u);
+    EXPECT_FALSE(AnySlotActive());
+}
+
+TEST_F(TransitionEngineTest, AStartFindsNoFreeSlotWhenAllRun) {
+    for (int i = 0; i < AnimationSlotCount; ++i)
+        ASSERT_EQ(StartAnimation(target_, 0, 0, from_.get(), to_.get(), animation_), i);
+    EXPECT_EQ(StartAnimation(target_, 0, 0, from_.get(), to_.get(), animation_), -1);
+}
+
+TEST_F(TransitionEngineTest, WhatCannotPlayTakesASlotWithoutStarting) {
+    TseBitmap empty;
+    TseAnimationRec unknown;
+    unknown.SetEffect(u"No such effect");
+    struct Case {
+        const char* what;
+        TseBitmap* from;
+        TseBitmap* to;
+        const TseAnimationRec* animation;
+    };
+    const Case cases[] = {
+        {"empty to-image", from_.get(), &empty, &animation_},
+        {"missing from-image", nullptr, to_.get(), &animation_},
+        {"unknown effect", from_.get(), to_.get(), &unknown},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int slot = StartAnimation(target_, 0, 0, c.from, c.to, *c.animation);
+        EXPECT_EQ(slot, 0);
+        EXPECT_FALSE(IsAnimationActive(slot));
+    }
+    ExecuteAnimation(target_, 0, 0, from_.get(), to_.get(), unknown);
+    EXPECT_TRUE(target_.reds.empty());
+}
+
+TEST_F(TransitionEngineTest, EffectsAreFoundByFullOrBareNameInAnyCase) {
+    struct Case {
+        const char16_t* name;
+        const char16_t* found;
+    };
+    const Case cases[] = {
+        {u"[ fade ] - fade", u"[ FADE ] - Fade"},
+        {u"Fade", u"[ FADE ] - Fade"},
+        {u"fAdE", u"[ FADE ] - Fade"},
+        {u"[ SLIDE ] - interlace", u"[ SLIDE ] - Interlace"},
+        {u"pixel FADE", u"[ FADE ] - Pixel fade"},
+        {u"blur", u"[ MANUAL ] - Blur"},
+    };
+    for (const Case& c : cases) {
+        const TseProcItem* item = ProcList().FindByName(c.name);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->Name(), cl::ustring(c.found));
+    }
+    EXPECT_EQ(ProcList().FindByName(u"Sparkle"), nullptr);
+}
+
+TEST_F(TransitionEngineTest, ATiledEffectComputesOneTileOfCells) {
+    auto from = Picture(300, 200, 0xFF000000);
+    auto to = Picture(300, 200, 0xFFFFFFFF);
+    animation_.SetResolution(10);
+    animation_.SetTileCount(3);
+    const int slot = StartAnimation(target_, 0, 0, from.get(), to.get(), animation_);
+    EXPECT_EQ(AnimationSlot(slot).Cols, 11);
+    EXPECT_EQ(AnimationSlot(slot).Rows, 7);
+    EXPECT_EQ(AnimationSlot(slot).MaskSize, 77);
+    RunToEnd(slot);
+    EXPECT_EQ(to->Bits()[299 + 199 * 300] >> 24, 255u);
+}
+
+TEST_F(TransitionEngineTest, AnExplicitSlotIsCheckedAndFreedBeforeReuse) {
+    EXPECT_EQ(StartAnimation(target_, 0, 0, from_.get(), to_.get(), animation_, AnimationSlotCount), -1);
+    EXPECT_EQ(StartAnimation(target_, 0, 0, from_.get(), to_.get(), animation_, -2), -1);
+
+    auto from = Picture(30, 20, 0xFF000000);
+    auto to = Picture(30, 20, 0xFFFFFFFF);
+    ASSERT_EQ(StartAnimation(target_, 0, 0, from.get(), to.get(), animation_, 7), 7);
+    DoMultiTimer();
+    ASSERT_EQ(StartAnimation(target_, 0, 0, from_.get(), to_.get(), animation_, 7), 7);
+    const TseAnimationSlot& slot = AnimationSlot(7);
+    EXPECT_EQ(slot.Work->Width(), 4);
+    EXPECT_EQ(slot.MaskSize, 5 * 4);
+    EXPECT_FLOAT_EQ(slot.Clock, 0.01f);
+    RunToEnd(7);
+    EXPECT_EQ(target_.reds.size(), 21u);
+}
+
+TEST_F(TransitionEngineTest, ASlotStopsWhenItsWindowHasGone) {
+    const int slot = StartAnimation(target_, 0, 0, from_.get(), to_.get(), animation_);
+    DoMultiTimer();
+    target_.alive = false;
+    DoMultiTimer();
+    EXPECT_FALSE(IsAnimationActive(slot));
+    EXPECT_EQ(target_.reds.size(), 1u);
+    EXPECT_EQ(AnimationSlot(slot).Work, nullptr);
+}
+
+TEST_F(TransitionEngineTest, StoppingWithTheFinalDrawingDrawsOnceMore) {
+    const int slot = StartAnimation(target_, 0, 0, from_.get(), to_.get(), animation_);
+    DoMultiTimer();
+    StopAnimation(slot, true);
+    ASSERT_EQ(target_.reds.size(), 2u);
+    EXPECT_GT(target_.reds[1], target_.reds[0]);
+    EXPECT_FALSE(IsAnimationActive(slot));
+    StopAnimation(slot, true);
+    EXPECT_EQ(target_.reds.size(), 2u);
+}
+
+TEST_F(TransitionEngineTest, ABitmapMaskShowsItsLightAreasFirst) {
+    TseBitmap mask;
+    mask.SetSize(2, 1);
+    mask.SetPixel(0, 0, 0xFFFFFFFF);
+    mask.SetPixel(1, 0, 0xFF000000);
+    animation_.SetBitmap(mask);
+    animation_.SetEffect(BitmapEffectName);
+    animation_.SetTime(100);
+    auto from = Picture(20, 2, 0xFF000000);
+    auto to = Picture(20, 2, 0xFFFFFFFF);
+    TseBitmap screen;
+    screen.SetSize(20, 2);
+    TseBitmapFrameTarget target(screen);
+    const int slot = StartAnimation(target, 0, 0, from.get(), to.get(), animation_);
+    DoMultiTimer();
+    DoMultiTimer();  // 40%: light cells lifted to 204 - 255 + 255, dark ones still hidden
+    EXPECT_GT(bsRed(screen.Bits()[0]), 150);
+    EXPECT_EQ(bsRed(screen.Bits()[19]), 0);
+    RunToEnd(slot);
+    EXPECT_EQ(bsRed(screen.Bits()[19]), 255);
+}
+
+TEST_F(TransitionEngineTest, ARotatedMaskIsTurnedBack) {
+    // SlideDown turned half round reveals from the bottom.
+    animation_.SetEffect(u"SlideDown");
+    animation_.SetRotation(krRotate180);
+    animation_.SetTime(100);
+    auto from = Picture(10, 10, 0xFF000000);
+    auto to = Picture(10, 10, 0xFFFFFFFF);
+    TseBitmap screen;
+    screen.SetSize(10, 10);
+    TseBitmapFrameTarget target(screen);
+    StartAnimation(target, 0, 0, from.get(), to.get(), animation_);
+    DoMultiTimer();
+    EXPECT_EQ(bsRed(screen.Bits()[9 * 10]), 255);
+    EXPECT_EQ(bsRed(screen.Bits()[0]), 0);
+}
+
+TEST(TransitionRegistryTest, ARegisteredProcedureIsRefusedTwice) {
+    try {
+        RegisterEffect(u"Again", &FadeEffect);
+        FAIL() << "no error";
+    } catch (const EProcItemError& e) {
+        EXPECT_EQ(e.Message(), u"Effect procedute Again already exists in list");
+    }
+}
+
+TEST(TransitionRegistryTest, TheCatalogueIsRegisteredInItsOrder) {
+    TseProcList& list = ProcList();
+    ASSERT_EQ(list.Count(), 59);
+    EXPECT_EQ(list.Items(0).Name(), u"[ FADE ] - SmoothDiagonal");
+    EXPECT_EQ(list.Items(30).Name(), u"[ FADE ] - Fade");
+    EXPECT_EQ(list.Items(53).Name(), u"[ FADE ] - Plasma");
+    EXPECT_EQ(list.Items(54).Name(), u"[ SLIDE ] - Interlace");
+    EXPECT_EQ(list.Items(58).Name(), u"[ MANUAL ] - Blur");
+    int fades = 0;
+    for (int i = 0; i < list.Count(); ++i)
+        fades += list.Items(i).Kind() == pkFade;
+    EXPECT_EQ(fades, 54);
+}
+
+TEST(TseAnimationRecTest, WritersKeepValuesInRange) {
+    struct Case {
+        int value, time, resolution, tiles;
+    };
+    const Case cases[] = {{0, 50, 1, 1}, {51, 51, 10, 20}, {5, 50, 5, 5}, {20000, 9000, 10, 20}, {650, 650, 10, 20}};
+    for (const Case& c : cases) {
+        TseAnimationRec rec;
+        rec.SetTime(c.value);
+        rec.SetResolution(c.value);
+        rec.SetTileCount(c.value);
+        EXPECT_EQ(rec.Time(), c.time) << c.value;
+        EXPECT_EQ(rec.Resolution(), c.resolution) << c.value;
+        EXPECT_EQ(rec.TileCount(), c.tiles) << c.value;
+    }
+}
+
+TEST(TseAnimationRecTest, AssignCopiesEverySetting) {
+    TseAnimationRec source;
+    source.SetEnabled(true);
+    source.SetTime(700);
+    source.SetResolution(3);
+    source.SetTileCount(4);
+    source.SetEffect(u"Plasma");
+    source.SetRotation(krRotate270);
+    TseBitmap picture;
+    picture.SetSize(3, 2);
+    source.SetBitmap(picture);
+    TseAnimationRec copy;
+    copy.Assign(&source);
+    EXPECT_TRUE(copy.Enabled());
+    EXPECT_EQ(copy.Time(), 700);
+    EXPECT_EQ(copy.Resolution(), 3);
+    EXPECT_EQ(copy.TileCount(), 4);
+    EXPECT_EQ(copy.Effect(), u"Plasma");
+    EXPECT_EQ(copy.Rotation(), krRotate270);
+    EXPECT_EQ(copy.Bitmap().Width(), 3);
+}
