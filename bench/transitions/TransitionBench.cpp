@@ -27,8 +27,7 @@ void RunFrames(benchmark::State& state, const char16_t* effect) {
     NullTarget target;
     int slot = se::StartAnimation(target, 0, 0, &from, &to, animation);
     for (auto _ : state) {
-        if (!se::IsAnimationActive(slot))
-            slot = se::StartAnimation(target, 0, 0, &from, &to, animation);
+        if (!se::IsAnimationActive(slot)) slot = se::StartAnimation(target, 0, 0, &from, &to, animation);
         se::DoMultiTimer();
     }
     se::StopAnimation(slot, false);

@@ -38,8 +38,7 @@ void DrawSlidIn(TseBitmap& work, TseBitmap& toImage, TseRotation rotation, int a
 } // namespace
 
 void InterlaceEffect(TseSlideCell* map, int w, int h, std::uint8_t p) {
-    if (p == 0)
-        return;
+    if (p == 0) return;
     const int shift = MulDiv(100 - p, w, 100);
     for (int j = 0; j < h; ++j)
         for (int i = 0; i < w; ++i)
@@ -48,8 +47,7 @@ void InterlaceEffect(TseSlideCell* map, int w, int h, std::uint8_t p) {
 }
 
 void CornerEffect(TseSlideCell* map, int w, int h, std::uint8_t p) {
-    if (p == 0)
-        return;
+    if (p == 0) return;
     const int a = MulDiv(w - 1, p, 100);
     const int b = MulDiv(h - 1, p, 100);
     for (int j = 0; j <= b && j < h; ++j)
@@ -58,14 +56,12 @@ void CornerEffect(TseSlideCell* map, int w, int h, std::uint8_t p) {
 }
 
 void SlideEffect(TseBitmap& work, TseBitmap& toImage, const TseAnimationRec& animation, std::uint8_t p) {
-    if (p == 0)
-        return;
+    if (p == 0) return;
     DrawSlidIn(work, toImage, animation.Rotation(), TravelDistance(work, animation, p));
 }
 
 void PushEffect(TseBitmap& work, TseBitmap& toImage, const TseAnimationRec& animation, std::uint8_t p) {
-    if (p == 0)
-        return;
+    if (p == 0) return;
     const int a = TravelDistance(work, animation, p);
     const cl::TPoint moves[] = {{a, 0}, {0, -a}, {-a, 0}, {0, a}};
     const cl::TPoint move = moves[static_cast<int>(animation.Rotation())];
@@ -76,8 +72,7 @@ void PushEffect(TseBitmap& work, TseBitmap& toImage, const TseAnimationRec& anim
 }
 
 void BlurEffect(TseBitmap& work, TseBitmap& toImage, const TseAnimationRec&, std::uint8_t p) {
-    if (p == 0)
-        return;
+    if (p == 0) return;
     work.Assign(&toImage);
     StackBlurBitmap(work, (100 - p) / 10);
 }

@@ -35,8 +35,7 @@ const std::vector<int>& CellOrder(int cells) {
     static std::vector<int> order;
     if (static_cast<int>(order.size()) != cells) {
         order.resize(static_cast<std::size_t>(cells));
-        for (int i = 0; i < cells; ++i)
-            order[static_cast<std::size_t>(i)] = i;
+        for (int i = 0; i < cells; ++i) order[static_cast<std::size_t>(i)] = i;
         SeededRandom random(static_cast<std::uint32_t>(cells));
         for (int i = cells - 1; i > 0; --i)
             std::swap(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(random.Below(i + 1))]);
@@ -48,8 +47,7 @@ void ScatterCells(std::uint8_t* mask, int w, int h, int p, std::uint8_t value) {
     const int cells = w * h;
     const int count = std::min(cells, RoundHalfEven(double(cells) * p / 100.0));
     const std::vector<int>& order = CellOrder(cells);
-    for (int i = 0; i < count; ++i)
-        mask[order[static_cast<std::size_t>(i)]] = value;
+    for (int i = 0; i < count; ++i) mask[order[static_cast<std::size_t>(i)]] = value;
 }
 
 std::uint8_t EvenValue(int p) noexcept {
@@ -88,26 +86,22 @@ std::array<int, 512> PlasmaRamp() {
 } // namespace
 
 void FadeEffect(std::uint8_t* mask, int w, int h, std::uint8_t p) {
-    if (p == 0)
-        return;
+    if (p == 0) return;
     std::fill(mask, mask + w * h, EvenValue(p));
 }
 
 void PixelEffect(std::uint8_t* mask, int w, int h, std::uint8_t p) {
-    if (p == 0)
-        return;
+    if (p == 0) return;
     ScatterCells(mask, w, h, p, 255);
 }
 
 void PixelFadeEffect(std::uint8_t* mask, int w, int h, std::uint8_t p) {
-    if (p == 0)
-        return;
+    if (p == 0) return;
     ScatterCells(mask, w, h, p, EvenValue(p));
 }
 
 void PixelLineEffect(std::uint8_t* mask, int w, int h, std::uint8_t p) {
-    if (p == 0)
-        return;
+    if (p == 0) return;
     std::vector<std::uint8_t> scratch(static_cast<std::size_t>(w) * h, 0);
     ScatterCells(scratch.data(), w, h, p, 255);
     const int last = std::min(w - 1, RoundHalfEven(p / 100.0 * (2 * w - 1)));
@@ -115,22 +109,18 @@ void PixelLineEffect(std::uint8_t* mask, int w, int h, std::uint8_t p) {
         const int level = std::max(0, RoundHalfEven(2.0 * p - i * (0.1 * w / p)));
         const auto value = static_cast<std::uint8_t>(std::min(255, RoundHalfEven(level / 100.0 * 255)));
         for (int j = 0; j < h; ++j)
-            if (scratch[static_cast<std::size_t>(i + j * w)])
-                mask[i + j * w] = value;
+            if (scratch[static_cast<std::size_t>(i + j * w)]) mask[i + j * w] = value;
     }
 }
 
 void StreamEffect(std::uint8_t* mask, int w, int h, std::uint8_t p) {
-    if (p == 0)
-        return;
+    if (p == 0) return;
     SeededRandom random(static_cast<std::uint32_t>(w * h));
     std::vector<int> start(static_cast<std::size_t>(w));
     std::vector<int> level(static_cast<std::size_t>(w), h - 1);
-    for (auto& s : start)
-        s = -random.Below(80);
+    for (auto& s : start) s = -random.Below(80);
     for (int j = 1; j <= 8; ++j)
-        for (int x = j; x <= w - 1 - j; ++x)
-            start[x] = (start[x - 1] + 2 * start[x] + start[x + 1]) / 4;
+        for (int x = j; x <= w - 1 - j; ++x) start[x] = (start[x - 1] + 2 * start[x] + start[x + 1]) / 4;
     const int rounds = MulDiv(h + 79, p, 100) + 1;
     for (int round = 0; round < rounds; ++round)
         for (int x = 0; x < w; ++x) {
@@ -138,8 +128,7 @@ void StreamEffect(std::uint8_t* mask, int w, int h, std::uint8_t p) {
                 start[x] = 0;
                 level[x] -= 1;
             } else if (start[x] >= 0) {
-                if (start[x] < h)
-                    mask[x + start[x] * w] = 255;
+                if (start[x] < h) mask[x + start[x] * w] = 255;
                 start[x] += 1;
             } else {
                 start[x] += 1;
@@ -148,8 +137,7 @@ void StreamEffect(std::uint8_t* mask, int w, int h, std::uint8_t p) {
 }
 
 void PlasmaEffect(std::uint8_t* mask, int w, int h, std::uint8_t p) {
-    if (p == 0)
-        return;
+    if (p == 0) return;
     static const std::array<int, 512> sinT = WaveTable([](double a) { return std::sin(a); });
     static const std::array<int, 512> cosT = WaveTable([](double a) { return std::cos(a); });
     static const std::array<int, 512> ramp = PlasmaRamp();
@@ -158,7 +146,8 @@ void PlasmaEffect(std::uint8_t* mask, int w, int h, std::uint8_t p) {
         for (int x = 0; x < w; ++x) {
             const int inner = sinT[static_cast<std::size_t>((sinT[static_cast<std::size_t>(y & 511)] + x) & 511)];
             const int index = (inner + cosT[static_cast<std::size_t>(y & 511)]) & 511;
-            mask[x + y * w] = static_cast<std::uint8_t>(std::clamp(lift - ramp[static_cast<std::size_t>(index)], 0, 255));
+            mask[x + y * w] =
+                static_cast<std::uint8_t>(std::clamp(lift - ramp[static_cast<std::size_t>(index)], 0, 255));
         }
 }
 

@@ -27,8 +27,7 @@ std::uint8_t Shade(TseShading shading, int p, int k, int n) noexcept {
     case TseShading::Smooth:
         break;
     }
-    if (p == 100)
-        return 255;
+    if (p == 100) return 255;
     const double step = n == 0 ? 2.0 * p : 2.0 * p / n;
     const int v = MulDiv(Round(2.0 * p - k * step), 255, 100);
     return static_cast<std::uint8_t>(std::clamp(v, 0, 255));
@@ -47,8 +46,8 @@ struct Geometry {
 };
 
 // Runs the Out form at 100 - p and turns drawn cells off and empty cells on.
-void Invert(TseShading shading, void (*out)(std::uint8_t*, int, int, std::uint8_t), std::uint8_t* mask, int w,
-            int h, int p) {
+void Invert(TseShading shading, void (*out)(std::uint8_t*, int, int, std::uint8_t), std::uint8_t* mask, int w, int h,
+            int p) {
     std::fill(mask, mask + w * h, std::uint8_t{0});
     out(mask, w, h, static_cast<std::uint8_t>(100 - p));
     const auto on = static_cast<std::uint8_t>(shading == TseShading::Fade ? MulDiv(p, 255, 100) : 255);
@@ -75,8 +74,7 @@ void PlusOutline(TseMaskCanvas& c, const Geometry& g, int tx, int ty, std::uint8
     const int points[13][2] = {{x - hx, y - ty}, {x + hx, y - ty}, {x + hx, y - hy}, {x + tx, y - hy}, {x + tx, y + hy},
                                {x + hx, y + hy}, {x + hx, y + ty}, {x - hx, y + ty}, {x - hx, y + hy}, {x - tx, y + hy},
                                {x - tx, y - hy}, {x - hx, y - hy}, {x - hx, y - ty}};
-    for (int i = 0; i < 12; ++i)
-        c.Line(points[i][0], points[i][1], points[i + 1][0], points[i + 1][1], v);
+    for (int i = 0; i < 12; ++i) c.Line(points[i][0], points[i][1], points[i + 1][0], points[i + 1][1], v);
 }
 
 // The smooth diagonals from two opposite corners, towards each other (In) or
@@ -89,8 +87,7 @@ void SmoothDiagonalPair(std::uint8_t* mask, int w, int h, int p, bool inward) {
     const double step = count == 0 ? 2.0 * p : 2.0 * p / count;
     for (int k = 0; k <= n && k < std::max(w, h); ++k) {
         int v = std::clamp(MulDiv(Round(2.0 * p - k * step / 2), 255, 100), 0, 255);
-        if (p == 100)
-            v = 255;
+        if (p == 100) v = 255;
         const auto value = static_cast<std::uint8_t>(v);
         const int gx = Round(k * (w < h ? double(w) / h : 1.0));
         const int gy = Round(k * (w < h ? 1.0 : double(h) / w));
@@ -106,32 +103,29 @@ void SmoothDiagonalPair(std::uint8_t* mask, int w, int h, int p, bool inward) {
 
 } // namespace
 
-template <TseShading S> void DiagonalEffect(std::uint8_t* mask, int w, int h, std::uint8_t p) {
-    if (p == 0)
-        return;
+template <TseShading S>
+void DiagonalEffect(std::uint8_t* mask, int w, int h, std::uint8_t p) {
+    if (p == 0) return;
     TseMaskCanvas c(mask, w, h);
     const Geometry g(w, h);
     if constexpr (S == TseShading::Smooth) {
         const int n = MulDiv(p, Round(2.5 * g.S), 100);
-        for (int k = 0; k <= n; ++k)
-            c.Line(0, Round(k * g.ay), Round(k * g.ax), 0, Shade(S, p, k, n));
+        for (int k = 0; k <= n; ++k) c.Line(0, Round(k * g.ay), Round(k * g.ax), 0, Shade(S, p, k, n));
     } else {
         const int a = MulDiv(w - 1, p, 100);
         const int b = MulDiv(h - 1, p, 100);
         const std::uint8_t v = Shade(S, p, 0, 0);
         if (b < a) {
-            for (int k = 0; k <= 2 * a; ++k)
-                c.Line(0, std::min(k, 2 * b), k, 0, v);
+            for (int k = 0; k <= 2 * a; ++k) c.Line(0, std::min(k, 2 * b), k, 0, v);
         } else {
-            for (int k = 0; k <= 2 * b; ++k)
-                c.Line(0, k, std::min(k, 2 * a), 0, v);
+            for (int k = 0; k <= 2 * b; ++k) c.Line(0, k, std::min(k, 2 * a), 0, v);
         }
     }
 }
 
-template <TseShading S> void DiagonalInEffect(std::uint8_t* mask, int w, int h, std::uint8_t p) {
-    if (p == 0)
-        return;
+template <TseShading S>
+void DiagonalInEffect(std::uint8_t* mask, int w, int h, std::uint8_t p) {
+    if (p == 0) return;
     if constexpr (S == TseShading::Smooth) {
         SmoothDiagonalPair(mask, w, h, p, true);
     } else {
@@ -148,9 +142,9 @@ template <TseShading S> void DiagonalInEffect(std::uint8_t* mask, int w, int h, 
     }
 }
 
-template <TseShading S> void DiagonalOutEffect(std::uint8_t* mask, int w, int h, std::uint8_t p) {
-    if (p == 0)
-        return;
+template <TseShading S>
+void DiagonalOutEffect(std::uint8_t* mask, int w, int h, std::uint8_t p) {
+    if (p == 0) return;
     if constexpr (S == TseShading::Smooth) {
         SmoothDiagonalPair(mask, w, h, p, false);
     } else {
@@ -170,18 +164,17 @@ template <TseShading S> void DiagonalOutEffect(std::uint8_t* mask, int w, int h,
     }
 }
 
-template <TseShading S> void DownEffect(std::uint8_t* mask, int w, int h, std::uint8_t p) {
-    if (p == 0)
-        return;
+template <TseShading S>
+void DownEffect(std::uint8_t* mask, int w, int h, std::uint8_t p) {
+    if (p == 0) return;
     TseMaskCanvas c(mask, w, h);
     const int n = S == TseShading::Smooth ? MulDiv(Round(1.5 * h), p, 100) : MulDiv(p, h - 1, 100);
-    for (int k = 0; k <= n; ++k)
-        c.Row(k, Shade(S, p, k, n));
+    for (int k = 0; k <= n; ++k) c.Row(k, Shade(S, p, k, n));
 }
 
-template <TseShading S> void InEffect(std::uint8_t* mask, int w, int h, std::uint8_t p) {
-    if (p == 0)
-        return;
+template <TseShading S>
+void InEffect(std::uint8_t* mask, int w, int h, std::uint8_t p) {
+    if (p == 0) return;
     TseMaskCanvas c(mask, w, h);
     const int n = S == TseShading::Smooth ? MulDiv(Round(0.8 * h), p, 100) : MulDiv(p, h / 2, 100);
     for (int k = 0; k <= n && (S != TseShading::Smooth || k <= h / 2); ++k) {
@@ -190,9 +183,9 @@ template <TseShading S> void InEffect(std::uint8_t* mask, int w, int h, std::uin
     }
 }
 
-template <TseShading S> void OutEffect(std::uint8_t* mask, int w, int h, std::uint8_t p) {
-    if (p == 0)
-        return;
+template <TseShading S>
+void OutEffect(std::uint8_t* mask, int w, int h, std::uint8_t p) {
+    if (p == 0) return;
     TseMaskCanvas c(mask, w, h);
     const int cy = h / 2;
     const int n = S == TseShading::Smooth ? MulDiv(Round(0.8 * h), p, 100) : MulDiv(p, h / 2, 100);
@@ -202,35 +195,32 @@ template <TseShading S> void OutEffect(std::uint8_t* mask, int w, int h, std::ui
     }
 }
 
-template <TseShading S> void CrossOutEffect(std::uint8_t* mask, int w, int h, std::uint8_t p) {
-    if (p == 0)
-        return;
+template <TseShading S>
+void CrossOutEffect(std::uint8_t* mask, int w, int h, std::uint8_t p) {
+    if (p == 0) return;
     TseMaskCanvas c(mask, w, h);
     const Geometry g(w, h);
     if constexpr (S == TseShading::Smooth) {
         const int n = MulDiv(p, Round(2.5 * g.E), 100) / 2;
-        for (int k = 0; k <= n; ++k)
-            PlusOutline(c, g, Round(k * g.ax), Round(k * g.ay), Shade(S, p, k, n));
+        for (int k = 0; k <= n; ++k) PlusOutline(c, g, Round(k * g.ax), Round(k * g.ay), Shade(S, p, k, n));
     } else {
         const int cc = MulDiv(p, 2 * w, 100);
         const int d = MulDiv(p, 2 * h, 100);
         const std::uint8_t v = Shade(S, p, 0, 0);
-        for (int e = -(cc / 4); e <= cc / 4; ++e)
-            c.Line(g.cx + e, g.cy - d, g.cx + e, g.cy + d, v);
-        for (int hh = -(d / 4); hh <= d / 4; ++hh)
-            c.Line(g.cx - cc, g.cy + hh, g.cx + cc, g.cy + hh, v);
+        for (int e = -(cc / 4); e <= cc / 4; ++e) c.Line(g.cx + e, g.cy - d, g.cx + e, g.cy + d, v);
+        for (int hh = -(d / 4); hh <= d / 4; ++hh) c.Line(g.cx - cc, g.cy + hh, g.cx + cc, g.cy + hh, v);
     }
 }
 
-template <TseShading S> void CrossInEffect(std::uint8_t* mask, int w, int h, std::uint8_t p) {
-    if (p == 0)
-        return;
+template <TseShading S>
+void CrossInEffect(std::uint8_t* mask, int w, int h, std::uint8_t p) {
+    if (p == 0) return;
     Invert(S, &CrossOutEffect<S>, mask, w, h, p);
 }
 
-template <TseShading S> void RectOutEffect(std::uint8_t* mask, int w, int h, std::uint8_t p) {
-    if (p == 0)
-        return;
+template <TseShading S>
+void RectOutEffect(std::uint8_t* mask, int w, int h, std::uint8_t p) {
+    if (p == 0) return;
     TseMaskCanvas c(mask, w, h);
     const Geometry g(w, h);
     const int n = S == TseShading::Smooth ? MulDiv(p, Round(1.6 * g.E), 100) / 2 : MulDiv(p, g.E, 100) / 2;
@@ -241,25 +231,24 @@ template <TseShading S> void RectOutEffect(std::uint8_t* mask, int w, int h, std
     }
 }
 
-template <TseShading S> void RectInEffect(std::uint8_t* mask, int w, int h, std::uint8_t p) {
-    if (p == 0)
-        return;
+template <TseShading S>
+void RectInEffect(std::uint8_t* mask, int w, int h, std::uint8_t p) {
+    if (p == 0) return;
     Invert(S, &RectOutEffect<S>, mask, w, h, p);
 }
 
-template <TseShading S> void CircleOutEffect(std::uint8_t* mask, int w, int h, std::uint8_t p) {
-    if (p == 0)
-        return;
+template <TseShading S>
+void CircleOutEffect(std::uint8_t* mask, int w, int h, std::uint8_t p) {
+    if (p == 0) return;
     TseMaskCanvas c(mask, w, h);
     const Geometry g(w, h);
     const int n = S == TseShading::Smooth ? MulDiv(Round(0.9 * g.S), p, 100) : MulDiv(g.D, p, 100) / 2;
-    for (int k = 0; k <= n; ++k)
-        c.Circle(g.cx, g.cy, k, Shade(S, p, k, n));
+    for (int k = 0; k <= n; ++k) c.Circle(g.cx, g.cy, k, Shade(S, p, k, n));
 }
 
-template <TseShading S> void CircleInEffect(std::uint8_t* mask, int w, int h, std::uint8_t p) {
-    if (p == 0)
-        return;
+template <TseShading S>
+void CircleInEffect(std::uint8_t* mask, int w, int h, std::uint8_t p) {
+    if (p == 0) return;
     if constexpr (S == TseShading::Smooth) {
         Invert(S, &CircleOutEffect<S>, mask, w, h, p);
     } else {
@@ -267,41 +256,37 @@ template <TseShading S> void CircleInEffect(std::uint8_t* mask, int w, int h, st
         const Geometry g(w, h);
         const int f = g.D / 2;
         const int d = MulDiv(g.D, p, 100);
-        for (int r = f - d / 2; r <= f; ++r)
-            c.Circle(g.cx, g.cy, r, Shade(S, p, 0, 0));
+        for (int r = f - d / 2; r <= f; ++r) c.Circle(g.cx, g.cy, r, Shade(S, p, 0, 0));
     }
 }
 
-template <TseShading S> void CircleCornerEffect(std::uint8_t* mask, int w, int h, std::uint8_t p) {
-    if (p == 0)
-        return;
+template <TseShading S>
+void CircleCornerEffect(std::uint8_t* mask, int w, int h, std::uint8_t p) {
+    if (p == 0) return;
     TseMaskCanvas c(mask, w, h);
     const Geometry g(w, h);
     const int n = S == TseShading::Smooth ? MulDiv(Round(1.5 * g.S), p, 100) : MulDiv(g.D, p, 100);
-    for (int k = 0; k <= n; ++k)
-        c.Circle(0, h - 1, k, Shade(S, p, k, n));
+    for (int k = 0; k <= n; ++k) c.Circle(0, h - 1, k, Shade(S, p, k, n));
 }
 
-template <TseShading S> void DiamondOutEffect(std::uint8_t* mask, int w, int h, std::uint8_t p) {
-    if (p == 0)
-        return;
+template <TseShading S>
+void DiamondOutEffect(std::uint8_t* mask, int w, int h, std::uint8_t p) {
+    if (p == 0) return;
     TseMaskCanvas c(mask, w, h);
     const Geometry g(w, h);
-    const int n =
-        S == TseShading::Smooth ? MulDiv(p, Round(2.5 * g.E), 100) / 2 : MulDiv(p, std::max(w, h), 100);
-    for (int k = 0; k <= n; ++k)
-        Rhombus(c, g, Round(k * g.ax), Round(k * g.ay), Shade(S, p, k, n));
+    const int n = S == TseShading::Smooth ? MulDiv(p, Round(2.5 * g.E), 100) / 2 : MulDiv(p, std::max(w, h), 100);
+    for (int k = 0; k <= n; ++k) Rhombus(c, g, Round(k * g.ax), Round(k * g.ay), Shade(S, p, k, n));
 }
 
-template <TseShading S> void DiamondInEffect(std::uint8_t* mask, int w, int h, std::uint8_t p) {
-    if (p == 0)
-        return;
+template <TseShading S>
+void DiamondInEffect(std::uint8_t* mask, int w, int h, std::uint8_t p) {
+    if (p == 0) return;
     Invert(S, &DiamondOutEffect<S>, mask, w, h, p);
 }
 
-template <TseShading S> void RotateEffect(std::uint8_t* mask, int w, int h, std::uint8_t p) {
-    if (p == 0)
-        return;
+template <TseShading S>
+void RotateEffect(std::uint8_t* mask, int w, int h, std::uint8_t p) {
+    if (p == 0) return;
     TseMaskCanvas c(mask, w, h);
     const bool smooth = S == TseShading::Smooth;
     const int n = smooth ? MulDiv(2 * (w + h), p, 100) : MulDiv(w + h, p, 100);
@@ -314,9 +299,9 @@ template <TseShading S> void RotateEffect(std::uint8_t* mask, int w, int h, std:
     }
 }
 
-#define SE_SHAPE_EFFECT(name)                                                                       \
-    template void name<TseShading::Slide>(std::uint8_t*, int, int, std::uint8_t);                  \
-    template void name<TseShading::Fade>(std::uint8_t*, int, int, std::uint8_t);                   \
+#define SE_SHAPE_EFFECT(name)                                                                                          \
+    template void name<TseShading::Slide>(std::uint8_t*, int, int, std::uint8_t);                                      \
+    template void name<TseShading::Fade>(std::uint8_t*, int, int, std::uint8_t);                                       \
     template void name<TseShading::Smooth>(std::uint8_t*, int, int, std::uint8_t);
 
 SE_SHAPE_EFFECT(DiagonalEffect)

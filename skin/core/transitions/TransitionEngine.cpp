@@ -23,8 +23,7 @@ std::unique_ptr<TseEngineDriver>& DriverHolder() {
 }
 
 std::mt19937& Random() {
-    static std::mt19937 generator(
-        static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    static std::mt19937 generator(static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
     return generator;
 }
 
@@ -47,8 +46,7 @@ void UpdateTimer() {
 TseProcItem* ChooseItem(const TseAnimationRec& animation) {
     TseProcList& list = ProcList();
     if (animation.Effect() == RandomEffectName) {
-        if (list.Count() == 0)
-            return nullptr;
+        if (list.Count() == 0) return nullptr;
         std::uniform_int_distribution<int> pick(0, list.Count() - 1);
         return list.FindByName(list.Items(pick(Random())).Name());
     }
@@ -62,8 +60,7 @@ void LoadBitmapMask(TseAnimationSlot& s) {
     const int gridW = turned ? s.Rows : s.Cols;
     const int gridH = turned ? s.Cols : s.Rows;
     const TseBitmap& picture = s.Animation->Bitmap();
-    if (picture.Empty())
-        return;
+    if (picture.Empty()) return;
     const TseColor* pixels = picture.Bits();
     for (int k = 0; k < s.MaskSize; ++k) {
         const int sx = static_cast<int>(static_cast<std::int64_t>(k % gridW) * picture.Width() / gridW);
@@ -86,8 +83,7 @@ void AllocateBuffers(TseAnimationSlot& s, bool bitmapMask) {
     case pkFade:
         s.MaskSize = static_cast<int>(cells);
         s.MaskA.assign(cells, 0);
-        if (s.Animation->Rotation() != krNone)
-            s.MaskB.assign(cells, 0);
+        if (s.Animation->Rotation() != krNone) s.MaskB.assign(cells, 0);
         break;
     case pkSlide:
         s.MaskSize = static_cast<int>(cells * 6);
@@ -236,8 +232,7 @@ void RenderSlideMap(TseAnimationSlot& s, std::uint8_t percent) {
                     int row = 0;
                     SlideSource(s, i, j, entry, col, row);
                     const int flag = entry->Flag & 0xFF;
-                    if (flag == 0)
-                        continue;
+                    if (flag == 0) continue;
                     for (int v = 0; v <= r; ++v)
                         for (int u = 0; u <= r; ++u) {
                             const int dx = tx * tileW + i * r + u;
@@ -247,13 +242,11 @@ void RenderSlideMap(TseAnimationSlot& s, std::uint8_t percent) {
                             if (dx < 0 || dy < 0 || dx >= to.Width() || dy >= to.Height() || dx >= work.Width() ||
                                 dy >= work.Height())
                                 continue;
-                            if (sx < 0 || sy < 0 || sx >= to.Width() || sy >= to.Height())
-                                continue;
+                            if (sx < 0 || sy < 0 || sx >= to.Width() || sy >= to.Height()) continue;
                             if (sx < tx * tileW || sx > (tx + 1) * tileW || sy < ty * tileH || sy > (ty + 1) * tileH)
                                 continue;
                             const TseColor pixel = src[sx + sy * to.Width()];
-                            if (bsAlpha(pixel) == 0)
-                                continue;
+                            if (bsAlpha(pixel) == 0) continue;
                             TseColor& out = dst[dx + dy * work.Width()];
                             out = flag == 255 ? pixel : blend((pixel & RgbMask) | (TseColor(flag) << 24), out);
                         }
@@ -268,15 +261,13 @@ void RenderManual(TseAnimationSlot& s, std::uint8_t percent) {
 
 void StepAnimation(int slot) {
     TseAnimationSlot& s = Slots()[static_cast<std::size_t>(slot)];
-    if (!s.Active || !s.ToImage || !s.FromImage || !s.Work)
-        return;
+    if (!s.Active || !s.ToImage || !s.FromImage || !s.Work) return;
     if (!s.Canvas->Alive()) {
         StopAnimation(slot, false);
         return;
     }
     s.Clock += static_cast<float>(EngineTickMs);
-    if (s.InStep)
-        return;
+    if (s.InStep) return;
     s.InStep = true;
     struct StepGuard {
         bool& flag;
@@ -294,8 +285,7 @@ void StepAnimation(int slot) {
     else
         RenderManual(s, percent);
     s.Canvas->DrawFrame(*s.Work, s.X, s.Y);
-    if (percent == 100)
-        StopAnimation(slot, false);
+    if (percent == 100) StopAnimation(slot, false);
 }
 
 } // namespace
@@ -305,8 +295,7 @@ int StartAnimation(TseFrameTarget& canvas, int x, int y, TseBitmap* fromImage, T
     auto& slots = Slots();
     if (slot == -1) {
         const auto free = std::find_if(slots.begin(), slots.end(), [](const TseAnimationSlot& s) { return !s.Active; });
-        if (free == slots.end())
-            return -1;
+        if (free == slots.end()) return -1;
         slot = static_cast<int>(free - slots.begin());
     } else if (!ValidSlot(slot)) {
         return -1;
@@ -319,13 +308,11 @@ int StartAnimation(TseFrameTarget& canvas, int x, int y, TseBitmap* fromImage, T
     s.ToImage = toImage;
     s.FromImage = fromImage;
     s.Item = nullptr;
-    if (!HasPixels(fromImage) || !HasPixels(toImage))
-        return slot;
+    if (!HasPixels(fromImage) || !HasPixels(toImage)) return slot;
     const bool bitmapMask = animation.Effect() == BitmapEffectName;
     if (!bitmapMask) {
         s.Item = ChooseItem(animation);
-        if (!s.Item || !s.Item->Proc().Assigned())
-            return slot;
+        if (!s.Item || !s.Item->Proc().Assigned()) return slot;
     }
     s.Work = std::make_unique<TseBitmap>();
     s.Work->SetSize(fromImage->Width(), fromImage->Height());
@@ -343,11 +330,9 @@ int StartAnimation(TseFrameTarget& canvas, int x, int y, TseBitmap* fromImage, T
 }
 
 void StopAnimation(int slot, bool drawFinal) {
-    if (!ValidSlot(slot))
-        return;
+    if (!ValidSlot(slot)) return;
     TseAnimationSlot& s = Slots()[static_cast<std::size_t>(slot)];
-    if (!s.Active || !s.ToImage || !s.FromImage || !s.Work)
-        return;
+    if (!s.Active || !s.ToImage || !s.FromImage || !s.Work) return;
     if (drawFinal && s.Canvas && s.Canvas->Alive()) {
         s.ToImage->SetAlphaBlend(true);
         s.ToImage->Draw(*s.Work, 0, 0);
@@ -365,8 +350,7 @@ bool IsAnimationActive(int slot) {
 void ExecuteAnimation(TseFrameTarget& canvas, int x, int y, TseBitmap* fromImage, TseBitmap* toImage,
                       const TseAnimationRec& animation) {
     const int slot = StartAnimation(canvas, x, y, fromImage, toImage, animation, -1);
-    while (IsAnimationActive(slot))
-        EngineDriver().Pump();
+    while (IsAnimationActive(slot)) EngineDriver().Pump();
 }
 
 bool AnySlotActive() {
@@ -375,8 +359,7 @@ bool AnySlotActive() {
 }
 
 void DoMultiTimer() {
-    for (int slot = 0; slot < AnimationSlotCount; ++slot)
-        StepAnimation(slot);
+    for (int slot = 0; slot < AnimationSlotCount; ++slot) StepAnimation(slot);
 }
 
 const TseAnimationSlot& AnimationSlot(int slot) {
@@ -393,16 +376,15 @@ std::unique_ptr<TseEngineDriver> SetEngineDriver(std::unique_ptr<TseEngineDriver
     return driver;
 }
 
-void StretchMaskToAlpha(TseColor* pixels, int width, int height, const std::uint8_t* mask, int maskCols,
-                        int maskRows, const cl::TRect& rect) {
+void StretchMaskToAlpha(TseColor* pixels, int width, int height, const std::uint8_t* mask, int maskCols, int maskRows,
+                        const cl::TRect& rect) {
     const int w = rect.Right - rect.Left;
     const int h = rect.Bottom - rect.Top;
     const int left = std::max(rect.Left, 0);
     const int top = std::max(rect.Top, 0);
     const int right = std::min(rect.Right, width);
     const int bottom = std::min(rect.Bottom, height);
-    if (w <= 0 || h <= 0 || right <= left || bottom <= top)
-        return;
+    if (w <= 0 || h <= 0 || right <= left || bottom <= top) return;
     const std::int64_t sx = static_cast<std::int64_t>(maskCols) * 65536 / w;
     const std::int64_t sy = static_cast<std::int64_t>(maskRows) * 65536 / h;
     const std::int64_t startX = cl::MulDiv(maskCols * (left - rect.Left), 65535, w);
@@ -411,8 +393,7 @@ void StretchMaskToAlpha(TseColor* pixels, int width, int height, const std::uint
         const std::uint8_t* maskRow = mask + (fy >> 16) * maskCols;
         std::int64_t fx = startX;
         auto* row = reinterpret_cast<std::uint8_t*>(pixels + static_cast<std::ptrdiff_t>(y) * width);
-        for (int x = left; x < right; ++x, fx += sx)
-            row[x * 4 + 3] = maskRow[fx >> 16];
+        for (int x = left; x < right; ++x, fx += sx) row[x * 4 + 3] = maskRow[fx >> 16];
     }
 }
 

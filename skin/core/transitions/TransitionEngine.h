@@ -22,18 +22,18 @@ struct TseAnimationSlot {
     int Cols = 0;
     int Rows = 0;
     int MaskSize = 0;
-    std::vector<std::uint8_t> MaskA;  // the opacity mask as the image lies
-    std::vector<std::uint8_t> MaskB;  // the mask as the effect drew it, turned; or the stored picture's
+    std::vector<std::uint8_t> MaskA; // the opacity mask as the image lies
+    std::vector<std::uint8_t> MaskB; // the mask as the effect drew it, turned; or the stored picture's
     std::vector<TseSlideCell> SlideMap;
     bool Active = false;
     bool InStep = false;
     float Clock = 0;
-    const TseAnimationRec* Animation = nullptr;  // not owned
-    TseBitmap* ToImage = nullptr;                // not owned
-    TseBitmap* FromImage = nullptr;              // not owned
+    const TseAnimationRec* Animation = nullptr; // not owned
+    TseBitmap* ToImage = nullptr; // not owned
+    TseBitmap* FromImage = nullptr; // not owned
     std::unique_ptr<TseBitmap> Work;
-    TseProcItem* Item = nullptr;       // in the registry
-    TseFrameTarget* Canvas = nullptr;  // not owned
+    TseProcItem* Item = nullptr; // in the registry
+    TseFrameTarget* Canvas = nullptr; // not owned
     int X = 0;
     int Y = 0;
 };
@@ -65,7 +65,7 @@ std::unique_ptr<TseEngineDriver> CreateDefaultEngineDriver();
 
 // Stretches a MaskCols x MaskRows opacity grid into the alpha bytes of rect of
 // a width x height pixel array (16.16 fixed-point steps); colours unchanged.
-void StretchMaskToAlpha(TseColor* pixels, int width, int height, const std::uint8_t* mask, int maskCols,
-                        int maskRows, const cl::TRect& rect);
+void StretchMaskToAlpha(TseColor* pixels, int width, int height, const std::uint8_t* mask, int maskCols, int maskRows,
+                        const cl::TRect& rect);
 
 } // namespace se

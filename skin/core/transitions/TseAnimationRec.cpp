@@ -4,7 +4,8 @@
 
 namespace se {
 
-TseAnimationRec::TseAnimationRec(cl::TComponent* owner) : cl::TComponent(owner), bitmap_(std::make_unique<TseBitmap>()) {}
+TseAnimationRec::TseAnimationRec(cl::TComponent* owner)
+    : cl::TComponent(owner), bitmap_(std::make_unique<TseBitmap>()) {}
 
 TseAnimationRec::~TseAnimationRec() = default;
 
@@ -21,11 +22,9 @@ void TseAnimationRec::SetTileCount(int value) noexcept {
 }
 
 void TseAnimationRec::SetBitmap(const TseBitmap& value) {
-    if (&value == bitmap_.get())
-        return;
+    if (&value == bitmap_.get()) return;
     auto copy = std::make_unique<TseBitmap>();
-    if (!value.Empty())
-        copy->Assign(&value);
+    if (!value.Empty()) copy->Assign(&value);
     bitmap_ = std::move(copy);
 }
 

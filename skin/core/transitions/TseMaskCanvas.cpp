@@ -6,8 +6,7 @@
 namespace se {
 
 void TseMaskCanvas::Plot(int x, int y, std::uint8_t value) noexcept {
-    if (x >= 0 && y >= 0 && x < width_ && y < height_)
-        mask_[x + y * width_] = value;
+    if (x >= 0 && y >= 0 && x < width_ && y < height_) mask_[x + y * width_] = value;
 }
 
 void TseMaskCanvas::Line(int x1, int y1, int x2, int y2, std::uint8_t value) noexcept {
@@ -35,8 +34,7 @@ void TseMaskCanvas::Line(int x1, int y1, int x2, int y2, std::uint8_t value) noe
             y += stepY;
             moved = true;
         }
-        if (moved)
-            Plot(x, y, value);
+        if (moved) Plot(x, y, value);
     }
 }
 
@@ -69,8 +67,7 @@ void TseMaskCanvas::Circle(int cx, int cy, int radius, std::uint8_t value) noexc
         }
         ++x;
     }
-    if (x == y)
-        CirclePoints(cx, cy, x, y, value);
+    if (x == y) CirclePoints(cx, cy, x, y, value);
 }
 
 void TseMaskCanvas::RectOutline(int left, int top, int right, int bottom, std::uint8_t value) noexcept {

@@ -7,18 +7,15 @@ namespace se {
 namespace {
 
 bool SameText(const cl::ustring& a, const cl::ustring& b) {
-    if (a.size() != b.size())
-        return false;
+    if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (cl::FoldLower(a[i]) != cl::FoldLower(b[i]))
-            return false;
+        if (cl::FoldLower(a[i]) != cl::FoldLower(b[i])) return false;
     return true;
 }
 
 cl::ustring Lower(const cl::ustring& text) {
     cl::ustring result(text);
-    for (auto& c : result)
-        c = cl::FoldLower(c);
+    for (auto& c : result) c = cl::FoldLower(c);
     return result;
 }
 
@@ -26,8 +23,7 @@ cl::ustring Lower(const cl::ustring& text) {
 cl::ustring WithoutKindPrefix(const cl::ustring& name) {
     const cl::ustring lower = Lower(name);
     for (const cl::ustring prefix : {u"[ fade ] - ", u"[ slide ] - ", u"[ manual ] - "})
-        if (lower.starts_with(prefix))
-            return name.substr(prefix.size());
+        if (lower.starts_with(prefix)) return name.substr(prefix.size());
     return name;
 }
 
@@ -50,12 +46,10 @@ void Register(const cl::ustring& name, TseProcKind kind, TseProc proc) {
 
 TseProcItem* TseProcList::FindByName(const cl::ustring& name) const {
     for (const auto& item : items_)
-        if (SameText(item->Name(), name))
-            return item.get();
+        if (SameText(item->Name(), name)) return item.get();
     const cl::ustring bare = WithoutKindPrefix(name);
     for (const auto& item : items_)
-        if (SameText(WithoutKindPrefix(item->Name()), bare))
-            return item.get();
+        if (SameText(WithoutKindPrefix(item->Name()), bare)) return item.get();
     return nullptr;
 }
 

@@ -15,7 +15,7 @@ namespace {
 using LockPtr = std::unique_ptr<TseLockControl, cl::ComponentDeleter>;
 
 struct TFreezeItem {
-    cl::TControl* Control;  // not owned
+    cl::TControl* Control; // not owned
     LockPtr FreezeWindow;
 };
 
@@ -32,8 +32,7 @@ public:
 
     void Remove(cl::TControl& control) {
         const auto it = Find(control);
-        if (it == items.end())
-            return;
+        if (it == items.end()) return;
         RemoveFreeNotification(&control);
         LockPtr window = std::move(it->FreezeWindow);
         RemoveFreeNotification(window.get());
@@ -45,8 +44,7 @@ protected:
     // freeze window freed by its parent is only forgotten.
     void Notification(cl::TComponent* component, cl::TOperation operation) override {
         cl::TComponent::Notification(component, operation);
-        if (operation != cl::opRemove)
-            return;
+        if (operation != cl::opRemove) return;
         for (auto it = items.begin(); it != items.end(); ++it) {
             if (it->FreezeWindow.get() == component) {
                 (void)it->FreezeWindow.release();
@@ -81,8 +79,7 @@ LockPtr FreezeChild(cl::TControl& control, const cl::TRect& rect, TseBitmap* ima
     window->SetBoundsRect(Moved(rect, control.Left(), control.Top()));
     window->BringToFront();
     window->SetVisible(true);
-    if (cl::Application)
-        cl::Application->ProcessMessages();
+    if (cl::Application) cl::Application->ProcessMessages();
     return window;
 }
 
@@ -99,7 +96,7 @@ LockPtr FreezeForm(cl::TControl& control, const cl::TRect& rect, TseBitmap* imag
     if (shape) {
         const HRGN own = ::CreateRectRgn(0, 0, control.Width(), control.Height());
         ::CombineRgn(own, own, shape, RGN_AND);
-        ::SetWindowRgn(handle, own, FALSE);  // the window owns the region now
+        ::SetWindowRgn(handle, own, FALSE); // the window owns the region now
     }
     ::SetWindowPos(handle, HWND_TOPMOST, bounds.Left, bounds.Top, bounds.Width(), bounds.Height(),
                    SWP_NOOWNERZORDER | SWP_SHOWWINDOW | SWP_NOACTIVATE);
@@ -110,8 +107,7 @@ LockPtr FreezeForm(cl::TControl& control, const cl::TRect& rect, TseBitmap* imag
 
 TseLockControl* CreateFreezeWindow(cl::TControl& control, const cl::TRect& rect, TseBitmap* image, HRGN shape) {
     TseFreezeList& list = List();
-    if (list.Find(control) != list.items.end())
-        return nullptr;
+    if (list.Find(control) != list.items.end()) return nullptr;
     LockPtr window = control.Parent() ? FreezeChild(control, rect, image) : FreezeForm(control, rect, image, shape);
     TseLockControl* result = window.get();
     list.items.push_back({&control, std::move(window)});

@@ -16,8 +16,7 @@ namespace se {
 namespace {
 
 void ProcessMessages() {
-    if (cl::Application)
-        cl::Application->ProcessMessages();
+    if (cl::Application) cl::Application->ProcessMessages();
 }
 
 bool HasPixels(const TseBitmap* image) noexcept {
@@ -41,57 +40,47 @@ TseAnimation::~TseAnimation() {
 
 void TseAnimation::Teardown() {
     Restore();
-    if (parent_)
-        parent_->Remove(this);
+    if (parent_) parent_->Remove(this);
     TseAnimationRec::Teardown();
 }
 
 void TseAnimation::SetParentComponent(TseAnimationList* list) {
-    if (parent_)
-        parent_->Remove(this);
-    if (list)
-        list->Insert(this);
+    if (parent_) parent_->Remove(this);
+    if (list) list->Insert(this);
 }
 
 void TseAnimation::SetName(cl::ustring name) {
     TseAnimationRec::SetName(std::move(name));
-    if (onInternalChange_)
-        onInternalChange_(this);
+    if (onInternalChange_) onInternalChange_(this);
 }
 
 void TseAnimation::SetSourceImage(std::unique_ptr<TseBitmap> image) {
-    if (image)
-        image->SetAlpha(255);
+    if (image) image->SetAlpha(255);
     source_.Own(std::move(image));
 }
 
 void TseAnimation::BorrowSourceImage(TseBitmap* image) {
-    if (image)
-        image->SetAlpha(255);
+    if (image) image->SetAlpha(255);
     source_.Borrow(image);
 }
 
 void TseAnimation::SetDestImage(std::unique_ptr<TseBitmap> image) {
-    if (image)
-        image->SetAlpha(255);
+    if (image) image->SetAlpha(255);
     dest_.Own(std::move(image));
 }
 
 void TseAnimation::BorrowDestImage(TseBitmap* image) {
-    if (image)
-        image->SetAlpha(255);
+    if (image) image->SetAlpha(255);
     dest_.Borrow(image);
 }
 
 void TseAnimation::FreezeControl(cl::TControl* control, const cl::TRect& rect, std::unique_ptr<TseBitmap> source,
                                  HRGN shape) {
-    if (!control || frozenControl_)
-        return;
+    if (!control || frozenControl_) return;
     cl::TRect r = rect;
     auto* windowed = dynamic_cast<cl::TWinControl*>(control);
     if (!windowed) {
-        if (!control->Parent())
-            return;
+        if (!control->Parent()) return;
         const cl::TPoint offset = OffsetInParentWindow(*control);
         r = {r.Left + offset.X, r.Top + offset.Y, r.Right + offset.X, r.Bottom + offset.Y};
         windowed = control->Parent();
@@ -108,8 +97,7 @@ void TseAnimation::FreezeControl(cl::TControl* control, const cl::TRect& rect, s
 
 void TseAnimation::FreezeControlClient(cl::TControl* control, const cl::TRect& rect,
                                        std::unique_ptr<TseBitmap> source) {
-    if (!control)
-        return;
+    if (!control) return;
     const cl::TPoint offset = GetClientOffset(*control);
     const cl::TRect moved{rect.Left + offset.X, rect.Top + offset.Y, rect.Right + offset.X, rect.Bottom + offset.Y};
     FreezeControl(control, cl::IntersectRect(moved, GetClientRectInWindow(*control)), std::move(source));
@@ -117,16 +105,14 @@ void TseAnimation::FreezeControlClient(cl::TControl* control, const cl::TRect& r
 
 void TseAnimation::ExecuteImage(TseFrameTarget& target, int x, int y) {
     TseBitmap* source = SourceImage();
-    if (!HasPixels(source))
-        return;
+    if (!HasPixels(source)) return;
     source->SetAlpha(255);
     if (IsControlFrozen() && !DestImage()) {
         ProcessMessages();
         SetDestImage(GrabControlToSeBitmap(*frozenControl_, freezeRect_));
     }
     TseBitmap* dest = DestImage();
-    if (!HasPixels(dest))
-        return;
+    if (!HasPixels(dest)) return;
     if (onStart_) {
         onStart_(this);
         ProcessMessages();
@@ -137,16 +123,13 @@ void TseAnimation::ExecuteImage(TseFrameTarget& target, int x, int y) {
     dest->SetAlpha(255);
     dest->SetAlphaBlend(false);
     dest->SetTransparent(false);
-    if (target.Alive())
-        target.DrawFrame(*dest, x, y);
+    if (target.Alive()) target.DrawFrame(*dest, x, y);
     state_ = asNormal;
-    if (onFinish_)
-        onFinish_(this);
+    if (onFinish_) onFinish_(this);
 }
 
 void TseAnimation::Execute() {
-    if (!IsControlFrozen())
-        return;
+    if (!IsControlFrozen()) return;
     TseWindowFrameTarget target(freezeWindow_->Handle(), &freezeWindow_->Canvas());
     ExecuteImage(target, 0, 0);
 }
@@ -172,8 +155,7 @@ void TseAnimation::ForgetFrozenControl() noexcept {
 
 void TseAnimation::Notification(cl::TComponent* component, cl::TOperation operation) {
     TseAnimationRec::Notification(component, operation);
-    if (operation == cl::opRemove && component == frozenControl_)
-        ForgetFrozenControl();
+    if (operation == cl::opRemove && component == frozenControl_) ForgetFrozenControl();
 }
 
 TseAnimationList::TseAnimationList(cl::TComponent* owner) : cl::TComponent(owner) {}
@@ -183,24 +165,20 @@ TseAnimationList::~TseAnimationList() {
 }
 
 void TseAnimationList::Teardown() {
-    while (!items_.empty())
-        cl::ComponentDeleter{}(items_.back());
+    while (!items_.empty()) cl::ComponentDeleter{}(items_.back());
     cl::TComponent::Teardown();
 }
 
 void TseAnimationList::Insert(TseAnimation* item) {
-    if (!item || item->parent_ == this)
-        return;
-    if (item->parent_)
-        item->parent_->Remove(item);
+    if (!item || item->parent_ == this) return;
+    if (item->parent_) item->parent_->Remove(item);
     item->parent_ = this;
     items_.push_back(item);
 }
 
 void TseAnimationList::Remove(TseAnimation* item) {
     const auto it = std::find(items_.begin(), items_.end(), item);
-    if (it == items_.end())
-        return;
+    if (it == items_.end()) return;
     item->parent_ = nullptr;
     items_.erase(it);
 }

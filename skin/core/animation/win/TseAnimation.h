@@ -56,8 +56,7 @@ public:
     void FreezeControl(cl::TControl* control, const cl::TRect& rect, std::unique_ptr<TseBitmap> source = nullptr,
                        HRGN shape = nullptr);
     // The same with rect in client coordinates.
-    void FreezeControlClient(cl::TControl* control, const cl::TRect& rect,
-                             std::unique_ptr<TseBitmap> source = nullptr);
+    void FreezeControlClient(cl::TControl* control, const cl::TRect& rect, std::unique_ptr<TseBitmap> source = nullptr);
     // Plays inside the freeze window, capturing the changed control as the end
     // picture when none was set.
     void Execute();
@@ -68,6 +67,7 @@ public:
     void Restore();
     // The modal editor of this item's settings.
     void ShowDesigner();
+
 protected:
     void Notification(cl::TComponent* component, cl::TOperation operation) override;
     void Teardown() override;
@@ -95,12 +95,12 @@ private:
 
     void ForgetFrozenControl() noexcept;
 
-    TseAnimationList* parent_ = nullptr;  // not owned; the list owns this item
+    TseAnimationList* parent_ = nullptr; // not owned; the list owns this item
     Picture dest_;
     Picture source_;
-    cl::TWinControl* frozenControl_ = nullptr;  // not owned
+    cl::TWinControl* frozenControl_ = nullptr; // not owned
     cl::TRect freezeRect_;
-    TseLockControl* freezeWindow_ = nullptr;  // owned by the freeze list
+    TseLockControl* freezeWindow_ = nullptr; // owned by the freeze list
     cl::TNotifyEvent onInternalChange_;
     TseAnimationState state_ = asNormal;
     cl::TNotifyEvent onStart_;

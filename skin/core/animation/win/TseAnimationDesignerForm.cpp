@@ -22,8 +22,7 @@ namespace {
 
 cl::ustring Lower(const cl::ustring& text) {
     cl::ustring result(text);
-    for (auto& c : result)
-        c = cl::FoldLower(c);
+    for (auto& c : result) c = cl::FoldLower(c);
     return result;
 }
 
@@ -57,8 +56,7 @@ cl::TComboBox* DropDownList(cl::TWinControl* parent, cl::TComponent* owner, int 
 int IndexOfText(cl::TComboBox& combo, const cl::ustring& text) {
     const cl::ustring wanted = Lower(text);
     for (int i = 0; i < combo.Items().Count(); ++i)
-        if (Lower(combo.Items()[i]) == wanted)
-            return i;
+        if (Lower(combo.Items()[i]) == wanted) return i;
     return -1;
 }
 
@@ -68,8 +66,8 @@ std::unique_ptr<TseBitmap> LetterPicture(int w, int h, TseColor background, COLO
     picture->SetSize(w, h);
     picture->Clear(background);
     const HDC dc = picture->DC();
-    const HFONT font = ::CreateFontW(-100, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, ANTIALIASED_QUALITY, 0,
-                                     L"Arial");
+    const HFONT font =
+        ::CreateFontW(-100, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, ANTIALIASED_QUALITY, 0, L"Arial");
     const HGDIOBJ old = ::SelectObject(dc, font);
     ::SetBkMode(dc, TRANSPARENT);
     ::SetTextColor(dc, ink);
@@ -131,8 +129,7 @@ void TseAnimationDesignerForm::BuildLayout() {
     const auto apply = [this](cl::TObject*) { ApplySettings(); };
     AddLabel(settingBox_, this, u"Time (ms):", 10, 18, 48, 13);
     timeEdit_ = DropDownList(settingBox_, this, 10, 34, 169, 22, 1);
-    for (int ms = 150; ms <= 5000; ms += 50)
-        timeEdit_->Items().Add(Number(ms));
+    for (int ms = 150; ms <= 5000; ms += 50) timeEdit_->Items().Add(Number(ms));
     timeEdit_->SetItemIndex(10);
     timeEdit_->OnChange = apply;
     AddLabel(settingBox_, this, u"Rotation:", 10, 62, 45, 13);
@@ -180,13 +177,11 @@ void TseAnimationDesignerForm::FillEffectList() {
     aniCombo_->Items().Clear();
     aniCombo_->Items().Add(RandomEffectName);
     aniCombo_->Items().Add(BitmapEffectName);
-    for (int i = 0; i < ProcList().Count(); ++i)
-        aniCombo_->Items().Add(ProcList().Items(i).Name());
+    for (int i = 0; i < ProcList().Count(); ++i) aniCombo_->Items().Add(ProcList().Items(i).Name());
 }
 
 void TseAnimationDesignerForm::LoadSettings() {
-    if (!animationItem_)
-        return;
+    if (!animationItem_) return;
     updating_ = true;
     aniCombo_->SetItemIndex(IndexOfText(*aniCombo_, animationItem_->Effect()));
     timeEdit_->SetItemIndex(IndexOfText(*timeEdit_, Number(animationItem_->Time())));
@@ -202,12 +197,9 @@ void TseAnimationDesignerForm::LoadSettings() {
 }
 
 void TseAnimationDesignerForm::ApplySettings() {
-    if (updating_ || !animationItem_)
-        return;
-    if (aniCombo_->ItemIndex() >= 0)
-        animationItem_->SetEffect(aniCombo_->Items()[aniCombo_->ItemIndex()]);
-    if (timeEdit_->ItemIndex() >= 0)
-        animationItem_->SetTime(cl::StrToInt(timeEdit_->Items()[timeEdit_->ItemIndex()]));
+    if (updating_ || !animationItem_) return;
+    if (aniCombo_->ItemIndex() >= 0) animationItem_->SetEffect(aniCombo_->Items()[aniCombo_->ItemIndex()]);
+    if (timeEdit_->ItemIndex() >= 0) animationItem_->SetTime(cl::StrToInt(timeEdit_->Items()[timeEdit_->ItemIndex()]));
     if (directionCombo_->ItemIndex() >= 0)
         animationItem_->SetRotation(static_cast<TseRotation>(directionCombo_->ItemIndex()));
     if (resEdit_->ItemIndex() >= 0)
@@ -215,8 +207,7 @@ void TseAnimationDesignerForm::ApplySettings() {
     if (tileEdit_->ItemIndex() >= 0)
         animationItem_->SetTileCount(cl::StrToInt(tileEdit_->Items()[tileEdit_->ItemIndex()]));
     TseBitmap picture;
-    if (bitmap_->Picture().Graphic() && !bitmap_->Picture().Graphic()->Empty())
-        picture.Assign(&bitmap_->Picture());
+    if (bitmap_->Picture().Graphic() && !bitmap_->Picture().Graphic()->Empty()) picture.Assign(&bitmap_->Picture());
     animationItem_->SetBitmap(picture);
 }
 
@@ -231,8 +222,7 @@ void TseAnimationDesignerForm::PaintPreview() {
 }
 
 void TseAnimationDesignerForm::ExecutePreview() {
-    if (!animationItem_)
-        return;
+    if (!animationItem_) return;
     previewButton_->SetEnabled(false);
     struct Reenable {
         cl::TButton* button;
@@ -245,8 +235,7 @@ void TseAnimationDesignerForm::ExecutePreview() {
 }
 
 void TseAnimationDesignerForm::BrowseBitmap() {
-    if (!bitmapDialog_->Execute())
-        return;
+    if (!bitmapDialog_->Execute()) return;
     bitmap_->Picture().LoadFromFile(bitmapDialog_->FileName());
     bitmap_->Invalidate();
     ApplySettings();

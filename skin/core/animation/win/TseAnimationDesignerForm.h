@@ -16,7 +16,7 @@ class TGroupBox;
 class TImage;
 class TOpenDialog;
 class TPaintBox;
-}
+} // namespace cl
 
 namespace se {
 
@@ -53,7 +53,7 @@ private:
     void MakePreviewPictures();
     void PaintPreview();
 
-    cl::TComboBox* aniCombo_ = nullptr;  // the controls are owned by the form
+    cl::TComboBox* aniCombo_ = nullptr; // the controls are owned by the form
     cl::TButton* previewButton_ = nullptr;
     cl::TGroupBox* previewBox_ = nullptr;
     cl::TPaintBox* previewPaint_ = nullptr;
@@ -65,7 +65,7 @@ private:
     cl::TImage* bitmap_ = nullptr;
     cl::TOpenDialog* bitmapDialog_ = nullptr;
     bool updating_ = false;
-    TseAnimation* animationItem_ = nullptr;  // not owned
+    TseAnimation* animationItem_ = nullptr; // not owned
     std::unique_ptr<TseBitmap> sourceImage_;
     std::unique_ptr<TseBitmap> destImage_;
 };

@@ -17,8 +17,7 @@ namespace {
 using SetLayeredAttributes = BOOL(WINAPI*)(HWND, COLORREF, BYTE, DWORD);
 
 void ProcessMessages() {
-    if (cl::Application)
-        cl::Application->ProcessMessages();
+    if (cl::Application) cl::Application->ProcessMessages();
 }
 
 double Milliseconds(const LARGE_INTEGER& start, const LARGE_INTEGER& frequency) {
@@ -53,34 +52,27 @@ void TseAnimationForm::Teardown() {
 
 void TseAnimationForm::SetMask(const TseBitmap& mask) {
     auto copy = std::make_unique<TseBitmap>();
-    if (!mask.Empty())
-        copy->Assign(&mask);
+    if (!mask.Empty()) copy->Assign(&mask);
     mask_ = std::move(copy);
     FitToMask();
 }
 
 void TseAnimationForm::SetShowAnimation(TseAnimation* animation) {
     showAnimation_ = animation;
-    if (animation)
-        FreeNotification(animation);
+    if (animation) FreeNotification(animation);
 }
 
 void TseAnimationForm::SetHideAnimation(TseAnimation* animation) {
     hideAnimation_ = animation;
-    if (animation)
-        FreeNotification(animation);
+    if (animation) FreeNotification(animation);
 }
 
 void TseAnimationForm::Notification(cl::TComponent* component, cl::TOperation operation) {
     cl::TComponent::Notification(component, operation);
-    if (operation != cl::opRemove)
-        return;
-    if (component == showAnimation_)
-        showAnimation_ = nullptr;
-    if (component == hideAnimation_)
-        hideAnimation_ = nullptr;
-    if (component == hookedForm_)
-        hookedForm_ = nullptr;
+    if (operation != cl::opRemove) return;
+    if (component == showAnimation_) showAnimation_ = nullptr;
+    if (component == hideAnimation_) hideAnimation_ = nullptr;
+    if (component == hookedForm_) hookedForm_ = nullptr;
 }
 
 cl::TCustomForm* TseAnimationForm::Form() const {
@@ -91,16 +83,14 @@ void TseAnimationForm::Loaded() {
     cl::TComponent::Loaded();
     FitToMask();
     cl::TCustomForm* form = Form();
-    if (!form || hook_ || ComponentState().Contains(cl::csDesigning))
-        return;
+    if (!form || hook_ || ComponentState().Contains(cl::csDesigning)) return;
     hookedForm_ = form;
     hook_ = form->InstallWindowProcHook(
         [this](cl::TMessage& message, const cl::TWndMethod& next) { FormWndProc(message, next); });
 }
 
 void TseAnimationForm::Unhook() noexcept {
-    if (hookedForm_ && hook_)
-        hookedForm_->RemoveWindowProcHook(hook_);
+    if (hookedForm_ && hook_) hookedForm_->RemoveWindowProcHook(hook_);
     hook_ = 0;
     hookedForm_ = nullptr;
 }
@@ -113,10 +103,8 @@ void TseAnimationForm::FitToMask() {
 
 bool TseAnimationForm::UseGrabPath() {
     cl::TCustomForm* form = Form();
-    if (form->BorderStyle() == cl::bsNone)
-        return true;
-    if (!Animation().IsCompositionEnabled())
-        return true;
+    if (form->BorderStyle() == cl::bsNone) return true;
+    if (!Animation().IsCompositionEnabled()) return true;
     return ::SendMessageW(form->Handle(), WM_QUERYSKINNABLEFORM, 0, 0) == GrabPathReply;
 }
 
@@ -141,14 +129,12 @@ void TseAnimationForm::UpdateRegion() {
     if (region_) {
         const HRGN shape = ::CreateRectRgn(0, 0, w, h);
         ::CombineRgn(shape, shape, region_.Get(), RGN_AND);
-        ::SetWindowRgn(form->Handle(), shape, TRUE);  // the window owns the copy
+        ::SetWindowRgn(form->Handle(), shape, TRUE); // the window owns the copy
         return;
     }
-    if (!UseGrabPath())
-        return;
+    if (!UseGrabPath()) return;
     region_.Reset(::CreateRectRgn(0, 0, w, h));
-    if (::GetWindowRgn(form->Handle(), region_.Get()) == ERROR)
-        region_.Reset(::CreateRectRgn(0, 0, w, h));
+    if (::GetWindowRgn(form->Handle(), region_.Get()) == ERROR) region_.Reset(::CreateRectRgn(0, 0, w, h));
 }
 
 void TseAnimationForm::Fade(HWND form, int time, bool rising) {
@@ -166,8 +152,7 @@ void TseAnimationForm::Fade(HWND form, int time, bool rising) {
 }
 
 void TseAnimationForm::PrepareShow() {
-    if (!showAnimation_ || showAnimationComplete_ || showAnimation_->IsControlFrozen())
-        return;
+    if (!showAnimation_ || showAnimationComplete_ || showAnimation_->IsControlFrozen()) return;
     cl::TCustomForm* form = Form();
     UpdateRegion();
     if (UseGrabPath() || region_) {
@@ -188,8 +173,7 @@ void TseAnimationForm::PrepareShow() {
 }
 
 void TseAnimationForm::ExecuteShow() {
-    if (!showAnimation_ || showAnimationComplete_ || !showAnimation_->IsControlFrozen())
-        return;
+    if (!showAnimation_ || showAnimationComplete_ || !showAnimation_->IsControlFrozen()) return;
     showAnimation_->Execute();
     ::Sleep(50);
     showAnimation_->Restore();
@@ -225,8 +209,7 @@ void TseAnimationForm::ExecuteHide() {
     }
     ::SetWindowLongPtrW(handle, GWL_EXSTYLE, exStyle);
     hideAnimation_->FreezeControl(form, AtOrigin(bounds), nullptr, region_.Get());
-    if (!hideAnimation_->IsControlFrozen())
-        return;
+    if (!hideAnimation_->IsControlFrozen()) return;
     hideAnimation_->SetDestImage(std::move(desktop));
     hideAnimation_->Execute();
     ::ShowWindow(handle, SW_HIDE);
@@ -240,14 +223,11 @@ void TseAnimationForm::FormWndProc(cl::TMessage& message, const cl::TWndMethod& 
         Unhook();
         break;
     case WM_SHOWWINDOW:
-        if (message.WParam > 0 && !showExec_)
-            ::SendMessageW(handle, WM_BEGINSMARTSHOW, 0, 0);
+        if (message.WParam > 0 && !showExec_) ::SendMessageW(handle, WM_BEGINSMARTSHOW, 0, 0);
         break;
     case WM_WINDOWPOSCHANGING:
-        if ((PositionFlags(message) & SWP_SHOWWINDOW) && !showExec_)
-            PrepareShow();
-        if ((PositionFlags(message) & SWP_HIDEWINDOW) && !hideExec_)
-            ExecuteHide();
+        if ((PositionFlags(message) & SWP_SHOWWINDOW) && !showExec_) PrepareShow();
+        if ((PositionFlags(message) & SWP_HIDEWINDOW) && !hideExec_) ExecuteHide();
         break;
     default:
         break;
@@ -257,13 +237,11 @@ void TseAnimationForm::FormWndProc(cl::TMessage& message, const cl::TWndMethod& 
     case WM_WINDOWPOSCHANGED:
         if ((PositionFlags(message) & SWP_SHOWWINDOW) && !showExec_) {
             ::PostMessageW(handle, WM_RUNSHOWANIMATION, 0, 0);
-            if (showAnimationExecOnce_ && showAnimation_)
-                showExec_ = true;
+            if (showAnimationExecOnce_ && showAnimation_) showExec_ = true;
         }
         if ((PositionFlags(message) & SWP_HIDEWINDOW) && !hideExec_) {
             ::PostMessageW(handle, WM_AFTERHIDEANIMATION, 0, 0);
-            if (hideAnimationExecOnce_ && hideAnimation_)
-                hideExec_ = true;
+            if (hideAnimationExecOnce_ && hideAnimation_) hideExec_ = true;
         }
         break;
     case WM_RUNSHOWANIMATION:

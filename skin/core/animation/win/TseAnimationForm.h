@@ -86,12 +86,12 @@ private:
     std::unique_ptr<TseBitmap> mask_;
     cl::TColor maskColor_ = cl::clBlack;
     TseMaskMode maskMode_ = mmExclude;
-    TseAnimation* showAnimation_ = nullptr;  // not owned
+    TseAnimation* showAnimation_ = nullptr; // not owned
     bool showAnimationComplete_ = false;
-    TseAnimation* hideAnimation_ = nullptr;  // not owned
+    TseAnimation* hideAnimation_ = nullptr; // not owned
     bool hideAnimationComplete_ = false;
     cl::UniqueRegion region_;
-    cl::TControl* hookedForm_ = nullptr;  // not owned
+    cl::TControl* hookedForm_ = nullptr; // not owned
     cl::WindowProcChain::Token hook_ = 0;
     bool showAnimationExecOnce_ = false;
     bool hideAnimationExecOnce_ = false;

@@ -5,8 +5,7 @@ namespace se {
 TseLockControl::TseLockControl(cl::TComponent* owner) : cl::TCustomControl(owner) {}
 
 void TseLockControl::DrawImage(HDC dc) {
-    if (!frozenImage_ || frozenImage_->Empty())
-        return;
+    if (!frozenImage_ || frozenImage_->Empty()) return;
     frozenImage_->SetAlphaBlend(false);
     frozenImage_->SetTransparent(false);
     frozenImage_->Draw(dc, 0, 0);
@@ -18,8 +17,7 @@ void TseLockControl::Paint() {
 
 void TseLockControl::WndProc(cl::TMessage& message) {
     if (message.Msg == WM_ERASEBKGND) {
-        if (message.WParam)
-            DrawImage(reinterpret_cast<HDC>(message.WParam));
+        if (message.WParam) DrawImage(reinterpret_cast<HDC>(message.WParam));
         message.Result = 1;
         return;
     }

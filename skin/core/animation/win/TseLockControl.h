@@ -24,7 +24,7 @@ protected:
 private:
     void DrawImage(HDC dc);
 
-    TseBitmap* frozenImage_ = nullptr;  // not owned
+    TseBitmap* frozenImage_ = nullptr; // not owned
 };
 
 } // namespace se

@@ -33,8 +33,7 @@ std::vector<TseGrabberClass>& GrabberClasses() {
 std::unique_ptr<TseGrabber> ChooseGrabber(const cl::TWinControl& control) {
     const auto& classes = GrabberClasses();
     for (auto it = classes.rbegin(); it != classes.rend(); ++it)
-        if (it->Matches(control))
-            return it->Create();
+        if (it->Matches(control)) return it->Create();
     return std::make_unique<TseWControlGrabber>();
 }
 
@@ -119,8 +118,7 @@ std::unique_ptr<TseBitmap> ToSeBitmap(const cl::TBitmap& bitmap) {
 
 void TseGrabber::GrabToBitmap(cl::TBitmap&, int, int, cl::TWinControl&, const cl::TRect&) {}
 
-void TseWControlGrabber::GrabToBitmap(cl::TBitmap& bitmap, int x, int y, cl::TWinControl& control,
-                                      const cl::TRect&) {
+void TseWControlGrabber::GrabToBitmap(cl::TBitmap& bitmap, int x, int y, cl::TWinControl& control, const cl::TRect&) {
     cl::TCanvas& canvas = bitmap.Canvas();
     const HDC dc = canvas.Handle();
     CanvasLock lock(canvas);
@@ -131,8 +129,7 @@ void TseWControlGrabber::GrabToBitmap(cl::TBitmap& bitmap, int x, int y, cl::TWi
         GrabForm(dc, control, offset);
     else
         GrabWindowedControl(dc, control, offset);
-    if (control.ControlStyle().Contains(cl::csAcceptsControls))
-        Send(control, WM_PAINT, dc);
+    if (control.ControlStyle().Contains(cl::csAcceptsControls)) Send(control, WM_PAINT, dc);
 }
 
 void RegisterGrabberClass(TseGrabberClass grabberClass) {
@@ -141,10 +138,8 @@ void RegisterGrabberClass(TseGrabberClass grabberClass) {
 
 void GrabControl(cl::TBitmap& bitmap, int x, int y, const cl::TRect& rect, cl::TWinControl& control) {
     const cl::TRect r = cl::IntersectRect(rect, cl::TRect{0, 0, control.Width(), control.Height()});
-    if (r.Width() < 1 || r.Height() < 1)
-        return;
-    if (!dynamic_cast<cl::TCustomForm*>(&control) && !control.Visible())
-        return;
+    if (r.Width() < 1 || r.Height() < 1) return;
+    if (!dynamic_cast<cl::TCustomForm*>(&control) && !control.Visible()) return;
     const HDC dc = bitmap.Canvas().Handle();
     cl::UniqueRegion region(::CreateRectRgn(x + r.Left, y + r.Top, x + r.Right, y + r.Bottom));
     ::SelectClipRgn(dc, region.Get());
@@ -155,8 +150,7 @@ void GrabControl(cl::TBitmap& bitmap, int x, int y, const cl::TRect& rect, cl::T
     ChooseGrabber(control)->GrabToBitmap(bitmap, x, y, control, r);
     for (int i = 0; i < control.ControlCount(); ++i) {
         auto* child = dynamic_cast<cl::TWinControl*>(control.Controls(i));
-        if (!child || !child->Visible())
-            continue;
+        if (!child || !child->Visible()) continue;
         // The part asked for is in window coordinates, a child's bounds in
         // client coordinates: compare them in the same frame, or a form's
         // caption height is cut off the top of every child.
@@ -173,8 +167,7 @@ void GrabControl(cl::TBitmap& bitmap, int x, int y, const cl::TRect& rect, cl::T
 std::unique_ptr<cl::TBitmap> GrabControlToBitmap(cl::TWinControl& control, const cl::TRect& rect) {
     auto bitmap = std::make_unique<cl::TBitmap>();
     bitmap->SetSize(std::max(0, rect.Width()), std::max(0, rect.Height()));
-    if (rect.Width() > 0 && rect.Height() > 0)
-        GrabControl(*bitmap, -rect.Left, -rect.Top, rect, control);
+    if (rect.Width() > 0 && rect.Height() > 0) GrabControl(*bitmap, -rect.Left, -rect.Top, rect, control);
     return bitmap;
 }
 
@@ -185,8 +178,7 @@ std::unique_ptr<TseBitmap> GrabControlToSeBitmap(cl::TWinControl& control, const
 std::unique_ptr<cl::TBitmap> GrabScreen(const cl::TRect& rect) {
     auto bitmap = std::make_unique<cl::TBitmap>();
     bitmap->SetSize(std::max(0, rect.Width()), std::max(0, rect.Height()));
-    if (bitmap->Empty())
-        return bitmap;
+    if (bitmap->Empty()) return bitmap;
     const HDC screen = ::GetDC(nullptr);
     ::BitBlt(bitmap->Canvas().Handle(), 0, 0, rect.Width(), rect.Height(), screen, rect.Left, rect.Top, SRCCOPY);
     ::ReleaseDC(nullptr, screen);

@@ -14,7 +14,7 @@
 namespace cl {
 class TBitmap;
 class TWinControl;
-}
+} // namespace cl
 
 namespace se {
 

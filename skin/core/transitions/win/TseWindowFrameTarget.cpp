@@ -16,8 +16,7 @@ void TseWindowFrameTarget::DrawFrame(TseBitmap& frame, int x, int y) {
         return;
     }
     const HDC dc = ::GetDC(window_);
-    if (!dc)
-        return;
+    if (!dc) return;
     frame.Draw(dc, x, y);
     ::ReleaseDC(window_, dc);
 }

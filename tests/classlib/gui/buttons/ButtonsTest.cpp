@@ -5,10 +5,10 @@
 #include "classlib/gui/buttons/Button.h"
 #include "classlib/gui/buttons/CheckBox.h"
 #include "classlib/gui/buttons/GroupBox.h"
-#include "classlib/gui/graphics/Bitmap.h"
-#include "classlib/gui/graphics/Canvas.h"
 #include "classlib/gui/buttons/RadioButton.h"
 #include "classlib/gui/buttons/RadioGroup.h"
+#include "classlib/gui/graphics/Bitmap.h"
+#include "classlib/gui/graphics/Canvas.h"
 #include "classlib/gui/stdctrls/Edit.h"
 
 #include <gtest/gtest.h>

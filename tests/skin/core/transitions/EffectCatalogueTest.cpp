@@ -37,8 +37,7 @@ TEST(EffectCatalogueTest, EveryFadeEffectIsOpaqueAtTheEnd) {
     std::vector<std::string> partial;
     for (int i = 0; i < ProcList().Count(); ++i) {
         const TseProcItem& item = ProcList().Items(i);
-        if (item.Kind() != pkFade)
-            continue;
+        if (item.Kind() != pkFade) continue;
         for (const auto& [w, h] : {std::pair{40, 30}, std::pair{30, 40}}) {
             const auto mask = Mask(item.Proc().Fade, w, h, 100);
             if (!std::all_of(mask.begin(), mask.end(), [](std::uint8_t v) { return v == 255; }))
@@ -51,8 +50,7 @@ TEST(EffectCatalogueTest, EveryFadeEffectIsOpaqueAtTheEnd) {
 TEST(EffectCatalogueTest, EveryEffectDrawsNothingAtZero) {
     for (int i = 0; i < ProcList().Count(); ++i) {
         const TseProcItem& item = ProcList().Items(i);
-        if (item.Kind() != pkFade)
-            continue;
+        if (item.Kind() != pkFade) continue;
         const auto mask = Mask(item.Proc().Fade, 12, 9, 0);
         EXPECT_TRUE(std::all_of(mask.begin(), mask.end(), [](std::uint8_t v) { return v == 0; })) << Utf8(item.Name());
     }
@@ -93,15 +91,14 @@ TEST(EffectCatalogueTest, SmoothShapesDrawOneFaintShapeAtOnePercent) {
     for (const Case& c : cases) {
         const auto mask = Mask(c.proc, 3, 3, 1);
         EXPECT_EQ(*std::max_element(mask.begin(), mask.end()), 5) << c.name;
-        EXPECT_EQ(mask[2 * 3], 5) << c.name;  // the bottom-left corner
+        EXPECT_EQ(mask[2 * 3], 5) << c.name; // the bottom-left corner
     }
 }
 
 TEST(EffectCatalogueTest, SmoothEdgesFallTowardsTheLastShape) {
     const auto mask = Mask(&DownEffect<TseShading::Smooth>, 4, 20, 50);
     EXPECT_EQ(mask[0], 255);
-    for (int y = 1; y < 20; ++y)
-        EXPECT_LE(mask[y * 4], mask[(y - 1) * 4]) << y;
+    for (int y = 1; y < 20; ++y) EXPECT_LE(mask[y * 4], mask[(y - 1) * 4]) << y;
     EXPECT_LT(mask[19 * 4], 255);
 }
 
@@ -133,7 +130,9 @@ TEST(EffectCatalogueTest, ManualEffectsShowTheNewPictureWhole) {
         TseManualProc proc;
         int percent;
     };
-    const Case cases[] = {{"Slide", &SlideEffect, 100}, {"Push", &PushEffect, 100}, {"Blur", &BlurEffect, 100},
+    const Case cases[] = {{"Slide", &SlideEffect, 100},
+                          {"Push", &PushEffect, 100},
+                          {"Blur", &BlurEffect, 100},
                           {"Blur at radius 0", &BlurEffect, 95}};
     for (const Case& c : cases) {
         for (const TseRotation rotation : {krNone, krRotate90, krRotate180, krRotate270}) {

@@ -37,8 +37,7 @@ protected:
         animation_.SetEffect(u"[ FADE ] - Fade");
     }
     void TearDown() override {
-        for (int slot = 0; slot < AnimationSlotCount; ++slot)
-            StopAnimation(slot, false);
+        for (int slot = 0; slot < AnimationSlotCount; ++slot) StopAnimation(slot, false);
         SetEngineDriver(std::move(previous_));
     }
 
@@ -50,8 +49,7 @@ protected:
     }
     ManualDriver& Driver() { return static_cast<ManualDriver&>(EngineDriver()); }
     void RunToEnd(int slot) {
-        for (int guard = 0; IsAnimationActive(slot) && guard < 1000; ++guard)
-            DoMultiTimer();
+        for (int guard = 0; IsAnimationActive(slot) && guard < 1000; ++guard) DoMultiTimer();
     }
 
     std::unique_ptr<TseEngineDriver> previous_;
@@ -219,7 +217,7 @@ TEST_F(TransitionEngineTest, ABitmapMaskShowsItsLightAreasFirst) {
     TseBitmapFrameTarget target(screen);
     const int slot = StartAnimation(target, 0, 0, from.get(), to.get(), animation_);
     DoMultiTimer();
-    DoMultiTimer();  // 40%: light cells lifted to 204 - 255 + 255, dark ones still hidden
+    DoMultiTimer(); // 40%: light cells lifted to 204 - 255 + 255, dark ones still hidden
     EXPECT_GT(bsRed(screen.Bits()[0]), 150);
     EXPECT_EQ(bsRed(screen.Bits()[19]), 0);
     RunToEnd(slot);
@@ -260,8 +258,7 @@ TEST(TransitionRegistryTest, TheCatalogueIsRegisteredInItsOrder) {
     EXPECT_EQ(list.Items(54).Name(), u"[ SLIDE ] - Interlace");
     EXPECT_EQ(list.Items(58).Name(), u"[ MANUAL ] - Blur");
     int fades = 0;
-    for (int i = 0; i < list.Count(); ++i)
-        fades += list.Items(i).Kind() == pkFade;
+    for (int i = 0; i < list.Count(); ++i) fades += list.Items(i).Kind() == pkFade;
     EXPECT_EQ(fades, 54);
 }
 

@@ -30,8 +30,7 @@ DesignerPtr OpenDesigner(TseAnimation& animation) {
 
 void Choose(cl::TComboBox& combo, int index) {
     combo.SetItemIndex(index);
-    if (combo.OnChange)
-        combo.OnChange(&combo);
+    if (combo.OnChange) combo.OnChange(&combo);
 }
 
 } // namespace
@@ -50,8 +49,7 @@ TEST(TseAnimationDesignerFormTest, ItOpensModallyAndPlaysItsPreview) {
         timer.SetEnabled(false);
         const HWND window = ::FindWindowW(nullptr, L"Animation editor");
         auto* designer = dynamic_cast<TseAnimationDesignerForm*>(cl::FindControl(window));
-        if (!designer)
-            return;
+        if (!designer) return;
         sawDialog = ::IsWindowVisible(window);
         EXPECT_EQ(designer->AniCombo().Items()[designer->AniCombo().ItemIndex()], u"[ FADE ] - CircleFadeOut");
         designer->PreviewButton().Click();
@@ -73,7 +71,7 @@ TEST(TseAnimationDesignerFormTest, SettingsAreAppliedThroughTheClampingWriters) 
     auto designer = OpenDesigner(animation);
     Choose(designer->DirectionCombo(), 2);
     EXPECT_EQ(animation.Rotation(), krRotate180);
-    Choose(designer->ResEdit(), 14);  // "15"
+    Choose(designer->ResEdit(), 14); // "15"
     EXPECT_EQ(animation.Resolution(), 10);
     Choose(designer->TileEdit(), 19);
     EXPECT_EQ(animation.TileCount(), 20);

@@ -36,7 +36,7 @@ struct Fixture {
     FormPtr form;
     TseAnimation* animation = nullptr;
     RecordingAnimationForm* animator = nullptr;
-    std::vector<UINT> smartShow;  // begin and end messages, in order
+    std::vector<UINT> smartShow; // begin and end messages, in order
     bool frozenDuringPlay = false;
     bool popupTopmost = false;
     int starts = 0;
@@ -48,8 +48,7 @@ struct Fixture {
         form->SetBounds(100, 80, 240, 160);
         form->SetColor(cl::clTeal);
         form->InstallWindowProcHook([this](cl::TMessage& m, const cl::TWndMethod& next) {
-            if (m.Msg == WM_BEGINSMARTSHOW || m.Msg == WM_ENDSMARTSHOW)
-                smartShow.push_back(m.Msg);
+            if (m.Msg == WM_BEGINSMARTSHOW || m.Msg == WM_ENDSMARTSHOW) smartShow.push_back(m.Msg);
             next(m);
         });
         auto* list = new TseAnimationList(form.get());
@@ -133,8 +132,7 @@ TEST(TseAnimationFormTest, ItRemovesOnlyItsOwnHook) {
     f.form->HandleNeeded();
     std::vector<UINT> later;
     f.form->InstallWindowProcHook([&later](cl::TMessage& m, const cl::TWndMethod& next) {
-        if (m.Msg == WM_NCDESTROY || m.Msg == WM_SIZE)
-            later.push_back(m.Msg);
+        if (m.Msg == WM_NCDESTROY || m.Msg == WM_SIZE) later.push_back(m.Msg);
         next(m);
     });
     const int hooks = f.form->WindowProcHookCount();
@@ -146,8 +144,7 @@ TEST(TseAnimationFormTest, ItRemovesOnlyItsOwnHook) {
     Fixture g(u"[ FADE ] - Fade");
     bool sawEnd = false;
     g.form->InstallWindowProcHook([&sawEnd](cl::TMessage& m, const cl::TWndMethod& next) {
-        if (m.Msg == WM_NCDESTROY)
-            sawEnd = true;
+        if (m.Msg == WM_NCDESTROY) sawEnd = true;
         next(m);
     });
     g.form->HandleNeeded();

@@ -106,7 +106,7 @@ TEST(TseAnimationTest, OnlyOwnedPicturesAreFreed) {
         animation.BorrowSourceImage(&kept);
         animation.SetDestImage(Picture(4, 4, 0));
         EXPECT_EQ(LiveBitmaps(), before + 1);
-        animation.SetDestImage(Picture(4, 4, 0));  // the replaced one goes
+        animation.SetDestImage(Picture(4, 4, 0)); // the replaced one goes
         EXPECT_EQ(LiveBitmaps(), before + 1);
         animation.Restore();
         EXPECT_EQ(LiveBitmaps(), before);
@@ -139,7 +139,7 @@ TEST(TseAnimationTest, AListOwnsItsItemsAndItemsLeaveIt) {
     EXPECT_EQ(list->Count(), 0);
     EXPECT_EQ(other.Count(), 1);
     second->SetParentComponent(list.get());
-    list.reset();  // takes second with it
+    list.reset(); // takes second with it
     EXPECT_EQ(other.Count(), 0);
 }
 

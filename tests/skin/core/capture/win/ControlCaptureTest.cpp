@@ -26,8 +26,7 @@ struct Recorder {
     void Attach(cl::TControl& control) {
         control.InstallWindowProcHook([this](cl::TMessage& m, const cl::TWndMethod& next) {
             const std::string name = Name(m);
-            if (!name.empty() && depth == 0)
-                log.push_back(name);
+            if (!name.empty() && depth == 0) log.push_back(name);
             if (m.Msg == WM_PAINTSKINTODC && answers) {
                 m.Result = PaintedSkinToDCReply;
                 return;
@@ -122,7 +121,7 @@ TEST(ControlCaptureTest, AHiddenFormIsCapturedAndAHiddenControlIsNot) {
     FormPtr form(new cl::TForm(&wintest::App()));
     form->SetBounds(40, 40, 200, 150);
     form->SetColor(cl::clRed);
-    Recorder frame;  // paints its own frame, so its client is erased at the client origin
+    Recorder frame; // paints its own frame, so its client is erased at the client origin
     frame.answers = true;
     frame.Attach(*form);
     auto* hidden = new wintest::ColorPanel(form.get(), cl::clBlue);
@@ -155,9 +154,9 @@ TEST(ControlCaptureTest, AChildIsCutAtItsParentsClientEdge) {
     const cl::TRect client = GetClientRectInWindow(*form);
     auto picture = GrabControlToSeBitmap(*form, client);
     const auto at = [&](int x, int y) { return picture->Bits()[x + y * picture->Width()] & RgbMask; };
-    EXPECT_EQ(at(15, 15), 0x0000FFu);       // the panel
-    EXPECT_EQ(at(10 + 55, 10 + 25), 0xFF0000u);  // the child inside the panel
-    EXPECT_EQ(at(10 + 70, 10 + 25), 0xFFFFFFu);  // the child's part beyond it: the form
+    EXPECT_EQ(at(15, 15), 0x0000FFu); // the panel
+    EXPECT_EQ(at(10 + 55, 10 + 25), 0xFF0000u); // the child inside the panel
+    EXPECT_EQ(at(10 + 70, 10 + 25), 0xFFFFFFu); // the child's part beyond it: the form
     EXPECT_EQ(at(10 + 55, 10 + 45), 0xFFFFFFu);
 }
 

@@ -15,8 +15,7 @@ public:
     void DrawFrame(TseBitmap& frame, int, int) override {
         ++count_;
         for (std::size_t i = 0; i < frames_.size(); ++i)
-            if (frames_[i] == count_)
-                frame.Draw(strip_, static_cast<int>(i) * (frame.Width() + 8), 0);
+            if (frames_[i] == count_) frame.Draw(strip_, static_cast<int>(i) * (frame.Width() + 8), 0);
     }
 
 private:
