@@ -248,7 +248,7 @@ void RenderSlideMap(TseAnimationSlot& s, std::uint8_t percent) {
                             const TseColor pixel = src[sx + sy * to.Width()];
                             if (bsAlpha(pixel) == 0) continue;
                             TseColor& out = dst[dx + dy * work.Width()];
-                            out = flag == 255 ? pixel : blend((pixel & RgbMask) | (TseColor(flag) << 24), out);
+                            out = flag == 255 ? pixel : blend((pixel & kRgbMask) | (TseColor(flag) << 24), out);
                         }
                 }
 }
