@@ -4,6 +4,7 @@
 
 #include "classlib/io/MemoryStream.h"
 #include "treeview/columns/VTHeader.h"
+#include "treeview/core/VTWorkerThread.h"
 #include "treeview/core/VTreeError.h"
 #include "treeview/core/VTreeHelpers.h"
 
@@ -40,12 +41,15 @@ TBaseVTree::TBaseVTree() : TBaseVTree(DefaultFactories()) {}
 
 TBaseVTree::TBaseVTree(const Factories& factories)
 {
+    SetBounds(0, 0, 200, 100);
+    SetTabStop(true);
     const Factories defaults = DefaultFactories();
     header_ = factories.header ? factories.header(*this) : defaults.header(*this);
     options_ = factories.options ? factories.options(*this) : defaults.options(*this);
     colors_ = std::make_unique<TVTColors>(*this);
     scrollBarOptions_ = std::make_unique<TScrollBarOptions>(*this);
     CreateRootNode(0);
+    TWorkerThread::AcquireWorkerThread();
 }
 
 TBaseVTree::~TBaseVTree()
@@ -53,6 +57,7 @@ TBaseVTree::~TBaseVTree()
     destroying_ = true;
     // Clearing must be able to delete nodes whatever the options say.
     options_->SetMiscOptions(options_->MiscOptions() - TVTMiscOptions{toReadOnly});
+    TWorkerThread::ReleaseWorkerThread(*this);
     try {
         Clear();
     } catch (...) {
@@ -71,6 +76,8 @@ TBaseVTree::~TBaseVTree()
             node = next;
         }
     }
+    // The window goes while the tree can still answer its last messages.
+    DestroyTreeWindow();
     FreeNodeBlock(root_);
 }
 

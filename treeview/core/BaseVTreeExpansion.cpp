@@ -306,8 +306,11 @@ void TBaseVTree::SortTree(TColumnIndex column, TSortDirection direction, bool do
 
 void TBaseVTree::BeginUpdate()
 {
-    if (!destroying_)
+    if (!destroying_) {
+        if (updateCount_ == 0)
+            SuspendTreeDrawing();
         DoUpdating(updateCount_ == 0 ? usBegin : usUpdate);
+    }
     ++updateCount_;
     DoStateChange({tsUpdating});
 }
@@ -332,6 +335,7 @@ void TBaseVTree::EndUpdate()
         auto finish = [this] {
             if (options_->AutoOptions().Contains(toAutoSort))
                 SortTree(header_->SortColumn(), header_->SortDirection(), true);
+            ResumeTreeDrawing();
             Invalidate();
         };
         try {
