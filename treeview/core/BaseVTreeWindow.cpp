@@ -26,7 +26,7 @@ enum : int {
     gnLastVisible = 10,
 };
 
-std::int64_t MulDiv(std::int64_t value, int m, int d)
+std::int64_t ScaledBy(std::int64_t value, int m, int d)
 {
     return (value * m + d / 2) / d;
 }
@@ -69,6 +69,9 @@ void TBaseVTree::TreeWindowCreated()
         header_->Columns().AdjustAutoSize(InvalidColumn, true);
     RecomputeScrollRanges();
     UpdateScrollBars(true);
+    // A cache built before there was a window never reached the tree.
+    if (states_.Contains(tsValidationNeeded))
+        QueueCacheValidation();
 }
 
 void TBaseVTree::TreeWindowDestroying()
@@ -196,9 +199,9 @@ void TBaseVTree::ChangeScale(int m, int d)
         return;
     if (loading_ && !states_.Contains(tsNeedScale))
         return;
-    SetDefaultNodeHeight(static_cast<std::uint32_t>(MulDiv(defaultNodeHeight_, m, d)));
+    SetDefaultNodeHeight(static_cast<std::uint32_t>(ScaledBy(defaultNodeHeight_, m, d)));
     header_->ScaleHeaderFont(m, d);
-    header_->SetHeight(static_cast<int>(MulDiv(header_->Height(), m, d)));
+    header_->SetHeight(static_cast<int>(ScaledBy(header_->Height(), m, d)));
 }
 
 void TBaseVTree::SetMargin(int value)

@@ -82,6 +82,12 @@ void TWorkerThread::AddTree(TBaseVTree& tree)
         waiters_.push_back(&tree);
 }
 
+bool TWorkerThread::IsQueued(const TBaseVTree& tree)
+{
+    std::lock_guard lock(queueLock_);
+    return std::find(waiters_.begin(), waiters_.end(), &tree) != waiters_.end();
+}
+
 void TWorkerThread::RemoveTree(TBaseVTree& tree)
 {
     {

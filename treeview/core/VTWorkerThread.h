@@ -31,6 +31,7 @@ public:
     TBaseVTree* CurrentTree() const { return currentTree_.load(std::memory_order_acquire); }
     // Queues the tree once; the caller signals the thread afterwards.
     void AddTree(TBaseVTree& tree);
+    bool IsQueued(const TBaseVTree& tree);
     // Takes the tree off the queue and returns when the thread has let go of it.
     void RemoveTree(TBaseVTree& tree);
     void WaitUntilTreeReleased(TBaseVTree& tree);

@@ -11,7 +11,7 @@ void TVTHeadlessControl::SetBounds(int, int, int width, int height)
         TreeWindowResized();
 }
 
-void TVTHeadlessControl::CreateHeadlessWindow()
+void TVTHeadlessControl::HandleNeeded()
 {
     if (HandleAllocated())
         return;
@@ -40,7 +40,7 @@ void TVTHeadlessControl::RecreateTreeWindow()
     if (!HandleAllocated())
         return;
     DestroyTreeWindow();
-    CreateHeadlessWindow();
+    HandleNeeded();
 }
 
 void TVTHeadlessControl::InvalidateClientRect(const cl::TRect&, bool)

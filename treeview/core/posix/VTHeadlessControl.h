@@ -31,7 +31,7 @@ public:
     void SetBounds(int left, int top, int width, int height);
     bool HandleAllocated() const noexcept { return handle_.load(std::memory_order_acquire); }
     // Brings the control to the state a created window would be in.
-    void CreateHeadlessWindow();
+    void HandleNeeded();
     void DestroyTreeWindow();
     void RecreateTreeWindow();
 
