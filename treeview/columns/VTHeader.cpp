@@ -101,6 +101,11 @@ void TVTHeader::SetOptions(TVTHeaderOptions value)
         columns_->AdjustAutoSize(InvalidColumn);
         owner_.ColumnsChanged();
     }
+    if (changed.Contains(hoVisible) && !owner_.Loading() && owner_.HandleAllocated()) {
+        // The header lives in the frame: the client area moves.
+        owner_.TreeFrameChanged();
+        owner_.RecalcHeaderRect();
+    }
     if (!owner_.Loading() && owner_.HandleAllocated())
         owner_.Invalidate();
 }

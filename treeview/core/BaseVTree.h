@@ -277,6 +277,9 @@ public:
     void SetWantTabs(bool value) { wantTabs_ = value; }
     PVNode HotNode() const { return currentHotNode_; }
     PVNode DropTargetNode() const { return dropTargetNode_; }
+    // The header's area in window coordinates; recalculated with the frame.
+    cl::TRect HeaderRect() const { return headerRect_; }
+    virtual void RecalcHeaderRect();
     // Scales the default node height and the header from D to M units.
     void ChangeScale(int m, int d);
     bool Loading() const { return loading_; }
@@ -637,6 +640,7 @@ private:
     TCache positionCache_;
     std::atomic<bool> stopValidation_{false};
     TVTBorderStyle borderStyle_ = bsSingle;
+    cl::TRect headerRect_;
     int margin_ = 4;
     int textMargin_ = 4;
     bool wantTabs_ = false;

@@ -7,6 +7,7 @@
 #include "treeview/columns/VTHeader.h"
 #include "treeview/columns/VTreeColumns.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -69,6 +70,7 @@ void TBaseVTree::TreeWindowCreated()
         header_->Columns().AdjustAutoSize(InvalidColumn, true);
     RecomputeScrollRanges();
     UpdateScrollBars(true);
+    RecalcHeaderRect();
     // A cache built before there was a window never reached the tree.
     if (states_.Contains(tsValidationNeeded))
         QueueCacheValidation();
@@ -220,4 +222,15 @@ void TBaseVTree::SetTextMargin(int value)
     textMargin_ = value;
     if (!loading_)
         Invalidate();
+}
+
+void TBaseVTree::RecalcHeaderRect()
+{
+    // The header sits in the non-client area, right above the client.
+    const int height = TreeHeaderHeight();
+    const cl::TPoint client = TreeClientOffset();
+    const int top = std::max(client.Y - height, 0);
+    headerRect_ = {client.X, top, client.X + ClientWidth(), top + height};
+    if (headerRect_.IsEmpty())
+        headerRect_ = {};
 }

@@ -355,3 +355,21 @@ void TVTWindowControl::UseExplorerTheme()
     if (HandleAllocated())
         ::SetWindowTheme(Handle(), L"explorer", nullptr);
 }
+
+void TVTWindowControl::TreeFrameChanged()
+{
+    if (HandleAllocated())
+        ::SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
+                       SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+cl::TPoint TVTWindowControl::TreeClientOffset()
+{
+    if (!HandleAllocated())
+        return {};
+    RECT window{};
+    ::GetWindowRect(Handle(), &window);
+    POINT origin{0, 0};
+    ::ClientToScreen(Handle(), &origin);
+    return {origin.x - window.left, origin.y - window.top};
+}

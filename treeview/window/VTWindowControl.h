@@ -31,6 +31,10 @@ public:
     void InvalidateClientRect(const cl::TRect& rect, bool erase);
     void RedrawNow(const cl::TRect& rect);
     void RedrawTreeFrame();
+    // Asks the platform to measure the non-client area again.
+    void TreeFrameChanged();
+    // Left and top: where the client area starts inside the window.
+    cl::TPoint TreeClientOffset();
     // Drawing is suspended while the tree updates; resuming only follows a
     // suspension, so that a hidden window is never shown by it.
     void SuspendTreeDrawing();

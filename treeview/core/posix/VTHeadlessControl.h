@@ -40,6 +40,8 @@ public:
     void InvalidateClientRect(const cl::TRect& rect, bool erase);
     void RedrawNow(const cl::TRect& rect) { InvalidateClientRect(rect, true); }
     void RedrawTreeFrame() {}
+    void TreeFrameChanged() {}
+    cl::TPoint TreeClientOffset() const { return {}; }
     int Invalidations() const noexcept { return invalidations_; }
     void SuspendTreeDrawing() { drawingSuspended_ = true; }
     void ResumeTreeDrawing() { drawingSuspended_ = false; }
