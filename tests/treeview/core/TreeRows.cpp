@@ -90,7 +90,8 @@ void SettleCache(TBaseVTree& tree)
         TWorkerThread* worker = TWorkerThread::Instance();
         if (worker == nullptr)
             return;
-        if (worker->CurrentTree() != &tree && !worker->IsQueued(tree) &&
+        // Queue first: a tree taken off the queue is already in the worker's hand.
+        if (!worker->IsQueued(tree) && worker->CurrentTree() != &tree &&
             !tree.TreeStates().Contains(tsValidating))
             return;
         if (std::chrono::steady_clock::now() > deadline) {
