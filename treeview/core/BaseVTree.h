@@ -194,8 +194,8 @@ public:
     std::uint32_t NodeHeight(PVNode node) { return EffectiveNodeHeight(node); }
     void SetNodeHeight(PVNode node, std::uint32_t value) { ChangeNodeHeight(node, value); }
     void MeasureItemHeight(PVNode node);
-    TCheckState CheckState(PVNode node) const { return node->CheckState; }
-    void SetCheckState(PVNode node, TCheckState value) { ChangeNodeCheckState(node, value); }
+    TCheckState CheckState(PVNode node) const;
+    void SetCheckState(PVNode node, TCheckState value);
     void ClearChecked();
     void ToggleNode(PVNode node);
     virtual void FullExpand(PVNode node = nullptr);
@@ -582,6 +582,8 @@ private:
     PVNode LastVisible(PVNode node, bool init, bool considerChildrenAbove);
     PVNode NextVisibleAfterSubtree(PVNode node, bool init);
     PVNode PreviousVisibleBefore(PVNode node, bool init);
+    PVNode PreviousVisibleWalk(PVNode node, bool init, bool considerChildrenAbove);
+    PVNode FirstAtLevelFrom(PVNode start, std::uint32_t nodeLevel, bool forward);
     TNodeArray CollectFlagged(TVNodeState flag, bool resolve, std::size_t reserve) const;
     PVNode SortChain(PVNode& cursor, std::uint32_t count, TColumnIndex column, TSortDirection direction);
     static bool HasChildrenOnDemandFor(PVNode node);
