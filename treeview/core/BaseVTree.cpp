@@ -601,6 +601,7 @@ void TBaseVTree::DeleteNode(PVNode node, bool reindex)
     if (node == nullptr || node == root_ || options_->MiscOptions().Contains(toReadOnly))
         return;
     cl::Assert(!states_.Contains(tsIterating), u"Deleting nodes during tree iteration leads to invalid pointers.");
+    cl::Assert(freeingDepth_ == 0, u"Deleting nodes while a node is being freed leads to invalid pointers.");
     DeletionScope deletion(*this);
     PVNode parent = node->Parent;
     const bool parentClearing = parent->States.Contains(vsClearing);
@@ -654,8 +655,16 @@ void TBaseVTree::DoFreeNode(PVNode node)
             *reference = nullptr;
     const bool announce = OnFreeNode && node->States.Intersects({vsInitialized, vsInitialUserData});
     try {
-        if (announce)
+        if (announce) {
+            // A handler must not delete nodes: the deletion under way still
+            // holds links to them.
+            ++freeingDepth_;
+            struct FreeingEnd {
+                int& depth;
+                ~FreeingEnd() { --depth; }
+            } freeingEnd{freeingDepth_};
             OnFreeNode(*this, node);
+        }
     } catch (...) {
         FreeNodeBlock(node);
         DeferOrRethrow(std::current_exception());
@@ -680,6 +689,7 @@ void TBaseVTree::DeleteChildren(PVNode node, bool resetHasChildren)
     if (node->ChildCount == 0 || options_->MiscOptions().Contains(toReadOnly))
         return;
     cl::Assert(!states_.Contains(tsIterating), u"Deleting nodes during tree iteration leads to invalid pointers.");
+    cl::Assert(freeingDepth_ == 0, u"Deleting nodes while a node is being freed leads to invalid pointers.");
     DeletionScope deletion(*this);
     const std::int32_t oldOffsetX = effectiveOffsetX_;
     const std::int32_t oldOffsetY = offsetY_;

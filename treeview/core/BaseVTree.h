@@ -649,6 +649,7 @@ private:
     bool loading_ = false;
     bool destroying_ = false;
     int deletionDepth_ = 0;
+    int freeingDepth_ = 0;
     int readDepth_ = 0;
     std::exception_ptr deferredError_;
 };

@@ -5,6 +5,7 @@
 #include "treeview/columns/VTHeader.h"
 
 #include <algorithm>
+#include <vector>
 
 // ---------------------------------------------------------------------------
 // expanding and collapsing
@@ -257,8 +258,21 @@ void TBaseVTree::Sort(PVNode node, TColumnIndex column, TSortDirection direction
         ValidateChildren(node, false);
     }
     if (node->ChildCount > 1) {
+        // A compare handler that raises must not leave a broken chain: the
+        // original order comes back before the error goes on.
+        std::vector<PVNode> original;
+        original.reserve(node->ChildCount);
+        for (PVNode child = node->FirstChild; child != nullptr; child = child->NextSibling)
+            original.push_back(child);
         PVNode cursor = node->FirstChild;
-        PVNode run = SortChain(cursor, node->ChildCount, column, direction);
+        PVNode run = nullptr;
+        try {
+            run = SortChain(cursor, node->ChildCount, column, direction);
+        } catch (...) {
+            for (std::size_t i = 0; i < original.size(); ++i)
+                original[i]->NextSibling = i + 1 < original.size() ? original[i + 1] : nullptr;
+            throw;
+        }
         node->FirstChild = run;
         PVNode previous = nullptr;
         std::uint32_t index = 0;
