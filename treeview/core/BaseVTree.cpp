@@ -242,12 +242,21 @@ bool TBaseVTree::AncestorsExpandedAndVisible(PVNode node) const
 
 std::uint32_t TBaseVTree::CountVisibleChildren(PVNode node) const
 {
-    if (!node->States.Contains(vsExpanded))
-        return 0;
+    // A chain of any depth: the expanded nodes still to count wait on a list.
     std::uint32_t count = 0;
-    for (PVNode child = node->FirstChild; child != nullptr; child = child->NextSibling)
-        if (child->States.Contains(vsVisible))
-            count += 1 + CountVisibleChildren(child);
+    std::vector<PVNode> pending{node};
+    while (!pending.empty()) {
+        PVNode parent = pending.back();
+        pending.pop_back();
+        if (!parent->States.Contains(vsExpanded))
+            continue;
+        for (PVNode child = parent->FirstChild; child != nullptr; child = child->NextSibling) {
+            if (child->States.Contains(vsVisible)) {
+                ++count;
+                pending.push_back(child);
+            }
+        }
+    }
     return count;
 }
 
@@ -698,17 +707,10 @@ void TBaseVTree::DeleteChildren(PVNode node, bool resetHasChildren)
         StopCacheValidation();
         const bool countVisible =
             node == root_ || (IsNodeFullyVisible(node) && node->States.Contains(vsExpanded));
+        if (countVisible)
+            visibleCount_ -= CountVisibleChildren(node);
         node->States.Include(vsClearing);
-        for (PVNode child = node->LastChild; child != nullptr;) {
-            PVNode previous = child->PrevSibling;
-            if (countVisible && child->States.Contains(vsVisible))
-                --visibleCount_;
-            child->States.Include(vsDeleting);
-            if (previous != nullptr)
-                previous->NextSibling = nullptr;
-            DeleteNode(child, true);
-            child = previous;
-        }
+        FreeSubtreeNodes(node);
         node->States.Exclude(vsClearing);
         if (resetHasChildren)
             node->States.Exclude(vsHasChildren);
@@ -718,7 +720,7 @@ void TBaseVTree::DeleteChildren(PVNode node, bool resetHasChildren)
         if (node == root_) {
             root_->TotalHeight = root_->NodeHeight;
             root_->TotalCount = 1;
-        } else {
+        } else if (!node->States.Contains(vsDeleting)) {
             PropagateTotalHeight(node, node->NodeHeight, false);
             PropagateTotalCount(node, 1, false);
         }
@@ -737,6 +739,35 @@ void TBaseVTree::DeleteChildren(PVNode node, bool resetHasChildren)
     }
     deletion.Finish();
     NotifyStructureChange(node, crChildDeleted);
+}
+
+void TBaseVTree::FreeSubtreeNodes(PVNode node)
+{
+    // Children before their parent, the last child first, without one call
+    // per level: the walk goes down the last children and frees on the way
+    // back up. The whole subtree goes, so no totals are carried upwards.
+    PVNode run = node->LastChild;
+    while (run != nullptr) {
+        while (run->LastChild != nullptr) {
+            run->States.Include(vsDeleting);
+            run = run->LastChild;
+        }
+        run->States.Include(vsDeleting);
+        PVNode parent = run->Parent;
+        PVNode previous = run->PrevSibling;
+        if (previous != nullptr)
+            previous->NextSibling = nullptr;
+        parent->LastChild = previous;
+        if (previous == nullptr)
+            parent->FirstChild = nullptr;
+        if (run->States.Contains(vsSelected))
+            UnmarkSelected(run);
+        if (states_.Contains(tsHint))
+            DoStateChange({}, {tsHint});
+        DetachNode(run, false, true);
+        DoFreeNode(run);
+        run = previous != nullptr || parent == node ? previous : parent;
+    }
 }
 
 void TBaseVTree::ResetNodeReferences()
@@ -905,6 +936,12 @@ PVNode TBaseVTree::CopyTo(PVNode source, TBaseVTree& tree, TVTNodeAttachMode mod
 PVNode TBaseVTree::TransferNodes(PVNode source, TBaseVTree& targetTree, PVNode target, TVTNodeAttachMode mode,
                                  bool childrenOnly, bool copy)
 {
+    if (childrenOnly) {
+        for (PVNode child = source->FirstChild; child != nullptr; child = child->NextSibling)
+            CheckWritableDepth(child);
+    } else {
+        CheckWritableDepth(source);
+    }
     cl::MemoryStream stream;
     std::uint32_t blocks = 0;
     if (childrenOnly) {

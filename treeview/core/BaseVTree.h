@@ -568,6 +568,9 @@ private:
     void PropagateTotalHeight(PVNode node, std::int64_t value, bool relative);
     void StoreInitialUserData(PVNode node, void* userData);
     void ResetNodeReferences();
+    void FreeSubtreeNodes(PVNode node);
+    // Refuses a subtree the stream reader would not take back.
+    void CheckWritableDepth(PVNode node) const;
     PVNode TransferNodes(PVNode source, TBaseVTree& targetTree, PVNode target, TVTNodeAttachMode mode,
                          bool childrenOnly, bool copy);
     void DeferOrRethrow(std::exception_ptr error);

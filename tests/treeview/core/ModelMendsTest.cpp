@@ -6,10 +6,15 @@
 #include "classlib/io/MemoryStream.h"
 #include "treeview/columns/VTHeader.h"
 #include "treeview/columns/VTreeColumns.h"
+#include "treeview/core/VTreeError.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <stdexcept>
+
+#include <pthread.h>
 
 namespace {
 
@@ -73,6 +78,104 @@ TEST(ModelMendsTest, DeletingFromAFreeHandlerIsRefusedAndTheClearCompletes)
     EXPECT_EQ(tree.RootNodeCount(), 0u);
     EXPECT_TRUE(TreeInvariantsHold(tree));
     tree.ForgetHandlers();
+}
+
+} // namespace
+
+namespace {
+
+PVNode BuildChain(TBaseVTree& tree, int levels)
+{
+    PVNode run = nullptr;
+    tree.BeginUpdate();
+    for (int i = 0; i < levels; ++i)
+        run = tree.AddChild(run);
+    tree.EndUpdate();
+    return run;
+}
+
+int LevelsOf(TBaseVTree& tree)
+{
+    int levels = 0;
+    for (PVNode run = tree.GetFirstNoInit(); run != nullptr; run = run->FirstChild)
+        ++levels;
+    return levels;
+}
+
+TEST(ModelMendsTest, WhatTheTreeWritesAtAnyDepthItReadsBack)
+{
+    for (int levels : {1, 2, 999, 1000}) {
+        ProbeTree source;
+        BuildChain(source, levels);
+        cl::MemoryStream stream;
+        source.SaveToStream(stream);
+        stream.SetPosition(0);
+        ProbeTree target;
+        ASSERT_NO_THROW(target.LoadFromStream(stream)) << levels << " levels";
+        EXPECT_EQ(LevelsOf(target), levels);
+        EXPECT_TRUE(TreeInvariantsHold(target));
+    }
+}
+
+TEST(ModelMendsTest, ATreeTooDeepToReadBackIsNeitherWrittenNorTransferred)
+{
+    ProbeTree source;
+    BuildChain(source, 1001);
+    cl::MemoryStream stream;
+    EXPECT_THROW(source.SaveToStream(stream), EVTreeError);
+    EXPECT_EQ(stream.Size(), 0);
+
+    ProbeTree target;
+    PVNode top = source.GetFirstNoInit();
+    EXPECT_THROW(source.MoveTo(top, target, amAddChildLast, false), EVTreeError);
+    EXPECT_EQ(LevelsOf(source), 1001);
+    EXPECT_EQ(target.RootNodeCount(), 0u);
+    EXPECT_THROW(source.CopyTo(top, target, amAddChildLast, false), EVTreeError);
+    EXPECT_EQ(target.RootNodeCount(), 0u);
+    EXPECT_TRUE(TreeInvariantsHold(source));
+    EXPECT_TRUE(TreeInvariantsHold(target));
+}
+
+// Runs work on a thread with a 1 MB stack, as the program's own threads have.
+void RunOnSmallStack(const std::function<void()>& work)
+{
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, 1024 * 1024);
+    pthread_t thread;
+    auto body = [](void* argument) -> void* {
+        (*static_cast<const std::function<void()>*>(argument))();
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, &attributes, body, const_cast<std::function<void()>*>(&work)), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+}
+
+TEST(ModelMendsTest, DeepChainsClearAndDieWithoutOneCallPerLevel)
+{
+    constexpr int Levels = 10000;
+    for (bool destroy : {false, true}) {
+        auto tree = std::make_unique<ProbeTree>();
+        int freed = 0;
+        tree->OnFreeNode = [&](TBaseVTree&, PVNode) { ++freed; };
+        BuildChain(*tree, Levels);
+        // Initialised nodes are announced when they are freed.
+        for (PVNode run = tree->GetFirst(); run != nullptr; run = tree->GetNext(run)) {
+        }
+        RunOnSmallStack([&] {
+            if (destroy)
+                tree.reset();
+            else
+                tree->Clear();
+        });
+        if (tree) {
+            EXPECT_EQ(freed, Levels);
+            EXPECT_EQ(tree->RootNodeCount(), 0u);
+            EXPECT_TRUE(TreeInvariantsHold(*tree));
+            tree->ForgetHandlers();
+        }
+    }
 }
 
 } // namespace
