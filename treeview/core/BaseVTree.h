@@ -307,6 +307,9 @@ public:
     cl::TRect GetDisplayRect(PVNode node, TColumnIndex column, bool textOnly, bool unclipped = false,
                              bool applyCellContentMargin = false);
     cl::TRect GetTreeRect();
+    // What a point hits; the place inside a row beyond the row itself and its
+    // splitters is the mouse input's to tell.
+    virtual void GetHitTestInfoAt(int x, int y, bool relative, THitInfo& hitInfo);
     bool ScrollIntoView(PVNode node, bool center, bool horizontally = false);
     bool ScrollIntoView(TColumnIndex column, bool center);
     PVNode TopNode();
@@ -501,6 +504,7 @@ protected:
     void TreeTimerFired(int id) override;
     void TreeThemeChanged() override;
     int TreeHeaderHeight() override;
+    bool TreePointInHeader(cl::TPoint point) override;
     bool TreeWantsTabs() override { return wantTabs_; }
     void* TreeNextItem(int code, void* item) override;
     bool TreeItemRect(void* item, bool textOnly, cl::TRect& rect) override;

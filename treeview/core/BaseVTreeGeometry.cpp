@@ -155,6 +155,56 @@ cl::TRect TBaseVTree::GetTreeRect()
             std::max(ClientHeight(), static_cast<int>(rangeY_))};
 }
 
+void TBaseVTree::GetHitTestInfoAt(int x, int y, bool relative, THitInfo& hitInfo)
+{
+    hitInfo = {};
+    const int right = std::max(ClientWidth(), static_cast<int>(rangeX_));
+    const int bottom = std::max(ClientHeight(), static_cast<int>(rangeY_));
+    if (x < 0)
+        hitInfo.HitPositions.Include(hiToLeft);
+    else if (x > right)
+        hitInfo.HitPositions.Include(hiToRight);
+    if (y < 0)
+        hitInfo.HitPositions.Include(hiAbove);
+    else if (y > bottom)
+        hitInfo.HitPositions.Include(hiBelow);
+    std::int64_t absoluteX = x;
+    std::int64_t absoluteY = y;
+    if (relative) {
+        const int fixedWidth = header_->UseColumns() ? header_->Columns().GetVisibleFixedWidth() : 0;
+        if (x > fixedWidth)
+            absoluteX += effectiveOffsetX_;
+        absoluteY -= offsetY_;
+    }
+    if (!hitInfo.HitPositions.Empty())
+        return;
+    int nodeTop = 0;
+    hitInfo.HitNode = GetNodeAt(static_cast<int>(absoluteX), static_cast<int>(absoluteY), false, nodeTop);
+    if (hitInfo.HitNode == nullptr) {
+        hitInfo.HitPositions.Include(hiNowhere);
+        return;
+    }
+    if (!hitInfo.HitNode->States.Contains(vsInitialized))
+        InitNode(hitInfo.HitNode);
+    if (header_->UseColumns()) {
+        int left = 0;
+        int columnRight = 0;
+        hitInfo.HitColumn = header_->Columns().GetColumnAndBounds({x, y}, left, columnRight, relative);
+    }
+    if (hitInfo.HitColumn == InvalidColumn) {
+        hitInfo.HitPositions.Include(hiNowhere);
+        return;
+    }
+    hitInfo.HitPositions.Include(hiOnItem);
+    if (options_->MiscOptions().Contains(toNodeHeightResize)) {
+        const std::int64_t inRow = absoluteY - nodeTop;
+        if (inRow < 2)
+            hitInfo.HitPositions.Include(hiUpperSplitter);
+        else if (inRow >= static_cast<std::int64_t>(hitInfo.HitNode->NodeHeight) - 3)
+            hitInfo.HitPositions.Include(hiLowerSplitter);
+    }
+}
+
 void TBaseVTree::ExpandAncestors(PVNode node)
 {
     std::vector<PVNode> collapsed;

@@ -103,6 +103,11 @@ int TBaseVTree::TreeHeaderHeight()
     return header_->Options().Contains(hoVisible) ? header_->Height() : 0;
 }
 
+bool TBaseVTree::TreePointInHeader(cl::TPoint point)
+{
+    return header_->Options().Contains(hoVisible) && headerRect_.Contains(point);
+}
+
 void* TBaseVTree::TreeNextItem(int code, void* item)
 {
     auto node = static_cast<PVNode>(item);

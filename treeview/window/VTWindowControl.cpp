@@ -4,6 +4,7 @@
 #include "treeview/window/VTAccessibilityFactory.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 #include <oleacc.h>
 #include <uxtheme.h>
 
@@ -90,6 +91,9 @@ void TVTWindowControl::WndProc(cl::TMessage& message)
     case WM_NCCALCSIZE:
         HandleNcCalcSize(message);
         return;
+    case WM_NCHITTEST:
+        HandleNcHitTest(message);
+        return;
     case WM_ERASEBKGND:
         message.Result = 1;
         return;
@@ -149,6 +153,17 @@ void TVTWindowControl::HandleNcCalcSize(cl::TMessage& message)
         return;
     RECT& client = *reinterpret_cast<RECT*>(message.LParam);
     client.top = std::min<LONG>(client.top + header, client.bottom);
+}
+
+void TVTWindowControl::HandleNcHitTest(cl::TMessage& message)
+{
+    cl::TCustomControl::WndProc(message);
+    RECT window{};
+    ::GetWindowRect(Handle(), &window);
+    const cl::TPoint point{GET_X_LPARAM(message.LParam) - window.left, GET_Y_LPARAM(message.LParam) - window.top};
+    // The header is drawn in the frame; a click on it must not fall through.
+    if (TreePointInHeader(point))
+        message.Result = HTBORDER;
 }
 
 void TVTWindowControl::HandleGetObject(cl::TMessage& message)

@@ -82,6 +82,8 @@ protected:
     virtual void TreeTimerFired(int) {}
     virtual void TreeThemeChanged() {}
     virtual int TreeHeaderHeight() { return 0; }
+    // Whether a point in window coordinates lies on the visible header.
+    virtual bool TreePointInHeader(cl::TPoint) { return false; }
     virtual bool TreeWantsTabs() { return false; }
     virtual void* TreeNextItem(int, void*) { return nullptr; }
     virtual bool TreeItemRect(void*, bool, cl::TRect&) { return false; }
@@ -89,6 +91,7 @@ protected:
 
 private:
     void HandleNcCalcSize(cl::TMessage& message);
+    void HandleNcHitTest(cl::TMessage& message);
     void HandleGetObject(cl::TMessage& message);
     void HandleGetItem(cl::TMessage& message);
     void HandleGetItemRect(cl::TMessage& message);

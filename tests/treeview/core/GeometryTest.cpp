@@ -177,4 +177,36 @@ TEST(GeometryTest, NodeAtNegativeYIsTheFirstRowAndBeyondTheLastIsNone)
     EXPECT_EQ(tree.GetNodeAt(0, 3 * 18, false, top), nullptr);
 }
 
+TEST(GeometryTest, HitTestsOutsideAndOnRows)
+{
+    ProbeTree tree;
+    tree.SetRootNodeCount(3);
+    struct Case {
+        int x;
+        int y;
+        THitPositions positions;
+        int row;
+    };
+    const Case cases[] = {
+        {-1, 10, {hiToLeft}, -1},
+        {10, -1, {hiAbove}, -1},
+        {-1, -1, {hiToLeft, hiAbove}, -1},
+        {10, 20, {hiOnItem}, 1},
+        {10, 90, {hiNowhere}, -1},
+    };
+    for (const Case& c : cases) {
+        THitInfo info;
+        tree.GetHitTestInfoAt(c.x, c.y, true, info);
+        EXPECT_EQ(info.HitPositions, c.positions) << c.x << "," << c.y;
+        EXPECT_EQ(info.HitColumn, NoColumn);
+        EXPECT_EQ(info.HitNode, c.row < 0 ? nullptr : tree.GetFirst()->NextSibling);
+    }
+    tree.TreeOptions().SetMiscOptions(tree.TreeOptions().MiscOptions() + TVTMiscOptions{toNodeHeightResize});
+    THitInfo info;
+    tree.GetHitTestInfoAt(10, 19, true, info);
+    EXPECT_EQ(info.HitPositions, (THitPositions{hiOnItem, hiUpperSplitter}));
+    tree.GetHitTestInfoAt(10, 34, true, info);
+    EXPECT_EQ(info.HitPositions, (THitPositions{hiOnItem, hiLowerSplitter}));
+}
+
 } // namespace

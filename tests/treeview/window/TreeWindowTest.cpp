@@ -187,6 +187,13 @@ TEST_F(TreeWindowTest, VisibleHeaderMovesTheClientAreaDown)
     ::GetClientRect(tree.Handle(), &client);
     EXPECT_EQ(client.bottom, before - 24);
     EXPECT_EQ(tree.HeaderRect().Height(), 24);
+    // A point on the header is the frame's, one in the client area the client's.
+    POINT onHeader{5, -10};
+    ::ClientToScreen(tree.Handle(), &onHeader);
+    EXPECT_EQ(::SendMessageW(tree.Handle(), WM_NCHITTEST, 0, MAKELPARAM(onHeader.x, onHeader.y)), HTBORDER);
+    POINT inClient{5, 10};
+    ::ClientToScreen(tree.Handle(), &inClient);
+    EXPECT_EQ(::SendMessageW(tree.Handle(), WM_NCHITTEST, 0, MAKELPARAM(inClient.x, inClient.y)), HTCLIENT);
     tree.Header().SetOptions(tree.Header().Options() - TVTHeaderOptions{hoVisible});
     ::GetClientRect(tree.Handle(), &client);
     EXPECT_EQ(client.bottom, before);

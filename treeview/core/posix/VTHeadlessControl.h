@@ -87,6 +87,7 @@ protected:
     virtual void TreeTimerFired(int) {}
     virtual void TreeThemeChanged() {}
     virtual int TreeHeaderHeight() { return 0; }
+    virtual bool TreePointInHeader(cl::TPoint) { return false; }
     virtual bool TreeWantsTabs() { return false; }
     virtual void* TreeNextItem(int, void*) { return nullptr; }
     virtual bool TreeItemRect(void*, bool, cl::TRect&) { return false; }
