@@ -1,6 +1,7 @@
 #include "treeview/columns/VTHeader.h"
 
 #include "classlib/core/Exception.h"
+#include "classlib/io/MemoryStream.h"
 #include "classlib/io/Stream.h"
 #include "classlib/text/Utf8.h"
 #include "treeview/core/BaseVTree.h"
@@ -100,6 +101,11 @@ void TVTHeader::SetOptions(TVTHeaderOptions value)
     if (changed.Contains(hoAutoResize) && columns_->Count() > 0) {
         columns_->AdjustAutoSize(InvalidColumn);
         owner_.ColumnsChanged();
+    }
+    if (changed.Contains(hoVisible) && !owner_.Loading() && owner_.HandleAllocated()) {
+        // The header lives in the frame: the client area moves.
+        owner_.TreeFrameChanged();
+        owner_.RecalcHeaderRect();
     }
     if (!owner_.Loading() && owner_.HandleAllocated())
         owner_.Invalidate();
@@ -397,15 +403,28 @@ void TVTHeader::LoadFromStream(cl::Stream& stream)
 {
     states_.Include(hsLoading);
     const TVTHeaderOptions savedOptions = options_;
+    // A load that fails part-way puts the columns back as they were, so that
+    // the main column and the rest of the header still fit them.
+    cl::MemoryStream savedColumns;
+    columns_->SaveToStream(savedColumns);
     options_ = {};
     struct LoadEnd {
         TVTHeader& header;
         TVTHeaderOptions savedOptions;
+        cl::MemoryStream& savedColumns;
         bool finished = false;
         ~LoadEnd()
         {
-            if (!finished)
+            if (!finished) {
                 header.options_ = savedOptions;
+                try {
+                    savedColumns.SetPosition(0);
+                    header.columns_->LoadFromStream(savedColumns, HeaderStreamVersion);
+                } catch (...) {
+                    header.columns_->Clear();
+                }
+                header.ClampMainColumn();
+            }
             header.states_.Exclude(hsLoading);
             try {
                 header.owner_.DoColumnResize(NoColumn);
@@ -413,7 +432,7 @@ void TVTHeader::LoadFromStream(cl::Stream& stream)
                 // A handler error must not replace the error of the load.
             }
         }
-    } end{*this, savedOptions};
+    } end{*this, savedOptions, savedColumns};
 
     int version = -1;
     const std::int32_t first = stream.ReadInt32();
@@ -445,16 +464,19 @@ void TVTHeader::LoadFromStream(cl::Stream& stream)
         sortDirection = static_cast<TSortDirection>(ReadRange(stream, 0, sdDescending));
     }
     if (version >= 5) {
-        parentFont_ = stream.ReadInt32() != 0;
+        const bool parentFont = stream.ReadInt32() != 0;
         const std::int32_t maxHeight = stream.ReadInt32();
         const std::int32_t minHeight = std::max(stream.ReadInt32(), 0);
-        maxHeight_ = std::max(maxHeight, minHeight);
-        minHeight_ = minHeight;
-        defaultHeight_ = std::clamp(stream.ReadInt32(), minHeight_, maxHeight_);
+        const std::int32_t defaultHeight = stream.ReadInt32();
         const auto maxHeightPercent = static_cast<std::uint8_t>(ReadRange(stream, 0, 100));
         const auto maxWidthPercent = static_cast<std::uint8_t>(ReadRange(stream, 0, 100));
         const auto minHeightPercent = static_cast<std::uint8_t>(ReadRange(stream, 0, 100));
         const auto minWidthPercent = static_cast<std::uint8_t>(ReadRange(stream, 0, 100));
+        // Everything is read: only now does the header change.
+        parentFont_ = parentFont;
+        maxHeight_ = std::max(maxHeight, minHeight);
+        minHeight_ = minHeight;
+        defaultHeight_ = std::clamp(defaultHeight, minHeight_, maxHeight_);
         auto onChange = std::move(constraints_.OnChange);
         constraints_.SetMaxHeightPercent(maxHeightPercent);
         constraints_.SetMaxWidthPercent(maxWidthPercent);

@@ -5,6 +5,7 @@
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/io/MemoryStream.h"
 #include "treeview/columns/VTHeader.h"
+#include "treeview/core/VTWorkerThread.h"
 #include "treeview/core/VTreeError.h"
 #include "treeview/core/VTreeHelpers.h"
 
@@ -41,12 +42,15 @@ TBaseVTree::TBaseVTree() : TBaseVTree(DefaultFactories()) {}
 
 TBaseVTree::TBaseVTree(const Factories& factories)
 {
+    SetBounds(0, 0, 200, 100);
+    SetTabStop(true);
     const Factories defaults = DefaultFactories();
     header_ = factories.header ? factories.header(*this) : defaults.header(*this);
     options_ = factories.options ? factories.options(*this) : defaults.options(*this);
     colors_ = std::make_unique<TVTColors>(*this);
     scrollBarOptions_ = std::make_unique<TScrollBarOptions>(*this);
     CreateRootNode(0);
+    TWorkerThread::AcquireWorkerThread();
 }
 
 TBaseVTree::~TBaseVTree()
@@ -54,6 +58,7 @@ TBaseVTree::~TBaseVTree()
     destroying_ = true;
     // Clearing must be able to delete nodes whatever the options say.
     options_->SetMiscOptions(options_->MiscOptions() - TVTMiscOptions{toReadOnly});
+    TWorkerThread::ReleaseWorkerThread(*this);
     try {
         Clear();
     } catch (...) {
@@ -72,6 +77,8 @@ TBaseVTree::~TBaseVTree()
             node = next;
         }
     }
+    // The window goes while the tree can still answer its last messages.
+    DestroyTreeWindow();
     FreeNodeBlock(root_);
 }
 
@@ -236,12 +243,21 @@ bool TBaseVTree::AncestorsExpandedAndVisible(PVNode node) const
 
 std::uint32_t TBaseVTree::CountVisibleChildren(PVNode node) const
 {
-    if (!node->States.Contains(vsExpanded))
-        return 0;
+    // A chain of any depth: the expanded nodes still to count wait on a list.
     std::uint32_t count = 0;
-    for (PVNode child = node->FirstChild; child != nullptr; child = child->NextSibling)
-        if (child->States.Contains(vsVisible))
-            count += 1 + CountVisibleChildren(child);
+    std::vector<PVNode> pending{node};
+    while (!pending.empty()) {
+        PVNode parent = pending.back();
+        pending.pop_back();
+        if (!parent->States.Contains(vsExpanded))
+            continue;
+        for (PVNode child = parent->FirstChild; child != nullptr; child = child->NextSibling) {
+            if (child->States.Contains(vsVisible)) {
+                ++count;
+                pending.push_back(child);
+            }
+        }
+    }
     return count;
 }
 
@@ -595,6 +611,7 @@ void TBaseVTree::DeleteNode(PVNode node, bool reindex)
     if (node == nullptr || node == root_ || options_->MiscOptions().Contains(toReadOnly))
         return;
     cl::Assert(!states_.Contains(tsIterating), u"Deleting nodes during tree iteration leads to invalid pointers.");
+    cl::Assert(freeingDepth_ == 0, u"Deleting nodes while a node is being freed leads to invalid pointers.");
     DeletionScope deletion(*this);
     PVNode parent = node->Parent;
     const bool parentClearing = parent->States.Contains(vsClearing);
@@ -646,8 +663,16 @@ void TBaseVTree::DoFreeNode(PVNode node)
             *reference = nullptr;
     const bool announce = OnFreeNode && node->States.Intersects({vsInitialized, vsInitialUserData});
     try {
-        if (announce)
+        if (announce) {
+            // A handler must not delete nodes: the deletion under way still
+            // holds links to them.
+            ++freeingDepth_;
+            struct FreeingEnd {
+                int& depth;
+                ~FreeingEnd() { --depth; }
+            } freeingEnd{freeingDepth_};
             OnFreeNode(*this, node);
+        }
     } catch (...) {
         FreeNodeBlock(node);
         DeferOrRethrow(std::current_exception());
@@ -672,6 +697,7 @@ void TBaseVTree::DeleteChildren(PVNode node, bool resetHasChildren)
     if (node->ChildCount == 0 || options_->MiscOptions().Contains(toReadOnly))
         return;
     cl::Assert(!states_.Contains(tsIterating), u"Deleting nodes during tree iteration leads to invalid pointers.");
+    cl::Assert(freeingDepth_ == 0, u"Deleting nodes while a node is being freed leads to invalid pointers.");
     DeletionScope deletion(*this);
     const std::int32_t oldOffsetX = effectiveOffsetX_;
     const std::int32_t oldOffsetY = offsetY_;
@@ -680,17 +706,10 @@ void TBaseVTree::DeleteChildren(PVNode node, bool resetHasChildren)
         StopCacheValidation();
         const bool countVisible =
             node == root_ || (IsNodeFullyVisible(node) && node->States.Contains(vsExpanded));
+        if (countVisible)
+            visibleCount_ -= CountVisibleChildren(node);
         node->States.Include(vsClearing);
-        for (PVNode child = node->LastChild; child != nullptr;) {
-            PVNode previous = child->PrevSibling;
-            if (countVisible && child->States.Contains(vsVisible))
-                --visibleCount_;
-            child->States.Include(vsDeleting);
-            if (previous != nullptr)
-                previous->NextSibling = nullptr;
-            DeleteNode(child, true);
-            child = previous;
-        }
+        FreeSubtreeNodes(node);
         node->States.Exclude(vsClearing);
         if (resetHasChildren)
             node->States.Exclude(vsHasChildren);
@@ -700,7 +719,7 @@ void TBaseVTree::DeleteChildren(PVNode node, bool resetHasChildren)
         if (node == root_) {
             root_->TotalHeight = root_->NodeHeight;
             root_->TotalCount = 1;
-        } else {
+        } else if (!node->States.Contains(vsDeleting)) {
             PropagateTotalHeight(node, node->NodeHeight, false);
             PropagateTotalCount(node, 1, false);
         }
@@ -719,6 +738,35 @@ void TBaseVTree::DeleteChildren(PVNode node, bool resetHasChildren)
     }
     deletion.Finish();
     NotifyStructureChange(node, crChildDeleted);
+}
+
+void TBaseVTree::FreeSubtreeNodes(PVNode node)
+{
+    // Children before their parent, the last child first, without one call
+    // per level: the walk goes down the last children and frees on the way
+    // back up. The whole subtree goes, so no totals are carried upwards.
+    PVNode run = node->LastChild;
+    while (run != nullptr) {
+        while (run->LastChild != nullptr) {
+            run->States.Include(vsDeleting);
+            run = run->LastChild;
+        }
+        run->States.Include(vsDeleting);
+        PVNode parent = run->Parent;
+        PVNode previous = run->PrevSibling;
+        if (previous != nullptr)
+            previous->NextSibling = nullptr;
+        parent->LastChild = previous;
+        if (previous == nullptr)
+            parent->FirstChild = nullptr;
+        if (run->States.Contains(vsSelected))
+            UnmarkSelected(run);
+        if (states_.Contains(tsHint))
+            DoStateChange({}, {tsHint});
+        DetachNode(run, false, true);
+        DoFreeNode(run);
+        run = previous != nullptr || parent == node ? previous : parent;
+    }
 }
 
 void TBaseVTree::ResetNodeReferences()
@@ -887,6 +935,12 @@ PVNode TBaseVTree::CopyTo(PVNode source, TBaseVTree& tree, TVTNodeAttachMode mod
 PVNode TBaseVTree::TransferNodes(PVNode source, TBaseVTree& targetTree, PVNode target, TVTNodeAttachMode mode,
                                  bool childrenOnly, bool copy)
 {
+    if (childrenOnly) {
+        for (PVNode child = source->FirstChild; child != nullptr; child = child->NextSibling)
+            CheckWritableDepth(child);
+    } else {
+        CheckWritableDepth(source);
+    }
     cl::MemoryStream stream;
     std::uint32_t blocks = 0;
     if (childrenOnly) {

@@ -2,9 +2,9 @@
 // iteration, expansion, sorting, the update lock, the selection, check states,
 // node streams and the event layer. The tree owns every node record and frees
 // it (after OnFreeNode); it never touches the caller's data inside a node.
-// Window work (painting, scrolling, timers, editing, the cache worker) goes
-// through the protected virtual hooks near the end, which do nothing while
-// the tree has no window; the control's window parts override them.
+// The tree is a control (TVTControlBase): its size, window, invalidation and
+// scroll bars come from there. Window work does nothing while the control has
+// no window; the position cache is built by the process's worker thread.
 #pragma once
 
 #include "classlib/core/Exception.h"
@@ -12,12 +12,15 @@
 #include "treeview/core/CustomVTreeOptions.h"
 #include "treeview/core/ScrollBarOptions.h"
 #include "treeview/core/VTColors.h"
+#include "treeview/core/VTControlBase.h"
 #include "treeview/core/VTreeTypes.h"
 
+#include <atomic>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace cl {
 class Stream;
@@ -25,6 +28,27 @@ class Stream;
 class TVTHeader;
 
 class TBaseVTree;
+class TWorkerThread;
+
+// One entry of the position cache: a visible node and the top of its row in
+// the tree's plane.
+struct TCacheEntry {
+    PVNode Node = nullptr;
+    std::uint32_t AbsoluteTop = 0;
+};
+using TCache = std::vector<TCacheEntry>;
+
+// How ApplyScrollOffset follows a new offset.
+enum TScrollUpdateOption : std::uint32_t {
+    suoRepaintHeader = 1,
+    suoRepaintScrollBars = 2,
+    suoScrollClientArea = 4,
+    suoUpdateNDCArea = 8,
+};
+constexpr std::uint32_t DefaultScrollUpdateFlags =
+    suoRepaintHeader | suoRepaintScrollBars | suoScrollClientArea | suoUpdateNDCArea;
+
+enum TVTBorderStyle : std::uint8_t { bsNone, bsSingle };
 
 using TVTGetNodeProc = std::function<void(TBaseVTree& sender, PVNode node, void* data, bool& abort)>;
 
@@ -51,8 +75,10 @@ using TVTCheckChangingEvent =
     std::function<void(TBaseVTree& sender, PVNode node, TCheckState& newState, bool& allowed)>;
 using TVTSaveNodeEvent = std::function<void(TBaseVTree& sender, PVNode node, cl::Stream& stream)>;
 using TVTColumnResizeEvent = std::function<void(TVTHeader& sender, TColumnIndex column)>;
+using TVTScrollEvent = std::function<void(TBaseVTree& sender, int deltaX, int deltaY)>;
+using TVTScrollBarShowEvent = std::function<void(TBaseVTree& sender, TVTScrollBar bar, bool show)>;
 
-class TBaseVTree {
+class TBaseVTree : public TVTControlBase {
 public:
     // Which option and header classes a descendant wants; the defaults build
     // the base classes.
@@ -168,8 +194,8 @@ public:
     std::uint32_t NodeHeight(PVNode node) { return EffectiveNodeHeight(node); }
     void SetNodeHeight(PVNode node, std::uint32_t value) { ChangeNodeHeight(node, value); }
     void MeasureItemHeight(PVNode node);
-    TCheckState CheckState(PVNode node) const { return node->CheckState; }
-    void SetCheckState(PVNode node, TCheckState value) { ChangeNodeCheckState(node, value); }
+    TCheckState CheckState(PVNode node) const;
+    void SetCheckState(PVNode node, TCheckState value);
     void ClearChecked();
     void ToggleNode(PVNode node);
     virtual void FullExpand(PVNode node = nullptr);
@@ -235,14 +261,27 @@ public:
     TVTreeStates TreeStates() const { return states_; }
     std::int32_t OffsetX() const { return offsetX_; }
     std::int32_t OffsetY() const { return offsetY_; }
+    void SetOffsetX(std::int32_t value);
+    void SetOffsetY(std::int32_t value);
+    void SetOffsetXY(cl::TPoint value);
     std::int32_t EffectiveOffsetX() const { return effectiveOffsetX_; }
     std::uint32_t RangeX() const { return rangeX_; }
     std::uint32_t RangeY() const { return rangeY_; }
-    int Width() const { return width_; }
-    int Height() const { return height_; }
-    // Client width without a window; the control's window part overrides it.
-    virtual int ClientWidth() const { return width_; }
-    virtual int ClientHeight() const { return height_; }
+    int Margin() const { return margin_; }
+    void SetMargin(int value);
+    int TextMargin() const { return textMargin_; }
+    void SetTextMargin(int value);
+    TVTBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TVTBorderStyle value);
+    bool WantTabs() const { return wantTabs_; }
+    void SetWantTabs(bool value) { wantTabs_ = value; }
+    PVNode HotNode() const { return currentHotNode_; }
+    PVNode DropTargetNode() const { return dropTargetNode_; }
+    // The header's area in window coordinates; recalculated with the frame.
+    cl::TRect HeaderRect() const { return headerRect_; }
+    virtual void RecalcHeaderRect();
+    // Scales the default node height and the header from D to M units.
+    void ChangeScale(int m, int d);
     bool Loading() const { return loading_; }
     bool Destroying() const { return destroying_; }
 
@@ -254,6 +293,45 @@ public:
     virtual void DoStructureChange(PVNode node, TChangeReason reason);
     // A tree timer fired (delayed change, delayed structure change).
     void HandleTreeTimer(int id);
+
+    // --- scrolling and scroll bars
+    virtual bool ApplyScrollOffset(cl::TPoint value, std::uint32_t flags, const cl::TRect* clipRect = nullptr);
+    virtual void UpdateScrollBars(bool doRepaint);
+    void UpdateVerticalScrollBar(bool doRepaint);
+    void UpdateHorizontalScrollBar(bool doRepaint);
+    virtual int RightToLeftScrollOffset(bool excludeScrollBar);
+
+    // --- geometry and hit testing
+    PVNode GetNodeAt(int x, int y);
+    PVNode GetNodeAt(int x, int y, bool relative, int& nodeTop);
+    cl::TRect GetDisplayRect(PVNode node, TColumnIndex column, bool textOnly, bool unclipped = false,
+                             bool applyCellContentMargin = false);
+    cl::TRect GetTreeRect();
+    // What a point hits; the place inside a row beyond the row itself and its
+    // splitters is the mouse input's to tell.
+    virtual void GetHitTestInfoAt(int x, int y, bool relative, THitInfo& hitInfo);
+    bool ScrollIntoView(PVNode node, bool center, bool horizontally = false);
+    bool ScrollIntoView(TColumnIndex column, bool center);
+    PVNode TopNode();
+    void SetTopNode(PVNode node);
+    PVNode BottomNode();
+    void SetBottomNode(PVNode node);
+    virtual cl::TRect InvalidateNode(PVNode node);
+    void InvalidateChildren(PVNode node, bool recursive);
+    void InvalidateColumn(TColumnIndex column);
+    virtual void InvalidateToBottom(PVNode node);
+    void RepaintNode(PVNode node);
+
+    // The text and its rectangle of a node's cell; empty in the base tree.
+    virtual void GetTextInfo(PVNode node, TColumnIndex column, cl::TRect& r, cl::ustring& text);
+
+    // --- the position cache
+    // The building step the worker runs; true when it built a cache that was
+    // not stopped.
+    virtual bool BuildPositionCache();
+    PVNode FindCacheEntryForNode(PVNode node, std::uint32_t& top) const;
+    PVNode FindCacheEntryForTop(std::uint32_t position, std::uint32_t& top) const;
+    const TCache& PositionCache() const { return positionCache_; }
 
     // --- events ---
     TVTGetNodeDataSizeEvent OnGetNodeDataSize;
@@ -282,6 +360,8 @@ public:
     TVTSaveNodeEvent OnSaveNode;
     TVTSaveNodeEvent OnLoadNode;
     TVTColumnResizeEvent OnColumnResize;
+    TVTScrollEvent OnScroll;
+    TVTScrollBarShowEvent OnShowScrollbar;
 
     // Tree timer ids.
     static constexpr int ExpandTimer = 1;
@@ -381,7 +461,7 @@ public:
     virtual void DoColumnResize(TColumnIndex column);
     // An option, colour or scroll-bar setting that changes the look changed.
     virtual void OptionsChanged() { Invalidate(); }
-    virtual void ScrollBarsChanged() {}
+    virtual void ScrollBarsChanged();
     // The focused column follows the main column (no extended focus).
     void MainColumnBecomesFocused() { focusedColumn_ = MainColumnOrNone(); }
     TColumnIndex MainColumnOrNone() const;
@@ -390,20 +470,18 @@ public:
     virtual void MainColumnSwitched() {}
 
 protected:
-    // --- window hooks: nothing happens while there is no window ---
-    virtual bool HandleAllocated() const { return false; }
-    virtual void Invalidate() {}
-    virtual void InvalidateToBottom(PVNode) {}
-    virtual void InvalidateNode(PVNode) {}
-    virtual void RepaintNode(PVNode) {}
-    virtual void UpdateScrollBars(bool) {}
-    virtual std::uint32_t WidestVisibleExtent() { return 0; }
+    // --- window work: nothing happens while there is no window ---
+    virtual std::uint32_t WidestVisibleExtent();
+    virtual void DoShowScrollbar(TVTScrollBar bar, bool show);
+    virtual void DoScroll(int deltaX, int deltaY);
+    // The content width of a node's cell; nothing in the base tree.
+    virtual int NodeContentWidth(PVNode, TColumnIndex) { return 0; }
     // Ends a running edit without accepting it; false when it cannot end.
     virtual bool CancelEditNode();
     // Ends a running edit accepting it; false when it cannot end.
     virtual bool EndEditNode();
-    virtual void SetTreeTimer(int, std::uint32_t) {}
-    virtual void StopTreeTimer(int) {}
+    virtual void SetTreeTimer(int id, std::uint32_t interval);
+    virtual void StopTreeTimer(int id);
     // After an allowed toggle outside an update: the view follows the change.
     virtual void ToggleViewChanged(PVNode node, std::int32_t delta, bool expanded);
     // The position cache protocol. Every structural change calls
@@ -412,9 +490,29 @@ protected:
     virtual void StopCacheValidation();
     virtual void QueueCacheValidation();
     void MarkCacheInvalid();
+    // Whether a running build must stop; read by the worker at every node.
+    bool CacheBuildStopped() const { return stopValidation_.load(std::memory_order_acquire); }
+
+    // --- what the window asks of the tree
+    TVTWindowStyle TreeWindowStyle() override;
+    void TreeWindowCreating(bool creating) override;
+    void TreeWindowCreated() override;
+    void TreeWindowResized() override;
+    void TreeWindowDestroying() override;
+    void TreeScrolled(TVTScrollBar bar, int code) override;
+    void TreeStatesArrived(std::uint32_t enter, std::uint32_t leave) override;
+    void TreeTimerFired(int id) override;
+    void TreeThemeChanged() override;
+    int TreeHeaderHeight() override;
+    bool TreePointInHeader(cl::TPoint point) override;
+    bool TreeWantsTabs() override { return wantTabs_; }
+    void* TreeNextItem(int code, void* item) override;
+    bool TreeItemRect(void* item, bool textOnly, cl::TRect& rect) override;
+    bool TreeItemFacts(void* item, TVTItemFacts& facts) override;
 
 private:
     friend class TVTHeader;
+    friend class TWorkerThread;
 
     // BeginUpdate/EndUpdate around a scope, balanced also when it raises.
     class UpdateBlock {
@@ -474,6 +572,9 @@ private:
     void PropagateTotalHeight(PVNode node, std::int64_t value, bool relative);
     void StoreInitialUserData(PVNode node, void* userData);
     void ResetNodeReferences();
+    void FreeSubtreeNodes(PVNode node);
+    // Refuses a subtree the stream reader would not take back.
+    void CheckWritableDepth(PVNode node) const;
     PVNode TransferNodes(PVNode source, TBaseVTree& targetTree, PVNode target, TVTNodeAttachMode mode,
                          bool childrenOnly, bool copy);
     void DeferOrRethrow(std::exception_ptr error);
@@ -488,6 +589,8 @@ private:
     PVNode LastVisible(PVNode node, bool init, bool considerChildrenAbove);
     PVNode NextVisibleAfterSubtree(PVNode node, bool init);
     PVNode PreviousVisibleBefore(PVNode node, bool init);
+    PVNode PreviousVisibleWalk(PVNode node, bool init, bool considerChildrenAbove);
+    PVNode FirstAtLevelFrom(PVNode start, std::uint32_t nodeLevel, bool forward);
     TNodeArray CollectFlagged(TVNodeState flag, bool resolve, std::size_t reserve) const;
     PVNode SortChain(PVNode& cursor, std::uint32_t count, TColumnIndex column, TSortDirection direction);
     static bool HasChildrenOnDemandFor(PVNode node);
@@ -496,6 +599,10 @@ private:
     void SettleLoadedSubtree(PVNode node);
     void AdoptLoadedSelection(PVNode node);
     bool AutoSortPending() const;
+    void HandleVerticalScroll(int code);
+    void HandleHorizontalScroll(int code);
+    std::uint32_t VisibleRowsHeightBefore(PVNode node);
+    void ExpandAncestors(PVNode node);
 
     std::unique_ptr<TVTHeader> header_;
     PVNode root_ = nullptr;
@@ -539,11 +646,17 @@ private:
     std::uint32_t totalInternalDataSize_ = 0;
     std::uint32_t operationCount_ = 0;
     bool operationCanceled_ = false;
-    int width_ = 200;
-    int height_ = 100;
+    TCache positionCache_;
+    std::atomic<bool> stopValidation_{false};
+    TVTBorderStyle borderStyle_ = bsSingle;
+    cl::TRect headerRect_;
+    int margin_ = 4;
+    int textMargin_ = 4;
+    bool wantTabs_ = false;
     bool loading_ = false;
     bool destroying_ = false;
     int deletionDepth_ = 0;
+    int freeingDepth_ = 0;
     int readDepth_ = 0;
     std::exception_ptr deferredError_;
 };

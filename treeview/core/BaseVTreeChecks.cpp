@@ -140,3 +140,15 @@ void TBaseVTree::ClearChecked()
         if (run->CheckState != csUncheckedNormal)
             ChangeNodeCheckState(run, csUncheckedNormal);
 }
+
+TCheckState TBaseVTree::CheckState(PVNode node) const
+{
+    cl::Assert(node != nullptr && node != root_, u"Node must neither be nil nor the root node.");
+    return node->CheckState;
+}
+
+void TBaseVTree::SetCheckState(PVNode node, TCheckState value)
+{
+    cl::Assert(node != nullptr && node != root_, u"Node must neither be nil nor the root node.");
+    ChangeNodeCheckState(node, value);
+}

@@ -11,6 +11,7 @@ void TBaseVTree::DoStateChange(TVTreeStates enter, TVTreeStates leave)
     if (OnStateChange && !actual.Empty())
         OnStateChange(*this, enter, leave);
     states_ = (states_ + enter) - leave;
+    stopValidation_.store(states_.Contains(tsStopValidation), std::memory_order_release);
 }
 
 void TBaseVTree::RecordPendingChange(bool structure, PVNode node, TChangeReason reason)
@@ -262,24 +263,6 @@ bool TBaseVTree::CancelEditNode()
 bool TBaseVTree::EndEditNode()
 {
     return CancelEditNode();
-}
-
-void TBaseVTree::MarkCacheInvalid()
-{
-    DoStateChange({tsValidationNeeded}, {tsUseCache});
-}
-
-void TBaseVTree::StopCacheValidation()
-{
-    // Without the background worker there is nothing to wait for; the states
-    // say that no lookup may trust the cache while the structure changes.
-    DoStateChange({tsStopValidation}, {tsUseCache});
-}
-
-void TBaseVTree::QueueCacheValidation()
-{
-    StopCacheValidation();
-    startIndex_ = 0;
 }
 
 TColumnIndex TBaseVTree::MainColumnOrNone() const

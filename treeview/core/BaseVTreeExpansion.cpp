@@ -6,6 +6,7 @@
 #include "treeview/columns/VTHeader.h"
 
 #include <algorithm>
+#include <vector>
 
 // ---------------------------------------------------------------------------
 // expanding and collapsing
@@ -258,8 +259,21 @@ void TBaseVTree::Sort(PVNode node, TColumnIndex column, TSortDirection direction
         ValidateChildren(node, false);
     }
     if (node->ChildCount > 1) {
+        // A compare handler that raises must not leave a broken chain: the
+        // original order comes back before the error goes on.
+        std::vector<PVNode> original;
+        original.reserve(node->ChildCount);
+        for (PVNode child = node->FirstChild; child != nullptr; child = child->NextSibling)
+            original.push_back(child);
         PVNode cursor = node->FirstChild;
-        PVNode run = SortChain(cursor, node->ChildCount, column, direction);
+        PVNode run = nullptr;
+        try {
+            run = SortChain(cursor, node->ChildCount, column, direction);
+        } catch (...) {
+            for (std::size_t i = 0; i < original.size(); ++i)
+                original[i]->NextSibling = i + 1 < original.size() ? original[i + 1] : nullptr;
+            throw;
+        }
         node->FirstChild = run;
         PVNode previous = nullptr;
         std::uint32_t index = 0;
@@ -307,8 +321,11 @@ void TBaseVTree::SortTree(TColumnIndex column, TSortDirection direction, bool do
 
 void TBaseVTree::BeginUpdate()
 {
-    if (!destroying_)
+    if (!destroying_) {
+        if (updateCount_ == 0)
+            SuspendTreeDrawing();
         DoUpdating(updateCount_ == 0 ? usBegin : usUpdate);
+    }
     ++updateCount_;
     DoStateChange({tsUpdating});
 }
@@ -333,6 +350,7 @@ void TBaseVTree::EndUpdate()
         auto finish = [this] {
             if (options_->AutoOptions().Contains(toAutoSort))
                 SortTree(header_->SortColumn(), header_->SortDirection(), true);
+            ResumeTreeDrawing();
             Invalidate();
         };
         const auto finishing = cl::MakeScopeGuard([&] { finish(); });

@@ -260,20 +260,77 @@ PVNode TBaseVTree::GetPreviousLeaf(PVNode node)
     return result;
 }
 
+PVNode TBaseVTree::FirstAtLevelFrom(PVNode start, std::uint32_t nodeLevel, bool forward)
+{
+    // Tree order (forward) or its reverse through last children (backward),
+    // never below the level looked for.
+    PVNode run = start;
+    std::uint32_t level = run != nullptr ? GetNodeLevel(run) : 0;
+    while (run != nullptr && run != root_) {
+        if (!run->States.Contains(vsInitialized))
+            InitNode(run);
+        if (level == nodeLevel)
+            return run;
+        if (level < nodeLevel) {
+            if (HasChildrenOnDemand(run))
+                InitNodeChildren(run);
+            PVNode child = forward ? run->FirstChild : run->LastChild;
+            if (child != nullptr) {
+                run = child;
+                ++level;
+                continue;
+            }
+        }
+        while (run != root_ && (forward ? run->NextSibling : run->PrevSibling) == nullptr) {
+            run = run->Parent;
+            --level;
+        }
+        if (run == root_)
+            return nullptr;
+        run = forward ? run->NextSibling : run->PrevSibling;
+    }
+    return nullptr;
+}
+
 PVNode TBaseVTree::GetNextLevel(PVNode node, std::uint32_t nodeLevel)
 {
-    PVNode result = GetNext(node);
-    while (result != nullptr && GetNodeLevel(result) != nodeLevel)
-        result = GetNext(result);
-    return result;
+    if (node == nullptr || node == root_)
+        return nullptr;
+    std::uint32_t level = GetNodeLevel(node);
+    if (level < nodeLevel) {
+        // From a shallower node: the first node at that level that follows it.
+        if (HasChildrenOnDemand(node))
+            InitNodeChildren(node);
+        if (node->FirstChild != nullptr)
+            return FirstAtLevelFrom(node->FirstChild, nodeLevel, true);
+    } else {
+        // From a deeper node: the answer for its ancestor at that level.
+        for (; level > nodeLevel; --level)
+            node = node->Parent;
+    }
+    // The next sibling, else past the nearest ancestor with a next sibling:
+    // the node's own subtree is never walked.
+    while (node != root_ && node->NextSibling == nullptr)
+        node = node->Parent;
+    return node == root_ ? nullptr : FirstAtLevelFrom(node->NextSibling, nodeLevel, true);
 }
 
 PVNode TBaseVTree::GetPreviousLevel(PVNode node, std::uint32_t nodeLevel)
 {
-    PVNode result = GetPrevious(node);
-    while (result != nullptr && GetNodeLevel(result) != nodeLevel)
-        result = GetPrevious(result);
-    return result;
+    if (node == nullptr || node == root_)
+        return nullptr;
+    std::uint32_t level = GetNodeLevel(node);
+    if (level > nodeLevel) {
+        // An ancestor comes before its descendants.
+        for (; level > nodeLevel; --level)
+            node = node->Parent;
+        if (!node->States.Contains(vsInitialized))
+            InitNode(node);
+        return node;
+    }
+    while (node != root_ && node->PrevSibling == nullptr)
+        node = node->Parent;
+    return node == root_ ? nullptr : FirstAtLevelFrom(node->PrevSibling, nodeLevel, false);
 }
 
 PVNode TBaseVTree::GetFirstLevel(std::uint32_t nodeLevel)
@@ -526,33 +583,63 @@ PVNode TBaseVTree::GetNextVisibleNoInit(PVNode node, bool considerChildrenAbove)
     return NextVisibleWalk(node, false, considerChildrenAbove);
 }
 
-PVNode TBaseVTree::GetPreviousVisible(PVNode node, bool)
+PVNode TBaseVTree::GetPreviousVisible(PVNode node, bool considerChildrenAbove)
 {
-    if (node == nullptr || node == root_)
-        return nullptr;
-    if (!IsNodeFullyVisible(node)) {
-        PVNode visibleParent = GetVisibleParent(node);
-        // Below a collapsed ancestor that ancestor is the row just above.
-        if (visibleParent != root_ && !visibleParent->States.Contains(vsExpanded))
-            return visibleParent;
-        while (node->Parent != visibleParent)
-            node = node->Parent;
-    }
-    return PreviousVisibleBefore(node, true);
+    return PreviousVisibleWalk(node, true, considerChildrenAbove);
 }
 
-PVNode TBaseVTree::GetPreviousVisibleNoInit(PVNode node, bool)
+PVNode TBaseVTree::GetPreviousVisibleNoInit(PVNode node, bool considerChildrenAbove)
+{
+    return PreviousVisibleWalk(node, false, considerChildrenAbove);
+}
+
+PVNode TBaseVTree::PreviousVisibleWalk(PVNode node, bool init, bool considerChildrenAbove)
 {
     if (node == nullptr || node == root_)
         return nullptr;
+    const bool childrenAbove = considerChildrenAbove && options_->PaintOptions().Contains(toChildrenAbove);
+    bool ownChildren = true;
     if (!IsNodeFullyVisible(node)) {
         PVNode visibleParent = GetVisibleParent(node);
-        if (visibleParent != root_ && !visibleParent->States.Contains(vsExpanded))
-            return visibleParent;
-        while (node->Parent != visibleParent)
-            node = node->Parent;
+        // Below a collapsed ancestor: with children below their parent that
+        // ancestor is the row just above, with children above it is the row
+        // just below.
+        if (visibleParent != root_ && !visibleParent->States.Contains(vsExpanded)) {
+            if (!childrenAbove)
+                return visibleParent;
+            node = visibleParent;
+        } else {
+            while (node->Parent != visibleParent)
+                node = node->Parent;
+        }
+        ownChildren = false;
     }
-    return PreviousVisibleBefore(node, false);
+    if (!childrenAbove)
+        return PreviousVisibleBefore(node, init);
+    // Children above their parent: the exact reverse of the forward walk. A
+    // shown node's last visible child is drawn right above it; else the row
+    // above is the nearest visible earlier sibling of the node or an ancestor.
+    if (ownChildren && node->States.Contains(vsExpanded)) {
+        if (init && HasChildrenOnDemand(node))
+            InitNodeChildren(node);
+        for (PVNode child = node->LastChild; child != nullptr; child = child->PrevSibling) {
+            if (init && !child->States.Contains(vsInitialized))
+                InitNode(child);
+            if (child->States.Contains(vsVisible))
+                return child;
+        }
+    }
+    for (PVNode run = node; run != root_; run = run->Parent) {
+        for (PVNode sibling = run->PrevSibling; sibling != nullptr; sibling = sibling->PrevSibling) {
+            if (init && !sibling->States.Contains(vsInitialized))
+                InitNode(sibling);
+            if (sibling->States.Contains(vsVisible))
+                return sibling;
+        }
+        // The first shown child: the row above it is the one above its
+        // parent's whole block, the parent itself being drawn below.
+    }
+    return nullptr;
 }
 
 // ---------------------------------------------------------------------------

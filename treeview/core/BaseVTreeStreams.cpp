@@ -10,6 +10,8 @@
 #include "treeview/core/VTreeError.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -211,8 +213,29 @@ void TBaseVTree::WriteNodeChunks(cl::Stream& stream, PVNode node)
     }
 }
 
+void TBaseVTree::CheckWritableDepth(PVNode node) const
+{
+    // What the tree writes it must be able to read back: the reader takes
+    // MaxStreamNesting levels, so a deeper subtree is refused before a byte
+    // is written or a node attached.
+    std::vector<std::pair<PVNode, int>> pending{{node, 1}};
+    while (!pending.empty()) {
+        const auto [run, level] = pending.back();
+        pending.pop_back();
+        if (level > MaxStreamNesting)
+            RaiseTreeError(u"The nodes are nested too deeply to be written to a stream.", hcTFCorruptStream2);
+        for (PVNode child = run->FirstChild; child != nullptr; child = child->NextSibling)
+            pending.push_back({child, level + 1});
+    }
+}
+
 void TBaseVTree::SaveToStream(cl::Stream& stream, PVNode node)
 {
+    if (node != nullptr && node != root_)
+        CheckWritableDepth(node);
+    else
+        for (PVNode child = root_->FirstChild; child != nullptr; child = child->NextSibling)
+            CheckWritableDepth(child);
     for (std::uint16_t unit : StreamHeader)
         stream.WriteUInt16(unit);
     if (node != nullptr && node != root_) {
@@ -360,7 +383,7 @@ void TBaseVTree::SkipNodeBlock(cl::Stream& stream)
 
 void TBaseVTree::ReadNodeBlock(cl::Stream& stream, int version, PVNode node)
 {
-    if (readDepth_ > MaxStreamNesting)
+    if (readDepth_ >= MaxStreamNesting)
         CorruptUnexpectedData();
     ++readDepth_;
     struct DepthEnd {

@@ -161,3 +161,33 @@ struct TVNode {
 static_assert(sizeof(TVNode) % alignof(void*) == 0, "the data after a node record must stay pointer-aligned");
 
 using TNodeArray = std::vector<PVNode>;
+
+// Where a point lies relative to the tree and inside a row.
+enum THitPosition : std::uint8_t {
+    hiAbove,
+    hiBelow,
+    hiNowhere,
+    hiOnItem,
+    hiOnItemButton,
+    hiOnItemButtonExact,
+    hiOnItemCheckbox,
+    hiOnItemIndent,
+    hiOnItemLabel,
+    hiOnItemLeft,
+    hiOnItemRight,
+    hiOnNormalIcon,
+    hiOnStateIcon,
+    hiToLeft,
+    hiToRight,
+    hiUpperSplitter,
+    hiLowerSplitter,
+};
+using THitPositions = PackedSet<THitPosition, std::uint32_t>;
+
+// What a point hits: the node, the positions and the column.
+struct THitInfo {
+    PVNode HitNode = nullptr;
+    THitPositions HitPositions;
+    TColumnIndex HitColumn = -1;
+};
+

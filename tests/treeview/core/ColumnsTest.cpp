@@ -171,10 +171,10 @@ TEST_F(ColumnsTest, SpringColumnsShareWidthChanges)
         Columns()[i].SetOptions(Columns()[i].Options() + TVTColumnOptions{coAutoSpring});
     tree.Header().SetOptions(tree.Header().Options() + TVTHeaderOptions{hoAutoSpring});
     tree.Header().UpdateSpringColumns();
-    tree.clientWidth = 205;
+    tree.SetBounds(0, 0, 205, 100);
     tree.Header().UpdateSpringColumns();
     EXPECT_EQ(Widths(), (std::vector<int>{52, 50, 52}));
-    tree.clientWidth = 206;
+    tree.SetBounds(0, 0, 206, 100);
     tree.Header().UpdateSpringColumns();
     EXPECT_EQ(Widths(), (std::vector<int>{53, 50, 53}));
 }

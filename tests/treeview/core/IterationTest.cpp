@@ -249,3 +249,80 @@ TEST_F(IterationTest, SelectAllNeedsMultiSelect)
 }
 
 } // namespace
+
+namespace {
+
+TEST(IterationMendTest, PreviousVisibleReversesNextVisibleWithChildrenAbove)
+{
+    ProbeTree tree;
+    tree.SetNodeDataSize(sizeof(void*));
+    const std::vector<PVNode> nodes = BuildOutline(tree, "A(ab(xy)c)B(d)C(e(f))D");
+    for (PVNode node : nodes)
+        if (node->ChildCount > 0)
+            tree.SetExpanded(node, true);
+    tree.SetVisible(nodes[5], false); // c
+    tree.SetExpanded(nodes[9], false); // e
+    tree.TreeOptions().SetPaintOptions(tree.TreeOptions().PaintOptions() + TVTPaintOptions{toChildrenAbove});
+    for (bool init : {false, true}) {
+        std::vector<PVNode> forward;
+        PVNode first = nullptr;
+        // The first row drawn is the one nothing comes before in the forward walk.
+        for (PVNode node : nodes) {
+            bool reached = false;
+            for (PVNode other : nodes)
+                if (other != node && tree.GetNextVisibleNoInit(other, true) == node)
+                    reached = true;
+            if (!reached && tree.FullyVisible(node) && tree.IsVisible(node))
+                first = node;
+        }
+        for (PVNode run = first; run != nullptr;
+             run = init ? tree.GetNextVisible(run, true) : tree.GetNextVisibleNoInit(run, true))
+            forward.push_back(run);
+        ASSERT_EQ(forward.size(), 10u);
+        std::vector<PVNode> backward;
+        for (PVNode run = forward.back(); run != nullptr;
+             run = init ? tree.GetPreviousVisible(run, true) : tree.GetPreviousVisibleNoInit(run, true))
+            backward.push_back(run);
+        EXPECT_EQ(std::vector<PVNode>(backward.rbegin(), backward.rend()), forward);
+    }
+    // Without children above the argument changes nothing.
+    tree.TreeOptions().SetPaintOptions(tree.TreeOptions().PaintOptions() - TVTPaintOptions{toChildrenAbove});
+    EXPECT_EQ(tree.GetPreviousVisible(nodes[6], true), nodes[4]);
+}
+
+TEST(IterationMendTest, NextAndPreviousLevelDoNotInitialiseSkippedSubtrees)
+{
+    ProbeTree tree;
+    int initialised = 0;
+    tree.OnInitNode = [&](TBaseVTree&, PVNode, PVNode, TVNodeInitStates& states) {
+        ++initialised;
+        states.Include(ivsHasChildren);
+    };
+    tree.OnInitChildren = [](TBaseVTree& sender, PVNode node, std::uint32_t& count) {
+        count = sender.GetNodeLevel(node) < 6 ? 4 : 0;
+    };
+    tree.SetRootNodeCount(3);
+    PVNode a = tree.GetFirst();
+    tree.ValidateNode(a, false);
+    initialised = 0;
+    PVNode b = tree.GetNextLevel(a, 0);
+    EXPECT_EQ(b, a->NextSibling);
+    EXPECT_LE(initialised, 1);
+    PVNode c = b->NextSibling;
+    initialised = 0;
+    EXPECT_EQ(tree.GetPreviousLevel(c, 0), b);
+    EXPECT_LE(initialised, 1);
+    // Deeper searches still find the nodes between.
+    EXPECT_EQ(tree.GetNextLevel(a, 1), tree.GetFirstChild(a));
+    EXPECT_EQ(tree.GetPreviousLevel(b, 1), tree.GetLastChild(a));
+    tree.ForgetHandlers();
+}
+
+TEST(IterationMendTest, CheckStateOfNilIsRefused)
+{
+    ProbeTree tree;
+    EXPECT_ANY_THROW(tree.CheckState(nullptr));
+    EXPECT_ANY_THROW(tree.SetCheckState(nullptr, csCheckedNormal));
+}
+
+} // namespace

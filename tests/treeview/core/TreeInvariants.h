@@ -37,9 +37,6 @@ public:
 
     int cacheStops = 0;
     std::vector<int> timersSet;
-    int clientWidth = 200;
-
-    int ClientWidth() const override { return clientWidth; }
 
 protected:
     void StopCacheValidation() override

@@ -1,0 +1,181 @@
+// Faults of the model core found in review, each shown by the case that used
+// to go wrong: a sort whose compare handler raises, a header load that fails
+// part-way, a node-freeing handler that deletes another node.
+#include "TreeInvariants.h"
+
+#include "classlib/io/MemoryStream.h"
+#include "treeview/columns/VTHeader.h"
+#include "treeview/columns/VTreeColumns.h"
+#include "treeview/core/VTreeError.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+#include <pthread.h>
+
+namespace {
+
+TEST(ModelMendsTest, ARaisingCompareHandlerLeavesTheSiblingChainWhole)
+{
+    ProbeTree tree;
+    tree.SetRootNodeCount(10);
+    int comparisons = 0;
+    tree.OnCompareNodes = [&](TBaseVTree&, PVNode a, PVNode b, TColumnIndex, int& result) {
+        if (++comparisons == 5)
+            throw std::runtime_error("compare failed");
+        result = static_cast<int>(b->Index) - static_cast<int>(a->Index);
+    };
+    EXPECT_THROW(tree.Sort(nullptr, NoColumn, sdAscending, false), std::runtime_error);
+    int forward = 0;
+    for (PVNode run = tree.GetFirstChild(nullptr); run != nullptr; run = run->NextSibling)
+        ++forward;
+    EXPECT_EQ(forward, 10);
+    EXPECT_TRUE(TreeInvariantsHold(tree));
+    tree.ForgetHandlers();
+}
+
+TEST(ModelMendsTest, AHeaderLoadThatFailsPartWayKeepsTheColumns)
+{
+    ProbeTree source;
+    source.Header().Columns().Add();
+    cl::MemoryStream stream;
+    source.Header().SaveToStream(stream);
+    // Cut the stream inside the font name, after the columns were read.
+    const cl::astring bytes = stream.Bytes();
+    cl::MemoryStream truncated(cl::astring_view(bytes).substr(0, bytes.size() - 30));
+
+    ProbeTree tree;
+    for (int i = 0; i < 3; ++i)
+        tree.Header().Columns().Add();
+    tree.Header().SetMainColumn(2);
+    EXPECT_ANY_THROW(tree.Header().LoadFromStream(truncated));
+    EXPECT_EQ(tree.Header().Columns().Count(), 3);
+    EXPECT_EQ(tree.Header().MainColumn(), 2);
+    PVNode node = tree.AddChild(nullptr);
+    EXPECT_NO_THROW(tree.SetSelected(node, true));
+    EXPECT_NO_THROW(tree.SetFocusedNode(node));
+    EXPECT_NO_THROW(tree.GetDisplayRect(node, tree.Header().MainColumn(), true));
+}
+
+TEST(ModelMendsTest, DeletingFromAFreeHandlerIsRefusedAndTheClearCompletes)
+{
+    ProbeTree tree;
+    tree.SetNodeDataSize(sizeof(void*));
+    const std::vector<PVNode> nodes = BuildOutline(tree, "A(ab)BC(c)");
+    PVNode victim = nodes[4];
+    int attempts = 0;
+    tree.OnFreeNode = [&](TBaseVTree& sender, PVNode node) {
+        if (node == nodes[0]) {
+            ++attempts;
+            sender.DeleteNode(victim);
+        }
+    };
+    EXPECT_ANY_THROW(tree.Clear());
+    EXPECT_EQ(attempts, 1);
+    EXPECT_EQ(tree.RootNodeCount(), 0u);
+    EXPECT_TRUE(TreeInvariantsHold(tree));
+    tree.ForgetHandlers();
+}
+
+} // namespace
+
+namespace {
+
+PVNode BuildChain(TBaseVTree& tree, int levels)
+{
+    PVNode run = nullptr;
+    tree.BeginUpdate();
+    for (int i = 0; i < levels; ++i)
+        run = tree.AddChild(run);
+    tree.EndUpdate();
+    return run;
+}
+
+int LevelsOf(TBaseVTree& tree)
+{
+    int levels = 0;
+    for (PVNode run = tree.GetFirstNoInit(); run != nullptr; run = run->FirstChild)
+        ++levels;
+    return levels;
+}
+
+TEST(ModelMendsTest, WhatTheTreeWritesAtAnyDepthItReadsBack)
+{
+    for (int levels : {1, 2, 999, 1000}) {
+        ProbeTree source;
+        BuildChain(source, levels);
+        cl::MemoryStream stream;
+        source.SaveToStream(stream);
+        stream.SetPosition(0);
+        ProbeTree target;
+        ASSERT_NO_THROW(target.LoadFromStream(stream)) << levels << " levels";
+        EXPECT_EQ(LevelsOf(target), levels);
+        EXPECT_TRUE(TreeInvariantsHold(target));
+    }
+}
+
+TEST(ModelMendsTest, ATreeTooDeepToReadBackIsNeitherWrittenNorTransferred)
+{
+    ProbeTree source;
+    BuildChain(source, 1001);
+    cl::MemoryStream stream;
+    EXPECT_THROW(source.SaveToStream(stream), EVTreeError);
+    EXPECT_EQ(stream.Size(), 0);
+
+    ProbeTree target;
+    PVNode top = source.GetFirstNoInit();
+    EXPECT_THROW(source.MoveTo(top, target, amAddChildLast, false), EVTreeError);
+    EXPECT_EQ(LevelsOf(source), 1001);
+    EXPECT_EQ(target.RootNodeCount(), 0u);
+    EXPECT_THROW(source.CopyTo(top, target, amAddChildLast, false), EVTreeError);
+    EXPECT_EQ(target.RootNodeCount(), 0u);
+    EXPECT_TRUE(TreeInvariantsHold(source));
+    EXPECT_TRUE(TreeInvariantsHold(target));
+}
+
+// Runs work on a thread with a 1 MB stack, as the program's own threads have.
+void RunOnSmallStack(const std::function<void()>& work)
+{
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, 1024 * 1024);
+    pthread_t thread;
+    auto body = [](void* argument) -> void* {
+        (*static_cast<const std::function<void()>*>(argument))();
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, &attributes, body, const_cast<std::function<void()>*>(&work)), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+}
+
+TEST(ModelMendsTest, DeepChainsClearAndDieWithoutOneCallPerLevel)
+{
+    constexpr int Levels = 10000;
+    for (bool destroy : {false, true}) {
+        auto tree = std::make_unique<ProbeTree>();
+        int freed = 0;
+        tree->OnFreeNode = [&](TBaseVTree&, PVNode) { ++freed; };
+        BuildChain(*tree, Levels);
+        // Initialised nodes are announced when they are freed.
+        for (PVNode run = tree->GetFirst(); run != nullptr; run = tree->GetNext(run)) {
+        }
+        RunOnSmallStack([&] {
+            if (destroy)
+                tree.reset();
+            else
+                tree->Clear();
+        });
+        if (tree) {
+            EXPECT_EQ(freed, Levels);
+            EXPECT_EQ(tree->RootNodeCount(), 0u);
+            EXPECT_TRUE(TreeInvariantsHold(*tree));
+            tree->ForgetHandlers();
+        }
+    }
+}
+
+} // namespace

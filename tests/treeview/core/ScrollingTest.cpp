@@ -1,0 +1,75 @@
+// Scroll offsets: clamping to the content, changes that are no changes, the
+// scroll bars the windowless base keeps, and scaling of the row height.
+#include "TreeInvariants.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ScrollingTest, OffsetsAreClampedToTheContent)
+{
+    ProbeTree tree;
+    tree.SetBounds(0, 0, 200, 100);
+    tree.SetRootNodeCount(100);
+    const int lowest = tree.ClientHeight() - static_cast<int>(tree.RangeY());
+    struct Case {
+        int written;
+        int stored;
+    };
+    for (const Case c : {Case{5, 0}, Case{-50, -50}, Case{lowest, lowest}, Case{lowest - 1, lowest},
+                         Case{-1000000, lowest}, Case{0, 0}}) {
+        tree.SetOffsetY(c.written);
+        EXPECT_EQ(tree.OffsetY(), c.stored) << "wrote " << c.written;
+    }
+    // Content smaller than the window: every offset becomes 0.
+    tree.SetOffsetY(-50);
+    tree.SetRootNodeCount(3);
+    tree.SetOffsetY(-30);
+    EXPECT_EQ(tree.OffsetY(), 0);
+}
+
+TEST(ScrollingTest, WritingTheSameOffsetScrollsNothing)
+{
+    ProbeTree tree;
+    tree.SetRootNodeCount(100);
+    int scrolls = 0;
+    tree.OnScroll = [&](TBaseVTree&, int, int dy) {
+        ++scrolls;
+        EXPECT_EQ(dy, -40);
+    };
+    EXPECT_TRUE(tree.ApplyScrollOffset({0, -40}, DefaultScrollUpdateFlags));
+    EXPECT_FALSE(tree.ApplyScrollOffset({0, -40}, DefaultScrollUpdateFlags));
+    EXPECT_FALSE(tree.ApplyScrollOffset({0, -40}, DefaultScrollUpdateFlags));
+    EXPECT_EQ(scrolls, 1);
+    tree.ForgetHandlers();
+}
+
+TEST(ScrollingTest, TopAndBottomNodeFollowTheOffset)
+{
+    ProbeTree tree;
+    tree.SetBounds(0, 0, 200, 90);
+    tree.SetRootNodeCount(100);
+    PVNode tenth = tree.GetFirst();
+    for (int i = 0; i < 10; ++i)
+        tenth = tenth->NextSibling;
+    tree.SetTopNode(tenth);
+    EXPECT_EQ(tree.TopNode(), tenth);
+    EXPECT_EQ(tree.OffsetY(), -10 * 18);
+    tree.SetBottomNode(tenth);
+    EXPECT_EQ(tree.BottomNode(), tenth);
+    EXPECT_EQ(tree.GetDisplayRect(tenth, NoColumn, false).Bottom, tree.ClientHeight());
+}
+
+TEST(ScrollingTest, ScalingChangesTheRowHeightOnlyWhenAsked)
+{
+    ProbeTree tree;
+    tree.ChangeScale(3, 2);
+    EXPECT_EQ(tree.DefaultNodeHeight(), 18u);
+    tree.TreeOptions().SetAutoOptions(tree.TreeOptions().AutoOptions() + TVTAutoOptions{toAutoChangeScale});
+    tree.ChangeScale(3, 2);
+    EXPECT_EQ(tree.DefaultNodeHeight(), 27u);
+    tree.ChangeScale(2, 2);
+    EXPECT_EQ(tree.DefaultNodeHeight(), 27u);
+}
+
+} // namespace

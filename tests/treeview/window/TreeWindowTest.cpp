@@ -1,0 +1,313 @@
+// The tree as a window: its styles, the dialog code, the platform tree-view
+// messages, the header in the non-client area, the accessibility answer,
+// scroll bars as the platform shows them, size changes and the drawing
+// suspension of an update. Driven with messages on a shown form.
+#include "tests/classlib/gui/WinTestSupport.h"
+#include "treeview/columns/VTHeader.h"
+#include "treeview/core/BaseVTree.h"
+#include "treeview/window/VTAccessibilityFactory.h"
+
+#include <gtest/gtest.h>
+
+#include <commctrl.h>
+#include <oleacc.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+class TreeWindowTest : public testing::Test {
+protected:
+    void SetUp() override { form = wintest::MakeShownForm(400, 300); }
+    void TearDown() override
+    {
+        trees.clear();
+        delete form;
+    }
+
+    template <class Tree = TBaseVTree>
+    Tree& MakeTree(int height = 200)
+    {
+        auto tree = std::make_unique<Tree>();
+        Tree& result = *tree;
+        result.SetBounds(10, 10, 250, height);
+        result.SetParent(form);
+        form->Show();
+        result.HandleNeeded();
+        trees.push_back(std::move(tree));
+        return result;
+    }
+
+    cl::TForm* form = nullptr;
+    std::vector<std::unique_ptr<TBaseVTree>> trees;
+};
+
+class StyleProbe : public TBaseVTree {
+public:
+    cl::TCreateParams Params()
+    {
+        cl::TCreateParams params;
+        CreateParams(params);
+        return params;
+    }
+};
+
+TEST_F(TreeWindowTest, WindowStylesFollowScrollBarsBorderAndRepaintOption)
+{
+    struct Case {
+        TScrollStyle bars;
+        TVTBorderStyle border;
+        bool ctl3D;
+        bool fullRepaint;
+        DWORD style;
+        DWORD absentStyle;
+        DWORD exStyle;
+    };
+    const Case cases[] = {
+        {ssBoth, bsSingle, true, true, WS_HSCROLL | WS_VSCROLL, WS_BORDER, WS_EX_CLIENTEDGE},
+        {ssNone, bsSingle, false, false, WS_BORDER, WS_HSCROLL | WS_VSCROLL, 0},
+        {ssVertical, bsNone, true, false, WS_VSCROLL, WS_HSCROLL | WS_BORDER, 0},
+        {ssHorizontal, bsNone, true, true, WS_HSCROLL, WS_VSCROLL | WS_BORDER, 0},
+    };
+    for (const Case& c : cases) {
+        StyleProbe tree;
+        tree.ScrollBarOptions().SetScrollBars(c.bars);
+        tree.SetBorderStyle(c.border);
+        tree.SetCtl3D(c.ctl3D);
+        TVTMiscOptions misc = tree.TreeOptions().MiscOptions();
+        tree.TreeOptions().SetMiscOptions(c.fullRepaint ? misc + TVTMiscOptions{toFullRepaintOnResize}
+                                                        : misc - TVTMiscOptions{toFullRepaintOnResize});
+        const cl::TCreateParams params = tree.Params();
+        EXPECT_EQ(params.Style & (WS_CLIPCHILDREN | WS_CLIPSIBLINGS), DWORD(WS_CLIPCHILDREN | WS_CLIPSIBLINGS));
+        EXPECT_EQ(params.Style & c.style, c.style) << int(c.bars);
+        EXPECT_EQ(params.Style & c.absentStyle, 0u) << int(c.bars);
+        EXPECT_EQ(params.ExStyle & WS_EX_CLIENTEDGE, c.exStyle) << int(c.bars);
+        EXPECT_EQ((params.ClassStyle & (CS_HREDRAW | CS_VREDRAW)) != 0, c.fullRepaint);
+
+        tree.SetParent(form);
+        tree.HandleNeeded();
+        const ULONG_PTR classStyle = ::GetClassLongPtrW(tree.Handle(), GCL_STYLE);
+        EXPECT_EQ((classStyle & (CS_HREDRAW | CS_VREDRAW)) == (CS_HREDRAW | CS_VREDRAW), c.fullRepaint);
+        const LONG_PTR style = ::GetWindowLongPtrW(tree.Handle(), GWL_STYLE);
+        EXPECT_EQ(style & (WS_CLIPCHILDREN | WS_CLIPSIBLINGS), LONG_PTR(WS_CLIPCHILDREN | WS_CLIPSIBLINGS));
+        tree.SetParent(nullptr);
+    }
+}
+
+TEST_F(TreeWindowTest, DialogCodeWantsArrowsAndCharsAndTabsOnRequest)
+{
+    TBaseVTree& tree = MakeTree();
+    EXPECT_EQ(::SendMessageW(tree.Handle(), WM_GETDLGCODE, 0, 0), 129);
+    tree.SetWantTabs(true);
+    EXPECT_EQ(::SendMessageW(tree.Handle(), WM_GETDLGCODE, 0, 0), 131);
+}
+
+TEST_F(TreeWindowTest, GetNextItemAnswersTheCodeTable)
+{
+    TBaseVTree& tree = MakeTree();
+    PVNode a = tree.AddChild(nullptr);
+    PVNode a1 = tree.AddChild(a);
+    PVNode a2 = tree.AddChild(a);
+    PVNode b = tree.AddChild(nullptr);
+    PVNode b1 = tree.AddChild(b);
+    tree.SetExpanded(a, true);
+    tree.SetFocusedNode(a2);
+    struct Case {
+        int code;
+        PVNode item;
+        PVNode expected;
+    };
+    const Case cases[] = {
+        {0, nullptr, a},  {1, a, b},        {1, b, nullptr}, {2, b, a},       {3, a1, a},
+        {3, a, nullptr},  {4, b, b1},       {5, nullptr, a}, {6, a2, b},      {7, b, a2},
+        {8, nullptr, nullptr}, {9, nullptr, a2}, {10, nullptr, b}, {11, a, nullptr}, {1, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        const LRESULT answer =
+            ::SendMessageW(tree.Handle(), TVM_GETNEXTITEM, c.code, reinterpret_cast<LPARAM>(c.item));
+        EXPECT_EQ(reinterpret_cast<PVNode>(answer), c.expected) << "code " << c.code;
+    }
+}
+
+class TextTree : public TBaseVTree {
+public:
+    void GetTextInfo(PVNode, TColumnIndex, cl::TRect& r, cl::ustring& text) override
+    {
+        r = {};
+        text = u"Hello";
+    }
+};
+
+TEST_F(TreeWindowTest, GetItemCopiesTextOnlyIntoRoom)
+{
+    TextTree& tree = MakeTree<TextTree>();
+    PVNode node = tree.AddChild(nullptr);
+    tree.AddChild(node);
+    tree.SetExpanded(node, true);
+    struct Case {
+        int room;
+        std::wstring expected;
+    };
+    for (const Case& c : {Case{0, L"untouched"}, Case{-1, L"untouched"}, Case{1, L""}, Case{3, L"He"},
+                          Case{10, L"Hello"}}) {
+        wchar_t buffer[16] = L"untouched";
+        TVITEMW item{};
+        item.mask = TVIF_HANDLE | TVIF_TEXT | TVIF_CHILDREN | TVIF_STATE;
+        item.hItem = reinterpret_cast<HTREEITEM>(node);
+        item.pszText = buffer;
+        item.cchTextMax = c.room;
+        EXPECT_EQ(::SendMessageW(tree.Handle(), TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item)), 1);
+        EXPECT_EQ(std::wstring(buffer), c.expected) << "room " << c.room;
+        EXPECT_EQ(item.cChildren, 1);
+        EXPECT_EQ(item.state & 32u, 32u);
+        EXPECT_EQ(item.stateMask, 65327u);
+    }
+}
+
+TEST_F(TreeWindowTest, ItemRectIsTheNodesRow)
+{
+    TBaseVTree& tree = MakeTree();
+    tree.SetRootNodeCount(3);
+    PVNode second = tree.GetNext(tree.GetFirst());
+    RECT r{};
+    *reinterpret_cast<PVNode*>(&r) = second;
+    EXPECT_EQ(::SendMessageW(tree.Handle(), TVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&r)), 1);
+    EXPECT_EQ(r.top, 18);
+    EXPECT_EQ(r.bottom, 36);
+}
+
+TEST_F(TreeWindowTest, VisibleHeaderMovesTheClientAreaDown)
+{
+    TBaseVTree& tree = MakeTree();
+    const int before = tree.ClientHeight();
+    tree.Header().SetHeight(24);
+    tree.Header().SetOptions(tree.Header().Options() + TVTHeaderOptions{hoVisible});
+    RECT client{};
+    ::GetClientRect(tree.Handle(), &client);
+    EXPECT_EQ(client.bottom, before - 24);
+    EXPECT_EQ(tree.HeaderRect().Height(), 24);
+    // A point on the header is the frame's, one in the client area the client's.
+    POINT onHeader{5, -10};
+    ::ClientToScreen(tree.Handle(), &onHeader);
+    EXPECT_EQ(::SendMessageW(tree.Handle(), WM_NCHITTEST, 0, MAKELPARAM(onHeader.x, onHeader.y)), HTBORDER);
+    POINT inClient{5, 10};
+    ::ClientToScreen(tree.Handle(), &inClient);
+    EXPECT_EQ(::SendMessageW(tree.Handle(), WM_NCHITTEST, 0, MAKELPARAM(inClient.x, inClient.y)), HTCLIENT);
+    tree.Header().SetOptions(tree.Header().Options() - TVTHeaderOptions{hoVisible});
+    ::GetClientRect(tree.Handle(), &client);
+    EXPECT_EQ(client.bottom, before);
+}
+
+class CountingProvider : public IVTAccessibleProvider {
+public:
+    int calls = 0;
+    IAccessible* CreateIAccessible(TVTWindowControl*) override
+    {
+        ++calls;
+        return nullptr;
+    }
+};
+
+TEST_F(TreeWindowTest, GetObjectAnswersNothingWithoutAnAccessibleObject)
+{
+    TBaseVTree& tree = MakeTree();
+    EXPECT_EQ(::SendMessageW(tree.Handle(), WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT)), 0);
+
+    TVTAccessibilityFactory& factory = TVTAccessibilityFactory::Instance();
+    auto provider = std::make_shared<CountingProvider>();
+    const std::size_t before = factory.ProviderCount();
+    factory.RegisterAccessibleProvider(provider);
+    factory.RegisterAccessibleProvider(provider);
+    EXPECT_EQ(factory.ProviderCount(), before + 1);
+    EXPECT_EQ(::SendMessageW(tree.Handle(), WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT)), 0);
+    EXPECT_GT(provider->calls, 0);
+    factory.UnRegisterAccessibleProvider(provider);
+    factory.UnRegisterAccessibleProvider(provider);
+    EXPECT_EQ(factory.ProviderCount(), before);
+}
+
+TEST_F(TreeWindowTest, ScrollBarPageIsOneMoreThanTheClient)
+{
+    TBaseVTree& tree = MakeTree();
+    tree.SetRootNodeCount(100);
+    SCROLLINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_ALL;
+    ASSERT_TRUE(::GetScrollInfo(tree.Handle(), SB_VERT, &info));
+    EXPECT_EQ(info.nPage, UINT(tree.ClientHeight() + 1));
+    EXPECT_EQ(info.nMax, 100 * 18);
+    EXPECT_EQ(tree.RangeY(), 100u * 18);
+}
+
+TEST_F(TreeWindowTest, AlwaysVisibleBarShowsDisabledWhenTheContentFits)
+{
+    TBaseVTree& tree = MakeTree();
+    tree.SetRootNodeCount(2);
+    SCROLLBARINFO bar{};
+    bar.cbSize = sizeof(bar);
+    ASSERT_TRUE(::GetScrollBarInfo(tree.Handle(), OBJID_VSCROLL, &bar));
+    EXPECT_TRUE(bar.rgstate[0] & STATE_SYSTEM_INVISIBLE);
+
+    tree.ScrollBarOptions().SetAlwaysVisible(true);
+    ASSERT_TRUE(::GetScrollBarInfo(tree.Handle(), OBJID_VSCROLL, &bar));
+    EXPECT_FALSE(bar.rgstate[0] & STATE_SYSTEM_INVISIBLE);
+    EXPECT_TRUE(bar.rgstate[0] & STATE_SYSTEM_UNAVAILABLE);
+}
+
+TEST_F(TreeWindowTest, ScrollMessagesMoveAndClampTheOffset)
+{
+    TBaseVTree& tree = MakeTree();
+    tree.SetRootNodeCount(100);
+    const int bottom = tree.ClientHeight() - static_cast<int>(tree.RangeY());
+    struct Case {
+        int code;
+        int expected;
+    };
+    const Case cases[] = {
+        {SB_BOTTOM, bottom}, {SB_LINEUP, bottom + 20},      {SB_TOP, 0},
+        {SB_LINEUP, 0},      {SB_PAGEDOWN, -tree.ClientHeight()}, {SB_LINEDOWN, -tree.ClientHeight() - 20},
+        {SB_PAGEUP, -20},    {SB_ENDSCROLL, -20},           {42, -20},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(::SendMessageW(tree.Handle(), WM_VSCROLL, c.code, 0), 0);
+        EXPECT_EQ(tree.OffsetY(), c.expected) << "code " << c.code;
+        EXPECT_EQ(::GetScrollPos(tree.Handle(), SB_VERT), -c.expected) << "code " << c.code;
+    }
+}
+
+TEST_F(TreeWindowTest, SizeChangesWithAnEmptyClientDoNothing)
+{
+    TBaseVTree& tree = MakeTree();
+    tree.SetRootNodeCount(100);
+    int sizings = 0;
+    tree.OnStateChange = [&](TBaseVTree&, TVTreeStates enter, TVTreeStates) {
+        if (enter.Contains(tsSizing))
+            ++sizings;
+    };
+    tree.SetBounds(10, 10, 250, 0);
+    EXPECT_EQ(sizings, 0);
+    tree.SetBounds(10, 10, 250, 150);
+    EXPECT_EQ(sizings, 1);
+    tree.OnStateChange = nullptr;
+}
+
+TEST_F(TreeWindowTest, AnUpdateOfAHiddenTreeLeavesItHidden)
+{
+    TBaseVTree& tree = MakeTree();
+    tree.Hide();
+    ASSERT_FALSE(::IsWindowVisible(tree.Handle()));
+    tree.BeginUpdate();
+    tree.SetRootNodeCount(10);
+    tree.EndUpdate();
+    EXPECT_FALSE(::IsWindowVisible(tree.Handle()));
+
+    tree.Show();
+    tree.BeginUpdate();
+    // Drawing is suspended while the update runs, and resumed after it.
+    EXPECT_FALSE(::GetWindowLongPtrW(tree.Handle(), GWL_STYLE) & WS_VISIBLE);
+    tree.EndUpdate();
+    EXPECT_TRUE(::IsWindowVisible(tree.Handle()));
+}
+
+} // namespace

@@ -1,0 +1,312 @@
+// Scroll offsets, ranges and the scroll bars that mirror them. Every scroll
+// goes through ApplyScrollOffset, which clamps the offsets to the content.
+#include "treeview/core/BaseVTree.h"
+
+#include "treeview/columns/VTHeader.h"
+#include "treeview/columns/VTreeColumns.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+std::int32_t ClampToInt(std::int64_t value)
+{
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+bool HasHorizontalBar(TScrollStyle style)
+{
+    return style == ssHorizontal || style == ssBoth;
+}
+
+bool HasVerticalBar(TScrollStyle style)
+{
+    return style == ssVertical || style == ssBoth;
+}
+
+} // namespace
+
+void TBaseVTree::SetOffsetX(std::int32_t value)
+{
+    ApplyScrollOffset({value, offsetY_}, DefaultScrollUpdateFlags);
+}
+
+void TBaseVTree::SetOffsetY(std::int32_t value)
+{
+    ApplyScrollOffset({offsetX_, value}, DefaultScrollUpdateFlags);
+}
+
+void TBaseVTree::SetOffsetXY(cl::TPoint value)
+{
+    ApplyScrollOffset(value, DefaultScrollUpdateFlags);
+}
+
+bool TBaseVTree::ApplyScrollOffset(cl::TPoint value, std::uint32_t flags, const cl::TRect* clipRect)
+{
+    const std::int64_t clientWidth = ClientWidth();
+    const std::int64_t clientHeight = ClientHeight();
+    // The lower bound first: content smaller than the window scrolls to 0.
+    const std::int32_t x = ClampToInt(std::min<std::int64_t>(
+        std::max<std::int64_t>(value.X, clientWidth - static_cast<std::int64_t>(rangeX_)), 0));
+    const std::int32_t y = ClampToInt(std::min<std::int64_t>(
+        std::max<std::int64_t>(value.Y, clientHeight - static_cast<std::int64_t>(rangeY_)), 0));
+    const std::int32_t deltaX = x - offsetX_;
+    const std::int32_t deltaY = y - offsetY_;
+    if (deltaX == 0 && deltaY == 0)
+        return false;
+    offsetX_ = x;
+    offsetY_ = y;
+    effectiveOffsetX_ = -offsetX_;
+    if (updateCount_ == 0 && HandleAllocated()) {
+        if ((flags & suoScrollClientArea) != 0 && !states_.Contains(tsToggling)) {
+            const int fixedWidth = header_->UseColumns() ? header_->Columns().GetVisibleFixedWidth() : 0;
+            if (deltaX != 0 && fixedWidth > 0) {
+                // Fixed columns stay where they are.
+                const cl::TRect scrolling{fixedWidth, 0, static_cast<std::int32_t>(clientWidth),
+                                          static_cast<std::int32_t>(clientHeight)};
+                ScrollTreeClient(deltaX, 0, &scrolling);
+                if (deltaY != 0)
+                    ScrollTreeClient(0, deltaY, clipRect);
+            } else {
+                ScrollTreeClient(deltaX, deltaY, clipRect);
+            }
+        }
+        if ((flags & suoUpdateNDCArea) != 0) {
+            const bool repaintBars = (flags & suoRepaintScrollBars) != 0;
+            if (deltaX != 0) {
+                if ((flags & suoRepaintHeader) != 0 && header_->Options().Contains(hoVisible))
+                    RedrawTreeFrame();
+                if (!states_.Contains(tsSizing) && HasHorizontalBar(scrollBarOptions_->ScrollBars()))
+                    UpdateHorizontalScrollBar(repaintBars);
+            }
+            if (deltaY != 0 && !states_.Contains(tsThumbTracking) && !states_.Contains(tsSizing)) {
+                UpdateVerticalScrollBar(repaintBars);
+                if (!header_->UseColumns() && !states_.Contains(tsDrawSelecting))
+                    UpdateHorizontalScrollBar(repaintBars);
+            }
+        }
+    }
+    DoScroll(deltaX, deltaY);
+    return true;
+}
+
+void TBaseVTree::DoScroll(int deltaX, int deltaY)
+{
+    if (OnScroll)
+        OnScroll(*this, deltaX, deltaY);
+}
+
+void TBaseVTree::DoShowScrollbar(TVTScrollBar bar, bool show)
+{
+    ShowTreeScrollBar(bar, show);
+    if (OnShowScrollbar)
+        OnShowScrollbar(*this, bar, show);
+}
+
+void TBaseVTree::UpdateScrollBars(bool doRepaint)
+{
+    if (!HandleAllocated())
+        return;
+    UpdateVerticalScrollBar(doRepaint);
+    UpdateHorizontalScrollBar(doRepaint);
+}
+
+void TBaseVTree::UpdateVerticalScrollBar(bool doRepaint)
+{
+    if (root_->TotalHeight < defaultNodeHeight_)
+        root_->TotalHeight = defaultNodeHeight_;
+    rangeY_ = root_->TotalHeight + bottomSpace_ - root_->NodeHeight;
+    if (states_.Contains(tsUpdating) || !HandleAllocated())
+        return;
+    if (!HasVerticalBar(scrollBarOptions_->ScrollBars())) {
+        DoShowScrollbar(TVTScrollBar::sbVertical, false);
+        SetOffsetY(offsetY_);
+        return;
+    }
+    const int clientHeight = ClientHeight();
+    if (clientHeight < static_cast<std::int64_t>(rangeY_) || scrollBarOptions_->AlwaysVisible()) {
+        TVTScrollBarInfo info;
+        info.Max = ClampToInt(rangeY_);
+        info.Pos = -offsetY_;
+        // One more than the client: the last pixel row is reachable, not one beyond.
+        info.Page = std::max(0, clientHeight + 1);
+        info.DisableNoScroll = scrollBarOptions_->AlwaysVisible();
+        DoShowScrollbar(TVTScrollBar::sbVertical, true);
+        SetTreeScrollBar(TVTScrollBar::sbVertical, info, doRepaint);
+    } else {
+        SetTreeScrollBar(TVTScrollBar::sbVertical, {}, false);
+        DoShowScrollbar(TVTScrollBar::sbVertical, false);
+    }
+    SetOffsetY(-TreeScrollBarInfo(TVTScrollBar::sbVertical).Pos);
+}
+
+void TBaseVTree::UpdateHorizontalScrollBar(bool doRepaint)
+{
+    rangeX_ = header_->UseColumns() ? static_cast<std::uint32_t>(std::max(header_->Columns().TotalWidth(), 0))
+                                    : WidestVisibleExtent();
+    if (states_.Contains(tsUpdating) || !HandleAllocated())
+        return;
+    effectiveOffsetX_ = -offsetX_;
+    std::int32_t newOffsetX = offsetX_;
+    if (HasHorizontalBar(scrollBarOptions_->ScrollBars())) {
+        const int clientWidth = ClientWidth();
+        if (clientWidth < static_cast<std::int64_t>(rangeX_) || scrollBarOptions_->AlwaysVisible()) {
+            TVTScrollBarInfo info;
+            info.Max = ClampToInt(rangeX_);
+            info.Pos = effectiveOffsetX_;
+            info.Page = std::max(0, clientWidth + 1);
+            info.DisableNoScroll = scrollBarOptions_->AlwaysVisible();
+            DoShowScrollbar(TVTScrollBar::sbHorizontal, true);
+            SetTreeScrollBar(TVTScrollBar::sbHorizontal, info, doRepaint);
+        } else {
+            SetTreeScrollBar(TVTScrollBar::sbHorizontal, {}, false);
+            DoShowScrollbar(TVTScrollBar::sbHorizontal, false);
+        }
+        effectiveOffsetX_ = TreeScrollBarInfo(TVTScrollBar::sbHorizontal).Pos;
+        newOffsetX = -effectiveOffsetX_;
+    } else {
+        DoShowScrollbar(TVTScrollBar::sbHorizontal, false);
+    }
+    SetOffsetX(newOffsetX);
+}
+
+int TBaseVTree::RightToLeftScrollOffset(bool excludeScrollBar)
+{
+    const bool verticalShows =
+        ClientHeight() < static_cast<std::int64_t>(rangeY_) && HasVerticalBar(scrollBarOptions_->ScrollBars());
+    const int barWidth = verticalShows ? VerticalScrollBarWidth() : 0;
+    int result = 0;
+    if (Width() - static_cast<std::int64_t>(rangeX_) >= barWidth)
+        result = Width() - static_cast<int>(rangeX_);
+    if (excludeScrollBar && verticalShows)
+        result -= barWidth;
+    return result;
+}
+
+std::uint32_t TBaseVTree::WidestVisibleExtent()
+{
+    // Only rows on a screen count, and without a window there is none.
+    if (!HandleAllocated())
+        return 0;
+    PVNode run = TopNode();
+    if (run == nullptr)
+        return 0;
+    const bool showRoot = options_->PaintOptions().Contains(toShowRoot);
+    std::int64_t x = (static_cast<std::int64_t>(GetNodeLevel(run)) + (showRoot ? 1 : 0)) * indent_;
+    std::int64_t widest = 0;
+    std::int64_t bottom = offsetY_;
+    int nodeTop = 0;
+    if (GetNodeAt(0, 0, true, nodeTop) == run)
+        bottom = nodeTop;
+    while (run != nullptr) {
+        widest = std::max(widest, x + NodeContentWidth(run, NoColumn));
+        bottom += EffectiveNodeHeight(run);
+        if (bottom > Height())
+            break;
+        PVNode next = GetNextVisible(run, true);
+        if (next != nullptr)
+            x += static_cast<std::int64_t>(LevelDifference(run, next)) * indent_;
+        run = next;
+    }
+    return static_cast<std::uint32_t>(std::max<std::int64_t>(widest + margin_, 0));
+}
+
+void TBaseVTree::TreeScrolled(TVTScrollBar bar, int code)
+{
+    if (bar == TVTScrollBar::sbVertical)
+        HandleVerticalScroll(code);
+    else
+        HandleHorizontalScroll(code);
+}
+
+void TBaseVTree::HandleVerticalScroll(int code)
+{
+    const std::int64_t increment = scrollBarOptions_->VerticalIncrement();
+    switch (code) {
+    case scLineUp:
+        SetOffsetY(ClampToInt(offsetY_ + increment));
+        break;
+    case scLineDown:
+        SetOffsetY(ClampToInt(offsetY_ - increment));
+        break;
+    case scPageUp:
+        SetOffsetY(ClampToInt(static_cast<std::int64_t>(offsetY_) + ClientHeight()));
+        break;
+    case scPageDown:
+        SetOffsetY(ClampToInt(static_cast<std::int64_t>(offsetY_) - ClientHeight()));
+        break;
+    case scThumbPosition:
+    case scThumbTrack:
+        DoStateChange({tsThumbTracking});
+        SetOffsetY(-TreeScrollBarInfo(TVTScrollBar::sbVertical).TrackPos);
+        break;
+    case scTop:
+        SetOffsetY(0);
+        break;
+    case scBottom:
+        SetOffsetY(ClampToInt(-static_cast<std::int64_t>(root_->TotalHeight)));
+        break;
+    case scEndScroll:
+        DoStateChange({}, {tsThumbTracking});
+        UpdateScrollBars(true);
+        RedrawTreeFrame();
+        break;
+    default:
+        break;
+    }
+}
+
+void TBaseVTree::HandleHorizontalScroll(int code)
+{
+    const std::int64_t increment = scrollBarOptions_->HorizontalIncrement();
+    const int fixedWidth = header_->UseColumns() ? header_->Columns().GetVisibleFixedWidth() : 0;
+    const std::int64_t page = static_cast<std::int64_t>(ClientWidth()) - fixedWidth;
+    switch (code) {
+    case scLineUp:
+        SetOffsetX(ClampToInt(offsetX_ + increment));
+        break;
+    case scLineDown:
+        SetOffsetX(ClampToInt(offsetX_ - increment));
+        break;
+    case scPageUp:
+        SetOffsetX(ClampToInt(offsetX_ + page));
+        break;
+    case scPageDown:
+        SetOffsetX(ClampToInt(offsetX_ - page));
+        break;
+    case scThumbPosition:
+    case scThumbTrack:
+        DoStateChange({tsThumbTracking});
+        SetOffsetX(-TreeScrollBarInfo(TVTScrollBar::sbHorizontal).TrackPos);
+        break;
+    case scTop:
+        SetOffsetX(0);
+        break;
+    case scBottom:
+        SetOffsetX(ClampToInt(-static_cast<std::int64_t>(rangeX_)));
+        break;
+    case scEndScroll:
+        DoStateChange({}, {tsThumbTracking});
+        UpdateHorizontalScrollBar(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void TBaseVTree::TreeWindowResized()
+{
+    if (!HandleAllocated() || states_.Contains(tsSizing) || states_.Contains(tsWindowCreating) ||
+        ClientHeight() < 1)
+        return;
+    DoStateChange({tsSizing});
+    struct LeaveSizing {
+        TBaseVTree& tree;
+        ~LeaveSizing() { tree.DoStateChange({}, {tsSizing}); }
+    } leave{*this};
+    header_->RescaleFixedArea();
+    UpdateScrollBars(true);
+}

@@ -1,0 +1,241 @@
+// The tree's answers to its window: the styles it asks for, creation and
+// destruction, timers, themes, the header's place in the non-client area and
+// the platform tree-view messages, plus the properties that re-create or
+// rescale the window.
+#include "treeview/core/BaseVTree.h"
+
+#include "treeview/columns/VTHeader.h"
+#include "treeview/columns/VTreeColumns.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+// The codes of the platform's get-next-item message.
+enum : int {
+    gnRoot = 0,
+    gnNext = 1,
+    gnPrevious = 2,
+    gnParent = 3,
+    gnChild = 4,
+    gnFirstVisible = 5,
+    gnNextVisible = 6,
+    gnPreviousVisible = 7,
+    gnDropHilite = 8,
+    gnCaret = 9,
+    gnLastVisible = 10,
+};
+
+std::int64_t ScaledBy(std::int64_t value, int m, int d)
+{
+    return (value * m + d / 2) / d;
+}
+
+} // namespace
+
+TVTWindowStyle TBaseVTree::TreeWindowStyle()
+{
+    TVTWindowStyle style;
+    const TScrollStyle bars = scrollBarOptions_->ScrollBars();
+    style.HorizontalBar = bars == ssHorizontal || bars == ssBoth;
+    style.VerticalBar = bars == ssVertical || bars == ssBoth;
+    style.FullRepaintOnResize = options_->MiscOptions().Contains(toFullRepaintOnResize);
+    style.SingleBorder = borderStyle_ == bsSingle;
+    return style;
+}
+
+void TBaseVTree::TreeWindowCreating(bool creating)
+{
+    if (creating)
+        DoStateChange({tsWindowCreating});
+    else
+        DoStateChange({}, {tsWindowCreating});
+}
+
+void TBaseVTree::TreeThemeChanged()
+{
+    if (ThemesActive() && options_->PaintOptions().Contains(toThemeAware))
+        DoStateChange({tsUseThemes});
+    else
+        DoStateChange({}, {tsUseThemes});
+}
+
+void TBaseVTree::TreeWindowCreated()
+{
+    TreeThemeChanged();
+    if (options_->PaintOptions().Contains(toUseExplorerTheme))
+        UseExplorerTheme();
+    if (header_->Options().Contains(hoAutoResize))
+        header_->Columns().AdjustAutoSize(InvalidColumn, true);
+    RecomputeScrollRanges();
+    UpdateScrollBars(true);
+    RecalcHeaderRect();
+    // A cache built before there was a window never reached the tree.
+    if (states_.Contains(tsValidationNeeded))
+        QueueCacheValidation();
+}
+
+void TBaseVTree::TreeWindowDestroying()
+{
+    StopCacheValidation();
+    StopTreeTimer(ChangeTimer);
+    StopTreeTimer(StructureChangeTimer);
+}
+
+void TBaseVTree::TreeTimerFired(int id)
+{
+    HandleTreeTimer(id);
+}
+
+void TBaseVTree::SetTreeTimer(int id, std::uint32_t interval)
+{
+    SetTreeWindowTimer(id, interval);
+}
+
+void TBaseVTree::StopTreeTimer(int id)
+{
+    KillTreeWindowTimer(id);
+}
+
+int TBaseVTree::TreeHeaderHeight()
+{
+    return header_->Options().Contains(hoVisible) ? header_->Height() : 0;
+}
+
+bool TBaseVTree::TreePointInHeader(cl::TPoint point)
+{
+    return header_->Options().Contains(hoVisible) && headerRect_.Contains(point);
+}
+
+void* TBaseVTree::TreeNextItem(int code, void* item)
+{
+    auto node = static_cast<PVNode>(item);
+    switch (code) {
+    case gnRoot:
+        return GetFirst();
+    case gnDropHilite:
+        return dropTargetNode_;
+    case gnCaret:
+        return focusedNode_;
+    case gnFirstVisible:
+        return GetFirstVisible(nullptr, true);
+    case gnLastVisible:
+        return GetLastVisible(nullptr, true);
+    default:
+        break;
+    }
+    if (node == nullptr)
+        return nullptr;
+    switch (code) {
+    case gnNext:
+        return GetNextSibling(node);
+    case gnPrevious:
+        return GetPreviousSibling(node);
+    case gnParent:
+        return node->Parent == root_ ? nullptr : node->Parent;
+    case gnChild:
+        return GetFirstChild(node);
+    case gnNextVisible:
+        return GetNextVisible(node, true);
+    case gnPreviousVisible:
+        return GetPreviousVisible(node, true);
+    default:
+        return nullptr;
+    }
+}
+
+bool TBaseVTree::TreeItemRect(void* item, bool textOnly, cl::TRect& rect)
+{
+    auto node = static_cast<PVNode>(item);
+    if (node == nullptr || node == root_ || !IsNodeFullyVisible(node))
+        return false;
+    rect = GetDisplayRect(node, NoColumn, textOnly);
+    return true;
+}
+
+bool TBaseVTree::TreeItemFacts(void* item, TVTItemFacts& facts)
+{
+    auto node = static_cast<PVNode>(item);
+    if (node == nullptr)
+        return false;
+    facts.ChildCount = node->ChildCount;
+    std::uint32_t state = 0;
+    if (node == focusedNode_)
+        state |= 1;
+    if (node->States.Contains(vsSelected))
+        state |= 2;
+    if (node->States.Contains(vsCutOrCopy))
+        state |= 4;
+    if (node == dropTargetNode_)
+        state |= 8;
+    if (node->States.Contains(vsExpanded))
+        state |= 32;
+    facts.State = state;
+    cl::TRect r;
+    GetTextInfo(node, NoColumn, r, facts.Text);
+    return true;
+}
+
+void TBaseVTree::GetTextInfo(PVNode, TColumnIndex, cl::TRect& r, cl::ustring& text)
+{
+    r = {};
+    text.clear();
+}
+
+void TBaseVTree::SetBorderStyle(TVTBorderStyle value)
+{
+    if (value == borderStyle_)
+        return;
+    borderStyle_ = value;
+    RecreateTreeWindow();
+}
+
+void TBaseVTree::ScrollBarsChanged()
+{
+    // The bars are window styles: the window is made again with them.
+    if (!HandleAllocated())
+        return;
+    RecreateTreeWindow();
+    UpdateScrollBars(true);
+}
+
+void TBaseVTree::ChangeScale(int m, int d)
+{
+    if (m == d || d == 0 || !options_->AutoOptions().Contains(toAutoChangeScale))
+        return;
+    if (loading_ && !states_.Contains(tsNeedScale))
+        return;
+    SetDefaultNodeHeight(static_cast<std::uint32_t>(ScaledBy(defaultNodeHeight_, m, d)));
+    header_->ScaleHeaderFont(m, d);
+    header_->SetHeight(static_cast<int>(ScaledBy(header_->Height(), m, d)));
+}
+
+void TBaseVTree::SetMargin(int value)
+{
+    if (value == margin_)
+        return;
+    margin_ = value;
+    if (HandleAllocated() && !loading_)
+        Invalidate();
+}
+
+void TBaseVTree::SetTextMargin(int value)
+{
+    if (value == textMargin_)
+        return;
+    textMargin_ = value;
+    if (!loading_)
+        Invalidate();
+}
+
+void TBaseVTree::RecalcHeaderRect()
+{
+    // The header sits in the non-client area, right above the client.
+    const int height = TreeHeaderHeight();
+    const cl::TPoint client = TreeClientOffset();
+    const int top = std::max(client.Y - height, 0);
+    headerRect_ = {client.X, top, client.X + ClientWidth(), top + height};
+    if (headerRect_.IsEmpty())
+        headerRect_ = {};
+}
