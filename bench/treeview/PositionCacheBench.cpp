@@ -17,16 +17,14 @@ namespace {
 
 // A tree of rows top-level nodes, each with a window so that the worker's
 // state changes reach it.
-std::unique_ptr<TBaseVTree> MakeTree(std::uint32_t rows)
-{
+std::unique_ptr<TBaseVTree> MakeTree(std::uint32_t rows) {
     auto tree = std::make_unique<TBaseVTree>();
     tree->HandleNeeded();
     tree->SetRootNodeCount(rows);
     return tree;
 }
 
-void SettleCache(TBaseVTree& tree)
-{
+void SettleCache(TBaseVTree& tree) {
     for (;;) {
         tree.DispatchTreeStates();
         TWorkerThread* worker = TWorkerThread::Instance();
@@ -36,12 +34,10 @@ void SettleCache(TBaseVTree& tree)
     }
 }
 
-void CacheBuild(benchmark::State& state)
-{
+void CacheBuild(benchmark::State& state) {
     auto tree = MakeTree(static_cast<std::uint32_t>(state.range(0)));
     SettleCache(*tree);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(tree->BuildPositionCache());
+    for (auto _ : state) benchmark::DoNotOptimize(tree->BuildPositionCache());
     state.counters["entries"] = static_cast<double>(tree->PositionCache().size());
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -49,29 +45,24 @@ BENCHMARK(CacheBuild)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // Nodes a lookup at plane position y walks: from the cache entry at or before
 // y when the cache is in use, else from the first row.
-double NodesWalked(TBaseVTree& tree, std::uint32_t y)
-{
+double NodesWalked(TBaseVTree& tree, std::uint32_t y) {
     const std::uint32_t row = y / tree.DefaultNodeHeight();
-    if (!tree.TreeStates().Contains(tsUseCache))
-        return row + 1.0;
+    if (!tree.TreeStates().Contains(tsUseCache)) return row + 1.0;
     std::uint32_t top = 0;
     tree.FindCacheEntryForTop(y, top);
     return row - top / tree.DefaultNodeHeight() + 1.0;
 }
 
 // Arguments: rows, where to look (0 top, 1 middle, 2 bottom), cache on (1) or off.
-void NodeAt(benchmark::State& state)
-{
+void NodeAt(benchmark::State& state) {
     const auto rows = static_cast<std::uint32_t>(state.range(0));
     auto tree = MakeTree(rows);
     SettleCache(*tree);
-    if (state.range(2) == 0)
-        tree->DoStateChange({}, {tsUseCache});
+    if (state.range(2) == 0) tree->DoStateChange({}, {tsUseCache});
     const std::uint32_t height = tree->RangeY();
     const std::uint32_t y = state.range(1) == 0 ? 5 : state.range(1) == 1 ? height / 2 : height - 5;
     int top = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(tree->GetNodeAt(0, static_cast<int>(y), false, top));
+    for (auto _ : state) benchmark::DoNotOptimize(tree->GetNodeAt(0, static_cast<int>(y), false, top));
     state.counters["walked"] = NodesWalked(*tree, y);
 }
 BENCHMARK(NodeAt)
@@ -80,8 +71,7 @@ BENCHMARK(NodeAt)
     ->Unit(benchmark::kMicrosecond);
 
 // The longest time a structural change waits for a running build to stop.
-void StopWait(benchmark::State& state)
-{
+void StopWait(benchmark::State& state) {
     auto tree = MakeTree(1000000);
     PVNode node = tree->GetFirst();
     double longest = 0;

@@ -2,58 +2,43 @@
 
 #include <algorithm>
 
-void TVTFixedAreaConstraints::Changed()
-{
-    if (OnChange)
-        OnChange();
+void TVTFixedAreaConstraints::Changed() {
+    if (OnChange) OnChange();
 }
 
-void TVTFixedAreaConstraints::SetMaxHeightPercent(std::uint8_t value)
-{
+void TVTFixedAreaConstraints::SetMaxHeightPercent(std::uint8_t value) {
     value = std::min<std::uint8_t>(value, 100);
-    if (value == maxHeightPercent_)
-        return;
+    if (value == maxHeightPercent_) return;
     maxHeightPercent_ = value;
-    if (value > 0 && minHeightPercent_ > value)
-        minHeightPercent_ = value;
+    if (value > 0 && minHeightPercent_ > value) minHeightPercent_ = value;
     Changed();
 }
 
-void TVTFixedAreaConstraints::SetMaxWidthPercent(std::uint8_t value)
-{
+void TVTFixedAreaConstraints::SetMaxWidthPercent(std::uint8_t value) {
     value = std::min<std::uint8_t>(value, 100);
-    if (value == maxWidthPercent_)
-        return;
+    if (value == maxWidthPercent_) return;
     maxWidthPercent_ = value;
-    if (value > 0 && minWidthPercent_ > value)
-        minWidthPercent_ = value;
+    if (value > 0 && minWidthPercent_ > value) minWidthPercent_ = value;
     Changed();
 }
 
-void TVTFixedAreaConstraints::SetMinHeightPercent(std::uint8_t value)
-{
+void TVTFixedAreaConstraints::SetMinHeightPercent(std::uint8_t value) {
     value = std::min<std::uint8_t>(value, 100);
-    if (value == minHeightPercent_)
-        return;
+    if (value == minHeightPercent_) return;
     minHeightPercent_ = value;
-    if (maxHeightPercent_ > 0 && maxHeightPercent_ < value)
-        maxHeightPercent_ = value;
+    if (maxHeightPercent_ > 0 && maxHeightPercent_ < value) maxHeightPercent_ = value;
     Changed();
 }
 
-void TVTFixedAreaConstraints::SetMinWidthPercent(std::uint8_t value)
-{
+void TVTFixedAreaConstraints::SetMinWidthPercent(std::uint8_t value) {
     value = std::min<std::uint8_t>(value, 100);
-    if (value == minWidthPercent_)
-        return;
+    if (value == minWidthPercent_) return;
     minWidthPercent_ = value;
-    if (maxWidthPercent_ > 0 && maxWidthPercent_ < value)
-        maxWidthPercent_ = value;
+    if (maxWidthPercent_ > 0 && maxWidthPercent_ < value) maxWidthPercent_ = value;
     Changed();
 }
 
-void TVTFixedAreaConstraints::Assign(const TVTFixedAreaConstraints& source)
-{
+void TVTFixedAreaConstraints::Assign(const TVTFixedAreaConstraints& source) {
     maxHeightPercent_ = source.maxHeightPercent_;
     maxWidthPercent_ = source.maxWidthPercent_;
     minHeightPercent_ = source.minHeightPercent_;

@@ -14,35 +14,29 @@ namespace {
 
 constexpr std::int32_t HeaderStreamVersion = 6;
 
-[[noreturn]] void CorruptHeaderStream()
-{
+[[noreturn]] void CorruptHeaderStream() {
     throw cl::EReadError(u"Stream read error");
 }
 
-std::int32_t ReadRange(cl::Stream& stream, std::int32_t low, std::int32_t high)
-{
+std::int32_t ReadRange(cl::Stream& stream, std::int32_t low, std::int32_t high) {
     const std::int32_t value = stream.ReadInt32();
-    if (value < low || value > high)
-        CorruptHeaderStream();
+    if (value < low || value > high) CorruptHeaderStream();
     return value;
 }
 
 } // namespace
 
-TVTHeader::TVTHeader(TBaseVTree& owner) : owner_(owner), columns_(std::make_unique<TVTreeColumns>(*this))
-{
+TVTHeader::TVTHeader(TBaseVTree& owner) : owner_(owner), columns_(std::make_unique<TVTreeColumns>(*this)) {
     constraints_.OnChange = [this] { ConstraintsChanged(); };
 }
 
 TVTHeader::~TVTHeader() = default;
 
-bool TVTHeader::AllowFocus(TColumnIndex column) const
-{
+bool TVTHeader::AllowFocus(TColumnIndex column) const {
     return columns_->IsValidColumn(column) && (*columns_)[column].Options().Contains(coAllowFocus);
 }
 
-int TVTHeader::ClampedHeight(int value) const
-{
+int TVTHeader::ClampedHeight(int value) const {
     const std::int64_t total = static_cast<std::int64_t>(owner_.ClientHeight()) + height_;
     std::int64_t lower = minHeight_;
     std::int64_t upper = maxHeight_;
@@ -51,15 +45,12 @@ int TVTHeader::ClampedHeight(int value) const
     if (constraints_.MinHeightPercent() > 0)
         upper = std::max<std::int64_t>(total * constraints_.MinHeightPercent() / 100, maxHeight_);
     std::int64_t result = std::min(std::max<std::int64_t>(value, lower), upper);
-    if (constraints_.MinHeightPercent() > 0)
-        result = std::max(result, total * constraints_.MinHeightPercent() / 100);
-    if (constraints_.MaxHeightPercent() > 0)
-        result = std::min(result, total * constraints_.MaxHeightPercent() / 100);
+    if (constraints_.MinHeightPercent() > 0) result = std::max(result, total * constraints_.MinHeightPercent() / 100);
+    if (constraints_.MaxHeightPercent() > 0) result = std::min(result, total * constraints_.MaxHeightPercent() / 100);
     return static_cast<int>(result);
 }
 
-void TVTHeader::SetHeight(int value)
-{
+void TVTHeader::SetHeight(int value) {
     // Without a window the limits wait for the next rescaling of the fixed area.
     if (!owner_.HandleAllocated()) {
         height_ = value;
@@ -67,35 +58,29 @@ void TVTHeader::SetHeight(int value)
         return;
     }
     value = ClampedHeight(value);
-    if (value == height_)
-        return;
+    if (value == height_) return;
     height_ = value;
     owner_.Invalidate();
 }
 
-void TVTHeader::SetDefaultHeight(int value)
-{
+void TVTHeader::SetDefaultHeight(int value) {
     value = std::clamp(value, minHeight_, std::max(minHeight_, maxHeight_));
-    if (height_ == defaultHeight_)
-        SetHeight(value);
+    if (height_ == defaultHeight_) SetHeight(value);
     defaultHeight_ = value;
 }
 
-void TVTHeader::SetMinHeight(int value)
-{
+void TVTHeader::SetMinHeight(int value) {
     value = std::min(std::max(value, 0), maxHeight_);
     minHeight_ = value;
     SetHeight(height_);
 }
 
-void TVTHeader::SetMaxHeight(int value)
-{
+void TVTHeader::SetMaxHeight(int value) {
     maxHeight_ = std::max(value, minHeight_);
     SetHeight(height_);
 }
 
-void TVTHeader::SetOptions(TVTHeaderOptions value)
-{
+void TVTHeader::SetOptions(TVTHeaderOptions value) {
     const TVTHeaderOptions changed = (value - options_) + (options_ - value);
     options_ = value;
     if (changed.Contains(hoAutoResize) && columns_->Count() > 0) {
@@ -107,99 +92,79 @@ void TVTHeader::SetOptions(TVTHeaderOptions value)
         owner_.TreeFrameChanged();
         owner_.RecalcHeaderRect();
     }
-    if (!owner_.Loading() && owner_.HandleAllocated())
-        owner_.Invalidate();
+    if (!owner_.Loading() && owner_.HandleAllocated()) owner_.Invalidate();
 }
 
-void TVTHeader::SetAutoSizeIndex(TColumnIndex value)
-{
-    if (value == autoSizeIndex_)
-        return;
+void TVTHeader::SetAutoSizeIndex(TColumnIndex value) {
+    if (value == autoSizeIndex_) return;
     autoSizeIndex_ = value;
-    if (options_.Contains(hoAutoResize))
-        columns_->AdjustAutoSize(InvalidColumn);
+    if (options_.Contains(hoAutoResize)) columns_->AdjustAutoSize(InvalidColumn);
 }
 
-void TVTHeader::SetMainColumn(TColumnIndex value)
-{
+void TVTHeader::SetMainColumn(TColumnIndex value) {
     if (owner_.Loading()) {
         mainColumn_ = value;
         return;
     }
     value = columns_->Count() == 0 ? NoColumn : std::clamp(value, 0, columns_->Count() - 1);
-    if (value == mainColumn_)
-        return;
+    if (value == mainColumn_) return;
     mainColumn_ = value;
     owner_.MainColumnSwitched();
-    if (!owner_.TreeOptions().SelectionOptions().Contains(toExtendedFocus))
-        owner_.focusedColumn_ = value;
+    if (!owner_.TreeOptions().SelectionOptions().Contains(toExtendedFocus)) owner_.focusedColumn_ = value;
     owner_.Invalidate();
 }
 
-void TVTHeader::SetSortColumn(TColumnIndex value)
-{
+void TVTHeader::SetSortColumn(TColumnIndex value) {
     if (owner_.Loading()) {
         sortColumn_ = value;
         return;
     }
     value = std::clamp(value, NoColumn, columns_->Count() - 1);
-    if (value == sortColumn_)
-        return;
+    if (value == sortColumn_) return;
     sortColumn_ = value;
     owner_.Invalidate();
     if (owner_.TreeOptions().AutoOptions().Contains(toAutoSort) && owner_.UpdateCount() == 0)
         owner_.SortTree(sortColumn_, sortDirection_, true);
 }
 
-void TVTHeader::SetSortDirection(TSortDirection value)
-{
-    if (value == sortDirection_)
-        return;
+void TVTHeader::SetSortDirection(TSortDirection value) {
+    if (value == sortDirection_) return;
     sortDirection_ = value;
     owner_.Invalidate();
     if (owner_.TreeOptions().AutoOptions().Contains(toAutoSort) && owner_.UpdateCount() == 0)
         owner_.SortTree(sortColumn_, sortDirection_, true);
 }
 
-void TVTHeader::SetFont(const TVTHeaderFont& value)
-{
+void TVTHeader::SetFont(const TVTHeaderFont& value) {
     font_ = value;
     parentFont_ = false;
 }
 
-void TVTHeader::ScaleHeaderFont(int multiplier, int divider)
-{
-    if (divider != 0)
-        font_.Height = static_cast<int>(static_cast<std::int64_t>(font_.Height) * multiplier / divider);
+void TVTHeader::ScaleHeaderFont(int multiplier, int divider) {
+    if (divider != 0) font_.Height = static_cast<int>(static_cast<std::int64_t>(font_.Height) * multiplier / divider);
 }
 
-void TVTHeader::ClampMainColumn()
-{
+void TVTHeader::ClampMainColumn() {
     if (columns_->Count() == 0)
         mainColumn_ = NoColumn;
     else
         mainColumn_ = std::clamp(mainColumn_, 0, columns_->Count() - 1);
 }
 
-void TVTHeader::ConstraintsChanged()
-{
+void TVTHeader::ConstraintsChanged() {
     states_.Include(hsNeedScaling);
-    if (owner_.HandleAllocated())
-        RescaleFixedArea();
+    if (owner_.HandleAllocated()) RescaleFixedArea();
 }
 
 // ---------------------------------------------------------------------------
 // distributing width changes
 
 int TVTHeader::ResizeColumns(int changeBy, TColumnIndex rangeStartCol, TColumnIndex rangeEndCol,
-                             TVTColumnOptions options)
-{
-    if (changeBy == 0 || columns_->Count() == 0)
-        return 0;
+                             TVTColumnOptions options) {
+    if (changeBy == 0 || columns_->Count() == 0) return 0;
     rangeStartCol = std::max(rangeStartCol, 0);
     rangeEndCol = std::min(rangeEndCol, columns_->Count() - 1);
-    if (rangeStartCol > rangeEndCol)
-        return 0;
+    if (rangeStartCol > rangeEndCol) return 0;
     const bool growing = changeBy > 0;
     const int sign = growing ? 1 : -1;
     const TColumnIndex start = growing ? rangeStartCol : rangeEndCol;
@@ -229,21 +194,18 @@ int TVTHeader::ResizeColumns(int changeBy, TColumnIndex rangeStartCol, TColumnIn
             // limit until the change fits.
             TColumnIndex widest = InvalidColumn;
             for (TColumnIndex i = rangeStartCol; i <= rangeEndCol; ++i)
-                if (matching[i] && (widest == InvalidColumn || widths[i] > widths[widest]))
-                    widest = i;
+                if (matching[i] && (widest == InvalidColumn || widths[i] > widths[widest])) widest = i;
             if (widest != InvalidColumn && limits[widest] > 10) {
                 limits[widest] -= limits[widest] / 10;
                 continue;
             }
         }
-        if (count == 0)
-            break;
+        if (count == 0) break;
         toGo = std::min(toGo, totalRoom);
         const std::int64_t share = toGo / count;
         const std::int64_t rest = toGo % count;
         for (TColumnIndex i = rangeStartCol; i <= rangeEndCol; ++i) {
-            if (!matching[i] || room(i) <= 0)
-                continue;
+            if (!matching[i] || room(i) <= 0) continue;
             const std::int64_t step = std::min<std::int64_t>(share, room(i));
             widths[i] += static_cast<int>(sign * step);
             toGo -= step;
@@ -255,11 +217,9 @@ int TVTHeader::ResizeColumns(int changeBy, TColumnIndex rangeStartCol, TColumnIn
         bool restarted = false;
         for (TColumnIndex i = start; bonus > 0;) {
             if (i < rangeStartCol || i > rangeEndCol) {
-                if (restarted)
-                    break;
+                if (restarted) break;
                 for (TColumnIndex j = rangeStartCol; j <= rangeEndCol; ++j)
-                    if (matching[j])
-                        (*columns_)[j].SetBonusPixel(!(*columns_)[j].BonusPixel());
+                    if (matching[j]) (*columns_)[j].SetBonusPixel(!(*columns_)[j].BonusPixel());
                 restarted = true;
                 i = start;
                 continue;
@@ -274,38 +234,32 @@ int TVTHeader::ResizeColumns(int changeBy, TColumnIndex rangeStartCol, TColumnIn
             }
             i += sign;
         }
-        if (share == 0 && bonus == rest && rest > 0)
-            break;
+        if (share == 0 && bonus == rest && rest > 0) break;
     }
     states_.Include(hsResizing);
     for (TColumnIndex i = rangeStartCol; i <= rangeEndCol; ++i)
-        if (matching[i])
-            (*columns_)[i].SetWidth(widths[i]);
+        if (matching[i]) (*columns_)[i].SetWidth(widths[i]);
     states_.Exclude(hsResizing);
     return static_cast<int>(sign * applied);
 }
 
-void TVTHeader::UpdateSpringColumns()
-{
+void TVTHeader::UpdateSpringColumns() {
     const int headerWidth = owner_.ClientWidth();
     if (options_.Contains(hoAutoSpring) && lastWidth_ != 0) {
         const int difference = headerWidth - lastWidth_;
         if (difference != 0) {
             int springs = 0;
             for (int i = 0; i < columns_->Count(); ++i)
-                if ((*columns_)[i].Options().ContainsAll({coAutoSpring, coVisible}))
-                    ++springs;
+                if ((*columns_)[i].Options().ContainsAll({coAutoSpring, coVisible})) ++springs;
             if (springs > 0) {
                 const float part = static_cast<float>(std::abs(difference)) / static_cast<float>(springs);
                 float remaining = static_cast<float>(std::abs(difference));
                 const int sign = difference > 0 ? 1 : -1;
                 for (int i = 0; i < columns_->Count() && remaining >= 0.0f; ++i) {
                     TVTreeColumn& column = (*columns_)[i];
-                    if (!column.Options().ContainsAll({coAutoSpring, coVisible}))
-                        continue;
+                    if (!column.Options().ContainsAll({coAutoSpring, coVisible})) continue;
                     const float rest = column.SpringRest() + part;
-                    if (rest >= 1.0f)
-                        column.SetWidth(column.Width() + sign * static_cast<int>(std::trunc(rest)));
+                    if (rest >= 1.0f) column.SetWidth(column.Width() + sign * static_cast<int>(std::trunc(rest)));
                     column.SetSpringRest(rest - std::trunc(rest));
                     remaining -= part;
                 }
@@ -315,10 +269,8 @@ void TVTHeader::UpdateSpringColumns()
     lastWidth_ = headerWidth;
 }
 
-void TVTHeader::RescaleFixedArea()
-{
-    if (owner_.Loading() || owner_.Destroying() || states_.Contains(hsLoading) || !owner_.HandleAllocated())
-        return;
+void TVTHeader::RescaleFixedArea() {
+    if (owner_.Loading() || owner_.Destroying() || states_.Contains(hsLoading) || !owner_.HandleAllocated()) return;
     states_.Include(hsScaling);
     SetHeight(height_);
     if (constraints_.MinWidthPercent() > 0 || constraints_.MaxWidthPercent() > 0) {
@@ -340,20 +292,17 @@ void TVTHeader::RescaleFixedArea()
     states_ -= {hsScaling, hsNeedScaling};
 }
 
-void TVTHeader::RestoreColumns()
-{
+void TVTHeader::RestoreColumns() {
     for (std::size_t p = columns_->PositionToIndex().size(); p-- > 0;) {
         TVTreeColumn& column = (*columns_)[columns_->PositionToIndex()[p]];
-        if (column.Options().ContainsAll({coResizable, coVisible}))
-            column.RestoreLastWidth();
+        if (column.Options().ContainsAll({coResizable, coVisible})) column.RestoreLastWidth();
     }
 }
 
 // ---------------------------------------------------------------------------
 // copying and streams
 
-void TVTHeader::Assign(const TVTHeader& source)
-{
+void TVTHeader::Assign(const TVTHeader& source) {
     SetAutoSizeIndex(source.autoSizeIndex_);
     SetBackground(source.background_);
     columns_->Assign(*source.columns_);
@@ -369,8 +318,7 @@ void TVTHeader::Assign(const TVTHeader& source)
     RescaleFixedArea();
 }
 
-void TVTHeader::SaveToStream(cl::Stream& stream) const
-{
+void TVTHeader::SaveToStream(cl::Stream& stream) const {
     stream.WriteInt32(-1);
     stream.WriteInt32(HeaderStreamVersion);
     columns_->SaveToStream(stream);
@@ -399,8 +347,7 @@ void TVTHeader::SaveToStream(cl::Stream& stream) const
     stream.WriteInt32(constraints_.MinWidthPercent());
 }
 
-void TVTHeader::LoadFromStream(cl::Stream& stream)
-{
+void TVTHeader::LoadFromStream(cl::Stream& stream) {
     states_.Include(hsLoading);
     const TVTHeaderOptions savedOptions = options_;
     // A load that fails part-way puts the columns back as they were, so that
@@ -413,8 +360,7 @@ void TVTHeader::LoadFromStream(cl::Stream& stream)
         TVTHeaderOptions savedOptions;
         cl::MemoryStream& savedColumns;
         bool finished = false;
-        ~LoadEnd()
-        {
+        ~LoadEnd() {
             if (!finished) {
                 header.options_ = savedOptions;
                 try {
@@ -450,8 +396,7 @@ void TVTHeader::LoadFromStream(cl::Stream& stream)
     font.Color = stream.ReadInt32();
     font.Height = stream.ReadInt32();
     const std::int32_t nameLength = stream.ReadInt32();
-    if (nameLength < 0 || nameLength > stream.Remaining())
-        CorruptHeaderStream();
+    if (nameLength < 0 || nameLength > stream.Remaining()) CorruptHeaderStream();
     font.Name = cl::Utf8Decode(stream.ReadBytes(static_cast<std::size_t>(nameLength)));
     font.Pitch = static_cast<TFontPitch>(ReadRange(stream, 0, fpFixed));
     font.Style = TFontStyles::FromBits(static_cast<std::uint8_t>(ReadRange(stream, 0, 15)));

@@ -36,9 +36,9 @@ enum TBiDiMode : std::uint8_t { bdLeftToRight, bdRightToLeft, bdRightToLeftNoAli
 
 class TVTreeColumn {
 public:
-    static constexpr TVTColumnOptions DefaultOptions{coAllowClick, coDraggable,    coEnabled, coParentBidiMode,
-                                                     coParentColor, coResizable,   coShowDropMark, coVisible,
-                                                     coAllowFocus};
+    static constexpr TVTColumnOptions DefaultOptions{coAllowClick,     coDraggable,   coEnabled,
+                                                     coParentBidiMode, coParentColor, coResizable,
+                                                     coShowDropMark,   coVisible,     coAllowFocus};
 
     explicit TVTreeColumn(TVTreeColumns& owner);
     virtual ~TVTreeColumn() = default;

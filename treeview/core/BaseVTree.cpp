@@ -17,22 +17,19 @@
 
 namespace {
 
-TBaseVTree::Factories DefaultFactories()
-{
+TBaseVTree::Factories DefaultFactories() {
     TBaseVTree::Factories factories;
     factories.options = [](TBaseVTree& tree) { return std::make_unique<TCustomVTreeOptions>(tree); };
     factories.header = [](TBaseVTree& tree) { return std::make_unique<TVTHeader>(tree); };
     return factories;
 }
 
-std::size_t AlignToPointer(std::size_t size)
-{
+std::size_t AlignToPointer(std::size_t size) {
     constexpr std::size_t alignment = alignof(void*);
     return (size + alignment - 1) / alignment * alignment;
 }
 
-void FreeNodeBlock(PVNode node)
-{
+void FreeNodeBlock(PVNode node) {
     std::free(node);
 }
 
@@ -40,8 +37,7 @@ void FreeNodeBlock(PVNode node)
 
 TBaseVTree::TBaseVTree() : TBaseVTree(DefaultFactories()) {}
 
-TBaseVTree::TBaseVTree(const Factories& factories)
-{
+TBaseVTree::TBaseVTree(const Factories& factories) {
     SetBounds(0, 0, 200, 100);
     SetTabStop(true);
     const Factories defaults = DefaultFactories();
@@ -53,8 +49,7 @@ TBaseVTree::TBaseVTree(const Factories& factories)
     TWorkerThread::AcquireWorkerThread();
 }
 
-TBaseVTree::~TBaseVTree()
-{
+TBaseVTree::~TBaseVTree() {
     destroying_ = true;
     // Clearing must be able to delete nodes whatever the options say.
     options_->SetMiscOptions(options_->MiscOptions() - TVTMiscOptions{toReadOnly});
@@ -71,8 +66,7 @@ TBaseVTree::~TBaseVTree()
         pending.pop_back();
         while (node != nullptr) {
             PVNode next = node->NextSibling;
-            if (node->FirstChild != nullptr)
-                pending.push_back(node->FirstChild);
+            if (node->FirstChild != nullptr) pending.push_back(node->FirstChild);
             FreeNodeBlock(node);
             node = next;
         }
@@ -85,13 +79,11 @@ TBaseVTree::~TBaseVTree()
 // ---------------------------------------------------------------------------
 // records
 
-std::uint32_t TBaseVTree::UserDataOffset() const
-{
+std::uint32_t TBaseVTree::UserDataOffset() const {
     return static_cast<std::uint32_t>(AlignToPointer(sizeof(TVNode) + totalInternalDataSize_));
 }
 
-PVNode TBaseVTree::NewNodeRecord()
-{
+PVNode TBaseVTree::NewNodeRecord() {
     if (nodeDataSize_ == -1) {
         int size = 0;
         DoGetNodeDataSize(size);
@@ -99,8 +91,7 @@ PVNode TBaseVTree::NewNodeRecord()
     }
     const std::size_t size = UserDataOffset() + static_cast<std::size_t>(std::max(nodeDataSize_, 0));
     void* block = std::calloc(1, size);
-    if (block == nullptr)
-        throw std::bad_alloc();
+    if (block == nullptr) throw std::bad_alloc();
     PVNode node = new (block) TVNode();
     node->TotalCount = 1;
     node->NodeHeight = static_cast<std::uint16_t>(defaultNodeHeight_);
@@ -110,21 +101,17 @@ PVNode TBaseVTree::NewNodeRecord()
     return node;
 }
 
-void TBaseVTree::CreateRootNode(std::size_t oldSize)
-{
+void TBaseVTree::CreateRootNode(std::size_t oldSize) {
     const std::size_t newSize = sizeof(TVNode) + totalInternalDataSize_;
     if (root_ == nullptr) {
         void* block = std::calloc(1, newSize);
-        if (block == nullptr)
-            throw std::bad_alloc();
+        if (block == nullptr) throw std::bad_alloc();
         root_ = new (block) TVNode();
     } else {
         void* block = std::realloc(root_, newSize);
-        if (block == nullptr)
-            throw std::bad_alloc();
+        if (block == nullptr) throw std::bad_alloc();
         root_ = static_cast<PVNode>(block);
-        if (newSize > oldSize)
-            std::memset(static_cast<char*>(block) + oldSize, 0, newSize - oldSize);
+        if (newSize > oldSize) std::memset(static_cast<char*>(block) + oldSize, 0, newSize - oldSize);
     }
     root_->PrevSibling = root_;
     root_->NextSibling = root_;
@@ -137,8 +124,7 @@ void TBaseVTree::CreateRootNode(std::size_t oldSize)
     root_->Align = 50;
 }
 
-std::uint32_t TBaseVTree::ReserveInternalNodeData(std::uint32_t size)
-{
+std::uint32_t TBaseVTree::ReserveInternalNodeData(std::uint32_t size) {
     cl::Assert(root_->FirstChild == nullptr, u"Internal data allocation must be done before any node is created.");
     const std::uint32_t offset = static_cast<std::uint32_t>(sizeof(TVNode)) + totalInternalDataSize_;
     totalInternalDataSize_ += (size + 3) / 4 * 4;
@@ -146,19 +132,15 @@ std::uint32_t TBaseVTree::ReserveInternalNodeData(std::uint32_t size)
     return offset;
 }
 
-void* TBaseVTree::GetNodeData(PVNode node) const
-{
-    if (node == nullptr || node == root_)
-        return nullptr;
+void* TBaseVTree::GetNodeData(PVNode node) const {
+    if (node == nullptr || node == root_) return nullptr;
     cl::Assert(nodeDataSize_ > 0, u"NodeDataSize not initialized.");
     return reinterpret_cast<char*>(node) + UserDataOffset();
 }
 
-void TBaseVTree::SetNodeDataSize(int value)
-{
+void TBaseVTree::SetNodeDataSize(int value) {
     value = std::max(value, -1);
-    if (value == nodeDataSize_)
-        return;
+    if (value == nodeDataSize_) return;
     if (loading_) {
         nodeDataSize_ = value;
         return;
@@ -168,19 +150,15 @@ void TBaseVTree::SetNodeDataSize(int value)
     Clear();
     // Nodes that survived (a read-only tree keeps them) have blocks of the old
     // size; a larger size would let callers write past them.
-    if (root_->ChildCount > 0)
-        return;
+    if (root_->ChildCount > 0) return;
     nodeDataSize_ = value;
     SetRootNodeCount(rootCount);
 }
 
-void TBaseVTree::SetDefaultNodeHeight(std::uint32_t value)
-{
-    if (value == 0)
-        value = 18;
+void TBaseVTree::SetDefaultNodeHeight(std::uint32_t value) {
+    if (value == 0) value = 18;
     value = std::min<std::uint32_t>(value, 0xFFFF);
-    if (value == defaultNodeHeight_)
-        return;
+    if (value == defaultNodeHeight_) return;
     defaultNodeHeight_ = value;
     const std::int64_t difference = static_cast<std::int64_t>(value) - root_->NodeHeight;
     root_->NodeHeight = static_cast<std::uint16_t>(value);
@@ -193,8 +171,7 @@ void TBaseVTree::SetDefaultNodeHeight(std::uint32_t value)
     }
 }
 
-void TBaseVTree::SetBottomSpace(std::uint32_t value)
-{
+void TBaseVTree::SetBottomSpace(std::uint32_t value) {
     bottomSpace_ = value;
     RecomputeScrollRanges();
 }
@@ -202,55 +179,44 @@ void TBaseVTree::SetBottomSpace(std::uint32_t value)
 // ---------------------------------------------------------------------------
 // totals
 
-void TBaseVTree::PropagateTotalCount(PVNode node, std::int64_t value, bool relative)
-{
+void TBaseVTree::PropagateTotalCount(PVNode node, std::int64_t value, bool relative) {
     const std::int64_t difference = relative ? value : value - node->TotalCount;
-    if (difference == 0)
-        return;
+    if (difference == 0) return;
     for (PVNode run = node;; run = run->Parent) {
         run->TotalCount = static_cast<std::uint32_t>(run->TotalCount + difference);
-        if (run == root_)
-            break;
+        if (run == root_) break;
     }
 }
 
-void TBaseVTree::PropagateTotalHeight(PVNode node, std::int64_t value, bool relative)
-{
+void TBaseVTree::PropagateTotalHeight(PVNode node, std::int64_t value, bool relative) {
     const std::int64_t difference = relative ? value : value - node->TotalHeight;
-    if (difference == 0)
-        return;
+    if (difference == 0) return;
     for (PVNode run = node;; run = run->Parent) {
         run->TotalHeight = static_cast<std::uint32_t>(run->TotalHeight + difference);
-        if (!run->States.Contains(vsVisible) || run == root_ || !run->Parent->States.Contains(vsExpanded))
-            break;
+        if (!run->States.Contains(vsVisible) || run == root_ || !run->Parent->States.Contains(vsExpanded)) break;
     }
 }
 
-bool TBaseVTree::IsNodeFullyVisible(PVNode node) const
-{
+bool TBaseVTree::IsNodeFullyVisible(PVNode node) const {
     cl::Assert(node != nullptr, u"Invalid parameter.");
     return node->States.Contains(vsVisible) && (node == root_ || AncestorsExpandedAndVisible(node));
 }
 
-bool TBaseVTree::AncestorsExpandedAndVisible(PVNode node) const
-{
+bool TBaseVTree::AncestorsExpandedAndVisible(PVNode node) const {
     cl::Assert(node != nullptr && node != root_, u"Invalid parameters.");
     for (PVNode run = node->Parent; run != root_; run = run->Parent)
-        if (!run->States.Contains(vsExpanded) || !run->States.Contains(vsVisible))
-            return false;
+        if (!run->States.Contains(vsExpanded) || !run->States.Contains(vsVisible)) return false;
     return true;
 }
 
-std::uint32_t TBaseVTree::CountVisibleChildren(PVNode node) const
-{
+std::uint32_t TBaseVTree::CountVisibleChildren(PVNode node) const {
     // A chain of any depth: the expanded nodes still to count wait on a list.
     std::uint32_t count = 0;
     std::vector<PVNode> pending{node};
     while (!pending.empty()) {
         PVNode parent = pending.back();
         pending.pop_back();
-        if (!parent->States.Contains(vsExpanded))
-            continue;
+        if (!parent->States.Contains(vsExpanded)) continue;
         for (PVNode child = parent->FirstChild; child != nullptr; child = child->NextSibling) {
             if (child->States.Contains(vsVisible)) {
                 ++count;
@@ -261,33 +227,27 @@ std::uint32_t TBaseVTree::CountVisibleChildren(PVNode node) const
     return count;
 }
 
-void TBaseVTree::RecomputeScrollRanges()
-{
-    if (root_->TotalHeight < defaultNodeHeight_)
-        root_->TotalHeight = defaultNodeHeight_;
+void TBaseVTree::RecomputeScrollRanges() {
+    if (root_->TotalHeight < defaultNodeHeight_) root_->TotalHeight = defaultNodeHeight_;
     rangeY_ = root_->TotalHeight + bottomSpace_ - root_->NodeHeight;
-    rangeX_ = header_->UseColumns() ? static_cast<std::uint32_t>(header_->Columns().TotalWidth())
-                                    : WidestVisibleExtent();
+    rangeX_ =
+        header_->UseColumns() ? static_cast<std::uint32_t>(header_->Columns().TotalWidth()) : WidestVisibleExtent();
 }
 
 // ---------------------------------------------------------------------------
 // initialisation
 
-void TBaseVTree::InitNode(PVNode node)
-{
+void TBaseVTree::InitNode(PVNode node) {
     node->States.Include(vsInitialized);
     TVNodeInitStates initStates;
     DoInitNode(node->Parent == root_ ? nullptr : node->Parent, node, initStates);
-    if (initStates.Contains(ivsDisabled))
-        node->States.Include(vsDisabled);
-    if (initStates.Contains(ivsHasChildren))
-        node->States.Include(vsHasChildren);
+    if (initStates.Contains(ivsDisabled)) node->States.Include(vsDisabled);
+    if (initStates.Contains(ivsHasChildren)) node->States.Include(vsHasChildren);
     if (initStates.Contains(ivsSelected)) {
         TNodeArray single{node};
         AddToSelectionInternal(single, 1, false);
     }
-    if (initStates.Contains(ivsMultiline))
-        node->States.Include(vsMultiline);
+    if (initStates.Contains(ivsMultiline)) node->States.Include(vsMultiline);
     if (node->States.Contains(vsExpanded) != initStates.Contains(ivsExpanded)) {
         if (initStates.Contains(ivsExpanded))
             ToggleNode(node);
@@ -296,10 +256,8 @@ void TBaseVTree::InitNode(PVNode node)
     }
 }
 
-void TBaseVTree::InitNodeChildren(PVNode node)
-{
-    if (node == nullptr || node == root_ || !node->States.Contains(vsHasChildren))
-        return;
+void TBaseVTree::InitNodeChildren(PVNode node) {
+    if (node == nullptr || node == root_ || !node->States.Contains(vsHasChildren)) return;
     std::uint32_t count = node->ChildCount;
     DoInitChildren(node, count);
     if (count > 0) {
@@ -313,23 +271,18 @@ void TBaseVTree::InitNodeChildren(PVNode node)
 // ---------------------------------------------------------------------------
 // child counts
 
-bool TBaseVTree::AutoSortPending() const
-{
+bool TBaseVTree::AutoSortPending() const {
     return options_->AutoOptions().Contains(toAutoSort) && header_->SortColumn() > InvalidColumn;
 }
 
-void TBaseVTree::SetNodeChildCount(PVNode node, std::uint32_t newCount)
-{
-    if (options_->MiscOptions().Contains(toReadOnly))
-        return;
-    if (node == nullptr)
-        node = root_;
+void TBaseVTree::SetNodeChildCount(PVNode node, std::uint32_t newCount) {
+    if (options_->MiscOptions().Contains(toReadOnly)) return;
+    if (node == nullptr) node = root_;
     if (newCount == 0) {
         DeleteChildren(node, false);
         return;
     }
-    if (newCount == node->ChildCount)
-        return;
+    if (newCount == node->ChildCount) return;
     StopCacheValidation();
     if (newCount > node->ChildCount) {
         std::uint32_t index = 0;
@@ -355,16 +308,13 @@ void TBaseVTree::SetNodeChildCount(PVNode node, std::uint32_t newCount)
         }
         if (node->States.Contains(vsExpanded)) {
             PropagateTotalHeight(node, addedHeight, true);
-            if (IsNodeFullyVisible(node))
-                visibleCount_ += added;
+            if (IsNodeFullyVisible(node)) visibleCount_ += added;
         }
         PropagateTotalCount(node, added, true);
-        if (updateCount_ == 0 && AutoSortPending())
-            Sort(node, header_->SortColumn(), header_->SortDirection(), true);
+        if (updateCount_ == 0 && AutoSortPending()) Sort(node, header_->SortColumn(), header_->SortDirection(), true);
         MarkCacheInvalid();
     } else {
-        while (node->ChildCount > newCount)
-            DeleteNode(node->LastChild, true);
+        while (node->ChildCount > newCount) DeleteNode(node->LastChild, true);
     }
     if (updateCount_ == 0) {
         QueueCacheValidation();
@@ -374,10 +324,8 @@ void TBaseVTree::SetNodeChildCount(PVNode node, std::uint32_t newCount)
     NotifyStructureChange(node == root_ ? nullptr : node, crChildAdded);
 }
 
-void TBaseVTree::SetRootNodeCount(std::uint32_t value)
-{
-    if (value == root_->ChildCount)
-        return;
+void TBaseVTree::SetRootNodeCount(std::uint32_t value) {
+    if (value == root_->ChildCount) return;
     UpdateBlock update(*this);
     StopCacheValidation();
     SetNodeChildCount(root_, value);
@@ -386,8 +334,7 @@ void TBaseVTree::SetRootNodeCount(std::uint32_t value)
 // ---------------------------------------------------------------------------
 // attaching and detaching
 
-void TBaseVTree::AttachNode(PVNode node, PVNode destination, TBaseVTree& target, TVTNodeAttachMode mode)
-{
+void TBaseVTree::AttachNode(PVNode node, PVNode destination, TBaseVTree& target, TVTNodeAttachMode mode) {
     target.StopCacheValidation();
     PVNode parent = nullptr;
     switch (mode) {
@@ -404,8 +351,7 @@ void TBaseVTree::AttachNode(PVNode node, PVNode destination, TBaseVTree& target,
         else
             parent->FirstChild = node;
         node->Index = destination->Index;
-        for (PVNode run = destination; run != nullptr; run = run->NextSibling)
-            ++run->Index;
+        for (PVNode run = destination; run != nullptr; run = run->NextSibling) ++run->Index;
         break;
     case amInsertAfter:
         parent = destination->Parent;
@@ -418,8 +364,7 @@ void TBaseVTree::AttachNode(PVNode node, PVNode destination, TBaseVTree& target,
         else
             parent->LastChild = node;
         node->Index = destination->Index;
-        for (PVNode run = node; run != nullptr; run = run->NextSibling)
-            ++run->Index;
+        for (PVNode run = node; run != nullptr; run = run->NextSibling) ++run->Index;
         break;
     case amAddChildFirst: {
         parent = destination;
@@ -432,8 +377,7 @@ void TBaseVTree::AttachNode(PVNode node, PVNode destination, TBaseVTree& target,
             parent->LastChild = node;
         parent->FirstChild = node;
         std::uint32_t index = 0;
-        for (PVNode run = node; run != nullptr; run = run->NextSibling)
-            run->Index = index++;
+        for (PVNode run = node; run != nullptr; run = run->NextSibling) run->Index = index++;
         break;
     }
     case amAddChildLast:
@@ -456,8 +400,7 @@ void TBaseVTree::AttachNode(PVNode node, PVNode destination, TBaseVTree& target,
     // parent's own visibility.
     if (parent->States.Contains(vsExpanded) && node->States.Contains(vsVisible)) {
         target.PropagateTotalHeight(parent, node->TotalHeight, true);
-        if (target.IsNodeFullyVisible(node))
-            target.visibleCount_ += 1 + target.CountVisibleChildren(node);
+        if (target.IsNodeFullyVisible(node)) target.visibleCount_ += 1 + target.CountVisibleChildren(node);
     }
     node->States -= {vsChecking, vsCutOrCopy, vsDeleting, vsClearing};
     if (parent != target.root_) {
@@ -468,8 +411,7 @@ void TBaseVTree::AttachNode(PVNode node, PVNode destination, TBaseVTree& target,
     }
 }
 
-void TBaseVTree::DetachNode(PVNode node, bool keepFocus, bool reindex)
-{
+void TBaseVTree::DetachNode(PVNode node, bool keepFocus, bool reindex) {
     cl::Assert(node != nullptr && node != root_, u"Node must neither be nil nor the root node.");
     StopCacheValidation();
     if (node == focusedNode_ && !keepFocus) {
@@ -480,10 +422,8 @@ void TBaseVTree::DetachNode(PVNode node, bool keepFocus, bool reindex)
             DeferOrRethrow(std::current_exception());
         }
     }
-    if (node == rangeAnchor_)
-        ResetSelectionAnchor();
-    if (node->States.Contains(vsDeleting))
-        return;
+    if (node == rangeAnchor_) ResetSelectionAnchor();
+    if (node->States.Contains(vsDeleting)) return;
     PVNode parent = node->Parent;
     node->States.Exclude(vsChecking);
     const bool wasFullyVisible = IsNodeFullyVisible(node);
@@ -492,12 +432,10 @@ void TBaseVTree::DetachNode(PVNode node, bool keepFocus, bool reindex)
     --parent->ChildCount;
     if (parent->ChildCount == 0) {
         parent->States -= {vsHasChildren, vsAllChildrenHidden};
-        if (parent != root_)
-            parent->States.Exclude(vsExpanded);
+        if (parent != root_) parent->States.Exclude(vsExpanded);
     }
     PropagateTotalCount(parent, -static_cast<std::int64_t>(node->TotalCount), true);
-    if (heightCounted)
-        PropagateTotalHeight(parent, -static_cast<std::int64_t>(node->TotalHeight), true);
+    if (heightCounted) PropagateTotalHeight(parent, -static_cast<std::int64_t>(node->TotalHeight), true);
     visibleCount_ -= visibleInSubtree;
 
     if (node->PrevSibling != nullptr)
@@ -510,8 +448,7 @@ void TBaseVTree::DetachNode(PVNode node, bool keepFocus, bool reindex)
         parent->LastChild = node->PrevSibling;
     if (reindex) {
         std::uint32_t index = node->Index;
-        for (PVNode run = node->NextSibling; run != nullptr; run = run->NextSibling)
-            run->Index = index++;
+        for (PVNode run = node->NextSibling; run != nullptr; run = run->NextSibling) run->Index = index++;
     }
     // The flag is judged on the children that remain.
     if (parent != root_ && !parent->States.Contains(vsClearing) && parent->ChildCount > 0) {
@@ -522,8 +459,7 @@ void TBaseVTree::DetachNode(PVNode node, bool keepFocus, bool reindex)
     }
 }
 
-void TBaseVTree::StoreInitialUserData(PVNode node, void* userData)
-{
+void TBaseVTree::StoreInitialUserData(PVNode node, void* userData) {
     void* data = reinterpret_cast<char*>(node) + UserDataOffset();
     std::memcpy(data, &userData, sizeof userData);
     node->States.Include(vsInitialUserData);
@@ -532,15 +468,11 @@ void TBaseVTree::StoreInitialUserData(PVNode node, void* userData)
 // ---------------------------------------------------------------------------
 // adding
 
-PVNode TBaseVTree::AddChild(PVNode parent, void* userData)
-{
-    if (options_->MiscOptions().Contains(toReadOnly))
-        return nullptr;
+PVNode TBaseVTree::AddChild(PVNode parent, void* userData) {
+    if (options_->MiscOptions().Contains(toReadOnly)) return nullptr;
     CancelEditNode();
-    if (parent == nullptr)
-        parent = root_;
-    if (!parent->States.Contains(vsInitialized))
-        InitNode(parent);
+    if (parent == nullptr) parent = root_;
+    if (!parent->States.Contains(vsInitialized)) InitNode(parent);
     {
         UpdateCountRaise raise(*this);
         SetNodeChildCount(parent, parent->ChildCount + 1);
@@ -548,15 +480,13 @@ PVNode TBaseVTree::AddChild(PVNode parent, void* userData)
     }
     PVNode result = parent->LastChild;
     const bool dataFits = nodeDataSize_ >= static_cast<int>(sizeof(void*));
-    if (userData != nullptr && dataFits)
-        StoreInitialUserData(result, userData);
+    if (userData != nullptr && dataFits) StoreInitialUserData(result, userData);
     MarkCacheInvalid();
     if (updateCount_ == 0) {
         QueueCacheValidation();
         if (states_.Contains(tsStructureChangePending))
             NotifyStructureChange(parent == root_ ? nullptr : parent, crChildAdded);
-        if (AutoSortPending())
-            Sort(parent, header_->SortColumn(), header_->SortDirection(), true);
+        if (AutoSortPending()) Sort(parent, header_->SortColumn(), header_->SortDirection(), true);
         InvalidateToBottom(parent);
         UpdateScrollBars(true);
     }
@@ -566,13 +496,10 @@ PVNode TBaseVTree::AddChild(PVNode parent, void* userData)
     return result;
 }
 
-PVNode TBaseVTree::InsertNode(PVNode node, TVTNodeAttachMode mode, void* userData)
-{
-    if (mode == amNoWhere)
-        return nullptr;
+PVNode TBaseVTree::InsertNode(PVNode node, TVTNodeAttachMode mode, void* userData) {
+    if (mode == amNoWhere) return nullptr;
     CancelEditNode();
-    if (node == nullptr)
-        node = root_;
+    if (node == nullptr) node = root_;
     StopCacheValidation();
     PVNode newNode = NewNodeRecord();
     if (node == root_) {
@@ -581,12 +508,10 @@ PVNode TBaseVTree::InsertNode(PVNode node, TVTNodeAttachMode mode, void* userDat
         else if (mode == amInsertAfter)
             mode = amAddChildLast;
     }
-    if ((mode == amAddChildFirst || mode == amAddChildLast) && !node->States.Contains(vsInitialized))
-        InitNode(node);
+    if ((mode == amAddChildFirst || mode == amAddChildLast) && !node->States.Contains(vsInitialized)) InitNode(node);
     AttachNode(newNode, node, *this, mode);
     const bool dataFits = nodeDataSize_ >= static_cast<int>(sizeof(void*));
-    if (userData != nullptr && dataFits)
-        StoreInitialUserData(newNode, userData);
+    if (userData != nullptr && dataFits) StoreInitialUserData(newNode, userData);
     MarkCacheInvalid();
     if (updateCount_ == 0) {
         QueueCacheValidation();
@@ -606,17 +531,14 @@ PVNode TBaseVTree::InsertNode(PVNode node, TVTNodeAttachMode mode, void* userDat
 // ---------------------------------------------------------------------------
 // deleting
 
-void TBaseVTree::DeleteNode(PVNode node, bool reindex)
-{
-    if (node == nullptr || node == root_ || options_->MiscOptions().Contains(toReadOnly))
-        return;
+void TBaseVTree::DeleteNode(PVNode node, bool reindex) {
+    if (node == nullptr || node == root_ || options_->MiscOptions().Contains(toReadOnly)) return;
     cl::Assert(!states_.Contains(tsIterating), u"Deleting nodes during tree iteration leads to invalid pointers.");
     cl::Assert(freeingDepth_ == 0, u"Deleting nodes while a node is being freed leads to invalid pointers.");
     DeletionScope deletion(*this);
     PVNode parent = node->Parent;
     const bool parentClearing = parent->States.Contains(vsClearing);
-    if (!parentClearing)
-        NotifyStructureChange(parent == root_ ? nullptr : parent, crChildDeleted);
+    if (!parentClearing) NotifyStructureChange(parent == root_ ? nullptr : parent, crChildDeleted);
     const std::int32_t oldOffsetX = effectiveOffsetX_;
     const std::int32_t oldOffsetY = offsetY_;
     if (!node->States.Contains(vsSelected)) {
@@ -628,39 +550,32 @@ void TBaseVTree::DeleteNode(PVNode node, bool reindex)
         DoStateChange({tsSynchMode});
         {
             const auto restoreSynch = cl::MakeScopeGuard([this, wasSynch] {
-                if (!wasSynch)
-                    DoStateChange({}, {tsSynchMode});
+                if (!wasSynch) DoStateChange({}, {tsSynchMode});
             });
             RemoveNodeFromSelection(node);
         }
         InvalidateToBottom(parent);
     }
-    if (states_.Contains(tsHint))
-        DoStateChange({}, {tsHint});
+    if (states_.Contains(tsHint)) DoStateChange({}, {tsHint});
     DeleteChildren(node, false);
     DetachNode(node, false, reindex);
     DoFreeNode(node);
-    if (parentClearing)
-        return;
+    if (parentClearing) return;
     UpdateAllChildrenHidden(parent);
     MarkCacheInvalid();
     if (updateCount_ == 0) {
         QueueCacheValidation();
         UpdateScrollBars(true);
-        if (oldOffsetX != effectiveOffsetX_ || oldOffsetY != offsetY_)
-            Invalidate();
+        if (oldOffsetX != effectiveOffsetX_ || oldOffsetY != offsetY_) Invalidate();
     }
     deletion.Finish();
 }
 
-void TBaseVTree::DoFreeNode(PVNode node)
-{
+void TBaseVTree::DoFreeNode(PVNode node) {
     // No reference of the tree may outlive the node.
     for (PVNode* reference : {&lastChangedNode_, &currentHotNode_, &dropTargetNode_, &lastStructureChangeNode_,
-                              &checkNode_, &lastLibDragTarget_, &lastSearchNode_, &focusedNode_,
-                              &rangeAnchor_})
-        if (*reference == node)
-            *reference = nullptr;
+                              &checkNode_, &lastLibDragTarget_, &lastSearchNode_, &focusedNode_, &rangeAnchor_})
+        if (*reference == node) *reference = nullptr;
     const bool announce = OnFreeNode && node->States.Intersects({vsInitialized, vsInitialUserData});
     try {
         if (announce) {
@@ -681,21 +596,16 @@ void TBaseVTree::DoFreeNode(PVNode node)
     FreeNodeBlock(node);
 }
 
-void TBaseVTree::DeferOrRethrow(std::exception_ptr error)
-{
+void TBaseVTree::DeferOrRethrow(std::exception_ptr error) {
     // Inside a deletion the handler's error waits until every node of it is
     // gone, so a raising handler never leaves a half-deleted subtree behind.
-    if (deletionDepth_ == 0)
-        std::rethrow_exception(error);
-    if (!deferredError_)
-        deferredError_ = error;
+    if (deletionDepth_ == 0) std::rethrow_exception(error);
+    if (!deferredError_) deferredError_ = error;
 }
 
-void TBaseVTree::DeleteChildren(PVNode node, bool resetHasChildren)
-{
+void TBaseVTree::DeleteChildren(PVNode node, bool resetHasChildren) {
     cl::Assert(node != nullptr, u"Invalid parameter.");
-    if (node->ChildCount == 0 || options_->MiscOptions().Contains(toReadOnly))
-        return;
+    if (node->ChildCount == 0 || options_->MiscOptions().Contains(toReadOnly)) return;
     cl::Assert(!states_.Contains(tsIterating), u"Deleting nodes during tree iteration leads to invalid pointers.");
     cl::Assert(freeingDepth_ == 0, u"Deleting nodes while a node is being freed leads to invalid pointers.");
     DeletionScope deletion(*this);
@@ -704,17 +614,13 @@ void TBaseVTree::DeleteChildren(PVNode node, bool resetHasChildren)
     {
         UpdateCountRaise raise(*this);
         StopCacheValidation();
-        const bool countVisible =
-            node == root_ || (IsNodeFullyVisible(node) && node->States.Contains(vsExpanded));
-        if (countVisible)
-            visibleCount_ -= CountVisibleChildren(node);
+        const bool countVisible = node == root_ || (IsNodeFullyVisible(node) && node->States.Contains(vsExpanded));
+        if (countVisible) visibleCount_ -= CountVisibleChildren(node);
         node->States.Include(vsClearing);
         FreeSubtreeNodes(node);
         node->States.Exclude(vsClearing);
-        if (resetHasChildren)
-            node->States.Exclude(vsHasChildren);
-        if (node != root_)
-            node->States.Exclude(vsExpanded);
+        if (resetHasChildren) node->States.Exclude(vsHasChildren);
+        if (node != root_) node->States.Exclude(vsExpanded);
         node->ChildCount = 0;
         if (node == root_) {
             root_->TotalHeight = root_->NodeHeight;
@@ -740,8 +646,7 @@ void TBaseVTree::DeleteChildren(PVNode node, bool resetHasChildren)
     NotifyStructureChange(node, crChildDeleted);
 }
 
-void TBaseVTree::FreeSubtreeNodes(PVNode node)
-{
+void TBaseVTree::FreeSubtreeNodes(PVNode node) {
     // Children before their parent, the last child first, without one call
     // per level: the walk goes down the last children and frees on the way
     // back up. The whole subtree goes, so no totals are carried upwards.
@@ -754,23 +659,18 @@ void TBaseVTree::FreeSubtreeNodes(PVNode node)
         run->States.Include(vsDeleting);
         PVNode parent = run->Parent;
         PVNode previous = run->PrevSibling;
-        if (previous != nullptr)
-            previous->NextSibling = nullptr;
+        if (previous != nullptr) previous->NextSibling = nullptr;
         parent->LastChild = previous;
-        if (previous == nullptr)
-            parent->FirstChild = nullptr;
-        if (run->States.Contains(vsSelected))
-            UnmarkSelected(run);
-        if (states_.Contains(tsHint))
-            DoStateChange({}, {tsHint});
+        if (previous == nullptr) parent->FirstChild = nullptr;
+        if (run->States.Contains(vsSelected)) UnmarkSelected(run);
+        if (states_.Contains(tsHint)) DoStateChange({}, {tsHint});
         DetachNode(run, false, true);
         DoFreeNode(run);
         run = previous != nullptr || parent == node ? previous : parent;
     }
 }
 
-void TBaseVTree::ResetNodeReferences()
-{
+void TBaseVTree::ResetNodeReferences() {
     focusedNode_ = nullptr;
     currentHotNode_ = nullptr;
     dropTargetNode_ = nullptr;
@@ -781,16 +681,12 @@ void TBaseVTree::ResetNodeReferences()
     lastSearchNode_ = nullptr;
 }
 
-void TBaseVTree::Clear()
-{
-    if (options_->MiscOptions().Contains(toReadOnly) && !destroying_)
-        return;
+void TBaseVTree::Clear() {
+    if (options_->MiscOptions().Contains(toReadOnly) && !destroying_) return;
     UpdateBlock update(*this);
     StopCacheValidation();
-    if (states_.Contains(tsEditing))
-        CancelEditNode();
-    if (states_.Intersects({tsCutPending, tsCopyPending}))
-        DoStateChange({}, {tsCutPending, tsCopyPending});
+    if (states_.Contains(tsEditing)) CancelEditNode();
+    if (states_.Intersects({tsCutPending, tsCopyPending})) DoStateChange({}, {tsCutPending, tsCopyPending});
     ClearSelection();
     ResetNodeReferences();
     DeleteChildren(root_, true);
@@ -799,14 +695,11 @@ void TBaseVTree::Clear()
     effectiveOffsetX_ = 0;
 }
 
-void TBaseVTree::DeleteSelectedNodes()
-{
-    if (selectionCount_ == 0 || options_->MiscOptions().Contains(toReadOnly))
-        return;
+void TBaseVTree::DeleteSelectedNodes() {
+    if (selectionCount_ == 0 || options_->MiscOptions().Contains(toReadOnly)) return;
     UpdateBlock update(*this);
     TNodeArray nodes = GetSortedSelection(true);
-    for (std::size_t i = nodes.size(); i-- > 1;)
-        DeleteNode(nodes[i], nodes[i - 1]->Parent != nodes[i]->Parent);
+    for (std::size_t i = nodes.size(); i-- > 1;) DeleteNode(nodes[i], nodes[i - 1]->Parent != nodes[i]->Parent);
     DeleteNode(nodes[0], true);
 }
 
@@ -815,8 +708,7 @@ void TBaseVTree::DeleteSelectedNodes()
 
 namespace {
 
-void ResolveTarget(TBaseVTree& self, PVNode& target, TVTNodeAttachMode& mode, TBaseVTree*& targetTree)
-{
+void ResolveTarget(TBaseVTree& self, PVNode& target, TVTNodeAttachMode& mode, TBaseVTree*& targetTree) {
     if (target == nullptr) {
         targetTree = &self;
         mode = amAddChildFirst;
@@ -835,8 +727,7 @@ void ResolveTarget(TBaseVTree& self, PVNode& target, TVTNodeAttachMode& mode, TB
 
 } // namespace
 
-void TBaseVTree::MoveTo(PVNode source, PVNode target, TVTNodeAttachMode mode, bool childrenOnly)
-{
+void TBaseVTree::MoveTo(PVNode source, PVNode target, TVTNodeAttachMode mode, bool childrenOnly) {
     cl::Assert(source == nullptr || TreeOfNode(source) == this, u"The source tree must contain the source node.");
     const bool besideItself = childrenOnly && (mode == amInsertBefore || mode == amInsertAfter);
     if ((target == source && !besideItself) || mode == amNoWhere || source == nullptr || source == root_ ||
@@ -895,27 +786,22 @@ void TBaseVTree::MoveTo(PVNode source, PVNode target, TVTNodeAttachMode mode, bo
         QueueCacheValidation();
         UpdateScrollBars(true);
         Invalidate();
-        if (targetTree != this)
-            targetTree->Invalidate();
+        if (targetTree != this) targetTree->Invalidate();
     }
     // A node moved into another tree no longer exists here.
     NotifyStructureChange(sourceGone ? nullptr : source, crNodeMoved);
 }
 
-void TBaseVTree::MoveTo(PVNode node, TBaseVTree& tree, TVTNodeAttachMode mode, bool childrenOnly)
-{
+void TBaseVTree::MoveTo(PVNode node, TBaseVTree& tree, TVTNodeAttachMode mode, bool childrenOnly) {
     MoveTo(node, tree.RootNode(), mode, childrenOnly);
 }
 
-PVNode TBaseVTree::CopyTo(PVNode source, PVNode target, TVTNodeAttachMode mode, bool childrenOnly)
-{
+PVNode TBaseVTree::CopyTo(PVNode source, PVNode target, TVTNodeAttachMode mode, bool childrenOnly) {
     cl::Assert(source == nullptr || TreeOfNode(source) == this, u"The source tree must contain the source node.");
-    if (mode == amNoWhere || source == nullptr || source == root_)
-        return nullptr;
+    if (mode == amNoWhere || source == nullptr || source == root_) return nullptr;
     TBaseVTree* targetTree = nullptr;
     ResolveTarget(*this, target, mode, targetTree);
-    if (targetTree->options_->MiscOptions().Contains(toReadOnly))
-        return nullptr;
+    if (targetTree->options_->MiscOptions().Contains(toReadOnly)) return nullptr;
     PVNode lastKept = TransferNodes(source, *targetTree, target, mode, childrenOnly, true);
     targetTree->MarkCacheInvalid();
     if (targetTree->updateCount_ == 0) {
@@ -927,17 +813,14 @@ PVNode TBaseVTree::CopyTo(PVNode source, PVNode target, TVTNodeAttachMode mode, 
     return childrenOnly ? target : lastKept;
 }
 
-PVNode TBaseVTree::CopyTo(PVNode source, TBaseVTree& tree, TVTNodeAttachMode mode, bool childrenOnly)
-{
+PVNode TBaseVTree::CopyTo(PVNode source, TBaseVTree& tree, TVTNodeAttachMode mode, bool childrenOnly) {
     return CopyTo(source, tree.RootNode(), mode, childrenOnly);
 }
 
 PVNode TBaseVTree::TransferNodes(PVNode source, TBaseVTree& targetTree, PVNode target, TVTNodeAttachMode mode,
-                                 bool childrenOnly, bool copy)
-{
+                                 bool childrenOnly, bool copy) {
     if (childrenOnly) {
-        for (PVNode child = source->FirstChild; child != nullptr; child = child->NextSibling)
-            CheckWritableDepth(child);
+        for (PVNode child = source->FirstChild; child != nullptr; child = child->NextSibling) CheckWritableDepth(child);
     } else {
         CheckWritableDepth(source);
     }

@@ -106,7 +106,9 @@ public:
     PVNode CopyTo(PVNode source, TBaseVTree& tree, TVTNodeAttachMode mode, bool childrenOnly);
     void* GetNodeData(PVNode node) const;
     template <typename T>
-    T* GetNodeDataAs(PVNode node) const { return static_cast<T*>(GetNodeData(node)); }
+    T* GetNodeDataAs(PVNode node) const {
+        return static_cast<T*>(GetNodeData(node));
+    }
 
     int NodeDataSize() const { return nodeDataSize_; }
     void SetNodeDataSize(int value);
@@ -518,8 +520,7 @@ private:
     class UpdateBlock {
     public:
         explicit UpdateBlock(TBaseVTree& tree) : tree_(tree) { tree_.BeginUpdate(); }
-        ~UpdateBlock() noexcept(false)
-        {
+        ~UpdateBlock() noexcept(false) {
             if (std::uncaught_exceptions() > exceptions_) {
                 try {
                     tree_.EndUpdate();
@@ -557,8 +558,7 @@ private:
         ~DeletionScope() { --tree_.deletionDepth_; }
         DeletionScope(const DeletionScope&) = delete;
         DeletionScope& operator=(const DeletionScope&) = delete;
-        void Finish()
-        {
+        void Finish() {
             if (tree_.deletionDepth_ == 1 && tree_.deferredError_)
                 std::rethrow_exception(std::exchange(tree_.deferredError_, nullptr));
         }
@@ -580,8 +580,7 @@ private:
     void DeferOrRethrow(std::exception_ptr error);
     bool AddToSelectionInternal(TNodeArray& nodes, int count, bool unconstrained);
     PVNode NextNoInitSkippingSubtree(PVNode node) const;
-    PVNode FindFlagged(PVNode node, const std::function<bool(PVNode)>& test, bool considerChildrenAbove,
-                       bool forward);
+    PVNode FindFlagged(PVNode node, const std::function<bool(PVNode)>& test, bool considerChildrenAbove, bool forward);
     PVNode NextVisibleWalk(PVNode node, bool init, bool considerChildrenAbove);
     PVNode VisibleSibling(PVNode node, bool forward, bool init);
     PVNode FirstVisibleChild(PVNode node, bool init);

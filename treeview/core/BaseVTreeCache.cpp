@@ -12,34 +12,24 @@ namespace {
 
 constexpr std::uint32_t CacheThreshold = 2000;
 
-TVTreeStates StatesOf(std::uint32_t bits)
-{
+TVTreeStates StatesOf(std::uint32_t bits) {
     TVTreeStates states;
-    if (bits & 1)
-        states.Include(tsStopValidation);
-    if (bits & 2)
-        states.Include(tsUseCache);
-    if (bits & 4)
-        states.Include(tsValidating);
-    if (bits & 8)
-        states.Include(tsValidationNeeded);
+    if (bits & 1) states.Include(tsStopValidation);
+    if (bits & 2) states.Include(tsUseCache);
+    if (bits & 4) states.Include(tsValidating);
+    if (bits & 8) states.Include(tsValidationNeeded);
     return states;
 }
 
 } // namespace
 
-bool TBaseVTree::BuildPositionCache()
-{
-    if (CacheBuildStopped())
-        return false;
-    if (startIndex_ == 0)
-        positionCache_.clear();
-    if (visibleCount_ <= CacheThreshold)
-        return false;
+bool TBaseVTree::BuildPositionCache() {
+    if (CacheBuildStopped()) return false;
+    if (startIndex_ == 0) positionCache_.clear();
+    if (visibleCount_ <= CacheThreshold) return false;
     const std::size_t count = (visibleCount_ + CacheThreshold - 1) / CacheThreshold;
     positionCache_.resize(count);
-    if (startIndex_ > count)
-        startIndex_ = static_cast<std::uint32_t>(count);
+    if (startIndex_ > count) startIndex_ = static_cast<std::uint32_t>(count);
     std::size_t index = 0;
     PVNode node = nullptr;
     std::uint64_t top = 0;
@@ -60,15 +50,13 @@ bool TBaseVTree::BuildPositionCache()
             stopped = true;
             break;
         }
-        if (counter % CacheThreshold == 0)
-            positionCache_[index++] = {node, static_cast<std::uint32_t>(top)};
+        if (counter % CacheThreshold == 0) positionCache_[index++] = {node, static_cast<std::uint32_t>(top)};
         last = node;
         lastTop = top;
         // Stored heights only: measuring would fire events on this thread.
         top += node->NodeHeight;
         ++counter;
-        if (index == count)
-            break;
+        if (index == count) break;
         node = GetNextVisibleNoInit(node, true);
     }
     if (!stopped && index < count && last != nullptr) {
@@ -79,8 +67,7 @@ bool TBaseVTree::BuildPositionCache()
     return !stopped && last != first;
 }
 
-PVNode TBaseVTree::FindCacheEntryForNode(PVNode node, std::uint32_t& top) const
-{
+PVNode TBaseVTree::FindCacheEntryForNode(PVNode node, std::uint32_t& top) const {
     std::int64_t low = 0;
     std::int64_t high = static_cast<std::int64_t>(positionCache_.size()) - 1;
     while (low <= high) {
@@ -99,8 +86,7 @@ PVNode TBaseVTree::FindCacheEntryForNode(PVNode node, std::uint32_t& top) const
     return entry.Node;
 }
 
-PVNode TBaseVTree::FindCacheEntryForTop(std::uint32_t position, std::uint32_t& top) const
-{
+PVNode TBaseVTree::FindCacheEntryForTop(std::uint32_t position, std::uint32_t& top) const {
     std::int64_t low = 0;
     std::int64_t high = static_cast<std::int64_t>(positionCache_.size()) - 1;
     while (low <= high) {
@@ -119,42 +105,34 @@ PVNode TBaseVTree::FindCacheEntryForTop(std::uint32_t position, std::uint32_t& t
     return entry.Node;
 }
 
-void TBaseVTree::MarkCacheInvalid()
-{
+void TBaseVTree::MarkCacheInvalid() {
     DoStateChange({tsValidationNeeded}, {tsUseCache});
 }
 
-void TBaseVTree::StopCacheValidation()
-{
+void TBaseVTree::StopCacheValidation() {
     DoStateChange({tsStopValidation}, {tsUseCache});
     TWorkerThread* worker = TWorkerThread::Instance();
-    if (worker == nullptr)
-        return;
+    if (worker == nullptr) return;
     const bool wasValidating = states_.Contains(tsValidating);
     // Returns only when the worker has let go of this tree, so the node links
     // may change afterwards.
     worker->RemoveTree(*this);
-    if (wasValidating)
-        DoStateChange({tsValidationNeeded});
+    if (wasValidating) DoStateChange({tsValidationNeeded});
 }
 
-void TBaseVTree::QueueCacheValidation()
-{
+void TBaseVTree::QueueCacheValidation() {
     StopCacheValidation();
     startIndex_ = 0;
-    if (!states_.Contains(tsValidationNeeded))
-        return;
+    if (!states_.Contains(tsValidationNeeded)) return;
     if (TWorkerThread* worker = TWorkerThread::Instance()) {
         worker->AddTree(*this);
         worker->Signal();
     }
 }
 
-void TBaseVTree::TreeStatesArrived(std::uint32_t enter, std::uint32_t leave)
-{
+void TBaseVTree::TreeStatesArrived(std::uint32_t enter, std::uint32_t leave) {
     const TVTreeStates entering = StatesOf(enter);
     DoStateChange(entering, StatesOf(leave));
     // With measured heights the range may differ from what the scroll bars show.
-    if (entering.Contains(tsUseCache) && options_->MiscOptions().Contains(toVariableNodeHeight))
-        UpdateScrollBars(true);
+    if (entering.Contains(tsUseCache) && options_->MiscOptions().Contains(toVariableNodeHeight)) UpdateScrollBars(true);
 }

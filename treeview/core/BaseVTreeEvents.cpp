@@ -5,17 +5,14 @@
 
 #include "treeview/columns/VTHeader.h"
 
-void TBaseVTree::DoStateChange(TVTreeStates enter, TVTreeStates leave)
-{
+void TBaseVTree::DoStateChange(TVTreeStates enter, TVTreeStates leave) {
     const TVTreeStates actual = (enter - states_) + (states_ * leave);
-    if (OnStateChange && !actual.Empty())
-        OnStateChange(*this, enter, leave);
+    if (OnStateChange && !actual.Empty()) OnStateChange(*this, enter, leave);
     states_ = (states_ + enter) - leave;
     stopValidation_.store(states_.Contains(tsStopValidation), std::memory_order_release);
 }
 
-void TBaseVTree::RecordPendingChange(bool structure, PVNode node, TChangeReason reason)
-{
+void TBaseVTree::RecordPendingChange(bool structure, PVNode node, TChangeReason reason) {
     if (structure) {
         if (states_.Contains(tsStructureChangePending))
             StopTreeTimer(StructureChangeTimer);
@@ -35,49 +32,40 @@ void TBaseVTree::RecordPendingChange(bool structure, PVNode node, TChangeReason 
     }
 }
 
-void TBaseVTree::NotifyChange(PVNode node)
-{
+void TBaseVTree::NotifyChange(PVNode node) {
     RecordPendingChange(false, node);
-    if (updateCount_ > 0)
-        return;
+    if (updateCount_ > 0) return;
     if (changeDelay_ == 0 || states_.Contains(tsSynchMode))
         DoChange(node);
     else
         SetTreeTimer(ChangeTimer, changeDelay_);
 }
 
-void TBaseVTree::NotifyStructureChange(PVNode node, TChangeReason reason)
-{
+void TBaseVTree::NotifyStructureChange(PVNode node, TChangeReason reason) {
     RecordPendingChange(true, node, reason);
-    if (updateCount_ > 0)
-        return;
+    if (updateCount_ > 0) return;
     if (changeDelay_ == 0 || states_.Contains(tsSynchMode))
         DoStructureChange(node, lastStructureChangeReason_);
     else
         SetTreeTimer(StructureChangeTimer, changeDelay_);
 }
 
-void TBaseVTree::DoChange(PVNode node)
-{
+void TBaseVTree::DoChange(PVNode node) {
     StopTreeTimer(ChangeTimer);
-    if (OnChange)
-        OnChange(*this, node);
+    if (OnChange) OnChange(*this, node);
     DoStateChange({}, {tsChangePending});
     lastChangedNode_ = nullptr;
 }
 
-void TBaseVTree::DoStructureChange(PVNode node, TChangeReason reason)
-{
+void TBaseVTree::DoStructureChange(PVNode node, TChangeReason reason) {
     StopTreeTimer(StructureChangeTimer);
-    if (OnStructureChange)
-        OnStructureChange(*this, node, reason);
+    if (OnStructureChange) OnStructureChange(*this, node, reason);
     DoStateChange({}, {tsStructureChangePending});
     lastStructureChangeNode_ = nullptr;
     lastStructureChangeReason_ = crIgnore;
 }
 
-void TBaseVTree::HandleTreeTimer(int id)
-{
+void TBaseVTree::HandleTreeTimer(int id) {
     switch (id) {
     case ChangeTimer:
         DoChange(lastChangedNode_);
@@ -95,156 +83,110 @@ void TBaseVTree::HandleTreeTimer(int id)
 // ---------------------------------------------------------------------------
 // dispatchers with their default answers
 
-void TBaseVTree::DoGetNodeDataSize(int& size)
-{
-    if (OnGetNodeDataSize)
-        OnGetNodeDataSize(*this, size);
+void TBaseVTree::DoGetNodeDataSize(int& size) {
+    if (OnGetNodeDataSize) OnGetNodeDataSize(*this, size);
 }
 
-void TBaseVTree::DoInitNode(PVNode parent, PVNode node, TVNodeInitStates& initStates)
-{
-    if (OnInitNode)
-        OnInitNode(*this, parent, node, initStates);
+void TBaseVTree::DoInitNode(PVNode parent, PVNode node, TVNodeInitStates& initStates) {
+    if (OnInitNode) OnInitNode(*this, parent, node, initStates);
 }
 
-void TBaseVTree::DoInitChildren(PVNode node, std::uint32_t& childCount)
-{
-    if (OnInitChildren)
-        OnInitChildren(*this, node, childCount);
+void TBaseVTree::DoInitChildren(PVNode node, std::uint32_t& childCount) {
+    if (OnInitChildren) OnInitChildren(*this, node, childCount);
 }
 
-bool TBaseVTree::DoNodeMoving(PVNode node, PVNode target)
-{
+bool TBaseVTree::DoNodeMoving(PVNode node, PVNode target) {
     bool allowed = true;
-    if (OnNodeMoving)
-        OnNodeMoving(*this, node, target, allowed);
+    if (OnNodeMoving) OnNodeMoving(*this, node, target, allowed);
     return allowed;
 }
 
-void TBaseVTree::DoNodeMoved(PVNode node)
-{
-    if (OnNodeMoved)
-        OnNodeMoved(*this, node);
+void TBaseVTree::DoNodeMoved(PVNode node) {
+    if (OnNodeMoved) OnNodeMoved(*this, node);
 }
 
-bool TBaseVTree::DoNodeCopying(PVNode node, PVNode target)
-{
+bool TBaseVTree::DoNodeCopying(PVNode node, PVNode target) {
     bool allowed = true;
-    if (OnNodeCopying)
-        OnNodeCopying(*this, node, target, allowed);
+    if (OnNodeCopying) OnNodeCopying(*this, node, target, allowed);
     return allowed;
 }
 
-void TBaseVTree::DoNodeCopied(PVNode node)
-{
-    if (OnNodeCopied)
-        OnNodeCopied(*this, node);
+void TBaseVTree::DoNodeCopied(PVNode node) {
+    if (OnNodeCopied) OnNodeCopied(*this, node);
 }
 
-void TBaseVTree::DoFocusChange(PVNode node, TColumnIndex column)
-{
-    if (OnFocusChanged)
-        OnFocusChanged(*this, node, column);
+void TBaseVTree::DoFocusChange(PVNode node, TColumnIndex column) {
+    if (OnFocusChanged) OnFocusChanged(*this, node, column);
 }
 
-bool TBaseVTree::DoFocusChanging(PVNode oldNode, PVNode newNode, TColumnIndex oldColumn, TColumnIndex newColumn)
-{
+bool TBaseVTree::DoFocusChanging(PVNode oldNode, PVNode newNode, TColumnIndex oldColumn, TColumnIndex newColumn) {
     bool allowed = oldColumn == newColumn || header_->AllowFocus(newColumn);
-    if (OnFocusChanging)
-        OnFocusChanging(*this, oldNode, newNode, oldColumn, newColumn, allowed);
+    if (OnFocusChanging) OnFocusChanging(*this, oldNode, newNode, oldColumn, newColumn, allowed);
     return allowed;
 }
 
-bool TBaseVTree::DoExpanding(PVNode node)
-{
+bool TBaseVTree::DoExpanding(PVNode node) {
     bool allowed = true;
-    if (OnExpanding)
-        OnExpanding(*this, node, allowed);
+    if (OnExpanding) OnExpanding(*this, node, allowed);
     return allowed;
 }
 
-void TBaseVTree::DoExpanded(PVNode node)
-{
-    if (OnExpanded)
-        OnExpanded(*this, node);
+void TBaseVTree::DoExpanded(PVNode node) {
+    if (OnExpanded) OnExpanded(*this, node);
 }
 
-bool TBaseVTree::DoCollapsing(PVNode node)
-{
+bool TBaseVTree::DoCollapsing(PVNode node) {
     bool allowed = true;
-    if (OnCollapsing)
-        OnCollapsing(*this, node, allowed);
+    if (OnCollapsing) OnCollapsing(*this, node, allowed);
     return allowed;
 }
 
-void TBaseVTree::DoCollapsed(PVNode node)
-{
-    if (OnCollapsed)
-        OnCollapsed(*this, node);
+void TBaseVTree::DoCollapsed(PVNode node) {
+    if (OnCollapsed) OnCollapsed(*this, node);
 }
 
-int TBaseVTree::DoCompareNodes(PVNode node1, PVNode node2, TColumnIndex column)
-{
+int TBaseVTree::DoCompareNodes(PVNode node1, PVNode node2, TColumnIndex column) {
     int result = 0;
-    if (OnCompareNodes)
-        OnCompareNodes(*this, node1, node2, column, result);
+    if (OnCompareNodes) OnCompareNodes(*this, node1, node2, column, result);
     return result;
 }
 
-void TBaseVTree::DoUpdating(TVTUpdateState state)
-{
-    if (OnUpdating)
-        OnUpdating(*this, state);
+void TBaseVTree::DoUpdating(TVTUpdateState state) {
+    if (OnUpdating) OnUpdating(*this, state);
 }
 
-void TBaseVTree::DoReset(PVNode node)
-{
-    if (OnResetNode)
-        OnResetNode(*this, node);
+void TBaseVTree::DoReset(PVNode node) {
+    if (OnResetNode) OnResetNode(*this, node);
 }
 
-void TBaseVTree::DoMeasureItem(PVNode node, int& nodeHeight)
-{
-    if (OnMeasureItem)
-        OnMeasureItem(*this, node, nodeHeight);
+void TBaseVTree::DoMeasureItem(PVNode node, int& nodeHeight) {
+    if (OnMeasureItem) OnMeasureItem(*this, node, nodeHeight);
 }
 
-bool TBaseVTree::DoChecking(PVNode node, TCheckState& newState)
-{
-    if (options_->MiscOptions().Contains(toReadOnly))
-        return false;
+bool TBaseVTree::DoChecking(PVNode node, TCheckState& newState) {
+    if (options_->MiscOptions().Contains(toReadOnly)) return false;
     bool allowed = true;
-    if (OnChecking)
-        OnChecking(*this, node, newState, allowed);
+    if (OnChecking) OnChecking(*this, node, newState, allowed);
     return allowed;
 }
 
-void TBaseVTree::DoChecked(PVNode node)
-{
-    if (OnChecked)
-        OnChecked(*this, node);
+void TBaseVTree::DoChecked(PVNode node) {
+    if (OnChecked) OnChecked(*this, node);
 }
 
-void TBaseVTree::DoSaveNode(PVNode node, cl::Stream& stream)
-{
-    if (OnSaveNode)
-        OnSaveNode(*this, node == root_ ? nullptr : node, stream);
+void TBaseVTree::DoSaveNode(PVNode node, cl::Stream& stream) {
+    if (OnSaveNode) OnSaveNode(*this, node == root_ ? nullptr : node, stream);
 }
 
-void TBaseVTree::DoLoadNode(PVNode node, cl::Stream& stream)
-{
-    if (OnLoadNode)
-        OnLoadNode(*this, node == root_ ? nullptr : node, stream);
+void TBaseVTree::DoLoadNode(PVNode node, cl::Stream& stream) {
+    if (OnLoadNode) OnLoadNode(*this, node == root_ ? nullptr : node, stream);
 }
 
-void TBaseVTree::DoColumnResize(TColumnIndex column)
-{
-    if (!header_->States().Contains(hsLoading) && OnColumnResize)
-        OnColumnResize(*header_, column);
+void TBaseVTree::DoColumnResize(TColumnIndex column) {
+    if (!header_->States().Contains(hsLoading) && OnColumnResize) OnColumnResize(*header_, column);
 }
 
-void TBaseVTree::ColumnsChanged()
-{
+void TBaseVTree::ColumnsChanged() {
     RecomputeScrollRanges();
     UpdateScrollBars(true);
     Invalidate();
@@ -253,19 +195,15 @@ void TBaseVTree::ColumnsChanged()
 // ---------------------------------------------------------------------------
 // windowless defaults of the window hooks
 
-bool TBaseVTree::CancelEditNode()
-{
-    if (states_.Intersects({tsEditing, tsEditPending}))
-        DoStateChange({}, {tsEditing, tsEditPending});
+bool TBaseVTree::CancelEditNode() {
+    if (states_.Intersects({tsEditing, tsEditPending})) DoStateChange({}, {tsEditing, tsEditPending});
     return true;
 }
 
-bool TBaseVTree::EndEditNode()
-{
+bool TBaseVTree::EndEditNode() {
     return CancelEditNode();
 }
 
-TColumnIndex TBaseVTree::MainColumnOrNone() const
-{
+TColumnIndex TBaseVTree::MainColumnOrNone() const {
     return header_->MainColumn();
 }

@@ -11,18 +11,14 @@
 // ---------------------------------------------------------------------------
 // expanding and collapsing
 
-void TBaseVTree::SetNodeExpanded(PVNode node, bool value)
-{
-    if (node == nullptr || node == root_ || node->States.Contains(vsExpanded) == value)
-        return;
+void TBaseVTree::SetNodeExpanded(PVNode node, bool value) {
+    if (node == nullptr || node == root_ || node->States.Contains(vsExpanded) == value) return;
     ToggleNode(node);
 }
 
-void TBaseVTree::ToggleNode(PVNode node)
-{
+void TBaseVTree::ToggleNode(PVNode node) {
     cl::Assert(node != nullptr, u"Node must not be nil.");
-    if (node->States.Intersects({vsDeleting, vsToggling}))
-        return;
+    if (node->States.Intersects({vsDeleting, vsToggling})) return;
     const bool wasToggling = states_.Contains(tsToggling);
     DoStateChange({tsToggling});
     node->States.Include(vsToggling);
@@ -30,11 +26,9 @@ void TBaseVTree::ToggleNode(PVNode node)
         TBaseVTree& tree;
         PVNode node;
         bool wasToggling;
-        ~ToggleEnd()
-        {
+        ~ToggleEnd() {
             node->States.Exclude(vsToggling);
-            if (!wasToggling)
-                tree.DoStateChange({}, {tsToggling});
+            if (!wasToggling) tree.DoStateChange({}, {tsToggling});
         }
     } end{*this, node, wasToggling};
 
@@ -47,8 +41,7 @@ void TBaseVTree::ToggleNode(PVNode node)
             allowed = true;
             delta = static_cast<std::int64_t>(node->NodeHeight) - node->TotalHeight;
             PropagateTotalHeight(node, node->NodeHeight, false);
-            if (IsNodeFullyVisible(node))
-                visibleCount_ -= CountVisibleChildren(node);
+            if (IsNodeFullyVisible(node)) visibleCount_ -= CountVisibleChildren(node);
             node->States.Exclude(vsExpanded);
             DoCollapsed(node);
             if (options_->AutoOptions().Contains(toAutoFreeOnCollapse) && node->ChildCount > 0) {
@@ -58,25 +51,20 @@ void TBaseVTree::ToggleNode(PVNode node)
         }
     } else if (DoExpanding(node)) {
         allowed = true;
-        if (!node->States.Contains(vsInitialized))
-            InitNode(node);
-        if (node->States.Contains(vsHasChildren) && node->ChildCount == 0)
-            InitNodeChildren(node);
+        if (!node->States.Contains(vsInitialized)) InitNode(node);
+        if (node->States.Contains(vsHasChildren) && node->ChildCount == 0) InitNodeChildren(node);
         // InitNode may have opened the node already through the application's
         // initial states; then there is nothing left to add.
         if (!node->States.Contains(vsExpanded)) {
             for (PVNode child = node->FirstChild; child != nullptr; child = child->NextSibling)
-                if (child->States.Contains(vsVisible))
-                    delta += child->TotalHeight;
+                if (child->States.Contains(vsVisible)) delta += child->TotalHeight;
             node->States.Include(vsExpanded);
             PropagateTotalHeight(node, delta, true);
-            if (IsNodeFullyVisible(node))
-                visibleCount_ += CountVisibleChildren(node);
+            if (IsNodeFullyVisible(node)) visibleCount_ += CountVisibleChildren(node);
         }
         DoExpanded(node);
     }
-    if (!allowed)
-        return;
+    if (!allowed) return;
     MarkCacheInvalid();
     if (updateCount_ > 0) {
         RecomputeScrollRanges();
@@ -86,8 +74,7 @@ void TBaseVTree::ToggleNode(PVNode node)
     }
 }
 
-void TBaseVTree::ToggleViewChanged(PVNode node, std::int32_t, bool)
-{
+void TBaseVTree::ToggleViewChanged(PVNode node, std::int32_t, bool) {
     if (node->ChildCount > 0) {
         RecomputeScrollRanges();
         UpdateScrollBars(true);
@@ -97,12 +84,9 @@ void TBaseVTree::ToggleViewChanged(PVNode node, std::int32_t, bool)
     }
 }
 
-void TBaseVTree::FullExpand(PVNode node)
-{
-    if (root_->TotalCount < 2)
-        return;
-    if (node == root_)
-        node = nullptr;
+void TBaseVTree::FullExpand(PVNode node) {
+    if (root_->TotalCount < 2) return;
+    if (node == root_) node = nullptr;
     DoStateChange({tsExpanding});
     struct ExpandEnd {
         TBaseVTree& tree;
@@ -111,21 +95,16 @@ void TBaseVTree::FullExpand(PVNode node)
     UpdateBlock update(*this);
     PVNode stop = node != nullptr ? NextNoInitSkippingSubtree(node) : nullptr;
     PVNode run = node != nullptr ? node : root_->FirstChild;
-    if (run != nullptr && !run->States.Contains(vsInitialized))
-        InitNode(run);
+    if (run != nullptr && !run->States.Contains(vsInitialized)) InitNode(run);
     while (run != nullptr && run != stop) {
-        if (!run->States.Contains(vsExpanded))
-            ToggleNode(run);
+        if (!run->States.Contains(vsExpanded)) ToggleNode(run);
         run = GetNext(run);
     }
 }
 
-void TBaseVTree::FullCollapse(PVNode node)
-{
-    if (root_->TotalCount < 2)
-        return;
-    if (node == root_)
-        node = nullptr;
+void TBaseVTree::FullCollapse(PVNode node) {
+    if (root_->TotalCount < 2) return;
+    if (node == root_) node = nullptr;
     DoStateChange({tsCollapsing});
     struct CollapseEnd {
         TBaseVTree& tree;
@@ -135,48 +114,37 @@ void TBaseVTree::FullCollapse(PVNode node)
     auto collapsible = [](PVNode n) { return n->States.Contains(vsExpanded) && n->States.Contains(vsHasChildren); };
     for (PVNode run = GetLastVisibleNoInit(node, true); run != nullptr && run != node;) {
         PVNode previous = GetPreviousNoInit(run);
-        if (collapsible(run))
-            ToggleNode(run);
+        if (collapsible(run)) ToggleNode(run);
         run = previous;
     }
-    if (node != nullptr && collapsible(node))
-        ToggleNode(node);
+    if (node != nullptr && collapsible(node)) ToggleNode(node);
 }
 
 // ---------------------------------------------------------------------------
 // visibility
 
-bool TBaseVTree::IsVisible(PVNode node)
-{
-    if (node == nullptr)
-        node = root_;
-    if (!node->States.Contains(vsInitialized))
-        InitNode(node);
+bool TBaseVTree::IsVisible(PVNode node) {
+    if (node == nullptr) node = root_;
+    if (!node->States.Contains(vsInitialized)) InitNode(node);
     return node->States.Contains(vsVisible);
 }
 
-void TBaseVTree::SetNodeVisible(PVNode node, bool value)
-{
+void TBaseVTree::SetNodeVisible(PVNode node, bool value) {
     cl::Assert(node != nullptr && node != root_, u"Invalid parameter.");
-    if (node->States.Contains(vsVisible) == value)
-        return;
+    if (node->States.Contains(vsVisible) == value) return;
     StopCacheValidation();
     const std::uint32_t oldVisibleCount = visibleCount_;
     PVNode parent = node->Parent;
     const bool parentExpanded = parent->States.Contains(vsExpanded);
     if (value) {
         node->States.Include(vsVisible);
-        if (parentExpanded)
-            PropagateTotalHeight(parent, node->TotalHeight, true);
-        if (AncestorsExpandedAndVisible(node))
-            visibleCount_ += 1 + CountVisibleChildren(node);
+        if (parentExpanded) PropagateTotalHeight(parent, node->TotalHeight, true);
+        if (AncestorsExpandedAndVisible(node)) visibleCount_ += 1 + CountVisibleChildren(node);
         parent->States.Exclude(vsAllChildrenHidden);
     } else {
         node->States.Exclude(vsVisible);
-        if (parentExpanded)
-            PropagateTotalHeight(parent, -static_cast<std::int64_t>(node->TotalHeight), true);
-        if (AncestorsExpandedAndVisible(node))
-            visibleCount_ -= 1 + CountVisibleChildren(node);
+        if (parentExpanded) PropagateTotalHeight(parent, -static_cast<std::int64_t>(node->TotalHeight), true);
+        if (AncestorsExpandedAndVisible(node)) visibleCount_ -= 1 + CountVisibleChildren(node);
         if (updateCount_ > 0)
             DoStateChange({tsUpdateHiddenChildrenNeeded});
         else
@@ -190,11 +158,9 @@ void TBaseVTree::SetNodeVisible(PVNode node, bool value)
     }
 }
 
-void TBaseVTree::UpdateAllChildrenHidden(PVNode node)
-{
+void TBaseVTree::UpdateAllChildrenHidden(PVNode node) {
     // The hidden root never carries the flag.
-    if (node == nullptr || node == root_)
-        return;
+    if (node == nullptr || node == root_) return;
     if (node->ChildCount == 0) {
         node->States.Set(vsAllChildrenHidden, !node->States.Contains(vsHasChildren));
         return;
@@ -205,17 +171,14 @@ void TBaseVTree::UpdateAllChildrenHidden(PVNode node)
     node->States.Set(vsAllChildrenHidden, !anyVisible);
 }
 
-void TBaseVTree::UpdateAllChildrenHiddenForAll()
-{
-    for (PVNode run = GetFirstNoInit(); run != nullptr; run = GetNextNoInit(run))
-        UpdateAllChildrenHidden(run);
+void TBaseVTree::UpdateAllChildrenHiddenForAll() {
+    for (PVNode run = GetFirstNoInit(); run != nullptr; run = GetNextNoInit(run)) UpdateAllChildrenHidden(run);
 }
 
 // ---------------------------------------------------------------------------
 // sorting
 
-PVNode TBaseVTree::SortChain(PVNode& cursor, std::uint32_t count, TColumnIndex column, TSortDirection direction)
-{
+PVNode TBaseVTree::SortChain(PVNode& cursor, std::uint32_t count, TColumnIndex column, TSortDirection direction) {
     if (count == 1) {
         PVNode single = cursor;
         cursor = cursor->NextSibling;
@@ -240,22 +203,17 @@ PVNode TBaseVTree::SortChain(PVNode& cursor, std::uint32_t count, TColumnIndex c
     return head;
 }
 
-void TBaseVTree::Sort(PVNode node, TColumnIndex column, TSortDirection direction, bool doInit)
-{
+void TBaseVTree::Sort(PVNode node, TColumnIndex column, TSortDirection direction, bool doInit) {
     StopCacheValidation();
     if (states_.Contains(tsEditPending)) {
         StopTreeTimer(EditTimer);
         DoStateChange({}, {tsEditPending});
     }
-    if (states_.Contains(tsEditing) && !EndEditNode())
-        return;
-    if (node == nullptr)
-        node = root_;
-    if (!node->States.Contains(vsHasChildren))
-        return;
+    if (states_.Contains(tsEditing) && !EndEditNode()) return;
+    if (node == nullptr) node = root_;
+    if (!node->States.Contains(vsHasChildren)) return;
     if (doInit) {
-        if (node->ChildCount == 0)
-            InitNodeChildren(node);
+        if (node->ChildCount == 0) InitNodeChildren(node);
         ValidateChildren(node, false);
     }
     if (node->ChildCount > 1) {
@@ -263,8 +221,7 @@ void TBaseVTree::Sort(PVNode node, TColumnIndex column, TSortDirection direction
         // original order comes back before the error goes on.
         std::vector<PVNode> original;
         original.reserve(node->ChildCount);
-        for (PVNode child = node->FirstChild; child != nullptr; child = child->NextSibling)
-            original.push_back(child);
+        for (PVNode child = node->FirstChild; child != nullptr; child = child->NextSibling) original.push_back(child);
         PVNode cursor = node->FirstChild;
         PVNode run = nullptr;
         try {
@@ -291,23 +248,18 @@ void TBaseVTree::Sort(PVNode node, TColumnIndex column, TSortDirection direction
     }
 }
 
-void TBaseVTree::SortTreeFrom(PVNode node, TColumnIndex column, TSortDirection direction, bool doInit)
-{
+void TBaseVTree::SortTreeFrom(PVNode node, TColumnIndex column, TSortDirection direction, bool doInit) {
     Sort(node, column, direction, doInit);
     for (PVNode child = node->FirstChild; child != nullptr; child = child->NextSibling) {
-        if (doInit && !child->States.Contains(vsInitialized))
-            InitNode(child);
-        if (child->States.Contains(vsInitialized))
-            SortTreeFrom(child, column, direction, doInit);
+        if (doInit && !child->States.Contains(vsInitialized)) InitNode(child);
+        if (child->States.Contains(vsInitialized)) SortTreeFrom(child, column, direction, doInit);
     }
 }
 
-void TBaseVTree::SortTree(TColumnIndex column, TSortDirection direction, bool doInit)
-{
+void TBaseVTree::SortTree(TColumnIndex column, TSortDirection direction, bool doInit) {
     {
         UpdateCountRaise raise(*this);
-        if (column > InvalidColumn)
-            SortTreeFrom(root_, column, direction, doInit);
+        if (column > InvalidColumn) SortTreeFrom(root_, column, direction, doInit);
         MarkCacheInvalid();
     }
     if (updateCount_ == 0) {
@@ -319,23 +271,18 @@ void TBaseVTree::SortTree(TColumnIndex column, TSortDirection direction, bool do
 // ---------------------------------------------------------------------------
 // update lock and synchronous mode
 
-void TBaseVTree::BeginUpdate()
-{
+void TBaseVTree::BeginUpdate() {
     if (!destroying_) {
-        if (updateCount_ == 0)
-            SuspendTreeDrawing();
+        if (updateCount_ == 0) SuspendTreeDrawing();
         DoUpdating(updateCount_ == 0 ? usBegin : usUpdate);
     }
     ++updateCount_;
     DoStateChange({tsUpdating});
 }
 
-void TBaseVTree::EndUpdate()
-{
-    if (updateCount_ > 0)
-        --updateCount_;
-    if (destroying_)
-        return;
+void TBaseVTree::EndUpdate() {
+    if (updateCount_ > 0) --updateCount_;
+    if (destroying_) return;
     if (updateCount_ == 0 && states_.Contains(tsUpdating)) {
         if (states_.Contains(tsUpdateHiddenChildrenNeeded)) {
             UpdateAllChildrenHiddenForAll();
@@ -356,40 +303,34 @@ void TBaseVTree::EndUpdate()
         const auto finishing = cl::MakeScopeGuard([&] { finish(); });
         if (states_.Contains(tsStructureChangePending))
             DoStructureChange(lastStructureChangeNode_, lastStructureChangeReason_);
-        if (states_.Contains(tsChangePending))
-            DoChange(lastChangedNode_);
+        if (states_.Contains(tsChangePending)) DoChange(lastChangedNode_);
     }
     DoUpdating(updateCount_ == 0 ? usEnd : usUpdate);
 }
 
-void TBaseVTree::BeginSynch()
-{
+void TBaseVTree::BeginSynch() {
     if (!destroying_) {
         if (synchUpdateCount_ > 0) {
             DoUpdating(usSynch);
         } else {
             DoUpdating(usBeginSynch);
-            for (int timer : {ChangeTimer, StructureChangeTimer, ExpandTimer, EditTimer, HeaderTimer, ScrollTimer,
-                              SearchTimer})
+            for (int timer :
+                 {ChangeTimer, StructureChangeTimer, ExpandTimer, EditTimer, HeaderTimer, ScrollTimer, SearchTimer})
                 StopTreeTimer(timer);
             lastSearchNode_ = nullptr;
             DoStateChange({}, {tsEditPending, tsIncrementalSearching, tsScrolling, tsScrollPending});
             if (states_.Contains(tsStructureChangePending))
                 DoStructureChange(lastStructureChangeNode_, lastStructureChangeReason_);
-            if (states_.Contains(tsChangePending))
-                DoChange(lastChangedNode_);
+            if (states_.Contains(tsChangePending)) DoChange(lastChangedNode_);
         }
     }
     ++synchUpdateCount_;
     DoStateChange({tsSynchMode});
 }
 
-void TBaseVTree::EndSynch()
-{
-    if (synchUpdateCount_ > 0)
-        --synchUpdateCount_;
-    if (destroying_)
-        return;
+void TBaseVTree::EndSynch() {
+    if (synchUpdateCount_ > 0) --synchUpdateCount_;
+    if (destroying_) return;
     if (synchUpdateCount_ > 0) {
         DoUpdating(usSynch);
     } else {
@@ -401,27 +342,21 @@ void TBaseVTree::EndSynch()
 // ---------------------------------------------------------------------------
 // initialising again
 
-void TBaseVTree::ReinitNode(PVNode node, bool recursive)
-{
+void TBaseVTree::ReinitNode(PVNode node, bool recursive) {
     if (node != nullptr && node != root_) {
         node->States -= {vsChecking, vsCutOrCopy, vsDeleting, vsHeightMeasured};
         InitNode(node);
     }
-    if (recursive)
-        ReinitChildren(node, true);
+    if (recursive) ReinitChildren(node, true);
 }
 
-void TBaseVTree::ReinitChildren(PVNode node, bool recursive)
-{
-    if (node == nullptr)
-        node = root_;
+void TBaseVTree::ReinitChildren(PVNode node, bool recursive) {
+    if (node == nullptr) node = root_;
     InitNodeChildren(node);
-    for (PVNode child = node->FirstChild; child != nullptr; child = child->NextSibling)
-        ReinitNode(child, recursive);
+    for (PVNode child = node->FirstChild; child != nullptr; child = child->NextSibling) ReinitNode(child, recursive);
 }
 
-void TBaseVTree::ResetNode(PVNode node)
-{
+void TBaseVTree::ResetNode(PVNode node) {
     CancelEditNode();
     if (node == nullptr || node == root_) {
         Clear();
@@ -429,42 +364,30 @@ void TBaseVTree::ResetNode(PVNode node)
     }
     DoReset(node);
     DeleteChildren(node, false);
-    node->States -= {vsInitialized, vsChecking, vsCutOrCopy, vsDeleting, vsExpanded, vsHasChildren,
-                     vsHeightMeasured};
+    node->States -= {vsInitialized, vsChecking, vsCutOrCopy, vsDeleting, vsExpanded, vsHasChildren, vsHeightMeasured};
     InvalidateNode(node);
 }
 
-void TBaseVTree::ValidateNode(PVNode node, bool recursive)
-{
-    if (node == nullptr)
-        node = root_;
-    if (!node->States.Contains(vsInitialized))
-        InitNode(node);
+void TBaseVTree::ValidateNode(PVNode node, bool recursive) {
+    if (node == nullptr) node = root_;
+    if (!node->States.Contains(vsInitialized)) InitNode(node);
     if (recursive) {
-        if (HasChildrenOnDemandFor(node))
-            InitNodeChildren(node);
-        for (PVNode child = node->FirstChild; child != nullptr; child = child->NextSibling)
-            ValidateNode(child, true);
+        if (HasChildrenOnDemandFor(node)) InitNodeChildren(node);
+        for (PVNode child = node->FirstChild; child != nullptr; child = child->NextSibling) ValidateNode(child, true);
     }
 }
 
-void TBaseVTree::ValidateChildren(PVNode node, bool recursive)
-{
-    if (node == nullptr)
-        node = root_;
-    if (HasChildrenOnDemandFor(node))
-        InitNodeChildren(node);
-    for (PVNode child = node->FirstChild; child != nullptr; child = child->NextSibling)
-        ValidateNode(child, recursive);
+void TBaseVTree::ValidateChildren(PVNode node, bool recursive) {
+    if (node == nullptr) node = root_;
+    if (HasChildrenOnDemandFor(node)) InitNodeChildren(node);
+    for (PVNode child = node->FirstChild; child != nullptr; child = child->NextSibling) ValidateNode(child, recursive);
 }
 
-bool TBaseVTree::HasChildrenOnDemandFor(PVNode node)
-{
+bool TBaseVTree::HasChildrenOnDemandFor(PVNode node) {
     return node->States.Contains(vsHasChildren) && node->ChildCount == 0;
 }
 
-std::uint32_t TBaseVTree::TotalCount()
-{
+std::uint32_t TBaseVTree::TotalCount() {
     UpdateCountRaise raise(*this);
     ValidateNode(root_, true);
     return root_->TotalCount - 1;
@@ -473,34 +396,26 @@ std::uint32_t TBaseVTree::TotalCount()
 // ---------------------------------------------------------------------------
 // row heights
 
-std::uint32_t TBaseVTree::EffectiveNodeHeight(PVNode node)
-{
-    if (node == nullptr || node == root_)
-        return 0;
+std::uint32_t TBaseVTree::EffectiveNodeHeight(PVNode node) {
+    if (node == nullptr || node == root_) return 0;
     if (options_->MiscOptions().Contains(toVariableNodeHeight)) {
-        if (!node->States.Contains(vsInitialized))
-            InitNode(node);
+        if (!node->States.Contains(vsInitialized)) InitNode(node);
         MeasureItemHeight(node);
     }
     return node->NodeHeight;
 }
 
-void TBaseVTree::MeasureItemHeight(PVNode node)
-{
-    if (node->States.Contains(vsHeightMeasured))
-        return;
+void TBaseVTree::MeasureItemHeight(PVNode node) {
+    if (node->States.Contains(vsHeightMeasured)) return;
     node->States.Include(vsHeightMeasured);
     int height = node->NodeHeight;
     DoMeasureItem(node, height);
-    if (height != node->NodeHeight)
-        ChangeNodeHeight(node, static_cast<std::uint32_t>(std::max(height, 0)));
+    if (height != node->NodeHeight) ChangeNodeHeight(node, static_cast<std::uint32_t>(std::max(height, 0)));
 }
 
-void TBaseVTree::ChangeNodeHeight(PVNode node, std::uint32_t value)
-{
+void TBaseVTree::ChangeNodeHeight(PVNode node, std::uint32_t value) {
     value = std::min<std::uint32_t>(value, 0xFFFF);
-    if (node == nullptr || node == root_ || value == node->NodeHeight ||
-        options_->MiscOptions().Contains(toReadOnly))
+    if (node == nullptr || node == root_ || value == node->NodeHeight || options_->MiscOptions().Contains(toReadOnly))
         return;
     StopCacheValidation();
     const std::int64_t difference = static_cast<std::int64_t>(value) - node->NodeHeight;
@@ -519,10 +434,8 @@ void TBaseVTree::ChangeNodeHeight(PVNode node, std::uint32_t value)
 // ---------------------------------------------------------------------------
 // settings
 
-void TBaseVTree::Assign(TBaseVTree& source)
-{
-    if (options_->MiscOptions().Contains(toReadOnly))
-        return;
+void TBaseVTree::Assign(TBaseVTree& source) {
+    if (options_->MiscOptions().Contains(toReadOnly)) return;
     changeDelay_ = source.changeDelay_;
     colors_->Assign(*source.colors_);
     SetDefaultNodeHeight(source.defaultNodeHeight_);

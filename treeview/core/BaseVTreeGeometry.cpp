@@ -11,23 +11,19 @@
 #include <cstdint>
 #include <vector>
 
-PVNode TBaseVTree::GetNodeAt(int x, int y)
-{
+PVNode TBaseVTree::GetNodeAt(int x, int y) {
     int nodeTop = 0;
     return GetNodeAt(x, y, true, nodeTop);
 }
 
-PVNode TBaseVTree::GetNodeAt(int, int y, bool relative, int& nodeTop)
-{
+PVNode TBaseVTree::GetNodeAt(int, int y, bool relative, int& nodeTop) {
     std::int64_t position = std::max(y, 0);
-    if (relative)
-        position -= offsetY_;
+    if (relative) position -= offsetY_;
     PVNode node = nullptr;
     std::int64_t top = 0;
     if (states_.Contains(tsUseCache) && position >= 0) {
         std::uint32_t entryTop = 0;
-        node = FindCacheEntryForTop(static_cast<std::uint32_t>(std::min<std::int64_t>(position, UINT32_MAX)),
-                                    entryTop);
+        node = FindCacheEntryForTop(static_cast<std::uint32_t>(std::min<std::int64_t>(position, UINT32_MAX)), entryTop);
         top = entryTop;
     }
     if (node == nullptr) {
@@ -36,19 +32,16 @@ PVNode TBaseVTree::GetNodeAt(int, int y, bool relative, int& nodeTop)
     }
     while (node != nullptr) {
         const std::int64_t height = EffectiveNodeHeight(node);
-        if (position < top + height)
-            break;
+        if (position < top + height) break;
         top += height;
         node = GetNextVisibleNoInit(node, true);
     }
-    if (node == nullptr)
-        return nullptr;
+    if (node == nullptr) return nullptr;
     nodeTop = static_cast<int>(relative ? top + offsetY_ : top);
     return node;
 }
 
-std::uint32_t TBaseVTree::VisibleRowsHeightBefore(PVNode node)
-{
+std::uint32_t TBaseVTree::VisibleRowsHeightBefore(PVNode node) {
     std::uint64_t top = 0;
     if (states_.Contains(tsUseCache)) {
         std::uint32_t entryTop = 0;
@@ -69,25 +62,18 @@ std::uint32_t TBaseVTree::VisibleRowsHeightBefore(PVNode node)
     return static_cast<std::uint32_t>(top);
 }
 
-cl::TRect TBaseVTree::GetDisplayRect(PVNode node, TColumnIndex column, bool textOnly, bool unclipped, bool)
-{
+cl::TRect TBaseVTree::GetDisplayRect(PVNode node, TColumnIndex column, bool textOnly, bool unclipped, bool) {
     cl::Assert(node != nullptr, u"Node must not be nil.");
     cl::Assert(node != root_, u"Node must not be the hidden root node.");
     const bool mainColumn = column == NoColumn || column == header_->MainColumn();
-    if (!node->States.Contains(vsInitialized))
-        InitNode(node);
-    if (!node->States.Contains(vsVisible))
-        return {};
+    if (!node->States.Contains(vsInitialized)) InitNode(node);
+    if (!node->States.Contains(vsVisible)) return {};
     std::int64_t indentation = 0;
     for (PVNode parent = node->Parent;; parent = parent->Parent) {
-        if (!parent->States.Contains(vsExpanded))
-            return {};
-        if (parent == root_)
-            break;
-        if (!parent->States.Contains(vsVisible))
-            return {};
-        if (mainColumn)
-            indentation += indent_;
+        if (!parent->States.Contains(vsExpanded)) return {};
+        if (parent == root_) break;
+        if (!parent->States.Contains(vsVisible)) return {};
+        if (mainColumn) indentation += indent_;
     }
     const std::int64_t top = VisibleRowsHeightBefore(node);
     cl::TRect result{0, static_cast<std::int32_t>(top), std::max(ClientWidth(), static_cast<int>(rangeX_)),
@@ -106,12 +92,10 @@ cl::TRect TBaseVTree::GetDisplayRect(PVNode node, TColumnIndex column, bool text
     }
     result.Top += offsetY_;
     result.Bottom += offsetY_;
-    if (!textOnly)
-        return result;
+    if (!textOnly) return result;
 
     std::int64_t offset = margin_ + indentation;
-    if (mainColumn && options_->PaintOptions().Contains(toShowRoot))
-        offset += indent_;
+    if (mainColumn && options_->PaintOptions().Contains(toShowRoot)) offset += indent_;
     result.Left = static_cast<std::int32_t>(std::min<std::int64_t>(result.Left + offset, result.Right));
     const int textWidth = NodeContentWidth(node, column);
     const int available = result.Width();
@@ -132,8 +116,7 @@ cl::TRect TBaseVTree::GetDisplayRect(PVNode node, TColumnIndex column, bool text
         }
         return result;
     }
-    if (available < textWidth - 1)
-        alignment = taLeftJustify;
+    if (available < textWidth - 1) alignment = taLeftJustify;
     switch (alignment) {
     case taLeftJustify:
         result.Right = result.Left + textWidth - 1;
@@ -149,14 +132,12 @@ cl::TRect TBaseVTree::GetDisplayRect(PVNode node, TColumnIndex column, bool text
     return result;
 }
 
-cl::TRect TBaseVTree::GetTreeRect()
-{
+cl::TRect TBaseVTree::GetTreeRect() {
     return {0, 0, std::max(ClientWidth(), static_cast<int>(rangeX_)),
             std::max(ClientHeight(), static_cast<int>(rangeY_))};
 }
 
-void TBaseVTree::GetHitTestInfoAt(int x, int y, bool relative, THitInfo& hitInfo)
-{
+void TBaseVTree::GetHitTestInfoAt(int x, int y, bool relative, THitInfo& hitInfo) {
     hitInfo = {};
     const int right = std::max(ClientWidth(), static_cast<int>(rangeX_));
     const int bottom = std::max(ClientHeight(), static_cast<int>(rangeY_));
@@ -172,20 +153,17 @@ void TBaseVTree::GetHitTestInfoAt(int x, int y, bool relative, THitInfo& hitInfo
     std::int64_t absoluteY = y;
     if (relative) {
         const int fixedWidth = header_->UseColumns() ? header_->Columns().GetVisibleFixedWidth() : 0;
-        if (x > fixedWidth)
-            absoluteX += effectiveOffsetX_;
+        if (x > fixedWidth) absoluteX += effectiveOffsetX_;
         absoluteY -= offsetY_;
     }
-    if (!hitInfo.HitPositions.Empty())
-        return;
+    if (!hitInfo.HitPositions.Empty()) return;
     int nodeTop = 0;
     hitInfo.HitNode = GetNodeAt(static_cast<int>(absoluteX), static_cast<int>(absoluteY), false, nodeTop);
     if (hitInfo.HitNode == nullptr) {
         hitInfo.HitPositions.Include(hiNowhere);
         return;
     }
-    if (!hitInfo.HitNode->States.Contains(vsInitialized))
-        InitNode(hitInfo.HitNode);
+    if (!hitInfo.HitNode->States.Contains(vsInitialized)) InitNode(hitInfo.HitNode);
     if (header_->UseColumns()) {
         int left = 0;
         int columnRight = 0;
@@ -205,21 +183,16 @@ void TBaseVTree::GetHitTestInfoAt(int x, int y, bool relative, THitInfo& hitInfo
     }
 }
 
-void TBaseVTree::ExpandAncestors(PVNode node)
-{
+void TBaseVTree::ExpandAncestors(PVNode node) {
     std::vector<PVNode> collapsed;
     for (PVNode parent = node->Parent; parent != nullptr && parent != root_; parent = parent->Parent)
-        if (!parent->States.Contains(vsExpanded))
-            collapsed.push_back(parent);
+        if (!parent->States.Contains(vsExpanded)) collapsed.push_back(parent);
     for (PVNode parent : collapsed)
-        if (!parent->States.Contains(vsExpanded))
-            ToggleNode(parent);
+        if (!parent->States.Contains(vsExpanded)) ToggleNode(parent);
 }
 
-bool TBaseVTree::ScrollIntoView(PVNode node, bool center, bool horizontally)
-{
-    if (node == nullptr || node == root_)
-        return false;
+bool TBaseVTree::ScrollIntoView(PVNode node, bool center, bool horizontally) {
+    if (node == nullptr || node == root_) return false;
     ExpandAncestors(node);
     const bool useColumns = header_->UseColumns();
     const TColumnIndex column =
@@ -231,26 +204,23 @@ bool TBaseVTree::ScrollIntoView(PVNode node, bool center, bool horizontally)
         SetOffsetY(offsetY_ - r.Top + (center ? clientHeight / 2 : 0));
         scrolled = true;
     } else if (r.Bottom > clientHeight || center) {
-        std::int64_t offset = static_cast<std::int64_t>(offsetY_) + (center ? clientHeight / 2 : clientHeight) - r.Bottom;
+        std::int64_t offset =
+            static_cast<std::int64_t>(offsetY_) + (center ? clientHeight / 2 : clientHeight) - r.Bottom;
         const TScrollStyle bars = scrollBarOptions_->ScrollBars();
         const bool wide = ClientWidth() < static_cast<std::int64_t>(rangeX_);
         const bool horizontalShown =
             (bars == ssHorizontal || bars == ssBoth) && (scrollBarOptions_->AlwaysVisible() || wide);
-        if (!useColumns && !horizontalShown && wide)
-            offset -= HorizontalScrollBarHeight();
+        if (!useColumns && !horizontalShown && wide) offset -= HorizontalScrollBarHeight();
         SetOffsetY(static_cast<std::int32_t>(offset));
         scrolled = true;
     }
-    if (horizontally && ScrollIntoView(focusedColumn_, center))
-        scrolled = true;
+    if (horizontally && ScrollIntoView(focusedColumn_, center)) scrolled = true;
     return scrolled;
 }
 
-bool TBaseVTree::ScrollIntoView(TColumnIndex column, bool center)
-{
+bool TBaseVTree::ScrollIntoView(TColumnIndex column, bool center) {
     TVTreeColumns& columns = header_->Columns();
-    if (!header_->UseColumns() || !columns.IsValidColumn(column))
-        return false;
+    if (!header_->UseColumns() || !columns.IsValidColumn(column)) return false;
     int left = 0;
     int right = 0;
     columns.GetColumnBounds(column, left, right);
@@ -264,33 +234,26 @@ bool TBaseVTree::ScrollIntoView(TColumnIndex column, bool center)
         amount = static_cast<std::int64_t>(left) + width + effectiveOffsetX_ - clientWidth;
     else if (left < fixedWidth)
         amount = static_cast<std::int64_t>(effectiveOffsetX_) + left - fixedWidth;
-    if (amount != effectiveOffsetX_)
-        SetOffsetX(static_cast<std::int32_t>(-amount));
+    if (amount != effectiveOffsetX_) SetOffsetX(static_cast<std::int32_t>(-amount));
     return true;
 }
 
-PVNode TBaseVTree::TopNode()
-{
+PVNode TBaseVTree::TopNode() {
     return GetNodeAt(0, 0);
 }
 
-void TBaseVTree::SetTopNode(PVNode node)
-{
-    if (node == nullptr)
-        return;
+void TBaseVTree::SetTopNode(PVNode node) {
+    if (node == nullptr) return;
     ExpandAncestors(node);
     SetOffsetY(offsetY_ - GetDisplayRect(node, header_->MainColumn(), false).Top);
 }
 
-PVNode TBaseVTree::BottomNode()
-{
+PVNode TBaseVTree::BottomNode() {
     return GetNodeAt(0, ClientHeight() - 1);
 }
 
-void TBaseVTree::SetBottomNode(PVNode node)
-{
-    if (node == nullptr)
-        return;
+void TBaseVTree::SetBottomNode(PVNode node) {
+    if (node == nullptr) return;
     ExpandAncestors(node);
     const cl::TRect r = GetDisplayRect(node, header_->MainColumn(), false);
     const std::int64_t offset =
@@ -298,24 +261,18 @@ void TBaseVTree::SetBottomNode(PVNode node)
     ApplyScrollOffset({offsetX_, static_cast<std::int32_t>(offset)}, suoRepaintScrollBars | suoUpdateNDCArea);
 }
 
-cl::TRect TBaseVTree::InvalidateNode(PVNode node)
-{
-    if (node == nullptr || node == root_ || updateCount_ > 0 || !HandleAllocated())
-        return {};
+cl::TRect TBaseVTree::InvalidateNode(PVNode node) {
+    if (node == nullptr || node == root_ || updateCount_ > 0 || !HandleAllocated()) return {};
     const cl::TRect r = GetDisplayRect(node, NoColumn, false);
-    if (!r.IsEmpty())
-        InvalidateClientRect(r, false);
+    if (!r.IsEmpty()) InvalidateClientRect(r, false);
     return r;
 }
 
-void TBaseVTree::InvalidateChildren(PVNode node, bool recursive)
-{
+void TBaseVTree::InvalidateChildren(PVNode node, bool recursive) {
     if (node != nullptr && node != root_) {
-        if (!node->States.Contains(vsInitialized))
-            InitNode(node);
+        if (!node->States.Contains(vsInitialized)) InitNode(node);
         InvalidateNode(node);
-        if (node->States.Contains(vsHasChildren) && node->ChildCount == 0)
-            InitNodeChildren(node);
+        if (node->States.Contains(vsHasChildren) && node->ChildCount == 0) InitNodeChildren(node);
     }
     // A chain of any depth: the pending subtrees wait on a list, not the stack.
     std::vector<PVNode> pending{node == nullptr ? root_ : node};
@@ -323,38 +280,31 @@ void TBaseVTree::InvalidateChildren(PVNode node, bool recursive)
         PVNode parent = pending.back();
         pending.pop_back();
         for (PVNode child = parent->FirstChild; child != nullptr; child = child->NextSibling) {
-            if (!child->States.Contains(vsInitialized))
-                InitNode(child);
+            if (!child->States.Contains(vsInitialized)) InitNode(child);
             InvalidateNode(child);
             if (recursive) {
-                if (child->States.Contains(vsHasChildren) && child->ChildCount == 0)
-                    InitNodeChildren(child);
+                if (child->States.Contains(vsHasChildren) && child->ChildCount == 0) InitNodeChildren(child);
                 pending.push_back(child);
             }
         }
     }
 }
 
-void TBaseVTree::InvalidateColumn(TColumnIndex column)
-{
-    if (updateCount_ > 0 || !HandleAllocated() || !header_->Columns().IsValidColumn(column))
-        return;
+void TBaseVTree::InvalidateColumn(TColumnIndex column) {
+    if (updateCount_ > 0 || !HandleAllocated() || !header_->Columns().IsValidColumn(column)) return;
     int left = 0;
     int right = 0;
     header_->Columns().GetColumnBounds(column, left, right);
     InvalidateClientRect({std::max(left, 0), 0, std::min(right, ClientWidth()), ClientHeight()}, false);
 }
 
-void TBaseVTree::InvalidateToBottom(PVNode node)
-{
-    if (updateCount_ > 0 || !HandleAllocated())
-        return;
+void TBaseVTree::InvalidateToBottom(PVNode node) {
+    if (updateCount_ > 0 || !HandleAllocated()) return;
     if (node == nullptr || node == root_) {
         Invalidate();
         return;
     }
-    if (!node->States.Contains(vsInitialized) || !IsNodeFullyVisible(node))
-        return;
+    if (!node->States.Contains(vsInitialized) || !IsNodeFullyVisible(node)) return;
     cl::TRect r = GetDisplayRect(node, NoColumn, false);
     if (options_->PaintOptions().Contains(toChildrenAbove) && node->States.Contains(vsExpanded))
         r.Top -= static_cast<std::int32_t>(node->TotalHeight - node->NodeHeight);
@@ -366,9 +316,7 @@ void TBaseVTree::InvalidateToBottom(PVNode node)
     }
 }
 
-void TBaseVTree::RepaintNode(PVNode node)
-{
-    if (node == nullptr || node == root_ || !HandleAllocated())
-        return;
+void TBaseVTree::RepaintNode(PVNode node) {
+    if (node == nullptr || node == root_ || !HandleAllocated()) return;
     RedrawNow(GetDisplayRect(node, NoColumn, false));
 }

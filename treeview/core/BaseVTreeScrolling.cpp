@@ -11,52 +11,44 @@
 
 namespace {
 
-std::int32_t ClampToInt(std::int64_t value)
-{
+std::int32_t ClampToInt(std::int64_t value) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
                                                               std::numeric_limits<std::int32_t>::max()));
 }
 
-bool HasHorizontalBar(TScrollStyle style)
-{
+bool HasHorizontalBar(TScrollStyle style) {
     return style == ssHorizontal || style == ssBoth;
 }
 
-bool HasVerticalBar(TScrollStyle style)
-{
+bool HasVerticalBar(TScrollStyle style) {
     return style == ssVertical || style == ssBoth;
 }
 
 } // namespace
 
-void TBaseVTree::SetOffsetX(std::int32_t value)
-{
+void TBaseVTree::SetOffsetX(std::int32_t value) {
     ApplyScrollOffset({value, offsetY_}, DefaultScrollUpdateFlags);
 }
 
-void TBaseVTree::SetOffsetY(std::int32_t value)
-{
+void TBaseVTree::SetOffsetY(std::int32_t value) {
     ApplyScrollOffset({offsetX_, value}, DefaultScrollUpdateFlags);
 }
 
-void TBaseVTree::SetOffsetXY(cl::TPoint value)
-{
+void TBaseVTree::SetOffsetXY(cl::TPoint value) {
     ApplyScrollOffset(value, DefaultScrollUpdateFlags);
 }
 
-bool TBaseVTree::ApplyScrollOffset(cl::TPoint value, std::uint32_t flags, const cl::TRect* clipRect)
-{
+bool TBaseVTree::ApplyScrollOffset(cl::TPoint value, std::uint32_t flags, const cl::TRect* clipRect) {
     const std::int64_t clientWidth = ClientWidth();
     const std::int64_t clientHeight = ClientHeight();
     // The lower bound first: content smaller than the window scrolls to 0.
-    const std::int32_t x = ClampToInt(std::min<std::int64_t>(
-        std::max<std::int64_t>(value.X, clientWidth - static_cast<std::int64_t>(rangeX_)), 0));
-    const std::int32_t y = ClampToInt(std::min<std::int64_t>(
-        std::max<std::int64_t>(value.Y, clientHeight - static_cast<std::int64_t>(rangeY_)), 0));
+    const std::int32_t x = ClampToInt(
+        std::min<std::int64_t>(std::max<std::int64_t>(value.X, clientWidth - static_cast<std::int64_t>(rangeX_)), 0));
+    const std::int32_t y = ClampToInt(
+        std::min<std::int64_t>(std::max<std::int64_t>(value.Y, clientHeight - static_cast<std::int64_t>(rangeY_)), 0));
     const std::int32_t deltaX = x - offsetX_;
     const std::int32_t deltaY = y - offsetY_;
-    if (deltaX == 0 && deltaY == 0)
-        return false;
+    if (deltaX == 0 && deltaY == 0) return false;
     offsetX_ = x;
     offsetY_ = y;
     effectiveOffsetX_ = -offsetX_;
@@ -68,8 +60,7 @@ bool TBaseVTree::ApplyScrollOffset(cl::TPoint value, std::uint32_t flags, const 
                 const cl::TRect scrolling{fixedWidth, 0, static_cast<std::int32_t>(clientWidth),
                                           static_cast<std::int32_t>(clientHeight)};
                 ScrollTreeClient(deltaX, 0, &scrolling);
-                if (deltaY != 0)
-                    ScrollTreeClient(0, deltaY, clipRect);
+                if (deltaY != 0) ScrollTreeClient(0, deltaY, clipRect);
             } else {
                 ScrollTreeClient(deltaX, deltaY, clipRect);
             }
@@ -77,8 +68,7 @@ bool TBaseVTree::ApplyScrollOffset(cl::TPoint value, std::uint32_t flags, const 
         if ((flags & suoUpdateNDCArea) != 0) {
             const bool repaintBars = (flags & suoRepaintScrollBars) != 0;
             if (deltaX != 0) {
-                if ((flags & suoRepaintHeader) != 0 && header_->Options().Contains(hoVisible))
-                    RedrawTreeFrame();
+                if ((flags & suoRepaintHeader) != 0 && header_->Options().Contains(hoVisible)) RedrawTreeFrame();
                 if (!states_.Contains(tsSizing) && HasHorizontalBar(scrollBarOptions_->ScrollBars()))
                     UpdateHorizontalScrollBar(repaintBars);
             }
@@ -93,34 +83,25 @@ bool TBaseVTree::ApplyScrollOffset(cl::TPoint value, std::uint32_t flags, const 
     return true;
 }
 
-void TBaseVTree::DoScroll(int deltaX, int deltaY)
-{
-    if (OnScroll)
-        OnScroll(*this, deltaX, deltaY);
+void TBaseVTree::DoScroll(int deltaX, int deltaY) {
+    if (OnScroll) OnScroll(*this, deltaX, deltaY);
 }
 
-void TBaseVTree::DoShowScrollbar(TVTScrollBar bar, bool show)
-{
+void TBaseVTree::DoShowScrollbar(TVTScrollBar bar, bool show) {
     ShowTreeScrollBar(bar, show);
-    if (OnShowScrollbar)
-        OnShowScrollbar(*this, bar, show);
+    if (OnShowScrollbar) OnShowScrollbar(*this, bar, show);
 }
 
-void TBaseVTree::UpdateScrollBars(bool doRepaint)
-{
-    if (!HandleAllocated())
-        return;
+void TBaseVTree::UpdateScrollBars(bool doRepaint) {
+    if (!HandleAllocated()) return;
     UpdateVerticalScrollBar(doRepaint);
     UpdateHorizontalScrollBar(doRepaint);
 }
 
-void TBaseVTree::UpdateVerticalScrollBar(bool doRepaint)
-{
-    if (root_->TotalHeight < defaultNodeHeight_)
-        root_->TotalHeight = defaultNodeHeight_;
+void TBaseVTree::UpdateVerticalScrollBar(bool doRepaint) {
+    if (root_->TotalHeight < defaultNodeHeight_) root_->TotalHeight = defaultNodeHeight_;
     rangeY_ = root_->TotalHeight + bottomSpace_ - root_->NodeHeight;
-    if (states_.Contains(tsUpdating) || !HandleAllocated())
-        return;
+    if (states_.Contains(tsUpdating) || !HandleAllocated()) return;
     if (!HasVerticalBar(scrollBarOptions_->ScrollBars())) {
         DoShowScrollbar(TVTScrollBar::sbVertical, false);
         SetOffsetY(offsetY_);
@@ -143,12 +124,10 @@ void TBaseVTree::UpdateVerticalScrollBar(bool doRepaint)
     SetOffsetY(-TreeScrollBarInfo(TVTScrollBar::sbVertical).Pos);
 }
 
-void TBaseVTree::UpdateHorizontalScrollBar(bool doRepaint)
-{
+void TBaseVTree::UpdateHorizontalScrollBar(bool doRepaint) {
     rangeX_ = header_->UseColumns() ? static_cast<std::uint32_t>(std::max(header_->Columns().TotalWidth(), 0))
                                     : WidestVisibleExtent();
-    if (states_.Contains(tsUpdating) || !HandleAllocated())
-        return;
+    if (states_.Contains(tsUpdating) || !HandleAllocated()) return;
     effectiveOffsetX_ = -offsetX_;
     std::int32_t newOffsetX = offsetX_;
     if (HasHorizontalBar(scrollBarOptions_->ScrollBars())) {
@@ -173,57 +152,46 @@ void TBaseVTree::UpdateHorizontalScrollBar(bool doRepaint)
     SetOffsetX(newOffsetX);
 }
 
-int TBaseVTree::RightToLeftScrollOffset(bool excludeScrollBar)
-{
+int TBaseVTree::RightToLeftScrollOffset(bool excludeScrollBar) {
     const bool verticalShows =
         ClientHeight() < static_cast<std::int64_t>(rangeY_) && HasVerticalBar(scrollBarOptions_->ScrollBars());
     const int barWidth = verticalShows ? VerticalScrollBarWidth() : 0;
     int result = 0;
-    if (Width() - static_cast<std::int64_t>(rangeX_) >= barWidth)
-        result = Width() - static_cast<int>(rangeX_);
-    if (excludeScrollBar && verticalShows)
-        result -= barWidth;
+    if (Width() - static_cast<std::int64_t>(rangeX_) >= barWidth) result = Width() - static_cast<int>(rangeX_);
+    if (excludeScrollBar && verticalShows) result -= barWidth;
     return result;
 }
 
-std::uint32_t TBaseVTree::WidestVisibleExtent()
-{
+std::uint32_t TBaseVTree::WidestVisibleExtent() {
     // Only rows on a screen count, and without a window there is none.
-    if (!HandleAllocated())
-        return 0;
+    if (!HandleAllocated()) return 0;
     PVNode run = TopNode();
-    if (run == nullptr)
-        return 0;
+    if (run == nullptr) return 0;
     const bool showRoot = options_->PaintOptions().Contains(toShowRoot);
     std::int64_t x = (static_cast<std::int64_t>(GetNodeLevel(run)) + (showRoot ? 1 : 0)) * indent_;
     std::int64_t widest = 0;
     std::int64_t bottom = offsetY_;
     int nodeTop = 0;
-    if (GetNodeAt(0, 0, true, nodeTop) == run)
-        bottom = nodeTop;
+    if (GetNodeAt(0, 0, true, nodeTop) == run) bottom = nodeTop;
     while (run != nullptr) {
         widest = std::max(widest, x + NodeContentWidth(run, NoColumn));
         bottom += EffectiveNodeHeight(run);
-        if (bottom > Height())
-            break;
+        if (bottom > Height()) break;
         PVNode next = GetNextVisible(run, true);
-        if (next != nullptr)
-            x += static_cast<std::int64_t>(LevelDifference(run, next)) * indent_;
+        if (next != nullptr) x += static_cast<std::int64_t>(LevelDifference(run, next)) * indent_;
         run = next;
     }
     return static_cast<std::uint32_t>(std::max<std::int64_t>(widest + margin_, 0));
 }
 
-void TBaseVTree::TreeScrolled(TVTScrollBar bar, int code)
-{
+void TBaseVTree::TreeScrolled(TVTScrollBar bar, int code) {
     if (bar == TVTScrollBar::sbVertical)
         HandleVerticalScroll(code);
     else
         HandleHorizontalScroll(code);
 }
 
-void TBaseVTree::HandleVerticalScroll(int code)
-{
+void TBaseVTree::HandleVerticalScroll(int code) {
     const std::int64_t increment = scrollBarOptions_->VerticalIncrement();
     switch (code) {
     case scLineUp:
@@ -259,8 +227,7 @@ void TBaseVTree::HandleVerticalScroll(int code)
     }
 }
 
-void TBaseVTree::HandleHorizontalScroll(int code)
-{
+void TBaseVTree::HandleHorizontalScroll(int code) {
     const std::int64_t increment = scrollBarOptions_->HorizontalIncrement();
     const int fixedWidth = header_->UseColumns() ? header_->Columns().GetVisibleFixedWidth() : 0;
     const std::int64_t page = static_cast<std::int64_t>(ClientWidth()) - fixedWidth;
@@ -297,10 +264,8 @@ void TBaseVTree::HandleHorizontalScroll(int code)
     }
 }
 
-void TBaseVTree::TreeWindowResized()
-{
-    if (!HandleAllocated() || states_.Contains(tsSizing) || states_.Contains(tsWindowCreating) ||
-        ClientHeight() < 1)
+void TBaseVTree::TreeWindowResized() {
+    if (!HandleAllocated() || states_.Contains(tsSizing) || states_.Contains(tsWindowCreating) || ClientHeight() < 1)
         return;
     DoStateChange({tsSizing});
     struct LeaveSizing {

@@ -12,28 +12,23 @@ namespace {
 
 // Entries marked for removal carry bit 0; node records are at least 4-byte
 // aligned, so a marked entry is never a node.
-PVNode Marked(PVNode node)
-{
+PVNode Marked(PVNode node) {
     return reinterpret_cast<PVNode>(reinterpret_cast<std::uintptr_t>(node) | 1u);
 }
 
-bool IsMarked(PVNode entry)
-{
+bool IsMarked(PVNode entry) {
     return (reinterpret_cast<std::uintptr_t>(entry) & 1u) != 0;
 }
 
 } // namespace
 
-int TBaseVTree::CompactSelection(TNodeArray& nodes, int count)
-{
-    if (count == 0)
-        return -1;
+int TBaseVTree::CompactSelection(TNodeArray& nodes, int count) {
+    if (count == 0) return -1;
     const auto end = std::remove_if(nodes.begin(), nodes.begin() + count, IsMarked);
     return static_cast<int>(end - nodes.begin());
 }
 
-void TBaseVTree::CompactSelectionArray()
-{
+void TBaseVTree::CompactSelectionArray() {
     const int kept = CompactSelection(selection_, selectionCount_);
     if (kept != -1) {
         selectionCount_ = kept;
@@ -41,8 +36,7 @@ void TBaseVTree::CompactSelectionArray()
     }
 }
 
-bool TBaseVTree::FindInSelection(PVNode node, int& index, int lowBound, int highBound) const
-{
+bool TBaseVTree::FindInSelection(PVNode node, int& index, int lowBound, int highBound) const {
     const int low = lowBound < 0 ? 0 : lowBound;
     const int high = highBound < 0 ? selectionCount_ - 1 : highBound;
     const auto first = selection_.begin() + low;
@@ -52,8 +46,7 @@ bool TBaseVTree::FindInSelection(PVNode node, int& index, int lowBound, int high
     return found != last && *found == node;
 }
 
-bool TBaseVTree::AddToSelectionInternal(TNodeArray& nodes, int count, bool unconstrained)
-{
+bool TBaseVTree::AddToSelectionInternal(TNodeArray& nodes, int count, bool unconstrained) {
     const TVTSelectionOptions options = options_->SelectionOptions();
     if (unconstrained) {
         for (int i = 0; i < count; ++i) {
@@ -71,11 +64,10 @@ bool TBaseVTree::AddToSelectionInternal(TNodeArray& nodes, int count, bool uncon
             rangeAnchor_ = nodes[0];
         for (int i = 0; i < count; ++i) {
             PVNode node = nodes[i];
-            const bool rejected =
-                node->States.Intersects({vsDisabled, vsSelected}) ||
-                (options.Contains(toLevelSelectConstraint) &&
-                 static_cast<std::int32_t>(GetNodeLevel(node)) != lastSelectionLevel_) ||
-                (options.Contains(toSiblingSelectConstraint) && node->Parent != rangeAnchor_->Parent);
+            const bool rejected = node->States.Intersects({vsDisabled, vsSelected}) ||
+                                  (options.Contains(toLevelSelectConstraint) &&
+                                   static_cast<std::int32_t>(GetNodeLevel(node)) != lastSelectionLevel_) ||
+                                  (options.Contains(toSiblingSelectConstraint) && node->Parent != rangeAnchor_->Parent);
             if (rejected)
                 nodes[i] = Marked(node);
             else
@@ -83,10 +75,8 @@ bool TBaseVTree::AddToSelectionInternal(TNodeArray& nodes, int count, bool uncon
         }
     }
     const int kept = CompactSelection(nodes, count);
-    if (kept <= 0)
-        return false;
-    if (kept > 1)
-        SortNodePointers(nodes, 0, kept - 1);
+    if (kept <= 0) return false;
+    if (kept > 1) SortNodePointers(nodes, 0, kept - 1);
     // Merge from the back: each step moves the larger of the two tails.
     const int oldCount = selectionCount_;
     selection_.resize(static_cast<std::size_t>(oldCount + kept));
@@ -102,26 +92,20 @@ bool TBaseVTree::AddToSelectionInternal(TNodeArray& nodes, int count, bool uncon
     return true;
 }
 
-bool TBaseVTree::AddNodeToSelection(PVNode node)
-{
+bool TBaseVTree::AddNodeToSelection(PVNode node) {
     cl::Assert(node != nullptr, u"Node must not be nil!");
-    if (selectionLocked_)
-        return false;
+    if (selectionLocked_) return false;
     TNodeArray single{node};
-    if (!AddToSelectionInternal(single, 1, false))
-        return false;
+    if (!AddToSelectionInternal(single, 1, false)) return false;
     InvalidateNode(node);
     NotifyChange(node);
     return true;
 }
 
-bool TBaseVTree::AddNodesToSelection(TNodeArray& nodes, int count, bool unconstrained)
-{
-    if (selectionLocked_ || count == 0)
-        return false;
+bool TBaseVTree::AddNodesToSelection(TNodeArray& nodes, int count, bool unconstrained) {
+    if (selectionLocked_ || count == 0) return false;
     PVNode single = count == 1 ? nodes[0] : nullptr;
-    if (!AddToSelectionInternal(nodes, count, unconstrained))
-        return false;
+    if (!AddToSelectionInternal(nodes, count, unconstrained)) return false;
     if (single != nullptr) {
         InvalidateNode(single);
         NotifyChange(single);
@@ -132,35 +116,28 @@ bool TBaseVTree::AddNodesToSelection(TNodeArray& nodes, int count, bool unconstr
     return true;
 }
 
-void TBaseVTree::RemoveNodeFromSelection(PVNode node)
-{
+void TBaseVTree::RemoveNodeFromSelection(PVNode node) {
     cl::Assert(node != nullptr, u"Node must not be nil!");
-    if (selectionLocked_ || !node->States.Contains(vsSelected))
-        return;
+    if (selectionLocked_ || !node->States.Contains(vsSelected)) return;
     node->States.Exclude(vsSelected);
     int index = 0;
     if (FindInSelection(node, index)) {
         selection_.erase(selection_.begin() + index);
         --selectionCount_;
     }
-    if (selectionCount_ == 0)
-        ResetSelectionAnchor();
+    if (selectionCount_ == 0) ResetSelectionAnchor();
     NotifyChange(node);
 }
 
-void TBaseVTree::UnmarkSelected(PVNode node)
-{
+void TBaseVTree::UnmarkSelected(PVNode node) {
     int index = 0;
-    if (node == nullptr || !FindInSelection(node, index))
-        return;
+    if (node == nullptr || !FindInSelection(node, index)) return;
     node->States.Exclude(vsSelected);
     selection_[static_cast<std::size_t>(index)] = Marked(node);
 }
 
-void TBaseVTree::DropSelection()
-{
-    if (updateCount_ > 0)
-        CompactSelectionArray();
+void TBaseVTree::DropSelection() {
+    if (updateCount_ > 0) CompactSelectionArray();
     for (int i = 0; i < selectionCount_; ++i)
         if (!IsMarked(selection_[static_cast<std::size_t>(i)]))
             selection_[static_cast<std::size_t>(i)]->States.Exclude(vsSelected);
@@ -170,45 +147,36 @@ void TBaseVTree::DropSelection()
     DoStateChange({}, {tsClearPending});
 }
 
-void TBaseVTree::ClearSelection()
-{
-    if (selectionLocked_ || selectionCount_ == 0 || destroying_)
-        return;
-    if (updateCount_ == 0 && HandleAllocated())
-        Invalidate();
+void TBaseVTree::ClearSelection() {
+    if (selectionLocked_ || selectionCount_ == 0 || destroying_) return;
+    if (updateCount_ == 0 && HandleAllocated()) Invalidate();
     DropSelection();
     NotifyChange(nullptr);
 }
 
-void TBaseVTree::ResetSelectionAnchor()
-{
+void TBaseVTree::ResetSelectionAnchor() {
     rangeAnchor_ = focusedNode_;
     lastSelectionLevel_ = -1;
 }
 
-void TBaseVTree::ClearTempNodeCache()
-{
+void TBaseVTree::ClearTempNodeCache() {
     tempNodeCache_.clear();
     tempNodeCount_ = 0;
 }
 
-void TBaseVTree::CacheNodeForSelection(PVNode node)
-{
+void TBaseVTree::CacheNodeForSelection(PVNode node) {
     if (tempNodeCount_ == tempNodeCache_.capacity())
         tempNodeCache_.reserve(tempNodeCount_ < 100 ? 100 : tempNodeCount_ + tempNodeCount_ / 10);
     tempNodeCache_.push_back(node);
     ++tempNodeCount_;
 }
 
-void TBaseVTree::SelectAll(bool visibleOnly)
-{
-    if (selectionLocked_ || !options_->SelectionOptions().Contains(toMultiSelect))
-        return;
+void TBaseVTree::SelectAll(bool visibleOnly) {
+    if (selectionLocked_ || !options_->SelectionOptions().Contains(toMultiSelect)) return;
     ClearTempNodeCache();
     PVNode run = visibleOnly ? GetFirstVisible() : GetFirst();
     while (run != nullptr) {
-        if (!run->States.Contains(vsSelected))
-            CacheNodeForSelection(run);
+        if (!run->States.Contains(vsSelected)) CacheNodeForSelection(run);
         run = visibleOnly ? GetNextVisible(run) : GetNext(run);
     }
     AddNodesToSelection(tempNodeCache_, static_cast<int>(tempNodeCount_));
@@ -216,10 +184,8 @@ void TBaseVTree::SelectAll(bool visibleOnly)
     Invalidate();
 }
 
-void TBaseVTree::InvertSelection(bool visibleOnly)
-{
-    if (selectionLocked_ || !options_->SelectionOptions().Contains(toMultiSelect))
-        return;
+void TBaseVTree::InvertSelection(bool visibleOnly) {
+    if (selectionLocked_ || !options_->SelectionOptions().Contains(toMultiSelect)) return;
     const bool wasEmpty = selectionCount_ == 0;
     ClearTempNodeCache();
     PVNode run = visibleOnly ? GetFirstVisibleNoInit() : GetFirstNoInit();
@@ -231,21 +197,16 @@ void TBaseVTree::InvertSelection(bool visibleOnly)
         run = visibleOnly ? GetNextVisibleNoInit(run) : GetNextNoInit(run);
     }
     CompactSelectionArray();
-    if (selectionCount_ == 0)
-        ResetSelectionAnchor();
+    if (selectionCount_ == 0) ResetSelectionAnchor();
     bool added = false;
-    if (tempNodeCount_ > 0)
-        added = AddNodesToSelection(tempNodeCache_, static_cast<int>(tempNodeCount_));
+    if (tempNodeCount_ > 0) added = AddNodesToSelection(tempNodeCache_, static_cast<int>(tempNodeCount_));
     ClearTempNodeCache();
     Invalidate();
-    if (!added && !wasEmpty)
-        NotifyChange(nullptr);
+    if (!added && !wasEmpty) NotifyChange(nullptr);
 }
 
-void TBaseVTree::SetNodeSelected(PVNode node, bool value)
-{
-    if (selectionLocked_ || node == nullptr || node == root_ || node->States.Contains(vsSelected) == value)
-        return;
+void TBaseVTree::SetNodeSelected(PVNode node, bool value) {
+    if (selectionLocked_ || node == nullptr || node == root_ || node->States.Contains(vsSelected) == value) return;
     if (value) {
         if (selectionCount_ == 0)
             rangeAnchor_ = node;
@@ -254,8 +215,8 @@ void TBaseVTree::SetNodeSelected(PVNode node, bool value)
         AddNodeToSelection(node);
         const TVTreeColumns& columns = header_->Columns();
         const TColumnIndex mainColumn = header_->MainColumn();
-        const bool focusedUsable = columns.IsValidColumn(focusedColumn_) &&
-                                   columns[focusedColumn_].Options().Contains(coVisible);
+        const bool focusedUsable =
+            columns.IsValidColumn(focusedColumn_) && columns[focusedColumn_].Options().Contains(coVisible);
         if (!focusedUsable && mainColumn >= 0) {
             const TVTColumnOptions mainOptions = columns[mainColumn].Options();
             if (mainOptions.Contains(coVisible) && mainOptions.Contains(coAllowFocus))
@@ -263,76 +224,59 @@ void TBaseVTree::SetNodeSelected(PVNode node, bool value)
             else
                 focusedColumn_ = columns.GetFirstVisibleColumn(true);
         }
-        if (rangeAnchor_ == nullptr)
-            rangeAnchor_ = node;
+        if (rangeAnchor_ == nullptr) rangeAnchor_ = node;
     } else {
         RemoveNodeFromSelection(node);
-        if (selectionCount_ == 0)
-            ResetSelectionAnchor();
+        if (selectionCount_ == 0) ResetSelectionAnchor();
     }
-    if (IsNodeFullyVisible(node))
-        InvalidateNode(node);
+    if (IsNodeFullyVisible(node)) InvalidateNode(node);
 }
 
-bool TBaseVTree::IsMouseSelecting() const
-{
+bool TBaseVTree::IsMouseSelecting() const {
     return states_.Intersects({tsDrawSelPending, tsDrawSelecting});
 }
 
-void TBaseVTree::CancelOperation()
-{
-    if (operationCount_ > 0)
-        operationCanceled_ = true;
+void TBaseVTree::CancelOperation() {
+    if (operationCount_ > 0) operationCanceled_ = true;
 }
 
 // ---------------------------------------------------------------------------
 // ranges over visible nodes
 
-void TBaseVTree::SelectNodeRange(PVNode startNode, PVNode endNode, bool addOnly)
-{
+void TBaseVTree::SelectNodeRange(PVNode startNode, PVNode endNode, bool addOnly) {
     cl::Assert(endNode != nullptr, u"EndNode must not be nil!");
-    if (selectionLocked_)
-        return;
+    if (selectionLocked_) return;
     ClearTempNodeCache();
     if (startNode == nullptr || !IsNodeFullyVisible(startNode)) {
         PVNode before = startNode != nullptr ? GetPreviousVisible(startNode) : nullptr;
         startNode = before != nullptr ? before : GetFirstVisible();
     }
-    if (startNode == nullptr)
-        return;
+    if (startNode == nullptr) return;
     PVNode first = startNode;
     PVNode last = endNode;
-    if (ComparePositions(first, last, true) > 0)
-        std::swap(first, last);
+    if (ComparePositions(first, last, true) > 0) std::swap(first, last);
     PVNode savedAnchor = rangeAnchor_;
-    if (!addOnly)
-        DropSelection();
+    if (!addOnly) DropSelection();
     for (PVNode run = first; run != nullptr; run = GetNextVisible(run)) {
         CacheNodeForSelection(run);
-        if (run == last)
-            break;
+        if (run == last) break;
     }
     AddNodesToSelection(tempNodeCache_, static_cast<int>(tempNodeCount_));
     ClearTempNodeCache();
-    if (savedAnchor != nullptr && savedAnchor->States.Contains(vsSelected))
-        rangeAnchor_ = savedAnchor;
+    if (savedAnchor != nullptr && savedAnchor->States.Contains(vsSelected)) rangeAnchor_ = savedAnchor;
 }
 
-void TBaseVTree::ToggleNodeRange(PVNode startNode, PVNode endNode)
-{
+void TBaseVTree::ToggleNodeRange(PVNode startNode, PVNode endNode) {
     cl::Assert(endNode != nullptr, u"EndNode must not be nil!");
-    if (selectionLocked_)
-        return;
+    if (selectionLocked_) return;
     if (startNode == nullptr)
         startNode = GetFirstNoInit();
     else if (!IsNodeFullyVisible(startNode))
         startNode = GetPreviousVisible(startNode);
-    if (startNode == nullptr || ComparePositions(startNode, endNode, true) == 0)
-        return;
+    if (startNode == nullptr || ComparePositions(startNode, endNode, true) == 0) return;
     PVNode first = startNode;
     PVNode last = endNode;
-    if (ComparePositions(first, last, true) > 0)
-        std::swap(first, last);
+    if (ComparePositions(first, last, true) > 0) std::swap(first, last);
     ClearTempNodeCache();
     auto toggle = [this](PVNode node) {
         if (node->States.Contains(vsSelected))
@@ -340,53 +284,38 @@ void TBaseVTree::ToggleNodeRange(PVNode startNode, PVNode endNode)
         else
             CacheNodeForSelection(node);
     };
-    if (rangeAnchor_ == nullptr || ComparePositions(first, rangeAnchor_, true) < 0)
-        toggle(first);
-    for (PVNode run = GetNextVisible(first); run != nullptr && run != last; run = GetNextVisible(run))
-        toggle(run);
-    if (rangeAnchor_ == nullptr || ComparePositions(last, rangeAnchor_, true) > 0)
-        toggle(last);
+    if (rangeAnchor_ == nullptr || ComparePositions(first, rangeAnchor_, true) < 0) toggle(first);
+    for (PVNode run = GetNextVisible(first); run != nullptr && run != last; run = GetNextVisible(run)) toggle(run);
+    if (rangeAnchor_ == nullptr || ComparePositions(last, rangeAnchor_, true) > 0) toggle(last);
     CompactSelectionArray();
-    if (rangeAnchor_ != nullptr && !rangeAnchor_->States.Contains(vsSelected))
-        CacheNodeForSelection(rangeAnchor_);
+    if (rangeAnchor_ != nullptr && !rangeAnchor_->States.Contains(vsSelected)) CacheNodeForSelection(rangeAnchor_);
     AddNodesToSelection(tempNodeCache_, static_cast<int>(tempNodeCount_));
     ClearTempNodeCache();
 }
 
-void TBaseVTree::UnselectNodeRange(PVNode startNode, PVNode endNode)
-{
+void TBaseVTree::UnselectNodeRange(PVNode startNode, PVNode endNode) {
     cl::Assert(endNode != nullptr, u"EndNode must not be nil!");
-    if (selectionLocked_)
-        return;
-    if (startNode != nullptr && !IsNodeFullyVisible(startNode))
-        startNode = GetPreviousVisible(startNode);
-    if (startNode == nullptr)
-        startNode = GetFirstNoInit();
-    if (startNode == nullptr)
-        return;
+    if (selectionLocked_) return;
+    if (startNode != nullptr && !IsNodeFullyVisible(startNode)) startNode = GetPreviousVisible(startNode);
+    if (startNode == nullptr) startNode = GetFirstNoInit();
+    if (startNode == nullptr) return;
     PVNode first = startNode;
     PVNode last = endNode;
-    if (ComparePositions(first, last, true) > 0)
-        std::swap(first, last);
+    if (ComparePositions(first, last, true) > 0) std::swap(first, last);
     for (PVNode run = first; run != nullptr; run = GetNextVisible(run)) {
         UnmarkSelected(run);
-        if (run == last)
-            break;
+        if (run == last) break;
     }
     CompactSelectionArray();
-    if (selectionCount_ == 0)
-        ResetSelectionAnchor();
+    if (selectionCount_ == 0) ResetSelectionAnchor();
 }
 
 // ---------------------------------------------------------------------------
 // focus
 
-bool TBaseVTree::ChangeFocusedNode(PVNode node, bool ask)
-{
-    if (states_.Contains(tsEditing) && !EndEditNode())
-        return false;
-    if (node == root_)
-        node = nullptr;
+bool TBaseVTree::ChangeFocusedNode(PVNode node, bool ask) {
+    if (states_.Contains(tsEditing) && !EndEditNode()) return false;
+    if (node == root_) node = nullptr;
     bool changed = false;
     if (node != focusedNode_ && (!ask || DoFocusChanging(focusedNode_, node, focusedColumn_, focusedColumn_))) {
         PVNode old = focusedNode_;
@@ -407,21 +336,16 @@ bool TBaseVTree::ChangeFocusedNode(PVNode node, bool ask)
             ToggleNode(focusedNode_);
         InvalidateNode(focusedNode_);
     }
-    if (selectionCount_ == 0)
-        ResetSelectionAnchor();
+    if (selectionCount_ == 0) ResetSelectionAnchor();
     return changed;
 }
 
-void TBaseVTree::SetFocusedNode(PVNode node)
-{
-    if (ChangeFocusedNode(node, true))
-        DoFocusChange(focusedNode_, focusedColumn_);
+void TBaseVTree::SetFocusedNode(PVNode node) {
+    if (ChangeFocusedNode(node, true)) DoFocusChange(focusedNode_, focusedColumn_);
 }
 
-void TBaseVTree::SetFocusedColumn(TColumnIndex column)
-{
-    if (column == focusedColumn_)
-        return;
+void TBaseVTree::SetFocusedColumn(TColumnIndex column) {
+    if (column == focusedColumn_) return;
     if (!header_->UseColumns() || header_->Columns().IsValidColumn(column) || column == NoColumn) {
         if (DoFocusChanging(focusedNode_, focusedNode_, focusedColumn_, column)) {
             focusedColumn_ = column;
@@ -430,18 +354,15 @@ void TBaseVTree::SetFocusedColumn(TColumnIndex column)
     }
 }
 
-void TBaseVTree::FocusNodeAndColumn(PVNode node, TColumnIndex column)
-{
-    if (!header_->AllowFocus(column))
-        column = focusedColumn_;
+void TBaseVTree::FocusNodeAndColumn(PVNode node, TColumnIndex column) {
+    if (!header_->AllowFocus(column)) column = focusedColumn_;
     const bool changed = node != focusedNode_ || column != focusedColumn_;
     const TColumnIndex oldColumn = focusedColumn_;
     focusedColumn_ = column;
     ChangeFocusedNode(node, true);
     if (focusedNode_ == node) {
         CancelEditNode();
-        if (changed)
-            DoFocusChange(focusedNode_, focusedColumn_);
+        if (changed) DoFocusChange(focusedNode_, focusedColumn_);
     } else {
         focusedColumn_ = oldColumn;
     }

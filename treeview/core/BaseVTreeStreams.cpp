@@ -29,29 +29,24 @@ constexpr std::uint16_t ReadStatesMask = (1u << vsInitialized) | (1u << vsDisabl
 constexpr int MaxStreamNesting = 1000;
 constexpr std::uint16_t StreamHeader[6] = {0x2045, 0x0056, 0x0054, 2, 0x0020, 0x2046};
 
-std::int64_t BaseBodySize(int version)
-{
+std::int64_t BaseBodySize(int version) {
     return version == 1 ? 12 : 17;
 }
 
 // The smallest node block: anchor header, base header and body.
-std::int64_t MinimumNodeBlock(int version)
-{
+std::int64_t MinimumNodeBlock(int version) {
     return 2 * ChunkHeaderSize + BaseBodySize(version);
 }
 
-[[noreturn]] void CorruptUnexpectedData()
-{
+[[noreturn]] void CorruptUnexpectedData() {
     RaiseTreeError(u"Stream data corrupt. Unexpected data after node's end position.", hcTFCorruptStream2);
 }
 
-[[noreturn]] void CorruptMissingAnchor()
-{
+[[noreturn]] void CorruptMissingAnchor() {
     RaiseTreeError(u"Stream data corrupt. A node's anchor chunk is missing.", hcTFCorruptStream1);
 }
 
-[[noreturn]] void NotEnoughData()
-{
+[[noreturn]] void NotEnoughData() {
     RaiseTreeError(u"Unable to load tree structure, not enough data available.", hcTFStreamTooSmall);
 }
 
@@ -64,45 +59,36 @@ struct BaseBody {
     std::uint8_t checkType = 0;
 };
 
-BaseBody ReadBaseBody(cl::Stream& stream, int version)
-{
+BaseBody ReadBaseBody(cl::Stream& stream, int version) {
     BaseBody body;
     body.childCount = stream.ReadUInt32();
     body.nodeHeight = stream.ReadUInt32();
     if (version == 1) {
         const std::uint8_t states = stream.ReadUInt8();
         body.states = static_cast<std::uint16_t>((states & 0x7F) | (1u << vsVisible));
-        if ((states & 0x80) != 0)
-            body.states = static_cast<std::uint16_t>(body.states | (1u << vsSelected));
+        if ((states & 0x80) != 0) body.states = static_cast<std::uint16_t>(body.states | (1u << vsSelected));
     } else {
         body.states = stream.ReadUInt16();
     }
     body.align = stream.ReadUInt8();
     body.checkState = stream.ReadUInt8();
     body.checkType = stream.ReadUInt8();
-    if (version != 1)
-        stream.ReadUInt32();
+    if (version != 1) stream.ReadUInt32();
     if (body.checkState > csMixedPressed || body.checkType > ctButton || body.nodeHeight > 0xFFFF)
         CorruptUnexpectedData();
     return body;
 }
 
-void CheckChildCount(std::uint32_t childCount, std::int64_t chunkSize, int version)
-{
-    if (childCount > (chunkSize - BaseBodySize(version)) / MinimumNodeBlock(version))
-        CorruptUnexpectedData();
+void CheckChildCount(std::uint32_t childCount, std::int64_t chunkSize, int version) {
+    if (childCount > (chunkSize - BaseBodySize(version)) / MinimumNodeBlock(version)) CorruptUnexpectedData();
 }
 
 // Reads a node block's anchor and size; answers where the block ends.
-std::int64_t ReadNodeBlockStart(cl::Stream& stream)
-{
-    if (stream.Remaining() < ChunkHeaderSize)
-        NotEnoughData();
-    if (stream.ReadInt32() != AnchorChunk)
-        CorruptMissingAnchor();
+std::int64_t ReadNodeBlockStart(cl::Stream& stream) {
+    if (stream.Remaining() < ChunkHeaderSize) NotEnoughData();
+    if (stream.ReadInt32() != AnchorChunk) CorruptMissingAnchor();
     const std::int32_t size = stream.ReadInt32();
-    if (size < 0 || size > stream.Remaining())
-        CorruptUnexpectedData();
+    if (size < 0 || size > stream.Remaining()) CorruptUnexpectedData();
     return stream.Position() + size;
 }
 
@@ -113,37 +99,29 @@ struct ChunkHeader {
 
 // Reads the header of the next chunk of a block that ends at blockEnd; the
 // chunk must fit inside the block.
-ChunkHeader ReadChunkHeader(cl::Stream& stream, std::int64_t blockEnd)
-{
-    if (blockEnd - stream.Position() < ChunkHeaderSize)
-        CorruptUnexpectedData();
+ChunkHeader ReadChunkHeader(cl::Stream& stream, std::int64_t blockEnd) {
+    if (blockEnd - stream.Position() < ChunkHeaderSize) CorruptUnexpectedData();
     ChunkHeader header;
     header.type = stream.ReadInt32();
     header.size = stream.ReadInt32();
-    if (header.size < 0 || header.size > blockEnd - stream.Position())
-        CorruptUnexpectedData();
+    if (header.size < 0 || header.size > blockEnd - stream.Position()) CorruptUnexpectedData();
     return header;
 }
 
 // Walks one node block without building anything, so that a stream can be
 // judged before the tree gives up its nodes.
-void CheckNodeBlock(cl::Stream& stream, int version, int depth)
-{
-    if (depth > MaxStreamNesting)
-        CorruptUnexpectedData();
+void CheckNodeBlock(cl::Stream& stream, int version, int depth) {
+    if (depth > MaxStreamNesting) CorruptUnexpectedData();
     const std::int64_t end = ReadNodeBlockStart(stream);
     while (stream.Position() < end) {
         const auto [type, chunkSize] = ReadChunkHeader(stream, end);
         const std::int64_t chunkStart = stream.Position();
         if (type == BaseChunk) {
-            if (chunkSize < BaseBodySize(version))
-                CorruptUnexpectedData();
+            if (chunkSize < BaseBodySize(version)) CorruptUnexpectedData();
             const BaseBody body = ReadBaseBody(stream, version);
             CheckChildCount(body.childCount, chunkSize, version);
-            for (std::uint32_t i = 0; i < body.childCount; ++i)
-                CheckNodeBlock(stream, version, depth + 1);
-            if (stream.Position() != chunkStart + chunkSize)
-                CorruptUnexpectedData();
+            for (std::uint32_t i = 0; i < body.childCount; ++i) CheckNodeBlock(stream, version, depth + 1);
+            if (stream.Position() != chunkStart + chunkSize) CorruptUnexpectedData();
         } else {
             stream.Seek(chunkSize, cl::SeekOrigin::Current);
         }
@@ -155,20 +133,16 @@ void CheckNodeBlock(cl::Stream& stream, int version, int depth)
 // ---------------------------------------------------------------------------
 // writing
 
-void TBaseVTree::PatchChunkSize(cl::Stream& stream, std::int64_t startPos, std::int64_t endPos)
-{
+void TBaseVTree::PatchChunkSize(cl::Stream& stream, std::int64_t startPos, std::int64_t endPos) {
     stream.SetPosition(startPos + 4);
     stream.WriteInt32(static_cast<std::int32_t>(endPos - startPos - ChunkHeaderSize));
     stream.SetPosition(endPos);
 }
 
-void TBaseVTree::WriteNodeBlock(cl::Stream& stream, PVNode node)
-{
+void TBaseVTree::WriteNodeBlock(cl::Stream& stream, PVNode node) {
     if (options_->MiscOptions().Contains(toInitOnSave)) {
-        if (!node->States.Contains(vsInitialized))
-            InitNode(node);
-        if (node->States.Contains(vsHasChildren) && node->ChildCount == 0)
-            InitNodeChildren(node);
+        if (!node->States.Contains(vsInitialized)) InitNode(node);
+        if (node->States.Contains(vsHasChildren) && node->ChildCount == 0) InitNodeChildren(node);
     }
     const std::int64_t start = stream.Position();
     stream.WriteInt32(AnchorChunk);
@@ -177,8 +151,7 @@ void TBaseVTree::WriteNodeBlock(cl::Stream& stream, PVNode node)
     PatchChunkSize(stream, start, stream.Position());
 }
 
-void TBaseVTree::WriteNodeChunks(cl::Stream& stream, PVNode node)
-{
+void TBaseVTree::WriteNodeChunks(cl::Stream& stream, PVNode node) {
     const bool withChildren = node->States.Contains(vsInitialized);
     std::int64_t start = stream.Position();
     stream.WriteInt32(BaseChunk);
@@ -213,8 +186,7 @@ void TBaseVTree::WriteNodeChunks(cl::Stream& stream, PVNode node)
     }
 }
 
-void TBaseVTree::CheckWritableDepth(PVNode node) const
-{
+void TBaseVTree::CheckWritableDepth(PVNode node) const {
     // What the tree writes it must be able to read back: the reader takes
     // MaxStreamNesting levels, so a deeper subtree is refused before a byte
     // is written or a node attached.
@@ -229,27 +201,22 @@ void TBaseVTree::CheckWritableDepth(PVNode node) const
     }
 }
 
-void TBaseVTree::SaveToStream(cl::Stream& stream, PVNode node)
-{
+void TBaseVTree::SaveToStream(cl::Stream& stream, PVNode node) {
     if (node != nullptr && node != root_)
         CheckWritableDepth(node);
     else
-        for (PVNode child = root_->FirstChild; child != nullptr; child = child->NextSibling)
-            CheckWritableDepth(child);
-    for (std::uint16_t unit : StreamHeader)
-        stream.WriteUInt16(unit);
+        for (PVNode child = root_->FirstChild; child != nullptr; child = child->NextSibling) CheckWritableDepth(child);
+    for (std::uint16_t unit : StreamHeader) stream.WriteUInt16(unit);
     if (node != nullptr && node != root_) {
         stream.WriteUInt32(1);
         WriteNodeBlock(stream, node);
         return;
     }
     stream.WriteUInt32(root_->ChildCount);
-    for (PVNode child = root_->FirstChild; child != nullptr; child = child->NextSibling)
-        WriteNodeBlock(stream, child);
+    for (PVNode child = root_->FirstChild; child != nullptr; child = child->NextSibling) WriteNodeBlock(stream, child);
 }
 
-void TBaseVTree::SaveToFile(const cl::ustring& fileName)
-{
+void TBaseVTree::SaveToFile(const cl::ustring& fileName) {
     cl::SafeFileWriter writer(fileName);
     SaveToStream(writer.GetStream(), nullptr);
     writer.Commit();
@@ -258,18 +225,14 @@ void TBaseVTree::SaveToFile(const cl::ustring& fileName)
 // ---------------------------------------------------------------------------
 // cut and copy marks
 
-void TBaseVTree::CancelCutOrCopy()
-{
+void TBaseVTree::CancelCutOrCopy() {
     if (states_.Intersects({tsCutPending, tsCopyPending}))
-        for (PVNode run = GetFirstNoInit(); run != nullptr; run = GetNextNoInit(run))
-            run->States.Exclude(vsCutOrCopy);
+        for (PVNode run = GetFirstNoInit(); run != nullptr; run = GetNextNoInit(run)) run->States.Exclude(vsCutOrCopy);
     DoStateChange({}, {tsCutPending, tsCopyPending});
 }
 
-void TBaseVTree::FinishCutOrCopy()
-{
-    if (!states_.Contains(tsCutPending))
-        return;
+void TBaseVTree::FinishCutOrCopy() {
+    if (!states_.Contains(tsCutPending)) return;
     for (PVNode run = GetFirstNoInit(); run != nullptr;) {
         if (!run->States.Contains(vsCutOrCopy)) {
             run = GetNextNoInit(run);
@@ -285,16 +248,13 @@ void TBaseVTree::FinishCutOrCopy()
 // ---------------------------------------------------------------------------
 // reading
 
-int TBaseVTree::ReadStreamHeader(cl::Stream& stream, bool shortIsReadError)
-{
+int TBaseVTree::ReadStreamHeader(cl::Stream& stream, bool shortIsReadError) {
     if (stream.Remaining() < static_cast<std::int64_t>(sizeof StreamHeader)) {
-        if (shortIsReadError)
-            stream.RequireRemaining(sizeof StreamHeader);
+        if (shortIsReadError) stream.RequireRemaining(sizeof StreamHeader);
         NotEnoughData();
     }
     std::uint16_t units[6];
-    for (std::uint16_t& unit : units)
-        unit = stream.ReadUInt16();
+    for (std::uint16_t& unit : units) unit = stream.ReadUInt16();
     if (units[0] != StreamHeader[0] || units[1] != StreamHeader[1] || units[2] != StreamHeader[2] ||
         units[5] != StreamHeader[5])
         RaiseTreeError(u"Unable to load tree structure, the format is wrong.", hcTFWrongStreamFormat);
@@ -307,23 +267,18 @@ namespace {
 
 // Reads the node count (-1: blocks up to the end) and checks every block
 // that follows; the stream is left where the blocks begin.
-std::int64_t CheckTreeStream(cl::Stream& stream, int version)
-{
+std::int64_t CheckTreeStream(cl::Stream& stream, int version) {
     std::int64_t count = -1;
     if (version == 2) {
-        if (stream.Remaining() < 4)
-            NotEnoughData();
+        if (stream.Remaining() < 4) NotEnoughData();
         count = stream.ReadUInt32();
-        if (count > stream.Remaining() / MinimumNodeBlock(version))
-            NotEnoughData();
+        if (count > stream.Remaining() / MinimumNodeBlock(version)) NotEnoughData();
     }
     const std::int64_t blocksStart = stream.Position();
     if (count < 0) {
-        while (stream.Remaining() > 0)
-            CheckNodeBlock(stream, version, 0);
+        while (stream.Remaining() > 0) CheckNodeBlock(stream, version, 0);
     } else {
-        for (std::int64_t i = 0; i < count; ++i)
-            CheckNodeBlock(stream, version, 0);
+        for (std::int64_t i = 0; i < count; ++i) CheckNodeBlock(stream, version, 0);
     }
     stream.SetPosition(blocksStart);
     return count;
@@ -331,8 +286,7 @@ std::int64_t CheckTreeStream(cl::Stream& stream, int version)
 
 } // namespace
 
-void TBaseVTree::ReadNodeBlocksAsChildren(cl::Stream& stream, int version, std::int64_t count, PVNode parent)
-{
+void TBaseVTree::ReadNodeBlocksAsChildren(cl::Stream& stream, int version, std::int64_t count, PVNode parent) {
     for (std::int64_t i = 0; count < 0 ? stream.Remaining() > 0 : i < count; ++i) {
         PVNode node = NewNodeRecord();
         AttachNode(node, parent, *this, amAddChildLast);
@@ -340,10 +294,8 @@ void TBaseVTree::ReadNodeBlocksAsChildren(cl::Stream& stream, int version, std::
     }
 }
 
-void TBaseVTree::LoadFromStream(cl::Stream& stream)
-{
-    if (options_->MiscOptions().Contains(toReadOnly))
-        return;
+void TBaseVTree::LoadFromStream(cl::Stream& stream) {
+    if (options_->MiscOptions().Contains(toReadOnly)) return;
     const int version = ReadStreamHeader(stream, false);
     const std::int64_t count = CheckTreeStream(stream, version);
     Clear();
@@ -352,39 +304,30 @@ void TBaseVTree::LoadFromStream(cl::Stream& stream)
     DoNodeCopied(nullptr);
 }
 
-void TBaseVTree::LoadFromFile(const cl::ustring& fileName)
-{
+void TBaseVTree::LoadFromFile(const cl::ustring& fileName) {
     cl::FileStream stream(fileName, cl::fmOpenRead | cl::fmShareDenyWrite);
     LoadFromStream(stream);
 }
 
-void TBaseVTree::AddFromStream(cl::Stream& stream, PVNode targetNode)
-{
-    if (options_->MiscOptions().Contains(toReadOnly))
-        return;
+void TBaseVTree::AddFromStream(cl::Stream& stream, PVNode targetNode) {
+    if (options_->MiscOptions().Contains(toReadOnly)) return;
     const int version = ReadStreamHeader(stream, true);
     const std::int64_t count = CheckTreeStream(stream, version);
-    if (targetNode == nullptr)
-        targetNode = root_;
+    if (targetNode == nullptr) targetNode = root_;
     UpdateBlock update(*this);
     ReadNodeBlocksAsChildren(stream, version, count, targetNode);
     DoNodeCopied(targetNode == root_ ? nullptr : targetNode);
 }
 
-void TBaseVTree::SkipNodeBlock(cl::Stream& stream)
-{
-    if (stream.ReadInt32() != AnchorChunk)
-        CorruptMissingAnchor();
+void TBaseVTree::SkipNodeBlock(cl::Stream& stream) {
+    if (stream.ReadInt32() != AnchorChunk) CorruptMissingAnchor();
     const std::int32_t size = stream.ReadInt32();
-    if (size < 0 || size > stream.Remaining())
-        CorruptUnexpectedData();
+    if (size < 0 || size > stream.Remaining()) CorruptUnexpectedData();
     stream.Seek(size, cl::SeekOrigin::Current);
 }
 
-void TBaseVTree::ReadNodeBlock(cl::Stream& stream, int version, PVNode node)
-{
-    if (readDepth_ >= MaxStreamNesting)
-        CorruptUnexpectedData();
+void TBaseVTree::ReadNodeBlock(cl::Stream& stream, int version, PVNode node) {
+    if (readDepth_ >= MaxStreamNesting) CorruptUnexpectedData();
     ++readDepth_;
     struct DepthEnd {
         int& depth;
@@ -396,27 +339,23 @@ void TBaseVTree::ReadNodeBlock(cl::Stream& stream, int version, PVNode node)
         const ChunkHeader chunk = ReadChunkHeader(stream, end);
         ReadNodeChunk(stream, version, node, chunk.type, chunk.size);
     }
-    if (stream.Position() != end)
-        CorruptUnexpectedData();
+    if (stream.Position() != end) CorruptUnexpectedData();
 }
 
 bool TBaseVTree::ReadNodeChunk(cl::Stream& stream, int version, PVNode node, std::int32_t chunkType,
-                               std::int32_t chunkSize)
-{
+                               std::int32_t chunkSize) {
     const std::int64_t start = stream.Position();
     switch (chunkType) {
     case BaseChunk:
         ReadBaseChunk(stream, version, node, chunkSize);
         return true;
     case UserChunk: {
-        if (chunkSize == 0)
-            return true;
+        if (chunkSize == 0) return true;
         DoLoadNode(node, stream);
         const bool readAnything = stream.Position() != start;
         // A handler that read too little or too much must not shift the chunks
         // that follow.
-        if (stream.Position() != start + chunkSize)
-            stream.SetPosition(start + chunkSize);
+        if (stream.Position() != start + chunkSize) stream.SetPosition(start + chunkSize);
         return readAnything;
     }
     default:
@@ -425,11 +364,9 @@ bool TBaseVTree::ReadNodeChunk(cl::Stream& stream, int version, PVNode node, std
     }
 }
 
-void TBaseVTree::ReadBaseChunk(cl::Stream& stream, int version, PVNode node, std::int32_t chunkSize)
-{
+void TBaseVTree::ReadBaseChunk(cl::Stream& stream, int version, PVNode node, std::int32_t chunkSize) {
     const std::int64_t start = stream.Position();
-    if (chunkSize < BaseBodySize(version))
-        CorruptUnexpectedData();
+    if (chunkSize < BaseBodySize(version)) CorruptUnexpectedData();
     const BaseBody body = ReadBaseBody(stream, version);
     CheckChildCount(body.childCount, chunkSize, version);
     node->States = TVNodeStates::FromBits(static_cast<std::uint16_t>(body.states & ReadStatesMask));
@@ -452,12 +389,10 @@ void TBaseVTree::ReadBaseChunk(cl::Stream& stream, int version, PVNode node, std
         node->States.Include(vsHasChildren);
         ReadNodeBlock(stream, version, child);
     }
-    if (stream.Position() != start + chunkSize)
-        CorruptUnexpectedData();
+    if (stream.Position() != start + chunkSize) CorruptUnexpectedData();
 }
 
-void TBaseVTree::AddNodeFromStream(cl::Stream& stream, int version, PVNode node)
-{
+void TBaseVTree::AddNodeFromStream(cl::Stream& stream, int version, PVNode node) {
     cl::Assert(node != root_, u"The root node cannot be loaded from stream.");
     PVNode parent = node->Parent;
     const bool parentExpanded = parent->States.Contains(vsExpanded);
@@ -478,16 +413,14 @@ void TBaseVTree::AddNodeFromStream(cl::Stream& stream, int version, PVNode node)
         PropagateTotalHeight(parent, heightAfter - heightBefore, true);
         const std::int64_t visibleAfter = IsNodeFullyVisible(node) ? 1 + CountVisibleChildren(node) : 0;
         visibleCount_ = static_cast<std::uint32_t>(visibleCount_ + visibleAfter - visibleBefore);
-        if (parent != root_)
-            UpdateAllChildrenHidden(parent);
+        if (parent != root_) UpdateAllChildrenHidden(parent);
         AdoptLoadedSelection(node);
     };
     const auto settling = cl::MakeScopeGuard([&] { settle(); });
     ReadNodeBlock(stream, version, node);
 }
 
-void TBaseVTree::SettleLoadedSubtree(PVNode node)
-{
+void TBaseVTree::SettleLoadedSubtree(PVNode node) {
     // Children first, so each node sums finished subtrees; an explicit stack
     // keeps deep subtrees off the call stack.
     std::vector<std::pair<PVNode, bool>> pending{{node, false}};
@@ -507,8 +440,7 @@ void TBaseVTree::SettleLoadedSubtree(PVNode node)
             current->TotalCount += child->TotalCount;
             if (child->States.Contains(vsVisible)) {
                 anyVisible = true;
-                if (current->States.Contains(vsExpanded))
-                    current->TotalHeight += child->TotalHeight;
+                if (current->States.Contains(vsExpanded)) current->TotalHeight += child->TotalHeight;
             }
         }
         if (current->FirstChild != nullptr) {
@@ -518,23 +450,19 @@ void TBaseVTree::SettleLoadedSubtree(PVNode node)
     }
 }
 
-void TBaseVTree::AdoptLoadedSelection(PVNode node)
-{
+void TBaseVTree::AdoptLoadedSelection(PVNode node) {
     const bool multiSelect = options_->SelectionOptions().Contains(toMultiSelect);
     ClearTempNodeCache();
     PVNode stop = NextNoInitSkippingSubtree(node);
     for (PVNode run = node; run != nullptr && run != stop; run = GetNextNoInit(run)) {
-        if (!run->States.Contains(vsSelected))
-            continue;
+        if (!run->States.Contains(vsSelected)) continue;
         if (!multiSelect) {
             run->States.Exclude(vsSelected);
             continue;
         }
         int index = 0;
-        if (!FindInSelection(run, index))
-            CacheNodeForSelection(run);
+        if (!FindInSelection(run, index)) CacheNodeForSelection(run);
     }
-    if (tempNodeCount_ > 0)
-        AddNodesToSelection(tempNodeCache_, static_cast<int>(tempNodeCount_), true);
+    if (tempNodeCount_ > 0) AddNodesToSelection(tempNodeCache_, static_cast<int>(tempNodeCount_), true);
     ClearTempNodeCache();
 }

@@ -27,15 +27,13 @@ enum : int {
     gnLastVisible = 10,
 };
 
-std::int64_t ScaledBy(std::int64_t value, int m, int d)
-{
+std::int64_t ScaledBy(std::int64_t value, int m, int d) {
     return (value * m + d / 2) / d;
 }
 
 } // namespace
 
-TVTWindowStyle TBaseVTree::TreeWindowStyle()
-{
+TVTWindowStyle TBaseVTree::TreeWindowStyle() {
     TVTWindowStyle style;
     const TScrollStyle bars = scrollBarOptions_->ScrollBars();
     style.HorizontalBar = bars == ssHorizontal || bars == ssBoth;
@@ -45,71 +43,58 @@ TVTWindowStyle TBaseVTree::TreeWindowStyle()
     return style;
 }
 
-void TBaseVTree::TreeWindowCreating(bool creating)
-{
+void TBaseVTree::TreeWindowCreating(bool creating) {
     if (creating)
         DoStateChange({tsWindowCreating});
     else
         DoStateChange({}, {tsWindowCreating});
 }
 
-void TBaseVTree::TreeThemeChanged()
-{
+void TBaseVTree::TreeThemeChanged() {
     if (ThemesActive() && options_->PaintOptions().Contains(toThemeAware))
         DoStateChange({tsUseThemes});
     else
         DoStateChange({}, {tsUseThemes});
 }
 
-void TBaseVTree::TreeWindowCreated()
-{
+void TBaseVTree::TreeWindowCreated() {
     TreeThemeChanged();
-    if (options_->PaintOptions().Contains(toUseExplorerTheme))
-        UseExplorerTheme();
-    if (header_->Options().Contains(hoAutoResize))
-        header_->Columns().AdjustAutoSize(InvalidColumn, true);
+    if (options_->PaintOptions().Contains(toUseExplorerTheme)) UseExplorerTheme();
+    if (header_->Options().Contains(hoAutoResize)) header_->Columns().AdjustAutoSize(InvalidColumn, true);
     RecomputeScrollRanges();
     UpdateScrollBars(true);
     RecalcHeaderRect();
     // A cache built before there was a window never reached the tree.
-    if (states_.Contains(tsValidationNeeded))
-        QueueCacheValidation();
+    if (states_.Contains(tsValidationNeeded)) QueueCacheValidation();
 }
 
-void TBaseVTree::TreeWindowDestroying()
-{
+void TBaseVTree::TreeWindowDestroying() {
     StopCacheValidation();
     StopTreeTimer(ChangeTimer);
     StopTreeTimer(StructureChangeTimer);
 }
 
-void TBaseVTree::TreeTimerFired(int id)
-{
+void TBaseVTree::TreeTimerFired(int id) {
     HandleTreeTimer(id);
 }
 
-void TBaseVTree::SetTreeTimer(int id, std::uint32_t interval)
-{
+void TBaseVTree::SetTreeTimer(int id, std::uint32_t interval) {
     SetTreeWindowTimer(id, interval);
 }
 
-void TBaseVTree::StopTreeTimer(int id)
-{
+void TBaseVTree::StopTreeTimer(int id) {
     KillTreeWindowTimer(id);
 }
 
-int TBaseVTree::TreeHeaderHeight()
-{
+int TBaseVTree::TreeHeaderHeight() {
     return header_->Options().Contains(hoVisible) ? header_->Height() : 0;
 }
 
-bool TBaseVTree::TreePointInHeader(cl::TPoint point)
-{
+bool TBaseVTree::TreePointInHeader(cl::TPoint point) {
     return header_->Options().Contains(hoVisible) && headerRect_.Contains(point);
 }
 
-void* TBaseVTree::TreeNextItem(int code, void* item)
-{
+void* TBaseVTree::TreeNextItem(int code, void* item) {
     auto node = static_cast<PVNode>(item);
     switch (code) {
     case gnRoot:
@@ -125,8 +110,7 @@ void* TBaseVTree::TreeNextItem(int code, void* item)
     default:
         break;
     }
-    if (node == nullptr)
-        return nullptr;
+    if (node == nullptr) return nullptr;
     switch (code) {
     case gnNext:
         return GetNextSibling(node);
@@ -145,97 +129,72 @@ void* TBaseVTree::TreeNextItem(int code, void* item)
     }
 }
 
-bool TBaseVTree::TreeItemRect(void* item, bool textOnly, cl::TRect& rect)
-{
+bool TBaseVTree::TreeItemRect(void* item, bool textOnly, cl::TRect& rect) {
     auto node = static_cast<PVNode>(item);
-    if (node == nullptr || node == root_ || !IsNodeFullyVisible(node))
-        return false;
+    if (node == nullptr || node == root_ || !IsNodeFullyVisible(node)) return false;
     rect = GetDisplayRect(node, NoColumn, textOnly);
     return true;
 }
 
-bool TBaseVTree::TreeItemFacts(void* item, TVTItemFacts& facts)
-{
+bool TBaseVTree::TreeItemFacts(void* item, TVTItemFacts& facts) {
     auto node = static_cast<PVNode>(item);
-    if (node == nullptr)
-        return false;
+    if (node == nullptr) return false;
     facts.ChildCount = node->ChildCount;
     std::uint32_t state = 0;
-    if (node == focusedNode_)
-        state |= 1;
-    if (node->States.Contains(vsSelected))
-        state |= 2;
-    if (node->States.Contains(vsCutOrCopy))
-        state |= 4;
-    if (node == dropTargetNode_)
-        state |= 8;
-    if (node->States.Contains(vsExpanded))
-        state |= 32;
+    if (node == focusedNode_) state |= 1;
+    if (node->States.Contains(vsSelected)) state |= 2;
+    if (node->States.Contains(vsCutOrCopy)) state |= 4;
+    if (node == dropTargetNode_) state |= 8;
+    if (node->States.Contains(vsExpanded)) state |= 32;
     facts.State = state;
     cl::TRect r;
     GetTextInfo(node, NoColumn, r, facts.Text);
     return true;
 }
 
-void TBaseVTree::GetTextInfo(PVNode, TColumnIndex, cl::TRect& r, cl::ustring& text)
-{
+void TBaseVTree::GetTextInfo(PVNode, TColumnIndex, cl::TRect& r, cl::ustring& text) {
     r = {};
     text.clear();
 }
 
-void TBaseVTree::SetBorderStyle(TVTBorderStyle value)
-{
-    if (value == borderStyle_)
-        return;
+void TBaseVTree::SetBorderStyle(TVTBorderStyle value) {
+    if (value == borderStyle_) return;
     borderStyle_ = value;
     RecreateTreeWindow();
 }
 
-void TBaseVTree::ScrollBarsChanged()
-{
+void TBaseVTree::ScrollBarsChanged() {
     // The bars are window styles: the window is made again with them.
-    if (!HandleAllocated())
-        return;
+    if (!HandleAllocated()) return;
     RecreateTreeWindow();
     UpdateScrollBars(true);
 }
 
-void TBaseVTree::ChangeScale(int m, int d)
-{
-    if (m == d || d == 0 || !options_->AutoOptions().Contains(toAutoChangeScale))
-        return;
-    if (loading_ && !states_.Contains(tsNeedScale))
-        return;
+void TBaseVTree::ChangeScale(int m, int d) {
+    if (m == d || d == 0 || !options_->AutoOptions().Contains(toAutoChangeScale)) return;
+    if (loading_ && !states_.Contains(tsNeedScale)) return;
     SetDefaultNodeHeight(static_cast<std::uint32_t>(ScaledBy(defaultNodeHeight_, m, d)));
     header_->ScaleHeaderFont(m, d);
     header_->SetHeight(static_cast<int>(ScaledBy(header_->Height(), m, d)));
 }
 
-void TBaseVTree::SetMargin(int value)
-{
-    if (value == margin_)
-        return;
+void TBaseVTree::SetMargin(int value) {
+    if (value == margin_) return;
     margin_ = value;
-    if (HandleAllocated() && !loading_)
-        Invalidate();
+    if (HandleAllocated() && !loading_) Invalidate();
 }
 
-void TBaseVTree::SetTextMargin(int value)
-{
-    if (value == textMargin_)
-        return;
+void TBaseVTree::SetTextMargin(int value) {
+    if (value == textMargin_) return;
     textMargin_ = value;
-    if (!loading_)
-        Invalidate();
+    if (!loading_) Invalidate();
 }
 
-void TBaseVTree::RecalcHeaderRect()
-{
+void TBaseVTree::RecalcHeaderRect() {
     // The header sits in the non-client area, right above the client.
     const int height = TreeHeaderHeight();
     const cl::TPoint client = TreeClientOffset();
     const int top = std::max(client.Y - height, 0);
     headerRect_ = {client.X, top, client.X + ClientWidth(), top + height};
-    if (headerRect_.IsEmpty())
-        headerRect_ = {};
+    if (headerRect_.IsEmpty()) headerRect_ = {};
 }

@@ -93,12 +93,12 @@ enum TVTExportMode : std::uint8_t { emAll, emChecked, emUnchecked };
 
 class TCustomVTreeOptions {
 public:
-    static constexpr TVTPaintOptions DefaultPaintOptions{toShowButtons, toShowDropmark, toShowRoot,
-                                                         toShowTreeLines, toThemeAware, toUseBlendedImages};
-    static constexpr TVTAutoOptions DefaultAutoOptions{toAutoDropExpand, toAutoScrollOnExpand,
-                                                       toAutoTristateTracking, toAutoDeleteMovedNodes};
-    static constexpr TVTMiscOptions DefaultMiscOptions{toAcceptOLEDrop, toFullRepaintOnResize, toInitOnSave,
-                                                       toToggleOnDblClick, toWheelPanning, toEditOnClick};
+    static constexpr TVTPaintOptions DefaultPaintOptions{toShowButtons,   toShowDropmark, toShowRoot,
+                                                         toShowTreeLines, toThemeAware,   toUseBlendedImages};
+    static constexpr TVTAutoOptions DefaultAutoOptions{toAutoDropExpand, toAutoScrollOnExpand, toAutoTristateTracking,
+                                                       toAutoDeleteMovedNodes};
+    static constexpr TVTMiscOptions DefaultMiscOptions{toAcceptOLEDrop,    toFullRepaintOnResize, toInitOnSave,
+                                                       toToggleOnDblClick, toWheelPanning,        toEditOnClick};
 
     explicit TCustomVTreeOptions(TBaseVTree& owner);
     virtual ~TCustomVTreeOptions() = default;

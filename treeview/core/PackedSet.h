@@ -14,14 +14,11 @@ public:
     static_assert(std::is_unsigned_v<Storage>);
 
     constexpr PackedSet() = default;
-    constexpr PackedSet(std::initializer_list<E> values)
-    {
-        for (E value : values)
-            bits_ = static_cast<Storage>(bits_ | BitOf(value));
+    constexpr PackedSet(std::initializer_list<E> values) {
+        for (E value : values) bits_ = static_cast<Storage>(bits_ | BitOf(value));
     }
 
-    static constexpr PackedSet FromBits(Storage bits)
-    {
+    static constexpr PackedSet FromBits(Storage bits) {
         PackedSet set;
         set.bits_ = bits;
         return set;
@@ -39,17 +36,16 @@ public:
     constexpr void Set(E value, bool on) { on ? Include(value) : Exclude(value); }
 
     constexpr PackedSet operator+(PackedSet other) const { return FromBits(static_cast<Storage>(bits_ | other.bits_)); }
-    constexpr PackedSet operator-(PackedSet other) const { return FromBits(static_cast<Storage>(bits_ & ~other.bits_)); }
+    constexpr PackedSet operator-(PackedSet other) const {
+        return FromBits(static_cast<Storage>(bits_ & ~other.bits_));
+    }
     constexpr PackedSet operator*(PackedSet other) const { return FromBits(static_cast<Storage>(bits_ & other.bits_)); }
     constexpr PackedSet& operator+=(PackedSet other) { return *this = *this + other; }
     constexpr PackedSet& operator-=(PackedSet other) { return *this = *this - other; }
     constexpr bool operator==(const PackedSet&) const = default;
 
 private:
-    static constexpr Storage BitOf(E value)
-    {
-        return static_cast<Storage>(Storage{1} << static_cast<unsigned>(value));
-    }
+    static constexpr Storage BitOf(E value) { return static_cast<Storage>(Storage{1} << static_cast<unsigned>(value)); }
 
     Storage bits_ = 0;
 };

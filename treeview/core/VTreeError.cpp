@@ -2,7 +2,6 @@
 
 #include <utility>
 
-void RaiseTreeError(cl::ustring message, int helpContext)
-{
+void RaiseTreeError(cl::ustring message, int helpContext) {
     throw EVTreeError(std::move(message), helpContext);
 }

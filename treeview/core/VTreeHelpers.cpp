@@ -4,25 +4,20 @@
 
 #include <algorithm>
 
-TBaseVTree* TreeOfNode(PVNode node)
-{
+TBaseVTree* TreeOfNode(PVNode node) {
     cl::Assert(node != nullptr, u"Node must not be nil.");
     PVNode run = node;
-    while (run != nullptr && run->NextSibling != run)
-        run = run->Parent;
+    while (run != nullptr && run->NextSibling != run) run = run->Parent;
     // The hidden root keeps its tree in the parent link.
     return run == nullptr ? nullptr : reinterpret_cast<TBaseVTree*>(run->Parent);
 }
 
-TRect NormalizeRect(const TRect& rect)
-{
-    return TRect{std::min(rect.Left, rect.Right), std::min(rect.Top, rect.Bottom),
-                 std::max(rect.Left, rect.Right), std::max(rect.Top, rect.Bottom)};
+TRect NormalizeRect(const TRect& rect) {
+    return TRect{std::min(rect.Left, rect.Right), std::min(rect.Top, rect.Bottom), std::max(rect.Left, rect.Right),
+                 std::max(rect.Top, rect.Bottom)};
 }
 
-void SortNodePointers(TNodeArray& nodes, int left, int right)
-{
-    if (left >= right)
-        return;
+void SortNodePointers(TNodeArray& nodes, int left, int right) {
+    if (left >= right) return;
     std::sort(nodes.begin() + left, nodes.begin() + right + 1, NodeAddressLess);
 }

@@ -14,7 +14,6 @@ void SortNodePointers(TNodeArray& nodes, int left, int right);
 
 // The one order of node addresses that the selection array, its sort and its
 // search share.
-inline bool NodeAddressLess(PVNode a, PVNode b)
-{
+inline bool NodeAddressLess(PVNode a, PVNode b) {
     return reinterpret_cast<std::uintptr_t>(a) < reinterpret_cast<std::uintptr_t>(b);
 }

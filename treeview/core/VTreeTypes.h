@@ -3,8 +3,8 @@
 // here is plain data without ownership.
 #pragma once
 
-#include "classlib/image/Color.h"
 #include "classlib/geometry/Geometry.h"
+#include "classlib/image/Color.h"
 #include "treeview/core/PackedSet.h"
 
 #include <cstdint>
@@ -126,14 +126,14 @@ constexpr TColumnIndex NoColumn = -1;
 constexpr TColumnIndex InvalidColumn = -2;
 
 // Colours, points and rectangles are the class library's.
-using cl::TColor;
-using cl::TPoint;
-using cl::TRect;
 using cl::clBtnFace;
 using cl::clBtnShadow;
 using cl::clHighlight;
 using cl::clWindow;
 using cl::clWindowText;
+using cl::TColor;
+using cl::TPoint;
+using cl::TRect;
 
 struct TVNode;
 using PVNode = TVNode*;
@@ -190,4 +190,3 @@ struct THitInfo {
     THitPositions HitPositions;
     TColumnIndex HitColumn = -1;
 };
-

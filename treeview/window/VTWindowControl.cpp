@@ -4,9 +4,9 @@
 #include "treeview/window/VTAccessibilityFactory.h"
 
 #include <commctrl.h>
-#include <windowsx.h>
 #include <oleacc.h>
 #include <uxtheme.h>
+#include <windowsx.h>
 
 #include <algorithm>
 #include <cstring>
@@ -15,8 +15,7 @@ namespace {
 
 constexpr UINT MessageAnswersOne = 0xB7D0;
 
-int BarOf(TVTScrollBar bar)
-{
+int BarOf(TVTScrollBar bar) {
     return bar == TVTScrollBar::sbVertical ? SB_VERT : SB_HORZ;
 }
 
@@ -24,20 +23,16 @@ int BarOf(TVTScrollBar bar)
 
 TVTWindowControl::TVTWindowControl(cl::TComponent* owner) : cl::TCustomControl(owner) {}
 
-TVTWindowControl::~TVTWindowControl()
-{
+TVTWindowControl::~TVTWindowControl() {
     ReleaseAccessibility();
 }
 
-void TVTWindowControl::CreateParams(cl::TCreateParams& params)
-{
+void TVTWindowControl::CreateParams(cl::TCreateParams& params) {
     cl::TCustomControl::CreateParams(params);
     const TVTWindowStyle style = TreeWindowStyle();
     params.Style |= WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
-    if (style.HorizontalBar)
-        params.Style |= WS_HSCROLL;
-    if (style.VerticalBar)
-        params.Style |= WS_VSCROLL;
+    if (style.HorizontalBar) params.Style |= WS_HSCROLL;
+    if (style.VerticalBar) params.Style |= WS_VSCROLL;
     // A class style belongs to the window class, so each choice has its own.
     if (style.FullRepaintOnResize) {
         params.ClassStyle |= CS_HREDRAW | CS_VREDRAW;
@@ -55,8 +50,7 @@ void TVTWindowControl::CreateParams(cl::TCreateParams& params)
     }
 }
 
-void TVTWindowControl::CreateWnd()
-{
+void TVTWindowControl::CreateWnd() {
     TreeWindowCreating(true);
     try {
         cl::TCustomControl::CreateWnd();
@@ -69,14 +63,11 @@ void TVTWindowControl::CreateWnd()
     TreeWindowCreated();
 }
 
-void TVTWindowControl::DestroyTreeWindow()
-{
-    if (HandleAllocated())
-        DestroyHandle();
+void TVTWindowControl::DestroyTreeWindow() {
+    if (HandleAllocated()) DestroyHandle();
 }
 
-void TVTWindowControl::WndProc(cl::TMessage& message)
-{
+void TVTWindowControl::WndProc(cl::TMessage& message) {
     switch (message.Msg) {
     case WM_SIZE:
         cl::TCustomControl::WndProc(message);
@@ -144,71 +135,55 @@ void TVTWindowControl::WndProc(cl::TMessage& message)
     }
 }
 
-void TVTWindowControl::HandleNcCalcSize(cl::TMessage& message)
-{
+void TVTWindowControl::HandleNcCalcSize(cl::TMessage& message) {
     cl::TCustomControl::WndProc(message);
     // The header lives in the non-client area above the client.
     const int header = TreeHeaderHeight();
-    if (header <= 0 || message.LParam == 0)
-        return;
+    if (header <= 0 || message.LParam == 0) return;
     RECT& client = *reinterpret_cast<RECT*>(message.LParam);
     client.top = std::min<LONG>(client.top + header, client.bottom);
 }
 
-void TVTWindowControl::HandleNcHitTest(cl::TMessage& message)
-{
+void TVTWindowControl::HandleNcHitTest(cl::TMessage& message) {
     cl::TCustomControl::WndProc(message);
     RECT window{};
     ::GetWindowRect(Handle(), &window);
     const cl::TPoint point{GET_X_LPARAM(message.LParam) - window.left, GET_Y_LPARAM(message.LParam) - window.top};
     // The header is drawn in the frame; a click on it must not fall through.
-    if (TreePointInHeader(point))
-        message.Result = HTBORDER;
+    if (TreePointInHeader(point)) message.Result = HTBORDER;
 }
 
-void TVTWindowControl::HandleGetObject(cl::TMessage& message)
-{
+void TVTWindowControl::HandleGetObject(cl::TMessage& message) {
     message.Result = 0;
     TVTAccessibilityFactory& factory = TVTAccessibilityFactory::Instance();
-    if (accessible_ == nullptr)
-        accessible_ = factory.CreateIAccessible(this);
-    if (accessibleItem_ == nullptr)
-        accessibleItem_ = factory.CreateIAccessible(this);
+    if (accessible_ == nullptr) accessible_ = factory.CreateIAccessible(this);
+    if (accessibleItem_ == nullptr) accessibleItem_ = factory.CreateIAccessible(this);
     if (static_cast<LONG>(message.LParam) == OBJID_CLIENT && accessible_ != nullptr)
         message.Result = ::LresultFromObject(IID_IAccessible, message.WParam, accessible_);
 }
 
-void TVTWindowControl::HandleGetItemRect(cl::TMessage& message)
-{
+void TVTWindowControl::HandleGetItemRect(cl::TMessage& message) {
     auto* rect = reinterpret_cast<RECT*>(message.LParam);
     message.Result = 0;
-    if (rect == nullptr)
-        return;
+    if (rect == nullptr) return;
     // The node travels in the rectangle's first field, as the platform's own
     // tree-view expects it.
     void* item = *reinterpret_cast<void**>(rect);
     cl::TRect result;
-    if (!TreeItemRect(item, message.WParam != 0, result))
-        return;
+    if (!TreeItemRect(item, message.WParam != 0, result)) return;
     *rect = RECT{result.Left, result.Top, result.Right, result.Bottom};
     message.Result = 1;
 }
 
-void TVTWindowControl::HandleGetItem(cl::TMessage& message)
-{
+void TVTWindowControl::HandleGetItem(cl::TMessage& message) {
     auto* item = reinterpret_cast<TVITEMW*>(message.LParam);
     message.Result = 0;
-    if (item == nullptr || (item->mask & TVIF_HANDLE) == 0 || item->hItem == nullptr)
-        return;
+    if (item == nullptr || (item->mask & TVIF_HANDLE) == 0 || item->hItem == nullptr) return;
     TVTItemFacts facts;
-    if (!TreeItemFacts(item->hItem, facts))
-        return;
-    if (item->mask & TVIF_CHILDREN)
-        item->cChildren = static_cast<int>(facts.ChildCount);
-    if (item->mask & TVIF_IMAGE)
-        item->iImage = facts.ImageIndex;
-    if (item->mask & TVIF_SELECTEDIMAGE)
-        item->iSelectedImage = facts.SelectedImageIndex;
+    if (!TreeItemFacts(item->hItem, facts)) return;
+    if (item->mask & TVIF_CHILDREN) item->cChildren = static_cast<int>(facts.ChildCount);
+    if (item->mask & TVIF_IMAGE) item->iImage = facts.ImageIndex;
+    if (item->mask & TVIF_SELECTEDIMAGE) item->iSelectedImage = facts.SelectedImageIndex;
     if (item->mask & TVIF_STATE) {
         item->stateMask = 65327;
         item->state = facts.State;
@@ -223,49 +198,37 @@ void TVTWindowControl::HandleGetItem(cl::TMessage& message)
     message.Result = 1;
 }
 
-void TVTWindowControl::InvalidateClientRect(const cl::TRect& rect, bool erase)
-{
-    if (!HandleAllocated())
-        return;
+void TVTWindowControl::InvalidateClientRect(const cl::TRect& rect, bool erase) {
+    if (!HandleAllocated()) return;
     const RECT r{rect.Left, rect.Top, rect.Right, rect.Bottom};
     ::InvalidateRect(Handle(), &r, erase ? TRUE : FALSE);
 }
 
-void TVTWindowControl::RedrawNow(const cl::TRect& rect)
-{
-    if (!HandleAllocated())
-        return;
+void TVTWindowControl::RedrawNow(const cl::TRect& rect) {
+    if (!HandleAllocated()) return;
     const RECT r{rect.Left, rect.Top, rect.Right, rect.Bottom};
     ::RedrawWindow(Handle(), &r, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_NOCHILDREN);
 }
 
-void TVTWindowControl::RedrawTreeFrame()
-{
+void TVTWindowControl::RedrawTreeFrame() {
     if (HandleAllocated())
         ::RedrawWindow(Handle(), nullptr, nullptr, RDW_FRAME | RDW_NOINTERNALPAINT | RDW_NOERASE | RDW_NOCHILDREN);
 }
 
-void TVTWindowControl::SuspendTreeDrawing()
-{
-    if (drawingSuspended_ || !HandleAllocated() || !Visible())
-        return;
+void TVTWindowControl::SuspendTreeDrawing() {
+    if (drawingSuspended_ || !HandleAllocated() || !Visible()) return;
     ::SendMessageW(Handle(), WM_SETREDRAW, FALSE, 0);
     drawingSuspended_ = true;
 }
 
-void TVTWindowControl::ResumeTreeDrawing()
-{
-    if (!drawingSuspended_)
-        return;
+void TVTWindowControl::ResumeTreeDrawing() {
+    if (!drawingSuspended_) return;
     drawingSuspended_ = false;
-    if (HandleAllocated())
-        ::SendMessageW(Handle(), WM_SETREDRAW, TRUE, 0);
+    if (HandleAllocated()) ::SendMessageW(Handle(), WM_SETREDRAW, TRUE, 0);
 }
 
-void TVTWindowControl::SetTreeScrollBar(TVTScrollBar bar, const TVTScrollBarInfo& info, bool redraw)
-{
-    if (!HandleAllocated())
-        return;
+void TVTWindowControl::SetTreeScrollBar(TVTScrollBar bar, const TVTScrollBarInfo& info, bool redraw) {
+    if (!HandleAllocated()) return;
     SCROLLINFO si{};
     si.cbSize = sizeof(si);
     si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_TRACKPOS | (info.DisableNoScroll ? SIF_DISABLENOSCROLL : 0);
@@ -277,22 +240,17 @@ void TVTWindowControl::SetTreeScrollBar(TVTScrollBar bar, const TVTScrollBarInfo
     ::SetScrollInfo(Handle(), BarOf(bar), &si, redraw ? TRUE : FALSE);
 }
 
-void TVTWindowControl::ShowTreeScrollBar(TVTScrollBar bar, bool show)
-{
-    if (HandleAllocated())
-        ::ShowScrollBar(Handle(), BarOf(bar), show ? TRUE : FALSE);
+void TVTWindowControl::ShowTreeScrollBar(TVTScrollBar bar, bool show) {
+    if (HandleAllocated()) ::ShowScrollBar(Handle(), BarOf(bar), show ? TRUE : FALSE);
 }
 
-TVTScrollBarInfo TVTWindowControl::TreeScrollBarInfo(TVTScrollBar bar)
-{
+TVTScrollBarInfo TVTWindowControl::TreeScrollBarInfo(TVTScrollBar bar) {
     TVTScrollBarInfo result;
-    if (!HandleAllocated())
-        return result;
+    if (!HandleAllocated()) return result;
     SCROLLINFO si{};
     si.cbSize = sizeof(si);
     si.fMask = SIF_ALL;
-    if (!::GetScrollInfo(Handle(), BarOf(bar), &si))
-        return result;
+    if (!::GetScrollInfo(Handle(), BarOf(bar), &si)) return result;
     result.Min = si.nMin;
     result.Max = si.nMax;
     result.Page = static_cast<std::int32_t>(si.nPage);
@@ -301,48 +259,36 @@ TVTScrollBarInfo TVTWindowControl::TreeScrollBarInfo(TVTScrollBar bar)
     return result;
 }
 
-bool TVTWindowControl::TreeScrollBarVisible(TVTScrollBar bar)
-{
-    if (!HandleAllocated())
-        return false;
+bool TVTWindowControl::TreeScrollBarVisible(TVTScrollBar bar) {
+    if (!HandleAllocated()) return false;
     const LONG_PTR style = ::GetWindowLongPtrW(Handle(), GWL_STYLE);
     return (style & (bar == TVTScrollBar::sbVertical ? WS_VSCROLL : WS_HSCROLL)) != 0;
 }
 
-void TVTWindowControl::ScrollTreeClient(int dx, int dy, const cl::TRect* clip)
-{
-    if (!HandleAllocated())
-        return;
+void TVTWindowControl::ScrollTreeClient(int dx, int dy, const cl::TRect* clip) {
+    if (!HandleAllocated()) return;
     RECT r{};
-    if (clip != nullptr)
-        r = RECT{clip->Left, clip->Top, clip->Right, clip->Bottom};
+    if (clip != nullptr) r = RECT{clip->Left, clip->Top, clip->Right, clip->Bottom};
     ::ScrollWindowEx(Handle(), dx, dy, nullptr, clip != nullptr ? &r : nullptr, nullptr, nullptr,
                      SW_INVALIDATE | SW_SCROLLCHILDREN);
 }
 
-void TVTWindowControl::SetTreeWindowTimer(int id, std::uint32_t interval)
-{
-    if (HandleAllocated())
-        ::SetTimer(Handle(), static_cast<UINT_PTR>(id), interval, nullptr);
+void TVTWindowControl::SetTreeWindowTimer(int id, std::uint32_t interval) {
+    if (HandleAllocated()) ::SetTimer(Handle(), static_cast<UINT_PTR>(id), interval, nullptr);
 }
 
-void TVTWindowControl::KillTreeWindowTimer(int id)
-{
-    if (HandleAllocated())
-        ::KillTimer(Handle(), static_cast<UINT_PTR>(id));
+void TVTWindowControl::KillTreeWindowTimer(int id) {
+    if (HandleAllocated()) ::KillTimer(Handle(), static_cast<UINT_PTR>(id));
 }
 
-void TVTWindowControl::SendTreeStates(std::uint32_t enter, std::uint32_t leave)
-{
+void TVTWindowControl::SendTreeStates(std::uint32_t enter, std::uint32_t leave) {
     if (HWND window = stateWindow_.load(std::memory_order_acquire))
         ::SendMessageW(window, VTChangeStateMessage, enter, static_cast<LPARAM>(leave));
 }
 
-void TVTWindowControl::DispatchTreeStates()
-{
+void TVTWindowControl::DispatchTreeStates() {
     HWND window = stateWindow_.load(std::memory_order_acquire);
-    if (window == nullptr)
-        return;
+    if (window == nullptr) return;
     // Looking at the queue also delivers the messages sent from the worker.
     MSG msg;
     if (::PeekMessageW(&msg, window, VTChangeStateMessage, VTChangeStateMessage, PM_REMOVE)) {
@@ -351,37 +297,28 @@ void TVTWindowControl::DispatchTreeStates()
     }
 }
 
-void TVTWindowControl::ReleaseAccessibility() noexcept
-{
-    if (accessible_ != nullptr)
-        accessible_->Release();
-    if (accessibleItem_ != nullptr)
-        accessibleItem_->Release();
+void TVTWindowControl::ReleaseAccessibility() noexcept {
+    if (accessible_ != nullptr) accessible_->Release();
+    if (accessibleItem_ != nullptr) accessibleItem_->Release();
     accessible_ = accessibleItem_ = nullptr;
 }
 
-bool TVTWindowControl::ThemesActive() const
-{
+bool TVTWindowControl::ThemesActive() const {
     return cl::ThemeServices().ThemesEnabled();
 }
 
-void TVTWindowControl::UseExplorerTheme()
-{
-    if (HandleAllocated())
-        ::SetWindowTheme(Handle(), L"explorer", nullptr);
+void TVTWindowControl::UseExplorerTheme() {
+    if (HandleAllocated()) ::SetWindowTheme(Handle(), L"explorer", nullptr);
 }
 
-void TVTWindowControl::TreeFrameChanged()
-{
+void TVTWindowControl::TreeFrameChanged() {
     if (HandleAllocated())
         ::SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
                        SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-cl::TPoint TVTWindowControl::TreeClientOffset()
-{
-    if (!HandleAllocated())
-        return {};
+cl::TPoint TVTWindowControl::TreeClientOffset() {
+    if (!HandleAllocated()) return {};
     RECT window{};
     ::GetWindowRect(Handle(), &window);
     POINT origin{0, 0};

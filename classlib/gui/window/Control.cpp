@@ -1,12 +1,12 @@
 #include "classlib/gui/window/Control.h"
 
-#include "classlib/text/CaseFold.h"
 #include "classlib/core/ExceptionSink.h"
-#include "classlib/text/StrUtils.h"
 #include "classlib/gui/forms/Application.h"
 #include "classlib/gui/forms/CustomForm.h"
 #include "classlib/gui/menus/PopupMenuBase.h"
 #include "classlib/gui/window/WinControl.h"
+#include "classlib/text/CaseFold.h"
+#include "classlib/text/StrUtils.h"
 
 namespace cl {
 
@@ -25,7 +25,9 @@ bool IsAccel(WORD key, ustring_view caption) {
 TControl::TControl(TComponent* owner)
     : TComponent(owner), margins_(std::make_unique<TMargins>()), constraints_(std::make_unique<TSizeConstraints>()),
       font_(std::make_unique<TFont>()) {
-    margins_->OnChange = [this] { if (alignWithMargins_) RequestAlign(); };
+    margins_->OnChange = [this] {
+        if (alignWithMargins_) RequestAlign();
+    };
     constraints_->OnChange = [this] { SetBounds(left_, top_, width_, height_); };
     font_->OnChange = [this] { FontChanged(); };
 }
@@ -61,38 +63,79 @@ WindowProcChain::Token TControl::InstallWindowProcHook(WindowProcHook hook) {
     return windowProc_.Install(std::move(hook));
 }
 
-void TControl::RemoveWindowProcHook(WindowProcChain::Token token) noexcept { windowProc_.Remove(token); }
+void TControl::RemoveWindowProcHook(WindowProcChain::Token token) noexcept {
+    windowProc_.Remove(token);
+}
 
 void TControl::WndProc(TMessage& m) {
     const bool mouseInput = (m.Msg >= WM_MOUSEFIRST && m.Msg <= WM_MOUSELAST && m.Msg != WM_MOUSEWHEEL);
     if (mouseInput && !IsWindowed() && !enabled_) return; // input to a disabled control goes nowhere
     switch (m.Msg) {
-    case WM_LBUTTONDOWN: HandleMouseDown(m, mbLeft, false); return;
-    case WM_LBUTTONDBLCLK: HandleMouseDown(m, mbLeft, true); return;
-    case WM_RBUTTONDOWN: HandleMouseDown(m, mbRight, false); return;
-    case WM_RBUTTONDBLCLK: HandleMouseDown(m, mbRight, true); return;
-    case WM_MBUTTONDOWN: HandleMouseDown(m, mbMiddle, false); return;
-    case WM_MBUTTONDBLCLK: HandleMouseDown(m, mbMiddle, true); return;
-    case WM_LBUTTONUP: HandleMouseUp(m, mbLeft); return;
-    case WM_RBUTTONUP: HandleMouseUp(m, mbRight); return;
-    case WM_MBUTTONUP: HandleMouseUp(m, mbMiddle); return;
-    case WM_MOUSEMOVE: HandleMouseMove(m); return;
-    case WM_CONTEXTMENU: HandleContextMenu(m); return;
-    case CM_MOUSEWHEEL: HandleMouseWheel(m); return;
-    case CM_MOUSEENTER: HandleMouseEnterLeave(m, true); return;
-    case CM_MOUSELEAVE: HandleMouseEnterLeave(m, false); return;
-    case CM_PARENTFONTCHANGED: HandleParentFontChanged(m); return;
-    case CM_PARENTCOLORCHANGED: HandleParentColorChanged(m); return;
-    case CM_PARENTSHOWHINTCHANGED: HandleParentShowHintChanged(m); return;
-    case CM_HITTEST: HandleHitTest(m); return;
-    default: break;
+    case WM_LBUTTONDOWN:
+        HandleMouseDown(m, mbLeft, false);
+        return;
+    case WM_LBUTTONDBLCLK:
+        HandleMouseDown(m, mbLeft, true);
+        return;
+    case WM_RBUTTONDOWN:
+        HandleMouseDown(m, mbRight, false);
+        return;
+    case WM_RBUTTONDBLCLK:
+        HandleMouseDown(m, mbRight, true);
+        return;
+    case WM_MBUTTONDOWN:
+        HandleMouseDown(m, mbMiddle, false);
+        return;
+    case WM_MBUTTONDBLCLK:
+        HandleMouseDown(m, mbMiddle, true);
+        return;
+    case WM_LBUTTONUP:
+        HandleMouseUp(m, mbLeft);
+        return;
+    case WM_RBUTTONUP:
+        HandleMouseUp(m, mbRight);
+        return;
+    case WM_MBUTTONUP:
+        HandleMouseUp(m, mbMiddle);
+        return;
+    case WM_MOUSEMOVE:
+        HandleMouseMove(m);
+        return;
+    case WM_CONTEXTMENU:
+        HandleContextMenu(m);
+        return;
+    case CM_MOUSEWHEEL:
+        HandleMouseWheel(m);
+        return;
+    case CM_MOUSEENTER:
+        HandleMouseEnterLeave(m, true);
+        return;
+    case CM_MOUSELEAVE:
+        HandleMouseEnterLeave(m, false);
+        return;
+    case CM_PARENTFONTCHANGED:
+        HandleParentFontChanged(m);
+        return;
+    case CM_PARENTCOLORCHANGED:
+        HandleParentColorChanged(m);
+        return;
+    case CM_PARENTSHOWHINTCHANGED:
+        HandleParentShowHintChanged(m);
+        return;
+    case CM_HITTEST:
+        HandleHitTest(m);
+        return;
+    default:
+        break;
     }
     DefaultHandler(m);
 }
 
 void TControl::DefaultHandler(TMessage& m) {
     switch (m.Msg) {
-    case WM_GETTEXTLENGTH: m.Result = static_cast<LRESULT>(text_.size()); return;
+    case WM_GETTEXTLENGTH:
+        m.Result = static_cast<LRESULT>(text_.size());
+        return;
     case WM_GETTEXT: {
         auto* buffer = reinterpret_cast<wchar_t*>(m.LParam);
         const size_t room = static_cast<size_t>(m.WParam);
@@ -108,7 +151,8 @@ void TControl::DefaultHandler(TMessage& m) {
         Perform(CM_TEXTCHANGED);
         m.Result = TRUE;
         return;
-    default: m.Result = 0;
+    default:
+        m.Result = 0;
     }
 }
 
@@ -173,14 +217,20 @@ void TControl::HandleMouseEnterLeave(TMessage&, bool enter) {
     if (event) event(this);
 }
 
-void TControl::HandleParentFontChanged(TMessage&) { ParentFontChanged(); }
-void TControl::HandleParentColorChanged(TMessage&) { ParentColorChanged(); }
+void TControl::HandleParentFontChanged(TMessage&) {
+    ParentFontChanged();
+}
+void TControl::HandleParentColorChanged(TMessage&) {
+    ParentColorChanged();
+}
 
 void TControl::HandleParentShowHintChanged(TMessage&) {
     if (parentShowHint_ && parent_) showHint_ = parent_->ShowHint();
 }
 
-void TControl::HandleHitTest(TMessage& m) { m.Result = HTCLIENT; }
+void TControl::HandleHitTest(TMessage& m) {
+    m.Result = HTCLIENT;
+}
 
 void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
@@ -259,7 +309,9 @@ void TControl::UpdateAnchorDistances() {
     anchorBottom_ = client.Bottom - (top_ + height_);
 }
 
-TRect TControl::ClientRect() { return Rect(0, 0, width_, height_); }
+TRect TControl::ClientRect() {
+    return Rect(0, 0, width_, height_);
+}
 
 void TControl::SetClientSize(int width, int height) {
     const TRect client = ClientRect();
@@ -301,7 +353,9 @@ void TControl::SetAutoSize(bool value) {
     if (value) AdjustSize();
 }
 
-bool TControl::CanAutoSize(int&, int&) { return false; }
+bool TControl::CanAutoSize(int&, int&) {
+    return false;
+}
 
 void TControl::AdjustSize() {
     if (!autoSize_ || IsLoading()) return;

@@ -6,7 +6,6 @@
 // holds when it goes.
 #pragma once
 
-#include "classlib/image/Color.h"
 #include "classlib/core/Component.h"
 #include "classlib/geometry/Geometry.h"
 #include "classlib/geometry/Margins.h"
@@ -14,6 +13,7 @@
 #include "classlib/gui/graphics/Font.h"
 #include "classlib/gui/window/Messages.h"
 #include "classlib/gui/window/WindowProcChain.h"
+#include "classlib/image/Color.h"
 
 #include <functional>
 #include <memory>
@@ -32,16 +32,38 @@ using TAnchors = EnumSet<TAnchorKind>;
 using enum TAnchorKind;
 
 enum class TControlStyleItem {
-    csAcceptsControls, csCaptureMouse, csClickEvents, csFramed, csSetCaption, csOpaque, csDoubleClicks,
-    csFixedWidth, csFixedHeight, csNoDesignVisible, csReplicatable, csNoStdEvents, csDisplayDragImage,
-    csReflector, csActionClient, csMenuEvents
+    csAcceptsControls,
+    csCaptureMouse,
+    csClickEvents,
+    csFramed,
+    csSetCaption,
+    csOpaque,
+    csDoubleClicks,
+    csFixedWidth,
+    csFixedHeight,
+    csNoDesignVisible,
+    csReplicatable,
+    csNoStdEvents,
+    csDisplayDragImage,
+    csReflector,
+    csActionClient,
+    csMenuEvents
 };
 using TControlStyle = EnumSet<TControlStyleItem>;
 using enum TControlStyleItem;
 
 enum class TControlStateItem {
-    csLButtonDown, csClicked, csPalette, csReadingState, csAlignmentNeeded, csFocusing, csCreating,
-    csPaintCopy, csCustomPaint, csDestroyingHandle, csDocking
+    csLButtonDown,
+    csClicked,
+    csPalette,
+    csReadingState,
+    csAlignmentNeeded,
+    csFocusing,
+    csCreating,
+    csPaintCopy,
+    csCustomPaint,
+    csDestroyingHandle,
+    csDocking
 };
 using TControlState = EnumSet<TControlStateItem>;
 using enum TControlStateItem;
@@ -89,8 +111,7 @@ using TKeyEvent = std::function<void(TObject* sender, WORD& key, TShiftState shi
 using TKeyPressEvent = std::function<void(TObject* sender, char16_t& key)>;
 using TMouseWheelEvent =
     std::function<void(TObject* sender, TShiftState shift, int wheelDelta, TPoint mousePos, bool& handled)>;
-using TMouseWheelUpDownEvent =
-    std::function<void(TObject* sender, TShiftState shift, TPoint mousePos, bool& handled)>;
+using TMouseWheelUpDownEvent = std::function<void(TObject* sender, TShiftState shift, TPoint mousePos, bool& handled)>;
 using TContextPopupEvent = std::function<void(TObject* sender, TPoint mousePos, bool& handled)>;
 
 // True when caption marks key as its accelerator ("&Open" and 'o' or 'O').
@@ -140,8 +161,14 @@ public:
     void SetClientHeight(int height) { SetClientSize(ClientWidth(), height); }
     // Screen position of the client area's top-left corner.
     virtual TPoint ClientOrigin();
-    TPoint ClientToScreen(TPoint p) { const TPoint o = ClientOrigin(); return {p.X + o.X, p.Y + o.Y}; }
-    TPoint ScreenToClient(TPoint p) { const TPoint o = ClientOrigin(); return {p.X - o.X, p.Y - o.Y}; }
+    TPoint ClientToScreen(TPoint p) {
+        const TPoint o = ClientOrigin();
+        return {p.X + o.X, p.Y + o.Y};
+    }
+    TPoint ScreenToClient(TPoint p) {
+        const TPoint o = ClientOrigin();
+        return {p.X - o.X, p.Y - o.Y};
+    }
 
     // --- layout
     TAlign Align() const noexcept { return align_; }

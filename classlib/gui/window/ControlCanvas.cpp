@@ -4,7 +4,9 @@
 
 namespace cl {
 
-TControlCanvas::~TControlCanvas() { FreeHandle(); }
+TControlCanvas::~TControlCanvas() {
+    FreeHandle();
+}
 
 void TControlCanvas::SetControl(TControl* control) {
     if (control == control_) return;

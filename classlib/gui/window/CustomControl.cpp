@@ -17,7 +17,10 @@ void TCustomControl::PaintWindow(HDC dc) {
     canvas_->FreeHandle();
     canvas_->Lock();
     canvas_->SetHandle(dc);
-    const auto releaseCanvas = MakeScopeGuard([this] { canvas_->SetHandle(nullptr); canvas_->Unlock(); });
+    const auto releaseCanvas = MakeScopeGuard([this] {
+        canvas_->SetHandle(nullptr);
+        canvas_->Unlock();
+    });
     canvas_->Font().Assign(Font());
     canvas_->Brush().SetColor(Color());
     Paint();

@@ -13,13 +13,16 @@ TGraphicControl::~TGraphicControl() {
 
 void TGraphicControl::WndProc(TMessage& m) {
     switch (m.Msg) {
-    case WM_PAINT: HandlePaint(m); return;
+    case WM_PAINT:
+        HandlePaint(m);
+        return;
     case CM_ENABLEDCHANGED:
     case CM_TEXTCHANGED:
     case CM_COLORCHANGED:
         Invalidate();
         return;
-    default: break;
+    default:
+        break;
     }
     TControl::WndProc(m);
 }
@@ -30,7 +33,10 @@ void TGraphicControl::HandlePaint(TMessage& m) {
     canvas_->FreeHandle();
     canvas_->Lock();
     canvas_->SetHandle(dc);
-    const auto releaseCanvas = MakeScopeGuard([this] { canvas_->SetHandle(nullptr); canvas_->Unlock(); });
+    const auto releaseCanvas = MakeScopeGuard([this] {
+        canvas_->SetHandle(nullptr);
+        canvas_->Unlock();
+    });
     canvas_->Font().Assign(Font());
     Paint();
 }

@@ -3,7 +3,9 @@
 namespace cl {
 
 namespace {
-bool KeyDown(int key) { return ::GetKeyState(key) < 0; }
+bool KeyDown(int key) {
+    return ::GetKeyState(key) < 0;
+}
 } // namespace
 
 TShiftState KeysToShiftState(WPARAM keys) {

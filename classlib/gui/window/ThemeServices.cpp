@@ -1,8 +1,8 @@
 #include "classlib/gui/window/ThemeServices.h"
 
-#include "classlib/image/Color.h"
-#include "classlib/gui/handles/WindowDC.h"
 #include "classlib/gui/handles/WinGeometry.h"
+#include "classlib/gui/handles/WindowDC.h"
+#include "classlib/image/Color.h"
 
 namespace cl {
 
@@ -10,17 +10,23 @@ namespace {
 
 const wchar_t* ClassList(TThemedElement element) {
     switch (element) {
-    case teButton: return L"BUTTON";
-    case teEdit: return L"EDIT";
-    case teHeader: return L"HEADER";
-    case teTreeview: return L"TREEVIEW";
+    case teButton:
+        return L"BUTTON";
+    case teEdit:
+        return L"EDIT";
+    case teHeader:
+        return L"HEADER";
+    case teTreeview:
+        return L"TREEVIEW";
     }
     return L"BUTTON";
 }
 
 } // namespace
 
-bool TThemeServices::ThemesEnabled() const { return !forcedClassic_ && ::IsThemeActive() && ::IsAppThemed(); }
+bool TThemeServices::ThemesEnabled() const {
+    return !forcedClassic_ && ::IsThemeActive() && ::IsAppThemed();
+}
 
 UniqueTheme TThemeServices::OpenThemeData(HWND window, const wchar_t* classList) const {
     if (!ThemesEnabled()) return UniqueTheme{};
@@ -33,8 +39,7 @@ HTHEME TThemeServices::Theme(TThemedElement element) {
     return cached.Get();
 }
 
-void TThemeServices::DrawElement(HDC dc, const TThemedElementDetails& details, const TRect& rect,
-                                 const TRect* clip) {
+void TThemeServices::DrawElement(HDC dc, const TThemedElementDetails& details, const TRect& rect, const TRect* clip) {
     if (!ThemesEnabled()) return;
     const HTHEME theme = Theme(details.Element);
     if (!theme) return;
@@ -47,8 +52,7 @@ TSize TThemeServices::PartSize(HDC dc, const TThemedElementDetails& details, THE
     if (!ThemesEnabled()) return {};
     const HTHEME theme = Theme(details.Element);
     SIZE size{};
-    if (!theme || FAILED(::GetThemePartSize(theme, dc, details.Part, details.State, nullptr, kind, &size)))
-        return {};
+    if (!theme || FAILED(::GetThemePartSize(theme, dc, details.Part, details.State, nullptr, kind, &size))) return {};
     return FromSIZE(size);
 }
 

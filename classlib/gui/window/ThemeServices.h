@@ -51,8 +51,7 @@ public:
     UniqueTheme OpenThemeData(HWND window, const wchar_t* classList) const;
     // Draws the part's background into rect, clipped to clip when given.
     // Nothing when themes are off.
-    void DrawElement(HDC dc, const TThemedElementDetails& details, const TRect& rect,
-                     const TRect* clip = nullptr);
+    void DrawElement(HDC dc, const TThemedElementDetails& details, const TRect& rect, const TRect* clip = nullptr);
     // The part's size (TS_TRUE: as drawn); 0 x 0 when themes are off.
     TSize PartSize(HDC dc, const TThemedElementDetails& details, THEMESIZE kind = TS_TRUE);
     // The themed client edge of a window with WS_EX_CLIENTEDGE, drawn over
@@ -71,7 +70,9 @@ public:
     static TThemedElementDetails RadioButton(int state) { return {teButton, BP_RADIOBUTTON, state}; }
     static TThemedElementDetails CheckBox(int state) { return {teButton, BP_CHECKBOX, state}; }
     static TThemedElementDetails TreeItem(int state) { return {teTreeview, TVP_TREEITEM, state}; }
-    static TThemedElementDetails TreeGlyph(bool opened) { return {teTreeview, TVP_GLYPH, opened ? GLPS_OPENED : GLPS_CLOSED}; }
+    static TThemedElementDetails TreeGlyph(bool opened) {
+        return {teTreeview, TVP_GLYPH, opened ? GLPS_OPENED : GLPS_CLOSED};
+    }
     static TThemedElementDetails TreeHotGlyph(bool opened) {
         return {teTreeview, TVP_HOTGLYPH, opened ? HGLPS_OPENED : HGLPS_CLOSED};
     }

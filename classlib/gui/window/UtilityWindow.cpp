@@ -6,7 +6,9 @@
 namespace cl {
 
 namespace {
-const wchar_t* ClassName() { return L"ZyrUtilityWindow"; }
+const wchar_t* ClassName() {
+    return L"ZyrUtilityWindow";
+}
 
 void RegisterOnce(WNDPROC procedure) {
     static bool registered = false;

@@ -1,19 +1,19 @@
 #include "classlib/gui/window/WinControl.h"
 
+#include "classlib/core/ExceptionSink.h"
+#include "classlib/core/ObjectList.h"
 #include "classlib/core/ScopeGuard.h"
+#include "classlib/gui/forms/Application.h"
+#include "classlib/gui/forms/CustomForm.h"
+#include "classlib/gui/forms/Screen.h"
 #include "classlib/gui/handles/ClientDC.h"
 #include "classlib/gui/handles/ObjectSelection.h"
 #include "classlib/gui/handles/PaintDC.h"
+#include "classlib/gui/handles/SavedDC.h"
+#include "classlib/gui/handles/WinGeometry.h"
 #include "classlib/gui/handles/WindowDC.h"
-#include "classlib/core/ExceptionSink.h"
-#include "classlib/core/ObjectList.h"
 #include "classlib/sys/SystemError.h"
 #include "classlib/text/win/WideText.h"
-#include "classlib/gui/forms/Application.h"
-#include "classlib/gui/forms/CustomForm.h"
-#include "classlib/gui/handles/SavedDC.h"
-#include "classlib/gui/forms/Screen.h"
-#include "classlib/gui/handles/WinGeometry.h"
 
 #include <algorithm>
 #include <map>
@@ -23,7 +23,9 @@ namespace cl {
 namespace {
 
 // The window property that binds one of our windows to its object.
-const wchar_t* BindingProperty() { return L"ZyrControlObject"; }
+const wchar_t* BindingProperty() {
+    return L"ZyrControlObject";
+}
 
 // The object whose CreateWindowEx runs on this thread: the first message of
 // the new window (which may come before WM_NCCREATE) binds the two.
@@ -34,7 +36,6 @@ void EraseValue(std::vector<T*>& list, const void* value) {
     list.erase(std::remove(list.begin(), list.end(), value), list.end());
 }
 
-
 bool IsMouseMessage(UINT msg) {
     return msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST && msg != WM_MOUSEWHEEL && msg != WM_MOUSEHWHEEL;
 }
@@ -44,7 +45,9 @@ bool IsButtonDown(UINT msg) {
            msg == WM_RBUTTONDBLCLK || msg == WM_MBUTTONDBLCLK;
 }
 
-bool IsButtonUp(UINT msg) { return msg == WM_LBUTTONUP || msg == WM_RBUTTONUP || msg == WM_MBUTTONUP; }
+bool IsButtonUp(UINT msg) {
+    return msg == WM_LBUTTONUP || msg == WM_RBUTTONUP || msg == WM_MBUTTONUP;
+}
 
 } // namespace
 
@@ -61,7 +64,9 @@ TWinControl* FindOwnControl(HWND window) noexcept {
 
 TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 
-TWinControl::~TWinControl() { BeforeDestruction(); }
+TWinControl::~TWinControl() {
+    BeforeDestruction();
+}
 
 void TWinControl::Teardown() {
     GuardBoundary([&] { DestroyHandle(); });
@@ -157,9 +162,9 @@ void TWinControl::CreateWnd() {
     CreateParams(p);
     RegisterWindowClass(p);
     TWinControl* previous = std::exchange(creatingControl, this);
-    const HWND window = ::CreateWindowExW(p.ExStyle, WideText(p.WinClassName), WideText(p.Caption), p.Style, p.X, p.Y,
-                                          p.Width, p.Height, p.WndParent, nullptr, ::GetModuleHandleW(nullptr),
-                                          nullptr);
+    const HWND window =
+        ::CreateWindowExW(p.ExStyle, WideText(p.WinClassName), WideText(p.Caption), p.Style, p.X, p.Y, p.Width,
+                          p.Height, p.WndParent, nullptr, ::GetModuleHandleW(nullptr), nullptr);
     creatingControl = previous;
     if (!window) RaiseLastOSError();
     if (handle_ != window) Bind(window);
@@ -392,10 +397,14 @@ void TWinControl::AlignByKind(TAlign align, TRect& rect) {
         if (Controls(i)->Align() == align && Controls(i)->Visible()) list.push_back(Controls(i));
     auto key = [align](TControl* c) {
         switch (align) {
-        case alBottom: return -(c->Top() + c->Height());
-        case alLeft: return c->Left();
-        case alRight: return -(c->Left() + c->Width());
-        default: return c->Top();
+        case alBottom:
+            return -(c->Top() + c->Height());
+        case alLeft:
+            return c->Left();
+        case alRight:
+            return -(c->Left() + c->Width());
+        default:
+            return c->Top();
         }
     };
     std::stable_sort(list.begin(), list.end(), [&](TControl* a, TControl* b) { return key(a) < key(b); });
@@ -426,8 +435,11 @@ void TWinControl::AlignByKind(TAlign align, TRect& rect) {
             c->SetBounds(rect.Right - mr - c->Width(), rect.Top + mt, c->Width(), fullHeight);
             rect.Right -= c->Width() + ml + mr;
             break;
-        case alClient: c->SetBounds(rect.Left + ml, rect.Top + mt, fullWidth, fullHeight); break;
-        default: break;
+        case alClient:
+            c->SetBounds(rect.Left + ml, rect.Top + mt, fullWidth, fullHeight);
+            break;
+        default:
+            break;
         }
     }
 }
@@ -446,7 +458,9 @@ TFrameGeometry TWinControl::FrameGeometry(int width, int height) {
     return TFrameGeometry{width, height, SystemFrameInsets(), OwnFrameInsets()};
 }
 
-TFrameInsets TWinControl::SystemFrameInsets() { return {}; }
+TFrameInsets TWinControl::SystemFrameInsets() {
+    return {};
+}
 
 TFrameInsets TWinControl::OwnFrameInsets() const noexcept {
     const int bevel = BevelSize();
@@ -476,7 +490,8 @@ void TWinControl::UpdateBoundsFromWindow() {
     RECT r;
     ::GetWindowRect(handle_, &r);
     if (::GetWindowLongPtrW(handle_, GWL_STYLE) & WS_CHILD) {
-        if (const HWND parent = ::GetParent(handle_)) ::MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+        if (const HWND parent = ::GetParent(handle_))
+            ::MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
     }
     SetBoundsFields(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
@@ -519,7 +534,9 @@ bool TWinControl::CanFocus() {
     return true;
 }
 
-bool TWinControl::Focused() const { return handle_ && ::GetFocus() == handle_; }
+bool TWinControl::Focused() const {
+    return handle_ && ::GetFocus() == handle_;
+}
 
 void TWinControl::SetFocus() {
     if (TCustomForm* form = GetParentForm(); form && form != this) {
@@ -565,11 +582,26 @@ void TWinControl::SetBorderWidth(int value) {
     FrameChanged();
 }
 
-void TWinControl::SetBevelEdges(TBevelEdges edges) { bevelEdges_ = edges; FrameChanged(); }
-void TWinControl::SetBevelInner(TBevelCut cut) { bevelInner_ = cut; FrameChanged(); }
-void TWinControl::SetBevelOuter(TBevelCut cut) { bevelOuter_ = cut; FrameChanged(); }
-void TWinControl::SetBevelKind(TBevelKind kind) { bevelKind_ = kind; FrameChanged(); }
-void TWinControl::SetBevelWidth(int width) { bevelWidth_ = std::max(width, 1); FrameChanged(); }
+void TWinControl::SetBevelEdges(TBevelEdges edges) {
+    bevelEdges_ = edges;
+    FrameChanged();
+}
+void TWinControl::SetBevelInner(TBevelCut cut) {
+    bevelInner_ = cut;
+    FrameChanged();
+}
+void TWinControl::SetBevelOuter(TBevelCut cut) {
+    bevelOuter_ = cut;
+    FrameChanged();
+}
+void TWinControl::SetBevelKind(TBevelKind kind) {
+    bevelKind_ = kind;
+    FrameChanged();
+}
+void TWinControl::SetBevelWidth(int width) {
+    bevelWidth_ = std::max(width, 1);
+    FrameChanged();
+}
 
 void TWinControl::FrameChanged() {
     if (handle_)
@@ -729,18 +761,34 @@ void TWinControl::WndProc(TMessage& m) {
         return;
     }
     switch (m.Msg) {
-    case WM_PAINT: HandlePaint(m); return;
+    case WM_PAINT:
+        HandlePaint(m);
+        return;
     case WM_PRINTCLIENT:
         if (superclassed_) break;
         PaintHandler(reinterpret_cast<HDC>(m.WParam));
         return;
-    case WM_ERASEBKGND: HandleEraseBackground(m); return;
-    case WM_SIZE: HandleSize(m); return;
-    case WM_WINDOWPOSCHANGED: HandleWindowPosChanged(m); return;
-    case WM_SETFOCUS: HandleSetFocus(m); return;
-    case WM_SETCURSOR: HandleSetCursor(m); return;
-    case WM_COMMAND: HandleReflect(m, reinterpret_cast<HWND>(m.LParam)); return;
-    case WM_NOTIFY: HandleReflect(m, m.LParam ? reinterpret_cast<NMHDR*>(m.LParam)->hwndFrom : nullptr); return;
+    case WM_ERASEBKGND:
+        HandleEraseBackground(m);
+        return;
+    case WM_SIZE:
+        HandleSize(m);
+        return;
+    case WM_WINDOWPOSCHANGED:
+        HandleWindowPosChanged(m);
+        return;
+    case WM_SETFOCUS:
+        HandleSetFocus(m);
+        return;
+    case WM_SETCURSOR:
+        HandleSetCursor(m);
+        return;
+    case WM_COMMAND:
+        HandleReflect(m, reinterpret_cast<HWND>(m.LParam));
+        return;
+    case WM_NOTIFY:
+        HandleReflect(m, m.LParam ? reinterpret_cast<NMHDR*>(m.LParam)->hwndFrom : nullptr);
+        return;
     case WM_DRAWITEM: {
         const auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(m.LParam);
         HandleReflect(m, item && item->CtlType != ODT_MENU ? item->hwndItem : nullptr);
@@ -754,54 +802,102 @@ void TWinControl::WndProc(TMessage& m) {
     case WM_CTLCOLORBTN:
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSCROLLBAR:
-    case WM_CTLCOLORSTATIC: HandleReflect(m, reinterpret_cast<HWND>(m.LParam)); return;
+    case WM_CTLCOLORSTATIC:
+        HandleReflect(m, reinterpret_cast<HWND>(m.LParam));
+        return;
     case CN_CTLCOLORMSGBOX:
     case CN_CTLCOLOREDIT:
     case CN_CTLCOLORLISTBOX:
     case CN_CTLCOLORBTN:
     case CN_CTLCOLORDLG:
     case CN_CTLCOLORSCROLLBAR:
-    case CN_CTLCOLORSTATIC: HandleCtlColor(m); return;
+    case CN_CTLCOLORSTATIC:
+        HandleCtlColor(m);
+        return;
     case WM_KEYDOWN:
-    case WM_SYSKEYDOWN: HandleKeyDown(m); return;
+    case WM_SYSKEYDOWN:
+        HandleKeyDown(m);
+        return;
     case WM_KEYUP:
-    case WM_SYSKEYUP: HandleKeyUp(m); return;
-    case WM_CHAR: HandleChar(m); return;
-    case WM_SYSCHAR: HandleSysChar(m); return;
+    case WM_SYSKEYUP:
+        HandleKeyUp(m);
+        return;
+    case WM_CHAR:
+        HandleChar(m);
+        return;
+    case WM_SYSCHAR:
+        HandleSysChar(m);
+        return;
     case CN_KEYDOWN:
-    case CN_SYSKEYDOWN: HandleCNKeyDown(m); return;
-    case CN_CHAR: HandleCNChar(m); return;
+    case CN_SYSKEYDOWN:
+        HandleCNKeyDown(m);
+        return;
+    case CN_CHAR:
+        HandleCNChar(m);
+        return;
     case CM_DIALOGKEY:
-    case CM_DIALOGCHAR: HandleDialogKey(m); return;
-    case CM_ENTER: DoEnter(); return;
-    case CM_EXIT: DoExit(); return;
-    case CM_COLORCHANGED: HandleColorChanged(m); return;
-    case CM_FONTCHANGED: HandleFontChanged(m); return;
-    case CM_ENABLEDCHANGED: HandleEnabledChanged(m); return;
-    case CM_VISIBLECHANGED: HandleVisibleChanged(m); return;
-    case CM_SHOWHINTCHANGED: NotifyChildren(CM_PARENTSHOWHINTCHANGED); return;
-    case CM_FOCUSCHANGED: Broadcast(m); return;
-    case CM_CTL3DCHANGED: NotifyChildren(CM_PARENTCTL3DCHANGED); return;
+    case CM_DIALOGCHAR:
+        HandleDialogKey(m);
+        return;
+    case CM_ENTER:
+        DoEnter();
+        return;
+    case CM_EXIT:
+        DoExit();
+        return;
+    case CM_COLORCHANGED:
+        HandleColorChanged(m);
+        return;
+    case CM_FONTCHANGED:
+        HandleFontChanged(m);
+        return;
+    case CM_ENABLEDCHANGED:
+        HandleEnabledChanged(m);
+        return;
+    case CM_VISIBLECHANGED:
+        HandleVisibleChanged(m);
+        return;
+    case CM_SHOWHINTCHANGED:
+        NotifyChildren(CM_PARENTSHOWHINTCHANGED);
+        return;
+    case CM_FOCUSCHANGED:
+        Broadcast(m);
+        return;
+    case CM_CTL3DCHANGED:
+        NotifyChildren(CM_PARENTCTL3DCHANGED);
+        return;
     case CM_PARENTCTL3DCHANGED:
         if (parentCtl3D_ && Parent() && Parent()->Ctl3D() != ctl3D_) {
             ctl3D_ = Parent()->Ctl3D();
             Perform(CM_CTL3DCHANGED);
         }
         return;
-    case CM_SYSCOLORCHANGE: NotifyChildren(CM_SYSCOLORCHANGE); return;
+    case CM_SYSCOLORCHANGE:
+        NotifyChildren(CM_SYSCOLORCHANGE);
+        return;
     case WM_SYSCOLORCHANGE:
         NotifyChildren(CM_SYSCOLORCHANGE);
         DefaultHandler(m);
         return;
-    case WM_MOUSEWHEEL: HandleMouseWheel(m); return;
-    case WM_MOUSELEAVE: HandleMouseLeave(m); return;
+    case WM_MOUSEWHEEL:
+        HandleMouseWheel(m);
+        return;
+    case WM_MOUSELEAVE:
+        HandleMouseLeave(m);
+        return;
     case WM_CAPTURECHANGED:
         if (reinterpret_cast<HWND>(m.LParam) != handle_) captureControl_ = nullptr;
         DefaultHandler(m);
         return;
-    case WM_NCCALCSIZE: HandleNCCalcSize(m); return;
-    case WM_NCPAINT: HandleNCPaint(m); return;
-    case WM_DESTROY: HandleDestroy(m); return;
+    case WM_NCCALCSIZE:
+        HandleNCCalcSize(m);
+        return;
+    case WM_NCPAINT:
+        HandleNCPaint(m);
+        return;
+    case WM_DESTROY:
+        HandleDestroy(m);
+        return;
     case WM_SETTEXT:
         DefaultHandler(m);
         if (handle_) {
@@ -816,7 +912,8 @@ void TWinControl::WndProc(TMessage& m) {
         if (m.WParam && reinterpret_cast<HWND>(m.WParam) != handle_) break;
         TControl::WndProc(m);
         return;
-    default: break;
+    default:
+        break;
     }
     TControl::WndProc(m);
 }
@@ -1004,19 +1101,25 @@ void TWinControl::HandleCNKeyDown(TMessage& m) {
     if (Perform(CM_CHILDKEY, m.WParam, reinterpret_cast<LPARAM>(this)) != 0) return;
     LRESULT mask = 0;
     switch (m.WParam) {
-    case VK_TAB: mask = DLGC_WANTTAB; break;
+    case VK_TAB:
+        mask = DLGC_WANTTAB;
+        break;
     case VK_LEFT:
     case VK_RIGHT:
     case VK_UP:
-    case VK_DOWN: mask = DLGC_WANTARROWS; break;
+    case VK_DOWN:
+        mask = DLGC_WANTARROWS;
+        break;
     case VK_RETURN:
     case VK_EXECUTE:
     case VK_ESCAPE:
-    case VK_CANCEL: mask = DLGC_WANTALLKEYS; break;
-    default: break;
+    case VK_CANCEL:
+        mask = DLGC_WANTALLKEYS;
+        break;
+    default:
+        break;
     }
-    if (mask != 0 && Perform(CM_WANTSPECIALKEY, m.WParam, m.LParam) == 0 &&
-        (Perform(WM_GETDLGCODE) & mask) == 0) {
+    if (mask != 0 && Perform(CM_WANTSPECIALKEY, m.WParam, m.LParam) == 0 && (Perform(WM_GETDLGCODE) & mask) == 0) {
         TCustomForm* form = GetParentForm();
         if (form && form->Perform(CM_DIALOGKEY, m.WParam, m.LParam) != 0) return;
     }
@@ -1032,7 +1135,9 @@ void TWinControl::HandleCNChar(TMessage& m) {
     m.Result = 0;
 }
 
-void TWinControl::HandleDialogKey(TMessage& m) { Broadcast(m); }
+void TWinControl::HandleDialogKey(TMessage& m) {
+    Broadcast(m);
+}
 
 void TWinControl::DoEnter() {
     if (OnEnter) OnEnter(this);

@@ -10,8 +10,8 @@
 #pragma once
 
 #include "classlib/geometry/FrameGeometry.h"
-#include "classlib/gui/window/Control.h"
 #include "classlib/gui/handles/UniqueHandle.h"
+#include "classlib/gui/window/Control.h"
 
 #include <windows.h>
 
@@ -43,8 +43,20 @@ using enum TBevelKind;
 enum class TBevelEdge { beLeft, beTop, beRight, beBottom };
 using TBevelEdges = EnumSet<TBevelEdge>;
 using enum TBevelEdge;
-enum class TImeMode { imDisable, imClose, imOpen, imDontCare, imSAlpha, imAlpha, imHira, imSKata, imKata,
-                      imChinese, imSHanguel, imHanguel };
+enum class TImeMode {
+    imDisable,
+    imClose,
+    imOpen,
+    imDontCare,
+    imSAlpha,
+    imAlpha,
+    imHira,
+    imSKata,
+    imKata,
+    imChinese,
+    imSHanguel,
+    imHanguel
+};
 using enum TImeMode;
 
 class TWinControl : public TControl {

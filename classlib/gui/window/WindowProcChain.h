@@ -42,8 +42,7 @@ private:
         Token token;
         std::shared_ptr<WindowProcHook> hook;
     };
-    static void CallFrom(const std::vector<Entry>& hooks, size_t index, TMessage& message,
-                         const TWndMethod& base);
+    static void CallFrom(const std::vector<Entry>& hooks, size_t index, TMessage& message, const TWndMethod& base);
 
     std::vector<Entry> hooks_; // oldest first
     Token nextToken_ = 1;

@@ -12,7 +12,9 @@ WindowSubclass::WindowSubclass(HWND window, WindowProcHook hook) : window_(windo
         RaiseLastOSError();
 }
 
-WindowSubclass::~WindowSubclass() { Remove(); }
+WindowSubclass::~WindowSubclass() {
+    Remove();
+}
 
 void WindowSubclass::Remove() noexcept {
     if (!window_) return;

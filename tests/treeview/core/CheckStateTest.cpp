@@ -7,8 +7,7 @@
 
 namespace {
 
-char StateLetter(TCheckState state)
-{
+char StateLetter(TCheckState state) {
     switch (state) {
     case csCheckedNormal:
         return 'x';
@@ -26,8 +25,7 @@ protected:
     CheckStateTest() { tree.SetNodeDataSize(sizeof(void*)); }
 
     // Check letters of the nodes in tree order.
-    std::string States()
-    {
+    std::string States() {
         std::string text;
         for (PVNode run = tree.GetFirstNoInit(); run != nullptr; run = tree.GetNextNoInit(run))
             text += StateLetter(run->CheckState);
@@ -37,32 +35,34 @@ protected:
     ProbeTree tree;
 };
 
-TEST_F(CheckStateTest, NextCheckStateTable)
-{
+TEST_F(CheckStateTest, NextCheckStateTable) {
     struct Case {
         TCheckType type;
         TCheckState from;
         TCheckState to;
     };
     const Case cases[] = {
-        {ctCheckBox, csUncheckedNormal, csCheckedNormal},   {ctCheckBox, csCheckedNormal, csUncheckedNormal},
-        {ctCheckBox, csMixedNormal, csCheckedNormal},       {ctTriStateCheckBox, csCheckedNormal, csUncheckedNormal},
-        {ctTriStateCheckBox, csMixedPressed, csCheckedNormal}, {ctRadioButton, csCheckedNormal, csCheckedNormal},
-        {ctRadioButton, csUncheckedNormal, csCheckedNormal}, {ctButton, csCheckedNormal, csUncheckedNormal},
+        {ctCheckBox, csUncheckedNormal, csCheckedNormal},
+        {ctCheckBox, csCheckedNormal, csUncheckedNormal},
+        {ctCheckBox, csMixedNormal, csCheckedNormal},
+        {ctTriStateCheckBox, csCheckedNormal, csUncheckedNormal},
+        {ctTriStateCheckBox, csMixedPressed, csCheckedNormal},
+        {ctRadioButton, csCheckedNormal, csCheckedNormal},
+        {ctRadioButton, csUncheckedNormal, csCheckedNormal},
+        {ctButton, csCheckedNormal, csUncheckedNormal},
         {ctNone, csMixedNormal, csMixedNormal},
     };
     for (const Case& c : cases)
         EXPECT_EQ(tree.NextCheckState(c.type, c.from), c.to) << int(c.type) << " " << int(c.from);
 }
 
-TEST_F(CheckStateTest, PropagationTable)
-{
+TEST_F(CheckStateTest, PropagationTable) {
     struct Case {
         const char* name;
-        int node;  // index into P, a, b, c
+        int node; // index into P, a, b, c
         TCheckState value;
-        char refusing;  // child whose OnChecking refuses, or 0
-        const char* expected;  // P a b c
+        char refusing; // child whose OnChecking refuses, or 0
+        const char* expected; // P a b c
     };
     const Case cases[] = {
         {"checking the parent checks every child", 0, csCheckedNormal, 0, "xxxx"},
@@ -75,33 +75,26 @@ TEST_F(CheckStateTest, PropagationTable)
         ProbeTree t;
         t.SetNodeDataSize(sizeof(void*));
         const auto nodes = BuildOutline(t, "P(abc)");
-        for (PVNode node : nodes)
-            node->CheckType = node == nodes[0] ? ctTriStateCheckBox : ctCheckBox;
+        for (PVNode node : nodes) node->CheckType = node == nodes[0] ? ctTriStateCheckBox : ctCheckBox;
         if (c.node == -1 || c.node == 3) {
-            for (int i = 1; i <= 3; ++i)
-                t.SetCheckState(nodes[static_cast<std::size_t>(i)], csCheckedNormal);
+            for (int i = 1; i <= 3; ++i) t.SetCheckState(nodes[static_cast<std::size_t>(i)], csCheckedNormal);
         }
         t.OnChecking = [&c](TBaseVTree& sender, PVNode node, TCheckState&, bool& allowed) {
             allowed = NameOf(sender, node) != c.refusing;
         };
-        if (c.node >= 0)
-            t.SetCheckState(nodes[static_cast<std::size_t>(c.node)], c.value);
+        if (c.node >= 0) t.SetCheckState(nodes[static_cast<std::size_t>(c.node)], c.value);
         std::string states;
-        for (PVNode node : nodes)
-            states += StateLetter(node->CheckState);
+        for (PVNode node : nodes) states += StateLetter(node->CheckState);
         EXPECT_EQ(states, c.expected) << c.name;
-        for (PVNode node : nodes)
-            EXPECT_FALSE(node->States.Contains(vsChecking));
+        for (PVNode node : nodes) EXPECT_FALSE(node->States.Contains(vsChecking));
         EXPECT_FALSE(t.TreeStates().Contains(tsCheckPropagation));
         t.OnChecking = nullptr;
     }
 }
 
-TEST_F(CheckStateTest, RadioButtonsUncheckTheirSiblingsSilently)
-{
+TEST_F(CheckStateTest, RadioButtonsUncheckTheirSiblingsSilently) {
     const auto nodes = BuildOutline(tree, "abc");
-    for (PVNode node : nodes)
-        node->CheckType = ctRadioButton;
+    for (PVNode node : nodes) node->CheckType = ctRadioButton;
     tree.SetCheckState(nodes[0], csCheckedNormal);
     std::vector<char> asked;
     std::vector<char> checked;
@@ -115,8 +108,7 @@ TEST_F(CheckStateTest, RadioButtonsUncheckTheirSiblingsSilently)
     EXPECT_EQ(checked, std::vector<char>{'c'});
 }
 
-TEST_F(CheckStateTest, ReadOnlyRefusesWithoutAsking)
-{
+TEST_F(CheckStateTest, ReadOnlyRefusesWithoutAsking) {
     const auto nodes = BuildOutline(tree, "a");
     nodes[0]->CheckType = ctCheckBox;
     bool asked = false;
@@ -127,8 +119,7 @@ TEST_F(CheckStateTest, ReadOnlyRefusesWithoutAsking)
     EXPECT_EQ(nodes[0]->CheckState, csUncheckedNormal);
 }
 
-TEST_F(CheckStateTest, ClearCheckedSkipsDisabledAndRefusedNodes)
-{
+TEST_F(CheckStateTest, ClearCheckedSkipsDisabledAndRefusedNodes) {
     const auto nodes = BuildOutline(tree, "abc");
     for (PVNode node : nodes) {
         node->CheckType = ctCheckBox;

@@ -17,38 +17,31 @@ protected:
     TVTreeColumns& Columns() { return tree.Header().Columns(); }
 
     // Adds columns of the given widths.
-    void AddColumns(std::initializer_list<int> widths)
-    {
-        for (int width : widths)
-            Columns().Add().SetWidth(width);
+    void AddColumns(std::initializer_list<int> widths) {
+        for (int width : widths) Columns().Add().SetWidth(width);
     }
 
-    std::vector<int> Widths()
-    {
+    std::vector<int> Widths() {
         std::vector<int> widths;
-        for (int i = 0; i < Columns().Count(); ++i)
-            widths.push_back(Columns()[i].Width());
+        for (int i = 0; i < Columns().Count(); ++i) widths.push_back(Columns()[i].Width());
         return widths;
     }
 
     ProbeTree tree;
 };
 
-TEST_F(ColumnsTest, NewColumnDefaults)
-{
+TEST_F(ColumnsTest, NewColumnDefaults) {
     AddColumns({50});
     TVTreeColumn& column = Columns().Add();
     EXPECT_EQ(column.Width(), 50);
     EXPECT_EQ(column.Position(), 1u);
-    EXPECT_EQ(column.Options(), (TVTColumnOptions{coAllowClick, coDraggable, coEnabled, coParentBidiMode,
-                                                  coParentColor, coResizable, coShowDropMark, coVisible,
-                                                  coAllowFocus}));
+    EXPECT_EQ(column.Options(), (TVTColumnOptions{coAllowClick, coDraggable, coEnabled, coParentBidiMode, coParentColor,
+                                                  coResizable, coShowDropMark, coVisible, coAllowFocus}));
     EXPECT_EQ(column.UnscrolledLeft(), 50);
     EXPECT_EQ(tree.Header().MainColumn(), 0);
 }
 
-TEST_F(ColumnsTest, PositionsAndLeftEdges)
-{
+TEST_F(ColumnsTest, PositionsAndLeftEdges) {
     AddColumns({10, 20, 30});
     Columns()[0].SetPosition(1000);
     EXPECT_EQ(Columns()[0].Position(), 2u);
@@ -66,19 +59,16 @@ TEST_F(ColumnsTest, PositionsAndLeftEdges)
     EXPECT_EQ(Columns().GetLastVisibleColumn(), 0);
 }
 
-TEST_F(ColumnsTest, FixedColumnsStayTogether)
-{
+TEST_F(ColumnsTest, FixedColumnsStayTogether) {
     AddColumns({10, 10, 10, 10});
-    for (int i : {0, 1})
-        Columns()[i].SetOptions(Columns()[i].Options() + TVTColumnOptions{coFixed});
+    for (int i : {0, 1}) Columns()[i].SetOptions(Columns()[i].Options() + TVTColumnOptions{coFixed});
     Columns()[3].SetPosition(1);
     EXPECT_TRUE(Columns()[3].Options().Contains(coFixed));
     Columns()[0].SetPosition(3);
     EXPECT_FALSE(Columns()[0].Options().Contains(coFixed));
 }
 
-TEST_F(ColumnsTest, HitTestAtTheEdges)
-{
+TEST_F(ColumnsTest, HitTestAtTheEdges) {
     AddColumns({10, 20, 30});
     struct Case {
         int x;
@@ -91,8 +81,7 @@ TEST_F(ColumnsTest, HitTestAtTheEdges)
     EXPECT_EQ(Columns().ColumnFromPosition(3u), NoColumn);
 }
 
-TEST_F(ColumnsTest, WidthLimits)
-{
+TEST_F(ColumnsTest, WidthLimits) {
     AddColumns({50});
     TVTreeColumn& column = Columns()[0];
     column.SetMaxWidth(80);
@@ -106,8 +95,7 @@ TEST_F(ColumnsTest, WidthLimits)
     EXPECT_EQ(column.LastWidth(), 20);
 }
 
-TEST_F(ColumnsTest, AutoSizedColumnTakesTheRestAndShrinksForNewlyShownColumns)
-{
+TEST_F(ColumnsTest, AutoSizedColumnTakesTheRestAndShrinksForNewlyShownColumns) {
     AddColumns({40, 30, 50});
     Columns()[1].SetOptions(Columns()[1].Options() - TVTColumnOptions{coVisible});
     std::vector<TColumnIndex> resized;
@@ -123,8 +111,7 @@ TEST_F(ColumnsTest, AutoSizedColumnTakesTheRestAndShrinksForNewlyShownColumns)
     EXPECT_EQ(Columns()[2].Width(), 200 - 40 - 30);
 }
 
-TEST_F(ColumnsTest, RemovingColumnsKeepsTheHeaderIndexesOnTheirColumns)
-{
+TEST_F(ColumnsTest, RemovingColumnsKeepsTheHeaderIndexesOnTheirColumns) {
     AddColumns({10, 20, 30});
     tree.Header().SetMainColumn(2);
     tree.Header().SetSortColumn(1);
@@ -138,8 +125,7 @@ TEST_F(ColumnsTest, RemovingColumnsKeepsTheHeaderIndexesOnTheirColumns)
     EXPECT_EQ(tree.Header().MainColumn(), NoColumn);
 }
 
-TEST_F(ColumnsTest, ResizeSpreadsOddPixelsFairly)
-{
+TEST_F(ColumnsTest, ResizeSpreadsOddPixelsFairly) {
     AddColumns({50, 50, 50});
     struct Step {
         int change;
@@ -164,11 +150,9 @@ TEST_F(ColumnsTest, ResizeSpreadsOddPixelsFairly)
     EXPECT_EQ(Widths(), (std::vector<int>{53, 60, 60}));
 }
 
-TEST_F(ColumnsTest, SpringColumnsShareWidthChanges)
-{
+TEST_F(ColumnsTest, SpringColumnsShareWidthChanges) {
     AddColumns({50, 50, 50});
-    for (int i : {0, 2})
-        Columns()[i].SetOptions(Columns()[i].Options() + TVTColumnOptions{coAutoSpring});
+    for (int i : {0, 2}) Columns()[i].SetOptions(Columns()[i].Options() + TVTColumnOptions{coAutoSpring});
     tree.Header().SetOptions(tree.Header().Options() + TVTHeaderOptions{hoAutoSpring});
     tree.Header().UpdateSpringColumns();
     tree.SetBounds(0, 0, 205, 100);
@@ -179,8 +163,7 @@ TEST_F(ColumnsTest, SpringColumnsShareWidthChanges)
     EXPECT_EQ(Widths(), (std::vector<int>{53, 50, 53}));
 }
 
-TEST_F(ColumnsTest, FixedAreaLimitsTheFixedColumnWidths)
-{
+TEST_F(ColumnsTest, FixedAreaLimitsTheFixedColumnWidths) {
     AddColumns({50, 50, 50});
     Columns()[0].SetOptions(Columns()[0].Options() + TVTColumnOptions{coFixed});
     tree.Header().FixedAreaConstraints().SetMaxWidthPercent(40);
@@ -190,8 +173,7 @@ TEST_F(ColumnsTest, FixedAreaLimitsTheFixedColumnWidths)
     EXPECT_EQ(tree.Header().FixedAreaConstraints().MaxWidthPercent(), 60);
 }
 
-TEST_F(ColumnsTest, HeaderStreamRoundTrip)
-{
+TEST_F(ColumnsTest, HeaderStreamRoundTrip) {
     AddColumns({10, 20, 30});
     Columns()[1].SetText(u"Opis \u0142");
     Columns()[1].SetHint(u"hint");
@@ -222,24 +204,23 @@ TEST_F(ColumnsTest, HeaderStreamRoundTrip)
     EXPECT_EQ(other.Header().Columns()[0].CaptionAlignment(), taCenter);
 }
 
-TEST_F(ColumnsTest, StreamWithoutMarkerIsReadAsTheOldestVersion)
-{
+TEST_F(ColumnsTest, StreamWithoutMarkerIsReadAsTheOldestVersion) {
     cl::MemoryStream stream;
-    stream.WriteInt32(1);  // one column
-    stream.WriteInt32(2);  // text "ID"
+    stream.WriteInt32(1); // one column
+    stream.WriteInt32(2); // text "ID"
     stream.WriteUInt16('I');
     stream.WriteUInt16('D');
-    stream.WriteInt32(0);  // no hint
-    for (std::int32_t value : {80, 10, 500, 0, -1, 0, 4, 4, 0})  // width .. bidi mode
+    stream.WriteInt32(0); // no hint
+    for (std::int32_t value : {80, 10, 500, 0, -1, 0, 4, 4, 0}) // width .. bidi mode
         stream.WriteInt32(value);
-    stream.WriteInt32(0x7F);  // options of the old layout
-    stream.WriteInt32(0);     // position array
+    stream.WriteInt32(0x7F); // options of the old layout
+    stream.WriteInt32(0); // position array
     for (std::int32_t value : {0, static_cast<std::int32_t>(clBtnFace), 17, 0x0400, 3, 0, -11})
-        stream.WriteInt32(value);  // auto-size index .. font height
+        stream.WriteInt32(value); // auto-size index .. font height
     stream.WriteInt32(5);
     stream.WriteBytes("Arial");
-    stream.WriteInt32(0);  // pitch
-    stream.WriteInt32(1);  // bold
+    stream.WriteInt32(0); // pitch
+    stream.WriteInt32(1); // bold
     stream.SetPosition(0);
     tree.Header().LoadFromStream(stream);
     EXPECT_EQ(stream.Position(), stream.Size());
@@ -247,16 +228,15 @@ TEST_F(ColumnsTest, StreamWithoutMarkerIsReadAsTheOldestVersion)
     const TVTreeColumn& column = Columns()[0];
     EXPECT_EQ(column.Text(), u"ID");
     EXPECT_EQ(column.Width(), 80);
-    EXPECT_EQ(column.Options(), (TVTColumnOptions{coAllowClick, coDraggable, coEnabled, coParentBidiMode,
-                                                  coResizable, coShowDropMark, coVisible}));
+    EXPECT_EQ(column.Options(), (TVTColumnOptions{coAllowClick, coDraggable, coEnabled, coParentBidiMode, coResizable,
+                                                  coShowDropMark, coVisible}));
     EXPECT_EQ(column.Color(), clWindow);
     EXPECT_EQ(tree.Header().Font().Name, u"Arial");
     EXPECT_TRUE(tree.Header().Options().Contains(hoVisible));
     EXPECT_EQ(tree.Header().SortColumn(), NoColumn);
 }
 
-TEST_F(ColumnsTest, CorruptHeaderStreamsAreRefused)
-{
+TEST_F(ColumnsTest, CorruptHeaderStreamsAreRefused) {
     AddColumns({10, 20});
     cl::MemoryStream good;
     tree.Header().SaveToStream(good);
@@ -269,9 +249,9 @@ TEST_F(ColumnsTest, CorruptHeaderStreamsAreRefused)
     };
     // Marker, version, column count, then the first column's text length.
     const std::string cases[] = {
-        patched(8, 0x7FFFFFFF),   // column count beyond the bytes
-        patched(12, 0x40000000),  // text length beyond the bytes
-        patched(12, 0xFFFFFFFF),  // negative text length
+        patched(8, 0x7FFFFFFF), // column count beyond the bytes
+        patched(12, 0x40000000), // text length beyond the bytes
+        patched(12, 0xFFFFFFFF), // negative text length
         bytes.substr(0, bytes.size() - 7),
     };
     for (const std::string& corrupt : cases) {

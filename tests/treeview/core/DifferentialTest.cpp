@@ -22,18 +22,14 @@ struct RefNode {
     RefNode* parent = nullptr;
     std::vector<std::unique_ptr<RefNode>> children;
 
-    std::size_t IndexInParent() const
-    {
+    std::size_t IndexInParent() const {
         for (std::size_t i = 0; i < parent->children.size(); ++i)
-            if (parent->children[i].get() == this)
-                return i;
+            if (parent->children[i].get() == this) return i;
         return 0;
     }
-    bool HasAncestor(const RefNode* other) const
-    {
+    bool HasAncestor(const RefNode* other) const {
         for (const RefNode* run = parent; run != nullptr; run = run->parent)
-            if (run == other)
-                return true;
+            if (run == other) return true;
         return false;
     }
 };
@@ -42,19 +38,16 @@ class Model {
 public:
     RefNode root;
 
-    std::unique_ptr<RefNode> Detach(RefNode* node)
-    {
+    std::unique_ptr<RefNode> Detach(RefNode* node) {
         RefNode* parent = node->parent;
         auto it = parent->children.begin() + static_cast<std::ptrdiff_t>(node->IndexInParent());
         std::unique_ptr<RefNode> owned = std::move(*it);
         parent->children.erase(it);
-        if (parent->children.empty() && parent != &root)
-            parent->expanded = false;
+        if (parent->children.empty() && parent != &root) parent->expanded = false;
         return owned;
     }
 
-    void Attach(std::unique_ptr<RefNode> node, RefNode* destination, TVTNodeAttachMode mode)
-    {
+    void Attach(std::unique_ptr<RefNode> node, RefNode* destination, TVTNodeAttachMode mode) {
         RefNode* parent = (mode == amInsertBefore || mode == amInsertAfter) ? destination->parent : destination;
         node->parent = parent;
         auto& list = parent->children;
@@ -63,8 +56,7 @@ public:
             list.insert(list.begin() + static_cast<std::ptrdiff_t>(destination->IndexInParent()), std::move(node));
             break;
         case amInsertAfter:
-            list.insert(list.begin() + static_cast<std::ptrdiff_t>(destination->IndexInParent()) + 1,
-                        std::move(node));
+            list.insert(list.begin() + static_cast<std::ptrdiff_t>(destination->IndexInParent()) + 1, std::move(node));
             break;
         case amAddChildFirst:
             list.insert(list.begin(), std::move(node));
@@ -75,8 +67,7 @@ public:
         }
     }
 
-    static void Collect(RefNode* node, std::vector<RefNode*>& out)
-    {
+    static void Collect(RefNode* node, std::vector<RefNode*>& out) {
         for (auto& child : node->children) {
             out.push_back(child.get());
             Collect(child.get(), out);
@@ -86,15 +77,13 @@ public:
 
 class DifferentialRun {
 public:
-    explicit DifferentialRun(unsigned seed) : random_(seed)
-    {
+    explicit DifferentialRun(unsigned seed) : random_(seed) {
         tree_.SetNodeDataSize(sizeof(void*));
         tree_.TreeOptions().SetSelectionOptions({toMultiSelect});
     }
 
     // Walks tree and model in step; answers a failure text or nothing.
-    std::string Compare()
-    {
+    std::string Compare() {
         treeNodes_.clear();
         refNodes_.clear();
         std::string failure;
@@ -102,8 +91,7 @@ public:
         return failure;
     }
 
-    void Step()
-    {
+    void Step() {
         const std::size_t size = treeNodes_.size();
         const int roll = Roll(100);
         if (roll < 22 && size < 250)
@@ -140,21 +128,18 @@ private:
 
     std::uintptr_t NextId() { return ++lastId_; }
 
-    void SetId(PVNode node, std::uintptr_t id)
-    {
+    void SetId(PVNode node, std::uintptr_t id) {
         void* value = reinterpret_cast<void*>(id);
         std::memcpy(tree_.GetNodeData(node), &value, sizeof value);
     }
 
-    std::uintptr_t IdOf(PVNode node) const
-    {
+    std::uintptr_t IdOf(PVNode node) const {
         void* value = nullptr;
         std::memcpy(&value, tree_.GetNodeData(node), sizeof value);
         return reinterpret_cast<std::uintptr_t>(value);
     }
 
-    void CompareChildren(PVNode node, RefNode* ref, std::string& failure)
-    {
+    void CompareChildren(PVNode node, RefNode* ref, std::string& failure) {
         PVNode child = node->FirstChild;
         for (auto& refChild : ref->children) {
             if (child == nullptr) {
@@ -162,36 +147,30 @@ private:
                 return;
             }
             if (IdOf(child) != refChild->id)
-                failure = "node " + std::to_string(IdOf(child)) + " where " + std::to_string(refChild->id) +
-                          " belongs";
+                failure = "node " + std::to_string(IdOf(child)) + " where " + std::to_string(refChild->id) + " belongs";
             if (child->States.Contains(vsVisible) != refChild->visible)
                 failure = "visibility of " + std::to_string(refChild->id);
             if (child->States.Contains(vsExpanded) != refChild->expanded)
                 failure = "expansion of " + std::to_string(refChild->id);
             if (child->States.Contains(vsSelected) != refChild->selected)
                 failure = "selection of " + std::to_string(refChild->id);
-            if (!failure.empty())
-                return;
+            if (!failure.empty()) return;
             treeNodes_.push_back(child);
             refNodes_.push_back(refChild.get());
             CompareChildren(child, refChild.get(), failure);
-            if (!failure.empty())
-                return;
+            if (!failure.empty()) return;
             child = child->NextSibling;
         }
-        if (child != nullptr)
-            failure = "the tree has more children";
+        if (child != nullptr) failure = "the tree has more children";
     }
 
     // A random node, or none (the root) now and then.
-    std::size_t Pick(bool allowNone, bool& none)
-    {
+    std::size_t Pick(bool allowNone, bool& none) {
         none = treeNodes_.empty() || (allowNone && Roll(8) == 0);
         return none ? 0 : static_cast<std::size_t>(Roll(static_cast<int>(treeNodes_.size())));
     }
 
-    void Add()
-    {
+    void Add() {
         bool none = false;
         const std::size_t i = Pick(true, none);
         const std::uintptr_t id = NextId();
@@ -201,8 +180,7 @@ private:
         model_.Attach(std::move(node), none ? &model_.root : refNodes_[i], amAddChildLast);
     }
 
-    void Insert()
-    {
+    void Insert() {
         bool none = false;
         const std::size_t i = Pick(true, none);
         auto mode = static_cast<TVTNodeAttachMode>(Roll(5));
@@ -213,27 +191,22 @@ private:
             return;
         }
         RefNode* destination = none ? &model_.root : refNodes_[i];
-        if (none)
-            mode = mode == amInsertBefore ? amAddChildFirst : mode == amInsertAfter ? amAddChildLast : mode;
+        if (none) mode = mode == amInsertBefore ? amAddChildFirst : mode == amInsertAfter ? amAddChildLast : mode;
         auto node = std::make_unique<RefNode>();
         node->id = id;
         model_.Attach(std::move(node), destination, mode);
     }
 
-    void Delete()
-    {
-        if (treeNodes_.empty())
-            return;
+    void Delete() {
+        if (treeNodes_.empty()) return;
         bool none = false;
         const std::size_t i = Pick(false, none);
         tree_.DeleteNode(treeNodes_[i]);
         model_.Detach(refNodes_[i]);
     }
 
-    void Move()
-    {
-        if (treeNodes_.empty())
-            return;
+    void Move() {
+        if (treeNodes_.empty()) return;
         bool none = false;
         const std::size_t s = Pick(false, none);
         bool noTarget = false;
@@ -250,8 +223,7 @@ private:
             return;
         }
         tree_.MoveTo(treeNodes_[s], noTarget ? nullptr : treeNodes_[t], mode, childrenOnly);
-        if (refusedByMode)
-            return;
+        if (refusedByMode) return;
         if (target == nullptr) {
             target = &model_.root;
             mode = amAddChildFirst;
@@ -261,16 +233,12 @@ private:
             return;
         }
         std::vector<RefNode*> children;
-        for (auto& child : source->children)
-            children.push_back(child.get());
-        if (mode == amAddChildFirst || mode == amInsertAfter)
-            std::reverse(children.begin(), children.end());
-        for (RefNode* child : children)
-            model_.Attach(model_.Detach(child), target, mode);
+        for (auto& child : source->children) children.push_back(child.get());
+        if (mode == amAddChildFirst || mode == amInsertAfter) std::reverse(children.begin(), children.end());
+        for (RefNode* child : children) model_.Attach(model_.Detach(child), target, mode);
     }
 
-    static std::unique_ptr<RefNode> DeepCopy(const RefNode& source)
-    {
+    static std::unique_ptr<RefNode> DeepCopy(const RefNode& source) {
         auto copy = std::make_unique<RefNode>();
         copy->visible = source.visible;
         copy->expanded = source.expanded;
@@ -283,10 +251,8 @@ private:
     }
 
     // Copies through the node stream; the copies get fresh ids afterwards.
-    void Copy()
-    {
-        if (treeNodes_.empty())
-            return;
+    void Copy() {
+        if (treeNodes_.empty()) return;
         bool none = false;
         const std::size_t s = Pick(false, none);
         bool noTarget = false;
@@ -294,8 +260,7 @@ private:
         auto mode = static_cast<TVTNodeAttachMode>(Roll(5));
         const bool childrenOnly = Roll(4) == 0;
         tree_.CopyTo(treeNodes_[s], noTarget ? nullptr : treeNodes_[t], mode, childrenOnly);
-        if (mode == amNoWhere)
-            return;
+        if (mode == amNoWhere) return;
         RefNode* target = noTarget ? nullptr : refNodes_[t];
         if (target == nullptr) {
             target = &model_.root;
@@ -303,8 +268,7 @@ private:
         }
         std::vector<std::unique_ptr<RefNode>> copies;
         if (childrenOnly) {
-            for (const auto& child : refNodes_[s]->children)
-                copies.push_back(DeepCopy(*child));
+            for (const auto& child : refNodes_[s]->children) copies.push_back(DeepCopy(*child));
         } else {
             copies.push_back(DeepCopy(*refNodes_[s]));
         }
@@ -320,12 +284,10 @@ private:
         NameCopies(tree_.RootNode(), &model_.root);
     }
 
-    void NameCopies(PVNode node, RefNode* ref)
-    {
+    void NameCopies(PVNode node, RefNode* ref) {
         PVNode child = node->FirstChild;
         for (auto& refChild : ref->children) {
-            if (child == nullptr)
-                return;
+            if (child == nullptr) return;
             if (IdOf(child) == 0 && refChild->id == 0) {
                 refChild->id = NextId();
                 SetId(child, refChild->id);
@@ -335,8 +297,7 @@ private:
         }
     }
 
-    void ChildCount()
-    {
+    void ChildCount() {
         bool none = false;
         const std::size_t i = Pick(true, none);
         PVNode node = none ? nullptr : treeNodes_[i];
@@ -345,13 +306,11 @@ private:
         const auto count = static_cast<std::uint32_t>(none ? ref->children.size() + Roll(3) : Roll(5));
         tree_.SetChildCount(node, count);
         if (count == 0) {
-            if (!ref->children.empty() && ref != &model_.root)
-                ref->expanded = false;
+            if (!ref->children.empty() && ref != &model_.root) ref->expanded = false;
             ref->children.clear();
             return;
         }
-        while (ref->children.size() > count)
-            ref->children.pop_back();
+        while (ref->children.size() > count) ref->children.pop_back();
         PVNode child = (node == nullptr ? tree_.RootNode() : node)->LastChild;
         std::vector<std::unique_ptr<RefNode>> added;
         for (std::size_t k = ref->children.size(); k < count; ++k, child = child->PrevSibling) {
@@ -361,24 +320,19 @@ private:
             made->parent = ref;
             added.push_back(std::move(made));
         }
-        for (auto it = added.rbegin(); it != added.rend(); ++it)
-            ref->children.push_back(std::move(*it));
+        for (auto it = added.rbegin(); it != added.rend(); ++it) ref->children.push_back(std::move(*it));
     }
 
-    void Toggle()
-    {
-        if (treeNodes_.empty())
-            return;
+    void Toggle() {
+        if (treeNodes_.empty()) return;
         bool none = false;
         const std::size_t i = Pick(false, none);
         tree_.ToggleNode(treeNodes_[i]);
         refNodes_[i]->expanded = !refNodes_[i]->expanded;
     }
 
-    void Visibility()
-    {
-        if (treeNodes_.empty())
-            return;
+    void Visibility() {
+        if (treeNodes_.empty()) return;
         bool none = false;
         const std::size_t i = Pick(false, none);
         const bool value = Roll(3) == 0;
@@ -386,10 +340,8 @@ private:
         refNodes_[i]->visible = value;
     }
 
-    void Select()
-    {
-        if (treeNodes_.empty())
-            return;
+    void Select() {
+        if (treeNodes_.empty()) return;
         bool none = false;
         const std::size_t i = Pick(false, none);
         const bool value = Roll(3) != 0;
@@ -397,32 +349,26 @@ private:
         refNodes_[i]->selected = value;
     }
 
-    void DeleteSelected()
-    {
+    void DeleteSelected() {
         tree_.DeleteSelectedNodes();
         std::vector<RefNode*> topmost;
         for (RefNode* node : refNodes_) {
-            if (!node->selected)
-                continue;
+            if (!node->selected) continue;
             bool covered = false;
             for (const RefNode* run = node->parent; run != nullptr && !covered; run = run->parent)
                 covered = run->selected;
-            if (!covered)
-                topmost.push_back(node);
+            if (!covered) topmost.push_back(node);
         }
-        for (RefNode* node : topmost)
-            model_.Detach(node);
+        for (RefNode* node : topmost) model_.Detach(node);
     }
 
-    void Clear()
-    {
+    void Clear() {
         tree_.Clear();
         model_.root.children.clear();
     }
 
     // A few steps inside one update block; the checks run after it.
-    void Batch()
-    {
+    void Batch() {
         tree_.BeginUpdate();
         const int steps = 1 + Roll(4);
         for (int k = 0; k < steps; ++k) {
@@ -460,8 +406,7 @@ private:
     std::vector<RefNode*> refNodes_;
 };
 
-TEST(DifferentialTest, RandomOperationsAgreeWithAPlainModel)
-{
+TEST(DifferentialTest, RandomOperationsAgreeWithAPlainModel) {
     constexpr int Steps = 100000;
     DifferentialRun run(20261212u);
     ASSERT_EQ(run.Compare(), "");
@@ -474,8 +419,7 @@ TEST(DifferentialTest, RandomOperationsAgreeWithAPlainModel)
         const std::string failure = run.Compare();
         ASSERT_EQ(failure, "") << "step " << step;
         ASSERT_TRUE(TreeInvariantsHold(run.Tree())) << "step " << step;
-        if (HasFatalFailure())
-            return;
+        if (HasFatalFailure()) return;
     }
     // The walk must have kept a tree of some size, not an empty one.
     EXPECT_GT(total / Steps, 50u);

@@ -14,8 +14,7 @@ protected:
     ProbeTree tree;
 };
 
-TEST_F(ExpansionTest, TogglingALeafChangesNoHeight)
-{
+TEST_F(ExpansionTest, TogglingALeafChangesNoHeight) {
     const auto nodes = BuildOutline(tree, "A");
     const std::uint32_t height = tree.RootNode()->TotalHeight;
     tree.ToggleNode(nodes[0]);
@@ -24,8 +23,7 @@ TEST_F(ExpansionTest, TogglingALeafChangesNoHeight)
     EXPECT_TRUE(TreeInvariantsHold(tree));
 }
 
-TEST_F(ExpansionTest, FullExpandOfAnEmptyTreeDoesNothing)
-{
+TEST_F(ExpansionTest, FullExpandOfAnEmptyTreeDoesNothing) {
     std::vector<TVTreeStates> changes;
     tree.OnStateChange = [&](TBaseVTree&, TVTreeStates enter, TVTreeStates) { changes.push_back(enter); };
     int updates = 0;
@@ -36,8 +34,7 @@ TEST_F(ExpansionTest, FullExpandOfAnEmptyTreeDoesNothing)
     EXPECT_EQ(updates, 0);
 }
 
-TEST_F(ExpansionTest, FullExpandAndCollapseKeepTheTotals)
-{
+TEST_F(ExpansionTest, FullExpandAndCollapseKeepTheTotals) {
     BuildOutline(tree, "A(a(xy)b)B(c)C");
     tree.FullExpand();
     EXPECT_EQ(tree.VisibleCount(), 8u);
@@ -49,8 +46,7 @@ TEST_F(ExpansionTest, FullExpandAndCollapseKeepTheTotals)
         EXPECT_FALSE(run->States.Contains(vsExpanded) && run->States.Contains(vsHasChildren));
 }
 
-TEST_F(ExpansionTest, ExpandedPropertyIgnoresNilRootAndEqualValues)
-{
+TEST_F(ExpansionTest, ExpandedPropertyIgnoresNilRootAndEqualValues) {
     const auto nodes = BuildOutline(tree, "A(a)");
     int expansions = 0;
     tree.OnExpanded = [&](TBaseVTree&, PVNode) { ++expansions; };
@@ -62,8 +58,7 @@ TEST_F(ExpansionTest, ExpandedPropertyIgnoresNilRootAndEqualValues)
     EXPECT_TRUE(tree.RootNode()->States.Contains(vsExpanded));
 }
 
-TEST_F(ExpansionTest, RefusedToggleChangesNothing)
-{
+TEST_F(ExpansionTest, RefusedToggleChangesNothing) {
     const auto nodes = BuildOutline(tree, "A(a)");
     tree.OnExpanding = [](TBaseVTree&, PVNode, bool& allowed) { allowed = false; };
     tree.ToggleNode(nodes[0]);
@@ -72,8 +67,7 @@ TEST_F(ExpansionTest, RefusedToggleChangesNothing)
     EXPECT_THROW(tree.ToggleNode(nullptr), cl::EAssertionFailed);
 }
 
-TEST_F(ExpansionTest, HidingTheOnlyVisibleChildFlagsTheParent)
-{
+TEST_F(ExpansionTest, HidingTheOnlyVisibleChildFlagsTheParent) {
     const auto nodes = BuildOutline(tree, "P(a)");
     tree.SetVisible(nodes[1], false);
     EXPECT_TRUE(nodes[0]->States.Contains(vsAllChildrenHidden));
@@ -90,8 +84,7 @@ TEST_F(ExpansionTest, HidingTheOnlyVisibleChildFlagsTheParent)
     EXPECT_THROW(tree.SetVisible(tree.RootNode(), false), cl::EAssertionFailed);
 }
 
-TEST_F(ExpansionTest, UpdateBlockNotificationOrder)
-{
+TEST_F(ExpansionTest, UpdateBlockNotificationOrder) {
     const auto nodes = BuildOutline(tree, "AB");
     std::vector<std::string> log;
     tree.OnUpdating = [&](TBaseVTree&, TVTUpdateState state) { log.push_back("updating " + std::to_string(state)); };
@@ -106,15 +99,14 @@ TEST_F(ExpansionTest, UpdateBlockNotificationOrder)
     log.push_back("inner end");
     tree.EndUpdate();
     const std::vector<std::string> expected{
-        "updating " + std::to_string(usBegin),  "updating " + std::to_string(usUpdate),
-        "updating " + std::to_string(usUpdate), "inner end",
+        "updating " + std::to_string(usBegin),        "updating " + std::to_string(usUpdate),
+        "updating " + std::to_string(usUpdate),       "inner end",
         "structure " + std::to_string(crAccumulated), "updating " + std::to_string(usEnd)};
     EXPECT_EQ(log, expected);
     EXPECT_EQ(tree.UpdateCount(), 0u);
 }
 
-TEST_F(ExpansionTest, SynchModeFiresPendingChangesAtOnce)
-{
+TEST_F(ExpansionTest, SynchModeFiresPendingChangesAtOnce) {
     BuildOutline(tree, "A");
     int structureChanges = 0;
     tree.OnStructureChange = [&](TBaseVTree&, PVNode, TChangeReason) { ++structureChanges; };
@@ -130,8 +122,7 @@ TEST_F(ExpansionTest, SynchModeFiresPendingChangesAtOnce)
     EXPECT_FALSE(tree.TreeStates().Contains(tsSynchMode));
 }
 
-TEST_F(ExpansionTest, SortingIsStableAndHonoursDirection)
-{
+TEST_F(ExpansionTest, SortingIsStableAndHonoursDirection) {
     struct Case {
         const char* outline;
         TSortDirection direction;
@@ -142,7 +133,7 @@ TEST_F(ExpansionTest, SortingIsStableAndHonoursDirection)
         {"dbcae", sdAscending, true, "abcde"},
         {"dbcae", sdDescending, true, "edcba"},
         {"dbcae", sdAscending, false, "dbcae"},
-        {"BaAb", sdAscending, true, "aABb"},  // letters equal but for case keep their order
+        {"BaAb", sdAscending, true, "aABb"}, // letters equal but for case keep their order
     };
     for (const Case& c : cases) {
         ProbeTree t;
@@ -159,8 +150,7 @@ TEST_F(ExpansionTest, SortingIsStableAndHonoursDirection)
     }
 }
 
-TEST_F(ExpansionTest, SortTreeWithInvalidColumnSortsNothing)
-{
+TEST_F(ExpansionTest, SortTreeWithInvalidColumnSortsNothing) {
     BuildOutline(tree, "cba(zyx)");
     tree.OnCompareNodes = [](TBaseVTree& sender, PVNode a, PVNode b, TColumnIndex, int& result) {
         result = NameOf(sender, a) - NameOf(sender, b);
@@ -172,8 +162,7 @@ TEST_F(ExpansionTest, SortTreeWithInvalidColumnSortsNothing)
     EXPECT_TRUE(TreeInvariantsHold(tree));
 }
 
-TEST_F(ExpansionTest, SortOfManySiblingsKeepsLinksAndIndexes)
-{
+TEST_F(ExpansionTest, SortOfManySiblingsKeepsLinksAndIndexes) {
     tree.SetRootNodeCount(1000);
     std::uint32_t key = 7;
     for (PVNode run = tree.GetFirstNoInit(); run != nullptr; run = run->NextSibling) {
@@ -195,13 +184,11 @@ TEST_F(ExpansionTest, SortOfManySiblingsKeepsLinksAndIndexes)
     EXPECT_TRUE(TreeInvariantsHold(tree));
 }
 
-TEST_F(ExpansionTest, TotalCountInitialisesChildrenOnDemand)
-{
+TEST_F(ExpansionTest, TotalCountInitialisesChildrenOnDemand) {
     int initialised = 0;
     tree.OnInitNode = [&](TBaseVTree& sender, PVNode, PVNode node, TVNodeInitStates& states) {
         ++initialised;
-        if (sender.GetNodeLevel(node) < 2)
-            states.Include(ivsHasChildren);
+        if (sender.GetNodeLevel(node) < 2) states.Include(ivsHasChildren);
     };
     tree.OnInitChildren = [](TBaseVTree&, PVNode, std::uint32_t& count) { count = 3; };
     tree.SetRootNodeCount(2);
@@ -210,8 +197,7 @@ TEST_F(ExpansionTest, TotalCountInitialisesChildrenOnDemand)
     EXPECT_TRUE(TreeInvariantsHold(tree));
 }
 
-TEST_F(ExpansionTest, ResetNodeOfNilClearsTheTree)
-{
+TEST_F(ExpansionTest, ResetNodeOfNilClearsTheTree) {
     const auto nodes = BuildOutline(tree, "A(a)B");
     tree.ResetNode(nodes[0]);
     EXPECT_EQ(OutlineOf(tree), "AB");
@@ -221,8 +207,7 @@ TEST_F(ExpansionTest, ResetNodeOfNilClearsTheTree)
     EXPECT_TRUE(TreeInvariantsHold(tree));
 }
 
-TEST_F(ExpansionTest, NodeHeightsPropagate)
-{
+TEST_F(ExpansionTest, NodeHeightsPropagate) {
     const auto nodes = BuildOutline(tree, "A(ab)");
     tree.SetExpanded(nodes[0], true);
     tree.SetNodeHeight(nodes[1], 40);

@@ -17,8 +17,7 @@ struct GeometryCase {
 
 class GeometryTest : public testing::TestWithParam<GeometryCase> {};
 
-TEST_P(GeometryTest, LookupsAgreeWithAWalkOfTheLinks)
-{
+TEST_P(GeometryTest, LookupsAgreeWithAWalkOfTheLinks) {
     const GeometryCase param = GetParam();
     std::mt19937 random(param.rows);
     ProbeTree tree;
@@ -47,13 +46,11 @@ TEST_P(GeometryTest, LookupsAgreeWithAWalkOfTheLinks)
         int top = -1;
         PVNode found = tree.GetNodeAt(0, static_cast<int>(y), false, top);
         ASSERT_EQ(found, expected ? expected->Node : nullptr) << "at " << y;
-        if (expected == nullptr)
-            continue;
+        if (expected == nullptr) continue;
         EXPECT_EQ(top, expected->Top);
         if (expected->Top + offset >= 0) {
             int relativeTop = -1;
-            EXPECT_EQ(tree.GetNodeAt(0, static_cast<int>(expected->Top + offset), true, relativeTop),
-                      expected->Node);
+            EXPECT_EQ(tree.GetNodeAt(0, static_cast<int>(expected->Top + offset), true, relativeTop), expected->Node);
             EXPECT_EQ(relativeTop, expected->Top + offset);
         }
         const cl::TRect r = tree.GetDisplayRect(expected->Node, NoColumn, false);
@@ -66,20 +63,18 @@ INSTANTIATE_TEST_SUITE_P(Rows, GeometryTest,
                          testing::Values(GeometryCase{1000, false}, GeometryCase{2000, false},
                                          GeometryCase{2001, false}, GeometryCase{4000, false},
                                          GeometryCase{100000, false}, GeometryCase{1000, true},
-                                         GeometryCase{2000, true}, GeometryCase{2001, true},
-                                         GeometryCase{4000, true}, GeometryCase{100000, true}),
+                                         GeometryCase{2000, true}, GeometryCase{2001, true}, GeometryCase{4000, true},
+                                         GeometryCase{100000, true}),
                          [](const testing::TestParamInfo<GeometryCase>& info) {
                              return std::to_string(info.param.rows) + (info.param.cache ? "Cached" : "Walked");
                          });
 
-TEST(PositionCacheTest, OneEntryPerTwoThousandRowsBeyondTwoThousand)
-{
+TEST(PositionCacheTest, OneEntryPerTwoThousandRowsBeyondTwoThousand) {
     struct Case {
         std::uint32_t rows;
         std::size_t entries;
     };
-    for (const Case c : {Case{1000, 0}, Case{2000, 0}, Case{2001, 2}, Case{4000, 2}, Case{4001, 3},
-                         Case{100000, 50}}) {
+    for (const Case c : {Case{1000, 0}, Case{2000, 0}, Case{2001, 2}, Case{4000, 2}, Case{4001, 3}, Case{100000, 50}}) {
         std::mt19937 random(c.rows);
         ProbeTree tree;
         BuildVisibleRows(tree, c.rows, random);
@@ -95,8 +90,7 @@ TEST(PositionCacheTest, OneEntryPerTwoThousandRowsBeyondTwoThousand)
     }
 }
 
-TEST(PositionCacheTest, SearchesFindTheEntryAtOrBefore)
-{
+TEST(PositionCacheTest, SearchesFindTheEntryAtOrBefore) {
     std::mt19937 random(7);
     ProbeTree tree;
     BuildVisibleRows(tree, 6001, random);
@@ -115,8 +109,7 @@ TEST(PositionCacheTest, SearchesFindTheEntryAtOrBefore)
     EXPECT_EQ(tree.FindCacheEntryForNode(tree.GetLastVisible(), top), cache[3].Node);
 }
 
-TEST(GeometryTest, ScrollIntoViewLandsOnTheNearerEdge)
-{
+TEST(GeometryTest, ScrollIntoViewLandsOnTheNearerEdge) {
     std::mt19937 random(3);
     ProbeTree tree;
     BuildVisibleRows(tree, 1000, random);
@@ -142,8 +135,7 @@ TEST(GeometryTest, ScrollIntoViewLandsOnTheNearerEdge)
     EXPECT_EQ(tree.GetDisplayRect(centred, NoColumn, false).Bottom, clientHeight / 2);
 }
 
-TEST(GeometryTest, HiddenAndCollapsedNodesHaveNoRectangle)
-{
+TEST(GeometryTest, HiddenAndCollapsedNodesHaveNoRectangle) {
     ProbeTree tree;
     PVNode parent = tree.AddChild(nullptr);
     PVNode child = tree.AddChild(parent);
@@ -157,8 +149,7 @@ TEST(GeometryTest, HiddenAndCollapsedNodesHaveNoRectangle)
     EXPECT_EQ(tree.GetDisplayRect(child, NoColumn, false).Top, 18);
 }
 
-TEST(GeometryTest, TextStartsAfterMarginIndentAndRootButton)
-{
+TEST(GeometryTest, TextStartsAfterMarginIndentAndRootButton) {
     ProbeTree tree;
     PVNode top = tree.AddChild(nullptr);
     PVNode child = tree.AddChild(top);
@@ -167,8 +158,7 @@ TEST(GeometryTest, TextStartsAfterMarginIndentAndRootButton)
     EXPECT_EQ(tree.GetDisplayRect(child, NoColumn, true, true).Left, 4 + 18 + 18);
 }
 
-TEST(GeometryTest, NodeAtNegativeYIsTheFirstRowAndBeyondTheLastIsNone)
-{
+TEST(GeometryTest, NodeAtNegativeYIsTheFirstRowAndBeyondTheLastIsNone) {
     ProbeTree tree;
     tree.SetRootNodeCount(3);
     int top = -1;
@@ -177,8 +167,7 @@ TEST(GeometryTest, NodeAtNegativeYIsTheFirstRowAndBeyondTheLastIsNone)
     EXPECT_EQ(tree.GetNodeAt(0, 3 * 18, false, top), nullptr);
 }
 
-TEST(GeometryTest, HitTestsOutsideAndOnRows)
-{
+TEST(GeometryTest, HitTestsOutsideAndOnRows) {
     ProbeTree tree;
     tree.SetRootNodeCount(3);
     struct Case {
@@ -188,11 +177,8 @@ TEST(GeometryTest, HitTestsOutsideAndOnRows)
         int row;
     };
     const Case cases[] = {
-        {-1, 10, {hiToLeft}, -1},
-        {10, -1, {hiAbove}, -1},
-        {-1, -1, {hiToLeft, hiAbove}, -1},
-        {10, 20, {hiOnItem}, 1},
-        {10, 90, {hiNowhere}, -1},
+        {-1, 10, {hiToLeft}, -1}, {10, -1, {hiAbove}, -1},   {-1, -1, {hiToLeft, hiAbove}, -1},
+        {10, 20, {hiOnItem}, 1},  {10, 90, {hiNowhere}, -1},
     };
     for (const Case& c : cases) {
         THitInfo info;

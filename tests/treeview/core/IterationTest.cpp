@@ -10,8 +10,7 @@ namespace {
 // The small tree the walks run over: A (children a1, a2), B.
 class IterationTest : public testing::Test {
 public:
-    IterationTest()
-    {
+    IterationTest() {
         tree.SetNodeDataSize(sizeof(void*));
         const auto nodes = BuildOutline(tree, "A(12)B");
         A = nodes[0];
@@ -21,11 +20,9 @@ public:
     }
 
     template <typename Step>
-    std::string Walk(PVNode start, Step step)
-    {
+    std::string Walk(PVNode start, Step step) {
         std::string names;
-        for (PVNode run = start; run != nullptr; run = step(run))
-            names += NameOf(tree, run);
+        for (PVNode run = start; run != nullptr; run = step(run)) names += NameOf(tree, run);
         return names;
     }
 
@@ -36,8 +33,7 @@ public:
     PVNode B = nullptr;
 };
 
-TEST(IterationEmptyTest, EmptyTreeAnswersNothing)
-{
+TEST(IterationEmptyTest, EmptyTreeAnswersNothing) {
     ProbeTree tree;
     EXPECT_EQ(tree.GetFirst(), nullptr);
     EXPECT_EQ(tree.GetFirstNoInit(), nullptr);
@@ -53,8 +49,7 @@ TEST(IterationEmptyTest, EmptyTreeAnswersNothing)
     EXPECT_EQ(tree.AbsoluteIndex(nullptr), 0u);
 }
 
-TEST_F(IterationTest, OrdersOverTheSmallTree)
-{
+TEST_F(IterationTest, OrdersOverTheSmallTree) {
     struct Case {
         const char* name;
         bool expandA;
@@ -104,8 +99,7 @@ TEST_F(IterationTest, OrdersOverTheSmallTree)
     }
 }
 
-TEST_F(IterationTest, PositionsAndNeighbours)
-{
+TEST_F(IterationTest, PositionsAndNeighbours) {
     EXPECT_EQ(tree.AbsoluteIndex(B), 3u);
     tree.SetExpanded(A, true);
     EXPECT_EQ(tree.AbsoluteIndex(B), 3u);
@@ -125,8 +119,7 @@ TEST_F(IterationTest, PositionsAndNeighbours)
     EXPECT_EQ(tree.GetVisibleParent(A1), A);
 }
 
-TEST_F(IterationTest, LevelsAndCheckStates)
-{
+TEST_F(IterationTest, LevelsAndCheckStates) {
     EXPECT_EQ(tree.GetFirstLevel(1), A1);
     EXPECT_EQ(tree.GetFirstLevel(2), nullptr);
     EXPECT_EQ(tree.GetNextLevel(A, 1), A1);
@@ -143,18 +136,16 @@ TEST_F(IterationTest, LevelsAndCheckStates)
     EXPECT_EQ(tree.GetPreviousLeaf(B), A2);
 }
 
-TEST_F(IterationTest, NextVisibleFromAHiddenNodeGoesOnAfterItsVisibleAncestor)
-{
-    EXPECT_EQ(tree.GetNextVisible(A1), B);  // A collapsed: a1 cannot be seen
+TEST_F(IterationTest, NextVisibleFromAHiddenNodeGoesOnAfterItsVisibleAncestor) {
+    EXPECT_EQ(tree.GetNextVisible(A1), B); // A collapsed: a1 cannot be seen
     tree.SetExpanded(A, true);
     tree.SetVisible(A1, false);
     EXPECT_EQ(tree.GetNextVisible(A1), A2);
     EXPECT_EQ(tree.GetPreviousVisible(A2), A);
 }
 
-TEST_F(IterationTest, FirstVisibleBelowANode)
-{
-    EXPECT_EQ(tree.GetFirstVisible(B), nullptr);  // no children at all
+TEST_F(IterationTest, FirstVisibleBelowANode) {
+    EXPECT_EQ(tree.GetFirstVisible(B), nullptr); // no children at all
     tree.SetExpanded(A, true);
     EXPECT_EQ(tree.GetFirstVisible(A), A1);
     tree.SetVisible(A1, false);
@@ -162,8 +153,7 @@ TEST_F(IterationTest, FirstVisibleBelowANode)
     EXPECT_EQ(tree.GetFirstVisible(A), B);
 }
 
-TEST_F(IterationTest, SortedSelectionResolvesSubtrees)
-{
+TEST_F(IterationTest, SortedSelectionResolvesSubtrees) {
     tree.TreeOptions().SetSelectionOptions({toMultiSelect});
     tree.SetSelected(A2, true);
     tree.SetSelected(A, true);
@@ -173,16 +163,14 @@ TEST_F(IterationTest, SortedSelectionResolvesSubtrees)
     EXPECT_EQ(tree.GetNextSelected(A), A2);
 }
 
-TEST_F(IterationTest, PreviousSelectedFromNilLooksInsideTheLastSubtree)
-{
+TEST_F(IterationTest, PreviousSelectedFromNilLooksInsideTheLastSubtree) {
     tree.TreeOptions().SetSelectionOptions({toMultiSelect});
     PVNode b1 = tree.AddChild(B, reinterpret_cast<void*>('b'));
     tree.SetSelected(b1, true);
     EXPECT_EQ(tree.GetPreviousSelected(nullptr), b1);
 }
 
-TEST_F(IterationTest, IterateSubtree)
-{
+TEST_F(IterationTest, IterateSubtree) {
     std::string visited;
     auto collect = [&](TBaseVTree& sender, PVNode node, void*, bool&) { visited += NameOf(sender, node); };
     EXPECT_EQ(tree.IterateSubtree(nullptr, collect, nullptr), nullptr);
@@ -211,29 +199,24 @@ TEST_F(IterationTest, IterateSubtree)
     EXPECT_EQ(visited, "A2B");
 }
 
-TEST_F(IterationTest, ChildrenOnDemandAreMadeByTheInitialisingWalks)
-{
+TEST_F(IterationTest, ChildrenOnDemandAreMadeByTheInitialisingWalks) {
     ProbeTree lazy;
     lazy.OnInitNode = [](TBaseVTree&, PVNode parent, PVNode, TVNodeInitStates& states) {
-        if (parent == nullptr)
-            states.Include(ivsHasChildren);
+        if (parent == nullptr) states.Include(ivsHasChildren);
     };
     lazy.OnInitChildren = [](TBaseVTree&, PVNode, std::uint32_t& count) { count = 2; };
     lazy.SetRootNodeCount(3);
     std::size_t walked = 0;
-    for (PVNode run = lazy.GetFirstNoInit(); run != nullptr; run = lazy.GetNextNoInit(run))
-        ++walked;
+    for (PVNode run = lazy.GetFirstNoInit(); run != nullptr; run = lazy.GetNextNoInit(run)) ++walked;
     EXPECT_EQ(walked, 3u);
     EXPECT_EQ(lazy.TotalCount(), 9u);
     walked = 0;
-    for (PVNode run = lazy.GetFirst(); run != nullptr; run = lazy.GetNext(run))
-        ++walked;
+    for (PVNode run = lazy.GetFirst(); run != nullptr; run = lazy.GetNext(run)) ++walked;
     EXPECT_EQ(walked, 9u);
     EXPECT_TRUE(TreeInvariantsHold(lazy));
 }
 
-TEST_F(IterationTest, SelectAllNeedsMultiSelect)
-{
+TEST_F(IterationTest, SelectAllNeedsMultiSelect) {
     tree.SelectAll(false);
     EXPECT_EQ(tree.SelectedCount(), 0);
     tree.TreeOptions().SetSelectionOptions({toMultiSelect});
@@ -252,14 +235,12 @@ TEST_F(IterationTest, SelectAllNeedsMultiSelect)
 
 namespace {
 
-TEST(IterationMendTest, PreviousVisibleReversesNextVisibleWithChildrenAbove)
-{
+TEST(IterationMendTest, PreviousVisibleReversesNextVisibleWithChildrenAbove) {
     ProbeTree tree;
     tree.SetNodeDataSize(sizeof(void*));
     const std::vector<PVNode> nodes = BuildOutline(tree, "A(ab(xy)c)B(d)C(e(f))D");
     for (PVNode node : nodes)
-        if (node->ChildCount > 0)
-            tree.SetExpanded(node, true);
+        if (node->ChildCount > 0) tree.SetExpanded(node, true);
     tree.SetVisible(nodes[5], false); // c
     tree.SetExpanded(nodes[9], false); // e
     tree.TreeOptions().SetPaintOptions(tree.TreeOptions().PaintOptions() + TVTPaintOptions{toChildrenAbove});
@@ -270,10 +251,8 @@ TEST(IterationMendTest, PreviousVisibleReversesNextVisibleWithChildrenAbove)
         for (PVNode node : nodes) {
             bool reached = false;
             for (PVNode other : nodes)
-                if (other != node && tree.GetNextVisibleNoInit(other, true) == node)
-                    reached = true;
-            if (!reached && tree.FullyVisible(node) && tree.IsVisible(node))
-                first = node;
+                if (other != node && tree.GetNextVisibleNoInit(other, true) == node) reached = true;
+            if (!reached && tree.FullyVisible(node) && tree.IsVisible(node)) first = node;
         }
         for (PVNode run = first; run != nullptr;
              run = init ? tree.GetNextVisible(run, true) : tree.GetNextVisibleNoInit(run, true))
@@ -290,8 +269,7 @@ TEST(IterationMendTest, PreviousVisibleReversesNextVisibleWithChildrenAbove)
     EXPECT_EQ(tree.GetPreviousVisible(nodes[6], true), nodes[4]);
 }
 
-TEST(IterationMendTest, NextAndPreviousLevelDoNotInitialiseSkippedSubtrees)
-{
+TEST(IterationMendTest, NextAndPreviousLevelDoNotInitialiseSkippedSubtrees) {
     ProbeTree tree;
     int initialised = 0;
     tree.OnInitNode = [&](TBaseVTree&, PVNode, PVNode, TVNodeInitStates& states) {
@@ -318,8 +296,7 @@ TEST(IterationMendTest, NextAndPreviousLevelDoNotInitialiseSkippedSubtrees)
     tree.ForgetHandlers();
 }
 
-TEST(IterationMendTest, CheckStateOfNilIsRefused)
-{
+TEST(IterationMendTest, CheckStateOfNilIsRefused) {
     ProbeTree tree;
     EXPECT_ANY_THROW(tree.CheckState(nullptr));
     EXPECT_ANY_THROW(tree.SetCheckState(nullptr, csCheckedNormal));

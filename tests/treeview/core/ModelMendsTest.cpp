@@ -18,27 +18,23 @@
 
 namespace {
 
-TEST(ModelMendsTest, ARaisingCompareHandlerLeavesTheSiblingChainWhole)
-{
+TEST(ModelMendsTest, ARaisingCompareHandlerLeavesTheSiblingChainWhole) {
     ProbeTree tree;
     tree.SetRootNodeCount(10);
     int comparisons = 0;
     tree.OnCompareNodes = [&](TBaseVTree&, PVNode a, PVNode b, TColumnIndex, int& result) {
-        if (++comparisons == 5)
-            throw std::runtime_error("compare failed");
+        if (++comparisons == 5) throw std::runtime_error("compare failed");
         result = static_cast<int>(b->Index) - static_cast<int>(a->Index);
     };
     EXPECT_THROW(tree.Sort(nullptr, NoColumn, sdAscending, false), std::runtime_error);
     int forward = 0;
-    for (PVNode run = tree.GetFirstChild(nullptr); run != nullptr; run = run->NextSibling)
-        ++forward;
+    for (PVNode run = tree.GetFirstChild(nullptr); run != nullptr; run = run->NextSibling) ++forward;
     EXPECT_EQ(forward, 10);
     EXPECT_TRUE(TreeInvariantsHold(tree));
     tree.ForgetHandlers();
 }
 
-TEST(ModelMendsTest, AHeaderLoadThatFailsPartWayKeepsTheColumns)
-{
+TEST(ModelMendsTest, AHeaderLoadThatFailsPartWayKeepsTheColumns) {
     ProbeTree source;
     source.Header().Columns().Add();
     cl::MemoryStream stream;
@@ -48,8 +44,7 @@ TEST(ModelMendsTest, AHeaderLoadThatFailsPartWayKeepsTheColumns)
     cl::MemoryStream truncated(cl::astring_view(bytes).substr(0, bytes.size() - 30));
 
     ProbeTree tree;
-    for (int i = 0; i < 3; ++i)
-        tree.Header().Columns().Add();
+    for (int i = 0; i < 3; ++i) tree.Header().Columns().Add();
     tree.Header().SetMainColumn(2);
     EXPECT_ANY_THROW(tree.Header().LoadFromStream(truncated));
     EXPECT_EQ(tree.Header().Columns().Count(), 3);
@@ -60,8 +55,7 @@ TEST(ModelMendsTest, AHeaderLoadThatFailsPartWayKeepsTheColumns)
     EXPECT_NO_THROW(tree.GetDisplayRect(node, tree.Header().MainColumn(), true));
 }
 
-TEST(ModelMendsTest, DeletingFromAFreeHandlerIsRefusedAndTheClearCompletes)
-{
+TEST(ModelMendsTest, DeletingFromAFreeHandlerIsRefusedAndTheClearCompletes) {
     ProbeTree tree;
     tree.SetNodeDataSize(sizeof(void*));
     const std::vector<PVNode> nodes = BuildOutline(tree, "A(ab)BC(c)");
@@ -84,26 +78,21 @@ TEST(ModelMendsTest, DeletingFromAFreeHandlerIsRefusedAndTheClearCompletes)
 
 namespace {
 
-PVNode BuildChain(TBaseVTree& tree, int levels)
-{
+PVNode BuildChain(TBaseVTree& tree, int levels) {
     PVNode run = nullptr;
     tree.BeginUpdate();
-    for (int i = 0; i < levels; ++i)
-        run = tree.AddChild(run);
+    for (int i = 0; i < levels; ++i) run = tree.AddChild(run);
     tree.EndUpdate();
     return run;
 }
 
-int LevelsOf(TBaseVTree& tree)
-{
+int LevelsOf(TBaseVTree& tree) {
     int levels = 0;
-    for (PVNode run = tree.GetFirstNoInit(); run != nullptr; run = run->FirstChild)
-        ++levels;
+    for (PVNode run = tree.GetFirstNoInit(); run != nullptr; run = run->FirstChild) ++levels;
     return levels;
 }
 
-TEST(ModelMendsTest, WhatTheTreeWritesAtAnyDepthItReadsBack)
-{
+TEST(ModelMendsTest, WhatTheTreeWritesAtAnyDepthItReadsBack) {
     for (int levels : {1, 2, 999, 1000}) {
         ProbeTree source;
         BuildChain(source, levels);
@@ -117,8 +106,7 @@ TEST(ModelMendsTest, WhatTheTreeWritesAtAnyDepthItReadsBack)
     }
 }
 
-TEST(ModelMendsTest, ATreeTooDeepToReadBackIsNeitherWrittenNorTransferred)
-{
+TEST(ModelMendsTest, ATreeTooDeepToReadBackIsNeitherWrittenNorTransferred) {
     ProbeTree source;
     BuildChain(source, 1001);
     cl::MemoryStream stream;
@@ -137,8 +125,7 @@ TEST(ModelMendsTest, ATreeTooDeepToReadBackIsNeitherWrittenNorTransferred)
 }
 
 // Runs work on a thread with a 1 MB stack, as the program's own threads have.
-void RunOnSmallStack(const std::function<void()>& work)
-{
+void RunOnSmallStack(const std::function<void()>& work) {
     pthread_attr_t attributes;
     pthread_attr_init(&attributes);
     pthread_attr_setstacksize(&attributes, 1024 * 1024);
@@ -152,8 +139,7 @@ void RunOnSmallStack(const std::function<void()>& work)
     pthread_attr_destroy(&attributes);
 }
 
-TEST(ModelMendsTest, DeepChainsClearAndDieWithoutOneCallPerLevel)
-{
+TEST(ModelMendsTest, DeepChainsClearAndDieWithoutOneCallPerLevel) {
     constexpr int Levels = 10000;
     for (bool destroy : {false, true}) {
         auto tree = std::make_unique<ProbeTree>();
@@ -161,8 +147,7 @@ TEST(ModelMendsTest, DeepChainsClearAndDieWithoutOneCallPerLevel)
         tree->OnFreeNode = [&](TBaseVTree&, PVNode) { ++freed; };
         BuildChain(*tree, Levels);
         // Initialised nodes are announced when they are freed.
-        for (PVNode run = tree->GetFirst(); run != nullptr; run = tree->GetNext(run)) {
-        }
+        for (PVNode run = tree->GetFirst(); run != nullptr; run = tree->GetNext(run)) {}
         RunOnSmallStack([&] {
             if (destroy)
                 tree.reset();

@@ -13,8 +13,7 @@
 
 namespace {
 
-void* Name(char c)
-{
+void* Name(char c) {
     return reinterpret_cast<void*>(static_cast<std::uintptr_t>(c));
 }
 
@@ -25,8 +24,7 @@ protected:
     ProbeTree tree;
 };
 
-TEST_F(NodeStoreTest, NewTreeHasOnlyTheHiddenRoot)
-{
+TEST_F(NodeStoreTest, NewTreeHasOnlyTheHiddenRoot) {
     ProbeTree fresh;
     EXPECT_EQ(fresh.RootNode()->TotalCount, 1u);
     EXPECT_EQ(fresh.RootNode()->ChildCount, 0u);
@@ -38,8 +36,7 @@ TEST_F(NodeStoreTest, NewTreeHasOnlyTheHiddenRoot)
     EXPECT_TRUE(TreeInvariantsHold(fresh));
 }
 
-TEST_F(NodeStoreTest, InitialUserDataIsPointerSizedAndAligned)
-{
+TEST_F(NodeStoreTest, InitialUserDataIsPointerSizedAndAligned) {
     int object = 0;
     PVNode node = tree.AddChild(nullptr, &object);
     void* data = tree.GetNodeData(node);
@@ -57,8 +54,7 @@ TEST_F(NodeStoreTest, InitialUserDataIsPointerSizedAndAligned)
     EXPECT_EQ(*static_cast<void**>(withInternal.GetNodeData(other)), &object);
 }
 
-TEST_F(NodeStoreTest, FreeNodeFiresForInitialDataOrInitialisationOnly)
-{
+TEST_F(NodeStoreTest, FreeNodeFiresForInitialDataOrInitialisationOnly) {
     std::vector<PVNode> freed;
     tree.OnFreeNode = [&](TBaseVTree&, PVNode node) { freed.push_back(node); };
     PVNode withData = tree.AddChild(nullptr, Name('a'));
@@ -73,8 +69,7 @@ TEST_F(NodeStoreTest, FreeNodeFiresForInitialDataOrInitialisationOnly)
     EXPECT_TRUE(TreeInvariantsHold(tree));
 }
 
-TEST_F(NodeStoreTest, UserDataWithoutRoomRaisesAndKeepsTheNode)
-{
+TEST_F(NodeStoreTest, UserDataWithoutRoomRaisesAndKeepsTheNode) {
     ProbeTree small;
     small.SetNodeDataSize(4);
     for (auto add : {+[](ProbeTree& t) { t.AddChild(nullptr, Name('a')); },
@@ -92,38 +87,32 @@ TEST_F(NodeStoreTest, UserDataWithoutRoomRaisesAndKeepsTheNode)
     EXPECT_TRUE(TreeInvariantsHold(small));
 }
 
-TEST_F(NodeStoreTest, InsertPositions)
-{
+TEST_F(NodeStoreTest, InsertPositions) {
     struct Case {
         const char* outline;
-        int target;  // index into the outline's nodes, -1 for nil
+        int target; // index into the outline's nodes, -1 for nil
         TVTNodeAttachMode mode;
         const char* expected;
     };
     const Case cases[] = {
-        {"AB", -1, amInsertBefore, "xAB"},
-        {"AB", -1, amInsertAfter, "ABx"},
-        {"AB", 1, amInsertBefore, "AxB"},
-        {"AB", 0, amInsertAfter, "AxB"},
-        {"A(ab)B", 0, amAddChildFirst, "A(xab)B"},
-        {"A(ab)B", 0, amAddChildLast, "A(abx)B"},
-        {"A(ab)B", 2, amInsertAfter, "A(abx)B"},
-        {"AB", 1, amAddChildLast, "AB(x)"},
+        {"AB", -1, amInsertBefore, "xAB"},         {"AB", -1, amInsertAfter, "ABx"},
+        {"AB", 1, amInsertBefore, "AxB"},          {"AB", 0, amInsertAfter, "AxB"},
+        {"A(ab)B", 0, amAddChildFirst, "A(xab)B"}, {"A(ab)B", 0, amAddChildLast, "A(abx)B"},
+        {"A(ab)B", 2, amInsertAfter, "A(abx)B"},   {"AB", 1, amAddChildLast, "AB(x)"},
     };
     for (const Case& c : cases) {
         ProbeTree t;
         t.SetNodeDataSize(sizeof(void*));
         const std::vector<PVNode> nodes = BuildOutline(t, c.outline);
-        PVNode inserted = t.InsertNode(c.target < 0 ? nullptr : nodes[static_cast<std::size_t>(c.target)], c.mode,
-                                       Name('x'));
+        PVNode inserted =
+            t.InsertNode(c.target < 0 ? nullptr : nodes[static_cast<std::size_t>(c.target)], c.mode, Name('x'));
         EXPECT_EQ(OutlineOf(t), c.expected) << c.outline << " mode " << int(c.mode);
         EXPECT_EQ(NameOf(t, inserted), 'x');
         EXPECT_TRUE(TreeInvariantsHold(t)) << c.outline;
     }
 }
 
-TEST_F(NodeStoreTest, InsertBeforeRenumbersTheLaterSiblings)
-{
+TEST_F(NodeStoreTest, InsertBeforeRenumbersTheLaterSiblings) {
     const auto nodes = BuildOutline(tree, "AB");
     PVNode x = tree.InsertNode(nodes[1], amInsertBefore);
     EXPECT_EQ(x->Index, 1u);
@@ -132,8 +121,7 @@ TEST_F(NodeStoreTest, InsertBeforeRenumbersTheLaterSiblings)
     EXPECT_EQ(tree.RootNodeCount(), 3u);
 }
 
-TEST_F(NodeStoreTest, ChildCountChanges)
-{
+TEST_F(NodeStoreTest, ChildCountChanges) {
     struct Step {
         std::uint32_t count;
         std::uint32_t expectedChildren;
@@ -144,11 +132,9 @@ TEST_F(NodeStoreTest, ChildCountChanges)
     int events = 0;
     tree.OnStructureChange = [&](TBaseVTree&, PVNode, TChangeReason) { ++events; };
     const Step steps[] = {
-        {3, 3, true, 1},
-        {3, 3, true, 0},  // the same count does nothing and reports nothing
-        {5, 5, true, 1},
-        {2, 2, true, 4},  // each deleted child is reported, then the count
-        {0, 0, true, 1},  // deleting all children keeps the flag
+        {3, 3, true, 1}, {3, 3, true, 0}, // the same count does nothing and reports nothing
+        {5, 5, true, 1}, {2, 2, true, 4}, // each deleted child is reported, then the count
+        {0, 0, true, 1}, // deleting all children keeps the flag
     };
     for (const Step& step : steps) {
         events = 0;
@@ -163,8 +149,7 @@ TEST_F(NodeStoreTest, ChildCountChanges)
     EXPECT_TRUE(TreeInvariantsHold(tree));
 }
 
-TEST_F(NodeStoreTest, DeletingTheLastChildClosesItsParent)
-{
+TEST_F(NodeStoreTest, DeletingTheLastChildClosesItsParent) {
     const auto nodes = BuildOutline(tree, "A(a)");
     tree.SetExpanded(nodes[0], true);
     tree.DeleteNode(nodes[1]);
@@ -177,33 +162,27 @@ TEST_F(NodeStoreTest, DeletingTheLastChildClosesItsParent)
     EXPECT_THROW(tree.DeleteChildren(nullptr), cl::EAssertionFailed);
 }
 
-TEST_F(NodeStoreTest, DeletingDuringIterationFailsTheAssertion)
-{
+TEST_F(NodeStoreTest, DeletingDuringIterationFailsTheAssertion) {
     BuildOutline(tree, "ABC");
     EXPECT_THROW(tree.IterateSubtree(
-                     nullptr, [](TBaseVTree& sender, PVNode node, void*, bool&) { sender.DeleteNode(node); },
-                     nullptr),
+                     nullptr, [](TBaseVTree& sender, PVNode node, void*, bool&) { sender.DeleteNode(node); }, nullptr),
                  cl::EAssertionFailed);
     EXPECT_FALSE(tree.TreeStates().Contains(tsIterating));
     EXPECT_EQ(tree.RootNodeCount(), 3u);
 }
 
-TEST_F(NodeStoreTest, DeleteSelectedNodesRenumbersOnce)
-{
+TEST_F(NodeStoreTest, DeleteSelectedNodesRenumbersOnce) {
     tree.TreeOptions().SetSelectionOptions({toMultiSelect});
     const auto nodes = BuildOutline(tree, "ABCDEF");
-    for (int i : {1, 2, 4})
-        tree.SetSelected(nodes[static_cast<std::size_t>(i)], true);
+    for (int i : {1, 2, 4}) tree.SetSelected(nodes[static_cast<std::size_t>(i)], true);
     tree.DeleteSelectedNodes();
     EXPECT_EQ(OutlineOf(tree), "ADF");
-    for (std::uint32_t i = 0; PVNode node : {nodes[0], nodes[3], nodes[5]})
-        EXPECT_EQ(node->Index, i++);
+    for (std::uint32_t i = 0; PVNode node : {nodes[0], nodes[3], nodes[5]}) EXPECT_EQ(node->Index, i++);
     EXPECT_EQ(tree.SelectedCount(), 0);
     EXPECT_TRUE(TreeInvariantsHold(tree));
 }
 
-TEST_F(NodeStoreTest, MoveWithinTheTree)
-{
+TEST_F(NodeStoreTest, MoveWithinTheTree) {
     struct Case {
         const char* outline;
         int source;
@@ -213,14 +192,10 @@ TEST_F(NodeStoreTest, MoveWithinTheTree)
         const char* expected;
     };
     const Case cases[] = {
-        {"A(abc)B", 0, 0, amInsertBefore, true, "abcAB"},
-        {"A(abc)B", 0, 0, amInsertAfter, true, "AabcB"},
-        {"A(abc)B", 0, 4, amAddChildFirst, true, "AB(abc)"},
-        {"A(abc)B", 0, 4, amAddChildLast, true, "AB(abc)"},
-        {"A(abc)B", 0, 4, amInsertAfter, true, "ABabc"},
-        {"A(abc)B", 3, 4, amAddChildLast, false, "A(ab)B(c)"},
-        {"A(abc)B", 4, 2, amInsertBefore, false, "A(aBbc)"},
-        {"A(abc)B", 4, -1, amInsertAfter, false, "BA(abc)"},
+        {"A(abc)B", 0, 0, amInsertBefore, true, "abcAB"},    {"A(abc)B", 0, 0, amInsertAfter, true, "AabcB"},
+        {"A(abc)B", 0, 4, amAddChildFirst, true, "AB(abc)"}, {"A(abc)B", 0, 4, amAddChildLast, true, "AB(abc)"},
+        {"A(abc)B", 0, 4, amInsertAfter, true, "ABabc"},     {"A(abc)B", 3, 4, amAddChildLast, false, "A(ab)B(c)"},
+        {"A(abc)B", 4, 2, amInsertBefore, false, "A(aBbc)"}, {"A(abc)B", 4, -1, amInsertAfter, false, "BA(abc)"},
         {"A(abc)B", 0, 0, amAddChildLast, false, "A(abc)B"},
     };
     for (const Case& c : cases) {
@@ -234,8 +209,7 @@ TEST_F(NodeStoreTest, MoveWithinTheTree)
     }
 }
 
-TEST_F(NodeStoreTest, MovingIntoItsOwnSubtreeIsRefusedUnchanged)
-{
+TEST_F(NodeStoreTest, MovingIntoItsOwnSubtreeIsRefusedUnchanged) {
     const auto nodes = BuildOutline(tree, "A(a(x))B");
     try {
         tree.MoveTo(nodes[0], nodes[2], amAddChildLast, false);
@@ -248,8 +222,7 @@ TEST_F(NodeStoreTest, MovingIntoItsOwnSubtreeIsRefusedUnchanged)
     EXPECT_TRUE(TreeInvariantsHold(tree));
 }
 
-TEST_F(NodeStoreTest, RefusedMoveStillReportsTheMove)
-{
+TEST_F(NodeStoreTest, RefusedMoveStillReportsTheMove) {
     const auto nodes = BuildOutline(tree, "AB");
     tree.OnNodeMoving = [](TBaseVTree&, PVNode, PVNode, bool& allowed) { allowed = false; };
     std::vector<TChangeReason> reasons;
@@ -259,8 +232,7 @@ TEST_F(NodeStoreTest, RefusedMoveStillReportsTheMove)
     EXPECT_EQ(reasons, std::vector<TChangeReason>{crNodeMoved});
 }
 
-TEST_F(NodeStoreTest, MovingUnderACollapsedNodeHidesTheRowUntilExpanded)
-{
+TEST_F(NodeStoreTest, MovingUnderACollapsedNodeHidesTheRowUntilExpanded) {
     const auto nodes = BuildOutline(tree, "QV");
     const std::uint32_t visibleBefore = tree.VisibleCount();
     const std::uint32_t heightBefore = tree.RootNode()->TotalHeight;
@@ -274,8 +246,7 @@ TEST_F(NodeStoreTest, MovingUnderACollapsedNodeHidesTheRowUntilExpanded)
     EXPECT_TRUE(TreeInvariantsHold(tree));
 }
 
-TEST_F(NodeStoreTest, CopyToNilMakesTheFirstTopLevelNode)
-{
+TEST_F(NodeStoreTest, CopyToNilMakesTheFirstTopLevelNode) {
     const auto nodes = BuildOutline(tree, "AB(b)");
     tree.OnSaveNode = [](TBaseVTree& sender, PVNode node, cl::Stream& stream) {
         stream.WriteUInt8(static_cast<std::uint8_t>(NameOf(sender, node)));
@@ -290,8 +261,7 @@ TEST_F(NodeStoreTest, CopyToNilMakesTheFirstTopLevelNode)
     EXPECT_TRUE(TreeInvariantsHold(tree));
 }
 
-TEST_F(NodeStoreTest, CopyAndMoveBetweenTreesKeepOrder)
-{
+TEST_F(NodeStoreTest, CopyAndMoveBetweenTreesKeepOrder) {
     ProbeTree other;
     other.SetNodeDataSize(sizeof(void*));
     for (ProbeTree* t : {&tree, &other}) {
@@ -320,8 +290,7 @@ TEST_F(NodeStoreTest, CopyAndMoveBetweenTreesKeepOrder)
     EXPECT_TRUE(TreeInvariantsHold(other));
 }
 
-TEST_F(NodeStoreTest, ChangingNodeDataSizeRemakesTheTopLevelNodes)
-{
+TEST_F(NodeStoreTest, ChangingNodeDataSizeRemakesTheTopLevelNodes) {
     BuildOutline(tree, "AB(b)CDE");
     tree.GetFirst();
     int freed = 0;
@@ -342,8 +311,7 @@ TEST_F(NodeStoreTest, ChangingNodeDataSizeRemakesTheTopLevelNodes)
     EXPECT_EQ(fresh.NodeDataSize(), -1);
 }
 
-TEST_F(NodeStoreTest, ReadOnlyTreeKeepsItsNodesAndTheirDataSize)
-{
+TEST_F(NodeStoreTest, ReadOnlyTreeKeepsItsNodesAndTheirDataSize) {
     BuildOutline(tree, "AB");
     tree.TreeOptions().SetMiscOptions(tree.TreeOptions().MiscOptions() + TVTMiscOptions{toReadOnly});
     tree.SetNodeDataSize(64);
@@ -355,8 +323,7 @@ TEST_F(NodeStoreTest, ReadOnlyTreeKeepsItsNodesAndTheirDataSize)
     EXPECT_EQ(OutlineOf(tree), "AB");
 }
 
-TEST_F(NodeStoreTest, EveryStructuralChangeStopsTheCacheBuildFirst)
-{
+TEST_F(NodeStoreTest, EveryStructuralChangeStopsTheCacheBuildFirst) {
     struct Case {
         const char* name;
         void (*change)(ProbeTree&, const std::vector<PVNode>&);
@@ -391,8 +358,7 @@ TEST_F(NodeStoreTest, EveryStructuralChangeStopsTheCacheBuildFirst)
     }
 }
 
-TEST_F(NodeStoreTest, FreeNodeErrorsWaitUntilTheWholeSubtreeIsGone)
-{
+TEST_F(NodeStoreTest, FreeNodeErrorsWaitUntilTheWholeSubtreeIsGone) {
     BuildOutline(tree, "A(abc)B");
     tree.GetFirst();
     tree.FullExpand();
@@ -407,8 +373,7 @@ TEST_F(NodeStoreTest, FreeNodeErrorsWaitUntilTheWholeSubtreeIsGone)
     EXPECT_TRUE(TreeInvariantsHold(tree));
 }
 
-TEST_F(NodeStoreTest, HiddenChildrenKeepTheFlagWhenAVisibleSiblingMovesAway)
-{
+TEST_F(NodeStoreTest, HiddenChildrenKeepTheFlagWhenAVisibleSiblingMovesAway) {
     const auto nodes = BuildOutline(tree, "P(ab)Q");
     tree.SetVisible(nodes[2], false);
     tree.MoveTo(nodes[1], nodes[3], amAddChildLast, false);
@@ -416,8 +381,7 @@ TEST_F(NodeStoreTest, HiddenChildrenKeepTheFlagWhenAVisibleSiblingMovesAway)
     EXPECT_TRUE(TreeInvariantsHold(tree));
 }
 
-TEST_F(NodeStoreTest, TreeOfNodeAndNormalizeRect)
-{
+TEST_F(NodeStoreTest, TreeOfNodeAndNormalizeRect) {
     const auto nodes = BuildOutline(tree, "A(a)");
     EXPECT_EQ(TreeOfNode(nodes[1]), &tree);
     TVNode loose{};

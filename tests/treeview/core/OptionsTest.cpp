@@ -1,7 +1,7 @@
 #include "tests/treeview/core/TreeInvariants.h"
 
-#include "treeview/core/StringTreeOptions.h"
 #include "treeview/columns/VTHeader.h"
+#include "treeview/core/StringTreeOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -17,16 +17,14 @@ protected:
     void Invalidate() override { ++repaints; }
 
 private:
-    static Factories StringFactories()
-    {
+    static Factories StringFactories() {
         Factories factories;
         factories.options = [](TBaseVTree& tree) { return std::make_unique<TStringTreeOptions>(tree); };
         return factories;
     }
 };
 
-TEST(OptionsTest, DefaultsMatchTheirBitMasks)
-{
+TEST(OptionsTest, DefaultsMatchTheirBitMasks) {
     ProbeTree tree;
     const TCustomVTreeOptions& options = tree.TreeOptions();
     EXPECT_EQ(options.PaintOptions().Bits(), 0x1B60u);
@@ -38,8 +36,7 @@ TEST(OptionsTest, DefaultsMatchTheirBitMasks)
     EXPECT_EQ(TCustomStringTreeOptions::DefaultStringOptions.Bits(), 0x05u);
 }
 
-TEST(OptionsTest, AssigningTheSameSetDoesNothing)
-{
+TEST(OptionsTest, AssigningTheSameSetDoesNothing) {
     RepaintCountingTree tree;
     tree.SetNodeDataSize(sizeof(void*));
     tree.TreeOptions().SetSelectionOptions({toMultiSelect});
@@ -55,8 +52,7 @@ TEST(OptionsTest, AssigningTheSameSetDoesNothing)
     EXPECT_EQ(tree.repaints, 1);
 }
 
-TEST(OptionsTest, AssignToCopiesTheSetsButNotTheExportMode)
-{
+TEST(OptionsTest, AssignToCopiesTheSetsButNotTheExportMode) {
     RepaintCountingTree source;
     RepaintCountingTree target;
     source.TreeOptions().SetSelectionOptions({toMultiSelect, toFullRowSelect});
@@ -70,8 +66,7 @@ TEST(OptionsTest, AssignToCopiesTheSetsButNotTheExportMode)
               TVTStringOptions{toShowStaticText});
 }
 
-TEST(OptionsTest, ColoursAndScrollBarOptions)
-{
+TEST(OptionsTest, ColoursAndScrollBarOptions) {
     RepaintCountingTree tree;
     tree.Colors().SetColor(ciTreeLineColor, 0x000080);
     const int afterFirst = tree.repaints;
@@ -83,8 +78,7 @@ TEST(OptionsTest, ColoursAndScrollBarOptions)
     EXPECT_EQ(tree.ScrollBarOptions().VerticalIncrement(), 20);
 }
 
-TEST(OptionsTest, AssignCopiesSettingsAndMakesAsManyTopLevelNodes)
-{
+TEST(OptionsTest, AssignCopiesSettingsAndMakesAsManyTopLevelNodes) {
     ProbeTree source;
     source.SetNodeDataSize(sizeof(void*));
     BuildOutline(source, "A(a)BC");

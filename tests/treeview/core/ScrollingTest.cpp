@@ -6,8 +6,7 @@
 
 namespace {
 
-TEST(ScrollingTest, OffsetsAreClampedToTheContent)
-{
+TEST(ScrollingTest, OffsetsAreClampedToTheContent) {
     ProbeTree tree;
     tree.SetBounds(0, 0, 200, 100);
     tree.SetRootNodeCount(100);
@@ -28,8 +27,7 @@ TEST(ScrollingTest, OffsetsAreClampedToTheContent)
     EXPECT_EQ(tree.OffsetY(), 0);
 }
 
-TEST(ScrollingTest, WritingTheSameOffsetScrollsNothing)
-{
+TEST(ScrollingTest, WritingTheSameOffsetScrollsNothing) {
     ProbeTree tree;
     tree.SetRootNodeCount(100);
     int scrolls = 0;
@@ -44,14 +42,12 @@ TEST(ScrollingTest, WritingTheSameOffsetScrollsNothing)
     tree.ForgetHandlers();
 }
 
-TEST(ScrollingTest, TopAndBottomNodeFollowTheOffset)
-{
+TEST(ScrollingTest, TopAndBottomNodeFollowTheOffset) {
     ProbeTree tree;
     tree.SetBounds(0, 0, 200, 90);
     tree.SetRootNodeCount(100);
     PVNode tenth = tree.GetFirst();
-    for (int i = 0; i < 10; ++i)
-        tenth = tenth->NextSibling;
+    for (int i = 0; i < 10; ++i) tenth = tenth->NextSibling;
     tree.SetTopNode(tenth);
     EXPECT_EQ(tree.TopNode(), tenth);
     EXPECT_EQ(tree.OffsetY(), -10 * 18);
@@ -60,8 +56,7 @@ TEST(ScrollingTest, TopAndBottomNodeFollowTheOffset)
     EXPECT_EQ(tree.GetDisplayRect(tenth, NoColumn, false).Bottom, tree.ClientHeight());
 }
 
-TEST(ScrollingTest, ScalingChangesTheRowHeightOnlyWhenAsked)
-{
+TEST(ScrollingTest, ScalingChangesTheRowHeightOnlyWhenAsked) {
     ProbeTree tree;
     tree.ChangeScale(3, 2);
     EXPECT_EQ(tree.DefaultNodeHeight(), 18u);

@@ -13,27 +13,22 @@ namespace {
 
 class SelectionTest : public testing::Test {
 protected:
-    SelectionTest()
-    {
+    SelectionTest() {
         tree.SetNodeDataSize(sizeof(void*));
         nodes = BuildOutline(tree, "A(abc)B(de)");
         tree.FullExpand();
         tree.OnChange = [this](TBaseVTree&, PVNode node) { changes.push_back(node); };
     }
 
-    std::string SelectedNames()
-    {
+    std::string SelectedNames() {
         std::string names;
-        for (PVNode node : tree.GetSortedSelection(false))
-            names += NameOf(tree, node);
+        for (PVNode node : tree.GetSortedSelection(false)) names += NameOf(tree, node);
         return names;
     }
 
-    PVNode Node(char name)
-    {
+    PVNode Node(char name) {
         for (PVNode node : nodes)
-            if (NameOf(tree, node) == name)
-                return node;
+            if (NameOf(tree, node) == name) return node;
         return nullptr;
     }
 
@@ -42,8 +37,7 @@ protected:
     std::vector<PVNode> changes;
 };
 
-TEST_F(SelectionTest, RangesUnderTheConstraints)
-{
+TEST_F(SelectionTest, RangesUnderTheConstraints) {
     struct Case {
         const char* name;
         TVTSelectionOptions options;
@@ -67,8 +61,7 @@ TEST_F(SelectionTest, RangesUnderTheConstraints)
     }
 }
 
-TEST_F(SelectionTest, DisabledOrSelectedNodesAddNothingAndAnnounceNothing)
-{
+TEST_F(SelectionTest, DisabledOrSelectedNodesAddNothingAndAnnounceNothing) {
     tree.TreeOptions().SetSelectionOptions({toMultiSelect});
     Node('a')->States.Include(vsDisabled);
     changes.clear();
@@ -80,8 +73,7 @@ TEST_F(SelectionTest, DisabledOrSelectedNodesAddNothingAndAnnounceNothing)
     EXPECT_EQ(SelectedNames(), "b");
 }
 
-TEST_F(SelectionTest, DropSelectionResetsTheAnchorToTheFocus)
-{
+TEST_F(SelectionTest, DropSelectionResetsTheAnchorToTheFocus) {
     tree.TreeOptions().SetSelectionOptions({toMultiSelect, toLevelSelectConstraint});
     tree.SetFocusedNode(Node('c'));
     tree.SetSelected(Node('a'), true);
@@ -92,8 +84,7 @@ TEST_F(SelectionTest, DropSelectionResetsTheAnchorToTheFocus)
     EXPECT_EQ(tree.SelectedCount(), 0);
 }
 
-TEST_F(SelectionTest, SelectedWithoutMultiSelectKeepsOneNode)
-{
+TEST_F(SelectionTest, SelectedWithoutMultiSelectKeepsOneNode) {
     tree.SetSelected(Node('a'), true);
     tree.SetSelected(Node('d'), true);
     EXPECT_EQ(SelectedNames(), "d");
@@ -102,8 +93,7 @@ TEST_F(SelectionTest, SelectedWithoutMultiSelectKeepsOneNode)
     EXPECT_TRUE(TreeInvariantsHold(tree));
 }
 
-TEST_F(SelectionTest, SwitchingMultiSelectOffClearsEverything)
-{
+TEST_F(SelectionTest, SwitchingMultiSelectOffClearsEverything) {
     tree.TreeOptions().SetSelectionOptions({toMultiSelect});
     tree.SelectAll(false);
     tree.TreeOptions().SetSelectionOptions({});
@@ -115,11 +105,10 @@ TEST_F(SelectionTest, SwitchingMultiSelectOffClearsEverything)
     tree.SelectAll(false);
     const int selected = tree.SelectedCount();
     tree.TreeOptions().SetSelectionOptions({toMultiSelect});
-    EXPECT_EQ(tree.SelectedCount(), selected);  // removing a constraint keeps the selection
+    EXPECT_EQ(tree.SelectedCount(), selected); // removing a constraint keeps the selection
 }
 
-TEST_F(SelectionTest, LockedSelectionRefusesEveryChange)
-{
+TEST_F(SelectionTest, LockedSelectionRefusesEveryChange) {
     tree.TreeOptions().SetSelectionOptions({toMultiSelect});
     tree.SetSelected(Node('a'), true);
     tree.SetSelectionLocked(true);
@@ -130,8 +119,7 @@ TEST_F(SelectionTest, LockedSelectionRefusesEveryChange)
     EXPECT_EQ(SelectedNames(), "a");
 }
 
-TEST_F(SelectionTest, ToggleAndUnselectRanges)
-{
+TEST_F(SelectionTest, ToggleAndUnselectRanges) {
     tree.TreeOptions().SetSelectionOptions({toMultiSelect});
     tree.SetFocusedNode(Node('a'));
     tree.SetSelected(Node('a'), true);
@@ -142,8 +130,7 @@ TEST_F(SelectionTest, ToggleAndUnselectRanges)
     EXPECT_TRUE(TreeInvariantsHold(tree));
 }
 
-TEST_F(SelectionTest, DeletingSelectedNodesInsideAnUpdateCompactsOnce)
-{
+TEST_F(SelectionTest, DeletingSelectedNodesInsideAnUpdateCompactsOnce) {
     tree.TreeOptions().SetSelectionOptions({toMultiSelect});
     tree.SelectAll(false);
     PVNode a = Node('a');
@@ -156,8 +143,7 @@ TEST_F(SelectionTest, DeletingSelectedNodesInsideAnUpdateCompactsOnce)
     EXPECT_TRUE(TreeInvariantsHold(tree));
 }
 
-TEST_F(SelectionTest, CompactingRemovesExactlyTheMarkedEntries)
-{
+TEST_F(SelectionTest, CompactingRemovesExactlyTheMarkedEntries) {
     for (int count : {1, 2, 7, 64}) {
         TNodeArray entries;
         std::vector<PVNode> kept;
@@ -178,32 +164,26 @@ TEST_F(SelectionTest, CompactingRemovesExactlyTheMarkedEntries)
     EXPECT_EQ(ProbeTree::CompactSelection(empty, 0), -1);
 }
 
-TEST_F(SelectionTest, ManyNodesMergeIntoTheSortedArray)
-{
+TEST_F(SelectionTest, ManyNodesMergeIntoTheSortedArray) {
     tree.TreeOptions().SetSelectionOptions({toMultiSelect});
     ProbeTree big;
     big.TreeOptions().SetSelectionOptions({toMultiSelect});
     big.SetRootNodeCount(2000);
     std::vector<PVNode> all;
-    for (PVNode run = big.GetFirstNoInit(); run != nullptr; run = run->NextSibling)
-        all.push_back(run);
-    for (std::size_t i = 0; i < all.size(); i += 3)
-        big.SetSelected(all[i], true);
+    for (PVNode run = big.GetFirstNoInit(); run != nullptr; run = run->NextSibling) all.push_back(run);
+    for (std::size_t i = 0; i < all.size(); i += 3) big.SetSelected(all[i], true);
     TNodeArray rest;
-    for (std::size_t i = 1; i < all.size(); i += 3)
-        rest.push_back(all[i]);
+    for (std::size_t i = 1; i < all.size(); i += 3) rest.push_back(all[i]);
     big.AddNodesToSelection(rest, static_cast<int>(rest.size()));
     EXPECT_EQ(big.SelectedCount(), 667 + 667);
     EXPECT_TRUE(TreeInvariantsHold(big));
 }
 
-TEST_F(SelectionTest, ChangesAreAnnouncedOnceAfterTheDelay)
-{
+TEST_F(SelectionTest, ChangesAreAnnouncedOnceAfterTheDelay) {
     tree.TreeOptions().SetSelectionOptions({toMultiSelect});
     tree.SetChangeDelay(100);
     changes.clear();
-    for (char name : {'a', 'b', 'c', 'd', 'e'})
-        tree.SetSelected(Node(name), true);
+    for (char name : {'a', 'b', 'c', 'd', 'e'}) tree.SetSelected(Node(name), true);
     EXPECT_TRUE(changes.empty());
     EXPECT_EQ(std::count(tree.timersSet.begin(), tree.timersSet.end(), TBaseVTree::ChangeTimer), 5);
     tree.HandleTreeTimer(TBaseVTree::ChangeTimer);
@@ -211,8 +191,7 @@ TEST_F(SelectionTest, ChangesAreAnnouncedOnceAfterTheDelay)
     EXPECT_FALSE(tree.TreeStates().Contains(tsChangePending));
 }
 
-TEST_F(SelectionTest, FocusChangesAreAskedAndAnnounced)
-{
+TEST_F(SelectionTest, FocusChangesAreAskedAndAnnounced) {
     std::vector<PVNode> focused;
     tree.OnFocusChanged = [&](TBaseVTree&, PVNode node, TColumnIndex) { focused.push_back(node); };
     tree.SetFocusedNode(Node('a'));
@@ -233,15 +212,13 @@ TEST_F(SelectionTest, FocusChangesAreAskedAndAnnounced)
 
 namespace {
 
-TEST(CutCopyMarksTest, FinishingACutDeletesTheMarkedSubtrees)
-{
+TEST(CutCopyMarksTest, FinishingACutDeletesTheMarkedSubtrees) {
     ProbeTree tree;
     tree.SetNodeDataSize(sizeof(void*));
     const auto nodes = BuildOutline(tree, "A(ab)B(c)C");
-    for (int i : {0, 2, 4})
-        nodes[static_cast<std::size_t>(i)]->States.Include(vsCutOrCopy);
+    for (int i : {0, 2, 4}) nodes[static_cast<std::size_t>(i)]->States.Include(vsCutOrCopy);
     tree.FinishCutOrCopy();
-    EXPECT_EQ(OutlineOf(tree), "A(ab)B(c)C");  // nothing pending, nothing deleted
+    EXPECT_EQ(OutlineOf(tree), "A(ab)B(c)C"); // nothing pending, nothing deleted
     tree.DoStateChange({tsCutPending});
     EXPECT_EQ(tree.GetFirstCutCopy(), nodes[0]);
     tree.FinishCutOrCopy();
@@ -256,13 +233,11 @@ TEST(CutCopyMarksTest, FinishingACutDeletesTheMarkedSubtrees)
     EXPECT_FALSE(tree.TreeStates().Contains(tsCopyPending));
 }
 
-TEST(FocusTest, FocusNodeAndColumnKeepsADisallowedColumnOut)
-{
+TEST(FocusTest, FocusNodeAndColumnKeepsADisallowedColumnOut) {
     ProbeTree tree;
     tree.SetNodeDataSize(sizeof(void*));
     const auto nodes = BuildOutline(tree, "AB");
-    for (int i = 0; i < 3; ++i)
-        tree.Header().Columns().Add();
+    for (int i = 0; i < 3; ++i) tree.Header().Columns().Add();
     auto& third = tree.Header().Columns()[2];
     third.SetOptions(third.Options() - TVTColumnOptions{coAllowFocus});
     std::vector<TColumnIndex> announced;

@@ -13,25 +13,21 @@
 namespace {
 
 // Little-endian byte text for fixtures.
-std::string U16(std::uint16_t v)
-{
+std::string U16(std::uint16_t v) {
     return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
 }
 
-std::string U32(std::uint32_t v)
-{
+std::string U32(std::uint32_t v) {
     return U16(static_cast<std::uint16_t>(v & 0xFFFF)) + U16(static_cast<std::uint16_t>(v >> 16));
 }
 
-std::string Header(std::uint16_t version = 2)
-{
+std::string Header(std::uint16_t version = 2) {
     return U16(0x2045) + U16('V') + U16('T') + U16(version) + U16(' ') + U16(0x2046);
 }
 
 // One node block: anchor, base chunk (17-byte body plus children), extra chunks.
 std::string Block(std::uint32_t childCount, std::uint16_t states, const std::string& children = {},
-                  const std::string& extra = {})
-{
+                  const std::string& extra = {}) {
     const std::string body = U32(childCount) + U32(18) + U16(states) + std::string{50, 0, 0} + U32(0);
     const std::string base = U32(2) + U32(static_cast<std::uint32_t>(body.size() + children.size())) + body + children;
     return U32(1) + U32(static_cast<std::uint32_t>(base.size() + extra.size())) + base + extra;
@@ -43,8 +39,7 @@ class StreamTest : public testing::Test {
 protected:
     StreamTest() { tree.SetNodeDataSize(sizeof(void*)); }
 
-    std::string Save(PVNode node = nullptr)
-    {
+    std::string Save(PVNode node = nullptr) {
         cl::MemoryStream stream;
         tree.SaveToStream(stream, node);
         return stream.Bytes();
@@ -53,8 +48,7 @@ protected:
     ProbeTree tree;
 };
 
-TEST_F(StreamTest, EmptyTreeIsSixteenBytes)
-{
+TEST_F(StreamTest, EmptyTreeIsSixteenBytes) {
     EXPECT_EQ(Save(), Header() + U32(0));
     int copied = 0;
     PVNode copiedNode = reinterpret_cast<PVNode>(1);
@@ -69,24 +63,21 @@ TEST_F(StreamTest, EmptyTreeIsSixteenBytes)
     EXPECT_EQ(tree.RootNodeCount(), 0u);
 }
 
-TEST_F(StreamTest, NodeBlockSizes)
-{
+TEST_F(StreamTest, NodeBlockSizes) {
     const auto nodes = BuildOutline(tree, "P(ab)");
-    for (PVNode node : nodes)
-        tree.ValidateNode(node, false);
+    for (PVNode node : nodes) tree.ValidateNode(node, false);
     // A node without user data: anchor, base header and body.
     EXPECT_EQ(Save(nodes[1]), Header() + U32(1) + Block(0, Plain));
     EXPECT_EQ(Save(nodes[1]).size(), 16u + 8 + 8 + 17);
     // A parent's base chunk holds its children's blocks.
-    EXPECT_EQ(Save(nodes[0]), Header() + U32(1) +
-                                  Block(2, Plain | (1u << vsHasChildren), Block(0, Plain) + Block(0, Plain)));
+    EXPECT_EQ(Save(nodes[0]),
+              Header() + U32(1) + Block(2, Plain | (1u << vsHasChildren), Block(0, Plain) + Block(0, Plain)));
     // Four bytes of user data add a chunk of 8 + 4.
     tree.OnSaveNode = [](TBaseVTree&, PVNode, cl::Stream& stream) { stream.WriteUInt32(0xA1B2C3D4); };
     EXPECT_EQ(Save(nodes[1]), Header() + U32(1) + Block(0, Plain, {}, U32(4) + U32(4) + U32(0xA1B2C3D4)));
 }
 
-TEST_F(StreamTest, UninitialisedNodeIsWrittenWithTheChildrenItHolds)
-{
+TEST_F(StreamTest, UninitialisedNodeIsWrittenWithTheChildrenItHolds) {
     tree.TreeOptions().SetMiscOptions({});
     PVNode parent = tree.AddChild(nullptr);
     tree.SetChildCount(parent, 2);
@@ -101,8 +92,7 @@ TEST_F(StreamTest, UninitialisedNodeIsWrittenWithTheChildrenItHolds)
     EXPECT_TRUE(TreeInvariantsHold(other));
 }
 
-TEST_F(StreamTest, RoundTripKeepsFlagsChecksAndHeights)
-{
+TEST_F(StreamTest, RoundTripKeepsFlagsChecksAndHeights) {
     tree.TreeOptions().SetSelectionOptions({toMultiSelect});
     const auto nodes = BuildOutline(tree, "A(ab)B");
     tree.FullExpand();
@@ -135,8 +125,7 @@ TEST_F(StreamTest, RoundTripKeepsFlagsChecksAndHeights)
     EXPECT_EQ(other.RootNode()->TotalHeight, tree.RootNode()->TotalHeight);
 }
 
-TEST_F(StreamTest, VersionOneMarksSelectionInBitSeven)
-{
+TEST_F(StreamTest, VersionOneMarksSelectionInBitSeven) {
     tree.TreeOptions().SetSelectionOptions({toMultiSelect});
     const std::string body = U32(0) + U32(18) + std::string{static_cast<char>(0x81), 50, 0, 0};
     const std::string block = U32(1) + U32(8 + 12) + U32(2) + U32(12) + body;
@@ -151,24 +140,21 @@ TEST_F(StreamTest, VersionOneMarksSelectionInBitSeven)
     EXPECT_TRUE(TreeInvariantsHold(tree));
 }
 
-TEST_F(StreamTest, SingleSelectionTreeDropsLoadedSelection)
-{
+TEST_F(StreamTest, SingleSelectionTreeDropsLoadedSelection) {
     cl::MemoryStream stream(Header() + U32(1) + Block(0, Plain | (1u << vsSelected)));
     tree.LoadFromStream(stream);
     EXPECT_FALSE(tree.GetFirstNoInit()->States.Contains(vsSelected));
     EXPECT_TRUE(TreeInvariantsHold(tree));
 }
 
-TEST_F(StreamTest, UserDataHandlersCannotDesynchroniseTheStream)
-{
+TEST_F(StreamTest, UserDataHandlersCannotDesynchroniseTheStream) {
     const std::string userChunk = U32(4) + U32(6) + std::string(6, 'u');
     const std::string bytes = Header() + U32(2) + Block(0, Plain, {}, userChunk) + Block(0, Plain, {}, userChunk);
     for (int readBytes : {0, 2, 6, 10}) {
         ProbeTree t;
         t.OnLoadNode = [readBytes](TBaseVTree&, PVNode, cl::Stream& stream) {
             const auto wanted = std::min<std::int64_t>(readBytes, stream.Remaining());
-            if (wanted > 0)
-                stream.ReadBytes(static_cast<std::size_t>(wanted));
+            if (wanted > 0) stream.ReadBytes(static_cast<std::size_t>(wanted));
         };
         cl::MemoryStream stream(bytes);
         t.LoadFromStream(stream);
@@ -177,12 +163,11 @@ TEST_F(StreamTest, UserDataHandlersCannotDesynchroniseTheStream)
     }
 }
 
-TEST_F(StreamTest, CorruptStreamsRaiseAndLeaveTheTreeAsItWas)
-{
+TEST_F(StreamTest, CorruptStreamsRaiseAndLeaveTheTreeAsItWas) {
     struct Case {
         const char* name;
         std::string bytes;
-        int helpContext;  // 0: the class library's read error
+        int helpContext; // 0: the class library's read error
     };
     const std::string good = Block(0, Plain);
     const Case cases[] = {
@@ -194,16 +179,16 @@ TEST_F(StreamTest, CorruptStreamsRaiseAndLeaveTheTreeAsItWas)
         {"missing anchor", Header() + U32(1) + U32(2) + good.substr(4), 2005},
         {"trailing data in a node", Header() + U32(1) + U32(1) + U32(33 + 3) + good.substr(8) + "xyz", 2006},
         {"negative chunk size", Header() + U32(1) + U32(1) + U32(0xFFFFFFF0u) + good.substr(8), 2006},
-        {"negative inner chunk size", Header() + U32(1) + U32(1) + U32(25) + U32(2) + U32(0xFFFFFFFFu) +
-                                          good.substr(16),
-         2006},
+        {"negative inner chunk size",
+         Header() + U32(1) + U32(1) + U32(25) + U32(2) + U32(0xFFFFFFFFu) + good.substr(16), 2006},
         {"huge child count", Header() + U32(1) + Block(0xFFFFFFFFu, Plain), 2006},
         {"huge node count", Header() + U32(0x7FFFFFFF) + good, 2004},
         {"truncated body", Header() + U32(1) + good.substr(0, 20), 2004},
         {"truncated version-1 body", Header(1) + good.substr(0, 20), 2006},
         {"fewer blocks than counted", Header() + U32(3) + good + good, 2004},
-        {"bad check state", Header() + U32(1) + U32(1) + U32(25) + U32(2) + U32(17) + U32(0) + U32(18) + U16(Plain) +
-                                std::string{50, 9, 0} + U32(0),
+        {"bad check state",
+         Header() + U32(1) + U32(1) + U32(25) + U32(2) + U32(17) + U32(0) + U32(18) + U16(Plain) +
+             std::string{50, 9, 0} + U32(0),
          2006},
     };
     for (const Case& c : cases) {
@@ -223,18 +208,15 @@ TEST_F(StreamTest, CorruptStreamsRaiseAndLeaveTheTreeAsItWas)
     }
 }
 
-TEST_F(StreamTest, DeepNestingIsRefusedBeforeTheStackRunsOut)
-{
+TEST_F(StreamTest, DeepNestingIsRefusedBeforeTheStackRunsOut) {
     std::string block = Block(0, Plain);
-    for (int i = 0; i < 2000; ++i)
-        block = Block(1, Plain | (1u << vsHasChildren), block);
+    for (int i = 0; i < 2000; ++i) block = Block(1, Plain | (1u << vsHasChildren), block);
     cl::MemoryStream stream(Header() + U32(1) + block);
     EXPECT_THROW(tree.LoadFromStream(stream), EVTreeError);
     EXPECT_TRUE(TreeInvariantsHold(tree));
 }
 
-TEST_F(StreamTest, AddFromStreamAppendsAndNeedsAWholeHeader)
-{
+TEST_F(StreamTest, AddFromStreamAppendsAndNeedsAWholeHeader) {
     const auto nodes = BuildOutline(tree, "A");
     cl::MemoryStream stream(Header() + U32(2) + Block(0, Plain) + Block(0, Plain));
     PVNode announced = nullptr;
@@ -247,8 +229,7 @@ TEST_F(StreamTest, AddFromStreamAppendsAndNeedsAWholeHeader)
     EXPECT_THROW(tree.AddFromStream(shortStream, nullptr), cl::EReadError);
 }
 
-TEST_F(StreamTest, WritingOverOlderBytesKeepsThem)
-{
+TEST_F(StreamTest, WritingOverOlderBytesKeepsThem) {
     BuildOutline(tree, "A");
     tree.ValidateNode(nullptr, true);
     cl::MemoryStream stream(std::string(200, 'z'));
@@ -262,8 +243,7 @@ TEST_F(StreamTest, WritingOverOlderBytesKeepsThem)
     EXPECT_TRUE(TreeInvariantsHold(other));
 }
 
-TEST_F(StreamTest, SaveToFileAndLoadFromFile)
-{
+TEST_F(StreamTest, SaveToFileAndLoadFromFile) {
     BuildOutline(tree, "A(ab)B");
     tree.ValidateNode(nullptr, true);
     const std::string path = testing_support::TempDir() + "/tree.bin";

@@ -17,19 +17,19 @@ testing::AssertionResult TreeInvariantsHold(const TBaseVTree& tree);
 // drive directly.
 class ProbeTree : public TBaseVTree {
 public:
-    using TBaseVTree::TBaseVTree;
     using TBaseVTree::AddNodesToSelection;
     using TBaseVTree::AddNodeToSelection;
     using TBaseVTree::ApplyCheckClick;
     using TBaseVTree::CompactSelection;
+    using TBaseVTree::DropSelection;
+    using TBaseVTree::FocusNodeAndColumn;
     using TBaseVTree::NextCheckState;
     using TBaseVTree::RemoveNodeFromSelection;
     using TBaseVTree::ReserveInternalNodeData;
     using TBaseVTree::SelectNodeRange;
+    using TBaseVTree::TBaseVTree;
     using TBaseVTree::ToggleNodeRange;
     using TBaseVTree::UnselectNodeRange;
-    using TBaseVTree::DropSelection;
-    using TBaseVTree::FocusNodeAndColumn;
 
     // Handlers of a test may capture locals that die before a fixture's tree.
     ~ProbeTree() override { ForgetHandlers(); }
@@ -39,8 +39,7 @@ public:
     std::vector<int> timersSet;
 
 protected:
-    void StopCacheValidation() override
-    {
+    void StopCacheValidation() override {
         ++cacheStops;
         TBaseVTree::StopCacheValidation();
     }

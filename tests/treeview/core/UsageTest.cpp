@@ -16,8 +16,7 @@ struct Item {
 
 class UsageTest : public testing::Test {
 protected:
-    UsageTest()
-    {
+    UsageTest() {
         tree.SetNodeDataSize(sizeof(void*));
         tree.TreeOptions().SetSelectionOptions(
             {toFullRowSelect, toMultiSelect, toRightClickSelect, toSiblingSelectConstraint});
@@ -30,12 +29,10 @@ protected:
 
     Item* ItemOf(PVNode node) { return *tree.GetNodeDataAs<Item*>(node); }
 
-    void Rebuild()
-    {
+    void Rebuild() {
         tree.BeginUpdate();
         tree.Clear();
-        for (Item& item : variables)
-            tree.AddChild(nullptr, &item);
+        for (Item& item : variables) tree.AddChild(nullptr, &item);
         tree.EndUpdate();
         tree.FullExpand();
         tree.FullCollapse();
@@ -46,22 +43,19 @@ protected:
     Item question{"Q1"};
 };
 
-TEST_F(UsageTest, GroupingVariablesUnderAQuestionAndBack)
-{
+TEST_F(UsageTest, GroupingVariablesUnderAQuestionAndBack) {
     Rebuild();
     ASSERT_EQ(tree.RootNodeCount(), 12u);
     std::vector<PVNode> picked;
     for (PVNode run = tree.GetFirst(); run != nullptr; run = tree.GetNextSibling(run))
         if (ItemOf(run)->name == "v3" || ItemOf(run)->name == "v4" || ItemOf(run)->name == "v7")
             tree.SetSelected(run, true);
-    for (PVNode run = tree.GetFirstSelected(); run != nullptr; run = tree.GetNextSelected(run))
-        picked.push_back(run);
+    for (PVNode run = tree.GetFirstSelected(); run != nullptr; run = tree.GetNextSelected(run)) picked.push_back(run);
     ASSERT_EQ(picked.size(), 3u);
 
     PVNode questionNode = tree.InsertNode(picked[0], amInsertBefore, &question);
     questionNode->CheckType = ctCheckBox;
-    for (PVNode node : picked)
-        tree.MoveTo(node, questionNode, amAddChildLast, false);
+    for (PVNode node : picked) tree.MoveTo(node, questionNode, amAddChildLast, false);
     tree.SetExpanded(questionNode, true);
     EXPECT_EQ(tree.RootNodeCount(), 10u);
     EXPECT_EQ(questionNode->ChildCount, 3u);
@@ -83,15 +77,11 @@ TEST_F(UsageTest, GroupingVariablesUnderAQuestionAndBack)
     EXPECT_TRUE(TreeInvariantsHold(tree));
 }
 
-TEST_F(UsageTest, InitialStatesFromTheApplication)
-{
+TEST_F(UsageTest, InitialStatesFromTheApplication) {
     tree.OnInitNode = [](TBaseVTree&, PVNode parent, PVNode node, TVNodeInitStates& states) {
-        if (parent == nullptr && node->Index == 0)
-            states += {ivsHasChildren, ivsExpanded};
-        if (parent == nullptr && node->Index == 1)
-            states += {ivsDisabled, ivsMultiline};
-        if (parent != nullptr)
-            states.Include(ivsSelected);
+        if (parent == nullptr && node->Index == 0) states += {ivsHasChildren, ivsExpanded};
+        if (parent == nullptr && node->Index == 1) states += {ivsDisabled, ivsMultiline};
+        if (parent != nullptr) states.Include(ivsSelected);
     };
     tree.OnInitChildren = [](TBaseVTree&, PVNode, std::uint32_t& count) { count = 2; };
     tree.SetRootNodeCount(2);
@@ -107,8 +97,7 @@ TEST_F(UsageTest, InitialStatesFromTheApplication)
     EXPECT_TRUE(TreeInvariantsHold(tree));
 }
 
-TEST_F(UsageTest, StateChangesFireOnlyForRealChanges)
-{
+TEST_F(UsageTest, StateChangesFireOnlyForRealChanges) {
     std::vector<std::pair<std::uint64_t, std::uint64_t>> log;
     tree.OnStateChange = [&](TBaseVTree&, TVTreeStates enter, TVTreeStates leave) {
         log.emplace_back(enter.Bits(), leave.Bits());
@@ -119,8 +108,7 @@ TEST_F(UsageTest, StateChangesFireOnlyForRealChanges)
     tree.DoStateChange({}, {tsEditing});
     const TVTreeStates hint{tsHint};
     const TVTreeStates hintEditing{tsHint, tsEditing};
-    EXPECT_EQ(log, (std::vector<std::pair<std::uint64_t, std::uint64_t>>{{hint.Bits(), 0},
-                                                                         {0, hintEditing.Bits()}}));
+    EXPECT_EQ(log, (std::vector<std::pair<std::uint64_t, std::uint64_t>>{{hint.Bits(), 0}, {0, hintEditing.Bits()}}));
     EXPECT_FALSE(tree.TreeStates().Contains(tsHint));
 }
 

@@ -24,8 +24,7 @@ public:
     int changesDuringBuild = 0;
     std::atomic<int> builds{0};
 
-    bool BuildPositionCache() override
-    {
+    bool BuildPositionCache() override {
         building = true;
         ++builds;
         const bool result = ProbeTree::BuildPositionCache();
@@ -34,16 +33,13 @@ public:
     }
 
 protected:
-    void StopCacheValidation() override
-    {
+    void StopCacheValidation() override {
         ProbeTree::StopCacheValidation();
-        if (building)
-            ++changesDuringBuild;
+        if (building) ++changesDuringBuild;
     }
 };
 
-void ExpectCacheMatchesRows(const TBaseVTree& tree)
-{
+void ExpectCacheMatchesRows(const TBaseVTree& tree) {
     const std::vector<VisibleRow> rows = WalkVisibleRows(tree);
     const TCache& cache = tree.PositionCache();
     ASSERT_EQ(cache.size(), (rows.size() + 1999) / 2000);
@@ -61,15 +57,13 @@ constexpr int StressSteps = 1000;
 constexpr int StressSteps = 10000;
 #endif
 
-TEST(WorkerThreadTest, StructuralChangesWhileBuildsRunLeaveAnExactCache)
-{
+TEST(WorkerThreadTest, StructuralChangesWhileBuildsRunLeaveAnExactCache) {
     std::mt19937 random(2024);
     WatchedTree tree;
     tree.HandleNeeded();
     BuildVisibleRows(tree, 8000, random);
     std::vector<PVNode> nodes;
-    for (PVNode node = tree.GetFirst(); node != nullptr; node = tree.GetNext(node))
-        nodes.push_back(node);
+    for (PVNode node = tree.GetFirst(); node != nullptr; node = tree.GetNext(node)) nodes.push_back(node);
     std::uniform_int_distribution<int> operation(0, 9);
     for (int step = 0; step < StressSteps; ++step) {
         std::uniform_int_distribution<std::size_t> pick(0, nodes.size() - 1);
@@ -83,8 +77,7 @@ TEST(WorkerThreadTest, StructuralChangesWhileBuildsRunLeaveAnExactCache)
         case 2:
         case 3: {
             PVNode target = nodes[pick(random)];
-            if (target != node && !tree.HasAsParent(target, node))
-                tree.MoveTo(node, target, amInsertBefore, false);
+            if (target != node && !tree.HasAsParent(target, node)) tree.MoveTo(node, target, amInsertBefore, false);
             break;
         }
         case 4:
@@ -107,8 +100,7 @@ TEST(WorkerThreadTest, StructuralChangesWhileBuildsRunLeaveAnExactCache)
             tree.SetNodeHeight(node, 10 + step % 20);
             break;
         }
-        if (step % 50 == 0)
-            tree.DispatchTreeStates();
+        if (step % 50 == 0) tree.DispatchTreeStates();
     }
     SettleCache(tree);
     EXPECT_EQ(tree.changesDuringBuild, 0);
@@ -119,8 +111,7 @@ TEST(WorkerThreadTest, StructuralChangesWhileBuildsRunLeaveAnExactCache)
     ExpectCacheMatchesRows(tree);
 }
 
-TEST(WorkerThreadTest, ATreeDestroyedDuringItsBuildWaitsForTheWorker)
-{
+TEST(WorkerThreadTest, ATreeDestroyedDuringItsBuildWaitsForTheWorker) {
     for (int round = 0; round < 5; ++round) {
         std::mt19937 random(round);
         auto tree = std::make_unique<WatchedTree>();
@@ -135,8 +126,7 @@ TEST(WorkerThreadTest, ATreeDestroyedDuringItsBuildWaitsForTheWorker)
     }
 }
 
-TEST(WorkerThreadTest, TheLastTreeStopsTheThreadAndANewTreeStartsIt)
-{
+TEST(WorkerThreadTest, TheLastTreeStopsTheThreadAndANewTreeStartsIt) {
     {
         ProbeTree first;
         ProbeTree second;
@@ -156,15 +146,13 @@ TEST(WorkerThreadTest, TheLastTreeStopsTheThreadAndANewTreeStartsIt)
 // A build that fails half-way.
 class FailingTree : public ProbeTree {
 public:
-    bool BuildPositionCache() override
-    {
+    bool BuildPositionCache() override {
         ProbeTree::BuildPositionCache();
         throw std::runtime_error("build failed");
     }
 };
 
-TEST(WorkerThreadTest, AFailedBuildLeavesNoCacheAndLookupsWalk)
-{
+TEST(WorkerThreadTest, AFailedBuildLeavesNoCacheAndLookupsWalk) {
     std::mt19937 random(11);
     FailingTree tree;
     tree.HandleNeeded();
@@ -178,21 +166,18 @@ TEST(WorkerThreadTest, AFailedBuildLeavesNoCacheAndLookupsWalk)
     EXPECT_EQ(tree.GetNodeAt(0, static_cast<int>(rows[4321].Top), false, top), rows[4321].Node);
 }
 
-TEST(WorkerThreadTest, MeasuredHeightsAndScrollBarsStayOnTheTreesThread)
-{
+TEST(WorkerThreadTest, MeasuredHeightsAndScrollBarsStayOnTheTreesThread) {
     const std::thread::id own = std::this_thread::get_id();
     std::atomic<int> foreignMeasures{0};
     std::atomic<int> foreignScrollBars{0};
     std::mt19937 random(13);
     ProbeTree tree;
     tree.OnMeasureItem = [&](TBaseVTree&, PVNode, int& height) {
-        if (std::this_thread::get_id() != own)
-            ++foreignMeasures;
+        if (std::this_thread::get_id() != own) ++foreignMeasures;
         height = 20;
     };
     tree.OnShowScrollbar = [&](TBaseVTree&, TVTScrollBar, bool) {
-        if (std::this_thread::get_id() != own)
-            ++foreignScrollBars;
+        if (std::this_thread::get_id() != own) ++foreignScrollBars;
     };
     tree.HandleNeeded();
     BuildVisibleRows(tree, 4500, random);
@@ -205,8 +190,7 @@ TEST(WorkerThreadTest, MeasuredHeightsAndScrollBarsStayOnTheTreesThread)
     tree.ForgetHandlers();
 }
 
-TEST(WorkerThreadTest, ManyChangesInOneUpdateQueueOneBuild)
-{
+TEST(WorkerThreadTest, ManyChangesInOneUpdateQueueOneBuild) {
     std::mt19937 random(17);
     WatchedTree tree;
     tree.HandleNeeded();
@@ -214,8 +198,7 @@ TEST(WorkerThreadTest, ManyChangesInOneUpdateQueueOneBuild)
     SettleCache(tree);
     const int before = tree.builds.load();
     tree.BeginUpdate();
-    for (int i = 0; i < 200; ++i)
-        tree.AddChild(nullptr);
+    for (int i = 0; i < 200; ++i) tree.AddChild(nullptr);
     tree.EndUpdate();
     SettleCache(tree);
     EXPECT_EQ(tree.builds.load(), before + 1);

@@ -20,15 +20,13 @@ namespace {
 class TreeWindowTest : public testing::Test {
 protected:
     void SetUp() override { form = wintest::MakeShownForm(400, 300); }
-    void TearDown() override
-    {
+    void TearDown() override {
         trees.clear();
         delete form;
     }
 
     template <class Tree = TBaseVTree>
-    Tree& MakeTree(int height = 200)
-    {
+    Tree& MakeTree(int height = 200) {
         auto tree = std::make_unique<Tree>();
         Tree& result = *tree;
         result.SetBounds(10, 10, 250, height);
@@ -45,16 +43,14 @@ protected:
 
 class StyleProbe : public TBaseVTree {
 public:
-    cl::TCreateParams Params()
-    {
+    cl::TCreateParams Params() {
         cl::TCreateParams params;
         CreateParams(params);
         return params;
     }
 };
 
-TEST_F(TreeWindowTest, WindowStylesFollowScrollBarsBorderAndRepaintOption)
-{
+TEST_F(TreeWindowTest, WindowStylesFollowScrollBarsBorderAndRepaintOption) {
     struct Case {
         TScrollStyle bars;
         TVTBorderStyle border;
@@ -95,16 +91,14 @@ TEST_F(TreeWindowTest, WindowStylesFollowScrollBarsBorderAndRepaintOption)
     }
 }
 
-TEST_F(TreeWindowTest, DialogCodeWantsArrowsAndCharsAndTabsOnRequest)
-{
+TEST_F(TreeWindowTest, DialogCodeWantsArrowsAndCharsAndTabsOnRequest) {
     TBaseVTree& tree = MakeTree();
     EXPECT_EQ(::SendMessageW(tree.Handle(), WM_GETDLGCODE, 0, 0), 129);
     tree.SetWantTabs(true);
     EXPECT_EQ(::SendMessageW(tree.Handle(), WM_GETDLGCODE, 0, 0), 131);
 }
 
-TEST_F(TreeWindowTest, GetNextItemAnswersTheCodeTable)
-{
+TEST_F(TreeWindowTest, GetNextItemAnswersTheCodeTable) {
     TBaseVTree& tree = MakeTree();
     PVNode a = tree.AddChild(nullptr);
     PVNode a1 = tree.AddChild(a);
@@ -119,28 +113,25 @@ TEST_F(TreeWindowTest, GetNextItemAnswersTheCodeTable)
         PVNode expected;
     };
     const Case cases[] = {
-        {0, nullptr, a},  {1, a, b},        {1, b, nullptr}, {2, b, a},       {3, a1, a},
-        {3, a, nullptr},  {4, b, b1},       {5, nullptr, a}, {6, a2, b},      {7, b, a2},
+        {0, nullptr, a},       {1, a, b},        {1, b, nullptr},  {2, b, a},        {3, a1, a},
+        {3, a, nullptr},       {4, b, b1},       {5, nullptr, a},  {6, a2, b},       {7, b, a2},
         {8, nullptr, nullptr}, {9, nullptr, a2}, {10, nullptr, b}, {11, a, nullptr}, {1, nullptr, nullptr},
     };
     for (const Case& c : cases) {
-        const LRESULT answer =
-            ::SendMessageW(tree.Handle(), TVM_GETNEXTITEM, c.code, reinterpret_cast<LPARAM>(c.item));
+        const LRESULT answer = ::SendMessageW(tree.Handle(), TVM_GETNEXTITEM, c.code, reinterpret_cast<LPARAM>(c.item));
         EXPECT_EQ(reinterpret_cast<PVNode>(answer), c.expected) << "code " << c.code;
     }
 }
 
 class TextTree : public TBaseVTree {
 public:
-    void GetTextInfo(PVNode, TColumnIndex, cl::TRect& r, cl::ustring& text) override
-    {
+    void GetTextInfo(PVNode, TColumnIndex, cl::TRect& r, cl::ustring& text) override {
         r = {};
         text = u"Hello";
     }
 };
 
-TEST_F(TreeWindowTest, GetItemCopiesTextOnlyIntoRoom)
-{
+TEST_F(TreeWindowTest, GetItemCopiesTextOnlyIntoRoom) {
     TextTree& tree = MakeTree<TextTree>();
     PVNode node = tree.AddChild(nullptr);
     tree.AddChild(node);
@@ -149,8 +140,8 @@ TEST_F(TreeWindowTest, GetItemCopiesTextOnlyIntoRoom)
         int room;
         std::wstring expected;
     };
-    for (const Case& c : {Case{0, L"untouched"}, Case{-1, L"untouched"}, Case{1, L""}, Case{3, L"He"},
-                          Case{10, L"Hello"}}) {
+    for (const Case& c :
+         {Case{0, L"untouched"}, Case{-1, L"untouched"}, Case{1, L""}, Case{3, L"He"}, Case{10, L"Hello"}}) {
         wchar_t buffer[16] = L"untouched";
         TVITEMW item{};
         item.mask = TVIF_HANDLE | TVIF_TEXT | TVIF_CHILDREN | TVIF_STATE;
@@ -165,8 +156,7 @@ TEST_F(TreeWindowTest, GetItemCopiesTextOnlyIntoRoom)
     }
 }
 
-TEST_F(TreeWindowTest, ItemRectIsTheNodesRow)
-{
+TEST_F(TreeWindowTest, ItemRectIsTheNodesRow) {
     TBaseVTree& tree = MakeTree();
     tree.SetRootNodeCount(3);
     PVNode second = tree.GetNext(tree.GetFirst());
@@ -177,8 +167,7 @@ TEST_F(TreeWindowTest, ItemRectIsTheNodesRow)
     EXPECT_EQ(r.bottom, 36);
 }
 
-TEST_F(TreeWindowTest, VisibleHeaderMovesTheClientAreaDown)
-{
+TEST_F(TreeWindowTest, VisibleHeaderMovesTheClientAreaDown) {
     TBaseVTree& tree = MakeTree();
     const int before = tree.ClientHeight();
     tree.Header().SetHeight(24);
@@ -202,15 +191,13 @@ TEST_F(TreeWindowTest, VisibleHeaderMovesTheClientAreaDown)
 class CountingProvider : public IVTAccessibleProvider {
 public:
     int calls = 0;
-    IAccessible* CreateIAccessible(TVTWindowControl*) override
-    {
+    IAccessible* CreateIAccessible(TVTWindowControl*) override {
         ++calls;
         return nullptr;
     }
 };
 
-TEST_F(TreeWindowTest, GetObjectAnswersNothingWithoutAnAccessibleObject)
-{
+TEST_F(TreeWindowTest, GetObjectAnswersNothingWithoutAnAccessibleObject) {
     TBaseVTree& tree = MakeTree();
     EXPECT_EQ(::SendMessageW(tree.Handle(), WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT)), 0);
 
@@ -227,8 +214,7 @@ TEST_F(TreeWindowTest, GetObjectAnswersNothingWithoutAnAccessibleObject)
     EXPECT_EQ(factory.ProviderCount(), before);
 }
 
-TEST_F(TreeWindowTest, ScrollBarPageIsOneMoreThanTheClient)
-{
+TEST_F(TreeWindowTest, ScrollBarPageIsOneMoreThanTheClient) {
     TBaseVTree& tree = MakeTree();
     tree.SetRootNodeCount(100);
     SCROLLINFO info{};
@@ -240,8 +226,7 @@ TEST_F(TreeWindowTest, ScrollBarPageIsOneMoreThanTheClient)
     EXPECT_EQ(tree.RangeY(), 100u * 18);
 }
 
-TEST_F(TreeWindowTest, AlwaysVisibleBarShowsDisabledWhenTheContentFits)
-{
+TEST_F(TreeWindowTest, AlwaysVisibleBarShowsDisabledWhenTheContentFits) {
     TBaseVTree& tree = MakeTree();
     tree.SetRootNodeCount(2);
     SCROLLBARINFO bar{};
@@ -255,8 +240,7 @@ TEST_F(TreeWindowTest, AlwaysVisibleBarShowsDisabledWhenTheContentFits)
     EXPECT_TRUE(bar.rgstate[0] & STATE_SYSTEM_UNAVAILABLE);
 }
 
-TEST_F(TreeWindowTest, ScrollMessagesMoveAndClampTheOffset)
-{
+TEST_F(TreeWindowTest, ScrollMessagesMoveAndClampTheOffset) {
     TBaseVTree& tree = MakeTree();
     tree.SetRootNodeCount(100);
     const int bottom = tree.ClientHeight() - static_cast<int>(tree.RangeY());
@@ -265,9 +249,15 @@ TEST_F(TreeWindowTest, ScrollMessagesMoveAndClampTheOffset)
         int expected;
     };
     const Case cases[] = {
-        {SB_BOTTOM, bottom}, {SB_LINEUP, bottom + 20},      {SB_TOP, 0},
-        {SB_LINEUP, 0},      {SB_PAGEDOWN, -tree.ClientHeight()}, {SB_LINEDOWN, -tree.ClientHeight() - 20},
-        {SB_PAGEUP, -20},    {SB_ENDSCROLL, -20},           {42, -20},
+        {SB_BOTTOM, bottom},
+        {SB_LINEUP, bottom + 20},
+        {SB_TOP, 0},
+        {SB_LINEUP, 0},
+        {SB_PAGEDOWN, -tree.ClientHeight()},
+        {SB_LINEDOWN, -tree.ClientHeight() - 20},
+        {SB_PAGEUP, -20},
+        {SB_ENDSCROLL, -20},
+        {42, -20},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(::SendMessageW(tree.Handle(), WM_VSCROLL, c.code, 0), 0);
@@ -276,14 +266,12 @@ TEST_F(TreeWindowTest, ScrollMessagesMoveAndClampTheOffset)
     }
 }
 
-TEST_F(TreeWindowTest, SizeChangesWithAnEmptyClientDoNothing)
-{
+TEST_F(TreeWindowTest, SizeChangesWithAnEmptyClientDoNothing) {
     TBaseVTree& tree = MakeTree();
     tree.SetRootNodeCount(100);
     int sizings = 0;
     tree.OnStateChange = [&](TBaseVTree&, TVTreeStates enter, TVTreeStates) {
-        if (enter.Contains(tsSizing))
-            ++sizings;
+        if (enter.Contains(tsSizing)) ++sizings;
     };
     tree.SetBounds(10, 10, 250, 0);
     EXPECT_EQ(sizings, 0);
@@ -292,8 +280,7 @@ TEST_F(TreeWindowTest, SizeChangesWithAnEmptyClientDoNothing)
     tree.OnStateChange = nullptr;
 }
 
-TEST_F(TreeWindowTest, AnUpdateOfAHiddenTreeLeavesItHidden)
-{
+TEST_F(TreeWindowTest, AnUpdateOfAHiddenTreeLeavesItHidden) {
     TBaseVTree& tree = MakeTree();
     tree.Hide();
     ASSERT_FALSE(::IsWindowVisible(tree.Handle()));

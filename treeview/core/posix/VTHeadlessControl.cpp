@@ -2,29 +2,23 @@
 
 #include <algorithm>
 
-void TVTHeadlessControl::SetBounds(int, int, int width, int height)
-{
+void TVTHeadlessControl::SetBounds(int, int, int width, int height) {
     const bool changed = width != width_ || height != height_;
     width_ = width;
     height_ = height;
-    if (changed && HandleAllocated())
-        TreeWindowResized();
+    if (changed && HandleAllocated()) TreeWindowResized();
 }
 
-void TVTHeadlessControl::HandleNeeded()
-{
-    if (HandleAllocated())
-        return;
+void TVTHeadlessControl::HandleNeeded() {
+    if (HandleAllocated()) return;
     TreeWindowCreating(true);
     handle_.store(true, std::memory_order_release);
     TreeWindowCreating(false);
     TreeWindowCreated();
 }
 
-void TVTHeadlessControl::DestroyTreeWindow()
-{
-    if (!HandleAllocated())
-        return;
+void TVTHeadlessControl::DestroyTreeWindow() {
+    if (!HandleAllocated()) return;
     TreeWindowDestroying();
     {
         std::lock_guard lock(stateLock_);
@@ -35,21 +29,17 @@ void TVTHeadlessControl::DestroyTreeWindow()
     stateDone_.notify_all();
 }
 
-void TVTHeadlessControl::RecreateTreeWindow()
-{
-    if (!HandleAllocated())
-        return;
+void TVTHeadlessControl::RecreateTreeWindow() {
+    if (!HandleAllocated()) return;
     DestroyTreeWindow();
     HandleNeeded();
 }
 
-void TVTHeadlessControl::InvalidateClientRect(const cl::TRect&, bool)
-{
+void TVTHeadlessControl::InvalidateClientRect(const cl::TRect&, bool) {
     ++invalidations_;
 }
 
-void TVTHeadlessControl::SetTreeScrollBar(TVTScrollBar bar, const TVTScrollBarInfo& info, bool)
-{
+void TVTHeadlessControl::SetTreeScrollBar(TVTScrollBar bar, const TVTScrollBarInfo& info, bool) {
     // The platform keeps the position within the range less one page.
     TVTScrollBarInfo stored = info;
     const std::int32_t highest = std::max(info.Min, info.Max - std::max(info.Page - 1, 0));
@@ -58,41 +48,34 @@ void TVTHeadlessControl::SetTreeScrollBar(TVTScrollBar bar, const TVTScrollBarIn
     bars_[Index(bar)] = stored;
 }
 
-void TVTHeadlessControl::ShowTreeScrollBar(TVTScrollBar bar, bool show)
-{
+void TVTHeadlessControl::ShowTreeScrollBar(TVTScrollBar bar, bool show) {
     visible_[Index(bar)] = show;
 }
 
-void TVTHeadlessControl::ScrollTreeClient(int, int, const cl::TRect*)
-{
+void TVTHeadlessControl::ScrollTreeClient(int, int, const cl::TRect*) {
     ++invalidations_;
 }
 
-void TVTHeadlessControl::SendTreeStates(std::uint32_t enter, std::uint32_t leave)
-{
+void TVTHeadlessControl::SendTreeStates(std::uint32_t enter, std::uint32_t leave) {
     std::unique_lock lock(stateLock_);
-    if (!handle_.load(std::memory_order_acquire))
-        return;
+    if (!handle_.load(std::memory_order_acquire)) return;
     const std::uint64_t ticket = ++nextTicket_;
     pending_.push_back({enter, leave, ticket});
     stateDone_.wait(lock, [&] { return doneTicket_ >= ticket; });
 }
 
-void TVTHeadlessControl::DispatchTreeStates()
-{
+void TVTHeadlessControl::DispatchTreeStates() {
     std::deque<PendingStates> batch;
     {
         std::lock_guard lock(stateLock_);
         batch.swap(pending_);
     }
-    if (batch.empty())
-        return;
+    if (batch.empty()) return;
     // The senders are released also when applying a change raises.
     struct Release {
         TVTHeadlessControl& control;
         std::uint64_t ticket;
-        ~Release()
-        {
+        ~Release() {
             {
                 std::lock_guard lock(control.stateLock_);
                 control.doneTicket_ = std::max(control.doneTicket_, ticket);
@@ -100,6 +83,5 @@ void TVTHeadlessControl::DispatchTreeStates()
             control.stateDone_.notify_all();
         }
     } release{*this, batch.back().Ticket};
-    for (const PendingStates& states : batch)
-        TreeStatesArrived(states.Enter, states.Leave);
+    for (const PendingStates& states : batch) TreeStatesArrived(states.Enter, states.Leave);
 }
