@@ -5,8 +5,8 @@
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/drawing/PlatformVersion.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
-#include "skin/core/monitors/win/MonitorRoutines.h"
 #include "skin/core/layered/win/TbsLayerWindow.h"
+#include "skin/core/monitors/win/MonitorRoutines.h"
 
 #include <algorithm>
 

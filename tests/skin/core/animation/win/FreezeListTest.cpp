@@ -50,10 +50,10 @@ TEST(FreezeListTest, EraseAndPaintBothDrawTheFrozenPicture) {
     surface.SetSize(60, 40);
     surface.Clear(0xFF000000);
     EXPECT_EQ(lock->Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(surface.DC()), 0), 1);
-    EXPECT_EQ(surface.Bits()[30 + 20 * 60] & RgbMask, 0x00FF00u);
+    EXPECT_EQ(surface.Bits()[30 + 20 * 60] & kRgbMask, 0x00FF00u);
     surface.Clear(0xFF000000);
     lock->Perform(WM_PAINT, reinterpret_cast<WPARAM>(surface.DC()), 0);
-    EXPECT_EQ(surface.Bits()[30 + 20 * 60] & RgbMask, 0x00FF00u);
+    EXPECT_EQ(surface.Bits()[30 + 20 * 60] & kRgbMask, 0x00FF00u);
     RemoveFreezeWindow(*panel);
 }
 

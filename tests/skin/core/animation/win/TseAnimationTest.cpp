@@ -67,14 +67,14 @@ TEST(TseAnimationTest, ThePlayEndsOnTheChangedControl) {
     animation.SetOnStart([&](cl::TObject*) { ++starts; });
     animation.SetOnFinish([&](cl::TObject*) { ++finishes; });
     animation.FreezeControl(panel, cl::TRect{0, 0, 80, 60});
-    EXPECT_EQ(animation.SourceImage()->Bits()[40 + 30 * 80] & RgbMask, 0x0000FFu);
+    EXPECT_EQ(animation.SourceImage()->Bits()[40 + 30 * 80] & kRgbMask, 0x0000FFu);
     panel->fill = cl::clRed;
     panel->Invalidate();
     animation.Execute();
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(finishes, 1);
     ASSERT_NE(animation.DestImage(), nullptr);
-    EXPECT_EQ(animation.DestImage()->Bits()[40 + 30 * 80] & RgbMask, 0xFF0000u);
+    EXPECT_EQ(animation.DestImage()->Bits()[40 + 30 * 80] & kRgbMask, 0xFF0000u);
     EXPECT_EQ(animation.State(), asNormal);
     animation.Restore();
 }

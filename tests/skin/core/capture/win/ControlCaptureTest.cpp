@@ -132,8 +132,8 @@ TEST(ControlCaptureTest, AHiddenFormIsCapturedAndAHiddenControlIsNot) {
     const cl::TRect client = GetClientRectInWindow(*form);
     auto picture = GrabControlToSeBitmap(*form, client);
     ASSERT_EQ(picture->Width(), client.Width());
-    EXPECT_EQ(picture->Bits()[100 + 80 * picture->Width()] & RgbMask, 0xFF0000u);
-    EXPECT_NE(picture->Bits()[10 + 10 * picture->Width()] & RgbMask, 0x0000FFu);
+    EXPECT_EQ(picture->Bits()[100 + 80 * picture->Width()] & kRgbMask, 0xFF0000u);
+    EXPECT_NE(picture->Bits()[10 + 10 * picture->Width()] & kRgbMask, 0x0000FFu);
 
     auto empty = GrabControlToBitmap(*form, cl::TRect{5, 5, 5, 30});
     EXPECT_TRUE(empty->Empty());
@@ -153,7 +153,7 @@ TEST(ControlCaptureTest, AChildIsCutAtItsParentsClientEdge) {
     frame.Attach(*form);
     const cl::TRect client = GetClientRectInWindow(*form);
     auto picture = GrabControlToSeBitmap(*form, client);
-    const auto at = [&](int x, int y) { return picture->Bits()[x + y * picture->Width()] & RgbMask; };
+    const auto at = [&](int x, int y) { return picture->Bits()[x + y * picture->Width()] & kRgbMask; };
     EXPECT_EQ(at(15, 15), 0x0000FFu); // the panel
     EXPECT_EQ(at(10 + 55, 10 + 25), 0xFF0000u); // the child inside the panel
     EXPECT_EQ(at(10 + 70, 10 + 25), 0xFFFFFFu); // the child's part beyond it: the form
@@ -174,5 +174,5 @@ TEST(ControlCaptureTest, ChildrenNearTheTopOfAFormAreCapturedWhole) {
     auto picture = GrabControlToSeBitmap(*form, cl::TRect{0, 0, form->Width(), form->Height()});
     const cl::TPoint offset = GetClientOffset(*form);
     ASSERT_GT(offset.Y, 2);
-    EXPECT_EQ(picture->Bits()[offset.X + 2 + (offset.Y + 1) * picture->Width()] & RgbMask, 0x0000FFu);
+    EXPECT_EQ(picture->Bits()[offset.X + 2 + (offset.Y + 1) * picture->Width()] & kRgbMask, 0x0000FFu);
 }
