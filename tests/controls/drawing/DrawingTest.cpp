@@ -175,6 +175,16 @@ TEST(GripDots, BlueSchemePixels) {
     EXPECT_EQ(c.Pixel(9, 3), cl::clBlack);
 }
 
+TEST(TextHelpers, WideCallsOnEveryTargetPlatform) {
+    static_assert(UnicodePlatform);
+    auto target = FilledBitmap(10, 10, cl::clWhite);
+    cl::TSize size;
+    MeasureTextExtent(target->Canvas(), u"\u0141\u00f3d\u017a", size);
+    EXPECT_GT(size.cx, 0);
+    EXPECT_EQ(WideTextWidth(target->Canvas(), u"\u0141\u00f3d\u017a"), size.cx);
+    EXPECT_EQ(WideTextHeight(target->Canvas(), u"\u0141\u00f3d\u017a"), size.cy);
+}
+
 TEST(TextHelpers, MeasureAndAlign) {
     auto target = FilledBitmap(100, 20, cl::clWhite);
     cl::TCanvas& c = target->Canvas();
