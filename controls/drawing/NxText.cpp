@@ -41,12 +41,14 @@ void MeasureTextExtent(cl::TCanvas& canvas, cl::ustring_view text, cl::TSize& si
 }
 
 int WideTextWidth(cl::TCanvas& canvas, cl::ustring_view text) {
+    if (!UnicodePlatform) return canvas.TextWidth(text);
     cl::TSize size;
     MeasureTextExtent(canvas, text, size);
     return size.cx;
 }
 
 int WideTextHeight(cl::TCanvas& canvas, cl::ustring_view text) {
+    if (!UnicodePlatform) return canvas.TextHeight(text);
     cl::TSize size;
     MeasureTextExtent(canvas, text, size);
     return size.cy;

@@ -11,8 +11,13 @@
 
 namespace nx {
 
+// Wide-character text calls are used when set; every platform this program
+// runs on has them, so it is always set.
+constexpr bool UnicodePlatform = true;
+
 // Width and height of text in the canvas's font; zero for no text.
 void MeasureTextExtent(cl::TCanvas& canvas, cl::ustring_view text, cl::TSize& size);
+// MeasureTextExtent with UnicodePlatform, else the canvas's own measure.
 int WideTextWidth(cl::TCanvas& canvas, cl::ustring_view text);
 int WideTextHeight(cl::TCanvas& canvas, cl::ustring_view text);
 // One line, vertically centred, cut with an ellipsis; noPrefix draws "&" as

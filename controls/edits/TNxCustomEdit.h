@@ -50,6 +50,16 @@ public:
     bool WantTabs() const noexcept { return wantTabs_; }
     void SetWantTabs(bool value) noexcept { wantTabs_ = value; }
 
+    // State kept for a control that uses this edit as its in-place editor:
+    // the edit serves as one, an edit is running, and the host is writing the
+    // editor's value. The edit itself only stores them.
+    bool InplaceEditor() const noexcept { return inplaceEditor_; }
+    void SetInplaceEditor(bool value) noexcept { inplaceEditor_ = value; }
+    bool Editing() const noexcept { return editing_; }
+    void SetEditing(bool value) noexcept { editing_ = value; }
+    bool EditorUpdating() const noexcept { return editorUpdating_; }
+    void SetEditorUpdating(bool value) noexcept { editorUpdating_ = value; }
+
     // Types the character into the window.
     void PressKey(char16_t key);
     void RefreshPreview();
@@ -92,6 +102,9 @@ protected:
 private:
     cl::TAlignment alignment_ = cl::taLeftJustify;
     TNxEditInfo* editInfo_; // owned as a component of this edit
+    bool editing_ = false;
+    bool editorUpdating_ = false;
+    bool inplaceEditor_ = false;
     std::unique_ptr<TNxEditMargins> editMargins_;
     std::unique_ptr<cl::TBitmap> glyph_;
     bool previewBorder_ = true;

@@ -1,5 +1,6 @@
 #include "tests/controls/ControlsTestSupport.h"
 
+#include "classlib/core/Exception.h"
 #include "controls/common/ColorMixing.h"
 #include "controls/drawing/GripDots.h"
 #include "controls/drawing/NxGradients.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ios>
 
 using namespace nx;
 using controlstest::FilledBitmap;
@@ -89,6 +91,105 @@ TEST(AlphaBitmaps, OtherFormatsAreDrawnUnchanged) {
     auto glyph = FilledBitmap(2, 2, 0x123456);
     TDrawProvider::ApplyBitmap(target->Canvas(), 1, 1, *glyph);
     EXPECT_EQ(target->Canvas().Pixel(2, 2), cl::TColor{0x123456});
+}
+
+TEST(AlphaBitmaps, DrawBitmapBlendsOverAPlainColour) {
+    cl::SetSystemColorSource([](int index) { return index == 15 ? cl::TColor{0x405060} : cl::TColor{0}; });
+    struct Case {
+        std::uint8_t alpha;
+        cl::TColor expected;
+    };
+    // Pixel blue 200, green 100, red 50 over the button face (red 0x60, green 0x50, blue 0x40); the canvas
+    // under the bitmap does not show.
+    const Case cases[] = {
+        {0, 0x405060},
+        {255, cl::MakeColor(50, 100, 200)},
+        {64, cl::MakeColor(BlendByte(50, 0x60, 64), BlendByte(100, 0x50, 64), BlendByte(200, 0x40, 64))},
+    };
+    for (const Case& c : cases) {
+        auto target = FilledBitmap(6, 6, cl::clWhite);
+        auto glyph = AlphaBitmap(2, 2, 200, 100, 50, c.alpha);
+        TDrawProvider::DrawBitmap(target->Canvas(), 2, 2, *glyph, cl::clBtnFace);
+        EXPECT_EQ(target->Canvas().Pixel(3, 3), c.expected) << int(c.alpha);
+        EXPECT_EQ(target->Canvas().Pixel(4, 4), cl::clWhite);
+    }
+    cl::SetSystemColorSource({});
+}
+
+TEST(MaskedImages, MaskBrightnessWeighsTheImage) {
+    struct Case {
+        cl::TColor mask;
+        int level;
+    };
+    const Case cases[] = {{cl::clWhite, 255}, {cl::clBlack, 0}, {0x808080, 128}, {cl::clRed, 76}};
+    const cl::TColor background = 0x204060;
+    const cl::TColor picture = 0xC08010;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        auto target = FilledBitmap(8, 8, background);
+        auto image = FilledBitmap(3, 2, picture);
+        auto mask = FilledBitmap(3, 2, c.mask);
+        DrawMaskedImage(target->Canvas(), 4, 5, *image, *mask);
+        EXPECT_EQ(target->Canvas().Pixel(6, 6), TMaskProvider::MixColors(picture, background, c.level));
+        EXPECT_EQ(target->Canvas().Pixel(3, 6), background); // left of the image
+        EXPECT_EQ(target->Canvas().Pixel(7, 6), background); // right of it
+        EXPECT_EQ(image->Canvas().Pixel(0, 0), picture); // the image is not changed
+    }
+}
+
+TEST(MaskedImages, MasksOfOtherFormatsWeighEachPixel) {
+    // A black and a pure green pixel, in a 32-bit mask and in a 4-bit one.
+    auto mask32 = AlphaBitmap(2, 1, 0, 0, 0, 255);
+    static_cast<std::uint8_t*>(mask32->ScanLine(0))[4 + 1] = 255;
+    auto source = FilledBitmap(2, 1, cl::clBlack);
+    source->Canvas().SetPixel(1, 0, cl::clLime);
+    cl::TBitmap mask4;
+    mask4.Assign(source.get());
+    mask4.SetPixelFormat(cl::pf4bit);
+    const int greenLevel = TMaskProvider::GetColorLevel(cl::clLime);
+    for (cl::TBitmap* mask : {mask32.get(), &mask4}) {
+        SCOPED_TRACE(static_cast<int>(mask->PixelFormat()));
+        auto target = FilledBitmap(4, 1, cl::clBlack);
+        auto image = FilledBitmap(2, 1, cl::clWhite);
+        DrawMaskedImage(target->Canvas(), 1, 0, *image, *mask);
+        EXPECT_EQ(target->Canvas().Pixel(1, 0), cl::clBlack);
+        EXPECT_EQ(target->Canvas().Pixel(2, 0), TMaskProvider::MixColors(cl::clWhite, cl::clBlack, greenLevel));
+    }
+    EXPECT_EQ(mask4.PixelFormat(), cl::pf4bit); // read through a copy
+}
+
+TEST(MaskedImages, SizesMustAgree) {
+    auto target = FilledBitmap(8, 8, cl::clBlack);
+    auto image = FilledBitmap(3, 2, cl::clWhite);
+    for (const auto& mask : {FilledBitmap(2, 2, cl::clWhite), FilledBitmap(3, 3, cl::clWhite)}) {
+        try {
+            DrawMaskedImage(target->Canvas(), 0, 0, *image, *mask);
+            ADD_FAILURE() << "no exception";
+        } catch (const cl::Exception& e) {
+            EXPECT_EQ(e.Message(), u"Image and Mask size differ");
+        }
+    }
+    EXPECT_EQ(target->Canvas().Pixel(0, 0), cl::clBlack); // nothing drawn
+}
+
+TEST(GrayscaleBitmaps, PixelsBecomeTheirBrightness) {
+    struct Case {
+        cl::TColor color;
+        int gray;
+    };
+    const Case cases[] = {{cl::clWhite, 255}, {cl::clRed, 76}, {cl::clLime, 150}, {cl::clBlue, 27}, {0, 0}};
+    for (const Case& c : cases) {
+        auto bitmap = FilledBitmap(2, 2, c.color);
+        TDrawProvider::GrayscaleBitmap(*bitmap);
+        EXPECT_EQ(bitmap->Canvas().Pixel(1, 1), cl::MakeColor(c.gray, c.gray, c.gray)) << std::hex << c.color;
+    }
+    auto bitmap32 = AlphaBitmap(1, 1, 0, 0, 255, 90);
+    TDrawProvider::GrayscaleBitmap(*bitmap32);
+    const auto* p = static_cast<const std::uint8_t*>(bitmap32->ScanLine(0));
+    EXPECT_EQ(p[0], 76);
+    EXPECT_EQ(p[1], 76);
+    EXPECT_EQ(p[2], 76);
+    EXPECT_EQ(p[3], 90); // alpha stays
 }
 
 TEST(DisabledGlyphs, ChannelsBecomeTheirAverage) {
@@ -173,6 +274,16 @@ TEST(GripDots, BlueSchemePixels) {
         EXPECT_EQ(c.Pixel(x + 3, y), cl::clBlack);
     }
     EXPECT_EQ(c.Pixel(9, 3), cl::clBlack);
+}
+
+TEST(TextHelpers, WideCallsOnEveryTargetPlatform) {
+    static_assert(UnicodePlatform);
+    auto target = FilledBitmap(10, 10, cl::clWhite);
+    cl::TSize size;
+    MeasureTextExtent(target->Canvas(), u"\u0141\u00f3d\u017a", size);
+    EXPECT_GT(size.cx, 0);
+    EXPECT_EQ(WideTextWidth(target->Canvas(), u"\u0141\u00f3d\u017a"), size.cx);
+    EXPECT_EQ(WideTextHeight(target->Canvas(), u"\u0141\u00f3d\u017a"), size.cy);
 }
 
 TEST(TextHelpers, MeasureAndAlign) {

@@ -136,6 +136,37 @@ TEST(Edit, PressKeyTypesIntoTheWindow) {
     EXPECT_EQ(edit->SelStart(), 2);
 }
 
+TEST(Edit, InplaceEditorStateIsStoredWithoutTouchingTheWindow) {
+    auto form = ShownForm(300, 100);
+    TNxEdit* edit = EditOn(*form);
+    edit->SetAsString(u"value");
+    edit->SetSelStart(1);
+    EXPECT_FALSE(edit->InplaceEditor());
+    EXPECT_FALSE(edit->Editing());
+    EXPECT_FALSE(edit->EditorUpdating());
+    const HWND window = edit->Handle();
+    struct Case {
+        void (TNxCustomEdit::*set)(bool);
+        bool inplaceEditor, editing, editorUpdating;
+    };
+    const Case cases[] = {
+        {&TNxCustomEdit::SetInplaceEditor, true, false, false},
+        {&TNxCustomEdit::SetEditing, false, true, false},
+        {&TNxCustomEdit::SetEditorUpdating, false, false, true},
+    };
+    for (const Case& c : cases) {
+        (edit->*c.set)(true);
+        EXPECT_EQ(edit->InplaceEditor(), c.inplaceEditor);
+        EXPECT_EQ(edit->Editing(), c.editing);
+        EXPECT_EQ(edit->EditorUpdating(), c.editorUpdating);
+        (edit->*c.set)(false);
+    }
+    // Neither the window nor its text and caret changed.
+    EXPECT_EQ(edit->Handle(), window);
+    EXPECT_EQ(edit->Text(), u"value");
+    EXPECT_EQ(edit->SelStart(), 1);
+}
+
 TEST(Edit, WantsArrowsAndTabsWhenAsked) {
     auto form = ShownForm(300, 100);
     TNxEdit* edit = EditOn(*form);
