@@ -75,7 +75,7 @@ struct Header {
     // The distance the filters look back: one whole pixel, at least one byte.
     std::size_t FilterStride() const noexcept { return static_cast<std::size_t>(std::max(1, BitsPerPixel() / 8)); }
     std::size_t RowBytes(std::uint32_t pixels) const noexcept {
-        return (std::uint64_t{pixels} * static_cast<std::uint64_t>(BitsPerPixel()) + 7) / 8;
+        return static_cast<std::size_t>((std::uint64_t{pixels} * static_cast<std::uint64_t>(BitsPerPixel()) + 7) / 8);
     }
 };
 

@@ -19,8 +19,8 @@ CL_DECLARE_EXCEPTION(EInvalidPng, EReadError);
 
 class Png {
 public:
-    // Largest side and largest pixel count accepted (1 GiB of raw pixels would
-    // be a file no skin or program picture comes close to).
+    // Largest side and largest pixel count accepted: a quarter of a gigabyte
+    // of pixels, far beyond any picture the program draws.
     static constexpr std::uint32_t kMaxSide = 1u << 15;
     static constexpr std::uint64_t kMaxPixels = std::uint64_t{1} << 26;
 
