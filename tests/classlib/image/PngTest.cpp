@@ -12,7 +12,7 @@
 
 namespace {
 
-using png_test::PngSpec;
+using png_test::PngShape;
 
 // A palette of four colours: red, green, blue, white.
 const std::string kFourColours("\xFF\x00\x00\x00\xFF\x00\x00\x00\xFF\xFF\xFF\xFF", 12);
@@ -28,12 +28,12 @@ std::uint32_t PaletteEntries(int depth) {
 
 // Varied samples that reach both ends of the range, so that the filters see
 // carries and borrows.
-std::vector<std::uint16_t> Samples(const PngSpec& spec) {
-    const int channels = png_test::Channels(spec.colorType);
-    const std::uint32_t range = spec.colorType == 3 ? PaletteEntries(spec.depth) : MaxSample(spec.depth) + 1;
+std::vector<std::uint16_t> Samples(const PngShape& shape) {
+    const int channels = png_test::Channels(shape.colorType);
+    const std::uint32_t range = shape.colorType == 3 ? PaletteEntries(shape.depth) : MaxSample(shape.depth) + 1;
     std::vector<std::uint16_t> samples;
-    for (std::uint32_t y = 0; y < spec.height; ++y)
-        for (std::uint32_t x = 0; x < spec.width; ++x)
+    for (std::uint32_t y = 0; y < shape.height; ++y)
+        for (std::uint32_t x = 0; x < shape.width; ++x)
             for (int c = 0; c < channels; ++c)
                 samples.push_back(static_cast<std::uint16_t>((x * 7919u + y * 104729u + c * 31337u + 11u) % range));
     return samples;
@@ -61,40 +61,41 @@ std::uint32_t Argb(std::uint32_t a, std::uint32_t r, std::uint32_t g, std::uint3
 
 // The colour a pixel must decode to, from its samples and the key colour the
 // test's tRNS chunk names (the sample values of the picture's first pixel).
-std::uint32_t Expected(const PngSpec& spec, const std::vector<std::uint16_t>& samples, std::size_t pixel) {
-    const int channels = png_test::Channels(spec.colorType);
+std::uint32_t Expected(const PngShape& shape, const std::vector<std::uint16_t>& samples, std::size_t pixel) {
+    const int channels = png_test::Channels(shape.colorType);
     const auto s = [&](int c) { return std::uint32_t{samples[pixel * channels + c]}; };
     const auto first = [&](int c) { return std::uint32_t{samples[c]}; };
-    const bool keyed = !spec.transparency.empty();
-    switch (spec.colorType) {
+    const bool keyed = !shape.transparency.empty();
+    switch (shape.colorType) {
     case 0: {
-        const std::uint32_t g = Eight(s(0), spec.depth);
+        const std::uint32_t g = Eight(s(0), shape.depth);
         return Argb(keyed && s(0) == first(0) ? 0 : 255, g, g, g);
     }
     case 2: {
         const bool key = keyed && s(0) == first(0) && s(1) == first(1) && s(2) == first(2);
-        return Argb(key ? 0 : 255, Eight(s(0), spec.depth), Eight(s(1), spec.depth), Eight(s(2), spec.depth));
+        return Argb(key ? 0 : 255, Eight(s(0), shape.depth), Eight(s(1), shape.depth), Eight(s(2), shape.depth));
     }
     case 3: {
         const std::uint32_t index = s(0);
-        const auto* p = reinterpret_cast<const std::uint8_t*>(spec.palette.data()) + index * 3;
+        const auto* p = reinterpret_cast<const std::uint8_t*>(shape.palette.data()) + index * 3;
         const std::uint32_t alpha =
-            index < spec.transparency.size() ? static_cast<std::uint8_t>(spec.transparency[index]) : 255;
+            index < shape.transparency.size() ? static_cast<std::uint8_t>(shape.transparency[index]) : 255;
         return Argb(alpha, p[0], p[1], p[2]);
     }
     case 4: {
-        const std::uint32_t g = Eight(s(0), spec.depth);
-        return Argb(Eight(s(1), spec.depth), g, g, g);
+        const std::uint32_t g = Eight(s(0), shape.depth);
+        return Argb(Eight(s(1), shape.depth), g, g, g);
     }
     default:
-        return Argb(Eight(s(3), spec.depth), Eight(s(0), spec.depth), Eight(s(1), spec.depth), Eight(s(2), spec.depth));
+        return Argb(Eight(s(3), shape.depth), Eight(s(0), shape.depth), Eight(s(1), shape.depth),
+                    Eight(s(2), shape.depth));
     }
 }
 
 // A tRNS chunk naming the first pixel's colour (grey and RGB pictures).
-std::string KeyOfFirstPixel(const PngSpec& spec, const std::vector<std::uint16_t>& samples) {
+std::string KeyOfFirstPixel(const PngShape& shape, const std::vector<std::uint16_t>& samples) {
     std::string body;
-    for (int c = 0; c < png_test::Channels(spec.colorType); ++c) {
+    for (int c = 0; c < png_test::Channels(shape.colorType); ++c) {
         body += static_cast<char>(samples[c] >> 8);
         body += static_cast<char>(samples[c] & 0xFF);
     }
@@ -152,12 +153,12 @@ const DecodeCase kDecodeCases[] = {
 TEST(Png, DecodesEveryKindOfPicture) {
     for (const DecodeCase& c : kDecodeCases) {
         SCOPED_TRACE(c.name);
-        PngSpec spec{c.width, c.height, c.depth, c.colorType, c.interlaced, c.filter, {}, {}};
-        if (c.colorType == 3) spec.palette = kFourColours.substr(0, 3 * PaletteEntries(c.depth));
-        const std::vector<std::uint16_t> samples = Samples(spec);
+        PngShape shape{c.width, c.height, c.depth, c.colorType, c.interlaced, c.filter, {}, {}};
+        if (c.colorType == 3) shape.palette = kFourColours.substr(0, 3 * PaletteEntries(c.depth));
+        const std::vector<std::uint16_t> samples = Samples(shape);
         if (c.transparency)
-            spec.transparency = c.colorType == 3 ? std::string("\x00\x80", 2) : KeyOfFirstPixel(spec, samples);
-        const cl::Png image = cl::Png::Decode(png_test::AsBytes(png_test::EncodePng(spec, samples)));
+            shape.transparency = c.colorType == 3 ? std::string("\x00\x80", 2) : KeyOfFirstPixel(shape, samples);
+        const cl::Png image = cl::Png::Decode(png_test::AsBytes(png_test::EncodePng(shape, samples)));
         const cl::PixelBuffer& p = image.Pixels();
         ASSERT_EQ(p.Width(), static_cast<int>(c.width));
         ASSERT_EQ(p.Height(), static_cast<int>(c.height));
@@ -165,7 +166,7 @@ TEST(Png, DecodesEveryKindOfPicture) {
         for (std::uint32_t y = 0; y < c.height; ++y)
             for (std::uint32_t x = 0; x < c.width; ++x)
                 ASSERT_EQ(p.Pixel(static_cast<int>(x), static_cast<int>(y)),
-                          Expected(spec, samples, std::size_t{y} * c.width + x))
+                          Expected(shape, samples, std::size_t{y} * c.width + x))
                     << "at " << x << ", " << y;
     }
 }
@@ -173,42 +174,42 @@ TEST(Png, DecodesEveryKindOfPicture) {
 // A two-pixel picture checked against literal colours, independent of the
 // test's own expectations above.
 TEST(Png, KeepsChannelOrderAndAlpha) {
-    const PngSpec spec{2, 1, 8, 6, false, 0, {}, {}};
+    const PngShape shape{2, 1, 8, 6, false, 0, {}, {}};
     const std::vector<std::uint16_t> samples = {0x10, 0x20, 0x30, 0x40, 0xFF, 0x00, 0x80, 0xFF};
-    const cl::Png image = cl::Png::Decode(png_test::AsBytes(png_test::EncodePng(spec, samples)));
+    const cl::Png image = cl::Png::Decode(png_test::AsBytes(png_test::EncodePng(shape, samples)));
     EXPECT_EQ(image.Pixels().Pixel(0, 0), 0x40102030u);
     EXPECT_EQ(image.Pixels().Pixel(1, 0), 0xFFFF0080u);
 }
 
 TEST(Png, SkipsAncillaryChunksAndJoinsSplitImageData) {
-    const PngSpec spec{4, 4, 8, 2, false, kMixed, {}, {}};
-    const std::vector<std::uint16_t> samples = Samples(spec);
-    std::vector<png_test::Chunk> chunks = png_test::PngChunks(spec, samples);
+    const PngShape shape{4, 4, 8, 2, false, kMixed, {}, {}};
+    const std::vector<std::uint16_t> samples = Samples(shape);
+    std::vector<png_test::Chunk> chunks = png_test::PngChunks(shape, samples);
     const std::string data = chunks[1].body;
     chunks[1].body = data.substr(0, 5);
     chunks.insert(chunks.begin() + 2, {"IDAT", data.substr(5)});
     chunks.insert(chunks.begin() + 1, {"tEXt", std::string("Comment\0made by a test", 22)});
     const cl::Png image = cl::Png::Decode(png_test::AsBytes(png_test::Serialize(chunks)));
-    EXPECT_EQ(image.Pixels().Pixel(3, 3), Expected(spec, samples, 15));
+    EXPECT_EQ(image.Pixels().Pixel(3, 3), Expected(shape, samples, 15));
     EXPECT_FALSE(image.HasAlpha());
 }
 
 TEST(Png, LoadsFromTheStreamPosition) {
-    const PngSpec spec{3, 2, 8, 6, false, 0, {}, {}};
-    const std::vector<std::uint16_t> samples = Samples(spec);
-    const std::string file = "xx" + png_test::EncodePng(spec, samples);
+    const PngShape shape{3, 2, 8, 6, false, 0, {}, {}};
+    const std::vector<std::uint16_t> samples = Samples(shape);
+    const std::string file = "xx" + png_test::EncodePng(shape, samples);
     cl::ReadOnlyMemoryStream stream(file);
     stream.SetPosition(2);
     const cl::Png image = cl::Png::LoadFromStream(stream);
-    EXPECT_EQ(image.Pixels().Pixel(2, 1), Expected(spec, samples, 5));
+    EXPECT_EQ(image.Pixels().Pixel(2, 1), Expected(shape, samples, 5));
 }
 
 // --- damaged files
 
 std::string HeaderOnly(std::uint32_t width, std::uint32_t height, int depth, int colorType) {
-    const PngSpec spec{width, height, depth, colorType, false, 0, {}, {}};
+    const PngShape shape{width, height, depth, colorType, false, 0, {}, {}};
     return png_test::Serialize(
-        {{"IHDR", png_test::HeaderBody(spec)}, {"IDAT", cl::DeflateLevel9(std::string(16, '\0'))}, {"IEND", {}}});
+        {{"IHDR", png_test::HeaderBody(shape)}, {"IDAT", cl::DeflateLevel9(std::string(16, '\0'))}, {"IEND", {}}});
 }
 
 struct DamageCase {
@@ -216,7 +217,7 @@ struct DamageCase {
     std::string (*make)();
 };
 
-const PngSpec kSmall{4, 3, 8, 6, false, kMixed, {}, {}};
+const PngShape kSmall{4, 3, 8, 6, false, kMixed, {}, {}};
 
 std::vector<png_test::Chunk> SmallChunks() {
     return png_test::PngChunks(kSmall, Samples(kSmall));
@@ -250,7 +251,7 @@ const DamageCase kDamageCases[] = {
     {"image data for fewer rows",
      [] {
          auto chunks = SmallChunks();
-         PngSpec fewer = kSmall;
+         PngShape fewer = kSmall;
          fewer.height = 2;
          chunks[1].body = cl::DeflateLevel9(png_test::FilteredRows(fewer, Samples(fewer)));
          return png_test::Serialize(chunks);
@@ -258,7 +259,7 @@ const DamageCase kDamageCases[] = {
     {"image data for more rows",
      [] {
          auto chunks = SmallChunks();
-         PngSpec more = kSmall;
+         PngShape more = kSmall;
          more.height = 4;
          chunks[1].body = cl::DeflateLevel9(png_test::FilteredRows(more, Samples(more)));
          return png_test::Serialize(chunks);
@@ -323,23 +324,23 @@ const DamageCase kDamageCases[] = {
     {"unknown colour type", [] { return HeaderOnly(4, 4, 8, 5); }},
     {"palette picture without palette",
      [] {
-         const PngSpec spec{4, 3, 8, 3, false, 0, {}, {}};
-         return png_test::EncodePng(spec, Samples(spec));
+         const PngShape shape{4, 3, 8, 3, false, 0, {}, {}};
+         return png_test::EncodePng(shape, Samples(shape));
      }},
     {"palette of a partial entry",
      [] {
-         const PngSpec spec{4, 3, 8, 3, false, 0, kFourColours.substr(0, 10), {}};
-         return png_test::EncodePng(spec, Samples(spec));
+         const PngShape shape{4, 3, 8, 3, false, 0, kFourColours.substr(0, 10), {}};
+         return png_test::EncodePng(shape, Samples(shape));
      }},
     {"transparency longer than the palette",
      [] {
-         const PngSpec spec{4, 3, 8, 3, false, 0, kFourColours, std::string(5, '\x10')};
-         return png_test::EncodePng(spec, Samples(spec));
+         const PngShape shape{4, 3, 8, 3, false, 0, kFourColours, std::string(5, '\x10')};
+         return png_test::EncodePng(shape, Samples(shape));
      }},
     {"grey key of the wrong size",
      [] {
-         const PngSpec spec{4, 3, 8, 0, false, 0, {}, std::string(6, '\0')};
-         return png_test::EncodePng(spec, Samples(spec));
+         const PngShape shape{4, 3, 8, 0, false, 0, {}, std::string(6, '\0')};
+         return png_test::EncodePng(shape, Samples(shape));
      }},
 };
 
@@ -360,8 +361,8 @@ TEST(Png, RefusesDamagedFilesWithAReadError) {
 // Every prefix of a valid file is refused, and none is read past its end
 // (the sanitizers watch the reads).
 TEST(Png, RefusesEveryTruncation) {
-    const PngSpec spec{5, 5, 8, 3, true, kMixed, kFourColours, std::string("\x00", 1)};
-    const std::string file = png_test::EncodePng(spec, Samples(spec));
+    const PngShape shape{5, 5, 8, 3, true, kMixed, kFourColours, std::string("\x00", 1)};
+    const std::string file = png_test::EncodePng(shape, Samples(shape));
     for (std::size_t size = 0; size < file.size(); ++size) {
         const std::vector<std::uint8_t> prefix(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(size));
         EXPECT_THROW(cl::Png::Decode(prefix), cl::EInvalidPng) << size << " bytes";

@@ -21,7 +21,7 @@ namespace png_test {
 // Rows cycle through the five filters when filter is kMixedFilters.
 constexpr int kMixedFilters = -1;
 
-struct PngSpec {
+struct PngShape {
     std::uint32_t width = 1;
     std::uint32_t height = 1;
     int depth = 8;
@@ -66,15 +66,15 @@ inline std::string Serialize(const std::vector<Chunk>& chunks) {
     return out;
 }
 
-inline std::string HeaderBody(const PngSpec& spec) {
+inline std::string HeaderBody(const PngShape& shape) {
     std::string body;
-    PutBigEndian32(body, spec.width);
-    PutBigEndian32(body, spec.height);
-    body += static_cast<char>(spec.depth);
-    body += static_cast<char>(spec.colorType);
+    PutBigEndian32(body, shape.width);
+    PutBigEndian32(body, shape.height);
+    body += static_cast<char>(shape.depth);
+    body += static_cast<char>(shape.colorType);
     body += '\0';
     body += '\0';
-    body += static_cast<char>(spec.interlaced ? 1 : 0);
+    body += static_cast<char>(shape.interlaced ? 1 : 0);
     return body;
 }
 
@@ -86,41 +86,41 @@ inline int PaethPredictor(int a, int b, int c) {
 }
 
 // The filtered rows of the picture (every pass when interlaced), before deflate.
-inline std::string FilteredRows(const PngSpec& spec, const std::vector<std::uint16_t>& samples) {
+inline std::string FilteredRows(const PngShape& shape, const std::vector<std::uint16_t>& samples) {
     struct Pass {
         std::uint32_t x0, y0, dx, dy;
     };
     static constexpr std::array<Pass, 7> kAdam7 = {
         {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4}, {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}}};
     std::vector<Pass> passes = {{0, 0, 1, 1}};
-    if (spec.interlaced) passes.assign(kAdam7.begin(), kAdam7.end());
-    const int channels = Channels(spec.colorType);
-    const std::size_t stride = static_cast<std::size_t>(std::max(1, channels * spec.depth / 8));
+    if (shape.interlaced) passes.assign(kAdam7.begin(), kAdam7.end());
+    const int channels = Channels(shape.colorType);
+    const std::size_t stride = static_cast<std::size_t>(std::max(1, channels * shape.depth / 8));
     std::string out;
     int rowNumber = 0;
     for (const Pass& pass : passes) {
-        const std::uint32_t w = spec.width > pass.x0 ? (spec.width - pass.x0 + pass.dx - 1) / pass.dx : 0;
-        const std::uint32_t h = spec.height > pass.y0 ? (spec.height - pass.y0 + pass.dy - 1) / pass.dy : 0;
+        const std::uint32_t w = shape.width > pass.x0 ? (shape.width - pass.x0 + pass.dx - 1) / pass.dx : 0;
+        const std::uint32_t h = shape.height > pass.y0 ? (shape.height - pass.y0 + pass.dy - 1) / pass.dy : 0;
         if (w == 0) continue;
-        const std::size_t rowBytes = (std::size_t{w} * channels * spec.depth + 7) / 8;
+        const std::size_t rowBytes = (std::size_t{w} * channels * shape.depth + 7) / 8;
         std::vector<std::uint8_t> prior(rowBytes, 0);
         for (std::uint32_t y = 0; y < h; ++y) {
             std::vector<std::uint8_t> row(rowBytes, 0);
             std::size_t bit = 0;
             for (std::uint32_t x = 0; x < w; ++x) {
-                const std::size_t pixel = std::size_t{pass.y0 + y * pass.dy} * spec.width + pass.x0 + x * pass.dx;
+                const std::size_t pixel = std::size_t{pass.y0 + y * pass.dy} * shape.width + pass.x0 + x * pass.dx;
                 for (int c = 0; c < channels; ++c) {
                     const std::uint16_t value = samples[pixel * channels + c];
-                    if (spec.depth == 16) {
+                    if (shape.depth == 16) {
                         row[bit / 8] = static_cast<std::uint8_t>(value >> 8);
                         row[bit / 8 + 1] = static_cast<std::uint8_t>(value);
                     } else {
-                        row[bit / 8] |= static_cast<std::uint8_t>(value << (8 - spec.depth - bit % 8));
+                        row[bit / 8] |= static_cast<std::uint8_t>(value << (8 - shape.depth - bit % 8));
                     }
-                    bit += static_cast<std::size_t>(spec.depth);
+                    bit += static_cast<std::size_t>(shape.depth);
                 }
             }
-            const int filter = spec.filter == kMixedFilters ? rowNumber % 5 : spec.filter;
+            const int filter = shape.filter == kMixedFilters ? rowNumber % 5 : shape.filter;
             ++rowNumber;
             out += static_cast<char>(filter);
             for (std::size_t i = 0; i < rowBytes; ++i) {
@@ -140,17 +140,17 @@ inline std::string FilteredRows(const PngSpec& spec, const std::vector<std::uint
     return out;
 }
 
-inline std::vector<Chunk> PngChunks(const PngSpec& spec, const std::vector<std::uint16_t>& samples) {
-    std::vector<Chunk> chunks = {{"IHDR", HeaderBody(spec)}};
-    if (!spec.palette.empty()) chunks.push_back({"PLTE", spec.palette});
-    if (!spec.transparency.empty()) chunks.push_back({"tRNS", spec.transparency});
-    chunks.push_back({"IDAT", cl::DeflateLevel9(FilteredRows(spec, samples))});
+inline std::vector<Chunk> PngChunks(const PngShape& shape, const std::vector<std::uint16_t>& samples) {
+    std::vector<Chunk> chunks = {{"IHDR", HeaderBody(shape)}};
+    if (!shape.palette.empty()) chunks.push_back({"PLTE", shape.palette});
+    if (!shape.transparency.empty()) chunks.push_back({"tRNS", shape.transparency});
+    chunks.push_back({"IDAT", cl::DeflateLevel9(FilteredRows(shape, samples))});
     chunks.push_back({"IEND", {}});
     return chunks;
 }
 
-inline std::string EncodePng(const PngSpec& spec, const std::vector<std::uint16_t>& samples) {
-    return Serialize(PngChunks(spec, samples));
+inline std::string EncodePng(const PngShape& shape, const std::vector<std::uint16_t>& samples) {
+    return Serialize(PngChunks(shape, samples));
 }
 
 inline std::vector<std::uint8_t> AsBytes(const std::string& text) {

@@ -12,8 +12,8 @@
 namespace {
 
 cl::Png Rgba(std::uint32_t width, std::uint32_t height, const std::vector<std::uint16_t>& samples) {
-    const png_test::PngSpec spec{width, height, 8, 6, false, png_test::kMixedFilters, {}, {}};
-    return cl::Png::Decode(png_test::AsBytes(png_test::EncodePng(spec, samples)));
+    const png_test::PngShape shape{width, height, 8, 6, false, png_test::kMixedFilters, {}, {}};
+    return cl::Png::Decode(png_test::AsBytes(png_test::EncodePng(shape, samples)));
 }
 
 struct AlphaCase {
