@@ -284,7 +284,10 @@ public:
     virtual void RecalcHeaderRect();
     // Scales the default node height and the header from D to M units.
     void ChangeScale(int m, int d);
-    bool Loading() const { return loading_; }
+    bool Loading() const { return IsLoading(); }
+    // The stored properties are read: makes the nodes of a stored root count
+    // and settles the columns.
+    void Loaded() override;
     bool Destroying() const { return destroying_; }
 
     // --- state changes and notification ---
@@ -652,7 +655,6 @@ private:
     int margin_ = 4;
     int textMargin_ = 4;
     bool wantTabs_ = false;
-    bool loading_ = false;
     bool destroying_ = false;
     int deletionDepth_ = 0;
     int freeingDepth_ = 0;

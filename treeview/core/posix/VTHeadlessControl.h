@@ -35,6 +35,14 @@ public:
     void DestroyTreeWindow();
     void RecreateTreeWindow();
 
+    // --- loading: the bracket around reading the control's stored properties
+    void BeginLoading() noexcept { loading_ = true; }
+    bool IsLoading() const noexcept { return loading_; }
+    // Closes the loading bracket; overrides call this first.
+    virtual void Loaded() { loading_ = false; }
+    // No reading order but left to right without a window system.
+    bool UseRightToLeftReading() const noexcept { return false; }
+
     // --- painting
     virtual void Invalidate() { ++invalidations_; }
     void InvalidateClientRect(const cl::TRect& rect, bool erase);
@@ -104,6 +112,7 @@ private:
 
     int width_ = 0;
     int height_ = 0;
+    bool loading_ = false;
     std::atomic<bool> handle_{false};
     int invalidations_ = 0;
     bool drawingSuspended_ = false;
