@@ -519,6 +519,9 @@ protected:
     void TreeStatesArrived(std::uint32_t enter, std::uint32_t leave) override;
     void TreeTimerFired(int id) override;
     void TreeThemeChanged() override;
+    void TreeColorChanged() override;
+    void TreeFontChanged(const TVTHeaderFont& font) override;
+    void TreeBiDiModeChanged() override;
     int TreeHeaderHeight() override;
     bool TreePointInHeader(cl::TPoint point) override;
     bool TreeWantsTabs() override { return wantTabs_; }

@@ -58,6 +58,25 @@ void TBaseVTree::TreeThemeChanged() {
         DoStateChange({}, {tsUseThemes});
 }
 
+void TBaseVTree::TreeColorChanged() {
+    if (!IsLoading() && HandleAllocated()) Invalidate();
+}
+
+void TBaseVTree::TreeFontChanged(const TVTHeaderFont& font) {
+    if (!IsLoading() && HandleAllocated()) Invalidate();
+    header_->ParentFontChanged(font);
+}
+
+void TBaseVTree::TreeBiDiModeChanged() {
+    const std::int64_t effective = UseRightToLeftReading()
+                                       ? static_cast<std::int64_t>(rangeX_) + offsetX_ - ClientWidth()
+                                       : -static_cast<std::int64_t>(offsetX_);
+    effectiveOffsetX_ = static_cast<std::int32_t>(std::max<std::int64_t>(effective, 0));
+    if (options_->AutoOptions().Contains(toAutoBidiColumnOrdering))
+        header_->Columns().ReorderColumns(UseRightToLeftReading());
+    if (header_->Options().Contains(hoVisible)) RedrawTreeFrame();
+}
+
 void TBaseVTree::TreeWindowCreated() {
     TreeThemeChanged();
     if (options_->PaintOptions().Contains(toUseExplorerTheme)) UseExplorerTheme();

@@ -15,6 +15,7 @@
 #include <memory>
 
 struct IAccessible;
+struct TVTHeaderFont;
 
 class TVTWindowControl : public cl::TCustomControl {
     CL_CLASS(TVTWindowControl, cl::TCustomControl)
@@ -81,6 +82,11 @@ protected:
     virtual void TreeStatesArrived(std::uint32_t, std::uint32_t) {}
     virtual void TreeTimerFired(int) {}
     virtual void TreeThemeChanged() {}
+    // The control's colour, font or reading order changed; the font comes as
+    // the header takes it.
+    virtual void TreeColorChanged() {}
+    virtual void TreeFontChanged(const TVTHeaderFont&) {}
+    virtual void TreeBiDiModeChanged() {}
     virtual int TreeHeaderHeight() { return 0; }
     // Whether a point in window coordinates lies on the visible header.
     virtual bool TreePointInHeader(cl::TPoint) { return false; }
@@ -90,6 +96,7 @@ protected:
     virtual bool TreeItemFacts(void*, TVTItemFacts&) { return false; }
 
 private:
+    void HandleFontChanged(cl::TMessage& message);
     void HandleNcCalcSize(cl::TMessage& message);
     void HandleNcHitTest(cl::TMessage& message);
     void HandleGetObject(cl::TMessage& message);

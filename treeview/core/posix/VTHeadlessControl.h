@@ -16,6 +16,8 @@
 #include <map>
 #include <mutex>
 
+struct TVTHeaderFont;
+
 class TVTHeadlessControl {
 public:
     TVTHeadlessControl() = default;
@@ -94,6 +96,11 @@ protected:
     virtual void TreeStatesArrived(std::uint32_t, std::uint32_t) {}
     virtual void TreeTimerFired(int) {}
     virtual void TreeThemeChanged() {}
+    // The control's colour, font or reading order changed; the font comes as
+    // the header takes it.
+    virtual void TreeColorChanged() {}
+    virtual void TreeFontChanged(const TVTHeaderFont&) {}
+    virtual void TreeBiDiModeChanged() {}
     virtual int TreeHeaderHeight() { return 0; }
     virtual bool TreePointInHeader(cl::TPoint) { return false; }
     virtual bool TreeWantsTabs() { return false; }
