@@ -25,7 +25,10 @@ int BarOf(TVTScrollBar bar) {
 
 } // namespace
 
-TVTWindowControl::TVTWindowControl(cl::TComponent* owner) : cl::TCustomControl(owner) {}
+TVTWindowControl::TVTWindowControl(cl::TComponent* owner) : cl::TCustomControl(owner) {
+    for (cl::ImageListReference* list : {&images_, &stateImages_, &customCheckImages_})
+        list->OnChange = [this] { ImagesChanged(); };
+}
 
 TVTWindowControl::~TVTWindowControl() {
     ReleaseAccessibility();
@@ -52,6 +55,19 @@ void TVTWindowControl::CreateParams(cl::TCreateParams& params) {
     } else {
         params.Style &= ~WS_BORDER;
     }
+}
+
+void TVTWindowControl::Notification(cl::TComponent* component, cl::TOperation operation) {
+    if (component != this) {
+        images_.Notification(component, operation);
+        stateImages_.Notification(component, operation);
+        customCheckImages_.Notification(component, operation);
+    }
+    cl::TCustomControl::Notification(component, operation);
+}
+
+void TVTWindowControl::ImagesChanged() {
+    if (!IsLoading() && !IsDestroying()) Invalidate();
 }
 
 void TVTWindowControl::CreateWnd() {

@@ -1,10 +1,12 @@
 // The tree's control base on Windows: a custom control of the class library
 // whose window messages become the tree's portable hooks, and which offers the
 // tree the platform services it needs (scroll bars, scrolling, timers,
-// invalidation, the worker's synchronous state message). It knows nothing of
-// nodes; the tree above it answers the hooks.
+// invalidation, the worker's synchronous state message) and the image lists
+// the application lends it. It knows nothing of nodes; the tree above it
+// answers the hooks.
 #pragma once
 
+#include "classlib/gui/graphics/ImageListReference.h"
 #include "classlib/gui/window/CustomControl.h"
 #include "treeview/core/VTControlTypes.h"
 
@@ -64,12 +66,22 @@ public:
     // The window's thread: handles the state messages waiting for this window.
     void DispatchTreeStates();
 
+    // --- image lists set by the application (not owned); a freed list is
+    // forgotten, and a change repaints unless loading or being destroyed
+    cl::TCustomImageList* Images() const noexcept { return images_.Get(); }
+    void SetImages(cl::TCustomImageList* value) { images_.Set(value); }
+    cl::TCustomImageList* StateImages() const noexcept { return stateImages_.Get(); }
+    void SetStateImages(cl::TCustomImageList* value) { stateImages_.Set(value); }
+    cl::TCustomImageList* CustomCheckImages() const noexcept { return customCheckImages_.Get(); }
+    void SetCustomCheckImages(cl::TCustomImageList* value) { customCheckImages_.Set(value); }
+
     // The accessibility objects made for this window (none until asked).
     IAccessible* Accessible() const noexcept { return accessible_; }
     IAccessible* AccessibleItem() const noexcept { return accessibleItem_; }
 
 protected:
     void CreateParams(cl::TCreateParams& params) override;
+    void Notification(cl::TComponent* component, cl::TOperation operation) override;
     void CreateWnd() override;
 
     // --- what the window asks of the tree
@@ -103,11 +115,15 @@ private:
     void HandleGetItem(cl::TMessage& message);
     void HandleGetItemRect(cl::TMessage& message);
     void ReleaseAccessibility() noexcept;
+    void ImagesChanged();
 
     // The window the worker sends to, apart from the class library's handle
     // so that the worker reads it without a race.
     std::atomic<HWND> stateWindow_{nullptr};
     bool drawingSuspended_ = false;
+    cl::ImageListReference images_{*this};
+    cl::ImageListReference stateImages_{*this};
+    cl::ImageListReference customCheckImages_{*this};
     IAccessible* accessible_ = nullptr;
     IAccessible* accessibleItem_ = nullptr;
 };

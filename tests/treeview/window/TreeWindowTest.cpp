@@ -2,6 +2,8 @@
 // messages, the header in the non-client area, the accessibility answer,
 // scroll bars as the platform shows them, size changes and the drawing
 // suspension of an update. Driven with messages on a shown form.
+#include "classlib/gui/graphics/ImageList.h"
+#include "classlib/gui/menus/PopupMenu.h"
 #include "tests/classlib/gui/WinTestSupport.h"
 #include "treeview/columns/VTHeader.h"
 #include "treeview/core/BaseVTree.h"
@@ -384,4 +386,53 @@ TEST_F(TreeWindowTest, Ctl3DChangeMakesTheSingleBorderAgain) {
         EXPECT_EQ(::GetWindowLongPtrW(handle, GWL_STYLE) & WS_BORDER, LONG_PTR(c.style));
         EXPECT_EQ(::GetWindowLongPtrW(handle, GWL_EXSTYLE) & WS_EX_CLIENTEDGE, LONG_PTR(c.exStyle));
     }
+}
+
+// --- freed components the tree refers to
+
+TEST_F(TreeWindowTest, FreedImageListsAndPopupMenuAreForgotten) {
+    using Getter = std::function<bool(RepaintCountingTree&)>;
+    struct Case {
+        const char* name;
+        std::function<void(RepaintCountingTree&, cl::TComponent*)> set;
+        Getter isSet;
+        bool repaints;
+    };
+    const Case cases[] = {
+        {"images", [](auto& t, auto* c) { t.SetImages(static_cast<cl::TImageList*>(c)); },
+         [](auto& t) { return t.Images() != nullptr; }, true},
+        {"state images", [](auto& t, auto* c) { t.SetStateImages(static_cast<cl::TImageList*>(c)); },
+         [](auto& t) { return t.StateImages() != nullptr; }, true},
+        {"custom check images", [](auto& t, auto* c) { t.SetCustomCheckImages(static_cast<cl::TImageList*>(c)); },
+         [](auto& t) { return t.CustomCheckImages() != nullptr; }, true},
+        {"popup menu", [](auto& t, auto* c) { t.SetPopupMenu(static_cast<cl::TPopupMenu*>(c)); },
+         [](auto& t) { return t.PopupMenu() != nullptr; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& tree = MakeTree<RepaintCountingTree>();
+        cl::TComponent* component = nullptr;
+        if (c.repaints)
+            component = new cl::TImageList(form);
+        else
+            component = new cl::TPopupMenu(form);
+        c.set(tree, component);
+        ASSERT_TRUE(c.isSet(tree));
+        tree.repaints = 0;
+        cl::FreeComponent(component);
+        EXPECT_FALSE(c.isSet(tree));
+        EXPECT_EQ(tree.repaints > 0, c.repaints);
+    }
+}
+
+TEST_F(TreeWindowTest, ImageListsRepaintOnlyOutsideLoading) {
+    auto& tree = MakeTree<RepaintCountingTree>();
+    auto* images = new cl::TImageList(form);
+    tree.BeginLoading();
+    tree.repaints = 0;
+    tree.SetImages(images);
+    EXPECT_EQ(tree.repaints, 0);
+    tree.Loaded();
+    tree.SetImages(nullptr);
+    EXPECT_EQ(tree.repaints, 1);
 }
