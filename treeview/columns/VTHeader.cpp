@@ -140,6 +140,12 @@ void TVTHeader::SetFont(const TVTHeaderFont& value) {
     parentFont_ = false;
 }
 
+void TVTHeader::ParentFontChanged(const TVTHeaderFont& font) {
+    if (!parentFont_ || font == font_) return;
+    font_ = font;
+    if (!owner_.Loading() && owner_.HandleAllocated() && options_.Contains(hoVisible)) owner_.RedrawTreeFrame();
+}
+
 void TVTHeader::ScaleHeaderFont(int multiplier, int divider) {
     if (divider != 0) font_.Height = static_cast<int>(static_cast<std::int64_t>(font_.Height) * multiplier / divider);
 }

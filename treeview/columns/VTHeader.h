@@ -105,6 +105,8 @@ public:
     void SetParentFont(bool value) { parentFont_ = value; }
     TVTFixedAreaConstraints& FixedAreaConstraints() { return constraints_; }
     void ScaleHeaderFont(int multiplier, int divider);
+    // The tree's font changed: a header that follows it takes it over.
+    void ParentFontChanged(const TVTHeaderFont& font);
 
     // Distributes a width change over the columns of a range whose options
     // hold all of options; answers the change applied.

@@ -141,7 +141,7 @@ void* TBaseVTree::GetNodeData(PVNode node) const {
 void TBaseVTree::SetNodeDataSize(int value) {
     value = std::max(value, -1);
     if (value == nodeDataSize_) return;
-    if (loading_) {
+    if (IsLoading()) {
         nodeDataSize_ = value;
         return;
     }
@@ -325,6 +325,12 @@ void TBaseVTree::SetNodeChildCount(PVNode node, std::uint32_t newCount) {
 }
 
 void TBaseVTree::SetRootNodeCount(std::uint32_t value) {
+    if (IsLoading()) {
+        // Nodes made now would meet handlers and a data size still unread.
+        root_->ChildCount = value;
+        DoStateChange({tsNeedRootCountUpdate});
+        return;
+    }
     if (value == root_->ChildCount) return;
     UpdateBlock update(*this);
     StopCacheValidation();

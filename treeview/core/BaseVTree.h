@@ -75,6 +75,9 @@ using TVTCheckChangingEvent =
     std::function<void(TBaseVTree& sender, PVNode node, TCheckState& newState, bool& allowed)>;
 using TVTSaveNodeEvent = std::function<void(TBaseVTree& sender, PVNode node, cl::Stream& stream)>;
 using TVTColumnResizeEvent = std::function<void(TVTHeader& sender, TColumnIndex column)>;
+using TVTBeforeGetMaxColumnWidthEvent =
+    std::function<void(TVTHeader& sender, TColumnIndex column, bool& useSmartColumnWidth)>;
+using TVTAfterGetMaxColumnWidthEvent = std::function<void(TVTHeader& sender, TColumnIndex column, int& maxWidth)>;
 using TVTScrollEvent = std::function<void(TBaseVTree& sender, int deltaX, int deltaY)>;
 using TVTScrollBarShowEvent = std::function<void(TBaseVTree& sender, TVTScrollBar bar, bool show)>;
 
@@ -234,8 +237,11 @@ public:
     PVNode RangeAnchor() const { return rangeAnchor_; }
     std::int32_t LastSelectionLevel() const { return lastSelectionLevel_; }
     bool IsMouseSelecting() const;
+    // Long operations nest; the outermost start clears a cancellation.
+    void BeginOperation();
+    void EndOperation();
     void CancelOperation();
-    bool OperationCanceled() const { return operationCanceled_; }
+    bool OperationCanceled() const { return operationCount_ > 0 && operationCanceled_; }
     // The selection array as kept: ascending by address.
     const TNodeArray& SelectionArray() const { return selection_; }
 
@@ -284,7 +290,10 @@ public:
     virtual void RecalcHeaderRect();
     // Scales the default node height and the header from D to M units.
     void ChangeScale(int m, int d);
-    bool Loading() const { return loading_; }
+    bool Loading() const { return IsLoading(); }
+    // The stored properties are read: makes the nodes of a stored root count
+    // and settles the columns.
+    void Loaded() override;
     bool Destroying() const { return destroying_; }
 
     // --- state changes and notification ---
@@ -309,6 +318,9 @@ public:
     cl::TRect GetDisplayRect(PVNode node, TColumnIndex column, bool textOnly, bool unclipped = false,
                              bool applyCellContentMargin = false);
     cl::TRect GetTreeRect();
+    // The width a column needs for the content of the visible rows (only the
+    // rows on screen with useSmartColumnWidth); cancellable as a long operation.
+    int GetMaxColumnWidth(TColumnIndex column, bool useSmartColumnWidth = false);
     // What a point hits; the place inside a row beyond the row itself and its
     // splitters is the mouse input's to tell.
     virtual void GetHitTestInfoAt(int x, int y, bool relative, THitInfo& hitInfo);
@@ -362,6 +374,8 @@ public:
     TVTSaveNodeEvent OnSaveNode;
     TVTSaveNodeEvent OnLoadNode;
     TVTColumnResizeEvent OnColumnResize;
+    TVTBeforeGetMaxColumnWidthEvent OnBeforeGetMaxColumnWidth;
+    TVTAfterGetMaxColumnWidthEvent OnAfterGetMaxColumnWidth;
     TVTScrollEvent OnScroll;
     TVTScrollBarShowEvent OnShowScrollbar;
 
@@ -505,6 +519,9 @@ protected:
     void TreeStatesArrived(std::uint32_t enter, std::uint32_t leave) override;
     void TreeTimerFired(int id) override;
     void TreeThemeChanged() override;
+    void TreeColorChanged() override;
+    void TreeFontChanged(const TVTHeaderFont& font) override;
+    void TreeBiDiModeChanged() override;
     int TreeHeaderHeight() override;
     bool TreePointInHeader(cl::TPoint point) override;
     bool TreeWantsTabs() override { return wantTabs_; }
@@ -652,7 +669,6 @@ private:
     int margin_ = 4;
     int textMargin_ = 4;
     bool wantTabs_ = false;
-    bool loading_ = false;
     bool destroying_ = false;
     int deletionDepth_ = 0;
     int freeingDepth_ = 0;

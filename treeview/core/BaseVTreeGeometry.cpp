@@ -1,8 +1,10 @@
 // Mapping between nodes and pixels: the node at a position, a node's row,
 // cell and text rectangles, scrolling a node or column into view, and the
-// invalidation of rows, columns and everything below a row.
+// invalidation of rows, columns and everything below a row, and the width a
+// column needs for its content.
 #include "treeview/core/BaseVTree.h"
 
+#include "classlib/core/ScopeGuard.h"
 #include "treeview/columns/VTHeader.h"
 #include "treeview/columns/VTreeColumn.h"
 #include "treeview/columns/VTreeColumns.h"
@@ -319,4 +321,37 @@ void TBaseVTree::InvalidateToBottom(PVNode node) {
 void TBaseVTree::RepaintNode(PVNode node) {
     if (node == nullptr || node == root_ || !HandleAllocated()) return;
     RedrawNow(GetDisplayRect(node, NoColumn, false));
+}
+
+int TBaseVTree::GetMaxColumnWidth(TColumnIndex column, bool useSmartColumnWidth) {
+    const bool validColumn = header_->Columns().IsValidColumn(column);
+    if (OperationCanceled()) return validColumn ? header_->Columns()[column].Width() : 0;
+    BeginOperation();
+    const auto endOperation = cl::MakeScopeGuard([this] { EndOperation(); });
+    if (OnBeforeGetMaxColumnWidth) OnBeforeGetMaxColumnWidth(*header_, column, useSmartColumnWidth);
+
+    PVNode run = nullptr;
+    PVNode stop = nullptr;
+    if (useSmartColumnWidth) {
+        run = TopNode();
+        stop = BottomNode();
+        if (stop != nullptr) stop = GetNextVisible(stop, true);
+    } else {
+        run = GetFirstVisible(nullptr, true);
+    }
+    const bool mainColumn = column == header_->MainColumn();
+    const bool fixedIndent = options_->PaintOptions().Contains(toFixedIndent);
+    const int rootLevels = options_->PaintOptions().Contains(toShowRoot) ? 1 : 0;
+    std::int64_t widest = 0;
+    while (run != nullptr && run != stop && !OperationCanceled()) {
+        std::int64_t indentation = 0;
+        if (mainColumn)
+            indentation = fixedIndent ? indent_ : (static_cast<std::int64_t>(GetNodeLevel(run)) + rootLevels) * indent_;
+        widest = std::max(widest, indentation + margin_ + NodeContentWidth(run, column));
+        run = GetNextVisible(run, true);
+    }
+    if (options_->PaintOptions().Contains(toShowVertGridLines)) ++widest;
+    int result = static_cast<int>(std::min<std::int64_t>(widest, INT32_MAX));
+    if (OnAfterGetMaxColumnWidth) OnAfterGetMaxColumnWidth(*header_, column, result);
+    return result;
 }

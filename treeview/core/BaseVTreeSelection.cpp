@@ -236,6 +236,15 @@ bool TBaseVTree::IsMouseSelecting() const {
     return states_.Intersects({tsDrawSelPending, tsDrawSelecting});
 }
 
+void TBaseVTree::BeginOperation() {
+    if (operationCount_++ == 0) operationCanceled_ = false;
+}
+
+void TBaseVTree::EndOperation() {
+    cl::Assert(operationCount_ > 0, u"EndOperation must not be called when no operation in progress.");
+    --operationCount_;
+}
+
 void TBaseVTree::CancelOperation() {
     if (operationCount_ > 0) operationCanceled_ = true;
 }

@@ -4,6 +4,7 @@
 // rescale the window.
 #include "treeview/core/BaseVTree.h"
 
+#include "classlib/core/ScopeGuard.h"
 #include "treeview/columns/VTHeader.h"
 #include "treeview/columns/VTreeColumns.h"
 
@@ -55,6 +56,25 @@ void TBaseVTree::TreeThemeChanged() {
         DoStateChange({tsUseThemes});
     else
         DoStateChange({}, {tsUseThemes});
+}
+
+void TBaseVTree::TreeColorChanged() {
+    if (!IsLoading() && HandleAllocated()) Invalidate();
+}
+
+void TBaseVTree::TreeFontChanged(const TVTHeaderFont& font) {
+    if (!IsLoading() && HandleAllocated()) Invalidate();
+    header_->ParentFontChanged(font);
+}
+
+void TBaseVTree::TreeBiDiModeChanged() {
+    const std::int64_t effective = UseRightToLeftReading()
+                                       ? static_cast<std::int64_t>(rangeX_) + offsetX_ - ClientWidth()
+                                       : -static_cast<std::int64_t>(offsetX_);
+    effectiveOffsetX_ = static_cast<std::int32_t>(std::max<std::int64_t>(effective, 0));
+    if (options_->AutoOptions().Contains(toAutoBidiColumnOrdering))
+        header_->Columns().ReorderColumns(UseRightToLeftReading());
+    if (header_->Options().Contains(hoVisible)) RedrawTreeFrame();
 }
 
 void TBaseVTree::TreeWindowCreated() {
@@ -172,7 +192,7 @@ void TBaseVTree::ScrollBarsChanged() {
 
 void TBaseVTree::ChangeScale(int m, int d) {
     if (m == d || d == 0 || !options_->AutoOptions().Contains(toAutoChangeScale)) return;
-    if (loading_ && !states_.Contains(tsNeedScale)) return;
+    if (IsLoading() && !states_.Contains(tsNeedScale)) return;
     SetDefaultNodeHeight(static_cast<std::uint32_t>(ScaledBy(defaultNodeHeight_, m, d)));
     header_->ScaleHeaderFont(m, d);
     header_->SetHeight(static_cast<int>(ScaledBy(header_->Height(), m, d)));
@@ -181,13 +201,34 @@ void TBaseVTree::ChangeScale(int m, int d) {
 void TBaseVTree::SetMargin(int value) {
     if (value == margin_) return;
     margin_ = value;
-    if (HandleAllocated() && !loading_) Invalidate();
+    if (HandleAllocated() && !IsLoading()) Invalidate();
 }
 
 void TBaseVTree::SetTextMargin(int value) {
     if (value == textMargin_) return;
     textMargin_ = value;
-    if (!loading_) Invalidate();
+    if (!IsLoading()) Invalidate();
+}
+
+void TBaseVTree::Loaded() {
+    TVTControlBase::Loaded();
+    if (states_.Contains(tsNeedRootCountUpdate) && root_->ChildCount > 0) {
+        DoStateChange({}, {tsNeedRootCountUpdate});
+        // The stored count is made also for a read-only tree.
+        const TVTMiscOptions misc = options_->MiscOptions();
+        TVTMiscOptions writable = misc;
+        writable.Exclude(toReadOnly);
+        options_->SetMiscOptions(writable);
+        const auto restore = cl::MakeScopeGuard([this, misc] { options_->SetMiscOptions(misc); });
+        const std::uint32_t count = root_->ChildCount;
+        root_->ChildCount = 0;
+        SetRootNodeCount(count);
+    }
+    header_->ClampMainColumn();
+    if (options_->AutoOptions().Contains(toAutoBidiColumnOrdering))
+        header_->Columns().ReorderColumns(UseRightToLeftReading());
+    RecalcHeaderRect();
+    if (header_->Options().Contains(hoAutoResize)) header_->Columns().AdjustAutoSize(InvalidColumn, true);
 }
 
 void TBaseVTree::RecalcHeaderRect() {

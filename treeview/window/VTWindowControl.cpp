@@ -1,6 +1,9 @@
 #include "treeview/window/VTWindowControl.h"
 
+#include "classlib/gui/graphics/Font.h"
+#include "classlib/gui/window/Messages.h"
 #include "classlib/gui/window/ThemeServices.h"
+#include "treeview/columns/VTHeader.h"
 #include "treeview/window/VTAccessibilityFactory.h"
 
 #include <commctrl.h>
@@ -10,6 +13,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -21,7 +25,10 @@ int BarOf(TVTScrollBar bar) {
 
 } // namespace
 
-TVTWindowControl::TVTWindowControl(cl::TComponent* owner) : cl::TCustomControl(owner) {}
+TVTWindowControl::TVTWindowControl(cl::TComponent* owner) : cl::TCustomControl(owner) {
+    for (cl::ImageListReference* list : {&images_, &stateImages_, &customCheckImages_})
+        list->OnChange = [this] { ImagesChanged(); };
+}
 
 TVTWindowControl::~TVTWindowControl() {
     ReleaseAccessibility();
@@ -48,6 +55,19 @@ void TVTWindowControl::CreateParams(cl::TCreateParams& params) {
     } else {
         params.Style &= ~WS_BORDER;
     }
+}
+
+void TVTWindowControl::Notification(cl::TComponent* component, cl::TOperation operation) {
+    if (component != this) {
+        images_.Notification(component, operation);
+        stateImages_.Notification(component, operation);
+        customCheckImages_.Notification(component, operation);
+    }
+    cl::TCustomControl::Notification(component, operation);
+}
+
+void TVTWindowControl::ImagesChanged() {
+    if (!IsLoading() && !IsDestroying()) Invalidate();
 }
 
 void TVTWindowControl::CreateWnd() {
@@ -117,6 +137,22 @@ void TVTWindowControl::WndProc(cl::TMessage& message) {
         drawingSuspended_ = false;
         cl::TCustomControl::WndProc(message);
         return;
+    case cl::CM_COLORCHANGED:
+        // The tree paints every pixel itself; the library's brush is not used.
+        TreeColorChanged();
+        return;
+    case cl::CM_FONTCHANGED:
+        HandleFontChanged(message);
+        return;
+    case cl::CM_BIDIMODECHANGED:
+        cl::TCustomControl::WndProc(message);
+        TreeBiDiModeChanged();
+        return;
+    case cl::CM_CTL3DCHANGED:
+        cl::TCustomControl::WndProc(message);
+        // The single border is a client edge or a plain border by Ctl3D.
+        if (TreeWindowStyle().SingleBorder) RecreateWnd();
+        return;
     case MessageAnswersOne:
         message.Result = 1;
         return;
@@ -133,6 +169,20 @@ void TVTWindowControl::WndProc(cl::TMessage& message) {
     default:
         cl::TCustomControl::WndProc(message);
     }
+}
+
+void TVTWindowControl::HandleFontChanged(cl::TMessage& message) {
+    cl::TCustomControl::WndProc(message);
+    const cl::TFont& font = Font();
+    TVTHeaderFont headerFont;
+    headerFont.Color = font.Color();
+    headerFont.Height = font.Height();
+    headerFont.Name = font.Name();
+    headerFont.Pitch = static_cast<TFontPitch>(font.Pitch());
+    for (const auto& [from, to] : {std::pair{cl::fsBold, fsBold}, std::pair{cl::fsItalic, fsItalic},
+                                   std::pair{cl::fsUnderline, fsUnderline}, std::pair{cl::fsStrikeOut, fsStrikeOut}})
+        if (font.Style().Contains(from)) headerFont.Style.Include(to);
+    TreeFontChanged(headerFont);
 }
 
 void TVTWindowControl::HandleNcCalcSize(cl::TMessage& message) {

@@ -1,10 +1,12 @@
 // The tree's control base on Windows: a custom control of the class library
 // whose window messages become the tree's portable hooks, and which offers the
 // tree the platform services it needs (scroll bars, scrolling, timers,
-// invalidation, the worker's synchronous state message). It knows nothing of
-// nodes; the tree above it answers the hooks.
+// invalidation, the worker's synchronous state message) and the image lists
+// the application lends it. It knows nothing of nodes; the tree above it
+// answers the hooks.
 #pragma once
 
+#include "classlib/gui/graphics/ImageListReference.h"
 #include "classlib/gui/window/CustomControl.h"
 #include "treeview/core/VTControlTypes.h"
 
@@ -15,6 +17,7 @@
 #include <memory>
 
 struct IAccessible;
+struct TVTHeaderFont;
 
 class TVTWindowControl : public cl::TCustomControl {
     CL_CLASS(TVTWindowControl, cl::TCustomControl)
@@ -63,12 +66,22 @@ public:
     // The window's thread: handles the state messages waiting for this window.
     void DispatchTreeStates();
 
+    // --- image lists set by the application (not owned); a freed list is
+    // forgotten, and a change repaints unless loading or being destroyed
+    cl::TCustomImageList* Images() const noexcept { return images_.Get(); }
+    void SetImages(cl::TCustomImageList* value) { images_.Set(value); }
+    cl::TCustomImageList* StateImages() const noexcept { return stateImages_.Get(); }
+    void SetStateImages(cl::TCustomImageList* value) { stateImages_.Set(value); }
+    cl::TCustomImageList* CustomCheckImages() const noexcept { return customCheckImages_.Get(); }
+    void SetCustomCheckImages(cl::TCustomImageList* value) { customCheckImages_.Set(value); }
+
     // The accessibility objects made for this window (none until asked).
     IAccessible* Accessible() const noexcept { return accessible_; }
     IAccessible* AccessibleItem() const noexcept { return accessibleItem_; }
 
 protected:
     void CreateParams(cl::TCreateParams& params) override;
+    void Notification(cl::TComponent* component, cl::TOperation operation) override;
     void CreateWnd() override;
 
     // --- what the window asks of the tree
@@ -81,6 +94,11 @@ protected:
     virtual void TreeStatesArrived(std::uint32_t, std::uint32_t) {}
     virtual void TreeTimerFired(int) {}
     virtual void TreeThemeChanged() {}
+    // The control's colour, font or reading order changed; the font comes as
+    // the header takes it.
+    virtual void TreeColorChanged() {}
+    virtual void TreeFontChanged(const TVTHeaderFont&) {}
+    virtual void TreeBiDiModeChanged() {}
     virtual int TreeHeaderHeight() { return 0; }
     // Whether a point in window coordinates lies on the visible header.
     virtual bool TreePointInHeader(cl::TPoint) { return false; }
@@ -90,17 +108,22 @@ protected:
     virtual bool TreeItemFacts(void*, TVTItemFacts&) { return false; }
 
 private:
+    void HandleFontChanged(cl::TMessage& message);
     void HandleNcCalcSize(cl::TMessage& message);
     void HandleNcHitTest(cl::TMessage& message);
     void HandleGetObject(cl::TMessage& message);
     void HandleGetItem(cl::TMessage& message);
     void HandleGetItemRect(cl::TMessage& message);
     void ReleaseAccessibility() noexcept;
+    void ImagesChanged();
 
     // The window the worker sends to, apart from the class library's handle
     // so that the worker reads it without a race.
     std::atomic<HWND> stateWindow_{nullptr};
     bool drawingSuspended_ = false;
+    cl::ImageListReference images_{*this};
+    cl::ImageListReference stateImages_{*this};
+    cl::ImageListReference customCheckImages_{*this};
     IAccessible* accessible_ = nullptr;
     IAccessible* accessibleItem_ = nullptr;
 };

@@ -2,6 +2,8 @@
 // messages, the header in the non-client area, the accessibility answer,
 // scroll bars as the platform shows them, size changes and the drawing
 // suspension of an update. Driven with messages on a shown form.
+#include "classlib/gui/graphics/ImageList.h"
+#include "classlib/gui/menus/PopupMenu.h"
 #include "tests/classlib/gui/WinTestSupport.h"
 #include "treeview/columns/VTHeader.h"
 #include "treeview/core/BaseVTree.h"
@@ -298,3 +300,139 @@ TEST_F(TreeWindowTest, AnUpdateOfAHiddenTreeLeavesItHidden) {
 }
 
 } // namespace
+
+// --- colour, font, reading order and Ctl3D changes
+
+class RepaintCountingTree : public TBaseVTree {
+public:
+    int repaints = 0;
+    void Invalidate() override {
+        ++repaints;
+        TBaseVTree::Invalidate();
+    }
+};
+
+TEST_F(TreeWindowTest, ColourChangeRepaintsOnlyOutsideLoading) {
+    auto& tree = MakeTree<RepaintCountingTree>();
+    tree.repaints = 0;
+    tree.SetColor(cl::clRed);
+    EXPECT_EQ(tree.repaints, 1);
+    tree.BeginLoading();
+    tree.repaints = 0;
+    tree.SetColor(cl::clBlue);
+    EXPECT_EQ(tree.repaints, 0);
+    tree.Loaded();
+    EXPECT_EQ(tree.Color(), cl::clBlue);
+}
+
+TEST_F(TreeWindowTest, FontChangeReachesAHeaderThatFollowsTheTree) {
+    for (const bool parentFont : {true, false}) {
+        SCOPED_TRACE(parentFont ? "header follows" : "header keeps its own");
+        auto& tree = MakeTree();
+        const TVTHeaderFont own = tree.Header().Font();
+        tree.Header().SetParentFont(parentFont);
+        tree.Font().SetName(u"Tahoma");
+        tree.Font().SetHeight(-15);
+        tree.Font().SetStyle(cl::TFontStyles{cl::fsBold});
+        const TVTHeaderFont& font = tree.Header().Font();
+        if (parentFont) {
+            EXPECT_EQ(font.Name, u"Tahoma");
+            EXPECT_EQ(font.Height, -15);
+            EXPECT_TRUE(font.Style.Contains(fsBold));
+            EXPECT_FALSE(font.Style.Contains(fsItalic));
+            EXPECT_TRUE(tree.Header().ParentFont());
+        } else {
+            EXPECT_TRUE(font == own);
+        }
+    }
+}
+
+TEST_F(TreeWindowTest, ReadingOrderChangeReordersColumnsAndKeepsTheOffset) {
+    auto& tree = MakeTree();
+    for (int width : {200, 200, 200}) tree.Header().Columns().Add().SetWidth(width);
+    TVTAutoOptions autoOptions = tree.TreeOptions().AutoOptions();
+    autoOptions.Include(toAutoBidiColumnOrdering);
+    tree.TreeOptions().SetAutoOptions(autoOptions);
+    tree.Header().Columns()[0].SetPosition(2);
+    ASSERT_NE(tree.Header().Columns()[0].Position(), 0u);
+    tree.SetOffsetX(-40);
+    ASSERT_EQ(tree.EffectiveOffsetX(), 40);
+
+    tree.SetBiDiMode(cl::bdRightToLeft);
+    // The class library reads every control left to right.
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(tree.Header().Columns()[i].Position(), static_cast<std::uint32_t>(i));
+    EXPECT_EQ(tree.EffectiveOffsetX(), 40);
+}
+
+TEST_F(TreeWindowTest, Ctl3DChangeMakesTheSingleBorderAgain) {
+    struct Case {
+        TVTBorderStyle border;
+        bool ctl3D;
+        DWORD style;
+        DWORD exStyle;
+    };
+    const Case cases[] = {
+        {bsSingle, false, WS_BORDER, 0},
+        {bsSingle, true, 0, WS_EX_CLIENTEDGE},
+        {bsNone, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.border) << " ctl3D " << c.ctl3D);
+        auto& tree = MakeTree();
+        tree.SetBorderStyle(c.border);
+        tree.SetCtl3D(!c.ctl3D);
+        tree.SetCtl3D(c.ctl3D);
+        const HWND handle = tree.Handle();
+        EXPECT_EQ(::GetWindowLongPtrW(handle, GWL_STYLE) & WS_BORDER, LONG_PTR(c.style));
+        EXPECT_EQ(::GetWindowLongPtrW(handle, GWL_EXSTYLE) & WS_EX_CLIENTEDGE, LONG_PTR(c.exStyle));
+    }
+}
+
+// --- freed components the tree refers to
+
+TEST_F(TreeWindowTest, FreedImageListsAndPopupMenuAreForgotten) {
+    using Getter = std::function<bool(RepaintCountingTree&)>;
+    struct Case {
+        const char* name;
+        std::function<void(RepaintCountingTree&, cl::TComponent*)> set;
+        Getter isSet;
+        bool repaints;
+    };
+    const Case cases[] = {
+        {"images", [](auto& t, auto* c) { t.SetImages(static_cast<cl::TImageList*>(c)); },
+         [](auto& t) { return t.Images() != nullptr; }, true},
+        {"state images", [](auto& t, auto* c) { t.SetStateImages(static_cast<cl::TImageList*>(c)); },
+         [](auto& t) { return t.StateImages() != nullptr; }, true},
+        {"custom check images", [](auto& t, auto* c) { t.SetCustomCheckImages(static_cast<cl::TImageList*>(c)); },
+         [](auto& t) { return t.CustomCheckImages() != nullptr; }, true},
+        {"popup menu", [](auto& t, auto* c) { t.SetPopupMenu(static_cast<cl::TPopupMenu*>(c)); },
+         [](auto& t) { return t.PopupMenu() != nullptr; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& tree = MakeTree<RepaintCountingTree>();
+        cl::TComponent* component = nullptr;
+        if (c.repaints)
+            component = new cl::TImageList(form);
+        else
+            component = new cl::TPopupMenu(form);
+        c.set(tree, component);
+        ASSERT_TRUE(c.isSet(tree));
+        tree.repaints = 0;
+        cl::FreeComponent(component);
+        EXPECT_FALSE(c.isSet(tree));
+        EXPECT_EQ(tree.repaints > 0, c.repaints);
+    }
+}
+
+TEST_F(TreeWindowTest, ImageListsRepaintOnlyOutsideLoading) {
+    auto& tree = MakeTree<RepaintCountingTree>();
+    auto* images = new cl::TImageList(form);
+    tree.BeginLoading();
+    tree.repaints = 0;
+    tree.SetImages(images);
+    EXPECT_EQ(tree.repaints, 0);
+    tree.Loaded();
+    tree.SetImages(nullptr);
+    EXPECT_EQ(tree.repaints, 1);
+}

@@ -16,6 +16,8 @@
 #include <map>
 #include <mutex>
 
+struct TVTHeaderFont;
+
 class TVTHeadlessControl {
 public:
     TVTHeadlessControl() = default;
@@ -34,6 +36,14 @@ public:
     void HandleNeeded();
     void DestroyTreeWindow();
     void RecreateTreeWindow();
+
+    // --- loading: the bracket around reading the control's stored properties
+    void BeginLoading() noexcept { loading_ = true; }
+    bool IsLoading() const noexcept { return loading_; }
+    // Closes the loading bracket; overrides call this first.
+    virtual void Loaded() { loading_ = false; }
+    // No reading order but left to right without a window system.
+    bool UseRightToLeftReading() const noexcept { return false; }
 
     // --- painting
     virtual void Invalidate() { ++invalidations_; }
@@ -86,6 +96,11 @@ protected:
     virtual void TreeStatesArrived(std::uint32_t, std::uint32_t) {}
     virtual void TreeTimerFired(int) {}
     virtual void TreeThemeChanged() {}
+    // The control's colour, font or reading order changed; the font comes as
+    // the header takes it.
+    virtual void TreeColorChanged() {}
+    virtual void TreeFontChanged(const TVTHeaderFont&) {}
+    virtual void TreeBiDiModeChanged() {}
     virtual int TreeHeaderHeight() { return 0; }
     virtual bool TreePointInHeader(cl::TPoint) { return false; }
     virtual bool TreeWantsTabs() { return false; }
@@ -104,6 +119,7 @@ private:
 
     int width_ = 0;
     int height_ = 0;
+    bool loading_ = false;
     std::atomic<bool> handle_{false};
     int invalidations_ = 0;
     bool drawingSuspended_ = false;
