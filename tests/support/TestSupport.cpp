@@ -55,10 +55,10 @@ std::string TempDir() {
 }
 
 std::string ScreenshotPath(const std::string& name) {
-    const std::string folder = PlatformPath(ZYR_BINARY_DIR, "screenshots");
+    const std::string path = PlatformPath(PlatformPath(ZYR_BINARY_DIR, "screenshots"), name);
     std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    return PlatformPath(folder, name);
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+    return path;
 }
 
 std::string ReadFileBytes(const std::string& path) {

@@ -20,7 +20,8 @@ std::string SavFixturePath(const std::string& name);
 std::string TempDir();
 
 // Where a test that paints keeps its picture for a person to look at:
-// <build folder>/screenshots/<name>, the folder made when missing. Never the
+// <build folder>/screenshots/<name> ("family/picture.png" keeps a subfolder),
+// the folders made when missing. Never the
 // working directory, which may be the source tree.
 std::string ScreenshotPath(const std::string& name);
 

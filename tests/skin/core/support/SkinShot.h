@@ -1,10 +1,11 @@
 // Shows a skin bitmap in a borderless window, captures what the screen shows
-// and keeps it as a PNG under the test executable's screenshots folder (in the
-// build tree), so that composed pictures can be looked at.
+// and keeps it as a PNG under the build's screenshots/skin_core folder, so that
+// composed pictures can be looked at.
 #pragma once
 
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "tests/support/ScreenCapture.h"
+#include "tests/support/TestSupport.h"
 
 #include <windows.h>
 
@@ -22,15 +23,6 @@ inline LRESULT CALLBACK ShotProc(HWND window, UINT message, WPARAM wParam, LPARA
         return 0;
     }
     return ::DefWindowProcW(window, message, wParam, lParam);
-}
-
-inline std::string ScreenshotDir() {
-    wchar_t path[MAX_PATH] = {};
-    ::GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring dir(path);
-    dir = dir.substr(0, dir.find_last_of(L"\\/")) + L"\\screenshots";
-    ::CreateDirectoryW(dir.c_str(), nullptr);
-    return std::string(dir.begin(), dir.end());
 }
 
 // The capture of the bitmap as the screen showed it.
@@ -59,7 +51,7 @@ inline testing_support::ScreenCapture Shoot(TbsBitmap& bitmap, const std::string
         ::Sleep(10);
     }
     auto shot = testing_support::ScreenCapture::FromWindow(window);
-    shot.SavePng(ScreenshotDir() + "\\" + name + ".png");
+    shot.SavePng(testing_support::ScreenshotPath("skin_core/" + name + ".png"));
     ::DestroyWindow(window);
     return shot;
 }

@@ -8,6 +8,7 @@
 #include "tests/classlib/gui/WinTestSupport.h"
 #include "tests/skin/core/support/SkinShot.h"
 #include "tests/support/ScreenCapture.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ TEST(TseAnimationDesignerFormTest, ItOpensModallyAndPlaysItsPreview) {
         designer->PreviewButton().Click();
         designer->PreviewButton().Click();
         const auto shot = testing_support::ScreenCapture::FromWindow(window);
-        shot.SavePng(skinshot::ScreenshotDir() + "\\animation_editor.png");
+        shot.SavePng(testing_support::ScreenshotPath("skin_core/animation_editor.png"));
         designer->SetModalResult(cl::mrOk);
     });
     timer.SetEnabled(true);

@@ -6,13 +6,13 @@
 #include "skin/core/effects/TbsEffectBmp.h"
 
 #include "tests/support/ScreenCapture.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -20,16 +20,8 @@ namespace {
 constexpr int kShowcaseWidth = 360;
 constexpr int kShowcaseHeight = 200;
 
-// The screenshots folder of the build this test executable belongs to.
 std::string ScreenshotPath(const std::string& name) {
-    wchar_t exe[MAX_PATH];
-    ::GetModuleFileNameW(nullptr, exe, MAX_PATH);
-    // <build>/tests/skin/core/x.exe
-    const std::filesystem::path build =
-        std::filesystem::path(exe).parent_path().parent_path().parent_path().parent_path();
-    const std::filesystem::path folder = build / "screenshots" / "skin_core";
-    std::filesystem::create_directories(folder);
-    return (folder / name).string();
+    return testing_support::ScreenshotPath("skin_core/" + name);
 }
 
 void PaintEffectRow(TbsBitmap& canvas, int top) {

@@ -8,25 +8,18 @@
 #include "classlib/gui/window/Timer.h"
 #include "skin/core/layered/win/TbsLayerWindow.h"
 #include "tests/support/ScreenCapture.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
-#include <filesystem>
 #include <vector>
 
 namespace {
 
 std::string ScreenshotPath(const std::string& name) {
-    wchar_t exe[MAX_PATH];
-    ::GetModuleFileNameW(nullptr, exe, MAX_PATH);
-    // <build>/tests/skin/core/x.exe
-    const std::filesystem::path build =
-        std::filesystem::path(exe).parent_path().parent_path().parent_path().parent_path();
-    const std::filesystem::path folder = build / "screenshots" / "skin_core";
-    std::filesystem::create_directories(folder);
-    return (folder / name).string();
+    return testing_support::ScreenshotPath("skin_core/" + name);
 }
 
 void Pump(DWORD milliseconds) {

@@ -14,12 +14,12 @@
 #include "skin/core/data/TbsSkinData.h"
 #include "tests/skin/core/data/SkinFixture.h"
 #include "tests/support/ScreenCapture.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
-#include <filesystem>
 #include <map>
 #include <string>
 
@@ -28,14 +28,7 @@ namespace {
 constexpr int kSheetWidth = 1100;
 
 std::string ScreenshotPath(const std::string& name) {
-    wchar_t exe[MAX_PATH];
-    ::GetModuleFileNameW(nullptr, exe, MAX_PATH);
-    // <build>/tests/skin/core/x.exe
-    const std::filesystem::path build =
-        std::filesystem::path(exe).parent_path().parent_path().parent_path().parent_path();
-    const std::filesystem::path folder = build / "screenshots" / "skins";
-    std::filesystem::create_directories(folder);
-    return (folder / name).string();
+    return testing_support::ScreenshotPath("skins/" + name);
 }
 
 // Nearest-pixel copy of src's part into dst's rectangle.
