@@ -4,8 +4,8 @@
 #include "bench/ConsoleDialogHost.h"
 #include "classlib/text/StrUtils.h"
 #include "classlib/text/Utf8.h"
-#include "questions/QuestionKinds.h"
 #include "questions/TZyrProject.h"
+#include "questions/kinds/QuestionKinds.h"
 
 #include <chrono>
 #include <iostream>

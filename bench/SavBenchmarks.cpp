@@ -1,8 +1,8 @@
 // Throughput of the fixed-ASCII copy's inner parts: number texts and whole-file
 // conversion from memory. The data file comes from ZYR_BENCH_SAV, by default the
 // generated big_compressed.sav in the build folder (see run-bench.sh).
-#include "base/spss/FixedNumberText.h"
 #include "base/spss/TXWSPSS.h"
+#include "base/spss/reader/FixedNumberText.h"
 #include "classlib/io/CountingStream.h"
 #include "classlib/io/MemoryStream.h"
 #include "classlib/text/Utf8.h"

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "base/TXWObjectList.h"
-#include "questions/TZyrQ.h"
+#include "questions/kinds/TZyrQ.h"
 
 #include <vector>
 

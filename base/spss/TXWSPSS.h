@@ -6,10 +6,10 @@
 
 #include "base/TXWObject.h"
 #include "base/TXWProgress.h"
-#include "base/spss/SavCaseLayout.h"
 #include "base/spss/TXWSPSSMisColl.h"
 #include "base/spss/TXWSPSSValColl.h"
 #include "base/spss/TXWSPSSVarList.h"
+#include "base/spss/reader/SavCaseLayout.h"
 #include "classlib/io/Stream.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "base/spss/TXWSPSSVar.h"
 
-#include "base/spss/FixedNumberText.h"
-#include "base/spss/FrequencyCounter.h"
+#include "base/spss/freq/FrequencyCounter.h"
+#include "base/spss/reader/FixedNumberText.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/Format.h"
 #include "classlib/text/Numbers.h"

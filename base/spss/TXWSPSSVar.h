@@ -4,9 +4,9 @@
 #pragma once
 
 #include "base/TXWObject.h"
-#include "base/spss/TXWSPSSFreqList.h"
 #include "base/spss/TXWSPSSMisList.h"
 #include "base/spss/TXWSPSSValList.h"
+#include "base/spss/freq/TXWSPSSFreqList.h"
 
 #include <cstdint>
 #include <memory>

@@ -6,7 +6,7 @@
 #include "base/XWLang.h"
 #include "base/spss/TXWSPSS.h"
 #include "classlib/text/FormatSettings.h"
-#include "questions/QuestionKinds.h"
+#include "questions/kinds/QuestionKinds.h"
 
 #include <initializer_list>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "tests/questions/QuestionTestSupport.h"
 
 #include "classlib/text/StrUtils.h"
-#include "questions/ValueBlockRegistry.h"
+#include "questions/diana/ValueBlockRegistry.h"
 #include "scanner/kit/PYMStrings.h"
 
 #include <gtest/gtest.h>

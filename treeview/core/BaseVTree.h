@@ -9,11 +9,11 @@
 
 #include "classlib/core/Exception.h"
 #include "classlib/core/Types.h"
-#include "treeview/core/CustomVTreeOptions.h"
-#include "treeview/core/ScrollBarOptions.h"
-#include "treeview/core/VTColors.h"
 #include "treeview/core/VTControlBase.h"
 #include "treeview/core/VTreeTypes.h"
+#include "treeview/options/CustomVTreeOptions.h"
+#include "treeview/options/ScrollBarOptions.h"
+#include "treeview/options/VTColors.h"
 
 #include <atomic>
 #include <exception>

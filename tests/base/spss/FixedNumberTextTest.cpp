@@ -1,4 +1,4 @@
-#include "base/spss/FixedNumberText.h"
+#include "base/spss/reader/FixedNumberText.h"
 
 #include <gtest/gtest.h>
 

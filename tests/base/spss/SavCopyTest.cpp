@@ -1,5 +1,5 @@
 #include "base/XWLang.h"
-#include "base/spss/SavFormatError.h"
+#include "base/spss/reader/SavFormatError.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/CodePage.h"
 #include "classlib/text/Utf8.h"

@@ -1,5 +1,5 @@
-#include "base/spss/FixedNumberText.h"
-#include "base/spss/SavFormatError.h"
+#include "base/spss/reader/FixedNumberText.h"
+#include "base/spss/reader/SavFormatError.h"
 #include "classlib/io/FileStream.h"
 #include "classlib/io/MemoryStream.h"
 #include "classlib/io/Paths.h"

@@ -1,5 +1,5 @@
 #include "base/XWLang.h"
-#include "base/spss/SavFormatError.h"
+#include "base/spss/reader/SavFormatError.h"
 #include "classlib/core/Exception.h"
 #include "classlib/text/Utf8.h"
 #include "tests/base/spss/SavBuilder.h"

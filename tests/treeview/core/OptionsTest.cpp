@@ -1,7 +1,7 @@
 #include "tests/treeview/core/TreeInvariants.h"
 
 #include "treeview/columns/VTHeader.h"
-#include "treeview/core/StringTreeOptions.h"
+#include "treeview/options/StringTreeOptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,0 @@
-#include "base/spss/TXWSPSSFreq.h"
-
-cl::ustring TXWSPSSFreq::FreqLabel() const {
-    if (FFreqIsMis) return u"sysmis";
-    return FFreqXWVal != nullptr ? FFreqXWVal->FLabel : cl::ustring();
-}

@@ -1,0 +1,161 @@
+#include "base/spss/reader/SavCaseDecoder.h"
+
+#include "base/spss/reader/FixedNumberText.h"
+#include "base/spss/reader/SavFormatError.h"
+#include "classlib/text/Utf8.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Compressed data: codes 1 to 251 carry small integers with this bias; the
+// header's own bias field is ignored, as every writer uses 100.
+constexpr int kBias = 100;
+constexpr uint8_t kEndOfData = 252;
+constexpr uint8_t kRawUnit = 253;
+constexpr uint8_t kSpaces = 254;
+constexpr uint8_t kSysmis = 255;
+
+double UnitAsDouble(const char unit[8]) {
+    uint64_t bits = 0;
+    for (int i = 7; i >= 0; --i) bits = bits << 8 | static_cast<unsigned char>(unit[i]);
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+char Printable(char c) {
+    return c == '\t' || c == '\n' || c == '\r' ? ' ' : c;
+}
+
+} // namespace
+
+SavCaseDecoder::SavCaseDecoder(const SavCaseLayout& layout, SavCursor& cursor, char decimalSeparator,
+                               const cl::CodePage& systemCodePage)
+    : layout_(layout), cursor_(cursor), separator_(decimalSeparator), codePage_(systemCodePage) {}
+
+void SavCaseDecoder::Fail(cl::ustring_view polish, cl::ustring_view english) const {
+    ThrowSavFormatError(cursor_.Position(), polish, english);
+}
+
+uint8_t SavCaseDecoder::NextCommand(bool atCaseStart) {
+    for (;;) {
+        if (nextCommand_ == 8) {
+            // The data may end after any complete case without an end-of-data code.
+            if (atCaseStart && cursor_.AtEnd()) return kEndOfData;
+            cursor_.ReadUnit(reinterpret_cast<char*>(commands_));
+            nextCommand_ = 0;
+        }
+        const uint8_t command = commands_[nextCommand_++];
+        if (command != 0) return command;
+    }
+}
+
+SavCaseDecoder::Unit SavCaseDecoder::NextUnit(bool atCaseStart) {
+    if (!layout_.compressed) {
+        if (atCaseStart && cursor_.AtEnd()) return Unit::End;
+        cursor_.ReadUnit(unit_);
+        return Unit::Raw;
+    }
+    const uint8_t command = NextCommand(atCaseStart);
+    switch (command) {
+    case kEndOfData:
+        if (!atCaseStart) Fail(u"koniec danych w środku przypadku", u"end of data inside a case");
+        return Unit::End;
+    case kRawUnit:
+        cursor_.ReadUnit(unit_);
+        return Unit::Raw;
+    case kSpaces:
+        return Unit::Spaces;
+    case kSysmis:
+        return Unit::Missing;
+    default:
+        number_ = static_cast<double>(command) - kBias;
+        return Unit::Number;
+    }
+}
+
+bool SavCaseDecoder::Next(char* record) {
+    if (ended_ || layout_.fields.empty()) return false;
+    int column = 0;
+    bool atCaseStart = true;
+    for (const SavCaseField& field : layout_.fields) {
+        char* out = record + column;
+        const bool decoded =
+            field.isString ? DecodeString(field, out, atCaseStart) : DecodeNumber(field, out, atCaseStart);
+        if (!decoded) {
+            // Whatever follows the end of the data is not read.
+            ended_ = true;
+            return false;
+        }
+        atCaseStart = false;
+        column += field.width;
+    }
+    return true;
+}
+
+bool SavCaseDecoder::DecodeNumber(const SavCaseField& field, char* out, bool atCaseStart) {
+    switch (NextUnit(atCaseStart)) {
+    case Unit::End:
+        return false;
+    case Unit::Raw:
+        number_ = UnitAsDouble(unit_);
+        break;
+    case Unit::Number:
+        break;
+    case Unit::Missing:
+        std::memset(out, ' ', static_cast<size_t>(field.width));
+        return true;
+    case Unit::Spaces:
+        Fail(u"kod spacji dla zmiennej liczbowej", u"a code of spaces for a numeric variable");
+    }
+    // The system-missing value is blank whether or not the data are compressed.
+    if (number_ == layout_.sysmis)
+        std::memset(out, ' ', static_cast<size_t>(field.width));
+    else
+        WriteNumberField(number_, field.width, field.decimals, separator_, out);
+    return true;
+}
+
+bool SavCaseDecoder::DecodeString(const SavCaseField& field, char* out, bool atCaseStart) {
+    value_.clear();
+    for (const int segment : field.segments) {
+        // A segment takes its bytes 8 at a time; the padding of its last unit is dropped.
+        for (int remaining = segment; remaining > 0; remaining -= 8) {
+            const size_t take = static_cast<size_t>(std::min(remaining, 8));
+            switch (NextUnit(atCaseStart)) {
+            case Unit::End:
+                return false;
+            case Unit::Raw:
+                for (size_t i = 0; i < take; ++i) value_ += Printable(unit_[i]);
+                break;
+            case Unit::Spaces:
+                value_.append(take, ' ');
+                break;
+            case Unit::Number:
+            case Unit::Missing:
+                Fail(u"kod liczby dla zmiennej tekstowej", u"a number code for a string variable");
+            }
+            atCaseStart = false;
+        }
+    }
+    PutString(field, out);
+    return true;
+}
+
+void SavCaseDecoder::PutString(const SavCaseField& field, char* out) {
+    const size_t width = static_cast<size_t>(field.width);
+    std::string converted;
+    const std::string* text = &value_;
+    // ASCII reads alike in UTF-8 and in every system code page.
+    const bool ascii =
+        std::all_of(value_.begin(), value_.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (layout_.utf8 && !ascii) {
+        converted = codePage_.FromUnicode(cl::Utf8Decode(value_));
+        text = &converted;
+    }
+    const size_t length = std::min(width, text->size());
+    std::memcpy(out, text->data(), length);
+    std::memset(out + length, ' ', width - length);
+}

@@ -1,0 +1,43 @@
+// Decodes the case data of a data file, one case at a time, into fixed-ASCII
+// records. Reads only through the cursor it is given (which starts at the first
+// case) and holds no more than one case; the layout and cursor belong to the caller.
+#pragma once
+
+#include "base/spss/reader/SavCaseLayout.h"
+#include "base/spss/reader/SavCursor.h"
+#include "classlib/text/CodePage.h"
+
+#include <string>
+
+class SavCaseDecoder {
+public:
+    SavCaseDecoder(const SavCaseLayout& layout, SavCursor& cursor, char decimalSeparator,
+                   const cl::CodePage& systemCodePage);
+
+    // Fills record (layout.recordLength bytes) with the next case; false at the
+    // end of the data. A case cut short, a code that does not fit its variable or
+    // an end-of-data code inside a case is a format error.
+    bool Next(char* record);
+
+private:
+    enum class Unit { Raw, Spaces, Number, Missing, End };
+
+    // The next unit of the data; for Number, number_ holds the value.
+    Unit NextUnit(bool atCaseStart);
+    uint8_t NextCommand(bool atCaseStart);
+    bool DecodeNumber(const SavCaseField& field, char* out, bool atCaseStart);
+    bool DecodeString(const SavCaseField& field, char* out, bool atCaseStart);
+    void PutString(const SavCaseField& field, char* out);
+    [[noreturn]] void Fail(cl::ustring_view polish, cl::ustring_view english) const;
+
+    const SavCaseLayout& layout_;
+    SavCursor& cursor_;
+    char separator_;
+    const cl::CodePage& codePage_;
+    uint8_t commands_[8] = {};
+    int nextCommand_ = 8;
+    bool ended_ = false;
+    double number_ = 0;
+    char unit_[8] = {};
+    std::string value_;
+};

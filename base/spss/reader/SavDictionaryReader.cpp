@@ -1,0 +1,366 @@
+#include "base/spss/reader/SavDictionaryReader.h"
+
+#include "base/spss/reader/SavFormatError.h"
+#include "classlib/text/CodePage.h"
+#include "classlib/text/Numbers.h"
+#include "classlib/text/StrUtils.h"
+#include "classlib/text/Utf8.h"
+#include "scanner/kit/PYMStrings.h"
+
+#include <limits>
+
+namespace {
+
+constexpr int64_t kHeaderSize = 176;
+
+enum RecordType : int32_t {
+    kVariable = 2,
+    kValueLabels = 3,
+    kValueLabelIndices = 4,
+    kDocument = 6,
+    kExtension = 7,
+    kTermination = 999,
+};
+
+enum ExtensionSubtype : int32_t {
+    kMachineIntegers = 3,
+    kMachineFloats = 4,
+    kDisplayParameters = 11,
+    kLongNames = 13,
+    kVeryLongStrings = 14,
+    kCharacterEncoding = 20,
+};
+
+// A very long string keeps 252 bytes of each full 255-byte segment (the rest pads).
+constexpr int kSegmentBytes = 252;
+constexpr int kFullSegment = 255;
+
+// Names and labels lose leading and trailing bytes 0 to 32.
+cl::astring_view TrimBytes(cl::astring_view bytes) {
+    size_t begin = 0, end = bytes.size();
+    while (begin < end && static_cast<unsigned char>(bytes[begin]) <= 32) ++begin;
+    while (end > begin && static_cast<unsigned char>(bytes[end - 1]) <= 32) --end;
+    return bytes.substr(begin, end - begin);
+}
+
+int64_t PaddedTo(int64_t length, int64_t unit) {
+    return (length + unit - 1) / unit * unit;
+}
+
+} // namespace
+
+SavDictionaryReader::SavDictionaryReader(TXWSPSS& target, SavCursor& cursor) : spss_(target), cursor_(cursor) {}
+
+void SavDictionaryReader::Fail(cl::ustring_view polish, cl::ustring_view english) const {
+    ThrowSavFormatError(cursor_.Position(), polish, english);
+}
+
+cl::ustring SavDictionaryReader::DecodeName(cl::astring_view bytes) const {
+    return cl::CodePage::System().ToUnicode(TrimBytes(bytes));
+}
+
+void SavDictionaryReader::Read() {
+    spss_.FDataFileCodePage.clear();
+    spss_.FSAVDataPos = -1;
+    ReadHeader();
+    for (;;) {
+        if (cursor_.AtEnd()) Fail(u"słownik nie ma rekordu końcowego", u"the dictionary has no termination record");
+        if (!ReadRecord()) break;
+    }
+    Complete();
+}
+
+void SavDictionaryReader::ReadHeader() {
+    if (cursor_.Remaining() < kHeaderSize) Fail(u"za krótki nagłówek", u"the header is too short");
+    cursor_.Skip(64);
+    const int32_t layout = cursor_.ReadInt32();
+    if (layout != 2 && layout != 3) Fail(u"nieznany kod układu", u"unknown layout code");
+    const int32_t caseSize = cursor_.ReadInt32();
+    if (caseSize < 0) Fail(u"ujemny rozmiar przypadku", u"negative case size");
+    const int32_t compression = cursor_.ReadInt32();
+    if (compression != 0 && compression != 1) Fail(u"nieobsługiwana kompresja", u"unsupported compression");
+    const int32_t weightIndex = cursor_.ReadInt32();
+    if (weightIndex < 0 || weightIndex > caseSize) Fail(u"zły indeks wagi", u"bad weight index");
+    const int32_t cases = cursor_.ReadInt32();
+    if (cases < 0) Fail(u"nieznana liczba przypadków", u"unknown number of cases");
+    cursor_.Skip(kHeaderSize - 84);
+    spss_.FSAVVarsInternalCount = caseSize;
+    spss_.FSAVCompressed = compression;
+    spss_.FSAVWeightedByIndex = weightIndex;
+    spss_.FSAVRecsCount = cases;
+}
+
+bool SavDictionaryReader::ReadRecord() {
+    switch (cursor_.ReadInt32()) {
+    case kVariable:
+        ReadVariable();
+        return true;
+    case kValueLabels:
+        ReadValueLabels();
+        return true;
+    case kValueLabelIndices:
+        ReadValueLabelIndices();
+        return true;
+    case kDocument:
+        ReadDocument();
+        return true;
+    case kExtension:
+        ReadExtension();
+        return true;
+    case kTermination:
+        cursor_.Skip(4);
+        spss_.FSAVDataPos = cursor_.Position();
+        return false;
+    default:
+        // Unknown record types are passed over one word at a time.
+        return true;
+    }
+}
+
+void SavDictionaryReader::ReadVariable() {
+    const int32_t typeCode = cursor_.ReadInt32();
+    if (typeCode < -1 || typeCode > kFullSegment) Fail(u"zły typ zmiennej", u"bad variable type");
+    const int32_t hasLabel = cursor_.ReadInt32();
+    const int32_t misKind = cursor_.ReadInt32();
+    if (misKind < -3 || misKind == -1 || misKind > 3) Fail(u"zły rodzaj braków danych", u"bad missing-value kind");
+    cursor_.Skip(4);
+    auto var = std::make_unique<TXWSPSSVar>();
+    var->FFormat.Prec = cursor_.ReadByte();
+    var->FFormat.Size = cursor_.ReadByte();
+    var->FFormat.Format = cursor_.ReadByte();
+    var->FFormat.Zero = cursor_.ReadByte();
+    var->FSizeLong = var->FSizeLongSAV = var->FFormat.Size;
+    // The storage width, not the print format, tells how the values are stored.
+    var->SetKind(typeCode > 0 ? vkString : vkNumeric);
+    const cl::ustring name = typeCode == -1 ? cl::ustring() : DecodeName(cursor_.ReadBytes(8));
+    if (typeCode == -1) cursor_.Skip(8);
+    var->SetIDAsRead(name);
+    var->SetShortID(name);
+    if (hasLabel == 1) {
+        const int32_t length = cursor_.ReadInt32();
+        if (length < 0) Fail(u"ujemna długość etykiety", u"negative label length");
+        if (length > 0) {
+            rawDescs_[var.get()] = cl::astring(TrimBytes(cursor_.ReadBytes(length)));
+            cursor_.Skip(PaddedTo(length, 4) - length);
+        }
+    }
+    if (misKind != 0) {
+        const int count = misKind > 0 ? misKind : -misKind;
+        double values[3];
+        for (int i = 0; i < count; ++i) values[i] = cursor_.ReadDouble();
+        var->SetMisList(spss_.FMisColl->MisListByValFindOrCreate(misKind, std::span<const double>(values, count)));
+    }
+    storageWidths_[var.get()] = typeCode;
+    if (typeCode > 0) segments_[var.get()] = {typeCode};
+    spss_.FVarList->Add(std::move(var));
+}
+
+void SavDictionaryReader::ReadValueLabels() {
+    const int32_t count = cursor_.ReadInt32();
+    // Each label takes at least 16 bytes, so a count the file cannot hold is refused
+    // before anything is read.
+    if (count < 0 || count > cursor_.Remaining() / 16) Fail(u"zła liczba etykiet", u"bad number of value labels");
+    auto list = std::make_unique<TXWSPSSValList>();
+    std::vector<std::pair<TXWSPSSVal*, cl::astring>> raw;
+    for (int32_t i = 0; i < count; ++i) {
+        const double value = cursor_.ReadDouble();
+        const int length = cursor_.ReadByte();
+        const cl::astring bytes(TrimBytes(cursor_.ReadBytes(length)));
+        cursor_.Skip(PaddedTo(1 + length, 8) - (1 + length));
+        auto val = std::make_unique<TXWSPSSVal>(value, cl::CodePage::System().ToUnicode(bytes));
+        raw.emplace_back(val.get(), bytes);
+        list->Add(std::move(val));
+    }
+    const int listsBefore = spss_.FValColl->Count();
+    const int index = spss_.FValColl->AddOrReuse(std::move(list));
+    lastValList_ = spss_.FValColl->ValListAt(index);
+    // A reused list keeps the label bytes it was read with; a new one keeps these.
+    if (spss_.FValColl->Count() > listsBefore)
+        for (auto& [val, bytes] : raw) rawLabels_[val] = std::move(bytes);
+}
+
+void SavDictionaryReader::ReadValueLabelIndices() {
+    const int32_t count = cursor_.ReadInt32();
+    if (count < 0 || count > cursor_.Remaining() / 4) Fail(u"zła liczba indeksów", u"bad number of variable indices");
+    if (lastValList_ == nullptr)
+        Fail(u"indeksy zmiennych przed etykietami wartości", u"variable indices before any value labels");
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t index = cursor_.ReadInt32();
+        if (index < 1 || index > spss_.FVarList->Count())
+            Fail(u"indeks zmiennej poza słownikiem", u"variable index outside the dictionary");
+        spss_.FVarList->VarAt(index - 1)->SetValList(lastValList_);
+    }
+}
+
+void SavDictionaryReader::ReadDocument() {
+    const int32_t lines = cursor_.ReadInt32();
+    cursor_.Skip(CheckedProduct(lines, 80, cursor_.Position()));
+}
+
+void SavDictionaryReader::ReadExtension() {
+    const int32_t subtype = cursor_.ReadInt32();
+    const int32_t size = cursor_.ReadInt32();
+    const int32_t count = cursor_.ReadInt32();
+    const int64_t length = CheckedProduct(count, size, cursor_.Position());
+    cursor_.Need(length);
+    switch (subtype) {
+    case kMachineIntegers:
+        ReadMachineIntegers(length);
+        break;
+    case kMachineFloats:
+        ReadMachineFloats(length);
+        break;
+    case kLongNames:
+        ReadLongNames(cl::CodePage::System().ToUnicode(cursor_.ReadBytes(length)));
+        break;
+    case kVeryLongStrings:
+        ReadVeryLongStrings(cl::CodePage::System().ToUnicode(cursor_.ReadBytes(length)));
+        break;
+    case kCharacterEncoding:
+        spss_.FDataFileCodePage = cl::CodePage::System().ToUnicode(cursor_.ReadBytes(length));
+        break;
+    case kDisplayParameters:
+    default:
+        cursor_.Skip(length);
+        break;
+    }
+}
+
+// Fields are taken only from within the record's declared length, so a record of
+// another size is consumed exactly and reading stays in step.
+void SavDictionaryReader::ReadMachineIntegers(int64_t length) {
+    if (length >= 12) {
+        spss_.FDataFileRelease.RelNum1 = cursor_.ReadInt32();
+        spss_.FDataFileRelease.RelNum2 = cursor_.ReadInt32();
+        spss_.FDataFileRelease.RelNum3 = cursor_.ReadInt32();
+        length -= 12;
+    }
+    cursor_.Skip(length);
+}
+
+void SavDictionaryReader::ReadMachineFloats(int64_t length) {
+    if (length >= 24) {
+        spss_.FDataFileMisMaxMin.SysMis = cursor_.ReadDouble();
+        spss_.FDataFileMisMaxMin.MaxVal = cursor_.ReadDouble();
+        spss_.FDataFileMisMaxMin.MinVal = cursor_.ReadDouble();
+        length -= 24;
+    }
+    cursor_.Skip(length);
+}
+
+void SavDictionaryReader::ReadLongNames(const cl::ustring& text) {
+    TXWSPSSVarList& vars = *spss_.FVarList;
+    vars.ResetSearch();
+    cl::ustring rest = text;
+    while (!rest.empty()) {
+        cl::ustring pair, shortName, longName;
+        SplitAtSep(rest, pair, rest, u"\t");
+        SplitAtSep(pair, shortName, longName, u"=");
+        // An empty short name would match a string continuation entry.
+        if (shortName.empty()) continue;
+        if (TXWSPSSVar* var = vars.VarByID(shortName)) var->SetID(longName);
+    }
+}
+
+void SavDictionaryReader::ReadVeryLongStrings(const cl::ustring& text) {
+    TXWSPSSVarList& vars = *spss_.FVarList;
+    vars.ResetSearch();
+    cl::ustring rest = text;
+    const cl::ustring separator(u"\0\t", 2);
+    while (!rest.empty()) {
+        cl::ustring entry, shortName, lengthText;
+        SplitAtSep(rest, entry, rest, separator);
+        SplitAtSep(entry, shortName, lengthText, u"=");
+        shortName = cl::Trim(shortName);
+        if (shortName.empty()) continue;
+        TXWSPSSVar* var = vars.VarByShortID(shortName);
+        if (var == nullptr) continue;
+        int length = 0;
+        if (!cl::TryStrToInt(cl::Trim(lengthText), length) || length <= 0)
+            Fail(u"zła długość bardzo długiego tekstu", u"bad very long string length");
+        ApplyVeryLongString(*var, length);
+    }
+}
+
+void SavDictionaryReader::ApplyVeryLongString(TXWSPSSVar& var, int length) {
+    if (storageWidths_[&var] <= 0) Fail(u"bardzo długi tekst dla liczby", u"very long string on a numeric variable");
+    if (!veryLong_.insert(&var).second) Fail(u"powtórzony bardzo długi tekst", u"a very long string is given twice");
+    TXWSPSSVarList& vars = *spss_.FVarList;
+    var.FSizeLong = length;
+    var.FSizeLongSAV = var.FFormat.Size;
+    int64_t remaining = static_cast<int64_t>(length) - kSegmentBytes;
+    int next = vars.IndexOf(&var) + 1;
+    while (remaining > 0) {
+        if (next >= vars.Count())
+            Fail(u"brak segmentów bardzo długiego tekstu", u"very long string segments are missing");
+        TXWSPSSVar* segment = vars.VarAt(next);
+        const int width = storageWidths_[segment];
+        if (width == -1) {
+            ++next;
+            continue;
+        }
+        if (width == 0) Fail(u"segment bardzo długiego tekstu jest liczbą", u"a very long string segment is numeric");
+        remaining -= width == kFullSegment ? kSegmentBytes : width;
+        var.FSizeLongSAV += segment->FFormat.Size;
+        segments_[&var].push_back(width);
+        segments_.erase(segment);
+        rawDescs_.erase(segment);
+        storageWidths_.erase(segment);
+        vars.Delete(next);
+    }
+}
+
+void SavDictionaryReader::Complete() {
+    TXWSPSSVarList& vars = *spss_.FVarList;
+    vars.DeleteContinuations();
+    if (vars.Count() == 0) Fail(u"plik nie ma zmiennych", u"the file has no variables");
+    int64_t position = 1;
+    for (int i = 0; i < vars.Count(); ++i) {
+        TXWSPSSVar* var = vars.VarAt(i);
+        var->SetPos(static_cast<int>(position));
+        position += var->Size();
+        if (position > std::numeric_limits<int>::max()) Fail(u"za długi rekord", u"the record is too long");
+    }
+    spss_.FSAVRecLength = static_cast<int>(position - 1);
+    spss_.FSAVVarsCount = vars.Count();
+    spss_.FIsUTF = spss_.FDataFileCodePage == u"UTF-8";
+    DecodeLabels();
+    BuildLayout();
+}
+
+void SavDictionaryReader::DecodeLabels() {
+    const cl::CodePage& codePage = cl::CodePage::System();
+    auto decode = [&](const cl::astring& bytes) {
+        return spss_.FIsUTF ? cl::Utf8Decode(bytes) : codePage.ToUnicode(bytes);
+    };
+    for (int i = 0; i < spss_.FVarList->Count(); ++i) {
+        TXWSPSSVar* var = spss_.FVarList->VarAt(i);
+        const auto raw = rawDescs_.find(var);
+        if (raw != rawDescs_.end()) var->SetDesc(decode(raw->second));
+    }
+    if (!spss_.FIsUTF) return;
+    for (int l = 0; l < spss_.FValColl->Count(); ++l) {
+        const TXWSPSSValList* list = spss_.FValColl->ValListAt(l);
+        for (int v = 0; v < list->Count(); ++v) {
+            TXWSPSSVal* val = list->ValAt(v);
+            val->FLabel = decode(rawLabels_[val]);
+        }
+    }
+}
+
+void SavDictionaryReader::BuildLayout() {
+    SavCaseLayout layout;
+    layout.compressed = spss_.FSAVCompressed == 1;
+    layout.utf8 = spss_.FIsUTF;
+    layout.recordLength = spss_.FSAVRecLength;
+    for (int i = 0; i < spss_.FVarList->Count(); ++i) {
+        const TXWSPSSVar* var = spss_.FVarList->VarAt(i);
+        SavCaseField field;
+        field.isString = var->Kind() == vkString;
+        field.width = var->Size();
+        field.decimals = var->Prec();
+        if (field.isString) field.segments = segments_[var];
+        layout.fields.push_back(std::move(field));
+    }
+    spss_.layout_ = std::move(layout);
+}

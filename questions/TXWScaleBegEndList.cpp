@@ -1,7 +1,0 @@
-#include "questions/TXWScaleBegEndList.h"
-
-TXWScaleBegEnd* TXWScaleBegEndList::GetWith(std::int32_t beg, std::int32_t end) const {
-    for (int i = 0; i < Count(); ++i)
-        if (RangeAt(i)->FBeg == beg && RangeAt(i)->FEnd == end) return RangeAt(i);
-    return nullptr;
-}

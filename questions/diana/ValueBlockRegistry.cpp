@@ -1,0 +1,13 @@
+#include "questions/diana/ValueBlockRegistry.h"
+
+#include "classlib/text/StrUtils.h"
+#include "scanner/kit/PYMStrings.h"
+
+void ValueBlockRegistry::AddValueLabels(cl::ustring& out, const cl::ustring& block, const cl::ustring& name) {
+    if (block.empty()) return;
+    const auto [entry, added] = names_.try_emplace(cl::AnsiUpperCase(block), name);
+    if (added)
+        out += block;
+    else
+        AppendLine(out, u"=" + entry->second);
+}

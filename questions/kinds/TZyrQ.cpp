@@ -1,0 +1,171 @@
+#include "questions/kinds/TZyrQ.h"
+
+#include "base/XWLang.h"
+#include "base/XWStrings.h"
+#include "classlib/core/Exception.h"
+#include "classlib/text/Format.h"
+#include "classlib/text/StrUtils.h"
+#include "questions/ScriptNames.h"
+#include "scanner/kit/PYMStrings.h"
+#include "scanner/script/TWNTScanner.h"
+#include "scanner/script/WNTStreams.h"
+
+#include <vector>
+
+namespace {
+
+std::vector<cl::ustring> Words(const cl::ustring& desc) {
+    return XWStrings::DelimitedToList(desc, u' ');
+}
+
+} // namespace
+
+cl::ustring MakeQuestionID(cl::ustring_view text) {
+    cl::ustring id = XWStrings::TrimRightSet(text, u"()-.[]_{}");
+    for (char16_t& c : id)
+        if (c == u'.') c = u'_';
+    return XWStrings::LeftChars(id, 12);
+}
+
+TZyrQ::TZyrQ() : FVarList(std::make_unique<TXWSPSSVarList>(false)) {}
+
+TZyrQ::~TZyrQ() = default;
+
+TZyrQ::TZyrQ(const TZyrQ& source)
+    : TXWObject(source), FID(source.FID), FVarList(std::make_unique<TXWSPSSVarList>(*source.FVarList)),
+      FSelected(source.FSelected) {}
+
+bool TZyrQ::LoadFromZyr_Private(TWNTScanner&) {
+    return true;
+}
+
+void TZyrQ::SaveToZyr_Private(cl::Stream&, int&) const {}
+
+void TZyrQ::CopySettings(const TZyrQ&) {}
+
+cl::ustring TZyrQ::InvalidSetting() const {
+    return {};
+}
+
+void TZyrQ::SaveToZyr(cl::Stream& stream, int& indent) const {
+    WriteDefBegin(stream, indent, KindID(), {});
+    WriteValueIdentifier(stream, indent, u"Id", {}, ScriptNames::NameValue(FID));
+    WriteValueRaw(stream, indent, u"VarList", {}, ScriptNames::NameListValue(VarNames()));
+    SaveToZyr_Private(stream, indent);
+    WriteDefEnd(stream, indent, {});
+}
+
+void TZyrQ::LoadDefinition(TWNTScanner& scanner, TXWSPSSVarList& varList) {
+    while (!scanner.Accept<TWNTTokenDefEnd>()) {
+        bool read = false;
+        cl::ustring id;
+        if (ScriptNames::AcceptValueName(scanner, u"Id", id)) {
+            FID = cl::AnsiUpperCase(id);
+            read = true;
+        }
+        std::vector<cl::ustring> names;
+        if (ScriptNames::AcceptValueNameList(scanner, u"VarList", names)) {
+            for (const cl::ustring& name : names)
+                if (TXWSPSSVar* var = varList.VarByID(cl::AnsiUpperCase(name))) AddVar(var);
+            read = true;
+        }
+        const auto before = scanner.CurToken()->PosBeg().AbsPos();
+        LoadFromZyr_Private(scanner);
+        read = read || scanner.CurToken()->PosBeg().AbsPos() != before;
+        if (!read) ScriptNames::RejectStatement(scanner);
+    }
+    ScriptNames::ExpectInstrSep(scanner);
+    // A setting outside its range would make a VAR text of millions of lines or
+    // one the tabulation program cannot read.
+    const cl::ustring invalid = InvalidSetting();
+    if (!invalid.empty())
+        throw cl::Exception(
+            cl::Format(PickLang(u"Pytanie %s: nieprawidłowe ustawienie %s.", u"Question %s: invalid setting %s."),
+                       {FID, invalid}));
+}
+
+void TZyrQ::AddVar(TXWSPSSVar* var) {
+    if (FVarList->IndexOf(var) < 0) FVarList->Add(var);
+}
+
+void TZyrQ::SetCommonID() {
+    const cl::ustring& first = VarAt(0)->ID();
+    FID = first;
+    for (int i = 1; i < VarCount(); ++i) {
+        FID = XWStrings::CommonPrefix(FID, VarAt(i)->ID());
+        if (FID.empty()) {
+            FID = first;
+            break;
+        }
+    }
+    FID = MakeQuestionID(FID);
+}
+
+cl::ustring TZyrQ::GetCommonDesc() const {
+    if (VarCount() < 2) return {};
+    cl::ustring common = VarAt(0)->Desc();
+    for (int i = 1; i < VarCount() && !common.empty(); ++i) common = XWStrings::CommonPrefix(common, VarAt(i)->Desc());
+    return common;
+}
+
+struct TZyrQ::DescRuns {
+    std::vector<cl::ustring> words;
+    size_t leading = 0;
+    size_t trailing = 0;
+
+    cl::ustring LeadingText() const {
+        cl::ustring text;
+        for (size_t i = 0; i < leading; ++i) text += words[i] + u" ";
+        return text;
+    }
+    cl::ustring TrailingText() const {
+        cl::ustring text;
+        for (size_t i = words.size() - trailing; i < words.size(); ++i) text += u" " + words[i];
+        return text;
+    }
+};
+
+TZyrQ::DescRuns TZyrQ::FindDescRuns() const {
+    DescRuns runs;
+    runs.words = Words(VarAt(0)->Desc());
+    std::vector<std::vector<cl::ustring>> others;
+    for (int i = 1; i < VarCount(); ++i) others.push_back(Words(VarAt(i)->Desc()));
+    const auto& w = runs.words;
+    auto leadingHolds = [&](size_t k) {
+        for (const auto& other : others)
+            if (other.size() <= k || other[k] != w[k]) return false;
+        return true;
+    };
+    while (runs.leading < w.size() && leadingHolds(runs.leading)) ++runs.leading;
+    auto trailingHolds = [&](size_t k) {
+        for (const auto& other : others)
+            if (other.size() <= k || other[other.size() - 1 - k] != w[w.size() - 1 - k]) return false;
+        return true;
+    };
+    while (runs.trailing < w.size() - runs.leading && trailingHolds(runs.trailing)) ++runs.trailing;
+    return runs;
+}
+
+cl::ustring TZyrQ::GetCombinedDesc() const {
+    if (VarCount() == 1) return VarAt(0)->Desc();
+    const DescRuns runs = FindDescRuns();
+    return runs.LeadingText() + u"..." + runs.TrailingText();
+}
+
+cl::ustring TZyrQ::GetDistinctDesc(const cl::ustring& desc) const {
+    if (VarCount() == 1) return VarAt(0)->Desc();
+    const DescRuns runs = FindDescRuns();
+    return cl::Trim(StripTrailing(StripLeading(desc, runs.LeadingText()), runs.TrailingText()));
+}
+
+std::vector<cl::ustring> TZyrQ::VarNames() const {
+    std::vector<cl::ustring> names;
+    for (int i = 0; i < VarCount(); ++i) names.push_back(VarAt(i)->ID());
+    return names;
+}
+
+void TZyrQ::BindVars(const std::vector<cl::ustring>& names, TXWSPSSVarList& varList) {
+    FVarList->Clear();
+    for (const cl::ustring& name : names)
+        if (TXWSPSSVar* var = varList.VarByID(name)) AddVar(var);
+}

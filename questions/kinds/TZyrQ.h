@@ -1,0 +1,79 @@
+// A question: one or more variables of the open data file grouped into one
+// NIPO DIANA variable. The question refers to its variables and never owns
+// them: they belong to the data file, which must outlive the question.
+#pragma once
+
+#include "base/TXWObject.h"
+#include "base/spss/TXWSPSSVarList.h"
+#include "questions/kinds/TZyrQKind.h"
+
+#include <memory>
+#include <vector>
+
+namespace cl {
+class Stream;
+}
+class ValueBlockRegistry;
+
+// The question ID made from a name: trailing "()-.[]_{}" dropped, "." made "_",
+// at most 12 characters.
+cl::ustring MakeQuestionID(cl::ustring_view text);
+
+class TZyrQ : public TXWObject {
+public:
+    ~TZyrQ() override;
+    TZyrQ(const TZyrQ& source);
+
+    virtual const TZyrQKind& Kind() const = 0;
+    cl::ustring_view KindID() const { return Kind().KindID(); }
+
+    // The kind's own keys of a question definition; reads each only when it stands next.
+    virtual bool LoadFromZyr_Private(TWNTScanner& scanner);
+    // Appends this question's block of the VAR text; value-label blocks already
+    // written in the same text are looked up and remembered in blocks.
+    virtual void GetVARText(cl::ustring& text, ValueBlockRegistry& blocks) const = 0;
+    // Appends the JOB line or lines, without a line break after the last.
+    virtual void GetJOBText(cl::ustring& text) const = 0;
+    void SaveToZyr(cl::Stream& stream, int& indent) const;
+    virtual void SaveToZyr_Private(cl::Stream& stream, int& indent) const;
+    // The settings of the template, which is of this question's own kind.
+    virtual void CopySettings(const TZyrQ& templateQ);
+    // The first setting outside what the question dialogs allow, as "key = value";
+    // empty when every setting holds. A project file is refused on it.
+    virtual cl::ustring InvalidSetting() const;
+
+    // Reads the statements of one definition up to its "End;" (see TZyrQKind).
+    void LoadDefinition(TWNTScanner& scanner, TXWSPSSVarList& varList);
+
+    const cl::ustring& ID() const { return FID; }
+    void SetID(cl::ustring id) { FID = std::move(id); }
+    TXWSPSSVarList* VarList() const { return FVarList.get(); }
+    int VarCount() const { return FVarList->Count(); }
+    TXWSPSSVar* VarAt(int index) const { return FVarList->VarAt(index); }
+    void AddVar(TXWSPSSVar* var);
+    bool Selected() const { return FSelected; }
+    void SetSelected(bool selected) { FSelected = selected; }
+
+    // The ID from the variables' names; needs at least one variable.
+    void SetCommonID();
+    cl::ustring GetCommonDesc() const;
+    cl::ustring GetCombinedDesc() const;
+    cl::ustring GetDistinctDesc(const cl::ustring& desc) const;
+
+    // The variables' names, in list order.
+    std::vector<cl::ustring> VarNames() const;
+    // Empties the variable list, then takes the variables of these names from
+    // varList; names it lacks are skipped.
+    void BindVars(const std::vector<cl::ustring>& names, TXWSPSSVarList& varList);
+
+    cl::ustring FID;
+    std::unique_ptr<TXWSPSSVarList> FVarList; // not owning its variables
+    bool FSelected = false;
+
+protected:
+    TZyrQ();
+
+private:
+    struct DescRuns;
+    DescRuns FindDescRuns() const;
+};

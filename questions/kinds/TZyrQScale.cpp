@@ -1,0 +1,119 @@
+#include "questions/kinds/TZyrQScale.h"
+
+#include "base/XWLang.h"
+#include "classlib/text/Format.h"
+#include "classlib/text/StrUtils.h"
+#include "questions/diana/DianaText.h"
+#include "questions/diana/ValueBlockRegistry.h"
+#include "scanner/kit/PYMStrings.h"
+#include "scanner/script/TWNTScanner.h"
+#include "scanner/script/WNTStreams.h"
+
+const TZyrQKind& TZyrQScale::StaticKind() {
+    static const TZyrQKind kind(u"Scale", [] { return std::unique_ptr<TZyrQ>(new TZyrQScale()); });
+    return kind;
+}
+
+bool TZyrQScale::LoadFromZyr_Private(TWNTScanner& scanner) {
+    scanner.AcceptValueInteger(u"Upper", FUpper);
+    scanner.AcceptValueInteger(u"Lower", FLower);
+    scanner.AcceptValueInteger(u"NBox", FNBox);
+    scanner.AcceptValueBoolean(u"HardToSay", FHardToSay);
+    return true;
+}
+
+// Points below 0 are refused by the scale dialog; the VAR header's range parts
+// have three digits, so a scale has at most 1,000 points.
+cl::ustring TZyrQScale::InvalidSetting() const {
+    if (FUpper < 0) return u"Upper = " + cl::IntToStr(FUpper);
+    if (FLower < 0) return u"Lower = " + cl::IntToStr(FLower);
+    if (static_cast<std::int64_t>(Largest()) - Smallest() + 1 > 1000)
+        return u"Upper = " + cl::IntToStr(FUpper) + u", Lower = " + cl::IntToStr(FLower);
+    if (FNBox != 0 && FNBox != 2 && FNBox != 3) return u"NBox = " + cl::IntToStr(FNBox);
+    return {};
+}
+
+void TZyrQScale::SaveToZyr_Private(cl::Stream& stream, int& indent) const {
+    WriteValueInteger(stream, indent, u"Upper", {}, FUpper);
+    WriteValueInteger(stream, indent, u"Lower", {}, FLower);
+    WriteValueInteger(stream, indent, u"NBox", {}, FNBox);
+    WriteValueBoolean(stream, indent, u"HardToSay", {}, FHardToSay);
+}
+
+void TZyrQScale::CopySettings(const TZyrQ& templateQ) {
+    const auto& source = dynamic_cast<const TZyrQScale&>(templateQ);
+    FUpper = source.FUpper;
+    FLower = source.FLower;
+    FNBox = source.FNBox;
+    FHardToSay = source.FHardToSay;
+}
+
+cl::ustring TZyrQScale::PartName(const TXWSPSSVar& var) {
+    return MakeQuestionID(var.ID());
+}
+
+cl::ustring TZyrQScale::BoxLine(std::int64_t from, std::int64_t to, const char16_t* end) const {
+    const char16_t* size = FNBox == 2 ? u"two" : FNBox == 3 ? u"three" : u"";
+    const cl::ustring name = cl::ustring(end) + u" " + size + u" box";
+    return cl::Format(u"%d-%d", {from, to}) + u": " + DianaText::EscapeOutputText(name);
+}
+
+cl::ustring TZyrQScale::CodeBlock(const TXWSPSSVar& var) const {
+    // 64-bit arithmetic: end points come from project files unchecked.
+    const std::int64_t u = FUpper, l = FLower, k = FNBox;
+    const bool downward = u >= l;
+    cl::ustring block;
+    if (k > 0) AppendLine(block, downward ? BoxLine(u - k + 1, u, u"top") : BoxLine(u, u + k - 1, u"top"));
+    const std::int64_t step = downward ? -1 : 1;
+    for (std::int64_t v = u;; v += step) {
+        const TXWSPSSVal* label = var.ValList() ? var.ValList()->ValByValue(static_cast<double>(v)) : nullptr;
+        const cl::ustring code = cl::IntToStr(v);
+        AppendLine(block, code + u": " + (label ? DianaText::EscapeOutputText(label->FLabel) : cl::ustring()) + u" {" +
+                              code + u"}[" + code + u"]");
+        if (v == l) break;
+    }
+    if (k > 0) AppendLine(block, downward ? BoxLine(l, l + k - 1, u"bottom") : BoxLine(l - k + 1, l, u"bottom"));
+    return block;
+}
+
+void TZyrQScale::AddScaleVar(cl::ustring& text, ValueBlockRegistry& blocks, const TXWSPSSVar& var,
+                             const cl::ustring& name) const {
+    DianaText::AddVarHeader(text, var, name);
+    blocks.AddValueLabels(text, CodeBlock(var), name);
+    if (FHardToSay) {
+        const std::int64_t span = static_cast<std::int64_t>(FUpper) - FLower;
+        const std::int64_t codes = (span < 0 ? -span : span) + 1 + (FNBox != 0 ? 2 : 0);
+        AppendLine(text, cl::Format(PickLang(u"!C #(%s,1-%d): [ITALIC]trudno powiedzieć",
+                                             u"!C #(%s,1-%d): [ITALIC]hard to say"),
+                                    {name, codes}));
+    }
+    AppendLine(text, u"");
+    DianaText::AddVarHeader(text, var, name + u"X");
+    AppendLine(text, u"=SCL_" + PadIntLeft(Smallest(), 3, u'0') + u"_" + PadIntLeft(Largest(), 3, u'0'));
+    AppendLine(text, cl::Format(u"*%s : %s", {name + u"S", DianaText::EscapeOutputText(var.Desc())}));
+    AppendLine(text, cl::Format(u"!W %s: Mean", {name + u"X"}));
+}
+
+void TZyrQScale::GetVARText(cl::ustring& text, ValueBlockRegistry& blocks) const {
+    if (VarCount() == 1) {
+        AddScaleVar(text, blocks, *VarAt(0), FID);
+        return;
+    }
+    for (int i = 0; i < VarCount(); ++i) {
+        AddScaleVar(text, blocks, *VarAt(i), PartName(*VarAt(i)));
+        AppendLine(text, u"");
+    }
+    AppendLine(text, cl::Format(u"*%s : %s", {FID, DianaText::EscapeOutputText(GetCombinedDesc())}));
+    for (int i = 0; i < VarCount(); ++i) {
+        const TXWSPSSVar& var = *VarAt(i);
+        AppendLine(text, cl::Format(u"!W %s: %s",
+                                    {PartName(var) + u"X", DianaText::EscapeOutputText(GetDistinctDesc(var.Desc()))}));
+    }
+}
+
+void TZyrQScale::GetJOBText(cl::ustring& text) const {
+    if (VarCount() > 1) {
+        for (int i = 0; i < VarCount(); ++i) text += u"!CRON " + PartName(*VarAt(i)) + u"\r\n";
+    }
+    text += u"!CRON " + FID;
+}

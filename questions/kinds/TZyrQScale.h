@@ -1,0 +1,39 @@
+// A scale question: each variable rated on the codes from FUpper to FLower,
+// with optional top and bottom boxes of FNBox answers, an optional "hard to
+// say" code, and a mean variable over the scale's technical code list.
+#pragma once
+
+#include "questions/kinds/TZyrQ.h"
+
+#include <cstdint>
+
+class TZyrQScale : public TZyrQ {
+public:
+    static const TZyrQKind& StaticKind();
+    const TZyrQKind& Kind() const override { return StaticKind(); }
+    std::unique_ptr<TXWObject> CopySelf() const override { return Copy<TZyrQScale>(this); }
+
+    bool LoadFromZyr_Private(TWNTScanner& scanner) override;
+    cl::ustring InvalidSetting() const override;
+    void SaveToZyr_Private(cl::Stream& stream, int& indent) const override;
+    void CopySettings(const TZyrQ& templateQ) override;
+    void GetVARText(cl::ustring& text, ValueBlockRegistry& blocks) const override;
+    void GetJOBText(cl::ustring& text) const override;
+
+    std::int32_t Smallest() const { return FUpper < FLower ? FUpper : FLower; }
+    std::int32_t Largest() const { return FUpper < FLower ? FLower : FUpper; }
+    // The name under which the VAR text defines one variable of a scale over
+    // several variables; the JOB text names it the same way.
+    static cl::ustring PartName(const TXWSPSSVar& var);
+
+    std::int32_t FUpper = 0;
+    std::int32_t FLower = 0;
+    std::int32_t FNBox = 0;
+    bool FHardToSay = false;
+
+private:
+    void AddScaleVar(cl::ustring& text, ValueBlockRegistry& blocks, const TXWSPSSVar& var,
+                     const cl::ustring& name) const;
+    cl::ustring CodeBlock(const TXWSPSSVar& var) const;
+    cl::ustring BoxLine(std::int64_t from, std::int64_t to, const char16_t* end) const;
+};

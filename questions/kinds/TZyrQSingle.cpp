@@ -1,0 +1,27 @@
+#include "questions/kinds/TZyrQSingle.h"
+
+#include "questions/diana/DianaText.h"
+#include "questions/diana/ValueBlockRegistry.h"
+#include "scanner/kit/PYMStrings.h"
+
+const TZyrQKind& TZyrQSingle::StaticKind() {
+    static const TZyrQKind kind(u"Single", [] { return std::unique_ptr<TZyrQ>(new TZyrQSingle()); });
+    return kind;
+}
+
+void TZyrQSingle::GetVARText(cl::ustring& text, ValueBlockRegistry& blocks) const {
+    const TXWSPSSVar& var = *VarAt(0);
+    DianaText::AddVarHeader(text, var, FID);
+    cl::ustring block;
+    if (const TXWSPSSValList* labels = var.ValList()) {
+        for (int i = 0; i < labels->Count(); ++i) {
+            const TXWSPSSVal& label = *labels->ValAt(i);
+            AppendLine(block, DianaText::ValueText(label.FValue) + u": " + DianaText::EscapeOutputText(label.FLabel));
+        }
+    }
+    blocks.AddValueLabels(text, block, FID);
+}
+
+void TZyrQSingle::GetJOBText(cl::ustring& text) const {
+    text += u"!CROFF " + FID;
+}

@@ -1,0 +1,14 @@
+// A single-choice question: one variable, its value labels as the codes.
+#pragma once
+
+#include "questions/kinds/TZyrQ.h"
+
+class TZyrQSingle : public TZyrQ {
+public:
+    static const TZyrQKind& StaticKind();
+    const TZyrQKind& Kind() const override { return StaticKind(); }
+    std::unique_ptr<TXWObject> CopySelf() const override { return Copy<TZyrQSingle>(this); }
+
+    void GetVARText(cl::ustring& text, ValueBlockRegistry& blocks) const override;
+    void GetJOBText(cl::ustring& text) const override;
+};
