@@ -1,6 +1,5 @@
 #include "base/project/TXWSPSSProject.h"
 
-#include "base/FileIdentity.h"
 #include "base/TXWAppVersion.h"
 #include "base/XWExe.h"
 #include "base/XWLang.h"
@@ -99,7 +98,7 @@ void TXWSPSSProject::DeleteTempDATFile() noexcept {
     FTempDATGuard.reset();
     if (FTempDATFileName.empty()) return;
     try {
-        if (!IsSameExistingFile(FTempDATFileName, FSAVFileName)) cl::DeleteFile(FTempDATFileName);
+        if (!cl::SameExistingFile(FTempDATFileName, FSAVFileName)) cl::DeleteFile(FTempDATFileName);
     } catch (...) {
         // A copy that cannot be deleted is left behind; freeing goes on.
     }
@@ -126,6 +125,7 @@ void TXWSPSSProject::WriteTempDATFile(TXWProgress& progress) {
         copy = elsewhere;
         FSPSS->SaveSAV2DAT(copy, u".###", &progress);
     } catch (const cl::EWriteError&) {
+        // Not EReadError: a data file that cannot be read fails the same elsewhere.
         copy = elsewhere;
         FSPSS->SaveSAV2DAT(copy, u".###", &progress);
     }
@@ -237,7 +237,7 @@ bool TXWSPSSProject::LoadSAVFile(bool ASAV2DAT) {
                            u"Cannot find file:" + kCRLF + kCRLF + path));
     }
     if (result && !previousCopy.empty() && previousCopy != FTempDATFileName &&
-        !IsSameExistingFile(previousCopy, FTempDATFileName) && !IsSameExistingFile(previousCopy, FSAVFileName)) {
+        !cl::SameExistingFile(previousCopy, FTempDATFileName) && !cl::SameExistingFile(previousCopy, FSAVFileName)) {
         cl::DeleteFile(previousCopy);
     } else if (!result && FTempDATFileName.empty() && !previousCopy.empty()) {
         // The previous copy stays this project's to delete.
@@ -255,7 +255,7 @@ void TXWSPSSProject::ResetSPSS() {
 
 bool TXWSPSSProject::RefuseDataFileTarget(const cl::ustring& target) const {
     const bool sameName = !FSAVFileName.empty() && cl::AnsiSameText(target, FSAVFileName);
-    if (!sameName && !IsSameExistingFile(target, FSAVFileName)) return false;
+    if (!sameName && !cl::SameExistingFile(target, FSAVFileName)) return false;
     const cl::ustring path = ToProgramRelativePath(target);
     ShowError(PickLang(u"Nie można zapisać pliku w miejscu pliku danych:" + kCRLF + kCRLF + path,
                        u"Cannot write over the data file:" + kCRLF + kCRLF + path));

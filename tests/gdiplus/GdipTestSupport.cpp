@@ -12,12 +12,6 @@ namespace {
 
 const CLSID kPngEncoder = {0x557CF406, 0x1A04, 0x11D3, {0x9A, 0x73, 0x00, 0x00, 0xF8, 0x1E, 0xF3, 0x2E}};
 
-std::string WinePath(std::string path) {
-    if (!path.empty() && path.front() == '/') path = "Z:" + path;
-    std::replace(path.begin(), path.end(), '/', '\\');
-    return path;
-}
-
 void Put16(std::string& out, unsigned v) {
     out += char(v & 0xFF);
     out += char((v >> 8) & 0xFF);
@@ -84,7 +78,7 @@ void DibSurface::SavePng(const std::string& name) const {
     gpflat::GdipCreateBitmapFromScan0(width_, height_, width_ * 4, PixelFormat32bppRGB, reinterpret_cast<BYTE*>(bits_),
                                       &bitmap);
     TGPImage image(bitmap, gp::Ok);
-    const std::string path = WinePath(std::string(ZYR_SCREENSHOT_DIR) + "/" + name + ".png");
+    const std::string path = testing_support::ScreenshotPath("gdiplus/" + name + ".png");
     EXPECT_EQ(image.Save(Wide(path), kPngEncoder), gp::Ok) << path;
 }
 

@@ -2,6 +2,7 @@
 // goes through ApplyScrollOffset, which clamps the offsets to the content.
 #include "treeview/core/BaseVTree.h"
 
+#include "classlib/core/ScopeGuard.h"
 #include "treeview/columns/VTHeader.h"
 #include "treeview/columns/VTreeColumns.h"
 
@@ -165,14 +166,13 @@ int TBaseVTree::RightToLeftScrollOffset(bool excludeScrollBar) {
 std::uint32_t TBaseVTree::WidestVisibleExtent() {
     // Only rows on a screen count, and without a window there is none.
     if (!HandleAllocated()) return 0;
-    PVNode run = TopNode();
+    int nodeTop = 0;
+    PVNode run = GetNodeAt(0, 0, true, nodeTop);
     if (run == nullptr) return 0;
     const bool showRoot = options_->PaintOptions().Contains(toShowRoot);
     std::int64_t x = (static_cast<std::int64_t>(GetNodeLevel(run)) + (showRoot ? 1 : 0)) * indent_;
     std::int64_t widest = 0;
-    std::int64_t bottom = offsetY_;
-    int nodeTop = 0;
-    if (GetNodeAt(0, 0, true, nodeTop) == run) bottom = nodeTop;
+    std::int64_t bottom = nodeTop;
     while (run != nullptr) {
         widest = std::max(widest, x + NodeContentWidth(run, NoColumn));
         bottom += EffectiveNodeHeight(run);
@@ -268,10 +268,7 @@ void TBaseVTree::TreeWindowResized() {
     if (!HandleAllocated() || states_.Contains(tsSizing) || states_.Contains(tsWindowCreating) || ClientHeight() < 1)
         return;
     DoStateChange({tsSizing});
-    struct LeaveSizing {
-        TBaseVTree& tree;
-        ~LeaveSizing() { tree.DoStateChange({}, {tsSizing}); }
-    } leave{*this};
+    const auto leave = cl::MakeScopeGuard([this] { DoStateChange({}, {tsSizing}); });
     header_->RescaleFixedArea();
     UpdateScrollBars(true);
 }

@@ -1,6 +1,8 @@
 #include "treeview/window/VTWindowControl.h"
 
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/graphics/Font.h"
+#include "classlib/gui/handles/WinGeometry.h"
 #include "classlib/gui/window/Messages.h"
 #include "classlib/gui/window/ThemeServices.h"
 #include "treeview/columns/VTHeader.h"
@@ -72,14 +74,9 @@ void TVTWindowControl::ImagesChanged() {
 
 void TVTWindowControl::CreateWnd() {
     TreeWindowCreating(true);
-    try {
-        cl::TCustomControl::CreateWnd();
-    } catch (...) {
-        TreeWindowCreating(false);
-        throw;
-    }
+    const auto created = cl::MakeScopeGuard([this] { TreeWindowCreating(false); });
+    cl::TCustomControl::CreateWnd();
     stateWindow_.store(Handle(), std::memory_order_release);
-    TreeWindowCreating(false);
     TreeWindowCreated();
 }
 
@@ -221,7 +218,7 @@ void TVTWindowControl::HandleGetItemRect(cl::TMessage& message) {
     void* item = *reinterpret_cast<void**>(rect);
     cl::TRect result;
     if (!TreeItemRect(item, message.WParam != 0, result)) return;
-    *rect = RECT{result.Left, result.Top, result.Right, result.Bottom};
+    *rect = cl::ToRECT(result);
     message.Result = 1;
 }
 
@@ -250,13 +247,13 @@ void TVTWindowControl::HandleGetItem(cl::TMessage& message) {
 
 void TVTWindowControl::InvalidateClientRect(const cl::TRect& rect, bool erase) {
     if (!HandleAllocated()) return;
-    const RECT r{rect.Left, rect.Top, rect.Right, rect.Bottom};
+    const RECT r = cl::ToRECT(rect);
     ::InvalidateRect(Handle(), &r, erase ? TRUE : FALSE);
 }
 
 void TVTWindowControl::RedrawNow(const cl::TRect& rect) {
     if (!HandleAllocated()) return;
-    const RECT r{rect.Left, rect.Top, rect.Right, rect.Bottom};
+    const RECT r = cl::ToRECT(rect);
     ::RedrawWindow(Handle(), &r, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_NOCHILDREN);
 }
 
@@ -318,7 +315,7 @@ bool TVTWindowControl::TreeScrollBarVisible(TVTScrollBar bar) {
 void TVTWindowControl::ScrollTreeClient(int dx, int dy, const cl::TRect* clip) {
     if (!HandleAllocated()) return;
     RECT r{};
-    if (clip != nullptr) r = RECT{clip->Left, clip->Top, clip->Right, clip->Bottom};
+    if (clip != nullptr) r = cl::ToRECT(*clip);
     ::ScrollWindowEx(Handle(), dx, dy, nullptr, clip != nullptr ? &r : nullptr, nullptr, nullptr,
                      SW_INVALIDATE | SW_SCROLLCHILDREN);
 }

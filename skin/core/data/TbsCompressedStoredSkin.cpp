@@ -65,10 +65,8 @@ void TbsCompressedStoredSkin::DeCompressToStream(cl::MemoryStream& target) const
 
 void TbsCompressedStoredSkin::Deflate(cl::Stream& package) {
     package.SetPosition(0);
-    cl::MemoryStream compressed;
-    cl::DeflateLevel9(package, package.Size(), compressed);
     compressed_.Clear();
-    compressed_.WriteBytes(compressed.View());
+    cl::DeflateLevel9(package, package.Size(), compressed_);
 }
 
 void TbsCompressedStoredSkin::LoadFromSkinData(TbsSkinData& skinData) {

@@ -256,12 +256,10 @@ void TbsSkinData::ReadPackage(cl::Stream& package) {
         FActivePictures.Add(std::move(picture));
     }
     cl::StringList lines;
-    cl::MemoryStream text;
-    text.CopyFrom(package, package.Remaining());
-    text.SetPosition(0);
-    lines.LoadFromStream(text);
+    lines.LoadFromStream(package);
     cl::MemIniFile ini;
     ini.SetStrings(lines);
+    ReadPictureNames(ini);
     ReadSkinIni(ini);
 }
 
@@ -271,13 +269,10 @@ void TbsSkinData::LoadFromFile(const cl::ustring& fileName) {
     if (!IsSkinIniValid(ini)) return;
     Load([&] {
         const cl::ustring folder = cl::ExtractFilePath(fileName);
-        FPictureName = ini.ReadString(kPicturesSection, u"picture", u"");
-        FInActivePictureName = ini.ReadString(kPicturesSection, u"inactivepicture", u"");
-        FMaskName = ini.ReadString(kPicturesSection, u"mask", u"");
+        ReadPictureNames(ini);
         LoadPicture(FPicture, folder, FPictureName);
         LoadPicture(FInActivePicture, folder, FInActivePictureName);
         LoadPicture(FMask, folder, FMaskName);
-        ReadSkinStrings(ini, kPicturesSection, kActivePicturesPrefix, FActivePicturesNames);
         LoadActivePictures(folder);
         ReadSkinIni(ini);
     });
@@ -298,13 +293,16 @@ void TbsSkinData::LoadFromCompressedFile(const cl::ustring& fileName) {
     if (!storedSkin.Empty()) LoadCompressedStoredSkin(&storedSkin);
 }
 
-void TbsSkinData::ReadSkinIni(const cl::CustomIniFile& ini) {
-    for (const VersionText& text : kVersionTexts) this->*text.field = ini.ReadString(kVersionSection, text.key, u"");
+void TbsSkinData::ReadPictureNames(const cl::CustomIniFile& ini) {
     FPictureName = ini.ReadString(kPicturesSection, u"picture", u"");
     FInActivePictureName = ini.ReadString(kPicturesSection, u"inactivepicture", u"");
     FMaskName = ini.ReadString(kPicturesSection, u"mask", u"");
     FActivePicturesNames.Clear();
     ReadSkinStrings(ini, kPicturesSection, kActivePicturesPrefix, FActivePicturesNames);
+}
+
+void TbsSkinData::ReadSkinIni(const cl::CustomIniFile& ini) {
+    for (const VersionText& text : kVersionTexts) this->*text.field = ini.ReadString(kVersionSection, text.key, u"");
     ReadFormInfo(ini);
     PopupWindow->LoadFromFile(ini);
     LayerFrame->LoadFromFile(ini);

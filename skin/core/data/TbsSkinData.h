@@ -157,6 +157,8 @@ private:
     void FinishChange();
     void FinishLoad();
     void ReadPackage(cl::Stream& package);
+    // The picture file names of the PICTURES section.
+    void ReadPictureNames(const cl::CustomIniFile& ini);
     void ReadSkinIni(const cl::CustomIniFile& ini);
     void ReadFormInfo(const cl::CustomIniFile& ini);
     void WriteFormInfo(cl::CustomIniFile& ini) const;

@@ -1,5 +1,6 @@
 #include "skin/core/transitions/TransitionEngine.h"
 
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/text/Numbers.h"
 #include "skin/core/pixels/PixelRoutines.h"
 
@@ -269,10 +270,7 @@ void StepAnimation(int slot) {
     s.Clock += static_cast<float>(EngineTickMs);
     if (s.InStep) return;
     s.InStep = true;
-    struct StepGuard {
-        bool& flag;
-        ~StepGuard() { flag = false; }
-    } guard{s.InStep};
+    const auto stepDone = cl::MakeScopeGuard([&s] { s.InStep = false; });
     const double ratio = static_cast<double>(s.Clock) / s.Animation->Time() * 100.0;
     const auto percent = static_cast<std::uint8_t>(std::min(100, RoundHalfEven(ratio)));
     PixelRoutines().BitmapCopyRect(*s.Work, cl::TRect{0, 0, s.Work->Width(), s.Work->Height()}, *s.FromImage, 0, 0);

@@ -2,6 +2,7 @@
 
 #include "classlib/gui/handles/ClientDC.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/drawing/PlatformVersion.h"
 
 #include <windows.h>
 
@@ -29,13 +30,6 @@ struct MsImg32 {
     }
     MsImg32(const MsImg32&) = delete;
     MsImg32& operator=(const MsImg32&) = delete;
-
-    static bool IsWindows2000OrLater() {
-        const DWORD version = ::GetVersion();
-        const DWORD major = LOBYTE(LOWORD(version));
-        const DWORD minor = HIBYTE(LOWORD(version));
-        return major > 5 || (major == 5 && minor <= 2);
-    }
 };
 
 const MsImg32& Library() {
