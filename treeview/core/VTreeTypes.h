@@ -122,6 +122,7 @@ using TVTreeStates = PackedSet<TVTreeState, std::uint64_t>;
 
 // A signed column number: -1 means no column, -2 an invalid column.
 using TColumnIndex = std::int32_t;
+using TColumnPosition = std::uint32_t;
 constexpr TColumnIndex NoColumn = -1;
 constexpr TColumnIndex InvalidColumn = -2;
 

@@ -1,0 +1,6 @@
+// The window tree's hints messages.
+#include "treeview/tree/VTWindowTree.h"
+
+bool TVTWindowTree::HintMessage(cl::TMessage&) {
+    return false;
+}
