@@ -288,7 +288,7 @@ void TApplication::ActivateHint(TPoint cursorPos) {
         hintControl_ = nullptr;
         return;
     }
-    const TPoint origin = control->ClientToScreen(info.CursorRect.TopLeft());
+    const TPoint origin = control->ClientToScreen(TPoint{0, 0});
     hintCursorRect_ = OffsetRect(info.CursorRect, origin.X, origin.Y);
     hintWindow_ = (info.HintWindowClass ? info.HintWindowClass : hintWindowClass_)();
     hintWindow_->SetColor(info.HintColor);
