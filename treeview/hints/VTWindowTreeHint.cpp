@@ -3,6 +3,7 @@
 // and animation the hint window asks of the tree.
 #include "classlib/gui/forms/Application.h"
 #include "classlib/gui/forms/Screen.h"
+#include "classlib/gui/graphics/Canvas.h"
 #include "classlib/gui/window/Messages.h"
 #include "treeview/columns/VTHeader.h"
 #include "treeview/columns/VTreeColumns.h"
@@ -207,4 +208,8 @@ cl::ustring TVTWindowTree::NodeTooltipText(PVNode node, TColumnIndex column, TVT
 
 cl::THintWindowClass TVTWindowTree::HintWindowClass() {
     return [] { return std::make_unique<TVTreeHintWindow>(); };
+}
+
+void TVTWindowTree::ApplyTooltipFont(cl::TCanvas& canvas, PVNode, TColumnIndex) {
+    canvas.Font().Assign(&Font());
 }

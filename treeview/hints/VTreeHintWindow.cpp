@@ -129,7 +129,7 @@ bool TVTreeHintWindow::IsNodeTooltip() const {
 
 void TVTreeHintWindow::ApplyHintFont(cl::TCanvas& canvas) {
     if (IsNodeTooltip())
-        canvas.Font().Assign(&hintData_.Tree->Font());
+        hintData_.Tree->ApplyTooltipFont(canvas, hintData_.Node, hintData_.Column);
     else if (cl::Screen)
         canvas.Font().Assign(&cl::Screen->HintFont());
 }

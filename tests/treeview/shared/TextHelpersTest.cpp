@@ -132,4 +132,57 @@ TEST_F(TextHelpersTest, MeasureTextRectKeepsTheCornerAndGivesTheExtent) {
     EXPECT_EQ(2 * GetTextSize(Dc(), u"a").cy, lines.Height());
 }
 
+TEST_F(TextHelpersTest, DrawTextFallbackMeasuresLinesBrokenAtEveryKindOfLineEnd) {
+    const int lineHeight = GetTextSize(Dc(), u"a").cy;
+    struct Case {
+        const char16_t* text;
+        UINT format;
+        int widthCells;
+        int lines;
+    };
+    const Case cases[] = {
+        {u"ab\ncdef", DT_CALCRECT, 4, 2},
+        {u"ab\r\ncdef\rg", DT_CALCRECT, 4, 3},
+        {u"ab\u2028cdefgh", DT_CALCRECT, 6, 2},
+        {u"ab\ncdef", DT_CALCRECT | DT_SINGLELINE, 0, 1},
+        {u"", DT_CALCRECT, 0, 1},
+    };
+    for (const Case& c : cases) {
+        cl::TRect bounds = cl::Rect(3, 4, 4, 5);
+        DrawTextFallback(Dc(), c.text, bounds, c.format, true);
+        EXPECT_EQ(4 + c.lines * lineHeight, bounds.Bottom) << "lines of case " << c.lines;
+        if (c.widthCells > 0) {
+            EXPECT_EQ(3 + Cells(c.widthCells), bounds.Right);
+        }
+    }
+    cl::TRect kept = cl::Rect(3, 4, 99, 5);
+    DrawTextFallback(Dc(), u"abc", kept, DT_CALCRECT, false);
+    EXPECT_EQ(99, kept.Right) << "without adjusting, the right edge stays";
+}
+
+TEST_F(TextHelpersTest, DrawTextFallbackDrawsAlignedAndClippedToTheBounds) {
+    treetest::Dib32 canvas(Cells(12), 60);
+    const cl::ObjectSelection font(canvas.Dc(), font_.Get());
+    const int lineHeight = GetTextSize(canvas.Dc(), u"a").cy;
+    canvas.Fill(0xFFFFFF);
+    ::SetBkMode(canvas.Dc(), TRANSPARENT);
+    ::SetTextColor(canvas.Dc(), RGB(0, 0, 0));
+    auto inked = [&](int left, int top, int right, int bottom) {
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                if ((canvas.At(x, y) & 0xFFFFFF) != 0xFFFFFF) return true;
+        return false;
+    };
+    cl::TRect right = cl::Rect(0, 0, Cells(12), lineHeight);
+    DrawTextFallback(canvas.Dc(), u"MM", right, DT_RIGHT | DT_SINGLELINE, false);
+    EXPECT_TRUE(inked(Cells(10), 0, Cells(12), lineHeight));
+    EXPECT_FALSE(inked(0, 0, Cells(10) - 1, lineHeight));
+    // Two lines into a box one line high: the second is not drawn.
+    cl::TRect box = cl::Rect(0, 20, Cells(12), 20 + lineHeight);
+    DrawTextFallback(canvas.Dc(), u"MMMM\nMMMM", box, 0, false);
+    EXPECT_TRUE(inked(0, 20, Cells(4), 20 + lineHeight));
+    EXPECT_FALSE(inked(0, 20 + lineHeight, Cells(12), 60));
+    EXPECT_TRUE(canvas.Capture().SavePng(testing_support::ScreenshotPath("treeview/shared/draw-text-fallback.png")));
+}
+
 } // namespace
