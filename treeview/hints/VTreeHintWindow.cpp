@@ -353,8 +353,8 @@ void TVTreeHintWindow::ShowStep(HDC window, int step, int stepSize) {
     if (fading_) {
         const HDC target = target_->Canvas().Handle();
         ::BitBlt(target, 0, 0, width, height, background_->Canvas().Handle(), 0, 0, SRCCOPY);
-        AlphaBlendRect(drawBuffer_->Canvas().Handle(), target, cl::Rect(0, 0, width, height), {0, 0},
-                       bmConstantAlpha, ::MulDiv(step, 256, 255), 0);
+        AlphaBlendRect(drawBuffer_->Canvas().Handle(), target, cl::Rect(0, 0, width, height), {0, 0}, bmConstantAlpha,
+                       ::MulDiv(step, 256, 255), 0);
         ::BitBlt(window, 0, 0, width, height, target, 0, 0, SRCCOPY);
         return;
     }

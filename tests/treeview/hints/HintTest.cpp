@@ -5,6 +5,8 @@
 #include "tests/support/ScreenCapture.h"
 #include "tests/support/TestSupport.h"
 #include "tests/treeview/shared/SharedTestSupport.h"
+#include "treeview/columns/VTHeader.h"
+#include "treeview/columns/VTreeColumns.h"
 #include "treeview/hints/VTreeHintWindow.h"
 #include "treeview/shared/VTreeGlobals.h"
 #include "treeview/tree/VTWindowTree.h"
@@ -178,6 +180,36 @@ TEST_F(HintTest, OtherModesUseTheControlsHintOrTheNodesHintBelowTheRow) {
     EXPECT_FALSE(Ask({20, 100}, info));
 }
 
+TEST_F(HintTest, AHeaderColumnShowsItsOwnHintBelowTheHeader) {
+    TVTreeColumn& name = tree_->Header().Columns().Add();
+    name.SetWidth(90);
+    name.SetHint(u"Variable name");
+    TVTreeColumn& label = tree_->Header().Columns().Add();
+    label.SetWidth(90);
+    TVTHeaderOptions options = tree_->Header().Options();
+    options.Include(hoVisible);
+    options.Include(hoShowHint);
+    tree_->Header().SetOptions(options);
+    wintest::App().ProcessMessages();
+    const cl::TRect header = tree_->HeaderRect();
+    ASSERT_GT(header.Height(), 0);
+    const cl::TPoint offset = tree_->TreeClientOffset();
+    const int headerY = (header.Top + header.Bottom) / 2 - offset.Y; // client coordinates: above 0
+    ASSERT_LT(headerY, 0);
+    cl::THintInfo info;
+    ASSERT_TRUE(Ask({30, headerY}, info));
+    EXPECT_EQ(u"Variable name", tree_->HintData().DefaultHint);
+    EXPECT_EQ(nullptr, tree_->HintData().Node);
+    EXPECT_EQ(0, tree_->HintData().Column);
+    EXPECT_EQ(0, info.CursorRect.Left);
+    EXPECT_EQ(90, info.CursorRect.Right);
+    EXPECT_LE(info.CursorRect.Top, headerY);
+    EXPECT_GE(info.HintPos.Y, tree_->ClientToScreen({0, info.CursorRect.Bottom}).Y);
+    TVTreeHintWindow window;
+    EXPECT_GT(window.CalcHintRect(1000, u"", GrantedData()).Width(), 0);
+    EXPECT_FALSE(Ask({120, headerY}, info)) << "a column without a hint shows none";
+}
+
 TEST_F(HintTest, TooltipsShowWithoutPauseOtherHintsKeepTheApplicationsPause) {
     int pause = 500;
     tree_->Perform(cl::CM_HINTSHOWPAUSE, 0, reinterpret_cast<LPARAM>(&pause));
@@ -247,10 +279,8 @@ TEST_F(HintTest, AHintIsKeptOnTheDesktop) {
         int left, top;
     };
     const Case cases[] = {
-        {right - 10, 100, true, false, 0, 100},
-        {100, bottom - 5, false, true, 100, 0},
-        {left - 30, 100, false, false, left, 100},
-        {100, top - 12, false, false, 100, top},
+        {right - 10, 100, true, false, 0, 100},    {100, bottom - 5, false, true, 100, 0},
+        {left - 30, 100, false, false, left, 100}, {100, top - 12, false, false, 100, top},
         {200, 300, false, false, 200, 300},
     };
     for (const Case& c : cases) {
@@ -290,7 +320,8 @@ TEST_F(HintTest, HidingTheHintClearsItsDataSoALaterPaintDrawsAnEmptyFrame) {
     const auto rgb = [&](int x, int y) { return image.Canvas().Pixel(x, y); };
     EXPECT_EQ(cl::clBlack, rgb(0, 0));
     for (int x = 1; x < image.Width() - 1; ++x)
-        for (int y = 1; y < image.Height() - 1; ++y) ASSERT_EQ(cl::ColorToRGB(cl::clInfoBk), rgb(x, y)) << x << "," << y;
+        for (int y = 1; y < image.Height() - 1; ++y)
+            ASSERT_EQ(cl::ColorToRGB(cl::clInfoBk), rgb(x, y)) << x << "," << y;
 }
 
 TEST_F(HintTest, KeysAndNonClientMovesDoNotHideTheHintClicksDo) {

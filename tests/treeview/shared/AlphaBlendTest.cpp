@@ -51,11 +51,10 @@ struct BlendCase {
 
 TEST(AlphaBlendTest, EveryModeMatchesThePerByteReference) {
     const BlendCase cases[] = {
-        {bmConstantAlpha, 0, 0},     {bmConstantAlpha, 1, 0},      {bmConstantAlpha, 128, 0},
-        {bmConstantAlpha, 255, 0},   {bmConstantAlpha, 200, 40},   {bmConstantAlpha, 90, -128},
-        {bmConstantAlpha, 160, 127}, {bmPerPixelAlpha, 0, 0},      {bmPerPixelAlpha, 0, -50},
-        {bmPerPixelAlpha, 0, 127},   {bmMasterAlpha, 255, 0},      {bmMasterAlpha, 128, 0},
-        {bmMasterAlpha, 0, 0},       {bmMasterAlpha, 77, 60},      {bmMasterAlpha, 255, -128},
+        {bmConstantAlpha, 0, 0},    {bmConstantAlpha, 1, 0},     {bmConstantAlpha, 128, 0},   {bmConstantAlpha, 255, 0},
+        {bmConstantAlpha, 200, 40}, {bmConstantAlpha, 90, -128}, {bmConstantAlpha, 160, 127}, {bmPerPixelAlpha, 0, 0},
+        {bmPerPixelAlpha, 0, -50},  {bmPerPixelAlpha, 0, 127},   {bmMasterAlpha, 255, 0},     {bmMasterAlpha, 128, 0},
+        {bmMasterAlpha, 0, 0},      {bmMasterAlpha, 77, 60},     {bmMasterAlpha, 255, -128},
     };
     for (bool topDown : {true, false}) {
         for (const BlendCase& c : cases) {
@@ -71,13 +70,12 @@ TEST(AlphaBlendTest, EveryModeMatchesThePerByteReference) {
             for (int y = 0; y < 16; ++y) {
                 for (int x = 0; x < 30; ++x) {
                     const bool inside = x >= 5 && x < 5 + 16 && y >= 4 && y < 4 + 8;
-                    const std::uint32_t expected =
-                        inside ? ReferencePixel(Pattern(x - 5 + 3, y - 4 + 2, 1), Pattern(x, y, 2), c.mode,
-                                                c.constant, c.bias)
-                               : Pattern(x, y, 2);
+                    const std::uint32_t expected = inside ? ReferencePixel(Pattern(x - 5 + 3, y - 4 + 2, 1),
+                                                                           Pattern(x, y, 2), c.mode, c.constant, c.bias)
+                                                          : Pattern(x, y, 2);
                     ASSERT_EQ(expected, destination.At(x, y))
-                        << "mode " << c.mode << " alpha " << c.constant << " bias " << c.bias << " at " << x << ","
-                        << y << (topDown ? " top-down source" : " bottom-up source");
+                        << "mode " << c.mode << " alpha " << c.constant << " bias " << c.bias << " at " << x << "," << y
+                        << (topDown ? " top-down source" : " bottom-up source");
                 }
             }
         }
@@ -90,8 +88,8 @@ TEST(AlphaBlendTest, ColourWashBlendsTheDestinationInPlaceTowardsTheColour) {
         for (int y = 0; y < 6; ++y)
             for (int x = 0; x < 10; ++x) destination.At(x, y) = Pattern(x, y, 3);
         const cl::TColor color = 0x00336699; // blue 0x33, green 0x66, red 0x99
-        AlphaBlendRect(nullptr, destination.Dc(), cl::Rect(2, 1, 8, 5), {100, 100}, bmConstantAlphaAndColor,
-                       constant, static_cast<int>(color));
+        AlphaBlendRect(nullptr, destination.Dc(), cl::Rect(2, 1, 8, 5), {100, 100}, bmConstantAlphaAndColor, constant,
+                       static_cast<int>(color));
         const int wash[4] = {0x33, 0x66, 0x99, 0};
         for (int y = 0; y < 6; ++y) {
             for (int x = 0; x < 10; ++x) {
@@ -171,8 +169,7 @@ TEST(AlphaBlendTest, PictureOfTheFourModes) {
     Dib32 overlay(72, 72);
     for (int y = 0; y < 72; ++y) {
         for (int x = 0; x < 4 * 72; ++x) sheet.At(x, y) = ((x / 9 + y / 9) % 2) ? 0xFFFFFFFF : 0xFF3050A0;
-        for (int x = 0; x < 72; ++x)
-            overlay.At(x, y) = (static_cast<std::uint32_t>(x * 255 / 71) << 24) | 0x00E08020;
+        for (int x = 0; x < 72; ++x) overlay.At(x, y) = (static_cast<std::uint32_t>(x * 255 / 71) << 24) | 0x00E08020;
     }
     AlphaBlendRect(overlay.Dc(), sheet.Dc(), cl::Rect(0, 0, 72, 72), {0, 0}, bmConstantAlpha, 128, 0);
     AlphaBlendRect(overlay.Dc(), sheet.Dc(), cl::Rect(0, 0, 72, 72), {72, 0}, bmPerPixelAlpha, 0, 0);

@@ -169,7 +169,7 @@ TEST(CheckImagesTest, ContactSheetOfAllCheckKindsUtilityGlyphsAndCursors) {
     EnsureGlobals();
     constexpr int Zoom = 4;
     constexpr int Cell = 22;
-    const std::array<TCheckImageKind, 8> kinds = {ckLightCheck, ckDarkCheck, ckLightTick, ckDarkTick,
+    const std::array<TCheckImageKind, 8> kinds = {ckLightCheck, ckDarkCheck, ckLightTick,     ckDarkTick,
                                                   ckFlat,       ckXP,        ckSystemDefault, ckSystemFlat};
     Dib32 small(25 * Cell, static_cast<int>(kinds.size() + 1) * Cell);
     small.Fill(0xFFFFFF);
@@ -185,15 +185,16 @@ TEST(CheckImagesTest, ContactSheetOfAllCheckKindsUtilityGlyphsAndCursors) {
     for (int y = last; y < last + Cell; ++y)
         for (int x = 0; x < 9 * Cell; ++x)
             small.At(x, y) = (GetRValue(face) << 16) | (GetGValue(face) << 8) | GetBValue(face);
-    for (int i = 0; i < 9; ++i) ::ImageList_Draw(UtilityImages()->Handle(), i, small.Dc(), i * Cell + 2, last + 2, ILD_TRANSPARENT);
+    for (int i = 0; i < 9; ++i)
+        ::ImageList_Draw(UtilityImages()->Handle(), i, small.Dc(), i * Cell + 2, last + 2, ILD_TRANSPARENT);
     Dib32 sheet(small.Width() * Zoom, small.Height() * Zoom + 40 * 2);
     sheet.Fill(0xFFFFFF);
     ::StretchBlt(sheet.Dc(), 0, 0, small.Width() * Zoom, small.Height() * Zoom, small.Dc(), 0, 0, small.Width(),
                  small.Height(), SRCCOPY);
     ::DrawIconEx(sheet.Dc(), 12 * Cell * Zoom, small.Height() * Zoom + 4, cl::Screen->Cursors(CursorHeaderSplit), 64,
                  64, 0, nullptr, DI_NORMAL);
-    ::DrawIconEx(sheet.Dc(), 14 * Cell * Zoom, small.Height() * Zoom + 4, cl::Screen->Cursors(CursorVerticalSplit),
-                 64, 64, 0, nullptr, DI_NORMAL);
+    ::DrawIconEx(sheet.Dc(), 14 * Cell * Zoom, small.Height() * Zoom + 4, cl::Screen->Cursors(CursorVerticalSplit), 64,
+                 64, 0, nullptr, DI_NORMAL);
     // The light check box, checked, sits where the sheet says it does.
     EXPECT_EQ(0x000000u, sheet.At((13 * Cell + 2 + 6) * Zoom + 1, (2 + 8) * Zoom + 1) & 0xFFFFFF);
     EXPECT_TRUE(sheet.Capture().SavePng(testing_support::ScreenshotPath("treeview/shared/check-images.png")));

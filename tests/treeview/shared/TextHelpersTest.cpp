@@ -47,7 +47,7 @@ bool HasLoneSurrogate(const cl::ustring& text) {
 TEST_F(TextHelpersTest, ShortenWithEllipsisKeepsTheLongestHeadThatFits) {
     struct Case {
         const char16_t* text;
-        int width;  // in character cells
+        int width; // in character cells
         int adjust; // pixels added to the width
         const char16_t* expected;
     };
@@ -55,9 +55,9 @@ TEST_F(TextHelpersTest, ShortenWithEllipsisKeepsTheLongestHeadThatFits) {
         {u"Hello world", 8, 0, u"Hello..."},
         {u"Hello world", 8, -1, u"Hell..."},
         {u"Hello world", 10, 0, u"Hello w..."},
-        {u"Hello world", 3, 0, u""},   // only the ellipsis would fit: nothing
-        {u"Hello world", 2, 0, u""},   // narrower than the ellipsis
-        {u"X", 3, 1, u"..."},          // one character that does not fit
+        {u"Hello world", 3, 0, u""}, // only the ellipsis would fit: nothing
+        {u"Hello world", 2, 0, u""}, // narrower than the ellipsis
+        {u"X", 3, 1, u"..."}, // one character that does not fit
         {u"", 20, 0, u""},
         {u"Hello", 0, 0, u""},
         {u"ab cd", 5, 0, u"ab..."},

@@ -51,8 +51,9 @@ TEST(TreeGlobalsTest, ATextTreeOffersSevenFormatsInPriorityOrderAPlainTreeOnlyIt
     EnsureTextFormats(); // registering twice adds nothing
     TextTreeStandIn textTree;
     TVTWindowTree plainTree;
-    const std::vector<cl::ustring> expected = {u"VTree Data", u"HTML Format", u"Rich Text Format Without Objects",
-                                               u"Rich Text Format", u"CSV", u"Unicode text", u"Plain text"};
+    const std::vector<cl::ustring> expected = {u"VTree Data",       u"HTML Format", u"Rich Text Format Without Objects",
+                                               u"Rich Text Format", u"CSV",         u"Unicode text",
+                                               u"Plain text"};
     EXPECT_EQ(expected, ClipboardFormatRegistry().EnumerateFormatNames(textTree));
     const std::vector<FORMATETC> formats = ClipboardFormatRegistry().EnumerateFormats(textTree);
     ASSERT_EQ(7u, formats.size());
@@ -82,7 +83,8 @@ TEST(TreeGlobalsTest, FindFormatIgnoresCaseAndKnowsIdsAndNames) {
     EXPECT_EQ(TreeClassOf<TextTreeStandIn>(), ClipboardFormatRegistry().FindFormat(u"rich text format", id));
     EXPECT_EQ(ClipboardFormatRtf, id);
     cl::ustring name;
-    EXPECT_EQ(TreeClassOf<TextTreeStandIn>(), ClipboardFormatRegistry().FindFormat(std::uint16_t(CF_UNICODETEXT), name));
+    EXPECT_EQ(TreeClassOf<TextTreeStandIn>(),
+              ClipboardFormatRegistry().FindFormat(std::uint16_t(CF_UNICODETEXT), name));
     EXPECT_EQ(u"Unicode text", name);
     std::uint16_t untouched = 77;
     EXPECT_EQ(nullptr, ClipboardFormatRegistry().FindFormat(u"no such format", untouched));
