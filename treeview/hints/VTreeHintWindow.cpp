@@ -135,7 +135,7 @@ void TVTreeHintWindow::ApplyHintFont(cl::TCanvas& canvas) {
 }
 
 cl::TRect TVTreeHintWindow::CalcHintRect(int maxWidth, const cl::ustring&, void* data) {
-    if (!data) return {};
+    if (!data || !static_cast<const TVTHintData*>(data)->Tree) return {};
     hintData_ = *static_cast<const TVTHintData*>(data);
     TVTWindowTree& tree = *hintData_.Tree;
     hintData_.BidiMode = bdLeftToRight;

@@ -8,7 +8,6 @@
 #pragma once
 
 #include "classlib/gui/window/Messages.h"
-#include "classlib/gui/forms/HintWindow.h"
 #include "treeview/core/BaseVTree.h"
 #include "treeview/hints/VTHintData.h"
 #include "treeview/paint/VTPaintInfo.h"
