@@ -61,7 +61,10 @@ void TVTWindowTree::ProcessIncrementalSearch(char16_t charCode) {
                                  (start == nullptr || DoIncrementalSearch(start, searchBuffer_ + charCode) != 0);
             PVNode node = start;
             const bool advanced = searchBuffer_.empty() || node == nullptr || cycling || previousSearch;
-            if (advanced) node = SearchStep(node, forward);
+            if (advanced) {
+                node = SearchStep(node, forward);
+                if (node == nullptr) node = SearchStep(nullptr, forward);
+            }
             cl::ustring text;
             if (cycling) {
                 text = searchBuffer_;
