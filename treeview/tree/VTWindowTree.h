@@ -108,6 +108,11 @@ protected:
     // The rubber band: started, moved and ended by the mouse input.
     void StartRubberBand(cl::TPoint clientPoint, cl::TShiftState shift);
     bool UpdateRubberBandRect(int x, int y);
+    // Applies the band's move to the selection; true when it changed.
+    bool ProcessRubberBand();
+    // The room a node's check box and images take before its content in the
+    // main column, each with its 2-pixel gap; painting knows the images.
+    virtual int NodeImagesWidth(PVNode, TColumnIndex) { return 0; }
     cl::TRect LastSelRect() const { return lastSelRect_; }
     cl::TRect NewSelRect() const { return newSelRect_; }
     // ===== end of keyboard: protected =====
@@ -152,6 +157,7 @@ private:
     void EndIncrementalSearch();
     PVNode SearchStep(PVNode node, bool forward);
     PVNode SearchStartNode();
+    cl::TRect RubberBandBox(PVNode node, int top, int columnLeft, int columnRight, TAlignment alignment);
 
     TVTIncrementalSearch incrementalSearch_ = isNone;
     TVTSearchDirection searchDirection_ = sdForward;
