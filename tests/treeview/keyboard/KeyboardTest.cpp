@@ -2,6 +2,7 @@
 // messages (modifiers through the thread's keyboard state) sent to a tree on
 // a shown form, and what they leave behind: the focus, the selection, check
 // states, expansion, column widths, the search and the menus.
+#include "classlib/gui/forms/Application.h"
 #include "classlib/gui/menus/PopupMenuBase.h"
 #include "tests/classlib/gui/WinTestSupport.h"
 #include "tests/treeview/keyboard/KeyTreeSupport.h"
@@ -190,6 +191,74 @@ TEST_F(KeyboardTest, KeyActionCanChangeOrSwallowAKey) {
     EXPECT_EQ(t.FocusedNode(), t.Row(0));
     Press(t, {VK_UP, {}});
     EXPECT_EQ(t.FocusedNode(), t.Row(2));
+}
+
+TEST_F(KeyboardTest, TabWalksTheColumnsThenTheRows) {
+    KeyTree& t = MakeTree({u"a", u"b"});
+    t.TreeOptions().SetSelectionOptions({toExtendedFocus});
+    for (int i = 0; i < 3; ++i) t.Header().Columns().Add();
+    t.Header().Columns()[1].SetOptions(t.Header().Columns()[1].Options() - TVTColumnOptions{coAllowFocus});
+    t.SetFocusedNode(t.Row(0));
+    t.SetFocusedColumn(0);
+    struct Step {
+        cl::TShiftState shift;
+        int row;
+        TColumnIndex column;
+    };
+    const Step steps[] = {{{}, 0, 2}, {{}, 1, 0}, {{}, 1, 2}, {{}, 1, 2}, {{cl::ssShift}, 1, 0}, {{cl::ssShift}, 0, 2}};
+    for (const Step& step : steps) {
+        Press(t, {VK_TAB, step.shift});
+        EXPECT_EQ(t.FocusedNode(), t.Row(step.row));
+        EXPECT_EQ(t.FocusedColumn(), step.column);
+    }
+}
+
+TEST_F(KeyboardTest, F1AsksTheNodesThenTheControlsForHelp) {
+    KeyTree& t = MakeTree({u"top"});
+    PVNode child = t.AddChild(t.Row(0));
+    t.FullExpand();
+    t.SetFocusedNode(child);
+    std::vector<int> shown;
+    cl::Application->OnHelp = [&](WORD, int context, bool&) {
+        shown.push_back(context);
+        return true;
+    };
+    Press(t, {VK_F1, {}});
+    EXPECT_TRUE(shown.empty());
+    std::vector<PVNode> asked;
+    t.OnGetHelpContext = [&](TBaseVTree&, PVNode node, TColumnIndex, int& context) {
+        asked.push_back(node);
+        if (node == t.Row(0)) context = 77;
+    };
+    Press(t, {VK_F1, {}});
+    EXPECT_EQ(asked, (std::vector<PVNode>{child, t.Row(0)}));
+    t.OnGetHelpContext = [](TBaseVTree&, PVNode, TColumnIndex, int&) {};
+    form->SetHelpContext(12);
+    Press(t, {VK_F1, {}});
+    EXPECT_EQ(shown, (std::vector<int>{77, 12}));
+    cl::Application->OnHelp = nullptr;
+}
+
+TEST_F(KeyboardTest, TheEditTimerStartsTheEdit) {
+    KeyTree& t = MakeTree({u"a"});
+    t.SetFocusedNode(t.Row(0));
+    t.DoStateChange({tsEditPending});
+    ::SendMessageW(t.Handle(), WM_TIMER, TBaseVTree::EditTimer, 0);
+    EXPECT_EQ(t.editsStarted, 1);
+    EXPECT_FALSE(t.TreeStates().Contains(tsEditPending));
+}
+
+TEST_F(KeyboardTest, EscapeAndCancelModeEndTheRubberBand) {
+    KeyTree& t = MakeTree({u"a"});
+    for (UINT message : {UINT(WM_KEYDOWN), UINT(WM_CANCELMODE)}) {
+        t.DoStateChange({tsDrawSelecting, tsClearPending});
+        if (message == WM_KEYDOWN)
+            Press(t, {VK_ESCAPE, {}});
+        else
+            ::SendMessageW(t.Handle(), WM_CANCELMODE, 0, 0);
+        EXPECT_FALSE(t.IsMouseSelecting()) << message;
+    }
+    EXPECT_FALSE(t.TreeStates().Contains(tsClearPending));
 }
 
 // ---------------------------------------------------------------------------
