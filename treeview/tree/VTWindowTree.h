@@ -103,18 +103,6 @@ protected:
     // 0 means the node matches the text.
     virtual int DoIncrementalSearch(PVNode node, const cl::ustring& text);
     virtual cl::TPopupMenuBase* DoGetPopupMenu(PVNode node, TColumnIndex column, cl::TPoint position);
-    // A button-down with modifier keys on a node of a multi-selection tree.
-    void ProcessClickSelection(PVNode lastFocused, PVNode newNode, cl::TShiftState shift, bool dragPending);
-    // The rubber band: started, moved and ended by the mouse input.
-    void StartRubberBand(cl::TPoint clientPoint, cl::TShiftState shift);
-    bool UpdateRubberBandRect(int x, int y);
-    // Applies the band's move to the selection; true when it changed.
-    bool ProcessRubberBand();
-    // The room a node's check box and images take before its content in the
-    // main column, each with its 2-pixel gap; painting knows the images.
-    virtual int NodeImagesWidth(PVNode, TColumnIndex) { return 0; }
-    cl::TRect LastSelRect() const { return lastSelRect_; }
-    cl::TRect NewSelRect() const { return newSelRect_; }
     // ===== end of keyboard: protected =====
 
     // ===== mouse: protected (mouse/) =====
@@ -157,7 +145,6 @@ private:
     void EndIncrementalSearch();
     PVNode SearchStep(PVNode node, bool forward);
     PVNode SearchStartNode();
-    cl::TRect RubberBandBox(PVNode node, int top, int columnLeft, int columnRight, TAlignment alignment);
 
     TVTIncrementalSearch incrementalSearch_ = isNone;
     TVTSearchDirection searchDirection_ = sdForward;
@@ -165,9 +152,6 @@ private:
     std::uint32_t searchTimeout_ = 1000;
     cl::ustring searchBuffer_;
     TColumnIndex editColumn_ = NoColumn;
-    cl::TShiftState drawSelShiftState_;
-    cl::TRect lastSelRect_;
-    cl::TRect newSelRect_;
     // ===== end of keyboard: private =====
 
     // ===== mouse: private (mouse/) =====
