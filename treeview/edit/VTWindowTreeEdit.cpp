@@ -101,7 +101,7 @@ void TVTWindowTree::UpdateEditorBounds() {
             const TVTreeColumn& column = columns[editColumn_];
             alignment = column.Alignment();
             // In a right-to-left column the text's side is the other one.
-            if (column.UseRightToLeftReading() && alignment != taCenter)
+            if (column.BiDiMode() != bdLeftToRight && alignment != taCenter)
                 alignment = alignment == taLeftJustify ? taRightJustify : taLeftJustify;
         }
         if (alignment == taLeftJustify)

@@ -133,14 +133,14 @@ private:
     // Answers true when it scrolled the bands (always: the run goes on).
     bool ToggleStep(int step, int stepSize, ToggleBands& bands);
     void FillUncoveredStrip(HDC dc, const cl::TRect& strip);
-    void ScrollColumnStrips(HDC dc, TColumnIndex column, int step, int& edge);
+    void ScrollColumnStrips(TColumnIndex column, int newWidth);
     bool TreeReadOnly() const;
 
     TVTEditLinkPtr editLink_;
     TColumnIndex editColumn_ = NoColumn;
     std::uint32_t editDelay_ = 1000;
     std::uint32_t animationDuration_ = 200;
-    TVTAnimationClock animationClock_;
+    TVTAnimationClock animationClock_ = TVTAnimationClock::System();
     // Cancels a running edit when the tree goes, before the editor's window
     // can reach back into a tree that is half destroyed.
     struct EditEnd {
