@@ -167,7 +167,7 @@ void TCustomVStringTree::GetTextInfo(PVNode node, TColumnIndex column, cl::TFont
     if (fontChanged_) {
         font.Assign(canvas.Font());
         TEXTMETRICW metrics{};
-        ::GetTextMetricsW(canvas.Handle(), &metrics);
+        ::GetTextMetricsW(FontSelectedHandle(canvas), &metrics);
         textHeight = metrics.tmHeight;
     }
     text = Text(node, column);

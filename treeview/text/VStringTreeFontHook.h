@@ -1,6 +1,7 @@
 // Tells whether a paint-text handler changed the canvas font: the text tree
 // measures a row again under the handler's font only when it did. Installed
-// on the canvas font's change event for one handler call.
+// on the canvas font's change event for one handler call. Beside it, the
+// canvas's DC with the canvas font selected, for the platform's text calls.
 #pragma once
 
 #include "classlib/gui/graphics/Canvas.h"
@@ -23,3 +24,10 @@ private:
     cl::TFont& font_;
     cl::ChangeEvent saved_;
 };
+
+// The canvas selects its font on its own text calls only; an empty one puts
+// the current font into the DC before a platform call measures or draws.
+inline HDC FontSelectedHandle(cl::TCanvas& canvas) {
+    canvas.TextExtent(u"");
+    return canvas.Handle();
+}

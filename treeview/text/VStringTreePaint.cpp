@@ -2,6 +2,8 @@
 // shortening of a text that does not fit, measuring and the wrapped height.
 #include "classlib/gui/graphics/Canvas.h"
 #include "classlib/gui/graphics/Font.h"
+#include "classlib/gui/handles/WinGeometry.h"
+#include "classlib/text/win/WideText.h"
 #include "treeview/columns/VTHeader.h"
 #include "treeview/columns/VTreeColumns.h"
 #include "treeview/text/VStringTree.h"
@@ -13,7 +15,7 @@ constexpr int UnlimitedHeight = 0x3FFFFFFF;
 
 int TextExtentWidth(HDC dc, const char16_t* text, std::size_t length) {
     SIZE size{};
-    ::GetTextExtentPoint32W(dc, reinterpret_cast<LPCWSTR>(text), static_cast<int>(length), &size);
+    ::GetTextExtentPoint32W(dc, cl::WideChars(cl::ustring_view(text, length)), static_cast<int>(length), &size);
     return size.cx;
 }
 
@@ -116,7 +118,7 @@ void TCustomVStringTree::DrawNormalText(TVTPaintInfo& paintInfo, cl::ustring tex
         }
         if (fontChanged_) {
             ellipsisWidth = 0;
-            paintInfo.NodeWidth = TextExtentWidth(canvas.Handle(), text.data(), text.size()) + 2 * TextMargin();
+            paintInfo.NodeWidth = TextExtentWidth(FontSelectedHandle(canvas), text.data(), text.size()) + 2 * TextMargin();
         }
         ApplyDisabledColor(canvas, paintInfo.Node);
         drawFormat = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | ReadingFlags(paintInfo.BidiMode);
@@ -129,7 +131,7 @@ void TCustomVStringTree::DrawNormalText(TVTPaintInfo& paintInfo, cl::ustring tex
             drawFormat |= AlignmentFlag(paintInfo.Alignment);
         }
     }
-    ::SetBkMode(canvas.Handle(), (canvas.TextFlags() & ETO_OPAQUE) != 0 ? OPAQUE : TRANSPARENT);
+    ::SetBkMode(FontSelectedHandle(canvas), (canvas.TextFlags() & ETO_OPAQUE) != 0 ? OPAQUE : TRANSPARENT);
     DoDrawText(canvas, paintInfo.Node, paintInfo.Column, text, r, drawFormat);
 }
 
@@ -148,9 +150,9 @@ void TCustomVStringTree::DrawStaticText(TVTPaintInfo& paintInfo, const cl::ustri
         r.Right -= paintInfo.NodeWidth + TextMargin();
     else
         r.Left += paintInfo.NodeWidth + TextMargin();
-    ::SetBkMode(canvas.Handle(), (canvas.TextFlags() & ETO_OPAQUE) != 0 ? OPAQUE : TRANSPARENT);
-    RECT bounds{r.Left, r.Top, r.Right, r.Bottom};
-    ::DrawTextW(canvas.Handle(), reinterpret_cast<LPCWSTR>(text.data()), static_cast<int>(text.size()), &bounds,
+    ::SetBkMode(FontSelectedHandle(canvas), (canvas.TextFlags() & ETO_OPAQUE) != 0 ? OPAQUE : TRANSPARENT);
+    RECT bounds = cl::ToRECT(r);
+    ::DrawTextW(FontSelectedHandle(canvas), cl::WideChars(text), static_cast<int>(text.size()), &bounds,
                 drawFormat);
 }
 
@@ -159,7 +161,7 @@ cl::ustring TCustomVStringTree::DoShortenString(cl::TCanvas& canvas, PVNode node
     bool done = false;
     cl::ustring result;
     if (OnShortenString) OnShortenString(*this, canvas, node, column, s, width, result, done);
-    if (!done) result = ShortenWithEllipsis(canvas.Handle(), s, width, ellipsisWidth);
+    if (!done) result = ShortenWithEllipsis(FontSelectedHandle(canvas), s, width, ellipsisWidth);
     return result;
 }
 
@@ -168,17 +170,17 @@ void TCustomVStringTree::DoDrawText(cl::TCanvas& canvas, PVNode node, TColumnInd
     bool defaultDraw = true;
     if (OnDrawText) OnDrawText(*this, canvas, node, column, text, cellRect, defaultDraw);
     if (!defaultDraw) return;
-    RECT bounds{cellRect.Left, cellRect.Top, cellRect.Right, cellRect.Bottom};
-    ::DrawTextW(canvas.Handle(), reinterpret_cast<LPCWSTR>(text.data()), static_cast<int>(text.size()), &bounds,
+    RECT bounds = cl::ToRECT(cellRect);
+    ::DrawTextW(FontSelectedHandle(canvas), cl::WideChars(text), static_cast<int>(text.size()), &bounds,
                 drawFormat);
 }
 
 int TCustomVStringTree::DoMeasureTextWidth(cl::TCanvas& canvas, PVNode node, TColumnIndex column,
                                            const cl::ustring& text) {
-    int width = TextExtentWidth(canvas.Handle(), text.data(), text.size());
+    int width = TextExtentWidth(FontSelectedHandle(canvas), text.data(), text.size());
     if (node != nullptr && node->States.Contains(vsMultiline)) {
         RECT bounds{0, 0, width, UnlimitedHeight};
-        ::DrawTextW(canvas.Handle(), reinterpret_cast<LPCWSTR>(text.data()), static_cast<int>(text.size()), &bounds,
+        ::DrawTextW(FontSelectedHandle(canvas), cl::WideChars(text), static_cast<int>(text.size()), &bounds,
                     DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EDITCONTROL | DT_END_ELLIPSIS |
                         ReadingFlags(static_cast<TBiDiMode>(BiDiMode())));
         width = bounds.right - bounds.left;
@@ -239,8 +241,8 @@ int TCustomVStringTree::ComputeNodeHeight(cl::TCanvas& canvas, PVNode node, TCol
              next = columns.GetNextVisibleColumn(next))
             r.Right += columns[next].Width();
     }
-    RECT bounds{r.Left, r.Top, r.Right, r.Bottom};
-    ::DrawTextW(canvas.Handle(), reinterpret_cast<LPCWSTR>(s.data()), static_cast<int>(s.size()), &bounds,
+    RECT bounds = cl::ToRECT(r);
+    ::DrawTextW(FontSelectedHandle(canvas), cl::WideChars(s), static_cast<int>(s.size()), &bounds,
                 drawFormat);
     return bounds.bottom - bounds.top;
 }
