@@ -54,10 +54,9 @@ bool TStringEditLink::PrepareEdit(TBaseVTree& tree, PVNode node, TColumnIndex co
     cl::ustring text;
     textTree->GetTextInfo(node, column, edit_->Font(), textBounds_, text);
     edit_->Font().SetColor(cl::clWindowText);
+    // The window's style depends on the node (single or multi-line), which
+    // is known by now: the window is made as the editor joins the tree.
     edit_->SetParent(textTree);
-    // The window's style depends on the node (single or multi-line): make it
-    // now that the node is known.
-    if (edit_->HandleAllocated()) edit_->RecreateWnd();
     edit_->HandleNeeded();
     edit_->SetText(text);
     TVTreeColumns& columns = textTree->Header().Columns();
