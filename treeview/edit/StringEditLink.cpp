@@ -144,5 +144,14 @@ void TStringEditLink::SetBounds(cl::TRect r) {
     ::GetClientRect(edit_->Handle(), &format);
     ::InflateRect(&format, d - tree_->TextMargin(), d);
     if (!node_->States.Contains(vsMultiline)) ::OffsetRect(&format, 0, textBounds_.Top - edit_->Top());
-    ::SendMessageW(edit_->Handle(), EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&format));
+    const HWND window = edit_->Handle();
+    ::SendMessageW(window, EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&format));
+    // Text set or typed while the window was narrower left it scrolled: its
+    // start shows again, the selection stays.
+    DWORD start = 0;
+    DWORD end = 0;
+    ::SendMessageW(window, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    ::SendMessageW(window, EM_SETSEL, 0, 0);
+    ::SendMessageW(window, EM_SCROLLCARET, 0, 0);
+    ::SendMessageW(window, EM_SETSEL, start, end);
 }

@@ -43,6 +43,13 @@ void TVTEdit::CreateParams(cl::TCreateParams& params) {
     }
 }
 
+void TVTEdit::CreateHandleDone() {
+    TCustomEdit::CreateHandleDone();
+    // The cell's text margin is the editor's margin: the formatting
+    // rectangle places the text, the control adds none of its own.
+    ::SendMessageW(Handle(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+}
+
 void TVTEdit::WndProc(cl::TMessage& message) {
     switch (message.Msg) {
     case WM_GETDLGCODE:
@@ -143,8 +150,10 @@ void TVTEdit::FitWidthToText() {
         ::GetTextExtentPoint32W(dc.Handle(), reinterpret_cast<const wchar_t*>(text.c_str()),
                                 static_cast<int>(text.size()), &size);
     }
-    const int width = size.cx + 2 * tree->TextMargin();
     cl::TRect r = BoundsRect();
+    // The editor's frame comes on top of the text and its margins.
+    const int frame = r.Width() - ClientWidth();
+    const int width = size.cx + 2 * tree->TextMargin() + frame;
     if (width < r.Width()) tree->InvalidateNode(link_->Node());
     if (link_->Alignment() == taRightJustify)
         r.Left = r.Right - width;

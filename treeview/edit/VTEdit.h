@@ -34,6 +34,7 @@ public:
 
 protected:
     void CreateParams(cl::TCreateParams& params) override;
+    void CreateHandleDone() override;
 
 private:
     void HandleKeyDown(cl::TMessage& message);
