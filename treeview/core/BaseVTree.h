@@ -496,6 +496,10 @@ public:
     // A column's visibility or the columns as a whole changed.
     virtual void ColumnsChanged();
     virtual void MainColumnSwitched() {}
+    // Animation hooks of the window: a toggle before the node changes (delta
+    // as the view will change), a column resize before the new width is set.
+    virtual void AnimateToggle(PVNode, std::int64_t, bool) {}
+    virtual void AnimateColumnResize(TColumnIndex, int) {}
 
 protected:
     // --- window work: nothing happens while there is no window ---

@@ -9,6 +9,8 @@
 
 #include "classlib/gui/window/Messages.h"
 #include "treeview/core/BaseVTree.h"
+#include "treeview/draw/VTAnimation.h"
+#include "treeview/edit/VTEditLink.h"
 #include "treeview/paint/VTPaintInfo.h"
 
 namespace cl {
@@ -70,6 +72,43 @@ public:
     // ===== end of mouse =====
 
     // ===== editing (edit/) =====
+    // Whether a cell may be edited: the tree's options, then OnEditing.
+    virtual bool CanEdit(PVNode node, TColumnIndex column);
+    // Starts an edit at once; true when an edit runs afterwards.
+    virtual bool EditNode(PVNode node, TColumnIndex column);
+    // Accepts, or cancels, a running or armed edit; true when there was none
+    // to end (cancelling: also when the tree has no window).
+    bool EndEditNode() override;
+    bool CancelEditNode() override;
+    bool IsEditing() const { return TreeStates().Contains(tsEditing); }
+    const TVTEditLinkPtr& EditLink() const { return editLink_; }
+    TColumnIndex EditColumn() const { return editColumn_; }
+    // Milliseconds between a click that arms an edit and the edit's start.
+    std::uint32_t EditDelay() const { return editDelay_; }
+    void SetEditDelay(std::uint32_t value) { editDelay_ = value; }
+    // The editor's way back: accept or cancel the running edit.
+    bool DoEdited();
+    bool DoEditCancelled();
+    // Places the editor over the edited cell's text again.
+    void UpdateEditorBounds();
+
+    TVTEditingEvent OnEditing;
+    TVTCreateEditorEvent OnCreateEditor;
+    TVTEditChangeEvent OnEdited;
+    TVTEditCancelEvent OnEditCancelled;
+
+    // Animations (draw/): a timed run of steps, the animated toggle and the
+    // animated column resize.
+    // Runs callback(step, stepSize) over duration milliseconds; a callback
+    // answering false stops the run. A last callback(0, 0) follows.
+    virtual void RunAnimation(std::uint32_t steps, std::uint32_t duration, const TVTAnimationCallback& callback);
+    std::uint32_t AnimationDuration() const { return animationDuration_; }
+    // A duration other than 0 animates toggling, 0 stops it.
+    void SetAnimationDuration(std::uint32_t value);
+    // The clock the animations run on; tests replace it.
+    void SetAnimationClock(TVTAnimationClock clock);
+    void AnimateToggle(PVNode node, std::int64_t delta, bool expanding) override;
+    void AnimateColumnResize(TColumnIndex column, int newWidth) override;
     // ===== end of editing =====
 
     // ===== clipboard and drag and drop (transfer/) =====
@@ -109,6 +148,11 @@ protected:
     // ===== end of mouse: protected =====
 
     // ===== editing: protected (edit/) =====
+    // Opens the editor over the focused cell (the edit delay's timer, F2).
+    virtual void StartEditing();
+    virtual void DoEditing(PVNode node, TColumnIndex column, bool& allowed);
+    // The link of a new edit: OnCreateEditor's, or none.
+    virtual TVTEditLinkPtr DoCreateEditor(PVNode node, TColumnIndex column);
     // ===== end of editing: protected =====
 
     // ===== transfer: protected (transfer/) =====
@@ -158,6 +202,24 @@ private:
     // ===== end of mouse: private =====
 
     // ===== editing: private (edit/) =====
+    struct ToggleBands;
+    // Answers true when it scrolled the bands (always: the run goes on).
+    bool ToggleStep(int step, int stepSize, ToggleBands& bands);
+    void FillUncoveredStrip(HDC dc, const cl::TRect& strip);
+    void ScrollColumnStrips(TColumnIndex column, int newWidth);
+    bool TreeReadOnly() const;
+
+    TVTEditLinkPtr editLink_;
+    TColumnIndex editColumn_ = NoColumn;
+    std::uint32_t editDelay_ = 1000;
+    std::uint32_t animationDuration_ = 200;
+    TVTAnimationClock animationClock_ = TVTAnimationClock::System();
+    // Cancels a running edit when the tree goes, before the editor's window
+    // can reach back into a tree that is half destroyed.
+    struct EditEnd {
+        TVTWindowTree& tree;
+        ~EditEnd();
+    } editEnd_{*this};
     // ===== end of editing: private =====
 
     // ===== transfer: private (transfer/) =====
