@@ -104,7 +104,7 @@ void TVTWindowTree::CommandKey(WORD key, cl::TShiftState shift, LPARAM keyData) 
         HelpKey();
         break;
     case VK_F2:
-        if (shift.Empty() && focused != nullptr && CanEditCell(focused, FocusedColumn())) {
+        if (shift.Empty() && focused != nullptr && CanEdit(focused, FocusedColumn())) {
             editColumn_ = FocusedColumn();
             StartEditing();
         }

@@ -1,7 +1,7 @@
 // The window tree's keyboard messages: key down and up, characters, the
-// focus, cancel mode, the context-menu message and the timers of the search
-// and of the delayed edit. A check box pressed by Space stays pressed until
-// Space is released or another key is pressed.
+// focus, cancel mode, the context-menu message and the search's timer. A
+// check box pressed by Space stays pressed until Space is released or another
+// key is pressed.
 #include "classlib/gui/forms/Application.h"
 #include "treeview/columns/VTHeader.h"
 #include "treeview/tree/VTWindowTree.h"
@@ -116,9 +116,6 @@ bool TVTWindowTree::HandleTimer(int id) {
     case SearchTimer:
         EndIncrementalSearch();
         return true;
-    case EditTimer:
-        StartEditing();
-        return true;
     default:
         return false;
     }
@@ -172,21 +169,4 @@ bool TVTWindowTree::DoKeyAction(WORD& charCode, cl::TShiftState& shift) {
     bool doDefault = true;
     if (OnKeyAction) OnKeyAction(*this, charCode, shift, doDefault);
     return doDefault;
-}
-
-bool TVTWindowTree::CanEditCell(PVNode, TColumnIndex) {
-    return TreeOptions().MiscOptions().Contains(toEditable) && Enabled() &&
-           !TreeOptions().MiscOptions().Contains(toReadOnly);
-}
-
-void TVTWindowTree::StartEditing() {
-    CancelApplicationHint();
-    StopTreeTimer(ScrollTimer);
-    StopTreeTimer(EditTimer);
-    DoStateChange({}, {tsEditPending});
-    PVNode node = FocusedNode();
-    if (node == nullptr || node->States.Contains(vsDisabled) || TreeOptions().MiscOptions().Contains(toReadOnly) ||
-        TreeStates().Contains(tsEditing))
-        return;
-    BeginEditLink();
 }

@@ -54,9 +54,6 @@ public:
     void SetIncrementalSearchStart(TVTSearchStart value) { searchStart_ = value; }
     std::uint32_t IncrementalSearchTimeout() const { return searchTimeout_; }
     void SetIncrementalSearchTimeout(std::uint32_t value) { searchTimeout_ = value; }
-    // The column the next edit opens in.
-    TColumnIndex EditColumn() const { return editColumn_; }
-    void SetEditColumn(TColumnIndex value) { editColumn_ = value; }
 
     // Node menus: the application's menu for a node, asked up the ancestors.
     bool NodeHasPopupMenu(PVNode node, TColumnIndex column, cl::TPoint position);
@@ -131,12 +128,6 @@ protected:
     // ===== end of hints: protected =====
 
     // ===== keyboard: protected (keyboard/) =====
-    // Opens the editor on the focused node at once (F2, the edit timer).
-    virtual void StartEditing();
-    // The editor half of StartEditing: makes the edit link and begins the edit.
-    virtual void BeginEditLink() {}
-    // Whether the focused cell may be edited; OnEditing is the editing area's.
-    virtual bool CanEditCell(PVNode node, TColumnIndex column);
     virtual void ProcessIncrementalSearch(char16_t charCode);
     virtual bool DoKeyAction(WORD& charCode, cl::TShiftState& shift);
     // 0 means the node matches the text.
@@ -195,7 +186,6 @@ private:
     TVTSearchStart searchStart_ = ssFocusedNode;
     std::uint32_t searchTimeout_ = 1000;
     cl::ustring searchBuffer_;
-    TColumnIndex editColumn_ = NoColumn;
     // ===== end of keyboard: private =====
 
     // ===== mouse: private (mouse/) =====
