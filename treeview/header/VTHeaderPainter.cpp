@@ -104,8 +104,8 @@ void DrawHeaderCheckBox(HDC dc, int x, int y, TCheckType type, TCheckState state
     const bool radio = type == ctRadioButton;
     const cl::TRect r = cl::Bounds(x, y, CheckImageSize, CheckImageSize);
     if (themed) {
-        int part = radio ? RBS_UNCHECKEDNORMAL : CBS_UNCHECKEDNORMAL;
-        if (checked) part = radio ? RBS_CHECKEDNORMAL : CBS_CHECKEDNORMAL;
+        int part = radio ? int{RBS_UNCHECKEDNORMAL} : int{CBS_UNCHECKEDNORMAL};
+        if (checked) part = radio ? int{RBS_CHECKEDNORMAL} : int{CBS_CHECKEDNORMAL};
         if (mixed && !radio) part = CBS_MIXEDNORMAL;
         const int offset = !enabled ? 3 : pressed ? 2 : 0;
         cl::ThemeServices().DrawElement(dc,

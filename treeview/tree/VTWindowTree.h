@@ -9,8 +9,9 @@
 
 #include "classlib/gui/window/Messages.h"
 #include "treeview/core/BaseVTree.h"
-#include "treeview/header/VTHeaderInput.h"
 #include "treeview/paint/VTPaintInfo.h"
+
+#include "treeview/header/VTHeaderInput.h"
 
 namespace cl {
 class TCanvas;
