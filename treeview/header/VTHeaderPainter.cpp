@@ -193,7 +193,9 @@ void TVTHeaderPainter::PaintHeader(HDC dc, const cl::TRect& r, int hOffset) {
         FillSolid(target, r, Ref(header.Background()));
     }
 
-    cl::TRect run{headerRect.Left, r.Top, r.Left, r.Bottom};
+    // Cells are placed from the header's left edge whatever part is painted,
+    // so that a partial paint shows the same captions as a full one.
+    cl::TRect run{headerRect.Left, r.Top, headerRect.Left, r.Bottom};
     if (tree_.UseRightToLeftReading()) run.Right += tree_.RightToLeftScrollOffset(false);
     const bool rightBorderAlways = header.Style() == hsThickButtons || !header.Options().Contains(hoAutoResize) ||
                                    tree_.BorderStyle() != bsSingle;
