@@ -322,7 +322,7 @@ void TVTWindowTree::ProcessMouseDown(cl::TMessage& message, THitInfo& hitInfo) {
         PVNode levelNode = hitInfo.HitNode != nullptr ? hitInfo.HitNode : GetLastVisible();
         if (levelNode != nullptr) SetLastSelectionLevel(static_cast<std::int32_t>(GetNodeLevel(levelNode)));
     }
-    if (multiSelect && shiftEmpty && isAnyHit && !canDrag && nodeSelected && !SelectionLocked())
+    if (multiSelect && shiftEmpty && isAnyHit && canDrag && nodeSelected && !SelectionLocked())
         DoStateChange({tsClearPending});
 
     const bool autoDrag = canDrag;
