@@ -70,11 +70,14 @@ public:
     TColumnIndex DownIndex() const { return downIndex_; }
     TColumnIndex TrackIndex() const { return trackIndex_; }
     TColumnIndex ClickIndex() const { return clickIndex_; }
+    // The tree's mouse input records the column a button went down in, and
+    // forgets the pressed and hovered columns when the mouse leaves.
+    void SetClickIndex(TColumnIndex value) { clickIndex_ = value; }
+    void ClearDownAndHover() { downIndex_ = hoverIndex_ = NoColumn; }
     // The header's mouse handling moves these; painting reads them.
     void SetHoverIndex(TColumnIndex value) { hoverIndex_ = value; }
     void SetDownIndex(TColumnIndex value) { downIndex_ = value; }
     void SetTrackIndex(TColumnIndex value) { trackIndex_ = value; }
-    void SetClickIndex(TColumnIndex value) { clickIndex_ = value; }
     TColumnIndex DragIndex() const { return dragIndex_; }
     void SetDragIndex(TColumnIndex value) { dragIndex_ = value; }
     TColumnIndex DropTarget() const { return dropTarget_; }
