@@ -533,9 +533,14 @@ void TVTHeaderInput::StartColumnDrag(cl::TPoint p, cl::TPoint dragStart) {
         TVTHeaderPainter(tree_).PaintHeader(dc.Get(), {left, 0, left + width, height}, -tree_.EffectiveOffsetX());
     }
     if (tree_.UseRightToLeftReading()) left += tree_.RightToLeftScrollOffset(false);
-    dragImage_ = std::make_unique<TVTHeaderDragImage>(std::move(picture), cl::TSize{width, height},
-                                                      ToScreen({left, -height}), p,
-                                                      header.Options().Contains(hoRestrictDrag));
+    dragImage_ = std::make_unique<TVTDragImage>(tree_);
+    dragImage_->SetFade(false);
+    dragImage_->SetTransparency(140);
+    dragImage_->SetPreBlendBias(-50);
+    dragImage_->SetPostBlendBias(0);
+    dragImage_->SetMoveRestriction(header.Options().Contains(hoRestrictDrag) ? dmrHorizontalOnly : dmrNone);
+    dragImage_->PrepareDrag(picture.Get(), ToScreen({left, -height}), p, nullptr);
+    dragImage_->ShowDragImage();
 }
 
 void TVTHeaderInput::DragColumnTo(cl::TPoint p) {
@@ -558,7 +563,7 @@ void TVTHeaderInput::DragColumnTo(cl::TPoint p) {
         columns.SetDropTarget(column);
         Invalidate(column);
     }
-    if (dragImage_) dragImage_->DragTo(p);
+    if (dragImage_) dragImage_->DragTo(p, repaint);
 }
 
 void TVTHeaderInput::EndColumnDrag(cl::TPoint screenPoint) {

@@ -7,8 +7,8 @@
 
 #include "classlib/geometry/Geometry.h"
 #include "classlib/gui/window/Messages.h"
-#include "treeview/header/VTHeaderDragImage.h"
 #include "treeview/header/VTHeaderEvents.h"
+#include "treeview/mouse/VTDragImage.h"
 
 #include <windows.h>
 
@@ -44,7 +44,8 @@ public:
                         TColumnIndex rangeEndCol);
 
     cl::TPoint TrackPoint() const noexcept { return trackPoint_; }
-    const TVTHeaderDragImage* DragImage() const noexcept { return dragImage_.get(); }
+    // The picture of a dragged column while a drag runs, else nil.
+    const TVTDragImage* DragImage() const noexcept { return dragImage_.get(); }
 
 private:
     bool HandleSize();
@@ -86,5 +87,5 @@ private:
     cl::TPoint trackPoint_;
     cl::TPoint trackStart_;
     cl::TPoint dragStart_;
-    std::unique_ptr<TVTHeaderDragImage> dragImage_;
+    std::unique_ptr<TVTDragImage> dragImage_;
 };
