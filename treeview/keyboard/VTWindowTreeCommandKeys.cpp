@@ -122,8 +122,8 @@ void TVTWindowTree::SpaceKey() {
     TCheckState newState = NextCheckState(node->CheckType, node->CheckState);
     if (!DoChecking(node, newState)) return;
     DoStateChange({tsKeyCheckPending});
-    SetCheckNode(node);
-    SetPendingCheckState(newState);
+    CheckNodeReference() = node;
+    pendingCheckState_ = newState;
     node->CheckState = PressedTwin[node->CheckState];
     RepaintNode(node);
 }

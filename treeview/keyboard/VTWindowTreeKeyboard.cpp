@@ -6,6 +6,8 @@
 #include "treeview/columns/VTHeader.h"
 #include "treeview/tree/VTWindowTree.h"
 
+#include <utility>
+
 namespace {
 
 constexpr TCheckState UnpressedTwin[] = {csUncheckedNormal, csUncheckedNormal, csCheckedNormal,
@@ -81,12 +83,11 @@ void TVTWindowTree::HandleKeyUp(cl::TMessage& message) {
     const bool usedUp = DoKeyUp(key, cl::KeyDataToShiftState(message.LParam));
     if (key == VK_SPACE && TreeStates().Contains(tsKeyCheckPending)) {
         DoStateChange({}, {tsKeyCheckPending});
-        PVNode node = CheckNode();
-        SetCheckNode(nullptr);
+        PVNode node = std::exchange(CheckNodeReference(), nullptr);
         // The focus may have moved while Space was held: the box it left is
         // no longer pressed, and nothing is applied to it.
         if (node == FocusedNode())
-            ApplyCheckClick(node, PendingCheckState());
+            ApplyCheckClick(node, pendingCheckState_);
         else
             node->CheckState = UnpressedTwin[node->CheckState];
         RepaintNode(node);
@@ -98,8 +99,7 @@ void TVTWindowTree::HandleKeyUp(cl::TMessage& message) {
 
 void TVTWindowTree::EndKeyCheck() {
     DoStateChange({}, {tsKeyCheckPending});
-    PVNode node = CheckNode();
-    SetCheckNode(nullptr);
+    PVNode node = std::exchange(CheckNodeReference(), nullptr);
     if (node == nullptr) return;
     node->CheckState = UnpressedTwin[node->CheckState];
     RepaintNode(node);
