@@ -19,13 +19,10 @@ PVNode KeyTree::Row(int index) {
     return node;
 }
 
+// As the text tree compares: the node's text begins with the search text.
 int KeyTree::DoIncrementalSearch(PVNode node, const cl::ustring& text) {
     const auto found = textOf_.find(node);
-    if (found == textOf_.end() || found->second.size() < text.size()) return 1;
-    const auto* a = reinterpret_cast<const wchar_t*>(found->second.data());
-    const auto* b = reinterpret_cast<const wchar_t*>(text.data());
-    const int length = static_cast<int>(text.size());
-    return ::CompareStringOrdinal(a, length, b, length, TRUE) == CSTR_EQUAL ? 0 : 1;
+    return found != textOf_.end() && found->second.starts_with(text) ? 0 : 1;
 }
 
 void KeyTree::StartEditing() {
