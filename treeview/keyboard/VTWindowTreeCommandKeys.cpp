@@ -117,8 +117,7 @@ void TVTWindowTree::CommandKey(WORD key, cl::TShiftState shift, LPARAM keyData) 
 
 void TVTWindowTree::SpaceKey() {
     PVNode node = FocusedNode();
-    if (TreeStates().Intersects({tsKeyCheckPending, tsMouseCheckPending}) || node->States.Contains(vsDisabled))
-        return;
+    if (TreeStates().Intersects({tsKeyCheckPending, tsMouseCheckPending}) || node->States.Contains(vsDisabled)) return;
     TCheckState newState = NextCheckState(node->CheckType, node->CheckState);
     if (!DoChecking(node, newState)) return;
     DoStateChange({tsKeyCheckPending});

@@ -59,9 +59,9 @@ TEST_F(KeyboardTest, KeySequencesMoveTheFocusAndTheSelection) {
     using cl::ssShift;
     struct Case {
         const char* name;
-        int focus;       // row focused and selected before the keys
+        int focus; // row focused and selected before the keys
         std::vector<Key> keys;
-        int focused;     // row focused afterwards
+        int focused; // row focused afterwards
         const char* selected;
     };
     const Case cases[] = {
