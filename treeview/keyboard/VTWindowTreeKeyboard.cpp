@@ -3,7 +3,6 @@
 // check box pressed by Space stays pressed until Space is released or another
 // key is pressed.
 #include "classlib/gui/forms/Application.h"
-#include "treeview/columns/VTHeader.h"
 #include "treeview/tree/VTWindowTree.h"
 
 #include <utility>
@@ -142,6 +141,7 @@ void TVTWindowTree::HandleSetFocus(cl::TMessage& message) {
 void TVTWindowTree::HandleKillFocus(cl::TMessage& message) {
     TBaseVTree::WndProc(message);
     CancelApplicationHint();
+    EndWheelPanning();
     StopSearchTimers();
     DoStateChange({}, {tsEditPending, tsNodeHeightTracking, tsNodeHeightTrackPending, tsIncrementalSearching,
                        tsLeftButtonDown, tsMiddleButtonDown, tsRightButtonDown, tsOLEDragPending, tsScrolling,
