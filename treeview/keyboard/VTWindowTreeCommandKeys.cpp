@@ -20,7 +20,10 @@ WORD AsKeypadKey(WORD key, LPARAM keyData) {
     state[VK_CONTROL] = state[VK_LCONTROL] = state[VK_RCONTROL] = 0;
     wchar_t typed[4] = {};
     const UINT scanCode = static_cast<UINT>((keyData >> 16) & 0xFF);
-    if (::ToUnicode(key, scanCode, state, typed, 4, 0) != 1) return key;
+    // The message loop has translated the key already; flag 4 keeps a dead
+    // key from being entered a second time.
+    constexpr UINT KeepKeyboardState = 4;
+    if (::ToUnicode(key, scanCode, state, typed, 4, KeepKeyboardState) != 1) return key;
     switch (typed[0]) {
     case L'*':
         return VK_MULTIPLY;

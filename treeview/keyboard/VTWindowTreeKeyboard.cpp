@@ -82,14 +82,16 @@ void TVTWindowTree::HandleKeyUp(cl::TMessage& message) {
     const bool usedUp = DoKeyUp(key, cl::KeyDataToShiftState(message.LParam));
     if (key == VK_SPACE && TreeStates().Contains(tsKeyCheckPending)) {
         DoStateChange({}, {tsKeyCheckPending});
-        PVNode node = std::exchange(CheckNodeReference(), nullptr);
-        // The focus may have moved while Space was held: the box it left is
-        // no longer pressed, and nothing is applied to it.
-        if (node == FocusedNode())
-            ApplyCheckClick(node, pendingCheckState_);
-        else
-            node->CheckState = UnpressedTwin[node->CheckState];
-        RepaintNode(node);
+        // A node deleted while Space was held is forgotten by the node store.
+        if (PVNode node = std::exchange(CheckNodeReference(), nullptr); node != nullptr) {
+            // The focus may have moved while Space was held: the box it left
+            // is no longer pressed, and nothing is applied to it.
+            if (node == FocusedNode())
+                ApplyCheckClick(node, pendingCheckState_);
+            else
+                node->CheckState = UnpressedTwin[node->CheckState];
+            RepaintNode(node);
+        }
     }
     if (usedUp) return;
     message.WParam = key;

@@ -302,12 +302,28 @@ TEST_F(CheckKeyTest, SpaceReleasedAfterTheFocusMovedUnpressesTheBox) {
     EXPECT_FALSE(t.TreeStates().Contains(tsKeyCheckPending));
 }
 
-TEST_F(CheckKeyTest, RefusedOrReadOnlyCheckingLeavesTheBoxAlone) {
+TEST_F(CheckKeyTest, SpaceReleasedAfterThePressedNodeWasDeletedDoesNothing) {
     KeyTree& t = MakeCheckTree();
-    t.OnChecking = [](TBaseVTree&, PVNode, TCheckState&, bool& allowed) { allowed = false; };
-    Press(t, {VK_SPACE, {}});
-    EXPECT_EQ(t.CheckState(t.Row(0)), csUncheckedNormal);
+    keytest::KeyDown(t, {VK_SPACE, {}});
+    t.DeleteNode(t.Row(0));
+    keytest::KeyUp(t, {VK_SPACE, {}});
+    EXPECT_FALSE(t.TreeStates().Contains(tsKeyCheckPending));
     EXPECT_EQ(checkedEvents, 0);
+}
+
+TEST_F(CheckKeyTest, RefusedOrReadOnlyCheckingLeavesTheBoxAlone) {
+    for (const bool readOnly : {false, true}) {
+        KeyTree& t = MakeCheckTree();
+        if (readOnly)
+            t.TreeOptions().SetMiscOptions(t.TreeOptions().MiscOptions() + TVTMiscOptions{toReadOnly});
+        else
+            t.OnChecking = [](TBaseVTree&, PVNode, TCheckState&, bool& allowed) { allowed = false; };
+        keytest::KeyDown(t, {VK_SPACE, {}});
+        EXPECT_EQ(t.CheckState(t.Row(0)), csUncheckedNormal) << readOnly;
+        keytest::KeyUp(t, {VK_SPACE, {}});
+        EXPECT_EQ(t.CheckState(t.Row(0)), csUncheckedNormal) << readOnly;
+        EXPECT_EQ(checkedEvents, 0) << readOnly;
+    }
 }
 
 // ---------------------------------------------------------------------------
