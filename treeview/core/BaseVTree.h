@@ -427,6 +427,10 @@ protected:
     virtual bool ChangeFocusedNode(PVNode node, bool ask);
     virtual void FocusNodeAndColumn(PVNode node, TColumnIndex column);
     void SetNodeSelected(PVNode node, bool value);
+    // The incremental search's last hit; the node store forgets it with the
+    // node.
+    PVNode LastSearchNode() const { return lastSearchNode_; }
+    void SetLastSearchNode(PVNode node) { lastSearchNode_ = node; }
     void CompactSelectionArray();
     static int CompactSelection(TNodeArray& nodes, int count);
 
@@ -484,6 +488,10 @@ public:
     // A column's visibility or the columns as a whole changed.
     virtual void ColumnsChanged();
     virtual void MainColumnSwitched() {}
+    // Animation hooks of the window: a toggle before the node changes (delta
+    // as the view will change), a column resize before the new width is set.
+    virtual void AnimateToggle(PVNode, std::int64_t, bool) {}
+    virtual void AnimateColumnResize(TColumnIndex, int) {}
 
 protected:
     // --- window work: nothing happens while there is no window ---
@@ -508,6 +516,15 @@ protected:
     void MarkCacheInvalid();
     // Whether a running build must stop; read by the worker at every node.
     bool CacheBuildStopped() const { return stopValidation_.load(std::memory_order_acquire); }
+    // The hot node and the node whose check box the mouse pressed; kept here,
+    // so that freeing a node clears them.
+    PVNode& HotNodeReference() { return currentHotNode_; }
+    PVNode& CheckNodeReference() { return checkNode_; }
+    // A click sets the level the selection constraint holds to.
+    void SetLastSelectionLevel(std::int32_t value) { lastSelectionLevel_ = value; }
+    void SetRangeAnchor(PVNode node) { rangeAnchor_ = node; }
+    // The focused column as a click moves it: no events.
+    void StoreFocusedColumn(TColumnIndex column) { focusedColumn_ = column; }
 
     // --- what the window asks of the tree
     TVTWindowStyle TreeWindowStyle() override;

@@ -912,6 +912,12 @@ void TWinControl::WndProc(TMessage& m) {
         if (m.WParam && reinterpret_cast<HWND>(m.WParam) != handle_) break;
         TControl::WndProc(m);
         return;
+    case WM_RBUTTONUP:
+        // The platform makes WM_CONTEXTMENU out of a right button-up it sees;
+        // our own classes must let it see one after our events.
+        TControl::WndProc(m);
+        if (handle_) DefaultHandler(m);
+        return;
     default:
         break;
     }

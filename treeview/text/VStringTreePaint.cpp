@@ -1,0 +1,248 @@
+// The text tree's cells: the normal and the static text, their colours, the
+// shortening of a text that does not fit, measuring and the wrapped height.
+#include "classlib/gui/graphics/Canvas.h"
+#include "classlib/gui/graphics/Font.h"
+#include "classlib/gui/handles/WinGeometry.h"
+#include "classlib/text/win/WideText.h"
+#include "treeview/columns/VTHeader.h"
+#include "treeview/columns/VTreeColumns.h"
+#include "treeview/text/VStringTree.h"
+#include "treeview/text/VStringTreeFontHook.h"
+
+namespace {
+
+constexpr int UnlimitedHeight = 0x3FFFFFFF;
+
+int TextExtentWidth(HDC dc, const char16_t* text, std::size_t length) {
+    SIZE size{};
+    ::GetTextExtentPoint32W(dc, cl::WideChars(cl::ustring_view(text, length)), static_cast<int>(length), &size);
+    return size.cx;
+}
+
+bool IsHighSurrogate(char16_t c) {
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+
+// The longest proper prefix of s that fits with "..." into width, cut only
+// between whole code points; empty when not even "..." fits.
+cl::ustring ShortenWithEllipsis(HDC dc, const cl::ustring& s, int width, int ellipsisWidth) {
+    if (s.empty() || width <= 0) return {};
+    if (ellipsisWidth == 0) ellipsisWidth = TextExtentWidth(dc, u"...", 3);
+    if (ellipsisWidth >= width) return {};
+    std::size_t lo = 0;
+    std::size_t hi = s.size() - 1;
+    while (lo < hi) {
+        const std::size_t n = (lo + hi + 1) / 2;
+        if (ellipsisWidth + TextExtentWidth(dc, s.data(), n) > width)
+            hi = n - 1;
+        else
+            lo = n;
+    }
+    if (lo > 0 && IsHighSurrogate(s[lo - 1])) --lo;
+    return s.substr(0, lo) + u"...";
+}
+
+UINT AlignmentFlag(TAlignment alignment) {
+    switch (alignment) {
+    case taRightJustify:
+        return DT_RIGHT;
+    case taCenter:
+        return DT_CENTER;
+    default:
+        return DT_LEFT;
+    }
+}
+
+} // namespace
+
+UINT TCustomVStringTree::ReadingFlags(TBiDiMode mode) const {
+    return mode != bdLeftToRight ? DT_RTLREADING : 0;
+}
+
+void TCustomVStringTree::PaintNodeContent(TVTPaintInfo& paintInfo) {
+    cl::ustring text = Text(paintInfo.Node, paintInfo.Column);
+    if (!text.empty()) DrawNormalText(paintInfo, std::move(text));
+    if (paintInfo.Alignment != taCenter && !paintInfo.Node->States.Contains(vsMultiline) &&
+        TreeOptions().StringOptions().Contains(toShowStaticText)) {
+        // The static text has no default: only what the handler gives.
+        cl::ustring staticText;
+        DoGetText(paintInfo.Node, paintInfo.Column, ttStatic, staticText);
+        if (!staticText.empty()) DrawStaticText(paintInfo, staticText);
+    }
+}
+
+bool TCustomVStringTree::SelectionColoured(const TVTPaintInfo& paintInfo, bool explorerThemed) const {
+    const bool fullRowSelect = TreeOptions().SelectionOptions().Contains(toFullRowSelect);
+    if (!paintInfo.PaintOptions.Contains(poDrawSelection) ||
+        (paintInfo.Column != FocusedColumn() && !fullRowSelect))
+        return false;
+    if (explorerThemed || !Selected(paintInfo.Node)) return false;
+    if (paintInfo.Node == DropTargetNode()) return true;
+    return Focused() || TreeOptions().PaintOptions().Contains(toPopupMode);
+}
+
+void TCustomVStringTree::PrepareTextCanvas(const TVTPaintInfo& paintInfo) {
+    cl::TFont& font = paintInfo.Canvas->Font();
+    font.Assign(Font());
+    const bool explorerThemed = TreeStates().Contains(tsUseThemes) &&
+                                TreeOptions().PaintOptions().Contains(toUseExplorerTheme);
+    if (TreeOptions().PaintOptions().Contains(toHotTrack) && paintInfo.Node == HotNode()) {
+        if (!explorerThemed) font.SetStyle(font.Style() + cl::TFontStyles{cl::fsUnderline});
+        font.SetColor(Colors().Color(ciHotColor));
+    }
+    if (SelectionColoured(paintInfo, explorerThemed)) font.SetColor(cl::clHighlightText);
+}
+
+void TCustomVStringTree::ApplyDisabledColor(cl::TCanvas& canvas, PVNode node) {
+    if (node->States.Contains(vsDisabled) || !Enabled()) canvas.Font().SetColor(Colors().Color(ciDisabledColor));
+}
+
+void TCustomVStringTree::DrawNormalText(TVTPaintInfo& paintInfo, cl::ustring text) {
+    cl::TCanvas& canvas = *paintInfo.Canvas;
+    PrepareTextCanvas(paintInfo);
+    cl::TRect r = paintInfo.ContentRect;
+    canvas.SetTextFlags(0);
+    r.Left += TextMargin();
+    r.Right -= TextMargin();
+    UINT drawFormat = 0;
+    if (paintInfo.Node->States.Contains(vsMultiline)) {
+        DoPaintText(paintInfo.Node, canvas, paintInfo.Column, ttNormal);
+        ApplyDisabledColor(canvas, paintInfo.Node);
+        drawFormat = AlignmentFlag(paintInfo.Alignment) | DT_WORDBREAK | DT_NOPREFIX | DT_EDITCONTROL |
+                     DT_END_ELLIPSIS | ReadingFlags(paintInfo.BidiMode);
+    } else {
+        int ellipsisWidth = ellipsisWidth_;
+        {
+            FontChangeHook hook(canvas, fontChanged_);
+            DoPaintText(paintInfo.Node, canvas, paintInfo.Column, ttNormal);
+        }
+        if (fontChanged_) {
+            ellipsisWidth = 0;
+            paintInfo.NodeWidth = TextExtentWidth(FontSelectedHandle(canvas), text.data(), text.size()) + 2 * TextMargin();
+        }
+        ApplyDisabledColor(canvas, paintInfo.Node);
+        drawFormat = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | ReadingFlags(paintInfo.BidiMode);
+        if (paintInfo.Column < 0) {
+            drawFormat |= AlignmentFlag(paintInfo.Alignment);
+        } else if (r.Width() < paintInfo.NodeWidth - 2 * TextMargin()) {
+            text = DoShortenString(canvas, paintInfo.Node, paintInfo.Column, text, r.Width(), ellipsisWidth);
+            drawFormat |= paintInfo.Alignment == taRightJustify ? DT_RIGHT : DT_LEFT;
+        } else {
+            drawFormat |= AlignmentFlag(paintInfo.Alignment);
+        }
+    }
+    ::SetBkMode(FontSelectedHandle(canvas), (canvas.TextFlags() & ETO_OPAQUE) != 0 ? OPAQUE : TRANSPARENT);
+    DoDrawText(canvas, paintInfo.Node, paintInfo.Column, text, r, drawFormat);
+}
+
+void TCustomVStringTree::DrawStaticText(TVTPaintInfo& paintInfo, const cl::ustring& text) {
+    cl::TCanvas& canvas = *paintInfo.Canvas;
+    canvas.Font().Assign(Font());
+    if (TreeOptions().SelectionOptions().Contains(toFullRowSelect) && SelectionColoured(paintInfo, false))
+        canvas.Font().SetColor(cl::clHighlightText);
+    const UINT drawFormat = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
+    canvas.SetTextFlags(0);
+    DoPaintText(paintInfo.Node, canvas, paintInfo.Column, ttStatic);
+    ApplyDisabledColor(canvas, paintInfo.Node);
+    cl::TRect r = paintInfo.ContentRect;
+    // The static text follows the normal text.
+    if (paintInfo.Alignment == taRightJustify)
+        r.Right -= paintInfo.NodeWidth + TextMargin();
+    else
+        r.Left += paintInfo.NodeWidth + TextMargin();
+    ::SetBkMode(FontSelectedHandle(canvas), (canvas.TextFlags() & ETO_OPAQUE) != 0 ? OPAQUE : TRANSPARENT);
+    RECT bounds = cl::ToRECT(r);
+    ::DrawTextW(FontSelectedHandle(canvas), cl::WideChars(text), static_cast<int>(text.size()), &bounds,
+                drawFormat);
+}
+
+cl::ustring TCustomVStringTree::DoShortenString(cl::TCanvas& canvas, PVNode node, TColumnIndex column,
+                                                const cl::ustring& s, int width, int ellipsisWidth) {
+    bool done = false;
+    cl::ustring result;
+    if (OnShortenString) OnShortenString(*this, canvas, node, column, s, width, result, done);
+    if (!done) result = ShortenWithEllipsis(FontSelectedHandle(canvas), s, width, ellipsisWidth);
+    return result;
+}
+
+void TCustomVStringTree::DoDrawText(cl::TCanvas& canvas, PVNode node, TColumnIndex column, const cl::ustring& text,
+                                    const cl::TRect& cellRect, UINT drawFormat) {
+    bool defaultDraw = true;
+    if (OnDrawText) OnDrawText(*this, canvas, node, column, text, cellRect, defaultDraw);
+    if (!defaultDraw) return;
+    RECT bounds = cl::ToRECT(cellRect);
+    ::DrawTextW(FontSelectedHandle(canvas), cl::WideChars(text), static_cast<int>(text.size()), &bounds,
+                drawFormat);
+}
+
+int TCustomVStringTree::DoMeasureTextWidth(cl::TCanvas& canvas, PVNode node, TColumnIndex column,
+                                           const cl::ustring& text) {
+    int width = TextExtentWidth(FontSelectedHandle(canvas), text.data(), text.size());
+    if (node != nullptr && node->States.Contains(vsMultiline)) {
+        RECT bounds{0, 0, width, UnlimitedHeight};
+        ::DrawTextW(FontSelectedHandle(canvas), cl::WideChars(text), static_cast<int>(text.size()), &bounds,
+                    DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EDITCONTROL | DT_END_ELLIPSIS |
+                        ReadingFlags(static_cast<TBiDiMode>(BiDiMode())));
+        width = bounds.right - bounds.left;
+    }
+    if (OnMeasureTextWidth) OnMeasureTextWidth(*this, canvas, node, column, text, width);
+    return width;
+}
+
+int TCustomVStringTree::CalculateTextWidth(cl::TCanvas& canvas, PVNode node, const cl::ustring& text,
+                                           TColumnIndex column) {
+    int width = 2 * TextMargin();
+    if (text.empty()) return width;
+    canvas.Font().Assign(Font());
+    DoPaintText(node, canvas, column, ttNormal);
+    return width + DoMeasureTextWidth(canvas, node, column, text);
+}
+
+int TCustomVStringTree::NodeContentWidth(PVNode node, TColumnIndex column) {
+    return NodeContentWidth(node, column, nullptr);
+}
+
+int TCustomVStringTree::NodeContentWidth(PVNode node, TColumnIndex column, cl::TCanvas* canvas) {
+    TVTreeColumns& columns = Header().Columns();
+    if (node->States.Contains(vsMultiline) && columns.IsValidColumn(column)) return columns[column].Width();
+    if (canvas == nullptr) canvas = &Canvas();
+    if (column != Header().MainColumn()) return CalculateTextWidth(*canvas, node, Text(node, column), column);
+    std::uint32_t* cache = CachedWidth(node);
+    if (cache == nullptr) return 0;
+    if (*cache == 0)
+        *cache = static_cast<std::uint32_t>(CalculateTextWidth(*canvas, node, Text(node, column), column));
+    return static_cast<int>(*cache);
+}
+
+int TCustomVStringTree::ComputeNodeHeight(cl::TCanvas& canvas, PVNode node, TColumnIndex column, cl::ustring s) {
+    if (s.empty()) s = Text(node, column);
+    TVTreeColumns& columns = Header().Columns();
+    const bool realColumn = columns.IsValidColumn(column);
+    const TBiDiMode bidi = realColumn ? columns[column].BiDiMode() : static_cast<TBiDiMode>(BiDiMode());
+    UINT drawFormat = DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX;
+    if (bidi != bdLeftToRight) drawFormat |= DT_RTLREADING | DT_RIGHT;
+    cl::TRect r;
+    if (!realColumn) {
+        r.Right = ClientWidth();
+    } else {
+        r.Left = TextMargin() + Margin();
+        r.Right = columns[column].Width() - TextMargin();
+        if (column == Header().MainColumn()) {
+            const TVTPaintOptions paint = TreeOptions().PaintOptions();
+            const std::uint32_t levels = paint.Contains(toFixedIndent)
+                                             ? 1
+                                             : GetNodeLevel(node) + (paint.Contains(toShowRoot) ? 1 : 0);
+            r.Left += static_cast<int>(Indent() * levels);
+        }
+        // The text may run on into the following empty cells.
+        for (TColumnIndex next = columns.GetNextVisibleColumn(column);
+             TreeOptions().AutoOptions().Contains(toAutoSpanColumns) && next != InvalidColumn &&
+             Text(node, next).empty();
+             next = columns.GetNextVisibleColumn(next))
+            r.Right += columns[next].Width();
+    }
+    RECT bounds = cl::ToRECT(r);
+    ::DrawTextW(FontSelectedHandle(canvas), cl::WideChars(s), static_cast<int>(s.size()), &bounds,
+                drawFormat);
+    return bounds.bottom - bounds.top;
+}
