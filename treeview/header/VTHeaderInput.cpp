@@ -280,7 +280,6 @@ bool TVTHeaderInput::ProcessHeaderMouseMove(cl::TPoint p, cl::TShiftState shift)
         states.Exclude(hsDragPending);
         states.Include(hsDragging);
         header.SetStates(states);
-        return true;
     }
     if (states.Contains(hsDragging)) {
         DragColumnTo(ToScreen(p));
