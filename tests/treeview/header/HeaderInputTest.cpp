@@ -302,34 +302,65 @@ TEST_F(HeaderInputTest, AutoFitFitsTheRangeAndRestoreGivesTheWidthsBack) {
     EXPECT_EQ(fitted, std::vector<TColumnIndex>{1});
 }
 
-// The whole drag with synthesised input: the capture carries the mouse
-// from the non-client button-down to the client button-up.
-TEST_F(HeaderInputTest, ARealColumnDragMovesTheColumn) {
-    ::SetForegroundWindow(t.form->Handle());
-    const auto moveTo = [](cl::TPoint p, DWORD flags) {
+// Synthesised input: the capture carries the mouse from the non-client
+// button-down to the client messages, also outside the window.
+class HeaderRealInputTest : public HeaderInputTest {
+protected:
+    void SetUp() override { ::SetForegroundWindow(t.form->Handle()); }
+    static void MouseTo(cl::TPoint screen, DWORD flags = 0) {
         INPUT input{};
         input.type = INPUT_MOUSE;
         const int w = ::GetSystemMetrics(SM_CXSCREEN) - 1;
         const int h = ::GetSystemMetrics(SM_CYSCREEN) - 1;
-        input.mi.dx = p.X * 65535 / w;
-        input.mi.dy = p.Y * 65535 / h;
+        input.mi.dx = screen.X * 65535 / w;
+        input.mi.dy = screen.Y * 65535 / h;
         input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | flags;
         ::SendInput(1, &input, sizeof(input));
-    };
-    const cl::TPoint start = t->ClientToScreen(InHeader(50));
-    const cl::TPoint end = t->ClientToScreen(InHeader(285));
-    moveTo(start, 0);
-    wintest::PumpUntil([] { return false; }, 100);
-    moveTo(start, MOUSEEVENTF_LEFTDOWN);
-    ASSERT_TRUE(wintest::PumpUntil([&] { return t->Header().States().Contains(hsDragPending); }));
-    EXPECT_EQ(::GetCapture(), Window());
-    moveTo({start.X + 60, start.Y}, 0);
-    moveTo(end, 0);
+    }
+    cl::TPoint OnScreen(cl::TPoint client) { return t->ClientToScreen(client); }
+    // Presses at start and waits for the header to take the mouse.
+    void Press(cl::TPoint start, THeaderState pending) {
+        MouseTo(OnScreen(start));
+        wintest::PumpUntil([] { return false; }, 100);
+        MouseTo(OnScreen(start), MOUSEEVENTF_LEFTDOWN);
+        ASSERT_TRUE(wintest::PumpUntil([&] { return t->Header().States().Contains(pending); }));
+        EXPECT_EQ(::GetCapture(), Window());
+    }
+    void Release(cl::TPoint client) {
+        MouseTo(OnScreen(client), MOUSEEVENTF_LEFTUP);
+        ASSERT_TRUE(wintest::PumpUntil([&] { return t->Header().States().Empty(); }));
+        EXPECT_NE(::GetCapture(), Window());
+    }
+};
+
+TEST_F(HeaderRealInputTest, ADraggedColumnDroppedAfterTheLastTakesTheLastPosition) {
+    Press(InHeader(50), hsDragPending);
+    MouseTo(OnScreen(InHeader(110)));
+    MouseTo(OnScreen(InHeader(285)));
     ASSERT_TRUE(wintest::PumpUntil([&] { return Columns().DropTarget() == 2; }));
-    moveTo(end, MOUSEEVENTF_LEFTUP);
-    ASSERT_TRUE(wintest::PumpUntil([&] { return t->Header().States().Empty(); }));
+    Release(InHeader(285));
     EXPECT_EQ(Order(), (std::vector<TColumnIndex>{1, 2, 0}));
-    EXPECT_NE(::GetCapture(), Window());
+}
+
+TEST_F(HeaderRealInputTest, AColumnReleasedOutsideTheWindowIsDraggedOut) {
+    std::vector<TColumnIndex> out;
+    Tree().OnHeaderDraggedOut = [&](TVTHeader&, TColumnIndex c, cl::TPoint) { out.push_back(c); };
+    Press(InHeader(150), hsDragPending);
+    MouseTo(OnScreen(InHeader(260)));
+    ASSERT_TRUE(wintest::PumpUntil([&] { return Columns().DropTarget() == 2; }));
+    MouseTo(OnScreen({260, 260}));
+    wintest::PumpUntil([] { return false; }, 100);
+    Release({260, 260});
+    EXPECT_EQ(out, std::vector<TColumnIndex>{1});
+    EXPECT_EQ(Order(), (std::vector<TColumnIndex>{0, 1, 2}));
+}
+
+TEST_F(HeaderRealInputTest, ASplitterDraggedWithTheMouseTracksTheWidth) {
+    Press(InHeader(100), hsColumnWidthTrackPending);
+    MouseTo(OnScreen(InHeader(140)));
+    ASSERT_TRUE(wintest::PumpUntil([&] { return t.Column(0).Width() == 140; }));
+    Release(InHeader(140));
+    EXPECT_EQ(t.Column(0).Width(), 140);
 }
 
 } // namespace
