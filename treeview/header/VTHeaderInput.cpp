@@ -21,8 +21,9 @@ namespace {
 
 constexpr THeaderStates TrackingStates{hsColumnWidthTracking, hsColumnWidthTrackPending, hsHeightTracking,
                                        hsHeightTrackPending};
-constexpr THeaderStates InteractionStates{hsDragging,       hsDragPending,         hsColumnWidthTracking,
-                                          hsColumnWidthTrackPending, hsHeightTracking, hsHeightTrackPending};
+constexpr THeaderStates InteractionStates{
+    hsDragging,       hsDragPending,       hsColumnWidthTracking, hsColumnWidthTrackPending,
+    hsHeightTracking, hsHeightTrackPending};
 constexpr UINT HeaderPollInterval = 50;
 
 // The modifier keys and buttons as the keyboard has them now (non-client
@@ -340,8 +341,8 @@ bool TVTHeaderInput::HandleOtherButtonUp(cl::TMessage& message, cl::TMouseButton
 
 bool TVTHeaderInput::HandleDoubleClick(cl::TMessage& message, cl::TMouseButton button, bool nonClient) {
     cl::TPoint p = MessagePoint(message, nonClient);
-    const cl::TShiftState shift = (nonClient ? KeyboardShiftState() : cl::KeysToShiftState(message.WParam)) +
-                                  cl::TShiftState{cl::ssDouble};
+    const cl::TShiftState shift =
+        (nonClient ? KeyboardShiftState() : cl::KeysToShiftState(message.WParam)) + cl::TShiftState{cl::ssDouble};
     TVTHeader& header = tree_.Header();
     if (header.Options().Contains(hoHeightDblClickResize) && InHeaderSplitterArea(p) && header.DefaultHeight() > 0) {
         if (DoHeightDblClickResize(p, shift)) header.SetHeight(header.MinHeight());
@@ -649,8 +650,7 @@ void TVTHeaderInput::DoAfterHeightTracking() {
 
 bool TVTHeaderInput::DoColumnWidthDblClickResize(TColumnIndex column, cl::TPoint p, cl::TShiftState shift) {
     bool allowed = true;
-    if (tree_.OnColumnWidthDblClickResize)
-        tree_.OnColumnWidthDblClickResize(tree_.Header(), column, shift, p, allowed);
+    if (tree_.OnColumnWidthDblClickResize) tree_.OnColumnWidthDblClickResize(tree_.Header(), column, shift, p, allowed);
     return allowed;
 }
 

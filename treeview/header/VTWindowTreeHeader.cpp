@@ -58,8 +58,7 @@ void TVTWindowTree::DoAdvancedHeaderDraw(THeaderPaintInfo& paintInfo, THeaderPai
     if (OnAdvancedHeaderDraw) OnAdvancedHeaderDraw(Header(), paintInfo, elements);
 }
 
-void TVTWindowTree::DoHeaderClick(TColumnIndex column, cl::TMouseButton button, cl::TShiftState shift, int x,
-                                  int y) {
+void TVTWindowTree::DoHeaderClick(TColumnIndex column, cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
     if (OnHeaderClick) OnHeaderClick(Header(), column, button, shift, x, y);
 }
 
@@ -71,8 +70,8 @@ void TVTWindowTree::DoHeaderImageClick(TColumnIndex column, cl::TMouseButton but
         DoHeaderClick(column, button, shift, x, y);
 }
 
-void TVTWindowTree::DoHeaderCheckBoxClick(TColumnIndex column, cl::TMouseButton button, cl::TShiftState shift,
-                                          int x, int y) {
+void TVTWindowTree::DoHeaderCheckBoxClick(TColumnIndex column, cl::TMouseButton button, cl::TShiftState shift, int x,
+                                          int y) {
     if (OnHeaderCheckBoxClick) OnHeaderCheckBoxClick(Header(), column, button, shift, x, y);
 }
 

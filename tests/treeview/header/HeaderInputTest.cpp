@@ -59,7 +59,7 @@ TEST_F(HeaderInputTest, SplitterZoneReachesThreeInsideAndFiveOutsideAndTheLaterC
         int trackLeft;
     };
     const Case cases[] = {
-        {97, NoColumn, 0},  {98, 0, 0},         {102, 0, 0},   {103, 1, 100}, {104, 1, 100}, {109, 1, 100},
+        {97, NoColumn, 0},  {98, 0, 0},         {102, 0, 0},   {103, 1, 100}, {104, 1, 100},      {109, 1, 100},
         {110, NoColumn, 0}, {182, NoColumn, 0}, {183, 2, 105}, {189, 2, 105}, {190, NoColumn, 0},
     };
     for (const Case& c : cases) {

@@ -52,7 +52,7 @@ std::uint32_t SysRgb(int index) {
 }
 
 testing_support::ScreenCapture PaintHeaderPart(TVTWindowTree& tree, const cl::TRect& part, std::uint32_t fill,
-                                              int hOffset) {
+                                               int hOffset) {
     const int width = tree.HeaderRect().Width();
     const int height = tree.HeaderRect().Height();
     const cl::ClientDC screen;

@@ -47,7 +47,7 @@ struct HeaderTree {
 // into a bitmap filled with fill first.
 testing_support::ScreenCapture PaintHeader(TVTWindowTree& tree, int hOffset = 0);
 testing_support::ScreenCapture PaintHeaderPart(TVTWindowTree& tree, const cl::TRect& part, std::uint32_t fill,
-                                              int hOffset = 0);
+                                               int hOffset = 0);
 
 constexpr std::uint32_t Rgb(int r, int g, int b) {
     return (std::uint32_t(r) << 16) | (std::uint32_t(g) << 8) | std::uint32_t(b);
