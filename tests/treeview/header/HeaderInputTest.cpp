@@ -221,6 +221,49 @@ TEST_F(HeaderInputTest, AClickOnACaptionIsReportedOnceWithItsColumn) {
     EXPECT_EQ(Columns().DownIndex(), NoColumn);
 }
 
+TEST_F(HeaderInputTest, RightAndMiddleClicksAreReportedWithTheirButton) {
+    std::vector<std::pair<TColumnIndex, cl::TMouseButton>> clicks;
+    Tree().OnHeaderClick = [&](TVTHeader&, TColumnIndex c, cl::TMouseButton button, cl::TShiftState, int, int) {
+        clicks.push_back({c, button});
+    };
+    Send(WM_NCRBUTTONDOWN, HTBORDER, Screen(InHeader(150)));
+    Send(WM_NCRBUTTONUP, HTBORDER, Screen(InHeader(150)));
+    Send(WM_NCMBUTTONDOWN, HTBORDER, Screen(InHeader(250)));
+    Send(WM_NCMBUTTONUP, HTBORDER, Screen(InHeader(250)));
+    const std::vector<std::pair<TColumnIndex, cl::TMouseButton>> expected{{1, cl::mbRight}, {2, cl::mbMiddle}};
+    EXPECT_EQ(clicks, expected);
+    EXPECT_EQ(Columns().ClickIndex(), 2);
+}
+
+TEST_F(HeaderInputTest, TheCursorShowsTheSplittersAndTheApplicationMayChangeIt) {
+    TVTHeader& header = t->Header();
+    header.SetOptions(header.Options() + TVTHeaderOptions{hoHeightResize});
+    struct Case {
+        cl::TPoint at;
+        const wchar_t* cursor;
+    };
+    const Case cases[] = {
+        {InHeader(101), IDC_SIZEWE}, {{50, -1}, IDC_SIZENS}, {InHeader(50), nullptr}, {{50, 80}, nullptr}};
+    for (const Case& c : cases) {
+        const cl::TPoint screen = t->ClientToScreen(c.at);
+        ::SetCursorPos(screen.X, screen.Y);
+        ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW));
+        const LRESULT handled = Send(WM_SETCURSOR, WPARAM(Window()), MAKELPARAM(HTBORDER, WM_MOUSEMOVE));
+        if (c.cursor != nullptr) {
+            EXPECT_EQ(handled, 1) << c.at.X << "," << c.at.Y;
+            EXPECT_EQ(::GetCursor(), ::LoadCursorW(nullptr, c.cursor)) << c.at.X << "," << c.at.Y;
+        } else {
+            EXPECT_NE(::GetCursor(), ::LoadCursorW(nullptr, IDC_SIZEWE)) << c.at.X << "," << c.at.Y;
+        }
+    }
+    HCURSOR hand = ::LoadCursorW(nullptr, IDC_HAND);
+    Tree().OnGetHeaderCursor = [&](TVTHeader&, void*& cursor) { cursor = hand; };
+    const cl::TPoint caption = t->ClientToScreen(InHeader(50));
+    ::SetCursorPos(caption.X, caption.Y);
+    EXPECT_EQ(Send(WM_SETCURSOR, WPARAM(Window()), MAKELPARAM(HTBORDER, WM_MOUSEMOVE)), 1);
+    EXPECT_EQ(::GetCursor(), hand);
+}
+
 TEST_F(HeaderInputTest, AClickOnAHeaderCheckBoxTogglesIt) {
     TVTHeader& header = t->Header();
     header.SetOptions(header.Options() + TVTHeaderOptions{hoShowImages});
