@@ -155,7 +155,9 @@ bool TVTHeaderInput::HandleCancel() {
 
 bool TVTHeaderInput::HandleSetCursor(cl::TMessage& message) {
     const TVTHeader& header = tree_.Header();
-    if (tree_.ComponentState().Contains(cl::csDesigning) || !header.States().Empty()) {
+    // Only an interaction keeps the cursor: a flag such as a pending rescale
+    // must not freeze it.
+    if (tree_.ComponentState().Contains(cl::csDesigning) || header.States().Intersects(InteractionStates)) {
         message.Result = 1;
         return true;
     }
