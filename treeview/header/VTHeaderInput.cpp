@@ -202,15 +202,18 @@ void TVTHeaderInput::StopTreeTimersForHeader() {
 
 bool TVTHeaderInput::HandleLeftButtonDown(cl::TMessage& message, bool nonClient) {
     if (!nonClient && tree_.ComponentState().Contains(cl::csDesigning)) return false;
+    const cl::TPoint p = MessagePoint(message, nonClient);
+    TVTHeader& header = tree_.Header();
+    const bool onHeightSplitter = header.Options().Contains(hoHeightResize) && InHeaderSplitterArea(p);
+    const bool onColumnSplitter = !onHeightSplitter && OverColumnSplitter(p);
+    // A click among the nodes is the tree's own unless it hit a splitter.
+    if (!nonClient && !onHeightSplitter && !onColumnSplitter && !InHeader(p)) return false;
     StopTreeTimersForHeader();
     if (nonClient) dragStart_ = PointOf(message.LParam);
-    const cl::TPoint p = MessagePoint(message, nonClient);
     const cl::TShiftState shift = nonClient ? KeyboardShiftState() : cl::KeysToShiftState(message.WParam);
-    TVTHeader& header = tree_.Header();
     TVTreeColumns& columns = header.Columns();
     THeaderStates states = header.States();
-    const bool onHeightSplitter = header.Options().Contains(hoHeightResize) && InHeaderSplitterArea(p);
-    if (onHeightSplitter || OverColumnSplitter(p)) {
+    if (onHeightSplitter || onColumnSplitter) {
         trackStart_ = p;
         columns.SetHoverIndex(NoColumn);
         if (onHeightSplitter) {
