@@ -111,6 +111,27 @@ TEST_F(HeaderInputTest, DraggingASplitterTracksTheWidthAndEscapeKeepsIt) {
     EXPECT_EQ(t.Column(1).Width(), 90) << "no longer tracking";
 }
 
+TEST_F(HeaderInputTest, TheFixedColumnsBorderCanBeDraggedAmongTheNodesToo) {
+    t.Column(0).SetOptions(t.Column(0).Options() + TVTColumnOptions{coFixed});
+    Tree().SetRootNodeCount(5);
+    // Among the nodes away from the border the click stays the tree's.
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, Client({50, 20}));
+    EXPECT_TRUE(t->Header().States().Empty());
+    Send(WM_LBUTTONUP, 0, Client({50, 20}));
+    // On the border between the fixed and the scrolling columns it tracks.
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, Client({101, 20}));
+    EXPECT_TRUE(t->Header().States().Contains(hsColumnWidthTrackPending));
+    EXPECT_EQ(Columns().TrackIndex(), 0);
+    Move({130, 20});
+    EXPECT_EQ(t.Column(0).Width(), 130);
+    Up({130, 20});
+    EXPECT_TRUE(t->Header().States().Empty());
+    // Below the last node it does not.
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, Client({130, 150}));
+    EXPECT_TRUE(t->Header().States().Empty());
+    Send(WM_LBUTTONUP, 0, Client({130, 150}));
+}
+
 TEST_F(HeaderInputTest, DraggingTheLowerEdgeTracksTheHeaderHeight) {
     TVTHeader& header = t->Header();
     header.SetOptions(header.Options() + TVTHeaderOptions{hoHeightResize});
