@@ -11,6 +11,7 @@
 #include "treeview/columns/VTHeader.h"
 #include "treeview/columns/VTreeColumns.h"
 #include "treeview/header/VTHeaderPainter.h"
+#include "treeview/shared/VTreeGlobals.h"
 #include "treeview/tree/VTWindowTree.h"
 
 #include <windowsx.h>
@@ -164,9 +165,9 @@ bool TVTHeaderInput::HandleSetCursor(cl::TMessage& message) {
     const cl::TPoint p = CursorClientPoint();
     HCURSOR cursor = nullptr;
     if (header.Options().Contains(hoHeightResize) && InHeaderSplitterArea(p))
-        cursor = ::LoadCursorW(nullptr, IDC_SIZENS);
+        cursor = cl::Screen->Cursors(CursorVerticalSplit);
     else if (OverColumnSplitter(p))
-        cursor = ::LoadCursorW(nullptr, IDC_SIZEWE);
+        cursor = cl::Screen->Cursors(CursorHeaderSplit);
     else if (!InHeader(p))
         return false;
     tree_.DoGetHeaderCursor(cursor);

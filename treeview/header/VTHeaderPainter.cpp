@@ -12,18 +12,20 @@
 #include "classlib/image/Color.h"
 #include "treeview/columns/VTHeader.h"
 #include "treeview/columns/VTreeColumns.h"
-#include "treeview/header/VTHeaderGlyphs.h"
+#include "treeview/shared/VTTextHelpers.h"
+#include "treeview/shared/VTreeGlobals.h"
 #include "treeview/tree/VTWindowTree.h"
+
+#include <commctrl.h>
 
 #include <algorithm>
 #include <utility>
 
 namespace {
 
-using headerglyphs::DrawUtilityImage;
-using headerglyphs::UtilitySize;
-
-constexpr int CheckImageSize = 16;
+// The header's check boxes come from the shared list of the tree's default
+// check image kind, so they match the check boxes of the nodes.
+constexpr TCheckImageKind HeaderCheckKind = ckSystemDefault;
 
 COLORREF Ref(cl::TColor color) {
     return static_cast<COLORREF>(cl::ColorToRGB(color) & 0xFFFFFF);
@@ -96,30 +98,33 @@ void CanvasTakesHeaderFont(cl::TCanvas& canvas, const TVTHeaderFont& font) {
     canvas.Font().SetStyle(styles);
 }
 
-// A check box of a header column, themed or as a frame control.
-void DrawHeaderCheckBox(HDC dc, int x, int y, TCheckType type, TCheckState state, bool enabled, bool themed) {
+cl::TSize ImageSize(cl::TCustomImageList* images) {
+    return images != nullptr ? cl::TSize{images->Width(), images->Height()} : cl::TSize{};
+}
+
+void DrawListImage(cl::TCustomImageList* images, HDC dc, int x, int y, int index) {
+    if (images != nullptr) ::ImageList_Draw(images->Handle(), index, dc, x, y, ILD_TRANSPARENT);
+}
+
+void DrawUtilityImage(HDC dc, int x, int y, int index) {
+    DrawListImage(UtilityImages(), dc, x, y, index);
+}
+
+// The strips hold, after an empty tile, radio buttons, checked radio buttons,
+// check boxes, checked and mixed check boxes and push buttons, four tiles
+// each: normal, hot, pressed, disabled. A header box is never hot.
+int HeaderCheckImageIndex(TCheckType type, TCheckState state, bool enabled) {
     const bool checked = state == csCheckedNormal || state == csCheckedPressed;
     const bool mixed = state == csMixedNormal || state == csMixedPressed;
     const bool pressed = state == csUncheckedPressed || state == csCheckedPressed || state == csMixedPressed;
-    const bool radio = type == ctRadioButton;
-    const cl::TRect r = cl::Bounds(x, y, CheckImageSize, CheckImageSize);
-    if (themed) {
-        int part = radio ? int{RBS_UNCHECKEDNORMAL} : int{CBS_UNCHECKEDNORMAL};
-        if (checked) part = radio ? int{RBS_CHECKEDNORMAL} : int{CBS_CHECKEDNORMAL};
-        if (mixed && !radio) part = CBS_MIXEDNORMAL;
-        const int offset = !enabled ? 3 : pressed ? 2 : 0;
-        cl::ThemeServices().DrawElement(
-            dc, radio ? cl::TThemeServices::RadioButton(part + offset) : cl::TThemeServices::CheckBox(part + offset),
-            r);
-        return;
-    }
-    RECT rect{x + 1, y + 2, x + CheckImageSize - 2, y + CheckImageSize - 1};
-    UINT flags = radio ? DFCS_BUTTONRADIO : DFCS_BUTTONCHECK;
-    if (mixed && !radio) flags |= DFCS_BUTTON3STATE | DFCS_CHECKED;
-    if (checked) flags |= DFCS_CHECKED;
-    if (pressed) flags |= DFCS_PUSHED;
-    if (!enabled) flags |= DFCS_INACTIVE;
-    ::DrawFrameControl(dc, &rect, DFC_BUTTON, flags);
+    int first = checked ? 13 : 9;
+    if (mixed)
+        first = 17;
+    else if (type == ctRadioButton)
+        first = checked ? 5 : 1;
+    else if (type == ctButton)
+        first = 21;
+    return first + (!enabled ? 3 : pressed ? 2 : 0);
 }
 
 // A 32-bit DIB section with its memory DC, the header font selected.
@@ -455,15 +460,14 @@ void TVTHeaderPainter::PaintCellContent(PaintPass& pass, TVTreeColumn& column, c
     info.SortGlyphPos = sortGlyphPos;
 
     cl::TCustomImageList* images = tree_.HeaderImages();
-    const cl::TSize glyphSize = column.CheckBox()   ? cl::TSize{CheckImageSize, CheckImageSize}
-                                : images != nullptr ? cl::TSize{images->Width(), images->Height()}
-                                                    : cl::TSize{};
+    cl::TCustomImageList* checkImages = CheckImageList(HeaderCheckKind);
+    const cl::TSize glyphSize = ImageSize(column.CheckBox() ? checkImages : images);
     // In a left-to-right cell a sort glyph that moved over the image hides it.
     const bool glyphClear = IsRightToLeft(column) || !info.ShowSortGlyph || sortGlyphPos.X >= glyphPos.X + glyphSize.cx;
     if (info.ShowHeaderGlyph && glyphClear && !pass.requested.Contains(hpeHeaderGlyph)) {
         if (column.CheckBox()) {
-            DrawHeaderCheckBox(target, glyphPos.X, glyphPos.Y, column.CheckType(), column.CheckState(), info.IsEnabled,
-                               pass.themed);
+            DrawListImage(checkImages, target, glyphPos.X, glyphPos.Y,
+                          HeaderCheckImageIndex(column.CheckType(), column.CheckState(), info.IsEnabled));
         } else {
             images->Draw(pass.canvas, glyphPos.X, glyphPos.Y, column.ImageIndex(), info.IsEnabled);
             pass.canvas.Refresh();
@@ -485,11 +489,12 @@ void TVTHeaderPainter::PaintCellContent(PaintPass& pass, TVTreeColumn& column, c
         DrawUtilityImage(target, sortGlyphPos.X, sortGlyphPos.Y, glyph);
     }
     if (info.DropMark != dmmNone && !pass.requested.Contains(hpeDropMark)) {
-        const int y = (cell.Top + cell.Bottom - UtilitySize) / 2;
+        const cl::TSize mark = ImageSize(UtilityImages());
+        const int y = (cell.Top + cell.Bottom - mark.cy) / 2;
         if (info.DropMark == dmmLeft)
             DrawUtilityImage(target, cell.Left, y, 0);
         else
-            DrawUtilityImage(target, cell.Right - UtilitySize, y, 1);
+            DrawUtilityImage(target, cell.Right - mark.cx, y, 1);
     }
     const THeaderPaintElements content = pass.requested - THeaderPaintElements{hpeBackground};
     if (!content.Empty()) AdvancedDraw(pass, content);
@@ -512,26 +517,22 @@ void TVTHeaderPainter::LayoutHeaderCell(TVTreeColumn& column, HDC dc, const cl::
     cell.glyph = headerGlyphPos;
     cell.sort = sortGlyphPos;
     if (useHeaderGlyph) {
-        if (column.CheckBox())
-            cell.glyphSize = {CheckImageSize, CheckImageSize};
-        else if (tree_.HeaderImages() != nullptr)
-            cell.glyphSize = {tree_.HeaderImages()->Width(), tree_.HeaderImages()->Height()};
+        cell.glyphSize = ImageSize(column.CheckBox() ? CheckImageList(HeaderCheckKind) : tree_.HeaderImages());
     }
     if (useSortGlyph) {
-        cell.sortSize = {UtilitySize, UtilitySize};
-        cell.sort.Y = (cell.height - UtilitySize) / 2;
+        cell.sortSize = ImageSize(UtilityImages());
+        cell.sort.Y = (cell.height - cell.sortSize.cy) / 2;
     }
     const bool wrap = column.Options().Contains(coWrapCaption);
     if (wrap) {
         // Measured from the caption as last painted (the text before the first paint).
         const cl::ustring& caption = column.CaptionText().empty() ? text : column.CaptionText();
         cl::TRect measured{0, 0, cell.width, 0};
-        headerglyphs::MeasureTextRect(dc, caption, measured, drawFormat);
+        MeasureTextRect(dc, caption, measured, drawFormat);
         cell.textSize = {cell.width, measured.Height()};
     } else {
         column.SetCaptionText(text);
-        SIZE extent{};
-        ::GetTextExtentPoint32W(dc, reinterpret_cast<LPCWSTR>(text.c_str()), static_cast<int>(text.size()), &extent);
+        const cl::TSize extent = GetTextSize(dc, text);
         cell.textSize = {extent.cx + 2, extent.cy};
     }
     cell.textSpacing = text.empty() ? 0 : cell.spacing;
@@ -554,16 +555,14 @@ void TVTHeaderPainter::LayoutHeaderCell(TVTreeColumn& column, HDC dc, const cl::
     sortGlyphPos = cell.sort;
     if (wrap)
         column.SetCaptionText(
-            headerglyphs::WrapCaptionText(dc, text, textBounds, (drawFormat & DT_RTLREADING) != 0, drawFormat));
+            WrapCaptionText(dc, text, textBounds, (drawFormat & DT_RTLREADING) != 0, drawFormat));
 }
 
 void TVTHeaderPainter::DrawHeaderCaption(HDC dc, const cl::ustring& caption, cl::TRect bounds, bool enabled, bool hot,
                                          UINT drawFormat, bool wrapCaption) {
     cl::ustring text = caption;
     if (!wrapCaption) {
-        SIZE extent{};
-        ::GetTextExtentPoint32W(dc, reinterpret_cast<LPCWSTR>(text.c_str()), static_cast<int>(text.size()), &extent);
-        if (extent.cx > bounds.Width()) text = headerglyphs::ShortenWithEllipsis(dc, text, bounds.Width());
+        if (GetTextSize(dc, text).cx > bounds.Width()) text = ShortenWithEllipsis(dc, text, bounds.Width());
     }
     ::SetBkMode(dc, TRANSPARENT);
     const auto draw = [&](const cl::TRect& where, cl::TColor color) {
@@ -596,7 +595,8 @@ void TVTHeaderPainter::DrawXPHeaderCell(HDC dc, const cl::TRect& r, bool hover, 
         return;
     }
     if (hover) {
-        const int y = r.Bottom - 3;
+        // The strip fills the bottom three rows of its tiles.
+        const int y = r.Bottom - 16;
         if (r.Width() > 32) {
             DrawUtilityImage(dc, r.Left, y, 6);
             for (int x = r.Left + 16;; x += 16) {
@@ -607,7 +607,7 @@ void TVTHeaderPainter::DrawXPHeaderCell(HDC dc, const cl::TRect& r, bool hover, 
         } else {
             DrawUtilityImage(dc, r.Right - 16, y, 8);
             const cl::SavedDC saved(dc);
-            ::IntersectClipRect(dc, r.Left, y, r.Left + r.Width() / 2, r.Bottom);
+            ::IntersectClipRect(dc, r.Left, r.Bottom - 3, r.Left + r.Width() / 2, r.Bottom);
             DrawUtilityImage(dc, r.Left, y, 6);
         }
         return;

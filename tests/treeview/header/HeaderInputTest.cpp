@@ -2,10 +2,12 @@
 // tree (and with synthesised input where the mouse capture matters): the
 // splitter zones, width and height tracking, Escape, clicks, column drags,
 // the hover poll and fitting columns to their content.
+#include "classlib/gui/forms/Screen.h"
 #include "tests/classlib/gui/WinTestSupport.h"
 #include "tests/treeview/header/HeaderTestSupport.h"
 #include "treeview/columns/VTreeColumns.h"
 #include "treeview/header/VTHeaderInput.h"
+#include "treeview/shared/VTreeGlobals.h"
 
 #include <gtest/gtest.h>
 
@@ -259,12 +261,16 @@ TEST_F(HeaderInputTest, RightAndMiddleClicksAreReportedWithTheirButton) {
 TEST_F(HeaderInputTest, TheCursorShowsTheSplittersAndTheApplicationMayChangeIt) {
     TVTHeader& header = t->Header();
     header.SetOptions(header.Options() + TVTHeaderOptions{hoHeightResize});
+    const HCURSOR columnSplit = cl::Screen->Cursors(CursorHeaderSplit);
+    const HCURSOR heightSplit = cl::Screen->Cursors(CursorVerticalSplit);
+    ASSERT_NE(columnSplit, nullptr);
+    ASSERT_NE(heightSplit, nullptr);
+    ASSERT_NE(columnSplit, heightSplit);
     struct Case {
         cl::TPoint at;
-        const wchar_t* cursor;
+        HCURSOR cursor;
     };
-    const Case cases[] = {
-        {InHeader(101), IDC_SIZEWE}, {{50, -1}, IDC_SIZENS}, {InHeader(50), nullptr}, {{50, 80}, nullptr}};
+    const Case cases[] = {{InHeader(101), columnSplit}, {{50, -1}, heightSplit}, {InHeader(50), nullptr}, {{50, 80}, nullptr}};
     for (const Case& c : cases) {
         const cl::TPoint screen = t->ClientToScreen(c.at);
         ::SetCursorPos(screen.X, screen.Y);
@@ -272,9 +278,9 @@ TEST_F(HeaderInputTest, TheCursorShowsTheSplittersAndTheApplicationMayChangeIt) 
         const LRESULT handled = Send(WM_SETCURSOR, WPARAM(Window()), MAKELPARAM(HTBORDER, WM_MOUSEMOVE));
         if (c.cursor != nullptr) {
             EXPECT_EQ(handled, 1) << c.at.X << "," << c.at.Y;
-            EXPECT_EQ(::GetCursor(), ::LoadCursorW(nullptr, c.cursor)) << c.at.X << "," << c.at.Y;
+            EXPECT_EQ(::GetCursor(), c.cursor) << c.at.X << "," << c.at.Y;
         } else {
-            EXPECT_NE(::GetCursor(), ::LoadCursorW(nullptr, IDC_SIZEWE)) << c.at.X << "," << c.at.Y;
+            EXPECT_NE(::GetCursor(), columnSplit) << c.at.X << "," << c.at.Y;
         }
     }
     HCURSOR hand = ::LoadCursorW(nullptr, IDC_HAND);

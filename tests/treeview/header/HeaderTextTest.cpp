@@ -2,7 +2,7 @@
 // shortening with an ellipsis and wrapping at blanks.
 #include "classlib/gui/handles/ObjectSelection.h"
 #include "classlib/gui/handles/UniqueHandle.h"
-#include "treeview/header/VTHeaderGlyphs.h"
+#include "treeview/shared/VTTextHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ TEST_F(HeaderTextTest, ShortenedCaptionIsTheLongestHeadThatFitsWithTheEllipsis) 
         {u"Opis", 0, u""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(headerglyphs::ShortenWithEllipsis(Dc(), c.text, c.width), c.expected)
+        EXPECT_EQ(ShortenWithEllipsis(Dc(), c.text, c.width), c.expected)
             << std::string(c.text.begin(), c.text.end()) << " in " << c.width;
 }
 
@@ -60,7 +60,7 @@ TEST_F(HeaderTextTest, WrappedCaptionBreaksAtBlanksAndSplitsWordsWiderThanTheBou
         {u"   ", 5, u""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(headerglyphs::WrapCaptionText(Dc(), c.text, {0, 0, c.cells * cell, 40}, false, DT_NOPREFIX),
+        EXPECT_EQ(WrapCaptionText(Dc(), c.text, {0, 0, c.cells * cell, 40}, false, DT_NOPREFIX),
                   c.expected)
             << std::string(c.text.begin(), c.text.end());
 }
