@@ -7,9 +7,9 @@
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/forms/Screen.h"
 #include "classlib/gui/handles/ClientDC.h"
-#include "classlib/gui/handles/ObjectSelection.h"
 #include "treeview/columns/VTHeader.h"
 #include "treeview/columns/VTreeColumns.h"
+#include "treeview/header/VTHeaderBitmap.h"
 #include "treeview/header/VTHeaderPainter.h"
 #include "treeview/shared/VTreeGlobals.h"
 #include "treeview/tree/VTWindowTree.h"
@@ -521,23 +521,12 @@ void TVTHeaderInput::StartColumnDrag(cl::TPoint p, cl::TPoint dragStart) {
     // The caption as the header shows it, painted into a bitmap of its own.
     const cl::ClientDC screenDC;
     HDC screen = screenDC.Handle();
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = std::max(width, 1);
-    info.bmiHeader.biHeight = -std::max(height, 1);
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    cl::UniqueBitmap picture(::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    {
-        const cl::UniqueMemoryDC dc(::CreateCompatibleDC(screen));
-        const cl::ObjectSelection selection(dc.Get(), picture.Get());
-        const RECT all{0, 0, width, height};
-        ::FillRect(dc.Get(), &all, ::GetSysColorBrush(COLOR_BTNFACE));
-        ::SetViewportOrgEx(dc.Get(), -left, 0, nullptr);
-        TVTHeaderPainter(tree_).PaintHeader(dc.Get(), {left, 0, left + width, height}, -tree_.EffectiveOffsetX());
-    }
+    TVTHeaderBitmap picture(screen, width, height);
+    const RECT all{0, 0, width, height};
+    ::FillRect(picture.DC(), &all, ::GetSysColorBrush(COLOR_BTNFACE));
+    ::SetViewportOrgEx(picture.DC(), -left, 0, nullptr);
+    TVTHeaderPainter(tree_).PaintHeader(picture.DC(), {left, 0, left + width, height}, -tree_.EffectiveOffsetX());
+    const cl::UniqueBitmap image = picture.TakeBitmap();
     if (tree_.UseRightToLeftReading()) left += tree_.RightToLeftScrollOffset(false);
     dragImage_ = std::make_unique<TVTDragImage>(tree_);
     dragImage_->SetFade(false);
@@ -545,7 +534,7 @@ void TVTHeaderInput::StartColumnDrag(cl::TPoint p, cl::TPoint dragStart) {
     dragImage_->SetPreBlendBias(-50);
     dragImage_->SetPostBlendBias(0);
     dragImage_->SetMoveRestriction(header.Options().Contains(hoRestrictDrag) ? dmrHorizontalOnly : dmrNone);
-    dragImage_->PrepareDrag(picture.Get(), ToScreen({left, -height}), p, nullptr);
+    dragImage_->PrepareDrag(image.Get(), ToScreen({left, -height}), p, nullptr);
     dragImage_->ShowDragImage();
 }
 

@@ -12,6 +12,7 @@
 #include "classlib/image/Color.h"
 #include "treeview/columns/VTHeader.h"
 #include "treeview/columns/VTreeColumns.h"
+#include "treeview/header/VTHeaderBitmap.h"
 #include "treeview/shared/VTTextHelpers.h"
 #include "treeview/shared/VTreeGlobals.h"
 #include "treeview/tree/VTWindowTree.h"
@@ -126,32 +127,6 @@ int HeaderCheckImageIndex(TCheckType type, TCheckState state, bool enabled) {
         first = 21;
     return first + (!enabled ? 3 : pressed ? 2 : 0);
 }
-
-// A 32-bit DIB section with its memory DC, the header font selected.
-class HeaderBitmap {
-public:
-    HeaderBitmap(HDC reference, int width, int height, HFONT font) {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = std::max(width, 1);
-        info.bmiHeader.biHeight = -std::max(height, 1);
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        void* bits = nullptr;
-        bitmap_.Reset(::CreateDIBSection(reference, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-        dc_.Reset(::CreateCompatibleDC(reference));
-        bitmapSelection_ = cl::ObjectSelection(dc_.Get(), bitmap_.Get());
-        fontSelection_ = cl::ObjectSelection(dc_.Get(), font);
-    }
-    HDC DC() const noexcept { return dc_.Get(); }
-
-private:
-    cl::UniqueBitmap bitmap_;
-    cl::UniqueMemoryDC dc_;
-    cl::ObjectSelection bitmapSelection_;
-    cl::ObjectSelection fontSelection_;
-};
 
 bool IsRightToLeft(const TVTreeColumn& column) {
     return column.BiDiMode() != bdLeftToRight;
@@ -321,7 +296,8 @@ void TVTHeaderPainter::PaintHeader(HDC dc, const cl::TRect& r, int hOffset) {
     TVTreeColumns& columns = header.Columns();
     const cl::TRect headerRect{0, 0, tree_.HeaderRect().Width(), tree_.HeaderRect().Height()};
     const cl::UniqueFont font = MakeHeaderFont(header.Font());
-    HeaderBitmap bitmap(dc, std::max(r.Width(), headerRect.Right), headerRect.Bottom, font.Get());
+    const TVTHeaderBitmap bitmap(dc, std::max(r.Width(), headerRect.Right), headerRect.Bottom);
+    const cl::ObjectSelection fontSelection(bitmap.DC(), font.Get());
     PaintPass pass;
     pass.target = bitmap.DC();
     pass.canvas.SetHandle(pass.target);

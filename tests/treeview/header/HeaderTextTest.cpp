@@ -6,7 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
+
+// A caption, the width it is given in pixels and the text expected back.
+struct TextCase {
+    cl::ustring text;
+    int width;
+    cl::ustring expected;
+};
+
+std::string Narrow(const cl::ustring& text) {
+    return std::string(text.begin(), text.end());
+}
 
 class HeaderTextTest : public testing::Test {
 protected:
@@ -28,12 +41,7 @@ protected:
 
 TEST_F(HeaderTextTest, ShortenedCaptionIsTheLongestHeadThatFitsWithTheEllipsis) {
     const int cell = Width(u"M");
-    struct Case {
-        cl::ustring text;
-        int width;
-        cl::ustring expected;
-    };
-    const Case cases[] = {
+    const TextCase cases[] = {
         {u"Opis zmiennej", 6 * cell, u"Opi..."},
         {u"Opis zmiennej", 6 * cell + 1, u"Opi..."},
         {u"Opis", 3 * cell, u""},
@@ -41,28 +49,21 @@ TEST_F(HeaderTextTest, ShortenedCaptionIsTheLongestHeadThatFitsWithTheEllipsis) 
         {u"", 50, u""},
         {u"Opis", 0, u""},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(ShortenWithEllipsis(Dc(), c.text, c.width), c.expected)
-            << std::string(c.text.begin(), c.text.end()) << " in " << c.width;
+    for (const TextCase& c : cases)
+        EXPECT_EQ(ShortenWithEllipsis(Dc(), c.text, c.width), c.expected) << Narrow(c.text) << " in " << c.width;
 }
 
 TEST_F(HeaderTextTest, WrappedCaptionBreaksAtBlanksAndSplitsWordsWiderThanTheBounds) {
     const int cell = Width(u"M");
-    struct Case {
-        cl::ustring text;
-        int cells;
-        cl::ustring expected;
+    const TextCase cases[] = {
+        {u"  Min Max  ", 10 * cell, u"Min Max"},
+        {u"Min Max Format", 8 * cell, u"Min Max\nFormat"},
+        {u"Identyfikator", 5 * cell, u"Ident\nyfika\ntor"},
+        {u"   ", 5 * cell, u""},
     };
-    const Case cases[] = {
-        {u"  Min Max  ", 10, u"Min Max"},
-        {u"Min Max Format", 8, u"Min Max\nFormat"},
-        {u"Identyfikator", 5, u"Ident\nyfika\ntor"},
-        {u"   ", 5, u""},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(WrapCaptionText(Dc(), c.text, {0, 0, c.cells * cell, 40}, false, DT_NOPREFIX),
-                  c.expected)
-            << std::string(c.text.begin(), c.text.end());
+    for (const TextCase& c : cases)
+        EXPECT_EQ(WrapCaptionText(Dc(), c.text, {0, 0, c.width, 40}, false, DT_NOPREFIX), c.expected)
+            << Narrow(c.text) << " in " << c.width;
 }
 
 } // namespace
