@@ -7,10 +7,11 @@
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/forms/Screen.h"
 #include "classlib/gui/handles/ClientDC.h"
-#include "classlib/gui/handles/ObjectSelection.h"
 #include "treeview/columns/VTHeader.h"
 #include "treeview/columns/VTreeColumns.h"
+#include "treeview/header/VTHeaderBitmap.h"
 #include "treeview/header/VTHeaderPainter.h"
+#include "treeview/shared/VTreeGlobals.h"
 #include "treeview/tree/VTWindowTree.h"
 
 #include <windowsx.h>
@@ -21,8 +22,9 @@ namespace {
 
 constexpr THeaderStates TrackingStates{hsColumnWidthTracking, hsColumnWidthTrackPending, hsHeightTracking,
                                        hsHeightTrackPending};
-constexpr THeaderStates InteractionStates{hsDragging,       hsDragPending,         hsColumnWidthTracking,
-                                          hsColumnWidthTrackPending, hsHeightTracking, hsHeightTrackPending};
+constexpr THeaderStates InteractionStates{
+    hsDragging,       hsDragPending,       hsColumnWidthTracking, hsColumnWidthTrackPending,
+    hsHeightTracking, hsHeightTrackPending};
 constexpr UINT HeaderPollInterval = 50;
 
 // The modifier keys and buttons as the keyboard has them now (non-client
@@ -154,16 +156,18 @@ bool TVTHeaderInput::HandleCancel() {
 
 bool TVTHeaderInput::HandleSetCursor(cl::TMessage& message) {
     const TVTHeader& header = tree_.Header();
-    if (tree_.ComponentState().Contains(cl::csDesigning) || !header.States().Empty()) {
+    // Only an interaction keeps the cursor: a flag such as a pending rescale
+    // must not freeze it.
+    if (tree_.ComponentState().Contains(cl::csDesigning) || header.States().Intersects(InteractionStates)) {
         message.Result = 1;
         return true;
     }
     const cl::TPoint p = CursorClientPoint();
     HCURSOR cursor = nullptr;
     if (header.Options().Contains(hoHeightResize) && InHeaderSplitterArea(p))
-        cursor = ::LoadCursorW(nullptr, IDC_SIZENS);
+        cursor = cl::Screen->Cursors(CursorVerticalSplit);
     else if (OverColumnSplitter(p))
-        cursor = ::LoadCursorW(nullptr, IDC_SIZEWE);
+        cursor = cl::Screen->Cursors(CursorHeaderSplit);
     else if (!InHeader(p))
         return false;
     tree_.DoGetHeaderCursor(cursor);
@@ -199,15 +203,18 @@ void TVTHeaderInput::StopTreeTimersForHeader() {
 
 bool TVTHeaderInput::HandleLeftButtonDown(cl::TMessage& message, bool nonClient) {
     if (!nonClient && tree_.ComponentState().Contains(cl::csDesigning)) return false;
+    const cl::TPoint p = MessagePoint(message, nonClient);
+    TVTHeader& header = tree_.Header();
+    const bool onHeightSplitter = header.Options().Contains(hoHeightResize) && InHeaderSplitterArea(p);
+    const bool onColumnSplitter = !onHeightSplitter && OverColumnSplitter(p);
+    // A click among the nodes is the tree's own unless it hit a splitter.
+    if (!nonClient && !onHeightSplitter && !onColumnSplitter && !InHeader(p)) return false;
     StopTreeTimersForHeader();
     if (nonClient) dragStart_ = PointOf(message.LParam);
-    const cl::TPoint p = MessagePoint(message, nonClient);
     const cl::TShiftState shift = nonClient ? KeyboardShiftState() : cl::KeysToShiftState(message.WParam);
-    TVTHeader& header = tree_.Header();
     TVTreeColumns& columns = header.Columns();
     THeaderStates states = header.States();
-    const bool onHeightSplitter = header.Options().Contains(hoHeightResize) && InHeaderSplitterArea(p);
-    if (onHeightSplitter || OverColumnSplitter(p)) {
+    if (onHeightSplitter || onColumnSplitter) {
         trackStart_ = p;
         columns.SetHoverIndex(NoColumn);
         if (onHeightSplitter) {
@@ -280,7 +287,6 @@ bool TVTHeaderInput::ProcessHeaderMouseMove(cl::TPoint p, cl::TShiftState shift)
         states.Exclude(hsDragPending);
         states.Include(hsDragging);
         header.SetStates(states);
-        return true;
     }
     if (states.Contains(hsDragging)) {
         DragColumnTo(ToScreen(p));
@@ -341,8 +347,8 @@ bool TVTHeaderInput::HandleOtherButtonUp(cl::TMessage& message, cl::TMouseButton
 
 bool TVTHeaderInput::HandleDoubleClick(cl::TMessage& message, cl::TMouseButton button, bool nonClient) {
     cl::TPoint p = MessagePoint(message, nonClient);
-    const cl::TShiftState shift = (nonClient ? KeyboardShiftState() : cl::KeysToShiftState(message.WParam)) +
-                                  cl::TShiftState{cl::ssDouble};
+    const cl::TShiftState shift =
+        (nonClient ? KeyboardShiftState() : cl::KeysToShiftState(message.WParam)) + cl::TShiftState{cl::ssDouble};
     TVTHeader& header = tree_.Header();
     if (header.Options().Contains(hoHeightDblClickResize) && InHeaderSplitterArea(p) && header.DefaultHeight() > 0) {
         if (DoHeightDblClickResize(p, shift)) header.SetHeight(header.MinHeight());
@@ -515,23 +521,12 @@ void TVTHeaderInput::StartColumnDrag(cl::TPoint p, cl::TPoint dragStart) {
     // The caption as the header shows it, painted into a bitmap of its own.
     const cl::ClientDC screenDC;
     HDC screen = screenDC.Handle();
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = std::max(width, 1);
-    info.bmiHeader.biHeight = -std::max(height, 1);
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    cl::UniqueBitmap picture(::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    {
-        const cl::UniqueMemoryDC dc(::CreateCompatibleDC(screen));
-        const cl::ObjectSelection selection(dc.Get(), picture.Get());
-        const RECT all{0, 0, width, height};
-        ::FillRect(dc.Get(), &all, ::GetSysColorBrush(COLOR_BTNFACE));
-        ::SetViewportOrgEx(dc.Get(), -left, 0, nullptr);
-        TVTHeaderPainter(tree_).PaintHeader(dc.Get(), {left, 0, left + width, height}, -tree_.EffectiveOffsetX());
-    }
+    TVTHeaderBitmap picture(screen, width, height);
+    const RECT all{0, 0, width, height};
+    ::FillRect(picture.DC(), &all, ::GetSysColorBrush(COLOR_BTNFACE));
+    ::SetViewportOrgEx(picture.DC(), -left, 0, nullptr);
+    TVTHeaderPainter(tree_).PaintHeader(picture.DC(), {left, 0, left + width, height}, -tree_.EffectiveOffsetX());
+    const cl::UniqueBitmap image = picture.TakeBitmap();
     if (tree_.UseRightToLeftReading()) left += tree_.RightToLeftScrollOffset(false);
     dragImage_ = std::make_unique<TVTDragImage>(tree_);
     dragImage_->SetFade(false);
@@ -539,7 +534,7 @@ void TVTHeaderInput::StartColumnDrag(cl::TPoint p, cl::TPoint dragStart) {
     dragImage_->SetPreBlendBias(-50);
     dragImage_->SetPostBlendBias(0);
     dragImage_->SetMoveRestriction(header.Options().Contains(hoRestrictDrag) ? dmrHorizontalOnly : dmrNone);
-    dragImage_->PrepareDrag(picture.Get(), ToScreen({left, -height}), p, nullptr);
+    dragImage_->PrepareDrag(image.Get(), ToScreen({left, -height}), p, nullptr);
     dragImage_->ShowDragImage();
 }
 
@@ -650,8 +645,7 @@ void TVTHeaderInput::DoAfterHeightTracking() {
 
 bool TVTHeaderInput::DoColumnWidthDblClickResize(TColumnIndex column, cl::TPoint p, cl::TShiftState shift) {
     bool allowed = true;
-    if (tree_.OnColumnWidthDblClickResize)
-        tree_.OnColumnWidthDblClickResize(tree_.Header(), column, shift, p, allowed);
+    if (tree_.OnColumnWidthDblClickResize) tree_.OnColumnWidthDblClickResize(tree_.Header(), column, shift, p, allowed);
     return allowed;
 }
 

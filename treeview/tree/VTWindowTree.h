@@ -186,6 +186,9 @@ public:
                         TColumnIndex rangeStartCol = -1, TColumnIndex rangeEndCol = -1);
     void RestoreColumns();
     TVTHeaderInput& HeaderInput() noexcept { return headerInput_; }
+    // A column's width changed: the horizontal range, the cells from the
+    // column on and its caption follow.
+    void DoColumnResize(TColumnIndex column) override;
 
     TVTHeaderPaintEvent OnHeaderDraw;
     TVTHeaderPaintQueryElementsEvent OnHeaderDrawQueryElements;
