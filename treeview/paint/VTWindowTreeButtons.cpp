@@ -191,8 +191,9 @@ void TVTWindowTree::DrawRubberBand(cl::TCanvas& canvas, int windowOrgX, const cl
         if (band.IsEmpty()) return;
         AlphaBlendRect(nullptr, dc, cl::OffsetRect(band, -windowOrgX, 0), {}, bmConstantAlphaAndColor,
                        selectionBlendFactor_, static_cast<int>(Rgb(Colors().Color(ciSelectionRectangleBlendColor))));
+        // The whole rectangle is framed; the row's bitmap keeps only its part.
         cl::UniqueBrush frame(::CreateSolidBrush(Rgb(Colors().Color(ciSelectionRectangleBorderColor))));
-        const RECT rect = cl::ToRECT(band);
+        const RECT rect = cl::ToRECT(selectionRect);
         ::FrameRect(dc, &rect, frame.Get());
         return;
     }
