@@ -338,6 +338,17 @@ bool TVTWindowTree::NodeHasImage(PVNode node, TVTImageKind kind, TColumnIndex co
     return index >= 0;
 }
 
+int TVTWindowTree::CellImagesWidth(PVNode node, TColumnIndex column, bool indented) {
+    int width = 0;
+    cl::TCustomImageList* checks = CheckImages();
+    if (indented && checks != nullptr && TreeOptions().MiscOptions().Contains(toCheckSupport) &&
+        node->CheckType != ctNone)
+        width += checks->Width() + 2;
+    if (StateImages() != nullptr && NodeHasImage(node, ikState, column)) width += StateImages()->Width() + 2;
+    if (Images() != nullptr && NodeHasImage(node, ikNormal, column)) width += Images()->Width() + 2;
+    return width;
+}
+
 void TVTWindowTree::DrawCheckImage(TVTPaintInfo& paintInfo) {
     const TVTImageInfo& image = paintInfo.ImageInfo[iiCheck];
     const HDC dc = paintInfo.Canvas->Handle();

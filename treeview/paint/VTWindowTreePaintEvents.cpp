@@ -118,6 +118,17 @@ void TVTWindowTree::DoGetCellContentMargin(PVNode node, TColumnIndex column, cl:
     }
 }
 
+void TVTWindowTree::ApplyCellContentMargin(PVNode node, TColumnIndex column, cl::TRect& rect) {
+    const cl::TRect cellRect = rect;
+    DoBeforeCellPaint(Canvas(), node, column, cpmGetContentMargin, cellRect, rect);
+}
+
+int TVTWindowTree::CellContentMarginWidth(PVNode node, TColumnIndex column) {
+    cl::TPoint margin;
+    DoGetCellContentMargin(node, column, margin, nullptr, ccmtAllSides);
+    return margin.X;
+}
+
 void TVTWindowTree::HookFontChange(cl::TCanvas& canvas) {
     if (fontHooked_) return;
     oldFontChange_ = canvas.Font().OnChange;

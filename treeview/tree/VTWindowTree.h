@@ -102,6 +102,10 @@ public:
     virtual int CheckImageIndex(PVNode node, TCheckType checkType, TCheckState checkState, bool enabled);
     virtual cl::TCustomImageList* CheckImagesOfKind(TCheckImageKind kind);
     virtual bool NodeHasImage(PVNode node, TVTImageKind kind, TColumnIndex column);
+    // The room the application takes around a cell's content, as the
+    // cell-paint event answers when asked to measure only.
+    virtual void DoGetCellContentMargin(PVNode node, TColumnIndex column, cl::TPoint& margin, cl::TCanvas* canvas,
+                                        TVTCellContentMarginType marginType);
     // The lines of each level of a row; answers the number of selected
     // ancestors.
     int BuildLineImage(PVNode node, TLineImage& lineImage);
@@ -191,8 +195,6 @@ protected:
     virtual void PaintBevelBorder(HDC dc);
     virtual void FetchImageIndex(TVTPaintInfo& paintInfo, TVTImageKind kind, cl::TCustomImageList* defaultImages,
                                  TVTImageInfoIndex slot);
-    virtual void DoGetCellContentMargin(PVNode node, TColumnIndex column, cl::TPoint& margin, cl::TCanvas* canvas,
-                                        TVTCellContentMarginType marginType);
 
     virtual void DoBeforeItemErase(cl::TCanvas& canvas, PVNode node, const cl::TRect& itemRect, TColor& color,
                                    TItemEraseAction& eraseAction);
@@ -217,6 +219,9 @@ protected:
     bool FontChanged() const { return fontChanged_; }
     void SetFontChanged(bool value) { fontChanged_ = value; }
     static void ClipCanvasToArea(cl::TCanvas& canvas, const cl::TRect& clipRect, HRGN visibleRegion);
+    int CellImagesWidth(PVNode node, TColumnIndex column, bool indented) override;
+    void ApplyCellContentMargin(PVNode node, TColumnIndex column, cl::TRect& rect) override;
+    int CellContentMarginWidth(PVNode node, TColumnIndex column) override;
     // The selection colours as the focus picks them.
     TColor SelectionColor() const;
     TColor SelectionBorderColor() const;

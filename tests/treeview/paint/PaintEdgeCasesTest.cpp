@@ -406,4 +406,45 @@ TEST_F(PaintEdgeCasesTest, BackgroundPictureTiledAndStatic) {
     }
 }
 
+TEST_F(PaintEdgeCasesTest, TextRectanglesAndColumnWidthsMakeRoomForImagesAndTheContentMargin) {
+    TVTWindowTree& tree = MakeTree();
+    cl::TImageList states(nullptr, 16, 16);
+    cl::TBitmap mark(16, 16, cl::pf24bit);
+    states.AddMasked(mark, cl::clFuchsia);
+    tree.SetStateImages(&states);
+    PVNode marked = Row(tree, 3);
+    tree.OnGetImageIndex = [&](TBaseVTree&, PVNode node, TVTImageKind kind, TColumnIndex, bool&, int& index) {
+        if (kind == ikState && node == marked) index = 0;
+    };
+    tree.TreeOptions().SetMiscOptions(tree.TreeOptions().MiscOptions() + TVTMiscOptions{toCheckSupport});
+    marked->CheckType = ctCheckBox;
+    const int checkWidth = tree.CheckImages()->Width();
+    // Margin 4, the root level's indent 18, then the check box and the state
+    // image, each followed by 2 pixels.
+    EXPECT_EQ(4 + 18 + checkWidth + 2 + 16 + 2, tree.GetDisplayRect(marked, 0, true, true).Left);
+    EXPECT_EQ(4 + 18, tree.GetDisplayRect(Row(tree, 4), 0, true, true).Left);
+    EXPECT_EQ(100 + 4 + 18, tree.GetDisplayRect(marked, 1, true, true).Left) << "no check box outside the main column";
+    EXPECT_EQ(18 + 4 + checkWidth + 2 + 16 + 2, tree.GetMaxColumnWidth(0));
+
+    // The application's content margin: measured without painting.
+    int measured = 0;
+    tree.OnBeforeCellPaint = [&](TBaseVTree&, cl::TCanvas&, PVNode, TColumnIndex, TVTCellPaintMode mode,
+                                 const cl::TRect&, cl::TRect& content) {
+        if (mode != cpmGetContentMargin) return;
+        ++measured;
+        content = cl::InflateRect(content, -3, -2);
+    };
+    const cl::TRect plain = tree.GetDisplayRect(Row(tree, 4), 1, true, true);
+    const cl::TRect shrunk = tree.GetDisplayRect(Row(tree, 4), 1, true, true, true);
+    EXPECT_EQ(plain.Left + 3, shrunk.Left);
+    EXPECT_EQ(plain.Top + 2, shrunk.Top);
+    cl::TPoint margin;
+    tree.DoGetCellContentMargin(Row(tree, 4), 1, margin, nullptr, ccmtAllSides);
+    EXPECT_EQ(6, margin.X);
+    EXPECT_EQ(4, margin.Y);
+    measured = 0;
+    EXPECT_EQ(4 + 16 + 2 + 6, tree.GetMaxColumnWidth(1)) << "the marked row's state image is in every column";
+    EXPECT_EQ(tree.RootNodeCount() + 2, static_cast<std::uint32_t>(measured));
+}
+
 } // namespace
