@@ -76,8 +76,6 @@ public:
     enum TScrollDirection : std::uint8_t { sdLeft, sdUp, sdRight, sdDown };
     using TScrollDirections = PackedSet<TScrollDirection, std::uint8_t>;
 
-    using TVTDragAllowedEvent =
-        std::function<void(TBaseVTree& sender, PVNode node, TColumnIndex column, bool& allowed)>;
     using TVTColumnClickEvent = std::function<void(TBaseVTree& sender, TColumnIndex column, cl::TShiftState shift)>;
     using TVTNodeHeightTrackingEvent =
         std::function<void(TBaseVTree& sender, PVNode node, TColumnIndex column, cl::TShiftState shift,
@@ -101,9 +99,6 @@ public:
     void SetEditDelay(std::uint32_t value) { editDelay_ = value; }
     TColumnIndex HotColumn() const { return currentHotColumn_; }
     bool HotNodeButtonHit() const { return hotNodeButtonHit_; }
-    // The rubber band in tree coordinates: its last and its current rectangle.
-    cl::TRect LastSelRect() const { return lastSelRect_; }
-    cl::TRect NewSelRect() const { return newSelRect_; }
     TScrollDirections ScrollDirections() const { return scrollDirections_; }
     cl::TPoint LastClickPos() const { return lastClickPos_; }
     // The panning indicator's window while panning, else none.
@@ -111,10 +106,10 @@ public:
     // Made on first use: fading, transparency 200, no biases.
     class TVTDragImage& DragImage() const;
 
-    TVTDragAllowedEvent OnDragAllowed;
-    TVTColumnClickEvent OnColumnClick;
+
     TVTColumnClickEvent OnColumnDblClick;
     TVTNodeHeightTrackingEvent OnNodeHeightTracking;
+    TVTColumnClickEvent OnColumnClick;
     TVTNodeHeightDblClickResizeEvent OnNodeHeightDblClickResize;
     TVTHotNodeChangeEvent OnHotChange;
     TVTGetCursorEvent OnGetCursor;
@@ -243,11 +238,6 @@ protected:
     virtual void ProcessMouseDown(cl::TMessage& message, THitInfo& hitInfo);
     virtual void ProcessMouseUp(cl::TMessage& message, THitInfo& hitInfo);
     void MouseMove(cl::TShiftState shift, int x, int y) override;
-    virtual void ProcessClickSelection(PVNode lastFocused, PVNode newNode, cl::TShiftState shift, bool dragPending);
-    // True when the band's rectangle changed.
-    virtual bool UpdateRubberBandRect(int x, int y);
-    // True when the selection changed.
-    virtual bool ProcessRubberBand();
 
     virtual void UpdatePanningCursor(int x, int y);
     virtual bool AutoScrollAllowed();
@@ -258,7 +248,6 @@ protected:
     virtual void BeginWheelPanning(cl::TPoint position);
     virtual void EndWheelPanning();
 
-    virtual bool DoDragAllowed(PVNode node, TColumnIndex column);
     virtual void DoColumnClick(TColumnIndex column, cl::TShiftState shift);
     virtual void DoColumnDblClick(TColumnIndex column, cl::TShiftState shift);
     virtual bool DoNodeHeightTracking(PVNode node, TColumnIndex column, cl::TShiftState shift,
@@ -267,11 +256,9 @@ protected:
     virtual void DoHotChange(PVNode oldNode, PVNode newNode);
     virtual void DoGetCursor(cl::TCursor& cursor);
 
-    // Whether a node shows a state or normal image in a column, and whether a
-    // cell may be edited. Painting and editing answer these for real; the
-    // mouse only needs the answers.
+    // Whether a node shows a state or normal image in a column; painting
+    // answers it for real, the mouse only needs the answer.
     virtual bool MouseNodeHasImage(PVNode node, bool stateImage, TColumnIndex column);
-    virtual bool MouseCanEdit(PVNode node, TColumnIndex column);
     // Milliseconds of the system clock; the delay of automatic scrolling is
     // measured with it.
     virtual std::uint32_t MouseTickCount();
@@ -369,7 +356,6 @@ private:
     void ChangeFocusOnClick(const THitInfo& hitInfo, TColumnIndex newColumn, bool columnChange, bool newNode,
                             cl::TShiftState shiftState, bool nodeSelected, bool canDrag);
     void ClearSelectionOnClick(const THitInfo& hitInfo, bool nodeSelected, bool altPressed);
-    void StartRubberBand(int x, int y, cl::TShiftState shiftState);
     void MoveRubberBand(int x, int y);
     void EndRubberBandOnButtonUp();
     int HitIndentOf(PVNode node, TColumnIndex column, bool main);
@@ -390,11 +376,6 @@ private:
     cl::TPoint heightTrackPoint_;
     TColumnIndex currentHotColumn_ = NoColumn;
     bool hotNodeButtonHit_ = false;
-    TCheckState pendingCheckState_ = csUncheckedNormal;
-    TColumnIndex editColumn_ = NoColumn;
-    cl::TShiftState drawSelShiftState_;
-    cl::TRect lastSelRect_;
-    cl::TRect newSelRect_;
     TScrollDirections scrollDirections_;
     std::uint32_t dragScrollStart_ = 0;
     std::unique_ptr<TVTPanningIndicator, MouseOwnedDeleter> panningIndicator_;
