@@ -51,7 +51,6 @@ enum TVTNodeAlignment : std::uint8_t { naFromBottom, naFromTop, naProportional }
 enum TVTCellPaintMode : std::uint8_t { cpmPaint, cpmGetContentMargin };
 enum TVTCellContentMarginType : std::uint8_t { ccmtAllSides, ccmtTopLeftOnly, ccmtBottomRightOnly };
 enum TItemEraseAction : std::uint8_t { eaColor, eaDefault, eaNone };
-enum TDropMode : std::uint8_t { dmNowhere, dmAbove, dmOnNode, dmBelow };
 
 // One level of a row's tree lines.
 enum TVTLineType : std::uint8_t {

@@ -154,7 +154,8 @@ void TVTWindowTree::PrepareButtonBitmaps(bool needButtons, bool needLines) {
 void TVTWindowTree::DrawExpandButton(cl::TCanvas& canvas, PVNode node, bool rightToLeft, int buttonTop, int buttonX,
                                      const cl::TRect& cellRect, TColumnIndex) {
     const bool expanded = node->States.Contains(vsExpanded);
-    cl::TBitmap& bitmap = expanded ? minusBM_ : plusBM_;
+    const bool hot = TreeOptions().PaintOptions().Contains(toHotTrack) && node == HotNode() && HotNodeButtonHit();
+    cl::TBitmap& bitmap = hot ? (expanded ? hotMinusBM_ : hotPlusBM_) : (expanded ? minusBM_ : plusBM_);
     const int x = rightToLeft ? cellRect.Right - buttonX - bitmap.Width() : cellRect.Left + buttonX;
     const int y = cellRect.Top + buttonTop;
     canvas.Draw(x, y, bitmap);

@@ -97,6 +97,8 @@ void TVTWindowTree::PaintCellBackground(TVTPaintInfo& paintInfo, int windowOrgX,
     const bool cellTakesSelection =
         paintInfo.Column == FocusedColumn() || selection.Contains(toFullRowSelect) || !Header().UseColumns();
     PVNode node = paintInfo.Node;
+    const bool hotCell = explorer && paint.Contains(toHotTrack) && node == HotNode() &&
+                         (paintInfo.Column == HotColumn() || selection.Contains(toFullRowSelect));
     if (cellTakesSelection && paintInfo.PaintOptions.Contains(poDrawSelection)) {
         if (node == DropTargetNode()) {
             if (lastDropMode_ == dmOnNode || Selected(node)) {
@@ -108,16 +110,27 @@ void TVTWindowTree::PaintCellBackground(TVTPaintInfo& paintInfo, int windowOrgX,
             if (wide) selectionRect = paintInfo.CellRect;
             if (!selectionRect.IsEmpty()) {
                 if (explorer) {
-                    const cl::TRect themed = wide ? cl::IntersectRect(inner, paintInfo.CellRect) : selectionRect;
-                    const bool focused = Focused() || paint.Contains(toPopupMode);
-                    cl::ThemeServices().DrawElement(
-                        dc, cl::TThemeServices::TreeItem(focused ? TREIS_SELECTED : TREIS_SELECTEDNOTFOCUS), themed);
+                    // A hot cell shows its selection through the hot background below.
+                    if (!hotCell) {
+                        const cl::TRect themed = wide ? cl::IntersectRect(inner, paintInfo.CellRect) : selectionRect;
+                        const bool focused = Focused() || paint.Contains(toPopupMode);
+                        cl::ThemeServices().DrawElement(
+                            dc, cl::TThemeServices::TreeItem(focused ? TREIS_SELECTED : TREIS_SELECTEDNOTFOCUS),
+                            themed);
+                    }
                 } else {
                     DrawSelectionShape(canvas, selectionRect, windowOrgX, maxWidth, SelectionColor(),
                                        SelectionBorderColor());
                 }
             }
         }
+    }
+
+    if (hotCell) {
+        const bool hotSelected = Selected(node) && !paint.Contains(toAlwaysHideSelection);
+        const cl::TRect themed = wide ? cl::IntersectRect(inner, paintInfo.CellRect) : selectionRect;
+        cl::ThemeServices().DrawElement(dc, cl::TThemeServices::TreeItem(hotSelected ? TREIS_HOTSELECTED : TREIS_HOT),
+                                        themed);
     }
 
     const bool hasFocus = Focused() || paint.Contains(toPopupMode);

@@ -24,12 +24,22 @@ constexpr TColor Focused = 0xFF8000;     // focused selection
 constexpr TColor Unfocused = 0x40C040;   // unfocused selection
 constexpr TColor LineColor = 0x0000C0;
 
+// A tree whose rubber band a test drags without the mouse.
+class BandTree : public TVTWindowTree {
+public:
+    void DragBand(cl::TPoint from, cl::TPoint to) {
+        StartRubberBand(from, {});
+        DoStateChange({tsDrawSelecting}, {tsDrawSelPending});
+        UpdateRubberBandRect(to.X, to.Y);
+    }
+};
+
 class PaintEdgeCasesTest : public testing::Test {
 protected:
     // Three root nodes, the first with two children (expanded); two columns
     // of 100 with the first coloured, or none.
-    TVTWindowTree& MakeTree(bool columns = true) {
-        TVTWindowTree& tree = host.MakeTree(240, 160);
+    BandTree& MakeTree(bool columns = true) {
+        BandTree& tree = host.MakeTree<BandTree>(240, 160);
         tree.SetBorderStyle(bsNone);
         tree.SetColor(cl::clWhite);
         tree.Colors().SetColor(ciFocusedSelectionColor, Focused);
@@ -295,13 +305,11 @@ TEST_F(PaintEdgeCasesTest, RubberBandIsWashedAndFramedOrDotted) {
     };
     for (const Case& c : {Case{"blended", smBlendedRectangle}, Case{"dotted", smDottedRectangle}}) {
         SCOPED_TRACE(c.name);
-        TVTWindowTree& tree = MakeTree();
+        BandTree& tree = MakeTree();
         tree.Colors().SetColor(ciSelectionRectangleBlendColor, 0x0000FF);
         tree.Colors().SetColor(ciSelectionRectangleBorderColor, 0x000080);
         tree.SetDrawSelectionMode(c.mode);
-        // The rubber band is the mouse's to drag; the paint only shows it.
-        tree.SetNewSelRect({180, 100, 120, 20});
-        tree.DoStateChange({tsDrawSelecting});
+        tree.DragBand({180, 100}, {120, 20});
         const ScreenCapture shot = painttest::PaintClient(tree);
         painttest::Keep(shot, std::string("rubber-band-") + c.name);
         if (c.mode == smBlendedRectangle) {

@@ -46,12 +46,9 @@ TreeHost::~TreeHost() {
     cl::ThemeServices().SetForcedClassic(false);
 }
 
-TVTWindowTree& TreeHost::MakeTree(int width, int height) {
-    auto tree = std::make_unique<TVTWindowTree>();
-    tree->SetBounds(0, 0, width, height);
-    tree->SetParent(form_);
-    trees_.push_back(std::move(tree));
-    return *trees_.back();
+void TreeHost::Place(TVTWindowTree& tree, int width, int height) {
+    tree.SetBounds(0, 0, width, height);
+    tree.SetParent(form_);
 }
 
 namespace {

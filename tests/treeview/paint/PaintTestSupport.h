@@ -40,10 +40,19 @@ public:
     TreeHost(const TreeHost&) = delete;
     TreeHost& operator=(const TreeHost&) = delete;
 
-    TVTWindowTree& MakeTree(int width, int height);
+    template <class Tree = TVTWindowTree>
+    Tree& MakeTree(int width, int height) {
+        auto tree = std::make_unique<Tree>();
+        Tree& result = *tree;
+        Place(result, width, height);
+        trees_.push_back(std::move(tree));
+        return result;
+    }
     cl::TCustomForm& Form() { return *form_; }
 
 private:
+    void Place(TVTWindowTree& tree, int width, int height);
+
     bool classic_;
     cl::TCustomForm* form_ = nullptr;
     std::vector<std::unique_ptr<TVTWindowTree>> trees_;
