@@ -20,6 +20,8 @@
 #include "treeview/transfer/VTLiveTrees.h"
 #include "treeview/transfer/VTTransferTypes.h"
 
+#include "treeview/header/VTHeaderInput.h"
+
 namespace cl {
 class TCanvas;
 class TBitmap;
@@ -306,6 +308,49 @@ public:
     TVTRenderOLEDataEvent OnRenderOLEData;
     // ===== end of transfer =====
 
+    // ===== header (header/) =====
+    // The caption images (not owned; a freed list is forgotten).
+    cl::TCustomImageList* HeaderImages() const noexcept { return headerImages_.Get(); }
+    void SetHeaderImages(cl::TCustomImageList* value) { headerImages_.Set(value); }
+    // Column widths fitted to their content and put back (Ctrl+'+' and
+    // Ctrl+'-'); positions, -1 for the first or the last.
+    void AutoFitColumns(bool animated = true, TSmartAutoFitType smartAutoFitType = smaUseColumnOption,
+                        TColumnIndex rangeStartCol = -1, TColumnIndex rangeEndCol = -1);
+    void RestoreColumns();
+    TVTHeaderInput& HeaderInput() noexcept { return headerInput_; }
+    // A column's width changed: the horizontal range, the cells from the
+    // column on and its caption follow.
+    void DoColumnResize(TColumnIndex column) override;
+
+    TVTHeaderPaintEvent OnHeaderDraw;
+    TVTHeaderPaintQueryElementsEvent OnHeaderDrawQueryElements;
+    TVTAdvancedHeaderPaintEvent OnAdvancedHeaderDraw;
+    TVTHeaderClickEvent OnHeaderClick;
+    TVTHeaderClickEvent OnHeaderImageClick;
+    TVTHeaderClickEvent OnHeaderCheckBoxClick;
+    TVTHeaderClickEvent OnHeaderDblClick;
+    TVTHeaderMouseEvent OnHeaderMouseDown;
+    TVTHeaderMouseEvent OnHeaderMouseUp;
+    TVTHeaderMouseMoveEvent OnHeaderMouseMove;
+    TVTHeaderDraggingEvent OnHeaderDragging;
+    TVTHeaderDraggedEvent OnHeaderDragged;
+    TVTHeaderDraggedOutEvent OnHeaderDraggedOut;
+    TVTGetHeaderCursorEvent OnGetHeaderCursor;
+    TVTBeforeColumnWidthTrackingEvent OnBeforeColumnWidthTracking;
+    TVTColumnWidthTrackingEvent OnColumnWidthTracking;
+    TVTAfterColumnWidthTrackingEvent OnAfterColumnWidthTracking;
+    TVTBeforeHeaderHeightTrackingEvent OnBeforeHeaderHeightTracking;
+    TVTHeaderHeightTrackingEvent OnHeaderHeightTracking;
+    TVTAfterHeaderHeightTrackingEvent OnAfterHeaderHeightTracking;
+    TVTColumnWidthDblClickResizeEvent OnColumnWidthDblClickResize;
+    TVTHeaderHeightDblClickResizeEvent OnHeaderHeightDblClickResize;
+    TVTCanSplitterResizeColumnEvent OnCanSplitterResizeColumn;
+    TVTBeforeAutoFitColumnsEvent OnBeforeAutoFitColumns;
+    TVTAfterAutoFitColumnsEvent OnAfterAutoFitColumns;
+    TVTBeforeAutoFitColumnEvent OnBeforeAutoFitColumn;
+    TVTAfterAutoFitColumnEvent OnAfterAutoFitColumn;
+    // ===== end of header =====
+
 protected:
     // Each area answers the messages it handles: true when the message is
     // done with and must not reach the control base.
@@ -451,6 +496,32 @@ protected:
     virtual void ExpandDropTarget();
     virtual void EndDragOperation();
     // ===== end of transfer: protected =====
+
+    // ===== header input (header/) =====
+    // The header's answer to a window message: true when it is done with.
+    // The window procedure asks it first while the header is in an
+    // interaction state, otherwise after the mouse's own handling.
+    bool HeaderMessage(cl::TMessage& message);
+    void Notification(cl::TComponent* component, cl::TOperation operation) override;
+
+    friend class TVTHeaderPainter;
+    friend class TVTHeaderInput;
+    virtual void DoHeaderDraw(cl::TCanvas& canvas, TVTreeColumn* column, const cl::TRect& r, bool hover,
+                              bool pressed, TVTDropMarkMode dropMark);
+    virtual void DoHeaderDrawQueryElements(THeaderPaintInfo& paintInfo, THeaderPaintElements& elements);
+    virtual void DoAdvancedHeaderDraw(THeaderPaintInfo& paintInfo, THeaderPaintElements elements);
+    void DoHeaderClick(TColumnIndex column, cl::TMouseButton button, cl::TShiftState shift, int x, int y);
+    void DoHeaderImageClick(TColumnIndex column, cl::TMouseButton button, cl::TShiftState shift, int x, int y);
+    void DoHeaderCheckBoxClick(TColumnIndex column, cl::TMouseButton button, cl::TShiftState shift, int x,
+                               int y);
+    virtual void DoHeaderMouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y);
+    virtual void DoHeaderMouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y);
+    virtual void DoHeaderMouseMove(cl::TShiftState shift, int x, int y);
+    virtual bool DoHeaderDragging(TColumnIndex column);
+    virtual void DoHeaderDragged(TColumnIndex column, std::int32_t oldPosition);
+    virtual void DoHeaderDraggedOut(TColumnIndex column, cl::TPoint dropPosition);
+    virtual void DoGetHeaderCursor(HCURSOR& cursor);
+    // ===== end of header input: protected =====
 
 private:
     // ===== painting: private (paint/) =====
@@ -656,4 +727,9 @@ private:
     TNodeArray dragSelection_;
     DWORD libDragEffect_ = DROPEFFECT_NONE;
     // ===== end of transfer: private =====
+
+    // ===== header: private (header/) =====
+    TVTHeaderInput headerInput_{*this};
+    cl::ImageListReference headerImages_{*this};
+    // ===== end of header: private =====
 };
