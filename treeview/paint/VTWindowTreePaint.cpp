@@ -5,6 +5,7 @@
 #include "classlib/gui/window/ControlCanvas.h"
 #include "classlib/gui/window/ThemeServices.h"
 #include "treeview/columns/VTHeader.h"
+#include "treeview/header/VTHeaderPainter.h"
 #include "treeview/tree/VTWindowTree.h"
 
 #include <windows.h>
@@ -21,6 +22,11 @@ bool TVTWindowTree::PaintMessage(cl::TMessage& message) {
     case WM_NCPAINT:
         HandleNcPaint(message);
         return true;
+    case WM_PRINT:
+        // The header first; the platform then prints the frame and asks
+        // for the client.
+        HandlePrint(message);
+        return false;
     default:
         return false;
     }
@@ -69,6 +75,23 @@ void TVTWindowTree::HandlePrintClient(cl::TMessage& message) {
     PaintTree(canvas, window, {0, 0}, PrintPaintOptions);
 }
 
+void TVTWindowTree::HandlePrint(const cl::TMessage& message) {
+    if ((message.LParam & PRF_CHECKVISIBLE) != 0 && !(HandleAllocated() && ::IsWindowVisible(Handle()))) return;
+    PaintHeaderArea(reinterpret_cast<HDC>(message.WParam));
+}
+
+void TVTWindowTree::PaintHeaderArea(HDC dc) {
+    if (!Header().Options().Contains(hoVisible)) return;
+    const cl::TRect r = HeaderRect();
+    if (r.IsEmpty()) return;
+    const cl::SavedDC saved(dc);
+    ::IntersectClipRect(dc, r.Left, r.Top, r.Right, r.Bottom);
+    POINT origin{};
+    ::GetViewportOrgEx(dc, &origin);
+    ::SetViewportOrgEx(dc, origin.x + r.Left, origin.y + r.Top, nullptr);
+    TVTHeaderPainter(*this).PaintHeader(dc, {0, 0, r.Width(), r.Height()}, -EffectiveOffsetX());
+}
+
 cl::TRect TVTWindowTree::BorderInsets() {
     if (!HandleAllocated()) return {};
     const auto style = static_cast<DWORD>(::GetWindowLongPtrW(Handle(), GWL_STYLE));
@@ -111,7 +134,10 @@ void TVTWindowTree::HandleNcPaint(cl::TMessage& message) {
         DefaultHandler(message);
     }
     const cl::WindowDC windowDC = cl::WindowDC::TryGet(Handle());
-    if (windowDC) PaintBevelBorder(windowDC.Handle());
+    if (windowDC) {
+        PaintHeaderArea(windowDC.Handle());
+        PaintBevelBorder(windowDC.Handle());
+    }
     if (themed && clientEdge) cl::ThemeServices().PaintBorder(Handle(), false);
 }
 

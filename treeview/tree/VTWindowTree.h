@@ -540,6 +540,9 @@ private:
     bool PaintWindowMessage(const cl::TMessage& message);
     void HandlePrintClient(cl::TMessage& message);
     void HandleNcPaint(cl::TMessage& message);
+    void HandlePrint(const cl::TMessage& message);
+    // The header's columns at the header rectangle of a window DC.
+    void PaintHeaderArea(HDC dc);
     void EraseRow(TVTPaintInfo& paintInfo, bool useBackground, const cl::TRect& r, int rowTop);
     void PaintEmptyArea(cl::TCanvas& canvas, const cl::TRect& area, TColumnIndex firstColumn,
                         TVTInternalPaintOptions options, bool useBackground, int areaTop);

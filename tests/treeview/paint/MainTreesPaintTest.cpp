@@ -5,7 +5,10 @@
 #include "classlib/gui/window/ThemeServices.h"
 #include "tests/classlib/gui/WinTestSupport.h"
 #include "tests/treeview/paint/PaintTestSupport.h"
+#include "classlib/gui/graphics/Bitmap.h"
+#include "classlib/gui/graphics/Canvas.h"
 #include "treeview/columns/VTHeader.h"
+#include "treeview/header/VTHeaderPainter.h"
 
 #include <gtest/gtest.h>
 
@@ -160,6 +163,31 @@ TEST_P(MainTreesPaintTest, FrequencyTreeShowsItsSelectionAndItsBorderFrame) {
         EXPECT_EQ(border, frame.Pixel(x, y)) << x << "," << y;
     EXPECT_NE(border, frame.Pixel(1, bottom - 1));
     EXPECT_NE(border, frame.Pixel(150, bottom - 1));
+
+    // The header inside the frame is the header painter's picture.
+    const cl::TRect header = tree.HeaderRect();
+    ASSERT_FALSE(header.IsEmpty());
+    cl::TBitmap picture(header.Width(), header.Height(), cl::pf32bit);
+    TVTHeaderPainter(tree).PaintHeader(picture.Canvas().Handle(), {0, 0, header.Width(), header.Height()}, 0);
+    int differing = 0;
+    for (int y = 0; y < header.Height(); ++y)
+        for (int x = 0; x < header.Width(); ++x)
+            differing += Rgb(picture.Canvas().Pixel(x, y)) != frame.Pixel(header.Left + x, header.Top + y) ? 1 : 0;
+    EXPECT_EQ(0, differing);
+
+    // A print of the window's frame carries the same header (where the
+    // platform then puts the client is its own affair).
+    cl::TBitmap print(frame.Width(), frame.Height(), cl::pf32bit);
+    ::SendMessageW(tree.Handle(), WM_PRINT, reinterpret_cast<WPARAM>(print.Canvas().Handle()), PRF_NONCLIENT);
+    for (int x = 0; x < header.Width(); x += 7)
+        EXPECT_EQ(picture.Canvas().Pixel(x, header.Height() / 2),
+                  print.Canvas().Pixel(header.Left + x, header.Top + header.Height() / 2))
+            << x;
+    cl::TBitmap hidden(frame.Width(), frame.Height(), cl::pf32bit);
+    static_cast<cl::TControl&>(tree).SetVisible(false);
+    ::SendMessageW(tree.Handle(), WM_PRINT, reinterpret_cast<WPARAM>(hidden.Canvas().Handle()),
+                   PRF_NONCLIENT | PRF_CHECKVISIBLE);
+    EXPECT_EQ(cl::clBlack, hidden.Canvas().Pixel(header.Left + 10, header.Top + header.Height() / 2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, MainTreesPaintTest, testing::Values(false, true),
