@@ -12,6 +12,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -24,9 +25,15 @@ constexpr TColor Focused = 0xFF8000;     // focused selection
 constexpr TColor Unfocused = 0x40C040;   // unfocused selection
 constexpr TColor LineColor = 0x0000C0;
 
-// A tree whose rubber band a test drags without the mouse.
+// A tree whose rubber band a test drags without the mouse, and whose font
+// hook a test reaches.
 class BandTree : public TVTWindowTree {
 public:
+    using TVTWindowTree::FontChanged;
+    using TVTWindowTree::HookFontChange;
+    using TVTWindowTree::SetFontChanged;
+    using TVTWindowTree::UnhookFontChange;
+
     void DragBand(cl::TPoint from, cl::TPoint to) {
         StartRubberBand(from, {});
         DoStateChange({tsDrawSelecting}, {tsDrawSelPending});
@@ -453,6 +460,61 @@ TEST_F(PaintEdgeCasesTest, TextRectanglesAndColumnWidthsMakeRoomForImagesAndTheC
     measured = 0;
     EXPECT_EQ(4 + 16 + 2 + 6, tree.GetMaxColumnWidth(1)) << "the marked row's state image is in every column";
     EXPECT_EQ(tree.RootNodeCount() + 2, static_cast<std::uint32_t>(measured));
+}
+
+TEST_F(PaintEdgeCasesTest, ADragImageOfTheMainColumnShowsSelectedRowsAndTheirChildren) {
+    BandTree& tree = MakeTree();
+    tree.TreeOptions().SetSelectionOptions({toMultiSelect});
+    tree.Header().SetMainColumn(1);
+    tree.SetSelected(Row(tree, 0), true);
+    tree.SetSelected(Row(tree, 4), true);
+    cl::TBitmap image(240, 5 * 18, cl::pf32bit);
+    image.Canvas().Brush().SetColor(cl::clLime);
+    image.Canvas().FillRect({0, 0, 240, 5 * 18});
+    std::vector<TColumnIndex> cells;
+    tree.OnAfterCellPaint = [&](TBaseVTree&, cl::TCanvas&, PVNode, TColumnIndex column, const cl::TRect&) {
+        cells.push_back(column);
+    };
+    // The drag code asks for the rows' whole width; the main column's cells
+    // alone are drawn over the erased rows.
+    tree.PaintTree(image.Canvas(), {0, 0, 240, 5 * 18}, {0, 0},
+                   TVTInternalPaintOptions{poDrawSelection, poSelectedOnly, poMainOnly});
+    const cl::PixelBuffer pixels = image.ToPixelBuffer();
+    std::vector<std::uint32_t> rgb;
+    for (int y = 0; y < pixels.Height(); ++y)
+        for (int x = 0; x < pixels.Width(); ++x) rgb.push_back(pixels.Pixel(x, y) & 0xFFFFFF);
+    painttest::Keep(ScreenCapture::FromPixels(pixels.Width(), pixels.Height(), rgb), "drag-image-main-column");
+    // Rows 0 (selected), 1 and 2 (its children) and 4 (selected) are drawn,
+    // row 3 is left alone; of the drawn rows only the main column (the
+    // second) has its cell, with the tree lines, while the first column is
+    // only erased and misses its column colour.
+    for (int row = 0; row < 5; ++row) {
+        SCOPED_TRACE(row);
+        const int y = row * 18 + 9;
+        EXPECT_EQ(row == 3 ? cl::clLime : cl::clWhite, image.Canvas().Pixel(50, y));
+        EXPECT_EQ(row == 3 ? cl::clLime : cl::clWhite, image.Canvas().Pixel(150, y));
+    }
+    EXPECT_EQ(LineColor, image.Canvas().Pixel(109, 18 + 1)) << "the root level's line passes the first child";
+    EXPECT_EQ((std::vector<TColumnIndex>{1, 1, 1, 1}), cells);
+}
+
+TEST_F(PaintEdgeCasesTest, TheFontHookNotesAChangeAndKeepsTheCanvasOwnHandler) {
+    BandTree& tree = MakeTree();
+    cl::TBitmap bitmap(10, 10, cl::pf32bit);
+    cl::TCanvas& canvas = bitmap.Canvas();
+    int ownCalls = 0;
+    canvas.Font().OnChange = [&] { ++ownCalls; };
+    tree.HookFontChange(canvas);
+    tree.HookFontChange(canvas);
+    EXPECT_FALSE(tree.FontChanged());
+    canvas.Font().SetColor(cl::clRed);
+    EXPECT_TRUE(tree.FontChanged());
+    EXPECT_EQ(1, ownCalls);
+    tree.UnhookFontChange(canvas);
+    tree.SetFontChanged(false);
+    canvas.Font().SetColor(cl::clBlue);
+    EXPECT_FALSE(tree.FontChanged());
+    EXPECT_EQ(2, ownCalls);
 }
 
 } // namespace
