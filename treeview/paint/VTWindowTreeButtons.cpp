@@ -47,14 +47,14 @@ void DrawShadedButton(HDC dc, int size, bool plus, COLORREF frame, COLORREF sign
 
 } // namespace
 
-TVTWindowTree::ButtonKey TVTWindowTree::CurrentButtonKey() const {
+TVTWindowTree::ButtonKey TVTWindowTree::CurrentButtonKey() {
     ButtonKey key;
     key.Themed = TreeStates().Contains(tsUseThemes);
     key.Explorer = ExplorerThemeActive();
     key.Style = buttonStyle_;
     key.FillMode = buttonFillMode_;
     key.TreeColor = Color();
-    key.FontColor = const_cast<TVTWindowTree*>(this)->Font().Color();
+    key.FontColor = Font().Color();
     key.LineColor = Colors().Color(ciTreeLineColor);
     const TColumnIndex main = Header().MainColumn();
     key.FillColor = main >= 0 && !Header().Columns()[main].Options().Contains(coParentColor)

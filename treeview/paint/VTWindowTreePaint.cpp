@@ -150,16 +150,17 @@ void TVTWindowTree::PaintBevelBorder(HDC dc) {
     cl::TRect r{insets.Left, insets.Top, window.right - window.left - insets.Right,
                 window.bottom - window.top - insets.Bottom};
     if (bevel) {
+        const RECT outer = cl::ToRECT(r);
         UINT edge = 0;
         if (BevelInner() == cl::bvLowered) edge |= BDR_SUNKENINNER;
         if (BevelInner() == cl::bvRaised) edge |= BDR_RAISEDINNER;
         if (BevelOuter() == cl::bvLowered) edge |= BDR_SUNKENOUTER;
         if (BevelOuter() == cl::bvRaised) edge |= BDR_RAISEDOUTER;
-        UINT flags = 0;
         int width = 0;
         if (BevelInner() != cl::bvNone) width += BevelWidth();
         if (BevelOuter() != cl::bvNone) width += BevelWidth();
         const cl::TBevelEdges edges = BevelEdges();
+        UINT flags = 0;
         if (edges.Contains(cl::beLeft)) {
             flags |= BF_LEFT;
             r.Left += width;
@@ -179,11 +180,8 @@ void TVTWindowTree::PaintBevelBorder(HDC dc) {
         if (BevelKind() == cl::bkSoft) flags |= BF_SOFT;
         if (BevelKind() == cl::bkFlat) flags |= BF_FLAT;
         if (!Ctl3D()) flags |= BF_MONO;
-        RECT outer = cl::ToRECT(cl::TRect{r.Left - (edges.Contains(cl::beLeft) ? width : 0),
-                                          r.Top - (edges.Contains(cl::beTop) ? width : 0),
-                                          r.Right + (edges.Contains(cl::beRight) ? width : 0),
-                                          r.Bottom + (edges.Contains(cl::beBottom) ? width : 0)});
-        ::DrawEdge(dc, &outer, edge, flags);
+        RECT drawn = outer;
+        ::DrawEdge(dc, &drawn, edge, flags);
     }
     const int border = BorderWidth();
     if (border <= 0) return;
@@ -271,7 +269,7 @@ void TVTWindowTree::SetCheckImageKind(TCheckImageKind value) {
         ::InvalidateRect(Handle(), nullptr, FALSE);
 }
 
-cl::TCustomImageList* TVTWindowTree::CheckImages() const {
+cl::TCustomImageList* TVTWindowTree::CheckImages() {
     if (checkImageKind_ == ckCustom) return CustomCheckImages();
-    return const_cast<TVTWindowTree*>(this)->CheckImagesOfKind(checkImageKind_);
+    return CheckImagesOfKind(checkImageKind_);
 }

@@ -105,7 +105,7 @@ public:
     TCheckImageKind CheckImageKind() const { return checkImageKind_; }
     void SetCheckImageKind(TCheckImageKind value);
     // The check list in use: a shared list of the kind, or CustomCheckImages.
-    cl::TCustomImageList* CheckImages() const;
+    cl::TCustomImageList* CheckImages();
 
     virtual int CheckImageIndex(PVNode node, TCheckType checkType, TCheckState checkState, bool enabled);
     virtual cl::TCustomImageList* CheckImagesOfKind(TCheckImageKind kind);
@@ -555,7 +555,7 @@ private:
     void DrawSelectionShape(cl::TCanvas& canvas, cl::TRect r, int windowOrgX, int maxWidth, TColor fill,
                             TColor border);
     bool ExplorerThemeActive() const;
-    ButtonKey CurrentButtonKey() const;
+    ButtonKey CurrentButtonKey();
     void EnsurePaintResources();
     void FillButtonBitmap(cl::TBitmap& bitmap, bool plus, int size, const ButtonKey& key);
     cl::TRect BorderInsets();
