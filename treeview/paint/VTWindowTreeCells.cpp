@@ -109,7 +109,7 @@ void TVTWindowTree::PaintCellBackground(TVTPaintInfo& paintInfo, int windowOrgX,
         } else if (Selected(node)) {
             if (wide) selectionRect = paintInfo.CellRect;
             if (!selectionRect.IsEmpty()) {
-                if (explorer) {
+                if (explorer && themedTreeItems_) {
                     // A hot cell shows its selection through the hot background below.
                     if (!hotCell) {
                         const cl::TRect themed = wide ? cl::IntersectRect(inner, paintInfo.CellRect) : selectionRect;
@@ -126,7 +126,7 @@ void TVTWindowTree::PaintCellBackground(TVTPaintInfo& paintInfo, int windowOrgX,
         }
     }
 
-    if (hotCell) {
+    if (hotCell && themedTreeItems_) {
         const bool hotSelected = Selected(node) && !paint.Contains(toAlwaysHideSelection);
         const cl::TRect themed = wide ? cl::IntersectRect(inner, paintInfo.CellRect) : selectionRect;
         cl::ThemeServices().DrawElement(dc, cl::TThemeServices::TreeItem(hotSelected ? TREIS_HOTSELECTED : TREIS_HOT),

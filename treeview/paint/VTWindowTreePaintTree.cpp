@@ -5,6 +5,7 @@
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/graphics/CustomImageList.h"
 #include "classlib/gui/handles/WinGeometry.h"
+#include "classlib/gui/window/ThemeServices.h"
 #include "treeview/columns/VTHeader.h"
 #include "treeview/tree/VTWindowTree.h"
 
@@ -63,6 +64,11 @@ void TVTWindowTree::PaintTree(cl::TCanvas& target, const cl::TRect& window, cl::
     const auto leavePainting = cl::MakeScopeGuard([this] { DoStateChange({}, {tsPainting}); });
     DoBeforePaint(target);
     EnsurePaintResources();
+    themedTreeItems_ = false;
+    if (ExplorerThemeActive() && HandleAllocated()) {
+        const cl::UniqueTheme theme = cl::ThemeServices().OpenThemeData(Handle(), L"TREEVIEW");
+        themedTreeItems_ = theme && ::IsThemePartDefined(theme.Get(), TVP_TREEITEM, 0);
+    }
 
     const TVTPaintOptions paint = TreeOptions().PaintOptions();
     const bool needsAlpha = CpuHasMmx && (drawSelectionMode_ == smBlendedRectangle ||

@@ -583,6 +583,8 @@ private:
     bool buttonsValid_ = false;
     bool linesValid_ = false;
     cl::TRect updateRect_;
+    // Whether the platform's theme draws tree items; asked once per paint.
+    bool themedTreeItems_ = false;
     cl::ChangeEvent oldFontChange_;
     bool fontHooked_ = false;
     bool fontChanged_ = false;

@@ -517,4 +517,22 @@ TEST_F(PaintEdgeCasesTest, TheFontHookNotesAChangeAndKeepsTheCanvasOwnHandler) {
     EXPECT_EQ(2, ownCalls);
 }
 
+// The explorer look draws the theme's tree item; a theme without one (Wine's)
+// still shows the selection in the selection colours.
+TEST_F(PaintEdgeCasesTest, ExplorerLookKeepsTheSelectionVisible) {
+    painttest::TreeHost themedHost(false);
+    TVTWindowTree& tree = themedHost.MakeTree(240, 160);
+    tree.SetBorderStyle(bsNone);
+    tree.SetColor(cl::clWhite);
+    tree.TreeOptions().SetPaintOptions(tree.TreeOptions().PaintOptions() + TVTPaintOptions{toUseExplorerTheme});
+    tree.TreeOptions().SetSelectionOptions({toFullRowSelect});
+    tree.HandleNeeded();
+    tree.SetRootNodeCount(4);
+    tree.SetSelected(tree.GetFirst(), true);
+    const ScreenCapture shot = painttest::PaintClient(tree);
+    painttest::Keep(shot, "selection-explorer");
+    EXPECT_NE(White, shot.Pixel(120, 9));
+    EXPECT_EQ(White, shot.Pixel(120, 18 + 9));
+}
+
 } // namespace
