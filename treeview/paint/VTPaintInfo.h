@@ -30,7 +30,7 @@ enum TVTInternalPaintOption : std::uint8_t {
 using TVTInternalPaintOptions = PackedSet<TVTInternalPaintOption, std::uint8_t>;
 
 // What the window paint, a print request and a drag image draw.
-constexpr TVTInternalPaintOptions WindowPaintOptions{poBackground,   poColumnColor,  poDrawFocusRect,
+constexpr TVTInternalPaintOptions WindowPaintOptions{poBackground,    poColumnColor,  poDrawFocusRect,
                                                      poDrawSelection, poDrawDropMark, poGridLines};
 constexpr TVTInternalPaintOptions PrintPaintOptions{poBackground, poDrawFocusRect, poDrawSelection, poDrawDropMark,
                                                     poGridLines};
@@ -40,7 +40,6 @@ enum TVTImageInfoIndex : std::uint8_t { iiNormal, iiState, iiCheck, iiOverlay };
 
 // The kind of image the application is asked for.
 enum TVTImageKind : std::uint8_t { ikNormal, ikSelected, ikState, ikOverlay };
-
 
 enum TVTButtonStyle : std::uint8_t { bsRectangle, bsTriangle };
 enum TVTButtonFillMode : std::uint8_t { fmTreeColor, fmWindowColor, fmShaded, fmTransparent };

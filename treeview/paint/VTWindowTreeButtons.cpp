@@ -170,11 +170,11 @@ void TVTWindowTree::PaintDropMark(cl::TCanvas& canvas, PVNode, const cl::TRect& 
     const int b = r.Bottom;
     std::array<POINT, 6> points{};
     if (lastDropMode_ == dmAbove)
-        points = {POINT{l + 2, t}, POINT{right - 2, t}, POINT{right - 2, t + 6}, POINT{right - 6, t + 2},
-                  POINT{l + 6, t + 2}, POINT{l + 2, t + 6}};
+        points = {POINT{l + 2, t},         POINT{right - 2, t}, POINT{right - 2, t + 6},
+                  POINT{right - 6, t + 2}, POINT{l + 6, t + 2}, POINT{l + 2, t + 6}};
     else
-        points = {POINT{l + 2, b - 1}, POINT{right - 2, b - 1}, POINT{right - 2, b - 8}, POINT{right - 7, b - 3},
-                  POINT{l + 7, b - 3}, POINT{l + 2, b - 8}};
+        points = {POINT{l + 2, b - 1},     POINT{right - 2, b - 1}, POINT{right - 2, b - 8},
+                  POINT{right - 7, b - 3}, POINT{l + 7, b - 3},     POINT{l + 2, b - 8}};
     cl::UniqueBrush brush(::CreateSolidBrush(Rgb(Colors().Color(ciDropMarkColor))));
     const HGDIOBJ oldBrush = ::SelectObject(dc, brush.Get());
     const HGDIOBJ oldPen = ::SelectObject(dc, ::GetStockObject(NULL_PEN));

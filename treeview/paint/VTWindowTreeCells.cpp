@@ -45,8 +45,7 @@ void TVTWindowTree::DrawSelectionShape(cl::TCanvas& canvas, cl::TRect r, int win
         r.Left = std::max(r.Left, 0);
         r.Right = std::min(r.Right, maxWidth);
         if (r.IsEmpty()) return;
-        AlphaBlendRect(nullptr, dc, r, {}, bmConstantAlphaAndColor, selectionBlendFactor_,
-                       static_cast<int>(Rgb(fill)));
+        AlphaBlendRect(nullptr, dc, r, {}, bmConstantAlphaAndColor, selectionBlendFactor_, static_cast<int>(Rgb(fill)));
         return;
     }
     cl::UniqueBrush brush(::CreateSolidBrush(Rgb(fill)));
@@ -75,8 +74,7 @@ void TVTWindowTree::PaintCellBackground(TVTPaintInfo& paintInfo, int windowOrgX,
         const RECT rect = cl::ToRECT(paintInfo.CellRect);
         ::FillRect(dc, &rect, brush.Get());
     }
-    DoBeforeCellPaint(canvas, paintInfo.Node, paintInfo.Column, cpmPaint, paintInfo.CellRect,
-                      paintInfo.ContentRect);
+    DoBeforeCellPaint(canvas, paintInfo.Node, paintInfo.Column, cpmPaint, paintInfo.CellRect, paintInfo.ContentRect);
 
     cl::TRect selectionRect = paintInfo.ContentRect;
     if (!misc.Contains(toGridExtensions) && paintInfo.NodeWidth < selectionRect.Width()) {
@@ -135,9 +133,11 @@ void TVTWindowTree::PaintCellBackground(TVTPaintInfo& paintInfo, int windowOrgX,
 
     const bool hasFocus = Focused() || paint.Contains(toPopupMode);
     const bool explorerRow = explorer && selection.Contains(toFullRowSelect) && !selection.Contains(toExtendedFocus);
-    if (cellTakesSelection && paintInfo.PaintOptions.Contains(poDrawFocusRect) && hasFocus &&
-        node == FocusedNode() && (paintInfo.Column == FocusedColumn() || explorerRow)) {
-        cl::TRect focusRect = explorerRow ? inner : misc.Contains(toGridExtensions) ? paintInfo.CellRect : selectionRect;
+    if (cellTakesSelection && paintInfo.PaintOptions.Contains(poDrawFocusRect) && hasFocus && node == FocusedNode() &&
+        (paintInfo.Column == FocusedColumn() || explorerRow)) {
+        cl::TRect focusRect = explorerRow                       ? inner
+                              : misc.Contains(toGridExtensions) ? paintInfo.CellRect
+                                                                : selectionRect;
         if (explorer) focusRect = cl::InflateRect(focusRect, -1, -1);
         const COLORREF oldText = ::SetTextColor(dc, RGB(255, 255, 255));
         const COLORREF oldBack = ::SetBkColor(dc, RGB(0, 0, 0));
@@ -236,9 +236,8 @@ void TVTWindowTree::DrawTreeLines(TVTPaintInfo& paintInfo, int vAlign, const TLi
         case ltNone:
         case ltTopDown:
             if (level + 1 < count)
-                bands[level] = (lineImage[level + 1] == ltNone || lineImage[level + 1] == ltTopRight)
-                                   ? bands[level + 1]
-                                   : ltLeft;
+                bands[level] =
+                    (lineImage[level + 1] == ltNone || lineImage[level + 1] == ltTopRight) ? bands[level + 1] : ltLeft;
             else
                 bands[level] = ltLeft;
             break;
@@ -278,8 +277,8 @@ int TVTWindowTree::BuildLineImage(PVNode node, TLineImage& lineImage) {
     if (paint.Contains(toChildrenAbove)) {
         const bool earlier = hasEarlier(node);
         const bool laterOrDeep = !rootLevel || hasLater(node);
-        lineImage[levels - 1] = earlier ? (laterOrDeep ? ltTopDownRight : ltTopRight)
-                                        : (laterOrDeep ? ltBottomRight : ltRight);
+        lineImage[levels - 1] =
+            earlier ? (laterOrDeep ? ltTopDownRight : ltTopRight) : (laterOrDeep ? ltBottomRight : ltRight);
         int index = levels - 2;
         for (PVNode run = node->Parent; run != RootNode() && index >= 0; run = run->Parent, --index)
             if (hasEarlier(run)) lineImage[index] = ltTopDown;
@@ -311,8 +310,8 @@ int TVTWindowTree::CheckImageIndex(PVNode node, TCheckType checkType, TCheckStat
         hot = node == HotNode();
     }
     if (checkType == ctNone) return -1;
-    const bool pressed = checkState == csUncheckedPressed || checkState == csCheckedPressed ||
-                         checkState == csMixedPressed;
+    const bool pressed =
+        checkState == csUncheckedPressed || checkState == csCheckedPressed || checkState == csMixedPressed;
     const auto pick = [&](int normal) {
         if (!enabled) return normal + 3;
         if (pressed) return normal + 2;
@@ -340,7 +339,8 @@ void TVTWindowTree::FetchImageIndex(TVTPaintInfo& paintInfo, TVTImageKind kind, 
     TVTImageInfo& image = paintInfo.ImageInfo[slot];
     image.ImageIndex = -1;
     image.Ghosted = false;
-    cl::TCustomImageList* list = DoGetImageIndex(paintInfo.Node, kind, paintInfo.Column, image.Ghosted, image.ImageIndex);
+    cl::TCustomImageList* list =
+        DoGetImageIndex(paintInfo.Node, kind, paintInfo.Column, image.Ghosted, image.ImageIndex);
     image.ImageList = list != nullptr ? list : defaultImages;
 }
 

@@ -126,7 +126,8 @@ void TVTWindowTree::HandleNcPaint(cl::TMessage& message) {
         const int ey = ::GetSystemMetrics(SM_CYEDGE);
         cl::UniqueRegion region(
             ::CreateRectRgn(window.left + ex, window.top + ey, window.right - ex, window.bottom - ey));
-        if (message.WParam != 1) ::CombineRgn(region.Get(), region.Get(), reinterpret_cast<HRGN>(message.WParam), RGN_AND);
+        if (message.WParam != 1)
+            ::CombineRgn(region.Get(), region.Get(), reinterpret_cast<HRGN>(message.WParam), RGN_AND);
         cl::TMessage shrunk = message;
         shrunk.WParam = reinterpret_cast<WPARAM>(region.Get());
         DefaultHandler(shrunk);
@@ -265,8 +266,7 @@ void TVTWindowTree::SetBackgroundOffsetY(int value) {
 void TVTWindowTree::SetCheckImageKind(TCheckImageKind value) {
     if (checkImageKind_ == value) return;
     checkImageKind_ = value;
-    if (HandleAllocated() && UpdateCount() == 0 && !IsLoading())
-        ::InvalidateRect(Handle(), nullptr, FALSE);
+    if (HandleAllocated() && UpdateCount() == 0 && !IsLoading()) ::InvalidateRect(Handle(), nullptr, FALSE);
 }
 
 cl::TCustomImageList* TVTWindowTree::CheckImages() {

@@ -57,8 +57,7 @@ void TVTWindowTree::DoBeforeCellPaint(cl::TCanvas& canvas, PVNode node, TColumnI
     restore();
 }
 
-void TVTWindowTree::DoAfterCellPaint(cl::TCanvas& canvas, PVNode node, TColumnIndex column,
-                                     const cl::TRect& cellRect) {
+void TVTWindowTree::DoAfterCellPaint(cl::TCanvas& canvas, PVNode node, TColumnIndex column, const cl::TRect& cellRect) {
     if (OnAfterCellPaint) OnAfterCellPaint(*this, canvas, node, column, cellRect);
 }
 
@@ -76,8 +75,8 @@ bool TVTWindowTree::DoPaintBackground(cl::TCanvas& canvas, const cl::TRect& r) {
     return handled;
 }
 
-cl::TCustomImageList* TVTWindowTree::DoGetImageIndex(PVNode node, TVTImageKind kind, TColumnIndex column,
-                                                     bool& ghosted, int& imageIndex) {
+cl::TCustomImageList* TVTWindowTree::DoGetImageIndex(PVNode node, TVTImageKind kind, TColumnIndex column, bool& ghosted,
+                                                     int& imageIndex) {
     if (OnGetImageIndexEx) {
         cl::TCustomImageList* list = nullptr;
         OnGetImageIndexEx(*this, node, kind, column, ghosted, imageIndex, list);
@@ -103,8 +102,7 @@ void TVTWindowTree::DoGetCellContentMargin(PVNode node, TColumnIndex column, cl:
     if (!OnBeforeCellPaint) return;
     const cl::TRect cellRect = GetDisplayRect(node, column, false, false, true);
     cl::TRect contentRect = cellRect;
-    DoBeforeCellPaint(canvas != nullptr ? *canvas : Canvas(), node, column, cpmGetContentMargin, cellRect,
-                      contentRect);
+    DoBeforeCellPaint(canvas != nullptr ? *canvas : Canvas(), node, column, cpmGetContentMargin, cellRect, contentRect);
     switch (marginType) {
     case ccmtAllSides:
         margin = {cellRect.Width() - contentRect.Width(), cellRect.Height() - contentRect.Height()};

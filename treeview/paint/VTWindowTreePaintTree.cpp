@@ -17,8 +17,7 @@
 namespace {
 
 cl::TRect Normalized(const cl::TRect& r) {
-    return {std::min(r.Left, r.Right), std::min(r.Top, r.Bottom), std::max(r.Left, r.Right),
-            std::max(r.Top, r.Bottom)};
+    return {std::min(r.Left, r.Right), std::min(r.Top, r.Bottom), std::max(r.Left, r.Right), std::max(r.Top, r.Bottom)};
 }
 
 } // namespace
@@ -85,8 +84,7 @@ void TVTWindowTree::PaintTree(cl::TCanvas& target, const cl::TRect& window, cl::
     run.drawRubberBand = TreeStates().Contains(tsDrawSelecting) && !run.selectionRect.IsEmpty();
     run.maximumRight = std::max(ClientWidth(), static_cast<int>(RangeX()));
     run.useBackground = paint.Contains(toShowBackground) && options.Contains(poBackground) &&
-                        dynamic_cast<cl::TBitmap*>(background_.Graphic()) != nullptr &&
-                        !background_.Graphic()->Empty();
+                        dynamic_cast<cl::TBitmap*>(background_.Graphic()) != nullptr && !background_.Graphic()->Empty();
     if (paint.Contains(toAlwaysHideSelection) || (!Focused() && paint.Contains(toHideSelection)))
         run.options.Exclude(poDrawSelection);
     if (paint.Contains(toHideFocusRect)) run.options.Exclude(poDrawFocusRect);
@@ -118,12 +116,12 @@ void TVTWindowTree::PaintTree(cl::TCanvas& target, const cl::TRect& window, cl::
     if (targetY < stopY) {
         run.bitmap.SetPixelFormat(cl::pf32bit);
         run.PrepareBitmap(stopY - targetY, mapMode);
-        PaintEmptyArea(run.bitmap.Canvas(), {window.Left, 0, window.Right, stopY - targetY}, run.firstColumn, run.options, run.useBackground, rowTop);
+        PaintEmptyArea(run.bitmap.Canvas(), {window.Left, 0, window.Right, stopY - targetY}, run.firstColumn,
+                       run.options, run.useBackground, rowTop);
         if (run.drawRubberBand)
             DrawRubberBand(run.bitmap.Canvas(), window.Left, {0, 0, window.Width(), run.bitmap.Height()},
                            run.selectionRect);
-        ::BitBlt(targetDC, targetPoint.X, targetY, window.Width(), stopY - targetY, run.DC(), window.Left, 0,
-                 SRCCOPY);
+        ::BitBlt(targetDC, targetPoint.X, targetY, window.Width(), stopY - targetY, run.DC(), window.Left, 0, SRCCOPY);
     }
     DoAfterPaint(target);
 }
@@ -276,8 +274,7 @@ void TVTWindowTree::RowPainter::PaintCell(PVNode node, int levels, int vAlign, i
             !(node->States.Contains(vsAllChildrenHidden) &&
               tree.TreeOptions().AutoOptions().Contains(toAutoHideButtons)))
             tree.DrawExpandButton(bitmap.Canvas(), node, rightToLeft, buttonTop,
-                                  tree.ButtonX(paint.Contains(toFixedIndent) ? 1 : levels), info.CellRect,
-                                  column);
+                                  tree.ButtonX(paint.Contains(toFixedIndent) ? 1 : levels), info.CellRect, column);
         if (info.ImageInfo[iiCheck].ImageIndex >= 0) tree.DrawCheckImage(info);
     }
     if (info.ImageInfo[iiState].ImageIndex >= 0) tree.DrawNodeImage(info, iiState, false);
@@ -373,10 +370,10 @@ void TVTWindowTree::EraseRow(TVTPaintInfo& paintInfo, bool useBackground, const 
             PaintBackgroundPicture(canvas, r, {-EffectiveOffsetX(), rowTop});
         } else {
             const TVTPaintOptions paint = TreeOptions().PaintOptions();
-            const bool fullRowSelection =
-                paintInfo.PaintOptions.Contains(poDrawSelection) &&
-                TreeOptions().SelectionOptions().Contains(toFullRowSelect) && Selected(paintInfo.Node) &&
-                !paint.Contains(toUseBlendedSelection) && !ExplorerThemeActive();
+            const bool fullRowSelection = paintInfo.PaintOptions.Contains(poDrawSelection) &&
+                                          TreeOptions().SelectionOptions().Contains(toFullRowSelect) &&
+                                          Selected(paintInfo.Node) && !paint.Contains(toUseBlendedSelection) &&
+                                          !ExplorerThemeActive();
             fill(Color());
             if (fullRowSelection) {
                 cl::TRect band = r;
@@ -417,8 +414,8 @@ void TVTWindowTree::PaintEmptyArea(cl::TCanvas& canvas, const cl::TRect& r, TCol
     }
     const TVTreeColumns& columns = Header().Columns();
     const TVTPaintOptions paint = TreeOptions().PaintOptions();
-    const bool gridLines = options.Contains(poGridLines) && paint.Contains(toFullVertGridLines) &&
-                           paint.Contains(toShowVertGridLines);
+    const bool gridLines =
+        options.Contains(poGridLines) && paint.Contains(toFullVertGridLines) && paint.Contains(toShowVertGridLines);
     TColumnIndex column = firstColumn;
     if (column < 0) {
         for (column = columns.GetFirstVisibleColumn(); column >= 0; column = columns.GetNextVisibleColumn(column))
@@ -431,7 +428,8 @@ void TVTWindowTree::PaintEmptyArea(cl::TCanvas& canvas, const cl::TRect& r, TCol
         cl::TRect stripe{c.UnscrolledLeft(), r.Top, c.UnscrolledLeft() + c.Width(), r.Bottom};
         const bool line = gridLines && (column != lastColumn || !Header().Options().Contains(hoAutoResize));
         if (line) {
-            DrawDottedVerticalLine(canvas, stripe.Top, stripe.Right - 1, stripe.Bottom, Colors().Color(ciGridLineColor));
+            DrawDottedVerticalLine(canvas, stripe.Top, stripe.Right - 1, stripe.Bottom,
+                                   Colors().Color(ciGridLineColor));
             --stripe.Right;
         }
         fill(stripe, c.Options().Contains(coParentColor) ? Color() : c.Color());

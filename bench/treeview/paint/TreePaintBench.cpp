@@ -99,8 +99,7 @@ int main(int argc, char** argv) {
     MedianPaint(*tree, target, lastPage, 1);
     const double top = MedianPaint(*tree, target, 0, repetitions);
     const double last = MedianPaint(*tree, target, lastPage, repetitions);
-    std::printf("rows %u, client %d x %d, 5 columns, median of %d\n", Rows, ClientWidth, ClientHeight,
-                repetitions);
+    std::printf("rows %u, client %d x %d, 5 columns, median of %d\n", Rows, ClientWidth, ClientHeight, repetitions);
     std::printf("cache valid:  top page %.3f ms, last page %.3f ms\n", top, last);
 
     tree->DoStateChange({}, {tsUseCache});

@@ -20,9 +20,9 @@ using painttest::Rgb;
 using testing_support::ScreenCapture;
 
 constexpr std::uint32_t White = 0xFFFFFF;
-constexpr TColor Stripe = 0x00E0FF;      // a column colour
-constexpr TColor Focused = 0xFF8000;     // focused selection
-constexpr TColor Unfocused = 0x40C040;   // unfocused selection
+constexpr TColor Stripe = 0x00E0FF; // a column colour
+constexpr TColor Focused = 0xFF8000; // focused selection
+constexpr TColor Unfocused = 0x40C040; // unfocused selection
 constexpr TColor LineColor = 0x0000C0;
 
 // A tree whose rubber band a test drags without the mouse, and whose font
@@ -255,14 +255,14 @@ TEST_F(PaintEdgeCasesTest, CheckImageIndexTable) {
         int expected;
     };
     const Case cases[] = {
-        {ctCheckBox, csUncheckedNormal, true, 9},    {ctTriStateCheckBox, csUncheckedPressed, true, 11},
-        {ctCheckBox, csCheckedNormal, true, 13},     {ctCheckBox, csCheckedNormal, false, 16},
-        {ctCheckBox, csCheckedPressed, false, 16},   {ctCheckBox, csMixedNormal, true, 17},
-        {ctCheckBox, csMixedPressed, true, 19},      {ctRadioButton, csUncheckedNormal, true, 1},
-        {ctRadioButton, csCheckedPressed, true, 7},  {ctRadioButton, csCheckedNormal, false, 8},
-        {ctRadioButton, csMixedNormal, true, 17},    {ctButton, csCheckedNormal, true, 21},
-        {ctButton, csUncheckedPressed, true, 23},    {ctButton, csCheckedNormal, false, 24},
-        {ctButton, csMixedPressed, true, 19},        {ctNone, csCheckedNormal, true, -1},
+        {ctCheckBox, csUncheckedNormal, true, 9},   {ctTriStateCheckBox, csUncheckedPressed, true, 11},
+        {ctCheckBox, csCheckedNormal, true, 13},    {ctCheckBox, csCheckedNormal, false, 16},
+        {ctCheckBox, csCheckedPressed, false, 16},  {ctCheckBox, csMixedNormal, true, 17},
+        {ctCheckBox, csMixedPressed, true, 19},     {ctRadioButton, csUncheckedNormal, true, 1},
+        {ctRadioButton, csCheckedPressed, true, 7}, {ctRadioButton, csCheckedNormal, false, 8},
+        {ctRadioButton, csMixedNormal, true, 17},   {ctButton, csCheckedNormal, true, 21},
+        {ctButton, csUncheckedPressed, true, 23},   {ctButton, csCheckedNormal, false, 24},
+        {ctButton, csMixedPressed, true, 19},       {ctNone, csCheckedNormal, true, -1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.expected, tree.CheckImageIndex(nullptr, c.type, c.state, c.enabled))

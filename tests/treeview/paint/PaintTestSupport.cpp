@@ -114,9 +114,8 @@ VarsTree::VarsTree(TVTWindowTree& tree) : Tree(tree) {
     header.SetOptions(header.Options() + TVTHeaderOptions{hoVisible, hoAutoResize});
 
     TCustomVTreeOptions& options = tree.TreeOptions();
-    options.SetMiscOptions(options.MiscOptions() +
-                           TVTMiscOptions{toEditable, toEditOnDblClick, toFullRepaintOnResize, toInitOnSave,
-                                          toWheelPanning});
+    options.SetMiscOptions(options.MiscOptions() + TVTMiscOptions{toEditable, toEditOnDblClick, toFullRepaintOnResize,
+                                                                  toInitOnSave, toWheelPanning});
     options.SetPaintOptions(TVTPaintOptions{toHideFocusRect, toShowButtons, toShowDropmark, toShowHorzGridLines,
                                             toShowRoot, toShowTreeLines, toThemeAware, toUseBlendedImages});
     options.SetSelectionOptions(

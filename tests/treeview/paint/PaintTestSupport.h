@@ -20,8 +20,7 @@ namespace painttest {
 std::uint32_t Rgb(TColor color);
 
 // The client area as Paint would draw it (window options unless given).
-testing_support::ScreenCapture PaintClient(TVTWindowTree& tree,
-                                           TVTInternalPaintOptions options = WindowPaintOptions);
+testing_support::ScreenCapture PaintClient(TVTWindowTree& tree, TVTInternalPaintOptions options = WindowPaintOptions);
 // Writes build/<cfg>/screenshots/treeview/<name>.png.
 void Keep(const testing_support::ScreenCapture& capture, const std::string& name);
 
