@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -533,6 +535,38 @@ TEST_F(PaintEdgeCasesTest, ExplorerLookKeepsTheSelectionVisible) {
     painttest::Keep(shot, "selection-explorer");
     EXPECT_NE(White, shot.Pixel(120, 9));
     EXPECT_EQ(White, shot.Pixel(120, 18 + 9));
+}
+
+TEST_F(PaintEdgeCasesTest, OverlaysUpTo14TravelInTheDrawStyleAndLaterOnesAreASecondImage) {
+    // Image 0 is red all over; images 1 to 15 are masked but for their
+    // top-left quarter: image 3 green (overlay 15 of the list), image 15 blue.
+    cl::TImageList images(nullptr, 16, 16);
+    for (int i = 0; i < 16; ++i) {
+        cl::TBitmap picture(16, 16, cl::pf24bit);
+        picture.Canvas().Brush().SetColor(i == 0 ? TColor(0x0000FF) : cl::clFuchsia);
+        picture.Canvas().FillRect({0, 0, 16, 16});
+        if (i > 0) {
+            picture.Canvas().Brush().SetColor(i == 3 ? TColor(0x00C000) : i == 15 ? TColor(0xFF0000) : cl::clFuchsia);
+            picture.Canvas().FillRect({0, 0, 8, 8});
+        }
+        images.AddMasked(picture, cl::clFuchsia);
+    }
+    ASSERT_TRUE(ImageList_SetOverlayImage(images.Handle(), 3, 15));
+    for (const int overlay : {14, 15}) {
+        SCOPED_TRACE(overlay);
+        BandTree& tree = MakeTree(false);
+        tree.SetImages(&images);
+        tree.OnGetImageIndex = [&](TBaseVTree&, PVNode node, TVTImageKind kind, TColumnIndex, bool&, int& index) {
+            if (node != tree.GetFirst()) return;
+            if (kind == ikNormal || kind == ikSelected) index = 0;
+            if (kind == ikOverlay) index = overlay;
+        };
+        const ScreenCapture shot = painttest::PaintClient(tree);
+        painttest::Keep(shot, "overlay-" + std::to_string(overlay));
+        // The normal image sits after margin and the root level: x 22, y 1.
+        EXPECT_EQ(overlay == 14 ? Rgb(0x00C000) : Rgb(0xFF0000), shot.Pixel(22 + 3, 1 + 3));
+        EXPECT_EQ(Rgb(0x0000FF), shot.Pixel(22 + 12, 1 + 12));
+    }
 }
 
 } // namespace
