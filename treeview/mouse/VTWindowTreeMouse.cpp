@@ -205,10 +205,9 @@ void TVTWindowTree::HandleRightButtonUp(cl::TMessage& message) {
     // The class library lets the platform see the release, which asks for
     // the context menu.
     TBaseVTree::WndProc(message);
-    if (TreeOptions().SelectionOptions().Contains(toRightClickSelect)) {
-        THitInfo hitInfo = HitTestMessage(message);
-        ProcessMouseUp(message, hitInfo);
-    }
+    THitInfo hitInfo = HitTestMessage(message);
+    if (TreeOptions().SelectionOptions().Contains(toRightClickSelect)) ProcessMouseUp(message, hitInfo);
+    if (PopupMenu() == nullptr) ShowNodePopupMenu(hitInfo.HitNode, hitInfo.HitColumn, MessagePos(message));
 }
 
 void TVTWindowTree::HandleRightDblClick(cl::TMessage& message) {
@@ -231,8 +230,8 @@ bool TVTWindowTree::PressCheckBox(const THitInfo& hitInfo) {
     TCheckState newState = NextCheckState(node->CheckType, node->CheckState);
     if (!DoChecking(node, newState)) return false;
     DoStateChange({tsMouseCheckPending});
-    CheckNodeReference() = node;
-    pendingCheckState_ = newState;
+    SetCheckNode(node);
+    SetPendingCheckState(newState);
     node->CheckState = PressedTwin(node->CheckState);
     RepaintRow(node);
     return true;
@@ -297,7 +296,7 @@ void TVTWindowTree::ProcessMouseDown(cl::TMessage& message, THitInfo& hitInfo) {
                                   columns[hitInfo.HitColumn].Options().Contains(coFixed);
 
     // The tree drags only on request (its drag mode is manual).
-    bool canDrag = cl::DragManager::Dragging() && (!isCellHit || fullRowDrag);
+    bool canDrag = Dragging() && (!isCellHit || fullRowDrag);
     if (hitInfo.HitNode != nullptr && !canDrag)
         canDrag = DoDragAllowed(hitInfo.HitNode, newColumn) && (!isCellHit || fullRowDrag);
 
@@ -320,12 +319,14 @@ void TVTWindowTree::ProcessMouseDown(cl::TMessage& message, THitInfo& hitInfo) {
     }
     if ((RootNode()->ChildCount > 0 && shiftEmpty) || SelectedCount() == 0) {
         PVNode levelNode = hitInfo.HitNode != nullptr ? hitInfo.HitNode : GetLastVisible();
-        if (levelNode != nullptr) SetLastSelectionLevel(static_cast<std::int32_t>(GetNodeLevel(levelNode)));
+        if (levelNode != nullptr)
+            SetRangeAnchor(RangeAnchor(), static_cast<std::int32_t>(GetNodeLevel(levelNode)));
     }
     if (multiSelect && shiftEmpty && isAnyHit && canDrag && nodeSelected && !SelectionLocked())
         DoStateChange({tsClearPending});
 
-    const bool autoDrag = canDrag;
+    const bool autoDrag = canDrag || (TreeStates().Contains(tsRightButtonDown) &&
+                                      NodeHasPopupMenu(hitInfo.HitNode, hitInfo.HitColumn, p));
     if (!SelectionLocked() &&
         ((!(isAnyHit || fullRowDrag) && multiSelect && shiftEmpty) ||
          (isAnyHit && (!nodeSelected || !autoDrag) && (shiftEmpty || !multiSelect)))) {
@@ -337,12 +338,15 @@ void TVTWindowTree::ProcessMouseDown(cl::TMessage& message, THitInfo& hitInfo) {
         DoStateChange({tsEditPending});
 
     if (!selection.Contains(toDisableDrawSelection) && !isLabelHit && !fullRowDrag && multiSelect) {
-        StartRubberBand(p.X, p.Y, shiftState);
+        ::SetCapture(Handle());
+        StartRubberBand(p, shiftState);
         if (!isCellHit) return;
     }
     lastClickPos_ = p;
     if ((isLabelHit || isCellHit) && DoFocusChanging(FocusedNode(), hitInfo.HitNode, FocusedColumn(), newColumn))
         ChangeFocusOnClick(hitInfo, newColumn, columnChange, newNode, shiftState, nodeSelected, canDrag);
+    if (canDrag && isAnyHit && TreeStates().Intersects({tsLeftButtonDown, tsMiddleButtonDown, tsRightButtonDown}))
+        BeginDrag(false, -1);
 }
 
 void TVTWindowTree::ClearSelectionOnClick(const THitInfo& hitInfo, bool nodeSelected, bool altPressed) {
@@ -369,7 +373,7 @@ void TVTWindowTree::ChangeFocusOnClick(const THitInfo& hitInfo, TColumnIndex new
     PVNode previouslyFocused = FocusedNode();
     if (newNode) ChangeFocusedNode(hitInfo.HitNode, false);
     if (!TreeOptions().SelectionOptions().Contains(toMultiSelect) || shiftState.Empty()) {
-        if (shiftState.Empty()) SetRangeAnchor(hitInfo.HitNode);
+        if (shiftState.Empty()) SetRangeAnchor(hitInfo.HitNode, LastSelectionLevel());
         if (!nodeSelected) AddNodeToSelection(hitInfo.HitNode);
     } else {
         ProcessClickSelection(previouslyFocused, hitInfo.HitNode, shiftState, canDrag);
@@ -406,26 +410,26 @@ void TVTWindowTree::ProcessMouseUp(cl::TMessage& message, THitInfo& hitInfo) {
     StopTreeTimer(ScrollTimer);
     if (TreeStates().Contains(tsMouseCheckPending)) {
         DoStateChange({}, {tsMouseCheckPending});
-        PVNode checkNode = CheckNodeReference();
+        PVNode checkNode = CheckNode();
         if (checkNode != nullptr) {
             if (hitInfo.HitNode == checkNode && hitInfo.HitPositions.Contains(hiOnItem)) {
                 checkNode->CheckState = UnpressedTwin(checkNode->CheckState);
-                ApplyCheckClick(checkNode, pendingCheckState_);
+                ApplyCheckClick(checkNode, PendingCheckState());
             } else {
                 checkNode->CheckState = UnpressedTwin(checkNode->CheckState);
             }
             RepaintRow(checkNode);
         }
-        CheckNodeReference() = nullptr;
+        SetCheckNode(nullptr);
     }
     const TVTreeColumns& columns = Header().Columns();
     if (columns.ClickIndex() >= 0 && columns.ClickIndex() == hitInfo.HitColumn)
         DoColumnClick(hitInfo.HitColumn, ModifierKeys(message));
     if (TreeStates().Contains(tsEditPending)) {
         if (hitInfo.HitNode != nullptr && hitInfo.HitNode == FocusedNode() &&
-            hitInfo.HitPositions.Contains(hiOnItem) && MouseCanEdit(FocusedNode(), hitInfo.HitColumn) &&
+            hitInfo.HitPositions.Contains(hiOnItem) && CanEditCell(FocusedNode(), hitInfo.HitColumn) &&
             TreeOptions().MiscOptions().Contains(toEditOnClick)) {
-            editColumn_ = FocusedColumn();
+            SetEditColumn(FocusedColumn());
             SetTreeTimer(EditTimer, editDelay_);
         } else {
             DoStateChange({}, {tsEditPending});
@@ -475,9 +479,9 @@ void TVTWindowTree::ProcessMouseDblClick(cl::TMessage& message, THitInfo& hitInf
         needEdit = false;
     }
     if (needEdit && FocusedNode() != nullptr && hitInfo.HitNode == FocusedNode() &&
-        hitInfo.HitColumn == FocusedColumn() && MouseCanEdit(FocusedNode(), FocusedColumn())) {
+        hitInfo.HitColumn == FocusedColumn() && CanEditCell(FocusedNode(), FocusedColumn())) {
         DoStateChange({tsEditPending});
-        editColumn_ = FocusedColumn();
+        SetEditColumn(FocusedColumn());
         SetTreeTimer(EditTimer, editDelay_);
     }
 }
@@ -510,6 +514,11 @@ void TVTWindowTree::MouseMove(cl::TShiftState shift, int x, int y) {
         if (std::abs(x - lastClickPos_.X) >= threshold || std::abs(y - lastClickPos_.Y) >= threshold)
             DoStateChange({}, {tsWheelScrolling});
     }
+    if (TreeStates().Contains(tsOLEDragPending) &&
+        (std::abs(x - lastClickPos_.X) >= DragThreshold() || std::abs(y - lastClickPos_.Y) >= DragThreshold())) {
+        RunOleDrag(lastClickPos_);
+        return;
+    }
     if (AutoScrollAllowed()) UpdateAutoScroll(x, y);
     if (Panning()) UpdatePanningCursor(x, y);
     if (!MouseSelecting()) {
@@ -525,12 +534,6 @@ void TVTWindowTree::RepaintRow(PVNode node) {
 }
 
 // --- events
-
-bool TVTWindowTree::DoDragAllowed(PVNode node, TColumnIndex column) {
-    bool allowed = false;
-    if (OnDragAllowed) OnDragAllowed(*this, node, column, allowed);
-    return allowed;
-}
 
 void TVTWindowTree::DoColumnClick(TColumnIndex column, cl::TShiftState shift) {
     if (OnColumnClick) OnColumnClick(*this, column, shift);
@@ -562,7 +565,3 @@ void TVTWindowTree::DoGetCursor(cl::TCursor& cursor) {
     if (OnGetCursor) OnGetCursor(*this, cursor);
 }
 
-bool TVTWindowTree::MouseCanEdit(PVNode node, TColumnIndex) {
-    return node != nullptr && Enabled() && TreeOptions().MiscOptions().Contains(toEditable) &&
-           !TreeOptions().MiscOptions().Contains(toReadOnly);
-}

@@ -303,6 +303,61 @@ TEST_F(MouseTest, LeavingTheWindowClearsTheHotNode) {
     EXPECT_EQ(std::make_pair(Node(2), PVNode{nullptr}), changes.back());
 }
 
+// --- node heights
+
+struct HeightCase {
+    int moveToY;
+    std::uint32_t expectedHeight;
+};
+
+TEST_F(MouseTest, DraggingTheLowerSplitterOfAFixedColumnSetsTheRowHeight) {
+    AddMisc({toNodeHeightResize, toNodeHeightDblClickResize});
+    TVTreeColumn& column = Tree().Header().Columns().Add();
+    column.SetWidth(120);
+    column.SetOptions(column.Options() + TVTColumnOptions{coFixed});
+    Tree().SetRootNodeCount(3);
+    // Never lower than one pixel; the last drag starts from the default height.
+    const std::vector<HeightCase> cases = {{40, 40}, {30, 30}, {-5, 1}};
+    for (const HeightCase& c : cases) {
+        if (c.moveToY < 0) {
+            // A double click on the splitter gives the row its default height back.
+            Send(WM_LBUTTONDBLCLK, 30, static_cast<int>(Tree().NodeHeight(Node(0))) - 2, MK_LBUTTON);
+            Send(WM_LBUTTONUP, 30, static_cast<int>(Tree().NodeHeight(Node(0))) - 2);
+            EXPECT_EQ(Tree().DefaultNodeHeight(), Tree().NodeHeight(Node(0)));
+        }
+        const int splitterY = static_cast<int>(Tree().NodeHeight(Node(0))) - 2;
+        Send(WM_LBUTTONDOWN, 30, splitterY, MK_LBUTTON);
+        EXPECT_TRUE(Tree().TreeStates().Contains(tsNodeHeightTrackPending));
+        Send(WM_MOUSEMOVE, 30, c.moveToY, MK_LBUTTON);
+        EXPECT_TRUE(Tree().TreeStates().Contains(tsNodeHeightTracking));
+        Send(WM_LBUTTONUP, 30, c.moveToY);
+        EXPECT_EQ(c.expectedHeight, Tree().NodeHeight(Node(0))) << "moved to " << c.moveToY;
+        EXPECT_FALSE(Tree().TreeStates().Intersects({tsNodeHeightTracking, tsNodeHeightTrackPending}));
+    }
+}
+
+// --- the cursor
+
+TEST_F(MouseTest, HotNodeShowsTheHotCursorUnlessTheApplicationChangesIt) {
+    AddPaint({toHotTrack});
+    Tree().SetRootNodeCount(3);
+    Tree().SetHotCursor(cl::crHandPoint);
+    const auto setCursor = [&] {
+        return ::SendMessageW(Window(), WM_SETCURSOR, reinterpret_cast<WPARAM>(Window()), MAKELPARAM(HTCLIENT, 0));
+    };
+    Send(WM_MOUSEMOVE, 30, RowY(1));
+    ASSERT_EQ(Node(1), Tree().HotNode());
+    EXPECT_EQ(1, setCursor());
+    EXPECT_EQ(cl::Screen->Cursors(cl::crHandPoint), ::GetCursor());
+    Tree().OnGetCursor = [](TBaseVTree&, cl::TCursor& cursor) { cursor = cl::crHelp; };
+    setCursor();
+    EXPECT_EQ(cl::Screen->Cursors(cl::crHelp), ::GetCursor());
+    Tree().OnGetCursor = nullptr;
+    ::SendMessageW(Window(), WM_MOUSELEAVE, 0, 0);
+    setCursor();
+    EXPECT_EQ(cl::Screen->Cursors(Tree().Cursor()), ::GetCursor());
+}
+
 // --- the rubber band
 
 TEST_F(MouseTest, RubberBandStartsOnlyPastTheDragThreshold) {
