@@ -121,8 +121,9 @@ int TClipboardFormats::Add(const cl::ustring& s) {
     if (!Accepts(s)) return -1;
     const auto at = std::lower_bound(names_.begin(), names_.end(), s,
                                      [](const cl::ustring& a, const cl::ustring& b) { return cl::AnsiCompareText(a, b) < 0; });
-    if (at == names_.end() || cl::AnsiCompareText(*at, s) != 0) return static_cast<int>(names_.insert(at, s) - names_.begin());
-    return static_cast<int>(at - names_.begin());
+    const auto index = at - names_.begin();
+    if (at == names_.end() || cl::AnsiCompareText(*at, s) != 0) names_.insert(at, s);
+    return static_cast<int>(index);
 }
 
 void TClipboardFormats::Insert(int, const cl::ustring& s) {

@@ -9,6 +9,7 @@
 #include <windows.h>
 #include <objidl.h>
 
+#include <type_traits>
 #include <vector>
 
 class TBaseVTree;
@@ -19,7 +20,10 @@ using TTreeClassTest = bool (*)(const TBaseVTree& tree);
 
 template <class T>
 bool IsTreeOfClass(const TBaseVTree& tree) {
-    return dynamic_cast<const T*>(&tree) != nullptr;
+    if constexpr (std::is_base_of_v<T, TBaseVTree>)
+        return true;
+    else
+        return dynamic_cast<const T*>(&tree) != nullptr;
 }
 
 struct TClipboardFormatListEntry {

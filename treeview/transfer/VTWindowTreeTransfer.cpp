@@ -26,23 +26,6 @@ public:
     STGMEDIUM medium{};
 };
 
-// Holds a reference it was handed and releases it.
-template <class I>
-class Reference {
-public:
-    explicit Reference(I* object = nullptr) : object_(object) {}
-    Reference(const Reference&) = delete;
-    Reference& operator=(const Reference&) = delete;
-    ~Reference() {
-        if (object_ != nullptr) object_->Release();
-    }
-    I* Get() const { return object_; }
-    I** Out() { return &object_; }
-
-private:
-    I* object_ = nullptr;
-};
-
 FORMATETC TreeDataFormat(DWORD tymed) {
     return FORMATETC{ClipboardFormatTreeData(), nullptr, DVASPECT_CONTENT, -1, tymed};
 }
@@ -113,20 +96,23 @@ bool TVTWindowTree::TransferMessage(cl::TMessage& message) {
 }
 
 void TVTWindowTree::RegisterDropTarget() {
-    if (dropTargetRegistered_ || !TreeOptions().MiscOptions().Contains(toAcceptOLEDrop)) return;
-    auto* target = dynamic_cast<IDropTarget*>(DragManager());
-    dropTargetRegistered_ = target != nullptr && SUCCEEDED(::RegisterDragDrop(Handle(), target));
+    if (dropTarget_ || !TreeOptions().MiscOptions().Contains(toAcceptOLEDrop)) return;
+    TVTComReference<IDropTarget> target;
+    if (FAILED(DragManager()->QueryInterface(IID_IDropTarget, reinterpret_cast<void**>(target.Out())))) return;
+    try {
+        dropTarget_ = std::make_unique<cl::DropTargetRegistration>(Handle(), target.Get());
+    } catch (const cl::Exception&) {
+        // Without OLE on this thread the window takes no drops; it still works.
+    }
 }
 
 void TVTWindowTree::RevokeDropTarget() {
-    if (!dropTargetRegistered_) return;
-    ::RevokeDragDrop(Handle());
-    dropTargetRegistered_ = false;
+    dropTarget_.reset();
 }
 
 IVTDragManager* TVTWindowTree::DragManager() {
-    if (dragManager_ == nullptr) dragManager_ = DoCreateDragManager();
-    return dragManager_;
+    if (dragManager_.Get() == nullptr) dragManager_.Reset(DoCreateDragManager());
+    return dragManager_.Get();
 }
 
 IVTDragManager* TVTWindowTree::DoCreateDragManager() {
@@ -216,7 +202,7 @@ void TVTWindowTree::MarkSelectionCutOrCopy() {
 
 bool TVTWindowTree::PutOnClipboard(TVTreeState pending) {
     if (SelectedCount() == 0) return false;
-    Reference<IDataObject> dataObject(new TVTDataObject(*this, true));
+    TVTComReference<IDataObject> dataObject(new TVTDataObject(*this, true));
     if (FAILED(::OleSetClipboard(dataObject.Get()))) return false;
     MarkSelectionCutOrCopy();
     DoStateChange({pending}, {pending == tsCutPending ? tsCopyPending : tsCutPending});
@@ -235,7 +221,7 @@ void TVTWindowTree::CutToClipBoard() {
 
 bool TVTWindowTree::PasteFromClipboard() {
     if (TreeOptions().MiscOptions().Contains(toReadOnly)) return false;
-    Reference<IDataObject> dataObject;
+    TVTComReference<IDataObject> dataObject;
     if (FAILED(::OleGetClipboard(dataObject.Out()))) RaiseTreeError(u"Clipboard operation failed.", 2007);
     TVTWindowTree* source = TreeFromDataObject(dataObject.Get());
     const bool optimized = source != nullptr && source->TreeStates().Contains(tsCutPending);

@@ -10,8 +10,11 @@
 #include "classlib/gui/window/Messages.h"
 #include "treeview/core/BaseVTree.h"
 #include "treeview/paint/VTPaintInfo.h"
+#include "classlib/gui/ole/DropTargetRegistration.h"
 #include "treeview/transfer/ClipboardFormats.h"
+#include "treeview/transfer/VTComReference.h"
 #include "treeview/transfer/VTLiveTrees.h"
+#include "treeview/transfer/VTDragManager.h"
 #include "treeview/transfer/VTTransferTypes.h"
 
 namespace cl {
@@ -19,7 +22,6 @@ class TCanvas;
 class TBitmap;
 class TPrinter;
 }
-struct IVTDragManager;
 
 class TVTWindowTree : public TBaseVTree {
 public:
@@ -196,8 +198,8 @@ private:
 
     TVTLiveTree liveTree_{*this};
     TClipboardFormats clipboardFormats_{*this};
-    IVTDragManager* dragManager_ = nullptr;
-    bool dropTargetRegistered_ = false;
+    TVTComReference<IVTDragManager> dragManager_;
+    std::unique_ptr<cl::DropTargetRegistration> dropTarget_;
     TDragOperations dragOperations_{doCopy, doMove};
     TVTDragType dragType_ = dtOLE;
     TVTDragImageKind dragImageKind_ = diComplete;
