@@ -290,6 +290,9 @@ void TVTWindowTree::MoveSourceNodes(TVTWindowTree& source, PVNode targetNode, TV
             MoveTo(node, targetNode, mode, false);
         else
             source.MoveTo(node, targetNode, mode, false);
+        // Moved, the node is no longer the clipboard's: a later cut of this
+        // tree must not take it along when it completes.
+        node->States.Exclude(vsCutOrCopy);
     }
 }
 

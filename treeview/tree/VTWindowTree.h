@@ -12,6 +12,7 @@
 #include "treeview/paint/VTPaintInfo.h"
 #include "classlib/gui/ole/DropTargetRegistration.h"
 #include "treeview/transfer/ClipboardFormats.h"
+#include "treeview/transfer/VTClipboardRelease.h"
 #include "treeview/transfer/VTComReference.h"
 #include "treeview/transfer/VTLiveTrees.h"
 #include "treeview/transfer/VTDragManager.h"
@@ -196,6 +197,7 @@ private:
     void SetDropTarget(PVNode node);
     void PrintBitmapPages(cl::TPrinter& printer, cl::TBitmap& image, int pageWidth, int pageHeight);
 
+    TVTClipboardRelease clipboardRelease_{*this};
     TVTLiveTree liveTree_{*this};
     TClipboardFormats clipboardFormats_{*this};
     TVTComReference<IVTDragManager> dragManager_;

@@ -94,6 +94,13 @@ TEST(TransferClipboard, CutAndPasteMovesTheNodesToTheOtherTree) {
     EXPECT_EQ(t.right->ChildTags(), (Tags{9, 1, 3}));
     EXPECT_EQ(t.left->ChildTags(), (Tags{2}));
     EXPECT_FALSE(t.left->TreeStates().Contains(tsCutPending));
+
+    // The moved nodes are not part of the next cut of their new tree.
+    Select(*t.right, {9});
+    t.right->CutToClipBoard();
+    EXPECT_TRUE(t.left->PasteFromClipboard());
+    EXPECT_EQ(t.right->ChildTags(), (Tags{1, 3}));
+    EXPECT_EQ(t.left->ChildTags(), (Tags{2, 9}));
 }
 
 TEST(TransferClipboard, PasteIntoTheSameTreeMovesTheNodes) {
@@ -164,6 +171,18 @@ TEST(TransferClipboard, ClearingATreeWithACutEmptiesTheClipboard) {
     t.left->CutToClipBoard();
     t.left->Clear();
     EXPECT_FALSE(t.left->TreeStates().Contains(tsCutPending));
+    EXPECT_FALSE(t.right->PasteFromClipboard());
+    EXPECT_EQ(t.right->TotalCount(), 0u);
+}
+
+TEST(TransferClipboard, ATreeThatGoesTakesItsCutOffTheClipboard) {
+    TwoTrees t;
+    FillTags(*t.left, {1});
+    Select(*t.left, {1});
+    t.left->CutToClipBoard();
+    t.left->SetParent(nullptr);
+    t.left.reset();
+    t.left = std::make_unique<TagTree>();
     EXPECT_FALSE(t.right->PasteFromClipboard());
     EXPECT_EQ(t.right->TotalCount(), 0u);
 }

@@ -210,3 +210,86 @@ TEST(TransferDrop, TheDropSourceCancelsWithBothButtonsOrEscape) {
     EXPECT_EQ(source->GiveFeedback(DROPEFFECT_COPY), DRAGDROP_S_USEDEFAULTCURSORS);
     source->Release();
 }
+
+namespace {
+
+// A tree whose drag loop is a scripted one: the drop target it is given
+// sees the drag enter and the drop at a point, as the system would show it.
+class ScriptedDragTree : public TagTree {
+public:
+    IDropTarget* dropOn = nullptr;
+    POINTL at{};
+    DWORD allowed = 0;
+    bool draggingDuringLoop = false;
+    std::size_t draggedNodes = 0;
+
+protected:
+    void RunDragAndDrop(DWORD allowedEffects, IDataObject* dataObject, DWORD& effect) override {
+        allowed = allowedEffects;
+        draggingDuringLoop = TreeStates().Contains(tsOLEDragging);
+        draggedNodes = DragSelection().size();
+        if (dropOn == nullptr) {
+            effect = DROPEFFECT_MOVE; // another program took the nodes over
+            return;
+        }
+        effect = allowedEffects;
+        dropOn->DragEnter(dataObject, MK_LBUTTON | MK_SHIFT, at, &effect);
+        effect = allowedEffects;
+        if (dropOn->Drop(dataObject, MK_SHIFT, at, &effect) != S_OK) effect = DROPEFFECT_NONE;
+    }
+};
+
+} // namespace
+
+TEST(TransferDrop, DraggingNodesOntoAnotherTreeMovesThem) {
+    cl::OleInitializer ole;
+    std::unique_ptr<cl::TForm> form(wintest::MakeShownForm(420, 220));
+    ScriptedDragTree source;
+    TagTree target;
+    source.SetBounds(10, 10, 190, 190);
+    source.SetParent(form.get());
+    target.SetBounds(215, 10, 190, 190);
+    target.SetParent(form.get());
+    for (int tag : {1, 2, 3}) source.AddTagged(nullptr, tag);
+    target.AddTagged(nullptr, 9);
+    source.SetSelected(source.FindTag(1), true);
+    source.SetSelected(source.FindTag(2), true);
+    target.OnDragOver = [](TBaseVTree&, TBaseVTree*, cl::TShiftState, cl::TDragState, cl::TPoint, TDropMode,
+                           DWORD&, bool& accept) { accept = true; };
+    target.OnDragDrop = [&](TBaseVTree&, TBaseVTree*, IDataObject* data, const TFormatArray&, cl::TShiftState,
+                            cl::TPoint, DWORD& effect, TDropMode) {
+        target.ProcessDrop(data, target.DropTargetNode(), effect, amInsertAfter);
+    };
+    IDropTarget* drop = DropTargetOf(target);
+    source.dropOn = drop;
+    source.at = ScreenPoint(target, 20, 5);
+
+    source.BeginDrag(true);
+    EXPECT_EQ(source.allowed, DWORD(DROPEFFECT_COPY | DROPEFFECT_MOVE));
+    EXPECT_TRUE(source.draggingDuringLoop);
+    EXPECT_EQ(source.draggedNodes, 2u);
+    EXPECT_EQ(target.ChildTags(), (Tags{9, 1, 2}));
+    EXPECT_EQ(source.ChildTags(), (Tags{3}));
+    EXPECT_FALSE(source.TreeStates().Contains(tsOLEDragging));
+    EXPECT_TRUE(source.DragSelection().empty());
+    drop->Release();
+    source.SetParent(nullptr);
+    target.SetParent(nullptr);
+}
+
+TEST(TransferDrop, NodesMovedOutToAnotherProgramLeaveTheTree) {
+    TwoTrees t;
+    ScriptedDragTree source;
+    source.SetParent(t.form.get());
+    for (int tag : {1, 2}) source.AddTagged(nullptr, tag);
+    source.SetSelected(source.FindTag(2), true);
+    source.BeginDrag(true);
+    EXPECT_EQ(source.ChildTags(), (Tags{1}));
+
+    // Without the option the source keeps them.
+    source.TreeOptions().SetAutoOptions(source.TreeOptions().AutoOptions() - TVTAutoOptions{toAutoDeleteMovedNodes});
+    source.SetSelected(source.FindTag(1), true);
+    source.BeginDrag(true);
+    EXPECT_EQ(source.ChildTags(), (Tags{1}));
+    source.SetParent(nullptr);
+}
