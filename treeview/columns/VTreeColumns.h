@@ -70,6 +70,10 @@ public:
     TColumnIndex DownIndex() const { return downIndex_; }
     TColumnIndex TrackIndex() const { return trackIndex_; }
     TColumnIndex ClickIndex() const { return clickIndex_; }
+    // The tree's mouse input records the column a button went down in, and
+    // forgets the pressed and hovered columns when the mouse leaves.
+    void SetClickIndex(TColumnIndex value) { clickIndex_ = value; }
+    void ClearDownAndHover() { downIndex_ = hoverIndex_ = NoColumn; }
 
 private:
     friend class TVTreeColumn;

@@ -41,9 +41,81 @@ public:
     // ===== end of hints =====
 
     // ===== keyboard, focus and search (keyboard/) =====
+    enum TVTIncrementalSearch : std::uint8_t { isAll, isNone, isInitializedOnly, isVisibleOnly };
+    enum TVTSearchDirection : std::uint8_t { sdForward, sdBackward };
+    enum TVTSearchStart : std::uint8_t { ssAlwaysStartOver, ssLastHit, ssFocusedNode };
+    using TVTKeyActionEvent =
+        std::function<void(TBaseVTree& sender, WORD& charCode, cl::TShiftState& shift, bool& doDefault)>;
+    using TVTIncrementalSearchEvent =
+        std::function<void(TBaseVTree& sender, PVNode node, const cl::ustring& searchText, int& result)>;
+    using TVTPopupEvent = std::function<void(TBaseVTree& sender, PVNode node, TColumnIndex column, cl::TPoint p,
+                                             bool& askParent, cl::TPopupMenuBase*& popupMenu)>;
+    using TVTHelpContextEvent =
+        std::function<void(TBaseVTree& sender, PVNode node, TColumnIndex column, int& helpContext)>;
+
+    TVTIncrementalSearch IncrementalSearch() const { return incrementalSearch_; }
+    void SetIncrementalSearch(TVTIncrementalSearch value);
+    TVTSearchDirection IncrementalSearchDirection() const { return searchDirection_; }
+    void SetIncrementalSearchDirection(TVTSearchDirection value) { searchDirection_ = value; }
+    TVTSearchStart IncrementalSearchStart() const { return searchStart_; }
+    void SetIncrementalSearchStart(TVTSearchStart value) { searchStart_ = value; }
+    std::uint32_t IncrementalSearchTimeout() const { return searchTimeout_; }
+    void SetIncrementalSearchTimeout(std::uint32_t value) { searchTimeout_ = value; }
+    // The column the next edit opens in.
+    TColumnIndex EditColumn() const { return editColumn_; }
+    void SetEditColumn(TColumnIndex value) { editColumn_ = value; }
+
+    // Node menus: the application's menu for a node, asked up the ancestors.
+    bool NodeHasPopupMenu(PVNode node, TColumnIndex column, cl::TPoint position);
+    void ShowNodePopupMenu(PVNode node, TColumnIndex column, cl::TPoint position);
+
+    TVTKeyActionEvent OnKeyAction;
+    TVTIncrementalSearchEvent OnIncrementalSearch;
+    TVTPopupEvent OnGetPopupMenu;
+    TVTHelpContextEvent OnGetHelpContext;
     // ===== end of keyboard =====
 
     // ===== mouse, wheel and panning (mouse/) =====
+    enum TScrollDirection : std::uint8_t { sdLeft, sdUp, sdRight, sdDown };
+    using TScrollDirections = PackedSet<TScrollDirection, std::uint8_t>;
+
+    using TVTColumnClickEvent = std::function<void(TBaseVTree& sender, TColumnIndex column, cl::TShiftState shift)>;
+    using TVTNodeHeightTrackingEvent =
+        std::function<void(TBaseVTree& sender, PVNode node, TColumnIndex column, cl::TShiftState shift,
+                           cl::TPoint& trackPoint, cl::TPoint p, bool& allowed)>;
+    using TVTNodeHeightDblClickResizeEvent = std::function<void(
+        TBaseVTree& sender, PVNode node, TColumnIndex column, cl::TShiftState shift, cl::TPoint p, bool& allowed)>;
+    using TVTHotNodeChangeEvent = std::function<void(TBaseVTree& sender, PVNode oldNode, PVNode newNode)>;
+    using TVTGetCursorEvent = std::function<void(TBaseVTree& sender, cl::TCursor& cursor)>;
+
+    // The model's hit test plus the place inside the row: expand button,
+    // check box, state and normal image, label, the space left or right.
+    void GetHitTestInfoAt(int x, int y, bool relative, THitInfo& hitInfo) override;
+
+    cl::TCursor HotCursor() const { return hotCursor_; }
+    void SetHotCursor(cl::TCursor value) { hotCursor_ = value; }
+    std::uint32_t AutoScrollDelay() const { return autoScrollDelay_; }
+    void SetAutoScrollDelay(std::uint32_t value) { autoScrollDelay_ = value; }
+    std::uint16_t AutoScrollInterval() const { return autoScrollInterval_; }
+    void SetAutoScrollInterval(std::uint16_t value) { autoScrollInterval_ = value; }
+    std::uint32_t EditDelay() const { return editDelay_; }
+    void SetEditDelay(std::uint32_t value) { editDelay_ = value; }
+    TColumnIndex HotColumn() const { return currentHotColumn_; }
+    bool HotNodeButtonHit() const { return hotNodeButtonHit_; }
+    TScrollDirections ScrollDirections() const { return scrollDirections_; }
+    cl::TPoint LastClickPos() const { return lastClickPos_; }
+    // The panning indicator's window while panning, else none.
+    HWND PanningWindow() const;
+    // Made on first use: fading, transparency 200, no biases.
+    class TVTDragImage& DragImage() const;
+
+
+    TVTColumnClickEvent OnColumnDblClick;
+    TVTNodeHeightTrackingEvent OnNodeHeightTracking;
+    TVTColumnClickEvent OnColumnClick;
+    TVTNodeHeightDblClickResizeEvent OnNodeHeightDblClickResize;
+    TVTHotNodeChangeEvent OnHotChange;
+    TVTGetCursorEvent OnGetCursor;
     // ===== end of mouse =====
 
     // ===== editing (edit/) =====
@@ -136,9 +208,63 @@ protected:
     // ===== end of hints: protected =====
 
     // ===== keyboard: protected (keyboard/) =====
+    // Opens the editor on the focused node at once (F2, the edit timer).
+    virtual void StartEditing();
+    // The editor half of StartEditing: makes the edit link and begins the edit.
+    virtual void BeginEditLink() {}
+    // Whether the focused cell may be edited; OnEditing is the editing area's.
+    virtual bool CanEditCell(PVNode node, TColumnIndex column);
+    virtual void ProcessIncrementalSearch(char16_t charCode);
+    virtual bool DoKeyAction(WORD& charCode, cl::TShiftState& shift);
+    // 0 means the node matches the text.
+    virtual int DoIncrementalSearch(PVNode node, const cl::ustring& text);
+    virtual cl::TPopupMenuBase* DoGetPopupMenu(PVNode node, TColumnIndex column, cl::TPoint position);
+    // A button-down with modifier keys on a node of a multi-selection tree.
+    void ProcessClickSelection(PVNode lastFocused, PVNode newNode, cl::TShiftState shift, bool dragPending);
+    // The rubber band: started, moved and ended by the mouse input.
+    void StartRubberBand(cl::TPoint clientPoint, cl::TShiftState shift);
+    bool UpdateRubberBandRect(int x, int y);
+    // Applies the band's move to the selection; true when it changed.
+    bool ProcessRubberBand();
+    // The room a node's check box and images take before its content in the
+    // main column, each with its 2-pixel gap; painting knows the images.
+    virtual int NodeImagesWidth(PVNode, TColumnIndex) { return 0; }
+    cl::TRect LastSelRect() const { return lastSelRect_; }
+    cl::TRect NewSelRect() const { return newSelRect_; }
     // ===== end of keyboard: protected =====
 
     // ===== mouse: protected (mouse/) =====
+    virtual void HitPositionLeftToRight(THitInfo& hitInfo, int x, int right, TAlignment alignment);
+    virtual void HitPositionRightToLeft(THitInfo& hitInfo, int x, int right, TAlignment alignment);
+    virtual void TrackHotNode(int x, int y);
+    virtual void ProcessMouseDblClick(cl::TMessage& message, THitInfo& hitInfo);
+    virtual void ProcessMouseDown(cl::TMessage& message, THitInfo& hitInfo);
+    virtual void ProcessMouseUp(cl::TMessage& message, THitInfo& hitInfo);
+    void MouseMove(cl::TShiftState shift, int x, int y) override;
+
+    virtual void UpdatePanningCursor(int x, int y);
+    virtual bool AutoScrollAllowed();
+    virtual TScrollDirections AutoScrollDirections(int x, int y);
+    virtual void UpdateAutoScroll(int x, int y);
+    virtual void AutoScrollStep();
+    virtual void PanningIndicatorProc(cl::TMessage& message);
+    virtual void BeginWheelPanning(cl::TPoint position);
+    virtual void EndWheelPanning();
+
+    virtual void DoColumnClick(TColumnIndex column, cl::TShiftState shift);
+    virtual void DoColumnDblClick(TColumnIndex column, cl::TShiftState shift);
+    virtual bool DoNodeHeightTracking(PVNode node, TColumnIndex column, cl::TShiftState shift,
+                                      cl::TPoint& trackPoint, cl::TPoint p);
+    virtual bool DoNodeHeightDblClickResize(PVNode node, TColumnIndex column, cl::TShiftState shift, cl::TPoint p);
+    virtual void DoHotChange(PVNode oldNode, PVNode newNode);
+    virtual void DoGetCursor(cl::TCursor& cursor);
+
+    // Whether a node shows a state or normal image in a column; painting
+    // answers it for real, the mouse only needs the answer.
+    virtual bool MouseNodeHasImage(PVNode node, bool stateImage, TColumnIndex column);
+    // Milliseconds of the system clock; the delay of automatic scrolling is
+    // measured with it.
+    virtual std::uint32_t MouseTickCount();
     // ===== end of mouse: protected =====
 
     // ===== editing: protected (edit/) =====
@@ -171,9 +297,93 @@ private:
     // ===== end of hints: private =====
 
     // ===== keyboard: private (keyboard/) =====
+    void HandleKeyDown(cl::TMessage& message);
+    void HandleKeyUp(cl::TMessage& message);
+    void HandleChar(cl::TMessage& message);
+    bool HandleTimer(int id);
+    void HandleSetFocus(cl::TMessage& message);
+    void HandleKillFocus(cl::TMessage& message);
+    void HandleCancelMode(cl::TMessage& message);
+    bool HandleContextMenu();
+    void EndKeyCheck();
+    void NavigationKey(WORD key, cl::TShiftState shift);
+    void HomeOrEndKey(WORD key, cl::TShiftState shift);
+    void TabKey(cl::TShiftState shift);
+    void HorizontalKey(WORD key, cl::TShiftState shift, bool shiftMulti, bool& rangeKey);
+    void VerticalKey(WORD key, cl::TShiftState shift, bool shiftMulti, PVNode oldFocus);
+    void CommandKey(WORD key, cl::TShiftState shift, LPARAM keyData);
+    void SpaceKey();
+    void AppsKey();
+    void HelpKey();
+    void AutoFitColumnsByKey();
+    void StopSearchTimers();
+    void EndIncrementalSearch();
+    PVNode SearchStep(PVNode node, bool forward);
+    PVNode SearchStartNode();
+    cl::TRect RubberBandBox(PVNode node, int top, int columnLeft, int columnRight, TAlignment alignment);
+
+    TVTIncrementalSearch incrementalSearch_ = isNone;
+    TVTSearchDirection searchDirection_ = sdForward;
+    TVTSearchStart searchStart_ = ssFocusedNode;
+    std::uint32_t searchTimeout_ = 1000;
+    cl::ustring searchBuffer_;
+    TColumnIndex editColumn_ = NoColumn;
+    cl::TShiftState drawSelShiftState_;
+    cl::TRect lastSelRect_;
+    cl::TRect newSelRect_;
     // ===== end of keyboard: private =====
 
     // ===== mouse: private (mouse/) =====
+    struct MouseOwnedDeleter {
+        void operator()(class TVTDragImage* image) const noexcept;
+        void operator()(class TVTPanningIndicator* indicator) const noexcept;
+    };
+    void HandleLeftButtonDown(cl::TMessage& message);
+    void HandleLeftButtonUp(cl::TMessage& message);
+    void HandleLeftDblClick(cl::TMessage& message);
+    void HandleMiddleButtonDown(cl::TMessage& message);
+    void HandleMiddleButtonUp(cl::TMessage& message);
+    void HandleMiddleDblClick(cl::TMessage& message);
+    void HandleRightButtonDown(cl::TMessage& message);
+    void HandleRightButtonUp(cl::TMessage& message);
+    void HandleRightDblClick(cl::TMessage& message);
+    bool HandleSetCursor(cl::TMessage& message);
+    void HandleMouseLeave();
+    void HandleMouseWheel(cl::TMessage& message);
+    void HandleScrollTimer();
+    THitInfo HitTestMessage(const cl::TMessage& message);
+    bool Panning() const;
+    bool MouseSelecting() const;
+    bool PressCheckBox(const THitInfo& hitInfo);
+    PVNode HeightTrackNodeOf(const THitInfo& hitInfo);
+    void ChangeFocusOnClick(const THitInfo& hitInfo, TColumnIndex newColumn, bool columnChange, bool newNode,
+                            cl::TShiftState shiftState, bool nodeSelected, bool canDrag);
+    void ClearSelectionOnClick(const THitInfo& hitInfo, bool nodeSelected, bool altPressed);
+    void MoveRubberBand(int x, int y);
+    void EndRubberBandOnButtonUp();
+    int HitIndentOf(PVNode node, TColumnIndex column, bool main);
+    int CheckImageWidthFor(PVNode node);
+    int ImageWidth(bool stateImage);
+    int ButtonBitmapWidth() const;
+    void RepaintRow(PVNode node);
+    void SetHotNode(PVNode node, TColumnIndex column);
+    std::int32_t WheelScrollLines() const;
+
+    cl::TCursor hotCursor_ = cl::crDefault;
+    std::uint32_t autoScrollDelay_ = 1000;
+    std::uint16_t autoScrollInterval_ = 1;
+    std::uint32_t editDelay_ = 1000;
+    cl::TPoint lastClickPos_;
+    PVNode heightTrackNode_ = nullptr;
+    TColumnIndex heightTrackColumn_ = NoColumn;
+    cl::TPoint heightTrackPoint_;
+    TColumnIndex currentHotColumn_ = NoColumn;
+    bool hotNodeButtonHit_ = false;
+    TScrollDirections scrollDirections_;
+    std::uint32_t dragScrollStart_ = 0;
+    std::unique_ptr<TVTPanningIndicator, MouseOwnedDeleter> panningIndicator_;
+    HCURSOR panningCursor_ = nullptr;
+    mutable std::unique_ptr<TVTDragImage, MouseOwnedDeleter> dragImage_;
     // ===== end of mouse: private =====
 
     // ===== editing: private (edit/) =====
