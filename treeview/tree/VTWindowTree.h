@@ -405,6 +405,9 @@ private:
     cl::TShiftState DragShiftState(DWORD keyState) const;
     TDropMode DropModeAt(PVNode node, const THitInfo& hitInfo, cl::TPoint pt);
     void SetDropTarget(PVNode node);
+    // Scrolls towards the edge a drag holds the mouse near; true when it moved.
+    bool ScrollUnderDrag(cl::TPoint client, std::uint32_t flags);
+    void RepaintUnderDragImage(TVTWindowTree& source, const cl::TRect& area);
     void PrintBitmapPages(cl::TPrinter& printer, cl::TBitmap& image, int pageWidth, int pageHeight);
 
     TVTClipboardRelease clipboardRelease_{*this};
