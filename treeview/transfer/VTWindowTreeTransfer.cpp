@@ -5,6 +5,8 @@
 #include "classlib/io/MemoryStream.h"
 #include "classlib/io/ReadOnlyMemoryStream.h"
 #include "treeview/core/VTreeError.h"
+#include "treeview/shared/ClipboardFormatList.h"
+#include "treeview/shared/VTreeGlobals.h"
 #include "treeview/transfer/VTDataObject.h"
 #include "treeview/transfer/VTDragManager.h"
 #include "treeview/transfer/VTUpdateGuard.h"
@@ -27,7 +29,7 @@ public:
 };
 
 FORMATETC TreeDataFormat(DWORD tymed) {
-    return FORMATETC{ClipboardFormatTreeData(), nullptr, DVASPECT_CONTENT, -1, tymed};
+    return FORMATETC{ClipboardFormatTreeData, nullptr, DVASPECT_CONTENT, -1, tymed};
 }
 
 // The node blocks of a global memory block: a 32-bit byte count, then the
@@ -138,13 +140,14 @@ HRESULT TVTWindowTree::DoRenderOLEData(const FORMATETC& formatEtcIn, STGMEDIUM& 
 }
 
 void TVTWindowTree::NativeClipboardFormats(TFormatEtcArray& formats) {
-    ClipboardFormatRegistry().EnumerateFormats(*this, formats, &clipboardFormats_.Names());
+    const TFormatEtcArray registered = ClipboardFormatRegistry().EnumerateFormats(*this, &clipboardFormats_.Names());
+    formats.insert(formats.end(), registered.begin(), registered.end());
     DoGetUserClipboardFormats(formats);
 }
 
 TVTWindowTree* TVTWindowTree::TreeFromDataObject(IDataObject* dataObject) {
     if (dataObject == nullptr) return nullptr;
-    FORMATETC format{ClipboardFormatTreeReference(), nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+    FORMATETC format{ClipboardFormatTreeReference, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
     MediumHolder holder;
     if (FAILED(dataObject->GetData(&format, &holder.medium)) || holder.medium.tymed != TYMED_HGLOBAL) return nullptr;
     if (::GlobalSize(holder.medium.hGlobal) < sizeof(TVTTreeReference)) return nullptr;
@@ -158,7 +161,7 @@ TVTWindowTree* TVTWindowTree::TreeFromDataObject(IDataObject* dataObject) {
 
 HRESULT TVTWindowTree::RenderTreeData(const FORMATETC& formatEtcIn, STGMEDIUM& medium, bool forClipboard) {
     medium = STGMEDIUM{};
-    if (formatEtcIn.cfFormat != ClipboardFormatTreeData() || (formatEtcIn.tymed & (TYMED_ISTREAM | TYMED_HGLOBAL)) == 0)
+    if (formatEtcIn.cfFormat != ClipboardFormatTreeData || (formatEtcIn.tymed & (TYMED_ISTREAM | TYMED_HGLOBAL)) == 0)
         return DoRenderOLEData(formatEtcIn, medium, forClipboard);
     cl::MemoryStream blocks;
     for (PVNode node : forClipboard ? GetSortedCutCopySet(true) : GetSortedSelection(true)) WriteNodeBlock(blocks, node);

@@ -37,7 +37,7 @@ public:
     ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
     ULONG STDMETHODCALLTYPE Release() override { return 1; }
     HRESULT STDMETHODCALLTYPE GetData(FORMATETC* format, STGMEDIUM* medium) override {
-        if (format->cfFormat != ClipboardFormatTreeData()) return DV_E_FORMATETC;
+        if (format->cfFormat != ClipboardFormatTreeData) return DV_E_FORMATETC;
         HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, bytes_.size());
         std::memcpy(::GlobalLock(block), bytes_.data(), bytes_.size());
         ::GlobalUnlock(block);
@@ -48,7 +48,7 @@ public:
     }
     HRESULT STDMETHODCALLTYPE GetDataHere(FORMATETC*, STGMEDIUM*) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE QueryGetData(FORMATETC* format) override {
-        return format->cfFormat == ClipboardFormatTreeData() && (format->tymed & TYMED_HGLOBAL) != 0
+        return format->cfFormat == ClipboardFormatTreeData && (format->tymed & TYMED_HGLOBAL) != 0
                    ? S_OK
                    : DV_E_FORMATETC;
     }
@@ -67,7 +67,7 @@ private:
 // them: a 32-bit size, then the blocks.
 std::string GlobalBlocks(TagTree& tree, std::uint32_t claimedSize, bool claimActual) {
     IDataObject* data = DragDataObject(tree);
-    FORMATETC format{ClipboardFormatTreeData(), nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+    FORMATETC format{ClipboardFormatTreeData, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
     STGMEDIUM medium{};
     EXPECT_EQ(data->GetData(&format, &medium), S_OK);
     const char* bytes = static_cast<const char*>(::GlobalLock(medium.hGlobal));

@@ -67,7 +67,7 @@ TEST(TransferDataObject, TheEnumeratorAnswersEachFormatThenFalse) {
     OfferingTree t;
     IEnumFORMATETC* formats = nullptr;
     ASSERT_EQ(t.data->EnumFormatEtc(DATADIR_GET, &formats), S_OK);
-    const std::array<CLIPFORMAT, 3> expected{ClipboardFormatTreeData(), CF_UNICODETEXT, CF_TEXT};
+    const std::array<CLIPFORMAT, 3> expected{ClipboardFormatTreeData, CF_UNICODETEXT, CF_TEXT};
     for (CLIPFORMAT format : expected) {
         FORMATETC next{};
         ULONG fetched = 0;
@@ -85,7 +85,7 @@ TEST(TransferDataObject, TheEnumeratorAnswersEachFormatThenFalse) {
     EXPECT_EQ(formats->Skip(4), S_FALSE);
     FORMATETC first{};
     ASSERT_EQ(formats->Next(1, &first, nullptr), S_OK);
-    EXPECT_EQ(first.cfFormat, ClipboardFormatTreeData());
+    EXPECT_EQ(first.cfFormat, ClipboardFormatTreeData);
     EXPECT_EQ(formats->Skip(2), S_OK);
     EXPECT_EQ(formats->Next(1, &beyond, nullptr), S_FALSE);
 
@@ -112,7 +112,7 @@ TEST(TransferDataObject, QueryGetDataNamesWhatDoesNotMatch) {
         FORMATETC format;
         HRESULT expected;
     };
-    const CLIPFORMAT tree = ClipboardFormatTreeData();
+    const CLIPFORMAT tree = ClipboardFormatTreeData;
     const Case cases[] = {
         {Format(tree), S_OK},
         {Format(tree, TYMED_HGLOBAL | TYMED_ISTREAM), S_OK},
@@ -174,7 +174,7 @@ TEST(TransferDataObject, SetDataCopiesWhatItDoesNotTakeOver) {
 TEST(TransferDataObject, TheTreeReferenceFailsWhileTheClipboardIsFlushed) {
     TwoTrees t;
     auto* data = new TVTDataObject(*t.left, true);
-    FORMATETC reference = Format(ClipboardFormatTreeReference());
+    FORMATETC reference = Format(ClipboardFormatTreeReference);
     STGMEDIUM medium{};
     ASSERT_EQ(data->GetData(&reference, &medium), S_OK);
     EXPECT_GE(::GlobalSize(medium.hGlobal), sizeof(TVTTreeReference));
@@ -198,7 +198,7 @@ TEST(TransferDataObject, DataOfATreeThatIsGoneNamesNoTreeAndRendersNothing) {
     // Another tree may now live at the same address; it is not the maker.
     t.left = std::make_unique<TagTree>();
     EXPECT_EQ(TVTWindowTree::TreeFromDataObject(data), nullptr);
-    FORMATETC format = Format(ClipboardFormatTreeData());
+    FORMATETC format = Format(ClipboardFormatTreeData);
     STGMEDIUM medium{};
     EXPECT_EQ(data->GetData(&format, &medium), E_FAIL);
     data->Release();
@@ -231,13 +231,13 @@ TEST(TransferDataObject, ATreeMayOfferOnlyFormatsRegisteredForItsClass) {
     formats.Insert(0, u"Zyr text-tree only");
     EXPECT_EQ(formats.Count(), 1);
 
-    // Standard formats take their descriptions from the system's numbers.
-    AddClipboardFormatEntry(CF_UNICODETEXT, IsTreeOfClass<TVTWindowTree>, 95);
-    const int unicodeIndex = formats.Add(u"Unicode text");
-    EXPECT_EQ(unicodeIndex, 0) << formats.Count(); // sorted by name
+    // A format registered for this kind of tree is taken.
+    const std::uint16_t own = AddNamedClipboardFormat(u"Zyr tagged nodes", IsTreeOfClass<TagTree>, 95);
+    EXPECT_EQ(formats.Add(u"ZYR TAGGED NODES"), 1);
+    EXPECT_EQ(formats.Names()[1], u"Zyr tagged nodes");
     TFormatEtcArray offered;
     t.right->NativeClipboardFormats(offered);
     ASSERT_EQ(offered.size(), 2u);
-    EXPECT_EQ(offered[0].cfFormat, ClipboardFormatTreeData());
-    EXPECT_EQ(offered[1].cfFormat, CF_UNICODETEXT);
+    EXPECT_EQ(offered[0].cfFormat, ClipboardFormatTreeData);
+    EXPECT_EQ(offered[1].cfFormat, own);
 }

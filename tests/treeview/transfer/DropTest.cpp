@@ -97,7 +97,7 @@ TEST(TransferDrop, AnAcceptedDropAfterANodeKeepsTheDroppedOrder) {
 
     EXPECT_EQ(t.right->ChildTags(), (Tags{7, 1, 3, 8}));
     EXPECT_EQ(t.left->ChildTags(), (Tags{1, 2, 3})); // copied, not moved
-    EXPECT_EQ(droppedFormats, TFormatArray{ClipboardFormatTreeData()});
+    EXPECT_EQ(droppedFormats, TFormatArray{ClipboardFormatTreeData});
     EXPECT_EQ(states, (std::vector<cl::TDragState>{cl::dsDragEnter, cl::dsDragMove}));
     EXPECT_EQ(t.right->DropTargetNode(), nullptr);
 }

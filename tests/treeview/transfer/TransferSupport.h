@@ -5,6 +5,8 @@
 
 #include "classlib/gui/ole/OleInitializer.h"
 #include "tests/classlib/gui/WinTestSupport.h"
+#include "treeview/shared/ClipboardFormatList.h"
+#include "treeview/shared/VTreeGlobals.h"
 #include "treeview/tree/VTWindowTree.h"
 
 #include <memory>
