@@ -295,17 +295,12 @@ void TVTreeHintWindow::Paint() {
 }
 
 bool TVTreeHintWindow::IsHintMsg(const MSG& msg) {
+    // Keys (and moves over a frame) leave the hint up. They are not
+    // translated here while an animation runs: the message loop translates
+    // them anyway, and a second translation would type every character twice.
     const bool keyboard = msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST;
-    const bool visible = HandleAllocated() && ::IsWindowVisible(Handle());
-    if (visible && keyboard && hintData_.Tree && hintData_.Tree->TreeStates().Contains(tsInAnimation)) {
-        MSG copy = msg;
-        if (::TranslateMessage(&copy)) {
-            MSG character;
-            if (::PeekMessageW(&character, msg.hwnd, WM_CHAR, WM_DEADCHAR, PM_REMOVE)) ::DispatchMessageW(&character);
-        }
-    }
     if (keyboard || msg.message == WM_NCMOUSEMOVE) return false;
-    return THintWindow::IsHintMsg(msg) && visible;
+    return THintWindow::IsHintMsg(msg) && HandleAllocated() && ::IsWindowVisible(Handle());
 }
 
 void TVTreeHintWindow::BuildImage() {

@@ -335,6 +335,14 @@ TEST_F(HintTest, KeysAndNonClientMovesDoNotHideTheHintClicksDo) {
     for (UINT message : {UINT(WM_KEYDOWN), UINT(WM_KEYUP), UINT(WM_CHAR), UINT(WM_SYSKEYDOWN), UINT(WM_NCMOUSEMOVE)})
         EXPECT_FALSE(window.IsHintMsg(MSG{tree_->Handle(), message, 0, 0, 0, {}})) << message;
     EXPECT_TRUE(window.IsHintMsg(MSG{tree_->Handle(), WM_LBUTTONDOWN, 0, 0, 0, {}}));
+    // While a hint animates, a key asked about is not typed here as well:
+    // the message loop types it once.
+    tree_->DoStateChange({tsInAnimation});
+    wintest::App().ProcessMessages();
+    EXPECT_FALSE(window.IsHintMsg(MSG{tree_->Handle(), WM_KEYDOWN, 'A', 0x001E0001, 0, {}}));
+    MSG typed{};
+    EXPECT_FALSE(::PeekMessageW(&typed, tree_->Handle(), WM_CHAR, WM_CHAR, PM_NOREMOVE));
+    tree_->DoStateChange({}, {tsInAnimation});
 }
 
 TEST_F(HintTest, AMultiLineCellWhoseWrappedTextFitsShowsNoTooltip) {

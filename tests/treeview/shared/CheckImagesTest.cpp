@@ -6,7 +6,8 @@
 #include "treeview/shared/VTreeGlobals.h"
 #include "treeview/tree/VTWindowTree.h"
 
-#include "classlib/gui/graphics/CustomImageList.h"
+#include "classlib/core/Exception.h"
+#include "classlib/gui/graphics/ImageList.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,38 @@ TEST(CheckImagesTest, TheImageAtEveryTableIndexShowsItsControlAndState) {
                 EXPECT_FALSE(SamePicture(image, normal));
             }
         }
+    }
+}
+
+std::uint32_t SystemRgb(int index) {
+    const COLORREF c = ::GetSysColor(index);
+    return (static_cast<std::uint32_t>(GetRValue(c)) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+}
+
+TEST(CheckImagesTest, MappedStripsTakeTheSystemColoursAndTheXpStripKeepsItsOwn) {
+    EnsureGlobals();
+    cl::TImageList reloaded;
+    LoadInternalImageStrip(reloaded, u"VT_CHECK_LIGHT", true);
+    EXPECT_EQ(25, reloaded.Count());
+    Dib32 box = Render(reloaded, 13);
+    EXPECT_EQ(SystemRgb(COLOR_BTNSHADOW), Rgb(box, 1, 7)) << "the frame";
+    EXPECT_EQ(SystemRgb(COLOR_WINDOW), Rgb(box, 3, 11)) << "the face";
+    EXPECT_EQ(SystemRgb(COLOR_BTNTEXT), Rgb(box, 6, 8)) << "the mark";
+    Dib32 pressed = Render(reloaded, 11);
+    EXPECT_EQ(SystemRgb(COLOR_BTNFACE), Rgb(pressed, 3, 11));
+    Dib32 xp = Render(*CheckImageList(ckXP), 13);
+    EXPECT_EQ(0x1C5180u, Rgb(xp, 1, 7));
+    EXPECT_EQ(0x21A121u, Rgb(xp, 6, 8));
+}
+
+TEST(CheckImagesTest, AMissingStripIsAnAssertionFailureNamingIt) {
+    EnsureGlobals();
+    cl::TImageList list;
+    try {
+        LoadInternalImageStrip(list, u"VT_NO_SUCH_STRIP", true);
+        FAIL() << "no assertion";
+    } catch (const cl::EAssertionFailed& e) {
+        EXPECT_EQ(u"Internal image \"VT_NO_SUCH_STRIP\" is missing or corrupt.", e.Message());
     }
 }
 
