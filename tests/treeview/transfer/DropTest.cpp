@@ -293,3 +293,41 @@ TEST(TransferDrop, NodesMovedOutToAnotherProgramLeaveTheTree) {
     EXPECT_EQ(source.ChildTags(), (Tags{1}));
     source.SetParent(nullptr);
 }
+
+TEST(TransferDrop, TheClassLibrarysDragsReachTheSameEvents) {
+    TwoTrees t;
+    for (int tag : {7, 8}) t.right->AddTagged(nullptr, tag);
+    std::vector<cl::TDragState> states;
+    t.right->OnDragOver = [&](TBaseVTree&, TBaseVTree*, cl::TShiftState, cl::TDragState state, cl::TPoint, TDropMode,
+                              DWORD&, bool& accept) {
+        states.push_back(state);
+        accept = true;
+    };
+    PVNode droppedOn = nullptr;
+    DWORD droppedEffect = 0;
+    bool withoutData = false;
+    t.right->OnDragDrop = [&](TBaseVTree& sender, TBaseVTree*, IDataObject* data, const TFormatArray& formats,
+                              cl::TShiftState, cl::TPoint, DWORD& effect, TDropMode) {
+        droppedOn = sender.DropTargetNode();
+        droppedEffect = effect;
+        withoutData = data == nullptr && formats.empty();
+    };
+    const cl::TPoint onSecond = t.right->ClientToScreen(cl::TPoint{20, static_cast<int>(t.right->DefaultNodeHeight()) + 4});
+    cl::TDragRec rec;
+    rec.Pos = onSecond;
+    const auto send = [&](cl::TDragMessage message) {
+        return t.right->Perform(cl::CM_DRAG, static_cast<WPARAM>(message), reinterpret_cast<LPARAM>(&rec));
+    };
+    EXPECT_NE(send(cl::dmDragEnter), 0);
+    EXPECT_TRUE(t.right->TreeStates().Contains(tsLibDragging));
+    EXPECT_EQ(send(cl::dmDragMove), LRESULT(DROPEFFECT_COPY));
+    EXPECT_EQ(t.right->DropTargetNode(), t.right->FindTag(8));
+    send(cl::dmDragDrop);
+    EXPECT_EQ(droppedOn, t.right->FindTag(8));
+    EXPECT_EQ(droppedEffect, DWORD(DROPEFFECT_COPY));
+    EXPECT_TRUE(withoutData);
+    EXPECT_EQ(t.right->DropTargetNode(), nullptr);
+    send(cl::dmDragLeave);
+    EXPECT_FALSE(t.right->TreeStates().Contains(tsLibDragging));
+    EXPECT_EQ(states, (std::vector<cl::TDragState>{cl::dsDragEnter, cl::dsDragMove, cl::dsDragLeave}));
+}
