@@ -85,9 +85,11 @@ bool TVTWindowTree::TransferMessage(cl::TMessage& message) {
         HandleLibDrag(message);
         return true;
     case cl::CM_DRAGSTART:
+        // The application may make its own drag object while the drag starts.
+        TBaseVTree::WndProc(message);
         if (message.LParam != 0 && *reinterpret_cast<std::unique_ptr<cl::TDragObject>*>(message.LParam))
             DoStateChange({tsUserDragObject});
-        return false;
+        return true;
     case cl::CM_DRAGEND:
         TBaseVTree::WndProc(message);
         EndDragOperation();
