@@ -1,7 +1,7 @@
 // The tree's data object.
 #include "treeview/transfer/VTDataObject.h"
 
-#include "treeview/transfer/ClipboardFormats.h"
+#include "treeview/shared/VTreeGlobals.h"
 #include "treeview/transfer/VTEnumFormatEtc.h"
 #include "treeview/transfer/VTLiveTrees.h"
 #include "treeview/tree/VTWindowTree.h"
@@ -99,7 +99,7 @@ HRESULT STDMETHODCALLTYPE TVTDataObject::GetData(FORMATETC* formatEtcIn, STGMEDI
     if (formatEtcIn == nullptr || medium == nullptr) return E_INVALIDARG;
     *medium = STGMEDIUM{};
     try {
-        if (formatEtcIn->cfFormat == ClipboardFormatTreeReference()) {
+        if (formatEtcIn->cfFormat == ClipboardFormatTreeReference) {
             if ((formatEtcIn->tymed & TYMED_HGLOBAL) == 0) return DV_E_TYMED;
             return RenderTreeReference(*medium);
         }

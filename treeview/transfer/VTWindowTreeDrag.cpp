@@ -8,11 +8,12 @@
 #include "classlib/gui/ole/DragManager.h"
 #include "treeview/columns/VTHeader.h"
 #include "treeview/transfer/VTDragManager.h"
-#include "treeview/transfer/VTSystemDragImage.h"
+#include "treeview/mouse/VTDragImage.h"
 #include "treeview/transfer/VTUpdateGuard.h"
 
 #include <ole2.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -90,7 +91,7 @@ void TVTWindowTree::BeginDrag(bool immediate, int threshold) {
     if (TreeStates().Intersects({tsOLEDragPending, tsOLEDragging})) return;
     dragThreshold_ = threshold < 0 ? ::GetSystemMetrics(SM_CXDRAG) : threshold;
     if (immediate)
-        RunOleDrag(ScreenToClient(CursorPos()));
+        RunOleDrag(LastClickPos());
     else
         DoStateChange({tsOLEDragPending});
 }
@@ -99,12 +100,15 @@ bool TVTWindowTree::Dragging() const {
     return TreeStates().Intersects({tsOLEDragPending, tsOLEDragging}) || cl::DragManager::Dragging(this);
 }
 
-void TVTWindowTree::PrepareDragImage([[maybe_unused]] cl::TPoint hotSpot, IDataObject* dataObject) {
+void TVTWindowTree::PrepareDragImage(cl::TPoint hotSpot, IDataObject* dataObject) {
     if (!DragImageAllowed() || dragWidth_ <= 0 || dragHeight_ <= 0) return;
+    // The area of the tree's plane around the hot spot, in client terms.
+    const cl::TPoint topLeft{hotSpot.X - dragWidth_ / 2, hotSpot.Y - dragHeight_ / 2};
     cl::TBitmap image(dragWidth_, dragHeight_, cl::pf32bit);
     image.Canvas().Brush().SetColor(Color());
     image.Canvas().FillRect(cl::TRect{0, 0, dragWidth_, dragHeight_});
-    ShowSystemDragImage(image.Handle(), SIZE{dragWidth_, dragHeight_}, Color(), dataObject);
+    DragImage().SetColorKey(Color());
+    DragImage().PrepareDrag(image.Handle(), ClientToScreen(topLeft), ClientToScreen(hotSpot), dataObject);
 }
 
 void TVTWindowTree::RunOleDrag(cl::TPoint p) {
@@ -131,6 +135,7 @@ void TVTWindowTree::RunOleDrag(cl::TPoint p) {
         dataObject->Release();
     }
     DragManager()->ForceDragLeave();
+    DragImage().EndDrag();
     if (effect == DROPEFFECT_MOVE && TreeOptions().AutoOptions().Contains(toAutoDeleteMovedNodes)) {
         TVTUpdateGuard update(*this);
         for (PVNode node : dragSelection_) DeleteNode(node);
@@ -215,6 +220,7 @@ TDropMode TVTWindowTree::DropModeAt(PVNode node, const THitInfo& hitInfo, cl::TP
 
 HRESULT TVTWindowTree::HandleDragEnter(DWORD keyState, cl::TPoint pt, DWORD& effect) {
     try {
+        dragScrollStart_ = 0;
         TVTWindowTree* source = DragManager()->DragSource();
         const cl::TShiftState shift = DragShiftState(keyState);
         const cl::TPoint client = ScreenToClient(pt);
@@ -227,6 +233,7 @@ HRESULT TVTWindowTree::HandleDragEnter(DWORD keyState, cl::TPoint pt, DWORD& eff
         } else {
             effect = DROPEFFECT_NONE;
         }
+        if (source != nullptr && !DragManager()->DropTargetHelperSupported()) source->DragImage().ShowDragImage();
         return S_OK;
     } catch (...) {
         return E_UNEXPECTED;
@@ -236,8 +243,13 @@ HRESULT TVTWindowTree::HandleDragEnter(DWORD keyState, cl::TPoint pt, DWORD& eff
 HRESULT TVTWindowTree::HandleDragOver(TVTWindowTree* source, DWORD keyState, cl::TDragState state, cl::TPoint pt,
                                       DWORD& effect) {
     try {
+        // A tree as source repaints under its own drag image; the system's
+        // helper and other sources need the usual scroll updates.
+        TVTWindowTree* imageSource = DragManager()->DropTargetHelperSupported() ? nullptr : source;
+        const std::uint32_t scrollFlags = imageSource != nullptr ? suoUpdateNDCArea : DefaultScrollUpdateFlags;
         const cl::TShiftState shift = DragShiftState(keyState);
         const cl::TPoint client = ScreenToClient(pt);
+        const bool scrolled = ScrollUnderDrag(client, scrollFlags);
         THitInfo hitInfo;
         GetHitTestInfoAt(client.X, client.Y, true, hitInfo);
         PVNode node = hitInfo.HitNode;
@@ -261,17 +273,47 @@ HRESULT TVTWindowTree::HandleDragOver(TVTWindowTree* source, DWORD keyState, cl:
                 InvalidateNode(node);
             }
         }
+        if (imageSource != nullptr && (scrolled || imageSource->DragImage().Visible()))
+            RepaintUnderDragImage(*imageSource, ClientRect());
         Update();
+        if (imageSource != nullptr) imageSource->DragImage().DragTo(pt);
         effect = ProposeDropEffect(source, shift, effect, client);
         if (!DoDragOver(source, shift, state, client, lastDropMode_, effect)) effect = DROPEFFECT_NONE;
+        if (scrolled) effect |= DROPEFFECT_SCROLL;
         return S_OK;
     } catch (...) {
         return E_UNEXPECTED;
     }
 }
 
+bool TVTWindowTree::ScrollUnderDrag(cl::TPoint client, std::uint32_t flags) {
+    scrollDirections_ = AutoScrollDirections(client.X, client.Y);
+    const int incrementX = ScrollBarOptions().HorizontalIncrement();
+    const int incrementY = std::min<int>(ScrollBarOptions().VerticalIncrement(), ClientHeight());
+    int dx = 0;
+    int dy = 0;
+    if (scrollDirections_.Contains(sdUp) && OffsetY() != 0) dy = incrementY;
+    if (scrollDirections_.Contains(sdDown) && ClientHeight() - OffsetY() < static_cast<int>(RangeY())) dy = -incrementY;
+    if (scrollDirections_.Contains(sdLeft) && EffectiveOffsetX() != 0) dx = incrementX;
+    if (scrollDirections_.Contains(sdRight) && ClientWidth() + EffectiveOffsetX() < static_cast<int>(RangeX()))
+        dx = -incrementX;
+    if (dx == 0 && dy == 0) return false;
+    return ApplyScrollOffset(cl::TPoint{OffsetX() + dx, OffsetY() + dy}, flags);
+}
+
+// The source tree's own drag image lies over this window: it goes while the
+// area repaints, so that it never saves a stale picture of what is beneath.
+void TVTWindowTree::RepaintUnderDragImage(TVTWindowTree& source, const cl::TRect& area) {
+    const bool visible = source.DragImage().Visible();
+    if (visible) source.DragImage().HideDragImage();
+    RedrawNow(area);
+    if (visible) source.DragImage().ShowDragImage();
+}
+
 void TVTWindowTree::HandleDragLeave() {
     StopTreeTimer(ExpandTimer);
+    TVTWindowTree* source = DragManager()->DragSource();
+    if (source != nullptr && !DragManager()->DropTargetHelperSupported()) source->DragImage().HideDragImage();
     SetDropTarget(nullptr);
     Update();
     DWORD effect = DROPEFFECT_NONE;
@@ -314,8 +356,12 @@ void TVTWindowTree::ExpandDropTarget() {
     StopTreeTimer(ExpandTimer);
     PVNode target = DropTargetNode();
     if (target == nullptr || !target->States.Contains(vsHasChildren) || Expanded(target)) return;
+    TVTWindowTree* source = DragManager()->DragSource();
+    const bool hideImage = source != nullptr && !DragManager()->DropTargetHelperSupported();
+    if (hideImage) source->DragImage().HideDragImage();
     ToggleNode(target);
     Update();
+    if (hideImage) source->DragImage().ShowDragImage();
 }
 
 void TVTWindowTree::EndDragOperation() {
@@ -347,9 +393,12 @@ void TVTWindowTree::HandleLibDrag(cl::TMessage& message) {
         HandleLibDragOver(message, cl::dsDragLeave);
         SetDropTarget(nullptr);
         break;
-    case cl::dmDragMove:
+    case cl::dmDragMove: {
+        const cl::TPoint client = ScreenToClient(reinterpret_cast<const cl::TDragRec*>(message.LParam)->Pos);
+        UpdateAutoScroll(client.X, client.Y);
         HandleLibDragOver(message, cl::dsDragMove);
         break;
+    }
     case cl::dmDragDrop:
         HandleLibDragDrop(message);
         break;

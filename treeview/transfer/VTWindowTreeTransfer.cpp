@@ -5,6 +5,8 @@
 #include "classlib/io/MemoryStream.h"
 #include "classlib/io/ReadOnlyMemoryStream.h"
 #include "treeview/core/VTreeError.h"
+#include "treeview/shared/ClipboardFormatList.h"
+#include "treeview/shared/VTreeGlobals.h"
 #include "treeview/transfer/VTDataObject.h"
 #include "treeview/transfer/VTDragManager.h"
 #include "treeview/transfer/VTUpdateGuard.h"
@@ -26,25 +28,8 @@ public:
     STGMEDIUM medium{};
 };
 
-// Holds a reference it was handed and releases it.
-template <class I>
-class Reference {
-public:
-    explicit Reference(I* object = nullptr) : object_(object) {}
-    Reference(const Reference&) = delete;
-    Reference& operator=(const Reference&) = delete;
-    ~Reference() {
-        if (object_ != nullptr) object_->Release();
-    }
-    I* Get() const { return object_; }
-    I** Out() { return &object_; }
-
-private:
-    I* object_ = nullptr;
-};
-
 FORMATETC TreeDataFormat(DWORD tymed) {
-    return FORMATETC{ClipboardFormatTreeData(), nullptr, DVASPECT_CONTENT, -1, tymed};
+    return FORMATETC{ClipboardFormatTreeData, nullptr, DVASPECT_CONTENT, -1, tymed};
 }
 
 // The node blocks of a global memory block: a 32-bit byte count, then the
@@ -100,9 +85,11 @@ bool TVTWindowTree::TransferMessage(cl::TMessage& message) {
         HandleLibDrag(message);
         return true;
     case cl::CM_DRAGSTART:
+        // The application may make its own drag object while the drag starts.
+        TBaseVTree::WndProc(message);
         if (message.LParam != 0 && *reinterpret_cast<std::unique_ptr<cl::TDragObject>*>(message.LParam))
             DoStateChange({tsUserDragObject});
-        return false;
+        return true;
     case cl::CM_DRAGEND:
         TBaseVTree::WndProc(message);
         EndDragOperation();
@@ -113,20 +100,23 @@ bool TVTWindowTree::TransferMessage(cl::TMessage& message) {
 }
 
 void TVTWindowTree::RegisterDropTarget() {
-    if (dropTargetRegistered_ || !TreeOptions().MiscOptions().Contains(toAcceptOLEDrop)) return;
-    auto* target = dynamic_cast<IDropTarget*>(DragManager());
-    dropTargetRegistered_ = target != nullptr && SUCCEEDED(::RegisterDragDrop(Handle(), target));
+    if (dropTarget_ || !TreeOptions().MiscOptions().Contains(toAcceptOLEDrop)) return;
+    TVTComReference<IDropTarget> target;
+    if (FAILED(DragManager()->QueryInterface(IID_IDropTarget, reinterpret_cast<void**>(target.Out())))) return;
+    try {
+        dropTarget_ = std::make_unique<cl::DropTargetRegistration>(Handle(), target.Get());
+    } catch (const cl::Exception&) {
+        // Without OLE on this thread the window takes no drops; it still works.
+    }
 }
 
 void TVTWindowTree::RevokeDropTarget() {
-    if (!dropTargetRegistered_) return;
-    ::RevokeDragDrop(Handle());
-    dropTargetRegistered_ = false;
+    dropTarget_.reset();
 }
 
 IVTDragManager* TVTWindowTree::DragManager() {
-    if (dragManager_ == nullptr) dragManager_ = DoCreateDragManager();
-    return dragManager_;
+    if (dragManager_.Get() == nullptr) dragManager_.Reset(DoCreateDragManager());
+    return dragManager_.Get();
 }
 
 IVTDragManager* TVTWindowTree::DoCreateDragManager() {
@@ -152,13 +142,14 @@ HRESULT TVTWindowTree::DoRenderOLEData(const FORMATETC& formatEtcIn, STGMEDIUM& 
 }
 
 void TVTWindowTree::NativeClipboardFormats(TFormatEtcArray& formats) {
-    ClipboardFormatRegistry().EnumerateFormats(*this, formats, &clipboardFormats_.Names());
+    const TFormatEtcArray registered = ClipboardFormatRegistry().EnumerateFormats(*this, &clipboardFormats_.Names());
+    formats.insert(formats.end(), registered.begin(), registered.end());
     DoGetUserClipboardFormats(formats);
 }
 
 TVTWindowTree* TVTWindowTree::TreeFromDataObject(IDataObject* dataObject) {
     if (dataObject == nullptr) return nullptr;
-    FORMATETC format{ClipboardFormatTreeReference(), nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+    FORMATETC format{ClipboardFormatTreeReference, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
     MediumHolder holder;
     if (FAILED(dataObject->GetData(&format, &holder.medium)) || holder.medium.tymed != TYMED_HGLOBAL) return nullptr;
     if (::GlobalSize(holder.medium.hGlobal) < sizeof(TVTTreeReference)) return nullptr;
@@ -172,7 +163,7 @@ TVTWindowTree* TVTWindowTree::TreeFromDataObject(IDataObject* dataObject) {
 
 HRESULT TVTWindowTree::RenderTreeData(const FORMATETC& formatEtcIn, STGMEDIUM& medium, bool forClipboard) {
     medium = STGMEDIUM{};
-    if (formatEtcIn.cfFormat != ClipboardFormatTreeData() || (formatEtcIn.tymed & (TYMED_ISTREAM | TYMED_HGLOBAL)) == 0)
+    if (formatEtcIn.cfFormat != ClipboardFormatTreeData || (formatEtcIn.tymed & (TYMED_ISTREAM | TYMED_HGLOBAL)) == 0)
         return DoRenderOLEData(formatEtcIn, medium, forClipboard);
     cl::MemoryStream blocks;
     for (PVNode node : forClipboard ? GetSortedCutCopySet(true) : GetSortedSelection(true)) WriteNodeBlock(blocks, node);
@@ -216,7 +207,7 @@ void TVTWindowTree::MarkSelectionCutOrCopy() {
 
 bool TVTWindowTree::PutOnClipboard(TVTreeState pending) {
     if (SelectedCount() == 0) return false;
-    Reference<IDataObject> dataObject(new TVTDataObject(*this, true));
+    TVTComReference<IDataObject> dataObject(new TVTDataObject(*this, true));
     if (FAILED(::OleSetClipboard(dataObject.Get()))) return false;
     MarkSelectionCutOrCopy();
     DoStateChange({pending}, {pending == tsCutPending ? tsCopyPending : tsCutPending});
@@ -235,7 +226,7 @@ void TVTWindowTree::CutToClipBoard() {
 
 bool TVTWindowTree::PasteFromClipboard() {
     if (TreeOptions().MiscOptions().Contains(toReadOnly)) return false;
-    Reference<IDataObject> dataObject;
+    TVTComReference<IDataObject> dataObject;
     if (FAILED(::OleGetClipboard(dataObject.Out()))) RaiseTreeError(u"Clipboard operation failed.", 2007);
     TVTWindowTree* source = TreeFromDataObject(dataObject.Get());
     const bool optimized = source != nullptr && source->TreeStates().Contains(tsCutPending);
@@ -304,6 +295,9 @@ void TVTWindowTree::MoveSourceNodes(TVTWindowTree& source, PVNode targetNode, TV
             MoveTo(node, targetNode, mode, false);
         else
             source.MoveTo(node, targetNode, mode, false);
+        // Moved, the node is no longer the clipboard's: a later cut of this
+        // tree must not take it along when it completes.
+        node->States.Exclude(vsCutOrCopy);
     }
 }
 

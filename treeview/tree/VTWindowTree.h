@@ -18,8 +18,12 @@
 #include "treeview/hints/VTHintData.h"
 #include "treeview/paint/VTPaintInfo.h"
 #include "treeview/shared/VTreeGlobals.h"
+#include "classlib/gui/ole/DropTargetRegistration.h"
 #include "treeview/transfer/ClipboardFormats.h"
+#include "treeview/transfer/VTClipboardRelease.h"
+#include "treeview/transfer/VTComReference.h"
 #include "treeview/transfer/VTLiveTrees.h"
+#include "treeview/transfer/VTDragManager.h"
 #include "treeview/transfer/VTTransferTypes.h"
 
 namespace cl {
@@ -27,7 +31,6 @@ class TCanvas;
 class TBitmap;
 class TPrinter;
 }
-struct IVTDragManager;
 
 class TVTWindowTree;
 
@@ -755,12 +758,16 @@ private:
     cl::TShiftState DragShiftState(DWORD keyState) const;
     TDropMode DropModeAt(PVNode node, const THitInfo& hitInfo, cl::TPoint pt);
     void SetDropTarget(PVNode node);
+    // Scrolls towards the edge a drag holds the mouse near; true when it moved.
+    bool ScrollUnderDrag(cl::TPoint client, std::uint32_t flags);
+    void RepaintUnderDragImage(TVTWindowTree& source, const cl::TRect& area);
     void PrintBitmapPages(cl::TPrinter& printer, cl::TBitmap& image, int pageWidth, int pageHeight);
 
+    TVTClipboardRelease clipboardRelease_{*this};
     TVTLiveTree liveTree_{*this};
     TClipboardFormats clipboardFormats_{*this};
-    IVTDragManager* dragManager_ = nullptr;
-    bool dropTargetRegistered_ = false;
+    TVTComReference<IVTDragManager> dragManager_;
+    std::unique_ptr<cl::DropTargetRegistration> dropTarget_;
     TDragOperations dragOperations_{doCopy, doMove};
     TVTDragType dragType_ = dtOLE;
     TVTDragImageKind dragImageKind_ = diComplete;
