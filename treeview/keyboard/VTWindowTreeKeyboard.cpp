@@ -174,9 +174,8 @@ bool TVTWindowTree::DoKeyAction(WORD& charCode, cl::TShiftState& shift) {
     return doDefault;
 }
 
-bool TVTWindowTree::CanEditCell(PVNode, TColumnIndex) {
-    return TreeOptions().MiscOptions().Contains(toEditable) && Enabled() &&
-           !TreeOptions().MiscOptions().Contains(toReadOnly);
+bool TVTWindowTree::CanEditCell(PVNode node, TColumnIndex column) {
+    return CanEdit(node, column);
 }
 
 void TVTWindowTree::StartEditing() {

@@ -82,7 +82,6 @@ public:
     bool CancelEditNode() override;
     bool IsEditing() const { return TreeStates().Contains(tsEditing); }
     const TVTEditLinkPtr& EditLink() const { return editLink_; }
-    TColumnIndex EditColumn() const { return editColumn_; }
     // Milliseconds between a click that arms an edit and the edit's start.
     std::uint32_t EditDelay() const { return editDelay_; }
     void SetEditDelay(std::uint32_t value) { editDelay_ = value; }
@@ -134,7 +133,7 @@ protected:
     // Opens the editor on the focused node at once (F2, the edit timer).
     virtual void StartEditing();
     // The editor half of StartEditing: makes the edit link and begins the edit.
-    virtual void BeginEditLink() {}
+    virtual void BeginEditLink();
     // Whether the focused cell may be edited; OnEditing is the editing area's.
     virtual bool CanEditCell(PVNode node, TColumnIndex column);
     virtual void ProcessIncrementalSearch(char16_t charCode);
@@ -160,8 +159,6 @@ protected:
     // ===== end of mouse: protected =====
 
     // ===== editing: protected (edit/) =====
-    // Opens the editor over the focused cell (the edit delay's timer, F2).
-    virtual void StartEditing();
     virtual void DoEditing(PVNode node, TColumnIndex column, bool& allowed);
     // The link of a new edit: OnCreateEditor's, or none.
     virtual TVTEditLinkPtr DoCreateEditor(PVNode node, TColumnIndex column);
@@ -226,7 +223,6 @@ private:
     bool TreeReadOnly() const;
 
     TVTEditLinkPtr editLink_;
-    TColumnIndex editColumn_ = NoColumn;
     std::uint32_t editDelay_ = 1000;
     std::uint32_t animationDuration_ = 200;
     TVTAnimationClock animationClock_ = TVTAnimationClock::System();

@@ -119,6 +119,27 @@ TEST_F(InPlaceEditTest, EditNodeOpensTheEditorAtOnceOverTheCellText) {
     EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("treeview/edit-open.png")));
 }
 
+TEST_F(InPlaceEditTest, F2OpensTheEditorOnTheFocusedNodeAtOnce) {
+    tree->SetEditDelay(5000);
+    tree->SetFocusedNode(Node(1));
+    stdtest::PressKey(tree->Handle(), VK_F2);
+    ASSERT_TRUE(tree->IsEditing());
+    EXPECT_EQ(u"Beta", Editor()->Text());
+    EXPECT_EQ(EditorWindow(), ::GetFocus());
+}
+
+TEST_F(InPlaceEditTest, F2AsksOnEditingToo) {
+    std::vector<PVNode> asked;
+    tree->OnEditing = [&](TBaseVTree&, PVNode node, TColumnIndex, bool& allowed) {
+        asked.push_back(node);
+        allowed = false;
+    };
+    tree->SetFocusedNode(Node(0));
+    stdtest::PressKey(tree->Handle(), VK_F2);
+    EXPECT_FALSE(tree->IsEditing());
+    EXPECT_EQ(std::vector<PVNode>{Node(0)}, asked);
+}
+
 TEST_F(InPlaceEditTest, EnterAcceptsAndOnlyAChangedTextIsNew) {
     struct Case {
         std::u16string typed;
