@@ -89,7 +89,7 @@ public:
     bool DoEdited();
     bool DoEditCancelled();
     // Places the editor over the edited cell's text again.
-    void UpdateEditorBounds();
+    void UpdateEditorBounds() override;
 
     TVTEditingEvent OnEditing;
     TVTCreateEditorEvent OnCreateEditor;

@@ -215,6 +215,48 @@ TEST_F(InPlaceEditTest, TheEditorIsAtLeastThirtyPixelsWideAndGrowsWithTheText) {
     EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("treeview/edit-grown.png")));
 }
 
+TEST_F(InPlaceEditTest, UpAndDownMoveTheCaretOfASingleLine) {
+    ASSERT_TRUE(tree->EditNode(Node(0), NoColumn));
+    ::SendMessageW(EditorWindow(), EM_SETSEL, 2, 2);
+    stdtest::PressKey(EditorWindow(), VK_DOWN);
+    EXPECT_EQ(3, Editor()->SelStart());
+    stdtest::PressKey(EditorWindow(), VK_UP);
+    stdtest::PressKey(EditorWindow(), VK_UP);
+    EXPECT_EQ(1, Editor()->SelStart());
+    EXPECT_TRUE(tree->IsEditing());
+}
+
+TEST_F(InPlaceEditTest, AMultiLineNodeTakesLineBreaksAndCtrlEnterAccepts) {
+    Node(0)->States.Include(vsMultiline);
+    tree->SetNodeHeight(Node(0), 40);
+    ASSERT_TRUE(tree->EditNode(Node(0), NoColumn));
+    const LONG_PTR style = ::GetWindowLongPtrW(EditorWindow(), GWL_STYLE);
+    EXPECT_NE(0, style & ES_MULTILINE);
+    EXPECT_NE(0, style & WS_VSCROLL);
+    EXPECT_EQ(0, style & ES_AUTOHSCROLL);
+    stdtest::PressKey(EditorWindow(), VK_END);
+    ::SendMessageW(EditorWindow(), WM_KEYDOWN, VK_RETURN, 1);
+    ::SendMessageW(EditorWindow(), WM_CHAR, u'\r', 1);
+    EXPECT_TRUE(tree->IsEditing());
+    stdtest::Type(EditorWindow(), u"two");
+    BYTE keys[256] = {};
+    ::GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    ::SetKeyboardState(keys);
+    ::SendMessageW(EditorWindow(), WM_KEYDOWN, VK_RETURN, 1);
+    keys[VK_CONTROL] = 0;
+    ::SetKeyboardState(keys);
+    EXPECT_FALSE(tree->IsEditing());
+    EXPECT_EQ(std::vector<cl::ustring>{u"Alpha\r\ntwo"}, newTexts);
+}
+
+TEST_F(InPlaceEditTest, TheEditorFollowsItsRowWhenARowAboveGrows) {
+    ASSERT_TRUE(tree->EditNode(Node(1), NoColumn));
+    const int top = Editor()->Top();
+    tree->SetNodeHeight(Node(0), tree->NodeHeight(Node(0)) + 10);
+    EXPECT_EQ(top + 10, Editor()->Top());
+}
+
 TEST_F(InPlaceEditTest, TheTreeRefusesAnEditWhenItsOptionsOrHandlersSaySo) {
     struct Case {
         const char* name;
