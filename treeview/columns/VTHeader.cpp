@@ -60,6 +60,11 @@ void TVTHeader::SetHeight(int value) {
     value = ClampedHeight(value);
     if (value == height_) return;
     height_ = value;
+    if (!owner_.Loading() && !states_.Contains(hsScaling)) {
+        // The header lives in the frame: the client area moves with its height.
+        owner_.TreeFrameChanged();
+        owner_.RecalcHeaderRect();
+    }
     owner_.Invalidate();
 }
 

@@ -427,16 +427,8 @@ protected:
     virtual bool ChangeFocusedNode(PVNode node, bool ask);
     virtual void FocusNodeAndColumn(PVNode node, TColumnIndex column);
     void SetNodeSelected(PVNode node, bool value);
-    // Keyboard and mouse input share these; the node store forgets the nodes
-    // when they are deleted.
-    void SetRangeAnchor(PVNode node, std::int32_t level) {
-        rangeAnchor_ = node;
-        lastSelectionLevel_ = level;
-    }
-    PVNode CheckNode() const { return checkNode_; }
-    void SetCheckNode(PVNode node) { checkNode_ = node; }
-    TCheckState PendingCheckState() const { return pendingCheckState_; }
-    void SetPendingCheckState(TCheckState value) { pendingCheckState_ = value; }
+    // The incremental search's last hit; the node store forgets it with the
+    // node.
     PVNode LastSearchNode() const { return lastSearchNode_; }
     void SetLastSearchNode(PVNode node) { lastSearchNode_ = node; }
     void CompactSelectionArray();
@@ -526,6 +518,15 @@ protected:
     void MarkCacheInvalid();
     // Whether a running build must stop; read by the worker at every node.
     bool CacheBuildStopped() const { return stopValidation_.load(std::memory_order_acquire); }
+    // The hot node and the node whose check box the mouse pressed; kept here,
+    // so that freeing a node clears them.
+    PVNode& HotNodeReference() { return currentHotNode_; }
+    PVNode& CheckNodeReference() { return checkNode_; }
+    // A click sets the level the selection constraint holds to.
+    void SetLastSelectionLevel(std::int32_t value) { lastSelectionLevel_ = value; }
+    void SetRangeAnchor(PVNode node) { rangeAnchor_ = node; }
+    // The focused column as a click moves it: no events.
+    void StoreFocusedColumn(TColumnIndex column) { focusedColumn_ = column; }
 
     // --- what the window asks of the tree
     TVTWindowStyle TreeWindowStyle() override;
@@ -661,7 +662,6 @@ private:
     bool selectionLocked_ = false;
     PVNode rangeAnchor_ = nullptr;
     PVNode checkNode_ = nullptr;
-    TCheckState pendingCheckState_ = csUncheckedNormal;
     std::uint32_t checkPropagationCount_ = 0;
     std::int32_t lastSelectionLevel_ = -1;
     TNodeArray tempNodeCache_;

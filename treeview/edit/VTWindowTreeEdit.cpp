@@ -5,13 +5,24 @@
 
 #include "classlib/core/Exception.h"
 #include "classlib/core/ScopeGuard.h"
+#include "classlib/gui/forms/Application.h"
 #include "treeview/columns/VTHeader.h"
 #include "treeview/core/VTreeError.h"
 
 bool TVTWindowTree::EditMessage(cl::TMessage& message) {
-    // With columns the editor follows its column; without, the client.
-    if (message.Msg == WM_SIZE && IsEditing() && Header().Columns().Count() == 0) UpdateEditorBounds();
-    return false;
+    switch (message.Msg) {
+    case WM_TIMER:
+        if (message.WParam != static_cast<WPARAM>(EditTimer)) return false;
+        StartEditing();
+        message.Result = 0;
+        return true;
+    case WM_SIZE:
+        // With columns the editor follows its column; without, the client.
+        if (IsEditing() && Header().Columns().Count() == 0) UpdateEditorBounds();
+        return false;
+    default:
+        return false;
+    }
 }
 
 bool TVTWindowTree::TreeReadOnly() const {
@@ -41,9 +52,13 @@ bool TVTWindowTree::EditNode(PVNode node, TColumnIndex column) {
     return IsEditing();
 }
 
-void TVTWindowTree::BeginEditLink() {
+void TVTWindowTree::StartEditing() {
+    if (cl::Application != nullptr) cl::Application->CancelHint();
+    StopTreeTimer(ScrollTimer);
+    StopTreeTimer(EditTimer);
+    DoStateChange({}, {tsEditPending});
     const PVNode node = FocusedNode();
-    if (editLink_) return;
+    if (node == nullptr || node->States.Contains(vsDisabled) || TreeReadOnly() || editLink_) return;
     const TVTEditLinkPtr link = DoCreateEditor(node, editColumn_);
     editLink_ = link;
     if (link) {

@@ -56,7 +56,7 @@ void TVTWindowTree::CommandKey(WORD key, cl::TShiftState shift, LPARAM keyData) 
         else if (ctrl && shift.Contains(cl::ssShift))
             FullExpand(nullptr);
         else if (ctrl)
-            AutoFitColumnsByKey();
+            AutoFitColumns(true, smaUseColumnOption, -1, -1);
         else if (focused != nullptr && !focused->States.Contains(vsExpanded))
             ToggleNode(focused);
         break;
@@ -66,7 +66,7 @@ void TVTWindowTree::CommandKey(WORD key, cl::TShiftState shift, LPARAM keyData) 
         else if (ctrl && shift.Contains(cl::ssShift))
             FullCollapse(nullptr);
         else if (ctrl)
-            Header().RestoreColumns();
+            RestoreColumns();
         else if (focused != nullptr && focused->States.Contains(vsExpanded))
             ToggleNode(focused);
         break;
@@ -104,7 +104,7 @@ void TVTWindowTree::CommandKey(WORD key, cl::TShiftState shift, LPARAM keyData) 
         HelpKey();
         break;
     case VK_F2:
-        if (shift.Empty() && focused != nullptr && CanEditCell(focused, FocusedColumn())) {
+        if (shift.Empty() && focused != nullptr && CanEdit(focused, FocusedColumn())) {
             editColumn_ = FocusedColumn();
             StartEditing();
         }
@@ -122,8 +122,8 @@ void TVTWindowTree::SpaceKey() {
     TCheckState newState = NextCheckState(node->CheckType, node->CheckState);
     if (!DoChecking(node, newState)) return;
     DoStateChange({tsKeyCheckPending});
-    SetCheckNode(node);
-    SetPendingCheckState(newState);
+    CheckNodeReference() = node;
+    pendingCheckState_ = newState;
     node->CheckState = PressedTwin[node->CheckState];
     RepaintNode(node);
 }
@@ -147,16 +147,4 @@ void TVTWindowTree::HelpKey() {
     for (cl::TControl* control = this; control != nullptr && context == 0; control = control->Parent())
         context = control->HelpContext();
     if (context != 0 && cl::Application) cl::Application->HelpContext(context);
-}
-
-void TVTWindowTree::AutoFitColumnsByKey() {
-    TVTreeColumns& columns = Header().Columns();
-    BeginOperation();
-    for (TColumnIndex column : columns.PositionToIndex()) {
-        if (OperationCanceled()) break;
-        TVTreeColumn& item = columns[column];
-        if (!item.Options().ContainsAll({coResizable, coVisible})) continue;
-        columns.AnimatedResize(column, GetMaxColumnWidth(column, item.Options().Contains(coSmartResize)));
-    }
-    EndOperation();
 }

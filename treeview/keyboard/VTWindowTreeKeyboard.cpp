@@ -1,10 +1,12 @@
 // The window tree's keyboard messages: key down and up, characters, the
-// focus, cancel mode, the context-menu message and the timers of the search
-// and of the delayed edit. A check box pressed by Space stays pressed until
-// Space is released or another key is pressed.
+// focus, cancel mode, the context-menu message and the search's timer. A
+// check box pressed by Space stays pressed until Space is released or another
+// key is pressed.
 #include "classlib/gui/forms/Application.h"
 #include "treeview/columns/VTHeader.h"
 #include "treeview/tree/VTWindowTree.h"
+
+#include <utility>
 
 namespace {
 
@@ -81,12 +83,11 @@ void TVTWindowTree::HandleKeyUp(cl::TMessage& message) {
     const bool usedUp = DoKeyUp(key, cl::KeyDataToShiftState(message.LParam));
     if (key == VK_SPACE && TreeStates().Contains(tsKeyCheckPending)) {
         DoStateChange({}, {tsKeyCheckPending});
-        PVNode node = CheckNode();
-        SetCheckNode(nullptr);
+        PVNode node = std::exchange(CheckNodeReference(), nullptr);
         // The focus may have moved while Space was held: the box it left is
         // no longer pressed, and nothing is applied to it.
         if (node == FocusedNode())
-            ApplyCheckClick(node, PendingCheckState());
+            ApplyCheckClick(node, pendingCheckState_);
         else
             node->CheckState = UnpressedTwin[node->CheckState];
         RepaintNode(node);
@@ -98,8 +99,7 @@ void TVTWindowTree::HandleKeyUp(cl::TMessage& message) {
 
 void TVTWindowTree::EndKeyCheck() {
     DoStateChange({}, {tsKeyCheckPending});
-    PVNode node = CheckNode();
-    SetCheckNode(nullptr);
+    PVNode node = std::exchange(CheckNodeReference(), nullptr);
     if (node == nullptr) return;
     node->CheckState = UnpressedTwin[node->CheckState];
     RepaintNode(node);
@@ -115,9 +115,6 @@ bool TVTWindowTree::HandleTimer(int id) {
     switch (id) {
     case SearchTimer:
         EndIncrementalSearch();
-        return true;
-    case EditTimer:
-        StartEditing();
         return true;
     default:
         return false;
@@ -172,20 +169,4 @@ bool TVTWindowTree::DoKeyAction(WORD& charCode, cl::TShiftState& shift) {
     bool doDefault = true;
     if (OnKeyAction) OnKeyAction(*this, charCode, shift, doDefault);
     return doDefault;
-}
-
-bool TVTWindowTree::CanEditCell(PVNode node, TColumnIndex column) {
-    return CanEdit(node, column);
-}
-
-void TVTWindowTree::StartEditing() {
-    CancelApplicationHint();
-    StopTreeTimer(ScrollTimer);
-    StopTreeTimer(EditTimer);
-    DoStateChange({}, {tsEditPending});
-    PVNode node = FocusedNode();
-    if (node == nullptr || node->States.Contains(vsDisabled) || TreeOptions().MiscOptions().Contains(toReadOnly) ||
-        TreeStates().Contains(tsEditing))
-        return;
-    BeginEditLink();
 }

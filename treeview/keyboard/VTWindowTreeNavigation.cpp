@@ -16,7 +16,7 @@ void TVTWindowTree::NavigationKey(WORD key, cl::TShiftState shift) {
     if (oldFocus == nullptr && !shift.Empty()) oldFocus = GetFirstVisible();
     if (RangeAnchor() == nullptr) {
         PVNode anchor = GetFirstSelected();
-        SetRangeAnchor(anchor != nullptr ? anchor : GetFirst(), LastSelectionLevel());
+        SetRangeAnchor(anchor != nullptr ? anchor : GetFirst());
     }
 
     switch (key) {
@@ -71,9 +71,10 @@ void TVTWindowTree::NavigationKey(WORD key, cl::TShiftState shift) {
         ClearSelection();
         cleared = true;
     }
-    if (shift.Empty())
-        SetRangeAnchor(FocusedNode(),
-                       FocusedNode() != nullptr ? static_cast<std::int32_t>(GetNodeLevel(FocusedNode())) : -1);
+    if (shift.Empty()) {
+        SetRangeAnchor(FocusedNode());
+        SetLastSelectionLevel(FocusedNode() != nullptr ? static_cast<std::int32_t>(GetNodeLevel(FocusedNode())) : -1);
+    }
     if (rangeKey && FocusedNode() != nullptr) ToggleNodeRange(oldFocus, FocusedNode());
     if (FocusedNode() != nullptr && (cleared || FocusedNode() != oldFocus)) AddNodeToSelection(FocusedNode());
     if (needInvalidate) Invalidate();

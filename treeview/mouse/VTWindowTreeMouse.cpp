@@ -1,6 +1,567 @@
-// The window tree's mouse messages.
+// The window tree's mouse messages: the buttons, and what a press, a release
+// and a double click do to focus, selection, expansion, check boxes, pending
+// edits and node heights.
+#include "classlib/gui/forms/Application.h"
+#include "classlib/gui/forms/Screen.h"
+#include "classlib/gui/ole/DragManager.h"
+#include "treeview/columns/VTHeader.h"
+#include "treeview/columns/VTreeColumns.h"
+#include "treeview/mouse/VTDragImage.h"
+#include "treeview/mouse/VTPanningIndicator.h"
 #include "treeview/tree/VTWindowTree.h"
 
-bool TVTWindowTree::MouseMessage(cl::TMessage&) {
-    return false;
+#include <windowsx.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+cl::TPoint MessagePos(const cl::TMessage& message) {
+    return {GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)};
+}
+
+// Shift, Ctrl and Alt of a mouse message.
+cl::TShiftState ModifierKeys(const cl::TMessage& message) {
+    return cl::KeysToShiftState(message.WParam) * cl::TShiftState{cl::ssShift, cl::ssAlt, cl::ssCtrl};
+}
+
+TCheckState PressedTwin(TCheckState state) {
+    return static_cast<TCheckState>(state | 1);
+}
+
+TCheckState UnpressedTwin(TCheckState state) {
+    return static_cast<TCheckState>(state & ~1);
+}
+
+} // namespace
+
+void TVTWindowTree::MouseOwnedDeleter::operator()(TVTDragImage* image) const noexcept {
+    delete image;
+}
+
+void TVTWindowTree::MouseOwnedDeleter::operator()(TVTPanningIndicator* indicator) const noexcept {
+    delete indicator;
+}
+
+TVTDragImage& TVTWindowTree::DragImage() const {
+    if (!dragImage_) {
+        dragImage_.reset(new TVTDragImage(const_cast<TVTWindowTree&>(*this)));
+        dragImage_->SetFade(true);
+        dragImage_->SetTransparency(200);
+    }
+    return *dragImage_;
+}
+
+bool TVTWindowTree::MouseMessage(cl::TMessage& message) {
+    switch (message.Msg) {
+    case WM_LBUTTONDOWN:
+        HandleLeftButtonDown(message);
+        return true;
+    case WM_LBUTTONUP:
+        HandleLeftButtonUp(message);
+        return true;
+    case WM_LBUTTONDBLCLK:
+        HandleLeftDblClick(message);
+        return true;
+    case WM_MBUTTONDOWN:
+        HandleMiddleButtonDown(message);
+        return true;
+    case WM_MBUTTONUP:
+        HandleMiddleButtonUp(message);
+        return true;
+    case WM_MBUTTONDBLCLK:
+        HandleMiddleDblClick(message);
+        return true;
+    case WM_RBUTTONDOWN:
+        HandleRightButtonDown(message);
+        return true;
+    case WM_RBUTTONUP:
+        HandleRightButtonUp(message);
+        return true;
+    case WM_RBUTTONDBLCLK:
+        HandleRightDblClick(message);
+        return true;
+    case WM_SETCURSOR:
+        return HandleSetCursor(message);
+    case cl::CM_MOUSELEAVE:
+        HandleMouseLeave();
+        return false;
+    case cl::CM_MOUSEWHEEL:
+        HandleMouseWheel(message);
+        return true;
+    case WM_TIMER:
+        if (static_cast<int>(message.WParam) != ScrollTimer) return false;
+        HandleScrollTimer();
+        message.Result = 0;
+        return true;
+    default:
+        return false;
+    }
+}
+
+THitInfo TVTWindowTree::HitTestMessage(const cl::TMessage& message) {
+    const cl::TPoint p = MessagePos(message);
+    THitInfo hitInfo;
+    GetHitTestInfoAt(p.X, p.Y, true, hitInfo);
+    return hitInfo;
+}
+
+bool TVTWindowTree::Panning() const {
+    return TreeStates().Intersects({tsWheelPanning, tsWheelScrolling});
+}
+
+bool TVTWindowTree::MouseSelecting() const {
+    return TreeStates().Intersects({tsDrawSelPending, tsDrawSelecting});
+}
+
+// --- the button messages
+
+void TVTWindowTree::HandleLeftButtonDown(cl::TMessage& message) {
+    DoStateChange({tsLeftButtonDown});
+    TBaseVTree::WndProc(message);
+    THitInfo hitInfo = HitTestMessage(message);
+    ProcessMouseDown(message, hitInfo);
+}
+
+void TVTWindowTree::HandleLeftButtonUp(cl::TMessage& message) {
+    DoStateChange({}, {tsNodeHeightTracking, tsNodeHeightTrackPending, tsLeftButtonDown});
+    THitInfo hitInfo = HitTestMessage(message);
+    ProcessMouseUp(message, hitInfo);
+    TBaseVTree::WndProc(message);
+}
+
+void TVTWindowTree::HandleLeftDblClick(cl::TMessage& message) {
+    DoStateChange({tsLeftDblClick});
+    TBaseVTree::WndProc(message);
+    THitInfo hitInfo = HitTestMessage(message);
+    ProcessMouseDblClick(message, hitInfo);
+    DoStateChange({}, {tsLeftDblClick});
+}
+
+void TVTWindowTree::HandleMiddleButtonDown(cl::TMessage& message) {
+    DoStateChange({tsMiddleButtonDown});
+    if (!Header().States().Empty()) return;
+    TBaseVTree::WndProc(message);
+    const bool exceeds = ClientWidth() < static_cast<int>(RangeX()) || ClientHeight() < static_cast<int>(RangeY());
+    if (TreeOptions().MiscOptions().Contains(toWheelPanning) && !Panning() && exceeds) {
+        lastClickPos_ = MessagePos(message);
+        BeginWheelPanning(lastClickPos_);
+        return;
+    }
+    EndWheelPanning();
+    if (TreeOptions().SelectionOptions().Contains(toMiddleClickSelect)) {
+        THitInfo hitInfo = HitTestMessage(message);
+        ProcessMouseDown(message, hitInfo);
+    }
+}
+
+void TVTWindowTree::HandleMiddleButtonUp(cl::TMessage& message) {
+    DoStateChange({}, {tsMiddleButtonDown});
+    if (Panning()) {
+        // Released without moving: panning goes on until the next click.
+        if (TreeStates().Contains(tsWheelScrolling))
+            DoStateChange({}, {tsWheelPanning});
+        else
+            EndWheelPanning();
+        return;
+    }
+    if (!Header().States().Empty()) return;
+    TBaseVTree::WndProc(message);
+    if (TreeOptions().SelectionOptions().Contains(toMiddleClickSelect)) {
+        THitInfo hitInfo = HitTestMessage(message);
+        ProcessMouseUp(message, hitInfo);
+    }
+}
+
+void TVTWindowTree::HandleMiddleDblClick(cl::TMessage& message) {
+    DoStateChange({tsMiddleDblClick});
+    TBaseVTree::WndProc(message);
+    if (TreeOptions().SelectionOptions().Contains(toMiddleClickSelect)) {
+        THitInfo hitInfo = HitTestMessage(message);
+        ProcessMouseDblClick(message, hitInfo);
+    }
+    DoStateChange({}, {tsMiddleDblClick});
+}
+
+void TVTWindowTree::HandleRightButtonDown(cl::TMessage& message) {
+    DoStateChange({tsRightButtonDown});
+    if (!Header().States().Empty()) return;
+    TBaseVTree::WndProc(message);
+    if (TreeOptions().SelectionOptions().Contains(toRightClickSelect)) {
+        THitInfo hitInfo = HitTestMessage(message);
+        ProcessMouseDown(message, hitInfo);
+    }
+}
+
+void TVTWindowTree::HandleRightButtonUp(cl::TMessage& message) {
+    DoStateChange({}, {tsRightButtonDown, tsPopupMenuShown});
+    if (!Header().States().Empty()) return;
+    if (cl::Application) cl::Application->CancelHint();
+    if (MouseSelecting() && PopupMenu() != nullptr) {
+        DoStateChange({}, {tsDrawSelPending, tsDrawSelecting});
+        Invalidate();
+    }
+    // The class library lets the platform see the release, which asks for
+    // the context menu.
+    TBaseVTree::WndProc(message);
+    if (TreeOptions().SelectionOptions().Contains(toRightClickSelect)) {
+        THitInfo hitInfo = HitTestMessage(message);
+        ProcessMouseUp(message, hitInfo);
+    }
+}
+
+void TVTWindowTree::HandleRightDblClick(cl::TMessage& message) {
+    DoStateChange({tsRightDblClick});
+    TBaseVTree::WndProc(message);
+    if (TreeOptions().SelectionOptions().Contains(toRightClickSelect)) {
+        THitInfo hitInfo = HitTestMessage(message);
+        ProcessMouseDblClick(message, hitInfo);
+    }
+    DoStateChange({}, {tsRightDblClick});
+}
+
+// --- button down
+
+bool TVTWindowTree::PressCheckBox(const THitInfo& hitInfo) {
+    PVNode node = hitInfo.HitNode;
+    if (node == nullptr || TreeStates().Intersects({tsKeyCheckPending, tsMouseCheckPending}) ||
+        node->States.Contains(vsDisabled))
+        return false;
+    TCheckState newState = NextCheckState(node->CheckType, node->CheckState);
+    if (!DoChecking(node, newState)) return false;
+    DoStateChange({tsMouseCheckPending});
+    CheckNodeReference() = node;
+    pendingCheckState_ = newState;
+    node->CheckState = PressedTwin(node->CheckState);
+    RepaintRow(node);
+    return true;
+}
+
+PVNode TVTWindowTree::HeightTrackNodeOf(const THitInfo& hitInfo) {
+    if (hitInfo.HitPositions.Contains(hiUpperSplitter)) return GetPreviousVisible(hitInfo.HitNode);
+    return hitInfo.HitNode;
+}
+
+void TVTWindowTree::ProcessMouseDown(cl::TMessage& message, THitInfo& hitInfo) {
+    if (Panning()) {
+        EndWheelPanning();
+        return;
+    }
+    if (TreeStates().Contains(tsEditPending)) {
+        StopTreeTimer(EditTimer);
+        DoStateChange({}, {tsEditPending});
+    }
+    if (TreeStates().Contains(tsEditing) && !EndEditNode()) return;
+    if (!Focused() && CanFocus()) {
+        SetFocus();
+        hitInfo = HitTestMessage(message);
+    }
+    const cl::TPoint p = MessagePos(message);
+    TVTreeColumns& columns = Header().Columns();
+    columns.SetClickIndex(hitInfo.HitColumn);
+
+    const TVTSelectionOptions selection = TreeOptions().SelectionOptions();
+    const TVTMiscOptions misc = TreeOptions().MiscOptions();
+    const THitPositions& hit = hitInfo.HitPositions;
+
+    bool columnChange = false;
+    TColumnIndex newColumn = FocusedColumn();
+    if (hit.Contains(hiOnItemLabel) || selection.Contains(toFullRowSelect) || misc.Contains(toGridExtensions)) {
+        columnChange = hitInfo.HitColumn != FocusedColumn();
+        newColumn = selection.Contains(toExtendedFocus) ? hitInfo.HitColumn : Header().MainColumn();
+        if (columnChange && !Header().AllowFocus(newColumn)) {
+            columnChange = false;
+            newColumn = FocusedColumn();
+        }
+    }
+    const bool newNode = hitInfo.HitNode != FocusedNode();
+    cl::TShiftState shiftState = ModifierKeys(message);
+    const bool altPressed = shiftState.Contains(cl::ssAlt);
+    shiftState.Exclude(cl::ssAlt);
+    const bool shiftEmpty = shiftState.Empty();
+    const bool multiSelect = selection.Contains(toMultiSelect);
+    const bool isLabelHit = !altPressed && !selection.Contains(toSimpleDrawSelection) &&
+                            (hit.Contains(hiOnItemLabel) || hit.Contains(hiOnNormalIcon));
+    const bool isCellHit = !altPressed && !isLabelHit && hitInfo.HitNode != nullptr &&
+                           !hit.Contains(hiOnItemButton) && !hit.Contains(hiOnItemCheckbox) &&
+                           (selection.Contains(toFullRowSelect) ||
+                            (misc.Contains(toGridExtensions) && hitInfo.HitColumn >= 0));
+    const bool isAnyHit = isLabelHit || isCellHit;
+    const bool nodeSelected = isAnyHit && hitInfo.HitNode->States.Contains(vsSelected);
+    const bool fullRowDrag = misc.Contains(toFullRowDrag);
+    const bool isHeightTracking = message.Msg == WM_LBUTTONDOWN && misc.Contains(toNodeHeightResize) &&
+                                  hit.Contains(hiOnItem) &&
+                                  (hit.Contains(hiUpperSplitter) || hit.Contains(hiLowerSplitter)) &&
+                                  columns.IsValidColumn(hitInfo.HitColumn) &&
+                                  columns[hitInfo.HitColumn].Options().Contains(coFixed);
+
+    // The tree drags only on request (its drag mode is manual).
+    bool canDrag = cl::DragManager::Dragging() && (!isCellHit || fullRowDrag);
+    if (hitInfo.HitNode != nullptr && !canDrag)
+        canDrag = DoDragAllowed(hitInfo.HitNode, newColumn) && (!isCellHit || fullRowDrag);
+
+    if (isHeightTracking) {
+        heightTrackNode_ = HeightTrackNodeOf(hitInfo);
+        if (heightTrackNode_ != nullptr && heightTrackNode_ != RootNode()) {
+            heightTrackColumn_ = hitInfo.HitColumn;
+            heightTrackPoint_ = GetDisplayRect(heightTrackNode_, heightTrackColumn_, false).TopLeft();
+            DoStateChange({tsNodeHeightTrackPending});
+            return;
+        }
+    }
+    if (hit.Contains(hiOnItemButton) && hitInfo.HitNode->States.Contains(vsHasChildren)) {
+        ToggleNode(hitInfo.HitNode);
+        return;
+    }
+    if (hit.Contains(hiOnItemCheckbox)) {
+        PressCheckBox(hitInfo);
+        return;
+    }
+    if ((RootNode()->ChildCount > 0 && shiftEmpty) || SelectedCount() == 0) {
+        PVNode levelNode = hitInfo.HitNode != nullptr ? hitInfo.HitNode : GetLastVisible();
+        if (levelNode != nullptr) SetLastSelectionLevel(static_cast<std::int32_t>(GetNodeLevel(levelNode)));
+    }
+    if (multiSelect && shiftEmpty && isAnyHit && canDrag && nodeSelected && !SelectionLocked())
+        DoStateChange({tsClearPending});
+
+    const bool autoDrag = canDrag;
+    if (!SelectionLocked() &&
+        ((!(isAnyHit || fullRowDrag) && multiSelect && shiftEmpty) ||
+         (isAnyHit && (!nodeSelected || !autoDrag) && (shiftEmpty || !multiSelect)))) {
+        // A pending clear wins over a direct one.
+        if (!TreeStates().Contains(tsClearPending)) ClearSelectionOnClick(hitInfo, nodeSelected, altPressed);
+    }
+    if (Focused() && (hit.Contains(hiOnItemLabel) || (misc.Contains(toGridExtensions) && hit.Contains(hiOnItem))) &&
+        nodeSelected && !columnChange && shiftEmpty)
+        DoStateChange({tsEditPending});
+
+    if (!selection.Contains(toDisableDrawSelection) && !isLabelHit && !fullRowDrag && multiSelect) {
+        StartRubberBand(p.X, p.Y, shiftState);
+        if (!isCellHit) return;
+    }
+    lastClickPos_ = p;
+    if ((isLabelHit || isCellHit) && DoFocusChanging(FocusedNode(), hitInfo.HitNode, FocusedColumn(), newColumn))
+        ChangeFocusOnClick(hitInfo, newColumn, columnChange, newNode, shiftState, nodeSelected, canDrag);
+}
+
+void TVTWindowTree::ClearSelectionOnClick(const THitInfo& hitInfo, bool nodeSelected, bool altPressed) {
+    if (nodeSelected || (altPressed && hitInfo.HitNode != nullptr && hitInfo.HitColumn == Header().MainColumn())) {
+        const bool manySelected = SelectedCount() > 1;
+        DropSelection();
+        AddNodeToSelection(hitInfo.HitNode);
+        if (manySelected) {
+            Invalidate();
+            NotifyChange(nullptr);
+        }
+    } else {
+        ClearSelection();
+    }
+}
+
+void TVTWindowTree::ChangeFocusOnClick(const THitInfo& hitInfo, TColumnIndex newColumn, bool columnChange,
+                                       bool newNode, cl::TShiftState shiftState, bool nodeSelected, bool canDrag) {
+    if (columnChange) {
+        InvalidateColumn(FocusedColumn());
+        InvalidateColumn(newColumn);
+        StoreFocusedColumn(newColumn);
+    }
+    PVNode previouslyFocused = FocusedNode();
+    if (newNode) ChangeFocusedNode(hitInfo.HitNode, false);
+    if (!TreeOptions().SelectionOptions().Contains(toMultiSelect) || shiftState.Empty()) {
+        if (shiftState.Empty()) SetRangeAnchor(hitInfo.HitNode);
+        if (!nodeSelected) AddNodeToSelection(hitInfo.HitNode);
+    } else {
+        ProcessClickSelection(previouslyFocused, hitInfo.HitNode, shiftState, canDrag);
+    }
+    if (newNode || columnChange) {
+        ScrollIntoView(FocusedNode(), TreeOptions().SelectionOptions().Contains(toCenterScrollIntoView),
+                       !TreeOptions().AutoOptions().Contains(toDisableAutoscrollOnFocus));
+        DoFocusChange(FocusedNode(), FocusedColumn());
+    }
+}
+
+// --- button up
+
+void TVTWindowTree::ProcessMouseUp(cl::TMessage& message, THitInfo& hitInfo) {
+    if (::GetCapture() == Handle()) ::ReleaseCapture();
+    if (TreeStates().Contains(tsLibDragPending)) return;
+    EndRubberBandOnButtonUp();
+    if (TreeStates().Contains(tsClearPending)) {
+        PVNode focused = FocusedNode();
+        const bool wasSelected = focused != nullptr && focused->States.Contains(vsSelected);
+        ClearSelection();
+        if (wasSelected) AddNodeToSelection(focused);
+    }
+    if (TreeStates().Contains(tsToggleFocusedSelection) && hitInfo.HitNode != nullptr &&
+        hitInfo.HitNode == FocusedNode()) {
+        if (hitInfo.HitNode->States.Contains(vsSelected))
+            RemoveNodeFromSelection(hitInfo.HitNode);
+        else
+            AddNodeToSelection(hitInfo.HitNode);
+        RepaintRow(hitInfo.HitNode);
+    }
+    DoStateChange({}, {tsToggleFocusedSelection, tsClearPending, tsDrawSelPending, tsOLEDragging, tsOLEDragPending,
+                       tsScrolling, tsScrollPending});
+    StopTreeTimer(ScrollTimer);
+    if (TreeStates().Contains(tsMouseCheckPending)) {
+        DoStateChange({}, {tsMouseCheckPending});
+        PVNode checkNode = CheckNodeReference();
+        if (checkNode != nullptr) {
+            if (hitInfo.HitNode == checkNode && hitInfo.HitPositions.Contains(hiOnItem)) {
+                checkNode->CheckState = UnpressedTwin(checkNode->CheckState);
+                ApplyCheckClick(checkNode, pendingCheckState_);
+            } else {
+                checkNode->CheckState = UnpressedTwin(checkNode->CheckState);
+            }
+            RepaintRow(checkNode);
+        }
+        CheckNodeReference() = nullptr;
+    }
+    const TVTreeColumns& columns = Header().Columns();
+    if (columns.ClickIndex() >= 0 && columns.ClickIndex() == hitInfo.HitColumn)
+        DoColumnClick(hitInfo.HitColumn, ModifierKeys(message));
+    if (TreeStates().Contains(tsEditPending)) {
+        if (hitInfo.HitNode != nullptr && hitInfo.HitNode == FocusedNode() &&
+            hitInfo.HitPositions.Contains(hiOnItem) && MouseCanEdit(FocusedNode(), hitInfo.HitColumn) &&
+            TreeOptions().MiscOptions().Contains(toEditOnClick)) {
+            editColumn_ = FocusedColumn();
+            SetTreeTimer(EditTimer, editDelay_);
+        } else {
+            DoStateChange({}, {tsEditPending});
+        }
+    }
+}
+
+// --- double click
+
+void TVTWindowTree::ProcessMouseDblClick(cl::TMessage& message, THitInfo& hitInfo) {
+    const TVTMiscOptions misc = TreeOptions().MiscOptions();
+    const bool editing = TreeStates().Contains(tsEditing);
+    bool needEdit = !editing && misc.Contains(toEditOnDblClick);
+    if (TreeStates().Contains(tsEditPending)) {
+        StopTreeTimer(EditTimer);
+        DoStateChange({}, {tsEditPending});
+    }
+    if (editing && !EndEditNode()) return;
+    const THitPositions& hit = hitInfo.HitPositions;
+    const cl::TShiftState shift = ModifierKeys(message);
+    TVTreeColumns& columns = Header().Columns();
+    if (hitInfo.HitColumn == columns.ClickIndex()) DoColumnDblClick(hitInfo.HitColumn, shift);
+
+    PVNode heightNode = nullptr;
+    if (hit.Contains(hiOnItem) && columns.IsValidColumn(hitInfo.HitColumn) &&
+        columns[hitInfo.HitColumn].Options().Contains(coFixed)) {
+        if (hit.Contains(hiUpperSplitter))
+            heightNode = GetPreviousVisible(hitInfo.HitNode);
+        else if (hit.Contains(hiLowerSplitter))
+            heightNode = hitInfo.HitNode;
+    }
+    const bool fullRow = TreeOptions().SelectionOptions().Contains(toFullRowSelect);
+    if (heightNode != nullptr && heightNode != RootNode() && misc.Contains(toNodeHeightDblClickResize)) {
+        if (DoNodeHeightDblClickResize(heightNode, hitInfo.HitColumn, shift, MessagePos(message))) {
+            SetNodeHeight(heightNode, DefaultNodeHeight());
+            Update();
+            needEdit = false;
+        }
+    } else if (hit.Contains(hiOnItemCheckbox)) {
+        if (PressCheckBox(hitInfo)) needEdit = false;
+    } else if (hitInfo.HitNode != nullptr &&
+               (hit.Contains(hiOnItemButton) ||
+                (misc.Contains(toToggleOnDblClick) &&
+                 (hit.Contains(hiOnItemLabel) || hit.Contains(hiOnNormalIcon) || hit.Contains(hiOnStateIcon) ||
+                  fullRow)))) {
+        ToggleNode(hitInfo.HitNode);
+        needEdit = false;
+    }
+    if (needEdit && FocusedNode() != nullptr && hitInfo.HitNode == FocusedNode() &&
+        hitInfo.HitColumn == FocusedColumn() && MouseCanEdit(FocusedNode(), FocusedColumn())) {
+        DoStateChange({tsEditPending});
+        editColumn_ = FocusedColumn();
+        SetTreeTimer(EditTimer, editDelay_);
+    }
+}
+
+// --- movement
+
+void TVTWindowTree::MouseMove(cl::TShiftState shift, int x, int y) {
+    if (TreeStates().Contains(tsNodeHeightTrackPending)) {
+        if (cl::Application) cl::Application->CancelHint();
+        EndWheelPanning();
+        for (int id : {ExpandTimer, EditTimer, HeaderTimer, ScrollTimer, SearchTimer})
+            StopTreeTimer(id);
+        DoStateChange({tsNodeHeightTracking}, {tsEditPending, tsNodeHeightTrackPending, tsIncrementalSearching,
+                                               tsOLEDragPending, tsScrolling, tsScrollPending, tsLibDragPending});
+    }
+    if (TreeStates().Contains(tsDrawSelPending)) {
+        MoveRubberBand(x, y);
+        return;
+    }
+    if (TreeStates().Contains(tsNodeHeightTracking)) {
+        if (heightTrackNode_ != nullptr &&
+            DoNodeHeightTracking(heightTrackNode_, heightTrackColumn_, shift, heightTrackPoint_, {x, y})) {
+            SetNodeHeight(heightTrackNode_, static_cast<std::uint32_t>(std::max(1, y - heightTrackPoint_.Y)));
+            Update();
+        }
+        return;
+    }
+    if (TreeStates().Contains(tsWheelPanning) && TreeStates().Contains(tsWheelScrolling)) {
+        const int threshold = cl::TMouse::DragThreshold();
+        if (std::abs(x - lastClickPos_.X) >= threshold || std::abs(y - lastClickPos_.Y) >= threshold)
+            DoStateChange({}, {tsWheelScrolling});
+    }
+    if (AutoScrollAllowed()) UpdateAutoScroll(x, y);
+    if (Panning()) UpdatePanningCursor(x, y);
+    if (!MouseSelecting()) {
+        TrackHotNode(x, y);
+        TBaseVTree::MouseMove(shift, x, y);
+        return;
+    }
+    if (!TreeStates().Contains(tsScrolling)) MoveRubberBand(x, y);
+}
+
+void TVTWindowTree::RepaintRow(PVNode node) {
+    if (node != nullptr && HandleAllocated()) InvalidateNode(node);
+}
+
+// --- events
+
+bool TVTWindowTree::DoDragAllowed(PVNode node, TColumnIndex column) {
+    bool allowed = false;
+    if (OnDragAllowed) OnDragAllowed(*this, node, column, allowed);
+    return allowed;
+}
+
+void TVTWindowTree::DoColumnClick(TColumnIndex column, cl::TShiftState shift) {
+    if (OnColumnClick) OnColumnClick(*this, column, shift);
+}
+
+void TVTWindowTree::DoColumnDblClick(TColumnIndex column, cl::TShiftState shift) {
+    if (OnColumnDblClick) OnColumnDblClick(*this, column, shift);
+}
+
+bool TVTWindowTree::DoNodeHeightTracking(PVNode node, TColumnIndex column, cl::TShiftState shift,
+                                         cl::TPoint& trackPoint, cl::TPoint p) {
+    bool allowed = true;
+    if (OnNodeHeightTracking) OnNodeHeightTracking(*this, node, column, shift, trackPoint, p, allowed);
+    return allowed;
+}
+
+bool TVTWindowTree::DoNodeHeightDblClickResize(PVNode node, TColumnIndex column, cl::TShiftState shift,
+                                               cl::TPoint p) {
+    bool allowed = true;
+    if (OnNodeHeightDblClickResize) OnNodeHeightDblClickResize(*this, node, column, shift, p, allowed);
+    return allowed;
+}
+
+void TVTWindowTree::DoHotChange(PVNode oldNode, PVNode newNode) {
+    if (OnHotChange) OnHotChange(*this, oldNode, newNode);
+}
+
+void TVTWindowTree::DoGetCursor(cl::TCursor& cursor) {
+    if (OnGetCursor) OnGetCursor(*this, cursor);
+}
+
+bool TVTWindowTree::MouseCanEdit(PVNode node, TColumnIndex column) {
+    return node != nullptr && CanEdit(node, column);
 }

@@ -13,6 +13,8 @@
 #include "treeview/edit/VTEditLink.h"
 #include "treeview/paint/VTPaintInfo.h"
 
+#include "treeview/header/VTHeaderInput.h"
+
 namespace cl {
 class TCanvas;
 }
@@ -54,9 +56,6 @@ public:
     void SetIncrementalSearchStart(TVTSearchStart value) { searchStart_ = value; }
     std::uint32_t IncrementalSearchTimeout() const { return searchTimeout_; }
     void SetIncrementalSearchTimeout(std::uint32_t value) { searchTimeout_ = value; }
-    // The column the next edit opens in.
-    TColumnIndex EditColumn() const { return editColumn_; }
-    void SetEditColumn(TColumnIndex value) { editColumn_ = value; }
 
     // Node menus: the application's menu for a node, asked up the ancestors.
     bool NodeHasPopupMenu(PVNode node, TColumnIndex column, cl::TPoint position);
@@ -69,6 +68,49 @@ public:
     // ===== end of keyboard =====
 
     // ===== mouse, wheel and panning (mouse/) =====
+    enum TScrollDirection : std::uint8_t { sdLeft, sdUp, sdRight, sdDown };
+    using TScrollDirections = PackedSet<TScrollDirection, std::uint8_t>;
+
+    using TVTDragAllowedEvent =
+        std::function<void(TBaseVTree& sender, PVNode node, TColumnIndex column, bool& allowed)>;
+    using TVTColumnClickEvent = std::function<void(TBaseVTree& sender, TColumnIndex column, cl::TShiftState shift)>;
+    using TVTNodeHeightTrackingEvent =
+        std::function<void(TBaseVTree& sender, PVNode node, TColumnIndex column, cl::TShiftState shift,
+                           cl::TPoint& trackPoint, cl::TPoint p, bool& allowed)>;
+    using TVTNodeHeightDblClickResizeEvent = std::function<void(
+        TBaseVTree& sender, PVNode node, TColumnIndex column, cl::TShiftState shift, cl::TPoint p, bool& allowed)>;
+    using TVTHotNodeChangeEvent = std::function<void(TBaseVTree& sender, PVNode oldNode, PVNode newNode)>;
+    using TVTGetCursorEvent = std::function<void(TBaseVTree& sender, cl::TCursor& cursor)>;
+
+    // The model's hit test plus the place inside the row: expand button,
+    // check box, state and normal image, label, the space left or right.
+    void GetHitTestInfoAt(int x, int y, bool relative, THitInfo& hitInfo) override;
+
+    cl::TCursor HotCursor() const { return hotCursor_; }
+    void SetHotCursor(cl::TCursor value) { hotCursor_ = value; }
+    std::uint32_t AutoScrollDelay() const { return autoScrollDelay_; }
+    void SetAutoScrollDelay(std::uint32_t value) { autoScrollDelay_ = value; }
+    std::uint16_t AutoScrollInterval() const { return autoScrollInterval_; }
+    void SetAutoScrollInterval(std::uint16_t value) { autoScrollInterval_ = value; }
+    TColumnIndex HotColumn() const { return currentHotColumn_; }
+    bool HotNodeButtonHit() const { return hotNodeButtonHit_; }
+    // The rubber band in tree coordinates: its last and its current rectangle.
+    cl::TRect LastSelRect() const { return lastSelRect_; }
+    cl::TRect NewSelRect() const { return newSelRect_; }
+    TScrollDirections ScrollDirections() const { return scrollDirections_; }
+    cl::TPoint LastClickPos() const { return lastClickPos_; }
+    // The panning indicator's window while panning, else none.
+    HWND PanningWindow() const;
+    // Made on first use: fading, transparency 200, no biases.
+    class TVTDragImage& DragImage() const;
+
+    TVTDragAllowedEvent OnDragAllowed;
+    TVTColumnClickEvent OnColumnClick;
+    TVTColumnClickEvent OnColumnDblClick;
+    TVTNodeHeightTrackingEvent OnNodeHeightTracking;
+    TVTNodeHeightDblClickResizeEvent OnNodeHeightDblClickResize;
+    TVTHotNodeChangeEvent OnHotChange;
+    TVTGetCursorEvent OnGetCursor;
     // ===== end of mouse =====
 
     // ===== editing (edit/) =====
@@ -82,6 +124,8 @@ public:
     bool CancelEditNode() override;
     bool IsEditing() const { return TreeStates().Contains(tsEditing); }
     const TVTEditLinkPtr& EditLink() const { return editLink_; }
+    // The column the next edit opens in.
+    TColumnIndex EditColumn() const { return editColumn_; }
     // Milliseconds between a click that arms an edit and the edit's start.
     std::uint32_t EditDelay() const { return editDelay_; }
     void SetEditDelay(std::uint32_t value) { editDelay_ = value; }
@@ -113,6 +157,46 @@ public:
     // ===== clipboard and drag and drop (transfer/) =====
     // ===== end of transfer =====
 
+    // ===== header (header/) =====
+    // The caption images (not owned; a freed list is forgotten).
+    cl::TCustomImageList* HeaderImages() const noexcept { return headerImages_.Get(); }
+    void SetHeaderImages(cl::TCustomImageList* value) { headerImages_.Set(value); }
+    // Column widths fitted to their content and put back (Ctrl+'+' and
+    // Ctrl+'-'); positions, -1 for the first or the last.
+    void AutoFitColumns(bool animated = true, TSmartAutoFitType smartAutoFitType = smaUseColumnOption,
+                        TColumnIndex rangeStartCol = -1, TColumnIndex rangeEndCol = -1);
+    void RestoreColumns();
+    TVTHeaderInput& HeaderInput() noexcept { return headerInput_; }
+
+    TVTHeaderPaintEvent OnHeaderDraw;
+    TVTHeaderPaintQueryElementsEvent OnHeaderDrawQueryElements;
+    TVTAdvancedHeaderPaintEvent OnAdvancedHeaderDraw;
+    TVTHeaderClickEvent OnHeaderClick;
+    TVTHeaderClickEvent OnHeaderImageClick;
+    TVTHeaderClickEvent OnHeaderCheckBoxClick;
+    TVTHeaderClickEvent OnHeaderDblClick;
+    TVTHeaderMouseEvent OnHeaderMouseDown;
+    TVTHeaderMouseEvent OnHeaderMouseUp;
+    TVTHeaderMouseMoveEvent OnHeaderMouseMove;
+    TVTHeaderDraggingEvent OnHeaderDragging;
+    TVTHeaderDraggedEvent OnHeaderDragged;
+    TVTHeaderDraggedOutEvent OnHeaderDraggedOut;
+    TVTGetHeaderCursorEvent OnGetHeaderCursor;
+    TVTBeforeColumnWidthTrackingEvent OnBeforeColumnWidthTracking;
+    TVTColumnWidthTrackingEvent OnColumnWidthTracking;
+    TVTAfterColumnWidthTrackingEvent OnAfterColumnWidthTracking;
+    TVTBeforeHeaderHeightTrackingEvent OnBeforeHeaderHeightTracking;
+    TVTHeaderHeightTrackingEvent OnHeaderHeightTracking;
+    TVTAfterHeaderHeightTrackingEvent OnAfterHeaderHeightTracking;
+    TVTColumnWidthDblClickResizeEvent OnColumnWidthDblClickResize;
+    TVTHeaderHeightDblClickResizeEvent OnHeaderHeightDblClickResize;
+    TVTCanSplitterResizeColumnEvent OnCanSplitterResizeColumn;
+    TVTBeforeAutoFitColumnsEvent OnBeforeAutoFitColumns;
+    TVTAfterAutoFitColumnsEvent OnAfterAutoFitColumns;
+    TVTBeforeAutoFitColumnEvent OnBeforeAutoFitColumn;
+    TVTAfterAutoFitColumnEvent OnAfterAutoFitColumn;
+    // ===== end of header =====
+
 protected:
     // Each area answers the messages it handles: true when the message is
     // done with and must not reach the control base.
@@ -130,35 +214,58 @@ protected:
     // ===== end of hints: protected =====
 
     // ===== keyboard: protected (keyboard/) =====
-    // Opens the editor on the focused node at once (F2, the edit timer).
-    virtual void StartEditing();
-    // The editor half of StartEditing: makes the edit link and begins the edit.
-    virtual void BeginEditLink();
-    // Whether the focused cell may be edited; OnEditing is the editing area's.
-    virtual bool CanEditCell(PVNode node, TColumnIndex column);
     virtual void ProcessIncrementalSearch(char16_t charCode);
     virtual bool DoKeyAction(WORD& charCode, cl::TShiftState& shift);
     // 0 means the node matches the text.
     virtual int DoIncrementalSearch(PVNode node, const cl::ustring& text);
     virtual cl::TPopupMenuBase* DoGetPopupMenu(PVNode node, TColumnIndex column, cl::TPoint position);
-    // A button-down with modifier keys on a node of a multi-selection tree.
-    void ProcessClickSelection(PVNode lastFocused, PVNode newNode, cl::TShiftState shift, bool dragPending);
-    // The rubber band: started, moved and ended by the mouse input.
-    void StartRubberBand(cl::TPoint clientPoint, cl::TShiftState shift);
-    bool UpdateRubberBandRect(int x, int y);
-    // Applies the band's move to the selection; true when it changed.
-    bool ProcessRubberBand();
-    // The room a node's check box and images take before its content in the
-    // main column, each with its 2-pixel gap; painting knows the images.
-    virtual int NodeImagesWidth(PVNode, TColumnIndex) { return 0; }
-    cl::TRect LastSelRect() const { return lastSelRect_; }
-    cl::TRect NewSelRect() const { return newSelRect_; }
     // ===== end of keyboard: protected =====
 
     // ===== mouse: protected (mouse/) =====
+    virtual void HitPositionLeftToRight(THitInfo& hitInfo, int x, int right, TAlignment alignment);
+    virtual void HitPositionRightToLeft(THitInfo& hitInfo, int x, int right, TAlignment alignment);
+    virtual void TrackHotNode(int x, int y);
+    virtual void ProcessMouseDblClick(cl::TMessage& message, THitInfo& hitInfo);
+    virtual void ProcessMouseDown(cl::TMessage& message, THitInfo& hitInfo);
+    virtual void ProcessMouseUp(cl::TMessage& message, THitInfo& hitInfo);
+    void MouseMove(cl::TShiftState shift, int x, int y) override;
+    virtual void ProcessClickSelection(PVNode lastFocused, PVNode newNode, cl::TShiftState shift, bool dragPending);
+    // True when the band's rectangle changed.
+    virtual bool UpdateRubberBandRect(int x, int y);
+    // True when the selection changed.
+    virtual bool ProcessRubberBand();
+
+    virtual void UpdatePanningCursor(int x, int y);
+    virtual bool AutoScrollAllowed();
+    virtual TScrollDirections AutoScrollDirections(int x, int y);
+    virtual void UpdateAutoScroll(int x, int y);
+    virtual void AutoScrollStep();
+    virtual void PanningIndicatorProc(cl::TMessage& message);
+    virtual void BeginWheelPanning(cl::TPoint position);
+    virtual void EndWheelPanning();
+
+    virtual bool DoDragAllowed(PVNode node, TColumnIndex column);
+    virtual void DoColumnClick(TColumnIndex column, cl::TShiftState shift);
+    virtual void DoColumnDblClick(TColumnIndex column, cl::TShiftState shift);
+    virtual bool DoNodeHeightTracking(PVNode node, TColumnIndex column, cl::TShiftState shift,
+                                      cl::TPoint& trackPoint, cl::TPoint p);
+    virtual bool DoNodeHeightDblClickResize(PVNode node, TColumnIndex column, cl::TShiftState shift, cl::TPoint p);
+    virtual void DoHotChange(PVNode oldNode, PVNode newNode);
+    virtual void DoGetCursor(cl::TCursor& cursor);
+
+    // Whether a node shows a state or normal image in a column, and whether a
+    // cell may be edited. Painting and editing answer these for real; the
+    // mouse only needs the answers.
+    virtual bool MouseNodeHasImage(PVNode node, bool stateImage, TColumnIndex column);
+    virtual bool MouseCanEdit(PVNode node, TColumnIndex column);
+    // Milliseconds of the system clock; the delay of automatic scrolling is
+    // measured with it.
+    virtual std::uint32_t MouseTickCount();
     // ===== end of mouse: protected =====
 
     // ===== editing: protected (edit/) =====
+    // Opens the editor over the focused cell (the edit delay's timer, F2).
+    virtual void StartEditing();
     virtual void DoEditing(PVNode node, TColumnIndex column, bool& allowed);
     // The link of a new edit: OnCreateEditor's, or none.
     virtual TVTEditLinkPtr DoCreateEditor(PVNode node, TColumnIndex column);
@@ -166,6 +273,32 @@ protected:
 
     // ===== transfer: protected (transfer/) =====
     // ===== end of transfer: protected =====
+
+    // ===== header input (header/) =====
+    // The header's answer to a window message: true when it is done with.
+    // The window procedure asks it first while the header is in an
+    // interaction state, otherwise after the mouse's own handling.
+    bool HeaderMessage(cl::TMessage& message);
+    void Notification(cl::TComponent* component, cl::TOperation operation) override;
+
+    friend class TVTHeaderPainter;
+    friend class TVTHeaderInput;
+    virtual void DoHeaderDraw(cl::TCanvas& canvas, TVTreeColumn* column, const cl::TRect& r, bool hover,
+                              bool pressed, TVTDropMarkMode dropMark);
+    virtual void DoHeaderDrawQueryElements(THeaderPaintInfo& paintInfo, THeaderPaintElements& elements);
+    virtual void DoAdvancedHeaderDraw(THeaderPaintInfo& paintInfo, THeaderPaintElements elements);
+    void DoHeaderClick(TColumnIndex column, cl::TMouseButton button, cl::TShiftState shift, int x, int y);
+    void DoHeaderImageClick(TColumnIndex column, cl::TMouseButton button, cl::TShiftState shift, int x, int y);
+    void DoHeaderCheckBoxClick(TColumnIndex column, cl::TMouseButton button, cl::TShiftState shift, int x,
+                               int y);
+    virtual void DoHeaderMouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y);
+    virtual void DoHeaderMouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y);
+    virtual void DoHeaderMouseMove(cl::TShiftState shift, int x, int y);
+    virtual bool DoHeaderDragging(TColumnIndex column);
+    virtual void DoHeaderDragged(TColumnIndex column, std::int32_t oldPosition);
+    virtual void DoHeaderDraggedOut(TColumnIndex column, cl::TPoint dropPosition);
+    virtual void DoGetHeaderCursor(HCURSOR& cursor);
+    // ===== end of header input: protected =====
 
 private:
     // ===== painting: private (paint/) =====
@@ -193,25 +326,73 @@ private:
     void SpaceKey();
     void AppsKey();
     void HelpKey();
-    void AutoFitColumnsByKey();
     void StopSearchTimers();
     void EndIncrementalSearch();
     PVNode SearchStep(PVNode node, bool forward);
     PVNode SearchStartNode();
-    cl::TRect RubberBandBox(PVNode node, int top, int columnLeft, int columnRight, TAlignment alignment);
 
     TVTIncrementalSearch incrementalSearch_ = isNone;
     TVTSearchDirection searchDirection_ = sdForward;
     TVTSearchStart searchStart_ = ssFocusedNode;
     std::uint32_t searchTimeout_ = 1000;
     cl::ustring searchBuffer_;
-    TColumnIndex editColumn_ = NoColumn;
-    cl::TShiftState drawSelShiftState_;
-    cl::TRect lastSelRect_;
-    cl::TRect newSelRect_;
     // ===== end of keyboard: private =====
 
     // ===== mouse: private (mouse/) =====
+    struct MouseOwnedDeleter {
+        void operator()(class TVTDragImage* image) const noexcept;
+        void operator()(class TVTPanningIndicator* indicator) const noexcept;
+    };
+    void HandleLeftButtonDown(cl::TMessage& message);
+    void HandleLeftButtonUp(cl::TMessage& message);
+    void HandleLeftDblClick(cl::TMessage& message);
+    void HandleMiddleButtonDown(cl::TMessage& message);
+    void HandleMiddleButtonUp(cl::TMessage& message);
+    void HandleMiddleDblClick(cl::TMessage& message);
+    void HandleRightButtonDown(cl::TMessage& message);
+    void HandleRightButtonUp(cl::TMessage& message);
+    void HandleRightDblClick(cl::TMessage& message);
+    bool HandleSetCursor(cl::TMessage& message);
+    void HandleMouseLeave();
+    void HandleMouseWheel(cl::TMessage& message);
+    void HandleScrollTimer();
+    THitInfo HitTestMessage(const cl::TMessage& message);
+    bool Panning() const;
+    bool MouseSelecting() const;
+    bool PressCheckBox(const THitInfo& hitInfo);
+    PVNode HeightTrackNodeOf(const THitInfo& hitInfo);
+    void ChangeFocusOnClick(const THitInfo& hitInfo, TColumnIndex newColumn, bool columnChange, bool newNode,
+                            cl::TShiftState shiftState, bool nodeSelected, bool canDrag);
+    void ClearSelectionOnClick(const THitInfo& hitInfo, bool nodeSelected, bool altPressed);
+    void StartRubberBand(int x, int y, cl::TShiftState shiftState);
+    void MoveRubberBand(int x, int y);
+    void EndRubberBandOnButtonUp();
+    int HitIndentOf(PVNode node, TColumnIndex column, bool main);
+    int CheckImageWidthFor(PVNode node);
+    int ImageWidth(bool stateImage);
+    int ButtonBitmapWidth() const;
+    void RepaintRow(PVNode node);
+    void SetHotNode(PVNode node, TColumnIndex column);
+    std::int32_t WheelScrollLines() const;
+
+    cl::TCursor hotCursor_ = cl::crDefault;
+    std::uint32_t autoScrollDelay_ = 1000;
+    std::uint16_t autoScrollInterval_ = 1;
+    cl::TPoint lastClickPos_;
+    PVNode heightTrackNode_ = nullptr;
+    TColumnIndex heightTrackColumn_ = NoColumn;
+    cl::TPoint heightTrackPoint_;
+    TColumnIndex currentHotColumn_ = NoColumn;
+    bool hotNodeButtonHit_ = false;
+    TCheckState pendingCheckState_ = csUncheckedNormal;
+    cl::TShiftState drawSelShiftState_;
+    cl::TRect lastSelRect_;
+    cl::TRect newSelRect_;
+    TScrollDirections scrollDirections_;
+    std::uint32_t dragScrollStart_ = 0;
+    std::unique_ptr<TVTPanningIndicator, MouseOwnedDeleter> panningIndicator_;
+    HCURSOR panningCursor_ = nullptr;
+    mutable std::unique_ptr<TVTDragImage, MouseOwnedDeleter> dragImage_;
     // ===== end of mouse: private =====
 
     // ===== editing: private (edit/) =====
@@ -223,6 +404,7 @@ private:
     bool TreeReadOnly() const;
 
     TVTEditLinkPtr editLink_;
+    TColumnIndex editColumn_ = NoColumn;
     std::uint32_t editDelay_ = 1000;
     std::uint32_t animationDuration_ = 200;
     TVTAnimationClock animationClock_ = TVTAnimationClock::System();
@@ -236,4 +418,9 @@ private:
 
     // ===== transfer: private (transfer/) =====
     // ===== end of transfer: private =====
+
+    // ===== header: private (header/) =====
+    TVTHeaderInput headerInput_{*this};
+    cl::ImageListReference headerImages_{*this};
+    // ===== end of header: private =====
 };

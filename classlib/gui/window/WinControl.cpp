@@ -908,15 +908,15 @@ void TWinControl::WndProc(TMessage& m) {
         }
         Perform(CM_TEXTCHANGED);
         return;
-    case WM_RBUTTONUP:
-        // The platform makes WM_CONTEXTMENU out of the release; the mouse-up
-        // event comes first.
-        TControl::WndProc(m);
-        DefaultHandler(m);
-        return;
     case WM_CONTEXTMENU:
         if (m.WParam && reinterpret_cast<HWND>(m.WParam) != handle_) break;
         TControl::WndProc(m);
+        return;
+    case WM_RBUTTONUP:
+        // The platform makes WM_CONTEXTMENU out of a right button-up it sees;
+        // our own classes must let it see one after our events.
+        TControl::WndProc(m);
+        if (handle_) DefaultHandler(m);
         return;
     default:
         break;

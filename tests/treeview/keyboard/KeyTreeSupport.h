@@ -19,12 +19,6 @@ public:
     explicit KeyTree(std::vector<std::u16string> texts);
 
     PVNode Row(int index);
-    // The selection steps the mouse input drives.
-    using TVTWindowTree::ProcessClickSelection;
-    using TVTWindowTree::ProcessRubberBand;
-    using TVTWindowTree::StartRubberBand;
-    using TVTWindowTree::UpdateRubberBandRect;
-    using TVTWindowTree::NewSelRect;
 
     int editsStarted = 0;
     int contentWidth = 0;

@@ -239,15 +239,6 @@ TEST_F(KeyboardTest, F1AsksTheNodesThenTheControlsForHelp) {
     cl::Application->OnHelp = nullptr;
 }
 
-TEST_F(KeyboardTest, TheEditTimerStartsTheEdit) {
-    KeyTree& t = MakeTree({u"a"});
-    t.SetFocusedNode(t.Row(0));
-    t.DoStateChange({tsEditPending});
-    ::SendMessageW(t.Handle(), WM_TIMER, TBaseVTree::EditTimer, 0);
-    EXPECT_EQ(t.editsStarted, 1);
-    EXPECT_FALSE(t.TreeStates().Contains(tsEditPending));
-}
-
 TEST_F(KeyboardTest, EscapeAndCancelModeEndTheRubberBand) {
     KeyTree& t = MakeTree({u"a"});
     for (UINT message : {UINT(WM_KEYDOWN), UINT(WM_CANCELMODE)}) {

@@ -1,0 +1,520 @@
+// The window tree under the mouse: real button, move, wheel and leave
+// messages sent to a tree on a shown form, and what they do to focus,
+// selection, expansion, check boxes, the hot node, the rubber band, the
+// wheel and wheel panning.
+#include "classlib/gui/forms/Screen.h"
+#include "classlib/gui/graphics/ImageList.h"
+#include "tests/classlib/gui/WinTestSupport.h"
+#include "tests/support/ScreenCapture.h"
+#include "tests/support/TestSupport.h"
+#include "treeview/columns/VTHeader.h"
+#include "treeview/columns/VTreeColumns.h"
+#include "treeview/mouse/VTPanningIndicator.h"
+#include "treeview/tree/VTWindowTree.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int RowHeight = 18;
+// Every node's content is this wide, so that labels have a place.
+constexpr int ContentWidth = 40;
+
+class MouseTree : public TVTWindowTree {
+public:
+    bool normalImages = false;
+    std::uint32_t now = 1;
+
+    int NodeContentWidth(PVNode, TColumnIndex) override { return ContentWidth; }
+    bool MouseNodeHasImage(PVNode, bool stateImage, TColumnIndex) override { return normalImages && !stateImage; }
+    std::uint32_t MouseTickCount() override { return now; }
+    using TVTWindowTree::AutoScrollDirections;
+};
+
+class MouseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form_.reset(wintest::MakeShownForm(300, 220));
+        form_->Show();
+        tree_ = std::make_unique<MouseTree>();
+        tree_->SetBounds(10, 10, 240, 160);
+        tree_->SetParent(form_.get());
+        tree_->HandleNeeded();
+        ::SetForegroundWindow(form_->Handle());
+    }
+    void TearDown() override {
+        tree_->SetParent(nullptr);
+        tree_.reset();
+        form_.reset();
+    }
+
+    MouseTree& Tree() { return *tree_; }
+    HWND Window() { return tree_->Handle(); }
+    static int RowY(int row) { return row * RowHeight + RowHeight / 2; }
+    PVNode Node(int index) {
+        PVNode node = Tree().GetFirst();
+        for (int i = 0; i < index && node != nullptr; ++i)
+            node = Tree().GetNextVisible(node);
+        return node;
+    }
+    void Send(UINT msg, int x, int y, WPARAM keys = 0) { ::SendMessageW(Window(), msg, keys, MAKELPARAM(x, y)); }
+    void Click(int x, int y, WPARAM keys = 0) {
+        Send(WM_LBUTTONDOWN, x, y, keys | MK_LBUTTON);
+        Send(WM_LBUTTONUP, x, y, keys);
+    }
+    void AddSelection(TVTSelectionOptions options) {
+        Tree().TreeOptions().SetSelectionOptions(Tree().TreeOptions().SelectionOptions() + options);
+    }
+    void AddMisc(TVTMiscOptions options) {
+        Tree().TreeOptions().SetMiscOptions(Tree().TreeOptions().MiscOptions() + options);
+    }
+    void AddPaint(TVTPaintOptions options) {
+        Tree().TreeOptions().SetPaintOptions(Tree().TreeOptions().PaintOptions() + options);
+    }
+
+private:
+    std::unique_ptr<cl::TForm> form_;
+    std::unique_ptr<MouseTree> tree_;
+};
+
+// --- where inside a row
+
+struct HitCase {
+    int x;
+    THitPositions expected;
+};
+
+TEST_F(MouseTest, HitPositionsFollowButtonCheckBoxImageAndLabel) {
+    // A top-level node with children, a check box and a normal image: the
+    // button zone is the root indent (18), then margin 4 and the check image
+    // (16 + 2), the image (16 + 2), the label (40), the rest right of it.
+    cl::TImageList images(nullptr, 16, 16);
+    Tree().SetImages(&images);
+    Tree().normalImages = true;
+    AddMisc({toCheckSupport});
+    Tree().SetRootNodeCount(2);
+    PVNode node = Node(0);
+    Tree().SetChildCount(node, 2);
+    node->CheckType = ctCheckBox;
+    const std::vector<HitCase> cases = {
+        {2, {hiOnItem, hiOnItemButton}},
+        {12, {hiOnItem, hiOnItemButton, hiOnItemButtonExact}},
+        {20, {hiOnItem, hiOnItemCheckbox}},
+        {39, {hiOnItem, hiOnItemCheckbox}},
+        {40, {hiOnItem, hiOnNormalIcon}},
+        {57, {hiOnItem, hiOnNormalIcon}},
+        {58, {hiOnItem, hiOnItemLabel}},
+        {97, {hiOnItem, hiOnItemLabel}},
+        {98, {hiOnItem, hiOnItemRight}},
+    };
+    for (const HitCase& c : cases) {
+        THitInfo hitInfo;
+        Tree().GetHitTestInfoAt(c.x, RowY(0), true, hitInfo);
+        EXPECT_EQ(node, hitInfo.HitNode) << "x " << c.x;
+        EXPECT_EQ(c.expected.Bits(), hitInfo.HitPositions.Bits()) << "x " << c.x;
+    }
+    // A leaf has no button: its indent is only the row.
+    THitInfo leaf;
+    Tree().GetHitTestInfoAt(12, RowY(1), true, leaf);
+    EXPECT_EQ(THitPositions{hiOnItem}.Bits(), leaf.HitPositions.Bits());
+    Tree().SetImages(nullptr);
+}
+
+TEST_F(MouseTest, RightToLeftColumnMirrorsTheRow) {
+    Tree().Header().Columns().Add().SetWidth(200);
+    TVTreeColumn& column = Tree().Header().Columns()[0];
+    column.SetBiDiMode(bdRightToLeft);
+    Tree().SetRootNodeCount(1);
+    Tree().SetChildCount(Node(0), 1);
+    // Measured from the right edge (200): button 182..200, margin to 178,
+    // left-justified text in its mirror place 138..178.
+    const std::vector<HitCase> cases = {
+        {195, {hiOnItem, hiOnItemButton}},
+        {185, {hiOnItem, hiOnItemButton, hiOnItemButtonExact}},
+        {150, {hiOnItem, hiOnItemLabel}},
+        {100, {hiOnItem, hiOnItemLeft}},
+    };
+    for (const HitCase& c : cases) {
+        THitInfo hitInfo;
+        Tree().GetHitTestInfoAt(c.x, RowY(0), true, hitInfo);
+        EXPECT_EQ(c.expected.Bits(), hitInfo.HitPositions.Bits()) << "x " << c.x;
+    }
+}
+
+// --- clicks
+
+TEST_F(MouseTest, ClickInMultipleSelectionKeepsItUntilButtonUp) {
+    AddSelection({toMultiSelect});
+    Tree().OnDragAllowed = [](TBaseVTree&, PVNode, TColumnIndex, bool& allowed) { allowed = true; };
+    Tree().SetRootNodeCount(3);
+    for (int i = 0; i < 3; ++i)
+        Tree().SetSelected(Node(i), true);
+    const int labelX = 18 + 4 + 10;
+    Send(WM_LBUTTONDOWN, labelX, RowY(1), MK_LBUTTON);
+    EXPECT_EQ(3, Tree().SelectedCount());
+    EXPECT_TRUE(Tree().TreeStates().Contains(tsClearPending));
+    EXPECT_EQ(Node(1), Tree().FocusedNode());
+    Send(WM_LBUTTONUP, labelX, RowY(1));
+    EXPECT_EQ(1, Tree().SelectedCount());
+    EXPECT_TRUE(Tree().Selected(Node(1)));
+    EXPECT_FALSE(Tree().TreeStates().Contains(tsClearPending));
+}
+
+TEST_F(MouseTest, ClickWithoutDragReducesTheSelectionAtOnce) {
+    AddSelection({toMultiSelect});
+    Tree().SetRootNodeCount(3);
+    int changes = 0;
+    Tree().OnChange = [&](TBaseVTree&, PVNode node) { changes += node == nullptr ? 1 : 0; };
+    for (int i = 0; i < 3; ++i)
+        Tree().SetSelected(Node(i), true);
+    Send(WM_LBUTTONDOWN, 30, RowY(2), MK_LBUTTON);
+    EXPECT_EQ(1, Tree().SelectedCount());
+    EXPECT_TRUE(Tree().Selected(Node(2)));
+    EXPECT_EQ(1, changes);
+    Send(WM_LBUTTONUP, 30, RowY(2));
+}
+
+struct ModifierCase {
+    WPARAM keys;
+    std::vector<int> selectedAfter;
+};
+
+TEST_F(MouseTest, ModifierClicksExtendOrToggleTheSelection) {
+    AddSelection({toMultiSelect});
+    const std::vector<ModifierCase> cases = {
+        {0, {3}},
+        {MK_CONTROL, {1, 3}},
+        {MK_SHIFT, {1, 2, 3}},
+    };
+    for (const ModifierCase& c : cases) {
+        Tree().Clear();
+        Tree().SetRootNodeCount(5);
+        Click(30, RowY(1));
+        Click(30, RowY(3), c.keys);
+        std::vector<int> selected;
+        for (int i = 0; i < 5; ++i)
+            if (Tree().Selected(Node(i))) selected.push_back(i);
+        EXPECT_EQ(c.selectedAfter, selected) << "keys " << c.keys;
+    }
+}
+
+TEST_F(MouseTest, ExpandButtonTogglesWithoutTouchingFocusOrSelection) {
+    Tree().SetRootNodeCount(3);
+    Tree().SetChildCount(Node(0), 2);
+    Tree().SetFocusedNode(Node(2));
+    Tree().SetSelected(Node(2), true);
+    Click(12, RowY(0));
+    EXPECT_TRUE(Tree().Expanded(Tree().GetFirst()));
+    EXPECT_EQ(Tree().GetLast(), Tree().FocusedNode());
+    EXPECT_EQ(1, Tree().SelectedCount());
+    EXPECT_TRUE(Tree().Selected(Tree().GetLast()));
+    Click(12, RowY(0));
+    EXPECT_FALSE(Tree().Expanded(Tree().GetFirst()));
+}
+
+TEST_F(MouseTest, DoubleClickOnLabelToggles) {
+    Tree().SetRootNodeCount(1);
+    Tree().SetChildCount(Node(0), 1);
+    Send(WM_LBUTTONDBLCLK, 30, RowY(0), MK_LBUTTON);
+    EXPECT_TRUE(Tree().Expanded(Node(0)));
+    EXPECT_FALSE(Tree().TreeStates().Contains(tsLeftDblClick));
+}
+
+struct CheckCase {
+    int releaseRow;
+    TCheckState whilePressed;
+    TCheckState afterRelease;
+    int checkedEvents;
+};
+
+TEST_F(MouseTest, CheckBoxAppliesOnlyWhenReleasedOverItsNode) {
+    AddMisc({toCheckSupport});
+    const std::vector<CheckCase> cases = {
+        {0, csUncheckedPressed, csCheckedNormal, 1},
+        {1, csUncheckedPressed, csUncheckedNormal, 0},
+    };
+    for (const CheckCase& c : cases) {
+        Tree().Clear();
+        Tree().SetRootNodeCount(2);
+        Node(0)->CheckType = ctCheckBox;
+        int checked = 0;
+        Tree().OnChecked = [&](TBaseVTree&, PVNode) { ++checked; };
+        Send(WM_LBUTTONDOWN, 25, RowY(0), MK_LBUTTON);
+        EXPECT_EQ(c.whilePressed, Node(0)->CheckState);
+        EXPECT_TRUE(Tree().TreeStates().Contains(tsMouseCheckPending));
+        Send(WM_LBUTTONUP, 25, RowY(c.releaseRow));
+        EXPECT_EQ(c.afterRelease, Node(0)->CheckState) << "released over row " << c.releaseRow;
+        EXPECT_EQ(c.checkedEvents, checked);
+        EXPECT_FALSE(Tree().TreeStates().Contains(tsMouseCheckPending));
+    }
+}
+
+TEST_F(MouseTest, RightClickSelectsThenTheContextMenuIsAsked) {
+    AddSelection({toRightClickSelect});
+    Tree().SetRootNodeCount(3);
+    std::vector<std::string> order;
+    bool selectedAtMenu = false;
+    Tree().OnContextPopup = [&](cl::TObject*, cl::TPoint, bool& handled) {
+        order.push_back("menu");
+        selectedAtMenu = Tree().Selected(Node(2));
+        handled = true;
+    };
+    Tree().OnFocusChanged = [&](TBaseVTree&, PVNode, TColumnIndex) { order.push_back("focus"); };
+    Send(WM_RBUTTONDOWN, 30, RowY(2), MK_RBUTTON);
+    EXPECT_EQ(Node(2), Tree().FocusedNode());
+    EXPECT_TRUE(Tree().Selected(Node(2)));
+    Send(WM_RBUTTONUP, 30, RowY(2));
+    EXPECT_EQ((std::vector<std::string>{"focus", "menu"}), order);
+    EXPECT_TRUE(selectedAtMenu);
+    EXPECT_FALSE(Tree().TreeStates().Contains(tsRightButtonDown));
+}
+
+TEST_F(MouseTest, RightClickWithoutRightClickSelectLeavesSelectionAlone) {
+    Tree().SetRootNodeCount(3);
+    bool menu = false;
+    Tree().OnContextPopup = [&](cl::TObject*, cl::TPoint, bool& handled) { menu = handled = true; };
+    Send(WM_RBUTTONDOWN, 30, RowY(2), MK_RBUTTON);
+    Send(WM_RBUTTONUP, 30, RowY(2));
+    EXPECT_EQ(nullptr, Tree().FocusedNode());
+    EXPECT_EQ(0, Tree().SelectedCount());
+    EXPECT_TRUE(menu);
+}
+
+// --- hot tracking
+
+TEST_F(MouseTest, LeavingTheWindowClearsTheHotNode) {
+    AddPaint({toHotTrack});
+    Tree().SetRootNodeCount(3);
+    std::vector<std::pair<PVNode, PVNode>> changes;
+    Tree().OnHotChange = [&](TBaseVTree&, PVNode oldNode, PVNode newNode) { changes.emplace_back(oldNode, newNode); };
+    Send(WM_MOUSEMOVE, 30, RowY(1));
+    EXPECT_EQ(Node(1), Tree().HotNode());
+    // Over the indent, left of the label, no node is hot.
+    Send(WM_MOUSEMOVE, 5, RowY(1));
+    EXPECT_EQ(nullptr, Tree().HotNode());
+    Send(WM_MOUSEMOVE, 30, RowY(2));
+    ASSERT_EQ(Node(2), Tree().HotNode());
+    ::SendMessageW(Window(), WM_MOUSELEAVE, 0, 0);
+    EXPECT_EQ(nullptr, Tree().HotNode());
+    ASSERT_EQ(4u, changes.size());
+    EXPECT_EQ(std::make_pair(Node(2), PVNode{nullptr}), changes.back());
+}
+
+// --- the rubber band
+
+TEST_F(MouseTest, RubberBandStartsOnlyPastTheDragThreshold) {
+    AddSelection({toMultiSelect});
+    Tree().SetRootNodeCount(3);
+    Tree().SetSelected(Node(0), true);
+    const int threshold = cl::TMouse::DragThreshold();
+    const int startX = 150;
+    const int startY = 120;
+    Send(WM_LBUTTONDOWN, startX, startY, MK_LBUTTON);
+    EXPECT_EQ(0, Tree().SelectedCount()) << "a click on empty space clears the selection";
+    EXPECT_TRUE(Tree().TreeStates().Contains(tsDrawSelPending));
+    Send(WM_MOUSEMOVE, startX - threshold, startY - threshold, MK_LBUTTON);
+    EXPECT_TRUE(Tree().TreeStates().Contains(tsDrawSelPending));
+    EXPECT_FALSE(Tree().TreeStates().Contains(tsDrawSelecting));
+    EXPECT_EQ(0, Tree().SelectedCount());
+    // Past the threshold the band sweeps over the labels of all three rows.
+    Send(WM_MOUSEMOVE, 30, 2, MK_LBUTTON);
+    EXPECT_TRUE(Tree().TreeStates().Contains(tsDrawSelecting));
+    EXPECT_EQ(3, Tree().SelectedCount());
+    // Shrinking it below the first row lets that node go again.
+    Send(WM_MOUSEMOVE, 30, RowY(1), MK_LBUTTON);
+    EXPECT_EQ(2, Tree().SelectedCount());
+    EXPECT_FALSE(Tree().Selected(Node(0)));
+    Send(WM_LBUTTONUP, 30, RowY(1));
+    EXPECT_FALSE(Tree().TreeStates().Intersects({tsDrawSelPending, tsDrawSelecting}));
+    EXPECT_EQ(2, Tree().SelectedCount());
+}
+
+TEST_F(MouseTest, RubberBandFollowsTheRealMouseOutsideTheWindow) {
+    // The band captures the mouse: the release far outside the tree still
+    // reaches it and ends the band.
+    AddSelection({toMultiSelect});
+    Tree().SetRootNodeCount(3);
+    const cl::TPoint start = Tree().ClientToScreen({150, 2});
+    const auto moveTo = [](cl::TPoint p, DWORD flags) {
+        const int w = ::GetSystemMetrics(SM_CXSCREEN) - 1;
+        const int h = ::GetSystemMetrics(SM_CYSCREEN) - 1;
+        INPUT input{};
+        input.type = INPUT_MOUSE;
+        input.mi.dx = p.X * 65535 / w;
+        input.mi.dy = p.Y * 65535 / h;
+        input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | flags;
+        ::SendInput(1, &input, sizeof(input));
+    };
+    moveTo(start, 0);
+    wintest::PumpUntil([] { return false; }, 100);
+    moveTo(start, MOUSEEVENTF_LEFTDOWN);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return Tree().TreeStates().Contains(tsDrawSelPending); }));
+    EXPECT_EQ(Window(), ::GetCapture());
+    const cl::TPoint outside = Tree().ClientToScreen({20, 400});
+    moveTo({outside.X, outside.Y - 50}, 0);
+    moveTo(outside, 0);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return Tree().TreeStates().Contains(tsDrawSelecting); }));
+    moveTo(outside, MOUSEEVENTF_LEFTUP);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return !Tree().TreeStates().Contains(tsDrawSelecting); }));
+    EXPECT_NE(Window(), ::GetCapture());
+    EXPECT_EQ(3, Tree().SelectedCount());
+}
+
+TEST_F(MouseTest, AutoScrollNearTheEdgeWaitsForItsDelay) {
+    // The delay is measured from the first move into the edge zone; the
+    // control under the mouse is looked up at its screen position.
+    AddSelection({toMultiSelect});
+    Tree().TreeOptions().SetAutoOptions(Tree().TreeOptions().AutoOptions() + TVTAutoOptions{toAutoScroll});
+    Tree().SetRootNodeCount(100);
+    Send(WM_LBUTTONDOWN, 150, 60, MK_LBUTTON);
+    Send(WM_MOUSEMOVE, 150, 100, MK_LBUTTON);
+    ASSERT_TRUE(Tree().TreeStates().Contains(tsDrawSelecting));
+    const int edgeY = Tree().ClientHeight() - 5;
+    Tree().now = 5000;
+    EXPECT_TRUE(Tree().AutoScrollDirections(150, edgeY).Empty());
+    Tree().now = 5000 + Tree().AutoScrollDelay() - 1;
+    EXPECT_TRUE(Tree().AutoScrollDirections(150, edgeY).Empty());
+    Tree().now = 5000 + Tree().AutoScrollDelay();
+    EXPECT_TRUE(Tree().AutoScrollDirections(150, edgeY).Contains(TVTWindowTree::sdDown));
+    Send(WM_MOUSEMOVE, 150, edgeY, MK_LBUTTON);
+    EXPECT_TRUE(Tree().TreeStates().Contains(tsScrollPending));
+    Send(WM_LBUTTONUP, 150, edgeY);
+    EXPECT_FALSE(Tree().TreeStates().Intersects({tsScrollPending, tsScrolling}));
+}
+
+// --- the wheel
+
+struct WheelCase {
+    int delta;
+    WPARAM keys;
+    int expectedOffsetY;
+};
+
+TEST_F(MouseTest, WheelNotchScrollsLinesOrAPage) {
+    Tree().SetRootNodeCount(100);
+    UINT lines = 3;
+    ::SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+    const int line = static_cast<int>(lines) * RowHeight;
+    const std::vector<WheelCase> cases = {
+        {-120, 0, -line},
+        {-240, 0, -2 * line},
+        {-60, 0, -line / 2},
+        {-120, MK_CONTROL, -Tree().ClientHeight()},
+    };
+    for (const WheelCase& c : cases) {
+        Tree().SetOffsetY(0);
+        const cl::TPoint screen = Tree().ClientToScreen({50, 50});
+        ::SendMessageW(Window(), WM_MOUSEWHEEL, MAKEWPARAM(c.keys, static_cast<WORD>(c.delta)),
+                       MAKELPARAM(screen.X, screen.Y));
+        EXPECT_EQ(c.expectedOffsetY, Tree().OffsetY()) << "delta " << c.delta << " keys " << c.keys;
+    }
+}
+
+TEST_F(MouseTest, WheelScrollsSidewaysWhenTheRowsFit) {
+    for (int i = 0; i < 3; ++i)
+        Tree().Header().Columns().Add().SetWidth(300);
+    Tree().SetRootNodeCount(2);
+    ASSERT_GT(static_cast<int>(Tree().RangeX()), Tree().ClientWidth());
+    const cl::TPoint screen = Tree().ClientToScreen({50, 20});
+    ::SendMessageW(Window(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-120)), MAKELPARAM(screen.X, screen.Y));
+    EXPECT_EQ(0, Tree().OffsetY());
+    EXPECT_LT(Tree().OffsetX(), 0);
+}
+
+// --- wheel panning
+
+TEST_F(MouseTest, MiddleButtonPanningShowsItsIndicatorAndScrollsPerTick) {
+    Tree().SetRootNodeCount(100);
+    const cl::TPoint origin{60, 50};
+    Send(WM_MBUTTONDOWN, origin.X, origin.Y, MK_MBUTTON);
+    HWND indicator = Tree().PanningWindow();
+    ASSERT_NE(nullptr, indicator);
+    EXPECT_TRUE(::IsWindowVisible(indicator));
+    EXPECT_TRUE(Tree().TreeStates().Contains(tsWheelPanning));
+    // The indicator is centred on the click, on the screen.
+    RECT r{};
+    ::GetWindowRect(indicator, &r);
+    const cl::TPoint screen = Tree().ClientToScreen(origin);
+    EXPECT_EQ(screen.X - 16, r.left);
+    EXPECT_EQ(screen.Y - 16, r.top);
+    EXPECT_EQ(32, r.right - r.left);
+
+    // Within the dead zone nothing scrolls.
+    const auto tickAt = [&](cl::TPoint p) {
+        cl::TMouse::SetCursorPos(Tree().ClientToScreen(p));
+        Send(WM_MOUSEMOVE, p.X, p.Y, MK_MBUTTON);
+        ::SendMessageW(Window(), WM_TIMER, TBaseVTree::ScrollTimer, 0);
+    };
+    tickAt({origin.X + 3, origin.Y + 5});
+    EXPECT_EQ(0, Tree().OffsetY());
+    // 20 pixels below the origin each tick moves the rows 12 pixels up.
+    tickAt({origin.X, origin.Y + 20});
+    EXPECT_EQ(-12, Tree().OffsetY());
+    tickAt({origin.X, origin.Y + 20});
+    EXPECT_EQ(-24, Tree().OffsetY());
+    // The mouse moved: releasing the button ends panning.
+    Send(WM_MBUTTONUP, origin.X, origin.Y + 20);
+    EXPECT_EQ(nullptr, Tree().PanningWindow());
+    EXPECT_FALSE(Tree().TreeStates().Intersects({tsWheelPanning, tsWheelScrolling}));
+    EXPECT_FALSE(::IsWindow(indicator));
+}
+
+TEST_F(MouseTest, PanningReleasedWithoutMovingGoesOnUntilTheNextClick) {
+    Tree().SetRootNodeCount(100);
+    Send(WM_MBUTTONDOWN, 60, 50, MK_MBUTTON);
+    Send(WM_MBUTTONUP, 60, 50);
+    EXPECT_NE(nullptr, Tree().PanningWindow());
+    EXPECT_TRUE(Tree().TreeStates().Contains(tsWheelScrolling));
+    Send(WM_LBUTTONDOWN, 60, 50, MK_LBUTTON);
+    Send(WM_LBUTTONUP, 60, 50);
+    EXPECT_EQ(nullptr, Tree().PanningWindow());
+}
+
+TEST_F(MouseTest, MiddleClickInATreeThatFitsDoesNotPan) {
+    Tree().SetRootNodeCount(3);
+    Send(WM_MBUTTONDOWN, 60, 20, MK_MBUTTON);
+    Send(WM_MBUTTONUP, 60, 20);
+    EXPECT_EQ(nullptr, Tree().PanningWindow());
+    EXPECT_FALSE(Tree().TreeStates().Intersects({tsWheelPanning, tsWheelScrolling}));
+}
+
+TEST(PanningIndicatorTest, PicturesAreOurArtworkWithATransparentOutside) {
+    for (const auto image : {TVTPanningImage::MoveAll, TVTPanningImage::MoveEW, TVTPanningImage::MoveNS}) {
+        cl::UniqueBitmap picture = TVTPanningIndicator::MakePicture(image);
+        const int size = TVTPanningIndicator::Size;
+        std::vector<uint32_t> pixels(static_cast<size_t>(size * size));
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        info.bmiHeader.biWidth = size;
+        info.bmiHeader.biHeight = -size;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        HDC screen = ::GetDC(nullptr);
+        ::GetDIBits(screen, picture.Get(), 0, size, pixels.data(), &info, DIB_RGB_COLORS);
+        ::ReleaseDC(nullptr, screen);
+        const auto at = [&](int x, int y) { return pixels[static_cast<size_t>(y * size + x)] & 0xFFFFFF; };
+        EXPECT_EQ(0xFF00FFu, at(0, 0));
+        EXPECT_NE(0xFF00FFu, at(size / 2, size / 2));
+        // An arrow at the top only where the tree scrolls vertically.
+        const bool vertical = image != TVTPanningImage::MoveEW;
+        EXPECT_EQ(vertical, at(size / 2, 6) == 0x202020u);
+        cl::UniqueRegion region = TVTPanningIndicator::RegionOf(picture.Get());
+        EXPECT_FALSE(::PtInRegion(region.Get(), 0, 0));
+        EXPECT_TRUE(::PtInRegion(region.Get(), size / 2, size / 2));
+        const char* names[] = {"all", "ew", "ns"};
+        for (uint32_t& p : pixels)
+            p &= 0xFFFFFF;
+        testing_support::ScreenCapture::FromPixels(size, size, pixels)
+            .SavePng(testing_support::ScreenshotPath(std::string("treeview/panning-") +
+                                                     names[static_cast<int>(image)] + ".png"));
+    }
+}
+
+TEST(PanningIndicatorTest, EmptyPictureIsRefused) {
+    EXPECT_THROW(TVTPanningIndicator::RegionOf(nullptr), cl::Exception);
+}
+
+} // namespace

@@ -1,0 +1,23 @@
+// Stand-ins, until the tree's shared resources provide them, for the nine
+// 16 x 16 utility glyphs of header painting (drop marks, sort glyphs, the
+// hot strip) and the caption text routines (measuring, shortening with an
+// ellipsis, wrapping).
+#pragma once
+
+#include "classlib/core/Types.h"
+#include "classlib/geometry/Geometry.h"
+
+#include <windows.h>
+
+namespace headerglyphs {
+
+constexpr int UtilitySize = 16;
+
+// Draws utility glyph index (0..8) with its top left at (x, y).
+void DrawUtilityImage(HDC dc, int x, int y, int index);
+
+void MeasureTextRect(HDC dc, const cl::ustring& text, cl::TRect& bounds, UINT drawFormat);
+cl::ustring ShortenWithEllipsis(HDC dc, const cl::ustring& text, int width);
+cl::ustring WrapCaptionText(HDC dc, const cl::ustring& text, const cl::TRect& bounds, bool rtl, UINT drawFormat);
+
+} // namespace headerglyphs

@@ -1,0 +1,243 @@
+// Scrolling without the scroll bars: the mouse wheel, wheel panning with its
+// indicator window, and automatic scrolling near the edges on timer 4.
+#include "classlib/gui/forms/Application.h"
+#include "classlib/gui/forms/Screen.h"
+#include "classlib/gui/handles/PaintDC.h"
+#include "classlib/gui/ole/DragManager.h"
+#include "treeview/columns/VTHeader.h"
+#include "treeview/columns/VTreeColumns.h"
+#include "treeview/mouse/VTPanningIndicator.h"
+#include "treeview/tree/VTWindowTree.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// Within this distance of the panning origin nothing scrolls.
+constexpr int PanningDeadZone = 8;
+constexpr std::uint32_t PanningInterval = 20;
+
+} // namespace
+
+HWND TVTWindowTree::PanningWindow() const {
+    return panningIndicator_ ? panningIndicator_->Window() : nullptr;
+}
+
+std::int32_t TVTWindowTree::WheelScrollLines() const {
+    UINT lines = 3;
+    ::SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+    return lines == WHEEL_PAGESCROLL ? -1 : static_cast<std::int32_t>(lines);
+}
+
+// --- the wheel
+
+void TVTWindowTree::HandleMouseWheel(cl::TMessage& message) {
+    EndWheelPanning();
+    const cl::TCMMouseWheel wheel{message};
+    const cl::TShiftState shift = wheel.ShiftState();
+    if (DoMouseWheel(shift, wheel.WheelDelta(), wheel.Pos())) {
+        message.Result = 1;
+        return;
+    }
+    message.Result = 1;
+    const double notches = wheel.WheelDelta() / 120.0;
+    const std::int32_t lines = WheelScrollLines();
+    if (ClientHeight() < static_cast<int>(RangeY()) && !shift.Contains(cl::ssShift)) {
+        const bool pageMode = shift.Contains(cl::ssCtrl) || lines == -1;
+        const double amount = pageMode ? ClientHeight() * notches
+                                       : lines * notches * static_cast<double>(DefaultNodeHeight());
+        SetOffsetY(OffsetY() + static_cast<std::int32_t>(std::trunc(amount)));
+        return;
+    }
+    const TVTreeColumns& columns = Header().Columns();
+    double amount = 0;
+    if (shift.Contains(cl::ssCtrl))
+        amount = (ClientWidth() - (Header().UseColumns() ? columns.GetVisibleFixedWidth() : 0)) * notches;
+    else
+        amount = static_cast<double>(columns.GetScrollWidth()) * lines * notches;
+    SetOffsetX(OffsetX() + static_cast<std::int32_t>(std::trunc(amount)));
+}
+
+// --- wheel panning
+
+void TVTWindowTree::BeginWheelPanning(cl::TPoint position) {
+    StopTreeTimer(ScrollTimer);
+    DoStateChange({tsWheelPanning, tsWheelScrolling});
+    const bool wide = ClientWidth() < static_cast<int>(RangeX());
+    const bool tall = ClientHeight() < static_cast<int>(RangeY());
+    const TVTPanningImage image = wide && tall ? TVTPanningImage::MoveAll
+                                  : wide       ? TVTPanningImage::MoveEW
+                                               : TVTPanningImage::MoveNS;
+    // The origin is a client point; the indicator sits on the screen.
+    panningIndicator_.reset(new TVTPanningIndicator(
+        Handle(), ClientToScreen(position), image,
+        [this](HWND, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+            cl::TMessage message{msg, wParam, lParam, 0};
+            PanningIndicatorProc(message);
+            result = message.Result;
+        }));
+    SetFocus();
+    ::SetCapture(Handle());
+    SetTreeTimer(ScrollTimer, PanningInterval);
+}
+
+void TVTWindowTree::EndWheelPanning() {
+    if (!Panning()) return;
+    StopTreeTimer(ScrollTimer);
+    DoStateChange({}, {tsWheelPanning, tsWheelScrolling});
+    if (HandleAllocated() && ::GetCapture() == Handle()) ::ReleaseCapture();
+    panningIndicator_.reset();
+    panningCursor_ = nullptr;
+    if (cl::Screen != nullptr) ::SetCursor(cl::Screen->Cursors(Cursor()));
+}
+
+void TVTWindowTree::PanningIndicatorProc(cl::TMessage& message) {
+    HWND window = PanningWindow();
+    if (message.Msg == WM_PAINT && window != nullptr) {
+        PAINTSTRUCT ps;
+        HDC dc = ::BeginPaint(window, &ps);
+        panningIndicator_->Paint(dc);
+        ::EndPaint(window, &ps);
+        message.Result = 0;
+        return;
+    }
+    message.Result = TVTPanningIndicator::DefaultProc(window, message.Msg, message.WParam, message.LParam);
+}
+
+void TVTWindowTree::UpdatePanningCursor(int x, int y) {
+    const int dx = x - lastClickPos_.X;
+    const int dy = y - lastClickPos_.Y;
+    const bool wide = ClientWidth() < static_cast<int>(RangeX());
+    const bool tall = ClientHeight() < static_cast<int>(RangeY());
+    TVTPanningCursor kind = TVTPanningCursor::MoveNS;
+    if (std::abs(dx) <= PanningDeadZone - 1 && std::abs(dy) <= PanningDeadZone - 1) {
+        kind = !wide ? TVTPanningCursor::MoveNS : tall ? TVTPanningCursor::MoveAll : TVTPanningCursor::MoveEW;
+    } else if (wide && tall) {
+        const int column = dx < -PanningDeadZone ? 0 : dx < PanningDeadZone + 1 ? 1 : 2;
+        const int row = dy < -PanningDeadZone ? 0 : dy < PanningDeadZone + 1 ? 1 : 2;
+        static constexpr TVTPanningCursor table[3][3] = {
+            {TVTPanningCursor::MoveNW, TVTPanningCursor::MoveW, TVTPanningCursor::MoveSW},
+            {TVTPanningCursor::MoveN, TVTPanningCursor::MoveN, TVTPanningCursor::MoveS},
+            {TVTPanningCursor::MoveNE, TVTPanningCursor::MoveE, TVTPanningCursor::MoveSE}};
+        kind = table[column][row];
+        if (column == 1) kind = dy < 0 ? TVTPanningCursor::MoveN : TVTPanningCursor::MoveS;
+    } else if (wide) {
+        kind = dx < 0 ? TVTPanningCursor::MoveW : TVTPanningCursor::MoveE;
+    } else {
+        kind = dy < 0 ? TVTPanningCursor::MoveN : TVTPanningCursor::MoveS;
+    }
+    HCURSOR cursor = TVTPanningIndicator::Cursor(kind);
+    if (cursor == panningCursor_) return;
+    panningCursor_ = cursor;
+    ::SetCursor(cursor);
+}
+
+// --- automatic scrolling
+
+bool TVTWindowTree::AutoScrollAllowed() {
+    return (Panning() || TreeOptions().AutoOptions().Contains(toAutoScroll)) && Header().States().Empty() &&
+           (MouseSelecting() || TreeStates().Contains(tsLibDragging) || Panning());
+}
+
+TVTWindowTree::TScrollDirections TVTWindowTree::AutoScrollDirections(int x, int y) {
+    TScrollDirections result;
+    if (!AutoScrollAllowed()) return result;
+    if (Panning()) {
+        const int dx = x - lastClickPos_.X;
+        const int dy = y - lastClickPos_.Y;
+        if (dx < -PanningDeadZone) result.Include(sdLeft);
+        if (dx > PanningDeadZone) result.Include(sdRight);
+        if (dy < -PanningDeadZone) result.Include(sdUp);
+        if (dy > PanningDeadZone) result.Include(sdDown);
+        return result;
+    }
+    const int zone = static_cast<int>(DefaultNodeHeight());
+    if (x < zone && EffectiveOffsetX() != 0) result.Include(sdLeft);
+    if (ClientWidth() + EffectiveOffsetX() < static_cast<int>(RangeX()) && x > ClientWidth() - zone)
+        result.Include(sdRight);
+    if (y < zone && OffsetY() != 0) result.Include(sdUp);
+    if (ClientHeight() - OffsetY() < static_cast<int>(RangeY()) && y > ClientHeight() - zone)
+        result.Include(sdDown);
+    if (result.Empty()) return result;
+    // The class library finds controls by screen position.
+    if (cl::DragManager::FindDragTarget(ClientToScreen({x, y}), false) != this) return result;
+    const std::uint32_t now = MouseTickCount();
+    if (dragScrollStart_ == 0) dragScrollStart_ = now;
+    if (now - dragScrollStart_ >= autoScrollDelay_) return result;
+    return {};
+}
+
+void TVTWindowTree::UpdateAutoScroll(int x, int y) {
+    scrollDirections_ = AutoScrollDirections(x, y);
+    if (Panning()) return;
+    const bool running = TreeStates().Intersects({tsScrolling, tsScrollPending});
+    if (!scrollDirections_.Empty()) {
+        if (!running) {
+            DoStateChange({tsScrollPending});
+            SetTreeTimer(ScrollTimer, autoScrollDelay_);
+        }
+    } else if (running) {
+        StopTreeTimer(ScrollTimer);
+        DoStateChange({}, {tsScrolling, tsScrollPending});
+    }
+}
+
+void TVTWindowTree::HandleScrollTimer() {
+    if (TreeStates().Contains(tsScrollPending)) {
+        if (cl::Application) cl::Application->CancelHint();
+        SetTreeTimer(ScrollTimer, autoScrollInterval_);
+        DoStateChange({tsScrolling}, {tsScrollPending});
+    }
+    AutoScrollStep();
+}
+
+void TVTWindowTree::AutoScrollStep() {
+    const cl::TPoint p = ScreenToClient(cl::TMouse::CursorPos());
+    const cl::TRect client = ClientRect();
+    const bool inside = client.Contains(p);
+    const bool panning = Panning();
+    const bool selecting = MouseSelecting();
+    if (!selecting && !inside && !panning) return;
+    const int incrementX = ScrollBarOptions().HorizontalIncrement();
+    const int incrementY = std::min<int>(ScrollBarOptions().VerticalIncrement(), ClientHeight());
+    int dx = 0;
+    int dy = 0;
+    if (scrollDirections_.Contains(sdUp)) {
+        dy = panning ? lastClickPos_.Y - p.Y - PanningDeadZone : inside ? incrementY : incrementY * (client.Top - p.Y);
+        if (OffsetY() == 0) scrollDirections_.Exclude(sdUp);
+    }
+    if (scrollDirections_.Contains(sdDown)) {
+        dy = panning ? lastClickPos_.Y - p.Y + PanningDeadZone
+             : inside ? -incrementY
+                      : -incrementY * (p.Y - client.Bottom);
+        if (ClientHeight() - OffsetY() == static_cast<int>(RangeY())) scrollDirections_.Exclude(sdDown);
+    }
+    if (scrollDirections_.Contains(sdLeft)) {
+        dx = panning ? lastClickPos_.X - p.X - PanningDeadZone : inside ? incrementX : incrementX * (client.Left - p.X);
+        if (EffectiveOffsetX() == 0) scrollDirections_.Exclude(sdLeft);
+    }
+    if (scrollDirections_.Contains(sdRight)) {
+        dx = panning ? lastClickPos_.X - p.X + PanningDeadZone
+             : inside ? -incrementX
+                      : -incrementX * (p.X - client.Right);
+        if (ClientWidth() + EffectiveOffsetX() == static_cast<int>(RangeX())) scrollDirections_.Exclude(sdRight);
+    }
+    const cl::TPoint target{OffsetX() + dx, OffsetY() + dy};
+    if (selecting) {
+        const cl::TRect clip = cl::OffsetRect(client, dx, dy);
+        ApplyScrollOffset(target, DefaultScrollUpdateFlags, &clip);
+        MoveRubberBand(p.X, p.Y);
+    } else if (dx != 0 || dy != 0) {
+        ApplyScrollOffset(target, DefaultScrollUpdateFlags);
+    }
+    Update();
+    if (scrollDirections_.Empty() && !Panning()) {
+        StopTreeTimer(ScrollTimer);
+        DoStateChange({}, {tsScrolling, tsScrollPending});
+    }
+}
+
+std::uint32_t TVTWindowTree::MouseTickCount() {
+    return ::GetTickCount();
+}
