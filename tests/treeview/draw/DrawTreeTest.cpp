@@ -32,8 +32,11 @@ TEST_F(DrawTreeTest, WithoutHandlersTheDefaultsHold) {
         tree->SetTextMargin(margin);
         EXPECT_EQ(2 * margin, tree->NodeContentWidth(tree->GetFirst(), NoColumn)) << margin;
     }
-    for (TVTCellContentMarginType type : {ccmtAllSides, ccmtTopLeftOnly, ccmtBottomRightOnly})
-        EXPECT_EQ((cl::TPoint{0, 0}), tree->DoGetCellContentMargin(tree->GetFirst(), NoColumn, type));
+    for (TVTCellContentMarginType type : {ccmtAllSides, ccmtTopLeftOnly, ccmtBottomRightOnly}) {
+        cl::TPoint margin{5, 5};
+        tree->DoGetCellContentMargin(tree->GetFirst(), NoColumn, margin, nullptr, type);
+        EXPECT_EQ((cl::TPoint{0, 0}), margin);
+    }
     cl::TRect hint{};
     tree->DoGetHintSize(tree->GetFirst(), NoColumn, hint);
     EXPECT_TRUE(hint.IsEmpty());
@@ -58,7 +61,9 @@ TEST_F(DrawTreeTest, HandlersGetTheTreesCanvasWhenNoneIsGiven) {
     };
     EXPECT_EQ(38, tree->NodeContentWidth(tree->GetFirst(), NoColumn));
     EXPECT_EQ(&tree->Canvas(), widthCanvas);
-    EXPECT_EQ((cl::TPoint{1, 3}), tree->DoGetCellContentMargin(tree->GetFirst(), NoColumn, ccmtTopLeftOnly));
+    cl::TPoint margin;
+    tree->DoGetCellContentMargin(tree->GetFirst(), NoColumn, margin, nullptr, ccmtTopLeftOnly);
+    EXPECT_EQ((cl::TPoint{1, 3}), margin);
     EXPECT_EQ(&tree->Canvas(), marginCanvas);
 
     cl::TCanvas other;
