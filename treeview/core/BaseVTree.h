@@ -497,6 +497,8 @@ public:
     // as the view will change), a column resize before the new width is set.
     virtual void AnimateToggle(PVNode, std::int64_t, bool) {}
     virtual void AnimateColumnResize(TColumnIndex, int) {}
+    // An open editor follows its cell (a row height changed).
+    virtual void UpdateEditorBounds() {}
 
 protected:
     // --- window work: nothing happens while there is no window ---

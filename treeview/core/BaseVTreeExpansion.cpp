@@ -423,6 +423,7 @@ void TBaseVTree::ChangeNodeHeight(PVNode node, std::uint32_t value) {
     const std::int64_t difference = static_cast<std::int64_t>(value) - node->NodeHeight;
     node->NodeHeight = static_cast<std::uint16_t>(value);
     PropagateTotalHeight(node, difference, true);
+    UpdateEditorBounds();
     if (!states_.Contains(tsValidating) && IsNodeFullyVisible(node)) {
         MarkCacheInvalid();
         if (updateCount_ == 0) {

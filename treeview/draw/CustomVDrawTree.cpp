@@ -14,12 +14,11 @@ int TCustomVDrawTree::NodeContentWidth(PVNode node, TColumnIndex column, cl::TCa
     return width;
 }
 
-cl::TPoint TCustomVDrawTree::DoGetCellContentMargin(PVNode node, TColumnIndex column,
-                                                    TVTCellContentMarginType marginType, cl::TCanvas* canvas) {
-    cl::TPoint margin{0, 0};
+void TCustomVDrawTree::DoGetCellContentMargin(PVNode node, TColumnIndex column, cl::TPoint& margin,
+                                              cl::TCanvas* canvas, TVTCellContentMarginType marginType) {
+    margin = {0, 0};
     if (OnGetCellContentMargin)
         OnGetCellContentMargin(*this, canvas != nullptr ? *canvas : Canvas(), node, column, marginType, margin);
-    return margin;
 }
 
 void TCustomVDrawTree::DoGetHintSize(PVNode node, TColumnIndex column, cl::TRect& r) {

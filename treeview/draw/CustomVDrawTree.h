@@ -13,7 +13,8 @@ namespace cl {
 class TCanvas;
 }
 
-// Which sides of a cell a content margin is asked for.
+// Which sides of a cell a content margin is asked for (the paint pipeline's
+// values).
 enum TVTCellContentMarginType : std::uint8_t { ccmtAllSides, ccmtTopLeftOnly, ccmtBottomRightOnly };
 
 using TVTDrawNodeEvent = std::function<void(TBaseVTree& sender, const TVTPaintInfo& paintInfo)>;
@@ -34,9 +35,9 @@ public:
     int NodeContentWidth(PVNode node, TColumnIndex column) override { return NodeContentWidth(node, column, nullptr); }
     // Without a canvas the handler gets the tree's own.
     int NodeContentWidth(PVNode node, TColumnIndex column, cl::TCanvas* canvas);
-    virtual cl::TPoint DoGetCellContentMargin(PVNode node, TColumnIndex column,
-                                              TVTCellContentMarginType marginType = ccmtAllSides,
-                                              cl::TCanvas* canvas = nullptr);
+    // (0, 0) unless OnGetCellContentMargin says otherwise.
+    virtual void DoGetCellContentMargin(PVNode node, TColumnIndex column, cl::TPoint& margin, cl::TCanvas* canvas,
+                                        TVTCellContentMarginType marginType);
     // The node hint's size; an empty rectangle shows no hint.
     virtual void DoGetHintSize(PVNode node, TColumnIndex column, cl::TRect& r);
     void DoDrawHint(cl::TCanvas& canvas, PVNode node, cl::TRect r, TColumnIndex column);

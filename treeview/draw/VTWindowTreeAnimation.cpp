@@ -229,7 +229,7 @@ bool TVTWindowTree::ToggleStep(int step, int stepSize, ToggleBands& bands) {
 
 void TVTWindowTree::FillUncoveredStrip(HDC dc, const cl::TRect& strip) {
     TVTreeColumns& columns = Header().Columns();
-    if (columns.Count() == 0 || !Header().Options().Contains(hoVisible)) {
+    if (columns.Count() == 0) {
         FillSolid(dc, strip, Color());
         return;
     }

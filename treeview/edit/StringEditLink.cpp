@@ -73,7 +73,7 @@ bool TStringEditLink::PrepareEdit(TBaseVTree& tree, PVNode node, TColumnIndex co
 }
 
 bool TStringEditLink::BeginEdit() {
-    if (stopping_ || edit_ == nullptr) return !stopping_;
+    if (stopping_ || edit_ == nullptr) return false;
     edit_->Show();
     edit_->SelectAll();
     edit_->SetFocus();

@@ -250,6 +250,7 @@ public:
     bool CancelEditNode() override;
     bool IsEditing() const { return TreeStates().Contains(tsEditing); }
     const TVTEditLinkPtr& EditLink() const { return editLink_; }
+    // The column the next edit opens in.
     TColumnIndex EditColumn() const { return editColumn_; }
     // Milliseconds between a click that arms an edit and the edit's start.
     std::uint32_t EditDelay() const { return editDelay_; }
@@ -258,7 +259,7 @@ public:
     bool DoEdited();
     bool DoEditCancelled();
     // Places the editor over the edited cell's text again.
-    void UpdateEditorBounds();
+    void UpdateEditorBounds() override;
 
     TVTEditingEvent OnEditing;
     TVTCreateEditorEvent OnCreateEditor;

@@ -15,6 +15,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
@@ -30,10 +31,14 @@ public:
 
     using TVTWindowTree::StartEditing;
 
-    void ArmEdit() {
-        // What a double click on the focused node does with toEditOnDblClick.
-        DoStateChange({tsEditPending});
-        SetTreeTimer(EditTimer, EditDelay());
+    // A double click on the text of a row, as the platform delivers it.
+    void DoubleClick(PVNode node) {
+        const cl::TRect text = GetDisplayRect(node, NoColumn, true);
+        const LPARAM at = MAKELPARAM(text.Left + 4, (text.Top + text.Bottom) / 2);
+        ::SendMessageW(Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+        ::SendMessageW(Handle(), WM_LBUTTONUP, 0, at);
+        ::SendMessageW(Handle(), WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+        ::SendMessageW(Handle(), WM_LBUTTONUP, 0, at);
     }
 
 protected:
@@ -71,6 +76,10 @@ protected:
         tree->OnEditCancelled = [this](TBaseVTree&, TColumnIndex column) { cancelled.push_back(column); };
         TVTMiscOptions misc = tree->TreeOptions().MiscOptions();
         misc.Include(toEditable);
+        misc.Include(toEditOnDblClick);
+        // A double click on a label edits instead of toggling, as in the
+        // application's variable tree.
+        misc.Exclude(toToggleOnDblClick);
         tree->TreeOptions().SetMiscOptions(misc);
         form->SetActiveControl(tree.get());
         wintest::App().ProcessMessages();
@@ -117,6 +126,27 @@ TEST_F(InPlaceEditTest, EditNodeOpensTheEditorAtOnceOverTheCellText) {
 
     auto shot = stdtest::CaptureClient(*tree);
     EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("treeview/edit-open.png")));
+}
+
+TEST_F(InPlaceEditTest, F2OpensTheEditorOnTheFocusedNodeAtOnce) {
+    tree->SetEditDelay(5000);
+    tree->SetFocusedNode(Node(1));
+    stdtest::PressKey(tree->Handle(), VK_F2);
+    ASSERT_TRUE(tree->IsEditing());
+    EXPECT_EQ(u"Beta", Editor()->Text());
+    EXPECT_EQ(EditorWindow(), ::GetFocus());
+}
+
+TEST_F(InPlaceEditTest, F2AsksOnEditingToo) {
+    std::vector<PVNode> asked;
+    tree->OnEditing = [&](TBaseVTree&, PVNode node, TColumnIndex, bool& allowed) {
+        asked.push_back(node);
+        allowed = false;
+    };
+    tree->SetFocusedNode(Node(0));
+    stdtest::PressKey(tree->Handle(), VK_F2);
+    EXPECT_FALSE(tree->IsEditing());
+    EXPECT_EQ(std::vector<PVNode>{Node(0)}, asked);
 }
 
 TEST_F(InPlaceEditTest, EnterAcceptsAndOnlyAChangedTextIsNew) {
@@ -194,6 +224,48 @@ TEST_F(InPlaceEditTest, TheEditorIsAtLeastThirtyPixelsWideAndGrowsWithTheText) {
     EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("treeview/edit-grown.png")));
 }
 
+TEST_F(InPlaceEditTest, UpAndDownMoveTheCaretOfASingleLine) {
+    ASSERT_TRUE(tree->EditNode(Node(0), NoColumn));
+    ::SendMessageW(EditorWindow(), EM_SETSEL, 2, 2);
+    stdtest::PressKey(EditorWindow(), VK_DOWN);
+    EXPECT_EQ(3, Editor()->SelStart());
+    stdtest::PressKey(EditorWindow(), VK_UP);
+    stdtest::PressKey(EditorWindow(), VK_UP);
+    EXPECT_EQ(1, Editor()->SelStart());
+    EXPECT_TRUE(tree->IsEditing());
+}
+
+TEST_F(InPlaceEditTest, AMultiLineNodeTakesLineBreaksAndCtrlEnterAccepts) {
+    Node(0)->States.Include(vsMultiline);
+    tree->SetNodeHeight(Node(0), 40);
+    ASSERT_TRUE(tree->EditNode(Node(0), NoColumn));
+    const LONG_PTR style = ::GetWindowLongPtrW(EditorWindow(), GWL_STYLE);
+    EXPECT_NE(0, style & ES_MULTILINE);
+    EXPECT_NE(0, style & WS_VSCROLL);
+    EXPECT_EQ(0, style & ES_AUTOHSCROLL);
+    stdtest::PressKey(EditorWindow(), VK_END);
+    ::SendMessageW(EditorWindow(), WM_KEYDOWN, VK_RETURN, 1);
+    ::SendMessageW(EditorWindow(), WM_CHAR, u'\r', 1);
+    EXPECT_TRUE(tree->IsEditing());
+    stdtest::Type(EditorWindow(), u"two");
+    BYTE keys[256] = {};
+    ::GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    ::SetKeyboardState(keys);
+    ::SendMessageW(EditorWindow(), WM_KEYDOWN, VK_RETURN, 1);
+    keys[VK_CONTROL] = 0;
+    ::SetKeyboardState(keys);
+    EXPECT_FALSE(tree->IsEditing());
+    EXPECT_EQ(std::vector<cl::ustring>{u"Alpha\r\ntwo"}, newTexts);
+}
+
+TEST_F(InPlaceEditTest, TheEditorFollowsItsRowWhenARowAboveGrows) {
+    ASSERT_TRUE(tree->EditNode(Node(1), NoColumn));
+    const int top = Editor()->Top();
+    tree->SetNodeHeight(Node(0), tree->NodeHeight(Node(0)) + 10);
+    EXPECT_EQ(top + 10, Editor()->Top());
+}
+
 TEST_F(InPlaceEditTest, TheTreeRefusesAnEditWhenItsOptionsOrHandlersSaySo) {
     struct Case {
         const char* name;
@@ -265,14 +337,13 @@ TEST_F(InPlaceEditTest, AFailingNewTextHandlerLeavesTheEditRunning) {
     EXPECT_EQ(std::vector<TColumnIndex>{NoColumn}, cancelled);
 }
 
-TEST_F(InPlaceEditTest, AnArmedEditStartsWhenTheEditDelayRunsOut) {
+TEST_F(InPlaceEditTest, ADoubleClickArmsAnEditThatStartsWhenTheEditDelayRunsOut) {
     tree->SetEditDelay(500);
-    tree->SetFocusedNode(Node(1));
     tree->recordTimers = true;
-    tree->ArmEdit();
-    ASSERT_EQ(1u, tree->timers.size());
-    EXPECT_EQ(TBaseVTree::EditTimer, tree->timers[0].first);
-    EXPECT_EQ(500u, tree->timers[0].second);
+    tree->DoubleClick(Node(1));
+    const std::pair<int, std::uint32_t> editTimer{TBaseVTree::EditTimer, 500};
+    EXPECT_NE(tree->timers.end(), std::find(tree->timers.begin(), tree->timers.end(), editTimer));
+    EXPECT_TRUE(tree->TreeStates().Contains(tsEditPending));
     EXPECT_FALSE(tree->IsEditing());
     ::SendMessageW(tree->Handle(), WM_TIMER, TBaseVTree::EditTimer, 0);
     EXPECT_TRUE(tree->IsEditing());
@@ -280,11 +351,18 @@ TEST_F(InPlaceEditTest, AnArmedEditStartsWhenTheEditDelayRunsOut) {
     EXPECT_EQ(u"Beta", Editor()->Text());
 }
 
+TEST_F(InPlaceEditTest, ADoubleClickWhereOnEditingRefusesArmsNothing) {
+    tree->OnEditing = [this](TBaseVTree&, PVNode node, TColumnIndex, bool& allowed) { allowed = node == Node(0); };
+    tree->DoubleClick(Node(1));
+    EXPECT_FALSE(tree->TreeStates().Contains(tsEditPending));
+    tree->DoubleClick(Node(0));
+    EXPECT_TRUE(tree->TreeStates().Contains(tsEditPending));
+}
+
 TEST_F(InPlaceEditTest, TheEditDelayRunsOnTheWindowsTimer) {
     tree->SetEditDelay(500);
-    tree->SetFocusedNode(Node(1));
     const DWORD start = ::GetTickCount();
-    tree->ArmEdit();
+    tree->DoubleClick(Node(1));
     wintest::App().ProcessMessages();
     EXPECT_FALSE(tree->IsEditing());
     ASSERT_TRUE(wintest::PumpUntil([&] { return tree->IsEditing(); }, 3000));
@@ -293,8 +371,7 @@ TEST_F(InPlaceEditTest, TheEditDelayRunsOnTheWindowsTimer) {
 
 TEST_F(InPlaceEditTest, CancellingAnArmedEditStopsItsTimer) {
     tree->SetEditDelay(100);
-    tree->SetFocusedNode(Node(1));
-    tree->ArmEdit();
+    tree->DoubleClick(Node(1));
     EXPECT_FALSE(tree->CancelEditNode());
     EXPECT_FALSE(tree->TreeStates().Contains(tsEditPending));
     EXPECT_FALSE(wintest::PumpUntil([&] { return tree->IsEditing(); }, 400));
