@@ -87,6 +87,8 @@ public:
     TVTHeaderOptions Options() const { return options_; }
     void SetOptions(TVTHeaderOptions value);
     THeaderStates States() const { return states_; }
+    // The interaction states belong to the header's mouse handling.
+    void SetStates(THeaderStates value) { states_ = value; }
     TVTHeaderStyle Style() const { return style_; }
     void SetStyle(TVTHeaderStyle value) { style_ = value; }
     TColor Background() const { return background_; }

@@ -97,6 +97,16 @@ public:
     void SetCheckType(TCheckType value);
     TCheckState CheckState() const { return checkState_; }
     void SetCheckState(TCheckState value);
+    // What the last header paint made of the column: the caption as painted
+    // and where its glyph went (clicks on the glyph are told apart by it).
+    const cl::ustring& CaptionText() const { return captionText_; }
+    void SetCaptionText(const cl::ustring& value) { captionText_ = value; }
+    bool HasImage() const { return hasImage_; }
+    const TRect& ImageRect() const { return imageRect_; }
+    void SetPaintedImage(bool hasImage, const TRect& rect) {
+        hasImage_ = hasImage;
+        imageRect_ = rect;
+    }
 
     void Assign(const TVTreeColumn& source);
     bool Equals(const TVTreeColumn& other) const;
@@ -139,4 +149,7 @@ private:
     bool checkBox_ = false;
     TCheckType checkType_ = ctCheckBox;
     TCheckState checkState_ = csUncheckedNormal;
+    cl::ustring captionText_;
+    TRect imageRect_;
+    bool hasImage_ = false;
 };

@@ -74,6 +74,16 @@ public:
     // forgets the pressed and hovered columns when the mouse leaves.
     void SetClickIndex(TColumnIndex value) { clickIndex_ = value; }
     void ClearDownAndHover() { downIndex_ = hoverIndex_ = NoColumn; }
+    // The header's mouse handling moves these; painting reads them.
+    void SetHoverIndex(TColumnIndex value) { hoverIndex_ = value; }
+    void SetDownIndex(TColumnIndex value) { downIndex_ = value; }
+    void SetTrackIndex(TColumnIndex value) { trackIndex_ = value; }
+    TColumnIndex DragIndex() const { return dragIndex_; }
+    void SetDragIndex(TColumnIndex value) { dragIndex_ = value; }
+    TColumnIndex DropTarget() const { return dropTarget_; }
+    void SetDropTarget(TColumnIndex value) { dropTarget_ = value; }
+    bool DropBefore() const { return dropBefore_; }
+    void SetDropBefore(bool value) { dropBefore_ = value; }
 
 private:
     friend class TVTreeColumn;
@@ -90,6 +100,9 @@ private:
     TColumnIndex downIndex_ = NoColumn;
     TColumnIndex trackIndex_ = NoColumn;
     TColumnIndex clickIndex_ = NoColumn;
+    TColumnIndex dragIndex_ = NoColumn;
+    TColumnIndex dropTarget_ = NoColumn;
+    bool dropBefore_ = false;
     std::vector<TColumnIndex> positionToIndex_;
     int defaultWidth_ = 50;
     bool needPositionsFix_ = false;

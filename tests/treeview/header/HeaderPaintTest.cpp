@@ -1,0 +1,337 @@
+// Header painting probed pixel by pixel in an off-screen bitmap: the cell
+// colours of the XP style and the plain styles, the themed path, caption
+// placement, shortening and wrapping, clipping, owner drawing and drop marks.
+#include "classlib/gui/graphics/Canvas.h"
+#include "tests/treeview/header/HeaderTestSupport.h"
+#include "treeview/columns/VTreeColumns.h"
+#include "treeview/header/VTHeaderPainter.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using headertest::DarkBounds;
+using headertest::HeaderTree;
+using headertest::PaintHeader;
+using headertest::Rgb;
+using headertest::SysRgb;
+using testing_support::ScreenCapture;
+
+constexpr std::uint32_t XPNormal = Rgb(235, 234, 219);
+
+int Brightness(std::uint32_t pixel) {
+    return int((pixel >> 16) & 0xFF) + int((pixel >> 8) & 0xFF) + int(pixel & 0xFF);
+}
+
+cl::TRect Cell(HeaderTree& t, int column) {
+    const TVTreeColumn& c = t.Column(column);
+    return {c.Left(), 0, c.Left() + c.Width(), t->HeaderRect().Height()};
+}
+
+TEST(HeaderPaintTest, XPStyleCellsHaveTheirColoursInEachState) {
+    HeaderTree t(hsXPStyle);
+    TVTHeader& header = t->Header();
+    header.SetOptions(header.Options() + TVTHeaderOptions{hoHotTrack});
+    header.Columns().SetHoverIndex(1);
+    header.Columns().SetDownIndex(2);
+    const ScreenCapture shot = PaintHeader(*t);
+    headertest::SaveStacked({shot}, "header_xp_states.png");
+    const int h = t->HeaderRect().Height();
+    ASSERT_EQ(h, 17);
+    struct Probe {
+        int x, y;
+        std::uint32_t color;
+        const char* what;
+    };
+    const Probe probes[] = {
+        {90, 3, XPNormal, "normal fill"},
+        {50, h - 3, Rgb(224, 222, 207), "normal bottom line 1"},
+        {50, h - 2, Rgb(213, 210, 195), "normal bottom line 2"},
+        {50, h - 1, Rgb(203, 199, 184), "normal bottom line 3"},
+        {98, 5, Rgb(199, 197, 178), "splitter shadow"},
+        {99, 5, Rgb(255, 255, 255), "splitter light"},
+        {98, 1, XPNormal, "splitter starts 3 below the top"},
+        {210, 3, Rgb(250, 248, 243), "hover fill"},
+        {290, 5, Rgb(222, 223, 216), "pressed fill"},
+        {220, 5, Rgb(165, 165, 151), "pressed frame outer"},
+        {221, 5, Rgb(193, 194, 184), "pressed frame middle"},
+        {222, 5, Rgb(208, 209, 201), "pressed frame inner"},
+        {260, h - 1, Rgb(165, 165, 151), "pressed frame bottom"},
+        {360, 3, XPNormal, "background right of the columns"},
+        {360, h - 1, Rgb(203, 199, 184), "background bottom line"},
+    };
+    for (const Probe& p : probes) EXPECT_EQ(shot.Pixel(p.x, p.y), p.color) << p.what;
+    // The hot strip replaces the bottom lines of the hovered cell.
+    for (int x : {101, 160, 218}) EXPECT_NE(shot.Pixel(x, h - 2), Rgb(213, 210, 195)) << x;
+    EXPECT_EQ(shot.Pixel(160, h - 4), Rgb(250, 248, 243));
+}
+
+TEST(HeaderPaintTest, PlainStylesRaiseNormalCellsAndSinkPressedOnes) {
+    // The soft inner edge of a plate is lit with the 3-D light colour, which
+    // some schemes make darker than the face.
+    struct Case {
+        TVTHeaderStyle style;
+        bool lightTopLeft;
+        bool pressedSunken;
+    };
+    const Case cases[] = {{hsThickButtons, true, false}, {hsFlatButtons, true, true}, {hsPlates, false, true}};
+    std::vector<ScreenCapture> shots;
+    for (const Case& c : cases) {
+        HeaderTree t(c.style);
+        t->Header().SetBackground(cl::clRed);
+        t->Header().Columns().SetDownIndex(1);
+        const ScreenCapture shot = PaintHeader(*t);
+        shots.push_back(shot);
+        const int h = t->HeaderRect().Height();
+        const int face = Brightness(SysRgb(COLOR_BTNFACE));
+        SCOPED_TRACE(int(c.style));
+        EXPECT_EQ(shot.Pixel(90, 8), SysRgb(COLOR_BTNFACE)) << "cell middle";
+        if (c.lightTopLeft) {
+            EXPECT_GT(Brightness(shot.Pixel(0, 0)), face) << "normal top left is light";
+        } else {
+            EXPECT_EQ(shot.Pixel(0, 0), SysRgb(COLOR_3DLIGHT)) << "normal top left is lit";
+        }
+        EXPECT_LT(Brightness(shot.Pixel(99, h - 1)), face) << "normal bottom right is dark";
+        EXPECT_LT(Brightness(shot.Pixel(99, 8)), face) << "right border drawn";
+        EXPECT_LT(Brightness(shot.Pixel(100, 0)), face) << "pressed top left is dark";
+        if (c.pressedSunken) {
+            EXPECT_GT(Brightness(shot.Pixel(219, h - 1)), face) << "pressed bottom right";
+        }
+        EXPECT_EQ(shot.Pixel(360, 8), Rgb(255, 0, 0)) << "the header background";
+    }
+    headertest::SaveStacked(shots, "header_plain_pressed.png");
+}
+
+TEST(HeaderPaintTest, LastCellLosesItsRightBorderWhenAutoResizedInABevel) {
+    for (TVTHeaderStyle style : {hsThickButtons, hsFlatButtons}) {
+        HeaderTree t(style);
+        TVTHeader& header = t->Header();
+        header.SetAutoSizeIndex(0);
+        header.SetOptions(header.Options() + TVTHeaderOptions{hoAutoResize});
+        ASSERT_EQ(t->BorderStyle(), bsSingle);
+        const ScreenCapture shot = PaintHeader(*t);
+        const cl::TRect last = Cell(t, 2);
+        const bool dark = Brightness(shot.Pixel(last.Right - 1, 8)) < Brightness(SysRgb(COLOR_BTNFACE));
+        EXPECT_EQ(dark, style == hsThickButtons) << int(style);
+        EXPECT_LT(Brightness(shot.Pixel(Cell(t, 0).Right - 1, 8)), Brightness(SysRgb(COLOR_BTNFACE)));
+    }
+}
+
+TEST(HeaderPaintTest, ThemedPathDrawsTheThemesHeaderItems) {
+    HeaderTree t(hsXPStyle);
+    t.UseThemes(true);
+    if (!t->TreeStates().Contains(tsUseThemes)) GTEST_SKIP() << "no visual styles on this desktop";
+    TVTHeader& header = t->Header();
+    header.SetOptions(header.Options() + TVTHeaderOptions{hoHotTrack});
+    const ScreenCapture normal = PaintHeader(*t);
+    header.Columns().SetHoverIndex(1);
+    header.Columns().SetDownIndex(2);
+    const ScreenCapture states = PaintHeader(*t);
+    t.UseThemes(false);
+    const ScreenCapture classic = PaintHeader(*t);
+    headertest::SaveStacked({normal, states, classic}, "header_themed.png");
+    const int h = t->HeaderRect().Height();
+    EXPECT_NE(normal.Pixel(50, h - 2), classic.Pixel(50, h - 2)) << "not the XP routine";
+    EXPECT_NE(normal.Pixel(290, 5), states.Pixel(290, 5)) << "pressed item";
+    EXPECT_FALSE(DarkBounds(normal, Cell(t, 0)).IsEmpty()) << "caption drawn";
+    EXPECT_FALSE(DarkBounds(normal, Cell(t, 1)).IsEmpty()) << "caption drawn";
+}
+
+TEST(HeaderPaintTest, CaptionFollowsItsAlignmentAndMovesWhenPressed) {
+    HeaderTree t(hsXPStyle);
+    TVTreeColumn& column = t.Column(1);
+    const cl::TRect cell = Cell(t, 1);
+    for (TAlignment alignment : {taLeftJustify, taRightJustify, taCenter}) {
+        column.SetCaptionAlignment(alignment);
+        t->Header().Columns().SetDownIndex(NoColumn);
+        const cl::TRect text = DarkBounds(PaintHeader(*t), cell);
+        ASSERT_FALSE(text.IsEmpty());
+        // 2 pixels of cell border, then the column's margin of 4.
+        const int expected = alignment == taLeftJustify    ? cell.Left + 6
+                             : alignment == taRightJustify ? cell.Right - 6
+                                                           : (cell.Left + cell.Right) / 2;
+        const int actual = alignment == taLeftJustify    ? text.Left
+                           : alignment == taRightJustify ? text.Right
+                                                         : (text.Left + text.Right) / 2;
+        EXPECT_NEAR(actual, expected, 3) << int(alignment);
+        t->Header().Columns().SetDownIndex(1);
+        const ScreenCapture shot = PaintHeader(*t);
+        headertest::SaveStacked({shot}, "header_caption_pressed_" + std::to_string(int(alignment)) + ".png");
+        const cl::TRect pressed = DarkBounds(shot, cell);
+        EXPECT_EQ(pressed.Left, text.Left + 1) << int(alignment);
+        EXPECT_EQ(pressed.Top, text.Top + 1) << int(alignment);
+    }
+}
+
+TEST(HeaderPaintTest, LongCaptionIsShortenedUnlessWrapped) {
+    HeaderTree t(hsXPStyle);
+    t->Header().SetHeight(40);
+    t->HandleNeeded();
+    TVTreeColumn& column = t.Column(2);
+    column.SetText(u"Gamma Delta Epsilon");
+    const cl::TRect cell = Cell(t, 2);
+    const ScreenCapture cut = PaintHeader(*t);
+    const cl::TRect shortened = DarkBounds(cut, cell);
+    ASSERT_FALSE(shortened.IsEmpty());
+    EXPECT_LE(shortened.Right, cell.Right - 6) << "cut within the text bounds";
+    EXPECT_EQ(column.CaptionText(), u"Gamma Delta Epsilon");
+
+    column.SetOptions(column.Options() + TVTColumnOptions{coWrapCaption});
+    // The height of a wrapped caption is measured from the caption as last
+    // painted: the second paint has both lines.
+    PaintHeader(*t);
+    const ScreenCapture wrapped = PaintHeader(*t);
+    headertest::SaveStacked({cut, wrapped}, "header_shortened_and_wrapped.png");
+    EXPECT_NE(column.CaptionText().find(u'\n'), cl::ustring::npos);
+    const cl::TRect text = DarkBounds(wrapped, cell);
+    ASSERT_FALSE(text.IsEmpty());
+    EXPECT_GT(text.Height(), 2 * shortened.Height() - 2) << "two lines at least";
+    bool blankRow = false;
+    for (int y = text.Top; y < text.Bottom && !blankRow; ++y)
+        blankRow = DarkBounds(wrapped, {cell.Left, y, cell.Right, y + 1}).IsEmpty();
+    EXPECT_TRUE(blankRow) << "the lines are apart";
+}
+
+TEST(HeaderPaintTest, OnlyCellsInThePaintedPartAreDrawnAndPaintingStopsAfterIt) {
+    HeaderTree t(hsFlatButtons);
+    TVTHeader& header = t->Header();
+    header.SetOptions(header.Options() + TVTHeaderOptions{hoOwnerDraw});
+    for (int i = 0; i < 3; ++i) t.Column(i).SetStyle(vsOwnerDraw);
+    std::vector<TColumnIndex> drawn;
+    std::vector<cl::TRect> rects;
+    t->OnHeaderDraw = [&](TVTHeader&, cl::TCanvas&, TVTreeColumn* column, const cl::TRect& r, bool, bool,
+                          TVTDropMarkMode) {
+        drawn.push_back(column->Index());
+        rects.push_back(r);
+    };
+    struct Case {
+        cl::TRect part;
+        int hOffset;
+        std::vector<TColumnIndex> expected;
+    };
+    const int h = t->HeaderRect().Height();
+    const Case cases[] = {
+        {{0, 0, 50, h}, 0, {0}},    {{90, 0, 110, h}, 0, {0, 1}}, {{150, 0, 160, h}, 0, {1}},
+        {{230, 0, 400, h}, 0, {2}}, {{0, 0, 60, h}, -50, {0, 1}}, {{0, 0, 400, h}, 0, {0, 1, 2}},
+    };
+    for (const Case& c : cases) {
+        drawn.clear();
+        rects.clear();
+        headertest::PaintHeaderPart(*t, c.part, 0, c.hOffset);
+        EXPECT_EQ(drawn, c.expected) << c.part.Left << ".." << c.part.Right;
+    }
+    // A partly covered cell keeps its full rectangle; the clip does the cutting.
+    drawn.clear();
+    rects.clear();
+    headertest::PaintHeaderPart(*t, {90, 0, 110, h}, 0);
+    ASSERT_EQ(rects.size(), 2u);
+    EXPECT_EQ(rects[0].Left, 0);
+    EXPECT_EQ(rects[0].Right, 100);
+}
+
+TEST(HeaderPaintTest, WithoutColumnsOnlyTheBackgroundIsPainted) {
+    HeaderTree xp(hsXPStyle, 0);
+    const ScreenCapture shot = PaintHeader(*xp);
+    EXPECT_EQ(shot.Pixel(10, 3), XPNormal);
+    EXPECT_EQ(shot.Pixel(200, shot.Height() - 1), Rgb(203, 199, 184));
+    HeaderTree flat(hsFlatButtons, 0);
+    flat->Header().SetBackground(cl::clRed);
+    const ScreenCapture plain = PaintHeader(*flat);
+    headertest::SaveStacked({shot, plain}, "header_without_columns.png");
+    EXPECT_EQ(plain.Pixel(10, 3), Rgb(255, 0, 0));
+    EXPECT_EQ(plain.Pixel(300, plain.Height() - 1), Rgb(255, 0, 0));
+}
+
+TEST(HeaderPaintTest, AdvancedOwnerDrawingPaintsTheElementsItAskedFor) {
+    HeaderTree t(hsXPStyle);
+    TVTHeader& header = t->Header();
+    header.SetOptions(header.Options() + TVTHeaderOptions{hoOwnerDraw});
+    t->OnHeaderDrawQueryElements = [](TVTHeader&, THeaderPaintInfo& info, THeaderPaintElements& elements) {
+        if (info.Column != nullptr && info.Column->Index() == 1) elements = {hpeBackground, hpeText};
+    };
+    std::vector<THeaderPaintElements> asked;
+    t->OnAdvancedHeaderDraw = [&](TVTHeader&, THeaderPaintInfo& info, THeaderPaintElements elements) {
+        asked.push_back(elements);
+        cl::TCanvas& canvas = *info.TargetCanvas;
+        canvas.Brush().SetColor(elements.Contains(hpeBackground) ? cl::MakeColor(255, 0, 255) : cl::clLime);
+        canvas.FillRect(elements.Contains(hpeBackground) ? info.PaintRectangle : info.TextRectangle);
+    };
+    const ScreenCapture shot = PaintHeader(*t);
+    headertest::SaveStacked({shot}, "header_advanced_owner_draw.png");
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0], THeaderPaintElements{hpeBackground});
+    EXPECT_EQ(asked[1], THeaderPaintElements{hpeText});
+    EXPECT_EQ(shot.Pixel(210, 2), Rgb(255, 0, 255)) << "background by the application";
+    EXPECT_EQ(shot.Pixel(110, 8), Rgb(0, 255, 0)) << "text by the application";
+    EXPECT_EQ(shot.Pixel(90, 3), XPNormal) << "other cells as usual";
+    EXPECT_FALSE(DarkBounds(shot, Cell(t, 0)).IsEmpty());
+}
+
+TEST(HeaderPaintTest, DropMarkSitsAtTheSideTheDraggedColumnWouldGo) {
+    HeaderTree t(hsXPStyle);
+    t.Column(1).SetCaptionAlignment(taCenter);
+    TVTreeColumns& columns = t->Header().Columns();
+    const ScreenCapture plain = PaintHeader(*t);
+    columns.SetDragIndex(0);
+    columns.SetDropTarget(1);
+    const cl::TRect cell = Cell(t, 1);
+    const auto changedIn = [&](const ScreenCapture& shot, int left, int right) {
+        int changed = 0;
+        for (int y = 0; y < shot.Height(); ++y)
+            for (int x = left; x < right; ++x) changed += shot.Pixel(x, y) != plain.Pixel(x, y);
+        return changed;
+    };
+    columns.SetDropBefore(true);
+    const ScreenCapture before = PaintHeader(*t);
+    EXPECT_GT(changedIn(before, cell.Left, cell.Left + 16), 10);
+    EXPECT_EQ(changedIn(before, cell.Right - 16, cell.Right), 0);
+    columns.SetDropBefore(false);
+    const ScreenCapture after = PaintHeader(*t);
+    headertest::SaveStacked({before, after}, "header_drop_marks.png");
+    EXPECT_EQ(changedIn(after, cell.Left, cell.Left + 16), 0);
+    EXPECT_GT(changedIn(after, cell.Right - 16, cell.Right), 10);
+    // The dragged column itself shows none.
+    columns.SetDropTarget(0);
+    EXPECT_EQ(changedIn(PaintHeader(*t), 0, 100), 0);
+}
+
+TEST(HeaderPaintTest, SortGlyphOverlappingALeftImageHidesIt) {
+    HeaderTree t(hsXPStyle);
+    TVTHeader& header = t->Header();
+    header.SetOptions(header.Options() + TVTHeaderOptions{hoShowImages, hoShowSortGlyphs});
+    header.SetSortColumn(2);
+    TVTreeColumn& column = t.Column(2);
+    column.SetCheckBox(true);
+    column.SetText(u"");
+    PaintHeader(*t);
+    EXPECT_TRUE(column.HasImage()) << "room for both";
+    column.SetWidth(30);
+    headertest::SaveStacked({PaintHeader(*t)}, "header_sort_glyph_over_image.png");
+    EXPECT_FALSE(column.HasImage()) << "the sort glyph took the image's place";
+}
+
+// One picture of every style with a hot, a pressed and a sorted caption.
+TEST(HeaderPaintTest, PictureOfEveryStyle) {
+    std::vector<ScreenCapture> shots;
+    const auto paint = [&](TVTHeaderStyle style, bool themed) {
+        HeaderTree t(style, 4);
+        t.UseThemes(themed);
+        TVTHeader& header = t->Header();
+        header.SetOptions(header.Options() + TVTHeaderOptions{hoHotTrack, hoShowImages});
+        header.SetSortColumn(0);
+        header.Columns().SetHoverIndex(1);
+        header.Columns().SetDownIndex(2);
+        t.Column(3).SetCheckBox(true);
+        t.Column(3).SetCheckState(csCheckedNormal);
+        shots.push_back(PaintHeader(*t));
+    };
+    for (TVTHeaderStyle style : {hsThickButtons, hsFlatButtons, hsPlates, hsXPStyle}) paint(style, false);
+    paint(hsXPStyle, true);
+    headertest::SaveStacked(shots, "header_styles.png");
+    EXPECT_EQ(shots.size(), 5u);
+}
+
+} // namespace
