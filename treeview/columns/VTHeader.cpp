@@ -283,7 +283,12 @@ void TVTHeader::UpdateSpringColumns() {
 void TVTHeader::RescaleFixedArea() {
     if (owner_.Loading() || owner_.Destroying() || states_.Contains(hsLoading) || !owner_.HandleAllocated()) return;
     states_.Include(hsScaling);
+    const int heightBefore = height_;
     SetHeight(height_);
+    if (height_ != heightBefore) {
+        owner_.TreeFrameChanged();
+        owner_.RecalcHeaderRect();
+    }
     if (constraints_.MinWidthPercent() > 0 || constraints_.MaxWidthPercent() > 0) {
         for (int i = 0; i < columns_->Count(); ++i) {
             TVTreeColumn& column = (*columns_)[i];

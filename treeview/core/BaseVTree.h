@@ -389,6 +389,11 @@ public:
     static constexpr int SearchTimer = 7;
 
 protected:
+    // The drag target the window's drag handling follows.
+    void SetDropTargetNode(PVNode node) { dropTargetNode_ = node; }
+    PVNode LastLibDragTarget() const { return lastLibDragTarget_; }
+    void SetLastLibDragTarget(PVNode node) { lastLibDragTarget_ = node; }
+
     // --- node store internals ---
     virtual std::uint32_t ReserveInternalNodeData(std::uint32_t size);
     virtual std::uint32_t CountVisibleChildren(PVNode node) const;
@@ -500,6 +505,12 @@ protected:
     virtual void DoScroll(int deltaX, int deltaY);
     // The content width of a node's cell; nothing in the base tree.
     virtual int NodeContentWidth(PVNode, TColumnIndex) { return 0; }
+    // What a painted cell puts before its content (check, state and normal
+    // images, each with its gap) and the margin the application takes around
+    // the content; nothing here, the window tree that paints them answers.
+    virtual int CellImagesWidth(PVNode, TColumnIndex, bool /*indented*/) { return 0; }
+    virtual void ApplyCellContentMargin(PVNode, TColumnIndex, cl::TRect&) {}
+    virtual int CellContentMarginWidth(PVNode, TColumnIndex) { return 0; }
     // Ends a running edit without accepting it; false when it cannot end.
     virtual bool CancelEditNode();
     // Ends a running edit accepting it; false when it cannot end.

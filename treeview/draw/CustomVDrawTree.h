@@ -14,7 +14,6 @@ class TCanvas;
 }
 
 // Which sides of a cell a content margin is asked for.
-enum TVTCellContentMarginType : std::uint8_t { ccmtAllSides, ccmtTopLeftOnly, ccmtBottomRightOnly };
 
 using TVTDrawNodeEvent = std::function<void(TBaseVTree& sender, const TVTPaintInfo& paintInfo)>;
 using TVTGetCellContentMarginEvent =

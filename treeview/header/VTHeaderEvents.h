@@ -41,9 +41,9 @@ struct THeaderPaintInfo {
 
 enum TSmartAutoFitType : std::uint8_t { smaAllColumns, smaNoColumn, smaUseColumnOption };
 
-using TVTHeaderPaintEvent = std::function<void(TVTHeader& sender, cl::TCanvas& canvas, TVTreeColumn* column,
-                                               const cl::TRect& rect, bool hover, bool pressed,
-                                               TVTDropMarkMode dropMark)>;
+using TVTHeaderPaintEvent =
+    std::function<void(TVTHeader& sender, cl::TCanvas& canvas, TVTreeColumn* column, const cl::TRect& rect, bool hover,
+                       bool pressed, TVTDropMarkMode dropMark)>;
 using TVTHeaderPaintQueryElementsEvent =
     std::function<void(TVTHeader& sender, THeaderPaintInfo& paintInfo, THeaderPaintElements& elements)>;
 using TVTAdvancedHeaderPaintEvent =
@@ -55,10 +55,8 @@ using TVTHeaderMouseEvent =
     std::function<void(TVTHeader& sender, cl::TMouseButton button, cl::TShiftState shift, int x, int y)>;
 using TVTHeaderMouseMoveEvent = std::function<void(TVTHeader& sender, cl::TShiftState shift, int x, int y)>;
 using TVTHeaderDraggingEvent = std::function<void(TVTHeader& sender, TColumnIndex column, bool& allowed)>;
-using TVTHeaderDraggedEvent =
-    std::function<void(TVTHeader& sender, TColumnIndex column, std::int32_t oldPosition)>;
-using TVTHeaderDraggedOutEvent =
-    std::function<void(TVTHeader& sender, TColumnIndex column, cl::TPoint dropPosition)>;
+using TVTHeaderDraggedEvent = std::function<void(TVTHeader& sender, TColumnIndex column, std::int32_t oldPosition)>;
+using TVTHeaderDraggedOutEvent = std::function<void(TVTHeader& sender, TColumnIndex column, cl::TPoint dropPosition)>;
 using TVTGetHeaderCursorEvent = std::function<void(TVTHeader& sender, void*& cursor)>;
 using TVTColumnWidthTrackingEvent = std::function<void(TVTHeader& sender, TColumnIndex column, cl::TShiftState shift,
                                                        cl::TPoint& trackPoint, cl::TPoint p, bool& allowed)>;
@@ -69,14 +67,14 @@ using TVTHeaderHeightTrackingEvent =
     std::function<void(TVTHeader& sender, cl::TPoint& p, cl::TShiftState shift, bool& allowed)>;
 using TVTBeforeHeaderHeightTrackingEvent = std::function<void(TVTHeader& sender, cl::TShiftState shift)>;
 using TVTAfterHeaderHeightTrackingEvent = std::function<void(TVTHeader& sender)>;
-using TVTColumnWidthDblClickResizeEvent = std::function<void(TVTHeader& sender, TColumnIndex column,
-                                                             cl::TShiftState shift, cl::TPoint p, bool& allowed)>;
+using TVTColumnWidthDblClickResizeEvent =
+    std::function<void(TVTHeader& sender, TColumnIndex column, cl::TShiftState shift, cl::TPoint p, bool& allowed)>;
 using TVTHeaderHeightDblClickResizeEvent =
     std::function<void(TVTHeader& sender, cl::TPoint& p, cl::TShiftState shift, bool& allowed)>;
 using TVTCanSplitterResizeColumnEvent =
     std::function<void(TVTHeader& sender, cl::TPoint p, TColumnIndex column, bool& allowed)>;
 using TVTBeforeAutoFitColumnsEvent = std::function<void(TVTHeader& sender, TSmartAutoFitType& smartAutoFitType)>;
 using TVTAfterAutoFitColumnsEvent = std::function<void(TVTHeader& sender)>;
-using TVTBeforeAutoFitColumnEvent = std::function<void(TVTHeader& sender, TColumnIndex column,
-                                                       TSmartAutoFitType& smartAutoFitType, bool& allowed)>;
+using TVTBeforeAutoFitColumnEvent =
+    std::function<void(TVTHeader& sender, TColumnIndex column, TSmartAutoFitType& smartAutoFitType, bool& allowed)>;
 using TVTAfterAutoFitColumnEvent = std::function<void(TVTHeader& sender, TColumnIndex column)>;

@@ -2,6 +2,8 @@
 // same at every colour depth.
 #include "treeview/header/VTHeaderGlyphs.h"
 
+#include "classlib/gui/handles/UniqueHandle.h"
+
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -12,9 +14,8 @@ namespace {
 
 void Fill(HDC dc, int left, int top, int right, int bottom, COLORREF color) {
     const RECT r{left, top, right, bottom};
-    HBRUSH brush = ::CreateSolidBrush(color);
-    ::FillRect(dc, &r, brush);
-    ::DeleteObject(brush);
+    const cl::UniqueBrush brush(::CreateSolidBrush(color));
+    ::FillRect(dc, &r, brush.Get());
 }
 
 // A solid triangle one pixel row at a time: pointing up (ascending) or down.
@@ -151,8 +152,7 @@ cl::ustring WrapCaptionText(HDC dc, const cl::ustring& text, const cl::TRect& bo
     std::size_t next = 0;
     while (next < words.size()) {
         const cl::ustring& word = words[next];
-        const cl::ustring tried =
-            !lineHasWord ? word : (rtl ? word + u" " + line : line + u" " + word);
+        const cl::ustring tried = !lineHasWord ? word : (rtl ? word + u" " + line : line + u" " + word);
         if (Fits(dc, tried, maxWidth, drawFormat)) {
             line = tried;
             lineHasWord = true;

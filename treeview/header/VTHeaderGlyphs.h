@@ -1,7 +1,6 @@
-// Stand-ins, until the tree's shared resources provide them, for the nine
-// 16 x 16 utility glyphs of header painting (drop marks, sort glyphs, the
-// hot strip) and the caption text routines (measuring, shortening with an
-// ellipsis, wrapping).
+// The nine 16 x 16 utility glyphs of header painting (drop marks, sort
+// glyphs, the pieces of the hot strip) drawn in code, and the caption text
+// routines: measuring, shortening with an ellipsis, wrapping at blanks.
 #pragma once
 
 #include "classlib/core/Types.h"

@@ -21,8 +21,9 @@ namespace {
 
 constexpr THeaderStates TrackingStates{hsColumnWidthTracking, hsColumnWidthTrackPending, hsHeightTracking,
                                        hsHeightTrackPending};
-constexpr THeaderStates InteractionStates{hsDragging,       hsDragPending,         hsColumnWidthTracking,
-                                          hsColumnWidthTrackPending, hsHeightTracking, hsHeightTrackPending};
+constexpr THeaderStates InteractionStates{
+    hsDragging,       hsDragPending,       hsColumnWidthTracking, hsColumnWidthTrackPending,
+    hsHeightTracking, hsHeightTrackPending};
 constexpr UINT HeaderPollInterval = 50;
 
 // The modifier keys and buttons as the keyboard has them now (non-client
@@ -280,7 +281,6 @@ bool TVTHeaderInput::ProcessHeaderMouseMove(cl::TPoint p, cl::TShiftState shift)
         states.Exclude(hsDragPending);
         states.Include(hsDragging);
         header.SetStates(states);
-        return true;
     }
     if (states.Contains(hsDragging)) {
         DragColumnTo(ToScreen(p));
@@ -341,8 +341,8 @@ bool TVTHeaderInput::HandleOtherButtonUp(cl::TMessage& message, cl::TMouseButton
 
 bool TVTHeaderInput::HandleDoubleClick(cl::TMessage& message, cl::TMouseButton button, bool nonClient) {
     cl::TPoint p = MessagePoint(message, nonClient);
-    const cl::TShiftState shift = (nonClient ? KeyboardShiftState() : cl::KeysToShiftState(message.WParam)) +
-                                  cl::TShiftState{cl::ssDouble};
+    const cl::TShiftState shift =
+        (nonClient ? KeyboardShiftState() : cl::KeysToShiftState(message.WParam)) + cl::TShiftState{cl::ssDouble};
     TVTHeader& header = tree_.Header();
     if (header.Options().Contains(hoHeightDblClickResize) && InHeaderSplitterArea(p) && header.DefaultHeight() > 0) {
         if (DoHeightDblClickResize(p, shift)) header.SetHeight(header.MinHeight());
@@ -650,8 +650,7 @@ void TVTHeaderInput::DoAfterHeightTracking() {
 
 bool TVTHeaderInput::DoColumnWidthDblClickResize(TColumnIndex column, cl::TPoint p, cl::TShiftState shift) {
     bool allowed = true;
-    if (tree_.OnColumnWidthDblClickResize)
-        tree_.OnColumnWidthDblClickResize(tree_.Header(), column, shift, p, allowed);
+    if (tree_.OnColumnWidthDblClickResize) tree_.OnColumnWidthDblClickResize(tree_.Header(), column, shift, p, allowed);
     return allowed;
 }
 

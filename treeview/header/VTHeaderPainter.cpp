@@ -108,10 +108,9 @@ void DrawHeaderCheckBox(HDC dc, int x, int y, TCheckType type, TCheckState state
         if (checked) part = radio ? int{RBS_CHECKEDNORMAL} : int{CBS_CHECKEDNORMAL};
         if (mixed && !radio) part = CBS_MIXEDNORMAL;
         const int offset = !enabled ? 3 : pressed ? 2 : 0;
-        cl::ThemeServices().DrawElement(dc,
-                                        radio ? cl::TThemeServices::RadioButton(part + offset)
-                                              : cl::TThemeServices::CheckBox(part + offset),
-                                        r);
+        cl::ThemeServices().DrawElement(
+            dc, radio ? cl::TThemeServices::RadioButton(part + offset) : cl::TThemeServices::CheckBox(part + offset),
+            r);
         return;
     }
     RECT rect{x + 1, y + 2, x + CheckImageSize - 2, y + CheckImageSize - 1};
@@ -153,7 +152,164 @@ bool IsRightToLeft(const TVTreeColumn& column) {
     return column.BiDiMode() != bdLeftToRight;
 }
 
+// The positions inside one caption cell (cell coordinates) while they are
+// worked out: header glyph, sort glyph and text.
+struct CellLayout {
+    int width = 0;
+    int height = 0;
+    bool rtl = false;
+    int margin = 0;
+    int spacing = 0;
+    int textSpacing = 0;
+    TVTHeaderColumnLayout layout = blGlyphLeft;
+    bool useGlyph = false;
+    bool useSort = false;
+    cl::TSize glyphSize;
+    cl::TSize sortSize;
+    cl::TSize textSize;
+    cl::TPoint glyph;
+    cl::TPoint sort;
+    cl::TPoint text;
+
+    bool SideBySide() const { return layout == blGlyphLeft || layout == blGlyphRight; }
+
+    void PlaceVertically() {
+        const int stacked = height - glyphSize.cy - textSize.cy - textSpacing;
+        if (SideBySide() || !useGlyph) {
+            glyph.Y = (height - glyphSize.cy) / 2;
+            text.Y = textSize.cy < height ? (height - textSize.cy) / 2 : 0;
+        } else if (layout == blGlyphTop) {
+            glyph.Y = stacked / 2;
+            text.Y = glyph.Y + glyphSize.cy + textSpacing;
+        } else {
+            text.Y = stacked / 2;
+            glyph.Y = text.Y + textSize.cy + textSpacing;
+        }
+    }
+
+    void PlaceLeftAligned() {
+        int x = margin;
+        if (rtl && useSort) {
+            sort.X = x;
+            x += sortSize.cx + spacing;
+        }
+        if (SideBySide()) {
+            if (useGlyph && layout == blGlyphLeft) {
+                glyph.X = x;
+                x += glyphSize.cx + spacing;
+            }
+            text.X = x;
+            x += textSize.cx + textSpacing;
+            if (useGlyph && layout == blGlyphRight) {
+                glyph.X = x;
+                x += glyphSize.cx + spacing;
+            }
+        } else {
+            text.X = x;
+            if (useGlyph) {
+                glyph.X = std::max((width - glyphSize.cx) / 2, x);
+                x = std::max(text.X + textSize.cx + textSpacing, glyph.X + glyphSize.cx + spacing);
+            } else {
+                x += textSize.cx + textSpacing;
+            }
+        }
+        if (!rtl && useSort) sort.X = x;
+    }
+
+    void PlaceRightAligned() {
+        int x = width - margin;
+        if (!rtl && useSort) {
+            sort.X = x - sortSize.cx;
+            x -= sortSize.cx + spacing;
+        }
+        int d = 0;
+        if (SideBySide()) {
+            if (useGlyph && layout == blGlyphRight) {
+                glyph.X = x - glyphSize.cx;
+                x -= glyphSize.cx + spacing;
+            }
+            text.X = x - textSize.cx;
+            d = text.X - textSpacing;
+            if (useGlyph && layout == blGlyphLeft) {
+                glyph.X = d - glyphSize.cx;
+                d -= glyphSize.cx + spacing;
+            }
+        } else {
+            text.X = x - textSize.cx;
+            d = text.X - textSpacing;
+            if (useGlyph) {
+                glyph.X = (width - glyphSize.cx) / 2;
+                if (glyph.X + glyphSize.cx > x - spacing) glyph.X = x - glyphSize.cx - spacing;
+                d = std::min(d, glyph.X - spacing);
+            }
+        }
+        if (rtl && useSort) sort.X = d - sortSize.cx;
+    }
+
+    void PlaceCentred() {
+        if (SideBySide()) {
+            int d = (width - glyphSize.cx - textSpacing - textSize.cx) / 2;
+            if (useGlyph && layout == blGlyphLeft) {
+                glyph.X = d;
+                d += glyphSize.cx + textSpacing;
+            }
+            text.X = d;
+            if (useGlyph && layout == blGlyphRight) glyph.X = d + textSize.cx + textSpacing;
+        } else {
+            glyph.X = (width - glyphSize.cx) / 2;
+            text.X = (width - textSize.cx) / 2 - (useSort ? sortSize.cx / 2 : 0);
+        }
+        if (!useSort) return;
+        int leftmost = text.X;
+        int rightmost = text.X + textSize.cx;
+        if (useGlyph) {
+            leftmost = std::min(leftmost, glyph.X);
+            rightmost = std::max(rightmost, glyph.X + glyphSize.cx);
+        }
+        sort.X = rtl ? leftmost - spacing - sortSize.cx : rightmost + spacing;
+    }
+
+    // Keeps everything inside the margins, the sort glyph first, and moves
+    // the glyphs to the cell; answers the text bounds in cell coordinates.
+    cl::TRect Clamp(const cl::TRect& cell) {
+        int lo = margin;
+        int hi = width - margin;
+        if (useSort) {
+            if (!rtl) {
+                if (sort.X + sortSize.cx > hi) sort.X = hi - sortSize.cx;
+                hi = sort.X - spacing;
+                sort.X = std::max(sort.X, lo);
+            } else {
+                lo = sort.X + sortSize.cx + spacing;
+            }
+            sort = {sort.X + cell.Left, sort.Y + cell.Top};
+        }
+        if (useGlyph) {
+            if (glyph.X + glyphSize.cx > hi) glyph.X = hi - glyphSize.cx;
+            if (layout == blGlyphRight) hi = glyph.X - spacing;
+            glyph.X = std::max(glyph.X, lo);
+            if (layout == blGlyphLeft) lo = glyph.X + glyphSize.cx + spacing;
+            glyph = {glyph.X + cell.Left, glyph.Y + cell.Top};
+        }
+        text.X = std::max(text.X, lo);
+        cl::TRect bounds = cl::Bounds(text.X, text.Y, textSize.cx, textSize.cy);
+        bounds.Right = std::min(bounds.Right, hi);
+        return cl::OffsetRect(bounds, cell.Left, cell.Top);
+    }
+};
+
 } // namespace
+
+// What one PaintHeader call carries from cell to cell.
+struct TVTHeaderPainter::PaintPass {
+    HDC target = nullptr;
+    cl::TCanvas canvas;
+    THeaderPaintInfo info;
+    THeaderPaintElements requested;
+    bool advancedOwnerDraw = false;
+    bool ownerDraw = false;
+    bool themed = false;
+};
 
 void TVTHeaderPainter::PaintHeader(HDC dc, const cl::TRect& r, int hOffset) {
     TVTHeader& header = tree_.Header();
@@ -161,348 +317,252 @@ void TVTHeaderPainter::PaintHeader(HDC dc, const cl::TRect& r, int hOffset) {
     const cl::TRect headerRect{0, 0, tree_.HeaderRect().Width(), tree_.HeaderRect().Height()};
     const cl::UniqueFont font = MakeHeaderFont(header.Font());
     HeaderBitmap bitmap(dc, std::max(r.Width(), headerRect.Right), headerRect.Bottom, font.Get());
-    HDC target = bitmap.DC();
-    cl::TCanvas canvas;
-    canvas.SetHandle(target);
-    CanvasTakesHeaderFont(canvas, header.Font());
+    PaintPass pass;
+    pass.target = bitmap.DC();
+    pass.canvas.SetHandle(pass.target);
+    CanvasTakesHeaderFont(pass.canvas, header.Font());
+    pass.info.TargetCanvas = &pass.canvas;
+    const bool ownerDrawOption =
+        header.Options().Contains(hoOwnerDraw) && !tree_.ComponentState().Contains(cl::csDesigning);
+    pass.advancedOwnerDraw = ownerDrawOption && tree_.OnAdvancedHeaderDraw && tree_.OnHeaderDrawQueryElements;
+    pass.ownerDraw = ownerDrawOption && tree_.OnHeaderDraw && !pass.advancedOwnerDraw;
+    pass.themed = tree_.TreeStates().Contains(tsUseThemes);
 
-    const bool ownerDrawOption = header.Options().Contains(hoOwnerDraw) && !tree_.ComponentState().Contains(cl::csDesigning);
-    const bool advancedOwnerDraw =
-        ownerDrawOption && tree_.OnAdvancedHeaderDraw && tree_.OnHeaderDrawQueryElements;
-    const bool ownerDraw = ownerDrawOption && tree_.OnHeaderDraw && !advancedOwnerDraw;
-    const bool themed = tree_.TreeStates().Contains(tsUseThemes);
-
-    THeaderPaintInfo info;
-    info.TargetCanvas = &canvas;
-
-    // The background, right of the last column and under every cell.
-    THeaderPaintElements requested;
-    if (advancedOwnerDraw) {
-        info.PaintRectangle = r;
-        tree_.DoHeaderDrawQueryElements(info, requested);
-    }
-    if (requested.Contains(hpeBackground)) {
-        const cl::SavedDC saved(target);
-        tree_.DoAdvancedHeaderDraw(info, {hpeBackground});
-        canvas.Refresh();
-    } else if (themed) {
-        cl::ThemeServices().DrawElement(target, cl::TThemeServices::HeaderItemRight(HIRS_NORMAL), r);
-    } else if (header.Style() == hsXPStyle) {
-        DrawXPHeaderCell(target, headerRect, false, false, false);
-    } else {
-        FillSolid(target, r, Ref(header.Background()));
-    }
+    PaintBackground(pass, r, headerRect);
 
     // Cells are placed from the header's left edge whatever part is painted,
     // so that a partial paint shows the same captions as a full one.
-    cl::TRect run{headerRect.Left, r.Top, headerRect.Left, r.Bottom};
-    if (tree_.UseRightToLeftReading()) run.Right += tree_.RightToLeftScrollOffset(false);
-    const bool rightBorderAlways = header.Style() == hsThickButtons || !header.Options().Contains(hoAutoResize) ||
-                                   tree_.BorderStyle() != bsSingle;
+    int runRight = headerRect.Left;
+    if (tree_.UseRightToLeftReading()) runRight += tree_.RightToLeftScrollOffset(false);
+    const bool rightBorderAlways =
+        header.Style() == hsThickButtons || !header.Options().Contains(hoAutoResize) || tree_.BorderStyle() != bsSingle;
     const std::vector<TColumnIndex>& order = columns.PositionToIndex();
-    const bool imagesAssigned = tree_.HeaderImages() != nullptr;
     bool offsetApplied = false;
     for (std::size_t position = 0; position < order.size(); ++position) {
         TVTreeColumn& column = columns[order[position]];
-        const TVTColumnOptions options = column.Options();
-        if (!options.Contains(coVisible)) continue;
-        const TColumnIndex index = order[position];
-        if (!offsetApplied && !options.Contains(coFixed)) {
-            run.Right += hOffset;
+        if (!column.Options().Contains(coVisible)) continue;
+        if (!offsetApplied && !column.Options().Contains(coFixed)) {
+            runRight += hOffset;
             offsetApplied = true;
         }
-        cl::TRect cell{run.Right, r.Top, std::max(run.Right + column.Width(), run.Right), r.Bottom};
-        run.Right += column.Width();
+        const cl::TRect cell{runRight, r.Top, std::max(runRight + column.Width(), runRight), r.Bottom};
+        runRight += column.Width();
         if (cell.Right <= r.Left) continue;
         if (cell.Left >= r.Right) break;
-        const cl::TRect clip{std::max(cell.Left, r.Left), cell.Top, std::min(cell.Right, r.Right), cell.Bottom};
-        const cl::SavedDC clipScope(target);
-        ::IntersectClipRect(target, clip.Left, clip.Top, clip.Right, clip.Bottom);
-
-        info.Column = &column;
-        info.PaintRectangle = cell;
-        info.TextRectangle = {};
-        info.IsHoverIndex = index == columns.HoverIndex() && header.Options().Contains(hoHotTrack) &&
-                            options.Contains(coEnabled);
-        info.IsDownIndex = index == columns.DownIndex();
-        info.DropMark = dmmNone;
-        if (options.Contains(coShowDropMark) && index == columns.DropTarget() && index != columns.DragIndex())
-            info.DropMark = columns.DropBefore() ? dmmLeft : dmmRight;
-        info.IsEnabled = options.Contains(coEnabled) && tree_.Enabled();
-        info.ShowHeaderGlyph = header.Options().Contains(hoShowImages) &&
-                               ((imagesAssigned && column.ImageIndex() >= 0) || column.CheckBox());
-        info.ShowSortGlyph = index == header.SortColumn() && header.Options().Contains(hoShowSortGlyphs);
-        info.ShowRightBorder = rightBorderAlways || position + 1 < order.size();
-        const bool wrap = options.Contains(coWrapCaption);
-        const bool ownerDrawnColumn = ownerDraw && column.Style() == vsOwnerDraw;
-
-        requested = {};
-        if (advancedOwnerDraw) tree_.DoHeaderDrawQueryElements(info, requested);
-        if (!ownerDrawnColumn) {
-            if (requested.Contains(hpeBackground)) {
-                const cl::SavedDC saved(target);
-                tree_.DoAdvancedHeaderDraw(info, {hpeBackground});
-                canvas.Refresh();
-            } else if (themed) {
-                const int state = info.IsDownIndex ? HIS_PRESSED : info.IsHoverIndex ? HIS_HOT : HIS_NORMAL;
-                cl::ThemeServices().DrawElement(target, cl::TThemeServices::HeaderItem(state), cell);
-            } else if (header.Style() == hsXPStyle) {
-                DrawXPHeaderCell(target, cell, info.IsHoverIndex, info.IsDownIndex, info.ShowRightBorder);
-            } else {
-                const bool hotPlate = header.Style() == hsPlates && info.IsHoverIndex &&
-                                      options.Contains(coAllowClick) && options.Contains(coEnabled);
-                const EdgeStyle edge = CellEdge(header.Style(), info.IsDownIndex, hotPlate, info.ShowRightBorder);
-                RECT rect = ToRect(cell);
-                ::DrawEdge(target, &rect, edge.edge, edge.flags);
-            }
-        }
-
-        if (ownerDrawnColumn) {
-            const cl::SavedDC saved(target);
-            tree_.DoHeaderDraw(canvas, &column, cell, info.IsHoverIndex, info.IsDownIndex, info.DropMark);
-            canvas.Refresh();
+        const cl::SavedDC clipScope(pass.target);
+        ::IntersectClipRect(pass.target, std::max(cell.Left, r.Left), cell.Top, std::min(cell.Right, r.Right),
+                            cell.Bottom);
+        SetCellFlags(pass, column, cell, rightBorderAlways || position + 1 < order.size());
+        pass.requested = {};
+        if (pass.advancedOwnerDraw) tree_.DoHeaderDrawQueryElements(pass.info, pass.requested);
+        if (pass.ownerDraw && column.Style() == vsOwnerDraw) {
+            const cl::SavedDC saved(pass.target);
+            tree_.DoHeaderDraw(pass.canvas, &column, cell, pass.info.IsHoverIndex, pass.info.IsDownIndex,
+                               pass.info.DropMark);
+            pass.canvas.Refresh();
             continue;
         }
-
-        info.PaintRectangle = {cell.Left + 2, cell.Top + 2, cell.Right - 2, cell.Bottom - 2};
-        UINT drawFormat = DT_NOPREFIX;
-        if (column.CaptionAlignment() == taRightJustify) drawFormat |= DT_RIGHT;
-        if (column.CaptionAlignment() == taCenter) drawFormat |= DT_CENTER;
-        if (IsRightToLeft(column)) drawFormat |= DT_RTLREADING;
-        cl::TPoint glyphPos;
-        cl::TPoint sortGlyphPos;
-        LayoutHeaderCell(column, target, info.PaintRectangle, info.ShowHeaderGlyph, info.ShowSortGlyph, glyphPos,
-                         sortGlyphPos, info.TextRectangle, drawFormat);
-        if (info.IsDownIndex) {
-            glyphPos = {glyphPos.X + 1, glyphPos.Y + 1};
-            sortGlyphPos = {sortGlyphPos.X + 1, sortGlyphPos.Y + 1};
-            info.TextRectangle = cl::OffsetRect(info.TextRectangle, 1, 1);
-        }
-        info.GlyphPos = glyphPos;
-        info.SortGlyphPos = sortGlyphPos;
-
-        const cl::TSize glyphSize = column.CheckBox() ? cl::TSize{CheckImageSize, CheckImageSize}
-                                    : imagesAssigned  ? cl::TSize{tree_.HeaderImages()->Width(),
-                                                                  tree_.HeaderImages()->Height()}
-                                                      : cl::TSize{};
-        const bool glyphClear = IsRightToLeft(column) || !info.ShowSortGlyph ||
-                                sortGlyphPos.X >= glyphPos.X + glyphSize.cx;
-        if (info.ShowHeaderGlyph && glyphClear && !requested.Contains(hpeHeaderGlyph)) {
-            if (column.CheckBox()) {
-                DrawHeaderCheckBox(target, glyphPos.X, glyphPos.Y, column.CheckType(), column.CheckState(),
-                                   info.IsEnabled, themed);
-            } else {
-                tree_.HeaderImages()->Draw(canvas, glyphPos.X, glyphPos.Y, column.ImageIndex(), info.IsEnabled);
-                canvas.Refresh();
-            }
-            column.SetPaintedImage(true, cl::Bounds(glyphPos.X, glyphPos.Y, glyphSize.cx, glyphSize.cy));
-        } else {
-            column.SetPaintedImage(false, {});
-        }
-
-        if (!requested.Contains(hpeText) && !column.Text().empty()) {
-            DrawHeaderCaption(target, wrap ? column.CaptionText() : column.Text(), info.TextRectangle,
-                              info.IsEnabled, info.IsHoverIndex && header.Options().Contains(hoHotTrack) && !themed,
-                              drawFormat, wrap);
-        }
-        if (info.ShowSortGlyph && !requested.Contains(hpeSortGlyph)) {
-            const bool ascending = header.SortDirection() == sdAscending;
-            DrawUtilityImage(target, sortGlyphPos.X, sortGlyphPos.Y, themed ? (ascending ? 5 : 4) : (ascending ? 3 : 2));
-        }
-        if (info.DropMark != dmmNone && !requested.Contains(hpeDropMark)) {
-            const int y = (cell.Top + cell.Bottom - UtilitySize) / 2;
-            if (info.DropMark == dmmLeft)
-                DrawUtilityImage(target, cell.Left, y, 0);
-            else
-                DrawUtilityImage(target, cell.Right - UtilitySize, y, 1);
-        }
-        const THeaderPaintElements content = requested - THeaderPaintElements{hpeBackground};
-        if (!content.Empty()) {
-            const cl::SavedDC saved(target);
-            tree_.DoAdvancedHeaderDraw(info, content);
-            canvas.Refresh();
-        }
+        PaintCellBackground(pass, column, cell);
+        PaintCellContent(pass, column, cell);
     }
-    canvas.SetHandle(nullptr);
-    ::BitBlt(dc, r.Left, r.Top, r.Width(), r.Height(), target, r.Left, r.Top, SRCCOPY);
+    pass.canvas.SetHandle(nullptr);
+    ::BitBlt(dc, r.Left, r.Top, r.Width(), r.Height(), pass.target, r.Left, r.Top, SRCCOPY);
 }
 
-void TVTHeaderPainter::LayoutHeaderCell(TVTreeColumn& column, HDC dc, const cl::TRect& client,
-                                        bool useHeaderGlyph, bool useSortGlyph, cl::TPoint& headerGlyphPos,
-                                        cl::TPoint& sortGlyphPos, cl::TRect& textBounds, UINT drawFormat) {
+void TVTHeaderPainter::AdvancedDraw(PaintPass& pass, THeaderPaintElements elements) {
+    const cl::SavedDC saved(pass.target);
+    tree_.DoAdvancedHeaderDraw(pass.info, elements);
+    pass.canvas.Refresh();
+}
+
+void TVTHeaderPainter::PaintBackground(PaintPass& pass, const cl::TRect& r, const cl::TRect& headerRect) {
+    const TVTHeader& header = tree_.Header();
+    pass.info.PaintRectangle = r;
+    if (pass.advancedOwnerDraw) tree_.DoHeaderDrawQueryElements(pass.info, pass.requested);
+    if (pass.requested.Contains(hpeBackground))
+        AdvancedDraw(pass, {hpeBackground});
+    else if (pass.themed)
+        cl::ThemeServices().DrawElement(pass.target, cl::TThemeServices::HeaderItemRight(HIRS_NORMAL), r);
+    else if (header.Style() == hsXPStyle)
+        DrawXPHeaderCell(pass.target, headerRect, false, false, false);
+    else
+        FillSolid(pass.target, r, Ref(header.Background()));
+}
+
+void TVTHeaderPainter::SetCellFlags(PaintPass& pass, TVTreeColumn& column, const cl::TRect& cell, bool rightBorder) {
+    const TVTHeader& header = tree_.Header();
+    const TVTreeColumns& columns = header.Columns();
+    const TVTColumnOptions options = column.Options();
+    const TColumnIndex index = column.Index();
+    THeaderPaintInfo& info = pass.info;
+    info.Column = &column;
+    info.PaintRectangle = cell;
+    info.TextRectangle = {};
+    info.IsHoverIndex =
+        index == columns.HoverIndex() && header.Options().Contains(hoHotTrack) && options.Contains(coEnabled);
+    info.IsDownIndex = index == columns.DownIndex();
+    info.DropMark = dmmNone;
+    if (options.Contains(coShowDropMark) && index == columns.DropTarget() && index != columns.DragIndex())
+        info.DropMark = columns.DropBefore() ? dmmLeft : dmmRight;
+    info.IsEnabled = options.Contains(coEnabled) && tree_.Enabled();
+    info.ShowHeaderGlyph = header.Options().Contains(hoShowImages) &&
+                           ((tree_.HeaderImages() != nullptr && column.ImageIndex() >= 0) || column.CheckBox());
+    info.ShowSortGlyph = index == header.SortColumn() && header.Options().Contains(hoShowSortGlyphs);
+    info.ShowRightBorder = rightBorder;
+    info.GlyphPos = {};
+    info.SortGlyphPos = {};
+}
+
+void TVTHeaderPainter::PaintCellBackground(PaintPass& pass, const TVTreeColumn& column, const cl::TRect& cell) {
+    const THeaderPaintInfo& info = pass.info;
+    const TVTHeaderStyle style = tree_.Header().Style();
+    if (pass.requested.Contains(hpeBackground)) {
+        AdvancedDraw(pass, {hpeBackground});
+    } else if (pass.themed) {
+        const int state = info.IsDownIndex ? HIS_PRESSED : info.IsHoverIndex ? HIS_HOT : HIS_NORMAL;
+        cl::ThemeServices().DrawElement(pass.target, cl::TThemeServices::HeaderItem(state), cell);
+    } else if (style == hsXPStyle) {
+        DrawXPHeaderCell(pass.target, cell, info.IsHoverIndex, info.IsDownIndex, info.ShowRightBorder);
+    } else {
+        const TVTColumnOptions options = column.Options();
+        const bool hotPlate =
+            style == hsPlates && info.IsHoverIndex && options.Contains(coAllowClick) && options.Contains(coEnabled);
+        const EdgeStyle edge = CellEdge(style, info.IsDownIndex, hotPlate, info.ShowRightBorder);
+        RECT rect = ToRect(cell);
+        ::DrawEdge(pass.target, &rect, edge.edge, edge.flags);
+    }
+}
+
+void TVTHeaderPainter::PaintCellContent(PaintPass& pass, TVTreeColumn& column, const cl::TRect& cell) {
+    THeaderPaintInfo& info = pass.info;
+    const TVTHeader& header = tree_.Header();
+    HDC target = pass.target;
+    info.PaintRectangle = {cell.Left + 2, cell.Top + 2, cell.Right - 2, cell.Bottom - 2};
+    UINT drawFormat = DT_NOPREFIX;
+    if (column.CaptionAlignment() == taRightJustify) drawFormat |= DT_RIGHT;
+    if (column.CaptionAlignment() == taCenter) drawFormat |= DT_CENTER;
+    if (IsRightToLeft(column)) drawFormat |= DT_RTLREADING;
+    cl::TPoint glyphPos;
+    cl::TPoint sortGlyphPos;
+    LayoutHeaderCell(column, target, info.PaintRectangle, info.ShowHeaderGlyph, info.ShowSortGlyph, glyphPos,
+                     sortGlyphPos, info.TextRectangle, drawFormat);
+    if (info.IsDownIndex) {
+        glyphPos = {glyphPos.X + 1, glyphPos.Y + 1};
+        sortGlyphPos = {sortGlyphPos.X + 1, sortGlyphPos.Y + 1};
+        info.TextRectangle = cl::OffsetRect(info.TextRectangle, 1, 1);
+    }
+    info.GlyphPos = glyphPos;
+    info.SortGlyphPos = sortGlyphPos;
+
+    cl::TCustomImageList* images = tree_.HeaderImages();
+    const cl::TSize glyphSize = column.CheckBox()   ? cl::TSize{CheckImageSize, CheckImageSize}
+                                : images != nullptr ? cl::TSize{images->Width(), images->Height()}
+                                                    : cl::TSize{};
+    // In a left-to-right cell a sort glyph that moved over the image hides it.
+    const bool glyphClear = IsRightToLeft(column) || !info.ShowSortGlyph || sortGlyphPos.X >= glyphPos.X + glyphSize.cx;
+    if (info.ShowHeaderGlyph && glyphClear && !pass.requested.Contains(hpeHeaderGlyph)) {
+        if (column.CheckBox()) {
+            DrawHeaderCheckBox(target, glyphPos.X, glyphPos.Y, column.CheckType(), column.CheckState(), info.IsEnabled,
+                               pass.themed);
+        } else {
+            images->Draw(pass.canvas, glyphPos.X, glyphPos.Y, column.ImageIndex(), info.IsEnabled);
+            pass.canvas.Refresh();
+        }
+        column.SetPaintedImage(true, cl::Bounds(glyphPos.X, glyphPos.Y, glyphSize.cx, glyphSize.cy));
+    } else {
+        column.SetPaintedImage(false, {});
+    }
+
+    const bool wrap = column.Options().Contains(coWrapCaption);
+    if (!pass.requested.Contains(hpeText) && !column.Text().empty()) {
+        const bool hot = info.IsHoverIndex && header.Options().Contains(hoHotTrack) && !pass.themed;
+        DrawHeaderCaption(target, wrap ? column.CaptionText() : column.Text(), info.TextRectangle, info.IsEnabled, hot,
+                          drawFormat, wrap);
+    }
+    if (info.ShowSortGlyph && !pass.requested.Contains(hpeSortGlyph)) {
+        const bool ascending = header.SortDirection() == sdAscending;
+        const int glyph = pass.themed ? (ascending ? 5 : 4) : (ascending ? 3 : 2);
+        DrawUtilityImage(target, sortGlyphPos.X, sortGlyphPos.Y, glyph);
+    }
+    if (info.DropMark != dmmNone && !pass.requested.Contains(hpeDropMark)) {
+        const int y = (cell.Top + cell.Bottom - UtilitySize) / 2;
+        if (info.DropMark == dmmLeft)
+            DrawUtilityImage(target, cell.Left, y, 0);
+        else
+            DrawUtilityImage(target, cell.Right - UtilitySize, y, 1);
+    }
+    const THeaderPaintElements content = pass.requested - THeaderPaintElements{hpeBackground};
+    if (!content.Empty()) AdvancedDraw(pass, content);
+}
+
+void TVTHeaderPainter::LayoutHeaderCell(TVTreeColumn& column, HDC dc, const cl::TRect& client, bool useHeaderGlyph,
+                                        bool useSortGlyph, cl::TPoint& headerGlyphPos, cl::TPoint& sortGlyphPos,
+                                        cl::TRect& textBounds, UINT drawFormat) {
     const cl::ustring& text = column.Text();
     if (text.empty() && !useHeaderGlyph && !useSortGlyph) return;
-    const int w = client.Width();
-    const int h = client.Height();
-    const bool rtl = IsRightToLeft(column);
-    const bool wrap = column.Options().Contains(coWrapCaption);
-    const int margin = column.Margin();
-    const int spacing = column.Spacing();
-    const TVTHeaderColumnLayout layout = column.Layout();
-    TAlignment alignment = column.CaptionAlignment();
-    if (rtl && alignment != taCenter) alignment = alignment == taLeftJustify ? taRightJustify : taLeftJustify;
-
-    cl::TSize glyph{};
+    CellLayout cell;
+    cell.width = client.Width();
+    cell.height = client.Height();
+    cell.rtl = IsRightToLeft(column);
+    cell.margin = column.Margin();
+    cell.spacing = column.Spacing();
+    cell.layout = column.Layout();
+    cell.useGlyph = useHeaderGlyph;
+    cell.useSort = useSortGlyph;
+    cell.glyph = headerGlyphPos;
+    cell.sort = sortGlyphPos;
     if (useHeaderGlyph) {
         if (column.CheckBox())
-            glyph = {CheckImageSize, CheckImageSize};
+            cell.glyphSize = {CheckImageSize, CheckImageSize};
         else if (tree_.HeaderImages() != nullptr)
-            glyph = {tree_.HeaderImages()->Width(), tree_.HeaderImages()->Height()};
+            cell.glyphSize = {tree_.HeaderImages()->Width(), tree_.HeaderImages()->Height()};
     }
-    const cl::TSize sort = useSortGlyph ? cl::TSize{UtilitySize, UtilitySize} : cl::TSize{};
-    if (useSortGlyph) sortGlyphPos.Y = (h - sort.cy) / 2;
-
-    int textWidth = 0;
-    int textHeight = 0;
+    if (useSortGlyph) {
+        cell.sortSize = {UtilitySize, UtilitySize};
+        cell.sort.Y = (cell.height - UtilitySize) / 2;
+    }
+    const bool wrap = column.Options().Contains(coWrapCaption);
     if (wrap) {
+        // Measured from the caption as last painted (the text before the first paint).
         const cl::ustring& caption = column.CaptionText().empty() ? text : column.CaptionText();
-        cl::TRect measured{0, 0, w, 0};
+        cl::TRect measured{0, 0, cell.width, 0};
         headerglyphs::MeasureTextRect(dc, caption, measured, drawFormat);
-        textWidth = w;
-        textHeight = measured.Height();
+        cell.textSize = {cell.width, measured.Height()};
     } else {
         column.SetCaptionText(text);
         SIZE extent{};
-        ::GetTextExtentPoint32W(dc, reinterpret_cast<LPCWSTR>(text.c_str()), static_cast<int>(text.size()),
-                                &extent);
-        textWidth = extent.cx + 2;
-        textHeight = extent.cy;
+        ::GetTextExtentPoint32W(dc, reinterpret_cast<LPCWSTR>(text.c_str()), static_cast<int>(text.size()), &extent);
+        cell.textSize = {extent.cx + 2, extent.cy};
     }
-    textBounds = {0, 0, textWidth, textHeight};
-    const int textSpacing = text.empty() ? 0 : spacing;
-    cl::TPoint textPos;
-    const bool sideBySide = layout == blGlyphLeft || layout == blGlyphRight;
+    cell.textSpacing = text.empty() ? 0 : cell.spacing;
 
     if (!useHeaderGlyph && text.empty()) {
-        sortGlyphPos = {(w - sort.cx) / 2, (h - sort.cy) / 2};
+        cell.sort = {(cell.width - cell.sortSize.cx) / 2, (cell.height - cell.sortSize.cy) / 2};
     } else {
-        if (sideBySide || !useHeaderGlyph) {
-            headerGlyphPos.Y = (h - glyph.cy) / 2;
-            textPos.Y = textHeight < h ? (h - textHeight) / 2 : 0;
-        } else if (layout == blGlyphTop) {
-            headerGlyphPos.Y = (h - glyph.cy - textHeight - textSpacing) / 2;
-            textPos.Y = headerGlyphPos.Y + glyph.cy + textSpacing;
-        } else {
-            textPos.Y = (h - glyph.cy - textHeight - textSpacing) / 2;
-            headerGlyphPos.Y = textPos.Y + textHeight + textSpacing;
-        }
-
-        if (alignment == taLeftJustify) {
-            int x = margin;
-            if (rtl && useSortGlyph) {
-                sortGlyphPos.X = x;
-                x += sort.cx + spacing;
-            }
-            if (sideBySide) {
-                if (useHeaderGlyph && layout == blGlyphLeft) {
-                    headerGlyphPos.X = x;
-                    x += glyph.cx + spacing;
-                }
-                textPos.X = x;
-                x += textWidth + textSpacing;
-                if (useHeaderGlyph && layout == blGlyphRight) {
-                    headerGlyphPos.X = x;
-                    x += glyph.cx + spacing;
-                }
-            } else {
-                textPos.X = x;
-                if (useHeaderGlyph) {
-                    headerGlyphPos.X = std::max((w - glyph.cx) / 2, x);
-                    x = std::max(textPos.X + textWidth + textSpacing, headerGlyphPos.X + glyph.cx + spacing);
-                } else {
-                    x += textWidth + textSpacing;
-                }
-            }
-            if (!rtl && useSortGlyph) sortGlyphPos.X = x;
-        } else if (alignment == taRightJustify) {
-            int x = w - margin;
-            if (!rtl && useSortGlyph) {
-                sortGlyphPos.X = x - sort.cx;
-                x -= sort.cx + spacing;
-            }
-            int d = 0;
-            if (sideBySide) {
-                if (useHeaderGlyph && layout == blGlyphRight) {
-                    headerGlyphPos.X = x - glyph.cx;
-                    x -= glyph.cx + spacing;
-                }
-                textPos.X = x - textWidth;
-                d = textPos.X - textSpacing;
-                if (useHeaderGlyph && layout == blGlyphLeft) {
-                    headerGlyphPos.X = d - glyph.cx;
-                    d -= glyph.cx + spacing;
-                }
-            } else {
-                textPos.X = x - textWidth;
-                if (useHeaderGlyph) {
-                    headerGlyphPos.X = (w - glyph.cx) / 2;
-                    if (headerGlyphPos.X + glyph.cx > x - spacing) headerGlyphPos.X = x - glyph.cx - spacing;
-                    d = std::min(textPos.X - textSpacing, headerGlyphPos.X - spacing);
-                } else {
-                    d = textPos.X - textSpacing;
-                }
-            }
-            if (rtl && useSortGlyph) sortGlyphPos.X = d - sort.cx;
-        } else {
-            if (sideBySide) {
-                int d = (w - glyph.cx - textSpacing - textWidth) / 2;
-                if (useHeaderGlyph && layout == blGlyphLeft) {
-                    headerGlyphPos.X = d;
-                    d += glyph.cx + textSpacing;
-                }
-                textPos.X = d;
-                if (useHeaderGlyph && layout == blGlyphRight) headerGlyphPos.X = d + textWidth + textSpacing;
-            } else {
-                headerGlyphPos.X = (w - glyph.cx) / 2;
-                textPos.X = (w - textWidth) / 2 - (useSortGlyph ? sort.cx / 2 : 0);
-            }
-            if (useSortGlyph) {
-                int leftmost = textPos.X;
-                int rightmost = textPos.X + textWidth;
-                if (useHeaderGlyph) {
-                    leftmost = std::min(leftmost, headerGlyphPos.X);
-                    rightmost = std::max(rightmost, headerGlyphPos.X + glyph.cx);
-                }
-                sortGlyphPos.X = rtl ? leftmost - spacing - sort.cx : rightmost + spacing;
-            }
-        }
+        cell.PlaceVertically();
+        TAlignment alignment = column.CaptionAlignment();
+        if (cell.rtl && alignment != taCenter) alignment = alignment == taLeftJustify ? taRightJustify : taLeftJustify;
+        if (alignment == taLeftJustify)
+            cell.PlaceLeftAligned();
+        else if (alignment == taRightJustify)
+            cell.PlaceRightAligned();
+        else
+            cell.PlaceCentred();
     }
-
-    int lo = margin;
-    int hi = w - margin;
-    if (useSortGlyph) {
-        if (!rtl) {
-            if (sortGlyphPos.X + sort.cx > hi) sortGlyphPos.X = hi - sort.cx;
-            hi = sortGlyphPos.X - spacing;
-            sortGlyphPos.X = std::max(sortGlyphPos.X, lo);
-        } else {
-            lo = sortGlyphPos.X + sort.cx + spacing;
-        }
-        sortGlyphPos = {sortGlyphPos.X + client.Left, sortGlyphPos.Y + client.Top};
-    }
-    if (useHeaderGlyph) {
-        if (headerGlyphPos.X + glyph.cx > hi) headerGlyphPos.X = hi - glyph.cx;
-        if (layout == blGlyphRight) hi = headerGlyphPos.X - spacing;
-        headerGlyphPos.X = std::max(headerGlyphPos.X, lo);
-        if (layout == blGlyphLeft) lo = headerGlyphPos.X + glyph.cx + spacing;
-        headerGlyphPos = {headerGlyphPos.X + client.Left, headerGlyphPos.Y + client.Top};
-    }
-    textPos.X = std::max(textPos.X, lo);
-    textBounds = cl::OffsetRect(textBounds, textPos.X, textPos.Y);
-    textBounds.Right = std::min(textBounds.Right, hi);
-    textBounds = cl::OffsetRect(textBounds, client.Left, client.Top);
+    textBounds = cell.Clamp(client);
+    headerGlyphPos = cell.glyph;
+    sortGlyphPos = cell.sort;
     if (wrap)
         column.SetCaptionText(
             headerglyphs::WrapCaptionText(dc, text, textBounds, (drawFormat & DT_RTLREADING) != 0, drawFormat));
 }
 
-void TVTHeaderPainter::DrawHeaderCaption(HDC dc, const cl::ustring& caption, cl::TRect bounds, bool enabled,
-                                         bool hot, UINT drawFormat, bool wrapCaption) {
+void TVTHeaderPainter::DrawHeaderCaption(HDC dc, const cl::ustring& caption, cl::TRect bounds, bool enabled, bool hot,
+                                         UINT drawFormat, bool wrapCaption) {
     cl::ustring text = caption;
     if (!wrapCaption) {
         SIZE extent{};
-        ::GetTextExtentPoint32W(dc, reinterpret_cast<LPCWSTR>(text.c_str()), static_cast<int>(text.size()),
-                                &extent);
+        ::GetTextExtentPoint32W(dc, reinterpret_cast<LPCWSTR>(text.c_str()), static_cast<int>(text.size()), &extent);
         if (extent.cx > bounds.Width()) text = headerglyphs::ShortenWithEllipsis(dc, text, bounds.Width());
     }
     ::SetBkMode(dc, TRANSPARENT);

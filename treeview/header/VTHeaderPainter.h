@@ -25,9 +25,8 @@ public:
     // Places the header glyph, the sort glyph and the caption inside a cell
     // (client: the cell's rectangle); the results are in cell coordinates
     // shifted by the cell's top left.
-    void LayoutHeaderCell(TVTreeColumn& column, HDC dc, const cl::TRect& client, bool useHeaderGlyph,
-                          bool useSortGlyph, cl::TPoint& headerGlyphPos, cl::TPoint& sortGlyphPos,
-                          cl::TRect& textBounds, UINT drawFormat);
+    void LayoutHeaderCell(TVTreeColumn& column, HDC dc, const cl::TRect& client, bool useHeaderGlyph, bool useSortGlyph,
+                          cl::TPoint& headerGlyphPos, cl::TPoint& sortGlyphPos, cl::TRect& textBounds, UINT drawFormat);
     // The caption, shortened with an ellipsis unless wrapped, enabled (hot
     // or plain) or embossed.
     void DrawHeaderCaption(HDC dc, const cl::ustring& caption, cl::TRect bounds, bool enabled, bool hot,
@@ -37,5 +36,12 @@ public:
     static void DrawXPHeaderCell(HDC dc, const cl::TRect& r, bool hover, bool down, bool drawSplitter);
 
 private:
+    struct PaintPass;
+    void PaintBackground(PaintPass& pass, const cl::TRect& r, const cl::TRect& headerRect);
+    void SetCellFlags(PaintPass& pass, TVTreeColumn& column, const cl::TRect& cell, bool rightBorder);
+    void PaintCellBackground(PaintPass& pass, const TVTreeColumn& column, const cl::TRect& cell);
+    void PaintCellContent(PaintPass& pass, TVTreeColumn& column, const cl::TRect& cell);
+    void AdvancedDraw(PaintPass& pass, THeaderPaintElements elements);
+
     TVTWindowTree& tree_;
 };

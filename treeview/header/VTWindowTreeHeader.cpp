@@ -23,6 +23,28 @@ void TVTWindowTree::RestoreColumns() {
     Header().RestoreColumns();
 }
 
+void TVTWindowTree::DoColumnResize(TColumnIndex column) {
+    if (!Loading() && HandleAllocated()) {
+        UpdateHorizontalScrollBar(false);
+        const TVTreeColumns& columns = Header().Columns();
+        if (columns.IsValidColumn(column)) {
+            cl::TRect r{0, 0, ClientWidth(), ClientHeight()};
+            if (!TreeOptions().AutoOptions().Contains(toAutoSpanColumns)) {
+                const int left = columns[column].Left();
+                if (UseRightToLeftReading())
+                    r.Right = left + columns[column].Width();
+                else
+                    r.Left = left;
+            }
+            InvalidateClientRect(r, false);
+            headerInput_.Invalidate(column, true);
+        }
+        const THeaderStates states = Header().States();
+        if (states.Contains(hsColumnWidthTracking) && !states.Contains(hsResizing)) ::UpdateWindow(Handle());
+    }
+    TBaseVTree::DoColumnResize(column);
+}
+
 void TVTWindowTree::DoHeaderDraw(cl::TCanvas& canvas, TVTreeColumn* column, const cl::TRect& r, bool hover,
                                  bool pressed, TVTDropMarkMode dropMark) {
     if (OnHeaderDraw) OnHeaderDraw(Header(), canvas, column, r, hover, pressed, dropMark);
@@ -36,8 +58,7 @@ void TVTWindowTree::DoAdvancedHeaderDraw(THeaderPaintInfo& paintInfo, THeaderPai
     if (OnAdvancedHeaderDraw) OnAdvancedHeaderDraw(Header(), paintInfo, elements);
 }
 
-void TVTWindowTree::DoHeaderClick(TColumnIndex column, cl::TMouseButton button, cl::TShiftState shift, int x,
-                                  int y) {
+void TVTWindowTree::DoHeaderClick(TColumnIndex column, cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
     if (OnHeaderClick) OnHeaderClick(Header(), column, button, shift, x, y);
 }
 
@@ -49,8 +70,8 @@ void TVTWindowTree::DoHeaderImageClick(TColumnIndex column, cl::TMouseButton but
         DoHeaderClick(column, button, shift, x, y);
 }
 
-void TVTWindowTree::DoHeaderCheckBoxClick(TColumnIndex column, cl::TMouseButton button, cl::TShiftState shift,
-                                          int x, int y) {
+void TVTWindowTree::DoHeaderCheckBoxClick(TColumnIndex column, cl::TMouseButton button, cl::TShiftState shift, int x,
+                                          int y) {
     if (OnHeaderCheckBoxClick) OnHeaderCheckBoxClick(Header(), column, button, shift, x, y);
 }
 

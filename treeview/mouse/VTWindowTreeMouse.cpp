@@ -1,9 +1,9 @@
 // The window tree's mouse messages: the buttons, and what a press, a release
 // and a double click do to focus, selection, expansion, check boxes, pending
 // edits and node heights.
+#include "classlib/core/Exception.h"
 #include "classlib/gui/forms/Application.h"
 #include "classlib/gui/forms/Screen.h"
-#include "classlib/gui/ole/DragManager.h"
 #include "treeview/columns/VTHeader.h"
 #include "treeview/columns/VTreeColumns.h"
 #include "treeview/mouse/VTDragImage.h"
@@ -205,10 +205,9 @@ void TVTWindowTree::HandleRightButtonUp(cl::TMessage& message) {
     // The class library lets the platform see the release, which asks for
     // the context menu.
     TBaseVTree::WndProc(message);
-    if (TreeOptions().SelectionOptions().Contains(toRightClickSelect)) {
-        THitInfo hitInfo = HitTestMessage(message);
-        ProcessMouseUp(message, hitInfo);
-    }
+    THitInfo hitInfo = HitTestMessage(message);
+    if (TreeOptions().SelectionOptions().Contains(toRightClickSelect)) ProcessMouseUp(message, hitInfo);
+    if (PopupMenu() == nullptr) ShowNodePopupMenu(hitInfo.HitNode, hitInfo.HitColumn, MessagePos(message));
 }
 
 void TVTWindowTree::HandleRightDblClick(cl::TMessage& message) {
@@ -283,21 +282,20 @@ void TVTWindowTree::ProcessMouseDown(cl::TMessage& message, THitInfo& hitInfo) {
     const bool multiSelect = selection.Contains(toMultiSelect);
     const bool isLabelHit = !altPressed && !selection.Contains(toSimpleDrawSelection) &&
                             (hit.Contains(hiOnItemLabel) || hit.Contains(hiOnNormalIcon));
-    const bool isCellHit = !altPressed && !isLabelHit && hitInfo.HitNode != nullptr &&
-                           !hit.Contains(hiOnItemButton) && !hit.Contains(hiOnItemCheckbox) &&
-                           (selection.Contains(toFullRowSelect) ||
-                            (misc.Contains(toGridExtensions) && hitInfo.HitColumn >= 0));
+    const bool isCellHit =
+        !altPressed && !isLabelHit && hitInfo.HitNode != nullptr && !hit.Contains(hiOnItemButton) &&
+        !hit.Contains(hiOnItemCheckbox) &&
+        (selection.Contains(toFullRowSelect) || (misc.Contains(toGridExtensions) && hitInfo.HitColumn >= 0));
     const bool isAnyHit = isLabelHit || isCellHit;
     const bool nodeSelected = isAnyHit && hitInfo.HitNode->States.Contains(vsSelected);
     const bool fullRowDrag = misc.Contains(toFullRowDrag);
-    const bool isHeightTracking = message.Msg == WM_LBUTTONDOWN && misc.Contains(toNodeHeightResize) &&
-                                  hit.Contains(hiOnItem) &&
-                                  (hit.Contains(hiUpperSplitter) || hit.Contains(hiLowerSplitter)) &&
-                                  columns.IsValidColumn(hitInfo.HitColumn) &&
-                                  columns[hitInfo.HitColumn].Options().Contains(coFixed);
+    const bool isHeightTracking =
+        message.Msg == WM_LBUTTONDOWN && misc.Contains(toNodeHeightResize) && hit.Contains(hiOnItem) &&
+        (hit.Contains(hiUpperSplitter) || hit.Contains(hiLowerSplitter)) && columns.IsValidColumn(hitInfo.HitColumn) &&
+        columns[hitInfo.HitColumn].Options().Contains(coFixed);
 
     // The tree drags only on request (its drag mode is manual).
-    bool canDrag = cl::DragManager::Dragging() && (!isCellHit || fullRowDrag);
+    bool canDrag = Dragging() && (!isCellHit || fullRowDrag);
     if (hitInfo.HitNode != nullptr && !canDrag)
         canDrag = DoDragAllowed(hitInfo.HitNode, newColumn) && (!isCellHit || fullRowDrag);
 
@@ -325,24 +323,26 @@ void TVTWindowTree::ProcessMouseDown(cl::TMessage& message, THitInfo& hitInfo) {
     if (multiSelect && shiftEmpty && isAnyHit && canDrag && nodeSelected && !SelectionLocked())
         DoStateChange({tsClearPending});
 
-    const bool autoDrag = canDrag;
-    if (!SelectionLocked() &&
-        ((!(isAnyHit || fullRowDrag) && multiSelect && shiftEmpty) ||
-         (isAnyHit && (!nodeSelected || !autoDrag) && (shiftEmpty || !multiSelect)))) {
-        // A pending clear wins over a direct one.
-        if (!TreeStates().Contains(tsClearPending)) ClearSelectionOnClick(hitInfo, nodeSelected, altPressed);
+    const bool autoDrag = canDrag || (TreeStates().Contains(tsRightButtonDown) &&
+                                      NodeHasPopupMenu(hitInfo.HitNode, hitInfo.HitColumn, p));
+    if (!SelectionLocked() && ((!(isAnyHit || fullRowDrag) && multiSelect && shiftEmpty) ||
+                               (isAnyHit && (!nodeSelected || !autoDrag) && (shiftEmpty || !multiSelect)))) {
+        cl::Assert(!TreeStates().Contains(tsClearPending), u"Pending and direct clearance are mutual exclusive!");
+        ClearSelectionOnClick(hitInfo, nodeSelected, altPressed);
     }
     if (Focused() && (hit.Contains(hiOnItemLabel) || (misc.Contains(toGridExtensions) && hit.Contains(hiOnItem))) &&
         nodeSelected && !columnChange && shiftEmpty)
         DoStateChange({tsEditPending});
 
     if (!selection.Contains(toDisableDrawSelection) && !isLabelHit && !fullRowDrag && multiSelect) {
-        StartRubberBand(p.X, p.Y, shiftState);
+        StartRubberBand(p, shiftState);
         if (!isCellHit) return;
     }
     lastClickPos_ = p;
     if ((isLabelHit || isCellHit) && DoFocusChanging(FocusedNode(), hitInfo.HitNode, FocusedColumn(), newColumn))
         ChangeFocusOnClick(hitInfo, newColumn, columnChange, newNode, shiftState, nodeSelected, canDrag);
+    if (canDrag && isAnyHit && TreeStates().Intersects({tsLeftButtonDown, tsMiddleButtonDown, tsRightButtonDown}))
+        BeginDrag(false, -1);
 }
 
 void TVTWindowTree::ClearSelectionOnClick(const THitInfo& hitInfo, bool nodeSelected, bool altPressed) {
@@ -359,8 +359,8 @@ void TVTWindowTree::ClearSelectionOnClick(const THitInfo& hitInfo, bool nodeSele
     }
 }
 
-void TVTWindowTree::ChangeFocusOnClick(const THitInfo& hitInfo, TColumnIndex newColumn, bool columnChange,
-                                       bool newNode, cl::TShiftState shiftState, bool nodeSelected, bool canDrag) {
+void TVTWindowTree::ChangeFocusOnClick(const THitInfo& hitInfo, TColumnIndex newColumn, bool columnChange, bool newNode,
+                                       cl::TShiftState shiftState, bool nodeSelected, bool canDrag) {
     if (columnChange) {
         InvalidateColumn(FocusedColumn());
         InvalidateColumn(newColumn);
@@ -422,11 +422,10 @@ void TVTWindowTree::ProcessMouseUp(cl::TMessage& message, THitInfo& hitInfo) {
     if (columns.ClickIndex() >= 0 && columns.ClickIndex() == hitInfo.HitColumn)
         DoColumnClick(hitInfo.HitColumn, ModifierKeys(message));
     if (TreeStates().Contains(tsEditPending)) {
-        if (hitInfo.HitNode != nullptr && hitInfo.HitNode == FocusedNode() &&
-            hitInfo.HitPositions.Contains(hiOnItem) && MouseCanEdit(FocusedNode(), hitInfo.HitColumn) &&
-            TreeOptions().MiscOptions().Contains(toEditOnClick)) {
+        if (hitInfo.HitNode != nullptr && hitInfo.HitNode == FocusedNode() && hitInfo.HitPositions.Contains(hiOnItem) &&
+            CanEdit(FocusedNode(), hitInfo.HitColumn) && TreeOptions().MiscOptions().Contains(toEditOnClick)) {
             editColumn_ = FocusedColumn();
-            SetTreeTimer(EditTimer, editDelay_);
+            SetTreeTimer(EditTimer, EditDelay());
         } else {
             DoStateChange({}, {tsEditPending});
         }
@@ -468,17 +467,16 @@ void TVTWindowTree::ProcessMouseDblClick(cl::TMessage& message, THitInfo& hitInf
         if (PressCheckBox(hitInfo)) needEdit = false;
     } else if (hitInfo.HitNode != nullptr &&
                (hit.Contains(hiOnItemButton) ||
-                (misc.Contains(toToggleOnDblClick) &&
-                 (hit.Contains(hiOnItemLabel) || hit.Contains(hiOnNormalIcon) || hit.Contains(hiOnStateIcon) ||
-                  fullRow)))) {
+                (misc.Contains(toToggleOnDblClick) && (hit.Contains(hiOnItemLabel) || hit.Contains(hiOnNormalIcon) ||
+                                                       hit.Contains(hiOnStateIcon) || fullRow)))) {
         ToggleNode(hitInfo.HitNode);
         needEdit = false;
     }
     if (needEdit && FocusedNode() != nullptr && hitInfo.HitNode == FocusedNode() &&
-        hitInfo.HitColumn == FocusedColumn() && MouseCanEdit(FocusedNode(), FocusedColumn())) {
+        hitInfo.HitColumn == FocusedColumn() && CanEdit(FocusedNode(), FocusedColumn())) {
         DoStateChange({tsEditPending});
         editColumn_ = FocusedColumn();
-        SetTreeTimer(EditTimer, editDelay_);
+        SetTreeTimer(EditTimer, EditDelay());
     }
 }
 
@@ -488,8 +486,7 @@ void TVTWindowTree::MouseMove(cl::TShiftState shift, int x, int y) {
     if (TreeStates().Contains(tsNodeHeightTrackPending)) {
         if (cl::Application) cl::Application->CancelHint();
         EndWheelPanning();
-        for (int id : {ExpandTimer, EditTimer, HeaderTimer, ScrollTimer, SearchTimer})
-            StopTreeTimer(id);
+        for (int id : {ExpandTimer, EditTimer, HeaderTimer, ScrollTimer, SearchTimer}) StopTreeTimer(id);
         DoStateChange({tsNodeHeightTracking}, {tsEditPending, tsNodeHeightTrackPending, tsIncrementalSearching,
                                                tsOLEDragPending, tsScrolling, tsScrollPending, tsLibDragPending});
     }
@@ -510,6 +507,11 @@ void TVTWindowTree::MouseMove(cl::TShiftState shift, int x, int y) {
         if (std::abs(x - lastClickPos_.X) >= threshold || std::abs(y - lastClickPos_.Y) >= threshold)
             DoStateChange({}, {tsWheelScrolling});
     }
+    if (TreeStates().Contains(tsOLEDragPending) &&
+        (std::abs(x - lastClickPos_.X) >= DragThreshold() || std::abs(y - lastClickPos_.Y) >= DragThreshold())) {
+        RunOleDrag(lastClickPos_);
+        return;
+    }
     if (AutoScrollAllowed()) UpdateAutoScroll(x, y);
     if (Panning()) UpdatePanningCursor(x, y);
     if (!MouseSelecting()) {
@@ -526,12 +528,6 @@ void TVTWindowTree::RepaintRow(PVNode node) {
 
 // --- events
 
-bool TVTWindowTree::DoDragAllowed(PVNode node, TColumnIndex column) {
-    bool allowed = false;
-    if (OnDragAllowed) OnDragAllowed(*this, node, column, allowed);
-    return allowed;
-}
-
 void TVTWindowTree::DoColumnClick(TColumnIndex column, cl::TShiftState shift) {
     if (OnColumnClick) OnColumnClick(*this, column, shift);
 }
@@ -547,8 +543,7 @@ bool TVTWindowTree::DoNodeHeightTracking(PVNode node, TColumnIndex column, cl::T
     return allowed;
 }
 
-bool TVTWindowTree::DoNodeHeightDblClickResize(PVNode node, TColumnIndex column, cl::TShiftState shift,
-                                               cl::TPoint p) {
+bool TVTWindowTree::DoNodeHeightDblClickResize(PVNode node, TColumnIndex column, cl::TShiftState shift, cl::TPoint p) {
     bool allowed = true;
     if (OnNodeHeightDblClickResize) OnNodeHeightDblClickResize(*this, node, column, shift, p, allowed);
     return allowed;
@@ -560,9 +555,4 @@ void TVTWindowTree::DoHotChange(PVNode oldNode, PVNode newNode) {
 
 void TVTWindowTree::DoGetCursor(cl::TCursor& cursor) {
     if (OnGetCursor) OnGetCursor(*this, cursor);
-}
-
-bool TVTWindowTree::MouseCanEdit(PVNode node, TColumnIndex) {
-    return node != nullptr && Enabled() && TreeOptions().MiscOptions().Contains(toEditable) &&
-           !TreeOptions().MiscOptions().Contains(toReadOnly);
 }

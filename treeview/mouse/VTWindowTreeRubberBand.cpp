@@ -1,13 +1,10 @@
-// The mouse side of selecting: a click with modifier keys in a multiple
-// selection, and the rubber band from its pending start past the drag
-// threshold to the nodes it sweeps over.
-#include "classlib/gui/forms/Screen.h"
+// Selecting with the mouse: a click with modifier keys in a multiple
+// selection, and the rubber band's rectangle and the nodes it sweeps over.
 #include "treeview/columns/VTHeader.h"
 #include "treeview/columns/VTreeColumns.h"
 #include "treeview/tree/VTWindowTree.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 
@@ -45,11 +42,12 @@ void TVTWindowTree::ProcessClickSelection(PVNode, PVNode newNode, cl::TShiftStat
     }
 }
 
-void TVTWindowTree::StartRubberBand(int x, int y, cl::TShiftState shiftState) {
-    ::SetCapture(Handle());
+void TVTWindowTree::StartRubberBand(cl::TPoint clientPoint, cl::TShiftState shift) {
+    if (HandleAllocated()) ::SetCapture(Handle());
     DoStateChange({tsDrawSelPending});
-    drawSelShiftState_ = shiftState;
-    const cl::TPoint corner{x + EffectiveOffsetX(), y - OffsetY()};
+    drawSelShiftState_ = shift;
+    drawSelShiftState_.Exclude(cl::ssAlt);
+    const cl::TPoint corner{clientPoint.X + EffectiveOffsetX(), clientPoint.Y - OffsetY()};
     newSelRect_ = {corner.X, corner.Y, corner.X, corner.Y};
     lastSelRect_ = {};
 }
@@ -61,44 +59,6 @@ bool TVTWindowTree::UpdateRubberBandRect(int x, int y) {
     newSelRect_.Right = std::clamp(x + EffectiveOffsetX(), 0, maxX);
     newSelRect_.Bottom = std::clamp(y - OffsetY(), 0, maxY);
     return newSelRect_ != lastSelRect_;
-}
-
-void TVTWindowTree::MoveRubberBand(int x, int y) {
-    if (TreeStates().Contains(tsDrawSelPending)) {
-        UpdateRubberBandRect(x, y);
-        const int threshold = cl::TMouse::DragThreshold();
-        if (std::abs(newSelRect_.Right - newSelRect_.Left) <= threshold &&
-            std::abs(newSelRect_.Bottom - newSelRect_.Top) <= threshold)
-            return;
-        if (TreeStates().Contains(tsClearPending)) {
-            DoStateChange({}, {tsClearPending});
-            ClearSelection();
-        }
-        DoStateChange({tsDrawSelecting}, {tsDrawSelPending});
-        StoreFocusedColumn(Header().MainColumn());
-        ProcessRubberBand();
-        Invalidate();
-        Update();
-        return;
-    }
-    if (!TreeStates().Contains(tsDrawSelecting) || !UpdateRubberBandRect(x, y)) return;
-    if (ProcessRubberBand()) {
-        Invalidate();
-    } else {
-        // Both rectangles back in client coordinates.
-        const cl::TRect before = cl::OffsetRect(Normalized(lastSelRect_), -EffectiveOffsetX(), OffsetY());
-        const cl::TRect after = cl::OffsetRect(Normalized(newSelRect_), -EffectiveOffsetX(), OffsetY());
-        const cl::TRect both{std::min(before.Left, after.Left), std::min(before.Top, after.Top),
-                             std::max(before.Right, after.Right) + 1, std::max(before.Bottom, after.Bottom) + 1};
-        InvalidateClientRect(both, false);
-    }
-    Update();
-}
-
-void TVTWindowTree::EndRubberBandOnButtonUp() {
-    if (!MouseSelecting()) return;
-    DoStateChange({}, {tsToggleFocusedSelection, tsDrawSelPending, tsDrawSelecting});
-    Invalidate();
 }
 
 bool TVTWindowTree::ProcessRubberBand() {
@@ -137,7 +97,7 @@ bool TVTWindowTree::ProcessRubberBand() {
         int offset = Margin() + indent * (static_cast<int>(GetNodeLevel(node)) + (showRoot ? 1 : 0)) +
                      CheckImageWidthFor(node);
         for (const bool stateImage : {false, true})
-            if (ImageWidth(stateImage) > 0 && MouseNodeHasImage(node, stateImage, main))
+            if (ImageWidth(stateImage) > 0 && NodeHasImage(node, stateImage ? ikState : ikNormal, main))
                 offset += ImageWidth(stateImage) + 2;
         const int space = columnRight - columnLeft - offset;
         const int width = std::min(NodeContentWidth(node, main), std::max(space, 0));

@@ -25,7 +25,6 @@ class TVTreeColumn;
 enum TVSTTextType : std::uint8_t { ttNormal, ttStatic };
 enum TVSTTextSourceType : std::uint8_t { tstAll, tstInitialized, tstSelected, tstCutCopySet, tstVisible };
 enum TVTExportType : std::uint8_t { etRTF, etHTML, etText, etExcel, etWord, etCustom };
-enum TVTTooltipLineBreakStyle : std::uint8_t { hlbDefault, hlbForceSingleLine, hlbForceMultiLine };
 
 using TVTPaintText = std::function<void(TBaseVTree& sender, cl::TCanvas& targetCanvas, PVNode node,
                                         TColumnIndex column, TVSTTextType textType)>;

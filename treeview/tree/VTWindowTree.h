@@ -7,18 +7,61 @@
 // message to the areas in turn.
 #pragma once
 
+#include "classlib/gui/graphics/Bitmap.h"
+#include "classlib/gui/graphics/Picture.h"
+#include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/gui/window/Messages.h"
 #include "treeview/core/BaseVTree.h"
 #include "treeview/draw/VTAnimation.h"
 #include "treeview/edit/VTEditLink.h"
 #include "treeview/hints/VTHintData.h"
 #include "treeview/paint/VTPaintInfo.h"
+#include "classlib/gui/ole/DropTargetRegistration.h"
+#include "treeview/shared/VTreeGlobals.h"
+#include "treeview/transfer/ClipboardFormats.h"
+#include "treeview/transfer/VTClipboardRelease.h"
+#include "treeview/transfer/VTComReference.h"
+#include "treeview/transfer/VTLiveTrees.h"
+#include "treeview/transfer/VTDragManager.h"
+#include "treeview/transfer/VTTransferTypes.h"
 
 #include "treeview/header/VTHeaderInput.h"
 
 namespace cl {
 class TCanvas;
+class TBitmap;
+class TPrinter;
 }
+
+class TVTWindowTree;
+
+// ===== painting events (paint/) =====
+using TVTBeforeItemEraseEvent = std::function<void(TBaseVTree& sender, cl::TCanvas& canvas, PVNode node,
+                                                   const cl::TRect& itemRect, TColor& color,
+                                                   TItemEraseAction& eraseAction)>;
+using TVTAfterItemEraseEvent =
+    std::function<void(TBaseVTree& sender, cl::TCanvas& canvas, PVNode node, const cl::TRect& itemRect)>;
+using TVTBeforeItemPaintEvent = std::function<void(TBaseVTree& sender, cl::TCanvas& canvas, PVNode node,
+                                                   const cl::TRect& itemRect, bool& customDraw)>;
+using TVTAfterItemPaintEvent = TVTAfterItemEraseEvent;
+using TVTBeforeCellPaintEvent =
+    std::function<void(TBaseVTree& sender, cl::TCanvas& canvas, PVNode node, TColumnIndex column,
+                       TVTCellPaintMode mode, const cl::TRect& cellRect, cl::TRect& contentRect)>;
+using TVTAfterCellPaintEvent = std::function<void(TBaseVTree& sender, cl::TCanvas& canvas, PVNode node,
+                                                  TColumnIndex column, const cl::TRect& cellRect)>;
+using TVTPaintEvent = std::function<void(TBaseVTree& sender, cl::TCanvas& canvas)>;
+using TVTBackgroundPaintEvent =
+    std::function<void(TBaseVTree& sender, cl::TCanvas& canvas, const cl::TRect& r, bool& handled)>;
+using TVTGetImageEvent = std::function<void(TBaseVTree& sender, PVNode node, TVTImageKind kind,
+                                            TColumnIndex column, bool& ghosted, int& imageIndex)>;
+using TVTGetImageExEvent =
+    std::function<void(TBaseVTree& sender, PVNode node, TVTImageKind kind, TColumnIndex column, bool& ghosted,
+                       int& imageIndex, cl::TCustomImageList*& imageList)>;
+// The handler points bits at eight pattern rows that live as long as the tree.
+using TVTGetLineStyleEvent = std::function<void(TBaseVTree& sender, const TVTLinePattern*& bits)>;
+using TVTGetCellIsEmptyEvent =
+    std::function<void(TBaseVTree& sender, PVNode node, TColumnIndex column, bool& isEmpty)>;
+// ===== end of painting events =====
 
 class TVTWindowTree : public TBaseVTree {
 public:
@@ -29,8 +72,73 @@ public:
     void WndProc(cl::TMessage& message) override;
 
     // ===== painting (paint/) =====
+    // Draws the part window of the tree (tree coordinates: x from the left of
+    // the content, y from the top of the first row) onto target with its
+    // top-left corner at targetPoint. A call made while one runs does nothing.
+    void PaintTree(cl::TCanvas& target, const cl::TRect& window, cl::TPoint targetPoint,
+                   TVTInternalPaintOptions options, cl::TPixelFormat pixelFormat = cl::pfDevice);
     // The text and its rectangle are the text tree's; the base paints none.
     virtual void PaintNodeContent(TVTPaintInfo&) {}
+
+    TVTButtonStyle ButtonStyle() const { return buttonStyle_; }
+    void SetButtonStyle(TVTButtonStyle value);
+    TVTButtonFillMode ButtonFillMode() const { return buttonFillMode_; }
+    void SetButtonFillMode(TVTButtonFillMode value);
+    TVTLineStyle LineStyle() const { return lineStyle_; }
+    void SetLineStyle(TVTLineStyle value);
+    TVTLineMode LineMode() const { return lineMode_; }
+    void SetLineMode(TVTLineMode value);
+    TVTDrawSelectionMode DrawSelectionMode() const { return drawSelectionMode_; }
+    void SetDrawSelectionMode(TVTDrawSelectionMode value) { drawSelectionMode_ = value; }
+    std::uint32_t SelectionCurveRadius() const { return selectionCurveRadius_; }
+    void SetSelectionCurveRadius(std::uint32_t value);
+    std::uint8_t SelectionBlendFactor() const { return selectionBlendFactor_; }
+    void SetSelectionBlendFactor(std::uint8_t value) { selectionBlendFactor_ = value; }
+    TVTNodeAlignment NodeAlignment() const { return nodeAlignment_; }
+    void SetNodeAlignment(TVTNodeAlignment value);
+    // The main column's alignment when there are no columns.
+    TAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TAlignment value);
+    // The picture is the tree's own; setting copies the other's contents.
+    cl::TPicture& Background() { return background_; }
+    void SetBackground(const cl::TPicture& value);
+    int BackgroundOffsetX() const { return backgroundOffsetX_; }
+    void SetBackgroundOffsetX(int value);
+    int BackgroundOffsetY() const { return backgroundOffsetY_; }
+    void SetBackgroundOffsetY(int value);
+    TCheckImageKind CheckImageKind() const { return checkImageKind_; }
+    void SetCheckImageKind(TCheckImageKind value);
+    // The check list in use: a shared list of the kind, or CustomCheckImages.
+    cl::TCustomImageList* CheckImages() const;
+
+    virtual int CheckImageIndex(PVNode node, TCheckType checkType, TCheckState checkState, bool enabled);
+    virtual cl::TCustomImageList* CheckImagesOfKind(TCheckImageKind kind);
+    virtual bool NodeHasImage(PVNode node, TVTImageKind kind, TColumnIndex column);
+    // The room the application takes around a cell's content, as the
+    // cell-paint event answers when asked to measure only.
+    virtual void DoGetCellContentMargin(PVNode node, TColumnIndex column, cl::TPoint& margin, cl::TCanvas* canvas,
+                                        TVTCellContentMarginType marginType);
+    // The lines of each level of a row; answers the number of selected
+    // ancestors.
+    int BuildLineImage(PVNode node, TLineImage& lineImage);
+    // The button bitmaps and the line brush as the settings want them now.
+    void PrepareButtonBitmaps(bool needButtons, bool needLines);
+    const cl::TBitmap& PlusBitmap() const { return plusBM_; }
+    const cl::TBitmap& MinusBitmap() const { return minusBM_; }
+
+    TVTBeforeItemEraseEvent OnBeforeItemErase;
+    TVTAfterItemEraseEvent OnAfterItemErase;
+    TVTBeforeItemPaintEvent OnBeforeItemPaint;
+    TVTAfterItemPaintEvent OnAfterItemPaint;
+    TVTBeforeCellPaintEvent OnBeforeCellPaint;
+    TVTAfterCellPaintEvent OnAfterCellPaint;
+    TVTPaintEvent OnBeforePaint;
+    TVTPaintEvent OnAfterPaint;
+    TVTBackgroundPaintEvent OnPaintBackground;
+    TVTGetImageEvent OnGetImageIndex;
+    TVTGetImageExEvent OnGetImageIndexEx;
+    TVTGetLineStyleEvent OnGetLineStyle;
+    TVTGetCellIsEmptyEvent OnGetCellIsEmpty;
     // ===== end of painting =====
 
     // ===== hints (hints/) =====
@@ -92,14 +200,12 @@ public:
     enum TScrollDirection : std::uint8_t { sdLeft, sdUp, sdRight, sdDown };
     using TScrollDirections = PackedSet<TScrollDirection, std::uint8_t>;
 
-    using TVTDragAllowedEvent =
-        std::function<void(TBaseVTree& sender, PVNode node, TColumnIndex column, bool& allowed)>;
     using TVTColumnClickEvent = std::function<void(TBaseVTree& sender, TColumnIndex column, cl::TShiftState shift)>;
     using TVTNodeHeightTrackingEvent =
         std::function<void(TBaseVTree& sender, PVNode node, TColumnIndex column, cl::TShiftState shift,
                            cl::TPoint& trackPoint, cl::TPoint p, bool& allowed)>;
-    using TVTNodeHeightDblClickResizeEvent = std::function<void(
-        TBaseVTree& sender, PVNode node, TColumnIndex column, cl::TShiftState shift, cl::TPoint p, bool& allowed)>;
+    using TVTNodeHeightDblClickResizeEvent = std::function<void(TBaseVTree& sender, PVNode node, TColumnIndex column,
+                                                                cl::TShiftState shift, cl::TPoint p, bool& allowed)>;
     using TVTHotNodeChangeEvent = std::function<void(TBaseVTree& sender, PVNode oldNode, PVNode newNode)>;
     using TVTGetCursorEvent = std::function<void(TBaseVTree& sender, cl::TCursor& cursor)>;
 
@@ -125,7 +231,6 @@ public:
     // Made on first use: fading, transparency 200, no biases.
     class TVTDragImage& DragImage() const;
 
-    TVTDragAllowedEvent OnDragAllowed;
     TVTColumnClickEvent OnColumnClick;
     TVTColumnClickEvent OnColumnDblClick;
     TVTNodeHeightTrackingEvent OnNodeHeightTracking;
@@ -175,6 +280,73 @@ public:
     // ===== end of editing =====
 
     // ===== clipboard and drag and drop (transfer/) =====
+    // The selection onto the clipboard, marked for a copy or a cut that the
+    // next paste completes.
+    virtual void CopyToClipBoard();
+    virtual void CutToClipBoard();
+    // Inserts the clipboard's tree data at the focused node.
+    virtual bool PasteFromClipboard();
+    // Leaves the clipboard's data valid without this tree.
+    void FlushClipboard();
+    // Also empties the clipboard of a pending cut or copy of this tree.
+    void Clear() override;
+    bool ProcessDrop(IDataObject* dataObject, PVNode targetNode, DWORD& effect, TVTNodeAttachMode mode);
+    // Moves (optimized: nodes of a tree of this process) or copies the nodes
+    // of a data object to target; false when it offers no tree data.
+    bool ProcessOLEData(TVTWindowTree* source, IDataObject* dataObject, PVNode targetNode, TVTNodeAttachMode mode,
+                        bool optimized);
+    void BeginDrag(bool immediate, int threshold = -1);
+    bool Dragging() const;
+    void PrepareDragImage(cl::TPoint hotSpot, IDataObject* dataObject);
+    // Prints the tree as bitmaps page by page; nothing without a printer.
+    void Print(cl::TPrinter* printer, bool printHeader);
+
+    // The formats a data object of this tree offers.
+    virtual void NativeClipboardFormats(TFormatEtcArray& formats);
+    // The live tree of this process that made a data object, else null.
+    static TVTWindowTree* TreeFromDataObject(IDataObject* dataObject);
+    virtual HRESULT RenderTreeData(const FORMATETC& formatEtcIn, STGMEDIUM& medium, bool forClipboard);
+    // Made on first use; the tree keeps the reference.
+    IVTDragManager* DragManager();
+    TClipboardFormats& ClipboardFormats() { return clipboardFormats_; }
+    // Tells this tree from a later one at the same address.
+    std::uint64_t TransferSerial() const { return liveTree_.Serial(); }
+
+    // What the drag manager hands on from the system's drop-target calls.
+    virtual HRESULT HandleDragEnter(DWORD keyState, cl::TPoint pt, DWORD& effect);
+    virtual HRESULT HandleDragOver(TVTWindowTree* source, DWORD keyState, cl::TDragState state, cl::TPoint pt,
+                                   DWORD& effect);
+    virtual void HandleDragLeave();
+    virtual HRESULT HandleDrop(IDataObject* dataObject, DWORD keyState, cl::TPoint pt, DWORD& effect);
+    // Runs an OLE drag of the selection from a client point (the mouse starts
+    // it once it moved past the drag threshold).
+    virtual void RunOleDrag(cl::TPoint p);
+    virtual bool DoDragAllowed(PVNode node, TColumnIndex column);
+    virtual bool DragImageAllowed() const { return dragImageKind_ != diNoImage; }
+
+    TDragOperations DragOperations() const { return dragOperations_; }
+    void SetDragOperations(TDragOperations value) { dragOperations_ = value; }
+    TVTDragType DragType() const { return dragType_; }
+    void SetDragType(TVTDragType value) { dragType_ = value; }
+    TVTDragImageKind DragImageKind() const { return dragImageKind_; }
+    void SetDragImageKind(TVTDragImageKind value) { dragImageKind_ = value; }
+    int DragWidth() const { return dragWidth_; }
+    void SetDragWidth(int value) { dragWidth_ = value; }
+    int DragHeight() const { return dragHeight_; }
+    void SetDragHeight(int value) { dragHeight_ = value; }
+    int DragThreshold() const { return dragThreshold_; }
+    std::uint32_t AutoExpandDelay() const { return autoExpandDelay_; }
+    void SetAutoExpandDelay(std::uint32_t value) { autoExpandDelay_ = value; }
+    TDropMode LastDropMode() const { return lastDropMode_; }
+    const TNodeArray& DragSelection() const { return dragSelection_; }
+
+    TVTDragAllowedEvent OnDragAllowed;
+    TVTDragOverEvent OnDragOver;
+    TVTDragDropEvent OnDragDrop;
+    TVTCreateDataObjectEvent OnCreateDataObject;
+    std::function<void(TBaseVTree& sender, IVTDragManager*& manager)> OnCreateDragManager;
+    TVTGetUserClipboardFormatsEvent OnGetUserClipboardFormats;
+    TVTRenderOLEDataEvent OnRenderOLEData;
     // ===== end of transfer =====
 
     // ===== header (header/) =====
@@ -187,6 +359,9 @@ public:
                         TColumnIndex rangeStartCol = -1, TColumnIndex rangeEndCol = -1);
     void RestoreColumns();
     TVTHeaderInput& HeaderInput() noexcept { return headerInput_; }
+    // A column's width changed: the horizontal range, the cells from the
+    // column on and its caption follow.
+    void DoColumnResize(TColumnIndex column) override;
 
     TVTHeaderPaintEvent OnHeaderDraw;
     TVTHeaderPaintQueryElementsEvent OnHeaderDrawQueryElements;
@@ -228,6 +403,52 @@ protected:
     bool TransferMessage(cl::TMessage& message);
 
     // ===== painting: protected (paint/) =====
+    void Paint() override;
+    virtual void AdjustCellPaintRect(TVTPaintInfo& paintInfo, TColumnIndex& nextColumn);
+    virtual void PaintCellBackground(TVTPaintInfo& paintInfo, int windowOrgX, int maxWidth);
+    virtual void DrawCheckImage(TVTPaintInfo& paintInfo);
+    virtual void DrawNodeImage(TVTPaintInfo& paintInfo, TVTImageInfoIndex slot, bool doOverlay);
+    virtual void DrawExpandButton(cl::TCanvas& canvas, PVNode node, bool rightToLeft, int buttonTop, int buttonX,
+                                  const cl::TRect& cellRect, TColumnIndex column);
+    virtual void DrawTreeLines(TVTPaintInfo& paintInfo, int vAlign, const TLineImage& lineImage, int levels);
+    virtual void PaintDropMark(cl::TCanvas& canvas, PVNode node, const cl::TRect& r);
+    virtual void DrawRubberBand(cl::TCanvas& canvas, int windowOrgX, const cl::TRect& visibleRect,
+                                const cl::TRect& selectionRect);
+    virtual void DrawDottedHorizontalLine(cl::TCanvas& canvas, int left, int y, int right, TColor color);
+    virtual void DrawDottedVerticalLine(cl::TCanvas& canvas, int top, int x, int bottom, TColor color);
+    virtual void PaintBevelBorder(HDC dc);
+    virtual void FetchImageIndex(TVTPaintInfo& paintInfo, TVTImageKind kind, cl::TCustomImageList* defaultImages,
+                                 TVTImageInfoIndex slot);
+
+    virtual void DoBeforeItemErase(cl::TCanvas& canvas, PVNode node, const cl::TRect& itemRect, TColor& color,
+                                   TItemEraseAction& eraseAction);
+    virtual void DoAfterItemErase(cl::TCanvas& canvas, PVNode node, const cl::TRect& itemRect);
+    virtual bool DoBeforeItemPaint(cl::TCanvas& canvas, PVNode node, const cl::TRect& itemRect);
+    virtual void DoAfterItemPaint(cl::TCanvas& canvas, PVNode node, const cl::TRect& itemRect);
+    virtual void DoBeforeCellPaint(cl::TCanvas& canvas, PVNode node, TColumnIndex column, TVTCellPaintMode mode,
+                                   const cl::TRect& cellRect, cl::TRect& contentRect);
+    virtual void DoAfterCellPaint(cl::TCanvas& canvas, PVNode node, TColumnIndex column, const cl::TRect& cellRect);
+    virtual void DoBeforePaint(cl::TCanvas& canvas);
+    virtual void DoAfterPaint(cl::TCanvas& canvas);
+    virtual bool DoPaintBackground(cl::TCanvas& canvas, const cl::TRect& r);
+    virtual cl::TCustomImageList* DoGetImageIndex(PVNode node, TVTImageKind kind, TColumnIndex column, bool& ghosted,
+                                                  int& imageIndex);
+    virtual void DoGetLineStyle(const TVTLinePattern*& bits);
+    virtual bool DoGetCellIsEmpty(PVNode node, TColumnIndex column);
+
+    // Lets a paint event change the canvas font and the tree find out.
+    virtual void HookFontChange(cl::TCanvas& canvas);
+    virtual void UnhookFontChange(cl::TCanvas& canvas);
+    virtual void FontChangedHook();
+    bool FontChanged() const { return fontChanged_; }
+    void SetFontChanged(bool value) { fontChanged_ = value; }
+    static void ClipCanvasToArea(cl::TCanvas& canvas, const cl::TRect& clipRect, HRGN visibleRegion);
+    int CellImagesWidth(PVNode node, TColumnIndex column, bool indented) override;
+    void ApplyCellContentMargin(PVNode node, TColumnIndex column, cl::TRect& rect) override;
+    int CellContentMarginWidth(PVNode node, TColumnIndex column) override;
+    // The selection colours as the focus picks them.
+    TColor SelectionColor() const;
+    TColor SelectionBorderColor() const;
     // ===== end of painting: protected =====
 
     // ===== hints: protected (hints/) =====
@@ -252,6 +473,8 @@ protected:
     virtual void ProcessMouseUp(cl::TMessage& message, THitInfo& hitInfo);
     void MouseMove(cl::TShiftState shift, int x, int y) override;
     virtual void ProcessClickSelection(PVNode lastFocused, PVNode newNode, cl::TShiftState shift, bool dragPending);
+    // Captures the mouse; the band starts empty at a client point.
+    void StartRubberBand(cl::TPoint clientPoint, cl::TShiftState shift);
     // True when the band's rectangle changed.
     virtual bool UpdateRubberBandRect(int x, int y);
     // True when the selection changed.
@@ -266,20 +489,14 @@ protected:
     virtual void BeginWheelPanning(cl::TPoint position);
     virtual void EndWheelPanning();
 
-    virtual bool DoDragAllowed(PVNode node, TColumnIndex column);
     virtual void DoColumnClick(TColumnIndex column, cl::TShiftState shift);
     virtual void DoColumnDblClick(TColumnIndex column, cl::TShiftState shift);
-    virtual bool DoNodeHeightTracking(PVNode node, TColumnIndex column, cl::TShiftState shift,
-                                      cl::TPoint& trackPoint, cl::TPoint p);
+    virtual bool DoNodeHeightTracking(PVNode node, TColumnIndex column, cl::TShiftState shift, cl::TPoint& trackPoint,
+                                      cl::TPoint p);
     virtual bool DoNodeHeightDblClickResize(PVNode node, TColumnIndex column, cl::TShiftState shift, cl::TPoint p);
     virtual void DoHotChange(PVNode oldNode, PVNode newNode);
     virtual void DoGetCursor(cl::TCursor& cursor);
 
-    // Whether a node shows a state or normal image in a column, and whether a
-    // cell may be edited. Painting and editing answer these for real; the
-    // mouse only needs the answers.
-    virtual bool MouseNodeHasImage(PVNode node, bool stateImage, TColumnIndex column);
-    virtual bool MouseCanEdit(PVNode node, TColumnIndex column);
     // Milliseconds of the system clock; the delay of automatic scrolling is
     // measured with it.
     virtual std::uint32_t MouseTickCount();
@@ -294,6 +511,22 @@ protected:
     // ===== end of editing: protected =====
 
     // ===== transfer: protected (transfer/) =====
+    friend class TVTDragManager;
+    virtual IDataObject* DoCreateDataObject();
+    virtual IVTDragManager* DoCreateDragManager();
+    virtual void DoGetUserClipboardFormats(TFormatEtcArray& formats);
+    virtual HRESULT DoRenderOLEData(const FORMATETC& formatEtcIn, STGMEDIUM& medium, bool forClipboard);
+    virtual bool DoDragOver(TVTWindowTree* source, cl::TShiftState shift, cl::TDragState state, cl::TPoint pt,
+                            TDropMode mode, DWORD& effect);
+    virtual void DoDragDrop(TVTWindowTree* source, IDataObject* dataObject, const TFormatArray& formats,
+                            cl::TShiftState shift, cl::TPoint pt, DWORD& effect, TDropMode mode);
+    virtual DWORD ProposeDropEffect(TVTWindowTree* source, cl::TShiftState shift, DWORD allowedEffects,
+                                    cl::TPoint pt);
+    // Runs the system's drag loop with the drag manager as drop source.
+    virtual void RunDragAndDrop(DWORD allowedEffects, IDataObject* dataObject, DWORD& effect);
+    // Timer 1: a drop target with children held under a drag opens.
+    virtual void ExpandDropTarget();
+    virtual void EndDragOperation();
     // ===== end of transfer: protected =====
 
     // ===== header input (header/) =====
@@ -324,6 +557,67 @@ protected:
 
 private:
     // ===== painting: private (paint/) =====
+    struct RowPainter;
+    struct ButtonKey {
+        bool Themed = false;
+        bool Explorer = false;
+        TVTButtonStyle Style = bsRectangle;
+        TVTButtonFillMode FillMode = fmTreeColor;
+        TColor TreeColor = 0;
+        TColor FontColor = 0;
+        TColor LineColor = 0;
+        TColor FillColor = 0;
+        bool operator==(const ButtonKey&) const = default;
+    };
+    bool PaintWindowMessage(const cl::TMessage& message);
+    void HandlePrintClient(cl::TMessage& message);
+    void HandleNcPaint(cl::TMessage& message);
+    void HandlePrint(const cl::TMessage& message);
+    // The header's columns at the header rectangle of a window DC.
+    void PaintHeaderArea(HDC dc);
+    void EraseRow(TVTPaintInfo& paintInfo, bool useBackground, const cl::TRect& r, int rowTop);
+    void PaintEmptyArea(cl::TCanvas& canvas, const cl::TRect& area, TColumnIndex firstColumn,
+                        TVTInternalPaintOptions options, bool useBackground, int areaTop);
+    void PaintBackgroundPicture(cl::TCanvas& canvas, const cl::TRect& r, cl::TPoint offset);
+    void ComputeVerticalAlignments(PVNode node, bool showImages, bool showStateImages, int& vAlign, int& buttonTop);
+    void PlaceImage(TVTPaintInfo& paintInfo, TVTImageInfoIndex slot, bool rightToLeft, int vAlign);
+    void ShiftByIndent(TVTPaintInfo& paintInfo, int levels);
+    void DrawLineElement(TVTPaintInfo& paintInfo, int x, bool reverse, TVTLineType lineType, int vAlign,
+                         int height, int y, TColor color);
+    void DrawSelectionShape(cl::TCanvas& canvas, cl::TRect r, int windowOrgX, int maxWidth, TColor fill,
+                            TColor border);
+    bool ExplorerThemeActive() const;
+    ButtonKey CurrentButtonKey() const;
+    void EnsurePaintResources();
+    void FillButtonBitmap(cl::TBitmap& bitmap, bool plus, int size, const ButtonKey& key);
+    cl::TRect BorderInsets();
+    int ButtonX(int levels) const;
+
+    TVTButtonStyle buttonStyle_ = bsRectangle;
+    TVTButtonFillMode buttonFillMode_ = fmTreeColor;
+    TVTLineStyle lineStyle_ = lsDotted;
+    TVTLineMode lineMode_ = lmNormal;
+    TVTDrawSelectionMode drawSelectionMode_ = smDottedRectangle;
+    std::uint32_t selectionCurveRadius_ = 0;
+    std::uint8_t selectionBlendFactor_ = 128;
+    TVTNodeAlignment nodeAlignment_ = naProportional;
+    TAlignment alignment_ = taLeftJustify;
+    cl::TPicture background_;
+    int backgroundOffsetX_ = 0;
+    int backgroundOffsetY_ = 0;
+    TCheckImageKind checkImageKind_ = ckSystemDefault;
+    cl::TBitmap plusBM_;
+    cl::TBitmap minusBM_;
+    cl::TBitmap hotPlusBM_;
+    cl::TBitmap hotMinusBM_;
+    cl::UniqueBrush dottedBrush_;
+    ButtonKey buttonKey_;
+    bool buttonsValid_ = false;
+    bool linesValid_ = false;
+    cl::TRect updateRect_;
+    cl::ChangeEvent oldFontChange_;
+    bool fontHooked_ = false;
+    bool fontChanged_ = false;
     // ===== end of painting: private =====
 
     // ===== hints: private (hints/) =====
@@ -394,18 +688,18 @@ private:
     THitInfo HitTestMessage(const cl::TMessage& message);
     bool Panning() const;
     bool MouseSelecting() const;
+    bool IsOleDropTarget();
     bool PressCheckBox(const THitInfo& hitInfo);
     PVNode HeightTrackNodeOf(const THitInfo& hitInfo);
     void ChangeFocusOnClick(const THitInfo& hitInfo, TColumnIndex newColumn, bool columnChange, bool newNode,
                             cl::TShiftState shiftState, bool nodeSelected, bool canDrag);
     void ClearSelectionOnClick(const THitInfo& hitInfo, bool nodeSelected, bool altPressed);
-    void StartRubberBand(int x, int y, cl::TShiftState shiftState);
     void MoveRubberBand(int x, int y);
     void EndRubberBandOnButtonUp();
-    int HitIndentOf(PVNode node, TColumnIndex column, bool main);
+    int HitIndentOf(PVNode node, bool main);
     int CheckImageWidthFor(PVNode node);
     int ImageWidth(bool stateImage);
-    int ButtonBitmapWidth() const;
+    int ButtonBitmapWidth();
     void RepaintRow(PVNode node);
     void SetHotNode(PVNode node, TColumnIndex column);
     std::int32_t WheelScrollLines() const;
@@ -452,6 +746,41 @@ private:
     // ===== end of editing: private =====
 
     // ===== transfer: private (transfer/) =====
+    void HandleLibDrag(cl::TMessage& message);
+    void HandleLibDragOver(cl::TMessage& message, cl::TDragState state);
+    static DWORD LibDragKeyState();
+    void HandleLibDragDrop(cl::TMessage& message);
+    void RegisterDropTarget();
+    void RevokeDropTarget();
+    void MarkSelectionCutOrCopy();
+    bool PutOnClipboard(TVTreeState pending);
+    void InsertStreamNodes(const cl::astring& blocks, PVNode targetNode, TVTNodeAttachMode mode,
+                           TChangeReason reason);
+    static void CheckTransferredBlocks(const cl::astring& blocks);
+    void MoveSourceNodes(TVTWindowTree& source, PVNode targetNode, TVTNodeAttachMode mode);
+    cl::TShiftState DragShiftState(DWORD keyState) const;
+    TDropMode DropModeAt(PVNode node, const THitInfo& hitInfo, cl::TPoint pt);
+    void SetDropTarget(PVNode node);
+    // Scrolls towards the edge a drag holds the mouse near; true when it moved.
+    bool ScrollUnderDrag(cl::TPoint client, std::uint32_t flags);
+    void RepaintUnderDragImage(TVTWindowTree& source, const cl::TRect& area);
+    void PrintBitmapPages(cl::TPrinter& printer, cl::TBitmap& image, int pageWidth, int pageHeight);
+
+    TVTClipboardRelease clipboardRelease_{*this};
+    TVTLiveTree liveTree_{*this};
+    TClipboardFormats clipboardFormats_{*this};
+    TVTComReference<IVTDragManager> dragManager_;
+    std::unique_ptr<cl::DropTargetRegistration> dropTarget_;
+    TDragOperations dragOperations_{doCopy, doMove};
+    TVTDragType dragType_ = dtOLE;
+    TVTDragImageKind dragImageKind_ = diComplete;
+    int dragWidth_ = 200;
+    int dragHeight_ = 350;
+    int dragThreshold_ = 0;
+    std::uint32_t autoExpandDelay_ = 1000;
+    TDropMode lastDropMode_ = dmNowhere;
+    TNodeArray dragSelection_;
+    DWORD libDragEffect_ = DROPEFFECT_NONE;
     // ===== end of transfer: private =====
 
     // ===== header: private (header/) =====

@@ -214,8 +214,8 @@ TEST(HeaderPaintTest, OnlyCellsInThePaintedPartAreDrawnAndPaintingStopsAfterIt) 
     };
     const int h = t->HeaderRect().Height();
     const Case cases[] = {
-        {{0, 0, 50, h}, 0, {0}},       {{90, 0, 110, h}, 0, {0, 1}}, {{150, 0, 160, h}, 0, {1}},
-        {{230, 0, 400, h}, 0, {2}},    {{0, 0, 60, h}, -50, {0, 1}}, {{0, 0, 400, h}, 0, {0, 1, 2}},
+        {{0, 0, 50, h}, 0, {0}},    {{90, 0, 110, h}, 0, {0, 1}}, {{150, 0, 160, h}, 0, {1}},
+        {{230, 0, 400, h}, 0, {2}}, {{0, 0, 60, h}, -50, {0, 1}}, {{0, 0, 400, h}, 0, {0, 1, 2}},
     };
     for (const Case& c : cases) {
         drawn.clear();

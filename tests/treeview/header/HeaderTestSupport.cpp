@@ -15,7 +15,7 @@ namespace headertest {
 
 HeaderTree::HeaderTree(TVTHeaderStyle style, int columnCount) {
     form = wintest::MakeShownForm(500, 300);
-    tree = std::make_unique<TVTWindowTree>();
+    tree = std::make_unique<HeaderInputTree>();
     tree->SetBounds(10, 10, 420, 200);
     tree->SetParent(form);
     TVTHeader& header = tree->Header();
@@ -52,7 +52,7 @@ std::uint32_t SysRgb(int index) {
 }
 
 testing_support::ScreenCapture PaintHeaderPart(TVTWindowTree& tree, const cl::TRect& part, std::uint32_t fill,
-                                              int hOffset) {
+                                               int hOffset) {
     const int width = tree.HeaderRect().Width();
     const int height = tree.HeaderRect().Height();
     const cl::ClientDC screen;

@@ -16,6 +16,16 @@ class TForm;
 
 namespace headertest {
 
+// A window tree whose window procedure asks the header first, as the tree's
+// own procedure will once the header is wired into it.
+class HeaderInputTree : public TVTWindowTree {
+public:
+    void WndProc(cl::TMessage& message) override {
+        if (HeaderMessage(message)) return;
+        TVTWindowTree::WndProc(message);
+    }
+};
+
 // The tree keeps the form it lies on alive.
 struct HeaderTree {
     HeaderTree(TVTHeaderStyle style, int columnCount = 3);
@@ -37,7 +47,7 @@ struct HeaderTree {
 // into a bitmap filled with fill first.
 testing_support::ScreenCapture PaintHeader(TVTWindowTree& tree, int hOffset = 0);
 testing_support::ScreenCapture PaintHeaderPart(TVTWindowTree& tree, const cl::TRect& part, std::uint32_t fill,
-                                              int hOffset = 0);
+                                               int hOffset = 0);
 
 constexpr std::uint32_t Rgb(int r, int g, int b) {
     return (std::uint32_t(r) << 16) | (std::uint32_t(g) << 8) | std::uint32_t(b);
