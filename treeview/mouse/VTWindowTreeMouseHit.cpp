@@ -8,7 +8,6 @@
 #include "treeview/shared/VTreeGlobals.h"
 #include "treeview/tree/VTWindowTree.h"
 
-
 void TVTWindowTree::GetHitTestInfoAt(int x, int y, bool relative, THitInfo& hitInfo) {
     TBaseVTree::GetHitTestInfoAt(x, y, relative, hitInfo);
     if (!hitInfo.HitPositions.Contains(hiOnItem)) return;

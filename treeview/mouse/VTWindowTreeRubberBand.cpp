@@ -9,8 +9,7 @@
 namespace {
 
 cl::TRect Normalized(const cl::TRect& r) {
-    return {std::min(r.Left, r.Right), std::min(r.Top, r.Bottom), std::max(r.Left, r.Right),
-            std::max(r.Top, r.Bottom)};
+    return {std::min(r.Left, r.Right), std::min(r.Top, r.Bottom), std::max(r.Left, r.Right), std::max(r.Top, r.Bottom)};
 }
 
 } // namespace
@@ -94,8 +93,8 @@ bool TVTWindowTree::ProcessRubberBand() {
     const bool showRoot = TreeOptions().PaintOptions().Contains(toShowRoot);
     for (; node != nullptr && nodeTop < bottom; node = GetNextVisible(node)) {
         const int height = static_cast<int>(NodeHeight(node));
-        int offset = Margin() + indent * (static_cast<int>(GetNodeLevel(node)) + (showRoot ? 1 : 0)) +
-                     CheckImageWidthFor(node);
+        int offset =
+            Margin() + indent * (static_cast<int>(GetNodeLevel(node)) + (showRoot ? 1 : 0)) + CheckImageWidthFor(node);
         for (const bool stateImage : {false, true})
             if (ImageWidth(stateImage) > 0 && NodeHasImage(node, stateImage ? ikState : ikNormal, main))
                 offset += ImageWidth(stateImage) + 2;
