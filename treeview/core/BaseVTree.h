@@ -529,8 +529,13 @@ protected:
     void MarkCacheInvalid();
     // Whether a running build must stop; read by the worker at every node.
     bool CacheBuildStopped() const { return stopValidation_.load(std::memory_order_acquire); }
-    // The hot node; kept here, so that freeing a node clears it.
+    // The hot node and the node whose check box the mouse pressed; kept here,
+    // so that freeing a node clears them.
     PVNode& HotNodeReference() { return currentHotNode_; }
+    PVNode& CheckNodeReference() { return checkNode_; }
+    // A click sets the level the selection constraint holds to.
+    void SetLastSelectionLevel(std::int32_t value) { lastSelectionLevel_ = value; }
+    void SetRangeAnchor(PVNode node) { rangeAnchor_ = node; }
     // The focused column as a click moves it: no events.
     void StoreFocusedColumn(TColumnIndex column) { focusedColumn_ = column; }
 

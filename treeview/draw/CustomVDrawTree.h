@@ -13,10 +13,6 @@ namespace cl {
 class TCanvas;
 }
 
-// Which sides of a cell a content margin is asked for (the paint pipeline's
-// values).
-enum TVTCellContentMarginType : std::uint8_t { ccmtAllSides, ccmtTopLeftOnly, ccmtBottomRightOnly };
-
 using TVTDrawNodeEvent = std::function<void(TBaseVTree& sender, const TVTPaintInfo& paintInfo)>;
 using TVTGetCellContentMarginEvent =
     std::function<void(TBaseVTree& sender, cl::TCanvas& hintCanvas, PVNode node, TColumnIndex column,
@@ -36,8 +32,8 @@ public:
     // Without a canvas the handler gets the tree's own.
     int NodeContentWidth(PVNode node, TColumnIndex column, cl::TCanvas* canvas);
     // (0, 0) unless OnGetCellContentMargin says otherwise.
-    virtual void DoGetCellContentMargin(PVNode node, TColumnIndex column, cl::TPoint& margin, cl::TCanvas* canvas,
-                                        TVTCellContentMarginType marginType);
+    void DoGetCellContentMargin(PVNode node, TColumnIndex column, cl::TPoint& margin, cl::TCanvas* canvas,
+                                TVTCellContentMarginType marginType) override;
     // The node hint's size; an empty rectangle shows no hint.
     virtual void DoGetHintSize(PVNode node, TColumnIndex column, cl::TRect& r);
     void DoDrawHint(cl::TCanvas& canvas, PVNode node, cl::TRect r, TColumnIndex column);

@@ -45,8 +45,8 @@ void Blend(const std::uint32_t* source, std::uint32_t* destination, std::size_t 
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint32_t s = source[i];
         const std::uint32_t d = destination[i];
-        const int alpha = perPixel ? static_cast<int>((s >> 24) * static_cast<std::uint32_t>(constant) / 255)
-                                   : constant;
+        const int alpha =
+            perPixel ? static_cast<int>((s >> 24) * static_cast<std::uint32_t>(constant) / 255) : constant;
         std::uint32_t out = 0;
         for (int shift = 0; shift < 32; shift += 8)
             out |= static_cast<std::uint32_t>(BlendByte(static_cast<int>((s >> shift) & 0xFF),
@@ -147,8 +147,8 @@ void TVTDragImage::PrepareAlpha(HBITMAP source) {
     const double extent = std::max(size_.cx, size_.cy);
     for (int y = 0; y < size_.cy; ++y)
         for (int x = 0; x < size_.cx; ++x) {
-            std::uint32_t& pixel = bits[static_cast<std::size_t>(y) * static_cast<std::size_t>(size_.cx) +
-                                        static_cast<std::size_t>(x)];
+            std::uint32_t& pixel =
+                bits[static_cast<std::size_t>(y) * static_cast<std::size_t>(size_.cx) + static_cast<std::size_t>(x)];
             std::uint32_t alpha = 0;
             if (!keyed || (pixel & 0xFFFFFF) != key) {
                 const double d = std::hypot(x - centreX, y - centreY) / extent;

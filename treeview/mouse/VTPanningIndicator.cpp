@@ -154,8 +154,7 @@ HCURSOR MakeCursor(TVTPanningCursor kind) {
 
 } // namespace
 
-TVTPanningIndicator::TVTPanningIndicator(HWND owner, cl::TPoint screenCentre, TVTPanningImage image,
-                                         Handler handler)
+TVTPanningIndicator::TVTPanningIndicator(HWND owner, cl::TPoint screenCentre, TVTPanningImage image, Handler handler)
     : picture_(MakePicture(image)), handler_(std::move(handler)) {
     const HINSTANCE instance = ::GetModuleHandleW(nullptr);
     RegisterPanningClass(instance);
@@ -250,8 +249,7 @@ cl::UniqueRegion TVTPanningIndicator::RegionOf(HBITMAP picture) {
                 continue;
             }
             const int start = x;
-            while (x < width && (row[x] & 0xFFFFFF) != magenta)
-                ++x;
+            while (x < width && (row[x] & 0xFFFFFF) != magenta) ++x;
             cl::UniqueRegion run(::CreateRectRgn(start, y, x, y + 1));
             ::CombineRgn(region.Get(), region.Get(), run.Get(), RGN_OR);
         }

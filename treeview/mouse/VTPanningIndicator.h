@@ -13,7 +13,19 @@
 #include <functional>
 
 enum class TVTPanningImage : std::uint8_t { MoveAll, MoveEW, MoveNS };
-enum class TVTPanningCursor : std::uint8_t { MoveAll, MoveEW, MoveNS, MoveN, MoveS, MoveE, MoveW, MoveNE, MoveNW, MoveSE, MoveSW };
+enum class TVTPanningCursor : std::uint8_t {
+    MoveAll,
+    MoveEW,
+    MoveNS,
+    MoveN,
+    MoveS,
+    MoveE,
+    MoveW,
+    MoveNE,
+    MoveNW,
+    MoveSE,
+    MoveSW
+};
 
 class TVTPanningIndicator {
 public:

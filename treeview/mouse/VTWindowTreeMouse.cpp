@@ -1,9 +1,9 @@
 // The window tree's mouse messages: the buttons, and what a press, a release
 // and a double click do to focus, selection, expansion, check boxes, pending
 // edits and node heights.
+#include "classlib/core/Exception.h"
 #include "classlib/gui/forms/Application.h"
 #include "classlib/gui/forms/Screen.h"
-#include "classlib/gui/ole/DragManager.h"
 #include "treeview/columns/VTHeader.h"
 #include "treeview/columns/VTreeColumns.h"
 #include "treeview/mouse/VTDragImage.h"
@@ -230,8 +230,8 @@ bool TVTWindowTree::PressCheckBox(const THitInfo& hitInfo) {
     TCheckState newState = NextCheckState(node->CheckType, node->CheckState);
     if (!DoChecking(node, newState)) return false;
     DoStateChange({tsMouseCheckPending});
-    SetCheckNode(node);
-    SetPendingCheckState(newState);
+    CheckNodeReference() = node;
+    pendingCheckState_ = newState;
     node->CheckState = PressedTwin(node->CheckState);
     RepaintRow(node);
     return true;
@@ -282,18 +282,17 @@ void TVTWindowTree::ProcessMouseDown(cl::TMessage& message, THitInfo& hitInfo) {
     const bool multiSelect = selection.Contains(toMultiSelect);
     const bool isLabelHit = !altPressed && !selection.Contains(toSimpleDrawSelection) &&
                             (hit.Contains(hiOnItemLabel) || hit.Contains(hiOnNormalIcon));
-    const bool isCellHit = !altPressed && !isLabelHit && hitInfo.HitNode != nullptr &&
-                           !hit.Contains(hiOnItemButton) && !hit.Contains(hiOnItemCheckbox) &&
-                           (selection.Contains(toFullRowSelect) ||
-                            (misc.Contains(toGridExtensions) && hitInfo.HitColumn >= 0));
+    const bool isCellHit =
+        !altPressed && !isLabelHit && hitInfo.HitNode != nullptr && !hit.Contains(hiOnItemButton) &&
+        !hit.Contains(hiOnItemCheckbox) &&
+        (selection.Contains(toFullRowSelect) || (misc.Contains(toGridExtensions) && hitInfo.HitColumn >= 0));
     const bool isAnyHit = isLabelHit || isCellHit;
     const bool nodeSelected = isAnyHit && hitInfo.HitNode->States.Contains(vsSelected);
     const bool fullRowDrag = misc.Contains(toFullRowDrag);
-    const bool isHeightTracking = message.Msg == WM_LBUTTONDOWN && misc.Contains(toNodeHeightResize) &&
-                                  hit.Contains(hiOnItem) &&
-                                  (hit.Contains(hiUpperSplitter) || hit.Contains(hiLowerSplitter)) &&
-                                  columns.IsValidColumn(hitInfo.HitColumn) &&
-                                  columns[hitInfo.HitColumn].Options().Contains(coFixed);
+    const bool isHeightTracking =
+        message.Msg == WM_LBUTTONDOWN && misc.Contains(toNodeHeightResize) && hit.Contains(hiOnItem) &&
+        (hit.Contains(hiUpperSplitter) || hit.Contains(hiLowerSplitter)) && columns.IsValidColumn(hitInfo.HitColumn) &&
+        columns[hitInfo.HitColumn].Options().Contains(coFixed);
 
     // The tree drags only on request (its drag mode is manual).
     bool canDrag = Dragging() && (!isCellHit || fullRowDrag);
@@ -319,26 +318,23 @@ void TVTWindowTree::ProcessMouseDown(cl::TMessage& message, THitInfo& hitInfo) {
     }
     if ((RootNode()->ChildCount > 0 && shiftEmpty) || SelectedCount() == 0) {
         PVNode levelNode = hitInfo.HitNode != nullptr ? hitInfo.HitNode : GetLastVisible();
-        if (levelNode != nullptr)
-            SetRangeAnchor(RangeAnchor(), static_cast<std::int32_t>(GetNodeLevel(levelNode)));
+        if (levelNode != nullptr) SetLastSelectionLevel(static_cast<std::int32_t>(GetNodeLevel(levelNode)));
     }
     if (multiSelect && shiftEmpty && isAnyHit && canDrag && nodeSelected && !SelectionLocked())
         DoStateChange({tsClearPending});
 
     const bool autoDrag = canDrag || (TreeStates().Contains(tsRightButtonDown) &&
                                       NodeHasPopupMenu(hitInfo.HitNode, hitInfo.HitColumn, p));
-    if (!SelectionLocked() &&
-        ((!(isAnyHit || fullRowDrag) && multiSelect && shiftEmpty) ||
-         (isAnyHit && (!nodeSelected || !autoDrag) && (shiftEmpty || !multiSelect)))) {
-        // A pending clear wins over a direct one.
-        if (!TreeStates().Contains(tsClearPending)) ClearSelectionOnClick(hitInfo, nodeSelected, altPressed);
+    if (!SelectionLocked() && ((!(isAnyHit || fullRowDrag) && multiSelect && shiftEmpty) ||
+                               (isAnyHit && (!nodeSelected || !autoDrag) && (shiftEmpty || !multiSelect)))) {
+        cl::Assert(!TreeStates().Contains(tsClearPending), u"Pending and direct clearance are mutual exclusive!");
+        ClearSelectionOnClick(hitInfo, nodeSelected, altPressed);
     }
     if (Focused() && (hit.Contains(hiOnItemLabel) || (misc.Contains(toGridExtensions) && hit.Contains(hiOnItem))) &&
         nodeSelected && !columnChange && shiftEmpty)
         DoStateChange({tsEditPending});
 
     if (!selection.Contains(toDisableDrawSelection) && !isLabelHit && !fullRowDrag && multiSelect) {
-        ::SetCapture(Handle());
         StartRubberBand(p, shiftState);
         if (!isCellHit) return;
     }
@@ -363,8 +359,8 @@ void TVTWindowTree::ClearSelectionOnClick(const THitInfo& hitInfo, bool nodeSele
     }
 }
 
-void TVTWindowTree::ChangeFocusOnClick(const THitInfo& hitInfo, TColumnIndex newColumn, bool columnChange,
-                                       bool newNode, cl::TShiftState shiftState, bool nodeSelected, bool canDrag) {
+void TVTWindowTree::ChangeFocusOnClick(const THitInfo& hitInfo, TColumnIndex newColumn, bool columnChange, bool newNode,
+                                       cl::TShiftState shiftState, bool nodeSelected, bool canDrag) {
     if (columnChange) {
         InvalidateColumn(FocusedColumn());
         InvalidateColumn(newColumn);
@@ -373,7 +369,7 @@ void TVTWindowTree::ChangeFocusOnClick(const THitInfo& hitInfo, TColumnIndex new
     PVNode previouslyFocused = FocusedNode();
     if (newNode) ChangeFocusedNode(hitInfo.HitNode, false);
     if (!TreeOptions().SelectionOptions().Contains(toMultiSelect) || shiftState.Empty()) {
-        if (shiftState.Empty()) SetRangeAnchor(hitInfo.HitNode, LastSelectionLevel());
+        if (shiftState.Empty()) SetRangeAnchor(hitInfo.HitNode);
         if (!nodeSelected) AddNodeToSelection(hitInfo.HitNode);
     } else {
         ProcessClickSelection(previouslyFocused, hitInfo.HitNode, shiftState, canDrag);
@@ -410,27 +406,26 @@ void TVTWindowTree::ProcessMouseUp(cl::TMessage& message, THitInfo& hitInfo) {
     StopTreeTimer(ScrollTimer);
     if (TreeStates().Contains(tsMouseCheckPending)) {
         DoStateChange({}, {tsMouseCheckPending});
-        PVNode checkNode = CheckNode();
+        PVNode checkNode = CheckNodeReference();
         if (checkNode != nullptr) {
             if (hitInfo.HitNode == checkNode && hitInfo.HitPositions.Contains(hiOnItem)) {
                 checkNode->CheckState = UnpressedTwin(checkNode->CheckState);
-                ApplyCheckClick(checkNode, PendingCheckState());
+                ApplyCheckClick(checkNode, pendingCheckState_);
             } else {
                 checkNode->CheckState = UnpressedTwin(checkNode->CheckState);
             }
             RepaintRow(checkNode);
         }
-        SetCheckNode(nullptr);
+        CheckNodeReference() = nullptr;
     }
     const TVTreeColumns& columns = Header().Columns();
     if (columns.ClickIndex() >= 0 && columns.ClickIndex() == hitInfo.HitColumn)
         DoColumnClick(hitInfo.HitColumn, ModifierKeys(message));
     if (TreeStates().Contains(tsEditPending)) {
-        if (hitInfo.HitNode != nullptr && hitInfo.HitNode == FocusedNode() &&
-            hitInfo.HitPositions.Contains(hiOnItem) && CanEditCell(FocusedNode(), hitInfo.HitColumn) &&
-            TreeOptions().MiscOptions().Contains(toEditOnClick)) {
-            SetEditColumn(FocusedColumn());
-            SetTreeTimer(EditTimer, editDelay_);
+        if (hitInfo.HitNode != nullptr && hitInfo.HitNode == FocusedNode() && hitInfo.HitPositions.Contains(hiOnItem) &&
+            CanEdit(FocusedNode(), hitInfo.HitColumn) && TreeOptions().MiscOptions().Contains(toEditOnClick)) {
+            editColumn_ = FocusedColumn();
+            SetTreeTimer(EditTimer, EditDelay());
         } else {
             DoStateChange({}, {tsEditPending});
         }
@@ -472,17 +467,16 @@ void TVTWindowTree::ProcessMouseDblClick(cl::TMessage& message, THitInfo& hitInf
         if (PressCheckBox(hitInfo)) needEdit = false;
     } else if (hitInfo.HitNode != nullptr &&
                (hit.Contains(hiOnItemButton) ||
-                (misc.Contains(toToggleOnDblClick) &&
-                 (hit.Contains(hiOnItemLabel) || hit.Contains(hiOnNormalIcon) || hit.Contains(hiOnStateIcon) ||
-                  fullRow)))) {
+                (misc.Contains(toToggleOnDblClick) && (hit.Contains(hiOnItemLabel) || hit.Contains(hiOnNormalIcon) ||
+                                                       hit.Contains(hiOnStateIcon) || fullRow)))) {
         ToggleNode(hitInfo.HitNode);
         needEdit = false;
     }
     if (needEdit && FocusedNode() != nullptr && hitInfo.HitNode == FocusedNode() &&
-        hitInfo.HitColumn == FocusedColumn() && CanEditCell(FocusedNode(), FocusedColumn())) {
+        hitInfo.HitColumn == FocusedColumn() && CanEdit(FocusedNode(), FocusedColumn())) {
         DoStateChange({tsEditPending});
-        SetEditColumn(FocusedColumn());
-        SetTreeTimer(EditTimer, editDelay_);
+        editColumn_ = FocusedColumn();
+        SetTreeTimer(EditTimer, EditDelay());
     }
 }
 
@@ -492,8 +486,7 @@ void TVTWindowTree::MouseMove(cl::TShiftState shift, int x, int y) {
     if (TreeStates().Contains(tsNodeHeightTrackPending)) {
         if (cl::Application) cl::Application->CancelHint();
         EndWheelPanning();
-        for (int id : {ExpandTimer, EditTimer, HeaderTimer, ScrollTimer, SearchTimer})
-            StopTreeTimer(id);
+        for (int id : {ExpandTimer, EditTimer, HeaderTimer, ScrollTimer, SearchTimer}) StopTreeTimer(id);
         DoStateChange({tsNodeHeightTracking}, {tsEditPending, tsNodeHeightTrackPending, tsIncrementalSearching,
                                                tsOLEDragPending, tsScrolling, tsScrollPending, tsLibDragPending});
     }
@@ -550,8 +543,7 @@ bool TVTWindowTree::DoNodeHeightTracking(PVNode node, TColumnIndex column, cl::T
     return allowed;
 }
 
-bool TVTWindowTree::DoNodeHeightDblClickResize(PVNode node, TColumnIndex column, cl::TShiftState shift,
-                                               cl::TPoint p) {
+bool TVTWindowTree::DoNodeHeightDblClickResize(PVNode node, TColumnIndex column, cl::TShiftState shift, cl::TPoint p) {
     bool allowed = true;
     if (OnNodeHeightDblClickResize) OnNodeHeightDblClickResize(*this, node, column, shift, p, allowed);
     return allowed;
@@ -564,4 +556,3 @@ void TVTWindowTree::DoHotChange(PVNode oldNode, PVNode newNode) {
 void TVTWindowTree::DoGetCursor(cl::TCursor& cursor) {
     if (OnGetCursor) OnGetCursor(*this, cursor);
 }
-

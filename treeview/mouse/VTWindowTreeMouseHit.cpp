@@ -1,20 +1,12 @@
 // Where inside a row the mouse is, and what follows it there: the hot node,
 // the cursor, and what leaving the window forgets.
 #include "classlib/gui/forms/Screen.h"
+#include "classlib/gui/graphics/Bitmap.h"
 #include "classlib/gui/graphics/CustomImageList.h"
 #include "treeview/columns/VTHeader.h"
 #include "treeview/columns/VTreeColumns.h"
+#include "treeview/shared/VTreeGlobals.h"
 #include "treeview/tree/VTWindowTree.h"
-
-namespace {
-
-// The size of the check images, and of the expand button, as painting draws them.
-constexpr int CheckImageSize = 16;
-constexpr int ButtonSize = 9;
-// The node-height cursor's id in the screen's cursor table.
-constexpr cl::TCursor CursorVerticalSplit = 62;
-
-} // namespace
 
 void TVTWindowTree::GetHitTestInfoAt(int x, int y, bool relative, THitInfo& hitInfo) {
     TBaseVTree::GetHitTestInfoAt(x, y, relative, hitInfo);
@@ -41,7 +33,7 @@ void TVTWindowTree::GetHitTestInfoAt(int x, int y, bool relative, THitInfo& hitI
         HitPositionLeftToRight(hitInfo, cellX, right, alignment);
 }
 
-int TVTWindowTree::HitIndentOf(PVNode node, TColumnIndex, bool main) {
+int TVTWindowTree::HitIndentOf(PVNode node, bool main) {
     if (!main) return 0;
     const int indent = static_cast<int>(Indent());
     const TVTPaintOptions paint = TreeOptions().PaintOptions();
@@ -51,9 +43,10 @@ int TVTWindowTree::HitIndentOf(PVNode node, TColumnIndex, bool main) {
 }
 
 int TVTWindowTree::CheckImageWidthFor(PVNode node) {
-    if (!TreeOptions().MiscOptions().Contains(toCheckSupport) || node->CheckType == ctNone) return 0;
-    const cl::TCustomImageList* custom = CustomCheckImages();
-    return (custom != nullptr ? custom->Width() : CheckImageSize) + 2;
+    const cl::TCustomImageList* checks = CheckImages();
+    if (!TreeOptions().MiscOptions().Contains(toCheckSupport) || checks == nullptr || node->CheckType == ctNone)
+        return 0;
+    return checks->Width() + 2;
 }
 
 int TVTWindowTree::ImageWidth(bool stateImage) {
@@ -61,12 +54,10 @@ int TVTWindowTree::ImageWidth(bool stateImage) {
     return list != nullptr ? list->Width() : 0;
 }
 
-int TVTWindowTree::ButtonBitmapWidth() const {
-    return ButtonSize;
-}
-
-bool TVTWindowTree::MouseNodeHasImage(PVNode, bool, TColumnIndex) {
-    return false;
+int TVTWindowTree::ButtonBitmapWidth() {
+    // Painting makes the button bitmaps when it first needs them.
+    EnsurePaintResources();
+    return PlusBitmap().Width();
 }
 
 void TVTWindowTree::HitPositionLeftToRight(THitInfo& hitInfo, int x, int right, TAlignment alignment) {
@@ -74,7 +65,7 @@ void TVTWindowTree::HitPositionLeftToRight(THitInfo& hitInfo, int x, int right, 
     const TColumnIndex column = hitInfo.HitColumn;
     const bool main = column == Header().MainColumn();
     THitPositions& positions = hitInfo.HitPositions;
-    int indent = HitIndentOf(node, column, main);
+    int indent = HitIndentOf(node, main);
     if (x < indent) {
         if (TreeOptions().PaintOptions().Contains(toShowButtons) && node->States.Contains(vsHasChildren)) {
             if (x >= indent - static_cast<int>(Indent())) positions.Include(hiOnItemButton);
@@ -93,7 +84,7 @@ void TVTWindowTree::HitPositionLeftToRight(THitInfo& hitInfo, int x, int right, 
         }
     }
     for (const bool stateImage : {true, false}) {
-        if (ImageWidth(stateImage) == 0 || !MouseNodeHasImage(node, stateImage, column)) continue;
+        if (ImageWidth(stateImage) == 0 || !NodeHasImage(node, stateImage ? ikState : ikNormal, column)) continue;
         indent += ImageWidth(stateImage) + 2;
         if (x < indent) {
             positions.Include(stateImage ? hiOnStateIcon : hiOnNormalIcon);
@@ -125,7 +116,7 @@ void TVTWindowTree::HitPositionRightToLeft(THitInfo& hitInfo, int x, int right, 
     const TColumnIndex column = hitInfo.HitColumn;
     const bool main = column == Header().MainColumn();
     THitPositions& positions = hitInfo.HitPositions;
-    int start = right - HitIndentOf(node, column, main);
+    int start = right - HitIndentOf(node, main);
     if (x >= start) {
         if (TreeOptions().PaintOptions().Contains(toShowButtons) && node->States.Contains(vsHasChildren)) {
             if (x <= start + static_cast<int>(Indent())) positions.Include(hiOnItemButton);
@@ -144,7 +135,7 @@ void TVTWindowTree::HitPositionRightToLeft(THitInfo& hitInfo, int x, int right, 
         }
     }
     for (const bool stateImage : {true, false}) {
-        if (ImageWidth(stateImage) == 0 || !MouseNodeHasImage(node, stateImage, column)) continue;
+        if (ImageWidth(stateImage) == 0 || !NodeHasImage(node, stateImage ? ikState : ikNormal, column)) continue;
         start -= ImageWidth(stateImage) + 2;
         if (x >= start) {
             positions.Include(stateImage ? hiOnStateIcon : hiOnNormalIcon);
@@ -180,8 +171,8 @@ void TVTWindowTree::TrackHotNode(int x, int y) {
     const THitPositions& hit = hitInfo.HitPositions;
     const TVTPaintOptions paint = TreeOptions().PaintOptions();
     PVNode node = hitInfo.HitNode;
-    const bool explorerButton = TreeStates().Contains(tsUseThemes) && paint.Contains(toUseExplorerTheme) &&
-                                hit.Contains(hiOnItemButtonExact);
+    const bool explorerButton =
+        TreeStates().Contains(tsUseThemes) && paint.Contains(toUseExplorerTheme) && hit.Contains(hiOnItemButtonExact);
     if (!TreeOptions().SelectionOptions().Contains(toFullRowSelect) && !hit.Contains(hiOnItemCheckbox) &&
         !hit.Contains(hiOnItemLabel) && !explorerButton)
         node = nullptr;
@@ -216,8 +207,7 @@ void TVTWindowTree::HandleMouseLeave() {
     }
     if (PVNode hot = HotNode(); hot != nullptr) {
         DoHotChange(hot, nullptr);
-        if (TreeOptions().PaintOptions().Contains(toHotTrack) ||
-            TreeOptions().MiscOptions().Contains(toCheckSupport))
+        if (TreeOptions().PaintOptions().Contains(toHotTrack) || TreeOptions().MiscOptions().Contains(toCheckSupport))
             RepaintRow(hot);
         HotNodeReference() = nullptr;
     }
@@ -244,8 +234,7 @@ bool TVTWindowTree::HandleSetCursor(cl::TMessage& message) {
         }
     }
     if (cursor == cl::crDefault) {
-        if (TreeOptions().PaintOptions().Contains(toHotTrack) && HotNode() != nullptr &&
-            hotCursor_ != cl::crDefault)
+        if (TreeOptions().PaintOptions().Contains(toHotTrack) && HotNode() != nullptr && hotCursor_ != cl::crDefault)
             cursor = hotCursor_;
         else
             cursor = Cursor();

@@ -7,6 +7,7 @@
 #include "treeview/columns/VTHeader.h"
 #include "treeview/columns/VTreeColumns.h"
 #include "treeview/mouse/VTPanningIndicator.h"
+#include "treeview/transfer/VTDragManager.h"
 #include "treeview/tree/VTWindowTree.h"
 
 #include <cmath>
@@ -45,8 +46,8 @@ void TVTWindowTree::HandleMouseWheel(cl::TMessage& message) {
     const std::int32_t lines = WheelScrollLines();
     if (ClientHeight() < static_cast<int>(RangeY()) && !shift.Contains(cl::ssShift)) {
         const bool pageMode = shift.Contains(cl::ssCtrl) || lines == -1;
-        const double amount = pageMode ? ClientHeight() * notches
-                                       : lines * notches * static_cast<double>(DefaultNodeHeight());
+        const double amount =
+            pageMode ? ClientHeight() * notches : lines * notches * static_cast<double>(DefaultNodeHeight());
         SetOffsetY(OffsetY() + static_cast<std::int32_t>(std::trunc(amount)));
         return;
     }
@@ -70,13 +71,13 @@ void TVTWindowTree::BeginWheelPanning(cl::TPoint position) {
                                   : wide       ? TVTPanningImage::MoveEW
                                                : TVTPanningImage::MoveNS;
     // The origin is a client point; the indicator sits on the screen.
-    panningIndicator_.reset(new TVTPanningIndicator(
-        Handle(), ClientToScreen(position), image,
-        [this](HWND, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-            cl::TMessage message{msg, wParam, lParam, 0};
-            PanningIndicatorProc(message);
-            result = message.Result;
-        }));
+    panningIndicator_.reset(
+        new TVTPanningIndicator(Handle(), ClientToScreen(position), image,
+                                [this](HWND, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+                                    cl::TMessage message{msg, wParam, lParam, 0};
+                                    PanningIndicatorProc(message);
+                                    result = message.Result;
+                                }));
     SetFocus();
     ::SetCapture(Handle());
     SetTreeTimer(ScrollTimer, PanningInterval);
@@ -135,9 +136,14 @@ void TVTWindowTree::UpdatePanningCursor(int x, int y) {
 
 // --- automatic scrolling
 
+bool TVTWindowTree::IsOleDropTarget() {
+    IVTDragManager* manager = DragManager();
+    return manager != nullptr && manager->IsDropTarget();
+}
+
 bool TVTWindowTree::AutoScrollAllowed() {
     return (Panning() || TreeOptions().AutoOptions().Contains(toAutoScroll)) && Header().States().Empty() &&
-           (MouseSelecting() || TreeStates().Contains(tsLibDragging) || Panning());
+           (MouseSelecting() || IsOleDropTarget() || TreeStates().Contains(tsLibDragging) || Panning());
 }
 
 TVTWindowTree::TScrollDirections TVTWindowTree::AutoScrollDirections(int x, int y) {
@@ -157,11 +163,10 @@ TVTWindowTree::TScrollDirections TVTWindowTree::AutoScrollDirections(int x, int 
     if (ClientWidth() + EffectiveOffsetX() < static_cast<int>(RangeX()) && x > ClientWidth() - zone)
         result.Include(sdRight);
     if (y < zone && OffsetY() != 0) result.Include(sdUp);
-    if (ClientHeight() - OffsetY() < static_cast<int>(RangeY()) && y > ClientHeight() - zone)
-        result.Include(sdDown);
+    if (ClientHeight() - OffsetY() < static_cast<int>(RangeY()) && y > ClientHeight() - zone) result.Include(sdDown);
     if (result.Empty()) return result;
     // The class library finds controls by screen position.
-    if (cl::DragManager::FindDragTarget(ClientToScreen({x, y}), false) != this) return result;
+    if (!IsOleDropTarget() && cl::DragManager::FindDragTarget(ClientToScreen({x, y}), false) != this) return result;
     const std::uint32_t now = MouseTickCount();
     if (dragScrollStart_ == 0) dragScrollStart_ = now;
     if (now - dragScrollStart_ >= autoScrollDelay_) return result;
@@ -208,7 +213,7 @@ void TVTWindowTree::AutoScrollStep() {
         if (OffsetY() == 0) scrollDirections_.Exclude(sdUp);
     }
     if (scrollDirections_.Contains(sdDown)) {
-        dy = panning ? lastClickPos_.Y - p.Y + PanningDeadZone
+        dy = panning  ? lastClickPos_.Y - p.Y + PanningDeadZone
              : inside ? -incrementY
                       : -incrementY * (p.Y - client.Bottom);
         if (ClientHeight() - OffsetY() == static_cast<int>(RangeY())) scrollDirections_.Exclude(sdDown);
@@ -218,7 +223,7 @@ void TVTWindowTree::AutoScrollStep() {
         if (EffectiveOffsetX() == 0) scrollDirections_.Exclude(sdLeft);
     }
     if (scrollDirections_.Contains(sdRight)) {
-        dx = panning ? lastClickPos_.X - p.X + PanningDeadZone
+        dx = panning  ? lastClickPos_.X - p.X + PanningDeadZone
              : inside ? -incrementX
                       : -incrementX * (p.X - client.Right);
         if (ClientWidth() + EffectiveOffsetX() == static_cast<int>(RangeX())) scrollDirections_.Exclude(sdRight);
@@ -228,7 +233,7 @@ void TVTWindowTree::AutoScrollStep() {
         const cl::TRect clip = cl::OffsetRect(client, dx, dy);
         ApplyScrollOffset(target, DefaultScrollUpdateFlags, &clip);
         MoveRubberBand(p.X, p.Y);
-    } else if (dx != 0 || dy != 0) {
+    } else if ((dx != 0 || dy != 0) && !IsOleDropTarget()) {
         ApplyScrollOffset(target, DefaultScrollUpdateFlags);
     }
     Update();

@@ -10,6 +10,7 @@
 #include "classlib/gui/graphics/Bitmap.h"
 #include "classlib/gui/graphics/Picture.h"
 #include "classlib/gui/handles/UniqueHandle.h"
+#include "classlib/gui/ole/DropTargetRegistration.h"
 #include "classlib/gui/window/Messages.h"
 #include "treeview/core/BaseVTree.h"
 #include "treeview/draw/VTAnimation.h"
@@ -18,12 +19,11 @@
 #include "treeview/hints/VTHintData.h"
 #include "treeview/paint/VTPaintInfo.h"
 #include "treeview/shared/VTreeGlobals.h"
-#include "classlib/gui/ole/DropTargetRegistration.h"
 #include "treeview/transfer/ClipboardFormats.h"
 #include "treeview/transfer/VTClipboardRelease.h"
 #include "treeview/transfer/VTComReference.h"
-#include "treeview/transfer/VTLiveTrees.h"
 #include "treeview/transfer/VTDragManager.h"
+#include "treeview/transfer/VTLiveTrees.h"
 #include "treeview/transfer/VTTransferTypes.h"
 
 namespace cl {
@@ -203,8 +203,8 @@ public:
     using TVTNodeHeightTrackingEvent =
         std::function<void(TBaseVTree& sender, PVNode node, TColumnIndex column, cl::TShiftState shift,
                            cl::TPoint& trackPoint, cl::TPoint p, bool& allowed)>;
-    using TVTNodeHeightDblClickResizeEvent = std::function<void(
-        TBaseVTree& sender, PVNode node, TColumnIndex column, cl::TShiftState shift, cl::TPoint p, bool& allowed)>;
+    using TVTNodeHeightDblClickResizeEvent = std::function<void(TBaseVTree& sender, PVNode node, TColumnIndex column,
+                                                                cl::TShiftState shift, cl::TPoint p, bool& allowed)>;
     using TVTHotNodeChangeEvent = std::function<void(TBaseVTree& sender, PVNode oldNode, PVNode newNode)>;
     using TVTGetCursorEvent = std::function<void(TBaseVTree& sender, cl::TCursor& cursor)>;
 
@@ -230,10 +230,9 @@ public:
     // Made on first use: fading, transparency 200, no biases.
     class TVTDragImage& DragImage() const;
 
-
+    TVTColumnClickEvent OnColumnClick;
     TVTColumnClickEvent OnColumnDblClick;
     TVTNodeHeightTrackingEvent OnNodeHeightTracking;
-    TVTColumnClickEvent OnColumnClick;
     TVTNodeHeightDblClickResizeEvent OnNodeHeightDblClickResize;
     TVTHotNodeChangeEvent OnHotChange;
     TVTGetCursorEvent OnGetCursor;
@@ -473,6 +472,13 @@ protected:
     virtual void ProcessMouseDown(cl::TMessage& message, THitInfo& hitInfo);
     virtual void ProcessMouseUp(cl::TMessage& message, THitInfo& hitInfo);
     void MouseMove(cl::TShiftState shift, int x, int y) override;
+    virtual void ProcessClickSelection(PVNode lastFocused, PVNode newNode, cl::TShiftState shift, bool dragPending);
+    // Captures the mouse; the band starts empty at a client point.
+    void StartRubberBand(cl::TPoint clientPoint, cl::TShiftState shift);
+    // True when the band's rectangle changed.
+    virtual bool UpdateRubberBandRect(int x, int y);
+    // True when the selection changed.
+    virtual bool ProcessRubberBand();
 
     virtual void UpdatePanningCursor(int x, int y);
     virtual bool AutoScrollAllowed();
@@ -485,15 +491,12 @@ protected:
 
     virtual void DoColumnClick(TColumnIndex column, cl::TShiftState shift);
     virtual void DoColumnDblClick(TColumnIndex column, cl::TShiftState shift);
-    virtual bool DoNodeHeightTracking(PVNode node, TColumnIndex column, cl::TShiftState shift,
-                                      cl::TPoint& trackPoint, cl::TPoint p);
+    virtual bool DoNodeHeightTracking(PVNode node, TColumnIndex column, cl::TShiftState shift, cl::TPoint& trackPoint,
+                                      cl::TPoint p);
     virtual bool DoNodeHeightDblClickResize(PVNode node, TColumnIndex column, cl::TShiftState shift, cl::TPoint p);
     virtual void DoHotChange(PVNode oldNode, PVNode newNode);
     virtual void DoGetCursor(cl::TCursor& cursor);
 
-    // Whether a node shows a state or normal image in a column; painting
-    // answers it for real, the mouse only needs the answer.
-    virtual bool MouseNodeHasImage(PVNode node, bool stateImage, TColumnIndex column);
     // Milliseconds of the system clock; the delay of automatic scrolling is
     // measured with it.
     virtual std::uint32_t MouseTickCount();
@@ -687,6 +690,7 @@ private:
     THitInfo HitTestMessage(const cl::TMessage& message);
     bool Panning() const;
     bool MouseSelecting() const;
+    bool IsOleDropTarget();
     bool PressCheckBox(const THitInfo& hitInfo);
     PVNode HeightTrackNodeOf(const THitInfo& hitInfo);
     void ChangeFocusOnClick(const THitInfo& hitInfo, TColumnIndex newColumn, bool columnChange, bool newNode,
@@ -694,10 +698,10 @@ private:
     void ClearSelectionOnClick(const THitInfo& hitInfo, bool nodeSelected, bool altPressed);
     void MoveRubberBand(int x, int y);
     void EndRubberBandOnButtonUp();
-    int HitIndentOf(PVNode node, TColumnIndex column, bool main);
+    int HitIndentOf(PVNode node, bool main);
     int CheckImageWidthFor(PVNode node);
     int ImageWidth(bool stateImage);
-    int ButtonBitmapWidth() const;
+    int ButtonBitmapWidth();
     void RepaintRow(PVNode node);
     void SetHotNode(PVNode node, TColumnIndex column);
     std::int32_t WheelScrollLines() const;

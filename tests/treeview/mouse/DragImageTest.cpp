@@ -56,8 +56,13 @@ protected:
     void SetUp() override {
         form_.reset(wintest::MakeShownForm(300, 200));
         form_->Show();
-        form_->Update();
         origin_ = form_->ClientToScreen({100, 80});
+        // The image blends over what the screen shows: the form's white.
+        ASSERT_TRUE(wintest::PumpUntil([&] {
+            form_->Update();
+            const RECT spot{origin_.X, origin_.Y, origin_.X + 1, origin_.Y + 1};
+            return testing_support::ScreenCapture::FromScreen(spot).Pixel(0, 0) == 0xFFFFFFu;
+        }));
     }
     cl::TPoint origin_;
     TVTWindowTree tree_;
@@ -82,8 +87,8 @@ TEST_F(DragImageTest, ColourKeyNeverShowsAndTheCentreIsOpaque) {
 
     image.ShowDragImage();
     ASSERT_TRUE(image.Visible());
-    const auto shown = testing_support::ScreenCapture::FromScreen(
-        RECT{origin_.X, origin_.Y, origin_.X + Size, origin_.Y + Size});
+    const auto shown =
+        testing_support::ScreenCapture::FromScreen(RECT{origin_.X, origin_.Y, origin_.X + Size, origin_.Y + Size});
     shown.SavePng(testing_support::ScreenshotPath("treeview/drag-image.png"));
     // The key square shows the white form beneath; the centre is mostly red.
     EXPECT_EQ(0xFFFFFFu, shown.Pixel(2, 2));
@@ -92,8 +97,8 @@ TEST_F(DragImageTest, ColourKeyNeverShowsAndTheCentreIsOpaque) {
     EXPECT_LT((centre >> 8) & 0xFF, 0x50u);
 
     image.HideDragImage();
-    const auto hidden = testing_support::ScreenCapture::FromScreen(
-        RECT{origin_.X, origin_.Y, origin_.X + Size, origin_.Y + Size});
+    const auto hidden =
+        testing_support::ScreenCapture::FromScreen(RECT{origin_.X, origin_.Y, origin_.X + Size, origin_.Y + Size});
     EXPECT_EQ(0xFFFFFFu, hidden.Pixel(Size / 2, Size / 2));
     image.EndDrag();
     EXPECT_FALSE(image.States().Intersects({disInDrag, disPrepared}));

@@ -29,7 +29,9 @@ public:
     std::uint32_t now = 1;
 
     int NodeContentWidth(PVNode, TColumnIndex) override { return ContentWidth; }
-    bool MouseNodeHasImage(PVNode, bool stateImage, TColumnIndex) override { return normalImages && !stateImage; }
+    bool NodeHasImage(PVNode, TVTImageKind kind, TColumnIndex) override {
+        return normalImages && kind != ikState && kind != ikOverlay;
+    }
     std::uint32_t MouseTickCount() override { return now; }
     using TVTWindowTree::AutoScrollDirections;
 };
@@ -56,8 +58,7 @@ protected:
     static int RowY(int row) { return row * RowHeight + RowHeight / 2; }
     PVNode Node(int index) {
         PVNode node = Tree().GetFirst();
-        for (int i = 0; i < index && node != nullptr; ++i)
-            node = Tree().GetNextVisible(node);
+        for (int i = 0; i < index && node != nullptr; ++i) node = Tree().GetNextVisible(node);
         return node;
     }
     void Send(UINT msg, int x, int y, WPARAM keys = 0) { ::SendMessageW(Window(), msg, keys, MAKELPARAM(x, y)); }
@@ -95,19 +96,16 @@ TEST_F(MouseTest, HitPositionsFollowButtonCheckBoxImageAndLabel) {
     Tree().SetImages(&images);
     Tree().normalImages = true;
     AddMisc({toCheckSupport});
+    Tree().SetCheckImageKind(ckLightCheck);
     Tree().SetRootNodeCount(2);
     PVNode node = Node(0);
     Tree().SetChildCount(node, 2);
     node->CheckType = ctCheckBox;
     const std::vector<HitCase> cases = {
-        {2, {hiOnItem, hiOnItemButton}},
-        {12, {hiOnItem, hiOnItemButton, hiOnItemButtonExact}},
-        {20, {hiOnItem, hiOnItemCheckbox}},
-        {39, {hiOnItem, hiOnItemCheckbox}},
-        {40, {hiOnItem, hiOnNormalIcon}},
-        {57, {hiOnItem, hiOnNormalIcon}},
-        {58, {hiOnItem, hiOnItemLabel}},
-        {97, {hiOnItem, hiOnItemLabel}},
+        {2, {hiOnItem, hiOnItemButton}},    {12, {hiOnItem, hiOnItemButton, hiOnItemButtonExact}},
+        {20, {hiOnItem, hiOnItemCheckbox}}, {39, {hiOnItem, hiOnItemCheckbox}},
+        {40, {hiOnItem, hiOnNormalIcon}},   {57, {hiOnItem, hiOnNormalIcon}},
+        {58, {hiOnItem, hiOnItemLabel}},    {97, {hiOnItem, hiOnItemLabel}},
         {98, {hiOnItem, hiOnItemRight}},
     };
     for (const HitCase& c : cases) {
@@ -150,8 +148,7 @@ TEST_F(MouseTest, ClickInMultipleSelectionKeepsItUntilButtonUp) {
     AddSelection({toMultiSelect});
     Tree().OnDragAllowed = [](TBaseVTree&, PVNode, TColumnIndex, bool& allowed) { allowed = true; };
     Tree().SetRootNodeCount(3);
-    for (int i = 0; i < 3; ++i)
-        Tree().SetSelected(Node(i), true);
+    for (int i = 0; i < 3; ++i) Tree().SetSelected(Node(i), true);
     const int labelX = 18 + 4 + 10;
     Send(WM_LBUTTONDOWN, labelX, RowY(1), MK_LBUTTON);
     EXPECT_EQ(3, Tree().SelectedCount());
@@ -168,8 +165,7 @@ TEST_F(MouseTest, ClickWithoutDragReducesTheSelectionAtOnce) {
     Tree().SetRootNodeCount(3);
     int changes = 0;
     Tree().OnChange = [&](TBaseVTree&, PVNode node) { changes += node == nullptr ? 1 : 0; };
-    for (int i = 0; i < 3; ++i)
-        Tree().SetSelected(Node(i), true);
+    for (int i = 0; i < 3; ++i) Tree().SetSelected(Node(i), true);
     Send(WM_LBUTTONDOWN, 30, RowY(2), MK_LBUTTON);
     EXPECT_EQ(1, Tree().SelectedCount());
     EXPECT_TRUE(Tree().Selected(Node(2)));
@@ -301,6 +297,22 @@ TEST_F(MouseTest, LeavingTheWindowClearsTheHotNode) {
     EXPECT_EQ(nullptr, Tree().HotNode());
     ASSERT_EQ(4u, changes.size());
     EXPECT_EQ(std::make_pair(Node(2), PVNode{nullptr}), changes.back());
+}
+
+TEST_F(MouseTest, ClickAndDoubleClickInAColumnAreReportedForIt) {
+    for (int i = 0; i < 2; ++i) Tree().Header().Columns().Add().SetWidth(100);
+    Tree().SetRootNodeCount(2);
+    std::vector<std::string> log;
+    Tree().OnColumnClick = [&](TBaseVTree&, TColumnIndex column, cl::TShiftState) {
+        log.push_back("click " + std::to_string(column));
+    };
+    Tree().OnColumnDblClick = [&](TBaseVTree&, TColumnIndex column, cl::TShiftState) {
+        log.push_back("double " + std::to_string(column));
+    };
+    Click(150, RowY(1));
+    Send(WM_LBUTTONDBLCLK, 150, RowY(1), MK_LBUTTON);
+    Send(WM_LBUTTONUP, 150, RowY(1));
+    EXPECT_EQ((std::vector<std::string>{"click 1", "double 1", "click 1"}), log);
 }
 
 // --- node heights
@@ -469,8 +481,7 @@ TEST_F(MouseTest, WheelNotchScrollsLinesOrAPage) {
 }
 
 TEST_F(MouseTest, WheelScrollsSidewaysWhenTheRowsFit) {
-    for (int i = 0; i < 3; ++i)
-        Tree().Header().Columns().Add().SetWidth(300);
+    for (int i = 0; i < 3; ++i) Tree().Header().Columns().Add().SetWidth(300);
     Tree().SetRootNodeCount(2);
     ASSERT_GT(static_cast<int>(Tree().RangeX()), Tree().ClientWidth());
     const cl::TPoint screen = Tree().ClientToScreen({50, 20});
@@ -560,11 +571,10 @@ TEST(PanningIndicatorTest, PicturesAreOurArtworkWithATransparentOutside) {
         EXPECT_FALSE(::PtInRegion(region.Get(), 0, 0));
         EXPECT_TRUE(::PtInRegion(region.Get(), size / 2, size / 2));
         const char* names[] = {"all", "ew", "ns"};
-        for (uint32_t& p : pixels)
-            p &= 0xFFFFFF;
+        for (uint32_t& p : pixels) p &= 0xFFFFFF;
         testing_support::ScreenCapture::FromPixels(size, size, pixels)
-            .SavePng(testing_support::ScreenshotPath(std::string("treeview/panning-") +
-                                                     names[static_cast<int>(image)] + ".png"));
+            .SavePng(testing_support::ScreenshotPath(std::string("treeview/panning-") + names[static_cast<int>(image)] +
+                                                     ".png"));
     }
 }
 
