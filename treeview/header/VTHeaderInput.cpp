@@ -70,6 +70,10 @@ cl::TPoint TVTHeaderInput::CursorClientPoint() const {
     return ToClient(cl::TMouse::CursorPos());
 }
 
+bool TVTHeaderInput::Interacting() const {
+    return tree_.Header().States().Intersects(InteractionStates);
+}
+
 bool TVTHeaderInput::ProcessHeaderMessage(cl::TMessage& message) {
     if (!tree_.HandleAllocated()) return false;
     switch (message.Msg) {

@@ -25,6 +25,9 @@ public:
     // True when the message is done with. Mouse points are the messages'
     // own: screen points for the non-client messages, client points else.
     bool ProcessHeaderMessage(cl::TMessage& message);
+    // A column drag or a splitter tracked (or about to be): the header then
+    // comes first for every message.
+    bool Interacting() const;
 
     // Points in the tree's client coordinates (the header lies above, at
     // negative Y).

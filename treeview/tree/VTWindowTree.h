@@ -401,6 +401,8 @@ protected:
     bool MouseMessage(cl::TMessage& message);
     bool EditMessage(cl::TMessage& message);
     bool TransferMessage(cl::TMessage& message);
+    // The areas in turn; the header only when askHeader (it was asked first).
+    bool AreaMessage(cl::TMessage& message, bool askHeader);
 
     // ===== painting: protected (paint/) =====
     void Paint() override;

@@ -15,7 +15,7 @@ namespace headertest {
 
 HeaderTree::HeaderTree(TVTHeaderStyle style, int columnCount) {
     form = wintest::MakeShownForm(500, 300);
-    tree = std::make_unique<HeaderInputTree>();
+    tree = std::make_unique<TVTWindowTree>();
     tree->SetBounds(10, 10, 420, 200);
     tree->SetParent(form);
     TVTHeader& header = tree->Header();

@@ -16,16 +16,6 @@ class TForm;
 
 namespace headertest {
 
-// A window tree whose window procedure asks the header first, as the tree's
-// own procedure will once the header is wired into it.
-class HeaderInputTree : public TVTWindowTree {
-public:
-    void WndProc(cl::TMessage& message) override {
-        if (HeaderMessage(message)) return;
-        TVTWindowTree::WndProc(message);
-    }
-};
-
 // The tree keeps the form it lies on alive.
 struct HeaderTree {
     HeaderTree(TVTHeaderStyle style, int columnCount = 3);
