@@ -207,6 +207,9 @@ TEST_F(AnimatedToggleTest, CollapsingScrollsTheRowsBelowUp) {
     tree->SetAnimationDuration(0);
     tree->ToggleNode(tree->GetFirst());
     tree->SetAnimationDuration(100);
+    // The toggle's own update paints what is still invalid; the markers must
+    // stand on a window that is up to date.
+    ::UpdateWindow(tree->Handle());
     PaintMarker();
     // A second bar where the row after the children starts.
     {
