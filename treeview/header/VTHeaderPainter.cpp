@@ -24,9 +24,11 @@
 
 namespace {
 
-// The header's check boxes come from the shared list of the tree's default
-// check image kind, so they match the check boxes of the nodes.
-constexpr TCheckImageKind HeaderCheckKind = ckSystemDefault;
+// The header's check boxes are the tree's own, so they match the check boxes
+// of the nodes.
+cl::TCustomImageList* HeaderCheckImages(TVTWindowTree& tree) {
+    return tree.CheckImagesOfKind(tree.CheckImageKind());
+}
 
 COLORREF Ref(cl::TColor color) {
     return static_cast<COLORREF>(cl::ColorToRGB(color) & 0xFFFFFF);
@@ -109,23 +111,6 @@ void DrawListImage(cl::TCustomImageList* images, HDC dc, int x, int y, int index
 
 void DrawUtilityImage(HDC dc, int x, int y, int index) {
     DrawListImage(UtilityImages(), dc, x, y, index);
-}
-
-// The strips hold, after an empty tile, radio buttons, checked radio buttons,
-// check boxes, checked and mixed check boxes and push buttons, four tiles
-// each: normal, hot, pressed, disabled. A header box is never hot.
-int HeaderCheckImageIndex(TCheckType type, TCheckState state, bool enabled) {
-    const bool checked = state == csCheckedNormal || state == csCheckedPressed;
-    const bool mixed = state == csMixedNormal || state == csMixedPressed;
-    const bool pressed = state == csUncheckedPressed || state == csCheckedPressed || state == csMixedPressed;
-    int first = checked ? 13 : 9;
-    if (mixed)
-        first = 17;
-    else if (type == ctRadioButton)
-        first = checked ? 5 : 1;
-    else if (type == ctButton)
-        first = 21;
-    return first + (!enabled ? 3 : pressed ? 2 : 0);
 }
 
 bool IsRightToLeft(const TVTreeColumn& column) {
@@ -436,14 +421,14 @@ void TVTHeaderPainter::PaintCellContent(PaintPass& pass, TVTreeColumn& column, c
     info.SortGlyphPos = sortGlyphPos;
 
     cl::TCustomImageList* images = tree_.HeaderImages();
-    cl::TCustomImageList* checkImages = CheckImageList(HeaderCheckKind);
+    cl::TCustomImageList* checkImages = HeaderCheckImages(tree_);
     const cl::TSize glyphSize = ImageSize(column.CheckBox() ? checkImages : images);
     // In a left-to-right cell a sort glyph that moved over the image hides it.
     const bool glyphClear = IsRightToLeft(column) || !info.ShowSortGlyph || sortGlyphPos.X >= glyphPos.X + glyphSize.cx;
     if (info.ShowHeaderGlyph && glyphClear && !pass.requested.Contains(hpeHeaderGlyph)) {
         if (column.CheckBox()) {
             DrawListImage(checkImages, target, glyphPos.X, glyphPos.Y,
-                          HeaderCheckImageIndex(column.CheckType(), column.CheckState(), info.IsEnabled));
+                          tree_.CheckImageIndex(nullptr, column.CheckType(), column.CheckState(), info.IsEnabled));
         } else {
             images->Draw(pass.canvas, glyphPos.X, glyphPos.Y, column.ImageIndex(), info.IsEnabled);
             pass.canvas.Refresh();
@@ -493,7 +478,7 @@ void TVTHeaderPainter::LayoutHeaderCell(TVTreeColumn& column, HDC dc, const cl::
     cell.glyph = headerGlyphPos;
     cell.sort = sortGlyphPos;
     if (useHeaderGlyph) {
-        cell.glyphSize = ImageSize(column.CheckBox() ? CheckImageList(HeaderCheckKind) : tree_.HeaderImages());
+        cell.glyphSize = ImageSize(column.CheckBox() ? HeaderCheckImages(tree_) : tree_.HeaderImages());
     }
     if (useSortGlyph) {
         cell.sortSize = ImageSize(UtilityImages());

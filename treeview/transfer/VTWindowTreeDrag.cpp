@@ -107,6 +107,13 @@ void TVTWindowTree::PrepareDragImage(cl::TPoint hotSpot, IDataObject* dataObject
     cl::TBitmap image(dragWidth_, dragHeight_, cl::pf32bit);
     image.Canvas().Brush().SetColor(Color());
     image.Canvas().FillRect(cl::TRect{0, 0, dragWidth_, dragHeight_});
+    // Only the selected rows are drawn; the rest keeps the tree's colour,
+    // which is the drag image's colour key and so never shows.
+    TVTInternalPaintOptions options{poDrawSelection, poSelectedOnly};
+    if (dragImageKind_ == diMainColumnOnly) options.Include(poMainOnly);
+    const cl::TRect window{topLeft.X + EffectiveOffsetX(), topLeft.Y - OffsetY(), topLeft.X + EffectiveOffsetX() + dragWidth_,
+                           topLeft.Y - OffsetY() + dragHeight_};
+    PaintTree(image.Canvas(), window, {0, 0}, options, cl::pf32bit);
     DragImage().SetColorKey(Color());
     DragImage().PrepareDrag(image.Handle(), ClientToScreen(topLeft), ClientToScreen(hotSpot), dataObject);
 }

@@ -6,6 +6,7 @@
 #include "classlib/gui/graphics/Bitmap.h"
 #include "classlib/gui/graphics/Canvas.h"
 #include "treeview/columns/VTHeader.h"
+#include "treeview/header/VTHeaderPainter.h"
 #include "treeview/transfer/VTUpdateGuard.h"
 
 #include <cmath>
@@ -48,6 +49,10 @@ void TVTWindowTree::Print(cl::TPrinter* printer, bool printHeader) {
     cl::TBitmap image(treeRect.Width(), treeRect.Height() + headerHeight, cl::pf32bit);
     image.Canvas().Brush().SetColor(cl::clWhite);
     image.Canvas().FillRect(cl::TRect{0, 0, image.Width(), image.Height()});
+    PaintTree(image.Canvas(), cl::TRect{0, 0, treeRect.Width(), treeRect.Height()}, {0, headerHeight},
+              TVTInternalPaintOptions{poGridLines}, cl::pf32bit);
+    if (headerHeight > 0)
+        TVTHeaderPainter(*this).PaintHeader(image.Canvas().Handle(), {0, 0, treeRect.Width(), headerHeight}, 0);
 
     printer->BeginDoc();
     printer->Canvas().Font().Assign(Font());

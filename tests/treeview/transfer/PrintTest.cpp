@@ -2,7 +2,11 @@
 #include "classlib/gui/forms/Printer.h"
 #include "classlib/gui/graphics/Bitmap.h"
 #include "classlib/gui/graphics/Canvas.h"
+#include "tests/support/ScreenCapture.h"
+#include "tests/support/TestSupport.h"
 #include "tests/treeview/transfer/TransferSupport.h"
+#include "treeview/columns/VTHeader.h"
+#include "treeview/columns/VTreeColumns.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +28,7 @@ public:
     cl::TCanvas& Canvas() override { return page_.Canvas(); }
     int PageWidth() const override { return page_.Width(); }
     int PageHeight() const override { return page_.Height(); }
+    cl::TBitmap& Page() { return page_; }
 
     int documents = 0;
     int pages = 0;
@@ -62,4 +67,36 @@ TEST(TransferPrint, APictureExactlyOnePageLargePrintsOnePage) {
     EXPECT_EQ(printer.pages, 1);
     t.left->Print(nullptr, false); // nothing to print on: nothing happens
     EXPECT_EQ(printer.documents, 1);
+}
+
+TEST(TransferPrint, TheRowsArePaintedBelowThePrintedHeader) {
+    TwoTrees t;
+    TagTree& tree = *t.left;
+    tree.Header().Columns().Add().SetWidth(150);
+    tree.Header().SetHeight(20);
+    tree.Header().SetOptions(tree.Header().Options() + TVTHeaderOptions{hoVisible});
+    for (int tag = 0; tag < 3; ++tag) tree.AddTagged(nullptr, tag);
+    int rowsPainted = 0;
+    tree.OnAfterItemPaint = [&](TBaseVTree&, cl::TCanvas& canvas, PVNode, const cl::TRect& itemRect) {
+        ++rowsPainted;
+        canvas.Brush().SetColor(cl::clRed);
+        canvas.FillRect(itemRect);
+    };
+    const cl::TRect treeRect = tree.GetTreeRect();
+    RecordingPrinter printer(treeRect.Width(), treeRect.Height() + 20 + 1);
+    tree.Print(&printer, true);
+    EXPECT_EQ(printer.pages, 1);
+    EXPECT_EQ(rowsPainted, 3);
+    const cl::PixelBuffer pixels = printer.Page().ToPixelBuffer();
+    std::vector<std::uint32_t> rgb;
+    for (int y = 0; y < pixels.Height(); ++y)
+        for (int x = 0; x < pixels.Width(); ++x) rgb.push_back(pixels.Pixel(x, y) & 0xFFFFFF);
+    EXPECT_TRUE(testing_support::ScreenCapture::FromPixels(pixels.Width(), pixels.Height(), rgb)
+                    .SavePng(testing_support::ScreenshotPath("treeview/print-header-and-rows.png")));
+    // The header takes the top; the rows follow it, the space below them
+    // stays white.
+    const int rowHeight = static_cast<int>(tree.DefaultNodeHeight());
+    EXPECT_NE(cl::clRed, printer.Page().Canvas().Pixel(40, 10));
+    EXPECT_EQ(cl::clRed, printer.Page().Canvas().Pixel(40, 20 + rowHeight / 2));
+    EXPECT_EQ(cl::clRed, printer.Page().Canvas().Pixel(40, 20 + 2 * rowHeight + rowHeight / 2));
 }
