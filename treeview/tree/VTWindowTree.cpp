@@ -1,9 +1,15 @@
 // The window tree's construction and its one window procedure.
 #include "treeview/tree/VTWindowTree.h"
 
-TVTWindowTree::TVTWindowTree() = default;
+#include "treeview/shared/VTreeGlobals.h"
 
-TVTWindowTree::TVTWindowTree(const Factories& factories) : TBaseVTree(factories) {}
+TVTWindowTree::TVTWindowTree() {
+    InitTreeGlobals();
+}
+
+TVTWindowTree::TVTWindowTree(const Factories& factories) : TBaseVTree(factories) {
+    InitTreeGlobals();
+}
 
 TVTWindowTree::~TVTWindowTree() = default;
 

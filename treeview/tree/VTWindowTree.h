@@ -8,7 +8,9 @@
 #pragma once
 
 #include "classlib/gui/window/Messages.h"
+#include "classlib/gui/forms/HintWindow.h"
 #include "treeview/core/BaseVTree.h"
+#include "treeview/hints/VTHintData.h"
 #include "treeview/paint/VTPaintInfo.h"
 
 namespace cl {
@@ -29,6 +31,23 @@ public:
     // ===== end of painting =====
 
     // ===== hints (hints/) =====
+    TVTHintMode HintMode() const { return hintMode_; }
+    void SetHintMode(TVTHintMode value) { hintMode_ = value; }
+    THintAnimationType HintAnimation() const { return hintAnimation_; }
+    void SetHintAnimation(THintAnimationType value) { hintAnimation_ = value; }
+    // Milliseconds of a slide; a fade takes twice as long.
+    std::uint32_t HintAnimationDuration() const { return hintAnimationDuration_; }
+    void SetHintAnimationDuration(std::uint32_t value) { hintAnimationDuration_ = value; }
+    // The system's default resolved; no fade without MMX.
+    virtual THintAnimationType EffectiveHintAnimation();
+    // The texts a hint or tooltip shows; the base gives the control's Hint.
+    virtual cl::ustring NodeHintText(PVNode node, TColumnIndex column, TVTTooltipLineBreakStyle& lineBreakStyle);
+    virtual cl::ustring NodeTooltipText(PVNode node, TColumnIndex column, TVTTooltipLineBreakStyle& lineBreakStyle);
+    // Makes the hint windows of this tree.
+    virtual cl::THintWindowClass HintWindowClass();
+    // The client rectangle in which the last granted hint stays valid.
+    const cl::TRect& LastHintRect() const { return lastHintRect_; }
+    const TVTHintData& HintData() const { return hintData_; }
     // ===== end of hints =====
 
     // ===== keyboard, focus and search (keyboard/) =====
@@ -57,6 +76,8 @@ protected:
     // ===== end of painting: protected =====
 
     // ===== hints: protected (hints/) =====
+    void HandleHintShow(cl::THintInfo& info, cl::TMessage& message);
+    void HandleHintShowPause(cl::TMessage& message);
     // ===== end of hints: protected =====
 
     // ===== keyboard: protected (keyboard/) =====
@@ -76,6 +97,19 @@ private:
     // ===== end of painting: private =====
 
     // ===== hints: private (hints/) =====
+    bool HintShowAllowed(PVNode hitNode);
+    bool HintRefused();
+    bool HeaderHint(cl::THintInfo& info, cl::TRect& cursorRect);
+    bool NodeHint(cl::THintInfo& info, const THitInfo& hit, cl::TRect& cursorRect);
+    bool TooltipOverText(cl::THintInfo& info, const THitInfo& hit, int cellLeft, int cellRight,
+                         cl::TRect& cursorRect);
+    void CellBounds(const THitInfo& hit, int& left, int& right);
+
+    TVTHintMode hintMode_ = hmDefault;
+    THintAnimationType hintAnimation_ = hatSystemDefault;
+    std::uint32_t hintAnimationDuration_ = 200;
+    TVTHintData hintData_;
+    cl::TRect lastHintRect_;
     // ===== end of hints: private =====
 
     // ===== keyboard: private (keyboard/) =====
