@@ -109,9 +109,19 @@ void TCustomVStringTree::DoPaintText(PVNode node, cl::TCanvas& canvas, TColumnIn
     if (OnPaintText) OnPaintText(*this, canvas, node, column, textType);
 }
 
-void TCustomVStringTree::DoGetHint(PVNode node, TColumnIndex column, TVTTooltipLineBreakStyle& lineBreakStyle,
-                                   cl::ustring& hintText) {
-    if (OnGetHint) OnGetHint(*this, node, column, lineBreakStyle, hintText);
+cl::ustring TCustomVStringTree::NodeHintText(PVNode node, TColumnIndex column,
+                                             TVTTooltipLineBreakStyle& lineBreakStyle) {
+    cl::ustring text = TVTWindowTree::NodeHintText(node, column, lineBreakStyle);
+    if (OnGetHint) OnGetHint(*this, node, column, lineBreakStyle, text);
+    return text;
+}
+
+cl::ustring TCustomVStringTree::NodeTooltipText(PVNode node, TColumnIndex column,
+                                                TVTTooltipLineBreakStyle& lineBreakStyle) {
+    cl::ustring text = TVTWindowTree::NodeTooltipText(node, column, lineBreakStyle);
+    if (!OnGetHint) return Text(node, column);
+    OnGetHint(*this, node, column, lineBreakStyle, text);
+    return text;
 }
 
 cl::TRect TCustomVStringTree::InvalidateNode(PVNode node) {

@@ -25,7 +25,6 @@ class TVTreeColumn;
 enum TVSTTextType : std::uint8_t { ttNormal, ttStatic };
 enum TVSTTextSourceType : std::uint8_t { tstAll, tstInitialized, tstSelected, tstCutCopySet, tstVisible };
 enum TVTExportType : std::uint8_t { etRTF, etHTML, etText, etExcel, etWord, etCustom };
-enum TVTTooltipLineBreakStyle : std::uint8_t { hlbDefault, hlbForceSingleLine, hlbForceMultiLine };
 
 using TVTPaintText = std::function<void(TBaseVTree& sender, cl::TCanvas& targetCanvas, PVNode node,
                                         TColumnIndex column, TVSTTextType textType)>;
@@ -75,6 +74,10 @@ public:
     int EllipsisWidth() const { return ellipsisWidth_; }
 
     void PaintNodeContent(TVTPaintInfo& paintInfo) override;
+    cl::ustring NodeHintText(PVNode node, TColumnIndex column, TVTTooltipLineBreakStyle& lineBreakStyle) override;
+    // Without a hint handler a tooltip shows the cell's full text.
+    cl::ustring NodeTooltipText(PVNode node, TColumnIndex column,
+                                TVTTooltipLineBreakStyle& lineBreakStyle) override;
     int NodeContentWidth(PVNode node, TColumnIndex column) override;
     int NodeContentWidth(PVNode node, TColumnIndex column, cl::TCanvas* canvas);
     void MainColumnSwitched() override;
@@ -133,8 +136,6 @@ protected:
     virtual void DoDrawText(cl::TCanvas& canvas, PVNode node, TColumnIndex column, const cl::ustring& text,
                             const cl::TRect& cellRect, UINT drawFormat);
     virtual int DoMeasureTextWidth(cl::TCanvas& canvas, PVNode node, TColumnIndex column, const cl::ustring& text);
-    virtual void DoGetHint(PVNode node, TColumnIndex column, TVTTooltipLineBreakStyle& lineBreakStyle,
-                           cl::ustring& hintText);
     virtual bool CanExportNode(PVNode node);
 
     bool ReadNodeChunk(cl::Stream& stream, int version, PVNode node, std::int32_t chunkType,

@@ -310,3 +310,25 @@ TEST(StringTreeTest, CaptionChunkSizeIsBoundByTheBytesPresent) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(StringTreeTest, TooltipShowsTheCellTextUnlessAHintHandlerAnswers) {
+    Fixture f;
+    PVNode node = f.Add(nullptr, {u"A label cut in a narrow column"});
+    f.tree->SetHint(u"Tree hint");
+    TVTTooltipLineBreakStyle style = hlbForceMultiLine;
+    EXPECT_EQ(u"A label cut in a narrow column", f.tree->NodeTooltipText(node, NoColumn, style));
+    EXPECT_EQ(u"Tree hint", f.tree->NodeHintText(node, NoColumn, style));
+
+    f.tree->OnGetHint = [](TBaseVTree&, PVNode, TColumnIndex, TVTTooltipLineBreakStyle& lineBreak,
+                           cl::ustring& text) {
+        text += u" (more)";
+        lineBreak = hlbForceSingleLine;
+    };
+    EXPECT_EQ(u"Tree hint (more)", f.tree->NodeTooltipText(node, NoColumn, style));
+    EXPECT_EQ(hlbForceSingleLine, style);
+    EXPECT_EQ(u"Tree hint (more)", f.tree->NodeHintText(node, NoColumn, style));
+}
+
+} // namespace
