@@ -389,6 +389,11 @@ public:
     static constexpr int SearchTimer = 7;
 
 protected:
+    // The drag target the window's drag handling follows.
+    void SetDropTargetNode(PVNode node) { dropTargetNode_ = node; }
+    PVNode LastLibDragTarget() const { return lastLibDragTarget_; }
+    void SetLastLibDragTarget(PVNode node) { lastLibDragTarget_ = node; }
+
     // --- node store internals ---
     virtual std::uint32_t ReserveInternalNodeData(std::uint32_t size);
     virtual std::uint32_t CountVisibleChildren(PVNode node) const;

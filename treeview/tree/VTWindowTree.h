@@ -12,9 +12,17 @@
 #include "treeview/core/BaseVTree.h"
 #include "treeview/hints/VTHintData.h"
 #include "treeview/paint/VTPaintInfo.h"
+#include "classlib/gui/ole/DropTargetRegistration.h"
+#include "treeview/transfer/ClipboardFormats.h"
+#include "treeview/transfer/VTComReference.h"
+#include "treeview/transfer/VTLiveTrees.h"
+#include "treeview/transfer/VTDragManager.h"
+#include "treeview/transfer/VTTransferTypes.h"
 
 namespace cl {
 class TCanvas;
+class TBitmap;
+class TPrinter;
 }
 
 class TVTWindowTree : public TBaseVTree {
@@ -60,6 +68,73 @@ public:
     // ===== end of editing =====
 
     // ===== clipboard and drag and drop (transfer/) =====
+    // The selection onto the clipboard, marked for a copy or a cut that the
+    // next paste completes.
+    virtual void CopyToClipBoard();
+    virtual void CutToClipBoard();
+    // Inserts the clipboard's tree data at the focused node.
+    virtual bool PasteFromClipboard();
+    // Leaves the clipboard's data valid without this tree.
+    void FlushClipboard();
+    // Also empties the clipboard of a pending cut or copy of this tree.
+    void Clear() override;
+    bool ProcessDrop(IDataObject* dataObject, PVNode targetNode, DWORD& effect, TVTNodeAttachMode mode);
+    // Moves (optimized: nodes of a tree of this process) or copies the nodes
+    // of a data object to target; false when it offers no tree data.
+    bool ProcessOLEData(TVTWindowTree* source, IDataObject* dataObject, PVNode targetNode, TVTNodeAttachMode mode,
+                        bool optimized);
+    void BeginDrag(bool immediate, int threshold = -1);
+    bool Dragging() const;
+    void PrepareDragImage(cl::TPoint hotSpot, IDataObject* dataObject);
+    // Prints the tree as bitmaps page by page; nothing without a printer.
+    void Print(cl::TPrinter* printer, bool printHeader);
+
+    // The formats a data object of this tree offers.
+    virtual void NativeClipboardFormats(TFormatEtcArray& formats);
+    // The live tree of this process that made a data object, else null.
+    static TVTWindowTree* TreeFromDataObject(IDataObject* dataObject);
+    virtual HRESULT RenderTreeData(const FORMATETC& formatEtcIn, STGMEDIUM& medium, bool forClipboard);
+    // Made on first use; the tree keeps the reference.
+    IVTDragManager* DragManager();
+    TClipboardFormats& ClipboardFormats() { return clipboardFormats_; }
+    // Tells this tree from a later one at the same address.
+    std::uint64_t TransferSerial() const { return liveTree_.Serial(); }
+
+    // What the drag manager hands on from the system's drop-target calls.
+    virtual HRESULT HandleDragEnter(DWORD keyState, cl::TPoint pt, DWORD& effect);
+    virtual HRESULT HandleDragOver(TVTWindowTree* source, DWORD keyState, cl::TDragState state, cl::TPoint pt,
+                                   DWORD& effect);
+    virtual void HandleDragLeave();
+    virtual HRESULT HandleDrop(IDataObject* dataObject, DWORD keyState, cl::TPoint pt, DWORD& effect);
+    // Runs an OLE drag of the selection from a client point (the mouse starts
+    // it once it moved past the drag threshold).
+    virtual void RunOleDrag(cl::TPoint p);
+    virtual bool DoDragAllowed(PVNode node, TColumnIndex column);
+    virtual bool DragImageAllowed() const { return dragImageKind_ != diNoImage; }
+
+    TDragOperations DragOperations() const { return dragOperations_; }
+    void SetDragOperations(TDragOperations value) { dragOperations_ = value; }
+    TVTDragType DragType() const { return dragType_; }
+    void SetDragType(TVTDragType value) { dragType_ = value; }
+    TVTDragImageKind DragImageKind() const { return dragImageKind_; }
+    void SetDragImageKind(TVTDragImageKind value) { dragImageKind_ = value; }
+    int DragWidth() const { return dragWidth_; }
+    void SetDragWidth(int value) { dragWidth_ = value; }
+    int DragHeight() const { return dragHeight_; }
+    void SetDragHeight(int value) { dragHeight_ = value; }
+    int DragThreshold() const { return dragThreshold_; }
+    std::uint32_t AutoExpandDelay() const { return autoExpandDelay_; }
+    void SetAutoExpandDelay(std::uint32_t value) { autoExpandDelay_ = value; }
+    TDropMode LastDropMode() const { return lastDropMode_; }
+    const TNodeArray& DragSelection() const { return dragSelection_; }
+
+    TVTDragAllowedEvent OnDragAllowed;
+    TVTDragOverEvent OnDragOver;
+    TVTDragDropEvent OnDragDrop;
+    TVTCreateDataObjectEvent OnCreateDataObject;
+    std::function<void(TBaseVTree& sender, IVTDragManager*& manager)> OnCreateDragManager;
+    TVTGetUserClipboardFormatsEvent OnGetUserClipboardFormats;
+    TVTRenderOLEDataEvent OnRenderOLEData;
     // ===== end of transfer =====
 
 protected:
@@ -90,6 +165,22 @@ protected:
     // ===== end of editing: protected =====
 
     // ===== transfer: protected (transfer/) =====
+    friend class TVTDragManager;
+    virtual IDataObject* DoCreateDataObject();
+    virtual IVTDragManager* DoCreateDragManager();
+    virtual void DoGetUserClipboardFormats(TFormatEtcArray& formats);
+    virtual HRESULT DoRenderOLEData(const FORMATETC& formatEtcIn, STGMEDIUM& medium, bool forClipboard);
+    virtual bool DoDragOver(TVTWindowTree* source, cl::TShiftState shift, cl::TDragState state, cl::TPoint pt,
+                            TDropMode mode, DWORD& effect);
+    virtual void DoDragDrop(TVTWindowTree* source, IDataObject* dataObject, const TFormatArray& formats,
+                            cl::TShiftState shift, cl::TPoint pt, DWORD& effect, TDropMode mode);
+    virtual DWORD ProposeDropEffect(TVTWindowTree* source, cl::TShiftState shift, DWORD allowedEffects,
+                                    cl::TPoint pt);
+    // Runs the system's drag loop with the drag manager as drop source.
+    virtual void RunDragAndDrop(DWORD allowedEffects, IDataObject* dataObject, DWORD& effect);
+    // Timer 1: a drop target with children held under a drag opens.
+    virtual void ExpandDropTarget();
+    virtual void EndDragOperation();
     // ===== end of transfer: protected =====
 
 private:
@@ -122,5 +213,36 @@ private:
     // ===== end of editing: private =====
 
     // ===== transfer: private (transfer/) =====
+    void HandleLibDrag(cl::TMessage& message);
+    void HandleLibDragOver(cl::TMessage& message, cl::TDragState state);
+    static DWORD LibDragKeyState();
+    void HandleLibDragDrop(cl::TMessage& message);
+    void RegisterDropTarget();
+    void RevokeDropTarget();
+    void MarkSelectionCutOrCopy();
+    bool PutOnClipboard(TVTreeState pending);
+    void InsertStreamNodes(const cl::astring& blocks, PVNode targetNode, TVTNodeAttachMode mode,
+                           TChangeReason reason);
+    static void CheckTransferredBlocks(const cl::astring& blocks);
+    void MoveSourceNodes(TVTWindowTree& source, PVNode targetNode, TVTNodeAttachMode mode);
+    cl::TShiftState DragShiftState(DWORD keyState) const;
+    TDropMode DropModeAt(PVNode node, const THitInfo& hitInfo, cl::TPoint pt);
+    void SetDropTarget(PVNode node);
+    void PrintBitmapPages(cl::TPrinter& printer, cl::TBitmap& image, int pageWidth, int pageHeight);
+
+    TVTLiveTree liveTree_{*this};
+    TClipboardFormats clipboardFormats_{*this};
+    TVTComReference<IVTDragManager> dragManager_;
+    std::unique_ptr<cl::DropTargetRegistration> dropTarget_;
+    TDragOperations dragOperations_{doCopy, doMove};
+    TVTDragType dragType_ = dtOLE;
+    TVTDragImageKind dragImageKind_ = diComplete;
+    int dragWidth_ = 200;
+    int dragHeight_ = 350;
+    int dragThreshold_ = 0;
+    std::uint32_t autoExpandDelay_ = 1000;
+    TDropMode lastDropMode_ = dmNowhere;
+    TNodeArray dragSelection_;
+    DWORD libDragEffect_ = DROPEFFECT_NONE;
     // ===== end of transfer: private =====
 };

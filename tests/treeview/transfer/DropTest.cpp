@@ -1,0 +1,212 @@
+// The tree as a drop target and drop source, driven through the drag
+// manager's COM interfaces as the system's drag loop would drive them.
+#include "tests/treeview/transfer/TransferSupport.h"
+#include "treeview/transfer/VTDragManager.h"
+
+#include <gtest/gtest.h>
+
+#include <ole2.h>
+
+using namespace transfertest;
+
+namespace {
+
+using Tags = std::vector<int>;
+
+IDropTarget* DropTargetOf(TagTree& tree) {
+    IDropTarget* target = nullptr;
+    tree.DragManager()->QueryInterface(IID_IDropTarget, reinterpret_cast<void**>(&target));
+    return target;
+}
+
+IDropSource* DropSourceOf(TagTree& tree) {
+    IDropSource* source = nullptr;
+    tree.DragManager()->QueryInterface(IID_IDropSource, reinterpret_cast<void**>(&source));
+    return source;
+}
+
+// The screen point of a client point of the tree.
+POINTL ScreenPoint(TagTree& tree, int x, int y) {
+    const cl::TPoint p = tree.ClientToScreen(cl::TPoint{x, y});
+    return POINTL{p.X, p.Y};
+}
+
+// A drag of the left tree's selection run over the right tree.
+struct DragBetweenTrees : TwoTrees {
+    DragBetweenTrees() {
+        for (int tag : {1, 2, 3}) left->AddTagged(nullptr, tag);
+        for (int tag : {7, 8}) right->AddTagged(nullptr, tag);
+        left->SetSelected(left->FindTag(1), true);
+        left->SetSelected(left->FindTag(3), true);
+        data = DragDataObject(*left);
+        target = DropTargetOf(*right);
+    }
+    ~DragBetweenTrees() {
+        target->Release();
+        data->Release();
+    }
+    IDataObject* data = nullptr;
+    IDropTarget* target = nullptr;
+};
+
+} // namespace
+
+TEST(TransferDrop, ATreeSetUpLikeTheFrequencyTableRefusesEveryDrop) {
+    DragBetweenTrees t;
+    // The frequency table keeps the default options (it takes OLE drops) but
+    // binds no drag handler.
+    ASSERT_TRUE(t.right->TreeOptions().MiscOptions().Contains(toAcceptOLEDrop));
+    EXPECT_NE(::GetPropW(t.right->Handle(), L"OleDropTargetInterface"), nullptr);
+
+    const POINTL over = ScreenPoint(*t.right, 20, 5);
+    DWORD effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    EXPECT_EQ(t.target->DragEnter(t.data, MK_LBUTTON, over, &effect), S_OK);
+    EXPECT_EQ(effect, DWORD(DROPEFFECT_NONE));
+    effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    EXPECT_EQ(t.target->DragOver(MK_LBUTTON, over, &effect), S_OK);
+    EXPECT_EQ(effect, DWORD(DROPEFFECT_NONE));
+    effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    EXPECT_EQ(t.target->Drop(t.data, 0, over, &effect), E_FAIL);
+    EXPECT_EQ(effect, DWORD(DROPEFFECT_NONE));
+    EXPECT_EQ(t.right->ChildTags(), (Tags{7, 8}));
+    EXPECT_EQ(t.left->ChildTags(), (Tags{1, 2, 3}));
+    EXPECT_EQ(t.right->DropTargetNode(), nullptr);
+}
+
+TEST(TransferDrop, AnAcceptedDropAfterANodeKeepsTheDroppedOrder) {
+    DragBetweenTrees t;
+    std::vector<cl::TDragState> states;
+    t.right->OnDragOver = [&](TBaseVTree&, TBaseVTree* source, cl::TShiftState, cl::TDragState state, cl::TPoint,
+                              TDropMode, DWORD&, bool& accept) {
+        states.push_back(state);
+        accept = source == t.left.get();
+    };
+    TFormatArray droppedFormats;
+    t.right->OnDragDrop = [&](TBaseVTree&, TBaseVTree*, IDataObject* data, const TFormatArray& formats,
+                              cl::TShiftState, cl::TPoint, DWORD& effect, TDropMode) {
+        droppedFormats = formats;
+        t.right->ProcessDrop(data, t.right->DropTargetNode(), effect, amInsertAfter);
+    };
+    const POINTL onFirst = ScreenPoint(*t.right, 20, 5);
+    DWORD effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    ASSERT_EQ(t.target->DragEnter(t.data, MK_LBUTTON, onFirst, &effect), S_OK);
+    EXPECT_EQ(effect, DWORD(DROPEFFECT_COPY)); // from another tree: a copy
+    EXPECT_EQ(t.right->DropTargetNode(), t.right->FindTag(7));
+    effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    ASSERT_EQ(t.target->Drop(t.data, 0, onFirst, &effect), S_OK);
+
+    EXPECT_EQ(t.right->ChildTags(), (Tags{7, 1, 3, 8}));
+    EXPECT_EQ(t.left->ChildTags(), (Tags{1, 2, 3})); // copied, not moved
+    EXPECT_EQ(droppedFormats, TFormatArray{ClipboardFormatTreeData()});
+    EXPECT_EQ(states, (std::vector<cl::TDragState>{cl::dsDragEnter, cl::dsDragMove}));
+    EXPECT_EQ(t.right->DropTargetNode(), nullptr);
+}
+
+TEST(TransferDrop, ADropMarkFollowsTheHalfOfTheRow) {
+    DragBetweenTrees t;
+    t.right->OnDragOver = [](TBaseVTree&, TBaseVTree*, cl::TShiftState, cl::TDragState, cl::TPoint, TDropMode,
+                             DWORD&, bool& accept) { accept = true; };
+    const int rowHeight = static_cast<int>(t.right->DefaultNodeHeight());
+    struct Case {
+        int y;
+        int tag;
+        TDropMode mode;
+    };
+    const Case cases[] = {{2, 7, dmAbove}, {rowHeight - 2, 7, dmBelow}, {rowHeight + 3, 8, dmAbove}};
+    DWORD effect = DROPEFFECT_COPY;
+    t.target->DragEnter(t.data, MK_LBUTTON, ScreenPoint(*t.right, 20, 150), &effect);
+    EXPECT_EQ(t.right->LastDropMode(), dmNowhere);
+    for (const Case& c : cases) {
+        effect = DROPEFFECT_COPY;
+        t.target->DragOver(MK_LBUTTON, ScreenPoint(*t.right, 20, c.y), &effect);
+        EXPECT_EQ(t.right->DropTargetNode(), t.right->FindTag(c.tag)) << c.y;
+        EXPECT_EQ(t.right->LastDropMode(), c.mode) << c.y;
+    }
+    t.target->DragLeave();
+    EXPECT_EQ(t.right->DropTargetNode(), nullptr);
+}
+
+TEST(TransferDrop, AMoveWithinTheSameTreeMovesTheNodes) {
+    TwoTrees t;
+    for (int tag : {1, 2, 3}) t.left->AddTagged(nullptr, tag);
+    t.left->SetSelected(t.left->FindTag(1), true);
+    IDataObject* data = DragDataObject(*t.left);
+    t.left->CutToClipBoard();
+    DWORD effect = DROPEFFECT_MOVE;
+    EXPECT_TRUE(t.left->ProcessDrop(data, t.left->FindTag(3), effect, amInsertAfter));
+    EXPECT_EQ(effect, DWORD(DROPEFFECT_NONE)); // nothing left for the source to delete
+    EXPECT_EQ(t.left->ChildTags(), (std::vector<int>{2, 3, 1}));
+    DWORD nowhere = DROPEFFECT_COPY;
+    EXPECT_FALSE(t.left->ProcessDrop(data, nullptr, nowhere, amNoWhere));
+    EXPECT_EQ(nowhere, DWORD(DROPEFFECT_NONE));
+    data->Release();
+    t.left->CancelCutOrCopy();
+}
+
+TEST(TransferDrop, TheProposedEffectFollowsTheKeys) {
+    DragBetweenTrees t;
+    DWORD proposed = 0;
+    t.right->OnDragOver = [&](TBaseVTree&, TBaseVTree*, cl::TShiftState, cl::TDragState, cl::TPoint, TDropMode,
+                              DWORD& effect, bool& accept) {
+        proposed = effect;
+        accept = true;
+    };
+    struct Case {
+        DWORD keys;
+        DWORD allowed;
+        DWORD expected;
+    };
+    const DWORD all = DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK;
+    const Case cases[] = {
+        {0, all, DROPEFFECT_COPY},
+        {MK_SHIFT, all, DROPEFFECT_MOVE},
+        {MK_CONTROL, all, DROPEFFECT_COPY},
+        {MK_CONTROL | MK_SHIFT, all, DROPEFFECT_LINK},
+        {MK_ALT, all, DROPEFFECT_LINK},
+        {MK_ALT, DROPEFFECT_MOVE, DROPEFFECT_MOVE},
+        {0, DROPEFFECT_MOVE, DROPEFFECT_MOVE},
+    };
+    DWORD effect = all;
+    t.target->DragEnter(t.data, MK_LBUTTON, ScreenPoint(*t.right, 20, 5), &effect);
+    for (const Case& c : cases) {
+        effect = c.allowed;
+        t.target->DragOver(MK_LBUTTON | c.keys, ScreenPoint(*t.right, 20, 5), &effect);
+        EXPECT_EQ(proposed, c.expected) << c.keys;
+    }
+    t.target->DragLeave();
+}
+
+TEST(TransferDrop, HoldingTheDragOverAClosedNodeOpensIt) {
+    DragBetweenTrees t;
+    t.right->AddTagged(t.right->FindTag(7), 70);
+    ASSERT_FALSE(t.right->Expanded(t.right->FindTag(7)));
+    t.right->SetAutoExpandDelay(50);
+    t.right->OnDragOver = [](TBaseVTree&, TBaseVTree*, cl::TShiftState, cl::TDragState, cl::TPoint, TDropMode,
+                             DWORD&, bool& accept) { accept = true; };
+    DWORD effect = DROPEFFECT_COPY;
+    t.target->DragEnter(t.data, MK_LBUTTON, ScreenPoint(*t.right, 40, 150), &effect);
+    effect = DROPEFFECT_COPY;
+    t.target->DragOver(MK_LBUTTON, ScreenPoint(*t.right, 40, 5), &effect);
+    EXPECT_TRUE(wintest::PumpUntil([&] { return t.right->Expanded(t.right->FindTag(7)); }));
+    t.target->DragLeave();
+}
+
+TEST(TransferDrop, TheDropSourceCancelsWithBothButtonsOrEscape) {
+    TwoTrees t;
+    IDropSource* source = DropSourceOf(*t.left);
+    struct Case {
+        BOOL escape;
+        DWORD keys;
+        HRESULT expected;
+    };
+    const Case cases[] = {
+        {FALSE, MK_LBUTTON | MK_RBUTTON, DRAGDROP_S_CANCEL},
+        {TRUE, MK_LBUTTON, DRAGDROP_S_CANCEL},
+        {FALSE, MK_LBUTTON, S_OK},
+        {FALSE, MK_RBUTTON | MK_SHIFT, S_OK},
+        {FALSE, 0, DRAGDROP_S_DROP},
+    };
+    for (const Case& c : cases) EXPECT_EQ(source->QueryContinueDrag(c.escape, c.keys), c.expected) << c.keys;
+    EXPECT_EQ(source->GiveFeedback(DROPEFFECT_COPY), DRAGDROP_S_USEDEFAULTCURSORS);
+    source->Release();
+}

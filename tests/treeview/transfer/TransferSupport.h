@@ -1,0 +1,42 @@
+// Trees for the transfer tests: every node carries an integer tag that goes
+// with it through streams, the clipboard and drops, so that a test can tell
+// which nodes arrived where.
+#pragma once
+
+#include "classlib/gui/ole/OleInitializer.h"
+#include "tests/classlib/gui/WinTestSupport.h"
+#include "treeview/tree/VTWindowTree.h"
+
+#include <memory>
+#include <vector>
+
+namespace transfertest {
+
+class TagTree : public TVTWindowTree {
+public:
+    TagTree();
+    PVNode AddTagged(PVNode parent, int tag);
+    int Tag(PVNode node) const { return *GetNodeDataAs<int>(node); }
+    // The tags of a node's children (the top level for null), in order.
+    std::vector<int> ChildTags(PVNode parent = nullptr);
+    PVNode FindTag(int tag);
+
+    using TVTWindowTree::DoCreateDataObject;
+};
+
+// A shown form with two tagged trees side by side, OLE on the thread.
+class TwoTrees {
+public:
+    TwoTrees();
+    ~TwoTrees();
+
+    cl::OleInitializer ole;
+    std::unique_ptr<cl::TForm> form;
+    std::unique_ptr<TagTree> left;
+    std::unique_ptr<TagTree> right;
+};
+
+// The tree's data object, with the reference the test holds.
+IDataObject* DragDataObject(TagTree& tree);
+
+} // namespace transfertest

@@ -1,0 +1,22 @@
+// The enumerator of the formats a tree's data object offers: its own copy of
+// the list and a position in it. Reference-counted.
+#pragma once
+
+#include "classlib/gui/ole/ComObject.h"
+#include "treeview/transfer/VTTransferTypes.h"
+
+class TEnumFormatEtc final : public cl::ComObject<IEnumFORMATETC> {
+public:
+    explicit TEnumFormatEtc(TFormatEtcArray formats, std::size_t currentIndex = 0);
+
+    HRESULT STDMETHODCALLTYPE Next(ULONG celt, FORMATETC* elt, ULONG* fetched) override;
+    HRESULT STDMETHODCALLTYPE Skip(ULONG celt) override;
+    HRESULT STDMETHODCALLTYPE Reset() override;
+    HRESULT STDMETHODCALLTYPE Clone(IEnumFORMATETC** enumerator) override;
+
+private:
+    ~TEnumFormatEtc() override = default;
+
+    TFormatEtcArray formats_;
+    std::size_t currentIndex_;
+};

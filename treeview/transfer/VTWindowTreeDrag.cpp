@@ -1,0 +1,393 @@
+// The window tree's side of drag and drop: starting a drag, proposing and
+// processing drops, the drop target and its mark, the automatic expansion
+// of a drop target, and the class library's own drags.
+#include "treeview/tree/VTWindowTree.h"
+
+#include "classlib/gui/forms/Application.h"
+#include "classlib/gui/graphics/Bitmap.h"
+#include "classlib/gui/ole/DragManager.h"
+#include "treeview/columns/VTHeader.h"
+#include "treeview/transfer/VTDragManager.h"
+#include "treeview/transfer/VTSystemDragImage.h"
+#include "treeview/transfer/VTUpdateGuard.h"
+
+#include <ole2.h>
+
+#include <optional>
+
+namespace {
+
+constexpr DWORD EffectMask = DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK;
+
+DWORD EffectsOf(TDragOperations operations) {
+    if (operations.Empty()) return EffectMask;
+    DWORD effects = 0;
+    if (operations.Contains(doCopy)) effects |= DROPEFFECT_COPY;
+    if (operations.Contains(doMove)) effects |= DROPEFFECT_MOVE;
+    if (operations.Contains(doLink)) effects |= DROPEFFECT_LINK;
+    return effects;
+}
+
+cl::TPoint CursorPos() {
+    POINT p{};
+    ::GetCursorPos(&p);
+    return cl::TPoint{p.x, p.y};
+}
+
+// Clears the drag selection however the drag ends.
+class DragSelectionScope {
+public:
+    DragSelectionScope(TNodeArray& selection, TNodeArray nodes) : selection_(selection) {
+        selection_ = std::move(nodes);
+    }
+    DragSelectionScope(const DragSelectionScope&) = delete;
+    DragSelectionScope& operator=(const DragSelectionScope&) = delete;
+    ~DragSelectionScope() { selection_.clear(); }
+
+private:
+    TNodeArray& selection_;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// drops of tree data
+
+bool TVTWindowTree::ProcessDrop(IDataObject* dataObject, PVNode targetNode, DWORD& effect, TVTNodeAttachMode mode) {
+    if (mode == amNoWhere) {
+        effect = DROPEFFECT_NONE;
+        return false;
+    }
+    try {
+        TVTWindowTree* source = TreeFromDataObject(dataObject);
+        TVTUpdateGuard update(*this);
+        std::optional<TVTUpdateGuard> sourceUpdate;
+        if (source != nullptr) sourceUpdate.emplace(*source);
+        if ((effect & DROPEFFECT_MOVE) != 0 && source != nullptr) {
+            const bool result = ProcessOLEData(source, dataObject, targetNode, mode, (effect & DROPEFFECT_COPY) == 0);
+            // The move happened here; the source must not delete anything.
+            effect = DROPEFFECT_NONE;
+            return result;
+        }
+        if ((effect & (DROPEFFECT_COPY | DROPEFFECT_MOVE)) != 0)
+            return ProcessOLEData(source, dataObject, targetNode, mode, false);
+        return false;
+    } catch (...) {
+        effect = DROPEFFECT_NONE;
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// starting a drag
+
+void TVTWindowTree::BeginDrag(bool immediate, int threshold) {
+    if (dragType_ == dtLib) {
+        DoStateChange({tsLibDragPending});
+        cl::DragManager::BeginDrag(this, immediate, threshold);
+        return;
+    }
+    if (TreeStates().Intersects({tsOLEDragPending, tsOLEDragging})) return;
+    dragThreshold_ = threshold < 0 ? ::GetSystemMetrics(SM_CXDRAG) : threshold;
+    if (immediate)
+        RunOleDrag(ScreenToClient(CursorPos()));
+    else
+        DoStateChange({tsOLEDragPending});
+}
+
+bool TVTWindowTree::Dragging() const {
+    return TreeStates().Intersects({tsOLEDragPending, tsOLEDragging}) || cl::DragManager::Dragging(this);
+}
+
+void TVTWindowTree::PrepareDragImage([[maybe_unused]] cl::TPoint hotSpot, IDataObject* dataObject) {
+    if (!DragImageAllowed() || dragWidth_ <= 0 || dragHeight_ <= 0) return;
+    cl::TBitmap image(dragWidth_, dragHeight_, cl::pf32bit);
+    image.Canvas().Brush().SetColor(Color());
+    image.Canvas().FillRect(cl::TRect{0, 0, dragWidth_, dragHeight_});
+    ShowSystemDragImage(image.Handle(), SIZE{dragWidth_, dragHeight_}, Color(), dataObject);
+}
+
+void TVTWindowTree::RunOleDrag(cl::TPoint p) {
+    CancelEditNode();
+    if (PVNode focused = FocusedNode(); focused != nullptr && !Selected(focused)) {
+        AddNodeToSelection(focused);
+        InvalidateNode(focused);
+    }
+    Update();
+    DragSelectionScope selection(dragSelection_, GetSortedSelection(true));
+    DoStateChange({tsOLEDragging}, {tsClearPending, tsOLEDragPending});
+    DWORD effect = DROPEFFECT_NONE;
+    {
+        IDataObject* dataObject = DragManager()->DataObject();
+        PrepareDragImage(p, dataObject);
+        lastDropMode_ = dmOnNode;
+        try {
+            RunDragAndDrop(EffectsOf(dragOperations_), dataObject, effect);
+        } catch (...) {
+            dataObject->Release();
+            DoStateChange({}, {tsOLEDragging});
+            throw;
+        }
+        dataObject->Release();
+    }
+    DragManager()->ForceDragLeave();
+    if (effect == DROPEFFECT_MOVE && TreeOptions().AutoOptions().Contains(toAutoDeleteMovedNodes)) {
+        TVTUpdateGuard update(*this);
+        for (PVNode node : dragSelection_) DeleteNode(node);
+    }
+    DoStateChange({}, {tsOLEDragging});
+}
+
+void TVTWindowTree::RunDragAndDrop(DWORD allowedEffects, IDataObject* dataObject, DWORD& effect) {
+    IDropSource* source = nullptr;
+    if (FAILED(DragManager()->QueryInterface(IID_IDropSource, reinterpret_cast<void**>(&source)))) return;
+    ::DoDragDrop(dataObject, source, allowedEffects, &effect);
+    source->Release();
+}
+
+// ---------------------------------------------------------------------------
+// events
+
+bool TVTWindowTree::DoDragAllowed(PVNode node, TColumnIndex column) {
+    bool allowed = false;
+    if (OnDragAllowed) OnDragAllowed(*this, node, column, allowed);
+    return allowed;
+}
+
+bool TVTWindowTree::DoDragOver(TVTWindowTree* source, cl::TShiftState shift, cl::TDragState state, cl::TPoint pt,
+                               TDropMode mode, DWORD& effect) {
+    bool accept = false;
+    if (OnDragOver) OnDragOver(*this, source, shift, state, pt, mode, effect, accept);
+    return accept;
+}
+
+void TVTWindowTree::DoDragDrop(TVTWindowTree* source, IDataObject* dataObject, const TFormatArray& formats,
+                               cl::TShiftState shift, cl::TPoint pt, DWORD& effect, TDropMode mode) {
+    if (OnDragDrop) OnDragDrop(*this, source, dataObject, formats, shift, pt, effect, mode);
+}
+
+// ---------------------------------------------------------------------------
+// the drop target
+
+cl::TShiftState TVTWindowTree::DragShiftState(DWORD keyState) const {
+    cl::TShiftState shift;
+    if ((keyState & MK_SHIFT) != 0) shift.Include(cl::ssShift);
+    if ((keyState & MK_CONTROL) != 0) shift.Include(cl::ssCtrl);
+    if ((keyState & MK_ALT) != 0) shift.Include(cl::ssAlt);
+    if (TreeStates().Contains(tsLeftButtonDown)) shift.Include(cl::ssLeft);
+    if (TreeStates().Contains(tsMiddleButtonDown)) shift.Include(cl::ssMiddle);
+    if (TreeStates().Contains(tsRightButtonDown)) shift.Include(cl::ssRight);
+    return shift;
+}
+
+DWORD TVTWindowTree::ProposeDropEffect(TVTWindowTree* source, cl::TShiftState shift, DWORD allowedEffects,
+                                       cl::TPoint) {
+    const auto preferred = [&](DWORD wanted) { return (allowedEffects & wanted) != 0 ? wanted : 0u; };
+    DWORD byDefault = source == this ? preferred(DROPEFFECT_MOVE) : preferred(DROPEFFECT_COPY);
+    if (byDefault == 0) byDefault = allowedEffects;
+    DWORD chosen = 0;
+    if (shift.Contains(cl::ssCtrl) && shift.Contains(cl::ssShift))
+        chosen = preferred(DROPEFFECT_LINK);
+    else if (shift.Contains(cl::ssCtrl))
+        chosen = preferred(DROPEFFECT_COPY);
+    else if (shift.Contains(cl::ssShift))
+        chosen = preferred(DROPEFFECT_MOVE);
+    else if (shift.Contains(cl::ssAlt))
+        chosen = preferred(DROPEFFECT_LINK);
+    return chosen != 0 ? chosen : byDefault;
+}
+
+void TVTWindowTree::SetDropTarget(PVNode node) {
+    if (DropTargetNode() != nullptr) InvalidateNode(DropTargetNode());
+    SetDropTargetNode(node);
+    if (node != nullptr) InvalidateNode(node);
+}
+
+TDropMode TVTWindowTree::DropModeAt(PVNode node, const THitInfo& hitInfo, cl::TPoint pt) {
+    if (node == nullptr) return dmNowhere;
+    const bool onContent = hitInfo.HitPositions.Contains(hiOnItemLabel) ||
+                           hitInfo.HitPositions.Contains(hiOnNormalIcon) ||
+                           hitInfo.HitPositions.Contains(hiOnStateIcon);
+    if (onContent || !TreeOptions().PaintOptions().Contains(toShowDropmark)) return dmOnNode;
+    const cl::TRect row = GetDisplayRect(node, NoColumn, false);
+    return pt.Y < (row.Top + row.Bottom) / 2 ? dmAbove : dmBelow;
+}
+
+HRESULT TVTWindowTree::HandleDragEnter(DWORD keyState, cl::TPoint pt, DWORD& effect) {
+    try {
+        TVTWindowTree* source = DragManager()->DragSource();
+        const cl::TShiftState shift = DragShiftState(keyState);
+        const cl::TPoint client = ScreenToClient(pt);
+        effect = ProposeDropEffect(source, shift, effect, client);
+        if (DoDragOver(source, shift, cl::dsDragEnter, client, lastDropMode_, effect)) {
+            THitInfo hitInfo;
+            GetHitTestInfoAt(client.X, client.Y, true, hitInfo);
+            if (hitInfo.HitNode != nullptr) SetDropTarget(hitInfo.HitNode);
+            lastDropMode_ = DropModeAt(hitInfo.HitNode, hitInfo, client);
+        } else {
+            effect = DROPEFFECT_NONE;
+        }
+        return S_OK;
+    } catch (...) {
+        return E_UNEXPECTED;
+    }
+}
+
+HRESULT TVTWindowTree::HandleDragOver(TVTWindowTree* source, DWORD keyState, cl::TDragState state, cl::TPoint pt,
+                                      DWORD& effect) {
+    try {
+        const cl::TShiftState shift = DragShiftState(keyState);
+        const cl::TPoint client = ScreenToClient(pt);
+        THitInfo hitInfo;
+        GetHitTestInfoAt(client.X, client.Y, true, hitInfo);
+        PVNode node = hitInfo.HitNode;
+        if (node != nullptr && TreeOptions().MiscOptions().Contains(toReportMode)) {
+            const bool onContent = hitInfo.HitPositions.Contains(hiOnItemLabel) ||
+                                   hitInfo.HitPositions.Contains(hiOnNormalIcon) ||
+                                   hitInfo.HitPositions.Contains(hiOnStateIcon);
+            if (!onContent || hitInfo.HitColumn != Header().MainColumn()) node = nullptr;
+        }
+        const TDropMode mode = DropModeAt(node, hitInfo, client);
+        if (node != DropTargetNode() || mode != lastDropMode_) {
+            lastDropMode_ = mode;
+            if (node != DropTargetNode()) {
+                StopTreeTimer(ExpandTimer);
+                if (FocusedColumn() < 0) MainColumnBecomesFocused();
+                SetDropTarget(node);
+                if (node != nullptr && TreeOptions().AutoOptions().Contains(toAutoDropExpand) &&
+                    node->States.Contains(vsHasChildren))
+                    SetTreeTimer(ExpandTimer, autoExpandDelay_);
+            } else if (node != nullptr) {
+                InvalidateNode(node);
+            }
+        }
+        Update();
+        effect = ProposeDropEffect(source, shift, effect, client);
+        if (!DoDragOver(source, shift, state, client, lastDropMode_, effect)) effect = DROPEFFECT_NONE;
+        return S_OK;
+    } catch (...) {
+        return E_UNEXPECTED;
+    }
+}
+
+void TVTWindowTree::HandleDragLeave() {
+    StopTreeTimer(ExpandTimer);
+    SetDropTarget(nullptr);
+    Update();
+    DWORD effect = DROPEFFECT_NONE;
+    DoDragOver(nullptr, {}, cl::dsDragLeave, cl::TPoint{0, 0}, lastDropMode_, effect);
+}
+
+HRESULT TVTWindowTree::HandleDrop(IDataObject* dataObject, DWORD keyState, cl::TPoint pt, DWORD& effect) {
+    StopTreeTimer(ExpandTimer);
+    StopTreeTimer(ScrollTimer);
+    DoStateChange({}, {tsScrolling, tsScrollPending});
+    TVTWindowTree* source = DragManager()->DragSource();
+    HRESULT result = HandleDragOver(source, keyState, cl::dsDragMove, pt, effect);
+    if (FAILED(result) || (effect & ~DROPEFFECT_SCROLL) == DROPEFFECT_NONE) {
+        result = E_FAIL;
+    } else {
+        try {
+            TFormatArray formats;
+            IEnumFORMATETC* enumerator = nullptr;
+            if (dataObject != nullptr && SUCCEEDED(dataObject->EnumFormatEtc(DATADIR_GET, &enumerator))) {
+                enumerator->Reset();
+                FORMATETC format{};
+                while (enumerator->Next(1, &format, nullptr) == S_OK) {
+                    formats.push_back(format.cfFormat);
+                    if (format.ptd != nullptr) ::CoTaskMemFree(format.ptd);
+                }
+                enumerator->Release();
+                DoDragDrop(source, dataObject, formats, DragShiftState(keyState), ScreenToClient(pt), effect,
+                           lastDropMode_);
+            }
+        } catch (...) {
+            if (cl::Application != nullptr) cl::Application->HandleException(std::current_exception());
+            result = E_UNEXPECTED;
+        }
+    }
+    SetDropTarget(nullptr);
+    return result;
+}
+
+void TVTWindowTree::ExpandDropTarget() {
+    StopTreeTimer(ExpandTimer);
+    PVNode target = DropTargetNode();
+    if (target == nullptr || !target->States.Contains(vsHasChildren) || Expanded(target)) return;
+    ToggleNode(target);
+    Update();
+}
+
+void TVTWindowTree::EndDragOperation() {
+    DoStateChange({}, {tsUserDragObject, tsLibDragging, tsLibDragPending});
+    UINT message = WM_LBUTTONUP;
+    if (TreeStates().Contains(tsRightButtonDown))
+        message = WM_RBUTTONUP;
+    else if (TreeStates().Contains(tsMiddleButtonDown))
+        message = WM_MBUTTONUP;
+    if (HandleAllocated()) Perform(message, 0, cl::PointToLParam(ScreenToClient(CursorPos())));
+}
+
+// ---------------------------------------------------------------------------
+// the class library's drags
+
+void TVTWindowTree::HandleLibDrag(cl::TMessage& message) {
+    auto* rec = reinterpret_cast<cl::TDragRec*>(message.LParam);
+    if (rec == nullptr || rec->Docking) {
+        TBaseVTree::WndProc(message);
+        return;
+    }
+    switch (static_cast<cl::TDragMessage>(message.WParam)) {
+    case cl::dmDragEnter:
+        DoStateChange({tsLibDragging});
+        HandleLibDragOver(message, cl::dsDragEnter);
+        break;
+    case cl::dmDragLeave:
+        DoStateChange({}, {tsLibDragging});
+        HandleLibDragOver(message, cl::dsDragLeave);
+        SetDropTarget(nullptr);
+        break;
+    case cl::dmDragMove:
+        HandleLibDragOver(message, cl::dsDragMove);
+        break;
+    case cl::dmDragDrop:
+        HandleLibDragDrop(message);
+        break;
+    case cl::dmFindTarget:
+        message.Result = reinterpret_cast<LRESULT>(static_cast<cl::TControl*>(this));
+        if (TreeStates().Contains(tsLibDragPending))
+            DoStateChange({tsLibDragging}, {tsClearPending, tsEditPending, tsLibDragPending});
+        break;
+    default:
+        TBaseVTree::WndProc(message);
+        break;
+    }
+}
+
+DWORD TVTWindowTree::LibDragKeyState() {
+    DWORD keyState = 0;
+    if (::GetKeyState(VK_SHIFT) < 0) keyState |= MK_SHIFT;
+    if (::GetKeyState(VK_CONTROL) < 0) keyState |= MK_CONTROL;
+    if (::GetKeyState(VK_MENU) < 0) keyState |= MK_ALT;
+    return keyState;
+}
+
+void TVTWindowTree::HandleLibDragOver(cl::TMessage& message, cl::TDragState state) {
+    const auto* rec = reinterpret_cast<const cl::TDragRec*>(message.LParam);
+    auto* source = dynamic_cast<TVTWindowTree*>(cl::DragManager::DragControl());
+    DWORD effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    HandleDragOver(source, LibDragKeyState(), state, rec->Pos, effect);
+    SetLastLibDragTarget(DropTargetNode());
+    libDragEffect_ = effect;
+    message.Result = static_cast<LRESULT>(effect);
+}
+
+void TVTWindowTree::HandleLibDragDrop(cl::TMessage& message) {
+    const auto* rec = reinterpret_cast<const cl::TDragRec*>(message.LParam);
+    auto* source = dynamic_cast<TVTWindowTree*>(cl::DragManager::DragControl());
+    SetDropTarget(LastLibDragTarget());
+    DWORD effect = libDragEffect_;
+    DoDragDrop(source, nullptr, {}, DragShiftState(LibDragKeyState()), ScreenToClient(rec->Pos), effect, lastDropMode_);
+    SetDropTarget(nullptr);
+    message.Result = 0;
+}
