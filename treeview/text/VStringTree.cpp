@@ -43,6 +43,7 @@ TCustomVStringTree::~TCustomVStringTree() = default;
 
 void TCustomVStringTree::Construct() {
     internalDataOffset_ = ReserveInternalNodeData(sizeof(std::uint32_t));
+    RegisterClipboardFormats();
 }
 
 TCustomStringTreeOptions& TCustomVStringTree::TreeOptions() const {

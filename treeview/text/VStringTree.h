@@ -104,6 +104,9 @@ public:
     void ContentToCustom(TVSTTextSourceType source);
     // The platform's HTML clipboard format around a UTF-8 fragment.
     static std::string HtmlClipboardEnvelope(const std::string& fragment);
+    // The tree's own formats first; then the text formats of the selection
+    // (of the cut or copy set for the clipboard).
+    HRESULT RenderTreeData(const FORMATETC& formatEtcIn, STGMEDIUM& medium, bool forClipboard) override;
 
     // --- events ---
     TVTPaintText OnPaintText;
@@ -146,6 +149,7 @@ private:
     class FontChangeHook;
 
     void Construct();
+    static void RegisterClipboardFormats();
     std::uint32_t* CachedWidth(PVNode node) const;
     void ClearAllCachedWidths();
     void FontSet();

@@ -11,6 +11,7 @@
 #include "treeview/columns/VTreeColumns.h"
 #include "treeview/text/VStringTree.h"
 #include "treeview/text/VStringTreeFontHook.h"
+#include "treeview/transfer/ClipboardFormats.h"
 
 #include <algorithm>
 #include <cmath>
@@ -208,6 +209,22 @@ private:
 
 UINT RegisteredFormat(const wchar_t* name) {
     return ::RegisterClipboardFormatW(name);
+}
+
+// The text formats enter the process's registry once, for text trees only,
+// in the order of their priority.
+void RegisterTextFormats() {
+    static const bool registered = [] {
+        const TTreeClassTest textTree = IsTreeOfClass<TCustomVStringTree>;
+        AddNamedClipboardFormat(u"HTML Format", textTree, 80);
+        AddNamedClipboardFormat(u"Rich Text Format Without Objects", textTree, 84);
+        AddNamedClipboardFormat(u"Rich Text Format", textTree, 85);
+        AddNamedClipboardFormat(u"CSV", textTree, 90);
+        AddClipboardFormatEntry(CF_UNICODETEXT, textTree, 95);
+        AddClipboardFormatEntry(CF_TEXT, textTree, 100);
+        return true;
+    }();
+    (void)registered;
 }
 
 HGLOBAL GlobalCopy(const void* data, std::size_t size) {
@@ -575,4 +592,24 @@ HGLOBAL TCustomVStringTree::ContentToClipboard(UINT format, TVSTTextSourceType s
     if (format == RegisteredFormat(L"HTML Format"))
         return GlobalCopy(HtmlClipboardEnvelope(ContentToHTML(source)));
     return nullptr;
+}
+
+HRESULT TCustomVStringTree::RenderTreeData(const FORMATETC& formatEtcIn, STGMEDIUM& medium, bool forClipboard) {
+    const HRESULT base = TVTWindowTree::RenderTreeData(formatEtcIn, medium, forClipboard);
+    if (SUCCEEDED(base)) return base;
+    HGLOBAL block = nullptr;
+    try {
+        block = ContentToClipboard(formatEtcIn.cfFormat, forClipboard ? tstCutCopySet : tstSelected);
+    } catch (...) {
+        return E_FAIL;
+    }
+    if (block == nullptr) return base;
+    medium = STGMEDIUM{};
+    medium.tymed = TYMED_HGLOBAL;
+    medium.hGlobal = block;
+    return S_OK;
+}
+
+void TCustomVStringTree::RegisterClipboardFormats() {
+    RegisterTextFormats();
 }

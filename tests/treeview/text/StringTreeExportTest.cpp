@@ -5,12 +5,16 @@
 #include "classlib/gui/graphics/Font.h"
 #include "tests/treeview/text/TextTreeSupport.h"
 #include "treeview/columns/VTHeader.h"
+#include "treeview/transfer/ClipboardFormats.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -214,6 +218,51 @@ TEST(StringTreeExportTest, ClipboardBlocks) {
     EXPECT_EQ(0u, rtf.find("{\\rtf1\\ansi"));
     const std::string csv = ReadBlock(f.tree->ContentToClipboard(::RegisterClipboardFormatW(L"CSV"), tstAll));
     EXPECT_NE(std::string::npos, csv.find("x"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(StringTreeExportTest, DataObjectFormatsRenderTheSelectionAsText) {
+    TwoLevelTree f;
+    for (const char16_t* name : {u"VTree Data", u"HTML Format", u"CSV", u"Unicode text", u"Plain text",
+                                 u"Rich Text Format", u"Rich Text Format Without Objects"})
+        EXPECT_GE(f.tree->ClipboardFormats().Add(name), 0) << std::u16string(name).size();
+    TFormatEtcArray formats;
+    f.tree->NativeClipboardFormats(formats);
+    const std::vector<CLIPFORMAT> expected{
+        ClipboardFormatTreeData(),
+        static_cast<CLIPFORMAT>(::RegisterClipboardFormatW(L"HTML Format")),
+        static_cast<CLIPFORMAT>(::RegisterClipboardFormatW(L"Rich Text Format Without Objects")),
+        static_cast<CLIPFORMAT>(::RegisterClipboardFormatW(L"Rich Text Format")),
+        static_cast<CLIPFORMAT>(::RegisterClipboardFormatW(L"CSV")),
+        CF_UNICODETEXT,
+        CF_TEXT};
+    std::vector<CLIPFORMAT> offered;
+    for (const FORMATETC& format : formats) offered.push_back(format.cfFormat);
+    // Other tests of this process may have entered a standard format again.
+    offered.erase(std::unique(offered.begin(), offered.end()), offered.end());
+    EXPECT_EQ(expected, offered);
+
+    f.tree->SetSelected(f.top, true);
+    FORMATETC unicode{CF_UNICODETEXT, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+    STGMEDIUM medium{};
+    ASSERT_EQ(S_OK, f.tree->RenderTreeData(unicode, medium, false));
+    ASSERT_EQ(DWORD(TYMED_HGLOBAL), medium.tymed);
+    EXPECT_EQ(nullptr, medium.pUnkForRelease);
+    const std::string bytes = ReadBlock(medium.hGlobal);
+    const std::u16string expectedText = u"A\tB\r\nx\t1\r\n";
+    ASSERT_GE(bytes.size(), expectedText.size() * 2 + 2);
+    EXPECT_EQ(0, std::memcmp(bytes.data(), expectedText.c_str(), expectedText.size() * 2 + 2));
+
+    FORMATETC bitmap{CF_BITMAP, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+    EXPECT_TRUE(FAILED(f.tree->RenderTreeData(bitmap, medium, false)));
+
+    f.tree->OnGetText = [](TBaseVTree&, PVNode, TColumnIndex, TVSTTextType, cl::ustring&) {
+        throw std::runtime_error("text event failed");
+    };
+    EXPECT_EQ(E_FAIL, f.tree->RenderTreeData(unicode, medium, false));
 }
 
 } // namespace
