@@ -278,7 +278,10 @@ void TVTreeColumns::AnimatedResize(TColumnIndex column, int newWidth) {
     if (!IsValidColumn(column)) return;
     TVTreeColumn& item = (*this)[column];
     newWidth = std::clamp(newWidth, item.minWidth_, std::max(item.minWidth_, item.maxWidth_));
-    if (newWidth != item.width_) item.SetWidth(newWidth);
+    if (newWidth == item.width_) return;
+    if (!header_.Options().Contains(hoDisableAnimatedResize) && !item.Options().Contains(coDisableAnimatedResize))
+        header_.Treeview().AnimateColumnResize(column, newWidth);
+    item.SetWidth(newWidth);
 }
 
 // ---------------------------------------------------------------------------

@@ -432,6 +432,18 @@ protected:
     virtual bool ChangeFocusedNode(PVNode node, bool ask);
     virtual void FocusNodeAndColumn(PVNode node, TColumnIndex column);
     void SetNodeSelected(PVNode node, bool value);
+    // Keyboard and mouse input share these; the node store forgets the nodes
+    // when they are deleted.
+    void SetRangeAnchor(PVNode node, std::int32_t level) {
+        rangeAnchor_ = node;
+        lastSelectionLevel_ = level;
+    }
+    PVNode CheckNode() const { return checkNode_; }
+    void SetCheckNode(PVNode node) { checkNode_ = node; }
+    TCheckState PendingCheckState() const { return pendingCheckState_; }
+    void SetPendingCheckState(TCheckState value) { pendingCheckState_ = value; }
+    PVNode LastSearchNode() const { return lastSearchNode_; }
+    void SetLastSearchNode(PVNode node) { lastSearchNode_ = node; }
     void CompactSelectionArray();
     static int CompactSelection(TNodeArray& nodes, int count);
 
@@ -489,6 +501,10 @@ public:
     // A column's visibility or the columns as a whole changed.
     virtual void ColumnsChanged();
     virtual void MainColumnSwitched() {}
+    // Animation hooks of the window: a toggle before the node changes (delta
+    // as the view will change), a column resize before the new width is set.
+    virtual void AnimateToggle(PVNode, std::int64_t, bool) {}
+    virtual void AnimateColumnResize(TColumnIndex, int) {}
 
 protected:
     // --- window work: nothing happens while there is no window ---
@@ -648,6 +664,7 @@ private:
     bool selectionLocked_ = false;
     PVNode rangeAnchor_ = nullptr;
     PVNode checkNode_ = nullptr;
+    TCheckState pendingCheckState_ = csUncheckedNormal;
     std::uint32_t checkPropagationCount_ = 0;
     std::int32_t lastSelectionLevel_ = -1;
     TNodeArray tempNodeCache_;

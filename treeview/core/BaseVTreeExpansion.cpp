@@ -40,6 +40,7 @@ void TBaseVTree::ToggleNode(PVNode node) {
         if (DoCollapsing(node)) {
             allowed = true;
             delta = static_cast<std::int64_t>(node->NodeHeight) - node->TotalHeight;
+            AnimateToggle(node, delta, false);
             PropagateTotalHeight(node, node->NodeHeight, false);
             if (IsNodeFullyVisible(node)) visibleCount_ -= CountVisibleChildren(node);
             node->States.Exclude(vsExpanded);
@@ -58,6 +59,7 @@ void TBaseVTree::ToggleNode(PVNode node) {
         if (!node->States.Contains(vsExpanded)) {
             for (PVNode child = node->FirstChild; child != nullptr; child = child->NextSibling)
                 if (child->States.Contains(vsVisible)) delta += child->TotalHeight;
+            AnimateToggle(node, delta, true);
             node->States.Include(vsExpanded);
             PropagateTotalHeight(node, delta, true);
             if (IsNodeFullyVisible(node)) visibleCount_ += CountVisibleChildren(node);

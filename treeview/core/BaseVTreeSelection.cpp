@@ -344,6 +344,13 @@ bool TBaseVTree::ChangeFocusedNode(PVNode node, bool ask) {
         if (options_->AutoOptions().Contains(toAutoExpand) && !focusedNode_->States.Contains(vsExpanded))
             ToggleNode(focusedNode_);
         InvalidateNode(focusedNode_);
+        if (updateCount_ == 0 && HandleAllocated() && !options_->AutoOptions().Contains(toDisableAutoscrollOnFocus)) {
+            // Centring follows the keyboard; under a held button the row only
+            // comes into view, so the click stays on it.
+            const bool center = options_->SelectionOptions().Contains(toCenterScrollIntoView) &&
+                                !states_.Intersects({tsLeftButtonDown, tsMiddleButtonDown, tsRightButtonDown});
+            ScrollIntoView(focusedNode_, center, true);
+        }
     }
     if (selectionCount_ == 0) ResetSelectionAnchor();
     return changed;

@@ -1,6 +1,191 @@
-// The window tree's keyboard messages.
+// The window tree's keyboard messages: key down and up, characters, the
+// focus, cancel mode, the context-menu message and the timers of the search
+// and of the delayed edit. A check box pressed by Space stays pressed until
+// Space is released or another key is pressed.
+#include "classlib/gui/forms/Application.h"
+#include "treeview/columns/VTHeader.h"
 #include "treeview/tree/VTWindowTree.h"
 
-bool TVTWindowTree::KeyboardMessage(cl::TMessage&) {
-    return false;
+namespace {
+
+constexpr TCheckState UnpressedTwin[] = {csUncheckedNormal, csUncheckedNormal, csCheckedNormal,
+                                         csCheckedNormal,   csMixedNormal,     csMixedNormal};
+
+void CancelApplicationHint() {
+    if (cl::Application) cl::Application->CancelHint();
+}
+
+} // namespace
+
+bool TVTWindowTree::KeyboardMessage(cl::TMessage& message) {
+    switch (message.Msg) {
+    case WM_KEYDOWN:
+        HandleKeyDown(message);
+        return true;
+    case WM_KEYUP:
+        HandleKeyUp(message);
+        return true;
+    case WM_CHAR:
+        HandleChar(message);
+        return false;
+    case WM_TIMER:
+        return HandleTimer(static_cast<int>(message.WParam));
+    case WM_SETFOCUS:
+        HandleSetFocus(message);
+        return true;
+    case WM_KILLFOCUS:
+        HandleKillFocus(message);
+        return true;
+    case WM_CANCELMODE:
+        HandleCancelMode(message);
+        return false;
+    case WM_CONTEXTMENU:
+        return HandleContextMenu();
+    case WM_NCLBUTTONDOWN:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCMBUTTONDOWN:
+        // A click on the scroll bars or the header takes the focus too.
+        if (!Focused() && CanFocus()) SetFocus();
+        return false;
+    default:
+        return false;
+    }
+}
+
+void TVTWindowTree::SetIncrementalSearch(TVTIncrementalSearch value) {
+    if (value == incrementalSearch_) return;
+    incrementalSearch_ = value;
+    EndIncrementalSearch();
+}
+
+void TVTWindowTree::HandleKeyDown(cl::TMessage& message) {
+    WORD key = static_cast<WORD>(message.WParam);
+    const cl::TShiftState keyShift = cl::KeyDataToShiftState(message.LParam);
+    // A key the application's OnKeyDown used up still ends a pressed check box.
+    const bool usedUp = DoKeyDown(key, keyShift);
+    cl::TShiftState shift = keyShift;
+    if (DoKeyAction(key, shift)) {
+        if (TreeStates().Contains(tsKeyCheckPending) && key != VK_SPACE) EndKeyCheck();
+        if (key == VK_BACK || key == VK_TAB || (key >= VK_PRIOR && key <= VK_DOWN))
+            NavigationKey(key, shift);
+        else
+            CommandKey(key, shift, message.LParam);
+    }
+    if (usedUp) return;
+    message.WParam = key;
+    DefaultHandler(message);
+}
+
+void TVTWindowTree::HandleKeyUp(cl::TMessage& message) {
+    WORD key = static_cast<WORD>(message.WParam);
+    const bool usedUp = DoKeyUp(key, cl::KeyDataToShiftState(message.LParam));
+    if (key == VK_SPACE && TreeStates().Contains(tsKeyCheckPending)) {
+        DoStateChange({}, {tsKeyCheckPending});
+        PVNode node = CheckNode();
+        SetCheckNode(nullptr);
+        // The focus may have moved while Space was held: the box it left is
+        // no longer pressed, and nothing is applied to it.
+        if (node == FocusedNode())
+            ApplyCheckClick(node, PendingCheckState());
+        else
+            node->CheckState = UnpressedTwin[node->CheckState];
+        RepaintNode(node);
+    }
+    if (usedUp) return;
+    message.WParam = key;
+    DefaultHandler(message);
+}
+
+void TVTWindowTree::EndKeyCheck() {
+    DoStateChange({}, {tsKeyCheckPending});
+    PVNode node = CheckNode();
+    SetCheckNode(nullptr);
+    if (node == nullptr) return;
+    node->CheckState = UnpressedTwin[node->CheckState];
+    RepaintNode(node);
+}
+
+void TVTWindowTree::HandleChar(cl::TMessage& message) {
+    if (!TreeStates().Contains(tsIncrementalSearchPending)) return;
+    ProcessIncrementalSearch(static_cast<char16_t>(message.WParam));
+    DoStateChange({}, {tsIncrementalSearchPending});
+}
+
+bool TVTWindowTree::HandleTimer(int id) {
+    switch (id) {
+    case SearchTimer:
+        EndIncrementalSearch();
+        return true;
+    case EditTimer:
+        StartEditing();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TVTWindowTree::EndIncrementalSearch() {
+    DoStateChange({}, {tsIncrementalSearching});
+    StopTreeTimer(SearchTimer);
+    searchBuffer_.clear();
+    SetLastSearchNode(nullptr);
+}
+
+void TVTWindowTree::StopSearchTimers() {
+    for (int id : {ExpandTimer, EditTimer, HeaderTimer, ScrollTimer, SearchTimer}) StopTreeTimer(id);
+    searchBuffer_.clear();
+    SetLastSearchNode(nullptr);
+}
+
+void TVTWindowTree::HandleSetFocus(cl::TMessage& message) {
+    TBaseVTree::WndProc(message);
+    if (SelectedCount() > 0 || !TreeOptions().PaintOptions().Contains(toGhostedIfUnfocused)) Invalidate();
+}
+
+void TVTWindowTree::HandleKillFocus(cl::TMessage& message) {
+    TBaseVTree::WndProc(message);
+    CancelApplicationHint();
+    StopSearchTimers();
+    DoStateChange({}, {tsEditPending, tsNodeHeightTracking, tsNodeHeightTrackPending, tsIncrementalSearching,
+                       tsLeftButtonDown, tsMiddleButtonDown, tsRightButtonDown, tsOLEDragPending, tsScrolling,
+                       tsScrollPending, tsLibDragPending});
+    if (SelectedCount() == 0 && TreeOptions().PaintOptions().Contains(toGhostedIfUnfocused)) {
+        if (FocusedNode() != nullptr) RepaintNode(FocusedNode());
+    } else {
+        Invalidate();
+    }
+}
+
+void TVTWindowTree::HandleCancelMode(cl::TMessage&) {
+    StopSearchTimers();
+    DoStateChange({}, {tsClearPending, tsDrawSelPending, tsDrawSelecting, tsEditPending, tsIncrementalSearching,
+                       tsOLEDragPending, tsLibDragPending});
+}
+
+bool TVTWindowTree::HandleContextMenu() {
+    DoStateChange({}, {tsClearPending, tsEditPending, tsOLEDragPending, tsLibDragPending});
+    // A node menu shown by the right-button release already answered it.
+    return TreeStates().Contains(tsPopupMenuShown);
+}
+
+bool TVTWindowTree::DoKeyAction(WORD& charCode, cl::TShiftState& shift) {
+    bool doDefault = true;
+    if (OnKeyAction) OnKeyAction(*this, charCode, shift, doDefault);
+    return doDefault;
+}
+
+bool TVTWindowTree::CanEditCell(PVNode node, TColumnIndex column) {
+    return CanEdit(node, column);
+}
+
+void TVTWindowTree::StartEditing() {
+    CancelApplicationHint();
+    StopTreeTimer(ScrollTimer);
+    StopTreeTimer(EditTimer);
+    DoStateChange({}, {tsEditPending});
+    PVNode node = FocusedNode();
+    if (node == nullptr || node->States.Contains(vsDisabled) || TreeOptions().MiscOptions().Contains(toReadOnly) ||
+        TreeStates().Contains(tsEditing))
+        return;
+    BeginEditLink();
 }

@@ -908,6 +908,12 @@ void TWinControl::WndProc(TMessage& m) {
         }
         Perform(CM_TEXTCHANGED);
         return;
+    case WM_RBUTTONUP:
+        // The platform makes WM_CONTEXTMENU out of the release; the mouse-up
+        // event comes first.
+        TControl::WndProc(m);
+        DefaultHandler(m);
+        return;
     case WM_CONTEXTMENU:
         if (m.WParam && reinterpret_cast<HWND>(m.WParam) != handle_) break;
         TControl::WndProc(m);

@@ -458,6 +458,22 @@ TEST(InputTest, ContextMenuAsksOnContextPopupThenShowsThePopupMenu) {
     EXPECT_EQ(panel->PopupMenu(), nullptr);
 }
 
+TEST(InputTest, RightButtonReleaseRaisesTheContextMenuAfterMouseUp) {
+    FormPtr form(wintest::MakeShownForm());
+    auto* panel = new ColorPanel(form.get());
+    panel->SetParent(form.get());
+    panel->SetBounds(0, 0, 100, 100);
+    auto* menu = new RecordingMenu(form.get());
+    panel->SetPopupMenu(menu);
+    std::vector<std::string> log;
+    panel->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { log.push_back("up"); };
+    panel->OnContextPopup = [&](TObject*, TPoint p, bool&) { log.push_back("popup " + std::to_string(p.X)); };
+    ::SendMessageW(panel->Handle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(40, 30));
+    ::SendMessageW(panel->Handle(), WM_RBUTTONUP, 0, MAKELPARAM(40, 30));
+    EXPECT_EQ(log, (std::vector<std::string>{"up", "popup 40"}));
+    EXPECT_EQ(menu->shownAt, panel->ClientToScreen({40, 30}));
+}
+
 TEST(InputTest, WheelGoesToTheControlThenItsParent) {
     FormPtr form(wintest::MakeShownForm());
     auto* panel = new ColorPanel(form.get());

@@ -1,0 +1,333 @@
+// In-place editing of a text tree under real window messages: the editor
+// opens over the cell, Enter accepts, Escape cancels, leaving the editor
+// accepts, and the tree's options and handlers can refuse an edit.
+#include "classlib/core/Exception.h"
+#include "classlib/gui/stdctrls/Edit.h"
+#include "tests/classlib/gui/StdControlTestSupport.h"
+#include "tests/support/TestSupport.h"
+#include "treeview/columns/VTHeader.h"
+#include "treeview/core/VTreeError.h"
+#include "treeview/edit/StringEditLink.h"
+#include "treeview/edit/VTEdit.h"
+#include "treeview/text/VStringTree.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The text tree as the application uses it, its edit link made as the text
+// tree makes it, and the edit delay's timer recorded when asked to.
+class EditTree : public TVStringTree {
+public:
+    bool recordTimers = false;
+    std::vector<std::pair<int, std::uint32_t>> timers;
+
+    using TVTWindowTree::StartEditing;
+
+    void ArmEdit() {
+        // What a double click on the focused node does with toEditOnDblClick.
+        DoStateChange({tsEditPending});
+        SetTreeTimer(EditTimer, EditDelay());
+    }
+
+protected:
+    TVTEditLinkPtr DoCreateEditor(PVNode node, TColumnIndex column) override {
+        TVTEditLinkPtr link = TVStringTree::DoCreateEditor(node, column);
+        return link ? link : std::make_shared<TStringEditLink>();
+    }
+    void SetTreeTimer(int id, std::uint32_t interval) override {
+        if (recordTimers) {
+            timers.emplace_back(id, interval);
+            return;
+        }
+        TVStringTree::SetTreeTimer(id, interval);
+    }
+};
+
+class InPlaceEditTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = stdtest::ShownForm(360, 240);
+        tree = std::make_unique<EditTree>();
+        tree->SetBounds(10, 10, 260, 200);
+        tree->SetParent(form.get());
+        tree->HandleNeeded();
+        texts = {u"Alpha", u"Beta", u""};
+        tree->SetRootNodeCount(3);
+        tree->OnGetText = [this](TBaseVTree&, PVNode node, TColumnIndex, TVSTTextType, cl::ustring& text) {
+            text = texts[node->Index];
+        };
+        tree->OnNewText = [this](TBaseVTree&, PVNode node, TColumnIndex, const cl::ustring& text) {
+            newTexts.push_back(text);
+            texts[node->Index] = text;
+        };
+        tree->OnEdited = [this](TBaseVTree&, PVNode, TColumnIndex column) { edited.push_back(column); };
+        tree->OnEditCancelled = [this](TBaseVTree&, TColumnIndex column) { cancelled.push_back(column); };
+        TVTMiscOptions misc = tree->TreeOptions().MiscOptions();
+        misc.Include(toEditable);
+        tree->TreeOptions().SetMiscOptions(misc);
+        form->SetActiveControl(tree.get());
+        wintest::App().ProcessMessages();
+    }
+    void TearDown() override {
+        tree.reset();
+        wintest::App().ProcessMessages();
+    }
+
+    PVNode Node(int index) {
+        PVNode node = tree->GetFirst();
+        while (index-- > 0) node = tree->GetNext(node);
+        return node;
+    }
+    TVTEdit* Editor() {
+        auto* link = dynamic_cast<TStringEditLink*>(tree->EditLink().get());
+        return link != nullptr ? link->Edit() : nullptr;
+    }
+    HWND EditorWindow() { return Editor()->Handle(); }
+
+    wintest::FormPtr form;
+    std::unique_ptr<EditTree> tree;
+    std::vector<cl::ustring> texts;
+    std::vector<cl::ustring> newTexts;
+    std::vector<TColumnIndex> edited;
+    std::vector<TColumnIndex> cancelled;
+};
+
+TEST_F(InPlaceEditTest, EditNodeOpensTheEditorAtOnceOverTheCellText) {
+    ASSERT_TRUE(tree->EditNode(Node(0), NoColumn));
+    ASSERT_TRUE(tree->IsEditing());
+    ASSERT_NE(nullptr, Editor());
+    EXPECT_EQ(Node(0), tree->FocusedNode());
+    EXPECT_TRUE(::IsWindowVisible(EditorWindow()));
+    EXPECT_EQ(EditorWindow(), ::GetFocus());
+    EXPECT_EQ(tree->Handle(), ::GetParent(EditorWindow()));
+    EXPECT_EQ(u"Alpha", Editor()->Text());
+    EXPECT_EQ(5, Editor()->SelLength());
+    const cl::TRect cell = tree->GetDisplayRect(Node(0), NoColumn, true, true);
+    const cl::TRect bounds = Editor()->BoundsRect();
+    EXPECT_EQ(cell.Top, bounds.Top);
+    EXPECT_EQ(std::max(cell.Left, 0), bounds.Left);
+    EXPECT_GE(bounds.Width(), 30);
+
+    auto shot = stdtest::CaptureClient(*tree);
+    EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("treeview/edit-open.png")));
+}
+
+TEST_F(InPlaceEditTest, F2OpensTheEditorOnTheFocusedNodeAtOnce) {
+    tree->SetEditDelay(5000);
+    tree->SetFocusedNode(Node(1));
+    stdtest::PressKey(tree->Handle(), VK_F2);
+    ASSERT_TRUE(tree->IsEditing());
+    EXPECT_EQ(u"Beta", Editor()->Text());
+    EXPECT_EQ(EditorWindow(), ::GetFocus());
+}
+
+TEST_F(InPlaceEditTest, F2AsksOnEditingToo) {
+    std::vector<PVNode> asked;
+    tree->OnEditing = [&](TBaseVTree&, PVNode node, TColumnIndex, bool& allowed) {
+        asked.push_back(node);
+        allowed = false;
+    };
+    tree->SetFocusedNode(Node(0));
+    stdtest::PressKey(tree->Handle(), VK_F2);
+    EXPECT_FALSE(tree->IsEditing());
+    EXPECT_EQ(std::vector<PVNode>{Node(0)}, asked);
+}
+
+TEST_F(InPlaceEditTest, EnterAcceptsAndOnlyAChangedTextIsNew) {
+    struct Case {
+        std::u16string typed;
+        std::vector<cl::ustring> expectedNew;
+    };
+    const Case cases[] = {{u"", {}}, {u"Gamma", {u"Gamma"}}};
+    for (const Case& c : cases) {
+        newTexts.clear();
+        edited.clear();
+        ASSERT_TRUE(tree->EditNode(Node(1), NoColumn));
+        HWND editor = EditorWindow();
+        stdtest::Type(editor, c.typed);
+        stdtest::PressKey(editor, VK_RETURN);
+        EXPECT_FALSE(tree->IsEditing());
+        EXPECT_EQ(nullptr, tree->EditLink());
+        EXPECT_EQ(c.expectedNew, newTexts) << std::string(c.typed.begin(), c.typed.end());
+        EXPECT_EQ(std::vector<TColumnIndex>{NoColumn}, edited);
+        EXPECT_TRUE(cancelled.empty());
+        EXPECT_EQ(tree->Handle(), ::GetFocus());
+        // The editor goes after the message that ended the edit.
+        EXPECT_TRUE(wintest::PumpUntil([&] { return !::IsWindow(editor); }));
+    }
+    EXPECT_EQ(u"Gamma", texts[1]);
+}
+
+TEST_F(InPlaceEditTest, EscapeCancelsAndKeepsTheText) {
+    ASSERT_TRUE(tree->EditNode(Node(0), NoColumn));
+    stdtest::Type(EditorWindow(), u"Changed");
+    stdtest::PressKey(EditorWindow(), VK_ESCAPE);
+    EXPECT_FALSE(tree->IsEditing());
+    EXPECT_EQ(std::vector<TColumnIndex>{NoColumn}, cancelled);
+    EXPECT_TRUE(edited.empty());
+    EXPECT_TRUE(newTexts.empty());
+    EXPECT_EQ(u"Alpha", texts[0]);
+    EXPECT_EQ(tree->Handle(), ::GetFocus());
+}
+
+TEST_F(InPlaceEditTest, LeavingTheEditorAcceptsTheEdit) {
+    auto* other = new cl::TEdit(form.get());
+    other->SetBounds(280, 10, 60, 24);
+    other->SetParent(form.get());
+    ASSERT_TRUE(tree->EditNode(Node(0), NoColumn));
+    stdtest::Type(EditorWindow(), u"Delta");
+    other->SetFocus();
+    wintest::App().ProcessMessages();
+    EXPECT_FALSE(tree->IsEditing());
+    EXPECT_EQ(std::vector<cl::ustring>{u"Delta"}, newTexts);
+    EXPECT_EQ(std::vector<TColumnIndex>{NoColumn}, edited);
+}
+
+TEST_F(InPlaceEditTest, LeavingTheEditorCancelsWithoutAutoAccept) {
+    auto* other = new cl::TEdit(form.get());
+    other->SetBounds(280, 10, 60, 24);
+    other->SetParent(form.get());
+    tree->TreeOptions().SetStringOptions({toSaveCaptions});
+    ASSERT_TRUE(tree->EditNode(Node(0), NoColumn));
+    stdtest::Type(EditorWindow(), u"Delta");
+    other->SetFocus();
+    wintest::App().ProcessMessages();
+    EXPECT_FALSE(tree->IsEditing());
+    EXPECT_TRUE(newTexts.empty());
+    EXPECT_EQ(std::vector<TColumnIndex>{NoColumn}, cancelled);
+}
+
+TEST_F(InPlaceEditTest, TheEditorIsAtLeastThirtyPixelsWideAndGrowsWithTheText) {
+    ASSERT_TRUE(tree->EditNode(Node(2), NoColumn));
+    const int empty = Editor()->Width();
+    EXPECT_EQ(30, empty);
+    stdtest::Type(EditorWindow(), u"A much longer text");
+    EXPECT_GT(Editor()->Width(), empty);
+    EXPECT_LE(Editor()->BoundsRect().Right, tree->ClientWidth());
+    auto shot = stdtest::CaptureClient(*tree);
+    EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("treeview/edit-grown.png")));
+}
+
+TEST_F(InPlaceEditTest, TheTreeRefusesAnEditWhenItsOptionsOrHandlersSaySo) {
+    struct Case {
+        const char* name;
+        std::function<void(EditTree&)> setUp;
+    };
+    const Case cases[] = {
+        {"read-only", [](EditTree& t) {
+             auto misc = t.TreeOptions().MiscOptions();
+             misc.Include(toReadOnly);
+             t.TreeOptions().SetMiscOptions(misc);
+         }},
+        {"not editable", [](EditTree& t) {
+             auto misc = t.TreeOptions().MiscOptions();
+             misc.Exclude(toEditable);
+             t.TreeOptions().SetMiscOptions(misc);
+         }},
+        {"disabled", [](EditTree& t) { t.SetEnabled(false); }},
+        {"OnEditing refuses", [](EditTree& t) {
+             t.OnEditing = [](TBaseVTree&, PVNode, TColumnIndex, bool& allowed) { allowed = false; };
+         }},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        c.setUp(*tree);
+        EXPECT_FALSE(tree->EditNode(Node(0), NoColumn)) << c.name;
+        EXPECT_FALSE(tree->IsEditing()) << c.name;
+        EXPECT_EQ(nullptr, tree->EditLink()) << c.name;
+    }
+}
+
+TEST_F(InPlaceEditTest, EditNodeWhileEditingStartsNothing) {
+    ASSERT_TRUE(tree->EditNode(Node(0), NoColumn));
+    const TVTEditLinkPtr link = tree->EditLink();
+    EXPECT_TRUE(tree->EditNode(Node(1), NoColumn));
+    EXPECT_EQ(link, tree->EditLink());
+    EXPECT_EQ(Node(0), tree->FocusedNode());
+}
+
+TEST_F(InPlaceEditTest, TheColumnMustExist) {
+    for (int i = 0; i < 5; ++i) tree->Header().Columns().Add();
+    EXPECT_THROW(tree->EditNode(Node(0), 5), cl::EAssertionFailed);
+    EXPECT_THROW(tree->EditNode(Node(0), -2), cl::EAssertionFailed);
+    EXPECT_TRUE(tree->EditNode(Node(0), NoColumn));
+}
+
+TEST_F(InPlaceEditTest, ACreateEditorHandlerMustGiveALink) {
+    tree->OnCreateEditor = [](TBaseVTree&, PVNode, TColumnIndex, TVTEditLinkPtr&) {};
+    try {
+        tree->EditNode(Node(0), NoColumn);
+        FAIL() << "no error";
+    } catch (const EVTreeError& e) {
+        EXPECT_EQ(u"Edit link must not be nil.", e.Message());
+        EXPECT_EQ(hcTFEditLinkIsNil, e.HelpContext());
+    }
+    EXPECT_FALSE(tree->IsEditing());
+}
+
+TEST_F(InPlaceEditTest, AFailingNewTextHandlerLeavesTheEditRunning) {
+    tree->OnNewText = [](TBaseVTree&, PVNode, TColumnIndex, const cl::ustring&) {
+        throw cl::Exception(u"refused");
+    };
+    ASSERT_TRUE(tree->EditNode(Node(0), NoColumn));
+    stdtest::Type(EditorWindow(), u"X");
+    EXPECT_THROW(tree->EndEditNode(), cl::Exception);
+    EXPECT_TRUE(tree->IsEditing());
+    EXPECT_TRUE(tree->CancelEditNode());
+    EXPECT_FALSE(tree->IsEditing());
+    EXPECT_EQ(std::vector<TColumnIndex>{NoColumn}, cancelled);
+}
+
+TEST_F(InPlaceEditTest, AnArmedEditStartsWhenTheEditDelayRunsOut) {
+    tree->SetEditDelay(500);
+    tree->SetFocusedNode(Node(1));
+    tree->recordTimers = true;
+    tree->ArmEdit();
+    ASSERT_EQ(1u, tree->timers.size());
+    EXPECT_EQ(TBaseVTree::EditTimer, tree->timers[0].first);
+    EXPECT_EQ(500u, tree->timers[0].second);
+    EXPECT_FALSE(tree->IsEditing());
+    ::SendMessageW(tree->Handle(), WM_TIMER, TBaseVTree::EditTimer, 0);
+    EXPECT_TRUE(tree->IsEditing());
+    EXPECT_FALSE(tree->TreeStates().Contains(tsEditPending));
+    EXPECT_EQ(u"Beta", Editor()->Text());
+}
+
+TEST_F(InPlaceEditTest, TheEditDelayRunsOnTheWindowsTimer) {
+    tree->SetEditDelay(500);
+    tree->SetFocusedNode(Node(1));
+    const DWORD start = ::GetTickCount();
+    tree->ArmEdit();
+    wintest::App().ProcessMessages();
+    EXPECT_FALSE(tree->IsEditing());
+    ASSERT_TRUE(wintest::PumpUntil([&] { return tree->IsEditing(); }, 3000));
+    EXPECT_GE(::GetTickCount() - start, 450u);
+}
+
+TEST_F(InPlaceEditTest, CancellingAnArmedEditStopsItsTimer) {
+    tree->SetEditDelay(100);
+    tree->SetFocusedNode(Node(1));
+    tree->ArmEdit();
+    EXPECT_FALSE(tree->CancelEditNode());
+    EXPECT_FALSE(tree->TreeStates().Contains(tsEditPending));
+    EXPECT_FALSE(wintest::PumpUntil([&] { return tree->IsEditing(); }, 400));
+}
+
+TEST_F(InPlaceEditTest, TheTreeGoingAwayWhileEditingCancelsTheEdit) {
+    ASSERT_TRUE(tree->EditNode(Node(0), NoColumn));
+    stdtest::Type(EditorWindow(), u"Gone");
+    tree.reset();
+    wintest::App().ProcessMessages();
+    EXPECT_EQ(std::vector<TColumnIndex>{NoColumn}, cancelled);
+    EXPECT_TRUE(newTexts.empty());
+}
+
+} // namespace

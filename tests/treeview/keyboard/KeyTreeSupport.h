@@ -1,0 +1,59 @@
+// A window tree for keyboard tests and the keys to drive it: node texts the
+// incremental search compares, a counted edit start, recorded timers, and
+// key presses sent or posted with the modifiers in the keyboard state.
+#pragma once
+
+#include "treeview/tree/VTWindowTree.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace keytest {
+
+class KeyTree : public TVTWindowTree {
+public:
+    // One top-level node per text.
+    explicit KeyTree(std::vector<std::u16string> texts);
+
+    PVNode Row(int index);
+    // The selection steps the mouse input drives.
+    using TVTWindowTree::ProcessClickSelection;
+    using TVTWindowTree::ProcessRubberBand;
+    using TVTWindowTree::StartRubberBand;
+    using TVTWindowTree::UpdateRubberBandRect;
+    using TVTWindowTree::NewSelRect;
+
+    int editsStarted = 0;
+    int contentWidth = 0;
+    std::vector<std::pair<int, std::uint32_t>> timersSet;
+
+protected:
+    int DoIncrementalSearch(PVNode node, const cl::ustring& text) override;
+    void StartEditing() override;
+    void SetTreeTimer(int id, std::uint32_t interval) override;
+    int NodeContentWidth(PVNode, TColumnIndex) override { return contentWidth; }
+
+private:
+    std::vector<std::u16string> texts_;
+    std::map<PVNode, std::u16string> textOf_;
+};
+
+struct Key {
+    WORD code;
+    cl::TShiftState shift;
+};
+
+void KeyDown(TVTWindowTree& tree, const Key& key);
+void KeyUp(TVTWindowTree& tree, const Key& key);
+// Down and up, with the modifiers held in between.
+void Press(TVTWindowTree& tree, const Key& key);
+// The key that makes the character, the character, the release.
+void Type(TVTWindowTree& tree, char16_t typed);
+// The same for each character, posted to the tree's queue.
+void PostTyping(TVTWindowTree& tree, const std::u16string& typed);
+void ReleaseModifiers();
+
+} // namespace keytest

@@ -1,0 +1,471 @@
+// The window tree under the keyboard: sequences of real key and character
+// messages (modifiers through the thread's keyboard state) sent to a tree on
+// a shown form, and what they leave behind: the focus, the selection, check
+// states, expansion, column widths, the search and the menus.
+#include "classlib/gui/forms/Application.h"
+#include "classlib/gui/menus/PopupMenuBase.h"
+#include "tests/classlib/gui/WinTestSupport.h"
+#include "tests/treeview/keyboard/KeyTreeSupport.h"
+#include "treeview/columns/VTHeader.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using keytest::Key;
+using keytest::KeyTree;
+using keytest::Press;
+using keytest::Type;
+
+class KeyboardTest : public testing::Test {
+protected:
+    void SetUp() override { form.reset(wintest::MakeShownForm(400, 300)); }
+    void TearDown() override {
+        if (tree) tree->SetParent(nullptr);
+        tree.reset();
+        form.reset();
+        keytest::ReleaseModifiers();
+    }
+
+    KeyTree& MakeTree(std::vector<std::u16string> texts) {
+        tree = std::make_unique<KeyTree>(std::move(texts));
+        tree->SetBounds(10, 10, 250, 200);
+        tree->SetParent(form.get());
+        tree->HandleNeeded();
+        tree->SetFocus();
+        return *tree;
+    }
+
+    std::string SelectionText() {
+        std::string result;
+        for (PVNode node = tree->GetFirstSelected(); node != nullptr; node = tree->GetNextSelected(node))
+            result += std::to_string(tree->AbsoluteIndex(node));
+        return result;
+    }
+
+    wintest::FormPtr form;
+    std::unique_ptr<KeyTree> tree;
+};
+
+// ---------------------------------------------------------------------------
+// navigation and selection
+
+TEST_F(KeyboardTest, KeySequencesMoveTheFocusAndTheSelection) {
+    using cl::ssCtrl;
+    using cl::ssShift;
+    struct Case {
+        const char* name;
+        int focus;       // row focused and selected before the keys
+        std::vector<Key> keys;
+        int focused;     // row focused afterwards
+        const char* selected;
+    };
+    const Case cases[] = {
+        {"Shift+Down extends one row at a time", 1, {{VK_DOWN, {ssShift}}, {VK_DOWN, {ssShift}}}, 3, "123"},
+        {"Shift+Up back over the rows shrinks",
+         1,
+         {{VK_DOWN, {ssShift}}, {VK_DOWN, {ssShift}}, {VK_UP, {ssShift}}},
+         2,
+         "12"},
+        {"Shift+Up past the anchor extends upwards", 3, {{VK_UP, {ssShift}}, {VK_UP, {ssShift}}}, 1, "123"},
+        {"Down clears a multiple selection", 1, {{VK_DOWN, {ssShift}}, {VK_DOWN, {ssShift}}, {VK_DOWN, {}}}, 4, "4"},
+        {"Down at the last row keeps the selection", 7, {{VK_DOWN, {}}}, 7, "7"},
+        {"Up at the first row keeps the selection", 0, {{VK_UP, {}}}, 0, "0"},
+        {"Home moves to the first row", 5, {{VK_HOME, {}}}, 0, "0"},
+        {"End moves to the last row", 2, {{VK_END, {}}}, 7, "7"},
+        {"Ctrl+Home leaves the focus", 5, {{VK_HOME, {ssCtrl}}}, 5, "5"},
+        {"Ctrl+End leaves the focus", 2, {{VK_END, {ssCtrl}}}, 2, "2"},
+        {"Shift+End selects to the last row", 5, {{VK_END, {ssShift}}}, 7, "567"},
+        {"Shift+Home selects to the first row", 2, {{VK_HOME, {ssShift}}}, 0, "012"},
+        {"Ctrl+A selects every row", 3, {{'A', {ssCtrl}}}, 3, "01234567"},
+        {"Shift+PageDown toggles the rows in between", 0, {{VK_NEXT, {ssShift}}}, 7, "01234567"},
+        {"PageUp goes a page up", 7, {{VK_PRIOR, {}}}, 0, "0"},
+        {"Ctrl+Down scrolls and leaves the focus", 2, {{VK_DOWN, {ssCtrl}}}, 2, "2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KeyTree& t = MakeTree({u"a", u"b", u"c", u"d", u"e", u"f", u"g", u"h"});
+        t.TreeOptions().SetSelectionOptions(t.TreeOptions().SelectionOptions() + TVTSelectionOptions{toMultiSelect});
+        PVNode start = t.Row(c.focus);
+        t.SetFocusedNode(start);
+        t.SetSelected(start, true);
+        for (const Key& key : c.keys) Press(t, key);
+        EXPECT_EQ(t.FocusedNode(), t.Row(c.focused));
+        EXPECT_EQ(SelectionText(), c.selected);
+    }
+}
+
+TEST_F(KeyboardTest, CtrlHomeScrollsToTheTopWithoutMovingTheFocus) {
+    std::vector<std::u16string> texts(60, u"row");
+    KeyTree& t = MakeTree(texts);
+    t.SetFocusedNode(t.Row(40));
+    ASSERT_LT(t.OffsetY(), 0);
+    Press(t, {VK_HOME, {cl::ssCtrl}});
+    EXPECT_EQ(t.OffsetY(), 0);
+    EXPECT_EQ(t.FocusedNode(), t.Row(40));
+    Press(t, {VK_HOME, {}});
+    EXPECT_EQ(t.FocusedNode(), t.Row(0));
+}
+
+TEST_F(KeyboardTest, LeftAndRightCollapseExpandAndWalkTheLevels) {
+    KeyTree& t = MakeTree({u"parent", u"other"});
+    PVNode parent = t.Row(0);
+    PVNode child = t.AddChild(parent);
+    t.SetFocusedNode(parent);
+    struct Step {
+        WORD key;
+        bool expanded;
+        PVNode focused;
+    };
+    const Step steps[] = {
+        {VK_RIGHT, true, parent}, {VK_RIGHT, true, child},  {VK_LEFT, true, parent},
+        {VK_LEFT, false, parent}, {VK_LEFT, false, parent},
+    };
+    for (const Step& step : steps) {
+        Press(t, {step.key, {}});
+        EXPECT_EQ(t.Expanded(parent), step.expanded) << step.key;
+        EXPECT_EQ(t.FocusedNode(), step.focused) << step.key;
+    }
+}
+
+TEST_F(KeyboardTest, MainKeyboardPlusAndMinusActLikeTheKeypad) {
+    KeyTree& t = MakeTree({u"parent"});
+    PVNode parent = t.Row(0);
+    t.AddChild(parent);
+    t.SetFocusedNode(parent);
+    // The layout makes '+' from Shift and the '=' key.
+    Press(t, {VK_OEM_PLUS, {cl::ssShift}});
+    EXPECT_TRUE(t.Expanded(parent));
+    Press(t, {VK_OEM_MINUS, {}});
+    EXPECT_FALSE(t.Expanded(parent));
+    Press(t, {VK_ADD, {}});
+    EXPECT_TRUE(t.Expanded(parent));
+    Press(t, {VK_SUBTRACT, {}});
+    EXPECT_FALSE(t.Expanded(parent));
+    Press(t, {VK_MULTIPLY, {}});
+    EXPECT_TRUE(t.Expanded(parent));
+    Press(t, {VK_DIVIDE, {}});
+    EXPECT_FALSE(t.Expanded(parent));
+}
+
+TEST_F(KeyboardTest, CtrlPlusAutoFitsTheColumnsAndCtrlMinusRestoresThem) {
+    KeyTree& t = MakeTree({u"a", u"b"});
+    t.contentWidth = 140;
+    TVTreeColumns& columns = t.Header().Columns();
+    for (int i = 0; i < 2; ++i) columns.Add().SetWidth(50);
+    const int fitted = t.GetMaxColumnWidth(0);
+    ASSERT_NE(fitted, 50);
+    Press(t, {VK_ADD, {cl::ssCtrl}});
+    EXPECT_EQ(columns[0].Width(), fitted);
+    EXPECT_EQ(columns[1].Width(), t.GetMaxColumnWidth(1));
+    Press(t, {VK_SUBTRACT, {cl::ssCtrl}});
+    EXPECT_EQ(columns[0].Width(), 50);
+    EXPECT_EQ(columns[1].Width(), 50);
+}
+
+TEST_F(KeyboardTest, F2EditsAtOnceAndShiftF2DoesNothing) {
+    KeyTree& t = MakeTree({u"a", u"b"});
+    t.TreeOptions().SetMiscOptions(t.TreeOptions().MiscOptions() + TVTMiscOptions{toEditable});
+    t.SetFocusedNode(t.Row(1));
+    Press(t, {VK_F2, {cl::ssShift}});
+    EXPECT_EQ(t.editsStarted, 0);
+    Press(t, {VK_F2, {}});
+    EXPECT_EQ(t.editsStarted, 1);
+    t.TreeOptions().SetMiscOptions(t.TreeOptions().MiscOptions() + TVTMiscOptions{toReadOnly});
+    Press(t, {VK_F2, {}});
+    EXPECT_EQ(t.editsStarted, 1);
+}
+
+TEST_F(KeyboardTest, KeyActionCanChangeOrSwallowAKey) {
+    KeyTree& t = MakeTree({u"a", u"b", u"c"});
+    t.SetFocusedNode(t.Row(0));
+    t.OnKeyAction = [](TBaseVTree&, WORD& key, cl::TShiftState&, bool& doDefault) {
+        if (key == VK_UP) key = VK_END;
+        if (key == VK_DOWN) doDefault = false;
+    };
+    Press(t, {VK_DOWN, {}});
+    EXPECT_EQ(t.FocusedNode(), t.Row(0));
+    Press(t, {VK_UP, {}});
+    EXPECT_EQ(t.FocusedNode(), t.Row(2));
+}
+
+TEST_F(KeyboardTest, TabWalksTheColumnsThenTheRows) {
+    KeyTree& t = MakeTree({u"a", u"b"});
+    t.TreeOptions().SetSelectionOptions({toExtendedFocus});
+    for (int i = 0; i < 3; ++i) t.Header().Columns().Add();
+    t.Header().Columns()[1].SetOptions(t.Header().Columns()[1].Options() - TVTColumnOptions{coAllowFocus});
+    t.SetFocusedNode(t.Row(0));
+    t.SetFocusedColumn(0);
+    struct Step {
+        cl::TShiftState shift;
+        int row;
+        TColumnIndex column;
+    };
+    const Step steps[] = {{{}, 0, 2}, {{}, 1, 0}, {{}, 1, 2}, {{}, 1, 2}, {{cl::ssShift}, 1, 0}, {{cl::ssShift}, 0, 2}};
+    for (const Step& step : steps) {
+        Press(t, {VK_TAB, step.shift});
+        EXPECT_EQ(t.FocusedNode(), t.Row(step.row));
+        EXPECT_EQ(t.FocusedColumn(), step.column);
+    }
+}
+
+TEST_F(KeyboardTest, F1AsksTheNodesThenTheControlsForHelp) {
+    KeyTree& t = MakeTree({u"top"});
+    PVNode child = t.AddChild(t.Row(0));
+    t.FullExpand();
+    t.SetFocusedNode(child);
+    std::vector<int> shown;
+    cl::Application->OnHelp = [&](WORD, int context, bool&) {
+        shown.push_back(context);
+        return true;
+    };
+    Press(t, {VK_F1, {}});
+    EXPECT_TRUE(shown.empty());
+    std::vector<PVNode> asked;
+    t.OnGetHelpContext = [&](TBaseVTree&, PVNode node, TColumnIndex, int& context) {
+        asked.push_back(node);
+        if (node == t.Row(0)) context = 77;
+    };
+    Press(t, {VK_F1, {}});
+    EXPECT_EQ(asked, (std::vector<PVNode>{child, t.Row(0)}));
+    t.OnGetHelpContext = [](TBaseVTree&, PVNode, TColumnIndex, int&) {};
+    form->SetHelpContext(12);
+    Press(t, {VK_F1, {}});
+    EXPECT_EQ(shown, (std::vector<int>{77, 12}));
+    cl::Application->OnHelp = nullptr;
+}
+
+TEST_F(KeyboardTest, TheEditTimerStartsTheEdit) {
+    KeyTree& t = MakeTree({u"a"});
+    t.SetFocusedNode(t.Row(0));
+    t.DoStateChange({tsEditPending});
+    ::SendMessageW(t.Handle(), WM_TIMER, TBaseVTree::EditTimer, 0);
+    EXPECT_EQ(t.editsStarted, 1);
+    EXPECT_FALSE(t.TreeStates().Contains(tsEditPending));
+}
+
+TEST_F(KeyboardTest, EscapeAndCancelModeEndTheRubberBand) {
+    KeyTree& t = MakeTree({u"a"});
+    for (UINT message : {UINT(WM_KEYDOWN), UINT(WM_CANCELMODE)}) {
+        t.DoStateChange({tsDrawSelecting, tsClearPending});
+        if (message == WM_KEYDOWN)
+            Press(t, {VK_ESCAPE, {}});
+        else
+            ::SendMessageW(t.Handle(), WM_CANCELMODE, 0, 0);
+        EXPECT_FALSE(t.IsMouseSelecting()) << message;
+    }
+    EXPECT_FALSE(t.TreeStates().Contains(tsClearPending));
+}
+
+// ---------------------------------------------------------------------------
+// check boxes
+
+class CheckKeyTest : public KeyboardTest {
+protected:
+    KeyTree& MakeCheckTree() {
+        KeyTree& t = MakeTree({u"a", u"b", u"c"});
+        t.TreeOptions().SetMiscOptions(t.TreeOptions().MiscOptions() + TVTMiscOptions{toCheckSupport});
+        for (int row = 0; row < 3; ++row) t.Row(row)->CheckType = ctCheckBox;
+        t.OnChecked = [this](TBaseVTree&, PVNode) { ++checkedEvents; };
+        t.SetFocusedNode(t.Row(0));
+        return t;
+    }
+    int checkedEvents = 0;
+};
+
+TEST_F(CheckKeyTest, SpaceShowsThePressedBoxAndItsReleaseChecksOnce) {
+    KeyTree& t = MakeCheckTree();
+    keytest::KeyDown(t, {VK_SPACE, {}});
+    EXPECT_EQ(t.CheckState(t.Row(0)), csUncheckedPressed);
+    keytest::KeyUp(t, {VK_SPACE, {}});
+    EXPECT_EQ(t.CheckState(t.Row(0)), csCheckedNormal);
+    EXPECT_EQ(checkedEvents, 1);
+    Press(t, {VK_SPACE, {}});
+    EXPECT_EQ(t.CheckState(t.Row(0)), csUncheckedNormal);
+    EXPECT_EQ(checkedEvents, 2);
+}
+
+TEST_F(CheckKeyTest, AnArrowBeforeSpaceIsReleasedRestoresTheBox) {
+    KeyTree& t = MakeCheckTree();
+    keytest::KeyDown(t, {VK_SPACE, {}});
+    Press(t, {VK_DOWN, {}});
+    EXPECT_EQ(t.CheckState(t.Row(0)), csUncheckedNormal);
+    keytest::KeyUp(t, {VK_SPACE, {}});
+    EXPECT_EQ(t.CheckState(t.Row(0)), csUncheckedNormal);
+    EXPECT_EQ(t.CheckState(t.Row(1)), csUncheckedNormal);
+    EXPECT_EQ(checkedEvents, 0);
+}
+
+TEST_F(CheckKeyTest, SpaceReleasedAfterTheFocusMovedUnpressesTheBox) {
+    KeyTree& t = MakeCheckTree();
+    keytest::KeyDown(t, {VK_SPACE, {}});
+    t.SetFocusedNode(t.Row(2));
+    keytest::KeyUp(t, {VK_SPACE, {}});
+    EXPECT_EQ(t.CheckState(t.Row(0)), csUncheckedNormal);
+    EXPECT_EQ(t.CheckState(t.Row(2)), csUncheckedNormal);
+    EXPECT_EQ(checkedEvents, 0);
+    EXPECT_FALSE(t.TreeStates().Contains(tsKeyCheckPending));
+}
+
+TEST_F(CheckKeyTest, RefusedOrReadOnlyCheckingLeavesTheBoxAlone) {
+    KeyTree& t = MakeCheckTree();
+    t.OnChecking = [](TBaseVTree&, PVNode, TCheckState&, bool& allowed) { allowed = false; };
+    Press(t, {VK_SPACE, {}});
+    EXPECT_EQ(t.CheckState(t.Row(0)), csUncheckedNormal);
+    EXPECT_EQ(checkedEvents, 0);
+}
+
+// ---------------------------------------------------------------------------
+// incremental search
+
+class SearchTest : public KeyboardTest {
+protected:
+    KeyTree& MakeSearchTree(std::vector<std::u16string> texts) {
+        KeyTree& t = MakeTree(std::move(texts));
+        t.SetIncrementalSearch(TVTWindowTree::isAll);
+        t.SetFocusedNode(t.Row(0));
+        t.SetSelected(t.Row(0), true);
+        return t;
+    }
+};
+
+TEST_F(SearchTest, TypingFindsCyclesKeepsAndGoesBack) {
+    KeyTree& t = MakeSearchTree({u"ant", u"ball", u"bell", u"bob"});
+    struct Step {
+        char16_t typed;
+        int focused;
+    };
+    const Step steps[] = {{u'b', 1}, {u'b', 2}, {u'e', 2}, {u'\b', 1}};
+    for (const Step& step : steps) {
+        Type(t, step.typed);
+        EXPECT_EQ(t.FocusedNode(), t.Row(step.focused)) << char(step.typed);
+        EXPECT_EQ(SelectionText(), std::to_string(step.focused)) << char(step.typed);
+    }
+    EXPECT_TRUE(t.TreeStates().Contains(tsIncrementalSearching));
+    ASSERT_FALSE(t.timersSet.empty());
+    EXPECT_EQ(t.timersSet.back(), (std::pair<int, std::uint32_t>{TBaseVTree::SearchTimer, 1000}));
+}
+
+TEST_F(SearchTest, PostedKeysSearchAsTheyArrive) {
+    KeyTree& t = MakeSearchTree({u"ant", u"ball", u"bell", u"bob"});
+    keytest::PostTyping(t, u"bo");
+    EXPECT_TRUE(wintest::PumpUntil([&] { return t.FocusedNode() == t.Row(3); }));
+}
+
+TEST_F(SearchTest, PolishLettersFindPolishNames) {
+    KeyTree& t = MakeSearchTree({u"zebra", u"\u0142ania", u"\u017caba", u"\u0142\u00f3d\u017a"});
+    Type(t, u'\u0142');
+    EXPECT_EQ(t.FocusedNode(), t.Row(1));
+    Type(t, u'\u00f3');
+    EXPECT_EQ(t.FocusedNode(), t.Row(3));
+    ::SendMessageW(t.Handle(), WM_TIMER, TBaseVTree::SearchTimer, 0);
+    Type(t, u'\u017c');
+    EXPECT_EQ(t.FocusedNode(), t.Row(2));
+}
+
+TEST_F(SearchTest, TheTimeoutStartsANewSearch) {
+    KeyTree& t = MakeSearchTree({u"ant", u"ball", u"bell", u"bob"});
+    Type(t, u'b');
+    Type(t, u'a');
+    EXPECT_EQ(t.FocusedNode(), t.Row(1));
+    ::SendMessageW(t.Handle(), WM_TIMER, TBaseVTree::SearchTimer, 0);
+    EXPECT_FALSE(t.TreeStates().Contains(tsIncrementalSearching));
+    Type(t, u'a');
+    EXPECT_EQ(t.FocusedNode(), t.Row(0));
+}
+
+TEST_F(SearchTest, LosingTheFocusEndsTheSearch) {
+    KeyTree& t = MakeSearchTree({u"ant", u"ball", u"bell", u"bob"});
+    Type(t, u'b');
+    ::SendMessageW(t.Handle(), WM_KILLFOCUS, 0, 0);
+    Type(t, u'o');
+    EXPECT_EQ(t.FocusedNode(), t.Row(1));
+}
+
+TEST_F(SearchTest, NothingFoundKeepsFocusAndBuffer) {
+    KeyTree& t = MakeSearchTree({u"ant", u"ball", u"bell", u"bob"});
+    Type(t, u'b');
+    Type(t, u'x');
+    EXPECT_EQ(t.FocusedNode(), t.Row(1));
+    Type(t, u'e');
+    EXPECT_EQ(t.FocusedNode(), t.Row(2));
+}
+
+TEST_F(SearchTest, WithoutSearchCharactersOnlyReachKeyPress) {
+    KeyTree& t = MakeSearchTree({u"ant", u"ball", u"bell", u"bob"});
+    t.SetIncrementalSearch(TVTWindowTree::isNone);
+    std::u16string pressed;
+    t.OnKeyPress = [&](cl::TObject*, char16_t& key) { pressed += key; };
+    Type(t, u'b');
+    Type(t, u'o');
+    EXPECT_EQ(t.FocusedNode(), t.Row(0));
+    EXPECT_EQ(pressed, u"bo");
+    EXPECT_FALSE(t.TreeStates().Contains(tsIncrementalSearching));
+}
+
+// ---------------------------------------------------------------------------
+// menus
+
+class RecordingMenu : public cl::TPopupMenuBase {
+public:
+    explicit RecordingMenu(cl::TComponent* owner = nullptr) : TPopupMenuBase(owner) {}
+    void Popup(int x, int y) override { shownAt.push_back({x, y}); }
+    std::vector<cl::TPoint> shownAt;
+};
+
+TEST_F(KeyboardTest, RightClickRaisesTheContextMenuAndThePopupOpens) {
+    KeyTree& t = MakeTree({u"a", u"b"});
+    RecordingMenu menu;
+    t.SetPopupMenu(&menu);
+    int contextPopups = 0;
+    t.OnContextPopup = [&](cl::TObject*, cl::TPoint, bool&) { ++contextPopups; };
+    ::SendMessageW(t.Handle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(30, 5));
+    ::SendMessageW(t.Handle(), WM_RBUTTONUP, 0, MAKELPARAM(30, 5));
+    EXPECT_EQ(contextPopups, 1);
+    ASSERT_EQ(menu.shownAt.size(), 1u);
+    EXPECT_EQ(menu.shownAt[0], t.ClientToScreen({30, 5}));
+    t.SetPopupMenu(nullptr);
+}
+
+TEST_F(KeyboardTest, MenuKeyShowsTheNodeMenuAndSwallowsTheContextMessage) {
+    KeyTree& t = MakeTree({u"top", u"other"});
+    PVNode top = t.Row(0);
+    PVNode child = t.AddChild(top);
+    PVNode grandchild = t.AddChild(child);
+    t.FullExpand();
+    RecordingMenu nodeMenu;
+    RecordingMenu controlMenu;
+    t.SetPopupMenu(&controlMenu);
+    std::vector<PVNode> asked;
+    t.OnGetPopupMenu = [&](TBaseVTree&, PVNode node, TColumnIndex, cl::TPoint, bool&, cl::TPopupMenuBase*& menu) {
+        asked.push_back(node);
+        if (node == top) menu = &nodeMenu;
+    };
+    t.SetFocusedNode(grandchild);
+    Press(t, {VK_APPS, {}});
+    EXPECT_EQ(asked, (std::vector<PVNode>{grandchild, child, top}));
+    ASSERT_EQ(nodeMenu.shownAt.size(), 1u);
+    EXPECT_EQ(nodeMenu.PopupComponent(), &t);
+    EXPECT_TRUE(t.TreeStates().Contains(tsPopupMenuShown));
+    ::SendMessageW(t.Handle(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(t.Handle()), -1);
+    EXPECT_TRUE(controlMenu.shownAt.empty());
+    t.SetPopupMenu(nullptr);
+}
+
+TEST_F(KeyboardTest, AParentIsNotAskedWhenTheNodeSaysSo) {
+    KeyTree& t = MakeTree({u"top"});
+    PVNode child = t.AddChild(t.Row(0));
+    std::vector<PVNode> asked;
+    t.OnGetPopupMenu = [&](TBaseVTree&, PVNode node, TColumnIndex, cl::TPoint, bool& askParent, cl::TPopupMenuBase*&) {
+        asked.push_back(node);
+        askParent = false;
+    };
+    EXPECT_FALSE(t.NodeHasPopupMenu(child, NoColumn, {}));
+    EXPECT_EQ(asked, (std::vector<PVNode>{child}));
+}
+
+} // namespace

@@ -1,0 +1,54 @@
+// The owner-drawn tree: it keeps no text of its own and leaves every cell's
+// content, width, margins and node hint to the application's handlers. The
+// rows' lines, buttons, checks and images are the paint pipeline's as in any
+// tree. TVDrawTree is the class to place; it adds nothing.
+#pragma once
+
+#include "classlib/geometry/Geometry.h"
+#include "treeview/tree/VTWindowTree.h"
+
+#include <functional>
+
+namespace cl {
+class TCanvas;
+}
+
+// Which sides of a cell a content margin is asked for.
+enum TVTCellContentMarginType : std::uint8_t { ccmtAllSides, ccmtTopLeftOnly, ccmtBottomRightOnly };
+
+using TVTDrawNodeEvent = std::function<void(TBaseVTree& sender, const TVTPaintInfo& paintInfo)>;
+using TVTGetCellContentMarginEvent =
+    std::function<void(TBaseVTree& sender, cl::TCanvas& hintCanvas, PVNode node, TColumnIndex column,
+                       TVTCellContentMarginType cellContentMarginType, cl::TPoint& cellContentMargin)>;
+using TVTGetNodeWidthEvent = std::function<void(TBaseVTree& sender, cl::TCanvas& hintCanvas, PVNode node,
+                                                TColumnIndex column, int& nodeWidth)>;
+using TVTGetHintSizeEvent = std::function<void(TBaseVTree& sender, PVNode node, TColumnIndex column, cl::TRect& r)>;
+using TVTDrawHintEvent = std::function<void(TBaseVTree& sender, cl::TCanvas& hintCanvas, PVNode node,
+                                            const cl::TRect& r, TColumnIndex column)>;
+
+class TCustomVDrawTree : public TVTWindowTree {
+public:
+    using TVTWindowTree::TVTWindowTree;
+
+    void PaintNodeContent(TVTPaintInfo& paintInfo) override;
+    int NodeContentWidth(PVNode node, TColumnIndex column) override { return NodeContentWidth(node, column, nullptr); }
+    // Without a canvas the handler gets the tree's own.
+    int NodeContentWidth(PVNode node, TColumnIndex column, cl::TCanvas* canvas);
+    virtual cl::TPoint DoGetCellContentMargin(PVNode node, TColumnIndex column,
+                                              TVTCellContentMarginType marginType = ccmtAllSides,
+                                              cl::TCanvas* canvas = nullptr);
+    // The node hint's size; an empty rectangle shows no hint.
+    virtual void DoGetHintSize(PVNode node, TColumnIndex column, cl::TRect& r);
+    void DoDrawHint(cl::TCanvas& canvas, PVNode node, cl::TRect r, TColumnIndex column);
+
+    TVTDrawNodeEvent OnDrawNode;
+    TVTGetCellContentMarginEvent OnGetCellContentMargin;
+    TVTGetNodeWidthEvent OnGetNodeWidth;
+    TVTGetHintSizeEvent OnGetHintSize;
+    TVTDrawHintEvent OnDrawHint;
+};
+
+class TVDrawTree : public TCustomVDrawTree {
+public:
+    using TCustomVDrawTree::TCustomVDrawTree;
+};
