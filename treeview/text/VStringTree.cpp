@@ -11,6 +11,7 @@
 #include "classlib/io/Stream.h"
 #include "treeview/columns/VTHeader.h"
 #include "treeview/core/VTreeError.h"
+#include "treeview/edit/StringEditLink.h"
 #include "treeview/text/VStringTreeFontHook.h"
 
 namespace {
@@ -123,6 +124,17 @@ cl::ustring TCustomVStringTree::NodeTooltipText(PVNode node, TColumnIndex column
     if (!OnGetHint) return Text(node, column);
     OnGetHint(*this, node, column, lineBreakStyle, text);
     return text;
+}
+
+int TCustomVStringTree::DoIncrementalSearch(PVNode node, const cl::ustring& text) {
+    if (OnIncrementalSearch) return TVTWindowTree::DoIncrementalSearch(node, text);
+    return Text(node, FocusedColumn()).starts_with(text) ? 0 : 1;
+}
+
+TVTEditLinkPtr TCustomVStringTree::DoCreateEditor(PVNode node, TColumnIndex column) {
+    TVTEditLinkPtr link = TVTWindowTree::DoCreateEditor(node, column);
+    if (!link) link = std::make_shared<TStringEditLink>();
+    return link;
 }
 
 cl::TRect TCustomVStringTree::InvalidateNode(PVNode node) {

@@ -141,6 +141,11 @@ protected:
     virtual int DoMeasureTextWidth(cl::TCanvas& canvas, PVNode node, TColumnIndex column, const cl::ustring& text);
     virtual bool CanExportNode(PVNode node);
 
+    // Without a handler a node matches when its text in the focused column
+    // begins with the search text.
+    int DoIncrementalSearch(PVNode node, const cl::ustring& text) override;
+    // A string edit link unless OnCreateEditor gave one.
+    TVTEditLinkPtr DoCreateEditor(PVNode node, TColumnIndex column) override;
     bool ReadNodeChunk(cl::Stream& stream, int version, PVNode node, std::int32_t chunkType,
                        std::int32_t chunkSize) override;
     void WriteNodeChunks(cl::Stream& stream, PVNode node) override;

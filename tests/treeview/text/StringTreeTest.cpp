@@ -9,6 +9,7 @@
 #include "tests/treeview/text/TextTreeSupport.h"
 #include "treeview/columns/VTHeader.h"
 #include "treeview/core/VTreeError.h"
+#include "treeview/edit/StringEditLink.h"
 
 #include <gtest/gtest.h>
 
@@ -329,6 +330,42 @@ TEST(StringTreeTest, TooltipShowsTheCellTextUnlessAHintHandlerAnswers) {
     EXPECT_EQ(u"Tree hint (more)", f.tree->NodeTooltipText(node, NoColumn, style));
     EXPECT_EQ(hlbForceSingleLine, style);
     EXPECT_EQ(u"Tree hint (more)", f.tree->NodeHintText(node, NoColumn, style));
+}
+
+} // namespace
+
+namespace {
+
+class SearchProbe : public TVStringTree {
+public:
+    using TVStringTree::DoCreateEditor;
+    using TVStringTree::DoIncrementalSearch;
+};
+
+TEST(StringTreeTest, IncrementalSearchMatchesTheStartOfTheFocusedText) {
+    std::unique_ptr<cl::TForm> form(wintest::MakeShownForm(200, 100));
+    SearchProbe tree;
+    PVNode node = tree.AddChild(nullptr);
+    tree.OnGetText = [](TBaseVTree&, PVNode, TColumnIndex, TVSTTextType, cl::ustring& text) { text = u"Weight"; };
+    struct Case {
+        const char16_t* search;
+        int result;
+    };
+    for (const Case c : {Case{u"", 0}, Case{u"W", 0}, Case{u"Weig", 0}, Case{u"w", 1}, Case{u"eight", 1},
+                         Case{u"Weights", 1}})
+        EXPECT_EQ(c.result, tree.DoIncrementalSearch(node, c.search)) << std::u16string(c.search).size();
+    tree.OnIncrementalSearch = [](TBaseVTree&, PVNode, const cl::ustring&, int& result) { result = 7; };
+    EXPECT_EQ(7, tree.DoIncrementalSearch(node, u"W"));
+}
+
+TEST(StringTreeTest, EditorIsAStringEditLinkUnlessTheApplicationGivesOne) {
+    std::unique_ptr<cl::TForm> form(wintest::MakeShownForm(200, 100));
+    SearchProbe tree;
+    PVNode node = tree.AddChild(nullptr);
+    EXPECT_NE(nullptr, std::dynamic_pointer_cast<TStringEditLink>(tree.DoCreateEditor(node, NoColumn)));
+    const TVTEditLinkPtr own = std::make_shared<TStringEditLink>();
+    tree.OnCreateEditor = [&own](TBaseVTree&, PVNode, TColumnIndex, TVTEditLinkPtr& link) { link = own; };
+    EXPECT_EQ(own, tree.DoCreateEditor(node, NoColumn));
 }
 
 } // namespace
