@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 
 namespace {
@@ -366,6 +368,79 @@ TEST(StringTreeTest, EditorIsAStringEditLinkUnlessTheApplicationGivesOne) {
     const TVTEditLinkPtr own = std::make_shared<TStringEditLink>();
     tree.OnCreateEditor = [&own](TBaseVTree&, PVNode, TColumnIndex, TVTEditLinkPtr& link) { link = own; };
     EXPECT_EQ(own, tree.DoCreateEditor(node, NoColumn));
+}
+
+} // namespace
+
+namespace {
+
+// The colour most pixels of the text have: the text is drawn without
+// smoothing, so its pixels take the font colour exactly.
+uint32_t InkColour(const testing_support::ScreenCapture& capture) {
+    std::map<uint32_t, int> counts;
+    for (int y = 0; y < capture.Height(); ++y)
+        for (int x = 0; x < capture.Width(); ++x)
+            if (capture.Pixel(x, y) != 0xFFFFFF) ++counts[capture.Pixel(x, y)];
+    if (counts.empty()) return 0xFFFFFF;
+    return std::max_element(counts.begin(), counts.end(),
+                            [](const auto& a, const auto& b) { return a.second < b.second; })
+        ->first;
+}
+
+TEST(StringTreeTest, DisabledNodesAndPaintTextColoursReachTheText) {
+    Fixture f;
+    f.AddColumns({{u"Name", 200}});
+    PVNode normal = f.Add(nullptr, {u"Enabled row"});
+    PVNode disabled = f.Add(nullptr, {u"Disabled row"});
+    PVNode red = f.Add(nullptr, {u"Red row"});
+    disabled->States.Include(vsDisabled);
+    f.tree->OnPaintText = [red](TBaseVTree&, cl::TCanvas& canvas, PVNode node, TColumnIndex, TVSTTextType) {
+        if (node == red) canvas.Font().SetColor(cl::clRed);
+    };
+    struct Case {
+        PVNode node;
+        cl::TColor colour;
+        const char* png;
+    };
+    for (const Case c : {Case{normal, cl::clWindowText, "treeview/text_colour_normal.png"},
+                         Case{disabled, f.tree->Colors().Color(ciDisabledColor), "treeview/text_colour_disabled.png"},
+                         Case{red, cl::clRed, "treeview/text_colour_paint_text.png"}}) {
+        CellPainter painter(200, RowHeight);
+        painter.Paint(*f.tree, c.node, 0);
+        const testing_support::ScreenCapture capture = painter.Capture();
+        capture.SavePng(testing_support::ScreenshotPath(c.png));
+        EXPECT_EQ(wintest::Rgb(cl::ColorToRGB(c.colour)), InkColour(capture)) << c.png;
+    }
+}
+
+TEST(StringTreeTest, MultiLineNodesWrapInsideTheCell) {
+    Fixture f;
+    f.AddColumns({{u"Label", 120}});
+    f.tree->OnInitNode = [](TBaseVTree&, PVNode, PVNode, TVNodeInitStates& states) { states.Include(ivsMultiline); };
+    const std::u16string text = u"A label long enough to need three lines here";
+    PVNode node = f.Add(nullptr, {text});
+    const int lineHeight = f.tree->TextHeight();
+    const int height = f.tree->ComputeNodeHeight(f.tree->Canvas(), node, 0);
+    EXPECT_GE(height, 2 * lineHeight);
+    EXPECT_EQ(0, height % lineHeight);
+    EXPECT_EQ(120, f.tree->NodeContentWidth(node, 0)) << "a multi-line cell is as wide as its column";
+
+    CellPainter painter(120, 3 * lineHeight + 4);
+    painter.Paint(*f.tree, node, 0);
+    const testing_support::ScreenCapture capture = painter.Capture();
+    capture.SavePng(testing_support::ScreenshotPath("treeview/text_multiline.png"));
+    // Ink on more than one line, nothing beyond the margins.
+    auto rowHasInk = [&](int top, int bottom) {
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < capture.Width(); ++x)
+                if (capture.Pixel(x, y) != 0xFFFFFF) return true;
+        return false;
+    };
+    EXPECT_TRUE(rowHasInk(0, lineHeight));
+    EXPECT_TRUE(rowHasInk(lineHeight, 2 * lineHeight));
+    const auto [first, last] = painter.InkRange();
+    EXPECT_GE(first, f.tree->TextMargin());
+    EXPECT_LT(last, 120 - f.tree->TextMargin());
 }
 
 } // namespace
