@@ -1,9 +1,11 @@
 // What a tree hands its hint window: which tree, node and cell the hint is
 // for, where it goes and what it says, and the hint and animation modes a
-// tree can choose. Plain data; the tree and node are not owned.
+// tree can choose (with the class library's hint request they answer).
+// Plain data; the tree and node are not owned.
 #pragma once
 
 #include "classlib/core/Types.h"
+#include "classlib/gui/forms/HintWindow.h"
 #include "treeview/columns/VTreeColumn.h"
 #include "treeview/core/VTreeTypes.h"
 

@@ -58,15 +58,16 @@ private:
     void KeepOnDesktop(cl::TRect& rect) const;
     void CaptureBackground(const cl::TRect& rect);
     void RunEffect(THintAnimationType animation);
-    bool AnimationStep(int step, int stepSize);
+    bool AnimationStep(TVTWindowTree& tree, int step, int stepSize);
     void BuildImage();
-    void ShowStep(HDC target, int step, int stepSize);
+    void ShowStep(HDC window, int step, int stepSize);
 
     TVTHintData hintData_;
     std::unique_ptr<cl::TBitmap> background_;
     std::unique_ptr<cl::TBitmap> drawBuffer_;
     std::unique_ptr<cl::TBitmap> target_;
     int textHeight_ = 0;
+    bool fading_ = false;
 };
 
 // Runs Steps steps over Duration milliseconds on the hint animation clock,

@@ -8,7 +8,6 @@
 #pragma once
 
 #include "classlib/gui/window/Messages.h"
-#include "classlib/gui/forms/HintWindow.h"
 #include "treeview/core/BaseVTree.h"
 #include "treeview/draw/VTAnimation.h"
 #include "treeview/edit/VTEditLink.h"
@@ -55,6 +54,9 @@ public:
     virtual cl::ustring NodeTooltipText(PVNode node, TColumnIndex column, TVTTooltipLineBreakStyle& lineBreakStyle);
     // Makes the hint windows of this tree.
     virtual cl::THintWindowClass HintWindowClass();
+    // The font a cell's tooltip is drawn in: the tree's; the text tree
+    // applies its paint-text event so the tooltip looks like the cell.
+    virtual void ApplyTooltipFont(cl::TCanvas& canvas, PVNode node, TColumnIndex column);
     // The client rectangle in which the last granted hint stays valid.
     const cl::TRect& LastHintRect() const { return lastHintRect_; }
     const TVTHintData& HintData() const { return hintData_; }

@@ -20,6 +20,13 @@ namespace {
 constexpr UINT_PTR ShowHintTimer = 1;
 constexpr UINT_PTR HideHintTimer = 2;
 
+// The nearest hint text up the chain.
+ustring InheritedHint(TControl* control) {
+    for (TControl* c = control; c; c = c->Parent())
+        if (!c->Hint().empty()) return c->Hint();
+    return {};
+}
+
 } // namespace
 
 TApplication::TApplication(TComponent* owner) : TComponent(owner) {
@@ -223,11 +230,14 @@ void TApplication::SetHintWindowClass(THintWindowClass factory) {
     hintWindowClass_ = factory ? std::move(factory) : [] { return std::make_unique<THintWindow>(); };
 }
 
+// The first control up the chain that shows hints: it is asked even with
+// an empty hint of its own, since it may make one up (a tree's cell tooltip).
 TControl* TApplication::FindHintControl(TControl* control) {
     for (TControl* c = control; c; c = c->Parent())
-        if (c->ShowHint() && !c->Hint().empty()) return c;
+        if (c->ShowHint()) return c;
     return nullptr;
 }
+
 
 void TApplication::HintMouseMessage(TControl* control, const TMessage& m) {
     if (!showHint_ || !control) return;
@@ -268,11 +278,17 @@ void TApplication::ActivateHint(TPoint cursorPos) {
     info.CursorRect = control->ClientRect();
     info.CursorPos = control->ScreenToClient(cursorPos);
     info.HideTimeout = hintHidePause_;
-    info.HintStr = GetShortHint(control->Hint());
+    info.HintStr = GetShortHint(InheritedHint(control));
     bool canShow = control->Perform(CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&info)) == 0;
     if (canShow && OnShowHint) OnShowHint(info.HintStr, canShow, info);
-    if (!canShow || info.HintStr.empty() || hintControl_ != control) return;
-    const TPoint origin = control->ClientToScreen(info.CursorRect.TopLeft());
+    if (hintControl_ != control) return;
+    if (!canShow || info.HintStr.empty()) {
+        // Refused here; the next mouse move asks again, perhaps elsewhere
+        // in the control.
+        hintControl_ = nullptr;
+        return;
+    }
+    const TPoint origin = control->ClientToScreen(TPoint{0, 0});
     hintCursorRect_ = OffsetRect(info.CursorRect, origin.X, origin.Y);
     hintWindow_ = (info.HintWindowClass ? info.HintWindowClass : hintWindowClass_)();
     hintWindow_->SetColor(info.HintColor);

@@ -1,0 +1,253 @@
+// The tree view's process-wide set-up and tear-down.
+#include "treeview/shared/VTreeGlobals.h"
+
+#include "classlib/core/Exception.h"
+#include "classlib/gui/forms/Screen.h"
+#include "classlib/gui/graphics/Bitmap.h"
+#include "classlib/gui/graphics/Canvas.h"
+#include "classlib/gui/graphics/ImageList.h"
+#include "treeview/core/BaseVTree.h"
+#include "treeview/shared/ClipboardFormatList.h"
+#include "treeview/shared/VTInternalImages.h"
+
+#include <ole2.h>
+#include <timeapi.h>
+
+#if defined(__i386__) || defined(__x86_64__)
+#include <cpuid.h>
+#endif
+
+#include <array>
+#include <memory>
+#include <mutex>
+
+bool CpuHasMmx = false;
+bool PlatformIsNT = false;
+bool PlatformIsWin2000 = false;
+bool PlatformIsWinXP = false;
+bool PlatformIsVistaOrLater = false;
+
+std::uint16_t ClipboardFormatTreeReference = 0;
+std::uint16_t ClipboardFormatTreeData = 0;
+std::uint16_t ClipboardFormatHtml = 0;
+std::uint16_t ClipboardFormatRtfNoObjects = 0;
+std::uint16_t ClipboardFormatRtf = 0;
+std::uint16_t ClipboardFormatCsv = 0;
+
+namespace {
+
+constexpr std::size_t ImageKindCount = ckSystemDefault + 1;
+
+struct TreeGlobals {
+    bool ready = false;
+    bool oleInitialised = false;
+    std::array<std::unique_ptr<cl::TCustomImageList>, ImageKindCount> checkImages;
+    std::unique_ptr<cl::TCustomImageList> utilityImages;
+};
+
+// Defined before the finalization below, so that they outlive it.
+TreeGlobals globals;
+// Guards the strip loading, which a tree's colour-change handler repeats.
+std::mutex treeUnitLock;
+
+TreeGlobals& Globals() {
+    return globals;
+}
+
+// Runs the release at program end when a tree set the globals up.
+struct UnitFinalization {
+    ~UnitFinalization() { ReleaseTreeGlobals(); }
+} unitFinalization;
+
+void DetectPlatform() {
+    OSVERSIONINFOW info{};
+    info.dwOSVersionInfoSize = sizeof(info);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    if (!::GetVersionExW(&info)) return;
+#pragma GCC diagnostic pop
+    PlatformIsNT = info.dwPlatformId == VER_PLATFORM_WIN32_NT;
+    PlatformIsWin2000 = info.dwMajorVersion == 5 && info.dwMinorVersion == 0;
+    PlatformIsWinXP = info.dwMajorVersion == 5 && info.dwMinorVersion == 1;
+    PlatformIsVistaOrLater = info.dwMajorVersion >= 6;
+}
+
+std::unique_ptr<cl::TCustomImageList> StripList(const cl::ustring& name, bool mapped) {
+    auto list = std::make_unique<cl::TImageList>();
+    LoadInternalImageStrip(*list, name, mapped);
+    return list;
+}
+
+std::unique_ptr<cl::TCustomImageList> SystemList(bool flat) {
+    auto list = std::make_unique<cl::TImageList>();
+    BuildSystemCheckImages(*list, flat);
+    return list;
+}
+
+std::uint32_t MappedColor(std::uint32_t rgb) {
+    cl::TColor system;
+    switch (rgb) {
+    case 0xFFFFFF:
+        system = cl::clWindow;
+        break;
+    case 0xC0C0C0:
+        system = cl::clBtnFace;
+        break;
+    case 0x808080:
+        system = cl::clBtnShadow;
+        break;
+    case 0x000000:
+        system = cl::clBtnText;
+        break;
+    default:
+        return rgb;
+    }
+    const auto bgr = static_cast<std::uint32_t>(cl::ColorToRGB(system));
+    return ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
+}
+
+void WriteStripPixels(cl::TBitmap& bitmap, const TInternalImageStrip& strip, bool mapped) {
+    for (int y = 0; y < strip.Height; ++y) {
+        auto* row = static_cast<std::uint8_t*>(bitmap.ScanLine(y));
+        for (int x = 0; x < strip.Width; ++x) {
+            std::uint32_t rgb = strip.Pixels[static_cast<std::size_t>(y) * strip.Width + x];
+            if (mapped) rgb = MappedColor(rgb);
+            row[x * 3] = static_cast<std::uint8_t>(rgb);
+            row[x * 3 + 1] = static_cast<std::uint8_t>(rgb >> 8);
+            row[x * 3 + 2] = static_cast<std::uint8_t>(rgb >> 16);
+        }
+    }
+}
+
+cl::TColor RgbToColor(std::uint32_t rgb) {
+    return static_cast<cl::TColor>(((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF));
+}
+
+UINT FrameControlState(int index, bool flat) {
+    UINT state = index < 8 ? DFCS_BUTTONRADIO : DFCS_BUTTONCHECK;
+    if (index >= 16) state |= DFCS_BUTTON3STATE;
+    if ((index >= 4 && index < 8) || index >= 12) state |= DFCS_CHECKED;
+    static constexpr std::array<UINT, 4> looks = {0, DFCS_HOT, DFCS_PUSHED, DFCS_INACTIVE};
+    state |= looks[static_cast<std::size_t>(index % 4)];
+    if (flat) state |= DFCS_FLAT;
+    return state;
+}
+
+void AddFrameControlImage(cl::TCustomImageList& list, cl::TBitmap& work, int index, bool flat) {
+    work.Canvas().Brush().SetColor(cl::clRed);
+    work.Canvas().FillRect(cl::Rect(0, 0, work.Width(), work.Height()));
+    RECT r{1, 2, work.Width() - 2, work.Height() - 1};
+    ::DrawFrameControl(work.Canvas().Handle(), &r, DFC_BUTTON, FrameControlState(index, flat));
+    list.AddMasked(work, cl::clRed);
+}
+
+void AddCenteredButtonImages(cl::TCustomImageList& list, cl::TBitmap& work, bool flat) {
+    cl::TCustomImageList* source = CheckImageList(flat ? ckFlat : ckDarkCheck);
+    if (!source) return;
+    for (int index = 21; index <= 24; ++index) {
+        work.Canvas().Brush().SetColor(cl::clRed);
+        work.Canvas().FillRect(cl::Rect(0, 0, work.Width(), work.Height()));
+        ::ImageList_Draw(source->Handle(), index, work.Canvas().Handle(), (list.Width() - source->Width()) / 2,
+                         (list.Height() - source->Height()) / 2, ILD_TRANSPARENT);
+        list.AddMasked(work, cl::clRed);
+    }
+}
+
+void RegisterCursors() {
+    if (!cl::Screen) return;
+    cl::Screen->SetCursors(CursorHeaderSplit, CreateHeaderSplitCursor());
+    cl::Screen->SetCursors(CursorVerticalSplit, CreateVerticalSplitCursor());
+}
+
+} // namespace
+
+bool DetectMmx() {
+#if defined(__i386__) || defined(__x86_64__)
+    unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+    // __get_cpuid fails where the identification instruction is missing.
+    if (!__get_cpuid(1, &eax, &ebx, &ecx, &edx)) return false;
+    return eax >= 0x50 && (edx & (1u << 23)) != 0;
+#else
+    return false;
+#endif
+}
+
+bool TreeGlobalsReady() {
+    return Globals().ready;
+}
+
+bool OleInitialisedByTree() {
+    return Globals().oleInitialised;
+}
+
+void InitTreeGlobals() {
+    TreeGlobals& g = Globals();
+    if (g.ready) return;
+    g.ready = true;
+    CpuHasMmx = DetectMmx();
+    DetectPlatform();
+    g.oleInitialised = SUCCEEDED(::OleInitialize(nullptr));
+    ClipboardFormatTreeReference = static_cast<std::uint16_t>(::RegisterClipboardFormatW(L"VTree Reference"));
+
+    g.checkImages[ckLightCheck] = StripList(u"VT_CHECK_LIGHT", true);
+    g.checkImages[ckDarkCheck] = StripList(u"VT_CHECK_DARK", true);
+    g.checkImages[ckLightTick] = StripList(u"VT_TICK_LIGHT", true);
+    g.checkImages[ckDarkTick] = StripList(u"VT_TICK_DARK", true);
+    g.checkImages[ckFlat] = StripList(u"VT_FLAT", true);
+    g.checkImages[ckXP] = StripList(u"VT_XP", false);
+    g.utilityImages = StripList(u"VT_UTILITIES", true);
+    g.checkImages[ckSystemDefault] = SystemList(false);
+    g.checkImages[ckSystemFlat] = SystemList(true);
+
+    ::timeBeginPeriod(1);
+    RegisterCursors();
+    ClipboardFormatTreeData = AddNamedClipboardFormat(u"VTree Data", TreeClassOf<TBaseVTree>(), 50);
+}
+
+void ReleaseTreeGlobals() {
+    TreeGlobals& g = Globals();
+    if (!g.ready) return;
+    ::timeEndPeriod(1);
+    for (TCheckImageKind kind : {ckLightCheck, ckDarkCheck, ckLightTick, ckDarkTick, ckFlat, ckXP})
+        g.checkImages[kind].reset();
+    g.utilityImages.reset();
+    g.checkImages[ckSystemDefault].reset();
+    g.checkImages[ckSystemFlat].reset();
+    if (g.oleInitialised) ::OleUninitialize();
+    g.oleInitialised = false;
+    g.ready = false;
+}
+
+cl::TCustomImageList* CheckImageList(TCheckImageKind kind) {
+    if (kind == ckCustom || kind >= ImageKindCount) return nullptr;
+    return Globals().checkImages[kind].get();
+}
+
+cl::TCustomImageList* UtilityImages() {
+    return Globals().utilityImages.get();
+}
+
+void LoadInternalImageStrip(cl::TCustomImageList& list, const cl::ustring& name, bool mapped) {
+    const std::lock_guard<std::mutex> guard(treeUnitLock);
+    const TInternalImageStrip strip = InternalImageStrip(name);
+    cl::Assert(strip.Height >= 1, u"Internal image \"" + name + u"\" is missing or corrupt.");
+    list.SetSize(strip.Height, strip.Height);
+    list.Clear();
+    cl::TBitmap bitmap(strip.Width, strip.Height, cl::pf24bit);
+    WriteStripPixels(bitmap, strip, mapped);
+    const std::uint32_t key = strip.Pixels[0];
+    list.AddMasked(bitmap, RgbToColor(mapped ? MappedColor(key) : key));
+}
+
+void BuildSystemCheckImages(cl::TCustomImageList& list, bool flat) {
+    const int width = ::GetSystemMetrics(SM_CXMENUCHECK) + 3;
+    const int height = ::GetSystemMetrics(SM_CYMENUCHECK) + 3;
+    list.SetSize(width, height);
+    list.SetBkColor(cl::clWhite);
+    cl::TBitmap work(width, height, cl::pf24bit);
+    work.Canvas().Brush().SetColor(cl::clRed);
+    work.Canvas().FillRect(cl::Rect(0, 0, width, height));
+    list.AddMasked(work, cl::clRed);
+    for (int index = 0; index < 20; ++index) AddFrameControlImage(list, work, index, flat);
+    AddCenteredButtonImages(list, work, flat);
+}
