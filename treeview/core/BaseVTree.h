@@ -513,6 +513,12 @@ protected:
     virtual void DoScroll(int deltaX, int deltaY);
     // The content width of a node's cell; nothing in the base tree.
     virtual int NodeContentWidth(PVNode, TColumnIndex) { return 0; }
+    // What a painted cell puts before its content (check, state and normal
+    // images, each with its gap) and the margin the application takes around
+    // the content; nothing here, the window tree that paints them answers.
+    virtual int CellImagesWidth(PVNode, TColumnIndex, bool /*indented*/) { return 0; }
+    virtual void ApplyCellContentMargin(PVNode, TColumnIndex, cl::TRect&) {}
+    virtual int CellContentMarginWidth(PVNode, TColumnIndex) { return 0; }
     // Ends a running edit without accepting it; false when it cannot end.
     virtual bool CancelEditNode();
     // Ends a running edit accepting it; false when it cannot end.

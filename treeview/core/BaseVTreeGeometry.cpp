@@ -64,7 +64,8 @@ std::uint32_t TBaseVTree::VisibleRowsHeightBefore(PVNode node) {
     return static_cast<std::uint32_t>(top);
 }
 
-cl::TRect TBaseVTree::GetDisplayRect(PVNode node, TColumnIndex column, bool textOnly, bool unclipped, bool) {
+cl::TRect TBaseVTree::GetDisplayRect(PVNode node, TColumnIndex column, bool textOnly, bool unclipped,
+                                     bool applyCellContentMargin) {
     cl::Assert(node != nullptr, u"Node must not be nil.");
     cl::Assert(node != root_, u"Node must not be the hidden root node.");
     const bool mainColumn = column == NoColumn || column == header_->MainColumn();
@@ -98,8 +99,10 @@ cl::TRect TBaseVTree::GetDisplayRect(PVNode node, TColumnIndex column, bool text
 
     std::int64_t offset = margin_ + indentation;
     if (mainColumn && options_->PaintOptions().Contains(toShowRoot)) offset += indent_;
+    offset += CellImagesWidth(node, column, mainColumn);
     result.Left = static_cast<std::int32_t>(std::min<std::int64_t>(result.Left + offset, result.Right));
     const int textWidth = NodeContentWidth(node, column);
+    if (applyCellContentMargin) ApplyCellContentMargin(node, column, result);
     const int available = result.Width();
     if (!unclipped) {
         if (textWidth < available) {
@@ -347,7 +350,8 @@ int TBaseVTree::GetMaxColumnWidth(TColumnIndex column, bool useSmartColumnWidth)
         std::int64_t indentation = 0;
         if (mainColumn)
             indentation = fixedIndent ? indent_ : (static_cast<std::int64_t>(GetNodeLevel(run)) + rootLevels) * indent_;
-        widest = std::max(widest, indentation + margin_ + NodeContentWidth(run, column));
+        widest = std::max(widest, indentation + margin_ + CellImagesWidth(run, column, mainColumn) +
+                                      NodeContentWidth(run, column) + CellContentMarginWidth(run, column));
         run = GetNextVisible(run, true);
     }
     if (options_->PaintOptions().Contains(toShowVertGridLines)) ++widest;

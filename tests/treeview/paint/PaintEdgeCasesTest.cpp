@@ -1,0 +1,450 @@
+// The paint loop's edge cases on a small plain tree: re-entry, an empty
+// tree, hidden selection, full-row selection against column colours, line
+// styles and band lines, the auto-resized last column, check images, drop
+// marks, the rubber band, erase actions and background pictures.
+#include "classlib/gui/graphics/Bitmap.h"
+#include "classlib/gui/graphics/Canvas.h"
+#include "tests/classlib/gui/WinTestSupport.h"
+#include "tests/treeview/paint/PaintTestSupport.h"
+#include "treeview/columns/VTHeader.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using painttest::Rgb;
+using testing_support::ScreenCapture;
+
+constexpr std::uint32_t White = 0xFFFFFF;
+constexpr TColor Stripe = 0x00E0FF;      // a column colour
+constexpr TColor Focused = 0xFF8000;     // focused selection
+constexpr TColor Unfocused = 0x40C040;   // unfocused selection
+constexpr TColor LineColor = 0x0000C0;
+
+class PaintEdgeCasesTest : public testing::Test {
+protected:
+    // Three root nodes, the first with two children (expanded); two columns
+    // of 100 with the first coloured, or none.
+    TVTWindowTree& MakeTree(bool columns = true) {
+        TVTWindowTree& tree = host.MakeTree(240, 160);
+        tree.SetBorderStyle(bsNone);
+        tree.SetColor(cl::clWhite);
+        tree.Colors().SetColor(ciFocusedSelectionColor, Focused);
+        tree.Colors().SetColor(ciFocusedSelectionBorderColor, Focused);
+        tree.Colors().SetColor(ciUnfocusedSelectionColor, Unfocused);
+        tree.Colors().SetColor(ciUnfocusedSelectionBorderColor, Unfocused);
+        tree.Colors().SetColor(ciTreeLineColor, LineColor);
+        if (columns) {
+            TVTHeader& header = tree.Header();
+            for (int i = 0; i < 2; ++i) header.Columns().Add().SetWidth(100);
+            TVTreeColumn& coloured = header.Columns()[0];
+            coloured.SetOptions(coloured.Options() - TVTColumnOptions{coParentColor});
+            coloured.SetColor(Stripe);
+        }
+        tree.HandleNeeded();
+        tree.SetRootNodeCount(3);
+        tree.SetChildCount(tree.GetFirst(), 2);
+        tree.SetExpanded(tree.GetFirst(), true);
+        return tree;
+    }
+
+    PVNode Row(TVTWindowTree& tree, int row) {
+        PVNode node = tree.GetFirstVisible();
+        while (row-- > 0) node = tree.GetNextVisible(node);
+        return node;
+    }
+
+    painttest::TreeHost host{true};
+};
+
+TEST_F(PaintEdgeCasesTest, APaintAskedForWhilePaintingDoesNothing) {
+    TVTWindowTree& tree = MakeTree();
+    cl::TBitmap nested(50, 50, cl::pf32bit);
+    nested.Canvas().Brush().SetColor(cl::clLime);
+    nested.Canvas().FillRect({0, 0, 50, 50});
+    int beforePaint = 0;
+    tree.OnBeforePaint = [&](TBaseVTree&, cl::TCanvas&) {
+        ++beforePaint;
+        tree.PaintTree(nested.Canvas(), {0, 0, 50, 50}, {0, 0}, WindowPaintOptions);
+    };
+    const ScreenCapture shot = painttest::PaintClient(tree);
+    EXPECT_EQ(1, beforePaint);
+    EXPECT_EQ(cl::clLime, nested.Canvas().Pixel(10, 10));
+    EXPECT_EQ(Rgb(Stripe), shot.Pixel(50, 100));
+    EXPECT_FALSE(tree.TreeStates().Contains(tsPainting));
+}
+
+TEST_F(PaintEdgeCasesTest, PaintingLeavesItsStateWhenAHandlerRaises) {
+    TVTWindowTree& tree = MakeTree();
+    tree.OnAfterItemPaint = [](TBaseVTree&, cl::TCanvas&, PVNode, const cl::TRect&) {
+        throw std::runtime_error("handler failed");
+    };
+    EXPECT_THROW(painttest::PaintClient(tree), std::runtime_error);
+    EXPECT_FALSE(tree.TreeStates().Contains(tsPainting));
+}
+
+TEST_F(PaintEdgeCasesTest, AnEmptyTreePaintsOnlyTheEmptyArea) {
+    struct Case {
+        bool columns;
+        std::uint32_t left;
+        std::uint32_t right;
+    };
+    for (const Case& c : {Case{true, Rgb(Stripe), White}, Case{false, White, White}}) {
+        TVTWindowTree& tree = MakeTree(c.columns);
+        tree.Clear();
+        int rows = 0;
+        tree.OnBeforeItemPaint = [&](TBaseVTree&, cl::TCanvas&, PVNode, const cl::TRect&, bool&) { ++rows; };
+        const ScreenCapture shot = painttest::PaintClient(tree);
+        painttest::Keep(shot, c.columns ? "empty-tree-columns" : "empty-tree");
+        EXPECT_EQ(0, rows);
+        for (int y : {0, 9, 80, 159}) {
+            EXPECT_EQ(c.left, shot.Pixel(50, y)) << y;
+            EXPECT_EQ(c.right, shot.Pixel(150, y)) << y;
+            EXPECT_EQ(White, shot.Pixel(220, y)) << y;
+        }
+    }
+}
+
+TEST_F(PaintEdgeCasesTest, SelectionFollowsFocusAndTheHideOptions) {
+    struct Case {
+        const char* name;
+        TVTPaintOptions add;
+        bool focus;
+        std::uint32_t expected;
+    };
+    const Case cases[] = {
+        {"unfocused", {}, false, Rgb(Unfocused)},
+        {"focused", {}, true, Rgb(Focused)},
+        {"hide-selection-unfocused", {toHideSelection}, false, White},
+        {"hide-selection-focused", {toHideSelection}, true, Rgb(Focused)},
+        {"always-hide-selection", {toAlwaysHideSelection}, true, White},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TVTWindowTree& tree = MakeTree();
+        tree.TreeOptions().SetPaintOptions(tree.TreeOptions().PaintOptions() + c.add);
+        tree.TreeOptions().SetSelectionOptions({toFullRowSelect});
+        tree.SetSelected(Row(tree, 3), true);
+        if (c.focus) {
+            host.Form().Show();
+            ::SetForegroundWindow(host.Form().Handle());
+            tree.SetFocus();
+            wintest::PumpUntil([&] { return tree.Focused(); });
+            ASSERT_TRUE(tree.Focused());
+        }
+        const ScreenCapture shot = painttest::PaintClient(tree);
+        painttest::Keep(shot, std::string("selection-") + c.name);
+        EXPECT_EQ(c.expected, shot.Pixel(150, 3 * 18 + 9));
+        EXPECT_EQ(White, shot.Pixel(150, 4 * 18 + 9));
+    }
+}
+
+TEST_F(PaintEdgeCasesTest, FullRowSelectionTakesThePlaceOfTheColumnColour) {
+    for (const bool fullRow : {true, false}) {
+        SCOPED_TRACE(fullRow);
+        TVTWindowTree& tree = MakeTree();
+        tree.TreeOptions().SetSelectionOptions(fullRow ? TVTSelectionOptions{toFullRowSelect} : TVTSelectionOptions{});
+        tree.SetFocusedColumn(1);
+        tree.SetSelected(Row(tree, 3), true);
+        const ScreenCapture shot = painttest::PaintClient(tree);
+        painttest::Keep(shot, fullRow ? "full-row-selection" : "cell-selection");
+        EXPECT_EQ(fullRow ? Rgb(Unfocused) : Rgb(Stripe), shot.Pixel(50, 3 * 18 + 9));
+        EXPECT_EQ(Rgb(Stripe), shot.Pixel(50, 4 * 18 + 9));
+    }
+}
+
+TEST_F(PaintEdgeCasesTest, LineStylesAndBandLines) {
+    struct Case {
+        const char* name;
+        TVTLineStyle style;
+        TVTLineMode mode;
+        TVTInternalPaintOptions options;
+        // Line pixels on the probed vertical line at even and at odd (x + y).
+        bool evenDrawn;
+        bool oddDrawn;
+        TColor color;
+    };
+    const TVTInternalPaintOptions noGrid = WindowPaintOptions - TVTInternalPaintOptions{poGridLines};
+    const Case cases[] = {
+        {"dotted", lsDotted, lmNormal, WindowPaintOptions, true, false, LineColor},
+        {"solid", lsSolid, lmNormal, WindowPaintOptions, true, true, LineColor},
+        {"bands-without-grid", lsSolid, lmBands, noGrid, false, false, LineColor},
+        {"bands-with-grid", lsSolid, lmBands, WindowPaintOptions, true, true, 0x808080},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TVTWindowTree& tree = MakeTree(false);
+        tree.Colors().SetColor(ciGridLineColor, 0x808080);
+        tree.SetLineStyle(c.style);
+        tree.SetLineMode(c.mode);
+        tree.TreeOptions().SetPaintOptions(tree.TreeOptions().PaintOptions() - TVTPaintOptions{toShowButtons});
+        const ScreenCapture shot = painttest::PaintClient(tree, c.options);
+        painttest::Keep(shot, std::string("lines-") + c.name);
+        // Row 1 is the first child: its band edge is its own level's left
+        // edge (x 18), a normal line runs in the root level's middle (x 9).
+        const int x = c.mode == lmBands ? 18 : 9;
+        for (int y = 18; y < 30; ++y) {
+            const bool drawn = (x + y) % 2 == 0 ? c.evenDrawn : c.oddDrawn;
+            EXPECT_EQ(drawn ? Rgb(c.color) : White, shot.Pixel(x, y)) << y;
+        }
+    }
+}
+
+TEST_F(PaintEdgeCasesTest, LineStyleOfTheApplication) {
+    TVTWindowTree& tree = MakeTree(false);
+    static constexpr TVTLinePattern Dashes{0x0F, 0x0F, 0x0F, 0x0F, 0x0F, 0x0F, 0x0F, 0x0F};
+    tree.OnGetLineStyle = [](TBaseVTree&, const TVTLinePattern*& bits) { bits = &Dashes; };
+    tree.SetLineStyle(lsCustomStyle);
+    const ScreenCapture shot = painttest::PaintClient(tree);
+    painttest::Keep(shot, "lines-custom");
+    // Pattern columns 0 to 3 take the line colour, 4 to 7 stay clear: the
+    // root level's vertical line (x 9) is whole, the child's branch to the
+    // right (row 1's middle) is dashed.
+    for (int y = 18; y < 36; ++y) EXPECT_EQ(Rgb(LineColor), shot.Pixel(9, y)) << y;
+    for (int x = 18 + 9; x < 36; ++x) EXPECT_EQ((x % 8) < 4 ? Rgb(LineColor) : White, shot.Pixel(x, 27)) << x;
+}
+
+TEST_F(PaintEdgeCasesTest, TheAutoResizedLastColumnHasNoVerticalGridLine) {
+    for (const bool autoResize : {false, true}) {
+        SCOPED_TRACE(autoResize);
+        TVTWindowTree& tree = MakeTree();
+        tree.Colors().SetColor(ciGridLineColor, 0x808080);
+        tree.TreeOptions().SetPaintOptions(tree.TreeOptions().PaintOptions() +
+                                           TVTPaintOptions{toShowVertGridLines, toFullVertGridLines});
+        TVTHeader& header = tree.Header();
+        header.Columns()[1].SetWidth(140);
+        header.SetAutoSizeIndex(1);
+        if (autoResize) header.SetOptions(header.Options() + TVTHeaderOptions{hoAutoResize});
+        const ScreenCapture shot = painttest::PaintClient(tree);
+        painttest::Keep(shot, autoResize ? "grid-auto-resize" : "grid-fixed");
+        const std::uint32_t grid = Rgb(0x808080);
+        // First column's right pixel column: dotted, in rows and below.
+        EXPECT_EQ(grid, shot.Pixel(99, 1));
+        EXPECT_EQ(grid, shot.Pixel(99, 151));
+        EXPECT_EQ(autoResize ? White : grid, shot.Pixel(239, 1));
+        EXPECT_EQ(autoResize ? White : grid, shot.Pixel(239, 151));
+    }
+}
+
+TEST_F(PaintEdgeCasesTest, CheckImageIndexTable) {
+    TVTWindowTree& tree = MakeTree();
+    struct Case {
+        TCheckType type;
+        TCheckState state;
+        bool enabled;
+        int expected;
+    };
+    const Case cases[] = {
+        {ctCheckBox, csUncheckedNormal, true, 9},    {ctTriStateCheckBox, csUncheckedPressed, true, 11},
+        {ctCheckBox, csCheckedNormal, true, 13},     {ctCheckBox, csCheckedNormal, false, 16},
+        {ctCheckBox, csCheckedPressed, false, 16},   {ctCheckBox, csMixedNormal, true, 17},
+        {ctCheckBox, csMixedPressed, true, 19},      {ctRadioButton, csUncheckedNormal, true, 1},
+        {ctRadioButton, csCheckedPressed, true, 7},  {ctRadioButton, csCheckedNormal, false, 8},
+        {ctRadioButton, csMixedNormal, true, 17},    {ctButton, csCheckedNormal, true, 21},
+        {ctButton, csUncheckedPressed, true, 23},    {ctButton, csCheckedNormal, false, 24},
+        {ctButton, csMixedPressed, true, 19},        {ctNone, csCheckedNormal, true, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, tree.CheckImageIndex(nullptr, c.type, c.state, c.enabled))
+            << int(c.type) << " " << int(c.state) << " " << c.enabled;
+    PVNode node = tree.GetFirst();
+    node->CheckType = ctCheckBox;
+    node->CheckState = csCheckedNormal;
+    EXPECT_EQ(13, tree.CheckImageIndex(node, ctNone, csUncheckedNormal, true));
+    node->States.Include(vsDisabled);
+    EXPECT_EQ(16, tree.CheckImageIndex(node, ctNone, csUncheckedNormal, true));
+    EXPECT_EQ(nullptr, tree.CheckImagesOfKind(ckCustom));
+    EXPECT_NE(nullptr, tree.CheckImagesOfKind(ckLightCheck));
+}
+
+TEST_F(PaintEdgeCasesTest, CheckImagesAreDrawnBeforeTheIndentedContent) {
+    for (const bool classic : {true, false}) {
+        SCOPED_TRACE(classic);
+        painttest::TreeHost themedHost(classic);
+        TVTWindowTree& tree = themedHost.MakeTree(200, 100);
+        tree.SetBorderStyle(bsNone);
+        tree.SetColor(cl::clWhite);
+        tree.TreeOptions().SetMiscOptions(tree.TreeOptions().MiscOptions() + TVTMiscOptions{toCheckSupport});
+        tree.SetCheckImageKind(classic ? ckDarkCheck : ckSystemDefault);
+        tree.HandleNeeded();
+        tree.SetRootNodeCount(2);
+        tree.GetFirst()->CheckType = ctCheckBox;
+        tree.SetCheckState(tree.GetFirst(), csCheckedNormal);
+        const ScreenCapture shot = painttest::PaintClient(tree);
+        painttest::Keep(shot, classic ? "check-images-dark" : "check-images-system");
+        // The check box's 16 x 16 square starts after margin and indentation
+        // (root level shown): x 22, vertically centred on the row.
+        int inked = 0;
+        for (int y = 1; y < 17; ++y)
+            for (int x = 22; x < 38; ++x) inked += shot.Pixel(x, y) != White ? 1 : 0;
+        EXPECT_GT(inked, 40);
+        int second = 0;
+        for (int y = 19; y < 35; ++y)
+            for (int x = 22; x < 38; ++x) second += shot.Pixel(x, y) != White ? 1 : 0;
+        EXPECT_EQ(0, second) << "a node without a check type shows none";
+    }
+}
+
+TEST_F(PaintEdgeCasesTest, RubberBandIsWashedAndFramedOrDotted) {
+    struct Case {
+        const char* name;
+        TVTDrawSelectionMode mode;
+    };
+    for (const Case& c : {Case{"blended", smBlendedRectangle}, Case{"dotted", smDottedRectangle}}) {
+        SCOPED_TRACE(c.name);
+        TVTWindowTree& tree = MakeTree();
+        tree.Colors().SetColor(ciSelectionRectangleBlendColor, 0x0000FF);
+        tree.Colors().SetColor(ciSelectionRectangleBorderColor, 0x000080);
+        tree.SetDrawSelectionMode(c.mode);
+        // The rubber band is the mouse's to drag; the paint only shows it.
+        tree.SetNewSelRect({180, 100, 120, 20});
+        tree.DoStateChange({tsDrawSelecting});
+        const ScreenCapture shot = painttest::PaintClient(tree);
+        painttest::Keep(shot, std::string("rubber-band-") + c.name);
+        if (c.mode == smBlendedRectangle) {
+            // Washed inside, also across the row boundaries; framed only at
+            // its own edges.
+            for (int y : {21, 35, 36, 54, 60, 98}) {
+                const std::uint32_t inside = shot.Pixel(150, y);
+                EXPECT_EQ(0xFFu, inside >> 16) << std::hex << inside << " at " << std::dec << y;
+                EXPECT_GT(inside & 0xFF, 0x60u) << std::hex << inside;
+                EXPECT_LT(inside & 0xFF, 0xA0u) << std::hex << inside;
+            }
+            EXPECT_EQ(Rgb(0x000080), shot.Pixel(120, 60));
+            EXPECT_EQ(Rgb(0x000080), shot.Pixel(150, 99));
+            EXPECT_EQ(White, shot.Pixel(150, 101));
+        } else {
+            EXPECT_EQ(White, shot.Pixel(150, 60));
+            int dots = 0;
+            for (int y = 20; y < 100; ++y) dots += shot.Pixel(120, y) != White ? 1 : 0;
+            EXPECT_GT(dots, 20);
+            EXPECT_LT(dots, 60);
+        }
+        tree.DoStateChange({}, {tsDrawSelecting});
+    }
+}
+
+TEST_F(PaintEdgeCasesTest, BlendedSelectionWashesTheCell) {
+    TVTWindowTree& tree = MakeTree();
+    tree.TreeOptions().SetPaintOptions(tree.TreeOptions().PaintOptions() + TVTPaintOptions{toUseBlendedSelection});
+    tree.TreeOptions().SetSelectionOptions({toFullRowSelect});
+    tree.Colors().SetColor(ciUnfocusedSelectionColor, 0x000000);
+    tree.SetSelected(Row(tree, 3), true);
+    const ScreenCapture shot = painttest::PaintClient(tree);
+    painttest::Keep(shot, "selection-blended");
+    const std::uint32_t washed = shot.Pixel(150, 3 * 18 + 9);
+    EXPECT_NE(White, washed);
+    EXPECT_GT(washed & 0xFF, 0x60u) << std::hex << washed;
+    EXPECT_LT(washed & 0xFF, 0xA0u) << std::hex << washed;
+}
+
+TEST_F(PaintEdgeCasesTest, EraseActionsAndTheBackgroundHandler) {
+    TVTWindowTree& tree = MakeTree(false);
+    tree.OnBeforeItemErase = [&](TBaseVTree&, cl::TCanvas&, PVNode node, const cl::TRect&, TColor& color,
+                                 TItemEraseAction& action) {
+        if (node == Row(tree, 0)) {
+            action = eaColor;
+            color = 0x00FFFF;
+        } else if (node == Row(tree, 1)) {
+            action = eaNone;
+        }
+    };
+    bool backgroundAsked = false;
+    tree.OnPaintBackground = [&](TBaseVTree&, cl::TCanvas& canvas, const cl::TRect& r, bool& handled) {
+        backgroundAsked = true;
+        canvas.Brush().SetColor(0x404040);
+        canvas.FillRect(r);
+        handled = true;
+    };
+    const ScreenCapture shot = painttest::PaintClient(tree);
+    painttest::Keep(shot, "erase-actions");
+    EXPECT_TRUE(backgroundAsked);
+    EXPECT_EQ(Rgb(0x00FFFF), shot.Pixel(150, 9));
+    EXPECT_EQ(White, shot.Pixel(150, 2 * 18 + 9));
+    EXPECT_EQ(Rgb(0x404040), shot.Pixel(150, 150));
+}
+
+TEST_F(PaintEdgeCasesTest, BackgroundPictureTiledAndStatic) {
+    cl::TBitmap picture(10, 10, cl::pf24bit);
+    picture.Canvas().Brush().SetColor(0x0000FF);
+    picture.Canvas().FillRect({0, 0, 10, 10});
+    picture.Canvas().Brush().SetColor(0xFF0000);
+    picture.Canvas().FillRect({0, 0, 5, 5});
+    for (const bool isStatic : {false, true}) {
+        SCOPED_TRACE(isStatic);
+        TVTWindowTree& tree = MakeTree(false);
+        cl::TPicture background;
+        background.SetGraphic(&picture);
+        tree.SetBackground(background);
+        tree.SetBackgroundOffsetX(isStatic ? 40 : 2);
+        tree.SetBackgroundOffsetY(3);
+        TVTPaintOptions paint = tree.TreeOptions().PaintOptions() + TVTPaintOptions{toShowBackground};
+        if (isStatic) paint.Include(toStaticBackground);
+        tree.TreeOptions().SetPaintOptions(paint);
+        const ScreenCapture shot = painttest::PaintClient(tree);
+        painttest::Keep(shot, isStatic ? "background-static" : "background-tiled");
+        const std::uint32_t blue = Rgb(0xFF0000);
+        const std::uint32_t red = Rgb(0x0000FF);
+        if (isStatic) {
+            // One copy at (40, 3): its blue quarter, then the tree's colour.
+            EXPECT_EQ(blue, shot.Pixel(40, 3));
+            EXPECT_EQ(red, shot.Pixel(49, 12));
+            EXPECT_EQ(White, shot.Pixel(50, 13));
+            EXPECT_EQ(White, shot.Pixel(39, 3));
+            EXPECT_EQ(White, shot.Pixel(150, 150));
+        } else {
+            // The phase at (x, y) is ((x + 2) mod 10, (y + 3) mod 10), also in
+            // the empty area.
+            for (const auto& [x, y] : {std::pair{0, 0}, {2, 1}, {3, 2}, {1, 7}, {60, 40}, {150, 150}, {131, 111}}) {
+                const bool blueQuarter = (x + 2) % 10 < 5 && (y + 3) % 10 < 5;
+                EXPECT_EQ(blueQuarter ? blue : red, shot.Pixel(x, y)) << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST_F(PaintEdgeCasesTest, TextRectanglesAndColumnWidthsMakeRoomForImagesAndTheContentMargin) {
+    TVTWindowTree& tree = MakeTree();
+    cl::TImageList states(nullptr, 16, 16);
+    cl::TBitmap mark(16, 16, cl::pf24bit);
+    states.AddMasked(mark, cl::clFuchsia);
+    tree.SetStateImages(&states);
+    PVNode marked = Row(tree, 3);
+    tree.OnGetImageIndex = [&](TBaseVTree&, PVNode node, TVTImageKind kind, TColumnIndex, bool&, int& index) {
+        if (kind == ikState && node == marked) index = 0;
+    };
+    tree.TreeOptions().SetMiscOptions(tree.TreeOptions().MiscOptions() + TVTMiscOptions{toCheckSupport});
+    marked->CheckType = ctCheckBox;
+    const int checkWidth = tree.CheckImages()->Width();
+    // Margin 4, the root level's indent 18, then the check box and the state
+    // image, each followed by 2 pixels.
+    EXPECT_EQ(4 + 18 + checkWidth + 2 + 16 + 2, tree.GetDisplayRect(marked, 0, true, true).Left);
+    EXPECT_EQ(4 + 18, tree.GetDisplayRect(Row(tree, 4), 0, true, true).Left);
+    EXPECT_EQ(100 + 4 + 18, tree.GetDisplayRect(marked, 1, true, true).Left) << "no check box outside the main column";
+    EXPECT_EQ(18 + 4 + checkWidth + 2 + 16 + 2, tree.GetMaxColumnWidth(0));
+
+    // The application's content margin: measured without painting.
+    int measured = 0;
+    tree.OnBeforeCellPaint = [&](TBaseVTree&, cl::TCanvas&, PVNode, TColumnIndex, TVTCellPaintMode mode,
+                                 const cl::TRect&, cl::TRect& content) {
+        if (mode != cpmGetContentMargin) return;
+        ++measured;
+        content = cl::InflateRect(content, -3, -2);
+    };
+    const cl::TRect plain = tree.GetDisplayRect(Row(tree, 4), 1, true, true);
+    const cl::TRect shrunk = tree.GetDisplayRect(Row(tree, 4), 1, true, true, true);
+    EXPECT_EQ(plain.Left + 3, shrunk.Left);
+    EXPECT_EQ(plain.Top + 2, shrunk.Top);
+    cl::TPoint margin;
+    tree.DoGetCellContentMargin(Row(tree, 4), 1, margin, nullptr, ccmtAllSides);
+    EXPECT_EQ(6, margin.X);
+    EXPECT_EQ(4, margin.Y);
+    measured = 0;
+    EXPECT_EQ(4 + 16 + 2 + 6, tree.GetMaxColumnWidth(1)) << "the marked row's state image is in every column";
+    EXPECT_EQ(tree.RootNodeCount() + 2, static_cast<std::uint32_t>(measured));
+}
+
+} // namespace

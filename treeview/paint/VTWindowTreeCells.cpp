@@ -1,0 +1,412 @@
+// One cell's drawing: its background and selection, the focus rectangle, tree
+// lines, the check, state and normal images, and which images a node has.
+#include "classlib/gui/graphics/CustomImageList.h"
+#include "classlib/gui/handles/SavedDC.h"
+#include "classlib/gui/handles/WinGeometry.h"
+#include "classlib/gui/window/ThemeServices.h"
+#include "treeview/columns/VTHeader.h"
+#include "treeview/shared/VTAlphaBlend.h"
+#include "treeview/tree/VTWindowTree.h"
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <algorithm>
+
+namespace {
+
+COLORREF Rgb(TColor color) {
+    return static_cast<COLORREF>(cl::ColorToRGB(color));
+}
+
+} // namespace
+
+TColor TVTWindowTree::SelectionColor() const {
+    const bool focused = Focused() || TreeOptions().PaintOptions().Contains(toPopupMode);
+    return Colors().Color(focused ? ciFocusedSelectionColor : ciUnfocusedSelectionColor);
+}
+
+TColor TVTWindowTree::SelectionBorderColor() const {
+    const bool focused = Focused() || TreeOptions().PaintOptions().Contains(toPopupMode);
+    return Colors().Color(focused ? ciFocusedSelectionBorderColor : ciUnfocusedSelectionBorderColor);
+}
+
+bool TVTWindowTree::ExplorerThemeActive() const {
+    return PlatformIsVistaOrLater && TreeStates().Contains(tsUseThemes) &&
+           TreeOptions().PaintOptions().Contains(toUseExplorerTheme);
+}
+
+void TVTWindowTree::DrawSelectionShape(cl::TCanvas& canvas, cl::TRect r, int windowOrgX, int maxWidth, TColor fill,
+                                       TColor border) {
+    if (r.IsEmpty()) return;
+    const HDC dc = canvas.Handle();
+    if (CpuHasMmx && TreeOptions().PaintOptions().Contains(toUseBlendedSelection)) {
+        r = cl::OffsetRect(r, -windowOrgX, 0);
+        r.Left = std::max(r.Left, 0);
+        r.Right = std::min(r.Right, maxWidth);
+        if (r.IsEmpty()) return;
+        AlphaBlendRect(nullptr, dc, r, {}, bmConstantAlphaAndColor, selectionBlendFactor_,
+                       static_cast<int>(Rgb(fill)));
+        return;
+    }
+    cl::UniqueBrush brush(::CreateSolidBrush(Rgb(fill)));
+    cl::UniquePen pen(::CreatePen(PS_SOLID, 1, Rgb(border)));
+    const cl::SavedDC saved(dc);
+    ::SelectObject(dc, brush.Get());
+    ::SelectObject(dc, pen.Get());
+    const int radius = static_cast<int>(selectionCurveRadius_);
+    ::RoundRect(dc, r.Left, r.Top, r.Right, r.Bottom, radius, radius);
+}
+
+void TVTWindowTree::PaintCellBackground(TVTPaintInfo& paintInfo, int windowOrgX, int maxWidth) {
+    cl::TCanvas& canvas = *paintInfo.Canvas;
+    const HDC dc = canvas.Handle();
+    const TVTPaintOptions paint = TreeOptions().PaintOptions();
+    const TVTSelectionOptions selection = TreeOptions().SelectionOptions();
+    const TVTMiscOptions misc = TreeOptions().MiscOptions();
+    const bool explorer = ExplorerThemeActive();
+    cl::TRect inner;
+    if (explorer) {
+        inner = {0, paintInfo.CellRect.Top, static_cast<int>(RangeX()), paintInfo.CellRect.Bottom};
+        if (paint.Contains(toShowVertGridLines)) --inner.Right;
+    }
+    if (paintInfo.PaintOptions.Contains(poColumnColor)) {
+        cl::UniqueBrush brush(::CreateSolidBrush(Rgb(Header().Columns()[paintInfo.Column].Color())));
+        const RECT rect = cl::ToRECT(paintInfo.CellRect);
+        ::FillRect(dc, &rect, brush.Get());
+    }
+    DoBeforeCellPaint(canvas, paintInfo.Node, paintInfo.Column, cpmPaint, paintInfo.CellRect,
+                      paintInfo.ContentRect);
+
+    cl::TRect selectionRect = paintInfo.ContentRect;
+    if (!misc.Contains(toGridExtensions) && paintInfo.NodeWidth < selectionRect.Width()) {
+        switch (paintInfo.Alignment) {
+        case taLeftJustify:
+            selectionRect.Right = selectionRect.Left + paintInfo.NodeWidth;
+            break;
+        case taRightJustify:
+            selectionRect.Left = selectionRect.Right - paintInfo.NodeWidth;
+            break;
+        case taCenter:
+            selectionRect.Left = (selectionRect.Left + selectionRect.Right - paintInfo.NodeWidth) / 2;
+            selectionRect.Right = selectionRect.Left + paintInfo.NodeWidth;
+            break;
+        }
+    }
+    const bool wide = misc.Contains(toGridExtensions) || selection.Contains(toFullRowSelect);
+    const bool cellTakesSelection =
+        paintInfo.Column == FocusedColumn() || selection.Contains(toFullRowSelect) || !Header().UseColumns();
+    PVNode node = paintInfo.Node;
+    if (cellTakesSelection && paintInfo.PaintOptions.Contains(poDrawSelection)) {
+        if (node == DropTargetNode()) {
+            if (lastDropMode_ == dmOnNode || Selected(node)) {
+                if (wide) selectionRect = paintInfo.CellRect;
+                DrawSelectionShape(canvas, selectionRect, windowOrgX, maxWidth, Colors().Color(ciDropTargetColor),
+                                   Colors().Color(ciDropTargetBorderColor));
+            }
+        } else if (Selected(node)) {
+            if (wide) selectionRect = paintInfo.CellRect;
+            if (!selectionRect.IsEmpty()) {
+                if (explorer) {
+                    const cl::TRect themed = wide ? cl::IntersectRect(inner, paintInfo.CellRect) : selectionRect;
+                    const bool focused = Focused() || paint.Contains(toPopupMode);
+                    cl::ThemeServices().DrawElement(
+                        dc, cl::TThemeServices::TreeItem(focused ? TREIS_SELECTED : TREIS_SELECTEDNOTFOCUS), themed);
+                } else {
+                    DrawSelectionShape(canvas, selectionRect, windowOrgX, maxWidth, SelectionColor(),
+                                       SelectionBorderColor());
+                }
+            }
+        }
+    }
+
+    const bool hasFocus = Focused() || paint.Contains(toPopupMode);
+    const bool explorerRow = explorer && selection.Contains(toFullRowSelect) && !selection.Contains(toExtendedFocus);
+    if (cellTakesSelection && paintInfo.PaintOptions.Contains(poDrawFocusRect) && hasFocus &&
+        node == FocusedNode() && (paintInfo.Column == FocusedColumn() || explorerRow)) {
+        cl::TRect focusRect = explorerRow ? inner : misc.Contains(toGridExtensions) ? paintInfo.CellRect : selectionRect;
+        if (explorer) focusRect = cl::InflateRect(focusRect, -1, -1);
+        const COLORREF oldText = ::SetTextColor(dc, RGB(255, 255, 255));
+        const COLORREF oldBack = ::SetBkColor(dc, RGB(0, 0, 0));
+        const RECT rect = cl::ToRECT(focusRect);
+        ::DrawFocusRect(dc, &rect);
+        ::SetTextColor(dc, oldText);
+        ::SetBkColor(dc, oldBack);
+    }
+}
+
+// ---- lines
+
+void TVTWindowTree::DrawDottedHorizontalLine(cl::TCanvas& canvas, int left, int y, int right, TColor color) {
+    const HDC dc = canvas.Handle();
+    const COLORREF oldText = ::SetTextColor(dc, Rgb(color));
+    const COLORREF oldBack = ::SetBkColor(dc, Rgb(Color()));
+    const RECT rect{std::min(left, right), y, std::max(left, right) + 1, y + 1};
+    ::FillRect(dc, &rect, dottedBrush_.Get());
+    ::SetTextColor(dc, oldText);
+    ::SetBkColor(dc, oldBack);
+}
+
+void TVTWindowTree::DrawDottedVerticalLine(cl::TCanvas& canvas, int top, int x, int bottom, TColor color) {
+    const HDC dc = canvas.Handle();
+    const COLORREF oldText = ::SetTextColor(dc, Rgb(color));
+    const COLORREF oldBack = ::SetBkColor(dc, Rgb(Color()));
+    const RECT rect{x, std::min(top, bottom), x + 1, std::max(top, bottom) + 1};
+    ::FillRect(dc, &rect, dottedBrush_.Get());
+    ::SetTextColor(dc, oldText);
+    ::SetBkColor(dc, oldBack);
+}
+
+void TVTWindowTree::DrawLineElement(TVTPaintInfo& paintInfo, int x, bool reverse, TVTLineType lineType, int vAlign,
+                                    int height, int y, TColor color) {
+    cl::TCanvas& canvas = *paintInfo.Canvas;
+    const int indent = static_cast<int>(Indent());
+    const int middle = x + indent / 2;
+    const int farEnd = reverse ? x : x + indent;
+    const int mid = y + vAlign;
+    const int bottom = y + height;
+    switch (lineType) {
+    case ltBottomRight:
+        DrawDottedVerticalLine(canvas, mid, middle, bottom, color);
+        DrawDottedHorizontalLine(canvas, middle, mid, farEnd, color);
+        break;
+    case ltTopDown:
+        DrawDottedVerticalLine(canvas, y, middle, bottom, color);
+        break;
+    case ltTopDownRight:
+        DrawDottedVerticalLine(canvas, y, middle, bottom, color);
+        DrawDottedHorizontalLine(canvas, middle, mid, farEnd, color);
+        break;
+    case ltRight:
+        DrawDottedHorizontalLine(canvas, middle, mid, farEnd, color);
+        break;
+    case ltTopRight:
+        DrawDottedVerticalLine(canvas, y, middle, mid, color);
+        DrawDottedHorizontalLine(canvas, middle, mid, farEnd, color);
+        break;
+    case ltLeft:
+        DrawDottedVerticalLine(canvas, y, reverse ? x + indent : x, bottom, color);
+        break;
+    case ltLeftBottom:
+        DrawDottedVerticalLine(canvas, y, reverse ? x + indent : x, bottom, color);
+        DrawDottedHorizontalLine(canvas, x, bottom, x + indent, color);
+        break;
+    case ltNone:
+        break;
+    }
+}
+
+void TVTWindowTree::DrawTreeLines(TVTPaintInfo& paintInfo, int vAlign, const TLineImage& lineImage, int levels) {
+    const bool reverse = paintInfo.BidiMode != bdLeftToRight;
+    const int indent = static_cast<int>(Indent());
+    const int step = reverse ? -indent : indent;
+    const int start = reverse ? paintInfo.CellRect.Right - indent : paintInfo.CellRect.Left;
+    const int height = static_cast<int>(NodeHeight(paintInfo.Node));
+    const int count = std::min(levels, static_cast<int>(lineImage.size()));
+    if (lineMode_ == lmNormal) {
+        const TColor color = Colors().Color(ciTreeLineColor);
+        for (int level = 0; level < count; ++level)
+            DrawLineElement(paintInfo, start + level * step, reverse, lineImage[level], vAlign, height,
+                            paintInfo.CellRect.Top, color);
+        return;
+    }
+    if (!paintInfo.PaintOptions.Contains(poGridLines)) return;
+    // Bands: each level shows the band edge of the rows it spans.
+    TLineImage bands(static_cast<std::size_t>(count), ltNone);
+    const bool openParent = Expanded(paintInfo.Node) && GetFirstVisibleChildNoInit(paintInfo.Node) != nullptr;
+    for (int level = count - 1; level >= 0; --level) {
+        if (openParent) {
+            bands[level] = ltLeft;
+            continue;
+        }
+        switch (lineImage[level]) {
+        case ltNone:
+        case ltTopDown:
+            if (level + 1 < count)
+                bands[level] = (lineImage[level + 1] == ltNone || lineImage[level + 1] == ltTopRight)
+                                   ? bands[level + 1]
+                                   : ltLeft;
+            else
+                bands[level] = ltLeft;
+            break;
+        case ltBottomRight:
+        case ltTopDownRight:
+        case ltRight:
+        case ltTopRight:
+            bands[level] = ltLeftBottom;
+            break;
+        case ltLeft:
+        case ltLeftBottom:
+            bands[level] = ltNone;
+            break;
+        }
+    }
+    const TColor color = Colors().Color(ciGridLineColor);
+    for (int level = 0; level < count; ++level)
+        DrawLineElement(paintInfo, start + level * step, reverse, bands[level], vAlign, height - 1,
+                        paintInfo.CellRect.Top, color);
+}
+
+int TVTWindowTree::BuildLineImage(PVNode node, TLineImage& lineImage) {
+    int selected = 0;
+    int ancestors = 0;
+    for (PVNode run = node->Parent; run != RootNode(); run = run->Parent) {
+        ++ancestors;
+        if (Selected(run)) ++selected;
+    }
+    const TVTPaintOptions paint = TreeOptions().PaintOptions();
+    const bool showRoot = paint.Contains(toShowRoot);
+    const int levels = ancestors + (showRoot ? 1 : 0);
+    lineImage.assign(static_cast<std::size_t>(levels), ltNone);
+    if (!paint.Contains(toShowTreeLines) || levels == 0) return selected;
+    const auto hasLater = [this](PVNode n) { return GetNextVisibleSiblingNoInit(n) != nullptr; };
+    const auto hasEarlier = [this](PVNode n) { return GetPreviousVisibleSiblingNoInit(n) != nullptr; };
+    const bool rootLevel = node->Parent == RootNode();
+    if (paint.Contains(toChildrenAbove)) {
+        const bool earlier = hasEarlier(node);
+        const bool laterOrDeep = !rootLevel || hasLater(node);
+        lineImage[levels - 1] = earlier ? (laterOrDeep ? ltTopDownRight : ltTopRight)
+                                        : (laterOrDeep ? ltBottomRight : ltRight);
+        int index = levels - 2;
+        for (PVNode run = node->Parent; run != RootNode() && index >= 0; run = run->Parent, --index)
+            if (hasEarlier(run)) lineImage[index] = ltTopDown;
+        return selected;
+    }
+    if (!rootLevel) {
+        lineImage[levels - 1] = hasLater(node) ? ltTopDownRight : ltTopRight;
+        PVNode run = node->Parent;
+        int index = levels - 2;
+        for (; run->Parent != RootNode(); run = run->Parent, --index)
+            lineImage[index] = hasLater(run) ? ltTopDown : ltNone;
+        if (showRoot) lineImage[0] = hasLater(run) ? ltTopDown : ltNone;
+    } else if (showRoot) {
+        const bool first = !hasEarlier(node);
+        const bool last = !hasLater(node);
+        lineImage[0] = first && last ? ltRight : last ? ltTopRight : first ? ltBottomRight : ltTopDownRight;
+    }
+    return selected;
+}
+
+// ---- images
+
+int TVTWindowTree::CheckImageIndex(PVNode node, TCheckType checkType, TCheckState checkState, bool enabled) {
+    bool hot = false;
+    if (node != nullptr) {
+        checkType = node->CheckType;
+        checkState = node->CheckState;
+        enabled = !node->States.Contains(vsDisabled) && Enabled();
+        hot = node == HotNode();
+    }
+    if (checkType == ctNone) return -1;
+    const bool pressed = checkState == csUncheckedPressed || checkState == csCheckedPressed ||
+                         checkState == csMixedPressed;
+    const auto pick = [&](int normal) {
+        if (!enabled) return normal + 3;
+        if (pressed) return normal + 2;
+        return hot ? normal + 1 : normal;
+    };
+    const bool mixed = checkState == csMixedNormal || checkState == csMixedPressed;
+    const bool checked = checkState == csCheckedNormal || checkState == csCheckedPressed;
+    if (mixed) return pick(17);
+    switch (checkType) {
+    case ctRadioButton:
+        return pick(checked ? 5 : 1);
+    case ctButton:
+        return pick(21);
+    default:
+        return pick(checked ? 13 : 9);
+    }
+}
+
+cl::TCustomImageList* TVTWindowTree::CheckImagesOfKind(TCheckImageKind kind) {
+    return kind == ckCustom ? nullptr : CheckImageList(kind);
+}
+
+void TVTWindowTree::FetchImageIndex(TVTPaintInfo& paintInfo, TVTImageKind kind, cl::TCustomImageList* defaultImages,
+                                    TVTImageInfoIndex slot) {
+    TVTImageInfo& image = paintInfo.ImageInfo[slot];
+    image.ImageIndex = -1;
+    image.Ghosted = false;
+    cl::TCustomImageList* list = DoGetImageIndex(paintInfo.Node, kind, paintInfo.Column, image.Ghosted, image.ImageIndex);
+    image.ImageList = list != nullptr ? list : defaultImages;
+}
+
+bool TVTWindowTree::NodeHasImage(PVNode node, TVTImageKind kind, TColumnIndex column) {
+    bool ghosted = false;
+    int index = -1;
+    DoGetImageIndex(node, kind, column, ghosted, index);
+    return index >= 0;
+}
+
+int TVTWindowTree::CellImagesWidth(PVNode node, TColumnIndex column, bool indented) {
+    int width = 0;
+    cl::TCustomImageList* checks = CheckImages();
+    if (indented && checks != nullptr && TreeOptions().MiscOptions().Contains(toCheckSupport) &&
+        node->CheckType != ctNone)
+        width += checks->Width() + 2;
+    if (StateImages() != nullptr && NodeHasImage(node, ikState, column)) width += StateImages()->Width() + 2;
+    if (Images() != nullptr && NodeHasImage(node, ikNormal, column)) width += Images()->Width() + 2;
+    return width;
+}
+
+void TVTWindowTree::DrawCheckImage(TVTPaintInfo& paintInfo) {
+    const TVTImageInfo& image = paintInfo.ImageInfo[iiCheck];
+    const HDC dc = paintInfo.Canvas->Handle();
+    if (TreeStates().Contains(tsUseThemes) && checkImageKind_ == ckSystemDefault) {
+        const int index = image.ImageIndex;
+        cl::TThemedElementDetails details;
+        if (index <= 8)
+            details = cl::TThemeServices::RadioButton(index);
+        else if (index <= 20)
+            details = cl::TThemeServices::CheckBox(index - 8);
+        else
+            details = cl::TThemeServices::PushButton(index - 20);
+        const cl::TRect r{image.PosX - 1, image.PosY, image.PosX + 16, image.PosY + 16};
+        cl::ThemeServices().DrawElement(dc, details, r);
+        if (index > 20 && UtilityImages() != nullptr)
+            ImageList_Draw(UtilityImages()->Handle(), 4, dc, image.PosX - 1, image.PosY, ILD_TRANSPARENT);
+        return;
+    }
+    if (image.ImageList == nullptr) return;
+    const bool selected = Selected(paintInfo.Node) && !image.Ghosted;
+    const COLORREF blend = selected ? Rgb(SelectionColor()) : Rgb(image.ImageList->BlendColor());
+    ImageList_DrawEx(image.ImageList->Handle(), image.ImageIndex, dc, image.PosX, image.PosY, 0, 0,
+                     Rgb(image.ImageList->BkColor()), blend, ILD_TRANSPARENT);
+}
+
+void TVTWindowTree::DrawNodeImage(TVTPaintInfo& paintInfo, TVTImageInfoIndex slot, bool doOverlay) {
+    PVNode node = paintInfo.Node;
+    TVTImageInfo& image = paintInfo.ImageInfo[slot];
+    if (image.ImageList == nullptr) return;
+    const TVTPaintOptions paint = TreeOptions().PaintOptions();
+    const bool cutNode = node->States.Contains(vsCutOrCopy) && TreeStates().Contains(tsCutPending);
+    const bool paintFocused = Focused() || paint.Contains(toGhostedIfUnfocused);
+    TVTImageInfo& overlay = paintInfo.ImageInfo[iiOverlay];
+    if (doOverlay)
+        FetchImageIndex(paintInfo, ikOverlay, Images(), iiOverlay);
+    else
+        overlay.ImageIndex = -1;
+
+    COLORREF blend = Rgb(Color());
+    if (Selected(node) && !image.Ghosted) blend = CLR_DEFAULT;
+    UINT style = ILD_TRANSPARENT;
+    if (overlay.ImageIndex >= 0 && overlay.ImageIndex <= 14)
+        style |= INDEXTOOVERLAYMASK(static_cast<UINT>(overlay.ImageIndex + 1));
+    if (paintFocused && paint.Contains(toUseBlendedImages) &&
+        (image.Ghosted || cutNode ||
+         (Selected(node) && !TreeOptions().SelectionOptions().Contains(toFullRowSelect) &&
+          !TreeOptions().MiscOptions().Contains(toGridExtensions))))
+        style |= ILD_BLEND50;
+    if (image.ImageList->ImageType() == cl::itMask) style |= ILD_MASK;
+    const HDC dc = paintInfo.Canvas->Handle();
+    const bool enabled = !node->States.Contains(vsDisabled) && Enabled();
+    if (!enabled) {
+        image.ImageList->Draw(*paintInfo.Canvas, image.PosX, image.PosY, image.ImageIndex, false);
+        return;
+    }
+    ImageList_DrawEx(image.ImageList->Handle(), image.ImageIndex, dc, image.PosX, image.PosY, 0, 0, CLR_NONE, blend,
+                     style);
+    if (overlay.ImageIndex >= 15 && overlay.ImageList != nullptr)
+        ImageList_DrawEx(overlay.ImageList->Handle(), overlay.ImageIndex, dc, image.PosX, image.PosY, 0, 0, CLR_NONE,
+                         blend, style & ~static_cast<UINT>(ILD_OVERLAYMASK));
+}
