@@ -126,6 +126,11 @@ cl::ustring TCustomVStringTree::NodeTooltipText(PVNode node, TColumnIndex column
     return text;
 }
 
+void TCustomVStringTree::ApplyTooltipFont(cl::TCanvas& canvas, PVNode node, TColumnIndex column) {
+    TVTWindowTree::ApplyTooltipFont(canvas, node, column);
+    DoPaintText(node, canvas, column, ttNormal);
+}
+
 int TCustomVStringTree::DoIncrementalSearch(PVNode node, const cl::ustring& text) {
     if (OnIncrementalSearch) return TVTWindowTree::DoIncrementalSearch(node, text);
     return Text(node, FocusedColumn()).starts_with(text) ? 0 : 1;
@@ -184,10 +189,10 @@ void TCustomVStringTree::GetTextInfo(PVNode node, TColumnIndex column, cl::TFont
     canvas.Font().Assign(font);
     int textHeight = textHeight_;
     {
-        FontChangeHook hook(canvas, fontChanged_);
+        FontChangeHook hook(*this, canvas);
         DoPaintText(node, canvas, column, ttNormal);
     }
-    if (fontChanged_) {
+    if (FontChanged()) {
         font.Assign(canvas.Font());
         TEXTMETRICW metrics{};
         ::GetTextMetricsW(FontSelectedHandle(canvas), &metrics);

@@ -74,6 +74,8 @@ public:
     int EllipsisWidth() const { return ellipsisWidth_; }
 
     void PaintNodeContent(TVTPaintInfo& paintInfo) override;
+    // A tooltip is drawn in the font the cell's paint-text handler gives.
+    void ApplyTooltipFont(cl::TCanvas& canvas, PVNode node, TColumnIndex column) override;
     cl::ustring NodeHintText(PVNode node, TColumnIndex column, TVTTooltipLineBreakStyle& lineBreakStyle) override;
     // Without a hint handler a tooltip shows the cell's full text.
     cl::ustring NodeTooltipText(PVNode node, TColumnIndex column,
@@ -146,6 +148,8 @@ protected:
     int DoIncrementalSearch(PVNode node, const cl::ustring& text) override;
     // A string edit link unless OnCreateEditor gave one.
     TVTEditLinkPtr DoCreateEditor(PVNode node, TColumnIndex column) override;
+    void AdjustCellPaintRect(TVTPaintInfo& paintInfo, TColumnIndex& nextColumn) override;
+    bool DoGetCellIsEmpty(PVNode node, TColumnIndex column) override;
     bool ReadNodeChunk(cl::Stream& stream, int version, PVNode node, std::int32_t chunkType,
                        std::int32_t chunkSize) override;
     void WriteNodeChunks(cl::Stream& stream, PVNode node) override;
@@ -174,7 +178,6 @@ private:
     int textHeight_ = 0;
     int ellipsisWidth_ = 0;
     std::uint32_t internalDataOffset_ = 0;
-    bool fontChanged_ = false;
 };
 
 class TVStringTree : public TCustomVStringTree {

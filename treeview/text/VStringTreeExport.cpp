@@ -381,7 +381,7 @@ std::string TCustomVStringTree::ContentToHTML(TVSTTextSourceType source, const c
     cl::TCanvas& canvas = Canvas();
     const TVTPaintOptions paintOptions = TreeOptions().PaintOptions();
     const std::string cellPadding = Format("padding-left:%dpx;padding-right:%dpx;", Margin(), Margin());
-    const std::string lineStyle = "dotted;";
+    const std::string lineStyle = LineStyle() == lsSolid ? "solid;" : "dotted;";
     std::string out;
     out += "<META http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">";
     out += "<style type=\"text/css\">\r\n";
@@ -441,7 +441,7 @@ std::string TCustomVStringTree::ContentToHTML(TVSTTextSourceType source, const c
             const bool parentColor = column == nullptr || column->Options().Contains(coParentColor);
             canvas.Font().Assign(Font());
             {
-                FontChangeHook hook(canvas, fontChanged_);
+                FontChangeHook hook(*this, canvas);
                 DoPaintText(node, canvas, index, ttNormal);
             }
             if (index == mainColumn) {
@@ -453,12 +453,12 @@ std::string TCustomVStringTree::ContentToHTML(TVSTTextSourceType source, const c
                                "px\" bgcolor=" + HtmlColor(column->Color()) + ">&nbsp;</td>";
                 }
             }
-            if (fontChanged_)
+            if (FontChanged())
                 out += " <td class=\"normalborder\" " + FontStyle({}, canvas.Font()) + " height=\"" + rowHeight +
                        "px\"";
             else
                 out += " <td class=\"normalborder\"  height=\"" + rowHeight + "px\"";
-            const TAlignment alignment = column != nullptr ? column->Alignment() : taLeftJustify;
+            const TAlignment alignment = column != nullptr ? column->Alignment() : Alignment();
             const bool rightToLeft =
                 column != nullptr ? column->BiDiMode() != bdLeftToRight : BiDiMode() != cl::bdLeftToRight;
             out += HtmlAlignment(alignment, rightToLeft);
