@@ -241,5 +241,7 @@ void TCustomVStringTree::AdjustCellPaintRect(TVTPaintInfo& paintInfo, TColumnInd
 }
 
 bool TCustomVStringTree::DoGetCellIsEmpty(PVNode node, TColumnIndex column) {
-    return Text(node, column).empty() && TVTWindowTree::DoGetCellIsEmpty(node, column);
+    if (!Text(node, column).empty()) return false;
+    // An empty text is an empty cell unless the handler says otherwise.
+    return !OnGetCellIsEmpty || TVTWindowTree::DoGetCellIsEmpty(node, column);
 }

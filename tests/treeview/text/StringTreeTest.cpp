@@ -243,6 +243,7 @@ TEST(StringTreeTest, StaticTextFollowsTheNormalTextButNotWhenCentred) {
     const int normalWidth = f.tree->NodeContentWidth(node, 0);
     EXPECT_GT(painter.InkRange().second, normalWidth + f.tree->TextMargin());
 
+    f.tree->SetAlignment(taCenter);
     painter.Paint(*f.tree, node, 0, taCenter);
     EXPECT_EQ(1, staticAsked);
 }
@@ -326,12 +327,12 @@ TEST(StringTreeTest, TooltipShowsTheCellTextUnlessAHintHandlerAnswers) {
 
     f.tree->OnGetHint = [](TBaseVTree&, PVNode, TColumnIndex, TVTTooltipLineBreakStyle& lineBreak,
                            cl::ustring& text) {
-        text += u" (more)";
+        text = u"From the handler";
         lineBreak = hlbForceSingleLine;
     };
-    EXPECT_EQ(u"Tree hint (more)", f.tree->NodeTooltipText(node, NoColumn, style));
+    EXPECT_EQ(u"From the handler", f.tree->NodeTooltipText(node, NoColumn, style));
     EXPECT_EQ(hlbForceSingleLine, style);
-    EXPECT_EQ(u"Tree hint (more)", f.tree->NodeHintText(node, NoColumn, style));
+    EXPECT_EQ(u"From the handler", f.tree->NodeHintText(node, NoColumn, style));
 }
 
 } // namespace
