@@ -1,6 +1,6 @@
 // Times the text tree's exports (8-bit and UTF-16 text, HTML, RTF) of trees of
 // 25,000 to 100,000 rows: a question per ten variables, two columns. Prints
-// the best of three runs and the time per row; a linear export keeps the time
+// the best of five runs and the time per row; a linear export keeps the time
 // per row flat as the tree grows.
 #include "treeview/columns/VTHeader.h"
 #include "treeview/columns/VTreeColumns.h"
@@ -26,7 +26,7 @@ void MakeRows(TVStringTree& tree, int rows) {
 
 double BestMilliseconds(const std::function<std::size_t()>& run, std::size_t& bytes) {
     double best = 1e300;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 5; ++i) {
         const auto start = std::chrono::steady_clock::now();
         bytes = run();
         const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
