@@ -377,12 +377,12 @@ namespace {
 
 // The colour most pixels of the text have: the text is drawn without
 // smoothing, so its pixels take the font colour exactly.
-uint32_t InkColour(const testing_support::ScreenCapture& capture) {
+uint32_t InkColour(const testing_support::ScreenCapture& capture, uint32_t background = 0xFFFFFF) {
     std::map<uint32_t, int> counts;
     for (int y = 0; y < capture.Height(); ++y)
         for (int x = 0; x < capture.Width(); ++x)
-            if (capture.Pixel(x, y) != 0xFFFFFF) ++counts[capture.Pixel(x, y)];
-    if (counts.empty()) return 0xFFFFFF;
+            if (capture.Pixel(x, y) != background) ++counts[capture.Pixel(x, y)];
+    if (counts.empty()) return background;
     return std::max_element(counts.begin(), counts.end(),
                             [](const auto& a, const auto& b) { return a.second < b.second; })
         ->first;
@@ -442,6 +442,45 @@ TEST(StringTreeTest, MultiLineNodesWrapInsideTheCell) {
     const auto [first, last] = painter.InkRange();
     EXPECT_GE(first, f.tree->TextMargin());
     EXPECT_LT(last, 120 - f.tree->TextMargin());
+}
+
+} // namespace
+
+namespace {
+
+TEST(StringTreeTest, SelectedTextTakesTheHighlightTextColourWhereTheSelectionIsDrawn) {
+    Fixture f;
+    f.AddColumns({{u"Name", 200}, {u"Label", 200}});
+    PVNode node = f.Add(nullptr, {u"Selected row", u"Its label"});
+    f.tree->SetSelected(node, true);
+    TCustomStringTreeOptions& options = f.tree->TreeOptions();
+    options.SetPaintOptions(options.PaintOptions() + TVTPaintOptions{toPopupMode});
+    const uint32_t highlight = wintest::Rgb(cl::ColorToRGB(cl::clHighlight));
+    const uint32_t highlightText = wintest::Rgb(cl::ColorToRGB(cl::clHighlightText));
+    const uint32_t windowText = wintest::Rgb(cl::ColorToRGB(cl::clWindowText));
+    struct Case {
+        TColumnIndex column;
+        TVTInternalPaintOptions paint;
+        bool fullRow;
+        uint32_t colour;
+        const char* png;
+    };
+    const Case cases[] = {
+        {0, {poDrawSelection}, false, highlightText, "treeview/text_selected_focused_column.png"},
+        {1, {poDrawSelection}, false, windowText, "treeview/text_selected_other_column.png"},
+        {1, {poDrawSelection}, true, highlightText, "treeview/text_selected_full_row.png"},
+        {0, {}, false, windowText, "treeview/text_selected_not_drawn.png"},
+    };
+    for (const Case& c : cases) {
+        TVTSelectionOptions selection = options.SelectionOptions();
+        options.SetSelectionOptions(c.fullRow ? selection + TVTSelectionOptions{toFullRowSelect}
+                                              : selection - TVTSelectionOptions{toFullRowSelect});
+        CellPainter painter(200, RowHeight);
+        painter.Paint(*f.tree, node, c.column, taLeftJustify, c.paint, highlight);
+        const testing_support::ScreenCapture capture = painter.Capture();
+        capture.SavePng(testing_support::ScreenshotPath(c.png));
+        EXPECT_EQ(c.colour, InkColour(capture, highlight)) << c.png;
+    }
 }
 
 } // namespace
