@@ -26,10 +26,10 @@ enum TVSTTextType : std::uint8_t { ttNormal, ttStatic };
 enum TVSTTextSourceType : std::uint8_t { tstAll, tstInitialized, tstSelected, tstCutCopySet, tstVisible };
 enum TVTExportType : std::uint8_t { etRTF, etHTML, etText, etExcel, etWord, etCustom };
 
-using TVTPaintText = std::function<void(TBaseVTree& sender, cl::TCanvas& targetCanvas, PVNode node,
-                                        TColumnIndex column, TVSTTextType textType)>;
-using TVSTGetTextEvent = std::function<void(TBaseVTree& sender, PVNode node, TColumnIndex column,
-                                            TVSTTextType textType, cl::ustring& cellText)>;
+using TVTPaintText = std::function<void(TBaseVTree& sender, cl::TCanvas& targetCanvas, PVNode node, TColumnIndex column,
+                                        TVSTTextType textType)>;
+using TVSTGetTextEvent = std::function<void(TBaseVTree& sender, PVNode node, TColumnIndex column, TVSTTextType textType,
+                                            cl::ustring& cellText)>;
 using TVSTGetHintEvent = std::function<void(TBaseVTree& sender, PVNode node, TColumnIndex column,
                                             TVTTooltipLineBreakStyle& lineBreakStyle, cl::ustring& hintText)>;
 using TVSTNewTextEvent =
@@ -43,8 +43,7 @@ using TVTDrawTextEvent =
     std::function<void(TBaseVTree& sender, cl::TCanvas& targetCanvas, PVNode node, TColumnIndex column,
                        const cl::ustring& text, const cl::TRect& cellRect, bool& defaultDraw)>;
 using TVTTreeExportEvent = std::function<void(TBaseVTree& sender, TVTExportType exportType)>;
-using TVTColumnExportEvent =
-    std::function<void(TBaseVTree& sender, TVTExportType exportType, TVTreeColumn& column)>;
+using TVTColumnExportEvent = std::function<void(TBaseVTree& sender, TVTExportType exportType, TVTreeColumn& column)>;
 using TVTNodeExportEvent = std::function<bool(TBaseVTree& sender, TVTExportType exportType, PVNode node)>;
 
 class TCustomVStringTree : public TVTWindowTree {
@@ -78,8 +77,7 @@ public:
     void ApplyTooltipFont(cl::TCanvas& canvas, PVNode node, TColumnIndex column) override;
     cl::ustring NodeHintText(PVNode node, TColumnIndex column, TVTTooltipLineBreakStyle& lineBreakStyle) override;
     // Without a hint handler a tooltip shows the cell's full text.
-    cl::ustring NodeTooltipText(PVNode node, TColumnIndex column,
-                                TVTTooltipLineBreakStyle& lineBreakStyle) override;
+    cl::ustring NodeTooltipText(PVNode node, TColumnIndex column, TVTTooltipLineBreakStyle& lineBreakStyle) override;
     int NodeContentWidth(PVNode node, TColumnIndex column) override;
     int NodeContentWidth(PVNode node, TColumnIndex column, cl::TCanvas* canvas);
     void MainColumnSwitched() override;

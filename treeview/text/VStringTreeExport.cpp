@@ -159,8 +159,8 @@ public:
     std::string Document(const std::string& body) const {
         std::string result = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1043{\\fonttbl";
         for (std::size_t i = 0; i < fonts_.size(); ++i)
-            result += "{\\f" + Number(static_cast<long long>(i)) + " " +
-                      cl::CodePage::System().FromUnicode(fonts_[i]) + ";}";
+            result +=
+                "{\\f" + Number(static_cast<long long>(i)) + " " + cl::CodePage::System().FromUnicode(fonts_[i]) + ";}";
         result += "}{\\colortbl;";
         for (const cl::TColor color : colors_) {
             const std::uint32_t rgb = static_cast<std::uint32_t>(cl::ColorToRGB(color));
@@ -182,8 +182,8 @@ private:
     }
 
     void SelectFont(std::string& out, const cl::ustring& name) {
-        const auto found = std::find_if(fonts_.begin(), fonts_.end(),
-                                        [&](const cl::ustring& known) { return SameName(known, name); });
+        const auto found =
+            std::find_if(fonts_.begin(), fonts_.end(), [&](const cl::ustring& known) { return SameName(known, name); });
         const int index = static_cast<int>(found - fonts_.begin());
         if (found == fonts_.end()) fonts_.push_back(name);
         if (index == font_) return;
@@ -308,8 +308,7 @@ std::uint32_t TCustomVStringTree::MaxSourceLevel(TVSTTextSourceType source, bool
     return maxLevel;
 }
 
-cl::ustring TCustomVStringTree::UnicodeLines(TVSTTextSourceType source, const cl::ustring& separator,
-                                             bool ansiRules) {
+cl::ustring TCustomVStringTree::UnicodeLines(TVSTTextSourceType source, const cl::ustring& separator, bool ansiRules) {
     const std::vector<TColumnIndex> columns = ExportedColumns();
     const bool useColumns = Header().UseColumns();
     const TColumnIndex mainColumn = Header().MainColumn();
@@ -390,8 +389,7 @@ std::string TCustomVStringTree::ContentToHTML(TVSTTextSourceType source, const c
     AssignHeaderFont(headerFont, Header().Font());
     out += FontStyle("header", headerFont) + "\r\n";
     if (paintOptions.Contains(toShowHorzGridLines))
-        out += ".noborder{border-style:" + lineStyle +
-               " border-bottom:1;border-left:0;border-right:0; border-top:0;";
+        out += ".noborder{border-style:" + lineStyle + " border-bottom:1;border-left:0;border-right:0; border-top:0;";
     else
         out += ".noborder{border-style:none;";
     out += cellPadding + "}\r\n";
@@ -454,8 +452,8 @@ std::string TCustomVStringTree::ContentToHTML(TVSTTextSourceType source, const c
                 }
             }
             if (FontChanged())
-                out += " <td class=\"normalborder\" " + FontStyle({}, canvas.Font()) + " height=\"" + rowHeight +
-                       "px\"";
+                out +=
+                    " <td class=\"normalborder\" " + FontStyle({}, canvas.Font()) + " height=\"" + rowHeight + "px\"";
             else
                 out += " <td class=\"normalborder\"  height=\"" + rowHeight + "px\"";
             const TAlignment alignment = column != nullptr ? column->Alignment() : Alignment();
@@ -518,7 +516,10 @@ std::string TCustomVStringTree::ContentToRTF(TVSTTextSourceType source) {
         const std::uint32_t level = GetNodeLevel(node);
         for (const TColumnIndex index : columns) {
             body += "\\pard\\intbl";
-            if (useColumns) body += RtfAlignment(all[index].Alignment(), all[index].BiDiMode() != bdLeftToRight);
+            if (useColumns)
+                body += RtfAlignment(all[index].Alignment(), all[index].BiDiMode() != bdLeftToRight);
+            else
+                body += RtfAlignment(Alignment(), BiDiMode() != cl::bdLeftToRight);
             canvas.Font().Assign(Font());
             DoPaintText(node, canvas, index, ttNormal);
             if (index == mainColumn) {
@@ -589,8 +590,7 @@ HGLOBAL TCustomVStringTree::ContentToClipboard(UINT format, TVSTTextSourceType s
     if (format == RegisteredFormat(L"Rich Text Format") ||
         format == RegisteredFormat(L"Rich Text Format Without Objects"))
         return GlobalCopy(ContentToRTF(source));
-    if (format == RegisteredFormat(L"HTML Format"))
-        return GlobalCopy(HtmlClipboardEnvelope(ContentToHTML(source)));
+    if (format == RegisteredFormat(L"HTML Format")) return GlobalCopy(HtmlClipboardEnvelope(ContentToHTML(source)));
     return nullptr;
 }
 

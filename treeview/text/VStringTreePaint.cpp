@@ -45,8 +45,7 @@ void TCustomVStringTree::PaintNodeContent(TVTPaintInfo& paintInfo) {
 
 bool TCustomVStringTree::SelectionColoured(const TVTPaintInfo& paintInfo, bool explorerThemed) const {
     const bool fullRowSelect = TreeOptions().SelectionOptions().Contains(toFullRowSelect);
-    if (!paintInfo.PaintOptions.Contains(poDrawSelection) ||
-        (paintInfo.Column != FocusedColumn() && !fullRowSelect))
+    if (!paintInfo.PaintOptions.Contains(poDrawSelection) || (paintInfo.Column != FocusedColumn() && !fullRowSelect))
         return false;
     if (explorerThemed) return false;
     if (paintInfo.Node == DropTargetNode()) return LastDropMode() == dmOnNode || Selected(paintInfo.Node);
@@ -56,8 +55,8 @@ bool TCustomVStringTree::SelectionColoured(const TVTPaintInfo& paintInfo, bool e
 void TCustomVStringTree::PrepareTextCanvas(const TVTPaintInfo& paintInfo) {
     cl::TFont& font = paintInfo.Canvas->Font();
     font.Assign(Font());
-    const bool explorerThemed = TreeStates().Contains(tsUseThemes) &&
-                                TreeOptions().PaintOptions().Contains(toUseExplorerTheme);
+    const bool explorerThemed =
+        TreeStates().Contains(tsUseThemes) && TreeOptions().PaintOptions().Contains(toUseExplorerTheme);
     if (TreeOptions().PaintOptions().Contains(toHotTrack) && paintInfo.Node == HotNode()) {
         if (!explorerThemed) font.SetStyle(font.Style() + cl::TFontStyles{cl::fsUnderline});
         font.SetColor(Colors().Color(ciHotColor));
@@ -124,8 +123,7 @@ void TCustomVStringTree::DrawStaticText(TVTPaintInfo& paintInfo, const cl::ustri
         r.Left += paintInfo.NodeWidth + TextMargin();
     ::SetBkMode(FontSelectedHandle(canvas), (canvas.TextFlags() & ETO_OPAQUE) != 0 ? OPAQUE : TRANSPARENT);
     RECT bounds = cl::ToRECT(r);
-    ::DrawTextW(FontSelectedHandle(canvas), cl::WideChars(text), static_cast<int>(text.size()), &bounds,
-                drawFormat);
+    ::DrawTextW(FontSelectedHandle(canvas), cl::WideChars(text), static_cast<int>(text.size()), &bounds, drawFormat);
 }
 
 cl::ustring TCustomVStringTree::DoShortenString(cl::TCanvas& canvas, PVNode node, TColumnIndex column,
@@ -143,8 +141,7 @@ void TCustomVStringTree::DoDrawText(cl::TCanvas& canvas, PVNode node, TColumnInd
     if (OnDrawText) OnDrawText(*this, canvas, node, column, text, cellRect, defaultDraw);
     if (!defaultDraw) return;
     RECT bounds = cl::ToRECT(cellRect);
-    ::DrawTextW(FontSelectedHandle(canvas), cl::WideChars(text), static_cast<int>(text.size()), &bounds,
-                drawFormat);
+    ::DrawTextW(FontSelectedHandle(canvas), cl::WideChars(text), static_cast<int>(text.size()), &bounds, drawFormat);
 }
 
 int TCustomVStringTree::DoMeasureTextWidth(cl::TCanvas& canvas, PVNode node, TColumnIndex column,
@@ -181,8 +178,7 @@ int TCustomVStringTree::NodeContentWidth(PVNode node, TColumnIndex column, cl::T
     if (column != Header().MainColumn()) return CalculateTextWidth(*canvas, node, Text(node, column), column);
     std::uint32_t* cache = CachedWidth(node);
     if (cache == nullptr) return 0;
-    if (*cache == 0)
-        *cache = static_cast<std::uint32_t>(CalculateTextWidth(*canvas, node, Text(node, column), column));
+    if (*cache == 0) *cache = static_cast<std::uint32_t>(CalculateTextWidth(*canvas, node, Text(node, column), column));
     return static_cast<int>(*cache);
 }
 
@@ -201,9 +197,8 @@ int TCustomVStringTree::ComputeNodeHeight(cl::TCanvas& canvas, PVNode node, TCol
         r.Right = columns[column].Width() - TextMargin();
         if (column == Header().MainColumn()) {
             const TVTPaintOptions paint = TreeOptions().PaintOptions();
-            const std::uint32_t levels = paint.Contains(toFixedIndent)
-                                             ? 1
-                                             : GetNodeLevel(node) + (paint.Contains(toShowRoot) ? 1 : 0);
+            const std::uint32_t levels =
+                paint.Contains(toFixedIndent) ? 1 : GetNodeLevel(node) + (paint.Contains(toShowRoot) ? 1 : 0);
             r.Left += static_cast<int>(Indent() * levels);
         }
         // The text may run on into the following empty cells.
@@ -218,8 +213,7 @@ int TCustomVStringTree::ComputeNodeHeight(cl::TCanvas& canvas, PVNode node, TCol
         r.Right = span.CellRect.Right;
     }
     RECT bounds = cl::ToRECT(r);
-    ::DrawTextW(FontSelectedHandle(canvas), cl::WideChars(s), static_cast<int>(s.size()), &bounds,
-                drawFormat);
+    ::DrawTextW(FontSelectedHandle(canvas), cl::WideChars(s), static_cast<int>(s.size()), &bounds, drawFormat);
     return bounds.bottom - bounds.top;
 }
 

@@ -147,11 +147,11 @@ TEST(StringTreeExportTest, RtfSampleOfATwoLevelTree) {
     // (f1); colour 1 is the shared font colour; characters as \u escapes.
     const std::string expected = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1043{\\fonttbl{\\f0 MS Sans Serif;}{\\f1 "
                                  "Tahoma;}}{\\colortbl;\\red0\\green0\\blue0;}" +
-        header +
-        "\\pard\\intbl\\f0\\cf1\\fs16 \\u65\\'3f\\cell \\u66\\'3f\\cell\\row"
-        "\\pard\\intbl\\f1 \\u120\\'3f\\cell\\pard\\intbl \\u49\\'3f\\cell\\row"
-        "\\pard\\intbl\\tab  \\u121\\'3f\\cell\\pard\\intbl \\u50\\'3f\\cell\\row"
-        "\\pard\\par}";
+                                 header +
+                                 "\\pard\\intbl\\f0\\cf1\\fs16 \\u65\\'3f\\cell \\u66\\'3f\\cell\\row"
+                                 "\\pard\\intbl\\f1 \\u120\\'3f\\cell\\pard\\intbl \\u49\\'3f\\cell\\row"
+                                 "\\pard\\intbl\\tab  \\u121\\'3f\\cell\\pard\\intbl \\u50\\'3f\\cell\\row"
+                                 "\\pard\\par}";
     EXPECT_EQ(expected, rtf);
 }
 
@@ -174,7 +174,7 @@ TEST(StringTreeExportTest, CheckedOnlyFilterLeavesOutUncheckedNodesButNotFromThe
     EXPECT_NE(std::string::npos, html.find(">kept<"));
     EXPECT_EQ(std::string::npos, html.find(">dropped<"));
     const std::string rtf = f.tree->ContentToRTF(tstAll);
-    EXPECT_NE(std::string::npos, rtf.find("\\u107\\'3f"));  // k
+    EXPECT_NE(std::string::npos, rtf.find("\\u107\\'3f")); // k
     EXPECT_EQ(std::string::npos, rtf.find("\\u100\\'3f")); // d
     EXPECT_EQ(u"Name\r\nkept\r\ndropped\r\n", f.tree->ContentToUnicode(tstAll, u'\t'));
 
@@ -209,8 +209,7 @@ TEST(StringTreeExportTest, ClipboardBlocks) {
     TwoLevelTree f;
     const std::string text = ReadBlock(f.tree->ContentToClipboard(CF_TEXT, tstAll));
     EXPECT_EQ(std::string("A\t\tB\r\nx\t\t1\r\n\ty\t2\r\n") + '\0', text.substr(0, 21));
-    const std::string html =
-        ReadBlock(f.tree->ContentToClipboard(::RegisterClipboardFormatW(L"HTML Format"), tstAll));
+    const std::string html = ReadBlock(f.tree->ContentToClipboard(::RegisterClipboardFormatW(L"HTML Format"), tstAll));
     EXPECT_EQ(0u, html.find("Version:1.0\r\nStartHTML:00000097\r\n"));
     EXPECT_NE(std::string::npos, html.find("<!--StartFragment--><META"));
     const std::string rtf =

@@ -66,7 +66,8 @@ TEST(StringTreeTest, NarrowColumnShowsTheLongestPrefixThatFitsWithAnEllipsis) {
     for (const Case c : {Case{300, true}, Case{80, false}, Case{40, false}}) {
         CellPainter painter(c.width, RowHeight);
         painter.Paint(*f.tree, node, 0);
-        if (c.width == 80) painter.Capture().SavePng(testing_support::ScreenshotPath("treeview/text_ellipsis_narrow.png"));
+        if (c.width == 80)
+            painter.Capture().SavePng(testing_support::ScreenshotPath("treeview/text_ellipsis_narrow.png"));
         if (c.whole) {
             EXPECT_EQ(text, *drawn);
             continue;
@@ -325,8 +326,7 @@ TEST(StringTreeTest, TooltipShowsTheCellTextUnlessAHintHandlerAnswers) {
     EXPECT_EQ(u"A label cut in a narrow column", f.tree->NodeTooltipText(node, NoColumn, style));
     EXPECT_EQ(u"Tree hint", f.tree->NodeHintText(node, NoColumn, style));
 
-    f.tree->OnGetHint = [](TBaseVTree&, PVNode, TColumnIndex, TVTTooltipLineBreakStyle& lineBreak,
-                           cl::ustring& text) {
+    f.tree->OnGetHint = [](TBaseVTree&, PVNode, TColumnIndex, TVTTooltipLineBreakStyle& lineBreak, cl::ustring& text) {
         text = u"From the handler";
         lineBreak = hlbForceSingleLine;
     };
@@ -354,8 +354,8 @@ TEST(StringTreeTest, IncrementalSearchMatchesTheStartOfTheFocusedText) {
         const char16_t* search;
         int result;
     };
-    for (const Case c : {Case{u"", 0}, Case{u"W", 0}, Case{u"Weig", 0}, Case{u"w", 1}, Case{u"eight", 1},
-                         Case{u"Weights", 1}})
+    for (const Case c :
+         {Case{u"", 0}, Case{u"W", 0}, Case{u"Weig", 0}, Case{u"w", 1}, Case{u"eight", 1}, Case{u"Weights", 1}})
         EXPECT_EQ(c.result, tree.DoIncrementalSearch(node, c.search)) << std::u16string(c.search).size();
     tree.OnIncrementalSearch = [](TBaseVTree&, PVNode, const cl::ustring&, int& result) { result = 7; };
     EXPECT_EQ(7, tree.DoIncrementalSearch(node, u"W"));
