@@ -11,6 +11,7 @@
 #include "classlib/io/Stream.h"
 #include "treeview/columns/VTHeader.h"
 #include "treeview/core/VTreeError.h"
+#include "treeview/edit/StringEditLink.h"
 #include "treeview/text/VStringTreeFontHook.h"
 
 namespace {
@@ -43,6 +44,7 @@ TCustomVStringTree::~TCustomVStringTree() = default;
 
 void TCustomVStringTree::Construct() {
     internalDataOffset_ = ReserveInternalNodeData(sizeof(std::uint32_t));
+    RegisterClipboardFormats();
 }
 
 TCustomStringTreeOptions& TCustomVStringTree::TreeOptions() const {
@@ -109,9 +111,35 @@ void TCustomVStringTree::DoPaintText(PVNode node, cl::TCanvas& canvas, TColumnIn
     if (OnPaintText) OnPaintText(*this, canvas, node, column, textType);
 }
 
-void TCustomVStringTree::DoGetHint(PVNode node, TColumnIndex column, TVTTooltipLineBreakStyle& lineBreakStyle,
-                                   cl::ustring& hintText) {
-    if (OnGetHint) OnGetHint(*this, node, column, lineBreakStyle, hintText);
+cl::ustring TCustomVStringTree::NodeHintText(PVNode node, TColumnIndex column,
+                                             TVTTooltipLineBreakStyle& lineBreakStyle) {
+    cl::ustring text = TVTWindowTree::NodeHintText(node, column, lineBreakStyle);
+    if (OnGetHint) OnGetHint(*this, node, column, lineBreakStyle, text);
+    return text;
+}
+
+cl::ustring TCustomVStringTree::NodeTooltipText(PVNode node, TColumnIndex column,
+                                                TVTTooltipLineBreakStyle& lineBreakStyle) {
+    cl::ustring text = TVTWindowTree::NodeTooltipText(node, column, lineBreakStyle);
+    if (!OnGetHint) return Text(node, column);
+    OnGetHint(*this, node, column, lineBreakStyle, text);
+    return text;
+}
+
+void TCustomVStringTree::ApplyTooltipFont(cl::TCanvas& canvas, PVNode node, TColumnIndex column) {
+    TVTWindowTree::ApplyTooltipFont(canvas, node, column);
+    DoPaintText(node, canvas, column, ttNormal);
+}
+
+int TCustomVStringTree::DoIncrementalSearch(PVNode node, const cl::ustring& text) {
+    if (OnIncrementalSearch) return TVTWindowTree::DoIncrementalSearch(node, text);
+    return Text(node, FocusedColumn()).starts_with(text) ? 0 : 1;
+}
+
+TVTEditLinkPtr TCustomVStringTree::DoCreateEditor(PVNode node, TColumnIndex column) {
+    TVTEditLinkPtr link = TVTWindowTree::DoCreateEditor(node, column);
+    if (!link) link = std::make_shared<TStringEditLink>();
+    return link;
 }
 
 cl::TRect TCustomVStringTree::InvalidateNode(PVNode node) {
@@ -161,10 +189,10 @@ void TCustomVStringTree::GetTextInfo(PVNode node, TColumnIndex column, cl::TFont
     canvas.Font().Assign(font);
     int textHeight = textHeight_;
     {
-        FontChangeHook hook(canvas, fontChanged_);
+        FontChangeHook hook(*this, canvas);
         DoPaintText(node, canvas, column, ttNormal);
     }
-    if (fontChanged_) {
+    if (FontChanged()) {
         font.Assign(canvas.Font());
         TEXTMETRICW metrics{};
         ::GetTextMetricsW(FontSelectedHandle(canvas), &metrics);

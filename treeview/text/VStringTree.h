@@ -26,10 +26,10 @@ enum TVSTTextType : std::uint8_t { ttNormal, ttStatic };
 enum TVSTTextSourceType : std::uint8_t { tstAll, tstInitialized, tstSelected, tstCutCopySet, tstVisible };
 enum TVTExportType : std::uint8_t { etRTF, etHTML, etText, etExcel, etWord, etCustom };
 
-using TVTPaintText = std::function<void(TBaseVTree& sender, cl::TCanvas& targetCanvas, PVNode node,
-                                        TColumnIndex column, TVSTTextType textType)>;
-using TVSTGetTextEvent = std::function<void(TBaseVTree& sender, PVNode node, TColumnIndex column,
-                                            TVSTTextType textType, cl::ustring& cellText)>;
+using TVTPaintText = std::function<void(TBaseVTree& sender, cl::TCanvas& targetCanvas, PVNode node, TColumnIndex column,
+                                        TVSTTextType textType)>;
+using TVSTGetTextEvent = std::function<void(TBaseVTree& sender, PVNode node, TColumnIndex column, TVSTTextType textType,
+                                            cl::ustring& cellText)>;
 using TVSTGetHintEvent = std::function<void(TBaseVTree& sender, PVNode node, TColumnIndex column,
                                             TVTTooltipLineBreakStyle& lineBreakStyle, cl::ustring& hintText)>;
 using TVSTNewTextEvent =
@@ -43,8 +43,7 @@ using TVTDrawTextEvent =
     std::function<void(TBaseVTree& sender, cl::TCanvas& targetCanvas, PVNode node, TColumnIndex column,
                        const cl::ustring& text, const cl::TRect& cellRect, bool& defaultDraw)>;
 using TVTTreeExportEvent = std::function<void(TBaseVTree& sender, TVTExportType exportType)>;
-using TVTColumnExportEvent =
-    std::function<void(TBaseVTree& sender, TVTExportType exportType, TVTreeColumn& column)>;
+using TVTColumnExportEvent = std::function<void(TBaseVTree& sender, TVTExportType exportType, TVTreeColumn& column)>;
 using TVTNodeExportEvent = std::function<bool(TBaseVTree& sender, TVTExportType exportType, PVNode node)>;
 
 class TCustomVStringTree : public TVTWindowTree {
@@ -74,6 +73,11 @@ public:
     int EllipsisWidth() const { return ellipsisWidth_; }
 
     void PaintNodeContent(TVTPaintInfo& paintInfo) override;
+    // A tooltip is drawn in the font the cell's paint-text handler gives.
+    void ApplyTooltipFont(cl::TCanvas& canvas, PVNode node, TColumnIndex column) override;
+    cl::ustring NodeHintText(PVNode node, TColumnIndex column, TVTTooltipLineBreakStyle& lineBreakStyle) override;
+    // Without a hint handler a tooltip shows the cell's full text.
+    cl::ustring NodeTooltipText(PVNode node, TColumnIndex column, TVTTooltipLineBreakStyle& lineBreakStyle) override;
     int NodeContentWidth(PVNode node, TColumnIndex column) override;
     int NodeContentWidth(PVNode node, TColumnIndex column, cl::TCanvas* canvas);
     void MainColumnSwitched() override;
@@ -100,6 +104,9 @@ public:
     void ContentToCustom(TVSTTextSourceType source);
     // The platform's HTML clipboard format around a UTF-8 fragment.
     static std::string HtmlClipboardEnvelope(const std::string& fragment);
+    // The tree's own formats first; then the text formats of the selection
+    // (of the cut or copy set for the clipboard).
+    HRESULT RenderTreeData(const FORMATETC& formatEtcIn, STGMEDIUM& medium, bool forClipboard) override;
 
     // --- events ---
     TVTPaintText OnPaintText;
@@ -132,10 +139,15 @@ protected:
     virtual void DoDrawText(cl::TCanvas& canvas, PVNode node, TColumnIndex column, const cl::ustring& text,
                             const cl::TRect& cellRect, UINT drawFormat);
     virtual int DoMeasureTextWidth(cl::TCanvas& canvas, PVNode node, TColumnIndex column, const cl::ustring& text);
-    virtual void DoGetHint(PVNode node, TColumnIndex column, TVTTooltipLineBreakStyle& lineBreakStyle,
-                           cl::ustring& hintText);
     virtual bool CanExportNode(PVNode node);
 
+    // Without a handler a node matches when its text in the focused column
+    // begins with the search text.
+    int DoIncrementalSearch(PVNode node, const cl::ustring& text) override;
+    // A string edit link unless OnCreateEditor gave one.
+    TVTEditLinkPtr DoCreateEditor(PVNode node, TColumnIndex column) override;
+    void AdjustCellPaintRect(TVTPaintInfo& paintInfo, TColumnIndex& nextColumn) override;
+    bool DoGetCellIsEmpty(PVNode node, TColumnIndex column) override;
     bool ReadNodeChunk(cl::Stream& stream, int version, PVNode node, std::int32_t chunkType,
                        std::int32_t chunkSize) override;
     void WriteNodeChunks(cl::Stream& stream, PVNode node) override;
@@ -144,6 +156,7 @@ private:
     class FontChangeHook;
 
     void Construct();
+    static void RegisterClipboardFormats();
     std::uint32_t* CachedWidth(PVNode node) const;
     void ClearAllCachedWidths();
     void FontSet();
@@ -163,7 +176,6 @@ private:
     int textHeight_ = 0;
     int ellipsisWidth_ = 0;
     std::uint32_t internalDataOffset_ = 0;
-    bool fontChanged_ = false;
 };
 
 class TVStringTree : public TCustomVStringTree {

@@ -11,6 +11,8 @@
 #include "treeview/columns/VTreeColumns.h"
 #include "treeview/text/VStringTree.h"
 #include "treeview/text/VStringTreeFontHook.h"
+#include "treeview/shared/ClipboardFormatList.h"
+#include "treeview/shared/VTreeGlobals.h"
 
 #include <algorithm>
 #include <cmath>
@@ -158,8 +160,8 @@ public:
     std::string Document(const std::string& body) const {
         std::string result = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1043{\\fonttbl";
         for (std::size_t i = 0; i < fonts_.size(); ++i)
-            result += "{\\f" + Number(static_cast<long long>(i)) + " " +
-                      cl::CodePage::System().FromUnicode(fonts_[i]) + ";}";
+            result +=
+                "{\\f" + Number(static_cast<long long>(i)) + " " + cl::CodePage::System().FromUnicode(fonts_[i]) + ";}";
         result += "}{\\colortbl;";
         for (const cl::TColor color : colors_) {
             const std::uint32_t rgb = static_cast<std::uint32_t>(cl::ColorToRGB(color));
@@ -181,8 +183,8 @@ private:
     }
 
     void SelectFont(std::string& out, const cl::ustring& name) {
-        const auto found = std::find_if(fonts_.begin(), fonts_.end(),
-                                        [&](const cl::ustring& known) { return SameName(known, name); });
+        const auto found =
+            std::find_if(fonts_.begin(), fonts_.end(), [&](const cl::ustring& known) { return SameName(known, name); });
         const int index = static_cast<int>(found - fonts_.begin());
         if (found == fonts_.end()) fonts_.push_back(name);
         if (index == font_) return;
@@ -205,10 +207,6 @@ private:
     int color_ = -1;
     int size_ = -1;
 };
-
-UINT RegisteredFormat(const wchar_t* name) {
-    return ::RegisterClipboardFormatW(name);
-}
 
 HGLOBAL GlobalCopy(const void* data, std::size_t size) {
     if (size == 0) return nullptr;
@@ -291,8 +289,7 @@ std::uint32_t TCustomVStringTree::MaxSourceLevel(TVSTTextSourceType source, bool
     return maxLevel;
 }
 
-cl::ustring TCustomVStringTree::UnicodeLines(TVSTTextSourceType source, const cl::ustring& separator,
-                                             bool ansiRules) {
+cl::ustring TCustomVStringTree::UnicodeLines(TVSTTextSourceType source, const cl::ustring& separator, bool ansiRules) {
     const std::vector<TColumnIndex> columns = ExportedColumns();
     const bool useColumns = Header().UseColumns();
     const TColumnIndex mainColumn = Header().MainColumn();
@@ -364,7 +361,7 @@ std::string TCustomVStringTree::ContentToHTML(TVSTTextSourceType source, const c
     cl::TCanvas& canvas = Canvas();
     const TVTPaintOptions paintOptions = TreeOptions().PaintOptions();
     const std::string cellPadding = Format("padding-left:%dpx;padding-right:%dpx;", Margin(), Margin());
-    const std::string lineStyle = "dotted;";
+    const std::string lineStyle = LineStyle() == lsSolid ? "solid;" : "dotted;";
     std::string out;
     out += "<META http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">";
     out += "<style type=\"text/css\">\r\n";
@@ -373,8 +370,7 @@ std::string TCustomVStringTree::ContentToHTML(TVSTTextSourceType source, const c
     AssignHeaderFont(headerFont, Header().Font());
     out += FontStyle("header", headerFont) + "\r\n";
     if (paintOptions.Contains(toShowHorzGridLines))
-        out += ".noborder{border-style:" + lineStyle +
-               " border-bottom:1;border-left:0;border-right:0; border-top:0;";
+        out += ".noborder{border-style:" + lineStyle + " border-bottom:1;border-left:0;border-right:0; border-top:0;";
     else
         out += ".noborder{border-style:none;";
     out += cellPadding + "}\r\n";
@@ -424,7 +420,7 @@ std::string TCustomVStringTree::ContentToHTML(TVSTTextSourceType source, const c
             const bool parentColor = column == nullptr || column->Options().Contains(coParentColor);
             canvas.Font().Assign(Font());
             {
-                FontChangeHook hook(canvas, fontChanged_);
+                FontChangeHook hook(*this, canvas);
                 DoPaintText(node, canvas, index, ttNormal);
             }
             if (index == mainColumn) {
@@ -436,12 +432,12 @@ std::string TCustomVStringTree::ContentToHTML(TVSTTextSourceType source, const c
                                "px\" bgcolor=" + HtmlColor(column->Color()) + ">&nbsp;</td>";
                 }
             }
-            if (fontChanged_)
-                out += " <td class=\"normalborder\" " + FontStyle({}, canvas.Font()) + " height=\"" + rowHeight +
-                       "px\"";
+            if (FontChanged())
+                out +=
+                    " <td class=\"normalborder\" " + FontStyle({}, canvas.Font()) + " height=\"" + rowHeight + "px\"";
             else
                 out += " <td class=\"normalborder\"  height=\"" + rowHeight + "px\"";
-            const TAlignment alignment = column != nullptr ? column->Alignment() : taLeftJustify;
+            const TAlignment alignment = column != nullptr ? column->Alignment() : Alignment();
             const bool rightToLeft =
                 column != nullptr ? column->BiDiMode() != bdLeftToRight : BiDiMode() != cl::bdLeftToRight;
             out += HtmlAlignment(alignment, rightToLeft);
@@ -501,7 +497,10 @@ std::string TCustomVStringTree::ContentToRTF(TVSTTextSourceType source) {
         const std::uint32_t level = GetNodeLevel(node);
         for (const TColumnIndex index : columns) {
             body += "\\pard\\intbl";
-            if (useColumns) body += RtfAlignment(all[index].Alignment(), all[index].BiDiMode() != bdLeftToRight);
+            if (useColumns)
+                body += RtfAlignment(all[index].Alignment(), all[index].BiDiMode() != bdLeftToRight);
+            else
+                body += RtfAlignment(Alignment(), BiDiMode() != cl::bdLeftToRight);
             canvas.Font().Assign(Font());
             DoPaintText(node, canvas, index, ttNormal);
             if (index == mainColumn) {
@@ -568,11 +567,28 @@ HGLOBAL TCustomVStringTree::ContentToClipboard(UINT format, TVSTTextSourceType s
         const cl::ustring text = ContentToUnicode(source, u'\t');
         return GlobalCopy(text.c_str(), (text.size() + 1) * sizeof(char16_t));
     }
-    if (format == RegisteredFormat(L"CSV")) return GlobalCopy(ContentToText(source, LocaleListSeparator()));
-    if (format == RegisteredFormat(L"Rich Text Format") ||
-        format == RegisteredFormat(L"Rich Text Format Without Objects"))
-        return GlobalCopy(ContentToRTF(source));
-    if (format == RegisteredFormat(L"HTML Format"))
-        return GlobalCopy(HtmlClipboardEnvelope(ContentToHTML(source)));
+    if (format == ClipboardFormatCsv) return GlobalCopy(ContentToText(source, LocaleListSeparator()));
+    if (format == ClipboardFormatRtf || format == ClipboardFormatRtfNoObjects) return GlobalCopy(ContentToRTF(source));
+    if (format == ClipboardFormatHtml) return GlobalCopy(HtmlClipboardEnvelope(ContentToHTML(source)));
     return nullptr;
+}
+
+HRESULT TCustomVStringTree::RenderTreeData(const FORMATETC& formatEtcIn, STGMEDIUM& medium, bool forClipboard) {
+    const HRESULT base = TVTWindowTree::RenderTreeData(formatEtcIn, medium, forClipboard);
+    if (SUCCEEDED(base)) return base;
+    HGLOBAL block = nullptr;
+    try {
+        block = ContentToClipboard(formatEtcIn.cfFormat, forClipboard ? tstCutCopySet : tstSelected);
+    } catch (...) {
+        return E_FAIL;
+    }
+    if (block == nullptr) return base;
+    medium = STGMEDIUM{};
+    medium.tymed = TYMED_HGLOBAL;
+    medium.hGlobal = block;
+    return S_OK;
+}
+
+void TCustomVStringTree::RegisterClipboardFormats() {
+    RegisterTextTreeClipboardFormats(TreeClassOf<TCustomVStringTree>());
 }

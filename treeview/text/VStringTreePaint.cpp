@@ -6,41 +6,13 @@
 #include "classlib/text/win/WideText.h"
 #include "treeview/columns/VTHeader.h"
 #include "treeview/columns/VTreeColumns.h"
+#include "treeview/shared/VTTextHelpers.h"
 #include "treeview/text/VStringTree.h"
 #include "treeview/text/VStringTreeFontHook.h"
 
 namespace {
 
 constexpr int UnlimitedHeight = 0x3FFFFFFF;
-
-int TextExtentWidth(HDC dc, const char16_t* text, std::size_t length) {
-    SIZE size{};
-    ::GetTextExtentPoint32W(dc, cl::WideChars(cl::ustring_view(text, length)), static_cast<int>(length), &size);
-    return size.cx;
-}
-
-bool IsHighSurrogate(char16_t c) {
-    return c >= 0xD800 && c <= 0xDBFF;
-}
-
-// The longest proper prefix of s that fits with "..." into width, cut only
-// between whole code points; empty when not even "..." fits.
-cl::ustring ShortenWithEllipsis(HDC dc, const cl::ustring& s, int width, int ellipsisWidth) {
-    if (s.empty() || width <= 0) return {};
-    if (ellipsisWidth == 0) ellipsisWidth = TextExtentWidth(dc, u"...", 3);
-    if (ellipsisWidth >= width) return {};
-    std::size_t lo = 0;
-    std::size_t hi = s.size() - 1;
-    while (lo < hi) {
-        const std::size_t n = (lo + hi + 1) / 2;
-        if (ellipsisWidth + TextExtentWidth(dc, s.data(), n) > width)
-            hi = n - 1;
-        else
-            lo = n;
-    }
-    if (lo > 0 && IsHighSurrogate(s[lo - 1])) --lo;
-    return s.substr(0, lo) + u"...";
-}
 
 UINT AlignmentFlag(TAlignment alignment) {
     switch (alignment) {
@@ -62,7 +34,7 @@ UINT TCustomVStringTree::ReadingFlags(TBiDiMode mode) const {
 void TCustomVStringTree::PaintNodeContent(TVTPaintInfo& paintInfo) {
     cl::ustring text = Text(paintInfo.Node, paintInfo.Column);
     if (!text.empty()) DrawNormalText(paintInfo, std::move(text));
-    if (paintInfo.Alignment != taCenter && !paintInfo.Node->States.Contains(vsMultiline) &&
+    if (Alignment() != taCenter && !paintInfo.Node->States.Contains(vsMultiline) &&
         TreeOptions().StringOptions().Contains(toShowStaticText)) {
         // The static text has no default: only what the handler gives.
         cl::ustring staticText;
@@ -73,19 +45,18 @@ void TCustomVStringTree::PaintNodeContent(TVTPaintInfo& paintInfo) {
 
 bool TCustomVStringTree::SelectionColoured(const TVTPaintInfo& paintInfo, bool explorerThemed) const {
     const bool fullRowSelect = TreeOptions().SelectionOptions().Contains(toFullRowSelect);
-    if (!paintInfo.PaintOptions.Contains(poDrawSelection) ||
-        (paintInfo.Column != FocusedColumn() && !fullRowSelect))
+    if (!paintInfo.PaintOptions.Contains(poDrawSelection) || (paintInfo.Column != FocusedColumn() && !fullRowSelect))
         return false;
-    if (explorerThemed || !Selected(paintInfo.Node)) return false;
-    if (paintInfo.Node == DropTargetNode()) return true;
-    return Focused() || TreeOptions().PaintOptions().Contains(toPopupMode);
+    if (explorerThemed) return false;
+    if (paintInfo.Node == DropTargetNode()) return LastDropMode() == dmOnNode || Selected(paintInfo.Node);
+    return Selected(paintInfo.Node) && (Focused() || TreeOptions().PaintOptions().Contains(toPopupMode));
 }
 
 void TCustomVStringTree::PrepareTextCanvas(const TVTPaintInfo& paintInfo) {
     cl::TFont& font = paintInfo.Canvas->Font();
     font.Assign(Font());
-    const bool explorerThemed = TreeStates().Contains(tsUseThemes) &&
-                                TreeOptions().PaintOptions().Contains(toUseExplorerTheme);
+    const bool explorerThemed =
+        TreeStates().Contains(tsUseThemes) && TreeOptions().PaintOptions().Contains(toUseExplorerTheme);
     if (TreeOptions().PaintOptions().Contains(toHotTrack) && paintInfo.Node == HotNode()) {
         if (!explorerThemed) font.SetStyle(font.Style() + cl::TFontStyles{cl::fsUnderline});
         font.SetColor(Colors().Color(ciHotColor));
@@ -113,12 +84,12 @@ void TCustomVStringTree::DrawNormalText(TVTPaintInfo& paintInfo, cl::ustring tex
     } else {
         int ellipsisWidth = ellipsisWidth_;
         {
-            FontChangeHook hook(canvas, fontChanged_);
+            FontChangeHook hook(*this, canvas);
             DoPaintText(paintInfo.Node, canvas, paintInfo.Column, ttNormal);
         }
-        if (fontChanged_) {
+        if (FontChanged()) {
             ellipsisWidth = 0;
-            paintInfo.NodeWidth = TextExtentWidth(FontSelectedHandle(canvas), text.data(), text.size()) + 2 * TextMargin();
+            paintInfo.NodeWidth = GetTextSize(FontSelectedHandle(canvas), text).cx + 2 * TextMargin();
         }
         ApplyDisabledColor(canvas, paintInfo.Node);
         drawFormat = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | ReadingFlags(paintInfo.BidiMode);
@@ -152,8 +123,7 @@ void TCustomVStringTree::DrawStaticText(TVTPaintInfo& paintInfo, const cl::ustri
         r.Left += paintInfo.NodeWidth + TextMargin();
     ::SetBkMode(FontSelectedHandle(canvas), (canvas.TextFlags() & ETO_OPAQUE) != 0 ? OPAQUE : TRANSPARENT);
     RECT bounds = cl::ToRECT(r);
-    ::DrawTextW(FontSelectedHandle(canvas), cl::WideChars(text), static_cast<int>(text.size()), &bounds,
-                drawFormat);
+    ::DrawTextW(FontSelectedHandle(canvas), cl::WideChars(text), static_cast<int>(text.size()), &bounds, drawFormat);
 }
 
 cl::ustring TCustomVStringTree::DoShortenString(cl::TCanvas& canvas, PVNode node, TColumnIndex column,
@@ -171,18 +141,17 @@ void TCustomVStringTree::DoDrawText(cl::TCanvas& canvas, PVNode node, TColumnInd
     if (OnDrawText) OnDrawText(*this, canvas, node, column, text, cellRect, defaultDraw);
     if (!defaultDraw) return;
     RECT bounds = cl::ToRECT(cellRect);
-    ::DrawTextW(FontSelectedHandle(canvas), cl::WideChars(text), static_cast<int>(text.size()), &bounds,
-                drawFormat);
+    ::DrawTextW(FontSelectedHandle(canvas), cl::WideChars(text), static_cast<int>(text.size()), &bounds, drawFormat);
 }
 
 int TCustomVStringTree::DoMeasureTextWidth(cl::TCanvas& canvas, PVNode node, TColumnIndex column,
                                            const cl::ustring& text) {
-    int width = TextExtentWidth(FontSelectedHandle(canvas), text.data(), text.size());
+    int width = GetTextSize(FontSelectedHandle(canvas), text).cx;
     if (node != nullptr && node->States.Contains(vsMultiline)) {
         RECT bounds{0, 0, width, UnlimitedHeight};
         ::DrawTextW(FontSelectedHandle(canvas), cl::WideChars(text), static_cast<int>(text.size()), &bounds,
                     DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EDITCONTROL | DT_END_ELLIPSIS |
-                        ReadingFlags(static_cast<TBiDiMode>(BiDiMode())));
+                        AlignmentFlag(Alignment()) | ReadingFlags(static_cast<TBiDiMode>(BiDiMode())));
         width = bounds.right - bounds.left;
     }
     if (OnMeasureTextWidth) OnMeasureTextWidth(*this, canvas, node, column, text, width);
@@ -209,8 +178,7 @@ int TCustomVStringTree::NodeContentWidth(PVNode node, TColumnIndex column, cl::T
     if (column != Header().MainColumn()) return CalculateTextWidth(*canvas, node, Text(node, column), column);
     std::uint32_t* cache = CachedWidth(node);
     if (cache == nullptr) return 0;
-    if (*cache == 0)
-        *cache = static_cast<std::uint32_t>(CalculateTextWidth(*canvas, node, Text(node, column), column));
+    if (*cache == 0) *cache = static_cast<std::uint32_t>(CalculateTextWidth(*canvas, node, Text(node, column), column));
     return static_cast<int>(*cache);
 }
 
@@ -229,20 +197,45 @@ int TCustomVStringTree::ComputeNodeHeight(cl::TCanvas& canvas, PVNode node, TCol
         r.Right = columns[column].Width() - TextMargin();
         if (column == Header().MainColumn()) {
             const TVTPaintOptions paint = TreeOptions().PaintOptions();
-            const std::uint32_t levels = paint.Contains(toFixedIndent)
-                                             ? 1
-                                             : GetNodeLevel(node) + (paint.Contains(toShowRoot) ? 1 : 0);
+            const std::uint32_t levels =
+                paint.Contains(toFixedIndent) ? 1 : GetNodeLevel(node) + (paint.Contains(toShowRoot) ? 1 : 0);
             r.Left += static_cast<int>(Indent() * levels);
         }
         // The text may run on into the following empty cells.
-        for (TColumnIndex next = columns.GetNextVisibleColumn(column);
-             TreeOptions().AutoOptions().Contains(toAutoSpanColumns) && next != InvalidColumn &&
-             Text(node, next).empty();
-             next = columns.GetNextVisibleColumn(next))
-            r.Right += columns[next].Width();
+        TVTPaintInfo span;
+        span.Node = node;
+        span.Column = column;
+        span.BidiMode = bidi;
+        span.CellRect = r;
+        span.ContentRect = r;
+        TColumnIndex next = InvalidColumn;
+        AdjustCellPaintRect(span, next);
+        r.Right = span.CellRect.Right;
     }
     RECT bounds = cl::ToRECT(r);
-    ::DrawTextW(FontSelectedHandle(canvas), cl::WideChars(s), static_cast<int>(s.size()), &bounds,
-                drawFormat);
+    ::DrawTextW(FontSelectedHandle(canvas), cl::WideChars(s), static_cast<int>(s.size()), &bounds, drawFormat);
     return bounds.bottom - bounds.top;
+}
+
+void TCustomVStringTree::AdjustCellPaintRect(TVTPaintInfo& paintInfo, TColumnIndex& nextColumn) {
+    if (!TreeOptions().AutoOptions().Contains(toAutoSpanColumns) || !Header().UseColumns() ||
+        paintInfo.BidiMode != bdLeftToRight) {
+        TVTWindowTree::AdjustCellPaintRect(paintInfo, nextColumn);
+        return;
+    }
+    // A text runs on over the empty cells that follow it.
+    TVTreeColumns& columns = Header().Columns();
+    nextColumn = columns.GetNextVisibleColumn(paintInfo.Column);
+    while (nextColumn > NoColumn && columns[nextColumn].BiDiMode() == bdLeftToRight &&
+           DoGetCellIsEmpty(paintInfo.Node, nextColumn)) {
+        paintInfo.CellRect.Right += columns[nextColumn].Width();
+        paintInfo.ContentRect.Right += columns[nextColumn].Width();
+        nextColumn = columns.GetNextVisibleColumn(nextColumn);
+    }
+}
+
+bool TCustomVStringTree::DoGetCellIsEmpty(PVNode node, TColumnIndex column) {
+    if (!Text(node, column).empty()) return false;
+    // An empty text is an empty cell unless the handler says otherwise.
+    return !OnGetCellIsEmpty || TVTWindowTree::DoGetCellIsEmpty(node, column);
 }

@@ -42,10 +42,6 @@ public:
     }
 
 protected:
-    TVTEditLinkPtr DoCreateEditor(PVNode node, TColumnIndex column) override {
-        TVTEditLinkPtr link = TVStringTree::DoCreateEditor(node, column);
-        return link ? link : std::make_shared<TStringEditLink>();
-    }
     void SetTreeTimer(int id, std::uint32_t interval) override {
         if (recordTimers) {
             timers.emplace_back(id, interval);

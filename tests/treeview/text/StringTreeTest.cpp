@@ -9,9 +9,12 @@
 #include "tests/treeview/text/TextTreeSupport.h"
 #include "treeview/columns/VTHeader.h"
 #include "treeview/core/VTreeError.h"
+#include "treeview/edit/StringEditLink.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 
 namespace {
@@ -63,7 +66,8 @@ TEST(StringTreeTest, NarrowColumnShowsTheLongestPrefixThatFitsWithAnEllipsis) {
     for (const Case c : {Case{300, true}, Case{80, false}, Case{40, false}}) {
         CellPainter painter(c.width, RowHeight);
         painter.Paint(*f.tree, node, 0);
-        if (c.width == 80) painter.Capture().SavePng(testing_support::ScreenshotPath("treeview/text_ellipsis_narrow.png"));
+        if (c.width == 80)
+            painter.Capture().SavePng(testing_support::ScreenshotPath("treeview/text_ellipsis_narrow.png"));
         if (c.whole) {
             EXPECT_EQ(text, *drawn);
             continue;
@@ -240,6 +244,7 @@ TEST(StringTreeTest, StaticTextFollowsTheNormalTextButNotWhenCentred) {
     const int normalWidth = f.tree->NodeContentWidth(node, 0);
     EXPECT_GT(painter.InkRange().second, normalWidth + f.tree->TextMargin());
 
+    f.tree->SetAlignment(taCenter);
     painter.Paint(*f.tree, node, 0, taCenter);
     EXPECT_EQ(1, staticAsked);
 }
@@ -307,6 +312,175 @@ TEST(StringTreeTest, CaptionChunkSizeIsBoundByTheBytesPresent) {
         }
     }
     EXPECT_EQ(1, newTexts);
+}
+
+} // namespace
+
+namespace {
+
+TEST(StringTreeTest, TooltipShowsTheCellTextUnlessAHintHandlerAnswers) {
+    Fixture f;
+    PVNode node = f.Add(nullptr, {u"A label cut in a narrow column"});
+    f.tree->SetHint(u"Tree hint");
+    TVTTooltipLineBreakStyle style = hlbForceMultiLine;
+    EXPECT_EQ(u"A label cut in a narrow column", f.tree->NodeTooltipText(node, NoColumn, style));
+    EXPECT_EQ(u"Tree hint", f.tree->NodeHintText(node, NoColumn, style));
+
+    f.tree->OnGetHint = [](TBaseVTree&, PVNode, TColumnIndex, TVTTooltipLineBreakStyle& lineBreak, cl::ustring& text) {
+        text = u"From the handler";
+        lineBreak = hlbForceSingleLine;
+    };
+    EXPECT_EQ(u"From the handler", f.tree->NodeTooltipText(node, NoColumn, style));
+    EXPECT_EQ(hlbForceSingleLine, style);
+    EXPECT_EQ(u"From the handler", f.tree->NodeHintText(node, NoColumn, style));
+}
+
+} // namespace
+
+namespace {
+
+class SearchProbe : public TVStringTree {
+public:
+    using TVStringTree::DoCreateEditor;
+    using TVStringTree::DoIncrementalSearch;
+};
+
+TEST(StringTreeTest, IncrementalSearchMatchesTheStartOfTheFocusedText) {
+    std::unique_ptr<cl::TForm> form(wintest::MakeShownForm(200, 100));
+    SearchProbe tree;
+    PVNode node = tree.AddChild(nullptr);
+    tree.OnGetText = [](TBaseVTree&, PVNode, TColumnIndex, TVSTTextType, cl::ustring& text) { text = u"Weight"; };
+    struct Case {
+        const char16_t* search;
+        int result;
+    };
+    for (const Case c :
+         {Case{u"", 0}, Case{u"W", 0}, Case{u"Weig", 0}, Case{u"w", 1}, Case{u"eight", 1}, Case{u"Weights", 1}})
+        EXPECT_EQ(c.result, tree.DoIncrementalSearch(node, c.search)) << std::u16string(c.search).size();
+    tree.OnIncrementalSearch = [](TBaseVTree&, PVNode, const cl::ustring&, int& result) { result = 7; };
+    EXPECT_EQ(7, tree.DoIncrementalSearch(node, u"W"));
+}
+
+TEST(StringTreeTest, EditorIsAStringEditLinkUnlessTheApplicationGivesOne) {
+    std::unique_ptr<cl::TForm> form(wintest::MakeShownForm(200, 100));
+    SearchProbe tree;
+    PVNode node = tree.AddChild(nullptr);
+    EXPECT_NE(nullptr, std::dynamic_pointer_cast<TStringEditLink>(tree.DoCreateEditor(node, NoColumn)));
+    const TVTEditLinkPtr own = std::make_shared<TStringEditLink>();
+    tree.OnCreateEditor = [&own](TBaseVTree&, PVNode, TColumnIndex, TVTEditLinkPtr& link) { link = own; };
+    EXPECT_EQ(own, tree.DoCreateEditor(node, NoColumn));
+}
+
+} // namespace
+
+namespace {
+
+// The colour most pixels of the text have: the text is drawn without
+// smoothing, so its pixels take the font colour exactly.
+uint32_t InkColour(const testing_support::ScreenCapture& capture, uint32_t background = 0xFFFFFF) {
+    std::map<uint32_t, int> counts;
+    for (int y = 0; y < capture.Height(); ++y)
+        for (int x = 0; x < capture.Width(); ++x)
+            if (capture.Pixel(x, y) != background) ++counts[capture.Pixel(x, y)];
+    if (counts.empty()) return background;
+    return std::max_element(counts.begin(), counts.end(),
+                            [](const auto& a, const auto& b) { return a.second < b.second; })
+        ->first;
+}
+
+TEST(StringTreeTest, DisabledNodesAndPaintTextColoursReachTheText) {
+    Fixture f;
+    f.AddColumns({{u"Name", 200}});
+    PVNode normal = f.Add(nullptr, {u"Enabled row"});
+    PVNode disabled = f.Add(nullptr, {u"Disabled row"});
+    PVNode red = f.Add(nullptr, {u"Red row"});
+    disabled->States.Include(vsDisabled);
+    f.tree->OnPaintText = [red](TBaseVTree&, cl::TCanvas& canvas, PVNode node, TColumnIndex, TVSTTextType) {
+        if (node == red) canvas.Font().SetColor(cl::clRed);
+    };
+    struct Case {
+        PVNode node;
+        cl::TColor colour;
+        const char* png;
+    };
+    for (const Case c : {Case{normal, cl::clWindowText, "treeview/text_colour_normal.png"},
+                         Case{disabled, f.tree->Colors().Color(ciDisabledColor), "treeview/text_colour_disabled.png"},
+                         Case{red, cl::clRed, "treeview/text_colour_paint_text.png"}}) {
+        CellPainter painter(200, RowHeight);
+        painter.Paint(*f.tree, c.node, 0);
+        const testing_support::ScreenCapture capture = painter.Capture();
+        capture.SavePng(testing_support::ScreenshotPath(c.png));
+        EXPECT_EQ(wintest::Rgb(cl::ColorToRGB(c.colour)), InkColour(capture)) << c.png;
+    }
+}
+
+TEST(StringTreeTest, MultiLineNodesWrapInsideTheCell) {
+    Fixture f;
+    f.AddColumns({{u"Label", 120}});
+    f.tree->OnInitNode = [](TBaseVTree&, PVNode, PVNode, TVNodeInitStates& states) { states.Include(ivsMultiline); };
+    const std::u16string text = u"A label long enough to need three lines here";
+    PVNode node = f.Add(nullptr, {text});
+    const int lineHeight = f.tree->TextHeight();
+    const int height = f.tree->ComputeNodeHeight(f.tree->Canvas(), node, 0);
+    EXPECT_GE(height, 2 * lineHeight);
+    EXPECT_EQ(0, height % lineHeight);
+    EXPECT_EQ(120, f.tree->NodeContentWidth(node, 0)) << "a multi-line cell is as wide as its column";
+
+    CellPainter painter(120, 3 * lineHeight + 4);
+    painter.Paint(*f.tree, node, 0);
+    const testing_support::ScreenCapture capture = painter.Capture();
+    capture.SavePng(testing_support::ScreenshotPath("treeview/text_multiline.png"));
+    // Ink on more than one line, nothing beyond the margins.
+    auto rowHasInk = [&](int top, int bottom) {
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < capture.Width(); ++x)
+                if (capture.Pixel(x, y) != 0xFFFFFF) return true;
+        return false;
+    };
+    EXPECT_TRUE(rowHasInk(0, lineHeight));
+    EXPECT_TRUE(rowHasInk(lineHeight, 2 * lineHeight));
+    const auto [first, last] = painter.InkRange();
+    EXPECT_GE(first, f.tree->TextMargin());
+    EXPECT_LT(last, 120 - f.tree->TextMargin());
+}
+
+} // namespace
+
+namespace {
+
+TEST(StringTreeTest, SelectedTextTakesTheHighlightTextColourWhereTheSelectionIsDrawn) {
+    Fixture f;
+    f.AddColumns({{u"Name", 200}, {u"Label", 200}});
+    PVNode node = f.Add(nullptr, {u"Selected row", u"Its label"});
+    f.tree->SetSelected(node, true);
+    TCustomStringTreeOptions& options = f.tree->TreeOptions();
+    options.SetPaintOptions(options.PaintOptions() + TVTPaintOptions{toPopupMode});
+    const uint32_t highlight = wintest::Rgb(cl::ColorToRGB(cl::clHighlight));
+    const uint32_t highlightText = wintest::Rgb(cl::ColorToRGB(cl::clHighlightText));
+    const uint32_t windowText = wintest::Rgb(cl::ColorToRGB(cl::clWindowText));
+    struct Case {
+        TColumnIndex column;
+        TVTInternalPaintOptions paint;
+        bool fullRow;
+        uint32_t colour;
+        const char* png;
+    };
+    const Case cases[] = {
+        {0, {poDrawSelection}, false, highlightText, "treeview/text_selected_focused_column.png"},
+        {1, {poDrawSelection}, false, windowText, "treeview/text_selected_other_column.png"},
+        {1, {poDrawSelection}, true, highlightText, "treeview/text_selected_full_row.png"},
+        {0, {}, false, windowText, "treeview/text_selected_not_drawn.png"},
+    };
+    for (const Case& c : cases) {
+        TVTSelectionOptions selection = options.SelectionOptions();
+        options.SetSelectionOptions(c.fullRow ? selection + TVTSelectionOptions{toFullRowSelect}
+                                              : selection - TVTSelectionOptions{toFullRowSelect});
+        CellPainter painter(200, RowHeight);
+        painter.Paint(*f.tree, node, c.column, taLeftJustify, c.paint, highlight);
+        const testing_support::ScreenCapture capture = painter.Capture();
+        capture.SavePng(testing_support::ScreenshotPath(c.png));
+        EXPECT_EQ(c.colour, InkColour(capture, highlight)) << c.png;
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "treeview/columns/VTHeader.h"
 #include "treeview/columns/VTreeColumns.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace texttree {
@@ -58,10 +59,13 @@ CellPainter::~CellPainter() {
     ::SelectObject(dc_.Get(), previous_);
 }
 
-void CellPainter::Paint(TCustomVStringTree& tree, PVNode node, TColumnIndex column, TAlignment alignment) {
-    std::memset(bits_, 0xFF, static_cast<std::size_t>(width_) * height_ * 4);
+void CellPainter::Paint(TCustomVStringTree& tree, PVNode node, TColumnIndex column, TAlignment alignment,
+                        TVTInternalPaintOptions options, std::uint32_t background) {
+    background_ = background;
+    std::fill_n(static_cast<std::uint32_t*>(bits_), static_cast<std::size_t>(width_) * height_, background);
     TVTPaintInfo info;
     info.Canvas = &canvas_;
+    info.PaintOptions = options;
     info.Node = node;
     info.Column = column;
     info.CellRect = {0, 0, width_, height_};
@@ -84,7 +88,7 @@ std::pair<int, int> CellPainter::InkRange() const {
     int last = -1;
     for (int x = 0; x < width_; ++x)
         for (int y = 0; y < height_; ++y)
-            if ((pixels[static_cast<std::size_t>(y) * width_ + x] & 0xFFFFFF) != 0xFFFFFF) {
+            if ((pixels[static_cast<std::size_t>(y) * width_ + x] & 0xFFFFFF) != background_) {
                 if (first < 0) first = x;
                 last = x;
                 break;

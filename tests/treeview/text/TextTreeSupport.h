@@ -11,6 +11,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -47,10 +48,11 @@ public:
     // Paints the node's cell in the column with the alignment; the node width
     // is what the tree reports as the cell's content width, as the painter
     // of rows hands it over.
-    void Paint(TCustomVStringTree& tree, PVNode node, TColumnIndex column, TAlignment alignment = taLeftJustify);
+    void Paint(TCustomVStringTree& tree, PVNode node, TColumnIndex column, TAlignment alignment = taLeftJustify,
+               TVTInternalPaintOptions options = {}, std::uint32_t background = 0xFFFFFF);
     testing_support::ScreenCapture Capture() const;
-    // The leftmost and rightmost columns holding a non-white pixel; -1 when
-    // the cell is blank.
+    // The leftmost and rightmost columns holding a pixel other than the
+    // background; -1 when the cell is blank.
     std::pair<int, int> InkRange() const;
     cl::TCanvas& Canvas() { return canvas_; }
 
@@ -58,6 +60,7 @@ private:
     int width_;
     int height_;
     void* bits_ = nullptr;
+    std::uint32_t background_ = 0xFFFFFF;
     cl::UniqueMemoryDC dc_;
     cl::UniqueBitmap bitmap_;
     HGDIOBJ previous_ = nullptr;
