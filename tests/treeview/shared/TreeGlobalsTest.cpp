@@ -5,6 +5,7 @@
 #include "treeview/shared/ClipboardFormatList.h"
 #include "treeview/shared/VTreeGlobals.h"
 #include "treeview/shared/WideBufferedString.h"
+#include "treeview/text/VStringTree.h"
 #include "treeview/tree/VTWindowTree.h"
 
 #include "classlib/text/CodePage.h"
@@ -15,14 +16,11 @@
 
 namespace {
 
-// Stands in for the text tree: a tree kind of its own that offers the text
-// formats.
-class TextTreeStandIn : public TVTWindowTree {};
-
+// The text tree enters the text formats, once, for its own kind.
 void EnsureTextFormats() {
     wintest::App();
-    TVTWindowTree first;
-    RegisterTextTreeClipboardFormats(TreeClassOf<TextTreeStandIn>());
+    TVStringTree first;
+    RegisterTextTreeClipboardFormats(TreeClassOf<TCustomVStringTree>());
 }
 
 TEST(TreeGlobalsTest, TheFirstTreeSetsUpOnceAndASecondRepeatsNothing) {
@@ -49,7 +47,7 @@ TEST(TreeGlobalsTest, TheFirstTreeSetsUpOnceAndASecondRepeatsNothing) {
 TEST(TreeGlobalsTest, ATextTreeOffersSevenFormatsInPriorityOrderAPlainTreeOnlyItsData) {
     EnsureTextFormats();
     EnsureTextFormats(); // registering twice adds nothing
-    TextTreeStandIn textTree;
+    TVStringTree textTree;
     TVTWindowTree plainTree;
     const std::vector<cl::ustring> expected = {u"VTree Data",       u"HTML Format", u"Rich Text Format Without Objects",
                                                u"Rich Text Format", u"CSV",         u"Unicode text",
@@ -80,10 +78,10 @@ TEST(TreeGlobalsTest, FindFormatIgnoresCaseAndKnowsIdsAndNames) {
     ASSERT_NE(csv, nullptr);
     EXPECT_EQ(u"CSV", csv->Description);
     std::uint16_t id = 0;
-    EXPECT_EQ(TreeClassOf<TextTreeStandIn>(), ClipboardFormatRegistry().FindFormat(u"rich text format", id));
+    EXPECT_EQ(TreeClassOf<TCustomVStringTree>(), ClipboardFormatRegistry().FindFormat(u"rich text format", id));
     EXPECT_EQ(ClipboardFormatRtf, id);
     cl::ustring name;
-    EXPECT_EQ(TreeClassOf<TextTreeStandIn>(),
+    EXPECT_EQ(TreeClassOf<TCustomVStringTree>(),
               ClipboardFormatRegistry().FindFormat(std::uint16_t(CF_UNICODETEXT), name));
     EXPECT_EQ(u"Unicode text", name);
     std::uint16_t untouched = 77;
@@ -96,8 +94,8 @@ TEST(TreeGlobalsTest, UnknownFormatIdsAreSilentlyLeftOut) {
     TClipboardFormatList& registry = ClipboardFormatRegistry();
     EnsureTextFormats();
     const int before = registry.Count();
-    AddClipboardFormatEntry(0, TreeClassOf<TextTreeStandIn>(), 300);
-    AddClipboardFormatEntry(17, TreeClassOf<TextTreeStandIn>(), 300); // neither standard nor registered
+    AddClipboardFormatEntry(0, TreeClassOf<TCustomVStringTree>(), 300);
+    AddClipboardFormatEntry(17, TreeClassOf<TCustomVStringTree>(), 300); // neither standard nor registered
     EXPECT_EQ(before, registry.Count());
 }
 

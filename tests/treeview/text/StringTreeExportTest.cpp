@@ -5,6 +5,7 @@
 #include "classlib/gui/graphics/Font.h"
 #include "tests/treeview/text/TextTreeSupport.h"
 #include "treeview/columns/VTHeader.h"
+#include "treeview/shared/VTreeGlobals.h"
 #include "treeview/transfer/ClipboardFormats.h"
 
 #include <gtest/gtest.h>
@@ -231,7 +232,7 @@ TEST(StringTreeExportTest, DataObjectFormatsRenderTheSelectionAsText) {
     TFormatEtcArray formats;
     f.tree->NativeClipboardFormats(formats);
     const std::vector<CLIPFORMAT> expected{
-        ClipboardFormatTreeData(),
+        ClipboardFormatTreeData,
         static_cast<CLIPFORMAT>(::RegisterClipboardFormatW(L"HTML Format")),
         static_cast<CLIPFORMAT>(::RegisterClipboardFormatW(L"Rich Text Format Without Objects")),
         static_cast<CLIPFORMAT>(::RegisterClipboardFormatW(L"Rich Text Format")),
