@@ -51,17 +51,26 @@ uint32_t At(const std::vector<uint32_t>& pixels, int x, int y) {
     return pixels[static_cast<size_t>(y * Size + x)];
 }
 
+bool AllWhite(const testing_support::ScreenCapture& shot) {
+    for (int y = 0; y < shot.Height(); ++y)
+        for (int x = 0; x < shot.Width(); ++x)
+            if (shot.Pixel(x, y) != 0xFFFFFFu) return false;
+    return true;
+}
+
 class DragImageTest : public ::testing::Test {
 protected:
     void SetUp() override {
         form_.reset(wintest::MakeShownForm(300, 200));
         form_->Show();
         origin_ = form_->ClientToScreen({100, 80});
-        // The image blends over what the screen shows: the form's white.
+        // The image blends over what the screen shows, and the platform puts
+        // a freshly painted form on the screen only later: wait until the
+        // whole square the image covers shows the form's white.
         ASSERT_TRUE(wintest::PumpUntil([&] {
             form_->Update();
-            const RECT spot{origin_.X, origin_.Y, origin_.X + 1, origin_.Y + 1};
-            return testing_support::ScreenCapture::FromScreen(spot).Pixel(0, 0) == 0xFFFFFFu;
+            return AllWhite(testing_support::ScreenCapture::FromScreen(
+                RECT{origin_.X, origin_.Y, origin_.X + Size, origin_.Y + Size}));
         }));
     }
     cl::TPoint origin_;
