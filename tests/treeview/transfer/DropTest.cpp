@@ -1,5 +1,7 @@
 // The tree as a drop target and drop source, driven through the drag
 // manager's COM interfaces as the system's drag loop would drive them.
+#include "tests/support/ScreenCapture.h"
+#include "tests/support/TestSupport.h"
 #include "tests/treeview/transfer/TransferSupport.h"
 #include "treeview/transfer/VTDragManager.h"
 
@@ -330,4 +332,40 @@ TEST(TransferDrop, TheClassLibrarysDragsReachTheSameEvents) {
     send(cl::dmDragLeave);
     EXPECT_FALSE(t.right->TreeStates().Contains(tsLibDragging));
     EXPECT_EQ(states, (std::vector<cl::TDragState>{cl::dsDragEnter, cl::dsDragMove, cl::dsDragLeave}));
+}
+
+TEST(DragImagePicture, OnlyTheSelectedRowsShowTheRestIsTheColourKey) {
+    TwoTrees t;
+    TagTree& tree = *t.left;
+    tree.TreeOptions().SetSelectionOptions(tree.TreeOptions().SelectionOptions() +
+                                           TVTSelectionOptions{toFullRowSelect});
+    for (int tag : {1, 2, 3}) tree.AddTagged(nullptr, tag);
+    tree.SetSelected(tree.FindTag(2), true);
+    const int rowHeight = static_cast<int>(tree.DefaultNodeHeight());
+    tree.SetDragWidth(100);
+    tree.SetDragHeight(3 * rowHeight);
+    tree.PrepareDragImage({50, 3 * rowHeight / 2}, nullptr);
+    HBITMAP picture = tree.DragImage().PreparedImage();
+    ASSERT_NE(picture, nullptr);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(100 * 3 * rowHeight));
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = 100;
+    info.bmiHeader.biHeight = -3 * rowHeight;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    HDC screen = ::GetDC(nullptr);
+    ::GetDIBits(screen, picture, 0, static_cast<UINT>(3 * rowHeight), pixels.data(), &info, DIB_RGB_COLORS);
+    ::ReleaseDC(nullptr, screen);
+    std::vector<std::uint32_t> rgb;
+    for (std::uint32_t pixel : pixels) rgb.push_back(pixel & 0xFFFFFF);
+    EXPECT_TRUE(testing_support::ScreenCapture::FromPixels(100, 3 * rowHeight, rgb)
+                    .SavePng(testing_support::ScreenshotPath("treeview/drag-image-selected-row.png")));
+    const auto alpha = [&](int x, int y) { return pixels[static_cast<std::size_t>(y * 100 + x)] >> 24; };
+    // The selected middle row is drawn; the rows above and below keep the
+    // tree's colour, the key, and never show.
+    EXPECT_GT(alpha(50, 3 * rowHeight / 2), 200u);
+    EXPECT_EQ(0u, alpha(50, rowHeight / 2));
+    EXPECT_EQ(0u, alpha(50, 5 * rowHeight / 2));
+    tree.DragImage().EndDrag();
 }
