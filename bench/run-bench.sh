@@ -2,9 +2,26 @@
 # Times the fixed-ASCII copy against pspp-convert's CSV conversion of the same
 # generated 200,000-case file, side by side, with peak memory. A developer's tool.
 #   bench/run-bench.sh [BUILD_DIR]   (default build/bench)
+# With --windows it times the tree window instead (paint, keyboard selection,
+# text export) in a Release win64 build, under Wine in a virtual display.
+#   bench/run-bench.sh --windows [BUILD_DIR]   (default build/bench-win64)
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
+
+if [ "${1:-}" = --windows ]; then
+  build=${2:-$root/build/bench-win64}
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZYR_BUILD_BENCH=ON -DZYR_BUILD_TESTS=OFF \
+        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-win64.cmake" >/dev/null
+  benches="treeview_paint_bench treeview_keyboard_bench treeview_text_export_bench"
+  cmake --build "$build" -j4 --target $benches >/dev/null
+  for bench in $benches; do
+    echo "== $bench"
+    ZYR_WINEPREFIX="$build/wineprefix" xvfb-run -a -s "-screen 0 1280x1024x24" \
+      "$root/scripts/wine-run" "$(find "$build/bench" -name "$bench.exe" | head -1)"
+  done
+  exit 0
+fi
 build=${1:-$root/build/bench}
 
 if ! command -v pspp >/dev/null 2>&1; then
