@@ -1,7 +1,10 @@
 // The drag image: prepared once, then blended onto the screen at every move.
 #include "treeview/mouse/VTDragImage.h"
 
+#include "classlib/gui/window/ControlCanvas.h"
 #include "treeview/core/BaseVTree.h"
+#include "treeview/paint/VTPaintInfo.h"
+#include "treeview/tree/VTWindowTree.h"
 
 #include <objbase.h>
 #include <shlobj.h>
@@ -222,6 +225,45 @@ bool TVTDragImage::DragTo(cl::TPoint p, bool forceRepaint) {
     }
     lastPosition_ = p;
     return true;
+}
+
+void TVTDragImage::RecaptureBackground(TVTWindowTree& tree, const cl::TRect& r, HRGN visibleRegion, bool captureNCArea,
+                                       bool reshowDragImage) {
+    if (!Visible() || !tree.HandleAllocated()) return;
+    HDC screen = ::GetDC(nullptr);
+    cl::UniqueMemoryDC dc(::CreateCompatibleDC(screen));
+    ::ReleaseDC(nullptr, screen);
+    HGDIOBJ old = ::SelectObject(dc.Get(), backImage_.Get());
+    if (visibleRegion != nullptr) {
+        cl::UniqueRegion clip(::CreateRectRgn(0, 0, 0, 0));
+        ::CombineRgn(clip.Get(), visibleRegion, nullptr, RGN_COPY);
+        ::OffsetRgn(clip.Get(), -imagePosition_.X, -imagePosition_.Y);
+        ::SelectClipRgn(dc.Get(), clip.Get());
+    }
+    const cl::TPoint origin = tree.ClientToScreen(r.TopLeft());
+    const cl::TRect part =
+        cl::IntersectRect({origin.X, origin.Y, origin.X + r.Width(), origin.Y + r.Height()}, GetDragImageRect());
+    if (!part.IsEmpty()) {
+        const cl::TPoint client = tree.ScreenToClient(part.TopLeft());
+        const cl::TRect window = cl::OffsetRect({client.X, client.Y, client.X + part.Width(), client.Y + part.Height()},
+                                                tree.EffectiveOffsetX(), -tree.OffsetY());
+        cl::BorrowedCanvas canvas(dc.Get());
+        tree.PaintTree(canvas, window, {part.Left - imagePosition_.X, part.Top - imagePosition_.Y}, WindowPaintOptions);
+    }
+    if (captureNCArea) {
+        RECT frame{};
+        ::GetWindowRect(tree.Handle(), &frame);
+        POINT oldOrigin{};
+        ::SetViewportOrgEx(dc.Get(), frame.left - imagePosition_.X, frame.top - imagePosition_.Y, &oldOrigin);
+        ::SendMessageW(tree.Handle(), WM_PRINT, reinterpret_cast<WPARAM>(dc.Get()), PRF_NONCLIENT);
+        ::SetViewportOrgEx(dc.Get(), oldOrigin.x, oldOrigin.y, nullptr);
+    }
+    ::SelectClipRgn(dc.Get(), nullptr);
+    ::SelectObject(dc.Get(), old);
+    if (reshowDragImage) {
+        ::GdiFlush();
+        BlendToScreen();
+    }
 }
 
 cl::TRect TVTDragImage::GetDragImageRect() const {

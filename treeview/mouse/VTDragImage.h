@@ -16,6 +16,7 @@
 
 struct IDataObject;
 class TBaseVTree;
+class TVTWindowTree;
 
 using TVTTransparency = std::uint8_t;
 using TVTBias = std::int8_t;
@@ -39,6 +40,12 @@ public:
     void HideDragImage();
     void EndDrag();
     cl::TRect GetDragImageRect() const;
+    // The tree repaints r (its client coordinates) beneath the image into the
+    // saved background, so that it can change under the image without the
+    // image ever being taken off the screen. visibleRegion (screen
+    // coordinates, may be null) limits what the tree may paint.
+    void RecaptureBackground(TVTWindowTree& tree, const cl::TRect& r, HRGN visibleRegion, bool captureNCArea,
+                             bool reshowDragImage);
     bool WillMove(cl::TPoint p) const;
     bool Visible() const;
 

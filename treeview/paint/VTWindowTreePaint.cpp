@@ -2,6 +2,7 @@
 // non-client frame with its bevel and border, and the painting properties.
 #include "classlib/gui/handles/SavedDC.h"
 #include "classlib/gui/handles/WindowDC.h"
+#include "classlib/gui/ole/DragManager.h"
 #include "classlib/gui/window/ControlCanvas.h"
 #include "classlib/gui/window/ThemeServices.h"
 #include "treeview/columns/VTHeader.h"
@@ -12,9 +13,29 @@
 
 #include <algorithm>
 
+namespace {
+
+// The class library's drag image lies on the screen over the window: it goes
+// while the window paints, so that it never hides a stale picture.
+class LibDragImageHidden {
+public:
+    LibDragImageHidden() { cl::DragManager::HideDragImage(); }
+    LibDragImageHidden(const LibDragImageHidden&) = delete;
+    LibDragImageHidden& operator=(const LibDragImageHidden&) = delete;
+    ~LibDragImageHidden() { cl::DragManager::ShowDragImage(); }
+};
+
+} // namespace
+
 bool TVTWindowTree::PaintMessage(cl::TMessage& message) {
     switch (message.Msg) {
     case WM_PAINT:
+        if (TreeStates().Contains(tsLibDragging)) {
+            LibDragImageHidden hidden;
+            PaintWindowMessage(message);
+            TBaseVTree::WndProc(message);
+            return true;
+        }
         return PaintWindowMessage(message);
     case WM_PRINTCLIENT:
         HandlePrintClient(message);

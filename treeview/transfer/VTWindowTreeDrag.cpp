@@ -5,10 +5,11 @@
 
 #include "classlib/gui/forms/Application.h"
 #include "classlib/gui/graphics/Bitmap.h"
+#include "classlib/gui/handles/ClientDC.h"
 #include "classlib/gui/ole/DragManager.h"
 #include "treeview/columns/VTHeader.h"
-#include "treeview/transfer/VTDragManager.h"
 #include "treeview/mouse/VTDragImage.h"
+#include "treeview/transfer/VTDragManager.h"
 #include "treeview/transfer/VTUpdateGuard.h"
 
 #include <ole2.h>
@@ -111,8 +112,8 @@ void TVTWindowTree::PrepareDragImage(cl::TPoint hotSpot, IDataObject* dataObject
     // which is the drag image's colour key and so never shows.
     TVTInternalPaintOptions options{poDrawSelection, poSelectedOnly};
     if (dragImageKind_ == diMainColumnOnly) options.Include(poMainOnly);
-    const cl::TRect window{topLeft.X + EffectiveOffsetX(), topLeft.Y - OffsetY(), topLeft.X + EffectiveOffsetX() + dragWidth_,
-                           topLeft.Y - OffsetY() + dragHeight_};
+    const cl::TRect window{topLeft.X + EffectiveOffsetX(), topLeft.Y - OffsetY(),
+                           topLeft.X + EffectiveOffsetX() + dragWidth_, topLeft.Y - OffsetY() + dragHeight_};
     PaintTree(image.Canvas(), window, {0, 0}, options, cl::pf32bit);
     DragImage().SetColorKey(Color());
     DragImage().PrepareDrag(image.Handle(), ClientToScreen(topLeft), ClientToScreen(hotSpot), dataObject);
@@ -192,8 +193,7 @@ cl::TShiftState TVTWindowTree::DragShiftState(DWORD keyState) const {
     return shift;
 }
 
-DWORD TVTWindowTree::ProposeDropEffect(TVTWindowTree* source, cl::TShiftState shift, DWORD allowedEffects,
-                                       cl::TPoint) {
+DWORD TVTWindowTree::ProposeDropEffect(TVTWindowTree* source, cl::TShiftState shift, DWORD allowedEffects, cl::TPoint) {
     const auto preferred = [&](DWORD wanted) { return (allowedEffects & wanted) != 0 ? wanted : 0u; };
     DWORD byDefault = source == this ? preferred(DROPEFFECT_MOVE) : preferred(DROPEFFECT_COPY);
     if (byDefault == 0) byDefault = allowedEffects;
@@ -267,9 +267,12 @@ HRESULT TVTWindowTree::HandleDragOver(TVTWindowTree* source, DWORD keyState, cl:
             if (!onContent || hitInfo.HitColumn != Header().MainColumn()) node = nullptr;
         }
         const TDropMode mode = DropModeAt(node, hitInfo, client);
+        // An image that moves anyway is blended again by the move.
+        const bool reshow = imageSource != nullptr && !imageSource->DragImage().WillMove(pt);
         if (node != DropTargetNode() || mode != lastDropMode_) {
             lastDropMode_ = mode;
-            if (node != DropTargetNode()) {
+            PVNode previous = DropTargetNode();
+            if (node != previous) {
                 StopTreeTimer(ExpandTimer);
                 if (FocusedColumn() < 0) MainColumnBecomesFocused();
                 SetDropTarget(node);
@@ -279,9 +282,15 @@ HRESULT TVTWindowTree::HandleDragOver(TVTWindowTree* source, DWORD keyState, cl:
             } else if (node != nullptr) {
                 InvalidateNode(node);
             }
+            if (imageSource != nullptr && scrolled) {
+                RepaintUnderDragImage(*imageSource, ClientRect(), true, reshow);
+            } else {
+                RepaintDropRow(imageSource, previous, reshow);
+                if (node != previous) RepaintDropRow(imageSource, node, reshow);
+            }
+        } else if (imageSource != nullptr && scrolled) {
+            RepaintUnderDragImage(*imageSource, ClientRect(), true, reshow);
         }
-        if (imageSource != nullptr && (scrolled || imageSource->DragImage().Visible()))
-            RepaintUnderDragImage(*imageSource, ClientRect());
         Update();
         if (imageSource != nullptr) imageSource->DragImage().DragTo(pt);
         effect = ProposeDropEffect(source, shift, effect, client);
@@ -294,7 +303,9 @@ HRESULT TVTWindowTree::HandleDragOver(TVTWindowTree* source, DWORD keyState, cl:
 }
 
 bool TVTWindowTree::ScrollUnderDrag(cl::TPoint client, std::uint32_t flags) {
-    scrollDirections_ = AutoScrollDirections(client.X, client.Y);
+    // The scroll timer runs too, so that a drop stops it; its steps leave
+    // the scrolling of an OLE drag to here.
+    UpdateAutoScroll(client.X, client.Y);
     const int incrementX = ScrollBarOptions().HorizontalIncrement();
     const int incrementY = std::min<int>(ScrollBarOptions().VerticalIncrement(), ClientHeight());
     int dx = 0;
@@ -308,17 +319,55 @@ bool TVTWindowTree::ScrollUnderDrag(cl::TPoint client, std::uint32_t flags) {
     return ApplyScrollOffset(cl::TPoint{OffsetX() + dx, OffsetY() + dy}, flags);
 }
 
-// The source tree's own drag image lies over this window: it goes while the
-// area repaints, so that it never saves a stale picture of what is beneath.
-void TVTWindowTree::RepaintUnderDragImage(TVTWindowTree& source, const cl::TRect& area) {
-    const bool visible = source.DragImage().Visible();
-    if (visible) source.DragImage().HideDragImage();
-    RedrawNow(area);
-    if (visible) source.DragImage().ShowDragImage();
+// The source tree's own drag image lies over this window: the part beneath
+// it is painted into the image's saved background and the rest straight onto
+// the screen, so that the image never leaves the screen and never saves a
+// stale picture of what lies beneath.
+void TVTWindowTree::RepaintUnderDragImage(TVTWindowTree& source, const cl::TRect& treeRect, bool ncAreaToo,
+                                          bool reshowDragImage) {
+    const cl::TRect r = cl::IntersectRect(treeRect, ClientRect());
+    if (r.IsEmpty() || !HandleAllocated()) return;
+    cl::UniqueRegion visible(::CreateRectRgn(0, 0, 0, 0));
+    {
+        cl::ClientDC dc(Handle());
+        if (::GetRandomRgn(dc.Handle(), visible.Get(), SYSRGN) != 1) visible.Reset();
+    }
+    TVTDragImage& image = source.DragImage();
+    image.RecaptureBackground(*this, r, visible.Get(), ncAreaToo, reshowDragImage);
+    const cl::TRect screenImage = image.GetDragImageRect();
+    const cl::TPoint imageTopLeft = ScreenToClient(screenImage.TopLeft());
+    cl::UniqueRegion imageArea(::CreateRectRgn(imageTopLeft.X, imageTopLeft.Y, imageTopLeft.X + screenImage.Width(),
+                                               imageTopLeft.Y + screenImage.Height()));
+    // What lies under the image is already right on the screen; a pending
+    // paint must not draw over the image.
+    ::ValidateRgn(Handle(), imageArea.Get());
+    const UINT flags = RDW_INVALIDATE | RDW_VALIDATE | RDW_NOERASE | RDW_NOCHILDREN | RDW_UPDATENOW;
+    if (ncAreaToo) {
+        RECT frame{};
+        ::GetWindowRect(Handle(), &frame);
+        const cl::TPoint frameTopLeft = ScreenToClient(cl::TPoint{frame.left, frame.top});
+        cl::UniqueRegion outside(::CreateRectRgn(frameTopLeft.X, frameTopLeft.Y,
+                                                 frameTopLeft.X + frame.right - frame.left,
+                                                 frameTopLeft.Y + frame.bottom - frame.top));
+        ::CombineRgn(outside.Get(), outside.Get(), imageArea.Get(), RGN_DIFF);
+        ::RedrawWindow(Handle(), nullptr, outside.Get(), flags | RDW_FRAME);
+    }
+    cl::UniqueRegion rest(::CreateRectRgn(r.Left, r.Top, r.Right, r.Bottom));
+    ::CombineRgn(rest.Get(), rest.Get(), imageArea.Get(), RGN_DIFF);
+    ::RedrawWindow(Handle(), nullptr, rest.Get(), flags);
+}
+
+// A row whose drop mark came or went, repainted around a tree's drag image
+// (without one the next update paints it).
+void TVTWindowTree::RepaintDropRow(TVTWindowTree* imageSource, PVNode node, bool reshowDragImage) {
+    if (node == nullptr || imageSource == nullptr) return;
+    RepaintUnderDragImage(*imageSource, GetDisplayRect(node, NoColumn, false), false, reshowDragImage);
 }
 
 void TVTWindowTree::HandleDragLeave() {
     StopTreeTimer(ExpandTimer);
+    StopTreeTimer(ScrollTimer);
+    DoStateChange({}, {tsScrolling, tsScrollPending});
     TVTWindowTree* source = DragManager()->DragSource();
     if (source != nullptr && !DragManager()->DropTargetHelperSupported()) source->DragImage().HideDragImage();
     SetDropTarget(nullptr);

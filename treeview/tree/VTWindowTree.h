@@ -767,7 +767,9 @@ private:
     void SetDropTarget(PVNode node);
     // Scrolls towards the edge a drag holds the mouse near; true when it moved.
     bool ScrollUnderDrag(cl::TPoint client, std::uint32_t flags);
-    void RepaintUnderDragImage(TVTWindowTree& source, const cl::TRect& area);
+    void RepaintUnderDragImage(TVTWindowTree& source, const cl::TRect& treeRect, bool ncAreaToo,
+                               bool reshowDragImage);
+    void RepaintDropRow(TVTWindowTree* imageSource, PVNode node, bool reshowDragImage);
     void PrintBitmapPages(cl::TPrinter& printer, cl::TBitmap& image, int pageWidth, int pageHeight);
 
     TVTClipboardRelease clipboardRelease_{*this};

@@ -157,3 +157,47 @@ TEST_F(DragImageTest, RestrictedMovesFollowOnlyTheirAxis) {
 }
 
 } // namespace
+
+TEST(DragImageBackground, ATreeRepaintedUnderTheImageShowsThroughItsKeyAndStaysWhenItGoes) {
+    std::unique_ptr<cl::TForm> form(wintest::MakeShownForm(300, 200));
+    TVTWindowTree tree;
+    tree.SetBounds(20, 20, 200, 150);
+    tree.SetColor(cl::clWhite);
+    tree.SetParent(form.get());
+    form->Show();
+    const cl::TPoint origin = tree.ClientToScreen({40, 40});
+    const RECT square{origin.X, origin.Y, origin.X + Size, origin.Y + Size};
+    ASSERT_TRUE(wintest::PumpUntil([&] {
+        form->Update();
+        return AllWhite(testing_support::ScreenCapture::FromScreen(square));
+    }));
+    TVTDragImage& image = tree.DragImage();
+    image.SetColorKey(static_cast<cl::TColor>(Key));
+    cl::UniqueBitmap picture = MakePicture();
+    image.PrepareDrag(picture.Get(), origin, {origin.X + Size / 2, origin.Y + Size / 2}, nullptr);
+    image.ShowDragImage();
+    ASSERT_TRUE(image.Visible());
+
+    // The tree turns blue, but the window itself is not repainted: only what
+    // lies under the image is, into the image's saved background.
+    tree.SetColor(cl::clBlue);
+    ::ValidateRect(tree.Handle(), nullptr);
+    image.RecaptureBackground(tree, tree.ClientRect(), nullptr, false, true);
+    const auto shown = testing_support::ScreenCapture::FromScreen(square);
+    shown.SavePng(testing_support::ScreenshotPath("treeview/drag-image-recaptured.png"));
+    EXPECT_TRUE(image.Visible());
+    EXPECT_EQ(0x0000FFu, shown.Pixel(2, 2)); // the key shows the new background
+    // The red image still blends over the blue.
+    const uint32_t centre = shown.Pixel(Size / 2, Size / 2);
+    EXPECT_GT((centre >> 16) & 0xFF, 0xC0u);
+    EXPECT_LT(centre & 0xFF, 0x80u);
+    const cl::TPoint beside = tree.ClientToScreen({5, 5});
+    EXPECT_EQ(
+        0xFFFFFFu,
+        testing_support::ScreenCapture::FromScreen(RECT{beside.X, beside.Y, beside.X + 1, beside.Y + 1}).Pixel(0, 0));
+
+    image.HideDragImage();
+    EXPECT_EQ(0x0000FFu, testing_support::ScreenCapture::FromScreen(square).Pixel(Size / 2, Size / 2));
+    image.EndDrag();
+    tree.SetParent(nullptr);
+}

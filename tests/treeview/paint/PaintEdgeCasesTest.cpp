@@ -12,6 +12,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -570,3 +571,43 @@ TEST_F(PaintEdgeCasesTest, OverlaysUpTo14TravelInTheDrawStyleAndLaterOnesAreASec
 }
 
 } // namespace
+
+TEST_F(PaintEdgeCasesTest, TheMouseOverAnExpandButtonDrawsItHot) {
+    painttest::TreeHost themedHost(false);
+    TVTWindowTree& tree = themedHost.MakeTree(240, 160);
+    tree.SetBorderStyle(bsNone);
+    tree.SetColor(cl::clWhite);
+    tree.TreeOptions().SetPaintOptions(tree.TreeOptions().PaintOptions() +
+                                       TVTPaintOptions{toUseExplorerTheme, toHotTrack});
+    tree.HandleNeeded();
+    tree.SetRootNodeCount(2);
+    tree.SetChildCount(tree.GetFirst(), 2);
+    const int rowHeight = static_cast<int>(tree.DefaultNodeHeight());
+    const int indent = static_cast<int>(tree.Indent());
+    const ScreenCapture plain = painttest::PaintClient(tree);
+    // The button is what is not white in the first row's indent.
+    int left = indent, right = -1, top = rowHeight, bottom = -1;
+    for (int y = 0; y < rowHeight; ++y)
+        for (int x = 0; x < indent; ++x)
+            if (plain.Pixel(x, y) != White) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    ASSERT_GE(right, left);
+    const cl::TPoint centre{(left + right) / 2, (top + bottom) / 2};
+    tree.Perform(WM_MOUSEMOVE, 0, cl::PointToLParam(centre));
+    ASSERT_EQ(tree.GetFirst(), tree.HotNode());
+    ASSERT_TRUE(tree.HotNodeButtonHit());
+    const ScreenCapture hot = painttest::PaintClient(tree);
+    painttest::Keep(plain, "paint/expand-button-plain");
+    painttest::Keep(hot, "paint/expand-button-hot");
+    int changed = 0;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x)
+            if (plain.Pixel(x, y) != hot.Pixel(x, y)) ++changed;
+    EXPECT_GT(changed, 0);
+    // The second row's button-less indent and the rest of the row stay as they were.
+    for (int x : {indent + 4, 120}) EXPECT_EQ(plain.Pixel(x, rowHeight / 2), hot.Pixel(x, rowHeight / 2)) << x;
+}
