@@ -1,4 +1,4 @@
-// The tree's hint window and the timed hint animations.
+// The tree's hint window: measuring, placing, animating and painting a hint.
 #include "treeview/hints/VTreeHintWindow.h"
 
 #include "classlib/gui/forms/Application.h"
@@ -10,80 +10,21 @@
 #include "classlib/text/win/WideText.h"
 #include "treeview/columns/VTHeader.h"
 #include "treeview/columns/VTreeColumns.h"
+#include "treeview/draw/CustomVDrawTree.h"
 #include "treeview/shared/VTAlphaBlend.h"
 #include "treeview/tree/VTWindowTree.h"
 
-#include <timeapi.h>
-
 #include <algorithm>
-#include <cmath>
 
 bool HintWindowDestroyed = false;
 
 namespace {
 
-THintAnimationClock SystemClock() {
-    return {[] { return static_cast<std::uint32_t>(::timeGetTime()); }, [] { ::Sleep(1); }};
-}
-
 bool IsEmptyRect(const cl::TRect& r) {
     return r.Right <= r.Left || r.Bottom <= r.Top;
 }
 
-bool Terminating() {
-    return cl::Application && cl::Application->Terminated();
-}
-
-// The time left until target on a clock that wraps.
-bool Before(std::uint32_t now, std::uint32_t target) {
-    return static_cast<std::int32_t>(now - target) < 0;
-}
-
 } // namespace
-
-THintAnimationClock& HintAnimationClock() {
-    static THintAnimationClock clock = SystemClock();
-    return clock;
-}
-
-void ResetHintAnimationClock() {
-    HintAnimationClock() = SystemClock();
-}
-
-void RunHintAnimation(TVTWindowTree& tree, int steps, std::uint32_t duration,
-                      const std::function<bool(int step, int stepSize)>& step) {
-    if (tree.TreeStates().Contains(tsInAnimation) || duration == 0 || steps <= 0) return;
-    tree.DoStateChange({tsInAnimation});
-    struct LeaveAnimation {
-        TVTWindowTree& tree;
-        ~LeaveAnimation() { tree.DoStateChange({}, {tsInAnimation}); }
-    } leave{tree};
-    const THintAnimationClock clock = HintAnimationClock();
-    int stepSize = static_cast<int>(std::nearbyint(std::max(static_cast<double>(steps) / duration, 1.0)));
-    int remainingSteps = steps / stepSize;
-    std::uint32_t remainingTime = duration;
-    int current = 0;
-    while (remainingSteps > 0 && remainingTime > 0 && !Terminating()) {
-        const std::uint32_t start = clock.Now();
-        const std::uint32_t target = start + remainingTime / static_cast<std::uint32_t>(remainingSteps);
-        if (!step(current, stepSize)) break;
-        while (Before(clock.Now(), target)) clock.Wait();
-        const std::uint32_t elapsed = clock.Now() - start;
-        if (elapsed > remainingTime) {
-            remainingTime = 0;
-            remainingSteps = 0;
-        } else {
-            remainingTime -= elapsed;
-            --remainingSteps;
-            while (remainingSteps > 0 && remainingTime / static_cast<std::uint32_t>(remainingSteps) == 0) {
-                ++stepSize;
-                remainingSteps = static_cast<int>(remainingTime / static_cast<std::uint32_t>(stepSize));
-            }
-        }
-        current = steps - remainingSteps;
-    }
-    if (!Terminating()) step(0, 0);
-}
 
 TVTreeHintWindow::TVTreeHintWindow(cl::TComponent* owner)
     : THintWindow(owner), background_(std::make_unique<cl::TBitmap>(0, 0, cl::pf32bit)),
@@ -134,9 +75,15 @@ void TVTreeHintWindow::ApplyHintFont(cl::TCanvas& canvas) {
         canvas.Font().Assign(&cl::Screen->HintFont());
 }
 
+TCustomVDrawTree* TVTreeHintWindow::DrawTreeWithNode() const {
+    return hintData_.Node ? dynamic_cast<TCustomVDrawTree*>(hintData_.Tree) : nullptr;
+}
+
 cl::TRect TVTreeHintWindow::CalcHintRect(int maxWidth, const cl::ustring&, void* data) {
     if (!data || !static_cast<const TVTHintData*>(data)->Tree) return {};
     hintData_ = *static_cast<const TVTHintData*>(data);
+    // The owner-drawn tree sized this hint when it granted it.
+    if (DrawTreeWithNode()) return hintData_.HintRect;
     TVTWindowTree& tree = *hintData_.Tree;
     hintData_.BidiMode = bdLeftToRight;
     hintData_.Alignment = taLeftJustify;
@@ -274,8 +221,8 @@ void TVTreeHintWindow::RunEffect(THintAnimationType animation) {
     const bool fade = animation == hatFade;
     fading_ = fade;
     const int steps = fade ? 255 : Height();
-    const std::uint32_t duration = fade ? 2 * tree.HintAnimationDuration() : tree.HintAnimationDuration();
-    RunHintAnimation(tree, steps, duration, [this, &tree](int step, int stepSize) {
+    const std::uint32_t duration = fade ? 2 * tree.AnimationDuration() : tree.AnimationDuration();
+    tree.RunAnimation(static_cast<std::uint32_t>(steps), duration, [this, &tree](int step, int stepSize) {
         // Read the shared flag first: a destroyed window answers nothing else.
         if (HintWindowDestroyed) return false;
         return AnimationStep(tree, step, stepSize);
@@ -316,6 +263,10 @@ void TVTreeHintWindow::BuildImage() {
         cl::ustring text;
         hintData_.Tree->GetTextInfo(hintData_.Node, hintData_.Column, textRect, text);
         top = hintData_.LineBreakStyle == hlbForceMultiLine ? 1 : (textRect.Top + height - textRect.Bottom) / 2;
+    }
+    if (TCustomVDrawTree* drawTree = DrawTreeWithNode()) {
+        drawTree->DoDrawHint(canvas, hintData_.Node, cl::Rect(0, 0, width, height), hintData_.Column);
+        return;
     }
     const HDC dc = canvas.Handle();
     canvas.Pen().SetColor(cl::clBlack);

@@ -9,22 +9,13 @@
 #include "classlib/gui/graphics/Bitmap.h"
 #include "treeview/hints/VTHintData.h"
 
-#include <cstdint>
-#include <functional>
 #include <memory>
+
+class TCustomVDrawTree;
 
 // Set while no hint window exists (one was destroyed and none made or hidden
 // since); an animation step does nothing once it is set.
 extern bool HintWindowDestroyed;
-
-// The time source of the hint animations: the millisecond clock and what is
-// done while waiting for it. Tests put a hand-driven clock in.
-struct THintAnimationClock {
-    std::function<std::uint32_t()> Now;
-    std::function<void()> Wait;
-};
-THintAnimationClock& HintAnimationClock();
-void ResetHintAnimationClock();
 
 class TVTreeHintWindow : public cl::THintWindow {
     CL_CLASS(TVTreeHintWindow, cl::THintWindow)
@@ -52,6 +43,9 @@ protected:
 
 private:
     bool IsNodeTooltip() const;
+    // The owner-drawn tree a node's hint belongs to, which sizes and paints
+    // that hint itself; null for every other hint.
+    TCustomVDrawTree* DrawTreeWithNode() const;
     void ApplyHintFont(cl::TCanvas& canvas);
     cl::TRect NodeTooltipRect();
     cl::TRect PlainHintRect(int maxWidth);
@@ -69,10 +63,3 @@ private:
     int textHeight_ = 0;
     bool fading_ = false;
 };
-
-// Runs Steps steps over Duration milliseconds on the hint animation clock,
-// calling step(Step, StepSize) until it answers false, and step(0, 0) once at
-// the end; the tree is in tsInAnimation meanwhile. Nothing for a Duration of
-// 0 or while another animation of the tree runs.
-void RunHintAnimation(TVTWindowTree& tree, int steps, std::uint32_t duration,
-                      const std::function<bool(int step, int stepSize)>& step);

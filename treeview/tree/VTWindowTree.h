@@ -145,9 +145,6 @@ public:
     void SetHintMode(TVTHintMode value) { hintMode_ = value; }
     THintAnimationType HintAnimation() const { return hintAnimation_; }
     void SetHintAnimation(THintAnimationType value) { hintAnimation_ = value; }
-    // Milliseconds of a slide; a fade takes twice as long.
-    std::uint32_t HintAnimationDuration() const { return hintAnimationDuration_; }
-    void SetHintAnimationDuration(std::uint32_t value) { hintAnimationDuration_ = value; }
     // The system's default resolved; no fade without MMX.
     virtual THintAnimationType EffectiveHintAnimation();
     // The texts a hint or tooltip shows; the base gives the control's Hint.
@@ -635,7 +632,6 @@ private:
 
     TVTHintMode hintMode_ = hmDefault;
     THintAnimationType hintAnimation_ = hatSystemDefault;
-    std::uint32_t hintAnimationDuration_ = 200;
     TVTHintData hintData_;
     cl::TRect lastHintRect_;
     // ===== end of hints: private =====

@@ -81,7 +81,6 @@ protected:
     }
     void TearDown() override {
         wintest::App().CancelHint();
-        ResetHintAnimationClock();
         tree_->SetParent(nullptr);
         tree_.reset();
         form_.reset();
@@ -391,11 +390,14 @@ protected:
         cl::THintInfo info;
         ASSERT_TRUE(Ask(InText(0), info));
         CpuHasMmx = true;
-        HintAnimationClock() = {[this] { return now_; },
-                                [this] {
-                                    ++now_;
-                                    if (onWait_) onWait_();
-                                }};
+        tree_->SetAnimationClock({[this] { return now_; },
+                                  [this](std::uint32_t target) {
+                                      while (static_cast<std::int32_t>(now_ - target) < 0) {
+                                          ++now_;
+                                          if (onWait_) onWait_();
+                                      }
+                                  },
+                                  [] { return false; }});
         const cl::TPoint panel = panel_->ClientToScreen({20, 10});
         at_ = panel;
     }
@@ -425,7 +427,7 @@ int Distance(std::uint32_t a, std::uint32_t b) {
 
 TEST_F(AnimatedHintTest, FadeBlendsTheHintOverWhatWasBehindItStepByStep) {
     tree_->SetHintAnimation(hatFade);
-    tree_->SetHintAnimationDuration(100);
+    tree_->SetAnimationDuration(100);
     auto window = std::make_unique<TVTreeHintWindow>();
     const cl::TRect size = window->CalcHintRect(1000, u"", GrantedData());
     std::vector<std::uint32_t> samples;
@@ -459,7 +461,7 @@ TEST_F(AnimatedHintTest, FadeBlendsTheHintOverWhatWasBehindItStepByStep) {
 
 TEST_F(AnimatedHintTest, SlideLetsTheHintComeDownFromItsTopEdge) {
     tree_->SetHintAnimation(hatSlide);
-    tree_->SetHintAnimationDuration(100);
+    tree_->SetAnimationDuration(100);
     auto window = std::make_unique<TVTreeHintWindow>();
     const cl::TRect size = window->CalcHintRect(1000, u"", GrantedData());
     std::vector<Dib32> frames;
@@ -499,7 +501,7 @@ TEST_F(AnimatedHintTest, SlideLetsTheHintComeDownFromItsTopEdge) {
 
 TEST_F(AnimatedHintTest, DestroyingTheWindowDuringAFadeStopsTheAnimationAtTheNextStep) {
     tree_->SetHintAnimation(hatFade);
-    tree_->SetHintAnimationDuration(100);
+    tree_->SetAnimationDuration(100);
     auto window = std::make_unique<TVTreeHintWindow>();
     const cl::TRect size = window->CalcHintRect(1000, u"", GrantedData());
     TVTreeHintWindow* raw = window.get();
