@@ -22,6 +22,9 @@ if(WIN32)
   add_link_options(-static)
   if(CMAKE_SIZEOF_VOID_P EQUAL 4)
     add_compile_options(-msse2 -mfpmath=sse)
+    # The 32-bit build only has to compile and link (it cannot run here), so it
+    # builds in unity batches, which about halves its time.
+    set(CMAKE_UNITY_BUILD ON)
   endif()
 else()
   set(ZYR_WINDOWS OFF)
@@ -58,4 +61,19 @@ function(zyr_layer_sources out)
     list(APPEND result ${found})
   endforeach()
   set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# zyr_unity_alone(LIST_FILE): the sources a unity build must compile alone,
+# one path from the project root a line; each is marked in the folder whose
+# CMakeLists.txt builds it (the nearest one above it).
+function(zyr_unity_alone list_file)
+  file(STRINGS ${list_file} files REGEX "^[^#]")
+  foreach(file ${files})
+    get_filename_component(dir ${PROJECT_SOURCE_DIR}/${file} DIRECTORY)
+    while(NOT EXISTS ${dir}/CMakeLists.txt)
+      get_filename_component(dir ${dir} DIRECTORY)
+    endwhile()
+    set_source_files_properties(${PROJECT_SOURCE_DIR}/${file} DIRECTORY ${dir}
+                                PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endforeach()
 endfunction()
