@@ -238,7 +238,6 @@ TControl* TApplication::FindHintControl(TControl* control) {
     return nullptr;
 }
 
-
 void TApplication::HintMouseMessage(TControl* control, const TMessage& m) {
     if (!showHint_ || !control) return;
     const TPoint screenPos = control->ClientToScreen(PointFromLParam(m.LParam));
