@@ -17,8 +17,8 @@ using TVTDrawNodeEvent = std::function<void(TBaseVTree& sender, const TVTPaintIn
 using TVTGetCellContentMarginEvent =
     std::function<void(TBaseVTree& sender, cl::TCanvas& hintCanvas, PVNode node, TColumnIndex column,
                        TVTCellContentMarginType cellContentMarginType, cl::TPoint& cellContentMargin)>;
-using TVTGetNodeWidthEvent = std::function<void(TBaseVTree& sender, cl::TCanvas& hintCanvas, PVNode node,
-                                                TColumnIndex column, int& nodeWidth)>;
+using TVTGetNodeWidthEvent =
+    std::function<void(TBaseVTree& sender, cl::TCanvas& hintCanvas, PVNode node, TColumnIndex column, int& nodeWidth)>;
 using TVTGetHintSizeEvent = std::function<void(TBaseVTree& sender, PVNode node, TColumnIndex column, cl::TRect& r)>;
 using TVTDrawHintEvent = std::function<void(TBaseVTree& sender, cl::TCanvas& hintCanvas, PVNode node,
                                             const cl::TRect& r, TColumnIndex column)>;
@@ -34,9 +34,10 @@ public:
     // (0, 0) unless OnGetCellContentMargin says otherwise.
     void DoGetCellContentMargin(PVNode node, TColumnIndex column, cl::TPoint& margin, cl::TCanvas* canvas,
                                 TVTCellContentMarginType marginType) override;
+    bool DrawsOwnHints() const override { return true; }
     // The node hint's size; an empty rectangle shows no hint.
-    virtual void DoGetHintSize(PVNode node, TColumnIndex column, cl::TRect& r);
-    void DoDrawHint(cl::TCanvas& canvas, PVNode node, cl::TRect r, TColumnIndex column);
+    void DoGetHintSize(PVNode node, TColumnIndex column, cl::TRect& r) override;
+    void DoDrawHint(cl::TCanvas& canvas, PVNode node, cl::TRect r, TColumnIndex column) override;
 
     TVTDrawNodeEvent OnDrawNode;
     TVTGetCellContentMarginEvent OnGetCellContentMargin;

@@ -7,7 +7,6 @@
 #include "classlib/gui/window/Messages.h"
 #include "treeview/columns/VTHeader.h"
 #include "treeview/columns/VTreeColumns.h"
-#include "treeview/draw/CustomVDrawTree.h"
 #include "treeview/hints/VTreeHintWindow.h"
 #include "treeview/shared/VTreeGlobals.h"
 #include "treeview/tree/VTWindowTree.h"
@@ -147,9 +146,9 @@ void TVTWindowTree::CellBounds(const THitInfo& hit, int& left, int& right) {
 
 bool TVTWindowTree::NodeHint(cl::THintInfo& info, const THitInfo& hit, cl::TRect& cursorRect) {
     // An owner-drawn tree sizes its node hints itself; an empty size means none.
-    if (auto* drawTree = dynamic_cast<TCustomVDrawTree*>(this)) {
+    if (DrawsOwnHints()) {
         hintData_.HintRect = {};
-        drawTree->DoGetHintSize(hit.HitNode, hit.HitColumn, hintData_.HintRect);
+        DoGetHintSize(hit.HitNode, hit.HitColumn, hintData_.HintRect);
         if (hintData_.HintRect.IsEmpty()) return false;
     }
     int cellLeft = 0;

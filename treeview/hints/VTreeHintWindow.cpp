@@ -10,7 +10,6 @@
 #include "classlib/text/win/WideText.h"
 #include "treeview/columns/VTHeader.h"
 #include "treeview/columns/VTreeColumns.h"
-#include "treeview/draw/CustomVDrawTree.h"
 #include "treeview/shared/VTAlphaBlend.h"
 #include "treeview/tree/VTWindowTree.h"
 
@@ -75,15 +74,15 @@ void TVTreeHintWindow::ApplyHintFont(cl::TCanvas& canvas) {
         canvas.Font().Assign(&cl::Screen->HintFont());
 }
 
-TCustomVDrawTree* TVTreeHintWindow::DrawTreeWithNode() const {
-    return hintData_.Node ? dynamic_cast<TCustomVDrawTree*>(hintData_.Tree) : nullptr;
+bool TVTreeHintWindow::DrawnByTree() const {
+    return hintData_.Node != nullptr && hintData_.Tree->DrawsOwnHints();
 }
 
 cl::TRect TVTreeHintWindow::CalcHintRect(int maxWidth, const cl::ustring&, void* data) {
     if (!data || !static_cast<const TVTHintData*>(data)->Tree) return {};
     hintData_ = *static_cast<const TVTHintData*>(data);
     // The owner-drawn tree sized this hint when it granted it.
-    if (DrawTreeWithNode()) return hintData_.HintRect;
+    if (DrawnByTree()) return hintData_.HintRect;
     TVTWindowTree& tree = *hintData_.Tree;
     hintData_.BidiMode = bdLeftToRight;
     hintData_.Alignment = taLeftJustify;
@@ -264,8 +263,8 @@ void TVTreeHintWindow::BuildImage() {
         hintData_.Tree->GetTextInfo(hintData_.Node, hintData_.Column, textRect, text);
         top = hintData_.LineBreakStyle == hlbForceMultiLine ? 1 : (textRect.Top + height - textRect.Bottom) / 2;
     }
-    if (TCustomVDrawTree* drawTree = DrawTreeWithNode()) {
-        drawTree->DoDrawHint(canvas, hintData_.Node, cl::Rect(0, 0, width, height), hintData_.Column);
+    if (DrawnByTree()) {
+        hintData_.Tree->DoDrawHint(canvas, hintData_.Node, cl::Rect(0, 0, width, height), hintData_.Column);
         return;
     }
     const HDC dc = canvas.Handle();

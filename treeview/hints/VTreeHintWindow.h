@@ -11,8 +11,6 @@
 
 #include <memory>
 
-class TCustomVDrawTree;
-
 // Set while no hint window exists (one was destroyed and none made or hidden
 // since); an animation step does nothing once it is set.
 extern bool HintWindowDestroyed;
@@ -43,9 +41,9 @@ protected:
 
 private:
     bool IsNodeTooltip() const;
-    // The owner-drawn tree a node's hint belongs to, which sizes and paints
-    // that hint itself; null for every other hint.
-    TCustomVDrawTree* DrawTreeWithNode() const;
+    // Whether a node's hint is sized and painted by its tree itself (the
+    // owner-drawn tree).
+    bool DrawnByTree() const;
     void ApplyHintFont(cl::TCanvas& canvas);
     cl::TRect NodeTooltipRect();
     cl::TRect PlainHintRect(int maxWidth);

@@ -158,6 +158,11 @@ public:
     // The client rectangle in which the last granted hint stays valid.
     const cl::TRect& LastHintRect() const { return lastHintRect_; }
     const TVTHintData& HintData() const { return hintData_; }
+    // A tree that sizes and draws its node hints itself says so; the hint
+    // request then asks DoGetHintSize and the hint window DoDrawHint.
+    virtual bool DrawsOwnHints() const { return false; }
+    virtual void DoGetHintSize(PVNode, TColumnIndex, cl::TRect&) {}
+    virtual void DoDrawHint(cl::TCanvas&, PVNode, cl::TRect, TColumnIndex) {}
     // ===== end of hints =====
 
     // ===== keyboard, focus and search (keyboard/) =====
