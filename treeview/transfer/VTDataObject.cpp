@@ -58,7 +58,6 @@ TVTDataObject::~TVTDataObject() {
     if (forClipboard_ && owner != nullptr && !owner->TreeStates().Contains(tsClipboardFlushing))
         owner->CancelCutOrCopy();
     for (TInternalStgMedium& stored : storedMedia_) ::ReleaseStgMedium(&stored.Medium);
-    if (adviseHolder_ != nullptr) adviseHolder_->Release();
 }
 
 TVTWindowTree* TVTDataObject::Owner() const {
@@ -162,7 +161,7 @@ HRESULT STDMETHODCALLTYPE TVTDataObject::SetData(FORMATETC* formatEtc, STGMEDIUM
         stored = &storedMedia_.back();
     }
     stored->Medium = kept;
-    if (adviseHolder_ != nullptr) adviseHolder_->SendOnDataChange(this, 0, 0);
+    if (adviseHolder_.Get() != nullptr) adviseHolder_.Get()->SendOnDataChange(this, 0, 0);
     return S_OK;
 }
 
@@ -192,7 +191,8 @@ HRESULT TVTDataObject::CopyMedium(const STGMEDIUM& in, STGMEDIUM& out) {
     IUnknown* self = nullptr;
     QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&self));
     IUnknown* releaser = nullptr;
-    if (in.pUnkForRelease != nullptr) in.pUnkForRelease->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&releaser));
+    if (in.pUnkForRelease != nullptr)
+        in.pUnkForRelease->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&releaser));
     if (releaser != nullptr && releaser == self)
         out.pUnkForRelease = nullptr;
     else if (out.pUnkForRelease != nullptr)
@@ -240,19 +240,19 @@ HRESULT STDMETHODCALLTYPE TVTDataObject::EnumFormatEtc(DWORD direction, IEnumFOR
 
 HRESULT STDMETHODCALLTYPE TVTDataObject::DAdvise(FORMATETC* formatEtc, DWORD advf, IAdviseSink* sink,
                                                  DWORD* connection) {
-    if (adviseHolder_ == nullptr) {
-        const HRESULT made = ::CreateDataAdviseHolder(&adviseHolder_);
+    if (adviseHolder_.Get() == nullptr) {
+        const HRESULT made = ::CreateDataAdviseHolder(adviseHolder_.Out());
         if (FAILED(made)) return made;
     }
-    return adviseHolder_->Advise(this, formatEtc, advf, sink, connection);
+    return adviseHolder_.Get()->Advise(this, formatEtc, advf, sink, connection);
 }
 
 HRESULT STDMETHODCALLTYPE TVTDataObject::DUnadvise(DWORD connection) {
-    if (adviseHolder_ == nullptr) return E_NOTIMPL;
-    return adviseHolder_->Unadvise(connection);
+    if (adviseHolder_.Get() == nullptr) return E_NOTIMPL;
+    return adviseHolder_.Get()->Unadvise(connection);
 }
 
 HRESULT STDMETHODCALLTYPE TVTDataObject::EnumDAdvise(IEnumSTATDATA** enumAdvise) {
-    if (adviseHolder_ == nullptr) return OLE_E_ADVISENOTSUPPORTED;
-    return adviseHolder_->EnumAdvise(enumAdvise);
+    if (adviseHolder_.Get() == nullptr) return OLE_E_ADVISENOTSUPPORTED;
+    return adviseHolder_.Get()->EnumAdvise(enumAdvise);
 }

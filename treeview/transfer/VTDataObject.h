@@ -6,6 +6,7 @@
 #pragma once
 
 #include "classlib/gui/ole/ComObject.h"
+#include "treeview/transfer/VTComReference.h"
 #include "treeview/transfer/VTTransferTypes.h"
 
 #include <cstdint>
@@ -58,5 +59,5 @@ private:
     bool forClipboard_;
     TFormatEtcArray formats_;
     std::vector<TInternalStgMedium> storedMedia_;
-    IDataAdviseHolder* adviseHolder_ = nullptr;
+    TVTComReference<IDataAdviseHolder> adviseHolder_;
 };
