@@ -8,6 +8,7 @@
 #include "classlib/gui/handles/ObjectSelection.h"
 #include "classlib/gui/handles/SavedDC.h"
 #include "classlib/gui/handles/UniqueHandle.h"
+#include "classlib/gui/handles/WinGeometry.h"
 #include "classlib/gui/window/ThemeServices.h"
 #include "classlib/image/Color.h"
 #include "treeview/columns/VTHeader.h"
@@ -34,12 +35,8 @@ COLORREF Ref(cl::TColor color) {
     return static_cast<COLORREF>(cl::ColorToRGB(color) & 0xFFFFFF);
 }
 
-RECT ToRect(const cl::TRect& r) {
-    return {r.Left, r.Top, r.Right, r.Bottom};
-}
-
 void FillSolid(HDC dc, const cl::TRect& r, COLORREF color) {
-    const RECT rect = ToRect(r);
+    const RECT rect = cl::ToRECT(r);
     const cl::UniqueBrush brush(::CreateSolidBrush(color));
     ::FillRect(dc, &rect, brush.Get());
 }
@@ -394,7 +391,7 @@ void TVTHeaderPainter::PaintCellBackground(PaintPass& pass, const TVTreeColumn& 
         const bool hotPlate =
             style == hsPlates && info.IsHoverIndex && options.Contains(coAllowClick) && options.Contains(coEnabled);
         const EdgeStyle edge = CellEdge(style, info.IsDownIndex, hotPlate, info.ShowRightBorder);
-        RECT rect = ToRect(cell);
+        RECT rect = cl::ToRECT(cell);
         ::DrawEdge(pass.target, &rect, edge.edge, edge.flags);
     }
 }
@@ -515,8 +512,7 @@ void TVTHeaderPainter::LayoutHeaderCell(TVTreeColumn& column, HDC dc, const cl::
     headerGlyphPos = cell.glyph;
     sortGlyphPos = cell.sort;
     if (wrap)
-        column.SetCaptionText(
-            WrapCaptionText(dc, text, textBounds, (drawFormat & DT_RTLREADING) != 0, drawFormat));
+        column.SetCaptionText(WrapCaptionText(dc, text, textBounds, (drawFormat & DT_RTLREADING) != 0, drawFormat));
 }
 
 void TVTHeaderPainter::DrawHeaderCaption(HDC dc, const cl::ustring& caption, cl::TRect bounds, bool enabled, bool hot,
@@ -528,7 +524,7 @@ void TVTHeaderPainter::DrawHeaderCaption(HDC dc, const cl::ustring& caption, cl:
     ::SetBkMode(dc, TRANSPARENT);
     const auto draw = [&](const cl::TRect& where, cl::TColor color) {
         ::SetTextColor(dc, Ref(color));
-        RECT rect = ToRect(where);
+        RECT rect = cl::ToRECT(where);
         ::DrawTextW(dc, reinterpret_cast<LPCWSTR>(text.c_str()), static_cast<int>(text.size()), &rect, drawFormat);
     };
     if (enabled) {
