@@ -60,7 +60,7 @@ void TVTHeader::SetHeight(int value) {
     value = ClampedHeight(value);
     if (value == height_) return;
     height_ = value;
-    if (!owner_.Loading() && !states_.Contains(hsScaling)) {
+    if (!owner_.Loading()) {
         // The header lives in the frame: the client area moves with its height.
         owner_.TreeFrameChanged();
         owner_.RecalcHeaderRect();
@@ -283,12 +283,7 @@ void TVTHeader::UpdateSpringColumns() {
 void TVTHeader::RescaleFixedArea() {
     if (owner_.Loading() || owner_.Destroying() || states_.Contains(hsLoading) || !owner_.HandleAllocated()) return;
     states_.Include(hsScaling);
-    const int heightBefore = height_;
     SetHeight(height_);
-    if (height_ != heightBefore) {
-        owner_.TreeFrameChanged();
-        owner_.RecalcHeaderRect();
-    }
     if (constraints_.MinWidthPercent() > 0 || constraints_.MaxWidthPercent() > 0) {
         for (int i = 0; i < columns_->Count(); ++i) {
             TVTreeColumn& column = (*columns_)[i];

@@ -4,22 +4,17 @@
 #include "classlib/core/Exception.h"
 #include "classlib/gui/forms/Application.h"
 #include "classlib/gui/forms/Screen.h"
+#include "classlib/gui/window/Messages.h"
 #include "treeview/columns/VTHeader.h"
 #include "treeview/columns/VTreeColumns.h"
 #include "treeview/mouse/VTDragImage.h"
 #include "treeview/mouse/VTPanningIndicator.h"
 #include "treeview/tree/VTWindowTree.h"
 
-#include <windowsx.h>
-
 #include <algorithm>
 #include <cstdlib>
 
 namespace {
-
-cl::TPoint MessagePos(const cl::TMessage& message) {
-    return {GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)};
-}
 
 // Shift, Ctrl and Alt of a mouse message.
 cl::TShiftState ModifierKeys(const cl::TMessage& message) {
@@ -101,7 +96,7 @@ bool TVTWindowTree::MouseMessage(cl::TMessage& message) {
 }
 
 THitInfo TVTWindowTree::HitTestMessage(const cl::TMessage& message) {
-    const cl::TPoint p = MessagePos(message);
+    const cl::TPoint p = cl::PointFromLParam(message.LParam);
     THitInfo hitInfo;
     GetHitTestInfoAt(p.X, p.Y, true, hitInfo);
     return hitInfo;
@@ -145,7 +140,7 @@ void TVTWindowTree::HandleMiddleButtonDown(cl::TMessage& message) {
     TBaseVTree::WndProc(message);
     const bool exceeds = ClientWidth() < static_cast<int>(RangeX()) || ClientHeight() < static_cast<int>(RangeY());
     if (TreeOptions().MiscOptions().Contains(toWheelPanning) && !Panning() && exceeds) {
-        lastClickPos_ = MessagePos(message);
+        lastClickPos_ = cl::PointFromLParam(message.LParam);
         BeginWheelPanning(lastClickPos_);
         return;
     }
@@ -207,7 +202,8 @@ void TVTWindowTree::HandleRightButtonUp(cl::TMessage& message) {
     TBaseVTree::WndProc(message);
     THitInfo hitInfo = HitTestMessage(message);
     if (TreeOptions().SelectionOptions().Contains(toRightClickSelect)) ProcessMouseUp(message, hitInfo);
-    if (PopupMenu() == nullptr) ShowNodePopupMenu(hitInfo.HitNode, hitInfo.HitColumn, MessagePos(message));
+    if (PopupMenu() == nullptr)
+        ShowNodePopupMenu(hitInfo.HitNode, hitInfo.HitColumn, cl::PointFromLParam(message.LParam));
 }
 
 void TVTWindowTree::HandleRightDblClick(cl::TMessage& message) {
@@ -256,7 +252,7 @@ void TVTWindowTree::ProcessMouseDown(cl::TMessage& message, THitInfo& hitInfo) {
         SetFocus();
         hitInfo = HitTestMessage(message);
     }
-    const cl::TPoint p = MessagePos(message);
+    const cl::TPoint p = cl::PointFromLParam(message.LParam);
     TVTreeColumns& columns = Header().Columns();
     columns.SetClickIndex(hitInfo.HitColumn);
 
@@ -458,7 +454,7 @@ void TVTWindowTree::ProcessMouseDblClick(cl::TMessage& message, THitInfo& hitInf
     }
     const bool fullRow = TreeOptions().SelectionOptions().Contains(toFullRowSelect);
     if (heightNode != nullptr && heightNode != RootNode() && misc.Contains(toNodeHeightDblClickResize)) {
-        if (DoNodeHeightDblClickResize(heightNode, hitInfo.HitColumn, shift, MessagePos(message))) {
+        if (DoNodeHeightDblClickResize(heightNode, hitInfo.HitColumn, shift, cl::PointFromLParam(message.LParam))) {
             SetNodeHeight(heightNode, DefaultNodeHeight());
             Update();
             needEdit = false;
