@@ -14,8 +14,8 @@ int TCustomVDrawTree::NodeContentWidth(PVNode node, TColumnIndex column, cl::TCa
     return width;
 }
 
-void TCustomVDrawTree::DoGetCellContentMargin(PVNode node, TColumnIndex column, cl::TPoint& margin,
-                                              cl::TCanvas* canvas, TVTCellContentMarginType marginType) {
+void TCustomVDrawTree::DoGetCellContentMargin(PVNode node, TColumnIndex column, cl::TPoint& margin, cl::TCanvas* canvas,
+                                              TVTCellContentMarginType marginType) {
     margin = {0, 0};
     if (OnGetCellContentMargin)
         OnGetCellContentMargin(*this, canvas != nullptr ? *canvas : Canvas(), node, column, marginType, margin);

@@ -6,6 +6,7 @@
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/forms/Application.h"
 #include "classlib/gui/handles/ClientDC.h"
+#include "classlib/gui/handles/WinColor.h"
 #include "classlib/gui/handles/WindowDC.h"
 #include "classlib/image/Color.h"
 #include "treeview/columns/VTHeader.h"
@@ -30,7 +31,7 @@ int RoundEven(double value) {
 void FillSolid(HDC dc, const cl::TRect& r, cl::TColor color) {
     if (r.IsEmpty()) return;
     const RECT area{r.Left, r.Top, r.Right, r.Bottom};
-    ::SetBkColor(dc, static_cast<COLORREF>(cl::ColorToRGB(color)));
+    ::SetBkColor(dc, cl::ToCOLORREF(color));
     ::ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &area, nullptr, 0, nullptr);
 }
 
@@ -268,7 +269,8 @@ void TVTWindowTree::ScrollColumnStrips(TColumnIndex column, int newWidth) {
     cl::TRect clientStrip{client.X + right, client.Y, client.X + ClientWidth(), client.Y + ClientHeight()};
     cl::WindowDC dc(Handle());
     if (step > 0) {
-        FillSolid(dc.Handle(), {clientStrip.Left, clientStrip.Top, clientStrip.Left + step, clientStrip.Bottom}, Color());
+        FillSolid(dc.Handle(), {clientStrip.Left, clientStrip.Top, clientStrip.Left + step, clientStrip.Bottom},
+                  Color());
     } else {
         headerStrip.Left += step;
         clientStrip.Left += step;

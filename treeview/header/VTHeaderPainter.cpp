@@ -8,6 +8,7 @@
 #include "classlib/gui/handles/ObjectSelection.h"
 #include "classlib/gui/handles/SavedDC.h"
 #include "classlib/gui/handles/UniqueHandle.h"
+#include "classlib/gui/handles/WinColor.h"
 #include "classlib/gui/handles/WinGeometry.h"
 #include "classlib/gui/window/ThemeServices.h"
 #include "classlib/image/Color.h"
@@ -29,10 +30,6 @@ namespace {
 // of the nodes.
 cl::TCustomImageList* HeaderCheckImages(TVTWindowTree& tree) {
     return tree.CheckImagesOfKind(tree.CheckImageKind());
-}
-
-COLORREF Ref(cl::TColor color) {
-    return static_cast<COLORREF>(cl::ColorToRGB(color) & 0xFFFFFF);
 }
 
 void FillSolid(HDC dc, const cl::TRect& r, COLORREF color) {
@@ -349,7 +346,7 @@ void TVTHeaderPainter::PaintBackground(PaintPass& pass, const cl::TRect& r, cons
     else if (header.Style() == hsXPStyle)
         DrawXPHeaderCell(pass.target, headerRect, false, false, false);
     else
-        FillSolid(pass.target, r, Ref(header.Background()));
+        FillSolid(pass.target, r, cl::ToCOLORREF(header.Background()));
 }
 
 void TVTHeaderPainter::SetCellFlags(PaintPass& pass, TVTreeColumn& column, const cl::TRect& cell, bool rightBorder) {
@@ -523,7 +520,7 @@ void TVTHeaderPainter::DrawHeaderCaption(HDC dc, const cl::ustring& caption, cl:
     }
     ::SetBkMode(dc, TRANSPARENT);
     const auto draw = [&](const cl::TRect& where, cl::TColor color) {
-        ::SetTextColor(dc, Ref(color));
+        ::SetTextColor(dc, cl::ToCOLORREF(color));
         RECT rect = cl::ToRECT(where);
         ::DrawTextW(dc, reinterpret_cast<LPCWSTR>(text.c_str()), static_cast<int>(text.size()), &rect, drawFormat);
     };

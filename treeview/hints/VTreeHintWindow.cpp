@@ -6,6 +6,7 @@
 #include "classlib/gui/graphics/Canvas.h"
 #include "classlib/gui/handles/ClientDC.h"
 #include "classlib/gui/handles/ObjectSelection.h"
+#include "classlib/gui/handles/WinColor.h"
 #include "classlib/gui/window/Messages.h"
 #include "classlib/text/win/WideText.h"
 #include "treeview/columns/VTHeader.h"
@@ -283,7 +284,7 @@ void TVTreeHintWindow::BuildImage() {
     if (IsNodeTooltip() && hintData_.LineBreakStyle == hlbForceMultiLine) format |= DT_WORDBREAK;
     ::SetBkMode(dc, TRANSPARENT);
     const cl::ObjectSelection font(dc, canvas.Font().Handle());
-    ::SetTextColor(dc, static_cast<COLORREF>(cl::ColorToRGB(cl::clInfoText)));
+    ::SetTextColor(dc, cl::ToCOLORREF(cl::clInfoText));
     RECT text{r.Left, r.Top, r.Right, r.Bottom};
     ::DrawTextW(dc, cl::WideText(hintData_.HintText), static_cast<int>(hintData_.HintText.size()), &text, format);
 }

@@ -1,6 +1,7 @@
 // The drag image: prepared once, then blended onto the screen at every move.
 #include "treeview/mouse/VTDragImage.h"
 
+#include "classlib/gui/handles/WinColor.h"
 #include "classlib/gui/window/ControlCanvas.h"
 #include "treeview/core/BaseVTree.h"
 #include "treeview/paint/VTPaintInfo.h"
@@ -104,7 +105,7 @@ bool TVTDragImage::ShowBySystem(HBITMAP dragImage, IDataObject* dataObject) {
     image.sizeDragImage = {facts.bmWidth, facts.bmHeight};
     image.ptOffset = {facts.bmWidth / 2, facts.bmHeight / 2};
     image.hbmpDragImage = copy;
-    image.crColorKey = colorKey_ == cl::clNone ? CLR_NONE : static_cast<COLORREF>(cl::ColorToRGB(colorKey_));
+    image.crColorKey = colorKey_ == cl::clNone ? CLR_NONE : cl::ToCOLORREF(colorKey_);
     const bool accepted = SUCCEEDED(helper->InitializeFromBitmap(&image, dataObject));
     helper->Release();
     if (!accepted) ::DeleteObject(copy);

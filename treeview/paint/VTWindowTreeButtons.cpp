@@ -4,6 +4,7 @@
 // anything they were made from has changed, so colour, font, style and theme
 // changes need no hook of their own.
 #include "classlib/gui/graphics/Canvas.h"
+#include "classlib/gui/handles/WinColor.h"
 #include "classlib/gui/window/ThemeServices.h"
 #include "treeview/columns/VTHeader.h"
 #include "treeview/shared/VTAlphaBlend.h"
@@ -19,10 +20,6 @@ namespace {
 constexpr TColor Magenta = 0xFF00FF;
 constexpr TVTLinePattern DottedPattern{0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA};
 constexpr TVTLinePattern SolidPattern{0, 0, 0, 0, 0, 0, 0, 0};
-
-COLORREF Rgb(TColor color) {
-    return static_cast<COLORREF>(cl::ColorToRGB(color));
-}
 
 void FillRectWith(HDC dc, const RECT& rect, COLORREF color) {
     cl::UniqueBrush brush(::CreateSolidBrush(color));
@@ -75,11 +72,11 @@ void TVTWindowTree::FillButtonBitmap(cl::TBitmap& bitmap, bool plus, int size, c
     const HDC dc = bitmap.Canvas().Handle();
     const RECT all{0, 0, size, size};
     if (key.Explorer) {
-        FillRectWith(dc, all, Rgb(key.FillColor));
+        FillRectWith(dc, all, cl::ToCOLORREF(key.FillColor));
         bitmap.SetTransparent(false);
         return;
     }
-    FillRectWith(dc, all, Rgb(Magenta));
+    FillRectWith(dc, all, cl::ToCOLORREF(Magenta));
     bitmap.SetTransparentColor(Magenta);
     bitmap.SetTransparent(true);
     if (buttonStyle_ == bsTriangle) {
@@ -95,18 +92,18 @@ void TVTWindowTree::FillButtonBitmap(cl::TBitmap& bitmap, bool plus, int size, c
         return;
     }
     if (buttonFillMode_ == fmShaded) {
-        DrawShadedButton(dc, size, plus, Rgb(key.LineColor), Rgb(key.FontColor));
+        DrawShadedButton(dc, size, plus, cl::ToCOLORREF(key.LineColor), cl::ToCOLORREF(key.FontColor));
         return;
     }
     if (buttonFillMode_ != fmTransparent) {
         const TColor fill = buttonFillMode_ == fmWindowColor ? TColor(cl::clWindow) : key.TreeColor;
-        FillRectWith(dc, RECT{1, 1, size - 1, size - 1}, Rgb(fill));
+        FillRectWith(dc, RECT{1, 1, size - 1, size - 1}, cl::ToCOLORREF(fill));
     }
-    cl::UniqueBrush frame(::CreateSolidBrush(Rgb(key.LineColor)));
+    cl::UniqueBrush frame(::CreateSolidBrush(cl::ToCOLORREF(key.LineColor)));
     ::FrameRect(dc, &all, frame.Get());
     const int middle = size / 2;
-    FillRectWith(dc, RECT{2, middle, size - 2, middle + 1}, Rgb(key.FontColor));
-    if (plus) FillRectWith(dc, RECT{middle, 2, middle + 1, size - 2}, Rgb(key.FontColor));
+    FillRectWith(dc, RECT{2, middle, size - 2, middle + 1}, cl::ToCOLORREF(key.FontColor));
+    if (plus) FillRectWith(dc, RECT{middle, 2, middle + 1, size - 2}, cl::ToCOLORREF(key.FontColor));
 }
 
 void TVTWindowTree::PrepareButtonBitmaps(bool needButtons, bool needLines) {
@@ -175,7 +172,7 @@ void TVTWindowTree::PaintDropMark(cl::TCanvas& canvas, PVNode, const cl::TRect& 
     else
         points = {POINT{l + 2, b - 1},     POINT{right - 2, b - 1}, POINT{right - 2, b - 8},
                   POINT{right - 7, b - 3}, POINT{l + 7, b - 3},     POINT{l + 2, b - 8}};
-    cl::UniqueBrush brush(::CreateSolidBrush(Rgb(Colors().Color(ciDropMarkColor))));
+    cl::UniqueBrush brush(::CreateSolidBrush(cl::ToCOLORREF(Colors().Color(ciDropMarkColor))));
     const HGDIOBJ oldBrush = ::SelectObject(dc, brush.Get());
     const HGDIOBJ oldPen = ::SelectObject(dc, ::GetStockObject(NULL_PEN));
     ::Polygon(dc, points.data(), static_cast<int>(points.size()));
@@ -191,9 +188,10 @@ void TVTWindowTree::DrawRubberBand(cl::TCanvas& canvas, int windowOrgX, const cl
         const cl::TRect band = cl::IntersectRect(selectionRect, moved);
         if (band.IsEmpty()) return;
         AlphaBlendRect(nullptr, dc, cl::OffsetRect(band, -windowOrgX, 0), {}, bmConstantAlphaAndColor,
-                       selectionBlendFactor_, static_cast<int>(Rgb(Colors().Color(ciSelectionRectangleBlendColor))));
+                       selectionBlendFactor_,
+                       static_cast<int>(cl::ToCOLORREF(Colors().Color(ciSelectionRectangleBlendColor))));
         // The whole rectangle is framed; the row's bitmap keeps only its part.
-        cl::UniqueBrush frame(::CreateSolidBrush(Rgb(Colors().Color(ciSelectionRectangleBorderColor))));
+        cl::UniqueBrush frame(::CreateSolidBrush(cl::ToCOLORREF(Colors().Color(ciSelectionRectangleBorderColor))));
         const RECT rect = cl::ToRECT(selectionRect);
         ::FrameRect(dc, &rect, frame.Get());
         return;

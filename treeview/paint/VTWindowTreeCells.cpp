@@ -2,6 +2,7 @@
 // lines, the check, state and normal images, and which images a node has.
 #include "classlib/gui/graphics/CustomImageList.h"
 #include "classlib/gui/handles/SavedDC.h"
+#include "classlib/gui/handles/WinColor.h"
 #include "classlib/gui/handles/WinGeometry.h"
 #include "classlib/gui/window/ThemeServices.h"
 #include "treeview/columns/VTHeader.h"
@@ -13,13 +14,7 @@
 
 #include <algorithm>
 
-namespace {
-
-COLORREF Rgb(TColor color) {
-    return static_cast<COLORREF>(cl::ColorToRGB(color));
-}
-
-} // namespace
+namespace {} // namespace
 
 TColor TVTWindowTree::SelectionColor() const {
     const bool focused = Focused() || TreeOptions().PaintOptions().Contains(toPopupMode);
@@ -45,11 +40,12 @@ void TVTWindowTree::DrawSelectionShape(cl::TCanvas& canvas, cl::TRect r, int win
         r.Left = std::max(r.Left, 0);
         r.Right = std::min(r.Right, maxWidth);
         if (r.IsEmpty()) return;
-        AlphaBlendRect(nullptr, dc, r, {}, bmConstantAlphaAndColor, selectionBlendFactor_, static_cast<int>(Rgb(fill)));
+        AlphaBlendRect(nullptr, dc, r, {}, bmConstantAlphaAndColor, selectionBlendFactor_,
+                       static_cast<int>(cl::ToCOLORREF(fill)));
         return;
     }
-    cl::UniqueBrush brush(::CreateSolidBrush(Rgb(fill)));
-    cl::UniquePen pen(::CreatePen(PS_SOLID, 1, Rgb(border)));
+    cl::UniqueBrush brush(::CreateSolidBrush(cl::ToCOLORREF(fill)));
+    cl::UniquePen pen(::CreatePen(PS_SOLID, 1, cl::ToCOLORREF(border)));
     const cl::SavedDC saved(dc);
     ::SelectObject(dc, brush.Get());
     ::SelectObject(dc, pen.Get());
@@ -70,7 +66,7 @@ void TVTWindowTree::PaintCellBackground(TVTPaintInfo& paintInfo, int windowOrgX,
         if (paint.Contains(toShowVertGridLines)) --inner.Right;
     }
     if (paintInfo.PaintOptions.Contains(poColumnColor)) {
-        cl::UniqueBrush brush(::CreateSolidBrush(Rgb(Header().Columns()[paintInfo.Column].Color())));
+        cl::UniqueBrush brush(::CreateSolidBrush(cl::ToCOLORREF(Header().Columns()[paintInfo.Column].Color())));
         const RECT rect = cl::ToRECT(paintInfo.CellRect);
         ::FillRect(dc, &rect, brush.Get());
     }
@@ -152,8 +148,8 @@ void TVTWindowTree::PaintCellBackground(TVTPaintInfo& paintInfo, int windowOrgX,
 
 void TVTWindowTree::DrawDottedHorizontalLine(cl::TCanvas& canvas, int left, int y, int right, TColor color) {
     const HDC dc = canvas.Handle();
-    const COLORREF oldText = ::SetTextColor(dc, Rgb(color));
-    const COLORREF oldBack = ::SetBkColor(dc, Rgb(Color()));
+    const COLORREF oldText = ::SetTextColor(dc, cl::ToCOLORREF(color));
+    const COLORREF oldBack = ::SetBkColor(dc, cl::ToCOLORREF(Color()));
     const RECT rect{std::min(left, right), y, std::max(left, right) + 1, y + 1};
     ::FillRect(dc, &rect, dottedBrush_.Get());
     ::SetTextColor(dc, oldText);
@@ -162,8 +158,8 @@ void TVTWindowTree::DrawDottedHorizontalLine(cl::TCanvas& canvas, int left, int 
 
 void TVTWindowTree::DrawDottedVerticalLine(cl::TCanvas& canvas, int top, int x, int bottom, TColor color) {
     const HDC dc = canvas.Handle();
-    const COLORREF oldText = ::SetTextColor(dc, Rgb(color));
-    const COLORREF oldBack = ::SetBkColor(dc, Rgb(Color()));
+    const COLORREF oldText = ::SetTextColor(dc, cl::ToCOLORREF(color));
+    const COLORREF oldBack = ::SetBkColor(dc, cl::ToCOLORREF(Color()));
     const RECT rect{x, std::min(top, bottom), x + 1, std::max(top, bottom) + 1};
     ::FillRect(dc, &rect, dottedBrush_.Get());
     ::SetTextColor(dc, oldText);
@@ -382,9 +378,9 @@ void TVTWindowTree::DrawCheckImage(TVTPaintInfo& paintInfo) {
     }
     if (image.ImageList == nullptr) return;
     const bool selected = Selected(paintInfo.Node) && !image.Ghosted;
-    const COLORREF blend = selected ? Rgb(SelectionColor()) : Rgb(image.ImageList->BlendColor());
+    const COLORREF blend = selected ? cl::ToCOLORREF(SelectionColor()) : cl::ToCOLORREF(image.ImageList->BlendColor());
     ImageList_DrawEx(image.ImageList->Handle(), image.ImageIndex, dc, image.PosX, image.PosY, 0, 0,
-                     Rgb(image.ImageList->BkColor()), blend, ILD_TRANSPARENT);
+                     cl::ToCOLORREF(image.ImageList->BkColor()), blend, ILD_TRANSPARENT);
 }
 
 void TVTWindowTree::DrawNodeImage(TVTPaintInfo& paintInfo, TVTImageInfoIndex slot, bool doOverlay) {
@@ -400,7 +396,7 @@ void TVTWindowTree::DrawNodeImage(TVTPaintInfo& paintInfo, TVTImageInfoIndex slo
     else
         overlay.ImageIndex = -1;
 
-    COLORREF blend = Rgb(Color());
+    COLORREF blend = cl::ToCOLORREF(Color());
     if (Selected(node) && !image.Ghosted) blend = CLR_DEFAULT;
     UINT style = ILD_TRANSPARENT;
     if (overlay.ImageIndex >= 0 && overlay.ImageIndex <= 14)

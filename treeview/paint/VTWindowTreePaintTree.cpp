@@ -4,6 +4,7 @@
 // below the last row follows in one more transfer.
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/graphics/CustomImageList.h"
+#include "classlib/gui/handles/WinColor.h"
 #include "classlib/gui/handles/WinGeometry.h"
 #include "classlib/gui/window/ThemeServices.h"
 #include "treeview/columns/VTHeader.h"
@@ -355,7 +356,7 @@ void TVTWindowTree::EraseRow(TVTPaintInfo& paintInfo, bool useBackground, const 
     DoBeforeItemErase(canvas, paintInfo.Node, r, color, action);
     const HDC dc = canvas.Handle();
     const auto fill = [&](TColor fillColor) {
-        cl::UniqueBrush brush(::CreateSolidBrush(static_cast<COLORREF>(cl::ColorToRGB(fillColor))));
+        cl::UniqueBrush brush(::CreateSolidBrush(cl::ToCOLORREF(fillColor)));
         const RECT rect = cl::ToRECT(r);
         ::FillRect(dc, &rect, brush.Get());
     };
@@ -378,9 +379,8 @@ void TVTWindowTree::EraseRow(TVTPaintInfo& paintInfo, bool useBackground, const 
             if (fullRowSelection) {
                 cl::TRect band = r;
                 if (paint.Contains(toShowHorzGridLines)) --band.Bottom;
-                cl::UniqueBrush brush(::CreateSolidBrush(static_cast<COLORREF>(cl::ColorToRGB(SelectionColor()))));
-                cl::UniquePen pen(
-                    ::CreatePen(PS_SOLID, 1, static_cast<COLORREF>(cl::ColorToRGB(SelectionBorderColor()))));
+                cl::UniqueBrush brush(::CreateSolidBrush(cl::ToCOLORREF(SelectionColor())));
+                cl::UniquePen pen(::CreatePen(PS_SOLID, 1, cl::ToCOLORREF(SelectionBorderColor())));
                 const HGDIOBJ oldBrush = ::SelectObject(dc, brush.Get());
                 const HGDIOBJ oldPen = ::SelectObject(dc, pen.Get());
                 const int radius = static_cast<int>(selectionCurveRadius_);
@@ -400,7 +400,7 @@ void TVTWindowTree::PaintEmptyArea(cl::TCanvas& canvas, const cl::TRect& r, TCol
     if (DoPaintBackground(canvas, r)) return;
     const auto fill = [dc](const cl::TRect& area, TColor color) {
         if (area.IsEmpty()) return;
-        cl::UniqueBrush brush(::CreateSolidBrush(static_cast<COLORREF>(cl::ColorToRGB(color))));
+        cl::UniqueBrush brush(::CreateSolidBrush(cl::ToCOLORREF(color)));
         const RECT rect = cl::ToRECT(area);
         ::FillRect(dc, &rect, brush.Get());
     };
@@ -446,7 +446,7 @@ void TVTWindowTree::PaintBackgroundPicture(cl::TCanvas& canvas, const cl::TRect&
     const int height = picture->Height();
     const HDC source = picture->Canvas().Handle();
     if (TreeOptions().PaintOptions().Contains(toStaticBackground)) {
-        cl::UniqueBrush brush(::CreateSolidBrush(static_cast<COLORREF>(cl::ColorToRGB(Color()))));
+        cl::UniqueBrush brush(::CreateSolidBrush(cl::ToCOLORREF(Color())));
         const RECT rect = cl::ToRECT(r);
         ::FillRect(dc, &rect, brush.Get());
         const cl::TRect placed{backgroundOffsetX_ - offset.X, backgroundOffsetY_ - offset.Y,

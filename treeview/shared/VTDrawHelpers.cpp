@@ -2,6 +2,7 @@
 
 #include "classlib/gui/graphics/Bitmap.h"
 #include "classlib/gui/graphics/Canvas.h"
+#include "classlib/gui/handles/WinColor.h"
 
 #include <commctrl.h>
 
@@ -12,7 +13,7 @@
 COLORREF ColorToImageListColor(cl::TColor color) {
     if (color == cl::clNone) return CLR_NONE;
     if (color == cl::clDefault) return CLR_DEFAULT;
-    return static_cast<COLORREF>(cl::ColorToRGB(color));
+    return cl::ToCOLORREF(color);
 }
 
 void StretchBitmapToCanvas(cl::TCanvas& canvas, const cl::TRect& r, cl::TBitmap& bitmap) {
