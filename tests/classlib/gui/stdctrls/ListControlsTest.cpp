@@ -142,11 +142,17 @@ TEST(ListBoxTest, OwnerDrawFixedPaintsEachVisibleItemThroughDrawItem) {
         EXPECT_EQ(drawn[i].height, 24);
         EXPECT_EQ(drawn[i].selected, i == 1);
     }
-    // The selected row is red on the screen, the others green.
+    // The selected row is red on the screen, the others green. Wine hands the
+    // window's surface to the X server only while the thread waits for
+    // messages, later still on a loaded machine: pump until the rows arrive.
     POINT origin{0, 0};
     ::ClientToScreen(box->Handle(), &origin);
-    auto shot = testing_support::ScreenCapture::FromScreen(
-        RECT{origin.x, origin.y, origin.x + box->ClientWidth(), origin.y + box->ClientHeight()});
+    const RECT area{origin.x, origin.y, origin.x + box->ClientWidth(), origin.y + box->ClientHeight()};
+    auto shot = testing_support::ScreenCapture::FromScreen(area);
+    wintest::PumpUntil([&] {
+        shot = testing_support::ScreenCapture::FromScreen(area);
+        return shot.Pixel(40, 24 + 12) == 0xFF0000u && shot.Pixel(40, 12) == 0x00FF00u;
+    });
     EXPECT_EQ(shot.Pixel(40, 24 + 12), 0xFF0000u);
     EXPECT_EQ(shot.Pixel(40, 12), 0x00FF00u);
 }
