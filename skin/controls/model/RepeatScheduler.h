@@ -26,7 +26,6 @@ public:
     // The button comes up; true when the release clicks (over the button).
     bool Release(bool inside) noexcept;
 
-    bool Held() const noexcept { return held_; }
     // When the timer fires next; none while no repeat runs.
     std::optional<Millis> NextTick() const noexcept;
     // The timer fired at now (a platform timer may read the clock a little
