@@ -10,8 +10,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
 class ProjectSnapshotTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -30,8 +28,6 @@ protected:
 private:
     std::unique_ptr<TXWAppVersion> savedVersion_;
 };
-
-} // namespace
 
 TEST_F(ProjectSnapshotTest, ANewProjectHasNothing) {
     const ProjectSnapshot snapshot = ProjectSnapshot::Of(*project_);
