@@ -1,10 +1,12 @@
 #include "app/settings/TXWUser.h"
 
+#include "classlib/core/Exception.h"
 #include "classlib/io/IniFile.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/StrUtils.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -50,7 +52,13 @@ void TXWUser::LoadUserINI(const SettingsFolders& folders) {
     cl::ustring path = UserINIPath(folders);
     if (!cl::FileExists(path)) path = cl::IncludeTrailingPathDelimiter(folders.programDir) + INIFileName() + u".ini";
     if (!cl::FileExists(path)) return;
-    const cl::IniFile ini(path);
+    std::unique_ptr<const cl::IniFile> opened;
+    try {
+        opened = std::make_unique<const cl::IniFile>(path);
+    } catch (const cl::Exception&) {
+        return; // like the platform's profile readers: an unreadable file reads as empty
+    }
+    const cl::IniFile& ini = *opened;
     FLangSet = LangFromCode(ini.ReadString(kUserSection, u"Lang", LangCodes[CurrentLang]));
     LoadUserINI_Private(ini);
     LoadRecentFiles(ini);

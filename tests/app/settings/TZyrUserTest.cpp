@@ -259,3 +259,13 @@ TEST(TZyrUser, SaveIntoAMissingFolderRaises) {
     folders.userDir += cl::PathDelim + cl::ustring(u"not there");
     EXPECT_ANY_THROW(TZyrUser().SaveUserINI(folders));
 }
+
+TEST(TZyrUser, AFolderInTheFilesPlaceIsNoSettingsFile) {
+    const SettingsFolders folders = FreshFolders();
+    cl::ForceDirectories(IniIn(folders.userDir));
+    WriteIni(IniIn(folders.programDir), {{u"Lang", u"PL"}});
+    TZyrUser user;
+    user.LoadUserINI(folders);
+    EXPECT_EQ(user.FLangSet, ls_PL); // read from the program folder instead
+    EXPECT_ANY_THROW(user.SaveUserINI(folders));
+}
