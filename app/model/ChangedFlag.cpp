@@ -10,6 +10,7 @@ bool ChangedFlag::After(CommandOutcome outcome, bool before) {
     case CommandOutcome::OpenRefused:
     case CommandOutcome::RenameKept:
         return before;
+    case CommandOutcome::Started:
     case CommandOutcome::NewClosed:
     case CommandOutcome::NewRefused: // New marks even the kept project changed
     case CommandOutcome::OpenFailed:

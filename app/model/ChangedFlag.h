@@ -5,6 +5,7 @@
 #include "classlib/core/Types.h"
 
 enum class CommandOutcome {
+    Started, // the empty project the window starts with
     NewClosed, // New replaced the project
     NewRefused, // New, but the user kept the old project
     OpenLoaded,

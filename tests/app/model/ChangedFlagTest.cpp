@@ -10,12 +10,12 @@ TEST(ChangedFlag, CommandsSetOrKeepTheUnsavedChanges) {
         bool afterUnchanged; // when the project had no unsaved changes
         bool afterChanged; // when it had
     } cases[] = {
-        {CommandOutcome::NewClosed, true, true},     {CommandOutcome::NewRefused, true, true},
-        {CommandOutcome::OpenLoaded, false, false},  {CommandOutcome::OpenFailed, true, true},
-        {CommandOutcome::OpenRefused, false, true},  {CommandOutcome::Saved, false, false},
-        {CommandOutcome::SaveCancelled, true, true}, {CommandOutcome::Grouped, true, true},
-        {CommandOutcome::Ungrouped, true, true},     {CommandOutcome::Renamed, true, true},
-        {CommandOutcome::RenameKept, false, true},
+        {CommandOutcome::Started, true, true},    {CommandOutcome::NewClosed, true, true},
+        {CommandOutcome::NewRefused, true, true}, {CommandOutcome::OpenLoaded, false, false},
+        {CommandOutcome::OpenFailed, true, true}, {CommandOutcome::OpenRefused, false, true},
+        {CommandOutcome::Saved, false, false},    {CommandOutcome::SaveCancelled, true, true},
+        {CommandOutcome::Grouped, true, true},    {CommandOutcome::Ungrouped, true, true},
+        {CommandOutcome::Renamed, true, true},    {CommandOutcome::RenameKept, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.outcome));
