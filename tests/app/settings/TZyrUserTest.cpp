@@ -1,0 +1,271 @@
+#include "app/settings/TZyrUser.h"
+
+#include "classlib/io/MemIniFile.h"
+#include "classlib/io/Paths.h"
+#include "classlib/text/StringList.h"
+#include "classlib/text/Utf8.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Entries = std::vector<std::pair<cl::ustring, cl::ustring>>;
+
+// A user folder and a program folder of their own for each test, both existing
+// and empty.
+SettingsFolders FreshFolders() {
+    static int serial = 0;
+    const cl::ustring root = cl::Utf8Decode(testing_support::TempDir()) + cl::PathDelim + u"settings" +
+                             cl::Utf8Decode(std::to_string(++serial)) + cl::PathDelim;
+    SettingsFolders folders{root + u"user", root + u"program"};
+    cl::ForceDirectories(folders.userDir);
+    cl::ForceDirectories(folders.programDir);
+    return folders;
+}
+
+cl::ustring IniIn(const cl::ustring& folder) {
+    return folder + cl::PathDelim + u"Zyr.ini";
+}
+
+void WriteIni(const cl::ustring& path, const Entries& userEntries) {
+    cl::MemIniFile ini(path);
+    for (const auto& [key, value] : userEntries) ini.WriteString(u"User", key, value);
+    ini.UpdateFile();
+}
+
+Entries SectionOf(const cl::ustring& path, cl::ustring_view section) {
+    const cl::MemIniFile ini(path);
+    cl::StringList keys;
+    ini.ReadSection(section, keys);
+    Entries entries;
+    for (int i = 0; i < keys.Count(); ++i) entries.emplace_back(keys[i], ini.ReadString(section, keys[i], u"?"));
+    return entries;
+}
+
+class CurrentLangGuard {
+public:
+    explicit CurrentLangGuard(TXWLangSet lang) : saved_(CurrentLang) { CurrentLang = lang; }
+    ~CurrentLangGuard() { CurrentLang = saved_; }
+    CurrentLangGuard(const CurrentLangGuard&) = delete;
+    CurrentLangGuard& operator=(const CurrentLangGuard&) = delete;
+
+private:
+    TXWLangSet saved_;
+};
+
+void ExpectDefaults(const TZyrUser& user) {
+    EXPECT_EQ(user.FLangSet, ls_EN);
+    EXPECT_FALSE(user.FFreqCaseSens);
+    EXPECT_FALSE(user.FSkipValList);
+    EXPECT_TRUE(user.FCustomMiss);
+    EXPECT_EQ(user.FCustomMissArr[0], (TZyrCustomMiss{true, u"9", u"9"}));
+    EXPECT_EQ(user.FCustomMissArr[1], (TZyrCustomMiss{false, u"9", u"8"}));
+    EXPECT_EQ(user.FCustomMissArr[2], (TZyrCustomMiss{false, u" ", u" "}));
+    EXPECT_EQ(user.FRecentFiles.Count(), 0);
+    EXPECT_EQ(user.FRecentFilesCount, 0);
+}
+
+} // namespace
+
+TEST(TZyrUser, NoFileAnywhereLeavesTheDefaults) {
+    ExpectDefaults(UserSettings());
+    TZyrUser user;
+    user.LoadUserINI(FreshFolders());
+    ExpectDefaults(user);
+}
+
+TEST(TZyrUser, SavedDefaultsHoldTheLanguageTheElevenOptionsAndNoRecentFiles) {
+    const SettingsFolders folders = FreshFolders();
+    TZyrUser user;
+    user.FRecentFiles.Add(u"kept in memory only.sav"); // the program keeps none in the file
+    user.SaveUserINI(folders);
+
+    const Entries expected = {
+        {u"Lang", u"EN"},           {u"FreqCaseSens", u"0"},    {u"SkipValList", u"0"},    {u"CustomMiss", u"1"},
+        {u"CustomMiss1", u"1"},     {u"CustomMissFill1", u"9"}, {u"CustomMissEnd1", u"9"}, {u"CustomMiss2", u"0"},
+        {u"CustomMissFill2", u"9"}, {u"CustomMissEnd2", u"8"},  {u"CustomMiss3", u"0"},    {u"CustomMissFill3", u""},
+        {u"CustomMissEnd3", u""},
+    };
+    EXPECT_EQ(SectionOf(IniIn(folders.userDir), u"User"), expected);
+    EXPECT_TRUE(SectionOf(IniIn(folders.userDir), u"RecentFiles").empty());
+    EXPECT_FALSE(cl::FileExists(IniIn(folders.programDir)));
+}
+
+TEST(TZyrUser, RoundTripKeepsEveryOption) {
+    const SettingsFolders folders = FreshFolders();
+    TZyrUser saved;
+    saved.FLangSet = ls_PL;
+    saved.FFreqCaseSens = true;
+    saved.FSkipValList = true;
+    saved.FCustomMiss = false;
+    saved.FCustomMissArr = {TZyrCustomMiss{false, u"8", u"7"}, TZyrCustomMiss{true, u"99", u"0"},
+                            TZyrCustomMiss{true, u"x", u"y z"}};
+    saved.SaveUserINI(folders);
+
+    TZyrUser loaded;
+    loaded.LoadUserINI(folders);
+    EXPECT_EQ(loaded.FLangSet, ls_PL);
+    EXPECT_TRUE(loaded.FFreqCaseSens);
+    EXPECT_TRUE(loaded.FSkipValList);
+    EXPECT_FALSE(loaded.FCustomMiss);
+    EXPECT_EQ(loaded.FCustomMissArr, saved.FCustomMissArr);
+}
+
+// The platform's profile readers trim blanks around a value, so the blank
+// pattern of the third default row comes back empty.
+TEST(TZyrUser, BlankPatternTextsComeBackEmpty) {
+    const SettingsFolders folders = FreshFolders();
+    TZyrUser().SaveUserINI(folders);
+    TZyrUser loaded;
+    loaded.LoadUserINI(folders);
+    EXPECT_EQ(loaded.FCustomMissArr[2], (TZyrCustomMiss{false, u"", u""}));
+    EXPECT_EQ(loaded.FCustomMissArr[0], (TZyrCustomMiss{true, u"9", u"9"}));
+}
+
+TEST(TZyrUser, LanguageCodesMatchExactly) {
+    const struct {
+        const char16_t* code;
+        TXWLangSet lang;
+    } cases[] = {
+        {u"EN", ls_EN},  {u"PL", ls_PL}, {u"XX", ls_XX}, {u"pl", ls_EN},
+        {u"En", ls_EN},  {u"DE", ls_EN}, {u"", ls_EN},   {u"\"PL\"", ls_PL}, // the readers drop enclosing quotes
+        {u"PL;", ls_EN},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(cl::Utf8Encode(c.code));
+        const SettingsFolders folders = FreshFolders();
+        WriteIni(IniIn(folders.userDir), {{u"Lang", c.code}});
+        TZyrUser user;
+        user.FLangSet = ls_PL; // whatever it held, the file decides
+        user.LoadUserINI(folders);
+        EXPECT_EQ(user.FLangSet, c.lang);
+    }
+}
+
+TEST(TZyrUser, MissingLanguageKeyTakesTheCurrentLanguage) {
+    for (const TXWLangSet current : {ls_EN, ls_PL, ls_XX}) {
+        const CurrentLangGuard guard(current);
+        const SettingsFolders folders = FreshFolders();
+        WriteIni(IniIn(folders.userDir), {{u"FreqCaseSens", u"1"}});
+        TZyrUser user;
+        user.LoadUserINI(folders);
+        EXPECT_EQ(user.FLangSet, current);
+        EXPECT_TRUE(user.FFreqCaseSens);
+    }
+}
+
+TEST(TZyrUser, GarbledAndMissingOptionsKeepTheCurrentValue) {
+    const struct {
+        const char16_t* value; // nullptr: the key is absent
+        bool before;
+        bool after;
+    } cases[] = {
+        {u"1", false, true},    {u"0", true, false},   {u"2", false, true},     {u"-1", false, true},
+        {u"0x10", false, true}, {u"yes", true, true},  {u"yes", false, false},  {u"", true, true},
+        {u"1.0", false, false}, {nullptr, true, true}, {nullptr, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value ? cl::Utf8Encode(c.value) : std::string("(absent)"));
+        const SettingsFolders folders = FreshFolders();
+        Entries entries = {{u"Lang", u"EN"}};
+        if (c.value) entries.emplace_back(u"SkipValList", c.value);
+        WriteIni(IniIn(folders.userDir), entries);
+        TZyrUser user;
+        user.FSkipValList = c.before;
+        user.LoadUserINI(folders);
+        EXPECT_EQ(user.FSkipValList, c.after);
+        EXPECT_TRUE(user.FCustomMiss); // untouched keys keep their defaults
+        EXPECT_EQ(user.FCustomMissArr[1], (TZyrCustomMiss{false, u"9", u"8"}));
+    }
+}
+
+TEST(TZyrUser, ProgramFolderFileIsReadWhenTheUserHasNone) {
+    const SettingsFolders folders = FreshFolders();
+    WriteIni(IniIn(folders.programDir), {{u"Lang", u"PL"}, {u"CustomMissFill2", u"7"}});
+    TZyrUser user;
+    user.LoadUserINI(folders);
+    EXPECT_EQ(user.FLangSet, ls_PL);
+    EXPECT_EQ(user.FCustomMissArr[1].fill, u"7");
+
+    user.SaveUserINI(folders);
+    EXPECT_EQ(SectionOf(IniIn(folders.userDir), u"User").front(),
+              (std::pair<cl::ustring, cl::ustring>{u"Lang", u"PL"}));
+    EXPECT_EQ(SectionOf(IniIn(folders.programDir), u"User").size(), 2u); // the program folder's file stays as it was
+}
+
+TEST(TZyrUser, UserFileWinsOverTheProgramFolder) {
+    const SettingsFolders folders = FreshFolders();
+    WriteIni(IniIn(folders.programDir), {{u"Lang", u"PL"}, {u"FreqCaseSens", u"1"}});
+    WriteIni(IniIn(folders.userDir), {{u"Lang", u"EN"}});
+    TZyrUser user;
+    user.LoadUserINI(folders);
+    EXPECT_EQ(user.FLangSet, ls_EN);
+    EXPECT_FALSE(user.FFreqCaseSens);
+}
+
+TEST(TZyrUser, SaveReplacesRecentFilesAndKeepsForeignKeys) {
+    const SettingsFolders folders = FreshFolders();
+    {
+        cl::MemIniFile ini(IniIn(folders.userDir));
+        ini.WriteString(u"RecentFiles", u"File0", u"old.sav");
+        ini.WriteString(u"RecentFiles", u"File7", u"older.sav");
+        ini.WriteString(u"Other", u"Key", u"kept");
+        ini.UpdateFile();
+    }
+    TZyrUser user;
+    user.FRecentFilesCount = 2;
+    for (const char16_t* name : {u"c.sav", u"b.sav", u"a.sav"}) user.AddRecentFile(name);
+    user.SaveUserINI(folders);
+
+    const Entries recent = {{u"File0", u"a.sav"}, {u"File1", u"b.sav"}};
+    EXPECT_EQ(SectionOf(IniIn(folders.userDir), u"RecentFiles"), recent);
+    EXPECT_EQ(SectionOf(IniIn(folders.userDir), u"Other"), (Entries{{u"Key", u"kept"}}));
+
+    TZyrUser loaded;
+    loaded.FRecentFilesCount = 3; // File2 is absent and is skipped
+    loaded.LoadUserINI(folders);
+    ASSERT_EQ(loaded.FRecentFiles.Count(), 2);
+    EXPECT_EQ(loaded.FRecentFiles[0], u"a.sav");
+    EXPECT_EQ(loaded.FRecentFiles[1], u"b.sav");
+}
+
+TEST(TZyrUser, AddRecentFileMovesANameToTheFrontIgnoringCase) {
+    const struct {
+        std::vector<cl::ustring> added;
+        std::vector<cl::ustring> list;
+    } cases[] = {
+        {{u"a"}, {u"a"}},
+        {{u"a", u"b"}, {u"b", u"a"}},
+        {{u"a", u"b", u"A"}, {u"a", u"b"}}, // found later: moved, the stored spelling kept
+        {{u"a", u"b", u"c", u"B"}, {u"b", u"c", u"a"}},
+        {{u"a", u"b", u"b"}, {u"b", u"a"}}, // already first: stays
+    };
+    for (const auto& c : cases) {
+        TZyrUser user;
+        for (const auto& name : c.added) user.AddRecentFile(name);
+        std::vector<cl::ustring> list;
+        for (int i = 0; i < user.FRecentFiles.Count(); ++i) list.push_back(user.FRecentFiles[i]);
+        EXPECT_EQ(list, c.list);
+    }
+}
+
+TEST(TZyrUser, SaveIntoAMissingFolderRaises) {
+    SettingsFolders folders = FreshFolders();
+    folders.userDir += cl::PathDelim + cl::ustring(u"not there");
+    EXPECT_ANY_THROW(TZyrUser().SaveUserINI(folders));
+}
+
+TEST(TZyrUser, AFolderInTheFilesPlaceIsNoSettingsFile) {
+    const SettingsFolders folders = FreshFolders();
+    cl::ForceDirectories(IniIn(folders.userDir));
+    WriteIni(IniIn(folders.programDir), {{u"Lang", u"PL"}});
+    TZyrUser user;
+    user.LoadUserINI(folders);
+    EXPECT_EQ(user.FLangSet, ls_PL); // read from the program folder instead
+    EXPECT_ANY_THROW(user.SaveUserINI(folders));
+}
