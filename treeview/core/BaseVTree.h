@@ -492,7 +492,8 @@ public:
     TColumnIndex MainColumnOrNone() const;
     // A column's visibility or the columns as a whole changed.
     virtual void ColumnsChanged();
-    virtual void MainColumnSwitched() {}
+    // The editor belongs to the old main column's layout and does not survive it.
+    virtual void MainColumnSwitched() { CancelEditNode(); }
     // Animation hooks of the window: a toggle before the node changes (delta
     // as the view will change), a column resize before the new width is set.
     virtual void AnimateToggle(PVNode, std::int64_t, bool) {}
