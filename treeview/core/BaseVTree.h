@@ -486,6 +486,9 @@ public:
     virtual void DoColumnResize(TColumnIndex column);
     // An option, colour or scroll-bar setting that changes the look changed.
     virtual void OptionsChanged() { Invalidate(); }
+    // Option switches at run time; each gets the options added or removed.
+    virtual void PaintOptionsChanged(TVTPaintOptions changed);
+    virtual void MiscOptionsChanged(TVTMiscOptions changed);
     virtual void ScrollBarsChanged();
     // The focused column follows the main column (no extended focus).
     void MainColumnBecomesFocused() { focusedColumn_ = MainColumnOrNone(); }

@@ -271,5 +271,6 @@ void TBaseVTree::TreeWindowResized() {
     DoStateChange({tsSizing});
     const auto leave = cl::MakeScopeGuard([this] { DoStateChange({}, {tsSizing}); });
     header_->RescaleFixedArea();
+    header_->UpdateSpringColumns();
     UpdateScrollBars(true);
 }
