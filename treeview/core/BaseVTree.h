@@ -486,13 +486,17 @@ public:
     virtual void DoColumnResize(TColumnIndex column);
     // An option, colour or scroll-bar setting that changes the look changed.
     virtual void OptionsChanged() { Invalidate(); }
+    // Option switches at run time; each gets the options added or removed.
+    virtual void PaintOptionsChanged(TVTPaintOptions changed);
+    virtual void MiscOptionsChanged(TVTMiscOptions changed);
     virtual void ScrollBarsChanged();
     // The focused column follows the main column (no extended focus).
     void MainColumnBecomesFocused() { focusedColumn_ = MainColumnOrNone(); }
     TColumnIndex MainColumnOrNone() const;
     // A column's visibility or the columns as a whole changed.
     virtual void ColumnsChanged();
-    virtual void MainColumnSwitched() {}
+    // The editor belongs to the old main column's layout and does not survive it.
+    virtual void MainColumnSwitched() { CancelEditNode(); }
     // Animation hooks of the window: a toggle before the node changes (delta
     // as the view will change), a column resize before the new width is set.
     virtual void AnimateToggle(PVNode, std::int64_t, bool) {}

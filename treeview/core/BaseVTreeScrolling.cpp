@@ -174,7 +174,8 @@ std::uint32_t TBaseVTree::WidestVisibleExtent() {
     std::int64_t widest = 0;
     std::int64_t bottom = nodeTop;
     while (run != nullptr) {
-        widest = std::max(widest, x + NodeContentWidth(run, NoColumn));
+        // Check box and images stand before the text on the row.
+        widest = std::max(widest, x + CellImagesWidth(run, NoColumn, true) + NodeContentWidth(run, NoColumn));
         bottom += EffectiveNodeHeight(run);
         if (bottom > Height()) break;
         PVNode next = GetNextVisible(run, true);
@@ -270,5 +271,6 @@ void TBaseVTree::TreeWindowResized() {
     DoStateChange({tsSizing});
     const auto leave = cl::MakeScopeGuard([this] { DoStateChange({}, {tsSizing}); });
     header_->RescaleFixedArea();
+    header_->UpdateSpringColumns();
     UpdateScrollBars(true);
 }

@@ -364,7 +364,15 @@ void TBaseVTree::SetFocusedColumn(TColumnIndex column) {
     if (column == focusedColumn_) return;
     if (!header_->UseColumns() || header_->Columns().IsValidColumn(column) || column == NoColumn) {
         if (DoFocusChanging(focusedNode_, focusedNode_, focusedColumn_, column)) {
+            // An editor left open would stand over the cell the focus left.
+            CancelEditNode();
+            InvalidateColumn(focusedColumn_);
+            InvalidateColumn(column);
             focusedColumn_ = column;
+            if (focusedNode_ != nullptr && !options_->AutoOptions().Contains(toDisableAutoscrollOnFocus) &&
+                ScrollIntoView(focusedNode_, false, true))
+                InvalidateNode(focusedNode_);
+            if (dropTargetNode_ != nullptr) InvalidateNode(dropTargetNode_);
             DoFocusChange(focusedNode_, focusedColumn_);
         }
     }

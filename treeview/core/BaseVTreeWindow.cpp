@@ -83,6 +83,9 @@ void TBaseVTree::TreeWindowCreated() {
     if (header_->Options().Contains(hoAutoResize)) header_->Columns().AdjustAutoSize(InvalidColumn, true);
     RecomputeScrollRanges();
     UpdateScrollBars(true);
+    // The width the spring columns grow or shrink from, once the scroll bars
+    // the window was made with are settled.
+    header_->UpdateSpringColumns();
     RecalcHeaderRect();
     // A cache built before there was a window never reached the tree.
     if (states_.Contains(tsValidationNeeded)) QueueCacheValidation();
@@ -181,6 +184,28 @@ void TBaseVTree::SetBorderStyle(TVTBorderStyle value) {
     if (value == borderStyle_) return;
     borderStyle_ = value;
     RecreateTreeWindow();
+}
+
+void TBaseVTree::PaintOptionsChanged(TVTPaintOptions changed) {
+    if (HandleAllocated() && changed.Contains(toThemeAware)) {
+        TreeThemeChanged();
+        RedrawTreeFrame();
+    }
+    if (Loading()) return;
+    // Root lines, indents and grid lines change the width a row takes.
+    if (HandleAllocated()) UpdateHorizontalScrollBar(true);
+    Invalidate();
+}
+
+void TBaseVTree::MiscOptionsChanged(TVTMiscOptions changed) {
+    if (Loading()) return;
+    if (changed.Contains(toCheckSupport)) {
+        // Check boxes stand before the text: the row widths change with them.
+        if (HandleAllocated()) UpdateHorizontalScrollBar(true);
+        Invalidate();
+    }
+    // The redraw on resize is a style of the window class.
+    if (changed.Contains(toFullRepaintOnResize) && HandleAllocated()) RecreateTreeWindow();
 }
 
 void TBaseVTree::ScrollBarsChanged() {

@@ -7,8 +7,9 @@ TCustomVTreeOptions::TCustomVTreeOptions(TBaseVTree& owner) : owner_(owner) {}
 
 void TCustomVTreeOptions::SetPaintOptions(TVTPaintOptions value) {
     if (value == paintOptions_) return;
+    const TVTPaintOptions changed = (value - paintOptions_) + (paintOptions_ - value);
     paintOptions_ = value;
-    owner_.OptionsChanged();
+    owner_.PaintOptionsChanged(changed);
 }
 
 void TCustomVTreeOptions::SetAnimationOptions(TVTAnimationOptions value) {
@@ -37,7 +38,7 @@ void TCustomVTreeOptions::SetMiscOptions(TVTMiscOptions value) {
     if (value == miscOptions_) return;
     const TVTMiscOptions changed = (value - miscOptions_) + (miscOptions_ - value);
     miscOptions_ = value;
-    if (changed.Contains(toCheckSupport)) owner_.OptionsChanged();
+    owner_.MiscOptionsChanged(changed);
 }
 
 void TCustomVTreeOptions::AssignTo(TCustomVTreeOptions& dest) const {

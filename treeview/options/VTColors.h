@@ -33,6 +33,38 @@ public:
     void SetColor(TVTColorIndex index, TColor value);
     void Assign(const TVTColors& source);
 
+    // The colours by name; each reads and writes its own index.
+    TColor DisabledColor() const { return colors_[ciDisabledColor]; }
+    void SetDisabledColor(TColor value) { SetColor(ciDisabledColor, value); }
+    TColor DropMarkColor() const { return colors_[ciDropMarkColor]; }
+    void SetDropMarkColor(TColor value) { SetColor(ciDropMarkColor, value); }
+    TColor DropTargetColor() const { return colors_[ciDropTargetColor]; }
+    void SetDropTargetColor(TColor value) { SetColor(ciDropTargetColor, value); }
+    TColor FocusedSelectionColor() const { return colors_[ciFocusedSelectionColor]; }
+    void SetFocusedSelectionColor(TColor value) { SetColor(ciFocusedSelectionColor, value); }
+    TColor GridLineColor() const { return colors_[ciGridLineColor]; }
+    void SetGridLineColor(TColor value) { SetColor(ciGridLineColor, value); }
+    TColor TreeLineColor() const { return colors_[ciTreeLineColor]; }
+    void SetTreeLineColor(TColor value) { SetColor(ciTreeLineColor, value); }
+    TColor UnfocusedSelectionColor() const { return colors_[ciUnfocusedSelectionColor]; }
+    void SetUnfocusedSelectionColor(TColor value) { SetColor(ciUnfocusedSelectionColor, value); }
+    TColor BorderColor() const { return colors_[ciBorderColor]; }
+    void SetBorderColor(TColor value) { SetColor(ciBorderColor, value); }
+    TColor HotColor() const { return colors_[ciHotColor]; }
+    void SetHotColor(TColor value) { SetColor(ciHotColor, value); }
+    TColor FocusedSelectionBorderColor() const { return colors_[ciFocusedSelectionBorderColor]; }
+    void SetFocusedSelectionBorderColor(TColor value) { SetColor(ciFocusedSelectionBorderColor, value); }
+    TColor UnfocusedSelectionBorderColor() const { return colors_[ciUnfocusedSelectionBorderColor]; }
+    void SetUnfocusedSelectionBorderColor(TColor value) { SetColor(ciUnfocusedSelectionBorderColor, value); }
+    TColor DropTargetBorderColor() const { return colors_[ciDropTargetBorderColor]; }
+    void SetDropTargetBorderColor(TColor value) { SetColor(ciDropTargetBorderColor, value); }
+    TColor SelectionRectangleBlendColor() const { return colors_[ciSelectionRectangleBlendColor]; }
+    void SetSelectionRectangleBlendColor(TColor value) { SetColor(ciSelectionRectangleBlendColor, value); }
+    TColor SelectionRectangleBorderColor() const { return colors_[ciSelectionRectangleBorderColor]; }
+    void SetSelectionRectangleBorderColor(TColor value) { SetColor(ciSelectionRectangleBorderColor, value); }
+    TColor HeaderHotColor() const { return colors_[ciHeaderHotColor]; }
+    void SetHeaderHotColor(TColor value) { SetColor(ciHeaderHotColor, value); }
+
 private:
     TBaseVTree& owner_;
     std::array<TColor, ciColorCount> colors_;

@@ -347,6 +347,24 @@ bool TVTWindowTree::NodeHasImage(PVNode node, TVTImageKind kind, TColumnIndex co
     return index >= 0;
 }
 
+bool TVTWindowTree::TreeItemFacts(void* item, TVTItemFacts& facts) {
+    if (!TBaseVTree::TreeItemFacts(item, facts)) return false;
+    auto node = static_cast<PVNode>(item);
+    const TColumnIndex column = MainColumnOrNone();
+    const auto indexOf = [&](TVTImageKind kind) {
+        bool ghosted = false;
+        int index = -1;
+        DoGetImageIndex(node, kind, column, ghosted, index);
+        return index;
+    };
+    facts.ImageIndex = indexOf(ikNormal);
+    facts.SelectedImageIndex = indexOf(ikSelected);
+    // The state fields hold an index + 1 in four bits each; 0 means none.
+    const auto nibble = [](int index) { return index >= 0 && index < 15 ? static_cast<std::uint32_t>(index + 1) : 0u; };
+    facts.State |= nibble(indexOf(ikState)) << 12 | nibble(indexOf(ikOverlay)) << 8;
+    return true;
+}
+
 int TVTWindowTree::CellImagesWidth(PVNode node, TColumnIndex column, bool indented) {
     int width = 0;
     cl::TCustomImageList* checks = CheckImages();

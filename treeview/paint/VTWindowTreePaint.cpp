@@ -4,9 +4,11 @@
 #include "classlib/gui/handles/WindowDC.h"
 #include "classlib/gui/ole/DragManager.h"
 #include "classlib/gui/window/ControlCanvas.h"
+#include "classlib/gui/window/Messages.h"
 #include "classlib/gui/window/ThemeServices.h"
 #include "treeview/columns/VTHeader.h"
 #include "treeview/header/VTHeaderPainter.h"
+#include "treeview/shared/VTreeGlobals.h"
 #include "treeview/tree/VTWindowTree.h"
 
 #include <windows.h>
@@ -47,6 +49,11 @@ bool TVTWindowTree::PaintMessage(cl::TMessage& message) {
         // The header first; the platform then prints the frame and asks
         // for the client.
         HandlePrint(message);
+        return false;
+    case cl::CM_SYSCOLORCHANGE:
+        // The check and utility strips are painted in system colours.
+        ReloadMappedImageStrips();
+        if (HandleAllocated()) Invalidate();
         return false;
     default:
         return false;

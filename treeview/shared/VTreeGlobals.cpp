@@ -20,6 +20,7 @@
 #include <array>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 bool CpuHasMmx = false;
 bool PlatformIsNT = false;
@@ -216,6 +217,19 @@ void ReleaseTreeGlobals() {
     if (g.oleInitialised) ::OleUninitialize();
     g.oleInitialised = false;
     g.ready = false;
+}
+
+void ReloadMappedImageStrips() {
+    TreeGlobals& g = Globals();
+    if (!g.ready) return;
+    const std::pair<TCheckImageKind, const char16_t*> strips[] = {{ckLightCheck, u"VT_CHECK_LIGHT"},
+                                                                  {ckDarkCheck, u"VT_CHECK_DARK"},
+                                                                  {ckLightTick, u"VT_TICK_LIGHT"},
+                                                                  {ckDarkTick, u"VT_TICK_DARK"},
+                                                                  {ckFlat, u"VT_FLAT"}};
+    for (const auto& [kind, name] : strips)
+        if (g.checkImages[kind]) LoadInternalImageStrip(*g.checkImages[kind], name, true);
+    if (g.utilityImages) LoadInternalImageStrip(*g.utilityImages, u"VT_UTILITIES", true);
 }
 
 cl::TCustomImageList* CheckImageList(TCheckImageKind kind) {

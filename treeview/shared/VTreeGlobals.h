@@ -62,6 +62,9 @@ cl::TCustomImageList* UtilityImages();
 // the strip shows its top-left colour. Mapped strips take the current system
 // colours; the colour-change handler of a tree reloads them through this.
 void LoadInternalImageStrip(cl::TCustomImageList& list, const cl::ustring& name, bool mapped);
+// Loads the mapped strips again in place, so that the lists the trees hold
+// show the system colours now in force.
+void ReloadMappedImageStrips();
 // The check images the platform draws itself (frame controls), flat or not.
 void BuildSystemCheckImages(cl::TCustomImageList& list, bool flat);
 

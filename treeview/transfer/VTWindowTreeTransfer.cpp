@@ -114,6 +114,15 @@ void TVTWindowTree::RevokeDropTarget() {
     dropTarget_.reset();
 }
 
+void TVTWindowTree::MiscOptionsChanged(TVTMiscOptions changed) {
+    TBaseVTree::MiscOptionsChanged(changed);
+    if (Loading() || !HandleAllocated() || !changed.Contains(toAcceptOLEDrop)) return;
+    if (TreeOptions().MiscOptions().Contains(toAcceptOLEDrop))
+        RegisterDropTarget();
+    else
+        RevokeDropTarget();
+}
+
 IVTDragManager* TVTWindowTree::DragManager() {
     if (dragManager_.Get() == nullptr) dragManager_.Reset(DoCreateDragManager());
     return dragManager_.Get();

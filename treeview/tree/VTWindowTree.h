@@ -448,6 +448,8 @@ protected:
     void SetFontChanged(bool value) { fontChanged_ = value; }
     static void ClipCanvasToArea(cl::TCanvas& canvas, const cl::TRect& clipRect, HRGN visibleRegion);
     int CellImagesWidth(PVNode node, TColumnIndex column, bool indented) override;
+    // The platform item adds the images the main column shows.
+    bool TreeItemFacts(void* item, TVTItemFacts& facts) override;
     void ApplyCellContentMargin(PVNode node, TColumnIndex column, cl::TRect& rect) override;
     int CellContentMarginWidth(PVNode node, TColumnIndex column) override;
     // The selection colours as the focus picks them.
@@ -516,6 +518,8 @@ protected:
 
     // ===== transfer: protected (transfer/) =====
     friend class TVTDragManager;
+    // Takes or stops taking drops at once when toAcceptOLEDrop switches.
+    void MiscOptionsChanged(TVTMiscOptions changed) override;
     virtual IDataObject* DoCreateDataObject();
     virtual IVTDragManager* DoCreateDragManager();
     virtual void DoGetUserClipboardFormats(TFormatEtcArray& formats);

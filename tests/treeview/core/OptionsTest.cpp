@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 namespace {
 
 class RepaintCountingTree : public ProbeTree {
@@ -76,6 +78,54 @@ TEST(OptionsTest, ColoursAndScrollBarOptions) {
     EXPECT_THROW(tree.ScrollBarOptions().SetScrollBarStyle(sbmFlat), cl::EAssertionFailed);
     EXPECT_EQ(tree.ScrollBarOptions().ScrollBarStyle(), sbmRegular);
     EXPECT_EQ(tree.ScrollBarOptions().VerticalIncrement(), 20);
+}
+
+TEST(OptionsTest, EachColourNameIsItsIndexWithItsDefault) {
+    struct Case {
+        TColor (TVTColors::*get)() const;
+        void (TVTColors::*set)(TColor);
+        TVTColorIndex index;
+        TColor byDefault;
+    };
+    const Case cases[] = {
+        {&TVTColors::DisabledColor, &TVTColors::SetDisabledColor, ciDisabledColor, clBtnShadow},
+        {&TVTColors::DropMarkColor, &TVTColors::SetDropMarkColor, ciDropMarkColor, clHighlight},
+        {&TVTColors::DropTargetColor, &TVTColors::SetDropTargetColor, ciDropTargetColor, clHighlight},
+        {&TVTColors::FocusedSelectionColor, &TVTColors::SetFocusedSelectionColor, ciFocusedSelectionColor, clHighlight},
+        {&TVTColors::GridLineColor, &TVTColors::SetGridLineColor, ciGridLineColor, clBtnFace},
+        {&TVTColors::TreeLineColor, &TVTColors::SetTreeLineColor, ciTreeLineColor, clBtnShadow},
+        {&TVTColors::UnfocusedSelectionColor, &TVTColors::SetUnfocusedSelectionColor, ciUnfocusedSelectionColor,
+         clBtnFace},
+        {&TVTColors::BorderColor, &TVTColors::SetBorderColor, ciBorderColor, clBtnFace},
+        {&TVTColors::HotColor, &TVTColors::SetHotColor, ciHotColor, clWindowText},
+        {&TVTColors::FocusedSelectionBorderColor, &TVTColors::SetFocusedSelectionBorderColor,
+         ciFocusedSelectionBorderColor, clHighlight},
+        {&TVTColors::UnfocusedSelectionBorderColor, &TVTColors::SetUnfocusedSelectionBorderColor,
+         ciUnfocusedSelectionBorderColor, clBtnFace},
+        {&TVTColors::DropTargetBorderColor, &TVTColors::SetDropTargetBorderColor, ciDropTargetBorderColor, clHighlight},
+        {&TVTColors::SelectionRectangleBlendColor, &TVTColors::SetSelectionRectangleBlendColor,
+         ciSelectionRectangleBlendColor, clHighlight},
+        {&TVTColors::SelectionRectangleBorderColor, &TVTColors::SetSelectionRectangleBorderColor,
+         ciSelectionRectangleBorderColor, clHighlight},
+        {&TVTColors::HeaderHotColor, &TVTColors::SetHeaderHotColor, ciHeaderHotColor, clBtnShadow},
+    };
+    ASSERT_EQ(std::size(cases), std::size_t{ciColorCount});
+    RepaintCountingTree tree;
+    TVTColors& colors = tree.Colors();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.index));
+        EXPECT_EQ((colors.*c.get)(), c.byDefault);
+        const TColor written = static_cast<TColor>(0x010203 * (c.index + 1));
+        const int repaints = tree.repaints;
+        (colors.*c.set)(written);
+        EXPECT_EQ(colors.Color(c.index), written);
+        EXPECT_EQ((colors.*c.get)(), written);
+        EXPECT_EQ(tree.repaints, repaints + 1);
+        for (const Case& other : cases) {
+            if (other.index == c.index) continue;
+            EXPECT_NE(colors.Color(other.index), written) << int(other.index);
+        }
+    }
 }
 
 TEST(OptionsTest, AssignCopiesSettingsAndMakesAsManyTopLevelNodes) {

@@ -308,6 +308,21 @@ TEST_F(InPlaceEditTest, TheColumnMustExist) {
     EXPECT_TRUE(tree->EditNode(Node(0), NoColumn));
 }
 
+TEST_F(InPlaceEditTest, SwitchingTheMainColumnEndsTheEditWithoutTakingItsText) {
+    for (int i = 0; i < 2; ++i) tree->Header().Columns().Add().SetWidth(120);
+    tree->Header().SetMainColumn(0);
+    ASSERT_TRUE(tree->EditNode(Node(0), 0));
+    HWND editor = EditorWindow();
+    stdtest::Type(editor, u"Changed");
+    tree->Header().SetMainColumn(1);
+    EXPECT_FALSE(tree->IsEditing());
+    EXPECT_EQ(nullptr, tree->EditLink());
+    EXPECT_EQ(std::vector<TColumnIndex>{0}, cancelled);
+    EXPECT_TRUE(newTexts.empty());
+    EXPECT_EQ(u"Alpha", texts[0]);
+    EXPECT_TRUE(wintest::PumpUntil([&] { return !::IsWindow(editor); })) << "the editor goes";
+}
+
 TEST_F(InPlaceEditTest, ACreateEditorHandlerMustGiveALink) {
     tree->OnCreateEditor = [](TBaseVTree&, PVNode, TColumnIndex, TVTEditLinkPtr&) {};
     try {

@@ -9,12 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 using headertest::DarkBounds;
 using headertest::HeaderTree;
+using headertest::IsDark;
 using headertest::PaintHeader;
 using headertest::Rgb;
 using headertest::SysRgb;
@@ -313,25 +315,83 @@ TEST(HeaderPaintTest, SortGlyphOverlappingALeftImageHidesIt) {
     EXPECT_FALSE(column.HasImage()) << "the sort glyph took the image's place";
 }
 
-// One picture of every style with a hot, a pressed and a sorted caption.
+// One picture of every style with a hot, a pressed and a sorted caption and a
+// check box, each compared with the same header without them.
 TEST(HeaderPaintTest, PictureOfEveryStyle) {
-    std::vector<ScreenCapture> shots;
-    const auto paint = [&](TVTHeaderStyle style, bool themed) {
+    struct Pictures {
+        ScreenCapture decorated;
+        ScreenCapture plain;
+    };
+    const auto paint = [](TVTHeaderStyle style, bool themed, bool& themesInUse) {
         HeaderTree t(style, 4);
         t.UseThemes(themed);
+        themesInUse = t->TreeStates().Contains(tsUseThemes);
         TVTHeader& header = t->Header();
         header.SetOptions(header.Options() + TVTHeaderOptions{hoHotTrack, hoShowImages});
+        const ScreenCapture plain = PaintHeader(*t);
         header.SetSortColumn(0);
         header.Columns().SetHoverIndex(1);
         header.Columns().SetDownIndex(2);
         t.Column(3).SetCheckBox(true);
         t.Column(3).SetCheckState(csCheckedNormal);
-        shots.push_back(PaintHeader(*t));
+        return Pictures{PaintHeader(*t), plain};
     };
-    for (TVTHeaderStyle style : {hsThickButtons, hsFlatButtons, hsPlates, hsXPStyle}) paint(style, false);
-    paint(hsXPStyle, true);
+    const auto changedIn = [](const Pictures& p, int left, int right) {
+        int changed = 0;
+        for (int y = 0; y < p.plain.Height(); ++y)
+            for (int x = left; x < right; ++x) changed += p.decorated.Pixel(x, y) != p.plain.Pixel(x, y);
+        return changed;
+    };
+    std::vector<ScreenCapture> shots;
+    std::vector<Pictures> classicXP;
+    for (TVTHeaderStyle style : {hsThickButtons, hsFlatButtons, hsPlates, hsXPStyle, hsXPStyle}) {
+        const bool themed = shots.size() == 4;
+        SCOPED_TRACE(std::string("style ") + std::to_string(int(style)) + (themed ? " themed" : ""));
+        bool themesInUse = false;
+        const Pictures p = paint(style, themed, themesInUse);
+        shots.push_back(p.decorated);
+        // Columns: Alpha 0..100 sorted, Beta 100..220 hot, Gamma 220..300
+        // pressed, Delta 300..360 with a check box; then the background.
+        EXPECT_EQ(changedIn(p, 0, 40), 0) << "the sorted caption stays where it was";
+        EXPECT_GT(changedIn(p, 40, 100), 10) << "the sort glyph after the sorted caption";
+        EXPECT_GT(changedIn(p, 220, 300), 20) << "the pressed cell";
+        EXPECT_GT(changedIn(p, 300, 326), 20) << "the check box before the caption";
+        EXPECT_EQ(changedIn(p, 362, p.plain.Width()), 0) << "the background beyond the columns";
+        for (const auto& [left, right] : {std::pair{0, 100}, std::pair{220, 300}})
+            EXPECT_FALSE(DarkBounds(p.decorated, {left, 0, right, p.plain.Height()}).IsEmpty())
+                << "the caption from " << left;
+        const cl::TRect hotCell{100, 0, 220, p.plain.Height()};
+        if (!themesInUse) {
+            // The hot caption is written in the header's hot colour.
+            int hotInk = 0;
+            for (int y = hotCell.Top; y < hotCell.Bottom; ++y)
+                for (int x = hotCell.Left; x < hotCell.Right; ++x)
+                    hotInk += p.decorated.Pixel(x, y) == SysRgb(COLOR_BTNSHADOW) && IsDark(p.plain.Pixel(x, y));
+            EXPECT_GT(hotInk, 20) << "the hot caption";
+            EXPECT_TRUE(DarkBounds(p.decorated, hotCell).IsEmpty()) << "no caption ink left in the plain colour";
+        } else {
+            EXPECT_GT(changedIn(p, hotCell.Left, hotCell.Right), 20) << "the theme's hot item";
+        }
+        if (style == hsXPStyle && !themed) {
+            EXPECT_EQ(p.plain.Pixel(210, 3), XPNormal);
+            EXPECT_EQ(p.decorated.Pixel(210, 3), Rgb(250, 248, 243)) << "hot fill";
+            EXPECT_EQ(p.decorated.Pixel(290, 5), Rgb(222, 223, 216)) << "pressed fill";
+            classicXP.push_back(p);
+        } else if (style != hsXPStyle) {
+            EXPECT_EQ(p.decorated.Pixel(60, 8), SysRgb(COLOR_BTNFACE)) << "the face between caption and glyph";
+            EXPECT_LT(Brightness(p.decorated.Pixel(220, 0)), Brightness(SysRgb(COLOR_BTNFACE)))
+                << "the pressed cell's top left is dark";
+        } else if (!themesInUse) {
+            // Without visual styles the themed header paints as the classic one.
+            ASSERT_EQ(classicXP.size(), 1u);
+            EXPECT_EQ(changedIn({p.decorated, classicXP[0].decorated}, 0, p.plain.Width()), 0);
+        } else {
+            ASSERT_EQ(classicXP.size(), 1u);
+            EXPECT_GT(changedIn({p.decorated, classicXP[0].decorated}, 0, p.plain.Width()), 0)
+                << "the theme's items, not the classic ones";
+        }
+    }
     headertest::SaveStacked(shots, "header_styles.png");
-    EXPECT_EQ(shots.size(), 5u);
 }
 
 } // namespace

@@ -3,10 +3,13 @@
 // a shown form, and what they leave behind: the focus, the selection, check
 // states, expansion, column widths, the search and the menus.
 #include "classlib/gui/forms/Application.h"
+#include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/gui/menus/PopupMenuBase.h"
 #include "tests/classlib/gui/WinTestSupport.h"
 #include "tests/treeview/keyboard/KeyTreeSupport.h"
 #include "treeview/columns/VTHeader.h"
+#include "treeview/columns/VTreeColumns.h"
+#include "treeview/edit/VTEditLink.h"
 
 #include <gtest/gtest.h>
 
@@ -211,6 +214,74 @@ TEST_F(KeyboardTest, TabWalksTheColumnsThenTheRows) {
         EXPECT_EQ(t.FocusedNode(), t.Row(step.row));
         EXPECT_EQ(t.FocusedColumn(), step.column);
     }
+}
+
+// An editor that only counts how its edit ended.
+class CountingEditLink : public IVTEditLink {
+public:
+    bool BeginEdit() override { return true; }
+    bool CancelEdit() override {
+        ++cancels;
+        return true;
+    }
+    bool EndEdit() override {
+        ++ends;
+        return true;
+    }
+    cl::TRect GetBounds() override { return {}; }
+    bool PrepareEdit(TBaseVTree&, PVNode, TColumnIndex) override { return true; }
+    void ProcessMessage(cl::TMessage&) override {}
+    void SetBounds(cl::TRect) override {}
+
+    int cancels = 0;
+    int ends = 0;
+};
+
+bool NeedsPaintAt(HWND window, int x, int y) {
+    const cl::UniqueRegion region(::CreateRectRgn(0, 0, 0, 0));
+    return ::GetUpdateRgn(window, region.Get(), FALSE) != NULLREGION && ::PtInRegion(region.Get(), x, y);
+}
+
+TEST_F(KeyboardTest, ArrowsMovingTheFocusedColumnEndTheEditRepaintAndScrollItIntoView) {
+    KeyTree& t = MakeTree({u"a", u"b", u"c", u"d"});
+    for (int i = 0; i < 4; ++i) t.Header().Columns().Add().SetWidth(100);
+    t.TreeOptions().SetSelectionOptions({toExtendedFocus});
+    t.TreeOptions().SetMiscOptions(t.TreeOptions().MiscOptions() + TVTMiscOptions{toGridExtensions, toEditable});
+    const auto link = std::make_shared<CountingEditLink>();
+    t.OnCreateEditor = [link](TBaseVTree&, PVNode, TColumnIndex, TVTEditLinkPtr& editLink) { editLink = link; };
+    t.SetFocusedNode(t.Row(0));
+    t.SetFocusedColumn(0);
+    ASSERT_TRUE(t.EditNode(t.Row(0), 0));
+    ASSERT_GT(t.ClientWidth(), 220);
+    ASSERT_LT(t.ClientWidth(), 300) << "column 2 ends beyond the client";
+
+    // Only a window on the screen keeps a region to repaint.
+    form->Show();
+    wintest::App().ProcessMessages();
+    ::ValidateRect(t.Handle(), nullptr);
+    Press(t, {VK_RIGHT, {}});
+    EXPECT_EQ(t.FocusedColumn(), 1);
+    EXPECT_FALSE(t.IsEditing());
+    EXPECT_EQ(link->cancels, 1);
+    // The old and the new focused column repaint down to the last row; the
+    // column beyond them does not.
+    const int lastRowY = t.GetDisplayRect(t.Row(3), NoColumn, false).Top + 2;
+    EXPECT_TRUE(NeedsPaintAt(t.Handle(), 50, lastRowY)) << "the column the focus left";
+    EXPECT_TRUE(NeedsPaintAt(t.Handle(), 150, lastRowY)) << "the column the focus went to";
+    EXPECT_FALSE(NeedsPaintAt(t.Handle(), 210, lastRowY)) << "a column the focus did not touch";
+    EXPECT_EQ(t.EffectiveOffsetX(), 0) << "column 1 was in view already";
+
+    Press(t, {VK_RIGHT, {}});
+    ASSERT_EQ(t.FocusedColumn(), 2);
+    int left = 0;
+    int right = 0;
+    t.Header().Columns().GetColumnBounds(2, left, right);
+    EXPECT_GE(left, 0);
+    EXPECT_LE(right, t.ClientWidth()) << "the focused column scrolled into view";
+    Press(t, {VK_LEFT, {}});
+    Press(t, {VK_LEFT, {}});
+    t.Header().Columns().GetColumnBounds(0, left, right);
+    EXPECT_EQ(left, 0) << "back at the start";
 }
 
 TEST_F(KeyboardTest, F1AsksTheNodesThenTheControlsForHelp) {

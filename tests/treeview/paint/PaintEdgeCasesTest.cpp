@@ -162,6 +162,43 @@ TEST_F(PaintEdgeCasesTest, SelectionFollowsFocusAndTheHideOptions) {
     }
 }
 
+TEST_F(PaintEdgeCasesTest, ColoursSetByNameAreReadByIndexAndPainted) {
+    struct Case {
+        const char* name;
+        void (TVTColors::*set)(TColor);
+        TVTColorIndex index;
+        TVTPaintOptions add;
+        bool selectRow3;
+        // Probes of which at least one must show the colour (dotted lines
+        // skip every other pixel).
+        std::vector<cl::TPoint> probes;
+    };
+    const Case cases[] = {
+        {"selection", &TVTColors::SetUnfocusedSelectionColor, ciUnfocusedSelectionColor, {}, true, {{150, 3 * 18 + 9}}},
+        {"tree-lines", &TVTColors::SetTreeLineColor, ciTreeLineColor, {}, false, {{9, 40}, {9, 41}}},
+        {"grid-lines",
+         &TVTColors::SetGridLineColor,
+         ciGridLineColor,
+         {toShowHorzGridLines},
+         false,
+         {{150, 17}, {151, 17}}},
+    };
+    constexpr TColor ByName = 0x3070A0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TVTWindowTree& tree = MakeTree();
+        tree.TreeOptions().SetPaintOptions(tree.TreeOptions().PaintOptions() + c.add);
+        tree.TreeOptions().SetSelectionOptions({toFullRowSelect});
+        if (c.selectRow3) tree.SetSelected(Row(tree, 3), true);
+        (tree.Colors().*c.set)(ByName);
+        EXPECT_EQ(tree.Colors().Color(c.index), ByName);
+        const ScreenCapture shot = painttest::PaintClient(tree);
+        painttest::Keep(shot, std::string("colour-by-name-") + c.name);
+        EXPECT_TRUE(std::any_of(c.probes.begin(), c.probes.end(),
+                                [&](cl::TPoint p) { return shot.Pixel(p.X, p.Y) == Rgb(ByName); }));
+    }
+}
+
 TEST_F(PaintEdgeCasesTest, FullRowSelectionTakesThePlaceOfTheColumnColour) {
     for (const bool fullRow : {true, false}) {
         SCOPED_TRACE(fullRow);

@@ -55,10 +55,10 @@ namespace {
 
 void SetSelectionColours(TVTWindowTree& tree) {
     TVTColors& colors = tree.Colors();
-    colors.SetColor(ciFocusedSelectionColor, SelectionColor);
-    colors.SetColor(ciUnfocusedSelectionColor, SelectionColor);
-    colors.SetColor(ciFocusedSelectionBorderColor, SelectionBorder);
-    colors.SetColor(ciUnfocusedSelectionBorderColor, SelectionBorder);
+    colors.SetFocusedSelectionColor(SelectionColor);
+    colors.SetUnfocusedSelectionColor(SelectionColor);
+    colors.SetFocusedSelectionBorderColor(SelectionBorder);
+    colors.SetUnfocusedSelectionBorderColor(SelectionBorder);
 }
 
 void SetFont(cl::TFont& font, const cl::ustring& name, TColor color) {
@@ -86,9 +86,9 @@ VarsTree::VarsTree(TVTWindowTree& tree) : Tree(tree) {
     tree.SetColor(cl::clWhite);
     SetFont(tree.Font(), u"Verdana", cl::clNavy);
     SetSelectionColours(tree);
-    tree.Colors().SetColor(ciSelectionRectangleBlendColor, 15653316);
-    tree.Colors().SetColor(ciSelectionRectangleBorderColor, cl::clSkyBlue);
-    tree.Colors().SetColor(ciTreeLineColor, cl::clMaroon);
+    tree.Colors().SetSelectionRectangleBlendColor(15653316);
+    tree.Colors().SetSelectionRectangleBorderColor(cl::clSkyBlue);
+    tree.Colors().SetTreeLineColor(cl::clMaroon);
     tree.SetSelectionCurveRadius(5);
 
     TVTHeader& header = tree.Header();
@@ -166,7 +166,7 @@ VarsTree::VarsTree(TVTWindowTree& tree) : Tree(tree) {
 FreqTree::FreqTree(TVTWindowTree& tree) : Tree(tree) {
     tree.SetBorderStyle(bsNone);
     tree.SetBorderWidth(1);
-    tree.Colors().SetColor(ciBorderColor, FreqBorderColor);
+    tree.Colors().SetBorderColor(FreqBorderColor);
     tree.SetColor(cl::clWhite);
     SetFont(tree.Font(), u"Courier New", cl::clNavy);
     SetSelectionColours(tree);

@@ -3,6 +3,7 @@
 // the paint-text event, a right-aligned column, shortened labels and a text
 // that spans the empty cells after it.
 #include "classlib/gui/graphics/Font.h"
+#include "classlib/gui/graphics/ImageList.h"
 #include "tests/treeview/paint/PaintTestSupport.h"
 #include "tests/treeview/text/TextTreeSupport.h"
 #include "treeview/columns/VTHeader.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -82,6 +84,44 @@ TEST(StringTreePaintTest, VariableTreeShowsShortenedLabelsBoldQuestionsAndRightA
     cl::TCanvas& canvas = f.tree->Canvas();
     canvas.Font().Assign(f.tree->Font());
     EXPECT_GT(f.tree->NodeContentWidth(f.question, 0), canvas.TextWidth(u"Satisfaction") + 2 * f.tree->TextMargin());
+}
+
+TEST(StringTreePaintTest, AWideRowWithImagesAndACheckBoxScrollsToItsLastPixel) {
+    Fixture f;
+    TVStringTree& tree = *f.tree;
+    cl::TImageList images(nullptr, 16, 16);
+    tree.SetImages(&images);
+    tree.SetStateImages(&images);
+    tree.OnGetImageIndex = [](TBaseVTree&, PVNode, TVTImageKind kind, TColumnIndex, bool&, int& index) {
+        if (kind != ikOverlay) index = 0;
+    };
+    tree.SetCheckImageKind(ckLightCheck);
+    tree.TreeOptions().SetMiscOptions(tree.TreeOptions().MiscOptions() + TVTMiscOptions{toCheckSupport});
+    const std::u16string wholeText = std::u16string(70, u'W') + u"|";
+    PVNode wide = f.Add(nullptr, {wholeText});
+    wide->CheckType = ctCheckBox;
+    // The width was measured with the default text, before the row had its own.
+    tree.InvalidateNode(wide);
+    tree.UpdateScrollBars(true);
+    ASSERT_GT(static_cast<int>(tree.RangeX()), tree.ClientWidth());
+
+    tree.SetOffsetX(-1000000);
+    const cl::TRect text = tree.GetDisplayRect(wide, NoColumn, true, true);
+    EXPECT_LT(text.Right, tree.ClientWidth()) << "the whole text lies left of the client's right edge";
+    DrawnTexts drawn(tree);
+    const testing_support::ScreenCapture capture = painttest::PaintClient(tree);
+    painttest::Keep(capture, "text_wide_row_scrolled_to_its_end");
+    EXPECT_EQ((drawn.texts[{wide, NoColumn}]), wholeText) << "the whole text has room, none is shortened";
+    const auto inkAt = [&](int x) {
+        int ink = 0;
+        for (int y = text.Top; y < text.Bottom; ++y) ink += capture.Pixel(x, y) == painttest::Rgb(clWindowText);
+        return ink;
+    };
+    int lastInk = capture.Width() - 1;
+    while (lastInk > 0 && inkAt(lastInk) == 0) --lastInk;
+    // The final bar is taller than any stroke of a W: the end is on the screen.
+    EXPECT_GE(inkAt(lastInk), 10) << "at " << lastInk;
+    EXPECT_LT(lastInk, capture.Width() - tree.TextMargin()) << "the text margin stays blank after it";
 }
 
 TEST(StringTreePaintTest, DefaultTextWithoutEventsAndSpanningOverEmptyCells) {
