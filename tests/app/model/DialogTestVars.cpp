@@ -1,0 +1,44 @@
+#include "tests/app/model/DialogTestVars.h"
+
+#include "base/spss/TXWSPSSMisValue.h"
+#include "classlib/text/Format.h"
+#include "questions/kinds/QuestionKinds.h"
+
+DialogTestVars::~DialogTestVars() {
+    if (!selected_) return;
+    SelectedVarList().Clear();
+    PreviewQList().Clear();
+}
+
+TXWSPSSVar* DialogTestVars::Add(const Shape& shape) {
+    auto var = std::make_unique<TXWSPSSVar>();
+    var->SetIDAsRead(cl::Format(u"V%d", {vars_.Count() + 1}));
+    var->SetDesc(cl::Format(u"Variable %d", {vars_.Count() + 1}));
+    var->SetPos(nextPos_);
+    nextPos_ += shape.size;
+    var->FSizeLong = shape.size;
+    var->FFormat.Size = static_cast<uint8_t>(shape.size);
+    var->FFormat.Prec = static_cast<uint8_t>(shape.decimals);
+    if (!shape.labels.empty()) {
+        auto list = std::make_unique<TXWSPSSValList>();
+        for (double value : shape.labels)
+            list->Add(std::make_unique<TXWSPSSVal>(value, cl::Format(u"Label %g", {value})));
+        var->SetValList(list.get());
+        labels_.push_back(std::move(list));
+    }
+    if (!shape.missing.empty()) {
+        auto list = std::make_unique<TXWSPSSMisList>();
+        for (double value : shape.missing) list->Add(std::make_unique<TXWSPSSMisValue>(value));
+        var->SetMisList(list.get());
+        missing_.push_back(std::move(list));
+    }
+    TXWSPSSVar* added = var.get();
+    vars_.Add(std::move(var));
+    return added;
+}
+
+void DialogTestVars::Select() {
+    SelectedVarList().Clear();
+    for (int i = 0; i < vars_.Count(); ++i) SelectedVarList().Add(vars_.VarAt(i));
+    selected_ = true;
+}
