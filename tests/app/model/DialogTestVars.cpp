@@ -10,25 +10,24 @@ DialogTestVars::~DialogTestVars() {
     PreviewQList().Clear();
 }
 
-TXWSPSSVar* DialogTestVars::Add(const Shape& shape) {
+TXWSPSSVar* DialogTestVars::Add(int size, int decimals, std::vector<double> labels, std::vector<double> missing) {
     auto var = std::make_unique<TXWSPSSVar>();
     var->SetIDAsRead(cl::Format(u"V%d", {vars_.Count() + 1}));
     var->SetDesc(cl::Format(u"Variable %d", {vars_.Count() + 1}));
     var->SetPos(nextPos_);
-    nextPos_ += shape.size;
-    var->FSizeLong = shape.size;
-    var->FFormat.Size = static_cast<uint8_t>(shape.size);
-    var->FFormat.Prec = static_cast<uint8_t>(shape.decimals);
-    if (!shape.labels.empty()) {
+    nextPos_ += size;
+    var->FSizeLong = size;
+    var->FFormat.Size = static_cast<uint8_t>(size);
+    var->FFormat.Prec = static_cast<uint8_t>(decimals);
+    if (!labels.empty()) {
         auto list = std::make_unique<TXWSPSSValList>();
-        for (double value : shape.labels)
-            list->Add(std::make_unique<TXWSPSSVal>(value, cl::Format(u"Label %g", {value})));
+        for (double value : labels) list->Add(std::make_unique<TXWSPSSVal>(value, cl::Format(u"Label %g", {value})));
         var->SetValList(list.get());
         labels_.push_back(std::move(list));
     }
-    if (!shape.missing.empty()) {
+    if (!missing.empty()) {
         auto list = std::make_unique<TXWSPSSMisList>();
-        for (double value : shape.missing) list->Add(std::make_unique<TXWSPSSMisValue>(value));
+        for (double value : missing) list->Add(std::make_unique<TXWSPSSMisValue>(value));
         var->SetMisList(list.get());
         missing_.push_back(std::move(list));
     }

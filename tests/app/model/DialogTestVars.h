@@ -11,17 +11,11 @@
 
 class DialogTestVars {
 public:
-    struct Shape {
-        int size = 1;
-        int decimals = 0;
-        std::vector<double> labels; // value labels, in file order
-        std::vector<double> missing; // declared discrete missing values
-    };
-
     ~DialogTestVars();
 
-    // Placed behind the previous variable in the record.
-    TXWSPSSVar* Add(const Shape& shape);
+    // Placed behind the previous variable in the record, with value labels
+    // (in file order) and declared discrete missing values.
+    TXWSPSSVar* Add(int size, int decimals = 0, std::vector<double> labels = {}, std::vector<double> missing = {});
     TXWSPSSVarList& List() { return vars_; }
     // SelectedVarList := the variables, until this set ends.
     void Select();
