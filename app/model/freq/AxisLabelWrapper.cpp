@@ -7,12 +7,12 @@
 
 namespace {
 
-constexpr cl::ustring_view kEllipsis = u"...";
-constexpr int kLineBudget = 22;
+constexpr cl::ustring_view kWrapEllipsis = u"...";
+constexpr int kWrapLineBudget = 22;
 
 // The first word of text and what follows the blanks after it; a run of
 // blanks separates two words like one blank, so it never ends the label early.
-std::pair<cl::ustring, cl::ustring> SplitFirstWord(const cl::ustring& text) {
+std::pair<cl::ustring, cl::ustring> SplitFirstLabelWord(const cl::ustring& text) {
     const size_t blank = text.find(u' ');
     if (blank == cl::ustring::npos) return {text, cl::ustring()};
     const size_t next = text.find_first_not_of(u' ', blank);
@@ -31,13 +31,13 @@ public:
     // The last allowed line keeps room for the "..." that may follow it.
     bool LabelFits(cl::ustring_view text) const {
         int room = owner_.availableWidth_;
-        if (counter_ == linesAllowed_) room -= owner_.measure_(kEllipsis);
+        if (counter_ == linesAllowed_) room -= owner_.measure_(kWrapEllipsis);
         return owner_.measure_(text) <= room;
     }
 
     void AddLabelLine(const cl::ustring& line) {
         if (counter_ == linesAllowed_ + 1) {
-            result_ += kEllipsis;
+            result_ += kWrapEllipsis;
             ++counter_;
         }
         if (counter_ > linesAllowed_) return;
@@ -84,7 +84,7 @@ private:
 cl::ustring AxisLabelWrapper::Wrap::Run(const cl::ustring& text) {
     if (LabelFits(text)) return text;
     cl::ustring line;
-    auto [word, rest] = SplitFirstWord(text);
+    auto [word, rest] = SplitFirstLabelWord(text);
     bool continued = false;
     while (!word.empty()) {
         bool hyphenated = false;
@@ -105,7 +105,7 @@ cl::ustring AxisLabelWrapper::Wrap::Run(const cl::ustring& text) {
             hyphenated = true;
         }
         continued = hyphenated;
-        std::tie(word, rest) = SplitFirstWord(rest);
+        std::tie(word, rest) = SplitFirstLabelWord(rest);
     }
     if (!line.empty()) AddLabelLine(line);
     return result_;
@@ -115,7 +115,7 @@ AxisLabelWrapper::AxisLabelWrapper(Measurer measure, int availableWidth)
     : measure_(std::move(measure)), availableWidth_(availableWidth) {}
 
 int AxisLabelWrapper::LinesAllowed(int pointsPerPage) {
-    return pointsPerPage > 0 ? kLineBudget / pointsPerPage : 0;
+    return pointsPerPage > 0 ? kWrapLineBudget / pointsPerPage : 0;
 }
 
 cl::ustring AxisLabelWrapper::WrapAxisLabel(cl::ustring_view text, int linesAllowed) const {

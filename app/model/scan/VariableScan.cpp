@@ -11,11 +11,11 @@
 namespace {
 
 // Each record of the copy ends in CR LF.
-constexpr int64_t kLineEnd = 2;
+constexpr int64_t kScanLineEnd = 2;
 // Records read at once while one variable is scanned.
-constexpr int64_t kRecordsPerChunk = 4096;
+constexpr int64_t kScanRecordsPerChunk = 4096;
 
-bool HasLabels(const TXWSPSSVar& var) {
+bool ScanVarHasLabels(const TXWSPSSVar& var) {
     return var.ValList() != nullptr && var.ValList()->Count() > 0;
 }
 
@@ -42,7 +42,7 @@ void VariableScan::Run(TXWSPSSVarList& vars, int recsCount, int recLength, cl::S
 
 void VariableScan::ScanVariable(TXWSPSSVar& var, int recsCount, int recLength, cl::Stream& copy) const {
     var.ResetMinMax();
-    if (!options_.FSkipValList && HasLabels(var)) {
+    if (!options_.FSkipValList && ScanVarHasLabels(var)) {
         const TXWSPSSValList& labels = *var.ValList();
         var.SetMinVal(labels.ValAt(0)->FValue);
         var.SetMaxVal(labels.ValAt(labels.Count() - 1)->FValue);
@@ -51,14 +51,14 @@ void VariableScan::ScanVariable(TXWSPSSVar& var, int recsCount, int recLength, c
         return;
     }
     ReadValues(var, recsCount, recLength, copy);
-    if (!HasLabels(var)) return;
+    if (!ScanVarHasLabels(var)) return;
     const TXWSPSSValList& labels = *var.ValList();
     var.FMinFromData = labels.ValAt(0)->FValue != var.MinVal();
     var.FMaxFromData = labels.ValAt(labels.Count() - 1)->FValue != var.MaxVal();
 }
 
 void VariableScan::ReadValues(TXWSPSSVar& var, int recsCount, int recLength, cl::Stream& copy) const {
-    const int64_t step = recLength + kLineEnd;
+    const int64_t step = recLength + kScanLineEnd;
     const int64_t offset = var.Pos() - 1;
     const int64_t size = var.Size();
     if (step <= 0 || size <= 0) return;
@@ -66,8 +66,8 @@ void VariableScan::ReadValues(TXWSPSSVar& var, int recsCount, int recLength, cl:
     const int64_t available = copy.Size() < offset + size ? 0 : (copy.Size() - offset - size) / step + 1;
     const int64_t records = std::min<int64_t>(recsCount, available);
     std::vector<char> chunk;
-    for (int64_t first = 0; first < records; first += kRecordsPerChunk) {
-        const int64_t count = std::min(kRecordsPerChunk, records - first);
+    for (int64_t first = 0; first < records; first += kScanRecordsPerChunk) {
+        const int64_t count = std::min(kScanRecordsPerChunk, records - first);
         chunk.resize(static_cast<size_t>((count - 1) * step + size));
         copy.SetPosition(offset + first * step);
         copy.ReadBuffer(chunk.data(), chunk.size());

@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr cl::ustring_view kLineBreak = u"\r\n";
+constexpr cl::ustring_view kViewerLineBreak = u"\r\n";
 
 } // namespace
 
@@ -20,11 +20,11 @@ std::optional<TextSelection> OutputViewerModel::GoToQuestion(cl::ustring_view va
     const cl::ustring search = u'*' + cl::ustring(id) + u' ';
     size_t offset = 0;
     while (offset <= varText.size()) {
-        size_t end = varText.find(kLineBreak, offset);
+        size_t end = varText.find(kViewerLineBreak, offset);
         if (end == cl::ustring_view::npos) end = varText.size();
         if (varText.substr(offset, end - offset).starts_with(search))
             return TextSelection{static_cast<int>(offset), static_cast<int>(search.size()) - 1};
-        offset = end + kLineBreak.size();
+        offset = end + kViewerLineBreak.size();
     }
     return std::nullopt;
 }

@@ -6,7 +6,7 @@ namespace {
 
 // Every character 5 pixels wide: 14 fit the 70-pixel label area, 11 on a
 // last line that keeps room for "...".
-AxisLabelWrapper FixedWidth() {
+AxisLabelWrapper FixedWidthWrapper() {
     return AxisLabelWrapper([](cl::ustring_view text) { return static_cast<int>(text.size()) * 5; }, 70);
 }
 
@@ -42,7 +42,7 @@ TEST(AxisLabelWrapper, WrapsAtBlanksHyphenatesLongWordsAndMarksOverflow) {
          u"one two three\rfour five six\rseven eight..."},
         {"no limit", u"one two three four five six seven eight", 0, u"one two three\rfour five six\rseven eight"},
     };
-    const AxisLabelWrapper wrapper = FixedWidth();
+    const AxisLabelWrapper wrapper = FixedWidthWrapper();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(wrapper.WrapAxisLabel(c.text, c.lines), c.wrapped);
@@ -51,7 +51,7 @@ TEST(AxisLabelWrapper, WrapsAtBlanksHyphenatesLongWordsAndMarksOverflow) {
 
 TEST(AxisLabelWrapper, NoLabelTakesMoreLinesThanAllowedNorLinesWiderThanTheArea) {
     const cl::ustring text = u"Pneumonoultramicroscopicsilicovolcanoconiosis is a very long word indeed, isn't it";
-    const AxisLabelWrapper wrapper = FixedWidth();
+    const AxisLabelWrapper wrapper = FixedWidthWrapper();
     for (int points : {11, 10, 7, 6, 3, 1}) {
         SCOPED_TRACE(points);
         const int allowed = AxisLabelWrapper::LinesAllowed(points);

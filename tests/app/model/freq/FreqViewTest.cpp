@@ -9,13 +9,13 @@
 namespace {
 
 // The text with "." as the decimal separator of the current locale.
-cl::ustring Decimal(cl::ustring text) {
+cl::ustring FreqDecimal(cl::ustring text) {
     for (char16_t& c : text)
         if (c == u'.') c = cl::CurrentFormatSettings().DecimalSeparator;
     return text;
 }
 
-std::unique_ptr<TXWSPSSFreqList> Values(int count) {
+std::unique_ptr<TXWSPSSFreqList> FreqValues(int count) {
     auto list = std::make_unique<TXWSPSSFreqList>();
     for (int i = 1; i <= count; ++i) list->AddFreq(cl::Format(u"%2d", {i}), i, false, nullptr);
     return list;
@@ -51,7 +51,7 @@ TEST(FreqTable, RowsReadValueLabelCountAndPercent) {
             SCOPED_TRACE(i);
             EXPECT_EQ(FreqTable::ValueCell(*rows[i]), values[i]);
             EXPECT_EQ(FreqTable::CountCell(*rows[i]), counts[i]);
-            EXPECT_EQ(FreqTable::PercentCell(*rows[i], c.records), Decimal(c.percents[i]));
+            EXPECT_EQ(FreqTable::PercentCell(*rows[i], c.records), FreqDecimal(c.percents[i]));
             EXPECT_EQ(FreqTable::IsMissingRow(*rows[i]), missing[i]);
             EXPECT_EQ(FreqTable::BarLabel(*rows[i]), labels[i]);
             EXPECT_DOUBLE_EQ(FreqTable::BarValue(rows[i]->FFreqCount, c.records), c.bars[i]);
@@ -62,7 +62,7 @@ TEST(FreqTable, RowsReadValueLabelCountAndPercent) {
 TEST(FreqTable, AnAbsentListGivesAnEmptyTableAndChart) {
     EXPECT_TRUE(FreqTable::Rows(nullptr).empty());
     FreqChartModel chart;
-    chart.Fill(Values(5).get(), 5);
+    chart.Fill(FreqValues(5).get(), 5);
     chart.Fill(nullptr, 5);
     EXPECT_TRUE(chart.Points().empty());
     EXPECT_EQ(chart.PointsPerPage(), 0);
@@ -84,7 +84,7 @@ TEST(FreqChartModel, PagesOfElevenBars) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.values);
         FreqChartModel chart;
-        chart.Fill(Values(c.values).get(), 100);
+        chart.Fill(FreqValues(c.values).get(), 100);
         EXPECT_EQ(chart.PointsPerPage(), c.perPage);
         EXPECT_EQ(chart.PageCount(), c.pages);
         EXPECT_EQ(chart.LinesAllowed(), c.lines);
@@ -103,7 +103,7 @@ TEST(FreqChartModel, PagesOfElevenBars) {
 
 TEST(FreqChartModel, PageUpAndDownStopAtTheEnds) {
     FreqChartModel chart;
-    chart.Fill(Values(25).get(), 325);
+    chart.Fill(FreqValues(25).get(), 325);
     EXPECT_EQ(chart.Points()[24], (FreqChartModel::Point{7.7, u"25"}));
     const struct {
         const char* key;
@@ -122,6 +122,6 @@ TEST(FreqChartModel, PageUpAndDownStopAtTheEnds) {
         EXPECT_EQ(chart.PageText(ls_EN), step.english);
         EXPECT_EQ(chart.PageText(ls_PL), step.polish);
     }
-    chart.Fill(Values(3).get(), 3);
+    chart.Fill(FreqValues(3).get(), 3);
     EXPECT_EQ(chart.Page(), 1) << "new frequencies start on page 1";
 }

@@ -8,30 +8,30 @@
 namespace {
 
 // The default options of a new settings object.
-ScanOptions Defaults() {
+ScanOptions ScanDefaults() {
     return ScanOptions::From(TZyrUser());
 }
 
-ScanOptions SkippingLabels() {
-    ScanOptions options = Defaults();
+ScanOptions ScanSkippingLabels() {
+    ScanOptions options = ScanDefaults();
     options.FSkipValList = true;
     return options;
 }
 
-ScanOptions WithoutPatterns() {
-    ScanOptions options = Defaults();
+ScanOptions ScanWithoutPatterns() {
+    ScanOptions options = ScanDefaults();
     options.FCustomMiss = false;
     return options;
 }
 
-ScanOptions WithRowTwo() {
-    ScanOptions options = Defaults();
+ScanOptions ScanWithRowTwo() {
+    ScanOptions options = ScanDefaults();
     options.FCustomMissArr[1].enabled = true;
     return options;
 }
 
 // The copy: each field right-aligned to the width, each record ended by CR LF.
-cl::astring Copy(const std::vector<const char*>& fields) {
+cl::astring ScanCopy(const std::vector<const char*>& fields) {
     cl::astring copy;
     for (const char* field : fields) copy += cl::astring(field) + "\r\n";
     return copy;
@@ -52,10 +52,10 @@ TEST(VariableScan, BoundsComeFromLabelsOrFromTheDataWithoutMissingValues) {
         bool minFromData;
         bool maxFromData;
     } cases[] = {
-        {"default options: 99 is missing", Defaults(), {}, {}, {" 1", " 5", "99"}, u"1", u"5", false, false},
-        {"labels 1 to 7", Defaults(), oneToSeven, {}, {" 1", " 5", "99"}, u"1", u"7", false, false},
+        {"default options: 99 is missing", ScanDefaults(), {}, {}, {" 1", " 5", "99"}, u"1", u"5", false, false},
+        {"labels 1 to 7", ScanDefaults(), oneToSeven, {}, {" 1", " 5", "99"}, u"1", u"7", false, false},
         {"labels skipped: a maximum below the labels'",
-         SkippingLabels(),
+         ScanSkippingLabels(),
          oneToSeven,
          {},
          {" 1", " 2", " 5"},
@@ -64,7 +64,7 @@ TEST(VariableScan, BoundsComeFromLabelsOrFromTheDataWithoutMissingValues) {
          false,
          true},
         {"labels skipped: both from the labels' range",
-         SkippingLabels(),
+         ScanSkippingLabels(),
          oneToSeven,
          {},
          {" 7", " 1"},
@@ -73,7 +73,7 @@ TEST(VariableScan, BoundsComeFromLabelsOrFromTheDataWithoutMissingValues) {
          false,
          false},
         {"declared missing values replace the patterns",
-         Defaults(),
+         ScanDefaults(),
          {},
          {5},
          {" 1", " 5", "99"},
@@ -82,7 +82,7 @@ TEST(VariableScan, BoundsComeFromLabelsOrFromTheDataWithoutMissingValues) {
          false,
          false},
         {"declared missing values with skipped labels",
-         SkippingLabels(),
+         ScanSkippingLabels(),
          oneToSeven,
          {1},
          {" 1", " 3", " 4"},
@@ -90,10 +90,10 @@ TEST(VariableScan, BoundsComeFromLabelsOrFromTheDataWithoutMissingValues) {
          u"4",
          true,
          true},
-        {"patterns off", WithoutPatterns(), {}, {}, {" 1", " 5", "99"}, u"1", u"99", false, false},
-        {"second pattern on: 98 too", WithRowTwo(), {}, {}, {" 3", "98", "99", "97"}, u"3", u"97", false, false},
+        {"patterns off", ScanWithoutPatterns(), {}, {}, {" 1", " 5", "99"}, u"1", u"99", false, false},
+        {"second pattern on: 98 too", ScanWithRowTwo(), {}, {}, {" 3", "98", "99", "97"}, u"3", u"97", false, false},
         {"blank and unreadable fields skipped",
-         Defaults(),
+         ScanDefaults(),
          {},
          {},
          {"  ", " x", "-4", " 2"},
@@ -101,13 +101,13 @@ TEST(VariableScan, BoundsComeFromLabelsOrFromTheDataWithoutMissingValues) {
          u"2",
          false,
          false},
-        {"nothing counts: the bounds stay reset", Defaults(), {}, {}, {"99", "  "}, u"", u"", false, false},
+        {"nothing counts: the bounds stay reset", ScanDefaults(), {}, {}, {"99", "  "}, u"", u"", false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         DialogTestVars vars;
         TXWSPSSVar* var = vars.Add(2, 0, c.labels, c.missing);
-        const cl::astring bytes = Copy(c.data);
+        const cl::astring bytes = ScanCopy(c.data);
         cl::ReadOnlyMemoryStream copy(bytes);
         VariableScan(c.options).Run(vars.List(), static_cast<int>(c.data.size()), 2, copy, nullptr);
         EXPECT_EQ(var->GetMinValStr(), c.min);
@@ -124,10 +124,10 @@ TEST(VariableScan, EveryVariableReadsItsOwnColumnsAndStringsAreLeftAlone) {
     text->SetKind(vkString);
     text->SetMinVal(-1);
     TXWSPSSVar* last = vars.Add(3, 1);
-    const cl::astring bytes = Copy({"1abc 25", "4xyz1.5", "2   999"});
+    const cl::astring bytes = ScanCopy({"1abc 25", "4xyz1.5", "2   999"});
     cl::ReadOnlyMemoryStream copy(bytes);
     std::vector<int> reported;
-    VariableScan(Defaults()).Run(vars.List(), 3, 7, copy, [&](int number, int count) {
+    VariableScan(ScanDefaults()).Run(vars.List(), 3, 7, copy, [&](int number, int count) {
         EXPECT_EQ(count, 3);
         reported.push_back(number);
     });
@@ -145,7 +145,7 @@ TEST(VariableScan, ACopyShorterThanTheRecordsEndsTheReadCleanly) {
         cl::astring copy;
         double max;
     } cases[] = {
-        {"two of five records", Copy({" 1 7", " 3 8"}), 3},
+        {"two of five records", ScanCopy({" 1 7", " 3 8"}), 3},
         {"the last line end missing", " 1 7\r\n 4 8", 4},
         {"the last field cut", " 1 7\r\n 4 8\r\n6", 4},
         {"the last field whole", " 1 7\r\n 4 8\r\n 6", 6},
@@ -157,7 +157,7 @@ TEST(VariableScan, ACopyShorterThanTheRecordsEndsTheReadCleanly) {
         TXWSPSSVar* var = vars.Add(2);
         vars.Add(2);
         cl::ReadOnlyMemoryStream copy(c.copy);
-        EXPECT_NO_THROW(VariableScan(Defaults()).Run(vars.List(), 5, 4, copy, nullptr));
+        EXPECT_NO_THROW(VariableScan(ScanDefaults()).Run(vars.List(), 5, 4, copy, nullptr));
         EXPECT_EQ(var->MaxVal(), c.max);
     }
 }
