@@ -1,6 +1,7 @@
 #include "app/model/scan/VariableScan.h"
 
 #include "classlib/io/ReadOnlyMemoryStream.h"
+#include "classlib/text/FormatSettings.h"
 #include "tests/app/model/DialogTestVars.h"
 
 #include <gtest/gtest.h>
@@ -30,10 +31,13 @@ ScanOptions ScanWithRowTwo() {
     return options;
 }
 
-// The copy: each field right-aligned to the width, each record ended by CR LF.
+// The copy: each field right-aligned to the width, each record ended by CR LF,
+// decimals written with the locale's separator as the copy's writer does.
 cl::astring ScanCopy(const std::vector<const char*>& fields) {
     cl::astring copy;
     for (const char* field : fields) copy += cl::astring(field) + "\r\n";
+    for (char& c : copy)
+        if (c == '.') c = static_cast<char>(cl::CurrentFormatSettings().DecimalSeparator);
     return copy;
 }
 
