@@ -1,10 +1,16 @@
 #include "app/model/scan/VariableScan.h"
 
+#include "classlib/core/Exception.h"
+#include "classlib/io/Paths.h"
 #include "classlib/io/ReadOnlyMemoryStream.h"
 #include "classlib/text/FormatSettings.h"
+#include "classlib/text/Utf8.h"
 #include "tests/app/model/DialogTestVars.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace {
 
@@ -164,4 +170,28 @@ TEST(VariableScan, ACopyShorterThanTheRecordsEndsTheReadCleanly) {
         EXPECT_NO_THROW(VariableScan(ScanDefaults()).Run(vars.List(), 5, 4, copy, nullptr));
         EXPECT_EQ(var->MaxVal(), c.max);
     }
+}
+
+TEST(VariableScan, TheDataFileIsScannedThroughItsCopyOnDisk) {
+    TXWSPSS data;
+    data.FSAVFileName = cl::ustring(u"survey") + cl::PathDelim + u"wave.sav";
+    EXPECT_EQ(VariableScan::CopyFileName(data), cl::ustring(u"survey") + cl::PathDelim + u"wave.###");
+
+    auto owned = std::make_unique<TXWSPSSVar>();
+    TXWSPSSVar* var = owned.get();
+    var->FSizeLong = 2;
+    var->SetMinVal(50);
+    data.VarList()->Add(std::move(owned));
+    data.FSAVRecsCount = 3;
+    data.FSAVRecLength = 2;
+
+    data.FDATCopyFileName = cl::Utf8Decode(testing_support::TempDir()) + cl::PathDelim + u"absent.###";
+    EXPECT_THROW(VariableScan(ScanDefaults()).Run(data, nullptr), cl::Exception);
+    EXPECT_EQ(var->MinVal(), 50) << "nothing changes when the copy cannot be opened";
+
+    data.FDATCopyFileName = cl::Utf8Decode(testing_support::TempDir()) + cl::PathDelim + u"wave.###";
+    std::ofstream(cl::Utf8Encode(data.FDATCopyFileName), std::ios::binary) << ScanCopy({"12", " 3", "99"});
+    VariableScan(ScanDefaults()).Run(data, nullptr);
+    EXPECT_EQ(var->MinVal(), 3);
+    EXPECT_EQ(var->MaxVal(), 12);
 }
