@@ -2,8 +2,9 @@
 
 #include "classlib/text/StrUtils.h"
 
-#include <algorithm>
 #include <climits>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -88,17 +89,10 @@ cl::ustring AxisLabelWrapper::Wrap::Run(const cl::ustring& text) {
     bool continued = false;
     while (!word.empty()) {
         bool hyphenated = false;
-        if (!line.empty()) {
-            if (LabelFits(line + u' ' + word)) {
-                line += u' ' + word;
-            } else if (LabelFits(word)) {
-                AddLabelLine(line);
-                line = word;
-            } else {
-                Hyphenate(line, word, rest, continued);
-                hyphenated = true;
-            }
+        if (!line.empty() && LabelFits(line + u' ' + word)) {
+            line += u' ' + word;
         } else if (LabelFits(word)) {
+            if (!line.empty()) AddLabelLine(line);
             line = word;
         } else {
             Hyphenate(line, word, rest, continued);
