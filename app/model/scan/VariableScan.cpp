@@ -71,15 +71,17 @@ void VariableScan::ReadValues(TXWSPSSVar& var, int recsCount, int recLength, cl:
         chunk.resize(static_cast<size_t>((count - 1) * step + size));
         copy.SetPosition(offset + first * step);
         copy.ReadBuffer(chunk.data(), chunk.size());
-        for (int64_t r = 0; r < count; ++r) {
-            const cl::astring_view field(chunk.data() + r * step, static_cast<size_t>(size));
-            double value = 0;
-            if (!cl::TryStrToFloat(cl::CodePage::System().ToUnicode(field), value)) continue;
-            if (!Counts(var, value)) continue;
-            var.SetMinVal(value);
-            var.SetMaxVal(value);
-        }
+        for (int64_t r = 0; r < count; ++r)
+            TakeField(var, cl::astring_view(chunk.data() + r * step, static_cast<size_t>(size)));
     }
+}
+
+void VariableScan::TakeField(TXWSPSSVar& var, cl::astring_view field) const {
+    double value = 0;
+    if (!cl::TryStrToFloat(cl::CodePage::System().ToUnicode(field), value)) return;
+    if (!Counts(var, value)) return;
+    var.SetMinVal(value);
+    var.SetMaxVal(value);
 }
 
 bool VariableScan::Counts(const TXWSPSSVar& var, double value) const {

@@ -32,6 +32,8 @@ public:
 
 private:
     void ReadValues(TXWSPSSVar& var, int recsCount, int recLength, cl::Stream& copy) const;
+    // A field that reads as a number and is not missing moves the bounds.
+    void TakeField(TXWSPSSVar& var, cl::astring_view field) const;
     bool Counts(const TXWSPSSVar& var, double value) const;
 
     ScanOptions options_;
