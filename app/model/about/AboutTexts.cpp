@@ -1,0 +1,5 @@
+#include "app/model/about/AboutTexts.h"
+
+AboutTexts AboutTexts::Of(const TXWAppVersion& version) {
+    return {version.FAppName, version.FAppSubName, version.GetAppVersion()};
+}

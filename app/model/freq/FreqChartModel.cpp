@@ -1,0 +1,52 @@
+#include "app/model/freq/FreqChartModel.h"
+
+#include "app/model/freq/AxisLabelWrapper.h"
+#include "app/model/freq/FreqTable.h"
+#include "classlib/text/Format.h"
+
+#include <algorithm>
+
+void FreqChartModel::Fill(const TXWSPSSFreqList* list, int records) {
+    Clear();
+    for (const TXWSPSSFreq* row : FreqTable::Rows(list))
+        points_.push_back({FreqTable::BarValue(row->FFreqCount, records), FreqTable::BarLabel(*row)});
+}
+
+void FreqChartModel::Clear() {
+    points_.clear();
+    page_ = 1;
+}
+
+int FreqChartModel::PointsPerPage() const {
+    return std::min(static_cast<int>(points_.size()), kMaxPointsPerPage);
+}
+
+int FreqChartModel::PageCount() const {
+    const int perPage = PointsPerPage();
+    if (perPage == 0) return 1;
+    return (static_cast<int>(points_.size()) + perPage - 1) / perPage;
+}
+
+int FreqChartModel::FirstOnPage() const {
+    return (page_ - 1) * PointsPerPage();
+}
+
+int FreqChartModel::CountOnPage() const {
+    return std::min(PointsPerPage(), static_cast<int>(points_.size()) - FirstOnPage());
+}
+
+void FreqChartModel::PageDown() {
+    page_ = std::min(page_ + 1, PageCount());
+}
+
+void FreqChartModel::PageUp() {
+    page_ = std::max(page_ - 1, 1);
+}
+
+cl::ustring FreqChartModel::PageText(TXWLangSet lang) const {
+    return cl::Format(lang == ls_PL ? u"Str. %d z %d" : u"Page %d of %d", {page_, PageCount()});
+}
+
+int FreqChartModel::LinesAllowed() const {
+    return AxisLabelWrapper::LinesAllowed(PointsPerPage());
+}

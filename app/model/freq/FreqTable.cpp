@@ -1,0 +1,45 @@
+#include "app/model/freq/FreqTable.h"
+
+#include "classlib/text/Format.h"
+#include "classlib/text/StrUtils.h"
+
+#include <cmath>
+
+std::vector<const TXWSPSSFreq*> FreqTable::Rows(const TXWSPSSFreqList* list) {
+    std::vector<const TXWSPSSFreq*> rows;
+    if (list == nullptr) return rows;
+    for (int i = 0; i < list->Count(); ++i) rows.push_back(list->FreqAt(i));
+    return rows;
+}
+
+double FreqTable::Percent(int count, int records) {
+    if (records <= 0) return 0;
+    return static_cast<double>(count) / records * 100;
+}
+
+double FreqTable::BarValue(int count, int records) {
+    return std::round(Percent(count, records) * 10) / 10;
+}
+
+cl::ustring FreqTable::BarLabel(const TXWSPSSFreq& row) {
+    cl::ustring label = row.FreqLabel();
+    return label.empty() ? row.FFreqValue : label;
+}
+
+cl::ustring FreqTable::ValueCell(const TXWSPSSFreq& row) {
+    const cl::ustring label = row.FreqLabel();
+    if (label.empty()) return cl::Trim(row.FFreqValue);
+    return cl::Trim(cl::Format(u"%s: %s", {row.FFreqValue, label}));
+}
+
+cl::ustring FreqTable::CountCell(const TXWSPSSFreq& row) {
+    return cl::Format(u"%d", {row.FFreqCount});
+}
+
+cl::ustring FreqTable::PercentCell(const TXWSPSSFreq& row, int records) {
+    return cl::Format(u"%.1f", {Percent(row.FFreqCount, records)});
+}
+
+bool FreqTable::IsMissingRow(const TXWSPSSFreq& row) {
+    return ValueCell(row).ends_with(u"sysmis");
+}

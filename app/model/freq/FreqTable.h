@@ -1,0 +1,29 @@
+// The cells of the frequency table and the values of its chart bars, made from
+// a variable's frequency rows and the data file's number of records.
+#pragma once
+
+#include "base/spss/freq/TXWSPSSFreqList.h"
+
+#include <vector>
+
+class FreqTable {
+public:
+    // The rows in list order; none when the variable has no list (its
+    // counting found no copy to read).
+    static std::vector<const TXWSPSSFreq*> Rows(const TXWSPSSFreqList* list);
+
+    // count / records in percent; 0 when there are no records to divide by.
+    static double Percent(int count, int records);
+    // The bar's length: the percentage rounded to one decimal.
+    static double BarValue(int count, int records);
+    // The row's label when it has one, else its value text.
+    static cl::ustring BarLabel(const TXWSPSSFreq& row);
+
+    // "value: label" or the value alone, blanks around removed.
+    static cl::ustring ValueCell(const TXWSPSSFreq& row);
+    static cl::ustring CountCell(const TXWSPSSFreq& row);
+    // The percentage with one decimal.
+    static cl::ustring PercentCell(const TXWSPSSFreq& row, int records);
+    // A declared missing value's row, painted maroon.
+    static bool IsMissingRow(const TXWSPSSFreq& row);
+};

@@ -1,0 +1,16 @@
+#include "app/model/progress/ProgressLog.h"
+
+cl::ustring ProgressLog::Caption(const cl::ustring& given, TXWLangSet lang) {
+    if (!given.empty()) return given;
+    return lang == ls_PL ? u"Postęp przetwarzania pliku..." : u"File processing progress...";
+}
+
+void ProgressLog::Attach(TXWProgress& progress) {
+    progress.OnPosSet = [this](TXWProgress&, int pos, const cl::ustring& txt) { ProgressPosSetHandler(pos, txt); };
+}
+
+void ProgressLog::ProgressPosSetHandler(int pos, const cl::ustring& txt) {
+    if (!txt.empty()) lines_.push_back(txt);
+    position_ = pos;
+    if (OnChanged) OnChanged();
+}

@@ -1,0 +1,26 @@
+// The scale question dialog without its window: the range, the box option,
+// grouping and "hard to say", their defaults from the first selected variable,
+// when Accept is allowed, and the preview over the selected variables.
+#pragma once
+
+#include "base/spss/TXWSPSSVarList.h"
+
+class ScaleDialogModel {
+public:
+    // The first variable's first and last value labels give the bottom and
+    // the top point; without labels the points stay 1 and 5.
+    void SetDefaults(const TXWSPSSVarList& selected);
+    // Both points at least 0 and different.
+    bool CanAccept() const;
+    // Top and bottom change places.
+    void Switch();
+    // Rebuilds PreviewQList over SelectedVarList with these settings and
+    // returns its VAR text without the header.
+    cl::ustring UpdatePreview() const;
+
+    int FUpper = 5;
+    int FLower = 1;
+    int FNBox = 0; // 0, 2 or 3
+    bool FGroup = false;
+    bool FHardToSay = false;
+};

@@ -1,0 +1,197 @@
+#include "app/model/scan/VariableScan.h"
+
+#include "classlib/core/Exception.h"
+#include "classlib/io/Paths.h"
+#include "classlib/io/ReadOnlyMemoryStream.h"
+#include "classlib/text/FormatSettings.h"
+#include "classlib/text/Utf8.h"
+#include "tests/app/model/DialogTestVars.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+// The default options of a new settings object.
+ScanOptions ScanDefaults() {
+    return ScanOptions::From(TZyrUser());
+}
+
+ScanOptions ScanSkippingLabels() {
+    ScanOptions options = ScanDefaults();
+    options.FSkipValList = true;
+    return options;
+}
+
+ScanOptions ScanWithoutPatterns() {
+    ScanOptions options = ScanDefaults();
+    options.FCustomMiss = false;
+    return options;
+}
+
+ScanOptions ScanWithRowTwo() {
+    ScanOptions options = ScanDefaults();
+    options.FCustomMissArr[1].enabled = true;
+    return options;
+}
+
+// The copy: each field right-aligned to the width, each record ended by CR LF,
+// decimals written with the locale's separator as the copy's writer does.
+cl::astring ScanCopy(const std::vector<const char*>& fields) {
+    cl::astring copy;
+    for (const char* field : fields) copy += cl::astring(field) + "\r\n";
+    for (char& c : copy)
+        if (c == '.') c = static_cast<char>(cl::CurrentFormatSettings().DecimalSeparator);
+    return copy;
+}
+
+} // namespace
+
+TEST(VariableScan, BoundsComeFromLabelsOrFromTheDataWithoutMissingValues) {
+    const std::vector<double> oneToSeven = {1, 2, 3, 4, 5, 6, 7};
+    const struct {
+        const char* what;
+        ScanOptions options;
+        std::vector<double> labels;
+        std::vector<double> missing;
+        std::vector<const char*> data;
+        const char16_t* min;
+        const char16_t* max;
+        bool minFromData;
+        bool maxFromData;
+    } cases[] = {
+        {"default options: 99 is missing", ScanDefaults(), {}, {}, {" 1", " 5", "99"}, u"1", u"5", false, false},
+        {"labels 1 to 7", ScanDefaults(), oneToSeven, {}, {" 1", " 5", "99"}, u"1", u"7", false, false},
+        {"labels skipped: a maximum below the labels'",
+         ScanSkippingLabels(),
+         oneToSeven,
+         {},
+         {" 1", " 2", " 5"},
+         u"1",
+         u"5",
+         false,
+         true},
+        {"labels skipped: both from the labels' range",
+         ScanSkippingLabels(),
+         oneToSeven,
+         {},
+         {" 7", " 1"},
+         u"1",
+         u"7",
+         false,
+         false},
+        {"declared missing values replace the patterns",
+         ScanDefaults(),
+         {},
+         {5},
+         {" 1", " 5", "99"},
+         u"1",
+         u"99",
+         false,
+         false},
+        {"declared missing values with skipped labels",
+         ScanSkippingLabels(),
+         oneToSeven,
+         {1},
+         {" 1", " 3", " 4"},
+         u"3",
+         u"4",
+         true,
+         true},
+        {"patterns off", ScanWithoutPatterns(), {}, {}, {" 1", " 5", "99"}, u"1", u"99", false, false},
+        {"second pattern on: 98 too", ScanWithRowTwo(), {}, {}, {" 3", "98", "99", "97"}, u"3", u"97", false, false},
+        {"blank and unreadable fields skipped",
+         ScanDefaults(),
+         {},
+         {},
+         {"  ", " x", "-4", " 2"},
+         u"-4",
+         u"2",
+         false,
+         false},
+        {"nothing counts: the bounds stay reset", ScanDefaults(), {}, {}, {"99", "  "}, u"", u"", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DialogTestVars vars;
+        TXWSPSSVar* var = vars.Add(2, 0, c.labels, c.missing);
+        const cl::astring bytes = ScanCopy(c.data);
+        cl::ReadOnlyMemoryStream copy(bytes);
+        VariableScan(c.options).Run(vars.List(), static_cast<int>(c.data.size()), 2, copy, nullptr);
+        EXPECT_EQ(var->GetMinValStr(), c.min);
+        EXPECT_EQ(var->GetMaxValStr(), c.max);
+        EXPECT_EQ(var->FMinFromData, c.minFromData);
+        EXPECT_EQ(var->FMaxFromData, c.maxFromData);
+    }
+}
+
+TEST(VariableScan, EveryVariableReadsItsOwnColumnsAndStringsAreLeftAlone) {
+    DialogTestVars vars;
+    TXWSPSSVar* first = vars.Add(1);
+    TXWSPSSVar* text = vars.Add(3);
+    text->SetKind(vkString);
+    text->SetMinVal(-1);
+    TXWSPSSVar* last = vars.Add(3, 1);
+    const cl::astring bytes = ScanCopy({"1abc 25", "4xyz1.5", "2   999"});
+    cl::ReadOnlyMemoryStream copy(bytes);
+    std::vector<int> reported;
+    VariableScan(ScanDefaults()).Run(vars.List(), 3, 7, copy, [&](int number, int count) {
+        EXPECT_EQ(count, 3);
+        reported.push_back(number);
+    });
+    EXPECT_EQ(reported, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(first->MinVal(), 1);
+    EXPECT_EQ(first->MaxVal(), 4);
+    EXPECT_EQ(text->MinVal(), -1);
+    EXPECT_EQ(last->MinVal(), 1.5);
+    EXPECT_EQ(last->MaxVal(), 25);
+}
+
+TEST(VariableScan, ACopyShorterThanTheRecordsEndsTheReadCleanly) {
+    const struct {
+        const char* what;
+        cl::astring copy;
+        double max;
+    } cases[] = {
+        {"two of five records", ScanCopy({" 1 7", " 3 8"}), 3},
+        {"the last line end missing", " 1 7\r\n 4 8", 4},
+        {"the last field cut", " 1 7\r\n 4 8\r\n6", 4},
+        {"the last field whole", " 1 7\r\n 4 8\r\n 6", 6},
+        {"empty", "", TXWSPSSVar::kResetMax},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DialogTestVars vars;
+        TXWSPSSVar* var = vars.Add(2);
+        vars.Add(2);
+        cl::ReadOnlyMemoryStream copy(c.copy);
+        EXPECT_NO_THROW(VariableScan(ScanDefaults()).Run(vars.List(), 5, 4, copy, nullptr));
+        EXPECT_EQ(var->MaxVal(), c.max);
+    }
+}
+
+TEST(VariableScan, TheDataFileIsScannedThroughItsCopyOnDisk) {
+    TXWSPSS data;
+    data.FSAVFileName = cl::ustring(u"survey") + cl::PathDelim + u"wave.sav";
+    EXPECT_EQ(VariableScan::CopyFileName(data), cl::ustring(u"survey") + cl::PathDelim + u"wave.###");
+
+    auto owned = std::make_unique<TXWSPSSVar>();
+    TXWSPSSVar* var = owned.get();
+    var->FSizeLong = 2;
+    var->SetMinVal(50);
+    data.VarList()->Add(std::move(owned));
+    data.FSAVRecsCount = 3;
+    data.FSAVRecLength = 2;
+
+    data.FDATCopyFileName = cl::Utf8Decode(testing_support::TempDir()) + cl::PathDelim + u"absent.###";
+    EXPECT_THROW(VariableScan(ScanDefaults()).Run(data, nullptr), cl::Exception);
+    EXPECT_EQ(var->MinVal(), 50) << "nothing changes when the copy cannot be opened";
+
+    data.FDATCopyFileName = cl::Utf8Decode(testing_support::TempDir()) + cl::PathDelim + u"wave.###";
+    std::ofstream(cl::Utf8Encode(data.FDATCopyFileName), std::ios::binary) << ScanCopy({"12", " 3", "99"});
+    VariableScan(ScanDefaults()).Run(data, nullptr);
+    EXPECT_EQ(var->MinVal(), 3);
+    EXPECT_EQ(var->MaxVal(), 12);
+}
