@@ -124,6 +124,7 @@ void TVTWindowControl::WndProc(cl::TMessage& message) {
         ::RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_NOERASE | RDW_NOCHILDREN | RDW_FRAME);
         return;
     case WM_THEMECHANGED:
+        cl::ThemeServices().ReleaseWindowThemes(Handle());
         cl::TCustomControl::WndProc(message);
         TreeThemeChanged();
         ::RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_VALIDATE | RDW_FRAME);
@@ -355,7 +356,7 @@ bool TVTWindowControl::ThemesActive() const {
 }
 
 void TVTWindowControl::UseExplorerTheme() {
-    if (HandleAllocated()) ::SetWindowTheme(Handle(), L"explorer", nullptr);
+    if (HandleAllocated()) cl::ThemeServices().SetWindowTheme(Handle(), L"explorer");
 }
 
 void TVTWindowControl::TreeFrameChanged() {

@@ -12,6 +12,7 @@
 #include "classlib/gui/handles/SavedDC.h"
 #include "classlib/gui/handles/WinGeometry.h"
 #include "classlib/gui/handles/WindowDC.h"
+#include "classlib/gui/window/ThemeServices.h"
 #include "classlib/sys/SystemError.h"
 #include "classlib/text/win/WideText.h"
 
@@ -180,6 +181,8 @@ void TWinControl::Bind(HWND window) {
 void TWinControl::Unbind() noexcept {
     if (!handle_) return;
     ::RemovePropW(handle_, BindingProperty());
+    // Theme data opened for the window dies with it.
+    ThemeServices().ReleaseWindowThemes(handle_);
     handle_ = nullptr;
     mouseInside_ = false;
 }
