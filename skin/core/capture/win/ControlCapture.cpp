@@ -3,6 +3,7 @@
 #include "classlib/gui/forms/CustomForm.h"
 #include "classlib/gui/graphics/Bitmap.h"
 #include "classlib/gui/graphics/Canvas.h"
+#include "classlib/gui/handles/ClientDC.h"
 #include "classlib/gui/handles/SavedDC.h"
 #include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/gui/stdctrls/CustomComboBox.h"
@@ -179,9 +180,9 @@ std::unique_ptr<cl::TBitmap> GrabScreen(const cl::TRect& rect) {
     auto bitmap = std::make_unique<cl::TBitmap>();
     bitmap->SetSize(std::max(0, rect.Width()), std::max(0, rect.Height()));
     if (bitmap->Empty()) return bitmap;
-    const HDC screen = ::GetDC(nullptr);
-    ::BitBlt(bitmap->Canvas().Handle(), 0, 0, rect.Width(), rect.Height(), screen, rect.Left, rect.Top, SRCCOPY);
-    ::ReleaseDC(nullptr, screen);
+    const cl::ClientDC screen = cl::ClientDC::TryGet();
+    ::BitBlt(bitmap->Canvas().Handle(), 0, 0, rect.Width(), rect.Height(), screen.Handle(), rect.Left, rect.Top,
+             SRCCOPY);
     return bitmap;
 }
 
