@@ -87,6 +87,3 @@ void DrawGlyphAndText(cl::TCanvas& canvas, const TbsButtonFace& face, cl::TBitma
 // What lies behind control (its parent's background and the windowless
 // siblings before it in z-order) painted into canvas in control's coordinates.
 void DrawParentBackground(cl::TControl* control, cl::TCanvas& canvas);
-
-// bitmap takes picture's pixels with alpha from mask, colours clamped to alpha.
-void MakeMaskedAlphaBitmap(cl::TBitmap& picture, cl::TBitmap& mask, TbsBitmap& bitmap);

@@ -7,7 +7,9 @@
 #include "classlib/gui/graphics/Canvas.h"
 #include "classlib/gui/window/CustomControl.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/compose/SkinImage.h"
 #include "skin/core/drawing/win/SkinPlatform.h"
+#include "skin/core/monitors/MaskedAlpha.h"
 
 #include <gtest/gtest.h>
 
@@ -306,8 +308,12 @@ TEST(SkinMaskedAlpha, AlphaFromMaskAndColoursClampedToIt) {
     picture.Canvas().FillRect(cl::Rect(0, 0, 4, 1));
     const cl::TColor grey[] = {cl::clWhite, cl::MakeColor(128, 128, 128), cl::clBlack, cl::MakeColor(30, 60, 90)};
     for (int x = 0; x < 4; ++x) mask.Canvas().SetPixel(x, 0, grey[x]);
+    TbsBitmap source;
+    TbsBitmap alpha;
+    source.Assign(&picture);
+    alpha.Assign(&mask);
     TbsBitmap bitmap;
-    MakeMaskedAlphaBitmap(picture, mask, bitmap);
+    MakeMaskedAlphaBitmap(ViewOf(source), ViewOf(alpha), bitmap);
     ASSERT_EQ(bitmap.Width(), 4);
     bitmap.Bits();
     const TbsColor expected[] = {bsPack(200, 100, 50, 255), bsPack(128, 100, 50, 128), bsPack(0, 0, 0, 0),
