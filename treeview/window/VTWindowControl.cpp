@@ -3,6 +3,7 @@
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/graphics/Font.h"
 #include "classlib/gui/handles/WinGeometry.h"
+#include "classlib/gui/window/ClientOffset.h"
 #include "classlib/gui/window/Messages.h"
 #include "classlib/gui/window/ThemeServices.h"
 #include "treeview/columns/VTHeader.h"
@@ -366,10 +367,5 @@ void TVTWindowControl::TreeFrameChanged() {
 }
 
 cl::TPoint TVTWindowControl::TreeClientOffset() {
-    if (!HandleAllocated()) return {};
-    RECT window{};
-    ::GetWindowRect(Handle(), &window);
-    POINT origin{0, 0};
-    ::ClientToScreen(Handle(), &origin);
-    return {origin.x - window.left, origin.y - window.top};
+    return HandleAllocated() ? cl::ClientOffsetInWindow(*this) : cl::TPoint{};
 }

@@ -10,6 +10,7 @@
 #include "classlib/gui/stdctrls/CustomListBox.h"
 #include "classlib/gui/views/CustomListView.h"
 #include "classlib/gui/views/CustomTreeView.h"
+#include "classlib/gui/window/ClientOffset.h"
 #include "classlib/gui/window/WinControl.h"
 #include "skin/core/animutil/win/ControlGeometry.h"
 #include "skin/core/capture/CaptureMessages.h"
@@ -124,7 +125,7 @@ void TseWControlGrabber::GrabToBitmap(cl::TBitmap& bitmap, int x, int y, cl::TWi
     const HDC dc = canvas.Handle();
     CanvasLock lock(canvas);
     cl::SavedDC outer(dc);
-    const cl::TPoint offset = GetClientOffset(control);
+    const cl::TPoint offset = cl::ClientOffsetInWindow(control);
     ::OffsetViewportOrgEx(dc, x, y, nullptr);
     if (dynamic_cast<cl::TCustomForm*>(&control))
         GrabForm(dc, control, offset);
@@ -156,7 +157,7 @@ void GrabControl(cl::TBitmap& bitmap, int x, int y, const cl::TRect& rect, cl::T
         // client coordinates: compare them in the same frame, or a form's
         // caption height is cut off the top of every child.
         const cl::TRect bounds = child->BoundsRect();
-        const cl::TPoint offset = GetClientOffset(control);
+        const cl::TPoint offset = cl::ClientOffsetInWindow(control);
         const cl::TRect inClient{r.Left - offset.X, r.Top - offset.Y, r.Right - offset.X, r.Bottom - offset.Y};
         cl::TRect part = cl::IntersectRect(cl::IntersectRect(bounds, inClient), control.ClientRect());
         part = cl::TRect{part.Left - bounds.Left, part.Top - bounds.Top, part.Right - bounds.Left,
