@@ -1,9 +1,9 @@
 #include "controls/panels/TNxPanel.h"
 
+#include "classlib/gui/window/ParentBackground.h"
 #include "classlib/gui/window/ThemeServices.h"
 #include "controls/drawing/NxGradients.h"
 #include "controls/drawing/NxText.h"
-#include "controls/drawing/ParentBackground.h"
 #include "controls/theme/NxThemesSupport.h"
 
 #include <algorithm>
@@ -137,7 +137,7 @@ void TNxPanel::PaintBackground(const cl::TRect& r) {
         fill();
         break;
     case pbTransparent:
-        PaintParentBackground(*this, Canvas());
+        cl::PaintParentBackground(*this, Canvas());
         break;
     case pbVertGradient:
         FillVertGradient(Canvas(), r, cl::ColorToRGB(cl::clWindow), base);

@@ -6,6 +6,7 @@
 #include "classlib/gui/graphics/Bitmap.h"
 #include "classlib/gui/graphics/Canvas.h"
 #include "classlib/gui/window/CustomControl.h"
+#include "classlib/gui/window/ParentBackground.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/compose/SkinImage.h"
 #include "skin/core/drawing/win/SkinPlatform.h"
@@ -289,15 +290,14 @@ TEST(SkinParentBackground, PaintsSiblingsBeforeTheControlOnly) {
     control.SetParent(&parent);
     after.SetParent(&parent);
     Surface s(40, 40);
-    DrawParentBackground(&control, s.Canvas());
+    cl::PaintParentBackground(control, s.Canvas());
     EXPECT_EQ(s.At(5, 20), kRedPixel); // parent x 25: under "before"
     EXPECT_EQ(s.At(20, 20), TbsColor(0x008000)); // parent x 40: the parent's own colour
     EXPECT_EQ(s.At(35, 20), TbsColor(0x008000)); // parent x 55: "after" is not painted
     EXPECT_FALSE(parent.ControlState().Contains(cl::csPaintCopy));
     EXPECT_FALSE(before.ControlState().Contains(cl::csPaintCopy));
-    DrawParentBackground(nullptr, s.Canvas());
     cl::TPaintBox orphan;
-    DrawParentBackground(&orphan, s.Canvas());
+    cl::PaintParentBackground(orphan, s.Canvas());
 }
 
 TEST(SkinMaskedAlpha, AlphaFromMaskAndColoursClampedToIt) {
