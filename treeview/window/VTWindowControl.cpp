@@ -125,7 +125,6 @@ void TVTWindowControl::WndProc(cl::TMessage& message) {
         ::RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_NOERASE | RDW_NOCHILDREN | RDW_FRAME);
         return;
     case WM_THEMECHANGED:
-        cl::ThemeServices().ReleaseWindowThemes(Handle());
         cl::TCustomControl::WndProc(message);
         TreeThemeChanged();
         ::RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_VALIDATE | RDW_FRAME);

@@ -3,8 +3,8 @@
 // explorer look of a window. This is the program's only binding of the theme
 // library. Theme data is cached and owned here: per element class for drawing
 // without a window, and per window and class list for a window's own painting,
-// opened on first use and closed when the window goes (TWinControl), when it
-// hears of a theme change, or when the whole cache is dropped. Tests (and Wine,
+// opened on first use and closed when the window goes or hears of a theme
+// change (TWinControl), or when the whole cache is dropped. Tests (and Wine,
 // which has themes on) force the classic look through the one switch here.
 #pragma once
 

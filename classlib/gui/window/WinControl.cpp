@@ -194,6 +194,9 @@ LRESULT CALLBACK TWinControl::StandardWndProc(HWND window, UINT msg, WPARAM wPar
         control->Bind(window);
     }
     if (!control) return ::DefWindowProcW(window, msg, wParam, lParam);
+    // Before any handler: a control that draws themed parts on this message
+    // opens fresh theme data.
+    if (msg == WM_THEMECHANGED) ThemeServices().ReleaseWindowThemes(window);
     TMessage m{msg, wParam, lParam, 0};
     if (!GuardBoundary([&] { control->WindowProc(m); }) && msg == WM_NCCREATE) m.Result = FALSE;
     if (msg == WM_NCDESTROY && control->handle_ == window) control->Unbind();

@@ -91,6 +91,10 @@ TEST(ThemeServices, AWindowsThemeDataIsOpenedOnceAndClosedWithTheWindow) {
     EXPECT_EQ(cl::TThemeServices::OpenCount(), open);
     EXPECT_NE(ThemeServices().WindowTheme(window, L"BUTTON"), nullptr);
     EXPECT_EQ(cl::TThemeServices::OpenCount(), open + 1);
+    ::SendMessageW(window, WM_THEMECHANGED, 0, 0);
+    EXPECT_EQ(ThemeServices().CachedWindowTheme(window, L"BUTTON"), nullptr);
+    EXPECT_EQ(cl::TThemeServices::OpenCount(), open);
+    EXPECT_NE(ThemeServices().WindowTheme(window, L"BUTTON"), nullptr);
     form.reset();
     EXPECT_EQ(ThemeServices().CachedWindowTheme(window, L"BUTTON"), nullptr);
     EXPECT_EQ(cl::TThemeServices::OpenCount(), open);
