@@ -3,9 +3,9 @@
 #include "classlib/gui/extctrls/CustomPanel.h"
 #include "classlib/gui/forms/CustomForm.h"
 #include "classlib/gui/handles/WinGeometry.h"
+#include "classlib/gui/window/ThemeServices.h"
 #include "controls/drawing/NxText.h"
 #include "controls/drawing/TDrawProvider.h"
-#include "controls/theme/NxThemesSupport.h"
 
 #include <vsstyle.h>
 
@@ -116,9 +116,6 @@ void TNxButton::WndProc(cl::TMessage& m) {
     case WM_THEMECHANGED:
         HandleThemeChanged();
         break;
-    case WM_DESTROY:
-        theme_.Reset();
-        break;
     case cl::CM_MOUSEENTER:
         HandleMouseHover(true);
         break;
@@ -154,19 +151,18 @@ void TNxButton::CreateHandleDone() {
     OpenTheme();
 }
 
-void TNxButton::DestroyWnd() {
-    theme_.Reset();
-    TCustomControl::DestroyWnd();
+bool TNxButton::HasThemeData() {
+    return HandleAllocated() && cl::ThemeServices().CachedWindowTheme(Handle(), L"button") != nullptr;
 }
 
 void TNxButton::OpenTheme() {
-    if (HandleAllocated() && AppThemesActive()) theme_.Reset(ThemeLibrary::Instance().Open(Handle(), L"button"));
+    if (HandleAllocated()) cl::ThemeServices().WindowTheme(Handle(), L"button");
 }
 
 // Whatever the new style, the old theme data goes; new data only when themes
 // are still on.
 void TNxButton::HandleThemeChanged() {
-    theme_.Reset();
+    cl::ThemeServices().ReleaseWindowThemes(Handle());
     OpenTheme();
     Invalidate();
 }
@@ -247,12 +243,11 @@ int TNxButton::ThemedState() {
 
 void TNxButton::PaintFace(cl::TCanvas& canvas) {
     const cl::TRect client = cl::Rect(0, 0, Width(), Height());
-    if (AppThemesActive() && theme_) {
+    if (const HTHEME theme = HandleAllocated() ? cl::ThemeServices().WindowTheme(Handle(), L"button") : nullptr) {
         canvas.Brush().SetColor(Color());
         canvas.FillRect(client);
         const RECT r = cl::ToRECT(client);
-        ThemeLibrary::Instance().DrawBackground(theme_.Get(), canvas.Handle(), BP_PUSHBUTTON, ThemedState(), r,
-                                                nullptr);
+        ::DrawThemeBackground(theme, canvas.Handle(), BP_PUSHBUTTON, ThemedState(), &r, nullptr);
         return;
     }
     PaintClassicFace(canvas, client);

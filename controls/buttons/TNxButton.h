@@ -3,14 +3,13 @@
 // elsewhere, an optional drop-down arrow, and the default and cancel keys of
 // dialog buttons. It paints through an off-screen bitmap. The glyph and its
 // disabled copy are owned and live as long as the object, so a re-created
-// window keeps them; the theme data lives with the window.
+// window keeps them; the theme data lives with the window (in the theme services' cache).
 #pragma once
 
 #include "classlib/core/ModalResult.h"
 #include "classlib/gui/actions/ControlActionLink.h"
 #include "classlib/gui/graphics/Bitmap.h"
 #include "classlib/gui/window/CustomControl.h"
-#include "controls/theme/ThemeData.h"
 
 #include <memory>
 
@@ -53,7 +52,7 @@ public:
     bool Active() const noexcept { return active_; }
     // Theme data of the button class is open (while the window exists and
     // themes were active when it was opened).
-    bool HasThemeData() const noexcept { return static_cast<bool>(theme_); }
+    bool HasThemeData();
 
     void Click() override;
     void WndProc(cl::TMessage& message) override;
@@ -62,7 +61,6 @@ protected:
     virtual void PaintFace(cl::TCanvas& canvas);
     void Paint() override;
     void CreateHandleDone() override;
-    void DestroyWnd() override;
     void MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
     void MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
     void KeyDown(WORD& key, cl::TShiftState shift) override;
@@ -92,7 +90,6 @@ private:
     TNxButtonLayout layout_ = blGlyphLeft;
     cl::TModalResult modalResult_ = cl::mrNone;
     bool showArrow_ = false;
-    ThemeData theme_;
     bool transparent_ = false;
     bool enableDblClick_ = true;
     bool hover_ = false;

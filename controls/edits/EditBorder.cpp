@@ -1,7 +1,7 @@
 #include "controls/edits/EditBorder.h"
 
 #include "classlib/gui/handles/WindowDC.h"
-#include "controls/theme/NxThemesSupport.h"
+#include "classlib/gui/window/ThemeServices.h"
 
 namespace nx {
 
@@ -28,11 +28,12 @@ bool PaintEditBorder(cl::TWinControl& control, bool singleBorder) {
     ::GetWindowRect(window, &bounds);
     const int w = bounds.right - bounds.left;
     const int h = bounds.bottom - bounds.top;
-    if (AppThemesActive() && singleBorder) {
+    if (cl::ThemeServices().ThemesEnabled() && singleBorder) {
         cl::WindowDC dc(window);
         const RECT inner = InnerRect(window);
         ::ExcludeClipRect(dc.Handle(), inner.left, inner.top, inner.right, inner.bottom);
-        DrawThemed(window, dc.Handle(), cl::Rect(0, 0, w, h), L"edit", 1, 0);
+        const cl::TRect all = cl::Rect(0, 0, w, h);
+        cl::ThemeServices().DrawWindowPart(window, L"edit", dc.Handle(), EP_EDITTEXT, 0, all, &all);
         return true;
     }
     const int width = control.BorderWidth();

@@ -1,8 +1,9 @@
 #include "controls/panels/TNxPanel.h"
 
+#include "classlib/gui/window/ParentBackground.h"
+#include "classlib/gui/window/ThemeServices.h"
 #include "controls/drawing/NxGradients.h"
 #include "controls/drawing/NxText.h"
-#include "controls/drawing/ParentBackground.h"
 #include "controls/theme/NxThemesSupport.h"
 
 #include <algorithm>
@@ -124,8 +125,8 @@ void TNxPanel::PaintBackground(const cl::TRect& r) {
     };
     switch (backgroundStyle_) {
     case pbControl:
-        if (AppThemesActive())
-            DrawThemed(Handle(), Canvas().Handle(), r, L"edit", 1, 0);
+        if (cl::ThemeServices().ThemesEnabled())
+            cl::ThemeServices().DrawWindowPart(Handle(), L"edit", Canvas().Handle(), EP_EDITTEXT, 0, r, &r);
         else
             fill();
         break;
@@ -136,7 +137,7 @@ void TNxPanel::PaintBackground(const cl::TRect& r) {
         fill();
         break;
     case pbTransparent:
-        PaintParentBackground(*this, Canvas());
+        cl::PaintParentBackground(*this, Canvas());
         break;
     case pbVertGradient:
         FillVertGradient(Canvas(), r, cl::ColorToRGB(cl::clWindow), base);

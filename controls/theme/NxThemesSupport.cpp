@@ -1,9 +1,5 @@
 #include "controls/theme/NxThemesSupport.h"
 
-#include "classlib/core/Exception.h"
-#include "classlib/gui/handles/WinGeometry.h"
-#include "controls/theme/ThemeData.h"
-
 #include <algorithm>
 
 namespace nx {
@@ -17,28 +13,6 @@ std::vector<cl::TControl*>& SchemeControlList() {
 
 } // namespace
 
-void BindThemeLibrary() {
-    ThemeLibrary::Instance().Bind();
-}
-
-bool AppThemesActive() {
-    // Bound on first use: the start-up binding needs no unit initialisation.
-    BindThemeLibrary();
-    try {
-        return ThemeLibrary::Instance().ThemesActive();
-    } catch (...) {
-        throw cl::Exception(u"Error in Themes");
-    }
-}
-
-void DrawThemed(HWND window, HDC dc, const cl::TRect& rect, const wchar_t* className, int part, int state) {
-    BindThemeLibrary();
-    const ThemeData theme(ThemeLibrary::Instance().Open(window, className));
-    if (!theme) return;
-    const RECT r = cl::ToRECT(rect);
-    ThemeLibrary::Instance().DrawBackground(theme.Get(), dc, part, state, r, &r);
-}
-
 void RegisterSchemeControl(cl::TControl* control) {
     SchemeControlList().push_back(control);
 }
@@ -50,12 +24,6 @@ void UnregisterSchemeControl(cl::TControl* control) {
 
 const std::vector<cl::TControl*>& SchemeControls() {
     return SchemeControlList();
-}
-
-bool ScopedThemesUnavailable::ThemeLibraryUnavailable(bool unavailable) {
-    const bool previous = ThemeLibrary::Instance().Unavailable();
-    ThemeLibrary::Instance().SetUnavailable(unavailable);
-    return previous;
 }
 
 } // namespace nx

@@ -3,13 +3,13 @@
 #include "tests/classlib/gui/StdControlTestSupport.h"
 #include "tests/controls/ControlsTestSupport.h"
 
+#include "classlib/gui/window/ScopedClassicLook.h"
 #include "controls/buttons/TNxButton.h"
 #include "controls/edits/TNxEdit.h"
 #include "controls/edits/TNxMemo.h"
 #include "controls/panels/TNxLabel.h"
 #include "controls/panels/TNxPanel.h"
 #include "controls/panels/TNxSplitter.h"
-#include "controls/theme/NxThemesSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -231,7 +231,7 @@ TEST(ControlSet, ShowcaseThemed) {
 }
 
 TEST(ControlSet, ShowcaseClassic) {
-    ScopedThemesUnavailable classic;
+    cl::TScopedClassicLook classic;
     Showcase s;
     s.Build();
     Shoot(s, "control_set_classic.png");

@@ -1,6 +1,7 @@
 // The drag image: prepared once, then blended onto the screen at every move.
 #include "treeview/mouse/VTDragImage.h"
 
+#include "classlib/gui/handles/ClientDC.h"
 #include "classlib/gui/handles/WinColor.h"
 #include "classlib/gui/window/ControlCanvas.h"
 #include "treeview/core/BaseVTree.h"
@@ -61,21 +62,19 @@ void Blend(const std::uint32_t* source, std::uint32_t* destination, std::size_t 
 }
 
 void CopyFromScreen(HBITMAP target, cl::TPoint at, cl::TSize size) {
-    HDC screen = ::GetDC(nullptr);
-    cl::UniqueMemoryDC dc(::CreateCompatibleDC(screen));
+    const cl::ClientDC screen = cl::ClientDC::TryGet();
+    cl::UniqueMemoryDC dc(::CreateCompatibleDC(screen.Handle()));
     HGDIOBJ old = ::SelectObject(dc.Get(), target);
-    ::BitBlt(dc.Get(), 0, 0, size.cx, size.cy, screen, at.X, at.Y, SRCCOPY);
+    ::BitBlt(dc.Get(), 0, 0, size.cx, size.cy, screen.Handle(), at.X, at.Y, SRCCOPY);
     ::SelectObject(dc.Get(), old);
-    ::ReleaseDC(nullptr, screen);
 }
 
 void CopyToScreen(HBITMAP source, cl::TPoint at, cl::TSize size) {
-    HDC screen = ::GetDC(nullptr);
-    cl::UniqueMemoryDC dc(::CreateCompatibleDC(screen));
+    const cl::ClientDC screen = cl::ClientDC::TryGet();
+    cl::UniqueMemoryDC dc(::CreateCompatibleDC(screen.Handle()));
     HGDIOBJ old = ::SelectObject(dc.Get(), source);
-    ::BitBlt(screen, at.X, at.Y, size.cx, size.cy, dc.Get(), 0, 0, SRCCOPY);
+    ::BitBlt(screen.Handle(), at.X, at.Y, size.cx, size.cy, dc.Get(), 0, 0, SRCCOPY);
     ::SelectObject(dc.Get(), old);
-    ::ReleaseDC(nullptr, screen);
 }
 
 } // namespace
@@ -137,9 +136,7 @@ void TVTDragImage::PrepareAlpha(HBITMAP source) {
     info.bmiHeader.biHeight = -size_.cy;
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
-    HDC screen = ::GetDC(nullptr);
-    ::GetDIBits(screen, source, 0, static_cast<UINT>(size_.cy), bits, &info, DIB_RGB_COLORS);
-    ::ReleaseDC(nullptr, screen);
+    ::GetDIBits(cl::ClientDC::TryGet().Handle(), source, 0, static_cast<UINT>(size_.cy), bits, &info, DIB_RGB_COLORS);
     if (preBlendBias_ != 0) {
         std::vector<std::uint32_t> copy(bits, bits + count);
         Blend(copy.data(), bits, count, 255, preBlendBias_, false);
@@ -231,9 +228,7 @@ bool TVTDragImage::DragTo(cl::TPoint p, bool forceRepaint) {
 void TVTDragImage::RecaptureBackground(TVTWindowTree& tree, const cl::TRect& r, HRGN visibleRegion, bool captureNCArea,
                                        bool reshowDragImage) {
     if (!Visible() || !tree.HandleAllocated()) return;
-    HDC screen = ::GetDC(nullptr);
-    cl::UniqueMemoryDC dc(::CreateCompatibleDC(screen));
-    ::ReleaseDC(nullptr, screen);
+    cl::UniqueMemoryDC dc(::CreateCompatibleDC(cl::ClientDC::TryGet().Handle()));
     HGDIOBJ old = ::SelectObject(dc.Get(), backImage_.Get());
     if (visibleRegion != nullptr) {
         cl::UniqueRegion clip(::CreateRectRgn(0, 0, 0, 0));

@@ -2,6 +2,7 @@
 #include "treeview/mouse/VTPanningIndicator.h"
 
 #include "classlib/core/Exception.h"
+#include "classlib/gui/handles/ClientDC.h"
 #include "classlib/sys/SystemError.h"
 
 #include <array>
@@ -110,9 +111,7 @@ HCURSOR MakeCursor(TVTPanningCursor kind) {
     constexpr int size = TVTPanningIndicator::Size;
     constexpr int centre = size / 2;
     // Colour picture on black, mask white (transparent) except where drawn.
-    HDC screen = ::GetDC(nullptr);
-    cl::UniqueBitmap colour(::CreateCompatibleBitmap(screen, size, size));
-    ::ReleaseDC(nullptr, screen);
+    cl::UniqueBitmap colour(::CreateCompatibleBitmap(cl::ClientDC::TryGet().Handle(), size, size));
     cl::UniqueBitmap mask(::CreateBitmap(size, size, 1, 1, nullptr));
     cl::UniqueMemoryDC colourDC(::CreateCompatibleDC(nullptr));
     cl::UniqueMemoryDC maskDC(::CreateCompatibleDC(nullptr));
@@ -195,9 +194,7 @@ LRESULT CALLBACK TVTPanningIndicator::WindowProc(HWND window, UINT msg, WPARAM w
 
 cl::UniqueBitmap TVTPanningIndicator::MakePicture(TVTPanningImage image) {
     constexpr int centre = Size / 2;
-    HDC screen = ::GetDC(nullptr);
-    cl::UniqueBitmap picture(::CreateCompatibleBitmap(screen, Size, Size));
-    ::ReleaseDC(nullptr, screen);
+    cl::UniqueBitmap picture(::CreateCompatibleBitmap(cl::ClientDC::TryGet().Handle(), Size, Size));
     cl::UniqueMemoryDC dc(::CreateCompatibleDC(nullptr));
     HGDIOBJ old = ::SelectObject(dc.Get(), picture.Get());
     cl::UniqueBrush magenta(::CreateSolidBrush(Transparent));
@@ -236,9 +233,8 @@ cl::UniqueRegion TVTPanningIndicator::RegionOf(HBITMAP picture) {
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    HDC screen = ::GetDC(nullptr);
-    ::GetDIBits(screen, picture, 0, static_cast<UINT>(height), pixels.data(), &info, DIB_RGB_COLORS);
-    ::ReleaseDC(nullptr, screen);
+    ::GetDIBits(cl::ClientDC::TryGet().Handle(), picture, 0, static_cast<UINT>(height), pixels.data(), &info,
+                DIB_RGB_COLORS);
     cl::UniqueRegion region(::CreateRectRgn(0, 0, 0, 0));
     constexpr std::uint32_t magenta = 0xFF00FF;
     for (int y = 0; y < height; ++y) {

@@ -110,8 +110,8 @@ void TVTWindowTree::PrepareButtonBitmaps(bool needButtons, bool needLines) {
     const ButtonKey key = CurrentButtonKey();
     if (needButtons) {
         int size = 9;
-        cl::UniqueTheme theme;
-        if (key.Themed && HandleAllocated()) theme = cl::ThemeServices().OpenThemeData(Handle(), L"TREEVIEW");
+        const HTHEME theme =
+            key.Themed && HandleAllocated() ? cl::ThemeServices().WindowTheme(Handle(), L"TREEVIEW") : nullptr;
         cl::TThemeServices& themes = cl::ThemeServices();
         if (key.Explorer && theme) {
             const cl::TSize glyph = themes.PartSize(nullptr, cl::TThemeServices::TreeGlyph(true));

@@ -66,8 +66,8 @@ void TVTWindowTree::PaintTree(cl::TCanvas& target, const cl::TRect& window, cl::
     EnsurePaintResources();
     themedTreeItems_ = false;
     if (ExplorerThemeActive() && HandleAllocated()) {
-        const cl::UniqueTheme theme = cl::ThemeServices().OpenThemeData(Handle(), L"TREEVIEW");
-        themedTreeItems_ = theme && ::IsThemePartDefined(theme.Get(), TVP_TREEITEM, 0);
+        const HTHEME theme = cl::ThemeServices().WindowTheme(Handle(), L"TREEVIEW");
+        themedTreeItems_ = theme && ::IsThemePartDefined(theme, TVP_TREEITEM, 0);
     }
 
     const TVTPaintOptions paint = TreeOptions().PaintOptions();

@@ -3,6 +3,7 @@
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/graphics/Font.h"
 #include "classlib/gui/handles/WinGeometry.h"
+#include "classlib/gui/window/ClientOffset.h"
 #include "classlib/gui/window/Messages.h"
 #include "classlib/gui/window/ThemeServices.h"
 #include "treeview/columns/VTHeader.h"
@@ -355,7 +356,7 @@ bool TVTWindowControl::ThemesActive() const {
 }
 
 void TVTWindowControl::UseExplorerTheme() {
-    if (HandleAllocated()) ::SetWindowTheme(Handle(), L"explorer", nullptr);
+    if (HandleAllocated()) cl::ThemeServices().SetWindowTheme(Handle(), L"explorer");
 }
 
 void TVTWindowControl::TreeFrameChanged() {
@@ -365,10 +366,5 @@ void TVTWindowControl::TreeFrameChanged() {
 }
 
 cl::TPoint TVTWindowControl::TreeClientOffset() {
-    if (!HandleAllocated()) return {};
-    RECT window{};
-    ::GetWindowRect(Handle(), &window);
-    POINT origin{0, 0};
-    ::ClientToScreen(Handle(), &origin);
-    return {origin.x - window.left, origin.y - window.top};
+    return HandleAllocated() ? cl::ClientOffsetInWindow(*this) : cl::TPoint{};
 }

@@ -2,6 +2,7 @@
 
 #include "classlib/core/ObjectList.h"
 #include "classlib/gui/forms/CustomForm.h"
+#include "classlib/gui/forms/MonitorArea.h"
 #include "classlib/gui/handles/ClientDC.h"
 #include "classlib/gui/handles/WinGeometry.h"
 
@@ -51,14 +52,6 @@ LPCWSTR StandardCursor(TCursor id) {
     default:
         return IDC_ARROW;
     }
-}
-
-TRect MonitorRect(HMONITOR monitor, bool workArea) {
-    MONITORINFO info{};
-    info.cbSize = sizeof(info);
-    if (!monitor || !::GetMonitorInfoW(monitor, &info))
-        return Rect(0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
-    return FromRECT(workArea ? info.rcWork : info.rcMonitor);
 }
 
 } // namespace
@@ -115,15 +108,15 @@ int TScreen::PixelsPerInch() const {
 }
 
 TRect TScreen::MonitorWorkAreaOf(HWND window) const {
-    return MonitorRect(::MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), true);
+    return cl::MonitorAreaOf(window, true);
 }
 
 TRect TScreen::MonitorWorkAreaAt(TPoint point) const {
-    return MonitorRect(::MonitorFromPoint(ToPOINT(point), MONITOR_DEFAULTTONEAREST), true);
+    return cl::MonitorAreaAt(point, true);
 }
 
 TRect TScreen::MonitorAreaOf(HWND window) const {
-    return MonitorRect(::MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), false);
+    return cl::MonitorAreaOf(window, false);
 }
 
 void TScreen::AddForm(TCustomForm* form) {

@@ -22,7 +22,18 @@ const wchar_t* ClassList(TThemedElement element) {
     return L"BUTTON";
 }
 
+int themeServicesOpenCount = 0;
+
 } // namespace
+
+void ThemeDataCloser::Close(HTHEME theme) noexcept {
+    ::CloseThemeData(theme);
+    --themeServicesOpenCount;
+}
+
+int TThemeServices::OpenCount() noexcept {
+    return themeServicesOpenCount;
+}
 
 bool TThemeServices::ThemesEnabled() const {
     return !forcedClassic_ && ::IsThemeActive() && ::IsAppThemed();
@@ -30,7 +41,40 @@ bool TThemeServices::ThemesEnabled() const {
 
 UniqueTheme TThemeServices::OpenThemeData(HWND window, const wchar_t* classList) const {
     if (!ThemesEnabled()) return UniqueTheme{};
-    return UniqueTheme(::OpenThemeData(window, classList));
+    UniqueTheme theme(::OpenThemeData(window, classList));
+    if (theme) ++themeServicesOpenCount;
+    return theme;
+}
+
+HTHEME TThemeServices::WindowTheme(HWND window, const wchar_t* classList) {
+    if (!ThemesEnabled()) return nullptr;
+    if (const HTHEME cached = CachedWindowTheme(window, classList)) return cached;
+    UniqueTheme theme = OpenThemeData(window, classList);
+    if (!theme) return nullptr;
+    const HTHEME opened = theme.Get();
+    windowThemes_[window].push_back({classList, std::move(theme)});
+    return opened;
+}
+
+HTHEME TThemeServices::CachedWindowTheme(HWND window, const wchar_t* classList) const noexcept {
+    const auto found = windowThemes_.find(window);
+    if (found == windowThemes_.end()) return nullptr;
+    for (const WindowThemeEntry& entry : found->second)
+        if (entry.ClassList == classList) return entry.Theme.Get();
+    return nullptr;
+}
+
+void TThemeServices::ReleaseWindowThemes(HWND window) noexcept {
+    windowThemes_.erase(window);
+}
+
+void TThemeServices::DrawWindowPart(HWND window, const wchar_t* classList, HDC dc, int part, int state,
+                                    const TRect& rect, const TRect* clip) {
+    const HTHEME theme = WindowTheme(window, classList);
+    if (!theme) return;
+    const RECT r = ToRECT(rect);
+    const RECT c = clip ? ToRECT(*clip) : RECT{};
+    ::DrawThemeBackground(theme, dc, part, state, &r, clip ? &c : nullptr);
 }
 
 HTHEME TThemeServices::Theme(TThemedElement element) {
@@ -86,11 +130,14 @@ void TThemeServices::SetWindowTheme(HWND window, const wchar_t* subAppName, cons
 
 void TThemeServices::UpdateThemes() noexcept {
     for (UniqueTheme& theme : cache_) theme.Reset();
+    windowThemes_.clear();
 }
 
 TThemeServices& ThemeServices() {
-    static TThemeServices services;
-    return services;
+    // Never destroyed: windows that outlive static destruction still leave
+    // the cache when they go. The system closes what is open at exit.
+    static TThemeServices* const services = new TThemeServices;
+    return *services;
 }
 
 } // namespace cl

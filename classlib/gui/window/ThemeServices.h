@@ -1,7 +1,11 @@
-// The platform's visual styles as the controls use them: whether they are on,
-// themed parts drawn and measured, the themed client edge, and the explorer
-// look of a window. Theme data handles are cached per element class and
-// owned here. Tests (and Wine, which has themes on) can force the classic look.
+// The platform's visual styles as every control set uses them: whether they
+// are on, themed parts drawn and measured, the themed client edge, and the
+// explorer look of a window. This is the program's only binding of the theme
+// library. Theme data is cached and owned here: per element class for drawing
+// without a window, and per window and class list for a window's own painting,
+// opened on first use and closed when the window goes or hears of a theme
+// change (TWinControl), or when the whole cache is dropped. Tests (and Wine,
+// which has themes on) force the classic look through the one switch here.
 #pragma once
 
 #include "classlib/geometry/Geometry.h"
@@ -12,11 +16,15 @@
 #include <vsstyle.h>
 
 #include <array>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace cl {
 
 struct ThemeDataCloser {
-    static void Close(HTHEME theme) noexcept { ::CloseThemeData(theme); }
+    // Counted: see TThemeServices::OpenCount.
+    static void Close(HTHEME theme) noexcept;
 };
 using UniqueTheme = UniqueHandle<HTHEME, ThemeDataCloser>;
 
@@ -42,13 +50,28 @@ public:
     // Asked anew on every call: the user may switch styles at any time.
     // False while the classic look is forced.
     bool ThemesEnabled() const;
-    // The seam that forces the classic drawing paths.
+    // The one switch that forces the classic drawing paths of every control
+    // set (TScopedClassicLook sets it for a scope). What is cached stays, but
+    // is neither used nor added to while it is set.
     void SetForcedClassic(bool forced) noexcept { forcedClassic_ = forced; }
     bool ForcedClassic() const noexcept { return forcedClassic_; }
 
-    // Theme data for a window and a class list ("TREEVIEW"); empty when
-    // themes are off.
+    // Theme data for a window and a class list ("TREEVIEW"), owned by the
+    // caller; empty when themes are off.
     UniqueTheme OpenThemeData(HWND window, const wchar_t* classList) const;
+    // The window's theme data for the class list, opened on the first call and
+    // the same handle after; nullptr when themes are off or the class has none.
+    HTHEME WindowTheme(HWND window, const wchar_t* classList);
+    // What WindowTheme holds for the window and class list, without opening.
+    HTHEME CachedWindowTheme(HWND window, const wchar_t* classList) const noexcept;
+    // Closes the window's theme data (its WM_THEMECHANGED, its destruction).
+    void ReleaseWindowThemes(HWND window) noexcept;
+    // Draws a part of the window's theme data into rect, clipped to clip when
+    // given; nothing when themes are off or the class has no data.
+    void DrawWindowPart(HWND window, const wchar_t* classList, HDC dc, int part, int state, const TRect& rect,
+                        const TRect* clip = nullptr);
+    // Theme data opened through these services and not yet closed.
+    static int OpenCount() noexcept;
     // Draws the part's background into rect, clipped to clip when given.
     // Nothing when themes are off.
     void DrawElement(HDC dc, const TThemedElementDetails& details, const TRect& rect, const TRect* clip = nullptr);
@@ -61,7 +84,7 @@ public:
     // The window's theme ("explorer" for the explorer look); nothing when
     // themes are off.
     void SetWindowTheme(HWND window, const wchar_t* subAppName, const wchar_t* subIdList = nullptr);
-    // Drops the cached theme data (WM_THEMECHANGED).
+    // Drops all cached theme data, the windows' included (a theme change).
     void UpdateThemes() noexcept;
 
     static TThemedElementDetails HeaderItem(int state) { return {teHeader, HP_HEADERITEM, state}; }
@@ -81,8 +104,14 @@ public:
 private:
     HTHEME Theme(TThemedElement element);
 
+    struct WindowThemeEntry {
+        std::wstring ClassList;
+        UniqueTheme Theme;
+    };
+
     bool forcedClassic_ = false;
     std::array<UniqueTheme, 4> cache_;
+    std::map<HWND, std::vector<WindowThemeEntry>> windowThemes_;
 };
 
 // The one instance the program shares.

@@ -12,6 +12,7 @@
 #include "classlib/gui/handles/SavedDC.h"
 #include "classlib/gui/handles/WinGeometry.h"
 #include "classlib/gui/handles/WindowDC.h"
+#include "classlib/gui/window/ThemeServices.h"
 #include "classlib/sys/SystemError.h"
 #include "classlib/text/win/WideText.h"
 
@@ -180,6 +181,8 @@ void TWinControl::Bind(HWND window) {
 void TWinControl::Unbind() noexcept {
     if (!handle_) return;
     ::RemovePropW(handle_, BindingProperty());
+    // Theme data opened for the window dies with it.
+    ThemeServices().ReleaseWindowThemes(handle_);
     handle_ = nullptr;
     mouseInside_ = false;
 }
@@ -191,6 +194,9 @@ LRESULT CALLBACK TWinControl::StandardWndProc(HWND window, UINT msg, WPARAM wPar
         control->Bind(window);
     }
     if (!control) return ::DefWindowProcW(window, msg, wParam, lParam);
+    // Before any handler: a control that draws themed parts on this message
+    // opens fresh theme data.
+    if (msg == WM_THEMECHANGED) ThemeServices().ReleaseWindowThemes(window);
     TMessage m{msg, wParam, lParam, 0};
     if (!GuardBoundary([&] { control->WindowProc(m); }) && msg == WM_NCCREATE) m.Result = FALSE;
     if (msg == WM_NCDESTROY && control->handle_ == window) control->Unbind();

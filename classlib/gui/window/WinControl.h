@@ -149,6 +149,9 @@ public:
     void PaintControls(HDC dc, TControl* first);
     // Paints first and the windowless children above it now, on the window's DC.
     void PaintControlsNow(TControl* first);
+    // The control's own surface alone (PaintWindow) into dc, for a child that
+    // shows what lies behind it.
+    void PaintSurface(HDC dc) { PaintWindow(dc); }
     // The brush of the background colour (owned by the control).
     HBRUSH BackgroundBrush();
 

@@ -15,8 +15,6 @@ void SkinUtilsPlatform::Start(LibraryLoader& loader) {
     if (counter_++ > 0) return;
     loader_ = &loader;
     if (LibraryHandle user32 = loader.Module(u"user32.dll")) {
-        MonitorFromWindow = loader.Find(user32, "MonitorFromWindow");
-        GetMonitorInfoA = loader.Find(user32, "GetMonitorInfoA");
         GetScrollBarInfo = loader.Find(user32, "GetScrollBarInfo");
         SetLayeredWindowAttributes = loader.Find(user32, "SetLayeredWindowAttributes");
         UpdateLayeredWindow = loader.Find(user32, "UpdateLayeredWindow");
@@ -38,7 +36,7 @@ void SkinUtilsPlatform::End() {
     if (dwmapi_ != nullptr) loader_->Free(dwmapi_);
     dwmapi_ = nullptr;
     loader_ = nullptr;
-    MonitorFromWindow = GetMonitorInfoA = GetScrollBarInfo = nullptr;
+    GetScrollBarInfo = nullptr;
     SetLayeredWindowAttributes = UpdateLayeredWindow = nullptr;
     DwmIsCompositionEnabled = DwmSetWindowAttribute = DwmEnableBlurBehindWindow = nullptr;
     IsNT = false;
@@ -59,7 +57,11 @@ SkinUtilsPlatform& SkinUtils() {
 }
 
 bool IsCompositionEnabled() {
-    const auto isEnabled = EntryAs<DwmIsCompositionEnabledFn>(SkinUtils().DwmIsCompositionEnabled);
+    return SkinUtils().CompositionEnabled();
+}
+
+bool SkinUtilsPlatform::CompositionEnabled() const {
+    const auto isEnabled = EntryAs<DwmIsCompositionEnabledFn>(DwmIsCompositionEnabled);
     if (isEnabled == nullptr) return false;
     int enabled = 0;
     isEnabled(&enabled);

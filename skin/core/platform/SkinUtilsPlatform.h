@@ -1,7 +1,10 @@
-// The optional platform functions the skin utilities use (monitors, scroll-bar
-// info, layered windows, desktop composition), bound by name once per process.
-// A missing entry stays null and every consumer checks it and falls back. The
-// binding owns the dwmapi library it loaded; user32 is borrowed, never freed.
+// The optional platform functions the skin layers use (scroll-bar info,
+// layered windows, desktop composition), bound by name once per process:
+// the one binding of layered-window alpha and desktop composition. A missing
+// entry stays null and every consumer checks it and falls back. The binding
+// owns the dwmapi library it loaded; user32 is borrowed, never freed. Tests
+// start it with their own loader to answer the version and composition
+// queries as they need (the composition-on branch included).
 #pragma once
 
 #include "skin/core/platform/LibraryLoader.h"
@@ -18,9 +21,10 @@ public:
     void Start(LibraryLoader& loader);
     void End();
     bool Started() const noexcept { return counter_ > 0; }
+    // False without dwmapi or its entry; otherwise whether composition is on.
+    bool CompositionEnabled() const;
+    bool LayeredWindowsAvailable() const noexcept { return SetLayeredWindowAttributes != nullptr; }
 
-    ProcAddress MonitorFromWindow = nullptr;
-    ProcAddress GetMonitorInfoA = nullptr;
     ProcAddress GetScrollBarInfo = nullptr;
     ProcAddress SetLayeredWindowAttributes = nullptr;
     ProcAddress UpdateLayeredWindow = nullptr;

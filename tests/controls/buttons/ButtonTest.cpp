@@ -2,9 +2,8 @@
 #include "tests/controls/ControlsTestSupport.h"
 
 #include "classlib/gui/stdctrls/Edit.h"
+#include "classlib/gui/window/ScopedClassicLook.h"
 #include "controls/buttons/TNxButton.h"
-#include "controls/theme/NxThemesSupport.h"
-#include "controls/theme/ThemeLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -31,10 +30,9 @@ TNxButton* ButtonOn(cl::TWinControl& parent, const cl::TRect& bounds, cl::ustrin
 std::unique_ptr<cl::TBitmap> ThemedReference(TNxButton& button, int w, int h, int state) {
     const HWND window = button.Handle();
     auto reference = controlstest::FilledBitmap(w, h, button.Color());
-    const HTHEME theme = ThemeLibrary::Instance().Open(window, L"button");
+    const cl::UniqueTheme theme = cl::ThemeServices().OpenThemeData(window, L"button");
     const RECT r{0, 0, w, h};
-    ThemeLibrary::Instance().DrawBackground(theme, reference->Canvas().Handle(), BP_PUSHBUTTON, state, r, nullptr);
-    ThemeLibrary::Instance().Close(theme);
+    ::DrawThemeBackground(theme.Get(), reference->Canvas().Handle(), BP_PUSHBUTTON, state, &r, nullptr);
     return reference;
 }
 
@@ -63,7 +61,7 @@ std::unique_ptr<cl::TBitmap> RedGlyph() {
 } // namespace
 
 TEST(Button, ThemedFacesFollowTheState) {
-    ASSERT_TRUE(AppThemesActive());
+    ASSERT_TRUE(cl::ThemeServices().ThemesEnabled());
     auto form = ShownForm(200, 160);
     TNxButton* button = ButtonOn(*form, cl::Rect(10, 10, 85, 33));
     button->SetColor(0xF5ECE0);
@@ -99,7 +97,7 @@ TEST(Button, ThemedFacesFollowTheState) {
 }
 
 TEST(Button, ClassicFaces) {
-    ScopedThemesUnavailable classic;
+    cl::TScopedClassicLook classic;
     auto form = ShownForm(200, 100);
     TNxButton* button = ButtonOn(*form, cl::Rect(10, 10, 85, 33));
     auto* other = ButtonOn(*form, cl::Rect(100, 10, 175, 33));
@@ -153,7 +151,7 @@ TEST(Button, ClassicFaces) {
 }
 
 TEST(Button, DisabledShowsTheGrayGlyphAndEmbossedCaption) {
-    ScopedThemesUnavailable classic;
+    cl::TScopedClassicLook classic;
     auto form = ShownForm(200, 100);
     TNxButton* button = ButtonOn(*form, cl::Rect(10, 10, 110, 40), u"Save");
     auto glyph = controlstest::FilledBitmap(16, 16, cl::MakeColor(90, 60, 30));
@@ -187,7 +185,7 @@ TEST(Button, GlyphCentredWithAnEmptyCaption) {
 }
 
 TEST(Button, TransparentGlyphLeavesItsCornerColourUndrawn) {
-    ScopedThemesUnavailable classic;
+    cl::TScopedClassicLook classic;
     auto form = ShownForm(200, 100);
     TNxButton* button = ButtonOn(*form, cl::Rect(10, 10, 50, 32));
     auto glyph = controlstest::FilledBitmap(16, 16, cl::clFuchsia);
@@ -243,33 +241,33 @@ TEST(Button, GlyphSurvivesARecreatedWindow) {
 // not, and opened again only while they are on.
 TEST(Button, ThemeDataClosedWheneverOpen) {
     auto form = ShownForm(200, 100);
-    const int open = ThemeLibrary::Instance().OpenCount();
+    const int open = cl::ThemeServices().OpenCount();
     TNxButton* button = ButtonOn(*form, cl::Rect(10, 10, 85, 33));
     button->HandleNeeded();
     ASSERT_TRUE(button->HasThemeData());
-    EXPECT_EQ(ThemeLibrary::Instance().OpenCount(), open + 1);
+    EXPECT_EQ(cl::ThemeServices().OpenCount(), open + 1);
     {
-        ScopedThemesUnavailable off;
+        cl::TScopedClassicLook off;
         button->Perform(WM_THEMECHANGED);
         EXPECT_FALSE(button->HasThemeData());
-        EXPECT_EQ(ThemeLibrary::Instance().OpenCount(), open);
+        EXPECT_EQ(cl::ThemeServices().OpenCount(), open);
     }
     button->Perform(WM_THEMECHANGED);
     EXPECT_TRUE(button->HasThemeData());
     {
-        ScopedThemesUnavailable off;
+        cl::TScopedClassicLook off;
         button->RecreateWnd();
         EXPECT_FALSE(button->HasThemeData());
-        EXPECT_EQ(ThemeLibrary::Instance().OpenCount(), open);
+        EXPECT_EQ(cl::ThemeServices().OpenCount(), open);
     }
     button->RecreateWnd();
     EXPECT_TRUE(button->HasThemeData());
     cl::FreeComponent(button);
-    EXPECT_EQ(ThemeLibrary::Instance().OpenCount(), open);
+    EXPECT_EQ(cl::ThemeServices().OpenCount(), open);
 }
 
 TEST(Button, SpaceHeldShowsPressedAndReleaseClicksOnce) {
-    ScopedThemesUnavailable classic;
+    cl::TScopedClassicLook classic;
     auto form = ShownForm(200, 100);
     TNxButton* button = ButtonOn(*form, cl::Rect(10, 10, 85, 33), u"Go");
     int clicks = 0;

@@ -1,9 +1,9 @@
 #include "tests/classlib/gui/StdControlTestSupport.h"
 #include "tests/controls/ControlsTestSupport.h"
 
+#include "classlib/gui/window/ScopedClassicLook.h"
 #include "controls/common/ColorMixing.h"
 #include "controls/panels/TNxPanel.h"
-#include "controls/theme/NxThemesSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -131,7 +131,7 @@ TEST(Panel, ClassicControlStyleFillsTheBaseColour) {
     TNxPanel* panel = PanelOn(*form, cl::Rect(0, 0, 60, 40));
     panel->SetBackgroundStyle(pbControl);
     {
-        ScopedThemesUnavailable off;
+        cl::TScopedClassicLook off;
         const auto shot = CaptureClient(*panel);
         EXPECT_EQ(shot.Pixel(30, 20), Rgb(0xFFEFE3));
     }

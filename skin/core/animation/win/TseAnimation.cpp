@@ -1,6 +1,7 @@
 #include "skin/core/animation/win/TseAnimation.h"
 
 #include "classlib/gui/forms/Application.h"
+#include "classlib/gui/window/ClientOffset.h"
 #include "classlib/gui/window/GraphicControl.h"
 #include "classlib/gui/window/WinControl.h"
 #include "skin/core/animation/win/FreezeList.h"
@@ -26,7 +27,7 @@ bool HasPixels(const TseBitmap* image) noexcept {
 // Where a windowless control's top-left lies in its parent's window: the
 // parent's client offset plus the control's place in the client area.
 cl::TPoint OffsetInParentWindow(cl::TControl& control) {
-    const cl::TPoint client = GetClientOffset(*control.Parent());
+    const cl::TPoint client = cl::ClientOffsetInWindow(*control.Parent());
     return {client.X + control.Left(), client.Y + control.Top()};
 }
 
@@ -98,7 +99,7 @@ void TseAnimation::FreezeControl(cl::TControl* control, const cl::TRect& rect, s
 void TseAnimation::FreezeControlClient(cl::TControl* control, const cl::TRect& rect,
                                        std::unique_ptr<TseBitmap> source) {
     if (!control) return;
-    const cl::TPoint offset = GetClientOffset(*control);
+    const cl::TPoint offset = cl::ClientOffsetInWindow(*control);
     const cl::TRect moved{rect.Left + offset.X, rect.Top + offset.Y, rect.Right + offset.X, rect.Bottom + offset.Y};
     FreezeControl(control, cl::IntersectRect(moved, GetClientRectInWindow(*control)), std::move(source));
 }

@@ -5,7 +5,8 @@
 #include "skin/core/animation/win/TseAnimation.h"
 #include "skin/core/animutil/win/ControlGeometry.h"
 #include "skin/core/capture/win/ControlCapture.h"
-#include "skin/core/platform/AnimationPlatform.h"
+#include "skin/core/drawing/win/SkinPlatform.h"
+#include "skin/core/platform/SkinUtilsPlatform.h"
 
 #include <windows.h>
 
@@ -13,8 +14,6 @@
 
 namespace se {
 namespace {
-
-using SetLayeredAttributes = BOOL(WINAPI*)(HWND, COLORREF, BYTE, DWORD);
 
 void ProcessMessages() {
     if (cl::Application) cl::Application->ProcessMessages();
@@ -104,17 +103,16 @@ void TseAnimationForm::FitToMask() {
 bool TseAnimationForm::UseGrabPath() {
     cl::TCustomForm* form = Form();
     if (form->BorderStyle() == cl::bsNone) return true;
-    if (!Animation().IsCompositionEnabled()) return true;
+    if (!IsCompositionEnabled()) return true;
     return ::SendMessageW(form->Handle(), WM_QUERYSKINNABLEFORM, 0, 0) == GrabPathReply;
 }
 
 bool TseAnimationForm::UseFadeOut() {
-    return Animation().IsCompositionEnabled();
+    return IsCompositionEnabled();
 }
 
 void TseAnimationForm::SetFormOpacity(HWND form, std::uint8_t alpha) {
-    if (auto set = reinterpret_cast<SetLayeredAttributes>(Animation().SetLayeredWindowAttributes))
-        set(form, 0, alpha, LWA_ALPHA);
+    SetLayeredAlpha(form, alpha);
 }
 
 void TseAnimationForm::UpdateRegion() {
@@ -182,7 +180,7 @@ void TseAnimationForm::ExecuteShow() {
 }
 
 void TseAnimationForm::ExecuteHide() {
-    if (!Animation().LayeredWindowsAvailable() || !hideAnimation_ || hideAnimationComplete_ ||
+    if (!SkinUtils().LayeredWindowsAvailable() || !hideAnimation_ || hideAnimationComplete_ ||
         hideAnimation_->IsControlFrozen())
         return;
     hideAnimationComplete_ = true;

@@ -13,10 +13,7 @@ class TControl;
 
 namespace se {
 
-// (0, 0) for a windowless control; otherwise the widths of the window's left
-// and top non-client edges.
-cl::TPoint GetClientOffset(cl::TControl& control);
-// The client rectangle in window coordinates.
+// The client rectangle in window coordinates (see cl::ClientOffsetInWindow).
 cl::TRect GetClientRectInWindow(cl::TControl& control);
 // Left, top, left + width, top + height in the parent's coordinates.
 cl::TRect GetControlBounds(const cl::TControl& control);

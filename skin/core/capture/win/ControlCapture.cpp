@@ -3,12 +3,14 @@
 #include "classlib/gui/forms/CustomForm.h"
 #include "classlib/gui/graphics/Bitmap.h"
 #include "classlib/gui/graphics/Canvas.h"
+#include "classlib/gui/handles/ClientDC.h"
 #include "classlib/gui/handles/SavedDC.h"
 #include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/gui/stdctrls/CustomComboBox.h"
 #include "classlib/gui/stdctrls/CustomListBox.h"
 #include "classlib/gui/views/CustomListView.h"
 #include "classlib/gui/views/CustomTreeView.h"
+#include "classlib/gui/window/ClientOffset.h"
 #include "classlib/gui/window/WinControl.h"
 #include "skin/core/animutil/win/ControlGeometry.h"
 #include "skin/core/capture/CaptureMessages.h"
@@ -123,7 +125,7 @@ void TseWControlGrabber::GrabToBitmap(cl::TBitmap& bitmap, int x, int y, cl::TWi
     const HDC dc = canvas.Handle();
     CanvasLock lock(canvas);
     cl::SavedDC outer(dc);
-    const cl::TPoint offset = GetClientOffset(control);
+    const cl::TPoint offset = cl::ClientOffsetInWindow(control);
     ::OffsetViewportOrgEx(dc, x, y, nullptr);
     if (dynamic_cast<cl::TCustomForm*>(&control))
         GrabForm(dc, control, offset);
@@ -155,7 +157,7 @@ void GrabControl(cl::TBitmap& bitmap, int x, int y, const cl::TRect& rect, cl::T
         // client coordinates: compare them in the same frame, or a form's
         // caption height is cut off the top of every child.
         const cl::TRect bounds = child->BoundsRect();
-        const cl::TPoint offset = GetClientOffset(control);
+        const cl::TPoint offset = cl::ClientOffsetInWindow(control);
         const cl::TRect inClient{r.Left - offset.X, r.Top - offset.Y, r.Right - offset.X, r.Bottom - offset.Y};
         cl::TRect part = cl::IntersectRect(cl::IntersectRect(bounds, inClient), control.ClientRect());
         part = cl::TRect{part.Left - bounds.Left, part.Top - bounds.Top, part.Right - bounds.Left,
@@ -179,9 +181,9 @@ std::unique_ptr<cl::TBitmap> GrabScreen(const cl::TRect& rect) {
     auto bitmap = std::make_unique<cl::TBitmap>();
     bitmap->SetSize(std::max(0, rect.Width()), std::max(0, rect.Height()));
     if (bitmap->Empty()) return bitmap;
-    const HDC screen = ::GetDC(nullptr);
-    ::BitBlt(bitmap->Canvas().Handle(), 0, 0, rect.Width(), rect.Height(), screen, rect.Left, rect.Top, SRCCOPY);
-    ::ReleaseDC(nullptr, screen);
+    const cl::ClientDC screen = cl::ClientDC::TryGet();
+    ::BitBlt(bitmap->Canvas().Handle(), 0, 0, rect.Width(), rect.Height(), screen.Handle(), rect.Left, rect.Top,
+             SRCCOPY);
     return bitmap;
 }
 

@@ -1,5 +1,7 @@
 #include "skin/core/compose/win/TbsFBitmap.h"
 
+#include "classlib/gui/handles/ClientDC.h"
+
 #include <cstdlib>
 
 TbsFBitmap::TbsFBitmap(HBITMAP handle) {
@@ -18,11 +20,7 @@ TbsFBitmap::TbsFBitmap(HBITMAP handle) {
     if (!handle_ || bits == nullptr) return;
     width_ = info.bmWidth;
     height_ = std::abs(info.bmHeight);
-    {
-        const HDC screen = ::GetDC(nullptr);
-        ::GetDIBits(screen, handle, 0, static_cast<UINT>(height_), bits, &header, DIB_RGB_COLORS);
-        ::ReleaseDC(nullptr, screen);
-    }
+    ::GetDIBits(cl::ClientDC::TryGet().Handle(), handle, 0, static_cast<UINT>(height_), bits, &header, DIB_RGB_COLORS);
     bits_ = static_cast<std::uint8_t*>(bits);
     gap_ = width_ % 4;
     rowInc_ = width_ * 3 + gap_;

@@ -1,7 +1,7 @@
 // The drawing primitives every skinned control shares, so that buttons, check
 // boxes, menus and captions look alike: text placed and shortened the same way,
 // arrows and marks drawn line by line, a dotted focus frame and a 3-D frame,
-// button faces, and the parent's background behind a transparent control.
+// and button faces (the parent's background: cl::PaintParentBackground).
 // Free routines on a canvas; none keeps state. Rectangles are copied.
 #pragma once
 
@@ -83,10 +83,3 @@ void DrawImageAndText(cl::TCanvas& canvas, const TbsButtonFace& face, cl::TCusto
                       bool enabled);
 void DrawGlyphAndText(cl::TCanvas& canvas, const TbsButtonFace& face, cl::TBitmap* strip, int glyphCount,
                       int glyphNumber);
-
-// What lies behind control (its parent's background and the windowless
-// siblings before it in z-order) painted into canvas in control's coordinates.
-void DrawParentBackground(cl::TControl* control, cl::TCanvas& canvas);
-
-// bitmap takes picture's pixels with alpha from mask, colours clamped to alpha.
-void MakeMaskedAlphaBitmap(cl::TBitmap& picture, cl::TBitmap& mask, TbsBitmap& bitmap);

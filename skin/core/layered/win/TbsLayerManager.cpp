@@ -3,9 +3,11 @@
 #include "classlib/gui/graphics/Bitmap.h"
 #include "classlib/gui/window/Timer.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/compose/SkinImage.h"
 #include "skin/core/drawing/PlatformVersion.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
 #include "skin/core/layered/win/TbsLayerWindow.h"
+#include "skin/core/monitors/MaskedAlpha.h"
 #include "skin/core/monitors/win/MonitorRoutines.h"
 
 #include <algorithm>
@@ -39,7 +41,11 @@ void TbsLayerManager::Show(int x, int y, cl::TBitmap& image, cl::TBitmap& mask, 
     const HWND window = layerWindow_->Handle();
     ::SetWindowLongPtrW(window, GWL_EXSTYLE, ::GetWindowLongPtrW(window, GWL_EXSTYLE) | WS_EX_LAYERED);
     bmp_ = std::make_unique<TbsBitmap>();
-    MakeMaskedAlphaBitmap(image, mask, *bmp_);
+    TbsBitmap picture;
+    TbsBitmap maskPicture;
+    picture.Assign(&image);
+    maskPicture.Assign(&mask);
+    MakeMaskedAlphaBitmap(ViewOf(picture), ViewOf(maskPicture), *bmp_);
     UpdateLayeredWindowBitmap(*bmp_, 0, *layerWindow_);
     PlaceOnTop(x, y);
     endAlphaBlendValue_ = alpha;

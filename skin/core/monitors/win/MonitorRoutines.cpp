@@ -6,8 +6,6 @@
 
 namespace {
 
-using MonitorFromWindowFn = decltype(&::MonitorFromWindow);
-using GetMonitorInfoAFn = decltype(&::GetMonitorInfoA);
 using UpdateLayeredWindowFn = decltype(&::UpdateLayeredWindow);
 using DwmSetWindowAttributeFn = HRESULT(WINAPI*)(HWND, DWORD, LPCVOID, DWORD);
 
@@ -24,34 +22,7 @@ constexpr DWORD kTransitionsForceDisabled = 3;
 constexpr DWORD kBlurBehindEnable = 1;
 constexpr DWORD kBlurBehindRegion = 2;
 
-cl::TRect FromRECT(const RECT& r) {
-    return {r.left, r.top, r.right, r.bottom};
-}
-
 } // namespace
-
-bool MultiMonitorAvailable() {
-    return ::GetSystemMetrics(SM_CMONITORS) > 1 && SkinUtils().GetMonitorInfoA != nullptr;
-}
-
-cl::TRect GetScreenArea(bool workArea) {
-    if (workArea) {
-        RECT area{};
-        ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
-        return FromRECT(area);
-    }
-    return {0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
-}
-
-cl::TRect GetMonitorArea(HWND window, bool workArea) {
-    const auto monitorFromWindow = EntryAs<MonitorFromWindowFn>(SkinUtils().MonitorFromWindow);
-    const auto getMonitorInfo = EntryAs<GetMonitorInfoAFn>(SkinUtils().GetMonitorInfoA);
-    if (!MultiMonitorAvailable() || monitorFromWindow == nullptr) return GetScreenArea(workArea);
-    MONITORINFO info{};
-    info.cbSize = sizeof(info);
-    if (!getMonitorInfo(monitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &info)) return GetScreenArea(workArea);
-    return FromRECT(workArea ? info.rcWork : info.rcMonitor);
-}
 
 void UpdateLayeredWindowBitmap(TbsBitmap& bitmap, std::uint8_t alpha, cl::TWinControl& control) {
     const auto update = EntryAs<UpdateLayeredWindowFn>(SkinUtils().UpdateLayeredWindow);

@@ -1,11 +1,8 @@
-// Where windows go and how per-pixel-alpha windows reach the screen: the work
-// or full area of the monitor nearest a window, the transfer of a skin bitmap
+// How per-pixel-alpha windows reach the screen: the transfer of a skin bitmap
 // to a layered window, and thin wrappers of desktop composition. Every
 // platform function comes from the skin utilities' binding and may be missing;
-// each routine then falls back or does nothing.
+// each routine then does nothing. (Monitor areas: classlib's MonitorArea.)
 #pragma once
-
-#include "classlib/geometry/Geometry.h"
 
 #include <windows.h>
 
@@ -15,13 +12,6 @@ namespace cl {
 class TWinControl;
 }
 class TbsBitmap;
-
-// More than one monitor and the monitor-information entry bound.
-bool MultiMonitorAvailable();
-// The work area, or (0, 0, screen width, screen height) of the primary screen.
-cl::TRect GetScreenArea(bool workArea);
-// The work or full rectangle of the monitor nearest the window.
-cl::TRect GetMonitorArea(HWND window, bool workArea);
 
 // The bitmap, with the constant alpha over its own, onto the layered window
 // at the control's Left and Top (screen coordinates: top-level windows only).

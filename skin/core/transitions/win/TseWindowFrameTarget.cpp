@@ -1,6 +1,7 @@
 #include "skin/core/transitions/win/TseWindowFrameTarget.h"
 
 #include "classlib/gui/graphics/Canvas.h"
+#include "classlib/gui/handles/ClientDC.h"
 
 namespace se {
 
@@ -15,10 +16,9 @@ void TseWindowFrameTarget::DrawFrame(TseBitmap& frame, int x, int y) {
         frame.Draw(*canvas_, x, y);
         return;
     }
-    const HDC dc = ::GetDC(window_);
+    const cl::ClientDC dc = cl::ClientDC::TryGet(window_);
     if (!dc) return;
-    frame.Draw(dc, x, y);
-    ::ReleaseDC(window_, dc);
+    frame.Draw(dc.Handle(), x, y);
 }
 
 } // namespace se

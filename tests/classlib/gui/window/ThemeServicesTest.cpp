@@ -1,8 +1,10 @@
 // Theme services: the forced classic look turns every themed path off; with
-// themes on (as Wine has them) parts are drawn and measured.
+// themes on (as Wine has them) parts are drawn and measured, and a window's
+// theme data is opened once and closed with the window.
 #include "classlib/gui/window/ThemeServices.h"
 #include "classlib/gui/graphics/Bitmap.h"
 #include "classlib/gui/graphics/Canvas.h"
+#include "tests/classlib/gui/WinTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +35,7 @@ int InkOnWhite(cl::TBitmap& bitmap) {
 TEST_F(ForcedClassic, EveryThemedPathIsOff) {
     EXPECT_FALSE(ThemeServices().ThemesEnabled());
     EXPECT_FALSE(ThemeServices().OpenThemeData(nullptr, L"BUTTON"));
+    EXPECT_EQ(ThemeServices().WindowTheme(nullptr, L"BUTTON"), nullptr);
     cl::TBitmap bitmap(24, 24);
     bitmap.Canvas().Brush().SetColor(cl::clWhite);
     bitmap.Canvas().FillRect(cl::Rect(0, 0, 24, 24));
@@ -69,4 +72,30 @@ TEST(ThemeServices, ElementDetailsCarryThePlatformNumbers) {
     EXPECT_EQ(TThemeServices::TreeHotGlyph(false), (cl::TThemedElementDetails{cl::teTreeview, 4, 1}));
     EXPECT_EQ(TThemeServices::HeaderItemRight(1), (cl::TThemedElementDetails{cl::teHeader, 3, 1}));
     EXPECT_EQ(TThemeServices::CheckBox(9), (cl::TThemedElementDetails{cl::teButton, 3, 9}));
+}
+
+TEST(ThemeServices, AWindowsThemeDataIsOpenedOnceAndClosedWithTheWindow) {
+    if (!ThemeServices().ThemesEnabled()) GTEST_SKIP() << "visual styles are off on this desktop";
+    wintest::FormPtr form(wintest::MakeShownForm(100, 60));
+    const HWND window = form->Handle();
+    const int open = cl::TThemeServices::OpenCount();
+    const HTHEME button = ThemeServices().WindowTheme(window, L"BUTTON");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(ThemeServices().WindowTheme(window, L"BUTTON"), button);
+    EXPECT_EQ(cl::TThemeServices::OpenCount(), open + 1);
+    EXPECT_NE(ThemeServices().WindowTheme(window, L"EDIT"), nullptr); // one per class list
+    EXPECT_EQ(cl::TThemeServices::OpenCount(), open + 2);
+    // The window's theme changed: closed, and opened again on the next use.
+    ThemeServices().ReleaseWindowThemes(window);
+    EXPECT_EQ(ThemeServices().CachedWindowTheme(window, L"BUTTON"), nullptr);
+    EXPECT_EQ(cl::TThemeServices::OpenCount(), open);
+    EXPECT_NE(ThemeServices().WindowTheme(window, L"BUTTON"), nullptr);
+    EXPECT_EQ(cl::TThemeServices::OpenCount(), open + 1);
+    ::SendMessageW(window, WM_THEMECHANGED, 0, 0);
+    EXPECT_EQ(ThemeServices().CachedWindowTheme(window, L"BUTTON"), nullptr);
+    EXPECT_EQ(cl::TThemeServices::OpenCount(), open);
+    EXPECT_NE(ThemeServices().WindowTheme(window, L"BUTTON"), nullptr);
+    form.reset();
+    EXPECT_EQ(ThemeServices().CachedWindowTheme(window, L"BUTTON"), nullptr);
+    EXPECT_EQ(cl::TThemeServices::OpenCount(), open);
 }

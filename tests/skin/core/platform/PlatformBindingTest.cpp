@@ -10,20 +10,19 @@ namespace {
 TEST(PlatformBinding, EachMissingLibraryOrEntryLeavesOnlyItsOwnBindingEmpty) {
     const struct {
         const char* missing;
-        bool monitors, layered, update, dwm, transitions, msimg32, theme;
+        bool scrollBars, layered, update, dwm, transitions, msimg32;
     } cases[] = {
-        {"", true, true, true, true, true, true, true},
-        {"user32.dll", false, false, false, true, true, true, true},
-        {"MonitorFromWindow", false, true, true, true, true, true, true},
-        {"GetMonitorInfoA", false, true, true, true, true, true, true},
-        {"SetLayeredWindowAttributes", true, false, true, true, true, true, true},
-        {"UpdateLayeredWindow", true, true, false, true, true, true, true},
-        {"dwmapi.dll", true, true, true, false, false, true, true},
-        {"DwmIsCompositionEnabled", true, true, true, false, true, true, true},
-        {"DwmSetWindowAttribute", true, true, true, true, false, true, true},
-        {"msimg32.dll", true, true, true, true, true, false, true},
-        {"TransparentBlt", true, true, true, true, true, false, true},
-        {"uxtheme.dll", true, true, true, true, true, true, false},
+        {"", true, true, true, true, true, true},
+        {"user32.dll", false, false, false, true, true, true},
+        {"GetScrollBarInfo", false, true, true, true, true, true},
+        {"SetLayeredWindowAttributes", true, false, true, true, true, true},
+        {"UpdateLayeredWindow", true, true, false, true, true, true},
+        {"dwmapi.dll", true, true, true, false, false, true},
+        {"DwmIsCompositionEnabled", true, true, true, false, true, true},
+        {"DwmSetWindowAttribute", true, true, true, true, false, true},
+        {"msimg32.dll", true, true, true, true, true, false},
+        {"TransparentBlt", true, true, true, true, true, false},
+        {"uxtheme.dll", true, true, true, true, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.missing);
@@ -33,15 +32,14 @@ TEST(PlatformBinding, EachMissingLibraryOrEntryLeavesOnlyItsOwnBindingEmpty) {
         utils.Start(loader);
         AnimationPlatform animation;
         animation.Start(loader);
-        EXPECT_EQ(utils.MonitorFromWindow != nullptr && utils.GetMonitorInfoA != nullptr, c.monitors);
+        EXPECT_EQ(utils.GetScrollBarInfo != nullptr, c.scrollBars);
         EXPECT_EQ(utils.SetLayeredWindowAttributes != nullptr, c.layered);
+        EXPECT_EQ(utils.LayeredWindowsAvailable(), c.layered);
         EXPECT_EQ(utils.UpdateLayeredWindow != nullptr, c.update);
         EXPECT_EQ(utils.DwmIsCompositionEnabled != nullptr, c.dwm);
         EXPECT_EQ(utils.DwmSetWindowAttribute != nullptr, c.transitions);
-        EXPECT_EQ(animation.IsCompositionEnabled(), c.dwm);
+        EXPECT_EQ(utils.CompositionEnabled(), c.dwm);
         EXPECT_EQ(animation.Msimg32Available(), c.msimg32);
-        EXPECT_EQ(animation.UxThemeAvailable(), c.theme);
-        EXPECT_EQ(animation.ThemeActive(), c.theme);
         EXPECT_TRUE(utils.IsNT);
         animation.End();
         utils.End();
@@ -90,33 +88,24 @@ TEST(PlatformBinding, AnimationUnitsSkipMsimg32OnVersion4AndWithoutAnyReason) {
     EXPECT_EQ(loader.Loads("msimg32.dll"), 0);
 }
 
-TEST(PlatformBinding, ThemeLibraryIsFreedWhenTheLastReferenceGoes) {
-    TestLibraryLoader loader;
-    AnimationPlatform animation;
-    animation.Start(loader); // the start holds one reference
-    EXPECT_TRUE(animation.AcquireUxTheme());
-    EXPECT_EQ(animation.UxThemeReferences(), 2);
-    animation.ReleaseUxTheme();
-    EXPECT_TRUE(animation.UxThemeAvailable());
-    animation.ReleaseUxTheme();
-    EXPECT_FALSE(animation.UxThemeAvailable());
-    EXPECT_EQ(loader.Frees("uxtheme.dll"), 1);
-    animation.ReleaseUxTheme();
-    EXPECT_EQ(animation.UxThemeReferences(), 0);
-    EXPECT_EQ(loader.Frees("uxtheme.dll"), 1);
-    EXPECT_EQ(loader.Loads("uxtheme.dll"), 1);
-}
-
 TEST(PlatformBinding, StartsOnceAndEndsWithTheLastEnd) {
     TestLibraryLoader loader;
+    SkinUtilsPlatform utils;
     AnimationPlatform animation;
+    utils.Start(loader);
+    utils.Start(loader);
     animation.Start(loader);
     animation.Start(loader);
     EXPECT_EQ(loader.Loads("dwmapi.dll"), 1);
+    EXPECT_EQ(loader.Loads("msimg32.dll"), 1);
+    utils.End();
     animation.End();
-    EXPECT_TRUE(animation.IsCompositionEnabled());
+    EXPECT_TRUE(utils.CompositionEnabled());
+    EXPECT_TRUE(animation.Msimg32Available());
+    utils.End();
     animation.End();
-    EXPECT_FALSE(animation.IsCompositionEnabled());
+    EXPECT_FALSE(utils.CompositionEnabled());
+    EXPECT_FALSE(animation.Msimg32Available());
     EXPECT_EQ(loader.Outstanding(), 0);
 }
 

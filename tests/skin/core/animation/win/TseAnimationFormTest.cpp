@@ -4,6 +4,8 @@
 #include "skin/core/animation/win/TseAnimation.h"
 #include "skin/core/animation/win/TseLockControl.h"
 #include "tests/classlib/gui/WinTestSupport.h"
+#include "tests/skin/core/platform/ScopedSkinUtils.h"
+#include "tests/skin/core/platform/TestLibraryLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +77,11 @@ struct Fixture {
         wintest::PumpUntil([] { return false; }, 100);
     }
 };
+
+long SKIN_WINAPI CompositionAnswersOn(int* enabled) {
+    *enabled = 1;
+    return 0;
+}
 
 } // namespace
 
@@ -150,4 +157,19 @@ TEST(TseAnimationFormTest, ItRemovesOnlyItsOwnHook) {
     g.form->HandleNeeded();
     g.form.reset();
     EXPECT_TRUE(sawEnd);
+}
+
+// Wine composes nothing; a loader that answers the composition query with "on"
+// sends a captioned form down the fade path by the form's own choice.
+TEST(TseAnimationFormTest, CompositionOnTakesTheFadePath) {
+    TestLibraryLoader loader(&SystemLibraryLoader());
+    loader.Override("DwmIsCompositionEnabled", reinterpret_cast<ProcAddress>(&CompositionAnswersOn));
+    const ScopedSkinUtils scope(loader);
+    ASSERT_TRUE(IsCompositionEnabled());
+    Fixture f(u"[ FADE ] - Fade");
+    f.form->Show();
+    wintest::PumpUntil([] { return false; }, 200);
+    ASSERT_GE(f.animator->alphas.size(), 2u);
+    EXPECT_EQ(f.animator->alphas.back(), 255);
+    EXPECT_EQ(f.starts, 0);
 }

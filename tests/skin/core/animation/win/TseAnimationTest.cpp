@@ -1,6 +1,7 @@
 #include "skin/core/animation/win/TseAnimation.h"
 
 #include "classlib/gui/extctrls/PaintBox.h"
+#include "classlib/gui/window/ClientOffset.h"
 #include "skin/core/animation/win/FreezeList.h"
 #include "skin/core/animation/win/TseLockControl.h"
 #include "skin/core/animutil/win/ControlGeometry.h"
@@ -39,7 +40,7 @@ TEST(TseAnimationTest, AWindowlessControlFreezesItsPartOfTheParent) {
     animation.FreezeControl(box, cl::TRect{0, 0, 40, 30});
     ASSERT_TRUE(animation.IsControlFrozen());
     EXPECT_EQ(animation.FrozenControl(), form.get());
-    const cl::TPoint offset = GetClientOffset(*form);
+    const cl::TPoint offset = cl::ClientOffsetInWindow(*form);
     EXPECT_EQ(animation.FreezeRect(), (cl::TRect{30 + offset.X, 20 + offset.Y, 70 + offset.X, 50 + offset.Y}));
     EXPECT_EQ(animation.SourceImage()->Width(), 40);
 

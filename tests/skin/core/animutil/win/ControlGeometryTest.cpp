@@ -2,6 +2,7 @@
 
 #include "classlib/gui/extctrls/PaintBox.h"
 #include "classlib/gui/forms/CustomForm.h"
+#include "classlib/gui/window/ClientOffset.h"
 #include "classlib/image/PixelBuffer.h"
 #include "tests/classlib/gui/WinTestSupport.h"
 
@@ -20,7 +21,7 @@ TEST(ControlGeometry, ClientOffsetIsTheWidthOfTheNonClientEdges) {
     ::GetWindowRect(form->Handle(), &window);
     POINT client{0, 0};
     ::ClientToScreen(form->Handle(), &client);
-    const cl::TPoint offset = se::GetClientOffset(*form);
+    const cl::TPoint offset = cl::ClientOffsetInWindow(*form);
     EXPECT_EQ(offset, (cl::TPoint{client.x - window.left, client.y - window.top}));
     EXPECT_GT(offset.Y, offset.X); // the caption
     const cl::TRect inWindow = se::GetClientRectInWindow(*form);
@@ -30,7 +31,7 @@ TEST(ControlGeometry, ClientOffsetIsTheWidthOfTheNonClientEdges) {
     cl::TPaintBox box(nullptr);
     box.SetParent(form.get());
     box.SetBounds(5, 6, 20, 10);
-    EXPECT_EQ(se::GetClientOffset(box), (cl::TPoint{0, 0}));
+    EXPECT_EQ(cl::ClientOffsetInWindow(box), (cl::TPoint{0, 0}));
     EXPECT_EQ(se::GetControlBounds(box), (cl::TRect{5, 6, 25, 16}));
 }
 

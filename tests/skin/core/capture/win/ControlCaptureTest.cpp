@@ -2,6 +2,7 @@
 
 #include "classlib/gui/graphics/Bitmap.h"
 #include "classlib/gui/stdctrls/ListBox.h"
+#include "classlib/gui/window/ClientOffset.h"
 #include "skin/core/animutil/win/ControlGeometry.h"
 #include "skin/core/capture/CaptureMessages.h"
 #include "tests/classlib/gui/WinTestSupport.h"
@@ -172,7 +173,7 @@ TEST(ControlCaptureTest, ChildrenNearTheTopOfAFormAreCapturedWhole) {
     frame.answers = true;
     frame.Attach(*form);
     auto picture = GrabControlToSeBitmap(*form, cl::TRect{0, 0, form->Width(), form->Height()});
-    const cl::TPoint offset = GetClientOffset(*form);
+    const cl::TPoint offset = cl::ClientOffsetInWindow(*form);
     ASSERT_GT(offset.Y, 2);
     EXPECT_EQ(picture->Bits()[offset.X + 2 + (offset.Y + 1) * picture->Width()] & kRgbMask, 0x0000FFu);
 }

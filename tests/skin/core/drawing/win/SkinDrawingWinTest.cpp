@@ -6,8 +6,11 @@
 #include "classlib/gui/graphics/Bitmap.h"
 #include "classlib/gui/graphics/Canvas.h"
 #include "classlib/gui/window/CustomControl.h"
+#include "classlib/gui/window/ParentBackground.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/compose/SkinImage.h"
 #include "skin/core/drawing/win/SkinPlatform.h"
+#include "skin/core/monitors/MaskedAlpha.h"
 
 #include <gtest/gtest.h>
 
@@ -287,15 +290,14 @@ TEST(SkinParentBackground, PaintsSiblingsBeforeTheControlOnly) {
     control.SetParent(&parent);
     after.SetParent(&parent);
     Surface s(40, 40);
-    DrawParentBackground(&control, s.Canvas());
+    cl::PaintParentBackground(control, s.Canvas());
     EXPECT_EQ(s.At(5, 20), kRedPixel); // parent x 25: under "before"
     EXPECT_EQ(s.At(20, 20), TbsColor(0x008000)); // parent x 40: the parent's own colour
     EXPECT_EQ(s.At(35, 20), TbsColor(0x008000)); // parent x 55: "after" is not painted
     EXPECT_FALSE(parent.ControlState().Contains(cl::csPaintCopy));
     EXPECT_FALSE(before.ControlState().Contains(cl::csPaintCopy));
-    DrawParentBackground(nullptr, s.Canvas());
     cl::TPaintBox orphan;
-    DrawParentBackground(&orphan, s.Canvas());
+    cl::PaintParentBackground(orphan, s.Canvas());
 }
 
 TEST(SkinMaskedAlpha, AlphaFromMaskAndColoursClampedToIt) {
@@ -306,8 +308,12 @@ TEST(SkinMaskedAlpha, AlphaFromMaskAndColoursClampedToIt) {
     picture.Canvas().FillRect(cl::Rect(0, 0, 4, 1));
     const cl::TColor grey[] = {cl::clWhite, cl::MakeColor(128, 128, 128), cl::clBlack, cl::MakeColor(30, 60, 90)};
     for (int x = 0; x < 4; ++x) mask.Canvas().SetPixel(x, 0, grey[x]);
+    TbsBitmap source;
+    TbsBitmap alpha;
+    source.Assign(&picture);
+    alpha.Assign(&mask);
     TbsBitmap bitmap;
-    MakeMaskedAlphaBitmap(picture, mask, bitmap);
+    MakeMaskedAlphaBitmap(ViewOf(source), ViewOf(alpha), bitmap);
     ASSERT_EQ(bitmap.Width(), 4);
     bitmap.Bits();
     const TbsColor expected[] = {bsPack(200, 100, 50, 255), bsPack(128, 100, 50, 128), bsPack(0, 0, 0, 0),

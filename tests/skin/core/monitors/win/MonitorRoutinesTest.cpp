@@ -84,49 +84,32 @@ TEST(MonitorRoutines, WineReportsOneMonitorAnNtVersionAndNoComposition) {
     // What later code may rely on here: Xvfb gives one 1280 x 1024 screen,
     // Wine answers as an NT system and desktop composition is off.
     EXPECT_EQ(::GetSystemMetrics(SM_CMONITORS), 1);
-    EXPECT_FALSE(MultiMonitorAvailable());
     const TbsOsVersion version = SystemLibraryLoader().Version();
     EXPECT_EQ(version.PlatformId, 2);
     EXPECT_GE(version.Major, 6);
     RecordProperty("WindowsVersion", std::to_string(version.Major) + "." + std::to_string(version.Minor));
     EXPECT_TRUE(SkinUtils().IsNT);
     EXPECT_FALSE(IsCompositionEnabled());
-    EXPECT_FALSE(Animation().IsCompositionEnabled());
-    EXPECT_TRUE(Animation().LayeredWindowsAvailable());
+    EXPECT_TRUE(SkinUtils().LayeredWindowsAvailable());
     EXPECT_TRUE(Animation().Msimg32Available());
 }
 
-TEST(MonitorRoutines, NearestMonitorAreasAreTheScreensWorkAndFullArea) {
-    LayeredForm window;
-    RECT work{};
-    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    const cl::TRect full{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
-    EXPECT_EQ(GetMonitorArea(window.Form().Handle(), false), full);
-    EXPECT_EQ(GetMonitorArea(window.Form().Handle(), true), (cl::TRect{work.left, work.top, work.right, work.bottom}));
-    EXPECT_EQ(full, (cl::TRect{0, 0, 1280, 1024}));
-    // The platform's own answer for the same window agrees.
-    MONITORINFO info{};
-    info.cbSize = sizeof(info);
-    ASSERT_TRUE(::GetMonitorInfoW(::MonitorFromWindow(window.Form().Handle(), MONITOR_DEFAULTTONEAREST), &info));
-    EXPECT_EQ(full, (cl::TRect{info.rcMonitor.left, info.rcMonitor.top, info.rcMonitor.right, info.rcMonitor.bottom}));
-}
-
 TEST(MonitorRoutines, EveryConsumerFallsBackWhenItsEntryIsMissing) {
-    const char* missing[] = {
-        "user32.dll", "MonitorFromWindow",       "GetMonitorInfoA",       "UpdateLayeredWindow",
-        "dwmapi.dll", "DwmIsCompositionEnabled", "DwmSetWindowAttribute", "DwmEnableBlurBehindWindow"};
+    const char* missing[] = {"user32.dll",
+                             "UpdateLayeredWindow",
+                             "dwmapi.dll",
+                             "DwmIsCompositionEnabled",
+                             "DwmSetWindowAttribute",
+                             "DwmEnableBlurBehindWindow"};
     LayeredForm window;
     TbsBitmap bitmap;
     bitmap.SetSize(64, 48);
     bitmap.Clear(0x80402010);
-    const cl::TRect full{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
     for (const char* name : missing) {
         SCOPED_TRACE(name);
         TestLibraryLoader loader(&SystemLibraryLoader());
         loader.SetMissing(name);
         ScopedSkinUtils scope(loader);
-        EXPECT_FALSE(MultiMonitorAvailable());
-        EXPECT_EQ(GetMonitorArea(window.Form().Handle(), false), full);
         EXPECT_FALSE(IsCompositionEnabled());
         UpdateLayeredWindowBitmap(bitmap, 200, window.Form());
         EnableWindowTransitions(window.Form().Handle(), false);

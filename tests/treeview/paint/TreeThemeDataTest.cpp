@@ -1,0 +1,64 @@
+// The tree's own theme data (the explorer look's tree items and glyphs) comes
+// from the theme services' cache: opened once for the window, kept across
+// paints, closed when the tree hears of a theme change or its window goes.
+// The classic-look switch the plain controls' tests use keeps the tree off it.
+#include "classlib/gui/window/ScopedClassicLook.h"
+#include "classlib/gui/window/ThemeServices.h"
+#include "tests/treeview/paint/PaintTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TVTWindowTree& ExplorerTree(painttest::TreeHost& host) {
+    TVTWindowTree& tree = host.MakeTree(240, 160);
+    tree.SetBorderStyle(bsNone);
+    tree.TreeOptions().SetPaintOptions(tree.TreeOptions().PaintOptions() + TVTPaintOptions{toUseExplorerTheme});
+    tree.HandleNeeded();
+    tree.SetRootNodeCount(4);
+    tree.SetChildCount(tree.GetFirst(), 2);
+    return tree;
+}
+
+HTHEME CachedTreeTheme(TVTWindowTree& tree) {
+    return cl::ThemeServices().CachedWindowTheme(tree.Handle(), L"TREEVIEW");
+}
+
+} // namespace
+
+TEST(TreeThemeData, KeptAcrossPaintsAndOpenedAgainAfterAThemeChange) {
+    painttest::TreeHost host(false);
+    TVTWindowTree& tree = ExplorerTree(host);
+    ASSERT_TRUE(tree.TreeStates().Contains(tsUseThemes));
+    painttest::PaintClient(tree);
+    const HTHEME first = CachedTreeTheme(tree);
+    ASSERT_NE(first, nullptr);
+    const int open = cl::ThemeServices().OpenCount();
+
+    painttest::PaintClient(tree);
+    EXPECT_EQ(CachedTreeTheme(tree), first);
+    EXPECT_EQ(cl::ThemeServices().OpenCount(), open);
+
+    ::SendMessageW(tree.Handle(), WM_THEMECHANGED, 0, 0);
+    EXPECT_EQ(CachedTreeTheme(tree), nullptr);
+    EXPECT_EQ(cl::ThemeServices().OpenCount(), open - 1);
+    painttest::PaintClient(tree);
+    EXPECT_NE(CachedTreeTheme(tree), nullptr);
+    EXPECT_EQ(cl::ThemeServices().OpenCount(), open);
+
+    const HWND window = tree.Handle();
+    tree.DestroyHandle();
+    EXPECT_EQ(cl::ThemeServices().CachedWindowTheme(window, L"TREEVIEW"), nullptr);
+    EXPECT_EQ(cl::ThemeServices().OpenCount(), open - 1);
+}
+
+TEST(TreeThemeData, TheClassicSwitchKeepsTheTreeOffItsTheme) {
+    painttest::TreeHost host(false);
+    const cl::TScopedClassicLook classic;
+    const int open = cl::ThemeServices().OpenCount();
+    TVTWindowTree& tree = ExplorerTree(host);
+    painttest::PaintClient(tree);
+    EXPECT_FALSE(tree.TreeStates().Contains(tsUseThemes));
+    EXPECT_EQ(CachedTreeTheme(tree), nullptr);
+    EXPECT_EQ(cl::ThemeServices().OpenCount(), open);
+}
