@@ -1,6 +1,7 @@
 #include "gdiplus/progress/TGDIPSmoothProgressBar.h"
 
 #include "classlib/gui/window/Messages.h"
+#include "classlib/gui/window/ParentBackground.h"
 #include "gdiplus/brushes/TGPLinearGradientBrush.h"
 #include "gdiplus/graphics/TGPGraphics.h"
 #include "gdiplus/shapes/TGPRegion.h"
@@ -154,23 +155,9 @@ bool TGDIPSmoothProgressBar::Opaque() const {
            background.OpacityMirror() == 255 && background.OpacityMirrorTo() == 255;
 }
 
-// What lies under a see-through bar is the parent's own painting, moved so
-// that it lands where the bar sits.
-void TGDIPSmoothProgressBar::PaintParentBackground(HDC dc) {
-    cl::TWinControl* parent = Parent();
-    if (!parent || !parent->HandleAllocated()) return;
-    const int saved = ::SaveDC(dc);
-    POINT origin{};
-    ::GetWindowOrgEx(dc, &origin);
-    ::SetWindowOrgEx(dc, origin.x + Left(), origin.y + Top(), nullptr);
-    parent->Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
-    parent->Perform(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
-    ::RestoreDC(dc, saved);
-}
-
 void TGDIPSmoothProgressBar::Paint() {
     const HDC dc = Canvas().Handle();
-    if (!Opaque()) PaintParentBackground(dc);
+    if (!Opaque()) cl::PaintParentBackground(*this, Canvas());
     TGPGraphics graphics(dc);
     graphics.SetSmoothingMode(SmoothingModeAntiAlias);
     graphics.SetTextRenderingHint(gp::TextRenderingHintClearTypeGridFit);

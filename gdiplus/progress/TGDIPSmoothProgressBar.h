@@ -100,7 +100,6 @@ protected:
 
 private:
     bool Opaque() const;
-    void PaintParentBackground(HDC dc);
     void DrawGlowSweep(TGPGraphics& graphics, const cl::TRect& r);
     void UpdateActivity();
 
