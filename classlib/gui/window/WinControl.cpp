@@ -760,6 +760,8 @@ void TWinControl::WndProc(TMessage& m) {
         HandlePlatformMouse(m);
         return;
     }
+    if (m.Msg == WM_LBUTTONDOWN || m.Msg == WM_LBUTTONDBLCLK) CaptureOnPress();
+    if (m.Msg == WM_LBUTTONUP) ReleasePressCapture();
     switch (m.Msg) {
     case WM_PAINT:
         HandlePaint(m);
@@ -886,8 +888,10 @@ void TWinControl::WndProc(TMessage& m) {
         HandleMouseLeave(m);
         return;
     case WM_CAPTURECHANGED:
-        if (reinterpret_cast<HWND>(m.LParam) != handle_) captureControl_ = nullptr;
-        DefaultHandler(m);
+        HandleCaptureChanged(m);
+        return;
+    case WM_CANCELMODE:
+        HandleCancelMode(m);
         return;
     case WM_NCCALCSIZE:
         HandleNCCalcSize(m);
@@ -974,6 +978,41 @@ bool TWinControl::RouteMouseToChild(TMessage& m) {
     return true;
 }
 
+// A control of our own classes that asks for the mouse holds it from a left
+// press to the release, so that the release reaches it wherever it happens.
+// Platform classes capture for themselves where they track a press; the
+// other buttons start modes (panning, context menus) that outlive the press.
+void TWinControl::CaptureOnPress() {
+    if (!handle_ || !ControlStyle().Contains(csCaptureMouse) || ::GetCapture() == handle_) return;
+    ::SetCapture(handle_);
+    pressCapture_ = true;
+}
+
+// Released before the release is handled: a click may open a modal window,
+// which must not find the mouse held.
+void TWinControl::ReleasePressCapture() {
+    if (!std::exchange(pressCapture_, false)) return;
+    if (handle_ && ::GetCapture() == handle_) ::ReleaseCapture();
+}
+
+// Losing the mouse between press and release (cancel mode, another window
+// taking it) ends the press: a later release here is no click.
+void TWinControl::HandleCaptureChanged(TMessage& m) {
+    if (reinterpret_cast<HWND>(m.LParam) != handle_) {
+        captureControl_ = nullptr;
+        if (std::exchange(pressCapture_, false)) {
+            ExcludeControlState(csLButtonDown);
+            ExcludeControlState(csClicked);
+        }
+    }
+    DefaultHandler(m);
+}
+
+void TWinControl::HandleCancelMode(TMessage& m) {
+    if (handle_ && ::GetCapture() == handle_ && (pressCapture_ || captureControl_)) ::ReleaseCapture();
+    DefaultHandler(m);
+}
+
 void TWinControl::TrackMouse(TControl* hovered) {
     if (!mouseInside_ && handle_) {
         mouseInside_ = true;
@@ -987,11 +1026,14 @@ void TWinControl::TrackMouse(TControl* hovered) {
     if (hovered && mouseControl_ == hovered) hovered->Perform(CM_MOUSEENTER);
 }
 
+// One leave notice serves every tracker of the window: a platform class that
+// tracks the mouse for its own hot look needs it as much as our events do.
 void TWinControl::HandleMouseLeave(TMessage& m) {
     mouseInside_ = false;
     if (TControl* old = std::exchange(mouseControl_, nullptr)) old->Perform(CM_MOUSELEAVE);
     Perform(CM_MOUSELEAVE);
     m.Result = 0;
+    if (superclassed_ && handle_) DefaultHandler(m);
 }
 
 void TWinControl::HandleSize(TMessage& m) {
@@ -1251,6 +1293,7 @@ void TWinControl::HandleDestroy(TMessage& m) {
     }
     captureControl_ = nullptr;
     mouseControl_ = nullptr;
+    pressCapture_ = false;
     DefaultHandler(m);
 }
 
