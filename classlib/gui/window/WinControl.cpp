@@ -49,6 +49,14 @@ bool IsButtonUp(UINT msg) {
     return msg == WM_LBUTTONUP || msg == WM_RBUTTONUP || msg == WM_MBUTTONUP;
 }
 
+// Child windows get identifiers of their own: the platform names an owner-drawn
+// box it wants measured by nothing else. They start above the dialog command
+// identifiers and never repeat within a run.
+UINT NextChildWindowId() noexcept {
+    static UINT next = 0x100;
+    return next++;
+}
+
 } // namespace
 
 TWinControl* FindControl(HWND window) noexcept {
@@ -162,9 +170,9 @@ void TWinControl::CreateWnd() {
     CreateParams(p);
     RegisterWindowClass(p);
     TWinControl* previous = std::exchange(creatingControl, this);
-    const HWND window =
-        ::CreateWindowExW(p.ExStyle, WideText(p.WinClassName), WideText(p.Caption), p.Style, p.X, p.Y, p.Width,
-                          p.Height, p.WndParent, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+    const HMENU id = (p.Style & WS_CHILD) ? reinterpret_cast<HMENU>(UINT_PTR{NextChildWindowId()}) : nullptr;
+    const HWND window = ::CreateWindowExW(p.ExStyle, WideText(p.WinClassName), WideText(p.Caption), p.Style, p.X, p.Y,
+                                          p.Width, p.Height, p.WndParent, id, ::GetModuleHandleW(nullptr), nullptr);
     creatingControl = previous;
     if (!window) RaiseLastOSError();
     if (handle_ != window) Bind(window);
@@ -796,6 +804,9 @@ void TWinControl::WndProc(TMessage& m) {
         HandleReflect(m, item && item->CtlType != ODT_MENU ? item->hwndItem : nullptr);
         return;
     }
+    case WM_MEASUREITEM:
+        HandleMeasureItem(m);
+        return;
     case WM_HSCROLL:
     case WM_VSCROLL:
     case WM_CTLCOLORMSGBOX:
@@ -1069,6 +1080,19 @@ void TWinControl::HandleSetCursor(TMessage& m) {
             return;
         }
     }
+    DefaultHandler(m);
+}
+
+// A measuring request names its box by identifier alone, and may come while
+// the box is still being created (the edit field of an owner-drawn combo box).
+void TWinControl::HandleMeasureItem(TMessage& m) {
+    const auto* item = reinterpret_cast<const MEASUREITEMSTRUCT*>(m.LParam);
+    if (item && item->CtlType != ODT_MENU)
+        for (TWinControl* child : winControls_)
+            if (child->handle_ && ::GetDlgCtrlID(child->handle_) == static_cast<int>(item->CtlID)) {
+                m.Result = child->Perform(CN_MEASUREITEM, m.WParam, m.LParam);
+                return;
+            }
     DefaultHandler(m);
 }
 

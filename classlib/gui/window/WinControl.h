@@ -225,6 +225,7 @@ private:
     void HandleSetFocus(TMessage& m);
     void HandleSetCursor(TMessage& m);
     void HandleReflect(TMessage& m, HWND child);
+    void HandleMeasureItem(TMessage& m);
     void HandleKeyDown(TMessage& m);
     void HandleKeyUp(TMessage& m);
     void HandleChar(TMessage& m);
