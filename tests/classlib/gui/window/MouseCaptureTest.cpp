@@ -9,10 +9,6 @@
 #include <vector>
 
 using namespace cl;
-using stdtest::MouseAt;
-using stdtest::OnScreen;
-using wintest::FormPtr;
-using wintest::PumpUntil;
 
 namespace {
 
@@ -29,27 +25,27 @@ public:
 
 struct PressForm {
     stdtest::MouseParkedAfterwards parked;
-    FormPtr form{wintest::MakeShownForm(240, 120)};
+    wintest::FormPtr form{wintest::MakeShownForm(240, 120)};
     PressTarget* target;
     explicit PressForm(bool capturesMouse) : target(new PressTarget(form.get(), capturesMouse)) {
         target->SetParent(form.get());
         target->SetBounds(20, 20, 60, 40);
         form->Show();
-        PumpUntil([&] { return ::IsWindowVisible(target->Handle()) != FALSE; }, 1000);
+        wintest::PumpUntil([&] { return ::IsWindowVisible(target->Handle()) != FALSE; }, 1000);
     }
-    TPoint Inside() { return OnScreen(*target, {30, 20}); }
-    TPoint Outside() { return OnScreen(*form, {200, 100}); }
+    TPoint Inside() { return stdtest::OnScreen(*target, {30, 20}); }
+    TPoint Outside() { return stdtest::OnScreen(*form, {200, 100}); }
     bool Held() { return ::GetCapture() == target->Handle(); }
     void Press() {
-        MouseAt(Inside());
-        PumpUntil([] { return false; }, 50);
-        MouseAt(Inside(), MOUSEEVENTF_LEFTDOWN);
-        PumpUntil([&] { return Held(); }, 500);
+        stdtest::MouseAt(Inside());
+        wintest::PumpUntil([] { return false; }, 50);
+        stdtest::MouseAt(Inside(), MOUSEEVENTF_LEFTDOWN);
+        wintest::PumpUntil([&] { return Held(); }, 500);
     }
     void ReleaseOutside() {
-        MouseAt(Outside());
-        MouseAt(Outside(), MOUSEEVENTF_LEFTUP);
-        PumpUntil([] { return false; }, 200);
+        stdtest::MouseAt(Outside());
+        stdtest::MouseAt(Outside(), MOUSEEVENTF_LEFTUP);
+        wintest::PumpUntil([] { return false; }, 200);
     }
     // A release over the control that no press of it preceded, as after a
     // press elsewhere dragged onto it.
@@ -88,8 +84,8 @@ TEST(PressCaptureTest, CancelModeEndsThePressAndLetsGoOfTheMouse) {
     ASSERT_TRUE(f.Held());
     ::SendMessageW(f.target->Handle(), WM_CANCELMODE, 0, 0);
     EXPECT_EQ(::GetCapture(), nullptr);
-    MouseAt(f.Inside(), MOUSEEVENTF_LEFTUP);
-    PumpUntil([] { return false; }, 200);
+    stdtest::MouseAt(f.Inside(), MOUSEEVENTF_LEFTUP);
+    wintest::PumpUntil([] { return false; }, 200);
     EXPECT_EQ(f.target->events, std::vector<std::string>{"up"}); // no click
 }
 
@@ -109,7 +105,7 @@ public:
 } // namespace
 
 TEST(CancelModeTest, APressElsewhereTellsTheFocusedControlWhoWasPressed) {
-    FormPtr form(wintest::MakeShownForm(240, 120));
+    wintest::FormPtr form(wintest::MakeShownForm(240, 120));
     auto* focused = new CancelLog(form.get());
     focused->SetParent(form.get());
     focused->SetBounds(10, 10, 60, 30);
@@ -120,7 +116,7 @@ TEST(CancelModeTest, APressElsewhereTellsTheFocusedControlWhoWasPressed) {
     windowless->SetParent(form.get());
     windowless->SetBounds(10, 60, 60, 30);
     form->Show();
-    PumpUntil([&] { return ::GetActiveWindow() == form->Handle(); }, 1000);
+    wintest::PumpUntil([&] { return ::GetActiveWindow() == form->Handle(); }, 1000);
     struct Case {
         const char* name;
         HWND window;
@@ -196,7 +192,7 @@ protected:
 
 TEST(PlatformMouseTest, APlatformControlLearnsTheMouseLeftAsOurEventsDo) {
     stdtest::MouseParkedAfterwards parked;
-    FormPtr form(wintest::MakeShownForm(240, 120));
+    wintest::FormPtr form(wintest::MakeShownForm(240, 120));
     auto* control = new HotTrackingControl(form.get());
     control->SetParent(form.get());
     control->SetBounds(20, 20, 80, 40);
@@ -204,11 +200,11 @@ TEST(PlatformMouseTest, APlatformControlLearnsTheMouseLeftAsOurEventsDo) {
     control->OnMouseEnter = [&](TObject*) { events.push_back("enter"); };
     control->OnMouseLeave = [&](TObject*) { events.push_back("leave"); };
     form->Show();
-    MouseAt(OnScreen(*form, {200, 100}));
-    PumpUntil([] { return false; }, 50);
-    MouseAt(OnScreen(*control, {40, 20}));
-    ASSERT_TRUE(PumpUntil([&] { return control->Hot() && !events.empty(); }));
-    MouseAt(OnScreen(*form, {200, 100}));
-    EXPECT_TRUE(PumpUntil([&] { return !control->Hot(); }));
+    stdtest::MouseAt(stdtest::OnScreen(*form, {200, 100}));
+    wintest::PumpUntil([] { return false; }, 50);
+    stdtest::MouseAt(stdtest::OnScreen(*control, {40, 20}));
+    ASSERT_TRUE(wintest::PumpUntil([&] { return control->Hot() && !events.empty(); }));
+    stdtest::MouseAt(stdtest::OnScreen(*form, {200, 100}));
+    EXPECT_TRUE(wintest::PumpUntil([&] { return !control->Hot(); }));
     EXPECT_EQ(events, (std::vector<std::string>{"enter", "leave"}));
 }
