@@ -184,7 +184,9 @@ TEST(Button, ReleasedElsewhereTheButtonLetsGoWithoutAClick) {
     EXPECT_EQ(::GetCapture(), nullptr);
     stdtest::MouseAt(OnScreen(*button, {30, 12})); // back over it, no button held
     wintest::PumpUntil([] { return false; }, 100);
-    EXPECT_EQ(CaptureClient(*button).Pixel(1, 1), SysRgb(COLOR_BTNHIGHLIGHT)); // focused, not pressed
+    const auto released = CaptureClient(*button);
+    EXPECT_EQ(released.Pixel(1, 1), SysRgb(COLOR_BTNHIGHLIGHT)); // focused, not pressed
+    EXPECT_TRUE(released.SavePng(controlstest::ScreenshotPath("button_released_elsewhere.png")));
     ::SendMessageW(button->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(20, 10));
     EXPECT_EQ(clicks, 0);
     // A press and release on it still clicks.
