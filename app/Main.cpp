@@ -2,12 +2,17 @@
 #include "app/main/ZyrAppForm.h"
 #include "classlib/gui/forms/Application.h"
 #include "classlib/gui/forms/PlatformDialogs.h"
+#include "classlib/gui/ole/OleInitializer.h"
 #include "gdiplus/core/TGdiplusStartup.h"
 
 #include <windows.h>
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     try {
+        // OLE (drag and drop, the clipboard) belongs to the whole program: it
+        // starts on this thread before the first window, so that nothing later
+        // puts the thread into another apartment, and ends after the last one.
+        cl::OleInitializer ole;
         // GDI+ runs before the first window and stops after the last one.
         TGdiplusStartup gdiplus;
         cl::TApplication application;

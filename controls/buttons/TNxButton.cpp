@@ -122,6 +122,11 @@ void TNxButton::WndProc(cl::TMessage& m) {
     case cl::CM_MOUSELEAVE:
         HandleMouseHover(false);
         break;
+    case WM_CAPTURECHANGED:
+        // The press ends with the mouse it held, however it was lost.
+        pressed_ = false;
+        Invalidate();
+        break;
     case cl::CM_DIALOGKEY:
         HandleDialogKey(m);
         return;

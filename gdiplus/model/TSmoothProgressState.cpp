@@ -19,8 +19,11 @@ bool TSmoothProgressState::AnimateDouble(double& value, double target, double sp
 }
 
 // A write while an animation runs shows the new target at once: a loop that
-// never lets a tick through still sees every second value.
+// never lets a tick through still sees every second value. Not a number
+// passes no comparison, so it would escape the clamp and keep the animation
+// chasing a target it never reaches: such a write leaves the bar as it is.
 void TSmoothProgressState::SetPosition(double value) {
+    if (std::isnan(value)) return;
     const bool wasAnimating = AnimationInProgress();
     double v = value;
     if (minimum_ > v) v = minimum_;

@@ -27,7 +27,8 @@ public:
     int GlowCount() const noexcept { return glowCount_; }
     TProgressBarStyle Style() const noexcept { return style_; }
 
-    // Clamped into the range; animated when the progress animation is on.
+    // Clamped into the range (infinities to its ends); animated when the
+    // progress animation is on. Not a number is ignored.
     void SetPosition(double value);
     void SetMinimum(double value);
     void SetMaximum(double value);

@@ -41,7 +41,6 @@ constexpr std::size_t ImageKindCount = ckSystemDefault + 1;
 
 struct TreeGlobals {
     bool ready = false;
-    bool oleInitialised = false;
     std::array<std::unique_ptr<cl::TCustomImageList>, ImageKindCount> checkImages;
     std::unique_ptr<cl::TCustomImageList> utilityImages;
 };
@@ -177,17 +176,12 @@ bool TreeGlobalsReady() {
     return Globals().ready;
 }
 
-bool OleInitialisedByTree() {
-    return Globals().oleInitialised;
-}
-
 void InitTreeGlobals() {
     TreeGlobals& g = Globals();
     if (g.ready) return;
     g.ready = true;
     CpuHasMmx = DetectMmx();
     DetectPlatform();
-    g.oleInitialised = SUCCEEDED(::OleInitialize(nullptr));
     ClipboardFormatTreeReference = static_cast<std::uint16_t>(::RegisterClipboardFormatW(L"VTree Reference"));
 
     g.checkImages[ckLightCheck] = StripList(u"VT_CHECK_LIGHT", true);
@@ -202,7 +196,12 @@ void InitTreeGlobals() {
 
     ::timeBeginPeriod(1);
     RegisterCursors();
-    ClipboardFormatTreeData = AddNamedClipboardFormat(u"VTree Data", TreeClassOf<TBaseVTree>(), 50);
+    // The registry outlives a release: a repeated set-up must not enter the
+    // tree's format twice.
+    static std::once_flag dataFormatOnce;
+    std::call_once(dataFormatOnce, [] {
+        ClipboardFormatTreeData = AddNamedClipboardFormat(u"VTree Data", TreeClassOf<TBaseVTree>(), 50);
+    });
 }
 
 void ReleaseTreeGlobals() {
@@ -214,8 +213,6 @@ void ReleaseTreeGlobals() {
     g.utilityImages.reset();
     g.checkImages[ckSystemDefault].reset();
     g.checkImages[ckSystemFlat].reset();
-    if (g.oleInitialised) ::OleUninitialize();
-    g.oleInitialised = false;
     g.ready = false;
 }
 

@@ -46,11 +46,11 @@ extern std::uint16_t ClipboardFormatRtf;
 extern std::uint16_t ClipboardFormatCsv;
 
 bool TreeGlobalsReady();
-// Once per process, from the first tree's constructor.
+// Once per process, from the first tree's constructor. OLE (drops, the
+// clipboard) is the entry function's to start, on the thread it runs.
 void InitTreeGlobals();
 // At program end (done by the unit itself; callable early by tests).
 void ReleaseTreeGlobals();
-bool OleInitialisedByTree();
 
 // The global list of a check image kind; nil for ckCustom and before set-up.
 cl::TCustomImageList* CheckImageList(TCheckImageKind kind);

@@ -50,6 +50,14 @@ bool IsButtonUp(UINT msg) {
     return msg == WM_LBUTTONUP || msg == WM_RBUTTONUP || msg == WM_MBUTTONUP;
 }
 
+// Child windows get identifiers of their own: the platform names an owner-drawn
+// box it wants measured by nothing else. They start above the dialog command
+// identifiers and never repeat within a run.
+UINT NextChildWindowId() noexcept {
+    static UINT next = 0x100;
+    return next++;
+}
+
 } // namespace
 
 TWinControl* FindControl(HWND window) noexcept {
@@ -163,9 +171,9 @@ void TWinControl::CreateWnd() {
     CreateParams(p);
     RegisterWindowClass(p);
     TWinControl* previous = std::exchange(creatingControl, this);
-    const HWND window =
-        ::CreateWindowExW(p.ExStyle, WideText(p.WinClassName), WideText(p.Caption), p.Style, p.X, p.Y, p.Width,
-                          p.Height, p.WndParent, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+    const HMENU id = (p.Style & WS_CHILD) ? reinterpret_cast<HMENU>(UINT_PTR{NextChildWindowId()}) : nullptr;
+    const HWND window = ::CreateWindowExW(p.ExStyle, WideText(p.WinClassName), WideText(p.Caption), p.Style, p.X, p.Y,
+                                          p.Width, p.Height, p.WndParent, id, ::GetModuleHandleW(nullptr), nullptr);
     creatingControl = previous;
     if (!window) RaiseLastOSError();
     if (handle_ != window) Bind(window);
@@ -766,6 +774,8 @@ void TWinControl::WndProc(TMessage& m) {
         HandlePlatformMouse(m);
         return;
     }
+    if (m.Msg == WM_LBUTTONDOWN || m.Msg == WM_LBUTTONDBLCLK) CaptureOnPress();
+    if (m.Msg == WM_LBUTTONUP) ReleasePressCapture();
     switch (m.Msg) {
     case WM_PAINT:
         HandlePaint(m);
@@ -800,6 +810,9 @@ void TWinControl::WndProc(TMessage& m) {
         HandleReflect(m, item && item->CtlType != ODT_MENU ? item->hwndItem : nullptr);
         return;
     }
+    case WM_MEASUREITEM:
+        HandleMeasureItem(m);
+        return;
     case WM_HSCROLL:
     case WM_VSCROLL:
     case WM_CTLCOLORMSGBOX:
@@ -892,8 +905,10 @@ void TWinControl::WndProc(TMessage& m) {
         HandleMouseLeave(m);
         return;
     case WM_CAPTURECHANGED:
-        if (reinterpret_cast<HWND>(m.LParam) != handle_) captureControl_ = nullptr;
-        DefaultHandler(m);
+        HandleCaptureChanged(m);
+        return;
+    case WM_CANCELMODE:
+        HandleCancelMode(m);
         return;
     case WM_NCCALCSIZE:
         HandleNCCalcSize(m);
@@ -980,6 +995,41 @@ bool TWinControl::RouteMouseToChild(TMessage& m) {
     return true;
 }
 
+// A control of our own classes that asks for the mouse holds it from a left
+// press to the release, so that the release reaches it wherever it happens.
+// Platform classes capture for themselves where they track a press; the
+// other buttons start modes (panning, context menus) that outlive the press.
+void TWinControl::CaptureOnPress() {
+    if (!handle_ || !ControlStyle().Contains(csCaptureMouse) || ::GetCapture() == handle_) return;
+    ::SetCapture(handle_);
+    pressCapture_ = true;
+}
+
+// Released before the release is handled: a click may open a modal window,
+// which must not find the mouse held.
+void TWinControl::ReleasePressCapture() {
+    if (!std::exchange(pressCapture_, false)) return;
+    if (handle_ && ::GetCapture() == handle_) ::ReleaseCapture();
+}
+
+// Losing the mouse between press and release (cancel mode, another window
+// taking it) ends the press: a later release here is no click.
+void TWinControl::HandleCaptureChanged(TMessage& m) {
+    if (reinterpret_cast<HWND>(m.LParam) != handle_) {
+        captureControl_ = nullptr;
+        if (std::exchange(pressCapture_, false)) {
+            ExcludeControlState(csLButtonDown);
+            ExcludeControlState(csClicked);
+        }
+    }
+    DefaultHandler(m);
+}
+
+void TWinControl::HandleCancelMode(TMessage& m) {
+    if (handle_ && ::GetCapture() == handle_ && (pressCapture_ || captureControl_)) ::ReleaseCapture();
+    DefaultHandler(m);
+}
+
 void TWinControl::TrackMouse(TControl* hovered) {
     if (!mouseInside_ && handle_) {
         mouseInside_ = true;
@@ -993,11 +1043,14 @@ void TWinControl::TrackMouse(TControl* hovered) {
     if (hovered && mouseControl_ == hovered) hovered->Perform(CM_MOUSEENTER);
 }
 
+// One leave notice serves every tracker of the window: a platform class that
+// tracks the mouse for its own hot look needs it as much as our events do.
 void TWinControl::HandleMouseLeave(TMessage& m) {
     mouseInside_ = false;
     if (TControl* old = std::exchange(mouseControl_, nullptr)) old->Perform(CM_MOUSELEAVE);
     Perform(CM_MOUSELEAVE);
     m.Result = 0;
+    if (superclassed_ && handle_) DefaultHandler(m);
 }
 
 void TWinControl::HandleSize(TMessage& m) {
@@ -1033,6 +1086,19 @@ void TWinControl::HandleSetCursor(TMessage& m) {
             return;
         }
     }
+    DefaultHandler(m);
+}
+
+// A measuring request names its box by identifier alone, and may come while
+// the box is still being created (the edit field of an owner-drawn combo box).
+void TWinControl::HandleMeasureItem(TMessage& m) {
+    const auto* item = reinterpret_cast<const MEASUREITEMSTRUCT*>(m.LParam);
+    if (item && item->CtlType != ODT_MENU)
+        for (TWinControl* child : winControls_)
+            if (child->handle_ && ::GetDlgCtrlID(child->handle_) == static_cast<int>(item->CtlID)) {
+                m.Result = child->Perform(CN_MEASUREITEM, m.WParam, m.LParam);
+                return;
+            }
     DefaultHandler(m);
 }
 
@@ -1257,6 +1323,7 @@ void TWinControl::HandleDestroy(TMessage& m) {
     }
     captureControl_ = nullptr;
     mouseControl_ = nullptr;
+    pressCapture_ = false;
     DefaultHandler(m);
 }
 

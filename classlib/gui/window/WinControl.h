@@ -216,6 +216,10 @@ private:
     static bool IsButtonOrMoveMessage(UINT msg) noexcept;
     void HandlePlatformMouse(TMessage& m);
     void TrackMouse(TControl* hovered);
+    void CaptureOnPress();
+    void ReleasePressCapture();
+    void HandleCaptureChanged(TMessage& m);
+    void HandleCancelMode(TMessage& m);
     void HandlePaint(TMessage& m);
     void PaintBuffered(HDC dc);
     void HandleEraseBackground(TMessage& m);
@@ -224,6 +228,7 @@ private:
     void HandleSetFocus(TMessage& m);
     void HandleSetCursor(TMessage& m);
     void HandleReflect(TMessage& m, HWND child);
+    void HandleMeasureItem(TMessage& m);
     void HandleKeyDown(TMessage& m);
     void HandleKeyUp(TMessage& m);
     void HandleChar(TMessage& m);
@@ -259,6 +264,7 @@ private:
     TControl* captureControl_ = nullptr; // windowless child holding the mouse
     TControl* mouseControl_ = nullptr; // windowless child under the mouse
     bool mouseInside_ = false;
+    bool pressCapture_ = false; // the mouse held from a left press on this window
     int alignDisabled_ = 0;
     bool aligning_ = false;
     bool tabStop_ = false;

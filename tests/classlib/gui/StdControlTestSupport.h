@@ -37,6 +37,38 @@ inline void TrackedClickAt(HWND window, int x, int y, bool right = false) {
     while (::PeekMessageW(&msg, window, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
 }
 
+// Real mouse input: the pointer moved to a screen point, with the button
+// flags given (MOUSEEVENTF_LEFTDOWN, ...) pressed or released there.
+inline void MouseAt(cl::TPoint screen, DWORD flags = 0) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    const int w = ::GetSystemMetrics(SM_CXSCREEN) - 1;
+    const int h = ::GetSystemMetrics(SM_CYSCREEN) - 1;
+    input.mi.dx = (screen.X * 65535 + w / 2) / w;
+    input.mi.dy = (screen.Y * 65535 + h / 2) / h;
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | flags;
+    ::SendInput(1, &input, sizeof(input));
+}
+
+// Puts the pointer back in the screen's far corner when the test ends, away
+// from the forms later tests show and read from the screen.
+struct MouseParkedAfterwards {
+    MouseParkedAfterwards() = default;
+    MouseParkedAfterwards(const MouseParkedAfterwards&) = delete;
+    MouseParkedAfterwards& operator=(const MouseParkedAfterwards&) = delete;
+    ~MouseParkedAfterwards() {
+        MouseAt({::GetSystemMetrics(SM_CXSCREEN) - 2, ::GetSystemMetrics(SM_CYSCREEN) - 2});
+        wintest::PumpUntil([] { return false; }, 50);
+    }
+};
+
+// The screen point of a client point of the control.
+inline cl::TPoint OnScreen(cl::TWinControl& control, cl::TPoint client) {
+    POINT p{client.X, client.Y};
+    ::ClientToScreen(control.Handle(), &p);
+    return {p.x, p.y};
+}
+
 // Characters typed into the window, each as a WM_CHAR.
 inline void Type(HWND window, std::u16string_view text) {
     for (char16_t c : text) ::SendMessageW(window, WM_CHAR, c, 1);

@@ -11,6 +11,7 @@
 
 using namespace nx;
 using stdtest::CaptureClient;
+using stdtest::OnScreen;
 using stdtest::ShownForm;
 using stdtest::SysRgb;
 using wintest::Rgb;
@@ -52,6 +53,20 @@ bool SameBitmaps(cl::TBitmap& a, cl::TBitmap& b) {
         for (int x = 0; x < a.Width(); ++x)
             if (a.Canvas().Pixel(x, y) != b.Canvas().Pixel(x, y)) return false;
     return true;
+}
+
+// The real mouse moved onto the button and pressed there, the press seen.
+void PressOn(TNxButton& button) {
+    const cl::TPoint inside = OnScreen(button, {30, 12});
+    stdtest::MouseAt(inside);
+    wintest::PumpUntil([] { return false; }, 50);
+    stdtest::MouseAt(inside, MOUSEEVENTF_LEFTDOWN);
+    wintest::PumpUntil([&] { return button.Focused(); }, 1000);
+}
+
+void ReleaseAt(cl::TPoint screen) {
+    stdtest::MouseAt(screen, MOUSEEVENTF_LEFTUP);
+    wintest::PumpUntil([] { return false; }, 100);
 }
 
 std::unique_ptr<cl::TBitmap> RedGlyph() {
@@ -97,6 +112,7 @@ TEST(Button, ThemedFacesFollowTheState) {
 }
 
 TEST(Button, ClassicFaces) {
+    stdtest::MouseParkedAfterwards parked;
     cl::TScopedClassicLook classic;
     auto form = ShownForm(200, 100);
     TNxButton* button = ButtonOn(*form, cl::Rect(10, 10, 85, 33));
@@ -137,17 +153,44 @@ TEST(Button, ClassicFaces) {
     {
         SCOPED_TRACE("hot with the mouse held");
         other->SetFocus();
-        button->Perform(cl::CM_MOUSEENTER);
-        button->Perform(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+        PressOn(*button);
         const auto shot = CaptureClient(*button);
         EXPECT_TRUE(button->Focused()); // a press takes the focus
         EXPECT_EQ(shot.Pixel(0, 0), frame);
         EXPECT_EQ(shot.Pixel(1, 1), shadow);
         EXPECT_EQ(shot.Pixel(73, 21), shadow);
         EXPECT_EQ(shot.Pixel(2, 2), face);
-        button->Perform(WM_LBUTTONUP, 0, MAKELPARAM(200, 200));
-        button->Perform(cl::CM_MOUSELEAVE);
+        ReleaseAt(OnScreen(*form, {180, 80}));
     }
+}
+
+// Pressed, dragged off and released elsewhere, the button lets go of the
+// mouse, shows its unpressed face and has not been clicked; nor does a later
+// release over it without a press click it.
+TEST(Button, ReleasedElsewhereTheButtonLetsGoWithoutAClick) {
+    stdtest::MouseParkedAfterwards parked;
+    cl::TScopedClassicLook classic;
+    auto form = ShownForm(200, 100);
+    TNxButton* button = ButtonOn(*form, cl::Rect(10, 10, 85, 33));
+    int clicks = 0;
+    button->OnClick = [&](cl::TObject*) { ++clicks; };
+    PressOn(*button);
+    EXPECT_EQ(::GetCapture(), button->Handle());
+    EXPECT_EQ(CaptureClient(*button).Pixel(1, 1), SysRgb(COLOR_BTNSHADOW)); // pressed
+    stdtest::MouseAt(OnScreen(*form, {180, 80}));
+    ReleaseAt(OnScreen(*form, {180, 80}));
+    EXPECT_EQ(::GetCapture(), nullptr);
+    stdtest::MouseAt(OnScreen(*button, {30, 12})); // back over it, no button held
+    wintest::PumpUntil([] { return false; }, 100);
+    const auto released = CaptureClient(*button);
+    EXPECT_EQ(released.Pixel(1, 1), SysRgb(COLOR_BTNHIGHLIGHT)); // focused, not pressed
+    EXPECT_TRUE(released.SavePng(controlstest::ScreenshotPath("button_released_elsewhere.png")));
+    ::SendMessageW(button->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(20, 10));
+    EXPECT_EQ(clicks, 0);
+    // A press and release on it still clicks.
+    PressOn(*button);
+    ReleaseAt(OnScreen(*button, {30, 12}));
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST(Button, DisabledShowsTheGrayGlyphAndEmbossedCaption) {

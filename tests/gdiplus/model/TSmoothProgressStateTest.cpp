@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -31,6 +33,35 @@ TEST(TSmoothProgressStateTest, WritesAreClampedIntoTheRange) {
         bar.state.SetMinimum(c.minimum);
         bar.state.SetPosition(c.value);
         EXPECT_DOUBLE_EQ(bar.state.Position(), c.stored) << c.minimum << ".." << c.maximum << " <- " << c.value;
+    }
+}
+
+// A position that is not a number would slip past the clamp and keep the
+// animation ticking for ever; infinities are ordinary values beyond the ends.
+TEST(TSmoothProgressStateTest, NotANumberIsRefusedAndInfinitiesClamp) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        bool animated;
+        double value, stored;
+        bool changed;
+    } cases[] = {{false, std::nan(""), 40, false}, {true, std::nan(""), 40, false}, {false, inf, 100, true},
+                 {true, inf, 100, true},           {false, -inf, 0, true},          {true, -inf, 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << (c.animated ? " animated" : " at once"));
+        Bar bar(c.animated);
+        bar.state.SetPosition(40);
+        for (int tick = 0; tick < 1000; ++tick) bar.state.AnimationTick(0);
+        bar.changes.clear();
+        bar.repaints = 0;
+        bar.state.SetPosition(c.value);
+        for (int tick = 0; tick < 1000; ++tick) bar.state.AnimationTick(0);
+        EXPECT_DOUBLE_EQ(bar.state.Position(), c.stored);
+        EXPECT_FALSE(bar.state.AnimationInProgress());
+        EXPECT_EQ(!bar.changes.empty(), c.changed);
+        if (!c.changed) EXPECT_EQ(bar.repaints, 0);
+        bar.state.SetPosition(60); // the bar still follows ordinary writes
+        for (int tick = 0; tick < 1000; ++tick) bar.state.AnimationTick(0);
+        EXPECT_DOUBLE_EQ(bar.state.Position(), 60);
     }
 }
 

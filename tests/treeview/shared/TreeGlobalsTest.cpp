@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ole2.h>
+
+#include <thread>
 #include <vector>
 
 namespace {
@@ -42,6 +45,24 @@ TEST(TreeGlobalsTest, TheFirstTreeSetsUpOnceAndASecondRepeatsNothing) {
     EXPECT_TRUE(CpuHasMmx); // every 64-bit processor has MMX
 #endif
     EXPECT_EQ(CpuHasMmx, DetectMmx());
+}
+
+// OLE is the program entry's to start: setting the tree up on a thread
+// without it leaves the thread without it.
+TEST(TreeGlobalsTest, SettingUpLeavesTheThreadsOleAlone) {
+    wintest::App();
+    HRESULT probe = E_FAIL;
+    std::thread fresh([&] {
+        ReleaseTreeGlobals();
+        InitTreeGlobals();
+        probe = ::OleInitialize(nullptr); // S_FALSE would say someone started it already
+        if (SUCCEEDED(probe)) ::OleUninitialize();
+        ReleaseTreeGlobals();
+    });
+    fresh.join();
+    InitTreeGlobals();
+    EXPECT_EQ(probe, S_OK);
+    EXPECT_TRUE(TreeGlobalsReady());
 }
 
 TEST(TreeGlobalsTest, ATextTreeOffersSevenFormatsInPriorityOrderAPlainTreeOnlyItsData) {

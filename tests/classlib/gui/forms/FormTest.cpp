@@ -303,6 +303,38 @@ TEST(FormTest, AReplacedFormWindowProcSurvivesRecreationAndKeepsDefaultHandling)
     form->RemoveWindowProcHook(token);
 }
 
+TEST(FormTest, BorderIconsGiveTheCaptionBoxesAndARunTimeChangeRecreatesTheWindow) {
+    constexpr LONG_PTR boxes = WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+    struct Case {
+        const char* name;
+        TBorderIcons icons;
+        LONG_PTR style;
+    };
+    const Case cases[] = {
+        {"none", {}, 0},
+        {"system menu", {biSystemMenu}, WS_SYSMENU},
+        {"minimize", {biSystemMenu, biMinimize}, WS_SYSMENU | WS_MINIMIZEBOX},
+        {"all", {biSystemMenu, biMinimize, biMaximize}, boxes},
+        {"maximize without a system menu", {biMaximize}, WS_MAXIMIZEBOX},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FormPtr before(wintest::MakeShownForm(200, 100));
+        before->SetBorderIcons(c.icons); // before the window exists
+        before->Show();
+        EXPECT_EQ(::GetWindowLongPtrW(before->Handle(), GWL_STYLE) & boxes, c.style);
+        FormPtr running(wintest::MakeShownForm(200, 100));
+        running->SetBorderIcons(c.icons == TBorderIcons{} ? TBorderIcons{biSystemMenu} : TBorderIcons{});
+        running->Show();
+        const HWND old = running->Handle();
+        running->SetBorderIcons(c.icons);
+        ASSERT_TRUE(running->HandleAllocated());
+        EXPECT_FALSE(::IsWindow(old));
+        EXPECT_TRUE(::IsWindowVisible(running->Handle()));
+        EXPECT_EQ(::GetWindowLongPtrW(running->Handle(), GWL_STYLE) & boxes, c.style);
+    }
+}
+
 TEST(FormTest, AFormCanSitInsideAnotherAsABorderlessChild) {
     FormPtr host(wintest::MakeShownForm(300, 200));
     host->Show();

@@ -157,6 +157,20 @@ TEST(ListBoxTest, OwnerDrawFixedPaintsEachVisibleItemThroughDrawItem) {
     EXPECT_EQ(shot.Pixel(40, 12), 0x00FF00u);
 }
 
+TEST(ListBoxTest, OwnerDrawVariableRowsTakeTheHeightOnMeasureItemGives) {
+    auto form = ShownForm();
+    TListBox* box = CitiesBox(form.get());
+    std::vector<int> measured;
+    box->OnMeasureItem = [&](TWinControl* control, int index, int& height) {
+        EXPECT_EQ(control, box);
+        measured.push_back(index);
+        height = 12 + 5 * index;
+    };
+    box->SetStyle(lbOwnerDrawVariable); // a new window, the items measured as they come back
+    EXPECT_EQ(measured, (std::vector<int>{0, 1, 2, 3, 4}));
+    for (int i = 0; i < box->Count(); ++i) EXPECT_EQ(box->ItemRect(i).Height(), 12 + 5 * i) << i;
+}
+
 TEST(ListBoxTest, TypedLettersChooseTheFirstItemThatStartsWithThem) {
     auto form = ShownForm();
     TListBox* box = CitiesBox(form.get());
@@ -245,6 +259,23 @@ TEST(ComboBoxTest, DroppingDownAndClosingFireTheirEvents) {
     combo->SetDroppedDown(false);
     EXPECT_FALSE(combo->DroppedDown());
     EXPECT_EQ(events, (std::vector<std::string>{"drop", "close"}));
+}
+
+TEST(ComboBoxTest, OwnerDrawVariableItemsTakeTheHeightOnMeasureItemGives) {
+    auto form = ShownForm();
+    auto* combo = new TComboBox(form.get());
+    combo->SetParent(form.get());
+    std::vector<int> measured;
+    combo->OnMeasureItem = [&](TWinControl* control, int index, int& height) {
+        EXPECT_EQ(control, combo);
+        measured.push_back(index);
+        height = 14 + 4 * index;
+    };
+    combo->SetStyle(csOwnerDrawVariable);
+    for (const char16_t* s : {u"czerwony", u"zielony", u"niebieski"}) combo->Items().Add(s);
+    EXPECT_EQ(measured, (std::vector<int>{0, 1, 2}));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(::SendMessageW(combo->Handle(), CB_GETITEMHEIGHT, static_cast<WPARAM>(i), 0), 14 + 4 * i) << i;
 }
 
 TEST(ComboBoxTest, OwnerDrawnItemsArePaintedThroughOnDrawItem) {
