@@ -8,6 +8,7 @@
 #include "classlib/io/SafeFileWriter.h"
 #include "classlib/io/Stream.h"
 #include "treeview/core/VTreeError.h"
+#include "treeview/core/VTreeHelpers.h"
 
 #include <algorithm>
 #include <utility>
@@ -377,7 +378,7 @@ void TBaseVTree::ReadBaseChunk(cl::Stream& stream, int version, PVNode node, std
     node->CheckType = static_cast<TCheckType>(body.checkType);
     for (std::uint32_t i = 0; i < body.childCount; ++i) {
         PVNode child = NewNodeRecord();
-        child->Index = node->LastChild != nullptr ? node->LastChild->Index + 1 : 0;
+        child->StoredIndex = AppendedChildIndex(node);
         child->Parent = node;
         child->PrevSibling = node->LastChild;
         if (node->LastChild != nullptr)

@@ -7,6 +7,7 @@
 #include "treeview/columns/VTHeader.h"
 #include "treeview/columns/VTreeColumns.h"
 #include "treeview/core/VTreeError.h"
+#include "treeview/core/VTreeHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ TEST(ModelMendsTest, ARaisingCompareHandlerLeavesTheSiblingChainWhole) {
     int comparisons = 0;
     tree.OnCompareNodes = [&](TBaseVTree&, PVNode a, PVNode b, TColumnIndex, int& result) {
         if (++comparisons == 5) throw std::runtime_error("compare failed");
-        result = static_cast<int>(b->Index) - static_cast<int>(a->Index);
+        result = static_cast<int>(NodeIndex(b)) - static_cast<int>(NodeIndex(a));
     };
     EXPECT_THROW(tree.Sort(nullptr, NoColumn, sdAscending, false), std::runtime_error);
     int forward = 0;
