@@ -821,9 +821,10 @@ PVNode TBaseVTree::CopyTo(PVNode source, TBaseVTree& tree, TVTNodeAttachMode mod
 PVNode TBaseVTree::TransferNodes(PVNode source, TBaseVTree& targetTree, PVNode target, TVTNodeAttachMode mode,
                                  bool childrenOnly, bool copy) {
     if (childrenOnly) {
-        for (PVNode child = source->FirstChild; child != nullptr; child = child->NextSibling) CheckWritableDepth(child);
+        for (PVNode child = source->FirstChild; child != nullptr; child = child->NextSibling)
+            PrepareWritableSubtree(child);
     } else {
-        CheckWritableDepth(source);
+        PrepareWritableSubtree(source);
     }
     cl::MemoryStream stream;
     std::uint32_t blocks = 0;

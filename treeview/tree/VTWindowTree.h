@@ -759,10 +759,6 @@ private:
     void RevokeDropTarget();
     void MarkSelectionCutOrCopy();
     bool PutOnClipboard(TVTreeState pending);
-    void InsertStreamNodes(const cl::astring& blocks, PVNode targetNode, TVTNodeAttachMode mode,
-                           TChangeReason reason);
-    static void CheckTransferredBlocks(const cl::astring& blocks);
-    void MoveSourceNodes(TVTWindowTree& source, PVNode targetNode, TVTNodeAttachMode mode);
     cl::TShiftState DragShiftState(DWORD keyState) const;
     TDropMode DropModeAt(PVNode node, const THitInfo& hitInfo, cl::TPoint pt);
     void SetDropTarget(PVNode node);
