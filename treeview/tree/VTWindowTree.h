@@ -699,6 +699,7 @@ private:
     void ChangeFocusOnClick(const THitInfo& hitInfo, TColumnIndex newColumn, bool columnChange, bool newNode,
                             cl::TShiftState shiftState, bool nodeSelected, bool canDrag);
     void ClearSelectionOnClick(const THitInfo& hitInfo, bool nodeSelected, bool altPressed);
+    void ReselectClickedNode(PVNode node);
     void MoveRubberBand(int x, int y);
     void EndRubberBandOnButtonUp();
     int HitIndentOf(PVNode node, bool main);
