@@ -113,7 +113,8 @@ ChunkHeader ReadChunkHeader(cl::Stream& stream, std::int64_t blockEnd) {
 // Walks one node block without building anything, so that a stream can be
 // judged before the tree gives up its nodes.
 void CheckNodeBlock(cl::Stream& stream, int version, int depth) {
-    if (depth > MaxStreamNesting) CorruptUnexpectedData();
+    // Top-level blocks are depth 0: the reader's limit counts levels.
+    if (depth >= MaxStreamNesting) CorruptUnexpectedData();
     const std::int64_t end = ReadNodeBlockStart(stream);
     while (stream.Position() < end) {
         const auto [type, chunkSize] = ReadChunkHeader(stream, end);
