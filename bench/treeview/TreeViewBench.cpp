@@ -1,11 +1,13 @@
 // Costs of the tree's model core that must stay flat per node: adding nodes,
-// selecting all top-level nodes, sorting one long sibling list and clearing.
+// selecting all top-level nodes, sorting one long sibling list, moving the
+// nodes of one long list under other parents, and clearing.
 // Deterministic and windowless, so it runs under callgrind as it is.
 #include "treeview/core/BaseVTree.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -61,6 +63,32 @@ void SortSiblings(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(SortSiblings)->Arg(25000)->Arg(100000)->Arg(400000)->Complexity()->Unit(benchmark::kMillisecond);
+
+// Every top-level node after the first tenth moves under one of those, front
+// to back, the way the main window puts variables under their questions.
+void MoveOutOfOneParent(benchmark::State& state) {
+    const auto count = static_cast<std::uint32_t>(state.range(0));
+    const std::uint32_t parents = count / 10;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TBaseVTree tree;
+        tree.SetRootNodeCount(count);
+        std::vector<PVNode> nodes;
+        nodes.reserve(count);
+        for (PVNode run = tree.RootNode()->FirstChild; run != nullptr; run = run->NextSibling) nodes.push_back(run);
+        state.ResumeTiming();
+        tree.BeginUpdate();
+        for (std::uint32_t i = parents; i < count; ++i)
+            tree.MoveTo(nodes[i], nodes[i % parents], amAddChildLast, false);
+        tree.EndUpdate();
+        state.PauseTiming();
+        tree.Clear();
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(state.range(0));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(MoveOutOfOneParent)->Arg(20000)->Arg(80000)->Arg(320000)->Complexity()->Unit(benchmark::kMillisecond);
 
 void ClearNodes(benchmark::State& state) {
     for (auto _ : state) {

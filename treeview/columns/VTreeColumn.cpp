@@ -10,14 +10,14 @@
 
 namespace {
 
-[[noreturn]] void CorruptHeaderStream() {
+[[noreturn]] void CorruptColumnStream() {
     throw cl::EReadError(u"Stream read error");
 }
 
 cl::ustring ReadCountedText(cl::Stream& stream) {
     const std::int32_t length = stream.ReadInt32();
     // Each unit takes two bytes; a length the stream cannot hold is corrupt.
-    if (length < 0 || static_cast<std::int64_t>(length) * 2 > stream.Remaining()) CorruptHeaderStream();
+    if (length < 0 || static_cast<std::int64_t>(length) * 2 > stream.Remaining()) CorruptColumnStream();
     cl::ustring text(static_cast<std::size_t>(length), u'\0');
     for (char16_t& unit : text) unit = static_cast<char16_t>(stream.ReadUInt16());
     return text;
@@ -31,7 +31,7 @@ void WriteCountedText(cl::Stream& stream, const cl::ustring& text) {
 template <typename E>
 E ReadOrdinal(cl::Stream& stream, int count) {
     const std::int32_t value = stream.ReadInt32();
-    if (value < 0 || value >= count) CorruptHeaderStream();
+    if (value < 0 || value >= count) CorruptColumnStream();
     return static_cast<E>(value);
 }
 

@@ -285,17 +285,14 @@ void TBaseVTree::SetNodeChildCount(PVNode node, std::uint32_t newCount) {
     if (newCount == node->ChildCount) return;
     StopCacheValidation();
     if (newCount > node->ChildCount) {
-        std::uint32_t index = 0;
-        if (node->LastChild != nullptr)
-            index = node->LastChild->Index + 1;
-        else
-            node->States.Include(vsHasChildren);
+        std::uint32_t index = AppendedChildIndex(node);
+        if (node->LastChild == nullptr) node->States.Include(vsHasChildren);
         node->States -= {vsAllChildrenHidden, vsHeightMeasured};
         const std::uint32_t added = newCount - node->ChildCount;
         std::int64_t addedHeight = 0;
         for (std::uint32_t i = 0; i < added; ++i) {
             PVNode child = NewNodeRecord();
-            child->Index = index++;
+            child->StoredIndex = index++;
             child->Parent = node;
             child->PrevSibling = node->LastChild;
             if (node->LastChild != nullptr)
@@ -356,8 +353,8 @@ void TBaseVTree::AttachNode(PVNode node, PVNode destination, TBaseVTree& target,
             node->PrevSibling->NextSibling = node;
         else
             parent->FirstChild = node;
-        node->Index = destination->Index;
-        for (PVNode run = destination; run != nullptr; run = run->NextSibling) ++run->Index;
+        node->StoredIndex = destination->StoredIndex;
+        parent->StaleChildIndices = 1;
         break;
     case amInsertAfter:
         parent = destination->Parent;
@@ -369,10 +366,10 @@ void TBaseVTree::AttachNode(PVNode node, PVNode destination, TBaseVTree& target,
             node->NextSibling->PrevSibling = node;
         else
             parent->LastChild = node;
-        node->Index = destination->Index;
-        for (PVNode run = node; run != nullptr; run = run->NextSibling) ++run->Index;
+        node->StoredIndex = destination->StoredIndex + 1;
+        if (node->NextSibling != nullptr) parent->StaleChildIndices = 1;
         break;
-    case amAddChildFirst: {
+    case amAddChildFirst:
         parent = destination;
         node->Parent = parent;
         node->PrevSibling = nullptr;
@@ -382,16 +379,15 @@ void TBaseVTree::AttachNode(PVNode node, PVNode destination, TBaseVTree& target,
         else
             parent->LastChild = node;
         parent->FirstChild = node;
-        std::uint32_t index = 0;
-        for (PVNode run = node; run != nullptr; run = run->NextSibling) run->Index = index++;
+        node->StoredIndex = 0;
+        if (node->NextSibling != nullptr) parent->StaleChildIndices = 1;
         break;
-    }
     case amAddChildLast:
         parent = destination;
         node->Parent = parent;
         node->NextSibling = nullptr;
         node->PrevSibling = parent->LastChild;
-        node->Index = parent->LastChild != nullptr ? parent->LastChild->Index + 1 : 0;
+        node->StoredIndex = AppendedChildIndex(parent);
         if (parent->LastChild != nullptr)
             parent->LastChild->NextSibling = node;
         else
@@ -452,10 +448,8 @@ void TBaseVTree::DetachNode(PVNode node, bool keepFocus, bool reindex) {
         node->NextSibling->PrevSibling = node->PrevSibling;
     else
         parent->LastChild = node->PrevSibling;
-    if (reindex) {
-        std::uint32_t index = node->Index;
-        for (PVNode run = node->NextSibling; run != nullptr; run = run->NextSibling) run->Index = index++;
-    }
+    // The later siblings are numbered on when an index is next read.
+    if (reindex && node->NextSibling != nullptr) parent->StaleChildIndices = 1;
     // The flag is judged on the children that remain.
     if (parent != root_ && !parent->States.Contains(vsClearing) && parent->ChildCount > 0) {
         if (updateCount_ > 0)
@@ -637,6 +631,7 @@ void TBaseVTree::DeleteChildren(PVNode node, bool resetHasChildren) {
         }
         node->FirstChild = nullptr;
         node->LastChild = nullptr;
+        node->StaleChildIndices = 0;
     }
     MarkCacheInvalid();
     if (updateCount_ == 0) {
@@ -826,9 +821,10 @@ PVNode TBaseVTree::CopyTo(PVNode source, TBaseVTree& tree, TVTNodeAttachMode mod
 PVNode TBaseVTree::TransferNodes(PVNode source, TBaseVTree& targetTree, PVNode target, TVTNodeAttachMode mode,
                                  bool childrenOnly, bool copy) {
     if (childrenOnly) {
-        for (PVNode child = source->FirstChild; child != nullptr; child = child->NextSibling) CheckWritableDepth(child);
+        for (PVNode child = source->FirstChild; child != nullptr; child = child->NextSibling)
+            PrepareWritableSubtree(child);
     } else {
-        CheckWritableDepth(source);
+        PrepareWritableSubtree(source);
     }
     cl::MemoryStream stream;
     std::uint32_t blocks = 0;

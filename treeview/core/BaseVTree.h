@@ -445,6 +445,18 @@ protected:
     virtual void ApplyCheckClick(PVNode node, TCheckState newState);
     bool ApplyCheckState(PVNode node, TCheckState value);
 
+    // --- nodes handed from tree to tree (clipboard and drag and drop) ---
+    // Moves the nodes of source (this tree or another; top-level ones of a
+    // set, in tree order) to target of this tree, keeping their order; a
+    // node that is the target or one of its ancestors stays.
+    void MoveNodesFrom(TBaseVTree& source, TNodeArray nodes, PVNode target, TVTNodeAttachMode mode);
+    // Writes the node blocks of the nodes one after the other, refusing
+    // before the first byte what could not be read back.
+    void WriteNodeBlocks(cl::Stream& stream, const TNodeArray& nodes);
+    // Makes nodes of transferred blocks at target. Blocks that do not read
+    // back as node blocks exactly are refused whole, before any node is made.
+    void InsertNodeBlocks(const cl::astring& blocks, PVNode target, TVTNodeAttachMode mode, TChangeReason reason);
+
     // --- node stream ---
     virtual void PatchChunkSize(cl::Stream& stream, std::int64_t startPos, std::int64_t endPos);
     virtual void AddNodeFromStream(cl::Stream& stream, int version, PVNode node);
@@ -624,8 +636,12 @@ private:
     void StoreInitialUserData(PVNode node, void* userData);
     void ResetNodeReferences();
     void FreeSubtreeNodes(PVNode node);
-    // Refuses a subtree the stream reader would not take back.
-    void CheckWritableDepth(PVNode node) const;
+    // Initialises a subtree as saving it would (toInitOnSave) and refuses it
+    // when the stream reader would not take it back.
+    void PrepareWritableSubtree(PVNode node);
+    void InitForSaving(PVNode node);
+    // Refuses transferred node blocks that do not read back exactly.
+    static void CheckNodeBlocks(const cl::astring& blocks);
     PVNode TransferNodes(PVNode source, TBaseVTree& targetTree, PVNode target, TVTNodeAttachMode mode,
                          bool childrenOnly, bool copy);
     void DeferOrRethrow(std::exception_ptr error);

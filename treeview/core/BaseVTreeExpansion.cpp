@@ -238,10 +238,11 @@ void TBaseVTree::Sort(PVNode node, TColumnIndex column, TSortDirection direction
         std::uint32_t index = 0;
         for (; run != nullptr; run = run->NextSibling) {
             run->PrevSibling = previous;
-            run->Index = index++;
+            run->StoredIndex = index++;
             previous = run;
         }
         node->LastChild = previous;
+        node->StaleChildIndices = 0;
         MarkCacheInvalid();
     }
     if (updateCount_ == 0) {

@@ -659,7 +659,7 @@ int TBaseVTree::ComparePositions(PVNode node1, PVNode node2, bool considerChildr
         node1 = node1->Parent;
         node2 = node2->Parent;
     }
-    return static_cast<int>(static_cast<std::int64_t>(node1->Index) - static_cast<std::int64_t>(node2->Index));
+    return static_cast<int>(static_cast<std::int64_t>(NodeIndex(node1)) - static_cast<std::int64_t>(NodeIndex(node2)));
 }
 
 int TBaseVTree::LevelDifference(PVNode node1, PVNode node2) const {

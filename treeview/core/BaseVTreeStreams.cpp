@@ -5,9 +5,11 @@
 
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/io/FileStream.h"
+#include "classlib/io/ReadOnlyMemoryStream.h"
 #include "classlib/io/SafeFileWriter.h"
 #include "classlib/io/Stream.h"
 #include "treeview/core/VTreeError.h"
+#include "treeview/core/VTreeHelpers.h"
 
 #include <algorithm>
 #include <utility>
@@ -111,7 +113,8 @@ ChunkHeader ReadChunkHeader(cl::Stream& stream, std::int64_t blockEnd) {
 // Walks one node block without building anything, so that a stream can be
 // judged before the tree gives up its nodes.
 void CheckNodeBlock(cl::Stream& stream, int version, int depth) {
-    if (depth > MaxStreamNesting) CorruptUnexpectedData();
+    // Top-level blocks are depth 0: the reader's limit counts levels.
+    if (depth >= MaxStreamNesting) CorruptUnexpectedData();
     const std::int64_t end = ReadNodeBlockStart(stream);
     while (stream.Position() < end) {
         const auto [type, chunkSize] = ReadChunkHeader(stream, end);
@@ -140,10 +143,7 @@ void TBaseVTree::PatchChunkSize(cl::Stream& stream, std::int64_t startPos, std::
 }
 
 void TBaseVTree::WriteNodeBlock(cl::Stream& stream, PVNode node) {
-    if (options_->MiscOptions().Contains(toInitOnSave)) {
-        if (!node->States.Contains(vsInitialized)) InitNode(node);
-        if (node->States.Contains(vsHasChildren) && node->ChildCount == 0) InitNodeChildren(node);
-    }
+    if (options_->MiscOptions().Contains(toInitOnSave)) InitForSaving(node);
     const std::int64_t start = stream.Position();
     stream.WriteInt32(AnchorChunk);
     stream.WriteInt32(0);
@@ -186,26 +186,38 @@ void TBaseVTree::WriteNodeChunks(cl::Stream& stream, PVNode node) {
     }
 }
 
-void TBaseVTree::CheckWritableDepth(PVNode node) const {
+void TBaseVTree::InitForSaving(PVNode node) {
+    if (!node->States.Contains(vsInitialized)) InitNode(node);
+    if (node->States.Contains(vsHasChildren) && node->ChildCount == 0) InitNodeChildren(node);
+}
+
+void TBaseVTree::PrepareWritableSubtree(PVNode node) {
     // What the tree writes it must be able to read back: the reader takes
     // MaxStreamNesting levels, so a deeper subtree is refused before a byte
-    // is written or a node attached.
+    // is written or a node attached. The walk goes where the writer will go
+    // and initialises on the way what it would, so that nodes made only by
+    // saving are held to the limit too, and a tree that grows without end
+    // is refused at it.
+    const bool initOnSave = options_->MiscOptions().Contains(toInitOnSave);
     std::vector<std::pair<PVNode, int>> pending{{node, 1}};
     while (!pending.empty()) {
         const auto [run, level] = pending.back();
         pending.pop_back();
         if (level > MaxStreamNesting)
             RaiseTreeError(u"The nodes are nested too deeply to be written to a stream.", hcTFCorruptStream2);
-        for (PVNode child = run->FirstChild; child != nullptr; child = child->NextSibling)
+        if (initOnSave) InitForSaving(run);
+        if (!run->States.Contains(vsInitialized)) continue;
+        for (PVNode child = run->LastChild; child != nullptr; child = child->PrevSibling)
             pending.push_back({child, level + 1});
     }
 }
 
 void TBaseVTree::SaveToStream(cl::Stream& stream, PVNode node) {
     if (node != nullptr && node != root_)
-        CheckWritableDepth(node);
+        PrepareWritableSubtree(node);
     else
-        for (PVNode child = root_->FirstChild; child != nullptr; child = child->NextSibling) CheckWritableDepth(child);
+        for (PVNode child = root_->FirstChild; child != nullptr; child = child->NextSibling)
+            PrepareWritableSubtree(child);
     for (std::uint16_t unit : StreamHeader) stream.WriteUInt16(unit);
     if (node != nullptr && node != root_) {
         stream.WriteUInt32(1);
@@ -285,6 +297,11 @@ std::int64_t CheckTreeStream(cl::Stream& stream, int version) {
 }
 
 } // namespace
+
+void TBaseVTree::CheckNodeBlocks(const cl::astring& blocks) {
+    cl::ReadOnlyMemoryStream stream(blocks);
+    while (stream.Remaining() > 0) CheckNodeBlock(stream, 2, 0);
+}
 
 void TBaseVTree::ReadNodeBlocksAsChildren(cl::Stream& stream, int version, std::int64_t count, PVNode parent) {
     for (std::int64_t i = 0; count < 0 ? stream.Remaining() > 0 : i < count; ++i) {
@@ -377,7 +394,7 @@ void TBaseVTree::ReadBaseChunk(cl::Stream& stream, int version, PVNode node, std
     node->CheckType = static_cast<TCheckType>(body.checkType);
     for (std::uint32_t i = 0; i < body.childCount; ++i) {
         PVNode child = NewNodeRecord();
-        child->Index = node->LastChild != nullptr ? node->LastChild->Index + 1 : 0;
+        child->StoredIndex = AppendedChildIndex(node);
         child->Parent = node;
         child->PrevSibling = node->LastChild;
         if (node->LastChild != nullptr)

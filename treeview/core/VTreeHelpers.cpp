@@ -12,6 +12,19 @@ TBaseVTree* TreeOfNode(PVNode node) {
     return run == nullptr ? nullptr : reinterpret_cast<TBaseVTree*>(run->Parent);
 }
 
+std::uint32_t NodeIndex(PVNode node) {
+    cl::Assert(node != nullptr, u"Node must not be nil.");
+    // The hidden root is its own sibling; its parent link holds the tree.
+    if (node->NextSibling == node) return 0;
+    PVNode parent = node->Parent;
+    if (parent->StaleChildIndices != 0) {
+        std::uint32_t index = 0;
+        for (PVNode run = parent->FirstChild; run != nullptr; run = run->NextSibling) run->StoredIndex = index++;
+        parent->StaleChildIndices = 0;
+    }
+    return node->StoredIndex;
+}
+
 TRect NormalizeRect(const TRect& rect) {
     return TRect{std::min(rect.Left, rect.Right), std::min(rect.Top, rect.Bottom), std::max(rect.Left, rect.Right),
                  std::max(rect.Top, rect.Bottom)};

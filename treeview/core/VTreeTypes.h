@@ -142,14 +142,20 @@ using PVNode = TVNode*;
 // One node record. The block the tree allocates continues after this record
 // with the tree's internal data and then the caller's data (TBaseVTree::GetNodeData).
 struct TVNode {
-    std::uint32_t Index;
+    // The position among the siblings as last numbered; read it through
+    // NodeIndex (VTreeHelpers.h), which numbers the list again when the
+    // parent's StaleChildIndices says it changed.
+    std::uint32_t StoredIndex;
     std::uint32_t ChildCount;
     std::uint16_t NodeHeight;
     TVNodeStates States;
     std::uint8_t Align;
     TCheckState CheckState;
     TCheckType CheckType;
-    std::uint8_t Dummy;
+    // Nonzero when a child left or entered this node's list anywhere but at
+    // its end since the children were last numbered. Marking instead of
+    // renumbering keeps n moves out of one parent O(n) in all.
+    std::uint8_t StaleChildIndices;
     std::uint32_t TotalCount;
     std::uint32_t TotalHeight;
     // For the hidden root Parent holds the owning tree (see TreeOfNode).

@@ -2,6 +2,7 @@
 // Each moves the focus (or, with Ctrl, the view); afterwards the selection
 // follows the focus: cleared without Shift, extended or toggled with it.
 #include "treeview/columns/VTHeader.h"
+#include "treeview/core/VTreeHelpers.h"
 #include "treeview/tree/VTWindowTree.h"
 
 void TVTWindowTree::NavigationKey(WORD key, cl::TShiftState shift) {
@@ -156,7 +157,7 @@ void TVTWindowTree::HorizontalKey(WORD key, cl::TShiftState shift, bool shiftMul
         PVNode parent = focused->Parent;
         if (parent == RootNode()) return;
         if (shiftMulti) {
-            if (focused->Index > 0)
+            if (NodeIndex(focused) > 0)
                 rangeKey = true;
             else if (ComparePositions(parent, RangeAnchor()) > 0)
                 RemoveNodeFromSelection(focused);

@@ -345,7 +345,7 @@ void TVTWindowTree::ClearSelectionOnClick(const THitInfo& hitInfo, bool nodeSele
     if (nodeSelected || (altPressed && hitInfo.HitNode != nullptr && hitInfo.HitColumn == Header().MainColumn())) {
         const bool manySelected = SelectedCount() > 1;
         DropSelection();
-        AddNodeToSelection(hitInfo.HitNode);
+        ReselectClickedNode(hitInfo.HitNode);
         if (manySelected) {
             Invalidate();
             NotifyChange(nullptr);
@@ -353,6 +353,16 @@ void TVTWindowTree::ClearSelectionOnClick(const THitInfo& hitInfo, bool nodeSele
     } else {
         ClearSelection();
     }
+}
+
+// The node a click keeps selected, or a drag starts on, goes into the
+// selection whatever the selection constraints say: the anchor they measure
+// against may be a node an earlier click could not select (a refused
+// Ctrl+click under another parent), and a click never leaves nothing
+// selected.
+void TVTWindowTree::ReselectClickedNode(PVNode node) {
+    TNodeArray single{node};
+    AddNodesToSelection(single, 1, true);
 }
 
 void TVTWindowTree::ChangeFocusOnClick(const THitInfo& hitInfo, TColumnIndex newColumn, bool columnChange, bool newNode,
@@ -387,7 +397,7 @@ void TVTWindowTree::ProcessMouseUp(cl::TMessage& message, THitInfo& hitInfo) {
         PVNode focused = FocusedNode();
         const bool wasSelected = focused != nullptr && focused->States.Contains(vsSelected);
         ClearSelection();
-        if (wasSelected) AddNodeToSelection(focused);
+        if (wasSelected) ReselectClickedNode(focused);
     }
     if (TreeStates().Contains(tsToggleFocusedSelection) && hitInfo.HitNode != nullptr &&
         hitInfo.HitNode == FocusedNode()) {

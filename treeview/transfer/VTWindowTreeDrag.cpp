@@ -122,7 +122,7 @@ void TVTWindowTree::PrepareDragImage(cl::TPoint hotSpot, IDataObject* dataObject
 void TVTWindowTree::RunOleDrag(cl::TPoint p) {
     CancelEditNode();
     if (PVNode focused = FocusedNode(); focused != nullptr && !Selected(focused)) {
-        AddNodeToSelection(focused);
+        ReselectClickedNode(focused);
         InvalidateNode(focused);
     }
     Update();

@@ -1,9 +1,9 @@
 // The window tree's transfer messages, the clipboard (copy, cut, paste,
-// flushing) and the insertion of transferred nodes.
+// flushing) and the data of transferred nodes; what becomes of the nodes is
+// the tree model's (BaseVTreeTransfer.cpp).
 #include "treeview/tree/VTWindowTree.h"
 
 #include "classlib/io/MemoryStream.h"
-#include "classlib/io/ReadOnlyMemoryStream.h"
 #include "treeview/core/VTreeError.h"
 #include "treeview/shared/ClipboardFormatList.h"
 #include "treeview/shared/VTreeGlobals.h"
@@ -175,7 +175,7 @@ HRESULT TVTWindowTree::RenderTreeData(const FORMATETC& formatEtcIn, STGMEDIUM& m
     if (formatEtcIn.cfFormat != ClipboardFormatTreeData || (formatEtcIn.tymed & (TYMED_ISTREAM | TYMED_HGLOBAL)) == 0)
         return DoRenderOLEData(formatEtcIn, medium, forClipboard);
     cl::MemoryStream blocks;
-    for (PVNode node : forClipboard ? GetSortedCutCopySet(true) : GetSortedSelection(true)) WriteNodeBlock(blocks, node);
+    WriteNodeBlocks(blocks, forClipboard ? GetSortedCutCopySet(true) : GetSortedSelection(true));
     const std::size_t size = static_cast<std::size_t>(blocks.Size());
     if ((formatEtcIn.tymed & TYMED_ISTREAM) != 0) {
         IStream* stream = nullptr;
@@ -264,7 +264,7 @@ void TVTWindowTree::Clear() {
 }
 
 // ---------------------------------------------------------------------------
-// inserting transferred nodes
+// taking transferred nodes
 
 bool TVTWindowTree::ProcessOLEData(TVTWindowTree* source, IDataObject* dataObject, PVNode targetNode,
                                    TVTNodeAttachMode mode, bool optimized) {
@@ -278,7 +278,10 @@ bool TVTWindowTree::ProcessOLEData(TVTWindowTree* source, IDataObject* dataObjec
         if (mode == amInsertAfter) mode = amAddChildLast;
     }
     if (optimized && source != nullptr) {
-        MoveSourceNodes(*source, targetNode, mode);
+        MoveNodesFrom(*source,
+                      source->TreeStates().Contains(tsOLEDragging) ? source->DragSelection()
+                                                                   : source->GetSortedCutCopySet(true),
+                      targetNode, mode);
         return true;
     }
     MediumHolder holder;
@@ -290,64 +293,6 @@ bool TVTWindowTree::ProcessOLEData(TVTWindowTree* source, IDataObject* dataObjec
         blocks = ReadStreamBlocks(holder.medium.pstm);
     else
         return false;
-    InsertStreamNodes(blocks, targetNode, mode, source == this ? crNodeCopied : crNodeAdded);
+    InsertNodeBlocks(blocks, targetNode, mode, source == this ? crNodeCopied : crNodeAdded);
     return true;
-}
-
-void TVTWindowTree::MoveSourceNodes(TVTWindowTree& source, PVNode targetNode, TVTNodeAttachMode mode) {
-    TNodeArray nodes = source.TreeStates().Contains(tsOLEDragging) ? source.DragSelection()
-                                                                    : source.GetSortedCutCopySet(true);
-    if (mode != amInsertBefore && mode != amAddChildLast) std::reverse(nodes.begin(), nodes.end());
-    for (PVNode node : nodes) {
-        if (targetNode == node || HasAsParent(targetNode, node)) continue;
-        if (&source == this)
-            MoveTo(node, targetNode, mode, false);
-        else
-            source.MoveTo(node, targetNode, mode, false);
-        // Moved, the node is no longer the clipboard's: a later cut of this
-        // tree must not take it along when it completes.
-        node->States.Exclude(vsCutOrCopy);
-    }
-}
-
-void TVTWindowTree::InsertStreamNodes(const cl::astring& blocks, PVNode targetNode, TVTNodeAttachMode mode,
-                                      TChangeReason reason) {
-    CheckTransferredBlocks(blocks);
-    cl::ReadOnlyMemoryStream stream(blocks);
-    while (stream.Remaining() > 0) {
-        PVNode node = NewNodeRecord();
-        AttachNode(node, targetNode, *this, mode);
-        AddNodeFromStream(stream, 2, node);
-        if (!DoNodeCopying(node, targetNode)) {
-            DeleteNode(node);
-            continue;
-        }
-        DoNodeCopied(node);
-        NotifyStructureChange(node, reason);
-        if (mode == amInsertAfter) targetNode = node;
-    }
-}
-
-// Blocks from another program are checked whole before any node is made, so
-// that a bad one leaves the tree as it was: they must fill the data exactly,
-// and a tree of their own must read them as a tree stream.
-void TVTWindowTree::CheckTransferredBlocks(const cl::astring& blocks) {
-    std::uint32_t count = 0;
-    std::size_t position = 0;
-    while (blocks.size() - position >= 2 * sizeof(std::int32_t)) {
-        std::int32_t size = 0;
-        std::memcpy(&size, blocks.data() + position + sizeof(std::int32_t), sizeof size);
-        if (size < 0 || static_cast<std::size_t>(size) > blocks.size() - position - 2 * sizeof(std::int32_t)) break;
-        position += 2 * sizeof(std::int32_t) + static_cast<std::size_t>(size);
-        ++count;
-    }
-    if (position != blocks.size())
-        RaiseTreeError(u"Stream data corrupt. Unexpected data after node's end position.", 2006);
-    cl::MemoryStream tree;
-    for (std::uint16_t unit : {0x2045, 0x0056, 0x0054, 0x0002, 0x0020, 0x2046}) tree.WriteUInt16(unit);
-    tree.WriteUInt32(count);
-    tree.WriteBytes(blocks);
-    tree.SetPosition(0);
-    TBaseVTree scratch;
-    scratch.AddFromStream(tree, nullptr);
 }

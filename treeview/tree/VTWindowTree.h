@@ -703,6 +703,7 @@ private:
     void ChangeFocusOnClick(const THitInfo& hitInfo, TColumnIndex newColumn, bool columnChange, bool newNode,
                             cl::TShiftState shiftState, bool nodeSelected, bool canDrag);
     void ClearSelectionOnClick(const THitInfo& hitInfo, bool nodeSelected, bool altPressed);
+    void ReselectClickedNode(PVNode node);
     void MoveRubberBand(int x, int y);
     void EndRubberBandOnButtonUp();
     int HitIndentOf(PVNode node, bool main);
@@ -763,10 +764,6 @@ private:
     void RevokeDropTarget();
     void MarkSelectionCutOrCopy();
     bool PutOnClipboard(TVTreeState pending);
-    void InsertStreamNodes(const cl::astring& blocks, PVNode targetNode, TVTNodeAttachMode mode,
-                           TChangeReason reason);
-    static void CheckTransferredBlocks(const cl::astring& blocks);
-    void MoveSourceNodes(TVTWindowTree& source, PVNode targetNode, TVTNodeAttachMode mode);
     cl::TShiftState DragShiftState(DWORD keyState) const;
     TDropMode DropModeAt(PVNode node, const THitInfo& hitInfo, cl::TPoint pt);
     void SetDropTarget(PVNode node);

@@ -8,6 +8,7 @@
 #include "classlib/gui/forms/CustomForm.h"
 #include "classlib/gui/graphics/Bitmap.h"
 #include "treeview/columns/VTHeader.h"
+#include "treeview/core/VTreeHelpers.h"
 #include "treeview/tree/VTWindowTree.h"
 
 #include <windows.h>
@@ -82,11 +83,11 @@ int main(int argc, char** argv) {
     tree->TreeOptions().SetSelectionOptions({toFullRowSelect, toMultiSelect});
     tree->HandleNeeded();
     tree->SetRootNodeCount(Rows);
-    for (PVNode node = tree->GetFirst(); node != nullptr && node->Index < 2000; node = tree->GetNextSibling(node))
-        if (node->Index % 7 == 0) tree->SetSelected(node, true);
-    for (PVNode node = tree->GetLast(); node != nullptr && node->Index > Rows - 2000;
+    for (PVNode node = tree->GetFirst(); node != nullptr && NodeIndex(node) < 2000; node = tree->GetNextSibling(node))
+        if (NodeIndex(node) % 7 == 0) tree->SetSelected(node, true);
+    for (PVNode node = tree->GetLast(); node != nullptr && NodeIndex(node) > Rows - 2000;
          node = tree->GetPreviousSibling(node))
-        if (node->Index % 7 == 0) tree->SetSelected(node, true);
+        if (NodeIndex(node) % 7 == 0) tree->SetSelected(node, true);
 
     if (!WaitForCache(app, *tree)) {
         std::fprintf(stderr, "the position cache did not become valid\n");

@@ -4,6 +4,7 @@
 // per row flat as the tree grows.
 #include "treeview/columns/VTHeader.h"
 #include "treeview/columns/VTreeColumns.h"
+#include "treeview/core/VTreeHelpers.h"
 #include "treeview/text/VStringTree.h"
 
 #include <algorithm>
@@ -50,9 +51,9 @@ int main() {
         tree.Header().SetMainColumn(0);
         // Texts from the node's own place, in constant time per cell.
         tree.OnGetText = [&tree](TBaseVTree&, PVNode node, TColumnIndex column, TVSTTextType, cl::ustring& text) {
-            const std::string place = node->Parent == tree.RootNode()
-                                          ? std::to_string(node->Index)
-                                          : std::to_string(node->Parent->Index) + "." + std::to_string(node->Index);
+            const std::string place = node->Parent == tree.RootNode() ? std::to_string(NodeIndex(node))
+                                                                      : std::to_string(NodeIndex(node->Parent)) + "." +
+                                                                            std::to_string(NodeIndex(node));
             const std::u16string index(place.begin(), place.end());
             text = column == 0 ? u"v" + index : u"Label of variable \"" + index + u"\" & <more>";
         };

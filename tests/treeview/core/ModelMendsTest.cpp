@@ -7,6 +7,7 @@
 #include "treeview/columns/VTHeader.h"
 #include "treeview/columns/VTreeColumns.h"
 #include "treeview/core/VTreeError.h"
+#include "treeview/core/VTreeHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ TEST(ModelMendsTest, ARaisingCompareHandlerLeavesTheSiblingChainWhole) {
     int comparisons = 0;
     tree.OnCompareNodes = [&](TBaseVTree&, PVNode a, PVNode b, TColumnIndex, int& result) {
         if (++comparisons == 5) throw std::runtime_error("compare failed");
-        result = static_cast<int>(b->Index) - static_cast<int>(a->Index);
+        result = static_cast<int>(NodeIndex(b)) - static_cast<int>(NodeIndex(a));
     };
     EXPECT_THROW(tree.Sort(nullptr, NoColumn, sdAscending, false), std::runtime_error);
     int forward = 0;
@@ -122,6 +123,42 @@ TEST(ModelMendsTest, ATreeTooDeepToReadBackIsNeitherWrittenNorTransferred) {
     EXPECT_EQ(target.RootNodeCount(), 0u);
     EXPECT_TRUE(TreeInvariantsHold(source));
     EXPECT_TRUE(TreeInvariantsHold(target));
+}
+
+TEST(ModelMendsTest, NodesMadeWhileSavingAreHeldToTheDepthTheReaderTakes) {
+    // The nodes come into being only as the save initialises them; a tree
+    // with 0 levels to spare grows without end. Whatever is written reads
+    // back, and what could not is refused before a byte is written.
+    constexpr int Endless = 0;
+    struct Case {
+        int levels;
+        bool written;
+    };
+    for (const Case c : {Case{1000, true}, Case{1001, false}, Case{Endless, false}}) {
+        ProbeTree source;
+        source.TreeOptions().SetMiscOptions(source.TreeOptions().MiscOptions() + TVTMiscOptions{toInitOnSave});
+        source.OnInitNode = [&c](TBaseVTree& sender, PVNode, PVNode node, TVNodeInitStates& states) {
+            if (c.levels == Endless || static_cast<int>(sender.GetNodeLevel(node)) + 1 < c.levels)
+                states.Include(ivsHasChildren);
+        };
+        source.OnInitChildren = [](TBaseVTree&, PVNode, std::uint32_t& count) { count = 1; };
+        source.SetRootNodeCount(1);
+        cl::MemoryStream stream;
+        if (!c.written) {
+            EXPECT_THROW(source.SaveToStream(stream), EVTreeError) << c.levels << " levels";
+            EXPECT_EQ(stream.Size(), 0) << c.levels << " levels";
+            ProbeTree target;
+            EXPECT_THROW(source.CopyTo(source.GetFirstNoInit(), target, amAddChildLast, false), EVTreeError);
+            EXPECT_EQ(target.RootNodeCount(), 0u);
+            continue;
+        }
+        source.SaveToStream(stream);
+        stream.SetPosition(0);
+        ProbeTree target;
+        ASSERT_NO_THROW(target.LoadFromStream(stream)) << c.levels << " levels";
+        EXPECT_EQ(LevelsOf(target), c.levels);
+        EXPECT_TRUE(TreeInvariantsHold(target));
+    }
 }
 
 // Runs work on a thread with a 1 MB stack, as the program's own threads have.

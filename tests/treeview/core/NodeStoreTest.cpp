@@ -115,8 +115,8 @@ TEST_F(NodeStoreTest, InsertPositions) {
 TEST_F(NodeStoreTest, InsertBeforeRenumbersTheLaterSiblings) {
     const auto nodes = BuildOutline(tree, "AB");
     PVNode x = tree.InsertNode(nodes[1], amInsertBefore);
-    EXPECT_EQ(x->Index, 1u);
-    EXPECT_EQ(nodes[1]->Index, 2u);
+    EXPECT_EQ(NodeIndex(x), 1u);
+    EXPECT_EQ(NodeIndex(nodes[1]), 2u);
     EXPECT_EQ(tree.InsertNode(nodes[0], amNoWhere), nullptr);
     EXPECT_EQ(tree.RootNodeCount(), 3u);
 }
@@ -177,9 +177,64 @@ TEST_F(NodeStoreTest, DeleteSelectedNodesRenumbersOnce) {
     for (int i : {1, 2, 4}) tree.SetSelected(nodes[static_cast<std::size_t>(i)], true);
     tree.DeleteSelectedNodes();
     EXPECT_EQ(OutlineOf(tree), "ADF");
-    for (std::uint32_t i = 0; PVNode node : {nodes[0], nodes[3], nodes[5]}) EXPECT_EQ(node->Index, i++);
+    for (std::uint32_t i = 0; PVNode node : {nodes[0], nodes[3], nodes[5]}) EXPECT_EQ(NodeIndex(node), i++);
     EXPECT_EQ(tree.SelectedCount(), 0);
     EXPECT_TRUE(TreeInvariantsHold(tree));
+}
+
+PVNode FindNamed(const TBaseVTree& tree, char name) {
+    for (PVNode run = tree.GetFirstNoInit(); run != nullptr; run = tree.GetNextNoInit(run))
+        if (NameOf(tree, run) == name) return run;
+    return nullptr;
+}
+
+TEST_F(NodeStoreTest, SiblingIndicesFollowEveryChangeOfTheChildList) {
+    // Moves out of the middle or the front of a list, inserts anywhere and
+    // deletions, with the indices read after every step or only at the end:
+    // what is read is always the position in the list.
+    struct Step {
+        char op; // 'm' move, 'i' insert a new node named `node`, 'd' delete
+        char node;
+        char target;
+        TVTNodeAttachMode mode;
+    };
+    struct Case {
+        std::vector<Step> steps;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{{'m', 'a', 'Q', amAddChildLast}, {'m', 'b', 'Q', amAddChildLast}, {'m', 'c', 'Q', amAddChildLast}},
+         "P(def)Q(abc)"},
+        {{{'m', 'd', 'b', amInsertBefore}, {'m', 'f', 'P', amAddChildFirst}, {'d', 'c', 0, amNoWhere}}, "P(fadbe)Q"},
+        {{{'m', 'b', 'Q', amAddChildLast},
+          {'m', 'a', 'f', amInsertAfter},
+          {'i', 'x', 'P', amAddChildLast},
+          {'i', 'y', 'c', amInsertAfter}},
+         "P(cydefax)Q(b)"},
+        {{{'m', 'e', 'Q', amAddChildFirst},
+          {'i', 'x', 'P', amAddChildFirst},
+          {'m', 'Q', 'a', amInsertBefore},
+          {'m', 'f', 'e', amInsertBefore}},
+         "P(xQ(fe)abcd)"},
+    };
+    for (const bool readEachStep : {true, false}) {
+        for (const Case& c : cases) {
+            ProbeTree t;
+            t.SetNodeDataSize(sizeof(void*));
+            BuildOutline(t, "P(abcdef)Q");
+            for (const Step& step : c.steps) {
+                PVNode node = FindNamed(t, step.node);
+                if (step.op == 'm') t.MoveTo(node, FindNamed(t, step.target), step.mode, false);
+                if (step.op == 'i') t.InsertNode(FindNamed(t, step.target), step.mode, Name(step.node));
+                if (step.op == 'd') t.DeleteNode(node);
+                if (readEachStep) EXPECT_TRUE(TreeInvariantsHold(t)) << c.expected;
+            }
+            EXPECT_EQ(OutlineOf(t), c.expected);
+            EXPECT_TRUE(TreeInvariantsHold(t)) << c.expected;
+            for (PVNode run = t.GetFirstNoInit(); run != nullptr; run = t.GetNextNoInit(run))
+                if (run->NextSibling != nullptr) EXPECT_LT(t.ComparePositions(run, run->NextSibling), 0);
+        }
+    }
 }
 
 TEST_F(NodeStoreTest, MoveWithinTheTree) {

@@ -208,12 +208,26 @@ TEST_F(StreamTest, CorruptStreamsRaiseAndLeaveTheTreeAsItWas) {
     }
 }
 
-TEST_F(StreamTest, DeepNestingIsRefusedBeforeTheStackRunsOut) {
-    std::string block = Block(0, Plain);
-    for (int i = 0; i < 2000; ++i) block = Block(1, Plain | (1u << vsHasChildren), block);
-    cl::MemoryStream stream(Header() + U32(1) + block);
-    EXPECT_THROW(tree.LoadFromStream(stream), EVTreeError);
-    EXPECT_TRUE(TreeInvariantsHold(tree));
+TEST_F(StreamTest, DeepNestingIsRefusedBeforeTheStackRunsOutAndBeforeTheTreeIsCleared) {
+    // The reader takes 1000 levels; a deeper stream is judged whole first,
+    // so the nodes the tree had stay.
+    for (const int levels : {1000, 1001, 2001}) {
+        ProbeTree t;
+        t.SetNodeDataSize(sizeof(void*));
+        BuildOutline(t, "A");
+        std::string block = Block(0, Plain);
+        for (int i = 1; i < levels; ++i) block = Block(1, Plain | (1u << vsHasChildren), block);
+        cl::MemoryStream stream(Header() + U32(1) + block);
+        if (levels <= 1000) {
+            t.LoadFromStream(stream);
+            EXPECT_EQ(t.TotalCount(), static_cast<std::uint32_t>(levels));
+        } else {
+            EXPECT_THROW(t.LoadFromStream(stream), EVTreeError) << levels;
+            EXPECT_EQ(t.TotalCount(), 1u) << levels;
+            EXPECT_EQ(NameOf(t, t.GetFirstNoInit()), 'A') << levels;
+        }
+        EXPECT_TRUE(TreeInvariantsHold(t)) << levels;
+    }
 }
 
 TEST_F(StreamTest, AddFromStreamAppendsAndNeedsAWholeHeader) {

@@ -51,8 +51,8 @@ private:
         for (PVNode child = node->FirstChild; child != nullptr; child = child->NextSibling) {
             if (child->Parent != node) Fail("a child's parent link is wrong");
             if (child->PrevSibling != previous) Fail("a PrevSibling link is wrong");
-            if (child->Index != count)
-                Fail("index " + std::to_string(child->Index) + " where " + std::to_string(count) + " belongs");
+            if (NodeIndex(child) != count)
+                Fail("index " + std::to_string(NodeIndex(child)) + " where " + std::to_string(count) + " belongs");
             if (Has(child, vsSelected)) selected_.insert(child);
             const bool childShown = shownPath && Has(node, vsExpanded) && Has(child, vsVisible);
             if (childShown) ++visible_;

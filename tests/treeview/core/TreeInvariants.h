@@ -23,6 +23,8 @@ public:
     using TBaseVTree::CompactSelection;
     using TBaseVTree::DropSelection;
     using TBaseVTree::FocusNodeAndColumn;
+    using TBaseVTree::InsertNodeBlocks;
+    using TBaseVTree::MoveNodesFrom;
     using TBaseVTree::NextCheckState;
     using TBaseVTree::RemoveNodeFromSelection;
     using TBaseVTree::ReserveInternalNodeData;
@@ -30,6 +32,7 @@ public:
     using TBaseVTree::TBaseVTree;
     using TBaseVTree::ToggleNodeRange;
     using TBaseVTree::UnselectNodeRange;
+    using TBaseVTree::WriteNodeBlocks;
 
     // Handlers of a test may capture locals that die before a fixture's tree.
     ~ProbeTree() override { ForgetHandlers(); }

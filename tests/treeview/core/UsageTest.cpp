@@ -2,6 +2,7 @@
 // questions inserted before variables, variables moved under and back out of
 // questions, and the variable list rebuilt inside one update.
 #include "tests/treeview/core/TreeInvariants.h"
+#include "treeview/core/VTreeHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -79,8 +80,8 @@ TEST_F(UsageTest, GroupingVariablesUnderAQuestionAndBack) {
 
 TEST_F(UsageTest, InitialStatesFromTheApplication) {
     tree.OnInitNode = [](TBaseVTree&, PVNode parent, PVNode node, TVNodeInitStates& states) {
-        if (parent == nullptr && node->Index == 0) states += {ivsHasChildren, ivsExpanded};
-        if (parent == nullptr && node->Index == 1) states += {ivsDisabled, ivsMultiline};
+        if (parent == nullptr && NodeIndex(node) == 0) states += {ivsHasChildren, ivsExpanded};
+        if (parent == nullptr && NodeIndex(node) == 1) states += {ivsDisabled, ivsMultiline};
         if (parent != nullptr) states.Include(ivsSelected);
     };
     tree.OnInitChildren = [](TBaseVTree&, PVNode, std::uint32_t& count) { count = 2; };

@@ -7,6 +7,7 @@
 #include "tests/support/TestSupport.h"
 #include "treeview/columns/VTHeader.h"
 #include "treeview/core/VTreeError.h"
+#include "treeview/core/VTreeHelpers.h"
 #include "treeview/edit/StringEditLink.h"
 #include "treeview/edit/VTEdit.h"
 #include "treeview/text/VStringTree.h"
@@ -62,11 +63,11 @@ protected:
         texts = {u"Alpha", u"Beta", u""};
         tree->SetRootNodeCount(3);
         tree->OnGetText = [this](TBaseVTree&, PVNode node, TColumnIndex, TVSTTextType, cl::ustring& text) {
-            text = texts[node->Index];
+            text = texts[NodeIndex(node)];
         };
         tree->OnNewText = [this](TBaseVTree&, PVNode node, TColumnIndex, const cl::ustring& text) {
             newTexts.push_back(text);
-            texts[node->Index] = text;
+            texts[NodeIndex(node)] = text;
         };
         tree->OnEdited = [this](TBaseVTree&, PVNode, TColumnIndex column) { edited.push_back(column); };
         tree->OnEditCancelled = [this](TBaseVTree&, TColumnIndex column) { cancelled.push_back(column); };

@@ -7,6 +7,7 @@
 #include "tests/treeview/shared/SharedTestSupport.h"
 #include "treeview/columns/VTHeader.h"
 #include "treeview/columns/VTreeColumns.h"
+#include "treeview/core/VTreeHelpers.h"
 #include "treeview/hints/VTreeHintWindow.h"
 #include "treeview/shared/VTreeGlobals.h"
 #include "treeview/tree/VTWindowTree.h"
@@ -31,7 +32,7 @@ public:
     int hintRequests = 0;
 
     void GetTextInfo(PVNode node, TColumnIndex column, cl::TRect& r, cl::ustring& text) override {
-        text = texts.at(node->Index);
+        text = texts.at(NodeIndex(node));
         r = GetDisplayRect(node, column, true, !node->States.Contains(vsMultiline));
     }
     void WndProc(cl::TMessage& message) override {
@@ -43,7 +44,7 @@ protected:
     int NodeContentWidth(PVNode node, TColumnIndex) override {
         const cl::ClientDC screen;
         const cl::ObjectSelection font(screen.Handle(), Font().Handle());
-        const cl::ustring& text = texts.at(node->Index);
+        const cl::ustring& text = texts.at(NodeIndex(node));
         SIZE size{};
         ::GetTextExtentPoint32W(screen.Handle(), reinterpret_cast<const wchar_t*>(text.c_str()),
                                 static_cast<int>(text.size()), &size);

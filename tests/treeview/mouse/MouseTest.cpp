@@ -197,6 +197,68 @@ TEST_F(MouseTest, ModifierClicksExtendOrToggleTheSelection) {
     }
 }
 
+struct SiblingClick {
+    int row;
+    WPARAM keys; // MK_CONTROL or 0
+    bool right;
+};
+
+struct SiblingClickCase {
+    const char* name;
+    bool dragAllowed;
+    int x; // 60 is on every label, 200 only on the full row
+    std::vector<SiblingClick> clicks;
+    std::vector<int> selectedAfter;
+};
+
+TEST_F(MouseTest, AClickAlwaysLeavesTheClickedNodeSelectedUnderTheSiblingConstraint) {
+    // The variable tree's options. Rows: 0 Q1, 1 a, 2 b, 3 Q2, 4 c, 5 d, 6 V.
+    // A Ctrl+click under another parent is refused; the click after it must
+    // still select what it hits.
+    AddSelection({toMultiSelect, toFullRowSelect, toRightClickSelect, toSiblingSelectConstraint});
+    const std::vector<SiblingClickCase> cases = {
+        {"click after a refused Ctrl+click", false, 60, {{1, 0, false}, {4, MK_CONTROL, false}, {1, 0, false}}, {1}},
+        {"on the full row", false, 200, {{1, 0, false}, {4, MK_CONTROL, false}, {1, 0, false}}, {1}},
+        {"right click", false, 60, {{1, 0, false}, {6, MK_CONTROL, false}, {1, 0, true}}, {1}},
+        {"out of two selected",
+         false,
+         60,
+         {{1, 0, false}, {2, MK_CONTROL, false}, {4, MK_CONTROL, false}, {2, 0, false}},
+         {2}},
+        {"right click out of two selected",
+         false,
+         200,
+         {{1, 0, false}, {2, MK_CONTROL, false}, {5, MK_CONTROL, false}, {2, 0, true}},
+         {2}},
+        {"with dragging allowed", true, 60, {{1, 0, false}, {4, MK_CONTROL, false}, {1, 0, false}}, {1}},
+        {"right click with dragging allowed", true, 60, {{1, 0, false}, {4, MK_CONTROL, false}, {1, 0, true}}, {1}},
+    };
+    Tree().OnContextPopup = [](cl::TObject*, cl::TPoint, bool& handled) { handled = true; };
+    for (const SiblingClickCase& c : cases) {
+        Tree().OnDragAllowed = [&c](TBaseVTree&, PVNode, TColumnIndex, bool& allowed) { allowed = c.dragAllowed; };
+        Tree().Clear();
+        Tree().SetRootNodeCount(3);
+        Tree().SetChildCount(Node(0), 2);
+        Tree().SetChildCount(Tree().GetNextSibling(Node(0)), 2);
+        Tree().FullExpand();
+        for (const SiblingClick& click : c.clicks) {
+            PVNode clicked = Node(click.row);
+            if (click.right) {
+                Send(WM_RBUTTONDOWN, c.x, RowY(click.row), click.keys | MK_RBUTTON);
+                Send(WM_RBUTTONUP, c.x, RowY(click.row), click.keys);
+            } else {
+                Click(c.x, RowY(click.row), click.keys);
+            }
+            if (click.keys == 0) EXPECT_TRUE(Tree().Selected(clicked)) << c.name << ", row " << click.row;
+        }
+        std::vector<int> selected;
+        for (int i = 0; i < 7; ++i)
+            if (Tree().Selected(Node(i))) selected.push_back(i);
+        EXPECT_EQ(c.selectedAfter, selected) << c.name;
+    }
+    Tree().OnDragAllowed = nullptr;
+}
+
 TEST_F(MouseTest, ExpandButtonTogglesWithoutTouchingFocusOrSelection) {
     Tree().SetRootNodeCount(3);
     Tree().SetChildCount(Node(0), 2);

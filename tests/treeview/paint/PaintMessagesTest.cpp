@@ -7,6 +7,7 @@
 #include "tests/classlib/gui/WinTestSupport.h"
 #include "tests/treeview/paint/PaintTestSupport.h"
 #include "treeview/columns/VTHeader.h"
+#include "treeview/core/VTreeHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ protected:
         tree.SetRootNodeCount(40);
         tree.OnBeforeItemErase = [](TBaseVTree&, cl::TCanvas&, PVNode node, const cl::TRect&, TColor& color,
                                     TItemEraseAction& action) {
-            if (node->Index != 4) return;
+            if (NodeIndex(node) != 4) return;
             color = RowMark;
             action = eaColor;
         };
