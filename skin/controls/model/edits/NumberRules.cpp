@@ -22,8 +22,7 @@ cl::ustring NumberRules::Format(double value) const {
     }
     // Adding zero turns a rounded -0 into 0, which has no minus sign.
     const double rounded = cl::RoundHalfEven(value) + 0.0;
-    cl::FormatSettings settings;
-    return cl::FloatToStrF(rounded, cl::FloatFormat::Fixed, 18, 0, settings);
+    return cl::FloatToStrF(rounded, cl::FloatFormat::Fixed, 18, 0, cl::FormatSettings{});
 }
 
 bool NumberRules::IsNumText(cl::ustring_view text) const noexcept {

@@ -2,8 +2,8 @@
 
 namespace skinmodel {
 
-// The edit reports a change only when the text differs; the change handling
-// parses only while stopCheck_ is off.
+// The edit reports a change only when the text differs. The control sets its
+// own text with its checks off, so this is never parsed back.
 void NumericEditValue::SetText(cl::ustring text) {
     if (text == text_) return;
     text_ = std::move(text);
@@ -12,14 +12,12 @@ void NumericEditValue::SetText(cl::ustring text) {
 
 void NumericEditValue::SetValue(double value) {
     value_ = rules_.CheckValue(value);
-    stopCheck_ = true;
     SetText(rules_.Format(value_));
-    stopCheck_ = false;
 }
 
 void NumericEditValue::TextTyped(cl::ustring_view text) {
     text_ = cl::ustring(text);
-    if (!stopCheck_ && rules_.IsNumText(text_)) {
+    if (rules_.IsNumText(text_)) {
         if (const std::optional<double> typed = rules_.Parse(text_)) {
             const double checked = rules_.CheckValue(*typed);
             if (checked != value_) value_ = checked;
@@ -32,9 +30,7 @@ void NumericEditValue::TextTyped(cl::ustring_view text) {
 }
 
 void NumericEditValue::FocusLost() {
-    stopCheck_ = true;
     SetText(rules_.Format(value_));
-    stopCheck_ = false;
     if (rules_.Kind != ValueKind::Float) return;
     const std::optional<double> shown = rules_.Parse(text_);
     if (shown && *shown != value_) {

@@ -42,7 +42,6 @@ private:
     NumberRules rules_;
     double value_ = 0;
     cl::ustring text_ = u"0";
-    bool stopCheck_ = false;
 };
 
 } // namespace skinmodel

@@ -1,32 +1,28 @@
 #include "skin/controls/model/edits/SpinEditValue.h"
 
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/text/Numbers.h"
 
 namespace skinmodel {
 
-SpinEditValue::SpinEditValue() = default;
-
 void SpinEditValue::Change() {
     stopCheck_ = true;
+    const auto checksBack = cl::MakeScopeGuard([this] { stopCheck_ = false; });
     if (OnChange) OnChange();
-    stopCheck_ = false;
 }
 
+// The control writes the text with its checks off, so showing a value never
+// parses it back.
 void SpinEditValue::ShowValue(double value) {
-    const bool saved = stopCheck_;
-    stopCheck_ = true;
     text_ = rules_.Format(value);
-    stopCheck_ = saved;
 }
 
 void SpinEditValue::SetValue(double value) {
     value_ = rules_.CheckValue(value);
-    const bool insideChange = stopCheck_;
-    stopCheck_ = true;
-    text_ = rules_.Format(value_);
-    // Cleared also for a nested call: the control does the same.
-    stopCheck_ = false;
-    if (!insideChange) Change();
+    ShowValue(value_);
+    // Inside OnChange the checks stay off for the rest of the handler, so a
+    // second call from it does not re-enter it either.
+    if (!stopCheck_) Change();
 }
 
 void SpinEditValue::SimpleSetValue(double value) {

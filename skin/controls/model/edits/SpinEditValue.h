@@ -14,8 +14,6 @@ namespace skinmodel {
 
 class SpinEditValue {
 public:
-    SpinEditValue();
-
     std::function<void()> OnChange;
 
     const NumberRules& Rules() const noexcept { return rules_; }

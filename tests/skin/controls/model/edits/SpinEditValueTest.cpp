@@ -122,15 +122,16 @@ TEST(SpinEditValue, NoNestedOnChange) {
     spin.OnChange = [&] {
         ++changes;
         spin.SetValue(spin.Value() + 10);
+        spin.SetValue(spin.Value() + 100);
     };
     spin.StepUp();
     EXPECT_EQ(changes, 1);
-    EXPECT_EQ(spin.Value(), 11);
-    EXPECT_EQ(spin.Text(), u"11");
+    EXPECT_EQ(spin.Value(), 111);
+    EXPECT_EQ(spin.Text(), u"111");
 
     // A typed change runs the handler once as well.
     changes = 0;
     spin.TextTyped(u"5");
     EXPECT_EQ(changes, 1);
-    EXPECT_EQ(spin.Value(), 15);
+    EXPECT_EQ(spin.Value(), 115);
 }
