@@ -1,0 +1,42 @@
+#include "skin/controls/model/edits/NumericEditValue.h"
+
+namespace skinmodel {
+
+// The edit reports a change only when the text differs. The control sets its
+// own text with its checks off, so this is never parsed back.
+void NumericEditValue::SetText(cl::ustring text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    if (OnChange) OnChange();
+}
+
+void NumericEditValue::SetValue(double value) {
+    value_ = rules_.CheckValue(value);
+    SetText(rules_.Format(value_));
+}
+
+void NumericEditValue::TextTyped(cl::ustring_view text) {
+    text_ = cl::ustring(text);
+    if (rules_.IsNumText(text_)) {
+        if (const std::optional<double> typed = rules_.Parse(text_)) {
+            const double checked = rules_.CheckValue(*typed);
+            if (checked != value_) value_ = checked;
+            // The control's own rewrite is no change of its own.
+            if (rules_.NeedsRewrite(*typed, checked))
+                text_ = rules_.Format(rules_.Kind == ValueKind::Float ? checked : value_);
+        }
+    }
+    if (OnChange) OnChange();
+}
+
+void NumericEditValue::FocusLost() {
+    SetText(rules_.Format(value_));
+    if (rules_.Kind != ValueKind::Float) return;
+    const std::optional<double> shown = rules_.Parse(text_);
+    if (shown && *shown != value_) {
+        value_ = *shown;
+        if (OnChange) OnChange();
+    }
+}
+
+} // namespace skinmodel
