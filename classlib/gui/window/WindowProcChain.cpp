@@ -8,16 +8,19 @@ void WindowProcChain::Call(TMessage& message, const TWndMethod& base) const {
         return;
     }
     const Walk walk(hooks_);
-    CallBelow(walk, walk.Top(), message, base);
+    const Frame frame{walk, base};
+    CallBelow(frame, walk.Top(), message);
 }
 
-void WindowProcChain::CallBelow(const Walk& walk, std::size_t position, TMessage& message, const TWndMethod& base) {
-    WindowProcHook* hook = walk.Below(position);
+void WindowProcChain::CallBelow(const Frame& frame, std::size_t position, TMessage& message) {
+    WindowProcHook* hook = frame.walk.Below(position);
     if (!hook) {
-        base(message);
+        frame.base(message);
         return;
     }
-    (*hook)(message, [&walk, position, &base](TMessage& m) { CallBelow(walk, position, m, base); });
+    // Two words fit the callable's own storage: passing a message on
+    // allocates nothing.
+    (*hook)(message, [&frame, position](TMessage& m) { CallBelow(frame, position, m); });
 }
 
 } // namespace cl

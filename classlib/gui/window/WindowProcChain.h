@@ -38,7 +38,11 @@ public:
 
 private:
     using Walk = HookList<WindowProcHook>::Walk;
-    static void CallBelow(const Walk& walk, std::size_t position, TMessage& message, const TWndMethod& base);
+    struct Frame {
+        const Walk& walk;
+        const TWndMethod& base;
+    };
+    static void CallBelow(const Frame& frame, std::size_t position, TMessage& message);
 
     HookList<WindowProcHook> hooks_;
 };
