@@ -10,11 +10,11 @@ using namespace cl;
 
 namespace {
 
-using Hooks = HookList<std::function<void()>>;
+using TestHooks = HookList<std::function<void()>>;
 
-void WalkAll(const Hooks& hooks) {
+void WalkAllHooks(const TestHooks& hooks) {
     if (hooks.Empty()) return;
-    const Hooks::Walk walk(hooks);
+    const TestHooks::Walk walk(hooks);
     for (std::size_t at = walk.Top(); auto* hook = walk.Below(at);) (*hook)();
 }
 
@@ -22,7 +22,7 @@ void WalkAll(const Hooks& hooks) {
 // message: takes the hook off and frees the owner. Under the address
 // sanitizer a call of the removed hook is a use after free.
 TEST(HookListTest, AHookRemovedByANewerOneInTheSameWalkIsNotCalled) {
-    Hooks hooks;
+    TestHooks hooks;
     auto owner = std::make_unique<std::string>("popup");
     std::string seen;
     const auto victim = hooks.Add([&seen, o = owner.get()] { seen += *o; });
@@ -31,7 +31,7 @@ TEST(HookListTest, AHookRemovedByANewerOneInTheSameWalkIsNotCalled) {
         hooks.Remove(victim);
         owner.reset();
     });
-    WalkAll(hooks);
+    WalkAllHooks(hooks);
     EXPECT_EQ(owner, nullptr);
     EXPECT_EQ(seen, "");
     EXPECT_EQ(hooks.Count(), 1);
@@ -43,27 +43,27 @@ TEST(HookListTest, ChangesDuringAWalkShowInTheRightWalk) {
     struct Case {
         const char* name;
         // Runs inside hook b on the first walk; tokens of a, b, c.
-        std::function<void(Hooks&, Hooks::Token, Hooks::Token, Hooks::Token, std::string&)> change;
+        std::function<void(TestHooks&, TestHooks::Token, TestHooks::Token, TestHooks::Token, std::string&)> change;
         const char* firstWalk;
         const char* secondWalk;
     };
     const Case cases[] = {
-        {"removes itself", [](Hooks& h, auto, auto b, auto, auto&) { h.Remove(b); }, "cba", "ca"},
-        {"removes an older one", [](Hooks& h, auto a, auto, auto, auto&) { h.Remove(a); }, "cb", "cb"},
-        {"removes a newer one", [](Hooks& h, auto, auto, auto c, auto&) { h.Remove(c); }, "cba", "ba"},
-        {"adds one", [](Hooks& h, auto, auto, auto, std::string& t) { h.Add([&t] { t += 'd'; }); }, "cba", "dcba"},
+        {"removes itself", [](TestHooks& h, auto, auto b, auto, auto&) { h.Remove(b); }, "cba", "ca"},
+        {"removes an older one", [](TestHooks& h, auto a, auto, auto, auto&) { h.Remove(a); }, "cb", "cb"},
+        {"removes a newer one", [](TestHooks& h, auto, auto, auto c, auto&) { h.Remove(c); }, "cba", "ba"},
+        {"adds one", [](TestHooks& h, auto, auto, auto, std::string& t) { h.Add([&t] { t += 'd'; }); }, "cba", "dcba"},
         {"removes all",
-         [](Hooks& h, auto a, auto b, auto c, auto&) {
+         [](TestHooks& h, auto a, auto b, auto c, auto&) {
              for (auto t : {c, a, b}) h.Remove(t);
          },
          "cb", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Hooks hooks;
+        TestHooks hooks;
         std::string trace;
         bool changed = false;
-        Hooks::Token a = 0, b = 0, cc = 0;
+        TestHooks::Token a = 0, b = 0, cc = 0;
         a = hooks.Add([&] { trace += 'a'; });
         b = hooks.Add([&] {
             trace += 'b';
@@ -72,10 +72,10 @@ TEST(HookListTest, ChangesDuringAWalkShowInTheRightWalk) {
             c.change(hooks, a, b, cc, trace);
         });
         cc = hooks.Add([&] { trace += 'c'; });
-        WalkAll(hooks);
+        WalkAllHooks(hooks);
         EXPECT_EQ(trace, c.firstWalk);
         trace.clear();
-        WalkAll(hooks);
+        WalkAllHooks(hooks);
         EXPECT_EQ(trace, c.secondWalk);
     }
 }
@@ -83,14 +83,14 @@ TEST(HookListTest, ChangesDuringAWalkShowInTheRightWalk) {
 // A hook may end the list itself (a control freed by its own message): the
 // walk in progress stops without touching freed storage.
 TEST(HookListTest, AListFreedByItsOwnHookEndsTheWalkSafely) {
-    auto hooks = std::make_unique<Hooks>();
+    auto hooks = std::make_unique<TestHooks>();
     std::string trace;
     hooks->Add([&] { trace += 'a'; });
     hooks->Add([&] {
         hooks.reset();
         trace += 'b';
     });
-    WalkAll(*hooks);
+    WalkAllHooks(*hooks);
     EXPECT_EQ(hooks, nullptr);
     EXPECT_EQ(trace, "b");
 }

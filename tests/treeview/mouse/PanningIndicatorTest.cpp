@@ -12,12 +12,12 @@
 
 namespace {
 
-constexpr UINT Probe = WM_APP + 71;
+constexpr UINT PanningProbe = WM_APP + 71;
 
 class ThrowingPanningTree : public TVTWindowTree {
 protected:
     void PanningIndicatorProc(cl::TMessage& message) override {
-        if (message.Msg == Probe) throw cl::EConvertError(u"panning failed");
+        if (message.Msg == PanningProbe) throw cl::EConvertError(u"panning failed");
         TVTWindowTree::PanningIndicatorProc(message);
     }
 };
@@ -34,7 +34,7 @@ TEST(PanningWindowTest, AnExceptionStopsAtTheIndicatorsWindowProcedure) {
     ASSERT_NE(indicator, nullptr);
     EXPECT_EQ(::GetActiveWindow(), form->Handle());
     cl::DialogAnswerQueue::Clear();
-    ::SendMessageW(indicator, Probe, 0, 0);
+    ::SendMessageW(indicator, PanningProbe, 0, 0);
     ASSERT_EQ(cl::DialogAnswerQueue::Records().size(), 1u);
     EXPECT_EQ(cl::DialogAnswerQueue::Records()[0].Text, u"panning failed");
     ::SendMessageW(tree->Handle(), WM_MBUTTONUP, 0, MAKELPARAM(60, 80));

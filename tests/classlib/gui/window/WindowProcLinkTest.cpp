@@ -11,11 +11,11 @@ using wintest::App;
 
 namespace {
 
-constexpr UINT Probe = WM_APP + 61;
+constexpr UINT LinkProbe = WM_APP + 61;
 
-WindowProcHook Counting(int& calls) {
+WindowProcHook CountingLinkHook(int& calls) {
     return [&calls](TMessage& m, const TWndMethod& next) {
-        if (m.Msg == Probe) ++calls;
+        if (m.Msg == LinkProbe) ++calls;
         next(m);
     };
 }
@@ -28,7 +28,7 @@ public:
     ~LinkOwner() override { BeforeDestruction(); }
     void Watch(TControl* target) {
         link = WindowProcLink(this, target, [this](TMessage& m, const TWndMethod& next) {
-            if (m.Msg == Probe) ++calls_;
+            if (m.Msg == LinkProbe) ++calls_;
             next(m);
         });
     }
@@ -46,7 +46,7 @@ TEST(WindowProcLinkTest, TheHookComesOffWhicheverSideGoesFirst) {
         auto* target = new TGraphicControl(nullptr);
         auto* owner = new LinkOwner(calls);
         owner->Watch(target);
-        target->Perform(Probe);
+        target->Perform(LinkProbe);
         EXPECT_EQ(calls, 1);
         EXPECT_EQ(owner->link.Target(), target);
         EXPECT_EQ(target->WindowProcHookCount(), 1);
@@ -57,7 +57,7 @@ TEST(WindowProcLinkTest, TheHookComesOffWhicheverSideGoesFirst) {
         } else {
             FreeComponent(owner);
             EXPECT_EQ(target->WindowProcHookCount(), 0);
-            target->Perform(Probe);
+            target->Perform(LinkProbe);
             EXPECT_EQ(calls, 1);
             FreeComponent(target);
         }
@@ -69,17 +69,17 @@ TEST(WindowProcLinkTest, MovingALinkKeepsOneHook) {
     int calls = 0;
     ComponentPtr<TGraphicControl> target(new TGraphicControl(nullptr));
     ComponentPtr<TGraphicControl> other(new TGraphicControl(nullptr));
-    WindowProcLink first(nullptr, target.get(), Counting(calls));
+    WindowProcLink first(nullptr, target.get(), CountingLinkHook(calls));
     WindowProcLink second(std::move(first));
     EXPECT_FALSE(first.Linked());
     EXPECT_EQ(second.Target(), target.get());
-    WindowProcLink third(nullptr, other.get(), Counting(calls));
+    WindowProcLink third(nullptr, other.get(), CountingLinkHook(calls));
     third = std::move(second); // the hook on the other control comes off
     EXPECT_EQ(third.Target(), target.get());
     EXPECT_EQ(target->WindowProcHookCount(), 1);
     EXPECT_EQ(other->WindowProcHookCount(), 0);
-    target->Perform(Probe);
-    other->Perform(Probe);
+    target->Perform(LinkProbe);
+    other->Perform(LinkProbe);
     EXPECT_EQ(calls, 1);
     third.Reset();
     EXPECT_EQ(target->WindowProcHookCount(), 0);
