@@ -2,8 +2,9 @@
 # Times the fixed-ASCII copy against pspp-convert's CSV conversion of the same
 # generated 200,000-case file, side by side, with peak memory. A developer's tool.
 #   bench/run-bench.sh [BUILD_DIR]   (default build/bench)
-# With --windows it times the tree window instead (paint, keyboard selection,
-# text export) in a Release win64 build, under Wine in a virtual display.
+# With --windows it times the windows instead (the window-procedure chain; the
+# tree's paint, keyboard selection, text export) in a Release win64 build, under
+# Wine in a virtual display.
 #   bench/run-bench.sh --windows [BUILD_DIR]   (default build/bench-win64)
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -13,7 +14,7 @@ if [ "${1:-}" = --windows ]; then
   build=${2:-$root/build/bench-win64}
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZYR_BUILD_BENCH=ON -DZYR_BUILD_TESTS=OFF \
         -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-win64.cmake" >/dev/null
-  benches="treeview_paint_bench treeview_keyboard_bench treeview_text_export_bench"
+  benches="classlib_window_proc_bench treeview_paint_bench treeview_keyboard_bench treeview_text_export_bench"
   cmake --build "$build" -j4 --target $benches >/dev/null
   for bench in $benches; do
     echo "== $bench"

@@ -12,37 +12,21 @@ TNxLabel::~TNxLabel() {
 }
 
 void TNxLabel::Teardown() {
-    if (associate_) associate_->RemoveFreeNotification(this);
-    Unhook();
+    link_.Reset();
     TLabel::Teardown();
 }
 
+// The label's own link: hooks others install before or after it stay when
+// it lets go.
 void TNxLabel::SetAssociate(cl::TControl* control) {
-    if (control == associate_ || control == this) return;
-    if (associate_) {
-        associate_->RemoveFreeNotification(this);
-        Unhook();
-    }
-    associate_ = control;
+    if (control == Associate() || control == this) return;
+    link_.Reset();
     if (!control) return;
-    hook_ = control->InstallWindowProcHook([this](cl::TMessage& m, const cl::TWndMethod& next) {
+    link_ = cl::WindowProcLink(this, control, [this](cl::TMessage& m, const cl::TWndMethod& next) {
         if (m.Msg == WM_MOVE || m.Msg == WM_SIZE) Reposition();
         next(m);
     });
-    control->FreeNotification(this);
     Reposition();
-}
-
-// Takes out only the label's own link: hooks installed after it stay.
-void TNxLabel::Unhook() noexcept {
-    if (associate_ && hook_ != 0) associate_->RemoveWindowProcHook(hook_);
-    hook_ = 0;
-    associate_ = nullptr;
-}
-
-void TNxLabel::Notification(cl::TComponent* component, cl::TOperation operation) {
-    TLabel::Notification(component, operation);
-    if (operation == cl::opRemove && component != nullptr && component == associate_) Unhook();
 }
 
 void TNxLabel::SetHorizontalPosition(THorizontalPosition value) {
@@ -85,7 +69,8 @@ void TNxLabel::WndProc(cl::TMessage& m) {
 }
 
 void TNxLabel::Reposition() {
-    if (!associate_) return;
+    cl::TControl* associate = Associate();
+    if (!associate) return;
     TLabelPlacement placement;
     placement.Horizontal = horizontalPosition_;
     placement.Vertical = verticalPosition_;
@@ -93,7 +78,7 @@ void TNxLabel::Reposition() {
     placement.InnerVertical = innerVertical_;
     placement.MarginHorizontal = innerMargins_->Horizontal();
     placement.MarginVertical = innerMargins_->Vertical();
-    const cl::TPoint at = LabelPosition(associate_->BoundsRect(), {Width(), Height()}, placement);
+    const cl::TPoint at = LabelPosition(associate->BoundsRect(), {Width(), Height()}, placement);
     SetBounds(at.X, at.Y, Width(), Height());
 }
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "classlib/gui/extctrls/Label.h"
-#include "classlib/gui/window/WindowProcChain.h"
+#include "classlib/gui/window/WindowProcLink.h"
 #include "controls/common/ControlGeometry.h"
 #include "controls/common/TMargins.h"
 
@@ -20,7 +20,7 @@ public:
     explicit TNxLabel(cl::TComponent* owner = nullptr);
     ~TNxLabel() override;
 
-    cl::TControl* Associate() const noexcept { return associate_; }
+    cl::TControl* Associate() const noexcept { return link_.Target(); }
     // The label itself or the current associate change nothing.
     void SetAssociate(cl::TControl* control);
     THorizontalPosition HorizontalPosition() const noexcept { return horizontalPosition_; }
@@ -39,20 +39,17 @@ public:
     void WndProc(cl::TMessage& message) override;
 
 protected:
-    void Notification(cl::TComponent* component, cl::TOperation operation) override;
     void Teardown() override;
 
 private:
     void Reposition();
-    void Unhook() noexcept;
 
-    cl::TControl* associate_ = nullptr; // not owned; dropped when it goes
     bool innerHorizontal_ = true;
     bool innerVertical_ = false;
     std::unique_ptr<TMargins> innerMargins_;
     THorizontalPosition horizontalPosition_ = hpLeft;
     TVerticalPosition verticalPosition_ = vpTop;
-    cl::WindowProcChain::Token hook_ = 0; // the label's link in the associate's chain
+    cl::WindowProcLink link_; // to the associate (not owned), dropped when it goes
 };
 
 } // namespace nx

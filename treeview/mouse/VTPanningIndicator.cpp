@@ -3,28 +3,11 @@
 
 #include "classlib/core/Exception.h"
 #include "classlib/gui/handles/ClientDC.h"
-#include "classlib/sys/SystemError.h"
 
 #include <array>
 #include <vector>
 
 namespace {
-
-constexpr wchar_t PanningClassName[] = L"VTPanningWindow";
-
-void RegisterPanningClass(HINSTANCE instance) {
-    WNDCLASSEXW existing{sizeof(existing)};
-    if (::GetClassInfoExW(instance, PanningClassName, &existing)) {
-        if (existing.lpfnWndProc == &::DefWindowProcW) return;
-        ::UnregisterClassW(PanningClassName, instance);
-    }
-    WNDCLASSEXW wc{sizeof(wc)};
-    wc.lpfnWndProc = &::DefWindowProcW;
-    wc.hInstance = instance;
-    wc.lpszClassName = PanningClassName;
-    wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-    ::RegisterClassExW(&wc);
-}
 
 // Which of the four arrows a picture or cursor shows: up, down, left, right.
 using Arrows = std::array<bool, 4>;
@@ -153,43 +136,32 @@ HCURSOR MakeCursor(TVTPanningCursor kind) {
 
 } // namespace
 
-TVTPanningIndicator::TVTPanningIndicator(HWND owner, cl::TPoint screenCentre, TVTPanningImage image, Handler handler)
-    : picture_(MakePicture(image)), handler_(std::move(handler)) {
-    const HINSTANCE instance = ::GetModuleHandleW(nullptr);
-    RegisterPanningClass(instance);
-    cl::UniqueRegion region = RegionOf(picture_.Get());
-    window_ = ::CreateWindowExW(WS_EX_TOOLWINDOW, PanningClassName, nullptr, WS_POPUP, screenCentre.X - Size / 2,
-                                screenCentre.Y - Size / 2, Size, Size, owner, nullptr, instance, nullptr);
-    if (window_ == nullptr) cl::RaiseLastOSError();
-    // The window owns the region from here on.
-    ::SetWindowRgn(window_, region.Release(), FALSE);
-    ::SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    ::SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProc));
-    ::ShowWindow(window_, SW_SHOWNOACTIVATE);
+TVTPanningIndicator::TVTPanningIndicator(HWND owner, cl::TPoint screenCentre, TVTPanningImage image)
+    : picture_(MakePicture(image)) {
+    SetOwnerWindow(owner);
+    SetRegion(RegionOf(picture_.Get()));
+    SetBounds(screenCentre.X - Size / 2, screenCentre.Y - Size / 2, Size, Size);
+    HandleNeeded();
+    Show();
 }
 
 TVTPanningIndicator::~TVTPanningIndicator() {
-    ::SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&::DefWindowProcW));
-    ::DestroyWindow(window_);
+    BeforeDestruction();
 }
 
-void TVTPanningIndicator::Paint(HDC dc) const {
-    cl::UniqueMemoryDC source(::CreateCompatibleDC(dc));
+void TVTPanningIndicator::WndProc(cl::TMessage& message) {
+    if (handler_) {
+        handler_(message);
+        return;
+    }
+    Default(message);
+}
+
+void TVTPanningIndicator::Paint() {
+    cl::UniqueMemoryDC source(::CreateCompatibleDC(Canvas().Handle()));
     HGDIOBJ old = ::SelectObject(source.Get(), picture_.Get());
-    ::BitBlt(dc, 0, 0, Size, Size, source.Get(), 0, 0, SRCCOPY);
+    ::BitBlt(Canvas().Handle(), 0, 0, Size, Size, source.Get(), 0, 0, SRCCOPY);
     ::SelectObject(source.Get(), old);
-}
-
-LRESULT TVTPanningIndicator::DefaultProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
-    return ::DefWindowProcW(window, msg, wParam, lParam);
-}
-
-LRESULT CALLBACK TVTPanningIndicator::WindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
-    auto* self = reinterpret_cast<TVTPanningIndicator*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (self == nullptr || !self->handler_) return DefaultProc(window, msg, wParam, lParam);
-    LRESULT result = 0;
-    self->handler_(window, msg, wParam, lParam, result);
-    return result;
 }
 
 cl::UniqueBitmap TVTPanningIndicator::MakePicture(TVTPanningImage image) {

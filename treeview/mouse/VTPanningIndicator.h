@@ -1,11 +1,13 @@
 // The small window that marks the origin of wheel panning, and the cursors
-// that show the panning direction. The indicator owns its window, picture and
-// region; the artwork is drawn here, magenta marking the transparent pixels.
-// The cursors are made once per process and live until it ends.
+// that show the panning direction. The indicator is a popup window shaped by
+// its picture; it owns the picture, and the artwork is drawn here, magenta
+// marking the transparent pixels. The cursors are made once per process and
+// live until it ends.
 #pragma once
 
 #include "classlib/geometry/Geometry.h"
 #include "classlib/gui/handles/UniqueHandle.h"
+#include "classlib/gui/window/PopupWindow.h"
 
 #include <windows.h>
 
@@ -27,37 +29,37 @@ enum class TVTPanningCursor : std::uint8_t {
     MoveSW
 };
 
-class TVTPanningIndicator {
+class TVTPanningIndicator : public cl::TPopupWindow {
+    CL_CLASS(TVTPanningIndicator, cl::TPopupWindow)
 public:
     static constexpr int Size = 32;
     static constexpr COLORREF Transparent = RGB(255, 0, 255);
 
-    // Every message of the window goes to handler, which may pass it on to
-    // DefaultProc.
-    using Handler = std::function<void(HWND window, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result)>;
+    // Once set, every message of the window goes to handler, which may pass
+    // it on to Default.
+    using Handler = std::function<void(cl::TMessage& message)>;
 
     // Shows the indicator without activating it, centred on a screen point.
-    TVTPanningIndicator(HWND owner, cl::TPoint screenCentre, TVTPanningImage image, Handler handler);
-    ~TVTPanningIndicator();
-    TVTPanningIndicator(const TVTPanningIndicator&) = delete;
-    TVTPanningIndicator& operator=(const TVTPanningIndicator&) = delete;
+    TVTPanningIndicator(HWND owner, cl::TPoint screenCentre, TVTPanningImage image);
+    ~TVTPanningIndicator() override;
 
-    HWND Window() const noexcept { return window_; }
+    void SetHandler(Handler handler) { handler_ = std::move(handler); }
+    HWND Window() noexcept { return HandleAllocated() ? Handle() : nullptr; }
     HBITMAP Picture() const noexcept { return picture_.Get(); }
-    // Draws the picture at the window's origin.
-    void Paint(HDC dc) const;
+    // The popup window's own handling: the picture on WM_PAINT.
+    void Default(cl::TMessage& message) { cl::TPopupWindow::WndProc(message); }
+    void WndProc(cl::TMessage& message) override;
 
-    static LRESULT DefaultProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
     // The picture of a kind: Size x Size pixels, 24 bits, magenta outside.
     static cl::UniqueBitmap MakePicture(TVTPanningImage image);
     // The region of the pixels of a picture that are not magenta.
     static cl::UniqueRegion RegionOf(HBITMAP picture);
     static HCURSOR Cursor(TVTPanningCursor kind);
 
-private:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
+protected:
+    void Paint() override;
 
-    HWND window_ = nullptr;
+private:
     cl::UniqueBitmap picture_;
     Handler handler_;
 };

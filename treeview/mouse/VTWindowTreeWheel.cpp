@@ -71,13 +71,8 @@ void TVTWindowTree::BeginWheelPanning(cl::TPoint position) {
                                   : wide       ? TVTPanningImage::MoveEW
                                                : TVTPanningImage::MoveNS;
     // The origin is a client point; the indicator sits on the screen.
-    panningIndicator_.reset(
-        new TVTPanningIndicator(Handle(), ClientToScreen(position), image,
-                                [this](HWND, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-                                    cl::TMessage message{msg, wParam, lParam, 0};
-                                    PanningIndicatorProc(message);
-                                    result = message.Result;
-                                }));
+    panningIndicator_.reset(new TVTPanningIndicator(Handle(), ClientToScreen(position), image));
+    panningIndicator_->SetHandler([this](cl::TMessage& message) { PanningIndicatorProc(message); });
     SetFocus();
     ::SetCapture(Handle());
     SetTreeTimer(ScrollTimer, PanningInterval);
@@ -94,16 +89,7 @@ void TVTWindowTree::EndWheelPanning() {
 }
 
 void TVTWindowTree::PanningIndicatorProc(cl::TMessage& message) {
-    HWND window = PanningWindow();
-    if (message.Msg == WM_PAINT && window != nullptr) {
-        PAINTSTRUCT ps;
-        HDC dc = ::BeginPaint(window, &ps);
-        panningIndicator_->Paint(dc);
-        ::EndPaint(window, &ps);
-        message.Result = 0;
-        return;
-    }
-    message.Result = TVTPanningIndicator::DefaultProc(window, message.Msg, message.WParam, message.LParam);
+    panningIndicator_->Default(message);
 }
 
 void TVTWindowTree::UpdatePanningCursor(int x, int y) {

@@ -112,7 +112,7 @@ void TUpDown::WndProc(TMessage& m) {
         return;
     case CN_HSCROLL:
     case CN_VSCROLL:
-        HandleScroll(m);
+        HandleScroll(TWMScroll{m});
         return;
     default:
         break;
@@ -128,9 +128,9 @@ void TUpDown::HandleNotify(TMessage& m) {
     m.Result = CanChange() ? FALSE : TRUE;
 }
 
-void TUpDown::HandleScroll(TMessage& m) {
+void TUpDown::HandleScroll(TWMScroll message) {
     // The window has moved its position and reports the end of the step.
-    if (LOWORD(m.WParam) != SB_THUMBPOSITION) return;
+    if (message.ScrollCode() != SB_THUMBPOSITION) return;
     position_ = static_cast<int>(::SendMessageW(Handle(), UDM_GETPOS32, 0, 0));
     ShowInAssociate();
     Click(lastDelta_ > 0 ? btNext : btPrev);

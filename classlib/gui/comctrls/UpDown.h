@@ -53,7 +53,7 @@ private:
     void ApplyRange();
     void ShowInAssociate();
     void HandleNotify(TMessage& m);
-    void HandleScroll(TMessage& m);
+    void HandleScroll(TWMScroll message);
 
     int min_ = 0;
     int max_ = 100;

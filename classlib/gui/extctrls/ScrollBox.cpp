@@ -154,7 +154,7 @@ void TScrollBox::WndProc(TMessage& m) {
         // The window's own bars report with no control in lParam; a scroll
         // bar child's reports go to that child.
         if (m.LParam == 0) {
-            HandleScroll(m.Msg == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(m.WParam));
+            HandleScroll(m.Msg == WM_HSCROLL ? SB_HORZ : SB_VERT, TWMScroll{m}.ScrollCode());
             m.Result = 0;
             return;
         }

@@ -98,22 +98,19 @@ void TApplication::DispatchOne(MSG& msg) {
 }
 
 TApplication::HookToken TApplication::AddMessageHook(TMessageEvent hook) {
-    const HookToken token = nextHookToken_++;
-    hooks_.push_back(Hook{token, std::make_shared<TMessageEvent>(std::move(hook))});
-    return token;
+    return hooks_.Add(std::move(hook));
 }
 
 void TApplication::RemoveMessageHook(HookToken token) noexcept {
-    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [&](const Hook& h) { return h.token == token; }),
-                 hooks_.end());
+    hooks_.Remove(token);
 }
 
 bool TApplication::RunHooks(MSG& msg) {
-    if (hooks_.empty()) return false;
-    const std::vector<Hook> snapshot = hooks_; // a hook may add or remove hooks
-    for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
+    if (hooks_.Empty()) return false;
+    const HookList<TMessageEvent>::Walk walk(hooks_);
+    for (std::size_t at = walk.Top(); TMessageEvent* hook = walk.Below(at);) {
         bool handled = false;
-        (*it->event)(msg, handled);
+        (*hook)(msg, handled);
         if (handled) return true;
     }
     return false;

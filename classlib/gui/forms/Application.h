@@ -5,6 +5,7 @@
 #pragma once
 
 #include "classlib/core/Component.h"
+#include "classlib/core/HookList.h"
 #include "classlib/gui/forms/HintWindow.h"
 #include "classlib/gui/window/Control.h"
 #include "classlib/gui/window/UtilityWindow.h"
@@ -14,7 +15,6 @@
 #include <exception>
 #include <functional>
 #include <memory>
-#include <vector>
 
 namespace cl {
 
@@ -75,8 +75,9 @@ public:
 
     // Pre-dispatch hooks (Run, modal loops, ProcessMessages). Hooks are asked
     // newest first; the first to set handled stops the message. Removal by
-    // token, in any order.
-    using HookToken = std::uint64_t;
+    // token, in any order; a hook removed while a message passes is not
+    // asked about it.
+    using HookToken = HookList<TMessageEvent>::Token;
     HookToken AddMessageHook(TMessageEvent hook);
     void RemoveMessageHook(HookToken token) noexcept;
 
@@ -141,12 +142,7 @@ private:
     bool showMainForm_ = true;
     bool mainFormOnTaskBar_ = false;
     bool terminated_ = false;
-    struct Hook {
-        HookToken token;
-        std::shared_ptr<TMessageEvent> event;
-    };
-    std::vector<Hook> hooks_;
-    HookToken nextHookToken_ = 1;
+    HookList<TMessageEvent> hooks_;
     bool showHint_ = true;
     THintWindowClass hintWindowClass_;
     int hintPause_ = 500;

@@ -388,7 +388,7 @@ void TCustomForm::WndProc(TMessage& m) {
         HandleActivate(m);
         return;
     case WM_GETMINMAXINFO:
-        HandleGetMinMaxInfo(m);
+        HandleGetMinMaxInfo(TWMGetMinMaxInfo{m});
         return;
     case WM_SHOWWINDOW:
         HandleShowWindow(m);
@@ -432,9 +432,9 @@ void TCustomForm::HandleActivate(TMessage& m) {
     }
 }
 
-void TCustomForm::HandleGetMinMaxInfo(TMessage& m) {
-    DefaultHandler(m);
-    auto* info = reinterpret_cast<MINMAXINFO*>(m.LParam);
+void TCustomForm::HandleGetMinMaxInfo(TWMGetMinMaxInfo message) {
+    DefaultHandler(message.Message);
+    MINMAXINFO* info = message.MinMaxInfo();
     if (!info) return;
     TSizeConstraints& c = Constraints();
     if (c.MinWidth() > 0) info->ptMinTrackSize.x = c.MinWidth();

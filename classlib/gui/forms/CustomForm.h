@@ -122,7 +122,7 @@ protected:
 private:
     void HandleClose(TMessage& m);
     void HandleActivate(TMessage& m);
-    void HandleGetMinMaxInfo(TMessage& m);
+    void HandleGetMinMaxInfo(TWMGetMinMaxInfo message);
     void HandleShowWindow(TMessage& m);
     void HandleSysCommand(TMessage& m);
     void HandleVisibleChanged(TMessage& m);

@@ -77,14 +77,14 @@ void TScrollBar::Scroll(TScrollCode scrollCode, int& scrollPos) {
 
 void TScrollBar::WndProc(TMessage& m) {
     if (m.Msg == CN_HSCROLL || m.Msg == CN_VSCROLL) {
-        HandleScroll(m);
+        HandleScroll(TWMScroll{m});
         return;
     }
     TWinControl::WndProc(m);
 }
 
-void TScrollBar::HandleScroll(TMessage& m) {
-    const int code = LOWORD(m.WParam);
+void TScrollBar::HandleScroll(TWMScroll message) {
+    const int code = message.ScrollCode();
     if (code > SB_ENDSCROLL) return;
     const auto scrollCode = static_cast<TScrollCode>(code);
     int pos = position_;
@@ -123,7 +123,7 @@ void TScrollBar::HandleScroll(TMessage& m) {
     pos = std::clamp(pos, min_, MaxPosition());
     Scroll(scrollCode, pos);
     SetPosition(pos);
-    m.Result = 0;
+    message.Message.Result = 0;
 }
 
 } // namespace cl

@@ -45,7 +45,7 @@ protected:
     virtual void Scroll(TScrollCode scrollCode, int& scrollPos);
 
 private:
-    void HandleScroll(TMessage& m);
+    void HandleScroll(TWMScroll message);
     void UpdateWindow();
     int MaxPosition() const noexcept;
 

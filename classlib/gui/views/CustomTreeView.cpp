@@ -313,8 +313,8 @@ bool TCustomTreeView::CustomDrawItem(TTreeNode* node, TCustomDrawState state, TC
 
 void TCustomTreeView::WndProc(TMessage& m) {
     if (m.Msg == WM_RBUTTONDOWN && rightClickSelect_) {
-        const TPoint p = PointFromLParam(m.LParam);
-        if (TTreeNode* node = GetNodeAt(p.X, p.Y)) SetSelected(node);
+        const TWMMouse mouse{m};
+        if (TTreeNode* node = GetNodeAt(mouse.XPos(), mouse.YPos())) SetSelected(node);
     }
     if (m.Msg == CN_NOTIFY) {
         HandleNotify(m);

@@ -42,12 +42,13 @@ inline LPARAM PointToLParam(TPoint p) noexcept {
 }
 
 // Views over a message: read and write the fields under the names the
-// message kind gives them.
+// message kind gives them. Handles and pointers come back whole.
 struct TWMKey {
     TMessage& Message;
     WORD CharCode() const noexcept { return static_cast<WORD>(Message.WParam); }
     void SetCharCode(WORD code) noexcept { Message.WParam = code; }
     LPARAM KeyData() const noexcept { return Message.LParam; }
+    TShiftState ShiftState() const { return KeyDataToShiftState(KeyData()); }
 };
 
 struct TWMMouse {
@@ -58,6 +59,7 @@ struct TWMMouse {
     int YPos() const noexcept { return Pos().Y; }
 };
 
+// WM_HSCROLL / WM_VSCROLL.
 struct TWMScroll {
     TMessage& Message;
     int ScrollCode() const noexcept { return LOWORD(Message.WParam); }
@@ -68,6 +70,63 @@ struct TWMScroll {
 struct TWMNCHitTest {
     TMessage& Message;
     TPoint Pos() const noexcept { return PointFromLParam(Message.LParam); } // screen coordinates
+};
+
+// WM_NCCALCSIZE: lParam a RECT* (the proposed window rectangle, to become the
+// client rectangle), or with wParam TRUE an NCCALCSIZE_PARAMS* whose first
+// rectangle plays that part.
+struct TWMNCCalcSize {
+    TMessage& Message;
+    bool CalcValidRects() const noexcept { return Message.WParam != 0; }
+    NCCALCSIZE_PARAMS* CalcSizeParams() const noexcept {
+        return CalcValidRects() ? reinterpret_cast<NCCALCSIZE_PARAMS*>(Message.LParam) : nullptr;
+    }
+    RECT* ProposedRect() const noexcept { return reinterpret_cast<RECT*>(Message.LParam); }
+};
+
+// WM_NCACTIVATE: wParam the new state of the caption; lParam a region to
+// update (or -1 for none) under visual styles.
+struct TWMNCActivate {
+    TMessage& Message;
+    bool Active() const noexcept { return Message.WParam != 0; }
+    HRGN UpdateRegion() const noexcept { return reinterpret_cast<HRGN>(Message.LParam); }
+};
+
+struct TWMGetMinMaxInfo {
+    TMessage& Message;
+    MINMAXINFO* MinMaxInfo() const noexcept { return reinterpret_cast<MINMAXINFO*>(Message.LParam); }
+};
+
+// WM_WINDOWPOSCHANGING / WM_WINDOWPOSCHANGED.
+struct TWMWindowPosMsg {
+    TMessage& Message;
+    WINDOWPOS* WindowPos() const noexcept { return reinterpret_cast<WINDOWPOS*>(Message.LParam); }
+};
+
+// WM_MEASUREITEM (and CN_MEASUREITEM): wParam the control's identifier, 0 for
+// menus.
+struct TWMMeasureItem {
+    TMessage& Message;
+    UINT CtlID() const noexcept { return static_cast<UINT>(Message.WParam); }
+    MEASUREITEMSTRUCT* MeasureItemStruct() const noexcept {
+        return reinterpret_cast<MEASUREITEMSTRUCT*>(Message.LParam);
+    }
+};
+
+// WM_DRAWITEM (and CN_DRAWITEM).
+struct TWMDrawItem {
+    TMessage& Message;
+    UINT CtlID() const noexcept { return static_cast<UINT>(Message.WParam); }
+    DRAWITEMSTRUCT* DrawItemStruct() const noexcept { return reinterpret_cast<DRAWITEMSTRUCT*>(Message.LParam); }
+};
+
+// WM_INITMENUPOPUP: wParam the menu; lParam the item's position in its
+// parent menu (low word) and whether it is the window menu (high word).
+struct TWMInitMenuPopup {
+    TMessage& Message;
+    HMENU MenuPopup() const noexcept { return reinterpret_cast<HMENU>(Message.WParam); }
+    int Pos() const noexcept { return LOWORD(Message.LParam); }
+    bool SystemMenu() const noexcept { return HIWORD(Message.LParam) != 0; }
 };
 
 // CM_MOUSEWHEEL: wParam low word the shift state bits, high word the signed

@@ -835,17 +835,17 @@ void TWinControl::WndProc(TMessage& m) {
         return;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-        HandleKeyDown(m);
+        HandleKeyDown(TWMKey{m});
         return;
     case WM_KEYUP:
     case WM_SYSKEYUP:
-        HandleKeyUp(m);
+        HandleKeyUp(TWMKey{m});
         return;
     case WM_CHAR:
-        HandleChar(m);
+        HandleChar(TWMKey{m});
         return;
     case WM_SYSCHAR:
-        HandleSysChar(m);
+        HandleSysChar(TWMKey{m});
         return;
     case CN_KEYDOWN:
     case CN_SYSKEYDOWN:
@@ -911,7 +911,7 @@ void TWinControl::WndProc(TMessage& m) {
         HandleCancelMode(m);
         return;
     case WM_NCCALCSIZE:
-        HandleNCCalcSize(m);
+        HandleNCCalcSize(TWMNCCalcSize{m});
         return;
     case WM_NCPAINT:
         HandleNCPaint(m);
@@ -1118,31 +1118,32 @@ void TWinControl::HandleCtlColor(TMessage& m) {
     m.Result = reinterpret_cast<LRESULT>(BackgroundBrush());
 }
 
-void TWinControl::HandleKeyDown(TMessage& m) {
-    WORD key = static_cast<WORD>(m.WParam);
-    if (DoKeyDown(key, KeyDataToShiftState(m.LParam))) return;
-    m.WParam = key;
-    DefaultHandler(m);
+void TWinControl::HandleKeyDown(TWMKey message) {
+    WORD key = message.CharCode();
+    if (DoKeyDown(key, message.ShiftState())) return;
+    message.SetCharCode(key);
+    DefaultHandler(message.Message);
 }
 
-void TWinControl::HandleKeyUp(TMessage& m) {
-    WORD key = static_cast<WORD>(m.WParam);
-    if (DoKeyUp(key, KeyDataToShiftState(m.LParam))) return;
-    m.WParam = key;
-    DefaultHandler(m);
+void TWinControl::HandleKeyUp(TWMKey message) {
+    WORD key = message.CharCode();
+    if (DoKeyUp(key, message.ShiftState())) return;
+    message.SetCharCode(key);
+    DefaultHandler(message.Message);
 }
 
-void TWinControl::HandleChar(TMessage& m) {
-    char16_t key = static_cast<char16_t>(m.WParam);
+void TWinControl::HandleChar(TWMKey message) {
+    char16_t key = static_cast<char16_t>(message.CharCode());
     if (DoKeyPress(key)) return;
-    m.WParam = key;
-    DefaultHandler(m);
+    message.SetCharCode(static_cast<WORD>(key));
+    DefaultHandler(message.Message);
 }
 
-void TWinControl::HandleSysChar(TMessage& m) {
+void TWinControl::HandleSysChar(TWMKey message) {
     // Alt + letter: the accelerators of the form's controls answer first.
-    if (TCustomForm* form = GetParentForm(); form && form->Perform(CM_DIALOGCHAR, m.WParam, m.LParam) != 0) return;
-    DefaultHandler(m);
+    TCustomForm* form = GetParentForm();
+    if (form && form->Perform(CM_DIALOGCHAR, message.CharCode(), message.KeyData()) != 0) return;
+    DefaultHandler(message.Message);
 }
 
 bool TWinControl::DoKeyDown(WORD& key, TShiftState shift) {
@@ -1272,11 +1273,11 @@ int TWinControl::BevelSize() const noexcept {
     return size;
 }
 
-void TWinControl::HandleNCCalcSize(TMessage& m) {
-    DefaultHandler(m);
-    if (!m.LParam) return;
+void TWinControl::HandleNCCalcSize(TWMNCCalcSize message) {
+    DefaultHandler(message.Message);
+    RECT* rect = message.ProposedRect();
+    if (!rect) return;
     // The platform sized its own border; the control's frame goes inside it.
-    auto* rect = reinterpret_cast<RECT*>(m.LParam);
     *rect = ToRECT(Deflate(FromRECT(*rect), OwnFrameInsets()));
 }
 

@@ -229,12 +229,12 @@ private:
     void HandleSetCursor(TMessage& m);
     void HandleReflect(TMessage& m, HWND child);
     void HandleMeasureItem(TMessage& m);
-    void HandleKeyDown(TMessage& m);
-    void HandleKeyUp(TMessage& m);
-    void HandleChar(TMessage& m);
+    void HandleKeyDown(TWMKey message);
+    void HandleKeyUp(TWMKey message);
+    void HandleChar(TWMKey message);
     void HandleCNKeyDown(TMessage& m);
     void HandleCNChar(TMessage& m);
-    void HandleSysChar(TMessage& m);
+    void HandleSysChar(TWMKey message);
     void HandleDialogKey(TMessage& m);
     void HandleColorChanged(TMessage& m);
     void HandleFontChanged(TMessage& m);
@@ -243,7 +243,7 @@ private:
     void HandleMouseWheel(TMessage& m);
     void HandleMouseLeave(TMessage& m);
     void HandleCtlColor(TMessage& m);
-    void HandleNCCalcSize(TMessage& m);
+    void HandleNCCalcSize(TWMNCCalcSize message);
     void HandleNCPaint(TMessage& m);
     // The bevel's thickness on each edge it covers.
     int BevelSize() const noexcept;

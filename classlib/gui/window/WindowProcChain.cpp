@@ -1,38 +1,26 @@
 #include "classlib/gui/window/WindowProcChain.h"
 
-#include <algorithm>
-
 namespace cl {
 
-WindowProcChain::Token WindowProcChain::Install(WindowProcHook hook) {
-    const Token token = nextToken_++;
-    hooks_.push_back(Entry{token, std::make_shared<WindowProcHook>(std::move(hook))});
-    return token;
-}
-
-void WindowProcChain::Remove(Token token) noexcept {
-    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [&](const Entry& e) { return e.token == token; }),
-                 hooks_.end());
-}
-
 void WindowProcChain::Call(TMessage& message, const TWndMethod& base) const {
-    if (hooks_.empty()) {
+    if (hooks_.Empty()) {
         base(message);
         return;
     }
-    // A snapshot keeps the walk valid when a hook installs or removes hooks.
-    const std::vector<Entry> snapshot = hooks_;
-    CallFrom(snapshot, snapshot.size(), message, base);
+    const Walk walk(hooks_);
+    const Frame frame{walk, base};
+    CallBelow(frame, walk.Top(), message);
 }
 
-void WindowProcChain::CallFrom(const std::vector<Entry>& hooks, size_t index, TMessage& message,
-                               const TWndMethod& base) {
-    if (index == 0) {
-        base(message);
+void WindowProcChain::CallBelow(const Frame& frame, std::size_t position, TMessage& message) {
+    WindowProcHook* hook = frame.walk.Below(position);
+    if (!hook) {
+        frame.base(message);
         return;
     }
-    const TWndMethod next = [&hooks, index, &base](TMessage& m) { CallFrom(hooks, index - 1, m, base); };
-    (*hooks[index - 1].hook)(message, next);
+    // Two words fit the callable's own storage: passing a message on
+    // allocates nothing.
+    (*hook)(message, [&frame, position](TMessage& m) { CallBelow(frame, position, m); });
 }
 
 } // namespace cl

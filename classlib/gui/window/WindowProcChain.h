@@ -5,12 +5,11 @@
 // chain lives in the object, so re-creating the window keeps it.
 #pragma once
 
+#include "classlib/core/HookList.h"
 #include "classlib/gui/window/Messages.h"
 
-#include <cstdint>
+#include <cstddef>
 #include <functional>
-#include <memory>
-#include <vector>
 
 namespace cl {
 
@@ -20,32 +19,32 @@ using WindowProcHook = std::function<void(TMessage&, const TWndMethod& next)>;
 
 class WindowProcChain {
 public:
-    using Token = std::uint64_t;
+    using Token = HookList<WindowProcHook>::Token;
 
     WindowProcChain() = default;
     WindowProcChain(const WindowProcChain&) = delete;
     WindowProcChain& operator=(const WindowProcChain&) = delete;
 
     // Installs hook above every earlier one; returns its token (never 0).
-    Token Install(WindowProcHook hook);
+    Token Install(WindowProcHook hook) { return hooks_.Add(std::move(hook)); }
     // Removes the hook of token; unknown tokens are ignored.
-    void Remove(Token token) noexcept;
-    bool Empty() const noexcept { return hooks_.empty(); }
-    int Count() const noexcept { return static_cast<int>(hooks_.size()); }
+    void Remove(Token token) noexcept { hooks_.Remove(token); }
+    bool Empty() const noexcept { return hooks_.Empty(); }
+    int Count() const noexcept { return hooks_.Count(); }
 
     // Runs message through the hooks, latest first, ending in base. A hook
-    // removed while a message passes is skipped for later messages only.
+    // removed while a message passes is not called for it either.
     void Call(TMessage& message, const TWndMethod& base) const;
 
 private:
-    struct Entry {
-        Token token;
-        std::shared_ptr<WindowProcHook> hook;
+    using Walk = HookList<WindowProcHook>::Walk;
+    struct Frame {
+        const Walk& walk;
+        const TWndMethod& base;
     };
-    static void CallFrom(const std::vector<Entry>& hooks, size_t index, TMessage& message, const TWndMethod& base);
+    static void CallBelow(const Frame& frame, std::size_t position, TMessage& message);
 
-    std::vector<Entry> hooks_; // oldest first
-    Token nextToken_ = 1;
+    HookList<WindowProcHook> hooks_;
 };
 
 } // namespace cl

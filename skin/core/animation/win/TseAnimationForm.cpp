@@ -44,7 +44,7 @@ TseAnimationForm::~TseAnimationForm() {
 }
 
 void TseAnimationForm::Teardown() {
-    Unhook();
+    link_.Reset();
     region_.Reset();
     cl::TComponent::Teardown();
 }
@@ -71,7 +71,6 @@ void TseAnimationForm::Notification(cl::TComponent* component, cl::TOperation op
     if (operation != cl::opRemove) return;
     if (component == showAnimation_) showAnimation_ = nullptr;
     if (component == hideAnimation_) hideAnimation_ = nullptr;
-    if (component == hookedForm_) hookedForm_ = nullptr;
 }
 
 cl::TCustomForm* TseAnimationForm::Form() const {
@@ -82,16 +81,9 @@ void TseAnimationForm::Loaded() {
     cl::TComponent::Loaded();
     FitToMask();
     cl::TCustomForm* form = Form();
-    if (!form || hook_ || ComponentState().Contains(cl::csDesigning)) return;
-    hookedForm_ = form;
-    hook_ = form->InstallWindowProcHook(
-        [this](cl::TMessage& message, const cl::TWndMethod& next) { FormWndProc(message, next); });
-}
-
-void TseAnimationForm::Unhook() noexcept {
-    if (hookedForm_ && hook_) hookedForm_->RemoveWindowProcHook(hook_);
-    hook_ = 0;
-    hookedForm_ = nullptr;
+    if (!form || link_.Linked() || ComponentState().Contains(cl::csDesigning)) return;
+    link_ = cl::WindowProcLink(
+        this, form, [this](cl::TMessage& message, const cl::TWndMethod& next) { FormWndProc(message, next); });
 }
 
 void TseAnimationForm::FitToMask() {
@@ -218,7 +210,7 @@ void TseAnimationForm::FormWndProc(cl::TMessage& message, const cl::TWndMethod& 
     const HWND handle = Form() ? Form()->Handle() : nullptr;
     switch (message.Msg) {
     case WM_DESTROY:
-        Unhook();
+        link_.Reset();
         break;
     case WM_SHOWWINDOW:
         if (message.WParam > 0 && !showExec_) ::SendMessageW(handle, WM_BEGINSMARTSHOW, 0, 0);

@@ -2,13 +2,14 @@
 // grab path it photographs the screen where the form will appear, holds that
 // picture in a freeze window while the form appears beneath, and plays from it
 // to the form; on the fade path it raises the form's opacity from 0 to 255.
-// It hooks the form through the form's chain of window-procedure hooks and
-// removes only its own link, so other hooks come and go in any order.
+// It hooks the form through a link in the form's window-procedure chain and
+// removes only that link, so other hooks come and go in any order.
 #pragma once
 
 #include "classlib/core/Component.h"
 #include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/gui/window/Control.h"
+#include "classlib/gui/window/WindowProcLink.h"
 #include "skin/core/animutil/AnimationUtils.h"
 #include "skin/core/bitmaps/SeBitmap.h"
 
@@ -73,7 +74,6 @@ protected:
 
 private:
     cl::TCustomForm* Form() const;
-    void Unhook() noexcept;
     void FormWndProc(cl::TMessage& message, const cl::TWndMethod& next);
     void FitToMask();
     void UpdateRegion();
@@ -91,8 +91,7 @@ private:
     TseAnimation* hideAnimation_ = nullptr; // not owned
     bool hideAnimationComplete_ = false;
     cl::UniqueRegion region_;
-    cl::TControl* hookedForm_ = nullptr; // not owned
-    cl::WindowProcChain::Token hook_ = 0;
+    cl::WindowProcLink link_; // to the owner form
     bool showAnimationExecOnce_ = false;
     bool hideAnimationExecOnce_ = false;
     bool showExec_ = false;

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 using namespace cl;
 using wintest::App;
@@ -229,6 +231,64 @@ TEST(ModalTest, SystemCloseGivesCancelAndNestedLoopsWork) {
     inner->OnShow = [&](TObject*) { ::PostMessageW(inner->Handle(), WM_CLOSE, 0, 0); };
     EXPECT_EQ(outer->ShowModal(), mrYes);
     EXPECT_EQ(innerResult, mrCancel);
+}
+
+// Three messages posted to a form: the application's pre-dispatch hook sees
+// the first, eats the second, and the form's window-procedure hook sees what
+// was not eaten. A modal loop, and one nested in another, must route them as
+// the outer loop does.
+TEST(ModalTest, HooksSeeInsideModalLoopsWhatTheOuterLoopShows) {
+    constexpr UINT Seen = WM_APP + 51, Eaten = WM_APP + 52, Last = WM_APP + 53;
+    FormPtr outer(new TForm(&App()));
+    FormPtr dialog(new TForm(&App()));
+    std::string trace;
+    const auto preDispatch = App().AddMessageHook([&](MSG& msg, bool& handled) {
+        if (msg.hwnd != dialog->Handle()) return;
+        if (msg.message == Seen) trace += 'p';
+        if (msg.message == Eaten) {
+            trace += 'e';
+            handled = true;
+        }
+    });
+    dialog->InstallWindowProcHook([&](TMessage& m, const TWndMethod& next) {
+        if (m.Msg == Seen || m.Msg == Eaten || m.Msg == Last) trace += static_cast<char>('w' + (m.Msg - Seen));
+        if (m.Msg == Last && dialog->Visible()) dialog->SetModalResult(mrOk);
+        next(m);
+    });
+    auto postAll = [&](TObject*) {
+        for (UINT msg : {Seen, Eaten, Last}) ::PostMessageW(dialog->Handle(), msg, 0, 0);
+    };
+    dialog->OnShow = postAll;
+    outer->OnShow = [&](TObject*) { ::PostMessageW(outer->Handle(), WM_APP + 54, 0, 0); };
+    outer->InstallWindowProcHook([&](TMessage& m, const TWndMethod& next) {
+        if (m.Msg == WM_APP + 54) {
+            EXPECT_EQ(dialog->ShowModal(), mrOk);
+            outer->SetModalResult(mrOk);
+            return;
+        }
+        next(m);
+    });
+    struct Loop {
+        const char* name;
+        std::function<void()> run;
+    };
+    const Loop loops[] = {
+        {"outer loop",
+         [&] {
+             dialog->HandleNeeded();
+             postAll(nullptr);
+             App().ProcessMessages();
+         }},
+        {"modal loop", [&] { EXPECT_EQ(dialog->ShowModal(), mrOk); }},
+        {"modal loop in a modal loop", [&] { EXPECT_EQ(outer->ShowModal(), mrOk); }},
+    };
+    for (const Loop& loop : loops) {
+        SCOPED_TRACE(loop.name);
+        trace.clear();
+        loop.run();
+        EXPECT_EQ(trace, "pwey");
+    }
+    App().RemoveMessageHook(preDispatch);
 }
 
 TEST(ModalTest, CloseSequenceAsksCloseQueryThenOnClose) {

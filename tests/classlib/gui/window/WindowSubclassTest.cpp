@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -90,6 +91,62 @@ TEST(MessageHookTest, PreDispatchHooksComeOffByTokenInAnyOrder) {
     trace.clear();
     post();
     EXPECT_EQ(trace, "");
+}
+
+// A menu-like owner counts what its hook sees; a newer hook takes that hook
+// off and frees the owner. The hook checks `removed` (outside the owner)
+// before it touches the owner, so a call after removal shows as a flag.
+struct RemovalProbe {
+    std::unique_ptr<int> owner = std::make_unique<int>(0);
+    bool removed = false;
+    bool ranAfterRemoval = false;
+    void Victim() {
+        if (removed) {
+            ranAfterRemoval = true;
+            return;
+        }
+        ++*owner;
+    }
+    void RemoveAndFree(const std::function<void()>& remove) {
+        if (removed) return;
+        removed = true;
+        remove();
+        owner.reset();
+    }
+};
+
+TEST(MessageHookTest, AHookRemovedByAnotherDuringAMessageIsNotCalledForIt) {
+    App();
+    RemovalProbe probe;
+    const auto victim = App().AddMessageHook([&](MSG& msg, bool&) {
+        if (msg.message == WM_APP + 31) probe.Victim();
+    });
+    const auto remover = App().AddMessageHook([&](MSG& msg, bool&) {
+        if (msg.message == WM_APP + 31) probe.RemoveAndFree([&] { App().RemoveMessageHook(victim); });
+    });
+    ::PostThreadMessageW(::GetCurrentThreadId(), WM_APP + 31, 0, 0);
+    App().ProcessMessages();
+    App().RemoveMessageHook(remover);
+    EXPECT_TRUE(probe.removed);
+    EXPECT_FALSE(probe.ranAfterRemoval);
+}
+
+TEST(MessageHookTest, AWindowProcHookRemovedByAnotherDuringAMessageIsNotCalledForIt) {
+    auto* form = wintest::MakeShownForm();
+    RemovalProbe probe;
+    const auto victim = form->InstallWindowProcHook([&](TMessage& m, const TWndMethod& next) {
+        if (m.Msg == Probe) probe.Victim();
+        next(m);
+    });
+    form->InstallWindowProcHook([&](TMessage& m, const TWndMethod& next) {
+        if (m.Msg == Probe) probe.RemoveAndFree([&] { form->RemoveWindowProcHook(victim); });
+        next(m);
+    });
+    form->Perform(Probe);
+    EXPECT_TRUE(probe.removed);
+    EXPECT_FALSE(probe.ranAfterRemoval);
+    EXPECT_EQ(form->WindowProcHookCount(), 1);
+    FreeComponent(form);
 }
 
 TEST(MessageHookTest, ProcessMessagesIsReentrantWhileATargetWindowGoes) {
