@@ -63,15 +63,13 @@ cl::TSize ButtonSize(const CaptionObject& o, const IconSizing& icon) noexcept {
 
 CaptionObject* FirstTakingPart(std::vector<CaptionObject>& objects, StdCommand command) noexcept {
     for (CaptionObject& o : objects)
-        if (TakesPart(o) && o.Command == command)
-            return &o;
+        if (TakesPart(o) && o.Command == command) return &o;
     return nullptr;
 }
 
 CaptionObject* FirstCaption(std::vector<CaptionObject>& objects) noexcept {
     for (CaptionObject& o : objects)
-        if (o.Kind == CaptionObjectKind::Caption)
-            return &o;
+        if (o.Kind == CaptionObjectKind::Caption) return &o;
     return nullptr;
 }
 
@@ -80,11 +78,9 @@ CaptionObject* FirstCaption(std::vector<CaptionObject>& objects) noexcept {
 std::vector<CaptionObject*> RowButtons(std::vector<CaptionObject>& objects) {
     std::vector<CaptionObject*> row;
     for (StdCommand command : kRowCommands)
-        if (CaptionObject* o = FirstTakingPart(objects, command))
-            row.push_back(o);
+        if (CaptionObject* o = FirstTakingPart(objects, command)) row.push_back(o);
     for (CaptionObject& o : objects)
-        if (TakesPart(o) && o.Command == StdCommand::Default)
-            row.push_back(&o);
+        if (TakesPart(o) && o.Command == StdCommand::Default) row.push_back(&o);
     return row;
 }
 
@@ -98,8 +94,7 @@ void LayoutRowRight(std::vector<CaptionObject>& objects, const FrameGeometry& fr
         x -= s.cx + gap;
     }
     CaptionObject* caption = FirstCaption(objects);
-    if (frame.ButtonsRect.IsEmpty() && caption != nullptr)
-        caption->ObjectRect.Right = x + gap;
+    if (frame.ButtonsRect.IsEmpty() && caption != nullptr) caption->ObjectRect.Right = x + gap;
     // The system-menu button opens the caption, centred on its height.
     const cl::TRect& cap = frame.CaptionRect;
     x = cap.Left;
@@ -109,8 +104,7 @@ void LayoutRowRight(std::vector<CaptionObject>& objects, const FrameGeometry& fr
         sysMenu->ObjectRect = cl::Rect(x, top, x + s.cx, top + s.cy);
         x += s.cx + gap;
     }
-    if (caption != nullptr)
-        caption->ObjectRect.Left = x - gap;
+    if (caption != nullptr) caption->ObjectRect.Left = x - gap;
 }
 
 void LayoutRowLeft(std::vector<CaptionObject>& objects, const FrameGeometry& frame, const cl::TRect& row,
@@ -119,16 +113,14 @@ void LayoutRowLeft(std::vector<CaptionObject>& objects, const FrameGeometry& fra
     int x = row.Left;
     std::vector<CaptionObject*> buttons = RowButtons(objects);
     if (frame.ButtonsRect.IsEmpty())
-        if (CaptionObject* sysMenu = FirstTakingPart(objects, StdCommand::SysMenu))
-            buttons.push_back(sysMenu);
+        if (CaptionObject* sysMenu = FirstTakingPart(objects, StdCommand::SysMenu)) buttons.push_back(sysMenu);
     for (CaptionObject* o : buttons) {
         const cl::TSize s = ButtonSize(*o, icon);
         o->ObjectRect = cl::Rect(x, row.Top, x + s.cx, row.Top + s.cy);
         x += s.cx + gap;
     }
     if (frame.ButtonsRect.IsEmpty())
-        if (CaptionObject* caption = FirstCaption(objects))
-            caption->ObjectRect.Left = x + gap;
+        if (CaptionObject* caption = FirstCaption(objects)) caption->ObjectRect.Left = x + gap;
 }
 
 } // namespace
@@ -136,8 +128,7 @@ void LayoutRowLeft(std::vector<CaptionObject>& objects, const FrameGeometry& fra
 void UpdateButtonStates(std::vector<CaptionObject>& objects, const ButtonStateRules& rules) {
     if (rules.HideCaptionButtons) {
         for (CaptionObject& o : objects) {
-            if (!IsButtonKind(o))
-                continue;
+            if (!IsButtonKind(o)) continue;
             o.Enabled = false;
             o.Visible = !o.SkinRectInAPicture;
         }
@@ -149,13 +140,11 @@ void UpdateButtonStates(std::vector<CaptionObject>& objects, const ButtonStateRu
                                              [](const CaptionObject& o) { return o.IDName == kDialogCloseButton; });
     for (CaptionObject& o : objects) {
         const bool isStd = o.Kind == CaptionObjectKind::StdButton;
-        if (!isStd && !(o.Kind == CaptionObjectKind::Animate && o.ButtonStyle))
-            continue;
+        if (!isStd && !(o.Kind == CaptionObjectKind::Animate && o.ButtonStyle)) continue;
         if (o.Command == StdCommand::Default)
             o.Visible = rules.CustomObjectVisible ? rules.CustomObjectVisible(o.IDName) : false;
         else if (o.Command == StdCommand::Close) {
-            if (isStd)
-                ApplyClose(o, dialogIcons && hasDialogButton);
+            if (isStd) ApplyClose(o, dialogIcons && hasDialogButton);
         } else
             ApplyIcon(o, IconFor(o.Command, rules));
     }
@@ -163,14 +152,11 @@ void UpdateButtonStates(std::vector<CaptionObject>& objects, const ButtonStateRu
 
 void LayoutSkinnedObjects(std::vector<CaptionObject>& objects, const FormSkinFrame& skin, const FrameGeometry& frame,
                           const IconSizing& icon) {
-    if (frame.Look == FrameLook::LayeredFull)
-        return;
+    if (frame.Look == FrameLook::LayeredFull) return;
     for (CaptionObject& o : objects)
-        if (!o.SkinRectInAPicture)
-            o.ObjectRect = MapSkinRect(skin, frame, o.SkinRect);
+        if (!o.SkinRectInAPicture) o.ObjectRect = MapSkinRect(skin, frame, o.SkinRect);
     const cl::TRect row = !frame.ButtonsRect.IsEmpty() ? frame.ButtonsRect : frame.CaptionRect;
-    if (row.IsEmpty())
-        return;
+    if (row.IsEmpty()) return;
     if (frame.ButtonsInLeft)
         LayoutRowLeft(objects, frame, row, icon);
     else
@@ -185,8 +171,7 @@ cl::TRect LayoutDefaultObjects(std::vector<CaptionObject>& objects, const FrameG
     int x = frame.Window.cx - kDefaultBorder;
     for (StdCommand command : kRowCommands) {
         CaptionObject* o = FirstTakingPart(objects, command);
-        if (o == nullptr || o->Kind != CaptionObjectKind::StdButton)
-            continue;
+        if (o == nullptr || o->Kind != CaptionObjectKind::StdButton) continue;
         o->ObjectRect = cl::Rect(x - s, kTop, x, kTop + s);
         x -= s;
     }
@@ -205,8 +190,8 @@ std::vector<CaptionObject> DefaultCaptionObjects() {
         const char16_t* name;
     };
     static constexpr Entry kEntries[] = {
-        {StdCommand::Close, u"closebutton"},   {StdCommand::Maximize, u"maxbutton"},
-        {StdCommand::Minimize, u"minbutton"},  {StdCommand::RollUp, u"rollupbutton"},
+        {StdCommand::Close, u"closebutton"},     {StdCommand::Maximize, u"maxbutton"},
+        {StdCommand::Minimize, u"minbutton"},    {StdCommand::RollUp, u"rollupbutton"},
         {StdCommand::SysMenu, u"sysmenubutton"}, {StdCommand::MinimizeToTray, u"traybutton"},
     };
     std::vector<CaptionObject> objects;

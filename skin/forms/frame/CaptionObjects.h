@@ -62,8 +62,7 @@ void LayoutSkinnedObjects(std::vector<CaptionObject>& objects, const FormSkinFra
                           const IconSizing& icon);
 
 // Places the default look's buttons; answers the caption rectangle they leave.
-cl::TRect LayoutDefaultObjects(std::vector<CaptionObject>& objects, const FrameGeometry& frame,
-                               const IconSizing& icon);
+cl::TRect LayoutDefaultObjects(std::vector<CaptionObject>& objects, const FrameGeometry& frame, const IconSizing& icon);
 
 // The six buttons of the default look, in their order.
 std::vector<CaptionObject> DefaultCaptionObjects();

@@ -28,8 +28,7 @@ FrameBands SkinBands(const FormSkinFrame& skin, const FrameGeometry& g) noexcept
     const int h = g.Window.cy;
     FrameBands bands;
     const int topHeight = g.ClRect.Top;
-    if (w > 0 && topHeight > 0 && skin.RTPoint.X > skin.LTPoint.X)
-        bands.Top = cl::Rect(0, 0, w, topHeight);
+    if (w > 0 && topHeight > 0 && skin.RTPoint.X > skin.LTPoint.X) bands.Top = cl::Rect(0, 0, w, topHeight);
     const int bottomHeight = h - g.ClRect.Bottom;
     if (w > 0 && bottomHeight > 0 && skin.RBPoint.X > skin.LBPoint.X)
         bands.Bottom = cl::Rect(0, h - bottomHeight, w, h);
@@ -55,8 +54,7 @@ void SkinnedGeometry(const FormSkinFrame& skin, FrameGeometry& g) noexcept {
     g.ClRect.Right += dx;
     g.ClRect.Bottom += dy;
     g.CaptionRect = skin.CaptionRect;
-    if (!skin.CaptionRect.IsEmpty())
-        g.CaptionRect.Right += dx;
+    if (!skin.CaptionRect.IsEmpty()) g.CaptionRect.Right += dx;
     // Buttons right of the picture's middle follow the right edge; those left
     // of it stay where the skin put them.
     g.ButtonsRect = skin.ButtonsRect;
@@ -108,8 +106,7 @@ FrameGeometry ComputeFrame(const FrameInput& input) noexcept {
     const cl::TRect whole = cl::Rect(0, 0, input.Window.cx, input.Window.cy);
     g.Client = whole;
     g.ClRect = whole;
-    if (input.Skin != nullptr)
-        SkinnedGeometry(*input.Skin, g);
+    if (input.Skin != nullptr) SkinnedGeometry(*input.Skin, g);
     if (input.Border == FormBorder::None) {
         g.Look = FrameLook::None;
         g.Region = RegionKind::Remove;
@@ -164,14 +161,10 @@ cl::TRect MapSkinRect(const FormSkinFrame& skin, const FrameGeometry& frame, con
     const cl::TPoint tl = r.TopLeft();
     const cl::TPoint br = r.BottomRight();
     const auto inside = [&](const cl::TRect& area) { return Holds(area, tl) && Holds(area, br); };
-    if (inside(lt))
-        return r;
-    if (inside(rt))
-        return cl::OffsetRect(r, dx, 0);
-    if (inside(lb))
-        return cl::OffsetRect(r, 0, dy);
-    if (inside(rb))
-        return cl::OffsetRect(r, dx, dy);
+    if (inside(lt)) return r;
+    if (inside(rt)) return cl::OffsetRect(r, dx, 0);
+    if (inside(lb)) return cl::OffsetRect(r, 0, dy);
+    if (inside(rb)) return cl::OffsetRect(r, dx, dy);
     cl::TRect out = r;
     if (Holds(lt, tl) && Holds(rb, br)) {
         out.Right += dx;

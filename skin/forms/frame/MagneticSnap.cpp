@@ -41,10 +41,8 @@ void MagneticSnap::Position(int& x, int& y, int w, int h, const cl::TRect& area,
     x = Snap(x + w + leftExtra, x, area.Right - w, area.Right, right_, cursor.X, anchor_.X);
     y = Snap(y + h + topExtra, y, area.Bottom - h, area.Bottom, bottom_, cursor.Y, anchor_.Y);
     if (border != nullptr) {
-        if (!right_)
-            x += border->Left;
-        if (!bottom_)
-            y += border->Top;
+        if (!right_) x += border->Left;
+        if (!bottom_) y += border->Top;
     }
 }
 

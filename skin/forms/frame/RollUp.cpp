@@ -7,8 +7,7 @@ bool RollUp::Set(bool value, const RollUpContext& context, std::vector<HeightSte
     const bool maximized = context.State == WindowState::Maximized;
     if (!context.RollUpIcon || (rolledUp_ && maximized && !maxRollUp_) || context.State == WindowState::Minimized)
         return false;
-    if (maximized)
-        maxRollUp_ = value;
+    if (maximized) maxRollUp_ = value;
     rolledUp_ = value;
     if (value) {
         oldHeight_ = context.Height;

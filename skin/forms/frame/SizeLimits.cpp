@@ -18,26 +18,22 @@ bool IsSizeable(FormBorder border, bool alwaysResize) noexcept {
 }
 
 int SizeLimits::GetMinWidth() const noexcept {
-    if (Skin == nullptr)
-        return MinWidth > 0 ? MinWidth : kDefaultMinWidth;
+    if (Skin == nullptr) return MinWidth > 0 ? MinWidth : kDefaultMinWidth;
     const int pictureWidth = Skin->PictureSize.cx;
-    if (pictureWidth < MinWidth && !Minimized)
-        return MinWidth;
-    if (Skin->FormMinWidth > 0)
-        return Skin->FormMinWidth >= MinWidth || Minimized ? Skin->FormMinWidth : MinWidth;
+    if (pictureWidth < MinWidth && !Minimized) return MinWidth;
+    if (Skin->FormMinWidth > 0) return Skin->FormMinWidth >= MinWidth || Minimized ? Skin->FormMinWidth : MinWidth;
     return pictureWidth;
 }
 
 int SizeLimits::GetMinHeight() const noexcept {
     const bool collapsed = RolledUp || Minimized;
-    const auto atLeastOwn = [&](int frameHeight) { return frameHeight >= MinHeight || collapsed ? frameHeight : MinHeight; };
-    if (Skin == nullptr)
-        return atLeastOwn(DefaultCaptionHeight(Border) + 2 * kDefaultBorder);
+    const auto atLeastOwn = [&](int frameHeight) {
+        return frameHeight >= MinHeight || collapsed ? frameHeight : MinHeight;
+    };
+    if (Skin == nullptr) return atLeastOwn(DefaultCaptionHeight(Border) + 2 * kDefaultBorder);
     const int bands = Skin->PictureSize.cy - Skin->ClRect.Height();
-    if (LayeredFullBorder)
-        return bands >= MinHeight || collapsed ? kLayeredMinHeight : MinHeight;
-    if (Skin->FormMinHeight != 0)
-        return atLeastOwn(Skin->FormMinHeight);
+    if (LayeredFullBorder) return bands >= MinHeight || collapsed ? kLayeredMinHeight : MinHeight;
+    if (Skin->FormMinHeight != 0) return atLeastOwn(Skin->FormMinHeight);
     return atLeastOwn(bands);
 }
 

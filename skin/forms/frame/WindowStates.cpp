@@ -4,12 +4,9 @@ namespace skinframe {
 
 DoubleClickAction CaptionDoubleClick(const CaptionState& s) noexcept {
     if (s.Sizeable) {
-        if (s.State == WindowState::Minimized)
-            return DoubleClickAction::Restore;
-        if (s.State != WindowState::Maximized && !s.RolledUp && s.MaximizeIcon)
-            return DoubleClickAction::Maximize;
-        if (s.State == WindowState::Maximized && !s.RolledUpWhileMaximized)
-            return DoubleClickAction::Restore;
+        if (s.State == WindowState::Minimized) return DoubleClickAction::Restore;
+        if (s.State != WindowState::Maximized && !s.RolledUp && s.MaximizeIcon) return DoubleClickAction::Maximize;
+        if (s.State == WindowState::Maximized && !s.RolledUpWhileMaximized) return DoubleClickAction::Restore;
     }
     return DoubleClickAction::ToggleRollUp;
 }

@@ -27,8 +27,8 @@ CaptionObject Button(StdCommand command, const char16_t* name, int width, int he
 // the buttons in pictures of their own.
 std::vector<CaptionObject> SkinObjects(bool withDialogClose) {
     std::vector<CaptionObject> objects = {
-        Button(StdCommand::Close, u"closebutton", 16, 14),   Button(StdCommand::Maximize, u"maxbutton", 16, 14),
-        Button(StdCommand::Minimize, u"minbutton", 16, 14),  Button(StdCommand::RollUp, u"rollupbutton", 16, 14),
+        Button(StdCommand::Close, u"closebutton", 16, 14),     Button(StdCommand::Maximize, u"maxbutton", 16, 14),
+        Button(StdCommand::Minimize, u"minbutton", 16, 14),    Button(StdCommand::RollUp, u"rollupbutton", 16, 14),
         Button(StdCommand::SysMenu, u"sysmenubutton", 16, 14), Button(StdCommand::Default, u"help", 12, 12),
     };
     CaptionObject title;
@@ -36,29 +36,24 @@ std::vector<CaptionObject> SkinObjects(bool withDialogClose) {
     title.IDName = u"caption";
     title.SkinRect = cl::Rect(10, 4, 150, 20);
     objects.push_back(title);
-    if (withDialogClose)
-        objects.push_back(Button(StdCommand::Close, u"dialogclosebutton", 14, 14));
+    if (withDialogClose) objects.push_back(Button(StdCommand::Close, u"dialogclosebutton", 14, 14));
     return objects;
 }
 
 std::string Shown(const std::vector<CaptionObject>& objects) {
     std::string names;
     for (const CaptionObject& o : objects) {
-        if (o.Kind == CaptionObjectKind::Caption || !o.Visible)
-            continue;
-        if (!names.empty())
-            names += ' ';
+        if (o.Kind == CaptionObjectKind::Caption || !o.Visible) continue;
+        if (!names.empty()) names += ' ';
         names += std::string(o.IDName.begin(), o.IDName.end());
-        if (!o.Enabled)
-            names += "(disabled)";
+        if (!o.Enabled) names += "(disabled)";
     }
     return names;
 }
 
 const CaptionObject& Named(const std::vector<CaptionObject>& objects, const std::u16string& name) {
     for (const CaptionObject& o : objects)
-        if (o.IDName == name)
-            return o;
+        if (o.IDName == name) return o;
     throw std::runtime_error("no such object");
 }
 
@@ -93,8 +88,7 @@ TEST(CaptionObjects, ButtonsShownForTheBorderIcons) {
         ButtonStateRules rules;
         rules.Icons = c.icons;
         rules.HideCaptionButtons = c.hideButtons;
-        if (c.customHandler)
-            rules.CustomObjectVisible = [](const std::u16string& name) { return name == u"help"; };
+        if (c.customHandler) rules.CustomObjectVisible = [](const std::u16string& name) { return name == u"help"; };
         UpdateButtonStates(objects, rules);
         EXPECT_EQ(Shown(objects), c.shown) << c.name;
     }
@@ -102,8 +96,7 @@ TEST(CaptionObjects, ButtonsShownForTheBorderIcons) {
 
 TEST(CaptionObjects, FramePictureButtonsStayVisibleButDisabled) {
     std::vector<CaptionObject> objects = SkinObjects(false);
-    for (CaptionObject& o : objects)
-        o.SkinRectInAPicture = false;
+    for (CaptionObject& o : objects) o.SkinRectInAPicture = false;
     ButtonStateRules rules;
     rules.Icons = kSystemMenu;
     rules.DisableSystemMenu = true;
@@ -127,24 +120,57 @@ TEST(CaptionObjects, SkinnedLayout) {
         cl::TRect help;
     };
     const Case cases[] = {
-        {"right, in the buttons row", true, false, false, false, cl::Rect(376, 4, 392, 18), cl::Rect(358, 4, 374, 18),
-         cl::Rect(340, 4, 356, 18), cl::Rect(24, 5, 40, 19), cl::Rect(40, 4, 390, 20), {}},
+        {"right, in the buttons row",
+         true,
+         false,
+         false,
+         false,
+         cl::Rect(376, 4, 392, 18),
+         cl::Rect(358, 4, 374, 18),
+         cl::Rect(340, 4, 356, 18),
+         cl::Rect(24, 5, 40, 19),
+         cl::Rect(40, 4, 390, 20),
+         {}},
         {"right, custom button after the standard ones", true, false, false, true, cl::Rect(376, 4, 392, 18),
          cl::Rect(358, 4, 374, 18), cl::Rect(340, 4, 356, 18), cl::Rect(24, 5, 40, 19), cl::Rect(40, 4, 390, 20),
          cl::Rect(326, 4, 338, 16)},
-        {"right, in the caption: the title ends before the buttons", false, false, false, false,
-         cl::Rect(328, 4, 344, 18), cl::Rect(310, 4, 326, 18), cl::Rect(292, 4, 308, 18), cl::Rect(24, 5, 40, 19),
-         cl::Rect(40, 4, 292, 20), {}},
-        {"left, in the caption: the system menu follows in the row", false, true, false, false,
-         cl::Rect(24, 4, 40, 18), cl::Rect(42, 4, 58, 18), cl::Rect(60, 4, 76, 18), cl::Rect(78, 4, 94, 18),
-         cl::Rect(98, 4, 390, 20), {}},
-        {"right, the icon's size for the system menu, centred", true, false, true, false, cl::Rect(376, 4, 392, 18),
-         cl::Rect(358, 4, 374, 18), cl::Rect(340, 4, 356, 18), cl::Rect(24, 2, 44, 22), cl::Rect(44, 4, 390, 20), {}},
+        {"right, in the caption: the title ends before the buttons",
+         false,
+         false,
+         false,
+         false,
+         cl::Rect(328, 4, 344, 18),
+         cl::Rect(310, 4, 326, 18),
+         cl::Rect(292, 4, 308, 18),
+         cl::Rect(24, 5, 40, 19),
+         cl::Rect(40, 4, 292, 20),
+         {}},
+        {"left, in the caption: the system menu follows in the row",
+         false,
+         true,
+         false,
+         false,
+         cl::Rect(24, 4, 40, 18),
+         cl::Rect(42, 4, 58, 18),
+         cl::Rect(60, 4, 76, 18),
+         cl::Rect(78, 4, 94, 18),
+         cl::Rect(98, 4, 390, 20),
+         {}},
+        {"right, the icon's size for the system menu, centred",
+         true,
+         false,
+         true,
+         false,
+         cl::Rect(376, 4, 392, 18),
+         cl::Rect(358, 4, 374, 18),
+         cl::Rect(340, 4, 356, 18),
+         cl::Rect(24, 2, 44, 22),
+         cl::Rect(44, 4, 390, 20),
+         {}},
     };
     for (const Case& c : cases) {
         FormSkinFrame skin = SyntheticFrame();
-        if (!c.buttonsRow)
-            skin.ButtonsRect = {};
+        if (!c.buttonsRow) skin.ButtonsRect = {};
         skin.CapButtonsInLeft = c.inLeft;
         FrameInput in;
         in.Window = {400, 300};
@@ -153,8 +179,7 @@ TEST(CaptionObjects, SkinnedLayout) {
         std::vector<CaptionObject> objects = SkinObjects(true);
         ButtonStateRules rules;
         rules.Icons = kMain;
-        if (c.custom)
-            rules.CustomObjectVisible = [](const std::u16string&) { return true; };
+        if (c.custom) rules.CustomObjectVisible = [](const std::u16string&) { return true; };
         UpdateButtonStates(objects, rules);
         LayoutSkinnedObjects(objects, skin, frame, {c.showIcon, {20, 20}});
         EXPECT_EQ(Named(objects, u"closebutton").ObjectRect, c.close) << c.name;
@@ -183,9 +208,23 @@ TEST(CaptionObjects, DefaultLayout) {
     const Case cases[] = {
         {"main window", FormBorder::Sizeable, 300, kMain, false, "closebutton maxbutton minbutton sysmenubutton",
          cl::Rect(280, 4, 297, 21), cl::Rect(3, 4, 20, 21), cl::Rect(20, 3, 246, 19)},
-        {"dialog", FormBorder::Dialog, 300, kNone, false, "closebutton", cl::Rect(280, 4, 297, 21), {},
+        {"dialog",
+         FormBorder::Dialog,
+         300,
+         kNone,
+         false,
+         "closebutton",
+         cl::Rect(280, 4, 297, 21),
+         {},
          cl::Rect(3, 3, 280, 19)},
-        {"tool window", FormBorder::ToolWindow, 200, kNone, false, "closebutton", cl::Rect(184, 4, 197, 17), {},
+        {"tool window",
+         FormBorder::ToolWindow,
+         200,
+         kNone,
+         false,
+         "closebutton",
+         cl::Rect(184, 4, 197, 17),
+         {},
          cl::Rect(3, 3, 184, 15)},
         {"icon for the system menu", FormBorder::Sizeable, 300, kSystemMenu, true, "closebutton sysmenubutton",
          cl::Rect(280, 4, 297, 21), cl::Rect(3, 4, 19, 20), cl::Rect(19, 3, 280, 19)},

@@ -1,5 +1,5 @@
-#include "skin/forms/frame/CaptionObjects.h"
 #include "skin/forms/frame/HitTest.h"
+#include "skin/forms/frame/CaptionObjects.h"
 #include "tests/skin/forms/frame/SyntheticFrame.h"
 
 #include <gtest/gtest.h>
@@ -28,10 +28,8 @@ MaskStrip Strip(int width, int height, bool cutLeftCorner, bool cutRightCorner, 
     for (int y = 0; y < 2; ++y) {
         const int row = cutTopRows ? y : height - 1 - y;
         for (int x = 0; x < 2 - y; ++x) {
-            if (cutLeftCorner)
-                strip.Black[static_cast<size_t>(row * width + x)] = 0;
-            if (cutRightCorner)
-                strip.Black[static_cast<size_t>(row * width + width - 1 - x)] = 0;
+            if (cutLeftCorner) strip.Black[static_cast<size_t>(row * width + x)] = 0;
+            if (cutRightCorner) strip.Black[static_cast<size_t>(row * width + width - 1 - x)] = 0;
         }
     }
     return strip;
@@ -57,10 +55,21 @@ TEST(HitTest, DefaultLook) {
          Shape::Sizeable,
          FormBorder::Sizeable,
          {300, 200},
-         {{{0, 0}, TopLeft},      {{299, 0}, TopRight},  {{0, 199}, BottomLeft}, {{299, 199}, BottomRight},
-          {{2, 100}, Left},       {{150, 2}, Top},       {{298, 100}, Right},    {{150, 198}, Bottom}, {{150, 197}, Object},
-          {{3, 100}, Client},     {{150, 100}, Client},  {{100, 10}, Caption},   {{10, 10}, Object},
-          {{260, 10}, Object},    {{150, 20}, Object}}},
+         {{{0, 0}, TopLeft},
+          {{299, 0}, TopRight},
+          {{0, 199}, BottomLeft},
+          {{299, 199}, BottomRight},
+          {{2, 100}, Left},
+          {{150, 2}, Top},
+          {{298, 100}, Right},
+          {{150, 198}, Bottom},
+          {{150, 197}, Object},
+          {{3, 100}, Client},
+          {{150, 100}, Client},
+          {{100, 10}, Caption},
+          {{10, 10}, Object},
+          {{260, 10}, Object},
+          {{150, 20}, Object}}},
         {"tool window",
          Shape::ToolWindow,
          FormBorder::ToolWindow,
@@ -207,11 +216,21 @@ TEST(HitTest, FormsWithoutAFrameOfTheirOwnAreAllClient) {
     };
     const Case cases[] = {
         {"borderless child, default look", FormBorder::None, false, false, false, {501, 301}, Client},
-        {"borderless child, skinned, on what would be its caption", FormBorder::None, true, false, false,
-         {700, 310}, Client},
+        {"borderless child, skinned, on what would be its caption",
+         FormBorder::None,
+         true,
+         false,
+         false,
+         {700, 310},
+         Client},
         {"maximized child", FormBorder::Sizeable, true, true, false, {501, 301}, Client},
         {"layered full border", FormBorder::Sizeable, true, false, true, {501, 301}, Client},
-        {"framed child: its own rectangle places the point", FormBorder::Sizeable, true, false, false, {700, 310},
+        {"framed child: its own rectangle places the point",
+         FormBorder::Sizeable,
+         true,
+         false,
+         false,
+         {700, 310},
          Caption},
         {"framed child, default look", FormBorder::Sizeable, false, false, false, {500, 300}, TopLeft},
     };

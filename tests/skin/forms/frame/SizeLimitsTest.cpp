@@ -31,8 +31,8 @@ TEST(SizeLimits, MinimumSizes) {
         {"no skin, sizeable tool window", nullptr, FormBorder::SizeToolWin, 0, 0, false, false, false, 120, 21},
         {"no skin, own limits", nullptr, FormBorder::Sizeable, 300, 40, false, false, false, 300, 40},
         {"no skin, own limits, minimized", nullptr, FormBorder::Sizeable, 300, 40, true, false, false, 300, 25},
-        {"skin: the picture's width and the bands' height", &synthetic, FormBorder::Sizeable, 0, 0, false, false,
-         false, 160, 28},
+        {"skin: the picture's width and the bands' height", &synthetic, FormBorder::Sizeable, 0, 0, false, false, false,
+         160, 28},
         {"skin's minimum", &formMin, FormBorder::Sizeable, 0, 0, false, false, false, 200, 40},
         {"own minimum over the skin's", &formMin, FormBorder::Dialog, 400, 100, false, false, false, 400, 100},
         {"own minimum over the skin's, wide picture", &wide, FormBorder::Dialog, 400, 100, false, false, false, 400,
@@ -76,8 +76,8 @@ TEST(SizeLimits, SizeableBorders) {
         FormBorder border;
         bool alwaysResize;
         bool sizeable;
-    } cases[] = {{Sizeable, false, true},   {SizeToolWin, false, true}, {Single, false, false},
-                 {Dialog, false, false},    {ToolWindow, false, false}, {None, false, false},
+    } cases[] = {{Sizeable, false, true}, {SizeToolWin, false, true}, {Single, false, false},
+                 {Dialog, false, false},  {ToolWindow, false, false}, {None, false, false},
                  {ToolWindow, true, true}};
     for (const auto& c : cases)
         EXPECT_EQ(IsSizeable(c.border, c.alwaysResize), c.sizeable)

@@ -1,5 +1,5 @@
-#include "skin/forms/frame/RollUp.h"
 #include "skin/forms/frame/WindowStates.h"
+#include "skin/forms/frame/RollUp.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +25,7 @@ TEST(WindowStates, CaptionDoubleClick) {
         {"not sizeable", {false, Normal, false, false, true}, ToggleRollUp},
         {"not sizeable, maximized", {false, Maximized, false, false, true}, ToggleRollUp},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(CaptionDoubleClick(c.state), c.action) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(CaptionDoubleClick(c.state), c.action) << c.name;
 }
 
 TEST(RollUp, RequestsInTurn) {
