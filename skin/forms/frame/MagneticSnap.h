@@ -4,16 +4,9 @@
 #pragma once
 
 #include "classlib/geometry/Geometry.h"
+#include "skin/forms/frame/BorderSizes.h"
 
 namespace skinframe {
-
-// The layered border's thickness outside the form, when it takes part.
-struct BorderSizes {
-    int Left = 0;
-    int Top = 0;
-    int Right = 0;
-    int Bottom = 0;
-};
 
 class MagneticSnap {
 public:
