@@ -9,8 +9,6 @@ using skinframe_test::SyntheticFrame;
 
 namespace {
 
-using enum HitCode;
-
 enum class Shape { Sizeable, ToolWindow, Maximized, RolledUp };
 
 HitState StateOf(Shape shape) {
@@ -43,6 +41,7 @@ struct Probe {
 } // namespace
 
 TEST(HitTest, DefaultLook) {
+    using enum HitCode;
     struct Case {
         const char* name;
         Shape shape;
@@ -100,6 +99,7 @@ TEST(HitTest, DefaultLook) {
 }
 
 TEST(HitTest, SkinnedFrame) {
+    using enum HitCode;
     const FormSkinFrame skin = SyntheticFrame();
     FrameInput in;
     in.Window = {400, 300};
@@ -187,6 +187,7 @@ TEST(HitTest, SkinnedFrame) {
 }
 
 TEST(HitTest, QuickButtonsTakeTheCaptionsLeftPart) {
+    using enum HitCode;
     const FormSkinFrame skin = SyntheticFrame();
     FrameInput in;
     in.Window = {400, 300};
@@ -202,6 +203,7 @@ TEST(HitTest, QuickButtonsTakeTheCaptionsLeftPart) {
 }
 
 TEST(HitTest, FormsWithoutAFrameOfTheirOwnAreAllClient) {
+    using enum HitCode;
     const FormSkinFrame skin = SyntheticFrame();
     // A child window at (500, 300) on the screen, whose position in its parent is (0, 0).
     const cl::TRect window = cl::Bounds(500, 300, 400, 300);
