@@ -2,6 +2,10 @@
 // double click on the caption does in each.
 #pragma once
 
+#include "classlib/geometry/Geometry.h"
+
+#include <vector>
+
 namespace skinframe {
 
 enum class WindowState { Normal, Minimized, Maximized };
@@ -19,5 +23,11 @@ struct CaptionState {
 // The first rule that applies; a roll-up toggle may still be refused by the
 // roll-up rules.
 DoubleClickAction CaptionDoubleClick(const CaptionState& s) noexcept;
+
+// Where a form minimized to its caption goes: the first free cell of the
+// area's bottom row, then of the rows above; when every row is full, the first
+// cell again. area: the work area, or for an MDI child its client area
+// (origin 0, 0); taken: the top-left corners of the other minimized forms.
+cl::TPoint MinimizedPosition(const cl::TRect& area, cl::TSize cell, const std::vector<cl::TPoint>& taken);
 
 } // namespace skinframe

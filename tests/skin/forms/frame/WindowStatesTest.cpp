@@ -1,5 +1,6 @@
 #include "skin/forms/frame/WindowStates.h"
 #include "skin/forms/frame/RollUp.h"
+#include "tests/skin/forms/frame/SyntheticFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -82,4 +83,29 @@ TEST(RollUp, RequestsInTurn) {
         EXPECT_EQ(rollUp.RolledUp(), c.rolledUp) << c.name;
         EXPECT_EQ(rollUp.RolledUpWhileMaximized(), c.whileMaximized) << c.name;
     }
+}
+
+TEST(WindowStates, MinimizedPlaces) {
+    const cl::TSize cell{120, 25};
+    std::vector<cl::TPoint> fullRow;
+    for (int x = 0; x <= 1080; x += 120) fullRow.push_back({x, 959});
+    struct Case {
+        const char* name;
+        cl::TRect area;
+        std::vector<cl::TPoint> taken;
+        cl::TPoint place;
+    };
+    const Case cases[] = {
+        {"first: bottom left", cl::Rect(0, 0, 1280, 984), {}, {0, 959}},
+        {"second: beside the first", cl::Rect(0, 0, 1280, 984), {{0, 959}}, {120, 959}},
+        {"a gap is filled first", cl::Rect(0, 0, 1280, 984), {{0, 959}, {240, 959}}, {120, 959}},
+        {"a full row: the row above", cl::Rect(0, 0, 1280, 984), fullRow, {0, 934}},
+        {"a work area below a top task bar", cl::Rect(0, 40, 1280, 1024), {{0, 999}}, {120, 999}},
+        {"a child's client area", cl::Rect(0, 0, 800, 600), {}, {0, 575}},
+        {"every row full: the first place again",
+         cl::Rect(0, 0, 250, 50),
+         {{0, 25}, {120, 25}, {0, 0}, {120, 0}},
+         {0, 25}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MinimizedPosition(c.area, cell, c.taken), c.place) << c.name;
 }
