@@ -5,17 +5,11 @@
 #pragma once
 
 #include "classlib/geometry/Geometry.h"
+#include "skin/forms/frame/TextMeasurer.h"
 
 #include <string>
 
 namespace skinframe {
-
-class TextMeasurer {
-public:
-    virtual ~TextMeasurer() = default;
-    virtual int TextWidth(const std::u16string& text) const = 0;
-    virtual int TextHeight(const std::u16string& text) const = 0;
-};
 
 // The text shortened from its end until it and "..." fit the width, then
 // "..." appended; unchanged when it fits.

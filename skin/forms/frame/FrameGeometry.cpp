@@ -140,15 +140,6 @@ FrameGeometry ComputeFrame(const FrameInput& input) noexcept {
     return g;
 }
 
-namespace {
-
-// Both corners of r inside the area, its right and bottom edges excluded.
-bool Holds(const cl::TRect& area, cl::TPoint p) noexcept {
-    return area.Contains(p);
-}
-
-} // namespace
-
 cl::TRect MapSkinRect(const FormSkinFrame& skin, const FrameGeometry& frame, const cl::TRect& r) noexcept {
     const int pw = skin.PictureSize.cx;
     const int ph = skin.PictureSize.cy;
@@ -160,23 +151,25 @@ cl::TRect MapSkinRect(const FormSkinFrame& skin, const FrameGeometry& frame, con
     const int dy = frame.RBPoint.Y - skin.RBPoint.Y;
     const cl::TPoint tl = r.TopLeft();
     const cl::TPoint br = r.BottomRight();
-    const auto inside = [&](const cl::TRect& area) { return Holds(area, tl) && Holds(area, br); };
+    // Both corners in the area, its right and bottom edges excluded: a
+    // rectangle that ends on a corner piece's edge is not inside that piece.
+    const auto inside = [&](const cl::TRect& area) { return area.Contains(tl) && area.Contains(br); };
     if (inside(lt)) return r;
     if (inside(rt)) return cl::OffsetRect(r, dx, 0);
     if (inside(lb)) return cl::OffsetRect(r, 0, dy);
     if (inside(rb)) return cl::OffsetRect(r, dx, dy);
     cl::TRect out = r;
-    if (Holds(lt, tl) && Holds(rb, br)) {
+    if (lt.Contains(tl) && rb.Contains(br)) {
         out.Right += dx;
         out.Bottom += dy;
-    } else if (Holds(lt, tl) && Holds(rt, br)) {
+    } else if (lt.Contains(tl) && rt.Contains(br)) {
         out.Right += dx;
-    } else if (Holds(lb, tl) && Holds(rb, br)) {
+    } else if (lb.Contains(tl) && rb.Contains(br)) {
         out.Right += dx;
         out = cl::OffsetRect(out, 0, dy);
-    } else if (Holds(lt, tl) && Holds(lb, br)) {
+    } else if (lt.Contains(tl) && lb.Contains(br)) {
         out.Bottom += dy;
-    } else if (Holds(rt, tl) && Holds(rb, br)) {
+    } else if (rt.Contains(tl) && rb.Contains(br)) {
         out = cl::OffsetRect(out, dx, 0);
         out.Bottom += dy;
     }
