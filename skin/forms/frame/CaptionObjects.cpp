@@ -61,9 +61,11 @@ cl::TSize ButtonSize(const CaptionObject& o, const IconSizing& icon) noexcept {
     return {o.SkinRect.Width(), o.SkinRect.Height()};
 }
 
-CaptionObject* FirstTakingPart(std::vector<CaptionObject>& objects, StdCommand command) noexcept {
+CaptionObject* FirstTakingPart(std::vector<CaptionObject>& objects, StdCommand command,
+                               bool standardOnly = false) noexcept {
     for (CaptionObject& o : objects)
-        if (TakesPart(o) && o.Command == command) return &o;
+        if (TakesPart(o) && o.Command == command && (!standardOnly || o.Kind == CaptionObjectKind::StdButton))
+            return &o;
     return nullptr;
 }
 
@@ -170,8 +172,8 @@ cl::TRect LayoutDefaultObjects(std::vector<CaptionObject>& objects, const FrameG
     cl::TRect caption = frame.CaptionRect;
     int x = frame.Window.cx - kDefaultBorder;
     for (StdCommand command : kRowCommands) {
-        CaptionObject* o = FirstTakingPart(objects, command);
-        if (o == nullptr || o->Kind != CaptionObjectKind::StdButton) continue;
+        CaptionObject* o = FirstTakingPart(objects, command, true);
+        if (o == nullptr) continue;
         o->ObjectRect = cl::Rect(x - s, kTop, x, kTop + s);
         x -= s;
     }
