@@ -1,0 +1,248 @@
+#include "skin/forms/frame/CaptionObjects.h"
+#include "tests/skin/forms/frame/SyntheticFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace skinframe;
+using skinframe_test::SyntheticFrame;
+
+namespace {
+
+CaptionObject Button(StdCommand command, const char16_t* name, int width, int height) {
+    CaptionObject o;
+    o.Kind = CaptionObjectKind::StdButton;
+    o.Command = command;
+    o.IDName = name;
+    o.SkinRect = cl::Rect(0, 0, width, height);
+    o.ObjectRect = o.SkinRect;
+    o.SkinRectInAPicture = true;
+    return o;
+}
+
+// The synthetic skin's objects: the caption title lies in the frame picture,
+// the buttons in pictures of their own.
+std::vector<CaptionObject> SkinObjects(bool withDialogClose) {
+    std::vector<CaptionObject> objects = {
+        Button(StdCommand::Close, u"closebutton", 16, 14),     Button(StdCommand::Maximize, u"maxbutton", 16, 14),
+        Button(StdCommand::Minimize, u"minbutton", 16, 14),    Button(StdCommand::RollUp, u"rollupbutton", 16, 14),
+        Button(StdCommand::SysMenu, u"sysmenubutton", 16, 14), Button(StdCommand::Default, u"help", 12, 12),
+    };
+    CaptionObject title;
+    title.Kind = CaptionObjectKind::Caption;
+    title.IDName = u"caption";
+    title.SkinRect = cl::Rect(10, 4, 150, 20);
+    objects.push_back(title);
+    if (withDialogClose) objects.push_back(Button(StdCommand::Close, u"dialogclosebutton", 14, 14));
+    return objects;
+}
+
+std::string Shown(const std::vector<CaptionObject>& objects) {
+    std::string names;
+    for (const CaptionObject& o : objects) {
+        if (o.Kind == CaptionObjectKind::Caption || !o.Visible) continue;
+        if (!names.empty()) names += ' ';
+        names += std::string(o.IDName.begin(), o.IDName.end());
+        if (!o.Enabled) names += "(disabled)";
+    }
+    return names;
+}
+
+const CaptionObject& Named(const std::vector<CaptionObject>& objects, const std::u16string& name) {
+    for (const CaptionObject& o : objects)
+        if (o.IDName == name) return o;
+    throw std::runtime_error("no such object");
+}
+
+constexpr BorderIcons kNone{};
+constexpr BorderIcons kSystemMenu{.SystemMenu = true};
+constexpr BorderIcons kMain{.SystemMenu = true, .Minimize = true, .Maximize = true};
+
+} // namespace
+
+TEST(CaptionObjects, ButtonsShownForTheBorderIcons) {
+    struct Case {
+        const char* name;
+        BorderIcons icons;
+        bool dialogClose;
+        bool hideButtons;
+        bool customHandler;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"no icons, dialog close button", kNone, true, false, false, "dialogclosebutton"},
+        {"system menu, dialog close button", kSystemMenu, true, false, false, "sysmenubutton dialogclosebutton"},
+        {"main window, dialog close button", kMain, true, false, false,
+         "closebutton maxbutton minbutton sysmenubutton"},
+        {"no icons", kNone, false, false, false, "closebutton"},
+        {"system menu", kSystemMenu, false, false, false, "closebutton sysmenubutton"},
+        {"main window", kMain, false, false, false, "closebutton maxbutton minbutton sysmenubutton"},
+        {"custom button with a handler that shows it", kNone, false, false, true, "closebutton help"},
+        {"hidden caption buttons", kMain, false, true, false, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<CaptionObject> objects = SkinObjects(c.dialogClose);
+        ButtonStateRules rules;
+        rules.Icons = c.icons;
+        rules.HideCaptionButtons = c.hideButtons;
+        if (c.customHandler) rules.CustomObjectVisible = [](const std::u16string& name) { return name == u"help"; };
+        UpdateButtonStates(objects, rules);
+        EXPECT_EQ(Shown(objects), c.shown) << c.name;
+    }
+}
+
+TEST(CaptionObjects, FramePictureButtonsStayVisibleButDisabled) {
+    std::vector<CaptionObject> objects = SkinObjects(false);
+    for (CaptionObject& o : objects) o.SkinRectInAPicture = false;
+    ButtonStateRules rules;
+    rules.Icons = kSystemMenu;
+    rules.DisableSystemMenu = true;
+    UpdateButtonStates(objects, rules);
+    EXPECT_EQ(Shown(objects), "closebutton maxbutton(disabled) minbutton(disabled) rollupbutton(disabled) "
+                              "sysmenubutton(disabled)");
+    rules.HideCaptionButtons = true;
+    UpdateButtonStates(objects, rules);
+    EXPECT_EQ(Shown(objects), "closebutton(disabled) maxbutton(disabled) minbutton(disabled) "
+                              "rollupbutton(disabled) sysmenubutton(disabled) help(disabled)");
+}
+
+TEST(CaptionObjects, SkinnedLayout) {
+    struct Case {
+        const char* name;
+        bool buttonsRow; // the skin has a buttons rectangle
+        bool inLeft;
+        bool showIcon;
+        bool custom;
+        cl::TRect close, max, min, sysMenu, caption;
+        cl::TRect help;
+    };
+    const Case cases[] = {
+        {"right, in the buttons row",
+         true,
+         false,
+         false,
+         false,
+         cl::Rect(376, 4, 392, 18),
+         cl::Rect(358, 4, 374, 18),
+         cl::Rect(340, 4, 356, 18),
+         cl::Rect(24, 5, 40, 19),
+         cl::Rect(40, 4, 390, 20),
+         {}},
+        {"right, custom button after the standard ones", true, false, false, true, cl::Rect(376, 4, 392, 18),
+         cl::Rect(358, 4, 374, 18), cl::Rect(340, 4, 356, 18), cl::Rect(24, 5, 40, 19), cl::Rect(40, 4, 390, 20),
+         cl::Rect(326, 4, 338, 16)},
+        {"right, in the caption: the title ends before the buttons",
+         false,
+         false,
+         false,
+         false,
+         cl::Rect(328, 4, 344, 18),
+         cl::Rect(310, 4, 326, 18),
+         cl::Rect(292, 4, 308, 18),
+         cl::Rect(24, 5, 40, 19),
+         cl::Rect(40, 4, 292, 20),
+         {}},
+        {"left, in the caption: the system menu follows in the row",
+         false,
+         true,
+         false,
+         false,
+         cl::Rect(24, 4, 40, 18),
+         cl::Rect(42, 4, 58, 18),
+         cl::Rect(60, 4, 76, 18),
+         cl::Rect(78, 4, 94, 18),
+         cl::Rect(98, 4, 390, 20),
+         {}},
+        {"right, the icon's size for the system menu, centred",
+         true,
+         false,
+         true,
+         false,
+         cl::Rect(376, 4, 392, 18),
+         cl::Rect(358, 4, 374, 18),
+         cl::Rect(340, 4, 356, 18),
+         cl::Rect(24, 2, 44, 22),
+         cl::Rect(44, 4, 390, 20),
+         {}},
+    };
+    for (const Case& c : cases) {
+        FormSkinFrame skin = SyntheticFrame();
+        if (!c.buttonsRow) skin.ButtonsRect = {};
+        skin.CapButtonsInLeft = c.inLeft;
+        FrameInput in;
+        in.Window = {400, 300};
+        in.Skin = &skin;
+        const FrameGeometry frame = ComputeFrame(in);
+        std::vector<CaptionObject> objects = SkinObjects(true);
+        ButtonStateRules rules;
+        rules.Icons = kMain;
+        if (c.custom) rules.CustomObjectVisible = [](const std::u16string&) { return true; };
+        UpdateButtonStates(objects, rules);
+        LayoutSkinnedObjects(objects, skin, frame, {c.showIcon, {20, 20}});
+        EXPECT_EQ(Named(objects, u"closebutton").ObjectRect, c.close) << c.name;
+        EXPECT_EQ(Named(objects, u"maxbutton").ObjectRect, c.max) << c.name;
+        EXPECT_EQ(Named(objects, u"minbutton").ObjectRect, c.min) << c.name;
+        EXPECT_EQ(Named(objects, u"sysmenubutton").ObjectRect, c.sysMenu) << c.name;
+        EXPECT_EQ(Named(objects, u"caption").ObjectRect, c.caption) << c.name;
+        if (c.custom) {
+            EXPECT_EQ(Named(objects, u"help").ObjectRect, c.help) << c.name;
+        }
+    }
+}
+
+TEST(CaptionObjects, DefaultLayout) {
+    struct Case {
+        const char* name;
+        FormBorder border;
+        int width;
+        BorderIcons icons;
+        bool showIcon;
+        const char* shown;
+        cl::TRect close;
+        cl::TRect sysMenu; // empty when it does not show
+        cl::TRect caption;
+    };
+    const Case cases[] = {
+        {"main window", FormBorder::Sizeable, 300, kMain, false, "closebutton maxbutton minbutton sysmenubutton",
+         cl::Rect(280, 4, 297, 21), cl::Rect(3, 4, 20, 21), cl::Rect(20, 3, 246, 19)},
+        {"dialog",
+         FormBorder::Dialog,
+         300,
+         kNone,
+         false,
+         "closebutton",
+         cl::Rect(280, 4, 297, 21),
+         {},
+         cl::Rect(3, 3, 280, 19)},
+        {"tool window",
+         FormBorder::ToolWindow,
+         200,
+         kNone,
+         false,
+         "closebutton",
+         cl::Rect(184, 4, 197, 17),
+         {},
+         cl::Rect(3, 3, 184, 15)},
+        {"icon for the system menu", FormBorder::Sizeable, 300, kSystemMenu, true, "closebutton sysmenubutton",
+         cl::Rect(280, 4, 297, 21), cl::Rect(3, 4, 19, 20), cl::Rect(19, 3, 280, 19)},
+    };
+    for (const Case& c : cases) {
+        FrameInput in;
+        in.Window = {c.width, 200};
+        in.Border = c.border;
+        const FrameGeometry frame = ComputeFrame(in);
+        std::vector<CaptionObject> objects = DefaultCaptionObjects();
+        ButtonStateRules rules;
+        rules.Icons = c.icons;
+        UpdateButtonStates(objects, rules);
+        EXPECT_EQ(Shown(objects), c.shown) << c.name;
+        EXPECT_EQ(LayoutDefaultObjects(objects, frame, {c.showIcon, {16, 16}}), c.caption) << c.name;
+        EXPECT_EQ(Named(objects, u"closebutton").ObjectRect, c.close) << c.name;
+        if (!c.sysMenu.IsEmpty()) {
+            EXPECT_EQ(Named(objects, u"sysmenubutton").ObjectRect, c.sysMenu) << c.name;
+        }
+    }
+}
