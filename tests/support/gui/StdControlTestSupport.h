@@ -3,8 +3,8 @@
 #pragma once
 
 #include "classlib/text/win/WideText.h"
-#include "tests/classlib/gui/WinTestSupport.h"
-#include "tests/support/ScreenCapture.h"
+#include "tests/support/gui/ScreenCapture.h"
+#include "tests/support/gui/WinTestSupport.h"
 
 #include <windows.h>
 
