@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <ios>
+#include <sstream>
 
 namespace testing_support {
 
@@ -50,10 +51,15 @@ std::vector<MessageLog::Entry> MessageLog::Of(UINT msg) const {
     return ::testing::AssertionSuccess();
 }
 
+std::string MessageLog::Listing() const {
+    std::ostringstream out;
+    out << "the log:" << std::hex;
+    for (const Entry& e : entries_) out << " 0x" << e.msg;
+    return out.str();
+}
+
 ::testing::AssertionResult MessageLog::Listed(::testing::AssertionResult result) const {
-    result << "; the log:" << std::hex;
-    for (const Entry& e : entries_) result << " 0x" << e.msg;
-    return result;
+    return result << "; " << Listing();
 }
 
 } // namespace testing_support

@@ -12,6 +12,7 @@
 #include <windows.h>
 
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace cl {
@@ -50,6 +51,8 @@ public:
     ::testing::AssertionResult ArrivedInOrder(std::initializer_list<UINT> messages) const;
     // Success when none of the messages arrived; the failure names the first.
     ::testing::AssertionResult NoneArrived(std::initializer_list<UINT> messages) const;
+    // The ids in hexadecimal, for a failure message.
+    std::string Listing() const;
 
 private:
     ::testing::AssertionResult Listed(::testing::AssertionResult result) const;
