@@ -17,6 +17,8 @@ void TGraphicControl::WndProc(TMessage& m) {
         HandlePaint(m);
         return;
     case CM_ENABLEDCHANGED:
+        Invalidate();
+        break;
     case CM_TEXTCHANGED:
     case CM_COLORCHANGED:
         Invalidate();
