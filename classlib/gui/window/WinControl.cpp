@@ -12,6 +12,7 @@
 #include "classlib/gui/handles/SavedDC.h"
 #include "classlib/gui/handles/WinGeometry.h"
 #include "classlib/gui/handles/WindowDC.h"
+#include "classlib/gui/window/ControlCanvas.h"
 #include "classlib/gui/window/ThemeServices.h"
 #include "classlib/sys/SystemError.h"
 #include "classlib/text/win/WideText.h"
@@ -684,15 +685,13 @@ void TWinControl::PaintHandler(HDC dc) {
 void TWinControl::PaintControls(HDC dc, TControl* first) {
     auto it = first ? std::find(controls_.begin(), controls_.end(), first) : controls_.begin();
     const std::vector<TControl*> list(it, controls_.end());
+    BorrowedCanvas canvas(dc);
     for (TControl* c : list) {
         if (!c->Visible()) continue;
         const RECT bounds = ToRECT(c->BoundsRect());
         if (!::RectVisible(dc, &bounds)) continue;
-        SavedDC saved(dc);
-        POINT origin;
-        ::GetWindowOrgEx(dc, &origin);
-        ::SetWindowOrgEx(dc, origin.x - c->Left(), origin.y - c->Top(), nullptr);
-        ::IntersectClipRect(dc, 0, 0, c->Width(), c->Height());
+        const CanvasState saved = canvas.Save();
+        EnterControlSurface(canvas, *c);
         const bool copy = ControlState().Contains(csPaintCopy);
         if (copy) c->IncludeControlState(csPaintCopy);
         c->Perform(WM_PAINT, reinterpret_cast<WPARAM>(dc), 0);
