@@ -13,7 +13,7 @@ using namespace cl;
 
 namespace {
 
-void Fill(TCanvas& canvas, TColor color, const TRect& rect) {
+void FillComposed(TCanvas& canvas, TColor color, const TRect& rect) {
     canvas.Brush().SetColor(color);
     canvas.FillRect(rect);
 }
@@ -23,25 +23,25 @@ void Fill(TCanvas& canvas, TColor color, const TRect& rect) {
 TEST(CanvasComposeTest, TranslateAndClipNestAndComeBack) {
     TBitmap bitmap(40, 40, pf24bit);
     TCanvas& canvas = bitmap.Canvas();
-    Fill(canvas, clWhite, Rect(0, 0, 40, 40));
+    FillComposed(canvas, clWhite, Rect(0, 0, 40, 40));
     const TRect everywhere = Rect(-100, -100, 100, 100);
     {
         const CanvasState outer = canvas.Save();
         canvas.Translate(10, 10);
         canvas.IntersectClip(Rect(0, 0, 20, 20)); // device 10..30
-        Fill(canvas, clRed, everywhere);
+        FillComposed(canvas, clRed, everywhere);
         {
             const CanvasState inner = canvas.Save();
             canvas.Translate(5, 5);
             canvas.IntersectClip(Rect(0, 0, 30, 30)); // device 15..45, cut to 15..30 by the outer clip
-            Fill(canvas, clBlue, everywhere);
+            FillComposed(canvas, clBlue, everywhere);
         }
         // The outer origin again: (0, 0) is device (10, 10), not (15, 15).
-        Fill(canvas, clLime, Rect(0, 0, 3, 3));
+        FillComposed(canvas, clLime, Rect(0, 0, 3, 3));
         EXPECT_EQ(canvas.ClipRect(), Rect(0, 0, 20, 20));
     }
     // Untranslated and unclipped again.
-    Fill(canvas, clBlack, Rect(36, 36, 40, 40));
+    FillComposed(canvas, clBlack, Rect(36, 36, 40, 40));
     EXPECT_EQ(canvas.ClipRect(), Rect(0, 0, 40, 40));
     std::vector<uint32_t> pixels;
     for (int y = 0; y < 40; ++y)

@@ -13,12 +13,12 @@ using namespace cl;
 
 namespace {
 
-using Log = std::vector<std::string>;
+using NotificationLog = std::vector<std::string>;
 
 template <class Base>
 class NotifiedControl : public Base {
 public:
-    NotifiedControl(TComponent* owner, Log& log) : Base(owner), log_(log) {
+    NotifiedControl(TComponent* owner, NotificationLog& log) : Base(owner), log_(log) {
         this->OnMouseEnter = [&log](TObject*) { log.push_back("OnMouseEnter"); };
         this->OnMouseLeave = [&log](TObject*) { log.push_back("OnMouseLeave"); };
     }
@@ -29,12 +29,12 @@ protected:
     void EnabledChanged() override { log_.push_back(this->Enabled() ? "Enabled" : "Disabled"); }
     void ThemeChanged() override { log_.push_back("ThemeChanged"); }
 
-    Log& log_;
+    NotificationLog& log_;
 };
 
 class NotifiedWindow : public NotifiedControl<TCustomControl> {
 public:
-    NotifiedWindow(TComponent* owner, Log& log) : NotifiedControl(owner, log) {
+    NotifiedWindow(TComponent* owner, NotificationLog& log) : NotifiedControl(owner, log) {
         SetTabStop(true);
         OnEnter = [&log](TObject*) { log.push_back("OnEnter"); };
         OnExit = [&log](TObject*) { log.push_back("OnExit"); };
@@ -50,7 +50,7 @@ using NotifiedGraphic = NotifiedControl<TGraphicControl>;
 
 TEST(ControlNotificationsTest, OverridesRunInOrderAndTheEventsStillFire) {
     wintest::FormPtr form{wintest::MakeShownForm(300, 120)};
-    Log windowLog, graphicLog, otherLog;
+    NotificationLog windowLog, graphicLog, otherLog;
     auto* window = new NotifiedWindow(form.get(), windowLog);
     window->SetParent(form.get());
     window->SetBounds(10, 10, 80, 40);
@@ -67,9 +67,9 @@ TEST(ControlNotificationsTest, OverridesRunInOrderAndTheEventsStillFire) {
 
     struct Case {
         const char* name;
-        Log& log;
+        NotificationLog& log;
         std::function<void()> act;
-        Log expected;
+        NotificationLog expected;
     };
     const Case cases[] = {
         {"windowed enter and leave",
