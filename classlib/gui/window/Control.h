@@ -283,6 +283,14 @@ protected:
     // Keeps the Caption in the window (windowed controls override).
     virtual void TextChanged();
     virtual void VisibleChanging() {}
+    // Small notifications for derived controls, so that none needs a message
+    // switch of its own for them; the OnMouseEnter / OnMouseLeave events fire
+    // after the overrides have run. A windowless control hears of the mouse
+    // and of a theme change from its parent.
+    virtual void MouseEnter() {}
+    virtual void MouseLeave() {}
+    virtual void EnabledChanged() {}
+    virtual void ThemeChanged() {}
     void Notification(TComponent* component, TOperation operation) override;
     void Teardown() override;
 
@@ -296,12 +304,12 @@ protected:
 
 private:
     friend class TWinControl;
-    void HandleMouseDown(TMessage& m, TMouseButton button, bool doubleClick);
-    void HandleMouseUp(TMessage& m, TMouseButton button);
-    void HandleMouseMove(TMessage& m);
+    void HandleMouseDown(TWMMouse message, TMouseButton button, bool doubleClick);
+    void HandleMouseUp(TWMMouse message, TMouseButton button);
+    void HandleMouseMove(TWMMouse message);
     void HandleMouseWheel(TMessage& m);
     void HandleContextMenu(TMessage& m);
-    void HandleMouseEnterLeave(TMessage& m, bool enter);
+    void HandleMouseEnterLeave(bool enter);
     void HandleParentFontChanged(TMessage& m);
     void HandleParentColorChanged(TMessage& m);
     void HandleParentShowHintChanged(TMessage& m);
