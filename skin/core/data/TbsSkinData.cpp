@@ -1,5 +1,6 @@
 #include "skin/core/data/TbsSkinData.h"
 
+#include "classlib/core/Exception.h"
 #include "classlib/io/MemIniFile.h"
 #include "classlib/io/MemoryStream.h"
 #include "classlib/io/Paths.h"
@@ -25,6 +26,9 @@ constexpr cl::ustring_view kControlsSection = u"SKINCONTROLS";
 // The active picture names are counted under "activepicturescount"; older
 // writers used a bare "count", so both are written with the same value.
 constexpr cl::ustring_view kActivePicturesPrefix = u"activepictures";
+// An active picture is a whole BMP file: at least its file header and the
+// smallest info header.
+constexpr std::int64_t kSmallestBmpFile = 14 + 12;
 
 // FORMINFO in the order the writer puts it; reading has no order to keep.
 std::span<const SkinKey<TbsSkinData>> FormInfoKeys() {
@@ -105,7 +109,7 @@ void WriteElementList(cl::CustomIniFile& ini, cl::ustring_view section, const cl
 template <class Element, class Create>
 void ReadElementList(const cl::CustomIniFile& ini, cl::ustring_view section, cl::ObjectList<Element>& elements,
                      Create create) {
-    const int count = ini.ReadInteger(section, u"count", 0);
+    const int count = ReadSkinCount(ini, section, u"count");
     for (int i = 0; i < count; ++i) {
         SkinListEntry entry = SplitSkinListEntry(ini.ReadString(section, cl::IntToStr(i), u""));
         std::unique_ptr<Element> element = create(entry.kind, std::move(entry.name));
@@ -250,6 +254,8 @@ void TbsSkinData::ReadPackage(cl::Stream& package) {
         }
     }
     const std::int32_t count = package.ReadInt32();
+    if (count > 0 && count > package.Remaining() / kSmallestBmpFile)
+        throw cl::EReadError(u"The skin package counts more pictures than it holds");
     for (std::int32_t i = 0; i < count; ++i) {
         auto picture = std::make_unique<TbsSkinPicture>();
         picture->LoadFromStream(package);
