@@ -174,29 +174,50 @@ TilePaint FieldPaint(std::uint32_t fill, std::uint32_t border, const P& c) {
     return BoxPaint(fill, border, c.Panel, 1);
 }
 
+// A field with a button: the button's place lies inside the element, right of
+// the client part, and its normal face is drawn there; its other states are
+// pictures of the button's size.
+void EditElement(SkinBuilder& b, cl::ustring name, int h, bool withButton, const P& c) {
+    const int w = 120, bw = h - 4;
+    const R button = cl::Rect(w - bw - 2, 2, w - 2, h - 2);
+    const auto dots = [](TilePaint base, std::uint32_t ink) -> TilePaint {
+        return [=](SkinPainter& p, const R& r) {
+            base(p, r);
+            p.Grip(r, false, ink);
+        };
+    };
+    const auto field = [=](std::uint32_t border) -> TilePaint {
+        const TilePaint plain = FieldPaint(c.Window, border, c);
+        if (!withButton) return plain;
+        return [=](SkinPainter& p, const R& r) {
+            plain(p, r);
+            dots(BoxPaint(c.Face, c.Face, c.Window, 0), c.Text)(
+                p, cl::Rect(r.Left + button.Left, r.Top + button.Top, r.Left + button.Right, r.Top + button.Bottom));
+        };
+    };
+    SkinSection& s = b.Control(std::move(name), u"edit");
+    s.Picture(u"pictureindex", 0).Tile(u"skinrect", w, h, field(c.Border));
+    const int right = withButton ? button.Left - 2 : w - 3;
+    s.Point(u"lefttoppoint", {3, 3})
+        .Point(u"righttoppoint", {right, 3})
+        .Point(u"leftbottompoint", {3, h - 3})
+        .Point(u"rightbottompoint", {right, h - 3})
+        .Rect(u"clientrect", cl::Rect(3, 3, right, h - 3));
+    s.Font(c.Text)
+        .Colour(u"disabledfontcolor", c.TextDisabled)
+        .Colour(u"activefontcolor", c.Text)
+        .Tile(u"activeskinrect", w, h, field(c.Accent));
+    if (!withButton) return;
+    s.Rect(u"buttonrect", button)
+        .Tile(u"activebuttonrect", bw, h - 4, dots(BoxPaint(c.FaceHot, c.BorderHot, c.Window, 1), c.Text))
+        .Tile(u"downbuttonrect", bw, h - 4, dots(BoxPaint(c.FacePressed, c.Accent, c.Window, 1), c.Text))
+        .Tile(u"unenabledbuttonrect", bw, h - 4,
+              dots(BoxPaint(c.FaceDisabled, c.FaceDisabled, c.Window, 0), c.TextDisabled));
+}
+
 void EditElements(SkinBuilder& b, const P& c) {
-    for (const cl::ustring_view name : {u"edit", u"buttonedit"}) {
-        SkinSection& s = b.Control(cl::ustring(name), u"edit");
-        s.Picture(u"pictureindex", 0).Tile(u"skinrect", 120, 21, FieldPaint(c.Window, c.Border, c));
-        Stretchable(s, 120, 21, 3);
-        s.Font(c.Text)
-            .Colour(u"disabledfontcolor", c.TextDisabled)
-            .Colour(u"activefontcolor", c.Text)
-            .Tile(u"activeskinrect", 120, 21, FieldPaint(c.Window, c.Accent, c));
-        if (name == u"buttonedit") {
-            const auto dots = [](TilePaint base, std::uint32_t ink) -> TilePaint {
-                return [=](SkinPainter& p, const R& r) {
-                    base(p, r);
-                    p.Grip(r, false, ink);
-                };
-            };
-            s.Tile(u"buttonrect", 17, 17, dots(BoxPaint(c.Face, c.Face, c.Window, 0), c.Text))
-                .Tile(u"activebuttonrect", 17, 17, dots(BoxPaint(c.FaceHot, c.BorderHot, c.Window, 1), c.Text))
-                .Tile(u"downbuttonrect", 17, 17, dots(BoxPaint(c.FacePressed, c.Accent, c.Window, 1), c.Text))
-                .Tile(u"unenabledbuttonrect", 17, 17,
-                      dots(BoxPaint(c.FaceDisabled, c.FaceDisabled, c.Window, 0), c.TextDisabled));
-        }
-    }
+    EditElement(b, u"edit", 21, false, c);
+    EditElement(b, u"buttonedit", 21, true, c);
     SkinSection& memo = b.Control(u"memo", u"memo");
     memo.Picture(u"pictureindex", 0).Tile(u"skinrect", 120, 60, FieldPaint(c.Window, c.Border, c));
     Stretchable(memo, 120, 60, 3);
@@ -213,8 +234,8 @@ TilePaint SpinHalf(std::uint32_t fill, std::uint32_t border, std::uint32_t back,
     return WithArrow(BoxPaint(fill, border, back, 0), direction, ink, 3);
 }
 
-void SpinAndUpDownElements(SkinBuilder& b, const P& c) {
-    const int w = 120, h = 21, bw = 16, bh = 9;
+void SpinEditElement(SkinBuilder& b, cl::ustring name, int h, const P& c) {
+    const int w = 120, bw = 16, bh = (h - 3) / 2;
     const R up = cl::Rect(w - bw - 2, 2, w - 2, 2 + bh);
     const R down = cl::Rect(w - bw - 2, h - 2 - bh, w - 2, h - 2);
     const TilePaint field = [=](SkinPainter& p, const R& r) {
@@ -224,7 +245,7 @@ void SpinAndUpDownElements(SkinBuilder& b, const P& c) {
         SpinHalf(c.Face, c.Face, c.Window, 4,
                  c.Text)(p, cl::Rect(r.Left + down.Left, r.Top + down.Top, r.Left + down.Right, r.Top + down.Bottom));
     };
-    SkinSection& s = b.Control(u"spinedit", u"spinedit");
+    SkinSection& s = b.Control(std::move(name), u"spinedit");
     s.Picture(u"pictureindex", 0).Tile(u"skinrect", w, h, field);
     s.Point(u"lefttoppoint", {3, 3})
         .Point(u"righttoppoint", {w - bw - 4, 3})
@@ -241,6 +262,10 @@ void SpinAndUpDownElements(SkinBuilder& b, const P& c) {
         .Rect(u"downbuttonrect", down)
         .Tile(u"activedownbuttonrect", bw, bh, SpinHalf(c.FaceHot, c.BorderHot, c.Window, 4, c.Text))
         .Tile(u"downdownbuttonrect", bw, bh, SpinHalf(c.FacePressed, c.Accent, c.Window, 4, c.Text));
+}
+
+void SpinAndUpDownElements(SkinBuilder& b, const P& c) {
+    SpinEditElement(b, u"spinedit", 21, c);
     for (const bool vertical : {false, true}) {
         const int uw = vertical ? 17 : 34, uh = vertical ? 34 : 17;
         const R first = vertical ? cl::Rect(0, 0, 17, 17) : cl::Rect(0, 0, 17, 17);
@@ -307,11 +332,28 @@ void ScrollBarElement(SkinBuilder& b, cl::ustring name, bool vertical, const P& 
         .Int(u"thumbminsize", 14);
 }
 
-void ListElement(SkinBuilder& b, cl::ustring name, cl::ustring_view kind, const P& c) {
-    const int w = 120, h = 80, iw = 100, ih = 18;
+// A list, with a caption band above the items when `caption`.
+void ListElement(SkinBuilder& b, cl::ustring name, cl::ustring_view kind, const P& c, bool caption = false) {
+    const int w = 120, h = 80, iw = 100, ih = 18, band = caption ? 20 : 0;
+    const TilePaint field = FieldPaint(c.Window, c.Border, c);
+    const TilePaint paint = !caption ? field : [=](SkinPainter& p, const R& r) {
+        field(p, r);
+        p.Fill(cl::Rect(r.Left + 1, r.Top + 1, r.Right - 1, r.Top + band), Blend(c.Panel, c.AccentLight, 55));
+        p.HLine(r.Left + 1, r.Right - 2, r.Top + band, c.Border);
+    };
     SkinSection& s = b.Control(std::move(name), kind);
-    s.Picture(u"pictureindex", 0).Tile(u"skinrect", w, h, FieldPaint(c.Window, c.Border, c));
-    Stretchable(s, w, h, 2);
+    s.Picture(u"pictureindex", 0).Tile(u"skinrect", w, h, paint);
+    if (caption) {
+        s.Point(u"lefttoppoint", {2, band + 1})
+            .Point(u"righttoppoint", {w - 2, band + 1})
+            .Point(u"leftbottompoint", {2, h - 2})
+            .Point(u"rightbottompoint", {w - 2, h - 2})
+            .Rect(u"clientrect", cl::Rect(2, band + 1, w - 2, h - 2))
+            .Rect(u"captionrect", cl::Rect(0, 0, w, band))
+            .Font(c.Text, true, u"caption");
+    } else {
+        Stretchable(s, w, h, 2);
+    }
     s.Tile(u"itemrect", iw, ih, BoxPaint(c.Window, c.Window, c.Window, 0))
         .Tile(u"activeitemrect", iw, ih, BoxPaint(c.Accent, c.Accent, c.Window, 0))
         .Tile(u"focusitemrect", iw, ih, BoxPaint(c.AccentLight, c.BorderHot, c.Window, 0))
@@ -331,8 +373,8 @@ void ListElement(SkinBuilder& b, cl::ustring name, cl::ustring_view kind, const 
             .Tile(u"uncheckimagerect", 13, 13, CheckImage(c, false, 0, false, true));
 }
 
-void ComboBoxElement(SkinBuilder& b, const P& c) {
-    const int w = 120, h = 21, bw = 17;
+void ComboBoxElement(SkinBuilder& b, cl::ustring name, int h, const P& c) {
+    const int w = 120, bw = 17;
     const R button = cl::Rect(w - bw - 1, 1, w - 1, h - 1);
     const auto face = [&](std::uint32_t fill, std::uint32_t ink) {
         return WithArrow(BoxPaint(fill, fill, c.Window, 0), 4, ink, 4);
@@ -344,7 +386,7 @@ void ComboBoxElement(SkinBuilder& b, const P& c) {
                 p, cl::Rect(r.Left + button.Left, r.Top + button.Top, r.Left + button.Right, r.Top + button.Bottom));
         };
     };
-    SkinSection& s = b.Control(u"combobox", u"combobox");
+    SkinSection& s = b.Control(std::move(name), u"combobox");
     s.Picture(u"pictureindex", 0).Tile(u"skinrect", w, h, field(c.Border));
     s.Point(u"lefttoppoint", {3, 3})
         .Point(u"righttoppoint", {w - bw - 2, 3})
@@ -352,12 +394,12 @@ void ComboBoxElement(SkinBuilder& b, const P& c) {
         .Point(u"rightbottompoint", {w - bw - 2, h - 3})
         .Rect(u"clientrect", cl::Rect(3, 3, w - bw - 2, h - 3))
         .Tile(u"activeskinrect", w, h, field(c.Accent))
-        .Tile(u"itemrect", 98, 15, BoxPaint(c.Window, c.Window, c.Window, 0))
-        .Tile(u"activeitemrect", 98, 15, BoxPaint(c.AccentLight, c.AccentLight, c.Window, 0))
-        .Tile(u"focusitemrect", 98, 15, BoxPaint(c.Accent, c.Accent, c.Window, 0))
+        .Tile(u"itemrect", 98, h - 6, BoxPaint(c.Window, c.Window, c.Window, 0))
+        .Tile(u"activeitemrect", 98, h - 6, BoxPaint(c.AccentLight, c.AccentLight, c.Window, 0))
+        .Tile(u"focusitemrect", 98, h - 6, BoxPaint(c.Accent, c.Accent, c.Window, 0))
         .Int(u"itemleftoffset", 1)
         .Int(u"itemrightoffset", 1)
-        .Rect(u"itemtextrect", cl::Rect(3, 0, 95, 15))
+        .Rect(u"itemtextrect", cl::Rect(3, 0, 95, h - 6))
         .Font(c.Text)
         .Colour(u"focusfontcolor", c.TextOnAccent)
         .Colour(u"activefontcolor", c.Text)
@@ -400,13 +442,14 @@ void TabElement(SkinBuilder& b, cl::ustring name, const P& c) {
         .Bool(u"showfocus", false);
 }
 
-void GaugeElement(SkinBuilder& b, cl::ustring name, bool vertical, const P& c) {
-    const int w = vertical ? 16 : 150, h = vertical ? 150 : 16;
+void GaugeElement(SkinBuilder& b, cl::ustring name, bool vertical, const P& c, int thickness = 16) {
+    const int w = vertical ? thickness : 150, h = vertical ? 150 : thickness;
     SkinSection& s = b.Control(std::move(name), u"gauge");
     s.Picture(u"pictureindex", 0).Tile(u"skinrect", w, h, FieldPaint(Blend(c.Window, c.Panel, 60), c.Border, c));
     Stretchable(s, w, h, 3);
     s.Rect(u"progressarea", cl::Rect(2, 2, w - 2, h - 2))
-        .Tile(u"progressrect", vertical ? 12 : 20, vertical ? 20 : 12, BoxPaint(c.Accent, c.Accent, c.Accent, 0))
+        .Tile(u"progressrect", vertical ? thickness - 4 : 20, vertical ? 20 : thickness - 4,
+              BoxPaint(c.Accent, c.Accent, c.Accent, 0))
         .Bool(u"vertical", vertical)
         .Int(u"beginoffset", 0)
         .Int(u"endoffset", 0)
@@ -441,6 +484,11 @@ void TreeAndPlainElements(SkinBuilder& b, const P& c) {
         .Tile(u"skinrect", 8, 8, BoxPaint(c.Window, c.Window, c.Window, 0))
         .Font(c.Text)
         .Colour(u"bgcolor", c.Window);
+    SkinSection& rich = b.Control(u"richedit", u"richedit");
+    rich.Picture(u"pictureindex", 0)
+        .Tile(u"skinrect", 8, 8, BoxPaint(c.Window, c.Window, c.Window, 0))
+        .Font(c.Text)
+        .Colour(u"bgcolor", c.Window);
     SkinSection& std = b.Control(u"stdlabel", u"stdlabel");
     std.Picture(u"pictureindex", 0)
         .Tile(u"skinrect", 8, 8, BoxPaint(c.Panel, c.Panel, c.Panel, 0))
@@ -465,6 +513,10 @@ void BarElements(SkinBuilder& b, const P& c) {
         .Tile(u"skinrect", 100, 22, bar(true))
         .Rect(u"itemsrect", cl::Rect(2, 0, 98, 21))
         .Str(u"menubaritem", u"mainmenubaritem")
+        .Str(u"closebutton", u"menubarclosebutton")
+        .Str(u"maxbutton", u"menubarmaxbutton")
+        .Str(u"minbutton", u"menubarminbutton")
+        .Str(u"sysmenubutton", u"menubarsysmenubutton")
         .Colour(u"trackmarkcolor", c.TextDisabled)
         .Colour(u"trackmarkactivecolor", c.Accent)
         .Bool(u"stretcheffect", false)
@@ -473,6 +525,155 @@ void BarElements(SkinBuilder& b, const P& c) {
     app.Picture(u"pictureindex", 0).Tile(u"skinrect", 60, 40, BoxPaint(c.Panel, c.PanelBorder, c.Panel, 0));
     Stretchable(app, 60, 40, 3);
     app.Font(c.Text).Colour(u"activefontcolor", c.Accent).Colour(u"disabledfontcolor", c.TextDisabled);
+}
+
+// A groove along the middle and a thumb that lies across it.
+void TrackBarElement(SkinBuilder& b, cl::ustring name, bool vertical, const P& c) {
+    const std::uint32_t key = b.SheetBackground;
+    const int len = 120, th = 22, tw = 11;
+    const int w = vertical ? th : len, h = vertical ? len : th;
+    const TilePaint groove = [=](SkinPainter& p, const R& r) {
+        p.Fill(r, c.Panel);
+        const int mid = vertical ? r.Left + th / 2 : r.Top + th / 2;
+        const R line = vertical ? cl::Rect(mid - 2, r.Top + 6, mid + 2, r.Bottom - 6)
+                                : cl::Rect(r.Left + 6, mid - 2, r.Right - 6, mid + 2);
+        p.Box(line, Blend(c.Panel, c.Border, 35), c.Border, 1, c.Panel);
+    };
+    const TilePaint hotGroove = [=](SkinPainter& p, const R& r) {
+        groove(p, r);
+        p.Frame(r, Blend(c.Panel, c.BorderHot, 40));
+    };
+    const auto thumb = [=](std::uint32_t fill, std::uint32_t border) -> TilePaint {
+        return [=](SkinPainter& p, const R& r) {
+            p.Fill(r, key);
+            p.Box(r, fill, border, 2, key);
+        };
+    };
+    SkinSection& s = b.Control(std::move(name), u"trackbar");
+    s.Picture(u"pictureindex", 0).Tile(u"skinrect", w, h, groove);
+    Stretchable(s, w, h, 6);
+    s.Tile(u"activeskinrect", w, h, hotGroove)
+        .Rect(u"trackarea", vertical ? cl::Rect(0, 6, th, len - 6) : cl::Rect(6, 0, len - 6, th))
+        .Tile(u"buttonrect", vertical ? th - 4 : tw, vertical ? tw : th - 4, thumb(c.Face, c.Border))
+        .Tile(u"activebuttonrect", vertical ? th - 4 : tw, vertical ? tw : th - 4, thumb(c.FaceHot, c.BorderHot))
+        .Bool(u"vertical", vertical)
+        .Bool(u"buttontransparent", true)
+        .Colour(u"buttontransparentcolor", key);
+}
+
+void GridElement(SkinBuilder& b, const P& c) {
+    const int cw = 60, ch = 18;
+    const TilePaint fixed = [=](SkinPainter& p, const R& r) {
+        p.Fill(r, Blend(c.Panel, c.PanelBorder, 20));
+        p.HLine(r.Left, r.Right - 1, r.Bottom - 1, c.PanelBorder);
+        p.VLine(r.Right - 1, r.Top, r.Bottom - 1, c.PanelBorder);
+    };
+    SkinSection& s = b.Control(u"grid", u"grid");
+    s.Picture(u"pictureindex", 0)
+        .Tile(u"skinrect", 8, 8, BoxPaint(c.Window, c.Window, c.Window, 0))
+        .Tile(u"fixedcellrect", cw, ch, fixed)
+        .Tile(u"selectcellrect", cw, ch, BoxPaint(c.Accent, c.Accent, c.Window, 0))
+        .Tile(u"focuscellrect", cw, ch, BoxPaint(c.AccentLight, c.BorderHot, c.Window, 0))
+        .Int(u"fixedcellleftoffset", 2)
+        .Int(u"fixedcellrightoffset", 2)
+        .Rect(u"fixedcelltextrect", cl::Rect(3, 0, cw - 3, ch))
+        .Int(u"cellleftoffset", 1)
+        .Int(u"cellrightoffset", 1)
+        .Rect(u"celltextrect", cl::Rect(3, 0, cw - 3, ch))
+        .Colour(u"linescolor", Blend(c.Window, c.PanelBorder, 60))
+        .Colour(u"bgcolor", c.Window)
+        .Font(c.Text)
+        .Colour(u"selectfontcolor", c.TextOnAccent)
+        .Colour(u"focusfontcolor", c.Text)
+        .Font(c.Text, true, u"fixed")
+        .Bool(u"fixedcellstretcheffect", true)
+        .Bool(u"cellstretcheffect", true)
+        .Bool(u"showfocus", false);
+}
+
+void ControlBarElement(SkinBuilder& b, const P& c) {
+    const std::uint32_t key = b.SheetBackground;
+    const TilePaint bar = BoxPaint(c.Panel, c.Panel, c.Panel, 0);
+    const TilePaint item = [=](SkinPainter& p, const R& r) {
+        p.Fill(r, key);
+        p.Box(r, c.Panel, c.PanelBorder, 2, key);
+    };
+    const auto grip = [=](bool vertical) -> TilePaint {
+        return [=](SkinPainter& p, const R& r) {
+            p.Fill(r, key);
+            p.Grip(r, vertical, c.PanelBorder);
+        };
+    };
+    SkinSection& s = b.Control(u"controlbar", u"controlbar");
+    s.Picture(u"pictureindex", 0).Tile(u"skinrect", 100, 30, bar);
+    Stretchable(s, 100, 30, 2);
+    s.Tile(u"itemrect", 60, 26, item)
+        .Tile(u"hgriprect", 6, 20, grip(true))
+        .Tile(u"vgriprect", 20, 6, grip(false))
+        .Int(u"gripoffset1", 2)
+        .Int(u"gripoffset2", 2)
+        .Bool(u"itemstretcheffect", true)
+        .Int(u"itemoffset1", 3)
+        .Int(u"itemoffset2", 3)
+        .Bool(u"itemtransparent", true)
+        .Colour(u"itemtransparentcolor", key)
+        .Bool(u"griptransparent", true)
+        .Colour(u"griptransparentcolor", key);
+}
+
+void SplitterElement(SkinBuilder& b, cl::ustring name, bool vertical, const P& c) {
+    const std::uint32_t key = b.SheetBackground;
+    const int w = vertical ? 6 : 60, h = vertical ? 60 : 6;
+    SkinSection& s = b.Control(std::move(name), u"splitter");
+    s.Picture(u"pictureindex", 0).Tile(u"skinrect", w, h, BoxPaint(c.Panel, c.Panel, c.Panel, 0));
+    Stretchable(s, w, h, 1);
+    s.Tile(u"gripperrect", vertical ? 6 : 20, vertical ? 20 : 6,
+           [=](SkinPainter& p, const R& r) {
+               p.Fill(r, key);
+               p.Grip(r, vertical, c.PanelBorder);
+           })
+        .Bool(u"grippertransparent", true)
+        .Colour(u"grippertransparentcolor", key);
+}
+
+void SliderElement(SkinBuilder& b, const P& c) {
+    const auto ruler = [=](bool vertical) -> TilePaint {
+        return [=](SkinPainter& p, const R& r) {
+            p.Fill(r, c.Panel);
+            if (vertical)
+                p.Box(cl::Rect(r.Left + 8, r.Top, r.Right - 8, r.Bottom), c.Window, c.Border, 1, c.Panel);
+            else
+                p.Box(cl::Rect(r.Left, r.Top + 8, r.Right, r.Bottom - 8), c.Window, c.Border, 1, c.Panel);
+        };
+    };
+    const TilePaint thumb = BoxPaint(c.Face, c.Border, c.Panel, 2);
+    SkinSection& s = b.Control(u"slider", u"slider");
+    s.Picture(u"pictureindex", 0)
+        .Tile(u"skinrect", 8, 8, BoxPaint(c.Panel, c.Panel, c.Panel, 0))
+        .Tile(u"hrulerrect", 100, 20, ruler(false))
+        .Tile(u"hthumbrect", 11, 20, thumb)
+        .Tile(u"vrulerrect", 20, 100, ruler(true))
+        .Tile(u"vthumbrect", 20, 11, thumb)
+        .Int(u"edgesize", 4)
+        .Colour(u"bgcolor", c.Panel)
+        .Colour(u"pointscolor", c.PanelBorder);
+}
+
+void ScrollBoxElement(SkinBuilder& b, const P& c) {
+    SkinSection& s = b.Control(u"scrollbox", u"scrollbox");
+    s.Picture(u"pictureindex", 0).Tile(u"skinrect", 60, 60, BoxPaint(c.Panel, c.PanelBorder, c.Panel, 0));
+    Stretchable(s, 60, 60, 2);
+    s.Picture(u"bgpictureindex", -1);
+}
+
+// The fields and the gauge that sit on a status bar, a little lower than
+// their plain forms.
+void StatusBarFields(SkinBuilder& b, const P& c) {
+    EditElement(b, u"statusedit", 18, false, c);
+    EditElement(b, u"statusbuttonedit", 18, true, c);
+    ComboBoxElement(b, u"statuscombobox", 18, c);
+    SpinEditElement(b, u"statusspinedit", 18, c);
+    GaugeElement(b, u"statusgauge", false, c, 14);
 }
 
 void ControlElements(SkinBuilder& b, const P& c) {
@@ -535,13 +736,25 @@ void ControlElements(SkinBuilder& b, const P& c) {
     SpinAndUpDownElements(b, c);
     ListElement(b, u"listbox", u"listbox", c);
     ListElement(b, u"checklistbox", u"checklistbox", c);
-    ComboBoxElement(b, c);
+    ListElement(b, u"captionlistbox", u"listbox", c, true);
+    ListElement(b, u"captionchecklistbox", u"checklistbox", c, true);
+    ComboBoxElement(b, u"combobox", 21, c);
+    ComboBoxElement(b, u"captioncombobox", 21, c);
     TabElement(b, u"tab", c);
     TabElement(b, u"officetab", c);
     GaugeElement(b, u"gauge", false, c);
     GaugeElement(b, u"vgauge", true, c);
     TreeAndPlainElements(b, c);
     BarElements(b, c);
+    TrackBarElement(b, u"trackbar", true, c);
+    TrackBarElement(b, u"htrackbar", false, c);
+    GridElement(b, c);
+    ControlBarElement(b, c);
+    SplitterElement(b, u"vsplitter", true, c);
+    SplitterElement(b, u"hsplitter", false, c);
+    ScrollBoxElement(b, c);
+    SliderElement(b, c);
+    StatusBarFields(b, c);
 }
 
 // ---- the form: frame picture, mask, caption and caption buttons
@@ -682,6 +895,39 @@ void FormSections(SkinBuilder& b, const P& c) {
     }
 }
 
+// The buttons a maximised child form leaves on its parent's menu bar: flat on
+// the bar until the mouse comes, like the bar's items.
+void MenuBarButtons(SkinBuilder& b, const P& c) {
+    const int size = 18;
+    struct Button {
+        cl::ustring_view name;
+        TbsStdCommand command;
+        Glyph glyph;
+    };
+    const std::array<Button, 4> buttons{{{u"menubarsysmenubutton", cmSysMenu, Glyph::Menu},
+                                         {u"menubarminbutton", cmMinimize, Glyph::Minimize},
+                                         {u"menubarmaxbutton", cmMaximize, Glyph::Maximize},
+                                         {u"menubarclosebutton", cmClose, Glyph::Close}}};
+    const auto face = [=](std::uint32_t fill, Glyph glyph, std::uint32_t ink) {
+        return CaptionButtonPaint(c.Panel, fill, glyph, ink);
+    };
+    for (const Button& button : buttons) {
+        SkinSection& s = b.Object(cl::ustring(button.name), u"mainmenubarbutton");
+        s.Bool(u"skinrectinapicture", true)
+            .Picture(u"activepictureindex", 0)
+            .Tile(u"skinrect", size, size, face(c.Panel, button.glyph, c.Text))
+            .Tile(u"activeskinrect", size, size, face(c.AccentLight, button.glyph, c.Text))
+            .Tile(u"downrect", size, size, face(c.FacePressed, button.glyph, c.Text))
+            .Tile(u"inactiveskinrect", size, size, face(c.Panel, button.glyph, c.TextDisabled))
+            .Value(u"command", SkinValueKind::Command, button.command);
+        if (button.glyph == Glyph::Maximize)
+            s.Tile(u"restorerect", size, size, face(c.Panel, Glyph::Restore, c.Text))
+                .Tile(u"restoreactiverect", size, size, face(c.AccentLight, Glyph::Restore, c.Text))
+                .Tile(u"restoredownrect", size, size, face(c.FacePressed, Glyph::Restore, c.Text))
+                .Tile(u"restoreinactiverect", size, size, face(c.Panel, Glyph::Restore, c.TextDisabled));
+    }
+}
+
 void MenuObjects(SkinBuilder& b, const P& c) {
     const int w = 100, h = 22;
     const TilePaint item = BoxPaint(c.Window, c.Window, c.Window, 0);
@@ -737,6 +983,7 @@ void MenuObjects(SkinBuilder& b, const P& c) {
         .Int(u"itemleftoffset", 3)
         .Int(u"itemrightoffset", 3)
         .Bool(u"stretcheffect", true);
+    MenuBarButtons(b, c);
 }
 
 // A popup or hint window picture: a light face with a thin border and, for
