@@ -1,6 +1,6 @@
-// Every element class, driven by its own key table: the values after
-// construction, the defaults of a missing section, a full save and load, and
-// the kind word each class writes.
+// Every element class: the values after construction, the defaults of a
+// missing section (against the literal tables of SkinElementDefaults.h), a
+// full save and load, and the kind word each class writes.
 #include "classlib/io/MemIniFile.h"
 #include "classlib/text/StrUtils.h"
 #include "classlib/text/StringList.h"
@@ -8,6 +8,7 @@
 #include "skin/core/data/SkinElementFactory.h"
 #include "skin/core/elements/TbsDataSkinControl.h"
 #include "skin/core/objects/TbsDataSkinObject.h"
+#include "tests/skin/core/elements/SkinElementDefaults.h"
 
 #include <gtest/gtest.h>
 
@@ -132,8 +133,14 @@ TEST_P(EveryElementKind, StartsWithTheConstructionValues) {
         EXPECT_EQ(saved[cl::ustring(info.key)], SkinValueText(info.kind, info.initial)) << cl::Utf8Encode(info.key);
 }
 
-TEST_P(EveryElementKind, AMissingSectionGivesEveryDefaultEvenAfterAnEarlierLoad) {
+TEST_P(EveryElementKind, AMissingSectionGivesEveryWrittenDefaultEvenAfterAnEarlierLoad) {
     const auto& [kind, control] = GetParam();
+    std::map<cl::ustring, cl::ustring> expected;
+    for (const skin_test::KindDefaults& defaults : skin_test::AllKindDefaults())
+        if (defaults.kind == kind && defaults.control == control)
+            for (const auto table : defaults.tables)
+                for (const skin_test::KeyDefault& row : table) expected[cl::LowerCase(row.key)] = row.text;
+    ASSERT_FALSE(expected.empty());
     Element element = Make(kind, control);
     const auto keys = element.Keys();
     cl::MemIniFile full;
@@ -141,11 +148,14 @@ TEST_P(EveryElementKind, AMissingSectionGivesEveryDefaultEvenAfterAnEarlierLoad)
         WriteSkinValue(full, u"el", keys[i].key, keys[i].kind, Distinct(keys[i].kind, static_cast<int>(i)));
     element.Load(full);
     element.Load(cl::MemIniFile());
-    auto saved = Saved(element);
-    for (const SkinKeyInfo& info : keys) {
-        if (RuledKey(kind, info.key)) continue;
-        EXPECT_EQ(saved[cl::ustring(info.key)], SkinValueText(info.kind, info.missing)) << cl::Utf8Encode(info.key);
-    }
+    std::map<cl::ustring, cl::ustring> saved;
+    for (const auto& [key, text] : Saved(element)) saved[cl::LowerCase(key)] = text;
+    for (const auto& [key, text] : expected)
+        EXPECT_EQ(cl::Utf8Encode(saved[key]), cl::Utf8Encode(text)) << cl::Utf8Encode(key);
+    std::set<cl::ustring> extra;
+    for (const auto& [key, text] : saved)
+        if (!expected.contains(key)) extra.insert(key);
+    EXPECT_TRUE(extra.empty()) << cl::Utf8Encode(*extra.begin());
 }
 
 TEST_P(EveryElementKind, SaveAndLoadKeepEveryKey) {
