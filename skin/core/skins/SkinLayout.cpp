@@ -32,7 +32,7 @@ TilePaint BoxPaint(std::uint32_t fill, std::uint32_t border, std::uint32_t back,
 }
 
 // A tile drawn by base, then an arrow in the middle.
-TilePaint WithArrow(TilePaint base, int direction, std::uint32_t color, int size = 4) {
+TilePaint WithArrow(TilePaint base, ArrowDirection direction, std::uint32_t color, int size = 4) {
     return [=](SkinPainter& p, const R& r) {
         base(p, r);
         p.Arrow(r, direction, size, color);
@@ -61,7 +61,7 @@ States FlatStates(const P& c) {
             BoxPaint(c.AccentLight, c.Accent, back)};
 }
 
-States WithArrows(const States& s, int direction, const P& c) {
+States WithArrows(const States& s, ArrowDirection direction, const P& c) {
     return {WithArrow(s.normal, direction, c.Text), WithArrow(s.hot, direction, c.Text),
             WithArrow(s.pressed, direction, c.Text), WithArrow(s.disabled, direction, c.TextDisabled),
             WithArrow(s.focused, direction, c.Text)};
@@ -87,7 +87,7 @@ SkinSection& ButtonElement(SkinBuilder& b, cl::ustring name, int w, int h, const
 TilePaint Marker(std::uint32_t key, std::uint32_t color) {
     return [=](SkinPainter& p, const R& r) {
         p.Fill(r, key);
-        p.Arrow(r, 4, 3, color);
+        p.Arrow(r, ArrowDirection::Down, 3, color);
     };
 }
 
@@ -230,7 +230,8 @@ void EditElements(SkinBuilder& b, const P& c) {
 }
 
 // Up and down (or left and right) halves drawn into a field or a bar.
-TilePaint SpinHalf(std::uint32_t fill, std::uint32_t border, std::uint32_t back, int direction, std::uint32_t ink) {
+TilePaint SpinHalf(std::uint32_t fill, std::uint32_t border, std::uint32_t back, ArrowDirection direction,
+                   std::uint32_t ink) {
     return WithArrow(BoxPaint(fill, border, back, 0), direction, ink, 3);
 }
 
@@ -240,9 +241,9 @@ void SpinEditElement(SkinBuilder& b, cl::ustring name, int h, const P& c) {
     const R down = cl::Rect(w - bw - 2, h - 2 - bh, w - 2, h - 2);
     const TilePaint field = [=](SkinPainter& p, const R& r) {
         p.Box(r, c.Window, c.Border, 1, c.Panel);
-        SpinHalf(c.Face, c.Face, c.Window, 3,
+        SpinHalf(c.Face, c.Face, c.Window, ArrowDirection::Up,
                  c.Text)(p, cl::Rect(r.Left + up.Left, r.Top + up.Top, r.Left + up.Right, r.Top + up.Bottom));
-        SpinHalf(c.Face, c.Face, c.Window, 4,
+        SpinHalf(c.Face, c.Face, c.Window, ArrowDirection::Down,
                  c.Text)(p, cl::Rect(r.Left + down.Left, r.Top + down.Top, r.Left + down.Right, r.Top + down.Bottom));
     };
     SkinSection& s = b.Control(std::move(name), u"spinedit");
@@ -257,11 +258,11 @@ void SpinEditElement(SkinBuilder& b, cl::ustring name, int h, const P& c) {
         .Colour(u"disabledfontcolor", c.TextDisabled)
         .Tile(u"activeskinrect", w, h, field)
         .Rect(u"upbuttonrect", up)
-        .Tile(u"activeupbuttonrect", bw, bh, SpinHalf(c.FaceHot, c.BorderHot, c.Window, 3, c.Text))
-        .Tile(u"downupbuttonrect", bw, bh, SpinHalf(c.FacePressed, c.Accent, c.Window, 3, c.Text))
+        .Tile(u"activeupbuttonrect", bw, bh, SpinHalf(c.FaceHot, c.BorderHot, c.Window, ArrowDirection::Up, c.Text))
+        .Tile(u"downupbuttonrect", bw, bh, SpinHalf(c.FacePressed, c.Accent, c.Window, ArrowDirection::Up, c.Text))
         .Rect(u"downbuttonrect", down)
-        .Tile(u"activedownbuttonrect", bw, bh, SpinHalf(c.FaceHot, c.BorderHot, c.Window, 4, c.Text))
-        .Tile(u"downdownbuttonrect", bw, bh, SpinHalf(c.FacePressed, c.Accent, c.Window, 4, c.Text));
+        .Tile(u"activedownbuttonrect", bw, bh, SpinHalf(c.FaceHot, c.BorderHot, c.Window, ArrowDirection::Down, c.Text))
+        .Tile(u"downdownbuttonrect", bw, bh, SpinHalf(c.FacePressed, c.Accent, c.Window, ArrowDirection::Down, c.Text));
 }
 
 void SpinAndUpDownElements(SkinBuilder& b, const P& c) {
@@ -270,7 +271,8 @@ void SpinAndUpDownElements(SkinBuilder& b, const P& c) {
         const int uw = vertical ? 17 : 34, uh = vertical ? 34 : 17;
         const R first = vertical ? cl::Rect(0, 0, 17, 17) : cl::Rect(0, 0, 17, 17);
         const R second = vertical ? cl::Rect(0, 17, 17, 34) : cl::Rect(17, 0, 34, 17);
-        const int d1 = vertical ? 3 : 1, d2 = vertical ? 4 : 2;
+        const ArrowDirection d1 = vertical ? ArrowDirection::Up : ArrowDirection::Left;
+        const ArrowDirection d2 = vertical ? ArrowDirection::Down : ArrowDirection::Right;
         const TilePaint whole = [=](SkinPainter& p, const R& r) {
             SpinHalf(c.Face, c.Border, c.Panel, d1, c.Text)(p,
                                                             cl::Bounds(r.Left + first.Left, r.Top + first.Top, 17, 17));
@@ -294,9 +296,10 @@ void ScrollBarElement(SkinBuilder& b, cl::ustring name, bool vertical, const P& 
     const int w = vertical ? th : len, h = vertical ? len : th;
     const R up = cl::Rect(0, 0, th, th);
     const R down = vertical ? cl::Rect(0, len - th, th, len) : cl::Rect(len - th, 0, len, th);
-    const int d1 = vertical ? 3 : 1, d2 = vertical ? 4 : 2;
+    const ArrowDirection d1 = vertical ? ArrowDirection::Up : ArrowDirection::Left;
+    const ArrowDirection d2 = vertical ? ArrowDirection::Down : ArrowDirection::Right;
     const std::uint32_t track = Blend(c.Panel, c.Border, 18);
-    const auto button = [&](std::uint32_t fill, std::uint32_t ink, int direction) {
+    const auto button = [&](std::uint32_t fill, std::uint32_t ink, ArrowDirection direction) {
         return WithArrow(BoxPaint(fill, fill, track, 0), direction, ink, 4);
     };
     const TilePaint whole = [=](SkinPainter& p, const R& r) {
@@ -377,7 +380,7 @@ void ComboBoxElement(SkinBuilder& b, cl::ustring name, int h, const P& c) {
     const int w = 120, bw = 17;
     const R button = cl::Rect(w - bw - 1, 1, w - 1, h - 1);
     const auto face = [&](std::uint32_t fill, std::uint32_t ink) {
-        return WithArrow(BoxPaint(fill, fill, c.Window, 0), 4, ink, 4);
+        return WithArrow(BoxPaint(fill, fill, c.Window, 0), ArrowDirection::Down, ink, 4);
     };
     const auto field = [=](std::uint32_t border) -> TilePaint {
         return [=](SkinPainter& p, const R& r) {
@@ -689,7 +692,7 @@ void ControlElements(SkinBuilder& b, const P& c) {
         ButtonElement(b, cl::ustring(name), size, size, flat, c);
     ButtonElement(b, u"menuitembutton", 25, 22, flat, c);
     ButtonElement(b, u"editbutton", 17, 19, ButtonStates(c), c);
-    ButtonElement(b, u"combobutton", 17, 19, WithArrows(ButtonStates(c), 4, c), c);
+    ButtonElement(b, u"combobutton", 17, 19, WithArrows(ButtonStates(c), ArrowDirection::Down, c), c);
     for (const auto& [name, w, h] :
          std::array<std::tuple<cl::ustring_view, int, int>, 7>{{{u"toolmenubutton", 37, 25},
                                                                 {u"toolmenutrackbutton", 37, 25},
@@ -791,10 +794,10 @@ void DrawGlyph(SkinPainter& p, const R& r, Glyph glyph, std::uint32_t ink) {
         p.Fill(cl::Rect(cx - 5, cy + 3, cx + 5, cy + 5), ink);
         break;
     case Glyph::RollUp:
-        p.Arrow(r, 3, 5, ink);
+        p.Arrow(r, ArrowDirection::Up, 5, ink);
         break;
     case Glyph::Tray:
-        p.Arrow(cl::Rect(r.Left, r.Top - 2, r.Right, r.Bottom - 2), 4, 4, ink);
+        p.Arrow(cl::Rect(r.Left, r.Top - 2, r.Right, r.Bottom - 2), ArrowDirection::Down, 4, ink);
         p.HLine(cx - 4, cx + 4, cy + 4, ink);
         break;
     case Glyph::Menu:
@@ -940,7 +943,7 @@ void MenuObjects(SkinBuilder& b, const P& c) {
     };
     const auto check = [=](SkinPainter& p, const R& r) { p.CheckMark(r, c.Accent); };
     const auto radio = [=](SkinPainter& p, const R& r) { p.Dot(r, 2, c.Accent); };
-    const auto arrow = [=](SkinPainter& p, const R& r) { p.Arrow(r, 2, 4, c.Text); };
+    const auto arrow = [=](SkinPainter& p, const R& r) { p.Arrow(r, ArrowDirection::Right, 4, c.Text); };
     SkinSection& s = b.Object(u"menuitem", u"menuitem");
     s.Bool(u"skinrectinapicture", true)
         .Picture(u"activepictureindex", 0)
