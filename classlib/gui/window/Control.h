@@ -14,6 +14,7 @@
 #include "classlib/gui/window/Messages.h"
 #include "classlib/gui/window/WindowProcChain.h"
 #include "classlib/image/Color.h"
+#include "classlib/text/Alignment.h"
 
 #include <functional>
 #include <memory>
@@ -73,8 +74,6 @@ enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWind
 using enum TFormBorderStyle;
 using TBorderStyle = TFormBorderStyle;
 
-enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
-using enum TAlignment;
 enum class TVerticalAlignment { taAlignTop, taAlignBottom, taVerticalCenter };
 using enum TVerticalAlignment;
 
