@@ -28,8 +28,8 @@ void ButtonBehaviour::SetRepeatMode(bool value) {
     }
 }
 
-skinmodel::ControlState ButtonBehaviour::State() const {
-    skinmodel::ControlState state;
+nx::ControlState ButtonBehaviour::State() const {
+    nx::ControlState state;
     state.Enabled = control_.Enabled();
     state.Focused = focused_;
     state.Hot = inside_;

@@ -11,8 +11,8 @@
 #pragma once
 
 #include "classlib/gui/window/Control.h"
-#include "skin/controls/model/ControlState.h"
-#include "skin/controls/model/RepeatScheduler.h"
+#include "controls/common/ControlState.h"
+#include "controls/common/RepeatScheduler.h"
 
 #include <windows.h>
 
@@ -67,7 +67,7 @@ public:
     bool KeyHeld() const noexcept { return keyHeld_; }
     bool MouseHeld() const noexcept { return mouseHeld_; }
     // Enabled, focused, hot and pressed; the control adds checked and default.
-    skinmodel::ControlState State() const;
+    nx::ControlState State() const;
     // The auto-repeat's timer while a repeat runs (its interval the wait to
     // the next tick), else nullptr.
     cl::TTimer* RepeatTimer() const noexcept;
@@ -84,7 +84,7 @@ private:
 
     cl::TControl& control_;
     Clock clock_;
-    skinmodel::RepeatScheduler repeat_;
+    nx::RepeatScheduler repeat_;
     std::unique_ptr<cl::TTimer> timer_;
     bool repeatMode_ = false;
     bool inside_ = false;

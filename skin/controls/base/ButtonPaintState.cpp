@@ -2,8 +2,8 @@
 
 namespace skincontrols {
 
-skinmodel::ControlState ButtonPaintState(const ButtonBehaviour& behaviour, bool down, bool showsDefault) {
-    skinmodel::ControlState state = behaviour.State();
+nx::ControlState ButtonPaintState(const ButtonBehaviour& behaviour, bool down, bool showsDefault) {
+    nx::ControlState state = behaviour.State();
     state.Checked = down;
     state.Default = showsDefault;
     return state;

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "controls/buttons/ButtonBehaviour.h"
-#include "skin/controls/model/ControlState.h"
+#include "controls/common/ControlState.h"
 
 namespace skincontrols {
 
@@ -15,6 +15,6 @@ using ButtonBehaviour = nx::ButtonBehaviour;
 // down: a grouped, checked-mode or forced-down button that stays down;
 // showsDefault: the form's default button while the focus is on a control
 // that is not a button.
-skinmodel::ControlState ButtonPaintState(const ButtonBehaviour& behaviour, bool down, bool showsDefault);
+nx::ControlState ButtonPaintState(const ButtonBehaviour& behaviour, bool down, bool showsDefault);
 
 } // namespace skincontrols

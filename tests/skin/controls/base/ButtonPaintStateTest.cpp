@@ -25,7 +25,7 @@ public:
     bool down = false;
     bool showsDefault = false;
 
-    skinmodel::ControlState PaintState() const { return skincontrols::ButtonPaintState(behaviour, down, showsDefault); }
+    nx::ControlState PaintState() const { return skincontrols::ButtonPaintState(behaviour, down, showsDefault); }
 
 protected:
     void MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override {
@@ -44,8 +44,8 @@ protected:
     void MouseLeave() override { behaviour.MouseLeave(); }
 };
 
-skinmodel::ControlState Expected(bool hot, bool pressed, bool checked = false, bool isDefault = false) {
-    skinmodel::ControlState state;
+nx::ControlState Expected(bool hot, bool pressed, bool checked = false, bool isDefault = false) {
+    nx::ControlState state;
     state.Hot = hot;
     state.Pressed = pressed;
     state.Checked = checked;
@@ -68,7 +68,7 @@ TEST(ButtonPaintStateTest, AWindowlessButtonPressedThroughItsParent) {
     struct Step {
         const char* name;
         std::function<void()> act;
-        skinmodel::ControlState expected;
+        nx::ControlState expected;
         int clicks;
     };
     const Step steps[] = {
