@@ -4,10 +4,14 @@ option(ZYR_BUILD_TESTS "Build the tests" ON)
 option(ZYR_BUILD_BENCH "Build the benchmarks (native only)" OFF)
 option(ZYR_SANITIZE "Build native Debug code with AddressSanitizer and UBSan" ON)
 
+# A launcher given on the command line (a timing wrapper, say) replaces ccache.
+# ccache caches sources compiled against a precompiled header only with this
+# sloppiness (its version here takes no settings on its command line).
 find_program(ZYR_CCACHE ccache)
-if(ZYR_CCACHE)
-  set(CMAKE_C_COMPILER_LAUNCHER ${ZYR_CCACHE})
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${ZYR_CCACHE})
+if(ZYR_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  set(zyr_launcher env CCACHE_SLOPPINESS=pch_defines,time_macros ${ZYR_CCACHE})
+  set(CMAKE_C_COMPILER_LAUNCHER ${zyr_launcher})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${zyr_launcher})
 endif()
 
 add_compile_options(-Wall -Wextra -Wimplicit-fallthrough)
@@ -22,10 +26,18 @@ if(WIN32)
   add_link_options(-static)
   if(CMAKE_SIZEOF_VOID_P EQUAL 4)
     add_compile_options(-msse2 -mfpmath=sse)
-    # The 32-bit build only has to compile and link (it cannot run here), so it
-    # builds in unity batches, which about halves its time.
+  endif()
+  # Both Windows builds compile in unity batches: every source there parses the
+  # platform's headers, and a batch parses them once for several sources.
+  # cmake/unity-alone.txt lists the sources compiled alone; the header checks
+  # (ZyrHeaderCheck.cmake) keep the headers fit for batching.
+  if(NOT DEFINED CMAKE_UNITY_BUILD)
     set(CMAKE_UNITY_BUILD ON)
   endif()
+  # -O2 rather than CMake's -O3: about a tenth less compile time; a loop that
+  # needs more shows it in bench/ first.
+  string(REPLACE "-O3" "-O2" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
+  string(REPLACE "-O3" "-O2" CMAKE_C_FLAGS_RELEASE "${CMAKE_C_FLAGS_RELEASE}")
 else()
   set(ZYR_WINDOWS OFF)
   # Sanitizers go with the Debug build the tests use; optimised builds measure.
@@ -36,6 +48,59 @@ else()
   endif()
 endif()
 
+# Precompiled headers: the heaviest headers almost every source includes, parsed
+# once per target instead of once per source (or per unity batch). The Windows
+# builds add the platform's headers; tests add GoogleTest. Only standard and
+# platform headers go here: a header of ours in it would hide a missing include
+# from the header checks.
+# The platform's headers go only into targets that stand on the GUI library:
+# portable code must not see their macros (far, near, ERROR, ...).
+option(ZYR_PCH "Compile with precompiled headers" ON)
+set(ZYR_PCH_HEADERS <algorithm> <array> <cstdint> <cstring> <functional> <map> <memory>
+                    <optional> <string> <utility> <vector>)
+set(ZYR_PCH_PLATFORM_HEADERS <windows.h> <commctrl.h> <ole2.h>)
+
+# zyr_stands_on_gui(OUT LIBS...): whether any of LIBS is the GUI library or links
+# it, through the libraries' own links.
+function(zyr_stands_on_gui out)
+  set(result OFF)
+  foreach(lib ${ARGN})
+    if(lib STREQUAL "zyr_gui")
+      set(result ON)
+      break()
+    endif()
+    if(TARGET ${lib} AND lib MATCHES "^zyr_")
+      get_target_property(links ${lib} INTERFACE_LINK_LIBRARIES)
+      if(links)
+        zyr_stands_on_gui(below ${links})
+        if(below)
+          set(result ON)
+          break()
+        endif()
+      endif()
+    endif()
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# zyr_precompile(TARGET LIBS [TEST]): the precompiled headers of a library or
+# test that links LIBS.
+function(zyr_precompile target libs)
+  if(NOT ZYR_PCH)
+    return()
+  endif()
+  set(headers ${ZYR_PCH_HEADERS})
+  zyr_stands_on_gui(gui ${target} ${libs})
+  if(ZYR_WINDOWS AND gui)
+    list(PREPEND headers ${ZYR_PCH_PLATFORM_HEADERS})
+  endif()
+  if(ARGN STREQUAL "TEST")
+    list(APPEND headers <gtest/gtest.h>)
+  endif()
+  list(TRANSFORM headers REPLACE "^(.+)$" "$<$<COMPILE_LANGUAGE:CXX>:\\1>")
+  target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
+
 # zyr_library(NAME SOURCES ... [LIBS ...]): one static library of the program.
 function(zyr_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
@@ -44,6 +109,8 @@ function(zyr_library name)
   if(ARG_LIBS)
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   endif()
+  zyr_precompile(${name} "${ARG_LIBS}")
+  zyr_header_check(${name})
 endfunction()
 
 # zyr_layer_sources(OUT DIR...): the sources of a layer's folders, each with the

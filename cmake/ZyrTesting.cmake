@@ -17,9 +17,13 @@ function(zyr_add_test name)
   cmake_parse_arguments(ARG "LOCALE_TWICE" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} zyr_test_support zyr_gtest_main)
+  zyr_precompile(${name} "${ARG_LIBS}" TEST)
   if(NOT ZYR_RUNS_TESTS)
     return()
   endif()
+  # A test that runs keeps one object per source: GoogleTest runs the suites in
+  # link order, which unity batches would change.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
   # Windows tests share one X display: windows of one test would cover what
   # another captures from the screen, so they take turns.
   set(display_lock)

@@ -25,18 +25,18 @@ constexpr std::int64_t kMaxStreamBytes = std::int64_t{1} << 30;
 
 enum ColorType : std::uint8_t { kGrey = 0, kRgb = 2, kPalette = 3, kGreyAlpha = 4, kRgba = 6 };
 
-[[noreturn]] void RaiseInvalid(ustring_view reason) {
+[[noreturn]] void RaiseBadPng(ustring_view reason) {
     throw EInvalidPng(u"Invalid PNG image: " + ustring(reason));
 }
 
 // Big-endian reads over the file's bytes; every read is checked against the end.
-class Cursor {
+class PngCursor {
 public:
-    explicit Cursor(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+    explicit PngCursor(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
     std::size_t Left() const noexcept { return bytes_.size() - offset_; }
     std::span<const std::uint8_t> Bytes(std::size_t count) {
-        if (count > Left()) RaiseInvalid(u"the file ends early");
+        if (count > Left()) RaiseBadPng(u"the file ends early");
         const auto piece = bytes_.subspan(offset_, count);
         offset_ += count;
         return piece;
@@ -52,7 +52,7 @@ private:
     std::size_t offset_ = 0;
 };
 
-struct Header {
+struct PngHeader {
     std::uint32_t width = 0;
     std::uint32_t height = 0;
     int depth = 0;
@@ -115,29 +115,29 @@ bool ValidDepth(std::uint8_t colorType, int depth) {
     }
 }
 
-Header ReadHeader(std::span<const std::uint8_t> data) {
-    if (data.size() != 13) RaiseInvalid(u"the header has the wrong size");
-    Header h;
-    h.width = Cursor::BigEndian32(data.subspan(0, 4));
-    h.height = Cursor::BigEndian32(data.subspan(4, 4));
+PngHeader ReadPngHeader(std::span<const std::uint8_t> data) {
+    if (data.size() != 13) RaiseBadPng(u"the header has the wrong size");
+    PngHeader h;
+    h.width = PngCursor::BigEndian32(data.subspan(0, 4));
+    h.height = PngCursor::BigEndian32(data.subspan(4, 4));
     h.depth = data[8];
     h.colorType = data[9];
     const std::uint8_t compression = data[10];
     const std::uint8_t filter = data[11];
     const std::uint8_t interlace = data[12];
-    if (!ValidDepth(h.colorType, h.depth)) RaiseInvalid(u"unknown colour type or bit depth");
-    if (compression != 0 || filter != 0 || interlace > 1) RaiseInvalid(u"unknown compression, filter or interlace");
+    if (!ValidDepth(h.colorType, h.depth)) RaiseBadPng(u"unknown colour type or bit depth");
+    if (compression != 0 || filter != 0 || interlace > 1) RaiseBadPng(u"unknown compression, filter or interlace");
     h.interlaced = interlace == 1;
-    if (h.width == 0 || h.height == 0) RaiseInvalid(u"the picture is empty");
+    if (h.width == 0 || h.height == 0) RaiseBadPng(u"the picture is empty");
     if (h.width > Png::kMaxSide || h.height > Png::kMaxSide || std::uint64_t{h.width} * h.height > Png::kMaxPixels)
-        RaiseInvalid(u"the picture is too large");
+        RaiseBadPng(u"the picture is too large");
     return h;
 }
 
-void ReadPalette(std::span<const std::uint8_t> data, const Header& h, Colors& colors) {
-    if (data.empty() || data.size() % 3 != 0 || data.size() / 3 > 256) RaiseInvalid(u"the palette is damaged");
+void ReadPalette(std::span<const std::uint8_t> data, const PngHeader& h, Colors& colors) {
+    if (data.empty() || data.size() % 3 != 0 || data.size() / 3 > 256) RaiseBadPng(u"the palette is damaged");
     const std::size_t entries = data.size() / 3;
-    if (h.colorType == kPalette && entries > (std::size_t{1} << h.depth)) RaiseInvalid(u"the palette is too long");
+    if (h.colorType == kPalette && entries > (std::size_t{1} << h.depth)) RaiseBadPng(u"the palette is too long");
     colors.paletteSize = entries;
     for (std::size_t i = 0; i < entries; ++i)
         colors.palette[i] =
@@ -148,17 +148,17 @@ std::uint32_t Sample16(std::span<const std::uint8_t> data, std::size_t index) {
     return (std::uint32_t{data[index * 2]} << 8) | data[index * 2 + 1];
 }
 
-void ReadTransparency(std::span<const std::uint8_t> data, const Header& h, Colors& colors) {
+void ReadTransparency(std::span<const std::uint8_t> data, const PngHeader& h, Colors& colors) {
     switch (h.colorType) {
     case kPalette:
-        if (colors.paletteSize == 0 || data.size() > colors.paletteSize) RaiseInvalid(u"the transparency is damaged");
+        if (colors.paletteSize == 0 || data.size() > colors.paletteSize) RaiseBadPng(u"the transparency is damaged");
         for (std::size_t i = 0; i < data.size(); ++i)
             colors.palette[i] = (colors.palette[i] & 0x00FFFFFFu) | (std::uint32_t{data[i]} << 24);
         break;
     case kGrey:
     case kRgb: {
         const std::size_t count = h.colorType == kGrey ? 1 : 3;
-        if (data.size() != count * 2) RaiseInvalid(u"the transparency is damaged");
+        if (data.size() != count * 2) RaiseBadPng(u"the transparency is damaged");
         for (std::size_t i = 0; i < count; ++i) colors.key[i] = Sample16(data, i);
         colors.hasKey = true;
         break;
@@ -176,57 +176,57 @@ bool IsCritical(std::span<const std::uint8_t> type) {
 
 // The image data of every IDAT chunk, joined, and what the other chunks said.
 struct Chunks {
-    Header header;
+    PngHeader header;
     Colors colors;
     std::vector<std::uint8_t> imageData;
 };
 
 Chunks ReadChunks(std::span<const std::uint8_t> data) {
-    Cursor in(data);
+    PngCursor in(data);
     const auto signature = in.Bytes(kSignature.size());
-    if (!std::equal(signature.begin(), signature.end(), kSignature.begin())) RaiseInvalid(u"no PNG signature");
+    if (!std::equal(signature.begin(), signature.end(), kSignature.begin())) RaiseBadPng(u"no PNG signature");
     Chunks chunks;
     bool haveHeader = false;
     bool haveData = false;
     bool dataEnded = false;
     for (;;) {
         const std::uint32_t length = in.U32();
-        if (length > kMaxChunkLength) RaiseInvalid(u"a chunk is too long");
+        if (length > kMaxChunkLength) RaiseBadPng(u"a chunk is too long");
         const auto typeAndBody = in.Bytes(std::size_t{4} + length);
         const std::uint32_t crc = in.U32();
         if (crc32(0, typeAndBody.data(), static_cast<uInt>(typeAndBody.size())) != crc)
-            RaiseInvalid(u"a chunk's checksum is wrong");
+            RaiseBadPng(u"a chunk's checksum is wrong");
         const auto type = typeAndBody.first(4);
         const auto body = typeAndBody.subspan(4);
         const auto is = [&](const char* name) { return std::memcmp(type.data(), name, 4) == 0; };
-        if (!haveHeader && !is("IHDR")) RaiseInvalid(u"the header is missing");
+        if (!haveHeader && !is("IHDR")) RaiseBadPng(u"the header is missing");
         if (haveData && !is("IDAT")) dataEnded = true;
         if (is("IHDR")) {
-            if (haveHeader) RaiseInvalid(u"a second header");
-            chunks.header = ReadHeader(body);
+            if (haveHeader) RaiseBadPng(u"a second header");
+            chunks.header = ReadPngHeader(body);
             haveHeader = true;
         } else if (is("PLTE")) {
-            if (haveData) RaiseInvalid(u"the palette follows the image data");
+            if (haveData) RaiseBadPng(u"the palette follows the image data");
             ReadPalette(body, chunks.header, chunks.colors);
         } else if (is("tRNS")) {
-            if (haveData) RaiseInvalid(u"the transparency follows the image data");
+            if (haveData) RaiseBadPng(u"the transparency follows the image data");
             ReadTransparency(body, chunks.header, chunks.colors);
         } else if (is("IDAT")) {
-            if (dataEnded) RaiseInvalid(u"the image data is split");
+            if (dataEnded) RaiseBadPng(u"the image data is split");
             chunks.imageData.insert(chunks.imageData.end(), body.begin(), body.end());
             haveData = true;
         } else if (is("IEND")) {
             break;
         } else if (IsCritical(type)) {
-            RaiseInvalid(u"an unknown critical chunk");
+            RaiseBadPng(u"an unknown critical chunk");
         }
     }
-    if (!haveData) RaiseInvalid(u"no image data");
-    if (chunks.header.colorType == kPalette && chunks.colors.paletteSize == 0) RaiseInvalid(u"the palette is missing");
+    if (!haveData) RaiseBadPng(u"no image data");
+    if (chunks.header.colorType == kPalette && chunks.colors.paletteSize == 0) RaiseBadPng(u"the palette is missing");
     return chunks;
 }
 
-std::uint64_t FilteredSize(const Header& h) {
+std::uint64_t FilteredSize(const PngHeader& h) {
     std::uint64_t total = 0;
     const auto addPass = [&](const Pass& pass) {
         const std::uint32_t w = PassSide(h.width, pass.x0, pass.dx);
@@ -244,7 +244,7 @@ std::uint64_t FilteredSize(const Header& h) {
 class InflateState {
 public:
     InflateState() {
-        if (inflateInit(&z) != Z_OK) RaiseInvalid(u"cannot start decompressing");
+        if (inflateInit(&z) != Z_OK) RaiseBadPng(u"cannot start decompressing");
     }
     ~InflateState() { inflateEnd(&z); }
     InflateState(const InflateState&) = delete;
@@ -255,9 +255,9 @@ public:
 // Exactly the bytes the picture needs: a stream that ends before filling
 // them, or that still has more to give, is damaged.
 std::vector<std::uint8_t> InflateImageData(std::vector<std::uint8_t>& compressed, std::uint64_t size) {
-    if (size > compressed.size() * kMaxInflateRatio) RaiseInvalid(u"the image data is short");
+    if (size > compressed.size() * kMaxInflateRatio) RaiseBadPng(u"the image data is short");
     if (compressed.size() > std::numeric_limits<uInt>::max() || size > std::numeric_limits<uInt>::max())
-        RaiseInvalid(u"the picture is too large");
+        RaiseBadPng(u"the picture is too large");
     std::vector<std::uint8_t> raw(static_cast<std::size_t>(size));
     InflateState state;
     state.z.next_in = compressed.data();
@@ -267,9 +267,9 @@ std::vector<std::uint8_t> InflateImageData(std::vector<std::uint8_t>& compressed
     const int result = inflate(&state.z, Z_FINISH);
     if (result == Z_STREAM_END && state.z.avail_out == 0) return raw;
     if (result == Z_STREAM_END || (result == Z_BUF_ERROR && state.z.avail_in == 0 && state.z.avail_out > 0))
-        RaiseInvalid(u"the image data is short");
-    if (result == Z_BUF_ERROR && state.z.avail_out == 0) RaiseInvalid(u"the image data is too long");
-    RaiseInvalid(u"the image data is damaged");
+        RaiseBadPng(u"the image data is short");
+    if (result == Z_BUF_ERROR && state.z.avail_out == 0) RaiseBadPng(u"the image data is too long");
+    RaiseBadPng(u"the image data is damaged");
 }
 
 std::uint8_t Paeth(int a, int b, int c) {
@@ -284,7 +284,7 @@ std::uint8_t Paeth(int a, int b, int c) {
 // Undoes one row's filter in place; prior is the previous row of the same
 // pass, already unfiltered (all zero for the first row).
 void Unfilter(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* prior, std::size_t size, std::size_t stride) {
-    if (filter > 4) RaiseInvalid(u"unknown row filter");
+    if (filter > 4) RaiseBadPng(u"unknown row filter");
     for (std::size_t i = 0; i < size; ++i) {
         const int a = i >= stride ? row[i - stride] : 0;
         const int b = prior[i];
@@ -313,7 +313,7 @@ void Unfilter(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* prior,
 // Turns unfiltered rows into 0xAARRGGBB pixels.
 class PixelReader {
 public:
-    PixelReader(const Header& h, const Colors& colors) : h_(h), colors_(colors) {}
+    PixelReader(const PngHeader& h, const Colors& colors) : h_(h), colors_(colors) {}
 
     std::uint32_t Pixel(const std::uint8_t* row, std::uint32_t x) const {
         switch (h_.colorType) {
@@ -369,11 +369,11 @@ private:
         return value * 255 / ((1u << h_.depth) - 1);
     }
 
-    const Header& h_;
+    const PngHeader& h_;
     const Colors& colors_;
 };
 
-PixelBuffer DecodePixels(const Header& h, const Colors& colors, std::vector<std::uint8_t>& raw) {
+PixelBuffer DecodePixels(const PngHeader& h, const Colors& colors, std::vector<std::uint8_t>& raw) {
     PixelBuffer pixels(static_cast<int>(h.width), static_cast<int>(h.height));
     const PixelReader reader(h, colors);
     const std::size_t stride = h.FilterStride();
@@ -417,7 +417,7 @@ Png Png::Decode(std::span<const std::uint8_t> data) {
 
 Png Png::LoadFromStream(Stream& source) {
     const std::int64_t left = source.Size() - source.Position();
-    if (left < 0 || left > kMaxStreamBytes) RaiseInvalid(u"the picture is too large");
+    if (left < 0 || left > kMaxStreamBytes) RaiseBadPng(u"the picture is too large");
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(left));
     source.ReadBuffer(bytes.data(), bytes.size());
     return Decode(bytes);

@@ -193,22 +193,22 @@ ustring GroupThousands(const std::string& integerDigits, char16_t separator) {
     return out;
 }
 
-bool IsBlank(char16_t c) {
+bool IsNumberBlank(char16_t c) {
     return c <= 32;
 }
 
 ustring_view TrimBlanks(ustring_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    while (!text.empty() && IsNumberBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsNumberBlank(text.back())) text.remove_suffix(1);
     return text;
 }
 
-bool IsDigit(char16_t c) {
+bool IsDecimalDigit(char16_t c) {
     return c >= u'0' && c <= u'9';
 }
 
 int HexValue(char16_t c) {
-    if (IsDigit(c)) return c - u'0';
+    if (IsDecimalDigit(c)) return c - u'0';
     if (c >= u'a' && c <= u'f') return c - u'a' + 10;
     if (c >= u'A' && c <= u'F') return c - u'A' + 10;
     return -1;
@@ -231,7 +231,7 @@ bool ParseInteger(ustring_view text, std::uint64_t limit, int hexBits, std::int6
     const unsigned base = hex ? 16 : 10;
     std::uint64_t magnitude = 0;
     for (char16_t c : text) {
-        const int digit = hex ? HexValue(c) : (IsDigit(c) ? c - u'0' : -1);
+        const int digit = hex ? HexValue(c) : (IsDecimalDigit(c) ? c - u'0' : -1);
         if (digit < 0) return false;
         if (magnitude > (maxMagnitude - static_cast<unsigned>(digit)) / base) return false;
         magnitude = magnitude * base + static_cast<unsigned>(digit);
@@ -254,7 +254,7 @@ bool ParseInteger(ustring_view text, std::uint64_t limit, int hexBits, std::int6
 // Appends the digits at the front of `text` to `out`; returns how many.
 std::size_t TakeDigits(ustring_view& text, std::string& out) {
     std::size_t n = 0;
-    while (n < text.size() && IsDigit(text[n])) out += static_cast<char>(text[n++]);
+    while (n < text.size() && IsDecimalDigit(text[n])) out += static_cast<char>(text[n++]);
     text.remove_prefix(n);
     return n;
 }

@@ -19,6 +19,10 @@ TNxButton::TNxButton(cl::TComponent* owner)
     SetTabStop(true);
     IncludeControlStyle(cl::csSetCaption);
     IncludeControlStyle(cl::csDoubleClicks);
+    // The behaviour clicks on a release inside; the class library must not too.
+    ExcludeControlStyle(cl::csClickEvents);
+    behaviour_.OnChange = [this] { Invalidate(); };
+    behaviour_.OnClick = [this] { Click(); };
     glyph_->OnChange = [this] { GlyphChanged(); };
 }
 
@@ -113,20 +117,10 @@ void TNxButton::WndProc(cl::TMessage& m) {
     case WM_ERASEBKGND:
         m.Result = 1;
         return;
-    case WM_THEMECHANGED:
-        HandleThemeChanged();
-        break;
-    case cl::CM_MOUSEENTER:
-        HandleMouseHover(true);
-        break;
-    case cl::CM_MOUSELEAVE:
-        HandleMouseHover(false);
-        break;
     case WM_CAPTURECHANGED:
-        // The press ends with the mouse it held, however it was lost.
-        pressed_ = false;
-        Invalidate();
-        break;
+        TCustomControl::WndProc(m);
+        behaviour_.HoldChanged();
+        return;
     case cl::CM_DIALOGKEY:
         HandleDialogKey(m);
         return;
@@ -136,7 +130,6 @@ void TNxButton::WndProc(cl::TMessage& m) {
     case cl::CM_FOCUSCHANGED:
         HandleFocusChanged(m);
         break;
-    case cl::CM_ENABLEDCHANGED:
     case cl::CM_TEXTCHANGED:
     case cl::CM_ENTER:
     case cl::CM_EXIT:
@@ -166,14 +159,9 @@ void TNxButton::OpenTheme() {
 
 // Whatever the new style, the old theme data goes; new data only when themes
 // are still on.
-void TNxButton::HandleThemeChanged() {
+void TNxButton::ThemeChanged() {
     cl::ThemeServices().ReleaseWindowThemes(Handle());
     OpenTheme();
-    Invalidate();
-}
-
-void TNxButton::HandleMouseHover(bool inside) {
-    hover_ = inside;
     Invalidate();
 }
 
@@ -206,41 +194,54 @@ void TNxButton::HandleFocusChanged(cl::TMessage& m) {
 }
 
 void TNxButton::MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
-    pressed_ = true;
+    behaviour_.MouseDown(button, x, y);
     if (!Focused() && CanFocus()) SetFocus();
-    Invalidate();
     TCustomControl::MouseDown(button, shift, x, y);
 }
 
+void TNxButton::MouseMove(cl::TShiftState shift, int x, int y) {
+    behaviour_.MouseMove(x, y);
+    TCustomControl::MouseMove(shift, x, y);
+}
+
 void TNxButton::MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
-    pressed_ = false;
-    Invalidate();
+    behaviour_.MouseUp(button, x, y);
     TCustomControl::MouseUp(button, shift, x, y);
 }
 
+void TNxButton::MouseEnter() {
+    behaviour_.MouseEnter();
+}
+
+void TNxButton::MouseLeave() {
+    behaviour_.MouseLeave();
+}
+
+void TNxButton::FocusChanged(bool focused) {
+    behaviour_.FocusChanged(focused);
+}
+
+void TNxButton::EnabledChanged() {
+    behaviour_.EnabledChanged();
+}
+
 void TNxButton::KeyDown(WORD& key, cl::TShiftState shift) {
-    if (key == VK_SPACE) {
-        keyPressed_ = true;
-        Invalidate();
-    }
+    if (key == VK_SPACE) behaviour_.KeyDown(key);
     TCustomControl::KeyDown(key, shift);
 }
 
 void TNxButton::KeyUp(WORD& key, cl::TShiftState shift) {
-    const bool space = key == VK_SPACE && keyPressed_;
-    keyPressed_ = false;
+    const WORD released = key;
     TCustomControl::KeyUp(key, shift);
-    if (!space) return;
-    Invalidate();
-    Click();
+    behaviour_.KeyUp(released);
 }
 
 // --- painting
 
 int TNxButton::ThemedState() {
     if (!Enabled()) return PBS_DISABLED;
-    if (keyPressed_) return PBS_PRESSED;
-    if (hover_) return pressed_ || down_ ? PBS_PRESSED : PBS_HOT;
+    if (behaviour_.Pressed()) return PBS_PRESSED;
+    if (behaviour_.Hot()) return down_ ? PBS_PRESSED : PBS_HOT;
     if (down_) return PBS_PRESSED;
     if (Focused()) return PBS_DEFAULTED;
     return PBS_NORMAL;
@@ -266,7 +267,7 @@ void TNxButton::PaintClassicFace(cl::TCanvas& canvas, cl::TRect r) {
     }
     canvas.Brush().SetColor(cl::clBtnFace);
     canvas.FillRect(r);
-    if ((pressed_ && hover_) || down_ || keyPressed_) {
+    if (behaviour_.Pressed() || down_) {
         canvas.Brush().SetColor(cl::clBtnShadow);
         canvas.FrameRect(r);
         return;

@@ -10,6 +10,7 @@
 #include "classlib/gui/actions/ControlActionLink.h"
 #include "classlib/gui/graphics/Bitmap.h"
 #include "classlib/gui/window/CustomControl.h"
+#include "controls/buttons/ButtonBehaviour.h"
 
 #include <memory>
 
@@ -62,7 +63,13 @@ protected:
     void Paint() override;
     void CreateHandleDone() override;
     void MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
+    void MouseMove(cl::TShiftState shift, int x, int y) override;
     void MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
+    void MouseEnter() override;
+    void MouseLeave() override;
+    void FocusChanged(bool focused) override;
+    void EnabledChanged() override;
+    void ThemeChanged() override;
     void KeyDown(WORD& key, cl::TShiftState shift) override;
     void KeyUp(WORD& key, cl::TShiftState shift) override;
 
@@ -74,11 +81,9 @@ private:
     void PaintGlyphAndCaption(cl::TCanvas& canvas, cl::TBitmap& glyph, int w, int h);
     void PaintArrow(cl::TCanvas& canvas, int w, int h);
     void OpenTheme();
-    void HandleThemeChanged();
     void HandleDialogKey(cl::TMessage& m);
     void HandleDialogChar(cl::TMessage& m);
     void HandleFocusChanged(cl::TMessage& m);
-    void HandleMouseHover(bool inside);
 
     bool active_ = false;
     bool cancel_ = false;
@@ -92,9 +97,7 @@ private:
     bool showArrow_ = false;
     bool transparent_ = false;
     bool enableDblClick_ = true;
-    bool hover_ = false;
-    bool keyPressed_ = false;
-    bool pressed_ = false;
+    ButtonBehaviour behaviour_{*this};
     std::unique_ptr<cl::TControlActionLink> actionLink_;
 };
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-cl::TRect Normalized(const cl::TRect& r) {
+cl::TRect NormalizedBand(const cl::TRect& r) {
     return {std::min(r.Left, r.Right), std::min(r.Top, r.Bottom), std::max(r.Left, r.Right), std::max(r.Top, r.Bottom)};
 }
 
@@ -62,8 +62,8 @@ bool TVTWindowTree::UpdateRubberBandRect(int x, int y) {
 
 bool TVTWindowTree::ProcessRubberBand() {
     if (RootNode()->ChildCount == 0 || !TreeStates().Contains(tsDrawSelecting)) return false;
-    const cl::TRect oldRect = Normalized(lastSelRect_);
-    const cl::TRect newRect = Normalized(newSelRect_);
+    const cl::TRect oldRect = NormalizedBand(lastSelRect_);
+    const cl::TRect newRect = NormalizedBand(newSelRect_);
     const TColumnIndex main = Header().MainColumn();
     const TVTreeColumns& columns = Header().Columns();
     int columnLeft = 0;

@@ -45,6 +45,19 @@ TCanvas::~TCanvas() {
     brush_->canvasHook_ = nullptr;
 }
 
+void TCanvas::Translate(int dx, int dy) {
+    const HDC dc = Handle();
+    Refresh(); // a brush takes the new origin when it is selected again
+    ::OffsetViewportOrgEx(dc, dx, dy, nullptr);
+    POINT brush{};
+    ::GetBrushOrgEx(dc, &brush);
+    ::SetBrushOrgEx(dc, brush.x + dx, brush.y + dy, nullptr);
+}
+
+void TCanvas::IntersectClip(const TRect& rect) {
+    ::IntersectClipRect(Handle(), rect.Left, rect.Top, rect.Right, rect.Bottom);
+}
+
 HDC TCanvas::Handle() {
     if (!dc_) CreateHandle();
     if (!dc_) throw EInvalidOperation(u"Canvas does not allow drawing");

@@ -11,6 +11,7 @@
 #include "classlib/core/Types.h"
 #include "classlib/geometry/Geometry.h"
 #include "classlib/gui/graphics/Brush.h"
+#include "classlib/gui/graphics/CanvasState.h"
 #include "classlib/gui/graphics/Font.h"
 #include "classlib/gui/graphics/Pen.h"
 #include "classlib/gui/handles/ObjectSelection.h"
@@ -60,6 +61,15 @@ public:
     void SetTextFlags(int flags) noexcept { textFlags_ = flags; }
     // The clip box in logical units.
     TRect ClipRect();
+
+    // Composing (children, parent backgrounds): the origin and clip set here
+    // hold until the guard Save returned goes, and guards nest.
+    [[nodiscard]] CanvasState Save() { return CanvasState(*this); }
+    // What is drawn at (0, 0) from now on lands at (dx, dy) of the coordinates
+    // before; brush patterns move along.
+    void Translate(int dx, int dy);
+    // Narrows the clip region to rect, in the current coordinates.
+    void IntersectClip(const TRect& rect);
 
     // Serialises drawing from several threads on one canvas; re-entrant.
     void Lock();

@@ -8,14 +8,11 @@
 #include "classlib/gui/graphics/GraphicsObject.h"
 #include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/image/Color.h"
+#include "classlib/text/FontStyle.h"
 
 #include <windows.h>
 
 namespace cl {
-
-enum class TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
-using TFontStyles = EnumSet<TFontStyle>;
-using enum TFontStyle;
 
 enum class TFontPitch { fpDefault, fpVariable, fpFixed };
 using enum TFontPitch;

@@ -72,34 +72,34 @@ void TControl::WndProc(TMessage& m) {
     if (mouseInput && !IsWindowed() && !enabled_) return; // input to a disabled control goes nowhere
     switch (m.Msg) {
     case WM_LBUTTONDOWN:
-        HandleMouseDown(m, mbLeft, false);
+        HandleMouseDown(TWMMouse{m}, mbLeft, false);
         return;
     case WM_LBUTTONDBLCLK:
-        HandleMouseDown(m, mbLeft, true);
+        HandleMouseDown(TWMMouse{m}, mbLeft, true);
         return;
     case WM_RBUTTONDOWN:
-        HandleMouseDown(m, mbRight, false);
+        HandleMouseDown(TWMMouse{m}, mbRight, false);
         return;
     case WM_RBUTTONDBLCLK:
-        HandleMouseDown(m, mbRight, true);
+        HandleMouseDown(TWMMouse{m}, mbRight, true);
         return;
     case WM_MBUTTONDOWN:
-        HandleMouseDown(m, mbMiddle, false);
+        HandleMouseDown(TWMMouse{m}, mbMiddle, false);
         return;
     case WM_MBUTTONDBLCLK:
-        HandleMouseDown(m, mbMiddle, true);
+        HandleMouseDown(TWMMouse{m}, mbMiddle, true);
         return;
     case WM_LBUTTONUP:
-        HandleMouseUp(m, mbLeft);
+        HandleMouseUp(TWMMouse{m}, mbLeft);
         return;
     case WM_RBUTTONUP:
-        HandleMouseUp(m, mbRight);
+        HandleMouseUp(TWMMouse{m}, mbRight);
         return;
     case WM_MBUTTONUP:
-        HandleMouseUp(m, mbMiddle);
+        HandleMouseUp(TWMMouse{m}, mbMiddle);
         return;
     case WM_MOUSEMOVE:
-        HandleMouseMove(m);
+        HandleMouseMove(TWMMouse{m});
         return;
     case WM_CONTEXTMENU:
         HandleContextMenu(m);
@@ -108,10 +108,17 @@ void TControl::WndProc(TMessage& m) {
         HandleMouseWheel(m);
         return;
     case CM_MOUSEENTER:
-        HandleMouseEnterLeave(m, true);
+        HandleMouseEnterLeave(true);
         return;
     case CM_MOUSELEAVE:
-        HandleMouseEnterLeave(m, false);
+        HandleMouseEnterLeave(false);
+        return;
+    case CM_ENABLEDCHANGED:
+        EnabledChanged();
+        return;
+    case WM_THEMECHANGED:
+        ThemeChanged();
+        DefaultHandler(m);
         return;
     case CM_PARENTFONTCHANGED:
         HandleParentFontChanged(m);
@@ -156,35 +163,35 @@ void TControl::DefaultHandler(TMessage& m) {
     }
 }
 
-void TControl::HandleMouseDown(TMessage& m, TMouseButton button, bool doubleClick) {
+void TControl::HandleMouseDown(TWMMouse message, TMouseButton button, bool doubleClick) {
     if (Application) Application->CancelHint();
     // Every press ends the pressed, hot and dropped states of the focused
     // control, which learns who was pressed.
     if (TCustomForm* form = GetParentForm(); form && form->ActiveControl() && form->ActiveControl() != this)
         form->ActiveControl()->Perform(CM_CANCELMODE, 0, reinterpret_cast<LPARAM>(this));
-    TShiftState shift = KeysToShiftState(m.WParam);
+    TShiftState shift = KeysToShiftState(message.Keys());
     if (doubleClick) shift.Include(ssDouble);
-    const TPoint p = PointFromLParam(m.LParam);
+    const TPoint p = message.Pos();
     if (button == mbLeft && controlStyle_.Contains(csCaptureMouse)) controlState_.Include(csLButtonDown);
     if (doubleClick && button == mbLeft && controlStyle_.Contains(csDoubleClicks)) DblClick();
     if (button == mbLeft && controlStyle_.Contains(csClickEvents)) controlState_.Include(csClicked);
     MouseDown(button, shift, p.X, p.Y);
 }
 
-void TControl::HandleMouseUp(TMessage& m, TMouseButton button) {
-    const TPoint p = PointFromLParam(m.LParam);
+void TControl::HandleMouseUp(TWMMouse message, TMouseButton button) {
+    const TPoint p = message.Pos();
     if (button == mbLeft) {
         const bool clicked = controlState_.Contains(csClicked);
         controlState_.Exclude(csLButtonDown).Exclude(csClicked);
         if (clicked && p.X >= 0 && p.Y >= 0 && p.X < width_ && p.Y < height_) Click();
     }
-    MouseUp(button, KeysToShiftState(m.WParam), p.X, p.Y);
+    MouseUp(button, KeysToShiftState(message.Keys()), p.X, p.Y);
 }
 
-void TControl::HandleMouseMove(TMessage& m) {
-    if (Application) Application->HintMouseMessage(this, m);
-    const TPoint p = PointFromLParam(m.LParam);
-    MouseMove(KeysToShiftState(m.WParam), p.X, p.Y);
+void TControl::HandleMouseMove(TWMMouse message) {
+    if (Application) Application->HintMouseMessage(this, message.Message);
+    const TPoint p = message.Pos();
+    MouseMove(KeysToShiftState(message.Keys()), p.X, p.Y);
 }
 
 void TControl::HandleMouseWheel(TMessage& m) {
@@ -212,7 +219,11 @@ void TControl::HandleContextMenu(TMessage& m) {
     DefaultHandler(m);
 }
 
-void TControl::HandleMouseEnterLeave(TMessage&, bool enter) {
+void TControl::HandleMouseEnterLeave(bool enter) {
+    if (enter)
+        MouseEnter();
+    else
+        MouseLeave();
     const TNotifyEvent& event = enter ? OnMouseEnter : OnMouseLeave;
     if (event) event(this);
 }

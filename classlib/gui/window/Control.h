@@ -14,6 +14,7 @@
 #include "classlib/gui/window/Messages.h"
 #include "classlib/gui/window/WindowProcChain.h"
 #include "classlib/image/Color.h"
+#include "classlib/text/Alignment.h"
 
 #include <functional>
 #include <memory>
@@ -73,8 +74,6 @@ enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWind
 using enum TFormBorderStyle;
 using TBorderStyle = TFormBorderStyle;
 
-enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
-using enum TAlignment;
 enum class TVerticalAlignment { taAlignTop, taAlignBottom, taVerticalCenter };
 using enum TVerticalAlignment;
 
@@ -283,6 +282,14 @@ protected:
     // Keeps the Caption in the window (windowed controls override).
     virtual void TextChanged();
     virtual void VisibleChanging() {}
+    // Small notifications for derived controls, so that none needs a message
+    // switch of its own for them; the OnMouseEnter / OnMouseLeave events fire
+    // after the overrides have run. A windowless control hears of the mouse
+    // and of a theme change from its parent.
+    virtual void MouseEnter() {}
+    virtual void MouseLeave() {}
+    virtual void EnabledChanged() {}
+    virtual void ThemeChanged() {}
     void Notification(TComponent* component, TOperation operation) override;
     void Teardown() override;
 
@@ -296,12 +303,12 @@ protected:
 
 private:
     friend class TWinControl;
-    void HandleMouseDown(TMessage& m, TMouseButton button, bool doubleClick);
-    void HandleMouseUp(TMessage& m, TMouseButton button);
-    void HandleMouseMove(TMessage& m);
+    void HandleMouseDown(TWMMouse message, TMouseButton button, bool doubleClick);
+    void HandleMouseUp(TWMMouse message, TMouseButton button);
+    void HandleMouseMove(TWMMouse message);
     void HandleMouseWheel(TMessage& m);
     void HandleContextMenu(TMessage& m);
-    void HandleMouseEnterLeave(TMessage& m, bool enter);
+    void HandleMouseEnterLeave(bool enter);
     void HandleParentFontChanged(TMessage& m);
     void HandleParentColorChanged(TMessage& m);
     void HandleParentShowHintChanged(TMessage& m);

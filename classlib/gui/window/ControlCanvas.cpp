@@ -4,6 +4,23 @@
 
 namespace cl {
 
+void EnterControlSurface(TCanvas& canvas, const TControl& control) {
+    canvas.Translate(control.Left(), control.Top());
+    canvas.IntersectClip(Rect(0, 0, control.Width(), control.Height()));
+}
+
+TControlCanvas::PaintBinding::PaintBinding(TControlCanvas& canvas, HDC dc) : canvas_(canvas) {
+    canvas_.FreeHandle();
+    canvas_.Lock();
+    canvas_.SetHandle(dc);
+    if (canvas_.control_) canvas_.Font().Assign(canvas_.control_->Font());
+}
+
+TControlCanvas::PaintBinding::~PaintBinding() {
+    canvas_.SetHandle(nullptr);
+    canvas_.Unlock();
+}
+
 TControlCanvas::~TControlCanvas() {
     FreeHandle();
 }
@@ -28,12 +45,9 @@ void TControlCanvas::CreateHandle() {
     ClientDC lent = ClientDC::TryGet(window, DCX_CACHE | DCX_CLIPSIBLINGS);
     if (!lent) return;
     const HDC dc = lent.Handle();
-    if (!windowed) {
-        ::SetWindowOrgEx(dc, -control_->Left(), -control_->Top(), nullptr);
-        ::IntersectClipRect(dc, 0, 0, control_->Width(), control_->Height());
-    }
     ownDC_.emplace(std::move(lent));
     SetHandle(dc);
+    if (!windowed) EnterControlSurface(*this, *control_);
 }
 
 } // namespace cl

@@ -1,7 +1,5 @@
 #include "classlib/gui/window/CustomControl.h"
 
-#include "classlib/core/ScopeGuard.h"
-
 namespace cl {
 
 TCustomControl::TCustomControl(TComponent* owner)
@@ -14,14 +12,7 @@ TCustomControl::~TCustomControl() {
 }
 
 void TCustomControl::PaintWindow(HDC dc) {
-    canvas_->FreeHandle();
-    canvas_->Lock();
-    canvas_->SetHandle(dc);
-    const auto releaseCanvas = MakeScopeGuard([this] {
-        canvas_->SetHandle(nullptr);
-        canvas_->Unlock();
-    });
-    canvas_->Font().Assign(Font());
+    const auto binding = canvas_->BindPaintDC(dc);
     canvas_->Brush().SetColor(Color());
     Paint();
 }

@@ -1,7 +1,5 @@
 #include "classlib/gui/window/GraphicControl.h"
 
-#include "classlib/core/ScopeGuard.h"
-
 namespace cl {
 
 TGraphicControl::TGraphicControl(TComponent* owner)
@@ -17,6 +15,8 @@ void TGraphicControl::WndProc(TMessage& m) {
         HandlePaint(m);
         return;
     case CM_ENABLEDCHANGED:
+        Invalidate();
+        break;
     case CM_TEXTCHANGED:
     case CM_COLORCHANGED:
         Invalidate();
@@ -30,14 +30,7 @@ void TGraphicControl::WndProc(TMessage& m) {
 void TGraphicControl::HandlePaint(TMessage& m) {
     const HDC dc = reinterpret_cast<HDC>(m.WParam);
     if (!dc) return;
-    canvas_->FreeHandle();
-    canvas_->Lock();
-    canvas_->SetHandle(dc);
-    const auto releaseCanvas = MakeScopeGuard([this] {
-        canvas_->SetHandle(nullptr);
-        canvas_->Unlock();
-    });
-    canvas_->Font().Assign(Font());
+    const auto binding = canvas_->BindPaintDC(dc);
     Paint();
 }
 

@@ -2,8 +2,8 @@
 
 #include "classlib/gui/forms/CustomForm.h"
 #include "classlib/gui/graphics/Canvas.h"
-#include "classlib/gui/handles/SavedDC.h"
 #include "classlib/gui/window/ClientOffset.h"
+#include "classlib/gui/window/ControlCanvas.h"
 #include "classlib/gui/window/WinControl.h"
 
 namespace cl {
@@ -42,10 +42,10 @@ bool PaintsUnder(const TControl& sibling, const TControl& control) {
            !IntersectRect(sibling.BoundsRect(), control.BoundsRect()).IsEmpty();
 }
 
-void PaintOwnParent(TWinControl& parent, HDC dc) {
+void PaintOwnParent(TWinControl& parent, TCanvas& canvas) {
     const TRect client = parent.ClientRect();
-    ::IntersectClipRect(dc, 0, 0, client.Width(), client.Height());
-    const auto wParam = reinterpret_cast<WPARAM>(dc);
+    canvas.IntersectClip(Rect(0, 0, client.Width(), client.Height()));
+    const auto wParam = reinterpret_cast<WPARAM>(canvas.Handle());
     const auto* form = dynamic_cast<TCustomForm*>(&parent);
     if (form && form->FormStyle() == fsMDIForm) {
         if (const HWND mdiClient = ::FindWindowExW(parent.Handle(), nullptr, L"MDICLIENT", nullptr))
@@ -53,18 +53,17 @@ void PaintOwnParent(TWinControl& parent, HDC dc) {
         return;
     }
     parent.Perform(WM_ERASEBKGND, wParam, 0);
-    if (!form) parent.PaintSurface(dc);
+    if (!form) parent.PaintSurface(canvas.Handle());
 }
 
-void PaintSibling(TControl& sibling, HDC dc) {
+void PaintSibling(TControl& sibling, TCanvas& canvas) {
     const PaintCopyMark mark(sibling);
-    const SavedDC saved(dc);
-    ::OffsetViewportOrgEx(dc, sibling.Left(), sibling.Top(), nullptr);
-    ::IntersectClipRect(dc, 0, 0, sibling.Width(), sibling.Height());
-    sibling.Perform(WM_PAINT, reinterpret_cast<WPARAM>(dc), 0);
+    const CanvasState saved = canvas.Save();
+    EnterControlSurface(canvas, sibling);
+    sibling.Perform(WM_PAINT, reinterpret_cast<WPARAM>(canvas.Handle()), 0);
 }
 
-void PaintSiblingsUnder(TControl& control, TWinControl& parent, HDC dc) {
+void PaintSiblingsUnder(TControl& control, TWinControl& parent, TCanvas& canvas) {
     for (int i = 0; i < parent.ControlCount(); ++i) {
         TControl* sibling = parent.Controls(i);
         if (sibling == &control) {
@@ -73,20 +72,19 @@ void PaintSiblingsUnder(TControl& control, TWinControl& parent, HDC dc) {
             if (!control.IsWindowed()) break;
             continue;
         }
-        if (PaintsUnder(*sibling, control)) PaintSibling(*sibling, dc);
+        if (PaintsUnder(*sibling, control)) PaintSibling(*sibling, canvas);
     }
 }
 
-void PaintPlatformParent(TWinControl& control, HDC dc) {
+void PaintPlatformParent(TWinControl& control, TCanvas& canvas) {
     const HWND self = control.Handle();
     const HWND parent = ::GetParent(self);
     if (!parent) return;
     POINT origin{0, 0};
     ::MapWindowPoints(self, parent, &origin, 1);
-    const SavedDC saved(dc);
-    ::OffsetViewportOrgEx(dc, -origin.x, -origin.y, nullptr);
-    ::SetBrushOrgEx(dc, -origin.x, -origin.y, nullptr);
-    const auto wParam = reinterpret_cast<WPARAM>(dc);
+    const CanvasState saved = canvas.Save();
+    canvas.Translate(-origin.x, -origin.y);
+    const auto wParam = reinterpret_cast<WPARAM>(canvas.Handle());
     ::SendMessageW(parent, WM_ERASEBKGND, wParam, 0);
     ::SendMessageW(parent, WM_PRINTCLIENT, wParam, PRF_CLIENT);
 }
@@ -95,21 +93,19 @@ void PaintPlatformParent(TWinControl& control, HDC dc) {
 
 void PaintParentBackground(TControl& control, TCanvas& canvas) {
     TWinControl* parent = control.Parent();
-    const HDC dc = canvas.Handle();
     if (!parent) {
-        if (control.IsWindowed()) PaintPlatformParent(static_cast<TWinControl&>(control), dc);
+        if (control.IsWindowed()) PaintPlatformParent(static_cast<TWinControl&>(control), canvas);
         return;
     }
     const PaintCopyMark mark(*parent);
     const TPoint origin = ClientOriginInParent(control);
-    const SavedDC saved(dc);
-    ::OffsetViewportOrgEx(dc, -origin.X, -origin.Y, nullptr);
-    ::SetBrushOrgEx(dc, -origin.X, -origin.Y, nullptr);
+    const CanvasState saved = canvas.Save();
+    canvas.Translate(-origin.X, -origin.Y);
     {
-        const SavedDC clip(dc);
-        PaintOwnParent(*parent, dc);
+        const CanvasState clip = canvas.Save();
+        PaintOwnParent(*parent, canvas);
     }
-    PaintSiblingsUnder(control, *parent, dc);
+    PaintSiblingsUnder(control, *parent, canvas);
 }
 
 } // namespace cl

@@ -12,6 +12,7 @@
 #include "classlib/gui/handles/SavedDC.h"
 #include "classlib/gui/handles/WinGeometry.h"
 #include "classlib/gui/handles/WindowDC.h"
+#include "classlib/gui/window/ControlCanvas.h"
 #include "classlib/gui/window/ThemeServices.h"
 #include "classlib/sys/SystemError.h"
 #include "classlib/text/win/WideText.h"
@@ -684,15 +685,13 @@ void TWinControl::PaintHandler(HDC dc) {
 void TWinControl::PaintControls(HDC dc, TControl* first) {
     auto it = first ? std::find(controls_.begin(), controls_.end(), first) : controls_.begin();
     const std::vector<TControl*> list(it, controls_.end());
+    BorrowedCanvas canvas(dc);
     for (TControl* c : list) {
         if (!c->Visible()) continue;
         const RECT bounds = ToRECT(c->BoundsRect());
         if (!::RectVisible(dc, &bounds)) continue;
-        SavedDC saved(dc);
-        POINT origin;
-        ::GetWindowOrgEx(dc, &origin);
-        ::SetWindowOrgEx(dc, origin.x - c->Left(), origin.y - c->Top(), nullptr);
-        ::IntersectClipRect(dc, 0, 0, c->Width(), c->Height());
+        const CanvasState saved = canvas.Save();
+        EnterControlSurface(canvas, *c);
         const bool copy = ControlState().Contains(csPaintCopy);
         if (copy) c->IncludeControlState(csPaintCopy);
         c->Perform(WM_PAINT, reinterpret_cast<WPARAM>(dc), 0);
@@ -769,7 +768,7 @@ void TWinControl::HandleEraseBackground(TMessage& m) {
 // --- message handling
 
 void TWinControl::WndProc(TMessage& m) {
-    if (IsMouseMessage(m.Msg) && RouteMouseToChild(m)) return;
+    if (IsMouseMessage(m.Msg) && RouteMouseToChild(TWMMouse{m})) return;
     if (superclassed_ && IsButtonOrMoveMessage(m.Msg)) {
         HandlePlatformMouse(m);
         return;
@@ -795,6 +794,12 @@ void TWinControl::WndProc(TMessage& m) {
         return;
     case WM_SETFOCUS:
         HandleSetFocus(m);
+        return;
+    case WM_KILLFOCUS:
+        HandleKillFocus(m);
+        return;
+    case WM_THEMECHANGED:
+        HandleThemeChanged(m);
         return;
     case WM_SETCURSOR:
         HandleSetCursor(m);
@@ -973,8 +978,9 @@ void TWinControl::HandlePlatformMouse(TMessage& m) {
     m.Result = result;
 }
 
-bool TWinControl::RouteMouseToChild(TMessage& m) {
-    const TPoint pos = PointFromLParam(m.LParam);
+bool TWinControl::RouteMouseToChild(TWMMouse message) {
+    TMessage& m = message.Message;
+    const TPoint pos = message.Pos();
     TControl* target = captureControl_ ? captureControl_ : ControlAtPos(pos, false);
     if (m.Msg == WM_MOUSEMOVE) TrackMouse(captureControl_ ? captureControl_ : ControlAtPos(pos, false));
     if (!target) return false;
@@ -983,7 +989,7 @@ bool TWinControl::RouteMouseToChild(TMessage& m) {
         if (handle_) ::SetCapture(handle_);
     }
     const LPARAM local = PointToLParam({pos.X - target->Left(), pos.Y - target->Top()});
-    const WPARAM keys = m.WParam;
+    const WPARAM keys = message.Keys();
     m.Result = target->Perform(m.Msg, keys, local);
     // The handler may have freed the target: ControlGone has cleared the
     // pointer then, and nothing below touches target.
@@ -1068,6 +1074,18 @@ void TWinControl::HandleWindowPosChanged(TMessage& m) {
 void TWinControl::HandleSetFocus(TMessage& m) {
     if (TCustomForm* form = GetParentForm(); form && form != this) form->SetFocusedControl(this);
     DefaultHandler(m);
+    FocusChanged(true);
+}
+
+void TWinControl::HandleKillFocus(TMessage& m) {
+    DefaultHandler(m);
+    FocusChanged(false);
+}
+
+// The platform tells windows only: the windowless children hear it from here.
+void TWinControl::HandleThemeChanged(TMessage& m) {
+    TControl::WndProc(m);
+    for (TControl* child : std::vector<TControl*>(controls_)) child->Perform(WM_THEMECHANGED);
 }
 
 void TWinControl::HandleSetCursor(TMessage& m) {
@@ -1244,6 +1262,7 @@ void TWinControl::ParentFontChanged() {
 
 void TWinControl::HandleEnabledChanged(TMessage&) {
     if (handle_) ::EnableWindow(handle_, Enabled() ? TRUE : FALSE);
+    EnabledChanged();
 }
 
 void TWinControl::HandleVisibleChanged(TMessage&) {

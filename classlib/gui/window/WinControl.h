@@ -189,6 +189,8 @@ protected:
     virtual void KeyUp(WORD& key, TShiftState shift);
     virtual void DoEnter();
     virtual void DoExit();
+    // The window got (true) or lost the focus; after OnEnter on getting it.
+    virtual void FocusChanged(bool /*focused*/) {}
     void BoundsChanged() override;
     void TextChanged() override;
     void Loaded() override;
@@ -212,7 +214,7 @@ private:
     void AlignByKind(TAlign align, TRect& rect);
     void ControlGone(TControl* control) noexcept;
 
-    bool RouteMouseToChild(TMessage& m);
+    bool RouteMouseToChild(TWMMouse message);
     static bool IsButtonOrMoveMessage(UINT msg) noexcept;
     void HandlePlatformMouse(TMessage& m);
     void TrackMouse(TControl* hovered);
@@ -226,6 +228,8 @@ private:
     void HandleSize(TMessage& m);
     void HandleWindowPosChanged(TMessage& m);
     void HandleSetFocus(TMessage& m);
+    void HandleKillFocus(TMessage& m);
+    void HandleThemeChanged(TMessage& m);
     void HandleSetCursor(TMessage& m);
     void HandleReflect(TMessage& m, HWND child);
     void HandleMeasureItem(TMessage& m);

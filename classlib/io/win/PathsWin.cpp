@@ -1,11 +1,17 @@
 // The Windows file-system calls behind Paths.h.
-// windows.h first: Paths.h then removes its DeleteFile macro.
-#include <windows.h>
-
 #include "classlib/io/Paths.h"
 #include "classlib/text/win/WideText.h"
 
+#include <windows.h>
+
 #include <vector>
+
+// Paths.h removes windows.h's DeleteFile macro only if windows.h came first,
+// which a unity batch or a precompiled header may decide otherwise: ours is
+// defined here under its own name whatever the order.
+#ifdef DeleteFile
+#undef DeleteFile
+#endif
 
 namespace cl {
 

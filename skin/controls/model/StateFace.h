@@ -4,9 +4,11 @@
 #pragma once
 
 #include "classlib/geometry/Geometry.h"
-#include "skin/controls/model/ControlState.h"
+#include "controls/common/ControlState.h"
 
 namespace skinmodel {
+
+using nx::ControlState;
 
 // The state pictures of an element, each of the skin rectangle's size and in
 // the same picture; an empty rectangle is a picture the skin leaves out.

@@ -1,19 +1,16 @@
 // Skin control element (kind "appmenu"): the application menu.
 #pragma once
 
+#include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinCustomControl.h"
 
-class TbsDataSkinAppMenu : public TbsDataSkinCustomControl {
+class TbsDataSkinAppMenu : public KeyedElement<TbsDataSkinAppMenu, TbsDataSkinCustomControl> {
 public:
-    explicit TbsDataSkinAppMenu(cl::ustring idName);
+    using KeyedElement::KeyedElement;
 
-    void LoadFromFile(const cl::CustomIniFile& ini) override;
-    void SaveToFile(cl::CustomIniFile& ini) override;
-    std::vector<SkinKeyInfo> KeyInfos() const override;
     cl::ustring_view KindWord() const override { return u"appmenu"; }
-    void ChangeFont(cl::ustring_view fontName, int heightCorrection) override;
 
-    int BGPictureIndex = 0;
+    int BGPictureIndex = -1;
     bool BGStretchEffect = false;
     cl::TRect ItemRect;
     cl::TRect PageItemRect;

@@ -1,19 +1,17 @@
 // Skin control element (kind "controlbar"): the control bar.
 #pragma once
 
+#include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinCustomControl.h"
 
-class TbsDataSkinControlBar : public TbsDataSkinCustomControl {
+class TbsDataSkinControlBar : public KeyedElement<TbsDataSkinControlBar, TbsDataSkinCustomControl> {
 public:
-    explicit TbsDataSkinControlBar(cl::ustring idName);
+    using KeyedElement::KeyedElement;
 
-    void LoadFromFile(const cl::CustomIniFile& ini) override;
-    void SaveToFile(cl::CustomIniFile& ini) override;
-    std::vector<SkinKeyInfo> KeyInfos() const override;
     cl::ustring_view KindWord() const override { return u"controlbar"; }
 
     cl::TRect ItemRect;
-    int BGPictureIndex = 0;
+    int BGPictureIndex = -1;
     cl::TRect HGripRect;
     cl::TRect VGripRect;
     int GripOffset1 = 0;

@@ -1,29 +1,26 @@
 // Skin control element (kind "gauge"): progress gauges.
 #pragma once
 
+#include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinCustomControl.h"
 
-class TbsDataSkinGaugeControl : public TbsDataSkinCustomControl {
+class TbsDataSkinGaugeControl : public KeyedElement<TbsDataSkinGaugeControl, TbsDataSkinCustomControl> {
 public:
-    explicit TbsDataSkinGaugeControl(cl::ustring idName);
+    using KeyedElement::KeyedElement;
 
-    void LoadFromFile(const cl::CustomIniFile& ini) override;
-    void SaveToFile(cl::CustomIniFile& ini) override;
-    std::vector<SkinKeyInfo> KeyInfos() const override;
     cl::ustring_view KindWord() const override { return u"gauge"; }
-    void ChangeFont(cl::ustring_view fontName, int heightCorrection) override;
 
     cl::TRect ProgressArea;
     cl::TRect ProgressRect;
     bool Vertical = false;
     int BeginOffset = 0;
     int EndOffset = 0;
-    cl::ustring FontName;
+    cl::ustring FontName = u"Arial";
     cl::TFontStyles FontStyle;
-    int FontHeight = 0;
+    int FontHeight = 14;
     cl::TColor FontColor = 0;
     bool ProgressTransparent = false;
-    cl::TColor ProgressTransparentColor = 0;
+    cl::TColor ProgressTransparentColor = 16711935;
     bool ProgressStretch = false;
     cl::TRect AnimationSkinRect;
     int AnimationCountFrames = 0;

@@ -1,17 +1,14 @@
 // Skin control element (kind "grid"): grids.
 #pragma once
 
+#include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinControl.h"
 
-class TbsDataSkinGridControl : public TbsDataSkinControl {
+class TbsDataSkinGridControl : public KeyedElement<TbsDataSkinGridControl, TbsDataSkinControl> {
 public:
-    explicit TbsDataSkinGridControl(cl::ustring idName);
+    using KeyedElement::KeyedElement;
 
-    void LoadFromFile(const cl::CustomIniFile& ini) override;
-    void SaveToFile(cl::CustomIniFile& ini) override;
-    std::vector<SkinKeyInfo> KeyInfos() const override;
     cl::ustring_view KindWord() const override { return u"grid"; }
-    void ChangeFont(cl::ustring_view fontName, int heightCorrection) override;
 
     cl::TRect FixedCellRect;
     cl::TRect SelectCellRect;
@@ -24,20 +21,20 @@ public:
     cl::TRect CellTextRect;
     cl::TColor LinesColor = 0;
     cl::TColor BGColor = 0;
-    cl::ustring FontName;
+    cl::ustring FontName = u"Arial";
     cl::TFontStyles FontStyle;
-    int FontHeight = 0;
+    int FontHeight = 14;
     cl::TColor FontColor = 0;
     cl::TColor SelectFontColor = 0;
     cl::TColor FocusFontColor = 0;
-    cl::ustring FixedFontName;
+    cl::ustring FixedFontName = u"Arial";
     cl::TFontStyles FixedFontStyle;
-    int FixedFontHeight = 0;
+    int FixedFontHeight = 14;
     cl::TColor FixedFontColor = 0;
     bool FixedCellStretchEffect = false;
     bool CellStretchEffect = false;
     bool ShowFocus = false;
-    int BGPictureIndex = 0;
+    int BGPictureIndex = -1;
 
     static std::span<const SkinKey<TbsDataSkinGridControl>> Keys();
 };

@@ -1,15 +1,13 @@
 // Skin control element (kind "mainmenubar"): the main menu bar of a form.
 #pragma once
 
+#include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinControl.h"
 
-class TbsDataSkinMainMenuBar : public TbsDataSkinControl {
+class TbsDataSkinMainMenuBar : public KeyedElement<TbsDataSkinMainMenuBar, TbsDataSkinControl> {
 public:
-    explicit TbsDataSkinMainMenuBar(cl::ustring idName);
+    using KeyedElement::KeyedElement;
 
-    void LoadFromFile(const cl::CustomIniFile& ini) override;
-    void SaveToFile(cl::CustomIniFile& ini) override;
-    std::vector<SkinKeyInfo> KeyInfos() const override;
     cl::ustring_view KindWord() const override { return u"mainmenubar"; }
 
     cl::TRect ItemsRect;

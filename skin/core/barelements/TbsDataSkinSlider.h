@@ -1,15 +1,13 @@
 // Skin control element (kind "slider"): sliders with a ruler.
 #pragma once
 
+#include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinControl.h"
 
-class TbsDataSkinSlider : public TbsDataSkinControl {
+class TbsDataSkinSlider : public KeyedElement<TbsDataSkinSlider, TbsDataSkinControl> {
 public:
-    explicit TbsDataSkinSlider(cl::ustring idName);
+    using KeyedElement::KeyedElement;
 
-    void LoadFromFile(const cl::CustomIniFile& ini) override;
-    void SaveToFile(cl::CustomIniFile& ini) override;
-    std::vector<SkinKeyInfo> KeyInfos() const override;
     cl::ustring_view KindWord() const override { return u"slider"; }
 
     cl::TRect HRulerRect;

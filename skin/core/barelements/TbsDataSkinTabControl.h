@@ -1,17 +1,14 @@
 // Skin control element (kind "tab"): tab and page controls.
 #pragma once
 
+#include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinControl.h"
 
-class TbsDataSkinTabControl : public TbsDataSkinControl {
+class TbsDataSkinTabControl : public KeyedElement<TbsDataSkinTabControl, TbsDataSkinControl> {
 public:
-    explicit TbsDataSkinTabControl(cl::ustring idName);
+    using KeyedElement::KeyedElement;
 
-    void LoadFromFile(const cl::CustomIniFile& ini) override;
-    void SaveToFile(cl::CustomIniFile& ini) override;
-    std::vector<SkinKeyInfo> KeyInfos() const override;
     cl::ustring_view KindWord() const override { return u"tab"; }
-    void ChangeFont(cl::ustring_view fontName, int heightCorrection) override;
 
     cl::TRect TabRect;
     cl::TRect ActiveTabRect;
@@ -25,15 +22,15 @@ public:
     cl::TPoint RBPoint;
     int TabLeftOffset = 0;
     int TabRightOffset = 0;
-    cl::ustring FontName;
+    cl::ustring FontName = u"Arial";
     cl::TFontStyles FontStyle;
-    int FontHeight = 0;
+    int FontHeight = 14;
     cl::TColor FontColor = 0;
     cl::TColor ActiveFontColor = 0;
     cl::TColor FocusFontColor = 0;
     cl::TColor MouseInFontColor = 0;
     cl::ustring UpDown;
-    int BGPictureIndex = 0;
+    int BGPictureIndex = -1;
     bool TabStretchEffect = false;
     bool ShowFocus = false;
     int FocusOffsetX = 0;
@@ -48,10 +45,10 @@ public:
     cl::TRect CloseButtonActiveRect;
     cl::TRect CloseButtonDownRect;
     bool ButtonTransparent = false;
-    cl::TColor ButtonTransparentColor = 0;
+    cl::TColor ButtonTransparentColor = 16711935;
     cl::TRect DividerRect;
     bool DividerTransparent = false;
-    cl::TColor DividerTransparentColor = 0;
+    cl::TColor DividerTransparentColor = 16711935;
     cl::TRect TabLeftBottomActiveRect;
     cl::TRect TabLeftBottomFocusRect;
     cl::TRect MDICloseRect;

@@ -1,15 +1,13 @@
 // Skin control element (kind "trackbar"): track bars.
 #pragma once
 
+#include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinCustomControl.h"
 
-class TbsDataSkinTrackBarControl : public TbsDataSkinCustomControl {
+class TbsDataSkinTrackBarControl : public KeyedElement<TbsDataSkinTrackBarControl, TbsDataSkinCustomControl> {
 public:
-    explicit TbsDataSkinTrackBarControl(cl::ustring idName);
+    using KeyedElement::KeyedElement;
 
-    void LoadFromFile(const cl::CustomIniFile& ini) override;
-    void SaveToFile(cl::CustomIniFile& ini) override;
-    std::vector<SkinKeyInfo> KeyInfos() const override;
     cl::ustring_view KindWord() const override { return u"trackbar"; }
 
     cl::TRect ActiveSkinRect;
@@ -18,7 +16,7 @@ public:
     cl::TRect ActiveButtonRect;
     bool Vertical = false;
     bool ButtonTransparent = false;
-    cl::TColor ButtonTransparentColor = 0;
+    cl::TColor ButtonTransparentColor = 16711935;
 
     static std::span<const SkinKey<TbsDataSkinTrackBarControl>> Keys();
 };

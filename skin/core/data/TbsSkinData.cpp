@@ -1,5 +1,6 @@
 #include "skin/core/data/TbsSkinData.h"
 
+#include "classlib/core/Exception.h"
 #include "classlib/io/MemIniFile.h"
 #include "classlib/io/MemoryStream.h"
 #include "classlib/io/Paths.h"
@@ -25,44 +26,47 @@ constexpr cl::ustring_view kControlsSection = u"SKINCONTROLS";
 // The active picture names are counted under "activepicturescount"; older
 // writers used a bare "count", so both are written with the same value.
 constexpr cl::ustring_view kActivePicturesPrefix = u"activepictures";
+// An active picture is a whole BMP file: at least its file header and the
+// smallest info header.
+constexpr std::int64_t kSmallestBmpFile = 14 + 12;
 
 // FORMINFO in the order the writer puts it; reading has no order to keep.
 std::span<const SkinKey<TbsSkinData>> FormInfoKeys() {
     using C = TbsSkinData;
     using K = SkinValueKind;
     static const SkinKey<C> keys[] = {
-        {u"lefttoppoint", K::Point, &C::LTPoint, cl::TPoint{}, cl::TPoint{}},
-        {u"righttoppoint", K::Point, &C::RTPoint, cl::TPoint{}, cl::TPoint{}},
-        {u"leftbottompoint", K::Point, &C::LBPoint, cl::TPoint{}, cl::TPoint{}},
-        {u"rightbottompoint", K::Point, &C::RBPoint, cl::TPoint{}, cl::TPoint{}},
-        {u"clientrect", K::Rectangle, &C::ClRect, cl::TRect{}, cl::TRect{}},
-        {u"bgpictureindex", K::Integer, &C::BGPictureIndex, -1, -1},
-        {u"mdibgpictureindex", K::Integer, &C::MDIBGPictureIndex, -1, -1},
-        {u"leftstretch", K::Boolean, &C::LeftStretch, false, false},
-        {u"rightstretch", K::Boolean, &C::RightStretch, false, false},
-        {u"topstretch", K::Boolean, &C::TopStretch, false, false},
-        {u"bottomstretch", K::Boolean, &C::BottomStretch, false, false},
-        {u"stretcheffect", K::Boolean, &C::StretchEffect, false, false},
-        {u"stretchtype", K::StretchType, &C::StretchType, bsstFull, bsstFull},
-        {u"mdibgstretcheffect", K::Boolean, &C::MDIBGStretchEffect, false, false},
-        {u"mdibgstretchtype", K::StretchType, &C::MDIBGStretchType, bsstFull, bsstFull},
-        {u"maskrectarea", K::Rectangle, &C::MaskRectArea, cl::TRect{}, cl::TRect{}},
-        {u"hittestlefttoppoint", K::Point, &C::HitTestLTPoint, cl::TPoint{}, cl::TPoint{}},
-        {u"hittestrighttoppoint", K::Point, &C::HitTestRTPoint, cl::TPoint{}, cl::TPoint{}},
-        {u"hittestleftbottompoint", K::Point, &C::HitTestLBPoint, cl::TPoint{}, cl::TPoint{}},
-        {u"hittestrightbottompoint", K::Point, &C::HitTestRBPoint, cl::TPoint{}, cl::TPoint{}},
-        {u"buttonsrect", K::Rectangle, &C::ButtonsRect, cl::TRect{}, cl::TRect{}},
-        {u"captionrect", K::Rectangle, &C::CaptionRect, cl::TRect{}, cl::TRect{}},
-        {u"buttonsoffset", K::Integer, &C::ButtonsOffset, 0, 0},
-        {u"buttonsinleft", K::Boolean, &C::CapButtonsInLeft, false, false},
-        {u"mainmenupopupup", K::Boolean, &C::MainMenuPopupUp, false, false},
-        {u"borderwidth", K::Integer, &C::BorderW, 0, 0},
-        {u"autorenderinginactiveimage", K::Boolean, &C::AutoRenderingInActiveImage, false, false},
-        {u"inactiveeffect", K::InActiveEffect, &C::InActiveEffect, ieBrightness, ieBrightness},
-        {u"formminwidth", K::Integer, &C::FormMinWidth, 0, 0},
-        {u"formminheight", K::Integer, &C::FormMinHeight, 0, 0},
-        {u"mditabstransparent", K::Boolean, &C::MDITabsTransparent, false, false},
-        {u"mainmenubartransparent", K::Boolean, &C::MainMenuBarTransparent, false, false},
+        {u"lefttoppoint", K::Point, &C::LTPoint, cl::TPoint{}},
+        {u"righttoppoint", K::Point, &C::RTPoint, cl::TPoint{}},
+        {u"leftbottompoint", K::Point, &C::LBPoint, cl::TPoint{}},
+        {u"rightbottompoint", K::Point, &C::RBPoint, cl::TPoint{}},
+        {u"clientrect", K::Rectangle, &C::ClRect, cl::TRect{}},
+        {u"bgpictureindex", K::Integer, &C::BGPictureIndex, -1},
+        {u"mdibgpictureindex", K::Integer, &C::MDIBGPictureIndex, -1},
+        {u"leftstretch", K::Boolean, &C::LeftStretch, false},
+        {u"rightstretch", K::Boolean, &C::RightStretch, false},
+        {u"topstretch", K::Boolean, &C::TopStretch, false},
+        {u"bottomstretch", K::Boolean, &C::BottomStretch, false},
+        {u"stretcheffect", K::Boolean, &C::StretchEffect, false},
+        {u"stretchtype", K::StretchType, &C::StretchType, bsstFull},
+        {u"mdibgstretcheffect", K::Boolean, &C::MDIBGStretchEffect, false},
+        {u"mdibgstretchtype", K::StretchType, &C::MDIBGStretchType, bsstFull},
+        {u"maskrectarea", K::Rectangle, &C::MaskRectArea, cl::TRect{}},
+        {u"hittestlefttoppoint", K::Point, &C::HitTestLTPoint, cl::TPoint{}},
+        {u"hittestrighttoppoint", K::Point, &C::HitTestRTPoint, cl::TPoint{}},
+        {u"hittestleftbottompoint", K::Point, &C::HitTestLBPoint, cl::TPoint{}},
+        {u"hittestrightbottompoint", K::Point, &C::HitTestRBPoint, cl::TPoint{}},
+        {u"buttonsrect", K::Rectangle, &C::ButtonsRect, cl::TRect{}},
+        {u"captionrect", K::Rectangle, &C::CaptionRect, cl::TRect{}},
+        {u"buttonsoffset", K::Integer, &C::ButtonsOffset, 0},
+        {u"buttonsinleft", K::Boolean, &C::CapButtonsInLeft, false},
+        {u"mainmenupopupup", K::Boolean, &C::MainMenuPopupUp, false},
+        {u"borderwidth", K::Integer, &C::BorderW, 0},
+        {u"autorenderinginactiveimage", K::Boolean, &C::AutoRenderingInActiveImage, false},
+        {u"inactiveeffect", K::InActiveEffect, &C::InActiveEffect, ieBrightness},
+        {u"formminwidth", K::Integer, &C::FormMinWidth, 0},
+        {u"formminheight", K::Integer, &C::FormMinHeight, 0},
+        {u"mditabstransparent", K::Boolean, &C::MDITabsTransparent, false},
+        {u"mainmenubartransparent", K::Boolean, &C::MainMenuBarTransparent, false},
     };
     return keys;
 }
@@ -105,7 +109,7 @@ void WriteElementList(cl::CustomIniFile& ini, cl::ustring_view section, const cl
 template <class Element, class Create>
 void ReadElementList(const cl::CustomIniFile& ini, cl::ustring_view section, cl::ObjectList<Element>& elements,
                      Create create) {
-    const int count = ini.ReadInteger(section, u"count", 0);
+    const int count = ReadSkinCount(ini, section, u"count");
     for (int i = 0; i < count; ++i) {
         SkinListEntry entry = SplitSkinListEntry(ini.ReadString(section, cl::IntToStr(i), u""));
         std::unique_ptr<Element> element = create(entry.kind, std::move(entry.name));
@@ -250,6 +254,8 @@ void TbsSkinData::ReadPackage(cl::Stream& package) {
         }
     }
     const std::int32_t count = package.ReadInt32();
+    if (count > 0 && count > package.Remaining() / kSmallestBmpFile)
+        throw cl::EReadError(u"The skin package counts more pictures than it holds");
     for (std::int32_t i = 0; i < count; ++i) {
         auto picture = std::make_unique<TbsSkinPicture>();
         picture->LoadFromStream(package);

@@ -1,15 +1,13 @@
 // Skin control element (kind "bevel"): the two colours of a bevel line.
 #pragma once
 
+#include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinControl.h"
 
-class TbsDataSkinBevel : public TbsDataSkinControl {
+class TbsDataSkinBevel : public KeyedElement<TbsDataSkinBevel, TbsDataSkinControl> {
 public:
-    explicit TbsDataSkinBevel(cl::ustring idName);
+    using KeyedElement::KeyedElement;
 
-    void LoadFromFile(const cl::CustomIniFile& ini) override;
-    void SaveToFile(cl::CustomIniFile& ini) override;
-    std::vector<SkinKeyInfo> KeyInfos() const override;
     cl::ustring_view KindWord() const override { return u"bevel"; }
 
     cl::TColor LightColor = 0;

@@ -2,21 +2,18 @@
 // skinned controls.
 #pragma once
 
+#include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinCustomControl.h"
 
-class TbsDataSkinButtonControl : public TbsDataSkinCustomControl {
+class TbsDataSkinButtonControl : public KeyedElement<TbsDataSkinButtonControl, TbsDataSkinCustomControl> {
 public:
-    explicit TbsDataSkinButtonControl(cl::ustring idName);
+    using KeyedElement::KeyedElement;
 
-    void LoadFromFile(const cl::CustomIniFile& ini) override;
-    void SaveToFile(cl::CustomIniFile& ini) override;
-    std::vector<SkinKeyInfo> KeyInfos() const override;
     cl::ustring_view KindWord() const override { return u"button"; }
-    void ChangeFont(cl::ustring_view fontName, int heightCorrection) override;
 
-    cl::ustring FontName;
+    cl::ustring FontName = u"Arial";
     cl::TFontStyles FontStyle;
-    int FontHeight = 0;
+    int FontHeight = 12;
     cl::TColor FontColor = 0;
     cl::TColor ActiveFontColor = 0;
     cl::TColor DownFontColor = 0;
@@ -36,15 +33,15 @@ public:
     cl::TRect MenuMarkerActiveRect;
     cl::TRect MenuMarkerDownRect;
     cl::TColor MenuMarkerTransparentColor = 0;
-    int GlowLayerPictureIndex = 0;
-    int GlowLayerMaskPictureIndex = 0;
+    int GlowLayerPictureIndex = -1;
+    int GlowLayerMaskPictureIndex = -1;
     int GlowLayerOffsetLeft = 0;
     int GlowLayerOffsetRight = 0;
     int GlowLayerOffsetTop = 0;
     int GlowLayerOffsetBottom = 0;
     int GlowLayerShowOffsetX = 0;
     int GlowLayerShowOffsetY = 0;
-    int GlowLayerAlphaBlendValue = 0;
+    int GlowLayerAlphaBlendValue = 255;
 
     static std::span<const SkinKey<TbsDataSkinButtonControl>> Keys();
 };

@@ -2,15 +2,12 @@
 // cut SkinRect, with flags for stretching the sides.
 #pragma once
 
+#include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinControl.h"
 
-class TbsDataSkinCustomControl : public TbsDataSkinControl {
+class TbsDataSkinCustomControl : public KeyedElement<TbsDataSkinCustomControl, TbsDataSkinControl> {
 public:
-    explicit TbsDataSkinCustomControl(cl::ustring idName);
-
-    void LoadFromFile(const cl::CustomIniFile& ini) override;
-    void SaveToFile(cl::CustomIniFile& ini) override;
-    std::vector<SkinKeyInfo> KeyInfos() const override;
+    using KeyedElement::KeyedElement;
 
     cl::TPoint LTPoint;
     cl::TPoint RTPoint;

@@ -2,17 +2,14 @@
 // vertically.
 #pragma once
 
+#include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinCustomControl.h"
 
-class TbsDataSkinExPanelControl : public TbsDataSkinCustomControl {
+class TbsDataSkinExPanelControl : public KeyedElement<TbsDataSkinExPanelControl, TbsDataSkinCustomControl> {
 public:
-    explicit TbsDataSkinExPanelControl(cl::ustring idName);
+    using KeyedElement::KeyedElement;
 
-    void LoadFromFile(const cl::CustomIniFile& ini) override;
-    void SaveToFile(cl::CustomIniFile& ini) override;
-    std::vector<SkinKeyInfo> KeyInfos() const override;
     cl::ustring_view KindWord() const override { return u"expanel"; }
-    void ChangeFont(cl::ustring_view fontName, int heightCorrection) override;
 
     cl::TRect RollHSkinRect;
     cl::TRect RollVSkinRect;
@@ -38,12 +35,12 @@ public:
     cl::TRect VRestoreButtonActiveRect;
     cl::TRect VRestoreButtonDownRect;
     cl::TRect CaptionRect;
-    cl::ustring FontName;
+    cl::ustring FontName = u"Arial";
     cl::TFontStyles FontStyle;
-    int FontHeight = 0;
+    int FontHeight = 12;
     cl::TColor FontColor = 0;
     bool ButtonsTransparent = false;
-    cl::TColor ButtonsTransparentColor = 0;
+    cl::TColor ButtonsTransparentColor = 16711935;
 
     static std::span<const SkinKey<TbsDataSkinExPanelControl>> Keys();
 };

@@ -1,21 +1,18 @@
 // Skin control element (kind "label"): a label drawn on a skin picture.
 #pragma once
 
+#include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinCustomControl.h"
 
-class TbsDataSkinLabelControl : public TbsDataSkinCustomControl {
+class TbsDataSkinLabelControl : public KeyedElement<TbsDataSkinLabelControl, TbsDataSkinCustomControl> {
 public:
-    explicit TbsDataSkinLabelControl(cl::ustring idName);
+    using KeyedElement::KeyedElement;
 
-    void LoadFromFile(const cl::CustomIniFile& ini) override;
-    void SaveToFile(cl::CustomIniFile& ini) override;
-    std::vector<SkinKeyInfo> KeyInfos() const override;
     cl::ustring_view KindWord() const override { return u"label"; }
-    void ChangeFont(cl::ustring_view fontName, int heightCorrection) override;
 
-    cl::ustring FontName;
+    cl::ustring FontName = u"Arial";
     cl::TFontStyles FontStyle;
-    int FontHeight = 0;
+    int FontHeight = 12;
     cl::TColor FontColor = 0;
 
     static std::span<const SkinKey<TbsDataSkinLabelControl>> Keys();

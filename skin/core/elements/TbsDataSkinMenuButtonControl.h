@@ -1,15 +1,13 @@
 // Skin control element (kind "menubutton"): a button with a drop-down part.
 #pragma once
 
+#include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinButtonControl.h"
 
-class TbsDataSkinMenuButtonControl : public TbsDataSkinButtonControl {
+class TbsDataSkinMenuButtonControl : public KeyedElement<TbsDataSkinMenuButtonControl, TbsDataSkinButtonControl> {
 public:
-    explicit TbsDataSkinMenuButtonControl(cl::ustring idName);
+    using KeyedElement::KeyedElement;
 
-    void LoadFromFile(const cl::CustomIniFile& ini) override;
-    void SaveToFile(cl::CustomIniFile& ini) override;
-    std::vector<SkinKeyInfo> KeyInfos() const override;
     cl::ustring_view KindWord() const override { return u"menubutton"; }
 
     cl::TRect TrackButtonRect;

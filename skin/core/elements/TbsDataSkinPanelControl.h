@@ -1,25 +1,22 @@
 // Skin control element (kind "panel"): panels, group boxes, tool panels and status bars.
 #pragma once
 
+#include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinCustomControl.h"
 
-class TbsDataSkinPanelControl : public TbsDataSkinCustomControl {
+class TbsDataSkinPanelControl : public KeyedElement<TbsDataSkinPanelControl, TbsDataSkinCustomControl> {
 public:
-    explicit TbsDataSkinPanelControl(cl::ustring idName);
+    using KeyedElement::KeyedElement;
 
-    void LoadFromFile(const cl::CustomIniFile& ini) override;
-    void SaveToFile(cl::CustomIniFile& ini) override;
-    std::vector<SkinKeyInfo> KeyInfos() const override;
     cl::ustring_view KindWord() const override { return u"panel"; }
-    void ChangeFont(cl::ustring_view fontName, int heightCorrection) override;
 
     cl::TRect CaptionRect;
-    cl::TAlignment Alignment = cl::taLeftJustify;
-    cl::ustring FontName;
+    cl::TAlignment Alignment = cl::taCenter;
+    cl::ustring FontName = u"Arial";
     cl::TFontStyles FontStyle;
-    int FontHeight = 0;
+    int FontHeight = 12;
     cl::TColor FontColor = 0;
-    int BGPictureIndex = 0;
+    int BGPictureIndex = -1;
     cl::TRect CheckImageRect;
     cl::TRect UnCheckImageRect;
     cl::TRect MarkFrameRect;
@@ -29,12 +26,12 @@ public:
     cl::TRect FrameTextRect;
     cl::TRect GripperRect;
     bool GripperTransparent = false;
-    cl::TColor GripperTransparentColor = 0;
+    cl::TColor GripperTransparentColor = 16711935;
     cl::TRect ButtonRect;
     cl::TRect ButtonActiveRect;
     cl::TRect ButtonDownRect;
     bool ButtonTransparent = false;
-    cl::TColor ButtonTransparentColor = 0;
+    cl::TColor ButtonTransparentColor = 16711935;
 
     static std::span<const SkinKey<TbsDataSkinPanelControl>> Keys();
 };

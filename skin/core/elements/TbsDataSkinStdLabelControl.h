@@ -1,23 +1,20 @@
 // Skin control element (kind "stdlabel"): only the font of a plain label.
 #pragma once
 
+#include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinControl.h"
 
-class TbsDataSkinStdLabelControl : public TbsDataSkinControl {
+class TbsDataSkinStdLabelControl : public KeyedElement<TbsDataSkinStdLabelControl, TbsDataSkinControl> {
 public:
-    explicit TbsDataSkinStdLabelControl(cl::ustring idName);
+    using KeyedElement::KeyedElement;
 
-    void LoadFromFile(const cl::CustomIniFile& ini) override;
-    void SaveToFile(cl::CustomIniFile& ini) override;
-    std::vector<SkinKeyInfo> KeyInfos() const override;
     cl::ustring_view KindWord() const override { return u"stdlabel"; }
-    void ChangeFont(cl::ustring_view fontName, int heightCorrection) override;
 
-    cl::ustring FontName;
+    cl::ustring FontName = u"Arial";
     cl::TFontStyles FontStyle;
-    int FontHeight = 0;
+    int FontHeight = 12;
     cl::TColor FontColor = 0;
-    cl::TColor ActiveFontColor = 0;
+    cl::TColor ActiveFontColor = 16711680;
 
     static std::span<const SkinKey<TbsDataSkinStdLabelControl>> Keys();
 };

@@ -1,8 +1,10 @@
 #include "skin/core/ini/SkinIniValues.h"
 
+#include "classlib/core/Exception.h"
 #include "classlib/io/CustomIniFile.h"
 #include "classlib/text/Numbers.h"
 #include "classlib/text/StrUtils.h"
+#include "classlib/text/StringList.h"
 #include "classlib/text/Strings.h"
 
 #include <array>
@@ -155,9 +157,19 @@ void WriteStdCommand(cl::CustomIniFile& ini, cl::ustring_view section, cl::ustri
     ini.WriteString(section, key, StdCommandWord(value));
 }
 
+int ReadSkinCount(const cl::CustomIniFile& ini, cl::ustring_view section, cl::ustring_view key) {
+    const int count = ini.ReadInteger(section, key, 0);
+    if (count <= 0) return 0;
+    cl::StringList keys;
+    ini.ReadSection(section, keys);
+    if (count > keys.Count())
+        throw cl::EReadError(u"The skin's " + cl::ustring(section) + u" list counts more entries than it holds");
+    return count;
+}
+
 void ReadSkinStrings(const cl::CustomIniFile& ini, cl::ustring_view section, cl::ustring_view prefix,
                      cl::Strings& list) {
-    const int count = ini.ReadInteger(section, cl::ustring(prefix) + u"count", 0);
+    const int count = ReadSkinCount(ini, section, cl::ustring(prefix) + u"count");
     for (int i = 0; i < count; ++i) list.Add(ini.ReadString(section, cl::IntToStr(i), u""));
 }
 

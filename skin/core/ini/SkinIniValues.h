@@ -47,8 +47,13 @@ void WriteInActiveEffect(cl::CustomIniFile& ini, cl::ustring_view section, cl::u
 TbsStdCommand ReadStdCommand(const cl::CustomIniFile& ini, cl::ustring_view section, cl::ustring_view key);
 void WriteStdCommand(cl::CustomIniFile& ini, cl::ustring_view section, cl::ustring_view key, TbsStdCommand value);
 
-// The count under prefix + "count", then the keys "0", "1", ... (without the
-// prefix), appended to list, which is not emptied first.
+// The count of a numbered list under key; a negative count is none. Each entry
+// is a key of the same section, so a count above the number of keys there
+// cannot be met: it raises EReadError instead of running a load for hours.
+int ReadSkinCount(const cl::CustomIniFile& ini, cl::ustring_view section, cl::ustring_view key);
+
+// The count under prefix + "count" (bounded as ReadSkinCount), then the keys
+// "0", "1", ... (without the prefix), appended to list, which is not emptied first.
 void ReadSkinStrings(const cl::CustomIniFile& ini, cl::ustring_view section, cl::ustring_view prefix,
                      cl::Strings& list);
 void WriteSkinStrings(cl::CustomIniFile& ini, cl::ustring_view section, cl::ustring_view prefix,

@@ -1,7 +1,7 @@
 // How a skin element describes itself: one table row per INI key with the key's
-// value form, the field it fills, the value the field has after construction
-// and the default a missing key gives. Loading, saving and construction all
-// walk the same rows, so the three can never disagree about a key.
+// value form, the field it fills and the default a missing key gives. Loading,
+// saving and listing the keys all walk the same rows, so they can never
+// disagree about a key; the value after construction is the field's initialiser.
 #pragma once
 
 #include "classlib/core/Types.h"
@@ -50,7 +50,6 @@ cl::ustring SkinValueText(SkinValueKind kind, const SkinValue& value);
 struct SkinKeyInfo {
     cl::ustring_view key;
     SkinValueKind kind;
-    SkinValue initial;
     SkinValue missing;
 };
 
@@ -64,16 +63,8 @@ struct SkinKey {
     cl::ustring_view key;
     SkinValueKind kind;
     SkinMember<C> member;
-    SkinValue initial;
     SkinValue missing;
 };
-
-template <class C>
-void ApplyInitialValues(C& target, std::span<const SkinKey<C>> keys) {
-    for (const SkinKey<C>& row : keys)
-        std::visit([&](auto member) { target.*member = std::get<std::decay_t<decltype(target.*member)>>(row.initial); },
-                   row.member);
-}
 
 template <class C>
 void ReadSkinKeys(C& target, std::span<const SkinKey<C>> keys, const cl::CustomIniFile& ini, cl::ustring_view section) {
@@ -94,5 +85,18 @@ void WriteSkinKeys(const C& source, std::span<const SkinKey<C>> keys, cl::Custom
 
 template <class C>
 void AppendSkinKeyInfos(std::vector<SkinKeyInfo>& infos, std::span<const SkinKey<C>> keys) {
-    for (const SkinKey<C>& row : keys) infos.push_back({row.key, row.kind, row.initial, row.missing});
+    for (const SkinKey<C>& row : keys) infos.push_back({row.key, row.kind, row.missing});
+}
+
+// Every font of the rows takes fontName (the keys ending in "fontname") and
+// grows by heightCorrection (the keys ending in "fontheight").
+template <class C>
+void ChangeSkinFonts(C& target, std::span<const SkinKey<C>> keys, cl::ustring_view fontName, int heightCorrection) {
+    for (const SkinKey<C>& row : keys) {
+        if (row.key.ends_with(u"fontname")) {
+            if (const auto* member = std::get_if<cl::ustring C::*>(&row.member)) target.** member = fontName;
+        } else if (row.key.ends_with(u"fontheight")) {
+            if (const auto* member = std::get_if<int C::*>(&row.member)) target.** member += heightCorrection;
+        }
+    }
 }

@@ -4,7 +4,8 @@
 #pragma once
 
 #include "classlib/core/Types.h"
-#include "skin/core/ini/SkinFontTypes.h"
+#include "classlib/text/Alignment.h"
+#include "classlib/text/FontStyle.h"
 
 // How the centre of a picture is stretched.
 enum class TbsStretchType { bsstFull, bsstHorz, bsstVert };

@@ -2,15 +2,13 @@
 // pictures.
 #pragma once
 
+#include "skin/core/elements/KeyedElement.h"
 #include "skin/core/listelements/TbsDataSkinListBox.h"
 
-class TbsDataSkinCheckListBox : public TbsDataSkinListBox {
+class TbsDataSkinCheckListBox : public KeyedElement<TbsDataSkinCheckListBox, TbsDataSkinListBox> {
 public:
-    explicit TbsDataSkinCheckListBox(cl::ustring idName);
+    using KeyedElement::KeyedElement;
 
-    void LoadFromFile(const cl::CustomIniFile& ini) override;
-    void SaveToFile(cl::CustomIniFile& ini) override;
-    std::vector<SkinKeyInfo> KeyInfos() const override;
     cl::ustring_view KindWord() const override { return u"checklistbox"; }
 
     cl::TRect ItemCheckRect;

@@ -1,17 +1,14 @@
 // Skin control element (kind "combobox"): combo boxes.
 #pragma once
 
+#include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinCustomControl.h"
 
-class TbsDataSkinComboBox : public TbsDataSkinCustomControl {
+class TbsDataSkinComboBox : public KeyedElement<TbsDataSkinComboBox, TbsDataSkinCustomControl> {
 public:
-    explicit TbsDataSkinComboBox(cl::ustring idName);
+    using KeyedElement::KeyedElement;
 
-    void LoadFromFile(const cl::CustomIniFile& ini) override;
-    void SaveToFile(cl::CustomIniFile& ini) override;
-    std::vector<SkinKeyInfo> KeyInfos() const override;
     cl::ustring_view KindWord() const override { return u"combobox"; }
-    void ChangeFont(cl::ustring_view fontName, int heightCorrection) override;
 
     cl::TRect SItemRect;
     cl::TRect ActiveItemRect;
@@ -19,9 +16,9 @@ public:
     int ItemLeftOffset = 0;
     int ItemRightOffset = 0;
     cl::TRect ItemTextRect;
-    cl::ustring FontName;
+    cl::ustring FontName = u"Arial";
     cl::TFontStyles FontStyle;
-    int FontHeight = 0;
+    int FontHeight = 14;
     cl::TColor FontColor = 0;
     cl::TColor FocusFontColor = 0;
     cl::TColor ActiveFontColor = 0;

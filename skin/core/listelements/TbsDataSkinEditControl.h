@@ -1,22 +1,19 @@
 // Skin control element (kind "edit"): edits, also with a button.
 #pragma once
 
+#include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinCustomControl.h"
 
-class TbsDataSkinEditControl : public TbsDataSkinCustomControl {
+class TbsDataSkinEditControl : public KeyedElement<TbsDataSkinEditControl, TbsDataSkinCustomControl> {
 public:
-    explicit TbsDataSkinEditControl(cl::ustring idName);
+    using KeyedElement::KeyedElement;
 
-    void LoadFromFile(const cl::CustomIniFile& ini) override;
-    void SaveToFile(cl::CustomIniFile& ini) override;
-    std::vector<SkinKeyInfo> KeyInfos() const override;
     cl::ustring_view KindWord() const override { return u"edit"; }
-    void ChangeFont(cl::ustring_view fontName, int heightCorrection) override;
 
     cl::TRect ActiveSkinRect;
-    cl::ustring FontName;
+    cl::ustring FontName = u"Arial";
     cl::TFontStyles FontStyle;
-    int FontHeight = 0;
+    int FontHeight = 12;
     cl::TColor FontColor = 0;
     cl::TColor DisabledFontColor = 0;
     cl::TColor ActiveFontColor = 0;

@@ -1,17 +1,14 @@
 // Skin control element (kind "listbox"): list boxes, also with a caption bar.
 #pragma once
 
+#include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinCustomControl.h"
 
-class TbsDataSkinListBox : public TbsDataSkinCustomControl {
+class TbsDataSkinListBox : public KeyedElement<TbsDataSkinListBox, TbsDataSkinCustomControl> {
 public:
-    explicit TbsDataSkinListBox(cl::ustring idName);
+    using KeyedElement::KeyedElement;
 
-    void LoadFromFile(const cl::CustomIniFile& ini) override;
-    void SaveToFile(cl::CustomIniFile& ini) override;
-    std::vector<SkinKeyInfo> KeyInfos() const override;
     cl::ustring_view KindWord() const override { return u"listbox"; }
-    void ChangeFont(cl::ustring_view fontName, int heightCorrection) override;
 
     cl::TRect SItemRect;
     cl::TRect ActiveItemRect;
@@ -19,16 +16,16 @@ public:
     int ItemLeftOffset = 0;
     int ItemRightOffset = 0;
     cl::TRect ItemTextRect;
-    cl::ustring FontName;
+    cl::ustring FontName = u"Arial";
     cl::TFontStyles FontStyle;
-    int FontHeight = 0;
+    int FontHeight = 14;
     cl::TColor FontColor = 0;
     cl::TColor ActiveFontColor = 0;
     cl::TColor FocusFontColor = 0;
     cl::TRect CaptionRect;
-    cl::ustring CaptionFontName;
+    cl::ustring CaptionFontName = u"Arial";
     cl::TFontStyles CaptionFontStyle;
-    int CaptionFontHeight = 0;
+    int CaptionFontHeight = 14;
     cl::TColor CaptionFontColor = 0;
     cl::TRect UpButtonRect;
     cl::TRect ActiveUpButtonRect;

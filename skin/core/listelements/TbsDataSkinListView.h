@@ -1,23 +1,20 @@
 // Skin control element (kind "listview"): the font and background colour of a list view.
 #pragma once
 
+#include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinControl.h"
 
-class TbsDataSkinListView : public TbsDataSkinControl {
+class TbsDataSkinListView : public KeyedElement<TbsDataSkinListView, TbsDataSkinControl> {
 public:
-    explicit TbsDataSkinListView(cl::ustring idName);
+    using KeyedElement::KeyedElement;
 
-    void LoadFromFile(const cl::CustomIniFile& ini) override;
-    void SaveToFile(cl::CustomIniFile& ini) override;
-    std::vector<SkinKeyInfo> KeyInfos() const override;
     cl::ustring_view KindWord() const override { return u"listview"; }
-    void ChangeFont(cl::ustring_view fontName, int heightCorrection) override;
 
-    cl::ustring FontName;
+    cl::ustring FontName = u"Arial";
     cl::TFontStyles FontStyle;
-    int FontHeight = 0;
+    int FontHeight = 14;
     cl::TColor FontColor = 0;
-    cl::TColor BGColor = 0;
+    cl::TColor BGColor = 16777215;
 
     static std::span<const SkinKey<TbsDataSkinListView>> Keys();
 };

@@ -2,15 +2,13 @@
 // highlighted.
 #pragma once
 
+#include "skin/core/elements/KeyedElement.h"
 #include "skin/core/listelements/TbsDataSkinEditControl.h"
 
-class TbsDataSkinMemoControl : public TbsDataSkinEditControl {
+class TbsDataSkinMemoControl : public KeyedElement<TbsDataSkinMemoControl, TbsDataSkinEditControl> {
 public:
-    explicit TbsDataSkinMemoControl(cl::ustring idName);
+    using KeyedElement::KeyedElement;
 
-    void LoadFromFile(const cl::CustomIniFile& ini) override;
-    void SaveToFile(cl::CustomIniFile& ini) override;
-    std::vector<SkinKeyInfo> KeyInfos() const override;
     cl::ustring_view KindWord() const override { return u"memo"; }
 
     cl::TColor BGColor = 0;

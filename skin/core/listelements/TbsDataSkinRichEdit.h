@@ -1,23 +1,20 @@
 // Skin control element (kind "richedit"): the font and background colour of a rich edit.
 #pragma once
 
+#include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinControl.h"
 
-class TbsDataSkinRichEdit : public TbsDataSkinControl {
+class TbsDataSkinRichEdit : public KeyedElement<TbsDataSkinRichEdit, TbsDataSkinControl> {
 public:
-    explicit TbsDataSkinRichEdit(cl::ustring idName);
+    using KeyedElement::KeyedElement;
 
-    void LoadFromFile(const cl::CustomIniFile& ini) override;
-    void SaveToFile(cl::CustomIniFile& ini) override;
-    std::vector<SkinKeyInfo> KeyInfos() const override;
     cl::ustring_view KindWord() const override { return u"richedit"; }
-    void ChangeFont(cl::ustring_view fontName, int heightCorrection) override;
 
-    cl::ustring FontName;
+    cl::ustring FontName = u"Arial";
     cl::TFontStyles FontStyle;
-    int FontHeight = 0;
+    int FontHeight = 14;
     cl::TColor FontColor = 0;
-    cl::TColor BGColor = 0;
+    cl::TColor BGColor = 16777215;
 
     static std::span<const SkinKey<TbsDataSkinRichEdit>> Keys();
 };

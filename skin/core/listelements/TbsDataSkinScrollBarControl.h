@@ -1,15 +1,13 @@
 // Skin control element (kind "scrollbar"): scroll bars.
 #pragma once
 
+#include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinCustomControl.h"
 
-class TbsDataSkinScrollBarControl : public TbsDataSkinCustomControl {
+class TbsDataSkinScrollBarControl : public KeyedElement<TbsDataSkinScrollBarControl, TbsDataSkinCustomControl> {
 public:
-    explicit TbsDataSkinScrollBarControl(cl::ustring idName);
+    using KeyedElement::KeyedElement;
 
-    void LoadFromFile(const cl::CustomIniFile& ini) override;
-    void SaveToFile(cl::CustomIniFile& ini) override;
-    std::vector<SkinKeyInfo> KeyInfos() const override;
     cl::ustring_view KindWord() const override { return u"scrollbar"; }
 
     cl::TRect TrackArea;
@@ -28,9 +26,9 @@ public:
     cl::TRect ActiveGlyphRect;
     cl::TRect DownGlyphRect;
     bool GlyphTransparent = false;
-    cl::TColor GlyphTransparentColor = 0;
+    cl::TColor GlyphTransparentColor = 16711935;
     bool ThumbTransparent = false;
-    cl::TColor ThumbTransparentColor = 0;
+    cl::TColor ThumbTransparentColor = 16711935;
     bool ThumbStretchEffect = false;
     int ThumbMinSize = 0;
     int ThumbMinPageSize = 0;

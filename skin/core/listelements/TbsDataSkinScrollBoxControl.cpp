@@ -6,28 +6,7 @@ std::span<const SkinKey<TbsDataSkinScrollBoxControl>> TbsDataSkinScrollBoxContro
     using C = TbsDataSkinScrollBoxControl;
     using K = SkinValueKind;
     static const SkinKey<C> keys[] = {
-        {u"bgpictureindex", K::PictureIndex, &C::BGPictureIndex, -1, -1},
+        {u"bgpictureindex", K::PictureIndex, &C::BGPictureIndex, -1},
     };
     return keys;
-}
-
-TbsDataSkinScrollBoxControl::TbsDataSkinScrollBoxControl(cl::ustring idName)
-    : TbsDataSkinCustomControl(std::move(idName)) {
-    ApplyInitialValues<TbsDataSkinScrollBoxControl>(*this, Keys());
-}
-
-void TbsDataSkinScrollBoxControl::LoadFromFile(const cl::CustomIniFile& ini) {
-    TbsDataSkinCustomControl::LoadFromFile(ini);
-    ReadSkinKeys<TbsDataSkinScrollBoxControl>(*this, Keys(), ini, IDName);
-}
-
-void TbsDataSkinScrollBoxControl::SaveToFile(cl::CustomIniFile& ini) {
-    TbsDataSkinCustomControl::SaveToFile(ini);
-    WriteSkinKeys<TbsDataSkinScrollBoxControl>(*this, Keys(), ini, IDName);
-}
-
-std::vector<SkinKeyInfo> TbsDataSkinScrollBoxControl::KeyInfos() const {
-    std::vector<SkinKeyInfo> infos = TbsDataSkinCustomControl::KeyInfos();
-    AppendSkinKeyInfos<TbsDataSkinScrollBoxControl>(infos, Keys());
-    return infos;
 }

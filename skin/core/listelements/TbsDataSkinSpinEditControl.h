@@ -1,22 +1,19 @@
 // Skin control element (kind "spinedit"): spin edits.
 #pragma once
 
+#include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinCustomControl.h"
 
-class TbsDataSkinSpinEditControl : public TbsDataSkinCustomControl {
+class TbsDataSkinSpinEditControl : public KeyedElement<TbsDataSkinSpinEditControl, TbsDataSkinCustomControl> {
 public:
-    explicit TbsDataSkinSpinEditControl(cl::ustring idName);
+    using KeyedElement::KeyedElement;
 
-    void LoadFromFile(const cl::CustomIniFile& ini) override;
-    void SaveToFile(cl::CustomIniFile& ini) override;
-    std::vector<SkinKeyInfo> KeyInfos() const override;
     cl::ustring_view KindWord() const override { return u"spinedit"; }
-    void ChangeFont(cl::ustring_view fontName, int heightCorrection) override;
 
     cl::TRect ActiveSkinRect;
-    cl::ustring FontName;
+    cl::ustring FontName = u"Arial";
     cl::TFontStyles FontStyle;
-    int FontHeight = 0;
+    int FontHeight = 12;
     cl::TColor FontColor = 0;
     cl::TColor ActiveFontColor = 0;
     cl::TColor DisabledFontColor = 0;

@@ -2,23 +2,20 @@
 // pictures of its node buttons, ExpandImageRect and NoExpandImageRect.
 #pragma once
 
+#include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinControl.h"
 
-class TbsDataSkinTreeView : public TbsDataSkinControl {
+class TbsDataSkinTreeView : public KeyedElement<TbsDataSkinTreeView, TbsDataSkinControl> {
 public:
-    explicit TbsDataSkinTreeView(cl::ustring idName);
+    using KeyedElement::KeyedElement;
 
-    void LoadFromFile(const cl::CustomIniFile& ini) override;
-    void SaveToFile(cl::CustomIniFile& ini) override;
-    std::vector<SkinKeyInfo> KeyInfos() const override;
     cl::ustring_view KindWord() const override { return u"treeview"; }
-    void ChangeFont(cl::ustring_view fontName, int heightCorrection) override;
 
-    cl::ustring FontName;
+    cl::ustring FontName = u"Arial";
     cl::TFontStyles FontStyle;
-    int FontHeight = 0;
+    int FontHeight = 14;
     cl::TColor FontColor = 0;
-    cl::TColor BGColor = 0;
+    cl::TColor BGColor = 16777215;
     cl::TRect ExpandImageRect;
     cl::TRect NoExpandImageRect;
 

@@ -2,15 +2,15 @@
 // rectangles as the spin edit.
 #pragma once
 
+#include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinCustomControl.h"
 
-class TbsDataSkinUpDownControl : public TbsDataSkinCustomControl {
+class TbsDataSkinUpDownControl : public KeyedElement<TbsDataSkinUpDownControl, TbsDataSkinCustomControl> {
 public:
-    explicit TbsDataSkinUpDownControl(cl::ustring idName);
+    using KeyedElement::KeyedElement;
 
     void LoadFromFile(const cl::CustomIniFile& ini) override;
     void SaveToFile(cl::CustomIniFile& ini) override;
-    std::vector<SkinKeyInfo> KeyInfos() const override;
     cl::ustring_view KindWord() const override { return u"updown"; }
 
     cl::TRect UpButtonRect;

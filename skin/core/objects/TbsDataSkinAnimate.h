@@ -1,15 +1,14 @@
 // Skin object element (kind "animate"): an animated object.
 #pragma once
 
+#include "skin/core/elements/KeyedElement.h"
 #include "skin/core/objects/TbsDataSkinObject.h"
 
-class TbsDataSkinAnimate : public TbsDataSkinObject {
+class TbsDataSkinAnimate : public KeyedElement<TbsDataSkinAnimate, TbsDataSkinObject> {
 public:
-    explicit TbsDataSkinAnimate(cl::ustring idName);
+    using KeyedElement::KeyedElement;
 
     void LoadFromFile(const cl::CustomIniFile& ini) override;
-    void SaveToFile(cl::CustomIniFile& ini) override;
-    std::vector<SkinKeyInfo> KeyInfos() const override;
     cl::ustring_view KindWord() const override { return u"animate"; }
 
     int CountFrames = 0;

@@ -1,17 +1,14 @@
 // Skin object element (kind "caption"): the caption text of the form.
 #pragma once
 
+#include "skin/core/elements/KeyedElement.h"
 #include "skin/core/objects/TbsDataSkinObject.h"
 
-class TbsDataSkinCaption : public TbsDataSkinObject {
+class TbsDataSkinCaption : public KeyedElement<TbsDataSkinCaption, TbsDataSkinObject> {
 public:
-    explicit TbsDataSkinCaption(cl::ustring idName);
+    using KeyedElement::KeyedElement;
 
-    void LoadFromFile(const cl::CustomIniFile& ini) override;
-    void SaveToFile(cl::CustomIniFile& ini) override;
-    std::vector<SkinKeyInfo> KeyInfos() const override;
     cl::ustring_view KindWord() const override { return u"caption"; }
-    void ChangeFont(cl::ustring_view fontName, int heightCorrection) override;
 
     cl::ustring FontName;
     int FontHeight = 0;

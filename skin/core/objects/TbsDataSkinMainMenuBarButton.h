@@ -6,7 +6,7 @@
 
 class TbsDataSkinMainMenuBarButton : public TbsDataSkinStdButton {
 public:
-    explicit TbsDataSkinMainMenuBarButton(cl::ustring idName);
+    using TbsDataSkinStdButton::TbsDataSkinStdButton;
 
     cl::ustring_view KindWord() const override { return u"mainmenubarbutton"; }
 };

@@ -5,7 +5,7 @@
 
 class TbsDataSkinMainMenuBarItem : public TbsDataSkinMainMenuItem {
 public:
-    explicit TbsDataSkinMainMenuBarItem(cl::ustring idName);
+    using TbsDataSkinMainMenuItem::TbsDataSkinMainMenuItem;
 
     cl::ustring_view KindWord() const override { return u"mainmenubaritem"; }
 };

@@ -1,16 +1,12 @@
 // Skin object element: the items of a main menu bar.
 #pragma once
 
+#include "skin/core/elements/KeyedElement.h"
 #include "skin/core/objects/TbsDataSkinObject.h"
 
-class TbsDataSkinMainMenuItem : public TbsDataSkinObject {
+class TbsDataSkinMainMenuItem : public KeyedElement<TbsDataSkinMainMenuItem, TbsDataSkinObject> {
 public:
-    explicit TbsDataSkinMainMenuItem(cl::ustring idName);
-
-    void LoadFromFile(const cl::CustomIniFile& ini) override;
-    void SaveToFile(cl::CustomIniFile& ini) override;
-    std::vector<SkinKeyInfo> KeyInfos() const override;
-    void ChangeFont(cl::ustring_view fontName, int heightCorrection) override;
+    using KeyedElement::KeyedElement;
 
     cl::TRect DownRect;
     cl::ustring FontName;

@@ -1,17 +1,15 @@
 // Skin object element (kind "menuitem"): the items of skinned popup menus.
 #pragma once
 
+#include "skin/core/elements/KeyedElement.h"
 #include "skin/core/objects/TbsDataSkinObject.h"
 
-class TbsDataSkinMenuItem : public TbsDataSkinObject {
+class TbsDataSkinMenuItem : public KeyedElement<TbsDataSkinMenuItem, TbsDataSkinObject> {
 public:
-    explicit TbsDataSkinMenuItem(cl::ustring idName);
+    using KeyedElement::KeyedElement;
 
     void LoadFromFile(const cl::CustomIniFile& ini) override;
-    void SaveToFile(cl::CustomIniFile& ini) override;
-    std::vector<SkinKeyInfo> KeyInfos() const override;
     cl::ustring_view KindWord() const override { return u"menuitem"; }
-    void ChangeFont(cl::ustring_view fontName, int heightCorrection) override;
 
     cl::TRect DividerRect;
     int DividerLO = 0;

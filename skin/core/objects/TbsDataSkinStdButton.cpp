@@ -6,35 +6,19 @@ std::span<const SkinKey<TbsDataSkinStdButton>> TbsDataSkinStdButton::Keys() {
     using C = TbsDataSkinStdButton;
     using K = SkinValueKind;
     static const SkinKey<C> keys[] = {
-        {u"command", K::Command, &C::Command, cmClose, cmDefault},
-        {u"restorehint", K::String, &C::RestoreHint, cl::ustring(), cl::ustring()},
-        {u"restorerect", K::Rectangle, &C::RestoreRect, cl::TRect{}, cl::TRect{}},
-        {u"restoreactiverect", K::Rectangle, &C::RestoreActiveRect, cl::TRect{}, cl::TRect{}},
-        {u"restoredownrect", K::Rectangle, &C::RestoreDownRect, cl::TRect{}, cl::TRect{}},
-        {u"restoreinactiverect", K::Rectangle, &C::RestoreInActiveRect, cl::TRect{}, cl::TRect{}},
+        {u"command", K::Command, &C::Command, cmDefault},
+        {u"restorehint", K::String, &C::RestoreHint, cl::ustring()},
+        {u"restorerect", K::Rectangle, &C::RestoreRect, cl::TRect{}},
+        {u"restoreactiverect", K::Rectangle, &C::RestoreActiveRect, cl::TRect{}},
+        {u"restoredownrect", K::Rectangle, &C::RestoreDownRect, cl::TRect{}},
+        {u"restoreinactiverect", K::Rectangle, &C::RestoreInActiveRect, cl::TRect{}},
     };
     return keys;
 }
 
-TbsDataSkinStdButton::TbsDataSkinStdButton(cl::ustring idName) : TbsDataSkinButton(std::move(idName)) {
-    ApplyInitialValues<TbsDataSkinStdButton>(*this, Keys());
-}
-
 void TbsDataSkinStdButton::LoadFromFile(const cl::CustomIniFile& ini) {
-    TbsDataSkinButton::LoadFromFile(ini);
-    ReadSkinKeys<TbsDataSkinStdButton>(*this, Keys(), ini, IDName);
+    KeyedElement::LoadFromFile(ini);
     if (RestoreHint.empty()) RestoreHint = DefaultRestoreHint(Hint, Command);
-}
-
-void TbsDataSkinStdButton::SaveToFile(cl::CustomIniFile& ini) {
-    TbsDataSkinButton::SaveToFile(ini);
-    WriteSkinKeys<TbsDataSkinStdButton>(*this, Keys(), ini, IDName);
-}
-
-std::vector<SkinKeyInfo> TbsDataSkinStdButton::KeyInfos() const {
-    std::vector<SkinKeyInfo> infos = TbsDataSkinButton::KeyInfos();
-    AppendSkinKeyInfos<TbsDataSkinStdButton>(infos, Keys());
-    return infos;
 }
 
 cl::ustring TbsDataSkinStdButton::DefaultRestoreHint(cl::ustring_view hint, TbsStdCommand command) {

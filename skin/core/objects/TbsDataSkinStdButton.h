@@ -3,15 +3,14 @@
 // looks and hint of its restore state.
 #pragma once
 
+#include "skin/core/elements/KeyedElement.h"
 #include "skin/core/objects/TbsDataSkinButton.h"
 
-class TbsDataSkinStdButton : public TbsDataSkinButton {
+class TbsDataSkinStdButton : public KeyedElement<TbsDataSkinStdButton, TbsDataSkinButton> {
 public:
-    explicit TbsDataSkinStdButton(cl::ustring idName);
+    using KeyedElement::KeyedElement;
 
     void LoadFromFile(const cl::CustomIniFile& ini) override;
-    void SaveToFile(cl::CustomIniFile& ini) override;
-    std::vector<SkinKeyInfo> KeyInfos() const override;
     cl::ustring_view KindWord() const override { return u"stdbutton"; }
     // "Restore" for the maximize, minimize and roll-up buttons whose skin gives
     // no restore hint; empty for every other button.

@@ -6,12 +6,10 @@ std::span<const SkinKey<TbsDataUserObject>> TbsDataUserObject::Keys() {
     using C = TbsDataUserObject;
     using K = SkinValueKind;
     static const SkinKey<C> keys[] = {
-        {u"skinrect", K::Rectangle, static_cast<cl::TRect C::*>(&C::SkinRect), cl::TRect{}, cl::TRect{}},
+        {u"skinrect", K::Rectangle, static_cast<cl::TRect C::*>(&C::SkinRect), cl::TRect{}},
     };
     return keys;
 }
-
-TbsDataUserObject::TbsDataUserObject(cl::ustring idName) : TbsDataSkinObject(std::move(idName)) {}
 
 void TbsDataUserObject::LoadFromFile(const cl::CustomIniFile& ini) {
     ReadSkinKeys<TbsDataUserObject>(*this, Keys(), ini, IDName);

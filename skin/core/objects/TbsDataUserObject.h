@@ -6,7 +6,7 @@
 
 class TbsDataUserObject : public TbsDataSkinObject {
 public:
-    explicit TbsDataUserObject(cl::ustring idName);
+    using TbsDataSkinObject::TbsDataSkinObject;
 
     void LoadFromFile(const cl::CustomIniFile& ini) override;
     void SaveToFile(cl::CustomIniFile& ini) override;

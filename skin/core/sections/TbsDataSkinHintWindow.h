@@ -14,23 +14,21 @@ class CustomIniFile;
 
 class TbsDataSkinHintWindow {
 public:
-    TbsDataSkinHintWindow();
-
     void LoadFromFile(const cl::CustomIniFile& ini);
     // Erases the section, then writes every key.
     void SaveToFile(cl::CustomIniFile& ini) const;
     static std::vector<SkinKeyInfo> KeyInfos();
 
-    int WindowPictureIndex = 0;
-    int MaskPictureIndex = 0;
+    int WindowPictureIndex = -1;
+    int MaskPictureIndex = -1;
     cl::TPoint LTPoint;
     cl::TPoint RTPoint;
     cl::TPoint LBPoint;
     cl::TPoint RBPoint;
     cl::TRect ClRect;
-    cl::ustring FontName;
+    cl::ustring FontName = u"Arial";
     cl::TFontStyles FontStyle;
-    int FontHeight = 0;
+    int FontHeight = 12;
     cl::TColor FontColor = 0;
     bool TopStretch = false;
     bool LeftStretch = false;

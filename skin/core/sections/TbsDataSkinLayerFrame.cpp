@@ -6,49 +6,45 @@ std::span<const SkinKey<TbsDataSkinLayerFrame>> TbsDataSkinLayerFrame::Keys() {
     using C = TbsDataSkinLayerFrame;
     using K = SkinValueKind;
     static const SkinKey<C> keys[] = {
-        {u"pictureindex", K::PictureIndex, &C::PictureIndex, -1, -1},
-        {u"maskpictureindex", K::PictureIndex, &C::MaskPictureIndex, -1, -1},
-        {u"inactivepictureindex", K::PictureIndex, &C::InActivePictureIndex, -1, -1},
-        {u"inactivemaskpictureindex", K::PictureIndex, &C::InActiveMaskPictureIndex, -1, -1},
-        {u"lefttoppoint", K::Point, &C::LTPoint, cl::TPoint{}, cl::TPoint{}},
-        {u"righttoppoint", K::Point, &C::RTPoint, cl::TPoint{}, cl::TPoint{}},
-        {u"leftbottompoint", K::Point, &C::LBPoint, cl::TPoint{}, cl::TPoint{}},
-        {u"rightbottompoint", K::Point, &C::RBPoint, cl::TPoint{}, cl::TPoint{}},
-        {u"clientrect", K::Rectangle, &C::ClRect, cl::TRect{}, cl::TRect{}},
-        {u"alphablendvalue", K::Integer, &C::AlphaBlendValue, 255, 255},
-        {u"inactivealphablendvalue", K::Integer, &C::InActiveAlphaBlendValue, 255, 255},
-        {u"borderrect", K::Rectangle, &C::BorderRect, cl::TRect{}, cl::TRect{}},
-        {u"hittestenable", K::Boolean, &C::HitTestEnable, false, false},
-        {u"fullborder", K::Boolean, &C::FullBorder, false, false},
-        {u"hittestsize", K::Integer, &C::HitTestSize, 0, 0},
-        {u"captionrect", K::Rectangle, &C::CaptionRect, cl::TRect{}, cl::TRect{}},
-        {u"hittestlefttoppoint", K::Point, &C::HitTestLTPoint, cl::TPoint{}, cl::TPoint{}},
-        {u"hittestrighttoppoint", K::Point, &C::HitTestRTPoint, cl::TPoint{}, cl::TPoint{}},
-        {u"hittestleftbottompoint", K::Point, &C::HitTestLBPoint, cl::TPoint{}, cl::TPoint{}},
-        {u"hittestrightbottompoint", K::Point, &C::HitTestRBPoint, cl::TPoint{}, cl::TPoint{}},
-        {u"buttonsrect", K::Rectangle, &C::ButtonsRect, cl::TRect{}, cl::TRect{}},
-        {u"sysmenubuttonrect", K::Rectangle, &C::SysMenuButtonRect, cl::TRect{}, cl::TRect{}},
-        {u"fullstretch", K::Boolean, &C::FullStretch, false, false},
-        {u"rollupformheight", K::Integer, &C::RollUpFormHeight, 0, 0},
-        {u"buttonstopoffset", K::Integer, &C::ButtonsTopOffset, 0, 0},
-        {u"sysbuttontopoffset", K::Integer, &C::SysButtonTopOffset, 0, 0},
-        {u"blurmaskpictureindex", K::PictureIndex, &C::BlurMaskPictureIndex, -1, -1},
-        {u"intersectblurmaskrect", K::Rectangle, &C::IntersectBlurMaskRect, cl::TRect{}, cl::TRect{}},
-        {u"excludeblurmaskrect", K::Rectangle, &C::ExcludeBlurMaskRect, cl::TRect{}, cl::TRect{}},
-        {u"leftoffset", K::Integer, &C::LeftOffset, 0, 0},
-        {u"topoffset", K::Integer, &C::TopOffset, 0, 0},
-        {u"widthoffset", K::Integer, &C::WidthOffset, 0, 0},
-        {u"heightoffset", K::Integer, &C::HeightOffset, 0, 0},
+        {u"pictureindex", K::PictureIndex, &C::PictureIndex, -1},
+        {u"maskpictureindex", K::PictureIndex, &C::MaskPictureIndex, -1},
+        {u"inactivepictureindex", K::PictureIndex, &C::InActivePictureIndex, -1},
+        {u"inactivemaskpictureindex", K::PictureIndex, &C::InActiveMaskPictureIndex, -1},
+        {u"lefttoppoint", K::Point, &C::LTPoint, cl::TPoint{}},
+        {u"righttoppoint", K::Point, &C::RTPoint, cl::TPoint{}},
+        {u"leftbottompoint", K::Point, &C::LBPoint, cl::TPoint{}},
+        {u"rightbottompoint", K::Point, &C::RBPoint, cl::TPoint{}},
+        {u"clientrect", K::Rectangle, &C::ClRect, cl::TRect{}},
+        {u"alphablendvalue", K::Integer, &C::AlphaBlendValue, 255},
+        {u"inactivealphablendvalue", K::Integer, &C::InActiveAlphaBlendValue, 255},
+        {u"borderrect", K::Rectangle, &C::BorderRect, cl::TRect{}},
+        {u"hittestenable", K::Boolean, &C::HitTestEnable, false},
+        {u"fullborder", K::Boolean, &C::FullBorder, false},
+        {u"hittestsize", K::Integer, &C::HitTestSize, 0},
+        {u"captionrect", K::Rectangle, &C::CaptionRect, cl::TRect{}},
+        {u"hittestlefttoppoint", K::Point, &C::HitTestLTPoint, cl::TPoint{}},
+        {u"hittestrighttoppoint", K::Point, &C::HitTestRTPoint, cl::TPoint{}},
+        {u"hittestleftbottompoint", K::Point, &C::HitTestLBPoint, cl::TPoint{}},
+        {u"hittestrightbottompoint", K::Point, &C::HitTestRBPoint, cl::TPoint{}},
+        {u"buttonsrect", K::Rectangle, &C::ButtonsRect, cl::TRect{}},
+        {u"sysmenubuttonrect", K::Rectangle, &C::SysMenuButtonRect, cl::TRect{}},
+        {u"fullstretch", K::Boolean, &C::FullStretch, false},
+        {u"rollupformheight", K::Integer, &C::RollUpFormHeight, 0},
+        {u"buttonstopoffset", K::Integer, &C::ButtonsTopOffset, 0},
+        {u"sysbuttontopoffset", K::Integer, &C::SysButtonTopOffset, 0},
+        {u"blurmaskpictureindex", K::PictureIndex, &C::BlurMaskPictureIndex, -1},
+        {u"intersectblurmaskrect", K::Rectangle, &C::IntersectBlurMaskRect, cl::TRect{}},
+        {u"excludeblurmaskrect", K::Rectangle, &C::ExcludeBlurMaskRect, cl::TRect{}},
+        {u"leftoffset", K::Integer, &C::LeftOffset, 0},
+        {u"topoffset", K::Integer, &C::TopOffset, 0},
+        {u"widthoffset", K::Integer, &C::WidthOffset, 0},
+        {u"heightoffset", K::Integer, &C::HeightOffset, 0},
     };
     return keys;
 }
 
 namespace {
 constexpr cl::ustring_view kSection = u"LAYERFRAME";
-}
-
-TbsDataSkinLayerFrame::TbsDataSkinLayerFrame() {
-    ApplyInitialValues<TbsDataSkinLayerFrame>(*this, Keys());
 }
 
 void TbsDataSkinLayerFrame::LoadFromFile(const cl::CustomIniFile& ini) {

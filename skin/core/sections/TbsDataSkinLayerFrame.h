@@ -13,24 +13,22 @@ class CustomIniFile;
 
 class TbsDataSkinLayerFrame {
 public:
-    TbsDataSkinLayerFrame();
-
     void LoadFromFile(const cl::CustomIniFile& ini);
     // Erases the section, then writes every key.
     void SaveToFile(cl::CustomIniFile& ini) const;
     static std::vector<SkinKeyInfo> KeyInfos();
 
-    int PictureIndex = 0;
-    int MaskPictureIndex = 0;
-    int InActivePictureIndex = 0;
-    int InActiveMaskPictureIndex = 0;
+    int PictureIndex = -1;
+    int MaskPictureIndex = -1;
+    int InActivePictureIndex = -1;
+    int InActiveMaskPictureIndex = -1;
     cl::TPoint LTPoint;
     cl::TPoint RTPoint;
     cl::TPoint LBPoint;
     cl::TPoint RBPoint;
     cl::TRect ClRect;
-    int AlphaBlendValue = 0;
-    int InActiveAlphaBlendValue = 0;
+    int AlphaBlendValue = 255;
+    int InActiveAlphaBlendValue = 255;
     cl::TRect BorderRect;
     bool HitTestEnable = false;
     bool FullBorder = false;
@@ -46,7 +44,7 @@ public:
     int RollUpFormHeight = 0;
     int ButtonsTopOffset = 0;
     int SysButtonTopOffset = 0;
-    int BlurMaskPictureIndex = 0;
+    int BlurMaskPictureIndex = -1;
     cl::TRect IntersectBlurMaskRect;
     cl::TRect ExcludeBlurMaskRect;
     int LeftOffset = 0;

@@ -6,31 +6,27 @@ std::span<const SkinKey<TbsDataSkinPopupWindow>> TbsDataSkinPopupWindow::Keys() 
     using C = TbsDataSkinPopupWindow;
     using K = SkinValueKind;
     static const SkinKey<C> keys[] = {
-        {u"windowpictureindex", K::PictureIndex, &C::WindowPictureIndex, -1, -1},
-        {u"maskpictureindex", K::PictureIndex, &C::MaskPictureIndex, -1, -1},
-        {u"lefttoppoint", K::Point, &C::LTPoint, cl::TPoint{}, cl::TPoint{}},
-        {u"righttoppoint", K::Point, &C::RTPoint, cl::TPoint{}, cl::TPoint{}},
-        {u"leftbottompoint", K::Point, &C::LBPoint, cl::TPoint{}, cl::TPoint{}},
-        {u"rightbottompoint", K::Point, &C::RBPoint, cl::TPoint{}, cl::TPoint{}},
-        {u"itemsrect", K::Rectangle, &C::ItemsRect, cl::TRect{}, cl::TRect{}},
-        {u"scrollmarkercolor", K::Colour, &C::ScrollMarkerColor, 0, 0},
-        {u"scrollmarkeractivecolor", K::Colour, &C::ScrollMarkerActiveColor, 0, 0},
-        {u"topstretch", K::Boolean, &C::TopStretch, false, false},
-        {u"leftstretch", K::Boolean, &C::LeftStretch, false, false},
-        {u"rightstretch", K::Boolean, &C::RightStretch, false, false},
-        {u"bottomstretch", K::Boolean, &C::BottomStretch, false, false},
-        {u"stretcheffect", K::Boolean, &C::StretchEffect, false, false},
-        {u"stretchtype", K::StretchType, &C::StretchType, bsstFull, bsstFull},
+        {u"windowpictureindex", K::PictureIndex, &C::WindowPictureIndex, -1},
+        {u"maskpictureindex", K::PictureIndex, &C::MaskPictureIndex, -1},
+        {u"lefttoppoint", K::Point, &C::LTPoint, cl::TPoint{}},
+        {u"righttoppoint", K::Point, &C::RTPoint, cl::TPoint{}},
+        {u"leftbottompoint", K::Point, &C::LBPoint, cl::TPoint{}},
+        {u"rightbottompoint", K::Point, &C::RBPoint, cl::TPoint{}},
+        {u"itemsrect", K::Rectangle, &C::ItemsRect, cl::TRect{}},
+        {u"scrollmarkercolor", K::Colour, &C::ScrollMarkerColor, 0},
+        {u"scrollmarkeractivecolor", K::Colour, &C::ScrollMarkerActiveColor, 0},
+        {u"topstretch", K::Boolean, &C::TopStretch, false},
+        {u"leftstretch", K::Boolean, &C::LeftStretch, false},
+        {u"rightstretch", K::Boolean, &C::RightStretch, false},
+        {u"bottomstretch", K::Boolean, &C::BottomStretch, false},
+        {u"stretcheffect", K::Boolean, &C::StretchEffect, false},
+        {u"stretchtype", K::StretchType, &C::StretchType, bsstFull},
     };
     return keys;
 }
 
 namespace {
 constexpr cl::ustring_view kSection = u"POPUPWINDOW";
-}
-
-TbsDataSkinPopupWindow::TbsDataSkinPopupWindow() {
-    ApplyInitialValues<TbsDataSkinPopupWindow>(*this, Keys());
 }
 
 void TbsDataSkinPopupWindow::LoadFromFile(const cl::CustomIniFile& ini) {

@@ -15,15 +15,13 @@ class CustomIniFile;
 
 class TbsDataSkinPopupWindow {
 public:
-    TbsDataSkinPopupWindow();
-
     void LoadFromFile(const cl::CustomIniFile& ini);
     // Erases the section, then writes every key.
     void SaveToFile(cl::CustomIniFile& ini) const;
     static std::vector<SkinKeyInfo> KeyInfos();
 
-    int WindowPictureIndex = 0;
-    int MaskPictureIndex = 0;
+    int WindowPictureIndex = -1;
+    int MaskPictureIndex = -1;
     cl::TPoint LTPoint;
     cl::TPoint RTPoint;
     cl::TPoint LBPoint;

@@ -7,14 +7,14 @@ std::span<const SkinKey<TbsSkinColors>> TbsSkinColors::Keys() {
     using C = TbsSkinColors;
     using K = SkinValueKind;
     static const SkinKey<C> keys[] = {
-        {u"cbtnface", K::Colour, &C::FcBtnFace, 0, -16777201},
-        {u"cbtntext", K::Colour, &C::FcBtnText, 0, -16777198},
-        {u"cwindow", K::Colour, &C::FcWindow, 0, -16777211},
-        {u"cwindowtext", K::Colour, &C::FcWindowText, 0, -16777208},
-        {u"chighlight", K::Colour, &C::FcHighLight, 0, -16777203},
-        {u"chighlighttext", K::Colour, &C::FcHighLightText, 0, -16777202},
-        {u"cbtnhighlight", K::Colour, &C::FcBtnHighLight, 0, -16777196},
-        {u"cbtnshadow", K::Colour, &C::FcBtnShadow, 0, -16777200},
+        {u"cbtnface", K::Colour, &C::FcBtnFace, -16777201},
+        {u"cbtntext", K::Colour, &C::FcBtnText, -16777198},
+        {u"cwindow", K::Colour, &C::FcWindow, -16777211},
+        {u"cwindowtext", K::Colour, &C::FcWindowText, -16777208},
+        {u"chighlight", K::Colour, &C::FcHighLight, -16777203},
+        {u"chighlighttext", K::Colour, &C::FcHighLightText, -16777202},
+        {u"cbtnhighlight", K::Colour, &C::FcBtnHighLight, -16777196},
+        {u"cbtnshadow", K::Colour, &C::FcBtnShadow, -16777200},
     };
     return keys;
 }
@@ -29,10 +29,6 @@ const cl::CustomIniFile& EmptySkinIni() {
 }
 
 } // namespace
-
-TbsSkinColors::TbsSkinColors() {
-    ApplyInitialValues<TbsSkinColors>(*this, Keys());
-}
 
 void TbsSkinColors::LoadFromFile(const cl::CustomIniFile& ini) {
     ReadSkinKeys<TbsSkinColors>(*this, Keys(), ini, kSection);

@@ -13,8 +13,6 @@ class CustomIniFile;
 
 class TbsSkinColors {
 public:
-    TbsSkinColors();
-
     void LoadFromFile(const cl::CustomIniFile& ini);
     // Writes the eight colours without erasing the section first.
     void SaveToFile(cl::CustomIniFile& ini) const;

@@ -32,7 +32,7 @@ TilePaint BoxPaint(std::uint32_t fill, std::uint32_t border, std::uint32_t back,
 }
 
 // A tile drawn by base, then an arrow in the middle.
-TilePaint WithArrow(TilePaint base, int direction, std::uint32_t color, int size = 4) {
+TilePaint WithArrow(TilePaint base, ArrowDirection direction, std::uint32_t color, int size = 4) {
     return [=](SkinPainter& p, const R& r) {
         base(p, r);
         p.Arrow(r, direction, size, color);
@@ -61,7 +61,7 @@ States FlatStates(const P& c) {
             BoxPaint(c.AccentLight, c.Accent, back)};
 }
 
-States WithArrows(const States& s, int direction, const P& c) {
+States WithArrows(const States& s, ArrowDirection direction, const P& c) {
     return {WithArrow(s.normal, direction, c.Text), WithArrow(s.hot, direction, c.Text),
             WithArrow(s.pressed, direction, c.Text), WithArrow(s.disabled, direction, c.TextDisabled),
             WithArrow(s.focused, direction, c.Text)};
@@ -87,7 +87,7 @@ SkinSection& ButtonElement(SkinBuilder& b, cl::ustring name, int w, int h, const
 TilePaint Marker(std::uint32_t key, std::uint32_t color) {
     return [=](SkinPainter& p, const R& r) {
         p.Fill(r, key);
-        p.Arrow(r, 4, 3, color);
+        p.Arrow(r, ArrowDirection::Down, 3, color);
     };
 }
 
@@ -174,29 +174,50 @@ TilePaint FieldPaint(std::uint32_t fill, std::uint32_t border, const P& c) {
     return BoxPaint(fill, border, c.Panel, 1);
 }
 
+// A field with a button: the button's place lies inside the element, right of
+// the client part, and its normal face is drawn there; its other states are
+// pictures of the button's size.
+void EditElement(SkinBuilder& b, cl::ustring name, int h, bool withButton, const P& c) {
+    const int w = 120, bw = h - 4;
+    const R button = cl::Rect(w - bw - 2, 2, w - 2, h - 2);
+    const auto dots = [](TilePaint base, std::uint32_t ink) -> TilePaint {
+        return [=](SkinPainter& p, const R& r) {
+            base(p, r);
+            p.Grip(r, false, ink);
+        };
+    };
+    const auto field = [=](std::uint32_t border) -> TilePaint {
+        const TilePaint plain = FieldPaint(c.Window, border, c);
+        if (!withButton) return plain;
+        return [=](SkinPainter& p, const R& r) {
+            plain(p, r);
+            dots(BoxPaint(c.Face, c.Face, c.Window, 0), c.Text)(
+                p, cl::Rect(r.Left + button.Left, r.Top + button.Top, r.Left + button.Right, r.Top + button.Bottom));
+        };
+    };
+    SkinSection& s = b.Control(std::move(name), u"edit");
+    s.Picture(u"pictureindex", 0).Tile(u"skinrect", w, h, field(c.Border));
+    const int right = withButton ? button.Left - 2 : w - 3;
+    s.Point(u"lefttoppoint", {3, 3})
+        .Point(u"righttoppoint", {right, 3})
+        .Point(u"leftbottompoint", {3, h - 3})
+        .Point(u"rightbottompoint", {right, h - 3})
+        .Rect(u"clientrect", cl::Rect(3, 3, right, h - 3));
+    s.Font(c.Text)
+        .Colour(u"disabledfontcolor", c.TextDisabled)
+        .Colour(u"activefontcolor", c.Text)
+        .Tile(u"activeskinrect", w, h, field(c.Accent));
+    if (!withButton) return;
+    s.Rect(u"buttonrect", button)
+        .Tile(u"activebuttonrect", bw, h - 4, dots(BoxPaint(c.FaceHot, c.BorderHot, c.Window, 1), c.Text))
+        .Tile(u"downbuttonrect", bw, h - 4, dots(BoxPaint(c.FacePressed, c.Accent, c.Window, 1), c.Text))
+        .Tile(u"unenabledbuttonrect", bw, h - 4,
+              dots(BoxPaint(c.FaceDisabled, c.FaceDisabled, c.Window, 0), c.TextDisabled));
+}
+
 void EditElements(SkinBuilder& b, const P& c) {
-    for (const cl::ustring_view name : {u"edit", u"buttonedit"}) {
-        SkinSection& s = b.Control(cl::ustring(name), u"edit");
-        s.Picture(u"pictureindex", 0).Tile(u"skinrect", 120, 21, FieldPaint(c.Window, c.Border, c));
-        Stretchable(s, 120, 21, 3);
-        s.Font(c.Text)
-            .Colour(u"disabledfontcolor", c.TextDisabled)
-            .Colour(u"activefontcolor", c.Text)
-            .Tile(u"activeskinrect", 120, 21, FieldPaint(c.Window, c.Accent, c));
-        if (name == u"buttonedit") {
-            const auto dots = [](TilePaint base, std::uint32_t ink) -> TilePaint {
-                return [=](SkinPainter& p, const R& r) {
-                    base(p, r);
-                    p.Grip(r, false, ink);
-                };
-            };
-            s.Tile(u"buttonrect", 17, 17, dots(BoxPaint(c.Face, c.Face, c.Window, 0), c.Text))
-                .Tile(u"activebuttonrect", 17, 17, dots(BoxPaint(c.FaceHot, c.BorderHot, c.Window, 1), c.Text))
-                .Tile(u"downbuttonrect", 17, 17, dots(BoxPaint(c.FacePressed, c.Accent, c.Window, 1), c.Text))
-                .Tile(u"unenabledbuttonrect", 17, 17,
-                      dots(BoxPaint(c.FaceDisabled, c.FaceDisabled, c.Window, 0), c.TextDisabled));
-        }
-    }
+    EditElement(b, u"edit", 21, false, c);
+    EditElement(b, u"buttonedit", 21, true, c);
     SkinSection& memo = b.Control(u"memo", u"memo");
     memo.Picture(u"pictureindex", 0).Tile(u"skinrect", 120, 60, FieldPaint(c.Window, c.Border, c));
     Stretchable(memo, 120, 60, 3);
@@ -209,22 +230,23 @@ void EditElements(SkinBuilder& b, const P& c) {
 }
 
 // Up and down (or left and right) halves drawn into a field or a bar.
-TilePaint SpinHalf(std::uint32_t fill, std::uint32_t border, std::uint32_t back, int direction, std::uint32_t ink) {
+TilePaint SpinHalf(std::uint32_t fill, std::uint32_t border, std::uint32_t back, ArrowDirection direction,
+                   std::uint32_t ink) {
     return WithArrow(BoxPaint(fill, border, back, 0), direction, ink, 3);
 }
 
-void SpinAndUpDownElements(SkinBuilder& b, const P& c) {
-    const int w = 120, h = 21, bw = 16, bh = 9;
+void SpinEditElement(SkinBuilder& b, cl::ustring name, int h, const P& c) {
+    const int w = 120, bw = 16, bh = (h - 3) / 2;
     const R up = cl::Rect(w - bw - 2, 2, w - 2, 2 + bh);
     const R down = cl::Rect(w - bw - 2, h - 2 - bh, w - 2, h - 2);
     const TilePaint field = [=](SkinPainter& p, const R& r) {
         p.Box(r, c.Window, c.Border, 1, c.Panel);
-        SpinHalf(c.Face, c.Face, c.Window, 3,
+        SpinHalf(c.Face, c.Face, c.Window, ArrowDirection::Up,
                  c.Text)(p, cl::Rect(r.Left + up.Left, r.Top + up.Top, r.Left + up.Right, r.Top + up.Bottom));
-        SpinHalf(c.Face, c.Face, c.Window, 4,
+        SpinHalf(c.Face, c.Face, c.Window, ArrowDirection::Down,
                  c.Text)(p, cl::Rect(r.Left + down.Left, r.Top + down.Top, r.Left + down.Right, r.Top + down.Bottom));
     };
-    SkinSection& s = b.Control(u"spinedit", u"spinedit");
+    SkinSection& s = b.Control(std::move(name), u"spinedit");
     s.Picture(u"pictureindex", 0).Tile(u"skinrect", w, h, field);
     s.Point(u"lefttoppoint", {3, 3})
         .Point(u"righttoppoint", {w - bw - 4, 3})
@@ -236,16 +258,21 @@ void SpinAndUpDownElements(SkinBuilder& b, const P& c) {
         .Colour(u"disabledfontcolor", c.TextDisabled)
         .Tile(u"activeskinrect", w, h, field)
         .Rect(u"upbuttonrect", up)
-        .Tile(u"activeupbuttonrect", bw, bh, SpinHalf(c.FaceHot, c.BorderHot, c.Window, 3, c.Text))
-        .Tile(u"downupbuttonrect", bw, bh, SpinHalf(c.FacePressed, c.Accent, c.Window, 3, c.Text))
+        .Tile(u"activeupbuttonrect", bw, bh, SpinHalf(c.FaceHot, c.BorderHot, c.Window, ArrowDirection::Up, c.Text))
+        .Tile(u"downupbuttonrect", bw, bh, SpinHalf(c.FacePressed, c.Accent, c.Window, ArrowDirection::Up, c.Text))
         .Rect(u"downbuttonrect", down)
-        .Tile(u"activedownbuttonrect", bw, bh, SpinHalf(c.FaceHot, c.BorderHot, c.Window, 4, c.Text))
-        .Tile(u"downdownbuttonrect", bw, bh, SpinHalf(c.FacePressed, c.Accent, c.Window, 4, c.Text));
+        .Tile(u"activedownbuttonrect", bw, bh, SpinHalf(c.FaceHot, c.BorderHot, c.Window, ArrowDirection::Down, c.Text))
+        .Tile(u"downdownbuttonrect", bw, bh, SpinHalf(c.FacePressed, c.Accent, c.Window, ArrowDirection::Down, c.Text));
+}
+
+void SpinAndUpDownElements(SkinBuilder& b, const P& c) {
+    SpinEditElement(b, u"spinedit", 21, c);
     for (const bool vertical : {false, true}) {
         const int uw = vertical ? 17 : 34, uh = vertical ? 34 : 17;
         const R first = vertical ? cl::Rect(0, 0, 17, 17) : cl::Rect(0, 0, 17, 17);
         const R second = vertical ? cl::Rect(0, 17, 17, 34) : cl::Rect(17, 0, 34, 17);
-        const int d1 = vertical ? 3 : 1, d2 = vertical ? 4 : 2;
+        const ArrowDirection d1 = vertical ? ArrowDirection::Up : ArrowDirection::Left;
+        const ArrowDirection d2 = vertical ? ArrowDirection::Down : ArrowDirection::Right;
         const TilePaint whole = [=](SkinPainter& p, const R& r) {
             SpinHalf(c.Face, c.Border, c.Panel, d1, c.Text)(p,
                                                             cl::Bounds(r.Left + first.Left, r.Top + first.Top, 17, 17));
@@ -269,9 +296,10 @@ void ScrollBarElement(SkinBuilder& b, cl::ustring name, bool vertical, const P& 
     const int w = vertical ? th : len, h = vertical ? len : th;
     const R up = cl::Rect(0, 0, th, th);
     const R down = vertical ? cl::Rect(0, len - th, th, len) : cl::Rect(len - th, 0, len, th);
-    const int d1 = vertical ? 3 : 1, d2 = vertical ? 4 : 2;
+    const ArrowDirection d1 = vertical ? ArrowDirection::Up : ArrowDirection::Left;
+    const ArrowDirection d2 = vertical ? ArrowDirection::Down : ArrowDirection::Right;
     const std::uint32_t track = Blend(c.Panel, c.Border, 18);
-    const auto button = [&](std::uint32_t fill, std::uint32_t ink, int direction) {
+    const auto button = [&](std::uint32_t fill, std::uint32_t ink, ArrowDirection direction) {
         return WithArrow(BoxPaint(fill, fill, track, 0), direction, ink, 4);
     };
     const TilePaint whole = [=](SkinPainter& p, const R& r) {
@@ -307,11 +335,28 @@ void ScrollBarElement(SkinBuilder& b, cl::ustring name, bool vertical, const P& 
         .Int(u"thumbminsize", 14);
 }
 
-void ListElement(SkinBuilder& b, cl::ustring name, cl::ustring_view kind, const P& c) {
-    const int w = 120, h = 80, iw = 100, ih = 18;
+// A list, with a caption band above the items when `caption`.
+void ListElement(SkinBuilder& b, cl::ustring name, cl::ustring_view kind, const P& c, bool caption = false) {
+    const int w = 120, h = 80, iw = 100, ih = 18, band = caption ? 20 : 0;
+    const TilePaint field = FieldPaint(c.Window, c.Border, c);
+    const TilePaint paint = !caption ? field : [=](SkinPainter& p, const R& r) {
+        field(p, r);
+        p.Fill(cl::Rect(r.Left + 1, r.Top + 1, r.Right - 1, r.Top + band), Blend(c.Panel, c.AccentLight, 55));
+        p.HLine(r.Left + 1, r.Right - 2, r.Top + band, c.Border);
+    };
     SkinSection& s = b.Control(std::move(name), kind);
-    s.Picture(u"pictureindex", 0).Tile(u"skinrect", w, h, FieldPaint(c.Window, c.Border, c));
-    Stretchable(s, w, h, 2);
+    s.Picture(u"pictureindex", 0).Tile(u"skinrect", w, h, paint);
+    if (caption) {
+        s.Point(u"lefttoppoint", {2, band + 1})
+            .Point(u"righttoppoint", {w - 2, band + 1})
+            .Point(u"leftbottompoint", {2, h - 2})
+            .Point(u"rightbottompoint", {w - 2, h - 2})
+            .Rect(u"clientrect", cl::Rect(2, band + 1, w - 2, h - 2))
+            .Rect(u"captionrect", cl::Rect(0, 0, w, band))
+            .Font(c.Text, true, u"caption");
+    } else {
+        Stretchable(s, w, h, 2);
+    }
     s.Tile(u"itemrect", iw, ih, BoxPaint(c.Window, c.Window, c.Window, 0))
         .Tile(u"activeitemrect", iw, ih, BoxPaint(c.Accent, c.Accent, c.Window, 0))
         .Tile(u"focusitemrect", iw, ih, BoxPaint(c.AccentLight, c.BorderHot, c.Window, 0))
@@ -331,11 +376,11 @@ void ListElement(SkinBuilder& b, cl::ustring name, cl::ustring_view kind, const 
             .Tile(u"uncheckimagerect", 13, 13, CheckImage(c, false, 0, false, true));
 }
 
-void ComboBoxElement(SkinBuilder& b, const P& c) {
-    const int w = 120, h = 21, bw = 17;
+void ComboBoxElement(SkinBuilder& b, cl::ustring name, int h, const P& c) {
+    const int w = 120, bw = 17;
     const R button = cl::Rect(w - bw - 1, 1, w - 1, h - 1);
     const auto face = [&](std::uint32_t fill, std::uint32_t ink) {
-        return WithArrow(BoxPaint(fill, fill, c.Window, 0), 4, ink, 4);
+        return WithArrow(BoxPaint(fill, fill, c.Window, 0), ArrowDirection::Down, ink, 4);
     };
     const auto field = [=](std::uint32_t border) -> TilePaint {
         return [=](SkinPainter& p, const R& r) {
@@ -344,7 +389,7 @@ void ComboBoxElement(SkinBuilder& b, const P& c) {
                 p, cl::Rect(r.Left + button.Left, r.Top + button.Top, r.Left + button.Right, r.Top + button.Bottom));
         };
     };
-    SkinSection& s = b.Control(u"combobox", u"combobox");
+    SkinSection& s = b.Control(std::move(name), u"combobox");
     s.Picture(u"pictureindex", 0).Tile(u"skinrect", w, h, field(c.Border));
     s.Point(u"lefttoppoint", {3, 3})
         .Point(u"righttoppoint", {w - bw - 2, 3})
@@ -352,12 +397,12 @@ void ComboBoxElement(SkinBuilder& b, const P& c) {
         .Point(u"rightbottompoint", {w - bw - 2, h - 3})
         .Rect(u"clientrect", cl::Rect(3, 3, w - bw - 2, h - 3))
         .Tile(u"activeskinrect", w, h, field(c.Accent))
-        .Tile(u"itemrect", 98, 15, BoxPaint(c.Window, c.Window, c.Window, 0))
-        .Tile(u"activeitemrect", 98, 15, BoxPaint(c.AccentLight, c.AccentLight, c.Window, 0))
-        .Tile(u"focusitemrect", 98, 15, BoxPaint(c.Accent, c.Accent, c.Window, 0))
+        .Tile(u"itemrect", 98, h - 6, BoxPaint(c.Window, c.Window, c.Window, 0))
+        .Tile(u"activeitemrect", 98, h - 6, BoxPaint(c.AccentLight, c.AccentLight, c.Window, 0))
+        .Tile(u"focusitemrect", 98, h - 6, BoxPaint(c.Accent, c.Accent, c.Window, 0))
         .Int(u"itemleftoffset", 1)
         .Int(u"itemrightoffset", 1)
-        .Rect(u"itemtextrect", cl::Rect(3, 0, 95, 15))
+        .Rect(u"itemtextrect", cl::Rect(3, 0, 95, h - 6))
         .Font(c.Text)
         .Colour(u"focusfontcolor", c.TextOnAccent)
         .Colour(u"activefontcolor", c.Text)
@@ -400,13 +445,14 @@ void TabElement(SkinBuilder& b, cl::ustring name, const P& c) {
         .Bool(u"showfocus", false);
 }
 
-void GaugeElement(SkinBuilder& b, cl::ustring name, bool vertical, const P& c) {
-    const int w = vertical ? 16 : 150, h = vertical ? 150 : 16;
+void GaugeElement(SkinBuilder& b, cl::ustring name, bool vertical, const P& c, int thickness = 16) {
+    const int w = vertical ? thickness : 150, h = vertical ? 150 : thickness;
     SkinSection& s = b.Control(std::move(name), u"gauge");
     s.Picture(u"pictureindex", 0).Tile(u"skinrect", w, h, FieldPaint(Blend(c.Window, c.Panel, 60), c.Border, c));
     Stretchable(s, w, h, 3);
     s.Rect(u"progressarea", cl::Rect(2, 2, w - 2, h - 2))
-        .Tile(u"progressrect", vertical ? 12 : 20, vertical ? 20 : 12, BoxPaint(c.Accent, c.Accent, c.Accent, 0))
+        .Tile(u"progressrect", vertical ? thickness - 4 : 20, vertical ? 20 : thickness - 4,
+              BoxPaint(c.Accent, c.Accent, c.Accent, 0))
         .Bool(u"vertical", vertical)
         .Int(u"beginoffset", 0)
         .Int(u"endoffset", 0)
@@ -441,6 +487,11 @@ void TreeAndPlainElements(SkinBuilder& b, const P& c) {
         .Tile(u"skinrect", 8, 8, BoxPaint(c.Window, c.Window, c.Window, 0))
         .Font(c.Text)
         .Colour(u"bgcolor", c.Window);
+    SkinSection& rich = b.Control(u"richedit", u"richedit");
+    rich.Picture(u"pictureindex", 0)
+        .Tile(u"skinrect", 8, 8, BoxPaint(c.Window, c.Window, c.Window, 0))
+        .Font(c.Text)
+        .Colour(u"bgcolor", c.Window);
     SkinSection& std = b.Control(u"stdlabel", u"stdlabel");
     std.Picture(u"pictureindex", 0)
         .Tile(u"skinrect", 8, 8, BoxPaint(c.Panel, c.Panel, c.Panel, 0))
@@ -465,6 +516,10 @@ void BarElements(SkinBuilder& b, const P& c) {
         .Tile(u"skinrect", 100, 22, bar(true))
         .Rect(u"itemsrect", cl::Rect(2, 0, 98, 21))
         .Str(u"menubaritem", u"mainmenubaritem")
+        .Str(u"closebutton", u"menubarclosebutton")
+        .Str(u"maxbutton", u"menubarmaxbutton")
+        .Str(u"minbutton", u"menubarminbutton")
+        .Str(u"sysmenubutton", u"menubarsysmenubutton")
         .Colour(u"trackmarkcolor", c.TextDisabled)
         .Colour(u"trackmarkactivecolor", c.Accent)
         .Bool(u"stretcheffect", false)
@@ -473,6 +528,155 @@ void BarElements(SkinBuilder& b, const P& c) {
     app.Picture(u"pictureindex", 0).Tile(u"skinrect", 60, 40, BoxPaint(c.Panel, c.PanelBorder, c.Panel, 0));
     Stretchable(app, 60, 40, 3);
     app.Font(c.Text).Colour(u"activefontcolor", c.Accent).Colour(u"disabledfontcolor", c.TextDisabled);
+}
+
+// A groove along the middle and a thumb that lies across it.
+void TrackBarElement(SkinBuilder& b, cl::ustring name, bool vertical, const P& c) {
+    const std::uint32_t key = b.SheetBackground;
+    const int len = 120, th = 22, tw = 11;
+    const int w = vertical ? th : len, h = vertical ? len : th;
+    const TilePaint groove = [=](SkinPainter& p, const R& r) {
+        p.Fill(r, c.Panel);
+        const int mid = vertical ? r.Left + th / 2 : r.Top + th / 2;
+        const R line = vertical ? cl::Rect(mid - 2, r.Top + 6, mid + 2, r.Bottom - 6)
+                                : cl::Rect(r.Left + 6, mid - 2, r.Right - 6, mid + 2);
+        p.Box(line, Blend(c.Panel, c.Border, 35), c.Border, 1, c.Panel);
+    };
+    const TilePaint hotGroove = [=](SkinPainter& p, const R& r) {
+        groove(p, r);
+        p.Frame(r, Blend(c.Panel, c.BorderHot, 40));
+    };
+    const auto thumb = [=](std::uint32_t fill, std::uint32_t border) -> TilePaint {
+        return [=](SkinPainter& p, const R& r) {
+            p.Fill(r, key);
+            p.Box(r, fill, border, 2, key);
+        };
+    };
+    SkinSection& s = b.Control(std::move(name), u"trackbar");
+    s.Picture(u"pictureindex", 0).Tile(u"skinrect", w, h, groove);
+    Stretchable(s, w, h, 6);
+    s.Tile(u"activeskinrect", w, h, hotGroove)
+        .Rect(u"trackarea", vertical ? cl::Rect(0, 6, th, len - 6) : cl::Rect(6, 0, len - 6, th))
+        .Tile(u"buttonrect", vertical ? th - 4 : tw, vertical ? tw : th - 4, thumb(c.Face, c.Border))
+        .Tile(u"activebuttonrect", vertical ? th - 4 : tw, vertical ? tw : th - 4, thumb(c.FaceHot, c.BorderHot))
+        .Bool(u"vertical", vertical)
+        .Bool(u"buttontransparent", true)
+        .Colour(u"buttontransparentcolor", key);
+}
+
+void GridElement(SkinBuilder& b, const P& c) {
+    const int cw = 60, ch = 18;
+    const TilePaint fixed = [=](SkinPainter& p, const R& r) {
+        p.Fill(r, Blend(c.Panel, c.PanelBorder, 20));
+        p.HLine(r.Left, r.Right - 1, r.Bottom - 1, c.PanelBorder);
+        p.VLine(r.Right - 1, r.Top, r.Bottom - 1, c.PanelBorder);
+    };
+    SkinSection& s = b.Control(u"grid", u"grid");
+    s.Picture(u"pictureindex", 0)
+        .Tile(u"skinrect", 8, 8, BoxPaint(c.Window, c.Window, c.Window, 0))
+        .Tile(u"fixedcellrect", cw, ch, fixed)
+        .Tile(u"selectcellrect", cw, ch, BoxPaint(c.Accent, c.Accent, c.Window, 0))
+        .Tile(u"focuscellrect", cw, ch, BoxPaint(c.AccentLight, c.BorderHot, c.Window, 0))
+        .Int(u"fixedcellleftoffset", 2)
+        .Int(u"fixedcellrightoffset", 2)
+        .Rect(u"fixedcelltextrect", cl::Rect(3, 0, cw - 3, ch))
+        .Int(u"cellleftoffset", 1)
+        .Int(u"cellrightoffset", 1)
+        .Rect(u"celltextrect", cl::Rect(3, 0, cw - 3, ch))
+        .Colour(u"linescolor", Blend(c.Window, c.PanelBorder, 60))
+        .Colour(u"bgcolor", c.Window)
+        .Font(c.Text)
+        .Colour(u"selectfontcolor", c.TextOnAccent)
+        .Colour(u"focusfontcolor", c.Text)
+        .Font(c.Text, true, u"fixed")
+        .Bool(u"fixedcellstretcheffect", true)
+        .Bool(u"cellstretcheffect", true)
+        .Bool(u"showfocus", false);
+}
+
+void ControlBarElement(SkinBuilder& b, const P& c) {
+    const std::uint32_t key = b.SheetBackground;
+    const TilePaint bar = BoxPaint(c.Panel, c.Panel, c.Panel, 0);
+    const TilePaint item = [=](SkinPainter& p, const R& r) {
+        p.Fill(r, key);
+        p.Box(r, c.Panel, c.PanelBorder, 2, key);
+    };
+    const auto grip = [=](bool vertical) -> TilePaint {
+        return [=](SkinPainter& p, const R& r) {
+            p.Fill(r, key);
+            p.Grip(r, vertical, c.PanelBorder);
+        };
+    };
+    SkinSection& s = b.Control(u"controlbar", u"controlbar");
+    s.Picture(u"pictureindex", 0).Tile(u"skinrect", 100, 30, bar);
+    Stretchable(s, 100, 30, 2);
+    s.Tile(u"itemrect", 60, 26, item)
+        .Tile(u"hgriprect", 6, 20, grip(true))
+        .Tile(u"vgriprect", 20, 6, grip(false))
+        .Int(u"gripoffset1", 2)
+        .Int(u"gripoffset2", 2)
+        .Bool(u"itemstretcheffect", true)
+        .Int(u"itemoffset1", 3)
+        .Int(u"itemoffset2", 3)
+        .Bool(u"itemtransparent", true)
+        .Colour(u"itemtransparentcolor", key)
+        .Bool(u"griptransparent", true)
+        .Colour(u"griptransparentcolor", key);
+}
+
+void SplitterElement(SkinBuilder& b, cl::ustring name, bool vertical, const P& c) {
+    const std::uint32_t key = b.SheetBackground;
+    const int w = vertical ? 6 : 60, h = vertical ? 60 : 6;
+    SkinSection& s = b.Control(std::move(name), u"splitter");
+    s.Picture(u"pictureindex", 0).Tile(u"skinrect", w, h, BoxPaint(c.Panel, c.Panel, c.Panel, 0));
+    Stretchable(s, w, h, 1);
+    s.Tile(u"gripperrect", vertical ? 6 : 20, vertical ? 20 : 6,
+           [=](SkinPainter& p, const R& r) {
+               p.Fill(r, key);
+               p.Grip(r, vertical, c.PanelBorder);
+           })
+        .Bool(u"grippertransparent", true)
+        .Colour(u"grippertransparentcolor", key);
+}
+
+void SliderElement(SkinBuilder& b, const P& c) {
+    const auto ruler = [=](bool vertical) -> TilePaint {
+        return [=](SkinPainter& p, const R& r) {
+            p.Fill(r, c.Panel);
+            if (vertical)
+                p.Box(cl::Rect(r.Left + 8, r.Top, r.Right - 8, r.Bottom), c.Window, c.Border, 1, c.Panel);
+            else
+                p.Box(cl::Rect(r.Left, r.Top + 8, r.Right, r.Bottom - 8), c.Window, c.Border, 1, c.Panel);
+        };
+    };
+    const TilePaint thumb = BoxPaint(c.Face, c.Border, c.Panel, 2);
+    SkinSection& s = b.Control(u"slider", u"slider");
+    s.Picture(u"pictureindex", 0)
+        .Tile(u"skinrect", 8, 8, BoxPaint(c.Panel, c.Panel, c.Panel, 0))
+        .Tile(u"hrulerrect", 100, 20, ruler(false))
+        .Tile(u"hthumbrect", 11, 20, thumb)
+        .Tile(u"vrulerrect", 20, 100, ruler(true))
+        .Tile(u"vthumbrect", 20, 11, thumb)
+        .Int(u"edgesize", 4)
+        .Colour(u"bgcolor", c.Panel)
+        .Colour(u"pointscolor", c.PanelBorder);
+}
+
+void ScrollBoxElement(SkinBuilder& b, const P& c) {
+    SkinSection& s = b.Control(u"scrollbox", u"scrollbox");
+    s.Picture(u"pictureindex", 0).Tile(u"skinrect", 60, 60, BoxPaint(c.Panel, c.PanelBorder, c.Panel, 0));
+    Stretchable(s, 60, 60, 2);
+    s.Picture(u"bgpictureindex", -1);
+}
+
+// The fields and the gauge that sit on a status bar, a little lower than
+// their plain forms.
+void StatusBarFields(SkinBuilder& b, const P& c) {
+    EditElement(b, u"statusedit", 18, false, c);
+    EditElement(b, u"statusbuttonedit", 18, true, c);
+    ComboBoxElement(b, u"statuscombobox", 18, c);
+    SpinEditElement(b, u"statusspinedit", 18, c);
+    GaugeElement(b, u"statusgauge", false, c, 14);
 }
 
 void ControlElements(SkinBuilder& b, const P& c) {
@@ -488,7 +692,7 @@ void ControlElements(SkinBuilder& b, const P& c) {
         ButtonElement(b, cl::ustring(name), size, size, flat, c);
     ButtonElement(b, u"menuitembutton", 25, 22, flat, c);
     ButtonElement(b, u"editbutton", 17, 19, ButtonStates(c), c);
-    ButtonElement(b, u"combobutton", 17, 19, WithArrows(ButtonStates(c), 4, c), c);
+    ButtonElement(b, u"combobutton", 17, 19, WithArrows(ButtonStates(c), ArrowDirection::Down, c), c);
     for (const auto& [name, w, h] :
          std::array<std::tuple<cl::ustring_view, int, int>, 7>{{{u"toolmenubutton", 37, 25},
                                                                 {u"toolmenutrackbutton", 37, 25},
@@ -535,13 +739,25 @@ void ControlElements(SkinBuilder& b, const P& c) {
     SpinAndUpDownElements(b, c);
     ListElement(b, u"listbox", u"listbox", c);
     ListElement(b, u"checklistbox", u"checklistbox", c);
-    ComboBoxElement(b, c);
+    ListElement(b, u"captionlistbox", u"listbox", c, true);
+    ListElement(b, u"captionchecklistbox", u"checklistbox", c, true);
+    ComboBoxElement(b, u"combobox", 21, c);
+    ComboBoxElement(b, u"captioncombobox", 21, c);
     TabElement(b, u"tab", c);
     TabElement(b, u"officetab", c);
     GaugeElement(b, u"gauge", false, c);
     GaugeElement(b, u"vgauge", true, c);
     TreeAndPlainElements(b, c);
     BarElements(b, c);
+    TrackBarElement(b, u"trackbar", true, c);
+    TrackBarElement(b, u"htrackbar", false, c);
+    GridElement(b, c);
+    ControlBarElement(b, c);
+    SplitterElement(b, u"vsplitter", true, c);
+    SplitterElement(b, u"hsplitter", false, c);
+    ScrollBoxElement(b, c);
+    SliderElement(b, c);
+    StatusBarFields(b, c);
 }
 
 // ---- the form: frame picture, mask, caption and caption buttons
@@ -578,10 +794,10 @@ void DrawGlyph(SkinPainter& p, const R& r, Glyph glyph, std::uint32_t ink) {
         p.Fill(cl::Rect(cx - 5, cy + 3, cx + 5, cy + 5), ink);
         break;
     case Glyph::RollUp:
-        p.Arrow(r, 3, 5, ink);
+        p.Arrow(r, ArrowDirection::Up, 5, ink);
         break;
     case Glyph::Tray:
-        p.Arrow(cl::Rect(r.Left, r.Top - 2, r.Right, r.Bottom - 2), 4, 4, ink);
+        p.Arrow(cl::Rect(r.Left, r.Top - 2, r.Right, r.Bottom - 2), ArrowDirection::Down, 4, ink);
         p.HLine(cx - 4, cx + 4, cy + 4, ink);
         break;
     case Glyph::Menu:
@@ -682,6 +898,39 @@ void FormSections(SkinBuilder& b, const P& c) {
     }
 }
 
+// The buttons a maximised child form leaves on its parent's menu bar: flat on
+// the bar until the mouse comes, like the bar's items.
+void MenuBarButtons(SkinBuilder& b, const P& c) {
+    const int size = 18;
+    struct Button {
+        cl::ustring_view name;
+        TbsStdCommand command;
+        Glyph glyph;
+    };
+    const std::array<Button, 4> buttons{{{u"menubarsysmenubutton", cmSysMenu, Glyph::Menu},
+                                         {u"menubarminbutton", cmMinimize, Glyph::Minimize},
+                                         {u"menubarmaxbutton", cmMaximize, Glyph::Maximize},
+                                         {u"menubarclosebutton", cmClose, Glyph::Close}}};
+    const auto face = [=](std::uint32_t fill, Glyph glyph, std::uint32_t ink) {
+        return CaptionButtonPaint(c.Panel, fill, glyph, ink);
+    };
+    for (const Button& button : buttons) {
+        SkinSection& s = b.Object(cl::ustring(button.name), u"mainmenubarbutton");
+        s.Bool(u"skinrectinapicture", true)
+            .Picture(u"activepictureindex", 0)
+            .Tile(u"skinrect", size, size, face(c.Panel, button.glyph, c.Text))
+            .Tile(u"activeskinrect", size, size, face(c.AccentLight, button.glyph, c.Text))
+            .Tile(u"downrect", size, size, face(c.FacePressed, button.glyph, c.Text))
+            .Tile(u"inactiveskinrect", size, size, face(c.Panel, button.glyph, c.TextDisabled))
+            .Value(u"command", SkinValueKind::Command, button.command);
+        if (button.glyph == Glyph::Maximize)
+            s.Tile(u"restorerect", size, size, face(c.Panel, Glyph::Restore, c.Text))
+                .Tile(u"restoreactiverect", size, size, face(c.AccentLight, Glyph::Restore, c.Text))
+                .Tile(u"restoredownrect", size, size, face(c.FacePressed, Glyph::Restore, c.Text))
+                .Tile(u"restoreinactiverect", size, size, face(c.Panel, Glyph::Restore, c.TextDisabled));
+    }
+}
+
 void MenuObjects(SkinBuilder& b, const P& c) {
     const int w = 100, h = 22;
     const TilePaint item = BoxPaint(c.Window, c.Window, c.Window, 0);
@@ -694,7 +943,7 @@ void MenuObjects(SkinBuilder& b, const P& c) {
     };
     const auto check = [=](SkinPainter& p, const R& r) { p.CheckMark(r, c.Accent); };
     const auto radio = [=](SkinPainter& p, const R& r) { p.Dot(r, 2, c.Accent); };
-    const auto arrow = [=](SkinPainter& p, const R& r) { p.Arrow(r, 2, 4, c.Text); };
+    const auto arrow = [=](SkinPainter& p, const R& r) { p.Arrow(r, ArrowDirection::Right, 4, c.Text); };
     SkinSection& s = b.Object(u"menuitem", u"menuitem");
     s.Bool(u"skinrectinapicture", true)
         .Picture(u"activepictureindex", 0)
@@ -737,6 +986,7 @@ void MenuObjects(SkinBuilder& b, const P& c) {
         .Int(u"itemleftoffset", 3)
         .Int(u"itemrightoffset", 3)
         .Bool(u"stretcheffect", true);
+    MenuBarButtons(b, c);
 }
 
 // A popup or hint window picture: a light face with a thin border and, for

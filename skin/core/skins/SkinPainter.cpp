@@ -63,19 +63,19 @@ void SkinPainter::Box(const cl::TRect& r, std::uint32_t fill, std::uint32_t bord
     }
 }
 
-void SkinPainter::Arrow(const cl::TRect& r, int direction, int size, std::uint32_t color) {
+void SkinPainter::Arrow(const cl::TRect& r, ArrowDirection direction, int size, std::uint32_t color) {
     const int cx = r.Left + r.Width() / 2;
     const int cy = r.Top + r.Height() / 2;
     const int half = size / 2;
     for (int k = 0; k < size; ++k) {
         switch (direction) {
-        case 1:
+        case ArrowDirection::Left:
             VLine(cx - half + k, cy - k, cy + k, color);
             break;
-        case 2:
+        case ArrowDirection::Right:
             VLine(cx + half - k, cy - k, cy + k, color);
             break;
-        case 3:
+        case ArrowDirection::Up:
             HLine(cx - k, cx + k, cy - half + k, color);
             break;
         default:

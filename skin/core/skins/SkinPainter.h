@@ -5,6 +5,7 @@
 
 #include "classlib/geometry/Geometry.h"
 #include "classlib/image/PixelBuffer.h"
+#include "skin/core/drawing/ArrowDirection.h"
 
 #include <cstdint>
 
@@ -19,8 +20,8 @@ public:
     void Frame(const cl::TRect& r, std::uint32_t color);
     void HLine(int x1, int x2, int y, std::uint32_t color);
     void VLine(int x, int y1, int y2, std::uint32_t color);
-    // Direction 1 left, 2 right, 3 up, 4 down; a solid triangle of `size` rows.
-    void Arrow(const cl::TRect& r, int direction, int size, std::uint32_t color);
+    // A solid triangle of `size` rows pointing in direction.
+    void Arrow(const cl::TRect& r, ArrowDirection direction, int size, std::uint32_t color);
     void CheckMark(const cl::TRect& r, std::uint32_t color);
     void Dot(const cl::TRect& r, int radius, std::uint32_t color);
     void Circle(const cl::TRect& r, std::uint32_t fill, std::uint32_t border, std::uint32_t back);

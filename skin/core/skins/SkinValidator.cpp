@@ -6,6 +6,7 @@
 #include "classlib/text/StringList.h"
 #include "skin/core/data/SkinElementFactory.h"
 #include "skin/core/elements/TbsDataSkinControl.h"
+#include "skin/core/ini/SkinIniValues.h"
 #include "skin/core/objects/TbsDataSkinObject.h"
 #include "skin/core/sections/TbsDataSkinHintWindow.h"
 #include "skin/core/sections/TbsDataSkinPopupWindow.h"
@@ -64,7 +65,10 @@ bool IsRelative(cl::ustring_view kind, cl::ustring_view key) {
         {u"spinedit", {u"upbuttonrect", u"downbuttonrect"}},
         {u"updown", {u"upbuttonrect", u"downbuttonrect"}},
         {u"combobox", {u"buttonrect"}},
-        {u"checklistbox", {u"itemcheckrect"}},
+        {u"edit", {u"buttonrect"}},
+        {u"trackbar", {u"trackarea"}},
+        {u"listbox", {u"captionrect"}},
+        {u"checklistbox", {u"itemcheckrect", u"captionrect"}},
         {u"menubutton", {u"trackbuttonrect"}},
         {u"gauge", {u"progressarea"}},
         {u"mainmenubar", {u"itemsrect"}},
@@ -80,9 +84,11 @@ bool IsRelative(cl::ustring_view kind, cl::ustring_view key) {
 }
 
 // Keys placed inside another picture than the element's: the text inside an
-// item picture.
+// item or cell picture.
 std::optional<cl::ustring> InsideOf(cl::ustring_view key) {
     if (key == u"itemtextrect") return cl::ustring(u"itemrect");
+    if (key == u"fixedcelltextrect") return cl::ustring(u"fixedcellrect");
+    if (key == u"celltextrect") return cl::ustring(u"selectcellrect");
     return std::nullopt;
 }
 
@@ -193,7 +199,7 @@ public:
         std::vector<SkinElementPictures> result;
         for (const bool controls : {false, true}) {
             const cl::ustring_view list = controls ? u"SKINCONTROLS" : u"SKINOBJECTS";
-            const int count = ini_.ReadInteger(list, u"count", 0);
+            const int count = ReadSkinCount(ini_, list, u"count");
             for (int i = 0; i < count; ++i) {
                 const SkinListEntry entry = SplitSkinListEntry(ini_.ReadString(list, cl::IntToStr(i), u""));
                 SkinElementPictures element{entry.name, entry.kind, {}};
@@ -305,7 +311,13 @@ private:
     }
 
     void CheckList(cl::ustring_view list, bool controls) {
-        const int count = ini_.ReadInteger(list, u"count", 0);
+        int count = 0;
+        try {
+            count = ReadSkinCount(ini_, list, u"count");
+        } catch (const cl::Exception&) {
+            Problem(cl::ustring(list) + u".count is more than its entries");
+            return;
+        }
         std::set<cl::ustring> names;
         for (int i = 0; i < count; ++i) {
             const SkinListEntry entry = SplitSkinListEntry(ini_.ReadString(list, cl::IntToStr(i), u""));

@@ -12,7 +12,7 @@
 
 namespace {
 
-cl::TRect WholeOf(const TbsBitmap& bitmap) {
+cl::TRect WholeBitmapRect(const TbsBitmap& bitmap) {
     return cl::Rect(0, 0, bitmap.Width(), bitmap.Height());
 }
 
@@ -35,12 +35,12 @@ struct DeviceMapping {
 };
 
 // The bottom-up 32-bit DIB selected into dc, if that is what it holds.
-struct DibTarget {
+struct SelectedDib {
     TbsColor* pixels = nullptr;
     int width = 0;
     int height = 0;
 
-    explicit DibTarget(HDC dc) {
+    explicit SelectedDib(HDC dc) {
         int bits = 0;
         TbsColor* found = PixelRoutines().GetDIBInfo(dc, width, height, bits);
         if (found && bits == 32 && height > 0) pixels = found;
@@ -50,7 +50,7 @@ struct DibTarget {
 } // namespace
 
 void TbsBitmap::Draw(NativeDC dc, int x, int y) {
-    Draw(dc, cl::Bounds(x, y, width_, height_), WholeOf(*this));
+    Draw(dc, cl::Bounds(x, y, width_, height_), WholeBitmapRect(*this));
 }
 
 void TbsBitmap::Draw(NativeDC dc, int x, int y, const cl::TRect& srcRect) {
@@ -58,7 +58,7 @@ void TbsBitmap::Draw(NativeDC dc, int x, int y, const cl::TRect& srcRect) {
 }
 
 void TbsBitmap::Draw(NativeDC dc, const cl::TRect& dstRect) {
-    Draw(dc, dstRect, WholeOf(*this));
+    Draw(dc, dstRect, WholeBitmapRect(*this));
 }
 
 void TbsBitmap::Draw(NativeDC dc, const cl::TRect& dstRect, const cl::TRect& srcRect) {
@@ -97,7 +97,7 @@ void TbsBitmap::Tile(NativeDC dc, const cl::TRect& dstRect, const cl::TRect& src
         TileClip(dc, dstRect, cl::TRect{}, srcRect);
         return;
     }
-    const DibTarget dib(dc);
+    const SelectedDib dib(dc);
     if (!dib.pixels) {
         TileClip(dc, dstRect, cl::TRect{}, srcRect);
         return;

@@ -8,6 +8,8 @@
 #include "classlib/core/Types.h"
 #include "classlib/geometry/Geometry.h"
 #include "classlib/image/Color.h"
+#include "classlib/text/Alignment.h"
+#include "skin/core/drawing/ArrowDirection.h"
 #include "skin/core/drawing/ButtonLayout.h"
 
 #include <windows.h>
@@ -19,12 +21,6 @@ class TCanvas;
 class TControl;
 class TCustomImageList;
 } // namespace cl
-
-// Arrow directions.
-constexpr int kArrowLeft = 1;
-constexpr int kArrowRight = 2;
-constexpr int kArrowUp = 3;
-constexpr int kArrowDown = 4;
 
 // The font height is odd: single-line text then moves up one pixel to sit centred.
 bool OddFontHeight(cl::TCanvas& canvas);
@@ -42,8 +38,8 @@ void CutTextToWidth(cl::TCanvas& canvas, cl::ustring& text, int width);
 void DrawCaptionCentered(cl::TCanvas& canvas, cl::ustring_view text, cl::TRect r);
 void DrawCaptionLeft(cl::TCanvas& canvas, cl::ustring_view text, cl::TRect r);
 void DrawSingleLineText(cl::TCanvas& canvas, cl::ustring_view text, cl::TRect r);
-// Alignment 0 left, 1 right, 2 centre; any other code draws nothing.
-void DrawSingleLineTextAligned(cl::TCanvas& canvas, cl::ustring_view text, cl::TRect r, int alignment);
+// A value outside the enumeration draws nothing.
+void DrawSingleLineTextAligned(cl::TCanvas& canvas, cl::ustring_view text, cl::TRect r, cl::TAlignment alignment);
 void DrawVCenteredText(cl::TCanvas& canvas, cl::ustring_view text, const cl::TRect& r);
 void DrawVCenteredTextOffset(cl::TCanvas& canvas, cl::ustring_view text, const cl::TRect& r, int offset);
 // Centred with word wrapping, after no word is left wider than r: with
@@ -52,8 +48,8 @@ void DrawWordWrapText(cl::TCanvas& canvas, cl::ustring_view text, cl::TRect r, b
 
 // A filled triangle pointing in direction, tip two pixels from r's centre, of
 // 4 lines (DrawBigArrow: 6); any other direction draws nothing.
-void DrawArrow(cl::TCanvas& canvas, const cl::TRect& r, cl::TColor color, int direction);
-void DrawBigArrow(cl::TCanvas& canvas, const cl::TRect& r, cl::TColor color, int direction);
+void DrawArrow(cl::TCanvas& canvas, const cl::TRect& r, cl::TColor color, ArrowDirection direction);
+void DrawBigArrow(cl::TCanvas& canvas, const cl::TRect& r, cl::TColor color, ArrowDirection direction);
 void DrawDropDownArrow(cl::TCanvas& canvas, const cl::TRect& r, cl::TColor color);
 void DrawCheckMark(cl::TCanvas& canvas, int x, int y, cl::TColor color);
 void DrawRadioMark(cl::TCanvas& canvas, int x, int y, cl::TColor color);

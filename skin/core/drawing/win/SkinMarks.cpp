@@ -21,20 +21,20 @@ void Run(cl::TCanvas& canvas, int x1, int y1, int x2, int y2) {
         canvas.LineTo(x2, y2 + 1);
 }
 
-void DrawTriangle(cl::TCanvas& canvas, const cl::TRect& r, cl::TColor color, int direction, int lines) {
-    if (direction < kArrowLeft || direction > kArrowDown) return;
+void DrawTriangle(cl::TCanvas& canvas, const cl::TRect& r, cl::TColor color, ArrowDirection direction, int lines) {
+    if (direction < ArrowDirection::Left || direction > ArrowDirection::Down) return;
     UsePen(canvas, color);
     const int cx = r.Left + RectWidth(r) / 2;
     const int cy = r.Top + RectHeight(r) / 2;
     for (int k = 0; k < lines; ++k) {
         switch (direction) {
-        case kArrowLeft:
+        case ArrowDirection::Left:
             Run(canvas, cx - 2 + k, cy - k, cx - 2 + k, cy + k);
             break;
-        case kArrowRight:
+        case ArrowDirection::Right:
             Run(canvas, cx + 2 - k, cy - k, cx + 2 - k, cy + k);
             break;
-        case kArrowUp:
+        case ArrowDirection::Up:
             Run(canvas, cx - k, cy - 2 + k, cx + k, cy - 2 + k);
             break;
         default:
@@ -58,11 +58,11 @@ void FocusSide(cl::TCanvas& canvas, int count, bool& on, cl::TColor color, Step 
 
 } // namespace
 
-void DrawArrow(cl::TCanvas& canvas, const cl::TRect& r, cl::TColor color, int direction) {
+void DrawArrow(cl::TCanvas& canvas, const cl::TRect& r, cl::TColor color, ArrowDirection direction) {
     DrawTriangle(canvas, r, color, direction, 4);
 }
 
-void DrawBigArrow(cl::TCanvas& canvas, const cl::TRect& r, cl::TColor color, int direction) {
+void DrawBigArrow(cl::TCanvas& canvas, const cl::TRect& r, cl::TColor color, ArrowDirection direction) {
     DrawTriangle(canvas, r, color, direction, 6);
 }
 

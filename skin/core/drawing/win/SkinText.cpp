@@ -101,14 +101,26 @@ void DrawCaptionLeft(cl::TCanvas& canvas, cl::ustring_view text, cl::TRect r) {
 }
 
 void DrawSingleLineText(cl::TCanvas& canvas, cl::ustring_view text, cl::TRect r) {
-    DrawSingleLineTextAligned(canvas, text, r, 0);
+    DrawSingleLineTextAligned(canvas, text, r, cl::taLeftJustify);
 }
 
-void DrawSingleLineTextAligned(cl::TCanvas& canvas, cl::ustring_view text, cl::TRect r, int alignment) {
-    static constexpr UINT kAlignment[] = {0, DT_RIGHT, DT_CENTER};
-    if (text.empty() || alignment < 0 || alignment > 2) return;
+void DrawSingleLineTextAligned(cl::TCanvas& canvas, cl::ustring_view text, cl::TRect r, cl::TAlignment alignment) {
+    UINT flags = 0;
+    switch (alignment) {
+    case cl::taLeftJustify:
+        break;
+    case cl::taRightJustify:
+        flags = DT_RIGHT;
+        break;
+    case cl::taCenter:
+        flags = DT_CENTER;
+        break;
+    default:
+        return;
+    }
+    if (text.empty()) return;
     if (OddFontHeight(canvas)) --r.Top;
-    DrawWideText(canvas, text, r, DT_SINGLELINE | DT_VCENTER | kAlignment[alignment]);
+    DrawWideText(canvas, text, r, DT_SINGLELINE | DT_VCENTER | flags);
 }
 
 void DrawVCenteredText(cl::TCanvas& canvas, cl::ustring_view text, const cl::TRect& r) {

@@ -286,6 +286,34 @@ TEST_F(SkinDataTest, AFailedLoadClearsTheSkinEndsTheChangeAndRaises) {
     }
 }
 
+TEST_F(SkinDataTest, ACountPastWhatThePackageHoldsFailsTheLoadAtOnce) {
+    const auto ini = [](cl::ustring_view from, cl::ustring_view to) {
+        cl::ustring text = kOneControlIni;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    const cl::ustring_view controls = u"[SKINCONTROLS]\r\ncount=1";
+    struct Case {
+        const char* name;
+        cl::astring inflated;
+    };
+    const Case cases[] = {
+        {"object list", HandMadePackage(3, "", ini(u"[SKINOBJECTS]\r\ncount=0", u"[SKINOBJECTS]\r\ncount=2147483647"))},
+        {"control list", HandMadePackage(3, "", ini(controls, u"[SKINCONTROLS]\r\ncount=2147483647"))},
+        {"one past the section's lines", HandMadePackage(3, "", ini(controls, u"[SKINCONTROLS]\r\ncount=3"))},
+        {"picture names", HandMadePackage(3, "", ini(u"activepicturescount=1", u"activepicturescount=2147483647"))},
+        {"pictures in the package",
+         Int32(3) + "\x01\x01\x01" + Int32(2147483647) + skin_test::BmpBytes(3, 2, 0) + IniBytes(kOneControlIni)},
+    };
+    for (const Case& c : cases) {
+        messenger.sent.clear();
+        EXPECT_THROW(skin.LoadCompressedStoredSkin(Package(c.inflated).get()), cl::Exception) << c.name;
+        EXPECT_TRUE(skin.Empty) << c.name;
+        EXPECT_FALSE(skin.ChangeSkinDataProcess) << c.name;
+        EXPECT_EQ(messenger.Messages(), kChange) << c.name;
+    }
+}
+
 TEST_F(SkinDataTest, AFolderWithAMissingPictureFailsTheSameWay) {
     const cl::ustring ini = skin_test::WriteSkinFolder(u"missing");
     cl::ustring text = skin_test::kSkinIni;

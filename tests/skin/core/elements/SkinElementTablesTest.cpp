@@ -1,6 +1,6 @@
-// Every element class, driven by its own key table: the values after
-// construction, the defaults of a missing section, a full save and load, and
-// the kind word each class writes.
+// Every element class: the values after construction and the defaults of a
+// missing section (both against the literal tables of SkinElementDefaults.h),
+// a full save and load, and the kind word each class writes.
 #include "classlib/io/MemIniFile.h"
 #include "classlib/text/StrUtils.h"
 #include "classlib/text/StringList.h"
@@ -8,11 +8,13 @@
 #include "skin/core/data/SkinElementFactory.h"
 #include "skin/core/elements/TbsDataSkinControl.h"
 #include "skin/core/objects/TbsDataSkinObject.h"
+#include "tests/skin/core/elements/SkinElementDefaults.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
+#include <stdexcept>
 
 namespace {
 
@@ -104,6 +106,41 @@ bool RuledKey(cl::ustring_view kind, cl::ustring_view key) {
     return false;
 }
 
+const skin_test::KindDefaults& DefaultsOf(cl::ustring_view kind, bool control) {
+    for (const skin_test::KindDefaults& defaults : skin_test::AllKindDefaults())
+        if (defaults.kind == kind && defaults.control == control) return defaults;
+    throw std::logic_error("no written defaults for a kind");
+}
+
+// The zero of a value form: what a field holds after construction unless its
+// class says otherwise.
+SkinValue ZeroOf(SkinValueKind kind) {
+    switch (kind) {
+    case SkinValueKind::Boolean:
+        return false;
+    case SkinValueKind::String:
+        return cl::ustring();
+    case SkinValueKind::Rectangle:
+        return cl::TRect{};
+    case SkinValueKind::Point:
+        return cl::TPoint{};
+    case SkinValueKind::FontStyles:
+        return cl::TFontStyles{};
+    case SkinValueKind::Alignment:
+        return cl::TAlignment{};
+    case SkinValueKind::StretchType:
+        return TbsStretchType{};
+    case SkinValueKind::MorphKind:
+        return TbsMorphKind{};
+    case SkinValueKind::InActiveEffect:
+        return TbsInActiveEffect{};
+    case SkinValueKind::Command:
+        return TbsStdCommand{};
+    default:
+        return 0;
+    }
+}
+
 class EveryElementKind : public testing::TestWithParam<std::pair<cl::ustring, bool>> {};
 
 TEST_P(EveryElementKind, IsCreatedFromItsWordAndWritesItBack) {
@@ -126,14 +163,26 @@ TEST_P(EveryElementKind, KeysAreUniqueAndASavedSectionHoldsExactlyThem) {
 
 TEST_P(EveryElementKind, StartsWithTheConstructionValues) {
     const auto& [kind, control] = GetParam();
+    const skin_test::KindDefaults& defaults = DefaultsOf(kind, control);
+    std::map<cl::ustring, cl::ustring> construction;
+    for (const skin_test::KeyDefault& row : defaults.construction) construction[row.key] = row.text;
     Element element = Make(kind, control);
     auto saved = Saved(element);
-    for (const SkinKeyInfo& info : element.Keys())
-        EXPECT_EQ(saved[cl::ustring(info.key)], SkinValueText(info.kind, info.initial)) << cl::Utf8Encode(info.key);
+    for (const SkinKeyInfo& info : element.Keys()) {
+        const cl::ustring key = cl::LowerCase(info.key);
+        const cl::ustring expected =
+            construction.contains(key) ? construction[key] : SkinValueText(info.kind, ZeroOf(info.kind));
+        EXPECT_EQ(cl::Utf8Encode(saved[cl::ustring(info.key)]), cl::Utf8Encode(expected)) << cl::Utf8Encode(key);
+        construction.erase(key);
+    }
+    EXPECT_TRUE(construction.empty()) << cl::Utf8Encode(construction.begin()->first);
 }
 
-TEST_P(EveryElementKind, AMissingSectionGivesEveryDefaultEvenAfterAnEarlierLoad) {
+TEST_P(EveryElementKind, AMissingSectionGivesEveryWrittenDefaultEvenAfterAnEarlierLoad) {
     const auto& [kind, control] = GetParam();
+    std::map<cl::ustring, cl::ustring> expected;
+    for (const auto table : DefaultsOf(kind, control).tables)
+        for (const skin_test::KeyDefault& row : table) expected[cl::LowerCase(row.key)] = row.text;
     Element element = Make(kind, control);
     const auto keys = element.Keys();
     cl::MemIniFile full;
@@ -141,11 +190,14 @@ TEST_P(EveryElementKind, AMissingSectionGivesEveryDefaultEvenAfterAnEarlierLoad)
         WriteSkinValue(full, u"el", keys[i].key, keys[i].kind, Distinct(keys[i].kind, static_cast<int>(i)));
     element.Load(full);
     element.Load(cl::MemIniFile());
-    auto saved = Saved(element);
-    for (const SkinKeyInfo& info : keys) {
-        if (RuledKey(kind, info.key)) continue;
-        EXPECT_EQ(saved[cl::ustring(info.key)], SkinValueText(info.kind, info.missing)) << cl::Utf8Encode(info.key);
-    }
+    std::map<cl::ustring, cl::ustring> saved;
+    for (const auto& [key, text] : Saved(element)) saved[cl::LowerCase(key)] = text;
+    for (const auto& [key, text] : expected)
+        EXPECT_EQ(cl::Utf8Encode(saved[key]), cl::Utf8Encode(text)) << cl::Utf8Encode(key);
+    std::set<cl::ustring> extra;
+    for (const auto& [key, text] : saved)
+        if (!expected.contains(key)) extra.insert(key);
+    EXPECT_TRUE(extra.empty()) << cl::Utf8Encode(*extra.begin());
 }
 
 TEST_P(EveryElementKind, SaveAndLoadKeepEveryKey) {

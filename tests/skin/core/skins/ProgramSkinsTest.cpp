@@ -117,7 +117,7 @@ TEST(SkinValidatorTests, CatchesEachKindOfFault) {
     };
     const Case cases[] = {
         {"unknown key", u"[button]\r\n", u"[button]\r\nshadowdepth=3\r\n", "button.shadowdepth is not a key of button"},
-        {"inverted", u"[button]\r\npictureindex=0\r\nskinrect=", u"[button]\r\npictureindex=0\r\nskinrect=90,0,",
+        {"inverted", u"[button]\r\npictureindex=0\r\nskinrect=", u"[button]\r\npictureindex=0\r\nskinrect=9000,9000,",
          "is inverted"},
         {"outside", u"[treeview]\r\npictureindex=0\r\nskinrect=",
          u"[treeview]\r\npictureindex=0\r\nskinrect=0,0,9000,9000\r\nfontcolor=", "lies outside its picture"},
@@ -133,6 +133,8 @@ TEST(SkinValidatorTests, CatchesEachKindOfFault) {
         {"marker colour", u"menumarkertransparentcolor=", u"menumarkertransparentcolour=",
          "menumarkertransparentcolor is missing"},
         {"unknown class", u":stdlabel", u":fancylabel", "fancylabel is not an element class"},
+        {"edit button beyond its edit", u"buttonrect=101,2,118,19", u"buttonrect=300,2,317,19",
+         "buttonedit.buttonrect (300,2,317,19) lies outside its picture"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -50,17 +50,17 @@ private:
     TbsBitmap bitmap_;
 };
 
-PixelSet ArrowPixels(int direction, int lines, int cx, int cy) {
+PixelSet ArrowPixels(ArrowDirection direction, int lines, int cx, int cy) {
     PixelSet set;
     for (int k = 0; k < lines; ++k)
         for (int d = -k; d <= k; ++d) switch (direction) {
-            case kArrowLeft:
+            case ArrowDirection::Left:
                 set.insert({cx - 2 + k, cy + d});
                 break;
-            case kArrowRight:
+            case ArrowDirection::Right:
                 set.insert({cx + 2 - k, cy + d});
                 break;
-            case kArrowUp:
+            case ArrowDirection::Up:
                 set.insert({cx + d, cy - 2 + k});
                 break;
             default:
@@ -71,9 +71,10 @@ PixelSet ArrowPixels(int direction, int lines, int cx, int cy) {
 }
 
 TEST(SkinMarks, ArrowsInEveryDirection) {
-    for (int direction = kArrowLeft; direction <= kArrowDown; ++direction)
+    for (const ArrowDirection direction :
+         {ArrowDirection::Left, ArrowDirection::Right, ArrowDirection::Up, ArrowDirection::Down})
         for (const int lines : {4, 6}) {
-            SCOPED_TRACE(direction * 10 + lines);
+            SCOPED_TRACE(static_cast<int>(direction) * 10 + lines);
             Surface s;
             const cl::TRect r = cl::Rect(1, 2, 22, 21); // centre (11, 11)
             if (lines == 4)
@@ -83,7 +84,7 @@ TEST(SkinMarks, ArrowsInEveryDirection) {
             EXPECT_EQ(s.Painted(kRedPixel), ArrowPixels(direction, lines, 11, 11));
         }
     Surface none;
-    DrawArrow(none.Canvas(), cl::Rect(0, 0, 20, 20), kRed, 5);
+    DrawArrow(none.Canvas(), cl::Rect(0, 0, 20, 20), kRed, static_cast<ArrowDirection>(5));
     EXPECT_TRUE(none.Painted(kRedPixel).empty());
 }
 
@@ -162,9 +163,9 @@ TEST(SkinText, CutToWidthWithEllipsis) {
 TEST(SkinText, AlignedTextWithUnknownAlignmentDrawsNothing) {
     Surface s(60, 20);
     s.Canvas().Font().SetColor(kRed);
-    DrawSingleLineTextAligned(s.Canvas(), u"Text", cl::Rect(0, 0, 60, 20), 3);
+    DrawSingleLineTextAligned(s.Canvas(), u"Text", cl::Rect(0, 0, 60, 20), static_cast<cl::TAlignment>(3));
     EXPECT_TRUE(s.Painted(kRedPixel).empty());
-    DrawSingleLineTextAligned(s.Canvas(), u"Text", cl::Rect(0, 0, 60, 20), 1);
+    DrawSingleLineTextAligned(s.Canvas(), u"Text", cl::Rect(0, 0, 60, 20), cl::taRightJustify);
     const PixelSet right = s.Painted(kRedPixel);
     ASSERT_FALSE(right.empty());
     EXPECT_GT(right.begin()->first, 30); // right-aligned text starts in the right half

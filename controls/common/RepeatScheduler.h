@@ -7,7 +7,7 @@
 #include <chrono>
 #include <optional>
 
-namespace skinmodel {
+namespace nx {
 
 class RepeatScheduler {
 public:
@@ -43,4 +43,4 @@ private:
     bool waiting_ = false; // the first wait has not ended
 };
 
-} // namespace skinmodel
+} // namespace nx

@@ -1,11 +1,11 @@
-#include "skin/controls/model/RepeatScheduler.h"
+#include "controls/common/RepeatScheduler.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <vector>
 
-using namespace skinmodel;
+using namespace nx;
 using namespace std::chrono_literals;
 
 namespace {

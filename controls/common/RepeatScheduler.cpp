@@ -1,6 +1,6 @@
-#include "skin/controls/model/RepeatScheduler.h"
+#include "controls/common/RepeatScheduler.h"
 
-namespace skinmodel {
+namespace nx {
 
 void RepeatScheduler::Start(Millis now) noexcept {
     running_ = true;
@@ -41,4 +41,4 @@ bool RepeatScheduler::Tick(Millis now) noexcept {
     return clicks;
 }
 
-} // namespace skinmodel
+} // namespace nx

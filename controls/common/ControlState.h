@@ -2,7 +2,7 @@
 // to the painters, which choose the picture, font colour and glyph from it.
 #pragma once
 
-namespace skinmodel {
+namespace nx {
 
 struct ControlState {
     bool Enabled = true;
@@ -20,4 +20,4 @@ struct ControlState {
     bool operator==(const ControlState&) const = default;
 };
 
-} // namespace skinmodel
+} // namespace nx

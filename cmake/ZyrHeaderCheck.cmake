@@ -1,0 +1,96 @@
+# Header checks of the win64 build. Every header of a library must compile as the
+# first and only include of a translation unit (twice, so that its #pragma once is
+# tried too), and all of a library's headers must compile together in one
+# translation unit, as unity batches and precompiled headers put them. The checks
+# are object libraries outside the default build, compiled without optimisation
+# or unity batches. The precompiled headers of the library's build come along
+# (the standard library's, and the platform's where the library stands on the
+# GUI library): parsing them again for each header would be most of the check's
+# cost, so what is checked is that a header names the headers of ours it needs:
+#   cmake --build build/win64 --target zyr_header_check      (scripts/test runs it)
+if(ZYR_WINDOWS AND CMAKE_SIZEOF_VOID_P EQUAL 8)
+  set(zyr_header_check_default ON)
+else()
+  set(zyr_header_check_default OFF)
+endif()
+option(ZYR_HEADER_CHECK "Define the header checks (zyr_header_check)" ${zyr_header_check_default})
+
+# zyr_library_headers(OUT LIB): the headers of the folders LIB's sources come from,
+# with a family's win/ headers and the headers above a win/ folder.
+function(zyr_library_headers out lib)
+  get_target_property(sources ${lib} SOURCES)
+  get_target_property(lib_source_dir ${lib} SOURCE_DIR)
+  set(dirs)
+  foreach(source ${sources})
+    if(NOT source MATCHES "\\.(c|cpp)$")
+      continue()
+    endif()
+    if(NOT IS_ABSOLUTE ${source})
+      set(source ${lib_source_dir}/${source})
+    endif()
+    get_filename_component(dir ${source} DIRECTORY)
+    list(APPEND dirs ${dir})
+    get_filename_component(leaf ${dir} NAME)
+    if(leaf STREQUAL "win")
+      get_filename_component(parent ${dir} DIRECTORY)
+      list(APPEND dirs ${parent})
+    else()
+      list(APPEND dirs ${dir}/win)
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES dirs)
+  set(headers)
+  foreach(dir ${dirs})
+    file(GLOB found CONFIGURE_DEPENDS ${dir}/*.h)
+    list(APPEND headers ${found})
+  endforeach()
+  list(SORT headers)
+  set(${out} ${headers} PARENT_SCOPE)
+endfunction()
+
+# zyr_header_check(LIB): the checks of LIB's headers, as the object library
+# LIB_headers; zyr_header_check_all() gathers them under one target.
+function(zyr_header_check lib)
+  if(NOT ZYR_HEADER_CHECK)
+    return()
+  endif()
+  zyr_library_headers(headers ${lib})
+  if(NOT headers)
+    return()
+  endif()
+  set(gen_dir ${CMAKE_BINARY_DIR}/header-check/${lib})
+  set(units)
+  set(together "// Every header of ${lib}, in one translation unit.\n")
+  foreach(header ${headers})
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${header})
+    string(REGEX REPLACE "[/.]" "_" unit_name ${rel})
+    # file(CONFIGURE) rewrites only on change, so a reconfigure recompiles nothing.
+    file(CONFIGURE OUTPUT ${gen_dir}/${unit_name}.cpp
+         CONTENT "#include \"${rel}\"\n#include \"${rel}\"\n")
+    list(APPEND units ${gen_dir}/${unit_name}.cpp)
+    string(APPEND together "#include \"${rel}\"\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${gen_dir}/all_headers_of_${lib}.cpp CONTENT "${together}")
+  list(APPEND units ${gen_dir}/all_headers_of_${lib}.cpp)
+
+  add_library(${lib}_headers OBJECT EXCLUDE_FROM_ALL ${units})
+  target_link_libraries(${lib}_headers PRIVATE ${lib})
+  target_compile_options(${lib}_headers PRIVATE -O0 -g0)
+  set_target_properties(${lib}_headers PROPERTIES UNITY_BUILD OFF)
+  set(system_headers ${ZYR_PCH_HEADERS})
+  zyr_stands_on_gui(gui ${lib})
+  if(gui)
+    list(PREPEND system_headers ${ZYR_PCH_PLATFORM_HEADERS})
+  endif()
+  list(TRANSFORM system_headers REPLACE "^(.+)$" "$<$<COMPILE_LANGUAGE:CXX>:\\1>")
+  target_precompile_headers(${lib}_headers PRIVATE ${system_headers})
+  set_property(GLOBAL APPEND PROPERTY ZYR_HEADER_CHECK_TARGETS ${lib}_headers)
+endfunction()
+
+function(zyr_header_check_all)
+  get_property(targets GLOBAL PROPERTY ZYR_HEADER_CHECK_TARGETS)
+  if(targets)
+    add_custom_target(zyr_header_check)
+    add_dependencies(zyr_header_check ${targets})
+  endif()
+endfunction()

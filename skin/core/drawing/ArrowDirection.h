@@ -1,0 +1,4 @@
+// Where an arrow drawn by the skin's drawing routines points.
+#pragma once
+
+enum class ArrowDirection { Left = 1, Right, Up, Down };

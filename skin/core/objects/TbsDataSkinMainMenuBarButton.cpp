@@ -1,4 +1,0 @@
-#include "skin/core/objects/TbsDataSkinMainMenuBarButton.h"
-
-TbsDataSkinMainMenuBarButton::TbsDataSkinMainMenuBarButton(cl::ustring idName)
-    : TbsDataSkinStdButton(std::move(idName)) {}
