@@ -1,7 +1,8 @@
 // One form holding every control of the set in its main states, written as a
 // PNG below the build folder for review by eye.
-#include "tests/classlib/gui/StdControlTestSupport.h"
-#include "tests/controls/ControlsTestSupport.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/gui/ControlsTestSupport.h"
+#include "tests/support/gui/StdControlTestSupport.h"
 
 #include "classlib/gui/window/ScopedClassicLook.h"
 #include "controls/buttons/TNxButton.h"
@@ -219,7 +220,7 @@ struct Showcase {
 void Shoot(Showcase& s, const std::string& name) {
     stdtest::CaptureClient(*s.form);
     const auto shot = stdtest::CaptureClient(*s.form);
-    ASSERT_TRUE(shot.SavePng(controlstest::ScreenshotPath(name)));
+    ASSERT_TRUE(shot.SavePng(testing_support::ScreenshotPath("controls", name)));
 }
 
 } // namespace

@@ -61,6 +61,10 @@ std::string ScreenshotPath(const std::string& name) {
     return path;
 }
 
+std::string ScreenshotPath(const std::string& area, const std::string& name) {
+    return ScreenshotPath(area + "/" + name);
+}
+
 std::string ReadFileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -24,6 +24,8 @@ std::string TempDir();
 // the folders made when missing. Never the
 // working directory, which may be the source tree.
 std::string ScreenshotPath(const std::string& name);
+// The same for a picture of one area's tests: <build folder>/screenshots/<area>/<name>.
+std::string ScreenshotPath(const std::string& area, const std::string& name);
 
 // Reads a whole file into bytes; an empty string when it cannot be read.
 std::string ReadFileBytes(const std::string& path);

@@ -1,8 +1,8 @@
 #include "app/main/ZyrAppForm.h"
 #include "classlib/core/DialogAnswerQueue.h"
 #include "classlib/gui/forms/Application.h"
-#include "tests/support/ScreenCapture.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/ScreenCapture.h"
 
 #include <gtest/gtest.h>
 

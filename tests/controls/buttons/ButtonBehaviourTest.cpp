@@ -1,7 +1,7 @@
 // The button behaviour in a windowed control fed as a button feeds it: the
 // mouse's named steps (hover, press, drag off and back, release inside and
 // outside, the hold lost), the keys, and the auto-repeat against a fake clock.
-#include "tests/classlib/gui/WinTestSupport.h"
+#include "tests/support/gui/WinTestSupport.h"
 
 #include "classlib/gui/window/Timer.h"
 #include "controls/buttons/ButtonBehaviour.h"

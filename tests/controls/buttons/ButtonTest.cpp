@@ -1,5 +1,6 @@
-#include "tests/classlib/gui/StdControlTestSupport.h"
-#include "tests/controls/ControlsTestSupport.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/gui/ControlsTestSupport.h"
+#include "tests/support/gui/StdControlTestSupport.h"
 
 #include "classlib/gui/stdctrls/Edit.h"
 #include "classlib/gui/window/ScopedClassicLook.h"
@@ -184,7 +185,7 @@ TEST(Button, ReleasedElsewhereTheButtonLetsGoWithoutAClick) {
     wintest::PumpUntil([] { return false; }, 100);
     const auto released = CaptureClient(*button);
     EXPECT_EQ(released.Pixel(1, 1), SysRgb(COLOR_BTNHIGHLIGHT)); // focused, not pressed
-    EXPECT_TRUE(released.SavePng(controlstest::ScreenshotPath("button_released_elsewhere.png")));
+    EXPECT_TRUE(released.SavePng(testing_support::ScreenshotPath("controls", "button_released_elsewhere.png")));
     ::SendMessageW(button->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(20, 10));
     EXPECT_EQ(clicks, 0);
     // A press and release on it still clicks.

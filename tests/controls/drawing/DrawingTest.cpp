@@ -1,4 +1,4 @@
-#include "tests/controls/ControlsTestSupport.h"
+#include "tests/support/gui/ControlsTestSupport.h"
 
 #include "classlib/core/Exception.h"
 #include "controls/common/ColorMixing.h"

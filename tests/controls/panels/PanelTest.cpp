@@ -1,5 +1,5 @@
-#include "tests/classlib/gui/StdControlTestSupport.h"
-#include "tests/controls/ControlsTestSupport.h"
+#include "tests/support/gui/ControlsTestSupport.h"
+#include "tests/support/gui/StdControlTestSupport.h"
 
 #include "classlib/gui/window/ScopedClassicLook.h"
 #include "controls/common/ColorMixing.h"

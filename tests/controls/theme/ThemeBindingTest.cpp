@@ -1,8 +1,8 @@
 // The plain controls draw visual styles through the class library's theme
 // services: a window's theme data is cached there, and the one classic-look
 // switch (the one the tree's tests use too) turns every themed path off.
-#include "tests/classlib/gui/StdControlTestSupport.h"
-#include "tests/controls/ControlsTestSupport.h"
+#include "tests/support/gui/ControlsTestSupport.h"
+#include "tests/support/gui/StdControlTestSupport.h"
 
 #include "classlib/gui/window/ScopedClassicLook.h"
 #include "classlib/gui/window/ThemeServices.h"

@@ -1,8 +1,8 @@
 #include "classlib/core/Component.h"
 #include "gdiplus/images/TGDIPPicture.h"
 #include "gdiplus/images/TGPGlobalStream.h"
-#include "tests/classlib/gui/WinTestSupport.h"
 #include "tests/gdiplus/GdipTestSupport.h"
+#include "tests/support/gui/WinTestSupport.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 #include "gdiplus/progress/TGDIPSmoothProgressBar.h"
 
 #include "classlib/core/Component.h"
-#include "tests/classlib/gui/WinTestSupport.h"
 #include "tests/gdiplus/GdipTestSupport.h"
 #include "tests/gdiplus/progress/ProgramBar.h"
+#include "tests/support/gui/WinTestSupport.h"
 
 #include <memory>
 #include <vector>

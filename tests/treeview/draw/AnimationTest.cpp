@@ -2,9 +2,9 @@
 // the bands an animated toggle scrolls, and the animated column resize with
 // the auto-fit that uses it.
 #include "classlib/gui/handles/ClientDC.h"
-#include "tests/classlib/gui/WinTestSupport.h"
-#include "tests/support/ScreenCapture.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/ScreenCapture.h"
+#include "tests/support/gui/WinTestSupport.h"
 #include "tests/treeview/keyboard/KeyTreeSupport.h"
 #include "treeview/columns/VTHeader.h"
 #include "treeview/tree/VTWindowTree.h"

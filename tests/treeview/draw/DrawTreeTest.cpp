@@ -2,7 +2,7 @@
 // application: without handlers it answers the defaults, and its handlers
 // always get a canvas.
 #include "classlib/gui/graphics/Canvas.h"
-#include "tests/classlib/gui/WinTestSupport.h"
+#include "tests/support/gui/WinTestSupport.h"
 #include "treeview/draw/CustomVDrawTree.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 // accepts, and the tree's options and handlers can refuse an edit.
 #include "classlib/core/Exception.h"
 #include "classlib/gui/stdctrls/Edit.h"
-#include "tests/classlib/gui/StdControlTestSupport.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/StdControlTestSupport.h"
 #include "treeview/columns/VTHeader.h"
 #include "treeview/core/VTreeError.h"
 #include "treeview/core/VTreeHelpers.h"

@@ -3,7 +3,7 @@
 // splitter zones, width and height tracking, Escape, clicks, column drags,
 // the hover poll and fitting columns to their content.
 #include "classlib/gui/forms/Screen.h"
-#include "tests/classlib/gui/WinTestSupport.h"
+#include "tests/support/gui/WinTestSupport.h"
 #include "tests/treeview/header/HeaderTestSupport.h"
 #include "treeview/columns/VTreeColumns.h"
 #include "treeview/header/VTHeaderInput.h"

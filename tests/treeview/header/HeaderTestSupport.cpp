@@ -3,8 +3,8 @@
 #include "classlib/gui/handles/ClientDC.h"
 #include "classlib/gui/handles/ObjectSelection.h"
 #include "classlib/gui/window/ThemeServices.h"
-#include "tests/classlib/gui/WinTestSupport.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/WinTestSupport.h"
 #include "treeview/columns/VTreeColumns.h"
 #include "treeview/header/VTHeaderPainter.h"
 

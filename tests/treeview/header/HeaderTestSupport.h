@@ -2,7 +2,7 @@
 // painted into an off-screen bitmap for pixel probes.
 #pragma once
 
-#include "tests/support/ScreenCapture.h"
+#include "tests/support/gui/ScreenCapture.h"
 #include "treeview/columns/VTHeader.h"
 #include "treeview/tree/VTWindowTree.h"
 

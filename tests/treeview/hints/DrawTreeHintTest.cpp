@@ -2,8 +2,8 @@
 // to OnGetHintSize (an empty one shows nothing), and the hint window shows
 // what OnDrawHint paints instead of a text.
 #include "classlib/gui/graphics/Canvas.h"
-#include "tests/classlib/gui/WinTestSupport.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/WinTestSupport.h"
 #include "tests/treeview/shared/SharedTestSupport.h"
 #include "treeview/draw/CustomVDrawTree.h"
 #include "treeview/hints/VTreeHintWindow.h"

@@ -1,9 +1,9 @@
 // The tree's tooltips: granted only for a cut text, over the text itself,
 // not asked again inside the granted rectangle, kept on the desktop, and
 // faded or slid in on a hand-driven clock.
-#include "tests/classlib/gui/WinTestSupport.h"
-#include "tests/support/ScreenCapture.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/ScreenCapture.h"
+#include "tests/support/gui/WinTestSupport.h"
 #include "tests/treeview/shared/SharedTestSupport.h"
 #include "treeview/columns/VTHeader.h"
 #include "treeview/columns/VTreeColumns.h"

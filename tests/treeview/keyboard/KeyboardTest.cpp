@@ -5,7 +5,7 @@
 #include "classlib/gui/forms/Application.h"
 #include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/gui/menus/PopupMenuBase.h"
-#include "tests/classlib/gui/WinTestSupport.h"
+#include "tests/support/gui/WinTestSupport.h"
 #include "tests/treeview/keyboard/KeyTreeSupport.h"
 #include "treeview/columns/VTHeader.h"
 #include "treeview/columns/VTreeColumns.h"

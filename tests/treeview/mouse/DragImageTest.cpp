@@ -1,9 +1,9 @@
 // The drag image drawn by the tree itself: its alpha (fading from the centre,
 // none on the colour key), the blend over what the screen shows, the
 // restricted moves, and that hiding gives the screen back.
-#include "tests/classlib/gui/WinTestSupport.h"
-#include "tests/support/ScreenCapture.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/ScreenCapture.h"
+#include "tests/support/gui/WinTestSupport.h"
 #include "treeview/mouse/VTDragImage.h"
 #include "treeview/tree/VTWindowTree.h"
 

@@ -4,9 +4,9 @@
 // wheel and wheel panning.
 #include "classlib/gui/forms/Screen.h"
 #include "classlib/gui/graphics/ImageList.h"
-#include "tests/classlib/gui/WinTestSupport.h"
-#include "tests/support/ScreenCapture.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/ScreenCapture.h"
+#include "tests/support/gui/WinTestSupport.h"
 #include "treeview/columns/VTHeader.h"
 #include "treeview/columns/VTreeColumns.h"
 #include "treeview/mouse/VTPanningIndicator.h"

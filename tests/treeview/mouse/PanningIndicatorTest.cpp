@@ -3,7 +3,7 @@
 // active.
 #include "classlib/core/DialogAnswerQueue.h"
 #include "classlib/core/Exception.h"
-#include "tests/classlib/gui/WinTestSupport.h"
+#include "tests/support/gui/WinTestSupport.h"
 #include "treeview/tree/VTWindowTree.h"
 
 #include <gtest/gtest.h>

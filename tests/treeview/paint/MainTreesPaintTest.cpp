@@ -5,7 +5,7 @@
 #include "classlib/gui/graphics/Bitmap.h"
 #include "classlib/gui/graphics/Canvas.h"
 #include "classlib/gui/window/ThemeServices.h"
-#include "tests/classlib/gui/WinTestSupport.h"
+#include "tests/support/gui/WinTestSupport.h"
 #include "tests/treeview/paint/PaintTestSupport.h"
 #include "treeview/columns/VTHeader.h"
 #include "treeview/header/VTHeaderPainter.h"

@@ -4,7 +4,7 @@
 // marks, the rubber band, erase actions and background pictures.
 #include "classlib/gui/graphics/Bitmap.h"
 #include "classlib/gui/graphics/Canvas.h"
-#include "tests/classlib/gui/WinTestSupport.h"
+#include "tests/support/gui/WinTestSupport.h"
 #include "tests/treeview/paint/PaintTestSupport.h"
 #include "treeview/columns/VTHeader.h"
 

@@ -3,8 +3,8 @@
 // of the client into a foreign device context, and the bevel frame.
 #include "classlib/gui/graphics/Bitmap.h"
 #include "classlib/gui/graphics/Canvas.h"
-#include "tests/classlib/gui/StdControlTestSupport.h"
-#include "tests/classlib/gui/WinTestSupport.h"
+#include "tests/support/gui/StdControlTestSupport.h"
+#include "tests/support/gui/WinTestSupport.h"
 #include "tests/treeview/paint/PaintTestSupport.h"
 #include "treeview/columns/VTHeader.h"
 #include "treeview/core/VTreeHelpers.h"

@@ -4,8 +4,8 @@
 #include "classlib/gui/graphics/Bitmap.h"
 #include "classlib/gui/graphics/Canvas.h"
 #include "classlib/gui/window/ThemeServices.h"
-#include "tests/classlib/gui/WinTestSupport.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/WinTestSupport.h"
 #include "treeview/columns/VTHeader.h"
 
 #include <windows.h>

@@ -6,7 +6,7 @@
 
 #include "classlib/gui/forms/CustomForm.h"
 #include "classlib/gui/graphics/ImageList.h"
-#include "tests/support/ScreenCapture.h"
+#include "tests/support/gui/ScreenCapture.h"
 #include "treeview/tree/VTWindowTree.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The shared check-image lists, the utility glyphs and the header cursors:
 // counts and sizes, the image at every index the check-image table names,
 // and a contact sheet of all of them for a person to judge.
-#include "tests/classlib/gui/WinTestSupport.h"
+#include "tests/support/gui/WinTestSupport.h"
 #include "tests/treeview/shared/SharedTestSupport.h"
 #include "treeview/shared/VTreeGlobals.h"
 #include "treeview/tree/VTWindowTree.h"

@@ -1,5 +1,5 @@
 // The image-list colour and the stretched device-independent copy of a bitmap.
-#include "tests/classlib/gui/WinTestSupport.h"
+#include "tests/support/gui/WinTestSupport.h"
 #include "tests/treeview/shared/SharedTestSupport.h"
 #include "treeview/shared/VTDrawHelpers.h"
 

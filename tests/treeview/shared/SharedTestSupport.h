@@ -5,8 +5,8 @@
 
 #include "classlib/gui/handles/ObjectSelection.h"
 #include "classlib/gui/handles/UniqueHandle.h"
-#include "tests/support/ScreenCapture.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/ScreenCapture.h"
 
 #include <windows.h>
 

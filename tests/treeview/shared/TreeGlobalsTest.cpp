@@ -1,6 +1,6 @@
 // The once-per-process set-up, the clipboard-format registry and the
 // buffered strings of the content exports.
-#include "tests/classlib/gui/WinTestSupport.h"
+#include "tests/support/gui/WinTestSupport.h"
 #include "treeview/shared/BufferedAnsiString.h"
 #include "treeview/shared/ClipboardFormatList.h"
 #include "treeview/shared/VTreeGlobals.h"

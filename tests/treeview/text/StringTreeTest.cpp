@@ -4,8 +4,8 @@
 // static text, the path, new texts and the caption chunk of the stream.
 #include "classlib/gui/graphics/Font.h"
 #include "classlib/io/MemoryStream.h"
-#include "tests/classlib/gui/WinTestSupport.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/WinTestSupport.h"
 #include "tests/treeview/text/TextTreeSupport.h"
 #include "treeview/columns/VTHeader.h"
 #include "treeview/core/VTreeError.h"

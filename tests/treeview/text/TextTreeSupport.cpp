@@ -1,7 +1,7 @@
 #include "tests/treeview/text/TextTreeSupport.h"
 
 #include "classlib/gui/graphics/Font.h"
-#include "tests/classlib/gui/WinTestSupport.h"
+#include "tests/support/gui/WinTestSupport.h"
 #include "treeview/columns/VTHeader.h"
 #include "treeview/columns/VTreeColumns.h"
 

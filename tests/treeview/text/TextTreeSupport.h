@@ -6,7 +6,7 @@
 #include "classlib/gui/forms/CustomForm.h"
 #include "classlib/gui/graphics/Canvas.h"
 #include "classlib/gui/handles/UniqueHandle.h"
-#include "tests/support/ScreenCapture.h"
+#include "tests/support/gui/ScreenCapture.h"
 #include "treeview/text/VStringTree.h"
 
 #include <windows.h>

@@ -1,7 +1,7 @@
 // The tree as a drop target and drop source, driven through the drag
 // manager's COM interfaces as the system's drag loop would drive them.
-#include "tests/support/ScreenCapture.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/ScreenCapture.h"
 #include "tests/treeview/transfer/TransferSupport.h"
 #include "treeview/transfer/VTDragManager.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "classlib/gui/ole/OleInitializer.h"
-#include "tests/classlib/gui/WinTestSupport.h"
+#include "tests/support/gui/WinTestSupport.h"
 #include "treeview/shared/ClipboardFormatList.h"
 #include "treeview/shared/VTreeGlobals.h"
 #include "treeview/tree/VTWindowTree.h"

@@ -4,7 +4,7 @@
 // tree.
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/graphics/ImageList.h"
-#include "tests/classlib/gui/WinTestSupport.h"
+#include "tests/support/gui/WinTestSupport.h"
 #include "treeview/columns/VTHeader.h"
 #include "treeview/columns/VTreeColumns.h"
 #include "treeview/shared/VTreeGlobals.h"

@@ -4,7 +4,7 @@
 // suspension of an update. Driven with messages on a shown form.
 #include "classlib/gui/graphics/ImageList.h"
 #include "classlib/gui/menus/PopupMenu.h"
-#include "tests/classlib/gui/WinTestSupport.h"
+#include "tests/support/gui/WinTestSupport.h"
 #include "treeview/columns/VTHeader.h"
 #include "treeview/core/BaseVTree.h"
 #include "treeview/window/VTAccessibilityFactory.h"

@@ -1,4 +1,4 @@
-#include "tests/classlib/gui/WinTestSupport.h"
+#include "tests/support/gui/WinTestSupport.h"
 
 #include "classlib/gui/actions/Action.h"
 #include "classlib/gui/actions/ActionList.h"

@@ -1,4 +1,4 @@
-#include "tests/classlib/gui/StdControlTestSupport.h"
+#include "tests/support/gui/StdControlTestSupport.h"
 
 #include "classlib/gui/extctrls/Panel.h"
 #include "classlib/gui/extctrls/ScrollBox.h"

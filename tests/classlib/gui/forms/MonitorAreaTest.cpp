@@ -2,7 +2,7 @@
 // a window or point is that screen, with the system's work area inside it.
 #include "classlib/gui/forms/MonitorArea.h"
 #include "classlib/gui/forms/Screen.h"
-#include "tests/classlib/gui/WinTestSupport.h"
+#include "tests/support/gui/WinTestSupport.h"
 
 #include <gtest/gtest.h>
 

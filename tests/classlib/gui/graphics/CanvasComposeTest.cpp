@@ -2,8 +2,8 @@
 // puts back the origin and the clip of the one around it.
 #include "classlib/gui/graphics/Bitmap.h"
 #include "classlib/gui/graphics/Canvas.h"
-#include "tests/support/ScreenCapture.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/ScreenCapture.h"
 
 #include <gtest/gtest.h>
 

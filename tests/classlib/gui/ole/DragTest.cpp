@@ -1,4 +1,4 @@
-#include "tests/classlib/gui/WinTestSupport.h"
+#include "tests/support/gui/WinTestSupport.h"
 
 #include "classlib/gui/ole/DragControlObject.h"
 #include "classlib/gui/ole/DragManager.h"

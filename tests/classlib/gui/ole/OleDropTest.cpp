@@ -1,4 +1,4 @@
-#include "tests/classlib/gui/WinTestSupport.h"
+#include "tests/support/gui/WinTestSupport.h"
 
 #include "classlib/core/Exception.h"
 #include "classlib/gui/ole/DropTarget.h"

@@ -1,4 +1,4 @@
-#include "tests/classlib/gui/StdControlTestSupport.h"
+#include "tests/support/gui/StdControlTestSupport.h"
 
 #include "classlib/gui/stdctrls/Edit.h"
 #include "classlib/gui/stdctrls/Memo.h"

@@ -1,5 +1,5 @@
-#include "tests/classlib/gui/StdControlTestSupport.h"
-#include "tests/support/ScreenCapture.h"
+#include "tests/support/gui/ScreenCapture.h"
+#include "tests/support/gui/StdControlTestSupport.h"
 
 #include "classlib/gui/stdctrls/ComboBox.h"
 #include "classlib/gui/stdctrls/ListBox.h"

@@ -1,4 +1,4 @@
-#include "tests/classlib/gui/StdControlTestSupport.h"
+#include "tests/support/gui/StdControlTestSupport.h"
 
 #include "classlib/gui/graphics/ImageList.h"
 #include "classlib/gui/views/TreeView.h"

@@ -1,7 +1,7 @@
 // The small notification methods a derived control overrides instead of a
 // message switch: mouse enter and leave (windowed and windowless), enabled,
 // focus and theme changes, in order, with the events still firing after them.
-#include "tests/classlib/gui/WinTestSupport.h"
+#include "tests/support/gui/WinTestSupport.h"
 
 #include <gtest/gtest.h>
 

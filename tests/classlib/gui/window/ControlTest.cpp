@@ -1,11 +1,11 @@
-#include "tests/classlib/gui/WinTestSupport.h"
+#include "tests/support/gui/WinTestSupport.h"
 
 #include "classlib/gui/handles/ClientDC.h"
 #include "classlib/gui/handles/ObjectSelection.h"
 #include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/gui/menus/PopupMenuBase.h"
-#include "tests/support/ScreenCapture.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/ScreenCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Who holds the mouse between a press and its release, what cancel mode ends,
 // and the mouse's arrival and departure at platform controls: all with real
 // input, since capture and hover tracking live in the platform's input queue.
-#include "tests/classlib/gui/StdControlTestSupport.h"
+#include "tests/support/gui/StdControlTestSupport.h"
 
 #include <gtest/gtest.h>
 

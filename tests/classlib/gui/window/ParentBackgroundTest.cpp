@@ -7,7 +7,7 @@
 #include "classlib/gui/graphics/Bitmap.h"
 #include "classlib/gui/graphics/Canvas.h"
 #include "classlib/gui/window/CustomControl.h"
-#include "tests/classlib/gui/WinTestSupport.h"
+#include "tests/support/gui/WinTestSupport.h"
 
 #include <gtest/gtest.h>
 

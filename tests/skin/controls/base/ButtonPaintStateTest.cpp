@@ -2,7 +2,7 @@
 // the parent holds the mouse for it and tells it of enter and leave, and its
 // paint state carries the behaviour's hover and press with its own down and
 // default flags.
-#include "tests/classlib/gui/WinTestSupport.h"
+#include "tests/support/gui/WinTestSupport.h"
 
 #include "skin/controls/base/ButtonPaintState.h"
 

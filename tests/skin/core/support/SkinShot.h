@@ -4,8 +4,8 @@
 #pragma once
 
 #include "skin/core/bitmaps/TbsBitmap.h"
-#include "tests/support/ScreenCapture.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/ScreenCapture.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
 #include "skin/core/animation/win/FreezeList.h"
 
 #include "skin/core/animation/win/TseLockPopup.h"
-#include "tests/classlib/gui/WinTestSupport.h"
+#include "tests/support/gui/WinTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 #include "classlib/gui/stdctrls/ComboBox.h"
 #include "classlib/gui/window/Timer.h"
 #include "skin/core/animation/win/TseAnimation.h"
-#include "tests/classlib/gui/WinTestSupport.h"
 #include "tests/skin/core/support/SkinShot.h"
-#include "tests/support/ScreenCapture.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/ScreenCapture.h"
+#include "tests/support/gui/WinTestSupport.h"
 
 #include <gtest/gtest.h>
 

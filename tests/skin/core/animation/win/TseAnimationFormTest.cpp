@@ -3,9 +3,9 @@
 #include "skin/core/animation/win/FreezeList.h"
 #include "skin/core/animation/win/TseAnimation.h"
 #include "skin/core/animation/win/TseLockControl.h"
-#include "tests/classlib/gui/WinTestSupport.h"
 #include "tests/skin/core/platform/ScopedSkinUtils.h"
 #include "tests/skin/core/platform/TestLibraryLoader.h"
+#include "tests/support/gui/WinTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "skin/core/animation/win/TseLockControl.h"
 #include "skin/core/animutil/win/ControlGeometry.h"
 #include "skin/core/bitmaps/BitmapList.h"
-#include "tests/classlib/gui/WinTestSupport.h"
+#include "tests/support/gui/WinTestSupport.h"
 
 #include <gtest/gtest.h>
 

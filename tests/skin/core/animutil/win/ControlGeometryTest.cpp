@@ -4,7 +4,7 @@
 #include "classlib/gui/forms/CustomForm.h"
 #include "classlib/gui/window/ClientOffset.h"
 #include "classlib/image/PixelBuffer.h"
-#include "tests/classlib/gui/WinTestSupport.h"
+#include "tests/support/gui/WinTestSupport.h"
 
 #include <gtest/gtest.h>
 

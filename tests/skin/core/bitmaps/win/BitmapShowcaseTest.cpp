@@ -5,8 +5,8 @@
 #include "skin/core/effects/StackBlur.h"
 #include "skin/core/effects/TbsEffectBmp.h"
 
-#include "tests/support/ScreenCapture.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/ScreenCapture.h"
 
 #include <gtest/gtest.h>
 

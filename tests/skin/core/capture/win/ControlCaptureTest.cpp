@@ -5,7 +5,7 @@
 #include "classlib/gui/window/ClientOffset.h"
 #include "skin/core/animutil/win/ControlGeometry.h"
 #include "skin/core/capture/CaptureMessages.h"
-#include "tests/classlib/gui/WinTestSupport.h"
+#include "tests/support/gui/WinTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The skin messages as real forms receive them: top-level forms of the
 // screen's form list that record every skin message, a layered-border window
 // among them, and the owner form of the skin data.
-#include "tests/classlib/gui/WinTestSupport.h"
+#include "tests/support/gui/WinTestSupport.h"
 
 #include "classlib/io/Zlib.h"
 #include "classlib/text/StringList.h"

@@ -7,8 +7,8 @@
 #include "classlib/gui/window/CustomControl.h"
 #include "classlib/gui/window/Timer.h"
 #include "skin/core/layered/win/TbsLayerWindow.h"
-#include "tests/support/ScreenCapture.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/ScreenCapture.h"
 
 #include <gtest/gtest.h>
 

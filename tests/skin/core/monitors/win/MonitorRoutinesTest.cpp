@@ -3,9 +3,9 @@
 #include "classlib/gui/forms/CustomForm.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/platform/AnimationPlatform.h"
-#include "tests/classlib/gui/WinTestSupport.h"
 #include "tests/skin/core/platform/ScopedSkinUtils.h"
 #include "tests/skin/core/platform/TestLibraryLoader.h"
+#include "tests/support/gui/WinTestSupport.h"
 
 #include <gtest/gtest.h>
 

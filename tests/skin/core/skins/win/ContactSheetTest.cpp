@@ -13,8 +13,8 @@
 #include "skin/core/data/TbsCompressedStoredSkin.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "tests/skin/core/data/SkinFixture.h"
-#include "tests/support/ScreenCapture.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/ScreenCapture.h"
 
 #include <gtest/gtest.h>
 

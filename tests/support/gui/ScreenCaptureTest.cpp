@@ -1,4 +1,4 @@
-#include "tests/support/ScreenCapture.h"
+#include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,9 @@
 #pragma once
 
 #include "classlib/text/win/WideText.h"
-#include "tests/classlib/gui/WinTestSupport.h"
-#include "tests/support/ScreenCapture.h"
+#include "tests/support/gui/InputDriver.h"
+#include "tests/support/gui/ScreenCapture.h"
+#include "tests/support/gui/WinTestSupport.h"
 
 #include <windows.h>
 
@@ -40,14 +41,7 @@ inline void TrackedClickAt(HWND window, int x, int y, bool right = false) {
 // Real mouse input: the pointer moved to a screen point, with the button
 // flags given (MOUSEEVENTF_LEFTDOWN, ...) pressed or released there.
 inline void MouseAt(cl::TPoint screen, DWORD flags = 0) {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    const int w = ::GetSystemMetrics(SM_CXSCREEN) - 1;
-    const int h = ::GetSystemMetrics(SM_CYSCREEN) - 1;
-    input.mi.dx = (screen.X * 65535 + w / 2) / w;
-    input.mi.dy = (screen.Y * 65535 + h / 2) / h;
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | flags;
-    ::SendInput(1, &input, sizeof(input));
+    testing_support::InjectMouse(screen, flags);
 }
 
 // Puts the pointer back in the screen's far corner when the test ends, away
@@ -56,10 +50,7 @@ struct MouseParkedAfterwards {
     MouseParkedAfterwards() = default;
     MouseParkedAfterwards(const MouseParkedAfterwards&) = delete;
     MouseParkedAfterwards& operator=(const MouseParkedAfterwards&) = delete;
-    ~MouseParkedAfterwards() {
-        MouseAt({::GetSystemMetrics(SM_CXSCREEN) - 2, ::GetSystemMetrics(SM_CYSCREEN) - 2});
-        wintest::PumpUntil([] { return false; }, 50);
-    }
+    ~MouseParkedAfterwards() { testing_support::ParkPointer(); }
 };
 
 // The screen point of a client point of the control.

@@ -1,4 +1,4 @@
-#include "tests/support/ScreenCapture.h"
+#include "tests/support/gui/ScreenCapture.h"
 
 #include "classlib/gui/handles/ClientDC.h"
 #include "classlib/gui/handles/ObjectSelection.h"
