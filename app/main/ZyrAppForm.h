@@ -3,7 +3,7 @@
 // application object owns it.
 #pragma once
 
-#include "classlib/gui/forms/CustomForm.h"
+#include "classlib/gui/forms/TCustomForm.h"
 
 class TZyrApp_Form : public cl::TForm {
     CL_CLASS(TZyrApp_Form, cl::TForm)

@@ -3,8 +3,8 @@
 // several runs of a million messages each. The control has no window, so the
 // figure is the chain's and the control's own dispatch, not the platform's.
 //   wine classlib_window_proc_bench.exe [runs]
-#include "classlib/gui/forms/Application.h"
-#include "classlib/gui/window/GraphicControl.h"
+#include "classlib/gui/forms/TApplication.h"
+#include "classlib/gui/window/TGraphicControl.h"
 
 #include <windows.h>
 

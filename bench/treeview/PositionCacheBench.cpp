@@ -2,7 +2,7 @@
 // nodes a lookup by position walks with and without the cache, and how long a
 // structural change waits for a running build to stop. Runs on the windowless
 // control base, whose state hand-over stands in for the window message.
-#include "treeview/core/BaseVTree.h"
+#include "treeview/core/TBaseVTree.h"
 #include "treeview/core/VTWorkerThread.h"
 
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 // window's variable tree does it inside one update: clear, one node per
 // variable, the question nodes inserted before them, every variable moved
 // under its question, then everything expanded and collapsed again.
-#include "treeview/core/BaseVTree.h"
+#include "treeview/core/TBaseVTree.h"
 
 #include <benchmark/benchmark.h>
 

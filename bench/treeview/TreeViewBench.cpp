@@ -2,7 +2,7 @@
 // selecting all top-level nodes, sorting one long sibling list, moving the
 // nodes of one long list under other parents, and clearing.
 // Deterministic and windowless, so it runs under callgrind as it is.
-#include "treeview/core/BaseVTree.h"
+#include "treeview/core/TBaseVTree.h"
 
 #include <benchmark/benchmark.h>
 

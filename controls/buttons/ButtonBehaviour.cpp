@@ -1,6 +1,6 @@
 #include "controls/buttons/ButtonBehaviour.h"
 
-#include "classlib/gui/window/Timer.h"
+#include "classlib/gui/window/TTimer.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 // Windowed and windowless controls use it alike; plain and skinned buttons share it.
 #pragma once
 
-#include "classlib/gui/window/Control.h"
+#include "classlib/gui/window/TControl.h"
 #include "controls/common/ControlState.h"
 #include "controls/common/RepeatScheduler.h"
 

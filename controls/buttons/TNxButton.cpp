@@ -1,9 +1,9 @@
 #include "controls/buttons/TNxButton.h"
 
-#include "classlib/gui/extctrls/CustomPanel.h"
-#include "classlib/gui/forms/CustomForm.h"
+#include "classlib/gui/extctrls/TCustomPanel.h"
+#include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/handles/WinGeometry.h"
-#include "classlib/gui/window/ThemeServices.h"
+#include "classlib/gui/window/TThemeServices.h"
 #include "controls/drawing/NxText.h"
 #include "controls/drawing/TDrawProvider.h"
 

@@ -7,9 +7,9 @@
 #pragma once
 
 #include "classlib/core/ModalResult.h"
-#include "classlib/gui/actions/ControlActionLink.h"
-#include "classlib/gui/graphics/Bitmap.h"
-#include "classlib/gui/window/CustomControl.h"
+#include "classlib/gui/actions/TControlActionLink.h"
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/window/TCustomControl.h"
 #include "controls/buttons/ButtonBehaviour.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 // owner of every write through OnChange, also of a value equal to the old one.
 #pragma once
 
-#include "classlib/core/Persistent.h"
+#include "classlib/core/TPersistent.h"
 
 #include <functional>
 

@@ -2,7 +2,7 @@
 // colours of a colour scheme.
 #pragma once
 
-#include "classlib/gui/graphics/Canvas.h"
+#include "classlib/gui/graphics/TCanvas.h"
 #include "controls/common/ColorScheme.h"
 
 namespace nx {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "classlib/geometry/Geometry.h"
-#include "classlib/gui/graphics/Canvas.h"
+#include "classlib/gui/graphics/TCanvas.h"
 
 namespace nx {
 

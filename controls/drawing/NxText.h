@@ -6,8 +6,8 @@
 
 #include "classlib/core/Types.h"
 #include "classlib/geometry/Geometry.h"
-#include "classlib/gui/graphics/Canvas.h"
-#include "classlib/gui/window/Control.h"
+#include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/window/TControl.h"
 
 namespace nx {
 

@@ -3,8 +3,8 @@
 // GrayscaleBitmap change theirs in place.
 #pragma once
 
-#include "classlib/gui/graphics/Bitmap.h"
-#include "classlib/gui/graphics/Canvas.h"
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TCanvas.h"
 
 namespace nx {
 

@@ -1,7 +1,7 @@
 #include "controls/edits/EditBorder.h"
 
 #include "classlib/gui/handles/WindowDC.h"
-#include "classlib/gui/window/ThemeServices.h"
+#include "classlib/gui/window/TThemeServices.h"
 
 namespace nx {
 

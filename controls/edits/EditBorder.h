@@ -3,7 +3,7 @@
 // control's colour for a border width of its own.
 #pragma once
 
-#include "classlib/gui/window/WinControl.h"
+#include "classlib/gui/window/TWinControl.h"
 
 namespace nx {
 

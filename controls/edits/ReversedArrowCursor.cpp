@@ -1,6 +1,6 @@
 #include "controls/edits/ReversedArrowCursor.h"
 
-#include "classlib/gui/forms/Screen.h"
+#include "classlib/gui/forms/TScreen.h"
 
 #include <windows.h>
 

@@ -3,7 +3,7 @@
 // screen (which owns it) under one id.
 #pragma once
 
-#include "classlib/gui/window/Control.h"
+#include "classlib/gui/window/TControl.h"
 
 namespace nx {
 

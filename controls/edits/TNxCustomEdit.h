@@ -4,8 +4,8 @@
 // the margins and the information box are owned.
 #pragma once
 
-#include "classlib/gui/graphics/Bitmap.h"
-#include "classlib/gui/stdctrls/CustomEdit.h"
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/stdctrls/TCustomEdit.h"
 #include "controls/edits/TNxEditMargins.h"
 
 #include <functional>

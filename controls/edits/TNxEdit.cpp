@@ -1,6 +1,6 @@
 #include "controls/edits/TNxEdit.h"
 
-#include "classlib/gui/forms/Screen.h"
+#include "classlib/gui/forms/TScreen.h"
 #include "controls/edits/ReversedArrowCursor.h"
 
 namespace nx {

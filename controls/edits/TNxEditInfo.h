@@ -3,7 +3,7 @@
 // area beside it. A press on the glyph reaches the edit's glyph click.
 #pragma once
 
-#include "classlib/gui/window/CustomControl.h"
+#include "classlib/gui/window/TCustomControl.h"
 
 namespace nx {
 

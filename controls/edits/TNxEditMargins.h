@@ -2,7 +2,7 @@
 // re-creates the edit's window so that the margins apply.
 #pragma once
 
-#include "classlib/core/Persistent.h"
+#include "classlib/core/TPersistent.h"
 
 namespace nx {
 

@@ -2,7 +2,7 @@
 // formatting rectangle) and the themed frame of the plain edits.
 #pragma once
 
-#include "classlib/gui/stdctrls/CustomMemo.h"
+#include "classlib/gui/stdctrls/TCustomMemo.h"
 #include "classlib/text/Format.h"
 
 namespace nx {

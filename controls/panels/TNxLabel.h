@@ -5,7 +5,7 @@
 // working when the label lets go. The associate is not owned; the margins are.
 #pragma once
 
-#include "classlib/gui/extctrls/Label.h"
+#include "classlib/gui/extctrls/TLabel.h"
 #include "classlib/gui/window/WindowProcLink.h"
 #include "controls/common/ControlGeometry.h"
 #include "controls/common/TMargins.h"

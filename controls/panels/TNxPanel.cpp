@@ -1,7 +1,7 @@
 #include "controls/panels/TNxPanel.h"
 
 #include "classlib/gui/window/ParentBackground.h"
-#include "classlib/gui/window/ThemeServices.h"
+#include "classlib/gui/window/TThemeServices.h"
 #include "controls/drawing/NxGradients.h"
 #include "controls/drawing/NxText.h"
 #include "controls/theme/NxThemesSupport.h"

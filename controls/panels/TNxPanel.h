@@ -6,8 +6,8 @@
 #pragma once
 
 #include "classlib/core/EnumSet.h"
-#include "classlib/gui/graphics/Pen.h"
-#include "classlib/gui/window/CustomControl.h"
+#include "classlib/gui/graphics/TPen.h"
+#include "classlib/gui/window/TCustomControl.h"
 #include "controls/common/ColorScheme.h"
 #include "controls/common/TNxMargins.h"
 

@@ -2,7 +2,7 @@
 // edge lines and five grip dots in the colours of a colour scheme.
 #pragma once
 
-#include "classlib/gui/extctrls/Splitter.h"
+#include "classlib/gui/extctrls/TSplitter.h"
 #include "controls/common/ColorScheme.h"
 
 namespace nx {

@@ -1,7 +1,7 @@
 #include "gdiplus/fill/TGDIPFill.h"
 
 #include "classlib/core/Exception.h"
-#include "classlib/gui/ole/Clipboard.h"
+#include "classlib/gui/ole/TClipboard.h"
 #include "classlib/io/IniFile.h"
 #include "classlib/io/MemIniFile.h"
 #include "classlib/io/MemoryStream.h"

@@ -5,7 +5,7 @@
 // announced through OnChange unless updates are held.
 #pragma once
 
-#include "classlib/core/Persistent.h"
+#include "classlib/core/TPersistent.h"
 #include "classlib/image/Color.h"
 #include "gdiplus/core/GdiplusApi.h"
 #include "gdiplus/images/TGDIPPicture.h"

@@ -5,7 +5,7 @@
 
 #include "classlib/core/Types.h"
 #include "classlib/geometry/Geometry.h"
-#include "classlib/gui/graphics/Font.h"
+#include "classlib/gui/graphics/TFont.h"
 #include "gdiplus/core/GdiplusApi.h"
 #include "gdiplus/core/TGPLastStatus.h"
 #include "gdiplus/core/TGdiplusBase.h"

@@ -1,7 +1,7 @@
 #include "gdiplus/images/TGDIPPicture.h"
 
-#include "classlib/gui/graphics/Canvas.h"
-#include "classlib/gui/graphics/Picture.h"
+#include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/graphics/TPicture.h"
 #include "classlib/io/ReadOnlyMemoryStream.h"
 #include "classlib/text/StrUtils.h"
 #include "gdiplus/brushes/TGPTextureBrush.h"

@@ -4,8 +4,8 @@
 // or allocated simply does not appear.
 #pragma once
 
-#include "classlib/gui/graphics/Bitmap.h"
-#include "classlib/gui/graphics/Graphic.h"
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TGraphic.h"
 #include "classlib/io/MemoryStream.h"
 #include "gdiplus/values/GPValues.h"
 

@@ -5,8 +5,8 @@
 // Its look is its Appearance; the numbers and animations are its state.
 #pragma once
 
-#include "classlib/gui/window/CustomControl.h"
-#include "classlib/gui/window/Timer.h"
+#include "classlib/gui/window/TCustomControl.h"
+#include "classlib/gui/window/TTimer.h"
 #include "gdiplus/model/TSmoothProgressState.h"
 #include "gdiplus/progress/TGDIPProgress.h"
 

@@ -3,7 +3,7 @@
 // through FontStyleOf and TGPGraphics::MakeFont.
 #pragma once
 
-#include "classlib/gui/graphics/Font.h"
+#include "classlib/gui/graphics/TFont.h"
 #include "gdiplus/core/GdiplusApi.h"
 #include "gdiplus/core/TGPLastStatus.h"
 #include "gdiplus/core/TGdiplusBase.h"

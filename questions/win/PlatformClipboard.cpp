@@ -2,7 +2,7 @@
 
 #include "base/XWLang.h"
 #include "classlib/core/Exception.h"
-#include "classlib/gui/ole/Clipboard.h"
+#include "classlib/gui/ole/TClipboard.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // built on the worker thread and searched by the node lookups. The build
 // reads node links and stored heights only; state changes and anything that
 // touches the window happen on the tree's own thread.
-#include "treeview/core/BaseVTree.h"
+#include "treeview/core/TBaseVTree.h"
 
 #include "treeview/core/VTWorkerThread.h"
 

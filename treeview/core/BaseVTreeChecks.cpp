@@ -1,6 +1,6 @@
 // Check states: the next state of a click, applying it, and tri-state and
 // radio-button propagation between parents, children and siblings.
-#include "treeview/core/BaseVTree.h"
+#include "treeview/core/TBaseVTree.h"
 
 namespace {
 

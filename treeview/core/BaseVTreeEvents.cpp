@@ -1,9 +1,9 @@
 // The event layer: every event fires from one Do... operation with the
 // tree's default answer, state changes go through DoStateChange, and changes
 // are recorded and announced at once, after an update or after a delay.
-#include "treeview/core/BaseVTree.h"
+#include "treeview/core/TBaseVTree.h"
 
-#include "treeview/columns/VTHeader.h"
+#include "treeview/columns/TVTHeader.h"
 
 void TBaseVTree::DoStateChange(TVTreeStates enter, TVTreeStates leave) {
     const TVTreeStates actual = (enter - states_) + (states_ * leave);

@@ -1,9 +1,9 @@
 // Expansion, visibility, sorting, the update lock and synchronous mode,
 // re-initialisation, row heights and copying a tree's settings.
-#include "treeview/core/BaseVTree.h"
+#include "treeview/core/TBaseVTree.h"
 
 #include "classlib/core/ScopeGuard.h"
-#include "treeview/columns/VTHeader.h"
+#include "treeview/columns/TVTHeader.h"
 
 #include <algorithm>
 #include <vector>

@@ -2,12 +2,12 @@
 // cell and text rectangles, scrolling a node or column into view, and the
 // invalidation of rows, columns and everything below a row, and the width a
 // column needs for its content.
-#include "treeview/core/BaseVTree.h"
+#include "treeview/core/TBaseVTree.h"
 
 #include "classlib/core/ScopeGuard.h"
-#include "treeview/columns/VTHeader.h"
-#include "treeview/columns/VTreeColumn.h"
-#include "treeview/columns/VTreeColumns.h"
+#include "treeview/columns/TVTHeader.h"
+#include "treeview/columns/TVTreeColumn.h"
+#include "treeview/columns/TVTreeColumns.h"
 
 #include <algorithm>
 #include <cstdint>

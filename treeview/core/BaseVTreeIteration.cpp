@@ -1,6 +1,6 @@
 // Walking the node store: first/next/previous/last in tree order and in visible
 // order, with and without initialising, the callback walk, positions and levels.
-#include "treeview/core/BaseVTree.h"
+#include "treeview/core/TBaseVTree.h"
 
 #include "treeview/core/VTreeHelpers.h"
 

@@ -1,10 +1,10 @@
 // Scroll offsets, ranges and the scroll bars that mirror them. Every scroll
 // goes through ApplyScrollOffset, which clamps the offsets to the content.
-#include "treeview/core/BaseVTree.h"
+#include "treeview/core/TBaseVTree.h"
 
 #include "classlib/core/ScopeGuard.h"
-#include "treeview/columns/VTHeader.h"
-#include "treeview/columns/VTreeColumns.h"
+#include "treeview/columns/TVTHeader.h"
+#include "treeview/columns/TVTreeColumns.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // The selection store: selected flags mirrored by an array sorted by node
 // address, constrained additions, ranges, and the focus.
-#include "treeview/core/BaseVTree.h"
+#include "treeview/core/TBaseVTree.h"
 
-#include "treeview/columns/VTHeader.h"
+#include "treeview/columns/TVTHeader.h"
 #include "treeview/core/VTreeHelpers.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The tree's node streams: the file header, node blocks of typed chunks, and
 // loading them back. Every size and count read is checked against the bytes
 // that remain, and a whole stream is checked before the tree is cleared.
-#include "treeview/core/BaseVTree.h"
+#include "treeview/core/TBaseVTree.h"
 
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/io/FileStream.h"

@@ -1,7 +1,7 @@
 // Nodes handed from tree to tree: a completed cut or a drop moves them, a
 // paste or a copying drop makes new nodes of their node blocks. The window
 // tree brings the data objects; what happens to the nodes is decided here.
-#include "treeview/core/BaseVTree.h"
+#include "treeview/core/TBaseVTree.h"
 
 #include "classlib/io/ReadOnlyMemoryStream.h"
 

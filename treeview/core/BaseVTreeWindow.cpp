@@ -2,11 +2,11 @@
 // destruction, timers, themes, the header's place in the non-client area and
 // the platform tree-view messages, plus the properties that re-create or
 // rescale the window.
-#include "treeview/core/BaseVTree.h"
+#include "treeview/core/TBaseVTree.h"
 
 #include "classlib/core/ScopeGuard.h"
-#include "treeview/columns/VTHeader.h"
-#include "treeview/columns/VTreeColumns.h"
+#include "treeview/columns/TVTHeader.h"
+#include "treeview/columns/TVTreeColumns.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -4,9 +4,9 @@
 #pragma once
 
 #ifdef _WIN32
-#include "treeview/window/VTWindowControl.h"
+#include "treeview/window/TVTWindowControl.h"
 using TVTControlBase = TVTWindowControl;
 #else
-#include "treeview/core/posix/VTHeadlessControl.h"
+#include "treeview/core/posix/TVTHeadlessControl.h"
 using TVTControlBase = TVTHeadlessControl;
 #endif

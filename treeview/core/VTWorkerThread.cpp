@@ -1,7 +1,7 @@
 #include "treeview/core/VTWorkerThread.h"
 
 #include "classlib/core/Exception.h"
-#include "treeview/core/BaseVTree.h"
+#include "treeview/core/TBaseVTree.h"
 
 #include <algorithm>
 #include <memory>

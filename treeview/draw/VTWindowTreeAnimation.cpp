@@ -1,15 +1,15 @@
 // The window tree's animations: the timed run of steps, the animated toggle
 // (up to two bands of the window scrolled step by step while a node opens or
 // closes) and the animated column resize.
-#include "treeview/tree/VTWindowTree.h"
+#include "treeview/tree/TVTWindowTree.h"
 
 #include "classlib/core/ScopeGuard.h"
-#include "classlib/gui/forms/Application.h"
+#include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/handles/ClientDC.h"
 #include "classlib/gui/handles/WinColor.h"
 #include "classlib/gui/handles/WindowDC.h"
 #include "classlib/image/Color.h"
-#include "treeview/columns/VTHeader.h"
+#include "treeview/columns/TVTHeader.h"
 
 #include <windows.h>
 #include <mmsystem.h>

@@ -1,12 +1,12 @@
 // The window tree's in-place editing: whether a cell may be edited, starting
 // an edit through the application's or the text tree's edit link, keeping the
 // editor over the cell, and ending or cancelling it.
-#include "treeview/tree/VTWindowTree.h"
+#include "treeview/tree/TVTWindowTree.h"
 
 #include "classlib/core/Exception.h"
 #include "classlib/core/ScopeGuard.h"
-#include "classlib/gui/forms/Application.h"
-#include "treeview/columns/VTHeader.h"
+#include "classlib/gui/forms/TApplication.h"
+#include "treeview/columns/TVTHeader.h"
 #include "treeview/core/VTreeError.h"
 
 bool TVTWindowTree::EditMessage(cl::TMessage& message) {

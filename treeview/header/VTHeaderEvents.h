@@ -5,7 +5,7 @@
 
 #include "classlib/geometry/Geometry.h"
 #include "classlib/gui/window/Messages.h"
-#include "treeview/columns/VTHeader.h"
+#include "treeview/columns/TVTHeader.h"
 #include "treeview/core/PackedSet.h"
 #include "treeview/core/VTreeTypes.h"
 

@@ -1,9 +1,9 @@
 // The tree's side of its header: the messages handed to the header's mouse
 // handling, fitting and restoring columns, and the header events.
-#include "classlib/gui/graphics/Canvas.h"
-#include "treeview/columns/VTHeader.h"
-#include "treeview/columns/VTreeColumns.h"
-#include "treeview/tree/VTWindowTree.h"
+#include "classlib/gui/graphics/TCanvas.h"
+#include "treeview/columns/TVTHeader.h"
+#include "treeview/columns/TVTreeColumns.h"
+#include "treeview/tree/TVTWindowTree.h"
 
 bool TVTWindowTree::HeaderMessage(cl::TMessage& message) {
     return headerInput_.ProcessHeaderMessage(message);

@@ -1,15 +1,15 @@
 // The window tree's hints: whether and where a hint shows (CM_HINTSHOW), how
 // long the application waits before it (CM_HINTSHOWPAUSE), and the texts
 // and animation the hint window asks of the tree.
-#include "classlib/gui/forms/Application.h"
-#include "classlib/gui/forms/Screen.h"
-#include "classlib/gui/graphics/Canvas.h"
+#include "classlib/gui/forms/TApplication.h"
+#include "classlib/gui/forms/TScreen.h"
+#include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/window/Messages.h"
-#include "treeview/columns/VTHeader.h"
-#include "treeview/columns/VTreeColumns.h"
-#include "treeview/hints/VTreeHintWindow.h"
+#include "treeview/columns/TVTHeader.h"
+#include "treeview/columns/TVTreeColumns.h"
+#include "treeview/hints/TVTreeHintWindow.h"
 #include "treeview/shared/VTreeGlobals.h"
-#include "treeview/tree/VTWindowTree.h"
+#include "treeview/tree/TVTWindowTree.h"
 
 #include <algorithm>
 #include <memory>

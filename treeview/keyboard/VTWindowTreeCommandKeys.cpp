@@ -1,9 +1,9 @@
 // The command keys: expanding and collapsing, select all, Escape, the check
 // box under Space, the context-menu key, help, F2; any other printable key
 // goes to the incremental search with the character it makes.
-#include "classlib/gui/forms/Application.h"
-#include "treeview/columns/VTHeader.h"
-#include "treeview/tree/VTWindowTree.h"
+#include "classlib/gui/forms/TApplication.h"
+#include "treeview/columns/TVTHeader.h"
+#include "treeview/tree/TVTWindowTree.h"
 
 #include <algorithm>
 

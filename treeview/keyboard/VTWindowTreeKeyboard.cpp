@@ -2,8 +2,8 @@
 // focus, cancel mode, the context-menu message and the search's timer. A
 // check box pressed by Space stays pressed until Space is released or another
 // key is pressed.
-#include "classlib/gui/forms/Application.h"
-#include "treeview/tree/VTWindowTree.h"
+#include "classlib/gui/forms/TApplication.h"
+#include "treeview/tree/TVTWindowTree.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
 // The navigation keys: Backspace, Tab, the page, home, end and arrow keys.
 // Each moves the focus (or, with Ctrl, the view); afterwards the selection
 // follows the focus: cleared without Shift, extended or toggled with it.
-#include "treeview/columns/VTHeader.h"
+#include "treeview/columns/TVTHeader.h"
 #include "treeview/core/VTreeHelpers.h"
-#include "treeview/tree/VTWindowTree.h"
+#include "treeview/tree/TVTWindowTree.h"
 
 void TVTWindowTree::NavigationKey(WORD key, cl::TShiftState shift) {
     const bool multiSelect = TreeOptions().SelectionOptions().Contains(toMultiSelect);

@@ -1,8 +1,8 @@
 // Node popup menus: the application names a menu for a node (or, when it
 // asks, for one of the node's ancestors); the tree shows it at a client
 // position and swallows the context-menu message that follows.
-#include "classlib/gui/menus/PopupMenuBase.h"
-#include "treeview/tree/VTWindowTree.h"
+#include "classlib/gui/menus/TPopupMenuBase.h"
+#include "treeview/tree/TVTWindowTree.h"
 
 cl::TPopupMenuBase* TVTWindowTree::DoGetPopupMenu(PVNode node, TColumnIndex column, cl::TPoint position) {
     if (!OnGetPopupMenu) return nullptr;

@@ -2,7 +2,7 @@
 // the next node whose text begins with it, wrapping at the ends; Backspace
 // searches backwards with the shortened text. The characters are taken as
 // the UTF-16 units the window receives, so any script can be searched.
-#include "treeview/tree/VTWindowTree.h"
+#include "treeview/tree/TVTWindowTree.h"
 
 int TVTWindowTree::DoIncrementalSearch(PVNode node, const cl::ustring& text) {
     int result = 0;

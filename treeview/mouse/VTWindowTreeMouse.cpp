@@ -2,14 +2,14 @@
 // and a double click do to focus, selection, expansion, check boxes, pending
 // edits and node heights.
 #include "classlib/core/Exception.h"
-#include "classlib/gui/forms/Application.h"
-#include "classlib/gui/forms/Screen.h"
+#include "classlib/gui/forms/TApplication.h"
+#include "classlib/gui/forms/TScreen.h"
 #include "classlib/gui/window/Messages.h"
-#include "treeview/columns/VTHeader.h"
-#include "treeview/columns/VTreeColumns.h"
-#include "treeview/mouse/VTDragImage.h"
-#include "treeview/mouse/VTPanningIndicator.h"
-#include "treeview/tree/VTWindowTree.h"
+#include "treeview/columns/TVTHeader.h"
+#include "treeview/columns/TVTreeColumns.h"
+#include "treeview/mouse/TVTDragImage.h"
+#include "treeview/mouse/TVTPanningIndicator.h"
+#include "treeview/tree/TVTWindowTree.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // The rubber band under the mouse: pending until it is larger than the drag
 // threshold, then drawn and applied at every move, ended at button-up.
-#include "classlib/gui/forms/Screen.h"
-#include "treeview/columns/VTHeader.h"
-#include "treeview/tree/VTWindowTree.h"
+#include "classlib/gui/forms/TScreen.h"
+#include "treeview/columns/TVTHeader.h"
+#include "treeview/tree/TVTWindowTree.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,12 +1,12 @@
 // Where inside a row the mouse is, and what follows it there: the hot node,
 // the cursor, and what leaving the window forgets.
-#include "classlib/gui/forms/Screen.h"
-#include "classlib/gui/graphics/Bitmap.h"
-#include "classlib/gui/graphics/CustomImageList.h"
-#include "treeview/columns/VTHeader.h"
-#include "treeview/columns/VTreeColumns.h"
+#include "classlib/gui/forms/TScreen.h"
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TCustomImageList.h"
+#include "treeview/columns/TVTHeader.h"
+#include "treeview/columns/TVTreeColumns.h"
 #include "treeview/shared/VTreeGlobals.h"
-#include "treeview/tree/VTWindowTree.h"
+#include "treeview/tree/TVTWindowTree.h"
 
 void TVTWindowTree::GetHitTestInfoAt(int x, int y, bool relative, THitInfo& hitInfo) {
     TBaseVTree::GetHitTestInfoAt(x, y, relative, hitInfo);

@@ -1,8 +1,8 @@
 // Selecting with the mouse: a click with modifier keys in a multiple
 // selection, and the rubber band's rectangle and the nodes it sweeps over.
-#include "treeview/columns/VTHeader.h"
-#include "treeview/columns/VTreeColumns.h"
-#include "treeview/tree/VTWindowTree.h"
+#include "treeview/columns/TVTHeader.h"
+#include "treeview/columns/TVTreeColumns.h"
+#include "treeview/tree/TVTWindowTree.h"
 
 #include <algorithm>
 

@@ -1,14 +1,14 @@
 // Scrolling without the scroll bars: the mouse wheel, wheel panning with its
 // indicator window, and automatic scrolling near the edges on timer 4.
-#include "classlib/gui/forms/Application.h"
-#include "classlib/gui/forms/Screen.h"
+#include "classlib/gui/forms/TApplication.h"
+#include "classlib/gui/forms/TScreen.h"
 #include "classlib/gui/handles/PaintDC.h"
 #include "classlib/gui/ole/DragManager.h"
-#include "treeview/columns/VTHeader.h"
-#include "treeview/columns/VTreeColumns.h"
-#include "treeview/mouse/VTPanningIndicator.h"
-#include "treeview/transfer/VTDragManager.h"
-#include "treeview/tree/VTWindowTree.h"
+#include "treeview/columns/TVTHeader.h"
+#include "treeview/columns/TVTreeColumns.h"
+#include "treeview/mouse/TVTPanningIndicator.h"
+#include "treeview/transfer/TVTDragManager.h"
+#include "treeview/tree/TVTWindowTree.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -3,12 +3,12 @@
 // brush of tree and grid lines. They are rebuilt lazily before a paint when
 // anything they were made from has changed, so colour, font, style and theme
 // changes need no hook of their own.
-#include "classlib/gui/graphics/Canvas.h"
+#include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/handles/WinColor.h"
-#include "classlib/gui/window/ThemeServices.h"
-#include "treeview/columns/VTHeader.h"
+#include "classlib/gui/window/TThemeServices.h"
+#include "treeview/columns/TVTHeader.h"
 #include "treeview/shared/VTAlphaBlend.h"
-#include "treeview/tree/VTWindowTree.h"
+#include "treeview/tree/TVTWindowTree.h"
 
 #include <windows.h>
 

@@ -1,13 +1,13 @@
 // One cell's drawing: its background and selection, the focus rectangle, tree
 // lines, the check, state and normal images, and which images a node has.
-#include "classlib/gui/graphics/CustomImageList.h"
+#include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/handles/SavedDC.h"
 #include "classlib/gui/handles/WinColor.h"
 #include "classlib/gui/handles/WinGeometry.h"
-#include "classlib/gui/window/ThemeServices.h"
-#include "treeview/columns/VTHeader.h"
+#include "classlib/gui/window/TThemeServices.h"
+#include "treeview/columns/TVTHeader.h"
 #include "treeview/shared/VTAlphaBlend.h"
-#include "treeview/tree/VTWindowTree.h"
+#include "treeview/tree/TVTWindowTree.h"
 
 #include <windows.h>
 #include <commctrl.h>

@@ -3,13 +3,13 @@
 #include "classlib/gui/handles/SavedDC.h"
 #include "classlib/gui/handles/WindowDC.h"
 #include "classlib/gui/ole/DragManager.h"
-#include "classlib/gui/window/ControlCanvas.h"
+#include "classlib/gui/window/TControlCanvas.h"
 #include "classlib/gui/window/Messages.h"
-#include "classlib/gui/window/ThemeServices.h"
-#include "treeview/columns/VTHeader.h"
-#include "treeview/header/VTHeaderPainter.h"
+#include "classlib/gui/window/TThemeServices.h"
+#include "treeview/columns/TVTHeader.h"
+#include "treeview/header/TVTHeaderPainter.h"
 #include "treeview/shared/VTreeGlobals.h"
-#include "treeview/tree/VTWindowTree.h"
+#include "treeview/tree/TVTWindowTree.h"
 
 #include <windows.h>
 

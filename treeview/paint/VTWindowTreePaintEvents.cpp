@@ -1,10 +1,10 @@
 // The painting events, each fired from one dispatcher with its preset
 // answer, the cell content margin measured through the cell-paint event, the
 // font hook of the paint events and the canvas clip of a cell.
-#include "classlib/gui/graphics/Canvas.h"
+#include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/handles/WinGeometry.h"
-#include "classlib/gui/window/ControlCanvas.h"
-#include "treeview/tree/VTWindowTree.h"
+#include "classlib/gui/window/TControlCanvas.h"
+#include "treeview/tree/TVTWindowTree.h"
 
 #include <windows.h>
 

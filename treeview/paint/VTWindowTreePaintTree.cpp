@@ -3,12 +3,12 @@
 // window never flickers and no window-sized buffer is needed. The empty area
 // below the last row follows in one more transfer.
 #include "classlib/core/ScopeGuard.h"
-#include "classlib/gui/graphics/CustomImageList.h"
+#include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/handles/WinColor.h"
 #include "classlib/gui/handles/WinGeometry.h"
-#include "classlib/gui/window/ThemeServices.h"
-#include "treeview/columns/VTHeader.h"
-#include "treeview/tree/VTWindowTree.h"
+#include "classlib/gui/window/TThemeServices.h"
+#include "treeview/columns/TVTHeader.h"
+#include "treeview/tree/TVTWindowTree.h"
 
 #include <windows.h>
 

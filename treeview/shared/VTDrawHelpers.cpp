@@ -1,7 +1,7 @@
 #include "treeview/shared/VTDrawHelpers.h"
 
-#include "classlib/gui/graphics/Bitmap.h"
-#include "classlib/gui/graphics/Canvas.h"
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/handles/WinColor.h"
 
 #include <commctrl.h>

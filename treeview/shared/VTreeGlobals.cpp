@@ -2,12 +2,12 @@
 #include "treeview/shared/VTreeGlobals.h"
 
 #include "classlib/core/Exception.h"
-#include "classlib/gui/forms/Screen.h"
-#include "classlib/gui/graphics/Bitmap.h"
-#include "classlib/gui/graphics/Canvas.h"
-#include "classlib/gui/graphics/ImageList.h"
-#include "treeview/core/BaseVTree.h"
-#include "treeview/shared/ClipboardFormatList.h"
+#include "classlib/gui/forms/TScreen.h"
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/graphics/TImageList.h"
+#include "treeview/core/TBaseVTree.h"
+#include "treeview/shared/TClipboardFormatList.h"
 #include "treeview/shared/VTInternalImages.h"
 
 #include <ole2.h>

@@ -5,7 +5,7 @@
 // ends; the lists are owned here and lent to the trees.
 #pragma once
 
-#include "classlib/gui/window/Control.h"
+#include "classlib/gui/window/TControl.h"
 
 #include <cstdint>
 

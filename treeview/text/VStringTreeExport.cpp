@@ -2,16 +2,16 @@
 // and RTF tables, the custom export that only fires events, and the clipboard
 // blocks made of them. Texts, fonts and colours come from the same events as
 // painting, so an export looks like the tree.
-#include "classlib/gui/graphics/Canvas.h"
-#include "classlib/gui/graphics/Font.h"
+#include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/graphics/TFont.h"
 #include "classlib/gui/handles/ClientDC.h"
 #include "classlib/text/CodePage.h"
 #include "classlib/text/Utf8.h"
-#include "treeview/columns/VTHeader.h"
-#include "treeview/columns/VTreeColumns.h"
-#include "treeview/text/VStringTree.h"
+#include "treeview/columns/TVTHeader.h"
+#include "treeview/columns/TVTreeColumns.h"
+#include "treeview/text/TVStringTree.h"
 #include "treeview/text/VStringTreeFontHook.h"
-#include "treeview/shared/ClipboardFormatList.h"
+#include "treeview/shared/TClipboardFormatList.h"
 #include "treeview/shared/VTreeGlobals.h"
 
 #include <algorithm>

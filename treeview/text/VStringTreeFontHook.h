@@ -4,9 +4,9 @@
 // with the canvas font selected, for the platform's text calls.
 #pragma once
 
-#include "classlib/gui/graphics/Canvas.h"
-#include "classlib/gui/graphics/Font.h"
-#include "treeview/text/VStringTree.h"
+#include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/graphics/TFont.h"
+#include "treeview/text/TVStringTree.h"
 
 class TCustomVStringTree::FontChangeHook {
 public:

@@ -1,13 +1,13 @@
 // The text tree's cells: the normal and the static text, their colours, the
 // shortening of a text that does not fit, measuring and the wrapped height.
-#include "classlib/gui/graphics/Canvas.h"
-#include "classlib/gui/graphics/Font.h"
+#include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/graphics/TFont.h"
 #include "classlib/gui/handles/WinGeometry.h"
 #include "classlib/text/win/WideText.h"
-#include "treeview/columns/VTHeader.h"
-#include "treeview/columns/VTreeColumns.h"
+#include "treeview/columns/TVTHeader.h"
+#include "treeview/columns/TVTreeColumns.h"
 #include "treeview/shared/VTTextHelpers.h"
-#include "treeview/text/VStringTree.h"
+#include "treeview/text/TVStringTree.h"
 #include "treeview/text/VStringTreeFontHook.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "classlib/core/EnumSet.h"
 #include "classlib/geometry/Geometry.h"
-#include "classlib/gui/ole/DragObject.h"
+#include "classlib/gui/ole/TDragObject.h"
 #include "classlib/gui/window/Messages.h"
 #include "treeview/core/VTreeTypes.h"
 

@@ -1,16 +1,16 @@
 // The window tree's side of drag and drop: starting a drag, proposing and
 // processing drops, the drop target and its mark, the automatic expansion
 // of a drop target, and the class library's own drags.
-#include "treeview/tree/VTWindowTree.h"
+#include "treeview/tree/TVTWindowTree.h"
 
-#include "classlib/gui/forms/Application.h"
-#include "classlib/gui/graphics/Bitmap.h"
+#include "classlib/gui/forms/TApplication.h"
+#include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/handles/ClientDC.h"
 #include "classlib/gui/ole/DragManager.h"
-#include "treeview/columns/VTHeader.h"
-#include "treeview/mouse/VTDragImage.h"
-#include "treeview/transfer/VTDragManager.h"
-#include "treeview/transfer/VTUpdateGuard.h"
+#include "treeview/columns/TVTHeader.h"
+#include "treeview/mouse/TVTDragImage.h"
+#include "treeview/transfer/TVTDragManager.h"
+#include "treeview/transfer/TVTUpdateGuard.h"
 
 #include <ole2.h>
 

@@ -1,13 +1,13 @@
 // Printing the window tree: the whole tree rectangle as one bitmap, cut into
 // printer pages row by row.
-#include "treeview/tree/VTWindowTree.h"
+#include "treeview/tree/TVTWindowTree.h"
 
-#include "classlib/gui/forms/Printer.h"
-#include "classlib/gui/graphics/Bitmap.h"
-#include "classlib/gui/graphics/Canvas.h"
-#include "treeview/columns/VTHeader.h"
-#include "treeview/header/VTHeaderPainter.h"
-#include "treeview/transfer/VTUpdateGuard.h"
+#include "classlib/gui/forms/TPrinter.h"
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TCanvas.h"
+#include "treeview/columns/TVTHeader.h"
+#include "treeview/header/TVTHeaderPainter.h"
+#include "treeview/transfer/TVTUpdateGuard.h"
 
 #include <cmath>
 

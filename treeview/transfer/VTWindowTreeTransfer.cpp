@@ -1,15 +1,15 @@
 // The window tree's transfer messages, the clipboard (copy, cut, paste,
 // flushing) and the data of transferred nodes; what becomes of the nodes is
 // the tree model's (BaseVTreeTransfer.cpp).
-#include "treeview/tree/VTWindowTree.h"
+#include "treeview/tree/TVTWindowTree.h"
 
 #include "classlib/io/MemoryStream.h"
 #include "treeview/core/VTreeError.h"
-#include "treeview/shared/ClipboardFormatList.h"
+#include "treeview/shared/TClipboardFormatList.h"
 #include "treeview/shared/VTreeGlobals.h"
-#include "treeview/transfer/VTDataObject.h"
-#include "treeview/transfer/VTDragManager.h"
-#include "treeview/transfer/VTUpdateGuard.h"
+#include "treeview/transfer/TVTDataObject.h"
+#include "treeview/transfer/TVTDragManager.h"
+#include "treeview/transfer/TVTUpdateGuard.h"
 
 #include <ole2.h>
 

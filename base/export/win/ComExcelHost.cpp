@@ -6,7 +6,7 @@
 #include "base/export/ExcelAutomationPlatform.h"
 #include "base/export/win/ComAutomationObject.h"
 #include "classlib/core/Exception.h"
-#include "classlib/gui/ole/Clipboard.h"
+#include "classlib/gui/ole/TClipboard.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // first row and Ctrl+A, sent as real key messages. Each size doubles the
 // last, so time per row that stays flat (or grows by a logarithm) shows the
 // selection stays O(n log n). Runs under Wine; prints one line per size.
-#include "classlib/gui/forms/Application.h"
-#include "classlib/gui/forms/CustomForm.h"
-#include "treeview/tree/VTWindowTree.h"
+#include "classlib/gui/forms/TApplication.h"
+#include "classlib/gui/forms/TCustomForm.h"
+#include "treeview/tree/TVTWindowTree.h"
 
 #include <windows.h>
 

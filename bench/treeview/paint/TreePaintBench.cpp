@@ -4,12 +4,12 @@
 // short walk, so both paints must cost about the same; the same paints with
 // the cache switched off show what the cache saves.
 //   wine treeview_paint_bench.exe [repetitions]
-#include "classlib/gui/forms/Application.h"
-#include "classlib/gui/forms/CustomForm.h"
-#include "classlib/gui/graphics/Bitmap.h"
-#include "treeview/columns/VTHeader.h"
+#include "classlib/gui/forms/TApplication.h"
+#include "classlib/gui/forms/TCustomForm.h"
+#include "classlib/gui/graphics/TBitmap.h"
+#include "treeview/columns/TVTHeader.h"
 #include "treeview/core/VTreeHelpers.h"
-#include "treeview/tree/VTWindowTree.h"
+#include "treeview/tree/TVTWindowTree.h"
 
 #include <windows.h>
 

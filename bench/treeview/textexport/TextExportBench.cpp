@@ -2,10 +2,10 @@
 // 25,000 to 100,000 rows: a question per ten variables, two columns. Prints
 // the best of five runs and the time per row; a linear export keeps the time
 // per row flat as the tree grows.
-#include "treeview/columns/VTHeader.h"
-#include "treeview/columns/VTreeColumns.h"
+#include "treeview/columns/TVTHeader.h"
+#include "treeview/columns/TVTreeColumns.h"
 #include "treeview/core/VTreeHelpers.h"
-#include "treeview/text/VStringTree.h"
+#include "treeview/text/TVStringTree.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,10 +1,10 @@
 #include "classlib/gui/forms/MessageDialog.h"
 
 #include "classlib/core/DialogAnswerQueue.h"
-#include "classlib/gui/forms/Application.h"
-#include "classlib/gui/forms/CustomForm.h"
+#include "classlib/gui/forms/TApplication.h"
+#include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/forms/PlatformDialogs.h"
-#include "classlib/gui/forms/Screen.h"
+#include "classlib/gui/forms/TScreen.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
 #include "classlib/gui/graphics/CanvasState.h"
 
-#include "classlib/gui/graphics/Canvas.h"
+#include "classlib/gui/graphics/TCanvas.h"
 
 #include <utility>
 

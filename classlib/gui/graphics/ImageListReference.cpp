@@ -1,6 +1,6 @@
 #include "classlib/gui/graphics/ImageListReference.h"
 
-#include "classlib/gui/graphics/CustomImageList.h"
+#include "classlib/gui/graphics/TCustomImageList.h"
 
 namespace cl {
 

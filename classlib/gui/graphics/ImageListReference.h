@@ -3,8 +3,8 @@
 // (the control passes its removal notices on). OnChange runs after either.
 #pragma once
 
-#include "classlib/core/ChangeLink.h"
-#include "classlib/core/Component.h"
+#include "classlib/core/TChangeLink.h"
+#include "classlib/core/TComponent.h"
 
 #include <functional>
 

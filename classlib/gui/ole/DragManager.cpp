@@ -1,10 +1,10 @@
 #include "classlib/gui/ole/DragManager.h"
 
-#include "classlib/gui/forms/Application.h"
-#include "classlib/gui/forms/Screen.h"
-#include "classlib/gui/ole/DragControlObject.h"
-#include "classlib/gui/ole/DragDockObject.h"
-#include "classlib/gui/window/WinControl.h"
+#include "classlib/gui/forms/TApplication.h"
+#include "classlib/gui/forms/TScreen.h"
+#include "classlib/gui/ole/TDragControlObject.h"
+#include "classlib/gui/ole/TDragDockObject.h"
+#include "classlib/gui/window/TWinControl.h"
 
 #include <cstdlib>
 #include <memory>

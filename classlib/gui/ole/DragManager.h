@@ -6,7 +6,7 @@
 #pragma once
 
 #include "classlib/geometry/Geometry.h"
-#include "classlib/gui/ole/DragObject.h"
+#include "classlib/gui/ole/TDragObject.h"
 
 namespace cl {
 

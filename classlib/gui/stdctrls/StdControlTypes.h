@@ -4,7 +4,7 @@
 #pragma once
 
 #include "classlib/core/Types.h"
-#include "classlib/gui/window/Control.h"
+#include "classlib/gui/window/TControl.h"
 #include "classlib/text/win/WideText.h"
 
 #include <windows.h>

@@ -1,6 +1,6 @@
 #include "classlib/gui/window/ClientOffset.h"
 
-#include "classlib/gui/window/WinControl.h"
+#include "classlib/gui/window/TWinControl.h"
 
 namespace cl {
 

@@ -1,10 +1,10 @@
 #include "classlib/gui/window/ParentBackground.h"
 
-#include "classlib/gui/forms/CustomForm.h"
-#include "classlib/gui/graphics/Canvas.h"
+#include "classlib/gui/forms/TCustomForm.h"
+#include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/window/ClientOffset.h"
-#include "classlib/gui/window/ControlCanvas.h"
-#include "classlib/gui/window/WinControl.h"
+#include "classlib/gui/window/TControlCanvas.h"
+#include "classlib/gui/window/TWinControl.h"
 
 namespace cl {
 

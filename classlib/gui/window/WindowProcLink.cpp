@@ -1,6 +1,6 @@
 #include "classlib/gui/window/WindowProcLink.h"
 
-#include "classlib/gui/window/Control.h"
+#include "classlib/gui/window/TControl.h"
 
 namespace cl {
 

@@ -5,7 +5,7 @@
 // it is drawn: per-pixel alpha (wins) or key-colour transparent, else opaque.
 #pragma once
 
-#include "classlib/core/Persistent.h"
+#include "classlib/core/TPersistent.h"
 #include "classlib/core/Types.h"
 #include "classlib/geometry/Geometry.h"
 #include "skin/core/bitmaps/BitmapSurface.h"

@@ -3,7 +3,7 @@
 // parts of the rectangle are masked. The bitmap is not owned.
 #pragma once
 
-#include "classlib/core/Persistent.h"
+#include "classlib/core/TPersistent.h"
 #include "classlib/core/Types.h"
 #include "classlib/geometry/Geometry.h"
 

@@ -2,8 +2,8 @@
 // Owns its items.
 #pragma once
 
-#include "classlib/core/Collection.h"
-#include "classlib/core/Component.h"
+#include "classlib/core/TCollection.h"
+#include "classlib/core/TComponent.h"
 #include "skin/core/data/TbsSkinListItem.h"
 
 #include <memory>

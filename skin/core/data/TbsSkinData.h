@@ -5,7 +5,7 @@
 // the package, UI strings and skin list it points at belong to others.
 #pragma once
 
-#include "classlib/core/Component.h"
+#include "classlib/core/TComponent.h"
 #include "classlib/core/ObjectList.h"
 #include "classlib/geometry/Geometry.h"
 #include "classlib/text/StringList.h"

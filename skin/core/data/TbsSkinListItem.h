@@ -3,8 +3,8 @@
 // stream form.
 #pragma once
 
-#include "classlib/core/CollectionItem.h"
-#include "classlib/core/Component.h"
+#include "classlib/core/TCollectionItem.h"
+#include "classlib/core/TComponent.h"
 #include "skin/core/data/TbsCompressedStoredSkin.h"
 
 class TbsSkinListItem : public cl::TCollectionItem {

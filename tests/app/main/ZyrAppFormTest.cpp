@@ -1,6 +1,6 @@
 #include "app/main/ZyrAppForm.h"
 #include "classlib/core/DialogAnswerQueue.h"
-#include "classlib/gui/forms/Application.h"
+#include "classlib/gui/forms/TApplication.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ScreenCapture.h"
 

@@ -2,8 +2,8 @@
 #include "tests/support/gui/ControlsTestSupport.h"
 #include "tests/support/gui/StdControlTestSupport.h"
 
-#include "classlib/gui/stdctrls/Edit.h"
-#include "classlib/gui/window/ScopedClassicLook.h"
+#include "classlib/gui/stdctrls/TEdit.h"
+#include "classlib/gui/window/TScopedClassicLook.h"
 #include "controls/buttons/TNxButton.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "tests/support/gui/StdControlTestSupport.h"
 
 #include "classlib/core/Exception.h"
-#include "classlib/gui/forms/Screen.h"
+#include "classlib/gui/forms/TScreen.h"
 #include "controls/edits/ReversedArrowCursor.h"
 #include "controls/edits/TNxEdit.h"
 #include "controls/edits/TNxMemo.h"

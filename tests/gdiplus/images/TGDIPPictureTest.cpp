@@ -1,9 +1,9 @@
 #include "gdiplus/images/TGDIPPicture.h"
 
-#include "classlib/gui/graphics/Bitmap.h"
-#include "classlib/gui/graphics/Canvas.h"
-#include "classlib/gui/graphics/Font.h"
-#include "classlib/gui/graphics/Picture.h"
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/graphics/TFont.h"
+#include "classlib/gui/graphics/TPicture.h"
 #include "classlib/io/MemoryStream.h"
 #include "gdiplus/graphics/TGPGraphics.h"
 #include "gdiplus/images/TGPGlobalStream.h"

@@ -1,6 +1,6 @@
 #include "gdiplus/progress/TGDIPSmoothProgressBar.h"
 
-#include "classlib/core/Component.h"
+#include "classlib/core/TComponent.h"
 #include "tests/gdiplus/GdipTestSupport.h"
 #include "tests/gdiplus/progress/ProgramBar.h"
 #include "tests/support/gui/WinTestSupport.h"

@@ -3,7 +3,7 @@
 #include "classlib/gui/handles/ObjectSelection.h"
 #include "classlib/gui/handles/SavedDC.h"
 #include "classlib/gui/handles/UniqueHandle.h"
-#include "classlib/gui/window/WinControl.h"
+#include "classlib/gui/window/TWinControl.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 // What the control-set tests share: an off-screen canvas to probe pixels on.
 #pragma once
 
-#include "classlib/gui/graphics/Bitmap.h"
-#include "classlib/gui/graphics/Canvas.h"
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TCanvas.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "tests/support/gui/InputDriver.h"
 
-#include "classlib/gui/window/WinControl.h"
+#include "classlib/gui/window/TWinControl.h"
 #include "tests/support/gui/WinTestSupport.h"
 
 #include <gtest/gtest.h>

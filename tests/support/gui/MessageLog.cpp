@@ -1,6 +1,6 @@
 #include "tests/support/gui/MessageLog.h"
 
-#include "classlib/gui/window/Control.h"
+#include "classlib/gui/window/TControl.h"
 
 #include <algorithm>
 #include <ios>

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "classlib/core/DialogAnswerQueue.h"
-#include "classlib/gui/forms/Application.h"
-#include "classlib/gui/forms/CustomForm.h"
-#include "classlib/gui/forms/Screen.h"
-#include "classlib/gui/window/CustomControl.h"
-#include "classlib/gui/window/GraphicControl.h"
+#include "classlib/gui/forms/TApplication.h"
+#include "classlib/gui/forms/TCustomForm.h"
+#include "classlib/gui/forms/TScreen.h"
+#include "classlib/gui/window/TCustomControl.h"
+#include "classlib/gui/window/TGraphicControl.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
 #include "tests/treeview/core/TreeInvariants.h"
 
 #include "classlib/io/MemoryStream.h"
-#include "treeview/columns/VTHeader.h"
+#include "treeview/columns/TVTHeader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "tests/treeview/core/TreeInvariants.h"
 
-#include "treeview/columns/VTHeader.h"
-#include "treeview/columns/VTreeColumn.h"
-#include "treeview/columns/VTreeColumns.h"
+#include "treeview/columns/TVTHeader.h"
+#include "treeview/columns/TVTreeColumn.h"
+#include "treeview/columns/TVTreeColumns.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "TreeInvariants.h"
 
 #include "classlib/io/MemoryStream.h"
-#include "treeview/columns/VTHeader.h"
-#include "treeview/columns/VTreeColumns.h"
+#include "treeview/columns/TVTHeader.h"
+#include "treeview/columns/TVTreeColumns.h"
 #include "treeview/core/VTreeError.h"
 #include "treeview/core/VTreeHelpers.h"
 

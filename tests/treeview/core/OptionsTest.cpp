@@ -1,7 +1,7 @@
 #include "tests/treeview/core/TreeInvariants.h"
 
-#include "treeview/columns/VTHeader.h"
-#include "treeview/options/StringTreeOptions.h"
+#include "treeview/columns/TVTHeader.h"
+#include "treeview/options/TStringTreeOptions.h"
 
 #include <gtest/gtest.h>
 

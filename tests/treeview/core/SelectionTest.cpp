@@ -1,6 +1,6 @@
 #include "tests/treeview/core/TreeInvariants.h"
 
-#include "treeview/columns/VTHeader.h"
+#include "treeview/columns/TVTHeader.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // array, all recomputed from scratch and compared with what the tree keeps.
 #pragma once
 
-#include "treeview/core/BaseVTree.h"
+#include "treeview/core/TBaseVTree.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // position cache against; and waiting until the worker is done with a tree.
 #pragma once
 
-#include "treeview/core/BaseVTree.h"
+#include "treeview/core/TBaseVTree.h"
 
 #include <cstdint>
 #include <random>

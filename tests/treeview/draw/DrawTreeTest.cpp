@@ -1,9 +1,9 @@
 // The owner-drawn tree leaves content, width, margins and node hints to the
 // application: without handlers it answers the defaults, and its handlers
 // always get a canvas.
-#include "classlib/gui/graphics/Canvas.h"
+#include "classlib/gui/graphics/TCanvas.h"
 #include "tests/support/gui/WinTestSupport.h"
-#include "treeview/draw/CustomVDrawTree.h"
+#include "treeview/draw/TCustomVDrawTree.h"
 
 #include <gtest/gtest.h>
 

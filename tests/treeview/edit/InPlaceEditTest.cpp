@@ -2,15 +2,15 @@
 // opens over the cell, Enter accepts, Escape cancels, leaving the editor
 // accepts, and the tree's options and handlers can refuse an edit.
 #include "classlib/core/Exception.h"
-#include "classlib/gui/stdctrls/Edit.h"
+#include "classlib/gui/stdctrls/TEdit.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/StdControlTestSupport.h"
-#include "treeview/columns/VTHeader.h"
+#include "treeview/columns/TVTHeader.h"
 #include "treeview/core/VTreeError.h"
 #include "treeview/core/VTreeHelpers.h"
-#include "treeview/edit/StringEditLink.h"
-#include "treeview/edit/VTEdit.h"
-#include "treeview/text/VStringTree.h"
+#include "treeview/edit/TStringEditLink.h"
+#include "treeview/edit/TVTEdit.h"
+#include "treeview/text/TVStringTree.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // tree (and with synthesised input where the mouse capture matters): the
 // splitter zones, width and height tracking, Escape, clicks, column drags,
 // the hover poll and fitting columns to their content.
-#include "classlib/gui/forms/Screen.h"
+#include "classlib/gui/forms/TScreen.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/treeview/header/HeaderTestSupport.h"
-#include "treeview/columns/VTreeColumns.h"
-#include "treeview/header/VTHeaderInput.h"
+#include "treeview/columns/TVTreeColumns.h"
+#include "treeview/header/TVTHeaderInput.h"
 #include "treeview/shared/VTreeGlobals.h"
 
 #include <gtest/gtest.h>

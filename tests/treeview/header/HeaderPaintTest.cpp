@@ -1,10 +1,10 @@
 // Header painting probed pixel by pixel in an off-screen bitmap: the cell
 // colours of the XP style and the plain styles, the themed path, caption
 // placement, shortening and wrapping, clipping, owner drawing and drop marks.
-#include "classlib/gui/graphics/Canvas.h"
+#include "classlib/gui/graphics/TCanvas.h"
 #include "tests/treeview/header/HeaderTestSupport.h"
-#include "treeview/columns/VTreeColumns.h"
-#include "treeview/header/VTHeaderPainter.h"
+#include "treeview/columns/TVTreeColumns.h"
+#include "treeview/header/TVTHeaderPainter.h"
 
 #include <gtest/gtest.h>
 

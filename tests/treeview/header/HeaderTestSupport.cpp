@@ -2,11 +2,11 @@
 
 #include "classlib/gui/handles/ClientDC.h"
 #include "classlib/gui/handles/ObjectSelection.h"
-#include "classlib/gui/window/ThemeServices.h"
+#include "classlib/gui/window/TThemeServices.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/WinTestSupport.h"
-#include "treeview/columns/VTreeColumns.h"
-#include "treeview/header/VTHeaderPainter.h"
+#include "treeview/columns/TVTreeColumns.h"
+#include "treeview/header/TVTHeaderPainter.h"
 
 #include <algorithm>
 #include <vector>

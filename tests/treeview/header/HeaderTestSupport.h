@@ -3,8 +3,8 @@
 #pragma once
 
 #include "tests/support/gui/ScreenCapture.h"
-#include "treeview/columns/VTHeader.h"
-#include "treeview/tree/VTWindowTree.h"
+#include "treeview/columns/TVTHeader.h"
+#include "treeview/tree/TVTWindowTree.h"
 
 #include <memory>
 #include <string>

@@ -1,12 +1,12 @@
 // The owner-drawn tree's node hints: their size is the application's answer
 // to OnGetHintSize (an empty one shows nothing), and the hint window shows
 // what OnDrawHint paints instead of a text.
-#include "classlib/gui/graphics/Canvas.h"
+#include "classlib/gui/graphics/TCanvas.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/treeview/shared/SharedTestSupport.h"
-#include "treeview/draw/CustomVDrawTree.h"
-#include "treeview/hints/VTreeHintWindow.h"
+#include "treeview/draw/TCustomVDrawTree.h"
+#include "treeview/hints/TVTreeHintWindow.h"
 
 #include "classlib/gui/handles/ClientDC.h"
 #include "classlib/gui/window/Messages.h"

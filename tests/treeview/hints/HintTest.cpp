@@ -5,12 +5,12 @@
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/treeview/shared/SharedTestSupport.h"
-#include "treeview/columns/VTHeader.h"
-#include "treeview/columns/VTreeColumns.h"
+#include "treeview/columns/TVTHeader.h"
+#include "treeview/columns/TVTreeColumns.h"
 #include "treeview/core/VTreeHelpers.h"
-#include "treeview/hints/VTreeHintWindow.h"
+#include "treeview/hints/TVTreeHintWindow.h"
 #include "treeview/shared/VTreeGlobals.h"
-#include "treeview/tree/VTWindowTree.h"
+#include "treeview/tree/TVTWindowTree.h"
 
 #include "classlib/gui/handles/ClientDC.h"
 

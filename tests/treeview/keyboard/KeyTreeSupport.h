@@ -3,7 +3,7 @@
 // key presses sent or posted with the modifiers in the keyboard state.
 #pragma once
 
-#include "treeview/tree/VTWindowTree.h"
+#include "treeview/tree/TVTWindowTree.h"
 
 #include <cstdint>
 #include <map>

@@ -2,13 +2,13 @@
 // messages (modifiers through the thread's keyboard state) sent to a tree on
 // a shown form, and what they leave behind: the focus, the selection, check
 // states, expansion, column widths, the search and the menus.
-#include "classlib/gui/forms/Application.h"
+#include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/handles/UniqueHandle.h"
-#include "classlib/gui/menus/PopupMenuBase.h"
+#include "classlib/gui/menus/TPopupMenuBase.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/treeview/keyboard/KeyTreeSupport.h"
-#include "treeview/columns/VTHeader.h"
-#include "treeview/columns/VTreeColumns.h"
+#include "treeview/columns/TVTHeader.h"
+#include "treeview/columns/TVTreeColumns.h"
 #include "treeview/edit/VTEditLink.h"
 
 #include <gtest/gtest.h>

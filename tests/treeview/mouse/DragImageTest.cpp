@@ -4,8 +4,8 @@
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
-#include "treeview/mouse/VTDragImage.h"
-#include "treeview/tree/VTWindowTree.h"
+#include "treeview/mouse/TVTDragImage.h"
+#include "treeview/tree/TVTWindowTree.h"
 
 #include <gtest/gtest.h>
 

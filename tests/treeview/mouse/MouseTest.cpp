@@ -2,15 +2,15 @@
 // messages sent to a tree on a shown form, and what they do to focus,
 // selection, expansion, check boxes, the hot node, the rubber band, the
 // wheel and wheel panning.
-#include "classlib/gui/forms/Screen.h"
-#include "classlib/gui/graphics/ImageList.h"
+#include "classlib/gui/forms/TScreen.h"
+#include "classlib/gui/graphics/TImageList.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
-#include "treeview/columns/VTHeader.h"
-#include "treeview/columns/VTreeColumns.h"
-#include "treeview/mouse/VTPanningIndicator.h"
-#include "treeview/tree/VTWindowTree.h"
+#include "treeview/columns/TVTHeader.h"
+#include "treeview/columns/TVTreeColumns.h"
+#include "treeview/mouse/TVTPanningIndicator.h"
+#include "treeview/tree/TVTWindowTree.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "classlib/core/DialogAnswerQueue.h"
 #include "classlib/core/Exception.h"
 #include "tests/support/gui/WinTestSupport.h"
-#include "treeview/tree/VTWindowTree.h"
+#include "treeview/tree/TVTWindowTree.h"
 
 #include <gtest/gtest.h>
 

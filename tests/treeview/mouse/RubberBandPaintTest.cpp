@@ -2,7 +2,7 @@
 // painted, washed in its blend colour and framed when themes are on, a dotted
 // focus frame on the classic path.
 #include "tests/treeview/paint/PaintTestSupport.h"
-#include "treeview/tree/VTWindowTree.h"
+#include "treeview/tree/TVTWindowTree.h"
 
 #include <gtest/gtest.h>
 

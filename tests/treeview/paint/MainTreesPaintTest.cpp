@@ -2,13 +2,13 @@
 // them up, on the themed and on the classic path: grid lines, dotted tree
 // lines, expand buttons, the rounded selection, the state image, column
 // stripes and the frame of the border width, probed pixel by pixel.
-#include "classlib/gui/graphics/Bitmap.h"
-#include "classlib/gui/graphics/Canvas.h"
-#include "classlib/gui/window/ThemeServices.h"
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/window/TThemeServices.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/treeview/paint/PaintTestSupport.h"
-#include "treeview/columns/VTHeader.h"
-#include "treeview/header/VTHeaderPainter.h"
+#include "treeview/columns/TVTHeader.h"
+#include "treeview/header/TVTHeaderPainter.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // tree, hidden selection, full-row selection against column colours, line
 // styles and band lines, the auto-resized last column, check images, drop
 // marks, the rubber band, erase actions and background pictures.
-#include "classlib/gui/graphics/Bitmap.h"
-#include "classlib/gui/graphics/Canvas.h"
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TCanvas.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/treeview/paint/PaintTestSupport.h"
-#include "treeview/columns/VTHeader.h"
+#include "treeview/columns/TVTHeader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The paint messages on a shown tree: what the window shows after a paint
 // (scrolled, with a fixed column, and for part of the client only), a print
 // of the client into a foreign device context, and the bevel frame.
-#include "classlib/gui/graphics/Bitmap.h"
-#include "classlib/gui/graphics/Canvas.h"
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TCanvas.h"
 #include "tests/support/gui/StdControlTestSupport.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/treeview/paint/PaintTestSupport.h"
-#include "treeview/columns/VTHeader.h"
+#include "treeview/columns/TVTHeader.h"
 #include "treeview/core/VTreeHelpers.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 // Helpers of the painting tests (see PaintTestSupport.h).
 #include "tests/treeview/paint/PaintTestSupport.h"
 
-#include "classlib/gui/graphics/Bitmap.h"
-#include "classlib/gui/graphics/Canvas.h"
-#include "classlib/gui/window/ThemeServices.h"
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/window/TThemeServices.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/WinTestSupport.h"
-#include "treeview/columns/VTHeader.h"
+#include "treeview/columns/TVTHeader.h"
 
 #include <windows.h>
 

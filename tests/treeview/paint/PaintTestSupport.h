@@ -4,10 +4,10 @@
 // stand-in rows.
 #pragma once
 
-#include "classlib/gui/forms/CustomForm.h"
-#include "classlib/gui/graphics/ImageList.h"
+#include "classlib/gui/forms/TCustomForm.h"
+#include "classlib/gui/graphics/TImageList.h"
 #include "tests/support/gui/ScreenCapture.h"
-#include "treeview/tree/VTWindowTree.h"
+#include "treeview/tree/TVTWindowTree.h"
 
 #include <cstdint>
 #include <memory>

@@ -4,10 +4,10 @@
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/treeview/shared/SharedTestSupport.h"
 #include "treeview/shared/VTreeGlobals.h"
-#include "treeview/tree/VTWindowTree.h"
+#include "treeview/tree/TVTWindowTree.h"
 
 #include "classlib/core/Exception.h"
-#include "classlib/gui/graphics/ImageList.h"
+#include "classlib/gui/graphics/TImageList.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "tests/treeview/shared/SharedTestSupport.h"
 #include "treeview/shared/VTDrawHelpers.h"
 
-#include "classlib/gui/graphics/Bitmap.h"
-#include "classlib/gui/graphics/Canvas.h"
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TCanvas.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 // The once-per-process set-up, the clipboard-format registry and the
 // buffered strings of the content exports.
 #include "tests/support/gui/WinTestSupport.h"
-#include "treeview/shared/BufferedAnsiString.h"
-#include "treeview/shared/ClipboardFormatList.h"
+#include "treeview/shared/TBufferedAnsiString.h"
+#include "treeview/shared/TClipboardFormatList.h"
 #include "treeview/shared/VTreeGlobals.h"
-#include "treeview/shared/WideBufferedString.h"
-#include "treeview/text/VStringTree.h"
-#include "treeview/tree/VTWindowTree.h"
+#include "treeview/shared/TWideBufferedString.h"
+#include "treeview/text/TVStringTree.h"
+#include "treeview/tree/TVTWindowTree.h"
 
 #include "classlib/text/CodePage.h"
 

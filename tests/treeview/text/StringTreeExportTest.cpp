@@ -2,11 +2,11 @@
 // over the levels, quoting in both text exports, HTML escaping and the
 // clipboard envelope's offsets, an RTF table, the checked-only filter and the
 // clipboard blocks.
-#include "classlib/gui/graphics/Font.h"
+#include "classlib/gui/graphics/TFont.h"
 #include "tests/treeview/text/TextTreeSupport.h"
-#include "treeview/columns/VTHeader.h"
+#include "treeview/columns/TVTHeader.h"
 #include "treeview/shared/VTreeGlobals.h"
-#include "treeview/transfer/ClipboardFormats.h"
+#include "treeview/transfer/TClipboardFormats.h"
 
 #include <gtest/gtest.h>
 

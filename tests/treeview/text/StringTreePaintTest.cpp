@@ -2,12 +2,12 @@
 // like the main window's variable tree, the default text, a bold row from
 // the paint-text event, a right-aligned column, shortened labels and a text
 // that spans the empty cells after it.
-#include "classlib/gui/graphics/Font.h"
-#include "classlib/gui/graphics/ImageList.h"
+#include "classlib/gui/graphics/TFont.h"
+#include "classlib/gui/graphics/TImageList.h"
 #include "tests/treeview/paint/PaintTestSupport.h"
 #include "tests/treeview/text/TextTreeSupport.h"
-#include "treeview/columns/VTHeader.h"
-#include "treeview/columns/VTreeColumns.h"
+#include "treeview/columns/TVTHeader.h"
+#include "treeview/columns/TVTreeColumns.h"
 
 #include <gtest/gtest.h>
 

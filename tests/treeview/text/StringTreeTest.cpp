@@ -2,14 +2,14 @@
 // with an ellipsis in narrow columns (whole code points only), alignment of
 // shortened text, the cached width of the main column and what clears it,
 // static text, the path, new texts and the caption chunk of the stream.
-#include "classlib/gui/graphics/Font.h"
+#include "classlib/gui/graphics/TFont.h"
 #include "classlib/io/MemoryStream.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/treeview/text/TextTreeSupport.h"
-#include "treeview/columns/VTHeader.h"
+#include "treeview/columns/TVTHeader.h"
 #include "treeview/core/VTreeError.h"
-#include "treeview/edit/StringEditLink.h"
+#include "treeview/edit/TStringEditLink.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "tests/treeview/text/TextTreeSupport.h"
 
-#include "classlib/gui/graphics/Font.h"
+#include "classlib/gui/graphics/TFont.h"
 #include "tests/support/gui/WinTestSupport.h"
-#include "treeview/columns/VTHeader.h"
-#include "treeview/columns/VTreeColumns.h"
+#include "treeview/columns/TVTHeader.h"
+#include "treeview/columns/TVTreeColumns.h"
 
 #include <algorithm>
 #include <cstring>

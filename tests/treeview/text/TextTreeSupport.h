@@ -3,11 +3,11 @@
 // so tests probe the pixels of one cell and keep a PNG of it.
 #pragma once
 
-#include "classlib/gui/forms/CustomForm.h"
-#include "classlib/gui/graphics/Canvas.h"
+#include "classlib/gui/forms/TCustomForm.h"
+#include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/handles/UniqueHandle.h"
 #include "tests/support/gui/ScreenCapture.h"
-#include "treeview/text/VStringTree.h"
+#include "treeview/text/TVStringTree.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
 // The tree's data object, its format enumerator and the clipboard-format
 // registry, driven through their COM interfaces.
 #include "tests/treeview/transfer/TransferSupport.h"
-#include "treeview/transfer/VTDataObject.h"
+#include "treeview/transfer/TVTDataObject.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/treeview/paint/PaintTestSupport.h"
 #include "tests/treeview/transfer/TransferSupport.h"
-#include "treeview/transfer/VTDragManager.h"
+#include "treeview/transfer/TVTDragManager.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/treeview/transfer/TransferSupport.h"
-#include "treeview/transfer/VTDragManager.h"
+#include "treeview/transfer/TVTDragManager.h"
 
 #include <gtest/gtest.h>
 

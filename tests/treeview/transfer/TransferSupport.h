@@ -5,9 +5,9 @@
 
 #include "classlib/gui/ole/OleInitializer.h"
 #include "tests/support/gui/WinTestSupport.h"
-#include "treeview/shared/ClipboardFormatList.h"
+#include "treeview/shared/TClipboardFormatList.h"
 #include "treeview/shared/VTreeGlobals.h"
-#include "treeview/tree/VTWindowTree.h"
+#include "treeview/tree/TVTWindowTree.h"
 
 #include <memory>
 #include <vector>

@@ -3,12 +3,12 @@
 // its images; system colours, option switches and size changes reach a live
 // tree.
 #include "classlib/core/ScopeGuard.h"
-#include "classlib/gui/graphics/ImageList.h"
+#include "classlib/gui/graphics/TImageList.h"
 #include "tests/support/gui/WinTestSupport.h"
-#include "treeview/columns/VTHeader.h"
-#include "treeview/columns/VTreeColumns.h"
+#include "treeview/columns/TVTHeader.h"
+#include "treeview/columns/TVTreeColumns.h"
 #include "treeview/shared/VTreeGlobals.h"
-#include "treeview/tree/VTWindowTree.h"
+#include "treeview/tree/TVTWindowTree.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 // messages, the header in the non-client area, the accessibility answer,
 // scroll bars as the platform shows them, size changes and the drawing
 // suspension of an update. Driven with messages on a shown form.
-#include "classlib/gui/graphics/ImageList.h"
-#include "classlib/gui/menus/PopupMenu.h"
+#include "classlib/gui/graphics/TImageList.h"
+#include "classlib/gui/menus/TPopupMenu.h"
 #include "tests/support/gui/WinTestSupport.h"
-#include "treeview/columns/VTHeader.h"
-#include "treeview/core/BaseVTree.h"
-#include "treeview/window/VTAccessibilityFactory.h"
+#include "treeview/columns/TVTHeader.h"
+#include "treeview/core/TBaseVTree.h"
+#include "treeview/window/TVTAccessibilityFactory.h"
 
 #include <gtest/gtest.h>
 

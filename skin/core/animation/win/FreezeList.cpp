@@ -1,8 +1,8 @@
 #include "skin/core/animation/win/FreezeList.h"
 
-#include "classlib/core/Component.h"
-#include "classlib/gui/forms/Application.h"
-#include "classlib/gui/window/WinControl.h"
+#include "classlib/core/TComponent.h"
+#include "classlib/gui/forms/TApplication.h"
+#include "classlib/gui/window/TWinControl.h"
 #include "skin/core/animation/win/TseLockPopup.h"
 
 #include <algorithm>

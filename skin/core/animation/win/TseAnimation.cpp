@@ -1,9 +1,9 @@
 #include "skin/core/animation/win/TseAnimation.h"
 
-#include "classlib/gui/forms/Application.h"
+#include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/window/ClientOffset.h"
-#include "classlib/gui/window/GraphicControl.h"
-#include "classlib/gui/window/WinControl.h"
+#include "classlib/gui/window/TGraphicControl.h"
+#include "classlib/gui/window/TWinControl.h"
 #include "skin/core/animation/win/FreezeList.h"
 #include "skin/core/animation/win/TseAnimationDesignerForm.h"
 #include "skin/core/animation/win/TseLockControl.h"

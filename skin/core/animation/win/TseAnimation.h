@@ -4,7 +4,7 @@
 // frees it when replaced or restored) or borrowed (the caller keeps it).
 #pragma once
 
-#include "classlib/gui/window/Control.h"
+#include "classlib/gui/window/TControl.h"
 #include "skin/core/transitions/TransitionEngine.h"
 
 #include <memory>

@@ -4,7 +4,7 @@
 // the preview pictures belong to the dialog and are only lent to the item.
 #pragma once
 
-#include "classlib/gui/forms/CustomForm.h"
+#include "classlib/gui/forms/TCustomForm.h"
 #include "skin/core/bitmaps/SeBitmap.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "skin/core/animation/win/TseAnimationForm.h"
 
-#include "classlib/gui/forms/Application.h"
-#include "classlib/gui/forms/CustomForm.h"
+#include "classlib/gui/forms/TApplication.h"
+#include "classlib/gui/forms/TCustomForm.h"
 #include "skin/core/animation/win/TseAnimation.h"
 #include "skin/core/animutil/win/ControlGeometry.h"
 #include "skin/core/capture/win/ControlCapture.h"

@@ -6,9 +6,9 @@
 // removes only that link, so other hooks come and go in any order.
 #pragma once
 
-#include "classlib/core/Component.h"
+#include "classlib/core/TComponent.h"
 #include "classlib/gui/handles/UniqueHandle.h"
-#include "classlib/gui/window/Control.h"
+#include "classlib/gui/window/TControl.h"
 #include "classlib/gui/window/WindowProcLink.h"
 #include "skin/core/animutil/AnimationUtils.h"
 #include "skin/core/bitmaps/SeBitmap.h"

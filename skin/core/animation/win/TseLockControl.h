@@ -3,7 +3,7 @@
 // flickers while the control changes. The picture is borrowed.
 #pragma once
 
-#include "classlib/gui/window/CustomControl.h"
+#include "classlib/gui/window/TCustomControl.h"
 #include "skin/core/bitmaps/SeBitmap.h"
 
 namespace se {

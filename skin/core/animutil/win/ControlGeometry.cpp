@@ -1,7 +1,7 @@
 #include "skin/core/animutil/win/ControlGeometry.h"
 
 #include "classlib/gui/window/ClientOffset.h"
-#include "classlib/gui/window/WinControl.h"
+#include "classlib/gui/window/TWinControl.h"
 #include "skin/core/compose/win/SkinRegionHandles.h"
 
 namespace se {

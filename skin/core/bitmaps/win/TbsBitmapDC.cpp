@@ -3,7 +3,7 @@
 // 32-bit DIB is tiled straight into its memory; any other goes through GDI.
 #include "skin/core/bitmaps/TbsBitmap.h"
 
-#include "classlib/gui/graphics/Canvas.h"
+#include "classlib/gui/graphics/TCanvas.h"
 #include "skin/core/bitmaps/BitmapList.h"
 #include "skin/core/bitmaps/Tiling.h"
 #include "skin/core/pixels/PixelRoutines.h"

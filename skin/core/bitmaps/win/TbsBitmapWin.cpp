@@ -1,8 +1,8 @@
 #include "skin/core/bitmaps/TbsBitmap.h"
 
-#include "classlib/gui/graphics/Bitmap.h"
-#include "classlib/gui/graphics/Canvas.h"
-#include "classlib/gui/graphics/Picture.h"
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/graphics/TPicture.h"
 #include "classlib/text/win/WideText.h"
 
 #include <windows.h>

@@ -1,7 +1,7 @@
 #include "skin/core/data/SkinFormMessenger.h"
 
-#include "classlib/gui/forms/CustomForm.h"
-#include "classlib/gui/forms/Screen.h"
+#include "classlib/gui/forms/TCustomForm.h"
+#include "classlib/gui/forms/TScreen.h"
 #include "skin/core/data/SkinMessages.h"
 
 #include <windows.h>

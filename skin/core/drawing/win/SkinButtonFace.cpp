@@ -1,6 +1,6 @@
-#include "classlib/gui/graphics/Bitmap.h"
-#include "classlib/gui/graphics/Canvas.h"
-#include "classlib/gui/graphics/CustomImageList.h"
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/graphics/TCustomImageList.h"
 #include "skin/core/drawing/SkinGeometry.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
 

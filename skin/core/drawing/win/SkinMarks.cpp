@@ -1,5 +1,5 @@
-#include "classlib/gui/graphics/Bitmap.h"
-#include "classlib/gui/graphics/Canvas.h"
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TCanvas.h"
 #include "skin/core/drawing/SkinGeometry.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
 

@@ -1,4 +1,4 @@
-#include "classlib/gui/graphics/Canvas.h"
+#include "classlib/gui/graphics/TCanvas.h"
 #include "skin/core/drawing/SkinGeometry.h"
 #include "skin/core/drawing/TextCut.h"
 #include "skin/core/drawing/win/SkinDrawing.h"

@@ -1,7 +1,7 @@
 #include "skin/core/layered/win/TbsLayerManager.h"
 
-#include "classlib/gui/graphics/Bitmap.h"
-#include "classlib/gui/window/Timer.h"
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/window/TTimer.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/compose/SkinImage.h"
 #include "skin/core/drawing/PlatformVersion.h"

@@ -3,7 +3,7 @@
 // glow reaching over another window changes nothing for the user.
 #pragma once
 
-#include "classlib/gui/window/CustomControl.h"
+#include "classlib/gui/window/TCustomControl.h"
 
 class TbsLayerWindow : public cl::TCustomControl {
     CL_CLASS(TbsLayerWindow, cl::TCustomControl)

@@ -1,6 +1,6 @@
 #include "skin/core/monitors/win/MonitorRoutines.h"
 
-#include "classlib/gui/window/WinControl.h"
+#include "classlib/gui/window/TWinControl.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/platform/SkinUtilsPlatform.h"
 

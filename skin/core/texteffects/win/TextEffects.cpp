@@ -1,6 +1,6 @@
 #include "skin/core/texteffects/win/TextEffects.h"
 
-#include "classlib/gui/graphics/Canvas.h"
+#include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/handles/ObjectSelection.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/compose/PixelCopy.h"

@@ -1,7 +1,7 @@
 #include "skin/core/transitions/TransitionEngine.h"
 
-#include "classlib/gui/forms/Application.h"
-#include "classlib/gui/window/Timer.h"
+#include "classlib/gui/forms/TApplication.h"
+#include "classlib/gui/window/TTimer.h"
 
 #include <windows.h>
 

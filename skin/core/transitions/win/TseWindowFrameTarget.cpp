@@ -1,6 +1,6 @@
 #include "skin/core/transitions/win/TseWindowFrameTarget.h"
 
-#include "classlib/gui/graphics/Canvas.h"
+#include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/handles/ClientDC.h"
 
 namespace se {

@@ -1,15 +1,15 @@
 #include "tests/support/gui/StdControlTestSupport.h"
 
-#include "classlib/gui/actions/Action.h"
-#include "classlib/gui/actions/ControlActionLink.h"
-#include "classlib/gui/buttons/Button.h"
-#include "classlib/gui/buttons/CheckBox.h"
-#include "classlib/gui/buttons/GroupBox.h"
-#include "classlib/gui/buttons/RadioButton.h"
-#include "classlib/gui/buttons/RadioGroup.h"
-#include "classlib/gui/graphics/Bitmap.h"
-#include "classlib/gui/graphics/Canvas.h"
-#include "classlib/gui/stdctrls/Edit.h"
+#include "classlib/gui/actions/TAction.h"
+#include "classlib/gui/actions/TControlActionLink.h"
+#include "classlib/gui/buttons/TButton.h"
+#include "classlib/gui/buttons/TCheckBox.h"
+#include "classlib/gui/buttons/TGroupBox.h"
+#include "classlib/gui/buttons/TRadioButton.h"
+#include "classlib/gui/buttons/TRadioGroup.h"
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/stdctrls/TEdit.h"
 
 #include <gtest/gtest.h>
 

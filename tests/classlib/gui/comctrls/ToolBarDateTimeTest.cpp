@@ -1,8 +1,8 @@
 #include "tests/support/gui/StdControlTestSupport.h"
 
-#include "classlib/gui/comctrls/DateTimePicker.h"
-#include "classlib/gui/comctrls/ToolBar.h"
-#include "classlib/gui/graphics/ImageList.h"
+#include "classlib/gui/comctrls/TDateTimePicker.h"
+#include "classlib/gui/comctrls/TToolBar.h"
+#include "classlib/gui/graphics/TImageList.h"
 
 #include <commctrl.h>
 

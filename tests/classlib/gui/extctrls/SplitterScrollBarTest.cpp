@@ -1,10 +1,10 @@
 #include "tests/support/gui/StdControlTestSupport.h"
 
-#include "classlib/gui/extctrls/Panel.h"
-#include "classlib/gui/extctrls/ScrollBox.h"
-#include "classlib/gui/extctrls/Splitter.h"
-#include "classlib/gui/graphics/Canvas.h"
-#include "classlib/gui/stdctrls/ScrollBar.h"
+#include "classlib/gui/extctrls/TPanel.h"
+#include "classlib/gui/extctrls/TScrollBox.h"
+#include "classlib/gui/extctrls/TSplitter.h"
+#include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/stdctrls/TScrollBar.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "tests/support/gui/StdControlTestSupport.h"
 
-#include "classlib/gui/extctrls/Bevel.h"
-#include "classlib/gui/extctrls/Image.h"
-#include "classlib/gui/extctrls/Label.h"
-#include "classlib/gui/extctrls/PaintBox.h"
-#include "classlib/gui/extctrls/Panel.h"
-#include "classlib/gui/graphics/Bitmap.h"
-#include "classlib/gui/stdctrls/Edit.h"
+#include "classlib/gui/extctrls/TBevel.h"
+#include "classlib/gui/extctrls/TImage.h"
+#include "classlib/gui/extctrls/TLabel.h"
+#include "classlib/gui/extctrls/TPaintBox.h"
+#include "classlib/gui/extctrls/TPanel.h"
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/stdctrls/TEdit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Monitor areas: Xvfb gives one 1280 x 1024 screen, so the nearest monitor of
 // a window or point is that screen, with the system's work area inside it.
 #include "classlib/gui/forms/MonitorArea.h"
-#include "classlib/gui/forms/Screen.h"
+#include "classlib/gui/forms/TScreen.h"
 #include "tests/support/gui/WinTestSupport.h"
 
 #include <gtest/gtest.h>

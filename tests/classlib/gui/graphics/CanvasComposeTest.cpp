@@ -1,7 +1,7 @@
 // Translate and clip on a canvas, nested under saved states: each state's end
 // puts back the origin and the clip of the one around it.
-#include "classlib/gui/graphics/Bitmap.h"
-#include "classlib/gui/graphics/Canvas.h"
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TCanvas.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ScreenCapture.h"
 

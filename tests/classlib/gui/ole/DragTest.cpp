@@ -1,6 +1,6 @@
 #include "tests/support/gui/WinTestSupport.h"
 
-#include "classlib/gui/ole/DragControlObject.h"
+#include "classlib/gui/ole/TDragControlObject.h"
 #include "classlib/gui/ole/DragManager.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "tests/support/gui/WinTestSupport.h"
 
 #include "classlib/core/Exception.h"
-#include "classlib/gui/ole/DropTarget.h"
+#include "classlib/gui/ole/TDropTarget.h"
 #include "classlib/gui/ole/DropTargetRegistration.h"
 #include "classlib/gui/ole/OleCheck.h"
 #include "classlib/gui/ole/OleInitializer.h"

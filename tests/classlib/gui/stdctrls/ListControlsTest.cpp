@@ -1,8 +1,8 @@
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/StdControlTestSupport.h"
 
-#include "classlib/gui/stdctrls/ComboBox.h"
-#include "classlib/gui/stdctrls/ListBox.h"
+#include "classlib/gui/stdctrls/TComboBox.h"
+#include "classlib/gui/stdctrls/TListBox.h"
 
 #include <gtest/gtest.h>
 

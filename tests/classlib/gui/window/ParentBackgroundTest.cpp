@@ -3,10 +3,10 @@
 // those paint on the parent's surface below all child windows, whatever their
 // place in the list.
 #include "classlib/gui/window/ParentBackground.h"
-#include "classlib/gui/extctrls/PaintBox.h"
-#include "classlib/gui/graphics/Bitmap.h"
-#include "classlib/gui/graphics/Canvas.h"
-#include "classlib/gui/window/CustomControl.h"
+#include "classlib/gui/extctrls/TPaintBox.h"
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/window/TCustomControl.h"
 #include "tests/support/gui/WinTestSupport.h"
 
 #include <gtest/gtest.h>

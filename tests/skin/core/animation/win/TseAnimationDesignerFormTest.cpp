@@ -1,9 +1,9 @@
 #include "skin/core/animation/win/TseAnimationDesignerForm.h"
 
-#include "classlib/gui/buttons/Button.h"
-#include "classlib/gui/extctrls/PaintBox.h"
-#include "classlib/gui/stdctrls/ComboBox.h"
-#include "classlib/gui/window/Timer.h"
+#include "classlib/gui/buttons/TButton.h"
+#include "classlib/gui/extctrls/TPaintBox.h"
+#include "classlib/gui/stdctrls/TComboBox.h"
+#include "classlib/gui/window/TTimer.h"
 #include "skin/core/animation/win/TseAnimation.h"
 #include "tests/skin/core/support/SkinShot.h"
 #include "tests/support/TestSupport.h"

@@ -1,6 +1,6 @@
 #include "skin/core/animation/win/TseAnimation.h"
 
-#include "classlib/gui/extctrls/PaintBox.h"
+#include "classlib/gui/extctrls/TPaintBox.h"
 #include "classlib/gui/window/ClientOffset.h"
 #include "skin/core/animation/win/FreezeList.h"
 #include "skin/core/animation/win/TseLockControl.h"

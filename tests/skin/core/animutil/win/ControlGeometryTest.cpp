@@ -1,7 +1,7 @@
 #include "skin/core/animutil/win/ControlGeometry.h"
 
-#include "classlib/gui/extctrls/PaintBox.h"
-#include "classlib/gui/forms/CustomForm.h"
+#include "classlib/gui/extctrls/TPaintBox.h"
+#include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/window/ClientOffset.h"
 #include "classlib/image/PixelBuffer.h"
 #include "tests/support/gui/WinTestSupport.h"

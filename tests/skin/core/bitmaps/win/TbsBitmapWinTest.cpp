@@ -1,8 +1,8 @@
 #include "skin/core/bitmaps/TbsBitmap.h"
 
 #include "classlib/core/Exception.h"
-#include "classlib/gui/graphics/Bitmap.h"
-#include "classlib/gui/graphics/Canvas.h"
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/handles/ObjectSelection.h"
 #include "classlib/gui/handles/UniqueHandle.h"
 #include "skin/core/bitmaps/BitmapList.h"

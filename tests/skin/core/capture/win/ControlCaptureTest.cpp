@@ -1,7 +1,7 @@
 #include "skin/core/capture/win/ControlCapture.h"
 
-#include "classlib/gui/graphics/Bitmap.h"
-#include "classlib/gui/stdctrls/ListBox.h"
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/stdctrls/TListBox.h"
 #include "classlib/gui/window/ClientOffset.h"
 #include "skin/core/animutil/win/ControlGeometry.h"
 #include "skin/core/capture/CaptureMessages.h"

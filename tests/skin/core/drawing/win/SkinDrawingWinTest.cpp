@@ -2,10 +2,10 @@
 // shortening with a real font, button faces and the parent background.
 #include "skin/core/drawing/win/SkinDrawing.h"
 
-#include "classlib/gui/extctrls/PaintBox.h"
-#include "classlib/gui/graphics/Bitmap.h"
-#include "classlib/gui/graphics/Canvas.h"
-#include "classlib/gui/window/CustomControl.h"
+#include "classlib/gui/extctrls/TPaintBox.h"
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/window/TCustomControl.h"
 #include "classlib/gui/window/ParentBackground.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/compose/SkinImage.h"

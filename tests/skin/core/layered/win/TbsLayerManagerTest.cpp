@@ -2,10 +2,10 @@
 // focus, and what it looks like over a window.
 #include "skin/core/layered/win/TbsLayerManager.h"
 
-#include "classlib/gui/graphics/Bitmap.h"
-#include "classlib/gui/graphics/Canvas.h"
-#include "classlib/gui/window/CustomControl.h"
-#include "classlib/gui/window/Timer.h"
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/window/TCustomControl.h"
+#include "classlib/gui/window/TTimer.h"
 #include "skin/core/layered/win/TbsLayerWindow.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ScreenCapture.h"

@@ -1,6 +1,6 @@
 #include "skin/core/monitors/win/MonitorRoutines.h"
 
-#include "classlib/gui/forms/CustomForm.h"
+#include "classlib/gui/forms/TCustomForm.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/platform/AnimationPlatform.h"
 #include "tests/skin/core/platform/ScopedSkinUtils.h"

@@ -6,7 +6,7 @@
 #include "skin/core/skins/SkinValidator.h"
 #include "skin/core/skins/win/ProgramSkinResources.h"
 
-#include "classlib/gui/graphics/Canvas.h"
+#include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/io/MemoryStream.h"
 #include "classlib/text/Utf8.h"
 #include "skin/core/bitmaps/TbsBitmap.h"

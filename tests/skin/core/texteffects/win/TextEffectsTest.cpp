@@ -1,6 +1,6 @@
 #include "skin/core/texteffects/win/TextEffects.h"
 
-#include "classlib/gui/graphics/Canvas.h"
+#include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/image/PixelBuffer.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "tests/skin/core/support/SkinShot.h"

@@ -1,0 +1,327 @@
+#include "classlib/gui/forms/TApplication.h"
+
+#include "classlib/core/DialogAnswerQueue.h"
+#include "classlib/core/ExceptionSink.h"
+#include "classlib/gui/forms/TCustomForm.h"
+#include "classlib/gui/forms/PlatformDialogs.h"
+#include "classlib/gui/forms/TScreen.h"
+#include "classlib/gui/handles/WinGeometry.h"
+#include "classlib/text/Utf8.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+namespace cl {
+
+TApplication* Application = nullptr;
+
+namespace {
+constexpr UINT_PTR ShowHintTimer = 1;
+constexpr UINT_PTR HideHintTimer = 2;
+
+// The nearest hint text up the chain.
+ustring InheritedHint(TControl* control) {
+    for (TControl* c = control; c; c = c->Parent())
+        if (!c->Hint().empty()) return c->Hint();
+    return {};
+}
+
+} // namespace
+
+TApplication::TApplication(TComponent* owner) : TComponent(owner) {
+    screen_ = std::make_unique<TScreen>();
+    window_ = std::make_unique<UtilityWindow>([this](TMessage& m) { HandleAppMessage(m); });
+    hintWindowClass_ = [] { return std::make_unique<THintWindow>(); };
+    if (!Application) Application = this;
+    SetUnhandledExceptionHandler([this](std::exception_ptr e) { HandleException(e); });
+}
+
+TApplication::~TApplication() {
+    CancelHint();
+    BeforeDestruction();
+    SetUnhandledExceptionHandler({});
+    if (Application == this) Application = nullptr;
+}
+
+void TApplication::Initialize() {
+    INITCOMMONCONTROLSEX init{sizeof(init), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
+    ::InitCommonControlsEx(&init);
+}
+
+void TApplication::SetTitle(ustring title) {
+    title_ = std::move(title);
+}
+
+HWND TApplication::Handle() const noexcept {
+    return window_ ? window_->Handle() : nullptr;
+}
+
+// --- loop
+
+void TApplication::Run() {
+    if (mainForm_ && showMainForm_) mainForm_->Show();
+    while (!terminated_) HandleMessage();
+}
+
+void TApplication::Terminate() {
+    ::PostQuitMessage(0);
+}
+
+void TApplication::ProcessMessages() {
+    while (ProcessMessage()) {}
+}
+
+void TApplication::HandleMessage() {
+    if (!ProcessMessage() && !terminated_) ::WaitMessage();
+}
+
+bool TApplication::ProcessMessage() {
+    MSG msg;
+    if (!::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) return false;
+    if (msg.message == WM_QUIT) {
+        terminated_ = true;
+        return true;
+    }
+    DispatchOne(msg);
+    return true;
+}
+
+void TApplication::DispatchOne(MSG& msg) {
+    GuardBoundary([&] {
+        if (RunHooks(msg)) return;
+        if (IsHintMsg(msg)) CancelHint();
+        if (IsKeyMsg(msg)) return;
+        ::TranslateMessage(&msg);
+        ::DispatchMessageW(&msg);
+    });
+}
+
+TApplication::HookToken TApplication::AddMessageHook(TMessageEvent hook) {
+    return hooks_.Add(std::move(hook));
+}
+
+void TApplication::RemoveMessageHook(HookToken token) noexcept {
+    hooks_.Remove(token);
+}
+
+bool TApplication::RunHooks(MSG& msg) {
+    if (hooks_.Empty()) return false;
+    const HookList<TMessageEvent>::Walk walk(hooks_);
+    for (std::size_t at = walk.Top(); TMessageEvent* hook = walk.Below(at);) {
+        bool handled = false;
+        (*hook)(msg, handled);
+        if (handled) return true;
+    }
+    return false;
+}
+
+bool TApplication::IsKeyMsg(MSG& msg) {
+    if (msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST) return false;
+    TWinControl* control = FindOwnControl(msg.hwnd);
+    if (!control) return false;
+    TCustomForm* form = control->GetParentForm();
+    const bool own = FindControl(msg.hwnd) == control;
+    switch (msg.message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: {
+        if (form && form->IsShortCut(msg)) return true;
+        if (form && form != control && form->KeyPreview()) {
+            WORD key = static_cast<WORD>(msg.wParam);
+            if (form->DoKeyDown(key, KeyDataToShiftState(msg.lParam))) return true;
+            msg.wParam = key;
+        }
+        break;
+    }
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+        if (form && form != control && form->KeyPreview()) {
+            WORD key = static_cast<WORD>(msg.wParam);
+            if (form->DoKeyUp(key, KeyDataToShiftState(msg.lParam))) return true;
+            msg.wParam = key;
+        }
+        break;
+    case WM_CHAR:
+        if (form && form != control && form->KeyPreview()) {
+            char16_t key = static_cast<char16_t>(msg.wParam);
+            if (form->DoKeyPress(key)) return true;
+            msg.wParam = key;
+        }
+        break;
+    default:
+        break;
+    }
+    if (!own) return false;
+    return control->Perform(CN_BASE + msg.message, msg.wParam, msg.lParam) != 0;
+}
+
+void TApplication::Minimize() {
+    if (mainForm_ && mainForm_->HandleAllocated()) ::ShowWindow(mainForm_->Handle(), SW_MINIMIZE);
+    if (OnMinimize) OnMinimize(this);
+}
+
+void TApplication::Restore() {
+    if (mainForm_ && mainForm_->HandleAllocated()) ::ShowWindow(mainForm_->Handle(), SW_RESTORE);
+    if (OnRestore) OnRestore(this);
+}
+
+void TApplication::HandleAppMessage(TMessage& m) {
+    if (m.Msg == WM_TIMER && m.WParam == ShowHintTimer) {
+        StopHintTimers();
+        ActivateHint(TMouse::CursorPos());
+        return;
+    }
+    if (m.Msg == WM_TIMER && m.WParam == HideHintTimer) {
+        CancelHint();
+        return;
+    }
+    if (m.Msg == WM_ACTIVATEAPP) active_ = m.WParam != 0;
+    window_->Default(m);
+}
+
+// --- exceptions
+
+ustring TApplication::ExceptionMessage(const std::exception_ptr& exception) {
+    try {
+        std::rethrow_exception(exception);
+    } catch (const Exception& e) {
+        return e.Message();
+    } catch (const std::exception& e) {
+        return Utf8Decode(e.what());
+    } catch (...) {
+        return u"Unknown exception";
+    }
+}
+
+void TApplication::HandleException(std::exception_ptr exception, TObject* sender) {
+    if (!exception) return;
+    if (OnException) {
+        OnException(sender, exception);
+        return;
+    }
+    ShowException(exception);
+}
+
+void TApplication::ShowException(const std::exception_ptr& exception) {
+    const ustring message = ExceptionMessage(exception);
+    if (DialogAnswerQueue::Enabled()) {
+        DialogAnswerQueue::Answer(u"exception", title_, message, 1);
+        return;
+    }
+    const HWND owner = Screen && Screen->ActiveForm() && Screen->ActiveForm()->HandleAllocated()
+                           ? Screen->ActiveForm()->Handle()
+                           : nullptr;
+    ShowPlatformMessageBox(owner, message, title_, mtError, {mbOK});
+}
+
+// --- hints
+
+void TApplication::SetShowHint(bool value) {
+    if (value == showHint_) return;
+    showHint_ = value;
+    if (!value) CancelHint();
+}
+
+void TApplication::SetHintWindowClass(THintWindowClass factory) {
+    CancelHint();
+    hintWindowClass_ = factory ? std::move(factory) : [] { return std::make_unique<THintWindow>(); };
+}
+
+// The first control up the chain that shows hints: it is asked even with
+// an empty hint of its own, since it may make one up (a tree's cell tooltip).
+TControl* TApplication::FindHintControl(TControl* control) {
+    for (TControl* c = control; c; c = c->Parent())
+        if (c->ShowHint()) return c;
+    return nullptr;
+}
+
+void TApplication::HintMouseMessage(TControl* control, const TMessage& m) {
+    if (!showHint_ || !control) return;
+    const TPoint screenPos = control->ClientToScreen(PointFromLParam(m.LParam));
+    TControl* target = FindHintControl(control);
+    if (target == hintControl_ && (hintCursorRect_.Contains(screenPos) || !hintActive_)) return;
+    const bool wasActive = hintActive_;
+    if (hintWindow_) {
+        hintWindow_.reset();
+        hintActive_ = false;
+    }
+    StopHintTimers();
+    hintControl_ = target;
+    if (!target) return;
+    int pause = wasActive ? hintShortPause_ : hintPause_;
+    target->Perform(CM_HINTSHOWPAUSE, wasActive ? 1 : 0, reinterpret_cast<LPARAM>(&pause));
+    StartHintTimer(pause);
+}
+
+void TApplication::StartHintTimer(int ms) {
+    ::SetTimer(Handle(), ShowHintTimer, static_cast<UINT>(std::max(ms, 1)), nullptr);
+}
+
+void TApplication::StopHintTimers() {
+    ::KillTimer(Handle(), ShowHintTimer);
+    ::KillTimer(Handle(), HideHintTimer);
+}
+
+void TApplication::ActivateHint(TPoint cursorPos) {
+    TControl* control = hintControl_;
+    if (!control || !showHint_) return;
+    THintInfo info;
+    info.HintControl = control;
+    info.HintWindowClass = hintWindowClass_;
+    info.HintPos = {cursorPos.X, cursorPos.Y + ::GetSystemMetrics(SM_CYCURSOR) / 2 + 4};
+    info.HintMaxWidth = Screen ? Screen->Width() : 1024;
+    info.HintColor = hintColor_;
+    info.CursorRect = control->ClientRect();
+    info.CursorPos = control->ScreenToClient(cursorPos);
+    info.HideTimeout = hintHidePause_;
+    info.HintStr = GetShortHint(InheritedHint(control));
+    bool canShow = control->Perform(CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&info)) == 0;
+    if (canShow && OnShowHint) OnShowHint(info.HintStr, canShow, info);
+    if (hintControl_ != control) return;
+    if (!canShow || info.HintStr.empty()) {
+        // Refused here; the next mouse move asks again, perhaps elsewhere
+        // in the control.
+        hintControl_ = nullptr;
+        return;
+    }
+    const TPoint origin = control->ClientToScreen(TPoint{0, 0});
+    hintCursorRect_ = OffsetRect(info.CursorRect, origin.X, origin.Y);
+    hintWindow_ = (info.HintWindowClass ? info.HintWindowClass : hintWindowClass_)();
+    hintWindow_->SetColor(info.HintColor);
+    TRect rect = hintWindow_->CalcHintRect(info.HintMaxWidth, info.HintStr, info.HintData);
+    rect = OffsetRect(rect, info.HintPos.X, info.HintPos.Y);
+    hintWindow_->ActivateHintData(rect, info.HintStr, info.HintData);
+    hintActive_ = true;
+    if (info.HideTimeout > 0) ::SetTimer(Handle(), HideHintTimer, static_cast<UINT>(info.HideTimeout), nullptr);
+    // A control that wants its hint refreshed (a tree showing cell texts) asks
+    // for another round after ReshowTimeout.
+    if (info.ReshowTimeout > 0) StartHintTimer(info.ReshowTimeout);
+}
+
+void TApplication::CancelHint() {
+    StopHintTimers();
+    hintWindow_.reset();
+    hintActive_ = false;
+    hintControl_ = nullptr;
+}
+
+bool TApplication::IsHintMsg(const MSG& msg) {
+    return hintWindow_ && hintWindow_->IsHintMsg(msg);
+}
+
+bool TApplication::HelpContext(int context) {
+    bool callHelp = true;
+    if (OnHelp) return OnHelp(0, context, callHelp);
+    return false;
+}
+
+void TApplication::ControlDestroying(TControl* control) noexcept {
+    if (hintControl_ == control) {
+        StopHintTimers();
+        hintControl_ = nullptr;
+    }
+    if (hintWindow_.get() == control) hintWindow_.release();
+    if (Screen && Screen->ActiveControl() == control) Screen->SetActiveControl(nullptr);
+}
+
+} // namespace cl

@@ -1,0 +1,521 @@
+#include "classlib/gui/forms/TCustomForm.h"
+
+#include "classlib/core/ExceptionSink.h"
+#include "classlib/core/ScopeGuard.h"
+#include "classlib/gui/forms/TApplication.h"
+#include "classlib/gui/forms/TScreen.h"
+#include "classlib/gui/handles/WinGeometry.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace cl {
+
+namespace {
+
+struct DisabledWindows {
+    HWND keep;
+    std::vector<HWND> windows;
+};
+
+BOOL CALLBACK DisableOne(HWND window, LPARAM data) {
+    auto* list = reinterpret_cast<DisabledWindows*>(data);
+    if (window != list->keep && ::IsWindowVisible(window) && ::IsWindowEnabled(window)) {
+        list->windows.push_back(window);
+        ::EnableWindow(window, FALSE);
+    }
+    return TRUE;
+}
+
+int ShowCommand(TWindowState state) {
+    switch (state) {
+    case wsMinimized:
+        return SW_SHOWMINIMIZED;
+    case wsMaximized:
+        return SW_SHOWMAXIMIZED;
+    default:
+        return SW_SHOWNORMAL;
+    }
+}
+
+} // namespace
+
+TCustomForm* GetParentForm(const TControl* control) {
+    if (!control) return nullptr;
+    const TControl* top = control;
+    while (top->Parent()) top = top->Parent();
+    return dynamic_cast<TCustomForm*>(const_cast<TControl*>(top));
+}
+
+TCustomForm& RequireFormOwner(TComponent* owner) {
+    auto* form = dynamic_cast<TCustomForm*>(owner);
+    if (!form) throw EInvalidCast(u"Invalid class typecast");
+    return *form;
+}
+
+TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner), canvas_(std::make_unique<TControlCanvas>(this)) {
+    IncludeControlStyle(csAcceptsControls);
+    SetVisible(false);
+    SetParentFont(false);
+    SetColor(clBtnFace);
+    SetBounds(0, 0, 320, 240);
+    if (Screen) Screen->AddForm(this);
+}
+
+TCustomForm::~TCustomForm() {
+    BeforeDestruction();
+}
+
+void TCustomForm::Teardown() {
+    if (Screen) Screen->RemoveForm(this);
+    if (Application && Application->MainForm() == this) Application->SetMainForm(nullptr);
+    GuardBoundary([&] {
+        if (OnDestroy) OnDestroy(this);
+    });
+    canvas_->FreeHandle();
+    TWinControl::Teardown();
+}
+
+void TCustomForm::Loaded() {
+    TWinControl::Loaded();
+    DoCreate();
+}
+
+void TCustomForm::DoCreate() {
+    if (created_) return;
+    created_ = true;
+    if (OnCreate) OnCreate(this);
+}
+
+// --- window
+
+void TCustomForm::CreateParams(TCreateParams& p) {
+    TWinControl::CreateParams(p);
+    if (Parent()) return;
+    p.Style = WS_CLIPCHILDREN;
+    p.ExStyle = 0;
+    switch (borderStyle_) {
+    case bsNone:
+        p.Style |= WS_POPUP;
+        break;
+    case bsSingle:
+    case bsToolWindow:
+        p.Style |= WS_CAPTION | WS_BORDER;
+        break;
+    case bsSizeable:
+    case bsSizeToolWin:
+        p.Style |= WS_CAPTION | WS_THICKFRAME;
+        break;
+    case bsDialog:
+        p.Style |= WS_POPUP | WS_CAPTION;
+        p.ExStyle |= WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
+        break;
+    }
+    if (borderStyle_ == bsToolWindow || borderStyle_ == bsSizeToolWin) p.ExStyle |= WS_EX_TOOLWINDOW;
+    if (borderStyle_ != bsNone) {
+        if (borderIcons_.Contains(biSystemMenu)) p.Style |= WS_SYSMENU;
+        const bool canHaveBoxes = borderStyle_ == bsSingle || borderStyle_ == bsSizeable;
+        if (canHaveBoxes && borderIcons_.Contains(biMinimize)) p.Style |= WS_MINIMIZEBOX;
+        if (canHaveBoxes && borderIcons_.Contains(biMaximize)) p.Style |= WS_MAXIMIZEBOX;
+        if (borderIcons_.Contains(biHelp) && !(p.Style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX)))
+            p.ExStyle |= WS_EX_CONTEXTHELP;
+    }
+    if (formStyle_ == fsStayOnTop) p.ExStyle |= WS_EX_TOPMOST;
+    if (!Enabled()) p.Style |= WS_DISABLED;
+    p.WndParent = ParentWindow();
+    if (!p.WndParent && Application && Application->MainForm() && Application->MainForm() != this &&
+        Application->MainForm()->HandleAllocated())
+        p.WndParent = Application->MainForm()->Handle();
+}
+
+void TCustomForm::CreateHandleDone() {
+    if (icon_) ::SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
+    if (!Parent() && Visible()) ::ShowWindow(Handle(), ShowCommand(windowState_));
+}
+
+TSize TCustomForm::NonClientSize() {
+    if (HandleAllocated()) {
+        RECT window;
+        RECT client;
+        ::GetWindowRect(Handle(), &window);
+        ::GetClientRect(Handle(), &client);
+        return {(window.right - window.left) - client.right, (window.bottom - window.top) - client.bottom};
+    }
+    const TFrameGeometry frame = FrameGeometry(Width(), Height());
+    return {frame.NonClientWidth(), frame.NonClientHeight()};
+}
+
+TFrameInsets TCustomForm::SystemFrameInsets() {
+    if (Parent()) return {};
+    TCreateParams p;
+    CreateParams(p);
+    RECT r{0, 0, 0, 0};
+    ::AdjustWindowRectEx(&r, p.Style, FALSE, p.ExStyle);
+    return {-r.left, -r.top, r.right, r.bottom};
+}
+
+void TCustomForm::SetClientSize(int width, int height) {
+    const TSize nc = NonClientSize();
+    SetBounds(Left(), Top(), width + nc.cx, height + nc.cy);
+}
+
+void TCustomForm::SetBorderStyle(TFormBorderStyle style) {
+    if (style == borderStyle_) return;
+    const TRect client = ClientRect();
+    borderStyle_ = style;
+    RecreateWnd();
+    if (!HandleAllocated()) SetClientSize(client.Width(), client.Height());
+}
+
+void TCustomForm::SetBorderIcons(TBorderIcons icons) {
+    if (icons == borderIcons_) return;
+    borderIcons_ = icons;
+    RecreateWnd();
+}
+
+void TCustomForm::SetFormStyle(TFormStyle style) {
+    if (style == formStyle_) return;
+    formStyle_ = style;
+    if (HandleAllocated())
+        ::SetWindowPos(Handle(), style == fsStayOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                       SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+TWindowState TCustomForm::WindowState() const {
+    return windowState_;
+}
+
+void TCustomForm::SetWindowState(TWindowState state) {
+    if (state == windowState_) return;
+    windowState_ = state;
+    if (!IsLoading() && HandleAllocated() && Visible()) ::ShowWindow(Handle(), ShowCommand(state));
+}
+
+void TCustomForm::SetIcon(HICON icon) {
+    icon_ = icon;
+    if (HandleAllocated()) ::SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+}
+
+void TCustomForm::ApplyPosition() {
+    if (positioned_ || Parent()) return;
+    positioned_ = true;
+    TRect area;
+    switch (position_) {
+    case poScreenCenter:
+    case poDesktopCenter:
+        area = Screen ? Screen->MonitorWorkAreaAt(TMouse::CursorPos())
+                      : Rect(0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
+        break;
+    case poMainFormCenter:
+    case poOwnerFormCenter: {
+        TCustomForm* other = position_ == poOwnerFormCenter ? dynamic_cast<TCustomForm*>(Owner()) : nullptr;
+        if (!other && Application) other = Application->MainForm();
+        if (!other || other == this) return;
+        area = other->BoundsRect();
+        break;
+    }
+    default:
+        return;
+    }
+    int left = area.Left + (area.Width() - Width()) / 2;
+    int top = area.Top + (area.Height() - Height()) / 2;
+    if (Screen) {
+        // Centred on another window, the form still stays on its monitor.
+        const TRect work = Screen->MonitorWorkAreaAt({left + Width() / 2, top + Height() / 2});
+        left = std::max(work.Left, std::min(left, work.Right - Width()));
+        top = std::max(work.Top, std::min(top, work.Bottom - Height()));
+    }
+    SetBounds(left, top, Width(), Height());
+}
+
+// --- show, close, modal
+
+void TCustomForm::Show() {
+    SetVisible(true);
+    if (HandleAllocated() && !Parent()) ::SetForegroundWindow(Handle());
+}
+
+void TCustomForm::DoShow() {
+    if (OnShow) OnShow(this);
+}
+
+void TCustomForm::DoHide() {
+    if (OnHide) OnHide(this);
+}
+
+bool TCustomForm::CloseQuery() {
+    bool canClose = true;
+    if (OnCloseQuery) OnCloseQuery(this, canClose);
+    return canClose;
+}
+
+void TCustomForm::DoClose(TCloseAction& action) {
+    if (OnClose) OnClose(this, action);
+}
+
+void TCustomForm::Close() {
+    if (modal_) {
+        modalResult_ = mrCancel;
+        return;
+    }
+    if (!CloseQuery()) return;
+    TCloseAction action = caHide;
+    DoClose(action);
+    if (action == caNone) return;
+    if (Application && Application->MainForm() == this) {
+        Application->Terminate();
+        return;
+    }
+    switch (action) {
+    case caHide:
+        Hide();
+        break;
+    case caMinimize:
+        SetWindowState(wsMinimized);
+        break;
+    case caFree:
+        Release();
+        break;
+    default:
+        break;
+    }
+}
+
+void TCustomForm::Release() {
+    ::PostMessageW(Handle(), CM_RELEASE, 0, 0);
+}
+
+void TCustomForm::CloseModal() {
+    TCloseAction action = caNone;
+    if (CloseQuery()) {
+        action = caHide;
+        DoClose(action);
+    }
+    if (action == caNone) modalResult_ = mrNone;
+    if (action == caFree) Release();
+}
+
+TModalResult TCustomForm::ShowModal() {
+    if (Visible() || modal_ || !Enabled()) throw EInvalidFormOperation(u"Cannot make a visible window modal");
+    Assert(Application != nullptr, u"Modal forms need the application object");
+    if (::GetCapture()) ::SendMessageW(::GetCapture(), WM_CANCELMODE, 0, 0);
+    ::ReleaseCapture();
+    Application->CancelHint();
+    const HWND previousActive = ::GetActiveWindow();
+    DisabledWindows disabled{Handle(), {}};
+    ::EnumThreadWindows(::GetCurrentThreadId(), DisableOne, reinterpret_cast<LPARAM>(&disabled));
+    modal_ = true;
+    modalResult_ = mrNone;
+    auto finish = [&] {
+        modal_ = false;
+        for (HWND w : disabled.windows)
+            if (::IsWindow(w)) ::EnableWindow(w, TRUE);
+        if (HandleAllocated()) Hide();
+        if (previousActive && ::IsWindow(previousActive)) ::SetActiveWindow(previousActive);
+    };
+    {
+        const auto finishing = MakeScopeGuard(finish);
+        Show();
+        while (true) {
+            Application->HandleMessage();
+            if (Application->Terminated()) {
+                modalResult_ = mrCancel;
+                break;
+            }
+            if (modalResult_ != mrNone) {
+                CloseModal();
+                if (modalResult_ != mrNone) break;
+            }
+        }
+    }
+    return modalResult_;
+}
+
+// --- focus
+
+void TCustomForm::SetActiveControl(TWinControl* control) {
+    if (control == activeControl_) return;
+    // While loading, a form may name its active control before that control
+    // has found its parent.
+    Assert(!control || IsLoading() || (control != this && ContainsControl(control)), u"Control is not on this form");
+    activeControl_ = control;
+    if (control && active_ && HandleAllocated() && control->CanFocus()) ::SetFocus(control->Handle());
+}
+
+bool TCustomForm::SetFocusedControl(TWinControl* control) {
+    TWinControl* previous = focusedControl_;
+    focusedControl_ = control;
+    if (control != this) activeControl_ = control;
+    if (Screen) {
+        Screen->SetActiveControl(control);
+        Screen->SetActiveForm(this);
+    }
+    if (previous == control) return true;
+    if (previous) previous->Perform(CM_EXIT);
+    if (control && focusedControl_ == control) control->Perform(CM_ENTER);
+    Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<LPARAM>(control));
+    return true;
+}
+
+void TCustomForm::FocusControl(TWinControl* control) {
+    if (!control) return;
+    if (HandleAllocated() && Visible() && control->CanFocus()) {
+        ::SetFocus(control->Handle());
+        return;
+    }
+    SetActiveControl(control);
+}
+
+void TCustomForm::ForgetControl(TWinControl* control) noexcept {
+    if (activeControl_ == control) activeControl_ = nullptr;
+    if (focusedControl_ == control) focusedControl_ = nullptr;
+}
+
+bool TCustomForm::IsShortCut(MSG& msg) {
+    bool handled = false;
+    if (OnShortCut) OnShortCut(msg, handled);
+    return handled;
+}
+
+// --- messages
+
+void TCustomForm::WndProc(TMessage& m) {
+    switch (m.Msg) {
+    case WM_CLOSE:
+        HandleClose(m);
+        return;
+    case WM_ACTIVATE:
+        HandleActivate(m);
+        return;
+    case WM_GETMINMAXINFO:
+        HandleGetMinMaxInfo(TWMGetMinMaxInfo{m});
+        return;
+    case WM_SHOWWINDOW:
+        HandleShowWindow(m);
+        return;
+    case WM_SYSCOMMAND:
+        HandleSysCommand(m);
+        return;
+    case WM_SIZE:
+        HandleSize(m);
+        return;
+    case CM_VISIBLECHANGED:
+        HandleVisibleChanged(m);
+        return;
+    case CM_DIALOGKEY:
+        HandleDialogKey(m);
+        return;
+    case CM_RELEASE:
+        HandleRelease(m);
+        return;
+    default:
+        break;
+    }
+    TWinControl::WndProc(m);
+}
+
+void TCustomForm::HandleClose(TMessage& m) {
+    Close();
+    m.Result = 0;
+}
+
+void TCustomForm::HandleActivate(TMessage& m) {
+    DefaultHandler(m);
+    active_ = LOWORD(m.WParam) != WA_INACTIVE;
+    if (active_) {
+        if (Screen) Screen->SetActiveForm(this);
+        if (activeControl_ && activeControl_->CanFocus() && activeControl_->HandleAllocated())
+            ::SetFocus(activeControl_->Handle());
+        if (OnActivate) OnActivate(this);
+    } else if (OnDeactivate) {
+        OnDeactivate(this);
+    }
+}
+
+void TCustomForm::HandleGetMinMaxInfo(TWMGetMinMaxInfo message) {
+    DefaultHandler(message.Message);
+    MINMAXINFO* info = message.MinMaxInfo();
+    if (!info) return;
+    TSizeConstraints& c = Constraints();
+    if (c.MinWidth() > 0) info->ptMinTrackSize.x = c.MinWidth();
+    if (c.MinHeight() > 0) info->ptMinTrackSize.y = c.MinHeight();
+    if (c.MaxWidth() > 0) info->ptMaxTrackSize.x = c.MaxWidth();
+    if (c.MaxHeight() > 0) info->ptMaxTrackSize.y = c.MaxHeight();
+}
+
+void TCustomForm::HandleShowWindow(TMessage& m) {
+    DefaultHandler(m);
+}
+
+void TCustomForm::HandleSysCommand(TMessage& m) {
+    DefaultHandler(m);
+    if ((m.WParam & 0xFFF0) == SC_RESTORE && Application && Application->MainForm() == this && Application->OnRestore)
+        Application->OnRestore(Application);
+}
+
+void TCustomForm::HandleSize(TMessage& m) {
+    if (m.WParam == SIZE_MINIMIZED)
+        windowState_ = wsMinimized;
+    else if (m.WParam == SIZE_MAXIMIZED)
+        windowState_ = wsMaximized;
+    else if (m.WParam == SIZE_RESTORED)
+        windowState_ = wsNormal;
+    TWinControl::WndProc(m);
+}
+
+void TCustomForm::HandleVisibleChanged(TMessage& m) {
+    if (Parent()) {
+        TWinControl::WndProc(m);
+        return;
+    }
+    if (Visible()) {
+        ApplyPosition();
+        DoShow();
+        const HWND window = Handle();
+        ::ShowWindow(window, ShowCommand(windowState_));
+        ::UpdateWindow(window);
+        if (!activeControl_) {
+            if (TWinControl* first = FindNextControl(nullptr, true, true, false)) activeControl_ = first;
+        }
+        if (activeControl_ && activeControl_->CanFocus() && ::GetActiveWindow() == window)
+            ::SetFocus(activeControl_->Handle());
+    } else {
+        if (HandleAllocated()) ::ShowWindow(Handle(), SW_HIDE);
+        DoHide();
+    }
+}
+
+void TCustomForm::HandleDialogKey(TMessage& m) {
+    if (::GetKeyState(VK_MENU) >= 0) {
+        const bool ctrl = ::GetKeyState(VK_CONTROL) < 0;
+        switch (m.WParam) {
+        case VK_TAB:
+            if (!ctrl) {
+                SelectNext(activeControl_, ::GetKeyState(VK_SHIFT) >= 0, true);
+                m.Result = 1;
+                return;
+            }
+            break;
+        case VK_LEFT:
+        case VK_RIGHT:
+        case VK_UP:
+        case VK_DOWN:
+            if (activeControl_ && activeControl_->Parent()) {
+                activeControl_->Parent()->SelectNext(activeControl_, m.WParam == VK_RIGHT || m.WParam == VK_DOWN,
+                                                     false);
+                m.Result = 1;
+                return;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    Broadcast(m);
+}
+
+void TCustomForm::HandleRelease(TMessage&) {
+    FreeComponent(this);
+}
+
+} // namespace cl

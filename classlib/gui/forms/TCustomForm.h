@@ -1,0 +1,166 @@
+// Forms: top-level windows built in code (CreateNew plus a constructor that
+// makes the children inside BeginLoading() ... Loaded()), with the close
+// sequence, modal loops, the active control and focus bookkeeping, key
+// preview, shortcuts and dialog keys. A form may also sit inside another
+// control as a child window. The form owns what it creates as components.
+#pragma once
+
+#include "classlib/core/ModalResult.h"
+#include "classlib/gui/window/TControlCanvas.h"
+#include "classlib/gui/window/TWinControl.h"
+
+#include <memory>
+
+namespace cl {
+
+enum class TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
+using TBorderIcons = EnumSet<TBorderIcon>;
+using enum TBorderIcon;
+enum class TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
+using enum TFormStyle;
+enum class TWindowState { wsNormal, wsMinimized, wsMaximized };
+using enum TWindowState;
+enum class TPosition {
+    poDesigned,
+    poDefault,
+    poDefaultPosOnly,
+    poDefaultSizeOnly,
+    poScreenCenter,
+    poDesktopCenter,
+    poMainFormCenter,
+    poOwnerFormCenter
+};
+using enum TPosition;
+enum class TCloseAction { caNone, caHide, caFree, caMinimize };
+using enum TCloseAction;
+
+using TCloseEvent = std::function<void(TObject* sender, TCloseAction& action)>;
+using TCloseQueryEvent = std::function<void(TObject* sender, bool& canClose)>;
+using TShortCutEvent = std::function<void(MSG& msg, bool& handled)>;
+
+// Raised for operations a form's state does not allow (showing a visible
+// form modally).
+CL_DECLARE_EXCEPTION(EInvalidFormOperation, Exception);
+
+class TCustomForm : public TWinControl {
+    CL_CLASS(TCustomForm, TWinControl)
+public:
+    // CreateNew: an empty form; the owner is the application, a form or nobody.
+    explicit TCustomForm(TComponent* owner = nullptr);
+    ~TCustomForm() override;
+
+    void Show();
+    void Close();
+    // Frees the form once the handlers now running have returned.
+    void Release();
+    TModalResult ShowModal();
+    TModalResult ModalResult() const noexcept { return modalResult_; }
+    void SetModalResult(TModalResult result) noexcept { modalResult_ = result; }
+    bool IsModal() const noexcept { return modal_; }
+    virtual bool CloseQuery();
+
+    TFormBorderStyle BorderStyle() const noexcept { return borderStyle_; }
+    void SetBorderStyle(TFormBorderStyle style);
+    TBorderIcons BorderIcons() const noexcept { return borderIcons_; }
+    void SetBorderIcons(TBorderIcons icons);
+    TFormStyle FormStyle() const noexcept { return formStyle_; }
+    void SetFormStyle(TFormStyle style);
+    TWindowState WindowState() const;
+    void SetWindowState(TWindowState state);
+    TPosition Position() const noexcept { return position_; }
+    void SetPosition(TPosition position) noexcept { position_ = position; }
+    bool KeyPreview() const noexcept { return keyPreview_; }
+    void SetKeyPreview(bool value) noexcept { keyPreview_ = value; }
+    TWinControl* ActiveControl() const noexcept { return activeControl_; }
+    void SetActiveControl(TWinControl* control);
+    bool Active() const noexcept { return active_; }
+    HICON Icon() const noexcept { return icon_; }
+    void SetIcon(HICON icon); // not owned
+    const ustring& HelpFile() const noexcept { return helpFile_; }
+    void SetHelpFile(ustring file) { helpFile_ = std::move(file); }
+    bool AutoScroll() const noexcept { return autoScroll_; }
+    void SetAutoScroll(bool value) noexcept { autoScroll_ = value; }
+    // A canvas on the form's window, for measuring.
+    TControlCanvas& Canvas() noexcept { return *canvas_; }
+
+    void SetClientSize(int width, int height) override;
+
+    // Focus bookkeeping: the control that got the focus (CM_EXIT / CM_ENTER,
+    // CM_FOCUSCHANGED to all controls).
+    bool SetFocusedControl(TWinControl* control);
+    // Moves the focus to control (through the window when shown).
+    void FocusControl(TWinControl* control);
+    // Drops every pointer the form keeps to control (it is going away).
+    void ForgetControl(TWinControl* control) noexcept;
+    // OnShortCut and the form's own shortcuts; true when used.
+    virtual bool IsShortCut(MSG& msg);
+
+    void WndProc(TMessage& message) override;
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnShow;
+    TNotifyEvent OnHide;
+    TNotifyEvent OnDestroy;
+    TNotifyEvent OnActivate;
+    TNotifyEvent OnDeactivate;
+    TCloseEvent OnClose;
+    TCloseQueryEvent OnCloseQuery;
+    TShortCutEvent OnShortCut;
+
+protected:
+    void CreateParams(TCreateParams& params) override;
+    void CreateHandleDone() override;
+    // The caption and border of a top-level form; none for a form with a parent.
+    TFrameInsets SystemFrameInsets() override;
+    void Loaded() override;
+    void Teardown() override;
+    virtual void DoCreate();
+    virtual void DoShow();
+    virtual void DoHide();
+    virtual void DoClose(TCloseAction& action);
+
+private:
+    void HandleClose(TMessage& m);
+    void HandleActivate(TMessage& m);
+    void HandleGetMinMaxInfo(TWMGetMinMaxInfo message);
+    void HandleShowWindow(TMessage& m);
+    void HandleSysCommand(TMessage& m);
+    void HandleVisibleChanged(TMessage& m);
+    void HandleDialogKey(TMessage& m);
+    void HandleRelease(TMessage& m);
+    void HandleSize(TMessage& m);
+    void ApplyPosition();
+    void CloseModal();
+    TSize NonClientSize();
+
+    TFormBorderStyle borderStyle_ = bsSizeable;
+    TBorderIcons borderIcons_{biSystemMenu, biMinimize, biMaximize};
+    TFormStyle formStyle_ = fsNormal;
+    TWindowState windowState_ = wsNormal;
+    TPosition position_ = poDesigned;
+    bool keyPreview_ = false;
+    TWinControl* activeControl_ = nullptr; // not owned
+    TWinControl* focusedControl_ = nullptr; // not owned
+    bool active_ = false;
+    HICON icon_ = nullptr;
+    ustring helpFile_;
+    bool autoScroll_ = true;
+    TModalResult modalResult_ = mrNone;
+    bool modal_ = false;
+    bool positioned_ = false;
+    bool created_ = false;
+    std::unique_ptr<TControlCanvas> canvas_;
+};
+
+class TForm : public TCustomForm {
+    CL_CLASS(TForm, TCustomForm)
+public:
+    explicit TForm(TComponent* owner = nullptr) : TCustomForm(owner) {}
+};
+
+// The outermost form a control sits on, or nullptr.
+TCustomForm* GetParentForm(const TControl* control);
+// The owner as a form; EInvalidCast when it is not one.
+TCustomForm& RequireFormOwner(TComponent* owner);
+
+} // namespace cl

@@ -1,9 +1,0 @@
-#include "classlib/gui/stdctrls/Edit.h"
-
-namespace cl {
-
-TEdit::TEdit(TComponent* owner) : TCustomEdit(owner) {
-    SetAutoSize(true);
-}
-
-} // namespace cl

@@ -1,0 +1,727 @@
+// The tree and grid view's base class: the node store with its hidden root,
+// iteration, expansion, sorting, the update lock, the selection, check states,
+// node streams and the event layer. The tree owns every node record and frees
+// it (after OnFreeNode); it never touches the caller's data inside a node.
+// The tree is a control (TVTControlBase): its size, window, invalidation and
+// scroll bars come from there. Window work does nothing while the control has
+// no window; the position cache is built by the process's worker thread.
+#pragma once
+
+#include "classlib/core/Exception.h"
+#include "classlib/core/Types.h"
+#include "treeview/core/VTControlBase.h"
+#include "treeview/core/VTreeTypes.h"
+#include "treeview/options/TCustomVTreeOptions.h"
+#include "treeview/options/TScrollBarOptions.h"
+#include "treeview/options/TVTColors.h"
+
+#include <atomic>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace cl {
+class Stream;
+}
+class TVTHeader;
+
+class TBaseVTree;
+class TWorkerThread;
+
+// One entry of the position cache: a visible node and the top of its row in
+// the tree's plane.
+struct TCacheEntry {
+    PVNode Node = nullptr;
+    std::uint32_t AbsoluteTop = 0;
+};
+using TCache = std::vector<TCacheEntry>;
+
+// How ApplyScrollOffset follows a new offset.
+enum TScrollUpdateOption : std::uint32_t {
+    suoRepaintHeader = 1,
+    suoRepaintScrollBars = 2,
+    suoScrollClientArea = 4,
+    suoUpdateNDCArea = 8,
+};
+constexpr std::uint32_t DefaultScrollUpdateFlags =
+    suoRepaintHeader | suoRepaintScrollBars | suoScrollClientArea | suoUpdateNDCArea;
+
+enum TVTBorderStyle : std::uint8_t { bsNone, bsSingle };
+
+using TVTGetNodeProc = std::function<void(TBaseVTree& sender, PVNode node, void* data, bool& abort)>;
+
+using TVTGetNodeDataSizeEvent = std::function<void(TBaseVTree& sender, int& nodeDataSize)>;
+using TVTInitNodeEvent =
+    std::function<void(TBaseVTree& sender, PVNode parentNode, PVNode node, TVNodeInitStates& initialStates)>;
+using TVTInitChildrenEvent = std::function<void(TBaseVTree& sender, PVNode node, std::uint32_t& childCount)>;
+using TVTNodeEvent = std::function<void(TBaseVTree& sender, PVNode node)>;
+using TVTChangeEvent = TVTNodeEvent;
+using TVTFreeNodeEvent = TVTNodeEvent;
+using TVTNodeAllowedEvent = std::function<void(TBaseVTree& sender, PVNode node, bool& allowed)>;
+using TVTNodeMovingEvent = std::function<void(TBaseVTree& sender, PVNode node, PVNode target, bool& allowed)>;
+using TVTNodeCopyingEvent = TVTNodeMovingEvent;
+using TVTFocusChangeEvent = std::function<void(TBaseVTree& sender, PVNode node, TColumnIndex column)>;
+using TVTFocusChangingEvent = std::function<void(TBaseVTree& sender, PVNode oldNode, PVNode newNode,
+                                                 TColumnIndex oldColumn, TColumnIndex newColumn, bool& allowed)>;
+using TVTStateChangeEvent = std::function<void(TBaseVTree& sender, TVTreeStates enter, TVTreeStates leave)>;
+using TVTStructureChangeEvent = std::function<void(TBaseVTree& sender, PVNode node, TChangeReason reason)>;
+using TVTCompareEvent =
+    std::function<void(TBaseVTree& sender, PVNode node1, PVNode node2, TColumnIndex column, int& result)>;
+using TVTUpdatingEvent = std::function<void(TBaseVTree& sender, TVTUpdateState state)>;
+using TVTMeasureItemEvent = std::function<void(TBaseVTree& sender, PVNode node, int& nodeHeight)>;
+using TVTCheckChangingEvent =
+    std::function<void(TBaseVTree& sender, PVNode node, TCheckState& newState, bool& allowed)>;
+using TVTSaveNodeEvent = std::function<void(TBaseVTree& sender, PVNode node, cl::Stream& stream)>;
+using TVTColumnResizeEvent = std::function<void(TVTHeader& sender, TColumnIndex column)>;
+using TVTBeforeGetMaxColumnWidthEvent =
+    std::function<void(TVTHeader& sender, TColumnIndex column, bool& useSmartColumnWidth)>;
+using TVTAfterGetMaxColumnWidthEvent = std::function<void(TVTHeader& sender, TColumnIndex column, int& maxWidth)>;
+using TVTScrollEvent = std::function<void(TBaseVTree& sender, int deltaX, int deltaY)>;
+using TVTScrollBarShowEvent = std::function<void(TBaseVTree& sender, TVTScrollBar bar, bool show)>;
+
+class TBaseVTree : public TVTControlBase {
+public:
+    // Which option and header classes a descendant wants; the defaults build
+    // the base classes.
+    struct Factories {
+        std::function<std::unique_ptr<TCustomVTreeOptions>(TBaseVTree&)> options;
+        std::function<std::unique_ptr<TVTHeader>(TBaseVTree&)> header;
+    };
+
+    TBaseVTree();
+    explicit TBaseVTree(const Factories& factories);
+    virtual ~TBaseVTree();
+    TBaseVTree(const TBaseVTree&) = delete;
+    TBaseVTree& operator=(const TBaseVTree&) = delete;
+
+    // --- the node store ---
+    virtual PVNode AddChild(PVNode parent, void* userData = nullptr);
+    PVNode InsertNode(PVNode node, TVTNodeAttachMode mode, void* userData = nullptr);
+    void DeleteNode(PVNode node, bool reindex = true);
+    void DeleteChildren(PVNode node, bool resetHasChildren = false);
+    virtual void DeleteSelectedNodes();
+    virtual void Clear();
+    void MoveTo(PVNode source, PVNode target, TVTNodeAttachMode mode, bool childrenOnly);
+    void MoveTo(PVNode node, TBaseVTree& tree, TVTNodeAttachMode mode, bool childrenOnly);
+    PVNode CopyTo(PVNode source, PVNode target, TVTNodeAttachMode mode, bool childrenOnly);
+    PVNode CopyTo(PVNode source, TBaseVTree& tree, TVTNodeAttachMode mode, bool childrenOnly);
+    void* GetNodeData(PVNode node) const;
+    template <typename T>
+    T* GetNodeDataAs(PVNode node) const {
+        return static_cast<T*>(GetNodeData(node));
+    }
+
+    int NodeDataSize() const { return nodeDataSize_; }
+    void SetNodeDataSize(int value);
+    std::uint32_t RootNodeCount() const { return root_->ChildCount; }
+    void SetRootNodeCount(std::uint32_t value);
+    std::uint32_t ChildCount(PVNode node) const { return (node ? node : root_)->ChildCount; }
+    void SetChildCount(PVNode node, std::uint32_t value) { SetNodeChildCount(node, value); }
+    // Initialises the whole tree first, so children on demand are counted.
+    std::uint32_t TotalCount();
+    std::uint32_t VisibleCount() const { return visibleCount_; }
+    PVNode RootNode() const { return root_; }
+    std::uint32_t DefaultNodeHeight() const { return defaultNodeHeight_; }
+    void SetDefaultNodeHeight(std::uint32_t value);
+    std::uint32_t BottomSpace() const { return bottomSpace_; }
+    void SetBottomSpace(std::uint32_t value);
+
+    // --- iteration ---
+    PVNode GetFirst(bool considerChildrenAbove = false);
+    PVNode GetFirstNoInit(bool considerChildrenAbove = false) const;
+    PVNode GetFirstChild(PVNode node);
+    PVNode GetFirstVisible(PVNode node = nullptr, bool considerChildrenAbove = true);
+    PVNode GetFirstVisibleNoInit(PVNode node = nullptr, bool considerChildrenAbove = true);
+    PVNode GetFirstVisibleChild(PVNode node);
+    PVNode GetFirstVisibleChildNoInit(PVNode node);
+    PVNode GetFirstInitialized(bool considerChildrenAbove = false);
+    PVNode GetFirstLeaf();
+    PVNode GetFirstLevel(std::uint32_t nodeLevel);
+    PVNode GetFirstSelected(bool considerChildrenAbove = false);
+    PVNode GetFirstChecked(TCheckState state = csCheckedNormal, bool considerChildrenAbove = false);
+    PVNode GetFirstCutCopy(bool considerChildrenAbove = false);
+    PVNode GetLast(PVNode node = nullptr, bool considerChildrenAbove = false);
+    PVNode GetLastNoInit(PVNode node = nullptr, bool considerChildrenAbove = false) const;
+    PVNode GetLastChild(PVNode node);
+    PVNode GetLastChildNoInit(PVNode node) const;
+    PVNode GetLastVisible(PVNode node = nullptr, bool considerChildrenAbove = true);
+    PVNode GetLastVisibleNoInit(PVNode node = nullptr, bool considerChildrenAbove = true);
+    PVNode GetLastVisibleChild(PVNode node);
+    PVNode GetLastVisibleChildNoInit(PVNode node);
+    PVNode GetLastInitialized(PVNode node = nullptr, bool considerChildrenAbove = false);
+
+    PVNode GetNext(PVNode node, bool considerChildrenAbove = false);
+    PVNode GetNextNoInit(PVNode node, bool considerChildrenAbove = false) const;
+    PVNode GetNextVisible(PVNode node, bool considerChildrenAbove = true);
+    PVNode GetNextVisibleNoInit(PVNode node, bool considerChildrenAbove = true);
+    PVNode GetNextSibling(PVNode node);
+    PVNode GetNextVisibleSibling(PVNode node);
+    PVNode GetNextVisibleSiblingNoInit(PVNode node);
+    PVNode GetNextSelected(PVNode node, bool considerChildrenAbove = false);
+    PVNode GetNextChecked(PVNode node, TCheckState state = csCheckedNormal, bool considerChildrenAbove = false);
+    PVNode GetNextCutCopy(PVNode node, bool considerChildrenAbove = false);
+    PVNode GetNextInitialized(PVNode node, bool considerChildrenAbove = false);
+    PVNode GetNextLeaf(PVNode node);
+    PVNode GetNextLevel(PVNode node, std::uint32_t nodeLevel);
+    PVNode GetPrevious(PVNode node, bool considerChildrenAbove = false);
+    PVNode GetPreviousNoInit(PVNode node, bool considerChildrenAbove = false) const;
+    PVNode GetPreviousVisible(PVNode node, bool considerChildrenAbove = true);
+    PVNode GetPreviousVisibleNoInit(PVNode node, bool considerChildrenAbove = true);
+    PVNode GetPreviousSibling(PVNode node);
+    PVNode GetPreviousVisibleSibling(PVNode node);
+    PVNode GetPreviousVisibleSiblingNoInit(PVNode node);
+    PVNode GetPreviousSelected(PVNode node, bool considerChildrenAbove = false);
+    PVNode GetPreviousChecked(PVNode node, TCheckState state = csCheckedNormal, bool considerChildrenAbove = false);
+    PVNode GetPreviousCutCopy(PVNode node, bool considerChildrenAbove = false);
+    PVNode GetPreviousInitialized(PVNode node, bool considerChildrenAbove = false);
+    PVNode GetPreviousLeaf(PVNode node);
+    PVNode GetPreviousLevel(PVNode node, std::uint32_t nodeLevel);
+
+    PVNode IterateSubtree(PVNode node, const TVTGetNodeProc& callback, void* data, TVNodeStates filter = {},
+                          bool doInit = false, bool childNodesOnly = false);
+    std::uint32_t AbsoluteIndex(PVNode node);
+    std::uint32_t GetNodeLevel(PVNode node) const;
+    bool HasAsParent(PVNode node, PVNode potentialParent) const;
+    PVNode GetVisibleParent(PVNode node) const;
+    int ComparePositions(PVNode node1, PVNode node2, bool considerChildrenAbove = false) const;
+    virtual int LevelDifference(PVNode node1, PVNode node2) const;
+    TNodeArray GetSortedSelection(bool resolve) const;
+    TNodeArray GetSortedCutCopySet(bool resolve) const;
+
+    // --- expansion, visibility, sorting, update lock ---
+    bool Expanded(PVNode node) const { return node != nullptr && node->States.Contains(vsExpanded); }
+    void SetExpanded(PVNode node, bool value) { SetNodeExpanded(node, value); }
+    bool IsVisible(PVNode node);
+    void SetVisible(PVNode node, bool value) { SetNodeVisible(node, value); }
+    bool FullyVisible(PVNode node) const { return IsNodeFullyVisible(node); }
+    std::uint32_t NodeHeight(PVNode node) { return EffectiveNodeHeight(node); }
+    void SetNodeHeight(PVNode node, std::uint32_t value) { ChangeNodeHeight(node, value); }
+    void MeasureItemHeight(PVNode node);
+    TCheckState CheckState(PVNode node) const;
+    void SetCheckState(PVNode node, TCheckState value);
+    void ClearChecked();
+    void ToggleNode(PVNode node);
+    virtual void FullExpand(PVNode node = nullptr);
+    virtual void FullCollapse(PVNode node = nullptr);
+    virtual void Sort(PVNode node, TColumnIndex column, TSortDirection direction, bool doInit = true);
+    virtual void SortTree(TColumnIndex column, TSortDirection direction, bool doInit = true);
+    virtual void BeginUpdate();
+    virtual void EndUpdate();
+    void BeginSynch();
+    void EndSynch();
+    std::uint32_t UpdateCount() const { return updateCount_; }
+    virtual void ReinitNode(PVNode node, bool recursive);
+    virtual void ReinitChildren(PVNode node, bool recursive);
+    virtual void ResetNode(PVNode node);
+    void ValidateNode(PVNode node, bool recursive);
+    void ValidateChildren(PVNode node, bool recursive);
+    // Copies the settings of another tree (no nodes; as many new top-level
+    // nodes as the source has).
+    void Assign(TBaseVTree& source);
+
+    // --- selection and focus ---
+    bool Selected(PVNode node) const { return node != nullptr && node->States.Contains(vsSelected); }
+    void SetSelected(PVNode node, bool value) { SetNodeSelected(node, value); }
+    std::int32_t SelectedCount() const { return selectionCount_; }
+    bool SelectionLocked() const { return selectionLocked_; }
+    void SetSelectionLocked(bool value) { selectionLocked_ = value; }
+    void SelectAll(bool visibleOnly);
+    void InvertSelection(bool visibleOnly);
+    void ClearSelection();
+    PVNode FocusedNode() const { return focusedNode_; }
+    void SetFocusedNode(PVNode node);
+    TColumnIndex FocusedColumn() const { return focusedColumn_; }
+    void SetFocusedColumn(TColumnIndex column);
+    PVNode RangeAnchor() const { return rangeAnchor_; }
+    std::int32_t LastSelectionLevel() const { return lastSelectionLevel_; }
+    bool IsMouseSelecting() const;
+    // Long operations nest; the outermost start clears a cancellation.
+    void BeginOperation();
+    void EndOperation();
+    void CancelOperation();
+    bool OperationCanceled() const { return operationCount_ > 0 && operationCanceled_; }
+    // The selection array as kept: ascending by address.
+    const TNodeArray& SelectionArray() const { return selection_; }
+
+    // --- streams ---
+    virtual void SaveToStream(cl::Stream& stream, PVNode node = nullptr);
+    void SaveToFile(const cl::ustring& fileName);
+    virtual void LoadFromStream(cl::Stream& stream);
+    void LoadFromFile(const cl::ustring& fileName);
+    void AddFromStream(cl::Stream& stream, PVNode targetNode);
+    void CancelCutOrCopy();
+    // Deletes the nodes of a completed cut.
+    void FinishCutOrCopy();
+
+    // --- settings ---
+    TCustomVTreeOptions& TreeOptions() const { return *options_; }
+    TVTHeader& Header() const { return *header_; }
+    TVTColors& Colors() const { return *colors_; }
+    TScrollBarOptions& ScrollBarOptions() const { return *scrollBarOptions_; }
+    std::uint32_t ChangeDelay() const { return changeDelay_; }
+    void SetChangeDelay(std::uint32_t value) { changeDelay_ = value; }
+    TVTNodeAttachMode DefaultPasteMode() const { return defaultPasteMode_; }
+    void SetDefaultPasteMode(TVTNodeAttachMode value) { defaultPasteMode_ = value; }
+    std::uint32_t Indent() const { return indent_; }
+    void SetIndent(std::uint32_t value) { indent_ = value; }
+    TVTreeStates TreeStates() const { return states_; }
+    std::int32_t OffsetX() const { return offsetX_; }
+    std::int32_t OffsetY() const { return offsetY_; }
+    void SetOffsetX(std::int32_t value);
+    void SetOffsetY(std::int32_t value);
+    void SetOffsetXY(cl::TPoint value);
+    std::int32_t EffectiveOffsetX() const { return effectiveOffsetX_; }
+    std::uint32_t RangeX() const { return rangeX_; }
+    std::uint32_t RangeY() const { return rangeY_; }
+    int Margin() const { return margin_; }
+    void SetMargin(int value);
+    int TextMargin() const { return textMargin_; }
+    void SetTextMargin(int value);
+    TVTBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TVTBorderStyle value);
+    bool WantTabs() const { return wantTabs_; }
+    void SetWantTabs(bool value) { wantTabs_ = value; }
+    PVNode HotNode() const { return currentHotNode_; }
+    PVNode DropTargetNode() const { return dropTargetNode_; }
+    // The header's area in window coordinates; recalculated with the frame.
+    cl::TRect HeaderRect() const { return headerRect_; }
+    virtual void RecalcHeaderRect();
+    // Scales the default node height and the header from D to M units.
+    void ChangeScale(int m, int d);
+    bool Loading() const { return IsLoading(); }
+    // The stored properties are read: makes the nodes of a stored root count
+    // and settles the columns.
+    void Loaded() override;
+    bool Destroying() const { return destroying_; }
+
+    // --- state changes and notification ---
+    virtual void DoStateChange(TVTreeStates enter, TVTreeStates leave = {});
+    virtual void NotifyChange(PVNode node);
+    virtual void NotifyStructureChange(PVNode node, TChangeReason reason);
+    void DoChange(PVNode node);
+    virtual void DoStructureChange(PVNode node, TChangeReason reason);
+    // A tree timer fired (delayed change, delayed structure change).
+    void HandleTreeTimer(int id);
+
+    // --- scrolling and scroll bars
+    virtual bool ApplyScrollOffset(cl::TPoint value, std::uint32_t flags, const cl::TRect* clipRect = nullptr);
+    virtual void UpdateScrollBars(bool doRepaint);
+    void UpdateVerticalScrollBar(bool doRepaint);
+    void UpdateHorizontalScrollBar(bool doRepaint);
+    virtual int RightToLeftScrollOffset(bool excludeScrollBar);
+
+    // --- geometry and hit testing
+    PVNode GetNodeAt(int x, int y);
+    PVNode GetNodeAt(int x, int y, bool relative, int& nodeTop);
+    cl::TRect GetDisplayRect(PVNode node, TColumnIndex column, bool textOnly, bool unclipped = false,
+                             bool applyCellContentMargin = false);
+    cl::TRect GetTreeRect();
+    // The width a column needs for the content of the visible rows (only the
+    // rows on screen with useSmartColumnWidth); cancellable as a long operation.
+    int GetMaxColumnWidth(TColumnIndex column, bool useSmartColumnWidth = false);
+    // What a point hits; the place inside a row beyond the row itself and its
+    // splitters is the mouse input's to tell.
+    virtual void GetHitTestInfoAt(int x, int y, bool relative, THitInfo& hitInfo);
+    bool ScrollIntoView(PVNode node, bool center, bool horizontally = false);
+    bool ScrollIntoView(TColumnIndex column, bool center);
+    PVNode TopNode();
+    void SetTopNode(PVNode node);
+    PVNode BottomNode();
+    void SetBottomNode(PVNode node);
+    virtual cl::TRect InvalidateNode(PVNode node);
+    void InvalidateChildren(PVNode node, bool recursive);
+    void InvalidateColumn(TColumnIndex column);
+    virtual void InvalidateToBottom(PVNode node);
+    void RepaintNode(PVNode node);
+
+    // The text and its rectangle of a node's cell; empty in the base tree.
+    virtual void GetTextInfo(PVNode node, TColumnIndex column, cl::TRect& r, cl::ustring& text);
+
+    // --- the position cache
+    // The building step the worker runs; true when it built a cache that was
+    // not stopped.
+    virtual bool BuildPositionCache();
+    PVNode FindCacheEntryForNode(PVNode node, std::uint32_t& top) const;
+    PVNode FindCacheEntryForTop(std::uint32_t position, std::uint32_t& top) const;
+    const TCache& PositionCache() const { return positionCache_; }
+
+    // --- events ---
+    TVTGetNodeDataSizeEvent OnGetNodeDataSize;
+    TVTInitNodeEvent OnInitNode;
+    TVTInitChildrenEvent OnInitChildren;
+    TVTFreeNodeEvent OnFreeNode;
+    TVTNodeMovingEvent OnNodeMoving;
+    TVTNodeEvent OnNodeMoved;
+    TVTNodeCopyingEvent OnNodeCopying;
+    TVTNodeEvent OnNodeCopied;
+    TVTFocusChangeEvent OnFocusChanged;
+    TVTFocusChangingEvent OnFocusChanging;
+    TVTStateChangeEvent OnStateChange;
+    TVTStructureChangeEvent OnStructureChange;
+    TVTChangeEvent OnChange;
+    TVTNodeAllowedEvent OnExpanding;
+    TVTNodeEvent OnExpanded;
+    TVTNodeAllowedEvent OnCollapsing;
+    TVTNodeEvent OnCollapsed;
+    TVTCompareEvent OnCompareNodes;
+    TVTUpdatingEvent OnUpdating;
+    TVTNodeEvent OnResetNode;
+    TVTMeasureItemEvent OnMeasureItem;
+    TVTCheckChangingEvent OnChecking;
+    TVTNodeEvent OnChecked;
+    TVTSaveNodeEvent OnSaveNode;
+    TVTSaveNodeEvent OnLoadNode;
+    TVTColumnResizeEvent OnColumnResize;
+    TVTBeforeGetMaxColumnWidthEvent OnBeforeGetMaxColumnWidth;
+    TVTAfterGetMaxColumnWidthEvent OnAfterGetMaxColumnWidth;
+    TVTScrollEvent OnScroll;
+    TVTScrollBarShowEvent OnShowScrollbar;
+
+    // Tree timer ids.
+    static constexpr int ExpandTimer = 1;
+    static constexpr int EditTimer = 2;
+    static constexpr int HeaderTimer = 3;
+    static constexpr int ScrollTimer = 4;
+    static constexpr int ChangeTimer = 5;
+    static constexpr int StructureChangeTimer = 6;
+    static constexpr int SearchTimer = 7;
+
+protected:
+    // The drag target the window's drag handling follows.
+    void SetDropTargetNode(PVNode node) { dropTargetNode_ = node; }
+    PVNode LastLibDragTarget() const { return lastLibDragTarget_; }
+    void SetLastLibDragTarget(PVNode node) { lastLibDragTarget_ = node; }
+
+    // --- node store internals ---
+    virtual std::uint32_t ReserveInternalNodeData(std::uint32_t size);
+    virtual std::uint32_t CountVisibleChildren(PVNode node) const;
+    virtual void UpdateAllChildrenHidden(PVNode node);
+    virtual void UpdateAllChildrenHiddenForAll();
+    virtual void DoFreeNode(PVNode node);
+    virtual void InitNodeChildren(PVNode node);
+    virtual void InitNode(PVNode node);
+    virtual void AttachNode(PVNode node, PVNode destination, TBaseVTree& target, TVTNodeAttachMode mode);
+    virtual void DetachNode(PVNode node, bool keepFocus, bool reindex);
+    void SetNodeChildCount(PVNode node, std::uint32_t newCount);
+    void SetNodeExpanded(PVNode node, bool value);
+    void SetNodeVisible(PVNode node, bool value);
+    bool IsNodeFullyVisible(PVNode node) const;
+    bool AncestorsExpandedAndVisible(PVNode node) const;
+    std::uint32_t EffectiveNodeHeight(PVNode node);
+    void ChangeNodeHeight(PVNode node, std::uint32_t value);
+    void ChangeNodeCheckState(PVNode node, TCheckState value);
+    PVNode NewNodeRecord();
+    std::uint32_t UserDataOffset() const;
+    void RecomputeScrollRanges();
+
+    // --- selection internals ---
+    virtual bool AddNodeToSelection(PVNode node);
+    virtual bool AddNodesToSelection(TNodeArray& nodes, int count, bool unconstrained = false);
+    virtual void RemoveNodeFromSelection(PVNode node);
+    virtual void UnmarkSelected(PVNode node);
+    virtual void DropSelection();
+    virtual bool FindInSelection(PVNode node, int& index, int lowBound = -1, int highBound = -1) const;
+    virtual void ResetSelectionAnchor();
+    virtual void ClearTempNodeCache();
+    virtual void CacheNodeForSelection(PVNode node);
+    virtual void SelectNodeRange(PVNode startNode, PVNode endNode, bool addOnly);
+    virtual void ToggleNodeRange(PVNode startNode, PVNode endNode);
+    virtual void UnselectNodeRange(PVNode startNode, PVNode endNode);
+    virtual bool ChangeFocusedNode(PVNode node, bool ask);
+    virtual void FocusNodeAndColumn(PVNode node, TColumnIndex column);
+    void SetNodeSelected(PVNode node, bool value);
+    // The incremental search's last hit; the node store forgets it with the
+    // node.
+    PVNode LastSearchNode() const { return lastSearchNode_; }
+    void SetLastSearchNode(PVNode node) { lastSearchNode_ = node; }
+    void CompactSelectionArray();
+    static int CompactSelection(TNodeArray& nodes, int count);
+
+    // --- checks ---
+    virtual bool PropagateCheckStateToParent(PVNode node, TCheckState newState);
+    virtual TCheckState NextCheckState(TCheckType checkType, TCheckState checkState) const;
+    virtual void ApplyCheckClick(PVNode node, TCheckState newState);
+    bool ApplyCheckState(PVNode node, TCheckState value);
+
+    // --- nodes handed from tree to tree (clipboard and drag and drop) ---
+    // Moves the nodes of source (this tree or another; top-level ones of a
+    // set, in tree order) to target of this tree, keeping their order; a
+    // node that is the target or one of its ancestors stays.
+    void MoveNodesFrom(TBaseVTree& source, TNodeArray nodes, PVNode target, TVTNodeAttachMode mode);
+    // Writes the node blocks of the nodes one after the other, refusing
+    // before the first byte what could not be read back.
+    void WriteNodeBlocks(cl::Stream& stream, const TNodeArray& nodes);
+    // Makes nodes of transferred blocks at target. Blocks that do not read
+    // back as node blocks exactly are refused whole, before any node is made.
+    void InsertNodeBlocks(const cl::astring& blocks, PVNode target, TVTNodeAttachMode mode, TChangeReason reason);
+
+    // --- node stream ---
+    virtual void PatchChunkSize(cl::Stream& stream, std::int64_t startPos, std::int64_t endPos);
+    virtual void AddNodeFromStream(cl::Stream& stream, int version, PVNode node);
+    virtual bool ReadNodeChunk(cl::Stream& stream, int version, PVNode node, std::int32_t chunkType,
+                               std::int32_t chunkSize);
+    virtual void ReadNodeBlock(cl::Stream& stream, int version, PVNode node);
+    virtual void SkipNodeBlock(cl::Stream& stream);
+    virtual void WriteNodeChunks(cl::Stream& stream, PVNode node);
+    virtual void WriteNodeBlock(cl::Stream& stream, PVNode node);
+    // Reads the header of a tree stream and answers its version.
+    int ReadStreamHeader(cl::Stream& stream, bool shortIsReadError);
+    void ReadNodeBlocksAsChildren(cl::Stream& stream, int version, std::int64_t count, PVNode parent);
+
+    // --- event dispatchers ---
+    virtual void DoGetNodeDataSize(int& size);
+    virtual void DoInitNode(PVNode parent, PVNode node, TVNodeInitStates& initStates);
+    virtual void DoInitChildren(PVNode node, std::uint32_t& childCount);
+    virtual bool DoNodeMoving(PVNode node, PVNode target);
+    virtual void DoNodeMoved(PVNode node);
+    virtual bool DoNodeCopying(PVNode node, PVNode target);
+    virtual void DoNodeCopied(PVNode node);
+    virtual void DoFocusChange(PVNode node, TColumnIndex column);
+    virtual bool DoFocusChanging(PVNode oldNode, PVNode newNode, TColumnIndex oldColumn, TColumnIndex newColumn);
+    virtual bool DoExpanding(PVNode node);
+    virtual void DoExpanded(PVNode node);
+    virtual bool DoCollapsing(PVNode node);
+    virtual void DoCollapsed(PVNode node);
+    virtual int DoCompareNodes(PVNode node1, PVNode node2, TColumnIndex column);
+    virtual void DoUpdating(TVTUpdateState state);
+    virtual void DoReset(PVNode node);
+    virtual void DoMeasureItem(PVNode node, int& nodeHeight);
+    virtual bool DoChecking(PVNode node, TCheckState& newState);
+    virtual void DoChecked(PVNode node);
+    virtual void DoSaveNode(PVNode node, cl::Stream& stream);
+    virtual void DoLoadNode(PVNode node, cl::Stream& stream);
+    virtual void RecordPendingChange(bool structure, PVNode node, TChangeReason reason = crIgnore);
+
+public:
+    virtual void DoColumnResize(TColumnIndex column);
+    // An option, colour or scroll-bar setting that changes the look changed.
+    virtual void OptionsChanged() { Invalidate(); }
+    // Option switches at run time; each gets the options added or removed.
+    virtual void PaintOptionsChanged(TVTPaintOptions changed);
+    virtual void MiscOptionsChanged(TVTMiscOptions changed);
+    virtual void ScrollBarsChanged();
+    // The focused column follows the main column (no extended focus).
+    void MainColumnBecomesFocused() { focusedColumn_ = MainColumnOrNone(); }
+    TColumnIndex MainColumnOrNone() const;
+    // A column's visibility or the columns as a whole changed.
+    virtual void ColumnsChanged();
+    // The editor belongs to the old main column's layout and does not survive it.
+    virtual void MainColumnSwitched() { CancelEditNode(); }
+    // Animation hooks of the window: a toggle before the node changes (delta
+    // as the view will change), a column resize before the new width is set.
+    virtual void AnimateToggle(PVNode, std::int64_t, bool) {}
+    virtual void AnimateColumnResize(TColumnIndex, int) {}
+    // An open editor follows its cell (a row height changed).
+    virtual void UpdateEditorBounds() {}
+
+protected:
+    // --- window work: nothing happens while there is no window ---
+    virtual std::uint32_t WidestVisibleExtent();
+    virtual void DoShowScrollbar(TVTScrollBar bar, bool show);
+    virtual void DoScroll(int deltaX, int deltaY);
+    // The content width of a node's cell; nothing in the base tree.
+    virtual int NodeContentWidth(PVNode, TColumnIndex) { return 0; }
+    // What a painted cell puts before its content (check, state and normal
+    // images, each with its gap) and the margin the application takes around
+    // the content; nothing here, the window tree that paints them answers.
+    virtual int CellImagesWidth(PVNode, TColumnIndex, bool /*indented*/) { return 0; }
+    virtual void ApplyCellContentMargin(PVNode, TColumnIndex, cl::TRect&) {}
+    virtual int CellContentMarginWidth(PVNode, TColumnIndex) { return 0; }
+    // Ends a running edit without accepting it; false when it cannot end.
+    virtual bool CancelEditNode();
+    // Ends a running edit accepting it; false when it cannot end.
+    virtual bool EndEditNode();
+    virtual void SetTreeTimer(int id, std::uint32_t interval);
+    virtual void StopTreeTimer(int id);
+    // After an allowed toggle outside an update: the view follows the change.
+    virtual void ToggleViewChanged(PVNode node, std::int32_t delta, bool expanded);
+    // The position cache protocol. Every structural change calls
+    // StopCacheValidation first, so a running cache build never reads a
+    // structure in flux; the background worker joins through these hooks.
+    virtual void StopCacheValidation();
+    virtual void QueueCacheValidation();
+    void MarkCacheInvalid();
+    // Whether a running build must stop; read by the worker at every node.
+    bool CacheBuildStopped() const { return stopValidation_.load(std::memory_order_acquire); }
+    // The hot node and the node whose check box the mouse pressed; kept here,
+    // so that freeing a node clears them.
+    PVNode& HotNodeReference() { return currentHotNode_; }
+    PVNode& CheckNodeReference() { return checkNode_; }
+    // A click sets the level the selection constraint holds to.
+    void SetLastSelectionLevel(std::int32_t value) { lastSelectionLevel_ = value; }
+    void SetRangeAnchor(PVNode node) { rangeAnchor_ = node; }
+    // The focused column as a click moves it: no events.
+    void StoreFocusedColumn(TColumnIndex column) { focusedColumn_ = column; }
+
+    // --- what the window asks of the tree
+    TVTWindowStyle TreeWindowStyle() override;
+    void TreeWindowCreating(bool creating) override;
+    void TreeWindowCreated() override;
+    void TreeWindowResized() override;
+    void TreeWindowDestroying() override;
+    void TreeScrolled(TVTScrollBar bar, int code) override;
+    void TreeStatesArrived(std::uint32_t enter, std::uint32_t leave) override;
+    void TreeTimerFired(int id) override;
+    void TreeThemeChanged() override;
+    void TreeColorChanged() override;
+    void TreeFontChanged(const TVTHeaderFont& font) override;
+    void TreeBiDiModeChanged() override;
+    int TreeHeaderHeight() override;
+    bool TreePointInHeader(cl::TPoint point) override;
+    bool TreeWantsTabs() override { return wantTabs_; }
+    void* TreeNextItem(int code, void* item) override;
+    bool TreeItemRect(void* item, bool textOnly, cl::TRect& rect) override;
+    bool TreeItemFacts(void* item, TVTItemFacts& facts) override;
+
+private:
+    friend class TVTHeader;
+    friend class TWorkerThread;
+
+    // BeginUpdate/EndUpdate around a scope, balanced also when it raises.
+    class UpdateBlock {
+    public:
+        explicit UpdateBlock(TBaseVTree& tree) : tree_(tree) { tree_.BeginUpdate(); }
+        ~UpdateBlock() noexcept(false) {
+            if (std::uncaught_exceptions() > exceptions_) {
+                try {
+                    tree_.EndUpdate();
+                } catch (...) {
+                    // The error already under way is the one the caller sees.
+                }
+            } else {
+                tree_.EndUpdate();
+            }
+        }
+        UpdateBlock(const UpdateBlock&) = delete;
+        UpdateBlock& operator=(const UpdateBlock&) = delete;
+
+    private:
+        TBaseVTree& tree_;
+        int exceptions_ = std::uncaught_exceptions();
+    };
+
+    // The update count raised for a scope without the update events.
+    class UpdateCountRaise {
+    public:
+        explicit UpdateCountRaise(TBaseVTree& tree) : tree_(tree) { ++tree_.updateCount_; }
+        ~UpdateCountRaise() { --tree_.updateCount_; }
+        UpdateCountRaise(const UpdateCountRaise&) = delete;
+        UpdateCountRaise& operator=(const UpdateCountRaise&) = delete;
+
+    private:
+        TBaseVTree& tree_;
+    };
+
+    // Marks a running deletion; handler errors inside it wait for Finish.
+    class DeletionScope {
+    public:
+        explicit DeletionScope(TBaseVTree& tree) : tree_(tree) { ++tree_.deletionDepth_; }
+        ~DeletionScope() { --tree_.deletionDepth_; }
+        DeletionScope(const DeletionScope&) = delete;
+        DeletionScope& operator=(const DeletionScope&) = delete;
+        void Finish() {
+            if (tree_.deletionDepth_ == 1 && tree_.deferredError_)
+                std::rethrow_exception(std::exchange(tree_.deferredError_, nullptr));
+        }
+
+    private:
+        TBaseVTree& tree_;
+    };
+
+    void CreateRootNode(std::size_t oldSize);
+    void PropagateTotalCount(PVNode node, std::int64_t value, bool relative);
+    void PropagateTotalHeight(PVNode node, std::int64_t value, bool relative);
+    void StoreInitialUserData(PVNode node, void* userData);
+    void ResetNodeReferences();
+    void FreeSubtreeNodes(PVNode node);
+    // Initialises a subtree as saving it would (toInitOnSave) and refuses it
+    // when the stream reader would not take it back.
+    void PrepareWritableSubtree(PVNode node);
+    void InitForSaving(PVNode node);
+    // Refuses transferred node blocks that do not read back exactly.
+    static void CheckNodeBlocks(const cl::astring& blocks);
+    PVNode TransferNodes(PVNode source, TBaseVTree& targetTree, PVNode target, TVTNodeAttachMode mode,
+                         bool childrenOnly, bool copy);
+    void DeferOrRethrow(std::exception_ptr error);
+    bool AddToSelectionInternal(TNodeArray& nodes, int count, bool unconstrained);
+    PVNode NextNoInitSkippingSubtree(PVNode node) const;
+    PVNode FindFlagged(PVNode node, const std::function<bool(PVNode)>& test, bool considerChildrenAbove, bool forward);
+    PVNode NextVisibleWalk(PVNode node, bool init, bool considerChildrenAbove);
+    PVNode VisibleSibling(PVNode node, bool forward, bool init);
+    PVNode FirstVisibleChild(PVNode node, bool init);
+    PVNode LastVisibleChild(PVNode node, bool init);
+    PVNode LastVisible(PVNode node, bool init, bool considerChildrenAbove);
+    PVNode NextVisibleAfterSubtree(PVNode node, bool init);
+    PVNode PreviousVisibleBefore(PVNode node, bool init);
+    PVNode PreviousVisibleWalk(PVNode node, bool init, bool considerChildrenAbove);
+    PVNode FirstAtLevelFrom(PVNode start, std::uint32_t nodeLevel, bool forward);
+    TNodeArray CollectFlagged(TVNodeState flag, bool resolve, std::size_t reserve) const;
+    PVNode SortChain(PVNode& cursor, std::uint32_t count, TColumnIndex column, TSortDirection direction);
+    static bool HasChildrenOnDemandFor(PVNode node);
+    void SortTreeFrom(PVNode node, TColumnIndex column, TSortDirection direction, bool doInit);
+    void ReadBaseChunk(cl::Stream& stream, int version, PVNode node, std::int32_t chunkSize);
+    void SettleLoadedSubtree(PVNode node);
+    void AdoptLoadedSelection(PVNode node);
+    bool AutoSortPending() const;
+    void HandleVerticalScroll(int code);
+    void HandleHorizontalScroll(int code);
+    std::uint32_t VisibleRowsHeightBefore(PVNode node);
+    void ExpandAncestors(PVNode node);
+
+    std::unique_ptr<TVTHeader> header_;
+    PVNode root_ = nullptr;
+    std::uint32_t defaultNodeHeight_ = 18;
+    std::uint32_t indent_ = 18;
+    std::unique_ptr<TCustomVTreeOptions> options_;
+    std::uint32_t updateCount_ = 0;
+    std::uint32_t synchUpdateCount_ = 0;
+    int nodeDataSize_ = -1;
+    TVTreeStates states_;
+    PVNode focusedNode_ = nullptr;
+    TColumnIndex focusedColumn_ = NoColumn;
+    TChangeReason lastStructureChangeReason_ = crIgnore;
+    PVNode lastStructureChangeNode_ = nullptr;
+    PVNode lastChangedNode_ = nullptr;
+    PVNode currentHotNode_ = nullptr;
+    std::uint32_t changeDelay_ = 0;
+    std::uint32_t visibleCount_ = 0;
+    std::uint32_t startIndex_ = 0;
+    TNodeArray selection_;
+    std::int32_t selectionCount_ = 0;
+    bool selectionLocked_ = false;
+    PVNode rangeAnchor_ = nullptr;
+    PVNode checkNode_ = nullptr;
+    std::uint32_t checkPropagationCount_ = 0;
+    std::int32_t lastSelectionLevel_ = -1;
+    TNodeArray tempNodeCache_;
+    std::uint32_t tempNodeCount_ = 0;
+    std::unique_ptr<TVTColors> colors_;
+    PVNode dropTargetNode_ = nullptr;
+    PVNode lastLibDragTarget_ = nullptr;
+    std::unique_ptr<TScrollBarOptions> scrollBarOptions_;
+    std::int32_t offsetX_ = 0;
+    std::int32_t offsetY_ = 0;
+    std::int32_t effectiveOffsetX_ = 0;
+    std::uint32_t rangeX_ = 0;
+    std::uint32_t rangeY_ = 0;
+    std::uint32_t bottomSpace_ = 0;
+    TVTNodeAttachMode defaultPasteMode_ = amAddChildLast;
+    PVNode lastSearchNode_ = nullptr;
+    std::uint32_t totalInternalDataSize_ = 0;
+    std::uint32_t operationCount_ = 0;
+    bool operationCanceled_ = false;
+    TCache positionCache_;
+    std::atomic<bool> stopValidation_{false};
+    TVTBorderStyle borderStyle_ = bsSingle;
+    cl::TRect headerRect_;
+    int margin_ = 4;
+    int textMargin_ = 4;
+    bool wantTabs_ = false;
+    bool destroying_ = false;
+    int deletionDepth_ = 0;
+    int freeingDepth_ = 0;
+    int readDepth_ = 0;
+    std::exception_ptr deferredError_;
+};

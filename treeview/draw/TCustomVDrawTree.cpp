@@ -1,0 +1,30 @@
+// The owner-drawn tree's operations: each fires its handler when one is set
+// and otherwise leaves the default.
+#include "treeview/draw/TCustomVDrawTree.h"
+
+#include "classlib/gui/graphics/TCanvas.h"
+
+void TCustomVDrawTree::PaintNodeContent(TVTPaintInfo& paintInfo) {
+    if (OnDrawNode) OnDrawNode(*this, paintInfo);
+}
+
+int TCustomVDrawTree::NodeContentWidth(PVNode node, TColumnIndex column, cl::TCanvas* canvas) {
+    int width = 2 * TextMargin();
+    if (OnGetNodeWidth) OnGetNodeWidth(*this, canvas != nullptr ? *canvas : Canvas(), node, column, width);
+    return width;
+}
+
+void TCustomVDrawTree::DoGetCellContentMargin(PVNode node, TColumnIndex column, cl::TPoint& margin, cl::TCanvas* canvas,
+                                              TVTCellContentMarginType marginType) {
+    margin = {0, 0};
+    if (OnGetCellContentMargin)
+        OnGetCellContentMargin(*this, canvas != nullptr ? *canvas : Canvas(), node, column, marginType, margin);
+}
+
+void TCustomVDrawTree::DoGetHintSize(PVNode node, TColumnIndex column, cl::TRect& r) {
+    if (OnGetHintSize) OnGetHintSize(*this, node, column, r);
+}
+
+void TCustomVDrawTree::DoDrawHint(cl::TCanvas& canvas, PVNode node, cl::TRect r, TColumnIndex column) {
+    if (OnDrawHint) OnDrawHint(*this, canvas, node, r, column);
+}

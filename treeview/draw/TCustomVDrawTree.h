@@ -1,0 +1,52 @@
+// The owner-drawn tree: it keeps no text of its own and leaves every cell's
+// content, width, margins and node hint to the application's handlers. The
+// rows' lines, buttons, checks and images are the paint pipeline's as in any
+// tree. TVDrawTree is the class to place; it adds nothing.
+#pragma once
+
+#include "classlib/geometry/Geometry.h"
+#include "treeview/tree/TVTWindowTree.h"
+
+#include <functional>
+
+namespace cl {
+class TCanvas;
+}
+
+using TVTDrawNodeEvent = std::function<void(TBaseVTree& sender, const TVTPaintInfo& paintInfo)>;
+using TVTGetCellContentMarginEvent =
+    std::function<void(TBaseVTree& sender, cl::TCanvas& hintCanvas, PVNode node, TColumnIndex column,
+                       TVTCellContentMarginType cellContentMarginType, cl::TPoint& cellContentMargin)>;
+using TVTGetNodeWidthEvent =
+    std::function<void(TBaseVTree& sender, cl::TCanvas& hintCanvas, PVNode node, TColumnIndex column, int& nodeWidth)>;
+using TVTGetHintSizeEvent = std::function<void(TBaseVTree& sender, PVNode node, TColumnIndex column, cl::TRect& r)>;
+using TVTDrawHintEvent = std::function<void(TBaseVTree& sender, cl::TCanvas& hintCanvas, PVNode node,
+                                            const cl::TRect& r, TColumnIndex column)>;
+
+class TCustomVDrawTree : public TVTWindowTree {
+public:
+    using TVTWindowTree::TVTWindowTree;
+
+    void PaintNodeContent(TVTPaintInfo& paintInfo) override;
+    int NodeContentWidth(PVNode node, TColumnIndex column) override { return NodeContentWidth(node, column, nullptr); }
+    // Without a canvas the handler gets the tree's own.
+    int NodeContentWidth(PVNode node, TColumnIndex column, cl::TCanvas* canvas);
+    // (0, 0) unless OnGetCellContentMargin says otherwise.
+    void DoGetCellContentMargin(PVNode node, TColumnIndex column, cl::TPoint& margin, cl::TCanvas* canvas,
+                                TVTCellContentMarginType marginType) override;
+    bool DrawsOwnHints() const override { return true; }
+    // The node hint's size; an empty rectangle shows no hint.
+    void DoGetHintSize(PVNode node, TColumnIndex column, cl::TRect& r) override;
+    void DoDrawHint(cl::TCanvas& canvas, PVNode node, cl::TRect r, TColumnIndex column) override;
+
+    TVTDrawNodeEvent OnDrawNode;
+    TVTGetCellContentMarginEvent OnGetCellContentMargin;
+    TVTGetNodeWidthEvent OnGetNodeWidth;
+    TVTGetHintSizeEvent OnGetHintSize;
+    TVTDrawHintEvent OnDrawHint;
+};
+
+class TVDrawTree : public TCustomVDrawTree {
+public:
+    using TCustomVDrawTree::TCustomVDrawTree;
+};

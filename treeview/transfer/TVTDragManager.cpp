@@ -1,0 +1,105 @@
+// The tree's drag manager.
+#include "treeview/transfer/TVTDragManager.h"
+
+#include "treeview/transfer/TVTDataObject.h"
+#include "treeview/tree/TVTWindowTree.h"
+
+#include <shlguid.h>
+
+namespace {
+
+cl::TPoint PointOf(POINTL pt) {
+    return cl::TPoint{static_cast<int>(pt.x), static_cast<int>(pt.y)};
+}
+
+} // namespace
+
+TVTDragManager::TVTDragManager(TVTWindowTree& owner) : owner_(owner) {
+    ::CoCreateInstance(CLSID_DragDropHelper, nullptr, CLSCTX_INPROC_SERVER, IID_IDropTargetHelper,
+                       reinterpret_cast<void**>(&dropTargetHelper_));
+}
+
+TVTDragManager::~TVTDragManager() {
+    ReleaseDataObject();
+    if (dropTargetHelper_ != nullptr) dropTargetHelper_->Release();
+}
+
+void TVTDragManager::ReleaseDataObject() {
+    if (dataObject_ != nullptr) dataObject_->Release();
+    dataObject_ = nullptr;
+}
+
+IDataObject* STDMETHODCALLTYPE TVTDragManager::DataObject() {
+    if (dataObject_ != nullptr) {
+        dataObject_->AddRef();
+        return dataObject_;
+    }
+    return owner_.DoCreateDataObject();
+}
+
+void STDMETHODCALLTYPE TVTDragManager::ForceDragLeave() {
+    if (dropTargetHelper_ != nullptr) dropTargetHelper_->DragLeave();
+}
+
+HRESULT STDMETHODCALLTYPE TVTDragManager::DragEnter(IDataObject* dataObject, DWORD keyState, POINTL pt,
+                                                    DWORD* effect) {
+    if (effect == nullptr) return E_INVALIDARG;
+    ReleaseDataObject();
+    dataObject_ = dataObject;
+    if (dataObject_ != nullptr) dataObject_->AddRef();
+    isDropTarget_ = true;
+    BOOL full = FALSE;
+    ::SystemParametersInfoW(SPI_GETDRAGFULLWINDOWS, 0, &full, 0);
+    fullDragging_ = full != FALSE;
+    // Without full-window dragging the system locks window updates; the
+    // tree paints its drop marks itself.
+    if (!fullDragging_) ::LockWindowUpdate(nullptr);
+    if (dropTargetHelper_ != nullptr && fullDragging_ && owner_.HandleAllocated()) {
+        POINT p{pt.x, pt.y};
+        dropTargetHelper_->DragEnter(owner_.Handle(), dataObject, &p, *effect);
+    }
+    dragSource_ = TVTWindowTree::TreeFromDataObject(dataObject);
+    return owner_.HandleDragEnter(keyState, PointOf(pt), *effect);
+}
+
+HRESULT STDMETHODCALLTYPE TVTDragManager::DragOver(DWORD keyState, POINTL pt, DWORD* effect) {
+    if (effect == nullptr) return E_INVALIDARG;
+    if (dropTargetHelper_ != nullptr && fullDragging_) {
+        POINT p{pt.x, pt.y};
+        dropTargetHelper_->DragOver(&p, *effect);
+    }
+    return owner_.HandleDragOver(dragSource_, keyState, cl::dsDragMove, PointOf(pt), *effect);
+}
+
+HRESULT STDMETHODCALLTYPE TVTDragManager::DragLeave() {
+    if (dropTargetHelper_ != nullptr && fullDragging_) dropTargetHelper_->DragLeave();
+    owner_.HandleDragLeave();
+    isDropTarget_ = false;
+    dragSource_ = nullptr;
+    ReleaseDataObject();
+    return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE TVTDragManager::Drop(IDataObject* dataObject, DWORD keyState, POINTL pt, DWORD* effect) {
+    if (effect == nullptr) return E_INVALIDARG;
+    if (dropTargetHelper_ != nullptr && fullDragging_) {
+        POINT p{pt.x, pt.y};
+        dropTargetHelper_->Drop(dataObject, &p, *effect);
+    }
+    const HRESULT result = owner_.HandleDrop(dataObject, keyState, PointOf(pt), *effect);
+    isDropTarget_ = false;
+    ReleaseDataObject();
+    return result;
+}
+
+HRESULT STDMETHODCALLTYPE TVTDragManager::QueryContinueDrag(BOOL escapePressed, DWORD keyState) {
+    const bool left = (keyState & MK_LBUTTON) != 0;
+    const bool right = (keyState & MK_RBUTTON) != 0;
+    if (escapePressed || (left && right)) return DRAGDROP_S_CANCEL;
+    if (left || right) return S_OK;
+    return DRAGDROP_S_DROP;
+}
+
+HRESULT STDMETHODCALLTYPE TVTDragManager::GiveFeedback(DWORD) {
+    return DRAGDROP_S_USEDEFAULTCURSORS;
+}
