@@ -39,12 +39,12 @@ cl::PixelBuffer FrameMask() {
 void ComposeFrame(benchmark::State& state, bool stretch) {
     const cl::PixelBuffer picture = FramePicture();
     const TbsSkinDivision fresh = ResizedDivision(kFrame, kW0, kH0, kFrameWidth, kFrameHeight);
-    TbsCompositionStyle style;
-    style.Sides = {stretch, stretch, stretch, stretch};
-    style.StretchEffect = stretch;
+    TbsNinePieceCut cut = TbsNinePieceCut::Of(kFrame);
+    cut.LeftStretch = cut.TopStretch = cut.RightStretch = cut.BottomStretch = stretch;
+    cut.StretchEffect = stretch;
     TbsBitmap target;
     for (auto _ : state) {
-        CreateSkinImage(kFrame, fresh, target, ViewOf(picture), {0, 0, kW0, kH0}, kFrameWidth, kFrameHeight, style);
+        CreateSkinImage(cut, fresh, target, ViewOf(picture), {0, 0, kW0, kH0}, kFrameWidth, kFrameHeight);
         benchmark::DoNotOptimize(target.Bits());
     }
     state.SetItemsProcessed(state.iterations() * kFrameWidth * kFrameHeight);
@@ -72,7 +72,8 @@ void BM_ComposeFrameAndRegion(benchmark::State& state) {
     const TbsSkinDivision fresh = ResizedDivision(kFrame, kW0, kH0, kFrameWidth, kFrameHeight);
     TbsBitmap target;
     for (auto _ : state) {
-        CreateSkinImage(kFrame, fresh, target, ViewOf(picture), {0, 0, kW0, kH0}, kFrameWidth, kFrameHeight, {});
+        CreateSkinImage(TbsNinePieceCut::Of(kFrame), fresh, target, ViewOf(picture), {0, 0, kW0, kH0}, kFrameWidth,
+                        kFrameHeight);
         auto rects = SkinRegionRects(kFrame, fresh, ViewOf(mask), kFrameWidth);
         std::vector<std::uint8_t> data = RegionDataOf(*rects, {0, 0, kFrameWidth, kFrameHeight});
         benchmark::DoNotOptimize(data.data());

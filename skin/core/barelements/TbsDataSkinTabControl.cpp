@@ -5,17 +5,16 @@
 std::span<const SkinKey<TbsDataSkinTabControl>> TbsDataSkinTabControl::Keys() {
     using C = TbsDataSkinTabControl;
     using K = SkinValueKind;
-    static const SkinKey<C> keys[] = {
+    static const SkinKey<C> tabs[] = {
         {u"tabrect", K::Rectangle, &C::TabRect, cl::TRect{}},
         {u"activetabrect", K::Rectangle, &C::ActiveTabRect, cl::TRect{}},
         {u"focustabrect", K::Rectangle, &C::FocusTabRect, cl::TRect{}},
         {u"mouseintabrect", K::Rectangle, &C::MouseInTabRect, cl::TRect{}},
-        {u"clientrect", K::Rectangle, &C::ClRect, cl::TRect{}},
+    };
+    static const SkinKey<C> tabsBackground[] = {
         {u"tabsbgrect", K::Rectangle, &C::TabsBGRect, cl::TRect{}},
-        {u"lefttoppoint", K::Point, &C::LTPoint, cl::TPoint{}},
-        {u"righttoppoint", K::Point, &C::RTPoint, cl::TPoint{}},
-        {u"leftbottompoint", K::Point, &C::LBPoint, cl::TPoint{}},
-        {u"rightbottompoint", K::Point, &C::RBPoint, cl::TPoint{}},
+    };
+    static const SkinKey<C> tabText[] = {
         {u"tableftoffset", K::Integer, &C::TabLeftOffset, 0},
         {u"tabrightoffset", K::Integer, &C::TabRightOffset, 0},
         {u"fontname", K::String, &C::FontName, cl::ustring(u"Arial")},
@@ -31,12 +30,8 @@ std::span<const SkinKey<TbsDataSkinTabControl>> TbsDataSkinTabControl::Keys() {
         {u"showfocus", K::Boolean, &C::ShowFocus, false},
         {u"focusoffsetx", K::Integer, &C::FocusOffsetX, 0},
         {u"focusoffsety", K::Integer, &C::FocusOffsetY, 0},
-        {u"leftstretch", K::Boolean, &C::LeftStretch, false},
-        {u"topstretch", K::Boolean, &C::TopStretch, false},
-        {u"rightstretch", K::Boolean, &C::RightStretch, false},
-        {u"bottomstretch", K::Boolean, &C::BottomStretch, false},
-        {u"stretcheffect", K::Boolean, &C::StretchEffect, false},
-        {u"stretchtype", K::StretchType, &C::StretchType, bsstFull},
+    };
+    static const SkinKey<C> buttons[] = {
         {u"closebuttonrect", K::Rectangle, &C::CloseButtonRect, cl::TRect{}},
         {u"closebuttonactiverect", K::Rectangle, &C::CloseButtonActiveRect, cl::TRect{}},
         {u"closebuttondownrect", K::Rectangle, &C::CloseButtonDownRect, cl::TRect{}},
@@ -59,5 +54,9 @@ std::span<const SkinKey<TbsDataSkinTabControl>> TbsDataSkinTabControl::Keys() {
         {u"mdibuttonstransparent", K::Boolean, &C::MDIButtonsTransparent, false},
         {u"mdibuttonstransparentcolor", K::Colour, &C::MDIButtonsTransparentColor, 0},
     };
+    const auto cut = [](NinePieceRows rows) { return NinePieceCutKeys<C, &C::Cut>(rows); };
+    using enum NinePieceRows;
+    static const std::vector<SkinKey<C>> keys =
+        JoinSkinKeys<C>({tabs, cut(ClientRect), tabsBackground, cut(Corners), tabText, cut(Stretching), buttons});
     return keys;
 }

@@ -1,6 +1,7 @@
 // Skin control element (kind "tab"): tab and page controls.
 #pragma once
 
+#include "skin/core/compose/TbsNinePieceCut.h"
 #include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinControl.h"
 
@@ -14,12 +15,8 @@ public:
     cl::TRect ActiveTabRect;
     cl::TRect FocusTabRect;
     cl::TRect MouseInTabRect;
-    cl::TRect ClRect;
+    TbsNinePieceCut Cut;
     cl::TRect TabsBGRect;
-    cl::TPoint LTPoint;
-    cl::TPoint RTPoint;
-    cl::TPoint LBPoint;
-    cl::TPoint RBPoint;
     int TabLeftOffset = 0;
     int TabRightOffset = 0;
     cl::ustring FontName = u"Arial";
@@ -35,12 +32,6 @@ public:
     bool ShowFocus = false;
     int FocusOffsetX = 0;
     int FocusOffsetY = 0;
-    bool LeftStretch = false;
-    bool TopStretch = false;
-    bool RightStretch = false;
-    bool BottomStretch = false;
-    bool StretchEffect = false;
-    TbsStretchType StretchType = bsstFull;
     cl::TRect CloseButtonRect;
     cl::TRect CloseButtonActiveRect;
     cl::TRect CloseButtonDownRect;

@@ -63,13 +63,12 @@ cl::TSize BorderBandSize(SkinBand band, const TbsSkinDivision& stored, const Tbs
 }
 
 void ComposeBorderBand(SkinBand band, const SkinPixels& target, const ConstSkinPixels& picture,
-                       const cl::TRect& skinRect, const TbsSkinDivision& stored, const TbsSkinDivision& fresh,
-                       const TbsSideStretch& sides) {
+                       const cl::TRect& skinRect, const TbsNinePieceCut& cut, const TbsSkinDivision& fresh) {
     if (target.Empty() || picture.Empty()) return;
     const int dx = skinRect.Left;
     const int dy = skinRect.Top;
     const auto at = [&](const cl::TRect& r) { return cl::OffsetRect(r, dx, dy); };
-    const auto [lt, rt, lb, rb, c] = stored;
+    const auto [lt, rt, lb, rb, c] = cut.Division();
     const auto [nlt, nrt, nlb, nrb, n] = fresh;
     const int w0 = skinRect.Width();
     const int h0 = skinRect.Height();
@@ -78,7 +77,7 @@ void ComposeBorderBand(SkinBand band, const SkinPixels& target, const ConstSkinP
     const auto copy = [&](const cl::TRect& dst, const cl::TRect& src) { CopyPixels(target, dst, picture, at(src)); };
     switch (band) {
     case SkinBand::Top:
-        if (sides.TopStretch) {
+        if (cut.TopStretch) {
             copy({nlt.X, 0, nrt.X, bh}, {lt.X, 0, rt.X, bh});
         } else {
             TilePixelsX(target, 0, aw, 0, bh, picture, at({lt.X, 0, rt.X, bh}));
@@ -87,7 +86,7 @@ void ComposeBorderBand(SkinBand band, const SkinPixels& target, const ConstSkinP
         copy({nrt.X, 0, aw, bh}, {rt.X, 0, w0, bh});
         break;
     case SkinBand::Bottom:
-        if (sides.BottomStretch) {
+        if (cut.BottomStretch) {
             copy({nlb.X, 0, nrb.X, bh}, {lb.X, h0 - bh, rb.X, h0});
         } else {
             TilePixelsX(target, 0, aw, 0, bh, picture, at({lb.X, h0 - bh, rb.X, h0}));
@@ -96,10 +95,10 @@ void ComposeBorderBand(SkinBand band, const SkinPixels& target, const ConstSkinP
         copy({nrb.X, 0, aw, bh}, {rb.X, h0 - bh, w0, h0});
         break;
     case SkinBand::Left:
-        ComposeSideBand(target, picture, dx, dy, 0, n.Left, lt.Y, lb.Y, c.Top, c.Bottom, sides.LeftStretch);
+        ComposeSideBand(target, picture, dx, dy, 0, n.Left, lt.Y, lb.Y, c.Top, c.Bottom, cut.LeftStretch);
         break;
     case SkinBand::Right:
-        ComposeSideBand(target, picture, dx, dy, c.Right, w0, rt.Y, rb.Y, c.Top, c.Bottom, sides.RightStretch);
+        ComposeSideBand(target, picture, dx, dy, c.Right, w0, rt.Y, rb.Y, c.Top, c.Bottom, cut.RightStretch);
         break;
     }
 }

@@ -80,40 +80,39 @@ void StretchClient(const PieceWriter& out, const cl::TRect& client, const cl::TR
     }
 }
 
-void DrawClient(const PieceWriter& out, const cl::TRect& client, const cl::TRect& fresh,
-                const TbsCompositionStyle& style) {
-    if (!style.DrawClient) return;
-    if (style.StretchEffect) {
-        StretchClient(out, client, fresh, style.StretchType);
+void DrawClient(const PieceWriter& out, const cl::TRect& client, const cl::TRect& fresh, const TbsNinePieceCut& cut,
+                bool drawClient) {
+    if (!drawClient) return;
+    if (cut.StretchEffect) {
+        StretchClient(out, client, fresh, cut.StretchType);
     } else {
         TileClient(out, client, fresh);
     }
 }
 
-bool Undrawable(const ConstSkinPixels& picture, const TbsSkinDivision& stored) noexcept {
-    return stored.RBPt.X == stored.LTPt.X || stored.RBPt.Y == stored.LTPt.Y || picture.Empty();
+bool Undrawable(const ConstSkinPixels& picture, const TbsNinePieceCut& cut) noexcept {
+    return cut.RBPoint.X == cut.LTPoint.X || cut.RBPoint.Y == cut.LTPoint.Y || picture.Empty();
 }
 
 } // namespace
 
 void ComposeSkinImage(const SkinPixels& target, const ConstSkinPixels& picture, const cl::TRect& skinRect,
-                      const TbsSkinDivision& stored, const TbsSkinDivision& fresh, const TbsCompositionStyle& style) {
-    if (Undrawable(picture, stored) || target.Empty()) return;
+                      const TbsNinePieceCut& cut, const TbsSkinDivision& fresh, bool drawClient) {
+    if (Undrawable(picture, cut) || target.Empty()) return;
     const PieceWriter out(target, picture, skinRect);
     const int w0 = skinRect.Width();
     const int h0 = skinRect.Height();
     const int aw = target.Width;
     const int ah = target.Height;
-    const auto [lt, rt, lb, rb, c] = stored;
+    const auto [lt, rt, lb, rb, c] = cut.Division();
     const auto [nlt, nrt, nlb, nrb, n] = fresh;
-    const TbsSideStretch& sides = style.Sides;
 
-    out.SideX(sides.TopStretch, {nlt.X, 0, nrt.X, n.Top}, {lt.X, 0, rt.X, c.Top});
-    out.SideX(sides.BottomStretch, {nlb.X, n.Bottom, nrb.X, ah}, {lb.X, c.Bottom, rb.X, h0});
+    out.SideX(cut.TopStretch, {nlt.X, 0, nrt.X, n.Top}, {lt.X, 0, rt.X, c.Top});
+    out.SideX(cut.BottomStretch, {nlb.X, n.Bottom, nrb.X, ah}, {lb.X, c.Bottom, rb.X, h0});
     // A tiled left side takes the new band's width of the source, a stretched
     // one the stored band scaled.
-    out.SideY(sides.LeftStretch, {0, nlt.Y, n.Left, nlb.Y}, {0, lt.Y, sides.LeftStretch ? c.Left : n.Left, lb.Y});
-    out.SideY(sides.RightStretch, {n.Right, nrt.Y, aw, nrb.Y}, {c.Right, rt.Y, w0, rb.Y});
+    out.SideY(cut.LeftStretch, {0, nlt.Y, n.Left, nlb.Y}, {0, lt.Y, cut.LeftStretch ? c.Left : n.Left, lb.Y});
+    out.SideY(cut.RightStretch, {n.Right, nrt.Y, aw, nrb.Y}, {c.Right, rt.Y, w0, rb.Y});
 
     // Corners after the sides, in this order: where they overlap on a small
     // target the later one wins.
@@ -126,49 +125,45 @@ void ComposeSkinImage(const SkinPixels& target, const ConstSkinPixels& picture, 
     out.Copy({nrb.X, n.Bottom, aw, ah}, {rb.X, c.Bottom, w0, h0});
     out.Copy({n.Right, nrb.Y, aw, n.Bottom}, {c.Right, rb.Y, w0, c.Bottom});
 
-    DrawClient(out, c, n, style);
+    DrawClient(out, c, n, cut, drawClient);
 }
 
 void ComposeSkinImageNoRight(const SkinPixels& target, const ConstSkinPixels& picture, const cl::TRect& skinRect,
-                             const TbsSkinDivision& stored, const TbsSkinDivision& fresh,
-                             const TbsCompositionStyle& style) {
-    if (Undrawable(picture, stored) || target.Empty()) return;
+                             const TbsNinePieceCut& cut, const TbsSkinDivision& fresh, bool drawClient) {
+    if (Undrawable(picture, cut) || target.Empty()) return;
     const PieceWriter out(target, picture, skinRect);
     const int h0 = skinRect.Height();
     const int aw = target.Width;
     const int ah = target.Height;
-    const auto [lt, rt, lb, rb, c] = stored;
+    const auto [lt, rt, lb, rb, c] = cut.Division();
     const auto [nlt, nrt, nlb, nrb, n] = fresh;
-    const TbsSideStretch& sides = style.Sides;
 
-    out.SideX(sides.TopStretch, {nlt.X, 0, aw, n.Top}, {lt.X, 0, rt.X, c.Top});
-    out.SideX(sides.BottomStretch, {nlb.X, n.Bottom, aw, ah}, {lb.X, c.Bottom, rb.X, h0});
-    out.SideY(sides.LeftStretch, {0, nlt.Y, n.Left, nlb.Y}, {0, lt.Y, sides.LeftStretch ? c.Left : n.Left, lb.Y});
+    out.SideX(cut.TopStretch, {nlt.X, 0, aw, n.Top}, {lt.X, 0, rt.X, c.Top});
+    out.SideX(cut.BottomStretch, {nlb.X, n.Bottom, aw, ah}, {lb.X, c.Bottom, rb.X, h0});
+    out.SideY(cut.LeftStretch, {0, nlt.Y, n.Left, nlb.Y}, {0, lt.Y, cut.LeftStretch ? c.Left : n.Left, lb.Y});
 
     out.Copy({0, 0, nlt.X, n.Top}, {0, 0, lt.X, c.Top});
     out.Copy({0, n.Top, n.Left, nlt.Y}, {0, c.Top, c.Left, lt.Y});
     out.Copy({0, nlb.Y, n.Left, ah}, {0, lb.Y, c.Left, h0});
     out.Copy({n.Left, n.Bottom, nlb.X, ah}, {c.Left, c.Bottom, lb.X, h0});
 
-    DrawClient(out, c, {n.Left, n.Top, aw, n.Bottom}, style);
+    DrawClient(out, c, {n.Left, n.Top, aw, n.Bottom}, cut, drawClient);
 }
 
 void ComposeStretchImage(const SkinPixels& target, const ConstSkinPixels& picture, const cl::TRect& skinRect,
                          const cl::TRect& clRect, bool drawClient) {
-    const TbsSkinDivision stored{{clRect.Left, clRect.Top},
-                                 {clRect.Right, clRect.Top},
-                                 {clRect.Left, clRect.Bottom},
-                                 {clRect.Right, clRect.Bottom},
-                                 clRect};
+    TbsNinePieceCut cut = TbsNinePieceCut::Of({{clRect.Left, clRect.Top},
+                                               {clRect.Right, clRect.Top},
+                                               {clRect.Left, clRect.Bottom},
+                                               {clRect.Right, clRect.Bottom},
+                                               clRect});
+    cut.LeftStretch = cut.TopStretch = cut.RightStretch = cut.BottomStretch = true;
+    cut.StretchEffect = true;
+    cut.StretchType = bsstFull;
     const cl::TRect n{clRect.Left, clRect.Top, target.Width - (skinRect.Width() - clRect.Right),
                       target.Height - (skinRect.Height() - clRect.Bottom)};
     const TbsSkinDivision fresh{{n.Left, n.Top}, {n.Right, n.Top}, {n.Left, n.Bottom}, {n.Right, n.Bottom}, n};
-    TbsCompositionStyle style;
-    style.DrawClient = drawClient;
-    style.Sides = {true, true, true, true};
-    style.StretchEffect = true;
-    style.StretchType = bsstFull;
-    ComposeSkinImage(target, picture, skinRect, stored, fresh, style);
+    ComposeSkinImage(target, picture, skinRect, cut, fresh, drawClient);
 }
 
 void ComposeHStrip(const SkinPixels& target, const ConstSkinPixels& picture, const cl::TRect& skinRect, int lo, int ro,

@@ -5,25 +5,18 @@
 // size the routine's comment names.
 #pragma once
 
-#include "skin/core/compose/SkinDivision.h"
 #include "skin/core/compose/SkinPixels.h"
+#include "skin/core/compose/TbsNinePieceCut.h"
 
-struct TbsCompositionStyle {
-    bool DrawClient = true;
-    TbsSideStretch Sides;
-    bool StretchEffect = false;
-    TbsStretchType StretchType = bsstFull;
-};
-
-// Element skinRect of picture into target (AW x AH). Nothing is drawn when
-// RBPt.X = LTPt.X, RBPt.Y = LTPt.Y or the picture is empty.
+// Element skinRect of picture, cut as `cut` says, into target (AW x AH) whose
+// division is `fresh`; the client piece only when drawClient. Nothing is drawn
+// when RBPoint.X = LTPoint.X, RBPoint.Y = LTPoint.Y or the picture is empty.
 void ComposeSkinImage(const SkinPixels& target, const ConstSkinPixels& picture, const cl::TRect& skinRect,
-                      const TbsSkinDivision& stored, const TbsSkinDivision& fresh, const TbsCompositionStyle& style);
+                      const TbsNinePieceCut& cut, const TbsSkinDivision& fresh, bool drawClient = true);
 // The same without the right-hand pieces: top, bottom and client run to the
 // right edge (RightStretch is not read).
 void ComposeSkinImageNoRight(const SkinPixels& target, const ConstSkinPixels& picture, const cl::TRect& skinRect,
-                             const TbsSkinDivision& stored, const TbsSkinDivision& fresh,
-                             const TbsCompositionStyle& style);
+                             const TbsNinePieceCut& cut, const TbsSkinDivision& fresh, bool drawClient = true);
 // Everything stretched, the client rectangle's corners as division points;
 // the target keeps its size.
 void ComposeStretchImage(const SkinPixels& target, const ConstSkinPixels& picture, const cl::TRect& skinRect,

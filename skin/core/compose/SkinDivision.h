@@ -1,6 +1,6 @@
-// How a skin element is cut into corners, sides and client: the four division
-// points and the client rectangle, relative to the element's top-left corner,
-// and which sides stretch rather than tile. Plain values.
+// Where a skin element is divided into corners, sides and client: the four
+// division points and the client rectangle, relative to the element's top-left
+// corner. Plain values; the stored element's division at a new size.
 #pragma once
 
 #include "classlib/geometry/Geometry.h"
@@ -14,13 +14,6 @@ struct TbsSkinDivision {
     cl::TRect ClRect;
 
     bool operator==(const TbsSkinDivision&) const = default;
-};
-
-struct TbsSideStretch {
-    bool LeftStretch = false;
-    bool TopStretch = false;
-    bool RightStretch = false;
-    bool BottomStretch = false;
 };
 
 // The division of an element of stored size w0 x h0 at a new size aw x ah when

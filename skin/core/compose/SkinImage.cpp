@@ -22,22 +22,20 @@ SkinPixels Sized(TbsBitmap& target, int width, int height) {
 
 } // namespace
 
-void CreateSkinImage(const TbsSkinDivision& stored, const TbsSkinDivision& fresh, TbsBitmap& target,
-                     const ConstSkinPixels& picture, const cl::TRect& skinRect, int aw, int ah,
-                     const TbsCompositionStyle& style) {
-    ComposeSkinImage(Sized(target, aw, ah), picture, skinRect, stored, fresh, style);
+void CreateSkinImage(const TbsNinePieceCut& cut, const TbsSkinDivision& fresh, TbsBitmap& target,
+                     const ConstSkinPixels& picture, const cl::TRect& skinRect, int aw, int ah, bool drawClient) {
+    ComposeSkinImage(Sized(target, aw, ah), picture, skinRect, cut, fresh, drawClient);
 }
 
-void CreateSkinImage2(const TbsSkinDivision& stored, const TbsSkinDivision& fresh, TbsBitmap& target,
-                      const ConstSkinPixels& picture, const cl::TRect& skinRect, int aw, int ah,
-                      const TbsCompositionStyle& style) {
-    CreateSkinImage(stored, fresh, target, picture, skinRect, aw, ah, style);
+void CreateSkinImage2(const TbsNinePieceCut& cut, const TbsSkinDivision& fresh, TbsBitmap& target,
+                      const ConstSkinPixels& picture, const cl::TRect& skinRect, int aw, int ah, bool drawClient) {
+    CreateSkinImage(cut, fresh, target, picture, skinRect, aw, ah, drawClient);
 }
 
-void CreateSkinImageNoRight(const TbsSkinDivision& stored, const TbsSkinDivision& fresh, TbsBitmap& target,
+void CreateSkinImageNoRight(const TbsNinePieceCut& cut, const TbsSkinDivision& fresh, TbsBitmap& target,
                             const ConstSkinPixels& picture, const cl::TRect& skinRect, int aw, int ah,
-                            const TbsCompositionStyle& style) {
-    ComposeSkinImageNoRight(Sized(target, aw, ah), picture, skinRect, stored, fresh, style);
+                            bool drawClient) {
+    ComposeSkinImageNoRight(Sized(target, aw, ah), picture, skinRect, cut, fresh, drawClient);
 }
 
 void CreateStretchImage(TbsBitmap& target, const ConstSkinPixels& picture, const cl::TRect& skinRect,
@@ -65,10 +63,9 @@ void CreateVSkinImage(int to, int bo, TbsBitmap& target, const ConstSkinPixels& 
     ComposeVStrip(Sized(target, skinRect.Width(), ah), picture, skinRect, to, bo, stretch);
 }
 
-void CreateSkinBorderImages(const TbsSkinDivision& stored, const TbsSkinDivision& fresh, TbsBitmap& leftImage,
+void CreateSkinBorderImages(const TbsNinePieceCut& cut, const TbsSkinDivision& fresh, TbsBitmap& leftImage,
                             TbsBitmap& topImage, TbsBitmap& rightImage, TbsBitmap& bottomImage,
-                            const ConstSkinPixels& picture, const cl::TRect& skinRect, int aw, int ah,
-                            const TbsSideStretch& sides) {
+                            const ConstSkinPixels& picture, const cl::TRect& skinRect, int aw, int ah) {
     const struct {
         SkinBand band;
         TbsBitmap& image;
@@ -77,9 +74,9 @@ void CreateSkinBorderImages(const TbsSkinDivision& stored, const TbsSkinDivision
                  {SkinBand::Left, leftImage},
                  {SkinBand::Right, rightImage}};
     for (const auto& [band, image] : bands) {
-        const cl::TSize size = BorderBandSize(band, stored, fresh, aw, ah);
+        const cl::TSize size = BorderBandSize(band, cut.Division(), fresh, aw, ah);
         if (size.cx <= 0 || size.cy <= 0) continue;
-        ComposeBorderBand(band, Sized(image, size.cx, size.cy), picture, skinRect, stored, fresh, sides);
+        ComposeBorderBand(band, Sized(image, size.cx, size.cy), picture, skinRect, cut, fresh);
     }
 }
 

@@ -14,16 +14,15 @@ ConstSkinPixels ViewOf(const TbsBitmap& bitmap);
 
 // Nine-piece composition into target sized aw x ah. CreateSkinImage2 is the
 // name the popup menus and hints call; the result is the same.
-void CreateSkinImage(const TbsSkinDivision& stored, const TbsSkinDivision& fresh, TbsBitmap& target,
-                     const ConstSkinPixels& picture, const cl::TRect& skinRect, int aw, int ah,
-                     const TbsCompositionStyle& style);
-void CreateSkinImage2(const TbsSkinDivision& stored, const TbsSkinDivision& fresh, TbsBitmap& target,
+void CreateSkinImage(const TbsNinePieceCut& cut, const TbsSkinDivision& fresh, TbsBitmap& target,
+                     const ConstSkinPixels& picture, const cl::TRect& skinRect, int aw, int ah, bool drawClient = true);
+void CreateSkinImage2(const TbsNinePieceCut& cut, const TbsSkinDivision& fresh, TbsBitmap& target,
                       const ConstSkinPixels& picture, const cl::TRect& skinRect, int aw, int ah,
-                      const TbsCompositionStyle& style);
+                      bool drawClient = true);
 // Without the right-hand pieces (list-view header sections).
-void CreateSkinImageNoRight(const TbsSkinDivision& stored, const TbsSkinDivision& fresh, TbsBitmap& target,
+void CreateSkinImageNoRight(const TbsNinePieceCut& cut, const TbsSkinDivision& fresh, TbsBitmap& target,
                             const ConstSkinPixels& picture, const cl::TRect& skinRect, int aw, int ah,
-                            const TbsCompositionStyle& style);
+                            bool drawClient = true);
 // All stretched into target at the size the caller gave it.
 void CreateStretchImage(TbsBitmap& target, const ConstSkinPixels& picture, const cl::TRect& skinRect,
                         const cl::TRect& clRect, bool drawClient);
@@ -40,10 +39,9 @@ void CreateVSkinImage(int to, int bo, TbsBitmap& target, const ConstSkinPixels& 
 
 // The four border bands of the element at aw x ah, each into its bitmap; a
 // band of empty size leaves its bitmap as it was.
-void CreateSkinBorderImages(const TbsSkinDivision& stored, const TbsSkinDivision& fresh, TbsBitmap& leftImage,
+void CreateSkinBorderImages(const TbsNinePieceCut& cut, const TbsSkinDivision& fresh, TbsBitmap& leftImage,
                             TbsBitmap& topImage, TbsBitmap& rightImage, TbsBitmap& bottomImage,
-                            const ConstSkinPixels& picture, const cl::TRect& skinRect, int aw, int ah,
-                            const TbsSideStretch& sides);
+                            const ConstSkinPixels& picture, const cl::TRect& skinRect, int aw, int ah);
 // The four bands of the element's mask (the element's size), tiled.
 void CreateSkinMaskImages(const TbsSkinDivision& stored, const TbsSkinDivision& fresh, const ConstSkinPixels& mask,
                           TbsBitmap& topImage, TbsBitmap& leftImage, TbsBitmap& rightImage, TbsBitmap& bottomImage,

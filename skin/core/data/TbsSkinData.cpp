@@ -34,20 +34,11 @@ constexpr std::int64_t kSmallestBmpFile = 14 + 12;
 std::span<const SkinKey<TbsSkinData>> FormInfoKeys() {
     using C = TbsSkinData;
     using K = SkinValueKind;
-    static const SkinKey<C> keys[] = {
-        {u"lefttoppoint", K::Point, &C::LTPoint, cl::TPoint{}},
-        {u"righttoppoint", K::Point, &C::RTPoint, cl::TPoint{}},
-        {u"leftbottompoint", K::Point, &C::LBPoint, cl::TPoint{}},
-        {u"rightbottompoint", K::Point, &C::RBPoint, cl::TPoint{}},
-        {u"clientrect", K::Rectangle, &C::ClRect, cl::TRect{}},
+    static const SkinKey<C> backgrounds[] = {
         {u"bgpictureindex", K::Integer, &C::BGPictureIndex, -1},
         {u"mdibgpictureindex", K::Integer, &C::MDIBGPictureIndex, -1},
-        {u"leftstretch", K::Boolean, &C::LeftStretch, false},
-        {u"rightstretch", K::Boolean, &C::RightStretch, false},
-        {u"topstretch", K::Boolean, &C::TopStretch, false},
-        {u"bottomstretch", K::Boolean, &C::BottomStretch, false},
-        {u"stretcheffect", K::Boolean, &C::StretchEffect, false},
-        {u"stretchtype", K::StretchType, &C::StretchType, bsstFull},
+    };
+    static const SkinKey<C> frame[] = {
         {u"mdibgstretcheffect", K::Boolean, &C::MDIBGStretchEffect, false},
         {u"mdibgstretchtype", K::StretchType, &C::MDIBGStretchType, bsstFull},
         {u"maskrectarea", K::Rectangle, &C::MaskRectArea, cl::TRect{}},
@@ -68,6 +59,9 @@ std::span<const SkinKey<TbsSkinData>> FormInfoKeys() {
         {u"mditabstransparent", K::Boolean, &C::MDITabsTransparent, false},
         {u"mainmenubartransparent", K::Boolean, &C::MainMenuBarTransparent, false},
     };
+    const auto cut = [](NinePieceRows rows) { return NinePieceCutKeys<C, &C::Cut>(rows); };
+    using enum NinePieceRows;
+    static const std::vector<SkinKey<C>> keys = JoinSkinKeys<C>({cut(Division), backgrounds, cut(Stretching), frame});
     return keys;
 }
 
@@ -322,29 +316,29 @@ void TbsSkinData::ReadFormInfo(const cl::CustomIniFile& ini) {
     ReadSkinKeys<TbsSkinData>(*this, FormInfoKeys(), ini, kFormInfoSection);
     if (!FMaskName.empty()) {
         if (MaskRectArea.IsEmpty())
-            MaskRectArea = ClRect;
+            MaskRectArea = Cut.ClRect;
         else
-            MaskRectArea =
-                cl::Rect(std::min(MaskRectArea.Left, ClRect.Left), std::min(MaskRectArea.Top, ClRect.Top),
-                         std::max(MaskRectArea.Right, ClRect.Right), std::max(MaskRectArea.Bottom, ClRect.Bottom));
+            MaskRectArea = cl::Rect(
+                std::min(MaskRectArea.Left, Cut.ClRect.Left), std::min(MaskRectArea.Top, Cut.ClRect.Top),
+                std::max(MaskRectArea.Right, Cut.ClRect.Right), std::max(MaskRectArea.Bottom, Cut.ClRect.Bottom));
         const auto fill = [](cl::TPoint& hitTest, cl::TPoint corner) {
             if (hitTest.X == 0 || hitTest.Y == 0) hitTest = corner;
         };
-        fill(HitTestLTPoint, LTPoint);
-        fill(HitTestRTPoint, RTPoint);
-        fill(HitTestLBPoint, LBPoint);
-        fill(HitTestRBPoint, RBPoint);
+        fill(HitTestLTPoint, Cut.LTPoint);
+        fill(HitTestRTPoint, Cut.RTPoint);
+        fill(HitTestLBPoint, Cut.LBPoint);
+        fill(HitTestRBPoint, Cut.RBPoint);
     }
-    if (RBPoint.X == LTPoint.X || RBPoint.Y == LTPoint.Y) return;
+    if (Cut.RBPoint.X == Cut.LTPoint.X || Cut.RBPoint.Y == Cut.LTPoint.Y) return;
     // Corner points never reach into the client part of the form picture.
-    LTPoint.X = std::max(LTPoint.X, ClRect.Left);
-    LBPoint.X = std::max(LBPoint.X, ClRect.Left);
-    RTPoint.X = std::min(RTPoint.X, ClRect.Right);
-    RBPoint.X = std::min(RBPoint.X, ClRect.Right);
-    LTPoint.Y = std::max(LTPoint.Y, ClRect.Top);
-    RTPoint.Y = std::max(RTPoint.Y, ClRect.Top);
-    LBPoint.Y = std::min(LBPoint.Y, ClRect.Bottom);
-    RBPoint.Y = std::min(RBPoint.Y, ClRect.Bottom);
+    Cut.LTPoint.X = std::max(Cut.LTPoint.X, Cut.ClRect.Left);
+    Cut.LBPoint.X = std::max(Cut.LBPoint.X, Cut.ClRect.Left);
+    Cut.RTPoint.X = std::min(Cut.RTPoint.X, Cut.ClRect.Right);
+    Cut.RBPoint.X = std::min(Cut.RBPoint.X, Cut.ClRect.Right);
+    Cut.LTPoint.Y = std::max(Cut.LTPoint.Y, Cut.ClRect.Top);
+    Cut.RTPoint.Y = std::max(Cut.RTPoint.Y, Cut.ClRect.Top);
+    Cut.LBPoint.Y = std::min(Cut.LBPoint.Y, Cut.ClRect.Bottom);
+    Cut.RBPoint.Y = std::min(Cut.RBPoint.Y, Cut.ClRect.Bottom);
 }
 
 void TbsSkinData::WriteFormInfo(cl::CustomIniFile& ini) const {

@@ -9,6 +9,7 @@
 #include "classlib/core/ObjectList.h"
 #include "classlib/geometry/Geometry.h"
 #include "classlib/text/StringList.h"
+#include "skin/core/compose/TbsNinePieceCut.h"
 #include "skin/core/data/TbsSkinPicture.h"
 #include "skin/core/elements/TbsDataSkinControl.h"
 #include "skin/core/objects/TbsDataSkinObject.h"
@@ -112,10 +113,7 @@ public:
     cl::StringList FActivePicturesNames;
     cl::ObjectList<TbsDataSkinObject> ObjectList;
     cl::ObjectList<TbsDataSkinControl> CtrlList;
-    cl::TPoint LTPoint;
-    cl::TPoint RTPoint;
-    cl::TPoint LBPoint;
-    cl::TPoint RBPoint;
+    TbsNinePieceCut Cut;
     int BGPictureIndex = -1;
     int MDIBGPictureIndex = -1;
     bool MainMenuPopupUp = false;
@@ -124,18 +122,11 @@ public:
     cl::TPoint HitTestRTPoint;
     cl::TPoint HitTestLBPoint;
     cl::TPoint HitTestRBPoint;
-    cl::TRect ClRect;
     int BorderW = 0;
     int FormMinWidth = 0;
     int FormMinHeight = 0;
     bool MDITabsTransparent = false;
     bool MainMenuBarTransparent = false;
-    bool TopStretch = false;
-    bool LeftStretch = false;
-    bool RightStretch = false;
-    bool BottomStretch = false;
-    bool StretchEffect = false;
-    TbsStretchType StretchType = bsstFull;
     bool MDIBGStretchEffect = false;
     TbsStretchType MDIBGStretchType = bsstFull;
     cl::ustring SkinName;

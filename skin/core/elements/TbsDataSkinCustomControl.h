@@ -2,6 +2,7 @@
 // cut SkinRect, with flags for stretching the sides.
 #pragma once
 
+#include "skin/core/compose/TbsNinePieceCut.h"
 #include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinControl.h"
 
@@ -9,17 +10,7 @@ class TbsDataSkinCustomControl : public KeyedElement<TbsDataSkinCustomControl, T
 public:
     using KeyedElement::KeyedElement;
 
-    cl::TPoint LTPoint;
-    cl::TPoint RTPoint;
-    cl::TPoint LBPoint;
-    cl::TPoint RBPoint;
-    cl::TRect ClRect;
-    bool StretchEffect = false;
-    TbsStretchType StretchType = bsstFull;
-    bool LeftStretch = false;
-    bool TopStretch = false;
-    bool RightStretch = false;
-    bool BottomStretch = false;
+    TbsNinePieceCut Cut;
 
     static std::span<const SkinKey<TbsDataSkinCustomControl>> Keys();
 };

@@ -9,6 +9,7 @@
 #include "classlib/image/Color.h"
 #include "skin/core/ini/SkinKeywords.h"
 
+#include <initializer_list>
 #include <span>
 #include <variant>
 #include <vector>
@@ -53,10 +54,38 @@ struct SkinKeyInfo {
     SkinValue missing;
 };
 
+// A field inside a value that C holds, for key-table fragments that several
+// classes share: the row reaches the field through functions where a member
+// pointer cannot name it.
+template <class C, class T>
+struct SkinReach {
+    T& (*field)(C&);
+    const T& (*read)(const C&);
+};
+
+template <class C, class... T>
+using SkinMemberOf = std::variant<T C::*..., SkinReach<C, T>...>;
+
 template <class C>
-using SkinMember = std::variant<int C::*, bool C::*, cl::ustring C::*, cl::TRect C::*, cl::TPoint C::*,
-                                cl::TFontStyles C::*, cl::TAlignment C::*, TbsStretchType C::*, TbsMorphKind C::*,
-                                TbsInActiveEffect C::*, TbsStdCommand C::*>;
+using SkinMember = SkinMemberOf<C, int, bool, cl::ustring, cl::TRect, cl::TPoint, cl::TFontStyles, cl::TAlignment,
+                                TbsStretchType, TbsMorphKind, TbsInActiveEffect, TbsStdCommand>;
+
+template <class C, class T>
+T& SkinField(C& target, T C::*member) noexcept {
+    return target.*member;
+}
+template <class C, class T>
+const T& SkinField(const C& target, T C::*member) noexcept {
+    return target.*member;
+}
+template <class C, class T>
+T& SkinField(C& target, SkinReach<C, T> reach) noexcept {
+    return reach.field(target);
+}
+template <class C, class T>
+const T& SkinField(const C& target, SkinReach<C, T> reach) noexcept {
+    return reach.read(target);
+}
 
 template <class C>
 struct SkinKey {
@@ -66,12 +95,25 @@ struct SkinKey {
     SkinValue missing;
 };
 
+// One table from runs of rows, for tables that splice in a fragment shared
+// with other classes.
+template <class C>
+std::vector<SkinKey<C>> JoinSkinKeys(std::initializer_list<std::span<const SkinKey<C>>> runs) {
+    std::vector<SkinKey<C>> keys;
+    for (std::span<const SkinKey<C>> run : runs) keys.insert(keys.end(), run.begin(), run.end());
+    return keys;
+}
+
 template <class C>
 void ReadSkinKeys(C& target, std::span<const SkinKey<C>> keys, const cl::CustomIniFile& ini, cl::ustring_view section) {
     for (const SkinKey<C>& row : keys) {
         SkinValue value = ReadSkinValue(ini, section, row.key, row.kind, row.missing);
-        std::visit([&](auto member) { target.*member = std::get<std::decay_t<decltype(target.*member)>>(value); },
-                   row.member);
+        std::visit(
+            [&](auto member) {
+                auto& field = SkinField(target, member);
+                field = std::get<std::decay_t<decltype(field)>>(value);
+            },
+            row.member);
     }
 }
 
@@ -79,8 +121,9 @@ template <class C>
 void WriteSkinKeys(const C& source, std::span<const SkinKey<C>> keys, cl::CustomIniFile& ini,
                    cl::ustring_view section) {
     for (const SkinKey<C>& row : keys)
-        std::visit([&](auto member) { WriteSkinValue(ini, section, row.key, row.kind, SkinValue(source.*member)); },
-                   row.member);
+        std::visit(
+            [&](auto member) { WriteSkinValue(ini, section, row.key, row.kind, SkinValue(SkinField(source, member))); },
+            row.member);
 }
 
 template <class C>

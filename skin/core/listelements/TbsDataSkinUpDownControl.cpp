@@ -27,6 +27,6 @@ void TbsDataSkinUpDownControl::SaveToFile(cl::CustomIniFile& ini) {
 }
 
 void TbsDataSkinUpDownControl::ClearNinePieceGeometry() {
-    LTPoint = RTPoint = LBPoint = RBPoint = cl::TPoint{};
-    ClRect = cl::TRect{};
+    Cut.LTPoint = Cut.RTPoint = Cut.LBPoint = Cut.RBPoint = cl::TPoint{};
+    Cut.ClRect = cl::TRect{};
 }

@@ -5,25 +5,19 @@
 std::span<const SkinKey<TbsDataSkinHintWindow>> TbsDataSkinHintWindow::Keys() {
     using C = TbsDataSkinHintWindow;
     using K = SkinValueKind;
-    static const SkinKey<C> keys[] = {
+    static const SkinKey<C> pictures[] = {
         {u"windowpictureindex", K::PictureIndex, &C::WindowPictureIndex, -1},
         {u"maskpictureindex", K::PictureIndex, &C::MaskPictureIndex, -1},
-        {u"lefttoppoint", K::Point, &C::LTPoint, cl::TPoint{}},
-        {u"righttoppoint", K::Point, &C::RTPoint, cl::TPoint{}},
-        {u"leftbottompoint", K::Point, &C::LBPoint, cl::TPoint{}},
-        {u"rightbottompoint", K::Point, &C::RBPoint, cl::TPoint{}},
-        {u"clientrect", K::Rectangle, &C::ClRect, cl::TRect{}},
+    };
+    static const SkinKey<C> font[] = {
         {u"fontname", K::String, &C::FontName, cl::ustring(u"Arial")},
         {u"fontstyle", K::FontStyles, &C::FontStyle, cl::TFontStyles{}},
         {u"fontheight", K::Integer, &C::FontHeight, 14},
         {u"fontcolor", K::Colour, &C::FontColor, 0},
-        {u"topstretch", K::Boolean, &C::TopStretch, false},
-        {u"leftstretch", K::Boolean, &C::LeftStretch, false},
-        {u"rightstretch", K::Boolean, &C::RightStretch, false},
-        {u"bottomstretch", K::Boolean, &C::BottomStretch, false},
-        {u"stretcheffect", K::Boolean, &C::StretchEffect, false},
-        {u"stretchtype", K::StretchType, &C::StretchType, bsstFull},
     };
+    const auto cut = [](NinePieceRows rows) { return NinePieceCutKeys<C, &C::Cut>(rows); };
+    using enum NinePieceRows;
+    static const std::vector<SkinKey<C>> keys = JoinSkinKeys<C>({pictures, cut(Division), font, cut(Stretching)});
     return keys;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "classlib/core/Types.h"
+#include "skin/core/compose/TbsNinePieceCut.h"
 #include "skin/core/ini/SkinKeyTable.h"
 
 #include <span>
@@ -21,21 +22,11 @@ public:
 
     int WindowPictureIndex = -1;
     int MaskPictureIndex = -1;
-    cl::TPoint LTPoint;
-    cl::TPoint RTPoint;
-    cl::TPoint LBPoint;
-    cl::TPoint RBPoint;
-    cl::TRect ClRect;
+    TbsNinePieceCut Cut;
     cl::ustring FontName = u"Arial";
     cl::TFontStyles FontStyle;
     int FontHeight = 12;
     cl::TColor FontColor = 0;
-    bool TopStretch = false;
-    bool LeftStretch = false;
-    bool RightStretch = false;
-    bool BottomStretch = false;
-    bool StretchEffect = false;
-    TbsStretchType StretchType = bsstFull;
 
     static std::span<const SkinKey<TbsDataSkinHintWindow>> Keys();
 };

@@ -5,16 +5,13 @@
 std::span<const SkinKey<TbsDataSkinLayerFrame>> TbsDataSkinLayerFrame::Keys() {
     using C = TbsDataSkinLayerFrame;
     using K = SkinValueKind;
-    static const SkinKey<C> keys[] = {
+    static const SkinKey<C> pictures[] = {
         {u"pictureindex", K::PictureIndex, &C::PictureIndex, -1},
         {u"maskpictureindex", K::PictureIndex, &C::MaskPictureIndex, -1},
         {u"inactivepictureindex", K::PictureIndex, &C::InActivePictureIndex, -1},
         {u"inactivemaskpictureindex", K::PictureIndex, &C::InActiveMaskPictureIndex, -1},
-        {u"lefttoppoint", K::Point, &C::LTPoint, cl::TPoint{}},
-        {u"righttoppoint", K::Point, &C::RTPoint, cl::TPoint{}},
-        {u"leftbottompoint", K::Point, &C::LBPoint, cl::TPoint{}},
-        {u"rightbottompoint", K::Point, &C::RBPoint, cl::TPoint{}},
-        {u"clientrect", K::Rectangle, &C::ClRect, cl::TRect{}},
+    };
+    static const SkinKey<C> frame[] = {
         {u"alphablendvalue", K::Integer, &C::AlphaBlendValue, 255},
         {u"inactivealphablendvalue", K::Integer, &C::InActiveAlphaBlendValue, 255},
         {u"borderrect", K::Rectangle, &C::BorderRect, cl::TRect{}},
@@ -40,6 +37,9 @@ std::span<const SkinKey<TbsDataSkinLayerFrame>> TbsDataSkinLayerFrame::Keys() {
         {u"widthoffset", K::Integer, &C::WidthOffset, 0},
         {u"heightoffset", K::Integer, &C::HeightOffset, 0},
     };
+    const auto cut = [](NinePieceRows rows) { return NinePieceCutKeys<C, &C::Cut>(rows); };
+    using enum NinePieceRows;
+    static const std::vector<SkinKey<C>> keys = JoinSkinKeys<C>({pictures, cut(Division), frame});
     return keys;
 }
 

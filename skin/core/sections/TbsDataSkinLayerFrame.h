@@ -2,6 +2,7 @@
 #pragma once
 
 #include "classlib/core/Types.h"
+#include "skin/core/compose/TbsNinePieceCut.h"
 #include "skin/core/ini/SkinKeyTable.h"
 
 #include <span>
@@ -22,11 +23,8 @@ public:
     int MaskPictureIndex = -1;
     int InActivePictureIndex = -1;
     int InActiveMaskPictureIndex = -1;
-    cl::TPoint LTPoint;
-    cl::TPoint RTPoint;
-    cl::TPoint LBPoint;
-    cl::TPoint RBPoint;
-    cl::TRect ClRect;
+    // The section keeps the corners and the client rectangle only.
+    TbsNinePieceCut Cut;
     int AlphaBlendValue = 255;
     int InActiveAlphaBlendValue = 255;
     cl::TRect BorderRect;

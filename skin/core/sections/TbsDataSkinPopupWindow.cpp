@@ -5,23 +5,18 @@
 std::span<const SkinKey<TbsDataSkinPopupWindow>> TbsDataSkinPopupWindow::Keys() {
     using C = TbsDataSkinPopupWindow;
     using K = SkinValueKind;
-    static const SkinKey<C> keys[] = {
+    static const SkinKey<C> pictures[] = {
         {u"windowpictureindex", K::PictureIndex, &C::WindowPictureIndex, -1},
         {u"maskpictureindex", K::PictureIndex, &C::MaskPictureIndex, -1},
-        {u"lefttoppoint", K::Point, &C::LTPoint, cl::TPoint{}},
-        {u"righttoppoint", K::Point, &C::RTPoint, cl::TPoint{}},
-        {u"leftbottompoint", K::Point, &C::LBPoint, cl::TPoint{}},
-        {u"rightbottompoint", K::Point, &C::RBPoint, cl::TPoint{}},
+    };
+    static const SkinKey<C> items[] = {
         {u"itemsrect", K::Rectangle, &C::ItemsRect, cl::TRect{}},
         {u"scrollmarkercolor", K::Colour, &C::ScrollMarkerColor, 0},
         {u"scrollmarkeractivecolor", K::Colour, &C::ScrollMarkerActiveColor, 0},
-        {u"topstretch", K::Boolean, &C::TopStretch, false},
-        {u"leftstretch", K::Boolean, &C::LeftStretch, false},
-        {u"rightstretch", K::Boolean, &C::RightStretch, false},
-        {u"bottomstretch", K::Boolean, &C::BottomStretch, false},
-        {u"stretcheffect", K::Boolean, &C::StretchEffect, false},
-        {u"stretchtype", K::StretchType, &C::StretchType, bsstFull},
     };
+    const auto cut = [](NinePieceRows rows) { return NinePieceCutKeys<C, &C::Cut>(rows); };
+    using enum NinePieceRows;
+    static const std::vector<SkinKey<C>> keys = JoinSkinKeys<C>({pictures, cut(Corners), items, cut(Stretching)});
     return keys;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "classlib/core/Types.h"
+#include "skin/core/compose/TbsNinePieceCut.h"
 #include "skin/core/ini/SkinKeyTable.h"
 
 #include <span>
@@ -22,19 +23,11 @@ public:
 
     int WindowPictureIndex = -1;
     int MaskPictureIndex = -1;
-    cl::TPoint LTPoint;
-    cl::TPoint RTPoint;
-    cl::TPoint LBPoint;
-    cl::TPoint RBPoint;
+    // The section keeps the corners and the stretching; ItemsRect is its client.
+    TbsNinePieceCut Cut;
     cl::TRect ItemsRect;
     int ScrollMarkerColor = 0;
     int ScrollMarkerActiveColor = 0;
-    bool TopStretch = false;
-    bool LeftStretch = false;
-    bool RightStretch = false;
-    bool BottomStretch = false;
-    bool StretchEffect = false;
-    TbsStretchType StretchType = bsstFull;
 
     static std::span<const SkinKey<TbsDataSkinPopupWindow>> Keys();
 };

@@ -50,6 +50,11 @@ SkinSection& SkinSection::Value(cl::ustring_view key, SkinValueKind kind, SkinVa
     return *this;
 }
 
+SkinSection& SkinSection::Cut(const TbsNinePieceCut& cut, NinePieceRows rows) {
+    for (TbsNinePieceKeyValue& row : NinePieceCutValues(cut, rows)) Value(row.key, row.kind, std::move(row.value));
+    return *this;
+}
+
 SkinSection& SkinSection::Colour(cl::ustring_view key, std::uint32_t rgb) {
     return Value(key, SkinValueKind::Colour, static_cast<int>(ToColor(rgb)));
 }

@@ -7,6 +7,7 @@
 #include "classlib/core/Types.h"
 #include "classlib/geometry/Geometry.h"
 #include "classlib/image/PixelBuffer.h"
+#include "skin/core/compose/TbsNinePieceCut.h"
 #include "skin/core/ini/SkinKeyTable.h"
 #include "skin/core/skins/SkinPainter.h"
 
@@ -31,6 +32,8 @@ public:
     }
     SkinSection& Rect(cl::ustring_view key, cl::TRect value) { return Value(key, SkinValueKind::Rectangle, value); }
     SkinSection& Point(cl::ustring_view key, cl::TPoint value) { return Value(key, SkinValueKind::Point, value); }
+    // The rows of the cut that `rows` names, in the cut's row order.
+    SkinSection& Cut(const TbsNinePieceCut& cut, NinePieceRows rows);
     // A w x h picture of the sheet drawn by paint; key gets its place there.
     SkinSection& Tile(cl::ustring_view key, int width, int height, TilePaint paint);
     // Font keys (prefix + "fontname", "fontheight", "fontstyle", "fontcolor").

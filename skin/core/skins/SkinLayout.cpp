@@ -17,14 +17,16 @@ constexpr int kCaptionButtonWidth = 32;
 constexpr int kCaptionButtonHeight = 22;
 constexpr int kCaptionButtonTop = 4;
 
+// A cut at the corner points and client rectangle given, nothing stretched.
+TbsNinePieceCut CutAt(cl::TPoint lt, cl::TPoint rt, cl::TPoint lb, cl::TPoint rb, cl::TRect client = {}) {
+    return TbsNinePieceCut::Of({lt, rt, lb, rb, client});
+}
+
 // The corner points and client rectangle that let an element of w x h stretch
 // with corners of c pixels kept as drawn.
 SkinSection& Stretchable(SkinSection& s, int w, int h, int c) {
-    return s.Point(u"lefttoppoint", {c, c})
-        .Point(u"righttoppoint", {w - c, c})
-        .Point(u"leftbottompoint", {c, h - c})
-        .Point(u"rightbottompoint", {w - c, h - c})
-        .Rect(u"clientrect", cl::Rect(c, c, w - c, h - c));
+    return s.Cut(CutAt({c, c}, {w - c, c}, {c, h - c}, {w - c, h - c}, cl::Rect(c, c, w - c, h - c)),
+                 NinePieceRows::Division);
 }
 
 TilePaint BoxPaint(std::uint32_t fill, std::uint32_t border, std::uint32_t back, int radius = 2) {
@@ -161,11 +163,8 @@ void GroupBoxElement(SkinBuilder& b, const P& c) {
     };
     SkinSection& s = b.Control(u"groupbox", u"panel");
     s.Picture(u"pictureindex", 0).Tile(u"skinrect", w, h, paint);
-    s.Point(u"lefttoppoint", {4, band + 1})
-        .Point(u"righttoppoint", {w - 4, band + 1})
-        .Point(u"leftbottompoint", {4, h - 4})
-        .Point(u"rightbottompoint", {w - 4, h - 4})
-        .Rect(u"clientrect", cl::Rect(4, band + 3, w - 4, h - 4))
+    s.Cut(CutAt({4, band + 1}, {w - 4, band + 1}, {4, h - 4}, {w - 4, h - 4}, cl::Rect(4, band + 3, w - 4, h - 4)),
+          NinePieceRows::Division)
         .Rect(u"captionrect", cl::Rect(0, 0, w, band + 1))
         .Font(c.Accent, true);
 }
@@ -198,11 +197,7 @@ void EditElement(SkinBuilder& b, cl::ustring name, int h, bool withButton, const
     SkinSection& s = b.Control(std::move(name), u"edit");
     s.Picture(u"pictureindex", 0).Tile(u"skinrect", w, h, field(c.Border));
     const int right = withButton ? button.Left - 2 : w - 3;
-    s.Point(u"lefttoppoint", {3, 3})
-        .Point(u"righttoppoint", {right, 3})
-        .Point(u"leftbottompoint", {3, h - 3})
-        .Point(u"rightbottompoint", {right, h - 3})
-        .Rect(u"clientrect", cl::Rect(3, 3, right, h - 3));
+    s.Cut(CutAt({3, 3}, {right, 3}, {3, h - 3}, {right, h - 3}, cl::Rect(3, 3, right, h - 3)), NinePieceRows::Division);
     s.Font(c.Text)
         .Colour(u"disabledfontcolor", c.TextDisabled)
         .Colour(u"activefontcolor", c.Text)
@@ -248,11 +243,8 @@ void SpinEditElement(SkinBuilder& b, cl::ustring name, int h, const P& c) {
     };
     SkinSection& s = b.Control(std::move(name), u"spinedit");
     s.Picture(u"pictureindex", 0).Tile(u"skinrect", w, h, field);
-    s.Point(u"lefttoppoint", {3, 3})
-        .Point(u"righttoppoint", {w - bw - 4, 3})
-        .Point(u"leftbottompoint", {3, h - 3})
-        .Point(u"rightbottompoint", {w - bw - 4, h - 3})
-        .Rect(u"clientrect", cl::Rect(3, 3, w - bw - 4, h - 3))
+    s.Cut(CutAt({3, 3}, {w - bw - 4, 3}, {3, h - 3}, {w - bw - 4, h - 3}, cl::Rect(3, 3, w - bw - 4, h - 3)),
+          NinePieceRows::Division)
         .Font(c.Text)
         .Colour(u"activefontcolor", c.Text)
         .Colour(u"disabledfontcolor", c.TextDisabled)
@@ -347,11 +339,8 @@ void ListElement(SkinBuilder& b, cl::ustring name, cl::ustring_view kind, const 
     SkinSection& s = b.Control(std::move(name), kind);
     s.Picture(u"pictureindex", 0).Tile(u"skinrect", w, h, paint);
     if (caption) {
-        s.Point(u"lefttoppoint", {2, band + 1})
-            .Point(u"righttoppoint", {w - 2, band + 1})
-            .Point(u"leftbottompoint", {2, h - 2})
-            .Point(u"rightbottompoint", {w - 2, h - 2})
-            .Rect(u"clientrect", cl::Rect(2, band + 1, w - 2, h - 2))
+        s.Cut(CutAt({2, band + 1}, {w - 2, band + 1}, {2, h - 2}, {w - 2, h - 2}, cl::Rect(2, band + 1, w - 2, h - 2)),
+              NinePieceRows::Division)
             .Rect(u"captionrect", cl::Rect(0, 0, w, band))
             .Font(c.Text, true, u"caption");
     } else {
@@ -391,11 +380,8 @@ void ComboBoxElement(SkinBuilder& b, cl::ustring name, int h, const P& c) {
     };
     SkinSection& s = b.Control(std::move(name), u"combobox");
     s.Picture(u"pictureindex", 0).Tile(u"skinrect", w, h, field(c.Border));
-    s.Point(u"lefttoppoint", {3, 3})
-        .Point(u"righttoppoint", {w - bw - 2, 3})
-        .Point(u"leftbottompoint", {3, h - 3})
-        .Point(u"rightbottompoint", {w - bw - 2, h - 3})
-        .Rect(u"clientrect", cl::Rect(3, 3, w - bw - 2, h - 3))
+    s.Cut(CutAt({3, 3}, {w - bw - 2, 3}, {3, h - 3}, {w - bw - 2, h - 3}, cl::Rect(3, 3, w - bw - 2, h - 3)),
+          NinePieceRows::Division)
         .Tile(u"activeskinrect", w, h, field(c.Accent))
         .Tile(u"itemrect", 98, h - 6, BoxPaint(c.Window, c.Window, c.Window, 0))
         .Tile(u"activeitemrect", 98, h - 6, BoxPaint(c.AccentLight, c.AccentLight, c.Window, 0))
@@ -836,11 +822,10 @@ void PaintFrame(SkinBuilder& b, const P& c) {
 
 void FormSections(SkinBuilder& b, const P& c) {
     b.Section(u"FORMINFO")
-        .Point(u"lefttoppoint", {40, kCaptionHeight})
-        .Point(u"righttoppoint", {kFrameWidth - 5 * (kCaptionButtonWidth + 2) - kBorder - 4, kCaptionHeight})
-        .Point(u"leftbottompoint", {kBorder, kFrameHeight - kBorder})
-        .Point(u"rightbottompoint", {kFrameWidth - kBorder, kFrameHeight - kBorder})
-        .Rect(u"clientrect", cl::Rect(kBorder, kCaptionHeight, kFrameWidth - kBorder, kFrameHeight - kBorder))
+        .Cut(CutAt({40, kCaptionHeight}, {kFrameWidth - 5 * (kCaptionButtonWidth + 2) - kBorder - 4, kCaptionHeight},
+                   {kBorder, kFrameHeight - kBorder}, {kFrameWidth - kBorder, kFrameHeight - kBorder},
+                   cl::Rect(kBorder, kCaptionHeight, kFrameWidth - kBorder, kFrameHeight - kBorder)),
+             NinePieceRows::Division)
         .Rect(u"captionrect",
               cl::Rect(30, 0, kFrameWidth - 5 * (kCaptionButtonWidth + 2) - kBorder - 4, kCaptionHeight))
         .Rect(u"buttonsrect", cl::Rect(CaptionButtonPlace(4).Left, kCaptionButtonTop, CaptionButtonPlace(0).Right,
@@ -1004,20 +989,13 @@ void WindowSections(SkinBuilder& b, const P& c) {
     const int hint = WindowPicture(b, Blend(c.Window, c.AccentLight, 50), c.BorderHot, c.Accent);
     SkinSection& popupSection = b.Section(u"POPUPWINDOW");
     popupSection.Picture(u"windowpictureindex", popup)
-        .Point(u"lefttoppoint", {5, 5})
-        .Point(u"righttoppoint", {35, 5})
-        .Point(u"leftbottompoint", {5, 35})
-        .Point(u"rightbottompoint", {35, 35})
+        .Cut(CutAt({5, 5}, {35, 5}, {5, 35}, {35, 35}), NinePieceRows::Corners)
         .Rect(u"itemsrect", cl::Rect(3, 3, 37, 37))
         .Colour(u"scrollmarkercolor", c.TextDisabled)
         .Colour(u"scrollmarkeractivecolor", c.Accent);
     SkinSection& hintSection = b.Section(u"HINTWINDOW");
     hintSection.Picture(u"windowpictureindex", hint)
-        .Point(u"lefttoppoint", {6, 5})
-        .Point(u"righttoppoint", {34, 5})
-        .Point(u"leftbottompoint", {6, 35})
-        .Point(u"rightbottompoint", {34, 35})
-        .Rect(u"clientrect", cl::Rect(8, 4, 36, 36))
+        .Cut(CutAt({6, 5}, {34, 5}, {6, 35}, {34, 35}, cl::Rect(8, 4, 36, 36)), NinePieceRows::Division)
         .Font(c.Text);
     b.Section(u"SKINCOLORS")
         .Colour(u"cbtnface", c.Panel)

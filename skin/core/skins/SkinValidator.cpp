@@ -4,6 +4,7 @@
 #include "classlib/io/MemIniFile.h"
 #include "classlib/text/StrUtils.h"
 #include "classlib/text/StringList.h"
+#include "skin/core/compose/TbsNinePieceCut.h"
 #include "skin/core/data/SkinElementFactory.h"
 #include "skin/core/elements/TbsDataSkinControl.h"
 #include "skin/core/ini/SkinIniValues.h"
@@ -33,21 +34,17 @@ KeyKinds FromInfos(const std::vector<SkinKeyInfo>& infos) {
 }
 
 KeyKinds FormInfoKeys() {
-    KeyKinds kinds;
+    KeyKinds kinds = FromInfos(NinePieceCutKeyInfos());
     for (const char16_t* key :
-         {u"lefttoppoint", u"righttoppoint", u"leftbottompoint", u"rightbottompoint", u"hittestlefttoppoint",
-          u"hittestrighttoppoint", u"hittestleftbottompoint", u"hittestrightbottompoint"})
+         {u"hittestlefttoppoint", u"hittestrighttoppoint", u"hittestleftbottompoint", u"hittestrightbottompoint"})
         kinds.emplace(key, K::Point);
-    for (const char16_t* key : {u"clientrect", u"maskrectarea", u"buttonsrect", u"captionrect"})
-        kinds.emplace(key, K::Rectangle);
+    for (const char16_t* key : {u"maskrectarea", u"buttonsrect", u"captionrect"}) kinds.emplace(key, K::Rectangle);
     for (const char16_t* key :
          {u"bgpictureindex", u"mdibgpictureindex", u"buttonsoffset", u"borderwidth", u"formminwidth", u"formminheight"})
         kinds.emplace(key, K::Integer);
-    for (const char16_t* key : {u"leftstretch", u"rightstretch", u"topstretch", u"bottomstretch", u"stretcheffect",
-                                u"mdibgstretcheffect", u"buttonsinleft", u"mainmenupopupup",
+    for (const char16_t* key : {u"mdibgstretcheffect", u"buttonsinleft", u"mainmenupopupup",
                                 u"autorenderinginactiveimage", u"mditabstransparent", u"mainmenubartransparent"})
         kinds.emplace(key, K::Boolean);
-    kinds.emplace(u"stretchtype", K::StretchType);
     kinds.emplace(u"mdibgstretchtype", K::StretchType);
     kinds.emplace(u"inactiveeffect", K::InActiveEffect);
     return kinds;
@@ -373,11 +370,13 @@ private:
                     Problem(name + u"." + key + u" is not the size of " + *state);
             }
         }
-        for (const char16_t* point : {u"lefttoppoint", u"righttoppoint", u"leftbottompoint", u"rightbottompoint"})
+        for (const SkinKeyInfo& corner : NinePieceCutKeyInfos(NinePieceRows::Corners)) {
+            const cl::ustring point(corner.key);
             if (written.contains(point)) {
                 const std::optional<SkinValue> value = Read(name, point, K::Point);
                 if (value) CheckPoint(name, point, std::get<cl::TPoint>(*value), own);
             }
+        }
         CheckTransparentColours(name, kinds, written);
     }
 

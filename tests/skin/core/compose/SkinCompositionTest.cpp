@@ -28,26 +28,37 @@ cl::PixelBuffer Picture() {
 
 const TbsSkinDivision kStored{{5, 4}, {15, 4}, {5, 12}, {15, 12}, {4, 3, 16, 13}};
 
-cl::PixelBuffer Compose(const TbsSkinDivision& stored, int aw, int ah, const TbsCompositionStyle& style) {
+// How the cut stretches: all four sides or none, and the client.
+struct Stretching {
+    bool sides;
+    bool stretchEffect;
+    TbsStretchType type;
+};
+
+Stretching Style(bool sides, bool stretchEffect, TbsStretchType type) {
+    return {sides, stretchEffect, type};
+}
+
+TbsNinePieceCut CutOf(const TbsSkinDivision& stored, const Stretching& style) {
+    TbsNinePieceCut cut = TbsNinePieceCut::Of(stored);
+    cut.LeftStretch = cut.TopStretch = cut.RightStretch = cut.BottomStretch = style.sides;
+    cut.StretchEffect = style.stretchEffect;
+    cut.StretchType = style.type;
+    return cut;
+}
+
+cl::PixelBuffer Compose(const TbsSkinDivision& stored, int aw, int ah, const Stretching& style) {
     const cl::PixelBuffer picture = Picture();
     cl::PixelBuffer target(aw, ah, kUndrawn);
-    ComposeSkinImage(ViewOf(target), ViewOf(picture), kSkinRect, stored, ResizedDivision(stored, kW0, kH0, aw, ah),
-                     style);
+    ComposeSkinImage(ViewOf(target), ViewOf(picture), kSkinRect, CutOf(stored, style),
+                     ResizedDivision(stored, kW0, kH0, aw, ah));
     return target;
 }
 
-TbsCompositionStyle Style(bool sides, bool stretchEffect, TbsStretchType type) {
-    TbsCompositionStyle style;
-    style.Sides = {sides, sides, sides, sides};
-    style.StretchEffect = stretchEffect;
-    style.StretchType = type;
-    return style;
-}
-
 TEST(SkinComposition, TargetOfTheStoredSizeIsTheElementPixelForPixel) {
-    const TbsCompositionStyle styles[] = {Style(false, false, bsstFull), Style(true, true, bsstFull),
-                                          Style(false, true, bsstHorz), Style(true, true, bsstVert)};
-    for (const TbsCompositionStyle& style : styles) {
+    const Stretching styles[] = {Style(false, false, bsstFull), Style(true, true, bsstFull),
+                                 Style(false, true, bsstHorz), Style(true, true, bsstVert)};
+    for (const Stretching& style : styles) {
         const cl::PixelBuffer target = Compose(kStored, kW0, kH0, style);
         for (int y = 0; y < kH0; ++y) {
             for (int x = 0; x < kW0; ++x) ASSERT_EQ(target.Pixel(x, y), At(x, y)) << x << "," << y;
@@ -112,8 +123,8 @@ TEST(SkinComposition, NoRightVariantRunsTopBottomAndClientToTheRightEdge) {
     const cl::PixelBuffer picture = Picture();
     const int aw = 33;
     cl::PixelBuffer target(aw, kH0, kUndrawn);
-    ComposeSkinImageNoRight(ViewOf(target), ViewOf(picture), kSkinRect, kStored,
-                            ResizedDivision(kStored, kW0, kH0, aw, kH0), Style(false, false, bsstFull));
+    ComposeSkinImageNoRight(ViewOf(target), ViewOf(picture), kSkinRect, CutOf(kStored, Style(false, false, bsstFull)),
+                            ResizedDivision(kStored, kW0, kH0, aw, kH0));
     EXPECT_EQ(target.Pixel(aw - 1, 0), At(12, 0)); // top tiles 5, 15, 25 (cut): column 32 is 5 + 7
     EXPECT_EQ(target.Pixel(aw - 1, 5), At(8, 5)); // client tiles from 4 by 12: 4, 16, 28 -> 4 + 4
     EXPECT_EQ(target.Pixel(aw - 1, kH0 - 1), At(12, 15));

@@ -24,12 +24,13 @@ cl::PixelBuffer Picture() {
 TEST(SkinImage, ComposesIntoASkinBitmapOfTheNewSize) {
     const cl::PixelBuffer picture = Picture();
     TbsBitmap target;
-    CreateSkinImage(kStored, ResizedDivision(kStored, 20, 16, 50, 40), target, ViewOf(picture), kSkinRect, 50, 40, {});
+    CreateSkinImage(TbsNinePieceCut::Of(kStored), ResizedDivision(kStored, 20, 16, 50, 40), target, ViewOf(picture),
+                    kSkinRect, 50, 40);
     ASSERT_EQ(target.Width(), 50);
     ASSERT_EQ(target.Height(), 40);
     EXPECT_EQ(*target.PixelPtr(0, 0), At(0, 0));
     EXPECT_EQ(*target.PixelPtr(49, 39), At(19, 15));
-    CreateSkinImage2(kStored, kStored, target, ViewOf(picture), kSkinRect, 20, 16, {});
+    CreateSkinImage2(TbsNinePieceCut::Of(kStored), kStored, target, ViewOf(picture), kSkinRect, 20, 16);
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 20; ++x) ASSERT_EQ(*target.PixelPtr(x, y), At(x, y));
     }
@@ -38,8 +39,8 @@ TEST(SkinImage, ComposesIntoASkinBitmapOfTheNewSize) {
 TEST(SkinImage, BorderImagesTakeTheirBandsAndCornersAtTheNewSize) {
     const cl::PixelBuffer picture = Picture();
     TbsBitmap left, top, right, bottom;
-    CreateSkinBorderImages(kStored, ResizedDivision(kStored, 20, 16, 40, 30), left, top, right, bottom, ViewOf(picture),
-                           kSkinRect, 40, 30, {});
+    CreateSkinBorderImages(TbsNinePieceCut::Of(kStored), ResizedDivision(kStored, 20, 16, 40, 30), left, top, right,
+                           bottom, ViewOf(picture), kSkinRect, 40, 30);
     ASSERT_EQ((cl::TSize{top.Width(), top.Height()}), (cl::TSize{40, 3}));
     ASSERT_EQ((cl::TSize{bottom.Width(), bottom.Height()}), (cl::TSize{40, 3}));
     ASSERT_EQ((cl::TSize{left.Width(), left.Height()}), (cl::TSize{4, 24}));
@@ -62,8 +63,8 @@ TEST(SkinImage, BandsOfEmptySizeLeaveTheirBitmapsAsTheyWere) {
     TbsBitmap left, top, right, bottom;
     top.SetSize(3, 3);
     top.Clear(0x12345678);
-    CreateSkinBorderImages(noTop, ResizedDivision(noTop, 20, 16, 40, 30), left, top, right, bottom, ViewOf(picture),
-                           kSkinRect, 40, 30, {});
+    CreateSkinBorderImages(TbsNinePieceCut::Of(noTop), ResizedDivision(noTop, 20, 16, 40, 30), left, top, right, bottom,
+                           ViewOf(picture), kSkinRect, 40, 30);
     EXPECT_EQ(top.Width(), 3);
     EXPECT_EQ(*top.PixelPtr(1, 1), 0x12345678u);
     EXPECT_FALSE(left.Empty());

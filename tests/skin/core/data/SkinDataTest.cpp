@@ -190,8 +190,8 @@ TEST_F(SkinDataTest, ALoadedSkinHasItsElementsFormAndColours) {
     // corners are pulled into the client rectangle.
     EXPECT_EQ(skin.MaskRectArea, cl::Rect(4, 22, 36, 34));
     EXPECT_EQ(skin.HitTestLTPoint, cl::Point(5, 20));
-    EXPECT_EQ(skin.LTPoint, cl::Point(5, 22));
-    EXPECT_EQ(skin.RBPoint, cl::Point(35, 34));
+    EXPECT_EQ(skin.Cut.LTPoint, cl::Point(5, 22));
+    EXPECT_EQ(skin.Cut.RBPoint, cl::Point(35, 34));
 
     ASSERT_EQ(skin.CtrlList.Count(), 3);
     EXPECT_EQ(skin.GetControlIndex(u"myedit"), 1);

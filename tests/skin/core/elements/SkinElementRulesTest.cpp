@@ -93,8 +93,8 @@ TEST(SkinControlElements, ListAndBarDefaults) {
 
     TbsDataSkinTabControl tab(u"tab");
     tab.LoadFromFile(*Ini(u"[tab]\r\nlefttoppoint=2,3\r\nskinrect=0,0,50,20\r\n[other]\r\nclientrect=1,1,9,9\r\n"));
-    EXPECT_EQ(tab.LTPoint, cl::Point(2, 3));
-    EXPECT_TRUE(tab.ClRect.IsEmpty());
+    EXPECT_EQ(tab.Cut.LTPoint, cl::Point(2, 3));
+    EXPECT_TRUE(tab.Cut.ClRect.IsEmpty());
     EXPECT_EQ(tab.UpDown, u"");
 }
 
@@ -109,10 +109,10 @@ TEST(SkinControlElements, TheMainMenuBarKeepsElementNamesUnchecked) {
 TEST(SkinControlElements, TheUpDownTakesNoNinePieceGeometry) {
     TbsDataSkinUpDownControl upDown(u"hupdown");
     upDown.LoadFromFile(*Ini(u"[hupdown]\r\nlefttoppoint=3,3\r\nclientrect=3,3,10,10\r\nupbuttonrect=1,2,3,4\r\n"));
-    EXPECT_EQ(upDown.LTPoint, cl::TPoint{});
-    EXPECT_TRUE(upDown.ClRect == cl::TRect{});
+    EXPECT_EQ(upDown.Cut.LTPoint, cl::TPoint{});
+    EXPECT_TRUE(upDown.Cut.ClRect == cl::TRect{});
     EXPECT_EQ(upDown.UpButtonRect, cl::Rect(1, 2, 3, 4));
-    upDown.LTPoint = cl::Point(5, 5);
+    upDown.Cut.LTPoint = cl::Point(5, 5);
     cl::MemIniFile saved;
     upDown.SaveToFile(saved);
     EXPECT_EQ(saved.ReadString(u"hupdown", u"lefttoppoint", u""), u"0,0");

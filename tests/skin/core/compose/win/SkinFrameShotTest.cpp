@@ -60,7 +60,7 @@ TEST(SkinFrameShot, FrameComposedAtTheMainWindowAndADialogSize) {
     for (const auto& size : sizes) {
         const TbsSkinDivision fresh = ResizedDivision(kFrame, kW0, kH0, size.w, size.h);
         TbsBitmap frame;
-        CreateSkinImage(kFrame, fresh, frame, ViewOf(picture), {0, 0, kW0, kH0}, size.w, size.h, {});
+        CreateSkinImage(TbsNinePieceCut::Of(kFrame), fresh, frame, ViewOf(picture), {0, 0, kW0, kH0}, size.w, size.h);
         // What the window region leaves out shows as the desktop would: plain grey.
         const auto rects = SkinRegionRects(kFrame, fresh, ViewOf(mask), size.w);
         ASSERT_TRUE(rects.has_value());
