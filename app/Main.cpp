@@ -1,7 +1,7 @@
 // The program entry: the application object, the main window, the loop.
 #include "app/main/ZyrAppForm.h"
-#include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/PlatformDialogs.h"
+#include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/ole/OleInitializer.h"
 #include "gdiplus/core/TGdiplusStartup.h"
 

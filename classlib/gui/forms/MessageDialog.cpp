@@ -1,9 +1,9 @@
 #include "classlib/gui/forms/MessageDialog.h"
 
 #include "classlib/core/DialogAnswerQueue.h"
+#include "classlib/gui/forms/PlatformDialogs.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
-#include "classlib/gui/forms/PlatformDialogs.h"
 #include "classlib/gui/forms/TScreen.h"
 
 #include <windows.h>

@@ -2,8 +2,8 @@
 
 #include "classlib/core/DialogAnswerQueue.h"
 #include "classlib/core/ExceptionSink.h"
-#include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/forms/PlatformDialogs.h"
+#include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/forms/TScreen.h"
 #include "classlib/gui/handles/WinGeometry.h"
 #include "classlib/text/Utf8.h"

@@ -1,8 +1,8 @@
 #include "classlib/gui/forms/TScreen.h"
 
 #include "classlib/core/ObjectList.h"
-#include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/forms/MonitorArea.h"
+#include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/handles/ClientDC.h"
 #include "classlib/gui/handles/WinGeometry.h"
 
