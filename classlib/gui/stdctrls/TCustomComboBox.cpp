@@ -179,10 +179,10 @@ void TCustomComboBox::WndProc(TMessage& m) {
         HandleCommand(m);
         return;
     case CN_DRAWITEM:
-        HandleDrawItem(m);
+        HandleDrawItem(TWMDrawItem{m});
         return;
     case CN_MEASUREITEM:
-        HandleMeasureItem(m);
+        HandleMeasureItem(TWMMeasureItem{m});
         return;
     default:
         break;
@@ -233,19 +233,16 @@ void TCustomComboBox::CloseUp() {
     if (OnCloseUp) OnCloseUp(this);
 }
 
-void TCustomComboBox::HandleDrawItem(TMessage& m) {
-    PaintOwnerDrawItem(*this, *canvas_, *reinterpret_cast<DRAWITEMSTRUCT*>(m.LParam), false,
+void TCustomComboBox::HandleDrawItem(TWMDrawItem message) {
+    PaintOwnerDrawItem(*this, *canvas_, *message.DrawItemStruct(), false,
                        [this](int index, const TRect& rect, TOwnerDrawState state) { DrawItem(index, rect, state); });
-    m.Result = TRUE;
+    message.Message.Result = TRUE;
 }
 
-void TCustomComboBox::HandleMeasureItem(TMessage& m) {
-    auto& item = *reinterpret_cast<MEASUREITEMSTRUCT*>(m.LParam);
-    int height = itemHeight_;
-    if (style_ == csOwnerDrawVariable && static_cast<int>(item.itemID) >= 0)
-        MeasureItem(static_cast<int>(item.itemID), height);
-    item.itemHeight = static_cast<UINT>(height);
-    m.Result = TRUE;
+void TCustomComboBox::HandleMeasureItem(TWMMeasureItem message) {
+    AnswerMeasureItem(*message.MeasureItemStruct(), itemHeight_, style_ == csOwnerDrawVariable,
+                      [this](int index, int& height) { MeasureItem(index, height); });
+    message.Message.Result = TRUE;
 }
 
 void TCustomComboBox::DrawItem(int index, const TRect& rect, TOwnerDrawState state) {

@@ -5,6 +5,7 @@
 
 #include "classlib/gui/stdctrls/TCustomListBox.h"
 #include "classlib/gui/stdctrls/TItemStrings.h"
+#include "classlib/gui/window/Messages.h"
 #include "classlib/gui/window/TControlCanvas.h"
 #include "classlib/gui/window/TWinControl.h"
 
@@ -71,8 +72,8 @@ protected:
 private:
     LRESULT Send(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
     void HandleCommand(TMessage& m);
-    void HandleDrawItem(TMessage& m);
-    void HandleMeasureItem(TMessage& m);
+    void HandleDrawItem(TWMDrawItem message);
+    void HandleMeasureItem(TWMMeasureItem message);
     void CopyWindowText();
     void ApplyDropDownHeight();
 

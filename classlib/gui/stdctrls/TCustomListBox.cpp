@@ -27,6 +27,13 @@ TOwnerDrawState OwnerDrawStateFrom(UINT itemState) {
     return state;
 }
 
+void AnswerMeasureItem(MEASUREITEMSTRUCT& item, int itemHeight, bool variable,
+                       const std::function<void(int index, int& height)>& measureItem) {
+    int height = itemHeight;
+    if (variable && static_cast<int>(item.itemID) >= 0) measureItem(static_cast<int>(item.itemID), height);
+    item.itemHeight = static_cast<UINT>(height);
+}
+
 void PaintOwnerDrawItem(TWinControl& control, TControlCanvas& canvas, const DRAWITEMSTRUCT& item, bool focusRect,
                         const std::function<void(int index, const TRect& rect, TOwnerDrawState state)>& drawItem) {
     struct DCLoan {
@@ -253,10 +260,10 @@ void TCustomListBox::WndProc(TMessage& m) {
         HandleCommand(m);
         return;
     case CN_DRAWITEM:
-        HandleDrawItem(m);
+        HandleDrawItem(TWMDrawItem{m});
         return;
     case CN_MEASUREITEM:
-        HandleMeasureItem(m);
+        HandleMeasureItem(TWMMeasureItem{m});
         return;
     default:
         break;
@@ -277,18 +284,16 @@ void TCustomListBox::HandleCommand(TMessage& m) {
     }
 }
 
-void TCustomListBox::HandleDrawItem(TMessage& m) {
-    PaintOwnerDrawItem(*this, *canvas_, *reinterpret_cast<DRAWITEMSTRUCT*>(m.LParam), true,
+void TCustomListBox::HandleDrawItem(TWMDrawItem message) {
+    PaintOwnerDrawItem(*this, *canvas_, *message.DrawItemStruct(), true,
                        [this](int index, const TRect& rect, TOwnerDrawState state) { DrawItem(index, rect, state); });
-    m.Result = TRUE;
+    message.Message.Result = TRUE;
 }
 
-void TCustomListBox::HandleMeasureItem(TMessage& m) {
-    auto& item = *reinterpret_cast<MEASUREITEMSTRUCT*>(m.LParam);
-    int height = itemHeight_;
-    if (style_ == lbOwnerDrawVariable) MeasureItem(static_cast<int>(item.itemID), height);
-    item.itemHeight = static_cast<UINT>(height);
-    m.Result = TRUE;
+void TCustomListBox::HandleMeasureItem(TWMMeasureItem message) {
+    AnswerMeasureItem(*message.MeasureItemStruct(), itemHeight_, style_ == lbOwnerDrawVariable,
+                      [this](int index, int& height) { MeasureItem(index, height); });
+    message.Message.Result = TRUE;
 }
 
 void TCustomListBox::DrawItem(int index, const TRect& rect, TOwnerDrawState state) {

@@ -4,8 +4,9 @@
 // user fires OnClick, a double click OnDblClick.
 #pragma once
 
-#include "classlib/gui/stdctrls/TItemStrings.h"
 #include "classlib/gui/stdctrls/StdControlTypes.h"
+#include "classlib/gui/stdctrls/TItemStrings.h"
+#include "classlib/gui/window/Messages.h"
 #include "classlib/gui/window/TControlCanvas.h"
 #include "classlib/gui/window/TWinControl.h"
 
@@ -30,6 +31,12 @@ TOwnerDrawState OwnerDrawStateFrom(UINT itemState);
 // even when painting fails.
 void PaintOwnerDrawItem(TWinControl& control, TControlCanvas& canvas, const DRAWITEMSTRUCT& item, bool focusRect,
                         const std::function<void(int index, const TRect& rect, TOwnerDrawState state)>& drawItem);
+
+// Answers a measure request for an owner-drawn list or combo box: the control's
+// item height, which measureItem may change for a real item of a variable-height
+// control (a combo box's edit field comes as item -1 and keeps the fixed height).
+void AnswerMeasureItem(MEASUREITEMSTRUCT& item, int itemHeight, bool variable,
+                       const std::function<void(int index, int& height)>& measureItem);
 
 using TDrawItemEvent = std::function<void(TWinControl* control, int index, const TRect& rect, TOwnerDrawState state)>;
 using TMeasureItemEvent = std::function<void(TWinControl* control, int index, int& height)>;
@@ -95,8 +102,8 @@ protected:
 private:
     LRESULT Send(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
     void HandleCommand(TMessage& m);
-    void HandleDrawItem(TMessage& m);
-    void HandleMeasureItem(TMessage& m);
+    void HandleDrawItem(TWMDrawItem message);
+    void HandleMeasureItem(TWMMeasureItem message);
     void SaveItems();
 
     std::unique_ptr<TItemStrings> items_;
