@@ -15,6 +15,9 @@ if(ZYR_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
 endif()
 
 add_compile_options(-Wall -Wextra -Wimplicit-fallthrough)
+# A shared precompiled header that a target's flags do not match is skipped
+# silently otherwise, and the build quietly slows down.
+add_compile_options(-Winvalid-pch)
 # Halves must round alike on every build: no fast-math, SSE arithmetic on i686.
 add_compile_options(-fno-fast-math)
 
@@ -84,21 +87,46 @@ function(zyr_stands_on_gui out)
 endfunction()
 
 # zyr_precompile(TARGET LIBS [TEST]): the precompiled headers of a library or
-# test that links LIBS.
+# test that links LIBS. Targets compiled with the same flags share one header:
+# one host target per kind (portable or on the GUI, library or test) builds it
+# and every other target reuses it, so a build makes four instead of one for each
+# target. The project's own -D flags never touch what the header includes.
 function(zyr_precompile target libs)
   if(NOT ZYR_PCH)
     return()
   endif()
   set(headers ${ZYR_PCH_HEADERS})
+  set(kind portable)
   zyr_stands_on_gui(gui ${target} ${libs})
   if(ZYR_WINDOWS AND gui)
     list(PREPEND headers ${ZYR_PCH_PLATFORM_HEADERS})
+    set(kind gui)
   endif()
   if(ARGN STREQUAL "TEST")
     list(APPEND headers <gtest/gtest.h>)
+    string(APPEND kind _test)
+  endif()
+  set(host zyr_pch_${kind})
+  if(NOT TARGET ${host})
+    zyr_precompile_host(${host} "${headers}" "${ARGN}")
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${host})
+endfunction()
+
+# zyr_precompile_host(HOST HEADERS TEST): the target that builds one shared
+# precompiled header, from an empty source of its own.
+function(zyr_precompile_host host headers test)
+  set(source ${CMAKE_BINARY_DIR}/pch/${host}.cpp)
+  if(NOT EXISTS ${source})
+    file(WRITE ${source} "// Compiles the shared precompiled header.\n")
+  endif()
+  add_library(${host} OBJECT ${source})
+  set_target_properties(${host} PROPERTIES UNITY_BUILD OFF)
+  if(test STREQUAL "TEST")
+    target_link_libraries(${host} PRIVATE zyr_gtest_main)
   endif()
   list(TRANSFORM headers REPLACE "^(.+)$" "$<$<COMPILE_LANGUAGE:CXX>:\\1>")
-  target_precompile_headers(${target} PRIVATE ${headers})
+  target_precompile_headers(${host} PRIVATE ${headers})
 endfunction()
 
 # zyr_library(NAME SOURCES ... [LIBS ...]): one static library of the program.
