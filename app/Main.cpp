@@ -14,7 +14,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         // puts the thread into another apartment, and ends after the last one.
         cl::OleInitializer ole;
         // GDI+ runs before the first window and stops after the last one.
-        TGdiplusStartup gdiplus;
+        gdip::TGdiplusStartup gdiplus;
         cl::TApplication application;
         application.Initialize();
         application.SetTitle(u"Z-Y-R");

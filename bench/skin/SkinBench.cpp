@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <vector>
 
+using namespace skincore;
+
 namespace {
 
 void Pattern(TbsBitmap& bitmap, std::uint8_t alpha) {

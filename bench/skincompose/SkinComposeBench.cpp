@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace skincore;
+
 namespace {
 
 constexpr int kW0 = 160;

@@ -19,6 +19,8 @@
 
 #include <cstdint>
 
+using namespace skincore;
+
 namespace {
 
 struct Entry {

@@ -5,9 +5,11 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace skincore;
+
 namespace {
 
-class NullTarget : public se::TseFrameTarget {
+class NullTarget : public skincore::TseFrameTarget {
 public:
     void DrawFrame(TseBitmap&, int, int) override {}
 };
@@ -21,16 +23,16 @@ void RunFrames(benchmark::State& state, const char16_t* effect) {
     to.SetSize(1024, 738);
     from.Clear(0xFF203040);
     to.Clear(0xFFE0D0C0);
-    se::TseAnimationRec animation;
+    skincore::TseAnimationRec animation;
     animation.SetEffect(effect);
     animation.SetTime(9000);
     NullTarget target;
-    int slot = se::StartAnimation(target, 0, 0, &from, &to, animation);
+    int slot = skincore::StartAnimation(target, 0, 0, &from, &to, animation);
     for (auto _ : state) {
-        if (!se::IsAnimationActive(slot)) slot = se::StartAnimation(target, 0, 0, &from, &to, animation);
-        se::DoMultiTimer();
+        if (!skincore::IsAnimationActive(slot)) slot = skincore::StartAnimation(target, 0, 0, &from, &to, animation);
+        skincore::DoMultiTimer();
     }
-    se::StopAnimation(slot, false);
+    skincore::StopAnimation(slot, false);
 }
 
 void BM_FadeStep1024x738(benchmark::State& state) {

@@ -7,6 +7,8 @@
 #include "gdiplus/core/TGPLastStatus.h"
 #include "gdiplus/core/TGdiplusBase.h"
 
+namespace gdip {
+
 class TGPBrush : public TGdiplusBase {
 public:
     TGPBrush() noexcept;
@@ -27,3 +29,5 @@ protected:
 
     friend class TGPPen;
 };
+
+} // namespace gdip

@@ -1,5 +1,7 @@
 #include "gdiplus/brushes/TGPHatchBrush.h"
 
+namespace gdip {
+
 TGPHatchBrush::TGPHatchBrush(HatchStyle hatchStyle, TGPColor foreColor, TGPColor backColor) {
     gp::GpHatch* brush = nullptr;
     lastResult.Set(gpflat::GdipCreateHatchBrush(hatchStyle, foreColor, backColor, &brush));
@@ -25,3 +27,5 @@ Status TGPHatchBrush::GetBackgroundColor(TGPColor& color) {
     color = argb;
     return status;
 }
+
+} // namespace gdip

@@ -4,6 +4,8 @@
 #include "gdiplus/brushes/TGPBrush.h"
 #include "gdiplus/values/GPColors.h"
 
+namespace gdip {
+
 class TGPHatchBrush : public TGPBrush {
 public:
     TGPHatchBrush() noexcept = default;
@@ -17,3 +19,5 @@ public:
 private:
     gp::GpHatch* Native() const noexcept { return static_cast<gp::GpHatch*>(nativeBrush); }
 };
+
+} // namespace gdip

@@ -2,6 +2,8 @@
 
 #include "gdiplus/core/GPNative.h"
 
+namespace gdip {
+
 void TGPLinearGradientBrush::Take(Status status, gp::GpLineGradient* brush) noexcept {
     lastResult.Set(status);
     nativeBrush = brush;
@@ -64,3 +66,5 @@ Status TGPLinearGradientBrush::SetInterpolationColors(const TGPColor* presetColo
     if (count <= 0) return Record(gp::InvalidParameter);
     return Record(gpflat::GdipSetLinePresetBlend(Native(), AsNative(presetColors), blendPositions, count));
 }
+
+} // namespace gdip

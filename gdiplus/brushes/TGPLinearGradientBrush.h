@@ -5,6 +5,8 @@
 #include "gdiplus/values/GPColors.h"
 #include "gdiplus/values/GPValues.h"
 
+namespace gdip {
+
 class TGPLinearGradientBrush : public TGPBrush {
 public:
     TGPLinearGradientBrush() noexcept = default;
@@ -25,3 +27,5 @@ private:
     gp::GpLineGradient* Native() const noexcept { return static_cast<gp::GpLineGradient*>(nativeBrush); }
     void Take(Status status, gp::GpLineGradient* brush) noexcept;
 };
+
+} // namespace gdip

@@ -3,6 +3,8 @@
 #include "gdiplus/core/GPNative.h"
 #include "gdiplus/shapes/TGPGraphicsPath.h"
 
+namespace gdip {
+
 TGPPathGradientBrush::TGPPathGradientBrush(const TGPGraphicsPath* path) {
     gp::GpPathGradient* brush = nullptr;
     lastResult.Set(gpflat::GdipCreatePathGradientFromPath(path ? path->NativePath() : nullptr, &brush));
@@ -76,3 +78,5 @@ Status TGPPathGradientBrush::GetSurroundColors(TGPColor* colors, int& count) {
     if (status == gp::Ok) count = read;
     return status;
 }
+
+} // namespace gdip

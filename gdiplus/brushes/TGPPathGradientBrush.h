@@ -5,6 +5,8 @@
 #include "gdiplus/values/GPColors.h"
 #include "gdiplus/values/GPValues.h"
 
+namespace gdip {
+
 class TGPGraphicsPath;
 
 class TGPPathGradientBrush : public TGPBrush {
@@ -35,3 +37,5 @@ public:
 private:
     gp::GpPathGradient* Native() const noexcept { return static_cast<gp::GpPathGradient*>(nativeBrush); }
 };
+
+} // namespace gdip

@@ -5,6 +5,8 @@
 #include "gdiplus/brushes/TGPSolidBrush.h"
 #include "gdiplus/brushes/TGPTextureBrush.h"
 
+namespace gdip {
+
 TGPPen::TGPPen(TGPColor color, float width) {
     lastResult.Set(gpflat::GdipCreatePen1(color, width, gp::UnitWorld, &nativePen));
 }
@@ -67,3 +69,5 @@ std::unique_ptr<TGPBrush> TGPPen::GetBrush() {
     brush->SetNativeBrush(native);
     return brush;
 }
+
+} // namespace gdip

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+namespace gdip {
+
 class TGPBrush;
 
 class TGPPen : public TGdiplusBase {
@@ -37,3 +39,5 @@ private:
     gp::GpPen* nativePen = nullptr;
     TGPLastStatus lastResult;
 };
+
+} // namespace gdip

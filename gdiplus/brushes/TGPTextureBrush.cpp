@@ -5,6 +5,8 @@
 
 #include <new>
 
+namespace gdip {
+
 namespace {
 
 gp::GpImage* ImageOf(const TGPImage* image) {
@@ -99,3 +101,5 @@ std::unique_ptr<TGPImage> TGPTextureBrush::GetImage() {
         return nullptr;
     }
 }
+
+} // namespace gdip

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace gdip {
+
 class TGPImage;
 class TGPImageAttributes;
 
@@ -36,3 +38,5 @@ private:
     gp::GpTexture* Native() const noexcept { return static_cast<gp::GpTexture*>(nativeBrush); }
     void Take(Status status, gp::GpTexture* texture) noexcept;
 };
+
+} // namespace gdip

@@ -6,6 +6,8 @@
 #include "gdiplus/values/GPColors.h"
 #include "gdiplus/values/GPValues.h"
 
+namespace gdip {
+
 static_assert(sizeof(TGPPointF) == sizeof(gp::GpPointF) && sizeof(TGPRectF) == sizeof(gp::GpRectF));
 static_assert(sizeof(TGPPoint) == sizeof(gp::GpPoint) && sizeof(TGPRect) == sizeof(gp::GpRect));
 
@@ -39,3 +41,5 @@ inline const gp::ARGB* AsNative(const TGPColor* colors) {
 inline gp::ARGB* AsNative(TGPColor* colors) {
     return reinterpret_cast<gp::ARGB*>(colors);
 }
+
+} // namespace gdip

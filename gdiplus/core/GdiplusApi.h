@@ -44,6 +44,11 @@ typedef WORD UINT16;
 
 } // namespace Gdiplus
 
+namespace gp = Gdiplus;
+namespace gpflat = Gdiplus::DllExports;
+
+namespace gdip {
+
 // The enumerations of the layer are GDI+'s own.
 using Status = Gdiplus::Status;
 using FillMode = Gdiplus::FillMode;
@@ -71,5 +76,5 @@ using ColorMap = Gdiplus::ColorMap;
 using ColorPalette = Gdiplus::ColorPalette;
 using EncoderParameters = Gdiplus::EncoderParameters;
 using PixelFormat = Gdiplus::PixelFormat;
-namespace gp = Gdiplus;
-namespace gpflat = Gdiplus::DllExports;
+
+} // namespace gdip

@@ -6,6 +6,8 @@
 
 #include <utility>
 
+namespace gdip {
+
 class TGPLastStatus {
 public:
     TGPLastStatus() = default;
@@ -25,3 +27,5 @@ public:
 private:
     Status status_ = gp::Ok;
 };
+
+} // namespace gdip

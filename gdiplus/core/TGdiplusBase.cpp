@@ -4,6 +4,8 @@
 
 #include <new>
 
+namespace gdip {
+
 void* TGdiplusBase::operator new(std::size_t size) {
     void* memory = TGdiplusStartup::Allocate(size);
     if (!memory) throw std::bad_alloc();
@@ -13,3 +15,5 @@ void* TGdiplusBase::operator new(std::size_t size) {
 void TGdiplusBase::operator delete(void* memory) noexcept {
     gpflat::GdipFree(memory);
 }
+
+} // namespace gdip

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+namespace gdip {
+
 class TGdiplusBase {
 public:
     virtual ~TGdiplusBase() = default;
@@ -18,3 +20,5 @@ public:
 protected:
     TGdiplusBase() = default;
 };
+
+} // namespace gdip

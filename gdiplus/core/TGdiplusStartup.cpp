@@ -1,5 +1,7 @@
 #include "gdiplus/core/TGdiplusStartup.h"
 
+namespace gdip {
+
 namespace {
 
 struct StartupState {
@@ -88,3 +90,5 @@ bool TGdiplusStartup::IsWindowsMajorAbove5() {
 #pragma GCC diagnostic pop
     return known && info.dwMajorVersion > 5;
 }
+
+} // namespace gdip

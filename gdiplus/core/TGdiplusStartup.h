@@ -8,6 +8,8 @@
 
 #include <cstddef>
 
+namespace gdip {
+
 class TGdiplusStartup {
 public:
     // Starts GDI+ unless it already runs; the first object of the process
@@ -34,3 +36,5 @@ public:
     // True when the Windows major version is above 5 (Vista and later).
     static bool IsWindowsMajorAbove5();
 };
+
+} // namespace gdip

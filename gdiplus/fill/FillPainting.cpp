@@ -11,6 +11,8 @@
 #include "gdiplus/shapes/TGPGraphicsPath.h"
 #include "gdiplus/values/GPColors.h"
 
+namespace gdip {
+
 namespace {
 
 TGPRectF Grown(const TGPRectF& r) {
@@ -183,3 +185,5 @@ void DrawFillPicture(TGPGraphics& graphics, TGDIPPicture& picture, TFillPictureP
     const cl::TRect place = PlaceFillPicture(position, w, h, q, customLeft, customTop);
     picture.GDIPDraw(graphics, place);
 }
+
+} // namespace gdip

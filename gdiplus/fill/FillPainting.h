@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace gdip {
+
 class TGDIPPicture;
 class TGPGraphics;
 class TGPGraphicsPath;
@@ -51,3 +53,5 @@ void FillRadialPart(TGPGraphics& graphics, const TGPRectF& q, cl::TColor a, cl::
 // top); nothing for an empty picture or ppTiled.
 void DrawFillPicture(TGPGraphics& graphics, TGDIPPicture& picture, TFillPicturePosition position, int w, int h,
                      const cl::TRect& q, int customLeft, int customTop);
+
+} // namespace gdip

@@ -18,10 +18,18 @@
 #include <cstring>
 #include <vector>
 
+namespace gdip {
+
 namespace {
 
 constexpr int SmoothingModeDefault = 0;
 constexpr int SmoothingModeAntiAlias = 4;
+
+// The stored number of a fill kind (the INI keys hold them as integers).
+template <typename Kind>
+constexpr int FillKindNumber(Kind kind) noexcept {
+    return static_cast<int>(kind);
+}
 
 // Switches anti-aliasing on for rounded outlines and puts the old mode back.
 class SmoothingScope {
@@ -319,18 +327,18 @@ void TGDIPFill::SaveToFile(cl::CustomIniFile& ini, const cl::ustring& section) c
         {u"ColorTo", colorTo_},
         {u"ColorMirror", colorMirror_},
         {u"ColorMirrorTo", colorMirrorTo_},
-        {u"GradientType", gradientType_},
-        {u"GradientMirrorType", gradientMirrorType_},
+        {u"GradientType", FillKindNumber(gradientType_)},
+        {u"GradientMirrorType", FillKindNumber(gradientMirrorType_)},
         {u"HatchStyle", hatchStyle_},
         {u"HatchStyleMirror", hatchStyleMirror_},
-        {u"BackGroundPictureMode", backGroundPictureMode_},
-        {u"BackGroundPicturePosition", backGroundPicturePosition_},
+        {u"BackGroundPictureMode", FillKindNumber(backGroundPictureMode_)},
+        {u"BackGroundPicturePosition", FillKindNumber(backGroundPicturePosition_)},
         {u"BackGroundPictureLeft", backGroundPictureLeft_},
         {u"BackGroundPictureTop", backGroundPictureTop_},
-        {u"PicturePosition", picturePosition_},
+        {u"PicturePosition", FillKindNumber(picturePosition_)},
         {u"PictureLeft", pictureLeft_},
         {u"PictureTop", pictureTop_},
-        {u"PictureSize", pictureSize_},
+        {u"PictureSize", FillKindNumber(pictureSize_)},
         {u"PictureWidth", pictureWidth_},
         {u"PictureHeight", pictureHeight_},
         {u"Opacity", opacity_},
@@ -341,11 +349,11 @@ void TGDIPFill::SaveToFile(cl::CustomIniFile& ini, const cl::ustring& section) c
         {u"BorderOpacity", borderOpacity_},
         {u"BorderWidth", borderWidth_},
         {u"Rounding", rounding_},
-        {u"RoundingType", roundingType_},
+        {u"RoundingType", FillKindNumber(roundingType_)},
         {u"ShadowOffset", shadowOffset_},
         {u"ShadowColor", shadowColor_},
         {u"Angle", angle_},
-        {u"Glow", glow_},
+        {u"Glow", FillKindNumber(glow_)},
         {u"GlowGradientColor", glowGradientColor_},
         {u"GlowRadialColor", glowRadialColor_},
     };
@@ -364,19 +372,21 @@ void TGDIPFill::LoadFromFile(const cl::CustomIniFile& ini, const cl::ustring& se
     SetColorTo(read(u"ColorTo", colorTo_));
     SetColorMirror(read(u"ColorMirror", colorMirror_));
     SetColorMirrorTo(read(u"ColorMirrorTo", colorMirrorTo_));
-    SetGradientType(static_cast<TGDIPGradientType>(read(u"GradientType", gradientType_)));
-    SetGradientMirrorType(static_cast<TGDIPGradientType>(read(u"GradientMirrorType", gradientMirrorType_)));
+    SetGradientType(static_cast<TGDIPGradientType>(read(u"GradientType", FillKindNumber(gradientType_))));
+    SetGradientMirrorType(
+        static_cast<TGDIPGradientType>(read(u"GradientMirrorType", FillKindNumber(gradientMirrorType_))));
     SetHatchStyle(static_cast<THatchStyle>(read(u"HatchStyle", hatchStyle_)));
     SetHatchStyleMirror(static_cast<THatchStyle>(read(u"HatchStyleMirror", hatchStyleMirror_)));
-    SetBackGroundPictureMode(static_cast<TFillPictureMode>(read(u"BackGroundPictureMode", backGroundPictureMode_)));
-    SetBackGroundPicturePosition(
-        static_cast<TFillPicturePosition>(read(u"BackGroundPicturePosition", backGroundPicturePosition_)));
+    SetBackGroundPictureMode(
+        static_cast<TFillPictureMode>(read(u"BackGroundPictureMode", FillKindNumber(backGroundPictureMode_))));
+    SetBackGroundPicturePosition(static_cast<TFillPicturePosition>(
+        read(u"BackGroundPicturePosition", FillKindNumber(backGroundPicturePosition_))));
     SetBackGroundPictureLeft(read(u"BackGroundPictureLeft", backGroundPictureLeft_));
     SetBackGroundPictureTop(read(u"BackGroundPictureTop", backGroundPictureTop_));
-    SetPicturePosition(static_cast<TFillPicturePosition>(read(u"PicturePosition", picturePosition_)));
+    SetPicturePosition(static_cast<TFillPicturePosition>(read(u"PicturePosition", FillKindNumber(picturePosition_))));
     SetPictureLeft(read(u"PictureLeft", pictureLeft_));
     SetPictureTop(read(u"PictureTop", pictureTop_));
-    SetPictureSize(static_cast<TFillPictureSize>(read(u"PictureSize", pictureSize_)));
+    SetPictureSize(static_cast<TFillPictureSize>(read(u"PictureSize", FillKindNumber(pictureSize_))));
     SetPictureWidth(read(u"PictureWidth", pictureWidth_));
     SetPictureHeight(read(u"PictureHeight", pictureHeight_));
     SetOpacity(byte(u"Opacity", opacity_));
@@ -387,11 +397,11 @@ void TGDIPFill::LoadFromFile(const cl::CustomIniFile& ini, const cl::ustring& se
     SetBorderOpacity(byte(u"BorderOpacity", borderOpacity_));
     SetBorderWidth(read(u"BorderWidth", borderWidth_));
     SetRounding(read(u"Rounding", rounding_));
-    SetRoundingType(static_cast<TFillRoundingType>(read(u"RoundingType", roundingType_)));
+    SetRoundingType(static_cast<TFillRoundingType>(read(u"RoundingType", FillKindNumber(roundingType_))));
     SetShadowOffset(read(u"ShadowOffset", shadowOffset_));
     SetShadowColor(read(u"ShadowColor", shadowColor_));
     SetAngle(read(u"Angle", angle_));
-    SetGlow(static_cast<TGlowMode>(read(u"Glow", glow_)));
+    SetGlow(static_cast<TGlowMode>(read(u"Glow", FillKindNumber(glow_))));
     SetGlowGradientColor(read(u"GlowGradientColor", glowGradientColor_));
     SetGlowRadialColor(read(u"GlowRadialColor", glowRadialColor_));
     try {
@@ -450,3 +460,5 @@ void TGDIPFill::LoadFromClipBoard() {
     ini.SetStrings(lines);
     LoadFromFile(ini, kClipboardSection);
 }
+
+} // namespace gdip

@@ -20,13 +20,16 @@
 namespace cl {
 class CustomIniFile;
 }
+
+namespace gdip {
+
 class TGPGraphics;
 
 class TGDIPFill : public cl::TPersistent {
     CL_CLASS(TGDIPFill, cl::TPersistent)
 
 public:
-    using THatchStyle = ::HatchStyle;
+    using THatchStyle = gdip::HatchStyle;
 
     TGDIPFill();
     ~TGDIPFill() override;
@@ -199,3 +202,5 @@ private:
     TGlowMode glow_ = gmNone;
     cl::TColor glowRadialColor_ = cl::clWhite;
 };
+
+} // namespace gdip

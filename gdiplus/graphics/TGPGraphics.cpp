@@ -16,6 +16,8 @@
 
 #include <cmath>
 
+namespace gdip {
+
 namespace {
 
 gp::GpBrush* NativeOf(const TGPBrush* brush) {
@@ -339,3 +341,5 @@ int TGPGraphics::DrawText(const cl::ustring& string_, int len, cl::TRect& rect, 
     }
     return box.height;
 }
+
+} // namespace gdip

@@ -14,6 +14,8 @@
 
 #include <memory>
 
+namespace gdip {
+
 class TGPBrush;
 class TGPFont;
 class TGPGraphicsPath;
@@ -124,3 +126,5 @@ private:
     gp::GpGraphics* nativeGraphics = nullptr;
     TGPLastStatus lastResult;
 };
+
+} // namespace gdip

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+namespace gdip {
+
 namespace {
 
 // Sizes are kept as the 16-bit numbers the headers are read as.
@@ -129,3 +131,5 @@ TImageHeaderSize ImageSizeFromHeader(cl::astring_view bytes, const cl::ustring& 
     if (extension == u".GIF") return GifHeaderSize(bytes);
     return {};
 }
+
+} // namespace gdip

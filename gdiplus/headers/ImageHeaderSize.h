@@ -6,6 +6,8 @@
 
 #include "classlib/core/Types.h"
 
+namespace gdip {
+
 struct TImageHeaderSize {
     int Width = 0;
     int Height = 0;
@@ -22,3 +24,5 @@ TImageHeaderSize PngHeaderSize(cl::astring_view bytes);
 TImageHeaderSize BmpHeaderSize(cl::astring_view bytes);
 TImageHeaderSize TiffHeaderSize(cl::astring_view bytes);
 TImageHeaderSize GifHeaderSize(cl::astring_view bytes);
+
+} // namespace gdip

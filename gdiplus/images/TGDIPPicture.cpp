@@ -15,6 +15,8 @@
 
 #include <exception>
 
+namespace gdip {
+
 namespace {
 
 bool StartsWithText(const cl::ustring& text, cl::ustring_view prefix) {
@@ -261,3 +263,5 @@ void TGDIPPicture::ClearData() {
 void TGDIPPicture::NotifyClear() {
     if (OnClear) OnClear();
 }
+
+} // namespace gdip

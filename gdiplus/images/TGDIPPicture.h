@@ -13,6 +13,8 @@
 
 #include <functional>
 
+namespace gdip {
+
 class TGPGraphics;
 class TGPGraphicsPath;
 class TGPImage;
@@ -105,3 +107,5 @@ private:
     bool FHasPalette = false;
     int FPixelFormat = 0;
 };
+
+} // namespace gdip

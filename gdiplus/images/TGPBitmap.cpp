@@ -1,5 +1,7 @@
 #include "gdiplus/images/TGPBitmap.h"
 
+namespace gdip {
+
 TGPBitmap::TGPBitmap(IStream* stream, bool useEmbeddedColorManagement) {
     gp::GpBitmap* bitmap = nullptr;
     lastResult.Set(useEmbeddedColorManagement ? gpflat::GdipCreateBitmapFromStreamICM(stream, &bitmap)
@@ -33,3 +35,5 @@ Status TGPBitmap::SetPixel(int x, int y, TGPColor color) {
 Status TGPBitmap::GetHBITMAP(TGPColor colorBackground, HBITMAP& hbmReturn) {
     return Record(gpflat::GdipCreateHBITMAPFromBitmap(Native(), &hbmReturn, colorBackground));
 }
+
+} // namespace gdip

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace gdip {
+
 class TGPBitmap : public TGPImage {
 public:
     TGPBitmap(IStream* stream, bool useEmbeddedColorManagement = false);
@@ -23,3 +25,5 @@ public:
 private:
     gp::GpBitmap* Native() const noexcept { return static_cast<gp::GpBitmap*>(nativeImage); }
 };
+
+} // namespace gdip

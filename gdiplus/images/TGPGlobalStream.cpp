@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace gdip {
+
 namespace {
 
 TGPGlobalStream::Allocator& CurrentAllocator() {
@@ -39,3 +41,5 @@ TGPGlobalStream::~TGPGlobalStream() {
 void TGPGlobalStream::SetAllocator(Allocator allocate) noexcept {
     CurrentAllocator() = allocate;
 }
+
+} // namespace gdip

@@ -8,6 +8,8 @@
 #include <windows.h>
 #include <objidl.h>
 
+namespace gdip {
+
 class TGPGlobalStream {
 public:
     // EOutOfResources "Could not allocate memory for image" when the memory
@@ -26,3 +28,5 @@ public:
 private:
     IStream* stream_ = nullptr;
 };
+
+} // namespace gdip

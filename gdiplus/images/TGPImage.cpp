@@ -2,6 +2,8 @@
 
 #include <new>
 
+namespace gdip {
+
 namespace {
 
 const WCHAR* Wide(const cl::ustring& text) {
@@ -105,3 +107,5 @@ Status TGPImage::SaveAdd(const TGPImage* newImage, const EncoderParameters* enco
 Status TGPImage::RotateFlip(RotateFlipType rotateFlipType) {
     return Record(gpflat::GdipImageRotateFlip(nativeImage, rotateFlipType));
 }
+
+} // namespace gdip

@@ -9,7 +9,22 @@
 
 #include <memory>
 
-enum TGPImageFormat { ifUndefined, ifMemoryBMP, ifBMP, ifEMF, ifWMF, ifJPEG, ifPNG, ifGIF, ifTIFF, ifEXIF, ifIcon };
+namespace gdip {
+
+enum class TGPImageFormat : int {
+    ifUndefined,
+    ifMemoryBMP,
+    ifBMP,
+    ifEMF,
+    ifWMF,
+    ifJPEG,
+    ifPNG,
+    ifGIF,
+    ifTIFF,
+    ifEXIF,
+    ifIcon
+};
+using enum TGPImageFormat;
 
 class TGPImage : public TGdiplusBase {
 public:
@@ -49,3 +64,5 @@ protected:
     // Kept for the image's loaders; nothing here sets it.
     Status loadStatus = gp::Ok;
 };
+
+} // namespace gdip

@@ -1,5 +1,7 @@
 #include "gdiplus/images/TGPImageAttributes.h"
 
+namespace gdip {
+
 TGPImageAttributes::TGPImageAttributes() {
     lastResult.Set(gpflat::GdipCreateImageAttributes(&nativeImageAttr));
 }
@@ -116,3 +118,5 @@ Status TGPImageAttributes::SetWrapMode(WrapMode wrap, TGPColor color, bool clamp
 Status TGPImageAttributes::GetAdjustedPalette(ColorPalette* colorPalette, ColorAdjustType colorAdjustType) {
     return Record(gpflat::GdipGetImageAttributesAdjustedPalette(nativeImageAttr, colorPalette, colorAdjustType));
 }
+
+} // namespace gdip

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+namespace gdip {
+
 class TGPImageAttributes : public TGdiplusBase {
 public:
     TGPImageAttributes();
@@ -56,3 +58,5 @@ private:
     gp::GpImageAttributes* nativeImageAttr = nullptr;
     TGPLastStatus lastResult;
 };
+
+} // namespace gdip

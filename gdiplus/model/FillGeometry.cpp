@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace gdip {
+
 namespace {
 
 std::uint8_t Resolve(std::uint8_t own, std::uint8_t argument) {
@@ -103,3 +105,5 @@ cl::TRect PlaceFillPicture(TFillPicturePosition position, int w, int h, const cl
     }
     return cl::TRect{left, top, left + w, top + h};
 }
+
+} // namespace gdip

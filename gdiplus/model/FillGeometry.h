@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+namespace gdip {
+
 struct TFillOpacities {
     std::uint8_t border = 255;
     std::uint8_t main = 255;
@@ -44,3 +46,5 @@ cl::TRect RoundedRect(const TGPRectF& rect);
 // which is the texture fill's business.
 cl::TRect PlaceFillPicture(TFillPicturePosition position, int w, int h, const cl::TRect& q, int customLeft,
                            int customTop);
+
+} // namespace gdip

@@ -2,7 +2,9 @@
 // pictures go and which corners are rounded.
 #pragma once
 
-enum TGDIPGradientType {
+namespace gdip {
+
+enum class TGDIPGradientType : int {
     gtSolid,
     gtRadial,
     gtVertical,
@@ -15,8 +17,10 @@ enum TGDIPGradientType {
     gtTexture,
     gtNone
 };
-enum TGlowMode { gmNone, gmGradient, gmRadial, gmRadialGradient };
-enum TFillPicturePosition {
+using enum TGDIPGradientType;
+enum class TGlowMode : int { gmNone, gmGradient, gmRadial, gmRadialGradient };
+using enum TGlowMode;
+enum class TFillPicturePosition : int {
     ppTopLeft,
     ppTopCenter,
     ppTopRight,
@@ -30,6 +34,12 @@ enum TFillPicturePosition {
     ppCenterRight,
     ppCustom
 };
-enum TFillRoundingType { rtNone, rtTop, rtBottom, rtBoth, rtLeft, rtRight };
-enum TFillPictureSize { psOriginal, psCustom };
-enum TFillPictureMode { pmInsideFill, pmOutsideFill };
+using enum TFillPicturePosition;
+enum class TFillRoundingType : int { rtNone, rtTop, rtBottom, rtBoth, rtLeft, rtRight };
+using enum TFillRoundingType;
+enum class TFillPictureSize : int { psOriginal, psCustom };
+using enum TFillPictureSize;
+enum class TFillPictureMode : int { pmInsideFill, pmOutsideFill };
+using enum TFillPictureMode;
+
+} // namespace gdip

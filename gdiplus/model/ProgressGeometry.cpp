@@ -1,5 +1,7 @@
 #include "gdiplus/model/ProgressGeometry.h"
 
+namespace gdip {
+
 cl::TRect InsideRect(const cl::TRect& r, const TProgressBorder& background) {
     cl::TRect q{r.Left, r.Top, r.Right - 1, r.Bottom - 1};
     if (background.present) {
@@ -74,3 +76,5 @@ TValueTextPlace PlaceValueText(TGDIPProgressValuePosition position, const cl::TR
     place.progressFont = progress.X + progress.Width > tw / 2 + x;
     return place;
 }
+
+} // namespace gdip

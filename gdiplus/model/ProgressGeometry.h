@@ -6,8 +6,12 @@
 #include "classlib/geometry/Geometry.h"
 #include "gdiplus/values/GPValues.h"
 
-enum TGDIPProgressValueType { vtPercentage, vtAbsolute };
-enum TGDIPProgressValuePosition { vpProgressCenter, vpProgressRight, vpCenter, vpLeft, vpRight, vpCustom };
+namespace gdip {
+
+enum class TGDIPProgressValueType : int { vtPercentage, vtAbsolute };
+using enum TGDIPProgressValueType;
+enum class TGDIPProgressValuePosition : int { vpProgressCenter, vpProgressRight, vpCenter, vpLeft, vpRight, vpCustom };
+using enum TGDIPProgressValuePosition;
 
 // A border as the geometry sees it: present or not, and how wide.
 struct TProgressBorder {
@@ -40,3 +44,5 @@ struct TValueTextPlace {
 // tw and th are the text's measured size; inside and progress as above.
 TValueTextPlace PlaceValueText(TGDIPProgressValuePosition position, const cl::TRect& r, const TGPRectF& inside,
                                const TGPRectF& progress, float tw, float th, int customLeft, int customTop);
+
+} // namespace gdip

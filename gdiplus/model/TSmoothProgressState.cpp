@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace gdip {
+
 TSmoothProgressState::TSmoothProgressState() = default;
 
 bool TSmoothProgressState::AnimateDouble(double& value, double target, double speed, double tolerance) {
@@ -144,3 +146,5 @@ void TSmoothProgressState::Repaint() const {
 void TSmoothProgressState::PositionChanged() const {
     if (OnPositionChanged) OnPositionChanged(position_);
 }
+
+} // namespace gdip

@@ -7,7 +7,10 @@
 
 #include <functional>
 
-enum TProgressBarStyle { pbstNormal, pbstMarquee };
+namespace gdip {
+
+enum class TProgressBarStyle : int { pbstNormal, pbstMarquee };
+using enum TProgressBarStyle;
 
 class TSmoothProgressState {
 public:
@@ -82,3 +85,5 @@ private:
     bool loading_ = false;
     TProgressBarStyle style_ = pbstNormal;
 };
+
+} // namespace gdip

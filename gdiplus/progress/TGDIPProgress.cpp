@@ -11,6 +11,8 @@
 
 #include <exception>
 
+namespace gdip {
+
 namespace {
 
 TGPRectF Grown(const TGPRectF& r) {
@@ -160,3 +162,5 @@ void TGDIPProgress::DrawValue(TGPGraphics& g, const cl::TRect& r, double min, do
     const TGPSolidBrush ink(OpaqueArgbFromColor(chosen.Color()));
     g.DrawString(text, -1, drawing.get(), place.origin, &format, &ink);
 }
+
+} // namespace gdip

@@ -12,6 +12,8 @@
 #include <functional>
 #include <memory>
 
+namespace gdip {
+
 class TGPGraphics;
 
 // The handler may replace the text about to be drawn.
@@ -96,3 +98,5 @@ private:
     bool shadows_ = true;
     bool overlays_ = true;
 };
+
+} // namespace gdip

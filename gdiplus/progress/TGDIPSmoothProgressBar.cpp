@@ -7,6 +7,8 @@
 #include "gdiplus/shapes/TGPRegion.h"
 #include "gdiplus/values/GPColors.h"
 
+namespace gdip {
+
 namespace {
 
 constexpr int SmoothingModeAntiAlias = 4;
@@ -204,3 +206,5 @@ void TGDIPSmoothProgressBar::WndProc(cl::TMessage& message) {
     }
     TCustomControl::WndProc(message);
 }
+
+} // namespace gdip

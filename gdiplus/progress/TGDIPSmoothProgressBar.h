@@ -13,7 +13,9 @@
 #include <functional>
 #include <memory>
 
-enum TGDIPStyle {
+namespace gdip {
+
+enum class TGDIPStyle : int {
     tsOffice2003Blue,
     tsOffice2003Silver,
     tsOffice2003Olive,
@@ -31,6 +33,7 @@ enum TGDIPStyle {
     tsOffice2010Silver,
     tsOffice2010Black
 };
+using enum TGDIPStyle;
 
 using TGDIPSmoothProgressBarPositionChanged = std::function<void(cl::TObject* sender, double value)>;
 
@@ -112,3 +115,5 @@ private:
     cl::TColor marqueeColor_ = cl::clLime;
     int marqueeSize_ = 60;
 };
+
+} // namespace gdip

@@ -4,6 +4,8 @@
 #include "gdiplus/text/TGPFontFamily.h"
 #include "gdiplus/text/TGPStringFormat.h"
 
+namespace gdip {
+
 TGPGraphicsPath::TGPGraphicsPath(FillMode fillMode) {
     lastResult.Set(gpflat::GdipCreatePath(fillMode, &nativePath));
 }
@@ -105,3 +107,5 @@ Status TGPGraphicsPath::AddString(const cl::ustring& string_, int length, const 
                                             family ? family->NativeFamily() : nullptr, style, emSize,
                                             AsNative(&layoutRect), format ? format->NativeFormat() : nullptr));
 }
+
+} // namespace gdip

@@ -8,6 +8,8 @@
 #include "gdiplus/core/TGdiplusBase.h"
 #include "gdiplus/values/GPValues.h"
 
+namespace gdip {
+
 class TGPFontFamily;
 class TGPStringFormat;
 
@@ -52,3 +54,5 @@ private:
     gp::GpPath* nativePath = nullptr;
     TGPLastStatus lastResult;
 };
+
+} // namespace gdip

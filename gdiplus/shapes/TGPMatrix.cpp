@@ -2,6 +2,8 @@
 
 #include "gdiplus/core/GPNative.h"
 
+namespace gdip {
+
 TGPMatrix::TGPMatrix() {
     lastResult.Set(gpflat::GdipCreateMatrix(&nativeMatrix));
 }
@@ -114,3 +116,5 @@ bool TGPMatrix::IsIdentity() {
     Record(gpflat::GdipIsMatrixIdentity(nativeMatrix, &result));
     return result != FALSE;
 }
+
+} // namespace gdip

@@ -9,6 +9,8 @@
 #include <array>
 #include <memory>
 
+namespace gdip {
+
 class TGPMatrix : public TGdiplusBase {
 public:
     using Elements = std::array<float, 6>;
@@ -54,3 +56,5 @@ private:
     gp::GpMatrix* nativeMatrix = nullptr;
     TGPLastStatus lastResult;
 };
+
+} // namespace gdip

@@ -3,6 +3,8 @@
 #include "gdiplus/core/GPNative.h"
 #include "gdiplus/shapes/TGPGraphicsPath.h"
 
+namespace gdip {
+
 TGPRegion::TGPRegion(const TGPRectF& rect) {
     lastResult.Set(gpflat::GdipCreateRegionRect(AsNative(&rect), &nativeRegion));
 }
@@ -24,3 +26,5 @@ Status TGPRegion::Union(const TGPRegion* region) {
     return Record(
         gpflat::GdipCombineRegionRegion(nativeRegion, region ? region->NativeRegion() : nullptr, gp::CombineModeUnion));
 }
+
+} // namespace gdip

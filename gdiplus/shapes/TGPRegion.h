@@ -7,6 +7,8 @@
 #include "gdiplus/core/TGdiplusBase.h"
 #include "gdiplus/values/GPValues.h"
 
+namespace gdip {
+
 class TGPGraphicsPath;
 
 class TGPRegion : public TGdiplusBase {
@@ -27,3 +29,5 @@ private:
     gp::GpRegion* nativeRegion = nullptr;
     TGPLastStatus lastResult;
 };
+
+} // namespace gdip

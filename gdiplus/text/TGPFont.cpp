@@ -2,6 +2,8 @@
 
 #include "gdiplus/text/TGPFontFamily.h"
 
+namespace gdip {
+
 TGPFont::TGPFont(const TGPFontFamily* family, float emSize, int style, Unit_ unit) {
     lastResult.Set(gpflat::GdipCreateFont(family ? family->NativeFamily() : nullptr, emSize, style, unit, &nativeFont));
 }
@@ -31,3 +33,5 @@ int FontStyleOf(const cl::TFontStyles& styles) {
     if (styles.Contains(cl::fsUnderline)) style |= gp::FontStyleUnderline;
     return style;
 }
+
+} // namespace gdip

@@ -8,6 +8,8 @@
 #include "gdiplus/core/TGPLastStatus.h"
 #include "gdiplus/core/TGdiplusBase.h"
 
+namespace gdip {
+
 class TGPFontFamily;
 
 class TGPFont : public TGdiplusBase {
@@ -34,3 +36,5 @@ private:
 
 // Bold 1, italic 2, underline 4; strike-out is not carried over.
 int FontStyleOf(const cl::TFontStyles& styles);
+
+} // namespace gdip

@@ -6,6 +6,8 @@
 #include "gdiplus/core/TGPLastStatus.h"
 #include "gdiplus/core/TGdiplusBase.h"
 
+namespace gdip {
+
 class TGPFontCollection : public TGdiplusBase {
 public:
     TGPFontCollection() noexcept = default;
@@ -17,3 +19,5 @@ private:
     gp::GpFontCollection* nativeFontCollection = nullptr;
     TGPLastStatus lastResult;
 };
+
+} // namespace gdip

@@ -2,6 +2,8 @@
 
 #include "gdiplus/text/TGPFontCollection.h"
 
+namespace gdip {
+
 TGPFontFamily::TGPFontFamily(const cl::ustring& name, const TGPFontCollection* fontCollection) {
     lastResult.Set(gpflat::GdipCreateFontFamilyFromName(
         reinterpret_cast<const WCHAR*>(name.c_str()), fontCollection ? fontCollection->NativeFontCollection() : nullptr,
@@ -14,3 +16,5 @@ TGPFontFamily::TGPFontFamily(gp::GpFontFamily* native, Status status) noexcept
 TGPFontFamily::~TGPFontFamily() {
     gpflat::GdipDeleteFontFamily(nativeFamily);
 }
+
+} // namespace gdip

@@ -7,6 +7,8 @@
 #include "gdiplus/core/TGPLastStatus.h"
 #include "gdiplus/core/TGdiplusBase.h"
 
+namespace gdip {
+
 class TGPFontCollection;
 
 class TGPFontFamily : public TGdiplusBase {
@@ -24,3 +26,5 @@ private:
     gp::GpFontFamily* nativeFamily = nullptr;
     TGPLastStatus lastResult;
 };
+
+} // namespace gdip

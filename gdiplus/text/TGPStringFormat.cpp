@@ -1,5 +1,7 @@
 #include "gdiplus/text/TGPStringFormat.h"
 
+namespace gdip {
+
 TGPStringFormat::TGPStringFormat(int formatFlags, std::uint16_t language) {
     lastError.Set(gpflat::GdipCreateStringFormat(formatFlags, language, &nativeFormat));
 }
@@ -64,3 +66,5 @@ HotkeyPrefix TGPStringFormat::GetHotkeyPrefix() {
     Record(gpflat::GdipGetStringFormatHotkeyPrefix(nativeFormat, &prefix));
     return static_cast<HotkeyPrefix>(prefix);
 }
+
+} // namespace gdip

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+namespace gdip {
+
 class TGPStringFormat : public TGdiplusBase {
 public:
     explicit TGPStringFormat(int formatFlags = 0, std::uint16_t language = 0);
@@ -37,3 +39,5 @@ private:
     gp::GpStringFormat* nativeFormat = nullptr;
     TGPLastStatus lastError;
 };
+
+} // namespace gdip

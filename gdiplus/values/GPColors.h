@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace gdip {
+
 using TGPColor = std::uint32_t;
 
 constexpr TGPColor MakeArgb(std::uint8_t a, std::uint8_t r, std::uint8_t g, std::uint8_t b) noexcept {
@@ -15,3 +17,5 @@ constexpr TGPColor MakeArgb(std::uint8_t a, std::uint8_t r, std::uint8_t g, std:
 // Alpha with the red, green and blue of the colour.
 TGPColor MakeArgbFromColor(std::uint8_t alpha, cl::TColor color);
 TGPColor OpaqueArgbFromColor(cl::TColor color);
+
+} // namespace gdip

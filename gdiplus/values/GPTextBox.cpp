@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace gdip {
+
 namespace {
 
 // Halves go to the even neighbour, as everywhere in the program's arithmetic.
@@ -42,3 +44,5 @@ TGPTextBox LayoutTextBox(const cl::ustring& text, const cl::TRect& rect, int fon
     box.height = box.rect.Bottom - box.rect.Top;
     return box;
 }
+
+} // namespace gdip

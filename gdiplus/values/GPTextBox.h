@@ -9,6 +9,8 @@
 
 #include <functional>
 
+namespace gdip {
+
 // The style bit that asks for measuring only (the platform's DT_CALCRECT).
 constexpr unsigned TextStyleCalculateOnly = 0x400;
 
@@ -29,3 +31,5 @@ struct TGPTextBox {
 // since GDI+ pads its bounding box in proportion to the size.
 TGPTextBox LayoutTextBox(const cl::ustring& text, const cl::TRect& rect, int fontSize, unsigned style,
                          bool withBackground, const TGPTextMeasure& measure);
+
+} // namespace gdip

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace gdip {
+
 struct TGPPointF {
     float X = 0;
     float Y = 0;
@@ -41,3 +43,5 @@ constexpr TGPPoint MakePointI(std::int32_t x, std::int32_t y) noexcept {
 constexpr TGPRect MakeRectI(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) noexcept {
     return {x, y, width, height};
 }
+
+} // namespace gdip

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <fstream>
 
+using namespace gdip;
+
 namespace gdiptest {
 namespace {
 

@@ -20,11 +20,11 @@ namespace gdiptest {
 // GDI+ runs from set-up to tear-down, as under the program's entry point.
 class GdipTest : public ::testing::Test {
 protected:
-    void SetUp() override { startup_ = std::make_unique<TGdiplusStartup>(); }
+    void SetUp() override { startup_ = std::make_unique<gdip::TGdiplusStartup>(); }
     void TearDown() override { startup_.reset(); }
 
 private:
-    std::unique_ptr<TGdiplusStartup> startup_;
+    std::unique_ptr<gdip::TGdiplusStartup> startup_;
 };
 
 // A top-down 32-bit DIB selected into a memory DC.

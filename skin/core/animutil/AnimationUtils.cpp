@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace se {
+namespace skincore {
 
 namespace {
 
@@ -23,16 +23,6 @@ cl::ustring Trimmed(const cl::ustring& text) {
 }
 
 } // namespace
-
-int RectWidth(const cl::TRect& r) noexcept {
-    return r.Right - r.Left;
-}
-int RectHeight(const cl::TRect& r) noexcept {
-    return r.Bottom - r.Top;
-}
-bool RectIsEmpty(const cl::TRect& r) noexcept {
-    return RectWidth(r) < 1 || RectHeight(r) < 1;
-}
 
 cl::TRect CenterRect(cl::TRect& r, const cl::TRect& bounds) noexcept {
     const int left = bounds.Left + (RectWidth(bounds) - RectWidth(r)) / 2;
@@ -97,4 +87,4 @@ std::vector<cl::TRect> PictureMaskRuns(const ConstSkinPixels& picture, int w, in
     return runs;
 }
 
-} // namespace se
+} // namespace skincore

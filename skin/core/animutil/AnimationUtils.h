@@ -1,13 +1,14 @@
 // Free routines of the animation units: rectangle arithmetic, a rectangle read
 // from text, the string form of their streams and the runs of a picture's
-// mask colour that a window region is made of. In namespace se, the animation
-// units' own, beside the skin utilities' routines of the same names.
+// mask colour that a window region is made of. The rectangle sizes are the
+// skin geometry's (SkinGeometry.h).
 #pragma once
 
 #include "classlib/core/Types.h"
 #include "classlib/geometry/Geometry.h"
 #include "classlib/image/Color.h"
 #include "skin/core/compose/SkinPixels.h"
+#include "skin/core/drawing/SkinGeometry.h"
 
 #include <vector>
 
@@ -15,16 +16,12 @@ namespace cl {
 class Stream;
 }
 
-namespace se {
+namespace skincore {
 
 // Pixels of the mask colour outside the region, or forming it.
 enum class TseMaskMode { mmExclude, mmInclude };
 using enum TseMaskMode;
 
-int RectWidth(const cl::TRect& r) noexcept;
-int RectHeight(const cl::TRect& r) noexcept;
-// Width or height below 1.
-bool RectIsEmpty(const cl::TRect& r) noexcept;
 // r moved so that it is centred in bounds (halves truncated toward zero);
 // the caller's r is changed too.
 cl::TRect CenterRect(cl::TRect& r, const cl::TRect& bounds) noexcept;
@@ -48,4 +45,4 @@ void WriteString(cl::Stream& stream, cl::ustring_view text);
 std::vector<cl::TRect> PictureMaskRuns(const ConstSkinPixels& picture, int w, int h, cl::TColor maskColor,
                                        TseMaskMode mode);
 
-} // namespace se
+} // namespace skincore

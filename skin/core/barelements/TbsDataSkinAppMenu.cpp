@@ -2,6 +2,8 @@
 
 #include "classlib/io/CustomIniFile.h"
 
+namespace skincore {
+
 std::span<const SkinKey<TbsDataSkinAppMenu>> TbsDataSkinAppMenu::Keys() {
     using C = TbsDataSkinAppMenu;
     using K = SkinValueKind;
@@ -33,3 +35,5 @@ std::span<const SkinKey<TbsDataSkinAppMenu>> TbsDataSkinAppMenu::Keys() {
     };
     return keys;
 }
+
+} // namespace skincore

@@ -4,6 +4,8 @@
 #include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinCustomControl.h"
 
+namespace skincore {
+
 class TbsDataSkinAppMenu : public KeyedElement<TbsDataSkinAppMenu, TbsDataSkinCustomControl> {
 public:
     using KeyedElement::KeyedElement;
@@ -37,3 +39,5 @@ public:
 
     static std::span<const SkinKey<TbsDataSkinAppMenu>> Keys();
 };
+
+} // namespace skincore

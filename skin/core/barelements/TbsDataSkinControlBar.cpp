@@ -2,6 +2,8 @@
 
 #include "classlib/io/CustomIniFile.h"
 
+namespace skincore {
+
 std::span<const SkinKey<TbsDataSkinControlBar>> TbsDataSkinControlBar::Keys() {
     using C = TbsDataSkinControlBar;
     using K = SkinValueKind;
@@ -22,3 +24,5 @@ std::span<const SkinKey<TbsDataSkinControlBar>> TbsDataSkinControlBar::Keys() {
     };
     return keys;
 }
+
+} // namespace skincore

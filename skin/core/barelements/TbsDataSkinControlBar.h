@@ -4,6 +4,8 @@
 #include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinCustomControl.h"
 
+namespace skincore {
+
 class TbsDataSkinControlBar : public KeyedElement<TbsDataSkinControlBar, TbsDataSkinCustomControl> {
 public:
     using KeyedElement::KeyedElement;
@@ -26,3 +28,5 @@ public:
 
     static std::span<const SkinKey<TbsDataSkinControlBar>> Keys();
 };
+
+} // namespace skincore

@@ -2,6 +2,8 @@
 
 #include "classlib/io/CustomIniFile.h"
 
+namespace skincore {
+
 std::span<const SkinKey<TbsDataSkinGaugeControl>> TbsDataSkinGaugeControl::Keys() {
     using C = TbsDataSkinGaugeControl;
     using K = SkinValueKind;
@@ -29,3 +31,5 @@ std::span<const SkinKey<TbsDataSkinGaugeControl>> TbsDataSkinGaugeControl::Keys(
     };
     return keys;
 }
+
+} // namespace skincore

@@ -2,6 +2,8 @@
 
 #include "classlib/io/CustomIniFile.h"
 
+namespace skincore {
+
 std::span<const SkinKey<TbsDataSkinGridControl>> TbsDataSkinGridControl::Keys() {
     using C = TbsDataSkinGridControl;
     using K = SkinValueKind;
@@ -34,3 +36,5 @@ std::span<const SkinKey<TbsDataSkinGridControl>> TbsDataSkinGridControl::Keys() 
     };
     return keys;
 }
+
+} // namespace skincore

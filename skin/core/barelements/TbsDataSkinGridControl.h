@@ -4,6 +4,8 @@
 #include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinControl.h"
 
+namespace skincore {
+
 class TbsDataSkinGridControl : public KeyedElement<TbsDataSkinGridControl, TbsDataSkinControl> {
 public:
     using KeyedElement::KeyedElement;
@@ -38,3 +40,5 @@ public:
 
     static std::span<const SkinKey<TbsDataSkinGridControl>> Keys();
 };
+
+} // namespace skincore

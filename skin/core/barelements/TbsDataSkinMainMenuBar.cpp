@@ -2,6 +2,8 @@
 
 #include "classlib/io/CustomIniFile.h"
 
+namespace skincore {
+
 std::span<const SkinKey<TbsDataSkinMainMenuBar>> TbsDataSkinMainMenuBar::Keys() {
     using C = TbsDataSkinMainMenuBar;
     using K = SkinValueKind;
@@ -19,3 +21,5 @@ std::span<const SkinKey<TbsDataSkinMainMenuBar>> TbsDataSkinMainMenuBar::Keys() 
     };
     return keys;
 }
+
+} // namespace skincore

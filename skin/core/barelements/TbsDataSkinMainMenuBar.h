@@ -4,6 +4,8 @@
 #include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinControl.h"
 
+namespace skincore {
+
 class TbsDataSkinMainMenuBar : public KeyedElement<TbsDataSkinMainMenuBar, TbsDataSkinControl> {
 public:
     using KeyedElement::KeyedElement;
@@ -23,3 +25,5 @@ public:
 
     static std::span<const SkinKey<TbsDataSkinMainMenuBar>> Keys();
 };
+
+} // namespace skincore

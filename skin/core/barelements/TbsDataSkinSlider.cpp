@@ -2,6 +2,8 @@
 
 #include "classlib/io/CustomIniFile.h"
 
+namespace skincore {
+
 std::span<const SkinKey<TbsDataSkinSlider>> TbsDataSkinSlider::Keys() {
     using C = TbsDataSkinSlider;
     using K = SkinValueKind;
@@ -16,3 +18,5 @@ std::span<const SkinKey<TbsDataSkinSlider>> TbsDataSkinSlider::Keys() {
     };
     return keys;
 }
+
+} // namespace skincore

@@ -4,6 +4,8 @@
 #include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinControl.h"
 
+namespace skincore {
+
 class TbsDataSkinSlider : public KeyedElement<TbsDataSkinSlider, TbsDataSkinControl> {
 public:
     using KeyedElement::KeyedElement;
@@ -20,3 +22,5 @@ public:
 
     static std::span<const SkinKey<TbsDataSkinSlider>> Keys();
 };
+
+} // namespace skincore

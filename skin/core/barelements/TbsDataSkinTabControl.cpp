@@ -2,6 +2,8 @@
 
 #include "classlib/io/CustomIniFile.h"
 
+namespace skincore {
+
 std::span<const SkinKey<TbsDataSkinTabControl>> TbsDataSkinTabControl::Keys() {
     using C = TbsDataSkinTabControl;
     using K = SkinValueKind;
@@ -60,3 +62,5 @@ std::span<const SkinKey<TbsDataSkinTabControl>> TbsDataSkinTabControl::Keys() {
         JoinSkinKeys<C>({tabs, cut(ClientRect), tabsBackground, cut(Corners), tabText, cut(Stretching), buttons});
     return keys;
 }
+
+} // namespace skincore

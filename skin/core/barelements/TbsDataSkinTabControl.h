@@ -5,6 +5,8 @@
 #include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinControl.h"
 
+namespace skincore {
+
 class TbsDataSkinTabControl : public KeyedElement<TbsDataSkinTabControl, TbsDataSkinControl> {
 public:
     using KeyedElement::KeyedElement;
@@ -56,3 +58,5 @@ public:
 
     static std::span<const SkinKey<TbsDataSkinTabControl>> Keys();
 };
+
+} // namespace skincore

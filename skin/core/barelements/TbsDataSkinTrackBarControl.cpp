@@ -2,6 +2,8 @@
 
 #include "classlib/io/CustomIniFile.h"
 
+namespace skincore {
+
 std::span<const SkinKey<TbsDataSkinTrackBarControl>> TbsDataSkinTrackBarControl::Keys() {
     using C = TbsDataSkinTrackBarControl;
     using K = SkinValueKind;
@@ -16,3 +18,5 @@ std::span<const SkinKey<TbsDataSkinTrackBarControl>> TbsDataSkinTrackBarControl:
     };
     return keys;
 }
+
+} // namespace skincore

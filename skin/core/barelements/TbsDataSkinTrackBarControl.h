@@ -4,6 +4,8 @@
 #include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinCustomControl.h"
 
+namespace skincore {
+
 class TbsDataSkinTrackBarControl : public KeyedElement<TbsDataSkinTrackBarControl, TbsDataSkinCustomControl> {
 public:
     using KeyedElement::KeyedElement;
@@ -20,3 +22,5 @@ public:
 
     static std::span<const SkinKey<TbsDataSkinTrackBarControl>> Keys();
 };
+
+} // namespace skincore

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace skincore {
+
 namespace {
 std::vector<TbsBitmap*>& List() {
     static std::vector<TbsBitmap*> list;
@@ -32,3 +34,5 @@ void Unregister(TbsBitmap* bitmap) {
     std::erase(List(), bitmap);
 }
 } // namespace bitmap_list
+
+} // namespace skincore

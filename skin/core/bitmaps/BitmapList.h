@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace skincore {
+
 class TbsBitmap;
 
 const std::vector<TbsBitmap*>& BitmapList();
@@ -19,3 +21,5 @@ namespace bitmap_list {
 void Register(TbsBitmap* bitmap);
 void Unregister(TbsBitmap* bitmap);
 } // namespace bitmap_list
+
+} // namespace skincore

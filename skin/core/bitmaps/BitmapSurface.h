@@ -8,6 +8,8 @@
 
 #include <memory>
 
+namespace skincore {
+
 class BitmapSurface {
 public:
     // width x height pixels (both positive). Raises cl::EOutOfResources with
@@ -34,3 +36,5 @@ private:
     // The platform's previous selection in dc_ (Windows only).
     void* previous_ = nullptr;
 };
+
+} // namespace skincore

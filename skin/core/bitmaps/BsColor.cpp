@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace skincore {
+
 TbsColor ColorToBsColor(cl::TColor color) noexcept {
     return bsPack(cl::ColorRed(color), cl::ColorGreen(color), cl::ColorBlue(color), 0xFF);
 }
@@ -84,3 +86,5 @@ TbsColor ChangeColorHue(TbsColor color, int delta) noexcept {
 TbsColor ChangeColorBrightness(TbsColor color, int delta) noexcept {
     return MakeBsColor(bsRed(color) + delta, bsGreen(color) + delta, bsBlue(color) + delta, 0xFF);
 }
+
+} // namespace skincore

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace skincore {
+
 using TbsColor = std::uint32_t;
 using PbsColorArray = TbsColor*;
 
@@ -72,3 +74,5 @@ TbsColor ChangeColorSat(TbsColor color, int delta) noexcept;
 // Hue moved by delta/255; the hue is a circle, so it wraps.
 TbsColor ChangeColorHue(TbsColor color, int delta) noexcept;
 TbsColor ChangeColorBrightness(TbsColor color, int delta) noexcept;
+
+} // namespace skincore

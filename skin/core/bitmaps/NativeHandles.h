@@ -7,9 +7,16 @@
 #ifdef _WIN32
 struct HDC__;
 struct HBITMAP__;
+#endif
+
+namespace skincore {
+
+#ifdef _WIN32
 using NativeDC = HDC__*;
 using NativeBitmap = HBITMAP__*;
 #else
 using NativeDC = void*;
 using NativeBitmap = void*;
 #endif
+
+} // namespace skincore

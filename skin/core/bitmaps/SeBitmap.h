@@ -6,6 +6,10 @@
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/bitmaps/TbsBitmapLink.h"
 
+namespace skincore {
+
 using TseColor = TbsColor;
 using TseBitmap = TbsBitmap;
 using TseBitmapLink = TbsBitmapLink;
+
+} // namespace skincore

@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <utility>
 
+namespace skincore {
+
 TbsBitmap::TbsBitmap() = default;
 
 TbsBitmap::~TbsBitmap() {
@@ -262,3 +264,5 @@ std::unique_ptr<TbsBitmapLink> TbsBitmap::GetBitmapLink(const cl::TRect& rect) {
 std::unique_ptr<TbsBitmapLink> TbsBitmap::GetBitmapLink(const cl::ustring& rect) {
     return GetBitmapLink(ParseRectText(rect));
 }
+
+} // namespace skincore

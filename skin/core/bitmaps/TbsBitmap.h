@@ -20,6 +20,9 @@ class Stream;
 class TCanvas;
 class TGraphic;
 } // namespace cl
+
+namespace skincore {
+
 class TbsBitmapLink;
 
 class TbsBitmap : public cl::TPersistent {
@@ -182,3 +185,5 @@ private:
     bool transparent_ = false;
     bool newFormat_ = false;
 };
+
+} // namespace skincore

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace skincore {
+
 namespace {
 cl::TRect WholeOf(const TbsBitmap& bitmap) {
     return cl::Rect(0, 0, bitmap.Width(), bitmap.Height());
@@ -97,3 +99,5 @@ void TbsBitmap::FillRect(const cl::TRect& rect, TbsColor color) {
     const std::vector<TbsColor> line(static_cast<std::size_t>(r.Width()), color);
     for (int y = r.Top; y < r.Bottom; ++y) routines.BlendLine(line.data(), PixelPtr(r.Left, y), r.Width());
 }
+
+} // namespace skincore

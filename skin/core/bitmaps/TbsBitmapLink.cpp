@@ -4,6 +4,8 @@
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/effects/StreamString.h"
 
+namespace skincore {
+
 namespace {
 // Pixels of this value are never masked: skins use it as an opaque filler.
 constexpr TbsColor kNeverMasked = 0x33333333;
@@ -95,3 +97,5 @@ void TbsBitmapLink::CheckingMasked(const cl::TRect& margin) {
         }
     }
 }
+
+} // namespace skincore

@@ -11,6 +11,9 @@ namespace cl {
 class Stream;
 class TCanvas;
 } // namespace cl
+
+namespace skincore {
+
 class TbsBitmap;
 
 class TbsBitmapLink : public cl::TPersistent {
@@ -71,3 +74,5 @@ private:
     bool maskedAngles_ = false;
     bool masked_ = false;
 };
+
+} // namespace skincore

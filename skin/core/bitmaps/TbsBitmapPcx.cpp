@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace skincore {
+
 namespace {
 
 constexpr std::size_t kHeaderSize = 128;
@@ -97,3 +99,5 @@ void TbsBitmap::LoadFromPcxStream(cl::Stream& stream) {
         for (int x = 0; x < width; ++x) row[x] = palette[line[x]] | 0xFF000000u;
     }
 }
+
+} // namespace skincore

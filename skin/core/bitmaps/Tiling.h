@@ -4,6 +4,8 @@
 
 #include "classlib/geometry/Geometry.h"
 
+namespace skincore {
+
 // Calls draw(tile, source) for each tile, cut to dstRect, whose source is
 // srcRect cut to the tile's size from its top-left corner; tiles that miss a
 // non-empty dstClip are skipped.
@@ -24,3 +26,5 @@ void ForEachTile(const cl::TRect& dstRect, const cl::TRect& srcRect, const cl::T
         }
     }
 }
+
+} // namespace skincore

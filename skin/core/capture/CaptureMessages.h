@@ -3,7 +3,7 @@
 // and the reply of a window that did.
 #pragma once
 
-namespace se {
+namespace skincore {
 
 // wParam: the device context, origin at the window's top-left corner.
 constexpr unsigned WM_PAINTSKINTODC = 45513;
@@ -12,4 +12,4 @@ constexpr unsigned WM_PAINTSKINTODC = 45513;
 constexpr unsigned WM_ENDPAINTSKINTODC = 45512;
 constexpr long PaintedSkinToDCReply = 12851;
 
-} // namespace se
+} // namespace skincore

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+namespace skincore {
+
 namespace {
 
 // Source coordinate of target offset i when n target pixels show s source
@@ -80,3 +82,5 @@ void TilePixelsY(const SkinPixels& dst, int d0, int d1, int left, int right, con
                    {srcRect.Left, srcRect.Top, srcRect.Right, srcRect.Bottom - cut});
     }
 }
+
+} // namespace skincore

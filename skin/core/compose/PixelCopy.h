@@ -5,6 +5,8 @@
 
 #include "skin/core/compose/SkinPixels.h"
 
+namespace skincore {
+
 // Copies src's srcRect into dstRect of dst, scaled to the nearest pixel when the
 // sizes differ. Only target pixels inside clip and dst are written, and only
 // from source pixels inside src; empty or inverted rectangles copy nothing.
@@ -20,3 +22,5 @@ void TilePixelsX(const SkinPixels& dst, int d0, int d1, int top, int bottom, con
 // The same along Y from d0 to d1 (columns left..right of dst).
 void TilePixelsY(const SkinPixels& dst, int d0, int d1, int left, int right, const ConstSkinPixels& src,
                  const cl::TRect& srcRect);
+
+} // namespace skincore

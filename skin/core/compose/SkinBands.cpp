@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace skincore {
+
 namespace {
 
 // Heights of the top and bottom border bands at the new size.
@@ -160,3 +162,5 @@ void ComposeMaskBand(SkinBand band, const SkinPixels& target, const ConstSkinPix
         break;
     }
 }
+
+} // namespace skincore

@@ -7,6 +7,8 @@
 #include "skin/core/compose/SkinPixels.h"
 #include "skin/core/compose/TbsNinePieceCut.h"
 
+namespace skincore {
+
 enum class SkinBand { Left, Top, Right, Bottom };
 
 // (0, 0) when the band is not produced. w0 x h0 is the element's stored size.
@@ -21,3 +23,5 @@ cl::TSize MaskBandSize(SkinBand band, const TbsSkinDivision& stored, const TbsSk
                        int maskHeight, int aw) noexcept;
 void ComposeMaskBand(SkinBand band, const SkinPixels& target, const ConstSkinPixels& mask,
                      const TbsSkinDivision& stored, const TbsSkinDivision& fresh);
+
+} // namespace skincore

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace skincore {
+
 namespace {
 
 // Pieces are given in element coordinates; the element lies at skinRect of
@@ -201,3 +203,5 @@ void ComposeVStrip(const SkinPixels& target, const ConstSkinPixels& picture, con
     out.Copy({0, ah - bo, w, ah}, {0, h0 - bo, w, h0});
     if (ah - to - bo > 0) out.SideY(stretch, {0, to, w, ah - bo}, {0, to, w, h0 - bo});
 }
+
+} // namespace skincore

@@ -8,6 +8,8 @@
 #include "skin/core/compose/SkinPixels.h"
 #include "skin/core/compose/TbsNinePieceCut.h"
 
+namespace skincore {
+
 // Element skinRect of picture, cut as `cut` says, into target (AW x AH) whose
 // division is `fresh`; the client piece only when drawClient. Nothing is drawn
 // when RBPoint.X = LTPoint.X, RBPoint.Y = LTPoint.Y or the picture is empty.
@@ -29,3 +31,5 @@ void ComposeHStrip(const SkinPixels& target, const ConstSkinPixels& picture, con
                    bool stretch, StripPart part);
 void ComposeVStrip(const SkinPixels& target, const ConstSkinPixels& picture, const cl::TRect& skinRect, int to, int bo,
                    bool stretch);
+
+} // namespace skincore

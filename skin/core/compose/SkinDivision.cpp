@@ -1,5 +1,7 @@
 #include "skin/core/compose/SkinDivision.h"
 
+namespace skincore {
+
 TbsSkinDivision ResizedDivision(const TbsSkinDivision& stored, int w0, int h0, int aw, int ah) noexcept {
     const int dx = aw - w0;
     const int dy = ah - h0;
@@ -12,3 +14,5 @@ TbsSkinDivision ResizedDivision(const TbsSkinDivision& stored, int w0, int h0, i
     fresh.ClRect.Bottom += dy;
     return fresh;
 }
+
+} // namespace skincore

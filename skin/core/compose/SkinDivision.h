@@ -6,6 +6,8 @@
 #include "classlib/geometry/Geometry.h"
 #include "skin/core/ini/SkinKeywords.h"
 
+namespace skincore {
+
 struct TbsSkinDivision {
     cl::TPoint LTPt;
     cl::TPoint RTPt;
@@ -19,3 +21,5 @@ struct TbsSkinDivision {
 // The division of an element of stored size w0 x h0 at a new size aw x ah when
 // corners and band thicknesses keep their stored size.
 TbsSkinDivision ResizedDivision(const TbsSkinDivision& stored, int w0, int h0, int aw, int ah) noexcept;
+
+} // namespace skincore

@@ -1,5 +1,7 @@
 #include "skin/core/compose/SkinImage.h"
 
+namespace skincore {
+
 SkinPixels ViewOf(TbsBitmap& bitmap) {
     if (bitmap.Empty()) return {};
     return {bitmap.Bits(), bitmap.Width(), bitmap.Height()};
@@ -96,3 +98,5 @@ void CreateSkinMaskImages(const TbsSkinDivision& stored, const TbsSkinDivision& 
         ComposeMaskBand(band, Sized(image, size.cx, size.cy), mask, stored, fresh);
     }
 }
+
+} // namespace skincore

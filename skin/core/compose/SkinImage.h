@@ -8,6 +8,8 @@
 #include "skin/core/compose/SkinBands.h"
 #include "skin/core/compose/SkinComposition.h"
 
+namespace skincore {
+
 // Views of a skin bitmap's pixels (after the platform's pending drawing).
 SkinPixels ViewOf(TbsBitmap& bitmap);
 ConstSkinPixels ViewOf(const TbsBitmap& bitmap);
@@ -46,3 +48,5 @@ void CreateSkinBorderImages(const TbsNinePieceCut& cut, const TbsSkinDivision& f
 void CreateSkinMaskImages(const TbsSkinDivision& stored, const TbsSkinDivision& fresh, const ConstSkinPixels& mask,
                           TbsBitmap& topImage, TbsBitmap& leftImage, TbsBitmap& rightImage, TbsBitmap& bottomImage,
                           int aw, int ah);
+
+} // namespace skincore

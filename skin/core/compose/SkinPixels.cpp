@@ -2,6 +2,8 @@
 
 #include "classlib/image/PixelBuffer.h"
 
+namespace skincore {
+
 SkinPixels ViewOf(cl::PixelBuffer& buffer) noexcept {
     if (buffer.Empty()) return {};
     return {buffer.Data(), buffer.Width(), buffer.Height()};
@@ -11,3 +13,5 @@ ConstSkinPixels ViewOf(const cl::PixelBuffer& buffer) noexcept {
     if (buffer.Empty()) return {};
     return {buffer.Data(), buffer.Width(), buffer.Height()};
 }
+
+} // namespace skincore

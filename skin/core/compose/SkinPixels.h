@@ -7,6 +7,12 @@
 
 #include <cstdint>
 
+namespace cl {
+class PixelBuffer;
+}
+
+namespace skincore {
+
 struct SkinPixels {
     std::uint32_t* Bits = nullptr;
     int Width = 0;
@@ -31,10 +37,8 @@ struct ConstSkinPixels {
     cl::TRect Bounds() const noexcept { return {0, 0, Width, Height}; }
 };
 
-namespace cl {
-class PixelBuffer;
-}
-
 // Views of a class-library pixel buffer (the skin pictures' pixels).
 SkinPixels ViewOf(cl::PixelBuffer& buffer) noexcept;
 ConstSkinPixels ViewOf(const cl::PixelBuffer& buffer) noexcept;
+
+} // namespace skincore

@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+namespace skincore {
+
 namespace {
 
 void PutInt32(std::uint8_t* at, std::int32_t value) noexcept {
@@ -82,3 +84,5 @@ std::optional<std::vector<cl::TRect>> SkinRegionRects(const TbsSkinDivision& sto
     }
     return rects;
 }
+
+} // namespace skincore

@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+namespace skincore {
+
 // A pixel is inside when its red, green and blue are all 0 (alpha not read).
 constexpr bool IsMaskInside(std::uint32_t pixel) noexcept {
     return (pixel & 0x00FFFFFFu) == 0;
@@ -51,3 +53,5 @@ std::size_t BitmapToRegionData(const ConstSkinPixels& mask, int x, int y, std::v
 // corners or the new client rectangle is empty.
 std::optional<std::vector<cl::TRect>> SkinRegionRects(const TbsSkinDivision& stored, const TbsSkinDivision& fresh,
                                                       const ConstSkinPixels& mask, int aw);
+
+} // namespace skincore

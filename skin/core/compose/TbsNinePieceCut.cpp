@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace skincore {
+
 namespace {
 
 // A cut on its own, for listing the rows without an element around them.
@@ -38,3 +40,5 @@ std::vector<SkinKeyInfo> NinePieceCutKeyInfos(NinePieceRows rows) {
     AppendSkinKeyInfos<NinePieceCutHolder>(infos, HolderRows(rows));
     return infos;
 }
+
+} // namespace skincore

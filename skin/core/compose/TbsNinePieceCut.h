@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+namespace skincore {
+
 struct TbsNinePieceCut {
     cl::TPoint LTPoint;
     cl::TPoint RTPoint;
@@ -94,3 +96,5 @@ std::vector<TbsNinePieceKeyValue> NinePieceCutValues(const TbsNinePieceCut& cut,
                                                      NinePieceRows rows = NinePieceRows::All);
 // The rows' keys, kinds and defaults.
 std::vector<SkinKeyInfo> NinePieceCutKeyInfos(NinePieceRows rows = NinePieceRows::All);
+
+} // namespace skincore

@@ -42,6 +42,8 @@
 #include "skin/core/objects/TbsDataSkinStdButton.h"
 #include "skin/core/objects/TbsDataUserObject.h"
 
+namespace skincore {
+
 namespace {
 
 template <class Base>
@@ -121,3 +123,5 @@ SkinListEntry SplitSkinListEntry(cl::ustring_view value) {
     if (colon == cl::ustring_view::npos) return {};
     return {cl::ustring(value.substr(0, colon)), cl::ustring(value.substr(colon + 1))};
 }
+
+} // namespace skincore

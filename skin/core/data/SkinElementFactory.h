@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace skincore {
+
 class TbsDataSkinControl;
 class TbsDataSkinObject;
 
@@ -21,3 +23,5 @@ struct SkinListEntry {
     cl::ustring kind;
 };
 SkinListEntry SplitSkinListEntry(cl::ustring_view value);
+
+} // namespace skincore

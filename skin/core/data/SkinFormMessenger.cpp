@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace skincore {
+
 std::vector<void*> SkinMessageOrder(void* ownerForm, const std::vector<SkinMessageTarget>& forms,
                                     bool showLayeredBorders, bool layerFrameHasPicture) {
     const bool ownerFirst = ownerForm != nullptr && !showLayeredBorders;
@@ -15,3 +17,5 @@ std::vector<void*> SkinMessageOrder(void* ownerForm, const std::vector<SkinMessa
     if (ownerFirst) listed.insert(listed.begin(), ownerForm);
     return listed;
 }
+
+} // namespace skincore

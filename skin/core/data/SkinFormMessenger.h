@@ -10,6 +10,9 @@
 namespace cl {
 class TComponent;
 }
+
+namespace skincore {
+
 class TbsSkinData;
 
 // The windows of layered borders; they never receive skin messages.
@@ -39,3 +42,5 @@ SkinFormMessenger& PlatformSkinFormMessenger();
 // the list, which runs backwards while the skin's layer frame has a picture.
 std::vector<void*> SkinMessageOrder(void* ownerForm, const std::vector<SkinMessageTarget>& forms,
                                     bool showLayeredBorders, bool layerFrameHasPicture);
+
+} // namespace skincore

@@ -3,6 +3,8 @@
 // lParam kSkinMessageLParam.
 #pragma once
 
+namespace skincore {
+
 constexpr int WM_BEFORECHANGESKINDATA = 1225;
 constexpr int WM_CHANGESKINDATA = 1226;
 constexpr int WM_AFTERCHANGESKINDATA = 1227;
@@ -12,3 +14,5 @@ constexpr int WM_CHANGELAYEREDBORDERS = 1427;
 constexpr int WM_CHANGEAEROBLUR = 1428;
 
 constexpr int kSkinMessageLParam = 1000;
+
+} // namespace skincore

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+namespace skincore {
+
 class TbsCompressedSkinList : public cl::TComponent {
     CL_CLASS(TbsCompressedSkinList, cl::TComponent)
 public:
@@ -24,3 +26,5 @@ public:
 private:
     std::unique_ptr<cl::TCollection> skins_;
 };
+
+} // namespace skincore

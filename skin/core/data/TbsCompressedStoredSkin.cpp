@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace skincore {
+
 namespace {
 
 // A flag byte (0: a BMP file follows) and the picture.
@@ -134,3 +136,5 @@ void TbsCompressedStoredSkin::SaveToCompressStream(cl::Stream& target) const {
     target.WriteInt32(static_cast<std::int32_t>(compressed_.Size()));
     target.WriteBytes(compressed_.View());
 }
+
+} // namespace skincore

@@ -6,6 +6,8 @@
 #include "classlib/core/TComponent.h"
 #include "classlib/io/MemoryStream.h"
 
+namespace skincore {
+
 class TbsSkinData;
 
 class TbsCompressedStoredSkin : public cl::TComponent {
@@ -50,3 +52,5 @@ private:
     cl::ustring compressedFileName_;
     cl::MemoryStream compressed_;
 };
+
+} // namespace skincore

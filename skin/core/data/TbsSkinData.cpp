@@ -16,6 +16,8 @@
 
 #include <algorithm>
 
+namespace skincore {
+
 namespace {
 
 constexpr cl::ustring_view kVersionSection = u"VERSION";
@@ -463,3 +465,5 @@ void TbsSkinData::SendSkinDataMessage(int message) {
                                                       showLayeredBorders_, LayerFrame->PictureIndex != -1);
     for (void* form : order) messenger.Send(form, message, this);
 }
+
+} // namespace skincore

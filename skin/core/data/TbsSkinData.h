@@ -25,6 +25,9 @@ namespace cl {
 class CustomIniFile;
 class Stream;
 } // namespace cl
+
+namespace skincore {
+
 class SkinFormMessenger;
 class TbsCompressedSkinList;
 class TbsCompressedStoredSkin;
@@ -167,3 +170,5 @@ private:
     std::unique_ptr<TbsSkinColors> skinColors_;
     SkinFormMessenger* messenger_ = nullptr; // not owned; nullptr: the platform's
 };
+
+} // namespace skincore

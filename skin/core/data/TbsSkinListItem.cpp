@@ -4,6 +4,8 @@
 #include "classlib/io/Paths.h"
 #include "classlib/text/StrUtils.h"
 
+namespace skincore {
+
 TbsSkinListItem::TbsSkinListItem(cl::TCollection* collection)
     : cl::TCollectionItem(collection), skin_(new TbsCompressedStoredSkin()) {
     Name = u"bsSkin" + cl::IntToStr(Index());
@@ -44,3 +46,5 @@ void TbsSkinListItem::Assign(const cl::TPersistent* source) {
     compressedFileName_ = item->compressedFileName_;
     skin_->SetCompressedData(item->skin_->CompressedData());
 }
+
+} // namespace skincore

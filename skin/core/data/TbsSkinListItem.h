@@ -7,6 +7,8 @@
 #include "classlib/core/TComponent.h"
 #include "skin/core/data/TbsCompressedStoredSkin.h"
 
+namespace skincore {
+
 class TbsSkinListItem : public cl::TCollectionItem {
     CL_CLASS(TbsSkinListItem, cl::TCollectionItem)
 public:
@@ -36,3 +38,5 @@ private:
     cl::ustring fileName_;
     cl::ustring compressedFileName_;
 };
+
+} // namespace skincore

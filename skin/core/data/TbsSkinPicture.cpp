@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace skincore {
+
 void TbsSkinPicture::LoadFromStream(cl::Stream& source) {
     bmp_ = cl::Bmp::LoadFromStream(source);
 }
@@ -33,3 +35,5 @@ void TbsSkinPicture::AssignTo(TbsBitmap& target) const {
     // Both keep 0xAARRGGBB pixels top row first.
     for (int y = 0; y < Height(); ++y) std::copy_n(pixels.ScanLine(y), Width(), target.ScanLine(y));
 }
+
+} // namespace skincore

@@ -9,6 +9,9 @@
 namespace cl {
 class Stream;
 }
+
+namespace skincore {
+
 class TbsBitmap;
 
 class TbsSkinPicture {
@@ -32,3 +35,5 @@ public:
 private:
     cl::Bmp bmp_;
 };
+
+} // namespace skincore

@@ -2,6 +2,8 @@
 
 #include "skin/core/drawing/SkinGeometry.h"
 
+namespace skincore {
+
 namespace {
 
 TbsButtonPlaces WithMargin(TbsButtonLayout layout, const cl::TRect& r, cl::TSize glyph, cl::TSize text, int spacing,
@@ -65,3 +67,5 @@ TbsButtonPlaces CalcButtonLayout(TbsButtonLayout layout, const cl::TRect& r, cl:
     if (margin == -1) return AsBlock(layout, centre, glyph, text, spacing, centredGlyph, centredText);
     return WithMargin(layout, r, glyph, text, spacing, margin, centredGlyph, centredText);
 }
+
+} // namespace skincore

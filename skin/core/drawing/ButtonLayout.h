@@ -4,6 +4,8 @@
 
 #include "classlib/geometry/Geometry.h"
 
+namespace skincore {
+
 enum class TbsButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
 using enum TbsButtonLayout;
 
@@ -17,3 +19,5 @@ struct TbsButtonPlaces {
 // counts as 0.
 TbsButtonPlaces CalcButtonLayout(TbsButtonLayout layout, const cl::TRect& r, cl::TSize glyph, cl::TSize text,
                                  int spacing, int margin) noexcept;
+
+} // namespace skincore

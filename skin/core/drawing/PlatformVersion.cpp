@@ -1,5 +1,7 @@
 #include "skin/core/drawing/PlatformVersion.h"
 
+namespace skincore {
+
 namespace {
 
 int Major(std::uint32_t version) noexcept {
@@ -26,3 +28,5 @@ bool IsWindowsVistaOrLater(std::uint32_t version) noexcept {
 bool IsWindows7(std::uint32_t version) noexcept {
     return Major(version) == 6 && Minor(version) == 1;
 }
+
+} // namespace skincore

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace skincore {
+
 std::uint32_t PlatformVersion();
 
 bool IsWindows2000OrLater(std::uint32_t version = PlatformVersion()) noexcept;
@@ -13,3 +15,5 @@ bool IsWindows2000OrLater(std::uint32_t version = PlatformVersion()) noexcept;
 bool IsWindowsXPOrLater(std::uint32_t version = PlatformVersion()) noexcept;
 bool IsWindowsVistaOrLater(std::uint32_t version = PlatformVersion()) noexcept;
 bool IsWindows7(std::uint32_t version = PlatformVersion()) noexcept;
+
+} // namespace skincore

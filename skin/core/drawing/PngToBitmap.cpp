@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace skincore {
+
 void PngToBitmap(TbsBitmap& target, const cl::Png& picture) {
     const cl::PixelBuffer& pixels = picture.Pixels();
     if (pixels.Empty()) return;
@@ -14,3 +16,5 @@ void PngToBitmap(TbsBitmap& target, const cl::Png& picture) {
                 target.Bits());
     target.CheckingAlphaBlend();
 }
+
+} // namespace skincore

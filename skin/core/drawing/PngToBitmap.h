@@ -5,8 +5,13 @@
 namespace cl {
 class Png;
 }
+
+namespace skincore {
+
 class TbsBitmap;
 
 // target takes the picture's size and pixels, alpha included, then notes
 // whether it needs alpha blending. An empty picture changes nothing.
 void PngToBitmap(TbsBitmap& target, const cl::Png& picture);
+
+} // namespace skincore

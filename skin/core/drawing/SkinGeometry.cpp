@@ -1,5 +1,7 @@
 #include "skin/core/drawing/SkinGeometry.h"
 
+namespace skincore {
+
 namespace {
 
 int MulDivRounded(int value, int numerator, int denominator) noexcept {
@@ -61,3 +63,5 @@ cl::TColor DarkerColor(cl::TColor color, int percent) {
     const auto darker = [percent](int channel) { return channel - MulDivRounded(channel, percent, 100); };
     return cl::MakeColor(darker(cl::ColorRed(c)), darker(cl::ColorGreen(c)), darker(cl::ColorBlue(c)));
 }
+
+} // namespace skincore

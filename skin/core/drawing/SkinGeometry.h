@@ -6,6 +6,8 @@
 #include "classlib/geometry/Geometry.h"
 #include "classlib/image/Color.h"
 
+namespace skincore {
+
 int IntMax(int a, int b) noexcept;
 int IntMin(int a, int b) noexcept;
 
@@ -27,3 +29,5 @@ bool RectTopOrBottomInRect(const cl::TRect& inner, const cl::TRect& outer) noexc
 cl::TColor MixColors(cl::TColor a, cl::TColor b);
 // Each channel lowered by percent of itself, rounded to nearest.
 cl::TColor DarkerColor(cl::TColor color, int percent);
+
+} // namespace skincore

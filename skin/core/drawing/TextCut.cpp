@@ -1,5 +1,7 @@
 #include "skin/core/drawing/TextCut.h"
 
+namespace skincore {
+
 namespace {
 
 constexpr cl::ustring_view kEllipsis = u"...";
@@ -24,3 +26,5 @@ void CutTextToWidth(cl::ustring& text, int width, const TextMeasure& measure) {
     while (!text.empty() && measure(text + cl::ustring(kEllipsis)) > width) DropLastCodePoint(text);
     text += kEllipsis;
 }
+
+} // namespace skincore

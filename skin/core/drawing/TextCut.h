@@ -6,9 +6,13 @@
 
 #include <functional>
 
+namespace skincore {
+
 using TextMeasure = std::function<int(cl::ustring_view text)>;
 
 // When text is wider than width, drops whole code points from its end (a
 // surrogate pair goes as one) until text + "..." fits or text is empty, then
 // appends "...". A text that fits is left alone.
 void CutTextToWidth(cl::ustring& text, int width, const TextMeasure& measure);
+
+} // namespace skincore

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace skincore {
+
 class EffectSurface {
 public:
     // width x height pixels (both positive); cl::EOutOfResources when the
@@ -33,3 +35,5 @@ private:
 constexpr int EffectStride(int width) noexcept {
     return width * 3 + (width % 4);
 }
+
+} // namespace skincore

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace skincore {
+
 void SetAlphaFromMask(TbsBitmap& bitmap, const TbsBitmap& mask) {
     if (bitmap.Empty() || mask.Empty()) return;
     const int width = std::min(bitmap.Width(), mask.Width());
@@ -25,3 +27,5 @@ void SetPremultipliedAlphaFromMask(TbsBitmap& bitmap, const TbsBitmap& mask) {
     SetAlphaFromMask(bitmap, mask);
     bitmap.CheckRGBA2();
 }
+
+} // namespace skincore

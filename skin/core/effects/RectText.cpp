@@ -4,6 +4,8 @@
 #include <limits>
 #include <optional>
 
+namespace skincore {
+
 namespace {
 bool IsSeparator(char16_t c) {
     return c == u' ' || c == u'(' || c == u')' || c == u',' || c == u':' || c == u';' || c == u'=';
@@ -60,3 +62,5 @@ cl::TRect ParseRectText(const cl::ustring& text) {
     }
     return {sides[0], sides[1], sides[2], sides[3]};
 }
+
+} // namespace skincore

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace skincore {
+
 namespace {
 
 // v div divisor for every sum a window can reach: a table while it stays
@@ -118,3 +120,5 @@ void StackBlurBitmap(TbsBitmap& bitmap, int radius) {
         bits[i] = 0xFF000000u | (static_cast<TbsColor>(planes[2][i]) << 16) |
                   (static_cast<TbsColor>(planes[1][i]) << 8) | planes[0][i];
 }
+
+} // namespace skincore

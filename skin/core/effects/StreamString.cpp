@@ -7,6 +7,8 @@
 #include <limits>
 #include <vector>
 
+namespace skincore {
+
 void WriteStreamString(cl::Stream& stream, cl::ustring_view text) {
     if (text.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
         throw cl::EWriteError(u"Stream write error");
@@ -32,3 +34,5 @@ void ReadStreamString(cl::Stream& stream, cl::ustring& text) {
         result[i] = static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
     text = std::move(result);
 }
+
+} // namespace skincore

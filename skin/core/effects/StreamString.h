@@ -9,7 +9,11 @@ namespace cl {
 class Stream;
 }
 
+namespace skincore {
+
 void WriteStreamString(cl::Stream& stream, cl::ustring_view text);
 // A negative count or one past the stream's end raises EReadError and leaves
 // text unchanged.
 void ReadStreamString(cl::Stream& stream, cl::ustring& text);
+
+} // namespace skincore

@@ -10,6 +10,8 @@
 #include <random>
 #include <vector>
 
+namespace skincore {
+
 namespace {
 
 std::uint8_t ClampChannel(int value) noexcept {
@@ -511,3 +513,5 @@ void TbsEffectBmp::Resize(TbsEffectBmp& dst) const {
                     std::memcpy(dst.Pixel(tx, ty), Pixel(x, y), 3);
         }
 }
+
+} // namespace skincore

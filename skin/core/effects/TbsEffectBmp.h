@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+namespace skincore {
+
 class TbsEffectBmp {
 public:
     // cx x cy pixels; a zero or negative side gives an empty picture.
@@ -107,3 +109,5 @@ private:
     std::uint8_t* bits_ = nullptr;
     std::unique_ptr<EffectSurface> surface_;
 };
+
+} // namespace skincore

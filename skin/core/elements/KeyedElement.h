@@ -12,6 +12,8 @@ namespace cl {
 class CustomIniFile;
 }
 
+namespace skincore {
+
 template <class Self, class Base>
 class KeyedElement : public Base {
 public:
@@ -42,3 +44,5 @@ private:
     Self& AsSelf() noexcept { return static_cast<Self&>(*this); }
     const Self& AsSelf() const noexcept { return static_cast<const Self&>(*this); }
 };
+
+} // namespace skincore

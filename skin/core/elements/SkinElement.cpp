@@ -2,6 +2,10 @@
 
 #include "classlib/io/CustomIniFile.h"
 
+namespace skincore {
+
 void SkinElement::SaveToFile(cl::CustomIniFile& ini) {
     ini.EraseSection(IDName);
 }
+
+} // namespace skincore

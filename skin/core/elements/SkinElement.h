@@ -12,6 +12,8 @@ namespace cl {
 class CustomIniFile;
 }
 
+namespace skincore {
+
 class SkinElement {
 public:
     explicit SkinElement(cl::ustring idName) : IDName(std::move(idName)) {}
@@ -32,3 +34,5 @@ public:
 
     cl::ustring IDName;
 };
+
+} // namespace skincore

@@ -2,6 +2,8 @@
 
 #include "classlib/io/CustomIniFile.h"
 
+namespace skincore {
+
 std::span<const SkinKey<TbsDataSkinBevel>> TbsDataSkinBevel::Keys() {
     using C = TbsDataSkinBevel;
     using K = SkinValueKind;
@@ -11,3 +13,5 @@ std::span<const SkinKey<TbsDataSkinBevel>> TbsDataSkinBevel::Keys() {
     };
     return keys;
 }
+
+} // namespace skincore

@@ -4,6 +4,8 @@
 #include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinControl.h"
 
+namespace skincore {
+
 class TbsDataSkinBevel : public KeyedElement<TbsDataSkinBevel, TbsDataSkinControl> {
 public:
     using KeyedElement::KeyedElement;
@@ -15,3 +17,5 @@ public:
 
     static std::span<const SkinKey<TbsDataSkinBevel>> Keys();
 };
+
+} // namespace skincore

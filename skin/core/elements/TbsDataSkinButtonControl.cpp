@@ -2,6 +2,8 @@
 
 #include "classlib/io/CustomIniFile.h"
 
+namespace skincore {
+
 std::span<const SkinKey<TbsDataSkinButtonControl>> TbsDataSkinButtonControl::Keys() {
     using C = TbsDataSkinButtonControl;
     using K = SkinValueKind;
@@ -40,3 +42,5 @@ std::span<const SkinKey<TbsDataSkinButtonControl>> TbsDataSkinButtonControl::Key
     };
     return keys;
 }
+
+} // namespace skincore

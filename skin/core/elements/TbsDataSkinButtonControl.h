@@ -5,6 +5,8 @@
 #include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinCustomControl.h"
 
+namespace skincore {
+
 class TbsDataSkinButtonControl : public KeyedElement<TbsDataSkinButtonControl, TbsDataSkinCustomControl> {
 public:
     using KeyedElement::KeyedElement;
@@ -45,3 +47,5 @@ public:
 
     static std::span<const SkinKey<TbsDataSkinButtonControl>> Keys();
 };
+
+} // namespace skincore

@@ -2,6 +2,8 @@
 
 #include "classlib/io/CustomIniFile.h"
 
+namespace skincore {
+
 std::span<const SkinKey<TbsDataSkinCheckRadioControl>> TbsDataSkinCheckRadioControl::Keys() {
     using C = TbsDataSkinCheckRadioControl;
     using K = SkinValueKind;
@@ -29,3 +31,5 @@ std::span<const SkinKey<TbsDataSkinCheckRadioControl>> TbsDataSkinCheckRadioCont
     };
     return keys;
 }
+
+} // namespace skincore

@@ -4,6 +4,8 @@
 #include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinCustomControl.h"
 
+namespace skincore {
+
 class TbsDataSkinCheckRadioControl : public KeyedElement<TbsDataSkinCheckRadioControl, TbsDataSkinCustomControl> {
 public:
     using KeyedElement::KeyedElement;
@@ -33,3 +35,5 @@ public:
 
     static std::span<const SkinKey<TbsDataSkinCheckRadioControl>> Keys();
 };
+
+} // namespace skincore

@@ -1,5 +1,7 @@
 #include "skin/core/elements/TbsDataSkinControl.h"
 
+namespace skincore {
+
 std::span<const SkinKey<TbsDataSkinControl>> TbsDataSkinControl::Keys() {
     using C = TbsDataSkinControl;
     using K = SkinValueKind;
@@ -10,3 +12,5 @@ std::span<const SkinKey<TbsDataSkinControl>> TbsDataSkinControl::Keys() {
     };
     return keys;
 }
+
+} // namespace skincore

@@ -7,6 +7,8 @@
 
 #include <span>
 
+namespace skincore {
+
 class TbsDataSkinControl : public KeyedElement<TbsDataSkinControl, SkinElement> {
 public:
     using KeyedElement::KeyedElement;
@@ -17,3 +19,5 @@ public:
 
     static std::span<const SkinKey<TbsDataSkinControl>> Keys();
 };
+
+} // namespace skincore

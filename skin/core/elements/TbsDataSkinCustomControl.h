@@ -6,6 +6,8 @@
 #include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinControl.h"
 
+namespace skincore {
+
 class TbsDataSkinCustomControl : public KeyedElement<TbsDataSkinCustomControl, TbsDataSkinControl> {
 public:
     using KeyedElement::KeyedElement;
@@ -14,3 +16,5 @@ public:
 
     static std::span<const SkinKey<TbsDataSkinCustomControl>> Keys();
 };
+
+} // namespace skincore

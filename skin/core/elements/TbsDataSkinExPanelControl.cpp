@@ -2,6 +2,8 @@
 
 #include "classlib/io/CustomIniFile.h"
 
+namespace skincore {
+
 std::span<const SkinKey<TbsDataSkinExPanelControl>> TbsDataSkinExPanelControl::Keys() {
     using C = TbsDataSkinExPanelControl;
     using K = SkinValueKind;
@@ -39,3 +41,5 @@ std::span<const SkinKey<TbsDataSkinExPanelControl>> TbsDataSkinExPanelControl::K
     };
     return keys;
 }
+
+} // namespace skincore

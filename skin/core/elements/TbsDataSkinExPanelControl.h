@@ -5,6 +5,8 @@
 #include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinCustomControl.h"
 
+namespace skincore {
+
 class TbsDataSkinExPanelControl : public KeyedElement<TbsDataSkinExPanelControl, TbsDataSkinCustomControl> {
 public:
     using KeyedElement::KeyedElement;
@@ -44,3 +46,5 @@ public:
 
     static std::span<const SkinKey<TbsDataSkinExPanelControl>> Keys();
 };
+
+} // namespace skincore

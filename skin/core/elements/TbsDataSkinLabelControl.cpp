@@ -2,6 +2,8 @@
 
 #include "classlib/io/CustomIniFile.h"
 
+namespace skincore {
+
 std::span<const SkinKey<TbsDataSkinLabelControl>> TbsDataSkinLabelControl::Keys() {
     using C = TbsDataSkinLabelControl;
     using K = SkinValueKind;
@@ -13,3 +15,5 @@ std::span<const SkinKey<TbsDataSkinLabelControl>> TbsDataSkinLabelControl::Keys(
     };
     return keys;
 }
+
+} // namespace skincore

@@ -4,6 +4,8 @@
 #include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinCustomControl.h"
 
+namespace skincore {
+
 class TbsDataSkinLabelControl : public KeyedElement<TbsDataSkinLabelControl, TbsDataSkinCustomControl> {
 public:
     using KeyedElement::KeyedElement;
@@ -17,3 +19,5 @@ public:
 
     static std::span<const SkinKey<TbsDataSkinLabelControl>> Keys();
 };
+
+} // namespace skincore

@@ -2,6 +2,8 @@
 
 #include "classlib/io/CustomIniFile.h"
 
+namespace skincore {
+
 std::span<const SkinKey<TbsDataSkinMenuButtonControl>> TbsDataSkinMenuButtonControl::Keys() {
     using C = TbsDataSkinMenuButtonControl;
     using K = SkinValueKind;
@@ -10,3 +12,5 @@ std::span<const SkinKey<TbsDataSkinMenuButtonControl>> TbsDataSkinMenuButtonCont
     };
     return keys;
 }
+
+} // namespace skincore

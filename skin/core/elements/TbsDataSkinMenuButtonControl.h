@@ -4,6 +4,8 @@
 #include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinButtonControl.h"
 
+namespace skincore {
+
 class TbsDataSkinMenuButtonControl : public KeyedElement<TbsDataSkinMenuButtonControl, TbsDataSkinButtonControl> {
 public:
     using KeyedElement::KeyedElement;
@@ -14,3 +16,5 @@ public:
 
     static std::span<const SkinKey<TbsDataSkinMenuButtonControl>> Keys();
 };
+
+} // namespace skincore

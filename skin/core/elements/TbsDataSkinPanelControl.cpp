@@ -2,6 +2,8 @@
 
 #include "classlib/io/CustomIniFile.h"
 
+namespace skincore {
+
 std::span<const SkinKey<TbsDataSkinPanelControl>> TbsDataSkinPanelControl::Keys() {
     using C = TbsDataSkinPanelControl;
     using K = SkinValueKind;
@@ -31,3 +33,5 @@ std::span<const SkinKey<TbsDataSkinPanelControl>> TbsDataSkinPanelControl::Keys(
     };
     return keys;
 }
+
+} // namespace skincore

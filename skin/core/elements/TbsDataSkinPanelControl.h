@@ -4,6 +4,8 @@
 #include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinCustomControl.h"
 
+namespace skincore {
+
 class TbsDataSkinPanelControl : public KeyedElement<TbsDataSkinPanelControl, TbsDataSkinCustomControl> {
 public:
     using KeyedElement::KeyedElement;
@@ -35,3 +37,5 @@ public:
 
     static std::span<const SkinKey<TbsDataSkinPanelControl>> Keys();
 };
+
+} // namespace skincore

@@ -2,6 +2,8 @@
 
 #include "classlib/io/CustomIniFile.h"
 
+namespace skincore {
+
 std::span<const SkinKey<TbsDataSkinSplitterControl>> TbsDataSkinSplitterControl::Keys() {
     using C = TbsDataSkinSplitterControl;
     using K = SkinValueKind;
@@ -12,3 +14,5 @@ std::span<const SkinKey<TbsDataSkinSplitterControl>> TbsDataSkinSplitterControl:
     };
     return keys;
 }
+
+} // namespace skincore

@@ -4,6 +4,8 @@
 #include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinCustomControl.h"
 
+namespace skincore {
+
 class TbsDataSkinSplitterControl : public KeyedElement<TbsDataSkinSplitterControl, TbsDataSkinCustomControl> {
 public:
     using KeyedElement::KeyedElement;
@@ -16,3 +18,5 @@ public:
 
     static std::span<const SkinKey<TbsDataSkinSplitterControl>> Keys();
 };
+
+} // namespace skincore

@@ -2,6 +2,8 @@
 
 #include "classlib/io/CustomIniFile.h"
 
+namespace skincore {
+
 std::span<const SkinKey<TbsDataSkinStdLabelControl>> TbsDataSkinStdLabelControl::Keys() {
     using C = TbsDataSkinStdLabelControl;
     using K = SkinValueKind;
@@ -14,3 +16,5 @@ std::span<const SkinKey<TbsDataSkinStdLabelControl>> TbsDataSkinStdLabelControl:
     };
     return keys;
 }
+
+} // namespace skincore

@@ -9,6 +9,8 @@
 
 #include <array>
 
+namespace skincore {
+
 namespace {
 
 // Splits text into `N` integer fields the skin way (see StrToSkinRect).
@@ -178,3 +180,5 @@ void WriteSkinStrings(cl::CustomIniFile& ini, cl::ustring_view section, cl::ustr
     ini.WriteInteger(section, cl::ustring(prefix) + u"count", list.Count());
     for (int i = 0; i < list.Count(); ++i) ini.WriteString(section, cl::IntToStr(i), list.Get(i));
 }
+
+} // namespace skincore

@@ -13,6 +13,8 @@ class CustomIniFile;
 class Strings;
 } // namespace cl
 
+namespace skincore {
+
 // The five sections every skin INI has; a header without entries counts as missing.
 bool IsSkinIniValid(const cl::CustomIniFile& ini);
 
@@ -58,3 +60,5 @@ void ReadSkinStrings(const cl::CustomIniFile& ini, cl::ustring_view section, cl:
                      cl::Strings& list);
 void WriteSkinStrings(cl::CustomIniFile& ini, cl::ustring_view section, cl::ustring_view prefix,
                       const cl::Strings& list);
+
+} // namespace skincore

@@ -4,6 +4,8 @@
 #include "classlib/io/MemIniFile.h"
 #include "skin/core/ini/SkinIniValues.h"
 
+namespace skincore {
+
 SkinValue ReadSkinValue(const cl::CustomIniFile& ini, cl::ustring_view section, cl::ustring_view key,
                         SkinValueKind kind, const SkinValue& missing) {
     switch (kind) {
@@ -81,3 +83,5 @@ cl::ustring SkinValueText(SkinValueKind kind, const SkinValue& value) {
     WriteSkinValue(ini, u"S", u"K", kind, value);
     return ini.ReadString(u"S", u"K", u"");
 }
+
+} // namespace skincore

@@ -18,6 +18,8 @@ namespace cl {
 class CustomIniFile;
 }
 
+namespace skincore {
+
 // The value forms of skin INI keys.
 enum class SkinValueKind {
     Integer,
@@ -143,3 +145,5 @@ void ChangeSkinFonts(C& target, std::span<const SkinKey<C>> keys, cl::ustring_vi
         }
     }
 }
+
+} // namespace skincore

@@ -2,6 +2,8 @@
 
 #include <span>
 
+namespace skincore {
+
 namespace {
 
 template <class E>
@@ -80,3 +82,5 @@ cl::ustring_view AlignmentWord(cl::TAlignment value) {
 cl::ustring_view StdCommandWord(TbsStdCommand value) {
     return ToWord<TbsStdCommand>(kStdCommands, value);
 }
+
+} // namespace skincore

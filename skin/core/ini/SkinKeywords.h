@@ -7,6 +7,8 @@
 #include "classlib/text/Alignment.h"
 #include "classlib/text/FontStyle.h"
 
+namespace skincore {
+
 // How the centre of a picture is stretched.
 enum class TbsStretchType { bsstFull, bsstHorz, bsstVert };
 using enum TbsStretchType;
@@ -35,3 +37,5 @@ cl::ustring_view MorphKindWord(TbsMorphKind value);
 cl::ustring_view InActiveEffectWord(TbsInActiveEffect value);
 cl::ustring_view AlignmentWord(cl::TAlignment value);
 cl::ustring_view StdCommandWord(TbsStdCommand value);
+
+} // namespace skincore

@@ -2,6 +2,8 @@
 
 #include "classlib/io/CustomIniFile.h"
 
+namespace skincore {
+
 std::span<const SkinKey<TbsDataSkinCheckListBox>> TbsDataSkinCheckListBox::Keys() {
     using C = TbsDataSkinCheckListBox;
     using K = SkinValueKind;
@@ -12,3 +14,5 @@ std::span<const SkinKey<TbsDataSkinCheckListBox>> TbsDataSkinCheckListBox::Keys(
     };
     return keys;
 }
+
+} // namespace skincore

@@ -5,6 +5,8 @@
 #include "skin/core/elements/KeyedElement.h"
 #include "skin/core/listelements/TbsDataSkinListBox.h"
 
+namespace skincore {
+
 class TbsDataSkinCheckListBox : public KeyedElement<TbsDataSkinCheckListBox, TbsDataSkinListBox> {
 public:
     using KeyedElement::KeyedElement;
@@ -17,3 +19,5 @@ public:
 
     static std::span<const SkinKey<TbsDataSkinCheckListBox>> Keys();
 };
+
+} // namespace skincore

@@ -2,6 +2,8 @@
 
 #include "classlib/io/CustomIniFile.h"
 
+namespace skincore {
+
 std::span<const SkinKey<TbsDataSkinComboBox>> TbsDataSkinComboBox::Keys() {
     using C = TbsDataSkinComboBox;
     using K = SkinValueKind;
@@ -30,3 +32,5 @@ std::span<const SkinKey<TbsDataSkinComboBox>> TbsDataSkinComboBox::Keys() {
     };
     return keys;
 }
+
+} // namespace skincore

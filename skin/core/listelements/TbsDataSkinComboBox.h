@@ -4,6 +4,8 @@
 #include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinCustomControl.h"
 
+namespace skincore {
+
 class TbsDataSkinComboBox : public KeyedElement<TbsDataSkinComboBox, TbsDataSkinCustomControl> {
 public:
     using KeyedElement::KeyedElement;
@@ -34,3 +36,5 @@ public:
 
     static std::span<const SkinKey<TbsDataSkinComboBox>> Keys();
 };
+
+} // namespace skincore

@@ -2,6 +2,8 @@
 
 #include "classlib/io/CustomIniFile.h"
 
+namespace skincore {
+
 std::span<const SkinKey<TbsDataSkinEditControl>> TbsDataSkinEditControl::Keys() {
     using C = TbsDataSkinEditControl;
     using K = SkinValueKind;
@@ -20,3 +22,5 @@ std::span<const SkinKey<TbsDataSkinEditControl>> TbsDataSkinEditControl::Keys() 
     };
     return keys;
 }
+
+} // namespace skincore

@@ -4,6 +4,8 @@
 #include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinCustomControl.h"
 
+namespace skincore {
+
 class TbsDataSkinEditControl : public KeyedElement<TbsDataSkinEditControl, TbsDataSkinCustomControl> {
 public:
     using KeyedElement::KeyedElement;
@@ -24,3 +26,5 @@ public:
 
     static std::span<const SkinKey<TbsDataSkinEditControl>> Keys();
 };
+
+} // namespace skincore

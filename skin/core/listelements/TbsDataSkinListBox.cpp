@@ -2,6 +2,8 @@
 
 #include "classlib/io/CustomIniFile.h"
 
+namespace skincore {
+
 std::span<const SkinKey<TbsDataSkinListBox>> TbsDataSkinListBox::Keys() {
     using C = TbsDataSkinListBox;
     using K = SkinValueKind;
@@ -41,3 +43,5 @@ std::span<const SkinKey<TbsDataSkinListBox>> TbsDataSkinListBox::Keys() {
     };
     return keys;
 }
+
+} // namespace skincore

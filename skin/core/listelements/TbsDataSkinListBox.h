@@ -4,6 +4,8 @@
 #include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinCustomControl.h"
 
+namespace skincore {
+
 class TbsDataSkinListBox : public KeyedElement<TbsDataSkinListBox, TbsDataSkinCustomControl> {
 public:
     using KeyedElement::KeyedElement;
@@ -45,3 +47,5 @@ public:
 
     static std::span<const SkinKey<TbsDataSkinListBox>> Keys();
 };
+
+} // namespace skincore

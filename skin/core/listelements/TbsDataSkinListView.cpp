@@ -2,6 +2,8 @@
 
 #include "classlib/io/CustomIniFile.h"
 
+namespace skincore {
+
 std::span<const SkinKey<TbsDataSkinListView>> TbsDataSkinListView::Keys() {
     using C = TbsDataSkinListView;
     using K = SkinValueKind;
@@ -14,3 +16,5 @@ std::span<const SkinKey<TbsDataSkinListView>> TbsDataSkinListView::Keys() {
     };
     return keys;
 }
+
+} // namespace skincore

@@ -4,6 +4,8 @@
 #include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinControl.h"
 
+namespace skincore {
+
 class TbsDataSkinListView : public KeyedElement<TbsDataSkinListView, TbsDataSkinControl> {
 public:
     using KeyedElement::KeyedElement;
@@ -18,3 +20,5 @@ public:
 
     static std::span<const SkinKey<TbsDataSkinListView>> Keys();
 };
+
+} // namespace skincore

@@ -2,6 +2,8 @@
 
 #include "classlib/io/CustomIniFile.h"
 
+namespace skincore {
+
 std::span<const SkinKey<TbsDataSkinMemoControl>> TbsDataSkinMemoControl::Keys() {
     using C = TbsDataSkinMemoControl;
     using K = SkinValueKind;
@@ -11,3 +13,5 @@ std::span<const SkinKey<TbsDataSkinMemoControl>> TbsDataSkinMemoControl::Keys() 
     };
     return keys;
 }
+
+} // namespace skincore

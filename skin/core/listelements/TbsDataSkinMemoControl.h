@@ -5,6 +5,8 @@
 #include "skin/core/elements/KeyedElement.h"
 #include "skin/core/listelements/TbsDataSkinEditControl.h"
 
+namespace skincore {
+
 class TbsDataSkinMemoControl : public KeyedElement<TbsDataSkinMemoControl, TbsDataSkinEditControl> {
 public:
     using KeyedElement::KeyedElement;
@@ -16,3 +18,5 @@ public:
 
     static std::span<const SkinKey<TbsDataSkinMemoControl>> Keys();
 };
+
+} // namespace skincore

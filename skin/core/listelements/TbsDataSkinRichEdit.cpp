@@ -2,6 +2,8 @@
 
 #include "classlib/io/CustomIniFile.h"
 
+namespace skincore {
+
 std::span<const SkinKey<TbsDataSkinRichEdit>> TbsDataSkinRichEdit::Keys() {
     using C = TbsDataSkinRichEdit;
     using K = SkinValueKind;
@@ -14,3 +16,5 @@ std::span<const SkinKey<TbsDataSkinRichEdit>> TbsDataSkinRichEdit::Keys() {
     };
     return keys;
 }
+
+} // namespace skincore

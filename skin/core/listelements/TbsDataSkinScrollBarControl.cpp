@@ -2,6 +2,8 @@
 
 #include "classlib/io/CustomIniFile.h"
 
+namespace skincore {
+
 std::span<const SkinKey<TbsDataSkinScrollBarControl>> TbsDataSkinScrollBarControl::Keys() {
     using C = TbsDataSkinScrollBarControl;
     using K = SkinValueKind;
@@ -31,3 +33,5 @@ std::span<const SkinKey<TbsDataSkinScrollBarControl>> TbsDataSkinScrollBarContro
     };
     return keys;
 }
+
+} // namespace skincore

@@ -2,6 +2,8 @@
 
 #include "classlib/io/CustomIniFile.h"
 
+namespace skincore {
+
 std::span<const SkinKey<TbsDataSkinScrollBoxControl>> TbsDataSkinScrollBoxControl::Keys() {
     using C = TbsDataSkinScrollBoxControl;
     using K = SkinValueKind;
@@ -10,3 +12,5 @@ std::span<const SkinKey<TbsDataSkinScrollBoxControl>> TbsDataSkinScrollBoxContro
     };
     return keys;
 }
+
+} // namespace skincore

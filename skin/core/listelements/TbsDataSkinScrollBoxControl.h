@@ -4,6 +4,8 @@
 #include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinCustomControl.h"
 
+namespace skincore {
+
 class TbsDataSkinScrollBoxControl : public KeyedElement<TbsDataSkinScrollBoxControl, TbsDataSkinCustomControl> {
 public:
     using KeyedElement::KeyedElement;
@@ -14,3 +16,5 @@ public:
 
     static std::span<const SkinKey<TbsDataSkinScrollBoxControl>> Keys();
 };
+
+} // namespace skincore

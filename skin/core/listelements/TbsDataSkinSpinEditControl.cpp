@@ -2,6 +2,8 @@
 
 #include "classlib/io/CustomIniFile.h"
 
+namespace skincore {
+
 std::span<const SkinKey<TbsDataSkinSpinEditControl>> TbsDataSkinSpinEditControl::Keys() {
     using C = TbsDataSkinSpinEditControl;
     using K = SkinValueKind;
@@ -22,3 +24,5 @@ std::span<const SkinKey<TbsDataSkinSpinEditControl>> TbsDataSkinSpinEditControl:
     };
     return keys;
 }
+
+} // namespace skincore

@@ -4,6 +4,8 @@
 #include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinCustomControl.h"
 
+namespace skincore {
+
 class TbsDataSkinSpinEditControl : public KeyedElement<TbsDataSkinSpinEditControl, TbsDataSkinCustomControl> {
 public:
     using KeyedElement::KeyedElement;
@@ -26,3 +28,5 @@ public:
 
     static std::span<const SkinKey<TbsDataSkinSpinEditControl>> Keys();
 };
+
+} // namespace skincore

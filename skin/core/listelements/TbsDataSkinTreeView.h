@@ -5,6 +5,8 @@
 #include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinControl.h"
 
+namespace skincore {
+
 class TbsDataSkinTreeView : public KeyedElement<TbsDataSkinTreeView, TbsDataSkinControl> {
 public:
     using KeyedElement::KeyedElement;
@@ -21,3 +23,5 @@ public:
 
     static std::span<const SkinKey<TbsDataSkinTreeView>> Keys();
 };
+
+} // namespace skincore

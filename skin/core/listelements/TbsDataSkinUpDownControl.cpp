@@ -2,6 +2,8 @@
 
 #include "classlib/io/CustomIniFile.h"
 
+namespace skincore {
+
 std::span<const SkinKey<TbsDataSkinUpDownControl>> TbsDataSkinUpDownControl::Keys() {
     using C = TbsDataSkinUpDownControl;
     using K = SkinValueKind;
@@ -30,3 +32,5 @@ void TbsDataSkinUpDownControl::ClearNinePieceGeometry() {
     Cut.LTPoint = Cut.RTPoint = Cut.LBPoint = Cut.RBPoint = cl::TPoint{};
     Cut.ClRect = cl::TRect{};
 }
+
+} // namespace skincore

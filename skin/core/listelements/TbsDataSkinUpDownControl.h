@@ -5,6 +5,8 @@
 #include "skin/core/elements/KeyedElement.h"
 #include "skin/core/elements/TbsDataSkinCustomControl.h"
 
+namespace skincore {
+
 class TbsDataSkinUpDownControl : public KeyedElement<TbsDataSkinUpDownControl, TbsDataSkinCustomControl> {
 public:
     using KeyedElement::KeyedElement;
@@ -26,3 +28,5 @@ private:
     // The buttons take no nine-piece geometry from the skin.
     void ClearNinePieceGeometry();
 };
+
+} // namespace skincore

@@ -5,6 +5,8 @@
 #include "skin/core/compose/SkinImage.h"
 #include "skin/core/effects/MaskAlpha.h"
 
+namespace skincore {
+
 namespace {
 
 void CopyInto(const ConstSkinPixels& source, TbsBitmap& target) {
@@ -23,3 +25,5 @@ void MakeMaskedAlphaBitmap(const ConstSkinPixels& picture, const ConstSkinPixels
     SetAlphaFromMask(target, maskBitmap);
     target.CheckRGBA();
 }
+
+} // namespace skincore

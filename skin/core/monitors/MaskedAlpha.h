@@ -5,8 +5,12 @@
 
 #include "skin/core/compose/SkinPixels.h"
 
+namespace skincore {
+
 class TbsBitmap;
 
 // target takes picture's size and pixels, then the alpha of mask where the
 // two overlap.
 void MakeMaskedAlphaBitmap(const ConstSkinPixels& picture, const ConstSkinPixels& mask, TbsBitmap& target);
+
+} // namespace skincore

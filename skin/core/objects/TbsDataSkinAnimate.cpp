@@ -3,6 +3,8 @@
 #include "classlib/io/CustomIniFile.h"
 #include "skin/core/objects/TbsDataSkinStdButton.h"
 
+namespace skincore {
+
 std::span<const SkinKey<TbsDataSkinAnimate>> TbsDataSkinAnimate::Keys() {
     using C = TbsDataSkinAnimate;
     using K = SkinValueKind;
@@ -28,3 +30,5 @@ void TbsDataSkinAnimate::LoadFromFile(const cl::CustomIniFile& ini) {
     Morphing = false;
     if (RestoreHint.empty()) RestoreHint = TbsDataSkinStdButton::DefaultRestoreHint(Hint, Command);
 }
+
+} // namespace skincore

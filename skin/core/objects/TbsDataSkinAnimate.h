@@ -4,6 +4,8 @@
 #include "skin/core/elements/KeyedElement.h"
 #include "skin/core/objects/TbsDataSkinObject.h"
 
+namespace skincore {
+
 class TbsDataSkinAnimate : public KeyedElement<TbsDataSkinAnimate, TbsDataSkinObject> {
 public:
     using KeyedElement::KeyedElement;
@@ -25,3 +27,5 @@ public:
 
     static std::span<const SkinKey<TbsDataSkinAnimate>> Keys();
 };
+
+} // namespace skincore

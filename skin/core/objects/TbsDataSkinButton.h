@@ -4,6 +4,8 @@
 #include "skin/core/elements/KeyedElement.h"
 #include "skin/core/objects/TbsDataSkinObject.h"
 
+namespace skincore {
+
 class TbsDataSkinButton : public KeyedElement<TbsDataSkinButton, TbsDataSkinObject> {
 public:
     using KeyedElement::KeyedElement;
@@ -18,3 +20,5 @@ public:
 
     static std::span<const SkinKey<TbsDataSkinButton>> Keys();
 };
+
+} // namespace skincore

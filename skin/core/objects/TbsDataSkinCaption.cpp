@@ -2,6 +2,8 @@
 
 #include "classlib/io/CustomIniFile.h"
 
+namespace skincore {
+
 std::span<const SkinKey<TbsDataSkinCaption>> TbsDataSkinCaption::Keys() {
     using C = TbsDataSkinCaption;
     using K = SkinValueKind;
@@ -50,3 +52,5 @@ std::span<const SkinKey<TbsDataSkinCaption>> TbsDataSkinCaption::Keys() {
     };
     return keys;
 }
+
+} // namespace skincore

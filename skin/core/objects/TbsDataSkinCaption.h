@@ -4,6 +4,8 @@
 #include "skin/core/elements/KeyedElement.h"
 #include "skin/core/objects/TbsDataSkinObject.h"
 
+namespace skincore {
+
 class TbsDataSkinCaption : public KeyedElement<TbsDataSkinCaption, TbsDataSkinObject> {
 public:
     using KeyedElement::KeyedElement;
@@ -54,3 +56,5 @@ public:
 
     static std::span<const SkinKey<TbsDataSkinCaption>> Keys();
 };
+
+} // namespace skincore

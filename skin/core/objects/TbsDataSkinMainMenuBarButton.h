@@ -4,9 +4,13 @@
 
 #include "skin/core/objects/TbsDataSkinStdButton.h"
 
+namespace skincore {
+
 class TbsDataSkinMainMenuBarButton : public TbsDataSkinStdButton {
 public:
     using TbsDataSkinStdButton::TbsDataSkinStdButton;
 
     cl::ustring_view KindWord() const override { return u"mainmenubarbutton"; }
 };
+
+} // namespace skincore

@@ -3,9 +3,13 @@
 
 #include "skin/core/objects/TbsDataSkinMainMenuItem.h"
 
+namespace skincore {
+
 class TbsDataSkinMainMenuBarItem : public TbsDataSkinMainMenuItem {
 public:
     using TbsDataSkinMainMenuItem::TbsDataSkinMainMenuItem;
 
     cl::ustring_view KindWord() const override { return u"mainmenubaritem"; }
 };
+
+} // namespace skincore

@@ -2,6 +2,8 @@
 
 #include "classlib/io/CustomIniFile.h"
 
+namespace skincore {
+
 std::span<const SkinKey<TbsDataSkinMainMenuItem>> TbsDataSkinMainMenuItem::Keys() {
     using C = TbsDataSkinMainMenuItem;
     using K = SkinValueKind;
@@ -25,3 +27,5 @@ std::span<const SkinKey<TbsDataSkinMainMenuItem>> TbsDataSkinMainMenuItem::Keys(
     };
     return keys;
 }
+
+} // namespace skincore

@@ -4,6 +4,8 @@
 #include "skin/core/elements/KeyedElement.h"
 #include "skin/core/objects/TbsDataSkinObject.h"
 
+namespace skincore {
+
 class TbsDataSkinMainMenuItem : public KeyedElement<TbsDataSkinMainMenuItem, TbsDataSkinObject> {
 public:
     using KeyedElement::KeyedElement;
@@ -27,3 +29,5 @@ public:
 
     static std::span<const SkinKey<TbsDataSkinMainMenuItem>> Keys();
 };
+
+} // namespace skincore

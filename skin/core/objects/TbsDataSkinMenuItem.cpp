@@ -2,6 +2,8 @@
 
 #include "classlib/io/CustomIniFile.h"
 
+namespace skincore {
+
 std::span<const SkinKey<TbsDataSkinMenuItem>> TbsDataSkinMenuItem::Keys() {
     using C = TbsDataSkinMenuItem;
     using K = SkinValueKind;
@@ -47,3 +49,5 @@ void TbsDataSkinMenuItem::LoadFromFile(const cl::CustomIniFile& ini) {
     if (ActiveRadioImageRect.IsEmpty()) ActiveRadioImageRect = RadioImageRect;
     if (ActiveArrowImageRect.IsEmpty()) ActiveArrowImageRect = ArrowImageRect;
 }
+
+} // namespace skincore

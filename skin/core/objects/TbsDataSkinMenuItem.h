@@ -4,6 +4,8 @@
 #include "skin/core/elements/KeyedElement.h"
 #include "skin/core/objects/TbsDataSkinObject.h"
 
+namespace skincore {
+
 class TbsDataSkinMenuItem : public KeyedElement<TbsDataSkinMenuItem, TbsDataSkinObject> {
 public:
     using KeyedElement::KeyedElement;
@@ -44,3 +46,5 @@ public:
 
     static std::span<const SkinKey<TbsDataSkinMenuItem>> Keys();
 };
+
+} // namespace skincore

@@ -1,5 +1,7 @@
 #include "skin/core/objects/TbsDataSkinObject.h"
 
+namespace skincore {
+
 std::span<const SkinKey<TbsDataSkinObject>> TbsDataSkinObject::Keys() {
     using C = TbsDataSkinObject;
     using K = SkinValueKind;
@@ -21,3 +23,5 @@ std::span<const SkinKey<TbsDataSkinObject>> TbsDataSkinObject::Keys() {
     };
     return keys;
 }
+
+} // namespace skincore

@@ -7,6 +7,8 @@
 
 #include <span>
 
+namespace skincore {
+
 class TbsDataSkinObject : public KeyedElement<TbsDataSkinObject, SkinElement> {
 public:
     using KeyedElement::KeyedElement;
@@ -28,3 +30,5 @@ public:
 
     static std::span<const SkinKey<TbsDataSkinObject>> Keys();
 };
+
+} // namespace skincore

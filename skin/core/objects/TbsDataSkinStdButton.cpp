@@ -2,6 +2,8 @@
 
 #include "classlib/io/CustomIniFile.h"
 
+namespace skincore {
+
 std::span<const SkinKey<TbsDataSkinStdButton>> TbsDataSkinStdButton::Keys() {
     using C = TbsDataSkinStdButton;
     using K = SkinValueKind;
@@ -27,3 +29,5 @@ cl::ustring TbsDataSkinStdButton::DefaultRestoreHint(cl::ustring_view hint, TbsS
                             ((hint == u"RollUp" || hint == u"Roll Up") && command == cmRollUp);
     return restorable ? cl::ustring(u"Restore") : cl::ustring();
 }
+
+} // namespace skincore

@@ -6,6 +6,8 @@
 #include "skin/core/elements/KeyedElement.h"
 #include "skin/core/objects/TbsDataSkinButton.h"
 
+namespace skincore {
+
 class TbsDataSkinStdButton : public KeyedElement<TbsDataSkinStdButton, TbsDataSkinButton> {
 public:
     using KeyedElement::KeyedElement;
@@ -25,3 +27,5 @@ public:
 
     static std::span<const SkinKey<TbsDataSkinStdButton>> Keys();
 };
+
+} // namespace skincore

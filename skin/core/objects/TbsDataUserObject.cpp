@@ -2,6 +2,8 @@
 
 #include "classlib/io/CustomIniFile.h"
 
+namespace skincore {
+
 std::span<const SkinKey<TbsDataUserObject>> TbsDataUserObject::Keys() {
     using C = TbsDataUserObject;
     using K = SkinValueKind;
@@ -25,3 +27,5 @@ std::vector<SkinKeyInfo> TbsDataUserObject::KeyInfos() const {
     AppendSkinKeyInfos<TbsDataUserObject>(infos, Keys());
     return infos;
 }
+
+} // namespace skincore

@@ -4,6 +4,8 @@
 
 #include "skin/core/objects/TbsDataSkinObject.h"
 
+namespace skincore {
+
 class TbsDataUserObject : public TbsDataSkinObject {
 public:
     using TbsDataSkinObject::TbsDataSkinObject;
@@ -15,3 +17,5 @@ public:
 
     static std::span<const SkinKey<TbsDataUserObject>> Keys();
 };
+
+} // namespace skincore

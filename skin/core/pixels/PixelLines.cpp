@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace skincore {
+
 namespace pixel_lines {
 
 TbsColor BlendPixel(TbsColor front, TbsColor back) noexcept {
@@ -56,3 +58,5 @@ void ClearKeyAlpha(TbsColor* target, int count, TbsColor color) noexcept {
 }
 
 } // namespace pixel_lines
+
+} // namespace skincore

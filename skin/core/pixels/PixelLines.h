@@ -4,6 +4,8 @@
 
 #include "skin/core/pixels/PixelRoutines.h"
 
+namespace skincore {
+
 namespace pixel_lines {
 TbsColor BlendPixel(TbsColor front, TbsColor back) noexcept;
 void BlendLine(const TbsColor* source, TbsColor* target, int count) noexcept;
@@ -20,3 +22,5 @@ void SetAlphaLine(TbsColor* target, int count, std::uint8_t alpha) noexcept;
 void SetAlphaRect(TbsColor* pixels, int width, int height, std::uint8_t alpha, const TbsInclusiveRect& rect) noexcept;
 void ClearKeyAlpha(TbsColor* target, int count, TbsColor color) noexcept;
 } // namespace pixel_lines
+
+} // namespace skincore

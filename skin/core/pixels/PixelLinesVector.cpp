@@ -5,6 +5,8 @@
 #include <emmintrin.h>
 #endif
 
+namespace skincore {
+
 namespace pixel_lines {
 
 #if defined(__SSE2__)
@@ -61,3 +63,5 @@ bool VectorBlendAvailable() noexcept {
 #endif
 
 } // namespace pixel_lines
+
+} // namespace skincore

@@ -10,6 +10,8 @@
 #include <cpuid.h>
 #endif
 
+namespace skincore {
+
 namespace {
 
 PixelTarget TargetOf(TbsBitmap& bitmap) {
@@ -104,3 +106,5 @@ bool HasMMX() {
     return false;
 #endif
 }
+
+} // namespace skincore

@@ -12,6 +12,8 @@
 
 #include <cstdint>
 
+namespace skincore {
+
 class TbsBitmap;
 
 struct TbsInclusiveRect {
@@ -80,3 +82,5 @@ const TbsPixelRoutines& PixelRoutines();
 bool AlphaBlendAvailable();
 // The processor reports MMX (read through the identification instruction).
 bool HasMMX();
+
+} // namespace skincore

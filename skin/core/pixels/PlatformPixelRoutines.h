@@ -4,4 +4,8 @@
 
 #include "skin/core/pixels/PixelRoutines.h"
 
+namespace skincore {
+
 void BindPlatformPixelRoutines(TbsPixelRoutines& routines);
+
+} // namespace skincore

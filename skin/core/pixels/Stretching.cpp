@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace skincore {
+
 int MapSourceIndex(int t, int targetStart, int targetSize, int sourceStart, int sourceEnd, StretchMapping mapping) {
     if (targetSize < 2) return (sourceStart + sourceEnd - 1) / 2;
     // The exact place is sourceStart + num / den; integers keep the halves exact.
@@ -82,3 +84,5 @@ void StretchInto(const PixelTarget& target, const cl::TRect& targetRect, const c
         ApplyLine(op, line.data(), row, width);
     }
 }
+
+} // namespace skincore

@@ -7,6 +7,8 @@
 #include "classlib/geometry/Geometry.h"
 #include "skin/core/bitmaps/BsColor.h"
 
+namespace skincore {
+
 class TbsBitmap;
 
 enum class StretchMapping { Round, Truncate };
@@ -36,3 +38,5 @@ struct PixelTarget {
 // source.
 void StretchInto(const PixelTarget& target, const cl::TRect& targetRect, const cl::TRect& clip,
                  const cl::TRect& sourceRect, const TbsBitmap& source, StretchOp op, StretchMapping mapping);
+
+} // namespace skincore

@@ -2,6 +2,8 @@
 
 #include "skin/core/platform/CpuFeatures.h"
 
+namespace skincore {
+
 namespace {
 
 constexpr int kAnimationNtPlatform = 2;
@@ -68,3 +70,5 @@ bool AnimationMMXActive() {
     static const bool active = MMXSupported();
     return active;
 }
+
+} // namespace skincore

@@ -6,6 +6,8 @@
 
 #include "skin/core/platform/LibraryLoader.h"
 
+namespace skincore {
+
 class AnimationPlatform {
 public:
     AnimationPlatform() = default;
@@ -46,3 +48,5 @@ AnimationPlatform& Animation();
 
 // The animation utilities' processor test: whether MMX was found at start.
 bool AnimationMMXActive();
+
+} // namespace skincore

@@ -6,6 +6,8 @@
 #define SKIN_X86 1
 #endif
 
+namespace skincore {
+
 bool MMXFromCpuid(bool cpuidAvailable, std::uint32_t signature, std::uint32_t featureFlags) noexcept {
     if (!cpuidAvailable) return false;
     const std::uint32_t family = (signature >> 8) & 0xF;
@@ -64,3 +66,5 @@ void EndMMX(bool) noexcept {}
 bool MMXSupported() noexcept {
     return MMXFromCpuid(CPUIDAvailable(), CPUIDSignature(), CPUIDFeatureFlags());
 }
+
+} // namespace skincore

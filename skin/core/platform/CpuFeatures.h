@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace skincore {
+
 // The rule on given identification values: CPUID present, family (bits 8 to
 // 11 of the signature) at least 5, feature bit 23 set.
 bool MMXFromCpuid(bool cpuidAvailable, std::uint32_t signature, std::uint32_t featureFlags) noexcept;
@@ -18,3 +20,5 @@ bool MMXSupported() noexcept;
 
 // Clears the vector state after MMX work when mmxActive; nothing otherwise.
 void EndMMX(bool mmxActive) noexcept;
+
+} // namespace skincore

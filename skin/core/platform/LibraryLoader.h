@@ -12,6 +12,8 @@
 #define SKIN_WINAPI
 #endif
 
+namespace skincore {
+
 using LibraryHandle = void*;
 using ProcAddress = void (*)();
 
@@ -42,3 +44,5 @@ template <class Function>
 Function EntryAs(ProcAddress address) noexcept {
     return reinterpret_cast<Function>(address);
 }
+
+} // namespace skincore

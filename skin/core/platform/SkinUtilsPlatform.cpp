@@ -1,5 +1,7 @@
 #include "skin/core/platform/SkinUtilsPlatform.h"
 
+namespace skincore {
+
 namespace {
 
 using DwmIsCompositionEnabledFn = long(SKIN_WINAPI*)(int*);
@@ -67,3 +69,5 @@ bool SkinUtilsPlatform::CompositionEnabled() const {
     isEnabled(&enabled);
     return enabled != 0;
 }
+
+} // namespace skincore

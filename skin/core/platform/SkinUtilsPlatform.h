@@ -9,6 +9,8 @@
 
 #include "skin/core/platform/LibraryLoader.h"
 
+namespace skincore {
+
 class SkinUtilsPlatform {
 public:
     SkinUtilsPlatform() = default;
@@ -49,3 +51,5 @@ SkinUtilsPlatform& SkinUtilsBinding();
 
 // False without dwmapi or its entry; otherwise whether desktop composition is on.
 bool IsCompositionEnabled();
+
+} // namespace skincore

@@ -2,6 +2,8 @@
 
 #include "classlib/io/CustomIniFile.h"
 
+namespace skincore {
+
 std::span<const SkinKey<TbsDataSkinHintWindow>> TbsDataSkinHintWindow::Keys() {
     using C = TbsDataSkinHintWindow;
     using K = SkinValueKind;
@@ -39,3 +41,5 @@ std::vector<SkinKeyInfo> TbsDataSkinHintWindow::KeyInfos() {
     AppendSkinKeyInfos<TbsDataSkinHintWindow>(infos, Keys());
     return infos;
 }
+
+} // namespace skincore

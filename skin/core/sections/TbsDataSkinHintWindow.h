@@ -13,6 +13,8 @@ namespace cl {
 class CustomIniFile;
 }
 
+namespace skincore {
+
 class TbsDataSkinHintWindow {
 public:
     void LoadFromFile(const cl::CustomIniFile& ini);
@@ -30,3 +32,5 @@ public:
 
     static std::span<const SkinKey<TbsDataSkinHintWindow>> Keys();
 };
+
+} // namespace skincore

@@ -2,6 +2,8 @@
 
 #include "classlib/io/CustomIniFile.h"
 
+namespace skincore {
+
 std::span<const SkinKey<TbsDataSkinLayerFrame>> TbsDataSkinLayerFrame::Keys() {
     using C = TbsDataSkinLayerFrame;
     using K = SkinValueKind;
@@ -61,3 +63,5 @@ std::vector<SkinKeyInfo> TbsDataSkinLayerFrame::KeyInfos() {
     AppendSkinKeyInfos<TbsDataSkinLayerFrame>(infos, Keys());
     return infos;
 }
+
+} // namespace skincore

@@ -12,6 +12,8 @@ namespace cl {
 class CustomIniFile;
 }
 
+namespace skincore {
+
 class TbsDataSkinLayerFrame {
 public:
     void LoadFromFile(const cl::CustomIniFile& ini);
@@ -52,3 +54,5 @@ public:
 
     static std::span<const SkinKey<TbsDataSkinLayerFrame>> Keys();
 };
+
+} // namespace skincore

@@ -2,6 +2,8 @@
 
 #include "classlib/io/CustomIniFile.h"
 
+namespace skincore {
+
 std::span<const SkinKey<TbsDataSkinPopupWindow>> TbsDataSkinPopupWindow::Keys() {
     using C = TbsDataSkinPopupWindow;
     using K = SkinValueKind;
@@ -38,3 +40,5 @@ std::vector<SkinKeyInfo> TbsDataSkinPopupWindow::KeyInfos() {
     AppendSkinKeyInfos<TbsDataSkinPopupWindow>(infos, Keys());
     return infos;
 }
+
+} // namespace skincore

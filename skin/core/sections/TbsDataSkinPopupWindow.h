@@ -14,6 +14,8 @@ namespace cl {
 class CustomIniFile;
 }
 
+namespace skincore {
+
 class TbsDataSkinPopupWindow {
 public:
     void LoadFromFile(const cl::CustomIniFile& ini);
@@ -31,3 +33,5 @@ public:
 
     static std::span<const SkinKey<TbsDataSkinPopupWindow>> Keys();
 };
+
+} // namespace skincore

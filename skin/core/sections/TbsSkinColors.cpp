@@ -3,6 +3,8 @@
 #include "classlib/io/CustomIniFile.h"
 #include "classlib/io/MemIniFile.h"
 
+namespace skincore {
+
 std::span<const SkinKey<TbsSkinColors>> TbsSkinColors::Keys() {
     using C = TbsSkinColors;
     using K = SkinValueKind;
@@ -47,3 +49,5 @@ std::vector<SkinKeyInfo> TbsSkinColors::KeyInfos() {
     AppendSkinKeyInfos<TbsSkinColors>(infos, Keys());
     return infos;
 }
+
+} // namespace skincore

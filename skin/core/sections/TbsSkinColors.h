@@ -11,6 +11,8 @@ namespace cl {
 class CustomIniFile;
 }
 
+namespace skincore {
+
 class TbsSkinColors {
 public:
     void LoadFromFile(const cl::CustomIniFile& ini);
@@ -31,3 +33,5 @@ public:
 
     static std::span<const SkinKey<TbsSkinColors>> Keys();
 };
+
+} // namespace skincore

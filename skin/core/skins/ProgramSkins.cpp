@@ -8,6 +8,8 @@
 #include "skin/core/data/TbsCompressedStoredSkin.h"
 #include "skin/core/skins/SkinLayout.h"
 
+namespace skincore {
+
 namespace {
 
 void SaveBmp(const cl::PixelBuffer& picture, const cl::ustring& path) {
@@ -48,3 +50,5 @@ cl::astring BuildSkinPackage(const GeneratedSkin& skin, const cl::ustring& workF
 cl::ustring ProgramSkinFileName(int index) {
     return u"zyrskin" + cl::IntToStr(index) + u".skn";
 }
+
+} // namespace skincore

@@ -7,6 +7,8 @@
 #include "skin/core/skins/SkinBuilder.h"
 #include "skin/core/skins/SkinPalette.h"
 
+namespace skincore {
+
 GeneratedSkin GenerateProgramSkin(const SkinPalette& palette);
 
 // Writes the skin's INI file and pictures into folder (made when missing);
@@ -16,3 +18,5 @@ cl::ustring WriteSkinFolder(const GeneratedSkin& skin, const cl::ustring& folder
 cl::astring BuildSkinPackage(const GeneratedSkin& skin, const cl::ustring& workFolder);
 // The package file names, by skin index.
 cl::ustring ProgramSkinFileName(int index);
+
+} // namespace skincore

@@ -4,6 +4,8 @@
 
 #include <map>
 
+namespace skincore {
+
 namespace {
 
 // Polish texts by name; every name of the default table has one.
@@ -160,3 +162,5 @@ cl::StringList ProgramUiStrings(ProgramUiLanguage language) {
     }
     return lines;
 }
+
+} // namespace skincore

@@ -6,7 +6,11 @@
 
 #include "classlib/text/StringList.h"
 
+namespace skincore {
+
 enum class ProgramUiLanguage { English, Polish };
 
 // Every name of the default table once, in the default table's order.
 cl::StringList ProgramUiStrings(ProgramUiLanguage language);
+
+} // namespace skincore

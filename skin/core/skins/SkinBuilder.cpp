@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace skincore {
+
 namespace {
 
 constexpr int kSheetWidth = 512;
@@ -139,3 +141,5 @@ GeneratedSkin SkinBuilder::Finish() {
     skin.Mask = mask_;
     return skin;
 }
+
+} // namespace skincore

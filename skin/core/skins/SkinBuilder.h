@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+namespace skincore {
+
 using TilePaint = std::function<void(SkinPainter& painter, const cl::TRect& r)>;
 
 class SkinSection {
@@ -101,3 +103,5 @@ constexpr cl::ustring_view kFramePictureName = u"frame.bmp";
 constexpr cl::ustring_view kMaskPictureName = u"mask.bmp";
 // Active picture i is "picture<i>.bmp".
 cl::ustring ActivePictureName(int index);
+
+} // namespace skincore

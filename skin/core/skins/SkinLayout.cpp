@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace skincore {
+
 namespace {
 
 using R = cl::TRect;
@@ -1031,3 +1033,5 @@ void DescribeSkinLayout(SkinBuilder& b, const SkinPalette& c) {
     b.Section(u"SKINCONTROLS");
     ControlElements(b, c);
 }
+
+} // namespace skincore

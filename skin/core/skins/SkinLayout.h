@@ -5,4 +5,8 @@
 #include "skin/core/skins/SkinBuilder.h"
 #include "skin/core/skins/SkinPalette.h"
 
+namespace skincore {
+
 void DescribeSkinLayout(SkinBuilder& builder, const SkinPalette& palette);
+
+} // namespace skincore

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+namespace skincore {
+
 namespace {
 
 constexpr std::uint32_t kOpaque = 0xFF000000u;
@@ -128,3 +130,5 @@ void SkinPainter::Grip(const cl::TRect& r, bool vertical, std::uint32_t color) {
         Fill(cl::Rect(x, y, x + 2, y + 2), color);
     }
 }
+
+} // namespace skincore

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+namespace skincore {
+
 class SkinPainter {
 public:
     explicit SkinPainter(cl::PixelBuffer& picture) : picture_(picture) {}
@@ -34,3 +36,5 @@ private:
 };
 
 std::uint32_t Blend(std::uint32_t a, std::uint32_t b, int percentOfB);
+
+} // namespace skincore

@@ -1,5 +1,7 @@
 #include "skin/core/skins/SkinPalette.h"
 
+namespace skincore {
+
 const std::array<SkinPalette, 4>& ProgramSkinPalettes() {
     // Shared neutrals: a white window, a very light panel, grey borders and
     // near-black text; each skin adds its own accent and caption.
@@ -15,3 +17,5 @@ const std::array<SkinPalette, 4>& ProgramSkinPalettes() {
     }};
     return palettes;
 }
+
+} // namespace skincore

@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 
+namespace skincore {
+
 struct SkinPalette {
     cl::ustring Name;
     // 0xRRGGBB values.
@@ -36,3 +38,5 @@ struct SkinPalette {
 // dialogs, group and check boxes and menus, 3 the skin adapter, combo boxes
 // and the progress window.
 const std::array<SkinPalette, 4>& ProgramSkinPalettes();
+
+} // namespace skincore

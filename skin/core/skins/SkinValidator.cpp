@@ -18,6 +18,8 @@
 #include <optional>
 #include <set>
 
+namespace skincore {
+
 namespace {
 
 using K = SkinValueKind;
@@ -406,3 +408,5 @@ std::vector<cl::ustring> ValidateSkin(const GeneratedSkin& skin) {
 std::vector<SkinElementPictures> ListElementPictures(const GeneratedSkin& skin) {
     return Validator(skin).Pictures();
 }
+
+} // namespace skincore

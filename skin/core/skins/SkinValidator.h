@@ -10,6 +10,8 @@
 
 #include <vector>
 
+namespace skincore {
+
 // Each problem as one line of text; none for a sound skin.
 std::vector<cl::ustring> ValidateSkin(const GeneratedSkin& skin);
 
@@ -25,3 +27,5 @@ struct SkinElementPictures {
     std::vector<SkinElementPicture> pictures;
 };
 std::vector<SkinElementPictures> ListElementPictures(const GeneratedSkin& skin);
+
+} // namespace skincore

@@ -2,6 +2,8 @@
 
 #include "classlib/text/StrUtils.h"
 
+namespace skincore {
+
 namespace {
 
 constexpr const char16_t* kDefaultLines[] = {
@@ -153,3 +155,5 @@ cl::ustring TbsResourceStrData::GetResStr(cl::ustring_view resName) const {
     }
     return {};
 }
+
+} // namespace skincore

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+namespace skincore {
+
 class TbsResourceStrData : public cl::TComponent {
     CL_CLASS(TbsResourceStrData, cl::TComponent)
 public:
@@ -32,3 +34,5 @@ private:
     cl::StringList resStrs_;
     std::uint8_t charSet_ = kDefaultCharset;
 };
+
+} // namespace skincore

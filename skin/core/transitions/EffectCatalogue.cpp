@@ -5,7 +5,7 @@
 #include "skin/core/transitions/ShapeEffects.h"
 #include "skin/core/transitions/TseProcList.h"
 
-namespace se {
+namespace skincore {
 
 void RegisterCatalogue() {
     using enum TseShading;
@@ -70,4 +70,4 @@ void RegisterCatalogue() {
     RegisterEffect(u"Blur", &BlurEffect);
 }
 
-} // namespace se
+} // namespace skincore

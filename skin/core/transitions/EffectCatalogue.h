@@ -2,9 +2,9 @@
 // that a random choice and the editor's list are the same on every run.
 #pragma once
 
-namespace se {
+namespace skincore {
 
 // Called once, by the registry on its first use.
 void RegisterCatalogue();
 
-} // namespace se
+} // namespace skincore

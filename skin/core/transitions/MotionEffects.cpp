@@ -4,7 +4,7 @@
 #include "skin/core/effects/StackBlur.h"
 #include "skin/core/transitions/TseAnimationRec.h"
 
-namespace se {
+namespace skincore {
 namespace {
 
 using cl::MulDiv;
@@ -77,4 +77,4 @@ void BlurEffect(TseBitmap& work, TseBitmap& toImage, const TseAnimationRec&, std
     StackBlurBitmap(work, (100 - p) / 10);
 }
 
-} // namespace se
+} // namespace skincore

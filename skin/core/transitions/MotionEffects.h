@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace se {
+namespace skincore {
 
 void InterlaceEffect(TseSlideCell* map, int w, int h, std::uint8_t p);
 void CornerEffect(TseSlideCell* map, int w, int h, std::uint8_t p);
@@ -16,4 +16,4 @@ void SlideEffect(TseBitmap& work, TseBitmap& toImage, const TseAnimationRec& ani
 void PushEffect(TseBitmap& work, TseBitmap& toImage, const TseAnimationRec& animation, std::uint8_t p);
 void BlurEffect(TseBitmap& work, TseBitmap& toImage, const TseAnimationRec& animation, std::uint8_t p);
 
-} // namespace se
+} // namespace skincore

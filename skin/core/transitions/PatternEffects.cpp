@@ -9,7 +9,7 @@
 #include <numbers>
 #include <vector>
 
-namespace se {
+namespace skincore {
 namespace {
 
 using cl::MulDiv;
@@ -151,4 +151,4 @@ void PlasmaEffect(std::uint8_t* mask, int w, int h, std::uint8_t p) {
         }
 }
 
-} // namespace se
+} // namespace skincore

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace se {
+namespace skincore {
 
 void FadeEffect(std::uint8_t* mask, int w, int h, std::uint8_t p);
 void PixelEffect(std::uint8_t* mask, int w, int h, std::uint8_t p);
@@ -15,4 +15,4 @@ void PixelLineEffect(std::uint8_t* mask, int w, int h, std::uint8_t p);
 void StreamEffect(std::uint8_t* mask, int w, int h, std::uint8_t p);
 void PlasmaEffect(std::uint8_t* mask, int w, int h, std::uint8_t p);
 
-} // namespace se
+} // namespace skincore

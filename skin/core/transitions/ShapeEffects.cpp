@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace se {
+namespace skincore {
 namespace {
 
 using cl::MulDiv;
@@ -321,4 +321,4 @@ SE_SHAPE_EFFECT(DiamondOutEffect)
 SE_SHAPE_EFFECT(DiamondInEffect)
 SE_SHAPE_EFFECT(RotateEffect)
 
-} // namespace se
+} // namespace skincore

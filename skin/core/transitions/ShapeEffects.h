@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace se {
+namespace skincore {
 
 enum class TseShading { Slide, Fade, Smooth };
 
@@ -43,4 +43,4 @@ void DiamondInEffect(std::uint8_t* mask, int w, int h, std::uint8_t p);
 template <TseShading S>
 void RotateEffect(std::uint8_t* mask, int w, int h, std::uint8_t p);
 
-} // namespace se
+} // namespace skincore

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <random>
 
-namespace se {
+namespace skincore {
 namespace {
 
 std::array<TseAnimationSlot, AnimationSlotCount>& Slots() {
@@ -395,4 +395,4 @@ void StretchMaskToAlpha(TseColor* pixels, int width, int height, const std::uint
     }
 }
 
-} // namespace se
+} // namespace skincore

@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-namespace se {
+namespace skincore {
 
 constexpr int AnimationSlotCount = 201;
 constexpr int EngineTickMs = 20;
@@ -68,4 +68,4 @@ std::unique_ptr<TseEngineDriver> CreateDefaultEngineDriver();
 void StretchMaskToAlpha(TseColor* pixels, int width, int height, const std::uint8_t* mask, int maskCols, int maskRows,
                         const cl::TRect& rect);
 
-} // namespace se
+} // namespace skincore

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace se {
+namespace skincore {
 
 TseAnimationRec::TseAnimationRec(cl::TComponent* owner)
     : cl::TComponent(owner), bitmap_(std::make_unique<TseBitmap>()) {}
@@ -43,4 +43,4 @@ void TseAnimationRec::Assign(const cl::TPersistent* source) {
     SetBitmap(*other->bitmap_);
 }
 
-} // namespace se
+} // namespace skincore

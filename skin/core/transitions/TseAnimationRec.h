@@ -8,7 +8,7 @@
 
 #include <memory>
 
-namespace se {
+namespace skincore {
 
 enum class TseRotation { krNone, krRotate90, krRotate180, krRotate270 };
 using enum TseRotation;
@@ -54,4 +54,4 @@ private:
     std::unique_ptr<TseBitmap> bitmap_;
 };
 
-} // namespace se
+} // namespace skincore

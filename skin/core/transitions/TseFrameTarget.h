@@ -5,7 +5,7 @@
 
 #include "skin/core/bitmaps/SeBitmap.h"
 
-namespace se {
+namespace skincore {
 
 class TseFrameTarget {
 public:
@@ -35,4 +35,4 @@ public:
     virtual void Pump() = 0;
 };
 
-} // namespace se
+} // namespace skincore

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace se {
+namespace skincore {
 
 void TseMaskCanvas::Plot(int x, int y, std::uint8_t value) noexcept {
     if (x >= 0 && y >= 0 && x < width_ && y < height_) mask_[x + y * width_] = value;
@@ -77,4 +77,4 @@ void TseMaskCanvas::RectOutline(int left, int top, int right, int bottom, std::u
     Line(left, bottom, right, bottom, value);
 }
 
-} // namespace se
+} // namespace skincore

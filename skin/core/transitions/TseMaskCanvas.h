@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace se {
+namespace skincore {
 
 class TseMaskCanvas {
 public:
@@ -32,4 +32,4 @@ private:
     int height_;
 };
 
-} // namespace se
+} // namespace skincore

@@ -3,7 +3,7 @@
 #include "classlib/text/CaseFold.h"
 #include "skin/core/transitions/EffectCatalogue.h"
 
-namespace se {
+namespace skincore {
 namespace {
 
 bool SameText(const cl::ustring& a, const cl::ustring& b) {
@@ -74,4 +74,4 @@ void RegisterEffect(const cl::ustring& name, TseManualProc proc) {
     Register(name, pkManual, TseProc{.Manual = proc});
 }
 
-} // namespace se
+} // namespace skincore

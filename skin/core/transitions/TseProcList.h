@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-namespace se {
+namespace skincore {
 
 class TseAnimationRec;
 
@@ -84,4 +84,4 @@ void RegisterEffect(const cl::ustring& name, TseFadeProc proc);
 void RegisterEffect(const cl::ustring& name, TseSlideProc proc);
 void RegisterEffect(const cl::ustring& name, TseManualProc proc);
 
-} // namespace se
+} // namespace skincore

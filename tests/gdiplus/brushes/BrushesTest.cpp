@@ -12,6 +12,8 @@
 
 #include <vector>
 
+using namespace gdip;
+
 namespace {
 
 using BrushesTest = gdiptest::GdipTest;

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+using namespace gdip;
+
 namespace {
 
 using gdiptest::GdipTest;

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+using namespace gdip;
+
 namespace {
 
 TEST(TGdiplusStartupTest, TheOwnerStartsGdiplusAndTheLastOwnerShutsItDown) {

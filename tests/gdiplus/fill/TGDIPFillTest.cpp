@@ -7,6 +7,8 @@
 #include "gdiplus/graphics/TGPGraphics.h"
 #include "tests/gdiplus/GdipTestSupport.h"
 
+using namespace gdip;
+
 namespace {
 
 using TGDIPFillTest = gdiptest::GdipTest;

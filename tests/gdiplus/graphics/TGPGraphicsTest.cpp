@@ -12,6 +12,8 @@
 
 #include <memory>
 
+using namespace gdip;
+
 namespace {
 
 using TGPGraphicsTest = gdiptest::GdipTest;

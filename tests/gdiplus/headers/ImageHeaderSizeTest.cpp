@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+using namespace gdip;
+
 namespace {
 
 using Bytes = std::string;

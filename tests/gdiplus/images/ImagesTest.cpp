@@ -5,6 +5,8 @@
 #include "gdiplus/images/TGPImageAttributes.h"
 #include "tests/gdiplus/GdipTestSupport.h"
 
+using namespace gdip;
+
 namespace {
 
 using ImagesTest = gdiptest::GdipTest;

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+using namespace gdip;
+
 namespace {
 
 // Draws the picture into its left half, then fills its right half: what the

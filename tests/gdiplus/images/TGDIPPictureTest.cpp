@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+using namespace gdip;
+
 namespace {
 
 using gdiptest::Wide;

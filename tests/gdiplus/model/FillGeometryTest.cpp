@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace gdip;
+
 namespace {
 
 void ExpectRect(const TGPRectF& r, float x, float y, float w, float h) {
@@ -35,7 +37,7 @@ TEST(FillGeometryTest, HatchTextureAndNoMirrorAreOnePart) {
     } cases[] = {{gtHatch, true}, {gtTexture, true}, {gtVertical, false}, {gtRadial, false}};
     for (const Case& c : cases) {
         const TFillParts parts = SplitFillParts(MakeRect(2, 3, 50, 20), c.type, c.mirror);
-        EXPECT_FALSE(parts.twoParts) << c.type;
+        EXPECT_FALSE(parts.twoParts) << static_cast<int>(c.type);
         ExpectRect(parts.upper, 2, 3, 50, 20);
     }
 }
@@ -49,9 +51,9 @@ TEST(FillGeometryTest, EachPartRoundsItsOwnCorners) {
         {rtNone, rtNone, rtNone, rtNone},  {rtLeft, rtLeft, rtLeft, rtLeft}, {rtRight, rtRight, rtRight, rtRight},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(PartRoundingType(c.type, false, false), c.single) << c.type;
-        EXPECT_EQ(PartRoundingType(c.type, true, false), c.main) << c.type;
-        EXPECT_EQ(PartRoundingType(c.type, true, true), c.mirror) << c.type;
+        EXPECT_EQ(PartRoundingType(c.type, false, false), c.single) << static_cast<int>(c.type);
+        EXPECT_EQ(PartRoundingType(c.type, true, false), c.main) << static_cast<int>(c.type);
+        EXPECT_EQ(PartRoundingType(c.type, true, true), c.mirror) << static_cast<int>(c.type);
     }
 }
 
@@ -78,7 +80,8 @@ TEST(FillGeometryTest, PicturesArePlacedWithinTheRectangle) {
         {ppTiled, {}},
         {ppCustom, {3, 4, 23, 14}},
     };
-    for (const Case& c : cases) EXPECT_EQ(PlaceFillPicture(c.position, 20, 10, q, 3, 4), c.expected) << c.position;
+    for (const Case& c : cases)
+        EXPECT_EQ(PlaceFillPicture(c.position, 20, 10, q, 3, 4), c.expected) << static_cast<int>(c.position);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace gdip;
+
 namespace {
 
 const cl::TRect kBar{0, 0, 378, 15};
@@ -87,8 +89,8 @@ TEST(ProgressGeometryTest, EveryValuePositionHasItsPlace) {
     };
     for (const Case& c : cases) {
         const TValueTextPlace place = PlaceValueText(c.position, kBar, inside, part, 30, 10, 7, 2);
-        EXPECT_FLOAT_EQ(place.origin.X, c.x) << c.position;
-        EXPECT_FLOAT_EQ(place.origin.Y, c.y) << c.position;
+        EXPECT_FLOAT_EQ(place.origin.X, c.x) << static_cast<int>(c.position);
+        EXPECT_FLOAT_EQ(place.origin.Y, c.y) << static_cast<int>(c.position);
     }
     const TGPRectF narrow = ProgressRectangle(kBar, kSilver, kLightBlue, 0, 100, 2);
     EXPECT_FLOAT_EQ(PlaceValueText(vpProgressCenter, kBar, inside, narrow, 30, 10, 0, 0).origin.X, 1);

@@ -6,6 +6,8 @@
 #include <limits>
 #include <vector>
 
+using namespace gdip;
+
 namespace {
 
 // A bar with its events recorded; the glow animation off unless a test

@@ -6,20 +6,20 @@
 
 namespace gdiptest {
 
-inline void ApplyProgramLook(TGDIPProgress& look) {
-    TGDIPFill& background = look.BackGroundFill();
+inline void ApplyProgramLook(gdip::TGDIPProgress& look) {
+    gdip::TGDIPFill& background = look.BackGroundFill();
     background.SetColor(cl::clWhite);
     background.SetColorTo(cl::clWhite);
     background.SetColorMirror(cl::clNone);
     background.SetColorMirrorTo(cl::clNone);
     background.SetBorderColor(cl::clSilver);
-    TGDIPFill& progress = look.ProgressFill();
+    gdip::TGDIPFill& progress = look.ProgressFill();
     progress.SetColor(cl::clLime);
     progress.SetColorTo(52377);
     progress.SetColorMirror(52377);
     progress.SetColorMirrorTo(cl::clLime);
-    progress.SetGradientType(gtForwardDiagonal);
-    progress.SetGradientMirrorType(gtForwardDiagonal);
+    progress.SetGradientType(gdip::gtForwardDiagonal);
+    progress.SetGradientMirrorType(gdip::gtForwardDiagonal);
     progress.SetHatchStyle(gp::HatchStyleLargeConfetti);
     progress.SetHatchStyleMirror(gp::HatchStyleWave);
     progress.SetBorderColor(16765357);
@@ -29,7 +29,7 @@ inline void ApplyProgramLook(TGDIPProgress& look) {
         font->SetColor(cl::clWindowText);
     }
     look.SetValueFormat(u"%.0f%%");
-    look.SetValueType(vtPercentage);
+    look.SetValueType(gdip::vtPercentage);
     look.SetValueVisible(true);
 }
 

@@ -6,6 +6,8 @@
 
 #include <string>
 
+using namespace gdip;
+
 namespace {
 
 using TGDIPProgressTest = gdiptest::GdipTest;

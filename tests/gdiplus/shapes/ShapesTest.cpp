@@ -5,6 +5,8 @@
 #include "gdiplus/shapes/TGPRegion.h"
 #include "tests/gdiplus/GdipTestSupport.h"
 
+using namespace gdip;
+
 namespace {
 
 using ShapesTest = gdiptest::GdipTest;

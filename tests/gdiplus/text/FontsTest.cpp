@@ -7,6 +7,8 @@
 
 #include <memory>
 
+using namespace gdip;
+
 namespace {
 
 using FontsTest = gdiptest::GdipTest;

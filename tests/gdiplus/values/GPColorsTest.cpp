@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace gdip;
+
 namespace {
 
 class GPColorsTest : public ::testing::Test {

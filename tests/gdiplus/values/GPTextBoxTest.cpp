@@ -4,6 +4,8 @@
 
 #include <vector>
 
+using namespace gdip;
+
 namespace {
 
 // Answers a fixed bounding box and remembers what it was asked.

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-namespace se {
+namespace skincore {
 namespace {
 
 using LockPtr = std::unique_ptr<TseLockControl, cl::ComponentDeleter>;
@@ -130,4 +130,4 @@ int FrozenControlCount() {
     return static_cast<int>(List().items.size());
 }
 
-} // namespace se
+} // namespace skincore

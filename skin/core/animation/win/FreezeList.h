@@ -12,7 +12,7 @@ namespace cl {
 class TControl;
 }
 
-namespace se {
+namespace skincore {
 
 class TseLockControl;
 
@@ -27,4 +27,4 @@ void RemoveFreezeWindow(cl::TControl& control);
 TseLockControl* FreezeWindowOf(const cl::TControl& control);
 int FrozenControlCount();
 
-} // namespace se
+} // namespace skincore

@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-namespace se {
+namespace skincore {
 namespace {
 
 void ProcessMessages() {
@@ -184,4 +184,4 @@ void TseAnimationList::Remove(TseAnimation* item) {
     items_.erase(it);
 }
 
-} // namespace se
+} // namespace skincore

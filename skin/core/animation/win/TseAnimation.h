@@ -13,7 +13,7 @@ namespace cl {
 class TWinControl;
 }
 
-namespace se {
+namespace skincore {
 
 class TseAnimationList;
 class TseLockControl;
@@ -126,4 +126,4 @@ private:
     std::vector<TseAnimation*> items_;
 };
 
-} // namespace se
+} // namespace skincore

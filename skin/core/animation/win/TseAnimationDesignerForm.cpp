@@ -17,7 +17,7 @@
 
 #include <windows.h>
 
-namespace se {
+namespace skincore {
 namespace {
 
 cl::ustring Lower(const cl::ustring& text) {
@@ -250,4 +250,4 @@ void ShowAnimationDesigner(TseAnimation& animation) {
     designer->ShowModal();
 }
 
-} // namespace se
+} // namespace skincore

@@ -18,7 +18,7 @@ class TOpenDialog;
 class TPaintBox;
 } // namespace cl
 
-namespace se {
+namespace skincore {
 
 class TseAnimation;
 
@@ -73,4 +73,4 @@ private:
 // Opens the editor modally for the item and frees it when it closes.
 void ShowAnimationDesigner(TseAnimation& animation);
 
-} // namespace se
+} // namespace skincore

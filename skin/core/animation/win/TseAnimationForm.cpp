@@ -12,7 +12,7 @@
 
 #include <cmath>
 
-namespace se {
+namespace skincore {
 namespace {
 
 void ProcessMessages() {
@@ -246,4 +246,4 @@ void TseAnimationForm::FormWndProc(cl::TMessage& message, const cl::TWndMethod& 
     }
 }
 
-} // namespace se
+} // namespace skincore

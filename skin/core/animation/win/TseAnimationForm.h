@@ -20,7 +20,7 @@ namespace cl {
 class TCustomForm;
 }
 
-namespace se {
+namespace skincore {
 
 class TseAnimation;
 
@@ -98,4 +98,4 @@ private:
     bool hideExec_ = false;
 };
 
-} // namespace se
+} // namespace skincore

@@ -1,6 +1,6 @@
 #include "skin/core/animation/win/TseLockControl.h"
 
-namespace se {
+namespace skincore {
 
 TseLockControl::TseLockControl(cl::TComponent* owner) : cl::TCustomControl(owner) {}
 
@@ -24,4 +24,4 @@ void TseLockControl::WndProc(cl::TMessage& message) {
     cl::TCustomControl::WndProc(message);
 }
 
-} // namespace se
+} // namespace skincore

@@ -6,7 +6,7 @@
 #include "classlib/gui/window/TCustomControl.h"
 #include "skin/core/bitmaps/SeBitmap.h"
 
-namespace se {
+namespace skincore {
 
 class TseLockControl : public cl::TCustomControl {
     CL_CLASS(TseLockControl, cl::TCustomControl)
@@ -27,4 +27,4 @@ private:
     TseBitmap* frozenImage_ = nullptr; // not owned
 };
 
-} // namespace se
+} // namespace skincore

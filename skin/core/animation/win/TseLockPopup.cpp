@@ -1,6 +1,6 @@
 #include "skin/core/animation/win/TseLockPopup.h"
 
-namespace se {
+namespace skincore {
 
 TseLockPopup::TseLockPopup(cl::TComponent* owner) : TseLockControl(owner) {}
 
@@ -18,4 +18,4 @@ void TseLockPopup::WndProc(cl::TMessage& message) {
     TseLockControl::WndProc(message);
 }
 
-} // namespace se
+} // namespace skincore

@@ -4,7 +4,7 @@
 
 #include "skin/core/animation/win/TseLockControl.h"
 
-namespace se {
+namespace skincore {
 
 class TseLockPopup : public TseLockControl {
     CL_CLASS(TseLockPopup, TseLockControl)
@@ -17,4 +17,4 @@ protected:
     void CreateParams(cl::TCreateParams& params) override;
 };
 
-} // namespace se
+} // namespace skincore

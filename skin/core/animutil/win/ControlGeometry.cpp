@@ -4,7 +4,7 @@
 #include "classlib/gui/window/TWinControl.h"
 #include "skin/core/compose/win/SkinRegionHandles.h"
 
-namespace se {
+namespace skincore {
 
 cl::TRect GetClientRectInWindow(cl::TControl& control) {
     const cl::TPoint offset = cl::ClientOffsetInWindow(control);
@@ -20,4 +20,4 @@ cl::UniqueRegion CreateRegionFromPicture(const ConstSkinPixels& picture, int w, 
     return RegionFromRects(PictureMaskRuns(picture, w, h, maskColor, mode));
 }
 
-} // namespace se
+} // namespace skincore

@@ -11,7 +11,7 @@ namespace cl {
 class TControl;
 }
 
-namespace se {
+namespace skincore {
 
 // The client rectangle in window coordinates (see cl::ClientOffsetInWindow).
 cl::TRect GetClientRectInWindow(cl::TControl& control);
@@ -24,4 +24,4 @@ cl::TRect GetControlBounds(const cl::TControl& control);
 cl::UniqueRegion CreateRegionFromPicture(const ConstSkinPixels& picture, int w, int h, cl::TColor maskColor,
                                          TseMaskMode mode);
 
-} // namespace se
+} // namespace skincore

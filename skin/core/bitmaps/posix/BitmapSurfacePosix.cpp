@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <new>
 
+namespace skincore {
+
 // Without device contexts the surface is plain pixel memory.
 std::unique_ptr<BitmapSurface> BitmapSurface::Create(int width, int height) {
     const std::uint64_t count = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
@@ -21,3 +23,5 @@ BitmapSurface::~BitmapSurface() {
 }
 
 void BitmapSurface::Flush() const noexcept {}
+
+} // namespace skincore

@@ -1,5 +1,7 @@
 #include "skin/core/bitmaps/TbsBitmap.h"
 
+namespace skincore {
+
 // Without a platform there are no canvases and no platform picture classes.
 
 void TbsBitmap::CanvasDeleter::operator()(cl::TCanvas*) const noexcept {}
@@ -13,3 +15,5 @@ bool TbsBitmap::AssignFromPlatform(const cl::TPersistent*) {
 bool TbsBitmap::AssignToPlatform(cl::TPersistent*) const {
     return false;
 }
+
+} // namespace skincore

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace skincore {
+
 std::unique_ptr<BitmapSurface> BitmapSurface::Create(int width, int height) {
     // The platform's own limit for a DIB section is 2 GB of pixel memory; a
     // larger request must fail here rather than wrap in the header's sizes.
@@ -46,3 +48,5 @@ BitmapSurface::~BitmapSurface() {
 void BitmapSurface::Flush() const noexcept {
     ::GdiFlush();
 }
+
+} // namespace skincore

@@ -10,6 +10,8 @@
 
 #include <windows.h>
 
+namespace skincore {
+
 namespace {
 
 cl::TRect WholeBitmapRect(const TbsBitmap& bitmap) {
@@ -129,3 +131,5 @@ void TbsBitmap::TileClip(cl::TCanvas& canvas, const cl::TRect& dstRect, const cl
                          const cl::TRect& srcRect) {
     TileClip(canvas.Handle(), dstRect, dstClip, srcRect);
 }
+
+} // namespace skincore

@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+namespace skincore {
+
 void TbsBitmap::CanvasDeleter::operator()(cl::TCanvas* canvas) const noexcept {
     canvas->SetHandle(nullptr);
     delete canvas;
@@ -130,3 +132,5 @@ void TbsBitmap::LoadFromResource(const cl::ustring& resFileName, const cl::ustri
         bitmap.LoadFromResourceName(instance, resName);
     Assign(&bitmap);
 }
+
+} // namespace skincore

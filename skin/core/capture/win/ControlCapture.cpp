@@ -19,7 +19,7 @@
 
 #include <vector>
 
-namespace se {
+namespace skincore {
 namespace {
 
 std::vector<TseGrabberClass>& GrabberClasses() {
@@ -191,4 +191,4 @@ std::unique_ptr<TseBitmap> GrabScreenToSeBitmap(const cl::TRect& rect) {
     return ToSeBitmap(*GrabScreen(rect));
 }
 
-} // namespace se
+} // namespace skincore

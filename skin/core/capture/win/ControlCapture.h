@@ -16,7 +16,7 @@ class TBitmap;
 class TWinControl;
 } // namespace cl
 
-namespace se {
+namespace skincore {
 
 class TseGrabber {
 public:
@@ -52,4 +52,4 @@ std::unique_ptr<TseBitmap> GrabControlToSeBitmap(cl::TWinControl& control, const
 std::unique_ptr<cl::TBitmap> GrabScreen(const cl::TRect& rect);
 std::unique_ptr<TseBitmap> GrabScreenToSeBitmap(const cl::TRect& rect);
 
-} // namespace se
+} // namespace skincore

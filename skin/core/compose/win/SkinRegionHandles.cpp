@@ -3,6 +3,8 @@
 #include "skin/core/compose/SkinRegion.h"
 #include "skin/core/compose/win/TbsFBitmap.h"
 
+namespace skincore {
+
 namespace {
 
 cl::TRect BoundOf(const std::vector<cl::TRect>& rects) {
@@ -49,3 +51,5 @@ cl::UniqueRegion CreateSkinRegion(const TbsSkinDivision& stored, const TbsSkinDi
     if (!rects) return {};
     return RegionFromRects(*rects);
 }
+
+} // namespace skincore

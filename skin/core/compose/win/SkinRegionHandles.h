@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace skincore {
+
 // The union of the rectangles; no region for an empty list.
 cl::UniqueRegion RegionFromRects(const std::vector<cl::TRect>& rects);
 // The region of the whole mask at (0, 0); no region for an empty mask.
@@ -19,3 +21,5 @@ cl::UniqueRegion BitmapToRegion(HBITMAP mask);
 // corners or the new client rectangle is empty.
 cl::UniqueRegion CreateSkinRegion(const TbsSkinDivision& stored, const TbsSkinDivision& fresh,
                                   const ConstSkinPixels& mask, int aw, int ah);
+
+} // namespace skincore

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+namespace skincore {
+
 TbsFBitmap::TbsFBitmap(HBITMAP handle) {
     BITMAP info{};
     if (handle == nullptr || ::GetObjectW(handle, sizeof(info), &info) == 0) return;
@@ -31,3 +33,5 @@ TbsFBitmap::TbsFBitmap(HBITMAP handle) {
     dc_.Reset(::CreateCompatibleDC(nullptr));
     if (dc_) selection_ = cl::ObjectSelection(dc_.Get(), handle_.Get());
 }
+
+} // namespace skincore

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace skincore {
+
 class TbsFBitmap {
 public:
     // A copy of the bitmap's pixels; an invalid handle gives an empty bitmap.
@@ -41,3 +43,5 @@ private:
     cl::UniqueMemoryDC dc_;
     cl::ObjectSelection selection_;
 };
+
+} // namespace skincore

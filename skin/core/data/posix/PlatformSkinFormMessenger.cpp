@@ -1,5 +1,7 @@
 #include "skin/core/data/SkinFormMessenger.h"
 
+namespace skincore {
+
 namespace {
 
 // Without a window system there are no forms to tell.
@@ -16,3 +18,5 @@ SkinFormMessenger& PlatformSkinFormMessenger() {
     static NoFormsMessenger messenger;
     return messenger;
 }
+
+} // namespace skincore

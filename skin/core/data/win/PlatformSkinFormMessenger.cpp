@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+namespace skincore {
+
 namespace {
 
 // The forms of the screen's form list, reached by SendMessage.
@@ -38,3 +40,5 @@ SkinFormMessenger& PlatformSkinFormMessenger() {
     static ScreenFormsMessenger messenger;
     return messenger;
 }
+
+} // namespace skincore

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+namespace skincore {
+
 std::uint32_t PlatformVersion() {
     // The packed number is what the version tests are written against; the
     // deprecation only concerns manifest-less version lies, which we accept.
@@ -10,3 +12,5 @@ std::uint32_t PlatformVersion() {
     return static_cast<std::uint32_t>(::GetVersion());
 #pragma GCC diagnostic pop
 }
+
+} // namespace skincore

@@ -4,6 +4,8 @@
 #include "skin/core/drawing/SkinGeometry.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
 
+namespace skincore {
+
 namespace {
 
 cl::TSize MeasureCaption(cl::TCanvas& canvas, const TbsButtonFace& face, cl::TSize glyph) {
@@ -85,3 +87,5 @@ void DrawGlyphAndText(cl::TCanvas& canvas, const TbsButtonFace& face, cl::TBitma
     if (hasGlyph) DrawGlyph(canvas, at.Glyph.X, at.Glyph.Y, *strip, glyphCount, glyphNumber);
     DrawMarker(canvas, face, glyph, at, MarkerFill(face.Bounds, face.Down));
 }
+
+} // namespace skincore

@@ -14,13 +14,16 @@
 
 #include <windows.h>
 
-class TbsBitmap;
 namespace cl {
 class TBitmap;
 class TCanvas;
 class TControl;
 class TCustomImageList;
 } // namespace cl
+
+namespace skincore {
+
+class TbsBitmap;
 
 // The font height is odd: single-line text then moves up one pixel to sit centred.
 bool OddFontHeight(cl::TCanvas& canvas);
@@ -79,3 +82,5 @@ void DrawImageAndText(cl::TCanvas& canvas, const TbsButtonFace& face, cl::TCusto
                       bool enabled);
 void DrawGlyphAndText(cl::TCanvas& canvas, const TbsButtonFace& face, cl::TBitmap* strip, int glyphCount,
                       int glyphNumber);
+
+} // namespace skincore

@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace skincore {
+
 namespace {
 
 void UsePen(cl::TCanvas& canvas, cl::TColor color) {
@@ -130,3 +132,5 @@ void DrawGlyph(cl::TCanvas& canvas, int x, int y, cl::TBitmap& strip, int glyphC
     frame.SetTransparent(true);
     canvas.Draw(x, y, frame);
 }
+
+} // namespace skincore

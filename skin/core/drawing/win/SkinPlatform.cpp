@@ -3,6 +3,8 @@
 #include "skin/core/platform/LibraryLoader.h"
 #include "skin/core/platform/SkinUtilsPlatform.h"
 
+namespace skincore {
+
 namespace {
 
 using GetScrollBarInfoFn = BOOL(WINAPI*)(HWND, LONG, PSCROLLBARINFO);
@@ -21,3 +23,5 @@ BOOL SafeGetScrollBarInfo(HWND window, LONG objectId, SCROLLBARINFO& info) {
     info.rgstate[0] = STATE_SYSTEM_INVISIBLE;
     return 0;
 }
+
+} // namespace skincore

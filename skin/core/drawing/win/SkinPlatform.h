@@ -7,7 +7,11 @@
 
 #include <cstdint>
 
+namespace skincore {
+
 // The window's constant alpha; nothing without SetLayeredWindowAttributes.
 void SetLayeredAlpha(HWND window, std::uint8_t alpha);
 // Without GetScrollBarInfo the bar reads as invisible and 0 is answered.
 BOOL SafeGetScrollBarInfo(HWND window, LONG objectId, SCROLLBARINFO& info);
+
+} // namespace skincore

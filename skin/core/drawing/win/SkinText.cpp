@@ -3,6 +3,8 @@
 #include "skin/core/drawing/TextCut.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
 
+namespace skincore {
+
 namespace {
 
 std::wstring Wide(cl::ustring_view text) {
@@ -139,3 +141,5 @@ void DrawWordWrapText(cl::TCanvas& canvas, cl::ustring_view text, cl::TRect r, b
     if (OddFontHeight(canvas)) --r.Top;
     DrawWideText(canvas, prepared, r, DT_WORDBREAK | DT_CENTER);
 }
+
+} // namespace skincore

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+namespace skincore {
+
 std::unique_ptr<EffectSurface> EffectSurface::Create(int width, int height) {
     const std::uint64_t size = static_cast<std::uint64_t>(EffectStride(width)) * static_cast<std::uint64_t>(height);
     if (width <= 0 || height <= 0 || size > (std::uint64_t{1} << 31))
@@ -34,3 +36,5 @@ EffectSurface::~EffectSurface() {
 void EffectSurface::Flush() const noexcept {
     ::GdiFlush();
 }
+
+} // namespace skincore

@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 
+namespace skincore {
+
 namespace {
 BITMAPINFO InfoOf(const TbsEffectBmp& bitmap) {
     BITMAPINFO info{};
@@ -57,3 +59,5 @@ void TbsEffectBmp::DrawRect(NativeDC dc, int hx, int hy, int x, int y, int cx, i
     const cl::ObjectSelection selection(memory.Get(), Handle());
     ::BitBlt(dc, hx, hy, cx, cy, memory.Get(), x, y, SRCCOPY);
 }
+
+} // namespace skincore

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+namespace skincore {
+
 namespace {
 
 constexpr unsigned kFadeInterval = 25;
@@ -89,3 +91,5 @@ void TbsLayerManager::PlaceOnTop(int x, int y) {
     ::SetWindowPos(layerWindow_->Handle(), topMostMode_ ? HWND_TOPMOST : HWND_NOTOPMOST, x, y, 0, 0,
                    SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOSIZE);
 }
+
+} // namespace skincore

@@ -7,12 +7,15 @@
 
 #include <memory>
 
-class TbsBitmap;
-class TbsLayerWindow;
 namespace cl {
 class TBitmap;
 class TTimer;
 } // namespace cl
+
+namespace skincore {
+
+class TbsBitmap;
+class TbsLayerWindow;
 
 class TbsLayerManager : public cl::TComponent {
     CL_CLASS(TbsLayerManager, cl::TComponent)
@@ -53,3 +56,5 @@ private:
     bool isVisible_ = false;
     bool topMostMode_ = true;
 };
+
+} // namespace skincore

@@ -1,5 +1,7 @@
 #include "skin/core/layered/win/TbsLayerWindow.h"
 
+namespace skincore {
+
 TbsLayerWindow::TbsLayerWindow(cl::TComponent* owner) : cl::TCustomControl(owner) {}
 
 void TbsLayerWindow::CreateParams(cl::TCreateParams& params) {
@@ -16,3 +18,5 @@ void TbsLayerWindow::WndProc(cl::TMessage& message) {
     }
     cl::TCustomControl::WndProc(message);
 }
+
+} // namespace skincore

@@ -5,6 +5,8 @@
 
 #include "classlib/gui/window/TCustomControl.h"
 
+namespace skincore {
+
 class TbsLayerWindow : public cl::TCustomControl {
     CL_CLASS(TbsLayerWindow, cl::TCustomControl)
 public:
@@ -14,3 +16,5 @@ protected:
     void CreateParams(cl::TCreateParams& params) override;
     void WndProc(cl::TMessage& message) override;
 };
+
+} // namespace skincore

@@ -4,6 +4,8 @@
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/platform/SkinUtilsPlatform.h"
 
+namespace skincore {
+
 namespace {
 
 using UpdateLayeredWindowFn = decltype(&::UpdateLayeredWindow);
@@ -48,3 +50,5 @@ void SetBlurBehind(HWND window, bool enable, HRGN region) {
     if (region != nullptr) record.dwFlags |= kBlurBehindRegion;
     enableBlur(window, &record);
 }
+
+} // namespace skincore

@@ -11,6 +11,9 @@
 namespace cl {
 class TWinControl;
 }
+
+namespace skincore {
+
 class TbsBitmap;
 
 // The bitmap, with the constant alpha over its own, onto the layered window
@@ -21,3 +24,5 @@ void UpdateLayeredWindowBitmap(TbsBitmap& bitmap, std::uint8_t alpha, cl::TWinCo
 void EnableWindowTransitions(HWND window, bool enabled);
 // Blur behind the window on or off, limited to region when one is given.
 void SetBlurBehind(HWND window, bool enable, HRGN region);
+
+} // namespace skincore

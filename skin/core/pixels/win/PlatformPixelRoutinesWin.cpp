@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+namespace skincore {
+
 namespace {
 
 using TransparentBltFn = BOOL(WINAPI*)(HDC, int, int, int, int, HDC, int, int, int, int, UINT);
@@ -91,3 +93,5 @@ void BindPlatformPixelRoutines(TbsPixelRoutines& routines) {
 bool AlphaBlendAvailable() {
     return Library().transparentBlt != nullptr && Library().alphaBlend != nullptr;
 }
+
+} // namespace skincore

@@ -1,5 +1,7 @@
 #include "skin/core/platform/LibraryLoader.h"
 
+namespace skincore {
+
 namespace {
 
 // No platform libraries here: every optional function is missing and every
@@ -19,3 +21,5 @@ LibraryLoader& SystemLibraryLoader() {
     static NoLibraryLoader loader;
     return loader;
 }
+
+} // namespace skincore

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+namespace skincore {
+
 namespace {
 
 class WindowsLibraryLoader final : public LibraryLoader {
@@ -35,3 +37,5 @@ LibraryLoader& SystemLibraryLoader() {
     static WindowsLibraryLoader loader;
     return loader;
 }
+
+} // namespace skincore

@@ -12,6 +12,13 @@
 
 #include <cstdio>
 
+using skincore::BuildSkinPackage;
+using skincore::GeneratedSkin;
+using skincore::GenerateProgramSkin;
+using skincore::ProgramSkinFileName;
+using skincore::ProgramSkinPalettes;
+using skincore::ValidateSkin;
+
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: zyr_skingen <output folder>\n");

@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace skincore {
+
 bool LoadProgramSkinResource(int index, TbsCompressedStoredSkin& stored) {
     stored.SetCompressedData({});
     if (index < 0 || index >= kProgramSkinCount) return false;
@@ -20,3 +22,5 @@ bool LoadProgramSkinResource(int index, TbsCompressedStoredSkin& stored) {
     stored.LoadFromCompressStream(package);
     return !stored.Empty();
 }
+
+} // namespace skincore

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+namespace skincore {
+
 namespace {
 
 // DrawTextW with the canvas's font, font colour and brush.
@@ -269,3 +271,5 @@ void DrawMinimizeToTrayGlyph(cl::TCanvas& canvas, int x, int y, cl::TColor color
 void DrawCloseGlyphCentered(cl::TCanvas& canvas, const cl::TRect& r, cl::TColor color) {
     DrawCloseGlyph(canvas, r.Left + r.Width() / 2 - 5, r.Top + r.Height() / 2 - 5, color);
 }
+
+} // namespace skincore

@@ -13,6 +13,8 @@ namespace cl {
 class TCanvas;
 }
 
+namespace skincore {
+
 // A soft shadow of the text (blur radius size) at R's corner + offset, then
 // the text in R with the canvas's font.
 void DrawEffectText(cl::TCanvas& canvas, const cl::TRect& r, cl::ustring_view text, unsigned flags, int offset,
@@ -47,3 +49,5 @@ void DrawRollDownGlyph(cl::TCanvas& canvas, int x, int y, cl::TColor color);
 void DrawMinimizeToTrayGlyph(cl::TCanvas& canvas, int x, int y, cl::TColor color);
 // The close glyph centred in r.
 void DrawCloseGlyphCentered(cl::TCanvas& canvas, const cl::TRect& r, cl::TColor color);
+
+} // namespace skincore

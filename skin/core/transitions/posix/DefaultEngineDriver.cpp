@@ -1,6 +1,6 @@
 #include "skin/core/transitions/TransitionEngine.h"
 
-namespace se {
+namespace skincore {
 namespace {
 
 // Without a message loop a wait is the tick itself: each pump is one 20 ms
@@ -17,4 +17,4 @@ std::unique_ptr<TseEngineDriver> CreateDefaultEngineDriver() {
     return std::make_unique<SteppingDriver>();
 }
 
-} // namespace se
+} // namespace skincore

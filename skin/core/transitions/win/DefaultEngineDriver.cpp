@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-namespace se {
+namespace skincore {
 namespace {
 
 // The engine's window timer; waiting callers run the message loop, which
@@ -41,4 +41,4 @@ std::unique_ptr<TseEngineDriver> CreateDefaultEngineDriver() {
     return std::make_unique<TimerDriver>();
 }
 
-} // namespace se
+} // namespace skincore

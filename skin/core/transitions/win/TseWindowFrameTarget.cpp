@@ -3,7 +3,7 @@
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/handles/ClientDC.h"
 
-namespace se {
+namespace skincore {
 
 bool TseWindowFrameTarget::Alive() const {
     return window_ && ::IsWindow(window_);
@@ -21,4 +21,4 @@ void TseWindowFrameTarget::DrawFrame(TseBitmap& frame, int x, int y) {
     frame.Draw(dc.Handle(), x, y);
 }
 
-} // namespace se
+} // namespace skincore

@@ -12,7 +12,7 @@ namespace cl {
 class TCanvas;
 }
 
-namespace se {
+namespace skincore {
 
 class TseWindowFrameTarget : public TseFrameTarget {
 public:
@@ -27,4 +27,4 @@ private:
     cl::TCanvas* canvas_;
 };
 
-} // namespace se
+} // namespace skincore

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+using namespace skincore;
+
 TEST(BsColorTest, RoundHalfEven) {
     struct Case {
         double value;

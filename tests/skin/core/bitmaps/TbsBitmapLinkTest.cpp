@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace skincore;
+
 namespace {
 
 // An opaque 10 x 8 picture with one pixel set to the given value.

@@ -7,6 +7,8 @@
 
 #include <string>
 
+using namespace skincore;
+
 namespace {
 
 struct PcxHeader {

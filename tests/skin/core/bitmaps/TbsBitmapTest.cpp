@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <utility>
 
+using namespace skincore;
+
 namespace {
 
 int ListEntries(const TbsBitmap& bitmap) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace skincore;
+
 namespace {
 
 // A 30 x 24 picture whose element lies at (3, 2, 23, 18); every element pixel

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace skincore;
+
 namespace {
 
 // A 20 x 16 element at (2, 1) of its picture; each pixel names its element coordinates.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace skincore;
+
 namespace {
 
 constexpr std::uint32_t kBlack = 0xFF000000;

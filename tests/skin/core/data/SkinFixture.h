@@ -64,15 +64,15 @@ inline cl::ustring WriteSkinFolder(cl::ustring_view folderName, cl::ustring_view
 }
 
 // Records each message with the form it went to.
-class RecordingMessenger : public SkinFormMessenger {
+class RecordingMessenger : public skincore::SkinFormMessenger {
 public:
     void* owner = nullptr;
-    std::vector<SkinMessageTarget> forms;
+    std::vector<skincore::SkinMessageTarget> forms;
     std::vector<std::pair<void*, int>> sent;
 
     void* OwnerFormHandle(const cl::TComponent*) const override { return owner; }
-    std::vector<SkinMessageTarget> Forms() const override { return forms; }
-    void Send(void* handle, int message, TbsSkinData*) override { sent.emplace_back(handle, message); }
+    std::vector<skincore::SkinMessageTarget> Forms() const override { return forms; }
+    void Send(void* handle, int message, skincore::TbsSkinData*) override { sent.emplace_back(handle, message); }
 
     std::vector<int> Messages() const {
         std::vector<int> messages;

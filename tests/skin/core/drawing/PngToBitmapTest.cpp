@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+using namespace skincore;
+
 namespace {
 
 cl::Png Rgba(std::uint32_t width, std::uint32_t height, const std::vector<std::uint16_t>& samples) {

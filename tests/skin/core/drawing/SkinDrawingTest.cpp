@@ -7,6 +7,8 @@
 
 #include <string>
 
+using namespace skincore;
+
 namespace {
 
 std::uint32_t Version(int major, int minor) {

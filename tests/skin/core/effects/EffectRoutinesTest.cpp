@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace skincore;
+
 TEST(EffectRoutinesTest, ParseRectText) {
     struct Case {
         const char16_t* text;

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+using namespace skincore;
+
 namespace {
 
 void Fill(TbsEffectBmp& bitmap, std::uint8_t b, std::uint8_t g, std::uint8_t r) {

@@ -16,6 +16,8 @@
 #include <set>
 #include <stdexcept>
 
+using namespace skincore;
+
 namespace {
 
 constexpr const char16_t* kControlKinds[] = {

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+using namespace skincore;
+
 namespace {
 
 std::unique_ptr<cl::MemIniFile> Ini(cl::ustring_view text) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace skincore;
+
 namespace {
 
 TEST(MaskedAlpha, AlphaComesFromTheMaskAndColoursStayBelowIt) {

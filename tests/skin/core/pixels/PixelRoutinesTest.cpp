@@ -8,6 +8,8 @@
 
 #include <vector>
 
+using namespace skincore;
+
 namespace {
 const TbsPixelRoutines& R() {
     return PixelRoutines();

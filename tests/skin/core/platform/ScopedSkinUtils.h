@@ -6,9 +6,9 @@
 
 class ScopedSkinUtils {
 public:
-    explicit ScopedSkinUtils(LibraryLoader& loader) {
+    explicit ScopedSkinUtils(skincore::LibraryLoader& loader) {
         Stop();
-        SkinUtilsBinding().Start(loader);
+        skincore::SkinUtilsBinding().Start(loader);
     }
     ~ScopedSkinUtils() { Stop(); }
     ScopedSkinUtils(const ScopedSkinUtils&) = delete;
@@ -16,6 +16,6 @@ public:
 
 private:
     static void Stop() {
-        while (SkinUtilsBinding().Started()) SkinUtilsBinding().End();
+        while (skincore::SkinUtilsBinding().Started()) skincore::SkinUtilsBinding().End();
     }
 };

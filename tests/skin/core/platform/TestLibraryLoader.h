@@ -10,14 +10,14 @@
 #include <set>
 #include <string>
 
-class TestLibraryLoader final : public LibraryLoader {
+class TestLibraryLoader final : public skincore::LibraryLoader {
 public:
-    explicit TestLibraryLoader(LibraryLoader* inner = nullptr, TbsOsVersion version = {6, 1, 2})
+    explicit TestLibraryLoader(skincore::LibraryLoader* inner = nullptr, skincore::TbsOsVersion version = {6, 1, 2})
         : inner_(inner), version_(version) {}
 
     void SetMissing(const std::string& name) { missing_.insert(name); }
     // The entry point name answers with function instead.
-    void Override(const std::string& name, ProcAddress function) { overrides_[name] = function; }
+    void Override(const std::string& name, skincore::ProcAddress function) { overrides_[name] = function; }
     int Loads(const std::string& library) const { return Count(loads_, library); }
     int Frees(const std::string& library) const { return Count(frees_, library); }
     // Libraries loaded and not yet freed.
@@ -27,35 +27,35 @@ public:
         return total;
     }
 
-    LibraryHandle Load(const char16_t* name) override {
+    skincore::LibraryHandle Load(const char16_t* name) override {
         const std::string library = Narrow(name);
         if (missing_.count(library) != 0) return nullptr;
-        LibraryHandle handle = inner_ != nullptr ? inner_->Load(name) : Fake(library);
+        skincore::LibraryHandle handle = inner_ != nullptr ? inner_->Load(name) : Fake(library);
         if (handle != nullptr) {
             ++loads_[library];
             names_[handle] = library;
         }
         return handle;
     }
-    LibraryHandle Module(const char16_t* name) override {
+    skincore::LibraryHandle Module(const char16_t* name) override {
         const std::string library = Narrow(name);
         if (missing_.count(library) != 0) return nullptr;
         return inner_ != nullptr ? inner_->Module(name) : Fake(library);
     }
-    ProcAddress Find(LibraryHandle library, const char* name) override {
+    skincore::ProcAddress Find(skincore::LibraryHandle library, const char* name) override {
         if (missing_.count(name) != 0) return nullptr;
         if (const auto found = overrides_.find(name); found != overrides_.end()) return found->second;
         if (inner_ != nullptr) return inner_->Find(library, name);
         const std::string entry = name;
-        if (entry == "DwmIsCompositionEnabled") return reinterpret_cast<ProcAddress>(&CompositionOn);
-        if (entry == "IsAppThemed" || entry == "IsThemeActive") return reinterpret_cast<ProcAddress>(&Yes);
-        return reinterpret_cast<ProcAddress>(&Yes);
+        if (entry == "DwmIsCompositionEnabled") return reinterpret_cast<skincore::ProcAddress>(&CompositionOn);
+        if (entry == "IsAppThemed" || entry == "IsThemeActive") return reinterpret_cast<skincore::ProcAddress>(&Yes);
+        return reinterpret_cast<skincore::ProcAddress>(&Yes);
     }
-    void Free(LibraryHandle library) override {
+    void Free(skincore::LibraryHandle library) override {
         ++frees_[names_[library]];
         if (inner_ != nullptr) inner_->Free(library);
     }
-    TbsOsVersion Version() override { return inner_ != nullptr ? inner_->Version() : version_; }
+    skincore::TbsOsVersion Version() override { return inner_ != nullptr ? inner_->Version() : version_; }
 
 private:
     static int SKIN_WINAPI Yes() { return 1; }
@@ -72,14 +72,14 @@ private:
         const auto found = counts.find(name);
         return found == counts.end() ? 0 : found->second;
     }
-    LibraryHandle Fake(const std::string& library) { return &fakes_[library]; }
+    skincore::LibraryHandle Fake(const std::string& library) { return &fakes_[library]; }
 
-    LibraryLoader* inner_;
-    TbsOsVersion version_;
+    skincore::LibraryLoader* inner_;
+    skincore::TbsOsVersion version_;
     std::set<std::string> missing_;
-    std::map<std::string, ProcAddress> overrides_;
+    std::map<std::string, skincore::ProcAddress> overrides_;
     std::map<std::string, int> loads_;
     std::map<std::string, int> frees_;
-    std::map<LibraryHandle, std::string> names_;
+    std::map<skincore::LibraryHandle, std::string> names_;
     std::map<std::string, char> fakes_;
 };

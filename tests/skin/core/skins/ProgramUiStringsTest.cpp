@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 
+using namespace skincore;
+
 namespace {
 
 cl::ustring NameOf(const cl::ustring& line) {

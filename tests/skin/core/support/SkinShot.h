@@ -17,7 +17,7 @@ inline LRESULT CALLBACK ShotProc(HWND window, UINT message, WPARAM wParam, LPARA
     if (message == WM_PAINT) {
         PAINTSTRUCT paint;
         const HDC dc = ::BeginPaint(window, &paint);
-        auto* bitmap = reinterpret_cast<TbsBitmap*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+        auto* bitmap = reinterpret_cast<skincore::TbsBitmap*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
         ::BitBlt(dc, 0, 0, bitmap->Width(), bitmap->Height(), bitmap->DC(), 0, 0, SRCCOPY);
         ::EndPaint(window, &paint);
         return 0;
@@ -26,7 +26,7 @@ inline LRESULT CALLBACK ShotProc(HWND window, UINT message, WPARAM wParam, LPARA
 }
 
 // The capture of the bitmap as the screen showed it.
-inline testing_support::ScreenCapture Shoot(TbsBitmap& bitmap, const std::string& name) {
+inline testing_support::ScreenCapture Shoot(skincore::TbsBitmap& bitmap, const std::string& name) {
     static const ATOM atom = [] {
         WNDCLASSW wc{};
         wc.lpfnWndProc = ShotProc;

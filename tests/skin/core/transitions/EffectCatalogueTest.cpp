@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-using namespace se;
+using namespace skincore;
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-using namespace se;
+using namespace skincore;
 
 namespace {
 

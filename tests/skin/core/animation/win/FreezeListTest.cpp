@@ -7,7 +7,7 @@
 
 #include <memory>
 
-using namespace se;
+using namespace skincore;
 
 namespace {
 

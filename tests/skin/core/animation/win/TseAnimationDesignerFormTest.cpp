@@ -14,7 +14,7 @@
 
 #include <memory>
 
-using namespace se;
+using namespace skincore;
 
 namespace {
 

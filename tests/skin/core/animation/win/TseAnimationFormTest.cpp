@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-using namespace se;
+using namespace skincore;
 
 namespace {
 

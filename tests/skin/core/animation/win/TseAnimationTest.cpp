@@ -12,7 +12,7 @@
 
 #include <memory>
 
-using namespace se;
+using namespace skincore;
 
 namespace {
 

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+using namespace skincore;
+
 namespace {
 
 TEST(ControlGeometry, ClientOffsetIsTheWidthOfTheNonClientEdges) {
@@ -24,15 +26,15 @@ TEST(ControlGeometry, ClientOffsetIsTheWidthOfTheNonClientEdges) {
     const cl::TPoint offset = cl::ClientOffsetInWindow(*form);
     EXPECT_EQ(offset, (cl::TPoint{client.x - window.left, client.y - window.top}));
     EXPECT_GT(offset.Y, offset.X); // the caption
-    const cl::TRect inWindow = se::GetClientRectInWindow(*form);
+    const cl::TRect inWindow = skincore::GetClientRectInWindow(*form);
     EXPECT_EQ(inWindow.TopLeft(), offset);
-    EXPECT_EQ(se::GetControlBounds(*form), (cl::TRect{50, 60, 350, 260}));
+    EXPECT_EQ(skincore::GetControlBounds(*form), (cl::TRect{50, 60, 350, 260}));
 
     cl::TPaintBox box(nullptr);
     box.SetParent(form.get());
     box.SetBounds(5, 6, 20, 10);
     EXPECT_EQ(cl::ClientOffsetInWindow(box), (cl::TPoint{0, 0}));
-    EXPECT_EQ(se::GetControlBounds(box), (cl::TRect{5, 6, 25, 16}));
+    EXPECT_EQ(skincore::GetControlBounds(box), (cl::TRect{5, 6, 25, 16}));
 }
 
 TEST(ControlGeometry, RegionFromPictureCoversTheMaskColour) {
@@ -40,12 +42,13 @@ TEST(ControlGeometry, RegionFromPictureCoversTheMaskColour) {
     for (int y = 0; y < 120; ++y) {
         for (int x = y % 3; x < 200; x += 3) picture.SetPixel(x, y, 0xFF00FF00);
     }
-    const cl::UniqueRegion region = se::CreateRegionFromPicture(ViewOf(picture), 200, 120, 0x00FF00, se::mmInclude);
+    const cl::UniqueRegion region =
+        skincore::CreateRegionFromPicture(ViewOf(picture), 200, 120, 0x00FF00, skincore::mmInclude);
     ASSERT_TRUE(region);
     for (int y = 0; y < 120; y += 11) {
         for (int x = 0; x < 200; ++x) ASSERT_EQ(::PtInRegion(region.Get(), x, y) != 0, x % 3 == y % 3) << x << "," << y;
     }
-    EXPECT_FALSE(se::CreateRegionFromPicture(ViewOf(picture), 200, 120, 0x123456, se::mmInclude));
+    EXPECT_FALSE(skincore::CreateRegionFromPicture(ViewOf(picture), 200, 120, 0x123456, skincore::mmInclude));
 }
 
 } // namespace

@@ -15,6 +15,8 @@
 #include <cmath>
 #include <string>
 
+using namespace skincore;
+
 namespace {
 
 constexpr int kShowcaseWidth = 360;

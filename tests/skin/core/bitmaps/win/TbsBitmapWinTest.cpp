@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+using namespace skincore;
+
 namespace {
 
 // A 32-bit bottom-up DIB selected into a memory DC, as other code paints into.

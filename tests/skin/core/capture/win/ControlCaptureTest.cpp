@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-using namespace se;
+using namespace skincore;
 
 namespace {
 

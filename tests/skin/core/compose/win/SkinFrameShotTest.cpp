@@ -7,6 +7,8 @@
 
 #include <string>
 
+using namespace skincore;
+
 namespace {
 
 // A 120 x 90 form element drawn in code: a rounded dark border, a caption band

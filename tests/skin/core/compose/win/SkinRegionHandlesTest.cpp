@@ -8,6 +8,8 @@
 
 #include <cstring>
 
+using namespace skincore;
+
 namespace {
 
 constexpr std::uint32_t kBlack = 0xFF000000;

@@ -17,6 +17,8 @@
 #include <set>
 #include <utility>
 
+using namespace skincore;
+
 namespace {
 
 using PixelSet = std::set<std::pair<int, int>>;

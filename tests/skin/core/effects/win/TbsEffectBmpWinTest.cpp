@@ -8,6 +8,8 @@
 
 #include <windows.h>
 
+using namespace skincore;
+
 TEST(TbsEffectBmpWinTest, CopiesABitmapThatIsSelectedIntoAnotherDC) {
     TbsBitmap source;
     source.SetSize(4, 3);

@@ -16,6 +16,8 @@
 
 #include <vector>
 
+using namespace skincore;
+
 namespace {
 
 std::string ScreenshotPath(const std::string& name) {

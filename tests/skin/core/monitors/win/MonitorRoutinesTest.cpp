@@ -11,6 +11,8 @@
 
 #include <memory>
 
+using namespace skincore;
+
 namespace {
 
 struct Recorded {

@@ -23,6 +23,8 @@
 #include <map>
 #include <string>
 
+using namespace skincore;
+
 namespace {
 
 constexpr int kSheetWidth = 1100;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace skincore;
+
 namespace {
 
 constexpr TbsColor kWhite = 0xFFFFFFFF;

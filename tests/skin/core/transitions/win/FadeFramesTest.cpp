@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace se;
+using namespace skincore;
 
 namespace {
 
