@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace tv {
+
 namespace {
 
 constexpr std::int32_t HeaderStreamVersion = 6;
@@ -452,3 +454,5 @@ void TVTHeader::LoadFromStream(cl::Stream& stream) {
     SetSortColumn(sortColumn);
     SetSortDirection(sortDirection);
 }
+
+} // namespace tv

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+namespace tv {
+
 class TBaseVTree;
 
 enum TVTHeaderOption : std::uint8_t {
@@ -148,3 +150,5 @@ private:
     TSortDirection sortDirection_ = sdAscending;
     int lastWidth_ = 0;
 };
+
+} // namespace tv

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace tv {
+
 namespace {
 
 [[noreturn]] void CorruptColumnStream() {
@@ -354,3 +356,5 @@ void TVTreeColumn::LoadFromStream(cl::Stream& stream, int version) {
     if (version >= 6 && options_.Contains(coUseCaptionAlignment))
         captionAlignment_ = ReadOrdinal<TAlignment>(stream, 3);
 }
+
+} // namespace tv

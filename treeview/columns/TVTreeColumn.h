@@ -8,6 +8,9 @@
 namespace cl {
 class Stream;
 }
+
+namespace tv {
+
 class TVTreeColumns;
 
 enum TVTColumnOption : std::uint8_t {
@@ -153,3 +156,5 @@ private:
     TRect imageRect_;
     bool hasImage_ = false;
 };
+
+} // namespace tv

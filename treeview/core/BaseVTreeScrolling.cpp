@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <limits>
 
+namespace tv {
+
 namespace {
 
 std::int32_t ClampToInt(std::int64_t value) {
@@ -274,3 +276,5 @@ void TBaseVTree::TreeWindowResized() {
     header_->UpdateSpringColumns();
     UpdateScrollBars(true);
 }
+
+} // namespace tv

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+namespace tv {
+
 namespace {
 
 constexpr std::int32_t AnchorChunk = 1;
@@ -483,3 +485,5 @@ void TBaseVTree::AdoptLoadedSelection(PVNode node) {
     if (tempNodeCount_ > 0) AddNodesToSelection(tempNodeCache_, static_cast<int>(tempNodeCount_), true);
     ClearTempNodeCache();
 }
+
+} // namespace tv

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cstdint>
 
+namespace tv {
+
 namespace {
 
 // The codes of the platform's get-next-item message.
@@ -264,3 +266,5 @@ void TBaseVTree::RecalcHeaderRect() {
     headerRect_ = {client.X, top, client.X + ClientWidth(), top + height};
     if (headerRect_.IsEmpty()) headerRect_ = {};
 }
+
+} // namespace tv

@@ -25,6 +25,9 @@
 namespace cl {
 class Stream;
 }
+
+namespace tv {
+
 class TVTHeader;
 
 class TBaseVTree;
@@ -725,3 +728,5 @@ private:
     int readDepth_ = 0;
     std::exception_ptr deferredError_;
 };
+
+} // namespace tv

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+namespace tv {
+
 // Which scroll bars the window carries, as the scroll-bar options say.
 struct TVTWindowStyle {
     bool HorizontalBar = false;
@@ -55,3 +57,5 @@ struct TVTItemFacts {
 // tsStopValidation, bit 1 tsUseCache, bit 2 tsValidating, bit 3
 // tsValidationNeeded.
 constexpr std::uint32_t VTChangeStateMessage = 0x8000 + 32;
+
+} // namespace tv

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace tv {
+
 class TBaseVTree;
 
 enum TVNodeState : std::uint8_t {
@@ -197,3 +199,5 @@ struct THitInfo {
     THitPositions HitPositions;
     TColumnIndex HitColumn = -1;
 };
+
+} // namespace tv

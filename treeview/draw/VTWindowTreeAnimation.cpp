@@ -19,6 +19,8 @@
 #include <cstdlib>
 #include <utility>
 
+namespace tv {
+
 namespace {
 
 enum TToggleMode : std::uint8_t { tmNone, tmUp, tmDown };
@@ -286,3 +288,5 @@ void TVTWindowTree::ScrollColumnStrips(TColumnIndex column, int newWidth) {
         animationClock_.WaitUntil(now + 1);
     }
 }
+
+} // namespace tv

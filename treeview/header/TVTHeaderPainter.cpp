@@ -24,6 +24,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace tv {
+
 namespace {
 
 // The header's check boxes are the tree's own, so they match the check boxes
@@ -574,3 +576,5 @@ void TVTHeaderPainter::DrawXPHeaderCell(HDC dc, const cl::TRect& r, bool hover, 
     Line(dc, r.Left, r.Bottom - 2, r.Right, r.Bottom - 2, RGB(213, 210, 195));
     Line(dc, r.Left, r.Bottom - 1, r.Right, r.Bottom - 1, RGB(203, 199, 184));
 }
+
+} // namespace tv

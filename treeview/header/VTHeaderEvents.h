@@ -15,6 +15,9 @@
 namespace cl {
 class TCanvas;
 }
+
+namespace tv {
+
 class TVTreeColumn;
 
 enum TVTDropMarkMode : std::uint8_t { dmmNone, dmmLeft, dmmRight };
@@ -78,3 +81,5 @@ using TVTAfterAutoFitColumnsEvent = std::function<void(TVTHeader& sender)>;
 using TVTBeforeAutoFitColumnEvent =
     std::function<void(TVTHeader& sender, TColumnIndex column, TSmartAutoFitType& smartAutoFitType, bool& allowed)>;
 using TVTAfterAutoFitColumnEvent = std::function<void(TVTHeader& sender, TColumnIndex column)>;
+
+} // namespace tv

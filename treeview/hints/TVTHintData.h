@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+namespace tv {
+
 class TVTWindowTree;
 
 enum TVTHintMode : std::uint8_t { hmDefault, hmHint, hmHintAndDefault, hmTooltip };
@@ -30,3 +32,5 @@ struct TVTHintData {
     TAlignment Alignment = taLeftJustify;
     TVTTooltipLineBreakStyle LineBreakStyle = hlbDefault;
 };
+
+} // namespace tv

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace tv {
+
 namespace {
 
 constexpr TCheckState PressedTwin[] = {csUncheckedPressed, csUncheckedPressed, csCheckedPressed,
@@ -150,3 +152,5 @@ void TVTWindowTree::HelpKey() {
         context = control->HelpContext();
     if (context != 0 && cl::Application) cl::Application->HelpContext(context);
 }
+
+} // namespace tv

@@ -7,6 +7,8 @@
 
 #include <utility>
 
+namespace tv {
+
 namespace {
 
 constexpr TCheckState UnpressedTwin[] = {csUncheckedNormal, csUncheckedNormal, csCheckedNormal,
@@ -172,3 +174,5 @@ bool TVTWindowTree::DoKeyAction(WORD& charCode, cl::TShiftState& shift) {
     if (OnKeyAction) OnKeyAction(*this, charCode, shift, doDefault);
     return doDefault;
 }
+
+} // namespace tv

@@ -15,6 +15,9 @@
 #include <cstdint>
 
 struct IDataObject;
+
+namespace tv {
+
 class TBaseVTree;
 class TVTWindowTree;
 
@@ -89,3 +92,5 @@ private:
     cl::TColor colorKey_ = cl::clNone;
     TVTDragImageStates states_;
 };
+
+} // namespace tv

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace tv {
+
 namespace {
 
 // Shift, Ctrl and Alt of a mouse message.
@@ -562,3 +564,5 @@ void TVTWindowTree::DoHotChange(PVNode oldNode, PVNode newNode) {
 void TVTWindowTree::DoGetCursor(cl::TCursor& cursor) {
     if (OnGetCursor) OnGetCursor(*this, cursor);
 }
+
+} // namespace tv

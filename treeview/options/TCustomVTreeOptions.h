@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace tv {
+
 class TBaseVTree;
 
 enum TVTPaintOption : std::uint8_t {
@@ -133,3 +135,5 @@ private:
     TVTMiscOptions miscOptions_ = DefaultMiscOptions;
     TVTExportMode exportMode_ = emAll;
 };
+
+} // namespace tv

@@ -3,6 +3,8 @@
 
 #include "treeview/core/VTreeTypes.h"
 
+namespace tv {
+
 enum TScrollStyle : std::uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
 enum TScrollBarStyle : std::uint8_t { sbmRegular, sbmFlat, sbm3D };
 
@@ -32,3 +34,5 @@ private:
     std::uint16_t incrementX_ = 20;
     std::uint16_t incrementY_ = 20;
 };
+
+} // namespace tv

@@ -5,6 +5,8 @@
 
 #include "treeview/options/TCustomVTreeOptions.h"
 
+namespace tv {
+
 enum TVTStringOption : std::uint8_t { toSaveCaptions, toShowStaticText, toAutoAcceptEditChange };
 using TVTStringOptions = PackedSet<TVTStringOption, std::uint8_t>;
 
@@ -27,3 +29,5 @@ class TStringTreeOptions : public TCustomStringTreeOptions {
 public:
     using TCustomStringTreeOptions::TCustomStringTreeOptions;
 };
+
+} // namespace tv

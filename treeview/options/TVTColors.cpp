@@ -2,6 +2,8 @@
 
 #include "treeview/core/TBaseVTree.h"
 
+namespace tv {
+
 TVTColors::TVTColors(TBaseVTree& owner)
     : owner_(owner), colors_{clBtnShadow, clHighlight, clHighlight, clHighlight,  clBtnFace,
                              clBtnShadow, clBtnFace,   clBtnFace,   clWindowText, clHighlight,
@@ -17,3 +19,5 @@ void TVTColors::Assign(const TVTColors& source) {
     colors_ = source.colors_;
     if (owner_.UpdateCount() == 0) owner_.OptionsChanged();
 }
+
+} // namespace tv

@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace tv {
+
 enum TVTColorIndex : std::uint8_t {
     ciDisabledColor,
     ciDropMarkColor,
@@ -69,3 +71,5 @@ private:
     TBaseVTree& owner_;
     std::array<TColor, ciColorCount> colors_;
 };
+
+} // namespace tv

@@ -17,6 +17,8 @@ class TCanvas;
 class TCustomImageList;
 } // namespace cl
 
+namespace tv {
+
 enum TVTInternalPaintOption : std::uint8_t {
     poBackground,
     poColumnColor,
@@ -94,3 +96,5 @@ struct TVTPaintInfo {
     cl::TPoint BrushOrigin;
     std::array<TVTImageInfo, 4> ImageInfo;
 };
+
+} // namespace tv

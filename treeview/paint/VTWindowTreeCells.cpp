@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+namespace tv {
+
 namespace {} // namespace
 
 TColor TVTWindowTree::SelectionColor() const {
@@ -437,3 +439,5 @@ void TVTWindowTree::DrawNodeImage(TVTPaintInfo& paintInfo, TVTImageInfoIndex slo
         ImageList_DrawEx(overlay.ImageList->Handle(), overlay.ImageIndex, dc, image.PosX, image.PosY, 0, 0, CLR_NONE,
                          blend, style & ~static_cast<UINT>(ILD_OVERLAYMASK));
 }
+
+} // namespace tv

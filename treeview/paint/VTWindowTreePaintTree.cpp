@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace tv {
+
 namespace {
 
 cl::TRect Normalized(const cl::TRect& r) {
@@ -483,3 +485,5 @@ void TVTWindowTree::PaintBackgroundPicture(cl::TCanvas& canvas, const cl::TRect&
         sourceY = 0;
     }
 }
+
+} // namespace tv

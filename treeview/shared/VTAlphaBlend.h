@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+namespace tv {
+
 enum TVTBlendMode : std::uint8_t {
     bmConstantAlpha, // one alpha for every pixel
     bmPerPixelAlpha, // the source pixel's alpha byte
@@ -33,3 +35,5 @@ struct TDcBitmapBits {
 TDcBitmapBits GetDcBitmapBits(HDC dc);
 // The first byte of a row of a 32-bit DIB, bottom-up or top-down.
 std::uint8_t* ScanlineAddress(std::uint8_t* bits, int width, int height, int row);
+
+} // namespace tv

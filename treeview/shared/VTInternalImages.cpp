@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <map>
 
+namespace tv {
+
 namespace {
 
 constexpr std::uint32_t Key = 0xFF00FF;
@@ -379,3 +381,5 @@ HCURSOR CreateHeaderSplitCursor() {
 HCURSOR CreateVerticalSplitCursor() {
     return MakeCursor(SplitShape(), true, 15, 15);
 }
+
+} // namespace tv

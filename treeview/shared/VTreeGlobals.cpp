@@ -22,6 +22,8 @@
 #include <mutex>
 #include <utility>
 
+namespace tv {
+
 bool CpuHasMmx = false;
 bool PlatformIsNT = false;
 bool PlatformIsWin2000 = false;
@@ -262,3 +264,5 @@ void BuildSystemCheckImages(cl::TCustomImageList& list, bool flat) {
     for (int index = 0; index < 20; ++index) AddFrameControlImage(list, work, index, flat);
     AddCenteredButtonImages(list, work, flat);
 }
+
+} // namespace tv

@@ -13,6 +13,8 @@ namespace cl {
 class TCustomImageList;
 }
 
+namespace tv {
+
 enum TCheckImageKind : std::uint8_t {
     ckLightCheck,
     ckDarkCheck,
@@ -71,3 +73,5 @@ void BuildSystemCheckImages(cl::TCustomImageList& list, bool flat);
 // Whether the processor reports MMX (identification available, family
 // signature of at least 0x50, feature bit 23).
 bool DetectMmx();
+
+} // namespace tv

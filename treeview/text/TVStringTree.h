@@ -20,6 +20,9 @@ namespace cl {
 class TCanvas;
 class TFont;
 } // namespace cl
+
+namespace tv {
+
 class TVTreeColumn;
 
 enum TVSTTextType : std::uint8_t { ttNormal, ttStatic };
@@ -184,3 +187,5 @@ public:
 
     TStringTreeOptions& TreeOptions() const;
 };
+
+} // namespace tv

@@ -9,15 +9,17 @@
 #include "classlib/text/Utf8.h"
 #include "treeview/columns/TVTHeader.h"
 #include "treeview/columns/TVTreeColumns.h"
-#include "treeview/text/TVStringTree.h"
-#include "treeview/text/VStringTreeFontHook.h"
 #include "treeview/shared/TClipboardFormatList.h"
 #include "treeview/shared/VTreeGlobals.h"
+#include "treeview/text/TVStringTree.h"
+#include "treeview/text/VStringTreeFontHook.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+
+namespace tv {
 
 namespace {
 
@@ -592,3 +594,5 @@ HRESULT TCustomVStringTree::RenderTreeData(const FORMATETC& formatEtcIn, STGMEDI
 void TCustomVStringTree::RegisterClipboardFormats() {
     RegisterTextTreeClipboardFormats(TreeClassOf<TCustomVStringTree>());
 }
+
+} // namespace tv

@@ -15,6 +15,8 @@
 #include <functional>
 #include <vector>
 
+namespace tv {
+
 class TBaseVTree;
 
 enum TDragOperation : std::uint8_t { doCopy, doMove, doLink };
@@ -29,8 +31,7 @@ using TFormatArray = std::vector<CLIPFORMAT>;
 using TFormatEtcArray = std::vector<FORMATETC>;
 
 // Source: the tree a drag came from when it lives in this process, else null.
-using TVTDragAllowedEvent =
-    std::function<void(TBaseVTree& sender, PVNode node, TColumnIndex column, bool& allowed)>;
+using TVTDragAllowedEvent = std::function<void(TBaseVTree& sender, PVNode node, TColumnIndex column, bool& allowed)>;
 using TVTDragOverEvent =
     std::function<void(TBaseVTree& sender, TBaseVTree* source, cl::TShiftState shift, cl::TDragState state,
                        cl::TPoint pt, TDropMode mode, DWORD& effect, bool& accept)>;
@@ -40,6 +41,7 @@ using TVTDragDropEvent =
 // The handler hands over a reference it owns (or leaves null).
 using TVTCreateDataObjectEvent = std::function<void(TBaseVTree& sender, IDataObject*& dataObject)>;
 using TVTGetUserClipboardFormatsEvent = std::function<void(TBaseVTree& sender, TFormatEtcArray& formats)>;
-using TVTRenderOLEDataEvent =
-    std::function<void(TBaseVTree& sender, const FORMATETC& formatEtcIn, STGMEDIUM& medium, bool forClipboard,
-                       HRESULT& result)>;
+using TVTRenderOLEDataEvent = std::function<void(TBaseVTree& sender, const FORMATETC& formatEtcIn, STGMEDIUM& medium,
+                                                 bool forClipboard, HRESULT& result)>;
+
+} // namespace tv

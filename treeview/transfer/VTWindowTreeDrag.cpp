@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <optional>
 
+namespace tv {
+
 namespace {
 
 constexpr DWORD EffectMask = DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK;
@@ -496,3 +498,5 @@ void TVTWindowTree::HandleLibDragDrop(cl::TMessage& message) {
     SetDropTarget(nullptr);
     message.Result = 0;
 }
+
+} // namespace tv

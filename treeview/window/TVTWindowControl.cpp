@@ -18,6 +18,8 @@
 #include <cstring>
 #include <utility>
 
+namespace tv {
+
 namespace {
 
 constexpr UINT MessageAnswersOne = 0xB7D0;
@@ -368,3 +370,5 @@ void TVTWindowControl::TreeFrameChanged() {
 cl::TPoint TVTWindowControl::TreeClientOffset() {
     return HandleAllocated() ? cl::ClientOffsetInWindow(*this) : cl::TPoint{};
 }
+
+} // namespace tv

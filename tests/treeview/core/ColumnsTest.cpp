@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+using namespace tv;
+
 namespace {
 
 class ColumnsTest : public testing::Test {

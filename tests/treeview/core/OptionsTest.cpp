@@ -7,6 +7,8 @@
 
 #include <iterator>
 
+using namespace tv;
+
 namespace {
 
 class RepaintCountingTree : public ProbeTree {

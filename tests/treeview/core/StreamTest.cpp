@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+using namespace tv;
+
 namespace {
 
 // Little-endian byte text for fixtures.

@@ -10,29 +10,29 @@
 #include <string>
 #include <vector>
 
-testing::AssertionResult TreeInvariantsHold(const TBaseVTree& tree);
+testing::AssertionResult TreeInvariantsHold(const tv::TBaseVTree& tree);
 
 // A tree that shows what the window parts would see: calls of the cache
 // guard and the timers it was asked for, and the protected operations tests
 // drive directly.
-class ProbeTree : public TBaseVTree {
+class ProbeTree : public tv::TBaseVTree {
 public:
-    using TBaseVTree::AddNodesToSelection;
-    using TBaseVTree::AddNodeToSelection;
-    using TBaseVTree::ApplyCheckClick;
-    using TBaseVTree::CompactSelection;
-    using TBaseVTree::DropSelection;
-    using TBaseVTree::FocusNodeAndColumn;
-    using TBaseVTree::InsertNodeBlocks;
-    using TBaseVTree::MoveNodesFrom;
-    using TBaseVTree::NextCheckState;
-    using TBaseVTree::RemoveNodeFromSelection;
-    using TBaseVTree::ReserveInternalNodeData;
-    using TBaseVTree::SelectNodeRange;
-    using TBaseVTree::TBaseVTree;
-    using TBaseVTree::ToggleNodeRange;
-    using TBaseVTree::UnselectNodeRange;
-    using TBaseVTree::WriteNodeBlocks;
+    using tv::TBaseVTree::AddNodesToSelection;
+    using tv::TBaseVTree::AddNodeToSelection;
+    using tv::TBaseVTree::ApplyCheckClick;
+    using tv::TBaseVTree::CompactSelection;
+    using tv::TBaseVTree::DropSelection;
+    using tv::TBaseVTree::FocusNodeAndColumn;
+    using tv::TBaseVTree::InsertNodeBlocks;
+    using tv::TBaseVTree::MoveNodesFrom;
+    using tv::TBaseVTree::NextCheckState;
+    using tv::TBaseVTree::RemoveNodeFromSelection;
+    using tv::TBaseVTree::ReserveInternalNodeData;
+    using tv::TBaseVTree::SelectNodeRange;
+    using tv::TBaseVTree::TBaseVTree;
+    using tv::TBaseVTree::ToggleNodeRange;
+    using tv::TBaseVTree::UnselectNodeRange;
+    using tv::TBaseVTree::WriteNodeBlocks;
 
     // Handlers of a test may capture locals that die before a fixture's tree.
     ~ProbeTree() override { ForgetHandlers(); }
@@ -44,7 +44,7 @@ public:
 protected:
     void StopCacheValidation() override {
         ++cacheStops;
-        TBaseVTree::StopCacheValidation();
+        tv::TBaseVTree::StopCacheValidation();
     }
     void SetTreeTimer(int id, std::uint32_t) override { timersSet.push_back(id); }
 };
@@ -52,9 +52,9 @@ protected:
 // Builds nodes from an outline: each character is a node, '(' opens the
 // children of the node before it, ')' closes them. "A(ab)B" gives A with
 // children a and b, then B. Answers the nodes in outline order.
-std::vector<PVNode> BuildOutline(TBaseVTree& tree, const std::string& outline);
+std::vector<tv::PVNode> BuildOutline(tv::TBaseVTree& tree, const std::string& outline);
 
 // The outline of the tree as BuildOutline takes it, naming each node by the
 // character stored in its data (NodeDataSize must hold a pointer).
-std::string OutlineOf(const TBaseVTree& tree);
-char NameOf(const TBaseVTree& tree, PVNode node);
+std::string OutlineOf(const tv::TBaseVTree& tree);
+char NameOf(const tv::TBaseVTree& tree, tv::PVNode node);

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <vector>
 
+using namespace tv;
+
 namespace headertest {
 
 HeaderTree::HeaderTree(TVTHeaderStyle style, int columnCount) {

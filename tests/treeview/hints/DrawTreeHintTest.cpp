@@ -15,6 +15,8 @@
 
 #include <memory>
 
+using namespace tv;
+
 namespace {
 
 using treetest::Dib32;

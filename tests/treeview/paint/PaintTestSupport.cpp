@@ -10,6 +10,8 @@
 
 #include <windows.h>
 
+using namespace tv;
+
 namespace painttest {
 
 std::uint32_t Rgb(TColor color) {

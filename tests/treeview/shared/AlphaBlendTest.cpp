@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cstdint>
 
+using namespace tv;
+
 namespace {
 
 using treetest::Dib32;

@@ -17,6 +17,8 @@
 #include <memory>
 #include <string>
 
+using namespace tv;
+
 namespace {
 
 class TreeWindowTest : public testing::Test {
