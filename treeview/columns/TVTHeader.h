@@ -13,7 +13,7 @@ namespace tv {
 
 class TBaseVTree;
 
-enum TVTHeaderOption : std::uint8_t {
+enum class TVTHeaderOption : std::uint8_t {
     hoAutoResize,
     hoColumnResize,
     hoDblClickResize,
@@ -31,9 +31,10 @@ enum TVTHeaderOption : std::uint8_t {
     hoHeightResize,
     hoHeightDblClickResize,
 };
+using enum TVTHeaderOption;
 using TVTHeaderOptions = PackedSet<TVTHeaderOption, std::uint16_t>;
 
-enum THeaderState : std::uint8_t {
+enum class THeaderState : std::uint8_t {
     hsAutoSizing,
     hsDragging,
     hsDragPending,
@@ -46,13 +47,17 @@ enum THeaderState : std::uint8_t {
     hsScaling,
     hsNeedScaling,
 };
+using enum THeaderState;
 using THeaderStates = PackedSet<THeaderState, std::uint16_t>;
 
-enum TVTHeaderStyle : std::uint8_t { hsThickButtons, hsFlatButtons, hsPlates, hsXPStyle };
+enum class TVTHeaderStyle : std::uint8_t { hsThickButtons, hsFlatButtons, hsPlates, hsXPStyle };
+using enum TVTHeaderStyle;
 
-enum TFontStyle : std::uint8_t { fsBold, fsItalic, fsUnderline, fsStrikeOut };
+enum class TFontStyle : std::uint8_t { fsBold, fsItalic, fsUnderline, fsStrikeOut };
+using enum TFontStyle;
 using TFontStyles = PackedSet<TFontStyle, std::uint8_t>;
-enum TFontPitch : std::uint8_t { fpDefault, fpVariable, fpFixed };
+enum class TFontPitch : std::uint8_t { fpDefault, fpVariable, fpFixed };
+using enum TFontPitch;
 
 // The header font as far as the header stores it.
 struct TVTHeaderFont {

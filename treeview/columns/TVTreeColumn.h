@@ -13,7 +13,7 @@ namespace tv {
 
 class TVTreeColumns;
 
-enum TVTColumnOption : std::uint8_t {
+enum class TVTColumnOption : std::uint8_t {
     coAllowClick,
     coDraggable,
     coEnabled,
@@ -30,12 +30,17 @@ enum TVTColumnOption : std::uint8_t {
     coWrapCaption,
     coUseCaptionAlignment,
 };
+using enum TVTColumnOption;
 using TVTColumnOptions = PackedSet<TVTColumnOption, std::uint16_t>;
 
-enum TVTreeColumnStyle : std::uint8_t { vsText, vsOwnerDraw };
-enum TVTHeaderColumnLayout : std::uint8_t { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
-enum TAlignment : std::uint8_t { taLeftJustify, taRightJustify, taCenter };
-enum TBiDiMode : std::uint8_t { bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly };
+enum class TVTreeColumnStyle : std::uint8_t { vsText, vsOwnerDraw };
+using enum TVTreeColumnStyle;
+enum class TVTHeaderColumnLayout : std::uint8_t { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
+using enum TVTHeaderColumnLayout;
+enum class TAlignment : std::uint8_t { taLeftJustify, taRightJustify, taCenter };
+using enum TAlignment;
+enum class TBiDiMode : std::uint8_t { bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly };
+using enum TBiDiMode;
 
 class TVTreeColumn {
 public:

@@ -32,7 +32,7 @@ struct TVTScrollBarInfo {
 };
 
 // The scroll-bar message codes the tree reacts to (the platform's values).
-enum TVTScrollCode : std::int32_t {
+enum class TVTScrollCode : std::int32_t {
     scLineUp = 0,
     scLineDown = 1,
     scPageUp = 2,
@@ -43,6 +43,7 @@ enum TVTScrollCode : std::int32_t {
     scBottom = 7,
     scEndScroll = 8,
 };
+using enum TVTScrollCode;
 
 // What the platform's get-item message asks of a node.
 struct TVTItemFacts {

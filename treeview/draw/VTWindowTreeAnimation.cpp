@@ -23,7 +23,8 @@ namespace tv {
 
 namespace {
 
-enum TToggleMode : std::uint8_t { tmNone, tmUp, tmDown };
+enum class TToggleMode : std::uint8_t { tmNone, tmUp, tmDown };
+using enum TToggleMode;
 
 // Rounds to the nearest integer, halves to the even neighbour.
 int RoundEven(double value) {

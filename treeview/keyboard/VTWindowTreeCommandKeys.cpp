@@ -11,9 +11,6 @@ namespace tv {
 
 namespace {
 
-constexpr TCheckState PressedTwin[] = {csUncheckedPressed, csUncheckedPressed, csCheckedPressed,
-                                       csCheckedPressed,   csMixedPressed,     csMixedPressed};
-
 // '*', '+', '-' and '/' typed anywhere on the keyboard act as the keypad
 // keys; Ctrl is taken out so that Ctrl+'+' still makes a '+'.
 WORD AsKeypadKey(WORD key, LPARAM keyData) {
@@ -128,7 +125,7 @@ void TVTWindowTree::SpaceKey() {
     DoStateChange({tsKeyCheckPending});
     CheckNodeReference() = node;
     pendingCheckState_ = newState;
-    node->CheckState = PressedTwin[node->CheckState];
+    node->CheckState = PressedTwin(node->CheckState);
     RepaintNode(node);
 }
 

@@ -11,9 +11,6 @@ namespace tv {
 
 namespace {
 
-constexpr TCheckState UnpressedTwin[] = {csUncheckedNormal, csUncheckedNormal, csCheckedNormal,
-                                         csCheckedNormal,   csMixedNormal,     csMixedNormal};
-
 void CancelApplicationHint() {
     if (cl::Application) cl::Application->CancelHint();
 }
@@ -91,7 +88,7 @@ void TVTWindowTree::HandleKeyUp(cl::TMessage& message) {
             if (node == FocusedNode())
                 ApplyCheckClick(node, pendingCheckState_);
             else
-                node->CheckState = UnpressedTwin[node->CheckState];
+                node->CheckState = UnpressedTwin(node->CheckState);
             RepaintNode(node);
         }
     }
@@ -104,7 +101,7 @@ void TVTWindowTree::EndKeyCheck() {
     DoStateChange({}, {tsKeyCheckPending});
     PVNode node = std::exchange(CheckNodeReference(), nullptr);
     if (node == nullptr) return;
-    node->CheckState = UnpressedTwin[node->CheckState];
+    node->CheckState = UnpressedTwin(node->CheckState);
     RepaintNode(node);
 }
 

@@ -23,8 +23,10 @@ class TVTWindowTree;
 
 using TVTTransparency = std::uint8_t;
 using TVTBias = std::int8_t;
-enum TVTDragMoveRestriction : std::uint8_t { dmrNone, dmrHorizontalOnly, dmrVerticalOnly };
-enum TVTDragImageState : std::uint8_t { disHidden, disInDrag, disPrepared, disSystemSupport };
+enum class TVTDragMoveRestriction : std::uint8_t { dmrNone, dmrHorizontalOnly, dmrVerticalOnly };
+using enum TVTDragMoveRestriction;
+enum class TVTDragImageState : std::uint8_t { disHidden, disInDrag, disPrepared, disSystemSupport };
+using enum TVTDragImageState;
 using TVTDragImageStates = PackedSet<TVTDragImageState, std::uint8_t>;
 
 class TVTDragImage {

@@ -23,14 +23,6 @@ cl::TShiftState ModifierKeys(const cl::TMessage& message) {
     return cl::KeysToShiftState(message.WParam) * cl::TShiftState{cl::ssShift, cl::ssAlt, cl::ssCtrl};
 }
 
-TCheckState PressedTwin(TCheckState state) {
-    return static_cast<TCheckState>(state | 1);
-}
-
-TCheckState UnpressedTwin(TCheckState state) {
-    return static_cast<TCheckState>(state & ~1);
-}
-
 } // namespace
 
 void TVTWindowTree::MouseOwnedDeleter::operator()(TVTDragImage* image) const noexcept {

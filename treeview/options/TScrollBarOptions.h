@@ -5,8 +5,10 @@
 
 namespace tv {
 
-enum TScrollStyle : std::uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
-enum TScrollBarStyle : std::uint8_t { sbmRegular, sbmFlat, sbm3D };
+enum class TScrollStyle : std::uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
+using enum TScrollStyle;
+enum class TScrollBarStyle : std::uint8_t { sbmRegular, sbmFlat, sbm3D };
+using enum TScrollBarStyle;
 
 class TScrollBarOptions {
 public:

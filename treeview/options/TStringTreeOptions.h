@@ -7,7 +7,8 @@
 
 namespace tv {
 
-enum TVTStringOption : std::uint8_t { toSaveCaptions, toShowStaticText, toAutoAcceptEditChange };
+enum class TVTStringOption : std::uint8_t { toSaveCaptions, toShowStaticText, toAutoAcceptEditChange };
+using enum TVTStringOption;
 using TVTStringOptions = PackedSet<TVTStringOption, std::uint8_t>;
 
 class TCustomStringTreeOptions : public TCustomVTreeOptions {

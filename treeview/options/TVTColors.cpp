@@ -10,8 +10,8 @@ TVTColors::TVTColors(TBaseVTree& owner)
                              clBtnFace,   clHighlight, clHighlight, clHighlight,  clBtnShadow} {}
 
 void TVTColors::SetColor(TVTColorIndex index, TColor value) {
-    if (colors_[index] == value) return;
-    colors_[index] = value;
+    if (colors_[ColorSlot(index)] == value) return;
+    colors_[ColorSlot(index)] = value;
     if (!owner_.Loading()) owner_.OptionsChanged();
 }
 

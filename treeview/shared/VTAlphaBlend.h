@@ -11,12 +11,13 @@
 
 namespace tv {
 
-enum TVTBlendMode : std::uint8_t {
+enum class TVTBlendMode : std::uint8_t {
     bmConstantAlpha, // one alpha for every pixel
     bmPerPixelAlpha, // the source pixel's alpha byte
     bmMasterAlpha, // the source alpha scaled by the constant alpha
     bmConstantAlphaAndColor, // a colour washed over the destination
 };
+using enum TVTBlendMode;
 
 // Blends the pixels of R in Source onto Destination at Target. ConstantAlpha
 // is 0..255 (0 keeps the destination, 255 takes the source); Bias -128..127

@@ -15,7 +15,7 @@ class TCustomImageList;
 
 namespace tv {
 
-enum TCheckImageKind : std::uint8_t {
+enum class TCheckImageKind : std::uint8_t {
     ckLightCheck,
     ckDarkCheck,
     ckLightTick,
@@ -26,6 +26,7 @@ enum TCheckImageKind : std::uint8_t {
     ckSystemFlat,
     ckSystemDefault,
 };
+using enum TCheckImageKind;
 
 // Set by InitTreeGlobals; the alpha-blended paint paths (selection rectangle,
 // drag image, hint fade) run only with CpuHasMmx.

@@ -19,12 +19,16 @@ namespace tv {
 
 class TBaseVTree;
 
-enum TDragOperation : std::uint8_t { doCopy, doMove, doLink };
+enum class TDragOperation : std::uint8_t { doCopy, doMove, doLink };
+using enum TDragOperation;
 using TDragOperations = cl::EnumSet<TDragOperation>;
 
-enum TVTDragType : std::uint8_t { dtOLE, dtLib };
-enum TVTDragImageKind : std::uint8_t { diComplete, diMainColumnOnly, diNoImage };
-enum TDropMode : std::uint8_t { dmNowhere, dmAbove, dmOnNode, dmBelow };
+enum class TVTDragType : std::uint8_t { dtOLE, dtLib };
+using enum TVTDragType;
+enum class TVTDragImageKind : std::uint8_t { diComplete, diMainColumnOnly, diNoImage };
+using enum TVTDragImageKind;
+enum class TDropMode : std::uint8_t { dmNowhere, dmAbove, dmOnNode, dmBelow };
+using enum TDropMode;
 
 // The clipboard format ids of a drop, in the order the data object offers them.
 using TFormatArray = std::vector<CLIPFORMAT>;

@@ -255,7 +255,8 @@ HRESULT TVTWindowTree::HandleDragOver(TVTWindowTree* source, DWORD keyState, cl:
         // A tree as source repaints under its own drag image; the system's
         // helper and other sources need the usual scroll updates.
         TVTWindowTree* imageSource = DragManager()->DropTargetHelperSupported() ? nullptr : source;
-        const std::uint32_t scrollFlags = imageSource != nullptr ? suoUpdateNDCArea : DefaultScrollUpdateFlags;
+        const std::uint32_t scrollFlags =
+            imageSource != nullptr ? static_cast<std::uint32_t>(suoUpdateNDCArea) : DefaultScrollUpdateFlags;
         const cl::TShiftState shift = DragShiftState(keyState);
         const cl::TPoint client = ScreenToClient(pt);
         const bool scrolled = ScrollUnderDrag(client, scrollFlags);

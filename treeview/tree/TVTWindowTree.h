@@ -166,9 +166,12 @@ public:
     // ===== end of hints =====
 
     // ===== keyboard, focus and search (keyboard/) =====
-    enum TVTIncrementalSearch : std::uint8_t { isAll, isNone, isInitializedOnly, isVisibleOnly };
-    enum TVTSearchDirection : std::uint8_t { sdForward, sdBackward };
-    enum TVTSearchStart : std::uint8_t { ssAlwaysStartOver, ssLastHit, ssFocusedNode };
+    enum class TVTIncrementalSearch : std::uint8_t { isAll, isNone, isInitializedOnly, isVisibleOnly };
+    using enum TVTIncrementalSearch;
+    enum class TVTSearchDirection : std::uint8_t { sdForward, sdBackward };
+    using enum TVTSearchDirection;
+    enum class TVTSearchStart : std::uint8_t { ssAlwaysStartOver, ssLastHit, ssFocusedNode };
+    using enum TVTSearchStart;
     using TVTKeyActionEvent =
         std::function<void(TBaseVTree& sender, WORD& charCode, cl::TShiftState& shift, bool& doDefault)>;
     using TVTIncrementalSearchEvent =
@@ -198,7 +201,8 @@ public:
     // ===== end of keyboard =====
 
     // ===== mouse, wheel and panning (mouse/) =====
-    enum TScrollDirection : std::uint8_t { sdLeft, sdUp, sdRight, sdDown };
+    enum class TScrollDirection : std::uint8_t { sdLeft, sdUp, sdRight, sdDown };
+    using enum TScrollDirection;
     using TScrollDirections = PackedSet<TScrollDirection, std::uint8_t>;
 
     using TVTColumnClickEvent = std::function<void(TBaseVTree& sender, TColumnIndex column, cl::TShiftState shift)>;
