@@ -346,7 +346,7 @@ void TVTHeader::SaveToStream(cl::Stream& stream) const {
     stream.WriteInt32(static_cast<std::int32_t>(name.size()));
     stream.WriteBytes(name);
     stream.WriteInt32(Ordinal(font_.Pitch) & 0x7F);
-    stream.WriteInt32(font_.Style.Bits());
+    stream.WriteInt32(static_cast<std::int32_t>(font_.Style.Bits()));
     stream.WriteInt32(mainColumn_);
     stream.WriteInt32(sortColumn_);
     stream.WriteInt32(Ordinal(sortDirection_));
@@ -412,7 +412,7 @@ void TVTHeader::LoadFromStream(cl::Stream& stream) {
     if (nameLength < 0 || nameLength > stream.Remaining()) CorruptHeaderStream();
     font.Name = cl::Utf8Decode(stream.ReadBytes(static_cast<std::size_t>(nameLength)));
     font.Pitch = static_cast<TFontPitch>(ReadRange(stream, 0, Ordinal(fpFixed)));
-    font.Style = TFontStyles::FromBits(static_cast<std::uint8_t>(ReadRange(stream, 0, 15)));
+    font.Style = cl::TFontStyles::FromBits(static_cast<std::uint64_t>(ReadRange(stream, 0, 15)));
     TColumnIndex mainColumn = mainColumn_;
     TColumnIndex sortColumn = sortColumn_;
     TSortDirection sortDirection = sortDirection_;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "classlib/core/Types.h"
+#include "classlib/text/FontStyle.h"
 #include "treeview/columns/TVTFixedAreaConstraints.h"
 #include "treeview/columns/TVTreeColumns.h"
 
@@ -53,9 +54,6 @@ using THeaderStates = PackedSet<THeaderState, std::uint16_t>;
 enum class TVTHeaderStyle : std::uint8_t { hsThickButtons, hsFlatButtons, hsPlates, hsXPStyle };
 using enum TVTHeaderStyle;
 
-enum class TFontStyle : std::uint8_t { fsBold, fsItalic, fsUnderline, fsStrikeOut };
-using enum TFontStyle;
-using TFontStyles = PackedSet<TFontStyle, std::uint8_t>;
 enum class TFontPitch : std::uint8_t { fpDefault, fpVariable, fpFixed };
 using enum TFontPitch;
 
@@ -65,7 +63,7 @@ struct TVTHeaderFont {
     int Height = -11;
     cl::ustring Name = u"MS Sans Serif";
     TFontPitch Pitch = fpDefault;
-    TFontStyles Style;
+    cl::TFontStyles Style;
     bool operator==(const TVTHeaderFont&) const = default;
 };
 

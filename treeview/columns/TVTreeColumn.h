@@ -3,6 +3,7 @@
 #pragma once
 
 #include "classlib/core/Types.h"
+#include "classlib/text/Alignment.h"
 #include "treeview/core/VTreeTypes.h"
 
 namespace cl {
@@ -37,8 +38,9 @@ enum class TVTreeColumnStyle : std::uint8_t { vsText, vsOwnerDraw };
 using enum TVTreeColumnStyle;
 enum class TVTHeaderColumnLayout : std::uint8_t { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
 using enum TVTHeaderColumnLayout;
-enum class TAlignment : std::uint8_t { taLeftJustify, taRightJustify, taCenter };
-using enum TAlignment;
+// The class library's alignment, named here as the tree's own like its colours.
+using cl::TAlignment;
+using enum cl::TAlignment;
 enum class TBiDiMode : std::uint8_t { bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly };
 using enum TBiDiMode;
 

@@ -87,11 +87,7 @@ void AssignHeaderFont(cl::TFont& target, const TVTHeaderFont& source) {
     target.SetName(source.Name);
     target.SetHeight(source.Height);
     target.SetColor(source.Color);
-    cl::TFontStyles style;
-    for (const auto& [from, to] : {std::pair{fsBold, cl::fsBold}, std::pair{fsItalic, cl::fsItalic},
-                                   std::pair{fsUnderline, cl::fsUnderline}, std::pair{fsStrikeOut, cl::fsStrikeOut}})
-        if (source.Style.Contains(from)) style.Include(to);
-    target.SetStyle(style);
+    target.SetStyle(source.Style);
 }
 
 // Right and left swap for a right-to-left column.

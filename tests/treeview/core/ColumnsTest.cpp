@@ -188,7 +188,7 @@ TEST_F(ColumnsTest, HeaderStreamRoundTrip) {
     tree.Header().SetStyle(hsXPStyle);
     TVTHeaderFont font;
     font.Name = u"MS Sans Serif";
-    font.Style = {fsBold};
+    font.Style = {cl::fsBold};
     tree.Header().SetFont(font);
     cl::MemoryStream stream;
     tree.Header().SaveToStream(stream);

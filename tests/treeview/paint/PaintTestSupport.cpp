@@ -95,7 +95,7 @@ VarsTree::VarsTree(TVTWindowTree& tree) : Tree(tree) {
 
     TVTHeader& header = tree.Header();
     TVTHeaderFont headerFont = header.Font();
-    headerFont.Style.Include(fsBold);
+    headerFont.Style.Include(cl::fsBold);
     header.SetFont(headerFont);
     header.SetStyle(hsXPStyle);
     TVTreeColumn& min = AddColumn(header, u"Min", header.Columns().DefaultWidth(), taCenter);
@@ -176,7 +176,7 @@ FreqTree::FreqTree(TVTWindowTree& tree) : Tree(tree) {
 
     TVTHeader& header = tree.Header();
     TVTHeaderFont headerFont = header.Font();
-    headerFont.Style.Include(fsBold);
+    headerFont.Style.Include(cl::fsBold);
     header.SetFont(headerFont);
     header.SetStyle(hsXPStyle);
     AddColumn(header, u"Value", 154, taLeftJustify);
