@@ -17,22 +17,22 @@ testing::AssertionResult TreeInvariantsHold(const tv::TBaseVTree& tree);
 // drive directly.
 class ProbeTree : public tv::TBaseVTree {
 public:
-    using tv::TBaseVTree::AddNodesToSelection;
-    using tv::TBaseVTree::AddNodeToSelection;
-    using tv::TBaseVTree::ApplyCheckClick;
-    using tv::TBaseVTree::CompactSelection;
-    using tv::TBaseVTree::DropSelection;
-    using tv::TBaseVTree::FocusNodeAndColumn;
-    using tv::TBaseVTree::InsertNodeBlocks;
-    using tv::TBaseVTree::MoveNodesFrom;
-    using tv::TBaseVTree::NextCheckState;
-    using tv::TBaseVTree::RemoveNodeFromSelection;
-    using tv::TBaseVTree::ReserveInternalNodeData;
-    using tv::TBaseVTree::SelectNodeRange;
-    using tv::TBaseVTree::TBaseVTree;
-    using tv::TBaseVTree::ToggleNodeRange;
-    using tv::TBaseVTree::UnselectNodeRange;
-    using tv::TBaseVTree::WriteNodeBlocks;
+    using TBaseVTree::AddNodesToSelection;
+    using TBaseVTree::AddNodeToSelection;
+    using TBaseVTree::ApplyCheckClick;
+    using TBaseVTree::CompactSelection;
+    using TBaseVTree::DropSelection;
+    using TBaseVTree::FocusNodeAndColumn;
+    using TBaseVTree::InsertNodeBlocks;
+    using TBaseVTree::MoveNodesFrom;
+    using TBaseVTree::NextCheckState;
+    using TBaseVTree::RemoveNodeFromSelection;
+    using TBaseVTree::ReserveInternalNodeData;
+    using TBaseVTree::SelectNodeRange;
+    using TBaseVTree::TBaseVTree;
+    using TBaseVTree::ToggleNodeRange;
+    using TBaseVTree::UnselectNodeRange;
+    using TBaseVTree::WriteNodeBlocks;
 
     // Handlers of a test may capture locals that die before a fixture's tree.
     ~ProbeTree() override { ForgetHandlers(); }
@@ -44,7 +44,7 @@ public:
 protected:
     void StopCacheValidation() override {
         ++cacheStops;
-        tv::TBaseVTree::StopCacheValidation();
+        TBaseVTree::StopCacheValidation();
     }
     void SetTreeTimer(int id, std::uint32_t) override { timersSet.push_back(id); }
 };

@@ -23,7 +23,7 @@ public:
     std::vector<int> ChildTags(tv::PVNode parent = nullptr);
     tv::PVNode FindTag(int tag);
 
-    using tv::TVTWindowTree::DoCreateDataObject;
+    using TVTWindowTree::DoCreateDataObject;
 };
 
 // A shown form with two tagged trees side by side, OLE on the thread.
