@@ -8,6 +8,7 @@
 #include "treeview/core/PackedSet.h"
 
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 namespace tv {
@@ -16,6 +17,7 @@ class TBaseVTree;
 
 // An enumerator as the number streams, tables and platform messages hold.
 template <typename E>
+requires std::is_enum_v<E>
 constexpr int Ordinal(E value) {
     return static_cast<int>(value);
 }
