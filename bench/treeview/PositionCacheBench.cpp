@@ -13,6 +13,8 @@
 #include <memory>
 #include <thread>
 
+using namespace tv;
+
 namespace {
 
 // A tree of rows top-level nodes, each with a window so that the worker's

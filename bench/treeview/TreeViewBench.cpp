@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+using namespace tv;
+
 namespace {
 
 void AddNodes(benchmark::State& state) {

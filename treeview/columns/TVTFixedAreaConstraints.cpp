@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace tv {
+
 void TVTFixedAreaConstraints::Changed() {
     if (OnChange) OnChange();
 }
@@ -45,3 +47,5 @@ void TVTFixedAreaConstraints::Assign(const TVTFixedAreaConstraints& source) {
     minWidthPercent_ = source.minWidthPercent_;
     Changed();
 }
+
+} // namespace tv

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace tv {
+
 class TVTFixedAreaConstraints {
 public:
     std::uint8_t MaxHeightPercent() const { return maxHeightPercent_; }
@@ -28,3 +30,5 @@ private:
     std::uint8_t minHeightPercent_ = 0;
     std::uint8_t minWidthPercent_ = 0;
 };
+
+} // namespace tv

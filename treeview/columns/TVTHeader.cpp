@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace tv {
+
 namespace {
 
 constexpr std::int32_t HeaderStreamVersion = 6;
@@ -337,17 +339,17 @@ void TVTHeader::SaveToStream(cl::Stream& stream) const {
     stream.WriteInt32(background_);
     stream.WriteInt32(height_);
     stream.WriteInt32(options_.Bits());
-    stream.WriteInt32(style_);
+    stream.WriteInt32(Ordinal(style_));
     stream.WriteInt32(font_.Color);
     stream.WriteInt32(font_.Height);
     const cl::astring name = cl::Utf8Encode(font_.Name);
     stream.WriteInt32(static_cast<std::int32_t>(name.size()));
     stream.WriteBytes(name);
-    stream.WriteInt32(font_.Pitch & 0x7F);
-    stream.WriteInt32(font_.Style.Bits());
+    stream.WriteInt32(Ordinal(font_.Pitch) & 0x7F);
+    stream.WriteInt32(static_cast<std::int32_t>(font_.Style.Bits()));
     stream.WriteInt32(mainColumn_);
     stream.WriteInt32(sortColumn_);
-    stream.WriteInt32(sortDirection_);
+    stream.WriteInt32(Ordinal(sortDirection_));
     stream.WriteInt32(parentFont_ ? 1 : 0);
     stream.WriteInt32(maxHeight_);
     stream.WriteInt32(minHeight_);
@@ -402,22 +404,22 @@ void TVTHeader::LoadFromStream(cl::Stream& stream) {
     const TColor background = stream.ReadInt32();
     const std::int32_t height = stream.ReadInt32();
     const auto options = TVTHeaderOptions::FromBits(static_cast<std::uint16_t>(stream.ReadInt32()));
-    const auto style = static_cast<TVTHeaderStyle>(ReadRange(stream, 0, hsXPStyle));
+    const auto style = static_cast<TVTHeaderStyle>(ReadRange(stream, 0, Ordinal(hsXPStyle)));
     TVTHeaderFont font;
     font.Color = stream.ReadInt32();
     font.Height = stream.ReadInt32();
     const std::int32_t nameLength = stream.ReadInt32();
     if (nameLength < 0 || nameLength > stream.Remaining()) CorruptHeaderStream();
     font.Name = cl::Utf8Decode(stream.ReadBytes(static_cast<std::size_t>(nameLength)));
-    font.Pitch = static_cast<TFontPitch>(ReadRange(stream, 0, fpFixed));
-    font.Style = TFontStyles::FromBits(static_cast<std::uint8_t>(ReadRange(stream, 0, 15)));
+    font.Pitch = static_cast<TFontPitch>(ReadRange(stream, 0, Ordinal(fpFixed)));
+    font.Style = cl::TFontStyles::FromBits(static_cast<std::uint64_t>(ReadRange(stream, 0, 15)));
     TColumnIndex mainColumn = mainColumn_;
     TColumnIndex sortColumn = sortColumn_;
     TSortDirection sortDirection = sortDirection_;
     if (version >= 1) {
         mainColumn = stream.ReadInt32();
         sortColumn = stream.ReadInt32();
-        sortDirection = static_cast<TSortDirection>(ReadRange(stream, 0, sdDescending));
+        sortDirection = static_cast<TSortDirection>(ReadRange(stream, 0, Ordinal(sdDescending)));
     }
     if (version >= 5) {
         const bool parentFont = stream.ReadInt32() != 0;
@@ -452,3 +454,5 @@ void TVTHeader::LoadFromStream(cl::Stream& stream) {
     SetSortColumn(sortColumn);
     SetSortDirection(sortDirection);
 }
+
+} // namespace tv

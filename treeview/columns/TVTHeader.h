@@ -4,14 +4,17 @@
 #pragma once
 
 #include "classlib/core/Types.h"
+#include "classlib/text/FontStyle.h"
 #include "treeview/columns/TVTFixedAreaConstraints.h"
 #include "treeview/columns/TVTreeColumns.h"
 
 #include <memory>
 
+namespace tv {
+
 class TBaseVTree;
 
-enum TVTHeaderOption : std::uint8_t {
+enum class TVTHeaderOption : std::uint8_t {
     hoAutoResize,
     hoColumnResize,
     hoDblClickResize,
@@ -29,9 +32,10 @@ enum TVTHeaderOption : std::uint8_t {
     hoHeightResize,
     hoHeightDblClickResize,
 };
+using enum TVTHeaderOption;
 using TVTHeaderOptions = PackedSet<TVTHeaderOption, std::uint16_t>;
 
-enum THeaderState : std::uint8_t {
+enum class THeaderState : std::uint8_t {
     hsAutoSizing,
     hsDragging,
     hsDragPending,
@@ -44,13 +48,14 @@ enum THeaderState : std::uint8_t {
     hsScaling,
     hsNeedScaling,
 };
+using enum THeaderState;
 using THeaderStates = PackedSet<THeaderState, std::uint16_t>;
 
-enum TVTHeaderStyle : std::uint8_t { hsThickButtons, hsFlatButtons, hsPlates, hsXPStyle };
+enum class TVTHeaderStyle : std::uint8_t { hsThickButtons, hsFlatButtons, hsPlates, hsXPStyle };
+using enum TVTHeaderStyle;
 
-enum TFontStyle : std::uint8_t { fsBold, fsItalic, fsUnderline, fsStrikeOut };
-using TFontStyles = PackedSet<TFontStyle, std::uint8_t>;
-enum TFontPitch : std::uint8_t { fpDefault, fpVariable, fpFixed };
+enum class TFontPitch : std::uint8_t { fpDefault, fpVariable, fpFixed };
+using enum TFontPitch;
 
 // The header font as far as the header stores it.
 struct TVTHeaderFont {
@@ -58,7 +63,7 @@ struct TVTHeaderFont {
     int Height = -11;
     cl::ustring Name = u"MS Sans Serif";
     TFontPitch Pitch = fpDefault;
-    TFontStyles Style;
+    cl::TFontStyles Style;
     bool operator==(const TVTHeaderFont&) const = default;
 };
 
@@ -148,3 +153,5 @@ private:
     TSortDirection sortDirection_ = sdAscending;
     int lastWidth_ = 0;
 };
+
+} // namespace tv

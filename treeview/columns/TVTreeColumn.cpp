@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace tv {
+
 namespace {
 
 [[noreturn]] void CorruptColumnStream() {
@@ -308,17 +310,17 @@ void TVTreeColumn::SaveToStream(cl::Stream& stream) const {
     stream.WriteInt32(width_);
     stream.WriteInt32(minWidth_);
     stream.WriteInt32(maxWidth_);
-    stream.WriteInt32(style_);
+    stream.WriteInt32(Ordinal(style_));
     stream.WriteInt32(imageIndex_);
-    stream.WriteInt32(layout_);
+    stream.WriteInt32(Ordinal(layout_));
     stream.WriteInt32(margin_);
     stream.WriteInt32(spacing_);
-    stream.WriteInt32(bidiMode_);
+    stream.WriteInt32(Ordinal(bidiMode_));
     stream.WriteInt32(options_.Bits());
     stream.WriteInt32(tag_);
-    stream.WriteInt32(alignment_);
+    stream.WriteInt32(Ordinal(alignment_));
     stream.WriteInt32(color_);
-    if (options_.Contains(coUseCaptionAlignment)) stream.WriteInt32(captionAlignment_);
+    if (options_.Contains(coUseCaptionAlignment)) stream.WriteInt32(Ordinal(captionAlignment_));
 }
 
 void TVTreeColumn::LoadFromStream(cl::Stream& stream, int version) {
@@ -354,3 +356,5 @@ void TVTreeColumn::LoadFromStream(cl::Stream& stream, int version) {
     if (version >= 6 && options_.Contains(coUseCaptionAlignment))
         captionAlignment_ = ReadOrdinal<TAlignment>(stream, 3);
 }
+
+} // namespace tv

@@ -3,14 +3,18 @@
 #pragma once
 
 #include "classlib/core/Types.h"
+#include "classlib/text/Alignment.h"
 #include "treeview/core/VTreeTypes.h"
 
 namespace cl {
 class Stream;
 }
+
+namespace tv {
+
 class TVTreeColumns;
 
-enum TVTColumnOption : std::uint8_t {
+enum class TVTColumnOption : std::uint8_t {
     coAllowClick,
     coDraggable,
     coEnabled,
@@ -27,12 +31,18 @@ enum TVTColumnOption : std::uint8_t {
     coWrapCaption,
     coUseCaptionAlignment,
 };
+using enum TVTColumnOption;
 using TVTColumnOptions = PackedSet<TVTColumnOption, std::uint16_t>;
 
-enum TVTreeColumnStyle : std::uint8_t { vsText, vsOwnerDraw };
-enum TVTHeaderColumnLayout : std::uint8_t { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
-enum TAlignment : std::uint8_t { taLeftJustify, taRightJustify, taCenter };
-enum TBiDiMode : std::uint8_t { bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly };
+enum class TVTreeColumnStyle : std::uint8_t { vsText, vsOwnerDraw };
+using enum TVTreeColumnStyle;
+enum class TVTHeaderColumnLayout : std::uint8_t { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
+using enum TVTHeaderColumnLayout;
+// The class library's alignment, named here as the tree's own like its colours.
+using cl::TAlignment;
+using enum cl::TAlignment;
+enum class TBiDiMode : std::uint8_t { bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly };
+using enum TBiDiMode;
 
 class TVTreeColumn {
 public:
@@ -153,3 +163,5 @@ private:
     TRect imageRect_;
     bool hasImage_ = false;
 };
+
+} // namespace tv

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <numeric>
 
+namespace tv {
+
 namespace {
 
 // Index, width ... options: the smallest column record any version holds.
@@ -346,3 +348,5 @@ void TVTreeColumns::LoadFromStream(cl::Stream& stream, int version) {
     }
     if (version >= 5) defaultWidth_ = stream.ReadInt32();
 }
+
+} // namespace tv

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+namespace tv {
+
 class TVTHeader;
 
 class TVTreeColumns {
@@ -109,3 +111,5 @@ private:
     bool clearing_ = false;
     int updateCount_ = 0;
 };
+
+} // namespace tv

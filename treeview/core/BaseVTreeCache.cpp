@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+namespace tv {
+
 namespace {
 
 constexpr std::uint32_t CacheThreshold = 2000;
@@ -136,3 +138,5 @@ void TBaseVTree::TreeStatesArrived(std::uint32_t enter, std::uint32_t leave) {
     // With measured heights the range may differ from what the scroll bars show.
     if (entering.Contains(tsUseCache) && options_->MiscOptions().Contains(toVariableNodeHeight)) UpdateScrollBars(true);
 }
+
+} // namespace tv

@@ -2,6 +2,8 @@
 // radio-button propagation between parents, children and siblings.
 #include "treeview/core/TBaseVTree.h"
 
+namespace tv {
+
 namespace {
 
 bool IsCheckBoxType(TCheckType type) {
@@ -124,3 +126,5 @@ void TBaseVTree::SetCheckState(PVNode node, TCheckState value) {
     cl::Assert(node != nullptr && node != root_, u"Node must neither be nil nor the root node.");
     ChangeNodeCheckState(node, value);
 }
+
+} // namespace tv

@@ -5,6 +5,8 @@
 
 #include "treeview/columns/TVTHeader.h"
 
+namespace tv {
+
 void TBaseVTree::DoStateChange(TVTreeStates enter, TVTreeStates leave) {
     const TVTreeStates actual = (enter - states_) + (states_ * leave);
     if (OnStateChange && !actual.Empty()) OnStateChange(*this, enter, leave);
@@ -207,3 +209,5 @@ bool TBaseVTree::EndEditNode() {
 TColumnIndex TBaseVTree::MainColumnOrNone() const {
     return header_->MainColumn();
 }
+
+} // namespace tv

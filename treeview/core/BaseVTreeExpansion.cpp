@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace tv {
+
 // ---------------------------------------------------------------------------
 // expanding and collapsing
 
@@ -451,3 +453,5 @@ void TBaseVTree::Assign(TBaseVTree& source) {
     SetRootNodeCount(source.RootNodeCount());
     scrollBarOptions_->Assign(*source.scrollBarOptions_);
 }
+
+} // namespace tv

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace tv {
+
 PVNode TBaseVTree::GetNodeAt(int x, int y) {
     int nodeTop = 0;
     return GetNodeAt(x, y, true, nodeTop);
@@ -359,3 +361,5 @@ int TBaseVTree::GetMaxColumnWidth(TColumnIndex column, bool useSmartColumnWidth)
     if (OnAfterGetMaxColumnWidth) OnAfterGetMaxColumnWidth(*header_, column, result);
     return result;
 }
+
+} // namespace tv

@@ -4,6 +4,8 @@
 
 #include "treeview/core/VTreeHelpers.h"
 
+namespace tv {
+
 namespace {
 
 bool HasChildrenOnDemand(PVNode node) {
@@ -691,3 +693,5 @@ TNodeArray TBaseVTree::GetSortedSelection(bool resolve) const {
 TNodeArray TBaseVTree::GetSortedCutCopySet(bool resolve) const {
     return CollectFlagged(vsCutOrCopy, resolve, 100);
 }
+
+} // namespace tv

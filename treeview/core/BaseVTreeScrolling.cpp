@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <limits>
 
+namespace tv {
+
 namespace {
 
 std::int32_t ClampToInt(std::int64_t value) {
@@ -194,7 +196,7 @@ void TBaseVTree::TreeScrolled(TVTScrollBar bar, int code) {
 
 void TBaseVTree::HandleVerticalScroll(int code) {
     const std::int64_t increment = scrollBarOptions_->VerticalIncrement();
-    switch (code) {
+    switch (static_cast<TVTScrollCode>(code)) {
     case scLineUp:
         SetOffsetY(ClampToInt(offsetY_ + increment));
         break;
@@ -232,7 +234,7 @@ void TBaseVTree::HandleHorizontalScroll(int code) {
     const std::int64_t increment = scrollBarOptions_->HorizontalIncrement();
     const int fixedWidth = header_->UseColumns() ? header_->Columns().GetVisibleFixedWidth() : 0;
     const std::int64_t page = static_cast<std::int64_t>(ClientWidth()) - fixedWidth;
-    switch (code) {
+    switch (static_cast<TVTScrollCode>(code)) {
     case scLineUp:
         SetOffsetX(ClampToInt(offsetX_ + increment));
         break;
@@ -274,3 +276,5 @@ void TBaseVTree::TreeWindowResized() {
     header_->UpdateSpringColumns();
     UpdateScrollBars(true);
 }
+
+} // namespace tv

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstdint>
 
+namespace tv {
+
 namespace {
 
 // Entries marked for removal carry bit 0; node records are at least 4-byte
@@ -391,3 +393,5 @@ void TBaseVTree::FocusNodeAndColumn(PVNode node, TColumnIndex column) {
         focusedColumn_ = oldColumn;
     }
 }
+
+} // namespace tv

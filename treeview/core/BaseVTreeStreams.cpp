@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+namespace tv {
+
 namespace {
 
 constexpr std::int32_t AnchorChunk = 1;
@@ -24,9 +26,8 @@ constexpr std::int64_t ChunkHeaderSize = 8;
 constexpr std::uint16_t WrittenStatesMask = 0xDDE9;
 // What a stream may set of a node's states; the children flags are derived
 // from the children actually read.
-constexpr std::uint16_t ReadStatesMask = (1u << vsInitialized) | (1u << vsDisabled) | (1u << vsExpanded) |
-                                         (1u << vsHasChildren) | (1u << vsVisible) | (1u << vsSelected) |
-                                         (1u << vsMultiline);
+constexpr std::uint16_t ReadStatesMask =
+    TVNodeStates{vsInitialized, vsDisabled, vsExpanded, vsHasChildren, vsVisible, vsSelected, vsMultiline}.Bits();
 // Each level of nesting costs a few stack frames; no real tree is this deep.
 constexpr int MaxStreamNesting = 1000;
 constexpr std::uint16_t StreamHeader[6] = {0x2045, 0x0056, 0x0054, 2, 0x0020, 0x2046};
@@ -67,8 +68,9 @@ BaseBody ReadBaseBody(cl::Stream& stream, int version) {
     body.nodeHeight = stream.ReadUInt32();
     if (version == 1) {
         const std::uint8_t states = stream.ReadUInt8();
-        body.states = static_cast<std::uint16_t>((states & 0x7F) | (1u << vsVisible));
-        if ((states & 0x80) != 0) body.states = static_cast<std::uint16_t>(body.states | (1u << vsSelected));
+        body.states = static_cast<std::uint16_t>((states & 0x7F) | TVNodeStates{vsVisible}.Bits());
+        if ((states & 0x80) != 0)
+            body.states = static_cast<std::uint16_t>(body.states | TVNodeStates{vsSelected}.Bits());
     } else {
         body.states = stream.ReadUInt16();
     }
@@ -76,7 +78,8 @@ BaseBody ReadBaseBody(cl::Stream& stream, int version) {
     body.checkState = stream.ReadUInt8();
     body.checkType = stream.ReadUInt8();
     if (version != 1) stream.ReadUInt32();
-    if (body.checkState > csMixedPressed || body.checkType > ctButton || body.nodeHeight > 0xFFFF)
+    if (body.checkState > static_cast<std::uint8_t>(csMixedPressed) ||
+        body.checkType > static_cast<std::uint8_t>(ctButton) || body.nodeHeight > 0xFFFF)
         CorruptUnexpectedData();
     return body;
 }
@@ -162,8 +165,8 @@ void TBaseVTree::WriteNodeChunks(cl::Stream& stream, PVNode node) {
     stream.WriteUInt32(node->NodeHeight);
     stream.WriteUInt16(static_cast<std::uint16_t>(node->States.Bits() & WrittenStatesMask));
     stream.WriteUInt8(node->Align);
-    stream.WriteUInt8(node->CheckState);
-    stream.WriteUInt8(node->CheckType);
+    stream.WriteUInt8(static_cast<std::uint8_t>(node->CheckState));
+    stream.WriteUInt8(static_cast<std::uint8_t>(node->CheckType));
     stream.WriteUInt32(0);
     if (withChildren)
         for (PVNode child = node->FirstChild; child != nullptr; child = child->NextSibling)
@@ -483,3 +486,5 @@ void TBaseVTree::AdoptLoadedSelection(PVNode node) {
     if (tempNodeCount_ > 0) AddNodesToSelection(tempNodeCache_, static_cast<int>(tempNodeCount_), true);
     ClearTempNodeCache();
 }
+
+} // namespace tv

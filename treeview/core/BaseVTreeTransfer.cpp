@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace tv {
+
 void TBaseVTree::MoveNodesFrom(TBaseVTree& source, TNodeArray nodes, PVNode target, TVTNodeAttachMode mode) {
     // Each node goes right before the target, after it or to the front: in
     // those modes the last goes first, so that the order is kept.
@@ -43,3 +45,5 @@ void TBaseVTree::InsertNodeBlocks(const cl::astring& blocks, PVNode target, TVTN
         if (mode == amInsertAfter) target = node;
     }
 }
+
+} // namespace tv

@@ -11,22 +11,22 @@
 #include <algorithm>
 #include <cstdint>
 
+namespace tv {
+
 namespace {
 
 // The codes of the platform's get-next-item message.
-enum : int {
-    gnRoot = 0,
-    gnNext = 1,
-    gnPrevious = 2,
-    gnParent = 3,
-    gnChild = 4,
-    gnFirstVisible = 5,
-    gnNextVisible = 6,
-    gnPreviousVisible = 7,
-    gnDropHilite = 8,
-    gnCaret = 9,
-    gnLastVisible = 10,
-};
+constexpr int gnRoot = 0;
+constexpr int gnNext = 1;
+constexpr int gnPrevious = 2;
+constexpr int gnParent = 3;
+constexpr int gnChild = 4;
+constexpr int gnFirstVisible = 5;
+constexpr int gnNextVisible = 6;
+constexpr int gnPreviousVisible = 7;
+constexpr int gnDropHilite = 8;
+constexpr int gnCaret = 9;
+constexpr int gnLastVisible = 10;
 
 std::int64_t ScaledBy(std::int64_t value, int m, int d) {
     return (value * m + d / 2) / d;
@@ -264,3 +264,5 @@ void TBaseVTree::RecalcHeaderRect() {
     headerRect_ = {client.X, top, client.X + ClientWidth(), top + height};
     if (headerRect_.IsEmpty()) headerRect_ = {};
 }
+
+} // namespace tv

@@ -7,6 +7,8 @@
 #include <initializer_list>
 #include <type_traits>
 
+namespace tv {
+
 template <typename E, typename Storage>
 class PackedSet {
 public:
@@ -49,3 +51,5 @@ private:
 
     Storage bits_ = 0;
 };
+
+} // namespace tv

@@ -15,6 +15,8 @@
 #include <exception>
 #include <new>
 
+namespace tv {
+
 namespace {
 
 TBaseVTree::Factories DefaultFactories() {
@@ -862,3 +864,5 @@ PVNode TBaseVTree::TransferNodes(PVNode source, TBaseVTree& targetTree, PVNode t
     }
     return lastKept;
 }
+
+} // namespace tv

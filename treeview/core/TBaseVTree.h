@@ -25,6 +25,9 @@
 namespace cl {
 class Stream;
 }
+
+namespace tv {
+
 class TVTHeader;
 
 class TBaseVTree;
@@ -39,16 +42,28 @@ struct TCacheEntry {
 using TCache = std::vector<TCacheEntry>;
 
 // How ApplyScrollOffset follows a new offset.
-enum TScrollUpdateOption : std::uint32_t {
+enum class TScrollUpdateOption : std::uint32_t {
     suoRepaintHeader = 1,
     suoRepaintScrollBars = 2,
     suoScrollClientArea = 4,
     suoUpdateNDCArea = 8,
 };
+using enum TScrollUpdateOption;
+// The options combine into the plain flag word ApplyScrollOffset takes.
+constexpr std::uint32_t operator|(TScrollUpdateOption a, TScrollUpdateOption b) {
+    return static_cast<std::uint32_t>(a) | static_cast<std::uint32_t>(b);
+}
+constexpr std::uint32_t operator|(std::uint32_t flags, TScrollUpdateOption option) {
+    return flags | static_cast<std::uint32_t>(option);
+}
+constexpr std::uint32_t operator&(std::uint32_t flags, TScrollUpdateOption option) {
+    return flags & static_cast<std::uint32_t>(option);
+}
 constexpr std::uint32_t DefaultScrollUpdateFlags =
     suoRepaintHeader | suoRepaintScrollBars | suoScrollClientArea | suoUpdateNDCArea;
 
-enum TVTBorderStyle : std::uint8_t { bsNone, bsSingle };
+enum class TVTBorderStyle : std::uint8_t { bsNone, bsSingle };
+using enum TVTBorderStyle;
 
 using TVTGetNodeProc = std::function<void(TBaseVTree& sender, PVNode node, void* data, bool& abort)>;
 
@@ -725,3 +740,5 @@ private:
     int readDepth_ = 0;
     std::exception_ptr deferredError_;
 };
+
+} // namespace tv

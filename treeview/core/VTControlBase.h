@@ -5,8 +5,12 @@
 
 #ifdef _WIN32
 #include "treeview/window/TVTWindowControl.h"
+namespace tv {
 using TVTControlBase = TVTWindowControl;
+}
 #else
 #include "treeview/core/posix/TVTHeadlessControl.h"
+namespace tv {
 using TVTControlBase = TVTHeadlessControl;
+}
 #endif

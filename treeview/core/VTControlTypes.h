@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+namespace tv {
+
 // Which scroll bars the window carries, as the scroll-bar options say.
 struct TVTWindowStyle {
     bool HorizontalBar = false;
@@ -30,7 +32,7 @@ struct TVTScrollBarInfo {
 };
 
 // The scroll-bar message codes the tree reacts to (the platform's values).
-enum TVTScrollCode : std::int32_t {
+enum class TVTScrollCode : std::int32_t {
     scLineUp = 0,
     scLineDown = 1,
     scPageUp = 2,
@@ -41,6 +43,7 @@ enum TVTScrollCode : std::int32_t {
     scBottom = 7,
     scEndScroll = 8,
 };
+using enum TVTScrollCode;
 
 // What the platform's get-item message asks of a node.
 struct TVTItemFacts {
@@ -55,3 +58,5 @@ struct TVTItemFacts {
 // tsStopValidation, bit 1 tsUseCache, bit 2 tsValidating, bit 3
 // tsValidationNeeded.
 constexpr std::uint32_t VTChangeStateMessage = 0x8000 + 32;
+
+} // namespace tv

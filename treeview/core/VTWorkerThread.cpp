@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <memory>
 
+namespace tv {
+
 namespace {
 
 // The thread and its reference count belong to the trees' thread; the lock
@@ -134,3 +136,5 @@ void TWorkerThread::Validate(TBaseVTree& tree) {
     tree.SendTreeStates(StateBits(enter), StateBits(leave));
     currentTree_.store(nullptr, std::memory_order_release);
 }
+
+} // namespace tv

@@ -13,6 +13,8 @@
 #include <mutex>
 #include <thread>
 
+namespace tv {
+
 class TBaseVTree;
 
 class TWorkerThread {
@@ -52,3 +54,5 @@ private:
     bool signalled_ = false;
     std::thread thread_;
 };
+
+} // namespace tv

@@ -2,6 +2,10 @@
 
 #include <utility>
 
+namespace tv {
+
 void RaiseTreeError(cl::ustring message, int helpContext) {
     throw EVTreeError(std::move(message), helpContext);
 }
+
+} // namespace tv

@@ -4,6 +4,8 @@
 
 #include "classlib/core/Exception.h"
 
+namespace tv {
+
 class EVTreeError : public cl::Exception {
 public:
     using Exception::Exception;
@@ -21,3 +23,5 @@ constexpr int hcTFClipboardFailed = 2007;
 constexpr int hcTFCannotSetUserData = 2008;
 
 [[noreturn]] void RaiseTreeError(cl::ustring message, int helpContext);
+
+} // namespace tv

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace tv {
+
 TBaseVTree* TreeOfNode(PVNode node) {
     cl::Assert(node != nullptr, u"Node must not be nil.");
     PVNode run = node;
@@ -34,3 +36,5 @@ void SortNodePointers(TNodeArray& nodes, int left, int right) {
     if (left >= right) return;
     std::sort(nodes.begin() + left, nodes.begin() + right + 1, NodeAddressLess);
 }
+
+} // namespace tv

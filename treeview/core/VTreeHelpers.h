@@ -4,6 +4,8 @@
 
 #include "treeview/core/VTreeTypes.h"
 
+namespace tv {
+
 // The tree that owns Node, or nil when Node hangs in no tree.
 TBaseVTree* TreeOfNode(PVNode node);
 
@@ -27,3 +29,5 @@ void SortNodePointers(TNodeArray& nodes, int left, int right);
 inline bool NodeAddressLess(PVNode a, PVNode b) {
     return reinterpret_cast<std::uintptr_t>(a) < reinterpret_cast<std::uintptr_t>(b);
 }
+
+} // namespace tv

@@ -8,11 +8,21 @@
 #include "treeview/core/PackedSet.h"
 
 #include <cstdint>
+#include <type_traits>
 #include <vector>
+
+namespace tv {
 
 class TBaseVTree;
 
-enum TVNodeState : std::uint8_t {
+// An enumerator as the number streams, tables and platform messages hold.
+template <typename E>
+requires std::is_enum_v<E>
+constexpr int Ordinal(E value) {
+    return static_cast<int>(value);
+}
+
+enum class TVNodeState : std::uint8_t {
     vsInitialized,
     vsChecking,
     vsCutOrCopy,
@@ -29,12 +39,14 @@ enum TVNodeState : std::uint8_t {
     vsHeightMeasured,
     vsToggling,
 };
+using enum TVNodeState;
 using TVNodeStates = PackedSet<TVNodeState, std::uint16_t>;
 
-enum TVNodeInitState : std::uint8_t { ivsDisabled, ivsExpanded, ivsHasChildren, ivsMultiline, ivsSelected };
+enum class TVNodeInitState : std::uint8_t { ivsDisabled, ivsExpanded, ivsHasChildren, ivsMultiline, ivsSelected };
+using enum TVNodeInitState;
 using TVNodeInitStates = PackedSet<TVNodeInitState, std::uint8_t>;
 
-enum TCheckState : std::uint8_t {
+enum class TCheckState : std::uint8_t {
     csUncheckedNormal,
     csUncheckedPressed,
     csCheckedNormal,
@@ -42,12 +54,30 @@ enum TCheckState : std::uint8_t {
     csMixedNormal,
     csMixedPressed,
 };
+using enum TCheckState;
 
-enum TCheckType : std::uint8_t { ctNone, ctTriStateCheckBox, ctCheckBox, ctRadioButton, ctButton };
+// Each state has a pressed twin right after it: the box drawn while the mouse
+// button or Space is held on it.
+constexpr TCheckState PressedTwin(TCheckState state) {
+    return static_cast<TCheckState>(Ordinal(state) | 1);
+}
+constexpr TCheckState UnpressedTwin(TCheckState state) {
+    return static_cast<TCheckState>(Ordinal(state) & ~1);
+}
 
-enum TVTNodeAttachMode : std::uint8_t { amNoWhere, amInsertBefore, amInsertAfter, amAddChildFirst, amAddChildLast };
+enum class TCheckType : std::uint8_t { ctNone, ctTriStateCheckBox, ctCheckBox, ctRadioButton, ctButton };
+using enum TCheckType;
 
-enum TChangeReason : std::uint8_t {
+enum class TVTNodeAttachMode : std::uint8_t {
+    amNoWhere,
+    amInsertBefore,
+    amInsertAfter,
+    amAddChildFirst,
+    amAddChildLast
+};
+using enum TVTNodeAttachMode;
+
+enum class TChangeReason : std::uint8_t {
     crIgnore,
     crAccumulated,
     crChildAdded,
@@ -56,12 +86,15 @@ enum TChangeReason : std::uint8_t {
     crNodeCopied,
     crNodeMoved,
 };
+using enum TChangeReason;
 
-enum TVTUpdateState : std::uint8_t { usBegin, usBeginSynch, usSynch, usUpdate, usEnd, usEndSynch };
+enum class TVTUpdateState : std::uint8_t { usBegin, usBeginSynch, usSynch, usUpdate, usEnd, usEndSynch };
+using enum TVTUpdateState;
 
-enum TSortDirection : std::uint8_t { sdAscending, sdDescending };
+enum class TSortDirection : std::uint8_t { sdAscending, sdDescending };
+using enum TSortDirection;
 
-enum TVTreeState : std::uint8_t {
+enum class TVTreeState : std::uint8_t {
     tsCancelHintAnimation,
     tsChangePending,
     tsCheckPropagation,
@@ -118,6 +151,7 @@ enum TVTreeState : std::uint8_t {
     tsWheelScrolling,
     tsWindowCreating,
 };
+using enum TVTreeState;
 using TVTreeStates = PackedSet<TVTreeState, std::uint64_t>;
 
 // A signed column number: -1 means no column, -2 an invalid column.
@@ -170,7 +204,7 @@ static_assert(sizeof(TVNode) % alignof(void*) == 0, "the data after a node recor
 using TNodeArray = std::vector<PVNode>;
 
 // Where a point lies relative to the tree and inside a row.
-enum THitPosition : std::uint8_t {
+enum class THitPosition : std::uint8_t {
     hiAbove,
     hiBelow,
     hiNowhere,
@@ -189,6 +223,7 @@ enum THitPosition : std::uint8_t {
     hiUpperSplitter,
     hiLowerSplitter,
 };
+using enum THitPosition;
 using THitPositions = PackedSet<THitPosition, std::uint32_t>;
 
 // What a point hits: the node, the positions and the column.
@@ -197,3 +232,5 @@ struct THitInfo {
     THitPositions HitPositions;
     TColumnIndex HitColumn = -1;
 };
+
+} // namespace tv

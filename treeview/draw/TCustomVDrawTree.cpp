@@ -4,6 +4,8 @@
 
 #include "classlib/gui/graphics/TCanvas.h"
 
+namespace tv {
+
 void TCustomVDrawTree::PaintNodeContent(TVTPaintInfo& paintInfo) {
     if (OnDrawNode) OnDrawNode(*this, paintInfo);
 }
@@ -28,3 +30,5 @@ void TCustomVDrawTree::DoGetHintSize(PVNode node, TColumnIndex column, cl::TRect
 void TCustomVDrawTree::DoDrawHint(cl::TCanvas& canvas, PVNode node, cl::TRect r, TColumnIndex column) {
     if (OnDrawHint) OnDrawHint(*this, canvas, node, r, column);
 }
+
+} // namespace tv

@@ -13,6 +13,8 @@ namespace cl {
 class TCanvas;
 }
 
+namespace tv {
+
 using TVTDrawNodeEvent = std::function<void(TBaseVTree& sender, const TVTPaintInfo& paintInfo)>;
 using TVTGetCellContentMarginEvent =
     std::function<void(TBaseVTree& sender, cl::TCanvas& hintCanvas, PVNode node, TColumnIndex column,
@@ -50,3 +52,5 @@ class TVDrawTree : public TCustomVDrawTree {
 public:
     using TCustomVDrawTree::TCustomVDrawTree;
 };
+
+} // namespace tv

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace tv {
+
 // One step of a run: the step reached and the pixels (or units) to move by;
 // false stops the run.
 using TVTAnimationCallback = std::function<bool(int step, int stepSize)>;
@@ -21,3 +23,5 @@ struct TVTAnimationClock {
     // The platform's millisecond clock, polled while waiting.
     static TVTAnimationClock System();
 };
+
+} // namespace tv

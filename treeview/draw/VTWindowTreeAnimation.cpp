@@ -19,9 +19,12 @@
 #include <cstdlib>
 #include <utility>
 
+namespace tv {
+
 namespace {
 
-enum TToggleMode : std::uint8_t { tmNone, tmUp, tmDown };
+enum class TToggleMode : std::uint8_t { tmNone, tmUp, tmDown };
+using enum TToggleMode;
 
 // Rounds to the nearest integer, halves to the even neighbour.
 int RoundEven(double value) {
@@ -286,3 +289,5 @@ void TVTWindowTree::ScrollColumnStrips(TColumnIndex column, int newWidth) {
         animationClock_.WaitUntil(now + 1);
     }
 }
+
+} // namespace tv

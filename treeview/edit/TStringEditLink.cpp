@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace tv {
+
 namespace {
 
 // The smallest editor, so that even an empty cell can be typed into.
@@ -110,7 +112,8 @@ void TStringEditLink::StoreModifiedText() {
 }
 
 bool TStringEditLink::AutoAcceptEditChange() const {
-    const auto* options = tree_ != nullptr ? dynamic_cast<const TCustomStringTreeOptions*>(&tree_->TreeOptions()) : nullptr;
+    const auto* options =
+        tree_ != nullptr ? dynamic_cast<const TCustomStringTreeOptions*>(&tree_->TreeOptions()) : nullptr;
     return options != nullptr && options->StringOptions().Contains(toAutoAcceptEditChange);
 }
 
@@ -155,3 +158,5 @@ void TStringEditLink::SetBounds(cl::TRect r) {
     ::SendMessageW(window, EM_SCROLLCARET, 0, 0);
     ::SendMessageW(window, EM_SETSEL, start, end);
 }
+
+} // namespace tv

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+namespace tv {
+
 class TCustomVStringTree;
 class TVTEdit;
 
@@ -56,3 +58,5 @@ private:
     cl::TRect textBounds_;
     bool stopping_ = false;
 };
+
+} // namespace tv

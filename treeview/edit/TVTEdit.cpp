@@ -7,6 +7,8 @@
 #include "treeview/edit/TStringEditLink.h"
 #include "treeview/text/TVStringTree.h"
 
+namespace tv {
+
 TVTEdit::TVTEdit(TStringEditLink& link) : TCustomEdit(nullptr), link_(&link), owner_(&link) {
     SetShowHint(false);
     SetParentShowHint(false);
@@ -33,7 +35,8 @@ void TVTEdit::CreateParams(cl::TCreateParams& params) {
         params.Style |= WS_VSCROLL | ES_AUTOVSCROLL;
         params.Style &= ~static_cast<DWORD>(WS_HSCROLL | ES_AUTOHSCROLL);
     }
-    const bool themed = link_ != nullptr && link_->Tree() != nullptr && link_->Tree()->TreeStates().Contains(tsUseThemes);
+    const bool themed =
+        link_ != nullptr && link_->Tree() != nullptr && link_->Tree()->TreeStates().Contains(tsUseThemes);
     if (themed) {
         params.Style &= ~static_cast<DWORD>(WS_BORDER);
         params.ExStyle |= WS_EX_CLIENTEDGE;
@@ -168,3 +171,5 @@ void TVTEdit::Release() {
     else
         cl::FreeComponent(this);
 }
+
+} // namespace tv

@@ -7,6 +7,8 @@
 #include "classlib/gui/stdctrls/TCustomEdit.h"
 #include "treeview/edit/VTEditLink.h"
 
+namespace tv {
+
 class TStringEditLink;
 
 // The editor's own message: fit the width to the text.
@@ -49,3 +51,5 @@ private:
     // which is cut as soon as the edit ends.
     TStringEditLink* owner_;
 };
+
+} // namespace tv

@@ -12,6 +12,8 @@
 #include <functional>
 #include <memory>
 
+namespace tv {
+
 class TBaseVTree;
 
 class IVTEditLink {
@@ -38,3 +40,5 @@ using TVTCreateEditorEvent =
     std::function<void(TBaseVTree& sender, PVNode node, TColumnIndex column, TVTEditLinkPtr& editLink)>;
 using TVTEditChangeEvent = std::function<void(TBaseVTree& sender, PVNode node, TColumnIndex column)>;
 using TVTEditCancelEvent = std::function<void(TBaseVTree& sender, TColumnIndex column)>;
+
+} // namespace tv

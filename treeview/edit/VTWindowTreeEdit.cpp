@@ -9,6 +9,8 @@
 #include "treeview/columns/TVTHeader.h"
 #include "treeview/core/VTreeError.h"
 
+namespace tv {
+
 bool TVTWindowTree::EditMessage(cl::TMessage& message) {
     switch (message.Msg) {
     case WM_TIMER:
@@ -62,9 +64,9 @@ void TVTWindowTree::StartEditing() {
     const TVTEditLinkPtr link = DoCreateEditor(node, editColumn_);
     editLink_ = link;
     if (link) {
-        DoStateChange({tsEditing}, {tsToggleFocusedSelection, tsClearPending, tsDrawSelPending, tsDrawSelecting,
-                                    tsMouseCheckPending, tsOLEDragging, tsOLEDragPending, tsScrolling,
-                                    tsScrollPending});
+        DoStateChange({tsEditing},
+                      {tsToggleFocusedSelection, tsClearPending, tsDrawSelPending, tsDrawSelecting, tsMouseCheckPending,
+                       tsOLEDragging, tsOLEDragPending, tsScrolling, tsScrollPending});
         ScrollIntoView(node, TreeOptions().SelectionOptions().Contains(toCenterScrollIntoView),
                        !TreeOptions().AutoOptions().Contains(toDisableAutoscrollOnEdit));
         if (link->PrepareEdit(*this, node, editColumn_)) {
@@ -160,3 +162,5 @@ TVTWindowTree::EditEnd::~EditEnd() {
         // A handler's failure cannot leave a destructor; the tree goes anyway.
     }
 }
+
+} // namespace tv

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace tv {
+
 TVTHeaderBitmap::TVTHeaderBitmap(HDC reference, int width, int height) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
@@ -20,3 +22,5 @@ cl::UniqueBitmap TVTHeaderBitmap::TakeBitmap() noexcept {
     selection_.Restore();
     return std::move(bitmap_);
 }
+
+} // namespace tv

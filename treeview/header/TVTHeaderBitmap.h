@@ -8,6 +8,8 @@
 
 #include <windows.h>
 
+namespace tv {
+
 class TVTHeaderBitmap {
 public:
     // Compatible with reference; at least 1 x 1.
@@ -22,3 +24,5 @@ private:
     cl::UniqueMemoryDC dc_;
     cl::ObjectSelection selection_;
 };
+
+} // namespace tv

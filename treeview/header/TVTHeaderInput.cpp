@@ -18,6 +18,8 @@
 
 #include <cstdlib>
 
+namespace tv {
+
 namespace {
 
 constexpr THeaderStates TrackingStates{hsColumnWidthTracking, hsColumnWidthTrackPending, hsHeightTracking,
@@ -674,3 +676,5 @@ bool TVTHeaderInput::DoBeforeAutoFitColumn(TColumnIndex column, TSmartAutoFitTyp
 void TVTHeaderInput::DoAfterAutoFitColumn(TColumnIndex column) {
     if (tree_.OnAfterAutoFitColumn) tree_.OnAfterAutoFitColumn(tree_.Header(), column);
 }
+
+} // namespace tv

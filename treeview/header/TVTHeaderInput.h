@@ -14,6 +14,8 @@
 
 #include <memory>
 
+namespace tv {
+
 class TVTWindowTree;
 
 class TVTHeaderInput {
@@ -92,3 +94,5 @@ private:
     cl::TPoint dragStart_;
     std::unique_ptr<TVTDragImage> dragImage_;
 };
+
+} // namespace tv

@@ -24,6 +24,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace tv {
+
 namespace {
 
 // The header's check boxes are the tree's own, so they match the check boxes
@@ -72,10 +74,10 @@ EdgeStyle CellEdge(TVTHeaderStyle style, bool pressed, bool hotPlate, bool right
 cl::UniqueFont MakeHeaderFont(const TVTHeaderFont& font) {
     LOGFONTW log{};
     log.lfHeight = font.Height;
-    log.lfWeight = font.Style.Contains(fsBold) ? FW_BOLD : FW_NORMAL;
-    log.lfItalic = font.Style.Contains(fsItalic);
-    log.lfUnderline = font.Style.Contains(fsUnderline);
-    log.lfStrikeOut = font.Style.Contains(fsStrikeOut);
+    log.lfWeight = font.Style.Contains(cl::fsBold) ? FW_BOLD : FW_NORMAL;
+    log.lfItalic = font.Style.Contains(cl::fsItalic);
+    log.lfUnderline = font.Style.Contains(cl::fsUnderline);
+    log.lfStrikeOut = font.Style.Contains(cl::fsStrikeOut);
     log.lfCharSet = DEFAULT_CHARSET;
     log.lfPitchAndFamily = font.Pitch == fpFixed ? FIXED_PITCH : font.Pitch == fpVariable ? VARIABLE_PITCH : 0;
     const std::size_t length = std::min<std::size_t>(font.Name.size(), LF_FACESIZE - 1);
@@ -87,12 +89,7 @@ void CanvasTakesHeaderFont(cl::TCanvas& canvas, const TVTHeaderFont& font) {
     canvas.Font().SetName(font.Name);
     canvas.Font().SetHeight(font.Height);
     canvas.Font().SetColor(font.Color);
-    cl::TFontStyles styles;
-    if (font.Style.Contains(fsBold)) styles.Include(cl::fsBold);
-    if (font.Style.Contains(fsItalic)) styles.Include(cl::fsItalic);
-    if (font.Style.Contains(fsUnderline)) styles.Include(cl::fsUnderline);
-    if (font.Style.Contains(fsStrikeOut)) styles.Include(cl::fsStrikeOut);
-    canvas.Font().SetStyle(styles);
+    canvas.Font().SetStyle(font.Style);
 }
 
 cl::TSize ImageSize(cl::TCustomImageList* images) {
@@ -574,3 +571,5 @@ void TVTHeaderPainter::DrawXPHeaderCell(HDC dc, const cl::TRect& r, bool hover, 
     Line(dc, r.Left, r.Bottom - 2, r.Right, r.Bottom - 2, RGB(213, 210, 195));
     Line(dc, r.Left, r.Bottom - 1, r.Right, r.Bottom - 1, RGB(203, 199, 184));
 }
+
+} // namespace tv

@@ -11,6 +11,8 @@
 
 #include <windows.h>
 
+namespace tv {
+
 class TVTWindowTree;
 class TVTreeColumn;
 
@@ -45,3 +47,5 @@ private:
 
     TVTWindowTree& tree_;
 };
+
+} // namespace tv

@@ -15,11 +15,16 @@
 namespace cl {
 class TCanvas;
 }
+
+namespace tv {
+
 class TVTreeColumn;
 
-enum TVTDropMarkMode : std::uint8_t { dmmNone, dmmLeft, dmmRight };
+enum class TVTDropMarkMode : std::uint8_t { dmmNone, dmmLeft, dmmRight };
+using enum TVTDropMarkMode;
 
-enum THeaderPaintElement : std::uint8_t { hpeBackground, hpeDropMark, hpeHeaderGlyph, hpeSortGlyph, hpeText };
+enum class THeaderPaintElement : std::uint8_t { hpeBackground, hpeDropMark, hpeHeaderGlyph, hpeSortGlyph, hpeText };
+using enum THeaderPaintElement;
 using THeaderPaintElements = PackedSet<THeaderPaintElement, std::uint8_t>;
 
 // One cell (or, without column, the background) as header painting sees it.
@@ -39,7 +44,8 @@ struct THeaderPaintInfo {
     cl::TPoint SortGlyphPos;
 };
 
-enum TSmartAutoFitType : std::uint8_t { smaAllColumns, smaNoColumn, smaUseColumnOption };
+enum class TSmartAutoFitType : std::uint8_t { smaAllColumns, smaNoColumn, smaUseColumnOption };
+using enum TSmartAutoFitType;
 
 using TVTHeaderPaintEvent =
     std::function<void(TVTHeader& sender, cl::TCanvas& canvas, TVTreeColumn* column, const cl::TRect& rect, bool hover,
@@ -78,3 +84,5 @@ using TVTAfterAutoFitColumnsEvent = std::function<void(TVTHeader& sender)>;
 using TVTBeforeAutoFitColumnEvent =
     std::function<void(TVTHeader& sender, TColumnIndex column, TSmartAutoFitType& smartAutoFitType, bool& allowed)>;
 using TVTAfterAutoFitColumnEvent = std::function<void(TVTHeader& sender, TColumnIndex column)>;
+
+} // namespace tv

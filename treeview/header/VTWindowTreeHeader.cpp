@@ -5,6 +5,8 @@
 #include "treeview/columns/TVTreeColumns.h"
 #include "treeview/tree/TVTWindowTree.h"
 
+namespace tv {
+
 bool TVTWindowTree::HeaderMessage(cl::TMessage& message) {
     return headerInput_.ProcessHeaderMessage(message);
 }
@@ -107,3 +109,5 @@ void TVTWindowTree::DoGetHeaderCursor(HCURSOR& cursor) {
     OnGetHeaderCursor(Header(), answer);
     cursor = static_cast<HCURSOR>(answer);
 }
+
+} // namespace tv

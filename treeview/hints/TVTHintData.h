@@ -11,13 +11,18 @@
 
 #include <cstdint>
 
+namespace tv {
+
 class TVTWindowTree;
 
-enum TVTHintMode : std::uint8_t { hmDefault, hmHint, hmHintAndDefault, hmTooltip };
+enum class TVTHintMode : std::uint8_t { hmDefault, hmHint, hmHintAndDefault, hmTooltip };
+using enum TVTHintMode;
 
-enum THintAnimationType : std::uint8_t { hatNone, hatFade, hatSlide, hatSystemDefault };
+enum class THintAnimationType : std::uint8_t { hatNone, hatFade, hatSlide, hatSystemDefault };
+using enum THintAnimationType;
 
-enum TVTTooltipLineBreakStyle : std::uint8_t { hlbDefault, hlbForceSingleLine, hlbForceMultiLine };
+enum class TVTTooltipLineBreakStyle : std::uint8_t { hlbDefault, hlbForceSingleLine, hlbForceMultiLine };
+using enum TVTTooltipLineBreakStyle;
 
 struct TVTHintData {
     TVTWindowTree* Tree = nullptr;
@@ -30,3 +35,5 @@ struct TVTHintData {
     TAlignment Alignment = taLeftJustify;
     TVTTooltipLineBreakStyle LineBreakStyle = hlbDefault;
 };
+
+} // namespace tv

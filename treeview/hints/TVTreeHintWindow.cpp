@@ -16,6 +16,8 @@
 
 #include <algorithm>
 
+namespace tv {
+
 bool HintWindowDestroyed = false;
 
 namespace {
@@ -315,3 +317,5 @@ void TVTreeHintWindow::PaintHintImage(int step, int stepSize) {
     const cl::ClientDC window = cl::ClientDC::TryGet(Handle());
     if (window.Handle()) ShowStep(window.Handle(), step, stepSize);
 }
+
+} // namespace tv

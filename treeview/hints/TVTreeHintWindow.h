@@ -11,6 +11,8 @@
 
 #include <memory>
 
+namespace tv {
+
 // Set while no hint window exists (one was destroyed and none made or hidden
 // since); an animation step does nothing once it is set.
 extern bool HintWindowDestroyed;
@@ -61,3 +63,5 @@ private:
     int textHeight_ = 0;
     bool fading_ = false;
 };
+
+} // namespace tv

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <memory>
 
+namespace tv {
+
 namespace {
 
 bool PointIn(const cl::TRect& r, cl::TPoint p) {
@@ -219,3 +221,5 @@ cl::THintWindowClass TVTWindowTree::HintWindowClass() {
 void TVTWindowTree::ApplyTooltipFont(cl::TCanvas& canvas, PVNode, TColumnIndex) {
     canvas.Font().Assign(&Font());
 }
+
+} // namespace tv

@@ -7,10 +7,9 @@
 
 #include <algorithm>
 
-namespace {
+namespace tv {
 
-constexpr TCheckState PressedTwin[] = {csUncheckedPressed, csUncheckedPressed, csCheckedPressed,
-                                       csCheckedPressed,   csMixedPressed,     csMixedPressed};
+namespace {
 
 // '*', '+', '-' and '/' typed anywhere on the keyboard act as the keypad
 // keys; Ctrl is taken out so that Ctrl+'+' still makes a '+'.
@@ -126,7 +125,7 @@ void TVTWindowTree::SpaceKey() {
     DoStateChange({tsKeyCheckPending});
     CheckNodeReference() = node;
     pendingCheckState_ = newState;
-    node->CheckState = PressedTwin[node->CheckState];
+    node->CheckState = PressedTwin(node->CheckState);
     RepaintNode(node);
 }
 
@@ -150,3 +149,5 @@ void TVTWindowTree::HelpKey() {
         context = control->HelpContext();
     if (context != 0 && cl::Application) cl::Application->HelpContext(context);
 }
+
+} // namespace tv

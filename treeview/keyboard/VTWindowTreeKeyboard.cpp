@@ -7,10 +7,9 @@
 
 #include <utility>
 
-namespace {
+namespace tv {
 
-constexpr TCheckState UnpressedTwin[] = {csUncheckedNormal, csUncheckedNormal, csCheckedNormal,
-                                         csCheckedNormal,   csMixedNormal,     csMixedNormal};
+namespace {
 
 void CancelApplicationHint() {
     if (cl::Application) cl::Application->CancelHint();
@@ -89,7 +88,7 @@ void TVTWindowTree::HandleKeyUp(cl::TMessage& message) {
             if (node == FocusedNode())
                 ApplyCheckClick(node, pendingCheckState_);
             else
-                node->CheckState = UnpressedTwin[node->CheckState];
+                node->CheckState = UnpressedTwin(node->CheckState);
             RepaintNode(node);
         }
     }
@@ -102,7 +101,7 @@ void TVTWindowTree::EndKeyCheck() {
     DoStateChange({}, {tsKeyCheckPending});
     PVNode node = std::exchange(CheckNodeReference(), nullptr);
     if (node == nullptr) return;
-    node->CheckState = UnpressedTwin[node->CheckState];
+    node->CheckState = UnpressedTwin(node->CheckState);
     RepaintNode(node);
 }
 
@@ -172,3 +171,5 @@ bool TVTWindowTree::DoKeyAction(WORD& charCode, cl::TShiftState& shift) {
     if (OnKeyAction) OnKeyAction(*this, charCode, shift, doDefault);
     return doDefault;
 }
+
+} // namespace tv

@@ -5,6 +5,8 @@
 #include "treeview/core/VTreeHelpers.h"
 #include "treeview/tree/TVTWindowTree.h"
 
+namespace tv {
+
 void TVTWindowTree::NavigationKey(WORD key, cl::TShiftState shift) {
     const bool multiSelect = TreeOptions().SelectionOptions().Contains(toMultiSelect);
     const bool gridExtensions = TreeOptions().MiscOptions().Contains(toGridExtensions);
@@ -194,3 +196,5 @@ void TVTWindowTree::VerticalKey(WORD key, cl::TShiftState shift, bool shiftMulti
     if (FocusedColumn() < 0) MainColumnBecomesFocused();
     SetFocusedNode(next);
 }
+
+} // namespace tv

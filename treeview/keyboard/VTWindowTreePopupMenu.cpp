@@ -4,6 +4,8 @@
 #include "classlib/gui/menus/TPopupMenuBase.h"
 #include "treeview/tree/TVTWindowTree.h"
 
+namespace tv {
+
 cl::TPopupMenuBase* TVTWindowTree::DoGetPopupMenu(PVNode node, TColumnIndex column, cl::TPoint position) {
     if (!OnGetPopupMenu) return nullptr;
     cl::TPopupMenuBase* menu = nullptr;
@@ -32,3 +34,5 @@ void TVTWindowTree::ShowNodePopupMenu(PVNode node, TColumnIndex column, cl::TPoi
     const cl::TPoint screen = ClientToScreen(position);
     menu->Popup(screen.X, screen.Y);
 }
+
+} // namespace tv

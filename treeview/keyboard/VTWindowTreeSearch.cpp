@@ -4,6 +4,8 @@
 // the UTF-16 units the window receives, so any script can be searched.
 #include "treeview/tree/TVTWindowTree.h"
 
+namespace tv {
+
 int TVTWindowTree::DoIncrementalSearch(PVNode node, const cl::ustring& text) {
     int result = 0;
     if (OnIncrementalSearch) OnIncrementalSearch(*this, node, text, result);
@@ -103,3 +105,5 @@ void TVTWindowTree::ProcessIncrementalSearch(char16_t charCode) {
     }
     SetTreeTimer(SearchTimer, searchTimeout_);
 }
+
+} // namespace tv

@@ -16,6 +16,8 @@
 #include <cstring>
 #include <vector>
 
+namespace tv {
+
 namespace {
 
 // A top-down 32-bit DIB section and its pixels.
@@ -266,3 +268,5 @@ cl::TRect TVTDragImage::GetDragImageRect() const {
     if (!Visible()) return {};
     return {imagePosition_.X, imagePosition_.Y, imagePosition_.X + size_.cx, imagePosition_.Y + size_.cy};
 }
+
+} // namespace tv

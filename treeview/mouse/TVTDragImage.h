@@ -15,13 +15,18 @@
 #include <cstdint>
 
 struct IDataObject;
+
+namespace tv {
+
 class TBaseVTree;
 class TVTWindowTree;
 
 using TVTTransparency = std::uint8_t;
 using TVTBias = std::int8_t;
-enum TVTDragMoveRestriction : std::uint8_t { dmrNone, dmrHorizontalOnly, dmrVerticalOnly };
-enum TVTDragImageState : std::uint8_t { disHidden, disInDrag, disPrepared, disSystemSupport };
+enum class TVTDragMoveRestriction : std::uint8_t { dmrNone, dmrHorizontalOnly, dmrVerticalOnly };
+using enum TVTDragMoveRestriction;
+enum class TVTDragImageState : std::uint8_t { disHidden, disInDrag, disPrepared, disSystemSupport };
+using enum TVTDragImageState;
 using TVTDragImageStates = PackedSet<TVTDragImageState, std::uint8_t>;
 
 class TVTDragImage {
@@ -89,3 +94,5 @@ private:
     cl::TColor colorKey_ = cl::clNone;
     TVTDragImageStates states_;
 };
+
+} // namespace tv

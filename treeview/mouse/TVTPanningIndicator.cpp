@@ -7,6 +7,8 @@
 #include <array>
 #include <vector>
 
+namespace tv {
+
 namespace {
 
 // Which of the four arrows a picture or cursor shows: up, down, left, right.
@@ -233,3 +235,5 @@ HCURSOR TVTPanningIndicator::Cursor(TVTPanningCursor kind) {
     if (!cursor) cursor.Reset(MakeCursor(kind));
     return cursor.Get();
 }
+
+} // namespace tv

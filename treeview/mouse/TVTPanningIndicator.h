@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace tv {
+
 enum class TVTPanningImage : std::uint8_t { MoveAll, MoveEW, MoveNS };
 enum class TVTPanningCursor : std::uint8_t {
     MoveAll,
@@ -63,3 +65,5 @@ private:
     cl::UniqueBitmap picture_;
     Handler handler_;
 };
+
+} // namespace tv

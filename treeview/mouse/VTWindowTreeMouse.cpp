@@ -14,19 +14,13 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace tv {
+
 namespace {
 
 // Shift, Ctrl and Alt of a mouse message.
 cl::TShiftState ModifierKeys(const cl::TMessage& message) {
     return cl::KeysToShiftState(message.WParam) * cl::TShiftState{cl::ssShift, cl::ssAlt, cl::ssCtrl};
-}
-
-TCheckState PressedTwin(TCheckState state) {
-    return static_cast<TCheckState>(state | 1);
-}
-
-TCheckState UnpressedTwin(TCheckState state) {
-    return static_cast<TCheckState>(state & ~1);
 }
 
 } // namespace
@@ -562,3 +556,5 @@ void TVTWindowTree::DoHotChange(PVNode oldNode, PVNode newNode) {
 void TVTWindowTree::DoGetCursor(cl::TCursor& cursor) {
     if (OnGetCursor) OnGetCursor(*this, cursor);
 }
+
+} // namespace tv

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace tv {
+
 namespace {
 
 cl::TRect Normalized(const cl::TRect& r) {
@@ -51,3 +53,5 @@ void TVTWindowTree::EndRubberBandOnButtonUp() {
     DoStateChange({}, {tsToggleFocusedSelection, tsDrawSelPending, tsDrawSelecting});
     Invalidate();
 }
+
+} // namespace tv

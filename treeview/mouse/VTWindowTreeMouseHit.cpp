@@ -8,6 +8,8 @@
 #include "treeview/shared/VTreeGlobals.h"
 #include "treeview/tree/TVTWindowTree.h"
 
+namespace tv {
+
 void TVTWindowTree::GetHitTestInfoAt(int x, int y, bool relative, THitInfo& hitInfo) {
     TBaseVTree::GetHitTestInfoAt(x, y, relative, hitInfo);
     if (!hitInfo.HitPositions.Contains(hiOnItem)) return;
@@ -244,3 +246,5 @@ bool TVTWindowTree::HandleSetCursor(cl::TMessage& message) {
     message.Result = 1;
     return true;
 }
+
+} // namespace tv

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace tv {
+
 namespace {
 
 cl::TRect NormalizedBand(const cl::TRect& r) {
@@ -130,3 +132,5 @@ bool TVTWindowTree::ProcessRubberBand() {
     NotifyChange(nullptr);
     return true;
 }
+
+} // namespace tv

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace tv {
+
 namespace {
 
 // Within this distance of the panning origin nothing scrolls.
@@ -232,3 +234,5 @@ void TVTWindowTree::AutoScrollStep() {
 std::uint32_t TVTWindowTree::MouseTickCount() {
     return ::GetTickCount();
 }
+
+} // namespace tv

@@ -3,6 +3,8 @@
 #include "treeview/columns/TVTHeader.h"
 #include "treeview/core/TBaseVTree.h"
 
+namespace tv {
+
 TCustomVTreeOptions::TCustomVTreeOptions(TBaseVTree& owner) : owner_(owner) {}
 
 void TCustomVTreeOptions::SetPaintOptions(TVTPaintOptions value) {
@@ -48,3 +50,5 @@ void TCustomVTreeOptions::AssignTo(TCustomVTreeOptions& dest) const {
     dest.SetSelectionOptions(selectionOptions_);
     dest.SetMiscOptions(miscOptions_);
 }
+
+} // namespace tv

@@ -7,9 +7,11 @@
 
 #include <cstdint>
 
+namespace tv {
+
 class TBaseVTree;
 
-enum TVTPaintOption : std::uint8_t {
+enum class TVTPaintOption : std::uint8_t {
     toHideFocusRect,
     toHideSelection,
     toHotTrack,
@@ -32,12 +34,14 @@ enum TVTPaintOption : std::uint8_t {
     toFixedIndent,
     toUseExplorerTheme,
 };
+using enum TVTPaintOption;
 using TVTPaintOptions = PackedSet<TVTPaintOption, std::uint32_t>;
 
-enum TVTAnimationOption : std::uint8_t { toAnimatedToggle, toAdvancedAnimatedToggle };
+enum class TVTAnimationOption : std::uint8_t { toAnimatedToggle, toAdvancedAnimatedToggle };
+using enum TVTAnimationOption;
 using TVTAnimationOptions = PackedSet<TVTAnimationOption, std::uint8_t>;
 
-enum TVTAutoOption : std::uint8_t {
+enum class TVTAutoOption : std::uint8_t {
     toAutoDropExpand,
     toAutoExpand,
     toAutoScroll,
@@ -53,9 +57,10 @@ enum TVTAutoOption : std::uint8_t {
     toDisableAutoscrollOnEdit,
     toAutoBidiColumnOrdering,
 };
+using enum TVTAutoOption;
 using TVTAutoOptions = PackedSet<TVTAutoOption, std::uint16_t>;
 
-enum TVTSelectionOption : std::uint8_t {
+enum class TVTSelectionOption : std::uint8_t {
     toDisableDrawSelection,
     toExtendedFocus,
     toFullRowSelect,
@@ -67,9 +72,10 @@ enum TVTSelectionOption : std::uint8_t {
     toCenterScrollIntoView,
     toSimpleDrawSelection,
 };
+using enum TVTSelectionOption;
 using TVTSelectionOptions = PackedSet<TVTSelectionOption, std::uint16_t>;
 
-enum TVTMiscOption : std::uint8_t {
+enum class TVTMiscOption : std::uint8_t {
     toAcceptOLEDrop,
     toCheckSupport,
     toEditable,
@@ -87,9 +93,11 @@ enum TVTMiscOption : std::uint8_t {
     toEditOnClick,
     toEditOnDblClick,
 };
+using enum TVTMiscOption;
 using TVTMiscOptions = PackedSet<TVTMiscOption, std::uint16_t>;
 
-enum TVTExportMode : std::uint8_t { emAll, emChecked, emUnchecked };
+enum class TVTExportMode : std::uint8_t { emAll, emChecked, emUnchecked };
+using enum TVTExportMode;
 
 class TCustomVTreeOptions {
 public:
@@ -133,3 +141,5 @@ private:
     TVTMiscOptions miscOptions_ = DefaultMiscOptions;
     TVTExportMode exportMode_ = emAll;
 };
+
+} // namespace tv

@@ -3,6 +3,8 @@
 #include "classlib/core/Exception.h"
 #include "treeview/core/TBaseVTree.h"
 
+namespace tv {
+
 void TScrollBarOptions::SetAlwaysVisible(bool value) {
     if (value == alwaysVisible_) return;
     alwaysVisible_ = value;
@@ -28,3 +30,5 @@ void TScrollBarOptions::Assign(const TScrollBarOptions& source) {
     SetScrollBarStyle(source.scrollBarStyle_);
     incrementY_ = source.incrementY_;
 }
+
+} // namespace tv

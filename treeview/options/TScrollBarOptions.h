@@ -3,8 +3,12 @@
 
 #include "treeview/core/VTreeTypes.h"
 
-enum TScrollStyle : std::uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
-enum TScrollBarStyle : std::uint8_t { sbmRegular, sbmFlat, sbm3D };
+namespace tv {
+
+enum class TScrollStyle : std::uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
+using enum TScrollStyle;
+enum class TScrollBarStyle : std::uint8_t { sbmRegular, sbmFlat, sbm3D };
+using enum TScrollBarStyle;
 
 class TScrollBarOptions {
 public:
@@ -32,3 +36,5 @@ private:
     std::uint16_t incrementX_ = 20;
     std::uint16_t incrementY_ = 20;
 };
+
+} // namespace tv

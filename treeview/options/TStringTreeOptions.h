@@ -5,7 +5,10 @@
 
 #include "treeview/options/TCustomVTreeOptions.h"
 
-enum TVTStringOption : std::uint8_t { toSaveCaptions, toShowStaticText, toAutoAcceptEditChange };
+namespace tv {
+
+enum class TVTStringOption : std::uint8_t { toSaveCaptions, toShowStaticText, toAutoAcceptEditChange };
+using enum TVTStringOption;
 using TVTStringOptions = PackedSet<TVTStringOption, std::uint8_t>;
 
 class TCustomStringTreeOptions : public TCustomVTreeOptions {
@@ -27,3 +30,5 @@ class TStringTreeOptions : public TCustomStringTreeOptions {
 public:
     using TCustomStringTreeOptions::TCustomStringTreeOptions;
 };
+
+} // namespace tv

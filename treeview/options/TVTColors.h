@@ -5,8 +5,11 @@
 #include "treeview/core/VTreeTypes.h"
 
 #include <array>
+#include <cstddef>
 
-enum TVTColorIndex : std::uint8_t {
+namespace tv {
+
+enum class TVTColorIndex : std::uint8_t {
     ciDisabledColor,
     ciDropMarkColor,
     ciDropTargetColor,
@@ -24,48 +27,56 @@ enum TVTColorIndex : std::uint8_t {
     ciHeaderHotColor,
     ciColorCount,
 };
+using enum TVTColorIndex;
+
+// Where a colour sits in a tree's table of colours.
+constexpr std::size_t ColorSlot(TVTColorIndex index) {
+    return static_cast<std::size_t>(index);
+}
 
 class TVTColors {
 public:
     explicit TVTColors(TBaseVTree& owner);
 
-    TColor Color(TVTColorIndex index) const { return colors_[index]; }
+    TColor Color(TVTColorIndex index) const { return colors_[ColorSlot(index)]; }
     void SetColor(TVTColorIndex index, TColor value);
     void Assign(const TVTColors& source);
 
     // The colours by name; each reads and writes its own index.
-    TColor DisabledColor() const { return colors_[ciDisabledColor]; }
+    TColor DisabledColor() const { return colors_[ColorSlot(ciDisabledColor)]; }
     void SetDisabledColor(TColor value) { SetColor(ciDisabledColor, value); }
-    TColor DropMarkColor() const { return colors_[ciDropMarkColor]; }
+    TColor DropMarkColor() const { return colors_[ColorSlot(ciDropMarkColor)]; }
     void SetDropMarkColor(TColor value) { SetColor(ciDropMarkColor, value); }
-    TColor DropTargetColor() const { return colors_[ciDropTargetColor]; }
+    TColor DropTargetColor() const { return colors_[ColorSlot(ciDropTargetColor)]; }
     void SetDropTargetColor(TColor value) { SetColor(ciDropTargetColor, value); }
-    TColor FocusedSelectionColor() const { return colors_[ciFocusedSelectionColor]; }
+    TColor FocusedSelectionColor() const { return colors_[ColorSlot(ciFocusedSelectionColor)]; }
     void SetFocusedSelectionColor(TColor value) { SetColor(ciFocusedSelectionColor, value); }
-    TColor GridLineColor() const { return colors_[ciGridLineColor]; }
+    TColor GridLineColor() const { return colors_[ColorSlot(ciGridLineColor)]; }
     void SetGridLineColor(TColor value) { SetColor(ciGridLineColor, value); }
-    TColor TreeLineColor() const { return colors_[ciTreeLineColor]; }
+    TColor TreeLineColor() const { return colors_[ColorSlot(ciTreeLineColor)]; }
     void SetTreeLineColor(TColor value) { SetColor(ciTreeLineColor, value); }
-    TColor UnfocusedSelectionColor() const { return colors_[ciUnfocusedSelectionColor]; }
+    TColor UnfocusedSelectionColor() const { return colors_[ColorSlot(ciUnfocusedSelectionColor)]; }
     void SetUnfocusedSelectionColor(TColor value) { SetColor(ciUnfocusedSelectionColor, value); }
-    TColor BorderColor() const { return colors_[ciBorderColor]; }
+    TColor BorderColor() const { return colors_[ColorSlot(ciBorderColor)]; }
     void SetBorderColor(TColor value) { SetColor(ciBorderColor, value); }
-    TColor HotColor() const { return colors_[ciHotColor]; }
+    TColor HotColor() const { return colors_[ColorSlot(ciHotColor)]; }
     void SetHotColor(TColor value) { SetColor(ciHotColor, value); }
-    TColor FocusedSelectionBorderColor() const { return colors_[ciFocusedSelectionBorderColor]; }
+    TColor FocusedSelectionBorderColor() const { return colors_[ColorSlot(ciFocusedSelectionBorderColor)]; }
     void SetFocusedSelectionBorderColor(TColor value) { SetColor(ciFocusedSelectionBorderColor, value); }
-    TColor UnfocusedSelectionBorderColor() const { return colors_[ciUnfocusedSelectionBorderColor]; }
+    TColor UnfocusedSelectionBorderColor() const { return colors_[ColorSlot(ciUnfocusedSelectionBorderColor)]; }
     void SetUnfocusedSelectionBorderColor(TColor value) { SetColor(ciUnfocusedSelectionBorderColor, value); }
-    TColor DropTargetBorderColor() const { return colors_[ciDropTargetBorderColor]; }
+    TColor DropTargetBorderColor() const { return colors_[ColorSlot(ciDropTargetBorderColor)]; }
     void SetDropTargetBorderColor(TColor value) { SetColor(ciDropTargetBorderColor, value); }
-    TColor SelectionRectangleBlendColor() const { return colors_[ciSelectionRectangleBlendColor]; }
+    TColor SelectionRectangleBlendColor() const { return colors_[ColorSlot(ciSelectionRectangleBlendColor)]; }
     void SetSelectionRectangleBlendColor(TColor value) { SetColor(ciSelectionRectangleBlendColor, value); }
-    TColor SelectionRectangleBorderColor() const { return colors_[ciSelectionRectangleBorderColor]; }
+    TColor SelectionRectangleBorderColor() const { return colors_[ColorSlot(ciSelectionRectangleBorderColor)]; }
     void SetSelectionRectangleBorderColor(TColor value) { SetColor(ciSelectionRectangleBorderColor, value); }
-    TColor HeaderHotColor() const { return colors_[ciHeaderHotColor]; }
+    TColor HeaderHotColor() const { return colors_[ColorSlot(ciHeaderHotColor)]; }
     void SetHeaderHotColor(TColor value) { SetColor(ciHeaderHotColor, value); }
 
 private:
     TBaseVTree& owner_;
-    std::array<TColor, ciColorCount> colors_;
+    std::array<TColor, ColorSlot(ciColorCount)> colors_;
 };
+
+} // namespace tv

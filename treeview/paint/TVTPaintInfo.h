@@ -9,6 +9,7 @@
 #include "treeview/core/VTreeTypes.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -17,7 +18,9 @@ class TCanvas;
 class TCustomImageList;
 } // namespace cl
 
-enum TVTInternalPaintOption : std::uint8_t {
+namespace tv {
+
+enum class TVTInternalPaintOption : std::uint8_t {
     poBackground,
     poColumnColor,
     poDrawFocusRect,
@@ -27,6 +30,7 @@ enum TVTInternalPaintOption : std::uint8_t {
     poMainOnly,
     poSelectedOnly,
 };
+using enum TVTInternalPaintOption;
 using TVTInternalPaintOptions = PackedSet<TVTInternalPaintOption, std::uint8_t>;
 
 // What the window paint, a print request and a drag image draw.
@@ -36,23 +40,34 @@ constexpr TVTInternalPaintOptions PrintPaintOptions{poBackground, poDrawFocusRec
                                                     poGridLines};
 
 // Which image of a node a paint asks for.
-enum TVTImageInfoIndex : std::uint8_t { iiNormal, iiState, iiCheck, iiOverlay };
+enum class TVTImageInfoIndex : std::uint8_t { iiNormal, iiState, iiCheck, iiOverlay };
+using enum TVTImageInfoIndex;
 
 // The kind of image the application is asked for.
-enum TVTImageKind : std::uint8_t { ikNormal, ikSelected, ikState, ikOverlay };
+enum class TVTImageKind : std::uint8_t { ikNormal, ikSelected, ikState, ikOverlay };
+using enum TVTImageKind;
 
-enum TVTButtonStyle : std::uint8_t { bsRectangle, bsTriangle };
-enum TVTButtonFillMode : std::uint8_t { fmTreeColor, fmWindowColor, fmShaded, fmTransparent };
-enum TVTLineStyle : std::uint8_t { lsCustomStyle, lsDotted, lsSolid };
-enum TVTLineMode : std::uint8_t { lmNormal, lmBands };
-enum TVTDrawSelectionMode : std::uint8_t { smDottedRectangle, smBlendedRectangle };
-enum TVTNodeAlignment : std::uint8_t { naFromBottom, naFromTop, naProportional };
-enum TVTCellPaintMode : std::uint8_t { cpmPaint, cpmGetContentMargin };
-enum TVTCellContentMarginType : std::uint8_t { ccmtAllSides, ccmtTopLeftOnly, ccmtBottomRightOnly };
-enum TItemEraseAction : std::uint8_t { eaColor, eaDefault, eaNone };
+enum class TVTButtonStyle : std::uint8_t { bsRectangle, bsTriangle };
+using enum TVTButtonStyle;
+enum class TVTButtonFillMode : std::uint8_t { fmTreeColor, fmWindowColor, fmShaded, fmTransparent };
+using enum TVTButtonFillMode;
+enum class TVTLineStyle : std::uint8_t { lsCustomStyle, lsDotted, lsSolid };
+using enum TVTLineStyle;
+enum class TVTLineMode : std::uint8_t { lmNormal, lmBands };
+using enum TVTLineMode;
+enum class TVTDrawSelectionMode : std::uint8_t { smDottedRectangle, smBlendedRectangle };
+using enum TVTDrawSelectionMode;
+enum class TVTNodeAlignment : std::uint8_t { naFromBottom, naFromTop, naProportional };
+using enum TVTNodeAlignment;
+enum class TVTCellPaintMode : std::uint8_t { cpmPaint, cpmGetContentMargin };
+using enum TVTCellPaintMode;
+enum class TVTCellContentMarginType : std::uint8_t { ccmtAllSides, ccmtTopLeftOnly, ccmtBottomRightOnly };
+using enum TVTCellContentMarginType;
+enum class TItemEraseAction : std::uint8_t { eaColor, eaDefault, eaNone };
+using enum TItemEraseAction;
 
 // One level of a row's tree lines.
-enum TVTLineType : std::uint8_t {
+enum class TVTLineType : std::uint8_t {
     ltNone,
     ltBottomRight,
     ltTopDown,
@@ -62,6 +77,7 @@ enum TVTLineType : std::uint8_t {
     ltLeft,
     ltLeftBottom,
 };
+using enum TVTLineType;
 using TLineImage = std::vector<TVTLineType>;
 
 // The eight rows of the 8 x 8 line pattern, one bit per pixel (the high bit
@@ -93,4 +109,9 @@ struct TVTPaintInfo {
     TBiDiMode BidiMode = bdLeftToRight;
     cl::TPoint BrushOrigin;
     std::array<TVTImageInfo, 4> ImageInfo;
+
+    TVTImageInfo& Image(TVTImageInfoIndex slot) { return ImageInfo[static_cast<std::size_t>(slot)]; }
+    const TVTImageInfo& Image(TVTImageInfoIndex slot) const { return ImageInfo[static_cast<std::size_t>(slot)]; }
 };
+
+} // namespace tv

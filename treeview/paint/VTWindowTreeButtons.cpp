@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <array>
 
+namespace tv {
+
 namespace {
 
 constexpr TColor Magenta = 0xFF00FF;
@@ -203,3 +205,5 @@ void TVTWindowTree::DrawRubberBand(cl::TCanvas& canvas, int windowOrgX, const cl
     ::SetTextColor(dc, oldText);
     ::SetBkColor(dc, oldBack);
 }
+
+} // namespace tv

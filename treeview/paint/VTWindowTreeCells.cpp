@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+namespace tv {
+
 namespace {} // namespace
 
 TColor TVTWindowTree::SelectionColor() const {
@@ -332,7 +334,7 @@ cl::TCustomImageList* TVTWindowTree::CheckImagesOfKind(TCheckImageKind kind) {
 
 void TVTWindowTree::FetchImageIndex(TVTPaintInfo& paintInfo, TVTImageKind kind, cl::TCustomImageList* defaultImages,
                                     TVTImageInfoIndex slot) {
-    TVTImageInfo& image = paintInfo.ImageInfo[slot];
+    TVTImageInfo& image = paintInfo.Image(slot);
     image.ImageIndex = -1;
     image.Ghosted = false;
     cl::TCustomImageList* list =
@@ -377,7 +379,7 @@ int TVTWindowTree::CellImagesWidth(PVNode node, TColumnIndex column, bool indent
 }
 
 void TVTWindowTree::DrawCheckImage(TVTPaintInfo& paintInfo) {
-    const TVTImageInfo& image = paintInfo.ImageInfo[iiCheck];
+    const TVTImageInfo& image = paintInfo.Image(iiCheck);
     const HDC dc = paintInfo.Canvas->Handle();
     if (TreeStates().Contains(tsUseThemes) && checkImageKind_ == ckSystemDefault) {
         const int index = image.ImageIndex;
@@ -403,12 +405,12 @@ void TVTWindowTree::DrawCheckImage(TVTPaintInfo& paintInfo) {
 
 void TVTWindowTree::DrawNodeImage(TVTPaintInfo& paintInfo, TVTImageInfoIndex slot, bool doOverlay) {
     PVNode node = paintInfo.Node;
-    TVTImageInfo& image = paintInfo.ImageInfo[slot];
+    TVTImageInfo& image = paintInfo.Image(slot);
     if (image.ImageList == nullptr) return;
     const TVTPaintOptions paint = TreeOptions().PaintOptions();
     const bool cutNode = node->States.Contains(vsCutOrCopy) && TreeStates().Contains(tsCutPending);
     const bool paintFocused = Focused() || paint.Contains(toGhostedIfUnfocused);
-    TVTImageInfo& overlay = paintInfo.ImageInfo[iiOverlay];
+    TVTImageInfo& overlay = paintInfo.Image(iiOverlay);
     if (doOverlay)
         FetchImageIndex(paintInfo, ikOverlay, Images(), iiOverlay);
     else
@@ -437,3 +439,5 @@ void TVTWindowTree::DrawNodeImage(TVTPaintInfo& paintInfo, TVTImageInfoIndex slo
         ImageList_DrawEx(overlay.ImageList->Handle(), overlay.ImageIndex, dc, image.PosX, image.PosY, 0, 0, CLR_NONE,
                          blend, style & ~static_cast<UINT>(ILD_OVERLAYMASK));
 }
+
+} // namespace tv

@@ -3,8 +3,8 @@
 #include "classlib/gui/handles/SavedDC.h"
 #include "classlib/gui/handles/WindowDC.h"
 #include "classlib/gui/ole/DragManager.h"
-#include "classlib/gui/window/TControlCanvas.h"
 #include "classlib/gui/window/Messages.h"
+#include "classlib/gui/window/TControlCanvas.h"
 #include "classlib/gui/window/TThemeServices.h"
 #include "treeview/columns/TVTHeader.h"
 #include "treeview/header/TVTHeaderPainter.h"
@@ -14,6 +14,8 @@
 #include <windows.h>
 
 #include <algorithm>
+
+namespace tv {
 
 namespace {
 
@@ -301,3 +303,5 @@ cl::TCustomImageList* TVTWindowTree::CheckImages() {
     if (checkImageKind_ == ckCustom) return CustomCheckImages();
     return CheckImagesOfKind(checkImageKind_);
 }
+
+} // namespace tv

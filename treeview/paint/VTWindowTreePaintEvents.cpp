@@ -10,6 +10,8 @@
 
 #include <array>
 
+namespace tv {
+
 void TVTWindowTree::DoBeforeItemErase(cl::TCanvas& canvas, PVNode node, const cl::TRect& itemRect, TColor& color,
                                       TItemEraseAction& eraseAction) {
     if (OnBeforeItemErase) OnBeforeItemErase(*this, canvas, node, itemRect, color, eraseAction);
@@ -154,3 +156,5 @@ void TVTWindowTree::ClipCanvasToArea(cl::TCanvas& canvas, const cl::TRect& clipR
     if (visibleRegion != nullptr) ::CombineRgn(region.Get(), region.Get(), visibleRegion, RGN_AND);
     ::SelectClipRgn(dc, region.Get());
 }
+
+} // namespace tv

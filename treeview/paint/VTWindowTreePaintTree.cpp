@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace tv {
+
 namespace {
 
 cl::TRect Normalized(const cl::TRect& r) {
@@ -224,18 +226,18 @@ void TVTWindowTree::RowPainter::PaintCell(PVNode node, int levels, int vAlign, i
     for (TVTImageInfo& slot : info.ImageInfo) slot = {};
     cl::TCustomImageList* checkImages = tree.CheckImages();
     if (isMain && tree.TreeOptions().MiscOptions().Contains(toCheckSupport) && checkImages != nullptr) {
-        TVTImageInfo& slot = info.ImageInfo[iiCheck];
+        TVTImageInfo& slot = info.Image(iiCheck);
         slot.ImageIndex = tree.CheckImageIndex(node, node->CheckType, node->CheckState, true);
         slot.ImageList = checkImages;
         if (slot.ImageIndex >= 0) tree.PlaceImage(info, iiCheck, rightToLeft, vAlign);
     }
     if (tree.StateImages() != nullptr) {
         tree.FetchImageIndex(info, ikState, tree.StateImages(), iiState);
-        if (info.ImageInfo[iiState].ImageIndex >= 0) tree.PlaceImage(info, iiState, rightToLeft, vAlign);
+        if (info.Image(iiState).ImageIndex >= 0) tree.PlaceImage(info, iiState, rightToLeft, vAlign);
     }
     if (tree.Images() != nullptr) {
         tree.FetchImageIndex(info, tree.Selected(node) ? ikSelected : ikNormal, tree.Images(), iiNormal);
-        if (info.ImageInfo[iiNormal].ImageIndex >= 0) tree.PlaceImage(info, iiNormal, rightToLeft, vAlign);
+        if (info.Image(iiNormal).ImageIndex >= 0) tree.PlaceImage(info, iiNormal, rightToLeft, vAlign);
     }
     if (isMain) tree.ShiftByIndent(info, paint.Contains(toFixedIndent) ? 1 : levels);
 
@@ -276,10 +278,10 @@ void TVTWindowTree::RowPainter::PaintCell(PVNode node, int levels, int vAlign, i
               tree.TreeOptions().AutoOptions().Contains(toAutoHideButtons)))
             tree.DrawExpandButton(bitmap.Canvas(), node, rightToLeft, buttonTop,
                                   tree.ButtonX(paint.Contains(toFixedIndent) ? 1 : levels), info.CellRect, column);
-        if (info.ImageInfo[iiCheck].ImageIndex >= 0) tree.DrawCheckImage(info);
+        if (info.Image(iiCheck).ImageIndex >= 0) tree.DrawCheckImage(info);
     }
-    if (info.ImageInfo[iiState].ImageIndex >= 0) tree.DrawNodeImage(info, iiState, false);
-    if (info.ImageInfo[iiNormal].ImageIndex >= 0) tree.DrawNodeImage(info, iiNormal, true);
+    if (info.Image(iiState).ImageIndex >= 0) tree.DrawNodeImage(info, iiState, false);
+    if (info.Image(iiNormal).ImageIndex >= 0) tree.DrawNodeImage(info, iiNormal, true);
     if (!edited) tree.PaintNodeContent(info);
     tree.DoAfterCellPaint(bitmap.Canvas(), node, column, info.CellRect);
 }
@@ -326,7 +328,7 @@ void TVTWindowTree::ComputeVerticalAlignments(PVNode node, bool showImages, bool
 }
 
 void TVTWindowTree::PlaceImage(TVTPaintInfo& paintInfo, TVTImageInfoIndex slot, bool rightToLeft, int vAlign) {
-    TVTImageInfo& image = paintInfo.ImageInfo[slot];
+    TVTImageInfo& image = paintInfo.Image(slot);
     const int width = image.ImageList->Width();
     const int height = image.ImageList->Height();
     if (rightToLeft) {
@@ -346,7 +348,7 @@ void TVTWindowTree::ShiftByIndent(TVTPaintInfo& paintInfo, int levels) {
         paintInfo.ContentRect.Left += shift;
     else
         paintInfo.ContentRect.Right += shift;
-    for (int slot = iiNormal; slot <= iiCheck; ++slot) paintInfo.ImageInfo[slot].PosX += shift;
+    for (const TVTImageInfoIndex slot : {iiNormal, iiState, iiCheck}) paintInfo.Image(slot).PosX += shift;
 }
 
 void TVTWindowTree::EraseRow(TVTPaintInfo& paintInfo, bool useBackground, const cl::TRect& r, int rowTop) {
@@ -483,3 +485,5 @@ void TVTWindowTree::PaintBackgroundPicture(cl::TCanvas& canvas, const cl::TRect&
         sourceY = 0;
     }
 }
+
+} // namespace tv

@@ -2,6 +2,8 @@
 
 #include "classlib/text/CodePage.h"
 
+namespace tv {
+
 namespace {
 constexpr std::size_t AnsiGrowStep = 4096;
 }
@@ -18,7 +20,8 @@ void TBufferedAnsiString::AddNewLine() {
 void TBufferedAnsiString::Append(const std::string& bytes) {
     // Growing also when the text would fill the block exactly keeps one
     // character free after every write.
-    if (bytes.size() >= buffer_.size() - position_) Grow((bytes.size() + AnsiGrowStep - 1) / AnsiGrowStep * AnsiGrowStep);
+    if (bytes.size() >= buffer_.size() - position_)
+        Grow((bytes.size() + AnsiGrowStep - 1) / AnsiGrowStep * AnsiGrowStep);
     buffer_.replace(position_, bytes.size(), bytes);
     position_ += bytes.size();
 }
@@ -26,3 +29,5 @@ void TBufferedAnsiString::Append(const std::string& bytes) {
 void TBufferedAnsiString::Grow(std::size_t amount) {
     buffer_.resize(buffer_.size() + amount);
 }
+
+} // namespace tv

@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace tv {
+
 class TBufferedAnsiString {
 public:
     void Add(const cl::ustring& text);
@@ -23,3 +25,5 @@ private:
     std::string buffer_;
     std::size_t position_ = 0;
 };
+
+} // namespace tv

@@ -9,6 +9,8 @@
 #include <array>
 #include <mutex>
 
+namespace tv {
+
 namespace {
 
 struct StandardFormatName {
@@ -134,3 +136,5 @@ void RegisterTextTreeClipboardFormats(TVTTreeClass textTreeClass) {
         AddClipboardFormatEntry(CF_UNICODETEXT, textTreeClass, 95);
     });
 }
+
+} // namespace tv

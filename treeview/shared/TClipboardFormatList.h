@@ -13,6 +13,8 @@
 #include <type_traits>
 #include <vector>
 
+namespace tv {
+
 class TBaseVTree;
 
 // A kind of tree: answers whether a tree is of that kind or a descendant.
@@ -73,3 +75,5 @@ void AddClipboardFormatEntry(std::uint16_t format, TVTTreeClass treeClass, std::
 // the plain and Unicode text). The text tree registers its kind once; later
 // calls do nothing.
 void RegisterTextTreeClipboardFormats(TVTTreeClass textTreeClass);
+
+} // namespace tv

@@ -1,5 +1,7 @@
 #include "treeview/shared/TWideBufferedString.h"
 
+namespace tv {
+
 namespace {
 constexpr std::size_t WideGrowStep = 4096;
 }
@@ -21,3 +23,5 @@ void TWideBufferedString::AddNewLine() {
 void TWideBufferedString::Grow(std::size_t amount) {
     buffer_.resize(buffer_.size() + amount);
 }
+
+} // namespace tv

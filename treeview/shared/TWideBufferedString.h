@@ -5,6 +5,8 @@
 
 #include "classlib/core/Types.h"
 
+namespace tv {
+
 class TWideBufferedString {
 public:
     void Add(const cl::ustring& text);
@@ -20,3 +22,5 @@ private:
     cl::ustring buffer_;
     std::size_t position_ = 0;
 };
+
+} // namespace tv

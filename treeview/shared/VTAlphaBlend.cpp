@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace tv {
+
 namespace {
 
 std::uint8_t BiasedByte(int blended, int bias) {
@@ -124,3 +126,5 @@ void AlphaBlendRect(HDC source, HDC destination, const cl::TRect& r, cl::TPoint 
         BlendRun(in, out, count, mode, constantAlpha, bias);
     }
 }
+
+} // namespace tv

@@ -9,12 +9,15 @@
 
 #include <cstdint>
 
-enum TVTBlendMode : std::uint8_t {
+namespace tv {
+
+enum class TVTBlendMode : std::uint8_t {
     bmConstantAlpha, // one alpha for every pixel
     bmPerPixelAlpha, // the source pixel's alpha byte
     bmMasterAlpha, // the source alpha scaled by the constant alpha
     bmConstantAlphaAndColor, // a colour washed over the destination
 };
+using enum TVTBlendMode;
 
 // Blends the pixels of R in Source onto Destination at Target. ConstantAlpha
 // is 0..255 (0 keeps the destination, 255 takes the source); Bias -128..127
@@ -33,3 +36,5 @@ struct TDcBitmapBits {
 TDcBitmapBits GetDcBitmapBits(HDC dc);
 // The first byte of a row of a 32-bit DIB, bottom-up or top-down.
 std::uint8_t* ScanlineAddress(std::uint8_t* bits, int width, int height, int row);
+
+} // namespace tv

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace tv {
+
 COLORREF ColorToImageListColor(cl::TColor color) {
     if (color == cl::clNone) return CLR_NONE;
     if (color == cl::clDefault) return CLR_DEFAULT;
@@ -38,3 +40,5 @@ void StretchBitmapToCanvas(cl::TCanvas& canvas, const cl::TRect& r, cl::TBitmap&
     ::StretchDIBits(canvas.Handle(), r.Left, r.Top, r.Width(), r.Height(), 0, 0, width, height, bits.data(), &info,
                     DIB_RGB_COLORS, SRCCOPY);
 }
+
+} // namespace tv

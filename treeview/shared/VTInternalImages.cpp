@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <map>
 
+namespace tv {
+
 namespace {
 
 constexpr std::uint32_t Key = 0xFF00FF;
@@ -21,7 +23,8 @@ constexpr int TileSize = 16;
 constexpr int CheckTileCount = 25;
 constexpr int UtilityTileCount = 9;
 
-enum TCheckState { stNormal, stHot, stPressed, stDisabled };
+enum class TCheckTileState { stNormal, stHot, stPressed, stDisabled };
+using enum TCheckTileState;
 enum class FrameStyle { Single, Sunken, Flat, XP };
 enum class MarkStyle { Check, Tick };
 
@@ -83,7 +86,7 @@ struct Look {
     std::uint32_t FaceTop, FaceBottom, Mark;
 };
 
-Look BoxLook(FrameStyle frame, int state) {
+Look BoxLook(FrameStyle frame, TCheckTileState state) {
     if (frame == FrameStyle::XP) {
         switch (state) {
         case stPressed:
@@ -111,7 +114,7 @@ void PaintFace(Tile& tile, int left, int top, int right, int bottom, const Look&
 }
 
 // Paints the box frame and face; answers nothing, the face spans 2..12 or 3..11.
-void PaintBox(Tile& tile, FrameStyle frame, int state) {
+void PaintBox(Tile& tile, FrameStyle frame, TCheckTileState state) {
     const Look look = BoxLook(frame, state);
     const bool hot = state == stHot;
     switch (frame) {
@@ -160,7 +163,7 @@ void PaintMixedMark(Tile& tile, std::uint32_t color) {
     tile.Fill(5, 5, 9, 9, color);
 }
 
-void PaintRadio(Tile& tile, FrameStyle frame, int state, bool checked) {
+void PaintRadio(Tile& tile, FrameStyle frame, TCheckTileState state, bool checked) {
     const Look look = BoxLook(frame, state);
     const bool hot = state == stHot;
     const bool sunken = frame == FrameStyle::Sunken;
@@ -191,7 +194,7 @@ void PaintRadio(Tile& tile, FrameStyle frame, int state, bool checked) {
 
 // --- push buttons
 
-void PaintButton(Tile& tile, FrameStyle frame, int state) {
+void PaintButton(Tile& tile, FrameStyle frame, TCheckTileState state) {
     const bool hot = state == stHot;
     if (frame == FrameStyle::XP) {
         const std::uint32_t edge = state == stDisabled ? 0xC9C7BA : 0x003C74;
@@ -228,20 +231,22 @@ void PaintButton(Tile& tile, FrameStyle frame, int state) {
 
 TInternalImageStrip CheckStrip(StripStyle style) {
     TInternalImageStrip strip = BlankStrip(CheckTileCount);
-    for (int state = stNormal; state <= stDisabled; ++state) {
-        Tile radio(strip, 1 + state);
+    for (const TCheckTileState state : {stNormal, stHot, stPressed, stDisabled}) {
+        // The strip holds each kind's four states side by side, in this order.
+        const int offset = static_cast<int>(state);
+        Tile radio(strip, 1 + offset);
         PaintRadio(radio, style.Frame, state, false);
-        Tile radioChecked(strip, 5 + state);
+        Tile radioChecked(strip, 5 + offset);
         PaintRadio(radioChecked, style.Frame, state, true);
-        Tile box(strip, 9 + state);
+        Tile box(strip, 9 + offset);
         PaintBox(box, style.Frame, state);
-        Tile boxChecked(strip, 13 + state);
+        Tile boxChecked(strip, 13 + offset);
         PaintBox(boxChecked, style.Frame, state);
         PaintCheckMark(boxChecked, style.Mark, BoxLook(style.Frame, state).Mark);
-        Tile boxMixed(strip, 17 + state);
+        Tile boxMixed(strip, 17 + offset);
         PaintBox(boxMixed, style.Frame, state);
         PaintMixedMark(boxMixed, BoxLook(style.Frame, state).Mark);
-        Tile button(strip, 21 + state);
+        Tile button(strip, 21 + offset);
         PaintButton(button, style.Frame, state);
     }
     return strip;
@@ -379,3 +384,5 @@ HCURSOR CreateHeaderSplitCursor() {
 HCURSOR CreateVerticalSplitCursor() {
     return MakeCursor(SplitShape(), true, 15, 15);
 }
+
+} // namespace tv

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace tv {
+
 // Pixels 0x00RRGGBB, rows from the top. Mapped strips keep to white, silver,
 // grey and black for what follows the system colours; the top-left pixel is
 // the transparent colour.
@@ -29,3 +31,5 @@ TInternalImageStrip InternalImageStrip(const cl::ustring& name);
 // the caller.
 HCURSOR CreateHeaderSplitCursor();
 HCURSOR CreateVerticalSplitCursor();
+
+} // namespace tv

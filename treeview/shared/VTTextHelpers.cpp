@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace tv {
+
 namespace {
 
 bool IsHighSurrogate(char16_t c) {
@@ -205,3 +207,5 @@ void DrawTextFallback(HDC dc, const cl::ustring& text, cl::TRect& bounds, UINT f
         bounds.Bottom = clip.top;
     }
 }
+
+} // namespace tv

@@ -8,6 +8,8 @@
 
 #include <windows.h>
 
+namespace tv {
+
 // Bounds keeps its top-left corner and receives the extent DrawText gives
 // the text with drawFormat.
 void MeasureTextRect(HDC dc, const cl::ustring& text, cl::TRect& bounds, UINT drawFormat);
@@ -32,3 +34,5 @@ cl::ustring WrapCaptionText(HDC dc, const cl::ustring& caption, const cl::TRect&
 // DT_NOCLIP, DT_CALCRECT and DT_RTLREADING. Measuring sets the bottom of
 // bounds, and its right edge to the widest line with adjustRight.
 void DrawTextFallback(HDC dc, const cl::ustring& text, cl::TRect& bounds, UINT format, bool adjustRight);
+
+} // namespace tv

@@ -22,6 +22,8 @@
 #include <mutex>
 #include <utility>
 
+namespace tv {
+
 bool CpuHasMmx = false;
 bool PlatformIsNT = false;
 bool PlatformIsWin2000 = false;
@@ -37,11 +39,14 @@ std::uint16_t ClipboardFormatCsv = 0;
 
 namespace {
 
-constexpr std::size_t ImageKindCount = ckSystemDefault + 1;
+constexpr std::size_t ImageKindCount = static_cast<std::size_t>(ckSystemDefault) + 1;
 
 struct TreeGlobals {
     bool ready = false;
     std::array<std::unique_ptr<cl::TCustomImageList>, ImageKindCount> checkImages;
+    std::unique_ptr<cl::TCustomImageList>& CheckList(TCheckImageKind kind) {
+        return checkImages[static_cast<std::size_t>(kind)];
+    }
     std::unique_ptr<cl::TCustomImageList> utilityImages;
 };
 
@@ -184,15 +189,15 @@ void InitTreeGlobals() {
     DetectPlatform();
     ClipboardFormatTreeReference = static_cast<std::uint16_t>(::RegisterClipboardFormatW(L"VTree Reference"));
 
-    g.checkImages[ckLightCheck] = StripList(u"VT_CHECK_LIGHT", true);
-    g.checkImages[ckDarkCheck] = StripList(u"VT_CHECK_DARK", true);
-    g.checkImages[ckLightTick] = StripList(u"VT_TICK_LIGHT", true);
-    g.checkImages[ckDarkTick] = StripList(u"VT_TICK_DARK", true);
-    g.checkImages[ckFlat] = StripList(u"VT_FLAT", true);
-    g.checkImages[ckXP] = StripList(u"VT_XP", false);
+    g.CheckList(ckLightCheck) = StripList(u"VT_CHECK_LIGHT", true);
+    g.CheckList(ckDarkCheck) = StripList(u"VT_CHECK_DARK", true);
+    g.CheckList(ckLightTick) = StripList(u"VT_TICK_LIGHT", true);
+    g.CheckList(ckDarkTick) = StripList(u"VT_TICK_DARK", true);
+    g.CheckList(ckFlat) = StripList(u"VT_FLAT", true);
+    g.CheckList(ckXP) = StripList(u"VT_XP", false);
     g.utilityImages = StripList(u"VT_UTILITIES", true);
-    g.checkImages[ckSystemDefault] = SystemList(false);
-    g.checkImages[ckSystemFlat] = SystemList(true);
+    g.CheckList(ckSystemDefault) = SystemList(false);
+    g.CheckList(ckSystemFlat) = SystemList(true);
 
     ::timeBeginPeriod(1);
     RegisterCursors();
@@ -209,10 +214,10 @@ void ReleaseTreeGlobals() {
     if (!g.ready) return;
     ::timeEndPeriod(1);
     for (TCheckImageKind kind : {ckLightCheck, ckDarkCheck, ckLightTick, ckDarkTick, ckFlat, ckXP})
-        g.checkImages[kind].reset();
+        g.CheckList(kind).reset();
     g.utilityImages.reset();
-    g.checkImages[ckSystemDefault].reset();
-    g.checkImages[ckSystemFlat].reset();
+    g.CheckList(ckSystemDefault).reset();
+    g.CheckList(ckSystemFlat).reset();
     g.ready = false;
 }
 
@@ -225,13 +230,13 @@ void ReloadMappedImageStrips() {
                                                                   {ckDarkTick, u"VT_TICK_DARK"},
                                                                   {ckFlat, u"VT_FLAT"}};
     for (const auto& [kind, name] : strips)
-        if (g.checkImages[kind]) LoadInternalImageStrip(*g.checkImages[kind], name, true);
+        if (g.CheckList(kind)) LoadInternalImageStrip(*g.CheckList(kind), name, true);
     if (g.utilityImages) LoadInternalImageStrip(*g.utilityImages, u"VT_UTILITIES", true);
 }
 
 cl::TCustomImageList* CheckImageList(TCheckImageKind kind) {
-    if (kind == ckCustom || kind >= ImageKindCount) return nullptr;
-    return Globals().checkImages[kind].get();
+    if (kind == ckCustom || static_cast<std::size_t>(kind) >= ImageKindCount) return nullptr;
+    return Globals().CheckList(kind).get();
 }
 
 cl::TCustomImageList* UtilityImages() {
@@ -262,3 +267,5 @@ void BuildSystemCheckImages(cl::TCustomImageList& list, bool flat) {
     for (int index = 0; index < 20; ++index) AddFrameControlImage(list, work, index, flat);
     AddCenteredButtonImages(list, work, flat);
 }
+
+} // namespace tv

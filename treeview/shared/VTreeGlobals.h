@@ -13,7 +13,9 @@ namespace cl {
 class TCustomImageList;
 }
 
-enum TCheckImageKind : std::uint8_t {
+namespace tv {
+
+enum class TCheckImageKind : std::uint8_t {
     ckLightCheck,
     ckDarkCheck,
     ckLightTick,
@@ -24,6 +26,7 @@ enum TCheckImageKind : std::uint8_t {
     ckSystemFlat,
     ckSystemDefault,
 };
+using enum TCheckImageKind;
 
 // Set by InitTreeGlobals; the alpha-blended paint paths (selection rectangle,
 // drag image, hint fade) run only with CpuHasMmx.
@@ -71,3 +74,5 @@ void BuildSystemCheckImages(cl::TCustomImageList& list, bool flat);
 // Whether the processor reports MMX (identification available, family
 // signature of at least 0x50, feature bit 23).
 bool DetectMmx();
+
+} // namespace tv

@@ -14,6 +14,8 @@
 #include "treeview/edit/TStringEditLink.h"
 #include "treeview/text/VStringTreeFontHook.h"
 
+namespace tv {
+
 namespace {
 
 constexpr std::int32_t CaptionChunk = 3;
@@ -236,3 +238,5 @@ TVStringTree::TVStringTree() : TCustomVStringTree(PublishedStringTreeFactories()
 TStringTreeOptions& TVStringTree::TreeOptions() const {
     return static_cast<TStringTreeOptions&>(TCustomVStringTree::TreeOptions());
 }
+
+} // namespace tv

@@ -20,11 +20,17 @@ namespace cl {
 class TCanvas;
 class TFont;
 } // namespace cl
+
+namespace tv {
+
 class TVTreeColumn;
 
-enum TVSTTextType : std::uint8_t { ttNormal, ttStatic };
-enum TVSTTextSourceType : std::uint8_t { tstAll, tstInitialized, tstSelected, tstCutCopySet, tstVisible };
-enum TVTExportType : std::uint8_t { etRTF, etHTML, etText, etExcel, etWord, etCustom };
+enum class TVSTTextType : std::uint8_t { ttNormal, ttStatic };
+using enum TVSTTextType;
+enum class TVSTTextSourceType : std::uint8_t { tstAll, tstInitialized, tstSelected, tstCutCopySet, tstVisible };
+using enum TVSTTextSourceType;
+enum class TVTExportType : std::uint8_t { etRTF, etHTML, etText, etExcel, etWord, etCustom };
+using enum TVTExportType;
 
 using TVTPaintText = std::function<void(TBaseVTree& sender, cl::TCanvas& targetCanvas, PVNode node, TColumnIndex column,
                                         TVSTTextType textType)>;
@@ -184,3 +190,5 @@ public:
 
     TStringTreeOptions& TreeOptions() const;
 };
+
+} // namespace tv

@@ -9,15 +9,17 @@
 #include "classlib/text/Utf8.h"
 #include "treeview/columns/TVTHeader.h"
 #include "treeview/columns/TVTreeColumns.h"
-#include "treeview/text/TVStringTree.h"
-#include "treeview/text/VStringTreeFontHook.h"
 #include "treeview/shared/TClipboardFormatList.h"
 #include "treeview/shared/VTreeGlobals.h"
+#include "treeview/text/TVStringTree.h"
+#include "treeview/text/VStringTreeFontHook.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+
+namespace tv {
 
 namespace {
 
@@ -85,11 +87,7 @@ void AssignHeaderFont(cl::TFont& target, const TVTHeaderFont& source) {
     target.SetName(source.Name);
     target.SetHeight(source.Height);
     target.SetColor(source.Color);
-    cl::TFontStyles style;
-    for (const auto& [from, to] : {std::pair{fsBold, cl::fsBold}, std::pair{fsItalic, cl::fsItalic},
-                                   std::pair{fsUnderline, cl::fsUnderline}, std::pair{fsStrikeOut, cl::fsStrikeOut}})
-        if (source.Style.Contains(from)) style.Include(to);
-    target.SetStyle(style);
+    target.SetStyle(source.Style);
 }
 
 // Right and left swap for a right-to-left column.
@@ -592,3 +590,5 @@ HRESULT TCustomVStringTree::RenderTreeData(const FORMATETC& formatEtcIn, STGMEDI
 void TCustomVStringTree::RegisterClipboardFormats() {
     RegisterTextTreeClipboardFormats(TreeClassOf<TCustomVStringTree>());
 }
+
+} // namespace tv

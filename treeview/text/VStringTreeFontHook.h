@@ -8,6 +8,8 @@
 #include "classlib/gui/graphics/TFont.h"
 #include "treeview/text/TVStringTree.h"
 
+namespace tv {
+
 class TCustomVStringTree::FontChangeHook {
 public:
     FontChangeHook(TCustomVStringTree& tree, cl::TCanvas& canvas) : tree_(tree), canvas_(canvas) {
@@ -29,3 +31,5 @@ inline HDC FontSelectedHandle(cl::TCanvas& canvas) {
     canvas.TextExtent(u"");
     return canvas.Handle();
 }
+
+} // namespace tv

@@ -10,6 +10,8 @@
 #include "treeview/text/TVStringTree.h"
 #include "treeview/text/VStringTreeFontHook.h"
 
+namespace tv {
+
 namespace {
 
 constexpr int UnlimitedHeight = 0x3FFFFFFF;
@@ -239,3 +241,5 @@ bool TCustomVStringTree::DoGetCellIsEmpty(PVNode node, TColumnIndex column) {
     // An empty text is an empty cell unless the handler says otherwise.
     return !OnGetCellIsEmpty || TVTWindowTree::DoGetCellIsEmpty(node, column);
 }
+
+} // namespace tv

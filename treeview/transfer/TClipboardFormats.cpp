@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace tv {
+
 const cl::ustring* TClipboardFormats::Registered(const cl::ustring& name) const {
     const TClipboardFormatListEntry* entry = ClipboardFormatRegistry().FindFormat(name);
     return entry != nullptr && entry->TreeClass(owner_) ? &entry->Description : nullptr;
@@ -27,3 +29,5 @@ int TClipboardFormats::Add(const cl::ustring& name) {
 void TClipboardFormats::Insert(int, const cl::ustring& s) {
     Add(s);
 }
+
+} // namespace tv

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace tv {
+
 class TBaseVTree;
 
 class TClipboardFormats {
@@ -31,3 +33,5 @@ private:
     TBaseVTree& owner_;
     std::vector<cl::ustring> names_;
 };
+
+} // namespace tv

@@ -7,6 +7,8 @@
 
 #include <ole2.h>
 
+namespace tv {
+
 class TVTClipboardRelease {
 public:
     explicit TVTClipboardRelease(TBaseVTree& tree) : tree_(tree) {}
@@ -21,3 +23,5 @@ public:
 private:
     TBaseVTree& tree_;
 };
+
+} // namespace tv

@@ -3,6 +3,8 @@
 
 #include <utility>
 
+namespace tv {
+
 template <class I>
 class TVTComReference {
 public:
@@ -24,3 +26,5 @@ public:
 private:
     I* object_ = nullptr;
 };
+
+} // namespace tv

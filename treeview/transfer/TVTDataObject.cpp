@@ -12,6 +12,8 @@
 #include <cwchar>
 #include <new>
 
+namespace tv {
+
 namespace {
 
 bool MediaOverlap(const FORMATETC& a, const FORMATETC& b) {
@@ -256,3 +258,5 @@ HRESULT STDMETHODCALLTYPE TVTDataObject::EnumDAdvise(IEnumSTATDATA** enumAdvise)
     if (adviseHolder_.Get() == nullptr) return OLE_E_ADVISENOTSUPPORTED;
     return adviseHolder_.Get()->EnumAdvise(enumAdvise);
 }
+
+} // namespace tv

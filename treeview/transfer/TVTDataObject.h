@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+namespace tv {
+
 class TVTWindowTree;
 
 // The data of the tree-reference format: pointer-sized on every build, so
@@ -61,3 +63,5 @@ private:
     std::vector<TInternalStgMedium> storedMedia_;
     TVTComReference<IDataAdviseHolder> adviseHolder_;
 };
+
+} // namespace tv

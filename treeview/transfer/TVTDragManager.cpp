@@ -6,6 +6,8 @@
 
 #include <shlguid.h>
 
+namespace tv {
+
 namespace {
 
 cl::TPoint PointOf(POINTL pt) {
@@ -41,8 +43,7 @@ void STDMETHODCALLTYPE TVTDragManager::ForceDragLeave() {
     if (dropTargetHelper_ != nullptr) dropTargetHelper_->DragLeave();
 }
 
-HRESULT STDMETHODCALLTYPE TVTDragManager::DragEnter(IDataObject* dataObject, DWORD keyState, POINTL pt,
-                                                    DWORD* effect) {
+HRESULT STDMETHODCALLTYPE TVTDragManager::DragEnter(IDataObject* dataObject, DWORD keyState, POINTL pt, DWORD* effect) {
     if (effect == nullptr) return E_INVALIDARG;
     ReleaseDataObject();
     dataObject_ = dataObject;
@@ -103,3 +104,5 @@ HRESULT STDMETHODCALLTYPE TVTDragManager::QueryContinueDrag(BOOL escapePressed, 
 HRESULT STDMETHODCALLTYPE TVTDragManager::GiveFeedback(DWORD) {
     return DRAGDROP_S_USEDEFAULTCURSORS;
 }
+
+} // namespace tv

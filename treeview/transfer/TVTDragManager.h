@@ -11,6 +11,8 @@
 #include <oleidl.h>
 #include <shlobj.h>
 
+namespace tv {
+
 class TVTWindowTree;
 
 // What the rest of the tree asks of its drag manager.
@@ -23,7 +25,12 @@ struct IVTDragManager : public IUnknown {
     virtual bool STDMETHODCALLTYPE IsDropTarget() = 0;
     virtual void STDMETHODCALLTYPE ForceDragLeave() = 0;
 };
-__CRT_UUID_DECL(IVTDragManager, 0xc4b25559, 0x14da, 0x446b, 0x8f, 0x2e, 0x4e, 0x3f, 0x5a, 0x6c, 0x21, 0x9d)
+
+} // namespace tv
+
+__CRT_UUID_DECL(tv::IVTDragManager, 0xc4b25559, 0x14da, 0x446b, 0x8f, 0x2e, 0x4e, 0x3f, 0x5a, 0x6c, 0x21, 0x9d)
+
+namespace tv {
 
 class TVTDragManager final : public cl::ComObject<IVTDragManager, IDropSource, IDropTarget> {
 public:
@@ -57,3 +64,5 @@ private:
     IDropTargetHelper* dropTargetHelper_ = nullptr;
     bool fullDragging_ = false;
 };
+
+} // namespace tv

@@ -4,6 +4,8 @@
 
 #include "treeview/core/TBaseVTree.h"
 
+namespace tv {
+
 class TVTUpdateGuard {
 public:
     explicit TVTUpdateGuard(TBaseVTree& tree) : tree_(tree) { tree_.BeginUpdate(); }
@@ -20,3 +22,5 @@ public:
 private:
     TBaseVTree& tree_;
 };
+
+} // namespace tv

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <new>
 
+namespace tv {
+
 TEnumFormatEtc::TEnumFormatEtc(TFormatEtcArray formats, std::size_t currentIndex)
     : formats_(std::move(formats)), currentIndex_(currentIndex) {}
 
@@ -32,3 +34,5 @@ HRESULT STDMETHODCALLTYPE TEnumFormatEtc::Clone(IEnumFORMATETC** enumerator) {
     *enumerator = new (std::nothrow) TEnumFormatEtc(formats_, currentIndex_);
     return *enumerator != nullptr ? S_OK : E_FAIL;
 }
+
+} // namespace tv

@@ -5,6 +5,8 @@
 #include "classlib/gui/ole/ComObject.h"
 #include "treeview/transfer/VTTransferTypes.h"
 
+namespace tv {
+
 class TEnumFormatEtc final : public cl::ComObject<IEnumFORMATETC> {
 public:
     explicit TEnumFormatEtc(TFormatEtcArray formats, std::size_t currentIndex = 0);
@@ -20,3 +22,5 @@ private:
     TFormatEtcArray formats_;
     std::size_t currentIndex_;
 };
+
+} // namespace tv

@@ -4,6 +4,8 @@
 #include <map>
 #include <mutex>
 
+namespace tv {
+
 namespace {
 
 struct LiveTrees {
@@ -43,3 +45,5 @@ TVTWindowTree* TVTLiveTree::Find(std::uint64_t address, std::uint64_t serial) {
     if (found == registry.trees.end() || found->second.second != serial) return nullptr;
     return found->second.first;
 }
+
+} // namespace tv

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace tv {
+
 class TVTWindowTree;
 
 class TVTLiveTree {
@@ -24,3 +26,5 @@ private:
     TVTWindowTree& tree_;
     std::uint64_t serial_;
 };
+
+} // namespace tv

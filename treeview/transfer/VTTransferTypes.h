@@ -15,22 +15,27 @@
 #include <functional>
 #include <vector>
 
+namespace tv {
+
 class TBaseVTree;
 
-enum TDragOperation : std::uint8_t { doCopy, doMove, doLink };
+enum class TDragOperation : std::uint8_t { doCopy, doMove, doLink };
+using enum TDragOperation;
 using TDragOperations = cl::EnumSet<TDragOperation>;
 
-enum TVTDragType : std::uint8_t { dtOLE, dtLib };
-enum TVTDragImageKind : std::uint8_t { diComplete, diMainColumnOnly, diNoImage };
-enum TDropMode : std::uint8_t { dmNowhere, dmAbove, dmOnNode, dmBelow };
+enum class TVTDragType : std::uint8_t { dtOLE, dtLib };
+using enum TVTDragType;
+enum class TVTDragImageKind : std::uint8_t { diComplete, diMainColumnOnly, diNoImage };
+using enum TVTDragImageKind;
+enum class TDropMode : std::uint8_t { dmNowhere, dmAbove, dmOnNode, dmBelow };
+using enum TDropMode;
 
 // The clipboard format ids of a drop, in the order the data object offers them.
 using TFormatArray = std::vector<CLIPFORMAT>;
 using TFormatEtcArray = std::vector<FORMATETC>;
 
 // Source: the tree a drag came from when it lives in this process, else null.
-using TVTDragAllowedEvent =
-    std::function<void(TBaseVTree& sender, PVNode node, TColumnIndex column, bool& allowed)>;
+using TVTDragAllowedEvent = std::function<void(TBaseVTree& sender, PVNode node, TColumnIndex column, bool& allowed)>;
 using TVTDragOverEvent =
     std::function<void(TBaseVTree& sender, TBaseVTree* source, cl::TShiftState shift, cl::TDragState state,
                        cl::TPoint pt, TDropMode mode, DWORD& effect, bool& accept)>;
@@ -40,6 +45,7 @@ using TVTDragDropEvent =
 // The handler hands over a reference it owns (or leaves null).
 using TVTCreateDataObjectEvent = std::function<void(TBaseVTree& sender, IDataObject*& dataObject)>;
 using TVTGetUserClipboardFormatsEvent = std::function<void(TBaseVTree& sender, TFormatEtcArray& formats)>;
-using TVTRenderOLEDataEvent =
-    std::function<void(TBaseVTree& sender, const FORMATETC& formatEtcIn, STGMEDIUM& medium, bool forClipboard,
-                       HRESULT& result)>;
+using TVTRenderOLEDataEvent = std::function<void(TBaseVTree& sender, const FORMATETC& formatEtcIn, STGMEDIUM& medium,
+                                                 bool forClipboard, HRESULT& result)>;
+
+} // namespace tv

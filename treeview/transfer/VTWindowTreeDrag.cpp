@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <optional>
 
+namespace tv {
+
 namespace {
 
 constexpr DWORD EffectMask = DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK;
@@ -253,7 +255,8 @@ HRESULT TVTWindowTree::HandleDragOver(TVTWindowTree* source, DWORD keyState, cl:
         // A tree as source repaints under its own drag image; the system's
         // helper and other sources need the usual scroll updates.
         TVTWindowTree* imageSource = DragManager()->DropTargetHelperSupported() ? nullptr : source;
-        const std::uint32_t scrollFlags = imageSource != nullptr ? suoUpdateNDCArea : DefaultScrollUpdateFlags;
+        const std::uint32_t scrollFlags =
+            imageSource != nullptr ? static_cast<std::uint32_t>(suoUpdateNDCArea) : DefaultScrollUpdateFlags;
         const cl::TShiftState shift = DragShiftState(keyState);
         const cl::TPoint client = ScreenToClient(pt);
         const bool scrolled = ScrollUnderDrag(client, scrollFlags);
@@ -496,3 +499,5 @@ void TVTWindowTree::HandleLibDragDrop(cl::TMessage& message) {
     SetDropTarget(nullptr);
     message.Result = 0;
 }
+
+} // namespace tv

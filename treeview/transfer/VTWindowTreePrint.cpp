@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+namespace tv {
+
 namespace {
 
 int TextHeightOfTj(cl::TCanvas& canvas) {
@@ -78,9 +80,11 @@ void TVTWindowTree::PrintBitmapPages(cl::TPrinter& printer, cl::TBitmap& image, 
             if (row > 0 || column > 0) printer.NewPage();
             page.Canvas().Brush().SetColor(cl::clWhite);
             page.Canvas().FillRect(cl::TRect{0, 0, pageWidth, pageHeight});
-            ::BitBlt(page.Canvas().Handle(), 0, 0, pageWidth, pageHeight, image.Canvas().Handle(),
-                     column * pageWidth, row * pageHeight, SRCCOPY);
+            ::BitBlt(page.Canvas().Handle(), 0, 0, pageWidth, pageHeight, image.Canvas().Handle(), column * pageWidth,
+                     row * pageHeight, SRCCOPY);
             printer.Canvas().StretchDraw(cl::TRect{0, 0, printer.PageWidth(), printer.PageHeight() - 1}, page);
         }
     }
 }
+
+} // namespace tv

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace tv {
+
 namespace {
 
 // Holds a medium the data object handed out and releases it.
@@ -296,3 +298,5 @@ bool TVTWindowTree::ProcessOLEData(TVTWindowTree* source, IDataObject* dataObjec
     InsertNodeBlocks(blocks, targetNode, mode, source == this ? crNodeCopied : crNodeAdded);
     return true;
 }
+
+} // namespace tv

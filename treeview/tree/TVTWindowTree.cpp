@@ -3,6 +3,8 @@
 
 #include "treeview/shared/VTreeGlobals.h"
 
+namespace tv {
+
 TVTWindowTree::TVTWindowTree() {
     InitTreeGlobals();
 }
@@ -31,3 +33,5 @@ bool TVTWindowTree::AreaMessage(cl::TMessage& message, bool askHeader) {
            (askHeader && HeaderMessage(message)) || MouseMessage(message) || TransferMessage(message) ||
            PaintMessage(message);
 }
+
+} // namespace tv

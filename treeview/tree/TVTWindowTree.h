@@ -30,36 +30,36 @@ namespace cl {
 class TCanvas;
 class TBitmap;
 class TPrinter;
-}
+} // namespace cl
+
+namespace tv {
 
 class TVTWindowTree;
 
 // ===== painting events (paint/) =====
-using TVTBeforeItemEraseEvent = std::function<void(TBaseVTree& sender, cl::TCanvas& canvas, PVNode node,
-                                                   const cl::TRect& itemRect, TColor& color,
-                                                   TItemEraseAction& eraseAction)>;
+using TVTBeforeItemEraseEvent =
+    std::function<void(TBaseVTree& sender, cl::TCanvas& canvas, PVNode node, const cl::TRect& itemRect, TColor& color,
+                       TItemEraseAction& eraseAction)>;
 using TVTAfterItemEraseEvent =
     std::function<void(TBaseVTree& sender, cl::TCanvas& canvas, PVNode node, const cl::TRect& itemRect)>;
 using TVTBeforeItemPaintEvent = std::function<void(TBaseVTree& sender, cl::TCanvas& canvas, PVNode node,
                                                    const cl::TRect& itemRect, bool& customDraw)>;
 using TVTAfterItemPaintEvent = TVTAfterItemEraseEvent;
 using TVTBeforeCellPaintEvent =
-    std::function<void(TBaseVTree& sender, cl::TCanvas& canvas, PVNode node, TColumnIndex column,
-                       TVTCellPaintMode mode, const cl::TRect& cellRect, cl::TRect& contentRect)>;
+    std::function<void(TBaseVTree& sender, cl::TCanvas& canvas, PVNode node, TColumnIndex column, TVTCellPaintMode mode,
+                       const cl::TRect& cellRect, cl::TRect& contentRect)>;
 using TVTAfterCellPaintEvent = std::function<void(TBaseVTree& sender, cl::TCanvas& canvas, PVNode node,
                                                   TColumnIndex column, const cl::TRect& cellRect)>;
 using TVTPaintEvent = std::function<void(TBaseVTree& sender, cl::TCanvas& canvas)>;
 using TVTBackgroundPaintEvent =
     std::function<void(TBaseVTree& sender, cl::TCanvas& canvas, const cl::TRect& r, bool& handled)>;
-using TVTGetImageEvent = std::function<void(TBaseVTree& sender, PVNode node, TVTImageKind kind,
-                                            TColumnIndex column, bool& ghosted, int& imageIndex)>;
-using TVTGetImageExEvent =
-    std::function<void(TBaseVTree& sender, PVNode node, TVTImageKind kind, TColumnIndex column, bool& ghosted,
-                       int& imageIndex, cl::TCustomImageList*& imageList)>;
+using TVTGetImageEvent = std::function<void(TBaseVTree& sender, PVNode node, TVTImageKind kind, TColumnIndex column,
+                                            bool& ghosted, int& imageIndex)>;
+using TVTGetImageExEvent = std::function<void(TBaseVTree& sender, PVNode node, TVTImageKind kind, TColumnIndex column,
+                                              bool& ghosted, int& imageIndex, cl::TCustomImageList*& imageList)>;
 // The handler points bits at eight pattern rows that live as long as the tree.
 using TVTGetLineStyleEvent = std::function<void(TBaseVTree& sender, const TVTLinePattern*& bits)>;
-using TVTGetCellIsEmptyEvent =
-    std::function<void(TBaseVTree& sender, PVNode node, TColumnIndex column, bool& isEmpty)>;
+using TVTGetCellIsEmptyEvent = std::function<void(TBaseVTree& sender, PVNode node, TColumnIndex column, bool& isEmpty)>;
 // ===== end of painting events =====
 
 class TVTWindowTree : public TBaseVTree {
@@ -166,9 +166,12 @@ public:
     // ===== end of hints =====
 
     // ===== keyboard, focus and search (keyboard/) =====
-    enum TVTIncrementalSearch : std::uint8_t { isAll, isNone, isInitializedOnly, isVisibleOnly };
-    enum TVTSearchDirection : std::uint8_t { sdForward, sdBackward };
-    enum TVTSearchStart : std::uint8_t { ssAlwaysStartOver, ssLastHit, ssFocusedNode };
+    enum class TVTIncrementalSearch : std::uint8_t { isAll, isNone, isInitializedOnly, isVisibleOnly };
+    using enum TVTIncrementalSearch;
+    enum class TVTSearchDirection : std::uint8_t { sdForward, sdBackward };
+    using enum TVTSearchDirection;
+    enum class TVTSearchStart : std::uint8_t { ssAlwaysStartOver, ssLastHit, ssFocusedNode };
+    using enum TVTSearchStart;
     using TVTKeyActionEvent =
         std::function<void(TBaseVTree& sender, WORD& charCode, cl::TShiftState& shift, bool& doDefault)>;
     using TVTIncrementalSearchEvent =
@@ -198,7 +201,8 @@ public:
     // ===== end of keyboard =====
 
     // ===== mouse, wheel and panning (mouse/) =====
-    enum TScrollDirection : std::uint8_t { sdLeft, sdUp, sdRight, sdDown };
+    enum class TScrollDirection : std::uint8_t { sdLeft, sdUp, sdRight, sdDown };
+    using enum TScrollDirection;
     using TScrollDirections = PackedSet<TScrollDirection, std::uint8_t>;
 
     using TVTColumnClickEvent = std::function<void(TBaseVTree& sender, TColumnIndex column, cl::TShiftState shift)>;
@@ -528,8 +532,7 @@ protected:
                             TDropMode mode, DWORD& effect);
     virtual void DoDragDrop(TVTWindowTree* source, IDataObject* dataObject, const TFormatArray& formats,
                             cl::TShiftState shift, cl::TPoint pt, DWORD& effect, TDropMode mode);
-    virtual DWORD ProposeDropEffect(TVTWindowTree* source, cl::TShiftState shift, DWORD allowedEffects,
-                                    cl::TPoint pt);
+    virtual DWORD ProposeDropEffect(TVTWindowTree* source, cl::TShiftState shift, DWORD allowedEffects, cl::TPoint pt);
     // Runs the system's drag loop with the drag manager as drop source.
     virtual void RunDragAndDrop(DWORD allowedEffects, IDataObject* dataObject, DWORD& effect);
     // Timer 1: a drop target with children held under a drag opens.
@@ -546,14 +549,13 @@ protected:
 
     friend class TVTHeaderPainter;
     friend class TVTHeaderInput;
-    virtual void DoHeaderDraw(cl::TCanvas& canvas, TVTreeColumn* column, const cl::TRect& r, bool hover,
-                              bool pressed, TVTDropMarkMode dropMark);
+    virtual void DoHeaderDraw(cl::TCanvas& canvas, TVTreeColumn* column, const cl::TRect& r, bool hover, bool pressed,
+                              TVTDropMarkMode dropMark);
     virtual void DoHeaderDrawQueryElements(THeaderPaintInfo& paintInfo, THeaderPaintElements& elements);
     virtual void DoAdvancedHeaderDraw(THeaderPaintInfo& paintInfo, THeaderPaintElements elements);
     void DoHeaderClick(TColumnIndex column, cl::TMouseButton button, cl::TShiftState shift, int x, int y);
     void DoHeaderImageClick(TColumnIndex column, cl::TMouseButton button, cl::TShiftState shift, int x, int y);
-    void DoHeaderCheckBoxClick(TColumnIndex column, cl::TMouseButton button, cl::TShiftState shift, int x,
-                               int y);
+    void DoHeaderCheckBoxClick(TColumnIndex column, cl::TMouseButton button, cl::TShiftState shift, int x, int y);
     virtual void DoHeaderMouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y);
     virtual void DoHeaderMouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y);
     virtual void DoHeaderMouseMove(cl::TShiftState shift, int x, int y);
@@ -590,10 +592,9 @@ private:
     void ComputeVerticalAlignments(PVNode node, bool showImages, bool showStateImages, int& vAlign, int& buttonTop);
     void PlaceImage(TVTPaintInfo& paintInfo, TVTImageInfoIndex slot, bool rightToLeft, int vAlign);
     void ShiftByIndent(TVTPaintInfo& paintInfo, int levels);
-    void DrawLineElement(TVTPaintInfo& paintInfo, int x, bool reverse, TVTLineType lineType, int vAlign,
-                         int height, int y, TColor color);
-    void DrawSelectionShape(cl::TCanvas& canvas, cl::TRect r, int windowOrgX, int maxWidth, TColor fill,
-                            TColor border);
+    void DrawLineElement(TVTPaintInfo& paintInfo, int x, bool reverse, TVTLineType lineType, int vAlign, int height,
+                         int y, TColor color);
+    void DrawSelectionShape(cl::TCanvas& canvas, cl::TRect r, int windowOrgX, int maxWidth, TColor fill, TColor border);
     bool ExplorerThemeActive() const;
     ButtonKey CurrentButtonKey();
     void EnsurePaintResources();
@@ -635,8 +636,7 @@ private:
     bool HintRefused();
     bool HeaderHint(cl::THintInfo& info, cl::TRect& cursorRect);
     bool NodeHint(cl::THintInfo& info, const THitInfo& hit, cl::TRect& cursorRect);
-    bool TooltipOverText(cl::THintInfo& info, const THitInfo& hit, int cellLeft, int cellRight,
-                         cl::TRect& cursorRect);
+    bool TooltipOverText(cl::THintInfo& info, const THitInfo& hit, int cellLeft, int cellRight, cl::TRect& cursorRect);
     void CellBounds(const THitInfo& hit, int& left, int& right);
 
     TVTHintMode hintMode_ = hmDefault;
@@ -769,8 +769,7 @@ private:
     void SetDropTarget(PVNode node);
     // Scrolls towards the edge a drag holds the mouse near; true when it moved.
     bool ScrollUnderDrag(cl::TPoint client, std::uint32_t flags);
-    void RepaintUnderDragImage(TVTWindowTree& source, const cl::TRect& treeRect, bool ncAreaToo,
-                               bool reshowDragImage);
+    void RepaintUnderDragImage(TVTWindowTree& source, const cl::TRect& treeRect, bool ncAreaToo, bool reshowDragImage);
     void RepaintDropRow(TVTWindowTree* imageSource, PVNode node, bool reshowDragImage);
     void PrintBitmapPages(cl::TPrinter& printer, cl::TBitmap& image, int pageWidth, int pageHeight);
 
@@ -796,3 +795,5 @@ private:
     cl::ImageListReference headerImages_{*this};
     // ===== end of header: private =====
 };
+
+} // namespace tv

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace tv {
+
 TVTAccessibilityFactory& TVTAccessibilityFactory::Instance() {
     static TVTAccessibilityFactory factory;
     return factory;
@@ -35,3 +37,5 @@ IAccessible* TVTAccessibilityFactory::CreateIAccessible(TVTWindowControl* tree) 
         if (IAccessible* result = providers_[i]->CreateIAccessible(tree)) return result;
     return providers_.front()->CreateIAccessible(tree);
 }
+
+} // namespace tv

@@ -8,6 +8,9 @@
 #include <vector>
 
 struct IAccessible;
+
+namespace tv {
+
 class TVTWindowControl;
 
 class IVTAccessibleProvider {
@@ -31,3 +34,5 @@ public:
 private:
     std::vector<std::shared_ptr<IVTAccessibleProvider>> providers_;
 };
+
+} // namespace tv

@@ -18,6 +18,8 @@
 #include <cstring>
 #include <utility>
 
+namespace tv {
+
 namespace {
 
 constexpr UINT MessageAnswersOne = 0xB7D0;
@@ -177,9 +179,7 @@ void TVTWindowControl::HandleFontChanged(cl::TMessage& message) {
     headerFont.Height = font.Height();
     headerFont.Name = font.Name();
     headerFont.Pitch = static_cast<TFontPitch>(font.Pitch());
-    for (const auto& [from, to] : {std::pair{cl::fsBold, fsBold}, std::pair{cl::fsItalic, fsItalic},
-                                   std::pair{cl::fsUnderline, fsUnderline}, std::pair{cl::fsStrikeOut, fsStrikeOut}})
-        if (font.Style().Contains(from)) headerFont.Style.Include(to);
+    headerFont.Style = font.Style();
     TreeFontChanged(headerFont);
 }
 
@@ -368,3 +368,5 @@ void TVTWindowControl::TreeFrameChanged() {
 cl::TPoint TVTWindowControl::TreeClientOffset() {
     return HandleAllocated() ? cl::ClientOffsetInWindow(*this) : cl::TPoint{};
 }
+
+} // namespace tv

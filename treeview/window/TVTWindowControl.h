@@ -17,6 +17,9 @@
 #include <memory>
 
 struct IAccessible;
+
+namespace tv {
+
 struct TVTHeaderFont;
 
 class TVTWindowControl : public cl::TCustomControl {
@@ -127,3 +130,5 @@ private:
     IAccessible* accessible_ = nullptr;
     IAccessible* accessibleItem_ = nullptr;
 };
+
+} // namespace tv

@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 
+using namespace tv;
+
 namespace {
 
 void SendKey(HWND window, WORD key, bool shift, bool ctrl) {

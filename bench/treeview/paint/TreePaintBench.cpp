@@ -20,6 +20,8 @@
 #include <memory>
 #include <vector>
 
+using namespace tv;
+
 namespace {
 
 constexpr std::uint32_t Rows = 1000000;

@@ -13,6 +13,8 @@
 #include <functional>
 #include <string>
 
+using namespace tv;
+
 namespace {
 
 void MakeRows(TVStringTree& tree, int rows) {

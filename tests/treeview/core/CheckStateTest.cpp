@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+using namespace tv;
+
 namespace {
 
 char StateLetter(TCheckState state) {

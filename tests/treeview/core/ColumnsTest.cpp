@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+using namespace tv;
+
 namespace {
 
 class ColumnsTest : public testing::Test {
@@ -186,7 +188,7 @@ TEST_F(ColumnsTest, HeaderStreamRoundTrip) {
     tree.Header().SetStyle(hsXPStyle);
     TVTHeaderFont font;
     font.Name = u"MS Sans Serif";
-    font.Style = {fsBold};
+    font.Style = {cl::fsBold};
     tree.Header().SetFont(font);
     cl::MemoryStream stream;
     tree.Header().SaveToStream(stream);

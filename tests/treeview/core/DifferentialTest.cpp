@@ -12,6 +12,8 @@
 #include <random>
 #include <vector>
 
+using namespace tv;
+
 namespace {
 
 struct RefNode {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+using namespace tv;
+
 namespace {
 
 class ExpansionTest : public testing::Test {
@@ -87,9 +89,11 @@ TEST_F(ExpansionTest, HidingTheOnlyVisibleChildFlagsTheParent) {
 TEST_F(ExpansionTest, UpdateBlockNotificationOrder) {
     const auto nodes = BuildOutline(tree, "AB");
     std::vector<std::string> log;
-    tree.OnUpdating = [&](TBaseVTree&, TVTUpdateState state) { log.push_back("updating " + std::to_string(state)); };
+    tree.OnUpdating = [&](TBaseVTree&, TVTUpdateState state) {
+        log.push_back("updating " + std::to_string(Ordinal(state)));
+    };
     tree.OnStructureChange = [&](TBaseVTree&, PVNode, TChangeReason reason) {
-        log.push_back("structure " + std::to_string(reason));
+        log.push_back("structure " + std::to_string(Ordinal(reason)));
     };
     tree.BeginUpdate();
     tree.BeginUpdate();
@@ -99,9 +103,9 @@ TEST_F(ExpansionTest, UpdateBlockNotificationOrder) {
     log.push_back("inner end");
     tree.EndUpdate();
     const std::vector<std::string> expected{
-        "updating " + std::to_string(usBegin),        "updating " + std::to_string(usUpdate),
-        "updating " + std::to_string(usUpdate),       "inner end",
-        "structure " + std::to_string(crAccumulated), "updating " + std::to_string(usEnd)};
+        "updating " + std::to_string(Ordinal(usBegin)),        "updating " + std::to_string(Ordinal(usUpdate)),
+        "updating " + std::to_string(Ordinal(usUpdate)),       "inner end",
+        "structure " + std::to_string(Ordinal(crAccumulated)), "updating " + std::to_string(Ordinal(usEnd))};
     EXPECT_EQ(log, expected);
     EXPECT_EQ(tree.UpdateCount(), 0u);
 }

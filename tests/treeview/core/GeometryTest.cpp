@@ -8,6 +8,8 @@
 
 #include <random>
 
+using namespace tv;
+
 namespace {
 
 struct GeometryCase {

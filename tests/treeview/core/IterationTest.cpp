@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+using namespace tv;
+
 namespace {
 
 // The small tree the walks run over: A (children a1, a2), B.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace tv;
+
 namespace {
 
 TEST(LoadingTest, StoredRootCountMakesItsNodesOnlyWhenLoaded) {

@@ -9,6 +9,8 @@
 #include <functional>
 #include <map>
 
+using namespace tv;
+
 namespace {
 
 // Content widths by node name; a hook runs before each measuring.

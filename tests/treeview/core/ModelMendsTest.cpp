@@ -17,6 +17,8 @@
 
 #include <pthread.h>
 
+using namespace tv;
+
 namespace {
 
 TEST(ModelMendsTest, ARaisingCompareHandlerLeavesTheSiblingChainWhole) {

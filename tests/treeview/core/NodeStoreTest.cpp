@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+using namespace tv;
+
 namespace {
 
 void* Name(char c) {

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+using namespace tv;
+
 namespace {
 
 // A tree whose nodes carry their one-letter names through node blocks.

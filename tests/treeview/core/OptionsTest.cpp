@@ -7,6 +7,8 @@
 
 #include <iterator>
 
+using namespace tv;
+
 namespace {
 
 class RepaintCountingTree : public ProbeTree {
@@ -109,13 +111,13 @@ TEST(OptionsTest, EachColourNameIsItsIndexWithItsDefault) {
          ciSelectionRectangleBorderColor, clHighlight},
         {&TVTColors::HeaderHotColor, &TVTColors::SetHeaderHotColor, ciHeaderHotColor, clBtnShadow},
     };
-    ASSERT_EQ(std::size(cases), std::size_t{ciColorCount});
+    ASSERT_EQ(std::size(cases), ColorSlot(ciColorCount));
     RepaintCountingTree tree;
     TVTColors& colors = tree.Colors();
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.index));
         EXPECT_EQ((colors.*c.get)(), c.byDefault);
-        const TColor written = static_cast<TColor>(0x010203 * (c.index + 1));
+        const TColor written = static_cast<TColor>(0x010203 * (static_cast<int>(c.index) + 1));
         const int repaints = tree.repaints;
         (colors.*c.set)(written);
         EXPECT_EQ(colors.Color(c.index), written);

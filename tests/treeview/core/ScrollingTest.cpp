@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace tv;
+
 namespace {
 
 TEST(ScrollingTest, OffsetsAreClampedToTheContent) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+using namespace tv;
+
 namespace {
 
 // Little-endian byte text for fixtures.
@@ -33,7 +35,12 @@ std::string Block(std::uint32_t childCount, std::uint16_t states, const std::str
     return U32(1) + U32(static_cast<std::uint32_t>(base.size() + extra.size())) + base + extra;
 }
 
-constexpr std::uint16_t Plain = (1u << vsInitialized) | (1u << vsVisible);
+// A node state as its bit in the stream.
+constexpr std::uint16_t Bit(TVNodeState state) {
+    return static_cast<std::uint16_t>(1u << static_cast<unsigned>(state));
+}
+
+constexpr std::uint16_t Plain = Bit(vsInitialized) | Bit(vsVisible);
 
 class StreamTest : public testing::Test {
 protected:
@@ -71,7 +78,7 @@ TEST_F(StreamTest, NodeBlockSizes) {
     EXPECT_EQ(Save(nodes[1]).size(), 16u + 8 + 8 + 17);
     // A parent's base chunk holds its children's blocks.
     EXPECT_EQ(Save(nodes[0]),
-              Header() + U32(1) + Block(2, Plain | (1u << vsHasChildren), Block(0, Plain) + Block(0, Plain)));
+              Header() + U32(1) + Block(2, Plain | Bit(vsHasChildren), Block(0, Plain) + Block(0, Plain)));
     // Four bytes of user data add a chunk of 8 + 4.
     tree.OnSaveNode = [](TBaseVTree&, PVNode, cl::Stream& stream) { stream.WriteUInt32(0xA1B2C3D4); };
     EXPECT_EQ(Save(nodes[1]), Header() + U32(1) + Block(0, Plain, {}, U32(4) + U32(4) + U32(0xA1B2C3D4)));
@@ -84,7 +91,7 @@ TEST_F(StreamTest, UninitialisedNodeIsWrittenWithTheChildrenItHolds) {
     parent->States.Exclude(vsInitialized);
     // Without its children in the stream the count says 0, so the block reads back.
     const std::string bytes = Save();
-    EXPECT_EQ(bytes, Header() + U32(1) + Block(0, (1u << vsVisible) | (1u << vsHasChildren)));
+    EXPECT_EQ(bytes, Header() + U32(1) + Block(0, Bit(vsVisible) | Bit(vsHasChildren)));
     ProbeTree other;
     cl::MemoryStream stream(bytes);
     other.LoadFromStream(stream);
@@ -141,7 +148,7 @@ TEST_F(StreamTest, VersionOneMarksSelectionInBitSeven) {
 }
 
 TEST_F(StreamTest, SingleSelectionTreeDropsLoadedSelection) {
-    cl::MemoryStream stream(Header() + U32(1) + Block(0, Plain | (1u << vsSelected)));
+    cl::MemoryStream stream(Header() + U32(1) + Block(0, Plain | Bit(vsSelected)));
     tree.LoadFromStream(stream);
     EXPECT_FALSE(tree.GetFirstNoInit()->States.Contains(vsSelected));
     EXPECT_TRUE(TreeInvariantsHold(tree));
@@ -216,7 +223,7 @@ TEST_F(StreamTest, DeepNestingIsRefusedBeforeTheStackRunsOutAndBeforeTheTreeIsCl
         t.SetNodeDataSize(sizeof(void*));
         BuildOutline(t, "A");
         std::string block = Block(0, Plain);
-        for (int i = 1; i < levels; ++i) block = Block(1, Plain | (1u << vsHasChildren), block);
+        for (int i = 1; i < levels; ++i) block = Block(1, Plain | Bit(vsHasChildren), block);
         cl::MemoryStream stream(Header() + U32(1) + block);
         if (levels <= 1000) {
             t.LoadFromStream(stream);

@@ -7,6 +7,8 @@
 #include <set>
 #include <sstream>
 
+using namespace tv;
+
 namespace {
 
 struct Totals {

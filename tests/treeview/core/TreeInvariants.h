@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-testing::AssertionResult TreeInvariantsHold(const TBaseVTree& tree);
+testing::AssertionResult TreeInvariantsHold(const tv::TBaseVTree& tree);
 
 // A tree that shows what the window parts would see: calls of the cache
 // guard and the timers it was asked for, and the protected operations tests
 // drive directly.
-class ProbeTree : public TBaseVTree {
+class ProbeTree : public tv::TBaseVTree {
 public:
     using TBaseVTree::AddNodesToSelection;
     using TBaseVTree::AddNodeToSelection;
@@ -52,9 +52,9 @@ protected:
 // Builds nodes from an outline: each character is a node, '(' opens the
 // children of the node before it, ')' closes them. "A(ab)B" gives A with
 // children a and b, then B. Answers the nodes in outline order.
-std::vector<PVNode> BuildOutline(TBaseVTree& tree, const std::string& outline);
+std::vector<tv::PVNode> BuildOutline(tv::TBaseVTree& tree, const std::string& outline);
 
 // The outline of the tree as BuildOutline takes it, naming each node by the
 // character stored in its data (NodeDataSize must hold a pointer).
-std::string OutlineOf(const TBaseVTree& tree);
-char NameOf(const TBaseVTree& tree, PVNode node);
+std::string OutlineOf(const tv::TBaseVTree& tree);
+char NameOf(const tv::TBaseVTree& tree, tv::PVNode node);

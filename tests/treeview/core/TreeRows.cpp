@@ -8,6 +8,8 @@
 #include <chrono>
 #include <thread>
 
+using namespace tv;
+
 void BuildVisibleRows(TBaseVTree& tree, std::uint32_t visibleRows, std::mt19937& random) {
     tree.BeginUpdate();
     std::uint32_t shown = 0;

@@ -10,22 +10,22 @@
 #include <vector>
 
 struct VisibleRow {
-    PVNode Node;
+    tv::PVNode Node;
     std::int64_t Top;
     std::int64_t Height;
 };
 
 // Adds top-level nodes, expanded parents, collapsed and hidden subtrees and
 // rows of several heights until the tree shows exactly visibleRows rows.
-void BuildVisibleRows(TBaseVTree& tree, std::uint32_t visibleRows, std::mt19937& random);
+void BuildVisibleRows(tv::TBaseVTree& tree, std::uint32_t visibleRows, std::mt19937& random);
 
 // The visible rows in order with their tops in the tree's plane, found from
 // the node links and states alone.
-std::vector<VisibleRow> WalkVisibleRows(const TBaseVTree& tree);
+std::vector<VisibleRow> WalkVisibleRows(const tv::TBaseVTree& tree);
 
 // The row that contains plane position y, or nullptr.
 const VisibleRow* RowAt(const std::vector<VisibleRow>& rows, std::int64_t y);
 
 // Serves the tree's state messages until the worker has neither the tree
 // queued nor in hand.
-void SettleCache(TBaseVTree& tree);
+void SettleCache(tv::TBaseVTree& tree);

@@ -14,6 +14,8 @@
 #include <stdexcept>
 #include <thread>
 
+using namespace tv;
+
 namespace {
 
 // Records whether a build is running whenever the tree is about to change

@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+using namespace tv;
+
 namespace {
 
 // Time moves only when the animation waits; each wait overshoots by lag.
@@ -234,7 +236,8 @@ TEST_F(AnimatedToggleTest, NoAnimationWhereNoneIsDue) {
         std::function<PVNode(AnimatedTree&)> node;
     };
     const Case cases[] = {
-        {"option off", [](AnimatedTree& t) { t.SetAnimationDuration(0); }, [](AnimatedTree& t) { return t.GetFirst(); }},
+        {"option off", [](AnimatedTree& t) { t.SetAnimationDuration(0); },
+         [](AnimatedTree& t) { return t.GetFirst(); }},
         {"inside an update", [](AnimatedTree& t) { t.BeginUpdate(); }, [](AnimatedTree& t) { return t.GetFirst(); }},
         {"no children", [](AnimatedTree&) {}, [](AnimatedTree& t) { return t.GetLast(); }},
     };

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+using namespace tv;
+
 namespace {
 
 class DrawTreeTest : public ::testing::Test {

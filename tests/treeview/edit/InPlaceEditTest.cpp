@@ -21,6 +21,8 @@
 #include <memory>
 #include <vector>
 
+using namespace tv;
+
 namespace {
 
 // The text tree as the application uses it, its edit link made as the text
@@ -269,20 +271,21 @@ TEST_F(InPlaceEditTest, TheTreeRefusesAnEditWhenItsOptionsOrHandlersSaySo) {
         std::function<void(EditTree&)> setUp;
     };
     const Case cases[] = {
-        {"read-only", [](EditTree& t) {
+        {"read-only",
+         [](EditTree& t) {
              auto misc = t.TreeOptions().MiscOptions();
              misc.Include(toReadOnly);
              t.TreeOptions().SetMiscOptions(misc);
          }},
-        {"not editable", [](EditTree& t) {
+        {"not editable",
+         [](EditTree& t) {
              auto misc = t.TreeOptions().MiscOptions();
              misc.Exclude(toEditable);
              t.TreeOptions().SetMiscOptions(misc);
          }},
         {"disabled", [](EditTree& t) { t.SetEnabled(false); }},
-        {"OnEditing refuses", [](EditTree& t) {
-             t.OnEditing = [](TBaseVTree&, PVNode, TColumnIndex, bool& allowed) { allowed = false; };
-         }},
+        {"OnEditing refuses",
+         [](EditTree& t) { t.OnEditing = [](TBaseVTree&, PVNode, TColumnIndex, bool& allowed) { allowed = false; }; }},
     };
     for (const Case& c : cases) {
         TearDown();
@@ -337,9 +340,7 @@ TEST_F(InPlaceEditTest, ACreateEditorHandlerMustGiveALink) {
 }
 
 TEST_F(InPlaceEditTest, AFailingNewTextHandlerLeavesTheEditRunning) {
-    tree->OnNewText = [](TBaseVTree&, PVNode, TColumnIndex, const cl::ustring&) {
-        throw cl::Exception(u"refused");
-    };
+    tree->OnNewText = [](TBaseVTree&, PVNode, TColumnIndex, const cl::ustring&) { throw cl::Exception(u"refused"); };
     ASSERT_TRUE(tree->EditNode(Node(0), NoColumn));
     stdtest::Type(EditorWindow(), u"X");
     EXPECT_THROW(tree->EndEditNode(), cl::Exception);

@@ -13,6 +13,8 @@
 
 #include <vector>
 
+using namespace tv;
+
 namespace {
 
 using headertest::HeaderTree;
@@ -270,7 +272,8 @@ TEST_F(HeaderInputTest, TheCursorShowsTheSplittersAndTheApplicationMayChangeIt) 
         cl::TPoint at;
         HCURSOR cursor;
     };
-    const Case cases[] = {{InHeader(101), columnSplit}, {{50, -1}, heightSplit}, {InHeader(50), nullptr}, {{50, 80}, nullptr}};
+    const Case cases[] = {
+        {InHeader(101), columnSplit}, {{50, -1}, heightSplit}, {InHeader(50), nullptr}, {{50, 80}, nullptr}};
     for (const Case& c : cases) {
         const cl::TPoint screen = t->ClientToScreen(c.at);
         ::SetCursorPos(screen.X, screen.Y);

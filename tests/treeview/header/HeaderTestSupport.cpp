@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <vector>
 
+using namespace tv;
+
 namespace headertest {
 
 HeaderTree::HeaderTree(TVTHeaderStyle style, int columnCount) {
@@ -20,7 +22,7 @@ HeaderTree::HeaderTree(TVTHeaderStyle style, int columnCount) {
     tree->SetParent(form);
     TVTHeader& header = tree->Header();
     header.SetStyle(style);
-    header.SetFont({cl::clWindowText, -11, u"Tahoma", fpDefault, {fsBold}});
+    header.SetFont({cl::clWindowText, -11, u"Tahoma", fpDefault, {cl::fsBold}});
     const char16_t* captions[] = {u"Alpha", u"Beta", u"Gamma", u"Delta"};
     const int widths[] = {100, 120, 80, 60};
     for (int i = 0; i < columnCount; ++i) {

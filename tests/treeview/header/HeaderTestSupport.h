@@ -18,25 +18,25 @@ namespace headertest {
 
 // The tree keeps the form it lies on alive.
 struct HeaderTree {
-    HeaderTree(TVTHeaderStyle style, int columnCount = 3);
+    HeaderTree(tv::TVTHeaderStyle style, int columnCount = 3);
     ~HeaderTree();
     HeaderTree(const HeaderTree&) = delete;
     HeaderTree& operator=(const HeaderTree&) = delete;
 
-    TVTWindowTree& operator*() { return *tree; }
-    TVTWindowTree* operator->() { return tree.get(); }
-    TVTreeColumn& Column(int index) { return tree->Header().Columns()[index]; }
+    tv::TVTWindowTree& operator*() { return *tree; }
+    tv::TVTWindowTree* operator->() { return tree.get(); }
+    tv::TVTreeColumn& Column(int index) { return tree->Header().Columns()[index]; }
     // Themes on or off for this tree (the classic path is forced off them).
     void UseThemes(bool themed);
 
     cl::TForm* form = nullptr;
-    std::unique_ptr<TVTWindowTree> tree;
+    std::unique_ptr<tv::TVTWindowTree> tree;
 };
 
 // The whole header painted at its size (hOffset scrolls), or only part of it
 // into a bitmap filled with fill first.
-testing_support::ScreenCapture PaintHeader(TVTWindowTree& tree, int hOffset = 0);
-testing_support::ScreenCapture PaintHeaderPart(TVTWindowTree& tree, const cl::TRect& part, std::uint32_t fill,
+testing_support::ScreenCapture PaintHeader(tv::TVTWindowTree& tree, int hOffset = 0);
+testing_support::ScreenCapture PaintHeaderPart(tv::TVTWindowTree& tree, const cl::TRect& part, std::uint32_t fill,
                                                int hOffset = 0);
 
 constexpr std::uint32_t Rgb(int r, int g, int b) {

@@ -8,6 +8,8 @@
 
 #include <string>
 
+using namespace tv;
+
 namespace {
 
 // A caption, the width it is given in pixels and the text expected back.

@@ -15,6 +15,8 @@
 
 #include <memory>
 
+using namespace tv;
+
 namespace {
 
 using treetest::Dib32;
@@ -101,8 +103,8 @@ TEST_F(DrawTreeHintTest, EveryModeButTheDefaultAsksTheHandlerForTheSize) {
         tree_->SetHintMode(c.mode);
         sizeRequests_ = 0;
         const bool granted = Ask(InRow(1));
-        EXPECT_EQ(c.asked, sizeRequests_ > 0) << c.mode;
-        EXPECT_EQ(c.asked, granted) << c.mode;
+        EXPECT_EQ(c.asked, sizeRequests_ > 0) << Ordinal(c.mode);
+        EXPECT_EQ(c.asked, granted) << Ordinal(c.mode);
         if (granted) {
             EXPECT_EQ(hintSize_, tree_->HintData().HintRect);
         }

@@ -21,6 +21,8 @@
 #include <memory>
 #include <vector>
 
+using namespace tv;
+
 namespace {
 
 using treetest::Dib32;

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+using namespace tv;
+
 namespace keytest {
 
 KeyTree::KeyTree(std::vector<std::u16string> texts) : texts_(std::move(texts)) {

@@ -13,26 +13,26 @@
 
 namespace keytest {
 
-class KeyTree : public TVTWindowTree {
+class KeyTree : public tv::TVTWindowTree {
 public:
     // One top-level node per text.
     explicit KeyTree(std::vector<std::u16string> texts);
 
-    PVNode Row(int index);
+    tv::PVNode Row(int index);
 
     int editsStarted = 0;
     int contentWidth = 0;
     std::vector<std::pair<int, std::uint32_t>> timersSet;
 
 protected:
-    int DoIncrementalSearch(PVNode node, const cl::ustring& text) override;
+    int DoIncrementalSearch(tv::PVNode node, const cl::ustring& text) override;
     void StartEditing() override;
     void SetTreeTimer(int id, std::uint32_t interval) override;
-    int NodeContentWidth(PVNode, TColumnIndex) override { return contentWidth; }
+    int NodeContentWidth(tv::PVNode, tv::TColumnIndex) override { return contentWidth; }
 
 private:
     std::vector<std::u16string> texts_;
-    std::map<PVNode, std::u16string> textOf_;
+    std::map<tv::PVNode, std::u16string> textOf_;
 };
 
 struct Key {
@@ -40,14 +40,14 @@ struct Key {
     cl::TShiftState shift;
 };
 
-void KeyDown(TVTWindowTree& tree, const Key& key);
-void KeyUp(TVTWindowTree& tree, const Key& key);
+void KeyDown(tv::TVTWindowTree& tree, const Key& key);
+void KeyUp(tv::TVTWindowTree& tree, const Key& key);
 // Down and up, with the modifiers held in between.
-void Press(TVTWindowTree& tree, const Key& key);
+void Press(tv::TVTWindowTree& tree, const Key& key);
 // The key that makes the character, the character, the release.
-void Type(TVTWindowTree& tree, char16_t typed);
+void Type(tv::TVTWindowTree& tree, char16_t typed);
 // The same for each character, posted to the tree's queue.
-void PostTyping(TVTWindowTree& tree, const std::u16string& typed);
+void PostTyping(tv::TVTWindowTree& tree, const std::u16string& typed);
 void ReleaseModifiers();
 
 } // namespace keytest

@@ -11,6 +11,8 @@
 
 #include <vector>
 
+using namespace tv;
+
 namespace {
 
 constexpr int Size = 40;

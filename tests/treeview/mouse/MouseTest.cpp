@@ -17,6 +17,8 @@
 #include <memory>
 #include <vector>
 
+using namespace tv;
+
 namespace {
 
 constexpr int RowHeight = 18;

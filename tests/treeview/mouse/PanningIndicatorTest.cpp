@@ -10,6 +10,8 @@
 
 #include <memory>
 
+using namespace tv;
+
 namespace {
 
 constexpr UINT PanningProbe = WM_APP + 71;

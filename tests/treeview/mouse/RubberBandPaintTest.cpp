@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+using namespace tv;
+
 namespace {
 
 constexpr TColor BlendColor = 0x00C08000; // blue-ish, as BGR

@@ -14,6 +14,8 @@
 
 #include <string>
 
+using namespace tv;
+
 namespace {
 
 using painttest::Rgb;

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace tv;
+
 namespace {
 
 using painttest::Rgb;

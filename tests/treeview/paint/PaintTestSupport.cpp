@@ -10,6 +10,8 @@
 
 #include <windows.h>
 
+using namespace tv;
+
 namespace painttest {
 
 std::uint32_t Rgb(TColor color) {
@@ -93,7 +95,7 @@ VarsTree::VarsTree(TVTWindowTree& tree) : Tree(tree) {
 
     TVTHeader& header = tree.Header();
     TVTHeaderFont headerFont = header.Font();
-    headerFont.Style.Include(fsBold);
+    headerFont.Style.Include(cl::fsBold);
     header.SetFont(headerFont);
     header.SetStyle(hsXPStyle);
     TVTreeColumn& min = AddColumn(header, u"Min", header.Columns().DefaultWidth(), taCenter);
@@ -174,7 +176,7 @@ FreqTree::FreqTree(TVTWindowTree& tree) : Tree(tree) {
 
     TVTHeader& header = tree.Header();
     TVTHeaderFont headerFont = header.Font();
-    headerFont.Style.Include(fsBold);
+    headerFont.Style.Include(cl::fsBold);
     header.SetFont(headerFont);
     header.SetStyle(hsXPStyle);
     AddColumn(header, u"Value", 154, taLeftJustify);

@@ -17,10 +17,11 @@
 namespace painttest {
 
 // 0xRRGGBB of a colour (system colours resolved), as captures report pixels.
-std::uint32_t Rgb(TColor color);
+std::uint32_t Rgb(cl::TColor color);
 
 // The client area as Paint would draw it (window options unless given).
-testing_support::ScreenCapture PaintClient(TVTWindowTree& tree, TVTInternalPaintOptions options = WindowPaintOptions);
+testing_support::ScreenCapture PaintClient(tv::TVTWindowTree& tree,
+                                           tv::TVTInternalPaintOptions options = tv::WindowPaintOptions);
 // Writes build/<cfg>/screenshots/treeview/<name>.png.
 void Keep(const testing_support::ScreenCapture& capture, const std::string& name);
 
@@ -39,7 +40,7 @@ public:
     TreeHost(const TreeHost&) = delete;
     TreeHost& operator=(const TreeHost&) = delete;
 
-    template <class Tree = TVTWindowTree>
+    template <class Tree = tv::TVTWindowTree>
     Tree& MakeTree(int width, int height) {
         auto tree = std::make_unique<Tree>();
         Tree& result = *tree;
@@ -50,41 +51,41 @@ public:
     cl::TCustomForm& Form() { return *form_; }
 
 private:
-    void Place(TVTWindowTree& tree, int width, int height);
+    void Place(tv::TVTWindowTree& tree, int width, int height);
 
     bool classic_;
     cl::TCustomForm* form_ = nullptr;
-    std::vector<std::unique_ptr<TVTWindowTree>> trees_;
+    std::vector<std::unique_ptr<tv::TVTWindowTree>> trees_;
 };
 
 // The variable tree: columns Min, Max (hidden), Format, ID (main), Description;
 // two questions of two variables each (the first expanded and its ID used
 // twice) and three plain variables.
 struct VarsTree {
-    explicit VarsTree(TVTWindowTree& tree);
+    explicit VarsTree(tv::TVTWindowTree& tree);
 
-    TVTWindowTree& Tree;
+    tv::TVTWindowTree& Tree;
     cl::TImageList StateImages{nullptr, 16, 16};
     std::vector<StandInRow> Rows;
-    PVNode FirstQuestion = nullptr;
-    PVNode SecondQuestion = nullptr;
-    PVNode FirstVariable = nullptr;
+    tv::PVNode FirstQuestion = nullptr;
+    tv::PVNode SecondQuestion = nullptr;
+    tv::PVNode FirstVariable = nullptr;
 };
 
 // The frequency table: Value (filling), #, %; six rows.
 struct FreqTree {
-    explicit FreqTree(TVTWindowTree& tree);
+    explicit FreqTree(tv::TVTWindowTree& tree);
 
-    TVTWindowTree& Tree;
+    tv::TVTWindowTree& Tree;
     std::vector<StandInRow> Rows;
 };
 
 // Colours the main window sets.
-constexpr TColor SelectionColor = 15461355;
-constexpr TColor SelectionBorder = 13224393;
-constexpr TColor QuestionRowColor = 15793151;
-constexpr TColor FormatColumnColor = 15461355;
-constexpr TColor FreqBorderColor = 16744576;
-constexpr TColor StateImageColor = 0x0000FF; // the stand-in duplicate mark: red
+constexpr cl::TColor SelectionColor = 15461355;
+constexpr cl::TColor SelectionBorder = 13224393;
+constexpr cl::TColor QuestionRowColor = 15793151;
+constexpr cl::TColor FormatColumnColor = 15461355;
+constexpr cl::TColor FreqBorderColor = 16744576;
+constexpr cl::TColor StateImageColor = 0x0000FF; // the stand-in duplicate mark: red
 
 } // namespace painttest

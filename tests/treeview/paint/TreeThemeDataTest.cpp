@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace tv;
+
 namespace {
 
 TVTWindowTree& ExplorerTree(painttest::TreeHost& host) {

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cstdint>
 
+using namespace tv;
+
 namespace {
 
 using treetest::Dib32;
@@ -74,8 +76,8 @@ TEST(AlphaBlendTest, EveryModeMatchesThePerByteReference) {
                                                                            Pattern(x, y, 2), c.mode, c.constant, c.bias)
                                                           : Pattern(x, y, 2);
                     ASSERT_EQ(expected, destination.At(x, y))
-                        << "mode " << c.mode << " alpha " << c.constant << " bias " << c.bias << " at " << x << "," << y
-                        << (topDown ? " top-down source" : " bottom-up source");
+                        << "mode " << static_cast<int>(c.mode) << " alpha " << c.constant << " bias " << c.bias
+                        << " at " << x << "," << y << (topDown ? " top-down source" : " bottom-up source");
                 }
             }
         }

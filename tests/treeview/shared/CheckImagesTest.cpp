@@ -14,6 +14,8 @@
 #include <array>
 #include <memory>
 
+using namespace tv;
+
 namespace {
 
 using treetest::Dib32;

@@ -9,6 +9,8 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+using namespace tv;
+
 namespace {
 
 TEST(DrawHelpersTest, ImageListColoursKeepNoneAndDefaultAndResolveSystemColours) {

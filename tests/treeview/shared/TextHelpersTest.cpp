@@ -7,6 +7,8 @@
 
 #include <string>
 
+using namespace tv;
+
 namespace {
 
 class TextHelpersTest : public testing::Test {

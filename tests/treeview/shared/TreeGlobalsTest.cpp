@@ -3,8 +3,8 @@
 #include "tests/support/gui/WinTestSupport.h"
 #include "treeview/shared/TBufferedAnsiString.h"
 #include "treeview/shared/TClipboardFormatList.h"
-#include "treeview/shared/VTreeGlobals.h"
 #include "treeview/shared/TWideBufferedString.h"
+#include "treeview/shared/VTreeGlobals.h"
 #include "treeview/text/TVStringTree.h"
 #include "treeview/tree/TVTWindowTree.h"
 
@@ -16,6 +16,8 @@
 
 #include <thread>
 #include <vector>
+
+using namespace tv;
 
 namespace {
 

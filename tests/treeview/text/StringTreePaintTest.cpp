@@ -15,6 +15,8 @@
 #include <map>
 #include <string>
 
+using namespace tv;
+
 namespace {
 
 using namespace std::string_literals;

@@ -17,6 +17,8 @@
 #include <map>
 #include <string>
 
+using namespace tv;
+
 namespace {
 
 using texttree::CellPainter;

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstring>
 
+using namespace tv;
+
 namespace texttree {
 
 Fixture::Fixture() : form(wintest::MakeShownForm(400, 300)), tree(std::make_unique<TVStringTree>()) {

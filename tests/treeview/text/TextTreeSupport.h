@@ -29,11 +29,11 @@ struct Fixture {
 
     // Adds columns with the given captions and widths (the first is main).
     void AddColumns(const std::vector<std::pair<std::u16string, int>>& columns);
-    PVNode Add(PVNode parent, std::vector<std::u16string> texts);
+    tv::PVNode Add(tv::PVNode parent, std::vector<std::u16string> texts);
 
     std::unique_ptr<cl::TForm> form;
-    std::unique_ptr<TVStringTree> tree;
-    std::map<std::pair<PVNode, TColumnIndex>, std::u16string> texts;
+    std::unique_ptr<tv::TVStringTree> tree;
+    std::map<std::pair<tv::PVNode, tv::TColumnIndex>, std::u16string> texts;
     int getTextCalls = 0;
 };
 
@@ -48,8 +48,9 @@ public:
     // Paints the node's cell in the column with the alignment; the node width
     // is what the tree reports as the cell's content width, as the painter
     // of rows hands it over.
-    void Paint(TCustomVStringTree& tree, PVNode node, TColumnIndex column, TAlignment alignment = taLeftJustify,
-               TVTInternalPaintOptions options = {}, std::uint32_t background = 0xFFFFFF);
+    void Paint(tv::TCustomVStringTree& tree, tv::PVNode node, tv::TColumnIndex column,
+               tv::TAlignment alignment = tv::taLeftJustify, tv::TVTInternalPaintOptions options = {},
+               std::uint32_t background = 0xFFFFFF);
     testing_support::ScreenCapture Capture() const;
     // The leftmost and rightmost columns holding a pixel other than the
     // background; -1 when the cell is blank.

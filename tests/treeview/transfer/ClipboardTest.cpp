@@ -9,6 +9,8 @@
 
 #include <cstring>
 
+using namespace tv;
+
 using namespace transfertest;
 
 namespace {
@@ -48,9 +50,8 @@ public:
     }
     HRESULT STDMETHODCALLTYPE GetDataHere(FORMATETC*, STGMEDIUM*) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE QueryGetData(FORMATETC* format) override {
-        return format->cfFormat == ClipboardFormatTreeData && (format->tymed & TYMED_HGLOBAL) != 0
-                   ? S_OK
-                   : DV_E_FORMATETC;
+        return format->cfFormat == ClipboardFormatTreeData && (format->tymed & TYMED_HGLOBAL) != 0 ? S_OK
+                                                                                                   : DV_E_FORMATETC;
     }
     HRESULT STDMETHODCALLTYPE GetCanonicalFormatEtc(FORMATETC*, FORMATETC*) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE SetData(FORMATETC*, STGMEDIUM*, BOOL) override { return E_NOTIMPL; }

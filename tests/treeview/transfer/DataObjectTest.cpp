@@ -9,6 +9,8 @@
 
 #include <array>
 
+using namespace tv;
+
 using namespace transfertest;
 
 namespace {
@@ -226,7 +228,8 @@ TEST(TransferDataObject, ATreeMayOfferOnlyFormatsRegisteredForItsClass) {
     EXPECT_EQ(formats.Add(u"Zyr unknown format"), -1);
 
     // A format for another class of tree is refused.
-    AddNamedClipboardFormat(u"Zyr text-tree only", [](const TBaseVTree&) { return false; }, 70);
+    AddNamedClipboardFormat(
+        u"Zyr text-tree only", [](const TBaseVTree&) { return false; }, 70);
     EXPECT_EQ(formats.Add(u"Zyr text-tree only"), -1);
     formats.Insert(0, u"Zyr text-tree only");
     EXPECT_EQ(formats.Count(), 1);

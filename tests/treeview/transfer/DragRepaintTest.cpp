@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+using namespace tv;
+
 using namespace transfertest;
 
 namespace {

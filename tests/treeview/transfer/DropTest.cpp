@@ -9,6 +9,8 @@
 
 #include <ole2.h>
 
+using namespace tv;
+
 using namespace transfertest;
 
 namespace {
@@ -84,8 +86,8 @@ TEST(TransferDrop, AnAcceptedDropAfterANodeKeepsTheDroppedOrder) {
         accept = source == t.left.get();
     };
     TFormatArray droppedFormats;
-    t.right->OnDragDrop = [&](TBaseVTree&, TBaseVTree*, IDataObject* data, const TFormatArray& formats,
-                              cl::TShiftState, cl::TPoint, DWORD& effect, TDropMode) {
+    t.right->OnDragDrop = [&](TBaseVTree&, TBaseVTree*, IDataObject* data, const TFormatArray& formats, cl::TShiftState,
+                              cl::TPoint, DWORD& effect, TDropMode) {
         droppedFormats = formats;
         t.right->ProcessDrop(data, t.right->DropTargetNode(), effect, amInsertAfter);
     };
@@ -106,8 +108,8 @@ TEST(TransferDrop, AnAcceptedDropAfterANodeKeepsTheDroppedOrder) {
 
 TEST(TransferDrop, ADropMarkFollowsTheHalfOfTheRow) {
     DragBetweenTrees t;
-    t.right->OnDragOver = [](TBaseVTree&, TBaseVTree*, cl::TShiftState, cl::TDragState, cl::TPoint, TDropMode,
-                             DWORD&, bool& accept) { accept = true; };
+    t.right->OnDragOver = [](TBaseVTree&, TBaseVTree*, cl::TShiftState, cl::TDragState, cl::TPoint, TDropMode, DWORD&,
+                             bool& accept) { accept = true; };
     const int rowHeight = static_cast<int>(t.right->DefaultNodeHeight());
     struct Case {
         int y;
@@ -183,8 +185,8 @@ TEST(TransferDrop, HoldingTheDragOverAClosedNodeOpensIt) {
     t.right->AddTagged(t.right->FindTag(7), 70);
     ASSERT_FALSE(t.right->Expanded(t.right->FindTag(7)));
     t.right->SetAutoExpandDelay(50);
-    t.right->OnDragOver = [](TBaseVTree&, TBaseVTree*, cl::TShiftState, cl::TDragState, cl::TPoint, TDropMode,
-                             DWORD&, bool& accept) { accept = true; };
+    t.right->OnDragOver = [](TBaseVTree&, TBaseVTree*, cl::TShiftState, cl::TDragState, cl::TPoint, TDropMode, DWORD&,
+                             bool& accept) { accept = true; };
     DWORD effect = DROPEFFECT_COPY;
     t.target->DragEnter(t.data, MK_LBUTTON, ScreenPoint(*t.right, 40, 150), &effect);
     effect = DROPEFFECT_COPY;
@@ -256,12 +258,11 @@ TEST(TransferDrop, DraggingNodesOntoAnotherTreeMovesThem) {
     target.AddTagged(nullptr, 9);
     source.SetSelected(source.FindTag(1), true);
     source.SetSelected(source.FindTag(2), true);
-    target.OnDragOver = [](TBaseVTree&, TBaseVTree*, cl::TShiftState, cl::TDragState, cl::TPoint, TDropMode,
-                           DWORD&, bool& accept) { accept = true; };
+    target.OnDragOver = [](TBaseVTree&, TBaseVTree*, cl::TShiftState, cl::TDragState, cl::TPoint, TDropMode, DWORD&,
+                           bool& accept) { accept = true; };
     target.OnDragDrop = [&](TBaseVTree&, TBaseVTree*, IDataObject* data, const TFormatArray&, cl::TShiftState,
-                            cl::TPoint, DWORD& effect, TDropMode) {
-        target.ProcessDrop(data, target.DropTargetNode(), effect, amInsertAfter);
-    };
+                            cl::TPoint, DWORD& effect,
+                            TDropMode) { target.ProcessDrop(data, target.DropTargetNode(), effect, amInsertAfter); };
     IDropTarget* drop = DropTargetOf(target);
     source.dropOn = drop;
     source.at = ScreenPoint(target, 20, 5);
@@ -314,7 +315,8 @@ TEST(TransferDrop, TheClassLibrarysDragsReachTheSameEvents) {
         droppedEffect = effect;
         withoutData = data == nullptr && formats.empty();
     };
-    const cl::TPoint onSecond = t.right->ClientToScreen(cl::TPoint{20, static_cast<int>(t.right->DefaultNodeHeight()) + 4});
+    const cl::TPoint onSecond =
+        t.right->ClientToScreen(cl::TPoint{20, static_cast<int>(t.right->DefaultNodeHeight()) + 4});
     cl::TDragRec rec;
     rec.Pos = onSecond;
     const auto send = [&](cl::TDragMessage message) {

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace tv;
+
 using namespace transfertest;
 
 namespace {

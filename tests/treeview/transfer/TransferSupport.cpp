@@ -2,6 +2,8 @@
 
 #include "classlib/io/Stream.h"
 
+using namespace tv;
+
 namespace transfertest {
 
 TagTree::TagTree() {

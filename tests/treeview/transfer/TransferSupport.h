@@ -14,14 +14,14 @@
 
 namespace transfertest {
 
-class TagTree : public TVTWindowTree {
+class TagTree : public tv::TVTWindowTree {
 public:
     TagTree();
-    PVNode AddTagged(PVNode parent, int tag);
-    int Tag(PVNode node) const { return *GetNodeDataAs<int>(node); }
+    tv::PVNode AddTagged(tv::PVNode parent, int tag);
+    int Tag(tv::PVNode node) const { return *GetNodeDataAs<int>(node); }
     // The tags of a node's children (the top level for null), in order.
-    std::vector<int> ChildTags(PVNode parent = nullptr);
-    PVNode FindTag(int tag);
+    std::vector<int> ChildTags(tv::PVNode parent = nullptr);
+    tv::PVNode FindTag(int tag);
 
     using TVTWindowTree::DoCreateDataObject;
 };

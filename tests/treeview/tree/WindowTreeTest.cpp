@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+using namespace tv;
+
 namespace {
 
 // A shown form with one window tree on it; the tree goes first.

@@ -17,6 +17,8 @@
 #include <memory>
 #include <string>
 
+using namespace tv;
+
 namespace {
 
 class TreeWindowTest : public testing::Test {
@@ -338,8 +340,8 @@ TEST_F(TreeWindowTest, FontChangeReachesAHeaderThatFollowsTheTree) {
         if (parentFont) {
             EXPECT_EQ(font.Name, u"Tahoma");
             EXPECT_EQ(font.Height, -15);
-            EXPECT_TRUE(font.Style.Contains(fsBold));
-            EXPECT_FALSE(font.Style.Contains(fsItalic));
+            EXPECT_TRUE(font.Style.Contains(cl::fsBold));
+            EXPECT_FALSE(font.Style.Contains(cl::fsItalic));
             EXPECT_TRUE(tree.Header().ParentFont());
         } else {
             EXPECT_TRUE(font == own);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace tv {
+
 void TVTHeadlessControl::SetBounds(int, int, int width, int height) {
     const bool changed = width != width_ || height != height_;
     width_ = width;
@@ -85,3 +87,5 @@ void TVTHeadlessControl::DispatchTreeStates() {
     } release{*this, batch.back().Ticket};
     for (const PendingStates& states : batch) TreeStatesArrived(states.Enter, states.Leave);
 }
+
+} // namespace tv

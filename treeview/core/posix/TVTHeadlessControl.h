@@ -16,6 +16,8 @@
 #include <map>
 #include <mutex>
 
+namespace tv {
+
 struct TVTHeaderFont;
 
 class TVTHeadlessControl {
@@ -132,3 +134,5 @@ private:
     std::uint64_t nextTicket_ = 0;
     std::uint64_t doneTicket_ = 0;
 };
+
+} // namespace tv
