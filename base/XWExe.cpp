@@ -4,6 +4,9 @@
 #include "classlib/io/Paths.h"
 #include "scanner/kit/PYMStrings.h"
 
+using scan::CommonPrefix;
+using scan::LeftChars;
+
 namespace {
 
 constexpr cl::ustring_view kRelativeMark = u"..\\";

@@ -11,6 +11,15 @@
 #include "scanner/script/TWNTScanner.h"
 #include "scanner/script/WNTStreams.h"
 
+using scan::TPYMTextPos;
+using scan::TPYMTokenEOF;
+using scan::TWNTScanner;
+using scan::TWNTTokenDefEnd;
+using scan::WriteDefBegin;
+using scan::WriteDefEnd;
+using scan::WriteEmptyLn;
+using scan::WriteValueString;
+
 namespace {
 
 void WriteTextFile(const cl::ustring& fileName, const cl::ustring& text) {

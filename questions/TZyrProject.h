@@ -17,7 +17,7 @@ public:
 
     // Reads the whole script: "Project" (the data file, loaded when loadSAV),
     // then "Questions". Any syntax error ends the load with an exception.
-    void LoadFromScanner(TWNTScanner& AScanner, bool ALoadSAV) override;
+    void LoadFromScanner(scan::TWNTScanner& AScanner, bool ALoadSAV) override;
     void SaveToStream(cl::Stream& AStream, int& AIndent) override;
     cl::ustring ProjTypeID() const override { return u"Zyr"; }
     cl::ustring ProjTitle() const override { return u"Z-Y-R"; }
@@ -45,7 +45,7 @@ protected:
     void DataFileReplaced() override;
 
 private:
-    void ReadProjectDefinition(TWNTScanner& scanner, bool loadSAV);
+    void ReadProjectDefinition(scan::TWNTScanner& scanner, bool loadSAV);
 
     // The questions' variable names while the data file is being replaced.
     std::vector<std::vector<cl::ustring>> FPendingNames;

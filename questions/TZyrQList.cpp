@@ -12,6 +12,13 @@
 #include "scanner/script/TWNTScanner.h"
 #include "scanner/script/WNTStreams.h"
 
+using scan::AppendLine;
+using scan::PadIntLeft;
+using scan::TWNTScanner;
+using scan::TWNTTokenDefEnd;
+using scan::WriteDefBegin;
+using scan::WriteDefEnd;
+
 void TZyrQList::AddQ(std::unique_ptr<TZyrQ> question, bool setCommonID) {
     if (question->VarCount() == 0) return;
     if (setCommonID) question->SetCommonID();

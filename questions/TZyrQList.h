@@ -28,7 +28,7 @@ public:
 
     // Reads the definitions inside "Questions" up to its "End;"; the scanner
     // stands behind "Set Questions".
-    void LoadFromZyr(TWNTScanner& scanner, TXWSPSSVarList& varList);
+    void LoadFromZyr(scan::TWNTScanner& scanner, TXWSPSSVarList& varList);
     void SaveToZyr(cl::Stream& stream, int& indent) const;
 
     // Before the data file is replaced: every question's variable names, in

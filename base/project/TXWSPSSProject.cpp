@@ -17,6 +17,12 @@
 #include "scanner/messages/TPYMMsgList.h"
 #include "scanner/script/TWNTScanner.h"
 
+using scan::TPYMMsgKind_Error;
+using scan::TPYMMsgList;
+using scan::TPYMScanner;
+using scan::TPYMTextPos;
+using scan::TWNTScanner;
+
 namespace {
 
 const cl::ustring kCRLF = u"\r\n";

@@ -10,7 +10,9 @@
 
 #include <memory>
 
+namespace scan {
 class TWNTScanner;
+}
 
 namespace cl {
 class WriteGuard;
@@ -31,7 +33,7 @@ public:
         return project;
     }
 
-    virtual void LoadFromScanner(TWNTScanner& AScanner, bool ALoadSAV) = 0;
+    virtual void LoadFromScanner(scan::TWNTScanner& AScanner, bool ALoadSAV) = 0;
     virtual void SaveToStream(cl::Stream& AStream, int& AIndent) = 0;
     virtual cl::ustring ProjTypeID() const = 0;
     virtual cl::ustring ProjTitle() const = 0;

@@ -5,6 +5,8 @@
 #include "questions/kinds/TZyrQ.h"
 #include "scanner/kit/PYMStrings.h"
 
+using scan::AppendLine;
+
 namespace DianaText {
 
 cl::ustring EscapeOutputText(cl::ustring_view text) {

@@ -3,6 +3,8 @@
 #include "base/XWLang.h"
 #include "scanner/kit/PYMStrings.h"
 
+using scan::AppendLine;
+
 namespace {
 
 // One line of the header: the same in both languages (no English form), or the

@@ -3,6 +3,8 @@
 #include "classlib/text/StrUtils.h"
 #include "scanner/kit/PYMStrings.h"
 
+using scan::AppendLine;
+
 void ValueBlockRegistry::AddValueLabels(cl::ustring& out, const cl::ustring& block, const cl::ustring& name) {
     if (block.empty()) return;
     const auto [entry, added] = names_.try_emplace(cl::AnsiUpperCase(block), name);

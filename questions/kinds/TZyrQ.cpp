@@ -12,6 +12,15 @@
 
 #include <vector>
 
+using scan::StripLeading;
+using scan::StripTrailing;
+using scan::TWNTScanner;
+using scan::TWNTTokenDefEnd;
+using scan::WriteDefBegin;
+using scan::WriteDefEnd;
+using scan::WriteValueIdentifier;
+using scan::WriteValueRaw;
+
 namespace {
 
 std::vector<cl::ustring> Words(const cl::ustring& desc) {

@@ -28,7 +28,7 @@ public:
     cl::ustring_view KindID() const { return Kind().KindID(); }
 
     // The kind's own keys of a question definition; reads each only when it stands next.
-    virtual bool LoadFromZyr_Private(TWNTScanner& scanner);
+    virtual bool LoadFromZyr_Private(scan::TWNTScanner& scanner);
     // Appends this question's block of the VAR text; value-label blocks already
     // written in the same text are looked up and remembered in blocks.
     virtual void GetVARText(cl::ustring& text, ValueBlockRegistry& blocks) const = 0;
@@ -43,7 +43,7 @@ public:
     virtual cl::ustring InvalidSetting() const;
 
     // Reads the statements of one definition up to its "End;" (see TZyrQKind).
-    void LoadDefinition(TWNTScanner& scanner, TXWSPSSVarList& varList);
+    void LoadDefinition(scan::TWNTScanner& scanner, TXWSPSSVarList& varList);
 
     const cl::ustring& ID() const { return FID; }
     void SetID(cl::ustring id) { FID = std::move(id); }

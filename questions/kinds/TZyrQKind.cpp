@@ -2,6 +2,8 @@
 
 #include "questions/kinds/TZyrQ.h"
 
+using scan::TWNTScanner;
+
 std::unique_ptr<TZyrQ> TZyrQKind::CreateWith() const {
     return factory_();
 }

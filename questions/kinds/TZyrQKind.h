@@ -8,7 +8,9 @@
 #include <memory>
 
 class TZyrQ;
+namespace scan {
 class TWNTScanner;
+}
 class TXWSPSSVarList;
 
 class TZyrQKind {
@@ -28,7 +30,7 @@ public:
     std::unique_ptr<TZyrQ> CopyPrivate(const TZyrQ& templateQ) const;
     // Reads one question definition after its opening line up to its "End;",
     // finding the named variables in varList.
-    std::unique_ptr<TZyrQ> LoadFromZyr(TWNTScanner& scanner, TXWSPSSVarList& varList) const;
+    std::unique_ptr<TZyrQ> LoadFromZyr(scan::TWNTScanner& scanner, TXWSPSSVarList& varList) const;
 
 private:
     const char16_t* kindID_;

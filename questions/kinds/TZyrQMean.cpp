@@ -8,6 +8,10 @@
 #include "scanner/script/TWNTScanner.h"
 #include "scanner/script/WNTStreams.h"
 
+using scan::AppendLine;
+using scan::TWNTScanner;
+using scan::WriteValueInteger;
+
 const TZyrQKind& TZyrQMean::StaticKind() {
     static const TZyrQKind kind(u"Mean", [] { return std::unique_ptr<TZyrQ>(new TZyrQMean()); });
     return kind;

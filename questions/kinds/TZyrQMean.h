@@ -12,7 +12,7 @@ public:
     const TZyrQKind& Kind() const override { return StaticKind(); }
     std::unique_ptr<TXWObject> CopySelf() const override { return Copy<TZyrQMean>(this); }
 
-    bool LoadFromZyr_Private(TWNTScanner& scanner) override;
+    bool LoadFromZyr_Private(scan::TWNTScanner& scanner) override;
     cl::ustring InvalidSetting() const override;
     void SaveToZyr_Private(cl::Stream& stream, int& indent) const override;
     void CopySettings(const TZyrQ& templateQ) override;

@@ -11,6 +11,10 @@
 
 #include <vector>
 
+using scan::AppendLine;
+using scan::TWNTScanner;
+using scan::WriteValueRaw;
+
 const TZyrQKind& TZyrQMultiCode::StaticKind() {
     static const TZyrQKind kind(u"MultiCode", [] { return std::unique_ptr<TZyrQ>(new TZyrQMultiCode()); });
     return kind;

@@ -9,6 +9,12 @@
 #include "scanner/script/TWNTScanner.h"
 #include "scanner/script/WNTStreams.h"
 
+using scan::AppendLine;
+using scan::CharSetOf;
+using scan::TrimRightSet;
+using scan::TWNTScanner;
+using scan::WriteValueRaw;
+
 const TZyrQKind& TZyrQMultiDich::StaticKind() {
     static const TZyrQKind kind(u"MultiDich", [] { return std::unique_ptr<TZyrQ>(new TZyrQMultiDich()); });
     return kind;

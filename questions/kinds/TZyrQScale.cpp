@@ -9,6 +9,12 @@
 #include "scanner/script/TWNTScanner.h"
 #include "scanner/script/WNTStreams.h"
 
+using scan::AppendLine;
+using scan::PadIntLeft;
+using scan::TWNTScanner;
+using scan::WriteValueBoolean;
+using scan::WriteValueInteger;
+
 const TZyrQKind& TZyrQScale::StaticKind() {
     static const TZyrQKind kind(u"Scale", [] { return std::unique_ptr<TZyrQ>(new TZyrQScale()); });
     return kind;

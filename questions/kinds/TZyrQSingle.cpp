@@ -4,6 +4,8 @@
 #include "questions/diana/ValueBlockRegistry.h"
 #include "scanner/kit/PYMStrings.h"
 
+using scan::AppendLine;
+
 const TZyrQKind& TZyrQSingle::StaticKind() {
     static const TZyrQKind kind(u"Single", [] { return std::unique_ptr<TZyrQ>(new TZyrQSingle()); });
     return kind;

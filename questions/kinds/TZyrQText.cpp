@@ -4,6 +4,8 @@
 #include "questions/diana/DianaText.h"
 #include "scanner/kit/PYMStrings.h"
 
+using scan::AppendLine;
+
 const TZyrQKind& TZyrQText::StaticKind() {
     static const TZyrQKind kind(u"Text", [] { return std::unique_ptr<TZyrQ>(new TZyrQText()); });
     return kind;

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+using namespace scan;
+
 namespace {
 
 cl::ustring SaveQuestions(const TZyrQList& list) {

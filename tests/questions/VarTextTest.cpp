@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace scan;
+
 namespace {
 
 // Lines joined with CR LF, each ended by it.

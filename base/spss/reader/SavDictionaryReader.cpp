@@ -9,6 +9,8 @@
 
 #include <limits>
 
+using scan::SplitAtSep;
+
 namespace {
 
 constexpr int64_t kHeaderSize = 176;

@@ -15,6 +15,8 @@
 
 #include <fstream>
 
+using namespace scan;
+
 namespace {
 
 // The smallest descendant: its script names the data file.
