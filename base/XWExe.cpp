@@ -7,6 +7,8 @@
 using scan::CommonPrefix;
 using scan::LeftChars;
 
+namespace xw {
+
 namespace {
 
 constexpr cl::ustring_view kRelativeMark = u"..\\";
@@ -56,3 +58,5 @@ cl::ustring FromProgramRelativePath(cl::ustring_view path) {
     if (LeftChars(path, 3) != kRelativeMark) return cl::ustring(path);
     return ProgramDir() + cl::ustring(path.substr(kRelativeMark.size()));
 }
+
+} // namespace xw

@@ -11,6 +11,8 @@
 #include <iostream>
 #include <string>
 
+using namespace xw;
+
 namespace {
 
 // VARIABLES one-column variables, every fifth sharing one of a few value-label

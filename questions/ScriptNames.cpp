@@ -21,6 +21,7 @@ using scan::TWNTTerminalList;
 using scan::TWNTTokenDefSimple;
 using scan::TWNTTokenInstrSep;
 using scan::TWNTTokenListSep;
+using xw::PickLang;
 
 namespace ScriptNames {
 

@@ -19,6 +19,12 @@ using scan::WriteDefBegin;
 using scan::WriteDefEnd;
 using scan::WriteEmptyLn;
 using scan::WriteValueString;
+using xw::BuildDialogFilter;
+using xw::FromProgramRelativePath;
+using xw::PickLang;
+using xw::SkinSaveDialog;
+using xw::ToProgramRelativePath;
+using xw::TXWSPSSProject;
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-class TZyrProject : public TXWSPSSProject {
+class TZyrProject : public xw::TXWSPSSProject {
 public:
     TZyrProject();
     // The questions go before the data file whose variables they refer to.

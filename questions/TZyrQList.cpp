@@ -18,6 +18,8 @@ using scan::TWNTScanner;
 using scan::TWNTTokenDefEnd;
 using scan::WriteDefBegin;
 using scan::WriteDefEnd;
+using xw::PickLang;
+using xw::TXWSPSSVarList;
 
 void TZyrQList::AddQ(std::unique_ptr<TZyrQ> question, bool setCommonID) {
     if (question->VarCount() == 0) return;

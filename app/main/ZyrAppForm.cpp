@@ -4,6 +4,8 @@
 #include "classlib/image/Color.h"
 
 using namespace cl;
+using xw::AppVersion;
+using xw::TXWAppVersion;
 
 ustring ZyrMainCaption() {
     return AppVersion->FAppName + u" " + AppVersion->GetAppVersion();

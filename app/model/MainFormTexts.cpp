@@ -2,6 +2,9 @@
 
 #include <array>
 
+using xw::ls_PL;
+using xw::TXWLangSet;
+
 namespace {
 
 constexpr MainFormText kComponentTexts[] = {

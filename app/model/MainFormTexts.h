@@ -49,7 +49,7 @@ class MainFormTexts {
 public:
     // The table the language switch applies, in the window's order.
     static std::span<const MainFormText> Components();
-    static cl::ustring_view In(const MainFormText& text, TXWLangSet lang);
+    static cl::ustring_view In(const MainFormText& text, xw::TXWLangSet lang);
     // Polish for ls_PL, English for every other language.
-    static cl::ustring_view Get(MainText key, TXWLangSet lang);
+    static cl::ustring_view Get(MainText key, xw::TXWLangSet lang);
 };

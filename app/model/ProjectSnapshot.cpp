@@ -3,6 +3,8 @@
 #include "base/spss/TXWSPSS.h"
 #include "questions/TZyrProject.h"
 
+using xw::TXWSPSS;
+
 ProjectSnapshot ProjectSnapshot::Of(const TZyrProject& project) {
     ProjectSnapshot snapshot;
     snapshot.projFileName = project.FProjFileName;

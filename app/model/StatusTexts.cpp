@@ -4,6 +4,8 @@
 #include "classlib/io/Paths.h"
 #include "classlib/text/Format.h"
 
+using xw::TXWLangSet;
+
 namespace {
 
 cl::ustring StatusText(MainText key, TXWLangSet lang) {

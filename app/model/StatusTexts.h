@@ -15,5 +15,5 @@ struct StatusTexts {
     bool operator==(const StatusTexts&) const = default;
 
     // Polish for ls_PL, English otherwise; file names are shown without folders.
-    static StatusTexts ShowInfo(const ProjectSnapshot& project, TXWLangSet lang);
+    static StatusTexts ShowInfo(const ProjectSnapshot& project, xw::TXWLangSet lang);
 };

@@ -29,7 +29,7 @@ public:
     // The file that SaveUserINI writes.
     cl::ustring UserINIPath(const SettingsFolders& folders) const;
 
-    TXWLangSet FLangSet = ls_EN;
+    xw::TXWLangSet FLangSet = xw::ls_EN;
     cl::StringList FRecentFiles;
     // How many recent files the file holds; this program keeps none.
     int FRecentFilesCount = 0;

@@ -15,6 +15,9 @@
 using cl::TMsgDlgBtn;
 using cl::TMsgDlgButtons;
 using cl::TMsgDlgType;
+
+namespace xw {
+
 using enum cl::TMsgDlgBtn;
 using enum cl::TMsgDlgType;
 using cl::mrCancel;
@@ -57,3 +60,5 @@ DialogHost& CurrentDialogHost();
 std::unique_ptr<DialogHost> InstallDialogHost(std::unique_ptr<DialogHost> host);
 // The platform's dialogs; nullptr where there are none.
 std::unique_ptr<DialogHost> CreatePlatformDialogHost();
+
+} // namespace xw

@@ -23,6 +23,8 @@ using scan::TPYMScanner;
 using scan::TPYMTextPos;
 using scan::TWNTScanner;
 
+namespace xw {
+
 namespace {
 
 const cl::ustring kCRLF = u"\r\n";
@@ -342,3 +344,5 @@ bool TXWSPSSProject::CanClose() {
                        mtConfirmation, {mbYes, mbNo});
     return answer != mrNo && answer != mrCancel;
 }
+
+} // namespace xw

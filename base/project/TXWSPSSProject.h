@@ -18,6 +18,8 @@ namespace cl {
 class WriteGuard;
 }
 
+namespace xw {
+
 class TXWSPSSProject {
 public:
     TXWSPSSProject();
@@ -101,3 +103,5 @@ private:
     std::unique_ptr<cl::WriteGuard> FTempDATGuard;
     int FReplacing = 0;
 };
+
+} // namespace xw

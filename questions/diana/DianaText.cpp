@@ -6,6 +6,7 @@
 #include "scanner/kit/PYMStrings.h"
 
 using scan::AppendLine;
+using xw::TXWSPSSVar;
 
 namespace DianaText {
 

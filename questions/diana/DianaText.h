@@ -5,7 +5,9 @@
 
 #include "classlib/core/Types.h"
 
+namespace xw {
 class TXWSPSSVar;
+}
 class TZyrQ;
 
 namespace DianaText {
@@ -15,7 +17,7 @@ namespace DianaText {
 cl::ustring EscapeOutputText(cl::ustring_view text);
 
 // "*name pos : desc" or "*name posLformat : desc".
-void AddVarHeader(cl::ustring& text, const TXWSPSSVar& var, const cl::ustring& name);
+void AddVarHeader(cl::ustring& text, const xw::TXWSPSSVar& var, const cl::ustring& name);
 
 // The title of a multiple-choice question: the common description of its
 // variables when the code texts come from the labels, else the first one's.

@@ -4,6 +4,7 @@
 #include "scanner/kit/PYMStrings.h"
 
 using scan::AppendLine;
+using xw::PickLang;
 
 namespace {
 

@@ -6,11 +6,11 @@
 
 #include <cstdint>
 
-class TXWScaleBegEnd : public TXWObject {
+class TXWScaleBegEnd : public xw::TXWObject {
 public:
     TXWScaleBegEnd(std::int32_t beg, std::int32_t end) : FBeg(beg), FEnd(end) {}
     TXWScaleBegEnd(const TXWScaleBegEnd& source) = default;
-    std::unique_ptr<TXWObject> CopySelf() const override { return Copy<TXWScaleBegEnd>(this); }
+    std::unique_ptr<xw::TXWObject> CopySelf() const override { return Copy<TXWScaleBegEnd>(this); }
 
     std::int32_t FBeg;
     std::int32_t FEnd;

@@ -1,5 +1,7 @@
 #include "questions/kinds/QuestionKinds.h"
 
+using xw::TXWSPSSVarList;
+
 const TZyrQClassList& QClassList() {
     static const TZyrQClassList kinds = [] {
         TZyrQClassList list;

@@ -17,7 +17,7 @@ const TZyrQClassList& QClassList();
 // Owns the preview questions; they refer to the variables of SelectedVarList.
 TZyrQList& PreviewQList();
 // Refers to the selected variables; the main window fills and empties it.
-TXWSPSSVarList& SelectedVarList();
+xw::TXWSPSSVarList& SelectedVarList();
 
 // Refills PreviewQList with selected questions of the kind over SelectedVarList:
 // one per variable, or with group one per count consecutive variables (all of

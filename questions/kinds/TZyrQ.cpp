@@ -20,20 +20,24 @@ using scan::WriteDefBegin;
 using scan::WriteDefEnd;
 using scan::WriteValueIdentifier;
 using scan::WriteValueRaw;
+using xw::PickLang;
+using xw::TXWObject;
+using xw::TXWSPSSVar;
+using xw::TXWSPSSVarList;
 
 namespace {
 
 std::vector<cl::ustring> Words(const cl::ustring& desc) {
-    return XWStrings::DelimitedToList(desc, u' ');
+    return xw::XWStrings::DelimitedToList(desc, u' ');
 }
 
 } // namespace
 
 cl::ustring MakeQuestionID(cl::ustring_view text) {
-    cl::ustring id = XWStrings::TrimRightSet(text, u"()-.[]_{}");
+    cl::ustring id = xw::XWStrings::TrimRightSet(text, u"()-.[]_{}");
     for (char16_t& c : id)
         if (c == u'.') c = u'_';
-    return XWStrings::LeftChars(id, 12);
+    return xw::XWStrings::LeftChars(id, 12);
 }
 
 TZyrQ::TZyrQ() : FVarList(std::make_unique<TXWSPSSVarList>(false)) {}
@@ -101,7 +105,7 @@ void TZyrQ::SetCommonID() {
     const cl::ustring& first = VarAt(0)->ID();
     FID = first;
     for (int i = 1; i < VarCount(); ++i) {
-        FID = XWStrings::CommonPrefix(FID, VarAt(i)->ID());
+        FID = xw::XWStrings::CommonPrefix(FID, VarAt(i)->ID());
         if (FID.empty()) {
             FID = first;
             break;
@@ -113,7 +117,8 @@ void TZyrQ::SetCommonID() {
 cl::ustring TZyrQ::GetCommonDesc() const {
     if (VarCount() < 2) return {};
     cl::ustring common = VarAt(0)->Desc();
-    for (int i = 1; i < VarCount() && !common.empty(); ++i) common = XWStrings::CommonPrefix(common, VarAt(i)->Desc());
+    for (int i = 1; i < VarCount() && !common.empty(); ++i)
+        common = xw::XWStrings::CommonPrefix(common, VarAt(i)->Desc());
     return common;
 }
 

@@ -19,7 +19,7 @@ class ValueBlockRegistry;
 // at most 12 characters.
 cl::ustring MakeQuestionID(cl::ustring_view text);
 
-class TZyrQ : public TXWObject {
+class TZyrQ : public xw::TXWObject {
 public:
     ~TZyrQ() override;
     TZyrQ(const TZyrQ& source);
@@ -43,14 +43,14 @@ public:
     virtual cl::ustring InvalidSetting() const;
 
     // Reads the statements of one definition up to its "End;" (see TZyrQKind).
-    void LoadDefinition(scan::TWNTScanner& scanner, TXWSPSSVarList& varList);
+    void LoadDefinition(scan::TWNTScanner& scanner, xw::TXWSPSSVarList& varList);
 
     const cl::ustring& ID() const { return FID; }
     void SetID(cl::ustring id) { FID = std::move(id); }
-    TXWSPSSVarList* VarList() const { return FVarList.get(); }
+    xw::TXWSPSSVarList* VarList() const { return FVarList.get(); }
     int VarCount() const { return FVarList->Count(); }
-    TXWSPSSVar* VarAt(int index) const { return FVarList->VarAt(index); }
-    void AddVar(TXWSPSSVar* var);
+    xw::TXWSPSSVar* VarAt(int index) const { return FVarList->VarAt(index); }
+    void AddVar(xw::TXWSPSSVar* var);
     bool Selected() const { return FSelected; }
     void SetSelected(bool selected) { FSelected = selected; }
 
@@ -64,10 +64,10 @@ public:
     std::vector<cl::ustring> VarNames() const;
     // Empties the variable list, then takes the variables of these names from
     // varList; names it lacks are skipped.
-    void BindVars(const std::vector<cl::ustring>& names, TXWSPSSVarList& varList);
+    void BindVars(const std::vector<cl::ustring>& names, xw::TXWSPSSVarList& varList);
 
     cl::ustring FID;
-    std::unique_ptr<TXWSPSSVarList> FVarList; // not owning its variables
+    std::unique_ptr<xw::TXWSPSSVarList> FVarList; // not owning its variables
     bool FSelected = false;
 
 protected:

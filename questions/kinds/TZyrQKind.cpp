@@ -3,6 +3,7 @@
 #include "questions/kinds/TZyrQ.h"
 
 using scan::TWNTScanner;
+using xw::TXWSPSSVarList;
 
 std::unique_ptr<TZyrQ> TZyrQKind::CreateWith() const {
     return factory_();

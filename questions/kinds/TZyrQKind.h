@@ -11,7 +11,9 @@ class TZyrQ;
 namespace scan {
 class TWNTScanner;
 }
+namespace xw {
 class TXWSPSSVarList;
+}
 
 class TZyrQKind {
 public:
@@ -30,7 +32,7 @@ public:
     std::unique_ptr<TZyrQ> CopyPrivate(const TZyrQ& templateQ) const;
     // Reads one question definition after its opening line up to its "End;",
     // finding the named variables in varList.
-    std::unique_ptr<TZyrQ> LoadFromZyr(scan::TWNTScanner& scanner, TXWSPSSVarList& varList) const;
+    std::unique_ptr<TZyrQ> LoadFromZyr(scan::TWNTScanner& scanner, xw::TXWSPSSVarList& varList) const;
 
 private:
     const char16_t* kindID_;

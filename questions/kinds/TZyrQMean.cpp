@@ -11,6 +11,8 @@
 using scan::AppendLine;
 using scan::TWNTScanner;
 using scan::WriteValueInteger;
+using xw::PickLang;
+using xw::TXWSPSSVar;
 
 const TZyrQKind& TZyrQMean::StaticKind() {
     static const TZyrQKind kind(u"Mean", [] { return std::unique_ptr<TZyrQ>(new TZyrQMean()); });

@@ -10,7 +10,7 @@ class TZyrQMean : public TZyrQ {
 public:
     static const TZyrQKind& StaticKind();
     const TZyrQKind& Kind() const override { return StaticKind(); }
-    std::unique_ptr<TXWObject> CopySelf() const override { return Copy<TZyrQMean>(this); }
+    std::unique_ptr<xw::TXWObject> CopySelf() const override { return Copy<TZyrQMean>(this); }
 
     bool LoadFromZyr_Private(scan::TWNTScanner& scanner) override;
     cl::ustring InvalidSetting() const override;

@@ -14,6 +14,8 @@
 using scan::AppendLine;
 using scan::TWNTScanner;
 using scan::WriteValueRaw;
+using xw::TXWSPSSValList;
+using xw::TXWSPSSVar;
 
 const TZyrQKind& TZyrQMultiCode::StaticKind() {
     static const TZyrQKind kind(u"MultiCode", [] { return std::unique_ptr<TZyrQ>(new TZyrQMultiCode()); });

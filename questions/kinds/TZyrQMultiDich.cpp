@@ -14,6 +14,8 @@ using scan::CharSetOf;
 using scan::TrimRightSet;
 using scan::TWNTScanner;
 using scan::WriteValueRaw;
+using xw::TXWSPSSValList;
+using xw::TXWSPSSVar;
 
 const TZyrQKind& TZyrQMultiDich::StaticKind() {
     static const TZyrQKind kind(u"MultiDich", [] { return std::unique_ptr<TZyrQ>(new TZyrQMultiDich()); });

@@ -10,7 +10,7 @@ class TZyrQMultiDich : public TZyrQ {
 public:
     static const TZyrQKind& StaticKind();
     const TZyrQKind& Kind() const override { return StaticKind(); }
-    std::unique_ptr<TXWObject> CopySelf() const override { return Copy<TZyrQMultiDich>(this); }
+    std::unique_ptr<xw::TXWObject> CopySelf() const override { return Copy<TZyrQMultiDich>(this); }
 
     bool LoadFromZyr_Private(scan::TWNTScanner& scanner) override;
     cl::ustring InvalidSetting() const override;

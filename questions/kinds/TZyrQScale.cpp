@@ -14,6 +14,9 @@ using scan::PadIntLeft;
 using scan::TWNTScanner;
 using scan::WriteValueBoolean;
 using scan::WriteValueInteger;
+using xw::PickLang;
+using xw::TXWSPSSVal;
+using xw::TXWSPSSVar;
 
 const TZyrQKind& TZyrQScale::StaticKind() {
     static const TZyrQKind kind(u"Scale", [] { return std::unique_ptr<TZyrQ>(new TZyrQScale()); });

@@ -5,6 +5,9 @@
 #include "scanner/kit/PYMStrings.h"
 
 using scan::AppendLine;
+using xw::TXWSPSSVal;
+using xw::TXWSPSSValList;
+using xw::TXWSPSSVar;
 
 const TZyrQKind& TZyrQSingle::StaticKind() {
     static const TZyrQKind kind(u"Single", [] { return std::unique_ptr<TZyrQ>(new TZyrQSingle()); });

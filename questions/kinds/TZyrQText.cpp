@@ -5,6 +5,7 @@
 #include "scanner/kit/PYMStrings.h"
 
 using scan::AppendLine;
+using xw::TXWSPSSVar;
 
 const TZyrQKind& TZyrQText::StaticKind() {
     static const TZyrQKind kind(u"Text", [] { return std::unique_ptr<TZyrQ>(new TZyrQText()); });

@@ -3,6 +3,8 @@
 #include "base/XWLang.h"
 #include "classlib/core/Exception.h"
 
+using xw::PickLang;
+
 namespace {
 
 // Builds without a desktop clipboard refuse plainly instead of losing the text.

@@ -4,6 +4,8 @@
 #include "classlib/core/Exception.h"
 #include "classlib/gui/ole/TClipboard.h"
 
+using xw::PickLang;
+
 namespace {
 
 // The class library's clipboard writes the text; the question layer keeps its

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace xw;
+
 namespace {
 
 // The survey file covers the six kinds: value-block references, scales in both

@@ -21,6 +21,8 @@
 #include <functional>
 #include <vector>
 
+using namespace xw;
+
 namespace {
 
 cl::ustring U(const std::string& text) {

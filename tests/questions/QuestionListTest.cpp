@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace xw;
+
 namespace {
 
 std::vector<int> FirstColumns(const TZyrQList& list) {

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 using namespace scan;
+using namespace xw;
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 using namespace scan;
+using namespace xw;
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "app/model/about/AboutTexts.h"
 
+using xw::TXWAppVersion;
+
 AboutTexts AboutTexts::Of(const TXWAppVersion& version) {
     return {version.FAppName, version.FAppSubName, version.GetAppVersion()};
 }

@@ -10,5 +10,5 @@ struct AboutTexts {
 
     bool operator==(const AboutTexts&) const = default;
 
-    static AboutTexts Of(const TXWAppVersion& version);
+    static AboutTexts Of(const xw::TXWAppVersion& version);
 };

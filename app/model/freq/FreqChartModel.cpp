@@ -6,6 +6,11 @@
 
 #include <algorithm>
 
+using xw::ls_PL;
+using xw::TXWLangSet;
+using xw::TXWSPSSFreq;
+using xw::TXWSPSSFreqList;
+
 void FreqChartModel::Fill(const TXWSPSSFreqList* list, int records) {
     Clear();
     for (const TXWSPSSFreq* row : FreqTable::Rows(list))

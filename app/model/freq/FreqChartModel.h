@@ -20,7 +20,7 @@ public:
     };
 
     // The bars of the rows (none without a list), page 1 shown.
-    void Fill(const TXWSPSSFreqList* list, int records);
+    void Fill(const xw::TXWSPSSFreqList* list, int records);
     void Clear();
 
     const std::vector<Point>& Points() const { return points_; }
@@ -37,7 +37,7 @@ public:
     void PageDown();
     void PageUp();
 
-    cl::ustring PageText(TXWLangSet lang) const;
+    cl::ustring PageText(xw::TXWLangSet lang) const;
     int LinesAllowed() const;
 
 private:

@@ -5,6 +5,9 @@
 
 #include <cmath>
 
+using xw::TXWSPSSFreq;
+using xw::TXWSPSSFreqList;
+
 std::vector<const TXWSPSSFreq*> FreqTable::Rows(const TXWSPSSFreqList* list) {
     std::vector<const TXWSPSSFreq*> rows;
     if (list == nullptr) return rows;

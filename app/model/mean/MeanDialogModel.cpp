@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <limits>
 
+using xw::TXWSPSSVar;
+using xw::TXWSPSSVarList;
+
 int MeanDialogModel::SmallestSize(const TXWSPSSVarList& selected) {
     int smallest = 0;
     for (int i = 0; i < selected.Count(); ++i) {

@@ -3,6 +3,11 @@
 #include "classlib/text/Format.h"
 #include "questions/kinds/QuestionKinds.h"
 
+using xw::ls_PL;
+using xw::TXWLangSet;
+using xw::TXWSPSSValList;
+using xw::TXWSPSSVarList;
+
 std::vector<int> MultiDialogModel::GroupSizes(int count) {
     if (count == 1) return {1};
     std::vector<int> sizes;

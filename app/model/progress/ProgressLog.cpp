@@ -1,5 +1,9 @@
 #include "app/model/progress/ProgressLog.h"
 
+using xw::ls_PL;
+using xw::TXWLangSet;
+using xw::TXWProgress;
+
 cl::ustring ProgressLog::Caption(const cl::ustring& given, TXWLangSet lang) {
     if (!given.empty()) return given;
     return lang == ls_PL ? u"Postęp przetwarzania pliku..." : u"File processing progress...";

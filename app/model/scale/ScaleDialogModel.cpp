@@ -4,6 +4,9 @@
 
 #include <cmath>
 
+using xw::TXWSPSSValList;
+using xw::TXWSPSSVarList;
+
 void ScaleDialogModel::SetDefaults(const TXWSPSSVarList& selected) {
     if (selected.Count() == 0) return;
     const TXWSPSSValList* labels = selected.VarAt(0)->ValList();

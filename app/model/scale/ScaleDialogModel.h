@@ -9,7 +9,7 @@ class ScaleDialogModel {
 public:
     // The first variable's first and last value labels give the bottom and
     // the top point; without labels the points stay 1 and 5.
-    void SetDefaults(const TXWSPSSVarList& selected);
+    void SetDefaults(const xw::TXWSPSSVarList& selected);
     // Both points at least 0 and different.
     bool CanAccept() const;
     // Top and bottom change places.

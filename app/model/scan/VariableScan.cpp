@@ -8,6 +8,12 @@
 #include <algorithm>
 #include <vector>
 
+using xw::TXWSPSS;
+using xw::TXWSPSSValList;
+using xw::TXWSPSSVar;
+using xw::TXWSPSSVarList;
+using xw::vkString;
+
 namespace {
 
 // Each record of the copy ends in CR LF.

@@ -4,6 +4,8 @@
 #include "classlib/text/Format.h"
 #include "questions/kinds/QuestionKinds.h"
 
+using namespace xw;
+
 DialogTestVars::~DialogTestVars() {
     if (!selected_) return;
     SelectedVarList().Clear();

@@ -8,6 +8,8 @@
 #include <string>
 #include <tuple>
 
+using namespace xw;
+
 namespace {
 
 std::string Narrow(cl::ustring_view text) {

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace xw;
+
 class ProjectSnapshotTest : public ::testing::Test {
 protected:
     void SetUp() override {

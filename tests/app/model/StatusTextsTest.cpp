@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace xw;
+
 namespace {
 
 cl::ustring InFolder(cl::ustring_view name) {

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+using namespace xw;
+
 namespace {
 
 using Entries = std::vector<std::pair<cl::ustring, cl::ustring>>;

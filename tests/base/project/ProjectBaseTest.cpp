@@ -16,6 +16,7 @@
 #include <fstream>
 
 using namespace scan;
+using namespace xw;
 
 namespace {
 

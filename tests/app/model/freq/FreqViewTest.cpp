@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace xw;
+
 namespace {
 
 // The text with "." as the decimal separator of the current locale.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace xw;
+
 TEST(MultiDialogModel, GroupSizesAreTheDivisorsOfTheSelection) {
     const struct {
         int count;

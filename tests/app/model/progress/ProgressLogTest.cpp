@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace xw;
+
 TEST(ProgressLog, TextsBecomeLinesAndEveryReportMovesTheBar) {
     TXWProgress progress;
     ProgressLog log;

@@ -12,6 +12,8 @@
 
 #include <fstream>
 
+using namespace xw;
+
 namespace {
 
 // The default options of a new settings object.
