@@ -12,6 +12,7 @@
 #include <string>
 
 using namespace xw;
+using namespace qs;
 
 namespace {
 

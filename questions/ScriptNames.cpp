@@ -23,6 +23,8 @@ using scan::TWNTTokenInstrSep;
 using scan::TWNTTokenListSep;
 using xw::PickLang;
 
+namespace qs {
+
 namespace ScriptNames {
 
 namespace {
@@ -144,3 +146,5 @@ void ThrowIfErrors(const TWNTScanner& scanner) {
 }
 
 } // namespace ScriptNames
+
+} // namespace qs

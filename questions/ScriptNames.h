@@ -13,6 +13,8 @@ class TWNTScanner;
 class TPYMTextPos;
 } // namespace scan
 
+namespace qs {
+
 namespace ScriptNames {
 
 // True when the script reads the name back as this one identifier.
@@ -48,3 +50,5 @@ void ExpectInstrSep(scan::TWNTScanner& scanner);
 void ThrowIfErrors(const scan::TWNTScanner& scanner);
 
 } // namespace ScriptNames
+
+} // namespace qs

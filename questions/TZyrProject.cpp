@@ -26,6 +26,8 @@ using xw::SkinSaveDialog;
 using xw::ToProgramRelativePath;
 using xw::TXWSPSSProject;
 
+namespace qs {
+
 namespace {
 
 void WriteTextFile(const cl::ustring& fileName, const cl::ustring& text) {
@@ -129,3 +131,5 @@ void TZyrProject::WriteVARFile(bool AAddHeader) {
 void TZyrProject::WriteJOBFile(bool AAddHeader) {
     WriteTextFile(FJOBFileName, FQList->GetJOBText(AAddHeader));
 }
+
+} // namespace qs

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+namespace qs {
+
 class TZyrProject : public xw::TXWSPSSProject {
 public:
     TZyrProject();
@@ -50,3 +52,5 @@ private:
     // The questions' variable names while the data file is being replaced.
     std::vector<std::vector<cl::ustring>> FPendingNames;
 };
+
+} // namespace qs

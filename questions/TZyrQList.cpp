@@ -21,6 +21,8 @@ using scan::WriteDefEnd;
 using xw::PickLang;
 using xw::TXWSPSSVarList;
 
+namespace qs {
+
 void TZyrQList::AddQ(std::unique_ptr<TZyrQ> question, bool setCommonID) {
     if (question->VarCount() == 0) return;
     if (setCommonID) question->SetCommonID();
@@ -182,3 +184,5 @@ void TZyrQList::RebindVars(const std::vector<std::vector<cl::ustring>>& names, T
     Clear();
     for (auto& question : questions) AddQInFileOrder(std::move(question));
 }
+
+} // namespace qs

@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace qs {
+
 class TZyrQList : public xw::TXWObjectList {
 public:
     TZyrQList() : xw::TXWObjectList(true) {}
@@ -46,3 +48,5 @@ private:
     int SearchColumn(int pos, bool afterEqual) const;
     void AppendScaleHeader(cl::ustring& text) const;
 };
+
+} // namespace qs

@@ -3,6 +3,8 @@
 #include "base/spss/TXWSPSS.h"
 #include "questions/TZyrProject.h"
 
+using qs::TZyrProject;
+using qs::TZyrQList;
 using xw::TXWSPSS;
 
 ProjectSnapshot ProjectSnapshot::Of(const TZyrProject& project) {

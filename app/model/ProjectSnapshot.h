@@ -5,7 +5,9 @@
 
 #include "classlib/core/Types.h"
 
+namespace qs {
 class TZyrProject;
+}
 
 struct ProjectSnapshot {
     cl::ustring projFileName; // '' while the project has no file
@@ -19,5 +21,5 @@ struct ProjectSnapshot {
     cl::ustring codePage;
     int questionCount = 0;
 
-    static ProjectSnapshot Of(const TZyrProject& project);
+    static ProjectSnapshot Of(const qs::TZyrProject& project);
 };

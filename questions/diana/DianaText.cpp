@@ -8,6 +8,8 @@
 using scan::AppendLine;
 using xw::TXWSPSSVar;
 
+namespace qs {
+
 namespace DianaText {
 
 cl::ustring EscapeOutputText(cl::ustring_view text) {
@@ -46,3 +48,5 @@ cl::ustring ValueText(double value) {
 }
 
 } // namespace DianaText
+
+} // namespace qs

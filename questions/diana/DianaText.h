@@ -8,6 +8,9 @@
 namespace xw {
 class TXWSPSSVar;
 }
+
+namespace qs {
+
 class TZyrQ;
 
 namespace DianaText {
@@ -32,3 +35,5 @@ cl::ustring RemainderAfterTitle(const cl::ustring& desc, const cl::ustring& titl
 cl::ustring ValueText(double value);
 
 } // namespace DianaText
+
+} // namespace qs

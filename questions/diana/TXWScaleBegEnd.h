@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace qs {
+
 class TXWScaleBegEnd : public xw::TXWObject {
 public:
     TXWScaleBegEnd(std::int32_t beg, std::int32_t end) : FBeg(beg), FEnd(end) {}
@@ -15,3 +17,5 @@ public:
     std::int32_t FBeg;
     std::int32_t FEnd;
 };
+
+} // namespace qs

@@ -5,6 +5,8 @@
 #include "base/TXWObjectList.h"
 #include "questions/diana/TXWScaleBegEnd.h"
 
+namespace qs {
+
 class TXWScaleBegEndList : public xw::TXWObjectList {
 public:
     TXWScaleBegEndList() : xw::TXWObjectList(true) {}
@@ -15,3 +17,5 @@ public:
     // The first range with these ends, or nullptr.
     TXWScaleBegEnd* GetWith(std::int32_t beg, std::int32_t end) const;
 };
+
+} // namespace qs

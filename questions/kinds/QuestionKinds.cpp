@@ -2,6 +2,8 @@
 
 using xw::TXWSPSSVarList;
 
+namespace qs {
+
 const TZyrQClassList& QClassList() {
     static const TZyrQClassList kinds = [] {
         TZyrQClassList list;
@@ -40,3 +42,5 @@ void BuildPreviewList(TZyrQClass kind, bool group, int count) {
         PreviewQList().AddQ(std::move(question), true);
     }
 }
+
+} // namespace qs

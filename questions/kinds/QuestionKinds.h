@@ -13,6 +13,8 @@
 #include "questions/kinds/TZyrQSingle.h"
 #include "questions/kinds/TZyrQText.h"
 
+namespace qs {
+
 const TZyrQClassList& QClassList();
 // Owns the preview questions; they refer to the variables of SelectedVarList.
 TZyrQList& PreviewQList();
@@ -24,3 +26,5 @@ xw::TXWSPSSVarList& SelectedVarList();
 // them when count is 0). A count that does not divide the selection is an
 // assertion failure.
 void BuildPreviewList(TZyrQClass kind, bool group, int count);
+
+} // namespace qs

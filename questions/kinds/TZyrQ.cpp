@@ -25,6 +25,8 @@ using xw::TXWObject;
 using xw::TXWSPSSVar;
 using xw::TXWSPSSVarList;
 
+namespace qs {
+
 namespace {
 
 std::vector<cl::ustring> Words(const cl::ustring& desc) {
@@ -183,3 +185,5 @@ void TZyrQ::BindVars(const std::vector<cl::ustring>& names, TXWSPSSVarList& varL
     for (const cl::ustring& name : names)
         if (TXWSPSSVar* var = varList.VarByID(name)) AddVar(var);
 }
+
+} // namespace qs

@@ -13,6 +13,9 @@
 namespace cl {
 class Stream;
 }
+
+namespace qs {
+
 class ValueBlockRegistry;
 
 // The question ID made from a name: trailing "()-.[]_{}" dropped, "." made "_",
@@ -77,3 +80,5 @@ private:
     struct DescRuns;
     DescRuns FindDescRuns() const;
 };
+
+} // namespace qs

@@ -5,6 +5,8 @@
 using scan::TWNTScanner;
 using xw::TXWSPSSVarList;
 
+namespace qs {
+
 std::unique_ptr<TZyrQ> TZyrQKind::CreateWith() const {
     return factory_();
 }
@@ -21,3 +23,5 @@ std::unique_ptr<TZyrQ> TZyrQKind::LoadFromZyr(TWNTScanner& scanner, TXWSPSSVarLi
     question->LoadDefinition(scanner, varList);
     return question;
 }
+
+} // namespace qs

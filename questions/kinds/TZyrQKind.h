@@ -7,13 +7,16 @@
 
 #include <memory>
 
-class TZyrQ;
 namespace scan {
 class TWNTScanner;
 }
 namespace xw {
 class TXWSPSSVarList;
 }
+
+namespace qs {
+
+class TZyrQ;
 
 class TZyrQKind {
 public:
@@ -40,3 +43,5 @@ private:
 };
 
 using TZyrQClass = const TZyrQKind*;
+
+} // namespace qs

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace qs {
+
 class TZyrQMean : public TZyrQ {
 public:
     static const TZyrQKind& StaticKind();
@@ -23,3 +25,5 @@ public:
     std::int32_t FUpper = 0;
     std::int32_t FFract = 0;
 };
+
+} // namespace qs

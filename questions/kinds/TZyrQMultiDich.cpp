@@ -17,6 +17,8 @@ using scan::WriteValueRaw;
 using xw::TXWSPSSValList;
 using xw::TXWSPSSVar;
 
+namespace qs {
+
 const TZyrQKind& TZyrQMultiDich::StaticKind() {
     static const TZyrQKind kind(u"MultiDich", [] { return std::unique_ptr<TZyrQ>(new TZyrQMultiDich()); });
     return kind;
@@ -72,3 +74,5 @@ void TZyrQMultiDich::GetVARText(cl::ustring& text, ValueBlockRegistry& blocks) c
 void TZyrQMultiDich::GetJOBText(cl::ustring& text) const {
     text += u"!CROFF " + FID;
 }
+
+} // namespace qs

@@ -6,6 +6,8 @@
 
 #include "questions/kinds/TZyrQ.h"
 
+namespace qs {
+
 class TZyrQMultiDich : public TZyrQ {
 public:
     static const TZyrQKind& StaticKind();
@@ -23,3 +25,5 @@ public:
 
     cl::ustring FValueFrom;
 };
+
+} // namespace qs

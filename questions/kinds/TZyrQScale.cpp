@@ -18,6 +18,8 @@ using xw::PickLang;
 using xw::TXWSPSSVal;
 using xw::TXWSPSSVar;
 
+namespace qs {
+
 const TZyrQKind& TZyrQScale::StaticKind() {
     static const TZyrQKind kind(u"Scale", [] { return std::unique_ptr<TZyrQ>(new TZyrQScale()); });
     return kind;
@@ -126,3 +128,5 @@ void TZyrQScale::GetJOBText(cl::ustring& text) const {
     }
     text += u"!CRON " + FID;
 }
+
+} // namespace qs

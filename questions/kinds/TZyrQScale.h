@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace qs {
+
 class TZyrQScale : public TZyrQ {
 public:
     static const TZyrQKind& StaticKind();
@@ -37,3 +39,5 @@ private:
     cl::ustring CodeBlock(const xw::TXWSPSSVar& var) const;
     cl::ustring BoxLine(std::int64_t from, std::int64_t to, const char16_t* end) const;
 };
+
+} // namespace qs

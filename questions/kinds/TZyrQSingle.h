@@ -3,6 +3,8 @@
 
 #include "questions/kinds/TZyrQ.h"
 
+namespace qs {
+
 class TZyrQSingle : public TZyrQ {
 public:
     static const TZyrQKind& StaticKind();
@@ -12,3 +14,5 @@ public:
     void GetVARText(cl::ustring& text, ValueBlockRegistry& blocks) const override;
     void GetJOBText(cl::ustring& text) const override;
 };
+
+} // namespace qs

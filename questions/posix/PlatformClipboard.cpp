@@ -5,6 +5,8 @@
 
 using xw::PickLang;
 
+namespace qs {
+
 namespace {
 
 // Builds without a desktop clipboard refuse plainly instead of losing the text.
@@ -20,3 +22,5 @@ public:
 std::unique_ptr<TextClipboard> PlatformClipboard() {
     return std::make_unique<MissingClipboard>();
 }
+
+} // namespace qs

@@ -6,6 +6,8 @@
 
 using xw::PickLang;
 
+namespace qs {
+
 namespace {
 
 // The class library's clipboard writes the text; the question layer keeps its
@@ -27,3 +29,5 @@ public:
 std::unique_ptr<TextClipboard> PlatformClipboard() {
     return std::make_unique<WindowsClipboard>();
 }
+
+} // namespace qs

@@ -78,7 +78,7 @@ inline bool RunProjectFuzzInput(const uint8_t* data, size_t size, const cl::ustr
     bool loaded = false;
     {
         ScopedScriptedHost host;
-        auto project = xw::TXWSPSSProject::New<TZyrProject>();
+        auto project = xw::TXWSPSSProject::New<qs::TZyrProject>();
         cl::MemoryStream plain(script);
         xw::EncryptToFile(plain, projName, project->FProjFileID, project->ProjPassword());
         loaded = project->DoLoadProj(projName);

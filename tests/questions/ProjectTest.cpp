@@ -22,6 +22,7 @@
 #include <vector>
 
 using namespace xw;
+using namespace qs;
 
 namespace {
 

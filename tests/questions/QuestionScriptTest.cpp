@@ -11,6 +11,7 @@
 
 using namespace scan;
 using namespace xw;
+using namespace qs;
 
 namespace {
 

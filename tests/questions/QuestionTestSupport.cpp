@@ -8,6 +8,7 @@
 #include <iterator>
 
 using namespace xw;
+using namespace qs;
 
 TXWSPSSVar* VarSet::Add(const char16_t* id, int pos, int size, const char16_t* desc,
                         std::initializer_list<Label> labels, int decimals) {

@@ -50,10 +50,10 @@ std::unique_ptr<T> MakeQ(std::initializer_list<xw::TXWSPSSVar*> vars, const char
 // The bytes of the survey data file of the golden tests (see the .cpp).
 std::string SurveySavBytes();
 // The survey's questions of all six kinds, selected, over the file's variables.
-void AddSurveyQuestions(TZyrQList& list, xw::TXWSPSSVarList& vars);
+void AddSurveyQuestions(qs::TZyrQList& list, xw::TXWSPSSVarList& vars);
 
 // Questions of all six kinds over the fixture file simple_alltypes.sav.
-void AddAllTypesQuestions(TZyrQList& list, xw::TXWSPSSVarList& vars);
+void AddAllTypesQuestions(qs::TZyrQList& list, xw::TXWSPSSVarList& vars);
 
 // A golden file (UTF-8, LF line ends) as the program's text: UTF-16, CR LF.
 cl::ustring GoldenText(const std::string& name);

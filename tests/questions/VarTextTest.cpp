@@ -8,6 +8,7 @@
 
 using namespace scan;
 using namespace xw;
+using namespace qs;
 
 namespace {
 

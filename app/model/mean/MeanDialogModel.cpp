@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <limits>
 
+using qs::BuildPreviewList;
+using qs::PreviewQList;
+using qs::TZyrQList;
+using qs::TZyrQMean;
 using xw::TXWSPSSVar;
 using xw::TXWSPSSVarList;
 

@@ -3,6 +3,13 @@
 #include "classlib/text/Format.h"
 #include "questions/kinds/QuestionKinds.h"
 
+using qs::BuildPreviewList;
+using qs::PreviewQList;
+using qs::TZyrQ;
+using qs::TZyrQClass;
+using qs::TZyrQList;
+using qs::TZyrQMultiCode;
+using qs::TZyrQMultiDich;
 using xw::ls_PL;
 using xw::TXWLangSet;
 using xw::TXWSPSSValList;

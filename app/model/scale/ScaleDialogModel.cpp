@@ -4,6 +4,10 @@
 
 #include <cmath>
 
+using qs::BuildPreviewList;
+using qs::PreviewQList;
+using qs::TZyrQList;
+using qs::TZyrQScale;
 using xw::TXWSPSSValList;
 using xw::TXWSPSSVarList;
 

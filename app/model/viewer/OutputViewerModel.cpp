@@ -1,5 +1,8 @@
 #include "app/model/viewer/OutputViewerModel.h"
 
+using qs::TZyrQ;
+using qs::TZyrQList;
+
 namespace {
 
 constexpr cl::ustring_view kViewerLineBreak = u"\r\n";

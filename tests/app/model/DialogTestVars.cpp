@@ -5,6 +5,7 @@
 #include "questions/kinds/QuestionKinds.h"
 
 using namespace xw;
+using namespace qs;
 
 DialogTestVars::~DialogTestVars() {
     if (!selected_) return;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace xw;
+using namespace qs;
 
 class ProjectSnapshotTest : public ::testing::Test {
 protected:

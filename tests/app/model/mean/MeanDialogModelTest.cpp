@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qs;
+
 TEST(MeanDialogModel, LimitsAndDefaultsFollowTheSelectedVariables) {
     const struct {
         const char* what;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 using namespace xw;
+using namespace qs;
 
 TEST(MultiDialogModel, GroupSizesAreTheDivisorsOfTheSelection) {
     const struct {

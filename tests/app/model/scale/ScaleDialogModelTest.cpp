@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qs;
+
 TEST(ScaleDialogModel, DefaultsComeFromTheFirstVariablesLabels) {
     const struct {
         const char* what;
