@@ -7,6 +7,8 @@ using namespace cl;
 using xw::AppVersion;
 using xw::TXWAppVersion;
 
+namespace zyr {
+
 ustring ZyrMainCaption() {
     return AppVersion->FAppName + u" " + AppVersion->GetAppVersion();
 }
@@ -31,3 +33,5 @@ TZyrApp_Form::TZyrApp_Form(TComponent* owner) : TForm(owner) {
     Constraints().SetMinHeight(Height());
     Loaded();
 }
+
+} // namespace zyr

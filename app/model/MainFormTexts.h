@@ -7,6 +7,8 @@
 
 #include <span>
 
+namespace zyr {
+
 enum class TextProperty {
     Caption,
     Hint,
@@ -53,3 +55,5 @@ public:
     // Polish for ls_PL, English for every other language.
     static cl::ustring_view Get(MainText key, xw::TXWLangSet lang);
 };
+
+} // namespace zyr

@@ -9,6 +9,8 @@ namespace qs {
 class TZyrProject;
 }
 
+namespace zyr {
+
 struct ProjectSnapshot {
     cl::ustring projFileName; // '' while the project has no file
     bool projNeedSave = false;
@@ -23,3 +25,5 @@ struct ProjectSnapshot {
 
     static ProjectSnapshot Of(const qs::TZyrProject& project);
 };
+
+} // namespace zyr

@@ -6,6 +6,8 @@
 
 using xw::TXWLangSet;
 
+namespace zyr {
+
 namespace {
 
 cl::ustring StatusText(MainText key, TXWLangSet lang) {
@@ -45,3 +47,5 @@ StatusTexts StatusTexts::ShowInfo(const ProjectSnapshot& project, TXWLangSet lan
     SetDataTexts(texts, project, lang);
     return texts;
 }
+
+} // namespace zyr

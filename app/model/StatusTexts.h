@@ -5,6 +5,8 @@
 #include "app/model/ProjectSnapshot.h"
 #include "base/XWLang.h"
 
+namespace zyr {
+
 struct StatusTexts {
     cl::ustring zyrGroup; // caption of the project group
     cl::ustring zyrInfo; // the project's state
@@ -17,3 +19,5 @@ struct StatusTexts {
     // Polish for ls_PL, English otherwise; file names are shown without folders.
     static StatusTexts ShowInfo(const ProjectSnapshot& project, xw::TXWLangSet lang);
 };
+
+} // namespace zyr

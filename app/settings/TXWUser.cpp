@@ -12,6 +12,8 @@ using xw::CurrentLang;
 using xw::LangCodes;
 using xw::LangFromCode;
 
+namespace zyr {
+
 namespace {
 
 constexpr cl::ustring_view kUserSection = u"User";
@@ -74,3 +76,5 @@ void TXWUser::LoadRecentFiles(const cl::CustomIniFile& ini) {
         if (ini.ValueExists(kRecentSection, key)) FRecentFiles.Add(ini.ReadString(kRecentSection, key, u""));
     }
 }
+
+} // namespace zyr

@@ -12,6 +12,8 @@ namespace cl {
 class CustomIniFile;
 }
 
+namespace zyr {
+
 class TXWUser {
 public:
     virtual ~TXWUser() = default;
@@ -49,3 +51,5 @@ private:
     void SaveRecentFiles(cl::CustomIniFile& ini) const;
     void LoadRecentFiles(const cl::CustomIniFile& ini);
 };
+
+} // namespace zyr

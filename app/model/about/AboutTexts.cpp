@@ -2,6 +2,10 @@
 
 using xw::TXWAppVersion;
 
+namespace zyr {
+
 AboutTexts AboutTexts::Of(const TXWAppVersion& version) {
     return {version.FAppName, version.FAppSubName, version.GetAppVersion()};
 }
+
+} // namespace zyr

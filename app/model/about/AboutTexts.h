@@ -3,6 +3,8 @@
 
 #include "base/TXWAppVersion.h"
 
+namespace zyr {
+
 struct AboutTexts {
     cl::ustring appName;
     cl::ustring appSubName;
@@ -12,3 +14,5 @@ struct AboutTexts {
 
     static AboutTexts Of(const xw::TXWAppVersion& version);
 };
+
+} // namespace zyr

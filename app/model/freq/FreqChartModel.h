@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace zyr {
+
 class FreqChartModel {
 public:
     static constexpr int kMaxPointsPerPage = 11;
@@ -44,3 +46,5 @@ private:
     std::vector<Point> points_;
     int page_ = 1;
 };
+
+} // namespace zyr

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace zyr {
+
 class FreqTable {
 public:
     // The rows in list order; none when the variable has no list (its
@@ -27,3 +29,5 @@ public:
     // A declared missing value's row, painted maroon.
     static bool IsMissingRow(const xw::TXWSPSSFreq& row);
 };
+
+} // namespace zyr

@@ -14,6 +14,8 @@ using qs::TZyrQMean;
 using xw::TXWSPSSVar;
 using xw::TXWSPSSVarList;
 
+namespace zyr {
+
 int MeanDialogModel::SmallestSize(const TXWSPSSVarList& selected) {
     int smallest = 0;
     for (int i = 0; i < selected.Count(); ++i) {
@@ -59,3 +61,5 @@ cl::ustring MeanDialogModel::UpdatePreview() const {
     }
     return preview.GetVARText(false);
 }
+
+} // namespace zyr

@@ -5,6 +5,8 @@
 
 #include "base/spss/TXWSPSSVarList.h"
 
+namespace zyr {
+
 class MeanDialogModel {
 public:
     // The narrowest of the selected variables, which the forced decimals must fit.
@@ -36,3 +38,5 @@ public:
 private:
     bool fractEnabled_ = false;
 };
+
+} // namespace zyr

@@ -15,6 +15,8 @@ using xw::TXWLangSet;
 using xw::TXWSPSSValList;
 using xw::TXWSPSSVarList;
 
+namespace zyr {
+
 std::vector<int> MultiDialogModel::GroupSizes(int count) {
     if (count == 1) return {1};
     std::vector<int> sizes;
@@ -56,3 +58,5 @@ cl::ustring MultiDialogModel::UpdatePreview() const {
     }
     return preview.GetVARText(false);
 }
+
+} // namespace zyr

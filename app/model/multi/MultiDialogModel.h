@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace zyr {
+
 enum class TQMultiFormat { qmDich, qmCode };
 using enum TQMultiFormat;
 
@@ -31,3 +33,5 @@ public:
     cl::ustring FLabels = u"label"; // "label" or "value"
     int FGroupBy = 0;
 };
+
+} // namespace zyr

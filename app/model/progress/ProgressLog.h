@@ -9,6 +9,8 @@
 #include <functional>
 #include <vector>
 
+namespace zyr {
+
 class ProgressLog {
 public:
     // The caption given, or the language's default when it is empty.
@@ -32,3 +34,5 @@ private:
     std::vector<cl::ustring> lines_;
     int position_ = 0;
 };
+
+} // namespace zyr

@@ -11,6 +11,8 @@ using qs::TZyrQScale;
 using xw::TXWSPSSValList;
 using xw::TXWSPSSVarList;
 
+namespace zyr {
+
 void ScaleDialogModel::SetDefaults(const TXWSPSSVarList& selected) {
     if (selected.Count() == 0) return;
     const TXWSPSSValList* labels = selected.VarAt(0)->ValList();
@@ -39,3 +41,5 @@ cl::ustring ScaleDialogModel::UpdatePreview() const {
     }
     return preview.GetVARText(false);
 }
+
+} // namespace zyr

@@ -5,6 +5,8 @@
 
 #include "base/spss/TXWSPSSVarList.h"
 
+namespace zyr {
+
 class ScaleDialogModel {
 public:
     // The first variable's first and last value labels give the bottom and
@@ -24,3 +26,5 @@ public:
     bool FGroup = false;
     bool FHardToSay = false;
 };
+
+} // namespace zyr

@@ -14,6 +14,8 @@ using xw::TXWSPSSVar;
 using xw::TXWSPSSVarList;
 using xw::vkString;
 
+namespace zyr {
+
 namespace {
 
 // Each record of the copy ends in CR LF.
@@ -95,3 +97,5 @@ bool VariableScan::Counts(const TXWSPSSVar& var, double value) const {
     if (declares) return !var.IsMis(value);
     return !options_.IsCustomSysmis(value, var.Size());
 }
+
+} // namespace zyr

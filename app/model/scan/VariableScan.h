@@ -11,6 +11,8 @@
 
 #include <functional>
 
+namespace zyr {
+
 class VariableScan {
 public:
     // Told the 1-based number of the variable about to be scanned and the number of variables.
@@ -38,3 +40,5 @@ private:
 
     ScanOptions options_;
 };
+
+} // namespace zyr

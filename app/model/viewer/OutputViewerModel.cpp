@@ -3,6 +3,8 @@
 using qs::TZyrQ;
 using qs::TZyrQList;
 
+namespace zyr {
+
 namespace {
 
 constexpr cl::ustring_view kViewerLineBreak = u"\r\n";
@@ -31,3 +33,5 @@ std::optional<TextSelection> OutputViewerModel::GoToQuestion(cl::ustring_view va
     }
     return std::nullopt;
 }
+
+} // namespace zyr

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+namespace zyr {
+
 struct TextSelection {
     int start; // character offset, each line break counting 2
     int length;
@@ -24,3 +26,5 @@ public:
     // when no line does.
     static std::optional<TextSelection> GoToQuestion(cl::ustring_view varText, cl::ustring_view id);
 };
+
+} // namespace zyr

@@ -9,6 +9,7 @@
 #include <tuple>
 
 using namespace xw;
+using namespace zyr;
 
 namespace {
 

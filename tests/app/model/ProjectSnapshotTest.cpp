@@ -12,6 +12,7 @@
 
 using namespace xw;
 using namespace qs;
+using namespace zyr;
 
 class ProjectSnapshotTest : public ::testing::Test {
 protected:

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 using namespace xw;
+using namespace zyr;
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 using namespace xw;
+using namespace zyr;
 
 namespace {
 

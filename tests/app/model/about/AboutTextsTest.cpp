@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 using namespace xw;
+using namespace zyr;
 
 TEST(AboutTexts, ComeFromTheVersionRecord) {
     const TXWAppVersion version(u"Z-Y-R", u"", u"1.55", u"0711");

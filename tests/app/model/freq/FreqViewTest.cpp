@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 using namespace xw;
+using namespace zyr;
 
 namespace {
 

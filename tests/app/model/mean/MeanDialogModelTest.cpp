@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 using namespace qs;
+using namespace zyr;
 
 TEST(MeanDialogModel, LimitsAndDefaultsFollowTheSelectedVariables) {
     const struct {

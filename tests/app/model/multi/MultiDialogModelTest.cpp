@@ -7,6 +7,7 @@
 
 using namespace xw;
 using namespace qs;
+using namespace zyr;
 
 TEST(MultiDialogModel, GroupSizesAreTheDivisorsOfTheSelection) {
     const struct {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 using namespace xw;
+using namespace zyr;
 
 TEST(ProgressLog, TextsBecomeLinesAndEveryReportMovesTheBar) {
     TXWProgress progress;

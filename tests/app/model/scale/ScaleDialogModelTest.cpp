@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 using namespace qs;
+using namespace zyr;
 
 TEST(ScaleDialogModel, DefaultsComeFromTheFirstVariablesLabels) {
     const struct {

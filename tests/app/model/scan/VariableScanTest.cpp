@@ -13,6 +13,7 @@
 #include <fstream>
 
 using namespace xw;
+using namespace zyr;
 
 namespace {
 
