@@ -12,7 +12,7 @@ class ConsoleDialogHost : public xw::DialogHost {
 public:
     bool AskOpenFile(const xw::FileDialogRequest&, cl::ustring&) override { return false; }
     bool AskSaveFile(const xw::FileDialogRequest&, cl::ustring&) override { return false; }
-    int ShowMessage(const cl::ustring& text, TMsgDlgType, TMsgDlgButtons) override {
+    int ShowMessage(const cl::ustring& text, cl::TMsgDlgType, cl::TMsgDlgButtons) override {
         std::cerr << cl::Utf8Encode(text) << '\n';
         return cl::mrOk;
     }

@@ -10,14 +10,13 @@
 
 #include <memory>
 
+namespace xw {
+
 // The class library's dialog kinds, buttons and modal results, named here
 // without their namespace as the project code has always used them.
 using cl::TMsgDlgBtn;
 using cl::TMsgDlgButtons;
 using cl::TMsgDlgType;
-
-namespace xw {
-
 using enum cl::TMsgDlgBtn;
 using enum cl::TMsgDlgType;
 using cl::mrCancel;

@@ -18,8 +18,8 @@ struct RecordedFileDialog {
 
 struct RecordedMessage {
     cl::ustring Text;
-    TMsgDlgType Type = cl::mtCustom;
-    TMsgDlgButtons Buttons;
+    cl::TMsgDlgType Type = cl::mtCustom;
+    cl::TMsgDlgButtons Buttons;
 };
 
 struct ProgressRecord {
@@ -38,7 +38,7 @@ public:
 
     bool AskOpenFile(const xw::FileDialogRequest& request, cl::ustring& fileName) override;
     bool AskSaveFile(const xw::FileDialogRequest& request, cl::ustring& fileName) override;
-    int ShowMessage(const cl::ustring& text, TMsgDlgType type, TMsgDlgButtons buttons) override;
+    int ShowMessage(const cl::ustring& text, cl::TMsgDlgType type, cl::TMsgDlgButtons buttons) override;
     std::unique_ptr<xw::ProgressSession> BeginProgress(const cl::ustring& caption) override;
 
     std::vector<RecordedFileDialog> Dialogs;
