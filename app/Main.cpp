@@ -18,7 +18,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         cl::TApplication application;
         application.Initialize();
         application.SetTitle(u"Z-Y-R");
-        application.CreateForm<TZyrApp_Form>();
+        application.CreateForm<zyr::TZyrApp_Form>();
         application.Run();
         return 0;
     } catch (...) {

@@ -4,9 +4,13 @@
 
 #include "classlib/core/Types.h"
 
+namespace xw {
+
 // The folder of the running executable, without a trailing separator; '' when unknown.
 cl::ustring PlatformProgramFolder();
 
 // The user's roaming application-data folder (natively the per-user configuration
 // folder); '' when the platform reports none.
 cl::ustring PlatformUserDataFolder();
+
+} // namespace xw

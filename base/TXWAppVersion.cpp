@@ -1,5 +1,7 @@
 #include "base/TXWAppVersion.h"
 
+namespace xw {
+
 std::unique_ptr<TXWAppVersion> AppVersion;
 
 TXWAppVersion::TXWAppVersion(cl::ustring appName, cl::ustring appSubName, cl::ustring appVersion,
@@ -18,3 +20,5 @@ cl::ustring TXWAppVersion::GetAppName() const {
 cl::ustring TXWAppVersion::GetFullAppName() const {
     return GetAppName() + u" " + FAppSubName + u" " + GetAppVersion();
 }
+
+} // namespace xw

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace xw {
+
 class TXWAppVersion {
 public:
     TXWAppVersion(cl::ustring appName, cl::ustring appSubName, cl::ustring appVersion, cl::ustring appSubVersion);
@@ -25,3 +27,5 @@ public:
 
 // Created by the main window before the first project; freed at the end of the run.
 extern std::unique_ptr<TXWAppVersion> AppVersion;
+
+} // namespace xw

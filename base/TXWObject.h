@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace xw {
+
 class TXWObject {
 public:
     TXWObject() = default;
@@ -29,3 +31,5 @@ protected:
     TXWObject(const TXWObject&) = default;
     TXWObject& operator=(const TXWObject&) = delete;
 };
+
+} // namespace xw

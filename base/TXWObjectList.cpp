@@ -1,5 +1,7 @@
 #include "base/TXWObjectList.h"
 
+namespace xw {
+
 TXWObjectList::TXWObjectList(bool ownsObjects) : items_(ownsObjects) {}
 
 TXWObjectList::~TXWObjectList() = default;
@@ -45,3 +47,5 @@ int TXWObjectList::IndexOf(const TXWObject* item) const {
 void TXWObjectList::Clear() {
     items_.Clear();
 }
+
+} // namespace xw

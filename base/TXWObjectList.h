@@ -8,6 +8,8 @@
 
 #include <memory>
 
+namespace xw {
+
 class TXWObjectList : public TXWObject {
 public:
     explicit TXWObjectList(bool ownsObjects = true);
@@ -37,3 +39,5 @@ protected:
 private:
     cl::ObjectList<TXWObject> items_;
 };
+
+} // namespace xw

@@ -1,5 +1,7 @@
 #include "base/TXWProgress.h"
 
+namespace xw {
+
 void TXWProgress::SetPos(int value) {
     if (value == pos_) return;
     pos_ = value;
@@ -24,3 +26,5 @@ int TXWProgress::Percent(int64_t done, int64_t total) {
 void TXWProgress::ReportDone(int64_t done, int64_t total) {
     if (total > 0) SetPos(Percent(done, total));
 }
+
+} // namespace xw

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace xw {
+
 class TXWProgress {
 public:
     using PosSetEvent = std::function<void(TXWProgress& sender, int pos, const cl::ustring& txt)>;
@@ -36,3 +38,5 @@ private:
     int pos_ = 0;
     cl::ustring txt_;
 };
+
+} // namespace xw

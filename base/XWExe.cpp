@@ -4,6 +4,11 @@
 #include "classlib/io/Paths.h"
 #include "scanner/kit/PYMStrings.h"
 
+using scan::CommonPrefix;
+using scan::LeftChars;
+
+namespace xw {
+
 namespace {
 
 constexpr cl::ustring_view kRelativeMark = u"..\\";
@@ -53,3 +58,5 @@ cl::ustring FromProgramRelativePath(cl::ustring_view path) {
     if (LeftChars(path, 3) != kRelativeMark) return cl::ustring(path);
     return ProgramDir() + cl::ustring(path.substr(kRelativeMark.size()));
 }
+
+} // namespace xw

@@ -4,6 +4,8 @@
 
 #include "classlib/core/Types.h"
 
+namespace xw {
+
 // The program's own folder with its trailing separator, recorded at start-up.
 const cl::ustring& ProgramDir();
 void SetProgramDir(cl::ustring folder);
@@ -17,3 +19,5 @@ cl::ustring UserDataDir(cl::ustring_view name);
 
 cl::ustring ToProgramRelativePath(cl::ustring_view path);
 cl::ustring FromProgramRelativePath(cl::ustring_view path);
+
+} // namespace xw

@@ -2,12 +2,14 @@
 
 #include "classlib/io/SafeFileWriter.h"
 
+namespace xw {
+
 const char16_t* const LangCodes[3] = {u"XX", u"PL", u"EN"};
 
 TXWLangSet CurrentLang = ls_EN;
 
 TXWLangSet LangFromCode(cl::ustring_view code) {
-    for (int lang = ls_XX; lang <= ls_EN; ++lang)
+    for (int lang = static_cast<int>(ls_XX); lang <= static_cast<int>(ls_EN); ++lang)
         if (code == LangCodes[lang]) return static_cast<TXWLangSet>(lang);
     return ls_EN;
 }
@@ -42,7 +44,7 @@ namespace {
 // The language whose marker starts at text[at], or -1.
 int MarkerAt(cl::ustring_view text, size_t at) {
     if (text.size() - at < 4 || text[at] != u'[' || text[at + 3] != u']') return -1;
-    for (int lang = ls_XX; lang <= ls_EN; ++lang)
+    for (int lang = static_cast<int>(ls_XX); lang <= static_cast<int>(ls_EN); ++lang)
         if (text.substr(at + 1, 2) == LangCodes[lang]) return lang;
     return -1;
 }
@@ -69,3 +71,5 @@ cl::ustring LangTextFor(cl::ustring_view text, TXWLangSet lang) {
 cl::ustring LangText(cl::ustring_view text) {
     return LangTextFor(text, CurrentLang);
 }
+
+} // namespace xw

@@ -4,7 +4,10 @@
 
 #include "classlib/core/Types.h"
 
-enum TXWLangSet { ls_XX = 0, ls_PL = 1, ls_EN = 2 };
+namespace xw {
+
+enum class TXWLangSet { ls_XX = 0, ls_PL = 1, ls_EN = 2 };
+using enum TXWLangSet;
 
 // The codes of the settings file, in enumeration order.
 extern const char16_t* const LangCodes[3];
@@ -22,3 +25,5 @@ cl::ustring PickLang(cl::ustring_view polish, cl::ustring_view english);
 // before the first marker and after [XX] belongs to every language.
 cl::ustring LangTextFor(cl::ustring_view text, TXWLangSet lang);
 cl::ustring LangText(cl::ustring_view text);
+
+} // namespace xw

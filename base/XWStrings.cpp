@@ -2,6 +2,8 @@
 
 #include "classlib/text/StrUtils.h"
 
+namespace xw {
+
 namespace XWStrings {
 
 cl::ustring TrimRightSet(cl::ustring_view s, cl::ustring_view chars) {
@@ -33,3 +35,5 @@ int PosOf(cl::ustring_view s, cl::ustring_view sub) {
 }
 
 } // namespace XWStrings
+
+} // namespace xw

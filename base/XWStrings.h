@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace xw {
+
 // Named like the unit so that the twins never meet the kit's routines of the same names.
 namespace XWStrings {
 
@@ -32,3 +34,5 @@ void SplitAtSep(const cl::ustring& s, cl::ustring& left, cl::ustring& right, cl:
 int PosOf(cl::ustring_view s, cl::ustring_view sub);
 
 } // namespace XWStrings
+
+} // namespace xw

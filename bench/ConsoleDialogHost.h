@@ -8,16 +8,16 @@
 #include <iostream>
 #include <memory>
 
-class ConsoleDialogHost : public DialogHost {
+class ConsoleDialogHost : public xw::DialogHost {
 public:
-    bool AskOpenFile(const FileDialogRequest&, cl::ustring&) override { return false; }
-    bool AskSaveFile(const FileDialogRequest&, cl::ustring&) override { return false; }
-    int ShowMessage(const cl::ustring& text, TMsgDlgType, TMsgDlgButtons) override {
+    bool AskOpenFile(const xw::FileDialogRequest&, cl::ustring&) override { return false; }
+    bool AskSaveFile(const xw::FileDialogRequest&, cl::ustring&) override { return false; }
+    int ShowMessage(const cl::ustring& text, cl::TMsgDlgType, cl::TMsgDlgButtons) override {
         std::cerr << cl::Utf8Encode(text) << '\n';
-        return mrOk;
+        return cl::mrOk;
     }
-    std::unique_ptr<ProgressSession> BeginProgress(const cl::ustring&) override {
-        class Silent : public ProgressSession {
+    std::unique_ptr<xw::ProgressSession> BeginProgress(const cl::ustring&) override {
+        class Silent : public xw::ProgressSession {
         public:
             void Close() override {}
         };

@@ -9,6 +9,8 @@
 #include <iostream>
 #include <string>
 
+using namespace xw;
+
 namespace {
 
 // The program's project type: its identifier and password.

@@ -11,6 +11,9 @@
 #include <iostream>
 #include <string>
 
+using namespace xw;
+using namespace qs;
+
 namespace {
 
 // VARIABLES one-column variables, every fifth sharing one of a few value-label

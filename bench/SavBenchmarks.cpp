@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <string>
 
+using namespace xw;
+
 namespace {
 
 std::string BenchFile() {

@@ -15,6 +15,8 @@
 #include <iostream>
 #include <string>
 
+using namespace xw;
+
 namespace {
 
 std::string Out(const cl::ustring& text) {

@@ -7,6 +7,24 @@
 #include "scanner/script/WNTScannerMsgs.h"
 #include "scanner/script/WNTToken.h"
 
+using scan::EMsgList_FatalError;
+using scan::TPYMMsgKind_Error;
+using scan::TPYMMsgList;
+using scan::TPYMTerminalList;
+using scan::TPYMTextPos;
+using scan::TPYMTokenIdentifier;
+using scan::TPYMTokenString;
+using scan::TWNTMsgError_DefEndExpected;
+using scan::TWNTMsgError_InstrSepExpected;
+using scan::TWNTScanner;
+using scan::TWNTTerminalList;
+using scan::TWNTTokenDefSimple;
+using scan::TWNTTokenInstrSep;
+using scan::TWNTTokenListSep;
+using xw::PickLang;
+
+namespace qs {
+
 namespace ScriptNames {
 
 namespace {
@@ -128,3 +146,5 @@ void ThrowIfErrors(const TWNTScanner& scanner) {
 }
 
 } // namespace ScriptNames
+
+} // namespace qs

@@ -8,8 +8,12 @@
 
 #include <vector>
 
+namespace scan {
 class TWNTScanner;
 class TPYMTextPos;
+} // namespace scan
+
+namespace qs {
 
 namespace ScriptNames {
 
@@ -26,23 +30,25 @@ cl::ustring ValueFromWord(const cl::ustring& valueFrom);
 
 // The statement "key = name;" with an identifier or a string; false, reading
 // nothing, when the statement has another key. A malformed value is a syntax error.
-bool AcceptValueName(TWNTScanner& scanner, cl::ustring_view key, cl::ustring& name);
+bool AcceptValueName(scan::TWNTScanner& scanner, cl::ustring_view key, cl::ustring& name);
 // The statement "key = name, name, ...;" with identifiers or strings.
-bool AcceptValueNameList(TWNTScanner& scanner, cl::ustring_view key, std::vector<cl::ustring>& names);
+bool AcceptValueNameList(scan::TWNTScanner& scanner, cl::ustring_view key, std::vector<cl::ustring>& names);
 
 // The statement "key = "text";" with the string exactly as written (doubled
 // quotes undone), blanks and all: file names must not be normalised.
-bool AcceptValueVerbatimString(TWNTScanner& scanner, cl::ustring_view key, cl::ustring& text);
+bool AcceptValueVerbatimString(scan::TWNTScanner& scanner, cl::ustring_view key, cl::ustring& text);
 
 // Reports a statement or definition the reader does not know at the current
 // token and ends the reading, whatever the message list allows.
-[[noreturn]] void RejectStatement(TWNTScanner& scanner);
+[[noreturn]] void RejectStatement(scan::TWNTScanner& scanner);
 // The same for a statement that began at `at`.
-[[noreturn]] void RejectStatementAt(TWNTScanner& scanner, const TPYMTextPos& at);
+[[noreturn]] void RejectStatementAt(scan::TWNTScanner& scanner, const scan::TPYMTextPos& at);
 // After "End": the ";" must follow.
-void ExpectInstrSep(TWNTScanner& scanner);
+void ExpectInstrSep(scan::TWNTScanner& scanner);
 // Ends the reading when the message list holds any error, so that no syntax
 // error is ever absorbed into a load that reports success.
-void ThrowIfErrors(const TWNTScanner& scanner);
+void ThrowIfErrors(const scan::TWNTScanner& scanner);
 
 } // namespace ScriptNames
+
+} // namespace qs

@@ -11,6 +11,23 @@
 #include "scanner/script/TWNTScanner.h"
 #include "scanner/script/WNTStreams.h"
 
+using scan::TPYMTextPos;
+using scan::TPYMTokenEOF;
+using scan::TWNTScanner;
+using scan::TWNTTokenDefEnd;
+using scan::WriteDefBegin;
+using scan::WriteDefEnd;
+using scan::WriteEmptyLn;
+using scan::WriteValueString;
+using xw::BuildDialogFilter;
+using xw::FromProgramRelativePath;
+using xw::PickLang;
+using xw::SkinSaveDialog;
+using xw::ToProgramRelativePath;
+using xw::TXWSPSSProject;
+
+namespace qs {
+
 namespace {
 
 void WriteTextFile(const cl::ustring& fileName, const cl::ustring& text) {
@@ -114,3 +131,5 @@ void TZyrProject::WriteVARFile(bool AAddHeader) {
 void TZyrProject::WriteJOBFile(bool AAddHeader) {
     WriteTextFile(FJOBFileName, FQList->GetJOBText(AAddHeader));
 }
+
+} // namespace qs

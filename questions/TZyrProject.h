@@ -9,7 +9,9 @@
 #include <memory>
 #include <vector>
 
-class TZyrProject : public TXWSPSSProject {
+namespace qs {
+
+class TZyrProject : public xw::TXWSPSSProject {
 public:
     TZyrProject();
     // The questions go before the data file whose variables they refer to.
@@ -17,7 +19,7 @@ public:
 
     // Reads the whole script: "Project" (the data file, loaded when loadSAV),
     // then "Questions". Any syntax error ends the load with an exception.
-    void LoadFromScanner(TWNTScanner& AScanner, bool ALoadSAV) override;
+    void LoadFromScanner(scan::TWNTScanner& AScanner, bool ALoadSAV) override;
     void SaveToStream(cl::Stream& AStream, int& AIndent) override;
     cl::ustring ProjTypeID() const override { return u"Zyr"; }
     cl::ustring ProjTitle() const override { return u"Z-Y-R"; }
@@ -45,8 +47,10 @@ protected:
     void DataFileReplaced() override;
 
 private:
-    void ReadProjectDefinition(TWNTScanner& scanner, bool loadSAV);
+    void ReadProjectDefinition(scan::TWNTScanner& scanner, bool loadSAV);
 
     // The questions' variable names while the data file is being replaced.
     std::vector<std::vector<cl::ustring>> FPendingNames;
 };
+
+} // namespace qs

@@ -12,6 +12,17 @@
 #include "scanner/script/TWNTScanner.h"
 #include "scanner/script/WNTStreams.h"
 
+using scan::AppendLine;
+using scan::PadIntLeft;
+using scan::TWNTScanner;
+using scan::TWNTTokenDefEnd;
+using scan::WriteDefBegin;
+using scan::WriteDefEnd;
+using xw::PickLang;
+using xw::TXWSPSSVarList;
+
+namespace qs {
+
 void TZyrQList::AddQ(std::unique_ptr<TZyrQ> question, bool setCommonID) {
     if (question->VarCount() == 0) return;
     if (setCommonID) question->SetCommonID();
@@ -173,3 +184,5 @@ void TZyrQList::RebindVars(const std::vector<std::vector<cl::ustring>>& names, T
     Clear();
     for (auto& question : questions) AddQInFileOrder(std::move(question));
 }
+
+} // namespace qs

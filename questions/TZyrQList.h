@@ -9,11 +9,13 @@
 
 #include <vector>
 
-class TZyrQList : public TXWObjectList {
+namespace qs {
+
+class TZyrQList : public xw::TXWObjectList {
 public:
-    TZyrQList() : TXWObjectList(true) {}
+    TZyrQList() : xw::TXWObjectList(true) {}
     TZyrQList(const TZyrQList& source) = default;
-    std::unique_ptr<TXWObject> CopySelf() const override { return Copy<TZyrQList>(this); }
+    std::unique_ptr<xw::TXWObject> CopySelf() const override { return Copy<TZyrQList>(this); }
 
     // Takes the question over and places it by column; a question without
     // variables is freed instead. With setCommonID the ID is made from the names.
@@ -28,7 +30,7 @@ public:
 
     // Reads the definitions inside "Questions" up to its "End;"; the scanner
     // stands behind "Set Questions".
-    void LoadFromZyr(TWNTScanner& scanner, TXWSPSSVarList& varList);
+    void LoadFromZyr(scan::TWNTScanner& scanner, xw::TXWSPSSVarList& varList);
     void SaveToZyr(cl::Stream& stream, int& indent) const;
 
     // Before the data file is replaced: every question's variable names, in
@@ -36,7 +38,7 @@ public:
     std::vector<std::vector<cl::ustring>> ReleaseVars();
     // After: each question takes the variables of its names from the new file;
     // a question left without variables is freed.
-    void RebindVars(const std::vector<std::vector<cl::ustring>>& names, TXWSPSSVarList& varList);
+    void RebindVars(const std::vector<std::vector<cl::ustring>>& names, xw::TXWSPSSVarList& varList);
 
 private:
     // Places the question after every question of its column or before.
@@ -46,3 +48,5 @@ private:
     int SearchColumn(int pos, bool afterEqual) const;
     void AppendScaleHeader(cl::ustring& text) const;
 };
+
+} // namespace qs

@@ -1,5 +1,7 @@
 #include "questions/TextClipboard.h"
 
+namespace qs {
+
 namespace {
 
 std::unique_ptr<TextClipboard>& Installed() {
@@ -17,3 +19,5 @@ TextClipboard& CurrentClipboard() {
 void InstallClipboard(std::unique_ptr<TextClipboard> clipboard) {
     Installed() = std::move(clipboard);
 }
+
+} // namespace qs

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace qs {
+
 class TextClipboard {
 public:
     virtual ~TextClipboard() = default;
@@ -20,3 +22,5 @@ TextClipboard& CurrentClipboard();
 void InstallClipboard(std::unique_ptr<TextClipboard> clipboard);
 // The platform's clipboard (its own source file per platform).
 std::unique_ptr<TextClipboard> PlatformClipboard();
+
+} // namespace qs

@@ -4,6 +4,10 @@
 #include "classlib/image/Color.h"
 
 using namespace cl;
+using xw::AppVersion;
+using xw::TXWAppVersion;
+
+namespace zyr {
 
 ustring ZyrMainCaption() {
     return AppVersion->FAppName + u" " + AppVersion->GetAppVersion();
@@ -29,3 +33,5 @@ TZyrApp_Form::TZyrApp_Form(TComponent* owner) : TForm(owner) {
     Constraints().SetMinHeight(Height());
     Loaded();
 }
+
+} // namespace zyr

@@ -5,6 +5,8 @@
 
 #include "classlib/gui/forms/TCustomForm.h"
 
+namespace zyr {
+
 class TZyrApp_Form : public cl::TForm {
     CL_CLASS(TZyrApp_Form, cl::TForm)
 public:
@@ -13,3 +15,5 @@ public:
 
 // The caption of the main window: the application's name and version.
 cl::ustring ZyrMainCaption();
+
+} // namespace zyr

@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+namespace zyr {
+
 namespace {
 
 // Only the three direct grouping actions and the two drop buttons follow the
@@ -31,3 +33,5 @@ std::vector<ComponentEnabled> ActionStates::UpdateActions(const ActionInputs& in
     AddStates(states, kDataFileComponents, inputs.savLoaded);
     return states;
 }
+
+} // namespace zyr

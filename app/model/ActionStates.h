@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace zyr {
+
 struct ActionInputs {
     bool canGroupSelection = false;
     bool selectionHasQuestion = false;
@@ -21,3 +23,5 @@ public:
     // Every component the selection or the project decides, with its state.
     static std::vector<ComponentEnabled> UpdateActions(const ActionInputs& inputs);
 };
+
+} // namespace zyr

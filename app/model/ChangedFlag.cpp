@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace zyr {
+
 bool ChangedFlag::After(CommandOutcome outcome, bool before) {
     switch (outcome) {
     case CommandOutcome::OpenLoaded:
@@ -28,3 +30,5 @@ QuestionRename ChangedFlag::Rename(const cl::ustring& oldID, const cl::ustring& 
     if (blank || enteredText == oldID) return {oldID, false};
     return {enteredText, true};
 }
+
+} // namespace zyr

@@ -4,6 +4,8 @@
 
 #include "classlib/core/Types.h"
 
+namespace zyr {
+
 enum class CommandOutcome {
     Started, // the empty project the window starts with
     NewClosed, // New replaced the project
@@ -31,3 +33,5 @@ public:
     // all-blank text keeps the old ID.
     static QuestionRename Rename(const cl::ustring& oldID, const cl::ustring& enteredText);
 };
+
+} // namespace zyr

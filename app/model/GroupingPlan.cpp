@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace zyr {
+
 std::vector<std::vector<int>> GroupingPlan::Questions(int selectedCount, bool grouped, int groupSize) {
     const int runLength = !grouped ? 1 : groupSize <= 0 ? selectedCount : groupSize;
     std::vector<std::vector<int>> questions;
@@ -11,3 +13,5 @@ std::vector<std::vector<int>> GroupingPlan::Questions(int selectedCount, bool gr
     }
     return questions;
 }
+
+} // namespace zyr

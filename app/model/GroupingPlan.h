@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace zyr {
+
 class GroupingPlan {
 public:
     // Not grouped: one question per variable. Grouped with a size of 0 or of
@@ -12,3 +14,5 @@ public:
     // consecutive variables, the last run possibly shorter.
     static std::vector<std::vector<int>> Questions(int selectedCount, bool grouped, int groupSize);
 };
+
+} // namespace zyr

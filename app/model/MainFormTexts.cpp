@@ -2,6 +2,11 @@
 
 #include <array>
 
+using xw::ls_PL;
+using xw::TXWLangSet;
+
+namespace zyr {
+
 namespace {
 
 constexpr MainFormText kComponentTexts[] = {
@@ -124,3 +129,5 @@ cl::ustring_view MainFormTexts::Get(MainText key, TXWLangSet lang) {
     const MainTextPair& pair = kMainTexts[static_cast<std::size_t>(key)];
     return lang == ls_PL ? pair.polish : pair.english;
 }
+
+} // namespace zyr

@@ -7,6 +7,8 @@
 
 #include <span>
 
+namespace zyr {
+
 enum class TextProperty {
     Caption,
     Hint,
@@ -49,7 +51,9 @@ class MainFormTexts {
 public:
     // The table the language switch applies, in the window's order.
     static std::span<const MainFormText> Components();
-    static cl::ustring_view In(const MainFormText& text, TXWLangSet lang);
+    static cl::ustring_view In(const MainFormText& text, xw::TXWLangSet lang);
     // Polish for ls_PL, English for every other language.
-    static cl::ustring_view Get(MainText key, TXWLangSet lang);
+    static cl::ustring_view Get(MainText key, xw::TXWLangSet lang);
 };
+
+} // namespace zyr

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace zyr {
+
 int PanelLayout::ProjectGroupWidth(int topPanelWidth) {
     return (topPanelWidth - 12) / 2 - 120;
 }
@@ -14,3 +16,5 @@ double PanelLayout::VarsSideProportion(int varsSideWidth, int viewWidth, double 
 int PanelLayout::VarsSideWidth(int viewWidth, double proportion) {
     return static_cast<int>(std::lround(viewWidth * proportion));
 }
+
+} // namespace zyr

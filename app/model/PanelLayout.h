@@ -3,6 +3,8 @@
 // the user last set with the splitter.
 #pragma once
 
+namespace zyr {
+
 class PanelLayout {
 public:
     // (width - 12) div 2 - 120, the division truncating towards zero.
@@ -13,3 +15,5 @@ public:
     // The view's width times the share, rounded to the nearest integer.
     static int VarsSideWidth(int viewWidth, double proportion);
 };
+
+} // namespace zyr

@@ -3,6 +3,12 @@
 #include "base/spss/TXWSPSS.h"
 #include "questions/TZyrProject.h"
 
+using qs::TZyrProject;
+using qs::TZyrQList;
+using xw::TXWSPSS;
+
+namespace zyr {
+
 ProjectSnapshot ProjectSnapshot::Of(const TZyrProject& project) {
     ProjectSnapshot snapshot;
     snapshot.projFileName = project.FProjFileName;
@@ -19,3 +25,5 @@ ProjectSnapshot ProjectSnapshot::Of(const TZyrProject& project) {
     if (const TZyrQList* questions = project.QList()) snapshot.questionCount = questions->Count();
     return snapshot;
 }
+
+} // namespace zyr

@@ -5,7 +5,11 @@
 
 #include "classlib/core/Types.h"
 
+namespace qs {
 class TZyrProject;
+}
+
+namespace zyr {
 
 struct ProjectSnapshot {
     cl::ustring projFileName; // '' while the project has no file
@@ -19,5 +23,7 @@ struct ProjectSnapshot {
     cl::ustring codePage;
     int questionCount = 0;
 
-    static ProjectSnapshot Of(const TZyrProject& project);
+    static ProjectSnapshot Of(const qs::TZyrProject& project);
 };
+
+} // namespace zyr

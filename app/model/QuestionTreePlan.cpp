@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace zyr {
+
 namespace {
 
 constexpr int kNoQuestionAnchored = -1;
@@ -31,3 +33,5 @@ std::vector<TreeRow> QuestionTreePlan::Rows(int variableCount, const std::vector
     }
     return rows;
 }
+
+} // namespace zyr

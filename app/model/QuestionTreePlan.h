@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace zyr {
+
 struct TreeRow {
     int question = -1; // index into the question list, or -1 for a variable row
     int variable = -1; // for a variable row: index into the file's variables
@@ -21,3 +23,5 @@ public:
     // variables; indices outside the file (variables of another file) are skipped.
     static std::vector<TreeRow> Rows(int variableCount, const std::vector<std::vector<int>>& questionVars);
 };
+
+} // namespace zyr

@@ -4,6 +4,10 @@
 #include "classlib/io/Paths.h"
 #include "classlib/text/Format.h"
 
+using xw::TXWLangSet;
+
+namespace zyr {
+
 namespace {
 
 cl::ustring StatusText(MainText key, TXWLangSet lang) {
@@ -43,3 +47,5 @@ StatusTexts StatusTexts::ShowInfo(const ProjectSnapshot& project, TXWLangSet lan
     SetDataTexts(texts, project, lang);
     return texts;
 }
+
+} // namespace zyr

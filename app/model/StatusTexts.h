@@ -5,6 +5,8 @@
 #include "app/model/ProjectSnapshot.h"
 #include "base/XWLang.h"
 
+namespace zyr {
+
 struct StatusTexts {
     cl::ustring zyrGroup; // caption of the project group
     cl::ustring zyrInfo; // the project's state
@@ -15,5 +17,7 @@ struct StatusTexts {
     bool operator==(const StatusTexts&) const = default;
 
     // Polish for ls_PL, English otherwise; file names are shown without folders.
-    static StatusTexts ShowInfo(const ProjectSnapshot& project, TXWLangSet lang);
+    static StatusTexts ShowInfo(const ProjectSnapshot& project, xw::TXWLangSet lang);
 };
+
+} // namespace zyr

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace zyr {
+
 struct SelectedNode {
     bool isQuestion = false; // else a variable
     bool isRoot = true; // false for a variable inside a question
@@ -24,3 +26,5 @@ public:
 private:
     std::vector<SelectedNode> nodes_;
 };
+
+} // namespace zyr

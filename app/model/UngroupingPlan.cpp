@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace zyr {
+
 std::vector<UngroupMove> UngroupingPlan::Moves(std::vector<PositionedNode> following,
                                                const std::vector<PositionedNode>& children) {
     // A child put back becomes one of the following nodes for the next child.
@@ -14,3 +16,5 @@ std::vector<UngroupMove> UngroupingPlan::Moves(std::vector<PositionedNode> follo
     }
     return moves;
 }
+
+} // namespace zyr

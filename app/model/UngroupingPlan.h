@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace zyr {
+
 struct PositionedNode {
     int id;
     int pos;
@@ -28,3 +30,5 @@ public:
     static std::vector<UngroupMove> Moves(std::vector<PositionedNode> following,
                                           const std::vector<PositionedNode>& children);
 };
+
+} // namespace zyr

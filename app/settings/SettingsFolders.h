@@ -5,7 +5,11 @@
 
 #include "classlib/core/Types.h"
 
+namespace zyr {
+
 struct SettingsFolders {
     cl::ustring userDir; // with or without a trailing separator
     cl::ustring programDir;
 };
+
+} // namespace zyr

@@ -8,6 +8,12 @@
 #include <algorithm>
 #include <memory>
 
+using xw::CurrentLang;
+using xw::LangCodes;
+using xw::LangFromCode;
+
+namespace zyr {
+
 namespace {
 
 constexpr cl::ustring_view kUserSection = u"User";
@@ -35,7 +41,7 @@ cl::ustring TXWUser::UserINIPath(const SettingsFolders& folders) const {
 
 void TXWUser::SaveUserINI(const SettingsFolders& folders) {
     cl::IniFile ini(UserINIPath(folders));
-    ini.WriteString(kUserSection, u"Lang", LangCodes[FLangSet]);
+    ini.WriteString(kUserSection, u"Lang", LangCodes[static_cast<int>(FLangSet)]);
     SaveUserINI_Private(ini);
     SaveRecentFiles(ini);
     // Here, not in the destructor, so that a failed write reaches the caller.
@@ -59,7 +65,7 @@ void TXWUser::LoadUserINI(const SettingsFolders& folders) {
         return; // like the platform's profile readers: an unreadable file reads as empty
     }
     const cl::IniFile& ini = *opened;
-    FLangSet = LangFromCode(ini.ReadString(kUserSection, u"Lang", LangCodes[CurrentLang]));
+    FLangSet = LangFromCode(ini.ReadString(kUserSection, u"Lang", LangCodes[static_cast<int>(CurrentLang)]));
     LoadUserINI_Private(ini);
     LoadRecentFiles(ini);
 }
@@ -70,3 +76,5 @@ void TXWUser::LoadRecentFiles(const cl::CustomIniFile& ini) {
         if (ini.ValueExists(kRecentSection, key)) FRecentFiles.Add(ini.ReadString(kRecentSection, key, u""));
     }
 }
+
+} // namespace zyr

@@ -12,6 +12,8 @@ namespace cl {
 class CustomIniFile;
 }
 
+namespace zyr {
+
 class TXWUser {
 public:
     virtual ~TXWUser() = default;
@@ -29,7 +31,7 @@ public:
     // The file that SaveUserINI writes.
     cl::ustring UserINIPath(const SettingsFolders& folders) const;
 
-    TXWLangSet FLangSet = ls_EN;
+    xw::TXWLangSet FLangSet = xw::ls_EN;
     cl::StringList FRecentFiles;
     // How many recent files the file holds; this program keeps none.
     int FRecentFilesCount = 0;
@@ -49,3 +51,5 @@ private:
     void SaveRecentFiles(cl::CustomIniFile& ini) const;
     void LoadRecentFiles(const cl::CustomIniFile& ini);
 };
+
+} // namespace zyr

@@ -3,6 +3,8 @@
 #include "classlib/io/CustomIniFile.h"
 #include "classlib/text/StrUtils.h"
 
+namespace zyr {
+
 namespace {
 
 constexpr cl::ustring_view kZyrUserSection = u"User";
@@ -50,3 +52,5 @@ TZyrUser& UserSettings() {
     static TZyrUser settings;
     return settings;
 }
+
+} // namespace zyr

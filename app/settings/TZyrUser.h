@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace zyr {
+
 // One pattern of custom missing values: a value made of the fill repeated and
 // ending in the end text counts as missing while the row is enabled.
 struct TZyrCustomMiss {
@@ -34,3 +36,5 @@ protected:
 
 // The one settings object of the run, made with its defaults on first use.
 TZyrUser& UserSettings();
+
+} // namespace zyr

@@ -2,6 +2,8 @@
 
 #include "classlib/core/Exception.h"
 
+namespace xw {
+
 std::shared_ptr<AutomationObject> AutomationObject::Child(const cl::ustring& name, const AutomationArgs& args) {
     AutomationValue value = Get(name, args);
     if (auto* object = std::get_if<std::shared_ptr<AutomationObject>>(&value); object != nullptr && *object) {
@@ -9,3 +11,5 @@ std::shared_ptr<AutomationObject> AutomationObject::Child(const cl::ustring& nam
     }
     throw cl::EOleError(u"Excel gave no object for " + name, 0);
 }
+
+} // namespace xw

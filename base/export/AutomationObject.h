@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+namespace xw {
+
 class AutomationObject;
 
 // An argument left out, so the server takes its default.
@@ -32,3 +34,5 @@ public:
     // Get that must give an object; raises cl::EOleError otherwise.
     std::shared_ptr<AutomationObject> Child(const cl::ustring& name, const AutomationArgs& args = {});
 };
+
+} // namespace xw

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <map>
 
+namespace xw {
+
 namespace {
 
 constexpr std::size_t kMaxRecordData = 8224;
@@ -20,7 +22,10 @@ constexpr int kMaxRows = 65536;
 constexpr int kMaxColumns = 256;
 
 // Cell formats after the 16 obligatory ones (15 style formats, 1 default cell format).
-enum CellXF : std::uint16_t { xfDefault = 15, xfCentred = 16, xfText = 17, xfTextCentred = 18 };
+constexpr std::uint16_t xfDefault = 15;
+constexpr std::uint16_t xfCentred = 16;
+constexpr std::uint16_t xfText = 17;
+constexpr std::uint16_t xfTextCentred = 18;
 constexpr std::uint16_t kTextFormat = 49; // the built-in "@"
 
 class RecordWriter {
@@ -320,3 +325,5 @@ void BiffWorkbookWriter::SaveToFile(const cl::ustring& fileName) const {
     file.GetStream().WriteBytes(bytes);
     file.Commit();
 }
+
+} // namespace xw

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace xw {
+
 class BiffWorkbookWriter {
 public:
     struct Sheet {
@@ -31,3 +33,5 @@ public:
 private:
     std::vector<Sheet> sheets_;
 };
+
+} // namespace xw

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace xw {
+
 namespace {
 
 constexpr std::uint32_t kSectorSize = 512;
@@ -92,3 +94,5 @@ cl::astring CompoundFileWriter::Build(cl::ustring_view streamName, cl::astring s
     out.WriteBytes(cl::astring(static_cast<std::size_t>(streamSectors) * kSectorSize - stream.size(), '\0'));
     return out.Bytes();
 }
+
+} // namespace xw

@@ -4,6 +4,8 @@
 
 #include "classlib/core/Types.h"
 
+namespace xw {
+
 class CompoundFileWriter {
 public:
     // The whole document: header, allocation table, directory and the stream
@@ -12,3 +14,5 @@ public:
     // than one header's allocation table can describe (about 7 MB).
     static cl::astring Build(cl::ustring_view streamName, cl::astring stream);
 };
+
+} // namespace xw

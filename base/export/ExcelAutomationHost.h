@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace xw {
+
 class ExcelAutomationHost {
 public:
     virtual ~ExcelAutomationHost() = default;
@@ -15,3 +17,5 @@ public:
     virtual void SetClipboardText(const cl::ustring& text) = 0;
     virtual void ClearClipboard() = 0;
 };
+
+} // namespace xw

@@ -6,4 +6,8 @@
 
 #include <memory>
 
+namespace xw {
+
 std::unique_ptr<ExcelAutomationHost> CreatePlatformExcelHost();
+
+} // namespace xw

@@ -6,6 +6,8 @@
 #include "classlib/io/MemoryStream.h"
 #include "classlib/io/Paths.h"
 
+namespace xw {
+
 namespace {
 
 constexpr int xlWBATWorksheet = -4167;
@@ -104,3 +106,5 @@ void ExcelWorkbookExport::Run(const cl::ustring& fileName) {
     cl::DeleteFile(savePath);
     saved.SaveToFile(fileName);
 }
+
+} // namespace xw

@@ -7,6 +7,8 @@
 #include "base/export/ExcelAutomationHost.h"
 #include "base/spss/TXWSPSS.h"
 
+namespace xw {
+
 class ExcelWorkbookExport {
 public:
     ExcelWorkbookExport(ExcelAutomationHost& host, const TXWSPSS& spss, TXWProgress* progress)
@@ -25,3 +27,5 @@ private:
     const TXWSPSS& spss_;
     TXWProgress* progress_;
 };
+
+} // namespace xw

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace xw {
+
 namespace {
 
 void Say(TXWProgress* progress, const char16_t* polish, const char16_t* english) {
@@ -149,3 +151,5 @@ void SaveSAV2SPS(const TXWSPSS& spss, const cl::ustring& ASPSFileName, const cl:
     }
     file.Close();
 }
+
+} // namespace xw

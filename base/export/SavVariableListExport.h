@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace xw {
+
 class ExcelAutomationHost;
 
 using ExportRow = std::vector<cl::ustring>;
@@ -30,3 +32,5 @@ void SaveSAV2XLS(const TXWSPSS& spss, const cl::ustring& AXLSFileName, TXWProgre
 // An empty ASPSFileName means the data file's name with the extension ASPSFileExt.
 void SaveSAV2SPS(const TXWSPSS& spss, const cl::ustring& ASPSFileName, const cl::ustring& ASPSFileExt,
                  bool ASaveVarLab);
+
+} // namespace xw

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+namespace xw {
+
 cl::ustring PlatformProgramFolder() {
     std::error_code error;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -20,3 +22,5 @@ cl::ustring PlatformUserDataFolder() {
         return cl::Utf8Decode(std::string(home) + "/.config");
     return {};
 }
+
+} // namespace xw

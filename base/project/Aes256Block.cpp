@@ -4,6 +4,8 @@
 
 #include <openssl/evp.h>
 
+namespace xw {
+
 void Aes256Block::ContextDeleter::operator()(void* context) const {
     // Freeing a context cleanses its key schedule.
     EVP_CIPHER_CTX_free(static_cast<EVP_CIPHER_CTX*>(context));
@@ -38,3 +40,5 @@ void Aes256Block::Encrypt(const std::uint8_t* in, std::uint8_t* out) const {
 void Aes256Block::Decrypt(const std::uint8_t* in, std::uint8_t* out) const {
     Run(decrypt_.get(), in, out);
 }
+
+} // namespace xw

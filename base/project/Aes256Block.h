@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace xw {
+
 class Aes256Block {
 public:
     static constexpr int kBlockSize = 16;
@@ -32,3 +34,5 @@ private:
     Context encrypt_;
     Context decrypt_;
 };
+
+} // namespace xw

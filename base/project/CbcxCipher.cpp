@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+namespace xw {
+
 namespace {
 constexpr std::size_t kBlock = Aes256Block::kBlockSize;
 }
@@ -71,3 +73,5 @@ void CbcxCipher::DecryptChunk(const std::uint8_t* in, std::uint8_t* out, std::si
         ShiftIn(cipherByte);
     }
 }
+
+} // namespace xw

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace xw {
+
 class CbcxCipher {
 public:
     // key: 32 bytes. The initial vector is the key's encipherment of 16 bytes 0xFF.
@@ -34,3 +36,5 @@ private:
     std::uint8_t feedback_[Aes256Block::kBlockSize];
     bool closed_ = false;
 };
+
+} // namespace xw

@@ -2,6 +2,8 @@
 
 #include "classlib/core/Exception.h"
 
+namespace xw {
+
 namespace {
 
 std::unique_ptr<DialogHost>& InstalledHost() {
@@ -22,3 +24,5 @@ std::unique_ptr<DialogHost> InstallDialogHost(std::unique_ptr<DialogHost> host) 
     std::swap(InstalledHost(), host);
     return host;
 }
+
+} // namespace xw

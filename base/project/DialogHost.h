@@ -10,6 +10,8 @@
 
 #include <memory>
 
+namespace xw {
+
 // The class library's dialog kinds, buttons and modal results, named here
 // without their namespace as the project code has always used them.
 using cl::TMsgDlgBtn;
@@ -57,3 +59,5 @@ DialogHost& CurrentDialogHost();
 std::unique_ptr<DialogHost> InstallDialogHost(std::unique_ptr<DialogHost> host);
 // The platform's dialogs; nullptr where there are none.
 std::unique_ptr<DialogHost> CreatePlatformDialogHost();
+
+} // namespace xw

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace xw {
+
 // The window is gone when the session is destroyed, also when an exception
 // ends the operation.
 class ProgressSession {
@@ -22,3 +24,5 @@ public:
 private:
     std::unique_ptr<TXWProgress> progress_;
 };
+
+} // namespace xw

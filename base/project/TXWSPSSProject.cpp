@@ -17,6 +17,14 @@
 #include "scanner/messages/TPYMMsgList.h"
 #include "scanner/script/TWNTScanner.h"
 
+using scan::TPYMMsgKind_Error;
+using scan::TPYMMsgList;
+using scan::TPYMScanner;
+using scan::TPYMTextPos;
+using scan::TWNTScanner;
+
+namespace xw {
+
 namespace {
 
 const cl::ustring kCRLF = u"\r\n";
@@ -336,3 +344,5 @@ bool TXWSPSSProject::CanClose() {
                        mtConfirmation, {mbYes, mbNo});
     return answer != mrNo && answer != mrCancel;
 }
+
+} // namespace xw

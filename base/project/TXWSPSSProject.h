@@ -10,11 +10,15 @@
 
 #include <memory>
 
+namespace scan {
 class TWNTScanner;
+}
 
 namespace cl {
 class WriteGuard;
 }
+
+namespace xw {
 
 class TXWSPSSProject {
 public:
@@ -31,7 +35,7 @@ public:
         return project;
     }
 
-    virtual void LoadFromScanner(TWNTScanner& AScanner, bool ALoadSAV) = 0;
+    virtual void LoadFromScanner(scan::TWNTScanner& AScanner, bool ALoadSAV) = 0;
     virtual void SaveToStream(cl::Stream& AStream, int& AIndent) = 0;
     virtual cl::ustring ProjTypeID() const = 0;
     virtual cl::ustring ProjTitle() const = 0;
@@ -99,3 +103,5 @@ private:
     std::unique_ptr<cl::WriteGuard> FTempDATGuard;
     int FReplacing = 0;
 };
+
+} // namespace xw

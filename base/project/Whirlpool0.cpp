@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace xw {
+
 namespace {
 
 using Block = std::array<std::uint8_t, 64>;
@@ -128,3 +130,5 @@ Whirlpool0::Digest Whirlpool0::Hash(cl::astring_view bytes) {
     hash.Update(bytes);
     return hash.Finish();
 }
+
+} // namespace xw

@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace xw {
+
 class Whirlpool0 {
 public:
     static constexpr std::size_t kDigestSize = 64;
@@ -37,3 +39,5 @@ private:
     // of more than 2^61 bytes cannot occur here.
     std::uint64_t length_ = 0;
 };
+
+} // namespace xw

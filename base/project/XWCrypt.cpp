@@ -15,6 +15,8 @@
 
 #include <vector>
 
+namespace xw {
+
 namespace {
 
 bool CryptoRandomBytes(std::uint8_t* buffer, std::size_t size) {
@@ -152,3 +154,5 @@ bool DecryptFromFile(const cl::ustring& AFileName, cl::MemoryStream& AStream, cl
     AStream.SetPosition(0);
     return true;
 }
+
+} // namespace xw

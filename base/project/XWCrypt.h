@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace xw {
+
 inline constexpr std::size_t kCryptSaltSize = 16;
 inline constexpr std::size_t kCryptKeySize = 32;
 inline constexpr std::uint32_t kCryptKDFIndex = 1;
@@ -40,3 +42,5 @@ cl::astring KDFx(cl::astring_view Data, cl::astring_view Seed, int MaskSize, std
 using RandomBytesSource = bool (*)(std::uint8_t* buffer, std::size_t size);
 // Replaces the salt's generator (tests); returns the one it replaces.
 RandomBytesSource SetRandomBytesSource(RandomBytesSource source);
+
+} // namespace xw

@@ -3,6 +3,8 @@
 #include "classlib/core/Exception.h"
 #include "classlib/io/Paths.h"
 
+namespace xw {
+
 namespace {
 
 FileDialogRequest MakeRequest(cl::ustring_view title, cl::ustring_view defaultExt, cl::ustring_view filter,
@@ -51,3 +53,5 @@ void BuildDialogFilter(const std::vector<cl::ustring>& ADescs, const std::vector
 int SkinMessageBox(const cl::ustring& AMsg, TMsgDlgType ADlgType, TMsgDlgButtons AButtons) {
     return CurrentDialogHost().ShowMessage(AMsg, ADlgType, AButtons);
 }
+
+} // namespace xw

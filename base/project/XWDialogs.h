@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace xw {
+
 // True with the chosen full name in AFileName when the user confirms; otherwise
 // false and AFileName unchanged. An initial folder that does not exist is not
 // passed on.
@@ -26,3 +28,5 @@ void BuildDialogFilter(const std::vector<cl::ustring>& ADescs, const std::vector
 
 // The modal result of the button pressed.
 int SkinMessageBox(const cl::ustring& AMsg, TMsgDlgType ADlgType, TMsgDlgButtons AButtons);
+
+} // namespace xw

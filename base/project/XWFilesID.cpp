@@ -6,6 +6,8 @@
 #include "classlib/text/CodePage.h"
 #include "classlib/text/StrUtils.h"
 
+namespace xw {
+
 namespace {
 
 void ShowInvalidID() {
@@ -38,3 +40,5 @@ cl::astring FileIDBytes(cl::ustring_view AID) {
     bytes.resize(kFileIDSize, ' ');
     return bytes;
 }
+
+} // namespace xw

@@ -6,6 +6,8 @@
 #include "classlib/core/Types.h"
 #include "classlib/io/Stream.h"
 
+namespace xw {
+
 inline constexpr int kFileIDSize = 13;
 // Maker word, blank and type word.
 inline constexpr int kFileIDComparedSize = 8;
@@ -19,3 +21,5 @@ bool CheckFileID(cl::Stream& AStream, cl::ustring_view AID, bool AShowMsg);
 // The identifier as written: AID in the system code page, cut or filled with
 // blanks to exactly 13 bytes.
 cl::astring FileIDBytes(cl::ustring_view AID);
+
+} // namespace xw

@@ -9,6 +9,8 @@ class TbsCompressedStoredSkin;
 class TbsaSkinAdapter;
 class TbsSkinData;
 
+namespace xw {
+
 inline constexpr int kStoredSkinCount = 4;
 
 // The main window's four stored skin packages, in their fixed order.
@@ -20,3 +22,5 @@ extern TbsSkinData* DlgCtrlSkinData;
 // The skin of the progress window, window and controls.
 extern TbsSkinData* ProgressSkinData;
 extern TbsSkinData* ProgressCtrlSkinData;
+
+} // namespace xw

@@ -15,6 +15,8 @@
 
 #include <vector>
 
+namespace xw {
+
 namespace {
 
 // Records are gathered into pieces of about this size before each write.
@@ -123,3 +125,5 @@ void TXWSPSS::Clear() {
 cl::ustring TXWSPSS::SAVDataRel() const {
     return cl::Format(u"%d.%d.%d", {FDataFileRelease.RelNum1, FDataFileRelease.RelNum2, FDataFileRelease.RelNum3});
 }
+
+} // namespace xw

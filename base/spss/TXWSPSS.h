@@ -19,6 +19,8 @@ namespace cl {
 class WriteGuard;
 }
 
+namespace xw {
+
 struct TXWSPSSDataFileRelease {
     int32_t RelNum1 = 0;
     int32_t RelNum2 = 0;
@@ -91,3 +93,5 @@ private:
     SavCaseLayout layout_;
     std::unique_ptr<cl::WriteGuard> dataGuard_;
 };
+
+} // namespace xw

@@ -3,6 +3,8 @@
 
 #include "base/TXWObject.h"
 
+namespace xw {
+
 class TXWSPSSMis : public TXWObject {
 public:
     TXWSPSSMis() = default;
@@ -11,3 +13,5 @@ public:
 
     virtual bool IsMis(double) const { return false; }
 };
+
+} // namespace xw

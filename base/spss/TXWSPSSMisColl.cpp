@@ -3,6 +3,8 @@
 #include "base/spss/TXWSPSSMisRange.h"
 #include "base/spss/TXWSPSSMisValue.h"
 
+namespace xw {
+
 TXWSPSSMisList* TXWSPSSMisColl::MisListByValFindOrCreate(int misDefKind, std::span<const double> values) {
     for (int i = 0; i < Count(); ++i)
         if (MisListAt(i)->IsSameMis(misDefKind, values)) return MisListAt(i);
@@ -22,3 +24,5 @@ TXWSPSSMisList* TXWSPSSMisColl::MisListByValFindOrCreate(int misDefKind, std::sp
     Add(std::move(list));
     return result;
 }
+
+} // namespace xw

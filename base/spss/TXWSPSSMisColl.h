@@ -6,6 +6,8 @@
 
 #include <span>
 
+namespace xw {
+
 class TXWSPSSMisColl : public TXWObjectList {
 public:
     TXWSPSSMisColl() : TXWObjectList(true) {}
@@ -16,3 +18,5 @@ public:
     // The first list defined alike, or a new one appended for this definition.
     TXWSPSSMisList* MisListByValFindOrCreate(int misDefKind, std::span<const double> values);
 };
+
+} // namespace xw

@@ -3,6 +3,8 @@
 #include "base/spss/TXWSPSSMisRange.h"
 #include "base/spss/TXWSPSSMisValue.h"
 
+namespace xw {
+
 bool TXWSPSSMisList::IsMis(double value) const {
     for (int i = 0; i < Count(); ++i)
         if (MisAt(i)->IsMis(value)) return true;
@@ -41,3 +43,5 @@ bool TXWSPSSMisList::IsSameMis(int misDefKind, std::span<const double> values) c
         return false;
     }
 }
+
+} // namespace xw

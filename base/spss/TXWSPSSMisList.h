@@ -7,6 +7,8 @@
 
 #include <span>
 
+namespace xw {
+
 class TXWSPSSMisList : public TXWObjectList {
 public:
     TXWSPSSMisList() : TXWObjectList(true) {}
@@ -19,3 +21,5 @@ public:
     // field of a variable record: 1 to 3 values, -2 a range, -3 a range and a value).
     bool IsSameMis(int misDefKind, std::span<const double> values) const;
 };
+
+} // namespace xw

@@ -3,6 +3,8 @@
 
 #include "base/spss/TXWSPSSMis.h"
 
+namespace xw {
+
 class TXWSPSSMisRange : public TXWSPSSMis {
 public:
     TXWSPSSMisRange(double value1, double value2) : FValue1(value1), FValue2(value2) {}
@@ -14,3 +16,5 @@ public:
     double FValue1;
     double FValue2;
 };
+
+} // namespace xw

@@ -3,6 +3,8 @@
 
 #include "base/spss/TXWSPSSMis.h"
 
+namespace xw {
+
 class TXWSPSSMisValue : public TXWSPSSMis {
 public:
     explicit TXWSPSSMisValue(double value) : FValue(value) {}
@@ -13,3 +15,5 @@ public:
 
     double FValue;
 };
+
+} // namespace xw

@@ -4,6 +4,8 @@
 #include "base/TXWObject.h"
 #include "classlib/core/Types.h"
 
+namespace xw {
+
 class TXWSPSSVal : public TXWObject {
 public:
     TXWSPSSVal() = default;
@@ -14,3 +16,5 @@ public:
     double FValue = 0;
     cl::ustring FLabel;
 };
+
+} // namespace xw

@@ -5,6 +5,8 @@
 #include "base/TXWObjectList.h"
 #include "base/spss/TXWSPSSValList.h"
 
+namespace xw {
+
 class TXWSPSSValColl : public TXWObjectList {
 public:
     TXWSPSSValColl() : TXWObjectList(true) {}
@@ -16,3 +18,5 @@ public:
     // the new list appended.
     int AddOrReuse(std::unique_ptr<TXWSPSSValList> list);
 };
+
+} // namespace xw

@@ -2,6 +2,8 @@
 
 #include "classlib/text/StrUtils.h"
 
+namespace xw {
+
 TXWSPSSVal* TXWSPSSValList::ValByValue(double value) const {
     for (int i = 0; i < Count(); ++i)
         if (ValAt(i)->FValue == value) return ValAt(i);
@@ -17,3 +19,5 @@ bool TXWSPSSValList::IsSame(const TXWSPSSValList& other) const {
     }
     return true;
 }
+
+} // namespace xw

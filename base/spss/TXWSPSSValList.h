@@ -5,6 +5,8 @@
 #include "base/TXWObjectList.h"
 #include "base/spss/TXWSPSSVal.h"
 
+namespace xw {
+
 class TXWSPSSValList : public TXWObjectList {
 public:
     TXWSPSSValList() : TXWObjectList(true) {}
@@ -18,3 +20,5 @@ public:
     // is equal ignoring case; order does not matter.
     bool IsSame(const TXWSPSSValList& other) const;
 };
+
+} // namespace xw

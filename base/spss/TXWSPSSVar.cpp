@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace xw {
+
 TXWSPSSVar::TXWSPSSVar() = default;
 
 TXWSPSSVar::~TXWSPSSVar() = default;
@@ -111,3 +113,5 @@ void TXWSPSSVar::GetFreq(const cl::ustring& datFileName, bool caseSens, bool for
         FFreqList->AddFreq(run.text, run.count, false, label);
     }
 }
+
+} // namespace xw

@@ -11,7 +11,10 @@
 #include <cstdint>
 #include <memory>
 
-enum TXWSPSSVarKind { vkNumeric, vkString };
+namespace xw {
+
+enum class TXWSPSSVarKind { vkNumeric, vkString };
+using enum TXWSPSSVarKind;
 
 // The write format word of a variable record, in file order.
 struct TXWSPSSVarFormat {
@@ -102,3 +105,5 @@ private:
     std::unique_ptr<TXWSPSSValList> ownedValList_;
     std::unique_ptr<TXWSPSSMisList> ownedMisList_;
 };
+
+} // namespace xw

@@ -2,6 +2,8 @@
 
 #include "classlib/text/StrUtils.h"
 
+namespace xw {
+
 template <class Match>
 TXWSPSSVar* TXWSPSSVarList::Search(Match matches) {
     const int start = FByIDLastIndex;
@@ -27,3 +29,5 @@ void TXWSPSSVarList::DeleteContinuations() {
     for (int i = Count() - 1; i >= 0; --i)
         if (VarAt(i)->ID().empty()) Delete(i);
 }
+
+} // namespace xw

@@ -5,6 +5,8 @@
 #include "base/TXWObjectList.h"
 #include "base/spss/TXWSPSSVar.h"
 
+namespace xw {
+
 class TXWSPSSVarList : public TXWObjectList {
 public:
     explicit TXWSPSSVarList(bool ownsObjects = true) : TXWObjectList(ownsObjects) {}
@@ -30,3 +32,5 @@ private:
     template <class Match>
     TXWSPSSVar* Search(Match matches);
 };
+
+} // namespace xw

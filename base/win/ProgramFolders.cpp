@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace xw {
+
 cl::ustring PlatformProgramFolder() {
     std::vector<wchar_t> path(MAX_PATH);
     for (;;) {
@@ -26,3 +28,5 @@ cl::ustring PlatformUserDataFolder() {
     if (FAILED(SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, path))) return {};
     return cl::FromWide(path);
 }
+
+} // namespace xw

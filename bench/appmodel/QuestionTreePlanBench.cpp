@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace zyr;
+
 namespace {
 
 std::vector<std::vector<int>> QuestionsOverVariables(int questions, int variables) {

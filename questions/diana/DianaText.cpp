@@ -5,6 +5,11 @@
 #include "questions/kinds/TZyrQ.h"
 #include "scanner/kit/PYMStrings.h"
 
+using scan::AppendLine;
+using xw::TXWSPSSVar;
+
+namespace qs {
+
 namespace DianaText {
 
 cl::ustring EscapeOutputText(cl::ustring_view text) {
@@ -43,3 +48,5 @@ cl::ustring ValueText(double value) {
 }
 
 } // namespace DianaText
+
+} // namespace qs

@@ -5,7 +5,12 @@
 
 #include "classlib/core/Types.h"
 
+namespace xw {
 class TXWSPSSVar;
+}
+
+namespace qs {
+
 class TZyrQ;
 
 namespace DianaText {
@@ -15,7 +20,7 @@ namespace DianaText {
 cl::ustring EscapeOutputText(cl::ustring_view text);
 
 // "*name pos : desc" or "*name posLformat : desc".
-void AddVarHeader(cl::ustring& text, const TXWSPSSVar& var, const cl::ustring& name);
+void AddVarHeader(cl::ustring& text, const xw::TXWSPSSVar& var, const cl::ustring& name);
 
 // The title of a multiple-choice question: the common description of its
 // variables when the code texts come from the labels, else the first one's.
@@ -30,3 +35,5 @@ cl::ustring RemainderAfterTitle(const cl::ustring& desc, const cl::ustring& titl
 cl::ustring ValueText(double value);
 
 } // namespace DianaText
+
+} // namespace qs

@@ -3,6 +3,11 @@
 #include "base/XWLang.h"
 #include "scanner/kit/PYMStrings.h"
 
+using scan::AppendLine;
+using xw::PickLang;
+
+namespace qs {
+
 namespace {
 
 // One line of the header: the same in both languages (no English form), or the
@@ -87,3 +92,5 @@ void AppendJobHeader(cl::ustring& text) {
     for (const HeaderLine& line : kHeader)
         AppendLine(text, line.english ? PickLang(line.polish, line.english) : cl::ustring(line.polish));
 }
+
+} // namespace qs

@@ -5,4 +5,8 @@
 
 #include "classlib/core/Types.h"
 
+namespace qs {
+
 void AppendJobHeader(cl::ustring& text);
+
+} // namespace qs

@@ -6,12 +6,16 @@
 
 #include <cstdint>
 
-class TXWScaleBegEnd : public TXWObject {
+namespace qs {
+
+class TXWScaleBegEnd : public xw::TXWObject {
 public:
     TXWScaleBegEnd(std::int32_t beg, std::int32_t end) : FBeg(beg), FEnd(end) {}
     TXWScaleBegEnd(const TXWScaleBegEnd& source) = default;
-    std::unique_ptr<TXWObject> CopySelf() const override { return Copy<TXWScaleBegEnd>(this); }
+    std::unique_ptr<xw::TXWObject> CopySelf() const override { return Copy<TXWScaleBegEnd>(this); }
 
     std::int32_t FBeg;
     std::int32_t FEnd;
 };
+
+} // namespace qs

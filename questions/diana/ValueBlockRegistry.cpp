@@ -3,6 +3,10 @@
 #include "classlib/text/StrUtils.h"
 #include "scanner/kit/PYMStrings.h"
 
+using scan::AppendLine;
+
+namespace qs {
+
 void ValueBlockRegistry::AddValueLabels(cl::ustring& out, const cl::ustring& block, const cl::ustring& name) {
     if (block.empty()) return;
     const auto [entry, added] = names_.try_emplace(cl::AnsiUpperCase(block), name);
@@ -11,3 +15,5 @@ void ValueBlockRegistry::AddValueLabels(cl::ustring& out, const cl::ustring& blo
     else
         AppendLine(out, u"=" + entry->second);
 }
+
+} // namespace qs

@@ -7,6 +7,8 @@
 
 #include <unordered_map>
 
+namespace qs {
+
 class ValueBlockRegistry {
 public:
     // Appends "=name" of an equal earlier block (letter case ignored), or else
@@ -18,3 +20,5 @@ private:
     // Keyed by the block upper-cased; the first name stays.
     std::unordered_map<cl::ustring, cl::ustring> names_;
 };
+
+} // namespace qs

@@ -1,5 +1,9 @@
 #include "questions/kinds/QuestionKinds.h"
 
+using xw::TXWSPSSVarList;
+
+namespace qs {
+
 const TZyrQClassList& QClassList() {
     static const TZyrQClassList kinds = [] {
         TZyrQClassList list;
@@ -38,3 +42,5 @@ void BuildPreviewList(TZyrQClass kind, bool group, int count) {
         PreviewQList().AddQ(std::move(question), true);
     }
 }
+
+} // namespace qs

@@ -13,14 +13,18 @@
 #include "questions/kinds/TZyrQSingle.h"
 #include "questions/kinds/TZyrQText.h"
 
+namespace qs {
+
 const TZyrQClassList& QClassList();
 // Owns the preview questions; they refer to the variables of SelectedVarList.
 TZyrQList& PreviewQList();
 // Refers to the selected variables; the main window fills and empties it.
-TXWSPSSVarList& SelectedVarList();
+xw::TXWSPSSVarList& SelectedVarList();
 
 // Refills PreviewQList with selected questions of the kind over SelectedVarList:
 // one per variable, or with group one per count consecutive variables (all of
 // them when count is 0). A count that does not divide the selection is an
 // assertion failure.
 void BuildPreviewList(TZyrQClass kind, bool group, int count);
+
+} // namespace qs

@@ -12,19 +12,34 @@
 
 #include <vector>
 
+using scan::StripLeading;
+using scan::StripTrailing;
+using scan::TWNTScanner;
+using scan::TWNTTokenDefEnd;
+using scan::WriteDefBegin;
+using scan::WriteDefEnd;
+using scan::WriteValueIdentifier;
+using scan::WriteValueRaw;
+using xw::PickLang;
+using xw::TXWObject;
+using xw::TXWSPSSVar;
+using xw::TXWSPSSVarList;
+
+namespace qs {
+
 namespace {
 
 std::vector<cl::ustring> Words(const cl::ustring& desc) {
-    return XWStrings::DelimitedToList(desc, u' ');
+    return xw::XWStrings::DelimitedToList(desc, u' ');
 }
 
 } // namespace
 
 cl::ustring MakeQuestionID(cl::ustring_view text) {
-    cl::ustring id = XWStrings::TrimRightSet(text, u"()-.[]_{}");
+    cl::ustring id = xw::XWStrings::TrimRightSet(text, u"()-.[]_{}");
     for (char16_t& c : id)
         if (c == u'.') c = u'_';
-    return XWStrings::LeftChars(id, 12);
+    return xw::XWStrings::LeftChars(id, 12);
 }
 
 TZyrQ::TZyrQ() : FVarList(std::make_unique<TXWSPSSVarList>(false)) {}
@@ -92,7 +107,7 @@ void TZyrQ::SetCommonID() {
     const cl::ustring& first = VarAt(0)->ID();
     FID = first;
     for (int i = 1; i < VarCount(); ++i) {
-        FID = XWStrings::CommonPrefix(FID, VarAt(i)->ID());
+        FID = xw::XWStrings::CommonPrefix(FID, VarAt(i)->ID());
         if (FID.empty()) {
             FID = first;
             break;
@@ -104,7 +119,8 @@ void TZyrQ::SetCommonID() {
 cl::ustring TZyrQ::GetCommonDesc() const {
     if (VarCount() < 2) return {};
     cl::ustring common = VarAt(0)->Desc();
-    for (int i = 1; i < VarCount() && !common.empty(); ++i) common = XWStrings::CommonPrefix(common, VarAt(i)->Desc());
+    for (int i = 1; i < VarCount() && !common.empty(); ++i)
+        common = xw::XWStrings::CommonPrefix(common, VarAt(i)->Desc());
     return common;
 }
 
@@ -169,3 +185,5 @@ void TZyrQ::BindVars(const std::vector<cl::ustring>& names, TXWSPSSVarList& varL
     for (const cl::ustring& name : names)
         if (TXWSPSSVar* var = varList.VarByID(name)) AddVar(var);
 }
+
+} // namespace qs

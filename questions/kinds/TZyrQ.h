@@ -13,13 +13,16 @@
 namespace cl {
 class Stream;
 }
+
+namespace qs {
+
 class ValueBlockRegistry;
 
 // The question ID made from a name: trailing "()-.[]_{}" dropped, "." made "_",
 // at most 12 characters.
 cl::ustring MakeQuestionID(cl::ustring_view text);
 
-class TZyrQ : public TXWObject {
+class TZyrQ : public xw::TXWObject {
 public:
     ~TZyrQ() override;
     TZyrQ(const TZyrQ& source);
@@ -28,7 +31,7 @@ public:
     cl::ustring_view KindID() const { return Kind().KindID(); }
 
     // The kind's own keys of a question definition; reads each only when it stands next.
-    virtual bool LoadFromZyr_Private(TWNTScanner& scanner);
+    virtual bool LoadFromZyr_Private(scan::TWNTScanner& scanner);
     // Appends this question's block of the VAR text; value-label blocks already
     // written in the same text are looked up and remembered in blocks.
     virtual void GetVARText(cl::ustring& text, ValueBlockRegistry& blocks) const = 0;
@@ -43,14 +46,14 @@ public:
     virtual cl::ustring InvalidSetting() const;
 
     // Reads the statements of one definition up to its "End;" (see TZyrQKind).
-    void LoadDefinition(TWNTScanner& scanner, TXWSPSSVarList& varList);
+    void LoadDefinition(scan::TWNTScanner& scanner, xw::TXWSPSSVarList& varList);
 
     const cl::ustring& ID() const { return FID; }
     void SetID(cl::ustring id) { FID = std::move(id); }
-    TXWSPSSVarList* VarList() const { return FVarList.get(); }
+    xw::TXWSPSSVarList* VarList() const { return FVarList.get(); }
     int VarCount() const { return FVarList->Count(); }
-    TXWSPSSVar* VarAt(int index) const { return FVarList->VarAt(index); }
-    void AddVar(TXWSPSSVar* var);
+    xw::TXWSPSSVar* VarAt(int index) const { return FVarList->VarAt(index); }
+    void AddVar(xw::TXWSPSSVar* var);
     bool Selected() const { return FSelected; }
     void SetSelected(bool selected) { FSelected = selected; }
 
@@ -64,10 +67,10 @@ public:
     std::vector<cl::ustring> VarNames() const;
     // Empties the variable list, then takes the variables of these names from
     // varList; names it lacks are skipped.
-    void BindVars(const std::vector<cl::ustring>& names, TXWSPSSVarList& varList);
+    void BindVars(const std::vector<cl::ustring>& names, xw::TXWSPSSVarList& varList);
 
     cl::ustring FID;
-    std::unique_ptr<TXWSPSSVarList> FVarList; // not owning its variables
+    std::unique_ptr<xw::TXWSPSSVarList> FVarList; // not owning its variables
     bool FSelected = false;
 
 protected:
@@ -77,3 +80,5 @@ private:
     struct DescRuns;
     DescRuns FindDescRuns() const;
 };
+
+} // namespace qs

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace qs {
+
 class TZyrQClassList {
 public:
     void Add(TZyrQClass kind) { kinds_.push_back(kind); }
@@ -16,3 +18,5 @@ public:
 private:
     std::vector<TZyrQClass> kinds_;
 };
+
+} // namespace qs

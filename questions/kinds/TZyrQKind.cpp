@@ -2,6 +2,11 @@
 
 #include "questions/kinds/TZyrQ.h"
 
+using scan::TWNTScanner;
+using xw::TXWSPSSVarList;
+
+namespace qs {
+
 std::unique_ptr<TZyrQ> TZyrQKind::CreateWith() const {
     return factory_();
 }
@@ -18,3 +23,5 @@ std::unique_ptr<TZyrQ> TZyrQKind::LoadFromZyr(TWNTScanner& scanner, TXWSPSSVarLi
     question->LoadDefinition(scanner, varList);
     return question;
 }
+
+} // namespace qs

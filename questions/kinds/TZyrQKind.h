@@ -7,9 +7,16 @@
 
 #include <memory>
 
-class TZyrQ;
+namespace scan {
 class TWNTScanner;
+}
+namespace xw {
 class TXWSPSSVarList;
+}
+
+namespace qs {
+
+class TZyrQ;
 
 class TZyrQKind {
 public:
@@ -28,7 +35,7 @@ public:
     std::unique_ptr<TZyrQ> CopyPrivate(const TZyrQ& templateQ) const;
     // Reads one question definition after its opening line up to its "End;",
     // finding the named variables in varList.
-    std::unique_ptr<TZyrQ> LoadFromZyr(TWNTScanner& scanner, TXWSPSSVarList& varList) const;
+    std::unique_ptr<TZyrQ> LoadFromZyr(scan::TWNTScanner& scanner, xw::TXWSPSSVarList& varList) const;
 
 private:
     const char16_t* kindID_;
@@ -36,3 +43,5 @@ private:
 };
 
 using TZyrQClass = const TZyrQKind*;
+
+} // namespace qs

@@ -8,6 +8,14 @@
 #include "scanner/script/TWNTScanner.h"
 #include "scanner/script/WNTStreams.h"
 
+using scan::AppendLine;
+using scan::TWNTScanner;
+using scan::WriteValueInteger;
+using xw::PickLang;
+using xw::TXWSPSSVar;
+
+namespace qs {
+
 const TZyrQKind& TZyrQMean::StaticKind() {
     static const TZyrQKind kind(u"Mean", [] { return std::unique_ptr<TZyrQ>(new TZyrQMean()); });
     return kind;
@@ -58,3 +66,5 @@ void TZyrQMean::GetVARText(cl::ustring& text, ValueBlockRegistry&) const {
 void TZyrQMean::GetJOBText(cl::ustring& text) const {
     text += u"!CRON " + FID;
 }
+
+} // namespace qs

@@ -11,6 +11,14 @@
 
 #include <vector>
 
+using scan::AppendLine;
+using scan::TWNTScanner;
+using scan::WriteValueRaw;
+using xw::TXWSPSSValList;
+using xw::TXWSPSSVar;
+
+namespace qs {
+
 const TZyrQKind& TZyrQMultiCode::StaticKind() {
     static const TZyrQKind kind(u"MultiCode", [] { return std::unique_ptr<TZyrQ>(new TZyrQMultiCode()); });
     return kind;
@@ -80,3 +88,5 @@ void TZyrQMultiCode::GetVARText(cl::ustring& text, ValueBlockRegistry& blocks) c
 void TZyrQMultiCode::GetJOBText(cl::ustring& text) const {
     text += u"!CROFF " + FID;
 }
+
+} // namespace qs

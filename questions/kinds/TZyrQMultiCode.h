@@ -6,13 +6,15 @@
 
 #include "questions/kinds/TZyrQ.h"
 
+namespace qs {
+
 class TZyrQMultiCode : public TZyrQ {
 public:
     static const TZyrQKind& StaticKind();
     const TZyrQKind& Kind() const override { return StaticKind(); }
-    std::unique_ptr<TXWObject> CopySelf() const override { return Copy<TZyrQMultiCode>(this); }
+    std::unique_ptr<xw::TXWObject> CopySelf() const override { return Copy<TZyrQMultiCode>(this); }
 
-    bool LoadFromZyr_Private(TWNTScanner& scanner) override;
+    bool LoadFromZyr_Private(scan::TWNTScanner& scanner) override;
     cl::ustring InvalidSetting() const override;
     void SaveToZyr_Private(cl::Stream& stream, int& indent) const override;
     void CopySettings(const TZyrQ& templateQ) override;
@@ -23,3 +25,5 @@ public:
 
     cl::ustring FValueFrom;
 };
+
+} // namespace qs

@@ -9,6 +9,16 @@
 #include "scanner/script/TWNTScanner.h"
 #include "scanner/script/WNTStreams.h"
 
+using scan::AppendLine;
+using scan::CharSetOf;
+using scan::TrimRightSet;
+using scan::TWNTScanner;
+using scan::WriteValueRaw;
+using xw::TXWSPSSValList;
+using xw::TXWSPSSVar;
+
+namespace qs {
+
 const TZyrQKind& TZyrQMultiDich::StaticKind() {
     static const TZyrQKind kind(u"MultiDich", [] { return std::unique_ptr<TZyrQ>(new TZyrQMultiDich()); });
     return kind;
@@ -64,3 +74,5 @@ void TZyrQMultiDich::GetVARText(cl::ustring& text, ValueBlockRegistry& blocks) c
 void TZyrQMultiDich::GetJOBText(cl::ustring& text) const {
     text += u"!CROFF " + FID;
 }
+
+} // namespace qs

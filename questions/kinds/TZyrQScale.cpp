@@ -9,6 +9,17 @@
 #include "scanner/script/TWNTScanner.h"
 #include "scanner/script/WNTStreams.h"
 
+using scan::AppendLine;
+using scan::PadIntLeft;
+using scan::TWNTScanner;
+using scan::WriteValueBoolean;
+using scan::WriteValueInteger;
+using xw::PickLang;
+using xw::TXWSPSSVal;
+using xw::TXWSPSSVar;
+
+namespace qs {
+
 const TZyrQKind& TZyrQScale::StaticKind() {
     static const TZyrQKind kind(u"Scale", [] { return std::unique_ptr<TZyrQ>(new TZyrQScale()); });
     return kind;
@@ -117,3 +128,5 @@ void TZyrQScale::GetJOBText(cl::ustring& text) const {
     }
     text += u"!CRON " + FID;
 }
+
+} // namespace qs

@@ -7,13 +7,15 @@
 
 #include <cstdint>
 
+namespace qs {
+
 class TZyrQScale : public TZyrQ {
 public:
     static const TZyrQKind& StaticKind();
     const TZyrQKind& Kind() const override { return StaticKind(); }
-    std::unique_ptr<TXWObject> CopySelf() const override { return Copy<TZyrQScale>(this); }
+    std::unique_ptr<xw::TXWObject> CopySelf() const override { return Copy<TZyrQScale>(this); }
 
-    bool LoadFromZyr_Private(TWNTScanner& scanner) override;
+    bool LoadFromZyr_Private(scan::TWNTScanner& scanner) override;
     cl::ustring InvalidSetting() const override;
     void SaveToZyr_Private(cl::Stream& stream, int& indent) const override;
     void CopySettings(const TZyrQ& templateQ) override;
@@ -24,7 +26,7 @@ public:
     std::int32_t Largest() const { return FUpper < FLower ? FLower : FUpper; }
     // The name under which the VAR text defines one variable of a scale over
     // several variables; the JOB text names it the same way.
-    static cl::ustring PartName(const TXWSPSSVar& var);
+    static cl::ustring PartName(const xw::TXWSPSSVar& var);
 
     std::int32_t FUpper = 0;
     std::int32_t FLower = 0;
@@ -32,8 +34,10 @@ public:
     bool FHardToSay = false;
 
 private:
-    void AddScaleVar(cl::ustring& text, ValueBlockRegistry& blocks, const TXWSPSSVar& var,
+    void AddScaleVar(cl::ustring& text, ValueBlockRegistry& blocks, const xw::TXWSPSSVar& var,
                      const cl::ustring& name) const;
-    cl::ustring CodeBlock(const TXWSPSSVar& var) const;
+    cl::ustring CodeBlock(const xw::TXWSPSSVar& var) const;
     cl::ustring BoxLine(std::int64_t from, std::int64_t to, const char16_t* end) const;
 };
+
+} // namespace qs

@@ -4,6 +4,13 @@
 #include "questions/diana/ValueBlockRegistry.h"
 #include "scanner/kit/PYMStrings.h"
 
+using scan::AppendLine;
+using xw::TXWSPSSVal;
+using xw::TXWSPSSValList;
+using xw::TXWSPSSVar;
+
+namespace qs {
+
 const TZyrQKind& TZyrQSingle::StaticKind() {
     static const TZyrQKind kind(u"Single", [] { return std::unique_ptr<TZyrQ>(new TZyrQSingle()); });
     return kind;
@@ -25,3 +32,5 @@ void TZyrQSingle::GetVARText(cl::ustring& text, ValueBlockRegistry& blocks) cons
 void TZyrQSingle::GetJOBText(cl::ustring& text) const {
     text += u"!CROFF " + FID;
 }
+
+} // namespace qs

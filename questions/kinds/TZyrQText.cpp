@@ -4,6 +4,11 @@
 #include "questions/diana/DianaText.h"
 #include "scanner/kit/PYMStrings.h"
 
+using scan::AppendLine;
+using xw::TXWSPSSVar;
+
+namespace qs {
+
 const TZyrQKind& TZyrQText::StaticKind() {
     static const TZyrQKind kind(u"Text", [] { return std::unique_ptr<TZyrQ>(new TZyrQText()); });
     return kind;
@@ -21,3 +26,5 @@ void TZyrQText::GetVARText(cl::ustring& text, ValueBlockRegistry&) const {
 void TZyrQText::GetJOBText(cl::ustring& text) const {
     text += u"!CROFF " + FID;
 }
+
+} // namespace qs

@@ -3,6 +3,10 @@
 #include "base/XWLang.h"
 #include "classlib/core/Exception.h"
 
+using xw::PickLang;
+
+namespace qs {
+
 namespace {
 
 // Builds without a desktop clipboard refuse plainly instead of losing the text.
@@ -18,3 +22,5 @@ public:
 std::unique_ptr<TextClipboard> PlatformClipboard() {
     return std::make_unique<MissingClipboard>();
 }
+
+} // namespace qs

@@ -4,6 +4,10 @@
 #include "classlib/core/Exception.h"
 #include "classlib/gui/ole/TClipboard.h"
 
+using xw::PickLang;
+
+namespace qs {
+
 namespace {
 
 // The class library's clipboard writes the text; the question layer keeps its
@@ -25,3 +29,5 @@ public:
 std::unique_ptr<TextClipboard> PlatformClipboard() {
     return std::make_unique<WindowsClipboard>();
 }
+
+} // namespace qs

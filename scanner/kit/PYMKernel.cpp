@@ -1,5 +1,7 @@
 #include "scanner/kit/PYMKernel.h"
 
+namespace scan {
+
 namespace {
 
 int HexDigitValue(char16_t c) {
@@ -76,3 +78,5 @@ cl::ustring GUIDToString(const TGUID& guid) {
     text.push_back(u'}');
     return text;
 }
+
+} // namespace scan

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace scan {
+
 class EPYM : public cl::Exception {
 public:
     using Exception::Exception;
@@ -45,3 +47,5 @@ struct TLSIGVER {
 
     friend bool operator==(const TLSIGVER&, const TLSIGVER&) = default;
 };
+
+} // namespace scan

@@ -3,6 +3,8 @@
 #include "classlib/io/Stream.h"
 #include "scanner/messages/TPYMResLangManager.h"
 
+namespace scan {
+
 namespace {
 
 void PutLE(std::uint8_t* at, std::uint32_t value, int bytes) {
@@ -68,3 +70,5 @@ void WriteInt32(cl::Stream& f, std::int32_t value) {
     PutLE(bytes, static_cast<std::uint32_t>(value), 4);
     f.WriteBuffer(bytes, sizeof bytes);
 }
+
+} // namespace scan

@@ -8,6 +8,8 @@ namespace cl {
 class Stream;
 }
 
+namespace scan {
+
 class ESIGErr : public EPYM {
 public:
     ESIGErr();
@@ -26,3 +28,5 @@ void ReadAndCheckLSIGVER(cl::Stream& f, const TGUID& expected, std::uint8_t mini
                          std::uint8_t maximum);
 std::int32_t ReadInt32(cl::Stream& f);
 void WriteInt32(cl::Stream& f, std::int32_t value);
+
+} // namespace scan

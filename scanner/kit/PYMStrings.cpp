@@ -5,6 +5,8 @@
 
 #include <charconv>
 
+namespace scan {
+
 namespace {
 
 template <class Str, class View>
@@ -125,3 +127,5 @@ cl::astring UndoubleDelimiter(cl::astring_view S, cl::astring_view Delim) {
 cl::ustring Spaces(int N) {
     return N <= 0 ? cl::ustring() : cl::ustring(static_cast<std::size_t>(N), u' ');
 }
+
+} // namespace scan

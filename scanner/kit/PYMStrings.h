@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+namespace scan {
+
 void AppendStr(cl::ustring& S, cl::ustring_view Str);
 void AppendLine(cl::ustring& S, cl::ustring_view Str);
 cl::ustring SlashesToBackslashes(cl::ustring_view S);
@@ -31,3 +33,5 @@ cl::ustring PadIntLeft(std::int32_t Value, int Width, char16_t Fill);
 cl::ustring UndoubleDelimiter(cl::ustring_view S, cl::ustring_view Delim);
 cl::astring UndoubleDelimiter(cl::astring_view S, cl::astring_view Delim);
 cl::ustring Spaces(int N);
+
+} // namespace scan

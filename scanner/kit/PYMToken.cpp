@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+namespace scan {
+
 TPYMToken::TPYMToken() : FPosBeg(std::make_unique<TPYMTextPos>()), FPosFin(std::make_unique<TPYMTextPos>()) {}
 
 TPYMToken::TPYMToken(const TPYMTextPos& APosBeg, const TPYMTextPos& APosFin)
@@ -99,3 +101,5 @@ void TPYMTokenBinData::Copy(const TPYMObject& AExtObject) {
     TPYMTokenText::Copy(AExtObject);
     FBinData = static_cast<const TPYMTokenBinData&>(AExtObject).FBinData;
 }
+
+} // namespace scan

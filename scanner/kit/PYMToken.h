@@ -6,6 +6,8 @@
 
 #include "scanner/kit/TPYMTextPos.h"
 
+namespace scan {
+
 class TPYMToken : public TPYMObject {
     CL_CLASS(TPYMToken, TPYMObject)
 public:
@@ -67,7 +69,7 @@ std::unique_ptr<TPYMTokenText> CreateTokenText(TPYMObjectClass AClass, const TPY
         CL_CLASS(Class, Parent)                                                                                        \
     public:                                                                                                            \
         Class() = default;                                                                                             \
-        Class(const TPYMTextPos& APosBeg, const TPYMTextPos& APosFin, cl::astring AText)                               \
+        Class(const ::scan::TPYMTextPos& APosBeg, const ::scan::TPYMTextPos& APosFin, ::cl::astring AText)             \
             : Parent(APosBeg, APosFin, std::move(AText)) {}                                                            \
     }
 
@@ -131,3 +133,5 @@ private:
 
 using TPYMTokenClass = TPYMObjectClass;
 using TPYMTerminalClass = TPYMObjectClass;
+
+} // namespace scan

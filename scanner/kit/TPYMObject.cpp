@@ -2,6 +2,8 @@
 
 #include "scanner/kit/PYMStreams.h"
 
+namespace scan {
+
 namespace {
 
 // {5A1C3E20-7B41-4F0E-9C6D-2E8B1F4A7D01}
@@ -32,3 +34,5 @@ std::unique_ptr<TPYMObject> TPYMObject::Clone() const {
     copy->Copy(*this);
     return copy;
 }
+
+} // namespace scan

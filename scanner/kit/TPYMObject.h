@@ -12,6 +12,8 @@ namespace cl {
 class Stream;
 }
 
+namespace scan {
+
 class TPYMObject {
     CL_ROOT_CLASS(TPYMObject)
 public:
@@ -52,3 +54,5 @@ std::unique_ptr<T> CreateInstanceOf(TPYMObjectClass AClass) {
                u"Class cannot be created as requested");
     return std::unique_ptr<T>(static_cast<T*>(AClass->Create<TPYMObject>().release()));
 }
+
+} // namespace scan

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace scan {
+
 void TPYMObjectClassList::Add(TPYMObjectClass AClass) {
     cl::Assert(AClass != nullptr && AClass->CanCreate(), u"Only creatable classes can be registered");
     FClasses.push_back(AClass);
@@ -33,3 +35,5 @@ TPYMObjectClass FindPYMObjectClass(const TLSIGVER& ARecord) {
     }
     return nullptr;
 }
+
+} // namespace scan

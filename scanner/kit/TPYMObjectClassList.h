@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace scan {
+
 class TPYMObjectClassList {
 public:
     void Add(TPYMObjectClass AClass);
@@ -21,3 +23,5 @@ TPYMObjectClassList& PYMObjectClassList();
 
 // The first registered class whose signature record equals ARecord, or nullptr.
 TPYMObjectClass FindPYMObjectClass(const TLSIGVER& ARecord);
+
+} // namespace scan

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace scan {
+
 namespace {
 
 // {5A1C3E21-7B41-4F0E-9C6D-2E8B1F4A7D02}
@@ -139,3 +141,5 @@ void TPYMObjectList::Save(cl::Stream& f) const {
 TPYMObjectClass TPYMObjectList::GetObjectClass() const {
     return &TPYMObject::StaticClassInfo();
 }
+
+} // namespace scan

@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+namespace scan {
+
 class TPYMObjectList : public TPYMObject {
     CL_CLASS(TPYMObjectList, TPYMObject)
 public:
@@ -55,3 +57,5 @@ private:
     std::vector<TPYMObject*> FItems; // owned when FOwnsObjects
     bool FOwnsObjects;
 };
+
+} // namespace scan

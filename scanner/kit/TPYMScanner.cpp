@@ -11,6 +11,8 @@
 #include <charconv>
 #include <limits>
 
+namespace scan {
+
 namespace {
 
 const TPYMCharSet kBinDataChars = CharSetOf("._") | CharRange('0', '9') | CharRange('A', 'Z') | CharRange('a', 'z');
@@ -391,3 +393,5 @@ void TPYMScanner::MsgAtPos(TPYMMsgClass AMsgClass, const TPYMTextPos& APos, TDyn
     cl::Assert(FMsgList != nullptr, u"Scanner without a message list");
     FMsgList->AddMessage(TPYMMsg::New(AMsgClass, APos, std::move(ATextElems)));
 }
+
+} // namespace scan

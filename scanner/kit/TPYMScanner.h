@@ -12,6 +12,8 @@ namespace cl {
 class Stream;
 }
 
+namespace scan {
+
 class TPYMScanner : public TPYMObject {
     CL_CLASS(TPYMScanner, TPYMObject)
 public:
@@ -142,3 +144,5 @@ private:
     std::unique_ptr<TPYMToken> FPrevToken;
     cl::astring FText;
 };
+
+} // namespace scan

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace scan {
+
 namespace {
 
 cl::ustring UpperText(cl::astring_view text) {
@@ -99,3 +101,5 @@ void TPYMTerminalList::Copy(const TPYMObject& AExtObject) {
     FMap = source.FMap;
     FMapArr = source.FMapArr;
 }
+
+} // namespace scan

@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace scan {
+
 struct TPYMTerminalMapItem {
     cl::astring TokenText;
     TPYMTerminalClass TerminalClass = nullptr;
@@ -57,3 +59,5 @@ private:
     std::unordered_map<char16_t, Bucket> FMap;
     std::vector<TPYMTerminalMapItem> FMapArr;
 };
+
+} // namespace scan

@@ -1,5 +1,7 @@
 #include "scanner/kit/TPYMTextPos.h"
 
+namespace scan {
+
 std::unique_ptr<TPYMTextPos> TPYMTextPos::CreateAbsPos(std::int32_t AAbsPos, cl::ustring AFileName) {
     return CreateAbsPosLineCol(AAbsPos, 0, 0, std::move(AFileName));
 }
@@ -34,3 +36,5 @@ int TPYMTextPos::Compare(const TPYMTextPos& APos) const {
     if (FLine == APos.FLine) return sign(std::int64_t{FCol} - APos.FCol);
     return sign(std::int64_t{FLine} - APos.FLine);
 }
+
+} // namespace scan

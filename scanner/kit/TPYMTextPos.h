@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace scan {
+
 class TPYMTextPos : public TPYMObject {
     CL_CLASS(TPYMTextPos, TPYMObject)
 public:
@@ -35,3 +37,5 @@ private:
     cl::ustring FFileName;
     std::int32_t FLine = 0;
 };
+
+} // namespace scan

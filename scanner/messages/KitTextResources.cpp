@@ -2,6 +2,8 @@
 
 #include "classlib/text/StrUtils.h"
 
+namespace scan {
+
 namespace {
 
 struct Resource {
@@ -90,3 +92,5 @@ const cl::ustring_view* FindKitTextResource(cl::ustring_view AResType, cl::ustri
             return &resource.text;
     return nullptr;
 }
+
+} // namespace scan

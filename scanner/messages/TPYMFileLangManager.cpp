@@ -4,6 +4,8 @@
 #include "classlib/text/StrUtils.h"
 #include "scanner/kit/PYMStrings.h"
 
+namespace scan {
+
 TPYMFileLangManager::TPYMFileLangManager() = default;
 TPYMFileLangManager::~TPYMFileLangManager() = default;
 
@@ -74,3 +76,5 @@ cl::ustring TPYMFileLangManager::ReadLangValue(const cl::MemIniFile& ATable, cl:
                                                cl::ustring_view AKey, cl::ustring_view ADefault) const {
     return ReplaceAll(ATable.ReadString(ASection, AKey, ADefault), u"\\n", u"\r\n");
 }
+
+} // namespace scan

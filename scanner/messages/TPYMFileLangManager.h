@@ -8,6 +8,8 @@ namespace cl {
 class MemIniFile;
 }
 
+namespace scan {
+
 class TPYMFileLangManager : public TPYMLangManager {
     CL_CLASS(TPYMFileLangManager, TPYMLangManager)
 public:
@@ -45,3 +47,5 @@ private:
     std::unique_ptr<cl::MemIniFile> FLangFile;
     std::unique_ptr<cl::MemIniFile> FPrevLangFile;
 };
+
+} // namespace scan

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace scan {
+
 void TPYMLangManager::Start() {
     FAvailableLangs.clear();
     LoadAvailableLangs();
@@ -79,3 +81,5 @@ cl::ustring TPYMLangManager::GetStr(cl::ustring_view ASection, cl::ustring_view 
     cl::Assert(ASection.empty(), u"Texts with a section need a language table");
     return ExtractStr(AKey, APrevLang);
 }
+
+} // namespace scan

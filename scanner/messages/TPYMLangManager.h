@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace scan {
+
 class TPYMLangManager : public TPYMObject {
     CL_CLASS(TPYMLangManager, TPYMObject)
 public:
@@ -37,3 +39,5 @@ private:
     cl::ustring FLangID;
     cl::ustring FPrevLangID;
 };
+
+} // namespace scan

@@ -3,6 +3,8 @@
 #include "classlib/text/StrUtils.h"
 #include "scanner/messages/TPYMResLangManager.h"
 
+namespace scan {
+
 TPYMMsg::TPYMMsg() : FPos(std::make_unique<TPYMTextPos>()) {}
 
 void TPYMMsg::CreatePos(const TPYMTextPos& APos) {
@@ -80,3 +82,5 @@ void TPYMMsg::Copy(const TPYMObject& AExtObject) {
     FTextKey = source.FTextKey;
     FTextElemsArr = source.FTextElemsArr;
 }
+
+} // namespace scan

@@ -8,6 +8,8 @@
 
 #include <initializer_list>
 
+namespace scan {
+
 class TPYMMsg : public TPYMObject {
     CL_CLASS(TPYMMsg, TPYMObject)
 public:
@@ -75,11 +77,11 @@ cl::ustring FillTextElems(cl::ustring_view AText, const TDynStringArr& AValues);
 
 // A message class: a TPYMMsg that sets its kind, section and key in CreatePos.
 #define PYM_DECLARE_MSG(Class, KindClass, SectionText, KeyText)                                                        \
-    class Class : public TPYMMsg {                                                                                     \
-        CL_CLASS(Class, TPYMMsg)                                                                                       \
+    class Class : public ::scan::TPYMMsg {                                                                             \
+        CL_CLASS(Class, ::scan::TPYMMsg)                                                                               \
     public:                                                                                                            \
-        void CreatePos(const TPYMTextPos& APos) override {                                                             \
-            TPYMMsg::CreatePos(APos);                                                                                  \
+        void CreatePos(const ::scan::TPYMTextPos& APos) override {                                                     \
+            ::scan::TPYMMsg::CreatePos(APos);                                                                          \
             SetKind(&KindClass::Kind());                                                                               \
             SetSection(SectionText);                                                                                   \
             SetTextKey(KeyText);                                                                                       \
@@ -87,3 +89,5 @@ cl::ustring FillTextElems(cl::ustring_view AText, const TDynStringArr& AValues);
     }
 
 PYM_DECLARE_MSG(TPYMMsg_FatalError_TooManyErrors, TPYMMsgKind_FatalError, u"PYMMsgList", u"TooManyErrors");
+
+} // namespace scan

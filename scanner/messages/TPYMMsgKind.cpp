@@ -2,6 +2,8 @@
 
 #include "scanner/messages/TPYMResLangManager.h"
 
+namespace scan {
+
 bool TPYMMsgKind::InheritsFrom(const TPYMMsgKind& AKind) const {
     for (const TPYMMsgKind* kind = this; kind; kind = kind->Parent())
         if (kind == &AKind) return true;
@@ -25,3 +27,5 @@ const TPYMMsgKind& TPYMMsgKind_FatalError::Kind() {
 cl::ustring TPYMMsgKind_FatalError::AsString() const {
     return PYMLangManager().GetStr(u"PYMMsgKind", u"FatalError");
 }
+
+} // namespace scan

@@ -5,6 +5,8 @@
 
 #include "classlib/core/Types.h"
 
+namespace scan {
+
 class TPYMMsgKind {
 public:
     virtual ~TPYMMsgKind() = default;
@@ -32,3 +34,5 @@ public:
 
 // The class-of value of message kinds.
 using TPYMMsgKindClass = const TPYMMsgKind*;
+
+} // namespace scan

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace scan {
+
 namespace {
 
 const TPYMMsgKind* ErrorKind() {
@@ -139,3 +141,5 @@ void TPYMMsgList::Copy(const TPYMObject& AExtObject) {
     FMaxMessages = source.FMaxMessages;
     FSortFun = source.FSortFun;
 }
+
+} // namespace scan

@@ -10,6 +10,8 @@ namespace cl {
 class TextFileWriter;
 }
 
+namespace scan {
+
 CL_DECLARE_EXCEPTION(EMsgList, EPYM);
 CL_DECLARE_EXCEPTION(EMsgList_FatalError, EMsgList);
 
@@ -56,3 +58,5 @@ private:
     std::int32_t FMaxMessages;
     Comparator FSortFun;
 };
+
+} // namespace scan

@@ -4,6 +4,8 @@
 #include "classlib/text/StringList.h"
 #include "scanner/messages/KitTextResources.h"
 
+namespace scan {
+
 TPYMResINIFile::TPYMResINIFile(cl::ustring AResType, cl::ustring AResName) : FResType(std::move(AResType)) {
     const cl::ustring_view* content = FindKitTextResource(FResType, AResName);
     if (!content) throw cl::EResNotFound(u"Resource " + AResName + u" not found");
@@ -12,3 +14,5 @@ TPYMResINIFile::TPYMResINIFile(cl::ustring AResType, cl::ustring AResName) : FRe
     lines.SetText(*content);
     SetStrings(lines);
 }
+
+} // namespace scan

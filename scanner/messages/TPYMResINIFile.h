@@ -4,6 +4,8 @@
 
 #include "classlib/io/MemIniFile.h"
 
+namespace scan {
+
 class TPYMResINIFile : public cl::MemIniFile {
 public:
     TPYMResINIFile(cl::ustring AResType, cl::ustring AResName);
@@ -12,3 +14,5 @@ public:
 private:
     cl::ustring FResType;
 };
+
+} // namespace scan

@@ -3,6 +3,8 @@
 #include "scanner/messages/KitTextResources.h"
 #include "scanner/messages/TPYMResINIFile.h"
 
+namespace scan {
+
 TPYMResLangManager::TPYMResLangManager() {
     Start();
 }
@@ -26,3 +28,5 @@ TPYMResLangManager& PYMLangManager() {
     static TPYMResLangManager manager;
     return manager;
 }
+
+} // namespace scan

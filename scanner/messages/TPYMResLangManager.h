@@ -4,6 +4,8 @@
 
 #include "scanner/messages/TPYMFileLangManager.h"
 
+namespace scan {
+
 class TPYMResLangManager : public TPYMFileLangManager {
     CL_CLASS(TPYMResLangManager, TPYMFileLangManager)
 public:
@@ -17,3 +19,5 @@ protected:
 };
 
 TPYMResLangManager& PYMLangManager();
+
+} // namespace scan

@@ -7,6 +7,8 @@
 #include "scanner/messages/TPYMLangManager.h"
 #include "scanner/script/WNTScannerMsgs.h"
 
+namespace scan {
+
 namespace {
 
 template <class T>
@@ -351,3 +353,5 @@ bool TWNTScanner::AcceptValueStringList(cl::ustring_view AIdentifier, std::uniqu
                                         const TPYMLangManager*) {
     return AcceptValue(AIdentifier) && AcceptListOfString(AList);
 }
+
+} // namespace scan

@@ -8,6 +8,8 @@
 #include "scanner/script/WNTListElems.h"
 #include "scanner/script/WNTToken.h"
 
+namespace scan {
+
 class TPYMLangManager;
 
 class TWNTScanner : public TPYMScanner {
@@ -66,3 +68,5 @@ private:
     bool GetIdentifierToken(cl::astring& AText, std::unique_ptr<TPYMTextPos>& APosFin);
     void ExpectInstrSep();
 };
+
+} // namespace scan

@@ -2,6 +2,8 @@
 
 #include "classlib/text/CodePage.h"
 
+namespace scan {
+
 void TWNTListElem::Copy(const TPYMObject& AExtObject) {
     TPYMObject::Copy(AExtObject);
     const auto& source = static_cast<const TWNTListElem&>(AExtObject);
@@ -31,3 +33,5 @@ cl::ustring TWNTStringElem::Text() const {
     cl::Assert(Token() != nullptr, u"Element without a token");
     return cl::CodePage::System().ToUnicode(Token()->Text());
 }
+
+} // namespace scan

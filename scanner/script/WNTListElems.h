@@ -5,6 +5,8 @@
 #include "scanner/kit/PYMToken.h"
 #include "scanner/kit/TPYMObjectList.h"
 
+namespace scan {
+
 class TWNTListElem : public TPYMObject {
     CL_CLASS(TWNTListElem, TPYMObject)
 public:
@@ -72,3 +74,5 @@ class TWNTIdentifierList : public TWNTElemList<TWNTIdentifierElem> {
 class TWNTStringList : public TWNTElemList<TWNTStringElem> {
     CL_CLASS(TWNTStringList, TPYMObjectList)
 };
+
+} // namespace scan

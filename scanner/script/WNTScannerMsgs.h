@@ -3,6 +3,8 @@
 
 #include "scanner/messages/TPYMMsg.h"
 
+namespace scan {
+
 PYM_DECLARE_MSG(TWNTMsgError_InstrSepExpected, TPYMMsgKind_Error, u"WNTScanner", u"InstrSepExpected");
 PYM_DECLARE_MSG(TWNTMsgError_DefEndExpected, TPYMMsgKind_Error, u"WNTScanner", u"DefEndExpected");
 PYM_DECLARE_MSG(TWNTMsgError_DefSimpleExpected, TPYMMsgKind_Error, u"WNTScanner", u"DefSimpleExpected");
@@ -15,3 +17,5 @@ PYM_DECLARE_MSG(TWNTMsgError_IntegerExpected, TPYMMsgKind_Error, u"WNTScanner", 
 PYM_DECLARE_MSG(TWNTMsgError_StringExpected, TPYMMsgKind_Error, u"WNTScanner", u"StringExpected");
 PYM_DECLARE_MSG(TWNTMsgError_StringMultiLineNotAllowed, TPYMMsgKind_Error, u"WNTScanner", u"StringMultiLineNotAllowed");
 PYM_DECLARE_MSG(TWNTError_LanguageStringEmpty, TPYMMsgKind_Error, u"WNTScanner", u"LanguageStringEmpty");
+
+} // namespace scan

@@ -6,6 +6,8 @@
 #include "classlib/text/StrUtils.h"
 #include "scanner/kit/PYMStrings.h"
 
+namespace scan {
+
 namespace {
 
 void WriteStatement(cl::Stream& f, int Indent, cl::ustring_view Name, cl::ustring Comment, cl::ustring_view Value) {
@@ -69,3 +71,5 @@ void WriteValueIdentifier(cl::Stream& f, int Indent, cl::ustring_view Name, cl::
 void WriteEmptyLn(cl::Stream& f) {
     WriteTextLn(f, u"");
 }
+
+} // namespace scan

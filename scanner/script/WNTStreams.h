@@ -11,6 +11,8 @@ namespace cl {
 class Stream;
 }
 
+namespace scan {
+
 void WriteText(cl::Stream& f, cl::ustring_view Text);
 void WriteTextLn(cl::Stream& f, cl::ustring_view Text);
 void WriteIndentedLn(cl::Stream& f, int Indent, cl::ustring_view Text);
@@ -27,3 +29,5 @@ void WriteValueRaw(cl::Stream& f, int Indent, cl::ustring_view Name, cl::ustring
 void WriteValueIdentifier(cl::Stream& f, int Indent, cl::ustring_view Name, cl::ustring Comment,
                           cl::ustring_view Value);
 void WriteEmptyLn(cl::Stream& f);
+
+} // namespace scan

@@ -1,5 +1,7 @@
 #include "scanner/script/WNTToken.h"
 
+namespace scan {
+
 void TWNTTerminalList::RegisterTerminals() {
     AddTerminal(";", &TWNTTokenInstrSep::StaticClassInfo());
     AddTerminal("Set", &TWNTTokenDefStart::StaticClassInfo());
@@ -19,3 +21,5 @@ void TWNTTerminalList::RegisterTerminals() {
     AddTerminal("-", &TWNTTokenMinus::StaticClassInfo());
     AddTerminal("/", &TWNTTokenDateSep::StaticClassInfo());
 }
+
+} // namespace scan

@@ -3,7 +3,9 @@
 
 #include "scanner/kit/TPYMTerminalList.h"
 
-#define WNT_DECLARE_TERMINAL(Class) PYM_DECLARE_TEXT_TOKEN(Class, TPYMTerminal)
+#define WNT_DECLARE_TERMINAL(Class) PYM_DECLARE_TEXT_TOKEN(Class, ::scan::TPYMTerminal)
+
+namespace scan {
 
 WNT_DECLARE_TERMINAL(TWNTTokenInstrSep);
 WNT_DECLARE_TERMINAL(TWNTTokenDefStart);
@@ -28,3 +30,5 @@ class TWNTTerminalList : public TPYMTerminalList {
 public:
     void RegisterTerminals() override;
 };
+
+} // namespace scan

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace xw;
+
 TEST(TXWAppVersion, Texts) {
     TXWAppVersion version(u"Zyr", u"DIANA", u"1.55", u"0711");
     EXPECT_EQ(version.GetAppVersion(), u"v1.55.0711");

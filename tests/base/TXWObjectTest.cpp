@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace xw;
+
 namespace {
 
 class Named : public TXWObject {

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+using namespace xw;
+
 namespace {
 
 struct Event {

@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 
+using namespace xw;
+
 namespace {
 
 class ProgramDirGuard {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 using cl::ustring;
-using namespace XWStrings;
+using namespace xw::XWStrings;
 
 TEST(XWStrings, LeftRightAndCommonPrefix) {
     EXPECT_EQ(RightChars(u"abc", 5), u"abc");

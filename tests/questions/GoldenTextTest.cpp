@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+using namespace xw;
+using namespace qs;
+
 namespace {
 
 // The survey file covers the six kinds: value-block references, scales in both

@@ -73,28 +73,28 @@ inline bool RunProjectFuzzInput(const uint8_t* data, size_t size, const cl::ustr
     const std::string script =
         "Set Project\r\n  SAVFileName = \"" + cl::Utf8Encode(savName) + "\";\r\nEnd;\r\n" + questions;
 
-    const bool ownVersion = AppVersion == nullptr;
-    if (ownVersion) AppVersion = std::make_unique<TXWAppVersion>(u"Zyr", u"", u"1.55", u"0");
+    const bool ownVersion = xw::AppVersion == nullptr;
+    if (ownVersion) xw::AppVersion = std::make_unique<xw::TXWAppVersion>(u"Zyr", u"", u"1.55", u"0");
     bool loaded = false;
     {
         ScopedScriptedHost host;
-        auto project = TXWSPSSProject::New<TZyrProject>();
+        auto project = xw::TXWSPSSProject::New<qs::TZyrProject>();
         cl::MemoryStream plain(script);
-        EncryptToFile(plain, projName, project->FProjFileID, project->ProjPassword());
+        xw::EncryptToFile(plain, projName, project->FProjFileID, project->ProjPassword());
         loaded = project->DoLoadProj(projName);
         if (project->FSAVLoaded) {
-            TXWSPSS& spss = *project->SPSS();
-            project_fuzz::Tolerate([&] { SaveSAV2TXT(spss, folder + u"fuzz.txt", nullptr); });
-            project_fuzz::Tolerate([&] { SaveSAV2XLS(spss, folder + u"fuzz.xls", nullptr, nullptr); });
+            xw::TXWSPSS& spss = *project->SPSS();
+            project_fuzz::Tolerate([&] { xw::SaveSAV2TXT(spss, folder + u"fuzz.txt", nullptr); });
+            project_fuzz::Tolerate([&] { xw::SaveSAV2XLS(spss, folder + u"fuzz.xls", nullptr, nullptr); });
             project_fuzz::Tolerate([&] { spss.SaveSAV2DAT(folder + u"fuzz.dat", u".dat", nullptr); });
             // The questions must follow a switch made through the base type.
-            TXWSPSSProject& base = *project;
+            xw::TXWSPSSProject& base = *project;
             base.LoadSAVFile(true);
         }
         project->QList()->SetSelectedState(true);
         project_fuzz::Tolerate([&] { project->QList()->GetVARText(true); });
         project_fuzz::Tolerate([&] { project->QList()->GetJOBText(true); });
     }
-    if (ownVersion) AppVersion.reset();
+    if (ownVersion) xw::AppVersion.reset();
     return loaded;
 }

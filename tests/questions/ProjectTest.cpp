@@ -21,6 +21,9 @@
 #include <functional>
 #include <vector>
 
+using namespace xw;
+using namespace qs;
+
 namespace {
 
 cl::ustring U(const std::string& text) {

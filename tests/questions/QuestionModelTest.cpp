@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+using namespace xw;
+using namespace qs;
+
 namespace {
 
 TEST(QuestionModel, MakeQuestionID) {

@@ -9,6 +9,10 @@
 
 #include <algorithm>
 
+using namespace scan;
+using namespace xw;
+using namespace qs;
+
 namespace {
 
 cl::ustring SaveQuestions(const TZyrQList& list) {

@@ -7,6 +7,9 @@
 #include <fstream>
 #include <iterator>
 
+using namespace xw;
+using namespace qs;
+
 TXWSPSSVar* VarSet::Add(const char16_t* id, int pos, int size, const char16_t* desc,
                         std::initializer_list<Label> labels, int decimals) {
     auto var = std::make_unique<TXWSPSSVar>();

@@ -22,23 +22,23 @@ public:
         const char16_t* text;
     };
 
-    TXWSPSSVar* Add(const char16_t* id, int pos, int size, const char16_t* desc,
-                    std::initializer_list<Label> labels = {}, int decimals = 0);
+    xw::TXWSPSSVar* Add(const char16_t* id, int pos, int size, const char16_t* desc,
+                        std::initializer_list<Label> labels = {}, int decimals = 0);
     // Gives var the same value-label list as other.
-    void ShareLabels(TXWSPSSVar* var, const TXWSPSSVar* other);
-    TXWSPSSVarList& List() { return vars_; }
+    void ShareLabels(xw::TXWSPSSVar* var, const xw::TXWSPSSVar* other);
+    xw::TXWSPSSVarList& List() { return vars_; }
 
 private:
-    TXWSPSSVarList vars_{true};
-    std::vector<std::unique_ptr<TXWSPSSValList>> labels_;
+    xw::TXWSPSSVarList vars_{true};
+    std::vector<std::unique_ptr<xw::TXWSPSSValList>> labels_;
 };
 
 // A question of kind T over the variables, selected, with the given ID (the
 // common ID when empty).
 template <class T>
-std::unique_ptr<T> MakeQ(std::initializer_list<TXWSPSSVar*> vars, const char16_t* id = u"") {
+std::unique_ptr<T> MakeQ(std::initializer_list<xw::TXWSPSSVar*> vars, const char16_t* id = u"") {
     auto question = std::unique_ptr<T>(static_cast<T*>(T::StaticKind().CreateWith().release()));
-    for (TXWSPSSVar* var : vars) question->AddVar(var);
+    for (xw::TXWSPSSVar* var : vars) question->AddVar(var);
     if (*id)
         question->SetID(id);
     else
@@ -50,10 +50,10 @@ std::unique_ptr<T> MakeQ(std::initializer_list<TXWSPSSVar*> vars, const char16_t
 // The bytes of the survey data file of the golden tests (see the .cpp).
 std::string SurveySavBytes();
 // The survey's questions of all six kinds, selected, over the file's variables.
-void AddSurveyQuestions(TZyrQList& list, TXWSPSSVarList& vars);
+void AddSurveyQuestions(qs::TZyrQList& list, xw::TXWSPSSVarList& vars);
 
 // Questions of all six kinds over the fixture file simple_alltypes.sav.
-void AddAllTypesQuestions(TZyrQList& list, TXWSPSSVarList& vars);
+void AddAllTypesQuestions(qs::TZyrQList& list, xw::TXWSPSSVarList& vars);
 
 // A golden file (UTF-8, LF line ends) as the program's text: UTF-16, CR LF.
 cl::ustring GoldenText(const std::string& name);
@@ -63,11 +63,11 @@ void SaveActual(const std::string& name, const cl::ustring& text);
 
 class LangGuard {
 public:
-    explicit LangGuard(TXWLangSet lang) : saved_(CurrentLang) { CurrentLang = lang; }
-    ~LangGuard() { CurrentLang = saved_; }
+    explicit LangGuard(xw::TXWLangSet lang) : saved_(xw::CurrentLang) { xw::CurrentLang = lang; }
+    ~LangGuard() { xw::CurrentLang = saved_; }
 
 private:
-    TXWLangSet saved_;
+    xw::TXWLangSet saved_;
 };
 
 class SeparatorGuard {

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+using namespace scan;
+using namespace xw;
+using namespace qs;
+
 namespace {
 
 // Lines joined with CR LF, each ended by it.

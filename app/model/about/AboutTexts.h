@@ -3,6 +3,8 @@
 
 #include "base/TXWAppVersion.h"
 
+namespace zyr {
+
 struct AboutTexts {
     cl::ustring appName;
     cl::ustring appSubName;
@@ -10,5 +12,7 @@ struct AboutTexts {
 
     bool operator==(const AboutTexts&) const = default;
 
-    static AboutTexts Of(const TXWAppVersion& version);
+    static AboutTexts Of(const xw::TXWAppVersion& version);
 };
+
+} // namespace zyr

@@ -6,6 +6,8 @@
 #include <tuple>
 #include <utility>
 
+namespace zyr {
+
 namespace {
 
 constexpr cl::ustring_view kWrapEllipsis = u"...";
@@ -115,3 +117,5 @@ int AxisLabelWrapper::LinesAllowed(int pointsPerPage) {
 cl::ustring AxisLabelWrapper::WrapAxisLabel(cl::ustring_view text, int linesAllowed) const {
     return Wrap(*this, linesAllowed).Run(cl::Trim(text));
 }
+
+} // namespace zyr

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+namespace zyr {
+
 class AxisLabelWrapper {
 public:
     using Measurer = std::function<int(cl::ustring_view text)>;
@@ -29,3 +31,5 @@ private:
     Measurer measure_;
     int availableWidth_;
 };
+
+} // namespace zyr

@@ -6,6 +6,13 @@
 
 #include <algorithm>
 
+using xw::ls_PL;
+using xw::TXWLangSet;
+using xw::TXWSPSSFreq;
+using xw::TXWSPSSFreqList;
+
+namespace zyr {
+
 void FreqChartModel::Fill(const TXWSPSSFreqList* list, int records) {
     Clear();
     for (const TXWSPSSFreq* row : FreqTable::Rows(list))
@@ -50,3 +57,5 @@ cl::ustring FreqChartModel::PageText(TXWLangSet lang) const {
 int FreqChartModel::LinesAllowed() const {
     return AxisLabelWrapper::LinesAllowed(PointsPerPage());
 }
+
+} // namespace zyr

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace zyr {
+
 class FreqChartModel {
 public:
     static constexpr int kMaxPointsPerPage = 11;
@@ -20,7 +22,7 @@ public:
     };
 
     // The bars of the rows (none without a list), page 1 shown.
-    void Fill(const TXWSPSSFreqList* list, int records);
+    void Fill(const xw::TXWSPSSFreqList* list, int records);
     void Clear();
 
     const std::vector<Point>& Points() const { return points_; }
@@ -37,10 +39,12 @@ public:
     void PageDown();
     void PageUp();
 
-    cl::ustring PageText(TXWLangSet lang) const;
+    cl::ustring PageText(xw::TXWLangSet lang) const;
     int LinesAllowed() const;
 
 private:
     std::vector<Point> points_;
     int page_ = 1;
 };
+
+} // namespace zyr

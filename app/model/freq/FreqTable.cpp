@@ -5,6 +5,11 @@
 
 #include <cmath>
 
+using xw::TXWSPSSFreq;
+using xw::TXWSPSSFreqList;
+
+namespace zyr {
+
 std::vector<const TXWSPSSFreq*> FreqTable::Rows(const TXWSPSSFreqList* list) {
     std::vector<const TXWSPSSFreq*> rows;
     if (list == nullptr) return rows;
@@ -43,3 +48,5 @@ cl::ustring FreqTable::PercentCell(const TXWSPSSFreq& row, int records) {
 bool FreqTable::IsMissingRow(const TXWSPSSFreq& row) {
     return ValueCell(row).ends_with(u"sysmis");
 }
+
+} // namespace zyr

@@ -6,24 +6,28 @@
 
 #include <vector>
 
+namespace zyr {
+
 class FreqTable {
 public:
     // The rows in list order; none when the variable has no list (its
     // counting found no copy to read).
-    static std::vector<const TXWSPSSFreq*> Rows(const TXWSPSSFreqList* list);
+    static std::vector<const xw::TXWSPSSFreq*> Rows(const xw::TXWSPSSFreqList* list);
 
     // count / records in percent; 0 when there are no records to divide by.
     static double Percent(int count, int records);
     // The bar's length: the percentage rounded to one decimal.
     static double BarValue(int count, int records);
     // The row's label when it has one, else its value text.
-    static cl::ustring BarLabel(const TXWSPSSFreq& row);
+    static cl::ustring BarLabel(const xw::TXWSPSSFreq& row);
 
     // "value: label" or the value alone, blanks around removed.
-    static cl::ustring ValueCell(const TXWSPSSFreq& row);
-    static cl::ustring CountCell(const TXWSPSSFreq& row);
+    static cl::ustring ValueCell(const xw::TXWSPSSFreq& row);
+    static cl::ustring CountCell(const xw::TXWSPSSFreq& row);
     // The percentage with one decimal.
-    static cl::ustring PercentCell(const TXWSPSSFreq& row, int records);
+    static cl::ustring PercentCell(const xw::TXWSPSSFreq& row, int records);
     // A declared missing value's row, painted maroon.
-    static bool IsMissingRow(const TXWSPSSFreq& row);
+    static bool IsMissingRow(const xw::TXWSPSSFreq& row);
 };
+
+} // namespace zyr

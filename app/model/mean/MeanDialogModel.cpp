@@ -7,6 +7,15 @@
 #include <cstdint>
 #include <limits>
 
+using qs::BuildPreviewList;
+using qs::PreviewQList;
+using qs::TZyrQList;
+using qs::TZyrQMean;
+using xw::TXWSPSSVar;
+using xw::TXWSPSSVarList;
+
+namespace zyr {
+
 int MeanDialogModel::SmallestSize(const TXWSPSSVarList& selected) {
     int smallest = 0;
     for (int i = 0; i < selected.Count(); ++i) {
@@ -52,3 +61,5 @@ cl::ustring MeanDialogModel::UpdatePreview() const {
     }
     return preview.GetVARText(false);
 }
+
+} // namespace zyr

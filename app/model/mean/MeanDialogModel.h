@@ -5,10 +5,12 @@
 
 #include "base/spss/TXWSPSSVarList.h"
 
+namespace zyr {
+
 class MeanDialogModel {
 public:
     // The narrowest of the selected variables, which the forced decimals must fit.
-    static int SmallestSize(const TXWSPSSVarList& selected);
+    static int SmallestSize(const xw::TXWSPSSVarList& selected);
     // The largest value a field of this width and decimals holds below the
     // codes that end in 5 to 9 (8 when only one digit is left), at most the
     // largest 32-bit integer.
@@ -17,7 +19,7 @@ public:
     explicit MeanDialogModel(int varSize) : FVarSize(varSize) {}
 
     // The upper bound and whether decimals may be forced, from the first variable.
-    void SetDefaults(const TXWSPSSVarList& selected);
+    void SetDefaults(const xw::TXWSPSSVarList& selected);
     int FractMax() const;
     bool FractEnabled() const { return fractEnabled_; }
     // Lower below upper.
@@ -36,3 +38,5 @@ public:
 private:
     bool fractEnabled_ = false;
 };
+
+} // namespace zyr

@@ -3,6 +3,20 @@
 #include "classlib/text/Format.h"
 #include "questions/kinds/QuestionKinds.h"
 
+using qs::BuildPreviewList;
+using qs::PreviewQList;
+using qs::TZyrQ;
+using qs::TZyrQClass;
+using qs::TZyrQList;
+using qs::TZyrQMultiCode;
+using qs::TZyrQMultiDich;
+using xw::ls_PL;
+using xw::TXWLangSet;
+using xw::TXWSPSSValList;
+using xw::TXWSPSSVarList;
+
+namespace zyr {
+
 std::vector<int> MultiDialogModel::GroupSizes(int count) {
     if (count == 1) return {1};
     std::vector<int> sizes;
@@ -44,3 +58,5 @@ cl::ustring MultiDialogModel::UpdatePreview() const {
     }
     return preview.GetVARText(false);
 }
+
+} // namespace zyr

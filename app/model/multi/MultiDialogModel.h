@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace zyr {
+
 enum class TQMultiFormat { qmDich, qmCode };
 using enum TQMultiFormat;
 
@@ -17,12 +19,12 @@ public:
     // complete; a single variable is offered the size 1.
     static std::vector<int> GroupSizes(int count);
     // The texts before and after the size box.
-    static cl::ustring GroupByLabel1(int count, TXWLangSet lang);
-    static cl::ustring GroupByLabel2(TXWLangSet lang);
+    static cl::ustring GroupByLabel1(int count, xw::TXWLangSet lang);
+    static cl::ustring GroupByLabel2(xw::TXWLangSet lang);
 
     // The first size offered is chosen; a first variable with more than two
     // value labels asks for the coded form with value labels.
-    void SetDefaults(const TXWSPSSVarList& selected);
+    void SetDefaults(const xw::TXWSPSSVarList& selected);
     // Rebuilds PreviewQList, one question per set of FGroupBy consecutive
     // selected variables, and returns its VAR text without the header.
     cl::ustring UpdatePreview() const;
@@ -31,3 +33,5 @@ public:
     cl::ustring FLabels = u"label"; // "label" or "value"
     int FGroupBy = 0;
 };
+
+} // namespace zyr

@@ -1,5 +1,11 @@
 #include "app/model/progress/ProgressLog.h"
 
+using xw::ls_PL;
+using xw::TXWLangSet;
+using xw::TXWProgress;
+
+namespace zyr {
+
 cl::ustring ProgressLog::Caption(const cl::ustring& given, TXWLangSet lang) {
     if (!given.empty()) return given;
     return lang == ls_PL ? u"Postęp przetwarzania pliku..." : u"File processing progress...";
@@ -14,3 +20,5 @@ void ProgressLog::ProgressPosSetHandler(int pos, const cl::ustring& txt) {
     position_ = pos;
     if (OnChanged) OnChanged();
 }
+
+} // namespace zyr

@@ -9,14 +9,16 @@
 #include <functional>
 #include <vector>
 
+namespace zyr {
+
 class ProgressLog {
 public:
     // The caption given, or the language's default when it is empty.
-    static cl::ustring Caption(const cl::ustring& given, TXWLangSet lang);
+    static cl::ustring Caption(const cl::ustring& given, xw::TXWLangSet lang);
 
     // Every report of the component reaches ProgressPosSetHandler; the
     // component must not report after this log is gone.
-    void Attach(TXWProgress& progress);
+    void Attach(xw::TXWProgress& progress);
     // A text is added as a line, an empty one only moves the bar.
     void ProgressPosSetHandler(int pos, const cl::ustring& txt);
 
@@ -32,3 +34,5 @@ private:
     std::vector<cl::ustring> lines_;
     int position_ = 0;
 };
+
+} // namespace zyr

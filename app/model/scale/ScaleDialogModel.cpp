@@ -4,6 +4,15 @@
 
 #include <cmath>
 
+using qs::BuildPreviewList;
+using qs::PreviewQList;
+using qs::TZyrQList;
+using qs::TZyrQScale;
+using xw::TXWSPSSValList;
+using xw::TXWSPSSVarList;
+
+namespace zyr {
+
 void ScaleDialogModel::SetDefaults(const TXWSPSSVarList& selected) {
     if (selected.Count() == 0) return;
     const TXWSPSSValList* labels = selected.VarAt(0)->ValList();
@@ -32,3 +41,5 @@ cl::ustring ScaleDialogModel::UpdatePreview() const {
     }
     return preview.GetVARText(false);
 }
+
+} // namespace zyr

@@ -5,11 +5,13 @@
 
 #include "base/spss/TXWSPSSVarList.h"
 
+namespace zyr {
+
 class ScaleDialogModel {
 public:
     // The first variable's first and last value labels give the bottom and
     // the top point; without labels the points stay 1 and 5.
-    void SetDefaults(const TXWSPSSVarList& selected);
+    void SetDefaults(const xw::TXWSPSSVarList& selected);
     // Both points at least 0 and different.
     bool CanAccept() const;
     // Top and bottom change places.
@@ -24,3 +26,5 @@ public:
     bool FGroup = false;
     bool FHardToSay = false;
 };
+
+} // namespace zyr

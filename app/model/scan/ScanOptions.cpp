@@ -3,6 +3,8 @@
 #include "classlib/text/Format.h"
 #include "classlib/text/Numbers.h"
 
+namespace zyr {
+
 ScanOptions ScanOptions::From(const TZyrUser& user) {
     ScanOptions options;
     options.FSkipValList = user.FSkipValList;
@@ -33,3 +35,5 @@ bool ScanOptions::IsCustomSysmis(double value, int width) const {
 cl::ustring ScanOptions::SampleText(const TZyrCustomMiss& row) {
     return cl::Format(u"'%s' '%s%0:s' ... '%1:s%1:s%1:s%1:s%0:s' ...", {row.end, row.fill});
 }
+
+} // namespace zyr

@@ -8,6 +8,8 @@
 
 #include <array>
 
+namespace zyr {
+
 class ScanOptions {
 public:
     static ScanOptions From(const TZyrUser& user);
@@ -31,3 +33,5 @@ public:
     bool FCustomMiss = true;
     std::array<TZyrCustomMiss, 3> FCustomMissArr;
 };
+
+} // namespace zyr

@@ -8,6 +8,14 @@
 #include <algorithm>
 #include <vector>
 
+using xw::TXWSPSS;
+using xw::TXWSPSSValList;
+using xw::TXWSPSSVar;
+using xw::TXWSPSSVarList;
+using xw::vkString;
+
+namespace zyr {
+
 namespace {
 
 // Each record of the copy ends in CR LF.
@@ -89,3 +97,5 @@ bool VariableScan::Counts(const TXWSPSSVar& var, double value) const {
     if (declares) return !var.IsMis(value);
     return !options_.IsCustomSysmis(value, var.Size());
 }
+
+} // namespace zyr

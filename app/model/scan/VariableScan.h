@@ -11,6 +11,8 @@
 
 #include <functional>
 
+namespace zyr {
+
 class VariableScan {
 public:
     // Told the 1-based number of the variable about to be scanned and the number of variables.
@@ -19,22 +21,24 @@ public:
     explicit VariableScan(ScanOptions options) : options_(std::move(options)) {}
 
     // The copy beside the data file, or where the project put it.
-    static cl::ustring CopyFileName(const TXWSPSS& data);
+    static cl::ustring CopyFileName(const xw::TXWSPSS& data);
 
     // Every variable of the data file against its copy, opened here; a copy
     // that cannot be opened raises before any variable changes.
-    void Run(TXWSPSS& data, const Progress& progress) const;
+    void Run(xw::TXWSPSS& data, const Progress& progress) const;
     // Every variable of the list against the copy: records of recLength bytes,
     // each followed by a line end. A copy shorter than the records ends the
     // reading of each variable at its last whole field.
-    void Run(TXWSPSSVarList& vars, int recsCount, int recLength, cl::Stream& copy, const Progress& progress) const;
-    void ScanVariable(TXWSPSSVar& var, int recsCount, int recLength, cl::Stream& copy) const;
+    void Run(xw::TXWSPSSVarList& vars, int recsCount, int recLength, cl::Stream& copy, const Progress& progress) const;
+    void ScanVariable(xw::TXWSPSSVar& var, int recsCount, int recLength, cl::Stream& copy) const;
 
 private:
-    void ReadValues(TXWSPSSVar& var, int recsCount, int recLength, cl::Stream& copy) const;
+    void ReadValues(xw::TXWSPSSVar& var, int recsCount, int recLength, cl::Stream& copy) const;
     // A field that reads as a number and is not missing moves the bounds.
-    void TakeField(TXWSPSSVar& var, cl::astring_view field) const;
-    bool Counts(const TXWSPSSVar& var, double value) const;
+    void TakeField(xw::TXWSPSSVar& var, cl::astring_view field) const;
+    bool Counts(const xw::TXWSPSSVar& var, double value) const;
 
     ScanOptions options_;
 };
+
+} // namespace zyr

@@ -1,5 +1,10 @@
 #include "app/model/viewer/OutputViewerModel.h"
 
+using qs::TZyrQ;
+using qs::TZyrQList;
+
+namespace zyr {
+
 namespace {
 
 constexpr cl::ustring_view kViewerLineBreak = u"\r\n";
@@ -28,3 +33,5 @@ std::optional<TextSelection> OutputViewerModel::GoToQuestion(cl::ustring_view va
     }
     return std::nullopt;
 }
+
+} // namespace zyr

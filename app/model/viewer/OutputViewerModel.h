@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+namespace zyr {
+
 struct TextSelection {
     int start; // character offset, each line break counting 2
     int length;
@@ -18,9 +20,11 @@ class OutputViewerModel {
 public:
     // One item a question, in list order: its ID, ": ..." and its first
     // variable's label.
-    static std::vector<cl::ustring> GoToItems(const TZyrQList& questions);
+    static std::vector<cl::ustring> GoToItems(const qs::TZyrQList& questions);
     // The asterisk and the ID at the start of the first line that begins with
     // them and a blank, so that Q1 never lands on the line of Q10; nothing
     // when no line does.
     static std::optional<TextSelection> GoToQuestion(cl::ustring_view varText, cl::ustring_view id);
 };
+
+} // namespace zyr

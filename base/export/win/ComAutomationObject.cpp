@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace xw {
+
 namespace {
 
 // Variants that free what they hold.
@@ -134,3 +136,5 @@ std::shared_ptr<ComAutomationObject> ComAutomationObject::Create(const cl::ustri
     if (FAILED(hr) || dispatch == nullptr) throw cl::EOleError(progID + u" cannot be started", hr);
     return std::make_shared<ComAutomationObject>(dispatch);
 }
+
+} // namespace xw

@@ -7,6 +7,8 @@
 
 struct IDispatch;
 
+namespace xw {
+
 class ComAutomationObject : public AutomationObject {
 public:
     // Takes over one reference.
@@ -31,3 +33,5 @@ private:
 
     IDispatch* dispatch_;
 };
+
+} // namespace xw

@@ -8,6 +8,8 @@
 #include "classlib/core/Exception.h"
 #include "classlib/gui/ole/TClipboard.h"
 
+namespace xw {
+
 namespace {
 
 constexpr char16_t kExcelProgID[] = u"Excel.Application";
@@ -56,3 +58,5 @@ std::unique_ptr<ExcelAutomationHost> CreatePlatformExcelHost() {
     if (!host->ExcelRegistered()) return nullptr;
     return host;
 }
+
+} // namespace xw

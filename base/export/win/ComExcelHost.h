@@ -5,6 +5,8 @@
 
 #include "base/export/ExcelAutomationHost.h"
 
+namespace xw {
+
 class ComExcelHost : public ExcelAutomationHost {
 public:
     ComExcelHost();
@@ -22,3 +24,5 @@ public:
 private:
     bool uninitialize_ = false;
 };
+
+} // namespace xw

@@ -6,6 +6,8 @@
 #include "classlib/gui/forms/PlatformDialogs.h"
 #include "classlib/text/win/WideText.h"
 
+namespace xw {
+
 namespace {
 
 // Lets the windows under a closed dialog repaint before the caller goes on.
@@ -65,3 +67,5 @@ std::unique_ptr<ProgressSession> Win32DialogHost::BeginProgress(const cl::ustrin
 std::unique_ptr<DialogHost> CreatePlatformDialogHost() {
     return std::make_unique<Win32DialogHost>();
 }
+
+} // namespace xw

@@ -4,6 +4,8 @@
 
 #include "base/project/DialogHost.h"
 
+namespace xw {
+
 class Win32DialogHost : public DialogHost {
 public:
     bool AskOpenFile(const FileDialogRequest& request, cl::ustring& fileName) override;
@@ -11,3 +13,5 @@ public:
     int ShowMessage(const cl::ustring& text, TMsgDlgType type, TMsgDlgButtons buttons) override;
     std::unique_ptr<ProgressSession> BeginProgress(const cl::ustring& caption) override;
 };
+
+} // namespace xw

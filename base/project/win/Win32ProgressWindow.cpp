@@ -6,6 +6,8 @@
 #include "base/XWLang.h"
 #include "classlib/text/win/WideText.h"
 
+namespace xw {
+
 namespace {
 
 constexpr wchar_t kClassName[] = L"ZyrFileProgress";
@@ -86,3 +88,5 @@ void Win32ProgressWindow::Destroy() noexcept {
         SetCursor(static_cast<HCURSOR>(oldCursor_));
     }
 }
+
+} // namespace xw

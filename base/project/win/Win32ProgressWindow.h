@@ -5,6 +5,8 @@
 
 #include "base/project/DialogHost.h"
 
+namespace xw {
+
 class Win32ProgressWindow : public ProgressSession {
 public:
     // An empty caption gets "File processing progress..." in the current language.
@@ -23,3 +25,5 @@ private:
     void* bar_ = nullptr; // HWND, child of window_
     void* oldCursor_ = nullptr; // HCURSOR to restore
 };
+
+} // namespace xw

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace xw {
+
 FrequencyCounter::FrequencyCounter(int pos, int size)
     : offset_(pos > 0 ? static_cast<size_t>(pos - 1) : 0), size_(size > 0 ? static_cast<size_t>(size) : 0) {}
 
@@ -59,3 +61,5 @@ std::vector<FrequencyCounter::Run> FrequencyCounter::Runs(bool caseSens) const {
     }
     return runs;
 }
+
+} // namespace xw

@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace xw {
+
 class FrequencyCounter {
 public:
     struct Run {
@@ -29,3 +31,5 @@ private:
     size_t size_;
     std::unordered_map<std::string, int> counts_;
 };
+
+} // namespace xw

@@ -6,6 +6,8 @@
 #include "base/TXWObject.h"
 #include "base/spss/TXWSPSSVal.h"
 
+namespace xw {
+
 class TXWSPSSFreq : public TXWObject {
 public:
     TXWSPSSFreq() = default;
@@ -20,3 +22,5 @@ public:
     bool FFreqIsMis = false;
     const TXWSPSSVal* FFreqXWVal = nullptr;
 };
+
+} // namespace xw

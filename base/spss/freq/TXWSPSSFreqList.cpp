@@ -1,5 +1,7 @@
 #include "base/spss/freq/TXWSPSSFreqList.h"
 
+namespace xw {
+
 TXWSPSSFreq* TXWSPSSFreqList::AddFreq(cl::ustring freqValue, int count, bool isMis, const TXWSPSSVal* val) {
     auto row = std::make_unique<TXWSPSSFreq>();
     row->FFreqValue = std::move(freqValue);
@@ -10,3 +12,5 @@ TXWSPSSFreq* TXWSPSSFreqList::AddFreq(cl::ustring freqValue, int count, bool isM
     Add(std::move(row));
     return result;
 }
+
+} // namespace xw

@@ -4,6 +4,8 @@
 #include "base/TXWObjectList.h"
 #include "base/spss/freq/TXWSPSSFreq.h"
 
+namespace xw {
+
 class TXWSPSSFreqList : public TXWObjectList {
 public:
     TXWSPSSFreqList() : TXWObjectList(true) {}
@@ -13,3 +15,5 @@ public:
     TXWSPSSFreq* FreqAt(int index) const { return static_cast<TXWSPSSFreq*>(CheckedAt(index)); }
     TXWSPSSFreq* AddFreq(cl::ustring freqValue, int count, bool isMis, const TXWSPSSVal* val);
 };
+
+} // namespace xw

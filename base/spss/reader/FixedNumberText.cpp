@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+namespace xw {
+
 namespace {
 
 constexpr int kSignificant = 18;
@@ -179,3 +181,5 @@ void WriteNumberField(double value, int width, int decimals, char separator, cha
     std::memset(field, ' ', size - length);
     std::memcpy(field + size - length, text, length);
 }
+
+} // namespace xw

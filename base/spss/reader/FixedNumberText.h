@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string>
 
+namespace xw {
+
 // Large enough for any text FormatFixedNumber writes (decimals are a byte).
 constexpr size_t kFixedNumberTextMax = 300;
 
@@ -18,3 +20,5 @@ std::string FixedNumberText(double value, int decimals, char decimalSeparator);
 // Fills a field of the given width: a width-1 field holding 0 to 9 gets the digit
 // (halves to even); otherwise the text right-aligned, or asterisks when too long.
 void WriteNumberField(double value, int width, int decimals, char decimalSeparator, char* field);
+
+} // namespace xw

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace xw {
+
 namespace {
 
 // Compressed data: codes 1 to 251 carry small integers with this bias; the
@@ -159,3 +161,5 @@ void SavCaseDecoder::PutString(const SavCaseField& field, char* out) {
     std::memcpy(out, text->data(), length);
     std::memset(out + length, ' ', width - length);
 }
+
+} // namespace xw

@@ -9,6 +9,8 @@
 
 #include <string>
 
+namespace xw {
+
 class SavCaseDecoder {
 public:
     SavCaseDecoder(const SavCaseLayout& layout, SavCursor& cursor, char decimalSeparator,
@@ -41,3 +43,5 @@ private:
     char unit_[8] = {};
     std::string value_;
 };
+
+} // namespace xw

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace xw {
+
 struct SavCaseField {
     bool isString = false;
     int width = 0; // columns in the fixed-ASCII record
@@ -22,3 +24,5 @@ struct SavCaseLayout {
     bool utf8 = false;
     double sysmis = -DBL_MAX;
 };
+
+} // namespace xw

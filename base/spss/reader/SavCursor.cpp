@@ -5,6 +5,8 @@
 #include <cstring>
 #include <limits>
 
+namespace xw {
+
 namespace {
 
 constexpr size_t kBufferSize = 1 << 16;
@@ -98,3 +100,5 @@ int64_t CheckedProduct(int64_t count, int64_t size, int64_t offset) {
         ThrowSavFormatError(offset, u"zbyt duży rekord", u"record size overflows");
     return count * size;
 }
+
+} // namespace xw

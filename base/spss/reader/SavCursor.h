@@ -11,6 +11,8 @@
 #include <cstring>
 #include <vector>
 
+namespace xw {
+
 class SavCursor {
 public:
     // Reads from the stream's current position to its end.
@@ -55,3 +57,5 @@ private:
 // count * size in 64 bits, or a format error at offset when it overflows or a
 // factor is negative.
 int64_t CheckedProduct(int64_t count, int64_t size, int64_t offset);
+
+} // namespace xw

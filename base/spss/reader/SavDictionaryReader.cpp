@@ -9,27 +9,29 @@
 
 #include <limits>
 
+using scan::SplitAtSep;
+
+namespace xw {
+
 namespace {
 
 constexpr int64_t kHeaderSize = 176;
 
-enum RecordType : int32_t {
-    kVariable = 2,
-    kValueLabels = 3,
-    kValueLabelIndices = 4,
-    kDocument = 6,
-    kExtension = 7,
-    kTermination = 999,
-};
+// The record types of the dictionary.
+constexpr int32_t kVariable = 2;
+constexpr int32_t kValueLabels = 3;
+constexpr int32_t kValueLabelIndices = 4;
+constexpr int32_t kDocument = 6;
+constexpr int32_t kExtension = 7;
+constexpr int32_t kTermination = 999;
 
-enum ExtensionSubtype : int32_t {
-    kMachineIntegers = 3,
-    kMachineFloats = 4,
-    kDisplayParameters = 11,
-    kLongNames = 13,
-    kVeryLongStrings = 14,
-    kCharacterEncoding = 20,
-};
+// The subtypes of the extension record.
+constexpr int32_t kMachineIntegers = 3;
+constexpr int32_t kMachineFloats = 4;
+constexpr int32_t kDisplayParameters = 11;
+constexpr int32_t kLongNames = 13;
+constexpr int32_t kVeryLongStrings = 14;
+constexpr int32_t kCharacterEncoding = 20;
 
 // A very long string keeps 252 bytes of each full 255-byte segment (the rest pads).
 constexpr int kSegmentBytes = 252;
@@ -364,3 +366,5 @@ void SavDictionaryReader::BuildLayout() {
     }
     spss_.layout_ = std::move(layout);
 }
+
+} // namespace xw

@@ -11,6 +11,8 @@
 #include <unordered_set>
 #include <vector>
 
+namespace xw {
+
 class SavDictionaryReader {
 public:
     SavDictionaryReader(TXWSPSS& target, SavCursor& cursor);
@@ -49,3 +51,5 @@ private:
     std::unordered_map<const TXWSPSSVal*, cl::astring> rawLabels_;
     std::unordered_set<const TXWSPSSVar*> veryLong_;
 };
+
+} // namespace xw

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace xw {
+
 class ESAVFormatError : public cl::EReadError {
 public:
     using cl::EReadError::EReadError;
@@ -14,3 +16,5 @@ public:
 // Throws ESAVFormatError: "<what> (offset N)" in the current language, where what
 // is chosen from the Polish and English reason.
 [[noreturn]] void ThrowSavFormatError(int64_t offset, cl::ustring_view polish, cl::ustring_view english);
+
+} // namespace xw

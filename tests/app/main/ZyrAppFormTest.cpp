@@ -11,6 +11,7 @@
 #include <string>
 
 using namespace cl;
+using namespace zyr;
 
 namespace {
 

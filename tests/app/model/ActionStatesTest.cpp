@@ -7,6 +7,8 @@
 #include <map>
 #include <string>
 
+using namespace zyr;
+
 namespace {
 
 enum class Follows { Groupable, Questions, SelectedQuestion, DataFile };

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace zyr;
+
 TEST(ChangedFlag, CommandsSetOrKeepTheUnsavedChanges) {
     const struct {
         CommandOutcome outcome;

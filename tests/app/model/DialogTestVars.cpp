@@ -4,6 +4,9 @@
 #include "classlib/text/Format.h"
 #include "questions/kinds/QuestionKinds.h"
 
+using namespace xw;
+using namespace qs;
+
 DialogTestVars::~DialogTestVars() {
     if (!selected_) return;
     SelectedVarList().Clear();

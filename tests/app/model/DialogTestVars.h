@@ -15,15 +15,15 @@ public:
 
     // Placed behind the previous variable in the record, with value labels
     // (in file order) and declared discrete missing values.
-    TXWSPSSVar* Add(int size, int decimals = 0, std::vector<double> labels = {}, std::vector<double> missing = {});
-    TXWSPSSVarList& List() { return vars_; }
+    xw::TXWSPSSVar* Add(int size, int decimals = 0, std::vector<double> labels = {}, std::vector<double> missing = {});
+    xw::TXWSPSSVarList& List() { return vars_; }
     // SelectedVarList := the variables, until this set ends.
     void Select();
 
 private:
-    TXWSPSSVarList vars_{true};
-    std::vector<std::unique_ptr<TXWSPSSValList>> labels_;
-    std::vector<std::unique_ptr<TXWSPSSMisList>> missing_;
+    xw::TXWSPSSVarList vars_{true};
+    std::vector<std::unique_ptr<xw::TXWSPSSValList>> labels_;
+    std::vector<std::unique_ptr<xw::TXWSPSSMisList>> missing_;
     int nextPos_ = 1;
     bool selected_ = false;
 };

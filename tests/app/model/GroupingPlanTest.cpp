@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace zyr;
+
 using Plan = std::vector<std::vector<int>>;
 
 TEST(GroupingPlan, SelectedVariablesBecomeQuestions) {

@@ -8,6 +8,9 @@
 #include <string>
 #include <tuple>
 
+using namespace xw;
+using namespace zyr;
+
 namespace {
 
 std::string Narrow(cl::ustring_view text) {

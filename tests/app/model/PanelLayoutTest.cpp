@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace zyr;
+
 TEST(PanelLayout, ProjectGroupTakesHalfTheTopPanelLessAMargin) {
     const struct {
         int topPanel;

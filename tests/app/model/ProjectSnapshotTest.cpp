@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+using namespace xw;
+using namespace qs;
+using namespace zyr;
+
 class ProjectSnapshotTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+using namespace xw;
+using namespace zyr;
+
 namespace {
 
 cl::ustring InFolder(cl::ustring_view name) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace zyr;
+
 namespace {
 
 constexpr int kEnd = UngroupMove::kAtEnd;

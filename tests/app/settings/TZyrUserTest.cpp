@@ -12,6 +12,9 @@
 #include <utility>
 #include <vector>
 
+using namespace xw;
+using namespace zyr;
+
 namespace {
 
 using Entries = std::vector<std::pair<cl::ustring, cl::ustring>>;

@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <fstream>
 
+using namespace xw;
+
 namespace {
 
 cl::ustring U(const std::string& text) {

@@ -16,6 +16,8 @@
 #include <fstream>
 #include <string_view>
 
+using namespace xw;
+
 namespace {
 
 #include "tests/base/project/CipherOracleVectors.inc"

@@ -12,6 +12,8 @@
 
 #include <type_traits>
 
+using namespace xw;
+
 // The seam and the class library name one set of dialog kinds, buttons and
 // results: code that sees both, the class library's namespace opened, compiles.
 namespace both_dialog_sets {

@@ -15,6 +15,9 @@
 
 #include <fstream>
 
+using namespace scan;
+using namespace xw;
+
 namespace {
 
 // The smallest descendant: its script names the data file.

@@ -5,6 +5,8 @@
 #include <cfloat>
 #include <cmath>
 
+using namespace xw;
+
 TEST(FixedNumberText, FixedPointWithHalvesAwayFromZero) {
     const struct {
         double value;

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <vector>
 
+using namespace xw;
+
 namespace {
 
 struct Row {

@@ -12,6 +12,8 @@
 #include <cfloat>
 #include <fstream>
 
+using namespace xw;
+
 namespace {
 
 std::string Unit(const std::string& text) {

@@ -15,6 +15,8 @@
 #include <sstream>
 #include <vector>
 
+using namespace xw;
+
 namespace {
 
 std::string SharedSav(const std::string& name) {

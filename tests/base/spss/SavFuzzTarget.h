@@ -14,7 +14,7 @@
 // Returns true when the input was read and converted completely.
 inline bool RunSavFuzzInput(const uint8_t* data, size_t size) {
     cl::ReadOnlyMemoryStream input(data, size);
-    TXWSPSS spss;
+    xw::TXWSPSS spss;
     try {
         spss.ReadSAVDefsFromStream(input, nullptr);
     } catch (const cl::Exception&) {

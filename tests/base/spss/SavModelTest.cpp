@@ -9,6 +9,8 @@
 
 #include <array>
 
+using namespace xw;
+
 namespace {
 
 std::unique_ptr<TXWSPSSValList> Labels(std::initializer_list<std::pair<double, const char16_t*>> labels) {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace xw;
+
 namespace {
 
 // A file with one numeric variable and the given header fields.

@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-inline std::unique_ptr<TXWSPSS> ReadSav(const std::string& bytes) {
+inline std::unique_ptr<xw::TXWSPSS> ReadSav(const std::string& bytes) {
     cl::MemoryStream stream(bytes);
-    auto spss = std::make_unique<TXWSPSS>();
+    auto spss = std::make_unique<xw::TXWSPSS>();
     spss->ReadSAVDefsFromStream(stream, nullptr);
     return spss;
 }

@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+using namespace qs;
+
 namespace {
 
 cl::ustring ClipboardText() {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace scan;
+
 namespace {
 
 TEST(PYMStrings, PadIntLeftGivesExactWidthOrNothing) {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace scan;
+
 namespace {
 
 using scanner_test::Narrow;

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace scan;
+
 namespace {
 
 using scanner_test::Describe;

@@ -3,6 +3,8 @@
 #include "scanner/script/TWNTScanner.h"
 #include "scanner/script/WNTScannerMsgs.h"
 
+using namespace scan;
+
 namespace scanner_test {
 
 namespace {

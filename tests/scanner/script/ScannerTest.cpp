@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace scan;
+
 namespace {
 
 using scanner_test::At;

@@ -3,6 +3,8 @@
 #include "classlib/text/CodePage.h"
 #include "scanner/messages/TPYMResLangManager.h"
 
+using namespace scan;
+
 namespace scanner_test {
 
 std::string Narrow(cl::ustring_view text) {

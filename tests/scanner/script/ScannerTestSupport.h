@@ -15,23 +15,23 @@ cl::ustring Wide(std::string_view ascii);
 
 // "Identifier:abc", "Integer:-5", "EOF:" (the class name less its "TPYMToken"
 // or "TWNTToken" prefix, then the text).
-std::string Describe(const TPYMToken& token);
+std::string Describe(const scan::TPYMToken& token);
 // "TextKey@line:col" for each message, separated by blanks.
-std::string Describe(const TPYMMsgList& list);
-std::string At(const TPYMTextPos& pos);
+std::string Describe(const scan::TPYMMsgList& list);
+std::string At(const scan::TPYMTextPos& pos);
 
 // Every token up to the end token, described and separated by blanks.
-std::string ScanAll(TPYMScanner& scanner);
+std::string ScanAll(scan::TPYMScanner& scanner);
 
 template <class T>
-std::unique_ptr<T> ScannerOver(std::string bytes, TPYMMsgList& list) {
-    auto scanner = TPYMScanner::New<T>(&list);
+std::unique_ptr<T> ScannerOver(std::string bytes, scan::TPYMMsgList& list) {
+    auto scanner = scan::TPYMScanner::New<T>(&list);
     scanner->SetText(std::move(bytes));
     return scanner;
 }
 
 // A data-script scanner standing on the first token of the text.
-std::unique_ptr<TWNTScanner> ReaderOver(std::string bytes, TPYMMsgList& list);
+std::unique_ptr<scan::TWNTScanner> ReaderOver(std::string bytes, scan::TPYMMsgList& list);
 
 // Makes the kit speak English in a test, whatever the machine's locale.
 void UseEnglish();

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace scan;
+
 namespace {
 
 PYM_DECLARE_TEXT_TOKEN(TArrow, TPYMTerminal);

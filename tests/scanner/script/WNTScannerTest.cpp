@@ -9,6 +9,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+using namespace scan;
+
 namespace {
 
 using scanner_test::At;

@@ -9,6 +9,8 @@
 #include <functional>
 #include <random>
 
+using namespace scan;
+
 namespace {
 
 using scanner_test::Describe;

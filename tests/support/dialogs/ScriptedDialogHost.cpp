@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace xw;
+
 namespace {
 
 class ScriptedProgress : public ProgressSession {

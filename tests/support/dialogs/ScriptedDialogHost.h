@@ -13,13 +13,13 @@
 
 struct RecordedFileDialog {
     bool Save = false;
-    FileDialogRequest Request;
+    xw::FileDialogRequest Request;
 };
 
 struct RecordedMessage {
     cl::ustring Text;
-    TMsgDlgType Type = mtCustom;
-    TMsgDlgButtons Buttons;
+    cl::TMsgDlgType Type = cl::mtCustom;
+    cl::TMsgDlgButtons Buttons;
 };
 
 struct ProgressRecord {
@@ -30,16 +30,16 @@ struct ProgressRecord {
     std::vector<int> Positions;
 };
 
-class ScriptedDialogHost : public DialogHost {
+class ScriptedDialogHost : public xw::DialogHost {
 public:
     // nullopt (or an empty name) answers Cancel.
     void QueueFile(std::optional<cl::ustring> fileName) { answers_.PushFileName(std::move(fileName).value_or(u"")); }
     void QueueButton(int modalResult) { answers_.PushAnswer(modalResult); }
 
-    bool AskOpenFile(const FileDialogRequest& request, cl::ustring& fileName) override;
-    bool AskSaveFile(const FileDialogRequest& request, cl::ustring& fileName) override;
-    int ShowMessage(const cl::ustring& text, TMsgDlgType type, TMsgDlgButtons buttons) override;
-    std::unique_ptr<ProgressSession> BeginProgress(const cl::ustring& caption) override;
+    bool AskOpenFile(const xw::FileDialogRequest& request, cl::ustring& fileName) override;
+    bool AskSaveFile(const xw::FileDialogRequest& request, cl::ustring& fileName) override;
+    int ShowMessage(const cl::ustring& text, cl::TMsgDlgType type, cl::TMsgDlgButtons buttons) override;
+    std::unique_ptr<xw::ProgressSession> BeginProgress(const cl::ustring& caption) override;
 
     std::vector<RecordedFileDialog> Dialogs;
     std::vector<RecordedMessage> Messages;
@@ -48,7 +48,7 @@ public:
     bool AllAnswersUsed() const { return answers_.AllUsed(); }
 
 private:
-    bool AnswerFile(bool save, const FileDialogRequest& request, cl::ustring& fileName);
+    bool AnswerFile(bool save, const xw::FileDialogRequest& request, cl::ustring& fileName);
 
     cl::DialogAnswers answers_;
 };
@@ -66,5 +66,5 @@ public:
 
 private:
     ScriptedDialogHost* host_; // owned by the installed slot
-    std::unique_ptr<DialogHost> previous_;
+    std::unique_ptr<xw::DialogHost> previous_;
 };

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+using namespace xw;
+using namespace zyr;
+
 TEST(AboutTexts, ComeFromTheVersionRecord) {
     const TXWAppVersion version(u"Z-Y-R", u"", u"1.55", u"0711");
     EXPECT_EQ(AboutTexts::Of(version), (AboutTexts{u"Z-Y-R", u"", u"v1.55.0711"}));

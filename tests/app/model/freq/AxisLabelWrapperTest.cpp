@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace zyr;
+
 namespace {
 
 // Every character 5 pixels wide: 14 fit the 70-pixel label area, 11 on a

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+using namespace xw;
+using namespace zyr;
+
 namespace {
 
 // The text with "." as the decimal separator of the current locale.

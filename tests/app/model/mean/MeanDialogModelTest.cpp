@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+using namespace qs;
+using namespace zyr;
+
 TEST(MeanDialogModel, LimitsAndDefaultsFollowTheSelectedVariables) {
     const struct {
         const char* what;

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+using namespace xw;
+using namespace qs;
+using namespace zyr;
+
 TEST(MultiDialogModel, GroupSizesAreTheDivisorsOfTheSelection) {
     const struct {
         int count;

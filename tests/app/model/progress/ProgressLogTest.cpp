@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+using namespace xw;
+using namespace zyr;
+
 TEST(ProgressLog, TextsBecomeLinesAndEveryReportMovesTheBar) {
     TXWProgress progress;
     ProgressLog log;

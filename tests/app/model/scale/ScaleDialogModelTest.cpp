@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+using namespace qs;
+using namespace zyr;
+
 TEST(ScaleDialogModel, DefaultsComeFromTheFirstVariablesLabels) {
     const struct {
         const char* what;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace zyr;
+
 TEST(ScanOptions, APatternMatchesItsFillRepeatedToTheWidthAndItsEnd) {
     const TZyrCustomMiss nines{true, u"9", u"9"};
     const TZyrCustomMiss eights{true, u"9", u"8"};

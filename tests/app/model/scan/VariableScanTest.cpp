@@ -12,6 +12,9 @@
 
 #include <fstream>
 
+using namespace xw;
+using namespace zyr;
+
 namespace {
 
 // The default options of a new settings object.

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+using namespace qs;
+using namespace zyr;
+
 TEST(OutputViewerModel, GoToFindsTheQuestionsOwnLine) {
     const cl::ustring text = u"*Q10 1 : Tenth\r\n1: Yes\r\n\r\n*Q1 2 : First\r\n1: Yes\r\n\r\n*Q1X 3 : First\r\n";
     const struct {

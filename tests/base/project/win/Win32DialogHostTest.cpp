@@ -10,6 +10,8 @@
 #include <functional>
 #include <thread>
 
+using namespace xw;
+
 namespace {
 
 // Answers the next top-level window with this title from another thread, as a
