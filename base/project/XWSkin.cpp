@@ -2,11 +2,11 @@
 
 namespace xw {
 
-std::vector<TbsCompressedStoredSkin*> StoredSkins;
-TbsaSkinAdapter* SkinAdapter = nullptr;
-TbsSkinData* DlgSkinData = nullptr;
-TbsSkinData* DlgCtrlSkinData = nullptr;
-TbsSkinData* ProgressSkinData = nullptr;
-TbsSkinData* ProgressCtrlSkinData = nullptr;
+std::vector<skincore::TbsCompressedStoredSkin*> StoredSkins;
+skinadapter::TbsaSkinAdapter* SkinAdapter = nullptr;
+skincore::TbsSkinData* DlgSkinData = nullptr;
+skincore::TbsSkinData* DlgCtrlSkinData = nullptr;
+skincore::TbsSkinData* ProgressSkinData = nullptr;
+skincore::TbsSkinData* ProgressCtrlSkinData = nullptr;
 
 } // namespace xw

@@ -5,22 +5,26 @@
 
 #include <vector>
 
+namespace skincore {
 class TbsCompressedStoredSkin;
-class TbsaSkinAdapter;
 class TbsSkinData;
+} // namespace skincore
+namespace skinadapter {
+class TbsaSkinAdapter;
+} // namespace skinadapter
 
 namespace xw {
 
 inline constexpr int kStoredSkinCount = 4;
 
 // The main window's four stored skin packages, in their fixed order.
-extern std::vector<TbsCompressedStoredSkin*> StoredSkins;
-extern TbsaSkinAdapter* SkinAdapter;
+extern std::vector<skincore::TbsCompressedStoredSkin*> StoredSkins;
+extern skinadapter::TbsaSkinAdapter* SkinAdapter;
 // The default skin of the file dialogs and message boxes, window and controls.
-extern TbsSkinData* DlgSkinData;
-extern TbsSkinData* DlgCtrlSkinData;
+extern skincore::TbsSkinData* DlgSkinData;
+extern skincore::TbsSkinData* DlgCtrlSkinData;
 // The skin of the progress window, window and controls.
-extern TbsSkinData* ProgressSkinData;
-extern TbsSkinData* ProgressCtrlSkinData;
+extern skincore::TbsSkinData* ProgressSkinData;
+extern skincore::TbsSkinData* ProgressCtrlSkinData;
 
 } // namespace xw
