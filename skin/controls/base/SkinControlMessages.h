@@ -1,0 +1,10 @@
+// The private messages between skinned controls and their containers.
+#pragma once
+
+namespace skincontrols {
+
+// Sent by a container to its children when what lies behind them changed, so
+// a control that shows its parent through itself repaints. No parameters.
+constexpr unsigned WM_PARENTBACKGROUNDCHANGED = 1284;
+
+} // namespace skincontrols
