@@ -85,7 +85,7 @@ void TbsSkinCustomControl::CreateHandleDone() {
 void TbsSkinCustomControl::SetControlRegion() {
     if (Parent() == nullptr || !HandleAllocated()) return;
     cl::UniqueRegion region;
-    if (Binding().HasElement()) region = Binding().Region({Width(), Height()});
+    if (Binding().HasElement() && WantsRegion()) region = Binding().Region({Width(), Height()});
     if (!region) {
         if (regionSet_) SetWindowRgn(Handle(), nullptr, TRUE);
         regionSet_ = false;

@@ -48,6 +48,8 @@ protected:
     void CreateHandleDone() override;
     // Sets or removes the window region from the element's mask.
     void SetControlRegion();
+    // Off: the control keeps no region, whatever its element's mask.
+    virtual bool WantsRegion() const { return true; }
 
 private:
     void PaintBorderAndBackground();

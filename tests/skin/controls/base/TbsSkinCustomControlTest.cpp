@@ -50,6 +50,8 @@ uint32_t ButtonFace() {
 
 class SkinControlBaseTest : public ::testing::Test {
 protected:
+    void SetUp() override { form->Show(); }
+
     PlainSkinControl* AddControl(int width, int height) {
         auto* control = new PlainSkinControl(form.get());
         control->SetParent(form.get());
@@ -118,6 +120,7 @@ TEST_F(SkinControlBaseTest, AnUnchangedSetBoundsTellsTheChildrenButRebuildsAndRe
 
     control->SetBounds(control->Left(), control->Top(), 150, 50);
     wintest::PumpUntil([] { return false; }, 100);
+    EXPECT_GT(control->paints, paints) << "a resize repaints";
     EXPECT_GE(parentLog.Count(WM_WINDOWPOSCHANGING), 2) << "a resize moves and sets a new region";
 }
 

@@ -1,0 +1,357 @@
+#include "skin/controls/buttons/TbsSkinButton.h"
+
+#include "classlib/gui/forms/TCustomForm.h"
+#include "classlib/gui/graphics/TCanvas.h"
+#include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/elements/TbsDataSkinButtonControl.h"
+
+#include <windows.h>
+
+namespace skincontrols {
+
+namespace {
+
+constexpr cl::TColor kNavy = 0x800000;
+constexpr cl::TColor kPressedFill = 11899781;
+constexpr cl::TColor kHotFill = 13811126;
+constexpr cl::TColor kGrey = 8421504;
+
+void FrameAndFill(cl::TCanvas& canvas, const cl::TRect& r, cl::TColor frame, cl::TColor fill) {
+    canvas.Brush().SetColor(frame);
+    canvas.FillRect(r);
+    canvas.Brush().SetColor(fill);
+    canvas.FillRect(cl::Rect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1));
+}
+
+} // namespace
+
+TbsSkinButton::TbsSkinButton(cl::TComponent* owner) : TbsSkinCustomControl(owner) {
+    SetSkinDataName(u"button");
+    SetBounds(0, 0, 75, 25);
+    SetTabStop(true);
+    IncludeControlStyle(cl::csSetCaption);
+    // The behaviour and the group rules click; the class library must not.
+    ExcludeControlStyle(cl::csClickEvents);
+    behaviour_.OnChange = [this] { Invalidate(); };
+    behaviour_.OnClick = [this] { BehaviourClick(); };
+}
+
+TbsSkinButton::~TbsSkinButton() {
+    BeforeDestruction();
+}
+
+// --- properties
+
+void TbsSkinButton::SetCheckedMode(bool value) {
+    if (value == checkedMode_) return;
+    checkedMode_ = value;
+    if (value)
+        SetGroupIndex(-1);
+    else if (groupIndex_ == -1)
+        SetGroupIndex(0);
+}
+
+void TbsSkinButton::SetGroupIndex(int value) {
+    groupIndex_ = value;
+    if (value != 0) SetCanFocused(false);
+}
+
+void TbsSkinButton::SetDown(bool value) {
+    down_ = value;
+    Invalidate();
+    if (value && groupIndex_ > 0 && !allowAllUp_) UpdateGroup();
+}
+
+void TbsSkinButton::SetDownState(bool value) {
+    downState_ = value;
+    Invalidate();
+}
+
+void TbsSkinButton::SetCanFocused(bool value) {
+    canFocused_ = value;
+    SetTabStop(value);
+}
+
+void TbsSkinButton::SetDefault(bool value) {
+    default_ = value;
+    if (!HandleAllocated() || !canFocused_) return;
+    // Every button of the form works out again which one Enter reaches.
+    if (cl::TCustomForm* form = GetParentForm())
+        form->Perform(cl::CM_FOCUSCHANGED, 0, reinterpret_cast<LPARAM>(form->ActiveControl()));
+}
+
+void TbsSkinButton::SetUseSkinFontColor(bool value) {
+    useSkinFontColor_ = value;
+    Invalidate();
+}
+
+void TbsSkinButton::SetUseSkinSize(bool value) {
+    useSkinSize_ = value;
+    Binding().Sizing().SetUseSkinSize(value);
+    if (HandleAllocated()) ChangeSkinData();
+}
+
+void TbsSkinButton::UpdateGroup() {
+    if (Parent() == nullptr) return;
+    for (int i = 0; i < Parent()->ControlCount(); ++i) {
+        auto* other = dynamic_cast<TbsSkinButton*>(Parent()->Controls(i));
+        if (other != nullptr && other != this && other->groupIndex_ == groupIndex_ && other->down_)
+            other->SetDown(false);
+    }
+}
+
+// --- state
+
+bool TbsSkinButton::ShowsDefault() const {
+    return default_ && canFocused_ && active_ && !Focused();
+}
+
+nx::ControlState TbsSkinButton::PaintState() const {
+    nx::ControlState state = ButtonPaintState(behaviour_, down_ || downState_, ShowsDefault());
+    state.Enabled = Enabled();
+    state.Focused = state.Focused && canFocused_;
+    return state;
+}
+
+skinmodel::FacePick TbsSkinButton::CurrentFace() const {
+    return skinmodel::PickStateFace(rects_, PaintState(), skinmodel::FaceOrder::PushButton);
+}
+
+// --- clicks
+
+void TbsSkinButton::ButtonClick() {
+    if (canFocused_)
+        if (cl::TCustomForm* form = GetParentForm()) form->SetModalResult(modalResult_);
+    Click();
+}
+
+// A grouped or checked-mode button clicks when it goes down, not on release.
+void TbsSkinButton::BehaviourClick() {
+    if (Grouped() && inMouseUp_) return;
+    ButtonClick();
+}
+
+void TbsSkinButton::GroupMouseDown() {
+    if (down_) {
+        allowAllUpCheck_ = true;
+        return;
+    }
+    SetDown(true);
+    if (checkedMode_) stopMouseUp_ = true;
+    ButtonClick();
+    allowAllUpCheck_ = false;
+}
+
+void TbsSkinButton::GroupMouseUp() {
+    if (checkedMode_) {
+        if (stopMouseUp_) {
+            stopMouseUp_ = false;
+        } else if (down_) {
+            SetDown(false);
+            ButtonClick();
+        }
+        return;
+    }
+    if (down_ && allowAllUp_ && allowAllUpCheck_ && behaviour_.Hot()) {
+        SetDown(false);
+        ButtonClick();
+    }
+}
+
+// --- skin
+
+void TbsSkinButton::GetSkinData() {
+    TbsSkinCustomControl::GetSkinData();
+    const auto* e = Binding().ElementAs<TbsDataSkinButtonControl>();
+    if (e == nullptr) return;
+    rects_ = {e->SkinRect, e->ActiveSkinRect, e->DownSkinRect, e->DisabledSkinRect, e->FocusedSkinRect};
+    fontName_ = e->FontName;
+    fontStyle_ = e->FontStyle;
+    fontHeight_ = e->FontHeight;
+    fontColor_ = e->FontColor;
+    activeFontColor_ = e->ActiveFontColor;
+    downFontColor_ = e->DownFontColor;
+    disabledFontColor_ = e->DisabledFontColor == e->FontColor ? kGrey : e->DisabledFontColor;
+}
+
+bool TbsSkinButton::WantsRegion() const {
+    return useSkinSize_;
+}
+
+cl::TColor TbsSkinButton::SkinFontColor(bool down, bool mouseIn) const {
+    if (!Enabled()) return disabledFontColor_;
+    if (!useSkinFontColor_) return const_cast<TbsSkinButton*>(this)->DefaultFont().Color();
+    if (down && mouseIn) return downFontColor_;
+    return mouseIn ? activeFontColor_ : fontColor_;
+}
+
+// --- painting
+
+void TbsSkinButton::DrawCaption(cl::TCanvas& canvas, const cl::TRect& r, cl::TColor color) {
+    if (Caption().empty()) return;
+    if (UseSkinFont() && FIndex() != -1) {
+        canvas.Font().SetName(fontName_);
+        canvas.Font().SetHeight(fontHeight_);
+        canvas.Font().SetStyle(fontStyle_);
+    } else {
+        canvas.Font().Assign(&DefaultFont());
+    }
+    canvas.Font().SetColor(color);
+    canvas.Brush().SetStyle(cl::bsClear);
+    RECT box{r.Left, r.Top, r.Right, r.Bottom};
+    const std::u16string& text = Caption();
+    DrawTextW(canvas.Handle(), reinterpret_cast<LPCWSTR>(text.c_str()), static_cast<int>(text.size()), &box,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+}
+
+void TbsSkinButton::DrawDefaultImage(TbsBitmap& target) {
+    cl::TCanvas& canvas = target.Canvas();
+    const cl::TRect r = cl::Rect(0, 0, target.Width(), target.Height());
+    const nx::ControlState state = PaintState();
+    if (state.Pressed || state.Checked)
+        FrameAndFill(canvas, r, kNavy, kPressedFill);
+    else if (state.Hot || state.Focused || state.Default)
+        FrameAndFill(canvas, r, kNavy, kHotFill);
+    else
+        FrameAndFill(canvas, r, cl::clBtnShadow, cl::clBtnFace);
+    DrawCaption(canvas, r, Enabled() ? DefaultFont().Color() : cl::clBtnShadow);
+}
+
+void TbsSkinButton::DrawSkinImage(TbsBitmap& target) {
+    const skinmodel::FacePick face = CurrentFace();
+    DrawButtonImage(target, face.Rect, face.Down, face.MouseIn);
+}
+
+void TbsSkinButton::DrawButtonImage(TbsBitmap& target, const cl::TRect& rect, bool down, bool mouseIn) {
+    const cl::TSize size{Width(), Height()};
+    const bool stretched = !useSkinSize_ && Binding().Sizing().Mode() != skinmodel::ResizeMode::BothWays;
+    cl::TRect client = Binding().Sizing().Sized().ClRect;
+    if (stretched) {
+        Binding().ComposeStretched(target, rect, size);
+        client = Binding().Sizing().Cut().ClRect;
+        client.Right += size.cx - rect.Width();
+        client.Bottom += size.cy - rect.Height();
+    } else {
+        Binding().Compose(target, rect, size);
+    }
+    const cl::TColor color = SkinFontColor(down, mouseIn);
+    const auto* e = Binding().ElementAs<TbsDataSkinButtonControl>();
+    if (e != nullptr && e->ShowFocus && Focused() && canFocused_) {
+        RECT focus{client.Left, client.Top, client.Right, client.Bottom};
+        DrawFocusRect(target.Canvas().Handle(), &focus);
+    }
+    DrawCaption(target.Canvas(), client, color);
+}
+
+void TbsSkinButton::CreateHandleDone() {
+    TbsSkinCustomControl::CreateHandleDone();
+    active_ = default_;
+}
+
+// --- input
+
+void TbsSkinButton::MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
+    if (canFocused_ && !Focused() && CanFocus()) SetFocus();
+    behaviour_.MouseDown(button, x, y);
+    if (button == cl::mbLeft && Grouped()) GroupMouseDown();
+    TbsSkinCustomControl::MouseDown(button, shift, x, y);
+}
+
+void TbsSkinButton::MouseMove(cl::TShiftState shift, int x, int y) {
+    behaviour_.MouseMove(x, y);
+    TbsSkinCustomControl::MouseMove(shift, x, y);
+}
+
+void TbsSkinButton::MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
+    inMouseUp_ = true;
+    if (button == cl::mbLeft && Grouped()) GroupMouseUp();
+    behaviour_.MouseUp(button, x, y);
+    inMouseUp_ = false;
+    TbsSkinCustomControl::MouseUp(button, shift, x, y);
+}
+
+void TbsSkinButton::MouseEnter() {
+    behaviour_.MouseEnter();
+}
+
+void TbsSkinButton::MouseLeave() {
+    behaviour_.MouseLeave();
+}
+
+void TbsSkinButton::FocusChanged(bool focused) {
+    behaviour_.FocusChanged(focused);
+}
+
+void TbsSkinButton::EnabledChanged() {
+    behaviour_.EnabledChanged();
+    Invalidate();
+}
+
+void TbsSkinButton::KeyDown(WORD& key, cl::TShiftState shift) {
+    if (key == VK_SPACE && canFocused_) behaviour_.KeyDown(key);
+    TbsSkinCustomControl::KeyDown(key, shift);
+}
+
+void TbsSkinButton::KeyUp(WORD& key, cl::TShiftState shift) {
+    const WORD released = key;
+    TbsSkinCustomControl::KeyUp(key, shift);
+    if (canFocused_) behaviour_.KeyUp(released);
+}
+
+void TbsSkinButton::WndProc(cl::TMessage& m) {
+    switch (m.Msg) {
+    case WM_CAPTURECHANGED:
+        TbsSkinCustomControl::WndProc(m);
+        behaviour_.HoldChanged();
+        return;
+    case cl::CM_DIALOGKEY:
+        HandleDialogKey(m);
+        if (m.Result != 0) return;
+        break;
+    case cl::CM_DIALOGCHAR:
+        HandleDialogChar(m);
+        if (m.Result != 0) return;
+        break;
+    case cl::CM_FOCUSCHANGED:
+        HandleFocusChanged(m);
+        break;
+    case cl::CM_TEXTCHANGED:
+        Invalidate();
+        break;
+    default:
+        break;
+    }
+    TbsSkinCustomControl::WndProc(m);
+}
+
+void TbsSkinButton::HandleDialogKey(cl::TMessage& m) {
+    const cl::TShiftState shift = cl::KeyDataToShiftState(m.LParam);
+    const bool noShift = !shift.Contains(cl::ssShift) && !shift.Contains(cl::ssCtrl) && !shift.Contains(cl::ssAlt);
+    const bool enter = m.WParam == VK_RETURN && active_ && Enabled();
+    const bool escape = m.WParam == VK_ESCAPE && cancel_ && canFocused_ && CanFocus() && noShift;
+    m.Result = 0;
+    if (enter || escape) {
+        ButtonClick();
+        m.Result = 1;
+    }
+}
+
+void TbsSkinButton::HandleDialogChar(cl::TMessage& m) {
+    m.Result = 0;
+    if (cl::IsAccel(static_cast<WORD>(m.WParam), Caption()) && canFocused_ && CanFocus()) {
+        SetFocus();
+        ButtonClick();
+        m.Result = 1;
+    }
+}
+
+void TbsSkinButton::HandleFocusChanged(cl::TMessage& m) {
+    auto* focused = reinterpret_cast<cl::TWinControl*>(m.LParam);
+    if (dynamic_cast<TbsSkinButton*>(focused))
+        active_ = focused == this;
+    else
+        active_ = default_;
+    Invalidate();
+}
+
+} // namespace skincontrols

@@ -1,0 +1,128 @@
+// The skinned push button: the dialogs' OK, Cancel and action buttons, drawn
+// from the skin's "button" element in its normal, hot, pressed, focused and
+// disabled pictures, or in its default look without one. It can stay down
+// (CheckedMode, or a group through GroupIndex), repeat its click while held,
+// act as the form's default or cancel button and set the form's ModalResult.
+// Hover, press, click on release and repeat come from the shared button
+// behaviour; the grouped and checked-mode rules are the button's own.
+#pragma once
+
+#include "classlib/core/ModalResult.h"
+#include "skin/controls/base/ButtonPaintState.h"
+#include "skin/controls/base/TbsSkinCustomControl.h"
+#include "skin/controls/model/StateFace.h"
+
+namespace skincontrols {
+
+class TbsSkinButton : public TbsSkinCustomControl {
+    CL_CLASS(TbsSkinButton, TbsSkinCustomControl)
+public:
+    explicit TbsSkinButton(cl::TComponent* owner = nullptr);
+    ~TbsSkinButton() override;
+
+    bool CheckedMode() const noexcept { return checkedMode_; }
+    // On: GroupIndex -1 (and the button no longer takes the focus); off: 0.
+    void SetCheckedMode(bool value);
+    int GroupIndex() const noexcept { return groupIndex_; }
+    // A grouped button does not take the focus.
+    void SetGroupIndex(int value);
+    bool AllowAllUp() const noexcept { return allowAllUp_; }
+    void SetAllowAllUp(bool value) noexcept { allowAllUp_ = value; }
+    bool Down() const noexcept { return down_; }
+    // Puts the other down buttons of the group up, unless AllowAllUp.
+    void SetDown(bool value);
+    // The pressed look whatever the state (a button whose menu is open).
+    void SetDownState(bool value);
+    bool CanFocused() const noexcept { return canFocused_; }
+    void SetCanFocused(bool value);
+    bool Default() const noexcept { return default_; }
+    void SetDefault(bool value);
+    bool Cancel() const noexcept { return cancel_; }
+    void SetCancel(bool value) noexcept { cancel_ = value; }
+    cl::TModalResult ModalResult() const noexcept { return modalResult_; }
+    void SetModalResult(cl::TModalResult value) noexcept { modalResult_ = value; }
+    bool RepeatMode() const noexcept { return behaviour_.RepeatMode(); }
+    void SetRepeatMode(bool value) { behaviour_.SetRepeatMode(value); }
+    int RepeatInterval() const noexcept { return static_cast<int>(behaviour_.RepeatInterval().count()); }
+    void SetRepeatInterval(int ms) noexcept { behaviour_.SetRepeatInterval(ButtonBehaviour::Millis(ms)); }
+    bool UseSkinFontColor() const noexcept { return useSkinFontColor_; }
+    void SetUseSkinFontColor(bool value);
+    bool UseSkinSize() const noexcept { return useSkinSize_; }
+    // Off: any size, the picture stretched, no region (unless the element
+    // stretches both ways).
+    void SetUseSkinSize(bool value);
+    // Enter clicks this button: it has the focus, or it is the default button
+    // while the focus is on a control that is not a button.
+    bool Active() const noexcept { return active_; }
+
+    // The state the painters read, built once per paint.
+    nx::ControlState PaintState() const;
+    // The face the next paint draws from the element.
+    skinmodel::FacePick CurrentFace() const;
+    // Sets the form's ModalResult (0 included) when the button takes the
+    // focus, then fires OnClick.
+    virtual void ButtonClick();
+
+    void WndProc(cl::TMessage& message) override;
+
+protected:
+    void GetSkinData() override;
+    bool WantsRegion() const override;
+    void DrawDefaultImage(TbsBitmap& target) override;
+    void DrawSkinImage(TbsBitmap& target) override;
+    // The skinned look with the state picture rect into target.
+    virtual void DrawButtonImage(TbsBitmap& target, const cl::TRect& rect, bool down, bool mouseIn);
+    void CreateHandleDone() override;
+    void MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
+    void MouseMove(cl::TShiftState shift, int x, int y) override;
+    void MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
+    void MouseEnter() override;
+    void MouseLeave() override;
+    void FocusChanged(bool focused) override;
+    void EnabledChanged() override;
+    void KeyDown(WORD& key, cl::TShiftState shift) override;
+    void KeyUp(WORD& key, cl::TShiftState shift) override;
+
+    ButtonBehaviour& Behaviour() noexcept { return behaviour_; }
+    bool ShowsDefault() const;
+    bool Grouped() const noexcept { return groupIndex_ != 0; }
+    // The caption in the font and colour of the state, centred in r.
+    void DrawCaption(cl::TCanvas& canvas, const cl::TRect& r, cl::TColor color);
+    cl::TColor SkinFontColor(bool down, bool mouseIn) const;
+
+private:
+    void BehaviourClick();
+    void GroupMouseDown();
+    void GroupMouseUp();
+    void UpdateGroup();
+    void HandleDialogKey(cl::TMessage& m);
+    void HandleDialogChar(cl::TMessage& m);
+    void HandleFocusChanged(cl::TMessage& m);
+
+    ButtonBehaviour behaviour_{*this};
+    skinmodel::StateRects rects_;
+    cl::ustring fontName_ = u"Arial";
+    cl::TFontStyles fontStyle_;
+    int fontHeight_ = 14;
+    cl::TColor fontColor_ = 0;
+    cl::TColor activeFontColor_ = 0;
+    cl::TColor downFontColor_ = 0;
+    cl::TColor disabledFontColor_ = 0;
+    bool checkedMode_ = false;
+    bool stopMouseUp_ = false;
+    bool downState_ = false;
+    bool useSkinFontColor_ = true;
+    bool useSkinSize_ = true;
+    bool active_ = false;
+    bool allowAllUp_ = false;
+    bool allowAllUpCheck_ = false;
+    bool default_ = false;
+    bool cancel_ = false;
+    cl::TModalResult modalResult_ = cl::mrNone;
+    bool canFocused_ = true;
+    bool down_ = false;
+    int groupIndex_ = 0;
+    bool inMouseUp_ = false;
+};
+
+} // namespace skincontrols

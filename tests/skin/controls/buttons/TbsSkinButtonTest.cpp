@@ -1,0 +1,200 @@
+// The skinned push button in windows under Wine, drawn from the synthetic
+// skin: which state picture each state shows, the default and cancel keys,
+// groups, checked mode, the form's ModalResult, and a press dragged off.
+#include "skin/controls/buttons/TbsSkinButton.h"
+
+#include "skin/core/data/TbsSkinData.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/gui/ControlRender.h"
+#include "tests/support/gui/InputDriver.h"
+#include "tests/support/gui/WinTestSupport.h"
+#include "tests/support/gui/skin/SyntheticSkin.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+using skincontrols::TbsSkinButton;
+using testing_support::SkinPiece;
+using testing_support::SkinState;
+
+namespace {
+
+class SkinButtonTest : public ::testing::Test {
+protected:
+    void SetUp() override { form->Show(); }
+
+    TbsSkinButton* AddButton(int left, int top, TbsSkinData* skinData) {
+        auto* button = new TbsSkinButton(form.get());
+        button->SetParent(form.get());
+        button->SetBounds(left, top, 75, 25);
+        button->SetCaption(u"OK");
+        button->OnClick = [this, button](cl::TObject*) { clicks.push_back(button); };
+        button->SetSkinData(skinData);
+        button->HandleNeeded();
+        return button;
+    }
+    TbsSkinButton* AddButton(int left = 10, int top = 10) { return AddButton(left, top, skin.get()); }
+
+    static void LeftClick(TbsSkinButton& button) {
+        SendMessageW(button.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+        SendMessageW(button.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    }
+    int ClicksOf(const TbsSkinButton* button) const {
+        return static_cast<int>(std::count(clicks.begin(), clicks.end(), button));
+    }
+
+    wintest::FormPtr form{wintest::MakeShownForm(400, 200)};
+    std::unique_ptr<TbsSkinData> skin = testing_support::MakeSyntheticSkin();
+    std::vector<const TbsSkinButton*> clicks;
+};
+
+TEST_F(SkinButtonTest, EachStateShowsItsPicture) {
+    struct Case {
+        const char* name;
+        std::function<void(TbsSkinButton&)> setUp;
+        SkinState shown;
+    };
+    auto* other = new wintest::KeyTarget(form.get());
+    other->SetParent(form.get());
+    other->SetBounds(200, 10, 40, 20);
+    const Case cases[] = {
+        {"normal", [](TbsSkinButton&) {}, SkinState::Normal},
+        {"hot", [](TbsSkinButton& b) { b.Perform(cl::CM_MOUSEENTER, 0, 0); }, SkinState::Hot},
+        {"focused", [](TbsSkinButton& b) { b.SetFocus(); }, SkinState::Focused},
+        {"disabled", [](TbsSkinButton& b) { b.SetEnabled(false); }, SkinState::Disabled},
+        {"down in checked mode",
+         [](TbsSkinButton& b) {
+             b.SetCheckedMode(true);
+             b.SetDown(true);
+         },
+         SkinState::Down},
+        {"pressed and held",
+         [](TbsSkinButton& b) {
+             b.Perform(cl::CM_MOUSEENTER, 0, 0);
+             SendMessageW(b.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+         },
+         SkinState::Down},
+        {"the default button while a non-button has the focus",
+         [other](TbsSkinButton& b) {
+             b.SetDefault(true);
+             other->SetFocus();
+         },
+         SkinState::Hot},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TbsSkinButton* button = AddButton();
+        c.setUp(*button);
+        const testing_support::ScreenCapture shot = testing_support::RenderControl(*button);
+        EXPECT_EQ(shot.Pixel(1, 1), SyntheticColor(c.shown, SkinPiece::TopLeft));
+        EXPECT_EQ(shot.Pixel(4, 12), SyntheticColor(c.shown, SkinPiece::Client));
+        ReleaseCapture();
+        delete button;
+    }
+}
+
+TEST_F(SkinButtonTest, EnterClicksTheDefaultButtonFromANonButtonAndEscTheCancelButton) {
+    TbsSkinButton* ok = AddButton(10, 10);
+    TbsSkinButton* cancel = AddButton(100, 10);
+    ok->SetDefault(true);
+    cancel->SetCancel(true);
+    auto* edit = new wintest::KeyTarget(form.get());
+    edit->SetParent(form.get());
+    edit->SetBounds(200, 10, 40, 20);
+    edit->SetFocus();
+    ASSERT_TRUE(edit->Focused());
+    EXPECT_TRUE(ok->Active());
+
+    wintest::RouteKey(edit->Handle(), VK_RETURN);
+    EXPECT_EQ(ClicksOf(ok), 1);
+    EXPECT_EQ(ClicksOf(cancel), 0);
+    wintest::RouteKey(edit->Handle(), VK_ESCAPE);
+    EXPECT_EQ(ClicksOf(cancel), 1);
+    EXPECT_EQ(ClicksOf(ok), 1);
+
+    cancel->SetFocus();
+    EXPECT_FALSE(ok->Active()) << "another skinned button took the focus";
+    wintest::RouteKey(cancel->Handle(), VK_RETURN);
+    EXPECT_EQ(ClicksOf(cancel), 2);
+    EXPECT_EQ(ClicksOf(ok), 1);
+}
+
+TEST_F(SkinButtonTest, AGroupKeepsOneButtonDownUnlessAllUpIsAllowed) {
+    for (const bool allowAllUp : {false, true}) {
+        SCOPED_TRACE(allowAllUp ? "AllowAllUp" : "one always down");
+        clicks.clear();
+        std::vector<TbsSkinButton*> group;
+        for (int i = 0; i < 3; ++i) {
+            group.push_back(AddButton(10 + 80 * i, 50));
+            group.back()->SetGroupIndex(1);
+            group.back()->SetAllowAllUp(allowAllUp);
+        }
+        EXPECT_FALSE(group[0]->CanFocused());
+        LeftClick(*group[0]);
+        LeftClick(*group[1]);
+        EXPECT_EQ(group[0]->Down(), allowAllUp) << "pressing another one puts it up, unless they are toggles";
+        EXPECT_TRUE(group[1]->Down());
+        EXPECT_EQ(clicks.size(), 2u);
+
+        LeftClick(*group[1]);
+        EXPECT_EQ(group[1]->Down(), !allowAllUp);
+        EXPECT_EQ(ClicksOf(group[1]), allowAllUp ? 2 : 1);
+        for (TbsSkinButton* b : group) delete b;
+    }
+}
+
+TEST_F(SkinButtonTest, CheckedModeGoesDownWithAClickOnThePressAndUpWithOneOnTheNextRelease) {
+    TbsSkinButton* button = AddButton();
+    button->SetCheckedMode(true);
+    EXPECT_EQ(button->GroupIndex(), -1);
+    EXPECT_FALSE(button->CanFocused());
+    EXPECT_FALSE(button->TabStop());
+
+    SendMessageW(button->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    EXPECT_TRUE(button->Down());
+    EXPECT_EQ(ClicksOf(button), 1) << "the press clicks";
+    SendMessageW(button->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    EXPECT_TRUE(button->Down());
+    EXPECT_EQ(ClicksOf(button), 1) << "the release that ends it does nothing";
+
+    LeftClick(*button);
+    EXPECT_FALSE(button->Down());
+    EXPECT_EQ(ClicksOf(button), 2);
+
+    button->SetCheckedMode(false);
+    EXPECT_EQ(button->GroupIndex(), 0);
+    EXPECT_FALSE(button->CanFocused()) << "turning it off leaves the focus rule";
+}
+
+TEST_F(SkinButtonTest, AClickWritesItsModalResultIntoTheFormEvenZero) {
+    TbsSkinButton* button = AddButton();
+    form->SetModalResult(cl::mrOk);
+    LeftClick(*button);
+    EXPECT_EQ(ClicksOf(button), 1);
+    EXPECT_EQ(form->ModalResult(), cl::mrNone);
+
+    button->SetModalResult(cl::mrCancel);
+    LeftClick(*button);
+    EXPECT_EQ(form->ModalResult(), cl::mrCancel);
+}
+
+TEST_F(SkinButtonTest, APressDraggedOffAndReleasedDoesNotClick) {
+    TbsSkinButton* button = AddButton();
+    testing_support::InputDriver input(*button);
+    ASSERT_TRUE(input.Hover());
+    ASSERT_TRUE(input.PressAndHold());
+    EXPECT_EQ(button->CurrentFace().Face, skinmodel::StateFace::Down);
+    ASSERT_TRUE(input.DragOff({150, 100}));
+    EXPECT_NE(button->CurrentFace().Face, skinmodel::StateFace::Down);
+    ASSERT_TRUE(input.Release());
+    EXPECT_EQ(ClicksOf(button), 0);
+
+    ASSERT_TRUE(input.Click());
+    EXPECT_EQ(ClicksOf(button), 1) << "a press released over it clicks";
+}
+
+} // namespace
