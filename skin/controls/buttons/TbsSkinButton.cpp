@@ -43,23 +43,23 @@ TbsSkinButton::~TbsSkinButton() {
 // --- properties
 
 void TbsSkinButton::SetCheckedMode(bool value) {
-    if (value == checkedMode_) return;
-    checkedMode_ = value;
+    if (value == rules_.CheckedMode()) return;
+    rules_.SetCheckedMode(value);
     if (value)
         SetGroupIndex(-1);
-    else if (groupIndex_ == -1)
+    else if (rules_.GroupIndex() == -1)
         SetGroupIndex(0);
 }
 
 void TbsSkinButton::SetGroupIndex(int value) {
-    groupIndex_ = value;
+    rules_.SetGroupIndex(value);
     if (value != 0) SetCanFocused(false);
 }
 
 void TbsSkinButton::SetDown(bool value) {
     down_ = value;
     Invalidate();
-    if (value && groupIndex_ > 0 && !allowAllUp_) UpdateGroup();
+    if (rules_.ReleasesGroup(value)) UpdateGroup();
 }
 
 void TbsSkinButton::SetDownState(bool value) {
@@ -95,7 +95,7 @@ void TbsSkinButton::UpdateGroup() {
     if (Parent() == nullptr) return;
     for (int i = 0; i < Parent()->ControlCount(); ++i) {
         auto* other = dynamic_cast<TbsSkinButton*>(Parent()->Controls(i));
-        if (other != nullptr && other != this && other->groupIndex_ == groupIndex_ && other->down_)
+        if (other != nullptr && other != this && other->GroupIndex() == GroupIndex() && other->down_)
             other->SetDown(false);
     }
 }
@@ -131,31 +131,9 @@ void TbsSkinButton::BehaviourClick() {
     ButtonClick();
 }
 
-void TbsSkinButton::GroupMouseDown() {
-    if (down_) {
-        allowAllUpCheck_ = true;
-        return;
-    }
-    SetDown(true);
-    if (checkedMode_) stopMouseUp_ = true;
-    ButtonClick();
-    allowAllUpCheck_ = false;
-}
-
-void TbsSkinButton::GroupMouseUp() {
-    if (checkedMode_) {
-        if (stopMouseUp_) {
-            stopMouseUp_ = false;
-        } else if (down_) {
-            SetDown(false);
-            ButtonClick();
-        }
-        return;
-    }
-    if (down_ && allowAllUp_ && allowAllUpCheck_ && behaviour_.Hot()) {
-        SetDown(false);
-        ButtonClick();
-    }
+void TbsSkinButton::Apply(const skinmodel::DownChange& change) {
+    if (change.Down) SetDown(*change.Down);
+    if (change.Click) ButtonClick();
 }
 
 // --- skin
@@ -253,7 +231,7 @@ void TbsSkinButton::CreateHandleDone() {
 void TbsSkinButton::MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
     if (canFocused_ && !Focused() && CanFocus()) SetFocus();
     behaviour_.MouseDown(button, x, y);
-    if (button == cl::mbLeft && Grouped()) GroupMouseDown();
+    if (button == cl::mbLeft) Apply(rules_.Press(down_));
     TbsSkinCustomControl::MouseDown(button, shift, x, y);
 }
 
@@ -264,7 +242,7 @@ void TbsSkinButton::MouseMove(cl::TShiftState shift, int x, int y) {
 
 void TbsSkinButton::MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
     inMouseUp_ = true;
-    if (button == cl::mbLeft && Grouped()) GroupMouseUp();
+    if (button == cl::mbLeft) Apply(rules_.Release(down_, behaviour_.Hot()));
     behaviour_.MouseUp(button, x, y);
     inMouseUp_ = false;
     TbsSkinCustomControl::MouseUp(button, shift, x, y);

@@ -10,6 +10,7 @@
 #include "classlib/core/ModalResult.h"
 #include "skin/controls/base/ButtonPaintState.h"
 #include "skin/controls/base/TbsSkinCustomControl.h"
+#include "skin/controls/model/ButtonDownRules.h"
 #include "skin/controls/model/StateFace.h"
 
 namespace skincontrols {
@@ -20,14 +21,14 @@ public:
     explicit TbsSkinButton(cl::TComponent* owner = nullptr);
     ~TbsSkinButton() override;
 
-    bool CheckedMode() const noexcept { return checkedMode_; }
+    bool CheckedMode() const noexcept { return rules_.CheckedMode(); }
     // On: GroupIndex -1 (and the button no longer takes the focus); off: 0.
     void SetCheckedMode(bool value);
-    int GroupIndex() const noexcept { return groupIndex_; }
+    int GroupIndex() const noexcept { return rules_.GroupIndex(); }
     // A grouped button does not take the focus.
     void SetGroupIndex(int value);
-    bool AllowAllUp() const noexcept { return allowAllUp_; }
-    void SetAllowAllUp(bool value) noexcept { allowAllUp_ = value; }
+    bool AllowAllUp() const noexcept { return rules_.AllowAllUp(); }
+    void SetAllowAllUp(bool value) noexcept { rules_.SetAllowAllUp(value); }
     bool Down() const noexcept { return down_; }
     // Puts the other down buttons of the group up, unless AllowAllUp.
     void SetDown(bool value);
@@ -85,21 +86,21 @@ protected:
 
     ButtonBehaviour& Behaviour() noexcept { return behaviour_; }
     bool ShowsDefault() const;
-    bool Grouped() const noexcept { return groupIndex_ != 0; }
+    bool Grouped() const noexcept { return rules_.Grouped(); }
     // The caption in the font and colour of the state, centred in r.
     void DrawCaption(cl::TCanvas& canvas, const cl::TRect& r, cl::TColor color);
     cl::TColor SkinFontColor(bool down, bool mouseIn) const;
 
 private:
     void BehaviourClick();
-    void GroupMouseDown();
-    void GroupMouseUp();
+    void Apply(const skinmodel::DownChange& change);
     void UpdateGroup();
     void HandleDialogKey(cl::TMessage& m);
     void HandleDialogChar(cl::TMessage& m);
     void HandleFocusChanged(cl::TMessage& m);
 
     ButtonBehaviour behaviour_{*this};
+    skinmodel::ButtonDownRules rules_;
     skinmodel::StateRects rects_;
     cl::ustring fontName_ = u"Arial";
     cl::TFontStyles fontStyle_;
@@ -108,20 +109,15 @@ private:
     cl::TColor activeFontColor_ = 0;
     cl::TColor downFontColor_ = 0;
     cl::TColor disabledFontColor_ = 0;
-    bool checkedMode_ = false;
-    bool stopMouseUp_ = false;
     bool downState_ = false;
     bool useSkinFontColor_ = true;
     bool useSkinSize_ = true;
     bool active_ = false;
-    bool allowAllUp_ = false;
-    bool allowAllUpCheck_ = false;
     bool default_ = false;
     bool cancel_ = false;
     cl::TModalResult modalResult_ = cl::mrNone;
     bool canFocused_ = true;
     bool down_ = false;
-    int groupIndex_ = 0;
     bool inMouseUp_ = false;
 };
 
