@@ -6,5 +6,8 @@ namespace skincontrols {
 // Sent by a container to its children when what lies behind them changed, so
 // a control that shows its parent through itself repaints. No parameters.
 constexpr unsigned WM_PARENTBACKGROUNDCHANGED = 1284;
+// Sent by the menu engine, through the control (windowless ones have no
+// window), to the control that opened a menu when the menu closes.
+constexpr unsigned WM_CLOSESKINMENU = 1228;
 
 } // namespace skincontrols

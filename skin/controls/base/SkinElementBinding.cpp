@@ -10,7 +10,7 @@ namespace skincontrols {
 
 namespace {
 
-skinmodel::StretchKind KindOf(TbsStretchType type) {
+skinmodel::StretchKind BindingStretchKind(TbsStretchType type) {
     switch (type) {
     case bsstHorz:
         return skinmodel::StretchKind::Horizontal;
@@ -21,17 +21,17 @@ skinmodel::StretchKind KindOf(TbsStretchType type) {
     }
 }
 
-skinmodel::ElementCut CutOf(const TbsDataSkinCustomControl& e) {
+skinmodel::ElementCut BindingCutOf(const TbsDataSkinCustomControl& e) {
     skinmodel::ElementCut cut;
     cut.SkinRect = e.SkinRect;
     cut.Points = {e.Cut.LTPoint, e.Cut.RTPoint, e.Cut.LBPoint, e.Cut.RBPoint};
     cut.ClRect = e.Cut.ClRect;
     cut.StretchEffect = e.Cut.StretchEffect;
-    cut.StretchType = KindOf(e.Cut.StretchType);
+    cut.StretchType = BindingStretchKind(e.Cut.StretchType);
     return cut;
 }
 
-TbsSkinDivision DivisionOf(const skinmodel::CornerPoints& p, const cl::TRect& clRect) {
+TbsSkinDivision BindingDivision(const skinmodel::CornerPoints& p, const cl::TRect& clRect) {
     return {p.LT, p.RT, p.LB, p.RB, clRect};
 }
 
@@ -46,7 +46,7 @@ bool SkinElementBinding::Lookup() {
         return false;
     }
     ref_ = found;
-    sizing_.TakeElement(CutOf(*e));
+    sizing_.TakeElement(BindingCutOf(*e));
     return true;
 }
 
@@ -57,6 +57,11 @@ void SkinElementBinding::Forget() noexcept {
 
 const TbsDataSkinCustomControl* SkinElementBinding::Element() const {
     return SkinControlAs<TbsDataSkinCustomControl>(skin_, ref_);
+}
+
+const TbsSkinPicture* SkinElementBinding::Picture() const {
+    const TbsDataSkinCustomControl* e = Element();
+    return e ? SkinActivePicture(skin_, e->PictureIndex) : nullptr;
 }
 
 bool SkinElementBinding::Compose(TbsBitmap& target, const cl::TRect& rect, cl::TSize size) {
@@ -73,7 +78,7 @@ bool SkinElementBinding::Compose(TbsBitmap& target, const cl::TRect& rect, cl::T
     case skinmodel::ResizeMode::BothWays: {
         sizing_.CalcSize(size);
         const skinmodel::SizedCut& fresh = sizing_.Sized();
-        CreateSkinImage(e->Cut, DivisionOf(fresh.Points, fresh.ClRect), target, pixels, rect, size.cx, size.cy);
+        CreateSkinImage(e->Cut, BindingDivision(fresh.Points, fresh.ClRect), target, pixels, rect, size.cx, size.cy);
         return true;
     }
     case skinmodel::ResizeMode::Horizontal:
@@ -112,8 +117,8 @@ cl::UniqueRegion SkinElementBinding::Region(cl::TSize size) {
     case skinmodel::ResizeMode::Fixed:
         return BitmapToRegion(pixels);
     case skinmodel::ResizeMode::BothWays:
-        return CreateSkinRegion(DivisionOf(p, cut.ClRect), DivisionOf(fresh.Points, fresh.ClRect), pixels, size.cx,
-                                size.cy);
+        return CreateSkinRegion(BindingDivision(p, cut.ClRect), BindingDivision(fresh.Points, fresh.ClRect), pixels,
+                                size.cx, size.cy);
     case skinmodel::ResizeMode::Horizontal: {
         const cl::TPoint right{p.RT.X + size.cx - cut.SkinRect.Width(), p.RT.Y};
         return CreateSkinRegion({p.LT, p.RT, p.LT, p.RT, cut.ClRect}, {p.LT, right, p.LT, right, fresh.ClRect}, pixels,

@@ -14,6 +14,7 @@
 class TbsBitmap;
 class TbsDataSkinCustomControl;
 class TbsSkinData;
+class TbsSkinPicture;
 
 namespace skincontrols {
 
@@ -40,6 +41,9 @@ public:
     const E* ElementAs() const {
         return dynamic_cast<const E*>(Element());
     }
+
+    // The element's picture, while the element is the skin's.
+    const TbsSkinPicture* Picture() const;
 
     skinmodel::ElementSizing& Sizing() noexcept { return sizing_; }
     const skinmodel::ElementSizing& Sizing() const noexcept { return sizing_; }

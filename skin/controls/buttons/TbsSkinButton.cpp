@@ -201,24 +201,29 @@ void TbsSkinButton::DrawSkinImage(TbsBitmap& target) {
 }
 
 void TbsSkinButton::DrawButtonImage(TbsBitmap& target, const cl::TRect& rect, bool down, bool mouseIn) {
+    DrawFaceContent(target, ComposeFace(target, rect), down, mouseIn);
+}
+
+cl::TRect TbsSkinButton::ComposeFace(TbsBitmap& target, const cl::TRect& rect) {
     const cl::TSize size{Width(), Height()};
-    const bool stretched = !useSkinSize_ && Binding().Sizing().Mode() != skinmodel::ResizeMode::BothWays;
-    cl::TRect client = Binding().Sizing().Sized().ClRect;
-    if (stretched) {
-        Binding().ComposeStretched(target, rect, size);
-        client = Binding().Sizing().Cut().ClRect;
-        client.Right += size.cx - rect.Width();
-        client.Bottom += size.cy - rect.Height();
-    } else {
+    if (useSkinSize_ || Binding().Sizing().Mode() == skinmodel::ResizeMode::BothWays) {
         Binding().Compose(target, rect, size);
+        return Binding().Sizing().Sized().ClRect;
     }
-    const cl::TColor color = SkinFontColor(down, mouseIn);
+    Binding().ComposeStretched(target, rect, size);
+    cl::TRect client = Binding().Sizing().Cut().ClRect;
+    client.Right += size.cx - rect.Width();
+    client.Bottom += size.cy - rect.Height();
+    return client;
+}
+
+void TbsSkinButton::DrawFaceContent(TbsBitmap& target, const cl::TRect& client, bool down, bool mouseIn) {
     const auto* e = Binding().ElementAs<TbsDataSkinButtonControl>();
     if (e != nullptr && e->ShowFocus && Focused() && canFocused_) {
         RECT focus{client.Left, client.Top, client.Right, client.Bottom};
         DrawFocusRect(target.Canvas().Handle(), &focus);
     }
-    DrawCaption(target.Canvas(), client, color);
+    DrawCaption(target.Canvas(), client, SkinFontColor(down, mouseIn));
 }
 
 void TbsSkinButton::CreateHandleDone() {

@@ -73,6 +73,12 @@ protected:
     void DrawSkinImage(TbsBitmap& target) override;
     // The skinned look with the state picture rect into target.
     virtual void DrawButtonImage(TbsBitmap& target, const cl::TRect& rect, bool down, bool mouseIn);
+    // The state picture rect at the control's size (stretched when the size
+    // is free); answers the client rectangle at that size.
+    cl::TRect ComposeFace(TbsBitmap& target, const cl::TRect& rect);
+    // The focus frame and the caption in client.
+    void DrawFaceContent(TbsBitmap& target, const cl::TRect& client, bool down, bool mouseIn);
+    const skinmodel::StateRects& Rects() const noexcept { return rects_; }
     void CreateHandleDone() override;
     void MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
     void MouseMove(cl::TShiftState shift, int x, int y) override;

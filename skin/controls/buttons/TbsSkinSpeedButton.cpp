@@ -228,18 +228,20 @@ void TbsSkinSpeedButton::DrawDefaultImage(TbsBitmap& target) {
 }
 
 void TbsSkinSpeedButton::DrawButtonImage(TbsBitmap& target, const cl::TRect& rect, bool down, bool mouseIn) {
+    DrawContent(target.Canvas(), ComposeFace(target, rect), FontColorFor(down, mouseIn));
+}
+
+cl::TRect TbsSkinSpeedButton::ComposeFace(TbsBitmap& target, const cl::TRect& rect) {
     const cl::TSize size{Width(), Height()};
-    const bool stretched = !useSkinSize_ && Binding().Sizing().Mode() != skinmodel::ResizeMode::BothWays;
-    cl::TRect client = Binding().Sizing().Sized().ClRect;
-    if (stretched) {
-        Binding().ComposeStretched(target, rect, size);
-        client = Binding().Sizing().Cut().ClRect;
-        client.Right += size.cx - rect.Width();
-        client.Bottom += size.cy - rect.Height();
-    } else {
+    if (useSkinSize_ || Binding().Sizing().Mode() == skinmodel::ResizeMode::BothWays) {
         Binding().Compose(target, rect, size);
+        return Binding().Sizing().Sized().ClRect;
     }
-    DrawContent(target.Canvas(), client, FontColorFor(down, mouseIn));
+    Binding().ComposeStretched(target, rect, size);
+    cl::TRect client = Binding().Sizing().Cut().ClRect;
+    client.Right += size.cx - rect.Width();
+    client.Bottom += size.cy - rect.Height();
+    return client;
 }
 
 // Idle and transparent: no picture, only the content over the parent.

@@ -84,6 +84,12 @@ protected:
     void EnabledChanged() override;
 
     ButtonBehaviour& Behaviour() noexcept { return behaviour_; }
+    const skinmodel::StateRects& Rects() const noexcept { return rects_; }
+    // Idle and transparent: no picture, only the content over the parent.
+    virtual void PaintContentOnly();
+    // The state picture rect at the control's size; answers the client
+    // rectangle at that size.
+    cl::TRect ComposeFace(TbsBitmap& target, const cl::TRect& rect);
     // Pressed, as the pictures show it.
     bool ShowsPressed() const;
     cl::TColor FontColorFor(bool down, bool mouseIn) const;
@@ -93,7 +99,6 @@ private:
     void BehaviourClick();
     void Apply(const skinmodel::DownChange& change);
     void UpdateGroup();
-    void PaintContentOnly();
     void SetCanvasFont(cl::TCanvas& canvas, cl::TColor color);
 
     ButtonBehaviour behaviour_{*this};

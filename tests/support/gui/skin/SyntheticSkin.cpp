@@ -178,7 +178,8 @@ std::unique_ptr<TbsSkinData> MakeSyntheticSkin(SyntheticVariant variant) {
     skin->FActivePictures.Add(PictureOf(MaskPixels()));
     AddButton(*skin, variant);
     skin->CtrlList.Add(ButtonElement(u"toolbutton", false));
-    for (const char16_t* name : {u"menubutton", u"hbutton", u"vbutton", u"fixedbutton"})
+    for (const char16_t* name :
+         {u"menubutton", u"resizebutton", u"resizetoolbutton", u"hbutton", u"vbutton", u"fixedbutton"})
         skin->CtrlList.Add(ButtonElement(name, name == cl::ustring_view(u"menubutton")));
     skin->SkinName = u"Synthetic";
     skin->Empty = false;

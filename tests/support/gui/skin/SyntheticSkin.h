@@ -43,7 +43,8 @@ constexpr std::uint32_t kMarkerTransparent = 0xFF00FF;
 
 // The elements, all drawn from the same state pictures:
 //   "button", "toolbutton", "menubutton" (track part: the right kCellWidth/3
-//   of the cell; markers) - stretch both ways, with a mask (not "toolbutton");
+//   of the cell; markers), "resizebutton", "resizetoolbutton" - stretch both
+//   ways, "button" and "menubutton" with a mask;
 //   "hbutton" - width only; "vbutton" - height only; "fixedbutton" - fixed size.
 std::unique_ptr<TbsSkinData> MakeSyntheticSkin(SyntheticVariant variant = SyntheticVariant::Complete);
 
