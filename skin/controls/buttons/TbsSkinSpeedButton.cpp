@@ -209,6 +209,8 @@ void TbsSkinSpeedButton::DrawContent(cl::TCanvas& canvas, const cl::TRect& r, cl
     canvas.Brush().SetStyle(cl::bsClear);
     RECT box{r.Left, r.Top, r.Right, r.Bottom};
     const std::u16string& text = Caption();
+    // The picture behind the caption shows through.
+    SetBkMode(canvas.Handle(), TRANSPARENT);
     DrawTextW(canvas.Handle(), reinterpret_cast<LPCWSTR>(text.c_str()), static_cast<int>(text.size()), &box,
               DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
