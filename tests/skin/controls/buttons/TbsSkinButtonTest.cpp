@@ -182,6 +182,47 @@ TEST_F(SkinButtonTest, AClickWritesItsModalResultIntoTheFormEvenZero) {
     EXPECT_EQ(form->ModalResult(), cl::mrCancel);
 }
 
+TEST_F(SkinButtonTest, TheElementDecidesTheSizeUnlessTheButtonIgnoresItsSkinSize) {
+    using testing_support::kCellHeight;
+    using testing_support::kCellWidth;
+    const struct {
+        const char16_t* element;
+        bool useSkinSize;
+        cl::TSize size;
+        bool region;
+    } cases[] = {
+        {u"fixedbutton", true, {kCellWidth, kCellHeight}, false},
+        {u"hbutton", true, {80, kCellHeight}, false},
+        {u"vbutton", true, {kCellWidth, 40}, false},
+        {u"button", true, {80, 40}, true},
+        {u"fixedbutton", false, {80, 40}, false},
+        {u"hbutton", false, {80, 40}, false},
+        {u"button", false, {80, 40}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(&c - cases)
+                                        << (c.useSkinSize ? " skin size" : " any size"));
+        auto* button = new TbsSkinButton(form.get());
+        button->SetParent(form.get());
+        button->SetSkinDataName(c.element);
+        button->SetUseSkinSize(c.useSkinSize);
+        button->SetSkinData(skin.get());
+        button->HandleNeeded();
+        button->SetBounds(10, 10, 80, 40);
+        EXPECT_EQ(button->Width(), c.size.cx);
+        EXPECT_EQ(button->Height(), c.size.cy);
+        EXPECT_EQ(button->HasRegion(), c.region);
+        // The whole picture, stretched or composed, lies on the button.
+        const testing_support::ScreenCapture shot = testing_support::RenderControl(*button);
+        EXPECT_EQ(shot.Pixel(button->Width() / 2, button->Height() / 2),
+                  SyntheticColor(SkinState::Normal, SkinPiece::Client));
+        EXPECT_EQ(shot.Pixel(button->Width() - 1, button->Height() - 1),
+                  SyntheticColor(SkinState::Normal, testing_support::PieceAt({kCellWidth, kCellHeight},
+                                                                             {kCellWidth - 1, kCellHeight - 1})));
+        delete button;
+    }
+}
+
 TEST_F(SkinButtonTest, APressDraggedOffAndReleasedDoesNotClick) {
     TbsSkinButton* button = AddButton();
     testing_support::InputDriver input(*button);
