@@ -112,15 +112,6 @@ bool DrawMenuMarker(TbsBitmap& target, const cl::TRect& area, const TbsDataSkinB
     return true;
 }
 
-void DrawDropDownArrow(cl::TCanvas& canvas, const cl::TRect& area, cl::TColor color) {
-    constexpr int kArrowHalf = 3;
-    const int cx = area.Left + area.Width() / 2;
-    const int top = area.Top + area.Height() / 2 - kArrowHalf / 2;
-    canvas.Brush().SetColor(color);
-    for (int row = 0; row <= kArrowHalf; ++row)
-        canvas.FillRect(cl::Rect(cx - kArrowHalf + row, top + row, cx + kArrowHalf - row + 1, top + row + 1));
-}
-
 void DrawDefaultMenuFace(cl::TCanvas& canvas, cl::TSize size, skinmodel::MenuButtonLook look, bool trackMode,
                          bool flat) {
     if (!trackMode) {

@@ -1,7 +1,6 @@
 // The drawing both menu buttons share, written once: a face composed part by
 // part (main and track part) from the element's state pictures, the menu
-// marker cut from the skin picture, the plain drop-down arrow, and the
-// default look's framed parts.
+// marker cut from the skin picture, and the default look's framed parts.
 #pragma once
 
 #include "classlib/geometry/Geometry.h"
@@ -42,9 +41,6 @@ void DrawPressedTrackPart(TbsBitmap& target, const TbsSkinPicture& picture, cons
 // has no marker picture.
 bool DrawMenuMarker(TbsBitmap& target, const cl::TRect& area, const TbsDataSkinButtonControl& element,
                     const TbsSkinPicture& picture, bool active, bool down, bool flat = false);
-
-// A small downward arrow centred in area.
-void DrawDropDownArrow(cl::TCanvas& canvas, const cl::TRect& area, cl::TColor color);
 
 // The default look's parts: pressed and hot framed in navy, plain framed in
 // the shadow colour (flat: face colour only).

@@ -2,7 +2,10 @@
 
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/graphics/TCustomImageList.h"
+#include "skin/controls/model/ButtonGlyphs.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/drawing/win/SkinDrawing.h"
 #include "skin/core/elements/TbsDataSkinButtonControl.h"
 
 #include <windows.h>
@@ -25,7 +28,8 @@ void FrameAndFill(cl::TCanvas& canvas, const cl::TRect& r, cl::TColor frame, cl:
 
 } // namespace
 
-TbsSkinButton::TbsSkinButton(cl::TComponent* owner) : TbsSkinCustomControl(owner) {
+TbsSkinButton::TbsSkinButton(cl::TComponent* owner)
+    : TbsSkinCustomControl(owner), glyph_(std::make_unique<cl::TBitmap>()) {
     SetSkinDataName(u"button");
     SetBounds(0, 0, 75, 25);
     SetTabStop(true);
@@ -38,6 +42,7 @@ TbsSkinButton::TbsSkinButton(cl::TComponent* owner) : TbsSkinCustomControl(owner
 
 TbsSkinButton::~TbsSkinButton() {
     BeforeDestruction();
+    if (images_ != nullptr) images_->RemoveFreeNotification(this);
 }
 
 // --- properties
@@ -89,6 +94,49 @@ void TbsSkinButton::SetUseSkinSize(bool value) {
     useSkinSize_ = value;
     Binding().Sizing().SetUseSkinSize(value);
     if (HandleAllocated()) ChangeSkinData();
+}
+
+void TbsSkinButton::SetGlyph(const cl::TBitmap& glyph) {
+    glyph_->Assign(&glyph);
+    Invalidate();
+}
+
+void TbsSkinButton::SetNumGlyphs(int value) {
+    numGlyphs_ = value;
+    Invalidate();
+}
+
+void TbsSkinButton::SetLayout(TbsButtonLayout value) {
+    layout_ = value;
+    Invalidate();
+}
+
+void TbsSkinButton::SetMargin(int value) {
+    if (value < -1) return;
+    margin_ = value;
+    Invalidate();
+}
+
+void TbsSkinButton::SetSpacing(int value) {
+    spacing_ = value;
+    Invalidate();
+}
+
+void TbsSkinButton::SetImageList(cl::TCustomImageList* value) {
+    if (images_ != nullptr) images_->RemoveFreeNotification(this);
+    images_ = value;
+    if (value != nullptr) value->FreeNotification(this);
+    Invalidate();
+}
+
+void TbsSkinButton::SetImageIndex(int value) {
+    imageIndex_ = value;
+    Invalidate();
+}
+
+void TbsSkinButton::Notification(cl::TComponent* component, cl::TOperation operation) {
+    TbsSkinCustomControl::Notification(component, operation);
+    if (operation == cl::opRemove && component == images_) images_ = nullptr;
 }
 
 void TbsSkinButton::UpdateGroup() {
@@ -165,8 +213,7 @@ cl::TColor TbsSkinButton::SkinFontColor(bool down, bool mouseIn) const {
 
 // --- painting
 
-void TbsSkinButton::DrawCaption(cl::TCanvas& canvas, const cl::TRect& r, cl::TColor color) {
-    if (Caption().empty()) return;
+void TbsSkinButton::DrawCaption(cl::TCanvas& canvas, const cl::TRect& r, cl::TColor color, bool down, bool mouseIn) {
     if (UseSkinFont() && FIndex() != -1) {
         canvas.Font().SetName(fontName_);
         canvas.Font().SetHeight(fontHeight_);
@@ -176,12 +223,20 @@ void TbsSkinButton::DrawCaption(cl::TCanvas& canvas, const cl::TRect& r, cl::TCo
     }
     canvas.Font().SetColor(color);
     canvas.Brush().SetStyle(cl::bsClear);
-    RECT box{r.Left, r.Top, r.Right, r.Bottom};
-    const std::u16string& text = Caption();
     // The picture behind the caption shows through.
     SetBkMode(canvas.Handle(), TRANSPARENT);
-    DrawTextW(canvas.Handle(), reinterpret_cast<LPCWSTR>(text.c_str()), static_cast<int>(text.size()), &box,
-              DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    TbsButtonFace face;
+    face.Bounds = r;
+    face.Margin = margin_;
+    face.Spacing = spacing_;
+    face.Layout = layout_;
+    face.Caption = Caption();
+    if (images_ != nullptr && imageIndex_ >= 0 && imageIndex_ < images_->Count()) {
+        DrawImageAndText(canvas, face, images_, imageIndex_, Enabled());
+        return;
+    }
+    DrawGlyphAndText(canvas, face, glyph_.get(), numGlyphs_,
+                     skinmodel::GetGlyphNum(down, mouseIn, Enabled(), numGlyphs_));
 }
 
 void TbsSkinButton::DrawDefaultImage(TbsBitmap& target) {
@@ -194,7 +249,7 @@ void TbsSkinButton::DrawDefaultImage(TbsBitmap& target) {
         FrameAndFill(canvas, r, kNavy, kHotFill);
     else
         FrameAndFill(canvas, r, cl::clBtnShadow, cl::clBtnFace);
-    DrawCaption(canvas, r, Enabled() ? DefaultFont().Color() : cl::clBtnShadow);
+    DrawCaption(canvas, r, Enabled() ? DefaultFont().Color() : cl::clBtnShadow, down_, behaviour_.Hot());
 }
 
 void TbsSkinButton::DrawSkinImage(TbsBitmap& target) {
@@ -221,11 +276,12 @@ cl::TRect TbsSkinButton::ComposeFace(TbsBitmap& target, const cl::TRect& rect) {
 
 void TbsSkinButton::DrawFaceContent(TbsBitmap& target, const cl::TRect& client, bool down, bool mouseIn) {
     const auto* e = Binding().ElementAs<TbsDataSkinButtonControl>();
+    const cl::TColor color = SkinFontColor(down, mouseIn);
     if (e != nullptr && e->ShowFocus && Focused() && canFocused_) {
-        RECT focus{client.Left, client.Top, client.Right, client.Bottom};
-        DrawFocusRect(target.Canvas().Handle(), &focus);
+        target.Canvas().Font().SetColor(color);
+        DrawSkinFocusRect(target.Canvas(), client);
     }
-    DrawCaption(target.Canvas(), client, SkinFontColor(down, mouseIn));
+    DrawCaption(target.Canvas(), client, color, down, mouseIn);
 }
 
 void TbsSkinButton::CreateHandleDone() {

@@ -8,10 +8,18 @@
 #pragma once
 
 #include "classlib/core/ModalResult.h"
+#include "classlib/gui/graphics/TBitmap.h"
 #include "skin/controls/base/ButtonPaintState.h"
 #include "skin/controls/base/TbsSkinCustomControl.h"
 #include "skin/controls/model/ButtonDownRules.h"
 #include "skin/controls/model/StateFace.h"
+#include "skin/core/drawing/ButtonLayout.h"
+
+#include <memory>
+
+namespace cl {
+class TCustomImageList;
+}
 
 namespace skincontrols {
 
@@ -52,6 +60,24 @@ public:
     // Off: any size, the picture stretched, no region (unless the element
     // stretches both ways).
     void SetUseSkinSize(bool value);
+    // A strip of NumGlyphs equal frames: normal, disabled, pressed, hot.
+    cl::TBitmap& Glyph() noexcept { return *glyph_; }
+    void SetGlyph(const cl::TBitmap& glyph);
+    int NumGlyphs() const noexcept { return numGlyphs_; }
+    void SetNumGlyphs(int value);
+    TbsButtonLayout Layout() const noexcept { return layout_; }
+    void SetLayout(TbsButtonLayout value);
+    // -1 centres glyph and caption.
+    int Margin() const noexcept { return margin_; }
+    void SetMargin(int value);
+    int Spacing() const noexcept { return spacing_; }
+    void SetSpacing(int value);
+    cl::TCustomImageList* ImageList() const noexcept { return images_; }
+    // Not owned; its image ImageIndex replaces the glyph.
+    void SetImageList(cl::TCustomImageList* value);
+    int ImageIndex() const noexcept { return imageIndex_; }
+    void SetImageIndex(int value);
+
     // Enter clicks this button: it has the focus, or it is the default button
     // while the focus is on a control that is not a button.
     bool Active() const noexcept { return active_; }
@@ -93,8 +119,11 @@ protected:
     ButtonBehaviour& Behaviour() noexcept { return behaviour_; }
     bool ShowsDefault() const;
     bool Grouped() const noexcept { return rules_.Grouped(); }
-    // The caption in the font and colour of the state, centred in r.
-    void DrawCaption(cl::TCanvas& canvas, const cl::TRect& r, cl::TColor color);
+    // The image or glyph and the caption in the font and colour of the
+    // state, placed in r.
+    void DrawCaption(cl::TCanvas& canvas, const cl::TRect& r, cl::TColor color, bool down = false,
+                     bool mouseIn = false);
+    void Notification(cl::TComponent* component, cl::TOperation operation) override;
     cl::TColor SkinFontColor(bool down, bool mouseIn) const;
 
 private:
@@ -107,6 +136,13 @@ private:
 
     ButtonBehaviour behaviour_{*this};
     skinmodel::ButtonDownRules rules_;
+    std::unique_ptr<cl::TBitmap> glyph_;
+    int numGlyphs_ = 1;
+    TbsButtonLayout layout_ = blGlyphLeft;
+    int margin_ = -1;
+    int spacing_ = 1;
+    cl::TCustomImageList* images_ = nullptr; // not owned
+    int imageIndex_ = -1;
     skinmodel::StateRects rects_;
     cl::ustring fontName_ = u"Arial";
     cl::TFontStyles fontStyle_;

@@ -5,6 +5,7 @@
 #include "skin/controls/base/SkinMenuPopup.h"
 #include "skin/controls/buttons/MenuButtonDrawing.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/drawing/win/SkinDrawing.h"
 #include "skin/core/elements/TbsDataSkinMenuButtonControl.h"
 
 namespace skincontrols {

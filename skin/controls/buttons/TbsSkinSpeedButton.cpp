@@ -4,6 +4,7 @@
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/window/TWinControl.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/drawing/win/SkinDrawing.h"
 #include "skin/core/elements/TbsDataSkinButtonControl.h"
 
 #include <windows.h>
@@ -198,21 +199,17 @@ void TbsSkinSpeedButton::SetCanvasFont(cl::TCanvas& canvas, cl::TColor color) {
 }
 
 void TbsSkinSpeedButton::DrawContent(cl::TCanvas& canvas, const cl::TRect& r, cl::TColor color) {
-    if (images_ != nullptr && imageIndex_ >= 0 && imageIndex_ < images_->Count()) {
-        const int x = r.Left + (r.Width() - images_->Width()) / 2;
-        const int y = r.Top + (r.Height() - images_->Height()) / 2;
-        images_->Draw(canvas, x, y, imageIndex_, Enabled());
-        return;
-    }
-    if (!showCaption_ || Caption().empty()) return;
     SetCanvasFont(canvas, color);
     canvas.Brush().SetStyle(cl::bsClear);
-    RECT box{r.Left, r.Top, r.Right, r.Bottom};
-    const std::u16string& text = Caption();
-    // The picture behind the caption shows through.
+    // The picture or the parent behind the caption shows through.
     SetBkMode(canvas.Handle(), TRANSPARENT);
-    DrawTextW(canvas.Handle(), reinterpret_cast<LPCWSTR>(text.c_str()), static_cast<int>(text.size()), &box,
-              DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    TbsButtonFace face;
+    face.Bounds = r;
+    face.Caption = showCaption_ ? Caption() : cl::ustring();
+    if (images_ != nullptr && imageIndex_ >= 0 && imageIndex_ < images_->Count())
+        DrawImageAndText(canvas, face, images_, imageIndex_, Enabled());
+    else
+        DrawGlyphAndText(canvas, face, nullptr, 1, 1);
 }
 
 void TbsSkinSpeedButton::DrawDefaultImage(TbsBitmap& target) {

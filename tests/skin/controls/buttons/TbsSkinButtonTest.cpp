@@ -3,6 +3,8 @@
 // groups, checked mode, the form's ModalResult, and a press dragged off.
 #include "skin/controls/buttons/TbsSkinButton.h"
 
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TCanvas.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
@@ -219,6 +221,29 @@ TEST_F(SkinButtonTest, TheElementDecidesTheSizeUnlessTheButtonIgnoresItsSkinSize
         EXPECT_EQ(shot.Pixel(button->Width() - 1, button->Height() - 1),
                   SyntheticColor(SkinState::Normal, testing_support::PieceAt({kCellWidth, kCellHeight},
                                                                              {kCellWidth - 1, kCellHeight - 1})));
+        delete button;
+    }
+}
+
+TEST_F(SkinButtonTest, TheGlyphFrameFollowsTheLookItIsDrawnIn) {
+    // Two 8 x 8 frames, normal red and disabled green; each frame's
+    // bottom-left pixel gives its transparent colour.
+    cl::TBitmap strip(16, 8);
+    strip.Canvas().Brush().SetColor(cl::clRed);
+    strip.Canvas().FillRect(cl::Rect(0, 0, 8, 8));
+    strip.Canvas().Brush().SetColor(cl::clLime);
+    strip.Canvas().FillRect(cl::Rect(8, 0, 16, 8));
+    strip.Canvas().SetPixel(0, 7, cl::clWhite);
+    strip.Canvas().SetPixel(8, 7, cl::clWhite);
+    for (TbsSkinData* skinData : {static_cast<TbsSkinData*>(nullptr), skin.get()}) {
+        SCOPED_TRACE(skinData ? "skinned" : "default look");
+        TbsSkinButton* button = AddButton(10, 10, skinData);
+        button->SetCaption(u"");
+        button->SetGlyph(strip);
+        button->SetNumGlyphs(2);
+        EXPECT_EQ(testing_support::RenderControl(*button).Pixel(37, 12), 0xFF0000u);
+        button->SetEnabled(false);
+        EXPECT_EQ(testing_support::RenderControl(*button).Pixel(37, 12), 0x00FF00u);
         delete button;
     }
 }

@@ -119,6 +119,7 @@ TEST_F(SpeedButtonTest, TheFirstImageOfItsListShowsByDefault) {
         SCOPED_TRACE(skinData ? "skinned" : "default look");
         TbsSkinSpeedButton* button = AddButton(form.get(), skinData);
         button->SetCaption(u"Open");
+        button->SetShowCaption(false);
         button->SetImageList(&images);
         EXPECT_EQ(button->ImageIndex(), 0);
         const cl::TPoint centre{button->Width() / 2, button->Height() / 2};
