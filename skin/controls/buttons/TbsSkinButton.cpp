@@ -5,6 +5,7 @@
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "skin/controls/model/ButtonGlyphs.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/data/TbsSkinData.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
 #include "skin/core/elements/TbsDataSkinButtonControl.h"
 
@@ -36,7 +37,9 @@ TbsSkinButton::TbsSkinButton(cl::TComponent* owner)
     IncludeControlStyle(cl::csSetCaption);
     // The behaviour and the group rules click; the class library must not.
     ExcludeControlStyle(cl::csClickEvents);
-    behaviour_.OnChange = [this] { Invalidate(); };
+    behaviour_.OnChange = [this] { StartMorphOrRepaint(); };
+    morph_.TowardsHot = [this] { return behaviour_.Hot() || (Focused() && canFocused_); };
+    morph_.OnRepaint = [this] { Repaint(); };
     behaviour_.OnClick = [this] { BehaviourClick(); };
 }
 
@@ -162,7 +165,23 @@ nx::ControlState TbsSkinButton::PaintState() const {
 }
 
 skinmodel::FacePick TbsSkinButton::CurrentFace() const {
-    return skinmodel::PickStateFace(rects_, PaintState(), skinmodel::FaceOrder::PushButton);
+    const double weight = CanMorphing() ? morph_.Weight() : 0.0;
+    return skinmodel::PickStateFace(rects_, PaintState(), skinmodel::FaceOrder::PushButton, weight);
+}
+
+bool TbsSkinButton::CanMorphing() const {
+    return elementMorphing_ && FIndex() != -1 && SkinData() != nullptr && SkinData()->EnableSkinEffects;
+}
+
+void TbsSkinButton::StartMorphOrRepaint() {
+    if (CanMorphing()) morph_.Start();
+    Invalidate();
+}
+
+void TbsSkinButton::ChangeSkinData() {
+    morph_.Stop();
+    TbsSkinCustomControl::ChangeSkinData();
+    morph_.Settle(CanMorphing() && (behaviour_.Hot() || (Focused() && canFocused_)));
 }
 
 // --- clicks
@@ -189,7 +208,9 @@ void TbsSkinButton::Apply(const skinmodel::DownChange& change) {
 void TbsSkinButton::GetSkinData() {
     TbsSkinCustomControl::GetSkinData();
     const auto* e = Binding().ElementAs<TbsDataSkinButtonControl>();
+    elementMorphing_ = e != nullptr && e->Morphing;
     if (e == nullptr) return;
+    morphKind_ = e->MorphKind;
     rects_ = {e->SkinRect, e->ActiveSkinRect, e->DownSkinRect, e->DisabledSkinRect, e->FocusedSkinRect};
     fontName_ = e->FontName;
     fontStyle_ = e->FontStyle;
@@ -253,6 +274,15 @@ void TbsSkinButton::DrawDefaultImage(TbsBitmap& target) {
 }
 
 void TbsSkinButton::DrawSkinImage(TbsBitmap& target) {
+    if (CanMorphing() && morph_.Blending() && Enabled()) {
+        const skinmodel::StateRects r = skinmodel::ApplyStateFallbacks(rects_);
+        DrawButtonImage(target, r.SkinRect, false, false);
+        TbsBitmap hot;
+        hot.SetSize(target.Width(), target.Height());
+        DrawButtonImage(hot, r.ActiveSkinRect, false, true);
+        morph_.Blend(target, hot, morphKind_);
+        return;
+    }
     const skinmodel::FacePick face = CurrentFace();
     DrawButtonImage(target, face.Rect, face.Down, face.MouseIn);
 }
@@ -324,6 +354,7 @@ void TbsSkinButton::FocusChanged(bool focused) {
 }
 
 void TbsSkinButton::EnabledChanged() {
+    morph_.Settle(false);
     behaviour_.EnabledChanged();
     Invalidate();
 }

@@ -9,6 +9,7 @@
 
 #include "classlib/core/ModalResult.h"
 #include "classlib/gui/graphics/TBitmap.h"
+#include "skin/controls/base/ButtonMorph.h"
 #include "skin/controls/base/ButtonPaintState.h"
 #include "skin/controls/base/TbsSkinCustomControl.h"
 #include "skin/controls/model/ButtonDownRules.h"
@@ -82,6 +83,13 @@ public:
     // while the focus is on a control that is not a button.
     bool Active() const noexcept { return active_; }
 
+    // The fade towards the hot picture: 0 normal, 1 hot.
+    double MorphWeight() const noexcept { return morph_.Weight(); }
+    bool Morphing() const noexcept { return morph_.Running(); }
+    // The element fades and the skin's effects are on.
+    bool CanMorphing() const;
+    void ChangeSkinData() override;
+
     // The state the painters read, built once per paint.
     nx::ControlState PaintState() const;
     // The face the next paint draws from the element.
@@ -129,6 +137,8 @@ protected:
 private:
     void BehaviourClick();
     void Apply(const skinmodel::DownChange& change);
+    // A change of hover, focus or press: the fade runs, or the button repaints.
+    void StartMorphOrRepaint();
     void UpdateGroup();
     void HandleDialogKey(cl::TMessage& m);
     void HandleDialogChar(cl::TMessage& m);
@@ -136,6 +146,9 @@ private:
 
     ButtonBehaviour behaviour_{*this};
     skinmodel::ButtonDownRules rules_;
+    ButtonMorph morph_;
+    bool elementMorphing_ = false;
+    TbsMorphKind morphKind_ = mkDefault;
     std::unique_ptr<cl::TBitmap> glyph_;
     int numGlyphs_ = 1;
     TbsButtonLayout layout_ = blGlyphLeft;

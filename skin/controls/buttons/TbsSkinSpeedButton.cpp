@@ -4,6 +4,7 @@
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/window/TWinControl.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/data/TbsSkinData.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
 #include "skin/core/elements/TbsDataSkinButtonControl.h"
 
@@ -35,7 +36,9 @@ TbsSkinSpeedButton::TbsSkinSpeedButton(cl::TComponent* owner) : TbsGraphicSkinCu
     IncludeControlStyle(cl::csSetCaption);
     // The behaviour and the group rules click; the class library must not.
     ExcludeControlStyle(cl::csClickEvents);
-    behaviour_.OnChange = [this] { Invalidate(); };
+    behaviour_.OnChange = [this] { StartMorphOrRepaint(); };
+    morph_.TowardsHot = [this] { return behaviour_.Hot(); };
+    morph_.OnRepaint = [this] { Repaint(); };
     behaviour_.OnClick = [this] { BehaviourClick(); };
 }
 
@@ -143,7 +146,24 @@ nx::ControlState TbsSkinSpeedButton::PaintState() const {
 }
 
 skinmodel::FacePick TbsSkinSpeedButton::CurrentFace() const {
-    return skinmodel::PickStateFace(rects_, PaintState(), skinmodel::FaceOrder::SpeedButton);
+    const double weight = CanMorphing() ? morph_.Weight() : 0.0;
+    return skinmodel::PickStateFace(rects_, PaintState(), skinmodel::FaceOrder::SpeedButton, weight);
+}
+
+bool TbsSkinSpeedButton::CanMorphing() const {
+    return elementMorphing_ && FIndex() != -1 && SkinData() != nullptr && SkinData()->EnableSkinEffects &&
+           !Transparent() && !flat_;
+}
+
+void TbsSkinSpeedButton::StartMorphOrRepaint() {
+    if (CanMorphing()) morph_.Start();
+    Invalidate();
+}
+
+void TbsSkinSpeedButton::ChangeSkinData() {
+    morph_.Stop();
+    TbsGraphicSkinCustomControl::ChangeSkinData();
+    morph_.Settle(CanMorphing() && behaviour_.Hot());
 }
 
 // --- clicks
@@ -167,7 +187,9 @@ void TbsSkinSpeedButton::Apply(const skinmodel::DownChange& change) {
 void TbsSkinSpeedButton::GetSkinData() {
     TbsGraphicSkinCustomControl::GetSkinData();
     const auto* e = Binding().ElementAs<TbsDataSkinButtonControl>();
+    elementMorphing_ = e != nullptr && e->Morphing;
     if (e == nullptr) return;
+    morphKind_ = e->MorphKind;
     rects_ = {e->SkinRect, e->ActiveSkinRect, e->DownSkinRect, e->DisabledSkinRect, cl::TRect{}};
     fontName_ = e->FontName;
     fontStyle_ = e->FontStyle;
@@ -269,7 +291,16 @@ void TbsSkinSpeedButton::Paint() {
     }
     TbsBitmap picture;
     picture.SetSize(Width(), Height());
-    DrawButtonImage(picture, face.Rect, face.Down, face.MouseIn);
+    if (CanMorphing() && morph_.Blending() && Enabled()) {
+        const skinmodel::StateRects r = skinmodel::ApplyStateFallbacks(rects_);
+        DrawButtonImage(picture, r.SkinRect, false, false);
+        TbsBitmap hot;
+        hot.SetSize(Width(), Height());
+        DrawButtonImage(hot, r.ActiveSkinRect, false, true);
+        morph_.Blend(picture, hot, morphKind_);
+    } else {
+        DrawButtonImage(picture, face.Rect, face.Down, face.MouseIn);
+    }
     picture.Draw(Canvas().Handle(), 0, 0);
 }
 
@@ -308,6 +339,7 @@ void TbsSkinSpeedButton::MouseLeave() {
 }
 
 void TbsSkinSpeedButton::EnabledChanged() {
+    morph_.Settle(false);
     behaviour_.EnabledChanged();
     Invalidate();
 }

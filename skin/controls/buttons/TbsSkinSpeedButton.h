@@ -5,6 +5,7 @@
 // while hot. It takes no focus and has no default or cancel role.
 #pragma once
 
+#include "skin/controls/base/ButtonMorph.h"
 #include "skin/controls/base/ButtonPaintState.h"
 #include "skin/controls/base/TbsGraphicSkinCustomControl.h"
 #include "skin/controls/model/ButtonDownRules.h"
@@ -59,6 +60,13 @@ public:
     void SetMenuTracked(bool value);
     bool MouseIn() const noexcept { return behaviour_.Hot(); }
 
+    double MorphWeight() const noexcept { return morph_.Weight(); }
+    bool Morphing() const noexcept { return morph_.Running(); }
+    // The element fades, the skin's effects are on and the button is neither
+    // flat nor transparent.
+    bool CanMorphing() const;
+    void ChangeSkinData() override;
+
     nx::ControlState PaintState() const;
     // The face the next paint draws from the element.
     skinmodel::FacePick CurrentFace() const;
@@ -98,11 +106,15 @@ private:
     void SimpleSetTransparent(bool value);
     void BehaviourClick();
     void Apply(const skinmodel::DownChange& change);
+    void StartMorphOrRepaint();
     void UpdateGroup();
     void SetCanvasFont(cl::TCanvas& canvas, cl::TColor color);
 
     ButtonBehaviour behaviour_{*this};
     skinmodel::ButtonDownRules rules_;
+    ButtonMorph morph_;
+    bool elementMorphing_ = false;
+    TbsMorphKind morphKind_ = mkDefault;
     skinmodel::StateRects rects_;
     cl::ustring fontName_ = u"Arial";
     cl::TFontStyles fontStyle_;

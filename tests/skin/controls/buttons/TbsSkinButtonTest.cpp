@@ -6,6 +6,7 @@
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "skin/core/data/TbsSkinData.h"
+#include "skin/core/elements/TbsDataSkinButtonControl.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/InputDriver.h"
@@ -246,6 +247,31 @@ TEST_F(SkinButtonTest, TheGlyphFrameFollowsTheLookItIsDrawnIn) {
         EXPECT_EQ(testing_support::RenderControl(*button).Pixel(37, 12), 0x00FF00u);
         delete button;
     }
+}
+
+TEST_F(SkinButtonTest, TheFadeToTheHotPictureTurnsBackFromTheWeightItReached) {
+    auto& element = dynamic_cast<TbsDataSkinButtonControl&>(*skin->CtrlList[skin->GetControlIndex(u"button")]);
+    element.Morphing = true;
+    TbsSkinButton* button = AddButton();
+    ASSERT_TRUE(button->CanMorphing());
+    button->Perform(cl::CM_MOUSEENTER, 0, 0);
+    EXPECT_TRUE(button->Morphing());
+    ASSERT_TRUE(wintest::PumpUntil([&] { return button->MorphWeight() >= 0.39; }, 2000));
+    const double reached = button->MorphWeight();
+    ASSERT_LT(reached, 1.0);
+
+    // Between the pictures the blend shows: redder than normal, less than hot.
+    const uint32_t red = testing_support::RenderControl(*button).Pixel(37, 12) >> 16;
+    EXPECT_GT(red, SyntheticColor(SkinState::Normal, SkinPiece::Client) >> 16);
+    EXPECT_LT(red, SyntheticColor(SkinState::Hot, SkinPiece::Client) >> 16);
+
+    button->Perform(cl::CM_MOUSELEAVE, 0, 0);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return button->MorphWeight() != reached; }, 2000));
+    EXPECT_NEAR(button->MorphWeight(), reached - 0.2, 1e-9) << "one step back from where it was";
+    ASSERT_TRUE(wintest::PumpUntil([&] { return !button->Morphing(); }, 2000));
+    EXPECT_EQ(button->MorphWeight(), 0.0);
+    EXPECT_EQ(testing_support::RenderControl(*button).Pixel(37, 12),
+              SyntheticColor(SkinState::Normal, SkinPiece::Client));
 }
 
 TEST_F(SkinButtonTest, APressDraggedOffAndReleasedDoesNotClick) {

@@ -8,6 +8,7 @@
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TImageList.h"
 #include "skin/core/data/TbsSkinData.h"
+#include "skin/core/elements/TbsDataSkinButtonControl.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/WinTestSupport.h"
@@ -82,6 +83,23 @@ TEST_F(SpeedButtonTest, AFlatButtonShowsItsParentWhileIdleAndItsHotPictureWhileH
     button->Perform(cl::CM_MOUSELEAVE, 0, 0);
     EXPECT_TRUE(button->Transparent());
     EXPECT_EQ(testing_support::RenderControl(*panel).Pixel(x, y), GradientPanel::ColumnColor(x));
+}
+
+TEST_F(SpeedButtonTest, AnOpaqueButtonFadesToItsHotPictureAndAFlatOneNever) {
+    dynamic_cast<TbsDataSkinButtonControl&>(*skin->CtrlList[skin->GetControlIndex(u"toolbutton")]).Morphing = true;
+    for (const bool flat : {false, true}) {
+        SCOPED_TRACE(flat ? "flat" : "opaque");
+        TbsSkinSpeedButton* button = AddButton(form.get(), skin.get());
+        button->SetFlat(flat);
+        EXPECT_EQ(button->CanMorphing(), !flat);
+        button->Perform(cl::CM_MOUSEENTER, 0, 0);
+        EXPECT_EQ(button->Morphing(), !flat);
+        ASSERT_TRUE(wintest::PumpUntil([&] { return !button->Morphing(); }, 2000));
+        EXPECT_EQ(button->MorphWeight(), flat ? 0.0 : 1.0);
+        EXPECT_EQ(testing_support::RenderControl(*button).Pixel(20, 15),
+                  SyntheticColor(SkinState::Hot, SkinPiece::Client));
+        delete button;
+    }
 }
 
 TEST_F(SpeedButtonTest, ShowCaptionTakesTheWidthGivenForEachWhenBothAreSet) {
