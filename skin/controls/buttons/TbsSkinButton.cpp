@@ -3,6 +3,7 @@
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
+#include "skin/controls/base/SkinControlMessages.h"
 #include "skin/controls/model/ButtonGlyphs.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/data/TbsSkinData.h"
@@ -182,6 +183,42 @@ void TbsSkinButton::ChangeSkinData() {
     morph_.Stop();
     TbsSkinCustomControl::ChangeSkinData();
     morph_.Settle(CanMorphing() && (behaviour_.Hot() || (Focused() && canFocused_)));
+    if (behaviour_.Hot()) PostToSelf(WM_SHOWGLOWLAYER);
+}
+
+void TbsSkinButton::BeforeChangeSkinData() {
+    TbsSkinCustomControl::BeforeChangeSkinData();
+    glow_.HideNow();
+}
+
+// --- glow frame
+
+ButtonGlow::Placement TbsSkinButton::GlowPlacement() {
+    ButtonGlow::Placement at;
+    at.skin = SkinData();
+    at.element = Binding().ElementAs<TbsDataSkinButtonControl>();
+    at.mode = Binding().Sizing().Mode();
+    at.useSkinSize = useSkinSize_;
+    at.alwaysShow = alwaysShowGlow_;
+    const cl::TCustomForm* form = GetParentForm();
+    at.topMost = form != nullptr && form->FormStyle() == cl::fsStayOnTop;
+    at.size = {Width(), Height()};
+    at.screenOrigin = ClientOrigin();
+    return at;
+}
+
+void TbsSkinButton::ShowLayer() {
+    GetSkinData();
+    glow_.Show(GlowPlacement());
+}
+
+void TbsSkinButton::HideLayer() {
+    GetSkinData();
+    glow_.Hide(GlowPlacement());
+}
+
+void TbsSkinButton::PostToSelf(unsigned message) {
+    if (HandleAllocated()) PostMessageW(Handle(), message, 0, 0);
 }
 
 // --- clicks
@@ -343,10 +380,12 @@ void TbsSkinButton::MouseUp(cl::TMouseButton button, cl::TShiftState shift, int 
 
 void TbsSkinButton::MouseEnter() {
     behaviour_.MouseEnter();
+    PostToSelf(WM_SHOWGLOWLAYER);
 }
 
 void TbsSkinButton::MouseLeave() {
     behaviour_.MouseLeave();
+    PostToSelf(WM_HIDEGLOWLAYER);
 }
 
 void TbsSkinButton::FocusChanged(bool focused) {
@@ -390,6 +429,12 @@ void TbsSkinButton::WndProc(cl::TMessage& m) {
     case cl::CM_TEXTCHANGED:
         Invalidate();
         break;
+    case WM_SHOWGLOWLAYER:
+        ShowLayer();
+        return;
+    case WM_HIDEGLOWLAYER:
+        HideLayer();
+        return;
     default:
         break;
     }

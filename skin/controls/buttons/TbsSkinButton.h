@@ -12,6 +12,7 @@
 #include "skin/controls/base/ButtonMorph.h"
 #include "skin/controls/base/ButtonPaintState.h"
 #include "skin/controls/base/TbsSkinCustomControl.h"
+#include "skin/controls/buttons/ButtonGlow.h"
 #include "skin/controls/model/ButtonDownRules.h"
 #include "skin/controls/model/StateFace.h"
 #include "skin/core/drawing/ButtonLayout.h"
@@ -89,6 +90,15 @@ public:
     // The element fades and the skin's effects are on.
     bool CanMorphing() const;
     void ChangeSkinData() override;
+    void BeforeChangeSkinData() override;
+
+    // Show the glow frame even when the skin's glow frames are off.
+    bool AlwaysShowLayeredFrame() const noexcept { return alwaysShowGlow_; }
+    void SetAlwaysShowLayeredFrame(bool value) noexcept { alwaysShowGlow_ = value; }
+    void ShowLayer();
+    void HideLayer();
+    bool GlowVisible() const { return glow_.Visible(); }
+    ButtonGlow& Glow() noexcept { return glow_; }
 
     // The state the painters read, built once per paint.
     nx::ControlState PaintState() const;
@@ -139,6 +149,8 @@ private:
     void Apply(const skinmodel::DownChange& change);
     // A change of hover, focus or press: the fade runs, or the button repaints.
     void StartMorphOrRepaint();
+    ButtonGlow::Placement GlowPlacement();
+    void PostToSelf(unsigned message);
     void UpdateGroup();
     void HandleDialogKey(cl::TMessage& m);
     void HandleDialogChar(cl::TMessage& m);
@@ -147,6 +159,8 @@ private:
     ButtonBehaviour behaviour_{*this};
     skinmodel::ButtonDownRules rules_;
     ButtonMorph morph_;
+    ButtonGlow glow_;
+    bool alwaysShowGlow_ = false;
     bool elementMorphing_ = false;
     TbsMorphKind morphKind_ = mkDefault;
     std::unique_ptr<cl::TBitmap> glyph_;

@@ -5,8 +5,10 @@
 
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
+#include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/elements/TbsDataSkinButtonControl.h"
+#include "skin/core/layered/win/TbsLayerManager.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/InputDriver.h"
@@ -272,6 +274,34 @@ TEST_F(SkinButtonTest, TheFadeToTheHotPictureTurnsBackFromTheWeightItReached) {
     EXPECT_EQ(button->MorphWeight(), 0.0);
     EXPECT_EQ(testing_support::RenderControl(*button).Pixel(37, 12),
               SyntheticColor(SkinState::Normal, SkinPiece::Client));
+}
+
+TEST_F(SkinButtonTest, TheGlowFrameShowsOnHoverWhenTheSkinOrTheButtonAsksForIt) {
+    const struct {
+        bool skinGlows, alwaysShow, shown;
+    } cases[] = {{true, false, true}, {false, false, false}, {false, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "skin glows " << c.skinGlows << ", always " << c.alwaysShow);
+        skin->ShowButtonGlowFrames = c.skinGlows;
+        TbsSkinButton* button = AddButton();
+        button->SetSkinDataName(u"glowbutton");
+        button->SetAlwaysShowLayeredFrame(c.alwaysShow);
+        button->SetBounds(10, 10, 100, 40);
+        button->Perform(cl::CM_MOUSEENTER, 0, 0);
+        wintest::PumpUntil([&] { return button->GlowVisible(); }, 300);
+        EXPECT_EQ(button->GlowVisible(), c.shown);
+        if (c.shown) {
+            // The glow picture grows with the button, corners kept.
+            const TbsBitmap* shown = button->Glow().Manager().Bmp();
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(shown->Width(), testing_support::kGlowWidth + 100 - testing_support::kCellWidth);
+            EXPECT_EQ(shown->Height(), testing_support::kGlowHeight + 40 - testing_support::kCellHeight);
+            EXPECT_EQ(button->Glow().Manager().EndAlphaBlendValue(), testing_support::kGlowAlpha);
+        }
+        button->Perform(cl::CM_MOUSELEAVE, 0, 0);
+        ASSERT_TRUE(wintest::PumpUntil([&] { return !button->GlowVisible(); }, 1000));
+        delete button;
+    }
 }
 
 TEST_F(SkinButtonTest, APressDraggedOffAndReleasedDoesNotClick) {

@@ -14,6 +14,8 @@ constexpr int kStates = 5;
 constexpr int kMarkerRow = kCellHeight;
 constexpr int kMainPicture = 0;
 constexpr int kMaskPicture = 1;
+constexpr int kGlowPicture = 2;
+constexpr int kGlowMaskPicture = 3;
 constexpr SkinState kMarkerStates[] = {SkinState::Normal, SkinState::Hot, SkinState::Down};
 
 int Band(int offset, int length) {
@@ -132,6 +134,16 @@ std::unique_ptr<TbsDataSkinButtonControl> ButtonElement(cl::ustring name, bool m
     return e;
 }
 
+std::unique_ptr<TbsDataSkinButtonControl> GlowElement() {
+    auto e = ButtonElement(u"glowbutton", false);
+    e->GlowLayerPictureIndex = kGlowPicture;
+    e->GlowLayerMaskPictureIndex = kGlowMaskPicture;
+    e->GlowLayerOffsetLeft = e->GlowLayerOffsetTop = e->GlowLayerOffsetRight = e->GlowLayerOffsetBottom = kGlowOffset;
+    e->GlowLayerShowOffsetX = e->GlowLayerShowOffsetY = kGlowOffset;
+    e->GlowLayerAlphaBlendValue = kGlowAlpha;
+    return e;
+}
+
 void AddButton(TbsSkinData& skin, SyntheticVariant variant) {
     switch (variant) {
     case SyntheticVariant::NoButton:
@@ -176,11 +188,14 @@ std::unique_ptr<TbsSkinData> MakeSyntheticSkin(SyntheticVariant variant) {
     skin->ClearAll();
     skin->FActivePictures.Add(PictureOf(MainPixels()));
     skin->FActivePictures.Add(PictureOf(MaskPixels()));
+    skin->FActivePictures.Add(PictureOf(cl::PixelBuffer(kGlowWidth, kGlowHeight, 0xFF000000u | kGlowColor)));
+    skin->FActivePictures.Add(PictureOf(cl::PixelBuffer(kGlowWidth, kGlowHeight, 0xFF000000u)));
     AddButton(*skin, variant);
     skin->CtrlList.Add(ButtonElement(u"toolbutton", false));
     for (const char16_t* name :
          {u"menubutton", u"resizebutton", u"resizetoolbutton", u"hbutton", u"vbutton", u"fixedbutton"})
         skin->CtrlList.Add(ButtonElement(name, name == cl::ustring_view(u"menubutton")));
+    skin->CtrlList.Add(GlowElement());
     skin->SkinName = u"Synthetic";
     skin->Empty = false;
     return skin;

@@ -40,12 +40,19 @@ std::uint32_t SyntheticColor(SkinState state, SkinPiece piece);
 std::uint32_t SyntheticMarkerColor(SkinState state);
 constexpr int kMarkerSize = 6;
 constexpr std::uint32_t kMarkerTransparent = 0xFF00FF;
+constexpr int kGlowWidth = 40;
+constexpr int kGlowHeight = 30;
+constexpr int kGlowOffset = 5;
+constexpr int kGlowAlpha = 200;
+constexpr std::uint32_t kGlowColor = 0x22CC88;
 
 // The elements, all drawn from the same state pictures:
 //   "button", "toolbutton", "menubutton" (track part: the right kCellWidth/3
 //   of the cell; markers), "resizebutton", "resizetoolbutton" - stretch both
 //   ways, "button" and "menubutton" with a mask;
-//   "hbutton" - width only; "vbutton" - height only; "fixedbutton" - fixed size.
+//   "hbutton" - width only; "vbutton" - height only; "fixedbutton" - fixed size;
+//   "glowbutton" - stretches both ways and has a glow picture kGlowWidth x
+//   kGlowHeight (kGlowOffset corners and show offset, alpha kGlowAlpha).
 std::unique_ptr<TbsSkinData> MakeSyntheticSkin(SyntheticVariant variant = SyntheticVariant::Complete);
 
 // Which piece of a control of the given size drawn from a stretch-both-ways
