@@ -41,6 +41,7 @@ TbsSkinButton::TbsSkinButton(cl::TComponent* owner)
     behaviour_.OnChange = [this] { StartMorphOrRepaint(); };
     morph_.TowardsHot = [this] { return behaviour_.Hot() || (Focused() && canFocused_); };
     morph_.OnRepaint = [this] { Repaint(); };
+    frames_.OnRepaint = [this] { Repaint(); };
     behaviour_.OnClick = [this] { BehaviourClick(); };
 }
 
@@ -170,6 +171,10 @@ skinmodel::FacePick TbsSkinButton::CurrentFace() const {
     return skinmodel::PickStateFace(rects_, PaintState(), skinmodel::FaceOrder::PushButton, weight);
 }
 
+bool TbsSkinButton::CanAnimate() const {
+    return FIndex() != -1 && SkinData() != nullptr && SkinData()->EnableSkinEffects && frames_.HasStrip();
+}
+
 bool TbsSkinButton::CanMorphing() const {
     return elementMorphing_ && FIndex() != -1 && SkinData() != nullptr && SkinData()->EnableSkinEffects;
 }
@@ -181,6 +186,7 @@ void TbsSkinButton::StartMorphOrRepaint() {
 
 void TbsSkinButton::ChangeSkinData() {
     morph_.Stop();
+    frames_.Stop();
     TbsSkinCustomControl::ChangeSkinData();
     morph_.Settle(CanMorphing() && (behaviour_.Hot() || (Focused() && canFocused_)));
     if (behaviour_.Hot()) PostToSelf(WM_SHOWGLOWLAYER);
@@ -246,7 +252,11 @@ void TbsSkinButton::GetSkinData() {
     TbsSkinCustomControl::GetSkinData();
     const auto* e = Binding().ElementAs<TbsDataSkinButtonControl>();
     elementMorphing_ = e != nullptr && e->Morphing;
-    if (e == nullptr) return;
+    if (e == nullptr) {
+        frames_.SetStrip({}, 0, 0);
+        return;
+    }
+    frames_.SetStrip(e->AnimateSkinRect, e->FrameCount, e->AnimateInterval);
     morphKind_ = e->MorphKind;
     rects_ = {e->SkinRect, e->ActiveSkinRect, e->DownSkinRect, e->DisabledSkinRect, e->FocusedSkinRect};
     fontName_ = e->FontName;
@@ -256,6 +266,13 @@ void TbsSkinButton::GetSkinData() {
     activeFontColor_ = e->ActiveFontColor;
     downFontColor_ = e->DownFontColor;
     disabledFontColor_ = e->DisabledFontColor == e->FontColor ? kGrey : e->DisabledFontColor;
+    // While the frames play, a frame takes the place of the hot or normal
+    // picture, and the focused picture gives way to it.
+    if (frames_.Running()) {
+        rects_.ActiveSkinRect = e->ActiveSkinRect.IsEmpty() ? e->SkinRect : e->ActiveSkinRect;
+        frames_.ApplyFrame(rects_.ActiveSkinRect, rects_.SkinRect, e->SkinRect);
+        rects_.FocusedSkinRect = {};
+    }
 }
 
 bool TbsSkinButton::WantsRegion() const {
@@ -359,6 +376,7 @@ void TbsSkinButton::CreateHandleDone() {
 // --- input
 
 void TbsSkinButton::MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
+    frames_.Stop();
     if (canFocused_ && !Focused() && CanFocus()) SetFocus();
     behaviour_.MouseDown(button, x, y);
     if (button == cl::mbLeft) Apply(rules_.Press(down_));
@@ -379,16 +397,19 @@ void TbsSkinButton::MouseUp(cl::TMouseButton button, cl::TShiftState shift, int 
 }
 
 void TbsSkinButton::MouseEnter() {
+    if (CanAnimate() && !(Focused() && canFocused_)) frames_.Start(true);
     behaviour_.MouseEnter();
     PostToSelf(WM_SHOWGLOWLAYER);
 }
 
 void TbsSkinButton::MouseLeave() {
+    if (CanAnimate() && !(Focused() && canFocused_)) frames_.Start(false);
     behaviour_.MouseLeave();
     PostToSelf(WM_HIDEGLOWLAYER);
 }
 
 void TbsSkinButton::FocusChanged(bool focused) {
+    if (CanAnimate() && canFocused_ && !downState_) frames_.Start(focused);
     behaviour_.FocusChanged(focused);
 }
 
@@ -399,7 +420,10 @@ void TbsSkinButton::EnabledChanged() {
 }
 
 void TbsSkinButton::KeyDown(WORD& key, cl::TShiftState shift) {
-    if (key == VK_SPACE && canFocused_) behaviour_.KeyDown(key);
+    if (key == VK_SPACE && canFocused_) {
+        frames_.Stop();
+        behaviour_.KeyDown(key);
+    }
     TbsSkinCustomControl::KeyDown(key, shift);
 }
 

@@ -9,6 +9,7 @@
 
 #include "classlib/core/ModalResult.h"
 #include "classlib/gui/graphics/TBitmap.h"
+#include "skin/controls/base/ButtonFrames.h"
 #include "skin/controls/base/ButtonMorph.h"
 #include "skin/controls/base/ButtonPaintState.h"
 #include "skin/controls/base/TbsSkinCustomControl.h"
@@ -98,6 +99,9 @@ public:
     void ShowLayer();
     void HideLayer();
     bool GlowVisible() const { return glow_.Visible(); }
+    // The element has an animation strip and the skin's effects are on.
+    bool CanAnimate() const;
+    const ButtonFrames& Frames() const noexcept { return frames_; }
     ButtonGlow& Glow() noexcept { return glow_; }
 
     // The state the painters read, built once per paint.
@@ -159,6 +163,7 @@ private:
     ButtonBehaviour behaviour_{*this};
     skinmodel::ButtonDownRules rules_;
     ButtonMorph morph_;
+    ButtonFrames frames_;
     ButtonGlow glow_;
     bool alwaysShowGlow_ = false;
     bool elementMorphing_ = false;

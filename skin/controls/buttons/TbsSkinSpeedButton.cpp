@@ -39,6 +39,7 @@ TbsSkinSpeedButton::TbsSkinSpeedButton(cl::TComponent* owner) : TbsGraphicSkinCu
     behaviour_.OnChange = [this] { StartMorphOrRepaint(); };
     morph_.TowardsHot = [this] { return behaviour_.Hot(); };
     morph_.OnRepaint = [this] { Repaint(); };
+    frames_.OnRepaint = [this] { Repaint(); };
     behaviour_.OnClick = [this] { BehaviourClick(); };
 }
 
@@ -150,6 +151,10 @@ skinmodel::FacePick TbsSkinSpeedButton::CurrentFace() const {
     return skinmodel::PickStateFace(rects_, PaintState(), skinmodel::FaceOrder::SpeedButton, weight);
 }
 
+bool TbsSkinSpeedButton::CanAnimate() const {
+    return FIndex() != -1 && SkinData() != nullptr && SkinData()->EnableSkinEffects && frames_.HasStrip() && !flat_;
+}
+
 bool TbsSkinSpeedButton::CanMorphing() const {
     return elementMorphing_ && FIndex() != -1 && SkinData() != nullptr && SkinData()->EnableSkinEffects &&
            !Transparent() && !flat_;
@@ -162,6 +167,7 @@ void TbsSkinSpeedButton::StartMorphOrRepaint() {
 
 void TbsSkinSpeedButton::ChangeSkinData() {
     morph_.Stop();
+    frames_.Stop();
     TbsGraphicSkinCustomControl::ChangeSkinData();
     morph_.Settle(CanMorphing() && behaviour_.Hot());
 }
@@ -188,7 +194,11 @@ void TbsSkinSpeedButton::GetSkinData() {
     TbsGraphicSkinCustomControl::GetSkinData();
     const auto* e = Binding().ElementAs<TbsDataSkinButtonControl>();
     elementMorphing_ = e != nullptr && e->Morphing;
-    if (e == nullptr) return;
+    if (e == nullptr) {
+        frames_.SetStrip({}, 0, 0);
+        return;
+    }
+    frames_.SetStrip(e->AnimateSkinRect, e->FrameCount, e->AnimateInterval);
     morphKind_ = e->MorphKind;
     rects_ = {e->SkinRect, e->ActiveSkinRect, e->DownSkinRect, e->DisabledSkinRect, cl::TRect{}};
     fontName_ = e->FontName;
@@ -198,6 +208,10 @@ void TbsSkinSpeedButton::GetSkinData() {
     activeFontColor_ = e->ActiveFontColor;
     downFontColor_ = e->DownFontColor;
     disabledFontColor_ = e->DisabledFontColor == e->FontColor ? kSpeedGrey : e->DisabledFontColor;
+    if (frames_.Running()) {
+        rects_.ActiveSkinRect = e->ActiveSkinRect.IsEmpty() ? e->SkinRect : e->ActiveSkinRect;
+        frames_.ApplyFrame(rects_.ActiveSkinRect, rects_.SkinRect, e->SkinRect);
+    }
 }
 
 cl::TColor TbsSkinSpeedButton::FontColorFor(bool down, bool mouseIn) const {
@@ -308,6 +322,7 @@ void TbsSkinSpeedButton::Paint() {
 
 void TbsSkinSpeedButton::MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
     TbsGraphicSkinCustomControl::MouseDown(button, shift, x, y);
+    frames_.Stop();
     behaviour_.MouseDown(button, x, y);
     if (button == cl::mbLeft) Apply(rules_.Press(down_));
 }
@@ -327,12 +342,14 @@ void TbsSkinSpeedButton::MouseUp(cl::TMouseButton button, cl::TShiftState shift,
 
 void TbsSkinSpeedButton::MouseEnter() {
     if (flat_ && Enabled() && (!rules_.Grouped() || !down_)) SimpleSetTransparent(false);
+    if (CanAnimate() && Enabled() && (!rules_.Grouped() || !down_)) frames_.Start(true);
     behaviour_.MouseEnter();
     Invalidate();
 }
 
 void TbsSkinSpeedButton::MouseLeave() {
     if (flat_ && Enabled() && (!rules_.Grouped() || !down_)) SimpleSetTransparent(true);
+    if (CanAnimate() && Enabled() && (!rules_.Grouped() || !down_)) frames_.Start(false);
     behaviour_.MouseLeave();
     // What lies behind a now transparent button shows again.
     Invalidate();

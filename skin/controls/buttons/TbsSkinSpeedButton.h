@@ -5,6 +5,7 @@
 // while hot. It takes no focus and has no default or cancel role.
 #pragma once
 
+#include "skin/controls/base/ButtonFrames.h"
 #include "skin/controls/base/ButtonMorph.h"
 #include "skin/controls/base/ButtonPaintState.h"
 #include "skin/controls/base/TbsGraphicSkinCustomControl.h"
@@ -65,6 +66,10 @@ public:
     // The element fades, the skin's effects are on and the button is neither
     // flat nor transparent.
     bool CanMorphing() const;
+    // The element has an animation strip, the skin's effects are on and the
+    // button is not flat.
+    bool CanAnimate() const;
+    const ButtonFrames& Frames() const noexcept { return frames_; }
     void ChangeSkinData() override;
 
     nx::ControlState PaintState() const;
@@ -113,6 +118,7 @@ private:
     ButtonBehaviour behaviour_{*this};
     skinmodel::ButtonDownRules rules_;
     ButtonMorph morph_;
+    ButtonFrames frames_;
     bool elementMorphing_ = false;
     TbsMorphKind morphKind_ = mkDefault;
     skinmodel::StateRects rects_;

@@ -304,6 +304,41 @@ TEST_F(SkinButtonTest, TheGlowFrameShowsOnHoverWhenTheSkinOrTheButtonAsksForIt) 
     }
 }
 
+TEST_F(SkinButtonTest, TheFramesPlayForwardsOnHoverAndBackwardsOnLeaving) {
+    TbsSkinButton* button = AddButton();
+    button->SetSkinDataName(u"animbutton");
+    button->SetBounds(10, 10, 75, 25);
+    ASSERT_TRUE(button->CanAnimate());
+    const auto play = [&] {
+        std::vector<int> frames;
+        std::vector<uint32_t> shown;
+        const bool ended = wintest::PumpUntil(
+            [&] {
+                const int frame = button->Frames().Animation().CurrentFrame();
+                if (button->Frames().Animation().ShowsFrame() && (frames.empty() || frames.back() != frame)) {
+                    frames.push_back(frame);
+                    shown.push_back(testing_support::RenderControl(*button).Pixel(37, 12));
+                }
+                return !button->Frames().Running();
+            },
+            3000);
+        EXPECT_TRUE(ended);
+        return std::make_pair(frames, shown);
+    };
+    button->Perform(cl::CM_MOUSEENTER, 0, 0);
+    const auto forwards = play();
+    EXPECT_EQ(forwards.first, (std::vector<int>{1, 2, 3}));
+    for (std::size_t i = 0; i < forwards.second.size(); ++i)
+        EXPECT_EQ(forwards.second[i], testing_support::SyntheticFrameColor(forwards.first[i]));
+    EXPECT_EQ(testing_support::RenderControl(*button).Pixel(37, 12), SyntheticColor(SkinState::Hot, SkinPiece::Client));
+
+    button->Perform(cl::CM_MOUSELEAVE, 0, 0);
+    const auto backwards = play();
+    EXPECT_EQ(backwards.first, (std::vector<int>{3, 2, 1}));
+    EXPECT_EQ(testing_support::RenderControl(*button).Pixel(37, 12),
+              SyntheticColor(SkinState::Normal, SkinPiece::Client));
+}
+
 TEST_F(SkinButtonTest, APressDraggedOffAndReleasedDoesNotClick) {
     TbsSkinButton* button = AddButton();
     testing_support::InputDriver input(*button);

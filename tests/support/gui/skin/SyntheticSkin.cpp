@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kStates = 5;
 constexpr int kMarkerRow = kCellHeight;
+constexpr int kFrameRow = kCellHeight + kMarkerSize;
 constexpr int kMainPicture = 0;
 constexpr int kMaskPicture = 1;
 constexpr int kGlowPicture = 2;
@@ -65,10 +66,17 @@ std::unique_ptr<TbsSkinPicture> PictureOf(const cl::PixelBuffer& pixels) {
     return picture;
 }
 
+cl::TRect FrameStrip() {
+    return cl::Bounds(0, kFrameRow, kAnimationFrames * kCellWidth, kCellHeight);
+}
+
 cl::PixelBuffer MainPixels() {
-    cl::PixelBuffer pixels(kStates * kCellWidth, kCellHeight + kMarkerSize, 0xFF000000u | kMarkerTransparent);
+    cl::PixelBuffer pixels(kStates * kCellWidth, kFrameRow + kCellHeight, 0xFF000000u | kMarkerTransparent);
     PaintCells(pixels);
     PaintMarkers(pixels);
+    for (int frame = 1; frame <= kAnimationFrames; ++frame)
+        Fill(pixels, cl::Bounds((frame - 1) * kCellWidth, kFrameRow, kCellWidth, kCellHeight),
+             SyntheticFrameColor(frame));
     return pixels;
 }
 
@@ -134,6 +142,14 @@ std::unique_ptr<TbsDataSkinButtonControl> ButtonElement(cl::ustring name, bool m
     return e;
 }
 
+std::unique_ptr<TbsDataSkinButtonControl> AnimatedElement() {
+    auto e = ButtonElement(u"animbutton", false);
+    e->AnimateSkinRect = FrameStrip();
+    e->FrameCount = kAnimationFrames;
+    e->AnimateInterval = kAnimationIntervalMs;
+    return e;
+}
+
 std::unique_ptr<TbsDataSkinButtonControl> GlowElement() {
     auto e = ButtonElement(u"glowbutton", false);
     e->GlowLayerPictureIndex = kGlowPicture;
@@ -175,6 +191,10 @@ std::uint32_t SyntheticColor(SkinState state, SkinPiece piece) {
     return r << 16 | g << 8 | 0x55u;
 }
 
+std::uint32_t SyntheticFrameColor(int frame) {
+    return 0x0A0000u | static_cast<std::uint32_t>(0x40 * frame) << 8 | 0xEEu;
+}
+
 std::uint32_t SyntheticMarkerColor(SkinState state) {
     return 0x102000u | static_cast<std::uint32_t>(0x30 + 0x40 * static_cast<int>(state));
 }
@@ -196,6 +216,7 @@ std::unique_ptr<TbsSkinData> MakeSyntheticSkin(SyntheticVariant variant) {
          {u"menubutton", u"resizebutton", u"resizetoolbutton", u"hbutton", u"vbutton", u"fixedbutton"})
         skin->CtrlList.Add(ButtonElement(name, name == cl::ustring_view(u"menubutton")));
     skin->CtrlList.Add(GlowElement());
+    skin->CtrlList.Add(AnimatedElement());
     skin->SkinName = u"Synthetic";
     skin->Empty = false;
     return skin;

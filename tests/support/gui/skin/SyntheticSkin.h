@@ -40,6 +40,11 @@ std::uint32_t SyntheticColor(SkinState state, SkinPiece piece);
 std::uint32_t SyntheticMarkerColor(SkinState state);
 constexpr int kMarkerSize = 6;
 constexpr std::uint32_t kMarkerTransparent = 0xFF00FF;
+// The "animbutton" element's strip: kAnimationFrames flat frames side by side
+// below the markers, kAnimationIntervalMs apart.
+constexpr int kAnimationFrames = 3;
+constexpr int kAnimationIntervalMs = 50;
+std::uint32_t SyntheticFrameColor(int frame);
 constexpr int kGlowWidth = 40;
 constexpr int kGlowHeight = 30;
 constexpr int kGlowOffset = 5;
@@ -52,7 +57,8 @@ constexpr std::uint32_t kGlowColor = 0x22CC88;
 //   ways, "button" and "menubutton" with a mask;
 //   "hbutton" - width only; "vbutton" - height only; "fixedbutton" - fixed size;
 //   "glowbutton" - stretches both ways and has a glow picture kGlowWidth x
-//   kGlowHeight (kGlowOffset corners and show offset, alpha kGlowAlpha).
+//   kGlowHeight (kGlowOffset corners and show offset, alpha kGlowAlpha);
+//   "animbutton" - stretches both ways and has an animation strip.
 std::unique_ptr<TbsSkinData> MakeSyntheticSkin(SyntheticVariant variant = SyntheticVariant::Complete);
 
 // Which piece of a control of the given size drawn from a stretch-both-ways
