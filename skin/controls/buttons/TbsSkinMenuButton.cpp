@@ -84,10 +84,19 @@ void TbsSkinMenuButton::MouseUp(cl::TMouseButton button, cl::TShiftState shift, 
     if (!menuTracked_) TbsSkinButton::MouseUp(button, shift, x, y);
 }
 
-// Space opens the menu of a button that opens it from anywhere; the push
-// button's own Space and Enter handling is not used.
+// With a menu, Space opens it when the whole button opens it, and Space or
+// Enter coming up clicks without the push button's ModalResult; without a
+// menu the keys are the push button's.
+bool TbsSkinMenuButton::MenuKeys() const {
+    return CanFocused() && popup_ != nullptr;
+}
+
 void TbsSkinMenuButton::KeyDown(WORD& key, cl::TShiftState shift) {
-    if (key == VK_SPACE && CanFocused() && !trackButtonMode_ && CanMenuTrack(0, 0)) {
+    if (!MenuKeys()) {
+        TbsSkinButton::KeyDown(key, shift);
+        return;
+    }
+    if (key == VK_SPACE && !trackButtonMode_ && CanMenuTrack(0, 0)) {
         DropDown();
         key = 0;
         return;
@@ -96,13 +105,35 @@ void TbsSkinMenuButton::KeyDown(WORD& key, cl::TShiftState shift) {
 }
 
 void TbsSkinMenuButton::KeyUp(WORD& key, cl::TShiftState shift) {
+    if (!MenuKeys()) {
+        TbsSkinButton::KeyUp(key, shift);
+        return;
+    }
+    if ((key == VK_SPACE || key == VK_RETURN) && !menuTracked_) {
+        if (key == VK_SPACE) SetDown(false);
+        if (OnClick) OnClick(this);
+    }
+    if (key == VK_SPACE) key = 0;
     cl::TCustomControl::KeyUp(key, shift);
+}
+
+void TbsSkinMenuButton::HandleMenuDialogChar(cl::TMessage& m) {
+    m.Result = 0;
+    if (trackButtonMode_ || !CanMenuTrack(0, 0)) return;
+    if (!cl::IsAccel(static_cast<WORD>(m.WParam), Caption()) || !CanFocus() || !CanFocused()) return;
+    SetFocus();
+    DropDown();
+    m.Result = 1;
 }
 
 void TbsSkinMenuButton::WndProc(cl::TMessage& m) {
     if (m.Msg == WM_CLOSESKINMENU) {
         MenuClosed();
         return;
+    }
+    if (m.Msg == cl::CM_DIALOGCHAR) {
+        HandleMenuDialogChar(m);
+        if (m.Result != 0) return;
     }
     TbsSkinButton::WndProc(m);
 }

@@ -53,6 +53,8 @@ private:
     const ButtonBehaviour& Behaviour() const noexcept { return const_cast<TbsSkinMenuButton*>(this)->Behaviour(); }
     using TbsSkinButton::Behaviour;
     void MenuClosed();
+    bool MenuKeys() const;
+    void HandleMenuDialogChar(cl::TMessage& m);
     void DrawMarker(TbsBitmap& target, const cl::TRect& client, bool down, bool mouseIn);
 
     SkinMenuPopup* popup_ = nullptr; // not owned

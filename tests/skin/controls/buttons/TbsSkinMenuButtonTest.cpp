@@ -79,6 +79,29 @@ TEST_F(MenuButtonTest, TheTrackPartOpensTheMenuWithoutAClickAndTheLeftPartClicks
     }
 }
 
+TEST_F(MenuButtonTest, SpaceOpensTheMenuOfAButtonWithOneAndClicksOneWithout) {
+    for (const bool withMenu : {true, false}) {
+        SCOPED_TRACE(withMenu ? "with a menu" : "without");
+        clicks = 0;
+        popup.openings = 0;
+        auto* button = new TbsSkinMenuButton(form.get());
+        button->SetParent(form.get());
+        button->SetBounds(10, 10, 100, 25);
+        button->SetSkinData(skin.get());
+        button->SetSkinPopupMenu(withMenu ? &popup : nullptr);
+        button->OnClick = [this](cl::TObject*) { ++clicks; };
+        button->SetFocus();
+        ASSERT_TRUE(button->Focused());
+        wintest::RouteKey(button->Handle(), VK_SPACE);
+        EXPECT_EQ(popup.openings, withMenu ? 1 : 0);
+        EXPECT_EQ(button->MenuTracked(), withMenu);
+        wintest::RouteKey(button->Handle(), VK_SPACE, false);
+        EXPECT_EQ(clicks, withMenu ? 0 : 1) << "the menu's release is no click";
+        popup.Close();
+        delete button;
+    }
+}
+
 TEST_F(MenuButtonTest, WhileItsMenuIsOpenTheFaceIsHotAndTheTrackPartPressed) {
     auto* button = new TbsSkinMenuButton(form.get());
     button->SetParent(form.get());
