@@ -8,9 +8,16 @@ TbsGraphicSkinCustomControl::TbsGraphicSkinCustomControl(cl::TComponent* owner)
     : TbsGraphicSkinControl(owner), defaultFont_(std::make_unique<cl::TFont>()) {
     defaultFont_->SetName(u"Arial");
     defaultFont_->SetHeight(14);
+    // The default look shows the font at once; inner controls take a copy.
+    defaultFont_->OnChange = [this] {
+        DefaultFontChanged();
+        if (FIndex() == -1) Repaint();
+    };
 }
 
-TbsGraphicSkinCustomControl::~TbsGraphicSkinCustomControl() = default;
+TbsGraphicSkinCustomControl::~TbsGraphicSkinCustomControl() {
+    defaultFont_->OnChange = nullptr;
+}
 
 void TbsGraphicSkinCustomControl::SetDefaultWidth(int value) {
     defaultWidth_ = value;

@@ -21,6 +21,11 @@ public:
     int DefaultHeight() const noexcept { return defaultHeight_; }
     void SetDefaultHeight(int value);
     cl::TFont& DefaultFont() noexcept { return *defaultFont_; }
+    // Takes a copy of the font.
+    void SetDefaultFont(const cl::TFont& font) {
+        defaultFont_->Assign(&font);
+        DefaultFontChanged();
+    }
     bool UseSkinFont() const noexcept { return useSkinFont_; }
     void SetUseSkinFont(bool value) noexcept { useSkinFont_ = value; }
     cl::TRect RealClientRect() const noexcept { return Binding().Sizing().Sized().ClRect; }
@@ -29,6 +34,8 @@ public:
     void SetBounds(int left, int top, int width, int height) override;
 
 protected:
+    // The default font changed; descendants copy it into inner controls.
+    virtual void DefaultFontChanged() {}
     void DrawSkinImage(TbsBitmap& target) override;
 
 private:

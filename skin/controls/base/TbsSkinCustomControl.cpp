@@ -16,9 +16,16 @@ TbsSkinCustomControl::TbsSkinCustomControl(cl::TComponent* owner)
     : TbsSkinControl(owner), defaultFont_(std::make_unique<cl::TFont>()) {
     defaultFont_->SetName(u"Arial");
     defaultFont_->SetHeight(14);
+    // The default look shows the font at once; inner controls take a copy.
+    defaultFont_->OnChange = [this] {
+        DefaultFontChanged();
+        if (FIndex() == -1) Repaint();
+    };
 }
 
-TbsSkinCustomControl::~TbsSkinCustomControl() = default;
+TbsSkinCustomControl::~TbsSkinCustomControl() {
+    defaultFont_->OnChange = nullptr;
+}
 
 void TbsSkinCustomControl::SetDefaultWidth(int value) {
     defaultWidth_ = value;

@@ -28,6 +28,11 @@ public:
     int DefaultHeight() const noexcept { return defaultHeight_; }
     void SetDefaultHeight(int value);
     cl::TFont& DefaultFont() noexcept { return *defaultFont_; }
+    // Takes a copy of the font.
+    void SetDefaultFont(const cl::TFont& font) {
+        defaultFont_->Assign(&font);
+        DefaultFontChanged();
+    }
     bool UseSkinFont() const noexcept { return useSkinFont_; }
     void SetUseSkinFont(bool value) noexcept { useSkinFont_ = value; }
     // NewClRect: the element's client rectangle at the current size.
@@ -43,6 +48,8 @@ public:
     void NotifyChildrenParentBackground();
 
 protected:
+    // The default font changed; descendants copy it into inner controls.
+    virtual void DefaultFontChanged() {}
     void DrawSkinImage(TbsBitmap& target) override;
     void Paint() override;
     void CreateHandleDone() override;
