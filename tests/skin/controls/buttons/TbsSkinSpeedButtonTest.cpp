@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using skincontrols::TbsSkinSpeedButton;
 using testing_support::SkinPiece;
@@ -100,6 +101,34 @@ TEST_F(SpeedButtonTest, AnOpaqueButtonFadesToItsHotPictureAndAFlatOneNever) {
                   SyntheticColor(SkinState::Hot, SkinPiece::Client));
         delete button;
     }
+}
+
+TEST_F(SpeedButtonTest, GroupedToolButtonsGoDownOnThePressThroughTheirParent) {
+    std::vector<TbsSkinSpeedButton*> group;
+    int clicks = 0;
+    for (int i = 0; i < 2; ++i) {
+        group.push_back(AddButton(form.get(), skin.get()));
+        group.back()->SetLeft(20 + 50 * i);
+        group.back()->SetGroupIndex(1);
+        group.back()->OnClick = [&clicks](cl::TObject*) { ++clicks; };
+    }
+    const auto press = [&](TbsSkinSpeedButton* b) {
+        const LPARAM at = MAKELPARAM(b->Left() + 5, b->Top() + 5);
+        SendMessageW(form->Handle(), WM_MOUSEMOVE, 0, at);
+        SendMessageW(form->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+        SendMessageW(form->Handle(), WM_LBUTTONUP, 0, at);
+    };
+    press(group[0]);
+    EXPECT_TRUE(group[0]->Down());
+    EXPECT_EQ(clicks, 1);
+    press(group[1]);
+    EXPECT_FALSE(group[0]->Down());
+    EXPECT_TRUE(group[1]->Down());
+    EXPECT_EQ(clicks, 2);
+    press(group[1]);
+    EXPECT_TRUE(group[1]->Down()) << "a group without AllowAllUp keeps one down";
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(group[1]->CurrentFace().Face, skinmodel::StateFace::Down);
 }
 
 TEST_F(SpeedButtonTest, ShowCaptionTakesTheWidthGivenForEachWhenBothAreSet) {
