@@ -227,6 +227,14 @@ void TbsSkinButton::PostToSelf(unsigned message) {
     if (HandleAllocated()) PostMessageW(Handle(), message, 0, 0);
 }
 
+void TbsSkinButton::RefreshButton() {
+    behaviour_.MouseLeave();
+    down_ = false;
+    morph_.Settle(false);
+    frames_.Stop();
+    Invalidate();
+}
+
 // --- clicks
 
 void TbsSkinButton::ButtonClick() {

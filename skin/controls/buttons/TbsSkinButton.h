@@ -111,6 +111,8 @@ public:
     // Sets the form's ModalResult (0 included) when the button takes the
     // focus, then fires OnClick.
     virtual void ButtonClick();
+    // Back to the idle look: not hot, not down, no fade or frames left.
+    void RefreshButton();
 
     void WndProc(cl::TMessage& message) override;
 

@@ -172,6 +172,14 @@ void TbsSkinSpeedButton::ChangeSkinData() {
     morph_.Settle(CanMorphing() && behaviour_.Hot());
 }
 
+void TbsSkinSpeedButton::RefreshButton() {
+    behaviour_.MouseLeave();
+    down_ = false;
+    morph_.Settle(false);
+    frames_.Stop();
+    Invalidate();
+}
+
 // --- clicks
 
 void TbsSkinSpeedButton::ButtonClick() {

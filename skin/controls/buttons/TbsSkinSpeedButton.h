@@ -76,6 +76,8 @@ public:
     // The face the next paint draws from the element.
     skinmodel::FacePick CurrentFace() const;
     virtual void ButtonClick();
+    // Back to the idle look: not hot, not down, no fade or frames left.
+    void RefreshButton();
 
     void WndProc(cl::TMessage& message) override;
 

@@ -102,6 +102,17 @@ TEST_F(SkinButtonTest, EachStateShowsItsPicture) {
     }
 }
 
+TEST_F(SkinButtonTest, RefreshButtonGoesBackToTheIdleLook) {
+    TbsSkinButton* button = AddButton();
+    button->SetGroupIndex(1);
+    button->Perform(cl::CM_MOUSEENTER, 0, 0);
+    button->SetDown(true);
+    ASSERT_EQ(button->CurrentFace().Face, skinmodel::StateFace::Down);
+    button->RefreshButton();
+    EXPECT_FALSE(button->Down());
+    EXPECT_EQ(button->CurrentFace().Face, skinmodel::StateFace::Normal);
+}
+
 TEST_F(SkinButtonTest, EnterClicksTheDefaultButtonFromANonButtonAndEscTheCancelButton) {
     TbsSkinButton* ok = AddButton(10, 10);
     TbsSkinButton* cancel = AddButton(100, 10);
