@@ -1,5 +1,6 @@
 #include "skin/controls/buttons/TbsSkinButton.h"
 
+#include "classlib/gui/actions/TControlActionLink.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
@@ -233,6 +234,16 @@ void TbsSkinButton::RefreshButton() {
     morph_.Settle(false);
     frames_.Stop();
     Invalidate();
+}
+
+cl::TBasicAction* TbsSkinButton::Action() const noexcept {
+    return actionLink_ ? actionLink_->Action() : nullptr;
+}
+
+void TbsSkinButton::SetAction(cl::TBasicAction* action) {
+    if (!action && !actionLink_) return;
+    if (!actionLink_) actionLink_ = std::make_unique<cl::TControlActionLink>(this);
+    actionLink_->SetAction(action);
 }
 
 // --- clicks

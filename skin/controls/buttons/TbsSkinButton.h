@@ -24,6 +24,11 @@ namespace cl {
 class TCustomImageList;
 }
 
+namespace cl {
+class TBasicAction;
+class TControlActionLink;
+} // namespace cl
+
 namespace skincontrols {
 
 class TbsSkinButton : public TbsSkinCustomControl {
@@ -111,6 +116,10 @@ public:
     // Sets the form's ModalResult (0 included) when the button takes the
     // focus, then fires OnClick.
     virtual void ButtonClick();
+    // The linked action gives its caption, hint and enabled state; a click
+    // executes it. Not owned.
+    cl::TBasicAction* Action() const noexcept;
+    void SetAction(cl::TBasicAction* action);
     // Back to the idle look: not hot, not down, no fade or frames left.
     void RefreshButton();
 
@@ -195,6 +204,7 @@ private:
     bool canFocused_ = true;
     bool down_ = false;
     bool inMouseUp_ = false;
+    std::unique_ptr<cl::TControlActionLink> actionLink_;
 };
 
 } // namespace skincontrols

@@ -1,5 +1,6 @@
 #include "skin/controls/buttons/TbsSkinSpeedButton.h"
 
+#include "classlib/gui/actions/TControlActionLink.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/window/TWinControl.h"
@@ -44,6 +45,7 @@ TbsSkinSpeedButton::TbsSkinSpeedButton(cl::TComponent* owner) : TbsGraphicSkinCu
 }
 
 TbsSkinSpeedButton::~TbsSkinSpeedButton() {
+    BeforeDestruction();
     if (images_ != nullptr) images_->RemoveFreeNotification(this);
 }
 
@@ -178,6 +180,16 @@ void TbsSkinSpeedButton::RefreshButton() {
     morph_.Settle(false);
     frames_.Stop();
     Invalidate();
+}
+
+cl::TBasicAction* TbsSkinSpeedButton::Action() const noexcept {
+    return actionLink_ ? actionLink_->Action() : nullptr;
+}
+
+void TbsSkinSpeedButton::SetAction(cl::TBasicAction* action) {
+    if (!action && !actionLink_) return;
+    if (!actionLink_) actionLink_ = std::make_unique<cl::TControlActionLink>(this);
+    actionLink_->SetAction(action);
 }
 
 // --- clicks

@@ -12,9 +12,16 @@
 #include "skin/controls/model/ButtonDownRules.h"
 #include "skin/controls/model/StateFace.h"
 
+#include <memory>
+
 namespace cl {
 class TCustomImageList;
 }
+
+namespace cl {
+class TBasicAction;
+class TControlActionLink;
+} // namespace cl
 
 namespace skincontrols {
 
@@ -76,6 +83,10 @@ public:
     // The face the next paint draws from the element.
     skinmodel::FacePick CurrentFace() const;
     virtual void ButtonClick();
+    // The linked action gives its caption, hint and enabled state; a click
+    // executes it. Not owned.
+    cl::TBasicAction* Action() const noexcept;
+    void SetAction(cl::TBasicAction* action);
     // Back to the idle look: not hot, not down, no fade or frames left.
     void RefreshButton();
 
@@ -143,6 +154,7 @@ private:
     bool useSkinFontColor_ = true;
     bool menuTracked_ = false;
     bool inMouseUp_ = false;
+    std::unique_ptr<cl::TControlActionLink> actionLink_;
 };
 
 } // namespace skincontrols

@@ -3,6 +3,7 @@
 // groups, checked mode, the form's ModalResult, and a press dragged off.
 #include "skin/controls/buttons/TbsSkinButton.h"
 
+#include "classlib/gui/actions/TAction.h"
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
@@ -100,6 +101,23 @@ TEST_F(SkinButtonTest, EachStateShowsItsPicture) {
         ReleaseCapture();
         delete button;
     }
+}
+
+TEST_F(SkinButtonTest, ALinkedActionGivesItsCaptionAndAClickExecutesIt) {
+    TbsSkinButton* button = AddButton();
+    button->OnClick = nullptr;
+    button->SetModalResult(cl::mrOk);
+    auto* action = new cl::TAction(form.get());
+    action->SetCaption(u"Save all");
+    int runs = 0;
+    action->OnExecute = [&runs](cl::TObject*) { ++runs; };
+    button->SetAction(action);
+    EXPECT_EQ(button->Caption(), u"Save all");
+    LeftClick(*button);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(form->ModalResult(), cl::mrOk);
+    action->SetEnabled(false);
+    EXPECT_FALSE(button->Enabled());
 }
 
 TEST_F(SkinButtonTest, RefreshButtonGoesBackToTheIdleLook) {
