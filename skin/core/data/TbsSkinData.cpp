@@ -363,6 +363,7 @@ void TbsSkinData::ClearSkin() {
 }
 
 void TbsSkinData::ClearObjects() {
+    ++generation_;
     ObjectList.Clear();
     CtrlList.Clear();
     FActivePictures.Clear();

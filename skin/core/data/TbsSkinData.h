@@ -80,6 +80,9 @@ public:
     // Exact names, letter case included; -1 when none.
     int GetIndex(cl::ustring_view idName) const;
     int GetControlIndex(cl::ustring_view idName) const;
+    // Moves on each time the element and picture lists are emptied, so an
+    // element index taken before a skin change is known to be stale.
+    unsigned Generation() const noexcept { return generation_; }
 
     // Writing back.
     void SaveToFile(const cl::ustring& fileName);
@@ -167,6 +170,7 @@ private:
     TbsResourceStrData* resourceStrData_ = nullptr; // not owned
     TbsCompressedSkinList* skinList_ = nullptr; // not owned
     int skinIndex_ = 0;
+    unsigned generation_ = 0;
     std::unique_ptr<TbsSkinColors> skinColors_;
     SkinFormMessenger* messenger_ = nullptr; // not owned; nullptr: the platform's
 };

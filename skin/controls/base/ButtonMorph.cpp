@@ -1,0 +1,72 @@
+#include "skin/controls/base/ButtonMorph.h"
+
+#include "classlib/gui/window/TTimer.h"
+#include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/effects/TbsEffectBmp.h"
+
+namespace skincontrols {
+
+ButtonMorph::ButtonMorph() = default;
+
+ButtonMorph::~ButtonMorph() = default;
+
+void ButtonMorph::Start() {
+    stepper_.Start();
+    if (!timer_) {
+        timer_ = std::make_unique<cl::TTimer>();
+        timer_->SetEnabled(false);
+        timer_->SetInterval(static_cast<unsigned>(skinmodel::MorphStepper::kInterval.count()));
+        timer_->SetOnTimer([this](cl::TObject*) { Tick(); });
+    }
+    timer_->SetEnabled(true);
+}
+
+void ButtonMorph::Stop() {
+    stepper_.Stop();
+    timer_.reset();
+}
+
+void ButtonMorph::Settle(bool hot) {
+    Stop();
+    stepper_.Settle(hot);
+}
+
+void ButtonMorph::Tick() {
+    const bool repaint = stepper_.Tick(TowardsHot && TowardsHot());
+    // The timer lives only while the fade runs.
+    if (!stepper_.Running()) timer_.reset();
+    if (repaint && OnRepaint) OnRepaint();
+}
+
+void ButtonMorph::Blend(TbsBitmap& normal, TbsBitmap& hot, TbsMorphKind kind) const {
+    const auto from = TbsEffectBmp::CreateFromhWnd(normal.Handle());
+    const auto to = TbsEffectBmp::CreateFromhWnd(hot.Handle());
+    if (!from || !to) return;
+    const double kf = Weight();
+    switch (kind) {
+    case mkGradient:
+        from->MorphGrad(*to, kf);
+        break;
+    case mkLeftGradient:
+        from->MorphLeftGrad(*to, kf);
+        break;
+    case mkRightGradient:
+        from->MorphRightGrad(*to, kf);
+        break;
+    case mkLeftSlide:
+        from->MorphLeftSlide(*to, kf);
+        break;
+    case mkRightSlide:
+        from->MorphRightSlide(*to, kf);
+        break;
+    case mkPush:
+        from->MorphPush(*to, kf);
+        break;
+    case mkDefault:
+        from->Morph(*to, kf);
+        break;
+    }
+    from->Draw(normal.DC(), 0, 0);
+}
+
+} // namespace skincontrols

@@ -1,0 +1,68 @@
+// What a skinned control knows of its skin, in one place for windowed and
+// windowless controls alike: the skin and element name it is linked to, the
+// element it found (kept as a reference the skin checks, so a use after a
+// skin change finds nothing rather than another element), its cut at the
+// control's size, its picture composed at that size and its mask's region.
+// Whether the control draws from the skin or its default look is decided here.
+#pragma once
+
+#include "classlib/core/Types.h"
+#include "classlib/gui/handles/UniqueHandle.h"
+#include "skin/controls/model/ElementSizing.h"
+#include "skin/core/data/SkinElementLookup.h"
+
+class TbsBitmap;
+class TbsDataSkinCustomControl;
+class TbsSkinData;
+class TbsSkinPicture;
+
+namespace skincontrols {
+
+class SkinElementBinding {
+public:
+    TbsSkinData* SkinData() const noexcept { return skin_; }
+    // Not owned.
+    void SetSkinData(TbsSkinData* skin) noexcept { skin_ = skin; }
+    const cl::ustring& SkinDataName() const noexcept { return name_; }
+    void SetSkinDataName(cl::ustring name) { name_ = std::move(name); }
+
+    // Looks the element up again; true when the control draws from it. An
+    // element that does not stretch, or whose picture the skin does not have,
+    // gives the default look, as no element does.
+    bool Lookup();
+    // Before a skin change: the default look until the next lookup.
+    void Forget() noexcept;
+    bool HasElement() const noexcept { return !ref_.Empty(); }
+    // The element's index in the skin's list; -1 for none.
+    int Index() const noexcept { return ref_.Empty() ? -1 : ref_.Index; }
+    // The element, while the kept index still names it in the skin's lists.
+    const TbsDataSkinCustomControl* Element() const;
+    template <class E>
+    const E* ElementAs() const {
+        return dynamic_cast<const E*>(Element());
+    }
+
+    // The element's picture, while the element is the skin's.
+    const TbsSkinPicture* Picture() const;
+
+    skinmodel::ElementSizing& Sizing() noexcept { return sizing_; }
+    const skinmodel::ElementSizing& Sizing() const noexcept { return sizing_; }
+
+    // Composes rect of the element's picture (a state picture of the skin
+    // rectangle's size) at size into target, which it sizes; false when there
+    // is nothing to compose from.
+    bool Compose(TbsBitmap& target, const cl::TRect& rect, cl::TSize size);
+    // The same, the whole picture stretched to size: a control that keeps any
+    // size its element does not allow.
+    bool ComposeStretched(TbsBitmap& target, const cl::TRect& rect, cl::TSize size);
+    // The window region of the element's mask at size; none without a mask.
+    cl::UniqueRegion Region(cl::TSize size);
+
+private:
+    TbsSkinData* skin_ = nullptr; // not owned
+    cl::ustring name_;
+    SkinElementRef ref_;
+    skinmodel::ElementSizing sizing_;
+};
+
+} // namespace skincontrols

@@ -1,0 +1,44 @@
+// The windowless skinned control: the same skin protocol as the windowed one
+// (lookup at every paint, off-screen picture, skin change) on its parent's
+// surface. It keeps its element only as a reference the skin checks, so a use
+// after a skin change, before ChangeSkinData reaches it, finds nothing.
+#pragma once
+
+#include "classlib/gui/window/TGraphicControl.h"
+#include "skin/controls/base/SkinElementBinding.h"
+
+class TbsBitmap;
+class TbsSkinData;
+
+namespace skincontrols {
+
+class TbsGraphicSkinControl : public cl::TGraphicControl {
+    CL_CLASS(TbsGraphicSkinControl, cl::TGraphicControl)
+public:
+    explicit TbsGraphicSkinControl(cl::TComponent* owner = nullptr);
+    ~TbsGraphicSkinControl() override;
+
+    TbsSkinData* SkinData() const noexcept { return binding_.SkinData(); }
+    // Not owned; a skin that holds a loaded skin is applied at once.
+    virtual void SetSkinData(TbsSkinData* value);
+    const cl::ustring& SkinDataName() const noexcept { return binding_.SkinDataName(); }
+    void SetSkinDataName(cl::ustring value) { binding_.SetSkinDataName(std::move(value)); }
+    int FIndex() const noexcept { return binding_.Index(); }
+    const SkinElementBinding& Binding() const noexcept { return binding_; }
+
+    virtual void ChangeSkinData();
+    virtual void BeforeChangeSkinData() { binding_.Forget(); }
+
+protected:
+    SkinElementBinding& Binding() noexcept { return binding_; }
+    virtual void GetSkinData();
+    virtual void DrawDefaultImage(TbsBitmap& target);
+    virtual void DrawSkinImage(TbsBitmap&) {}
+    void Paint() override;
+    void Notification(cl::TComponent* component, cl::TOperation operation) override;
+
+private:
+    SkinElementBinding binding_;
+};
+
+} // namespace skincontrols

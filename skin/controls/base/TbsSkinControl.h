@@ -1,0 +1,54 @@
+// The windowed skinned control: it names a skin element, looks it up at every
+// paint through its binding and draws itself off screen, from the element or
+// in its default look, then copies the picture to the screen in one step. A
+// skin change reaches it through BeforeChangeSkinData and ChangeSkinData.
+#pragma once
+
+#include "classlib/gui/window/TCustomControl.h"
+#include "skin/controls/base/SkinElementBinding.h"
+
+class TbsBitmap;
+class TbsSkinData;
+
+namespace skincontrols {
+
+class TbsSkinControl : public cl::TCustomControl {
+    CL_CLASS(TbsSkinControl, cl::TCustomControl)
+public:
+    explicit TbsSkinControl(cl::TComponent* owner = nullptr);
+    ~TbsSkinControl() override;
+
+    TbsSkinData* SkinData() const noexcept { return binding_.SkinData(); }
+    // Not owned; a skin that holds a loaded skin is applied at once.
+    virtual void SetSkinData(TbsSkinData* value);
+    const cl::ustring& SkinDataName() const noexcept { return binding_.SkinDataName(); }
+    // Takes effect at the next paint or skin change.
+    virtual void SetSkinDataName(cl::ustring value) { binding_.SetSkinDataName(std::move(value)); }
+    // The element's index in the skin's list; -1 while the default look shows.
+    int FIndex() const noexcept { return binding_.Index(); }
+
+    virtual void ChangeSkinData();
+    virtual void BeforeChangeSkinData() { binding_.Forget(); }
+
+    void WndProc(cl::TMessage& message) override;
+
+protected:
+    SkinElementBinding& Binding() noexcept { return binding_; }
+    const SkinElementBinding& Binding() const noexcept { return binding_; }
+
+    // Looks the element up again.
+    virtual void GetSkinData();
+    virtual void DrawDefaultImage(TbsBitmap& target);
+    virtual void DrawSkinImage(TbsBitmap&) {}
+    // What lies behind the control changed.
+    virtual void CheckParentBackground() {}
+    // The whole control off screen, then onto the canvas.
+    void PaintOffScreen();
+    void Paint() override;
+    void Notification(cl::TComponent* component, cl::TOperation operation) override;
+
+private:
+    SkinElementBinding binding_;
+};
+
+} // namespace skincontrols

@@ -1,0 +1,126 @@
+#include "skin/controls/buttons/MenuButtonDrawing.h"
+
+#include "classlib/gui/graphics/TCanvas.h"
+#include "skin/controls/base/SkinElementBinding.h"
+#include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/compose/PixelCopy.h"
+#include "skin/core/compose/SkinImage.h"
+#include "skin/core/data/TbsSkinPicture.h"
+#include "skin/core/elements/TbsDataSkinButtonControl.h"
+
+namespace skincontrols {
+
+namespace {
+
+constexpr cl::TColor kMenuNavy = 0x800000;
+constexpr cl::TColor kMenuPressedFill = 11899781;
+constexpr cl::TColor kMenuHotFill = 13811126;
+
+void ComposePart(TbsBitmap& part, SkinElementBinding& binding, const cl::TRect& rect, cl::TSize size, bool stretched) {
+    const TbsSkinPicture* picture = binding.Picture();
+    const auto* e = binding.ElementAs<TbsDataSkinButtonControl>();
+    if (picture == nullptr || e == nullptr || size.cx <= 0 || size.cy <= 0) return;
+    const ConstSkinPixels pixels = ViewOf(picture->Pixels());
+    if (stretched) {
+        part.SetSize(size.cx, size.cy);
+        CreateStretchImage(part, pixels, rect, e->Cut.ClRect, true);
+        return;
+    }
+    skinmodel::ElementSizing sizing = binding.Sizing();
+    sizing.CalcSize(size);
+    const skinmodel::SizedCut& fresh = sizing.Sized();
+    CreateSkinImage(e->Cut, {fresh.Points.LT, fresh.Points.RT, fresh.Points.LB, fresh.Points.RB, fresh.ClRect}, part,
+                    pixels, rect, size.cx, size.cy);
+}
+
+void FramePart(cl::TCanvas& canvas, const cl::TRect& r, skinmodel::PartLook look, bool flat) {
+    cl::TColor frame = flat ? cl::clBtnFace : cl::clBtnShadow;
+    cl::TColor fill = cl::clBtnFace;
+    if (look == skinmodel::PartLook::Down) {
+        frame = kMenuNavy;
+        fill = kMenuPressedFill;
+    } else if (look == skinmodel::PartLook::Hot) {
+        frame = kMenuNavy;
+        fill = kMenuHotFill;
+    }
+    canvas.Brush().SetColor(frame);
+    canvas.FillRect(r);
+    canvas.Brush().SetColor(fill);
+    canvas.FillRect(cl::Rect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1));
+}
+
+} // namespace
+
+cl::TRect MenuPartRect(const skinmodel::StateRects& rects, skinmodel::PartLook look) {
+    const skinmodel::StateRects r = skinmodel::ApplyStateFallbacks(rects);
+    switch (look) {
+    case skinmodel::PartLook::Hot:
+        return r.ActiveSkinRect;
+    case skinmodel::PartLook::Down:
+        return r.DownSkinRect;
+    case skinmodel::PartLook::Normal:
+        break;
+    }
+    return r.SkinRect;
+}
+
+void ComposeMenuFace(TbsBitmap& target, SkinElementBinding& binding, const skinmodel::StateRects& rects,
+                     skinmodel::MenuButtonLook look, bool trackMode, cl::TSize size, bool stretched) {
+    target.SetSize(size.cx, size.cy);
+    if (!trackMode) {
+        ComposePart(target, binding, MenuPartRect(rects, look.Main), size, stretched);
+        return;
+    }
+    const int mainWidth = size.cx - skinmodel::kMenuTrackWidth;
+    TbsBitmap main, track;
+    ComposePart(main, binding, MenuPartRect(rects, look.Main), {mainWidth, size.cy}, stretched);
+    ComposePart(track, binding, MenuPartRect(rects, look.Track), {skinmodel::kMenuTrackWidth, size.cy}, stretched);
+    if (!main.Empty()) main.Draw(target, 0, 0);
+    if (!track.Empty()) track.Draw(target, mainWidth, 0);
+}
+
+void DrawPressedTrackPart(TbsBitmap& target, const TbsSkinPicture& picture, const skinmodel::StateRects& rects,
+                          const cl::TRect& trackRect, const cl::TRect& place) {
+    const cl::TRect down = MenuPartRect(rects, skinmodel::PartLook::Down);
+    const cl::TRect source = cl::OffsetRect(trackRect, down.Left, down.Top);
+    CopyPixels(ViewOf(target), place, ViewOf(picture.Pixels()), source);
+}
+
+bool DrawMenuMarker(TbsBitmap& target, const cl::TRect& area, const TbsDataSkinButtonControl& element,
+                    const TbsSkinPicture& picture, bool active, bool down, bool flat) {
+    cl::TRect marker = element.MenuMarkerRect;
+    if (down && !element.MenuMarkerDownRect.IsEmpty())
+        marker = element.MenuMarkerDownRect;
+    else if (active && !element.MenuMarkerActiveRect.IsEmpty())
+        marker = element.MenuMarkerActiveRect;
+    else if (flat && !element.MenuMarkerFlatRect.IsEmpty())
+        marker = element.MenuMarkerFlatRect;
+    if (marker.IsEmpty()) return false;
+    const std::uint32_t transparent = cl::ColorToPixel(element.MenuMarkerTransparentColor) & 0xFFFFFFu;
+    const int left = area.Left + area.Width() / 2 - marker.Width() / 2;
+    const int top = area.Top + area.Height() / 2 - marker.Height() / 2;
+    const SkinPixels out = ViewOf(target);
+    const cl::PixelBuffer& source = picture.Pixels();
+    for (int y = 0; y < marker.Height(); ++y)
+        for (int x = 0; x < marker.Width(); ++x) {
+            const int tx = left + x;
+            const int ty = top + y;
+            if (tx < 0 || ty < 0 || tx >= out.Width || ty >= out.Height) continue;
+            const std::uint32_t pixel = source.Pixel(marker.Left + x, marker.Top + y);
+            if ((pixel & 0xFFFFFFu) != transparent) out.Row(ty)[tx] = pixel | 0xFF000000u;
+        }
+    return true;
+}
+
+void DrawDefaultMenuFace(cl::TCanvas& canvas, cl::TSize size, skinmodel::MenuButtonLook look, bool trackMode,
+                         bool flat) {
+    if (!trackMode) {
+        FramePart(canvas, cl::Rect(0, 0, size.cx, size.cy), look.Main, flat);
+        return;
+    }
+    const int mainWidth = size.cx - skinmodel::kMenuTrackWidth;
+    FramePart(canvas, cl::Rect(0, 0, mainWidth, size.cy), look.Main, flat);
+    FramePart(canvas, cl::Rect(mainWidth, 0, size.cx, size.cy), look.Track, flat);
+}
+
+} // namespace skincontrols

@@ -1,0 +1,160 @@
+// The skinned tool button: windowless, drawn from the skin's "toolbutton"
+// element on its parent's surface. It stays down in groups or checked mode,
+// repeats while held, shows an image of its image list or its caption, and a
+// flat one is transparent while idle (its parent shows through) and opaque
+// while hot. It takes no focus and has no default or cancel role.
+#pragma once
+
+#include "skin/controls/base/ButtonFrames.h"
+#include "skin/controls/base/ButtonMorph.h"
+#include "skin/controls/base/ButtonPaintState.h"
+#include "skin/controls/base/TbsGraphicSkinCustomControl.h"
+#include "skin/controls/model/ButtonDownRules.h"
+#include "skin/controls/model/StateFace.h"
+
+#include <memory>
+
+namespace cl {
+class TCustomImageList;
+}
+
+namespace cl {
+class TBasicAction;
+class TControlActionLink;
+} // namespace cl
+
+namespace skincontrols {
+
+class TbsSkinSpeedButton : public TbsGraphicSkinCustomControl {
+    CL_CLASS(TbsSkinSpeedButton, TbsGraphicSkinCustomControl)
+public:
+    explicit TbsSkinSpeedButton(cl::TComponent* owner = nullptr);
+    ~TbsSkinSpeedButton() override;
+
+    bool Flat() const noexcept { return flat_; }
+    // A flat button is transparent while idle.
+    void SetFlat(bool value);
+    bool Transparent() const noexcept { return !ControlStyle().Contains(cl::csOpaque); }
+    void SetTransparent(bool value);
+    bool CheckedMode() const noexcept { return rules_.CheckedMode(); }
+    void SetCheckedMode(bool value);
+    int GroupIndex() const noexcept { return rules_.GroupIndex(); }
+    void SetGroupIndex(int value) noexcept { rules_.SetGroupIndex(value); }
+    bool AllowAllUp() const noexcept { return rules_.AllowAllUp(); }
+    void SetAllowAllUp(bool value) noexcept { rules_.SetAllowAllUp(value); }
+    bool Down() const noexcept { return down_; }
+    void SetDown(bool value);
+    bool RepeatMode() const noexcept { return behaviour_.RepeatMode(); }
+    void SetRepeatMode(bool value) { behaviour_.SetRepeatMode(value); }
+    bool ShowCaption() const noexcept { return showCaption_; }
+    // Takes WidthWithCaption or WidthWithoutCaption when both are set.
+    void SetShowCaption(bool value);
+    int WidthWithCaption() const noexcept { return widthWithCaption_; }
+    void SetWidthWithCaption(int value) noexcept { widthWithCaption_ = value; }
+    int WidthWithoutCaption() const noexcept { return widthWithoutCaption_; }
+    void SetWidthWithoutCaption(int value) noexcept { widthWithoutCaption_ = value; }
+    cl::TCustomImageList* ImageList() const noexcept { return images_; }
+    // Not owned.
+    void SetImageList(cl::TCustomImageList* value);
+    // The first image by default.
+    int ImageIndex() const noexcept { return imageIndex_; }
+    void SetImageIndex(int value);
+    bool UseSkinSize() const noexcept { return useSkinSize_; }
+    void SetUseSkinSize(bool value);
+    bool UseSkinFontColor() const noexcept { return useSkinFontColor_; }
+    void SetUseSkinFontColor(bool value) noexcept { useSkinFontColor_ = value; }
+    // A menu this button opened is showing: it draws pressed.
+    bool MenuTracked() const noexcept { return menuTracked_; }
+    void SetMenuTracked(bool value);
+    bool MouseIn() const noexcept { return behaviour_.Hot(); }
+
+    double MorphWeight() const noexcept { return morph_.Weight(); }
+    bool Morphing() const noexcept { return morph_.Running(); }
+    // The element fades, the skin's effects are on and the button is neither
+    // flat nor transparent.
+    bool CanMorphing() const;
+    // The element has an animation strip, the skin's effects are on and the
+    // button is not flat.
+    bool CanAnimate() const;
+    const ButtonFrames& Frames() const noexcept { return frames_; }
+    void ChangeSkinData() override;
+
+    nx::ControlState PaintState() const;
+    // The face the next paint draws from the element.
+    skinmodel::FacePick CurrentFace() const;
+    virtual void ButtonClick();
+    // The linked action gives its caption, hint and enabled state; a click
+    // executes it. Not owned.
+    cl::TBasicAction* Action() const noexcept;
+    void SetAction(cl::TBasicAction* action);
+    // Back to the idle look: not hot, not down, no fade or frames left.
+    void RefreshButton();
+
+    void WndProc(cl::TMessage& message) override;
+
+protected:
+    void GetSkinData() override;
+    void DrawDefaultImage(TbsBitmap& target) override;
+    // The skinned look with the state picture rect into target.
+    virtual void DrawButtonImage(TbsBitmap& target, const cl::TRect& rect, bool down, bool mouseIn);
+    // The image or caption in r; drawn over the picture or straight on the
+    // parent's surface.
+    virtual void DrawContent(cl::TCanvas& canvas, const cl::TRect& r, cl::TColor color);
+    void Paint() override;
+    void Notification(cl::TComponent* component, cl::TOperation operation) override;
+    void MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
+    void MouseMove(cl::TShiftState shift, int x, int y) override;
+    void MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
+    void MouseEnter() override;
+    void MouseLeave() override;
+    void EnabledChanged() override;
+
+    ButtonBehaviour& Behaviour() noexcept { return behaviour_; }
+    const skinmodel::StateRects& Rects() const noexcept { return rects_; }
+    // Idle and transparent: no picture, only the content over the parent.
+    virtual void PaintContentOnly();
+    // The state picture rect at the control's size; answers the client
+    // rectangle at that size.
+    cl::TRect ComposeFace(TbsBitmap& target, const cl::TRect& rect);
+    // Pressed, as the pictures show it.
+    bool ShowsPressed() const;
+    cl::TColor FontColorFor(bool down, bool mouseIn) const;
+
+private:
+    void SimpleSetTransparent(bool value);
+    void BehaviourClick();
+    void Apply(const skinmodel::DownChange& change);
+    void StartMorphOrRepaint();
+    void UpdateGroup();
+    void SetCanvasFont(cl::TCanvas& canvas, cl::TColor color);
+
+    ButtonBehaviour behaviour_{*this};
+    skinmodel::ButtonDownRules rules_;
+    ButtonMorph morph_;
+    ButtonFrames frames_;
+    bool elementMorphing_ = false;
+    TbsMorphKind morphKind_ = mkDefault;
+    skinmodel::StateRects rects_;
+    cl::ustring fontName_ = u"Arial";
+    cl::TFontStyles fontStyle_;
+    int fontHeight_ = 14;
+    cl::TColor fontColor_ = 0;
+    cl::TColor activeFontColor_ = 0;
+    cl::TColor downFontColor_ = 0;
+    cl::TColor disabledFontColor_ = 0;
+    cl::TCustomImageList* images_ = nullptr; // not owned
+    int imageIndex_ = 0;
+    bool flat_ = false;
+    bool stopDraw_ = false;
+    bool down_ = false;
+    bool showCaption_ = true;
+    int widthWithCaption_ = 0;
+    int widthWithoutCaption_ = 0;
+    bool useSkinSize_ = true;
+    bool useSkinFontColor_ = true;
+    bool menuTracked_ = false;
+    bool inMouseUp_ = false;
+    std::unique_ptr<cl::TControlActionLink> actionLink_;
+};
+
+} // namespace skincontrols

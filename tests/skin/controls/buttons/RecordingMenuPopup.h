@@ -1,0 +1,32 @@
+// A popup menu double for the menu buttons' tests: it records each opening
+// and stays open until the test closes it, which tells the control as the
+// menu engine does.
+#pragma once
+
+#include "classlib/gui/window/TControl.h"
+#include "skin/controls/base/SkinControlMessages.h"
+#include "skin/controls/base/SkinMenuPopup.h"
+
+namespace skintest {
+
+class RecordingMenuPopup : public skincontrols::SkinMenuPopup {
+public:
+    void PopupFromRect2(cl::TControl& control, const cl::TRect& screenRect, bool popupUp) override {
+        ++openings;
+        openedFor = &control;
+        rect = screenRect;
+        up = popupUp;
+    }
+    // The menu closes: the control that opened it hears so through its Perform.
+    void Close() {
+        if (openedFor != nullptr) openedFor->Perform(skincontrols::WM_CLOSESKINMENU, 0, 0);
+        openedFor = nullptr;
+    }
+
+    int openings = 0;
+    cl::TControl* openedFor = nullptr; // not owned
+    cl::TRect rect;
+    bool up = false;
+};
+
+} // namespace skintest

@@ -1,0 +1,180 @@
+// The skinned tool button on its parent's surface under Wine: a flat one lets
+// the parent show through while idle and draws its hot picture while the
+// pointer is over it, its caption switch picks the width given for each, and
+// it shows the first image of its image list unless told otherwise.
+#include "skin/controls/buttons/TbsSkinSpeedButton.h"
+
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/graphics/TImageList.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/core/elements/TbsDataSkinButtonControl.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/gui/ControlRender.h"
+#include "tests/support/gui/WinTestSupport.h"
+#include "tests/support/gui/skin/SyntheticSkin.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using skincontrols::TbsSkinSpeedButton;
+using testing_support::SkinPiece;
+using testing_support::SkinState;
+
+namespace {
+
+// A parent whose every column has a colour of its own.
+class GradientPanel : public cl::TCustomControl {
+public:
+    explicit GradientPanel(cl::TComponent* owner) : TCustomControl(owner) {
+        IncludeControlStyle(cl::csAcceptsControls);
+    }
+    static uint32_t ColumnColor(int x) { return static_cast<uint32_t>((x * 2) & 0xFF) << 16 | 0x4080; }
+
+protected:
+    void Paint() override {
+        for (int x = 0; x < Width(); ++x) {
+            const uint32_t c = ColumnColor(x);
+            Canvas().Brush().SetColor(cl::MakeColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF));
+            Canvas().FillRect(cl::Rect(x, 0, x + 1, Height()));
+        }
+    }
+};
+
+class SpeedButtonTest : public ::testing::Test {
+protected:
+    void SetUp() override { form->Show(); }
+
+    TbsSkinSpeedButton* AddButton(cl::TWinControl* parent, TbsSkinData* skinData) {
+        auto* button = new TbsSkinSpeedButton(form.get());
+        button->SetParent(parent);
+        button->SetBounds(20, 10, 40, 30);
+        button->SetSkinData(skinData);
+        return button;
+    }
+
+    wintest::FormPtr form{wintest::MakeShownForm(400, 200)};
+    std::unique_ptr<TbsSkinData> skin = testing_support::MakeSyntheticSkin();
+};
+
+TEST_F(SpeedButtonTest, AFlatButtonShowsItsParentWhileIdleAndItsHotPictureWhileHot) {
+    auto* panel = new GradientPanel(form.get());
+    panel->SetParent(form.get());
+    panel->SetBounds(0, 0, 120, 50);
+    TbsSkinSpeedButton* button = AddButton(panel, skin.get());
+    button->SetFlat(true);
+    ASSERT_TRUE(button->Transparent());
+
+    const int x = button->Left() + button->Width() / 2;
+    const int y = button->Top() + button->Height() / 2;
+    testing_support::ScreenCapture idle = testing_support::RenderControl(*panel);
+    EXPECT_EQ(idle.Pixel(x, y), GradientPanel::ColumnColor(x)) << "the parent shows through";
+    EXPECT_EQ(idle.Pixel(button->Left() + 1, button->Top() + 1), GradientPanel::ColumnColor(button->Left() + 1));
+    idle.SavePng(testing_support::ScreenshotPath("skin_controls", "speedbutton_flat_idle.png"));
+
+    button->Perform(cl::CM_MOUSEENTER, 0, 0);
+    EXPECT_FALSE(button->Transparent());
+    testing_support::ScreenCapture hot = testing_support::RenderControl(*panel);
+    EXPECT_EQ(hot.Pixel(x, y), SyntheticColor(SkinState::Hot, SkinPiece::Client));
+    EXPECT_EQ(hot.Pixel(button->Left() + 1, button->Top() + 1), SyntheticColor(SkinState::Hot, SkinPiece::TopLeft));
+    hot.SavePng(testing_support::ScreenshotPath("skin_controls", "speedbutton_flat_hot.png"));
+
+    button->Perform(cl::CM_MOUSELEAVE, 0, 0);
+    EXPECT_TRUE(button->Transparent());
+    EXPECT_EQ(testing_support::RenderControl(*panel).Pixel(x, y), GradientPanel::ColumnColor(x));
+}
+
+TEST_F(SpeedButtonTest, AnOpaqueButtonFadesToItsHotPictureAndAFlatOneNever) {
+    dynamic_cast<TbsDataSkinButtonControl&>(*skin->CtrlList[skin->GetControlIndex(u"toolbutton")]).Morphing = true;
+    for (const bool flat : {false, true}) {
+        SCOPED_TRACE(flat ? "flat" : "opaque");
+        TbsSkinSpeedButton* button = AddButton(form.get(), skin.get());
+        button->SetFlat(flat);
+        EXPECT_EQ(button->CanMorphing(), !flat);
+        button->Perform(cl::CM_MOUSEENTER, 0, 0);
+        EXPECT_EQ(button->Morphing(), !flat);
+        ASSERT_TRUE(wintest::PumpUntil([&] { return !button->Morphing(); }, 2000));
+        EXPECT_EQ(button->MorphWeight(), flat ? 0.0 : 1.0);
+        EXPECT_EQ(testing_support::RenderControl(*button).Pixel(20, 15),
+                  SyntheticColor(SkinState::Hot, SkinPiece::Client));
+        delete button;
+    }
+}
+
+TEST_F(SpeedButtonTest, GroupedToolButtonsGoDownOnThePressThroughTheirParent) {
+    std::vector<TbsSkinSpeedButton*> group;
+    int clicks = 0;
+    for (int i = 0; i < 2; ++i) {
+        group.push_back(AddButton(form.get(), skin.get()));
+        group.back()->SetLeft(20 + 50 * i);
+        group.back()->SetGroupIndex(1);
+        group.back()->OnClick = [&clicks](cl::TObject*) { ++clicks; };
+    }
+    const auto press = [&](TbsSkinSpeedButton* b) {
+        const LPARAM at = MAKELPARAM(b->Left() + 5, b->Top() + 5);
+        SendMessageW(form->Handle(), WM_MOUSEMOVE, 0, at);
+        SendMessageW(form->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+        SendMessageW(form->Handle(), WM_LBUTTONUP, 0, at);
+    };
+    press(group[0]);
+    EXPECT_TRUE(group[0]->Down());
+    EXPECT_EQ(clicks, 1);
+    press(group[1]);
+    EXPECT_FALSE(group[0]->Down());
+    EXPECT_TRUE(group[1]->Down());
+    EXPECT_EQ(clicks, 2);
+    press(group[1]);
+    EXPECT_TRUE(group[1]->Down()) << "a group without AllowAllUp keeps one down";
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(group[1]->CurrentFace().Face, skinmodel::StateFace::Down);
+}
+
+TEST_F(SpeedButtonTest, ShowCaptionTakesTheWidthGivenForEachWhenBothAreSet) {
+    const struct {
+        const char* name;
+        int withCaption, withoutCaption;
+        int hidden, shown;
+    } cases[] = {
+        {"both widths", 80, 30, 30, 80},
+        {"only one width: the size stays", 80, 0, 40, 40},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TbsSkinSpeedButton* button = AddButton(form.get(), nullptr);
+        button->SetCaption(u"Open");
+        button->SetWidthWithCaption(c.withCaption);
+        button->SetWidthWithoutCaption(c.withoutCaption);
+        button->SetShowCaption(false);
+        EXPECT_EQ(button->Width(), c.hidden);
+        button->SetShowCaption(true);
+        EXPECT_EQ(button->Width(), c.shown);
+        delete button;
+    }
+}
+
+TEST_F(SpeedButtonTest, TheFirstImageOfItsListShowsByDefault) {
+    cl::TImageList images(nullptr, 16, 16);
+    for (cl::TColor color : {cl::clRed, cl::clBlue}) {
+        cl::TBitmap bitmap(16, 16);
+        bitmap.Canvas().Brush().SetColor(color);
+        bitmap.Canvas().FillRect(cl::Rect(0, 0, 16, 16));
+        images.Add(bitmap, nullptr);
+    }
+    for (TbsSkinData* skinData : {static_cast<TbsSkinData*>(nullptr), skin.get()}) {
+        SCOPED_TRACE(skinData ? "skinned" : "default look");
+        TbsSkinSpeedButton* button = AddButton(form.get(), skinData);
+        button->SetCaption(u"Open");
+        button->SetShowCaption(false);
+        button->SetImageList(&images);
+        EXPECT_EQ(button->ImageIndex(), 0);
+        const cl::TPoint centre{button->Width() / 2, button->Height() / 2};
+        EXPECT_EQ(testing_support::RenderControl(*button).Pixel(centre.X, centre.Y), 0xFF0000u);
+        button->SetImageIndex(1);
+        EXPECT_EQ(testing_support::RenderControl(*button).Pixel(centre.X, centre.Y), 0x0000FFu);
+        delete button;
+    }
+}
+
+} // namespace

@@ -1,0 +1,225 @@
+#include "tests/support/gui/skin/SyntheticSkin.h"
+
+#include "classlib/image/Bmp.h"
+#include "classlib/image/PixelBuffer.h"
+#include "classlib/io/MemoryStream.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/core/elements/TbsDataSkinMenuButtonControl.h"
+
+namespace testing_support {
+
+namespace {
+
+constexpr int kStates = 5;
+constexpr int kMarkerRow = kCellHeight;
+constexpr int kFrameRow = kCellHeight + kMarkerSize;
+constexpr int kMainPicture = 0;
+constexpr int kMaskPicture = 1;
+constexpr int kGlowPicture = 2;
+constexpr int kGlowMaskPicture = 3;
+constexpr SkinState kMarkerStates[] = {SkinState::Normal, SkinState::Hot, SkinState::Down};
+
+int Band(int offset, int length) {
+    if (offset < kCorner) return 0;
+    return offset >= length - kCorner ? 2 : 1;
+}
+
+cl::TRect CellRect(SkinState state) {
+    return cl::Bounds(static_cast<int>(state) * kCellWidth, 0, kCellWidth, kCellHeight);
+}
+
+cl::TRect MarkerRect(SkinState state) {
+    return cl::Bounds(static_cast<int>(state) * kMarkerSize, kMarkerRow, kMarkerSize, kMarkerSize);
+}
+
+void Fill(cl::PixelBuffer& pixels, const cl::TRect& r, std::uint32_t rgb) {
+    for (int y = r.Top; y < r.Bottom; ++y)
+        for (int x = r.Left; x < r.Right; ++x) pixels.SetPixel(x, y, 0xFF000000u | rgb);
+}
+
+void PaintCells(cl::PixelBuffer& pixels) {
+    for (int s = 0; s < kStates; ++s) {
+        const auto state = static_cast<SkinState>(s);
+        const cl::TRect cell = CellRect(state);
+        for (int y = 0; y < kCellHeight; ++y)
+            for (int x = 0; x < kCellWidth; ++x)
+                pixels.SetPixel(cell.Left + x, y,
+                                0xFF000000u | SyntheticColor(state, PieceAt({kCellWidth, kCellHeight}, {x, y})));
+    }
+}
+
+// Each marker is a ring of the transparent colour round its own colour.
+void PaintMarkers(cl::PixelBuffer& pixels) {
+    for (SkinState state : kMarkerStates) {
+        const cl::TRect r = MarkerRect(state);
+        Fill(pixels, r, kMarkerTransparent);
+        Fill(pixels, cl::Rect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1), SyntheticMarkerColor(state));
+    }
+}
+
+std::unique_ptr<TbsSkinPicture> PictureOf(const cl::PixelBuffer& pixels) {
+    cl::MemoryStream stream;
+    cl::Bmp(pixels).SaveToStream(stream);
+    stream.SetPosition(0);
+    auto picture = std::make_unique<TbsSkinPicture>();
+    picture->LoadFromStream(stream);
+    return picture;
+}
+
+cl::TRect FrameStrip() {
+    return cl::Bounds(0, kFrameRow, kAnimationFrames * kCellWidth, kCellHeight);
+}
+
+cl::PixelBuffer MainPixels() {
+    cl::PixelBuffer pixels(kStates * kCellWidth, kFrameRow + kCellHeight, 0xFF000000u | kMarkerTransparent);
+    PaintCells(pixels);
+    PaintMarkers(pixels);
+    for (int frame = 1; frame <= kAnimationFrames; ++frame)
+        Fill(pixels, cl::Bounds((frame - 1) * kCellWidth, kFrameRow, kCellWidth, kCellHeight),
+             SyntheticFrameColor(frame));
+    return pixels;
+}
+
+// Black is inside; the corners are cut off.
+cl::PixelBuffer MaskPixels() {
+    cl::PixelBuffer pixels(kCellWidth, kCellHeight, 0xFF000000u);
+    for (int x : {0, kCellWidth - kMaskCut})
+        for (int y : {0, kCellHeight - kMaskCut}) Fill(pixels, cl::Bounds(x, y, kMaskCut, kMaskCut), 0xFFFFFF);
+    return pixels;
+}
+
+TbsNinePieceCut CutFor(cl::ustring_view name) {
+    TbsNinePieceCut cut;
+    const int right = kCellWidth - kCorner;
+    const int bottom = kCellHeight - kCorner;
+    if (name == u"hbutton") {
+        cut.LTPoint = {kCorner, 0};
+        cut.RTPoint = {right, 0};
+        cut.ClRect = cl::Rect(kCorner, 0, right, kCellHeight);
+    } else if (name == u"vbutton") {
+        cut.LTPoint = {0, kCorner};
+        cut.LBPoint = {0, bottom};
+        cut.ClRect = cl::Rect(0, kCorner, kCellWidth, bottom);
+    } else if (name != u"fixedbutton") {
+        cut.LTPoint = {kCorner, kCorner};
+        cut.RTPoint = {right, kCorner};
+        cut.LBPoint = {kCorner, bottom};
+        cut.RBPoint = {right, bottom};
+        cut.ClRect = cl::Rect(kCorner, kCorner, right, bottom);
+    }
+    return cut;
+}
+
+void SetStates(TbsDataSkinButtonControl& e) {
+    e.SkinRect = CellRect(SkinState::Normal);
+    e.ActiveSkinRect = CellRect(SkinState::Hot);
+    e.DownSkinRect = CellRect(SkinState::Down);
+    e.DisabledSkinRect = CellRect(SkinState::Disabled);
+    e.FocusedSkinRect = CellRect(SkinState::Focused);
+    e.FontColor = cl::MakeColor(0, 0, 0);
+    e.ActiveFontColor = cl::MakeColor(0, 0, 0x80);
+    e.DownFontColor = cl::MakeColor(0x80, 0, 0);
+    e.DisabledFontColor = cl::MakeColor(0x80, 0x80, 0x80);
+    e.MenuMarkerRect = MarkerRect(SkinState::Normal);
+    e.MenuMarkerActiveRect = MarkerRect(SkinState::Hot);
+    e.MenuMarkerDownRect = MarkerRect(SkinState::Down);
+    e.MenuMarkerTransparentColor = cl::MakeColor(0xFF, 0x00, 0xFF);
+}
+
+std::unique_ptr<TbsDataSkinButtonControl> ButtonElement(cl::ustring name, bool masked) {
+    std::unique_ptr<TbsDataSkinButtonControl> e;
+    if (name == u"menubutton") {
+        auto menu = std::make_unique<TbsDataSkinMenuButtonControl>(name);
+        menu->TrackButtonRect = cl::Rect(kCellWidth - kCellWidth / 3, 0, kCellWidth, kCellHeight);
+        e = std::move(menu);
+    } else {
+        e = std::make_unique<TbsDataSkinButtonControl>(name);
+    }
+    e->PictureIndex = kMainPicture;
+    e->MaskPictureIndex = masked ? kMaskPicture : -1;
+    e->Cut = CutFor(e->IDName);
+    SetStates(*e);
+    return e;
+}
+
+std::unique_ptr<TbsDataSkinButtonControl> AnimatedElement() {
+    auto e = ButtonElement(u"animbutton", false);
+    e->AnimateSkinRect = FrameStrip();
+    e->FrameCount = kAnimationFrames;
+    e->AnimateInterval = kAnimationIntervalMs;
+    return e;
+}
+
+std::unique_ptr<TbsDataSkinButtonControl> GlowElement() {
+    auto e = ButtonElement(u"glowbutton", false);
+    e->GlowLayerPictureIndex = kGlowPicture;
+    e->GlowLayerMaskPictureIndex = kGlowMaskPicture;
+    e->GlowLayerOffsetLeft = e->GlowLayerOffsetTop = e->GlowLayerOffsetRight = e->GlowLayerOffsetBottom = kGlowOffset;
+    e->GlowLayerShowOffsetX = e->GlowLayerShowOffsetY = kGlowOffset;
+    e->GlowLayerAlphaBlendValue = kGlowAlpha;
+    return e;
+}
+
+void AddButton(TbsSkinData& skin, SyntheticVariant variant) {
+    switch (variant) {
+    case SyntheticVariant::NoButton:
+        return;
+    case SyntheticVariant::NotStretchable: {
+        auto plain = std::make_unique<TbsDataSkinControl>(u"button");
+        plain->PictureIndex = kMainPicture;
+        plain->SkinRect = CellRect(SkinState::Normal);
+        skin.CtrlList.Add(std::move(plain));
+        return;
+    }
+    case SyntheticVariant::BadPictureIndex: {
+        auto bad = ButtonElement(u"button", true);
+        bad->PictureIndex = 7;
+        skin.CtrlList.Add(std::move(bad));
+        return;
+    }
+    case SyntheticVariant::Complete:
+        break;
+    }
+    skin.CtrlList.Add(ButtonElement(u"button", true));
+}
+
+} // namespace
+
+std::uint32_t SyntheticColor(SkinState state, SkinPiece piece) {
+    const auto r = static_cast<std::uint32_t>(0x30 + 0x30 * static_cast<int>(state));
+    const auto g = static_cast<std::uint32_t>(0x10 + 0x1A * static_cast<int>(piece));
+    return r << 16 | g << 8 | 0x55u;
+}
+
+std::uint32_t SyntheticFrameColor(int frame) {
+    return 0x0A0000u | static_cast<std::uint32_t>(0x40 * frame) << 8 | 0xEEu;
+}
+
+std::uint32_t SyntheticMarkerColor(SkinState state) {
+    return 0x102000u | static_cast<std::uint32_t>(0x30 + 0x40 * static_cast<int>(state));
+}
+
+SkinPiece PieceAt(cl::TSize size, cl::TPoint point) {
+    return static_cast<SkinPiece>(Band(point.Y, size.cy) * 3 + Band(point.X, size.cx));
+}
+
+std::unique_ptr<TbsSkinData> MakeSyntheticSkin(SyntheticVariant variant) {
+    auto skin = std::make_unique<TbsSkinData>();
+    skin->ClearAll();
+    skin->FActivePictures.Add(PictureOf(MainPixels()));
+    skin->FActivePictures.Add(PictureOf(MaskPixels()));
+    skin->FActivePictures.Add(PictureOf(cl::PixelBuffer(kGlowWidth, kGlowHeight, 0xFF000000u | kGlowColor)));
+    skin->FActivePictures.Add(PictureOf(cl::PixelBuffer(kGlowWidth, kGlowHeight, 0xFF000000u)));
+    AddButton(*skin, variant);
+    skin->CtrlList.Add(ButtonElement(u"toolbutton", false));
+    for (const char16_t* name :
+         {u"menubutton", u"resizebutton", u"resizetoolbutton", u"hbutton", u"vbutton", u"fixedbutton"})
+        skin->CtrlList.Add(ButtonElement(name, name == cl::ustring_view(u"menubutton")));
+    skin->CtrlList.Add(GlowElement());
+    skin->CtrlList.Add(AnimatedElement());
+    skin->SkinName = u"Synthetic";
+    skin->Empty = false;
+    return skin;
+}
+
+} // namespace testing_support

@@ -1,0 +1,68 @@
+// A skin built in code for the skinned controls' tests: every piece of every
+// state picture of its elements is one flat colour of its own, so a pixel
+// probe tells which piece of which state a control drew, without golden
+// images. Variants leave the button element out, make it an element that does
+// not stretch, or point it at a picture the skin does not have.
+#pragma once
+
+#include "classlib/geometry/Geometry.h"
+
+#include <cstdint>
+#include <memory>
+
+class TbsSkinData;
+
+namespace testing_support {
+
+// The nine pieces of a state picture, cut by the corner points.
+enum class SkinPiece { TopLeft, Top, TopRight, Left, Client, Right, BottomLeft, Bottom, BottomRight };
+// The state pictures, side by side in the picture in this order.
+enum class SkinState { Normal, Hot, Down, Disabled, Focused };
+
+enum class SyntheticVariant {
+    Complete,
+    NoButton, // no element named "button"
+    NotStretchable, // "button" is a plain element without corner points
+    BadPictureIndex, // "button" names a picture beyond the list
+};
+
+// Every state picture is kCellWidth x kCellHeight with corners of kCorner
+// pixels; the button mask cuts kMaskCut x kMaskCut off each corner.
+constexpr int kCellWidth = 30;
+constexpr int kCellHeight = 20;
+constexpr int kCorner = 4;
+constexpr int kMaskCut = 2;
+
+// 0xRRGGBB of a piece of a state picture.
+std::uint32_t SyntheticColor(SkinState state, SkinPiece piece);
+// 0xRRGGBB of the menu marker of the "menubutton" element in a state
+// (Normal, Hot, Down), drawn kMarkerSize square on kMarkerTransparent.
+std::uint32_t SyntheticMarkerColor(SkinState state);
+constexpr int kMarkerSize = 6;
+constexpr std::uint32_t kMarkerTransparent = 0xFF00FF;
+// The "animbutton" element's strip: kAnimationFrames flat frames side by side
+// below the markers, kAnimationIntervalMs apart.
+constexpr int kAnimationFrames = 3;
+constexpr int kAnimationIntervalMs = 50;
+std::uint32_t SyntheticFrameColor(int frame);
+constexpr int kGlowWidth = 40;
+constexpr int kGlowHeight = 30;
+constexpr int kGlowOffset = 5;
+constexpr int kGlowAlpha = 200;
+constexpr std::uint32_t kGlowColor = 0x22CC88;
+
+// The elements, all drawn from the same state pictures:
+//   "button", "toolbutton", "menubutton" (track part: the right kCellWidth/3
+//   of the cell; markers), "resizebutton", "resizetoolbutton" - stretch both
+//   ways, "button" and "menubutton" with a mask;
+//   "hbutton" - width only; "vbutton" - height only; "fixedbutton" - fixed size;
+//   "glowbutton" - stretches both ways and has a glow picture kGlowWidth x
+//   kGlowHeight (kGlowOffset corners and show offset, alpha kGlowAlpha);
+//   "animbutton" - stretches both ways and has an animation strip.
+std::unique_ptr<TbsSkinData> MakeSyntheticSkin(SyntheticVariant variant = SyntheticVariant::Complete);
+
+// Which piece of a control of the given size drawn from a stretch-both-ways
+// state picture the point lies in.
+SkinPiece PieceAt(cl::TSize size, cl::TPoint point);
+
+} // namespace testing_support
