@@ -19,6 +19,8 @@
 #include <cstdlib>
 #include <vector>
 
+using namespace skincore;
+
 namespace {
 
 constexpr int kPaintsPerRun = 2000;

@@ -38,31 +38,31 @@ void ButtonMorph::Tick() {
     if (repaint && OnRepaint) OnRepaint();
 }
 
-void ButtonMorph::Blend(TbsBitmap& normal, TbsBitmap& hot, TbsMorphKind kind) const {
-    const auto from = TbsEffectBmp::CreateFromhWnd(normal.Handle());
-    const auto to = TbsEffectBmp::CreateFromhWnd(hot.Handle());
+void ButtonMorph::Blend(skincore::TbsBitmap& normal, skincore::TbsBitmap& hot, skincore::TbsMorphKind kind) const {
+    const auto from = skincore::TbsEffectBmp::CreateFromhWnd(normal.Handle());
+    const auto to = skincore::TbsEffectBmp::CreateFromhWnd(hot.Handle());
     if (!from || !to) return;
     const double kf = Weight();
     switch (kind) {
-    case mkGradient:
+    case skincore::mkGradient:
         from->MorphGrad(*to, kf);
         break;
-    case mkLeftGradient:
+    case skincore::mkLeftGradient:
         from->MorphLeftGrad(*to, kf);
         break;
-    case mkRightGradient:
+    case skincore::mkRightGradient:
         from->MorphRightGrad(*to, kf);
         break;
-    case mkLeftSlide:
+    case skincore::mkLeftSlide:
         from->MorphLeftSlide(*to, kf);
         break;
-    case mkRightSlide:
+    case skincore::mkRightSlide:
         from->MorphRightSlide(*to, kf);
         break;
-    case mkPush:
+    case skincore::mkPush:
         from->MorphPush(*to, kf);
         break;
-    case mkDefault:
+    case skincore::mkDefault:
         from->Morph(*to, kf);
         break;
     }

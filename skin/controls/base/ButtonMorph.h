@@ -10,7 +10,9 @@
 #include <functional>
 #include <memory>
 
+namespace skincore {
 class TbsBitmap;
+} // namespace skincore
 
 namespace cl {
 class TTimer;
@@ -41,7 +43,7 @@ public:
 
     // normal becomes the blend of normal towards hot by the weight; both of
     // the same size.
-    void Blend(TbsBitmap& normal, TbsBitmap& hot, TbsMorphKind kind) const;
+    void Blend(skincore::TbsBitmap& normal, skincore::TbsBitmap& hot, skincore::TbsMorphKind kind) const;
 
 private:
     void Tick();

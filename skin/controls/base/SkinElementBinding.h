@@ -11,18 +11,20 @@
 #include "skin/controls/model/ElementSizing.h"
 #include "skin/core/data/SkinElementLookup.h"
 
+namespace skincore {
 class TbsBitmap;
 class TbsDataSkinCustomControl;
 class TbsSkinData;
 class TbsSkinPicture;
+} // namespace skincore
 
 namespace skincontrols {
 
 class SkinElementBinding {
 public:
-    TbsSkinData* SkinData() const noexcept { return skin_; }
+    skincore::TbsSkinData* SkinData() const noexcept { return skin_; }
     // Not owned.
-    void SetSkinData(TbsSkinData* skin) noexcept { skin_ = skin; }
+    void SetSkinData(skincore::TbsSkinData* skin) noexcept { skin_ = skin; }
     const cl::ustring& SkinDataName() const noexcept { return name_; }
     void SetSkinDataName(cl::ustring name) { name_ = std::move(name); }
 
@@ -36,14 +38,14 @@ public:
     // The element's index in the skin's list; -1 for none.
     int Index() const noexcept { return ref_.Empty() ? -1 : ref_.Index; }
     // The element, while the kept index still names it in the skin's lists.
-    const TbsDataSkinCustomControl* Element() const;
+    const skincore::TbsDataSkinCustomControl* Element() const;
     template <class E>
     const E* ElementAs() const {
         return dynamic_cast<const E*>(Element());
     }
 
     // The element's picture, while the element is the skin's.
-    const TbsSkinPicture* Picture() const;
+    const skincore::TbsSkinPicture* Picture() const;
 
     skinmodel::ElementSizing& Sizing() noexcept { return sizing_; }
     const skinmodel::ElementSizing& Sizing() const noexcept { return sizing_; }
@@ -51,17 +53,17 @@ public:
     // Composes rect of the element's picture (a state picture of the skin
     // rectangle's size) at size into target, which it sizes; false when there
     // is nothing to compose from.
-    bool Compose(TbsBitmap& target, const cl::TRect& rect, cl::TSize size);
+    bool Compose(skincore::TbsBitmap& target, const cl::TRect& rect, cl::TSize size);
     // The same, the whole picture stretched to size: a control that keeps any
     // size its element does not allow.
-    bool ComposeStretched(TbsBitmap& target, const cl::TRect& rect, cl::TSize size);
+    bool ComposeStretched(skincore::TbsBitmap& target, const cl::TRect& rect, cl::TSize size);
     // The window region of the element's mask at size; none without a mask.
     cl::UniqueRegion Region(cl::TSize size);
 
 private:
-    TbsSkinData* skin_ = nullptr; // not owned
+    skincore::TbsSkinData* skin_ = nullptr; // not owned
     cl::ustring name_;
-    SkinElementRef ref_;
+    skincore::SkinElementRef ref_;
     skinmodel::ElementSizing sizing_;
 };
 

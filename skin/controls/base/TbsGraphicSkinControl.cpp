@@ -14,7 +14,7 @@ TbsGraphicSkinControl::~TbsGraphicSkinControl() {
     if (SkinData() != nullptr) SkinData()->RemoveFreeNotification(this);
 }
 
-void TbsGraphicSkinControl::SetSkinData(TbsSkinData* value) {
+void TbsGraphicSkinControl::SetSkinData(skincore::TbsSkinData* value) {
     if (SkinData() != nullptr) SkinData()->RemoveFreeNotification(this);
     binding_.SetSkinData(value);
     if (value == nullptr) return;
@@ -31,7 +31,7 @@ void TbsGraphicSkinControl::GetSkinData() {
     binding_.Lookup();
 }
 
-void TbsGraphicSkinControl::DrawDefaultImage(TbsBitmap& target) {
+void TbsGraphicSkinControl::DrawDefaultImage(skincore::TbsBitmap& target) {
     cl::TCanvas& canvas = target.Canvas();
     canvas.Brush().SetColor(cl::clBtnFace);
     canvas.FillRect(cl::Rect(0, 0, target.Width(), target.Height()));
@@ -40,7 +40,7 @@ void TbsGraphicSkinControl::DrawDefaultImage(TbsBitmap& target) {
 void TbsGraphicSkinControl::Paint() {
     if (Width() <= 0 || Height() <= 0) return;
     GetSkinData();
-    TbsBitmap picture;
+    skincore::TbsBitmap picture;
     picture.SetSize(Width(), Height());
     if (binding_.HasElement())
         DrawSkinImage(picture);

@@ -7,8 +7,10 @@
 #include "classlib/gui/window/TGraphicControl.h"
 #include "skin/controls/base/SkinElementBinding.h"
 
+namespace skincore {
 class TbsBitmap;
 class TbsSkinData;
+} // namespace skincore
 
 namespace skincontrols {
 
@@ -18,9 +20,9 @@ public:
     explicit TbsGraphicSkinControl(cl::TComponent* owner = nullptr);
     ~TbsGraphicSkinControl() override;
 
-    TbsSkinData* SkinData() const noexcept { return binding_.SkinData(); }
+    skincore::TbsSkinData* SkinData() const noexcept { return binding_.SkinData(); }
     // Not owned; a skin that holds a loaded skin is applied at once.
-    virtual void SetSkinData(TbsSkinData* value);
+    virtual void SetSkinData(skincore::TbsSkinData* value);
     const cl::ustring& SkinDataName() const noexcept { return binding_.SkinDataName(); }
     void SetSkinDataName(cl::ustring value) { binding_.SetSkinDataName(std::move(value)); }
     int FIndex() const noexcept { return binding_.Index(); }
@@ -32,8 +34,8 @@ public:
 protected:
     SkinElementBinding& Binding() noexcept { return binding_; }
     virtual void GetSkinData();
-    virtual void DrawDefaultImage(TbsBitmap& target);
-    virtual void DrawSkinImage(TbsBitmap&) {}
+    virtual void DrawDefaultImage(skincore::TbsBitmap& target);
+    virtual void DrawSkinImage(skincore::TbsBitmap&) {}
     void Paint() override;
     void Notification(cl::TComponent* component, cl::TOperation operation) override;
 

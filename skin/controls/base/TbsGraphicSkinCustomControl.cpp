@@ -51,7 +51,7 @@ void TbsGraphicSkinCustomControl::SetBounds(int left, int top, int width, int he
     if (change.Resized) Repaint();
 }
 
-void TbsGraphicSkinCustomControl::DrawSkinImage(TbsBitmap& target) {
+void TbsGraphicSkinCustomControl::DrawSkinImage(skincore::TbsBitmap& target) {
     Binding().Compose(target, Binding().Sizing().Cut().SkinRect, {Width(), Height()});
 }
 

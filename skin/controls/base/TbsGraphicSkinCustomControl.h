@@ -36,7 +36,7 @@ public:
 protected:
     // The default font changed; descendants copy it into inner controls.
     virtual void DefaultFontChanged() {}
-    void DrawSkinImage(TbsBitmap& target) override;
+    void DrawSkinImage(skincore::TbsBitmap& target) override;
 
 private:
     int defaultWidth_ = 0;

@@ -13,7 +13,7 @@ TbsSkinControl::~TbsSkinControl() {
     if (SkinData() != nullptr) SkinData()->RemoveFreeNotification(this);
 }
 
-void TbsSkinControl::SetSkinData(TbsSkinData* value) {
+void TbsSkinControl::SetSkinData(skincore::TbsSkinData* value) {
     if (SkinData() != nullptr) SkinData()->RemoveFreeNotification(this);
     binding_.SetSkinData(value);
     if (value == nullptr) return;
@@ -30,7 +30,7 @@ void TbsSkinControl::GetSkinData() {
     binding_.Lookup();
 }
 
-void TbsSkinControl::DrawDefaultImage(TbsBitmap& target) {
+void TbsSkinControl::DrawDefaultImage(skincore::TbsBitmap& target) {
     cl::TCanvas& canvas = target.Canvas();
     canvas.Brush().SetColor(cl::clBtnFace);
     canvas.FillRect(cl::Rect(0, 0, target.Width(), target.Height()));
@@ -39,7 +39,7 @@ void TbsSkinControl::DrawDefaultImage(TbsBitmap& target) {
 void TbsSkinControl::PaintOffScreen() {
     if (Width() <= 0 || Height() <= 0) return;
     GetSkinData();
-    TbsBitmap picture;
+    skincore::TbsBitmap picture;
     picture.SetSize(Width(), Height());
     if (binding_.HasElement())
         DrawSkinImage(picture);

@@ -7,8 +7,10 @@
 #include "classlib/gui/window/TCustomControl.h"
 #include "skin/controls/base/SkinElementBinding.h"
 
+namespace skincore {
 class TbsBitmap;
 class TbsSkinData;
+} // namespace skincore
 
 namespace skincontrols {
 
@@ -18,9 +20,9 @@ public:
     explicit TbsSkinControl(cl::TComponent* owner = nullptr);
     ~TbsSkinControl() override;
 
-    TbsSkinData* SkinData() const noexcept { return binding_.SkinData(); }
+    skincore::TbsSkinData* SkinData() const noexcept { return binding_.SkinData(); }
     // Not owned; a skin that holds a loaded skin is applied at once.
-    virtual void SetSkinData(TbsSkinData* value);
+    virtual void SetSkinData(skincore::TbsSkinData* value);
     const cl::ustring& SkinDataName() const noexcept { return binding_.SkinDataName(); }
     // Takes effect at the next paint or skin change.
     virtual void SetSkinDataName(cl::ustring value) { binding_.SetSkinDataName(std::move(value)); }
@@ -38,8 +40,8 @@ protected:
 
     // Looks the element up again.
     virtual void GetSkinData();
-    virtual void DrawDefaultImage(TbsBitmap& target);
-    virtual void DrawSkinImage(TbsBitmap&) {}
+    virtual void DrawDefaultImage(skincore::TbsBitmap& target);
+    virtual void DrawSkinImage(skincore::TbsBitmap&) {}
     // What lies behind the control changed.
     virtual void CheckParentBackground() {}
     // The whole control off screen, then onto the canvas.

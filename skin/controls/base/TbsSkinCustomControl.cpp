@@ -102,7 +102,7 @@ void TbsSkinCustomControl::SetControlRegion() {
     regionSet_ = true;
 }
 
-void TbsSkinCustomControl::DrawSkinImage(TbsBitmap& target) {
+void TbsSkinCustomControl::DrawSkinImage(skincore::TbsBitmap& target) {
     Binding().Compose(target, Binding().Sizing().Cut().SkinRect, {Width(), Height()});
 }
 
@@ -121,13 +121,13 @@ void TbsSkinCustomControl::Paint() {
 // The border bands are composed apart and the client background tiled
 // straight onto the canvas, so a container's children can lie over it.
 void TbsSkinCustomControl::PaintBorderAndBackground() {
-    const TbsDataSkinCustomControl* e = Binding().Element();
-    const TbsSkinPicture* picture = e ? SkinActivePicture(SkinData(), e->PictureIndex) : nullptr;
+    const skincore::TbsDataSkinCustomControl* e = Binding().Element();
+    const skincore::TbsSkinPicture* picture = e ? skincore::SkinActivePicture(SkinData(), e->PictureIndex) : nullptr;
     if (picture == nullptr) return;
     const skinmodel::SizedCut& fresh = Binding().Sizing().Sized();
-    TbsBitmap left, top, right, bottom;
-    CreateSkinBorderImages(e->Cut, {fresh.Points.LT, fresh.Points.RT, fresh.Points.LB, fresh.Points.RB, fresh.ClRect},
-                           left, top, right, bottom, ViewOf(picture->Pixels()), e->SkinRect, Width(), Height());
+    skincore::TbsBitmap left, top, right, bottom;
+    skincore::CreateSkinBorderImages(e->Cut, {fresh.Points.LT, fresh.Points.RT, fresh.Points.LB, fresh.Points.RB, fresh.ClRect},
+                           left, top, right, bottom, skincore::ViewOf(picture->Pixels()), e->SkinRect, Width(), Height());
     DrawSkinImage(top);
     if (drawBackground_) PaintClientBackground();
     const HDC dc = Canvas().Handle();
@@ -143,9 +143,9 @@ void TbsSkinCustomControl::PaintClientBackground() {
     const skinmodel::TileGrid grid =
         skinmodel::PlanClientTiling(Binding().Sizing().Cut(), Binding().Sizing().Sized().ClRect);
     if (grid.IsEmpty()) return;
-    const TbsDataSkinCustomControl* e = Binding().Element();
-    TbsBitmap source;
-    SkinActivePicture(SkinData(), e->PictureIndex)->AssignTo(source);
+    const skincore::TbsDataSkinCustomControl* e = Binding().Element();
+    skincore::TbsBitmap source;
+    skincore::SkinActivePicture(SkinData(), e->PictureIndex)->AssignTo(source);
     cl::TCanvas& canvas = Canvas();
     const cl::CanvasState saved = canvas.Save();
     canvas.IntersectClip(grid.Clip);

@@ -50,7 +50,7 @@ public:
 protected:
     // The default font changed; descendants copy it into inner controls.
     virtual void DefaultFontChanged() {}
-    void DrawSkinImage(TbsBitmap& target) override;
+    void DrawSkinImage(skincore::TbsBitmap& target) override;
     void Paint() override;
     void CreateHandleDone() override;
     // Sets or removes the window region from the element's mask.

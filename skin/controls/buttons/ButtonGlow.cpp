@@ -14,7 +14,7 @@ namespace skincontrols {
 namespace {
 
 bool GlowAllowed(const ButtonGlow::Placement& at) {
-    if (at.skin == nullptr || at.skin->Empty || at.element == nullptr || !IsWindows2000OrLater()) return false;
+    if (at.skin == nullptr || at.skin->Empty || at.element == nullptr || !skincore::IsWindows2000OrLater()) return false;
     if (!at.skin->ShowButtonGlowFrames && !at.alwaysShow) return false;
     if (at.element->GlowLayerPictureIndex == -1) return false;
     return at.mode == skinmodel::ResizeMode::Fixed || at.mode == skinmodel::ResizeMode::BothWays ||
@@ -23,16 +23,16 @@ bool GlowAllowed(const ButtonGlow::Placement& at) {
 
 // The picture grown with the button: by its width only, or both ways with
 // the glow offsets as corners.
-void ComposeGlow(const TbsSkinPicture& source, const ButtonGlow::Placement& at, cl::TBitmap& out) {
-    const TbsDataSkinButtonControl& e = *at.element;
-    const ConstSkinPixels pixels = ViewOf(source.Pixels());
+void ComposeGlow(const skincore::TbsSkinPicture& source, const ButtonGlow::Placement& at, cl::TBitmap& out) {
+    const skincore::TbsDataSkinButtonControl& e = *at.element;
+    const skincore::ConstSkinPixels pixels = skincore::ViewOf(source.Pixels());
     const cl::TRect whole = cl::Rect(0, 0, source.Width(), source.Height());
     const int dw = at.size.cx - e.SkinRect.Width();
     const int dh = at.size.cy - e.SkinRect.Height();
-    TbsBitmap composed;
+    skincore::TbsBitmap composed;
     switch (at.mode) {
     case skinmodel::ResizeMode::Horizontal:
-        CreateHSkinImage(e.GlowLayerOffsetLeft, e.GlowLayerOffsetRight, composed, pixels, whole, source.Width() + dw,
+        skincore::CreateHSkinImage(e.GlowLayerOffsetLeft, e.GlowLayerOffsetRight, composed, pixels, whole, source.Width() + dw,
                          source.Height(), true);
         break;
     case skinmodel::ResizeMode::BothWays: {
@@ -40,7 +40,7 @@ void ComposeGlow(const TbsSkinPicture& source, const ButtonGlow::Placement& at, 
         const cl::TRect corners =
             cl::Rect(e.GlowLayerOffsetLeft, e.GlowLayerOffsetTop, source.Width() - e.GlowLayerOffsetRight,
                      source.Height() - e.GlowLayerOffsetBottom);
-        CreateStretchImage(composed, pixels, whole, corners, true);
+        skincore::CreateStretchImage(composed, pixels, whole, corners, true);
         break;
     }
     default:
@@ -53,14 +53,14 @@ void ComposeGlow(const TbsSkinPicture& source, const ButtonGlow::Placement& at, 
 
 } // namespace
 
-ButtonGlow::ButtonGlow() : manager_(std::make_unique<TbsLayerManager>()) {}
+ButtonGlow::ButtonGlow() : manager_(std::make_unique<skincore::TbsLayerManager>()) {}
 
 ButtonGlow::~ButtonGlow() = default;
 
 void ButtonGlow::Show(const Placement& at) {
     if (!GlowAllowed(at)) return;
-    const TbsSkinPicture* glow = SkinActivePicture(at.skin, at.element->GlowLayerPictureIndex);
-    const TbsSkinPicture* mask = SkinActivePicture(at.skin, at.element->GlowLayerMaskPictureIndex);
+    const skincore::TbsSkinPicture* glow = skincore::SkinActivePicture(at.skin, at.element->GlowLayerPictureIndex);
+    const skincore::TbsSkinPicture* mask = skincore::SkinActivePicture(at.skin, at.element->GlowLayerMaskPictureIndex);
     if (glow == nullptr || mask == nullptr) return;
     cl::TBitmap image, maskImage;
     ComposeGlow(*glow, at, image);

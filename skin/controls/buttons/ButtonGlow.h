@@ -9,9 +9,11 @@
 
 #include <memory>
 
+namespace skincore {
 class TbsDataSkinButtonControl;
 class TbsLayerManager;
 class TbsSkinData;
+} // namespace skincore
 
 namespace skincontrols {
 
@@ -24,8 +26,8 @@ public:
 
     // Where and how the button stands when the glow is shown or hidden.
     struct Placement {
-        const TbsSkinData* skin = nullptr; // not owned
-        const TbsDataSkinButtonControl* element = nullptr; // not owned; nullptr: no element
+        const skincore::TbsSkinData* skin = nullptr; // not owned
+        const skincore::TbsDataSkinButtonControl* element = nullptr; // not owned; nullptr: no element
         skinmodel::ResizeMode mode = skinmodel::ResizeMode::NoPicture;
         bool useSkinSize = true;
         bool alwaysShow = false; // whatever the skin's ShowButtonGlowFrames
@@ -41,10 +43,10 @@ public:
     // Hides a shown glow whatever the skin says now (before a skin change).
     void HideNow();
     bool Visible() const;
-    TbsLayerManager& Manager() noexcept { return *manager_; }
+    skincore::TbsLayerManager& Manager() noexcept { return *manager_; }
 
 private:
-    std::unique_ptr<TbsLayerManager> manager_;
+    std::unique_ptr<skincore::TbsLayerManager> manager_;
 };
 
 } // namespace skincontrols

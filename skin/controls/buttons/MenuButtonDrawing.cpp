@@ -16,20 +16,20 @@ constexpr cl::TColor kMenuNavy = 0x800000;
 constexpr cl::TColor kMenuPressedFill = 11899781;
 constexpr cl::TColor kMenuHotFill = 13811126;
 
-void ComposePart(TbsBitmap& part, SkinElementBinding& binding, const cl::TRect& rect, cl::TSize size, bool stretched) {
-    const TbsSkinPicture* picture = binding.Picture();
-    const auto* e = binding.ElementAs<TbsDataSkinButtonControl>();
+void ComposePart(skincore::TbsBitmap& part, SkinElementBinding& binding, const cl::TRect& rect, cl::TSize size, bool stretched) {
+    const skincore::TbsSkinPicture* picture = binding.Picture();
+    const auto* e = binding.ElementAs<skincore::TbsDataSkinButtonControl>();
     if (picture == nullptr || e == nullptr || size.cx <= 0 || size.cy <= 0) return;
-    const ConstSkinPixels pixels = ViewOf(picture->Pixels());
+    const skincore::ConstSkinPixels pixels = skincore::ViewOf(picture->Pixels());
     if (stretched) {
         part.SetSize(size.cx, size.cy);
-        CreateStretchImage(part, pixels, rect, e->Cut.ClRect, true);
+        skincore::CreateStretchImage(part, pixels, rect, e->Cut.ClRect, true);
         return;
     }
     skinmodel::ElementSizing sizing = binding.Sizing();
     sizing.CalcSize(size);
     const skinmodel::SizedCut& fresh = sizing.Sized();
-    CreateSkinImage(e->Cut, {fresh.Points.LT, fresh.Points.RT, fresh.Points.LB, fresh.Points.RB, fresh.ClRect}, part,
+    skincore::CreateSkinImage(e->Cut, {fresh.Points.LT, fresh.Points.RT, fresh.Points.LB, fresh.Points.RB, fresh.ClRect}, part,
                     pixels, rect, size.cx, size.cy);
 }
 
@@ -64,7 +64,7 @@ cl::TRect MenuPartRect(const skinmodel::StateRects& rects, skinmodel::PartLook l
     return r.SkinRect;
 }
 
-void ComposeMenuFace(TbsBitmap& target, SkinElementBinding& binding, const skinmodel::StateRects& rects,
+void ComposeMenuFace(skincore::TbsBitmap& target, SkinElementBinding& binding, const skinmodel::StateRects& rects,
                      skinmodel::MenuButtonLook look, bool trackMode, cl::TSize size, bool stretched) {
     target.SetSize(size.cx, size.cy);
     if (!trackMode) {
@@ -72,22 +72,22 @@ void ComposeMenuFace(TbsBitmap& target, SkinElementBinding& binding, const skinm
         return;
     }
     const int mainWidth = size.cx - skinmodel::kMenuTrackWidth;
-    TbsBitmap main, track;
+    skincore::TbsBitmap main, track;
     ComposePart(main, binding, MenuPartRect(rects, look.Main), {mainWidth, size.cy}, stretched);
     ComposePart(track, binding, MenuPartRect(rects, look.Track), {skinmodel::kMenuTrackWidth, size.cy}, stretched);
     if (!main.Empty()) main.Draw(target, 0, 0);
     if (!track.Empty()) track.Draw(target, mainWidth, 0);
 }
 
-void DrawPressedTrackPart(TbsBitmap& target, const TbsSkinPicture& picture, const skinmodel::StateRects& rects,
+void DrawPressedTrackPart(skincore::TbsBitmap& target, const skincore::TbsSkinPicture& picture, const skinmodel::StateRects& rects,
                           const cl::TRect& trackRect, const cl::TRect& place) {
     const cl::TRect down = MenuPartRect(rects, skinmodel::PartLook::Down);
     const cl::TRect source = cl::OffsetRect(trackRect, down.Left, down.Top);
-    CopyPixels(ViewOf(target), place, ViewOf(picture.Pixels()), source);
+    skincore::CopyPixels(skincore::ViewOf(target), place, skincore::ViewOf(picture.Pixels()), source);
 }
 
-bool DrawMenuMarker(TbsBitmap& target, const cl::TRect& area, const TbsDataSkinButtonControl& element,
-                    const TbsSkinPicture& picture, bool active, bool down, bool flat) {
+bool DrawMenuMarker(skincore::TbsBitmap& target, const cl::TRect& area, const skincore::TbsDataSkinButtonControl& element,
+                    const skincore::TbsSkinPicture& picture, bool active, bool down, bool flat) {
     cl::TRect marker = element.MenuMarkerRect;
     if (down && !element.MenuMarkerDownRect.IsEmpty())
         marker = element.MenuMarkerDownRect;
@@ -99,7 +99,7 @@ bool DrawMenuMarker(TbsBitmap& target, const cl::TRect& area, const TbsDataSkinB
     const std::uint32_t transparent = cl::ColorToPixel(element.MenuMarkerTransparentColor) & 0xFFFFFFu;
     const int left = area.Left + area.Width() / 2 - marker.Width() / 2;
     const int top = area.Top + area.Height() / 2 - marker.Height() / 2;
-    const SkinPixels out = ViewOf(target);
+    const skincore::SkinPixels out = skincore::ViewOf(target);
     const cl::PixelBuffer& source = picture.Pixels();
     for (int y = 0; y < marker.Height(); ++y)
         for (int x = 0; x < marker.Width(); ++x) {

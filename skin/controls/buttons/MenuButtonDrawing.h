@@ -8,9 +8,11 @@
 #include "skin/controls/model/MenuButtonLook.h"
 #include "skin/controls/model/StateFace.h"
 
+namespace skincore {
 class TbsBitmap;
 class TbsDataSkinButtonControl;
 class TbsSkinPicture;
+} // namespace skincore
 
 namespace cl {
 class TCanvas;
@@ -28,19 +30,19 @@ cl::TRect MenuPartRect(const skinmodel::StateRects& rects, skinmodel::PartLook l
 // track part kMenuTrackWidth wide at the right, each from the picture of its
 // look; without, the whole face from the main part's. stretched: every piece
 // stretched ("toolbutton"); else nine-piece composition per part.
-void ComposeMenuFace(TbsBitmap& target, SkinElementBinding& binding, const skinmodel::StateRects& rects,
+void ComposeMenuFace(skincore::TbsBitmap& target, SkinElementBinding& binding, const skinmodel::StateRects& rects,
                      skinmodel::MenuButtonLook look, bool trackMode, cl::TSize size, bool stretched);
 
 // Copies the pressed picture's track part (trackRect in element coordinates)
 // onto place in target, stretched when the sizes differ.
-void DrawPressedTrackPart(TbsBitmap& target, const TbsSkinPicture& picture, const skinmodel::StateRects& rects,
+void DrawPressedTrackPart(skincore::TbsBitmap& target, const skincore::TbsSkinPicture& picture, const skinmodel::StateRects& rects,
                           const cl::TRect& trackRect, const cl::TRect& place);
 
 // The element's drop-down marker centred in area: pressed, hot, flat or
 // normal picture, its transparent colour left out. False when the element
 // has no marker picture.
-bool DrawMenuMarker(TbsBitmap& target, const cl::TRect& area, const TbsDataSkinButtonControl& element,
-                    const TbsSkinPicture& picture, bool active, bool down, bool flat = false);
+bool DrawMenuMarker(skincore::TbsBitmap& target, const cl::TRect& area, const skincore::TbsDataSkinButtonControl& element,
+                    const skincore::TbsSkinPicture& picture, bool active, bool down, bool flat = false);
 
 // The default look's parts: pressed and hot framed in navy, plain framed in
 // the shadow colour (flat: face colour only).

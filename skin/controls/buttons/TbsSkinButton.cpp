@@ -112,7 +112,7 @@ void TbsSkinButton::SetNumGlyphs(int value) {
     Invalidate();
 }
 
-void TbsSkinButton::SetLayout(TbsButtonLayout value) {
+void TbsSkinButton::SetLayout(skincore::TbsButtonLayout value) {
     layout_ = value;
     Invalidate();
 }
@@ -203,7 +203,7 @@ void TbsSkinButton::BeforeChangeSkinData() {
 ButtonGlow::Placement TbsSkinButton::GlowPlacement() {
     ButtonGlow::Placement at;
     at.skin = SkinData();
-    at.element = Binding().ElementAs<TbsDataSkinButtonControl>();
+    at.element = Binding().ElementAs<skincore::TbsDataSkinButtonControl>();
     at.mode = Binding().Sizing().Mode();
     at.useSkinSize = useSkinSize_;
     at.alwaysShow = alwaysShowGlow_;
@@ -269,7 +269,7 @@ void TbsSkinButton::Apply(const skinmodel::DownChange& change) {
 
 void TbsSkinButton::GetSkinData() {
     TbsSkinCustomControl::GetSkinData();
-    const auto* e = Binding().ElementAs<TbsDataSkinButtonControl>();
+    const auto* e = Binding().ElementAs<skincore::TbsDataSkinButtonControl>();
     elementMorphing_ = e != nullptr && e->Morphing;
     if (e == nullptr) {
         frames_.SetStrip({}, 0, 0);
@@ -319,21 +319,21 @@ void TbsSkinButton::DrawCaption(cl::TCanvas& canvas, const cl::TRect& r, cl::TCo
     canvas.Brush().SetStyle(cl::bsClear);
     // The picture behind the caption shows through.
     SetBkMode(canvas.Handle(), TRANSPARENT);
-    TbsButtonFace face;
+    skincore::TbsButtonFace face;
     face.Bounds = r;
     face.Margin = margin_;
     face.Spacing = spacing_;
     face.Layout = layout_;
     face.Caption = Caption();
     if (images_ != nullptr && imageIndex_ >= 0 && imageIndex_ < images_->Count()) {
-        DrawImageAndText(canvas, face, images_, imageIndex_, Enabled());
+        skincore::DrawImageAndText(canvas, face, images_, imageIndex_, Enabled());
         return;
     }
-    DrawGlyphAndText(canvas, face, glyph_.get(), numGlyphs_,
+    skincore::DrawGlyphAndText(canvas, face, glyph_.get(), numGlyphs_,
                      skinmodel::GetGlyphNum(down, mouseIn, Enabled(), numGlyphs_));
 }
 
-void TbsSkinButton::DrawDefaultImage(TbsBitmap& target) {
+void TbsSkinButton::DrawDefaultImage(skincore::TbsBitmap& target) {
     cl::TCanvas& canvas = target.Canvas();
     const cl::TRect r = cl::Rect(0, 0, target.Width(), target.Height());
     const nx::ControlState state = PaintState();
@@ -346,11 +346,11 @@ void TbsSkinButton::DrawDefaultImage(TbsBitmap& target) {
     DrawCaption(canvas, r, Enabled() ? DefaultFont().Color() : cl::clBtnShadow, down_, behaviour_.Hot());
 }
 
-void TbsSkinButton::DrawSkinImage(TbsBitmap& target) {
+void TbsSkinButton::DrawSkinImage(skincore::TbsBitmap& target) {
     if (CanMorphing() && morph_.Blending() && Enabled()) {
         const skinmodel::StateRects r = skinmodel::ApplyStateFallbacks(rects_);
         DrawButtonImage(target, r.SkinRect, false, false);
-        TbsBitmap hot;
+        skincore::TbsBitmap hot;
         hot.SetSize(target.Width(), target.Height());
         DrawButtonImage(hot, r.ActiveSkinRect, false, true);
         morph_.Blend(target, hot, morphKind_);
@@ -360,11 +360,11 @@ void TbsSkinButton::DrawSkinImage(TbsBitmap& target) {
     DrawButtonImage(target, face.Rect, face.Down, face.MouseIn);
 }
 
-void TbsSkinButton::DrawButtonImage(TbsBitmap& target, const cl::TRect& rect, bool down, bool mouseIn) {
+void TbsSkinButton::DrawButtonImage(skincore::TbsBitmap& target, const cl::TRect& rect, bool down, bool mouseIn) {
     DrawFaceContent(target, ComposeFace(target, rect), down, mouseIn);
 }
 
-cl::TRect TbsSkinButton::ComposeFace(TbsBitmap& target, const cl::TRect& rect) {
+cl::TRect TbsSkinButton::ComposeFace(skincore::TbsBitmap& target, const cl::TRect& rect) {
     const cl::TSize size{Width(), Height()};
     if (useSkinSize_ || Binding().Sizing().Mode() == skinmodel::ResizeMode::BothWays) {
         Binding().Compose(target, rect, size);
@@ -377,12 +377,12 @@ cl::TRect TbsSkinButton::ComposeFace(TbsBitmap& target, const cl::TRect& rect) {
     return client;
 }
 
-void TbsSkinButton::DrawFaceContent(TbsBitmap& target, const cl::TRect& client, bool down, bool mouseIn) {
-    const auto* e = Binding().ElementAs<TbsDataSkinButtonControl>();
+void TbsSkinButton::DrawFaceContent(skincore::TbsBitmap& target, const cl::TRect& client, bool down, bool mouseIn) {
+    const auto* e = Binding().ElementAs<skincore::TbsDataSkinButtonControl>();
     const cl::TColor color = SkinFontColor(down, mouseIn);
     if (e != nullptr && e->ShowFocus && Focused() && canFocused_) {
         target.Canvas().Font().SetColor(color);
-        DrawSkinFocusRect(target.Canvas(), client);
+        skincore::DrawSkinFocusRect(target.Canvas(), client);
     }
     DrawCaption(target.Canvas(), client, color, down, mouseIn);
 }

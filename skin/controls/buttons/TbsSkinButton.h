@@ -73,8 +73,8 @@ public:
     void SetGlyph(const cl::TBitmap& glyph);
     int NumGlyphs() const noexcept { return numGlyphs_; }
     void SetNumGlyphs(int value);
-    TbsButtonLayout Layout() const noexcept { return layout_; }
-    void SetLayout(TbsButtonLayout value);
+    skincore::TbsButtonLayout Layout() const noexcept { return layout_; }
+    void SetLayout(skincore::TbsButtonLayout value);
     // -1 centres glyph and caption.
     int Margin() const noexcept { return margin_; }
     void SetMargin(int value);
@@ -128,15 +128,15 @@ public:
 protected:
     void GetSkinData() override;
     bool WantsRegion() const override;
-    void DrawDefaultImage(TbsBitmap& target) override;
-    void DrawSkinImage(TbsBitmap& target) override;
+    void DrawDefaultImage(skincore::TbsBitmap& target) override;
+    void DrawSkinImage(skincore::TbsBitmap& target) override;
     // The skinned look with the state picture rect into target.
-    virtual void DrawButtonImage(TbsBitmap& target, const cl::TRect& rect, bool down, bool mouseIn);
+    virtual void DrawButtonImage(skincore::TbsBitmap& target, const cl::TRect& rect, bool down, bool mouseIn);
     // The state picture rect at the control's size (stretched when the size
     // is free); answers the client rectangle at that size.
-    cl::TRect ComposeFace(TbsBitmap& target, const cl::TRect& rect);
+    cl::TRect ComposeFace(skincore::TbsBitmap& target, const cl::TRect& rect);
     // The focus frame and the caption in client.
-    void DrawFaceContent(TbsBitmap& target, const cl::TRect& client, bool down, bool mouseIn);
+    void DrawFaceContent(skincore::TbsBitmap& target, const cl::TRect& client, bool down, bool mouseIn);
     const skinmodel::StateRects& Rects() const noexcept { return rects_; }
     void CreateHandleDone() override;
     void MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
@@ -178,10 +178,10 @@ private:
     ButtonGlow glow_;
     bool alwaysShowGlow_ = false;
     bool elementMorphing_ = false;
-    TbsMorphKind morphKind_ = mkDefault;
+    skincore::TbsMorphKind morphKind_ = skincore::mkDefault;
     std::unique_ptr<cl::TBitmap> glyph_;
     int numGlyphs_ = 1;
-    TbsButtonLayout layout_ = blGlyphLeft;
+    skincore::TbsButtonLayout layout_ = skincore::blGlyphLeft;
     int margin_ = -1;
     int spacing_ = 1;
     cl::TCustomImageList* images_ = nullptr; // not owned

@@ -23,7 +23,7 @@ void TbsSkinMenuButton::SetTrackButtonMode(bool value) {
 
 void TbsSkinMenuButton::GetSkinData() {
     TbsSkinButton::GetSkinData();
-    if (const auto* e = Binding().ElementAs<TbsDataSkinMenuButtonControl>()) trackButtonRect_ = e->TrackButtonRect;
+    if (const auto* e = Binding().ElementAs<skincore::TbsDataSkinMenuButtonControl>()) trackButtonRect_ = e->TrackButtonRect;
 }
 
 cl::TRect TbsSkinMenuButton::TrackRect() const {
@@ -140,16 +140,16 @@ void TbsSkinMenuButton::WndProc(cl::TMessage& m) {
 
 // --- painting
 
-void TbsSkinMenuButton::DrawMarker(TbsBitmap& target, const cl::TRect& client, bool down, bool mouseIn) {
+void TbsSkinMenuButton::DrawMarker(skincore::TbsBitmap& target, const cl::TRect& client, bool down, bool mouseIn) {
     const cl::TRect area = cl::Rect(client.Right - skinmodel::kMenuTrackWidth, client.Top, client.Right, client.Bottom);
-    const auto* e = Binding().ElementAs<TbsDataSkinButtonControl>();
-    const TbsSkinPicture* picture = Binding().Picture();
+    const auto* e = Binding().ElementAs<skincore::TbsDataSkinButtonControl>();
+    const skincore::TbsSkinPicture* picture = Binding().Picture();
     const bool pressed = (down && mouseIn) || menuTracked_;
     if (e != nullptr && picture != nullptr && DrawMenuMarker(target, area, *e, *picture, mouseIn, pressed)) return;
-    DrawDropDownArrow(target.Canvas(), area, SkinFontColor(pressed, true));
+    skincore::DrawDropDownArrow(target.Canvas(), area, SkinFontColor(pressed, true));
 }
 
-void TbsSkinMenuButton::DrawButtonImage(TbsBitmap& target, const cl::TRect& rect, bool down, bool mouseIn) {
+void TbsSkinMenuButton::DrawButtonImage(skincore::TbsBitmap& target, const cl::TRect& rect, bool down, bool mouseIn) {
     const cl::ustring& name = SkinDataName();
     if (skinmodel::DrawsOwnMenuFace(name)) {
         const skinmodel::MenuButtonLook look = skinmodel::PickMenuButtonLook(menuTracked_, down, mouseIn);
@@ -163,7 +163,7 @@ void TbsSkinMenuButton::DrawButtonImage(TbsBitmap& target, const cl::TRect& rect
                         look.Font != skinmodel::PartLook::Normal);
         return;
     }
-    const TbsSkinPicture* picture = Binding().Picture();
+    const skincore::TbsSkinPicture* picture = Binding().Picture();
     if (menuTracked_ && trackButtonMode_ && !trackButtonRect_.IsEmpty() && !Rects().DownSkinRect.IsEmpty() &&
         picture != nullptr) {
         TbsSkinButton::DrawButtonImage(target, MenuPartRect(Rects(), skinmodel::PartLook::Hot), false, true);
@@ -173,14 +173,14 @@ void TbsSkinMenuButton::DrawButtonImage(TbsBitmap& target, const cl::TRect& rect
     TbsSkinButton::DrawButtonImage(target, rect, down, mouseIn);
 }
 
-void TbsSkinMenuButton::DrawDefaultImage(TbsBitmap& target) {
+void TbsSkinMenuButton::DrawDefaultImage(skincore::TbsBitmap& target) {
     const skinmodel::MenuButtonLook look = skinmodel::PickMenuButtonLook(menuTracked_, Down(), MouseIn());
     cl::TCanvas& canvas = target.Canvas();
     const cl::TSize size{target.Width(), target.Height()};
     DrawDefaultMenuFace(canvas, size, look, trackButtonMode_, false);
     const bool shifted = (Down() && MouseIn()) || menuTracked_;
     const int shift = shifted ? 2 : 0;
-    DrawDropDownArrow(canvas,
+    skincore::DrawDropDownArrow(canvas,
                       cl::Rect(size.cx - skinmodel::kMenuTrackWidth + shift, shift, size.cx + shift, size.cy + shift),
                       cl::clBtnText);
     DrawCaption(canvas, cl::Rect(0, 0, size.cx - skinmodel::kMenuTrackWidth, size.cy),

@@ -42,8 +42,8 @@ public:
 
 protected:
     void GetSkinData() override;
-    void DrawDefaultImage(TbsBitmap& target) override;
-    void DrawButtonImage(TbsBitmap& target, const cl::TRect& rect, bool down, bool mouseIn) override;
+    void DrawDefaultImage(skincore::TbsBitmap& target) override;
+    void DrawButtonImage(skincore::TbsBitmap& target, const cl::TRect& rect, bool down, bool mouseIn) override;
     void MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
     void MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
     void KeyDown(WORD& key, cl::TShiftState shift) override;
@@ -55,7 +55,7 @@ private:
     void MenuClosed();
     bool MenuKeys() const;
     void HandleMenuDialogChar(cl::TMessage& m);
-    void DrawMarker(TbsBitmap& target, const cl::TRect& client, bool down, bool mouseIn);
+    void DrawMarker(skincore::TbsBitmap& target, const cl::TRect& client, bool down, bool mouseIn);
 
     SkinMenuPopup* popup_ = nullptr; // not owned
     bool trackButtonMode_ = false;

@@ -21,7 +21,7 @@ void TbsSkinMenuSpeedButton::SetTrackButtonMode(bool value) {
 
 void TbsSkinMenuSpeedButton::GetSkinData() {
     TbsSkinSpeedButton::GetSkinData();
-    if (const auto* e = Binding().ElementAs<TbsDataSkinMenuButtonControl>()) trackButtonRect_ = e->TrackButtonRect;
+    if (const auto* e = Binding().ElementAs<skincore::TbsDataSkinMenuButtonControl>()) trackButtonRect_ = e->TrackButtonRect;
 }
 
 cl::TRect TbsSkinMenuSpeedButton::TrackRect() const {
@@ -98,16 +98,16 @@ void TbsSkinMenuSpeedButton::WndProc(cl::TMessage& m) {
 
 // --- painting
 
-void TbsSkinMenuSpeedButton::DrawMarker(TbsBitmap& target, const cl::TRect& area, bool down, bool mouseIn, bool flat) {
-    const auto* e = Binding().ElementAs<TbsDataSkinButtonControl>();
-    const TbsSkinPicture* picture = Binding().Picture();
+void TbsSkinMenuSpeedButton::DrawMarker(skincore::TbsBitmap& target, const cl::TRect& area, bool down, bool mouseIn, bool flat) {
+    const auto* e = Binding().ElementAs<skincore::TbsDataSkinButtonControl>();
+    const skincore::TbsSkinPicture* picture = Binding().Picture();
     const bool pressed = (down && mouseIn) || MenuTracked();
     if (e != nullptr && picture != nullptr && DrawMenuMarker(target, area, *e, *picture, mouseIn, pressed, flat))
         return;
-    DrawDropDownArrow(target.Canvas(), area, FontColorFor(pressed, true));
+    skincore::DrawDropDownArrow(target.Canvas(), area, FontColorFor(pressed, true));
 }
 
-void TbsSkinMenuSpeedButton::DrawButtonImage(TbsBitmap& target, const cl::TRect& rect, bool down, bool mouseIn) {
+void TbsSkinMenuSpeedButton::DrawButtonImage(skincore::TbsBitmap& target, const cl::TRect& rect, bool down, bool mouseIn) {
     const cl::ustring& name = SkinDataName();
     if (skinmodel::DrawsOwnMenuFace(name)) {
         const skinmodel::MenuButtonLook look = skinmodel::PickMenuButtonLook(MenuTracked(), down, mouseIn);
@@ -122,7 +122,7 @@ void TbsSkinMenuSpeedButton::DrawButtonImage(TbsBitmap& target, const cl::TRect&
                     FontColorFor(look.Font == skinmodel::PartLook::Down, look.Font != skinmodel::PartLook::Normal));
         return;
     }
-    const TbsSkinPicture* picture = Binding().Picture();
+    const skincore::TbsSkinPicture* picture = Binding().Picture();
     if (MenuTracked() && trackButtonMode_ && !trackButtonRect_.IsEmpty() && !Rects().DownSkinRect.IsEmpty() &&
         picture != nullptr) {
         TbsSkinSpeedButton::DrawButtonImage(target, MenuPartRect(Rects(), skinmodel::PartLook::Hot), false, true);
@@ -139,16 +139,16 @@ void TbsSkinMenuSpeedButton::PaintContentOnly() {
         cl::Rect(client.Right - skinmodel::kMenuTrackWidth, client.Top, client.Right, client.Bottom);
     client.Right -= skinmodel::kMenuTrackWidth;
     DrawContent(Canvas(), client, FontColorFor(false, false));
-    DrawDropDownArrow(Canvas(), marker, FontColorFor(false, false));
+    skincore::DrawDropDownArrow(Canvas(), marker, FontColorFor(false, false));
 }
 
-void TbsSkinMenuSpeedButton::DrawDefaultImage(TbsBitmap& target) {
+void TbsSkinMenuSpeedButton::DrawDefaultImage(skincore::TbsBitmap& target) {
     const skinmodel::MenuButtonLook look = skinmodel::PickMenuButtonLook(MenuTracked(), Down(), MouseIn());
     cl::TCanvas& canvas = target.Canvas();
     const cl::TSize size{target.Width(), target.Height()};
     DrawDefaultMenuFace(canvas, size, look, trackButtonMode_, Flat());
     const int shift = (Down() && MouseIn()) || MenuTracked() ? 2 : 0;
-    DrawDropDownArrow(canvas,
+    skincore::DrawDropDownArrow(canvas,
                       cl::Rect(size.cx - skinmodel::kMenuTrackWidth + shift, shift, size.cx + shift, size.cy + shift),
                       cl::clBtnText);
     DrawContent(canvas, cl::Rect(0, 0, size.cx - skinmodel::kMenuTrackWidth, size.cy), FontColorFor(Down(), MouseIn()));

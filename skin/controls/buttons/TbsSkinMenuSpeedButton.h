@@ -34,8 +34,8 @@ public:
 
 protected:
     void GetSkinData() override;
-    void DrawDefaultImage(TbsBitmap& target) override;
-    void DrawButtonImage(TbsBitmap& target, const cl::TRect& rect, bool down, bool mouseIn) override;
+    void DrawDefaultImage(skincore::TbsBitmap& target) override;
+    void DrawButtonImage(skincore::TbsBitmap& target, const cl::TRect& rect, bool down, bool mouseIn) override;
     void PaintContentOnly() override;
     void MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
     void MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
@@ -44,7 +44,7 @@ protected:
 
 private:
     void MenuClosed();
-    void DrawMarker(TbsBitmap& target, const cl::TRect& area, bool down, bool mouseIn, bool flat);
+    void DrawMarker(skincore::TbsBitmap& target, const cl::TRect& area, bool down, bool mouseIn, bool flat);
 
     SkinMenuPopup* popup_ = nullptr; // not owned
     bool trackButtonMode_ = false;

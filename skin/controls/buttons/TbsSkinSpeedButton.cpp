@@ -212,7 +212,7 @@ void TbsSkinSpeedButton::Apply(const skinmodel::DownChange& change) {
 
 void TbsSkinSpeedButton::GetSkinData() {
     TbsGraphicSkinCustomControl::GetSkinData();
-    const auto* e = Binding().ElementAs<TbsDataSkinButtonControl>();
+    const auto* e = Binding().ElementAs<skincore::TbsDataSkinButtonControl>();
     elementMorphing_ = e != nullptr && e->Morphing;
     if (e == nullptr) {
         frames_.SetStrip({}, 0, 0);
@@ -259,16 +259,16 @@ void TbsSkinSpeedButton::DrawContent(cl::TCanvas& canvas, const cl::TRect& r, cl
     canvas.Brush().SetStyle(cl::bsClear);
     // The picture or the parent behind the caption shows through.
     SetBkMode(canvas.Handle(), TRANSPARENT);
-    TbsButtonFace face;
+    skincore::TbsButtonFace face;
     face.Bounds = r;
     face.Caption = showCaption_ ? Caption() : cl::ustring();
     if (images_ != nullptr && imageIndex_ >= 0 && imageIndex_ < images_->Count())
-        DrawImageAndText(canvas, face, images_, imageIndex_, Enabled());
+        skincore::DrawImageAndText(canvas, face, images_, imageIndex_, Enabled());
     else
-        DrawGlyphAndText(canvas, face, nullptr, 1, 1);
+        skincore::DrawGlyphAndText(canvas, face, nullptr, 1, 1);
 }
 
-void TbsSkinSpeedButton::DrawDefaultImage(TbsBitmap& target) {
+void TbsSkinSpeedButton::DrawDefaultImage(skincore::TbsBitmap& target) {
     cl::TCanvas& canvas = target.Canvas();
     const cl::TRect r = cl::Rect(0, 0, target.Width(), target.Height());
     if (ShowsPressed())
@@ -282,11 +282,11 @@ void TbsSkinSpeedButton::DrawDefaultImage(TbsBitmap& target) {
     DrawContent(canvas, r, FontColorFor(down_, behaviour_.Hot()));
 }
 
-void TbsSkinSpeedButton::DrawButtonImage(TbsBitmap& target, const cl::TRect& rect, bool down, bool mouseIn) {
+void TbsSkinSpeedButton::DrawButtonImage(skincore::TbsBitmap& target, const cl::TRect& rect, bool down, bool mouseIn) {
     DrawContent(target.Canvas(), ComposeFace(target, rect), FontColorFor(down, mouseIn));
 }
 
-cl::TRect TbsSkinSpeedButton::ComposeFace(TbsBitmap& target, const cl::TRect& rect) {
+cl::TRect TbsSkinSpeedButton::ComposeFace(skincore::TbsBitmap& target, const cl::TRect& rect) {
     const cl::TSize size{Width(), Height()};
     if (useSkinSize_ || Binding().Sizing().Mode() == skinmodel::ResizeMode::BothWays) {
         Binding().Compose(target, rect, size);
@@ -323,12 +323,12 @@ void TbsSkinSpeedButton::Paint() {
         PaintContentOnly();
         return;
     }
-    TbsBitmap picture;
+    skincore::TbsBitmap picture;
     picture.SetSize(Width(), Height());
     if (CanMorphing() && morph_.Blending() && Enabled()) {
         const skinmodel::StateRects r = skinmodel::ApplyStateFallbacks(rects_);
         DrawButtonImage(picture, r.SkinRect, false, false);
-        TbsBitmap hot;
+        skincore::TbsBitmap hot;
         hot.SetSize(Width(), Height());
         DrawButtonImage(hot, r.ActiveSkinRect, false, true);
         morph_.Blend(picture, hot, morphKind_);

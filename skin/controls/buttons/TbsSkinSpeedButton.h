@@ -94,9 +94,9 @@ public:
 
 protected:
     void GetSkinData() override;
-    void DrawDefaultImage(TbsBitmap& target) override;
+    void DrawDefaultImage(skincore::TbsBitmap& target) override;
     // The skinned look with the state picture rect into target.
-    virtual void DrawButtonImage(TbsBitmap& target, const cl::TRect& rect, bool down, bool mouseIn);
+    virtual void DrawButtonImage(skincore::TbsBitmap& target, const cl::TRect& rect, bool down, bool mouseIn);
     // The image or caption in r; drawn over the picture or straight on the
     // parent's surface.
     virtual void DrawContent(cl::TCanvas& canvas, const cl::TRect& r, cl::TColor color);
@@ -115,7 +115,7 @@ protected:
     virtual void PaintContentOnly();
     // The state picture rect at the control's size; answers the client
     // rectangle at that size.
-    cl::TRect ComposeFace(TbsBitmap& target, const cl::TRect& rect);
+    cl::TRect ComposeFace(skincore::TbsBitmap& target, const cl::TRect& rect);
     // Pressed, as the pictures show it.
     bool ShowsPressed() const;
     cl::TColor FontColorFor(bool down, bool mouseIn) const;
@@ -133,7 +133,7 @@ private:
     ButtonMorph morph_;
     ButtonFrames frames_;
     bool elementMorphing_ = false;
-    TbsMorphKind morphKind_ = mkDefault;
+    skincore::TbsMorphKind morphKind_ = skincore::mkDefault;
     skinmodel::StateRects rects_;
     cl::ustring fontName_ = u"Arial";
     cl::TFontStyles fontStyle_;

@@ -1,5 +1,7 @@
 #include "skin/core/data/SkinElementLookup.h"
 
+namespace skincore {
+
 SkinElementRef FindSkinControl(const TbsSkinData* skin, cl::ustring_view name) {
     if (skin == nullptr || skin->Empty) return {};
     const int index = skin->GetControlIndex(name);
@@ -22,3 +24,5 @@ const TbsSkinPicture* SkinActivePicture(const TbsSkinData* skin, int index) {
     const TbsSkinPicture* picture = skin->FActivePictures[index];
     return picture != nullptr && !picture->Empty() ? picture : nullptr;
 }
+
+} // namespace skincore

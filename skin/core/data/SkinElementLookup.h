@@ -7,6 +7,8 @@
 #include "classlib/core/Types.h"
 #include "skin/core/data/TbsSkinData.h"
 
+namespace skincore {
+
 // An element of a skin's control list as a control remembers it between paints.
 struct SkinElementRef {
     const TbsSkinData* Skin = nullptr; // not owned
@@ -41,3 +43,5 @@ const E* SkinControlNamed(const TbsSkinData* skin, cl::ustring_view name) {
 // Entry index of the skin's picture list; nullptr for -1, an index beyond the
 // list or an empty picture.
 const TbsSkinPicture* SkinActivePicture(const TbsSkinData* skin, int index);
+
+} // namespace skincore

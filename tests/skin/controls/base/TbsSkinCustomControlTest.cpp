@@ -19,6 +19,8 @@
 #include <string>
 #include <utility>
 
+using namespace skincore;
+
 using skincontrols::TbsGraphicSkinCustomControl;
 using skincontrols::TbsSkinCustomControl;
 using testing_support::SkinPiece;

@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+using namespace skincore;
+
 using skincontrols::TbsSkinButton;
 using testing_support::SkinPiece;
 using testing_support::SkinState;

@@ -16,6 +16,8 @@
 
 #include <memory>
 
+using namespace skincore;
+
 using skincontrols::TbsSkinMenuButton;
 using skincontrols::TbsSkinMenuSpeedButton;
 using testing_support::SkinPiece;

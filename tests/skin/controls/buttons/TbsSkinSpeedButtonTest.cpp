@@ -19,6 +19,8 @@
 #include <memory>
 #include <vector>
 
+using namespace skincore;
+
 using skincontrols::TbsSkinSpeedButton;
 using testing_support::SkinPiece;
 using testing_support::SkinState;

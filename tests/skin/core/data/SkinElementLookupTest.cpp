@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace skincore;
+
 namespace {
 
 class SkinElementLookupTest : public ::testing::Test {

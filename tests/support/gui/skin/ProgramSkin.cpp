@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <string>
 
+using namespace skincore;
+
 namespace testing_support {
 
 namespace {

@@ -3,7 +3,9 @@
 // pictures of every control in the skins a user sees.
 #pragma once
 
+namespace skincore {
 class TbsSkinData;
+} // namespace skincore
 
 namespace testing_support {
 
@@ -11,6 +13,6 @@ constexpr int kProgramSkins = 4;
 
 // The skin of that index, loaded at the first call; raises when the test
 // program carries no such resource. Owned by the test program.
-TbsSkinData& ProgramSkin(int index = 0);
+skincore::TbsSkinData& ProgramSkin(int index = 0);
 
 } // namespace testing_support

@@ -6,6 +6,8 @@
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/elements/TbsDataSkinMenuButtonControl.h"
 
+using namespace skincore;
+
 namespace testing_support {
 
 namespace {

@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <memory>
 
+namespace skincore {
 class TbsSkinData;
+} // namespace skincore
 
 namespace testing_support {
 
@@ -59,7 +61,7 @@ constexpr std::uint32_t kGlowColor = 0x22CC88;
 //   "glowbutton" - stretches both ways and has a glow picture kGlowWidth x
 //   kGlowHeight (kGlowOffset corners and show offset, alpha kGlowAlpha);
 //   "animbutton" - stretches both ways and has an animation strip.
-std::unique_ptr<TbsSkinData> MakeSyntheticSkin(SyntheticVariant variant = SyntheticVariant::Complete);
+std::unique_ptr<skincore::TbsSkinData> MakeSyntheticSkin(SyntheticVariant variant = SyntheticVariant::Complete);
 
 // Which piece of a control of the given size drawn from a stretch-both-ways
 // state picture the point lies in.
