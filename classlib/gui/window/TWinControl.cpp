@@ -1110,7 +1110,8 @@ void TWinControl::HandleSetCursor(TMessage& m) {
 // A measuring request names its box by identifier alone, and may come while
 // the box is still being created (the edit field of an owner-drawn combo box).
 void TWinControl::HandleMeasureItem(TMessage& m) {
-    const auto* item = reinterpret_cast<const MEASUREITEMSTRUCT*>(m.LParam);
+    const TWMMeasureItem request{m};
+    const MEASUREITEMSTRUCT* item = request.MeasureItemStruct();
     if (item && item->CtlType != ODT_MENU)
         for (TWinControl* child : winControls_)
             if (child->handle_ && ::GetDlgCtrlID(child->handle_) == static_cast<int>(item->CtlID)) {
