@@ -1,0 +1,338 @@
+// The form skinning component on real forms: how it joins and leaves the
+// form's window procedure, which messages it keeps from the procedure below it,
+// how a skin change reaches the form's skinned controls, what a freed skin
+// leaves behind, and the frame it paints from the synthetic skin's colour-coded
+// frame picture, on screen and into a memory DC.
+#include "skin/forms/form/TbsBusinessSkinForm.h"
+
+#include "classlib/gui/forms/TCustomForm.h"
+#include "skin/controls/base/TbsGraphicSkinControl.h"
+#include "skin/controls/base/TbsSkinControl.h"
+#include "skin/core/data/SkinMessages.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/gui/MessageLog.h"
+#include "tests/support/gui/ScreenCapture.h"
+#include "tests/support/gui/WinTestSupport.h"
+#include "tests/support/gui/skin/SyntheticFormSkin.h"
+#include "tests/support/gui/skin/SyntheticSkin.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using skincore::TbsSkinData;
+using skinforms::TbsBusinessSkinForm;
+using testing_support::SkinPiece;
+
+namespace {
+
+using Journal = std::vector<std::string>;
+
+// Stand-ins that write each skin-change call into a shared journal.
+class JournalControl : public skincontrols::TbsSkinControl {
+public:
+    JournalControl(cl::TComponent* owner, std::string name, Journal& journal)
+        : TbsSkinControl(owner), name_(std::move(name)), journal_(journal) {}
+    void BeforeChangeSkinData() override {
+        journal_.push_back(name_ + " before");
+        TbsSkinControl::BeforeChangeSkinData();
+    }
+    void ChangeSkinData() override {
+        journal_.push_back(name_ + " change");
+        TbsSkinControl::ChangeSkinData();
+    }
+
+private:
+    std::string name_;
+    Journal& journal_;
+};
+
+class JournalGraphic : public skincontrols::TbsGraphicSkinControl {
+public:
+    JournalGraphic(cl::TComponent* owner, std::string name, Journal& journal)
+        : TbsGraphicSkinControl(owner), name_(std::move(name)), journal_(journal) {}
+    void BeforeChangeSkinData() override {
+        journal_.push_back(name_ + " before");
+        TbsGraphicSkinControl::BeforeChangeSkinData();
+    }
+    void ChangeSkinData() override {
+        journal_.push_back(name_ + " change");
+        TbsGraphicSkinControl::ChangeSkinData();
+    }
+
+private:
+    std::string name_;
+    Journal& journal_;
+};
+
+std::unique_ptr<TbsSkinData> FormSkin(bool withInactivePicture = true) {
+    auto skin = testing_support::MakeSyntheticSkin();
+    testing_support::AddSyntheticFormFrame(*skin, withInactivePicture);
+    return skin;
+}
+
+uint32_t SystemRgb(int index) {
+    const COLORREF c = GetSysColor(index);
+    return static_cast<uint32_t>(GetRValue(c)) << 16 | static_cast<uint32_t>(GetGValue(c)) << 8 | GetBValue(c);
+}
+
+cl::TSize WindowSize(HWND window) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    return {r.right - r.left, r.bottom - r.top};
+}
+
+// The frame's pixels as WM_PAINTSKINTODC paints them into a memory DC.
+struct PaintedToDC {
+    LRESULT answer = 0;
+    testing_support::ScreenCapture picture = testing_support::ScreenCapture::FromPixels(1, 1, {0});
+};
+
+PaintedToDC PaintToMemoryDC(HWND window) {
+    const cl::TSize size = WindowSize(window);
+    HDC screen = GetDC(nullptr);
+    cl::UniqueMemoryDC dc(CreateCompatibleDC(screen));
+    ReleaseDC(nullptr, screen);
+    void* bits = nullptr;
+    cl::UniqueBitmap dib = testing_support::CreateDib(dc.Get(), size.cx, size.cy, &bits);
+    HGDIOBJ old = SelectObject(dc.Get(), dib.Get());
+    PaintedToDC result;
+    result.answer = SendMessageW(window, skinforms::WM_PAINTSKINTODC, reinterpret_cast<WPARAM>(dc.Get()), 0);
+    GdiFlush();
+    std::vector<uint32_t> pixels(static_cast<const uint32_t*>(bits),
+                                 static_cast<const uint32_t*>(bits) + size_t(size.cx) * size.cy);
+    SelectObject(dc.Get(), old);
+    result.picture = testing_support::ScreenCapture::FromPixels(size.cx, size.cy, pixels);
+    return result;
+}
+
+class SkinFormTest : public ::testing::Test {
+protected:
+    void SetUp() override { form->Show(); }
+
+    wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+    std::unique_ptr<TbsSkinData> skin = FormSkin();
+};
+
+TEST_F(SkinFormTest, AttachingHooksTheFormAndFreeingGivesBackOnlyItsOwnHook) {
+    const int before = form->WindowProcHookCount();
+    auto* component = new TbsBusinessSkinForm(form.get());
+    EXPECT_EQ(form->WindowProcHookCount(), before + 1);
+    {
+        // A later subclasser sits above the component and must stay in place.
+        testing_support::MessageLog later(*form);
+        delete component;
+        EXPECT_EQ(form->WindowProcHookCount(), before + 1);
+        SendMessageW(form->Handle(), WM_USER + 7, 0, 0);
+        EXPECT_EQ(later.Count(WM_USER + 7), 1);
+    }
+    EXPECT_EQ(form->WindowProcHookCount(), before);
+}
+
+TEST_F(SkinFormTest, AFormAttachedBeforeItHasAWindowGetsTheSkinsClientArea) {
+    wintest::FormPtr fresh{new cl::TForm(&wintest::App())};
+    ASSERT_FALSE(fresh->HandleAllocated());
+    auto* component = new TbsBusinessSkinForm(fresh.get());
+    component->SetSkinData(skin.get());
+    fresh->SetBounds(60, 60, 320, 240);
+    fresh->Show();
+    RECT client{};
+    GetClientRect(fresh->Handle(), &client);
+    EXPECT_EQ(client.right, 320 - 2 * testing_support::kFormBorder);
+    EXPECT_EQ(client.bottom, 240 - testing_support::kFormCaptionHeight - testing_support::kFormBorder);
+}
+
+// Which messages reach the procedure below the component, and what they answer.
+TEST_F(SkinFormTest, TheComponentKeepsItsFrameMessagesFromTheOldProcedure) {
+    testing_support::MessageLog old(*form); // installed first: below the component
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetSkinData(skin.get());
+    struct Case {
+        const char* what;
+        UINT msg;
+        bool borderless;
+        bool reachesOld;
+        LRESULT answer; // checked when not -1
+    };
+    const Case cases[] = {
+        {"move", WM_MOVE, false, true, -1},
+        {"size", WM_SIZE, false, true, -1},
+        {"show", WM_SHOWWINDOW, false, true, -1},
+        {"button up", WM_LBUTTONUP, false, true, -1},
+        {"skin change", skincore::WM_CHANGESKINDATA, false, true, -1},
+        {"activate", WM_NCACTIVATE, false, false, 1},
+        {"frame paint", WM_NCPAINT, false, false, -1},
+        {"erase", WM_ERASEBKGND, false, false, 1},
+        {"hit test, borderless", WM_NCHITTEST, true, false, HTCLIENT},
+        {"paint to no DC", skinforms::WM_PAINTSKINTODC, false, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        form->SetBorderStyle(c.borderless ? cl::bsNone : cl::bsSizeable);
+        const int seen = old.Count(c.msg);
+        const WPARAM wParam = c.msg == skincore::WM_CHANGESKINDATA ? reinterpret_cast<WPARAM>(skin.get()) : 0;
+        const LRESULT answer = SendMessageW(form->Handle(), c.msg, wParam, 0);
+        EXPECT_EQ(old.Count(c.msg) > seen, c.reachesOld);
+        if (c.answer != -1) EXPECT_EQ(answer, c.answer);
+    }
+}
+
+// A form on skin A holds controls on A and on B, some inside a windowed
+// container; each message of a change of A or of B reaches exactly the
+// controls that use that skin, in the form's order, and fires its form event.
+TEST_F(SkinFormTest, ASkinChangeReachesTheControlsThatUseTheChangedSkin) {
+    std::unique_ptr<TbsSkinData> other = FormSkin();
+    Journal journal;
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetSkinData(skin.get());
+    component->OnBeforeChangeSkinData = [&](cl::TObject*) { journal.push_back("form before"); };
+    component->OnChangeSkinData = [&](cl::TObject*) { journal.push_back("form change"); };
+    component->OnAfterChangeSkinData = [&](cl::TObject*) { journal.push_back("form after"); };
+    auto place = [&](cl::TControl* control, cl::TWinControl* parent, TbsSkinData* data, int left) {
+        control->SetParent(parent);
+        control->SetBounds(left, 10, 40, 30);
+        if (auto* w = dynamic_cast<skincontrols::TbsSkinControl*>(control)) w->SetSkinData(data);
+        if (auto* g = dynamic_cast<skincontrols::TbsGraphicSkinControl*>(control)) g->SetSkinData(data);
+    };
+    auto* panel = new JournalControl(form.get(), "panel A", journal);
+    place(panel, form.get(), skin.get(), 10);
+    panel->SetBounds(10, 50, 200, 100);
+    place(new JournalGraphic(form.get(), "inner graphic B", journal), panel, other.get(), 5);
+    place(new JournalControl(form.get(), "inner windowed A", journal), panel, skin.get(), 60);
+    place(new JournalGraphic(form.get(), "graphic A", journal), form.get(), skin.get(), 220);
+    place(new JournalControl(form.get(), "windowed B", journal), form.get(), other.get(), 260);
+    HWND window = form->Handle();
+    auto send = [&](int msg, TbsSkinData* data) {
+        journal.clear();
+        SendMessageW(window, msg, reinterpret_cast<WPARAM>(data), skincore::kSkinMessageLParam);
+        return journal;
+    };
+    EXPECT_EQ(send(skincore::WM_BEFORECHANGESKINDATA, skin.get()),
+              (Journal{"graphic A before", "panel A before", "inner windowed A before", "form before"}));
+    EXPECT_EQ(send(skincore::WM_CHANGESKINDATA, skin.get()),
+              (Journal{"form change", "graphic A change", "panel A change", "inner windowed A change"}));
+    EXPECT_EQ(send(skincore::WM_AFTERCHANGESKINDATA, skin.get()), (Journal{"form after"}));
+    // The form's own skin is A: a change of B leaves the form's frame alone.
+    EXPECT_EQ(send(skincore::WM_BEFORECHANGESKINDATA, other.get()), Journal{});
+    EXPECT_EQ(send(skincore::WM_CHANGESKINDATA, other.get()), (Journal{"inner graphic B change", "windowed B change"}));
+    EXPECT_EQ(send(skincore::WM_AFTERCHANGESKINDATA, other.get()), (Journal{"form after"}));
+}
+
+TEST_F(SkinFormTest, AFreedSkinLeavesNoFieldNamingIt) {
+    struct Case {
+        const char* what;
+        bool asMenus;
+        bool ownedByAnotherForm;
+    };
+    const Case cases[] = {
+        {"frame and menus skin", true, false},
+        {"frame skin owned by another form", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        wintest::FormPtr elsewhere{new cl::TForm(&wintest::App())};
+        auto* doomed = new TbsSkinData(c.ownedByAnotherForm ? static_cast<cl::TComponent*>(elsewhere.get()) : nullptr);
+        testing_support::AddSyntheticFormFrame(*doomed);
+        auto component = std::make_unique<TbsBusinessSkinForm>(form.get());
+        component->SetSkinData(doomed);
+        if (c.asMenus) component->SetMenusSkinData(doomed);
+        delete doomed;
+        EXPECT_EQ(component->SkinData(), nullptr);
+        EXPECT_EQ(component->MenusSkinData(), nullptr);
+        // The next change paints the default look instead of reading freed memory.
+        component->ChangeSkinData();
+        EXPECT_FALSE(component->SkinSupport());
+        component.reset();
+    }
+}
+
+TEST_F(SkinFormTest, AFramelessChildAnswersClientToEveryHitTest) {
+    wintest::FormPtr host{wintest::MakeShownForm(300, 200)};
+    host->Show();
+    auto* child = new cl::TForm(host.get());
+    child->SetBorderStyle(cl::bsNone);
+    child->SetParent(host.get());
+    child->SetBounds(20, 20, 200, 120);
+    child->Show();
+    new TbsBusinessSkinForm(child);
+    RECT r{};
+    GetWindowRect(child->Handle(), &r);
+    // Points on the child's own edges, which a frame would claim.
+    const POINT points[] = {{r.left + 1, r.top + 1}, {r.right - 2, r.bottom - 2}, {r.left + 100, r.top + 2}};
+    for (const POINT p : points)
+        EXPECT_EQ(SendMessageW(child->Handle(), WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y)), HTCLIENT);
+}
+
+// Every zone of the synthetic frame where the skin puts it, on screen and in
+// the memory DC, for the active and the inactive form.
+TEST_F(SkinFormTest, TheFrameShowsEachPieceOfThePictureWhereItsCutPutsIt) {
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetSkinData(skin.get());
+    form->SetBounds(40, 40, 400, 260);
+    HWND window = form->Handle();
+    SetForegroundWindow(window);
+    wintest::PumpUntil([&] { return component->FormActive(); });
+    for (const bool active : {true, false}) {
+        SCOPED_TRACE(active ? "active" : "inactive");
+        if (!active) SendMessageW(window, WM_NCACTIVATE, FALSE, 0);
+        RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+        wintest::App().ProcessMessages();
+        const PaintedToDC painted = PaintToMemoryDC(window);
+        EXPECT_EQ(painted.answer, skinforms::kPaintedSkinToDC);
+        const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(window);
+        shot.SavePng(
+            testing_support::ScreenshotPath("skin_forms", active ? "synthetic_active.png" : "synthetic_inactive.png"));
+        const cl::TSize size{shot.Width(), shot.Height()};
+        ASSERT_EQ(size.cx, 400);
+        const int xs[] = {2, 10, size.cx / 2, size.cx - 10, size.cx - 2};
+        const int ys[] = {2, 12, size.cy / 2, size.cy - 2};
+        for (int y : ys)
+            for (int x : xs) {
+                const SkinPiece piece = testing_support::FormPieceAt(size, {x, y});
+                if (piece == SkinPiece::Client) continue;
+                SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+                EXPECT_EQ(shot.Pixel(x, y), testing_support::SyntheticFormColor(active, piece));
+                EXPECT_EQ(painted.picture.Pixel(x, y), shot.Pixel(x, y));
+            }
+    }
+}
+
+TEST_F(SkinFormTest, ACaptionChangeKeepsTheSkinnedCaption) {
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetSkinData(skin.get());
+    HWND window = form->Handle();
+    SetForegroundWindow(window);
+    wintest::PumpUntil([&] { return component->FormActive(); });
+    SetWindowTextW(window, L"A caption the platform would draw");
+    wintest::App().ProcessMessages();
+    const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(window);
+    const cl::TSize size{shot.Width(), shot.Height()};
+    for (int x = 30; x < size.cx - 30; x += 20)
+        EXPECT_EQ(shot.Pixel(x, 12), testing_support::SyntheticFormColor(true, SkinPiece::Top)) << x;
+}
+
+TEST_F(SkinFormTest, TheDefaultLookDrawsItsBevelAndAnswersPaintToDC) {
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetSkinData(nullptr);
+    HWND window = form->Handle();
+    RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    const PaintedToDC painted = PaintToMemoryDC(window);
+    EXPECT_EQ(painted.answer, skinforms::kPaintedSkinToDC);
+    const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(window);
+    shot.SavePng(testing_support::ScreenshotPath("skin_forms", "default_look.png"));
+    const uint32_t light = SystemRgb(COLOR_3DLIGHT);
+    const uint32_t dark = SystemRgb(COLOR_3DDKSHADOW);
+    EXPECT_EQ(shot.Pixel(5, 0), light);
+    EXPECT_EQ(shot.Pixel(0, 5), light);
+    EXPECT_EQ(shot.Pixel(5, shot.Height() - 1), dark);
+    EXPECT_EQ(shot.Pixel(shot.Width() - 1, 5), dark);
+    EXPECT_EQ(painted.picture.Pixel(5, 0), light);
+    RECT client{};
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, shot.Width() - 2 * skinframe::kDefaultBorder);
+}
+
+} // namespace

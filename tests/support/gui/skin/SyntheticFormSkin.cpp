@@ -1,0 +1,66 @@
+#include "tests/support/gui/skin/SyntheticFormSkin.h"
+
+#include "classlib/image/Bmp.h"
+#include "classlib/image/PixelBuffer.h"
+#include "classlib/io/MemoryStream.h"
+#include "skin/core/data/TbsSkinData.h"
+
+namespace testing_support {
+
+namespace {
+
+int FormBandX(int x, int width) {
+    if (x < kFormCornerWidth) return 0;
+    return x < width - kFormCornerWidth ? 1 : 2;
+}
+
+int FormBandY(int y, int height) {
+    if (y < kFormCaptionHeight) return 0;
+    return y < height - kFormBorder ? 1 : 2;
+}
+
+void LoadFormPicture(skincore::TbsSkinPicture& picture, bool active) {
+    cl::PixelBuffer pixels(kFormPictureWidth, kFormPictureHeight, 0xFF000000u);
+    const cl::TSize size{kFormPictureWidth, kFormPictureHeight};
+    for (int y = 0; y < kFormPictureHeight; ++y)
+        for (int x = 0; x < kFormPictureWidth; ++x)
+            pixels.SetPixel(x, y, 0xFF000000u | SyntheticFormColor(active, FormPieceAt(size, {x, y})));
+    cl::MemoryStream stream;
+    cl::Bmp(pixels).SaveToStream(stream);
+    stream.SetPosition(0);
+    picture.LoadFromStream(stream);
+}
+
+} // namespace
+
+std::uint32_t SyntheticFormColor(bool active, SkinPiece piece) {
+    const auto index = static_cast<std::uint32_t>(piece);
+    return (active ? 0xC00000u : 0x400000u) | (0x10u + 0x18u * index) << 8 | (active ? 0x30u : 0x90u);
+}
+
+SkinPiece FormPieceAt(cl::TSize window, cl::TPoint point) {
+    const int row = FormBandY(point.Y, window.cy);
+    if (row == 1 && point.X >= kFormBorder && point.X < window.cx - kFormBorder) return SkinPiece::Client;
+    return static_cast<SkinPiece>(row * 3 + FormBandX(point.X, window.cx));
+}
+
+void AddSyntheticFormFrame(skincore::TbsSkinData& skin, bool withInactivePicture) {
+    LoadFormPicture(skin.FPicture, true);
+    if (withInactivePicture) LoadFormPicture(skin.FInActivePicture, false);
+    const int right = kFormPictureWidth - kFormCornerWidth;
+    const int bottom = kFormPictureHeight - kFormBorder;
+    skin.Cut.LTPoint = {kFormCornerWidth, kFormCaptionHeight};
+    skin.Cut.RTPoint = {right, kFormCaptionHeight};
+    skin.Cut.LBPoint = {kFormCornerWidth, bottom};
+    skin.Cut.RBPoint = {right, bottom};
+    skin.Cut.ClRect = {kFormBorder, kFormCaptionHeight, kFormPictureWidth - kFormBorder, bottom};
+    skin.HitTestLTPoint = {kFormBorder, kFormBorder};
+    skin.HitTestRTPoint = {kFormPictureWidth - kFormBorder, kFormBorder};
+    skin.HitTestLBPoint = {kFormBorder, bottom};
+    skin.HitTestRBPoint = {kFormPictureWidth - kFormBorder, bottom};
+    skin.MaskRectArea = {0, 0, kFormPictureWidth, kFormPictureHeight};
+    skin.BorderW = kFormBorder;
+    skin.Empty = false;
+}
+
+} // namespace testing_support

@@ -1,0 +1,35 @@
+// The synthetic skin's form frame: a frame picture of kFormPictureWidth x
+// kFormPictureHeight cut into nine pieces, each one flat colour of its own
+// (another set in the inactive picture), with the client rectangle painted
+// over in a colour of its own, so a pixel probe tells which piece of which
+// picture a form's frame shows at any size.
+#pragma once
+
+#include "tests/support/gui/skin/SyntheticSkin.h"
+
+namespace skincore {
+class TbsSkinData;
+} // namespace skincore
+
+namespace testing_support {
+
+constexpr int kFormPictureWidth = 160;
+constexpr int kFormPictureHeight = 80;
+// The corner pieces end kFormCornerWidth from the left and right edges; the
+// caption row is kFormCaptionHeight deep; the sides and the bottom are
+// kFormBorder wide.
+constexpr int kFormCornerWidth = 20;
+constexpr int kFormCaptionHeight = 24;
+constexpr int kFormBorder = 4;
+
+// 0xRRGGBB of a piece of the active or the inactive frame picture.
+std::uint32_t SyntheticFormColor(bool active, SkinPiece piece);
+
+// Adds the frame to skin: the frame picture, the inactive picture (unless
+// withInactivePicture is false), the corner points and the client rectangle.
+void AddSyntheticFormFrame(skincore::TbsSkinData& skin, bool withInactivePicture = true);
+
+// Which piece of a form frame of the given window size the point lies in.
+SkinPiece FormPieceAt(cl::TSize window, cl::TPoint point);
+
+} // namespace testing_support
