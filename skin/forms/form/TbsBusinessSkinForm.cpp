@@ -10,6 +10,7 @@
 #include "skin/core/compose/SkinImage.h"
 #include "skin/core/data/SkinMessages.h"
 #include "skin/core/data/TbsSkinData.h"
+#include "skin/forms/form/TbsSkinComponent.h"
 
 #include <windows.h>
 
@@ -84,12 +85,46 @@ void DrawBevel(HDC dc, const cl::TRect& r, int topLeft, int bottomRight) {
     FillRect(dc, {r.Right - 1, r.Top, r.Right, r.Bottom}, bottomRight);
 }
 
+// The client background: the skin's background picture, or else the client
+// part of the frame picture; left empty when the skin has neither (or names a
+// picture it does not have).
+void BackgroundPicture(const skincore::TbsSkinData& skin, skincore::TbsBitmap& target) {
+    const int index = skin.BGPictureIndex;
+    if (index >= 0) {
+        if (index < skin.FActivePictures.Count() && !skin.FActivePictures[index]->Empty())
+            skin.FActivePictures[index]->AssignTo(target);
+        return;
+    }
+    const cl::TRect r = skin.Cut.ClRect;
+    if (r.IsEmpty() || skin.FPicture.Empty()) return;
+    skincore::TbsBitmap whole;
+    skin.FPicture.AssignTo(whole);
+    target.SetSize(r.Width(), r.Height());
+    ::BitBlt(static_cast<HDC>(target.DC()), 0, 0, r.Width(), r.Height(), static_cast<HDC>(whole.DC()), r.Left, r.Top,
+             SRCCOPY);
+}
+
+// Stretched over the client, or tiled from its top-left corner.
+void FillWithPicture(HDC dc, const skincore::TbsBitmap& picture, cl::TSize client, bool stretch) {
+    HDC source = static_cast<HDC>(picture.DC());
+    const int w = picture.Width();
+    const int h = picture.Height();
+    if (stretch) {
+        ::SetStretchBltMode(dc, COLORONCOLOR);
+        ::StretchBlt(dc, 0, 0, client.cx, client.cy, source, 0, 0, w, h, SRCCOPY);
+        return;
+    }
+    for (int y = 0; y < client.cy; y += h)
+        for (int x = 0; x < client.cx; x += w) ::BitBlt(dc, x, y, w, h, source, 0, 0, SRCCOPY);
+}
+
 } // namespace
 
 TbsBusinessSkinForm::TbsBusinessSkinForm(cl::TComponent* owner)
     : cl::TComponent(owner), form_(&cl::RequireFormOwner(owner)) {
     // The component draws the caption buttons itself.
     form_->SetBorderIcons({});
+    TakeFormShortCut();
     link_ = cl::WindowProcLink(
         this, form_, [this](cl::TMessage& message, const cl::TWndMethod& next) { SkinFormWindowProc(message, next); });
     // The new procedure must see the frame's size asked for again.
@@ -98,10 +133,27 @@ TbsBusinessSkinForm::TbsBusinessSkinForm(cl::TComponent* owner)
 
 TbsBusinessSkinForm::~TbsBusinessSkinForm() {
     link_.Reset();
+    GiveBackFormShortCut();
     Unwatch(skinData_);
     Unwatch(menusSkinData_);
     if (form_ && form_->HandleAllocated() && !form_->ComponentState().Contains(cl::csDestroying))
         ::SetWindowRgn(form_->Handle(), nullptr, TRUE);
+}
+
+void TbsBusinessSkinForm::TakeFormShortCut() {
+    formShortCut_ = std::move(form_->OnShortCut);
+    form_->OnShortCut = ShortCutRelay{this};
+}
+
+void TbsBusinessSkinForm::GiveBackFormShortCut() noexcept {
+    // A handler assigned after ours stays.
+    if (!form_) return;
+    const auto* relay = form_->OnShortCut.target<ShortCutRelay>();
+    if (relay && relay->owner == this) form_->OnShortCut = std::move(formShortCut_);
+}
+
+void TbsBusinessSkinForm::ShortCutHandler(MSG& msg, bool& handled) {
+    if (OnShortCut) OnShortCut(msg, handled);
 }
 
 void TbsBusinessSkinForm::Watch(skincore::TbsSkinData* value) {
@@ -266,11 +318,17 @@ void TbsBusinessSkinForm::HandleNCActivate(cl::TMessage& message) {
 
 void TbsBusinessSkinForm::HandleEraseBackground(cl::TMessage& message) {
     HDC dc = reinterpret_cast<HDC>(message.WParam);
-    message.Result = 1;
     if (!dc) return;
     RECT client{};
     ::GetClientRect(form_->Handle(), &client);
-    ::FillRect(dc, &client, ::GetSysColorBrush(COLOR_BTNFACE));
+    const cl::TSize size{client.right, client.bottom};
+    skincore::TbsBitmap picture;
+    if (skinSupport_) BackgroundPicture(*skinData_, picture);
+    if (picture.Empty() || picture.Width() <= 0 || picture.Height() <= 0) {
+        ::FillRect(dc, &client, ::GetSysColorBrush(COLOR_BTNFACE));
+        return;
+    }
+    FillWithPicture(dc, picture, size, skinData_->Cut.StretchEffect);
 }
 
 void TbsBusinessSkinForm::HandleSkinMessage(cl::TMessage& message) {
@@ -293,6 +351,7 @@ void TbsBusinessSkinForm::OnBeforeChange(skincore::TbsSkinData* skin) {
     stopPainting_ = true;
     skinSupport_ = false;
     BeforeChangeControlsSkinData(skin, form_);
+    ForEachSkinComponent([](TbsSkinComponent& component) { component.BeforeChangeSkinData(); });
     if (OnBeforeChangeSkinData) OnBeforeChangeSkinData(this);
 }
 
@@ -301,6 +360,12 @@ void TbsBusinessSkinForm::OnChange(skincore::TbsSkinData* skin) {
     if (skin && skin == skinData_) ChangeSkinData();
     // Controls of this form that use the changed skin, whichever skin the form uses.
     ChangeControlsSkinData(skin, form_);
+    ForEachSkinComponent([](TbsSkinComponent& component) { component.ChangeSkinData(); });
+}
+
+void TbsBusinessSkinForm::ForEachSkinComponent(const std::function<void(TbsSkinComponent&)>& step) const {
+    for (int i = 0; i < form_->ComponentCount(); ++i)
+        if (auto* component = dynamic_cast<TbsSkinComponent*>(form_->Components(i))) step(*component);
 }
 
 // --- the walks over the controls

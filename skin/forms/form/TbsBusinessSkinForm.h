@@ -12,6 +12,8 @@
 
 #include <functional>
 
+#include <windows.h>
+
 namespace cl {
 class TCustomForm;
 class TControl;
@@ -22,6 +24,8 @@ class TbsSkinData;
 } // namespace skincore
 
 namespace skinforms {
+
+class TbsSkinComponent;
 
 // Answered to WM_PAINTSKINTODC when the frame was painted into the given DC.
 constexpr long long kPaintedSkinToDC = 12851;
@@ -60,11 +64,23 @@ public:
     TNotifyEvent OnAfterChangeSkinData;
     TNotifyEvent OnActivate;
     TNotifyEvent OnDeActivate;
+    // The user's shortcut handler; the form's own OnShortCut belongs to the
+    // component, which calls this one first.
+    std::function<void(MSG& msg, bool& handled)> OnShortCut;
 
 protected:
     void Notification(cl::TComponent* component, cl::TOperation operation) override;
 
 private:
+    // What the form's OnShortCut holds while it is the component's.
+    struct ShortCutRelay {
+        TbsBusinessSkinForm* owner;
+        void operator()(MSG& msg, bool& handled) const { owner->ShortCutHandler(msg, handled); }
+    };
+    void ShortCutHandler(MSG& msg, bool& handled);
+    void TakeFormShortCut();
+    void GiveBackFormShortCut() noexcept;
+
     void SkinFormWindowProc(cl::TMessage& message, const cl::TWndMethod& oldProc);
     // Phase 1: true when the message is kept from the old procedure.
     bool HandleBefore(cl::TMessage& message);
@@ -76,6 +92,7 @@ private:
     void HandleEraseBackground(cl::TMessage& message);
     void HandleSetText(cl::TMessage& message, const cl::TWndMethod& oldProc);
     void UpdateCaptionActive(bool active);
+    void ForEachSkinComponent(const std::function<void(TbsSkinComponent&)>& step) const;
 
     skinframe::FrameInput FrameInputNow(cl::TSize window) const;
     void PaintFrame(void* dc) const;
@@ -95,6 +112,7 @@ private:
     bool skinSupport_ = false;
     bool stopPainting_ = false;
     bool formActive_ = false;
+    std::function<void(MSG& msg, bool& handled)> formShortCut_; // the form's handler before ours
     cl::WindowProcLink link_;
 };
 

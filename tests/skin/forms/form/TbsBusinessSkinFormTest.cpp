@@ -10,6 +10,8 @@
 #include "skin/controls/base/TbsSkinControl.h"
 #include "skin/core/data/SkinMessages.h"
 #include "skin/core/data/TbsSkinData.h"
+#include "skin/forms/form/SkinFormLookup.h"
+#include "skin/forms/form/TbsSkinComponent.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/MessageLog.h"
 #include "tests/support/gui/ScreenCapture.h"
@@ -65,6 +67,16 @@ public:
 
 private:
     std::string name_;
+    Journal& journal_;
+};
+
+class JournalSkinComponent : public skinforms::TbsSkinComponent {
+public:
+    JournalSkinComponent(cl::TComponent* owner, Journal& journal) : TbsSkinComponent(owner), journal_(journal) {}
+    void BeforeChangeSkinData() override { journal_.push_back("component before"); }
+    void ChangeSkinData() override { journal_.push_back("component change"); }
+
+private:
     Journal& journal_;
 };
 
@@ -165,7 +177,7 @@ TEST_F(SkinFormTest, TheComponentKeepsItsFrameMessagesFromTheOldProcedure) {
         {"skin change", skincore::WM_CHANGESKINDATA, false, true, -1},
         {"activate", WM_NCACTIVATE, false, false, 1},
         {"frame paint", WM_NCPAINT, false, false, -1},
-        {"erase", WM_ERASEBKGND, false, false, 1},
+        {"erase", WM_ERASEBKGND, false, false, 0},
         {"hit test, borderless", WM_NCHITTEST, true, false, HTCLIENT},
         {"paint to no DC", skinforms::WM_PAINTSKINTODC, false, true, 0},
     };
@@ -204,20 +216,24 @@ TEST_F(SkinFormTest, ASkinChangeReachesTheControlsThatUseTheChangedSkin) {
     place(new JournalControl(form.get(), "inner windowed A", journal), panel, skin.get(), 60);
     place(new JournalGraphic(form.get(), "graphic A", journal), form.get(), skin.get(), 220);
     place(new JournalControl(form.get(), "windowed B", journal), form.get(), other.get(), 260);
+    new JournalSkinComponent(form.get(), journal);
     HWND window = form->Handle();
     auto send = [&](int msg, TbsSkinData* data) {
         journal.clear();
         SendMessageW(window, msg, reinterpret_cast<WPARAM>(data), skincore::kSkinMessageLParam);
         return journal;
     };
-    EXPECT_EQ(send(skincore::WM_BEFORECHANGESKINDATA, skin.get()),
-              (Journal{"graphic A before", "panel A before", "inner windowed A before", "form before"}));
-    EXPECT_EQ(send(skincore::WM_CHANGESKINDATA, skin.get()),
-              (Journal{"form change", "graphic A change", "panel A change", "inner windowed A change"}));
+    EXPECT_EQ(
+        send(skincore::WM_BEFORECHANGESKINDATA, skin.get()),
+        (Journal{"graphic A before", "panel A before", "inner windowed A before", "component before", "form before"}));
+    EXPECT_EQ(
+        send(skincore::WM_CHANGESKINDATA, skin.get()),
+        (Journal{"form change", "graphic A change", "panel A change", "inner windowed A change", "component change"}));
     EXPECT_EQ(send(skincore::WM_AFTERCHANGESKINDATA, skin.get()), (Journal{"form after"}));
     // The form's own skin is A: a change of B leaves the form's frame alone.
     EXPECT_EQ(send(skincore::WM_BEFORECHANGESKINDATA, other.get()), Journal{});
-    EXPECT_EQ(send(skincore::WM_CHANGESKINDATA, other.get()), (Journal{"inner graphic B change", "windowed B change"}));
+    EXPECT_EQ(send(skincore::WM_CHANGESKINDATA, other.get()),
+              (Journal{"inner graphic B change", "windowed B change", "component change"}));
     EXPECT_EQ(send(skincore::WM_AFTERCHANGESKINDATA, other.get()), (Journal{"form after"}));
 }
 
@@ -333,6 +349,75 @@ TEST_F(SkinFormTest, TheDefaultLookDrawsItsBevelAndAnswersPaintToDC) {
     RECT client{};
     GetClientRect(window, &client);
     EXPECT_EQ(client.right, shot.Width() - 2 * skinframe::kDefaultBorder);
+}
+
+TEST_F(SkinFormTest, TheFormsLookupFindsItsFirstSkinningComponent) {
+    EXPECT_EQ(skinforms::GetSkinFormComponent(nullptr), nullptr);
+    EXPECT_EQ(skinforms::GetSkinFormComponent(form.get()), nullptr);
+    new JournalSkinComponent(form.get(), *new Journal); // not a skinning component
+    auto* first = new TbsBusinessSkinForm(form.get());
+    new TbsBusinessSkinForm(form.get());
+    EXPECT_EQ(skinforms::GetSkinFormComponent(form.get()), first);
+}
+
+// Freeing the component gives the form its shortcut handler back, unless
+// someone replaced the component's handler in the meantime.
+TEST_F(SkinFormTest, FreeingTheComponentGivesBackTheFormsShortCutHandlerOnlyWhileItHoldsIt) {
+    for (const bool replacedLater : {false, true}) {
+        SCOPED_TRACE(replacedLater ? "replaced later" : "still the component's");
+        std::string called;
+        form->OnShortCut = [&](MSG&, bool&) { called = "before"; };
+        auto* component = new TbsBusinessSkinForm(form.get());
+        component->OnShortCut = [&](MSG&, bool&) { called = "component"; };
+        MSG msg{};
+        bool handled = false;
+        form->OnShortCut(msg, handled);
+        EXPECT_EQ(called, "component");
+        if (replacedLater) form->OnShortCut = [&](MSG&, bool&) { called = "later"; };
+        delete component;
+        ASSERT_TRUE(form->OnShortCut);
+        form->OnShortCut(msg, handled);
+        EXPECT_EQ(called, replacedLater ? "later" : "before");
+    }
+}
+
+// The client background: the skin's background picture when it has one, the
+// client part of the frame picture when it names none, and the button face
+// when the picture it names is missing or empty.
+TEST_F(SkinFormTest, TheBackgroundComesFromTheSkinOrFallsBackToTheButtonFace) {
+    struct Case {
+        const char* what;
+        int pictureIndex; // into the skin's pictures; -1: none named
+        bool emptyPicture;
+        uint32_t expected;
+    };
+    constexpr uint32_t kBackground = 0x3366AA;
+    const uint32_t face = SystemRgb(COLOR_BTNFACE);
+    const Case cases[] = {
+        {"no picture named", -1, false, testing_support::SyntheticFormColor(true, SkinPiece::Client)},
+        {"background picture", 0, false, kBackground},
+        {"picture beyond the list", 99, false, face},
+        {"empty picture", 0, true, face},
+    };
+    auto* component = new TbsBusinessSkinForm(form.get());
+    int raised = 0;
+    wintest::App().OnException = [&](cl::TObject*, std::exception_ptr) { ++raised; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<TbsSkinData> data = FormSkin();
+        data->FActivePictures.Clear();
+        data->FActivePictures.Add(
+            testing_support::SolidPicture(c.emptyPicture ? 0 : 7, c.emptyPicture ? 0 : 5, kBackground));
+        data->BGPictureIndex = c.pictureIndex;
+        component->SetSkinData(data.get());
+        RedrawWindow(form->Handle(), nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW);
+        const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(form->Handle());
+        for (const cl::TPoint p : {cl::TPoint{20, 40}, cl::TPoint{shot.Width() / 2, shot.Height() / 2}})
+            EXPECT_EQ(shot.Pixel(p.X, p.Y), c.expected) << p.X << "," << p.Y;
+        EXPECT_EQ(raised, 0);
+        component->SetSkinData(nullptr);
+    }
+    wintest::App().OnException = nullptr;
 }
 
 } // namespace

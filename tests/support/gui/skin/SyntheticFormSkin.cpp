@@ -19,16 +19,20 @@ int FormBandY(int y, int height) {
     return y < height - kFormBorder ? 1 : 2;
 }
 
+void LoadPixels(skincore::TbsSkinPicture& picture, const cl::PixelBuffer& pixels) {
+    cl::MemoryStream stream;
+    cl::Bmp(pixels).SaveToStream(stream);
+    stream.SetPosition(0);
+    picture.LoadFromStream(stream);
+}
+
 void LoadFormPicture(skincore::TbsSkinPicture& picture, bool active) {
     cl::PixelBuffer pixels(kFormPictureWidth, kFormPictureHeight, 0xFF000000u);
     const cl::TSize size{kFormPictureWidth, kFormPictureHeight};
     for (int y = 0; y < kFormPictureHeight; ++y)
         for (int x = 0; x < kFormPictureWidth; ++x)
             pixels.SetPixel(x, y, 0xFF000000u | SyntheticFormColor(active, FormPieceAt(size, {x, y})));
-    cl::MemoryStream stream;
-    cl::Bmp(pixels).SaveToStream(stream);
-    stream.SetPosition(0);
-    picture.LoadFromStream(stream);
+    LoadPixels(picture, pixels);
 }
 
 } // namespace
@@ -36,6 +40,12 @@ void LoadFormPicture(skincore::TbsSkinPicture& picture, bool active) {
 std::uint32_t SyntheticFormColor(bool active, SkinPiece piece) {
     const auto index = static_cast<std::uint32_t>(piece);
     return (active ? 0xC00000u : 0x400000u) | (0x10u + 0x18u * index) << 8 | (active ? 0x30u : 0x90u);
+}
+
+std::unique_ptr<skincore::TbsSkinPicture> SolidPicture(int width, int height, std::uint32_t rgb) {
+    auto picture = std::make_unique<skincore::TbsSkinPicture>();
+    if (width > 0 && height > 0) LoadPixels(*picture, cl::PixelBuffer(width, height, 0xFF000000u | rgb));
+    return picture;
 }
 
 SkinPiece FormPieceAt(cl::TSize window, cl::TPoint point) {

@@ -7,8 +7,11 @@
 
 #include "tests/support/gui/skin/SyntheticSkin.h"
 
+#include <memory>
+
 namespace skincore {
 class TbsSkinData;
+class TbsSkinPicture;
 } // namespace skincore
 
 namespace testing_support {
@@ -28,6 +31,9 @@ std::uint32_t SyntheticFormColor(bool active, SkinPiece piece);
 // Adds the frame to skin: the frame picture, the inactive picture (unless
 // withInactivePicture is false), the corner points and the client rectangle.
 void AddSyntheticFormFrame(skincore::TbsSkinData& skin, bool withInactivePicture = true);
+
+// A picture of one flat colour; an empty picture for a width or height of 0.
+std::unique_ptr<skincore::TbsSkinPicture> SolidPicture(int width, int height, std::uint32_t rgb);
 
 // Which piece of a form frame of the given window size the point lies in.
 SkinPiece FormPieceAt(cl::TSize window, cl::TPoint point);
