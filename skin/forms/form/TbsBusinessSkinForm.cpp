@@ -8,6 +8,7 @@
 #include "skin/controls/base/TbsGraphicSkinControl.h"
 #include "skin/controls/base/TbsSkinControl.h"
 #include "skin/core/compose/SkinImage.h"
+#include "skin/core/compose/SkinRegion.h"
 #include "skin/core/data/SkinMessages.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/forms/form/TbsSkinComponent.h"
@@ -15,6 +16,8 @@
 #include <windows.h>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace skinforms {
 
@@ -116,6 +119,24 @@ void FillWithPicture(HDC dc, const skincore::TbsBitmap& picture, cl::TSize clien
     }
     for (int y = 0; y < client.cy; y += h)
         for (int x = 0; x < client.cx; x += w) ::BitBlt(dc, x, y, w, h, source, 0, 0, SRCCOPY);
+}
+
+// The rectangle inside the mask joined with the inside runs of the mask's four
+// strips composed for the window's size.
+HRGN MaskRegion(const skincore::TbsSkinData& skin, const skinframe::FrameGeometry& frame) {
+    skincore::TbsBitmap mask;
+    skin.FMask.AssignTo(mask);
+    const skincore::TbsSkinDivision fresh{frame.LTPoint, frame.RTPoint, frame.LBPoint, frame.RBPoint, frame.ClRect};
+    skincore::TbsBitmap top, left, right, bottom;
+    skincore::CreateSkinMaskImages(skin.Cut.Division(), fresh, skincore::ViewOf(mask), top, left, right, bottom,
+                                   frame.Window.cx, frame.Window.cy);
+    std::vector<cl::TRect> runs{frame.MaskRectArea};
+    const std::pair<skincore::TbsBitmap*, cl::TPoint> strips[] = {
+        {&top, frame.MaskTopAt}, {&left, frame.MaskLeftAt}, {&right, frame.MaskRightAt}, {&bottom, frame.MaskBottomAt}};
+    for (const auto& [strip, at] : strips)
+        if (!strip->Empty()) skincore::AppendMaskRuns(skincore::ViewOf(*strip), at.X, at.Y, runs);
+    const std::vector<std::uint8_t> data = skincore::RegionDataOf(runs, {0, 0, frame.Window.cx, frame.Window.cy});
+    return ::ExtCreateRegion(nullptr, static_cast<DWORD>(data.size()), reinterpret_cast<const RGNDATA*>(data.data()));
 }
 
 } // namespace
@@ -231,7 +252,9 @@ void TbsBusinessSkinForm::UpdateRegion() {
     }
     // The window owns the region from here on.
     const cl::TRect& r = frame.RegionRect;
-    ::SetWindowRgn(window, ::CreateRectRgn(r.Left, r.Top, r.Right, r.Bottom), TRUE);
+    HRGN region = frame.Region == skinframe::RegionKind::Mask ? MaskRegion(*skinData_, frame)
+                                                              : ::CreateRectRgn(r.Left, r.Top, r.Right, r.Bottom);
+    ::SetWindowRgn(window, region, TRUE);
 }
 
 void TbsBusinessSkinForm::RepaintFrame() {
