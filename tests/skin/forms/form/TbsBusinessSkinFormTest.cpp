@@ -351,6 +351,59 @@ TEST_F(SkinFormTest, TheDefaultLookDrawsItsBevelAndAnswersPaintToDC) {
     EXPECT_EQ(client.right, shot.Width() - 2 * skinframe::kDefaultBorder);
 }
 
+// Two skinned forms brought forward in turn swap their active and inactive
+// frames, and each activation and deactivation fires once.
+TEST_F(SkinFormTest, TwoFormsSwapTheirActiveAndInactiveLooks) {
+    wintest::FormPtr second{wintest::MakeShownForm(300, 200)};
+    second->SetBounds(480, 40, 400, 300);
+    second->Show();
+    TbsBusinessSkinForm* components[2] = {new TbsBusinessSkinForm(form.get()), new TbsBusinessSkinForm(second.get())};
+    int activations[2] = {0, 0};
+    int deactivations[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        components[i]->SetSkinData(skin.get());
+        components[i]->OnActivate = [&activations, i](cl::TObject*) { ++activations[i]; };
+        components[i]->OnDeActivate = [&deactivations, i](cl::TObject*) { ++deactivations[i]; };
+    }
+    HWND windows[2] = {form->Handle(), second->Handle()};
+    SetForegroundWindow(windows[0]);
+    wintest::PumpUntil([&] { return components[0]->FormActive() && !components[1]->FormActive(); });
+    activations[0] = activations[1] = deactivations[0] = deactivations[1] = 0;
+    for (const int front : {1, 0}) {
+        SCOPED_TRACE("front " + std::to_string(front));
+        SetForegroundWindow(windows[front]);
+        ASSERT_TRUE(wintest::PumpUntil([&] { return components[front]->FormActive(); }));
+        wintest::App().ProcessMessages();
+        EXPECT_FALSE(components[1 - front]->FormActive());
+        for (int i = 0; i < 2; ++i) {
+            const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(windows[i]);
+            EXPECT_EQ(shot.Pixel(shot.Width() / 2, 12), testing_support::SyntheticFormColor(i == front, SkinPiece::Top))
+                << i;
+        }
+    }
+    // Two swaps: each form went inactive once and came back (or came forward) once.
+    EXPECT_EQ(activations[0], 1);
+    EXPECT_EQ(activations[1], 1);
+    EXPECT_EQ(deactivations[0], 1);
+    EXPECT_EQ(deactivations[1], 1);
+}
+
+// Below the skin's minimum size the frame is not painted at all.
+TEST_F(SkinFormTest, AFormBelowItsMinimumSizeGetsNoFramePaint) {
+    skin->FormMinWidth = 500;
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetSkinData(skin.get());
+    form->SetBounds(40, 40, 400, 260);
+    const PaintedToDC small = PaintToMemoryDC(form->Handle());
+    EXPECT_EQ(small.picture.Pixel(200, 2), 0u); // the DIB as it was made: untouched
+    form->SetBounds(40, 40, 520, 260);
+    const PaintedToDC large = PaintToMemoryDC(form->Handle());
+    const uint32_t top = large.picture.Pixel(260, 2);
+    EXPECT_TRUE(top == testing_support::SyntheticFormColor(true, SkinPiece::Top) ||
+                top == testing_support::SyntheticFormColor(false, SkinPiece::Top))
+        << std::hex << top;
+}
+
 TEST_F(SkinFormTest, TheFormsLookupFindsItsFirstSkinningComponent) {
     EXPECT_EQ(skinforms::GetSkinFormComponent(nullptr), nullptr);
     EXPECT_EQ(skinforms::GetSkinFormComponent(form.get()), nullptr);
