@@ -14,6 +14,7 @@
 #include "skin/forms/form/TbsSkinComponent.h"
 
 #include <windows.h>
+#include <windowsx.h>
 
 #include <optional>
 #include <utility>
@@ -231,7 +232,11 @@ skinframe::FrameGeometry TbsBusinessSkinForm::Frame() const {
 
 void TbsBusinessSkinForm::ChangeSkinData() {
     skinSupport_ = IsUsableSkin(skinData_);
-    if (skinSupport_) skinFrame_ = FrameOfSkin(*skinData_);
+    buttons_.Build(skinSupport_ ? skinData_ : nullptr);
+    if (skinSupport_) {
+        skinFrame_ = FrameOfSkin(*skinData_);
+        UpdateButtonStates();
+    }
     if (!form_ || !form_->HandleAllocated()) return;
     // The client area changes with the frame: ask for it again.
     ::SetWindowPos(form_->Handle(), nullptr, 0, 0, 0, 0,
@@ -262,6 +267,18 @@ void TbsBusinessSkinForm::RepaintFrame() {
         ::RedrawWindow(form_->Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
+void TbsBusinessSkinForm::SetBorderIcons(const skinframe::BorderIcons& value) {
+    borderIcons_ = value;
+    UpdateButtonStates();
+    RepaintFrame();
+}
+
+void TbsBusinessSkinForm::UpdateButtonStates() {
+    skinframe::ButtonStateRules rules;
+    rules.Icons = borderIcons_;
+    buttons_.UpdateStates(rules);
+}
+
 void TbsBusinessSkinForm::UpdateCaptionActive(bool active) {
     const bool changed = active != formActive_;
     formActive_ = active;
@@ -277,8 +294,80 @@ void TbsBusinessSkinForm::SkinFormWindowProc(cl::TMessage& message, const cl::TW
         HandleSetText(message, oldProc);
         return;
     }
+    if (HandleButtonMouse(message)) return;
     if (HandleBefore(message)) return;
     oldProc(message);
+}
+
+cl::TPoint TbsBusinessSkinForm::WindowPointOf(cl::TPoint screenPoint) const {
+    RECT r{};
+    ::GetWindowRect(form_->Handle(), &r);
+    return {screenPoint.X - r.left, screenPoint.Y - r.top};
+}
+
+void TbsBusinessSkinForm::TrackHot(cl::TPoint screenPoint) {
+    int over = buttons_.ObjectAt(WindowPointOf(screenPoint));
+    // While a button is held only that one lights up.
+    if (buttons_.Pressed() >= 0 && over != buttons_.Pressed()) over = -1;
+    if (buttons_.SetHot(over)) PaintFrame(nullptr);
+}
+
+bool TbsBusinessSkinForm::HandleButtonMouse(cl::TMessage& message) {
+    if (!skinSupport_ || !HasFrame()) return false;
+    const cl::TPoint screen{GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)};
+    switch (message.Msg) {
+    case WM_NCHITTEST:
+        if (buttons_.ObjectAt(WindowPointOf(screen)) < 0) return false;
+        message.Result = HTOBJECT;
+        return true;
+    case WM_NCMOUSEMOVE:
+        TrackHot(screen);
+        return false;
+    case WM_NCLBUTTONDOWN:
+        if (message.WParam != HTOBJECT) return false;
+        TrackHot(screen);
+        buttons_.SetPressed(buttons_.Hot());
+        ::SetCapture(form_->Handle());
+        PaintFrame(nullptr);
+        return true;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONUP: {
+        if (buttons_.Pressed() < 0) return false;
+        POINT p{GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)};
+        ::ClientToScreen(form_->Handle(), &p);
+        TrackHot({p.x, p.y});
+        if (message.Msg == WM_LBUTTONUP) {
+            const int pressed = buttons_.Pressed();
+            const bool released = buttons_.Hot() == pressed;
+            buttons_.SetPressed(-1);
+            ::ReleaseCapture();
+            PaintFrame(nullptr);
+            if (released) RunButton(pressed);
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// A button only asks for its command: the form is never closed or freed
+// inside its own window procedure.
+void TbsBusinessSkinForm::RunButton(int index) {
+    HWND window = form_->Handle();
+    switch (buttons_.Objects()[static_cast<std::size_t>(index)].Command) {
+    case skinframe::StdCommand::Close:
+        ::PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+        break;
+    case skinframe::StdCommand::Minimize:
+        ::PostMessageW(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        break;
+    case skinframe::StdCommand::Maximize:
+        ::PostMessageW(window, WM_SYSCOMMAND, ::IsZoomed(window) ? SC_RESTORE : SC_MAXIMIZE, 0);
+        break;
+    default:
+        break;
+    }
 }
 
 bool TbsBusinessSkinForm::HandleBefore(cl::TMessage& message) {
@@ -373,6 +462,7 @@ void TbsBusinessSkinForm::OnBeforeChange(skincore::TbsSkinData* skin) {
     if (skin != skinData_ || !skin) return;
     stopPainting_ = true;
     skinSupport_ = false;
+    buttons_.Clear();
     BeforeChangeControlsSkinData(skin, form_);
     ForEachSkinComponent([](TbsSkinComponent& component) { component.BeforeChangeSkinData(); });
     if (OnBeforeChangeSkinData) OnBeforeChangeSkinData(this);
@@ -441,7 +531,7 @@ void TbsBusinessSkinForm::ChangeControlsSkinData(skincore::TbsSkinData* skin, cl
 
 // --- painting
 
-void TbsBusinessSkinForm::PaintFrame(void* externalDC) const {
+void TbsBusinessSkinForm::PaintFrame(void* externalDC) {
     if (stopPainting_ && !skinSupport_) return;
     const skinframe::FrameGeometry frame = Frame();
     if (frame.Look == skinframe::FrameLook::None) return;
@@ -459,7 +549,7 @@ void TbsBusinessSkinForm::PaintFrame(void* externalDC) const {
         PaintDefaultFrame(dc, frame);
 }
 
-void TbsBusinessSkinForm::PaintSkinnedFrame(void* dcHandle, const skinframe::FrameGeometry& frame) const {
+void TbsBusinessSkinForm::PaintSkinnedFrame(void* dcHandle, const skinframe::FrameGeometry& frame) {
     HDC dc = static_cast<HDC>(dcHandle);
     const bool inactivePicture = !formActive_ && !skinData_->FInActivePicture.Empty();
     skincore::TbsBitmap picture;
@@ -468,6 +558,8 @@ void TbsBusinessSkinForm::PaintSkinnedFrame(void* dcHandle, const skinframe::Fra
     skincore::TbsBitmap composed;
     skincore::CreateSkinImage(skinData_->Cut, fresh, composed, skincore::ViewOf(picture),
                               {0, 0, picture.Width(), picture.Height()}, frame.Window.cx, frame.Window.cy, false);
+    buttons_.Layout(skinFrame_, frame);
+    buttons_.Draw(composed, formActive_);
     if (!formActive_ && !inactivePicture && skinData_->AutoRenderingInActiveImage) composed.ChangeBitmapBrightness(-64);
     ::BitBlt(dc, 0, 0, frame.Window.cx, frame.Window.cy, static_cast<HDC>(composed.DC()), 0, 0, SRCCOPY);
 }

@@ -7,6 +7,7 @@
 
 #include "classlib/core/TComponent.h"
 #include "classlib/gui/window/WindowProcLink.h"
+#include "skin/forms/form/CaptionButtons.h"
 #include "skin/forms/frame/FormSkinFrame.h"
 #include "skin/forms/frame/FrameGeometry.h"
 
@@ -46,6 +47,11 @@ public:
     void SetSkinData(skincore::TbsSkinData* value);
     skincore::TbsSkinData* MenusSkinData() const noexcept { return menusSkinData_; }
     void SetMenusSkinData(skincore::TbsSkinData* value);
+
+    // The caption buttons the form shows; the form's own icons stay empty.
+    const skinframe::BorderIcons& BorderIcons() const noexcept { return borderIcons_; }
+    void SetBorderIcons(const skinframe::BorderIcons& value);
+    const CaptionButtons& Buttons() const noexcept { return buttons_; }
 
     // A non-empty skin is applied and draws the frame.
     bool SkinSupport() const noexcept { return skinSupport_; }
@@ -92,11 +98,17 @@ private:
     void HandleEraseBackground(cl::TMessage& message);
     void HandleSetText(cl::TMessage& message, const cl::TWndMethod& oldProc);
     void UpdateCaptionActive(bool active);
+    void UpdateButtonStates();
+    // Caption-button mouse tracking; true when the message is kept.
+    bool HandleButtonMouse(cl::TMessage& message);
+    void TrackHot(cl::TPoint screenPoint);
+    void RunButton(int index);
+    cl::TPoint WindowPointOf(cl::TPoint screenPoint) const;
     void ForEachSkinComponent(const std::function<void(TbsSkinComponent&)>& step) const;
 
     skinframe::FrameInput FrameInputNow(cl::TSize window) const;
-    void PaintFrame(void* dc) const;
-    void PaintSkinnedFrame(void* dc, const skinframe::FrameGeometry& frame) const;
+    void PaintFrame(void* dc);
+    void PaintSkinnedFrame(void* dc, const skinframe::FrameGeometry& frame);
     void PaintDefaultFrame(void* dc, const skinframe::FrameGeometry& frame) const;
     void UpdateRegion();
     void RepaintFrame();
@@ -109,6 +121,8 @@ private:
     skincore::TbsSkinData* skinData_ = nullptr; // not owned
     skincore::TbsSkinData* menusSkinData_ = nullptr; // not owned
     skinframe::FormSkinFrame skinFrame_;
+    skinframe::BorderIcons borderIcons_{true, true, true, true, false};
+    CaptionButtons buttons_;
     bool skinSupport_ = false;
     bool stopPainting_ = false;
     bool formActive_ = false;

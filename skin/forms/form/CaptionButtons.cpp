@@ -1,0 +1,132 @@
+#include "skin/forms/form/CaptionButtons.h"
+
+#include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/core/objects/TbsDataSkinButton.h"
+#include "skin/core/objects/TbsDataSkinMainMenuBarButton.h"
+#include "skin/core/objects/TbsDataSkinStdButton.h"
+
+namespace skinforms {
+
+namespace {
+
+skinframe::StdCommand CommandOf(skincore::TbsStdCommand command) noexcept {
+    using skinframe::StdCommand;
+    switch (command) {
+    case skincore::cmClose:
+        return StdCommand::Close;
+    case skincore::cmMaximize:
+        return StdCommand::Maximize;
+    case skincore::cmMinimize:
+        return StdCommand::Minimize;
+    case skincore::cmMinimizeToTray:
+        return StdCommand::MinimizeToTray;
+    case skincore::cmSysMenu:
+        return StdCommand::SysMenu;
+    case skincore::cmRollUp:
+        return StdCommand::RollUp;
+    default:
+        return StdCommand::Default;
+    }
+}
+
+skinframe::CaptionObject ObjectOf(const skincore::TbsDataSkinButton& element) {
+    skinframe::CaptionObject o;
+    const auto* standard = dynamic_cast<const skincore::TbsDataSkinStdButton*>(&element);
+    o.Kind = standard ? skinframe::CaptionObjectKind::StdButton : skinframe::CaptionObjectKind::Button;
+    o.Command = standard ? CommandOf(standard->Command) : skinframe::StdCommand::Default;
+    o.IDName = element.IDName;
+    o.SkinRect = element.SkinRect;
+    o.ObjectRect = element.SkinRect;
+    o.SkinRectInAPicture = element.SkinRectInAPicture;
+    return o;
+}
+
+// The picture a state's rectangle lies in: the element's own picture when it
+// has one the skin holds, else the frame picture.
+const skincore::TbsSkinPicture& PictureOf(const skincore::TbsSkinData& skin, const skincore::TbsDataSkinButton& e,
+                                          bool normalImage) {
+    const int index = e.ActivePictureIndex;
+    const bool own = index >= 0 && index < skin.FActivePictures.Count();
+    if (normalImage && !e.SkinRectInAPicture) return skin.FPicture;
+    return own ? *skin.FActivePictures[index] : skin.FPicture;
+}
+
+} // namespace
+
+void CaptionButtons::Build(const skincore::TbsSkinData* skin) {
+    Clear();
+    skin_ = skin;
+    if (!skin) return;
+    for (int i = 0; i < skin->ObjectList.Count(); ++i) {
+        const skincore::TbsDataSkinObject* element = skin->ObjectList[i];
+        // The main-menu bar's buttons are no caption objects.
+        if (dynamic_cast<const skincore::TbsDataSkinMainMenuBarButton*>(element)) continue;
+        if (const auto* button = dynamic_cast<const skincore::TbsDataSkinButton*>(element)) {
+            objects_.push_back(ObjectOf(*button));
+            elements_.push_back(button);
+        }
+    }
+}
+
+void CaptionButtons::Clear() noexcept {
+    objects_.clear();
+    elements_.clear();
+    skin_ = nullptr;
+    hot_ = pressed_ = -1;
+}
+
+void CaptionButtons::UpdateStates(const skinframe::ButtonStateRules& rules) {
+    skinframe::UpdateButtonStates(objects_, rules);
+}
+
+void CaptionButtons::Layout(const skinframe::FormSkinFrame& skin, const skinframe::FrameGeometry& frame) {
+    skinframe::LayoutSkinnedObjects(objects_, skin, frame, {});
+}
+
+void CaptionButtons::Draw(skincore::TbsBitmap& frame, bool formActive) const {
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        const skinframe::CaptionObject& o = objects_[i];
+        if (!o.Visible) continue;
+        const skincore::TbsDataSkinButton& e = *elements_[i];
+        const int index = static_cast<int>(i);
+        cl::TRect source = o.SkinRect;
+        bool normal = true;
+        if (index == pressed_ && index == hot_ && !e.DownRect.IsEmpty()) {
+            source = e.DownRect;
+            normal = false;
+        } else if ((index == hot_ || index == pressed_) && !e.ActiveSkinRect.IsEmpty()) {
+            source = e.ActiveSkinRect;
+            normal = false;
+        } else if (!formActive && !e.InActiveSkinRect.IsEmpty()) {
+            source = e.InActiveSkinRect;
+            normal = false;
+        }
+        skincore::TbsBitmap picture;
+        PictureOf(*skin_, e, normal).AssignTo(picture);
+        if (picture.Empty()) continue;
+        const cl::TRect& at = o.ObjectRect;
+        picture.Draw(frame, at, source);
+    }
+}
+
+int CaptionButtons::ObjectAt(cl::TPoint windowPoint) const noexcept {
+    for (std::size_t i = 0; i < objects_.size(); ++i)
+        if (objects_[i].Visible && objects_[i].Enabled && objects_[i].ObjectRect.Contains(windowPoint))
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool CaptionButtons::SetHot(int index) noexcept {
+    if (index == hot_) return false;
+    hot_ = index;
+    return true;
+}
+
+bool CaptionButtons::SetPressed(int index) noexcept {
+    if (index == pressed_) return false;
+    pressed_ = index;
+    return true;
+}
+
+} // namespace skinforms

@@ -1,0 +1,51 @@
+// The caption buttons of a skinned form: one per button element of the skin,
+// in the skin's order, each with its portable caption object (kind, command,
+// where it lies, shown or not) and its element's pictures. The form lays them
+// out through the frame model, draws them into its frame picture and tracks
+// which one the mouse is over and which one is pressed.
+#pragma once
+
+#include "skin/forms/frame/CaptionObjects.h"
+
+#include <optional>
+#include <vector>
+
+namespace skincore {
+class TbsBitmap;
+class TbsDataSkinButton;
+class TbsSkinData;
+} // namespace skincore
+
+namespace skinforms {
+
+class CaptionButtons {
+public:
+    // One object per button element of skin; none without a skin.
+    void Build(const skincore::TbsSkinData* skin);
+    void Clear() noexcept;
+
+    void UpdateStates(const skinframe::ButtonStateRules& rules);
+    void Layout(const skinframe::FormSkinFrame& skin, const skinframe::FrameGeometry& frame);
+    // Draws every visible button in its state into the composed frame.
+    void Draw(skincore::TbsBitmap& frame, bool formActive) const;
+
+    // The visible, enabled button at a point of the window; -1 for none.
+    int ObjectAt(cl::TPoint windowPoint) const noexcept;
+    const std::vector<skinframe::CaptionObject>& Objects() const noexcept { return objects_; }
+
+    // Mouse state: the button under the mouse and the one pressed (-1: none).
+    int Hot() const noexcept { return hot_; }
+    int Pressed() const noexcept { return pressed_; }
+    // true when the state changed and the frame needs painting.
+    bool SetHot(int index) noexcept;
+    bool SetPressed(int index) noexcept;
+
+private:
+    const skincore::TbsSkinData* skin_ = nullptr; // not owned
+    std::vector<skinframe::CaptionObject> objects_;
+    std::vector<const skincore::TbsDataSkinButton*> elements_; // not owned; same order
+    int hot_ = -1;
+    int pressed_ = -1;
+};
+
+} // namespace skinforms
