@@ -324,6 +324,7 @@ bool TbsBusinessSkinForm::HandleButtonMouse(cl::TMessage& message) {
         TrackHot(screen);
         return false;
     case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK: // a second quick press is a press too
         if (message.WParam != HTOBJECT) return false;
         TrackHot(screen);
         buttons_.SetPressed(buttons_.Hot());

@@ -13,6 +13,7 @@
 #include "skin/forms/form/SkinFormLookup.h"
 #include "skin/forms/form/TbsSkinComponent.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/MessageLog.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
@@ -308,7 +309,7 @@ TEST_F(SkinFormTest, TheFrameShowsEachPieceOfThePictureWhereItsCutPutsIt) {
         for (int y : ys)
             for (int x : xs) {
                 const SkinPiece piece = testing_support::FormPieceAt(size, {x, y});
-                if (piece == SkinPiece::Client) continue;
+                if (piece == SkinPiece::Client || component->Buttons().ObjectAt({x, y}) >= 0) continue;
                 SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
                 EXPECT_EQ(shot.Pixel(x, y), testing_support::SyntheticFormColor(active, piece));
                 EXPECT_EQ(painted.picture.Pixel(x, y), shot.Pixel(x, y));
@@ -327,7 +328,8 @@ TEST_F(SkinFormTest, ACaptionChangeKeepsTheSkinnedCaption) {
     const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(window);
     const cl::TSize size{shot.Width(), shot.Height()};
     for (int x = 30; x < size.cx - 30; x += 20)
-        EXPECT_EQ(shot.Pixel(x, 12), testing_support::SyntheticFormColor(true, SkinPiece::Top)) << x;
+        if (component->Buttons().ObjectAt({x, 12}) < 0)
+            EXPECT_EQ(shot.Pixel(x, 12), testing_support::SyntheticFormColor(true, SkinPiece::Top)) << x;
 }
 
 TEST_F(SkinFormTest, TheDefaultLookDrawsItsBevelAndAnswersPaintToDC) {
@@ -402,6 +404,104 @@ TEST_F(SkinFormTest, AFormBelowItsMinimumSizeGetsNoFramePaint) {
     EXPECT_TRUE(top == testing_support::SyntheticFormColor(true, SkinPiece::Top) ||
                 top == testing_support::SyntheticFormColor(false, SkinPiece::Top))
         << std::hex << top;
+}
+
+using testing_support::ButtonLook;
+using testing_support::CaptionButton;
+
+// The centre of the k-th button slot from the right end of the buttons row.
+cl::TPoint ButtonSlot(int windowWidth, int k) {
+    const int right = windowWidth - testing_support::kFormBorder -
+                      k * (testing_support::kCaptionButtonWidth + testing_support::kButtonsGap);
+    return {right - testing_support::kCaptionButtonWidth / 2,
+            testing_support::kButtonsTop + testing_support::kCaptionButtonHeight / 2};
+}
+
+// Which buttons the frame shows for the border icons, right to left, with
+// and without the skin's dialog close button.
+TEST_F(SkinFormTest, TheCaptionButtonsFollowTheBorderIcons) {
+    struct Case {
+        const char* what;
+        skinframe::BorderIcons icons;
+        bool dialogClose;
+        std::vector<CaptionButton> shown;
+    };
+    const skinframe::BorderIcons none{};
+    const skinframe::BorderIcons menuOnly{true, false, false, false, false};
+    const skinframe::BorderIcons all{true, true, true, false, false};
+    const Case cases[] = {
+        {"no icons", none, true, {CaptionButton::DialogClose}},
+        {"no icons, no dialog button", none, false, {CaptionButton::Close}},
+        {"system menu", menuOnly, true, {CaptionButton::DialogClose}},
+        {"system, minimize, maximize",
+         all,
+         true,
+         {CaptionButton::Close, CaptionButton::Maximize, CaptionButton::Minimize}},
+        {"system, minimize, maximize, no dialog button",
+         all,
+         false,
+         {CaptionButton::Close, CaptionButton::Maximize, CaptionButton::Minimize}},
+    };
+    auto* component = new TbsBusinessSkinForm(form.get());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<TbsSkinData> data = testing_support::MakeSyntheticSkin();
+        testing_support::AddSyntheticFormFrame(*data, true, c.dialogClose);
+        component->SetBorderIcons(c.icons);
+        component->SetSkinData(data.get());
+        const PaintedToDC painted = PaintToMemoryDC(form->Handle());
+        const int width = painted.picture.Width();
+        for (int k = 0; k < 4; ++k) {
+            const cl::TPoint p = ButtonSlot(width, k);
+            const uint32_t expected = k < static_cast<int>(c.shown.size())
+                                          ? testing_support::SyntheticCaptionButtonColor(
+                                                c.shown[static_cast<std::size_t>(k)], ButtonLook::Normal)
+                                          : painted.picture.Pixel(width / 2, 2); // the caption band
+            EXPECT_EQ(painted.picture.Pixel(p.X, p.Y), expected) << "slot " << k;
+        }
+        component->SetSkinData(nullptr);
+    }
+}
+
+// Real input on the close button: pressed, moved off and released it does
+// nothing; pressed and released on it, it asks the form to close.
+TEST_F(SkinFormTest, TheCloseButtonClosesOnlyWhenReleasedOnIt) {
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetSkinData(skin.get());
+    HWND window = form->Handle();
+    SetForegroundWindow(window);
+    wintest::PumpUntil([&] { return component->FormActive(); });
+    RECT r{};
+    GetWindowRect(window, &r);
+    const cl::TPoint slot = ButtonSlot(r.right - r.left, 0);
+    const cl::TPoint onClose{r.left + slot.X, r.top + slot.Y};
+    const cl::TPoint inClient{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    auto look = [&] {
+        RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+        return testing_support::ScreenCapture::FromWindow(window).Pixel(slot.X, slot.Y);
+    };
+    auto colour = [](ButtonLook l) { return testing_support::SyntheticCaptionButtonColor(CaptionButton::Close, l); };
+
+    testing_support::InjectMouse(onClose);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return component->Buttons().Hot() == 0; }));
+    EXPECT_EQ(look(), colour(ButtonLook::Hot));
+    testing_support::InjectMouse(onClose, MOUSEEVENTF_LEFTDOWN);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return component->Buttons().Pressed() == 0; }));
+    EXPECT_EQ(look(), colour(ButtonLook::Down));
+    testing_support::InjectMouse(inClient);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return component->Buttons().Hot() == -1; }));
+    testing_support::InjectMouse(inClient, MOUSEEVENTF_LEFTUP);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return component->Buttons().Pressed() == -1; }));
+    wintest::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(IsWindowVisible(window));
+    EXPECT_EQ(look(), colour(ButtonLook::Normal));
+
+    testing_support::InjectMouse(onClose);
+    testing_support::InjectMouse(onClose, MOUSEEVENTF_LEFTDOWN);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return component->Buttons().Pressed() == 0; }));
+    testing_support::InjectMouse(onClose, MOUSEEVENTF_LEFTUP);
+    EXPECT_TRUE(wintest::PumpUntil([&] { return !IsWindowVisible(window); }));
+    testing_support::ParkPointer();
 }
 
 TEST_F(SkinFormTest, TheFormsLookupFindsItsFirstSkinningComponent) {

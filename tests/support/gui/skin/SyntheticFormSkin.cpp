@@ -4,6 +4,7 @@
 #include "classlib/image/PixelBuffer.h"
 #include "classlib/io/MemoryStream.h"
 #include "skin/core/data/TbsSkinData.h"
+#include "skin/core/objects/TbsDataSkinStdButton.h"
 
 namespace testing_support {
 
@@ -35,7 +36,46 @@ void LoadFormPicture(skincore::TbsSkinPicture& picture, bool active) {
     LoadPixels(picture, pixels);
 }
 
+constexpr CaptionButton kButtons[] = {CaptionButton::Close, CaptionButton::Maximize, CaptionButton::Minimize,
+                                      CaptionButton::DialogClose};
+constexpr ButtonLook kLooks[] = {ButtonLook::Normal, ButtonLook::Hot, ButtonLook::Down};
+
+// Rows of buttons, columns of looks.
+cl::TRect ButtonCell(CaptionButton button, ButtonLook look) {
+    return cl::Bounds(static_cast<int>(look) * kCaptionButtonWidth, static_cast<int>(button) * kCaptionButtonHeight,
+                      kCaptionButtonWidth, kCaptionButtonHeight);
+}
+
+cl::PixelBuffer ButtonPixels() {
+    cl::PixelBuffer pixels(3 * kCaptionButtonWidth, 4 * kCaptionButtonHeight, 0xFF000000u);
+    for (CaptionButton button : kButtons)
+        for (ButtonLook look : kLooks) {
+            const cl::TRect r = ButtonCell(button, look);
+            for (int y = r.Top; y < r.Bottom; ++y)
+                for (int x = r.Left; x < r.Right; ++x)
+                    pixels.SetPixel(x, y, 0xFF000000u | SyntheticCaptionButtonColor(button, look));
+        }
+    return pixels;
+}
+
+std::unique_ptr<skincore::TbsDataSkinStdButton> ButtonElement(const char16_t* name, skincore::TbsStdCommand command,
+                                                              CaptionButton button, int pictureIndex) {
+    auto element = std::make_unique<skincore::TbsDataSkinStdButton>(name);
+    element->Command = command;
+    element->SkinRectInAPicture = true;
+    element->ActivePictureIndex = pictureIndex;
+    element->SkinRect = ButtonCell(button, ButtonLook::Normal);
+    element->ActiveSkinRect = ButtonCell(button, ButtonLook::Hot);
+    element->DownRect = ButtonCell(button, ButtonLook::Down);
+    return element;
+}
+
 } // namespace
+
+std::uint32_t SyntheticCaptionButtonColor(CaptionButton button, ButtonLook look) {
+    return 0x20A000u | static_cast<std::uint32_t>(0x30 * static_cast<int>(button)) << 16 |
+           static_cast<std::uint32_t>(0x20 + 0x50 * static_cast<int>(look));
+}
 
 std::uint32_t SyntheticFormColor(bool active, SkinPiece piece) {
     const auto index = static_cast<std::uint32_t>(piece);
@@ -54,7 +94,7 @@ SkinPiece FormPieceAt(cl::TSize window, cl::TPoint point) {
     return static_cast<SkinPiece>(row * 3 + FormBandX(point.X, window.cx));
 }
 
-void AddSyntheticFormFrame(skincore::TbsSkinData& skin, bool withInactivePicture) {
+void AddSyntheticFormFrame(skincore::TbsSkinData& skin, bool withInactivePicture, bool withDialogClose) {
     LoadFormPicture(skin.FPicture, true);
     if (withInactivePicture) LoadFormPicture(skin.FInActivePicture, false);
     const int right = kFormPictureWidth - kFormCornerWidth;
@@ -70,6 +110,18 @@ void AddSyntheticFormFrame(skincore::TbsSkinData& skin, bool withInactivePicture
     skin.HitTestRBPoint = {kFormPictureWidth - kFormBorder, bottom};
     skin.MaskRectArea = {0, 0, kFormPictureWidth, kFormPictureHeight};
     skin.BorderW = kFormBorder;
+    skin.CaptionRect = {kFormBorder, 2, kFormPictureWidth - kFormBorder, kFormCaptionHeight - 2};
+    skin.ButtonsRect = {kFormPictureWidth / 2 + 10, kButtonsTop, kFormPictureWidth - kFormBorder,
+                        kButtonsTop + kCaptionButtonHeight};
+    skin.ButtonsOffset = kButtonsGap;
+    auto picture = std::make_unique<skincore::TbsSkinPicture>();
+    LoadPixels(*picture, ButtonPixels());
+    const int index = skin.FActivePictures.Add(std::move(picture));
+    skin.ObjectList.Add(ButtonElement(u"closebutton", skincore::cmClose, CaptionButton::Close, index));
+    skin.ObjectList.Add(ButtonElement(u"maxbutton", skincore::cmMaximize, CaptionButton::Maximize, index));
+    skin.ObjectList.Add(ButtonElement(u"minbutton", skincore::cmMinimize, CaptionButton::Minimize, index));
+    if (withDialogClose)
+        skin.ObjectList.Add(ButtonElement(u"dialogclosebutton", skincore::cmClose, CaptionButton::DialogClose, index));
     skin.Empty = false;
 }
 

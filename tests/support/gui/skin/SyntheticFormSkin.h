@@ -25,12 +25,26 @@ constexpr int kFormCornerWidth = 20;
 constexpr int kFormCaptionHeight = 24;
 constexpr int kFormBorder = 4;
 
+// The caption buttons, in the skin's order: close, maximize, minimize and a
+// "dialogclosebutton" (a close button for frames without icons). Each is
+// kCaptionButtonWidth x kCaptionButtonHeight with a flat colour per look, in
+// a picture of their own; they line up from the right end of the buttons row
+// (kFormBorder in from the right, kButtonsTop down) kButtonsGap apart.
+enum class CaptionButton { Close, Maximize, Minimize, DialogClose };
+enum class ButtonLook { Normal, Hot, Down };
+constexpr int kCaptionButtonWidth = 16;
+constexpr int kCaptionButtonHeight = 14;
+constexpr int kButtonsTop = 5;
+constexpr int kButtonsGap = 2;
+std::uint32_t SyntheticCaptionButtonColor(CaptionButton button, ButtonLook look);
+
 // 0xRRGGBB of a piece of the active or the inactive frame picture.
 std::uint32_t SyntheticFormColor(bool active, SkinPiece piece);
 
 // Adds the frame to skin: the frame picture, the inactive picture (unless
 // withInactivePicture is false), the corner points and the client rectangle.
-void AddSyntheticFormFrame(skincore::TbsSkinData& skin, bool withInactivePicture = true);
+// withDialogClose false leaves the "dialogclosebutton" out.
+void AddSyntheticFormFrame(skincore::TbsSkinData& skin, bool withInactivePicture = true, bool withDialogClose = true);
 
 // A picture of one flat colour; an empty picture for a width or height of 0.
 std::unique_ptr<skincore::TbsSkinPicture> SolidPicture(int width, int height, std::uint32_t rgb);
