@@ -11,6 +11,7 @@
 #include "skin/core/compose/SkinRegion.h"
 #include "skin/core/data/SkinMessages.h"
 #include "skin/core/data/TbsSkinData.h"
+#include "skin/core/effects/TbsEffectBmp.h"
 #include "skin/forms/form/TbsSkinComponent.h"
 
 #include <windows.h>
@@ -138,6 +139,33 @@ HRGN MaskRegion(const skincore::TbsSkinData& skin, const skinframe::FrameGeometr
         if (!strip->Empty()) skincore::AppendMaskRuns(skincore::ViewOf(*strip), at.X, at.Y, runs);
     const std::vector<std::uint8_t> data = skincore::RegionDataOf(runs, {0, 0, frame.Window.cx, frame.Window.cy});
     return ::ExtCreateRegion(nullptr, static_cast<DWORD>(data.size()), reinterpret_cast<const RGNDATA*>(data.data()));
+}
+
+// An inactive form without an inactive picture: its frame through the skin's effect.
+void RenderInactive(skincore::TbsBitmap& frame, skincore::TbsInActiveEffect effect) {
+    const auto bitmap = skincore::TbsEffectBmp::CreateFromhWnd(frame.Handle());
+    if (!bitmap) return;
+    switch (effect) {
+    case skincore::ieBrightness:
+        bitmap->ChangeBrightness(0.5);
+        break;
+    case skincore::ieDarkness:
+        bitmap->ChangeDarkness(0.3);
+        break;
+    case skincore::ieGrayScale:
+        bitmap->GrayScale();
+        break;
+    case skincore::ieNoise:
+        bitmap->AddMonoNoise(50);
+        break;
+    case skincore::ieSplitBlur:
+        bitmap->SplitBlur(1);
+        break;
+    case skincore::ieInvert:
+        bitmap->Invert();
+        break;
+    }
+    bitmap->Draw(frame.DC(), 0, 0);
 }
 
 } // namespace
@@ -561,7 +589,8 @@ void TbsBusinessSkinForm::PaintSkinnedFrame(void* dcHandle, const skinframe::Fra
                               {0, 0, picture.Width(), picture.Height()}, frame.Window.cx, frame.Window.cy, false);
     buttons_.Layout(skinFrame_, frame);
     buttons_.Draw(composed, formActive_);
-    if (!formActive_ && !inactivePicture && skinData_->AutoRenderingInActiveImage) composed.ChangeBitmapBrightness(-64);
+    if (!formActive_ && !inactivePicture && skinData_->AutoRenderingInActiveImage)
+        RenderInactive(composed, skinData_->InActiveEffect);
     ::BitBlt(dc, 0, 0, frame.Window.cx, frame.Window.cy, static_cast<HDC>(composed.DC()), 0, 0, SRCCOPY);
 }
 

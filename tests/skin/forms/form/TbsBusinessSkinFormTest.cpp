@@ -317,6 +317,30 @@ TEST_F(SkinFormTest, TheFrameShowsEachPieceOfThePictureWhereItsCutPutsIt) {
     }
 }
 
+// Without an inactive picture an inactive frame goes through the skin's
+// effect: grey for the grey-scale effect, the active colours with it off.
+TEST_F(SkinFormTest, AnInactiveFrameWithoutItsPictureIsRenderedByTheSkinsEffect) {
+    auto* component = new TbsBusinessSkinForm(form.get());
+    for (const bool rendering : {true, false}) {
+        SCOPED_TRACE(rendering ? "rendered grey" : "not rendered");
+        std::unique_ptr<TbsSkinData> data = FormSkin(false);
+        data->AutoRenderingInActiveImage = rendering;
+        data->InActiveEffect = skincore::ieGrayScale;
+        component->SetSkinData(data.get());
+        SendMessageW(form->Handle(), WM_NCACTIVATE, FALSE, 0);
+        ASSERT_FALSE(component->FormActive());
+        const PaintedToDC painted = PaintToMemoryDC(form->Handle());
+        const uint32_t top = painted.picture.Pixel(painted.picture.Width() / 2, 2);
+        if (rendering) {
+            EXPECT_EQ(top >> 16 & 0xFF, top >> 8 & 0xFF) << std::hex << top;
+            EXPECT_EQ(top >> 8 & 0xFF, top & 0xFF) << std::hex << top;
+        } else {
+            EXPECT_EQ(top, testing_support::SyntheticFormColor(true, SkinPiece::Top));
+        }
+        component->SetSkinData(nullptr);
+    }
+}
+
 TEST_F(SkinFormTest, ACaptionChangeKeepsTheSkinnedCaption) {
     auto* component = new TbsBusinessSkinForm(form.get());
     component->SetSkinData(skin.get());

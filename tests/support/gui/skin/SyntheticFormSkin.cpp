@@ -20,7 +20,7 @@ int FormBandY(int y, int height) {
     return y < height - kFormBorder ? 1 : 2;
 }
 
-void LoadPixels(skincore::TbsSkinPicture& picture, const cl::PixelBuffer& pixels) {
+void LoadFormPixels(skincore::TbsSkinPicture& picture, const cl::PixelBuffer& pixels) {
     cl::MemoryStream stream;
     cl::Bmp(pixels).SaveToStream(stream);
     stream.SetPosition(0);
@@ -33,7 +33,7 @@ void LoadFormPicture(skincore::TbsSkinPicture& picture, bool active) {
     for (int y = 0; y < kFormPictureHeight; ++y)
         for (int x = 0; x < kFormPictureWidth; ++x)
             pixels.SetPixel(x, y, 0xFF000000u | SyntheticFormColor(active, FormPieceAt(size, {x, y})));
-    LoadPixels(picture, pixels);
+    LoadFormPixels(picture, pixels);
 }
 
 constexpr CaptionButton kButtons[] = {CaptionButton::Close, CaptionButton::Maximize, CaptionButton::Minimize,
@@ -41,16 +41,16 @@ constexpr CaptionButton kButtons[] = {CaptionButton::Close, CaptionButton::Maxim
 constexpr ButtonLook kLooks[] = {ButtonLook::Normal, ButtonLook::Hot, ButtonLook::Down};
 
 // Rows of buttons, columns of looks.
-cl::TRect ButtonCell(CaptionButton button, ButtonLook look) {
+cl::TRect FormButtonCell(CaptionButton button, ButtonLook look) {
     return cl::Bounds(static_cast<int>(look) * kCaptionButtonWidth, static_cast<int>(button) * kCaptionButtonHeight,
                       kCaptionButtonWidth, kCaptionButtonHeight);
 }
 
-cl::PixelBuffer ButtonPixels() {
+cl::PixelBuffer FormButtonPixels() {
     cl::PixelBuffer pixels(3 * kCaptionButtonWidth, 4 * kCaptionButtonHeight, 0xFF000000u);
     for (CaptionButton button : kButtons)
         for (ButtonLook look : kLooks) {
-            const cl::TRect r = ButtonCell(button, look);
+            const cl::TRect r = FormButtonCell(button, look);
             for (int y = r.Top; y < r.Bottom; ++y)
                 for (int x = r.Left; x < r.Right; ++x)
                     pixels.SetPixel(x, y, 0xFF000000u | SyntheticCaptionButtonColor(button, look));
@@ -58,15 +58,15 @@ cl::PixelBuffer ButtonPixels() {
     return pixels;
 }
 
-std::unique_ptr<skincore::TbsDataSkinStdButton> ButtonElement(const char16_t* name, skincore::TbsStdCommand command,
+std::unique_ptr<skincore::TbsDataSkinStdButton> FormButtonElement(const char16_t* name, skincore::TbsStdCommand command,
                                                               CaptionButton button, int pictureIndex) {
     auto element = std::make_unique<skincore::TbsDataSkinStdButton>(name);
     element->Command = command;
     element->SkinRectInAPicture = true;
     element->ActivePictureIndex = pictureIndex;
-    element->SkinRect = ButtonCell(button, ButtonLook::Normal);
-    element->ActiveSkinRect = ButtonCell(button, ButtonLook::Hot);
-    element->DownRect = ButtonCell(button, ButtonLook::Down);
+    element->SkinRect = FormButtonCell(button, ButtonLook::Normal);
+    element->ActiveSkinRect = FormButtonCell(button, ButtonLook::Hot);
+    element->DownRect = FormButtonCell(button, ButtonLook::Down);
     return element;
 }
 
@@ -84,7 +84,7 @@ std::uint32_t SyntheticFormColor(bool active, SkinPiece piece) {
 
 std::unique_ptr<skincore::TbsSkinPicture> SolidPicture(int width, int height, std::uint32_t rgb) {
     auto picture = std::make_unique<skincore::TbsSkinPicture>();
-    if (width > 0 && height > 0) LoadPixels(*picture, cl::PixelBuffer(width, height, 0xFF000000u | rgb));
+    if (width > 0 && height > 0) LoadFormPixels(*picture, cl::PixelBuffer(width, height, 0xFF000000u | rgb));
     return picture;
 }
 
@@ -115,13 +115,13 @@ void AddSyntheticFormFrame(skincore::TbsSkinData& skin, bool withInactivePicture
                         kButtonsTop + kCaptionButtonHeight};
     skin.ButtonsOffset = kButtonsGap;
     auto picture = std::make_unique<skincore::TbsSkinPicture>();
-    LoadPixels(*picture, ButtonPixels());
+    LoadFormPixels(*picture, FormButtonPixels());
     const int index = skin.FActivePictures.Add(std::move(picture));
-    skin.ObjectList.Add(ButtonElement(u"closebutton", skincore::cmClose, CaptionButton::Close, index));
-    skin.ObjectList.Add(ButtonElement(u"maxbutton", skincore::cmMaximize, CaptionButton::Maximize, index));
-    skin.ObjectList.Add(ButtonElement(u"minbutton", skincore::cmMinimize, CaptionButton::Minimize, index));
+    skin.ObjectList.Add(FormButtonElement(u"closebutton", skincore::cmClose, CaptionButton::Close, index));
+    skin.ObjectList.Add(FormButtonElement(u"maxbutton", skincore::cmMaximize, CaptionButton::Maximize, index));
+    skin.ObjectList.Add(FormButtonElement(u"minbutton", skincore::cmMinimize, CaptionButton::Minimize, index));
     if (withDialogClose)
-        skin.ObjectList.Add(ButtonElement(u"dialogclosebutton", skincore::cmClose, CaptionButton::DialogClose, index));
+        skin.ObjectList.Add(FormButtonElement(u"dialogclosebutton", skincore::cmClose, CaptionButton::DialogClose, index));
     skin.Empty = false;
 }
 
