@@ -1,10 +1,15 @@
 #include "skin/forms/form/CaptionButtons.h"
 
+#include "classlib/gui/handles/ObjectSelection.h"
+#include "classlib/gui/handles/UniqueHandle.h"
+#include "classlib/gui/handles/WinGeometry.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/objects/TbsDataSkinButton.h"
 #include "skin/core/objects/TbsDataSkinMainMenuBarButton.h"
 #include "skin/core/objects/TbsDataSkinStdButton.h"
+
+#include <windows.h>
 
 namespace skinforms {
 
@@ -52,12 +57,58 @@ const skincore::TbsSkinPicture& PictureOf(const skincore::TbsSkinData& skin, con
     return own ? *skin.FActivePictures[index] : skin.FPicture;
 }
 
+// The default look's glyphs, drawn with lines so they need no symbol font.
+void DrawDefaultGlyph(HDC dc, skinframe::StdCommand command, const cl::TRect& button, bool enabled) {
+    const cl::UniquePen pen(::CreatePen(PS_SOLID, 1, ::GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT)));
+    const cl::ObjectSelection selection(dc, pen.Get());
+    const int l = button.Left + 4;
+    const int t = button.Top + 4;
+    const int r = button.Right - 5;
+    const int b = button.Bottom - 5;
+    auto line = [dc](int x1, int y1, int x2, int y2) {
+        ::MoveToEx(dc, x1, y1, nullptr);
+        ::LineTo(dc, x2, y2);
+    };
+    switch (command) {
+    case skinframe::StdCommand::Close:
+        line(l, t, r + 1, b + 1);
+        line(r, t, l - 1, b + 1);
+        break;
+    case skinframe::StdCommand::Maximize:
+        line(l, t, r, t);
+        line(l, t + 1, r, t + 1);
+        line(r, t, r, b);
+        line(r, b, l, b);
+        line(l, b, l, t);
+        break;
+    case skinframe::StdCommand::Minimize:
+        line(l, b, r, b);
+        line(l, b - 1, r, b - 1);
+        break;
+    case skinframe::StdCommand::RollUp:
+        for (int y = 0; y <= (r - l) / 2; ++y) line(l + y, b - y, r + 1 - y, b - y);
+        break;
+    case skinframe::StdCommand::MinimizeToTray:
+        line((l + r) / 2, b, r + 1, b);
+        break;
+    case skinframe::StdCommand::SysMenu:
+        for (int y = t; y <= b; y += 3) line(l, y, r + 1, y);
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace
 
 void CaptionButtons::Build(const skincore::TbsSkinData* skin) {
     Clear();
     skin_ = skin;
-    if (!skin) return;
+    if (!skin) {
+        objects_ = skinframe::DefaultCaptionObjects();
+        elements_.assign(objects_.size(), nullptr);
+        return;
+    }
     for (int i = 0; i < skin->ObjectList.Count(); ++i) {
         const skincore::TbsDataSkinObject* element = skin->ObjectList[i];
         // The main-menu bar's buttons are no caption objects.
@@ -84,10 +135,27 @@ void CaptionButtons::Layout(const skinframe::FormSkinFrame& skin, const skinfram
     skinframe::LayoutSkinnedObjects(objects_, skin, frame, {});
 }
 
+cl::TRect CaptionButtons::LayoutDefault(const skinframe::FrameGeometry& frame) {
+    return skinframe::LayoutDefaultObjects(objects_, frame, {});
+}
+
+void CaptionButtons::DrawDefault(void* dcHandle) const {
+    HDC dc = static_cast<HDC>(dcHandle);
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        const skinframe::CaptionObject& o = objects_[i];
+        if (!o.Visible || elements_[i] != nullptr) continue;
+        const int index = static_cast<int>(i);
+        RECT r = cl::ToRECT(o.ObjectRect);
+        const bool down = index == pressed_ && index == hot_;
+        ::DrawFrameControl(dc, &r, DFC_BUTTON, DFCS_BUTTONPUSH | (down ? DFCS_PUSHED : 0));
+        DrawDefaultGlyph(dc, o.Command, cl::OffsetRect(o.ObjectRect, down ? 1 : 0, down ? 1 : 0), o.Enabled);
+    }
+}
+
 void CaptionButtons::Draw(skincore::TbsBitmap& frame, bool formActive) const {
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         const skinframe::CaptionObject& o = objects_[i];
-        if (!o.Visible) continue;
+        if (!o.Visible || elements_[i] == nullptr) continue;
         const skincore::TbsDataSkinButton& e = *elements_[i];
         const int index = static_cast<int>(i);
         cl::TRect source = o.SkinRect;

@@ -20,14 +20,19 @@ namespace skinforms {
 
 class CaptionButtons {
 public:
-    // One object per button element of skin; none without a skin.
+    // One object per button element of skin; without a skin the six
+    // buttons of the default look.
     void Build(const skincore::TbsSkinData* skin);
     void Clear() noexcept;
 
     void UpdateStates(const skinframe::ButtonStateRules& rules);
     void Layout(const skinframe::FormSkinFrame& skin, const skinframe::FrameGeometry& frame);
+    // The default look's layout; answers the caption rectangle the buttons leave.
+    cl::TRect LayoutDefault(const skinframe::FrameGeometry& frame);
     // Draws every visible button in its state into the composed frame.
     void Draw(skincore::TbsBitmap& frame, bool formActive) const;
+    // The default look's buttons, drawn by the platform's caption glyphs.
+    void DrawDefault(void* dc) const;
 
     // The visible, enabled button at a point of the window; -1 for none.
     int ObjectAt(cl::TPoint windowPoint) const noexcept;

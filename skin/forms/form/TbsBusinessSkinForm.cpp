@@ -17,6 +17,7 @@
 #include <windows.h>
 #include <windowsx.h>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -261,10 +262,8 @@ skinframe::FrameGeometry TbsBusinessSkinForm::Frame() const {
 void TbsBusinessSkinForm::ChangeSkinData() {
     skinSupport_ = IsUsableSkin(skinData_);
     buttons_.Build(skinSupport_ ? skinData_ : nullptr);
-    if (skinSupport_) {
-        skinFrame_ = FrameOfSkin(*skinData_);
-        UpdateButtonStates();
-    }
+    if (skinSupport_) skinFrame_ = FrameOfSkin(*skinData_);
+    UpdateButtonStates();
     if (!form_ || !form_->HandleAllocated()) return;
     // The client area changes with the frame: ask for it again.
     ::SetWindowPos(form_->Handle(), nullptr, 0, 0, 0, 0,
@@ -341,7 +340,7 @@ void TbsBusinessSkinForm::TrackHot(cl::TPoint screenPoint) {
 }
 
 bool TbsBusinessSkinForm::HandleButtonMouse(cl::TMessage& message) {
-    if (!skinSupport_ || !HasFrame()) return false;
+    if (!HasFrame()) return false;
     const cl::TPoint screen{GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)};
     switch (message.Msg) {
     case WM_NCHITTEST:
@@ -594,13 +593,15 @@ void TbsBusinessSkinForm::PaintSkinnedFrame(void* dcHandle, const skinframe::Fra
     ::BitBlt(dc, 0, 0, frame.Window.cx, frame.Window.cy, static_cast<HDC>(composed.DC()), 0, 0, SRCCOPY);
 }
 
-void TbsBusinessSkinForm::PaintDefaultFrame(void* dcHandle, const skinframe::FrameGeometry& frame) const {
+void TbsBusinessSkinForm::PaintDefaultFrame(void* dcHandle, const skinframe::FrameGeometry& frame) {
     HDC dc = static_cast<HDC>(dcHandle);
     const int w = frame.Window.cx;
     const int h = frame.Window.cy;
     const int b = skinframe::kDefaultBorder;
-    const cl::TRect caption{b, b, w - b, b + frame.CaptionHeight};
-    FillRect(dc, caption, COLOR_BTNFACE);
+    const cl::TRect bar{b, b, w - b, b + frame.CaptionHeight};
+    FillRect(dc, bar, COLOR_BTNFACE);
+    const cl::TRect left = buttons_.LayoutDefault(frame);
+    const cl::TRect caption{std::max(bar.Left, left.Left), bar.Top, std::min(bar.Right, left.Right), bar.Bottom};
     // Stripes alternate light and shadow behind the caption text.
     for (int i = 0; i < frame.CaptionHeight - 4; ++i)
         FillRect(dc, {caption.Left + 2, caption.Top + 2 + i, caption.Right - 2, caption.Top + 3 + i},
@@ -616,7 +617,7 @@ void TbsBusinessSkinForm::PaintDefaultFrame(void* dcHandle, const skinframe::Fra
         ::SetTextColor(dc, ::GetSysColor(formActive_ ? COLOR_BTNTEXT : COLOR_BTNSHADOW));
         ::TextOutW(dc, x, caption.Top + (caption.Height() - extent.cy) / 2, chars, static_cast<int>(text.size()));
     }
-    FillRect(dc, {b, b + frame.CaptionHeight, w - b, b + frame.CaptionHeight + 0}, COLOR_BTNFACE);
+    buttons_.DrawDefault(dc);
     DrawBevel(dc, {0, 0, w, h}, COLOR_3DLIGHT, COLOR_3DDKSHADOW);
     DrawBevel(dc, {1, 1, w - 1, h - 1}, COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW);
     DrawBevel(dc, {2, 2, w - 2, h - 2}, COLOR_BTNFACE, COLOR_BTNFACE);

@@ -109,7 +109,7 @@ private:
     skinframe::FrameInput FrameInputNow(cl::TSize window) const;
     void PaintFrame(void* dc);
     void PaintSkinnedFrame(void* dc, const skinframe::FrameGeometry& frame);
-    void PaintDefaultFrame(void* dc, const skinframe::FrameGeometry& frame) const;
+    void PaintDefaultFrame(void* dc, const skinframe::FrameGeometry& frame);
     void UpdateRegion();
     void RepaintFrame();
     bool HasFrame() const noexcept;
