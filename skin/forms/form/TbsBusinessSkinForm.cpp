@@ -321,7 +321,7 @@ void TbsBusinessSkinForm::SkinFormWindowProc(cl::TMessage& message, const cl::TW
         HandleSetText(message, oldProc);
         return;
     }
-    if (HandleButtonMouse(message)) return;
+    if (HandleButtonMouse(message, oldProc)) return;
     if (HandleBefore(message)) return;
     oldProc(message);
 }
@@ -339,7 +339,7 @@ void TbsBusinessSkinForm::TrackHot(cl::TPoint screenPoint) {
     if (buttons_.SetHot(over)) PaintFrame(nullptr);
 }
 
-bool TbsBusinessSkinForm::HandleButtonMouse(cl::TMessage& message) {
+bool TbsBusinessSkinForm::HandleButtonMouse(cl::TMessage& message, const cl::TWndMethod& oldProc) {
     if (!HasFrame()) return false;
     const cl::TPoint screen{GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)};
     switch (message.Msg) {
@@ -361,6 +361,8 @@ bool TbsBusinessSkinForm::HandleButtonMouse(cl::TMessage& message) {
     case WM_MOUSEMOVE:
     case WM_LBUTTONUP: {
         if (buttons_.Pressed() < 0) return false;
+        // The form sees the client message first; the press ends after it.
+        oldProc(message);
         POINT p{GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)};
         ::ClientToScreen(form_->Handle(), &p);
         TrackHot({p.x, p.y});

@@ -100,7 +100,7 @@ private:
     void UpdateCaptionActive(bool active);
     void UpdateButtonStates();
     // Caption-button mouse tracking; true when the message is kept.
-    bool HandleButtonMouse(cl::TMessage& message);
+    bool HandleButtonMouse(cl::TMessage& message, const cl::TWndMethod& oldProc);
     void TrackHot(cl::TPoint screenPoint);
     void RunButton(int index);
     cl::TPoint WindowPointOf(cl::TPoint screenPoint) const;
