@@ -3,6 +3,7 @@
 #include "classlib/gui/handles/ObjectSelection.h"
 #include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/gui/handles/WinGeometry.h"
+#include "classlib/image/PixelBuffer.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/objects/TbsDataSkinButton.h"
@@ -178,10 +179,23 @@ void CaptionButtons::Draw(skincore::TbsBitmap& frame, bool formActive) const {
     }
 }
 
+bool CaptionButtons::PointInShape(std::size_t index, cl::TPoint windowPoint) const noexcept {
+    const skinframe::CaptionObject& o = objects_[index];
+    if (!o.ObjectRect.Contains(windowPoint)) return false;
+    const skincore::TbsDataSkinButton* e = elements_[index];
+    const int maskIndex = e ? e->ActiveMaskPictureIndex : -1;
+    if (maskIndex < 0 || maskIndex >= skin_->FActivePictures.Count()) return true;
+    // The mask lies like the normal image; black is inside.
+    const cl::PixelBuffer& mask = skin_->FActivePictures[maskIndex]->Pixels();
+    const int x = o.SkinRect.Left + windowPoint.X - o.ObjectRect.Left;
+    const int y = o.SkinRect.Top + windowPoint.Y - o.ObjectRect.Top;
+    if (x < 0 || y < 0 || x >= mask.Width() || y >= mask.Height()) return true;
+    return (mask.Pixel(x, y) & 0xFFFFFFu) == 0;
+}
+
 int CaptionButtons::ObjectAt(cl::TPoint windowPoint) const noexcept {
     for (std::size_t i = 0; i < objects_.size(); ++i)
-        if (objects_[i].Visible && objects_[i].Enabled && objects_[i].ObjectRect.Contains(windowPoint))
-            return static_cast<int>(i);
+        if (objects_[i].Visible && objects_[i].Enabled && PointInShape(i, windowPoint)) return static_cast<int>(i);
     return -1;
 }
 

@@ -7,6 +7,7 @@
 
 #include "skin/forms/frame/CaptionObjects.h"
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -34,6 +35,9 @@ public:
     // The default look's buttons, drawn by the platform's caption glyphs.
     void DrawDefault(void* dc) const;
 
+    // The point of the window lies on the button: inside its rectangle and,
+    // when its element has a mask picture, inside the mask.
+    bool PointInShape(std::size_t index, cl::TPoint windowPoint) const noexcept;
     // The visible, enabled button at a point of the window; -1 for none.
     int ObjectAt(cl::TPoint windowPoint) const noexcept;
     const std::vector<skinframe::CaptionObject>& Objects() const noexcept { return objects_; }

@@ -487,6 +487,34 @@ TEST_F(SkinFormTest, TheCaptionButtonsFollowTheBorderIcons) {
     }
 }
 
+// A button with a mask answers hit tests only inside the mask.
+TEST_F(SkinFormTest, AMaskedButtonIsHitOnlyInsideItsMask) {
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetSkinData(skin.get());
+    HWND window = form->Handle();
+    RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    RECT r{};
+    GetWindowRect(window, &r);
+    const cl::TPoint centre = ButtonSlot(r.right - r.left, 0);
+    const cl::TPoint corner{centre.X - testing_support::kCaptionButtonWidth / 2,
+                            centre.Y - testing_support::kCaptionButtonHeight / 2};
+    struct Case {
+        const char* what;
+        cl::TPoint at;
+        bool hit;
+    };
+    const Case cases[] = {
+        {"centre", centre, true},
+        {"cut corner", corner, false},
+        {"just past the cut", {corner.X + testing_support::kButtonMaskCut, corner.Y}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LPARAM at = MAKELPARAM(r.left + c.at.X, r.top + c.at.Y);
+        EXPECT_EQ(SendMessageW(window, WM_NCHITTEST, 0, at) == HTOBJECT, c.hit);
+    }
+}
+
 // Real input on the close button: pressed, moved off and released it does
 // nothing; pressed and released on it, it asks the form to close.
 TEST_F(SkinFormTest, TheCloseButtonClosesOnlyWhenReleasedOnIt) {

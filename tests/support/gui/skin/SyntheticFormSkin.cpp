@@ -58,8 +58,19 @@ cl::PixelBuffer FormButtonPixels() {
     return pixels;
 }
 
+// Black (inside) but for the corner cut of each of the close button's cells.
+cl::PixelBuffer CloseMaskPixels() {
+    cl::PixelBuffer pixels(3 * kCaptionButtonWidth, 4 * kCaptionButtonHeight, 0xFF000000u);
+    for (ButtonLook look : kLooks) {
+        const cl::TRect r = FormButtonCell(CaptionButton::Close, look);
+        for (int y = r.Top; y < r.Top + kButtonMaskCut; ++y)
+            for (int x = r.Left; x < r.Left + kButtonMaskCut; ++x) pixels.SetPixel(x, y, 0xFFFFFFFFu);
+    }
+    return pixels;
+}
+
 std::unique_ptr<skincore::TbsDataSkinStdButton> FormButtonElement(const char16_t* name, skincore::TbsStdCommand command,
-                                                              CaptionButton button, int pictureIndex) {
+                                                                  CaptionButton button, int pictureIndex) {
     auto element = std::make_unique<skincore::TbsDataSkinStdButton>(name);
     element->Command = command;
     element->SkinRectInAPicture = true;
@@ -117,11 +128,16 @@ void AddSyntheticFormFrame(skincore::TbsSkinData& skin, bool withInactivePicture
     auto picture = std::make_unique<skincore::TbsSkinPicture>();
     LoadFormPixels(*picture, FormButtonPixels());
     const int index = skin.FActivePictures.Add(std::move(picture));
-    skin.ObjectList.Add(FormButtonElement(u"closebutton", skincore::cmClose, CaptionButton::Close, index));
+    auto close = FormButtonElement(u"closebutton", skincore::cmClose, CaptionButton::Close, index);
+    auto mask = std::make_unique<skincore::TbsSkinPicture>();
+    LoadFormPixels(*mask, CloseMaskPixels());
+    close->ActiveMaskPictureIndex = skin.FActivePictures.Add(std::move(mask));
+    skin.ObjectList.Add(std::move(close));
     skin.ObjectList.Add(FormButtonElement(u"maxbutton", skincore::cmMaximize, CaptionButton::Maximize, index));
     skin.ObjectList.Add(FormButtonElement(u"minbutton", skincore::cmMinimize, CaptionButton::Minimize, index));
     if (withDialogClose)
-        skin.ObjectList.Add(FormButtonElement(u"dialogclosebutton", skincore::cmClose, CaptionButton::DialogClose, index));
+        skin.ObjectList.Add(
+            FormButtonElement(u"dialogclosebutton", skincore::cmClose, CaptionButton::DialogClose, index));
     skin.Empty = false;
 }
 

@@ -36,6 +36,8 @@ constexpr int kCaptionButtonWidth = 16;
 constexpr int kCaptionButtonHeight = 14;
 constexpr int kButtonsTop = 5;
 constexpr int kButtonsGap = 2;
+// The close button's mask leaves out a kButtonMaskCut square at its top-left corner.
+constexpr int kButtonMaskCut = 4;
 std::uint32_t SyntheticCaptionButtonColor(CaptionButton button, ButtonLook look);
 
 // 0xRRGGBB of a piece of the active or the inactive frame picture.
