@@ -6,6 +6,7 @@
 #include "classlib/image/PixelBuffer.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/data/TbsSkinData.h"
+#include "skin/core/effects/TbsEffectBmp.h"
 #include "skin/core/objects/TbsDataSkinButton.h"
 #include "skin/core/objects/TbsDataSkinMainMenuBarButton.h"
 #include "skin/core/objects/TbsDataSkinStdButton.h"
@@ -108,6 +109,7 @@ void CaptionButtons::Build(const skincore::TbsSkinData* skin) {
     if (!skin) {
         objects_ = skinframe::DefaultCaptionObjects();
         elements_.assign(objects_.size(), nullptr);
+        morphs_.assign(objects_.size(), {});
         return;
     }
     for (int i = 0; i < skin->ObjectList.Count(); ++i) {
@@ -119,11 +121,13 @@ void CaptionButtons::Build(const skincore::TbsSkinData* skin) {
             elements_.push_back(button);
         }
     }
+    morphs_.assign(objects_.size(), {});
 }
 
 void CaptionButtons::Clear() noexcept {
     objects_.clear();
     elements_.clear();
+    morphs_.clear();
     skin_ = nullptr;
     hot_ = pressed_ = -1;
 }
@@ -159,6 +163,11 @@ void CaptionButtons::Draw(skincore::TbsBitmap& frame, bool formActive) const {
         if (!o.Visible || elements_[i] == nullptr) continue;
         const skincore::TbsDataSkinButton& e = *elements_[i];
         const int index = static_cast<int>(i);
+        const double weight = morphs_[i].Weight();
+        if (Morphs(i) && index != pressed_ && weight > 0.0 && weight < 1.0) {
+            DrawMorph(frame, i);
+            continue;
+        }
         cl::TRect source = o.SkinRect;
         bool normal = true;
         if (index == pressed_ && index == hot_ && !e.DownRect.IsEmpty()) {
@@ -201,8 +210,63 @@ int CaptionButtons::ObjectAt(cl::TPoint windowPoint) const noexcept {
 
 bool CaptionButtons::SetHot(int index) noexcept {
     if (index == hot_) return false;
+    StartMorph(hot_);
+    StartMorph(index);
     hot_ = index;
     return true;
+}
+
+bool CaptionButtons::Morphs(std::size_t index) const noexcept {
+    return elements_[index] != nullptr && elements_[index]->Morphing && !elements_[index]->ActiveSkinRect.IsEmpty();
+}
+
+void CaptionButtons::StartMorph(int index) noexcept {
+    if (index >= 0 && Morphs(static_cast<std::size_t>(index))) morphs_[static_cast<std::size_t>(index)].Start();
+}
+
+bool CaptionButtons::Morphing() const noexcept {
+    for (const skinmodel::MorphStepper& morph : morphs_)
+        if (morph.Running()) return true;
+    return false;
+}
+
+bool CaptionButtons::TickMorph() noexcept {
+    bool running = false;
+    for (std::size_t i = 0; i < morphs_.size(); ++i) {
+        if (!morphs_[i].Running()) continue;
+        morphs_[i].Tick(static_cast<int>(i) == hot_);
+        running = running || morphs_[i].Running();
+    }
+    return running;
+}
+
+double CaptionButtons::MorphWeight(int index) const noexcept {
+    return index >= 0 && static_cast<std::size_t>(index) < morphs_.size()
+               ? morphs_[static_cast<std::size_t>(index)].Weight()
+               : 0.0;
+}
+
+// The blend of the normal image towards the hot one by the fade's weight.
+void CaptionButtons::DrawMorph(skincore::TbsBitmap& frame, std::size_t index) const {
+    const skinframe::CaptionObject& o = objects_[index];
+    const skincore::TbsDataSkinButton& e = *elements_[index];
+    const int w = o.SkinRect.Width();
+    const int h = o.SkinRect.Height();
+    skincore::TbsBitmap normalPicture;
+    skincore::TbsBitmap hotPicture;
+    PictureOf(*skin_, e, true).AssignTo(normalPicture);
+    PictureOf(*skin_, e, false).AssignTo(hotPicture);
+    skincore::TbsBitmap normal;
+    skincore::TbsBitmap hot;
+    normal.SetSize(w, h);
+    hot.SetSize(w, h);
+    normalPicture.Draw(normal, 0, 0, o.SkinRect);
+    hotPicture.Draw(hot, 0, 0, e.ActiveSkinRect);
+    const auto from = skincore::TbsEffectBmp::CreateFromhWnd(normal.Handle());
+    const auto to = skincore::TbsEffectBmp::CreateFromhWnd(hot.Handle());
+    if (!from || !to) return;
+    from->Morph(*to, morphs_[index].Weight());
+    from->Draw(frame.DC(), o.ObjectRect.Left, o.ObjectRect.Top);
 }
 
 bool CaptionButtons::SetPressed(int index) noexcept {

@@ -5,6 +5,7 @@
 // which one the mouse is over and which one is pressed.
 #pragma once
 
+#include "skin/controls/model/MorphStepper.h"
 #include "skin/forms/frame/CaptionObjects.h"
 
 #include <cstddef>
@@ -49,10 +50,20 @@ public:
     bool SetHot(int index) noexcept;
     bool SetPressed(int index) noexcept;
 
+    // The fade of a morphing button between its normal and hot images: 0 to
+    // 1 in five steps, one per tick. True while any fade runs.
+    bool Morphing() const noexcept;
+    bool TickMorph() noexcept;
+    double MorphWeight(int index) const noexcept;
+
 private:
     const skincore::TbsSkinData* skin_ = nullptr; // not owned
     std::vector<skinframe::CaptionObject> objects_;
     std::vector<const skincore::TbsDataSkinButton*> elements_; // not owned; same order
+    std::vector<skinmodel::MorphStepper> morphs_; // same order
+    bool Morphs(std::size_t index) const noexcept;
+    void StartMorph(int index) noexcept;
+    void DrawMorph(skincore::TbsBitmap& frame, std::size_t index) const;
     int hot_ = -1;
     int pressed_ = -1;
 };

@@ -26,6 +26,8 @@ namespace skinforms {
 
 namespace {
 
+constexpr unsigned kMorphIntervalMs = 25;
+
 bool IsUsableSkin(const skincore::TbsSkinData* skin) noexcept {
     return skin && !skin->Empty;
 }
@@ -336,7 +338,21 @@ void TbsBusinessSkinForm::TrackHot(cl::TPoint screenPoint) {
     int over = buttons_.ObjectAt(WindowPointOf(screenPoint));
     // While a button is held only that one lights up.
     if (buttons_.Pressed() >= 0 && over != buttons_.Pressed()) over = -1;
-    if (buttons_.SetHot(over)) PaintFrame(nullptr);
+    if (!buttons_.SetHot(over)) return;
+    PaintFrame(nullptr);
+    if (buttons_.Morphing()) StartMorphTimer();
+}
+
+void TbsBusinessSkinForm::StartMorphTimer() {
+    if (!morphTimer_) morphTimer_ = ::SetTimer(form_->Handle(), kMorphTimerId, kMorphIntervalMs, nullptr) != 0;
+}
+
+void TbsBusinessSkinForm::MorphTick() {
+    const bool running = buttons_.TickMorph();
+    if (HasFrame()) PaintFrame(nullptr);
+    if (running) return;
+    ::KillTimer(form_->Handle(), kMorphTimerId);
+    morphTimer_ = false;
 }
 
 bool TbsBusinessSkinForm::HandleButtonMouse(cl::TMessage& message, const cl::TWndMethod& oldProc) {
@@ -427,6 +443,10 @@ bool TbsBusinessSkinForm::HandleBefore(cl::TMessage& message) {
     case WM_SIZE:
         if (form_->HandleAllocated()) UpdateRegion();
         return false;
+    case WM_TIMER:
+        if (message.WParam != kMorphTimerId) return false;
+        MorphTick();
+        return true;
     case WM_PAINTSKINTODC:
         if (message.WParam == 0 || !HasFrame()) return false;
         PaintFrame(reinterpret_cast<HDC>(message.WParam));

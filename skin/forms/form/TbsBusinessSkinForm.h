@@ -12,6 +12,7 @@
 #include "skin/forms/frame/FrameGeometry.h"
 
 #include <functional>
+#include <memory>
 
 #include <windows.h>
 
@@ -31,6 +32,8 @@ class TbsSkinComponent;
 // Answered to WM_PAINTSKINTODC when the frame was painted into the given DC.
 constexpr long long kPaintedSkinToDC = 12851;
 constexpr unsigned WM_PAINTSKINTODC = 0xB1C9;
+// The form's own timer that steps the caption buttons' fades.
+constexpr unsigned kMorphTimerId = 3;
 
 class TbsBusinessSkinForm : public cl::TComponent {
     CL_CLASS(TbsBusinessSkinForm, cl::TComponent)
@@ -103,6 +106,8 @@ private:
     bool HandleButtonMouse(cl::TMessage& message, const cl::TWndMethod& oldProc);
     void TrackHot(cl::TPoint screenPoint);
     void RunButton(int index);
+    void StartMorphTimer();
+    void MorphTick();
     cl::TPoint WindowPointOf(cl::TPoint screenPoint) const;
     void ForEachSkinComponent(const std::function<void(TbsSkinComponent&)>& step) const;
 
@@ -127,6 +132,7 @@ private:
     bool stopPainting_ = false;
     bool formActive_ = false;
     std::function<void(MSG& msg, bool& handled)> formShortCut_; // the form's handler before ours
+    bool morphTimer_ = false; // the form's fade timer runs
     cl::WindowProcLink link_;
 };
 

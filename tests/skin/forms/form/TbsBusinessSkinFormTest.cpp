@@ -515,6 +515,50 @@ TEST_F(SkinFormTest, AMaskedButtonIsHitOnlyInsideItsMask) {
     }
 }
 
+// Hovering a morphing button fades it to its hot look one fifth per tick,
+// drawn blended on the way, and back when the mouse leaves.
+TEST_F(SkinFormTest, AMorphingButtonFadesInExactlyFiveTicks) {
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetSkinData(skin.get());
+    HWND window = form->Handle();
+    SetForegroundWindow(window);
+    wintest::PumpUntil([&] { return component->FormActive(); });
+    RECT r{};
+    GetWindowRect(window, &r);
+    const cl::TPoint slot = ButtonSlot(r.right - r.left, 1);
+    const int maximize = component->Buttons().ObjectAt(slot);
+    ASSERT_GE(maximize, 0);
+    // Above the component: it sees every tick of the fade timer.
+    testing_support::MessageLog log(*form);
+    auto ticks = [&] {
+        int count = 0;
+        for (const auto& e : log.Entries()) count += e.msg == WM_TIMER && e.wParam == skinforms::kMorphTimerId;
+        return count;
+    };
+    auto settled = [&](double end) {
+        return wintest::PumpUntil(
+            [&] { return component->Buttons().MorphWeight(maximize) == end && !component->Buttons().Morphing(); });
+    };
+    testing_support::InjectMouse({r.left + slot.X, r.top + slot.Y});
+    ASSERT_TRUE(wintest::PumpUntil([&] { return ticks() == 1; }));
+    EXPECT_DOUBLE_EQ(component->Buttons().MorphWeight(maximize), 0.2);
+    const uint32_t normal = testing_support::SyntheticCaptionButtonColor(CaptionButton::Maximize, ButtonLook::Normal);
+    const uint32_t hot = testing_support::SyntheticCaptionButtonColor(CaptionButton::Maximize, ButtonLook::Hot);
+    const uint32_t between = PaintToMemoryDC(window).picture.Pixel(slot.X, slot.Y);
+    EXPECT_NE(between, normal);
+    EXPECT_NE(between, hot);
+    ASSERT_TRUE(settled(1.0));
+    wintest::PumpUntil([] { return false; }, 100);
+    EXPECT_EQ(ticks(), 5);
+    EXPECT_EQ(PaintToMemoryDC(window).picture.Pixel(slot.X, slot.Y), hot);
+    testing_support::ParkPointer();
+    SendMessageW(window, WM_NCMOUSEMOVE, HTCLIENT, MAKELPARAM(r.left + 200, r.top + 150));
+    ASSERT_TRUE(settled(0.0));
+    wintest::PumpUntil([] { return false; }, 100);
+    EXPECT_EQ(ticks(), 10);
+    EXPECT_EQ(PaintToMemoryDC(window).picture.Pixel(slot.X, slot.Y), normal);
+}
+
 // Real input on the close button: pressed, moved off and released it does
 // nothing; pressed and released on it, it asks the form to close.
 TEST_F(SkinFormTest, TheCloseButtonClosesOnlyWhenReleasedOnIt) {

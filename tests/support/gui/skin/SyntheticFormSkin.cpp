@@ -133,7 +133,9 @@ void AddSyntheticFormFrame(skincore::TbsSkinData& skin, bool withInactivePicture
     LoadFormPixels(*mask, CloseMaskPixels());
     close->ActiveMaskPictureIndex = skin.FActivePictures.Add(std::move(mask));
     skin.ObjectList.Add(std::move(close));
-    skin.ObjectList.Add(FormButtonElement(u"maxbutton", skincore::cmMaximize, CaptionButton::Maximize, index));
+    auto maximize = FormButtonElement(u"maxbutton", skincore::cmMaximize, CaptionButton::Maximize, index);
+    maximize->Morphing = true;
+    skin.ObjectList.Add(std::move(maximize));
     skin.ObjectList.Add(FormButtonElement(u"minbutton", skincore::cmMinimize, CaptionButton::Minimize, index));
     if (withDialogClose)
         skin.ObjectList.Add(

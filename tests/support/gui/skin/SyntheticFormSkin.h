@@ -26,7 +26,8 @@ constexpr int kFormCaptionHeight = 24;
 constexpr int kFormBorder = 4;
 
 // The caption buttons, in the skin's order: close, maximize, minimize and a
-// "dialogclosebutton" (a close button for frames without icons). Each is
+// "dialogclosebutton" (a close button for frames without icons); the
+// maximize button fades between its normal and hot looks. Each is
 // kCaptionButtonWidth x kCaptionButtonHeight with a flat colour per look, in
 // a picture of their own; they line up from the right end of the buttons row
 // (kFormBorder in from the right, kButtonsTop down) kButtonsGap apart.
