@@ -186,6 +186,7 @@ TbsBusinessSkinForm::TbsBusinessSkinForm(cl::TComponent* owner)
 
 TbsBusinessSkinForm::~TbsBusinessSkinForm() {
     link_.Reset();
+    if (morphTimer_ && form_ && form_->HandleAllocated()) ::KillTimer(form_->Handle(), kMorphTimerId);
     GiveBackFormShortCut();
     Unwatch(skinData_);
     Unwatch(menusSkinData_);
