@@ -227,9 +227,15 @@ TEST_F(SkinFormTest, ASkinChangeReachesTheControlsThatUseTheChangedSkin) {
     EXPECT_EQ(
         send(skincore::WM_BEFORECHANGESKINDATA, skin.get()),
         (Journal{"graphic A before", "panel A before", "inner windowed A before", "component before", "form before"}));
+    // Between the two messages the form has no caption objects and paints no frame.
+    EXPECT_TRUE(component->Buttons().Objects().empty());
+    EXPECT_FALSE(component->SkinSupport());
+    EXPECT_EQ(PaintToMemoryDC(window).picture.Pixel(100, 2), 0u);
     EXPECT_EQ(
         send(skincore::WM_CHANGESKINDATA, skin.get()),
         (Journal{"form change", "graphic A change", "panel A change", "inner windowed A change", "component change"}));
+    EXPECT_FALSE(component->Buttons().Objects().empty());
+    EXPECT_NE(PaintToMemoryDC(window).picture.Pixel(100, 2), 0u);
     EXPECT_EQ(send(skincore::WM_AFTERCHANGESKINDATA, skin.get()), (Journal{"form after"}));
     // The form's own skin is A: a change of B leaves the form's frame alone.
     EXPECT_EQ(send(skincore::WM_BEFORECHANGESKINDATA, other.get()), Journal{});
