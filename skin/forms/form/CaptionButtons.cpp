@@ -2,16 +2,21 @@
 
 #include "classlib/gui/handles/ObjectSelection.h"
 #include "classlib/gui/handles/UniqueHandle.h"
+#include "classlib/gui/handles/WinColor.h"
 #include "classlib/gui/handles/WinGeometry.h"
 #include "classlib/image/PixelBuffer.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/effects/TbsEffectBmp.h"
 #include "skin/core/objects/TbsDataSkinButton.h"
+#include "skin/core/objects/TbsDataSkinCaption.h"
 #include "skin/core/objects/TbsDataSkinMainMenuBarButton.h"
 #include "skin/core/objects/TbsDataSkinStdButton.h"
+#include "skin/forms/frame/CaptionTitle.h"
 
 #include <windows.h>
+
+#include <cstdlib>
 
 namespace skinforms {
 
@@ -119,6 +124,16 @@ void CaptionButtons::Build(const skincore::TbsSkinData* skin) {
         if (const auto* button = dynamic_cast<const skincore::TbsDataSkinButton*>(element)) {
             objects_.push_back(ObjectOf(*button));
             elements_.push_back(button);
+        } else if (const auto* caption = dynamic_cast<const skincore::TbsDataSkinCaption*>(element);
+                   caption && !title_) {
+            skinframe::CaptionObject o;
+            o.Kind = skinframe::CaptionObjectKind::Caption;
+            o.IDName = caption->IDName;
+            o.SkinRect = o.ObjectRect = caption->SkinRect;
+            titleIndex_ = objects_.size();
+            title_ = caption;
+            objects_.push_back(o);
+            elements_.push_back(nullptr);
         }
     }
     morphs_.assign(objects_.size(), {});
@@ -128,6 +143,7 @@ void CaptionButtons::Clear() noexcept {
     objects_.clear();
     elements_.clear();
     morphs_.clear();
+    title_ = nullptr;
     skin_ = nullptr;
     hot_ = pressed_ = -1;
 }
@@ -148,7 +164,7 @@ void CaptionButtons::DrawDefault(void* dcHandle) const {
     HDC dc = static_cast<HDC>(dcHandle);
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         const skinframe::CaptionObject& o = objects_[i];
-        if (!o.Visible || elements_[i] != nullptr) continue;
+        if (!o.Visible || !IsButton(i) || elements_[i] != nullptr) continue;
         const int index = static_cast<int>(i);
         RECT r = cl::ToRECT(o.ObjectRect);
         const bool down = index == pressed_ && index == hot_;
@@ -204,8 +220,71 @@ bool CaptionButtons::PointInShape(std::size_t index, cl::TPoint windowPoint) con
 
 int CaptionButtons::ObjectAt(cl::TPoint windowPoint) const noexcept {
     for (std::size_t i = 0; i < objects_.size(); ++i)
-        if (objects_[i].Visible && objects_[i].Enabled && PointInShape(i, windowPoint)) return static_cast<int>(i);
+        if (IsButton(i) && objects_[i].Visible && objects_[i].Enabled && PointInShape(i, windowPoint))
+            return static_cast<int>(i);
     return -1;
+}
+
+bool CaptionButtons::IsButton(std::size_t index) const noexcept {
+    return objects_[index].Kind != skinframe::CaptionObjectKind::Caption;
+}
+
+namespace {
+
+class DCMeasurer : public skinframe::TextMeasurer {
+public:
+    explicit DCMeasurer(HDC dc) : dc_(dc) {}
+    int TextWidth(const std::u16string& text) const override { return Extent(text).cx; }
+    int TextHeight(const std::u16string& text) const override { return Extent(text).cy; }
+
+private:
+    SIZE Extent(const std::u16string& text) const {
+        SIZE size{};
+        const std::u16string measured = text.empty() ? u"W" : text;
+        ::GetTextExtentPoint32W(dc_, reinterpret_cast<const wchar_t*>(measured.c_str()),
+                                static_cast<int>(measured.size()), &size);
+        return size;
+    }
+    HDC dc_;
+};
+
+skinframe::TitleAlignment AlignmentOf(cl::TAlignment alignment) noexcept {
+    switch (alignment) {
+    case cl::taRightJustify:
+        return skinframe::TitleAlignment::Right;
+    case cl::taCenter:
+        return skinframe::TitleAlignment::Center;
+    default:
+        return skinframe::TitleAlignment::Left;
+    }
+}
+
+} // namespace
+
+void CaptionButtons::DrawTitle(skincore::TbsBitmap& frame, const std::u16string& title, bool formActive) const {
+    if (!title_ || title.empty()) return;
+    const skinframe::CaptionObject& o = objects_[titleIndex_];
+    HDC dc = static_cast<HDC>(frame.DC());
+    const bool bold = title_->FontStyle.Contains(cl::TFontStyle::fsBold);
+    const cl::UniqueFont font(::CreateFontW(-std::abs(title_->FontHeight), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, 0, 0, 0,
+                                            DEFAULT_CHARSET, 0, 0, 0, 0,
+                                            reinterpret_cast<const wchar_t*>(title_->FontName.c_str())));
+    const cl::ObjectSelection selection(dc, font.Get());
+    skinframe::CaptionTitleLayout layout;
+    layout.ObjectRect = o.ObjectRect;
+    layout.SkinRect = o.SkinRect;
+    layout.TextRct = title_->TextRct;
+    layout.Alignment = AlignmentOf(title_->Alignment);
+    layout.FontHeight = title_->FontHeight;
+    const DCMeasurer measurer(dc);
+    const skinframe::TitlePlacement place =
+        skinframe::PlaceCaptionTitle(title, layout, {o.ObjectRect.Left, o.ObjectRect.Top}, measurer);
+    if (!place.Drawn) return;
+    ::SetBkMode(dc, TRANSPARENT);
+    ::SetTextColor(dc, cl::ToCOLORREF(formActive ? title_->ActiveFontColor : title_->FontColor));
+    RECT clip = cl::ToRECT(place.Area);
+    ::ExtTextOutW(dc, place.At.X, place.At.Y, ETO_CLIPPED, &clip, reinterpret_cast<const wchar_t*>(place.Text.c_str()),
+                  static_cast<UINT>(place.Text.size()), nullptr);
 }
 
 bool CaptionButtons::SetHot(int index) noexcept {

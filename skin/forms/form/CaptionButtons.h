@@ -10,11 +10,13 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace skincore {
 class TbsBitmap;
 class TbsDataSkinButton;
+class TbsDataSkinCaption;
 class TbsSkinData;
 } // namespace skincore
 
@@ -33,8 +35,10 @@ public:
     cl::TRect LayoutDefault(const skinframe::FrameGeometry& frame);
     // Draws every visible button in its state into the composed frame.
     void Draw(skincore::TbsBitmap& frame, bool formActive) const;
-    // The default look's buttons, drawn by the platform's caption glyphs.
+    // The default look's buttons, drawn with line glyphs.
     void DrawDefault(void* dc) const;
+    // The form's title in the skin's caption object, when the skin has one.
+    void DrawTitle(skincore::TbsBitmap& frame, const std::u16string& title, bool formActive) const;
 
     // The point of the window lies on the button: inside its rectangle and,
     // when its element has a mask picture, inside the mask.
@@ -61,6 +65,9 @@ private:
     std::vector<skinframe::CaptionObject> objects_;
     std::vector<const skincore::TbsDataSkinButton*> elements_; // not owned; same order
     std::vector<skinmodel::MorphStepper> morphs_; // same order
+    const skincore::TbsDataSkinCaption* title_ = nullptr; // not owned
+    std::size_t titleIndex_ = 0; // its object
+    bool IsButton(std::size_t index) const noexcept;
     bool Morphs(std::size_t index) const noexcept;
     void StartMorph(int index) noexcept;
     void DrawMorph(skincore::TbsBitmap& frame, std::size_t index) const;

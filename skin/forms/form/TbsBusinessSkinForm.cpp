@@ -611,6 +611,7 @@ void TbsBusinessSkinForm::PaintSkinnedFrame(void* dcHandle, const skinframe::Fra
                               {0, 0, picture.Width(), picture.Height()}, frame.Window.cx, frame.Window.cy, false);
     buttons_.Layout(skinFrame_, frame);
     buttons_.Draw(composed, formActive_);
+    buttons_.DrawTitle(composed, form_->Caption(), formActive_);
     if (!formActive_ && !inactivePicture && skinData_->AutoRenderingInActiveImage)
         RenderInactive(composed, skinData_->InActiveEffect);
     ::BitBlt(dc, 0, 0, frame.Window.cx, frame.Window.cy, static_cast<HDC>(composed.DC()), 0, 0, SRCCOPY);
