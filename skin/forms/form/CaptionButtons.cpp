@@ -144,6 +144,7 @@ void CaptionButtons::Clear() noexcept {
     elements_.clear();
     morphs_.clear();
     title_ = nullptr;
+    bitmaps_.clear();
     skin_ = nullptr;
     hot_ = pressed_ = -1;
 }
@@ -196,8 +197,7 @@ void CaptionButtons::Draw(skincore::TbsBitmap& frame, bool formActive) const {
             source = e.InActiveSkinRect;
             normal = false;
         }
-        skincore::TbsBitmap picture;
-        PictureOf(*skin_, e, normal).AssignTo(picture);
+        skincore::TbsBitmap& picture = BitmapOf(PictureOf(*skin_, e, normal));
         if (picture.Empty()) continue;
         const cl::TRect& at = o.ObjectRect;
         picture.Draw(frame, at, source);
@@ -223,6 +223,15 @@ int CaptionButtons::ObjectAt(cl::TPoint windowPoint) const noexcept {
         if (IsButton(i) && objects_[i].Visible && objects_[i].Enabled && PointInShape(i, windowPoint))
             return static_cast<int>(i);
     return -1;
+}
+
+skincore::TbsBitmap& CaptionButtons::BitmapOf(const skincore::TbsSkinPicture& picture) const {
+    std::unique_ptr<skincore::TbsBitmap>& bitmap = bitmaps_[&picture];
+    if (!bitmap) {
+        bitmap = std::make_unique<skincore::TbsBitmap>();
+        picture.AssignTo(*bitmap);
+    }
+    return *bitmap;
 }
 
 bool CaptionButtons::IsButton(std::size_t index) const noexcept {
@@ -331,10 +340,8 @@ void CaptionButtons::DrawMorph(skincore::TbsBitmap& frame, std::size_t index) co
     const skincore::TbsDataSkinButton& e = *elements_[index];
     const int w = o.SkinRect.Width();
     const int h = o.SkinRect.Height();
-    skincore::TbsBitmap normalPicture;
-    skincore::TbsBitmap hotPicture;
-    PictureOf(*skin_, e, true).AssignTo(normalPicture);
-    PictureOf(*skin_, e, false).AssignTo(hotPicture);
+    skincore::TbsBitmap& normalPicture = BitmapOf(PictureOf(*skin_, e, true));
+    skincore::TbsBitmap& hotPicture = BitmapOf(PictureOf(*skin_, e, false));
     skincore::TbsBitmap normal;
     skincore::TbsBitmap hot;
     normal.SetSize(w, h);

@@ -9,6 +9,8 @@
 #include "skin/forms/frame/CaptionObjects.h"
 
 #include <cstddef>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@ class TbsBitmap;
 class TbsDataSkinButton;
 class TbsDataSkinCaption;
 class TbsSkinData;
+class TbsSkinPicture;
 } // namespace skincore
 
 namespace skinforms {
@@ -68,6 +71,9 @@ private:
     const skincore::TbsDataSkinCaption* title_ = nullptr; // not owned
     std::size_t titleIndex_ = 0; // its object
     bool IsButton(std::size_t index) const noexcept;
+    // The skin's pictures as skin bitmaps, made once per skin.
+    skincore::TbsBitmap& BitmapOf(const skincore::TbsSkinPicture& picture) const;
+    mutable std::map<const skincore::TbsSkinPicture*, std::unique_ptr<skincore::TbsBitmap>> bitmaps_;
     bool Morphs(std::size_t index) const noexcept;
     void StartMorph(int index) noexcept;
     void DrawMorph(skincore::TbsBitmap& frame, std::size_t index) const;

@@ -265,6 +265,8 @@ skinframe::FrameGeometry TbsBusinessSkinForm::Frame() const {
 void TbsBusinessSkinForm::ChangeSkinData() {
     skinSupport_ = IsUsableSkin(skinData_);
     buttons_.Build(skinSupport_ ? skinData_ : nullptr);
+    activeBitmap_.reset();
+    inactiveBitmap_.reset();
     if (skinSupport_) skinFrame_ = FrameOfSkin(*skinData_);
     UpdateButtonStates();
     if (!form_ || !form_->HandleAllocated()) return;
@@ -514,6 +516,8 @@ void TbsBusinessSkinForm::OnBeforeChange(skincore::TbsSkinData* skin) {
     stopPainting_ = true;
     skinSupport_ = false;
     buttons_.Clear();
+    activeBitmap_.reset();
+    inactiveBitmap_.reset();
     BeforeChangeControlsSkinData(skin, form_);
     ForEachSkinComponent([](TbsSkinComponent& component) { component.BeforeChangeSkinData(); });
     if (OnBeforeChangeSkinData) OnBeforeChangeSkinData(this);
@@ -603,8 +607,13 @@ void TbsBusinessSkinForm::PaintFrame(void* externalDC) {
 void TbsBusinessSkinForm::PaintSkinnedFrame(void* dcHandle, const skinframe::FrameGeometry& frame) {
     HDC dc = static_cast<HDC>(dcHandle);
     const bool inactivePicture = !formActive_ && !skinData_->FInActivePicture.Empty();
-    skincore::TbsBitmap picture;
-    (inactivePicture ? skinData_->FInActivePicture : skinData_->FPicture).AssignTo(picture);
+    std::unique_ptr<skincore::TbsBitmap>& made = inactivePicture ? inactiveBitmap_ : activeBitmap_;
+    // Made once per skin.
+    if (!made) {
+        made = std::make_unique<skincore::TbsBitmap>();
+        (inactivePicture ? skinData_->FInActivePicture : skinData_->FPicture).AssignTo(*made);
+    }
+    skincore::TbsBitmap& picture = *made;
     const skincore::TbsSkinDivision fresh{frame.LTPoint, frame.RTPoint, frame.LBPoint, frame.RBPoint, frame.ClRect};
     skincore::TbsBitmap composed;
     skincore::CreateSkinImage(skinData_->Cut, fresh, composed, skincore::ViewOf(picture),

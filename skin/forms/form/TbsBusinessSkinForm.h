@@ -22,6 +22,7 @@ class TControl;
 } // namespace cl
 
 namespace skincore {
+class TbsBitmap;
 class TbsSkinData;
 } // namespace skincore
 
@@ -126,6 +127,9 @@ private:
     skincore::TbsSkinData* skinData_ = nullptr; // not owned
     skincore::TbsSkinData* menusSkinData_ = nullptr; // not owned
     skinframe::FormSkinFrame skinFrame_;
+    // The skin's frame pictures as skin bitmaps.
+    std::unique_ptr<skincore::TbsBitmap> activeBitmap_;
+    std::unique_ptr<skincore::TbsBitmap> inactiveBitmap_;
     skinframe::BorderIcons borderIcons_{true, true, true, true, false};
     CaptionButtons buttons_;
     bool skinSupport_ = false;
