@@ -615,15 +615,28 @@ void TbsBusinessSkinForm::PaintSkinnedFrame(void* dcHandle, const skinframe::Fra
     }
     skincore::TbsBitmap& picture = *made;
     const skincore::TbsSkinDivision fresh{frame.LTPoint, frame.RTPoint, frame.LBPoint, frame.RBPoint, frame.ClRect};
-    skincore::TbsBitmap composed;
-    skincore::CreateSkinImage(skinData_->Cut, fresh, composed, skincore::ViewOf(picture),
-                              {0, 0, picture.Width(), picture.Height()}, frame.Window.cx, frame.Window.cy, false);
+    // Four strips, the caption objects drawn into the top one, four blits.
+    skincore::TbsBitmap left, top, right, bottom;
+    skincore::CreateSkinBorderImages(skinData_->Cut, fresh, left, top, right, bottom, skincore::ViewOf(picture),
+                                     {0, 0, picture.Width(), picture.Height()}, frame.Window.cx, frame.Window.cy);
     buttons_.Layout(skinFrame_, frame);
-    buttons_.Draw(composed, formActive_);
-    buttons_.DrawTitle(composed, form_->Caption(), formActive_);
-    if (!formActive_ && !inactivePicture && skinData_->AutoRenderingInActiveImage)
-        RenderInactive(composed, skinData_->InActiveEffect);
-    ::BitBlt(dc, 0, 0, frame.Window.cx, frame.Window.cy, static_cast<HDC>(composed.DC()), 0, 0, SRCCOPY);
+    if (!top.Empty()) {
+        buttons_.Draw(top, formActive_);
+        buttons_.DrawTitle(top, form_->Caption(), formActive_);
+    }
+    const bool render = !formActive_ && !inactivePicture && skinData_->AutoRenderingInActiveImage;
+    const int topHeight = top.Empty() ? 0 : top.Height();
+    const std::pair<skincore::TbsBitmap*, cl::TPoint> strips[] = {
+        {&top, {0, 0}},
+        {&left, {0, topHeight}},
+        {&right, {frame.Window.cx - right.Width(), topHeight}},
+        {&bottom, {0, frame.Window.cy - bottom.Height()}},
+    };
+    for (const auto& [strip, at] : strips) {
+        if (strip->Empty()) continue;
+        if (render) RenderInactive(*strip, skinData_->InActiveEffect);
+        ::BitBlt(dc, at.X, at.Y, strip->Width(), strip->Height(), static_cast<HDC>(strip->DC()), 0, 0, SRCCOPY);
+    }
 }
 
 void TbsBusinessSkinForm::PaintDefaultFrame(void* dcHandle, const skinframe::FrameGeometry& frame) {
