@@ -291,7 +291,7 @@ void CaptionButtons::DrawTitle(skincore::TbsBitmap& frame, const std::u16string&
     if (!place.Drawn) return;
     ::SetBkMode(dc, TRANSPARENT);
     ::SetTextColor(dc, cl::ToCOLORREF(formActive ? title_->ActiveFontColor : title_->FontColor));
-    RECT clip = cl::ToRECT(place.Area);
+    RECT clip = cl::ToRECT(cl::OffsetRect(place.Area, o.ObjectRect.Left, o.ObjectRect.Top));
     ::ExtTextOutW(dc, place.At.X, place.At.Y, ETO_CLIPPED, &clip, reinterpret_cast<const wchar_t*>(place.Text.c_str()),
                   static_cast<UINT>(place.Text.size()), nullptr);
 }
