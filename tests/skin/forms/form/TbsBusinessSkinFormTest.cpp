@@ -353,11 +353,18 @@ TEST_F(SkinFormTest, ACaptionChangeKeepsTheSkinnedCaption) {
     HWND window = form->Handle();
     SetForegroundWindow(window);
     wintest::PumpUntil([&] { return component->FormActive(); });
-    SetWindowTextW(window, L"A caption the platform would draw");
+    SetWindowTextW(window, L"WWWWWWWWWWWWWWWWWWWWWWWW");
     wintest::App().ProcessMessages();
     const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(window);
     const cl::TSize size{shot.Width(), shot.Height()};
-    for (int x = 30; x < size.cx - 30; x += 20)
+    // The new title in the skin's caption object, cut at its text area...
+    int titlePixels = 0;
+    for (int y = 2; y < testing_support::kFormCaptionHeight - 2; ++y)
+        for (int x = 8; x < testing_support::kTitleRight; ++x)
+            titlePixels += shot.Pixel(x, y) == testing_support::kTitleColor;
+    EXPECT_GT(titlePixels, 20);
+    // ...and the skinned caption band everywhere else.
+    for (int x = testing_support::kTitleRight + 2; x < size.cx - 30; x += 20)
         if (component->Buttons().ObjectAt({x, 12}) < 0)
             EXPECT_EQ(shot.Pixel(x, 12), testing_support::SyntheticFormColor(true, SkinPiece::Top)) << x;
 }

@@ -4,6 +4,7 @@
 #include "classlib/image/PixelBuffer.h"
 #include "classlib/io/MemoryStream.h"
 #include "skin/core/data/TbsSkinData.h"
+#include "skin/core/objects/TbsDataSkinCaption.h"
 #include "skin/core/objects/TbsDataSkinStdButton.h"
 
 namespace testing_support {
@@ -137,6 +138,16 @@ void AddSyntheticFormFrame(skincore::TbsSkinData& skin, bool withInactivePicture
     maximize->Morphing = true;
     skin.ObjectList.Add(std::move(maximize));
     skin.ObjectList.Add(FormButtonElement(u"minbutton", skincore::cmMinimize, CaptionButton::Minimize, index));
+    auto title = std::make_unique<skincore::TbsDataSkinCaption>(u"caption");
+    title->SkinRect = {6, 2, kTitleRight + 10, kFormCaptionHeight - 2};
+    title->TextRct = {2, 0, kTitleRight - 6, kFormCaptionHeight - 4};
+    title->FontName = u"Arial";
+    title->FontHeight = 14;
+    title->FontStyle = {cl::TFontStyle::fsBold};
+    // TColor is 0x00BBGGRR.
+    title->ActiveFontColor = static_cast<cl::TColor>(0xFF0000);
+    title->FontColor = static_cast<cl::TColor>(0xFFFF00);
+    skin.ObjectList.Add(std::move(title));
     if (withDialogClose)
         skin.ObjectList.Add(
             FormButtonElement(u"dialogclosebutton", skincore::cmClose, CaptionButton::DialogClose, index));

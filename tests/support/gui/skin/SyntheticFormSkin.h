@@ -40,6 +40,12 @@ constexpr int kButtonsGap = 2;
 // The close button's mask leaves out a kButtonMaskCut square at its top-left corner.
 constexpr int kButtonMaskCut = 4;
 std::uint32_t SyntheticCaptionButtonColor(CaptionButton button, ButtonLook look);
+// The caption title object: the form's title in kTitleColor (kInactiveTitleColor
+// while the form is inactive), left-aligned in the text area from x = 8 to
+// kTitleRight of the window, on the caption band.
+constexpr int kTitleRight = 90;
+constexpr std::uint32_t kTitleColor = 0x0000FF;
+constexpr std::uint32_t kInactiveTitleColor = 0x00FFFF;
 
 // 0xRRGGBB of a piece of the active or the inactive frame picture.
 std::uint32_t SyntheticFormColor(bool active, SkinPiece piece);
