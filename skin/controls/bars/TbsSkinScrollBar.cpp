@@ -1,6 +1,8 @@
 #include "skin/controls/bars/TbsSkinScrollBar.h"
 
 #include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/image/Color.h"
+#include "skin/core/bitmaps/BsColor.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/compose/PixelCopy.h"
 #include "skin/core/compose/SkinImage.h"
@@ -28,6 +30,30 @@ void ScrollFrameAndFill(cl::TCanvas& canvas, const cl::TRect& r, cl::TColor fram
     canvas.FillRect(r);
     canvas.Brush().SetColor(fill);
     canvas.FillRect(cl::Rect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1));
+}
+
+skincore::TbsColor ScrollKeyColor(cl::TColor c) {
+    return skincore::bsPack(cl::ColorRed(c), cl::ColorGreen(c), cl::ColorBlue(c), 255);
+}
+
+// Copies source whole onto target at (x, y); with a key colour, the source's
+// pixels near that colour are left out.
+void CopyScrollPiece(skincore::TbsBitmap& target, int x, int y, skincore::TbsBitmap& source, bool keyed,
+                     cl::TColor key) {
+    if (!keyed) {
+        skincore::CopyPixels(skincore::ViewOf(target), cl::Bounds(x, y, source.Width(), source.Height()),
+                             skincore::ViewOf(std::as_const(source)), cl::Rect(0, 0, source.Width(), source.Height()));
+        return;
+    }
+    source.CheckingTransparent(ScrollKeyColor(key));
+    for (int sy = 0; sy < source.Height(); ++sy)
+        for (int sx = 0; sx < source.Width(); ++sx) {
+            const int tx = x + sx;
+            const int ty = y + sy;
+            if (tx < 0 || ty < 0 || tx >= target.Width() || ty >= target.Height()) continue;
+            const skincore::TbsColor c = *source.PixelPtr(sx, sy);
+            if (!skincore::IsTransparentKey(c)) *target.PixelPtr(tx, ty) = c;
+        }
 }
 
 } // namespace
@@ -186,6 +212,10 @@ void TbsSkinScrollBar::GetSkinData() {
     r.ThumbOffset1 = e->ThumbOffset1;
     r.ThumbOffset2 = e->ThumbOffset2;
     r.ThumbStretch = e->ThumbStretchEffect;
+    r.ThumbTransparent = e->ThumbTransparent;
+    r.ThumbTransparentColor = e->ThumbTransparentColor;
+    r.GlyphTransparent = e->GlyphTransparent;
+    r.GlyphTransparentColor = e->GlyphTransparentColor;
     skin_ = r;
 }
 
@@ -267,12 +297,13 @@ void TbsSkinScrollBar::DrawSkinThumb(skincore::TbsBitmap& target) {
     const bool horizontal = kind_ == skinmodel::ScrollBarKind::Horizontal;
     const bool fits = horizontal ? grip.Width() < thumb.Width() : grip.Height() < thumb.Height();
     if (!grip.IsEmpty() && fits) {
-        const int gx = thumb.Width() / 2 - grip.Width() / 2;
-        const int gy = thumb.Height() / 2 - grip.Height() / 2;
-        skincore::CopyPixels(skincore::ViewOf(face), cl::Bounds(gx, gy, grip.Width(), grip.Height()), pixels, grip);
+        skincore::TbsBitmap gripFace;
+        gripFace.SetSize(grip.Width(), grip.Height());
+        skincore::CopyPixels(skincore::ViewOf(gripFace), cl::Rect(0, 0, grip.Width(), grip.Height()), pixels, grip);
+        CopyScrollPiece(face, thumb.Width() / 2 - grip.Width() / 2, thumb.Height() / 2 - grip.Height() / 2, gripFace,
+                        skin_->GlyphTransparent, skin_->GlyphTransparentColor);
     }
-    skincore::CopyPixels(skincore::ViewOf(target), thumb, skincore::ViewOf(std::as_const(face)),
-                         cl::Rect(0, 0, thumb.Width(), thumb.Height()));
+    CopyScrollPiece(target, thumb.Left, thumb.Top, face, skin_->ThumbTransparent, skin_->ThumbTransparentColor);
 }
 
 // --- mouse

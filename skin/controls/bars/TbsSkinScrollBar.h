@@ -104,6 +104,10 @@ private:
         int ThumbOffset1 = 0;
         int ThumbOffset2 = 0;
         bool ThumbStretch = false;
+        bool ThumbTransparent = false;
+        cl::TColor ThumbTransparentColor = 0;
+        bool GlyphTransparent = false;
+        cl::TColor GlyphTransparentColor = 0;
     };
 
     skinmodel::ScrollBarState State() const noexcept;

@@ -4,6 +4,7 @@
 // every state in the default look and the program's skins.
 #include "skin/controls/bars/TbsSkinScrollBar.h"
 
+#include "classlib/image/Color.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
@@ -24,6 +25,8 @@ namespace {
 
 class SkinScrollBarTest : public ::testing::Test {
 protected:
+    void SetUp() override { form->Show(); }
+
     TbsSkinScrollBar* AddBar(int width = 300) {
         auto* bar = new TbsSkinScrollBar(form.get());
         bar->SetParent(form.get());
@@ -169,15 +172,17 @@ TEST_F(SkinScrollBarTest, OwnersSettersStaySilent) {
     EXPECT_EQ(bar->Position(), 21);
     EXPECT_TRUE(changes.empty());
     bar->SetPosition(1000);
-    EXPECT_EQ(changes, std::vector<int>{21});
+    EXPECT_TRUE(changes.empty());
+    bar->SetPosition(-5);
+    EXPECT_EQ(changes, std::vector<int>{0});
 }
 
 TEST_F(SkinScrollBarTest, ADisabledDefaultBarShowsItsArrowsAndNoThumb) {
     TbsSkinScrollBar* bar = AddBar();
     bar->SimplySetPosition(50);
     const skinmodel::ScrollBarParts parts = bar->Parts();
-    const uint32_t frame = wintest::Rgb(cl::clBtnShadow);
-    const uint32_t face = wintest::Rgb(cl::clBtnFace);
+    const uint32_t frame = wintest::Rgb(cl::ColorToRGB(cl::clBtnShadow));
+    const uint32_t face = wintest::Rgb(cl::ColorToRGB(cl::clBtnFace));
     EXPECT_EQ(testing_support::RenderControl(*bar).Pixel(parts.Thumb.Left, 9), frame);
     bar->SetEnabled(false);
     const testing_support::ScreenCapture shot = testing_support::RenderControl(*bar);
