@@ -3,11 +3,18 @@
 // range rules seen through the control's events.
 #include "skin/controls/edits/TbsSkinUpDown.h"
 
+#include "classlib/image/Color.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/core/listelements/TbsDataSkinUpDownControl.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/WinTestSupport.h"
+#include "tests/support/gui/skin/SyntheticSkin.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 using skincontrols::TbsSkinUpDown;
@@ -78,6 +85,50 @@ TEST_F(SkinUpDownTest, ARangeChangePullsThePositionInSilently) {
     upDown->SetMin(20);
     EXPECT_EQ(upDown->Position(), 20);
     EXPECT_TRUE(positions.empty());
+}
+
+// The synthetic skin with an "hupdown" element drawn from the button's
+// pictures, and with or without its "resizebutton".
+std::unique_ptr<skincore::TbsSkinData> UpDownSkin(bool withResizeButton) {
+    std::unique_ptr<skincore::TbsSkinData> skin = testing_support::MakeSyntheticSkin();
+    skincore::TbsDataSkinControl* resize = nullptr;
+    for (int i = 0; i < skin->CtrlList.Count(); ++i)
+        if (skin->CtrlList[i]->IDName == u"resizebutton") resize = skin->CtrlList[i];
+    auto upDown = std::make_unique<skincore::TbsDataSkinUpDownControl>(u"hupdown");
+    upDown->PictureIndex = resize->PictureIndex;
+    upDown->SkinRect = resize->SkinRect;
+    upDown->Cut = dynamic_cast<skincore::TbsDataSkinCustomControl&>(*resize).Cut;
+    skin->CtrlList.Add(std::move(upDown));
+    if (!withResizeButton) skin->CtrlList.Remove(resize);
+    return skin;
+}
+
+TEST_F(SkinUpDownTest, FreeSizedButtonsComeFromTheResizeButtonOrTheDefaultLook) {
+    struct Case {
+        const char* name;
+        bool withResizeButton;
+        uint32_t corner;
+    };
+    const Case cases[] = {
+        {"resize button in the skin", true,
+         testing_support::SyntheticColor(testing_support::SkinState::Normal, testing_support::SkinPiece::TopLeft)},
+        {"no resize button", false, wintest::Rgb(cl::ColorToRGB(cl::clBtnShadow))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<skincore::TbsSkinData> skin = UpDownSkin(c.withResizeButton);
+        upDown->SetUseSkinSize(false);
+        upDown->SetSkinData(skin.get());
+        upDown->SetBounds(10, 10, 60, 24);
+        ASSERT_NE(upDown->FIndex(), -1);
+        const cl::TRect up = upDown->Buttons().Up;
+        const testing_support::ScreenCapture shot = testing_support::RenderControl(*upDown);
+        shot.SavePng(testing_support::ScreenshotPath(
+            "skin_controls", std::string("updown_free_size_") + (c.withResizeButton ? "resize" : "plain") + ".png"));
+        EXPECT_EQ(shot.Pixel(up.Left, up.Top), c.corner);
+        EXPECT_EQ(shot.Pixel(0, 0), c.corner);
+        upDown->SetSkinData(nullptr);
+    }
 }
 
 } // namespace
