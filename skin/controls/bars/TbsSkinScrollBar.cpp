@@ -21,7 +21,7 @@ constexpr cl::TColor kScrollNavy = 0x800000;
 constexpr cl::TColor kScrollPressedFill = 0xB59385;
 constexpr cl::TColor kScrollHotFill = 0xD2BDB6;
 
-cl::TRect OrElse(const cl::TRect& r, const cl::TRect& fallback) {
+cl::TRect ScrollOrElse(const cl::TRect& r, const cl::TRect& fallback) {
     return r.IsEmpty() ? fallback : r;
 }
 
@@ -201,14 +201,14 @@ void TbsSkinScrollBar::GetSkinData() {
     r.Geometry = {e->SkinRect,       cut.Points.RT, cut.Points.LB,   e->TrackArea,       e->UpButtonRect,
                   e->DownButtonRect, e->ThumbRect,  e->ThumbMinSize, e->ThumbMinPageSize};
     r.ActiveUp = e->ActiveUpButtonRect;
-    r.DownUp = OrElse(e->DownUpButtonRect, e->ActiveUpButtonRect);
+    r.DownUp = ScrollOrElse(e->DownUpButtonRect, e->ActiveUpButtonRect);
     r.ActiveDown = e->ActiveDownButtonRect;
-    r.DownDown = OrElse(e->DownDownButtonRect, e->ActiveDownButtonRect);
-    r.ActiveThumb = OrElse(e->ActiveThumbRect, e->ThumbRect);
-    r.DownThumb = OrElse(e->DownThumbRect, r.ActiveThumb);
+    r.DownDown = ScrollOrElse(e->DownDownButtonRect, e->ActiveDownButtonRect);
+    r.ActiveThumb = ScrollOrElse(e->ActiveThumbRect, e->ThumbRect);
+    r.DownThumb = ScrollOrElse(e->DownThumbRect, r.ActiveThumb);
     r.Glyph = e->GlyphRect;
-    r.ActiveGlyph = OrElse(e->ActiveGlyphRect, e->GlyphRect);
-    r.DownGlyph = OrElse(e->DownGlyphRect, r.ActiveGlyph);
+    r.ActiveGlyph = ScrollOrElse(e->ActiveGlyphRect, e->GlyphRect);
+    r.DownGlyph = ScrollOrElse(e->DownGlyphRect, r.ActiveGlyph);
     r.ThumbOffset1 = e->ThumbOffset1;
     r.ThumbOffset2 = e->ThumbOffset2;
     r.ThumbStretch = e->ThumbStretchEffect;
