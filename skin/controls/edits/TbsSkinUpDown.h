@@ -1,0 +1,99 @@
+// The skinned up-down control: two arrow buttons (up and down, or right and
+// left) stepping an integer position within Min..Max, repeating while held.
+// Drawn from the "hupdown" or "vupdown" element at the element's size, or,
+// with the skin size off, at any size with each button drawn from the
+// "resizebutton" element; the default look without either.
+#pragma once
+
+#include "skin/controls/base/SkinElementBinding.h"
+#include "skin/controls/base/TbsSkinCustomControl.h"
+#include "skin/controls/model/edits/UpDownPosition.h"
+
+#include <array>
+
+namespace skincontrols {
+
+class TbsSkinUpDown : public TbsSkinCustomControl {
+    CL_CLASS(TbsSkinUpDown, TbsSkinCustomControl)
+public:
+    static constexpr unsigned kFirstRepeatMs = 500;
+    static constexpr unsigned kRepeatMs = 100;
+    static constexpr unsigned kReentryRepeatMs = 50;
+
+    explicit TbsSkinUpDown(cl::TComponent* owner = nullptr);
+    ~TbsSkinUpDown() override;
+
+    cl::TNotifyEvent OnChange;
+    cl::TNotifyEvent OnUpButtonClick;
+    cl::TNotifyEvent OnDownButtonClick;
+
+    int Position() const noexcept { return position_.Position(); }
+    // A value outside Min..Max is ignored.
+    void SetPosition(int value) { position_.SetPosition(value); }
+    int Min() const noexcept { return position_.Min(); }
+    int Max() const noexcept { return position_.Max(); }
+    // Both pull the position in without OnChange.
+    void SetMin(int value) noexcept { position_.SetMin(value); }
+    void SetMax(int value) noexcept { position_.SetMax(value); }
+    int Increment() const noexcept { return increment_; }
+    void SetIncrement(int value) noexcept {
+        increment_ = value;
+        position_.SetIncrement(value);
+    }
+    skinmodel::UpDownOrientation Orientation() const noexcept { return orientation_; }
+    void SetOrientation(skinmodel::UpDownOrientation value);
+    bool UseSkinSize() const noexcept { return useSkinSize_; }
+    // Off: any size, no region, the buttons drawn from "resizebutton".
+    void SetUseSkinSize(bool value);
+
+    // Button 0 (up, or right) and 1 at the current size and skin.
+    const skinmodel::UpDownButtons& Buttons() noexcept;
+
+    void WndProc(cl::TMessage& message) override;
+
+protected:
+    void GetSkinData() override;
+    bool WantsRegion() const override { return useSkinSize_; }
+    void DrawDefaultImage(skincore::TbsBitmap& target) override;
+    void DrawSkinImage(skincore::TbsBitmap& target) override;
+    void MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
+    void MouseMove(cl::TShiftState shift, int x, int y) override;
+    void MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
+    void MouseEnter() override;
+    void MouseLeave() override;
+
+private:
+    struct ButtonState {
+        bool MouseIn = false;
+        bool Down = false;
+    };
+    struct StateRects {
+        cl::TRect Normal, Active, Pressed;
+    };
+
+    void CalcButtonRects();
+    cl::TRect ButtonRect(int index) const noexcept { return index == 0 ? rects_.Up : rects_.Down; }
+    void DrawDefaultButton(skincore::TbsBitmap& target, int index);
+    bool DrawResizedButton(skincore::TbsBitmap& target, int index);
+    void DrawArrowOf(skincore::TbsBitmap& target, int index, cl::TColor color);
+    void TestActive(int x, int y);
+    void StartTimer(unsigned ms);
+    void StopTimer();
+    void RepeatTick();
+
+    skinmodel::UpDownPosition position_;
+    skinmodel::UpDownOrientation orientation_ = skinmodel::UpDownOrientation::Horizontal;
+    bool useSkinSize_ = true;
+    int increment_ = 1;
+    skinmodel::UpDownButtons rects_;
+    std::array<ButtonState, 2> buttons_{};
+    std::array<StateRects, 2> skinRects_{};
+    bool hasSkinRects_ = false;
+    SkinElementBinding resizeButton_;
+    int activeButton_ = -1;
+    int captureButton_ = -1;
+    int timerMode_ = 0;
+    bool waitMode_ = false;
+};
+
+} // namespace skincontrols
