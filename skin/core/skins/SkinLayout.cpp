@@ -285,21 +285,25 @@ void SpinAndUpDownElements(SkinBuilder& b, const P& c) {
     }
 }
 
+// A scroll bar: the up button, which raises the position, at the right or
+// bottom end, the down button at the left or top end, each in a fixed end part
+// of the picture, so that only the track between them stretches and the
+// up button follows the far end when the bar grows.
 void ScrollBarElement(SkinBuilder& b, cl::ustring name, bool vertical, const P& c) {
     const int len = 120, th = 17;
     const int w = vertical ? th : len, h = vertical ? len : th;
-    const R up = cl::Rect(0, 0, th, th);
-    const R down = vertical ? cl::Rect(0, len - th, th, len) : cl::Rect(len - th, 0, len, th);
-    const ArrowDirection d1 = vertical ? ArrowDirection::Up : ArrowDirection::Left;
-    const ArrowDirection d2 = vertical ? ArrowDirection::Down : ArrowDirection::Right;
+    const R down = cl::Rect(0, 0, th, th);
+    const R up = vertical ? cl::Rect(0, len - th, th, len) : cl::Rect(len - th, 0, len, th);
+    const ArrowDirection toDown = vertical ? ArrowDirection::Up : ArrowDirection::Left;
+    const ArrowDirection toUp = vertical ? ArrowDirection::Down : ArrowDirection::Right;
     const std::uint32_t track = Blend(c.Panel, c.Border, 18);
     const auto button = [&](std::uint32_t fill, std::uint32_t ink, ArrowDirection direction) {
         return WithArrow(BoxPaint(fill, fill, track, 0), direction, ink, 4);
     };
     const TilePaint whole = [=](SkinPainter& p, const R& r) {
         p.Fill(r, track);
-        button(track, c.TextDisabled, d1)(p, cl::Bounds(r.Left + up.Left, r.Top + up.Top, th, th));
-        button(track, c.TextDisabled, d2)(p, cl::Bounds(r.Left + down.Left, r.Top + down.Top, th, th));
+        button(track, c.TextDisabled, toDown)(p, cl::Bounds(r.Left + down.Left, r.Top + down.Top, th, th));
+        button(track, c.TextDisabled, toUp)(p, cl::Bounds(r.Left + up.Left, r.Top + up.Top, th, th));
     };
     const int tw = vertical ? th : 30, tht = vertical ? 30 : th;
     const auto thumb = [&](std::uint32_t fill) {
@@ -312,14 +316,24 @@ void ScrollBarElement(SkinBuilder& b, cl::ustring name, bool vertical, const P& 
     };
     SkinSection& s = b.Control(std::move(name), u"scrollbar");
     s.Picture(u"pictureindex", 0).Tile(u"skinrect", w, h, whole);
-    Stretchable(s, w, h, 2);
+    // The end parts reach one pixel into the track, so that a button's edge
+    // lies beyond the corner point and the button moves with the far end.
+    const int end = th + 1, across = 2;
+    if (vertical)
+        s.Cut(CutAt({across, end}, {w - across, end}, {across, h - end}, {w - across, h - end},
+                    cl::Rect(across, end, w - across, h - end)),
+              NinePieceRows::Division);
+    else
+        s.Cut(CutAt({end, across}, {w - end, across}, {end, h - across}, {w - end, h - across},
+                    cl::Rect(end, across, w - end, h - across)),
+              NinePieceRows::Division);
     s.Rect(u"trackarea", vertical ? cl::Rect(0, th, th, len - th) : cl::Rect(th, 0, len - th, th))
         .Rect(u"upbuttonrect", up)
-        .Tile(u"activeupbuttonrect", th, th, button(Blend(track, c.Border, 35), c.Text, d1))
-        .Tile(u"downupbuttonrect", th, th, button(c.BorderHot, c.TextOnAccent, d1))
+        .Tile(u"activeupbuttonrect", th, th, button(Blend(track, c.Border, 35), c.Text, toUp))
+        .Tile(u"downupbuttonrect", th, th, button(c.BorderHot, c.TextOnAccent, toUp))
         .Rect(u"downbuttonrect", down)
-        .Tile(u"activedownbuttonrect", th, th, button(Blend(track, c.Border, 35), c.Text, d2))
-        .Tile(u"downdownbuttonrect", th, th, button(c.BorderHot, c.TextOnAccent, d2))
+        .Tile(u"activedownbuttonrect", th, th, button(Blend(track, c.Border, 35), c.Text, toDown))
+        .Tile(u"downdownbuttonrect", th, th, button(c.BorderHot, c.TextOnAccent, toDown))
         .Tile(u"thumbrect", tw, tht, thumb(Blend(c.Border, track, 20)))
         .Tile(u"activethumbrect", tw, tht, thumb(Blend(c.Border, c.Text, 25)))
         .Tile(u"downthumbrect", tw, tht, thumb(c.Accent))
