@@ -5,6 +5,7 @@
 #include "classlib/io/MemoryStream.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/elements/TbsDataSkinMenuButtonControl.h"
+#include "skin/core/elements/TbsDataSkinPanelControl.h"
 
 using namespace skincore;
 
@@ -144,6 +145,18 @@ std::unique_ptr<TbsDataSkinButtonControl> ButtonElement(cl::ustring name, bool m
     return e;
 }
 
+// A group box's frame from the same state pictures, its caption in the top
+// band. The skin has no plain "panel" element.
+std::unique_ptr<TbsDataSkinPanelControl> GroupBoxElement() {
+    auto e = std::make_unique<TbsDataSkinPanelControl>(u"groupbox");
+    e->PictureIndex = kMainPicture;
+    e->Cut = CutFor(e->IDName);
+    e->SkinRect = CellRect(SkinState::Normal);
+    e->CaptionRect = cl::Rect(kCorner, 0, kCellWidth - kCorner, kCorner);
+    e->Alignment = cl::taLeftJustify;
+    return e;
+}
+
 std::unique_ptr<TbsDataSkinButtonControl> AnimatedElement() {
     auto e = ButtonElement(u"animbutton", false);
     e->AnimateSkinRect = FrameStrip();
@@ -219,6 +232,7 @@ std::unique_ptr<TbsSkinData> MakeSyntheticSkin(SyntheticVariant variant) {
         skin->CtrlList.Add(ButtonElement(name, name == cl::ustring_view(u"menubutton")));
     skin->CtrlList.Add(GlowElement());
     skin->CtrlList.Add(AnimatedElement());
+    skin->CtrlList.Add(GroupBoxElement());
     skin->SkinName = u"Synthetic";
     skin->Empty = false;
     return skin;
