@@ -4,6 +4,7 @@
 #include "classlib/image/PixelBuffer.h"
 #include "classlib/io/MemoryStream.h"
 #include "skin/core/data/TbsSkinData.h"
+#include "skin/core/elements/TbsDataSkinCheckRadioControl.h"
 #include "skin/core/elements/TbsDataSkinMenuButtonControl.h"
 #include "skin/core/elements/TbsDataSkinPanelControl.h"
 
@@ -157,6 +158,23 @@ std::unique_ptr<TbsDataSkinPanelControl> GroupBoxElement() {
     return e;
 }
 
+// A framed check box from the same state pictures: the hot cell for the hot
+// look, the Down marker as the check picture and the Normal one unchecked,
+// fading between normal and hot.
+std::unique_ptr<TbsDataSkinCheckRadioControl> CheckBoxElement() {
+    auto e = std::make_unique<TbsDataSkinCheckRadioControl>(u"checkbox");
+    e->PictureIndex = kMainPicture;
+    e->Cut = CutFor(e->IDName);
+    e->SkinRect = CellRect(SkinState::Normal);
+    e->ActiveSkinRect = CellRect(SkinState::Hot);
+    e->CheckImageArea = cl::Rect(kCorner, kCorner, kCorner + kMarkerSize, kCellHeight - kCorner);
+    e->TextArea = cl::Rect(kCorner + kMarkerSize, kCorner, kCellWidth - kCorner, kCellHeight - kCorner);
+    e->CheckImageRect = MarkerRect(SkinState::Down);
+    e->UnCheckImageRect = MarkerRect(SkinState::Normal);
+    e->Morphing = true;
+    return e;
+}
+
 std::unique_ptr<TbsDataSkinButtonControl> AnimatedElement() {
     auto e = ButtonElement(u"animbutton", false);
     e->AnimateSkinRect = FrameStrip();
@@ -233,6 +251,7 @@ std::unique_ptr<TbsSkinData> MakeSyntheticSkin(SyntheticVariant variant) {
     skin->CtrlList.Add(GlowElement());
     skin->CtrlList.Add(AnimatedElement());
     skin->CtrlList.Add(GroupBoxElement());
+    skin->CtrlList.Add(CheckBoxElement());
     skin->SkinName = u"Synthetic";
     skin->Empty = false;
     return skin;
