@@ -1,5 +1,6 @@
 #include "skin/controls/base/SkinElementBinding.h"
 
+#include "classlib/gui/graphics/TCanvas.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/compose/PixelCopy.h"
 #include "skin/core/compose/SkinImage.h"
@@ -64,6 +65,18 @@ const skincore::TbsSkinPicture* SkinElementBinding::Picture() const {
     return e ? skincore::SkinActivePicture(skin_, e->PictureIndex) : nullptr;
 }
 
+namespace {
+
+void BindingFillDefaultBackground(skincore::TbsBitmap& target, const cl::TRect& area) {
+    if (area.IsEmpty()) return;
+    cl::TCanvas& canvas = target.Canvas();
+    canvas.Brush().SetStyle(cl::bsSolid);
+    canvas.Brush().SetColor(cl::clBtnFace);
+    canvas.FillRect(area);
+}
+
+} // namespace
+
 bool SkinElementBinding::Compose(skincore::TbsBitmap& target, const cl::TRect& rect, cl::TSize size) {
     const skincore::TbsDataSkinCustomControl* e = Element();
     const skincore::TbsSkinPicture* picture = e ? skincore::SkinActivePicture(skin_, e->PictureIndex) : nullptr;
@@ -78,16 +91,19 @@ bool SkinElementBinding::Compose(skincore::TbsBitmap& target, const cl::TRect& r
     case skinmodel::ResizeMode::BothWays: {
         sizing_.CalcSize(size);
         const skinmodel::SizedCut& fresh = sizing_.Sized();
-        skincore::CreateSkinImage(e->Cut, BindingDivision(fresh.Points, fresh.ClRect), target, pixels, rect, size.cx, size.cy);
+        skincore::CreateSkinImage(e->Cut, BindingDivision(fresh.Points, fresh.ClRect), target, pixels, rect, size.cx,
+                                  size.cy);
+        // Without a client part there is nothing to tile between the bands.
+        if (cut.ClRect.IsEmpty()) BindingFillDefaultBackground(target, fresh.ClRect);
         return true;
     }
     case skinmodel::ResizeMode::Horizontal:
-        skincore::CreateHSkinImage(cut.Points.LT.X, cut.SkinRect.Width() - cut.Points.RT.X, target, pixels, rect, size.cx,
-                         size.cy, cut.StretchEffect);
+        skincore::CreateHSkinImage(cut.Points.LT.X, cut.SkinRect.Width() - cut.Points.RT.X, target, pixels, rect,
+                                   size.cx, size.cy, cut.StretchEffect);
         return true;
     case skinmodel::ResizeMode::Vertical:
-        skincore::CreateVSkinImage(cut.Points.LT.Y, cut.SkinRect.Height() - cut.Points.LB.Y, target, pixels, rect, size.cx,
-                         size.cy, cut.StretchEffect);
+        skincore::CreateVSkinImage(cut.Points.LT.Y, cut.SkinRect.Height() - cut.Points.LB.Y, target, pixels, rect,
+                                   size.cx, size.cy, cut.StretchEffect);
         return true;
     case skinmodel::ResizeMode::NoPicture:
         break;
@@ -100,7 +116,8 @@ bool SkinElementBinding::ComposeStretched(skincore::TbsBitmap& target, const cl:
     const skincore::TbsSkinPicture* picture = e ? skincore::SkinActivePicture(skin_, e->PictureIndex) : nullptr;
     if (picture == nullptr || rect.IsEmpty()) return false;
     target.SetSize(size.cx, size.cy);
-    skincore::CopyPixels(skincore::ViewOf(target), cl::Rect(0, 0, size.cx, size.cy), skincore::ViewOf(picture->Pixels()), rect);
+    skincore::CopyPixels(skincore::ViewOf(target), cl::Rect(0, 0, size.cx, size.cy),
+                         skincore::ViewOf(picture->Pixels()), rect);
     return true;
 }
 
@@ -117,17 +134,17 @@ cl::UniqueRegion SkinElementBinding::Region(cl::TSize size) {
     case skinmodel::ResizeMode::Fixed:
         return skincore::BitmapToRegion(pixels);
     case skinmodel::ResizeMode::BothWays:
-        return skincore::CreateSkinRegion(BindingDivision(p, cut.ClRect), BindingDivision(fresh.Points, fresh.ClRect), pixels,
-                                size.cx, size.cy);
+        return skincore::CreateSkinRegion(BindingDivision(p, cut.ClRect), BindingDivision(fresh.Points, fresh.ClRect),
+                                          pixels, size.cx, size.cy);
     case skinmodel::ResizeMode::Horizontal: {
         const cl::TPoint right{p.RT.X + size.cx - cut.SkinRect.Width(), p.RT.Y};
-        return skincore::CreateSkinRegion({p.LT, p.RT, p.LT, p.RT, cut.ClRect}, {p.LT, right, p.LT, right, fresh.ClRect}, pixels,
-                                size.cx, size.cy);
+        return skincore::CreateSkinRegion({p.LT, p.RT, p.LT, p.RT, cut.ClRect},
+                                          {p.LT, right, p.LT, right, fresh.ClRect}, pixels, size.cx, size.cy);
     }
     case skinmodel::ResizeMode::Vertical: {
         const cl::TPoint bottom{p.LB.X, p.LB.Y + size.cy - cut.SkinRect.Height()};
-        return skincore::CreateSkinRegion({p.LT, p.LT, p.LB, p.LB, cut.ClRect}, {p.LT, p.LT, bottom, bottom, fresh.ClRect},
-                                pixels, size.cx, size.cy);
+        return skincore::CreateSkinRegion({p.LT, p.LT, p.LB, p.LB, cut.ClRect},
+                                          {p.LT, p.LT, bottom, bottom, fresh.ClRect}, pixels, size.cx, size.cy);
     }
     case skinmodel::ResizeMode::NoPicture:
         break;

@@ -26,6 +26,9 @@ public:
     const cl::ustring& SkinDataName() const noexcept { return binding_.SkinDataName(); }
     void SetSkinDataName(cl::ustring value) { binding_.SetSkinDataName(std::move(value)); }
     int FIndex() const noexcept { return binding_.Index(); }
+    // A title shown in bold above the hint text by the skinned hint.
+    const cl::ustring& HintTitle() const noexcept { return hintTitle_; }
+    void SetHintTitle(cl::ustring value) { hintTitle_ = std::move(value); }
     const SkinElementBinding& Binding() const noexcept { return binding_; }
 
     virtual void ChangeSkinData();
@@ -41,6 +44,7 @@ protected:
 
 private:
     SkinElementBinding binding_;
+    cl::ustring hintTitle_;
 };
 
 } // namespace skincontrols

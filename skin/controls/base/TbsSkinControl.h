@@ -28,6 +28,9 @@ public:
     virtual void SetSkinDataName(cl::ustring value) { binding_.SetSkinDataName(std::move(value)); }
     // The element's index in the skin's list; -1 while the default look shows.
     int FIndex() const noexcept { return binding_.Index(); }
+    // A title shown in bold above the hint text by the skinned hint.
+    const cl::ustring& HintTitle() const noexcept { return hintTitle_; }
+    void SetHintTitle(cl::ustring value) { hintTitle_ = std::move(value); }
 
     virtual void ChangeSkinData();
     virtual void BeforeChangeSkinData() { binding_.Forget(); }
@@ -51,6 +54,7 @@ protected:
 
 private:
     SkinElementBinding binding_;
+    cl::ustring hintTitle_;
 };
 
 } // namespace skincontrols

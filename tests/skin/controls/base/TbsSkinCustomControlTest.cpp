@@ -166,7 +166,7 @@ TEST_F(SkinControlBaseTest, SeparateBackgroundPaintingSkipsTheTilingOfAnElementW
         bool tiled;
     } cases[] = {
         {"a client part tiles over the client area", cl::Rect(4, 4, 26, 16), true},
-        {"no client part leaves it", cl::Rect(4, 4, 26, 4), false},
+        {"no client part fills it with the default background", cl::Rect(4, 4, 26, 4), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -175,7 +175,7 @@ TEST_F(SkinControlBaseTest, SeparateBackgroundPaintingSkipsTheTilingOfAnElementW
         control->SetForcebackGround(true);
         const testing_support::ScreenCapture shot = testing_support::RenderControl(*control);
         EXPECT_EQ(shot.Pixel(1, 1), SyntheticColor(SkinState::Normal, SkinPiece::TopLeft));
-        EXPECT_EQ(shot.Pixel(50, 20) == SyntheticColor(SkinState::Normal, SkinPiece::Client), c.tiled);
+        EXPECT_EQ(shot.Pixel(50, 20), c.tiled ? SyntheticColor(SkinState::Normal, SkinPiece::Client) : ButtonFace());
         delete control;
     }
 }

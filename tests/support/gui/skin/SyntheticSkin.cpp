@@ -4,7 +4,9 @@
 #include "classlib/image/PixelBuffer.h"
 #include "classlib/io/MemoryStream.h"
 #include "skin/core/data/TbsSkinData.h"
+#include "skin/core/elements/TbsDataSkinCheckRadioControl.h"
 #include "skin/core/elements/TbsDataSkinMenuButtonControl.h"
+#include "skin/core/elements/TbsDataSkinPanelControl.h"
 
 using namespace skincore;
 
@@ -144,6 +146,35 @@ std::unique_ptr<TbsDataSkinButtonControl> ButtonElement(cl::ustring name, bool m
     return e;
 }
 
+// A group box's frame from the same state pictures, its caption in the top
+// band. The skin has no plain "panel" element.
+std::unique_ptr<TbsDataSkinPanelControl> GroupBoxElement() {
+    auto e = std::make_unique<TbsDataSkinPanelControl>(u"groupbox");
+    e->PictureIndex = kMainPicture;
+    e->Cut = CutFor(e->IDName);
+    e->SkinRect = CellRect(SkinState::Normal);
+    e->CaptionRect = cl::Rect(kCorner, 0, kCellWidth - kCorner, kCorner);
+    e->Alignment = cl::taLeftJustify;
+    return e;
+}
+
+// A framed check box from the same state pictures: the hot cell for the hot
+// look, the Down marker as the check picture and the Normal one unchecked,
+// fading between normal and hot.
+std::unique_ptr<TbsDataSkinCheckRadioControl> CheckBoxElement() {
+    auto e = std::make_unique<TbsDataSkinCheckRadioControl>(u"checkbox");
+    e->PictureIndex = kMainPicture;
+    e->Cut = CutFor(e->IDName);
+    e->SkinRect = CellRect(SkinState::Normal);
+    e->ActiveSkinRect = CellRect(SkinState::Hot);
+    e->CheckImageArea = cl::Rect(kCorner, kCorner, kCorner + kMarkerSize, kCellHeight - kCorner);
+    e->TextArea = cl::Rect(kCorner + kMarkerSize, kCorner, kCellWidth - kCorner, kCellHeight - kCorner);
+    e->CheckImageRect = MarkerRect(SkinState::Down);
+    e->UnCheckImageRect = MarkerRect(SkinState::Normal);
+    e->Morphing = true;
+    return e;
+}
+
 std::unique_ptr<TbsDataSkinButtonControl> AnimatedElement() {
     auto e = ButtonElement(u"animbutton", false);
     e->AnimateSkinRect = FrameStrip();
@@ -219,6 +250,8 @@ std::unique_ptr<TbsSkinData> MakeSyntheticSkin(SyntheticVariant variant) {
         skin->CtrlList.Add(ButtonElement(name, name == cl::ustring_view(u"menubutton")));
     skin->CtrlList.Add(GlowElement());
     skin->CtrlList.Add(AnimatedElement());
+    skin->CtrlList.Add(GroupBoxElement());
+    skin->CtrlList.Add(CheckBoxElement());
     skin->SkinName = u"Synthetic";
     skin->Empty = false;
     return skin;

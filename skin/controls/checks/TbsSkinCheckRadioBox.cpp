@@ -1,0 +1,366 @@
+#include "skin/controls/checks/TbsSkinCheckRadioBox.h"
+
+#include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/window/Messages.h"
+#include "classlib/gui/window/ParentBackground.h"
+#include "skin/controls/base/SkinControlMessages.h"
+#include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/core/data/TbsSkinPicture.h"
+#include "skin/core/drawing/win/SkinDrawing.h"
+#include "skin/core/elements/TbsDataSkinCheckRadioControl.h"
+
+#include <windows.h>
+
+namespace skincontrols {
+
+namespace {
+
+constexpr int kCheckBoxMark = 14;
+constexpr cl::TColor kCheckNavy = 0x800000;
+
+cl::TRect CheckCentred(const cl::TRect& area, const cl::TRect& picture) {
+    const int left = area.Left + area.Width() / 2 - picture.Width() / 2;
+    const int top = area.Top + area.Height() / 2 - picture.Height() / 2;
+    return cl::Bounds(left, top, picture.Width(), picture.Height());
+}
+
+} // namespace
+
+TbsSkinCheckRadioBox::TbsSkinCheckRadioBox(cl::TComponent* owner) : TbsSkinCustomControl(owner) {
+    SetSkinDataName(u"checkbox");
+    SetTabStop(false);
+    SetBounds(Left(), Top(), 150, 25);
+    morph_.TowardsHot = [this] { return LooksHot(); };
+    morph_.OnRepaint = [this] { Repaint(); };
+}
+
+TbsSkinCheckRadioBox::~TbsSkinCheckRadioBox() {
+    morph_.Stop();
+}
+
+// --- properties
+
+void TbsSkinCheckRadioBox::SetRadio(bool value) {
+    state_.SetRadio(value);
+    SetSkinDataName(value ? u"radiobox" : u"checkbox");
+    groupIndex_ = value ? 1 : 0;
+    Repaint();
+}
+
+void TbsSkinCheckRadioBox::SetAllowGrayed(bool value) {
+    state_.SetAllowGrayed(value);
+    Repaint();
+}
+
+void TbsSkinCheckRadioBox::SetFlat(bool value) {
+    flat_ = value;
+    Repaint();
+}
+
+void TbsSkinCheckRadioBox::SetCanFocused(bool value) {
+    canFocused_ = value;
+    SetTabStop(value);
+}
+
+void TbsSkinCheckRadioBox::SetState(skinmodel::CheckState value) {
+    Apply(state_.SetState(value));
+}
+
+void TbsSkinCheckRadioBox::SetChecked(bool value) {
+    Apply(state_.SetChecked(value));
+}
+
+void TbsSkinCheckRadioBox::Toggle() {
+    Apply(state_.Toggle());
+}
+
+void TbsSkinCheckRadioBox::Apply(const skinmodel::CheckOutcome& outcome) {
+    if (outcome.Repaint) Repaint();
+    if (outcome.UncheckGroup && groupIndex_ != 0) UncheckGroup();
+    if (outcome.Click && OnClick) OnClick();
+}
+
+// Only the siblings under the same parent: a group on another panel is
+// another group.
+void TbsSkinCheckRadioBox::UncheckGroup() {
+    cl::TWinControl* parent = Parent();
+    if (parent == nullptr) return;
+    for (int i = 0; i < parent->ControlCount(); ++i) {
+        auto* other = dynamic_cast<TbsSkinCheckRadioBox*>(parent->Controls(i));
+        if (other != nullptr && other != this && other->groupIndex_ == groupIndex_ && other->Checked())
+            other->SetChecked(false);
+    }
+}
+
+// --- hot look and its fade
+
+bool TbsSkinCheckRadioBox::LooksHot() const {
+    return state_.Hot() || (Focused() && canFocused_);
+}
+
+bool TbsSkinCheckRadioBox::CanMorph() const {
+    return elementMorphing_ && FIndex() != -1 && SkinData() != nullptr && !SkinData()->Empty &&
+           SkinData()->EnableSkinEffects;
+}
+
+void TbsSkinCheckRadioBox::UpdateHotLook() {
+    if (CanMorph())
+        morph_.Start();
+    else
+        Repaint();
+}
+
+// --- skin
+
+void TbsSkinCheckRadioBox::GetSkinData() {
+    TbsSkinCustomControl::GetSkinData();
+    const auto* e = Binding().ElementAs<skincore::TbsDataSkinCheckRadioControl>();
+    if (e == nullptr) return;
+    fontName_ = e->FontName;
+    fontStyle_ = e->FontStyle;
+    fontHeight_ = e->FontHeight;
+    fontColor_ = e->FontColor;
+    activeFontColor_ = e->ActiveFontColor;
+    frameFontColor_ = e->FrameFontColor;
+    unEnabledFontColor_ = e->UnEnabledFontColor;
+    skinRect_ = e->SkinRect;
+    activeSkinRect_ = e->ActiveSkinRect.IsEmpty() ? e->SkinRect : e->ActiveSkinRect;
+    checkImageArea_ = e->CheckImageArea;
+    textArea_ = e->TextArea;
+    checkImageRect_ = e->CheckImageRect;
+    unCheckImageRect_ = e->UnCheckImageRect;
+    activeCheckImageRect_ = e->ActiveCheckImageRect.IsEmpty() ? e->CheckImageRect : e->ActiveCheckImageRect;
+    activeUnCheckImageRect_ = e->ActiveUnCheckImageRect.IsEmpty() ? e->UnCheckImageRect : e->ActiveUnCheckImageRect;
+    unEnabledCheckImageRect_ = e->UnEnabledCheckImageRect.IsEmpty() ? e->CheckImageRect : e->UnEnabledCheckImageRect;
+    unEnabledUnCheckImageRect_ =
+        e->UnEnabledUnCheckImageRect.IsEmpty() ? e->UnCheckImageRect : e->UnEnabledUnCheckImageRect;
+    grayedCheckImageRect_ = e->GrayedCheckImageRect;
+    activeGrayedCheckImageRect_ = e->ActiveGrayedCheckImageRect;
+    // The flat look never fades.
+    elementMorphing_ = e->Morphing && !flat_;
+    morphKind_ = e->MorphKind;
+}
+
+void TbsSkinCheckRadioBox::ChangeSkinData() {
+    morph_.Stop();
+    if (flat_) {
+        GetSkinData();
+        Repaint();
+    } else {
+        TbsSkinCustomControl::ChangeSkinData();
+    }
+    morph_.Settle(CanMorph() && LooksHot());
+}
+
+void TbsSkinCheckRadioBox::CheckParentBackground() {
+    if (flat_) Repaint();
+}
+
+// --- painting
+
+void TbsSkinCheckRadioBox::Paint() {
+    if (Width() <= 0 || Height() <= 0) return;
+    GetSkinData();
+    if (flat_)
+        PaintFlat();
+    else
+        PaintOffScreen();
+}
+
+cl::TRect TbsSkinCheckRadioBox::CheckPicture(bool pointerOver) const {
+    const skinmodel::CheckState s = state_.State();
+    const bool grayed = s == skinmodel::CheckState::Grayed;
+    const bool checked = s == skinmodel::CheckState::Checked;
+    cl::TRect grayedPicture =
+        pointerOver && !activeGrayedCheckImageRect_.IsEmpty() ? activeGrayedCheckImageRect_ : grayedCheckImageRect_;
+    if (!Enabled()) {
+        if (grayed) return grayedPicture.IsEmpty() ? unEnabledCheckImageRect_ : grayedPicture;
+        return checked ? unEnabledCheckImageRect_ : unEnabledUnCheckImageRect_;
+    }
+    if (pointerOver) {
+        if (grayed) return grayedPicture.IsEmpty() ? activeCheckImageRect_ : grayedPicture;
+        return checked ? activeCheckImageRect_ : activeUnCheckImageRect_;
+    }
+    if (grayed) return grayedPicture.IsEmpty() ? checkImageRect_ : grayedPicture;
+    return checked ? checkImageRect_ : unCheckImageRect_;
+}
+
+void TbsSkinCheckRadioBox::DrawCheckPicture(cl::TCanvas& canvas, const cl::TRect& picture, int x, int y) {
+    const skincore::TbsSkinPicture* source = Binding().Picture();
+    if (source == nullptr || picture.IsEmpty()) return;
+    skincore::TbsBitmap whole;
+    source->AssignTo(whole);
+    skincore::TbsBitmap piece;
+    piece.SetSize(picture.Width(), picture.Height());
+    whole.Draw(piece, 0, 0, picture);
+    piece.Draw(canvas.Handle(), x, y);
+}
+
+void TbsSkinCheckRadioBox::DrawText(cl::TCanvas& canvas, cl::TRect r) {
+    canvas.Brush().SetStyle(cl::bsClear);
+    skincore::DrawSingleLineText(canvas, Caption(), r);
+}
+
+// The parent's picture, then only the mark and the text.
+void TbsSkinCheckRadioBox::PaintFlat() {
+    skincore::TbsBitmap picture;
+    picture.SetSize(Width(), Height());
+    cl::TCanvas& canvas = picture.Canvas();
+    cl::PaintParentBackground(*this, canvas);
+    int x0 = 22;
+    if (FIndex() != -1) {
+        DrawCheckPicture(canvas, CheckPicture(state_.Hot()), 3, Height() / 2 - checkImageRect_.Height() / 2);
+        x0 = checkImageRect_.Width() + 7;
+        if (UseSkinFont()) {
+            canvas.Font().SetName(fontName_);
+            canvas.Font().SetHeight(fontHeight_);
+            canvas.Font().SetStyle(fontStyle_);
+        } else {
+            canvas.Font().Assign(&DefaultFont());
+        }
+        canvas.Font().SetColor(Enabled() ? frameFontColor_ : unEnabledFontColor_);
+    } else {
+        DrawFlatDefaultMark(canvas, state_.Hot());
+        canvas.Font().Assign(&DefaultFont());
+        if (!Enabled()) canvas.Font().SetColor(cl::clBtnShadow);
+    }
+    DrawText(canvas, cl::Rect(x0, 0, Width() - 2, Height()));
+    if (Focused() && canFocused_ && !Caption().empty()) {
+        const int w = canvas.TextWidth(Caption());
+        const int h = canvas.TextHeight(Caption());
+        const int top = Height() / 2 - h / 2;
+        skincore::DrawSkinFocusRect(canvas, cl::Rect(x0 - 2, top - 1, x0 + w + 3, top + h + 1));
+    }
+    picture.Draw(Canvas().Handle(), 0, 0);
+}
+
+void TbsSkinCheckRadioBox::DrawFlatDefaultMark(cl::TCanvas& canvas, bool pointerOver) {
+    const cl::TRect box = cl::Rect(3, Height() / 2 - 7, 3 + kCheckBoxMark, Height() / 2 + 7);
+    const cl::TColor frame = pointerOver ? kCheckNavy : cl::clBtnShadow;
+    skincore::DrawFrame3D(canvas, box, frame, frame);
+    const skinmodel::CheckState s = state_.State();
+    if (s == skinmodel::CheckState::Grayed && !Radio()) {
+        skincore::DrawCheckMark(canvas, 7, Height() / 2 - 4, cl::clGrayText);
+        return;
+    }
+    if (s != skinmodel::CheckState::Checked) return;
+    const cl::TColor mark = Enabled() ? 0 : cl::clBtnShadow;
+    if (Radio())
+        skincore::DrawRadioMark(canvas, 7, Height() / 2 - 3, mark);
+    else
+        skincore::DrawCheckMark(canvas, 7, Height() / 2 - 4, mark);
+}
+
+void TbsSkinCheckRadioBox::DrawDefaultImage(skincore::TbsBitmap& target) {
+    TbsSkinCustomControl::DrawDefaultImage(target);
+    cl::TCanvas& canvas = target.Canvas();
+    if (LooksHot()) skincore::DrawFrame3D(canvas, cl::Rect(0, 0, Width(), Height()), cl::clBtnShadow, cl::clBtnShadow);
+    DrawFlatDefaultMark(canvas, state_.Hot());
+    canvas.Font().Assign(&DefaultFont());
+    if (!Enabled()) canvas.Font().SetColor(cl::clBtnShadow);
+    DrawText(canvas, cl::Rect(19, 0, Width(), Height()));
+}
+
+void TbsSkinCheckRadioBox::DrawSkinImage(skincore::TbsBitmap& target) {
+    if (CanMorph() && morph_.Blending()) {
+        DrawFramedState(target, skinRect_, false);
+        skincore::TbsBitmap hot;
+        hot.SetSize(target.Width(), target.Height());
+        DrawFramedState(hot, activeSkinRect_, true);
+        morph_.Blend(target, hot, morphKind_);
+        return;
+    }
+    const bool hot = LooksHot();
+    DrawFramedState(target, hot ? activeSkinRect_ : skinRect_, hot);
+}
+
+void TbsSkinCheckRadioBox::DrawFramedState(skincore::TbsBitmap& target, const cl::TRect& stateRect, bool hot) {
+    Binding().Compose(target, stateRect, {Width(), Height()});
+    const int dW = Width() - skinRect_.Width();
+    cl::TRect text = textArea_;
+    text.Right += dW;
+    cl::TRect area = checkImageArea_;
+    if (textArea_.Right < checkImageArea_.Right) area = cl::OffsetRect(area, dW, 0);
+    const cl::TRect place = CheckCentred(area, checkImageRect_);
+    cl::TCanvas& canvas = target.Canvas();
+    DrawCheckPicture(canvas, CheckPicture(state_.Hot() && Enabled()), place.Left,
+                     place.Top + place.Height() / 2 - checkImageRect_.Height() / 2);
+    if (UseSkinFont()) {
+        canvas.Font().SetName(fontName_);
+        canvas.Font().SetHeight(fontHeight_);
+        canvas.Font().SetStyle(fontStyle_);
+    } else {
+        canvas.Font().Assign(&DefaultFont());
+    }
+    canvas.Font().SetColor(!Enabled() ? unEnabledFontColor_ : hot ? activeFontColor_ : fontColor_);
+    DrawText(canvas, text);
+}
+
+// --- input
+
+void TbsSkinCheckRadioBox::MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
+    if (button == cl::mbLeft) {
+        if (canFocused_ && !Focused() && CanFocus()) SetFocus();
+        state_.MouseDown();
+        UpdateHotLook();
+    }
+    TbsSkinCustomControl::MouseDown(button, shift, x, y);
+}
+
+void TbsSkinCheckRadioBox::MouseMove(cl::TShiftState shift, int x, int y) {
+    TbsSkinCustomControl::MouseMove(shift, x, y);
+    const bool inside = x >= 0 && y >= 0 && x <= Width() && y <= Height();
+    if (state_.MouseMove(inside)) UpdateHotLook();
+}
+
+void TbsSkinCheckRadioBox::MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
+    TbsSkinCustomControl::MouseUp(button, shift, x, y);
+    if (button == cl::mbLeft) Apply(state_.MouseUp());
+}
+
+void TbsSkinCheckRadioBox::MouseEnter() {
+    state_.MouseEnter();
+    UpdateHotLook();
+}
+
+void TbsSkinCheckRadioBox::MouseLeave() {
+    if (state_.Down()) return;
+    state_.MouseLeave();
+    UpdateHotLook();
+}
+
+void TbsSkinCheckRadioBox::KeyUp(WORD& key, cl::TShiftState shift) {
+    if (key == VK_SPACE && canFocused_ && Focused()) Apply(state_.SpaceKey());
+    TbsSkinCustomControl::KeyUp(key, shift);
+}
+
+void TbsSkinCheckRadioBox::WndProc(cl::TMessage& m) {
+    switch (m.Msg) {
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        TbsSkinCustomControl::WndProc(m);
+        if (canFocused_) UpdateHotLook();
+        return;
+    case cl::CM_ENABLEDCHANGED:
+        TbsSkinCustomControl::WndProc(m);
+        morph_.Stop();
+        morph_.Settle(false);
+        state_.MouseLeave();
+        Repaint();
+        return;
+    case cl::CM_TEXTCHANGED:
+        TbsSkinCustomControl::WndProc(m);
+        Repaint();
+        return;
+    case WM_MOVE:
+        TbsSkinCustomControl::WndProc(m);
+        if (flat_) Invalidate();
+        return;
+    default:
+        break;
+    }
+    TbsSkinCustomControl::WndProc(m);
+}
+
+} // namespace skincontrols

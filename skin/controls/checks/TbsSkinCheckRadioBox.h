@@ -1,0 +1,95 @@
+// The skinned check box and radio button: three states with an optional
+// grayed step on click, radio groups among one parent's children, and two
+// looks: flat (the parent's picture shows around the mark and the text) and
+// framed (the whole element, fading between its normal and hot pictures).
+#pragma once
+
+#include "skin/controls/base/ButtonMorph.h"
+#include "skin/controls/base/TbsSkinCustomControl.h"
+#include "skin/controls/model/checks/CheckRadioState.h"
+
+#include <functional>
+
+namespace skincontrols {
+
+class TbsSkinCheckRadioBox : public TbsSkinCustomControl {
+    CL_CLASS(TbsSkinCheckRadioBox, TbsSkinCustomControl)
+public:
+    explicit TbsSkinCheckRadioBox(cl::TComponent* owner = nullptr);
+    ~TbsSkinCheckRadioBox() override;
+
+    bool Radio() const noexcept { return state_.Radio(); }
+    // Also picks the element ("radiobox" or "checkbox") and a group (1 or 0).
+    void SetRadio(bool value);
+    int GroupIndex() const noexcept { return groupIndex_; }
+    void SetGroupIndex(int value) noexcept { groupIndex_ = value; }
+    bool AllowGrayed() const noexcept { return state_.AllowGrayed(); }
+    void SetAllowGrayed(bool value);
+    bool Flat() const noexcept { return flat_; }
+    void SetFlat(bool value);
+    bool CanFocused() const noexcept { return canFocused_; }
+    void SetCanFocused(bool value);
+
+    skinmodel::CheckState State() const noexcept { return state_.State(); }
+    void SetState(skinmodel::CheckState value);
+    bool Checked() const noexcept { return state_.Checked(); }
+    // Every assignment repaints and may fire OnClick, also an unchanged one.
+    void SetChecked(bool value);
+    // The click action: a check box flips, a radio button only checks.
+    virtual void Toggle();
+
+    bool Hot() const noexcept { return state_.Hot(); }
+    double MorphWeight() const noexcept { return morph_.Weight(); }
+    bool Morphing() const noexcept { return morph_.Running(); }
+
+    std::function<void()> OnClick;
+
+    void ChangeSkinData() override;
+    void WndProc(cl::TMessage& message) override;
+
+protected:
+    void GetSkinData() override;
+    void Paint() override;
+    void DrawDefaultImage(skincore::TbsBitmap& target) override;
+    void DrawSkinImage(skincore::TbsBitmap& target) override;
+    void CheckParentBackground() override;
+    bool WantsRegion() const override { return !flat_; }
+    void MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
+    void MouseMove(cl::TShiftState shift, int x, int y) override;
+    void MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
+    void MouseEnter() override;
+    void MouseLeave() override;
+    void KeyUp(WORD& key, cl::TShiftState shift) override;
+
+private:
+    void Apply(const skinmodel::CheckOutcome& outcome);
+    void UncheckGroup();
+    bool LooksHot() const;
+    bool CanMorph() const;
+    void UpdateHotLook();
+    void PaintFlat();
+    void DrawFlatDefaultMark(cl::TCanvas& canvas, bool pointerOver);
+    void DrawFramedState(skincore::TbsBitmap& target, const cl::TRect& stateRect, bool hot);
+    cl::TRect CheckPicture(bool pointerOver) const;
+    void DrawCheckPicture(cl::TCanvas& canvas, const cl::TRect& picture, int x, int y);
+    void DrawText(cl::TCanvas& canvas, cl::TRect r);
+
+    skinmodel::CheckRadioState state_;
+    ButtonMorph morph_;
+    int groupIndex_ = 0;
+    bool flat_ = true;
+    bool canFocused_ = true;
+
+    // From the element.
+    bool elementMorphing_ = false;
+    skincore::TbsMorphKind morphKind_ = skincore::mkDefault;
+    cl::TRect skinRect_, activeSkinRect_, checkImageArea_, textArea_;
+    cl::TRect checkImageRect_, unCheckImageRect_, activeCheckImageRect_, activeUnCheckImageRect_;
+    cl::TRect unEnabledCheckImageRect_, unEnabledUnCheckImageRect_, grayedCheckImageRect_, activeGrayedCheckImageRect_;
+    cl::ustring fontName_ = u"Arial";
+    cl::TFontStyles fontStyle_;
+    int fontHeight_ = 12;
+    cl::TColor fontColor_ = 0, activeFontColor_ = 0, frameFontColor_ = 0, unEnabledFontColor_ = 0;
+};
+
+} // namespace skincontrols

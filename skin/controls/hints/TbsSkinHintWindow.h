@@ -1,0 +1,55 @@
+// The hint window the skinned hint puts in place of the application's: sized
+// around its text (and title), flipped to the other side of the pointer near
+// a work-area edge, optionally translucent, with a fade stepped on a timer.
+#pragma once
+
+#include "classlib/gui/forms/THintWindow.h"
+#include "skin/controls/model/hints/HintLayout.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace cl {
+class TTimer;
+}
+
+namespace skincontrols {
+
+class TbsSkinHint;
+
+class TbsSkinHintWindow : public cl::THintWindow {
+    CL_CLASS(TbsSkinHintWindow, cl::THintWindow)
+public:
+    explicit TbsSkinHintWindow(cl::TComponent* owner = nullptr);
+    ~TbsSkinHintWindow() override;
+
+    // Shows nothing while no skinned hint governs.
+    void ActivateHint(cl::TRect rect, const cl::ustring& hint) override;
+    void ActivateHintEx(cl::TRect rect, const cl::ustring& title, const cl::ustring& hint);
+    cl::TRect CalcHintRect(int maxWidth, const cl::ustring& hint, void* data) override;
+
+    // The last hint had a title.
+    bool ExtendedStyle() const noexcept { return extended_; }
+    // The constant alpha the window shows now (255 when not translucent).
+    std::uint8_t CurrentAlpha() const noexcept { return alpha_; }
+    bool Fading() const noexcept { return fadeTimer_ != nullptr && alpha_ < fadeTarget_; }
+
+protected:
+    void Paint() override;
+    void WndProc(cl::TMessage& message) override;
+
+private:
+    void Show(cl::TRect rect, const cl::ustring& title, const cl::ustring& hint);
+    cl::TSize MeasureText(const cl::ustring& text, bool bold);
+    void ApplyTranslucency(TbsSkinHint& governor);
+    void FadeStep();
+
+    bool extended_ = false;
+    cl::ustring title_;
+    bool layered_ = false;
+    std::uint8_t alpha_ = 255;
+    std::uint8_t fadeTarget_ = 255;
+    std::unique_ptr<cl::TTimer> fadeTimer_;
+};
+
+} // namespace skincontrols

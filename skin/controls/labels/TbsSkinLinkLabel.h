@@ -1,0 +1,78 @@
+// A label that acts as a hyperlink: hand cursor, a hover colour or glow, an
+// underline, and an address opened through the class library's launcher when
+// clicked. Font and colours come from the skin's "stdlabel" element.
+#pragma once
+
+#include "classlib/gui/extctrls/TCustomLabel.h"
+#include "classlib/gui/graphics/TFont.h"
+
+#include <memory>
+
+namespace skincore {
+class TbsSkinData;
+} // namespace skincore
+
+namespace skincontrols {
+
+class TbsSkinLinkLabel : public cl::TCustomLabel {
+    CL_CLASS(TbsSkinLinkLabel, cl::TCustomLabel)
+public:
+    explicit TbsSkinLinkLabel(cl::TComponent* owner = nullptr);
+    ~TbsSkinLinkLabel() override;
+
+    skincore::TbsSkinData* SkinData() const noexcept { return skin_; }
+    // Not owned; a skin is applied at once.
+    void SetSkinData(skincore::TbsSkinData* value);
+    const cl::ustring& SkinDataName() const noexcept { return skinDataName_; }
+    void SetSkinDataName(cl::ustring value) { skinDataName_ = std::move(value); }
+    int FIndex() const noexcept { return index_; }
+    const cl::ustring& URL() const noexcept { return url_; }
+    void SetURL(cl::ustring value) { url_ = std::move(value); }
+    cl::TFont& DefaultFont() noexcept { return *defaultFont_; }
+    void SetDefaultFont(const cl::TFont& font) { defaultFont_->Assign(&font); }
+    bool UseSkinFont() const noexcept { return useSkinFont_; }
+    void SetUseSkinFont(bool value) noexcept { useSkinFont_ = value; }
+    bool UseUnderLine() const noexcept { return useUnderLine_; }
+    void SetUseUnderLine(bool value);
+    cl::TColor DefaultActiveFontColor() const noexcept { return defaultActiveFontColor_; }
+    void SetDefaultActiveFontColor(cl::TColor value) noexcept { defaultActiveFontColor_ = value; }
+    bool GlowEffect() const noexcept { return glowEffect_; }
+    void SetGlowEffect(bool value) noexcept { glowEffect_ = value; }
+    int GlowSize() const noexcept { return glowSize_; }
+    void SetGlowSize(int value) noexcept { glowSize_ = value; }
+    bool MouseIn() const noexcept { return mouseIn_; }
+
+    void ChangeSkinData();
+    // The address goes to the launcher; without one OnClick fires.
+    void Click() override;
+
+protected:
+    void DoDrawText(cl::TRect& rect, UINT flags) override;
+    void MouseEnter() override;
+    void MouseLeave() override;
+    void Notification(cl::TComponent* component, cl::TOperation operation) override;
+
+private:
+    void GetSkinData();
+    void SetLinkFont(cl::TCanvas& canvas);
+
+    skincore::TbsSkinData* skin_ = nullptr; // not owned
+    cl::ustring skinDataName_ = u"stdlabel";
+    int index_ = -1;
+    cl::ustring url_;
+    std::unique_ptr<cl::TFont> defaultFont_;
+    bool useSkinFont_ = true;
+    bool useUnderLine_ = true;
+    cl::TColor defaultActiveFontColor_ = cl::clBlue;
+    bool glowEffect_ = false;
+    int glowSize_ = 7;
+    bool mouseIn_ = false;
+    // From the element.
+    cl::ustring fontName_ = u"Arial";
+    cl::TFontStyles fontStyle_;
+    int fontHeight_ = 12;
+    cl::TColor fontColor_ = 0;
+    cl::TColor activeFontColor_ = 0;
+};
+
+} // namespace skincontrols

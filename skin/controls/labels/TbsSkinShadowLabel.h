@@ -1,0 +1,51 @@
+// A windowless label that draws its caption over a soft shadow, sized to the
+// text plus the room the shadow needs.
+#pragma once
+
+#include "classlib/gui/stdctrls/StdControlTypes.h"
+#include "skin/controls/base/TbsGraphicSkinControl.h"
+
+namespace skincontrols {
+
+class TbsSkinShadowLabel : public TbsGraphicSkinControl {
+    CL_CLASS(TbsSkinShadowLabel, TbsGraphicSkinControl)
+public:
+    explicit TbsSkinShadowLabel(cl::TComponent* owner = nullptr);
+
+    int ShadowSize() const noexcept { return shadowSize_; }
+    // 1 to 10; other values are ignored.
+    void SetShadowSize(int value);
+    int ShadowOffset() const noexcept { return shadowOffset_; }
+    // 0 to 100; other values are ignored.
+    void SetShadowOffset(int value);
+    cl::TColor ShadowColor() const noexcept { return shadowColor_; }
+    void SetShadowColor(cl::TColor value);
+    cl::TAlignment Alignment() const noexcept { return alignment_; }
+    void SetAlignment(cl::TAlignment value);
+    bool WordWrap() const noexcept { return wordWrap_; }
+    void SetWordWrap(bool value);
+    bool ShowAccelChar() const noexcept { return showAccelChar_; }
+    void SetShowAccelChar(bool value);
+    void SetAutoSize(bool value) override;
+
+    void ChangeSkinData() override;
+    void WndProc(cl::TMessage& message) override;
+
+protected:
+    void Paint() override;
+    virtual cl::ustring GetLabelText() const { return Caption(); }
+    // Fits the bounds to the text and the shadow when AutoSize is on.
+    void AdjustBounds();
+
+private:
+    unsigned TextFlags() const;
+
+    int shadowSize_ = 2;
+    int shadowOffset_ = 0;
+    cl::TColor shadowColor_ = cl::clBlack;
+    cl::TAlignment alignment_ = cl::taLeftJustify;
+    bool wordWrap_ = false;
+    bool showAccelChar_ = true;
+};
+
+} // namespace skincontrols

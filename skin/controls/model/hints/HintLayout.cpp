@@ -1,0 +1,87 @@
+#include "skin/controls/model/hints/HintLayout.h"
+
+#include <algorithm>
+
+namespace skinmodel {
+
+namespace {
+
+constexpr int kHintTitleGap = 10;
+constexpr int kHintImageGap = 10;
+constexpr int kHintImageBelowTitle = 5;
+constexpr int kHintDefaultMargin = 4;
+constexpr int kHintSkinnedPlainSlack = 5;
+constexpr int kHintSkinnedExtendedSlack = 10;
+constexpr int kHintFlipGap = 2;
+
+cl::TSize HintContentSize(const HintContent& c) noexcept {
+    cl::TSize s = c.Text;
+    if (!c.Extended) return s;
+    if (c.Title.cy > 0 || c.Title.cx > 0) {
+        s.cy += c.Title.cy + kHintTitleGap;
+        s.cx = std::max(s.cx, c.Title.cx);
+    }
+    if (c.Image.cx > 0 || c.Image.cy > 0) {
+        s.cx += c.Image.cx + kHintImageGap;
+        s.cy = std::max(s.cy, c.Image.cy + c.Title.cy + kHintImageBelowTitle);
+    }
+    return s;
+}
+
+// Grows value until the stretched far corner does not pass the near one.
+void HintKeepCornersApart(int& value, int picture, int farCorner, int nearCorner) noexcept {
+    const int shortfall = nearCorner - (farCorner + value - picture);
+    if (shortfall > 0) value += shortfall;
+}
+
+} // namespace
+
+std::u16string HintLines(const std::u16string& text, const std::u16string& separator) {
+    if (separator.empty()) return text;
+    std::u16string out;
+    out.reserve(text.size());
+    size_t from = 0;
+    for (size_t at = text.find(separator); at != std::u16string::npos; at = text.find(separator, from)) {
+        out.append(text, from, at - from);
+        out += u"\r\n";
+        from = at + separator.size();
+    }
+    out.append(text, from, std::u16string::npos);
+    return out;
+}
+
+HintFrame HintFrameFor(const HintContent& content, const HintPicture* picture) noexcept {
+    cl::TSize s = HintContentSize(content);
+    HintFrame f;
+    if (!picture) {
+        f.Size = {s.cx + kHintDefaultMargin, s.cy + kHintDefaultMargin};
+        f.NewClRect = cl::Rect(0, 0, f.Size.cx, f.Size.cy);
+        return f;
+    }
+    const HintPicture& p = *picture;
+    s.cx += content.Extended ? kHintSkinnedExtendedSlack : kHintSkinnedPlainSlack;
+    s.cx += p.ClRect.Left + p.Size.cx - p.ClRect.Right;
+    s.cy += p.ClRect.Top + p.Size.cy - p.ClRect.Bottom;
+    HintKeepCornersApart(s.cx, p.Size.cx, p.RT.X, p.LT.X);
+    HintKeepCornersApart(s.cx, p.Size.cx, p.RB.X, p.LB.X);
+    HintKeepCornersApart(s.cy, p.Size.cy, p.LB.Y, p.LT.Y);
+    HintKeepCornersApart(s.cy, p.Size.cy, p.RB.Y, p.RT.Y);
+    const int dW = s.cx - p.Size.cx;
+    const int dH = s.cy - p.Size.cy;
+    f.Size = s;
+    f.NewClRect = cl::Rect(p.ClRect.Left, p.ClRect.Top, p.ClRect.Right + dW, p.ClRect.Bottom + dH);
+    f.NewLT = p.LT;
+    f.NewRT = {p.RT.X + dW, p.RT.Y};
+    f.NewLB = {p.LB.X, p.LB.Y + dH};
+    f.NewRB = {p.RB.X + dW, p.RB.Y + dH};
+    return f;
+}
+
+cl::TRect PlaceHint(cl::TPoint at, cl::TSize size, const cl::TRect& area) noexcept {
+    cl::TRect r = cl::Bounds(at.X, at.Y, size.cx, size.cy);
+    if (area.Right < r.Right) r = cl::OffsetRect(r, -(size.cx + kHintFlipGap), 0);
+    if (area.Bottom < r.Bottom) r = cl::OffsetRect(r, 0, -(size.cy + kHintFlipGap));
+    return r;
+}
+
+} // namespace skinmodel

@@ -1,0 +1,50 @@
+// The skinned bevel: the platform's box, frame or line whose light and dark
+// colours come from the skin's "bevel" element, and a divider mode that draws
+// a thin two-coloured line through the middle.
+#pragma once
+
+#include "classlib/gui/extctrls/TBevel.h"
+#include "classlib/image/Color.h"
+
+namespace skincore {
+class TbsSkinData;
+} // namespace skincore
+
+namespace skincontrols {
+
+class TbsSkinBevel : public cl::TBevel {
+    CL_CLASS(TbsSkinBevel, cl::TBevel)
+public:
+    explicit TbsSkinBevel(cl::TComponent* owner = nullptr);
+    ~TbsSkinBevel() override;
+
+    skincore::TbsSkinData* SkinData() const noexcept { return skin_; }
+    // Not owned; nil puts the system colours back at once.
+    void SetSkinData(skincore::TbsSkinData* value);
+    const cl::ustring& SkinDataName() const noexcept { return skinDataName_; }
+    void SetSkinDataName(cl::ustring value) { skinDataName_ = std::move(value); }
+    bool DividerMode() const noexcept { return dividerMode_; }
+    void SetDividerMode(bool value);
+    int FIndex() const noexcept { return index_; }
+    cl::TColor LightColor() const noexcept { return lightColor_; }
+    cl::TColor DarkColor() const noexcept { return darkColor_; }
+
+    void ChangeSkinData();
+
+protected:
+    void Paint() override;
+    void Notification(cl::TComponent* component, cl::TOperation operation) override;
+
+private:
+    void DrawTwoColoured(const cl::TRect& r, cl::TColor c1, cl::TColor c2);
+    void DrawLine(int x1, int y1, int x2, int y2, cl::TColor color);
+
+    skincore::TbsSkinData* skin_ = nullptr; // not owned
+    cl::ustring skinDataName_ = u"bevel";
+    int index_ = -1;
+    bool dividerMode_ = false;
+    cl::TColor lightColor_ = cl::clBtnHighlight;
+    cl::TColor darkColor_ = cl::clBtnShadow;
+};
+
+} // namespace skincontrols

@@ -1,0 +1,82 @@
+// A captioned container that rolls up to its caption bar (vertical kind) or
+// to a narrow strip (horizontal kind) and back, with a roll button and a close
+// button in the bar.
+#pragma once
+
+#include "skin/controls/base/TbsSkinCustomControl.h"
+#include "skin/controls/model/panels/PanelRollUp.h"
+
+#include <functional>
+
+namespace skincontrols {
+
+class TbsSkinExPanel : public TbsSkinCustomControl {
+    CL_CLASS(TbsSkinExPanel, TbsSkinCustomControl)
+public:
+    static constexpr int kCloseButton = 0;
+    static constexpr int kRollButton = 1;
+
+    explicit TbsSkinExPanel(cl::TComponent* owner = nullptr);
+
+    bool RollState() const noexcept { return roll_.Rolled(); }
+    void SetRollState(bool value);
+    skinmodel::RollKind RollKind() const noexcept { return roll_.Kind(); }
+    void SetRollKind(skinmodel::RollKind value);
+    int RealHeight() const noexcept { return roll_.RealHeight(); }
+    int RealWidth() const noexcept { return roll_.RealWidth(); }
+    int DefaultCaptionHeight() const noexcept { return defaultCaptionHeight_; }
+    void SetDefaultCaptionHeight(int value);
+    bool ShowRollButton() const noexcept { return showRollButton_; }
+    void SetShowRollButton(bool value);
+    bool ShowCloseButton() const noexcept { return showCloseButton_; }
+    void SetShowCloseButton(bool value);
+    bool UseSkinSize() const noexcept { return useSkinSize_; }
+    void SetUseSkinSize(bool value) noexcept { useSkinSize_ = value; }
+
+    // Hides the panel and fires OnClose.
+    void Close();
+    // Where a caption button lies now; empty when hidden.
+    cl::TRect ButtonRect(int index);
+
+    std::function<void()> OnChangeRollState;
+    std::function<void()> OnClose;
+
+    void SetBounds(int left, int top, int width, int height) override;
+    void ChangeSkinData() override;
+
+protected:
+    void AdjustClientRect(cl::TRect& rect) override;
+    void DrawDefaultImage(skincore::TbsBitmap& target) override;
+    void DrawSkinImage(skincore::TbsBitmap& target) override;
+    void MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
+    void MouseMove(cl::TShiftState shift, int x, int y) override;
+    void MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
+    void MouseLeave() override;
+
+private:
+    struct CaptionButton {
+        cl::TRect Rect;
+        bool Hot = false;
+        bool Pressed = false;
+    };
+
+    int RollExtent() const;
+    bool StripLayout() const;
+    void LayoutDefaultButtons();
+    int ButtonAt(int x, int y) const;
+    void HoverTest(int x, int y);
+    void DrawButton(cl::TCanvas& canvas, int index);
+    void ShowChildren(bool show);
+
+    skinmodel::PanelRollUp roll_;
+    bool stopCheckSize_ = false;
+    int defaultCaptionHeight_ = 21;
+    bool showRollButton_ = true;
+    bool showCloseButton_ = true;
+    bool useSkinSize_ = true;
+    CaptionButton buttons_[2];
+    int activeButton_ = -1;
+    int captureButton_ = -1;
+};
+
+} // namespace skincontrols

@@ -1,0 +1,374 @@
+#include "skin/controls/panels/TbsSkinPanel.h"
+
+#include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/window/Messages.h"
+#include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/core/data/TbsSkinPicture.h"
+#include "skin/core/drawing/win/SkinDrawing.h"
+#include "skin/core/elements/TbsDataSkinPanelControl.h"
+
+#include <windows.h>
+
+namespace skincontrols {
+
+namespace {
+
+constexpr int kPanelCheckBoxSize = 14;
+constexpr int kPanelCheckRoom = 20;
+constexpr int kPanelMarkerRoom = 10;
+constexpr int kPanelSkinnedMarkerRoom = 12;
+
+} // namespace
+
+TbsSkinPanel::TbsSkinPanel(cl::TComponent* owner) : TbsSkinCustomControl(owner) {
+    SetForcebackGround(true);
+    SetSkinDataName(u"panel");
+    SetBounds(Left(), Top(), 150, 150);
+}
+
+// --- properties
+
+void TbsSkinPanel::RepaintAndRealign() {
+    Repaint();
+    Realign();
+}
+
+void TbsSkinPanel::SetBorderStyle(skinmodel::PanelBorder value) {
+    borderStyle_ = value;
+    if (FIndex() == -1) RepaintAndRealign();
+}
+
+void TbsSkinPanel::SetCaptionMode(bool value) {
+    captionMode_ = value;
+    RepaintAndRealign();
+}
+
+void TbsSkinPanel::SetDefaultCaptionHeight(int value) {
+    defaultCaptionHeight_ = value;
+    const bool skinSized = FIndex() != -1 && useSkinSize_;
+    if (!skinSized && captionMode_) RepaintAndRealign();
+}
+
+void TbsSkinPanel::SetUseSkinSize(bool value) {
+    useSkinSize_ = value;
+    RepaintAndRealign();
+}
+
+void TbsSkinPanel::SetRibbonStyle(bool value) {
+    if (ribbonStyle_ == value) return;
+    ribbonStyle_ = value;
+    RepaintAndRealign();
+}
+
+void TbsSkinPanel::SetDefaultAlignment(cl::TAlignment value) {
+    defaultAlignment_ = value;
+    if (FIndex() == -1 && captionMode_) Repaint();
+}
+
+void TbsSkinPanel::SetCheckedMode(bool value) {
+    checkedMode_ = value;
+    Repaint();
+}
+
+void TbsSkinPanel::SetChecked(bool value) {
+    checked_ = value;
+    if (checkedMode_) Repaint();
+    if (autoEnabledControls_ && checkedMode_)
+        for (int i = 0; i < ControlCount(); ++i) Controls(i)->SetEnabled(value);
+    if (OnChecked) OnChecked();
+}
+
+void TbsSkinPanel::SetRollUpMode(bool value) {
+    rollUpMode_ = value;
+    if (FIndex() == -1 && captionMode_) Repaint();
+}
+
+// --- roll-up
+
+void TbsSkinPanel::SetRollUpState(bool value) {
+    if (rollUpState_ == value) return;
+    cl::TSizeConstraints& c = Constraints();
+    if (!rollUpMode_) {
+        c.SetMaxWidth(savedMaxWidth_);
+        c.SetMinWidth(savedMinWidth_);
+        c.SetMaxHeight(savedMaxHeight_);
+        c.SetMinHeight(savedMinHeight_);
+        return;
+    }
+    savedMaxWidth_ = c.MaxWidth();
+    savedMinWidth_ = c.MinWidth();
+    savedMaxHeight_ = c.MaxHeight();
+    savedMinHeight_ = c.MinHeight();
+    c.SetMaxWidth(0);
+    c.SetMinWidth(0);
+    c.SetMaxHeight(0);
+    c.SetMinHeight(0);
+    rollUpState_ = value;
+    DoRollUp(value);
+    if (OnChangeRollUpState) OnChangeRollUpState();
+}
+
+void TbsSkinPanel::ShowChildren(bool show) {
+    for (int i = 0; i < ControlCount(); ++i) Controls(i)->SetVisible(show);
+}
+
+void TbsSkinPanel::DoRollUp(bool rollUp) {
+    inChangingRollUp_ = true;
+    if (rollUp && realHeight_ == -1) {
+        realHeight_ = Height();
+        DisableAlign();
+        ShowChildren(false);
+        int rolled = defaultCaptionHeight_ + 1;
+        if (FIndex() != -1 && useSkinSize_) rolled = Height() - RealClientRect().Height();
+        SetHeight(rolled);
+    } else if (!rollUp && realHeight_ != -1) {
+        SetHeight(realHeight_);
+        realHeight_ = -1;
+        ShowChildren(true);
+        EnableAlign();
+    }
+    inChangingRollUp_ = false;
+}
+
+// --- layout
+
+cl::TRect TbsSkinPanel::GetSkinClientRect() {
+    cl::TRect r = cl::Rect(0, 0, Width(), Height());
+    AdjustClientRect(r);
+    return r;
+}
+
+void TbsSkinPanel::AdjustClientRect(cl::TRect& rect) {
+    TbsSkinCustomControl::AdjustClientRect(rect);
+    skinmodel::PanelClientInput in;
+    in.Inherited = rect;
+    in.Border = borderStyle_;
+    in.CaptionMode = captionMode_;
+    in.RibbonStyle = ribbonStyle_;
+    in.DefaultCaptionHeight = defaultCaptionHeight_;
+    in.HasElement = FIndex() != -1 && !ComponentState().Contains(cl::csDesigning);
+    in.UseSkinSize = useSkinSize_;
+    in.HasBackgroundPicture = bgPictureIndex_ != -1;
+    in.ResizeMode = static_cast<int>(Binding().Sizing().Mode());
+    in.NewClRect = RealClientRect();
+    rect = skinmodel::PanelClientRect(in);
+}
+
+void TbsSkinPanel::SetBounds(int left, int top, int width, int height) {
+    TbsSkinCustomControl::SetBounds(left, top, width, height);
+    if (FIndex() == -1) Repaint();
+}
+
+void TbsSkinPanel::GetSkinData() {
+    TbsSkinCustomControl::GetSkinData();
+    bgPictureIndex_ = -1;
+    const auto* e = Binding().ElementAs<skincore::TbsDataSkinPanelControl>();
+    if (e == nullptr) return;
+    captionRect_ = e->CaptionRect;
+    alignment_ = e->Alignment;
+    fontName_ = e->FontName;
+    fontColor_ = e->FontColor;
+    fontStyle_ = e->FontStyle;
+    fontHeight_ = e->FontHeight;
+    bgPictureIndex_ = e->BGPictureIndex;
+    checkImageRect_ = e->CheckImageRect;
+    unCheckImageRect_ = e->UnCheckImageRect;
+}
+
+void TbsSkinPanel::ChangeSkinData() {
+    TbsSkinCustomControl::ChangeSkinData();
+    if (rollUpState_) {
+        const int remembered = realHeight_;
+        realHeight_ = -1;
+        DoRollUp(true);
+        realHeight_ = remembered;
+    } else {
+        Realign();
+    }
+}
+
+// --- painting
+
+void TbsSkinPanel::Paint() {
+    if (Width() <= 0 || Height() <= 0) return;
+    GetSkinData();
+    if (FIndex() != -1 && !useSkinSize_ && captionMode_)
+        PaintBorrowedPanelLook();
+    else
+        TbsSkinCustomControl::Paint();
+}
+
+// A caption band of its own height over the skin's plain panel picture. A
+// skin without a "panel" element gets the default look rather than an
+// unfilled bitmap.
+void TbsSkinPanel::PaintBorrowedPanelLook() {
+    skincore::TbsBitmap picture;
+    picture.SetSize(Width(), Height());
+    const cl::ustring own = SkinDataName();
+    SetSkinDataName(u"panel");
+    Binding().Lookup();
+    const bool hasPanel = Binding().HasElement();
+    if (hasPanel) {
+        Binding().Sizing().CalcSize({Width(), Height()});
+        Binding().Compose(picture, Binding().Sizing().Cut().SkinRect, {Width(), Height()});
+    }
+    SetSkinDataName(own);
+    GetSkinData();
+    if (!hasPanel || FIndex() == -1) {
+        DrawDefaultImage(picture);
+        picture.Draw(Canvas().Handle(), 0, 0);
+        return;
+    }
+    const cl::TRect client = RealClientRect();
+    const auto* e = Binding().ElementAs<skincore::TbsDataSkinPanelControl>();
+    const skincore::TbsSkinPicture* source = Binding().Picture();
+    if (e != nullptr && source != nullptr && !captionRect_.IsEmpty()) {
+        skincore::TbsBitmap whole;
+        source->AssignTo(whole);
+        cl::TRect from = cl::OffsetRect(cl::InflateRect(captionRect_, -1, -1), e->SkinRect.Left, e->SkinRect.Top);
+        whole.Draw(picture, cl::Bounds(client.Left, client.Top, client.Width(), defaultCaptionHeight_ - client.Top - 1),
+                   from);
+    }
+    newCaptionRect_ = cl::Rect(client.Left, client.Top, client.Right, defaultCaptionHeight_ - 1);
+    DrawSkinnedCaption(picture.Canvas());
+    picture.Draw(Canvas().Handle(), 0, 0);
+}
+
+void TbsSkinPanel::DrawDefaultImage(skincore::TbsBitmap& target) {
+    TbsSkinCustomControl::DrawDefaultImage(target);
+    cl::TCanvas& canvas = target.Canvas();
+    cl::TRect r = cl::Rect(0, 0, Width(), Height());
+    using skinmodel::PanelBorder;
+    if (borderStyle_ == PanelBorder::Frame) skincore::DrawFrame3D(canvas, r, cl::clBtnShadow, cl::clBtnShadow);
+    if (borderStyle_ == PanelBorder::Raised) skincore::DrawFrame3D(canvas, r, cl::clBtnHighlight, cl::clBtnShadow);
+    if (borderStyle_ == PanelBorder::Lowered) skincore::DrawFrame3D(canvas, r, cl::clBtnShadow, cl::clBtnHighlight);
+    if (captionMode_) DrawDefaultCaption(canvas);
+}
+
+void TbsSkinPanel::DrawDefaultCaption(cl::TCanvas& canvas) {
+    const int h = defaultCaptionHeight_;
+    const bool framed = borderStyle_ == skinmodel::PanelBorder::Frame;
+    const int inset = framed ? 0 : 1;
+    cl::TRect r = ribbonStyle_ ? cl::Rect(inset, Height() - h - inset, Width() - inset, Height() - inset)
+                               : cl::Rect(inset, inset, Width() - inset, h);
+    if (framed) {
+        skincore::DrawFrame3D(canvas, r, cl::clBtnShadow, cl::clBtnShadow);
+        skincore::DrawFrame3D(canvas, cl::InflateRect(r, -1, -1), cl::clBtnHighlight, cl::clBtnFace);
+    } else {
+        skincore::DrawFrame3D(canvas, r, cl::clBtnShadow, cl::clBtnHighlight);
+        skincore::DrawFrame3D(canvas, cl::InflateRect(r, -1, -1), cl::clBtnHighlight, cl::clBtnShadow);
+    }
+    if (checkedMode_) r.Left += kPanelCheckRoom;
+    if (rollUpMode_) r.Right -= kPanelMarkerRoom;
+    canvas.Font().Assign(&DefaultFont());
+    const int w = canvas.TextWidth(Caption());
+    const int ty = skinmodel::PanelCaptionTextTop(r, canvas.TextHeight(Caption()), 0, false);
+    int tx = r.Left + 2;
+    if (defaultAlignment_ == cl::taRightJustify) tx = r.Right - w;
+    if (defaultAlignment_ == cl::taCenter) tx = r.Left + 2 + r.Width() / 2 - w / 2;
+    if (checkedMode_) {
+        const cl::TRect box = cl::Bounds(5, r.Top + r.Height() / 2 - 7, kPanelCheckBoxSize, kPanelCheckBoxSize);
+        skincore::DrawFrame3D(canvas, box, cl::clBtnShadow, cl::clBtnShadow);
+        if (checked_) skincore::DrawCheckMark(canvas, box.Left + 3, box.Top + 2, cl::clBtnText);
+    }
+    canvas.Brush().SetStyle(cl::bsClear);
+    canvas.TextRect(r, tx, ty, Caption());
+    if (rollUpMode_)
+        skincore::DrawArrow(canvas, cl::Rect(r.Right, r.Top, r.Right + kPanelMarkerRoom, r.Bottom), cl::clBtnText,
+                            rollUpState_ ? skincore::ArrowDirection::Down : skincore::ArrowDirection::Up);
+}
+
+void TbsSkinPanel::DrawSkinImage(skincore::TbsBitmap& target) {
+    TbsSkinCustomControl::DrawSkinImage(target);
+    if (useSkinSize_) {
+        if (static_cast<int>(Binding().Sizing().Mode()) < 1)
+            newCaptionRect_ = captionRect_;
+        else
+            newCaptionRect_ = CalcObjectRect(captionRect_);
+    }
+    if (!Caption().empty() && !captionRect_.IsEmpty()) DrawSkinnedCaption(target.Canvas());
+}
+
+void TbsSkinPanel::DrawSkinnedCaption(cl::TCanvas& canvas) {
+    cl::TRect r = newCaptionRect_;
+    if (rollUpMode_) r.Right -= kPanelSkinnedMarkerRoom;
+    if (checkedMode_) {
+        const cl::TRect mark = checked_ ? checkImageRect_ : unCheckImageRect_;
+        const skincore::TbsSkinPicture* source = Binding().Picture();
+        if (source != nullptr && !mark.IsEmpty()) {
+            skincore::TbsBitmap whole;
+            source->AssignTo(whole);
+            skincore::TbsBitmap piece;
+            piece.SetSize(mark.Width(), mark.Height());
+            whole.Draw(piece, 0, 0, mark);
+            piece.Draw(canvas.Handle(), r.Left, r.Top + r.Height() / 2 - mark.Height() / 2);
+            r.Left += mark.Width() + 2;
+        }
+    }
+    if (UseSkinFont()) {
+        canvas.Font().SetName(fontName_);
+        canvas.Font().SetHeight(fontHeight_);
+        canvas.Font().SetStyle(fontStyle_);
+    } else {
+        canvas.Font().Assign(&DefaultFont());
+    }
+    canvas.Font().SetColor(fontColor_);
+    const int w = canvas.TextWidth(Caption());
+    const int ty = skinmodel::PanelCaptionTextTop(r, canvas.TextHeight(Caption()), canvas.Font().Height(), true);
+    int tx = r.Left;
+    if (alignment_ == cl::taRightJustify) tx = r.Right - w;
+    if (alignment_ == cl::taCenter) tx = r.Left + r.Width() / 2 - w / 2;
+    canvas.Brush().SetStyle(cl::bsClear);
+    canvas.TextRect(r, tx, ty, Caption());
+    if (rollUpMode_)
+        skincore::DrawArrow(canvas, cl::Rect(r.Right, r.Top, r.Right + kPanelMarkerRoom, r.Bottom), fontColor_,
+                            rollUpState_ ? skincore::ArrowDirection::Down : skincore::ArrowDirection::Up);
+}
+
+// --- input and messages
+
+bool TbsSkinPanel::CaptionHit(int x, int y) const {
+    const cl::TRect band = FIndex() != -1
+                               ? newCaptionRect_
+                               : cl::Rect(1, 1, const_cast<TbsSkinPanel*>(this)->Width() - 1, defaultCaptionHeight_);
+    return x >= band.Left && x <= band.Right && y >= band.Top && y <= band.Bottom;
+}
+
+void TbsSkinPanel::MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
+    if (button == cl::mbLeft && captionMode_ && (checkedMode_ || rollUpMode_) && CaptionHit(x, y)) {
+        if (checkedMode_) SetChecked(!checked_);
+        if (rollUpMode_) SetRollUpState(!rollUpState_);
+    }
+    TbsSkinCustomControl::MouseUp(button, shift, x, y);
+}
+
+void TbsSkinPanel::WndProc(cl::TMessage& m) {
+    TbsSkinCustomControl::WndProc(m);
+    switch (m.Msg) {
+    case cl::CM_ENABLEDCHANGED:
+        Repaint();
+        break;
+    case cl::CM_TEXTCHANGED:
+        if (captionMode_) Repaint();
+        break;
+    default:
+        break;
+    }
+}
+
+// --- group box
+
+TbsSkinGroupBox::TbsSkinGroupBox(cl::TComponent* owner) : TbsSkinPanel(owner) {
+    SetSkinDataName(u"groupbox");
+    SetCaptionMode(true);
+}
+
+// A client area above the caption leaves nothing for a separate background.
+void TbsSkinGroupBox::GetSkinData() {
+    TbsSkinPanel::GetSkinData();
+    const auto* e = Binding().ElementAs<skincore::TbsDataSkinPanelControl>();
+    if (e != nullptr && e->Cut.ClRect.Bottom < e->CaptionRect.Top) SetForcebackGround(false);
+}
+
+} // namespace skincontrols

@@ -1,0 +1,113 @@
+// The skinned container: one element ("panel") behind its children, and
+// optionally a caption band with a text, a check box that enables and
+// disables the children, and a marker that rolls the panel up to its band.
+// The group box is a panel in caption mode on the element "groupbox".
+#pragma once
+
+#include "skin/controls/base/TbsSkinCustomControl.h"
+#include "skin/controls/model/panels/PanelLayout.h"
+
+#include <functional>
+
+namespace skincontrols {
+
+class TbsSkinPanel : public TbsSkinCustomControl {
+    CL_CLASS(TbsSkinPanel, TbsSkinCustomControl)
+public:
+    explicit TbsSkinPanel(cl::TComponent* owner = nullptr);
+
+    skinmodel::PanelBorder BorderStyle() const noexcept { return borderStyle_; }
+    void SetBorderStyle(skinmodel::PanelBorder value);
+    bool CaptionMode() const noexcept { return captionMode_; }
+    void SetCaptionMode(bool value);
+    int DefaultCaptionHeight() const noexcept { return defaultCaptionHeight_; }
+    void SetDefaultCaptionHeight(int value);
+    bool UseSkinSize() const noexcept { return useSkinSize_; }
+    void SetUseSkinSize(bool value);
+    bool RibbonStyle() const noexcept { return ribbonStyle_; }
+    void SetRibbonStyle(bool value);
+    cl::TAlignment DefaultAlignment() const noexcept { return defaultAlignment_; }
+    void SetDefaultAlignment(cl::TAlignment value);
+
+    bool CheckedMode() const noexcept { return checkedMode_; }
+    void SetCheckedMode(bool value);
+    bool Checked() const noexcept { return checked_; }
+    // Every assignment fires OnChecked, also one that changes nothing.
+    void SetChecked(bool value);
+    bool AutoEnabledControls() const noexcept { return autoEnabledControls_; }
+    void SetAutoEnabledControls(bool value) noexcept { autoEnabledControls_ = value; }
+
+    bool RollUpMode() const noexcept { return rollUpMode_; }
+    void SetRollUpMode(bool value);
+    bool RollUpState() const noexcept { return rollUpState_; }
+    void SetRollUpState(bool value);
+    // The height before rolling up; -1 while unrolled.
+    int RealHeight() const noexcept { return realHeight_; }
+
+    // (0, 0, Width, Height) passed through AdjustClientRect.
+    cl::TRect GetSkinClientRect();
+
+    std::function<void()> OnChecked;
+    std::function<void()> OnChangeRollUpState;
+
+    void ChangeSkinData() override;
+    void SetBounds(int left, int top, int width, int height) override;
+    void WndProc(cl::TMessage& message) override;
+
+protected:
+    void AdjustClientRect(cl::TRect& rect) override;
+    void GetSkinData() override;
+    void Paint() override;
+    void DrawDefaultImage(skincore::TbsBitmap& target) override;
+    void DrawSkinImage(skincore::TbsBitmap& target) override;
+    void MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
+
+private:
+    void RepaintAndRealign();
+    void DoRollUp(bool rollUp);
+    void DrawDefaultCaption(cl::TCanvas& canvas);
+    void DrawSkinnedCaption(cl::TCanvas& canvas);
+    void PaintBorrowedPanelLook();
+    bool CaptionHit(int x, int y) const;
+    void ShowChildren(bool show);
+
+    skinmodel::PanelBorder borderStyle_ = skinmodel::PanelBorder::Frame;
+    bool captionMode_ = false;
+    int defaultCaptionHeight_ = 22;
+    bool useSkinSize_ = true;
+    bool ribbonStyle_ = false;
+    cl::TAlignment defaultAlignment_ = cl::taLeftJustify;
+    bool checkedMode_ = false;
+    bool checked_ = false;
+    bool autoEnabledControls_ = true;
+    bool rollUpMode_ = false;
+    bool rollUpState_ = false;
+    bool inChangingRollUp_ = false;
+    int realHeight_ = -1;
+    int savedMinWidth_ = 0, savedMaxWidth_ = 0, savedMinHeight_ = 0, savedMaxHeight_ = 0;
+
+    // From the element.
+    cl::TRect captionRect_;
+    cl::TRect newCaptionRect_;
+    cl::TRect checkImageRect_;
+    cl::TRect unCheckImageRect_;
+    cl::TAlignment alignment_ = cl::taCenter;
+    cl::ustring fontName_ = u"Arial";
+    cl::TFontStyles fontStyle_;
+    int fontHeight_ = 12;
+    cl::TColor fontColor_ = 0;
+    int bgPictureIndex_ = -1;
+};
+
+// A panel in caption mode on the element "groupbox": the frame around a
+// group of options.
+class TbsSkinGroupBox : public TbsSkinPanel {
+    CL_CLASS(TbsSkinGroupBox, TbsSkinPanel)
+public:
+    explicit TbsSkinGroupBox(cl::TComponent* owner = nullptr);
+
+protected:
+    void GetSkinData() override;
+};
+
+} // namespace skincontrols

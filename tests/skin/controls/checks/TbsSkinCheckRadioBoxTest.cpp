@@ -1,0 +1,156 @@
+// The skinned check box and radio button in windows: radio groups stay under
+// one parent, a press dragged off does not toggle, the framed look fades to
+// its hot picture, and the flat look shows the parent's own picture.
+#include "skin/controls/checks/TbsSkinCheckRadioBox.h"
+
+#include "classlib/gui/graphics/TCanvas.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/gui/ControlRender.h"
+#include "tests/support/gui/WinTestSupport.h"
+#include "tests/support/gui/skin/SyntheticSkin.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <chrono>
+
+using skincontrols::TbsSkinCheckRadioBox;
+using skinmodel::CheckState;
+
+namespace {
+
+// A parent whose picture changes with every row, so a copy of one colour
+// would show.
+class GradientPanel : public cl::TCustomControl {
+public:
+    explicit GradientPanel(cl::TComponent* owner) : TCustomControl(owner) {
+        IncludeControlStyle(cl::csAcceptsControls);
+    }
+    static cl::TColor RowColor(int y) {
+        return cl::MakeColor(0, static_cast<uint8_t>(y * 2), static_cast<uint8_t>(255 - y));
+    }
+
+protected:
+    void Paint() override {
+        for (int y = 0; y < Height(); ++y) {
+            Canvas().Brush().SetColor(RowColor(y));
+            Canvas().FillRect(cl::Rect(0, y, Width(), y + 1));
+        }
+    }
+};
+
+class SkinCheckRadioTest : public ::testing::Test {
+protected:
+    void SetUp() override { form->Show(); }
+
+    TbsSkinCheckRadioBox* AddBox(cl::TWinControl* parent, bool radio, int top = 10) {
+        auto* box = new TbsSkinCheckRadioBox(form.get());
+        box->SetParent(parent);
+        box->SetBounds(10, top, 120, 25);
+        if (radio) box->SetRadio(true);
+        box->HandleNeeded();
+        return box;
+    }
+    cl::TWinControl* AddPanel(int left) {
+        auto* panel = new wintest::ColorPanel(form.get(), cl::clBtnFace);
+        panel->SetParent(form.get());
+        panel->SetBounds(left, 10, 150, 120);
+        panel->HandleNeeded();
+        return panel;
+    }
+    static void Click(TbsSkinCheckRadioBox& box, int x, int y) {
+        box.Perform(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+        box.Perform(WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    }
+
+    wintest::FormPtr form{wintest::MakeShownForm(400, 300)};
+    std::unique_ptr<skincore::TbsSkinData> skin = testing_support::MakeSyntheticSkin();
+};
+
+TEST_F(SkinCheckRadioTest, ARadioGroupActsAmongOneParentsChildrenOnly) {
+    cl::TWinControl* left = AddPanel(0);
+    cl::TWinControl* right = AddPanel(200);
+    TbsSkinCheckRadioBox* a = AddBox(left, true, 10);
+    TbsSkinCheckRadioBox* b = AddBox(left, true, 40);
+    TbsSkinCheckRadioBox* elsewhere = AddBox(right, true, 10);
+    TbsSkinCheckRadioBox* ungrouped = AddBox(left, true, 70);
+    ungrouped->SetGroupIndex(0);
+    int aClicks = 0;
+    a->OnClick = [&] { ++aClicks; };
+    a->SetChecked(true);
+    elsewhere->SetChecked(true);
+    ungrouped->SetChecked(true);
+    aClicks = 0;
+    Click(*b, 5, 12);
+    EXPECT_TRUE(b->Checked());
+    EXPECT_FALSE(a->Checked());
+    EXPECT_EQ(aClicks, 0) << "the unchecked sibling fires nothing";
+    EXPECT_TRUE(elsewhere->Checked()) << "another parent is another group";
+    EXPECT_TRUE(ungrouped->Checked()) << "group 0 is no group";
+
+    int bClicks = 0;
+    b->OnClick = [&] { ++bClicks; };
+    Click(*b, 5, 12);
+    EXPECT_EQ(bClicks, 0) << "clicking a checked radio button does nothing";
+    b->SetChecked(true);
+    EXPECT_EQ(bClicks, 1) << "setting the same value still fires";
+}
+
+TEST_F(SkinCheckRadioTest, MouseAndKeysWalkTheStates) {
+    TbsSkinCheckRadioBox* box = AddBox(form.get(), false);
+    box->SetAllowGrayed(true);
+    Click(*box, 5, 12);
+    EXPECT_EQ(box->State(), CheckState::Grayed);
+    EXPECT_FALSE(box->Checked());
+    Click(*box, 5, 12);
+    EXPECT_EQ(box->State(), CheckState::Checked);
+
+    box->SetChecked(false);
+    box->Perform(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 12));
+    box->Perform(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(200, 12));
+    box->Perform(WM_LBUTTONUP, 0, MAKELPARAM(200, 12));
+    EXPECT_EQ(box->State(), CheckState::Unchecked) << "released off the box";
+
+    box->SetFocus();
+    ASSERT_TRUE(box->Focused());
+    wintest::RouteKey(box->Handle(), VK_SPACE, true);
+    wintest::RouteKey(box->Handle(), VK_SPACE, false);
+    EXPECT_EQ(box->State(), CheckState::Checked) << "space skips the grayed step";
+}
+
+TEST_F(SkinCheckRadioTest, AFramedBoxFadesToItsHotPictureInFiveTicks) {
+    TbsSkinCheckRadioBox* box = AddBox(form.get(), false);
+    box->SetFlat(false);
+    box->SetSkinData(skin.get());
+    ASSERT_NE(box->FIndex(), -1);
+    const auto start = std::chrono::steady_clock::now();
+    box->Perform(cl::CM_MOUSEENTER, 0, 0);
+    EXPECT_TRUE(box->Morphing());
+    ASSERT_TRUE(wintest::PumpUntil([&] { return !box->Morphing(); }, 2000));
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_DOUBLE_EQ(box->MorphWeight(), 1.0);
+    EXPECT_GE(elapsed, std::chrono::milliseconds(90)) << "five 20 ms steps";
+    const testing_support::ScreenCapture shot = testing_support::RenderControl(*box);
+    shot.SavePng(testing_support::ScreenshotPath("skin_controls", "check_framed_hot.png"));
+    using testing_support::SkinPiece;
+    using testing_support::SkinState;
+    EXPECT_EQ(shot.Pixel(1, 1), testing_support::SyntheticColor(SkinState::Hot, SkinPiece::TopLeft));
+}
+
+TEST_F(SkinCheckRadioTest, AFlatBoxShowsItsParentAroundTheMark) {
+    auto* parent = new GradientPanel(form.get());
+    parent->SetParent(form.get());
+    parent->SetBounds(0, 0, 200, 100);
+    parent->HandleNeeded();
+    TbsSkinCheckRadioBox* box = AddBox(parent, false, 10);
+    box->SetChecked(true);
+    const testing_support::ScreenCapture shot = testing_support::RenderControl(*box);
+    shot.SavePng(testing_support::ScreenshotPath("skin_controls", "check_flat_over_gradient.png"));
+    EXPECT_EQ(shot.Pixel(1, 1), wintest::Rgb(GradientPanel::RowColor(11)));
+    EXPECT_EQ(shot.Pixel(1, 20), wintest::Rgb(GradientPanel::RowColor(30)));
+    EXPECT_EQ(shot.Pixel(3, 12), wintest::Rgb(static_cast<cl::TColor>(GetSysColor(COLOR_BTNSHADOW))))
+        << "the mark's box";
+}
+
+} // namespace

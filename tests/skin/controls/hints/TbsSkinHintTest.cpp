@@ -1,0 +1,125 @@
+// The skinned hint in windows: a timed hint hidden before its pause never
+// shows, a control's title gives the extended look only for its own hint,
+// translucency through the window's attributes, lines at the separator, the
+// flip at the work area's edge, and nothing at all without a governing hint.
+#include "skin/controls/hints/TbsSkinHint.h"
+
+#include "classlib/gui/forms/MonitorArea.h"
+#include "skin/controls/hints/TbsSkinHintWindow.h"
+#include "skin/controls/panels/TbsSkinPanel.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/gui/ScreenCapture.h"
+#include "tests/support/gui/WinTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+using skincontrols::TbsSkinHint;
+using skincontrols::TbsSkinHintWindow;
+
+namespace {
+
+class SkinHintTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form->Show();
+        savedPause = cl::Application->HintPause();
+        cl::Application->SetHintPause(100);
+        hint = std::make_unique<TbsSkinHint>();
+    }
+    void TearDown() override {
+        hint.reset();
+        cl::Application->SetHintPause(savedPause);
+        cl::Application->SetHintWindowClass(nullptr);
+    }
+    static bool Shown(TbsSkinHintWindow& window) {
+        return window.HandleAllocated() && IsWindowVisible(window.Handle()) != FALSE;
+    }
+
+    wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+    std::unique_ptr<TbsSkinHint> hint;
+    int savedPause = 0;
+};
+
+TEST_F(SkinHintTest, ATimedHintHiddenBeforeItsPauseNeverShows) {
+    hint->ActivateHint2(u"Open");
+    hint->HideHint();
+    wintest::PumpUntil([] { return false; }, 400);
+    EXPECT_FALSE(Shown(hint->Window()));
+
+    hint->ActivateHint2(u"Open@the project");
+    ASSERT_TRUE(wintest::PumpUntil([&] { return Shown(hint->Window()); }, 2000));
+    EXPECT_EQ(hint->Window().Caption(), u"Open\r\nthe project");
+    hint->HideHint();
+    EXPECT_FALSE(Shown(hint->Window()));
+}
+
+TEST_F(SkinHintTest, ATitledControlGivesTheExtendedLookForItsOwnHintOnly) {
+    ASSERT_TRUE(cl::Application->OnShowHint) << "the hint hooks the application's hints";
+    auto* titled = new skincontrols::TbsSkinPanel(form.get());
+    titled->SetHintTitle(u"Project");
+    auto* plain = new skincontrols::TbsSkinPanel(form.get());
+    TbsSkinHintWindow& window = hint->Window();
+    struct Step {
+        cl::TControl* control;
+        bool extended;
+    } steps[] = {{titled, true}, {plain, false}, {titled, true}};
+    cl::TSize plainSize{};
+    for (const Step& s : steps) {
+        cl::ustring text = u"Opens a project";
+        bool canShow = true;
+        cl::THintInfo info;
+        info.HintControl = s.control;
+        cl::Application->OnShowHint(text, canShow, info);
+        window.ActivateHint(cl::Rect(50, 50, 50, 50), text);
+        EXPECT_EQ(window.ExtendedStyle(), s.extended);
+        if (!s.extended) plainSize = {window.Width(), window.Height()};
+        if (s.extended) {
+            testing_support::ScreenCapture::FromWindow(window.Handle())
+                .SavePng(testing_support::ScreenshotPath("skin_controls", "hint_extended_default.png"));
+        }
+    }
+    EXPECT_GT(window.Height(), plainSize.cy) << "the title takes a row of its own";
+}
+
+TEST_F(SkinHintTest, TranslucencyGoesThroughTheWindowsAttributes) {
+    hint->SetAlphaBlend(true);
+    hint->SetAlphaBlendValue(200);
+    TbsSkinHintWindow& window = hint->Window();
+    window.ActivateHint(cl::Rect(50, 50, 50, 50), u"Translucent");
+    BYTE alpha = 0;
+    DWORD flags = 0;
+    ASSERT_TRUE(GetLayeredWindowAttributes(window.Handle(), nullptr, &alpha, &flags));
+    EXPECT_EQ(alpha, 200);
+
+    hint->SetAlphaBlendAnimation(true);
+    window.ActivateHint(cl::Rect(50, 50, 50, 50), u"Fading");
+    EXPECT_EQ(window.CurrentAlpha(), 0);
+    EXPECT_TRUE(window.Fading());
+    ASSERT_TRUE(wintest::PumpUntil([&] { return !window.Fading(); }, 2000)) << "the fade runs on a timer";
+    ASSERT_TRUE(GetLayeredWindowAttributes(window.Handle(), nullptr, &alpha, &flags));
+    EXPECT_EQ(alpha, 200);
+
+    hint->SetAlphaBlend(false);
+    window.ActivateHint(cl::Rect(50, 50, 50, 50), u"Opaque");
+    EXPECT_EQ(GetWindowLongPtrW(window.Handle(), GWL_EXSTYLE) & WS_EX_LAYERED, 0);
+}
+
+TEST_F(SkinHintTest, NearTheWorkAreasEdgeTheHintFlips) {
+    const cl::TRect area = cl::MonitorAreaAt({10, 10}, true);
+    TbsSkinHintWindow& window = hint->Window();
+    const cl::TPoint at{area.Right - 5, area.Bottom - 5};
+    window.ActivateHint(cl::Rect(at.X, at.Y, at.X, at.Y), u"At the corner");
+    EXPECT_EQ(window.Left(), at.X - window.Width() - 2);
+    EXPECT_EQ(window.Top(), at.Y - window.Height() - 2);
+}
+
+TEST_F(SkinHintTest, WithoutAGoverningHintNothingShows) {
+    hint->SetActive(false);
+    TbsSkinHintWindow& window = hint->Window();
+    window.ActivateHint(cl::Rect(50, 50, 50, 50), u"Nobody governs");
+    EXPECT_FALSE(Shown(window));
+}
+
+} // namespace

@@ -1,0 +1,104 @@
+// The link and shadow labels in windows: a click goes to the launcher (never
+// a browser) or to OnClick, the hover colour, and the shadow label's size.
+#include "skin/controls/labels/TbsSkinLinkLabel.h"
+
+#include "classlib/gui/forms/LinkLauncher.h"
+#include "classlib/gui/graphics/TCanvas.h"
+#include "skin/controls/labels/TbsSkinShadowLabel.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/gui/ControlRender.h"
+#include "tests/support/gui/WinTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <vector>
+
+using skincontrols::TbsSkinLinkLabel;
+using skincontrols::TbsSkinShadowLabel;
+
+namespace {
+
+class SkinLinkLabelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form->Show();
+        previous = cl::LinkLauncher::Replace([this](const cl::ustring& address) { opened.push_back(address); });
+    }
+    void TearDown() override { cl::LinkLauncher::Replace(std::move(previous)); }
+
+    template <class C>
+    C* Add(int top) {
+        auto* control = new C(form.get());
+        control->SetParent(form.get());
+        control->SetBounds(10, top, 120, 20);
+        return control;
+    }
+
+    wintest::FormPtr form{wintest::MakeShownForm(400, 300)};
+    std::vector<cl::ustring> opened;
+    cl::LinkLauncher::Launch previous;
+};
+
+TEST_F(SkinLinkLabelTest, AClickOpensTheAddressOrFiresOnClick) {
+    struct Case {
+        const char* name;
+        const char16_t* url;
+        int clicks;
+        std::vector<cl::ustring> opened;
+    };
+    const Case cases[] = {
+        {"with an address", u"https://example.org/zyr", 0, {u"https://example.org/zyr"}},
+        {"without an address", u"", 1, {}},
+    };
+    for (const Case& c : cases) {
+        opened.clear();
+        auto* link = Add<TbsSkinLinkLabel>(10);
+        link->SetCaption(u"Zyr on the web");
+        link->SetURL(c.url);
+        int clicks = 0;
+        link->OnClick = [&](cl::TObject*) { ++clicks; };
+        link->Perform(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+        link->Perform(WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+        EXPECT_EQ(clicks, c.clicks) << c.name;
+        EXPECT_EQ(opened, c.opened) << c.name;
+        delete link;
+    }
+}
+
+TEST_F(SkinLinkLabelTest, WithoutSkinTheLinkTurnsBlueUnderThePointer) {
+    auto* link = Add<TbsSkinLinkLabel>(10);
+    link->SetAutoSize(false);
+    link->SetBounds(10, 10, 120, 20);
+    link->SetCaption(u"MMMM");
+    auto countBlue = [&] {
+        const testing_support::ScreenCapture shot = testing_support::RenderControl(*link, 0x00FF00);
+        int blue = 0;
+        for (int y = 0; y < shot.Height(); ++y)
+            for (int x = 0; x < shot.Width(); ++x) blue += shot.Pixel(x, y) == 0x0000FFu ? 1 : 0;
+        return blue;
+    };
+    EXPECT_EQ(countBlue(), 0);
+    link->Perform(cl::CM_MOUSEENTER, 0, 0);
+    EXPECT_TRUE(link->MouseIn());
+    EXPECT_GT(countBlue(), 10);
+}
+
+TEST_F(SkinLinkLabelTest, TheShadowLabelMakesRoomForItsShadow) {
+    auto* label = Add<TbsSkinShadowLabel>(60);
+    label->SetCaption(u"Zyr");
+    label->SetShadowSize(3);
+    cl::TCanvas& canvas = form->Canvas();
+    canvas.SetFont(label->Font());
+    const cl::TSize text = canvas.TextExtent(u"Zyr");
+    EXPECT_EQ(label->Width(), text.cx + 14);
+    EXPECT_EQ(label->Height(), text.cy + 14);
+    label->SetShadowSize(11);
+    label->SetShadowOffset(101);
+    EXPECT_EQ(label->ShadowSize(), 3);
+    EXPECT_EQ(label->ShadowOffset(), 0);
+    const testing_support::ScreenCapture shot = testing_support::RenderControl(*label);
+    shot.SavePng(testing_support::ScreenshotPath("skin_controls", "label_shadow.png"));
+}
+
+} // namespace

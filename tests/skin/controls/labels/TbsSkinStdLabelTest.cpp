@@ -1,0 +1,133 @@
+// The skinned bevel and standard label in windows: the bevel's colours with
+// and without a skin, its divider line, and the label's embossed disabled
+// text, end ellipsis and one-line height when empty.
+#include "skin/controls/labels/TbsSkinStdLabel.h"
+
+#include "skin/controls/panels/TbsSkinBevel.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/core/elements/TbsDataSkinBevel.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/gui/ControlRender.h"
+#include "tests/support/gui/WinTestSupport.h"
+#include "tests/support/gui/skin/SyntheticSkin.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+using skincontrols::TbsEllipsType;
+using skincontrols::TbsSkinBevel;
+using skincontrols::TbsSkinStdLabel;
+
+namespace {
+
+uint32_t LabelSysColor(int index) {
+    return wintest::Rgb(static_cast<cl::TColor>(GetSysColor(index)));
+}
+
+class SkinLabelTest : public ::testing::Test {
+protected:
+    void SetUp() override { form->Show(); }
+
+    template <class C>
+    C* Add(int left, int top, int width, int height) {
+        auto* control = new C(form.get());
+        control->SetParent(form.get());
+        control->SetBounds(left, top, width, height);
+        return control;
+    }
+
+    wintest::FormPtr form{wintest::MakeShownForm(400, 300)};
+    std::unique_ptr<skincore::TbsSkinData> skin = testing_support::MakeSyntheticSkin();
+};
+
+TEST_F(SkinLabelTest, ABevelTakesTheSkinsColoursAndGivesThemBack) {
+    auto element = std::make_unique<skincore::TbsDataSkinBevel>(u"bevel");
+    element->LightColor = cl::MakeColor(0x10, 0x20, 0x30);
+    element->DarkColor = cl::MakeColor(0x40, 0x50, 0x60);
+    skin->CtrlList.Add(std::move(element));
+    auto* bevel = Add<TbsSkinBevel>(10, 10, 20, 40);
+    bevel->SetShape(cl::bsLeftLine);
+    bevel->SetStyle(cl::bsRaised);
+    auto probe = [&] {
+        const testing_support::ScreenCapture shot = testing_support::RenderControl(*bevel);
+        return std::pair{shot.Pixel(0, 20), shot.Pixel(1, 20)};
+    };
+    EXPECT_EQ(probe(), std::pair(LabelSysColor(COLOR_BTNHIGHLIGHT), LabelSysColor(COLOR_BTNSHADOW)));
+    bevel->SetSkinData(skin.get());
+    EXPECT_EQ(probe(), std::pair(0x102030u, 0x405060u));
+    bevel->SetSkinData(nullptr);
+    EXPECT_EQ(probe(), std::pair(LabelSysColor(COLOR_BTNHIGHLIGHT), LabelSysColor(COLOR_BTNSHADOW)));
+}
+
+TEST_F(SkinLabelTest, ADividerLineRunsThroughTheMiddle) {
+    auto* bevel = Add<TbsSkinBevel>(10, 10, 60, 10);
+    bevel->SetShape(cl::bsTopLine);
+    bevel->SetDividerMode(true);
+    const testing_support::ScreenCapture shot = testing_support::RenderControl(*bevel, 0x00FF00);
+    EXPECT_EQ(shot.Pixel(30, 4), LabelSysColor(COLOR_BTNSHADOW));
+    EXPECT_EQ(shot.Pixel(30, 5), LabelSysColor(COLOR_BTNHIGHLIGHT));
+    EXPECT_EQ(shot.Pixel(2, 4), LabelSysColor(COLOR_BTNSHADOW));
+    EXPECT_EQ(shot.Pixel(30, 0), 0x00FF00u);
+    EXPECT_EQ(shot.Pixel(1, 4), 0x00FF00u);
+}
+
+TEST_F(SkinLabelTest, DisabledTextIsEmbossed) {
+    auto* label = Add<TbsSkinStdLabel>(10, 10, 120, 20);
+    label->SetAutoSize(false);
+    label->SetBounds(10, 10, 120, 20);
+    label->SetCaption(u"MMMM");
+    label->SetEnabled(false);
+    const testing_support::ScreenCapture shot = testing_support::RenderControl(*label, 0x00FF00);
+    shot.SavePng(testing_support::ScreenshotPath("skin_controls", "label_disabled.png"));
+    int shadow = 0, embossed = 0;
+    for (int y = 0; y + 1 < 20; ++y)
+        for (int x = 0; x + 1 < 120; ++x)
+            if (shot.Pixel(x, y) == LabelSysColor(COLOR_BTNSHADOW)) {
+                ++shadow;
+                if (shot.Pixel(x + 1, y + 1) == LabelSysColor(COLOR_BTNHIGHLIGHT)) ++embossed;
+            }
+    EXPECT_GT(shadow, 10);
+    EXPECT_GT(embossed, 0) << "the highlight copy lies one pixel right and down";
+}
+
+// Ink in the upper half of the text's rows near its right end: letters have
+// it, an ellipsis (dots on the baseline) has none.
+bool InkHighNearTheEnd(const testing_support::ScreenCapture& shot, int width, int height) {
+    int right = -1;
+    for (int x = width - 1; x >= 0 && right < 0; --x)
+        for (int y = 0; y < height; ++y)
+            if (shot.Pixel(x, y) != 0x00FF00u) right = x;
+    int top = height;
+    for (int y = 0; y < height && top == height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (shot.Pixel(x, y) != 0x00FF00u) top = y;
+    for (int x = right - 6; x <= right; ++x)
+        for (int y = top; y < top + 4; ++y)
+            if (x >= 0 && shot.Pixel(x, y) != 0x00FF00u) return true;
+    return false;
+}
+
+TEST_F(SkinLabelTest, AnEndEllipsisShortensTheText) {
+    auto* label = Add<TbsSkinStdLabel>(10, 10, 80, 20);
+    label->SetAutoSize(false);
+    label->SetBounds(10, 10, 80, 20);
+    label->SetCaption(u"MMMMMMMMMMMMMMMMMMMMMMMM");
+    EXPECT_TRUE(InkHighNearTheEnd(testing_support::RenderControl(*label, 0x00FF00), 80, 20));
+    label->SetEllipsType(TbsEllipsType::bsetEndEllips);
+    const testing_support::ScreenCapture shot = testing_support::RenderControl(*label, 0x00FF00);
+    shot.SavePng(testing_support::ScreenshotPath("skin_controls", "label_end_ellipsis.png"));
+    EXPECT_FALSE(InkHighNearTheEnd(shot, 80, 20));
+}
+
+TEST_F(SkinLabelTest, AnEmptyAutoSizedLabelKeepsOneLine) {
+    auto* empty = Add<TbsSkinStdLabel>(10, 10, 80, 3);
+    auto* one = Add<TbsSkinStdLabel>(10, 40, 80, 3);
+    one->SetCaption(u"X");
+    empty->SetAutoSize(true);
+    one->SetAutoSize(true);
+    EXPECT_GT(one->Height(), 5);
+    EXPECT_EQ(empty->Height(), one->Height());
+}
+
+} // namespace

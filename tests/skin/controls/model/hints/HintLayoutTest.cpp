@@ -1,0 +1,85 @@
+#include "skin/controls/model/hints/HintLayout.h"
+
+#include <gtest/gtest.h>
+
+using namespace skinmodel;
+
+TEST(HintLayout, SeparatorBecomesOneLineBreak) {
+    struct Case {
+        std::u16string text;
+        std::u16string separator;
+        std::u16string lines;
+    };
+    const Case cases[] = {
+        {u"Open@project", u"@", u"Open\r\nproject"}, {u"a@@b", u"@", u"a\r\n\r\nb"}, {u"@edge@", u"@", u"\r\nedge\r\n"},
+        {u"no separator", u"@", u"no separator"},    {u"a||b", u"||", u"a\r\nb"},    {u"a@b", u"", u"a@b"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(HintLines(c.text, c.separator), c.lines);
+}
+
+TEST(HintLayout, SizeWithoutSkin) {
+    struct Case {
+        const char* name;
+        HintContent content;
+        cl::TSize size;
+    };
+    const Case cases[] = {
+        {"plain", {{60, 13}, false, {}, {}}, {64, 17}},
+        {"plain ignores a title", {{60, 13}, false, {80, 13}, {}}, {64, 17}},
+        {"extended, wider title", {{60, 13}, true, {80, 13}, {}}, {84, 40}},
+        {"extended, title and image", {{60, 13}, true, {50, 13}, {16, 16}}, {90, 40}},
+        {"extended, tall image", {{60, 13}, true, {50, 13}, {16, 40}}, {90, 62}},
+        {"extended, image only", {{60, 13}, true, {}, {16, 16}}, {90, 25}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(HintFrameFor(c.content, nullptr).Size, c.size) << c.name;
+}
+
+TEST(HintLayout, SizeWithSkinStretchesThePicture) {
+    // A 40 x 30 picture with a client part (6, 5, 34, 25) and corner points
+    // 20 apart across and 14 down: a small text may shrink the picture only
+    // until the right corners meet the left ones and the bottom ones the top.
+    HintPicture p;
+    p.Size = {40, 30};
+    p.ClRect = cl::Rect(6, 5, 34, 25);
+    p.LT = {10, 8};
+    p.RT = {30, 8};
+    p.LB = {10, 22};
+    p.RB = {30, 22};
+    struct Case {
+        const char* name;
+        HintContent content;
+        cl::TSize size;
+    };
+    const Case cases[] = {
+        {"plain", {{60, 13}, false, {}, {}}, {77, 23}},
+        {"extended", {{60, 13}, true, {}, {}}, {82, 23}},
+        {"tiny text keeps the corners apart", {{1, 1}, false, {}, {}}, {20, 16}},
+    };
+    for (const Case& c : cases) {
+        const HintFrame f = HintFrameFor(c.content, &p);
+        EXPECT_EQ(f.Size, c.size) << c.name;
+        const int dW = c.size.cx - 40;
+        const int dH = c.size.cy - 30;
+        EXPECT_EQ(f.NewClRect, cl::Rect(6, 5, 34 + dW, 25 + dH)) << c.name;
+        EXPECT_EQ(f.NewRB, (cl::TPoint{30 + dW, 22 + dH})) << c.name;
+        EXPECT_GE(f.NewRT.X, f.NewLT.X) << c.name;
+        EXPECT_GE(f.NewLB.Y, f.NewLT.Y) << c.name;
+    }
+}
+
+TEST(HintLayout, FlipsAtTheWorkAreaEdges) {
+    const cl::TRect area = cl::Rect(0, 0, 1024, 768);
+    struct Case {
+        const char* name;
+        cl::TPoint at;
+        cl::TRect placed;
+    };
+    const Case cases[] = {
+        {"room enough", {100, 100}, cl::Bounds(100, 100, 80, 20)},
+        {"touching the right edge stays", {944, 100}, cl::Bounds(944, 100, 80, 20)},
+        {"right edge flips left", {945, 100}, cl::Bounds(945 - 82, 100, 80, 20)},
+        {"bottom edge flips up", {100, 750}, cl::Bounds(100, 750 - 22, 80, 20)},
+        {"corner flips both", {1000, 760}, cl::Bounds(1000 - 82, 760 - 22, 80, 20)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PlaceHint(c.at, {80, 20}, area), c.placed) << c.name;
+}
