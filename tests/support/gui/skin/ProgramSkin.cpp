@@ -27,7 +27,12 @@ std::unique_ptr<TbsSkinData> LoadProgramSkin(int index) {
 } // namespace
 
 TbsSkinData& ProgramSkin(int index) {
-    static std::array<std::unique_ptr<TbsSkinData>, kProgramSkins> skins;
+    // Kept for the whole process and never destroyed: at exit the skin core's
+    // platform bindings (function pointers bound by name) are torn down as
+    // statics too, and a skin cleared after them would call through a pointer
+    // they have reset. The program frees its skins with their forms, long
+    // before exit.
+    static auto& skins = *new std::array<std::unique_ptr<TbsSkinData>, kProgramSkins>();
     std::unique_ptr<TbsSkinData>& skin = skins.at(static_cast<std::size_t>(index));
     if (!skin) skin = LoadProgramSkin(index);
     return *skin;
