@@ -1,0 +1,672 @@
+#include "skin/forms/form/TbsBusinessSkinForm.h"
+
+#include "classlib/gui/forms/TCustomForm.h"
+#include "classlib/gui/handles/SavedDC.h"
+#include "classlib/gui/handles/UniqueHandle.h"
+#include "classlib/gui/handles/WinGeometry.h"
+#include "classlib/gui/handles/WindowDC.h"
+#include "skin/controls/base/TbsGraphicSkinControl.h"
+#include "skin/controls/base/TbsSkinControl.h"
+#include "skin/core/compose/SkinImage.h"
+#include "skin/core/compose/SkinRegion.h"
+#include "skin/core/data/SkinMessages.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/core/effects/TbsEffectBmp.h"
+#include "skin/forms/form/TbsSkinComponent.h"
+
+#include <windows.h>
+#include <windowsx.h>
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace skinforms {
+
+namespace {
+
+constexpr unsigned kMorphIntervalMs = 25;
+
+bool IsUsableSkin(const skincore::TbsSkinData* skin) noexcept {
+    return skin && !skin->Empty;
+}
+
+skinframe::FormBorder BorderOf(cl::TFormBorderStyle style) noexcept {
+    switch (style) {
+    case cl::bsNone:
+        return skinframe::FormBorder::None;
+    case cl::bsSingle:
+        return skinframe::FormBorder::Single;
+    case cl::bsDialog:
+        return skinframe::FormBorder::Dialog;
+    case cl::bsToolWindow:
+        return skinframe::FormBorder::ToolWindow;
+    case cl::bsSizeToolWin:
+        return skinframe::FormBorder::SizeToolWin;
+    default:
+        return skinframe::FormBorder::Sizeable;
+    }
+}
+
+// The frame values the portable geometry reads, copied from the skin.
+skinframe::FormSkinFrame FrameOfSkin(const skincore::TbsSkinData& skin) {
+    skinframe::FormSkinFrame frame;
+    frame.PictureSize = {skin.FPicture.Width(), skin.FPicture.Height()};
+    frame.LTPoint = skin.Cut.LTPoint;
+    frame.RTPoint = skin.Cut.RTPoint;
+    frame.LBPoint = skin.Cut.LBPoint;
+    frame.RBPoint = skin.Cut.RBPoint;
+    frame.ClRect = skin.Cut.ClRect;
+    frame.CaptionRect = skin.CaptionRect;
+    frame.ButtonsRect = skin.ButtonsRect;
+    frame.ButtonsOffset = skin.ButtonsOffset;
+    frame.CapButtonsInLeft = skin.CapButtonsInLeft;
+    frame.MaskRectArea = skin.MaskRectArea;
+    frame.HitTestLTPoint = skin.HitTestLTPoint;
+    frame.HitTestRTPoint = skin.HitTestRTPoint;
+    frame.HitTestLBPoint = skin.HitTestLBPoint;
+    frame.HitTestRBPoint = skin.HitTestRBPoint;
+    frame.BorderW = skin.BorderW;
+    frame.FormMinWidth = skin.FormMinWidth;
+    frame.FormMinHeight = skin.FormMinHeight;
+    frame.HasMask = !skin.FMask.Empty();
+    return frame;
+}
+
+cl::TSize WindowSizeOf(HWND window) noexcept {
+    RECT r{};
+    ::GetWindowRect(window, &r);
+    return {r.right - r.left, r.bottom - r.top};
+}
+
+void FillRect(HDC dc, const cl::TRect& r, int sysColor) {
+    const RECT rect = cl::ToRECT(r);
+    ::FillRect(dc, &rect, ::GetSysColorBrush(sysColor));
+}
+
+// One-pixel frame: top and left in one colour, bottom and right in another.
+void DrawBevel(HDC dc, const cl::TRect& r, int topLeft, int bottomRight) {
+    FillRect(dc, {r.Left, r.Top, r.Right, r.Top + 1}, topLeft);
+    FillRect(dc, {r.Left, r.Top, r.Left + 1, r.Bottom}, topLeft);
+    FillRect(dc, {r.Left, r.Bottom - 1, r.Right, r.Bottom}, bottomRight);
+    FillRect(dc, {r.Right - 1, r.Top, r.Right, r.Bottom}, bottomRight);
+}
+
+// The client background: the skin's background picture, or else the client
+// part of the frame picture; left empty when the skin has neither (or names a
+// picture it does not have).
+void BackgroundPicture(const skincore::TbsSkinData& skin, skincore::TbsBitmap& target) {
+    const int index = skin.BGPictureIndex;
+    if (index >= 0) {
+        if (index < skin.FActivePictures.Count() && !skin.FActivePictures[index]->Empty())
+            skin.FActivePictures[index]->AssignTo(target);
+        return;
+    }
+    const cl::TRect r = skin.Cut.ClRect;
+    if (r.IsEmpty() || skin.FPicture.Empty()) return;
+    skincore::TbsBitmap whole;
+    skin.FPicture.AssignTo(whole);
+    target.SetSize(r.Width(), r.Height());
+    ::BitBlt(static_cast<HDC>(target.DC()), 0, 0, r.Width(), r.Height(), static_cast<HDC>(whole.DC()), r.Left, r.Top,
+             SRCCOPY);
+}
+
+// Stretched over the client, or tiled from its top-left corner.
+void FillWithPicture(HDC dc, const skincore::TbsBitmap& picture, cl::TSize client, bool stretch) {
+    HDC source = static_cast<HDC>(picture.DC());
+    const int w = picture.Width();
+    const int h = picture.Height();
+    if (stretch) {
+        ::SetStretchBltMode(dc, COLORONCOLOR);
+        ::StretchBlt(dc, 0, 0, client.cx, client.cy, source, 0, 0, w, h, SRCCOPY);
+        return;
+    }
+    for (int y = 0; y < client.cy; y += h)
+        for (int x = 0; x < client.cx; x += w) ::BitBlt(dc, x, y, w, h, source, 0, 0, SRCCOPY);
+}
+
+// The rectangle inside the mask joined with the inside runs of the mask's four
+// strips composed for the window's size.
+HRGN MaskRegion(const skincore::TbsSkinData& skin, const skinframe::FrameGeometry& frame) {
+    skincore::TbsBitmap mask;
+    skin.FMask.AssignTo(mask);
+    const skincore::TbsSkinDivision fresh{frame.LTPoint, frame.RTPoint, frame.LBPoint, frame.RBPoint, frame.ClRect};
+    skincore::TbsBitmap top, left, right, bottom;
+    skincore::CreateSkinMaskImages(skin.Cut.Division(), fresh, skincore::ViewOf(mask), top, left, right, bottom,
+                                   frame.Window.cx, frame.Window.cy);
+    std::vector<cl::TRect> runs{frame.MaskRectArea};
+    const std::pair<skincore::TbsBitmap*, cl::TPoint> strips[] = {
+        {&top, frame.MaskTopAt}, {&left, frame.MaskLeftAt}, {&right, frame.MaskRightAt}, {&bottom, frame.MaskBottomAt}};
+    for (const auto& [strip, at] : strips)
+        if (!strip->Empty()) skincore::AppendMaskRuns(skincore::ViewOf(*strip), at.X, at.Y, runs);
+    const std::vector<std::uint8_t> data = skincore::RegionDataOf(runs, {0, 0, frame.Window.cx, frame.Window.cy});
+    return ::ExtCreateRegion(nullptr, static_cast<DWORD>(data.size()), reinterpret_cast<const RGNDATA*>(data.data()));
+}
+
+// An inactive form without an inactive picture: its frame through the skin's effect.
+void RenderInactive(skincore::TbsBitmap& frame, skincore::TbsInActiveEffect effect) {
+    const auto bitmap = skincore::TbsEffectBmp::CreateFromhWnd(frame.Handle());
+    if (!bitmap) return;
+    switch (effect) {
+    case skincore::ieBrightness:
+        bitmap->ChangeBrightness(0.5);
+        break;
+    case skincore::ieDarkness:
+        bitmap->ChangeDarkness(0.3);
+        break;
+    case skincore::ieGrayScale:
+        bitmap->GrayScale();
+        break;
+    case skincore::ieNoise:
+        bitmap->AddMonoNoise(50);
+        break;
+    case skincore::ieSplitBlur:
+        bitmap->SplitBlur(1);
+        break;
+    case skincore::ieInvert:
+        bitmap->Invert();
+        break;
+    }
+    bitmap->Draw(frame.DC(), 0, 0);
+}
+
+} // namespace
+
+TbsBusinessSkinForm::TbsBusinessSkinForm(cl::TComponent* owner)
+    : cl::TComponent(owner), form_(&cl::RequireFormOwner(owner)) {
+    // The component draws the caption buttons itself.
+    form_->SetBorderIcons({});
+    TakeFormShortCut();
+    link_ = cl::WindowProcLink(
+        this, form_, [this](cl::TMessage& message, const cl::TWndMethod& next) { SkinFormWindowProc(message, next); });
+    // The new procedure must see the frame's size asked for again.
+    if (form_->HandleAllocated()) form_->RecreateWnd();
+}
+
+TbsBusinessSkinForm::~TbsBusinessSkinForm() {
+    link_.Reset();
+    if (morphTimer_ && form_ && form_->HandleAllocated()) ::KillTimer(form_->Handle(), kMorphTimerId);
+    GiveBackFormShortCut();
+    Unwatch(skinData_);
+    Unwatch(menusSkinData_);
+    if (form_ && form_->HandleAllocated() && !form_->ComponentState().Contains(cl::csDestroying))
+        ::SetWindowRgn(form_->Handle(), nullptr, TRUE);
+}
+
+void TbsBusinessSkinForm::TakeFormShortCut() {
+    formShortCut_ = std::move(form_->OnShortCut);
+    form_->OnShortCut = ShortCutRelay{this};
+}
+
+void TbsBusinessSkinForm::GiveBackFormShortCut() noexcept {
+    // A handler assigned after ours stays.
+    if (!form_) return;
+    const auto* relay = form_->OnShortCut.target<ShortCutRelay>();
+    if (relay && relay->owner == this) form_->OnShortCut = std::move(formShortCut_);
+}
+
+void TbsBusinessSkinForm::ShortCutHandler(MSG& msg, bool& handled) {
+    if (OnShortCut) OnShortCut(msg, handled);
+}
+
+void TbsBusinessSkinForm::Watch(skincore::TbsSkinData* value) {
+    if (value) value->FreeNotification(this);
+}
+
+void TbsBusinessSkinForm::Unwatch(skincore::TbsSkinData* value) {
+    // Still watched while the other field names it.
+    if (value && value != skinData_ && value != menusSkinData_) value->RemoveFreeNotification(this);
+}
+
+void TbsBusinessSkinForm::SetSkinData(skincore::TbsSkinData* value) {
+    skincore::TbsSkinData* old = skinData_;
+    skinData_ = value;
+    Unwatch(old);
+    Watch(value);
+    ChangeSkinData();
+}
+
+void TbsBusinessSkinForm::SetMenusSkinData(skincore::TbsSkinData* value) {
+    skincore::TbsSkinData* old = menusSkinData_;
+    menusSkinData_ = value;
+    Unwatch(old);
+    Watch(value);
+}
+
+void TbsBusinessSkinForm::Notification(cl::TComponent* component, cl::TOperation operation) {
+    cl::TComponent::Notification(component, operation);
+    if (operation != cl::opRemove) return;
+    // A skin may be named by both fields (the message box does so): clear each.
+    if (component == skinData_) skinData_ = nullptr;
+    if (component == menusSkinData_) menusSkinData_ = nullptr;
+    if (component == form_) {
+        link_.Reset();
+        form_ = nullptr;
+    }
+}
+
+bool TbsBusinessSkinForm::HasFrame() const noexcept {
+    return form_ && form_->BorderStyle() != cl::bsNone && form_->Parent() == nullptr;
+}
+
+skinframe::FrameInput TbsBusinessSkinForm::FrameInputNow(cl::TSize window) const {
+    skinframe::FrameInput input;
+    input.Window = window;
+    input.Border = HasFrame() ? BorderOf(form_->BorderStyle()) : skinframe::FormBorder::None;
+    input.Skin = skinSupport_ ? &skinFrame_ : nullptr;
+    return input;
+}
+
+skinframe::FrameGeometry TbsBusinessSkinForm::Frame() const {
+    return skinframe::ComputeFrame(FrameInputNow(WindowSizeOf(form_->Handle())));
+}
+
+void TbsBusinessSkinForm::ChangeSkinData() {
+    skinSupport_ = IsUsableSkin(skinData_);
+    buttons_.Build(skinSupport_ ? skinData_ : nullptr);
+    activeBitmap_.reset();
+    inactiveBitmap_.reset();
+    if (skinSupport_) skinFrame_ = FrameOfSkin(*skinData_);
+    UpdateButtonStates();
+    if (!form_ || !form_->HandleAllocated()) return;
+    // The client area changes with the frame: ask for it again.
+    ::SetWindowPos(form_->Handle(), nullptr, 0, 0, 0, 0,
+                   SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    UpdateRegion();
+    form_->Invalidate();
+    RepaintFrame();
+    UpdateCaptionActive(::GetActiveWindow() == form_->Handle());
+    if (OnChangeSkinData) OnChangeSkinData(this);
+}
+
+void TbsBusinessSkinForm::UpdateRegion() {
+    const skinframe::FrameGeometry frame = Frame();
+    HWND window = form_->Handle();
+    if (frame.Region == skinframe::RegionKind::Remove || frame.RegionRect.IsEmpty()) {
+        ::SetWindowRgn(window, nullptr, TRUE);
+        return;
+    }
+    // The window owns the region from here on.
+    const cl::TRect& r = frame.RegionRect;
+    HRGN region = frame.Region == skinframe::RegionKind::Mask ? MaskRegion(*skinData_, frame)
+                                                              : ::CreateRectRgn(r.Left, r.Top, r.Right, r.Bottom);
+    ::SetWindowRgn(window, region, TRUE);
+}
+
+void TbsBusinessSkinForm::RepaintFrame() {
+    if (form_ && form_->HandleAllocated())
+        ::RedrawWindow(form_->Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+void TbsBusinessSkinForm::SetBorderIcons(const skinframe::BorderIcons& value) {
+    borderIcons_ = value;
+    UpdateButtonStates();
+    RepaintFrame();
+}
+
+void TbsBusinessSkinForm::UpdateButtonStates() {
+    skinframe::ButtonStateRules rules;
+    rules.Icons = borderIcons_;
+    buttons_.UpdateStates(rules);
+}
+
+void TbsBusinessSkinForm::UpdateCaptionActive(bool active) {
+    const bool changed = active != formActive_;
+    formActive_ = active;
+    if (!changed) return;
+    if (active && OnActivate) OnActivate(this);
+    if (!active && OnDeActivate) OnDeActivate(this);
+}
+
+// --- the window procedure
+
+void TbsBusinessSkinForm::SkinFormWindowProc(cl::TMessage& message, const cl::TWndMethod& oldProc) {
+    if (message.Msg == WM_SETTEXT) {
+        HandleSetText(message, oldProc);
+        return;
+    }
+    if (HandleButtonMouse(message, oldProc)) return;
+    if (HandleBefore(message)) return;
+    oldProc(message);
+}
+
+cl::TPoint TbsBusinessSkinForm::WindowPointOf(cl::TPoint screenPoint) const {
+    RECT r{};
+    ::GetWindowRect(form_->Handle(), &r);
+    return {screenPoint.X - r.left, screenPoint.Y - r.top};
+}
+
+void TbsBusinessSkinForm::TrackHot(cl::TPoint screenPoint) {
+    int over = buttons_.ObjectAt(WindowPointOf(screenPoint));
+    // While a button is held only that one lights up.
+    if (buttons_.Pressed() >= 0 && over != buttons_.Pressed()) over = -1;
+    if (!buttons_.SetHot(over)) return;
+    PaintFrame(nullptr);
+    if (buttons_.Morphing()) StartMorphTimer();
+}
+
+void TbsBusinessSkinForm::StartMorphTimer() {
+    if (!morphTimer_) morphTimer_ = ::SetTimer(form_->Handle(), kMorphTimerId, kMorphIntervalMs, nullptr) != 0;
+}
+
+void TbsBusinessSkinForm::MorphTick() {
+    const bool running = buttons_.TickMorph();
+    if (HasFrame()) PaintFrame(nullptr);
+    if (running) return;
+    ::KillTimer(form_->Handle(), kMorphTimerId);
+    morphTimer_ = false;
+}
+
+bool TbsBusinessSkinForm::HandleButtonMouse(cl::TMessage& message, const cl::TWndMethod& oldProc) {
+    if (!HasFrame()) return false;
+    const cl::TPoint screen{GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)};
+    switch (message.Msg) {
+    case WM_NCHITTEST:
+        if (buttons_.ObjectAt(WindowPointOf(screen)) < 0) return false;
+        message.Result = HTOBJECT;
+        return true;
+    case WM_NCMOUSEMOVE:
+        TrackHot(screen);
+        return false;
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK: // a second quick press is a press too
+        if (message.WParam != HTOBJECT) return false;
+        TrackHot(screen);
+        buttons_.SetPressed(buttons_.Hot());
+        ::SetCapture(form_->Handle());
+        PaintFrame(nullptr);
+        return true;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONUP: {
+        if (buttons_.Pressed() < 0) return false;
+        // The form sees the client message first; the press ends after it.
+        oldProc(message);
+        POINT p{GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)};
+        ::ClientToScreen(form_->Handle(), &p);
+        TrackHot({p.x, p.y});
+        if (message.Msg == WM_LBUTTONUP) {
+            const int pressed = buttons_.Pressed();
+            const bool released = buttons_.Hot() == pressed;
+            buttons_.SetPressed(-1);
+            ::ReleaseCapture();
+            PaintFrame(nullptr);
+            if (released) RunButton(pressed);
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// A button only asks for its command: the form is never closed or freed
+// inside its own window procedure.
+void TbsBusinessSkinForm::RunButton(int index) {
+    HWND window = form_->Handle();
+    switch (buttons_.Objects()[static_cast<std::size_t>(index)].Command) {
+    case skinframe::StdCommand::Close:
+        ::PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+        break;
+    case skinframe::StdCommand::Minimize:
+        ::PostMessageW(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        break;
+    case skinframe::StdCommand::Maximize:
+        ::PostMessageW(window, WM_SYSCOMMAND, ::IsZoomed(window) ? SC_RESTORE : SC_MAXIMIZE, 0);
+        break;
+    default:
+        break;
+    }
+}
+
+bool TbsBusinessSkinForm::HandleBefore(cl::TMessage& message) {
+    switch (message.Msg) {
+    case skincore::WM_BEFORECHANGESKINDATA:
+    case skincore::WM_CHANGESKINDATA:
+    case skincore::WM_AFTERCHANGESKINDATA:
+        HandleSkinMessage(message);
+        return false;
+    case WM_NCCALCSIZE:
+        HandleNCCalcSize(message);
+        return true;
+    case WM_NCPAINT:
+        if (HasFrame()) PaintFrame(nullptr);
+        return HasFrame() || form_->BorderStyle() == cl::bsNone;
+    case WM_NCACTIVATE:
+        HandleNCActivate(message);
+        return true;
+    case WM_NCHITTEST:
+        if (HasFrame()) return false;
+        // Nothing of a frameless form is frame.
+        message.Result = HTCLIENT;
+        return true;
+    case WM_ERASEBKGND:
+        HandleEraseBackground(message);
+        return true;
+    case WM_SIZE:
+        if (form_->HandleAllocated()) UpdateRegion();
+        return false;
+    case WM_TIMER:
+        if (message.WParam != kMorphTimerId) return false;
+        MorphTick();
+        return true;
+    case WM_PAINTSKINTODC:
+        if (message.WParam == 0 || !HasFrame()) return false;
+        PaintFrame(reinterpret_cast<HDC>(message.WParam));
+        message.Result = kPaintedSkinToDC;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TbsBusinessSkinForm::HandleSetText(cl::TMessage& message, const cl::TWndMethod& oldProc) {
+    // The platform draws its own caption here: put the skinned one back.
+    oldProc(message);
+    if (HasFrame()) PaintFrame(nullptr);
+}
+
+void TbsBusinessSkinForm::HandleNCCalcSize(cl::TMessage& message) {
+    auto* rect = reinterpret_cast<RECT*>(message.LParam);
+    const cl::TRect window = cl::FromRECT(*rect);
+    const skinframe::FrameGeometry frame = skinframe::ComputeFrame(FrameInputNow({window.Width(), window.Height()}));
+    *rect = cl::ToRECT(cl::OffsetRect(frame.Client, window.Left, window.Top));
+    message.Result = 0;
+}
+
+void TbsBusinessSkinForm::HandleNCActivate(cl::TMessage& message) {
+    UpdateCaptionActive(message.WParam != 0);
+    if (HasFrame()) PaintFrame(nullptr);
+    // The platform draws no frame of its own.
+    message.Result = 1;
+}
+
+void TbsBusinessSkinForm::HandleEraseBackground(cl::TMessage& message) {
+    HDC dc = reinterpret_cast<HDC>(message.WParam);
+    if (!dc) return;
+    RECT client{};
+    ::GetClientRect(form_->Handle(), &client);
+    const cl::TSize size{client.right, client.bottom};
+    skincore::TbsBitmap picture;
+    if (skinSupport_) BackgroundPicture(*skinData_, picture);
+    if (picture.Empty() || picture.Width() <= 0 || picture.Height() <= 0) {
+        ::FillRect(dc, &client, ::GetSysColorBrush(COLOR_BTNFACE));
+        return;
+    }
+    FillWithPicture(dc, picture, size, skinData_->Cut.StretchEffect);
+}
+
+void TbsBusinessSkinForm::HandleSkinMessage(cl::TMessage& message) {
+    auto* skin = reinterpret_cast<skincore::TbsSkinData*>(message.WParam);
+    switch (message.Msg) {
+    case skincore::WM_BEFORECHANGESKINDATA:
+        OnBeforeChange(skin);
+        break;
+    case skincore::WM_CHANGESKINDATA:
+        OnChange(skin);
+        break;
+    default:
+        if (OnAfterChangeSkinData) OnAfterChangeSkinData(this);
+        break;
+    }
+}
+
+void TbsBusinessSkinForm::OnBeforeChange(skincore::TbsSkinData* skin) {
+    if (skin != skinData_ || !skin) return;
+    stopPainting_ = true;
+    skinSupport_ = false;
+    buttons_.Clear();
+    activeBitmap_.reset();
+    inactiveBitmap_.reset();
+    BeforeChangeControlsSkinData(skin, form_);
+    ForEachSkinComponent([](TbsSkinComponent& component) { component.BeforeChangeSkinData(); });
+    if (OnBeforeChangeSkinData) OnBeforeChangeSkinData(this);
+}
+
+void TbsBusinessSkinForm::OnChange(skincore::TbsSkinData* skin) {
+    stopPainting_ = false;
+    if (skin && skin == skinData_) ChangeSkinData();
+    // Controls of this form that use the changed skin, whichever skin the form uses.
+    ChangeControlsSkinData(skin, form_);
+    ForEachSkinComponent([](TbsSkinComponent& component) { component.ChangeSkinData(); });
+}
+
+void TbsBusinessSkinForm::ForEachSkinComponent(const std::function<void(TbsSkinComponent&)>& step) const {
+    for (int i = 0; i < form_->ComponentCount(); ++i)
+        if (auto* component = dynamic_cast<TbsSkinComponent*>(form_->Components(i))) step(*component);
+}
+
+// --- the walks over the controls
+
+void TbsBusinessSkinForm::BeforeChangeControlsSkinData(skincore::TbsSkinData* skin, cl::TControl* control) {
+    if (auto* skinned = dynamic_cast<skincontrols::TbsSkinControl*>(control))
+        if (!skin || skinned->SkinData() == skin) skinned->BeforeChangeSkinData();
+    auto* container = dynamic_cast<cl::TWinControl*>(control);
+    if (!container) return;
+    for (int i = 0; i < container->ControlCount(); ++i) {
+        cl::TControl* child = container->Controls(i);
+        if (child->IsWindowed()) {
+            BeforeChangeControlsSkinData(skin, child);
+        } else if (auto* graphic = dynamic_cast<skincontrols::TbsGraphicSkinControl*>(child)) {
+            if (!skin || graphic->SkinData() == skin) graphic->BeforeChangeSkinData();
+        }
+    }
+}
+
+namespace {
+
+// The per-control step of a skin change: the first class that matches decides.
+// Edits, labels, tree and list views and bevels join here as they come, each
+// through its own ChangeSkinData.
+void ChangeOneControlSkin(skincore::TbsSkinData* skin, cl::TControl* control) {
+    if (auto* windowed = dynamic_cast<skincontrols::TbsSkinControl*>(control)) {
+        if (!skin || windowed->SkinData() == skin) windowed->ChangeSkinData();
+        return;
+    }
+    if (auto* graphic = dynamic_cast<skincontrols::TbsGraphicSkinControl*>(control)) {
+        if (!skin || graphic->SkinData() == skin) graphic->ChangeSkinData();
+        return;
+    }
+}
+
+} // namespace
+
+void TbsBusinessSkinForm::ChangeControlsSkinData(skincore::TbsSkinData* skin, cl::TControl* control) {
+    ChangeOneControlSkin(skin, control);
+    auto* container = dynamic_cast<cl::TWinControl*>(control);
+    if (!container) return;
+    for (int i = 0; i < container->ControlCount(); ++i) {
+        cl::TControl* child = container->Controls(i);
+        if (child->IsWindowed())
+            ChangeControlsSkinData(skin, child);
+        else
+            ChangeOneControlSkin(skin, child);
+    }
+}
+
+// --- painting
+
+void TbsBusinessSkinForm::PaintFrame(void* externalDC) {
+    if (stopPainting_ && !skinSupport_) return;
+    const skinframe::FrameGeometry frame = Frame();
+    if (frame.Look == skinframe::FrameLook::None) return;
+    if (skinSupport_ && (frame.Window.cx < skinFrame_.FormMinWidth || frame.Window.cy < skinFrame_.FormMinHeight))
+        return;
+    std::optional<cl::WindowDC> own;
+    if (!externalDC) own.emplace(form_->Handle());
+    HDC dc = externalDC ? static_cast<HDC>(externalDC) : own->Handle();
+    cl::SavedDC saved(dc);
+    if (!frame.Client.IsEmpty())
+        ::ExcludeClipRect(dc, frame.Client.Left, frame.Client.Top, frame.Client.Right, frame.Client.Bottom);
+    if (frame.Look == skinframe::FrameLook::Skinned)
+        PaintSkinnedFrame(dc, frame);
+    else
+        PaintDefaultFrame(dc, frame);
+}
+
+void TbsBusinessSkinForm::PaintSkinnedFrame(void* dcHandle, const skinframe::FrameGeometry& frame) {
+    HDC dc = static_cast<HDC>(dcHandle);
+    const bool inactivePicture = !formActive_ && !skinData_->FInActivePicture.Empty();
+    std::unique_ptr<skincore::TbsBitmap>& made = inactivePicture ? inactiveBitmap_ : activeBitmap_;
+    // Made once per skin.
+    if (!made) {
+        made = std::make_unique<skincore::TbsBitmap>();
+        (inactivePicture ? skinData_->FInActivePicture : skinData_->FPicture).AssignTo(*made);
+    }
+    skincore::TbsBitmap& picture = *made;
+    const skincore::TbsSkinDivision fresh{frame.LTPoint, frame.RTPoint, frame.LBPoint, frame.RBPoint, frame.ClRect};
+    // Four strips, the caption objects drawn into the top one, four blits.
+    skincore::TbsBitmap left, top, right, bottom;
+    skincore::CreateSkinBorderImages(skinData_->Cut, fresh, left, top, right, bottom, skincore::ViewOf(picture),
+                                     {0, 0, picture.Width(), picture.Height()}, frame.Window.cx, frame.Window.cy);
+    buttons_.Layout(skinFrame_, frame);
+    if (!top.Empty()) {
+        buttons_.Draw(top, formActive_);
+        buttons_.DrawTitle(top, form_->Caption(), formActive_);
+    }
+    const bool render = !formActive_ && !inactivePicture && skinData_->AutoRenderingInActiveImage;
+    const int topHeight = top.Empty() ? 0 : top.Height();
+    const std::pair<skincore::TbsBitmap*, cl::TPoint> strips[] = {
+        {&top, {0, 0}},
+        {&left, {0, topHeight}},
+        {&right, {frame.Window.cx - right.Width(), topHeight}},
+        {&bottom, {0, frame.Window.cy - bottom.Height()}},
+    };
+    for (const auto& [strip, at] : strips) {
+        if (strip->Empty()) continue;
+        if (render) RenderInactive(*strip, skinData_->InActiveEffect);
+        ::BitBlt(dc, at.X, at.Y, strip->Width(), strip->Height(), static_cast<HDC>(strip->DC()), 0, 0, SRCCOPY);
+    }
+}
+
+void TbsBusinessSkinForm::PaintDefaultFrame(void* dcHandle, const skinframe::FrameGeometry& frame) {
+    HDC dc = static_cast<HDC>(dcHandle);
+    const int w = frame.Window.cx;
+    const int h = frame.Window.cy;
+    const int b = skinframe::kDefaultBorder;
+    const cl::TRect bar{b, b, w - b, b + frame.CaptionHeight};
+    FillRect(dc, bar, COLOR_BTNFACE);
+    const cl::TRect left = buttons_.LayoutDefault(frame);
+    const cl::TRect caption{std::max(bar.Left, left.Left), bar.Top, std::min(bar.Right, left.Right), bar.Bottom};
+    // Stripes alternate light and shadow behind the caption text.
+    for (int i = 0; i < frame.CaptionHeight - 4; ++i)
+        FillRect(dc, {caption.Left + 2, caption.Top + 2 + i, caption.Right - 2, caption.Top + 3 + i},
+                 i % 2 == 0 ? COLOR_BTNHIGHLIGHT : COLOR_BTNSHADOW);
+    const cl::ustring& text = form_->Caption();
+    if (!text.empty()) {
+        SIZE extent{};
+        const auto* chars = reinterpret_cast<const wchar_t*>(text.c_str());
+        ::GetTextExtentPoint32W(dc, chars, static_cast<int>(text.size()), &extent);
+        const int x = caption.Left + caption.Width() / 2 - extent.cx / 2;
+        FillRect(dc, {x - 2, caption.Top, x + extent.cx + 2, caption.Bottom}, COLOR_BTNFACE);
+        ::SetBkMode(dc, TRANSPARENT);
+        ::SetTextColor(dc, ::GetSysColor(formActive_ ? COLOR_BTNTEXT : COLOR_BTNSHADOW));
+        ::TextOutW(dc, x, caption.Top + (caption.Height() - extent.cy) / 2, chars, static_cast<int>(text.size()));
+    }
+    buttons_.DrawDefault(dc);
+    DrawBevel(dc, {0, 0, w, h}, COLOR_3DLIGHT, COLOR_3DDKSHADOW);
+    DrawBevel(dc, {1, 1, w - 1, h - 1}, COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW);
+    DrawBevel(dc, {2, 2, w - 2, h - 2}, COLOR_BTNFACE, COLOR_BTNFACE);
+}
+
+} // namespace skinforms

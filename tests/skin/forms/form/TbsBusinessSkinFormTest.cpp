@@ -1,0 +1,685 @@
+// The form skinning component on real forms: how it joins and leaves the
+// form's window procedure, which messages it keeps from the procedure below it,
+// how a skin change reaches the form's skinned controls, what a freed skin
+// leaves behind, and the frame it paints from the synthetic skin's colour-coded
+// frame picture, on screen and into a memory DC.
+#include "skin/forms/form/TbsBusinessSkinForm.h"
+
+#include "classlib/gui/forms/TCustomForm.h"
+#include "skin/controls/base/TbsGraphicSkinControl.h"
+#include "skin/controls/base/TbsSkinControl.h"
+#include "skin/core/data/SkinMessages.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/forms/form/SkinFormLookup.h"
+#include "skin/forms/form/TbsSkinComponent.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/gui/InputDriver.h"
+#include "tests/support/gui/MessageLog.h"
+#include "tests/support/gui/ScreenCapture.h"
+#include "tests/support/gui/WinTestSupport.h"
+#include "tests/support/gui/skin/SyntheticFormSkin.h"
+#include "tests/support/gui/skin/SyntheticSkin.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using skincore::TbsSkinData;
+using skinforms::TbsBusinessSkinForm;
+using testing_support::SkinPiece;
+
+namespace {
+
+using Journal = std::vector<std::string>;
+
+// Stand-ins that write each skin-change call into a shared journal.
+class JournalControl : public skincontrols::TbsSkinControl {
+public:
+    JournalControl(cl::TComponent* owner, std::string name, Journal& journal)
+        : TbsSkinControl(owner), name_(std::move(name)), journal_(journal) {}
+    void BeforeChangeSkinData() override {
+        journal_.push_back(name_ + " before");
+        TbsSkinControl::BeforeChangeSkinData();
+    }
+    void ChangeSkinData() override {
+        journal_.push_back(name_ + " change");
+        TbsSkinControl::ChangeSkinData();
+    }
+
+private:
+    std::string name_;
+    Journal& journal_;
+};
+
+class JournalGraphic : public skincontrols::TbsGraphicSkinControl {
+public:
+    JournalGraphic(cl::TComponent* owner, std::string name, Journal& journal)
+        : TbsGraphicSkinControl(owner), name_(std::move(name)), journal_(journal) {}
+    void BeforeChangeSkinData() override {
+        journal_.push_back(name_ + " before");
+        TbsGraphicSkinControl::BeforeChangeSkinData();
+    }
+    void ChangeSkinData() override {
+        journal_.push_back(name_ + " change");
+        TbsGraphicSkinControl::ChangeSkinData();
+    }
+
+private:
+    std::string name_;
+    Journal& journal_;
+};
+
+class JournalSkinComponent : public skinforms::TbsSkinComponent {
+public:
+    JournalSkinComponent(cl::TComponent* owner, Journal& journal) : TbsSkinComponent(owner), journal_(journal) {}
+    void BeforeChangeSkinData() override { journal_.push_back("component before"); }
+    void ChangeSkinData() override { journal_.push_back("component change"); }
+
+private:
+    Journal& journal_;
+};
+
+std::unique_ptr<TbsSkinData> FormSkin(bool withInactivePicture = true) {
+    auto skin = testing_support::MakeSyntheticSkin();
+    testing_support::AddSyntheticFormFrame(*skin, withInactivePicture);
+    return skin;
+}
+
+uint32_t SystemRgb(int index) {
+    const COLORREF c = GetSysColor(index);
+    return static_cast<uint32_t>(GetRValue(c)) << 16 | static_cast<uint32_t>(GetGValue(c)) << 8 | GetBValue(c);
+}
+
+cl::TSize WindowSize(HWND window) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    return {r.right - r.left, r.bottom - r.top};
+}
+
+// The frame's pixels as WM_PAINTSKINTODC paints them into a memory DC.
+struct PaintedToDC {
+    LRESULT answer = 0;
+    testing_support::ScreenCapture picture = testing_support::ScreenCapture::FromPixels(1, 1, {0});
+};
+
+PaintedToDC PaintToMemoryDC(HWND window) {
+    const cl::TSize size = WindowSize(window);
+    HDC screen = GetDC(nullptr);
+    cl::UniqueMemoryDC dc(CreateCompatibleDC(screen));
+    ReleaseDC(nullptr, screen);
+    void* bits = nullptr;
+    cl::UniqueBitmap dib = testing_support::CreateDib(dc.Get(), size.cx, size.cy, &bits);
+    HGDIOBJ old = SelectObject(dc.Get(), dib.Get());
+    PaintedToDC result;
+    result.answer = SendMessageW(window, skinforms::WM_PAINTSKINTODC, reinterpret_cast<WPARAM>(dc.Get()), 0);
+    GdiFlush();
+    std::vector<uint32_t> pixels(static_cast<const uint32_t*>(bits),
+                                 static_cast<const uint32_t*>(bits) + size_t(size.cx) * size.cy);
+    SelectObject(dc.Get(), old);
+    result.picture = testing_support::ScreenCapture::FromPixels(size.cx, size.cy, pixels);
+    return result;
+}
+
+class SkinFormTest : public ::testing::Test {
+protected:
+    void SetUp() override { form->Show(); }
+
+    wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+    std::unique_ptr<TbsSkinData> skin = FormSkin();
+};
+
+TEST_F(SkinFormTest, AttachingHooksTheFormAndFreeingGivesBackOnlyItsOwnHook) {
+    const int before = form->WindowProcHookCount();
+    auto* component = new TbsBusinessSkinForm(form.get());
+    EXPECT_EQ(form->WindowProcHookCount(), before + 1);
+    {
+        // A later subclasser sits above the component and must stay in place.
+        testing_support::MessageLog later(*form);
+        delete component;
+        EXPECT_EQ(form->WindowProcHookCount(), before + 1);
+        SendMessageW(form->Handle(), WM_USER + 7, 0, 0);
+        EXPECT_EQ(later.Count(WM_USER + 7), 1);
+    }
+    EXPECT_EQ(form->WindowProcHookCount(), before);
+}
+
+TEST_F(SkinFormTest, AFormAttachedBeforeItHasAWindowGetsTheSkinsClientArea) {
+    wintest::FormPtr fresh{new cl::TForm(&wintest::App())};
+    ASSERT_FALSE(fresh->HandleAllocated());
+    auto* component = new TbsBusinessSkinForm(fresh.get());
+    component->SetSkinData(skin.get());
+    fresh->SetBounds(60, 60, 320, 240);
+    fresh->Show();
+    RECT client{};
+    GetClientRect(fresh->Handle(), &client);
+    EXPECT_EQ(client.right, 320 - 2 * testing_support::kFormBorder);
+    EXPECT_EQ(client.bottom, 240 - testing_support::kFormCaptionHeight - testing_support::kFormBorder);
+}
+
+// Which messages reach the procedure below the component, and what they answer.
+TEST_F(SkinFormTest, TheComponentKeepsItsFrameMessagesFromTheOldProcedure) {
+    testing_support::MessageLog old(*form); // installed first: below the component
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetSkinData(skin.get());
+    struct Case {
+        const char* what;
+        UINT msg;
+        bool borderless;
+        bool reachesOld;
+        LRESULT answer; // checked when not -1
+    };
+    const Case cases[] = {
+        {"move", WM_MOVE, false, true, -1},
+        {"size", WM_SIZE, false, true, -1},
+        {"show", WM_SHOWWINDOW, false, true, -1},
+        {"button up", WM_LBUTTONUP, false, true, -1},
+        {"skin change", skincore::WM_CHANGESKINDATA, false, true, -1},
+        {"activate", WM_NCACTIVATE, false, false, 1},
+        {"frame paint", WM_NCPAINT, false, false, -1},
+        {"erase", WM_ERASEBKGND, false, false, 0},
+        {"hit test, borderless", WM_NCHITTEST, true, false, HTCLIENT},
+        {"paint to no DC", skinforms::WM_PAINTSKINTODC, false, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        form->SetBorderStyle(c.borderless ? cl::bsNone : cl::bsSizeable);
+        const int seen = old.Count(c.msg);
+        const WPARAM wParam = c.msg == skincore::WM_CHANGESKINDATA ? reinterpret_cast<WPARAM>(skin.get()) : 0;
+        const LRESULT answer = SendMessageW(form->Handle(), c.msg, wParam, 0);
+        EXPECT_EQ(old.Count(c.msg) > seen, c.reachesOld);
+        if (c.answer != -1) EXPECT_EQ(answer, c.answer);
+    }
+}
+
+// A form on skin A holds controls on A and on B, some inside a windowed
+// container; each message of a change of A or of B reaches exactly the
+// controls that use that skin, in the form's order, and fires its form event.
+TEST_F(SkinFormTest, ASkinChangeReachesTheControlsThatUseTheChangedSkin) {
+    std::unique_ptr<TbsSkinData> other = FormSkin();
+    Journal journal;
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetSkinData(skin.get());
+    component->OnBeforeChangeSkinData = [&](cl::TObject*) { journal.push_back("form before"); };
+    component->OnChangeSkinData = [&](cl::TObject*) { journal.push_back("form change"); };
+    component->OnAfterChangeSkinData = [&](cl::TObject*) { journal.push_back("form after"); };
+    auto place = [&](cl::TControl* control, cl::TWinControl* parent, TbsSkinData* data, int left) {
+        control->SetParent(parent);
+        control->SetBounds(left, 10, 40, 30);
+        if (auto* w = dynamic_cast<skincontrols::TbsSkinControl*>(control)) w->SetSkinData(data);
+        if (auto* g = dynamic_cast<skincontrols::TbsGraphicSkinControl*>(control)) g->SetSkinData(data);
+    };
+    auto* panel = new JournalControl(form.get(), "panel A", journal);
+    place(panel, form.get(), skin.get(), 10);
+    panel->SetBounds(10, 50, 200, 100);
+    place(new JournalGraphic(form.get(), "inner graphic B", journal), panel, other.get(), 5);
+    place(new JournalControl(form.get(), "inner windowed A", journal), panel, skin.get(), 60);
+    place(new JournalGraphic(form.get(), "graphic A", journal), form.get(), skin.get(), 220);
+    place(new JournalControl(form.get(), "windowed B", journal), form.get(), other.get(), 260);
+    new JournalSkinComponent(form.get(), journal);
+    HWND window = form->Handle();
+    auto send = [&](int msg, TbsSkinData* data) {
+        journal.clear();
+        SendMessageW(window, msg, reinterpret_cast<WPARAM>(data), skincore::kSkinMessageLParam);
+        return journal;
+    };
+    EXPECT_EQ(
+        send(skincore::WM_BEFORECHANGESKINDATA, skin.get()),
+        (Journal{"graphic A before", "panel A before", "inner windowed A before", "component before", "form before"}));
+    // Between the two messages the form has no caption objects and paints no frame.
+    EXPECT_TRUE(component->Buttons().Objects().empty());
+    EXPECT_FALSE(component->SkinSupport());
+    EXPECT_EQ(PaintToMemoryDC(window).picture.Pixel(100, 2), 0u);
+    EXPECT_EQ(
+        send(skincore::WM_CHANGESKINDATA, skin.get()),
+        (Journal{"form change", "graphic A change", "panel A change", "inner windowed A change", "component change"}));
+    EXPECT_FALSE(component->Buttons().Objects().empty());
+    EXPECT_NE(PaintToMemoryDC(window).picture.Pixel(100, 2), 0u);
+    EXPECT_EQ(send(skincore::WM_AFTERCHANGESKINDATA, skin.get()), (Journal{"form after"}));
+    // The form's own skin is A: a change of B leaves the form's frame alone.
+    EXPECT_EQ(send(skincore::WM_BEFORECHANGESKINDATA, other.get()), Journal{});
+    EXPECT_EQ(send(skincore::WM_CHANGESKINDATA, other.get()),
+              (Journal{"inner graphic B change", "windowed B change", "component change"}));
+    EXPECT_EQ(send(skincore::WM_AFTERCHANGESKINDATA, other.get()), (Journal{"form after"}));
+}
+
+TEST_F(SkinFormTest, AFreedSkinLeavesNoFieldNamingIt) {
+    struct Case {
+        const char* what;
+        bool asMenus;
+        bool ownedByAnotherForm;
+    };
+    const Case cases[] = {
+        {"frame and menus skin", true, false},
+        {"frame skin owned by another form", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        wintest::FormPtr elsewhere{new cl::TForm(&wintest::App())};
+        auto* doomed = new TbsSkinData(c.ownedByAnotherForm ? static_cast<cl::TComponent*>(elsewhere.get()) : nullptr);
+        testing_support::AddSyntheticFormFrame(*doomed);
+        auto component = std::make_unique<TbsBusinessSkinForm>(form.get());
+        component->SetSkinData(doomed);
+        if (c.asMenus) component->SetMenusSkinData(doomed);
+        delete doomed;
+        EXPECT_EQ(component->SkinData(), nullptr);
+        EXPECT_EQ(component->MenusSkinData(), nullptr);
+        // The next change paints the default look instead of reading freed memory.
+        component->ChangeSkinData();
+        EXPECT_FALSE(component->SkinSupport());
+        component.reset();
+    }
+}
+
+TEST_F(SkinFormTest, AFramelessChildAnswersClientToEveryHitTest) {
+    wintest::FormPtr host{wintest::MakeShownForm(300, 200)};
+    host->Show();
+    auto* child = new cl::TForm(host.get());
+    child->SetBorderStyle(cl::bsNone);
+    child->SetParent(host.get());
+    child->SetBounds(20, 20, 200, 120);
+    child->Show();
+    new TbsBusinessSkinForm(child);
+    RECT r{};
+    GetWindowRect(child->Handle(), &r);
+    // Points on the child's own edges, which a frame would claim.
+    const POINT points[] = {{r.left + 1, r.top + 1}, {r.right - 2, r.bottom - 2}, {r.left + 100, r.top + 2}};
+    for (const POINT p : points)
+        EXPECT_EQ(SendMessageW(child->Handle(), WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y)), HTCLIENT);
+}
+
+// Every zone of the synthetic frame where the skin puts it, on screen and in
+// the memory DC, for the active and the inactive form.
+TEST_F(SkinFormTest, TheFrameShowsEachPieceOfThePictureWhereItsCutPutsIt) {
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetSkinData(skin.get());
+    form->SetBounds(40, 40, 400, 260);
+    HWND window = form->Handle();
+    SetForegroundWindow(window);
+    wintest::PumpUntil([&] { return component->FormActive(); });
+    for (const bool active : {true, false}) {
+        SCOPED_TRACE(active ? "active" : "inactive");
+        if (!active) SendMessageW(window, WM_NCACTIVATE, FALSE, 0);
+        RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+        wintest::App().ProcessMessages();
+        const PaintedToDC painted = PaintToMemoryDC(window);
+        EXPECT_EQ(painted.answer, skinforms::kPaintedSkinToDC);
+        const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(window);
+        shot.SavePng(
+            testing_support::ScreenshotPath("skin_forms", active ? "synthetic_active.png" : "synthetic_inactive.png"));
+        const cl::TSize size{shot.Width(), shot.Height()};
+        ASSERT_EQ(size.cx, 400);
+        const int xs[] = {2, 10, size.cx / 2, size.cx - 10, size.cx - 2};
+        const int ys[] = {2, 12, size.cy / 2, size.cy - 2};
+        for (int y : ys)
+            for (int x : xs) {
+                const SkinPiece piece = testing_support::FormPieceAt(size, {x, y});
+                if (piece == SkinPiece::Client || component->Buttons().ObjectAt({x, y}) >= 0) continue;
+                SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+                EXPECT_EQ(shot.Pixel(x, y), testing_support::SyntheticFormColor(active, piece));
+                EXPECT_EQ(painted.picture.Pixel(x, y), shot.Pixel(x, y));
+            }
+    }
+}
+
+// Without an inactive picture an inactive frame goes through the skin's
+// effect: grey for the grey-scale effect, the active colours with it off.
+TEST_F(SkinFormTest, AnInactiveFrameWithoutItsPictureIsRenderedByTheSkinsEffect) {
+    auto* component = new TbsBusinessSkinForm(form.get());
+    for (const bool rendering : {true, false}) {
+        SCOPED_TRACE(rendering ? "rendered grey" : "not rendered");
+        std::unique_ptr<TbsSkinData> data = FormSkin(false);
+        data->AutoRenderingInActiveImage = rendering;
+        data->InActiveEffect = skincore::ieGrayScale;
+        component->SetSkinData(data.get());
+        SendMessageW(form->Handle(), WM_NCACTIVATE, FALSE, 0);
+        ASSERT_FALSE(component->FormActive());
+        const PaintedToDC painted = PaintToMemoryDC(form->Handle());
+        const uint32_t top = painted.picture.Pixel(painted.picture.Width() / 2, 2);
+        if (rendering) {
+            EXPECT_EQ(top >> 16 & 0xFF, top >> 8 & 0xFF) << std::hex << top;
+            EXPECT_EQ(top >> 8 & 0xFF, top & 0xFF) << std::hex << top;
+        } else {
+            EXPECT_EQ(top, testing_support::SyntheticFormColor(true, SkinPiece::Top));
+        }
+        component->SetSkinData(nullptr);
+    }
+}
+
+TEST_F(SkinFormTest, ACaptionChangeKeepsTheSkinnedCaption) {
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetSkinData(skin.get());
+    HWND window = form->Handle();
+    SetForegroundWindow(window);
+    wintest::PumpUntil([&] { return component->FormActive(); });
+    SetWindowTextW(window, L"WWWWWWWWWWWWWWWWWWWWWWWW");
+    wintest::App().ProcessMessages();
+    const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(window);
+    const cl::TSize size{shot.Width(), shot.Height()};
+    // The new title in the skin's caption object, cut at its text area...
+    int titlePixels = 0;
+    for (int y = 2; y < testing_support::kFormCaptionHeight - 2; ++y)
+        for (int x = 8; x < testing_support::kTitleRight; ++x)
+            titlePixels += shot.Pixel(x, y) == testing_support::kTitleColor;
+    EXPECT_GT(titlePixels, 20);
+    // ...and the skinned caption band everywhere else.
+    for (int x = testing_support::kTitleRight + 2; x < size.cx - 30; x += 20)
+        if (component->Buttons().ObjectAt({x, 12}) < 0)
+            EXPECT_EQ(shot.Pixel(x, 12), testing_support::SyntheticFormColor(true, SkinPiece::Top)) << x;
+}
+
+TEST_F(SkinFormTest, TheDefaultLookDrawsItsBevelAndAnswersPaintToDC) {
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetSkinData(nullptr);
+    HWND window = form->Handle();
+    RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    const PaintedToDC painted = PaintToMemoryDC(window);
+    EXPECT_EQ(painted.answer, skinforms::kPaintedSkinToDC);
+    const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(window);
+    shot.SavePng(testing_support::ScreenshotPath("skin_forms", "default_look.png"));
+    const uint32_t light = SystemRgb(COLOR_3DLIGHT);
+    const uint32_t dark = SystemRgb(COLOR_3DDKSHADOW);
+    EXPECT_EQ(shot.Pixel(5, 0), light);
+    EXPECT_EQ(shot.Pixel(0, 5), light);
+    EXPECT_EQ(shot.Pixel(5, shot.Height() - 1), dark);
+    EXPECT_EQ(shot.Pixel(shot.Width() - 1, 5), dark);
+    EXPECT_EQ(painted.picture.Pixel(5, 0), light);
+    RECT client{};
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, shot.Width() - 2 * skinframe::kDefaultBorder);
+}
+
+// Two skinned forms brought forward in turn swap their active and inactive
+// frames, and each activation and deactivation fires once.
+TEST_F(SkinFormTest, TwoFormsSwapTheirActiveAndInactiveLooks) {
+    wintest::FormPtr second{wintest::MakeShownForm(300, 200)};
+    second->SetBounds(480, 40, 400, 300);
+    second->Show();
+    TbsBusinessSkinForm* components[2] = {new TbsBusinessSkinForm(form.get()), new TbsBusinessSkinForm(second.get())};
+    int activations[2] = {0, 0};
+    int deactivations[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        components[i]->SetSkinData(skin.get());
+        components[i]->OnActivate = [&activations, i](cl::TObject*) { ++activations[i]; };
+        components[i]->OnDeActivate = [&deactivations, i](cl::TObject*) { ++deactivations[i]; };
+    }
+    HWND windows[2] = {form->Handle(), second->Handle()};
+    SetForegroundWindow(windows[0]);
+    wintest::PumpUntil([&] { return components[0]->FormActive() && !components[1]->FormActive(); });
+    activations[0] = activations[1] = deactivations[0] = deactivations[1] = 0;
+    for (const int front : {1, 0}) {
+        SCOPED_TRACE("front " + std::to_string(front));
+        SetForegroundWindow(windows[front]);
+        ASSERT_TRUE(wintest::PumpUntil([&] { return components[front]->FormActive(); }));
+        wintest::App().ProcessMessages();
+        EXPECT_FALSE(components[1 - front]->FormActive());
+        for (int i = 0; i < 2; ++i) {
+            const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(windows[i]);
+            EXPECT_EQ(shot.Pixel(shot.Width() / 2, 12), testing_support::SyntheticFormColor(i == front, SkinPiece::Top))
+                << i;
+        }
+    }
+    // Two swaps: each form went inactive once and came back (or came forward) once.
+    EXPECT_EQ(activations[0], 1);
+    EXPECT_EQ(activations[1], 1);
+    EXPECT_EQ(deactivations[0], 1);
+    EXPECT_EQ(deactivations[1], 1);
+}
+
+// Below the skin's minimum size the frame is not painted at all.
+TEST_F(SkinFormTest, AFormBelowItsMinimumSizeGetsNoFramePaint) {
+    skin->FormMinWidth = 500;
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetSkinData(skin.get());
+    form->SetBounds(40, 40, 400, 260);
+    const PaintedToDC small = PaintToMemoryDC(form->Handle());
+    EXPECT_EQ(small.picture.Pixel(200, 2), 0u); // the DIB as it was made: untouched
+    form->SetBounds(40, 40, 520, 260);
+    const PaintedToDC large = PaintToMemoryDC(form->Handle());
+    const uint32_t top = large.picture.Pixel(260, 2);
+    EXPECT_TRUE(top == testing_support::SyntheticFormColor(true, SkinPiece::Top) ||
+                top == testing_support::SyntheticFormColor(false, SkinPiece::Top))
+        << std::hex << top;
+}
+
+using testing_support::ButtonLook;
+using testing_support::CaptionButton;
+
+// The centre of the k-th button slot from the right end of the buttons row.
+cl::TPoint ButtonSlot(int windowWidth, int k) {
+    const int right = windowWidth - testing_support::kFormBorder -
+                      k * (testing_support::kCaptionButtonWidth + testing_support::kButtonsGap);
+    return {right - testing_support::kCaptionButtonWidth / 2,
+            testing_support::kButtonsTop + testing_support::kCaptionButtonHeight / 2};
+}
+
+// Which buttons the frame shows for the border icons, right to left, with
+// and without the skin's dialog close button.
+TEST_F(SkinFormTest, TheCaptionButtonsFollowTheBorderIcons) {
+    struct Case {
+        const char* what;
+        skinframe::BorderIcons icons;
+        bool dialogClose;
+        std::vector<CaptionButton> shown;
+    };
+    const skinframe::BorderIcons none{};
+    const skinframe::BorderIcons menuOnly{true, false, false, false, false};
+    const skinframe::BorderIcons all{true, true, true, false, false};
+    const Case cases[] = {
+        {"no icons", none, true, {CaptionButton::DialogClose}},
+        {"no icons, no dialog button", none, false, {CaptionButton::Close}},
+        {"system menu", menuOnly, true, {CaptionButton::DialogClose}},
+        {"system, minimize, maximize",
+         all,
+         true,
+         {CaptionButton::Close, CaptionButton::Maximize, CaptionButton::Minimize}},
+        {"system, minimize, maximize, no dialog button",
+         all,
+         false,
+         {CaptionButton::Close, CaptionButton::Maximize, CaptionButton::Minimize}},
+    };
+    auto* component = new TbsBusinessSkinForm(form.get());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<TbsSkinData> data = testing_support::MakeSyntheticSkin();
+        testing_support::AddSyntheticFormFrame(*data, true, c.dialogClose);
+        component->SetBorderIcons(c.icons);
+        component->SetSkinData(data.get());
+        const PaintedToDC painted = PaintToMemoryDC(form->Handle());
+        const int width = painted.picture.Width();
+        for (int k = 0; k < 4; ++k) {
+            const cl::TPoint p = ButtonSlot(width, k);
+            const uint32_t expected = k < static_cast<int>(c.shown.size())
+                                          ? testing_support::SyntheticCaptionButtonColor(
+                                                c.shown[static_cast<std::size_t>(k)], ButtonLook::Normal)
+                                          : painted.picture.Pixel(width / 2, 2); // the caption band
+            EXPECT_EQ(painted.picture.Pixel(p.X, p.Y), expected) << "slot " << k;
+        }
+        component->SetSkinData(nullptr);
+    }
+}
+
+// A button with a mask answers hit tests only inside the mask.
+TEST_F(SkinFormTest, AMaskedButtonIsHitOnlyInsideItsMask) {
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetSkinData(skin.get());
+    HWND window = form->Handle();
+    RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    RECT r{};
+    GetWindowRect(window, &r);
+    const cl::TPoint centre = ButtonSlot(r.right - r.left, 0);
+    const cl::TPoint corner{centre.X - testing_support::kCaptionButtonWidth / 2,
+                            centre.Y - testing_support::kCaptionButtonHeight / 2};
+    struct Case {
+        const char* what;
+        cl::TPoint at;
+        bool hit;
+    };
+    const Case cases[] = {
+        {"centre", centre, true},
+        {"cut corner", corner, false},
+        {"just past the cut", {corner.X + testing_support::kButtonMaskCut, corner.Y}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LPARAM at = MAKELPARAM(r.left + c.at.X, r.top + c.at.Y);
+        EXPECT_EQ(SendMessageW(window, WM_NCHITTEST, 0, at) == HTOBJECT, c.hit);
+    }
+}
+
+// Hovering a morphing button fades it to its hot look one fifth per tick,
+// drawn blended on the way, and back when the mouse leaves.
+TEST_F(SkinFormTest, AMorphingButtonFadesInExactlyFiveTicks) {
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetSkinData(skin.get());
+    HWND window = form->Handle();
+    SetForegroundWindow(window);
+    wintest::PumpUntil([&] { return component->FormActive(); });
+    RECT r{};
+    GetWindowRect(window, &r);
+    const cl::TPoint slot = ButtonSlot(r.right - r.left, 1);
+    const int maximize = component->Buttons().ObjectAt(slot);
+    ASSERT_GE(maximize, 0);
+    // Above the component: it sees every tick of the fade timer.
+    testing_support::MessageLog log(*form);
+    auto ticks = [&] {
+        int count = 0;
+        for (const auto& e : log.Entries()) count += e.msg == WM_TIMER && e.wParam == skinforms::kMorphTimerId;
+        return count;
+    };
+    auto settled = [&](double end) {
+        return wintest::PumpUntil(
+            [&] { return component->Buttons().MorphWeight(maximize) == end && !component->Buttons().Morphing(); });
+    };
+    testing_support::InjectMouse({r.left + slot.X, r.top + slot.Y});
+    ASSERT_TRUE(wintest::PumpUntil([&] { return ticks() == 1; }));
+    EXPECT_DOUBLE_EQ(component->Buttons().MorphWeight(maximize), 0.2);
+    const uint32_t normal = testing_support::SyntheticCaptionButtonColor(CaptionButton::Maximize, ButtonLook::Normal);
+    const uint32_t hot = testing_support::SyntheticCaptionButtonColor(CaptionButton::Maximize, ButtonLook::Hot);
+    const uint32_t between = PaintToMemoryDC(window).picture.Pixel(slot.X, slot.Y);
+    EXPECT_NE(between, normal);
+    EXPECT_NE(between, hot);
+    ASSERT_TRUE(settled(1.0));
+    wintest::PumpUntil([] { return false; }, 100);
+    EXPECT_EQ(ticks(), 5);
+    EXPECT_EQ(PaintToMemoryDC(window).picture.Pixel(slot.X, slot.Y), hot);
+    testing_support::ParkPointer();
+    SendMessageW(window, WM_NCMOUSEMOVE, HTCLIENT, MAKELPARAM(r.left + 200, r.top + 150));
+    ASSERT_TRUE(settled(0.0));
+    wintest::PumpUntil([] { return false; }, 100);
+    EXPECT_EQ(ticks(), 10);
+    EXPECT_EQ(PaintToMemoryDC(window).picture.Pixel(slot.X, slot.Y), normal);
+}
+
+// Real input on the close button: pressed, moved off and released it does
+// nothing; pressed and released on it, it asks the form to close.
+TEST_F(SkinFormTest, TheCloseButtonClosesOnlyWhenReleasedOnIt) {
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetSkinData(skin.get());
+    HWND window = form->Handle();
+    SetForegroundWindow(window);
+    wintest::PumpUntil([&] { return component->FormActive(); });
+    RECT r{};
+    GetWindowRect(window, &r);
+    const cl::TPoint slot = ButtonSlot(r.right - r.left, 0);
+    const cl::TPoint onClose{r.left + slot.X, r.top + slot.Y};
+    const cl::TPoint inClient{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    auto look = [&] {
+        RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+        return testing_support::ScreenCapture::FromWindow(window).Pixel(slot.X, slot.Y);
+    };
+    auto colour = [](ButtonLook l) { return testing_support::SyntheticCaptionButtonColor(CaptionButton::Close, l); };
+
+    testing_support::InjectMouse(onClose);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return component->Buttons().Hot() == 0; }));
+    EXPECT_EQ(look(), colour(ButtonLook::Hot));
+    testing_support::InjectMouse(onClose, MOUSEEVENTF_LEFTDOWN);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return component->Buttons().Pressed() == 0; }));
+    EXPECT_EQ(look(), colour(ButtonLook::Down));
+    testing_support::InjectMouse(inClient);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return component->Buttons().Hot() == -1; }));
+    testing_support::InjectMouse(inClient, MOUSEEVENTF_LEFTUP);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return component->Buttons().Pressed() == -1; }));
+    wintest::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(IsWindowVisible(window));
+    EXPECT_EQ(look(), colour(ButtonLook::Normal));
+
+    testing_support::InjectMouse(onClose);
+    testing_support::InjectMouse(onClose, MOUSEEVENTF_LEFTDOWN);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return component->Buttons().Pressed() == 0; }));
+    testing_support::InjectMouse(onClose, MOUSEEVENTF_LEFTUP);
+    EXPECT_TRUE(wintest::PumpUntil([&] { return !IsWindowVisible(window); }));
+    testing_support::ParkPointer();
+}
+
+TEST_F(SkinFormTest, TheFormsLookupFindsItsFirstSkinningComponent) {
+    EXPECT_EQ(skinforms::GetSkinFormComponent(nullptr), nullptr);
+    EXPECT_EQ(skinforms::GetSkinFormComponent(form.get()), nullptr);
+    new JournalSkinComponent(form.get(), *new Journal); // not a skinning component
+    auto* first = new TbsBusinessSkinForm(form.get());
+    new TbsBusinessSkinForm(form.get());
+    EXPECT_EQ(skinforms::GetSkinFormComponent(form.get()), first);
+}
+
+// Freeing the component gives the form its shortcut handler back, unless
+// someone replaced the component's handler in the meantime.
+TEST_F(SkinFormTest, FreeingTheComponentGivesBackTheFormsShortCutHandlerOnlyWhileItHoldsIt) {
+    for (const bool replacedLater : {false, true}) {
+        SCOPED_TRACE(replacedLater ? "replaced later" : "still the component's");
+        std::string called;
+        form->OnShortCut = [&](MSG&, bool&) { called = "before"; };
+        auto* component = new TbsBusinessSkinForm(form.get());
+        component->OnShortCut = [&](MSG&, bool&) { called = "component"; };
+        MSG msg{};
+        bool handled = false;
+        form->OnShortCut(msg, handled);
+        EXPECT_EQ(called, "component");
+        if (replacedLater) form->OnShortCut = [&](MSG&, bool&) { called = "later"; };
+        delete component;
+        ASSERT_TRUE(form->OnShortCut);
+        form->OnShortCut(msg, handled);
+        EXPECT_EQ(called, replacedLater ? "later" : "before");
+    }
+}
+
+// The client background: the skin's background picture when it has one, the
+// client part of the frame picture when it names none, and the button face
+// when the picture it names is missing or empty.
+TEST_F(SkinFormTest, TheBackgroundComesFromTheSkinOrFallsBackToTheButtonFace) {
+    struct Case {
+        const char* what;
+        int pictureIndex; // into the skin's pictures; -1: none named
+        bool emptyPicture;
+        uint32_t expected;
+    };
+    constexpr uint32_t kBackground = 0x3366AA;
+    const uint32_t face = SystemRgb(COLOR_BTNFACE);
+    const Case cases[] = {
+        {"no picture named", -1, false, testing_support::SyntheticFormColor(true, SkinPiece::Client)},
+        {"background picture", 0, false, kBackground},
+        {"picture beyond the list", 99, false, face},
+        {"empty picture", 0, true, face},
+    };
+    auto* component = new TbsBusinessSkinForm(form.get());
+    int raised = 0;
+    wintest::App().OnException = [&](cl::TObject*, std::exception_ptr) { ++raised; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<TbsSkinData> data = FormSkin();
+        data->FActivePictures.Clear();
+        data->FActivePictures.Add(
+            testing_support::SolidPicture(c.emptyPicture ? 0 : 7, c.emptyPicture ? 0 : 5, kBackground));
+        data->BGPictureIndex = c.pictureIndex;
+        component->SetSkinData(data.get());
+        RedrawWindow(form->Handle(), nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW);
+        const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(form->Handle());
+        for (const cl::TPoint p : {cl::TPoint{20, 40}, cl::TPoint{shot.Width() / 2, shot.Height() / 2}})
+            EXPECT_EQ(shot.Pixel(p.X, p.Y), c.expected) << p.X << "," << p.Y;
+        EXPECT_EQ(raised, 0);
+        component->SetSkinData(nullptr);
+    }
+    wintest::App().OnException = nullptr;
+}
+
+} // namespace
