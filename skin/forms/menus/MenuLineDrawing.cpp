@@ -53,11 +53,21 @@ bool DrawMenuSystemGlyph(cl::TCanvas& canvas, const cl::TMenuItem& item, int x, 
     return true;
 }
 
+// The canvas's font selected and text drawn in colour over what is there.
+HDC MenuTextDC(cl::TCanvas& canvas, cl::TColor color) {
+    canvas.Font().SetColor(color);
+    canvas.TextExtent(u" ");
+    HDC dc = canvas.Handle();
+    ::SetBkMode(dc, TRANSPARENT);
+    ::SetTextColor(dc, cl::ColorToRGB(color));
+    return dc;
+}
+
 void DrawMenuLineText(cl::TCanvas& canvas, const MenuLinePaint& line, const cl::TRect& inner) {
     const cl::TMenuItem& item = *line.Item;
     cl::TRect text = cl::Rect(inner.Left + line.GlyphWidth, inner.Top, inner.Right - 19, inner.Bottom);
-    ::DrawTextW(canvas.Handle(), reinterpret_cast<LPCWSTR>(item.Caption().c_str()), -1, reinterpret_cast<RECT*>(&text),
-                DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    ::DrawTextW(MenuTextDC(canvas, canvas.Font().Color()), reinterpret_cast<LPCWSTR>(item.Caption().c_str()), -1,
+                reinterpret_cast<RECT*>(&text), DT_LEFT | DT_VCENTER | DT_SINGLELINE);
     const cl::ustring shortCut = cl::ShortCutToText(item.ShortCut());
     if (shortCut.empty()) return;
     ::DrawTextW(canvas.Handle(), reinterpret_cast<LPCWSTR>(shortCut.c_str()), -1, reinterpret_cast<RECT*>(&text),
@@ -85,8 +95,8 @@ void DrawMenuHeaderLine(cl::TCanvas& canvas, const MenuLinePaint& line) {
     const cl::ustring& caption = line.Item->Caption();
     const cl::ustring word = caption.substr(1, caption.size() - 2);
     cl::TRect inner = cl::Rect(line.Rect.Left + 2, line.Rect.Top + 2, line.Rect.Right - 2, line.Rect.Bottom - 2);
-    ::DrawTextW(canvas.Handle(), reinterpret_cast<LPCWSTR>(word.c_str()), -1, reinterpret_cast<RECT*>(&inner),
-                DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    ::DrawTextW(MenuTextDC(canvas, cl::clBtnHighlight), reinterpret_cast<LPCWSTR>(word.c_str()), -1,
+                reinterpret_cast<RECT*>(&inner), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
 
 } // namespace
