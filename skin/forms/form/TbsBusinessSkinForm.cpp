@@ -12,6 +12,7 @@
 #include "skin/core/data/SkinMessages.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/effects/TbsEffectBmp.h"
+#include "skin/forms/form/SkinFormMenus.h"
 #include "skin/forms/form/TbsSkinComponent.h"
 
 #include <windows.h>
@@ -174,7 +175,7 @@ void RenderInactive(skincore::TbsBitmap& frame, skincore::TbsInActiveEffect effe
 } // namespace
 
 TbsBusinessSkinForm::TbsBusinessSkinForm(cl::TComponent* owner)
-    : cl::TComponent(owner), form_(&cl::RequireFormOwner(owner)) {
+    : cl::TComponent(owner), form_(&cl::RequireFormOwner(owner)), menus_(std::make_unique<SkinFormMenus>(*form_)) {
     // The component draws the caption buttons itself.
     form_->SetBorderIcons({});
     TakeFormShortCut();
@@ -186,6 +187,7 @@ TbsBusinessSkinForm::TbsBusinessSkinForm(cl::TComponent* owner)
 
 TbsBusinessSkinForm::~TbsBusinessSkinForm() {
     link_.Reset();
+    menus_.reset();
     if (morphTimer_ && form_ && form_->HandleAllocated()) ::KillTimer(form_->Handle(), kMorphTimerId);
     GiveBackFormShortCut();
     Unwatch(skinData_);
@@ -208,6 +210,38 @@ void TbsBusinessSkinForm::GiveBackFormShortCut() noexcept {
 
 void TbsBusinessSkinForm::ShortCutHandler(MSG& msg, bool& handled) {
     if (OnShortCut) OnShortCut(msg, handled);
+    if (handled) return;
+    const bool altOnly =
+        (msg.message == WM_SYSKEYDOWN) && ::GetKeyState(VK_SHIFT) >= 0 && ::GetKeyState(VK_CONTROL) >= 0;
+    if (altOnly && msg.wParam == VK_SPACE) handled = PopupSysMenuAtButton();
+}
+
+void TbsBusinessSkinForm::PopupSysMenu(cl::TPoint screen) {
+    menus_->PopupSysMenu(screen, borderIcons_, MenuSkin());
+}
+
+bool TbsBusinessSkinForm::PopupSysMenuAtButton() {
+    const std::vector<skinframe::CaptionObject>& objects = buttons_.Objects();
+    for (const skinframe::CaptionObject& object : objects) {
+        if (object.Command != skinframe::StdCommand::SysMenu || !object.Visible || !object.Enabled) continue;
+        RECT window{};
+        ::GetWindowRect(form_->Handle(), &window);
+        const cl::TRect& r = object.ObjectRect;
+        menus_->PopupSysMenuRect(
+            cl::TRect{r.Left + window.left, r.Top + window.top, r.Right + window.left, r.Bottom + window.top},
+            borderIcons_, MenuSkin());
+        return true;
+    }
+    return false;
+}
+
+bool TbsBusinessSkinForm::HandleCaptionRightClick(cl::TMessage& message) {
+    if (message.WParam != HTCAPTION || !HasFrame()) return false;
+    // The platform's own handling of the press would track its system menu.
+    if (message.Msg == WM_NCRBUTTONDOWN) return true;
+    if (message.Msg != WM_NCRBUTTONUP) return false;
+    PopupSysMenu({GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)});
+    return true;
 }
 
 void TbsBusinessSkinForm::Watch(skincore::TbsSkinData* value) {
@@ -322,6 +356,8 @@ void TbsBusinessSkinForm::UpdateCaptionActive(bool active) {
 // --- the window procedure
 
 void TbsBusinessSkinForm::SkinFormWindowProc(cl::TMessage& message, const cl::TWndMethod& oldProc) {
+    menus_->FormMessage(message);
+    if (HandleCaptionRightClick(message)) return;
     if (message.Msg == WM_SETTEXT) {
         HandleSetText(message, oldProc);
         return;
@@ -413,6 +449,9 @@ void TbsBusinessSkinForm::RunButton(int index) {
         break;
     case skinframe::StdCommand::Maximize:
         ::PostMessageW(window, WM_SYSCOMMAND, ::IsZoomed(window) ? SC_RESTORE : SC_MAXIMIZE, 0);
+        break;
+    case skinframe::StdCommand::SysMenu:
+        PopupSysMenuAtButton();
         break;
     default:
         break;

@@ -28,6 +28,7 @@ class TbsSkinData;
 
 namespace skinforms {
 
+class SkinFormMenus;
 class TbsSkinComponent;
 
 // Answered to WM_PAINTSKINTODC when the frame was painted into the given DC.
@@ -56,6 +57,14 @@ public:
     const skinframe::BorderIcons& BorderIcons() const noexcept { return borderIcons_; }
     void SetBorderIcons(const skinframe::BorderIcons& value);
     const CaptionButtons& Buttons() const noexcept { return buttons_; }
+    // The form's skinned menus: engine, menu mode and system menu.
+    SkinFormMenus& Menus() noexcept { return *menus_; }
+    // The skin menus are drawn with: MenusSkinData, else SkinData.
+    skincore::TbsSkinData* MenuSkin() const noexcept { return menusSkinData_ ? menusSkinData_ : skinData_; }
+    // The system menu at a screen point (a right click on the caption) or
+    // below the system-menu button (Alt+Space); false when there is none.
+    void PopupSysMenu(cl::TPoint screen);
+    bool PopupSysMenuAtButton();
 
     // A non-empty skin is applied and draws the frame.
     bool SkinSupport() const noexcept { return skinSupport_; }
@@ -105,6 +114,8 @@ private:
     void UpdateButtonStates();
     // Caption-button mouse tracking; true when the message is kept.
     bool HandleButtonMouse(cl::TMessage& message, const cl::TWndMethod& oldProc);
+    // A right click on the caption opens the system menu; true when kept.
+    bool HandleCaptionRightClick(cl::TMessage& message);
     void TrackHot(cl::TPoint screenPoint);
     void RunButton(int index);
     void StartMorphTimer();
@@ -137,6 +148,7 @@ private:
     bool formActive_ = false;
     std::function<void(MSG& msg, bool& handled)> formShortCut_; // the form's handler before ours
     bool morphTimer_ = false; // the form's fade timer runs
+    std::unique_ptr<SkinFormMenus> menus_;
     cl::WindowProcLink link_;
 };
 

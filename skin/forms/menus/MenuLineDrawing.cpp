@@ -1,0 +1,152 @@
+#include "skin/forms/menus/MenuLineDrawing.h"
+
+#include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/menus/ShortCut.h"
+#include "classlib/gui/menus/TMenuItem.h"
+#include "skin/core/texteffects/win/TextEffects.h"
+
+#include <array>
+
+namespace skinforms {
+
+namespace {
+
+constexpr cl::TColor kMenuActiveFill = 0xD2BDB6; // RGB(182, 189, 210)
+
+void DrawMenuCheckMark(cl::TCanvas& canvas, int x, int y) {
+    for (int i = 0; i < 3; ++i) {
+        const std::array<cl::TPoint, 3> points{{{x, y - i + 5}, {x + 2, y - i + 7}, {x + 7, y - i + 2}}};
+        canvas.Polyline(points);
+    }
+}
+
+void DrawMenuSubArrow(cl::TCanvas& canvas, int x, int y) {
+    for (int i = 0; i < 4; ++i) {
+        canvas.MoveTo(x + i, y + i);
+        canvas.LineTo(x + i, y - i + 7);
+    }
+}
+
+void DrawMenuRadioMark(cl::TCanvas& canvas, int x, int y, cl::TColor color) {
+    canvas.Brush().SetColor(color);
+    canvas.Ellipse(cl::Rect(x, y, x + 6, y + 6));
+    canvas.Brush().SetStyle(cl::bsClear);
+}
+
+// The caption glyph of a system-menu line; false for other lines.
+bool DrawMenuSystemGlyph(cl::TCanvas& canvas, const cl::TMenuItem& item, int x, int y, cl::TColor color) {
+    const cl::ustring& name = item.Name();
+    if (name == u"BSF_CLOSE" || name == u"TRAY_BSF_CLOSE")
+        skincore::DrawCloseGlyph(canvas, x, y, color);
+    else if (name == u"BSF_MINITEM")
+        skincore::DrawMinimizeGlyph(canvas, x, y, color);
+    else if (name == u"BSF_MAXITEM")
+        skincore::DrawMaximizeGlyph(canvas, x, y, color);
+    else if (name == u"BSF_RESTORE" || name == u"TRAY_BSF_RESTORE")
+        skincore::DrawRestoreGlyph(canvas, x, y, color);
+    else if (name == u"BSF_ROLLUP")
+        skincore::DrawRollUpGlyph(canvas, x, y, color);
+    else if (name == u"BSF_MINTOTRAY")
+        skincore::DrawMinimizeToTrayGlyph(canvas, x, y, color);
+    else
+        return false;
+    return true;
+}
+
+// The canvas's font selected and text drawn in colour over what is there.
+HDC MenuTextDC(cl::TCanvas& canvas, cl::TColor color) {
+    canvas.Font().SetColor(color);
+    canvas.TextExtent(u" ");
+    HDC dc = canvas.Handle();
+    ::SetBkMode(dc, TRANSPARENT);
+    ::SetTextColor(dc, cl::ColorToRGB(color));
+    return dc;
+}
+
+void DrawMenuLineText(cl::TCanvas& canvas, const MenuLinePaint& line, const cl::TRect& inner) {
+    const cl::TMenuItem& item = *line.Item;
+    cl::TRect text = cl::Rect(inner.Left + line.GlyphWidth, inner.Top, inner.Right - 19, inner.Bottom);
+    ::DrawTextW(MenuTextDC(canvas, canvas.Font().Color()), reinterpret_cast<LPCWSTR>(item.Caption().c_str()), -1,
+                reinterpret_cast<RECT*>(&text), DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    const cl::ustring shortCut = cl::ShortCutToText(item.ShortCut());
+    if (shortCut.empty()) return;
+    ::DrawTextW(canvas.Handle(), reinterpret_cast<LPCWSTR>(shortCut.c_str()), -1, reinterpret_cast<RECT*>(&text),
+                DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+}
+
+void DrawMenuLineMarks(cl::TCanvas& canvas, const MenuLinePaint& line, const cl::TRect& inner, cl::TColor color) {
+    const cl::TMenuItem& item = *line.Item;
+    const int middle = inner.Top + inner.Height() / 2;
+    canvas.Pen().SetColor(color);
+    if (item.Count() > 0) DrawMenuSubArrow(canvas, inner.Right - 7, middle - 4);
+    if (DrawMenuSystemGlyph(canvas, item, inner.Left + 2, middle - 4, color)) return;
+    if (!item.Checked()) return;
+    if (item.RadioItem())
+        DrawMenuRadioMark(canvas, inner.Left + 3, middle - 3, color);
+    else
+        DrawMenuCheckMark(canvas, inner.Left + 3, middle - 4);
+}
+
+void DrawMenuHeaderLine(cl::TCanvas& canvas, const MenuLinePaint& line) {
+    canvas.Brush().SetColor(cl::clBtnShadow);
+    canvas.FillRect(line.Rect);
+    canvas.Brush().SetStyle(cl::bsClear);
+    canvas.Font().SetColor(cl::clBtnHighlight);
+    const cl::ustring& caption = line.Item->Caption();
+    const cl::ustring word = caption.substr(1, caption.size() - 2);
+    cl::TRect inner = cl::Rect(line.Rect.Left + 2, line.Rect.Top + 2, line.Rect.Right - 2, line.Rect.Bottom - 2);
+    ::DrawTextW(MenuTextDC(canvas, cl::clBtnHighlight), reinterpret_cast<LPCWSTR>(word.c_str()), -1,
+                reinterpret_cast<RECT*>(&inner), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+}
+
+} // namespace
+
+bool IsMenuHeader(const cl::TMenuItem& item) {
+    const cl::ustring& caption = item.Caption();
+    return !item.Enabled() && caption.size() > 2 && caption.front() == u'-' && caption.back() == u'-';
+}
+
+void DrawPlainMenuFrame(cl::TCanvas& canvas, const cl::TSize& size, int glyphWidth) {
+    canvas.Brush().SetStyle(cl::bsSolid);
+    canvas.Brush().SetColor(cl::clBtnFace);
+    canvas.FillRect(cl::Rect(0, 0, glyphWidth + 2, size.cy));
+    canvas.Brush().SetColor(cl::clWindow);
+    canvas.FillRect(cl::Rect(glyphWidth + 2, 0, size.cx, size.cy));
+    canvas.Brush().SetColor(cl::clBtnShadow);
+    canvas.FrameRect(cl::Rect(0, 0, size.cx, size.cy));
+    canvas.Brush().SetColor(cl::clWindow);
+    canvas.FrameRect(cl::Rect(1, 1, size.cx - 1, size.cy - 1));
+}
+
+void DrawPlainMenuLine(cl::TCanvas& canvas, const MenuLinePaint& line) {
+    const cl::TMenuItem& item = *line.Item;
+    const cl::TRect& r = line.Rect;
+    canvas.Brush().SetStyle(cl::bsSolid);
+    if (IsMenuHeader(item)) return DrawMenuHeaderLine(canvas, line);
+    cl::TColor textColor = item.Enabled() ? cl::clWindowText : cl::clBtnShadow;
+    if (line.Active && !item.IsLine()) {
+        canvas.Brush().SetColor(kMenuActiveFill);
+        canvas.FillRect(r);
+        canvas.Brush().SetColor(cl::clNavy);
+        canvas.FrameRect(r);
+        textColor = cl::clWindowText;
+    } else {
+        canvas.Brush().SetColor(cl::clBtnFace);
+        canvas.FillRect(cl::Rect(r.Left, r.Top, r.Left + line.GlyphWidth, r.Bottom));
+        canvas.Brush().SetColor(cl::clWindow);
+        canvas.FillRect(cl::Rect(r.Left + line.GlyphWidth, r.Top, r.Right, r.Bottom));
+    }
+    if (item.IsLine()) {
+        canvas.Pen().SetColor(cl::clBtnShadow);
+        canvas.MoveTo(r.Left + line.GlyphWidth, r.Top + r.Height() / 2);
+        canvas.LineTo(r.Right, r.Top + r.Height() / 2);
+        return;
+    }
+    canvas.Brush().SetStyle(cl::bsClear);
+    canvas.Font().SetColor(textColor);
+    const cl::TRect inner = cl::Rect(r.Left + 2, r.Top + 2, r.Right - 2, r.Bottom - 2);
+    DrawMenuLineText(canvas, line, inner);
+    DrawMenuLineMarks(canvas, line, inner, textColor);
+}
+
+} // namespace skinforms

@@ -1,0 +1,30 @@
+// Draws one line of a menu window in the plain look (no skin element): the
+// glyph column, the caption, the shortcut, the submenu arrow, the check and
+// radio marks and the caption glyphs of the system menu's lines.
+#pragma once
+
+#include "classlib/geometry/Geometry.h"
+
+#include <string>
+
+namespace cl {
+class TCanvas;
+class TMenuItem;
+} // namespace cl
+
+namespace skinforms {
+
+struct MenuLinePaint {
+    cl::TMenuItem* Item = nullptr;
+    cl::TRect Rect; // where the line lies on the canvas
+    int GlyphWidth = 19;
+    bool Active = false; // highlighted or its submenu open
+};
+
+void DrawPlainMenuLine(cl::TCanvas& canvas, const MenuLinePaint& line);
+// The window behind the lines: the glyph column, the white rest and the frame.
+void DrawPlainMenuFrame(cl::TCanvas& canvas, const cl::TSize& size, int glyphWidth);
+// A header line: a disabled item whose caption is a word between hyphens.
+bool IsMenuHeader(const cl::TMenuItem& item);
+
+} // namespace skinforms

@@ -1,0 +1,51 @@
+#include "skin/forms/menus/SkinMenuMode.h"
+
+#include "skin/forms/menus/TbsSkinMenu.h"
+#include "skin/forms/menus/TbsSkinPopupWindow.h"
+
+namespace skinforms {
+
+SkinMenuMode::SkinMenuMode(TbsSkinMenu& engine) : engine_(engine) {}
+
+SkinMenuMode::~SkinMenuMode() {
+    if (hook_ != 0 && cl::Application) cl::Application->RemoveMessageHook(hook_);
+}
+
+void SkinMenuMode::Open() {
+    if (hook_ == 0 && cl::Application) {
+        hook_ = cl::Application->AddMessageHook([this](MSG& msg, bool& handled) { Hook(msg, handled); });
+    }
+    if (inMenu_) return;
+    inMenu_ = true;
+    if (OnOpen) OnOpen();
+}
+
+// The token goes back to 0 with the hook, or the next menu would think itself
+// hooked already and get no keys.
+void SkinMenuMode::Close() {
+    inMenu_ = false;
+    if (hook_ != 0 && cl::Application) cl::Application->RemoveMessageHook(hook_);
+    hook_ = 0;
+    if (OnClose) OnClose();
+}
+
+void SkinMenuMode::Hook(MSG& msg, bool& handled) {
+    if (msg.message == WM_KEYDOWN) {
+        const auto key = static_cast<unsigned>(msg.wParam);
+        msg.message = 0;
+        handled = true;
+        KeyDown(key);
+    } else if (msg.message == WM_MOUSEWHEEL) {
+        msg.message = 0;
+        handled = true;
+    }
+}
+
+void SkinMenuMode::KeyDown(unsigned key) {
+    if (engine_.Visible()) {
+        if (TbsSkinPopupWindow* top = engine_.TopWindow()) top->PopupKeyDown(key);
+    }
+    if (key == VK_ESCAPE && engine_.LevelCount() == 0 && inMenu_) Close();
+}
+
+} // namespace skinforms

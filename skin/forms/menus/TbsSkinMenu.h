@@ -1,0 +1,109 @@
+// The skinned menu engine of one form: the open levels of the menu (one popup
+// window each, level 0 the top), the submenu opened after the pointer rests
+// on its item, the command of the chosen item and the notifications of the
+// control that opened the menu. Keyboard input reaches it through menu mode.
+#pragma once
+
+#include "classlib/core/TComponent.h"
+#include "classlib/geometry/Geometry.h"
+#include "classlib/gui/graphics/TFont.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace cl {
+class TControl;
+class TMenuItem;
+class TTimer;
+class TWinControl;
+} // namespace cl
+
+namespace skincore {
+class TbsSkinData;
+}
+
+namespace skinforms {
+
+class TbsSkinPopupWindow;
+
+class TbsSkinMenu : public cl::TComponent {
+    CL_CLASS(TbsSkinMenu, cl::TComponent)
+public:
+    // The delay before the submenu of an item the pointer rests on opens.
+    static constexpr unsigned kSubmenuDelayMs = 500;
+
+    // form: the form whose monitor the menus stay on and which hears when a
+    // menu ends; may be nullptr.
+    TbsSkinMenu(cl::TComponent* owner, cl::TWinControl* form);
+    ~TbsSkinMenu() override;
+
+    // Whether a popup of item's subitems from startIndex shows a window: some
+    // subitem there is visible.
+    static bool WillShow(const cl::TMenuItem& item, int startIndex);
+
+    // Opens the subitems of item from startIndex beside r (screen
+    // coordinates); an open menu ends first. popupCtrl hears when it closes.
+    void Popup(cl::TControl* popupCtrl, skincore::TbsSkinData* skinData, int startIndex, const cl::TRect& r,
+               cl::TMenuItem& item, bool popupUp);
+    // Closes the whole menu and tells the form.
+    void Hide();
+    // Frees the levels from the top down to endIndex; at 0 the menu ends.
+    void CloseMenu(int endIndex);
+    // A line became active (click false; keyboard when a key or the window
+    // chose it) or was clicked.
+    void CheckItem(TbsSkinPopupWindow& window, int line, bool click, bool keyboard);
+    // The pointer left a line: a submenu waiting for it does not open.
+    void CancelWait(const TbsSkinPopupWindow& window, int line);
+    // Esc (Left with a submenu open): the top level closes.
+    void CloseTopLevel();
+
+    bool Visible() const noexcept { return visible_; }
+    bool First() const noexcept { return first_; }
+    int LevelCount() const noexcept { return static_cast<int>(levels_.size()); }
+    // The level of a window; LevelCount() when it is not open.
+    int LevelOf(const TbsSkinPopupWindow& window) const noexcept;
+    TbsSkinPopupWindow* TopWindow() const noexcept;
+    const cl::TRect& WorkArea() const noexcept { return workArea_; }
+    skincore::TbsSkinData* SkinData() const noexcept { return skinData_; }
+    cl::TControl* PopupCtrl() const noexcept { return popupCtrl_; }
+
+    // Appearance.
+    int MaxMenuItemsInWindow = 0; // 0 for no limit
+    int DefaultMenuItemHeight = 20;
+    cl::TFont& DefaultMenuItemFont() noexcept { return defaultFont_; }
+
+    // Fired once when the current menu ends, then cleared.
+    cl::TNotifyEvent OnMenuClose;
+    // After Hide: menu mode ends.
+    std::function<void()> OnHide;
+
+private:
+    void PopupSub(const cl::TRect& r, cl::TMenuItem& item, int startIndex, bool byItem, bool up);
+    void StopWait();
+    void WaitElapsed();
+    void RunCommand(cl::TMenuItem& item);
+    void OpenSubmenu(TbsSkinPopupWindow& window, int line);
+    void Retire(std::unique_ptr<TbsSkinPopupWindow> window);
+    void FreeRetired();
+    void NotifyClosed();
+    cl::TRect FormWorkArea() const;
+
+    cl::TWinControl* form_; // not owned
+    std::vector<std::unique_ptr<TbsSkinPopupWindow>> levels_;
+    // Closed windows, freed once their own message handling has returned.
+    std::vector<std::unique_ptr<TbsSkinPopupWindow>> retired_;
+    std::unique_ptr<cl::TTimer> waitTimer_;
+    std::unique_ptr<cl::TTimer> reaper_;
+    TbsSkinPopupWindow* waitWindow_ = nullptr;
+    int waitLine_ = -1;
+    bool visible_ = false;
+    bool first_ = false;
+    cl::TControl* popupCtrl_ = nullptr; // not owned
+    cl::TControl* doneCtrl_ = nullptr; // told when the command of the menu closed last has run
+    cl::TRect workArea_;
+    skincore::TbsSkinData* skinData_ = nullptr;
+    cl::TFont defaultFont_;
+};
+
+} // namespace skinforms

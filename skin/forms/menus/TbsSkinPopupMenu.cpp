@@ -1,0 +1,48 @@
+#include "skin/forms/menus/TbsSkinPopupMenu.h"
+
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/forms/menus/SkinMenuHost.h"
+
+namespace skinforms {
+
+TbsSkinPopupMenu::TbsSkinPopupMenu(cl::TComponent* owner) : cl::TPopupMenu(owner) {}
+
+void TbsSkinPopupMenu::SetSkinData(skincore::TbsSkinData* value) {
+    if (skinData_ == value) return;
+    if (skinData_) skinData_->RemoveFreeNotification(this);
+    skinData_ = value;
+    if (skinData_) skinData_->FreeNotification(this);
+}
+
+void TbsSkinPopupMenu::Notification(cl::TComponent* component, cl::TOperation operation) {
+    cl::TPopupMenu::Notification(component, operation);
+    if (operation == cl::opRemove && component == skinData_) skinData_ = nullptr;
+}
+
+void TbsSkinPopupMenu::Popup(int x, int y) {
+    Open(nullptr, cl::TRect{x, y, x, y}, false);
+}
+
+void TbsSkinPopupMenu::Popup2(cl::TControl& control, int x, int y) {
+    Open(&control, cl::TRect{x, y, x, y}, false);
+}
+
+void TbsSkinPopupMenu::PopupFromRect(const cl::TRect& r, bool popupUp) {
+    Open(nullptr, r, popupUp);
+}
+
+void TbsSkinPopupMenu::PopupFromRect2(cl::TControl& control, const cl::TRect& screenRect, bool popupUp) {
+    Open(&control, screenRect, popupUp);
+}
+
+// OnMenuClose goes to the engine after it opened, so that a menu the popup
+// closed first fires its own handler, not this one.
+void TbsSkinPopupMenu::Open(cl::TControl* control, const cl::TRect& r, bool popupUp) {
+    DoPopup();
+    if (!host_) return;
+    popupPoint_ = cl::TPoint{r.Left, r.Top};
+    if (!host_->Show(control, skinData_, r, Items(), popupUp)) return;
+    if (OnMenuClose) host_->Engine().OnMenuClose = OnMenuClose;
+}
+
+} // namespace skinforms

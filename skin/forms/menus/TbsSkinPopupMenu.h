@@ -1,0 +1,51 @@
+// A popup menu shown as a skinned menu: context menus of controls (Popup at a
+// screen point) and the drop menus of the skinned menu buttons (beside the
+// button). It hands its items to the skinned menu host of its form; without
+// one nothing shows.
+#pragma once
+
+#include "classlib/gui/menus/TPopupMenu.h"
+#include "skin/controls/base/SkinMenuPopup.h"
+
+namespace skincore {
+class TbsSkinData;
+}
+
+namespace skinforms {
+
+class SkinMenuHost;
+
+class TbsSkinPopupMenu : public cl::TPopupMenu, public skincontrols::SkinMenuPopup {
+    CL_CLASS(TbsSkinPopupMenu, cl::TPopupMenu)
+public:
+    explicit TbsSkinPopupMenu(cl::TComponent* owner = nullptr);
+
+    // The host that shows the menu (not owned); the form's skinning sets it.
+    SkinMenuHost* Host() const noexcept { return host_; }
+    void SetHost(SkinMenuHost* host) noexcept { host_ = host; }
+    skincore::TbsSkinData* SkinData() const noexcept { return skinData_; }
+    void SetSkinData(skincore::TbsSkinData* value);
+    // Where the menu opened last: the point or the rectangle's corner;
+    // (-1, -1) before the first popup.
+    cl::TPoint PopupPoint() const noexcept { return popupPoint_; }
+
+    void Popup(int x, int y) override;
+    void Popup2(cl::TControl& control, int x, int y);
+    void PopupFromRect(const cl::TRect& r, bool popupUp);
+    void PopupFromRect2(cl::TControl& control, const cl::TRect& screenRect, bool popupUp) override;
+
+    // Fired once when the menu opened last closes.
+    cl::TNotifyEvent OnMenuClose;
+
+protected:
+    void Notification(cl::TComponent* component, cl::TOperation operation) override;
+
+private:
+    void Open(cl::TControl* control, const cl::TRect& r, bool popupUp);
+
+    SkinMenuHost* host_ = nullptr;
+    skincore::TbsSkinData* skinData_ = nullptr;
+    cl::TPoint popupPoint_{-1, -1};
+};
+
+} // namespace skinforms

@@ -1,0 +1,348 @@
+#include "skin/forms/menus/TbsSkinPopupWindow.h"
+
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TCustomImageList.h"
+#include "classlib/gui/menus/ShortCut.h"
+#include "classlib/gui/menus/TMenu.h"
+#include "classlib/gui/menus/TMenuItem.h"
+#include "classlib/gui/window/TTimer.h"
+#include "skin/core/drawing/win/SkinDrawing.h"
+#include "skin/forms/menus/MenuLineDrawing.h"
+#include "skin/forms/menus/TbsSkinMenu.h"
+#include "skin/forms/menus/model/MenuPlacement.h"
+#include "skin/forms/menus/model/MenuSize.h"
+
+namespace skinforms {
+
+namespace {
+
+constexpr unsigned kMenuMousePollMs = 50;
+constexpr unsigned kMenuScrollStepMs = 100;
+constexpr int kPlainSeparatorHeight = 4;
+
+int MenuTextWidth(cl::TCanvas& canvas, const cl::TMenuItem& item) {
+    cl::ustring text = item.Caption();
+    const cl::ustring shortCut = cl::ShortCutToText(item.ShortCut());
+    if (!shortCut.empty()) text += u"  " + shortCut;
+    RECT r{0, 0, 0, 0};
+    ::DrawTextW(canvas.Handle(), reinterpret_cast<LPCWSTR>(text.c_str()), -1, &r, DT_CALCRECT | DT_SINGLELINE);
+    return r.right - r.left;
+}
+
+} // namespace
+
+TbsSkinPopupWindow::TbsSkinPopupWindow(TbsSkinMenu& engine)
+    : cl::TPopupWindow(nullptr), engine_(engine), mouseTimer_(std::make_unique<cl::TTimer>()),
+      scrollTimer_(std::make_unique<cl::TTimer>()) {
+    mouseTimer_->SetEnabled(false);
+    mouseTimer_->SetInterval(kMenuMousePollMs);
+    mouseTimer_->SetOnTimer([this](cl::TObject*) { PollMouse(); });
+    scrollTimer_->SetEnabled(false);
+    scrollTimer_->SetInterval(kMenuScrollStepMs);
+    scrollTimer_->SetOnTimer([this](cl::TObject*) { ScrollTick(); });
+}
+
+TbsSkinPopupWindow::~TbsSkinPopupWindow() {
+    BeforeDestruction();
+}
+
+void TbsSkinPopupWindow::Show(const cl::TRect& anchor, cl::TMenuItem& item, int startIndex, bool byItem, bool up) {
+    HandleNeeded();
+    Canvas().Font().Assign(engine_.DefaultMenuItemFont());
+    BuildLines(item, startIndex);
+    MenuSizeInput in;
+    for (cl::TMenuItem* line : items_) {
+        in.TextWidths.push_back(MenuTextWidth(Canvas(), *line));
+        in.LineHeights.push_back(line->IsLine() ? kPlainSeparatorHeight : engine_.DefaultMenuItemHeight);
+    }
+    in.NormalLineHeight = engine_.DefaultMenuItemHeight;
+    cl::TMenu* menu = item.GetParentMenu();
+    in.ImageWidth = menu && menu->Images() ? menu->Images()->Width() : 0;
+    in.MaxLinesInWindow = engine_.MaxMenuItemsInWindow;
+    in.WorkAreaHeight = engine_.WorkArea().Height();
+    const MenuSizeResult size = MeasureMenu(in);
+    glyphWidth_ = size.GlyphWidth;
+    itemsRect_ = cl::TRect{2, 2, size.Window.cx - 2, size.Window.cy - 2};
+    std::vector<MenuLine> lines;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const cl::TMenuItem& line = *items_[i];
+        lines.push_back(MenuLine{in.LineHeights[i], line.Enabled(), line.IsLine(), MenuAccelChar(line.Caption())});
+    }
+    level_.emplace(std::move(lines), itemsRect_, size.Scroll);
+    PlaceAndShow(anchor, byItem, up, size.Window, size.Scroll, size.ScrollByCount);
+    mouseTimer_->SetEnabled(true);
+    ChooseFirstLine();
+}
+
+void TbsSkinPopupWindow::BuildLines(cl::TMenuItem& item, int startIndex) {
+    if (cl::TMenu* menu = item.GetParentMenu(); menu && menu->AutoLineReduction() == cl::TMenuAutoFlag::maAutomatic)
+        item.RethinkLines();
+    for (int i = startIndex < 0 ? 0 : startIndex; i < item.Count(); ++i) {
+        cl::TMenuItem* sub = item.Items(i);
+        if (!sub->Shown()) continue;
+        sub->InitiateAction();
+        items_.push_back(sub);
+    }
+    lines_.assign(items_.size(), LineState{});
+}
+
+void TbsSkinPopupWindow::PlaceAndShow(const cl::TRect& anchor, bool byItem, bool up, const cl::TSize& size, bool scroll,
+                                      bool scrollByCount) {
+    MenuPlacementInput place;
+    place.Anchor = anchor;
+    place.Window = size;
+    place.ItemsTop = itemsRect_.Top;
+    place.WorkArea = engine_.WorkArea();
+    place.ByItem = byItem;
+    place.Up = up;
+    place.Scroll = scroll;
+    place.ScrollByCount = scrollByCount;
+    const cl::TPoint at = PlaceMenu(place);
+    SetBounds(at.X, at.Y, size.cx, size.cy);
+    ::SetWindowPos(Handle(), HWND_TOPMOST, at.X, at.Y, size.cx, size.cy, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    SetVisible(true);
+}
+
+// The first line that can be chosen is highlighted without opening its
+// submenu; the pointer's first move over it starts the submenu's delay.
+void TbsSkinPopupWindow::ChooseFirstLine() {
+    for (int i = 0; i < level_->Count(); ++i) {
+        if (!level_->Selectable(i)) continue;
+        lines_[static_cast<std::size_t>(i)].WaitCommand = true;
+        level_->SetActive(i);
+        LineEnter(i, true);
+        return;
+    }
+}
+
+void TbsSkinPopupWindow::Retire() {
+    mouseTimer_->SetEnabled(false);
+    scrollTimer_->SetEnabled(false);
+    if (HandleAllocated()) ::ShowWindow(Handle(), SW_HIDE);
+    SetVisible(false);
+}
+
+cl::TRect TbsSkinPopupWindow::LineScreenRect(int line) {
+    const cl::TRect& r = level_->LineRect(line);
+    return cl::TRect{r.Left + Left(), r.Top + Top(), r.Right + Left(), r.Bottom + Top()};
+}
+
+void TbsSkinPopupWindow::SetLineDown(int line, bool down) {
+    lines_[static_cast<std::size_t>(line)].Down = down;
+    RedrawLine(line);
+}
+
+void TbsSkinPopupWindow::ReleaseActiveLine() {
+    for (int i = 0; i < level_->Count(); ++i) {
+        if (LineDown(i)) SetLineDown(i, false);
+    }
+}
+
+void TbsSkinPopupWindow::WndProc(cl::TMessage& m) {
+    if (m.Msg == WM_ERASEBKGND) {
+        m.Result = 1; // Paint covers every pixel
+        return;
+    }
+    cl::TPopupWindow::WndProc(m);
+}
+
+void TbsSkinPopupWindow::Paint() {
+    if (!level_) return;
+    cl::TBitmap buffer;
+    buffer.SetSize(Width(), Height());
+    cl::TCanvas& canvas = buffer.Canvas();
+    canvas.Font().Assign(Canvas().Font());
+    DrawPlainMenuFrame(canvas, cl::TSize{Width(), Height()}, glyphWidth_);
+    for (int i = level_->VisibleStart(); i < level_->VisibleStart() + level_->VisibleCount(); ++i) {
+        DrawPlainMenuLine(canvas, MenuLinePaint{items_[static_cast<std::size_t>(i)], level_->LineRect(i), glyphWidth_,
+                                                i == level_->Active() || LineDown(i)});
+    }
+    if (level_->Scroll()) {
+        DrawScrollArea(UpScrollArea(), true);
+        DrawScrollArea(DownScrollArea(), false);
+    }
+    Canvas().Draw(0, 0, buffer);
+}
+
+cl::TRect TbsSkinPopupWindow::UpScrollArea() const {
+    return cl::TRect{3, 3, Width() - 3, 3 + MenuLevel::kScrollAreaHeight};
+}
+
+cl::TRect TbsSkinPopupWindow::DownScrollArea() const {
+    return cl::TRect{3, Height() - 3 - MenuLevel::kScrollAreaHeight + 3, Width() - 3, Height() - 3};
+}
+
+void TbsSkinPopupWindow::DrawScrollArea(const cl::TRect& area, bool up) {
+    (void)area;
+    (void)up;
+}
+
+void TbsSkinPopupWindow::RedrawLine(int line) {
+    (void)line;
+    if (HandleAllocated()) Invalidate();
+}
+
+void TbsSkinPopupWindow::PollMouse() {
+    POINT screen{};
+    ::GetCursorPos(&screen);
+    const cl::TPoint point = ScreenToClient(cl::TPoint{screen.x, screen.y});
+    if (point == lastMouse_) return;
+    lastMouse_ = point;
+    if (::WindowFromPoint(screen) == Handle()) {
+        TestActive(point);
+    } else if (level_->Scroll() && scrollCode_ != 0) {
+        StopScroll();
+    }
+}
+
+bool TbsSkinPopupWindow::TestScrollAreas(cl::TPoint point) {
+    if (!level_->Scroll()) return false;
+    if (scrollCode_ == 0 && UpScrollArea().Contains(point) && level_->CanScrollUp()) {
+        StartScroll(1);
+        return true;
+    }
+    if (scrollCode_ == 0 && DownScrollArea().Contains(point) && level_->CanScrollDown()) {
+        StartScroll(2);
+        return true;
+    }
+    if (scrollCode_ != 0 && !UpScrollArea().Contains(point) && !DownScrollArea().Contains(point)) StopScroll();
+    return false;
+}
+
+void TbsSkinPopupWindow::TestActive(cl::TPoint point) {
+    TestScrollAreas(point);
+    if (level_->Count() == 0) return;
+    const int old = level_->Active();
+    const int under = level_->LineAt(point);
+    const int now = under >= 0 ? under : old;
+    if (now == old) {
+        if (now < 0) return;
+        LineState& state = lines_[static_cast<std::size_t>(now)];
+        if (!state.WaitCommand) return;
+        state.WaitCommand = false;
+        if (LineItem(now).Count() > 0) LineEnter(now, false);
+        return;
+    }
+    level_->SetActive(now);
+    if (old >= 0 && level_->Selectable(old)) LineLeave(old);
+    if (level_->Selectable(now))
+        LineEnter(now, false);
+    else
+        RedrawLine(now);
+}
+
+void TbsSkinPopupWindow::LineEnter(int line, bool keyboard) {
+    for (int i = 0; i < level_->Count(); ++i) {
+        if (i != line && LineDown(i)) SetLineDown(i, false);
+    }
+    LineState& state = lines_[static_cast<std::size_t>(line)];
+    if (state.WaitCommand && !keyboard) {
+        RedrawLine(line);
+    } else if (state.Down) {
+        const int level = engine_.LevelOf(*this);
+        if (engine_.LevelCount() > level + 2) {
+            engine_.CloseMenu(level + 2);
+            if (TbsSkinPopupWindow* sub = engine_.TopWindow(); sub && sub != this) sub->ReleaseActiveLine();
+        }
+    } else {
+        RedrawLine(line);
+        engine_.CheckItem(*this, line, false, keyboard);
+    }
+    if (Hint() != LineItem(line).Hint()) SetHint(LineItem(line).Hint());
+}
+
+void TbsSkinPopupWindow::LineLeave(int line) {
+    LineState& state = lines_[static_cast<std::size_t>(line)];
+    state.WaitCommand = false;
+    if (!state.Down) RedrawLine(line);
+    engine_.CancelWait(*this, line);
+}
+
+void TbsSkinPopupWindow::LineClick(int line) {
+    LineState& state = lines_[static_cast<std::size_t>(line)];
+    state.WaitCommand = false;
+    if (!state.Down && LineItem(line).Enabled()) engine_.CheckItem(*this, line, true, false);
+}
+
+void TbsSkinPopupWindow::MouseUp(cl::TMouseButton button, cl::TShiftState, int x, int y) {
+    const cl::TPoint point{x, y};
+    TestActive(point);
+    if (button != cl::mbLeft) return;
+    const int active = level_->Active();
+    if (active < 0 || level_->LineAt(point) != active || level_->Line(active).Separator) return;
+    LineClick(active);
+}
+
+void TbsSkinPopupWindow::MoveActive(int oldLine, int newLine, bool keyboard) {
+    if (newLine == oldLine) return;
+    Invalidate(); // the run may have scrolled
+    if (newLine >= 0) LineEnter(newLine, keyboard);
+    if (oldLine >= 0 && engine_.LevelOf(*this) < engine_.LevelCount()) LineLeave(oldLine);
+}
+
+bool TbsSkinPopupWindow::KeyAccelerator(unsigned key) {
+    const int old = level_->Active();
+    const int line = level_->Accelerate(static_cast<char16_t>(key));
+    if (line < 0) return false;
+    if (old >= 0 && old != line) LineLeave(old);
+    LineEnter(line, false);
+    if (engine_.LevelOf(*this) < engine_.LevelCount()) LineClick(line);
+    return true;
+}
+
+void TbsSkinPopupWindow::PopupKeyDown(unsigned key) {
+    if (!Visible() || !level_) return;
+    if (KeyAccelerator(key)) return;
+    const int active = level_->Active();
+    switch (key) {
+    case VK_RETURN:
+        if (active >= 0) LineClick(active);
+        break;
+    case VK_ESCAPE:
+        engine_.CloseTopLevel();
+        break;
+    case VK_LEFT:
+        if (engine_.LevelCount() >= 2) engine_.CloseTopLevel();
+        break;
+    case VK_UP:
+        MoveActive(active, level_->PriorItem(scrollCode_ != 0), true);
+        break;
+    case VK_RIGHT:
+        if (active >= 0 && LineItem(active).Count() > 0) LineClick(active);
+        break;
+    case VK_DOWN:
+        MoveActive(active, level_->NextItem(scrollCode_ != 0), true);
+        break;
+    default:
+        break;
+    }
+}
+
+void TbsSkinPopupWindow::StartScroll(int code) {
+    scrollCode_ = code;
+    const int level = engine_.LevelOf(*this);
+    if (engine_.LevelCount() > level + 1) engine_.CloseMenu(level + 1);
+    scrollTimer_->SetEnabled(false);
+    scrollTimer_->SetEnabled(true);
+    Invalidate();
+}
+
+void TbsSkinPopupWindow::StopScroll() {
+    scrollCode_ = 0;
+    scrollTimer_->SetEnabled(false);
+    Invalidate();
+}
+
+void TbsSkinPopupWindow::ScrollTick() {
+    if (scrollCode_ == 1 && level_->CanScrollUp()) {
+        level_->ScrollUp(false);
+    } else if (scrollCode_ == 2 && level_->CanScrollDown()) {
+        level_->ScrollDown(false);
+    } else {
+        StopScroll();
+        return;
+    }
+    Invalidate();
+}
+
+} // namespace skinforms

@@ -1,0 +1,234 @@
+// The skinned menu engine in windows under Wine: a popup opens one window at
+// its point, keys reach it through menu mode and the message loop, the chosen
+// item's command runs after the menu closed, Esc closes one level, a second
+// popup ends the first, the pointer opens submenus after resting and scrolls,
+// and a menu with nothing to show leaves the keyboard alone.
+#include "skin/forms/menus/SkinMenuHost.h"
+#include "skin/forms/menus/SkinMenuMessages.h"
+#include "skin/forms/menus/TbsSkinPopupMenu.h"
+#include "skin/forms/menus/TbsSkinPopupWindow.h"
+
+#include "classlib/gui/menus/TMenuItem.h"
+#include "classlib/gui/stdctrls/TEdit.h"
+#include "tests/support/gui/InputDriver.h"
+#include "tests/support/gui/WinTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace skinforms;
+
+namespace {
+
+class SkinMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form->Show();
+        menu->SetHost(&host);
+    }
+    void TearDown() override {
+        host.CloseMenu();
+        testing_support::ParkPointer();
+        wintest::PumpUntil([] { return false; }, 30); // the closed windows go
+    }
+
+    cl::TMenuItem* Add(cl::TMenuItem& parent, const char16_t* caption) {
+        auto* item = new cl::TMenuItem();
+        item->SetCaption(caption);
+        item->OnClick = [this, item](cl::TObject*) { log.push_back(u"click " + item->Caption()); };
+        parent.Add(item);
+        return item;
+    }
+    void Key(WORD key) {
+        ::PostMessageW(form->Handle(), WM_KEYDOWN, key, 1);
+        ::PostMessageW(form->Handle(), WM_KEYUP, key, 0xC0000001);
+        wintest::PumpUntil([] { return false; }, 20);
+    }
+    TbsSkinMenu& Engine() { return host.Engine(); }
+    TbsSkinPopupWindow& Top() { return *Engine().TopWindow(); }
+    // The centre of a line of the top window on the screen.
+    cl::TPoint LineCentre(int line) {
+        const cl::TRect r = Top().LineScreenRect(line);
+        return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    }
+
+    wintest::FormPtr form{wintest::MakeShownForm(400, 300)};
+    SkinMenuHost host{form.get()};
+    TbsSkinPopupMenu* menu = new TbsSkinPopupMenu(form.get());
+    std::vector<std::u16string> log;
+};
+
+TEST_F(SkinMenuTest, PopupOpensOneWindowAtThePointThatNeverActivates) {
+    Add(menu->Items(), u"&Open");
+    Add(menu->Items(), u"&Save");
+    const HWND foreground = ::GetForegroundWindow();
+    const cl::TPoint origin = form->ClientToScreen({20, 30});
+    menu->Popup(origin.X, origin.Y);
+    ASSERT_EQ(Engine().LevelCount(), 1);
+    RECT r{};
+    ::GetWindowRect(Top().Handle(), &r);
+    EXPECT_EQ(r.left, origin.X);
+    EXPECT_EQ(r.top, origin.Y);
+    EXPECT_TRUE(::IsWindowVisible(Top().Handle()));
+    EXPECT_EQ(::GetForegroundWindow(), foreground);
+    EXPECT_EQ(menu->PopupPoint(), origin);
+    EXPECT_TRUE(host.Mode().Hooked());
+}
+
+TEST_F(SkinMenuTest, DownAndEnterCloseTheMenuThenRunTheCommandThenTellTheOpener) {
+    Add(menu->Items(), u"&Open");
+    cl::TMenuItem* save = Add(menu->Items(), u"&Save");
+    wintest::ColorBox opener(form.get());
+    opener.SetParent(form.get());
+    opener.SetBounds(10, 10, 50, 20);
+    std::vector<std::u16string> order;
+    auto openerHeard = [&] {
+        std::vector<UINT> heard;
+        for (UINT m : opener.received) {
+            if (m == WM_CLOSESKINMENU || m == WM_SKINMENUCOMMANDDONE) heard.push_back(m);
+        }
+        return heard;
+    };
+    menu->OnMenuClose = [&](cl::TObject*) { order.push_back(u"menu closed"); };
+    save->OnClick = [&](cl::TObject*) {
+        order.push_back(openerHeard() == std::vector<UINT>{WM_CLOSESKINMENU} ? u"click after the opener heard"
+                                                                             : u"click too early");
+    };
+    menu->PopupFromRect2(opener, cl::TRect{100, 100, 150, 120}, false);
+    Key(VK_DOWN);
+    EXPECT_TRUE(order.empty());
+    Key(VK_RETURN);
+    EXPECT_EQ(order, (std::vector<std::u16string>{u"menu closed", u"click after the opener heard"}));
+    EXPECT_EQ(openerHeard(), (std::vector<UINT>{WM_CLOSESKINMENU, WM_SKINMENUCOMMANDDONE}));
+    EXPECT_EQ(Engine().LevelCount(), 0);
+    EXPECT_FALSE(host.Mode().Hooked());
+}
+
+TEST_F(SkinMenuTest, EscClosesOneLevelAndTheLastEndsMenuMode) {
+    cl::TMenuItem* parent = Add(menu->Items(), u"&More");
+    Add(*parent, u"&Inner");
+    Add(menu->Items(), u"&Plain");
+    menu->Popup(50, 50);
+    Key(VK_RIGHT);
+    ASSERT_EQ(Engine().LevelCount(), 2);
+    EXPECT_EQ(log, (std::vector<std::u16string>{u"click &More"})) << "opening a submenu runs its item's click";
+    Key(VK_ESCAPE);
+    EXPECT_EQ(Engine().LevelCount(), 1);
+    EXPECT_TRUE(host.Mode().Hooked());
+    Key(VK_ESCAPE);
+    EXPECT_EQ(Engine().LevelCount(), 0);
+    EXPECT_FALSE(host.Mode().InMenu());
+    EXPECT_FALSE(host.Mode().Hooked());
+}
+
+TEST_F(SkinMenuTest, TheSecondMenuAfterEscStillHasTheKeyboard) {
+    Add(menu->Items(), u"&Open");
+    Add(menu->Items(), u"&Save");
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        menu->Popup(50, 50);
+        ASSERT_EQ(Engine().LevelCount(), 1);
+        Key(VK_ESCAPE);
+        EXPECT_EQ(Engine().LevelCount(), 0);
+    }
+    menu->Popup(50, 50);
+    Key(VK_DOWN);
+    Key(VK_RETURN);
+    EXPECT_EQ(log, (std::vector<std::u16string>{u"click &Save"}));
+}
+
+TEST_F(SkinMenuTest, ASecondPopupEndsTheFirstBeforeItsOwnHandlerIsTaken) {
+    Add(menu->Items(), u"&First");
+    auto* second = new TbsSkinPopupMenu(form.get());
+    second->SetHost(&host);
+    Add(second->Items(), u"&Second");
+    menu->OnMenuClose = [this](cl::TObject*) { log.push_back(u"first closed"); };
+    second->OnMenuClose = [this](cl::TObject*) { log.push_back(u"second closed"); };
+    menu->Popup(50, 50);
+    second->Popup(60, 60);
+    EXPECT_EQ(log, (std::vector<std::u16string>{u"first closed"}));
+    EXPECT_EQ(Engine().LevelCount(), 1);
+    host.CloseMenu();
+    EXPECT_EQ(log, (std::vector<std::u16string>{u"first closed", u"second closed"}));
+}
+
+TEST_F(SkinMenuTest, AMenuWithNothingToShowLeavesTheKeyboardAlone) {
+    auto* edit = new cl::TEdit(form.get());
+    edit->SetParent(form.get());
+    edit->SetBounds(10, 10, 100, 22);
+    edit->SetFocus();
+    for (int startHidden : {0, 1}) {
+        SCOPED_TRACE(startHidden);
+        menu->Items().Clear();
+        if (startHidden) Add(menu->Items(), u"hidden")->SetVisible(false);
+        menu->Popup(50, 50);
+        EXPECT_EQ(Engine().LevelCount(), 0);
+        EXPECT_FALSE(host.Mode().InMenu());
+        EXPECT_FALSE(host.Mode().Hooked());
+    }
+    edit->SetText(u"");
+    ::PostMessageW(edit->Handle(), WM_KEYDOWN, 'A', 1);
+    ::PostMessageW(edit->Handle(), WM_KEYUP, 'A', 0xC0000001);
+    EXPECT_TRUE(wintest::PumpUntil([&] { return !edit->Text().empty(); }, 1000));
+}
+
+TEST_F(SkinMenuTest, RestingOnAParentOpensItsSubmenuAfterTheDelayAndLeavingEarlierOpensNone) {
+    cl::TMenuItem* parent = Add(menu->Items(), u"&More");
+    Add(*parent, u"&Inner");
+    Add(menu->Items(), u"&Plain");
+    const cl::TPoint origin = form->ClientToScreen({20, 20});
+    menu->Popup(origin.X, origin.Y);
+    testing_support::InjectMouse(LineCentre(1));
+    wintest::PumpUntil([] { return false; }, 120);
+    testing_support::InjectMouse(LineCentre(0));
+    wintest::PumpUntil([] { return false; }, 200);
+    testing_support::InjectMouse(LineCentre(1));
+    wintest::PumpUntil([] { return false; }, 700);
+    EXPECT_EQ(Engine().LevelCount(), 1) << "left before the delay";
+    testing_support::InjectMouse(LineCentre(0));
+    EXPECT_FALSE(wintest::PumpUntil([this] { return Engine().LevelCount() == 2; }, 300));
+    EXPECT_TRUE(wintest::PumpUntil([this] { return Engine().LevelCount() == 2; }, 1000));
+}
+
+TEST_F(SkinMenuTest, ARealClickRunsTheItemAndLeavesForegroundAndFocus) {
+    Add(menu->Items(), u"&Open");
+    Add(menu->Items(), u"&Save");
+    ::SetForegroundWindow(form->Handle());
+    wintest::PumpUntil([] { return false; }, 50);
+    const HWND foreground = ::GetForegroundWindow();
+    const HWND focus = ::GetFocus();
+    const cl::TPoint origin = form->ClientToScreen({20, 20});
+    menu->Popup(origin.X, origin.Y);
+    const cl::TPoint at = LineCentre(1);
+    testing_support::InjectMouse(at);
+    wintest::PumpUntil([] { return false; }, 100);
+    testing_support::InjectMouse(at, MOUSEEVENTF_LEFTDOWN);
+    testing_support::InjectMouse(at, MOUSEEVENTF_LEFTUP);
+    EXPECT_TRUE(wintest::PumpUntil([this] { return !log.empty(); }, 1000));
+    EXPECT_EQ(log, (std::vector<std::u16string>{u"click &Save"}));
+    EXPECT_EQ(::GetForegroundWindow(), foreground);
+    EXPECT_EQ(::GetFocus(), focus);
+}
+
+TEST_F(SkinMenuTest, RestingOnTheLowerScrollAreaScrollsToTheEndAndStops) {
+    for (int i = 0; i < 10; ++i) Add(menu->Items(), u"Line");
+    Engine().MaxMenuItemsInWindow = 3;
+    const cl::TPoint origin = form->ClientToScreen({20, 20});
+    menu->Popup(origin.X, origin.Y);
+    ASSERT_TRUE(Top().Level().Scroll());
+    RECT r{};
+    ::GetWindowRect(Top().Handle(), &r);
+    const DWORD start = ::GetTickCount();
+    testing_support::InjectMouse({(r.left + r.right) / 2, r.bottom - 6});
+    ASSERT_TRUE(wintest::PumpUntil([this] { return Top().Level().VisibleStart() > 0; }, 1000));
+    ASSERT_TRUE(wintest::PumpUntil([this] { return Top().Level().VisibleStart() == 7; }, 2000));
+    const DWORD took = ::GetTickCount() - start;
+    EXPECT_GE(took, 600u) << "one line per 100 ms";
+    wintest::PumpUntil([] { return false; }, 300);
+    EXPECT_EQ(Top().Level().VisibleStart(), 7);
+    EXPECT_FALSE(Top().Level().CanScrollDown());
+}
+
+} // namespace
