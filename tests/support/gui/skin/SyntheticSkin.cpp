@@ -5,6 +5,7 @@
 #include "classlib/io/MemoryStream.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/elements/TbsDataSkinMenuButtonControl.h"
+#include "skin/core/listelements/TbsDataSkinEditControl.h"
 
 using namespace skincore;
 
@@ -185,6 +186,18 @@ void AddButton(TbsSkinData& skin, SyntheticVariant variant) {
     skin.CtrlList.Add(ButtonElement(u"button", true));
 }
 
+std::unique_ptr<TbsDataSkinEditControl> EditElement() {
+    auto e = std::make_unique<TbsDataSkinEditControl>(u"edit");
+    e->PictureIndex = kMainPicture;
+    e->Cut = CutFor(u"resizebutton");
+    e->SkinRect = CellRect(SkinState::Normal);
+    e->ActiveSkinRect = CellRect(SkinState::Hot);
+    e->FontColor = cl::MakeColor(0, 0, 0);
+    e->ActiveFontColor = cl::MakeColor(0, 0, 0x80);
+    e->DisabledFontColor = cl::MakeColor(0x80, 0x80, 0x80);
+    return e;
+}
+
 } // namespace
 
 std::uint32_t SyntheticColor(SkinState state, SkinPiece piece) {
@@ -219,6 +232,7 @@ std::unique_ptr<TbsSkinData> MakeSyntheticSkin(SyntheticVariant variant) {
         skin->CtrlList.Add(ButtonElement(name, name == cl::ustring_view(u"menubutton")));
     skin->CtrlList.Add(GlowElement());
     skin->CtrlList.Add(AnimatedElement());
+    skin->CtrlList.Add(EditElement());
     skin->SkinName = u"Synthetic";
     skin->Empty = false;
     return skin;

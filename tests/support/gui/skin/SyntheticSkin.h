@@ -60,7 +60,8 @@ constexpr std::uint32_t kGlowColor = 0x22CC88;
 //   "hbutton" - width only; "vbutton" - height only; "fixedbutton" - fixed size;
 //   "glowbutton" - stretches both ways and has a glow picture kGlowWidth x
 //   kGlowHeight (kGlowOffset corners and show offset, alpha kGlowAlpha);
-//   "animbutton" - stretches both ways and has an animation strip.
+//   "animbutton" - stretches both ways and has an animation strip;
+//   "edit" - an edit element, normal and hot states, stretching both ways.
 std::unique_ptr<skincore::TbsSkinData> MakeSyntheticSkin(SyntheticVariant variant = SyntheticVariant::Complete);
 
 // Which piece of a control of the given size drawn from a stretch-both-ways
