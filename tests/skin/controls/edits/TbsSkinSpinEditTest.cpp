@@ -85,6 +85,24 @@ TEST_F(SkinSpinEditTest, TypedTextIsRewrittenOnlyWhenTypingCannotBringItIntoRang
     EXPECT_EQ(spin->Value(), 50);
 }
 
+// Text that looks like a number but converts to none (given at once, as a
+// paste gives it) is no number.
+TEST_F(SkinSpinEditTest, TextThatConvertsToNoNumberLeavesTheValueAndFiresNothing) {
+    struct Case {
+        skinmodel::ValueKind kind;
+        std::u16string typed;
+    };
+    const std::vector<Case> cases = {{skinmodel::ValueKind::Integer, u"2147483648"},
+                                     {skinmodel::ValueKind::Float, u"-."}};
+    for (const Case& c : cases) {
+        spin->SetValueKind(c.kind);
+        spin->Edit().SetText(c.typed);
+        EXPECT_EQ(spin->Edit().Text(), c.typed);
+        EXPECT_EQ(spin->Value(), 0) << int(c.kind);
+        EXPECT_TRUE(values.empty()) << int(c.kind);
+    }
+}
+
 TEST_F(SkinSpinEditTest, WithTypingOffKeysAndWheelStillStep) {
     spin->SetEditorEnabled(false);
     Type(u"7");
