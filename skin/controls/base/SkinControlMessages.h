@@ -9,6 +9,9 @@ constexpr unsigned WM_PARENTBACKGROUNDCHANGED = 1284;
 // Sent by the menu engine, through the control (windowless ones have no
 // window), to the control that opened a menu when the menu closes.
 constexpr unsigned WM_CLOSESKINMENU = 1228;
+// Sent by the menu engine to an edit after it ran a command of the edit's
+// context menu, so the edit lets go of that menu.
+constexpr unsigned WM_SKINMENUCOMMANDDONE = 1229;
 // Posted by a push button to itself: show or hide its glow frame once the
 // hover change is over.
 constexpr unsigned WM_SHOWGLOWLAYER = 1424;

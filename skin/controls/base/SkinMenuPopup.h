@@ -3,13 +3,25 @@
 // a double. Implementations hold no reference to the control after closing.
 #pragma once
 
+#include "classlib/core/Types.h"
 #include "classlib/geometry/Geometry.h"
+
+#include <functional>
+#include <vector>
 
 namespace cl {
 class TControl;
 }
 
 namespace skincontrols {
+
+// One command of a menu built on the spot (an edit's context menu); an empty
+// caption is a separator.
+struct SkinMenuItem {
+    cl::ustring Caption;
+    bool Enabled = true;
+    std::function<void()> Action;
+};
 
 class SkinMenuPopup {
 public:
@@ -18,6 +30,10 @@ public:
     // while it is open; when it closes, control receives WM_CLOSESKINMENU
     // through its Perform.
     virtual void PopupFromRect2(cl::TControl& control, const cl::TRect& screenRect, bool popupUp) = 0;
+    // Shows items at a screen point for control; after running a command the
+    // engine sends WM_SKINMENUCOMMANDDONE to control. A popup that builds no
+    // menus of its own shows nothing.
+    virtual void Popup2(cl::TControl& /*control*/, cl::TPoint /*screenPoint*/, std::vector<SkinMenuItem> /*items*/) {}
 };
 
 } // namespace skincontrols

@@ -7,6 +7,7 @@
 #include "skin/core/elements/TbsDataSkinCheckRadioControl.h"
 #include "skin/core/elements/TbsDataSkinMenuButtonControl.h"
 #include "skin/core/elements/TbsDataSkinPanelControl.h"
+#include "skin/core/listelements/TbsDataSkinEditControl.h"
 
 using namespace skincore;
 
@@ -216,6 +217,18 @@ void AddButton(TbsSkinData& skin, SyntheticVariant variant) {
     skin.CtrlList.Add(ButtonElement(u"button", true));
 }
 
+std::unique_ptr<TbsDataSkinEditControl> EditElement() {
+    auto e = std::make_unique<TbsDataSkinEditControl>(u"edit");
+    e->PictureIndex = kMainPicture;
+    e->Cut = CutFor(u"resizebutton");
+    e->SkinRect = CellRect(SkinState::Normal);
+    e->ActiveSkinRect = CellRect(SkinState::Hot);
+    e->FontColor = cl::MakeColor(0, 0, 0);
+    e->ActiveFontColor = cl::MakeColor(0, 0, 0x80);
+    e->DisabledFontColor = cl::MakeColor(0x80, 0x80, 0x80);
+    return e;
+}
+
 } // namespace
 
 std::uint32_t SyntheticColor(SkinState state, SkinPiece piece) {
@@ -252,6 +265,7 @@ std::unique_ptr<TbsSkinData> MakeSyntheticSkin(SyntheticVariant variant) {
     skin->CtrlList.Add(AnimatedElement());
     skin->CtrlList.Add(GroupBoxElement());
     skin->CtrlList.Add(CheckBoxElement());
+    skin->CtrlList.Add(EditElement());
     skin->SkinName = u"Synthetic";
     skin->Empty = false;
     return skin;

@@ -65,6 +65,7 @@ constexpr std::uint32_t kGlowColor = 0x22CC88;
 //   band; there is no plain "panel" element;
 //   "checkbox" - a fading check box: hot cell, check picture the Down marker,
 //   unchecked the Normal marker.
+//   "edit" - an edit element, normal and hot states, stretching both ways.
 std::unique_ptr<skincore::TbsSkinData> MakeSyntheticSkin(SyntheticVariant variant = SyntheticVariant::Complete);
 
 // Which piece of a control of the given size drawn from a stretch-both-ways

@@ -1,0 +1,145 @@
+#include "skin/controls/edits/TbsCustomEdit.h"
+
+#include "classlib/gui/forms/TCustomForm.h"
+#include "classlib/gui/ole/TClipboard.h"
+#include "skin/controls/base/SkinControlMessages.h"
+#include "skin/controls/model/edits/SingleLineText.h"
+#include "skin/core/strings/TbsResourceStrData.h"
+
+#include <windows.h>
+
+namespace skincontrols {
+
+namespace {
+
+constexpr WPARAM kCustomEditEnter = 13;
+constexpr WPARAM kCustomEditEscape = 27;
+
+} // namespace
+
+TbsCustomEdit::TbsCustomEdit(cl::TComponent* owner) : cl::TCustomEdit(owner) {}
+
+void TbsCustomEdit::CreateParams(cl::TCreateParams& params) {
+    cl::TCustomEdit::CreateParams(params);
+    params.Style &= ~static_cast<DWORD>(WS_BORDER);
+    params.ExStyle &= ~static_cast<DWORD>(WS_EX_CLIENTEDGE);
+    // Multi-line lets descendants set a formatting rectangle; Enter never
+    // reaches the window, so it stays one line.
+    if (PasswordChar() == 0) params.Style |= ES_MULTILINE;
+}
+
+void TbsCustomEdit::WndProc(cl::TMessage& m) {
+    switch (m.Msg) {
+    case WM_CHAR:
+        HandleChar(m);
+        return;
+    case WM_KEYDOWN:
+        if (readOnly_ && m.WParam == VK_DELETE) return;
+        break;
+    case WM_CUT:
+    case WM_CLEAR:
+    case WM_UNDO:
+        if (readOnly_) return;
+        break;
+    case WM_PASTE:
+        HandlePaste(m);
+        return;
+    case WM_SETTEXT:
+        HandleSetText(m);
+        return;
+    case WM_SETFONT:
+        cl::TCustomEdit::WndProc(m);
+        if (HandleAllocated()) ::SendMessageW(Handle(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(2, 0));
+        return;
+    case WM_CONTEXTMENU:
+        HandleContextMenu(m);
+        return;
+    case WM_SKINMENUCOMMANDDONE:
+        return;
+    default:
+        break;
+    }
+    cl::TCustomEdit::WndProc(m);
+}
+
+// Enter and Esc go to the form (default and cancel buttons); the window never
+// sees them, so the field stays one line.
+void TbsCustomEdit::HandleChar(cl::TMessage& m) {
+    if (m.WParam == kCustomEditEnter || m.WParam == kCustomEditEscape) {
+        char16_t key = static_cast<char16_t>(m.WParam);
+        if (OnKeyPress) OnKeyPress(this, key);
+        if (cl::TCustomForm* form = GetParentForm()) form->Perform(cl::CM_DIALOGKEY, m.WParam, m.LParam);
+        return;
+    }
+    if (readOnly_) return;
+    cl::TCustomEdit::WndProc(m);
+}
+
+// A line break set into the multi-line window would split the field.
+void TbsCustomEdit::HandleSetText(cl::TMessage& m) {
+    const auto* text = reinterpret_cast<const char16_t*>(m.LParam);
+    if (text == nullptr) {
+        cl::TCustomEdit::WndProc(m);
+        return;
+    }
+    const cl::ustring line(skinmodel::SingleLineText(text));
+    m.LParam = reinterpret_cast<LPARAM>(line.c_str());
+    cl::TCustomEdit::WndProc(m);
+}
+
+void TbsCustomEdit::HandlePaste(cl::TMessage& m) {
+    if (readOnly_) return;
+    cl::ustring text;
+    try {
+        text = cl::Clipboard().AsText();
+    } catch (const std::exception&) {
+        return; // the clipboard is busy: nothing pasted
+    }
+    const cl::ustring line(skinmodel::SingleLineText(text));
+    ::SendMessageW(Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(line.c_str()));
+    m.Result = 0;
+}
+
+bool TbsCustomEdit::HasSelection() {
+    return SelLength() > 0;
+}
+
+bool TbsCustomEdit::AllSelected() {
+    return SelStart() == 0 && SelLength() == static_cast<int>(Text().size());
+}
+
+cl::ustring TbsCustomEdit::Caption(cl::ustring_view key, cl::ustring_view fallback) const {
+    if (resourceStrings_ != nullptr) {
+        cl::ustring s = resourceStrings_->GetResStr(key);
+        if (!s.empty()) return s;
+    }
+    return cl::ustring(fallback);
+}
+
+std::vector<SkinMenuItem> TbsCustomEdit::ContextMenuItems() {
+    bool clipboardText = false;
+    try {
+        clipboardText = !cl::Clipboard().AsText().empty();
+    } catch (const std::exception&) {}
+    const bool selection = HasSelection();
+    return {
+        {Caption(u"EDIT_UNDO", u"Undo"), CanUndo(), [this] { Undo(); }},
+        {u"", true, nullptr},
+        {Caption(u"EDIT_CUT", u"Cut"), selection && !readOnly_, [this] { CutToClipboard(); }},
+        {Caption(u"EDIT_COPY", u"Copy"), selection, [this] { CopyToClipboard(); }},
+        {Caption(u"EDIT_PASTE", u"Paste"), clipboardText && !readOnly_, [this] { PasteFromClipboard(); }},
+        {Caption(u"EDIT_DELETE", u"Delete"), selection && !readOnly_, [this] { ClearSelection(); }},
+        {u"", true, nullptr},
+        {Caption(u"EDIT_SELECTALL", u"Select All"), !AllSelected(), [this] { SelectAll(); }},
+    };
+}
+
+// The menu key sends (-1, -1): the menu then opens at the edit's centre.
+void TbsCustomEdit::HandleContextMenu(cl::TMessage& m) {
+    cl::TPoint p{static_cast<short>(LOWORD(m.LParam)), static_cast<short>(HIWORD(m.LParam))};
+    if (p.X < 0 || p.Y < 0) p = ClientToScreen({Width() / 2, Height() / 2});
+    if (menuPopup_ != nullptr) menuPopup_->Popup2(*this, p, ContextMenuItems());
+    m.Result = 0;
+}
+
+} // namespace skincontrols

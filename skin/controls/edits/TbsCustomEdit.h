@@ -1,0 +1,56 @@
+// The edit every skinned edit is built on: a single-line field over a
+// multi-line window (so descendants can set a formatting rectangle), with
+// Enter and Esc handed to the form as dialog keys, a read-only flag of its own
+// that blocks every editing path but copy and select-all, and a context menu
+// of the six editing commands shown through the skinned menu engine.
+#pragma once
+
+#include "classlib/gui/stdctrls/TCustomEdit.h"
+#include "skin/controls/base/SkinMenuPopup.h"
+
+#include <vector>
+
+namespace skincore {
+class TbsResourceStrData;
+}
+
+namespace skincontrols {
+
+class TbsCustomEdit : public cl::TCustomEdit {
+    CL_CLASS(TbsCustomEdit, cl::TCustomEdit)
+public:
+    explicit TbsCustomEdit(cl::TComponent* owner = nullptr);
+
+    // Not the window's read-only style: the edit keeps its caret and colours.
+    bool ReadOnly() const noexcept { return readOnly_; }
+    void SetReadOnly(bool value) noexcept { readOnly_ = value; }
+
+    // Where the context menu opens; none shows no menu. Not owned.
+    void SetMenuPopup(SkinMenuPopup* value) noexcept { menuPopup_ = value; }
+    // The skin's UI strings for the menu captions; none gives the English
+    // ones. Not owned.
+    void SetResourceStrings(const skincore::TbsResourceStrData* value) noexcept { resourceStrings_ = value; }
+
+    // The context menu's commands as they stand now.
+    std::vector<SkinMenuItem> ContextMenuItems();
+
+    void WndProc(cl::TMessage& message) override;
+
+protected:
+    void CreateParams(cl::TCreateParams& params) override;
+
+private:
+    void HandleChar(cl::TMessage& m);
+    void HandleContextMenu(cl::TMessage& m);
+    void HandleSetText(cl::TMessage& m);
+    void HandlePaste(cl::TMessage& m);
+    cl::ustring Caption(cl::ustring_view key, cl::ustring_view fallback) const;
+    bool HasSelection();
+    bool AllSelected();
+
+    bool readOnly_ = false;
+    SkinMenuPopup* menuPopup_ = nullptr;
+    const skincore::TbsResourceStrData* resourceStrings_ = nullptr;
+};
+
+} // namespace skincontrols

@@ -1,0 +1,87 @@
+// The skinned single-line edit: its frame (the non-client area) is drawn from
+// the skin's "edit" element (or "buttonedit"), a strip of the control's width
+// in the normal or active state, and it can carry an edit button at its
+// right edge. Without a skin, or when the element found under the name is no
+// edit element, it draws the default look: a two-pixel frame and a flat
+// button.
+#pragma once
+
+#include "skin/controls/base/SkinElementBinding.h"
+#include "skin/controls/edits/TbsCustomEdit.h"
+
+namespace skincore {
+class TbsBitmap;
+class TbsDataSkinEditControl;
+} // namespace skincore
+
+namespace skincontrols {
+
+class TbsSkinEdit : public TbsCustomEdit {
+    CL_CLASS(TbsSkinEdit, TbsCustomEdit)
+public:
+    // Non-client hit codes of the edit button and the rest of the frame.
+    static constexpr LRESULT kHitButton = 6;
+    static constexpr LRESULT kHitFrame = 7;
+
+    explicit TbsSkinEdit(cl::TComponent* owner = nullptr);
+
+    skincore::TbsSkinData* SkinData() const noexcept { return binding_.SkinData(); }
+    // Not owned; a skin that is not empty is applied at once.
+    void SetSkinData(skincore::TbsSkinData* value);
+    const cl::ustring& SkinDataName() const noexcept { return binding_.SkinDataName(); }
+    void SetSkinDataName(cl::ustring value);
+    bool ButtonMode() const noexcept { return buttonMode_; }
+    void SetButtonMode(bool value);
+    // On: the skin decides the font and the height.
+    bool UseSkinFont() const noexcept { return useSkinFont_; }
+    void SetUseSkinFont(bool value);
+    cl::TColor DefaultColor() const noexcept { return defaultColor_; }
+    void SetDefaultColor(cl::TColor value);
+
+    cl::TNotifyEvent OnButtonClick;
+    cl::TNotifyEvent OnMouseEnter;
+
+    // Applies the skin: looks the element up, sets the font and the height.
+    void ChangeSkinData();
+    // The element drawn from; none for the default look.
+    const skincore::TbsDataSkinEditControl* Element() const;
+    // The text area and the edit button in window coordinates.
+    cl::TRect EditRect();
+    cl::TRect ButtonRect();
+
+    void SetBounds(int left, int top, int width, int height) override;
+    void WndProc(cl::TMessage& message) override;
+
+protected:
+    void CreateParams(cl::TCreateParams& params) override;
+
+private:
+    void CalcEditRects();
+    void HandleNcCalcSize(cl::TMessage& m);
+    void HandleNcPaint(cl::TMessage& m);
+    void HandleNcHitTest(cl::TMessage& m);
+    void HandleNcButtonDown(cl::TMessage& m);
+    void HandleNcButtonUp(cl::TMessage& m);
+    void HandleNcMouseMove(cl::TMessage& m);
+    void HandlePaintSkinToDc(cl::TMessage& m);
+    void HandleFocus(cl::TMessage& m);
+    // The whole window picture, into dc at (0,0).
+    void PaintFrame(HDC dc);
+    void DrawDefaultFrame(skincore::TbsBitmap& target);
+    void DrawSkinFrame(skincore::TbsBitmap& target, const skincore::TbsDataSkinEditControl& e);
+    void RepaintFrame();
+    bool Active() const;
+    void ApplyFontColor();
+
+    SkinElementBinding binding_;
+    bool buttonMode_ = false;
+    bool useSkinFont_ = true;
+    cl::TColor defaultColor_ = cl::clWindow;
+    cl::TRect editRect_;
+    cl::TRect buttonRect_;
+    bool buttonDown_ = false;
+    bool buttonActive_ = false;
+    bool mouseIn_ = false;
+};
+
+} // namespace skincontrols

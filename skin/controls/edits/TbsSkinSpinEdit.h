@@ -1,0 +1,73 @@
+// The skinned spin edit: a number field (an inner number edit) with an up
+// and a down button that step its value, repeating while held. The value
+// rules are the shared spin-edit model; the buttons keep the default look.
+#pragma once
+
+#include "skin/controls/base/TbsSkinCustomControl.h"
+#include "skin/controls/edits/TbsSkinNumEdit.h"
+#include "skin/controls/model/edits/SpinEditValue.h"
+
+#include <array>
+
+namespace skincontrols {
+
+class TbsSkinSpinEdit : public TbsSkinCustomControl {
+    CL_CLASS(TbsSkinSpinEdit, TbsSkinCustomControl)
+public:
+    static constexpr unsigned kFirstRepeatMs = 500;
+    static constexpr unsigned kRepeatMs = 100;
+    static constexpr unsigned kReentryRepeatMs = 50;
+
+    explicit TbsSkinSpinEdit(cl::TComponent* owner = nullptr);
+    ~TbsSkinSpinEdit() override;
+
+    cl::TNotifyEvent OnChange;
+
+    double Value() const noexcept { return value_.Value(); }
+    void SetValue(double value);
+    void SetMinValue(double value);
+    void SetMaxValue(double value);
+    void SetIncrement(double value) noexcept { value_.SetIncrement(value); }
+    void SetValueKind(skinmodel::ValueKind kind);
+    bool EditorEnabled() const noexcept { return edit_->EditorEnabled(); }
+    void SetEditorEnabled(bool value) noexcept { edit_->SetEditorEnabled(value); }
+    TbsSkinNumEdit& Edit() noexcept { return *edit_; }
+    // Button 0 (up) and 1 (down) in client coordinates.
+    cl::TRect ButtonRect(int index) const noexcept { return rects_[index]; }
+
+    void WndProc(cl::TMessage& message) override;
+
+protected:
+    void DrawDefaultImage(skincore::TbsBitmap& target) override;
+    void MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
+    void MouseMove(cl::TShiftState shift, int x, int y) override;
+    void MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
+    void MouseLeave() override;
+
+private:
+    struct ButtonState {
+        bool MouseIn = false;
+        bool Down = false;
+    };
+
+    void CalcRects();
+    void ShowText();
+    void EditChanged();
+    void Step(int button);
+    void TestActive(int x, int y);
+    void StartTimer(unsigned ms);
+    void StopTimer();
+    void RepeatTick();
+
+    skinmodel::SpinEditValue value_;
+    TbsSkinNumEdit* edit_ = nullptr; // a child, owned by this control
+    std::array<cl::TRect, 2> rects_{};
+    std::array<ButtonState, 2> buttons_{};
+    int activeButton_ = -1;
+    int captureButton_ = -1;
+    int timerMode_ = 0;
+    bool waitMode_ = false;
+    bool showing_ = false;
+};
+
+} // namespace skincontrols

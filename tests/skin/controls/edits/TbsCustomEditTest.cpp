@@ -1,0 +1,164 @@
+// The inner edits in windows under Wine: Enter handed to the form, the
+// read-only flag on every editing path, the context menu's place and
+// captions, single-line text from paste and WM_SETTEXT, and the number
+// field's keys and wheel with typing switched off.
+#include "skin/controls/edits/TbsCustomEdit.h"
+#include "skin/controls/edits/TbsSkinNumEdit.h"
+
+#include "classlib/gui/buttons/TButton.h"
+#include "classlib/gui/ole/TClipboard.h"
+#include "classlib/text/FormatSettings.h"
+#include "skin/core/strings/TbsResourceStrData.h"
+#include "tests/support/gui/StdControlTestSupport.h"
+#include "tests/support/gui/WinTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+using skincontrols::TbsCustomEdit;
+using skincontrols::TbsSkinNumEdit;
+
+namespace {
+
+class RecordingEditMenu : public skincontrols::SkinMenuPopup {
+public:
+    void PopupFromRect2(cl::TControl&, const cl::TRect&, bool) override {}
+    void Popup2(cl::TControl& control, cl::TPoint screenPoint, std::vector<skincontrols::SkinMenuItem> shown) override {
+        openedFor = &control;
+        point = screenPoint;
+        items = std::move(shown);
+    }
+    cl::TControl* openedFor = nullptr; // not owned
+    cl::TPoint point;
+    std::vector<skincontrols::SkinMenuItem> items;
+};
+
+template <class Edit>
+class InnerEditTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form->Show();
+        edit = new Edit(form.get());
+        edit->SetParent(form.get());
+        edit->SetBounds(10, 10, 120, 22);
+        edit->HandleNeeded();
+    }
+    HWND Window() { return edit->Handle(); }
+
+    wintest::FormPtr form{wintest::MakeShownForm(300, 120)};
+    Edit* edit = nullptr;
+};
+
+using CustomEditTest = InnerEditTest<TbsCustomEdit>;
+using NumEditTest = InnerEditTest<TbsSkinNumEdit>;
+
+TEST_F(CustomEditTest, EnterClicksTheFormsDefaultButtonAndKeyPressSeesIt) {
+    auto* button = new cl::TButton(form.get());
+    button->SetParent(form.get());
+    button->SetBounds(150, 10, 80, 24);
+    button->SetDefault(true);
+    int clicks = 0;
+    button->OnClick = [&](cl::TObject*) { ++clicks; };
+    std::vector<char16_t> keys;
+    edit->OnKeyPress = [&](cl::TObject*, char16_t& key) { keys.push_back(key); };
+    edit->SetText(u"abc");
+    stdtest::Type(Window(), u"\r");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(keys, std::vector<char16_t>{u'\r'});
+    EXPECT_EQ(edit->Text(), u"abc");
+}
+
+TEST_F(CustomEditTest, ReadOnlyBlocksEveryEditingPathButCopyAndSelectAll) {
+    cl::Clipboard().SetAsText(u"pasted");
+    edit->SetText(u"hello");
+    edit->SetReadOnly(true);
+    const std::vector<std::pair<const char*, std::function<void()>>> paths = {
+        {"typing", [&] { stdtest::Type(Window(), u"x"); }}, {"Delete", [&] { stdtest::PressKey(Window(), VK_DELETE); }},
+        {"cut", [&] { edit->CutToClipboard(); }},           {"paste", [&] { edit->PasteFromClipboard(); }},
+        {"clear", [&] { edit->ClearSelection(); }},         {"undo", [&] { edit->Undo(); }},
+    };
+    for (const auto& [name, path] : paths) {
+        edit->SelectAll();
+        path();
+        EXPECT_EQ(edit->Text(), u"hello") << name;
+    }
+    edit->SetSelStart(0);
+    edit->SetSelLength(2);
+    edit->CopyToClipboard();
+    EXPECT_EQ(cl::Clipboard().AsText(), u"he");
+    edit->SelectAll();
+    EXPECT_EQ(edit->SelLength(), 5);
+}
+
+TEST_F(CustomEditTest, AKeyboardOpenedMenuSitsAtTheCentreWithTheSkinsCaptions) {
+    RecordingEditMenu menu;
+    skincore::TbsResourceStrData strings;
+    cl::StringList lines;
+    lines.Add(u"EDIT_COPY=Kopieren");
+    strings.SetResStrings(lines);
+    edit->SetMenuPopup(&menu);
+    edit->SetResourceStrings(&strings);
+    edit->SetText(u"abc");
+    edit->SetSelStart(0);
+    edit->SetSelLength(1);
+    ::SendMessageW(Window(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Window()), MAKELPARAM(-1, -1));
+    ASSERT_EQ(menu.openedFor, edit);
+    EXPECT_EQ(menu.point, edit->ClientToScreen({60, 11}));
+    ASSERT_EQ(menu.items.size(), 8u);
+    EXPECT_EQ(menu.items[3].Caption, u"Kopieren");
+    EXPECT_TRUE(menu.items[3].Enabled);
+    EXPECT_EQ(menu.items[7].Caption, u"Select All");
+    EXPECT_TRUE(menu.items[7].Enabled);
+}
+
+// The window is a multi-line edit: given text keeps its first line only.
+TEST_F(CustomEditTest, PastedOrSetTextKeepsItsFirstLineOnly) {
+    struct Case {
+        const char* path;
+        std::u16string given;
+    };
+    const std::vector<Case> cases = {
+        {"paste", u"one\r\ntwo"}, {"paste", u"one\ntwo"}, {"set text", u"one\r\ntwo"}, {"set text", u"one\rtwo"}};
+    for (const Case& c : cases) {
+        edit->SetText(u"");
+        if (std::string(c.path) == "paste") {
+            cl::Clipboard().SetAsText(c.given);
+            edit->PasteFromClipboard();
+        } else {
+            ::SendMessageW(Window(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(c.given.c_str()));
+        }
+        EXPECT_EQ(edit->Text(), u"one") << c.path;
+        EXPECT_EQ(::SendMessageW(Window(), EM_GETLINECOUNT, 0, 0), 1) << c.path;
+    }
+}
+
+TEST_F(NumEditTest, WithTypingOffDigitsAreRefusedWhileKeysAndWheelStillStep) {
+    std::vector<const char*> events;
+    edit->OnUpClick = [&](cl::TObject*) { events.push_back("up"); };
+    edit->OnDownClick = [&](cl::TObject*) { events.push_back("down"); };
+    edit->SetText(u"5");
+    edit->SetEditorEnabled(false);
+    edit->SetSelStart(1);
+    stdtest::Type(Window(), u"7\b");
+    EXPECT_EQ(edit->Text(), u"5");
+    stdtest::PressKey(Window(), VK_UP);
+    stdtest::PressKey(Window(), VK_DOWN);
+    ::SendMessageW(Window(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
+    ::SendMessageW(Window(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
+    EXPECT_EQ(events, (std::vector<const char*>{"up", "down", "down", "up"}));
+}
+
+TEST_F(NumEditTest, ASecondMinusOrSeparatorIsRefused) {
+    const cl::FormatSettings locale = cl::CurrentFormatSettings();
+    cl::SetFormatSettings({u',', u'.'});
+    edit->Float = true;
+    edit->SetText(u"-1,5");
+    edit->SetSelStart(4);
+    stdtest::Type(Window(), u"-,.2,");
+    cl::SetFormatSettings(locale);
+    EXPECT_EQ(edit->Text(), u"-1,52");
+}
+
+} // namespace

@@ -1,0 +1,145 @@
+// The skinned edit in windows under Wine: its height from the skin, the
+// frame painted through control capture, the default look for an element of
+// another kind, the non-client hit codes of button mode and the edit
+// button's click by real input.
+#include "skin/controls/edits/TbsSkinEdit.h"
+
+#include "classlib/gui/handles/ObjectSelection.h"
+#include "classlib/gui/handles/UniqueHandle.h"
+#include "classlib/image/Color.h"
+#include "skin/core/capture/CaptureMessages.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/gui/ControlRender.h"
+#include "tests/support/gui/InputDriver.h"
+#include "tests/support/gui/ScreenCapture.h"
+#include "tests/support/gui/StdControlTestSupport.h"
+#include "tests/support/gui/WinTestSupport.h"
+#include "tests/support/gui/skin/ProgramSkin.h"
+#include "tests/support/gui/skin/SyntheticSkin.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+using skincontrols::TbsSkinEdit;
+using testing_support::SkinPiece;
+using testing_support::SkinState;
+
+namespace {
+
+class SkinEditTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form->Show();
+        edit = new TbsSkinEdit(form.get());
+        edit->SetParent(form.get());
+        edit->SetBounds(10, 10, 120, 20);
+        edit->HandleNeeded();
+    }
+
+    // What the edit draws when control capture hands it a DC.
+    testing_support::ScreenCapture CaptureFrame(LRESULT* answer = nullptr) {
+        const int w = edit->Width(), h = edit->Height();
+        const cl::UniqueMemoryDC dc(::CreateCompatibleDC(nullptr));
+        void* bits = nullptr;
+        const cl::UniqueBitmap dib = testing_support::CreateDib(dc.Get(), w, h, &bits);
+        const cl::ObjectSelection selected(dc.Get(), dib.Get());
+        std::vector<uint32_t> pixels(static_cast<size_t>(w) * h, testing_support::kUnpaintedBackdrop);
+        std::copy(pixels.begin(), pixels.end(), static_cast<uint32_t*>(bits));
+        const LRESULT r =
+            ::SendMessageW(edit->Handle(), skincore::WM_PAINTSKINTODC, reinterpret_cast<WPARAM>(dc.Get()), 0);
+        if (answer != nullptr) *answer = r;
+        ::GdiFlush();
+        std::copy_n(static_cast<const uint32_t*>(bits), pixels.size(), pixels.begin());
+        return testing_support::ScreenCapture::FromPixels(w, h, pixels);
+    }
+
+    wintest::FormPtr form{wintest::MakeShownForm(300, 120)};
+    TbsSkinEdit* edit = nullptr;
+    std::unique_ptr<skincore::TbsSkinData> skin = testing_support::MakeSyntheticSkin();
+};
+
+TEST_F(SkinEditTest, TheHeightIsTheSkinsWhatEverTheBoundsAsk) {
+    edit->SetSkinData(skin.get());
+    edit->SetBounds(10, 10, 120, 35);
+    EXPECT_EQ(edit->Height(), testing_support::kCellHeight);
+    edit->SetUseSkinFont(false);
+    edit->SetBounds(10, 10, 120, 35);
+    EXPECT_EQ(edit->Height(), 35);
+}
+
+TEST_F(SkinEditTest, ControlCaptureGetsTheFrameOnlyWithADc) {
+    edit->SetSkinData(skin.get());
+    EXPECT_EQ(::SendMessageW(edit->Handle(), skincore::WM_PAINTSKINTODC, 0, 0), 0);
+    LRESULT answer = 0;
+    const testing_support::ScreenCapture shot = CaptureFrame(&answer);
+    EXPECT_EQ(answer, 12851);
+    EXPECT_EQ(shot.Pixel(0, 0), testing_support::SyntheticColor(SkinState::Normal, SkinPiece::TopLeft));
+    EXPECT_EQ(shot.Pixel(60, 0), testing_support::SyntheticColor(SkinState::Normal, SkinPiece::Top));
+    EXPECT_EQ(shot.Pixel(119, 19), testing_support::SyntheticColor(SkinState::Normal, SkinPiece::BottomRight));
+    EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_controls", "edit_skinned.png")));
+}
+
+// An element of another kind under the edit's name is drawn in the default look.
+TEST_F(SkinEditTest, AnElementThatIsNoEditGivesTheDefaultLook) {
+    edit->SetSkinDataName(u"button");
+    edit->SetSkinData(skin.get());
+    EXPECT_EQ(edit->Element(), nullptr);
+    const testing_support::ScreenCapture shot = CaptureFrame();
+    EXPECT_EQ(shot.Pixel(0, 0), stdtest::SysRgb(COLOR_BTNSHADOW));
+    EXPECT_EQ(shot.Pixel(1, 5), stdtest::SysRgb(COLOR_BTNFACE));
+    EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_controls", "edit_default.png")));
+}
+
+TEST_F(SkinEditTest, ButtonModeAnswersTheButtonAndFrameHitCodes) {
+    edit->SetButtonMode(true);
+    RECT window{};
+    ::GetWindowRect(edit->Handle(), &window);
+    struct Case {
+        cl::TPoint p; // window coordinates
+        LRESULT code;
+    };
+    // The button is the square at the right: 100..120 of a 120 x 20 edit.
+    const std::vector<Case> cases = {{{110, 10}, TbsSkinEdit::kHitButton},
+                                     {{100, 0}, TbsSkinEdit::kHitButton},
+                                     {{1, 10}, TbsSkinEdit::kHitFrame},
+                                     {{50, 0}, TbsSkinEdit::kHitFrame},
+                                     {{50, 10}, HTCLIENT}};
+    for (const Case& c : cases) {
+        const LPARAM at = MAKELPARAM(window.left + c.p.X, window.top + c.p.Y);
+        EXPECT_EQ(::SendMessageW(edit->Handle(), WM_NCHITTEST, 0, at), c.code) << c.p.X << "," << c.p.Y;
+    }
+    EXPECT_TRUE(CaptureFrame().SavePng(testing_support::ScreenshotPath("skin_controls", "edit_button_mode.png")));
+}
+
+TEST_F(SkinEditTest, ClickingTheEditButtonFiresOnButtonClick) {
+    edit->SetButtonMode(true);
+    int clicks = 0;
+    edit->OnButtonClick = [&](cl::TObject*) { ++clicks; };
+    RECT window{};
+    ::GetWindowRect(edit->Handle(), &window);
+    const cl::TPoint button{window.left + 110, window.top + 10};
+    testing_support::InjectMouse(button);
+    testing_support::InjectMouse(button, MOUSEEVENTF_LEFTDOWN);
+    testing_support::InjectMouse(button, MOUSEEVENTF_LEFTUP);
+    EXPECT_TRUE(wintest::PumpUntil([&] { return clicks > 0; }, 2000));
+    EXPECT_EQ(clicks, 1);
+    testing_support::ParkPointer();
+}
+
+TEST_F(SkinEditTest, TheProgramSkinsDrawTheirEdits) {
+    for (int i = 0; i < testing_support::kProgramSkins; ++i) {
+        edit->SetSkinData(&testing_support::ProgramSkin(i));
+        ASSERT_NE(edit->Element(), nullptr) << i;
+        const testing_support::ScreenCapture shot = CaptureFrame();
+        EXPECT_NE(shot.Pixel(0, 0), testing_support::kUnpaintedBackdrop) << i;
+        EXPECT_TRUE(shot.SavePng(
+            testing_support::ScreenshotPath("skin_controls", "edit_program_skin_" + std::to_string(i) + ".png")));
+    }
+}
+
+} // namespace
