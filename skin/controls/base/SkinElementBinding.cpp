@@ -5,6 +5,7 @@
 #include "skin/core/compose/PixelCopy.h"
 #include "skin/core/compose/SkinImage.h"
 #include "skin/core/compose/win/SkinRegionHandles.h"
+#include "skin/core/data/TbsSkinData.h"
 #include "skin/core/elements/TbsDataSkinCustomControl.h"
 
 namespace skincontrols {
@@ -150,6 +151,36 @@ cl::UniqueRegion SkinElementBinding::Region(cl::TSize size) {
         break;
     }
     return {};
+}
+
+bool SkinElementBinding::Link(cl::TComponent& owner, skincore::TbsSkinData* skin) {
+    Unlink(owner);
+    skin_ = skin;
+    if (skin == nullptr) return false;
+    skin->FreeNotification(&owner);
+    return !skin->Empty && !owner.ComponentState().Contains(cl::csDesigning);
+}
+
+void SkinElementBinding::Unlink(cl::TComponent& owner) noexcept {
+    if (skin_ != nullptr) skin_->RemoveFreeNotification(&owner);
+}
+
+void SkinElementBinding::PaintPicture(cl::TCanvas& canvas, cl::TSize size, const PictureDrawer& drawSkin,
+                                      const PictureDrawer& drawDefault) const {
+    if (size.cx <= 0 || size.cy <= 0) return;
+    skincore::TbsBitmap picture;
+    picture.SetSize(size.cx, size.cy);
+    if (HasElement())
+        drawSkin(picture);
+    else
+        drawDefault(picture);
+    picture.Draw(canvas.Handle(), 0, 0);
+}
+
+void FillDefaultFace(skincore::TbsBitmap& target) {
+    cl::TCanvas& canvas = target.Canvas();
+    canvas.Brush().SetColor(cl::clBtnFace);
+    canvas.FillRect(cl::Rect(0, 0, target.Width(), target.Height()));
 }
 
 } // namespace skincontrols

@@ -11,6 +11,13 @@
 #include "skin/controls/model/ElementSizing.h"
 #include "skin/core/data/SkinElementLookup.h"
 
+#include <functional>
+
+namespace cl {
+class TCanvas;
+class TComponent;
+} // namespace cl
+
 namespace skincore {
 class TbsBitmap;
 class TbsDataSkinCustomControl;
@@ -25,6 +32,12 @@ public:
     skincore::TbsSkinData* SkinData() const noexcept { return skin_; }
     // Not owned.
     void SetSkinData(skincore::TbsSkinData* skin) noexcept { skin_ = skin; }
+    // Links skin for owner, moving owner's free notification from the skin
+    // linked before to this one; true when owner should re-skin at once (a
+    // loaded skin, and owner not being designed).
+    bool Link(cl::TComponent& owner, skincore::TbsSkinData* skin);
+    // Takes owner's free notification off the linked skin.
+    void Unlink(cl::TComponent& owner) noexcept;
     const cl::ustring& SkinDataName() const noexcept { return name_; }
     void SetSkinDataName(cl::ustring name) { name_ = std::move(name); }
 
@@ -60,11 +73,20 @@ public:
     // The window region of the element's mask at size; none without a mask.
     cl::UniqueRegion Region(cl::TSize size);
 
+    using PictureDrawer = std::function<void(skincore::TbsBitmap&)>;
+    // Draws the control's picture of size off screen, by drawSkin while an
+    // element was found and by drawDefault otherwise, then onto canvas.
+    void PaintPicture(cl::TCanvas& canvas, cl::TSize size, const PictureDrawer& drawSkin,
+                      const PictureDrawer& drawDefault) const;
+
 private:
     skincore::TbsSkinData* skin_ = nullptr; // not owned
     cl::ustring name_;
     skincore::SkinElementRef ref_;
     skinmodel::ElementSizing sizing_;
 };
+
+// The plain face of a control without a skin: the button face colour.
+void FillDefaultFace(skincore::TbsBitmap& target);
 
 } // namespace skincontrols

@@ -11,15 +11,11 @@ TbsGraphicSkinControl::TbsGraphicSkinControl(cl::TComponent* owner) : TGraphicCo
 }
 
 TbsGraphicSkinControl::~TbsGraphicSkinControl() {
-    if (SkinData() != nullptr) SkinData()->RemoveFreeNotification(this);
+    binding_.Unlink(*this);
 }
 
 void TbsGraphicSkinControl::SetSkinData(skincore::TbsSkinData* value) {
-    if (SkinData() != nullptr) SkinData()->RemoveFreeNotification(this);
-    binding_.SetSkinData(value);
-    if (value == nullptr) return;
-    value->FreeNotification(this);
-    if (!value->Empty && !ComponentState().Contains(cl::csDesigning)) ChangeSkinData();
+    if (binding_.Link(*this, value)) ChangeSkinData();
 }
 
 void TbsGraphicSkinControl::ChangeSkinData() {
@@ -32,21 +28,15 @@ void TbsGraphicSkinControl::GetSkinData() {
 }
 
 void TbsGraphicSkinControl::DrawDefaultImage(skincore::TbsBitmap& target) {
-    cl::TCanvas& canvas = target.Canvas();
-    canvas.Brush().SetColor(cl::clBtnFace);
-    canvas.FillRect(cl::Rect(0, 0, target.Width(), target.Height()));
+    FillDefaultFace(target);
 }
 
 void TbsGraphicSkinControl::Paint() {
     if (Width() <= 0 || Height() <= 0) return;
     GetSkinData();
-    skincore::TbsBitmap picture;
-    picture.SetSize(Width(), Height());
-    if (binding_.HasElement())
-        DrawSkinImage(picture);
-    else
-        DrawDefaultImage(picture);
-    picture.Draw(Canvas().Handle(), 0, 0);
+    binding_.PaintPicture(
+        Canvas(), cl::TSize{Width(), Height()}, [this](skincore::TbsBitmap& picture) { DrawSkinImage(picture); },
+        [this](skincore::TbsBitmap& picture) { DrawDefaultImage(picture); });
 }
 
 void TbsGraphicSkinControl::Notification(cl::TComponent* component, cl::TOperation operation) {

@@ -10,15 +10,11 @@ namespace skincontrols {
 TbsSkinControl::TbsSkinControl(cl::TComponent* owner) : TCustomControl(owner) {}
 
 TbsSkinControl::~TbsSkinControl() {
-    if (SkinData() != nullptr) SkinData()->RemoveFreeNotification(this);
+    binding_.Unlink(*this);
 }
 
 void TbsSkinControl::SetSkinData(skincore::TbsSkinData* value) {
-    if (SkinData() != nullptr) SkinData()->RemoveFreeNotification(this);
-    binding_.SetSkinData(value);
-    if (value == nullptr) return;
-    value->FreeNotification(this);
-    if (!value->Empty && !ComponentState().Contains(cl::csDesigning)) ChangeSkinData();
+    if (binding_.Link(*this, value)) ChangeSkinData();
 }
 
 void TbsSkinControl::ChangeSkinData() {
@@ -31,21 +27,15 @@ void TbsSkinControl::GetSkinData() {
 }
 
 void TbsSkinControl::DrawDefaultImage(skincore::TbsBitmap& target) {
-    cl::TCanvas& canvas = target.Canvas();
-    canvas.Brush().SetColor(cl::clBtnFace);
-    canvas.FillRect(cl::Rect(0, 0, target.Width(), target.Height()));
+    FillDefaultFace(target);
 }
 
 void TbsSkinControl::PaintOffScreen() {
     if (Width() <= 0 || Height() <= 0) return;
     GetSkinData();
-    skincore::TbsBitmap picture;
-    picture.SetSize(Width(), Height());
-    if (binding_.HasElement())
-        DrawSkinImage(picture);
-    else
-        DrawDefaultImage(picture);
-    picture.Draw(Canvas().Handle(), 0, 0);
+    binding_.PaintPicture(
+        Canvas(), cl::TSize{Width(), Height()}, [this](skincore::TbsBitmap& picture) { DrawSkinImage(picture); },
+        [this](skincore::TbsBitmap& picture) { DrawDefaultImage(picture); });
 }
 
 void TbsSkinControl::Paint() {

@@ -45,9 +45,20 @@ TbsSkinEdit::TbsSkinEdit(cl::TComponent* owner) : TbsCustomEdit(owner) {
     SetBounds(Left(), Top(), Width(), kEditDefaultHeight);
 }
 
+TbsSkinEdit::~TbsSkinEdit() {
+    binding_.Unlink(*this);
+}
+
 void TbsSkinEdit::SetSkinData(skincore::TbsSkinData* value) {
-    binding_.SetSkinData(value);
+    binding_.Link(*this, value);
     ChangeSkinData();
+}
+
+void TbsSkinEdit::Notification(cl::TComponent* component, cl::TOperation operation) {
+    TbsCustomEdit::Notification(component, operation);
+    if (operation != cl::opRemove || component == nullptr || component != SkinData()) return;
+    binding_.SetSkinData(nullptr);
+    if (!ComponentState().Contains(cl::csDestroying)) ChangeSkinData();
 }
 
 void TbsSkinEdit::SetSkinDataName(cl::ustring value) {

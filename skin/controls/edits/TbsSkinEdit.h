@@ -24,6 +24,7 @@ public:
     static constexpr LRESULT kHitFrame = 7;
 
     explicit TbsSkinEdit(cl::TComponent* owner = nullptr);
+    ~TbsSkinEdit() override;
 
     skincore::TbsSkinData* SkinData() const noexcept { return binding_.SkinData(); }
     // Not owned; a skin that is not empty is applied at once.
@@ -54,6 +55,8 @@ public:
 
 protected:
     void CreateParams(cl::TCreateParams& params) override;
+    // A skin freed before the edit is let go: the edit goes back to its default look.
+    void Notification(cl::TComponent* component, cl::TOperation operation) override;
 
 private:
     void CalcEditRects();

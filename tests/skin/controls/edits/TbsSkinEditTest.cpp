@@ -84,6 +84,17 @@ TEST_F(SkinEditTest, ControlCaptureGetsTheFrameOnlyWithADc) {
     EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_controls", "edit_skinned.png")));
 }
 
+// A skin freed while the edit still shows it is let go: the edit draws its
+// default look instead of reading the freed skin.
+TEST_F(SkinEditTest, ASkinFreedFirstLeavesTheEditInItsDefaultLook) {
+    edit->SetSkinData(skin.get());
+    ASSERT_NE(edit->Element(), nullptr);
+    skin.reset();
+    EXPECT_EQ(edit->SkinData(), nullptr);
+    EXPECT_EQ(edit->Element(), nullptr);
+    EXPECT_EQ(CaptureFrame().Pixel(1, 5), stdtest::SysRgb(COLOR_BTNFACE));
+}
+
 // An element of another kind under the edit's name is drawn in the default look.
 TEST_F(SkinEditTest, AnElementThatIsNoEditGivesTheDefaultLook) {
     edit->SetSkinDataName(u"button");
