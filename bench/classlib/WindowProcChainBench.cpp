@@ -3,6 +3,7 @@
 // several runs of a million messages each. The control has no window, so the
 // figure is the chain's and the control's own dispatch, not the platform's.
 //   wine classlib_window_proc_bench.exe [runs]
+#include "bench/MedianTiming.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/window/TGraphicControl.h"
 
@@ -20,15 +21,9 @@ constexpr int MessagesPerRun = 1000000;
 constexpr UINT ProbeMessage = WM_APP + 100;
 
 double MedianNanosecondsPerMessage(cl::TControl& control, int runs) {
-    std::vector<double> times;
-    for (int run = 0; run < runs; ++run) {
-        const auto start = std::chrono::steady_clock::now();
+    return bench::MedianPerOperation<std::nano>(runs, MessagesPerRun, [&control] {
         for (int i = 0; i < MessagesPerRun; ++i) control.Perform(ProbeMessage, static_cast<WPARAM>(i), 0);
-        const auto end = std::chrono::steady_clock::now();
-        times.push_back(std::chrono::duration<double, std::nano>(end - start).count() / MessagesPerRun);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    });
 }
 
 } // namespace

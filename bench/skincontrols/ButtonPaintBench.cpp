@@ -3,6 +3,7 @@
 // in the default look, and 200 skinned buttons on one form repainted one
 // after the other; microseconds per control, the median of several runs.
 //   wine skin_controls_paint_bench.exe [runs]
+#include "bench/MedianTiming.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/handles/UniqueHandle.h"
@@ -28,19 +29,6 @@ constexpr int kFormButtons = 200;
 
 void PaintInto(cl::TControl& control, HDC dc) {
     control.Perform(WM_PAINT, reinterpret_cast<WPARAM>(dc), 0);
-}
-
-template <class Body>
-double MedianMicroseconds(int runs, int perRun, Body body) {
-    std::vector<double> times;
-    for (int run = 0; run < runs; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        body();
-        const auto end = std::chrono::steady_clock::now();
-        times.push_back(std::chrono::duration<double, std::micro>(end - start).count() / perRun);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
 }
 
 skincontrols::TbsSkinButton* AddButton(cl::TForm& form, TbsSkinData* skin, int index) {
@@ -74,14 +62,16 @@ int main(int argc, char** argv) {
     const cl::UniqueBitmap bitmap{CreateBitmap(1100, 640, 1, 32, nullptr)};
     const HGDIOBJ old = SelectObject(dc.Get(), bitmap.Get());
     std::printf("skinned push button paint, median of %d runs\n", runs);
-    std::printf("100x25 from the skin: %.1f us per paint\n", MedianMicroseconds(runs, kPaintsPerRun, [&] {
+    std::printf("100x25 from the skin: %.1f us per paint\n",
+                bench::MedianPerOperation<std::micro>(runs, kPaintsPerRun, [&] {
                     for (int i = 0; i < kPaintsPerRun; ++i) PaintInto(*skinned, dc.Get());
                 }));
-    std::printf("100x25 default look: %.1f us per paint\n", MedianMicroseconds(runs, kPaintsPerRun, [&] {
+    std::printf("100x25 default look: %.1f us per paint\n",
+                bench::MedianPerOperation<std::micro>(runs, kPaintsPerRun, [&] {
                     for (int i = 0; i < kPaintsPerRun; ++i) PaintInto(*plain, dc.Get());
                 }));
     std::printf("%d skinned buttons repainted: %.1f us per button\n", kFormButtons,
-                MedianMicroseconds(runs, kFormButtons, [&] {
+                bench::MedianPerOperation<std::micro>(runs, kFormButtons, [&] {
                     for (auto* button : many) PaintInto(*button, dc.Get());
                 }));
     SelectObject(dc.Get(), old);

@@ -3,6 +3,7 @@
 // three skin-change messages on a form holding 200 skinned buttons; the median
 // of several runs.
 //   wine skin_forms_bench.exe [runs]
+#include "bench/MedianTiming.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/handles/UniqueHandle.h"
@@ -28,19 +29,6 @@ namespace {
 constexpr int kPaintsPerRun = 200;
 constexpr int kChangesPerRun = 5;
 constexpr int kFormButtons = 200;
-
-template <class Body>
-double MedianMicroseconds(int runs, int perRun, Body body) {
-    std::vector<double> times;
-    for (int run = 0; run < runs; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        body();
-        const auto end = std::chrono::steady_clock::now();
-        times.push_back(std::chrono::duration<double, std::micro>(end - start).count() / perRun);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 cl::TForm& SkinnedForm(cl::TApplication& app, TbsSkinData& skin, int width, int height) {
     auto& form = *new cl::TForm(&app); // owned by the application
@@ -85,12 +73,13 @@ int main(int argc, char** argv) {
     const cl::UniqueBitmap bitmap{CreateBitmap(1016, 704, 1, 32, nullptr)};
     const HGDIOBJ old = SelectObject(dc.Get(), bitmap.Get());
     std::printf("skinned form, median of %d runs\n", runs);
-    std::printf("1016x704 frame from the skin: %.1f us per paint\n", MedianMicroseconds(runs, kPaintsPerRun, [&] {
+    std::printf("1016x704 frame from the skin: %.1f us per paint\n",
+                bench::MedianPerOperation<std::micro>(runs, kPaintsPerRun, [&] {
                     for (int i = 0; i < kPaintsPerRun; ++i)
                         SendMessageW(big.Handle(), skinforms::WM_PAINTSKINTODC, reinterpret_cast<WPARAM>(dc.Get()), 0);
                 }));
     std::printf("skin change, %d skinned buttons: %.1f us per change\n", kFormButtons,
-                MedianMicroseconds(runs, kChangesPerRun, [&] {
+                bench::MedianPerOperation<std::micro>(runs, kChangesPerRun, [&] {
                     for (int i = 0; i < kChangesPerRun; ++i) SendChange(crowded.Handle(), skin);
                 }));
     SelectObject(dc.Get(), old);

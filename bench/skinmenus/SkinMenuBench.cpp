@@ -1,6 +1,7 @@
 // A skinned menu of 20 items opened at a point until its window has painted,
 // then closed; the median of several runs.
 //   wine skin_menus_bench.exe [runs]
+#include "bench/MedianTiming.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/menus/TMenuItem.h"
@@ -21,19 +22,6 @@ namespace {
 constexpr int kMenuItems = 20;
 constexpr int kPopupsPerRun = 20;
 
-template <class Body>
-double MedianMicroseconds(int runs, int perRun, Body body) {
-    std::vector<double> times;
-    for (int run = 0; run < runs; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        body();
-        const auto end = std::chrono::steady_clock::now();
-        times.push_back(std::chrono::duration<double, std::micro>(end - start).count() / perRun);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -52,7 +40,7 @@ int main(int argc, char** argv) {
     }
     std::printf("skinned menu, median of %d runs\n", runs);
     std::printf("popup of %d items to its first paint: %.1f us\n", kMenuItems,
-                MedianMicroseconds(runs, kPopupsPerRun, [&] {
+                bench::MedianPerOperation<std::micro>(runs, kPopupsPerRun, [&] {
                     for (int i = 0; i < kPopupsPerRun; ++i) {
                         menu->Popup(20, 20);
                         ::UpdateWindow(host.Engine().TopWindow()->Handle());

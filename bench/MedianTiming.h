@@ -1,0 +1,26 @@
+// The figure the hand-run window benchmarks report: a body timed several
+// times, each time divided by the operations it ran, and the median taken, so
+// one slow run on a loaded machine does not move the figure.
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace bench {
+
+// Unit per operation (std::micro for microseconds, std::nano for nanoseconds).
+template <class Unit, class Body>
+double MedianPerOperation(int runs, int perRun, Body body) {
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        body();
+        const auto end = std::chrono::steady_clock::now();
+        times.push_back(std::chrono::duration<double, Unit>(end - start).count() / perRun);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+} // namespace bench
