@@ -267,6 +267,7 @@ void TbsBusinessSkinForm::ChangeSkinData() {
     buttons_.Build(skinSupport_ ? skinData_ : nullptr);
     activeBitmap_.reset();
     inactiveBitmap_.reset();
+    maskStripsSize_ = {-1, -1};
     if (skinSupport_) skinFrame_ = FrameOfSkin(*skinData_);
     UpdateButtonStates();
     if (!form_ || !form_->HandleAllocated()) return;
@@ -436,10 +437,17 @@ bool TbsBusinessSkinForm::HandleBefore(cl::TMessage& message) {
         HandleNCActivate(message);
         return true;
     case WM_NCHITTEST:
-        if (HasFrame()) return false;
         // Nothing of a frameless form is frame.
-        message.Result = HTCLIENT;
+        message.Result =
+            HasFrame() ? HitTestAt({GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)}) : HTCLIENT;
         return true;
+    case WM_GETMINMAXINFO:
+        HandleGetMinMaxInfo(message);
+        return true;
+    case WM_ENTERSIZEMOVE:
+    case WM_EXITSIZEMOVE:
+        sizeMove_ = message.Msg == WM_ENTERSIZEMOVE;
+        return false;
     case WM_ERASEBKGND:
         HandleEraseBackground(message);
         return true;
@@ -471,6 +479,103 @@ void TbsBusinessSkinForm::HandleNCCalcSize(cl::TMessage& message) {
     const cl::TRect window = cl::FromRECT(*rect);
     const skinframe::FrameGeometry frame = skinframe::ComputeFrame(FrameInputNow({window.Width(), window.Height()}));
     *rect = cl::ToRECT(cl::OffsetRect(frame.Client, window.Left, window.Top));
+    message.Result = 0;
+}
+
+int TbsBusinessSkinForm::HitTestAt(cl::TPoint screenPoint) {
+    const skinframe::FrameGeometry frame = Frame();
+    RECT r{};
+    ::GetWindowRect(form_->Handle(), &r);
+    const skinframe::HitContext context = HitContextOf(frame);
+    return static_cast<int>(skinframe::FrameHitTest(frame, context, screenPoint, cl::FromRECT(r)));
+}
+
+skinframe::HitContext TbsBusinessSkinForm::HitContextOf(const skinframe::FrameGeometry& frame) {
+    HWND window = form_->Handle();
+    skinframe::HitContext context;
+    skinframe::HitState& state = context.State;
+    state.Maximized = ::IsZoomed(window) != FALSE;
+    state.Minimized = ::IsIconic(window) != FALSE;
+    state.Sizeable = skinframe::IsSizeable(BorderOf(form_->BorderStyle()), false);
+    state.ObjectActive = buttons_.Hot() >= 0;
+    state.SizeMove = sizeMove_;
+    if (frame.Look == skinframe::FrameLook::Default) {
+        context.DefaultCaption = buttons_.LayoutDefault(frame);
+        return context;
+    }
+    buttons_.Layout(skinFrame_, frame);
+    for (const skinframe::CaptionObject& o : buttons_.Objects())
+        if (o.Kind == skinframe::CaptionObjectKind::Caption) context.CaptionObjectRect = o.ObjectRect;
+    context.BorderW = skinFrame_.BorderW;
+    context.Mask = MaskStripsAt(frame);
+    return context;
+}
+
+namespace {
+
+skinframe::MaskStrip MaskStripOf(const skincore::TbsBitmap& strip) {
+    skinframe::MaskStrip result;
+    if (strip.Empty()) return result;
+    const skincore::ConstSkinPixels pixels = skincore::ViewOf(strip);
+    if (pixels.Empty()) return result;
+    result.Width = pixels.Width;
+    result.Height = pixels.Height;
+    result.Black.reserve(static_cast<std::size_t>(result.Width) * static_cast<std::size_t>(result.Height));
+    for (int y = 0; y < result.Height; ++y) {
+        const std::uint32_t* row = pixels.Bits + static_cast<std::ptrdiff_t>(y) * pixels.Width;
+        for (int x = 0; x < result.Width; ++x) result.Black.push_back((row[x] & 0xFFFFFFu) == 0 ? 1 : 0);
+    }
+    return result;
+}
+
+} // namespace
+
+// Made again only when the window's size changed.
+const skinframe::MaskStrips* TbsBusinessSkinForm::MaskStripsAt(const skinframe::FrameGeometry& frame) {
+    if (!skinSupport_ || skinData_->FMask.Empty()) return nullptr;
+    if (maskStripsSize_ == frame.Window) return &maskStrips_;
+    skincore::TbsBitmap mask;
+    skinData_->FMask.AssignTo(mask);
+    const skincore::TbsSkinDivision fresh{frame.LTPoint, frame.RTPoint, frame.LBPoint, frame.RBPoint, frame.ClRect};
+    skincore::TbsBitmap top, left, right, bottom;
+    skincore::CreateSkinMaskImages(skinData_->Cut.Division(), fresh, skincore::ViewOf(mask), top, left, right, bottom,
+                                   frame.Window.cx, frame.Window.cy);
+    maskStrips_ = {MaskStripOf(top), MaskStripOf(left), MaskStripOf(right), MaskStripOf(bottom)};
+    maskStripsSize_ = frame.Window;
+    return &maskStrips_;
+}
+
+skinframe::SizeLimits TbsBusinessSkinForm::SizeLimitsNow() const {
+    const cl::TSizeConstraints& own = form_->Constraints();
+    skinframe::SizeLimits limits;
+    limits.MinWidth = own.MinWidth();
+    limits.MinHeight = own.MinHeight();
+    limits.MaxWidth = own.MaxWidth();
+    limits.MaxHeight = own.MaxHeight();
+    limits.Border = BorderOf(form_->BorderStyle());
+    limits.Skin = skinSupport_ ? &skinFrame_ : nullptr;
+    limits.Minimized = form_->HandleAllocated() && ::IsIconic(form_->Handle());
+    if (form_->HandleAllocated()) {
+        MONITORINFO info{sizeof(MONITORINFO)};
+        ::GetMonitorInfoW(::MonitorFromWindow(form_->Handle(), MONITOR_DEFAULTTONEAREST), &info);
+        limits.MonitorArea = {info.rcWork.right - info.rcWork.left, info.rcWork.bottom - info.rcWork.top};
+    }
+    return limits;
+}
+
+void TbsBusinessSkinForm::HandleGetMinMaxInfo(cl::TMessage& message) {
+    auto* info = reinterpret_cast<MINMAXINFO*>(message.LParam);
+    const skinframe::SizeLimits limits = SizeLimitsNow();
+    info->ptMinTrackSize = {limits.GetMinWidth(), limits.GetMinHeight()};
+    info->ptMaxTrackSize = {limits.GetMaxWidth(), limits.GetMaxHeight()};
+    // A maximized form covers the work area of its monitor, no more.
+    info->ptMaxSize = {limits.MonitorArea.cx, limits.MonitorArea.cy};
+    if (form_->Parent() == nullptr) {
+        MONITORINFO monitor{sizeof(MONITORINFO)};
+        ::GetMonitorInfoW(::MonitorFromWindow(form_->Handle(), MONITOR_DEFAULTTONEAREST), &monitor);
+        info->ptMaxPosition = {monitor.rcWork.left - monitor.rcMonitor.left,
+                               monitor.rcWork.top - monitor.rcMonitor.top};
+    }
     message.Result = 0;
 }
 
@@ -518,6 +623,7 @@ void TbsBusinessSkinForm::OnBeforeChange(skincore::TbsSkinData* skin) {
     buttons_.Clear();
     activeBitmap_.reset();
     inactiveBitmap_.reset();
+    maskStripsSize_ = {-1, -1};
     BeforeChangeControlsSkinData(skin, form_);
     ForEachSkinComponent([](TbsSkinComponent& component) { component.BeforeChangeSkinData(); });
     if (OnBeforeChangeSkinData) OnBeforeChangeSkinData(this);

@@ -10,6 +10,8 @@
 #include "skin/forms/form/CaptionButtons.h"
 #include "skin/forms/frame/FormSkinFrame.h"
 #include "skin/forms/frame/FrameGeometry.h"
+#include "skin/forms/frame/HitTest.h"
+#include "skin/forms/frame/SizeLimits.h"
 
 #include <functional>
 #include <memory>
@@ -101,6 +103,12 @@ private:
     void HandleNCActivate(cl::TMessage& message);
     void HandleEraseBackground(cl::TMessage& message);
     void HandleSetText(cl::TMessage& message, const cl::TWndMethod& oldProc);
+    // The frame's answer to WM_NCHITTEST for a screen point.
+    int HitTestAt(cl::TPoint screenPoint);
+    skinframe::HitContext HitContextOf(const skinframe::FrameGeometry& frame);
+    const skinframe::MaskStrips* MaskStripsAt(const skinframe::FrameGeometry& frame);
+    void HandleGetMinMaxInfo(cl::TMessage& message);
+    skinframe::SizeLimits SizeLimitsNow() const;
     void UpdateCaptionActive(bool active);
     void UpdateButtonStates();
     // Caption-button mouse tracking; true when the message is kept.
@@ -137,6 +145,10 @@ private:
     bool formActive_ = false;
     std::function<void(MSG& msg, bool& handled)> formShortCut_; // the form's handler before ours
     bool morphTimer_ = false; // the form's fade timer runs
+    bool sizeMove_ = false; // inside the platform's move or size loop
+    // The skin's mask strips at the size they were last made for.
+    skinframe::MaskStrips maskStrips_;
+    cl::TSize maskStripsSize_{-1, -1};
     cl::WindowProcLink link_;
 };
 

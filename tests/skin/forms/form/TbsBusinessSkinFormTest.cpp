@@ -431,8 +431,9 @@ TEST_F(SkinFormTest, TwoFormsSwapTheirActiveAndInactiveLooks) {
 TEST_F(SkinFormTest, AFormBelowItsMinimumSizeGetsNoFramePaint) {
     skin->FormMinWidth = 500;
     auto* component = new TbsBusinessSkinForm(form.get());
-    component->SetSkinData(skin.get());
+    // Sized first: once the skin applies, the tracking limits keep the form at its minimum.
     form->SetBounds(40, 40, 400, 260);
+    component->SetSkinData(skin.get());
     const PaintedToDC small = PaintToMemoryDC(form->Handle());
     EXPECT_EQ(small.picture.Pixel(200, 2), 0u); // the DIB as it was made: untouched
     form->SetBounds(40, 40, 520, 260);
@@ -500,7 +501,7 @@ TEST_F(SkinFormTest, TheCaptionButtonsFollowTheBorderIcons) {
     }
 }
 
-// A button with a mask answers hit tests only inside the mask.
+// A button with a mask lights up only under the mouse inside the mask.
 TEST_F(SkinFormTest, AMaskedButtonIsHitOnlyInsideItsMask) {
     auto* component = new TbsBusinessSkinForm(form.get());
     component->SetSkinData(skin.get());
@@ -524,7 +525,8 @@ TEST_F(SkinFormTest, AMaskedButtonIsHitOnlyInsideItsMask) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const LPARAM at = MAKELPARAM(r.left + c.at.X, r.top + c.at.Y);
-        EXPECT_EQ(SendMessageW(window, WM_NCHITTEST, 0, at) == HTOBJECT, c.hit);
+        SendMessageW(window, WM_NCMOUSEMOVE, HTOBJECT, at);
+        EXPECT_EQ(component->Buttons().Hot() >= 0, c.hit);
     }
 }
 
@@ -683,3 +685,85 @@ TEST_F(SkinFormTest, TheBackgroundComesFromTheSkinOrFallsBackToTheButtonFace) {
 }
 
 } // namespace
+
+// The frame's real WM_NCHITTEST answers, point for point, for the default look
+// and the synthetic skin, as a sizeable form, a tool window and maximized; the
+// client area the window gets is the one the frame computes.
+TEST_F(SkinFormTest, TheFrameAnswersHitTestsZoneByZone) {
+    enum class Shape { Sizeable, ToolWindow, Maximized };
+    struct Probe {
+        POINT at; // window coordinates
+        LRESULT code;
+    };
+    struct Case {
+        const char* what;
+        bool skinned;
+        Shape shape;
+        std::vector<Probe> probes;
+    };
+    const Case cases[] = {
+        {"skin, sizeable",
+         true,
+         Shape::Sizeable,
+         {{{0, 0}, HTTOPLEFT},
+          {{2, 2}, HTTOPLEFT},
+          {{299, 0}, HTTOPRIGHT},
+          {{0, 199}, HTBOTTOMLEFT},
+          {{299, 199}, HTBOTTOMRIGHT},
+          {{150, 1}, HTTOP},
+          {{1, 100}, HTLEFT},
+          {{298, 100}, HTRIGHT},
+          {{150, 198}, HTBOTTOM},
+          {{150, 100}, HTCLIENT},
+          {{50, 12}, HTCAPTION},
+          {{200, 12}, HTOBJECT}}},
+        {"skin, tool window",
+         true,
+         Shape::ToolWindow,
+         {{{0, 0}, HTOBJECT}, {{1, 100}, HTOBJECT}, {{150, 100}, HTCLIENT}, {{50, 12}, HTCAPTION}}},
+        {"skin, maximized",
+         true,
+         Shape::Maximized,
+         {{{0, 0}, HTOBJECT}, {{1, 100}, HTOBJECT}, {{150, 100}, HTCLIENT}, {{50, 12}, HTCAPTION}}},
+        {"default, sizeable",
+         false,
+         Shape::Sizeable,
+         {{{0, 0}, HTTOPLEFT},
+          {{299, 199}, HTBOTTOMRIGHT},
+          {{2, 100}, HTLEFT},
+          {{150, 2}, HTTOP},
+          {{150, 100}, HTCLIENT},
+          {{150, 10}, HTCAPTION}}},
+        {"default, tool window",
+         false,
+         Shape::ToolWindow,
+         {{{0, 0}, HTOBJECT}, {{1, 50}, HTOBJECT}, {{150, 8}, HTCAPTION}, {{150, 100}, HTCLIENT}}},
+        {"default, maximized",
+         false,
+         Shape::Maximized,
+         {{{0, 0}, HTOBJECT}, {{1, 100}, HTOBJECT}, {{150, 10}, HTCAPTION}, {{150, 100}, HTCLIENT}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        wintest::FormPtr subject{wintest::MakeShownForm(300, 200)};
+        subject->SetBorderStyle(c.shape == Shape::ToolWindow ? cl::bsToolWindow : cl::bsSizeable);
+        subject->Show();
+        auto* component = new TbsBusinessSkinForm(subject.get());
+        if (c.skinned) component->SetSkinData(skin.get());
+        HWND window = subject->Handle();
+        SetWindowPos(window, nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        if (c.shape == Shape::Maximized) ShowWindow(window, SW_MAXIMIZE);
+        RECT r{};
+        GetWindowRect(window, &r);
+        for (const Probe& probe : c.probes) {
+            const LPARAM at = MAKELPARAM(r.left + probe.at.x, r.top + probe.at.y);
+            EXPECT_EQ(SendMessageW(window, WM_NCHITTEST, 0, at), probe.code)
+                << "at " << probe.at.x << ", " << probe.at.y;
+        }
+        RECT client{};
+        GetClientRect(window, &client);
+        const cl::TRect computed = component->Frame().Client;
+        EXPECT_EQ(client.right, computed.Width());
+        EXPECT_EQ(client.bottom, computed.Height());
+    }
+}
