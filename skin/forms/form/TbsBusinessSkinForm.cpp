@@ -1,5 +1,6 @@
 #include "skin/forms/form/TbsBusinessSkinForm.h"
 
+#include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/handles/SavedDC.h"
 #include "classlib/gui/handles/UniqueHandle.h"
@@ -188,6 +189,7 @@ TbsBusinessSkinForm::~TbsBusinessSkinForm() {
     link_.Reset();
     if (morphTimer_ && form_ && form_->HandleAllocated()) ::KillTimer(form_->Handle(), kMorphTimerId);
     GiveBackFormShortCut();
+    GiveBackAppRestore();
     Unwatch(skinData_);
     Unwatch(menusSkinData_);
     if (form_ && form_->HandleAllocated() && !form_->ComponentState().Contains(cl::csDestroying))
@@ -204,6 +206,19 @@ void TbsBusinessSkinForm::GiveBackFormShortCut() noexcept {
     if (!form_) return;
     const auto* relay = form_->OnShortCut.target<ShortCutRelay>();
     if (relay && relay->owner == this) form_->OnShortCut = std::move(formShortCut_);
+}
+
+void TbsBusinessSkinForm::GiveBackAppRestore() noexcept {
+    // A handler the application took since stays.
+    if (!cl::Application) return;
+    const auto* relay = cl::Application->OnRestore.target<AppRestoreRelay>();
+    if (relay && relay->owner == this) cl::Application->OnRestore = nullptr;
+}
+
+// The application restored from the task bar: the frame shows again as the
+// form left it.
+void TbsBusinessSkinForm::AppRestoreHandler() {
+    if (form_ && form_->HandleAllocated() && HasFrame()) RepaintFrame();
 }
 
 void TbsBusinessSkinForm::ShortCutHandler(MSG& msg, bool& handled) {
@@ -328,8 +343,102 @@ void TbsBusinessSkinForm::SkinFormWindowProc(cl::TMessage& message, const cl::TW
         return;
     }
     if (HandleButtonMouse(message, oldProc)) return;
-    if (HandleBefore(message)) return;
-    oldProc(message);
+    if (!HandleBefore(message)) oldProc(message);
+    HandleAfter(message);
+}
+
+void TbsBusinessSkinForm::HandleAfter(cl::TMessage& message) {
+    switch (message.Msg) {
+    case WM_NCLBUTTONDOWN:
+        // The press that ends a move or size loop leaves it.
+        sizeMove_ = false;
+        break;
+    case WM_NCLBUTTONDBLCLK:
+        if (message.WParam == HTCAPTION && HasFrame()) HandleCaptionDoubleClick();
+        break;
+    default:
+        break;
+    }
+}
+
+skinframe::WindowState TbsBusinessSkinForm::StateNow() const {
+    HWND window = form_->Handle();
+    if (::IsIconic(window)) return skinframe::WindowState::Minimized;
+    if (::IsZoomed(window)) return skinframe::WindowState::Maximized;
+    return skinframe::WindowState::Normal;
+}
+
+void TbsBusinessSkinForm::HandleCaptionDoubleClick() {
+    skinframe::CaptionState s;
+    s.Sizeable = skinframe::IsSizeable(BorderOf(form_->BorderStyle()), false);
+    s.State = StateNow();
+    s.RolledUp = rollUp_.RolledUp();
+    s.RolledUpWhileMaximized = rollUp_.RolledUpWhileMaximized();
+    s.MaximizeIcon = borderIcons_.Maximize;
+    switch (skinframe::CaptionDoubleClick(s)) {
+    case skinframe::DoubleClickAction::Restore:
+        form_->SetWindowState(cl::wsNormal);
+        break;
+    case skinframe::DoubleClickAction::Maximize:
+        form_->SetWindowState(cl::wsMaximized);
+        break;
+    case skinframe::DoubleClickAction::ToggleRollUp:
+        SetRollUpState(!rollUp_.RolledUp());
+        break;
+    }
+}
+
+void TbsBusinessSkinForm::SetRollUpState(bool value) {
+    if (!form_->HandleAllocated() || value == rollUp_.RolledUp()) return;
+    skinframe::RollUpContext context;
+    context.RollUpIcon = borderIcons_.RollUp;
+    context.State = StateNow();
+    context.Height = form_->Height();
+    skinframe::SizeLimits limits = SizeLimitsNow();
+    limits.RolledUp = true;
+    context.MinHeight = limits.GetMinHeight();
+    std::vector<skinframe::HeightStep> steps;
+    if (!rollUp_.Set(value, context, steps)) return;
+    for (const skinframe::HeightStep& step : steps) {
+        if (step.What == skinframe::HeightStep::Kind::ClientHeight)
+            form_->SetClientHeight(step.Value);
+        else
+            form_->SetHeight(step.Value);
+    }
+    RepaintFrame();
+}
+
+void TbsBusinessSkinForm::HandleShowWindow(const cl::TMessage& message) {
+    if (message.WParam == 0 || !cl::Application) return;
+    if (cl::Application->MainForm() == form_ && !cl::Application->OnRestore)
+        cl::Application->OnRestore = AppRestoreRelay{this};
+}
+
+void TbsBusinessSkinForm::HandleSysCommand(const cl::TMessage& message) {
+    if ((message.WParam & 0xFFF0) == SC_RESTORE && OnRestore) OnRestore(this);
+}
+
+void TbsBusinessSkinForm::HandleMoving(cl::TMessage& message) {
+    auto* rect = reinterpret_cast<RECT*>(message.LParam);
+    HWND window = form_->Handle();
+    RECT bounds{};
+    ::GetWindowRect(window, &bounds);
+    // A maximized window stays where it is.
+    if (::IsZoomed(window) && form_->Parent() == nullptr) {
+        *rect = bounds;
+        return;
+    }
+    if (!magnetic_) return;
+    const int w = bounds.right - bounds.left;
+    const int h = bounds.bottom - bounds.top;
+    MONITORINFO monitor{sizeof(MONITORINFO)};
+    ::GetMonitorInfoW(::MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    POINT cursor{};
+    ::GetCursorPos(&cursor);
+    int x = rect->left;
+    int y = rect->top;
+    snap_.Position(x, y, w, h, cl::FromRECT(monitor.rcWork), {cursor.x, cursor.y}, nullptr);
+    *rect = {x, y, x + w, y + h};
 }
 
 cl::TPoint TbsBusinessSkinForm::WindowPointOf(cl::TPoint screenPoint) const {
@@ -444,14 +553,34 @@ bool TbsBusinessSkinForm::HandleBefore(cl::TMessage& message) {
     case WM_GETMINMAXINFO:
         HandleGetMinMaxInfo(message);
         return true;
-    case WM_ENTERSIZEMOVE:
+    case WM_ENTERSIZEMOVE: {
+        sizeMove_ = true;
+        POINT cursor{};
+        ::GetCursorPos(&cursor);
+        snap_.BeginMove({cursor.x, cursor.y});
+        return false;
+    }
     case WM_EXITSIZEMOVE:
-        sizeMove_ = message.Msg == WM_ENTERSIZEMOVE;
+        sizeMove_ = false;
+        if (HasFrame()) RepaintFrame();
+        return false;
+    case WM_SIZING:
+        snap_.Release();
+        return false;
+    case WM_MOVING:
+        HandleMoving(message);
+        return false;
+    case WM_SHOWWINDOW:
+        HandleShowWindow(message);
+        return false;
+    case WM_SYSCOMMAND:
+        HandleSysCommand(message);
         return false;
     case WM_ERASEBKGND:
         HandleEraseBackground(message);
         return true;
     case WM_SIZE:
+        snap_.Release();
         if (form_->HandleAllocated()) UpdateRegion();
         return false;
     case WM_TIMER:
@@ -497,6 +626,7 @@ skinframe::HitContext TbsBusinessSkinForm::HitContextOf(const skinframe::FrameGe
     state.Maximized = ::IsZoomed(window) != FALSE;
     state.Minimized = ::IsIconic(window) != FALSE;
     state.Sizeable = skinframe::IsSizeable(BorderOf(form_->BorderStyle()), false);
+    state.RolledUp = rollUp_.RolledUp();
     state.ObjectActive = buttons_.Hot() >= 0;
     state.SizeMove = sizeMove_;
     if (frame.Look == skinframe::FrameLook::Default) {
@@ -555,6 +685,7 @@ skinframe::SizeLimits TbsBusinessSkinForm::SizeLimitsNow() const {
     limits.Border = BorderOf(form_->BorderStyle());
     limits.Skin = skinSupport_ ? &skinFrame_ : nullptr;
     limits.Minimized = form_->HandleAllocated() && ::IsIconic(form_->Handle());
+    limits.RolledUp = rollUp_.RolledUp();
     if (form_->HandleAllocated()) {
         MONITORINFO info{sizeof(MONITORINFO)};
         ::GetMonitorInfoW(::MonitorFromWindow(form_->Handle(), MONITOR_DEFAULTTONEAREST), &info);

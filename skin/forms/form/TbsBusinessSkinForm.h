@@ -11,6 +11,8 @@
 #include "skin/forms/frame/FormSkinFrame.h"
 #include "skin/forms/frame/FrameGeometry.h"
 #include "skin/forms/frame/HitTest.h"
+#include "skin/forms/frame/MagneticSnap.h"
+#include "skin/forms/frame/RollUp.h"
 #include "skin/forms/frame/SizeLimits.h"
 
 #include <functional>
@@ -65,6 +67,15 @@ public:
     // The frame at the window's current size, as every reader takes it.
     skinframe::FrameGeometry Frame() const;
 
+    // The form shrunk to its caption; rolling down brings back the old height.
+    // Refused without the roll-up icon and while minimized.
+    bool RollUpState() const noexcept { return rollUp_.RolledUp(); }
+    void SetRollUpState(bool value);
+    // A moving form snaps to the edges of its work area.
+    bool Magnetic() const noexcept { return magnetic_; }
+    void SetMagnetic(bool value) noexcept { magnetic_ = value; }
+    void SetMagneticDistance(int distance) noexcept { snap_.SetDistance(distance); }
+
     // Applies SkinData to the form itself.
     void ChangeSkinData();
     // The walks over the form's controls; a nil skin addresses every one.
@@ -76,6 +87,7 @@ public:
     TNotifyEvent OnAfterChangeSkinData;
     TNotifyEvent OnActivate;
     TNotifyEvent OnDeActivate;
+    TNotifyEvent OnRestore; // the form is restored by its system command
     // The user's shortcut handler; the form's own OnShortCut belongs to the
     // component, which calls this one first.
     std::function<void(MSG& msg, bool& handled)> OnShortCut;
@@ -90,12 +102,26 @@ private:
         void operator()(MSG& msg, bool& handled) const { owner->ShortCutHandler(msg, handled); }
     };
     void ShortCutHandler(MSG& msg, bool& handled);
+    // What the application's OnRestore holds while it is the component's.
+    struct AppRestoreRelay {
+        TbsBusinessSkinForm* owner;
+        void operator()(cl::TObject*) const { owner->AppRestoreHandler(); }
+    };
+    void AppRestoreHandler();
+    void GiveBackAppRestore() noexcept;
     void TakeFormShortCut();
     void GiveBackFormShortCut() noexcept;
 
     void SkinFormWindowProc(cl::TMessage& message, const cl::TWndMethod& oldProc);
     // Phase 1: true when the message is kept from the old procedure.
     bool HandleBefore(cl::TMessage& message);
+    // Phase 2: after the old procedure, or after phase 1 when it kept the message.
+    void HandleAfter(cl::TMessage& message);
+    void HandleShowWindow(const cl::TMessage& message);
+    void HandleSysCommand(const cl::TMessage& message);
+    void HandleCaptionDoubleClick();
+    void HandleMoving(cl::TMessage& message);
+    skinframe::WindowState StateNow() const;
     void HandleSkinMessage(cl::TMessage& message);
     void OnBeforeChange(skincore::TbsSkinData* skin);
     void OnChange(skincore::TbsSkinData* skin);
@@ -146,6 +172,9 @@ private:
     std::function<void(MSG& msg, bool& handled)> formShortCut_; // the form's handler before ours
     bool morphTimer_ = false; // the form's fade timer runs
     bool sizeMove_ = false; // inside the platform's move or size loop
+    bool magnetic_ = false;
+    skinframe::MagneticSnap snap_;
+    skinframe::RollUp rollUp_;
     // The skin's mask strips at the size they were last made for.
     skinframe::MaskStrips maskStrips_;
     cl::TSize maskStripsSize_{-1, -1};

@@ -767,3 +767,116 @@ TEST_F(SkinFormTest, TheFrameAnswersHitTestsZoneByZone) {
         EXPECT_EQ(client.bottom, computed.Height());
     }
 }
+
+namespace {
+
+RECT BoundsOf(HWND window) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    return r;
+}
+
+bool SameRect(const RECT& a, const RECT& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+RECT WorkAreaOf(HWND window) {
+    MONITORINFO monitor{sizeof(MONITORINFO)};
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    return monitor.rcWork;
+}
+
+void DoubleClickCaption(HWND window) {
+    const RECT r = BoundsOf(window);
+    // On the caption title, clear of the buttons.
+    SendMessageW(window, WM_NCLBUTTONDBLCLK, HTCAPTION, MAKELPARAM(r.left + 40, r.top + 12));
+}
+
+} // namespace
+
+// A double click on the caption maximizes a sizeable form with the maximize
+// icon, rolls up the others that have the roll-up icon, and does nothing more;
+// a second double click brings the old bounds back.
+TEST_F(SkinFormTest, ACaptionDoubleClickMaximizesOrRollsUpByTheFormsShape) {
+    enum class After { Maximized, RolledUp, Unchanged };
+    struct Case {
+        const char* what;
+        cl::TFormBorderStyle border;
+        skinframe::BorderIcons icons;
+        After after;
+    };
+    const Case cases[] = {
+        {"sizeable", cl::bsSizeable, {.SystemMenu = true, .Maximize = true, .RollUp = true}, After::Maximized},
+        {"sizeable without maximize", cl::bsSizeable, {.SystemMenu = true, .RollUp = true}, After::RolledUp},
+        {"tool window", cl::bsToolWindow, {.SystemMenu = true, .RollUp = true}, After::RolledUp},
+        {"tool window without roll-up", cl::bsToolWindow, {.SystemMenu = true}, After::Unchanged},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        wintest::FormPtr subject{wintest::MakeShownForm(300, 200)};
+        subject->SetBorderStyle(c.border);
+        subject->Show();
+        auto* component = new TbsBusinessSkinForm(subject.get());
+        component->SetSkinData(skin.get());
+        component->SetBorderIcons(c.icons);
+        HWND window = subject->Handle();
+        SetWindowPos(window, nullptr, 30, 40, 300, 200, SWP_NOZORDER | SWP_NOACTIVATE);
+        const RECT before = BoundsOf(window);
+        DoubleClickCaption(window);
+        const RECT after = BoundsOf(window);
+        switch (c.after) {
+        case After::Maximized:
+            EXPECT_TRUE(IsZoomed(window));
+            EXPECT_TRUE(SameRect(after, WorkAreaOf(window)));
+            break;
+        case After::RolledUp:
+            EXPECT_TRUE(component->RollUpState());
+            EXPECT_EQ(after.bottom - after.top, testing_support::kFormCaptionHeight + testing_support::kFormBorder);
+            EXPECT_EQ(after.right - after.left, 300);
+            break;
+        case After::Unchanged:
+            EXPECT_FALSE(component->RollUpState());
+            EXPECT_TRUE(SameRect(after, before));
+            break;
+        }
+        DoubleClickCaption(window);
+        EXPECT_FALSE(IsZoomed(window));
+        EXPECT_FALSE(component->RollUpState());
+        EXPECT_TRUE(SameRect(BoundsOf(window), before));
+    }
+}
+
+// A restore fires the component's OnRestore; the main form's component takes
+// the application's empty OnRestore when shown and gives it back when freed,
+// but leaves one the application assigned after it.
+TEST_F(SkinFormTest, TheRestoreEventsAndTheApplicationsOnRestore) {
+    cl::TApplication& app = wintest::App();
+    cl::TCustomForm* oldMain = app.MainForm();
+    app.SetMainForm(form.get());
+    app.OnRestore = nullptr;
+    form->Hide();
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetSkinData(skin.get());
+    int restores = 0;
+    component->OnRestore = [&](cl::TObject*) { ++restores; };
+    form->Show();
+    EXPECT_TRUE(static_cast<bool>(app.OnRestore));
+    ShowWindow(form->Handle(), SW_MINIMIZE);
+    SendMessageW(form->Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_EQ(restores, 1);
+    EXPECT_FALSE(IsIconic(form->Handle()));
+    delete component;
+    EXPECT_FALSE(static_cast<bool>(app.OnRestore));
+
+    component = new TbsBusinessSkinForm(form.get());
+    form->Hide();
+    form->Show();
+    bool own = false;
+    app.OnRestore = [&](cl::TObject*) { own = true; };
+    delete component;
+    ASSERT_TRUE(static_cast<bool>(app.OnRestore));
+    app.OnRestore(&app);
+    EXPECT_TRUE(own);
+    app.OnRestore = nullptr;
+    app.SetMainForm(oldMain);
+}
