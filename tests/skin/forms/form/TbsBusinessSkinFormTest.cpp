@@ -880,3 +880,71 @@ TEST_F(SkinFormTest, TheRestoreEventsAndTheApplicationsOnRestore) {
     app.OnRestore = nullptr;
     app.SetMainForm(oldMain);
 }
+
+// A caption drag and a bottom-right resize by real input, with full-window
+// drag on and off: the form sees the platform's move and size loop begin and
+// end, its region follows the new size, and the frame's bottom-right corner is
+// painted where the corner now is.
+TEST_F(SkinFormTest, ALiveDragAndResizeKeepTheFrameInStep) {
+    BOOL fullDrag = FALSE;
+    SystemParametersInfoW(SPI_GETDRAGFULLWINDOWS, 0, &fullDrag, 0);
+    for (const BOOL full : {TRUE, FALSE}) {
+        SCOPED_TRACE(full ? "full drag" : "outline drag");
+        SystemParametersInfoW(SPI_SETDRAGFULLWINDOWS, full, nullptr, 0);
+        wintest::FormPtr subject{wintest::MakeShownForm(300, 200)};
+        subject->Show();
+        testing_support::MessageLog log(*subject);
+        auto* component = new TbsBusinessSkinForm(subject.get());
+        component->SetSkinData(skin.get());
+        HWND window = subject->Handle();
+        SetWindowPos(window, nullptr, 100, 100, 300, 200, SWP_NOZORDER);
+        SetForegroundWindow(window);
+        wintest::PumpUntil([] { return false; }, 50);
+        const RECT start = BoundsOf(window);
+        const cl::TPoint grip{start.left + 40, start.top + 12};
+        ASSERT_EQ(SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(grip.X, grip.Y)), HTCAPTION);
+        const cl::TPoint corner{start.right - 1, start.bottom - 1};
+        ASSERT_EQ(SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(corner.X, corner.Y)), HTBOTTOMRIGHT);
+        {
+            testing_support::InputDriver driver(*subject);
+            EXPECT_TRUE(driver.PlayThroughModalLoop({{"over the caption", grip, 0},
+                                                     {"press", grip, MOUSEEVENTF_LEFTDOWN},
+                                                     {"drag", {grip.X + 30, grip.Y + 20}, 0},
+                                                     {"release", {grip.X + 30, grip.Y + 20}, MOUSEEVENTF_LEFTUP}}));
+        }
+        const RECT moved = BoundsOf(window);
+        EXPECT_EQ(moved.left - start.left, 30);
+        EXPECT_EQ(moved.top - start.top, 20);
+        const cl::TPoint grab{moved.right - 1, moved.bottom - 1};
+        {
+            testing_support::InputDriver driver(*subject);
+            EXPECT_TRUE(driver.PlayThroughModalLoop({{"over the corner", grab, 0},
+                                                     {"press", grab, MOUSEEVENTF_LEFTDOWN},
+                                                     // Inside the window: it reaches the size loop
+                                                     // even before the loop holds the mouse.
+                                                     {"into the loop", {grab.X - 2, grab.Y - 2}, 0},
+                                                     {"size", {grab.X + 60, grab.Y + 40}, 0},
+                                                     {"release", {grab.X + 60, grab.Y + 40}, MOUSEEVENTF_LEFTUP}}));
+        }
+        wintest::PumpUntil([] { return false; }, 50);
+        const RECT sized = BoundsOf(window);
+        EXPECT_EQ(sized.right - sized.left, 360);
+        EXPECT_EQ(sized.bottom - sized.top, 240);
+        EXPECT_GE(log.Count(WM_ENTERSIZEMOVE), 2);
+        EXPECT_EQ(log.Count(WM_EXITSIZEMOVE), log.Count(WM_ENTERSIZEMOVE));
+        cl::UniqueRegion region(CreateRectRgn(0, 0, 0, 0));
+        if (GetWindowRgn(window, region.Get()) != ERROR) {
+            RECT box{};
+            GetRgnBox(region.Get(), &box);
+            EXPECT_EQ(box.right - box.left, 360);
+            EXPECT_EQ(box.bottom - box.top, 240);
+        }
+        const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(window);
+        ASSERT_EQ(shot.Width(), 360);
+        const uint32_t cornerPixel = shot.Pixel(358, 238);
+        EXPECT_TRUE(cornerPixel == testing_support::SyntheticFormColor(true, SkinPiece::BottomRight) ||
+                    cornerPixel == testing_support::SyntheticFormColor(false, SkinPiece::BottomRight))
+            << std::hex << cornerPixel;
+    }
+    SystemParametersInfoW(SPI_SETDRAGFULLWINDOWS, fullDrag, nullptr, 0);
+}
