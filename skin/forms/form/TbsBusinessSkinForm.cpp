@@ -2,6 +2,7 @@
 
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
+#include "classlib/gui/forms/TScreen.h"
 #include "classlib/gui/handles/SavedDC.h"
 #include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/gui/handles/WinGeometry.h"
@@ -13,6 +14,7 @@
 #include "skin/core/data/SkinMessages.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/effects/TbsEffectBmp.h"
+#include "skin/forms/form/SkinFormLookup.h"
 #include "skin/forms/form/TbsSkinComponent.h"
 
 #include <windows.h>
@@ -363,9 +365,88 @@ void TbsBusinessSkinForm::HandleAfter(cl::TMessage& message) {
 
 skinframe::WindowState TbsBusinessSkinForm::StateNow() const {
     HWND window = form_->Handle();
-    if (::IsIconic(window)) return skinframe::WindowState::Minimized;
-    if (::IsZoomed(window)) return skinframe::WindowState::Maximized;
+    if (::IsIconic(window) || windowState_ == cl::wsMinimized) return skinframe::WindowState::Minimized;
+    if (::IsZoomed(window) || windowState_ == cl::wsMaximized) return skinframe::WindowState::Maximized;
     return skinframe::WindowState::Normal;
+}
+
+bool TbsBusinessSkinForm::IsMainForm() const noexcept {
+    return cl::Application && cl::Application->MainForm() == form_;
+}
+
+void TbsBusinessSkinForm::SetWindowState(cl::TWindowState value) {
+    if (!form_->HandleAllocated()) return;
+    if (!skinSupport_ && form_->BorderStyle() == cl::bsNone) {
+        form_->SetWindowState(value);
+        return;
+    }
+    if (value == windowState_) return;
+    const cl::TWindowState previous = windowState_;
+    // The application minimizes the main form; its state here stays.
+    if (value != cl::wsMinimized || !IsMainForm()) windowState_ = value;
+    switch (value) {
+    case cl::wsNormal:
+        if (previous == cl::wsMaximized && rollUp_.RolledUp() && !rollUpBeforeMaximize_) SetRollUpState(false);
+        rollUpBeforeMaximize_ = false;
+        DoRestore();
+        break;
+    case cl::wsMinimized:
+        DoMinimize();
+        break;
+    case cl::wsMaximized:
+        rollUpBeforeMaximize_ = rollUp_.RolledUp();
+        DoMaximize();
+        break;
+    }
+}
+
+void TbsBusinessSkinForm::DoMinimize() {
+    if (IsMainForm()) {
+        cl::Application->Minimize();
+    } else {
+        if (!oldBounds_) oldBounds_ = form_->BoundsRect();
+        const skinframe::SizeLimits limits = SizeLimitsNow();
+        const cl::TPoint at = MinimizedPosition();
+        form_->SetBounds(at.X, at.Y, limits.GetMinWidth(), limits.GetMinHeight());
+    }
+    if (OnMinimize) OnMinimize(this);
+}
+
+cl::TPoint TbsBusinessSkinForm::MinimizedPosition() const {
+    const skinframe::SizeLimits limits = SizeLimitsNow();
+    MONITORINFO monitor{sizeof(MONITORINFO)};
+    ::GetMonitorInfoW(::MonitorFromWindow(form_->Handle(), MONITOR_DEFAULTTONEAREST), &monitor);
+    std::vector<cl::TPoint> taken;
+    for (int i = 0; cl::Screen && i < cl::Screen->FormCount(); ++i) {
+        cl::TCustomForm* other = cl::Screen->Forms(i);
+        if (other == form_ || (cl::Application && other == cl::Application->MainForm()) || !other->Visible()) continue;
+        const TbsBusinessSkinForm* skinned = GetSkinFormComponent(other);
+        if (skinned && skinned->WindowState() == cl::wsMinimized) taken.push_back({other->Left(), other->Top()});
+    }
+    return skinframe::MinimizedPosition(cl::FromRECT(monitor.rcWork), {limits.GetMinWidth(), limits.GetMinHeight()},
+                                        taken);
+}
+
+void TbsBusinessSkinForm::DoMaximize() {
+    if (!oldBounds_) oldBounds_ = form_->BoundsRect();
+    MONITORINFO monitor{sizeof(MONITORINFO)};
+    ::GetMonitorInfoW(::MonitorFromWindow(form_->Handle(), MONITOR_DEFAULTTONEAREST), &monitor);
+    const cl::TRect area = cl::FromRECT(monitor.rcWork);
+    form_->SetBounds(area.Left, area.Top, area.Width(), area.Height());
+    RepaintFrame();
+    if (OnMaximize) OnMaximize(this);
+}
+
+void TbsBusinessSkinForm::DoRestore() {
+    rollUp_.ClearMaximized();
+    if (IsMainForm() && ::IsIconic(form_->Handle())) cl::Application->Restore();
+    if (oldBounds_) {
+        const cl::TRect r = *oldBounds_;
+        oldBounds_.reset();
+        form_->SetBounds(r.Left, r.Top, r.Width(), r.Height());
+    }
+    RepaintFrame();
+    if (OnRestore) OnRestore(this);
 }
 
 void TbsBusinessSkinForm::HandleCaptionDoubleClick() {
@@ -377,10 +458,10 @@ void TbsBusinessSkinForm::HandleCaptionDoubleClick() {
     s.MaximizeIcon = borderIcons_.Maximize;
     switch (skinframe::CaptionDoubleClick(s)) {
     case skinframe::DoubleClickAction::Restore:
-        form_->SetWindowState(cl::wsNormal);
+        SetWindowState(cl::wsNormal);
         break;
     case skinframe::DoubleClickAction::Maximize:
-        form_->SetWindowState(cl::wsMaximized);
+        SetWindowState(cl::wsMaximized);
         break;
     case skinframe::DoubleClickAction::ToggleRollUp:
         SetRollUpState(!rollUp_.RolledUp());
@@ -424,7 +505,7 @@ void TbsBusinessSkinForm::HandleMoving(cl::TMessage& message) {
     RECT bounds{};
     ::GetWindowRect(window, &bounds);
     // A maximized window stays where it is.
-    if (::IsZoomed(window) && form_->Parent() == nullptr) {
+    if ((::IsZoomed(window) || windowState_ == cl::wsMaximized) && form_->Parent() == nullptr) {
         *rect = bounds;
         return;
     }
@@ -519,10 +600,10 @@ void TbsBusinessSkinForm::RunButton(int index) {
         ::PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
         break;
     case skinframe::StdCommand::Minimize:
-        ::PostMessageW(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        SetWindowState(cl::wsMinimized);
         break;
     case skinframe::StdCommand::Maximize:
-        ::PostMessageW(window, WM_SYSCOMMAND, ::IsZoomed(window) ? SC_RESTORE : SC_MAXIMIZE, 0);
+        SetWindowState(windowState_ == cl::wsMaximized ? cl::wsNormal : cl::wsMaximized);
         break;
     default:
         break;
@@ -623,8 +704,8 @@ skinframe::HitContext TbsBusinessSkinForm::HitContextOf(const skinframe::FrameGe
     HWND window = form_->Handle();
     skinframe::HitContext context;
     skinframe::HitState& state = context.State;
-    state.Maximized = ::IsZoomed(window) != FALSE;
-    state.Minimized = ::IsIconic(window) != FALSE;
+    state.Maximized = ::IsZoomed(window) != FALSE || windowState_ == cl::wsMaximized;
+    state.Minimized = ::IsIconic(window) != FALSE || windowState_ == cl::wsMinimized;
     state.Sizeable = skinframe::IsSizeable(BorderOf(form_->BorderStyle()), false);
     state.RolledUp = rollUp_.RolledUp();
     state.ObjectActive = buttons_.Hot() >= 0;
@@ -684,7 +765,7 @@ skinframe::SizeLimits TbsBusinessSkinForm::SizeLimitsNow() const {
     limits.MaxHeight = own.MaxHeight();
     limits.Border = BorderOf(form_->BorderStyle());
     limits.Skin = skinSupport_ ? &skinFrame_ : nullptr;
-    limits.Minimized = form_->HandleAllocated() && ::IsIconic(form_->Handle());
+    limits.Minimized = windowState_ == cl::wsMinimized || (form_->HandleAllocated() && ::IsIconic(form_->Handle()));
     limits.RolledUp = rollUp_.RolledUp();
     if (form_->HandleAllocated()) {
         MONITORINFO info{sizeof(MONITORINFO)};

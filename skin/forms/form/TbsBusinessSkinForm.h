@@ -6,6 +6,7 @@
 #pragma once
 
 #include "classlib/core/TComponent.h"
+#include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/window/WindowProcLink.h"
 #include "skin/forms/form/CaptionButtons.h"
 #include "skin/forms/frame/FormSkinFrame.h"
@@ -17,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <windows.h>
 
@@ -67,6 +69,13 @@ public:
     // The frame at the window's current size, as every reader takes it.
     skinframe::FrameGeometry Frame() const;
 
+    // The state the component gave the form: it maximizes into the work area
+    // and minimizes a form other than the main one to a caption on the work
+    // area's bottom row itself; the main form is minimized by the application
+    // and keeps its state here.
+    cl::TWindowState WindowState() const noexcept { return windowState_; }
+    void SetWindowState(cl::TWindowState value);
+
     // The form shrunk to its caption; rolling down brings back the old height.
     // Refused without the roll-up icon and while minimized.
     bool RollUpState() const noexcept { return rollUp_.RolledUp(); }
@@ -87,7 +96,9 @@ public:
     TNotifyEvent OnAfterChangeSkinData;
     TNotifyEvent OnActivate;
     TNotifyEvent OnDeActivate;
-    TNotifyEvent OnRestore; // the form is restored by its system command
+    TNotifyEvent OnRestore; // the form is restored, by the component or its system command
+    TNotifyEvent OnMinimize;
+    TNotifyEvent OnMaximize;
     // The user's shortcut handler; the form's own OnShortCut belongs to the
     // component, which calls this one first.
     std::function<void(MSG& msg, bool& handled)> OnShortCut;
@@ -122,6 +133,11 @@ private:
     void HandleCaptionDoubleClick();
     void HandleMoving(cl::TMessage& message);
     skinframe::WindowState StateNow() const;
+    void DoMinimize();
+    void DoMaximize();
+    void DoRestore();
+    cl::TPoint MinimizedPosition() const;
+    bool IsMainForm() const noexcept;
     void HandleSkinMessage(cl::TMessage& message);
     void OnBeforeChange(skincore::TbsSkinData* skin);
     void OnChange(skincore::TbsSkinData* skin);
@@ -175,6 +191,9 @@ private:
     bool magnetic_ = false;
     skinframe::MagneticSnap snap_;
     skinframe::RollUp rollUp_;
+    cl::TWindowState windowState_ = cl::TWindowState::wsNormal;
+    std::optional<cl::TRect> oldBounds_; // between a minimize or maximize and the next restore
+    bool rollUpBeforeMaximize_ = false;
     // The skin's mask strips at the size they were last made for.
     skinframe::MaskStrips maskStrips_;
     cl::TSize maskStripsSize_{-1, -1};

@@ -826,7 +826,7 @@ TEST_F(SkinFormTest, ACaptionDoubleClickMaximizesOrRollsUpByTheFormsShape) {
         const RECT after = BoundsOf(window);
         switch (c.after) {
         case After::Maximized:
-            EXPECT_TRUE(IsZoomed(window));
+            EXPECT_EQ(component->WindowState(), cl::wsMaximized);
             EXPECT_TRUE(SameRect(after, WorkAreaOf(window)));
             break;
         case After::RolledUp:
@@ -840,7 +840,7 @@ TEST_F(SkinFormTest, ACaptionDoubleClickMaximizesOrRollsUpByTheFormsShape) {
             break;
         }
         DoubleClickCaption(window);
-        EXPECT_FALSE(IsZoomed(window));
+        EXPECT_EQ(component->WindowState(), cl::wsNormal);
         EXPECT_FALSE(component->RollUpState());
         EXPECT_TRUE(SameRect(BoundsOf(window), before));
     }
@@ -947,4 +947,49 @@ TEST_F(SkinFormTest, ALiveDragAndResizeKeepTheFrameInStep) {
             << std::hex << cornerPixel;
     }
     SystemParametersInfoW(SPI_SETDRAGFULLWINDOWS, fullDrag, nullptr, 0);
+}
+
+// The application minimizes the main form, whose state stays as it was; two
+// other forms shrink to their captions side by side on the work area's bottom
+// row, and a restore brings each back to its old bounds.
+TEST_F(SkinFormTest, MinimizedFormsGoToTheTaskBarOrTheBottomRow) {
+    cl::TApplication& app = wintest::App();
+    cl::TCustomForm* oldMain = app.MainForm();
+    app.SetMainForm(form.get());
+    auto* mainComponent = new TbsBusinessSkinForm(form.get());
+    mainComponent->SetSkinData(skin.get());
+    mainComponent->SetWindowState(cl::wsMinimized);
+    EXPECT_TRUE(IsIconic(form->Handle()));
+    EXPECT_EQ(mainComponent->WindowState(), cl::wsNormal);
+    ShowWindow(form->Handle(), SW_RESTORE);
+
+    const int captionHeight = testing_support::kFormCaptionHeight + testing_support::kFormBorder;
+    const RECT work = WorkAreaOf(form->Handle());
+    std::vector<wintest::FormPtr> others;
+    std::vector<TbsBusinessSkinForm*> components;
+    for (int i = 0; i < 2; ++i) {
+        others.emplace_back(wintest::MakeShownForm(300, 200));
+        others.back()->Show();
+        others.back()->SetBounds(50 + 40 * i, 60, 300, 200);
+        components.push_back(new TbsBusinessSkinForm(others.back().get()));
+        components.back()->SetSkinData(skin.get());
+    }
+    for (TbsBusinessSkinForm* component : components) component->SetWindowState(cl::wsMinimized);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const RECT r = BoundsOf(others[i]->Handle());
+        EXPECT_EQ(components[i]->WindowState(), cl::wsMinimized);
+        EXPECT_FALSE(IsIconic(others[i]->Handle()));
+        // The skin's picture width is the narrowest the frame goes.
+        EXPECT_EQ(r.left, work.left + i * testing_support::kFormPictureWidth);
+        EXPECT_EQ(r.bottom, work.bottom);
+        EXPECT_EQ(r.right - r.left, testing_support::kFormPictureWidth);
+        EXPECT_EQ(r.bottom - r.top, captionHeight);
+    }
+    for (int i = 0; i < 2; ++i) {
+        components[i]->SetWindowState(cl::wsNormal);
+        const RECT r = BoundsOf(others[i]->Handle());
+        EXPECT_TRUE(SameRect(r, RECT{50 + 40 * i, 60, 350 + 40 * i, 260}));
+    }
+    app.SetMainForm(oldMain);
 }
