@@ -188,6 +188,7 @@ TbsBusinessSkinForm::TbsBusinessSkinForm(cl::TComponent* owner)
 }
 
 TbsBusinessSkinForm::~TbsBusinessSkinForm() {
+    *alive_ = false;
     link_.Reset();
     if (morphTimer_ && form_ && form_->HandleAllocated()) ::KillTimer(form_->Handle(), kMorphTimerId);
     GiveBackFormShortCut();
@@ -340,13 +341,41 @@ void TbsBusinessSkinForm::UpdateCaptionActive(bool active) {
 // --- the window procedure
 
 void TbsBusinessSkinForm::SkinFormWindowProc(cl::TMessage& message, const cl::TWndMethod& oldProc) {
+    if (DefersClose(message)) {
+        closeDeferred_ = true;
+        message.Result = 0;
+        return;
+    }
+    const std::shared_ptr<bool> alive = alive_;
+    HWND window = form_->Handle();
+    const bool outer = inCloseCommand_;
+    inCloseCommand_ = message.Msg == WM_SYSCOMMAND && (message.WParam & 0xFFF0) == SC_CLOSE;
+    ++procDepth_;
+    DispatchSkinMessage(message, oldProc, *alive);
+    if (!*alive) return;
+    --procDepth_;
+    inCloseCommand_ = outer;
+    if (procDepth_ == 0 && closeDeferred_) {
+        closeDeferred_ = false;
+        ::PostMessageW(window, WM_CLOSE, 0, 0);
+    }
+}
+
+// A close that arrives while a handler of this form pumps messages would free
+// the form under that handler: it waits until the handler returns. The close
+// the platform sends for a close command is not one of them.
+bool TbsBusinessSkinForm::DefersClose(const cl::TMessage& message) const noexcept {
+    return message.Msg == WM_CLOSE && procDepth_ > 0 && !inCloseCommand_;
+}
+
+void TbsBusinessSkinForm::DispatchSkinMessage(cl::TMessage& message, const cl::TWndMethod& oldProc, const bool& alive) {
     if (message.Msg == WM_SETTEXT) {
         HandleSetText(message, oldProc);
         return;
     }
     if (HandleButtonMouse(message, oldProc)) return;
     if (!HandleBefore(message)) oldProc(message);
-    HandleAfter(message);
+    if (alive) HandleAfter(message);
 }
 
 void TbsBusinessSkinForm::HandleAfter(cl::TMessage& message) {

@@ -124,6 +124,8 @@ private:
     void GiveBackFormShortCut() noexcept;
 
     void SkinFormWindowProc(cl::TMessage& message, const cl::TWndMethod& oldProc);
+    void DispatchSkinMessage(cl::TMessage& message, const cl::TWndMethod& oldProc, const bool& alive);
+    bool DefersClose(const cl::TMessage& message) const noexcept;
     // Phase 1: true when the message is kept from the old procedure.
     bool HandleBefore(cl::TMessage& message);
     // Phase 2: after the old procedure, or after phase 1 when it kept the message.
@@ -191,6 +193,11 @@ private:
     bool magnetic_ = false;
     skinframe::MagneticSnap snap_;
     skinframe::RollUp rollUp_;
+    int procDepth_ = 0; // nested calls of the window procedure running now
+    bool inCloseCommand_ = false; // the innermost call running now is a close command
+    // False once the component is gone: a handler below it may free it.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    bool closeDeferred_ = false; // a close arrived inside a handler
     cl::TWindowState windowState_ = cl::TWindowState::wsNormal;
     std::optional<cl::TRect> oldBounds_; // between a minimize or maximize and the next restore
     bool rollUpBeforeMaximize_ = false;

@@ -993,3 +993,24 @@ TEST_F(SkinFormTest, MinimizedFormsGoToTheTaskBarOrTheBottomRow) {
     }
     app.SetMainForm(oldMain);
 }
+
+// A close that arrives while one of the form's handlers pumps messages waits
+// until that handler has returned; the close button's close goes through at once.
+TEST_F(SkinFormTest, ACloseInsideAPumpingHandlerWaitsForTheHandler) {
+    testing_support::MessageLog log(*form); // below the component
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetSkinData(skin.get());
+    HWND window = form->Handle();
+    int closesInside = -1;
+    component->OnRestore = [&](cl::TObject*) {
+        PostMessageW(window, WM_CLOSE, 0, 0);
+        wintest::PumpUntil([] { return false; }, 50);
+        closesInside = log.Count(WM_CLOSE);
+    };
+    SendMessageW(window, WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_EQ(closesInside, 0);
+    EXPECT_TRUE(wintest::PumpUntil([&] { return log.Count(WM_CLOSE) == 1; }));
+
+    SendMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_EQ(log.Count(WM_CLOSE), 2);
+}
