@@ -1,6 +1,8 @@
 #include "skin/forms/form/TbsBusinessSkinForm.h"
 
+#include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
+#include "classlib/gui/forms/TScreen.h"
 #include "classlib/gui/handles/SavedDC.h"
 #include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/gui/handles/WinGeometry.h"
@@ -12,6 +14,7 @@
 #include "skin/core/data/SkinMessages.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/effects/TbsEffectBmp.h"
+#include "skin/forms/form/SkinFormLookup.h"
 #include "skin/forms/form/SkinFormMenus.h"
 #include "skin/forms/form/TbsSkinComponent.h"
 
@@ -186,10 +189,12 @@ TbsBusinessSkinForm::TbsBusinessSkinForm(cl::TComponent* owner)
 }
 
 TbsBusinessSkinForm::~TbsBusinessSkinForm() {
+    *alive_ = false;
     link_.Reset();
     menus_.reset();
     if (morphTimer_ && form_ && form_->HandleAllocated()) ::KillTimer(form_->Handle(), kMorphTimerId);
     GiveBackFormShortCut();
+    GiveBackAppRestore();
     Unwatch(skinData_);
     Unwatch(menusSkinData_);
     if (form_ && form_->HandleAllocated() && !form_->ComponentState().Contains(cl::csDestroying))
@@ -206,6 +211,19 @@ void TbsBusinessSkinForm::GiveBackFormShortCut() noexcept {
     if (!form_) return;
     const auto* relay = form_->OnShortCut.target<ShortCutRelay>();
     if (relay && relay->owner == this) form_->OnShortCut = std::move(formShortCut_);
+}
+
+void TbsBusinessSkinForm::GiveBackAppRestore() noexcept {
+    // A handler the application took since stays.
+    if (!cl::Application) return;
+    const auto* relay = cl::Application->OnRestore.target<AppRestoreRelay>();
+    if (relay && relay->owner == this) cl::Application->OnRestore = nullptr;
+}
+
+// The application restored from the task bar: the frame shows again as the
+// form left it.
+void TbsBusinessSkinForm::AppRestoreHandler() {
+    if (form_ && form_->HandleAllocated() && HasFrame()) RepaintFrame();
 }
 
 void TbsBusinessSkinForm::ShortCutHandler(MSG& msg, bool& handled) {
@@ -301,6 +319,7 @@ void TbsBusinessSkinForm::ChangeSkinData() {
     buttons_.Build(skinSupport_ ? skinData_ : nullptr);
     activeBitmap_.reset();
     inactiveBitmap_.reset();
+    maskStripsSize_ = {-1, -1};
     if (skinSupport_) skinFrame_ = FrameOfSkin(*skinData_);
     UpdateButtonStates();
     if (!form_ || !form_->HandleAllocated()) return;
@@ -356,6 +375,34 @@ void TbsBusinessSkinForm::UpdateCaptionActive(bool active) {
 // --- the window procedure
 
 void TbsBusinessSkinForm::SkinFormWindowProc(cl::TMessage& message, const cl::TWndMethod& oldProc) {
+    if (DefersClose(message)) {
+        closeDeferred_ = true;
+        message.Result = 0;
+        return;
+    }
+    const std::shared_ptr<bool> alive = alive_;
+    HWND window = form_->Handle();
+    const bool outer = inCloseCommand_;
+    inCloseCommand_ = message.Msg == WM_SYSCOMMAND && (message.WParam & 0xFFF0) == SC_CLOSE;
+    ++procDepth_;
+    DispatchSkinMessage(message, oldProc, *alive);
+    if (!*alive) return;
+    --procDepth_;
+    inCloseCommand_ = outer;
+    if (procDepth_ == 0 && closeDeferred_) {
+        closeDeferred_ = false;
+        ::PostMessageW(window, WM_CLOSE, 0, 0);
+    }
+}
+
+// A close that arrives while a handler of this form pumps messages would free
+// the form under that handler: it waits until the handler returns. The close
+// the platform sends for a close command is not one of them.
+bool TbsBusinessSkinForm::DefersClose(const cl::TMessage& message) const noexcept {
+    return message.Msg == WM_CLOSE && procDepth_ > 0 && !inCloseCommand_;
+}
+
+void TbsBusinessSkinForm::DispatchSkinMessage(cl::TMessage& message, const cl::TWndMethod& oldProc, const bool& alive) {
     menus_->FormMessage(message);
     if (HandleCaptionRightClick(message)) return;
     if (message.Msg == WM_SETTEXT) {
@@ -363,8 +410,181 @@ void TbsBusinessSkinForm::SkinFormWindowProc(cl::TMessage& message, const cl::TW
         return;
     }
     if (HandleButtonMouse(message, oldProc)) return;
-    if (HandleBefore(message)) return;
-    oldProc(message);
+    if (!HandleBefore(message)) oldProc(message);
+    if (alive) HandleAfter(message);
+}
+
+void TbsBusinessSkinForm::HandleAfter(cl::TMessage& message) {
+    switch (message.Msg) {
+    case WM_NCLBUTTONDOWN:
+        // The press that ends a move or size loop leaves it.
+        sizeMove_ = false;
+        break;
+    case WM_NCLBUTTONDBLCLK:
+        if (message.WParam == HTCAPTION && HasFrame()) HandleCaptionDoubleClick();
+        break;
+    default:
+        break;
+    }
+}
+
+skinframe::WindowState TbsBusinessSkinForm::StateNow() const {
+    HWND window = form_->Handle();
+    if (::IsIconic(window) || windowState_ == cl::wsMinimized) return skinframe::WindowState::Minimized;
+    if (::IsZoomed(window) || windowState_ == cl::wsMaximized) return skinframe::WindowState::Maximized;
+    return skinframe::WindowState::Normal;
+}
+
+bool TbsBusinessSkinForm::IsMainForm() const noexcept {
+    return cl::Application && cl::Application->MainForm() == form_;
+}
+
+void TbsBusinessSkinForm::SetWindowState(cl::TWindowState value) {
+    if (!form_->HandleAllocated()) return;
+    if (!skinSupport_ && form_->BorderStyle() == cl::bsNone) {
+        form_->SetWindowState(value);
+        return;
+    }
+    if (value == windowState_) return;
+    const cl::TWindowState previous = windowState_;
+    // The application minimizes the main form; its state here stays.
+    if (value != cl::wsMinimized || !IsMainForm()) windowState_ = value;
+    switch (value) {
+    case cl::wsNormal:
+        if (previous == cl::wsMaximized && rollUp_.RolledUp() && !rollUpBeforeMaximize_) SetRollUpState(false);
+        rollUpBeforeMaximize_ = false;
+        DoRestore();
+        break;
+    case cl::wsMinimized:
+        DoMinimize();
+        break;
+    case cl::wsMaximized:
+        rollUpBeforeMaximize_ = rollUp_.RolledUp();
+        DoMaximize();
+        break;
+    }
+}
+
+void TbsBusinessSkinForm::DoMinimize() {
+    if (IsMainForm()) {
+        cl::Application->Minimize();
+    } else {
+        if (!oldBounds_) oldBounds_ = form_->BoundsRect();
+        const skinframe::SizeLimits limits = SizeLimitsNow();
+        const cl::TPoint at = MinimizedPosition();
+        form_->SetBounds(at.X, at.Y, limits.GetMinWidth(), limits.GetMinHeight());
+    }
+    if (OnMinimize) OnMinimize(this);
+}
+
+cl::TPoint TbsBusinessSkinForm::MinimizedPosition() const {
+    const skinframe::SizeLimits limits = SizeLimitsNow();
+    MONITORINFO monitor{sizeof(MONITORINFO)};
+    ::GetMonitorInfoW(::MonitorFromWindow(form_->Handle(), MONITOR_DEFAULTTONEAREST), &monitor);
+    std::vector<cl::TPoint> taken;
+    for (int i = 0; cl::Screen && i < cl::Screen->FormCount(); ++i) {
+        cl::TCustomForm* other = cl::Screen->Forms(i);
+        if (other == form_ || (cl::Application && other == cl::Application->MainForm()) || !other->Visible()) continue;
+        const TbsBusinessSkinForm* skinned = GetSkinFormComponent(other);
+        if (skinned && skinned->WindowState() == cl::wsMinimized) taken.push_back({other->Left(), other->Top()});
+    }
+    return skinframe::MinimizedPosition(cl::FromRECT(monitor.rcWork), {limits.GetMinWidth(), limits.GetMinHeight()},
+                                        taken);
+}
+
+void TbsBusinessSkinForm::DoMaximize() {
+    if (!oldBounds_) oldBounds_ = form_->BoundsRect();
+    MONITORINFO monitor{sizeof(MONITORINFO)};
+    ::GetMonitorInfoW(::MonitorFromWindow(form_->Handle(), MONITOR_DEFAULTTONEAREST), &monitor);
+    const cl::TRect area = cl::FromRECT(monitor.rcWork);
+    form_->SetBounds(area.Left, area.Top, area.Width(), area.Height());
+    RepaintFrame();
+    if (OnMaximize) OnMaximize(this);
+}
+
+void TbsBusinessSkinForm::DoRestore() {
+    rollUp_.ClearMaximized();
+    if (IsMainForm() && ::IsIconic(form_->Handle())) cl::Application->Restore();
+    if (oldBounds_) {
+        const cl::TRect r = *oldBounds_;
+        oldBounds_.reset();
+        form_->SetBounds(r.Left, r.Top, r.Width(), r.Height());
+    }
+    RepaintFrame();
+    if (OnRestore) OnRestore(this);
+}
+
+void TbsBusinessSkinForm::HandleCaptionDoubleClick() {
+    skinframe::CaptionState s;
+    s.Sizeable = skinframe::IsSizeable(BorderOf(form_->BorderStyle()), false);
+    s.State = StateNow();
+    s.RolledUp = rollUp_.RolledUp();
+    s.RolledUpWhileMaximized = rollUp_.RolledUpWhileMaximized();
+    s.MaximizeIcon = borderIcons_.Maximize;
+    switch (skinframe::CaptionDoubleClick(s)) {
+    case skinframe::DoubleClickAction::Restore:
+        SetWindowState(cl::wsNormal);
+        break;
+    case skinframe::DoubleClickAction::Maximize:
+        SetWindowState(cl::wsMaximized);
+        break;
+    case skinframe::DoubleClickAction::ToggleRollUp:
+        SetRollUpState(!rollUp_.RolledUp());
+        break;
+    }
+}
+
+void TbsBusinessSkinForm::SetRollUpState(bool value) {
+    if (!form_->HandleAllocated() || value == rollUp_.RolledUp()) return;
+    skinframe::RollUpContext context;
+    context.RollUpIcon = borderIcons_.RollUp;
+    context.State = StateNow();
+    context.Height = form_->Height();
+    skinframe::SizeLimits limits = SizeLimitsNow();
+    limits.RolledUp = true;
+    context.MinHeight = limits.GetMinHeight();
+    std::vector<skinframe::HeightStep> steps;
+    if (!rollUp_.Set(value, context, steps)) return;
+    for (const skinframe::HeightStep& step : steps) {
+        if (step.What == skinframe::HeightStep::Kind::ClientHeight)
+            form_->SetClientHeight(step.Value);
+        else
+            form_->SetHeight(step.Value);
+    }
+    RepaintFrame();
+}
+
+void TbsBusinessSkinForm::HandleShowWindow(const cl::TMessage& message) {
+    if (message.WParam == 0 || !cl::Application) return;
+    if (cl::Application->MainForm() == form_ && !cl::Application->OnRestore)
+        cl::Application->OnRestore = AppRestoreRelay{this};
+}
+
+void TbsBusinessSkinForm::HandleSysCommand(const cl::TMessage& message) {
+    if ((message.WParam & 0xFFF0) == SC_RESTORE && OnRestore) OnRestore(this);
+}
+
+void TbsBusinessSkinForm::HandleMoving(cl::TMessage& message) {
+    auto* rect = reinterpret_cast<RECT*>(message.LParam);
+    HWND window = form_->Handle();
+    RECT bounds{};
+    ::GetWindowRect(window, &bounds);
+    // A maximized window stays where it is.
+    if ((::IsZoomed(window) || windowState_ == cl::wsMaximized) && form_->Parent() == nullptr) {
+        *rect = bounds;
+        return;
+    }
+    if (!magnetic_) return;
+    const int w = bounds.right - bounds.left;
+    const int h = bounds.bottom - bounds.top;
+    MONITORINFO monitor{sizeof(MONITORINFO)};
+    ::GetMonitorInfoW(::MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    POINT cursor{};
+    ::GetCursorPos(&cursor);
+    int x = rect->left;
+    int y = rect->top;
+    snap_.Position(x, y, w, h, cl::FromRECT(monitor.rcWork), {cursor.x, cursor.y}, nullptr);
+    *rect = {x, y, x + w, y + h};
 }
 
 cl::TPoint TbsBusinessSkinForm::WindowPointOf(cl::TPoint screenPoint) const {
@@ -445,10 +665,10 @@ void TbsBusinessSkinForm::RunButton(int index) {
         ::PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
         break;
     case skinframe::StdCommand::Minimize:
-        ::PostMessageW(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        SetWindowState(cl::wsMinimized);
         break;
     case skinframe::StdCommand::Maximize:
-        ::PostMessageW(window, WM_SYSCOMMAND, ::IsZoomed(window) ? SC_RESTORE : SC_MAXIMIZE, 0);
+        SetWindowState(windowState_ == cl::wsMaximized ? cl::wsNormal : cl::wsMaximized);
         break;
     case skinframe::StdCommand::SysMenu:
         PopupSysMenuAtButton();
@@ -475,14 +695,41 @@ bool TbsBusinessSkinForm::HandleBefore(cl::TMessage& message) {
         HandleNCActivate(message);
         return true;
     case WM_NCHITTEST:
-        if (HasFrame()) return false;
         // Nothing of a frameless form is frame.
-        message.Result = HTCLIENT;
+        message.Result =
+            HasFrame() ? HitTestAt({GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)}) : HTCLIENT;
         return true;
+    case WM_GETMINMAXINFO:
+        HandleGetMinMaxInfo(message);
+        return true;
+    case WM_ENTERSIZEMOVE: {
+        sizeMove_ = true;
+        POINT cursor{};
+        ::GetCursorPos(&cursor);
+        snap_.BeginMove({cursor.x, cursor.y});
+        return false;
+    }
+    case WM_EXITSIZEMOVE:
+        sizeMove_ = false;
+        if (HasFrame()) RepaintFrame();
+        return false;
+    case WM_SIZING:
+        snap_.Release();
+        return false;
+    case WM_MOVING:
+        HandleMoving(message);
+        return false;
+    case WM_SHOWWINDOW:
+        HandleShowWindow(message);
+        return false;
+    case WM_SYSCOMMAND:
+        HandleSysCommand(message);
+        return false;
     case WM_ERASEBKGND:
         HandleEraseBackground(message);
         return true;
     case WM_SIZE:
+        snap_.Release();
         if (form_->HandleAllocated()) UpdateRegion();
         return false;
     case WM_TIMER:
@@ -510,6 +757,105 @@ void TbsBusinessSkinForm::HandleNCCalcSize(cl::TMessage& message) {
     const cl::TRect window = cl::FromRECT(*rect);
     const skinframe::FrameGeometry frame = skinframe::ComputeFrame(FrameInputNow({window.Width(), window.Height()}));
     *rect = cl::ToRECT(cl::OffsetRect(frame.Client, window.Left, window.Top));
+    message.Result = 0;
+}
+
+int TbsBusinessSkinForm::HitTestAt(cl::TPoint screenPoint) {
+    const skinframe::FrameGeometry frame = Frame();
+    RECT r{};
+    ::GetWindowRect(form_->Handle(), &r);
+    const skinframe::HitContext context = HitContextOf(frame);
+    return static_cast<int>(skinframe::FrameHitTest(frame, context, screenPoint, cl::FromRECT(r)));
+}
+
+skinframe::HitContext TbsBusinessSkinForm::HitContextOf(const skinframe::FrameGeometry& frame) {
+    HWND window = form_->Handle();
+    skinframe::HitContext context;
+    skinframe::HitState& state = context.State;
+    state.Maximized = ::IsZoomed(window) != FALSE || windowState_ == cl::wsMaximized;
+    state.Minimized = ::IsIconic(window) != FALSE || windowState_ == cl::wsMinimized;
+    state.Sizeable = skinframe::IsSizeable(BorderOf(form_->BorderStyle()), false);
+    state.RolledUp = rollUp_.RolledUp();
+    state.ObjectActive = buttons_.Hot() >= 0;
+    state.SizeMove = sizeMove_;
+    if (frame.Look == skinframe::FrameLook::Default) {
+        context.DefaultCaption = buttons_.LayoutDefault(frame);
+        return context;
+    }
+    buttons_.Layout(skinFrame_, frame);
+    for (const skinframe::CaptionObject& o : buttons_.Objects())
+        if (o.Kind == skinframe::CaptionObjectKind::Caption) context.CaptionObjectRect = o.ObjectRect;
+    context.BorderW = skinFrame_.BorderW;
+    context.Mask = MaskStripsAt(frame);
+    return context;
+}
+
+namespace {
+
+skinframe::MaskStrip MaskStripOf(const skincore::TbsBitmap& strip) {
+    skinframe::MaskStrip result;
+    if (strip.Empty()) return result;
+    const skincore::ConstSkinPixels pixels = skincore::ViewOf(strip);
+    if (pixels.Empty()) return result;
+    result.Width = pixels.Width;
+    result.Height = pixels.Height;
+    result.Black.reserve(static_cast<std::size_t>(result.Width) * static_cast<std::size_t>(result.Height));
+    for (int y = 0; y < result.Height; ++y) {
+        const std::uint32_t* row = pixels.Bits + static_cast<std::ptrdiff_t>(y) * pixels.Width;
+        for (int x = 0; x < result.Width; ++x) result.Black.push_back((row[x] & 0xFFFFFFu) == 0 ? 1 : 0);
+    }
+    return result;
+}
+
+} // namespace
+
+// Made again only when the window's size changed.
+const skinframe::MaskStrips* TbsBusinessSkinForm::MaskStripsAt(const skinframe::FrameGeometry& frame) {
+    if (!skinSupport_ || skinData_->FMask.Empty()) return nullptr;
+    if (maskStripsSize_ == frame.Window) return &maskStrips_;
+    skincore::TbsBitmap mask;
+    skinData_->FMask.AssignTo(mask);
+    const skincore::TbsSkinDivision fresh{frame.LTPoint, frame.RTPoint, frame.LBPoint, frame.RBPoint, frame.ClRect};
+    skincore::TbsBitmap top, left, right, bottom;
+    skincore::CreateSkinMaskImages(skinData_->Cut.Division(), fresh, skincore::ViewOf(mask), top, left, right, bottom,
+                                   frame.Window.cx, frame.Window.cy);
+    maskStrips_ = {MaskStripOf(top), MaskStripOf(left), MaskStripOf(right), MaskStripOf(bottom)};
+    maskStripsSize_ = frame.Window;
+    return &maskStrips_;
+}
+
+skinframe::SizeLimits TbsBusinessSkinForm::SizeLimitsNow() const {
+    const cl::TSizeConstraints& own = form_->Constraints();
+    skinframe::SizeLimits limits;
+    limits.MinWidth = own.MinWidth();
+    limits.MinHeight = own.MinHeight();
+    limits.MaxWidth = own.MaxWidth();
+    limits.MaxHeight = own.MaxHeight();
+    limits.Border = BorderOf(form_->BorderStyle());
+    limits.Skin = skinSupport_ ? &skinFrame_ : nullptr;
+    limits.Minimized = windowState_ == cl::wsMinimized || (form_->HandleAllocated() && ::IsIconic(form_->Handle()));
+    limits.RolledUp = rollUp_.RolledUp();
+    if (form_->HandleAllocated()) {
+        MONITORINFO info{sizeof(MONITORINFO)};
+        ::GetMonitorInfoW(::MonitorFromWindow(form_->Handle(), MONITOR_DEFAULTTONEAREST), &info);
+        limits.MonitorArea = {info.rcWork.right - info.rcWork.left, info.rcWork.bottom - info.rcWork.top};
+    }
+    return limits;
+}
+
+void TbsBusinessSkinForm::HandleGetMinMaxInfo(cl::TMessage& message) {
+    auto* info = reinterpret_cast<MINMAXINFO*>(message.LParam);
+    const skinframe::SizeLimits limits = SizeLimitsNow();
+    info->ptMinTrackSize = {limits.GetMinWidth(), limits.GetMinHeight()};
+    info->ptMaxTrackSize = {limits.GetMaxWidth(), limits.GetMaxHeight()};
+    // A maximized form covers the work area of its monitor, no more.
+    info->ptMaxSize = {limits.MonitorArea.cx, limits.MonitorArea.cy};
+    if (form_->Parent() == nullptr) {
+        MONITORINFO monitor{sizeof(MONITORINFO)};
+        ::GetMonitorInfoW(::MonitorFromWindow(form_->Handle(), MONITOR_DEFAULTTONEAREST), &monitor);
+        info->ptMaxPosition = {monitor.rcWork.left - monitor.rcMonitor.left,
+                               monitor.rcWork.top - monitor.rcMonitor.top};
+    }
     message.Result = 0;
 }
 
@@ -557,6 +903,7 @@ void TbsBusinessSkinForm::OnBeforeChange(skincore::TbsSkinData* skin) {
     buttons_.Clear();
     activeBitmap_.reset();
     inactiveBitmap_.reset();
+    maskStripsSize_ = {-1, -1};
     BeforeChangeControlsSkinData(skin, form_);
     ForEachSkinComponent([](TbsSkinComponent& component) { component.BeforeChangeSkinData(); });
     if (OnBeforeChangeSkinData) OnBeforeChangeSkinData(this);

@@ -6,13 +6,19 @@
 #pragma once
 
 #include "classlib/core/TComponent.h"
+#include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/window/WindowProcLink.h"
 #include "skin/forms/form/CaptionButtons.h"
 #include "skin/forms/frame/FormSkinFrame.h"
 #include "skin/forms/frame/FrameGeometry.h"
+#include "skin/forms/frame/HitTest.h"
+#include "skin/forms/frame/MagneticSnap.h"
+#include "skin/forms/frame/RollUp.h"
+#include "skin/forms/frame/SizeLimits.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <windows.h>
 
@@ -72,6 +78,22 @@ public:
     // The frame at the window's current size, as every reader takes it.
     skinframe::FrameGeometry Frame() const;
 
+    // The state the component gave the form: it maximizes into the work area
+    // and minimizes a form other than the main one to a caption on the work
+    // area's bottom row itself; the main form is minimized by the application
+    // and keeps its state here.
+    cl::TWindowState WindowState() const noexcept { return windowState_; }
+    void SetWindowState(cl::TWindowState value);
+
+    // The form shrunk to its caption; rolling down brings back the old height.
+    // Refused without the roll-up icon and while minimized.
+    bool RollUpState() const noexcept { return rollUp_.RolledUp(); }
+    void SetRollUpState(bool value);
+    // A moving form snaps to the edges of its work area.
+    bool Magnetic() const noexcept { return magnetic_; }
+    void SetMagnetic(bool value) noexcept { magnetic_ = value; }
+    void SetMagneticDistance(int distance) noexcept { snap_.SetDistance(distance); }
+
     // Applies SkinData to the form itself.
     void ChangeSkinData();
     // The walks over the form's controls; a nil skin addresses every one.
@@ -83,6 +105,9 @@ public:
     TNotifyEvent OnAfterChangeSkinData;
     TNotifyEvent OnActivate;
     TNotifyEvent OnDeActivate;
+    TNotifyEvent OnRestore; // the form is restored, by the component or its system command
+    TNotifyEvent OnMinimize;
+    TNotifyEvent OnMaximize;
     // The user's shortcut handler; the form's own OnShortCut belongs to the
     // component, which calls this one first.
     std::function<void(MSG& msg, bool& handled)> OnShortCut;
@@ -97,12 +122,33 @@ private:
         void operator()(MSG& msg, bool& handled) const { owner->ShortCutHandler(msg, handled); }
     };
     void ShortCutHandler(MSG& msg, bool& handled);
+    // What the application's OnRestore holds while it is the component's.
+    struct AppRestoreRelay {
+        TbsBusinessSkinForm* owner;
+        void operator()(cl::TObject*) const { owner->AppRestoreHandler(); }
+    };
+    void AppRestoreHandler();
+    void GiveBackAppRestore() noexcept;
     void TakeFormShortCut();
     void GiveBackFormShortCut() noexcept;
 
     void SkinFormWindowProc(cl::TMessage& message, const cl::TWndMethod& oldProc);
+    void DispatchSkinMessage(cl::TMessage& message, const cl::TWndMethod& oldProc, const bool& alive);
+    bool DefersClose(const cl::TMessage& message) const noexcept;
     // Phase 1: true when the message is kept from the old procedure.
     bool HandleBefore(cl::TMessage& message);
+    // Phase 2: after the old procedure, or after phase 1 when it kept the message.
+    void HandleAfter(cl::TMessage& message);
+    void HandleShowWindow(const cl::TMessage& message);
+    void HandleSysCommand(const cl::TMessage& message);
+    void HandleCaptionDoubleClick();
+    void HandleMoving(cl::TMessage& message);
+    skinframe::WindowState StateNow() const;
+    void DoMinimize();
+    void DoMaximize();
+    void DoRestore();
+    cl::TPoint MinimizedPosition() const;
+    bool IsMainForm() const noexcept;
     void HandleSkinMessage(cl::TMessage& message);
     void OnBeforeChange(skincore::TbsSkinData* skin);
     void OnChange(skincore::TbsSkinData* skin);
@@ -110,6 +156,12 @@ private:
     void HandleNCActivate(cl::TMessage& message);
     void HandleEraseBackground(cl::TMessage& message);
     void HandleSetText(cl::TMessage& message, const cl::TWndMethod& oldProc);
+    // The frame's answer to WM_NCHITTEST for a screen point.
+    int HitTestAt(cl::TPoint screenPoint);
+    skinframe::HitContext HitContextOf(const skinframe::FrameGeometry& frame);
+    const skinframe::MaskStrips* MaskStripsAt(const skinframe::FrameGeometry& frame);
+    void HandleGetMinMaxInfo(cl::TMessage& message);
+    skinframe::SizeLimits SizeLimitsNow() const;
     void UpdateCaptionActive(bool active);
     void UpdateButtonStates();
     // Caption-button mouse tracking; true when the message is kept.
@@ -149,6 +201,21 @@ private:
     std::function<void(MSG& msg, bool& handled)> formShortCut_; // the form's handler before ours
     bool morphTimer_ = false; // the form's fade timer runs
     std::unique_ptr<SkinFormMenus> menus_;
+    bool sizeMove_ = false; // inside the platform's move or size loop
+    bool magnetic_ = false;
+    skinframe::MagneticSnap snap_;
+    skinframe::RollUp rollUp_;
+    int procDepth_ = 0; // nested calls of the window procedure running now
+    bool inCloseCommand_ = false; // the innermost call running now is a close command
+    // False once the component is gone: a handler below it may free it.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    bool closeDeferred_ = false; // a close arrived inside a handler
+    cl::TWindowState windowState_ = cl::TWindowState::wsNormal;
+    std::optional<cl::TRect> oldBounds_; // between a minimize or maximize and the next restore
+    bool rollUpBeforeMaximize_ = false;
+    // The skin's mask strips at the size they were last made for.
+    skinframe::MaskStrips maskStrips_;
+    cl::TSize maskStripsSize_{-1, -1};
     cl::WindowProcLink link_;
 };
 

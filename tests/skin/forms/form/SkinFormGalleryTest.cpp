@@ -68,4 +68,63 @@ TEST(SkinFormGalleryTest, EachProgramSkinFramesAMainWindowAndAToolDialog) {
         }
 }
 
+// The program's three form shapes in each skin, titled in English and in
+// Polish: the sizeable main window with a borderless child filling its client
+// area, and a tool-window dialog with only its close button. The child is all
+// client; the dialog's caption shows only the close button.
+TEST(SkinFormGalleryTest, TheProgramsFormShapesWithEnglishAndPolishTitles) {
+    struct Title {
+        const char* language;
+        std::u16string text;
+    };
+    const Title titles[] = {{"en", u"Survey results"}, {"pl", u"Wyniki ankiety: źródła, łączność, żółć"}};
+    for (int index = 0; index < testing_support::kProgramSkins; ++index)
+        for (const Title& title : titles) {
+            SCOPED_TRACE(std::string(title.language) + " in skin " + std::to_string(index));
+            skincore::TbsSkinData& skin = testing_support::ProgramSkin(index);
+            wintest::FormPtr main{new cl::TForm(&wintest::App())};
+            main->SetCaption(title.text);
+            main->SetBounds(0, 0, 1016, 704);
+            (new skinforms::TbsBusinessSkinForm(main.get()))->SetSkinData(&skin);
+            auto* child = new cl::TForm(main.get());
+            child->SetBorderStyle(cl::bsNone);
+            child->SetParent(main.get());
+            child->SetAlign(cl::TAlign::alClient);
+            (new skinforms::TbsBusinessSkinForm(child))->SetSkinData(&skin);
+            main->Show();
+            child->Show();
+            wintest::FormPtr dialog{new cl::TForm(&wintest::App())};
+            dialog->SetBorderStyle(cl::bsToolWindow);
+            dialog->SetCaption(title.text);
+            dialog->SetBounds(300, 200, 420, 260);
+            auto* dialogSkin = new skinforms::TbsBusinessSkinForm(dialog.get());
+            dialogSkin->SetBorderIcons({});
+            dialogSkin->SetSkinData(&skin);
+            dialog->Show();
+            for (HWND window : {main->Handle(), dialog->Handle()})
+                RedrawWindow(window, nullptr, nullptr,
+                             RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+            wintest::App().ProcessMessages();
+
+            RECT client{};
+            GetClientRect(main->Handle(), &client);
+            RECT childBox{};
+            GetWindowRect(child->Handle(), &childBox);
+            EXPECT_EQ(childBox.right - childBox.left, client.right);
+            EXPECT_EQ(childBox.bottom - childBox.top, client.bottom);
+            EXPECT_EQ(SendMessageW(child->Handle(), WM_NCHITTEST, 0, MAKELPARAM(childBox.left + 1, childBox.top + 1)),
+                      HTCLIENT);
+            int visibleButtons = 0;
+            for (const skinframe::CaptionObject& o : dialogSkin->Buttons().Objects())
+                if (o.Kind != skinframe::CaptionObjectKind::Caption && o.Visible && o.Enabled) ++visibleButtons;
+            EXPECT_LE(visibleButtons, 1);
+
+            const std::string stem = "skin" + std::to_string(index) + "_" + title.language;
+            testing_support::ScreenCapture::FromWindow(main->Handle())
+                .SavePng(testing_support::ScreenshotPath("skin_forms", stem + "_main_with_child.png"));
+            testing_support::ScreenCapture::FromWindow(dialog->Handle())
+                .SavePng(testing_support::ScreenshotPath("skin_forms", stem + "_tool_dialog.png"));
+        }
+}
+
 } // namespace

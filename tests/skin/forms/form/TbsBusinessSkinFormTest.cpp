@@ -431,8 +431,9 @@ TEST_F(SkinFormTest, TwoFormsSwapTheirActiveAndInactiveLooks) {
 TEST_F(SkinFormTest, AFormBelowItsMinimumSizeGetsNoFramePaint) {
     skin->FormMinWidth = 500;
     auto* component = new TbsBusinessSkinForm(form.get());
-    component->SetSkinData(skin.get());
+    // Sized first: once the skin applies, the tracking limits keep the form at its minimum.
     form->SetBounds(40, 40, 400, 260);
+    component->SetSkinData(skin.get());
     const PaintedToDC small = PaintToMemoryDC(form->Handle());
     EXPECT_EQ(small.picture.Pixel(200, 2), 0u); // the DIB as it was made: untouched
     form->SetBounds(40, 40, 520, 260);
@@ -500,7 +501,7 @@ TEST_F(SkinFormTest, TheCaptionButtonsFollowTheBorderIcons) {
     }
 }
 
-// A button with a mask answers hit tests only inside the mask.
+// A button with a mask lights up only under the mouse inside the mask.
 TEST_F(SkinFormTest, AMaskedButtonIsHitOnlyInsideItsMask) {
     auto* component = new TbsBusinessSkinForm(form.get());
     component->SetSkinData(skin.get());
@@ -524,7 +525,8 @@ TEST_F(SkinFormTest, AMaskedButtonIsHitOnlyInsideItsMask) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const LPARAM at = MAKELPARAM(r.left + c.at.X, r.top + c.at.Y);
-        EXPECT_EQ(SendMessageW(window, WM_NCHITTEST, 0, at) == HTOBJECT, c.hit);
+        SendMessageW(window, WM_NCMOUSEMOVE, HTOBJECT, at);
+        EXPECT_EQ(component->Buttons().Hot() >= 0, c.hit);
     }
 }
 
@@ -683,3 +685,332 @@ TEST_F(SkinFormTest, TheBackgroundComesFromTheSkinOrFallsBackToTheButtonFace) {
 }
 
 } // namespace
+
+// The frame's real WM_NCHITTEST answers, point for point, for the default look
+// and the synthetic skin, as a sizeable form, a tool window and maximized; the
+// client area the window gets is the one the frame computes.
+TEST_F(SkinFormTest, TheFrameAnswersHitTestsZoneByZone) {
+    enum class Shape { Sizeable, ToolWindow, Maximized };
+    struct Probe {
+        POINT at; // window coordinates
+        LRESULT code;
+    };
+    struct Case {
+        const char* what;
+        bool skinned;
+        Shape shape;
+        std::vector<Probe> probes;
+    };
+    const Case cases[] = {
+        {"skin, sizeable",
+         true,
+         Shape::Sizeable,
+         {{{0, 0}, HTTOPLEFT},
+          {{2, 2}, HTTOPLEFT},
+          {{299, 0}, HTTOPRIGHT},
+          {{0, 199}, HTBOTTOMLEFT},
+          {{299, 199}, HTBOTTOMRIGHT},
+          {{150, 1}, HTTOP},
+          {{1, 100}, HTLEFT},
+          {{298, 100}, HTRIGHT},
+          {{150, 198}, HTBOTTOM},
+          {{150, 100}, HTCLIENT},
+          {{50, 12}, HTCAPTION},
+          {{200, 12}, HTOBJECT}}},
+        {"skin, tool window",
+         true,
+         Shape::ToolWindow,
+         {{{0, 0}, HTOBJECT}, {{1, 100}, HTOBJECT}, {{150, 100}, HTCLIENT}, {{50, 12}, HTCAPTION}}},
+        {"skin, maximized",
+         true,
+         Shape::Maximized,
+         {{{0, 0}, HTOBJECT}, {{1, 100}, HTOBJECT}, {{150, 100}, HTCLIENT}, {{50, 12}, HTCAPTION}}},
+        {"default, sizeable",
+         false,
+         Shape::Sizeable,
+         {{{0, 0}, HTTOPLEFT},
+          {{299, 199}, HTBOTTOMRIGHT},
+          {{2, 100}, HTLEFT},
+          {{150, 2}, HTTOP},
+          {{150, 100}, HTCLIENT},
+          {{150, 10}, HTCAPTION}}},
+        {"default, tool window",
+         false,
+         Shape::ToolWindow,
+         {{{0, 0}, HTOBJECT}, {{1, 50}, HTOBJECT}, {{150, 8}, HTCAPTION}, {{150, 100}, HTCLIENT}}},
+        {"default, maximized",
+         false,
+         Shape::Maximized,
+         {{{0, 0}, HTOBJECT}, {{1, 100}, HTOBJECT}, {{150, 10}, HTCAPTION}, {{150, 100}, HTCLIENT}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        wintest::FormPtr subject{wintest::MakeShownForm(300, 200)};
+        subject->SetBorderStyle(c.shape == Shape::ToolWindow ? cl::bsToolWindow : cl::bsSizeable);
+        subject->Show();
+        auto* component = new TbsBusinessSkinForm(subject.get());
+        if (c.skinned) component->SetSkinData(skin.get());
+        HWND window = subject->Handle();
+        SetWindowPos(window, nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        if (c.shape == Shape::Maximized) ShowWindow(window, SW_MAXIMIZE);
+        RECT r{};
+        GetWindowRect(window, &r);
+        for (const Probe& probe : c.probes) {
+            const LPARAM at = MAKELPARAM(r.left + probe.at.x, r.top + probe.at.y);
+            EXPECT_EQ(SendMessageW(window, WM_NCHITTEST, 0, at), probe.code)
+                << "at " << probe.at.x << ", " << probe.at.y;
+        }
+        RECT client{};
+        GetClientRect(window, &client);
+        const cl::TRect computed = component->Frame().Client;
+        EXPECT_EQ(client.right, computed.Width());
+        EXPECT_EQ(client.bottom, computed.Height());
+    }
+}
+
+namespace {
+
+RECT BoundsOf(HWND window) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    return r;
+}
+
+bool SameRect(const RECT& a, const RECT& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+RECT WorkAreaOf(HWND window) {
+    MONITORINFO monitor{sizeof(MONITORINFO)};
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    return monitor.rcWork;
+}
+
+void DoubleClickCaption(HWND window) {
+    const RECT r = BoundsOf(window);
+    // On the caption title, clear of the buttons.
+    SendMessageW(window, WM_NCLBUTTONDBLCLK, HTCAPTION, MAKELPARAM(r.left + 40, r.top + 12));
+}
+
+} // namespace
+
+// A double click on the caption maximizes a sizeable form with the maximize
+// icon, rolls up the others that have the roll-up icon, and does nothing more;
+// a second double click brings the old bounds back.
+TEST_F(SkinFormTest, ACaptionDoubleClickMaximizesOrRollsUpByTheFormsShape) {
+    enum class After { Maximized, RolledUp, Unchanged };
+    struct Case {
+        const char* what;
+        cl::TFormBorderStyle border;
+        skinframe::BorderIcons icons;
+        After after;
+    };
+    const Case cases[] = {
+        {"sizeable", cl::bsSizeable, {.SystemMenu = true, .Maximize = true, .RollUp = true}, After::Maximized},
+        {"sizeable without maximize", cl::bsSizeable, {.SystemMenu = true, .RollUp = true}, After::RolledUp},
+        {"tool window", cl::bsToolWindow, {.SystemMenu = true, .RollUp = true}, After::RolledUp},
+        {"tool window without roll-up", cl::bsToolWindow, {.SystemMenu = true}, After::Unchanged},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        wintest::FormPtr subject{wintest::MakeShownForm(300, 200)};
+        subject->SetBorderStyle(c.border);
+        subject->Show();
+        auto* component = new TbsBusinessSkinForm(subject.get());
+        component->SetSkinData(skin.get());
+        component->SetBorderIcons(c.icons);
+        HWND window = subject->Handle();
+        SetWindowPos(window, nullptr, 30, 40, 300, 200, SWP_NOZORDER | SWP_NOACTIVATE);
+        const RECT before = BoundsOf(window);
+        DoubleClickCaption(window);
+        const RECT after = BoundsOf(window);
+        switch (c.after) {
+        case After::Maximized:
+            EXPECT_EQ(component->WindowState(), cl::wsMaximized);
+            EXPECT_TRUE(SameRect(after, WorkAreaOf(window)));
+            break;
+        case After::RolledUp:
+            EXPECT_TRUE(component->RollUpState());
+            EXPECT_EQ(after.bottom - after.top, testing_support::kFormCaptionHeight + testing_support::kFormBorder);
+            EXPECT_EQ(after.right - after.left, 300);
+            break;
+        case After::Unchanged:
+            EXPECT_FALSE(component->RollUpState());
+            EXPECT_TRUE(SameRect(after, before));
+            break;
+        }
+        DoubleClickCaption(window);
+        EXPECT_EQ(component->WindowState(), cl::wsNormal);
+        EXPECT_FALSE(component->RollUpState());
+        EXPECT_TRUE(SameRect(BoundsOf(window), before));
+    }
+}
+
+// A restore fires the component's OnRestore; the main form's component takes
+// the application's empty OnRestore when shown and gives it back when freed,
+// but leaves one the application assigned after it.
+TEST_F(SkinFormTest, TheRestoreEventsAndTheApplicationsOnRestore) {
+    cl::TApplication& app = wintest::App();
+    cl::TCustomForm* oldMain = app.MainForm();
+    app.SetMainForm(form.get());
+    app.OnRestore = nullptr;
+    form->Hide();
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetSkinData(skin.get());
+    int restores = 0;
+    component->OnRestore = [&](cl::TObject*) { ++restores; };
+    form->Show();
+    EXPECT_TRUE(static_cast<bool>(app.OnRestore));
+    ShowWindow(form->Handle(), SW_MINIMIZE);
+    SendMessageW(form->Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_EQ(restores, 1);
+    EXPECT_FALSE(IsIconic(form->Handle()));
+    delete component;
+    EXPECT_FALSE(static_cast<bool>(app.OnRestore));
+
+    component = new TbsBusinessSkinForm(form.get());
+    form->Hide();
+    form->Show();
+    bool own = false;
+    app.OnRestore = [&](cl::TObject*) { own = true; };
+    delete component;
+    ASSERT_TRUE(static_cast<bool>(app.OnRestore));
+    app.OnRestore(&app);
+    EXPECT_TRUE(own);
+    app.OnRestore = nullptr;
+    app.SetMainForm(oldMain);
+}
+
+// A caption drag and a bottom-right resize by real input, with full-window
+// drag on and off: the form sees the platform's move and size loop begin and
+// end, its region follows the new size, and the frame's bottom-right corner is
+// painted where the corner now is.
+TEST_F(SkinFormTest, ALiveDragAndResizeKeepTheFrameInStep) {
+    BOOL fullDrag = FALSE;
+    SystemParametersInfoW(SPI_GETDRAGFULLWINDOWS, 0, &fullDrag, 0);
+    for (const BOOL full : {TRUE, FALSE}) {
+        SCOPED_TRACE(full ? "full drag" : "outline drag");
+        SystemParametersInfoW(SPI_SETDRAGFULLWINDOWS, full, nullptr, 0);
+        wintest::FormPtr subject{wintest::MakeShownForm(300, 200)};
+        subject->Show();
+        testing_support::MessageLog log(*subject);
+        auto* component = new TbsBusinessSkinForm(subject.get());
+        component->SetSkinData(skin.get());
+        HWND window = subject->Handle();
+        SetWindowPos(window, nullptr, 100, 100, 300, 200, SWP_NOZORDER);
+        SetForegroundWindow(window);
+        wintest::PumpUntil([] { return false; }, 50);
+        const RECT start = BoundsOf(window);
+        const cl::TPoint grip{start.left + 40, start.top + 12};
+        ASSERT_EQ(SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(grip.X, grip.Y)), HTCAPTION);
+        const cl::TPoint corner{start.right - 1, start.bottom - 1};
+        ASSERT_EQ(SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(corner.X, corner.Y)), HTBOTTOMRIGHT);
+        {
+            testing_support::InputDriver driver(*subject);
+            EXPECT_TRUE(driver.PlayThroughModalLoop({{"over the caption", grip, 0},
+                                                     {"press", grip, MOUSEEVENTF_LEFTDOWN},
+                                                     {"drag", {grip.X + 30, grip.Y + 20}, 0},
+                                                     {"release", {grip.X + 30, grip.Y + 20}, MOUSEEVENTF_LEFTUP}}));
+        }
+        const RECT moved = BoundsOf(window);
+        EXPECT_EQ(moved.left - start.left, 30);
+        EXPECT_EQ(moved.top - start.top, 20);
+        const cl::TPoint grab{moved.right - 1, moved.bottom - 1};
+        {
+            testing_support::InputDriver driver(*subject);
+            EXPECT_TRUE(driver.PlayThroughModalLoop({{"over the corner", grab, 0},
+                                                     {"press", grab, MOUSEEVENTF_LEFTDOWN},
+                                                     // Inside the window: it reaches the size loop
+                                                     // even before the loop holds the mouse.
+                                                     {"into the loop", {grab.X - 2, grab.Y - 2}, 0},
+                                                     {"size", {grab.X + 60, grab.Y + 40}, 0},
+                                                     {"release", {grab.X + 60, grab.Y + 40}, MOUSEEVENTF_LEFTUP}}));
+        }
+        wintest::PumpUntil([] { return false; }, 50);
+        const RECT sized = BoundsOf(window);
+        EXPECT_EQ(sized.right - sized.left, 360);
+        EXPECT_EQ(sized.bottom - sized.top, 240);
+        EXPECT_GE(log.Count(WM_ENTERSIZEMOVE), 2);
+        EXPECT_EQ(log.Count(WM_EXITSIZEMOVE), log.Count(WM_ENTERSIZEMOVE));
+        cl::UniqueRegion region(CreateRectRgn(0, 0, 0, 0));
+        if (GetWindowRgn(window, region.Get()) != ERROR) {
+            RECT box{};
+            GetRgnBox(region.Get(), &box);
+            EXPECT_EQ(box.right - box.left, 360);
+            EXPECT_EQ(box.bottom - box.top, 240);
+        }
+        const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(window);
+        ASSERT_EQ(shot.Width(), 360);
+        const uint32_t cornerPixel = shot.Pixel(358, 238);
+        EXPECT_TRUE(cornerPixel == testing_support::SyntheticFormColor(true, SkinPiece::BottomRight) ||
+                    cornerPixel == testing_support::SyntheticFormColor(false, SkinPiece::BottomRight))
+            << std::hex << cornerPixel;
+    }
+    SystemParametersInfoW(SPI_SETDRAGFULLWINDOWS, fullDrag, nullptr, 0);
+}
+
+// The application minimizes the main form, whose state stays as it was; two
+// other forms shrink to their captions side by side on the work area's bottom
+// row, and a restore brings each back to its old bounds.
+TEST_F(SkinFormTest, MinimizedFormsGoToTheTaskBarOrTheBottomRow) {
+    cl::TApplication& app = wintest::App();
+    cl::TCustomForm* oldMain = app.MainForm();
+    app.SetMainForm(form.get());
+    auto* mainComponent = new TbsBusinessSkinForm(form.get());
+    mainComponent->SetSkinData(skin.get());
+    mainComponent->SetWindowState(cl::wsMinimized);
+    EXPECT_TRUE(IsIconic(form->Handle()));
+    EXPECT_EQ(mainComponent->WindowState(), cl::wsNormal);
+    ShowWindow(form->Handle(), SW_RESTORE);
+
+    const int captionHeight = testing_support::kFormCaptionHeight + testing_support::kFormBorder;
+    const RECT work = WorkAreaOf(form->Handle());
+    std::vector<wintest::FormPtr> others;
+    std::vector<TbsBusinessSkinForm*> components;
+    for (int i = 0; i < 2; ++i) {
+        others.emplace_back(wintest::MakeShownForm(300, 200));
+        others.back()->Show();
+        others.back()->SetBounds(50 + 40 * i, 60, 300, 200);
+        components.push_back(new TbsBusinessSkinForm(others.back().get()));
+        components.back()->SetSkinData(skin.get());
+    }
+    for (TbsBusinessSkinForm* component : components) component->SetWindowState(cl::wsMinimized);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const RECT r = BoundsOf(others[i]->Handle());
+        EXPECT_EQ(components[i]->WindowState(), cl::wsMinimized);
+        EXPECT_FALSE(IsIconic(others[i]->Handle()));
+        // The skin's picture width is the narrowest the frame goes.
+        EXPECT_EQ(r.left, work.left + i * testing_support::kFormPictureWidth);
+        EXPECT_EQ(r.bottom, work.bottom);
+        EXPECT_EQ(r.right - r.left, testing_support::kFormPictureWidth);
+        EXPECT_EQ(r.bottom - r.top, captionHeight);
+    }
+    for (int i = 0; i < 2; ++i) {
+        components[i]->SetWindowState(cl::wsNormal);
+        const RECT r = BoundsOf(others[i]->Handle());
+        EXPECT_TRUE(SameRect(r, RECT{50 + 40 * i, 60, 350 + 40 * i, 260}));
+    }
+    app.SetMainForm(oldMain);
+}
+
+// A close that arrives while one of the form's handlers pumps messages waits
+// until that handler has returned; the close button's close goes through at once.
+TEST_F(SkinFormTest, ACloseInsideAPumpingHandlerWaitsForTheHandler) {
+    testing_support::MessageLog log(*form); // below the component
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetSkinData(skin.get());
+    HWND window = form->Handle();
+    int closesInside = -1;
+    component->OnRestore = [&](cl::TObject*) {
+        PostMessageW(window, WM_CLOSE, 0, 0);
+        wintest::PumpUntil([] { return false; }, 50);
+        closesInside = log.Count(WM_CLOSE);
+    };
+    SendMessageW(window, WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_EQ(closesInside, 0);
+    EXPECT_TRUE(wintest::PumpUntil([&] { return log.Count(WM_CLOSE) == 1; }));
+
+    SendMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_EQ(log.Count(WM_CLOSE), 2);
+}
