@@ -3,7 +3,12 @@
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/menus/ShortCut.h"
 #include "classlib/gui/menus/TMenuItem.h"
+#include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/compose/SkinImage.h"
+#include "skin/core/data/TbsSkinPicture.h"
+#include "skin/core/objects/TbsDataSkinMenuItem.h"
 #include "skin/core/texteffects/win/TextEffects.h"
+#include "skin/forms/menus/MenuLineSkin.h"
 
 #include <array>
 
@@ -99,6 +104,34 @@ void DrawMenuHeaderLine(cl::TCanvas& canvas, const MenuLinePaint& line) {
                 reinterpret_cast<RECT*>(&inner), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
 
+// The state's picture composed to the line: the ends kept, the middle tiled
+// or stretched at the element's height, or every side stretched to another.
+void ComposeMenuLineBackground(skincore::TbsBitmap& target, const MenuLineSkin& skin, const cl::TRect& source, int lo,
+                               int ro, bool stretch, const cl::TRect& r, bool skinSize) {
+    const skincore::ConstSkinPixels pixels = skincore::ViewOf(skin.Picture().Pixels());
+    if (skinSize) {
+        skincore::CreateHSkinImage(lo, ro, target, pixels, source, r.Width(), source.Height(), stretch);
+        return;
+    }
+    const int w = source.Width();
+    const int h = source.Height();
+    target.SetSize(r.Width(), r.Height());
+    skincore::CreateStretchImage(target, pixels, source, cl::Rect(lo, h / 4, w - ro, h - h / 4), true);
+}
+
+void DrawSkinMenuSeparator(cl::TCanvas& canvas, const MenuLinePaint& line, const MenuLineSkin& skin, bool skinSize) {
+    const skincore::TbsDataSkinMenuItem& e = skin.Element();
+    skincore::TbsBitmap bitmap;
+    ComposeMenuLineBackground(bitmap, skin, e.DividerRect, e.DividerLO, e.DividerRO, e.DividerStretchEffect, line.Rect,
+                              skinSize);
+    bitmap.Draw(canvas.Handle(), line.Rect.Left, line.Rect.Top);
+}
+
+cl::TColor SkinMenuLineFontColor(const skincore::TbsDataSkinMenuItem& e, const MenuLinePaint& line) {
+    if (line.Active) return e.ActiveFontColor;
+    return line.Item->Enabled() ? e.FontColor : e.UnEnabledFontColor;
+}
+
 } // namespace
 
 bool IsMenuHeader(const cl::TMenuItem& item) {
@@ -147,6 +180,32 @@ void DrawPlainMenuLine(cl::TCanvas& canvas, const MenuLinePaint& line) {
     const cl::TRect inner = cl::Rect(r.Left + 2, r.Top + 2, r.Right - 2, r.Bottom - 2);
     DrawMenuLineText(canvas, line, inner);
     DrawMenuLineMarks(canvas, line, inner, textColor);
+}
+
+void DrawSkinMenuLine(cl::TCanvas& canvas, const MenuLinePaint& line, const MenuLineSkin& skin, bool skinSize) {
+    if (!skin.Usable() || IsMenuHeader(*line.Item)) return DrawPlainMenuLine(canvas, line);
+    if (line.Item->IsLine()) return DrawSkinMenuSeparator(canvas, line, skin, skinSize);
+    const skincore::TbsDataSkinMenuItem& e = skin.Element();
+    const cl::TRect& source = line.Active ? e.ActiveSkinRect : e.SkinRect;
+    const bool stretch = line.Active ? e.StretchEffect : e.InActiveStretchEffect;
+    skincore::TbsBitmap bitmap;
+    ComposeMenuLineBackground(bitmap, skin, source.IsEmpty() ? e.SkinRect : source, e.ItemLO, e.ItemRO, stretch,
+                              line.Rect, skinSize);
+    bitmap.Draw(canvas.Handle(), line.Rect.Left, line.Rect.Top);
+    // The text area keeps its distance from the right edge and, stretched,
+    // its distance from the bottom.
+    const int grow = skinSize ? 0 : line.Rect.Height() - e.SkinRect.Height();
+    const cl::TRect text = e.TextRct.IsEmpty() ? cl::Rect(0, 0, e.SkinRect.Width(), e.SkinRect.Height()) : e.TextRct;
+    const cl::TRect inner =
+        cl::Rect(line.Rect.Left + text.Left, line.Rect.Top + text.Top,
+                 line.Rect.Right - (e.SkinRect.Width() - text.Right), line.Rect.Top + text.Bottom + grow);
+    MenuLinePaint onSkin = line;
+    onSkin.GlyphWidth = e.ImageRct.IsEmpty() ? 16 : 0;
+    const cl::TColor color = SkinMenuLineFontColor(e, line);
+    canvas.Brush().SetStyle(cl::bsClear);
+    canvas.Font().SetColor(color);
+    DrawMenuLineText(canvas, onSkin, inner);
+    DrawMenuLineMarks(canvas, onSkin, inner, color);
 }
 
 } // namespace skinforms

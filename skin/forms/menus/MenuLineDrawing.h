@@ -14,6 +14,8 @@ class TMenuItem;
 
 namespace skinforms {
 
+class MenuLineSkin;
+
 struct MenuLinePaint {
     cl::TMenuItem* Item = nullptr;
     cl::TRect Rect; // where the line lies on the canvas
@@ -22,6 +24,10 @@ struct MenuLinePaint {
 };
 
 void DrawPlainMenuLine(cl::TCanvas& canvas, const MenuLinePaint& line);
+// The line from the skin's menu-item element: at the element's own height
+// (skinSize) or stretched to the line's height. An unusable element draws the
+// plain look.
+void DrawSkinMenuLine(cl::TCanvas& canvas, const MenuLinePaint& line, const MenuLineSkin& skin, bool skinSize);
 // The window behind the lines: the glyph column, the white rest and the frame.
 void DrawPlainMenuFrame(cl::TCanvas& canvas, const cl::TSize& size, int glyphWidth);
 // A header line: a disabled item whose caption is a word between hyphens.

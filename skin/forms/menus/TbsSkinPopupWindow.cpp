@@ -7,6 +7,7 @@
 #include "classlib/gui/menus/TMenuItem.h"
 #include "classlib/gui/window/TTimer.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
+#include "skin/core/objects/TbsDataSkinMenuItem.h"
 #include "skin/forms/menus/MenuLineDrawing.h"
 #include "skin/forms/menus/TbsSkinMenu.h"
 #include "skin/forms/menus/model/MenuPlacement.h"
@@ -50,12 +51,16 @@ void TbsSkinPopupWindow::Show(const cl::TRect& anchor, cl::TMenuItem& item, int 
     HandleNeeded();
     Canvas().Font().Assign(engine_.DefaultMenuItemFont());
     BuildLines(item, startIndex);
+    lineSkin_ = MenuLineSkin(engine_.SkinData());
     MenuSizeInput in;
     for (cl::TMenuItem* line : items_) {
         in.TextWidths.push_back(MenuTextWidth(Canvas(), *line));
-        in.LineHeights.push_back(line->IsLine() ? kPlainSeparatorHeight : engine_.DefaultMenuItemHeight);
+        if (lineSkin_.Usable())
+            in.LineHeights.push_back(lineSkin_.LineHeight(*line));
+        else
+            in.LineHeights.push_back(line->IsLine() ? kPlainSeparatorHeight : engine_.DefaultMenuItemHeight);
     }
-    in.NormalLineHeight = engine_.DefaultMenuItemHeight;
+    in.NormalLineHeight = lineSkin_.Usable() ? lineSkin_.Element().SkinRect.Height() : engine_.DefaultMenuItemHeight;
     cl::TMenu* menu = item.GetParentMenu();
     in.ImageWidth = menu && menu->Images() ? menu->Images()->Width() : 0;
     in.MaxLinesInWindow = engine_.MaxMenuItemsInWindow;
@@ -154,8 +159,10 @@ void TbsSkinPopupWindow::Paint() {
     canvas.Font().Assign(Canvas().Font());
     DrawPlainMenuFrame(canvas, cl::TSize{Width(), Height()}, glyphWidth_);
     for (int i = level_->VisibleStart(); i < level_->VisibleStart() + level_->VisibleCount(); ++i) {
-        DrawPlainMenuLine(canvas, MenuLinePaint{items_[static_cast<std::size_t>(i)], level_->LineRect(i), glyphWidth_,
-                                                i == level_->Active() || LineDown(i)});
+        DrawSkinMenuLine(canvas,
+                         MenuLinePaint{items_[static_cast<std::size_t>(i)], level_->LineRect(i), glyphWidth_,
+                                       i == level_->Active() || LineDown(i)},
+                         lineSkin_, true);
     }
     if (level_->Scroll()) {
         DrawScrollArea(UpScrollArea(), true);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "classlib/gui/window/TPopupWindow.h"
+#include "skin/forms/menus/MenuLineSkin.h"
 #include "skin/forms/menus/model/MenuLevel.h"
 
 #include <memory>
@@ -83,6 +84,7 @@ private:
     std::optional<MenuLevel> level_;
     cl::TRect itemsRect_;
     int glyphWidth_ = 19;
+    MenuLineSkin lineSkin_;
     int scrollCode_ = 0; // 0 still, 1 up, 2 down
     cl::TPoint lastMouse_{-1, -1};
     std::unique_ptr<cl::TTimer> mouseTimer_;

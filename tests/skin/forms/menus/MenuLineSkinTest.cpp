@@ -1,0 +1,109 @@
+// Menu lines drawn from the skin's menu-item element on a memory canvas.
+#include "skin/forms/menus/MenuLineSkin.h"
+#include "skin/forms/menus/MenuLineDrawing.h"
+
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/menus/TMenuItem.h"
+#include "classlib/image/Bmp.h"
+#include "classlib/io/MemoryStream.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/core/data/TbsSkinPicture.h"
+#include "skin/core/objects/TbsDataSkinMenuItem.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr std::uint32_t kNormalLine = 0xC03020u;
+constexpr std::uint32_t kActiveLine = 0x20A040u;
+constexpr int kLineWidth = 40;
+constexpr int kLineHeight = 20;
+
+// A picture whose upper half is the normal line and lower half the active one.
+std::unique_ptr<skincore::TbsSkinPicture> MenuLinePicture() {
+    cl::PixelBuffer pixels(kLineWidth, 2 * kLineHeight, 0xFF000000u | kNormalLine);
+    for (int y = kLineHeight; y < 2 * kLineHeight; ++y)
+        for (int x = 0; x < kLineWidth; ++x) pixels.SetPixel(x, y, 0xFF000000u | kActiveLine);
+    cl::MemoryStream stream;
+    cl::Bmp(pixels).SaveToStream(stream);
+    stream.SetPosition(0);
+    auto picture = std::make_unique<skincore::TbsSkinPicture>();
+    picture->LoadFromStream(stream);
+    return picture;
+}
+
+std::unique_ptr<skincore::TbsSkinData> MenuLineSkinData(int pictureIndex) {
+    auto skin = std::make_unique<skincore::TbsSkinData>(nullptr);
+    skin->FActivePictures.Add(MenuLinePicture());
+    auto item = std::make_unique<skincore::TbsDataSkinMenuItem>(u"menuitem");
+    item->ActivePictureIndex = pictureIndex;
+    item->SkinRect = cl::Rect(0, 0, kLineWidth, kLineHeight);
+    item->ActiveSkinRect = cl::Rect(0, kLineHeight, kLineWidth, 2 * kLineHeight);
+    item->ItemLO = 4;
+    item->ItemRO = 4;
+    skin->ObjectList.Add(std::move(item));
+    skin->Empty = false;
+    return skin;
+}
+
+std::uint32_t RgbOf(COLORREF c) {
+    return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+}
+
+std::uint32_t RgbAt(cl::TBitmap& bitmap, int x, int y) {
+    return RgbOf(::GetPixel(bitmap.Canvas().Handle(), x, y));
+}
+
+struct SkinLineCase {
+    const char* name;
+    bool active;
+    bool skinSize;
+    int height; // of the line on the canvas
+    std::uint32_t expected;
+};
+
+TEST(MenuLineSkinTest, TheStatesPictureFillsTheLineAtTheSkinsSizeOrStretched) {
+    const SkinLineCase cases[] = {
+        {"normal at skin size", false, true, kLineHeight, kNormalLine},
+        {"active at skin size", true, true, kLineHeight, kActiveLine},
+        {"normal stretched", false, false, 2 * kLineHeight, kNormalLine},
+        {"active stretched", true, false, 2 * kLineHeight, kActiveLine},
+    };
+    auto skin = MenuLineSkinData(0);
+    const skinforms::MenuLineSkin lineSkin(skin.get());
+    ASSERT_TRUE(lineSkin.Usable());
+    cl::TMenuItem item;
+    item.SetCaption(u"");
+    for (const SkinLineCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        cl::TBitmap canvas;
+        canvas.SetSize(120, 60);
+        const cl::TRect line = cl::Rect(10, 5, 110, 5 + c.height);
+        skinforms::DrawSkinMenuLine(canvas.Canvas(), skinforms::MenuLinePaint{&item, line, 19, c.active}, lineSkin,
+                                    c.skinSize);
+        EXPECT_EQ(RgbAt(canvas, line.Left + 1, line.Top + 1), c.expected);
+        EXPECT_EQ(RgbAt(canvas, line.Right - 2, line.Bottom - 2), c.expected);
+    }
+}
+
+// The element is shared by every menu of the skin: a picture index that leads
+// nowhere leaves it as it is and the line falls back to the plain look.
+TEST(MenuLineSkinTest, AnUnusablePictureDrawsPlainAndLeavesTheSharedElementAlone) {
+    auto skin = MenuLineSkinData(7);
+    const skinforms::MenuLineSkin lineSkin(skin.get());
+    EXPECT_FALSE(lineSkin.Usable());
+    cl::TMenuItem item;
+    item.SetCaption(u"Open");
+    cl::TBitmap canvas;
+    canvas.SetSize(120, 40);
+    skinforms::DrawSkinMenuLine(canvas.Canvas(), skinforms::MenuLinePaint{&item, cl::Rect(0, 0, 120, 20), 19, false},
+                                lineSkin, true);
+    EXPECT_EQ(RgbAt(canvas, 2, 2), RgbOf(cl::ColorToRGB(cl::clBtnFace))); // the plain glyph column
+    const auto* element = dynamic_cast<const skincore::TbsDataSkinMenuItem*>(skin->ObjectList[0]);
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->SkinRect, cl::Rect(0, 0, kLineWidth, kLineHeight));
+    EXPECT_EQ(element->ActiveSkinRect, cl::Rect(0, kLineHeight, kLineWidth, 2 * kLineHeight));
+}
+
+} // namespace
