@@ -79,17 +79,23 @@ void DrawMenuLineText(cl::TCanvas& canvas, const MenuLinePaint& line, const cl::
                 DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
-void DrawMenuLineMarks(cl::TCanvas& canvas, const MenuLinePaint& line, const cl::TRect& inner, cl::TColor color) {
+// The check, radio or system glyph at the left of the glyph area.
+void DrawMenuLineGlyph(cl::TCanvas& canvas, const MenuLinePaint& line, const cl::TRect& inner, cl::TColor color) {
     const cl::TMenuItem& item = *line.Item;
     const int middle = inner.Top + inner.Height() / 2;
     canvas.Pen().SetColor(color);
-    if (item.Count() > 0) DrawMenuSubArrow(canvas, inner.Right - 7, middle - 4);
     if (DrawMenuSystemGlyph(canvas, item, inner.Left + 2, middle - 4, color)) return;
     if (!item.Checked()) return;
     if (item.RadioItem())
         DrawMenuRadioMark(canvas, inner.Left + 3, middle - 3, color);
     else
         DrawMenuCheckMark(canvas, inner.Left + 3, middle - 4);
+}
+
+void DrawMenuLineMarks(cl::TCanvas& canvas, const MenuLinePaint& line, const cl::TRect& inner, cl::TColor color) {
+    canvas.Pen().SetColor(color);
+    if (line.Item->Count() > 0) DrawMenuSubArrow(canvas, inner.Right - 7, inner.Top + inner.Height() / 2 - 4);
+    DrawMenuLineGlyph(canvas, line, inner, color);
 }
 
 void DrawMenuHeaderLine(cl::TCanvas& canvas, const MenuLinePaint& line) {
@@ -205,7 +211,14 @@ void DrawSkinMenuLine(cl::TCanvas& canvas, const MenuLinePaint& line, const Menu
     canvas.Brush().SetStyle(cl::bsClear);
     canvas.Font().SetColor(color);
     DrawMenuLineText(canvas, onSkin, inner);
-    DrawMenuLineMarks(canvas, onSkin, inner, color);
+    if (e.ImageRct.IsEmpty()) return DrawMenuLineMarks(canvas, onSkin, inner, color);
+    // An element with an image area puts the marks there, the arrow stays right.
+    canvas.Pen().SetColor(color);
+    if (line.Item->Count() > 0) DrawMenuSubArrow(canvas, inner.Right - 7, inner.Top + inner.Height() / 2 - 4);
+    const cl::TRect image = e.ImageRct;
+    const int cx = line.Rect.Left + image.Left + image.Width() / 2;
+    const int cy = line.Rect.Top + image.Top + image.Height() / 2;
+    DrawMenuLineGlyph(canvas, onSkin, cl::Rect(cx - 6, cy - 4, cx + 4, cy + 4), color);
 }
 
 } // namespace skinforms

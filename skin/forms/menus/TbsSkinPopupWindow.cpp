@@ -63,6 +63,13 @@ void TbsSkinPopupWindow::Show(const cl::TRect& anchor, cl::TMenuItem& item, int 
     in.NormalLineHeight = lineSkin_.Usable() ? lineSkin_.Element().SkinRect.Height() : engine_.DefaultMenuItemHeight;
     cl::TMenu* menu = item.GetParentMenu();
     in.ImageWidth = menu && menu->Images() ? menu->Images()->Width() : 0;
+    if (lineSkin_.Usable()) {
+        // The lines' text keeps the element's margins; the window keeps its
+        // plain two-pixel frame.
+        const skincore::TbsDataSkinMenuItem& e = lineSkin_.Element();
+        const cl::TRect text = e.TextRct.IsEmpty() ? cl::Rect(0, 0, e.SkinRect.Width(), 0) : e.TextRct;
+        in.Skin = MenuSkinFrame{text.Left, e.SkinRect.Width() - text.Right, 4, 4};
+    }
     in.MaxLinesInWindow = engine_.MaxMenuItemsInWindow;
     in.WorkAreaHeight = engine_.WorkArea().Height();
     const MenuSizeResult size = MeasureMenu(in);
