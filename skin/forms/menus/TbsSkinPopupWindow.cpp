@@ -70,11 +70,18 @@ void TbsSkinPopupWindow::Show(const cl::TRect& anchor, cl::TMenuItem& item, int 
         const cl::TRect text = e.TextRct.IsEmpty() ? cl::Rect(0, 0, e.SkinRect.Width(), 0) : e.TextRct;
         in.Skin = MenuSkinFrame{text.Left, e.SkinRect.Width() - text.Right, 4, 4};
     }
+    windowSkin_ = MenuWindowSkin(engine_.SkinData());
+    if (windowSkin_.Usable()) {
+        if (!in.Skin) in.Skin = MenuSkinFrame{};
+        in.Skin->FrameWidth = windowSkin_.FrameSize().cx;
+        in.Skin->FrameHeight = windowSkin_.FrameSize().cy;
+    }
     in.MaxLinesInWindow = engine_.MaxMenuItemsInWindow;
     in.WorkAreaHeight = engine_.WorkArea().Height();
     const MenuSizeResult size = MeasureMenu(in);
     glyphWidth_ = size.GlyphWidth;
-    itemsRect_ = cl::TRect{2, 2, size.Window.cx - 2, size.Window.cy - 2};
+    itemsRect_ = windowSkin_.Usable() ? windowSkin_.ItemsRect(size.Window)
+                                      : cl::TRect{2, 2, size.Window.cx - 2, size.Window.cy - 2};
     std::vector<MenuLine> lines;
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const cl::TMenuItem& line = *items_[i];
@@ -164,7 +171,10 @@ void TbsSkinPopupWindow::Paint() {
     buffer.SetSize(Width(), Height());
     cl::TCanvas& canvas = buffer.Canvas();
     canvas.Font().Assign(Canvas().Font());
-    DrawPlainMenuFrame(canvas, cl::TSize{Width(), Height()}, glyphWidth_);
+    if (windowSkin_.Usable())
+        windowSkin_.DrawFrame(canvas, cl::TSize{Width(), Height()});
+    else
+        DrawPlainMenuFrame(canvas, cl::TSize{Width(), Height()}, glyphWidth_);
     for (int i = level_->VisibleStart(); i < level_->VisibleStart() + level_->VisibleCount(); ++i) {
         DrawSkinMenuLine(canvas,
                          MenuLinePaint{items_[static_cast<std::size_t>(i)], level_->LineRect(i), glyphWidth_,

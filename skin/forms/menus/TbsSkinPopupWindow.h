@@ -7,6 +7,7 @@
 
 #include "classlib/gui/window/TPopupWindow.h"
 #include "skin/forms/menus/MenuLineSkin.h"
+#include "skin/forms/menus/MenuWindowSkin.h"
 #include "skin/forms/menus/model/MenuLevel.h"
 
 #include <memory>
@@ -85,6 +86,7 @@ private:
     cl::TRect itemsRect_;
     int glyphWidth_ = 19;
     MenuLineSkin lineSkin_;
+    MenuWindowSkin windowSkin_;
     int scrollCode_ = 0; // 0 still, 1 up, 2 down
     cl::TPoint lastMouse_{-1, -1};
     std::unique_ptr<cl::TTimer> mouseTimer_;
