@@ -4,6 +4,7 @@
 #pragma once
 
 #include "classlib/geometry/Geometry.h"
+#include "classlib/gui/handles/UniqueHandle.h"
 
 namespace cl {
 class TCanvas;
@@ -13,6 +14,7 @@ namespace skincore {
 class TbsDataSkinPopupWindow;
 class TbsSkinData;
 class TbsSkinPicture;
+struct TbsSkinDivision;
 } // namespace skincore
 
 namespace skinforms {
@@ -29,10 +31,16 @@ public:
     // bottom edges kept as far from the window's edges as in the picture.
     cl::TRect ItemsRect(const cl::TSize& window) const noexcept;
     void DrawFrame(cl::TCanvas& canvas, const cl::TSize& window) const;
+    // The window's shape from the skin's mask; none without a mask.
+    cl::UniqueRegion Region(const cl::TSize& window) const;
 
 private:
+    skincore::TbsSkinDivision StoredDivision() const noexcept;
+    skincore::TbsSkinDivision FreshDivision(const cl::TSize& window) const noexcept;
+
     const skincore::TbsDataSkinPopupWindow* frame_ = nullptr;
     const skincore::TbsSkinPicture* picture_ = nullptr;
+    const skincore::TbsSkinPicture* mask_ = nullptr;
 };
 
 } // namespace skinforms

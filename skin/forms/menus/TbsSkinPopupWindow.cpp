@@ -118,6 +118,9 @@ void TbsSkinPopupWindow::PlaceAndShow(const cl::TRect& anchor, bool byItem, bool
     place.ScrollByCount = scrollByCount;
     const cl::TPoint at = PlaceMenu(place);
     SetBounds(at.X, at.Y, size.cx, size.cy);
+    // The window owns the region once it is set.
+    if (windowSkin_.Usable())
+        if (HRGN shape = windowSkin_.Region(size).Release()) ::SetWindowRgn(Handle(), shape, TRUE);
     ::SetWindowPos(Handle(), HWND_TOPMOST, at.X, at.Y, size.cx, size.cy, SWP_NOACTIVATE | SWP_SHOWWINDOW);
     SetVisible(true);
 }

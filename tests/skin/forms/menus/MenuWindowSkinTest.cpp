@@ -19,16 +19,20 @@ constexpr std::uint32_t kItemsColour = 0xF0E0D0u;
 constexpr int kPicture = 30;
 constexpr int kBorder = 5;
 
-std::unique_ptr<skincore::TbsSkinPicture> FramePicture() {
-    cl::PixelBuffer pixels(kPicture, kPicture, 0xFF000000u | kFrameColour);
-    for (int y = kBorder; y < kPicture - kBorder; ++y)
-        for (int x = kBorder; x < kPicture - kBorder; ++x) pixels.SetPixel(x, y, 0xFF000000u | kItemsColour);
+std::unique_ptr<skincore::TbsSkinPicture> PictureOf(const cl::PixelBuffer& pixels) {
     cl::MemoryStream stream;
     cl::Bmp(pixels).SaveToStream(stream);
     stream.SetPosition(0);
     auto picture = std::make_unique<skincore::TbsSkinPicture>();
     picture->LoadFromStream(stream);
     return picture;
+}
+
+std::unique_ptr<skincore::TbsSkinPicture> FramePicture() {
+    cl::PixelBuffer pixels(kPicture, kPicture, 0xFF000000u | kFrameColour);
+    for (int y = kBorder; y < kPicture - kBorder; ++y)
+        for (int x = kBorder; x < kPicture - kBorder; ++x) pixels.SetPixel(x, y, 0xFF000000u | kItemsColour);
+    return PictureOf(pixels);
 }
 
 std::unique_ptr<skincore::TbsSkinData> FrameSkin(int pictureIndex) {
@@ -70,6 +74,25 @@ TEST(MenuWindowSkinTest, TheFrameKeepsItsBordersAroundTheItemsAreaAtAnySize) {
         {94, 74, kItemsColour},
     };
     for (const auto& p : points) EXPECT_EQ(RgbAt(canvas, p.x, p.y), p.expected) << p.x << "," << p.y;
+}
+
+// The mask is black inside; a white corner pixel is cut out of the window, at
+// the window's corner whatever its size.
+TEST(MenuWindowSkinTest, TheMaskShapesTheWindowAtItsSize) {
+    auto skin = FrameSkin(0);
+    cl::PixelBuffer mask(kPicture, kPicture, 0xFF000000u);
+    mask.SetPixel(kPicture - 1, kPicture - 1, 0xFFFFFFFFu);
+    skin->FActivePictures.Add(PictureOf(mask));
+    skin->PopupWindow->MaskPictureIndex = 1;
+    const skinforms::MenuWindowSkin frame(skin.get());
+    cl::UniqueRegion region = frame.Region(cl::TSize{100, 80});
+    HRGN shape = region.Release();
+    ASSERT_NE(shape, nullptr);
+    EXPECT_FALSE(::PtInRegion(shape, 99, 79));
+    EXPECT_TRUE(::PtInRegion(shape, 0, 0));
+    EXPECT_TRUE(::PtInRegion(shape, 50, 40));
+    EXPECT_TRUE(::PtInRegion(shape, 98, 79));
+    ::DeleteObject(shape);
 }
 
 TEST(MenuWindowSkinTest, WithoutAUsablePictureTheWindowKeepsThePlainFrame) {
