@@ -1,14 +1,19 @@
 // Pictures of the skinned menus: a menu with every kind of line and a submenu
 // open, in the plain look and in each of the program's skins. Each checks a pixel of the
 // look it shows, so a menu that paints nothing fails.
+#include "skin/forms/form/SkinFormMenus.h"
+#include "skin/forms/form/TbsBusinessSkinForm.h"
 #include "skin/forms/menus/MenuLineSkin.h"
 #include "skin/forms/menus/SkinMenuHost.h"
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
 #include "skin/forms/menus/TbsSkinPopupWindow.h"
 
 #include "classlib/gui/menus/TMenuItem.h"
+#include "skin/core/data/SkinElementLookup.h"
+#include "skin/core/data/TbsSkinData.h"
 #include "skin/core/data/TbsSkinPicture.h"
 #include "skin/core/objects/TbsDataSkinMenuItem.h"
+#include "skin/core/sections/TbsDataSkinPopupWindow.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
@@ -103,6 +108,44 @@ TEST(MenuPictureTest, EveryKindOfLineInEachProgramSkin) {
             expected = lineSkin.Picture().Pixels().Pixel(source.Left, source.Top + source.Height() / 2) & 0xFFFFFFu;
         }
         EXPECT_EQ(shot.Pixel(at.X - both.left, at.Y - both.top), expected);
+    }
+}
+
+// The window's frame shows the skin's top-left corner piece as it is, just
+// outside the items area, at any size.
+TEST(MenuPictureTest, TheSystemMenuInEachProgramSkin) {
+    for (int index = 0; index < testing_support::kProgramSkins; ++index) {
+        SCOPED_TRACE(index);
+        skincore::TbsSkinData& skin = testing_support::ProgramSkin(index);
+        wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+        form->Show();
+        auto* component = new skinforms::TbsBusinessSkinForm(form.get());
+        component->SetSkinData(&skin);
+        component->SetBorderIcons({true, true, true, false, false});
+        wintest::PumpUntil([] { return false; }, 30);
+        component->PopupSysMenu({60, 40});
+        skinforms::TbsSkinMenu& engine = component->Menus().Host().Engine();
+        ASSERT_EQ(engine.LevelCount(), 1);
+        wintest::PumpUntil([] { return false; }, 100);
+        const RECT menu = ScreenRectOf(engine.TopWindow()->Handle());
+        RECT both = ScreenRectOf(form->Handle());
+        both.right = std::max(both.right, menu.right);
+        both.bottom = std::max(both.bottom, menu.bottom);
+        const auto shot = testing_support::ScreenCapture::FromScreen(both);
+        const std::string file = "skin" + std::to_string(index) + "_system_menu.png";
+        EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_menus", file.c_str())));
+        const skincore::TbsDataSkinPopupWindow* frame = skin.PopupWindow.get();
+        const skincore::TbsSkinPicture* picture =
+            frame ? skincore::SkinActivePicture(&skin, frame->WindowPictureIndex) : nullptr;
+        const cl::TPoint inner = frame ? cl::TPoint{std::min(frame->Cut.LTPoint.X, frame->ItemsRect.Left),
+                                                    std::min(frame->Cut.LTPoint.Y, frame->ItemsRect.Top)}
+                                       : cl::TPoint{};
+        if (picture != nullptr && inner.X > 0 && inner.Y > 0) {
+            const cl::TPoint corner{inner.X - 1, inner.Y - 1};
+            EXPECT_EQ(shot.Pixel(menu.left - both.left + corner.X, menu.top - both.top + corner.Y),
+                      picture->Pixels().Pixel(corner.X, corner.Y) & 0xFFFFFFu);
+        }
+        component->Menus().Host().CloseMenu();
     }
 }
 
