@@ -3,6 +3,7 @@
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/menus/ShortCut.h"
 #include "classlib/gui/menus/TMenuItem.h"
+#include "skin/controls/base/ButtonMorph.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/compose/SkinImage.h"
 #include "skin/core/data/TbsSkinPicture.h"
@@ -125,6 +126,14 @@ void ComposeMenuLineBackground(skincore::TbsBitmap& target, const MenuLineSkin& 
     skincore::CreateStretchImage(target, pixels, source, cl::Rect(lo, h / 4, w - ro, h - h / 4), true);
 }
 
+void ComposeMenuLineState(skincore::TbsBitmap& target, const MenuLineSkin& skin, bool active, const cl::TRect& r,
+                          bool skinSize) {
+    const skincore::TbsDataSkinMenuItem& e = skin.Element();
+    const cl::TRect& source = active && !e.ActiveSkinRect.IsEmpty() ? e.ActiveSkinRect : e.SkinRect;
+    const bool stretch = active ? e.StretchEffect : e.InActiveStretchEffect;
+    ComposeMenuLineBackground(target, skin, source, e.ItemLO, e.ItemRO, stretch, r, skinSize);
+}
+
 void DrawSkinMenuSeparator(cl::TCanvas& canvas, const MenuLinePaint& line, const MenuLineSkin& skin, bool skinSize) {
     const skincore::TbsDataSkinMenuItem& e = skin.Element();
     skincore::TbsBitmap bitmap;
@@ -192,11 +201,14 @@ void DrawSkinMenuLine(cl::TCanvas& canvas, const MenuLinePaint& line, const Menu
     if (!skin.Usable() || IsMenuHeader(*line.Item)) return DrawPlainMenuLine(canvas, line);
     if (line.Item->IsLine()) return DrawSkinMenuSeparator(canvas, line, skin, skinSize);
     const skincore::TbsDataSkinMenuItem& e = skin.Element();
-    const cl::TRect& source = line.Active ? e.ActiveSkinRect : e.SkinRect;
-    const bool stretch = line.Active ? e.StretchEffect : e.InActiveStretchEffect;
+    const bool showActive = line.Morph ? line.Morph->Weight() >= 1.0 : line.Active;
     skincore::TbsBitmap bitmap;
-    ComposeMenuLineBackground(bitmap, skin, source.IsEmpty() ? e.SkinRect : source, e.ItemLO, e.ItemRO, stretch,
-                              line.Rect, skinSize);
+    ComposeMenuLineState(bitmap, skin, showActive, line.Rect, skinSize);
+    if (line.Morph && line.Morph->Blending()) {
+        skincore::TbsBitmap active;
+        ComposeMenuLineState(active, skin, true, line.Rect, skinSize);
+        line.Morph->Blend(bitmap, active, e.MorphKind);
+    }
     bitmap.Draw(canvas.Handle(), line.Rect.Left, line.Rect.Top);
     // The text area keeps its distance from the right edge and, stretched,
     // its distance from the bottom.

@@ -12,6 +12,10 @@ class TCanvas;
 class TMenuItem;
 } // namespace cl
 
+namespace skincontrols {
+class ButtonMorph;
+} // namespace skincontrols
+
 namespace skinforms {
 
 class MenuLineSkin;
@@ -21,6 +25,9 @@ struct MenuLinePaint {
     cl::TRect Rect; // where the line lies on the canvas
     int GlyphWidth = 19;
     bool Active = false; // highlighted or its submenu open
+    // The fade between the normal and active pictures, when the skin asks
+    // for one; its weight, not Active, chooses the picture.
+    const skincontrols::ButtonMorph* Morph = nullptr;
 };
 
 void DrawPlainMenuLine(cl::TCanvas& canvas, const MenuLinePaint& line);

@@ -6,6 +6,8 @@
 #include "classlib/gui/menus/TMenu.h"
 #include "classlib/gui/menus/TMenuItem.h"
 #include "classlib/gui/window/TTimer.h"
+#include "skin/controls/base/ButtonMorph.h"
+#include "skin/core/data/TbsSkinData.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
 #include "skin/core/objects/TbsDataSkinMenuItem.h"
 #include "skin/forms/menus/MenuLineDrawing.h"
@@ -52,6 +54,7 @@ void TbsSkinPopupWindow::Show(const cl::TRect& anchor, cl::TMenuItem& item, int 
     Canvas().Font().Assign(engine_.DefaultMenuItemFont());
     BuildLines(item, startIndex);
     lineSkin_ = MenuLineSkin(engine_.SkinData());
+    BuildMorphs();
     MenuSizeInput in;
     for (cl::TMenuItem* line : items_) {
         in.TextWidths.push_back(MenuTextWidth(Canvas(), *line));
@@ -103,6 +106,21 @@ void TbsSkinPopupWindow::BuildLines(cl::TMenuItem& item, int startIndex) {
         items_.push_back(sub);
     }
     lines_.assign(items_.size(), LineState{});
+}
+
+void TbsSkinPopupWindow::BuildMorphs() {
+    morphs_.clear();
+    const skincore::TbsSkinData* skin = engine_.SkinData();
+    if (!lineSkin_.Usable() || !lineSkin_.Element().Morphing || !skin->EnableSkinEffects) return;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        auto morph = std::make_unique<skincontrols::ButtonMorph>();
+        const int line = static_cast<int>(i);
+        morph->TowardsHot = [this, line] { return level_ && (line == level_->Active() || LineDown(line)); };
+        morph->OnRepaint = [this] {
+            if (HandleAllocated()) Invalidate();
+        };
+        morphs_.push_back(std::move(morph));
+    }
 }
 
 void TbsSkinPopupWindow::PlaceAndShow(const cl::TRect& anchor, bool byItem, bool up, const cl::TSize& size, bool scroll,
@@ -168,6 +186,10 @@ void TbsSkinPopupWindow::WndProc(cl::TMessage& m) {
     cl::TPopupWindow::WndProc(m);
 }
 
+const skincontrols::ButtonMorph* TbsSkinPopupWindow::LineMorph(int line) const {
+    return static_cast<std::size_t>(line) < morphs_.size() ? morphs_[static_cast<std::size_t>(line)].get() : nullptr;
+}
+
 void TbsSkinPopupWindow::Paint() {
     if (!level_) return;
     cl::TBitmap buffer;
@@ -181,7 +203,7 @@ void TbsSkinPopupWindow::Paint() {
     for (int i = level_->VisibleStart(); i < level_->VisibleStart() + level_->VisibleCount(); ++i) {
         DrawSkinMenuLine(canvas,
                          MenuLinePaint{items_[static_cast<std::size_t>(i)], level_->LineRect(i), glyphWidth_,
-                                       i == level_->Active() || LineDown(i)},
+                                       i == level_->Active() || LineDown(i), LineMorph(i)},
                          lineSkin_, true);
     }
     if (level_->Scroll()) {
@@ -205,7 +227,7 @@ void TbsSkinPopupWindow::DrawScrollArea(const cl::TRect& area, bool up) {
 }
 
 void TbsSkinPopupWindow::RedrawLine(int line) {
-    (void)line;
+    if (static_cast<std::size_t>(line) < morphs_.size()) return morphs_[static_cast<std::size_t>(line)]->Start();
     if (HandleAllocated()) Invalidate();
 }
 

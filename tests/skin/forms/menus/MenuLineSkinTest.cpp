@@ -1,6 +1,9 @@
 // Menu lines drawn from the skin's menu-item element on a memory canvas.
 #include "skin/forms/menus/MenuLineSkin.h"
 #include "skin/forms/menus/MenuLineDrawing.h"
+#include "skin/forms/menus/SkinMenuHost.h"
+#include "skin/forms/menus/TbsSkinPopupMenu.h"
+#include "skin/forms/menus/TbsSkinPopupWindow.h"
 
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
@@ -11,7 +14,13 @@
 #include "skin/core/data/TbsSkinPicture.h"
 #include "skin/core/objects/TbsDataSkinMenuItem.h"
 
+#include "tests/support/gui/ScreenCapture.h"
+#include "tests/support/gui/WinTestSupport.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -104,6 +113,54 @@ TEST(MenuLineSkinTest, AnUnusablePictureDrawsPlainAndLeavesTheSharedElementAlone
     ASSERT_NE(element, nullptr);
     EXPECT_EQ(element->SkinRect, cl::Rect(0, 0, kLineWidth, kLineHeight));
     EXPECT_EQ(element->ActiveSkinRect, cl::Rect(0, kLineHeight, kLineWidth, 2 * kLineHeight));
+}
+
+// Strictly between the normal and the active colour in every channel; the
+// form's own colour under a window not yet painted is not.
+bool IsBlend(std::uint32_t colour) {
+    for (int shift : {0, 8, 16}) {
+        const int c = static_cast<int>((colour >> shift) & 0xFF);
+        const int a = static_cast<int>((kNormalLine >> shift) & 0xFF);
+        const int b = static_cast<int>((kActiveLine >> shift) & 0xFF);
+        if (c <= std::min(a, b) || c >= std::max(a, b)) return false;
+    }
+    return true;
+}
+
+// With morphing on, the highlighted first line of a new menu fades from the
+// normal picture to the active one in five 20 ms steps: a few blends between
+// them, never more than four, and then the full active picture.
+TEST(MenuLineSkinTest, TheActiveLineFadesToItsFullPictureInFiveTicks) {
+    auto skin = MenuLineSkinData(0);
+    dynamic_cast<skincore::TbsDataSkinMenuItem*>(skin->ObjectList[0])->Morphing = true;
+    wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+    form->Show();
+    skinforms::SkinMenuHost host(form.get());
+    auto* menu = new skinforms::TbsSkinPopupMenu(form.get());
+    menu->SetHost(&host);
+    menu->SetSkinData(skin.get());
+    auto* open = new cl::TMenuItem();
+    open->SetCaption(u"");
+    menu->Items().Add(open);
+    const cl::TPoint origin = form->ClientToScreen({10, 10});
+    menu->Popup(origin.X, origin.Y);
+    ASSERT_EQ(host.Engine().LevelCount(), 1);
+    const cl::TRect line = host.Engine().TopWindow()->LineScreenRect(0);
+    const RECT probe{line.Left + 1, line.Top + 1, line.Left + 2, line.Top + 2};
+    std::vector<std::uint32_t> blends;
+    std::uint32_t colour = 0;
+    const bool reached = wintest::PumpUntil(
+        [&] {
+            colour = testing_support::ScreenCapture::FromScreen(probe).Pixel(0, 0);
+            if (IsBlend(colour) && (blends.empty() || blends.back() != colour))
+                blends.push_back(colour);
+            return colour == kActiveLine;
+        },
+        2000);
+    EXPECT_TRUE(reached) << std::hex << colour;
+    EXPECT_GE(blends.size(), 1u);
+    EXPECT_LE(blends.size(), 4u);
+    host.CloseMenu();
 }
 
 } // namespace
