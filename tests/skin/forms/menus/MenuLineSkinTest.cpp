@@ -26,6 +26,8 @@ namespace {
 
 constexpr std::uint32_t kNormalLine = 0xC03020u;
 constexpr std::uint32_t kActiveLine = 0x20A040u;
+constexpr cl::TColor kSkinFont = 0x00FF00; // the same in either byte order
+constexpr cl::TColor kSkinActiveFont = 0xFF00FF; // likewise
 constexpr int kLineWidth = 40;
 constexpr int kLineHeight = 20;
 
@@ -51,6 +53,8 @@ std::unique_ptr<skincore::TbsSkinData> MenuLineSkinData(int pictureIndex) {
     item->ActiveSkinRect = cl::Rect(0, kLineHeight, kLineWidth, 2 * kLineHeight);
     item->ItemLO = 4;
     item->ItemRO = 4;
+    item->FontColor = kSkinFont;
+    item->ActiveFontColor = kSkinActiveFont;
     skin->ObjectList.Add(std::move(item));
     skin->Empty = false;
     return skin;
@@ -93,6 +97,63 @@ TEST(MenuLineSkinTest, TheStatesPictureFillsTheLineAtTheSkinsSizeOrStretched) {
                                     c.skinSize);
         EXPECT_EQ(RgbAt(canvas, line.Left + 1, line.Top + 1), c.expected);
         EXPECT_EQ(RgbAt(canvas, line.Right - 2, line.Bottom - 2), c.expected);
+    }
+}
+
+enum class MarkKind { None, Check, Radio, Arrow, CloseGlyph };
+enum class Look { Plain, SkinSize, Stretched };
+
+void MakeKind(cl::TMenuItem& item, MarkKind kind) {
+    item.SetCaption(u"");
+    if (kind == MarkKind::Check || kind == MarkKind::Radio) item.SetChecked(true);
+    if (kind == MarkKind::Radio) item.SetRadioItem(true);
+    if (kind == MarkKind::Arrow) {
+        auto* sub = new cl::TMenuItem();
+        sub->SetCaption(u"Inner");
+        item.Add(sub);
+    }
+    if (kind == MarkKind::CloseGlyph) item.SetName(u"BSF_CLOSE");
+}
+
+int CountColour(cl::TBitmap& bitmap, const cl::TRect& area, std::uint32_t rgb) {
+    int count = 0;
+    for (int y = area.Top; y < area.Bottom; ++y)
+        for (int x = area.Left; x < area.Right; ++x) count += RgbAt(bitmap, x, y) == rgb ? 1 : 0;
+    return count;
+}
+
+// Each mark is drawn in the state's font colour where it belongs (the glyph
+// column at the left, the arrow at the right) in every look, and a line
+// without one has none there.
+TEST(MenuLineSkinTest, EveryMarkInEveryLookAndStateInTheStatesFontColour) {
+    auto skin = MenuLineSkinData(0);
+    const skinforms::MenuLineSkin lineSkin(skin.get());
+    const skinforms::MenuLineSkin plain;
+    for (Look look : {Look::Plain, Look::SkinSize, Look::Stretched}) {
+        for (MarkKind kind :
+             {MarkKind::None, MarkKind::Check, MarkKind::Radio, MarkKind::Arrow, MarkKind::CloseGlyph}) {
+            for (bool active : {false, true}) {
+                SCOPED_TRACE(::testing::Message() << "look " << static_cast<int>(look) << " kind "
+                                                  << static_cast<int>(kind) << " active " << active);
+                cl::TMenuItem item;
+                MakeKind(item, kind);
+                cl::TBitmap canvas;
+                canvas.SetSize(140, 60);
+                const int height = look == Look::Stretched ? 2 * kLineHeight : kLineHeight;
+                const cl::TRect line = cl::Rect(10, 5, 130, 5 + height);
+                skinforms::DrawSkinMenuLine(canvas.Canvas(), skinforms::MenuLinePaint{&item, line, 19, active},
+                                            look == Look::Plain ? plain : lineSkin, look != Look::Stretched);
+                std::uint32_t font = 0; // clWindowText in the plain look
+                if (look != Look::Plain) font = active ? kSkinActiveFont : kSkinFont;
+                const int glyph = CountColour(canvas, cl::Rect(line.Left, line.Top, line.Left + 16, line.Bottom), font);
+                const int arrow =
+                    CountColour(canvas, cl::Rect(line.Right - 12, line.Top, line.Right, line.Bottom), font);
+                const bool wantGlyph =
+                    kind == MarkKind::Check || kind == MarkKind::Radio || kind == MarkKind::CloseGlyph;
+                EXPECT_EQ(glyph > 0, wantGlyph) << glyph;
+                EXPECT_EQ(arrow > 0, kind == MarkKind::Arrow) << arrow;
+            }
+        }
     }
 }
 
@@ -152,8 +213,7 @@ TEST(MenuLineSkinTest, TheActiveLineFadesToItsFullPictureInFiveTicks) {
     const bool reached = wintest::PumpUntil(
         [&] {
             colour = testing_support::ScreenCapture::FromScreen(probe).Pixel(0, 0);
-            if (IsBlend(colour) && (blends.empty() || blends.back() != colour))
-                blends.push_back(colour);
+            if (IsBlend(colour) && (blends.empty() || blends.back() != colour)) blends.push_back(colour);
             return colour == kActiveLine;
         },
         2000);
