@@ -29,6 +29,7 @@ class TbsSkinData;
 namespace skinforms {
 
 class SkinFormMenus;
+class TbsQuickButtonItems;
 class TbsSkinComponent;
 
 // Answered to WM_PAINTSKINTODC when the frame was painted into the given DC.
@@ -59,6 +60,7 @@ public:
     const CaptionButtons& Buttons() const noexcept { return buttons_; }
     // The form's skinned menus: engine, menu mode and system menu.
     SkinFormMenus& Menus() noexcept { return *menus_; }
+    TbsQuickButtonItems& QuickButtons() noexcept { return *quickButtons_; }
     // The skin menus are drawn with: MenusSkinData, else SkinData.
     skincore::TbsSkinData* MenuSkin() const noexcept { return menusSkinData_ ? menusSkinData_ : skinData_; }
     // The system menu at a screen point (a right click on the caption) or
@@ -149,6 +151,7 @@ private:
     std::function<void(MSG& msg, bool& handled)> formShortCut_; // the form's handler before ours
     bool morphTimer_ = false; // the form's fade timer runs
     std::unique_ptr<SkinFormMenus> menus_;
+    std::unique_ptr<TbsQuickButtonItems> quickButtons_;
     cl::WindowProcLink link_;
 };
 
