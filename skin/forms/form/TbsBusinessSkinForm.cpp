@@ -16,6 +16,7 @@
 #include "skin/core/effects/TbsEffectBmp.h"
 #include "skin/forms/form/SkinFormLookup.h"
 #include "skin/forms/form/SkinFormMenus.h"
+#include "skin/forms/form/TbsQuickButtonItems.h"
 #include "skin/forms/form/TbsSkinComponent.h"
 
 #include <windows.h>
@@ -179,6 +180,7 @@ void RenderInactive(skincore::TbsBitmap& frame, skincore::TbsInActiveEffect effe
 
 TbsBusinessSkinForm::TbsBusinessSkinForm(cl::TComponent* owner)
     : cl::TComponent(owner), form_(&cl::RequireFormOwner(owner)), menus_(std::make_unique<SkinFormMenus>(*form_)) {
+    quickButtons_ = std::make_unique<TbsQuickButtonItems>(this, [this] { RepaintFrame(); });
     // The component draws the caption buttons itself.
     form_->SetBorderIcons({});
     TakeFormShortCut();
@@ -190,6 +192,7 @@ TbsBusinessSkinForm::TbsBusinessSkinForm(cl::TComponent* owner)
 
 TbsBusinessSkinForm::~TbsBusinessSkinForm() {
     *alive_ = false;
+    quickButtons_.reset();
     link_.Reset();
     menus_.reset();
     if (morphTimer_ && form_ && form_->HandleAllocated()) ::KillTimer(form_->Handle(), kMorphTimerId);

@@ -35,6 +35,7 @@ class TbsSkinData;
 namespace skinforms {
 
 class SkinFormMenus;
+class TbsQuickButtonItems;
 class TbsSkinComponent;
 
 // Answered to WM_PAINTSKINTODC when the frame was painted into the given DC.
@@ -65,6 +66,7 @@ public:
     const CaptionButtons& Buttons() const noexcept { return buttons_; }
     // The form's skinned menus: engine, menu mode and system menu.
     SkinFormMenus& Menus() noexcept { return *menus_; }
+    TbsQuickButtonItems& QuickButtons() noexcept { return *quickButtons_; }
     // The skin menus are drawn with: MenusSkinData, else SkinData.
     skincore::TbsSkinData* MenuSkin() const noexcept { return menusSkinData_ ? menusSkinData_ : skinData_; }
     // The system menu at a screen point (a right click on the caption) or
@@ -216,6 +218,7 @@ private:
     // The skin's mask strips at the size they were last made for.
     skinframe::MaskStrips maskStrips_;
     cl::TSize maskStripsSize_{-1, -1};
+    std::unique_ptr<TbsQuickButtonItems> quickButtons_;
     cl::WindowProcLink link_;
 };
 

@@ -3,7 +3,13 @@
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/menus/ShortCut.h"
 #include "classlib/gui/menus/TMenuItem.h"
+#include "skin/controls/base/ButtonMorph.h"
+#include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/compose/SkinImage.h"
+#include "skin/core/data/TbsSkinPicture.h"
+#include "skin/core/objects/TbsDataSkinMenuItem.h"
 #include "skin/core/texteffects/win/TextEffects.h"
+#include "skin/forms/menus/MenuLineSkin.h"
 
 #include <array>
 
@@ -74,17 +80,23 @@ void DrawMenuLineText(cl::TCanvas& canvas, const MenuLinePaint& line, const cl::
                 DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
-void DrawMenuLineMarks(cl::TCanvas& canvas, const MenuLinePaint& line, const cl::TRect& inner, cl::TColor color) {
+// The check, radio or system glyph at the left of the glyph area.
+void DrawMenuLineGlyph(cl::TCanvas& canvas, const MenuLinePaint& line, const cl::TRect& inner, cl::TColor color) {
     const cl::TMenuItem& item = *line.Item;
     const int middle = inner.Top + inner.Height() / 2;
     canvas.Pen().SetColor(color);
-    if (item.Count() > 0) DrawMenuSubArrow(canvas, inner.Right - 7, middle - 4);
     if (DrawMenuSystemGlyph(canvas, item, inner.Left + 2, middle - 4, color)) return;
     if (!item.Checked()) return;
     if (item.RadioItem())
         DrawMenuRadioMark(canvas, inner.Left + 3, middle - 3, color);
     else
         DrawMenuCheckMark(canvas, inner.Left + 3, middle - 4);
+}
+
+void DrawMenuLineMarks(cl::TCanvas& canvas, const MenuLinePaint& line, const cl::TRect& inner, cl::TColor color) {
+    canvas.Pen().SetColor(color);
+    if (line.Item->Count() > 0) DrawMenuSubArrow(canvas, inner.Right - 7, inner.Top + inner.Height() / 2 - 4);
+    DrawMenuLineGlyph(canvas, line, inner, color);
 }
 
 void DrawMenuHeaderLine(cl::TCanvas& canvas, const MenuLinePaint& line) {
@@ -97,6 +109,42 @@ void DrawMenuHeaderLine(cl::TCanvas& canvas, const MenuLinePaint& line) {
     cl::TRect inner = cl::Rect(line.Rect.Left + 2, line.Rect.Top + 2, line.Rect.Right - 2, line.Rect.Bottom - 2);
     ::DrawTextW(MenuTextDC(canvas, cl::clBtnHighlight), reinterpret_cast<LPCWSTR>(word.c_str()), -1,
                 reinterpret_cast<RECT*>(&inner), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+}
+
+// The state's picture composed to the line: the ends kept, the middle tiled
+// or stretched at the element's height, or every side stretched to another.
+void ComposeMenuLineBackground(skincore::TbsBitmap& target, const MenuLineSkin& skin, const cl::TRect& source, int lo,
+                               int ro, bool stretch, const cl::TRect& r, bool skinSize) {
+    const skincore::ConstSkinPixels pixels = skincore::ViewOf(skin.Picture().Pixels());
+    if (skinSize) {
+        skincore::CreateHSkinImage(lo, ro, target, pixels, source, r.Width(), source.Height(), stretch);
+        return;
+    }
+    const int w = source.Width();
+    const int h = source.Height();
+    target.SetSize(r.Width(), r.Height());
+    skincore::CreateStretchImage(target, pixels, source, cl::Rect(lo, h / 4, w - ro, h - h / 4), true);
+}
+
+void ComposeMenuLineState(skincore::TbsBitmap& target, const MenuLineSkin& skin, bool active, const cl::TRect& r,
+                          bool skinSize) {
+    const skincore::TbsDataSkinMenuItem& e = skin.Element();
+    const cl::TRect& source = active && !e.ActiveSkinRect.IsEmpty() ? e.ActiveSkinRect : e.SkinRect;
+    const bool stretch = active ? e.StretchEffect : e.InActiveStretchEffect;
+    ComposeMenuLineBackground(target, skin, source, e.ItemLO, e.ItemRO, stretch, r, skinSize);
+}
+
+void DrawSkinMenuSeparator(cl::TCanvas& canvas, const MenuLinePaint& line, const MenuLineSkin& skin, bool skinSize) {
+    const skincore::TbsDataSkinMenuItem& e = skin.Element();
+    skincore::TbsBitmap bitmap;
+    ComposeMenuLineBackground(bitmap, skin, e.DividerRect, e.DividerLO, e.DividerRO, e.DividerStretchEffect, line.Rect,
+                              skinSize);
+    bitmap.Draw(canvas.Handle(), line.Rect.Left, line.Rect.Top);
+}
+
+cl::TColor SkinMenuLineFontColor(const skincore::TbsDataSkinMenuItem& e, const MenuLinePaint& line) {
+    if (line.Active) return e.ActiveFontColor;
+    return line.Item->Enabled() ? e.FontColor : e.UnEnabledFontColor;
 }
 
 } // namespace
@@ -147,6 +195,42 @@ void DrawPlainMenuLine(cl::TCanvas& canvas, const MenuLinePaint& line) {
     const cl::TRect inner = cl::Rect(r.Left + 2, r.Top + 2, r.Right - 2, r.Bottom - 2);
     DrawMenuLineText(canvas, line, inner);
     DrawMenuLineMarks(canvas, line, inner, textColor);
+}
+
+void DrawSkinMenuLine(cl::TCanvas& canvas, const MenuLinePaint& line, const MenuLineSkin& skin, bool skinSize) {
+    if (!skin.Usable() || IsMenuHeader(*line.Item)) return DrawPlainMenuLine(canvas, line);
+    if (line.Item->IsLine()) return DrawSkinMenuSeparator(canvas, line, skin, skinSize);
+    const skincore::TbsDataSkinMenuItem& e = skin.Element();
+    const bool showActive = line.Morph ? line.Morph->Weight() >= 1.0 : line.Active;
+    skincore::TbsBitmap bitmap;
+    ComposeMenuLineState(bitmap, skin, showActive, line.Rect, skinSize);
+    if (line.Morph && line.Morph->Blending()) {
+        skincore::TbsBitmap active;
+        ComposeMenuLineState(active, skin, true, line.Rect, skinSize);
+        line.Morph->Blend(bitmap, active, e.MorphKind);
+    }
+    bitmap.Draw(canvas.Handle(), line.Rect.Left, line.Rect.Top);
+    // The text area keeps its distance from the right edge and, stretched,
+    // its distance from the bottom.
+    const int grow = skinSize ? 0 : line.Rect.Height() - e.SkinRect.Height();
+    const cl::TRect text = e.TextRct.IsEmpty() ? cl::Rect(0, 0, e.SkinRect.Width(), e.SkinRect.Height()) : e.TextRct;
+    const cl::TRect inner =
+        cl::Rect(line.Rect.Left + text.Left, line.Rect.Top + text.Top,
+                 line.Rect.Right - (e.SkinRect.Width() - text.Right), line.Rect.Top + text.Bottom + grow);
+    MenuLinePaint onSkin = line;
+    onSkin.GlyphWidth = e.ImageRct.IsEmpty() ? 16 : 0;
+    const cl::TColor color = SkinMenuLineFontColor(e, line);
+    canvas.Brush().SetStyle(cl::bsClear);
+    canvas.Font().SetColor(color);
+    DrawMenuLineText(canvas, onSkin, inner);
+    if (e.ImageRct.IsEmpty()) return DrawMenuLineMarks(canvas, onSkin, inner, color);
+    // An element with an image area puts the marks there, the arrow stays right.
+    canvas.Pen().SetColor(color);
+    if (line.Item->Count() > 0) DrawMenuSubArrow(canvas, inner.Right - 7, inner.Top + inner.Height() / 2 - 4);
+    const cl::TRect image = e.ImageRct;
+    const int cx = line.Rect.Left + image.Left + image.Width() / 2;
+    const int cy = line.Rect.Top + image.Top + image.Height() / 2;
+    DrawMenuLineGlyph(canvas, onSkin, cl::Rect(cx - 6, cy - 4, cx + 4, cy + 4), color);
 }
 
 } // namespace skinforms

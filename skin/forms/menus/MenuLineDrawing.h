@@ -12,16 +12,29 @@ class TCanvas;
 class TMenuItem;
 } // namespace cl
 
+namespace skincontrols {
+class ButtonMorph;
+} // namespace skincontrols
+
 namespace skinforms {
+
+class MenuLineSkin;
 
 struct MenuLinePaint {
     cl::TMenuItem* Item = nullptr;
     cl::TRect Rect; // where the line lies on the canvas
     int GlyphWidth = 19;
     bool Active = false; // highlighted or its submenu open
+    // The fade between the normal and active pictures, when the skin asks
+    // for one; its weight, not Active, chooses the picture.
+    const skincontrols::ButtonMorph* Morph = nullptr;
 };
 
 void DrawPlainMenuLine(cl::TCanvas& canvas, const MenuLinePaint& line);
+// The line from the skin's menu-item element: at the element's own height
+// (skinSize) or stretched to the line's height. An unusable element draws the
+// plain look.
+void DrawSkinMenuLine(cl::TCanvas& canvas, const MenuLinePaint& line, const MenuLineSkin& skin, bool skinSize);
 // The window behind the lines: the glyph column, the white rest and the frame.
 void DrawPlainMenuFrame(cl::TCanvas& canvas, const cl::TSize& size, int glyphWidth);
 // A header line: a disabled item whose caption is a word between hyphens.

@@ -6,7 +6,10 @@
 #include "classlib/gui/menus/TMenu.h"
 #include "classlib/gui/menus/TMenuItem.h"
 #include "classlib/gui/window/TTimer.h"
+#include "skin/controls/base/ButtonMorph.h"
+#include "skin/core/data/TbsSkinData.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
+#include "skin/core/objects/TbsDataSkinMenuItem.h"
 #include "skin/forms/menus/MenuLineDrawing.h"
 #include "skin/forms/menus/TbsSkinMenu.h"
 #include "skin/forms/menus/model/MenuPlacement.h"
@@ -50,19 +53,38 @@ void TbsSkinPopupWindow::Show(const cl::TRect& anchor, cl::TMenuItem& item, int 
     HandleNeeded();
     Canvas().Font().Assign(engine_.DefaultMenuItemFont());
     BuildLines(item, startIndex);
+    lineSkin_ = MenuLineSkin(engine_.SkinData());
+    BuildMorphs();
     MenuSizeInput in;
     for (cl::TMenuItem* line : items_) {
         in.TextWidths.push_back(MenuTextWidth(Canvas(), *line));
-        in.LineHeights.push_back(line->IsLine() ? kPlainSeparatorHeight : engine_.DefaultMenuItemHeight);
+        if (lineSkin_.Usable())
+            in.LineHeights.push_back(lineSkin_.LineHeight(*line));
+        else
+            in.LineHeights.push_back(line->IsLine() ? kPlainSeparatorHeight : engine_.DefaultMenuItemHeight);
     }
-    in.NormalLineHeight = engine_.DefaultMenuItemHeight;
+    in.NormalLineHeight = lineSkin_.Usable() ? lineSkin_.Element().SkinRect.Height() : engine_.DefaultMenuItemHeight;
     cl::TMenu* menu = item.GetParentMenu();
     in.ImageWidth = menu && menu->Images() ? menu->Images()->Width() : 0;
+    if (lineSkin_.Usable()) {
+        // The lines' text keeps the element's margins; the window keeps its
+        // plain two-pixel frame.
+        const skincore::TbsDataSkinMenuItem& e = lineSkin_.Element();
+        const cl::TRect text = e.TextRct.IsEmpty() ? cl::Rect(0, 0, e.SkinRect.Width(), 0) : e.TextRct;
+        in.Skin = MenuSkinFrame{text.Left, e.SkinRect.Width() - text.Right, 4, 4};
+    }
+    windowSkin_ = MenuWindowSkin(engine_.SkinData());
+    if (windowSkin_.Usable()) {
+        if (!in.Skin) in.Skin = MenuSkinFrame{};
+        in.Skin->FrameWidth = windowSkin_.FrameSize().cx;
+        in.Skin->FrameHeight = windowSkin_.FrameSize().cy;
+    }
     in.MaxLinesInWindow = engine_.MaxMenuItemsInWindow;
     in.WorkAreaHeight = engine_.WorkArea().Height();
     const MenuSizeResult size = MeasureMenu(in);
     glyphWidth_ = size.GlyphWidth;
-    itemsRect_ = cl::TRect{2, 2, size.Window.cx - 2, size.Window.cy - 2};
+    itemsRect_ = windowSkin_.Usable() ? windowSkin_.ItemsRect(size.Window)
+                                      : cl::TRect{2, 2, size.Window.cx - 2, size.Window.cy - 2};
     std::vector<MenuLine> lines;
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const cl::TMenuItem& line = *items_[i];
@@ -86,6 +108,21 @@ void TbsSkinPopupWindow::BuildLines(cl::TMenuItem& item, int startIndex) {
     lines_.assign(items_.size(), LineState{});
 }
 
+void TbsSkinPopupWindow::BuildMorphs() {
+    morphs_.clear();
+    const skincore::TbsSkinData* skin = engine_.SkinData();
+    if (!lineSkin_.Usable() || !lineSkin_.Element().Morphing || !skin->EnableSkinEffects) return;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        auto morph = std::make_unique<skincontrols::ButtonMorph>();
+        const int line = static_cast<int>(i);
+        morph->TowardsHot = [this, line] { return level_ && (line == level_->Active() || LineDown(line)); };
+        morph->OnRepaint = [this] {
+            if (HandleAllocated()) Invalidate();
+        };
+        morphs_.push_back(std::move(morph));
+    }
+}
+
 void TbsSkinPopupWindow::PlaceAndShow(const cl::TRect& anchor, bool byItem, bool up, const cl::TSize& size, bool scroll,
                                       bool scrollByCount) {
     MenuPlacementInput place;
@@ -99,6 +136,9 @@ void TbsSkinPopupWindow::PlaceAndShow(const cl::TRect& anchor, bool byItem, bool
     place.ScrollByCount = scrollByCount;
     const cl::TPoint at = PlaceMenu(place);
     SetBounds(at.X, at.Y, size.cx, size.cy);
+    // The window owns the region once it is set.
+    if (windowSkin_.Usable())
+        if (HRGN shape = windowSkin_.Region(size).Release()) ::SetWindowRgn(Handle(), shape, TRUE);
     ::SetWindowPos(Handle(), HWND_TOPMOST, at.X, at.Y, size.cx, size.cy, SWP_NOACTIVATE | SWP_SHOWWINDOW);
     SetVisible(true);
 }
@@ -146,16 +186,25 @@ void TbsSkinPopupWindow::WndProc(cl::TMessage& m) {
     cl::TPopupWindow::WndProc(m);
 }
 
+const skincontrols::ButtonMorph* TbsSkinPopupWindow::LineMorph(int line) const {
+    return static_cast<std::size_t>(line) < morphs_.size() ? morphs_[static_cast<std::size_t>(line)].get() : nullptr;
+}
+
 void TbsSkinPopupWindow::Paint() {
     if (!level_) return;
     cl::TBitmap buffer;
     buffer.SetSize(Width(), Height());
     cl::TCanvas& canvas = buffer.Canvas();
     canvas.Font().Assign(Canvas().Font());
-    DrawPlainMenuFrame(canvas, cl::TSize{Width(), Height()}, glyphWidth_);
+    if (windowSkin_.Usable())
+        windowSkin_.DrawFrame(canvas, cl::TSize{Width(), Height()});
+    else
+        DrawPlainMenuFrame(canvas, cl::TSize{Width(), Height()}, glyphWidth_);
     for (int i = level_->VisibleStart(); i < level_->VisibleStart() + level_->VisibleCount(); ++i) {
-        DrawPlainMenuLine(canvas, MenuLinePaint{items_[static_cast<std::size_t>(i)], level_->LineRect(i), glyphWidth_,
-                                                i == level_->Active() || LineDown(i)});
+        DrawSkinMenuLine(canvas,
+                         MenuLinePaint{items_[static_cast<std::size_t>(i)], level_->LineRect(i), glyphWidth_,
+                                       i == level_->Active() || LineDown(i), LineMorph(i)},
+                         lineSkin_, true);
     }
     if (level_->Scroll()) {
         DrawScrollArea(UpScrollArea(), true);
@@ -178,7 +227,7 @@ void TbsSkinPopupWindow::DrawScrollArea(const cl::TRect& area, bool up) {
 }
 
 void TbsSkinPopupWindow::RedrawLine(int line) {
-    (void)line;
+    if (static_cast<std::size_t>(line) < morphs_.size()) return morphs_[static_cast<std::size_t>(line)]->Start();
     if (HandleAllocated()) Invalidate();
 }
 

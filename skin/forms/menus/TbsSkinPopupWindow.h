@@ -6,6 +6,8 @@
 #pragma once
 
 #include "classlib/gui/window/TPopupWindow.h"
+#include "skin/forms/menus/MenuLineSkin.h"
+#include "skin/forms/menus/MenuWindowSkin.h"
 #include "skin/forms/menus/model/MenuLevel.h"
 
 #include <memory>
@@ -16,6 +18,10 @@ namespace cl {
 class TMenuItem;
 class TTimer;
 } // namespace cl
+
+namespace skincontrols {
+class ButtonMorph;
+} // namespace skincontrols
 
 namespace skinforms {
 
@@ -58,6 +64,8 @@ private:
     };
 
     void BuildLines(cl::TMenuItem& item, int startIndex);
+    void BuildMorphs();
+    const skincontrols::ButtonMorph* LineMorph(int line) const;
     void PlaceAndShow(const cl::TRect& anchor, bool byItem, bool up, const cl::TSize& size, bool scroll,
                       bool scrollByCount);
     void ChooseFirstLine();
@@ -83,6 +91,10 @@ private:
     std::optional<MenuLevel> level_;
     cl::TRect itemsRect_;
     int glyphWidth_ = 19;
+    MenuLineSkin lineSkin_;
+    MenuWindowSkin windowSkin_;
+    // One fade per line when the skin's element asks for them; else empty.
+    std::vector<std::unique_ptr<skincontrols::ButtonMorph>> morphs_;
     int scrollCode_ = 0; // 0 still, 1 up, 2 down
     cl::TPoint lastMouse_{-1, -1};
     std::unique_ptr<cl::TTimer> mouseTimer_;

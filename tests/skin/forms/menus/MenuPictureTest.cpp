@@ -1,14 +1,26 @@
-// Pictures of the skinned menus in the plain look: a menu with every kind of
-// line and a submenu open, and the system menu. Each checks a pixel of the
+// Pictures of the skinned menus: a menu with every kind of line and a submenu
+// open, in the plain look and in each of the program's skins. Each checks a pixel of the
 // look it shows, so a menu that paints nothing fails.
+#include "skin/forms/form/SkinFormMenus.h"
+#include "skin/forms/form/TbsBusinessSkinForm.h"
+#include "skin/forms/menus/MenuLineSkin.h"
 #include "skin/forms/menus/SkinMenuHost.h"
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
 #include "skin/forms/menus/TbsSkinPopupWindow.h"
 
 #include "classlib/gui/menus/TMenuItem.h"
+#include "skin/core/data/SkinElementLookup.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/core/data/TbsSkinPicture.h"
+#include "skin/core/objects/TbsDataSkinMenuItem.h"
+#include "skin/core/sections/TbsDataSkinPopupWindow.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
+#include "tests/support/gui/skin/ProgramSkin.h"
+
+#include <algorithm>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -27,12 +39,16 @@ RECT ScreenRectOf(HWND window) {
     return r;
 }
 
-TEST(MenuPictureTest, EveryKindOfLineWithASubmenuOpen) {
+// Opens a menu with every kind of line, then its submenu, and takes a
+// picture of the form and both windows.
+testing_support::ScreenCapture EveryKindOfLine(skincore::TbsSkinData* skin, const char* file, RECT& both,
+                                               cl::TRect& activeLine) {
     wintest::FormPtr form{wintest::MakeShownForm(400, 300)};
     form->Show();
     skinforms::SkinMenuHost host(form.get());
     auto* menu = new skinforms::TbsSkinPopupMenu(form.get());
     menu->SetHost(&host);
+    menu->SetSkinData(skin);
     cl::TMenuItem& items = menu->Items();
     AddLine(items, u"&Open")->SetShortCut(static_cast<cl::TShortCut>(cl::scCtrl | 'O'));
     AddLine(items, u"-Header-")->SetEnabled(false);
@@ -51,18 +67,86 @@ TEST(MenuPictureTest, EveryKindOfLineWithASubmenuOpen) {
     // Up to the last line (More), then Right opens its submenu.
     ::PostMessageW(form->Handle(), WM_KEYDOWN, VK_UP, 1);
     ::PostMessageW(form->Handle(), WM_KEYDOWN, VK_RIGHT, 1);
-    ASSERT_TRUE(wintest::PumpUntil([&] { return host.Engine().LevelCount() == 2; }, 1000));
+    EXPECT_TRUE(wintest::PumpUntil([&] { return host.Engine().LevelCount() == 2; }, 1000));
     wintest::PumpUntil([] { return false; }, 100);
     const RECT top = ScreenRectOf(host.Engine().TopWindow()->Handle());
-    RECT both = ScreenRectOf(form->Handle());
+    both = ScreenRectOf(form->Handle());
     both.right = std::max(both.right, top.right);
     both.bottom = std::max(both.bottom, top.bottom);
-    const auto shot = testing_support::ScreenCapture::FromScreen(both);
-    EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_menus", "plain_every_kind.png")));
-    // The submenu's first line is highlighted in the plain look's active fill.
-    const cl::TRect line = host.Engine().TopWindow()->LineScreenRect(0);
-    EXPECT_EQ(shot.Pixel(line.Left + 3 - both.left, line.Top + 1 - both.top), 0xB6BDD2u);
+    auto shot = testing_support::ScreenCapture::FromScreen(both);
+    EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_menus", file)));
+    activeLine = host.Engine().TopWindow()->LineScreenRect(0);
     host.CloseMenu();
+    return shot;
+}
+
+TEST(MenuPictureTest, EveryKindOfLineWithASubmenuOpen) {
+    RECT both{};
+    cl::TRect line;
+    const auto shot = EveryKindOfLine(nullptr, "plain_every_kind.png", both, line);
+    // The submenu's first line is highlighted in the plain look's active fill.
+    EXPECT_EQ(shot.Pixel(line.Left + 3 - both.left, line.Top + 1 - both.top), 0xB6BDD2u);
+}
+
+// In a skin with a menu-item element the highlighted line shows the corner of
+// the element's active picture; in one without, the plain look's fill.
+TEST(MenuPictureTest, EveryKindOfLineInEachProgramSkin) {
+    for (int index = 0; index < testing_support::kProgramSkins; ++index) {
+        SCOPED_TRACE(index);
+        skincore::TbsSkinData& skin = testing_support::ProgramSkin(index);
+        const std::string file = "skin" + std::to_string(index) + "_every_kind.png";
+        RECT both{};
+        cl::TRect line;
+        const auto shot = EveryKindOfLine(&skin, file.c_str(), both, line);
+        const skinforms::MenuLineSkin lineSkin(&skin);
+        std::uint32_t expected = 0xB6BDD2u;
+        cl::TPoint at{line.Left + 3, line.Top + 1};
+        if (lineSkin.Usable()) {
+            const skincore::TbsDataSkinMenuItem& e = lineSkin.Element();
+            const cl::TRect& source = e.ActiveSkinRect.IsEmpty() ? e.SkinRect : e.ActiveSkinRect;
+            at = cl::TPoint{line.Left, line.Top + source.Height() / 2};
+            expected = lineSkin.Picture().Pixels().Pixel(source.Left, source.Top + source.Height() / 2) & 0xFFFFFFu;
+        }
+        EXPECT_EQ(shot.Pixel(at.X - both.left, at.Y - both.top), expected);
+    }
+}
+
+// The window's frame shows the skin's top-left corner piece as it is, just
+// outside the items area, at any size.
+TEST(MenuPictureTest, TheSystemMenuInEachProgramSkin) {
+    for (int index = 0; index < testing_support::kProgramSkins; ++index) {
+        SCOPED_TRACE(index);
+        skincore::TbsSkinData& skin = testing_support::ProgramSkin(index);
+        wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+        form->Show();
+        auto* component = new skinforms::TbsBusinessSkinForm(form.get());
+        component->SetSkinData(&skin);
+        component->SetBorderIcons({true, true, true, false, false});
+        wintest::PumpUntil([] { return false; }, 30);
+        component->PopupSysMenu({60, 40});
+        skinforms::TbsSkinMenu& engine = component->Menus().Host().Engine();
+        ASSERT_EQ(engine.LevelCount(), 1);
+        wintest::PumpUntil([] { return false; }, 100);
+        const RECT menu = ScreenRectOf(engine.TopWindow()->Handle());
+        RECT both = ScreenRectOf(form->Handle());
+        both.right = std::max(both.right, menu.right);
+        both.bottom = std::max(both.bottom, menu.bottom);
+        const auto shot = testing_support::ScreenCapture::FromScreen(both);
+        const std::string file = "skin" + std::to_string(index) + "_system_menu.png";
+        EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_menus", file.c_str())));
+        const skincore::TbsDataSkinPopupWindow* frame = skin.PopupWindow.get();
+        const skincore::TbsSkinPicture* picture =
+            frame ? skincore::SkinActivePicture(&skin, frame->WindowPictureIndex) : nullptr;
+        const cl::TPoint inner = frame ? cl::TPoint{std::min(frame->Cut.LTPoint.X, frame->ItemsRect.Left),
+                                                    std::min(frame->Cut.LTPoint.Y, frame->ItemsRect.Top)}
+                                       : cl::TPoint{};
+        if (picture != nullptr && inner.X > 0 && inner.Y > 0) {
+            const cl::TPoint corner{inner.X - 1, inner.Y - 1};
+            EXPECT_EQ(shot.Pixel(menu.left - both.left + corner.X, menu.top - both.top + corner.Y),
+                      picture->Pixels().Pixel(corner.X, corner.Y) & 0xFFFFFFu);
+        }
+        component->Menus().Host().CloseMenu();
+    }
 }
 
 } // namespace

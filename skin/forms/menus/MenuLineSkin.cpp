@@ -1,0 +1,33 @@
+#include "skin/forms/menus/MenuLineSkin.h"
+
+#include "classlib/gui/menus/TMenuItem.h"
+#include "skin/core/data/SkinElementLookup.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/core/objects/TbsDataSkinMenuItem.h"
+
+namespace skinforms {
+
+namespace {
+
+const skincore::TbsDataSkinMenuItem* FindMenuLineElement(const skincore::TbsSkinData& skin) {
+    int index = skin.GetIndex(u"menuitem");
+    if (index < 0) index = skin.GetIndex(u"MENUITEM");
+    if (index < 0 || index >= skin.ObjectList.Count()) return nullptr;
+    return dynamic_cast<const skincore::TbsDataSkinMenuItem*>(skin.ObjectList[index]);
+}
+
+} // namespace
+
+MenuLineSkin::MenuLineSkin(const skincore::TbsSkinData* skin) {
+    if (skin == nullptr || skin->Empty) return;
+    element_ = FindMenuLineElement(*skin);
+    if (element_ == nullptr) return;
+    picture_ = skincore::SkinActivePicture(skin, element_->ActivePictureIndex);
+    if (picture_ == nullptr || element_->SkinRect.IsEmpty()) element_ = nullptr, picture_ = nullptr;
+}
+
+int MenuLineSkin::LineHeight(const cl::TMenuItem& item) const {
+    return item.IsLine() ? element_->DividerRect.Height() : element_->SkinRect.Height();
+}
+
+} // namespace skinforms

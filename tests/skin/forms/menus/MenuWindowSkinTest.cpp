@@ -1,0 +1,106 @@
+// The menu window's frame composed from the skin's popup-window picture on a
+// memory canvas.
+#include "skin/forms/menus/MenuWindowSkin.h"
+
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/image/Bmp.h"
+#include "classlib/io/MemoryStream.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/core/data/TbsSkinPicture.h"
+#include "skin/core/sections/TbsDataSkinPopupWindow.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr std::uint32_t kFrameColour = 0x3050A0u;
+constexpr std::uint32_t kItemsColour = 0xF0E0D0u;
+constexpr int kPicture = 30;
+constexpr int kBorder = 5;
+
+std::unique_ptr<skincore::TbsSkinPicture> PictureOf(const cl::PixelBuffer& pixels) {
+    cl::MemoryStream stream;
+    cl::Bmp(pixels).SaveToStream(stream);
+    stream.SetPosition(0);
+    auto picture = std::make_unique<skincore::TbsSkinPicture>();
+    picture->LoadFromStream(stream);
+    return picture;
+}
+
+std::unique_ptr<skincore::TbsSkinPicture> FramePicture() {
+    cl::PixelBuffer pixels(kPicture, kPicture, 0xFF000000u | kFrameColour);
+    for (int y = kBorder; y < kPicture - kBorder; ++y)
+        for (int x = kBorder; x < kPicture - kBorder; ++x) pixels.SetPixel(x, y, 0xFF000000u | kItemsColour);
+    return PictureOf(pixels);
+}
+
+std::unique_ptr<skincore::TbsSkinData> FrameSkin(int pictureIndex) {
+    auto skin = std::make_unique<skincore::TbsSkinData>(nullptr);
+    skin->FActivePictures.Add(FramePicture());
+    skin->PopupWindow = std::make_unique<skincore::TbsDataSkinPopupWindow>();
+    skincore::TbsDataSkinPopupWindow& frame = *skin->PopupWindow;
+    frame.WindowPictureIndex = pictureIndex;
+    frame.Cut.LTPoint = {kBorder, kBorder};
+    frame.Cut.RTPoint = {kPicture - kBorder, kBorder};
+    frame.Cut.LBPoint = {kBorder, kPicture - kBorder};
+    frame.Cut.RBPoint = {kPicture - kBorder, kPicture - kBorder};
+    frame.ItemsRect = cl::Rect(kBorder, kBorder, kPicture - kBorder, kPicture - kBorder);
+    skin->Empty = false;
+    return skin;
+}
+
+std::uint32_t RgbAt(cl::TBitmap& bitmap, int x, int y) {
+    const COLORREF c = ::GetPixel(bitmap.Canvas().Handle(), x, y);
+    return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+}
+
+TEST(MenuWindowSkinTest, TheFrameKeepsItsBordersAroundTheItemsAreaAtAnySize) {
+    auto skin = FrameSkin(0);
+    const skinforms::MenuWindowSkin frame(skin.get());
+    ASSERT_TRUE(frame.Usable());
+    const cl::TSize window{100, 80};
+    EXPECT_EQ(frame.FrameSize(), (cl::TSize{2 * kBorder, 2 * kBorder}));
+    EXPECT_EQ(frame.ItemsRect(window), cl::Rect(kBorder, kBorder, 100 - kBorder, 80 - kBorder));
+    cl::TBitmap canvas;
+    canvas.SetSize(window.cx, window.cy);
+    frame.DrawFrame(canvas.Canvas(), window);
+    const struct {
+        int x, y;
+        std::uint32_t expected;
+    } points[] = {
+        {0, 0, kFrameColour},   {99, 79, kFrameColour},           {50, 2, kFrameColour},
+        {97, 40, kFrameColour}, {kBorder, kBorder, kItemsColour}, {50, 40, kItemsColour},
+        {94, 74, kItemsColour},
+    };
+    for (const auto& p : points) EXPECT_EQ(RgbAt(canvas, p.x, p.y), p.expected) << p.x << "," << p.y;
+}
+
+// The mask is black inside; a white corner pixel is cut out of the window, at
+// the window's corner whatever its size.
+TEST(MenuWindowSkinTest, TheMaskShapesTheWindowAtItsSize) {
+    auto skin = FrameSkin(0);
+    cl::PixelBuffer mask(kPicture, kPicture, 0xFF000000u);
+    mask.SetPixel(kPicture - 1, kPicture - 1, 0xFFFFFFFFu);
+    skin->FActivePictures.Add(PictureOf(mask));
+    skin->PopupWindow->MaskPictureIndex = 1;
+    const skinforms::MenuWindowSkin frame(skin.get());
+    cl::UniqueRegion region = frame.Region(cl::TSize{100, 80});
+    HRGN shape = region.Release();
+    ASSERT_NE(shape, nullptr);
+    EXPECT_FALSE(::PtInRegion(shape, 99, 79));
+    EXPECT_TRUE(::PtInRegion(shape, 0, 0));
+    EXPECT_TRUE(::PtInRegion(shape, 50, 40));
+    EXPECT_TRUE(::PtInRegion(shape, 98, 79));
+    ::DeleteObject(shape);
+}
+
+TEST(MenuWindowSkinTest, WithoutAUsablePictureTheWindowKeepsThePlainFrame) {
+    for (int index : {-1, 3}) {
+        auto skin = FrameSkin(index);
+        EXPECT_FALSE(skinforms::MenuWindowSkin(skin.get()).Usable()) << index;
+    }
+    EXPECT_FALSE(skinforms::MenuWindowSkin(nullptr).Usable());
+}
+
+} // namespace
