@@ -856,13 +856,17 @@ void FormSections(SkinBuilder& b, const P& c) {
         .Bool(u"autorenderinginactiveimage", true)
         .Value(u"inactiveeffect", SkinValueKind::InActiveEffect, ieBrightness);
     b.Section(u"SKINOBJECTS");
+    // The title's rectangle reaches from the top-left corner piece into the
+    // top-right one but ends above the corner point's row, so the title widens
+    // with the window instead of keeping the picture's width.
     SkinSection& caption = b.Object(u"caption", u"caption");
     caption
-        .Rect(u"skinrect", cl::Rect(30, 0, kFrameWidth - 5 * (kCaptionButtonWidth + 2) - kBorder - 4, kCaptionHeight))
+        .Rect(u"skinrect",
+              cl::Rect(30, 0, kFrameWidth - 5 * (kCaptionButtonWidth + 2) - kBorder - 4, kCaptionHeight - 1))
         .Font(c.CaptionText, true)
         .Colour(u"activefontcolor", c.CaptionText)
         .Value(u"alignment", SkinValueKind::Alignment, cl::taLeftJustify)
-        .Rect(u"textrect", cl::Rect(2, 0, 90, kCaptionHeight));
+        .Rect(u"textrect", cl::Rect(2, 0, 90, kCaptionHeight - 1));
     const std::uint32_t inactive = c.CaptionInactive;
     struct Button {
         cl::ustring_view name;
