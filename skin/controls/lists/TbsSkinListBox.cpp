@@ -50,6 +50,7 @@ void TbsListBox::CreateParams(cl::TCreateParams& params) {
 }
 
 void TbsListBox::WndProc(cl::TMessage& message) {
+    if (MessageFilter && MessageFilter(message)) return;
     if (message.Msg == WM_MOUSEWHEEL) {
         WheelLine(message);
     } else {

@@ -9,6 +9,8 @@
 #include "skin/controls/bars/TbsSkinScrollBar.h"
 #include "skin/controls/base/TbsSkinCustomControl.h"
 
+#include <functional>
+
 namespace skincontrols {
 
 class TbsSkinListBox;
@@ -19,6 +21,8 @@ class TbsListBox : public cl::TListBox {
     CL_CLASS(TbsListBox, cl::TListBox)
 public:
     explicit TbsListBox(TbsSkinListBox* panel);
+    // Sees every message first; true: handled, the list never sees it.
+    std::function<bool(cl::TMessage&)> MessageFilter;
     void WndProc(cl::TMessage& message) override;
 
 protected:
