@@ -143,11 +143,14 @@ void TbsSkinListBox::BarMoved() {
     list_->SetTopIndex(vBar_->Position());
 }
 
+// Paints only what adding lines left invalid: repainting the whole panel
+// after every line would recompose its picture each time.
 void TbsSkinListBox::Repaint() {
     SyncScrollBar();
-    TbsSkinCustomControl::Repaint();
-    list_->Repaint();
-    if (vBar_->Visible()) vBar_->Repaint();
+    if (!HandleAllocated()) return;
+    UpdateWindow(Handle());
+    UpdateWindow(list_->Handle());
+    if (vBar_->Visible()) UpdateWindow(vBar_->Handle());
 }
 
 void TbsSkinListBox::DrawDefaultImage(skincore::TbsBitmap& target) {
