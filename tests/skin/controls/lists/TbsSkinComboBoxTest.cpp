@@ -6,7 +6,10 @@
 
 #include "classlib/gui/stdctrls/TEdit.h"
 #include "classlib/text/StrUtils.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"
+#include "tests/support/gui/ScreenCapture.h"
+#include "tests/support/gui/StdControlTestSupport.h"
 #include "tests/support/gui/WinTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +141,23 @@ TEST_F(SkinComboBoxTest, TheListNeverTakesTheActivationAndAPressElsewhereClosesI
     ASSERT_TRUE(press.Click());
     EXPECT_FALSE(combo->DroppedDown());
     EXPECT_FALSE(IsWindowVisible(combo->List().Handle()));
+}
+
+// The open list lies right under the box, framed, in the default look.
+TEST_F(SkinComboBoxTest, TheOpenListInTheDefaultLook) {
+    Fill(12);
+    combo->SetItemIndex(2);
+    combo->DropDown();
+    wintest::PumpUntil([] { return false; }, 100);
+    RECT box{}, list{};
+    GetWindowRect(combo->Handle(), &box);
+    GetWindowRect(combo->List().Handle(), &list);
+    EXPECT_EQ(list.top, box.bottom);
+    EXPECT_EQ(list.left, box.left);
+    const RECT both{box.left, box.top, std::max(box.right, list.right), list.bottom};
+    const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromScreen(both);
+    EXPECT_EQ(shot.Pixel(0, box.bottom - box.top), stdtest::SysRgb(COLOR_BTNSHADOW));
+    EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_controls", "combo_open_default.png")));
 }
 
 } // namespace
