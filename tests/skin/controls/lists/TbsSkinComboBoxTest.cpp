@@ -143,6 +143,24 @@ TEST_F(SkinComboBoxTest, TheListNeverTakesTheActivationAndAPressElsewhereClosesI
     EXPECT_FALSE(IsWindowVisible(combo->List().Handle()));
 }
 
+TEST_F(SkinComboBoxTest, PageKeysMoveByTheDropDownCountUnevenly) {
+    struct Case {
+        WORD key;
+        int from;
+        int to;
+    };
+    Fill(30);
+    combo->SetFocus();
+    for (const Case c : {Case{VK_PRIOR, 20, 11}, Case{VK_NEXT, 0, 7}, Case{VK_DOWN, 4, 5}, Case{VK_UP, 4, 3}}) {
+        SCOPED_TRACE(c.key);
+        combo->SetItemIndex(c.from);
+        events.clear();
+        wintest::RouteKey(combo->Handle(), c.key);
+        EXPECT_EQ(combo->ItemIndex(), c.to);
+        EXPECT_EQ(events, (std::vector<std::string>{"click " + std::to_string(c.to), "change"}));
+    }
+}
+
 // The open list lies right under the box, framed, in the default look.
 TEST_F(SkinComboBoxTest, TheOpenListInTheDefaultLook) {
     Fill(12);
