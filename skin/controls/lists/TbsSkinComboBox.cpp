@@ -1,0 +1,270 @@
+#include "skin/controls/lists/TbsSkinComboBox.h"
+
+#include "classlib/gui/graphics/TCanvas.h"
+#include "skin/controls/model/lists/ComboKeys.h"
+#include "skin/controls/model/lists/DropDownPlacement.h"
+#include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/drawing/win/SkinDrawing.h"
+
+#include <windows.h>
+#include <windowsx.h>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace skincontrols {
+
+namespace {
+
+std::optional<skinmodel::ComboKey> ComboKeyOf(WORD key) noexcept {
+    switch (key) {
+    case VK_RETURN:
+        return skinmodel::ComboKey::Enter;
+    case VK_ESCAPE:
+        return skinmodel::ComboKey::Escape;
+    case VK_PRIOR:
+        return skinmodel::ComboKey::PageUp;
+    case VK_NEXT:
+        return skinmodel::ComboKey::PageDown;
+    case VK_LEFT:
+        return skinmodel::ComboKey::Left;
+    case VK_UP:
+        return skinmodel::ComboKey::Up;
+    case VK_RIGHT:
+        return skinmodel::ComboKey::Right;
+    case VK_DOWN:
+        return skinmodel::ComboKey::Down;
+    default:
+        return std::nullopt;
+    }
+}
+
+int ComboWorkAreaBottom(HWND window) {
+    MONITORINFO info{};
+    info.cbSize = sizeof(info);
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &info);
+    return info.rcWork.bottom;
+}
+
+} // namespace
+
+TbsSkinComboBox::TbsSkinComboBox(cl::TComponent* owner) : TbsSkinCustomControl(owner) {
+    SetSkinDataName(u"combobox");
+    SetTabStop(true);
+    ExcludeControlStyle(cl::csClickEvents);
+    list_ = new TbsPopupListBox(this);
+    list_->ListBox().MessageFilter = [this](cl::TMessage& m) { return FilterListMessage(m); };
+    SetBounds(Left(), Top(), 120, 20);
+}
+
+TbsSkinComboBox::~TbsSkinComboBox() = default;
+
+cl::TRect TbsSkinComboBox::ButtonRect() const noexcept {
+    return cl::Rect(Width() - kButtonWidth - 1, 1, Width() - 1, Height() - 1);
+}
+
+void TbsSkinComboBox::SetItemIndex(int index) {
+    list_->SetItemIndex(index);
+    const int now = list_->ItemIndex();
+    if (now >= 0) text_ = Items().Get(now);
+    Invalidate();
+    Fire(OnClick);
+    Fire(OnChange);
+}
+
+void TbsSkinComboBox::SetDropDownCount(int value) {
+    if (value >= 1) dropDownCount_ = value;
+}
+
+void TbsSkinComboBox::DropDown() {
+    const int count = Items().Count();
+    if (count == 0 || list_->Shown()) return;
+    wasInLB_ = false;
+    Fire(OnDropDown);
+    const skinmodel::DropDownSize size = skinmodel::SizeDropDown(Width(), 0, count, dropDownCount_);
+    list_->SetRowCount(size.Rows);
+    list_->SetBounds(list_->Left(), list_->Top(), size.Width, list_->Height());
+    const cl::TPoint topLeft = ClientToScreen({0, 0});
+    const cl::TRect box = cl::Bounds(topLeft.X, topLeft.Y, Width(), Height());
+    const cl::TPoint origin = skinmodel::PlaceDropDown(box, list_->Height(), ComboWorkAreaBottom(Handle()));
+    oldItemIndex_ = list_->ItemIndex();
+    dropDown_ = true;
+    Invalidate();
+    list_->SetTopIndex(std::max(oldItemIndex_, 0));
+    list_->ShowAt(origin);
+}
+
+void TbsSkinComboBox::CloseUp(bool take) {
+    if (!list_->Shown()) return;
+    list_->HideList();
+    const int index = list_->ItemIndex();
+    if (index == -1) {
+        list_->SetItemIndex(oldItemIndex_);
+    } else if (take && index < Items().Count()) {
+        text_ = Items().Get(index);
+        Invalidate();
+        Fire(OnClick);
+        Fire(OnChange);
+    }
+    if (!take) list_->SetItemIndex(oldItemIndex_);
+    dropDown_ = false;
+    lbDown_ = false;
+    Invalidate();
+    Fire(OnCloseUp);
+}
+
+// The combo box stands in front of its list's inner list: a press there
+// captures the mouse for the combo box, so the move and release reach it.
+bool TbsSkinComboBox::FilterListMessage(cl::TMessage& m) {
+    switch (m.Msg) {
+    case WM_LBUTTONDOWN:
+        lbDown_ = true;
+        wasInLB_ = true;
+        SetCapture(Handle());
+        return true;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+        return true;
+    case WM_MOUSEACTIVATE:
+        m.Result = MA_NOACTIVATE;
+        return true;
+    case WM_MOUSEMOVE: {
+        const int index = list_->ListBox().ItemAtPos({GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam)}, true);
+        if (index >= 0 && index != list_->ItemIndex()) list_->SetItemIndex(index);
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+void TbsSkinComboBox::HoverList(cl::TPoint screen) {
+    cl::TListBox& inner = list_->ListBox();
+    const cl::TPoint p = inner.ScreenToClient(screen);
+    if (p.Y < 0 || p.Y > inner.Height() || p.X < 0 || p.X > inner.Width()) return;
+    const int index = inner.ItemAtPos(p, true);
+    if (index >= 0 && index != list_->ItemIndex()) list_->SetItemIndex(index);
+    wasInLB_ = true;
+}
+
+void TbsSkinComboBox::MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
+    TbsSkinCustomControl::MouseDown(button, shift, x, y);
+    if (!Focused()) SetFocus();
+    if (button != cl::mbLeft) return;
+    if (dropDown_) {
+        CloseUp(false);
+        return;
+    }
+    wasInLB_ = false;
+    lbDown_ = true;
+    DropDown();
+}
+
+void TbsSkinComboBox::MouseMove(cl::TShiftState shift, int x, int y) {
+    TbsSkinCustomControl::MouseMove(shift, x, y);
+    if (lbDown_ && dropDown_) HoverList(ClientToScreen({x, y}));
+}
+
+void TbsSkinComboBox::MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
+    if (lbDown_ && wasInLB_) {
+        lbDown_ = false;
+        ReleaseCapture();
+        const cl::TPoint screen = ClientToScreen({x, y});
+        const HWND under = WindowFromPoint(POINT{screen.X, screen.Y});
+        CloseUp(under == list_->ListBox().Handle());
+    } else {
+        lbDown_ = false;
+    }
+    TbsSkinCustomControl::MouseUp(button, shift, x, y);
+}
+
+void TbsSkinComboBox::KeyDown(WORD& key, cl::TShiftState shift) {
+    TbsSkinCustomControl::KeyDown(key, shift);
+    const std::optional<skinmodel::ComboKey> comboKey = ComboKeyOf(key);
+    if (!comboKey) return;
+    const skinmodel::ComboKeyState state{list_->ItemIndex(), Items().Count(), dropDownCount_, dropDown_};
+    const skinmodel::ComboKeyAction action = skinmodel::ComboKeyDown(*comboKey, shift.Contains(cl::ssAlt), state);
+    using Kind = skinmodel::ComboKeyAction::Kind;
+    switch (action.What) {
+    case Kind::Select:
+        SetItemIndex(action.Index);
+        break;
+    case Kind::CloseTake:
+        CloseUp(true);
+        break;
+    case Kind::CloseDrop:
+        CloseUp(false);
+        break;
+    case Kind::DropDown:
+        DropDown();
+        break;
+    case Kind::None:
+        return;
+    }
+    key = 0;
+}
+
+void TbsSkinComboBox::KeyPress(char16_t& key) {
+    TbsSkinCustomControl::KeyPress(key);
+    if (key >= u' ') TypeLetter(key);
+}
+
+void TbsSkinComboBox::TypeLetter(char16_t key) {
+    std::vector<cl::ustring> items;
+    for (int i = 0; i < Items().Count(); ++i) items.push_back(Items().Get(i));
+    const auto now = std::chrono::milliseconds(GetTickCount());
+    const std::optional<int> found = typeToSelect_.KeyPress(key, now, items, list_->ItemIndex());
+    if (found) SetItemIndex(*found);
+}
+
+void TbsSkinComboBox::Step(int by) {
+    const int index = list_->ItemIndex() + by;
+    if (index < 0 || index >= Items().Count()) return;
+    if (dropDown_) {
+        list_->SetItemIndex(index);
+    } else {
+        SetItemIndex(index);
+    }
+}
+
+void TbsSkinComboBox::WndProc(cl::TMessage& message) {
+    switch (message.Msg) {
+    case WM_GETDLGCODE:
+        message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS | (dropDown_ ? DLGC_WANTALLKEYS : 0);
+        return;
+    case WM_MOUSEWHEEL:
+        Step(GET_WHEEL_DELTA_WPARAM(message.WParam) > 0 ? -1 : 1);
+        message.Result = 0;
+        return;
+    case WM_KILLFOCUS:
+    case WM_CANCELMODE:
+        TbsSkinCustomControl::WndProc(message);
+        CloseUp(false);
+        Invalidate();
+        return;
+    default:
+        TbsSkinCustomControl::WndProc(message);
+    }
+}
+
+void TbsSkinComboBox::DrawDefaultImage(skincore::TbsBitmap& target) {
+    cl::TCanvas& canvas = target.Canvas();
+    canvas.Brush().SetColor(cl::clBtnShadow);
+    canvas.FillRect(cl::Rect(0, 0, Width(), Height()));
+    canvas.Brush().SetColor(cl::clWindow);
+    canvas.FillRect(cl::Rect(1, 1, Width() - 1, Height() - 1));
+    canvas.SetFont(DefaultFont());
+    canvas.Font().SetColor(cl::clWindowText);
+    const cl::TRect textRoom = cl::Rect(3, 1, ButtonRect().Left - 1, Height() - 1);
+    canvas.TextRect(textRoom, textRoom.Left, (Height() - canvas.TextHeight(u"Wg")) / 2, text_);
+    const cl::TRect button = ButtonRect();
+    canvas.Brush().SetColor(dropDown_ ? cl::TColor(0xB59385) : cl::clBtnFace);
+    canvas.FillRect(button);
+    skincore::DrawDropDownArrow(canvas, button, cl::clBlack);
+}
+
+} // namespace skincontrols

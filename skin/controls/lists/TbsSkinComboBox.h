@@ -1,0 +1,72 @@
+// The skinned combo box in its fixed style: the chosen item in a box with a
+// drop-down button, and a drop-down list that never takes the activation.
+// A press opens the list and goes on as a drag: releasing over an item takes
+// it, releasing outside after visiting the list closes without taking. The
+// keys, the wheel and typed letters move the chosen item; Esc restores it.
+#pragma once
+
+#include "skin/controls/base/TbsSkinCustomControl.h"
+#include "skin/controls/lists/TbsPopupListBox.h"
+#include "skin/controls/model/lists/TypeToSelect.h"
+
+namespace skincontrols {
+
+class TbsSkinComboBox : public TbsSkinCustomControl {
+    CL_CLASS(TbsSkinComboBox, TbsSkinCustomControl)
+public:
+    static constexpr int kButtonWidth = 17;
+
+    explicit TbsSkinComboBox(cl::TComponent* owner = nullptr);
+    ~TbsSkinComboBox() override;
+
+    cl::TNotifyEvent OnChange;
+    cl::TNotifyEvent OnClick;
+    cl::TNotifyEvent OnDropDown;
+    cl::TNotifyEvent OnCloseUp;
+
+    cl::TItemStrings& Items() noexcept { return list_->Items(); }
+    int ItemIndex() { return list_->ItemIndex(); }
+    // Fires OnClick, then OnChange.
+    void SetItemIndex(int index);
+    const cl::ustring& Text() const noexcept { return text_; }
+    int DropDownCount() const noexcept { return dropDownCount_; }
+    // Below 1 is refused.
+    void SetDropDownCount(int value);
+    TbsPopupListBox& List() noexcept { return *list_; }
+    bool DroppedDown() const noexcept { return dropDown_; }
+    void DropDown();
+    // take: the list's selection becomes the item; else the old one returns.
+    void CloseUp(bool take);
+    cl::TRect ButtonRect() const noexcept;
+
+    void WndProc(cl::TMessage& message) override;
+
+protected:
+    void DrawDefaultImage(skincore::TbsBitmap& target) override;
+    void MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
+    void MouseMove(cl::TShiftState shift, int x, int y) override;
+    void MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
+    void KeyDown(WORD& key, cl::TShiftState shift) override;
+    void KeyPress(char16_t& key) override;
+
+private:
+    bool FilterListMessage(cl::TMessage& m);
+    void HoverList(cl::TPoint screen);
+    void Wheel(int delta);
+    void Step(int by);
+    void TypeLetter(char16_t key);
+    void Fire(const cl::TNotifyEvent& event) {
+        if (event) event(this);
+    }
+
+    TbsPopupListBox* list_ = nullptr; // owned by this control
+    skinmodel::TypeToSelect typeToSelect_;
+    cl::ustring text_;
+    int dropDownCount_ = 8;
+    int oldItemIndex_ = -1;
+    bool dropDown_ = false;
+    bool lbDown_ = false; // the press that opened the list is still held
+    bool wasInLB_ = false; // the pointer visited the list during that press
+};
+
+} // namespace skincontrols

@@ -1,0 +1,164 @@
+#include "skin/controls/lists/TbsSkinListBox.h"
+
+#include "classlib/gui/graphics/TCanvas.h"
+#include "skin/controls/model/lists/ListBoxLayout.h"
+#include "skin/core/bitmaps/TbsBitmap.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+namespace skincontrols {
+
+namespace {
+
+// Messages after which the inner list's items or first shown row may differ.
+bool MovesListContent(UINT msg) noexcept {
+    switch (msg) {
+    case LB_ADDSTRING:
+    case LB_INSERTSTRING:
+    case LB_DELETESTRING:
+    case LB_RESETCONTENT:
+    case LB_SETTOPINDEX:
+    case LB_SETCURSEL:
+    case WM_VSCROLL:
+    case WM_MOUSEWHEEL:
+    case WM_KEYDOWN:
+    case WM_LBUTTONDOWN:
+    case WM_MOUSEMOVE:
+    case WM_SIZE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+constexpr int kListBoxDefaultItemHeight = 20;
+
+} // namespace
+
+TbsListBox::TbsListBox(TbsSkinListBox* panel) : cl::TListBox(panel), panel_(panel) {
+    SetStyle(cl::lbOwnerDrawFixed);
+    SetBorderStyle(cl::TBorderStyle::bsNone);
+    SetItemHeight(kListBoxDefaultItemHeight);
+}
+
+void TbsListBox::CreateParams(cl::TCreateParams& params) {
+    cl::TListBox::CreateParams(params);
+    // The panel's skinned bar stands in for the platform's own.
+    params.Style &= ~static_cast<DWORD>(WS_VSCROLL | WS_HSCROLL);
+}
+
+void TbsListBox::WndProc(cl::TMessage& message) {
+    if (MessageFilter && MessageFilter(message)) return;
+    if (message.Msg == WM_MOUSEWHEEL) {
+        WheelLine(message);
+    } else {
+        cl::TListBox::WndProc(message);
+    }
+    if (MovesListContent(message.Msg) && HandleAllocated()) panel_->SyncScrollBar();
+}
+
+// A wheel notch moves the list one line, not the platform's three.
+void TbsListBox::WheelLine(cl::TMessage& message) {
+    const int delta = GET_WHEEL_DELTA_WPARAM(message.WParam);
+    if (delta != 0) SetTopIndex(std::max(TopIndex() + (delta > 0 ? -1 : 1), 0));
+    message.Result = 0;
+}
+
+TbsSkinListBox::TbsSkinListBox(cl::TComponent* owner) : TbsSkinCustomControl(owner) {
+    SetSkinDataName(u"listbox");
+    list_ = new TbsListBox(this);
+    list_->SetParent(this);
+    vBar_ = new TbsSkinScrollBar(this);
+    vBar_->SetKind(skinmodel::ScrollBarKind::Vertical);
+    vBar_->SetVisible(false);
+    vBar_->SetParent(this);
+    vBar_->OnChange = [this](cl::TObject*) { BarMoved(); };
+    SetBounds(Left(), Top(), 121, 97);
+}
+
+TbsSkinListBox::~TbsSkinListBox() = default;
+
+void TbsSkinListBox::SetTopIndex(int index) {
+    list_->SetTopIndex(index);
+    SyncScrollBar();
+}
+
+void TbsSkinListBox::SetItemHeight(int value) {
+    list_->SetItemHeight(value);
+    SetBounds(Left(), Top(), Width(), Height());
+}
+
+void TbsSkinListBox::SetRowCount(int value) {
+    rowCount_ = std::max(value, 0);
+    SetBounds(Left(), Top(), Width(), Height());
+}
+
+int TbsSkinListBox::FittedHeight() const noexcept {
+    skinmodel::ListBoxFrame frame;
+    frame.Size = {Width(), Height()};
+    return skinmodel::ListBoxCalcHeight(frame, rowCount_, list_->ItemHeight(), 0);
+}
+
+void TbsSkinListBox::SetBounds(int left, int top, int width, int height) {
+    TbsSkinCustomControl::SetBounds(left, top, width, height);
+    if (rowCount_ > 0 && Height() != FittedHeight()) {
+        TbsSkinCustomControl::SetBounds(left, top, width, FittedHeight());
+    }
+    PlaceParts();
+}
+
+void TbsSkinListBox::PlaceParts() {
+    if (placing_ || list_ == nullptr || vBar_ == nullptr) return;
+    placing_ = true;
+    skinmodel::ListBoxFrame frame;
+    frame.Size = {Width(), Height()};
+    skinmodel::ListBoxBars bars;
+    bars.Vertical = vBar_->Visible();
+    const skinmodel::ListBoxPlacement placed = skinmodel::LayoutListBox(frame, bars);
+    list_->SetBoundsRect(placed.List);
+    if (placed.VerticalBar) vBar_->SetBoundsRect(*placed.VerticalBar);
+    placing_ = false;
+}
+
+void TbsSkinListBox::SyncScrollBar() {
+    if (placing_ || !list_->HandleAllocated()) return;
+    const int count = list_->Count();
+    const int top = list_->TopIndex();
+    const std::optional<int> page = skinmodel::ListBoxVerticalPage(0, std::max(count - 1, 0), top, list_->Height(),
+                                                                   list_->ItemHeight(), count, rowCount_);
+    const bool wanted = page.has_value();
+    if (wanted) {
+        vBar_->SetRange(0, count - 1, top, *page);
+        vBar_->SetLargeChange(*page);
+    }
+    if (wanted != vBar_->Visible()) {
+        vBar_->SetVisible(wanted);
+        PlaceParts();
+    }
+}
+
+void TbsSkinListBox::BarMoved() {
+    list_->SetTopIndex(vBar_->Position());
+}
+
+// Paints only what adding lines left invalid: repainting the whole panel
+// after every line would recompose its picture each time.
+void TbsSkinListBox::Repaint() {
+    SyncScrollBar();
+    if (!HandleAllocated()) return;
+    UpdateWindow(Handle());
+    UpdateWindow(list_->Handle());
+    if (vBar_->Visible()) UpdateWindow(vBar_->Handle());
+}
+
+void TbsSkinListBox::DrawDefaultImage(skincore::TbsBitmap& target) {
+    cl::TCanvas& canvas = target.Canvas();
+    canvas.Brush().SetColor(cl::clBtnShadow);
+    canvas.FillRect(cl::Rect(0, 0, Width(), Height()));
+    canvas.Brush().SetColor(cl::clWindow);
+    canvas.FillRect(cl::Rect(1, 1, Width() - 1, Height() - 1));
+}
+
+} // namespace skincontrols

@@ -1,0 +1,76 @@
+// The skinned list box: a panel that holds an owner-drawn platform list and
+// a skinned vertical bar standing in for the list's own. The bar shows only
+// while the items outgrow the rows; a RowCount fits the panel's height to that
+// many rows. Lines added without a message loop paint at once through Repaint,
+// which is how the progress window fills its message list.
+#pragma once
+
+#include "classlib/gui/stdctrls/TListBox.h"
+#include "skin/controls/bars/TbsSkinScrollBar.h"
+#include "skin/controls/base/TbsSkinCustomControl.h"
+
+#include <functional>
+
+namespace skincontrols {
+
+class TbsSkinListBox;
+
+// The inner list: owner-drawn, borderless; it tells its panel whenever its
+// items or its scroll position may have moved.
+class TbsListBox : public cl::TListBox {
+    CL_CLASS(TbsListBox, cl::TListBox)
+public:
+    explicit TbsListBox(TbsSkinListBox* panel);
+    // Sees every message first; true: handled, the list never sees it.
+    std::function<bool(cl::TMessage&)> MessageFilter;
+    void WndProc(cl::TMessage& message) override;
+
+protected:
+    void CreateParams(cl::TCreateParams& params) override;
+
+private:
+    void WheelLine(cl::TMessage& message);
+
+    TbsSkinListBox* panel_;
+};
+
+class TbsSkinListBox : public TbsSkinCustomControl {
+    CL_CLASS(TbsSkinListBox, TbsSkinCustomControl)
+public:
+    explicit TbsSkinListBox(cl::TComponent* owner = nullptr);
+    ~TbsSkinListBox() override;
+
+    TbsListBox& ListBox() noexcept { return *list_; }
+    cl::TItemStrings& Items() noexcept { return list_->Items(); }
+    TbsSkinScrollBar& VScrollBar() noexcept { return *vBar_; }
+    int ItemIndex() { return list_->ItemIndex(); }
+    void SetItemIndex(int index) { list_->SetItemIndex(index); }
+    int TopIndex() { return list_->TopIndex(); }
+    void SetTopIndex(int index);
+    int ItemHeight() const noexcept { return list_->ItemHeight(); }
+    void SetItemHeight(int value);
+    int RowCount() const noexcept { return rowCount_; }
+    // Not 0: the panel's height shows exactly that many rows.
+    void SetRowCount(int value);
+    // Brings the bar in step and paints the list now, without a message loop.
+    void Repaint() override;
+
+    void SetBounds(int left, int top, int width, int height) override;
+    // The inner list's items or position changed.
+    void SyncScrollBar();
+
+protected:
+    void DrawDefaultImage(skincore::TbsBitmap& target) override;
+
+private:
+    void PlaceParts();
+    int FittedHeight() const noexcept;
+    void BarMoved();
+
+    TbsListBox* list_ = nullptr; // a child, owned by this control
+    TbsSkinScrollBar* vBar_ = nullptr; // a child, owned by this control
+    int rowCount_ = 0;
+    bool placing_ = false;
+};
+
+} // namespace skincontrols

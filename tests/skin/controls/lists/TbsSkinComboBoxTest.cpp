@@ -1,0 +1,181 @@
+// The skinned combo box in windows under Wine, in its default look, with real
+// mouse input: the list's bar at the drop-down count, a press dragged into the
+// list and released, a release outside, Esc, the wheel, and a list that never
+// takes the activation or outlives a press on another control.
+#include "skin/controls/lists/TbsSkinComboBox.h"
+
+#include "classlib/gui/stdctrls/TEdit.h"
+#include "classlib/text/StrUtils.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/gui/InputDriver.h"
+#include "tests/support/gui/ScreenCapture.h"
+#include "tests/support/gui/StdControlTestSupport.h"
+#include "tests/support/gui/WinTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using skincontrols::TbsSkinComboBox;
+
+namespace {
+
+class SkinComboBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form->Show();
+        combo = new TbsSkinComboBox(form.get());
+        combo->SetParent(form.get());
+        combo->SetBounds(10, 10, 150, 22);
+        combo->HandleNeeded();
+        combo->OnClick = [this](cl::TObject*) { events.push_back("click " + std::to_string(combo->ItemIndex())); };
+        combo->OnChange = [this](cl::TObject*) { events.push_back("change"); };
+        combo->OnCloseUp = [this](cl::TObject*) { events.push_back("closeup"); };
+        other = new cl::TEdit(form.get());
+        other->SetParent(form.get());
+        other->SetBounds(200, 150, 50, 30);
+    }
+    void Fill(int count) {
+        for (int i = 0; i < count; ++i) combo->Items().Add(u"Item " + cl::IntToStr(i));
+    }
+    // A point over a row of the open list, in the combo box's client coordinates.
+    cl::TPoint OverRow(int row) {
+        cl::TListBox& inner = combo->List().ListBox();
+        const cl::TPoint screen = inner.ClientToScreen({20, row * inner.ItemHeight() + inner.ItemHeight() / 2});
+        return combo->ScreenToClient(screen);
+    }
+
+    wintest::FormPtr form{wintest::MakeShownForm(300, 300)};
+    TbsSkinComboBox* combo = nullptr;
+    cl::TEdit* other = nullptr;
+    std::vector<std::string> events;
+};
+
+TEST_F(SkinComboBoxTest, TheListShowsABarOnlyWithMoreItemsThanTheDropDownCount) {
+    struct Case {
+        int items;
+        bool bar;
+    };
+    for (const Case c : {Case{11, false}, Case{12, true}}) {
+        SCOPED_TRACE(c.items);
+        combo->Items().Clear();
+        Fill(c.items);
+        combo->SetDropDownCount(11);
+        combo->DropDown();
+        EXPECT_EQ(combo->List().ListBox().Height(), 11 * combo->List().ItemHeight());
+        EXPECT_EQ(combo->List().VScrollBar().Visible(), c.bar);
+        combo->CloseUp(false);
+    }
+}
+
+TEST_F(SkinComboBoxTest, APressDraggedIntoTheListAndReleasedTakesTheItem) {
+    Fill(6);
+    combo->SetItemIndex(1);
+    events.clear();
+    testing_support::InputDriver input(*combo);
+    ASSERT_TRUE(input.PressAndHold());
+    ASSERT_TRUE(combo->DroppedDown());
+    ASSERT_TRUE(input.DragOff(OverRow(3)));
+    // The box keeps showing the old item while the list is open.
+    EXPECT_EQ(combo->Text(), u"Item 1");
+    ASSERT_TRUE(input.Release());
+    EXPECT_FALSE(combo->DroppedDown());
+    EXPECT_EQ(combo->Text(), u"Item 3");
+    EXPECT_EQ(events, (std::vector<std::string>{"click 3", "change", "closeup"}));
+}
+
+TEST_F(SkinComboBoxTest, AReleaseOutsideAfterVisitingTheListClosesWithoutTaking) {
+    Fill(6);
+    combo->SetItemIndex(1);
+    events.clear();
+    testing_support::InputDriver input(*combo);
+    ASSERT_TRUE(input.PressAndHold());
+    ASSERT_TRUE(input.DragOff(OverRow(4)));
+    ASSERT_TRUE(input.DragOff(combo->ScreenToClient(form->ClientToScreen({250, 250}))));
+    ASSERT_TRUE(input.Release());
+    EXPECT_FALSE(combo->DroppedDown());
+    EXPECT_EQ(combo->ItemIndex(), 1);
+    EXPECT_EQ(combo->Text(), u"Item 1");
+    EXPECT_EQ(events, (std::vector<std::string>{"closeup"}));
+}
+
+TEST_F(SkinComboBoxTest, EscRestoresTheItemTheHoverMoved) {
+    Fill(6);
+    combo->SetItemIndex(2);
+    combo->SetFocus();
+    combo->DropDown();
+    testing_support::InputDriver hover(combo->List().ListBox());
+    ASSERT_TRUE(hover.Hover({20, 4 * combo->List().ItemHeight() + 5}));
+    EXPECT_EQ(combo->ItemIndex(), 4);
+    EXPECT_EQ(combo->Text(), u"Item 2");
+    wintest::RouteKey(combo->Handle(), VK_ESCAPE);
+    EXPECT_FALSE(combo->DroppedDown());
+    EXPECT_EQ(combo->ItemIndex(), 2);
+}
+
+TEST_F(SkinComboBoxTest, TheWheelOnAClosedBoxSelectsAndFiresOnClick) {
+    Fill(6);
+    combo->SetItemIndex(2);
+    events.clear();
+    SendMessageW(combo->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
+    EXPECT_EQ(combo->ItemIndex(), 3);
+    EXPECT_EQ(combo->Text(), u"Item 3");
+    EXPECT_EQ(events, (std::vector<std::string>{"click 3", "change"}));
+}
+
+TEST_F(SkinComboBoxTest, TheListNeverTakesTheActivationAndAPressElsewhereClosesIt) {
+    Fill(6);
+    {
+        testing_support::InputDriver input(*combo);
+        ASSERT_TRUE(input.Click());
+    }
+    ASSERT_TRUE(combo->DroppedDown());
+    EXPECT_EQ(GetActiveWindow(), form->Handle());
+    {
+        testing_support::InputDriver inList(combo->List().ListBox());
+        ASSERT_TRUE(inList.Hover({20, 5}));
+        EXPECT_EQ(GetActiveWindow(), form->Handle());
+    }
+    testing_support::InputDriver press(*other);
+    ASSERT_TRUE(press.Click());
+    EXPECT_FALSE(combo->DroppedDown());
+    EXPECT_FALSE(IsWindowVisible(combo->List().Handle()));
+}
+
+TEST_F(SkinComboBoxTest, PageKeysMoveByTheDropDownCountUnevenly) {
+    struct Case {
+        WORD key;
+        int from;
+        int to;
+    };
+    Fill(30);
+    combo->SetFocus();
+    for (const Case c : {Case{VK_PRIOR, 20, 11}, Case{VK_NEXT, 0, 7}, Case{VK_DOWN, 4, 5}, Case{VK_UP, 4, 3}}) {
+        SCOPED_TRACE(c.key);
+        combo->SetItemIndex(c.from);
+        events.clear();
+        wintest::RouteKey(combo->Handle(), c.key);
+        EXPECT_EQ(combo->ItemIndex(), c.to);
+        EXPECT_EQ(events, (std::vector<std::string>{"click " + std::to_string(c.to), "change"}));
+    }
+}
+
+// The open list lies right under the box, framed, in the default look.
+TEST_F(SkinComboBoxTest, TheOpenListInTheDefaultLook) {
+    Fill(12);
+    combo->SetItemIndex(2);
+    combo->DropDown();
+    wintest::PumpUntil([] { return false; }, 100);
+    RECT box{}, list{};
+    GetWindowRect(combo->Handle(), &box);
+    GetWindowRect(combo->List().Handle(), &list);
+    EXPECT_EQ(list.top, box.bottom);
+    EXPECT_EQ(list.left, box.left);
+    const RECT both{box.left, box.top, std::max(box.right, list.right), list.bottom};
+    const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromScreen(both);
+    EXPECT_EQ(shot.Pixel(0, box.bottom - box.top), stdtest::SysRgb(COLOR_BTNSHADOW));
+    EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_controls", "combo_open_default.png")));
+}
+
+} // namespace

@@ -1,0 +1,108 @@
+// The skinned list box in windows under Wine, in its default look: when its
+// skinned bar shows and what range it takes, the wheel's one-line step, and
+// lines added with no message loop running that still paint at once.
+#include "skin/controls/lists/TbsSkinListBox.h"
+
+#include "classlib/text/StrUtils.h"
+#include "tests/support/gui/ScreenCapture.h"
+#include "tests/support/gui/WinTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using skincontrols::TbsSkinListBox;
+
+namespace {
+
+class SkinListBoxTest : public ::testing::Test {
+protected:
+    TbsSkinListBox* AddList(int rows) {
+        auto* list = new TbsSkinListBox(form.get());
+        list->SetParent(form.get());
+        list->SetBounds(10, 10, 160, 50);
+        list->SetRowCount(rows);
+        list->HandleNeeded();
+        return list;
+    }
+    static void Fill(TbsSkinListBox& list, int count) {
+        for (int i = 0; i < count; ++i) list.Items().Add(u"Line " + cl::IntToStr(i));
+    }
+
+    wintest::FormPtr form{wintest::MakeShownForm(300, 300)};
+};
+
+TEST_F(SkinListBoxTest, TheBarShowsOnceTheItemsOutgrowTheRows) {
+    struct Case {
+        const char* name;
+        int rows;
+        int items;
+        bool bar;
+    };
+    const Case cases[] = {
+        {"as many items as rows", 5, 5, false},
+        {"one item more than the rows", 5, 6, true},
+        {"fewer items than rows", 5, 3, false},
+        {"many more items", 4, 40, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TbsSkinListBox* list = AddList(c.rows);
+        EXPECT_EQ(list->ListBox().Height(), c.rows * list->ItemHeight());
+        Fill(*list, c.items);
+        EXPECT_EQ(list->VScrollBar().Visible(), c.bar);
+        if (c.bar) {
+            EXPECT_EQ(list->VScrollBar().PageSize(), c.rows);
+            EXPECT_EQ(list->VScrollBar().LargeChange(), c.rows);
+            EXPECT_EQ(list->VScrollBar().Max(), c.items - 1);
+            // The list gives the bar its room.
+            EXPECT_LE(list->ListBox().Left() + list->ListBox().Width(), list->VScrollBar().Left());
+        }
+        delete list;
+    }
+}
+
+TEST_F(SkinListBoxTest, AWheelNotchMovesOneLineAndTheBarFollows) {
+    TbsSkinListBox* list = AddList(5);
+    Fill(*list, 20);
+    list->SetTopIndex(6);
+    SendMessageW(list->ListBox().Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
+    EXPECT_EQ(list->TopIndex(), 7);
+    EXPECT_EQ(list->VScrollBar().Position(), 7);
+    SendMessageW(list->ListBox().Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(WHEEL_DELTA)), 0);
+    EXPECT_EQ(list->TopIndex(), 6);
+}
+
+TEST_F(SkinListBoxTest, TheBarScrollsTheList) {
+    TbsSkinListBox* list = AddList(5);
+    Fill(*list, 20);
+    list->VScrollBar().SetPosition(9);
+    EXPECT_EQ(list->TopIndex(), 9);
+}
+
+// The progress window adds a line, shows the last one and repaints, all
+// without returning to the message loop.
+TEST_F(SkinListBoxTest, LinesAddedWithRepaintAndNoMessageLoopPaintAtOnce) {
+    TbsSkinListBox* list = AddList(5);
+    wintest::PumpUntil([] { return false; }, 100);
+    const HWND inner = list->ListBox().Handle();
+    for (int count = 1; count <= 12; ++count) {
+        SCOPED_TRACE(count);
+        list->Items().Add(u"WWWWWWWW " + cl::IntToStr(count));
+        list->SetTopIndex(count - 1);
+        list->Repaint();
+        EXPECT_FALSE(GetUpdateRect(inner, nullptr, FALSE));
+        EXPECT_EQ(list->VScrollBar().Visible(), count > 5);
+        const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(inner);
+        // The newest row holds dark text pixels already.
+        const int rowTop = (count - 1 - list->TopIndex()) * list->ItemHeight();
+        int dark = 0;
+        for (int y = rowTop; y < rowTop + list->ItemHeight() && y < shot.Height(); ++y)
+            for (int x = 0; x < shot.Width() / 2; ++x)
+                if ((shot.Pixel(x, y) & 0xFF) < 0x60) ++dark;
+        EXPECT_GT(dark, 10);
+    }
+    EXPECT_EQ(list->VScrollBar().Position(), list->TopIndex());
+}
+
+} // namespace
