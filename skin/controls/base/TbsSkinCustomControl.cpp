@@ -126,8 +126,9 @@ void TbsSkinCustomControl::PaintBorderAndBackground() {
     if (picture == nullptr) return;
     const skinmodel::SizedCut& fresh = Binding().Sizing().Sized();
     skincore::TbsBitmap left, top, right, bottom;
-    skincore::CreateSkinBorderImages(e->Cut, {fresh.Points.LT, fresh.Points.RT, fresh.Points.LB, fresh.Points.RB, fresh.ClRect},
-                           left, top, right, bottom, skincore::ViewOf(picture->Pixels()), e->SkinRect, Width(), Height());
+    skincore::CreateSkinBorderImages(
+        e->Cut, {fresh.Points.LT, fresh.Points.RT, fresh.Points.LB, fresh.Points.RB, fresh.ClRect}, left, top, right,
+        bottom, skincore::ViewOf(picture->Pixels()), e->SkinRect, Width(), Height());
     DrawSkinImage(top);
     if (drawBackground_) PaintClientBackground();
     const HDC dc = Canvas().Handle();

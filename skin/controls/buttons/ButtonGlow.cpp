@@ -14,7 +14,8 @@ namespace skincontrols {
 namespace {
 
 bool GlowAllowed(const ButtonGlow::Placement& at) {
-    if (at.skin == nullptr || at.skin->Empty || at.element == nullptr || !skincore::IsWindows2000OrLater()) return false;
+    if (at.skin == nullptr || at.skin->Empty || at.element == nullptr || !skincore::IsWindows2000OrLater())
+        return false;
     if (!at.skin->ShowButtonGlowFrames && !at.alwaysShow) return false;
     if (at.element->GlowLayerPictureIndex == -1) return false;
     return at.mode == skinmodel::ResizeMode::Fixed || at.mode == skinmodel::ResizeMode::BothWays ||
@@ -32,8 +33,8 @@ void ComposeGlow(const skincore::TbsSkinPicture& source, const ButtonGlow::Place
     skincore::TbsBitmap composed;
     switch (at.mode) {
     case skinmodel::ResizeMode::Horizontal:
-        skincore::CreateHSkinImage(e.GlowLayerOffsetLeft, e.GlowLayerOffsetRight, composed, pixels, whole, source.Width() + dw,
-                         source.Height(), true);
+        skincore::CreateHSkinImage(e.GlowLayerOffsetLeft, e.GlowLayerOffsetRight, composed, pixels, whole,
+                                   source.Width() + dw, source.Height(), true);
         break;
     case skinmodel::ResizeMode::BothWays: {
         composed.SetSize(source.Width() + dw, source.Height() + dh);

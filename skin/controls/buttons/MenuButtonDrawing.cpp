@@ -16,7 +16,8 @@ constexpr cl::TColor kMenuNavy = 0x800000;
 constexpr cl::TColor kMenuPressedFill = 11899781;
 constexpr cl::TColor kMenuHotFill = 13811126;
 
-void ComposePart(skincore::TbsBitmap& part, SkinElementBinding& binding, const cl::TRect& rect, cl::TSize size, bool stretched) {
+void ComposePart(skincore::TbsBitmap& part, SkinElementBinding& binding, const cl::TRect& rect, cl::TSize size,
+                 bool stretched) {
     const skincore::TbsSkinPicture* picture = binding.Picture();
     const auto* e = binding.ElementAs<skincore::TbsDataSkinButtonControl>();
     if (picture == nullptr || e == nullptr || size.cx <= 0 || size.cy <= 0) return;
@@ -29,8 +30,9 @@ void ComposePart(skincore::TbsBitmap& part, SkinElementBinding& binding, const c
     skinmodel::ElementSizing sizing = binding.Sizing();
     sizing.CalcSize(size);
     const skinmodel::SizedCut& fresh = sizing.Sized();
-    skincore::CreateSkinImage(e->Cut, {fresh.Points.LT, fresh.Points.RT, fresh.Points.LB, fresh.Points.RB, fresh.ClRect}, part,
-                    pixels, rect, size.cx, size.cy);
+    skincore::CreateSkinImage(e->Cut,
+                              {fresh.Points.LT, fresh.Points.RT, fresh.Points.LB, fresh.Points.RB, fresh.ClRect}, part,
+                              pixels, rect, size.cx, size.cy);
 }
 
 void FramePart(cl::TCanvas& canvas, const cl::TRect& r, skinmodel::PartLook look, bool flat) {
@@ -79,15 +81,16 @@ void ComposeMenuFace(skincore::TbsBitmap& target, SkinElementBinding& binding, c
     if (!track.Empty()) track.Draw(target, mainWidth, 0);
 }
 
-void DrawPressedTrackPart(skincore::TbsBitmap& target, const skincore::TbsSkinPicture& picture, const skinmodel::StateRects& rects,
-                          const cl::TRect& trackRect, const cl::TRect& place) {
+void DrawPressedTrackPart(skincore::TbsBitmap& target, const skincore::TbsSkinPicture& picture,
+                          const skinmodel::StateRects& rects, const cl::TRect& trackRect, const cl::TRect& place) {
     const cl::TRect down = MenuPartRect(rects, skinmodel::PartLook::Down);
     const cl::TRect source = cl::OffsetRect(trackRect, down.Left, down.Top);
     skincore::CopyPixels(skincore::ViewOf(target), place, skincore::ViewOf(picture.Pixels()), source);
 }
 
-bool DrawMenuMarker(skincore::TbsBitmap& target, const cl::TRect& area, const skincore::TbsDataSkinButtonControl& element,
-                    const skincore::TbsSkinPicture& picture, bool active, bool down, bool flat) {
+bool DrawMenuMarker(skincore::TbsBitmap& target, const cl::TRect& area,
+                    const skincore::TbsDataSkinButtonControl& element, const skincore::TbsSkinPicture& picture,
+                    bool active, bool down, bool flat) {
     cl::TRect marker = element.MenuMarkerRect;
     if (down && !element.MenuMarkerDownRect.IsEmpty())
         marker = element.MenuMarkerDownRect;

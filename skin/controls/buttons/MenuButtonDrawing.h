@@ -35,14 +35,15 @@ void ComposeMenuFace(skincore::TbsBitmap& target, SkinElementBinding& binding, c
 
 // Copies the pressed picture's track part (trackRect in element coordinates)
 // onto place in target, stretched when the sizes differ.
-void DrawPressedTrackPart(skincore::TbsBitmap& target, const skincore::TbsSkinPicture& picture, const skinmodel::StateRects& rects,
-                          const cl::TRect& trackRect, const cl::TRect& place);
+void DrawPressedTrackPart(skincore::TbsBitmap& target, const skincore::TbsSkinPicture& picture,
+                          const skinmodel::StateRects& rects, const cl::TRect& trackRect, const cl::TRect& place);
 
 // The element's drop-down marker centred in area: pressed, hot, flat or
 // normal picture, its transparent colour left out. False when the element
 // has no marker picture.
-bool DrawMenuMarker(skincore::TbsBitmap& target, const cl::TRect& area, const skincore::TbsDataSkinButtonControl& element,
-                    const skincore::TbsSkinPicture& picture, bool active, bool down, bool flat = false);
+bool DrawMenuMarker(skincore::TbsBitmap& target, const cl::TRect& area,
+                    const skincore::TbsDataSkinButtonControl& element, const skincore::TbsSkinPicture& picture,
+                    bool active, bool down, bool flat = false);
 
 // The default look's parts: pressed and hot framed in navy, plain framed in
 // the shadow colour (flat: face colour only).

@@ -330,7 +330,7 @@ void TbsSkinButton::DrawCaption(cl::TCanvas& canvas, const cl::TRect& r, cl::TCo
         return;
     }
     skincore::DrawGlyphAndText(canvas, face, glyph_.get(), numGlyphs_,
-                     skinmodel::GetGlyphNum(down, mouseIn, Enabled(), numGlyphs_));
+                               skinmodel::GetGlyphNum(down, mouseIn, Enabled(), numGlyphs_));
 }
 
 void TbsSkinButton::DrawDefaultImage(skincore::TbsBitmap& target) {

@@ -23,7 +23,8 @@ void TbsSkinMenuButton::SetTrackButtonMode(bool value) {
 
 void TbsSkinMenuButton::GetSkinData() {
     TbsSkinButton::GetSkinData();
-    if (const auto* e = Binding().ElementAs<skincore::TbsDataSkinMenuButtonControl>()) trackButtonRect_ = e->TrackButtonRect;
+    if (const auto* e = Binding().ElementAs<skincore::TbsDataSkinMenuButtonControl>())
+        trackButtonRect_ = e->TrackButtonRect;
 }
 
 cl::TRect TbsSkinMenuButton::TrackRect() const {
@@ -180,9 +181,9 @@ void TbsSkinMenuButton::DrawDefaultImage(skincore::TbsBitmap& target) {
     DrawDefaultMenuFace(canvas, size, look, trackButtonMode_, false);
     const bool shifted = (Down() && MouseIn()) || menuTracked_;
     const int shift = shifted ? 2 : 0;
-    skincore::DrawDropDownArrow(canvas,
-                      cl::Rect(size.cx - skinmodel::kMenuTrackWidth + shift, shift, size.cx + shift, size.cy + shift),
-                      cl::clBtnText);
+    skincore::DrawDropDownArrow(
+        canvas, cl::Rect(size.cx - skinmodel::kMenuTrackWidth + shift, shift, size.cx + shift, size.cy + shift),
+        cl::clBtnText);
     DrawCaption(canvas, cl::Rect(0, 0, size.cx - skinmodel::kMenuTrackWidth, size.cy),
                 Enabled() ? DefaultFont().Color() : cl::clBtnShadow);
 }

@@ -21,7 +21,8 @@ void TbsSkinMenuSpeedButton::SetTrackButtonMode(bool value) {
 
 void TbsSkinMenuSpeedButton::GetSkinData() {
     TbsSkinSpeedButton::GetSkinData();
-    if (const auto* e = Binding().ElementAs<skincore::TbsDataSkinMenuButtonControl>()) trackButtonRect_ = e->TrackButtonRect;
+    if (const auto* e = Binding().ElementAs<skincore::TbsDataSkinMenuButtonControl>())
+        trackButtonRect_ = e->TrackButtonRect;
 }
 
 cl::TRect TbsSkinMenuSpeedButton::TrackRect() const {
@@ -98,7 +99,8 @@ void TbsSkinMenuSpeedButton::WndProc(cl::TMessage& m) {
 
 // --- painting
 
-void TbsSkinMenuSpeedButton::DrawMarker(skincore::TbsBitmap& target, const cl::TRect& area, bool down, bool mouseIn, bool flat) {
+void TbsSkinMenuSpeedButton::DrawMarker(skincore::TbsBitmap& target, const cl::TRect& area, bool down, bool mouseIn,
+                                        bool flat) {
     const auto* e = Binding().ElementAs<skincore::TbsDataSkinButtonControl>();
     const skincore::TbsSkinPicture* picture = Binding().Picture();
     const bool pressed = (down && mouseIn) || MenuTracked();
@@ -107,7 +109,8 @@ void TbsSkinMenuSpeedButton::DrawMarker(skincore::TbsBitmap& target, const cl::T
     skincore::DrawDropDownArrow(target.Canvas(), area, FontColorFor(pressed, true));
 }
 
-void TbsSkinMenuSpeedButton::DrawButtonImage(skincore::TbsBitmap& target, const cl::TRect& rect, bool down, bool mouseIn) {
+void TbsSkinMenuSpeedButton::DrawButtonImage(skincore::TbsBitmap& target, const cl::TRect& rect, bool down,
+                                             bool mouseIn) {
     const cl::ustring& name = SkinDataName();
     if (skinmodel::DrawsOwnMenuFace(name)) {
         const skinmodel::MenuButtonLook look = skinmodel::PickMenuButtonLook(MenuTracked(), down, mouseIn);
@@ -148,9 +151,9 @@ void TbsSkinMenuSpeedButton::DrawDefaultImage(skincore::TbsBitmap& target) {
     const cl::TSize size{target.Width(), target.Height()};
     DrawDefaultMenuFace(canvas, size, look, trackButtonMode_, Flat());
     const int shift = (Down() && MouseIn()) || MenuTracked() ? 2 : 0;
-    skincore::DrawDropDownArrow(canvas,
-                      cl::Rect(size.cx - skinmodel::kMenuTrackWidth + shift, shift, size.cx + shift, size.cy + shift),
-                      cl::clBtnText);
+    skincore::DrawDropDownArrow(
+        canvas, cl::Rect(size.cx - skinmodel::kMenuTrackWidth + shift, shift, size.cx + shift, size.cy + shift),
+        cl::clBtnText);
     DrawContent(canvas, cl::Rect(0, 0, size.cx - skinmodel::kMenuTrackWidth, size.cy), FontColorFor(Down(), MouseIn()));
 }
 
