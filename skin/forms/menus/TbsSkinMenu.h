@@ -7,6 +7,7 @@
 #include "classlib/core/TComponent.h"
 #include "classlib/geometry/Geometry.h"
 #include "classlib/gui/graphics/TFont.h"
+#include "classlib/gui/window/TControl.h"
 
 #include <functional>
 #include <memory>
