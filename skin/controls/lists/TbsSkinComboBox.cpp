@@ -1,5 +1,6 @@
 #include "skin/controls/lists/TbsSkinComboBox.h"
 
+#include "classlib/gui/forms/MonitorArea.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "skin/controls/model/lists/ComboKeys.h"
 #include "skin/controls/model/lists/DropDownPlacement.h"
@@ -41,10 +42,7 @@ std::optional<skinmodel::ComboKey> ComboKeyOf(WORD key) noexcept {
 }
 
 int ComboWorkAreaBottom(HWND window) {
-    MONITORINFO info{};
-    info.cbSize = sizeof(info);
-    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &info);
-    return info.rcWork.bottom;
+    return cl::MonitorAreaOf(window, true).Bottom;
 }
 
 } // namespace

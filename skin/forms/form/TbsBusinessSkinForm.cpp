@@ -1,5 +1,6 @@
 #include "skin/forms/form/TbsBusinessSkinForm.h"
 
+#include "classlib/gui/forms/MonitorArea.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/forms/TScreen.h"
@@ -482,8 +483,7 @@ void TbsBusinessSkinForm::DoMinimize() {
 
 cl::TPoint TbsBusinessSkinForm::MinimizedPosition() const {
     const skinframe::SizeLimits limits = SizeLimitsNow();
-    MONITORINFO monitor{sizeof(MONITORINFO)};
-    ::GetMonitorInfoW(::MonitorFromWindow(form_->Handle(), MONITOR_DEFAULTTONEAREST), &monitor);
+    const cl::TRect work = cl::MonitorAreaOf(form_->Handle(), true);
     std::vector<cl::TPoint> taken;
     for (int i = 0; cl::Screen && i < cl::Screen->FormCount(); ++i) {
         cl::TCustomForm* other = cl::Screen->Forms(i);
@@ -491,15 +491,12 @@ cl::TPoint TbsBusinessSkinForm::MinimizedPosition() const {
         const TbsBusinessSkinForm* skinned = GetSkinFormComponent(other);
         if (skinned && skinned->WindowState() == cl::wsMinimized) taken.push_back({other->Left(), other->Top()});
     }
-    return skinframe::MinimizedPosition(cl::FromRECT(monitor.rcWork), {limits.GetMinWidth(), limits.GetMinHeight()},
-                                        taken);
+    return skinframe::MinimizedPosition(work, {limits.GetMinWidth(), limits.GetMinHeight()}, taken);
 }
 
 void TbsBusinessSkinForm::DoMaximize() {
     if (!oldBounds_) oldBounds_ = form_->BoundsRect();
-    MONITORINFO monitor{sizeof(MONITORINFO)};
-    ::GetMonitorInfoW(::MonitorFromWindow(form_->Handle(), MONITOR_DEFAULTTONEAREST), &monitor);
-    const cl::TRect area = cl::FromRECT(monitor.rcWork);
+    const cl::TRect area = cl::MonitorAreaOf(form_->Handle(), true);
     form_->SetBounds(area.Left, area.Top, area.Width(), area.Height());
     RepaintFrame();
     if (OnMaximize) OnMaximize(this);
@@ -580,13 +577,12 @@ void TbsBusinessSkinForm::HandleMoving(cl::TMessage& message) {
     if (!magnetic_) return;
     const int w = bounds.right - bounds.left;
     const int h = bounds.bottom - bounds.top;
-    MONITORINFO monitor{sizeof(MONITORINFO)};
-    ::GetMonitorInfoW(::MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    const cl::TRect work = cl::MonitorAreaOf(window, true);
     POINT cursor{};
     ::GetCursorPos(&cursor);
     int x = rect->left;
     int y = rect->top;
-    snap_.Position(x, y, w, h, cl::FromRECT(monitor.rcWork), {cursor.x, cursor.y}, nullptr);
+    snap_.Position(x, y, w, h, work, {cursor.x, cursor.y}, nullptr);
     *rect = {x, y, x + w, y + h};
 }
 
@@ -839,25 +835,23 @@ skinframe::SizeLimits TbsBusinessSkinForm::SizeLimitsNow() const {
     limits.Minimized = windowState_ == cl::wsMinimized || (form_->HandleAllocated() && ::IsIconic(form_->Handle()));
     limits.RolledUp = rollUp_.RolledUp();
     if (form_->HandleAllocated()) {
-        MONITORINFO info{sizeof(MONITORINFO)};
-        ::GetMonitorInfoW(::MonitorFromWindow(form_->Handle(), MONITOR_DEFAULTTONEAREST), &info);
-        limits.MonitorArea = {info.rcWork.right - info.rcWork.left, info.rcWork.bottom - info.rcWork.top};
+        const cl::TRect work = cl::MonitorAreaOf(form_->Handle(), true);
+        limits.MonitorArea = {work.Width(), work.Height()};
     }
     return limits;
 }
 
 void TbsBusinessSkinForm::HandleGetMinMaxInfo(cl::TMessage& message) {
-    auto* info = reinterpret_cast<MINMAXINFO*>(message.LParam);
+    MINMAXINFO* info = cl::TWMGetMinMaxInfo{message}.MinMaxInfo();
     const skinframe::SizeLimits limits = SizeLimitsNow();
     info->ptMinTrackSize = {limits.GetMinWidth(), limits.GetMinHeight()};
     info->ptMaxTrackSize = {limits.GetMaxWidth(), limits.GetMaxHeight()};
     // A maximized form covers the work area of its monitor, no more.
     info->ptMaxSize = {limits.MonitorArea.cx, limits.MonitorArea.cy};
     if (form_->Parent() == nullptr) {
-        MONITORINFO monitor{sizeof(MONITORINFO)};
-        ::GetMonitorInfoW(::MonitorFromWindow(form_->Handle(), MONITOR_DEFAULTTONEAREST), &monitor);
-        info->ptMaxPosition = {monitor.rcWork.left - monitor.rcMonitor.left,
-                               monitor.rcWork.top - monitor.rcMonitor.top};
+        const cl::TRect monitor = cl::MonitorAreaOf(form_->Handle(), false);
+        const cl::TRect work = cl::MonitorAreaOf(form_->Handle(), true);
+        info->ptMaxPosition = {work.Left - monitor.Left, work.Top - monitor.Top};
     }
     message.Result = 0;
 }

@@ -1,5 +1,6 @@
 #include "skin/forms/menus/TbsSkinMenu.h"
 
+#include "classlib/gui/forms/MonitorArea.h"
 #include "classlib/gui/menus/TMenu.h"
 #include "classlib/gui/menus/TMenuItem.h"
 #include "classlib/gui/window/TTimer.h"
@@ -49,13 +50,8 @@ void TbsSkinMenu::Popup(cl::TControl* popupCtrl, skincore::TbsSkinData* skinData
 }
 
 cl::TRect TbsSkinMenu::FormWorkArea() const {
-    HMONITOR monitor = form_ && form_->HandleAllocated()
-                           ? ::MonitorFromWindow(form_->Handle(), MONITOR_DEFAULTTONEAREST)
-                           : ::MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
-    MONITORINFO info{};
-    info.cbSize = sizeof(info);
-    ::GetMonitorInfoW(monitor, &info);
-    return cl::TRect{info.rcWork.left, info.rcWork.top, info.rcWork.right, info.rcWork.bottom};
+    if (form_ && form_->HandleAllocated()) return cl::MonitorAreaOf(form_->Handle(), true);
+    return cl::MonitorAreaAt(cl::TPoint{0, 0}, true);
 }
 
 void TbsSkinMenu::PopupSub(const cl::TRect& r, cl::TMenuItem& item, int startIndex, bool byItem, bool up) {
