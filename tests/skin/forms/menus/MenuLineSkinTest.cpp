@@ -14,6 +14,7 @@
 #include "skin/core/data/TbsSkinPicture.h"
 #include "skin/core/objects/TbsDataSkinMenuItem.h"
 
+#include "tests/skin/forms/menus/MenuPixels.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 
@@ -21,6 +22,9 @@
 
 #include <algorithm>
 #include <vector>
+
+using menu_test::RgbAt;
+using menu_test::RgbOf;
 
 namespace {
 
@@ -58,14 +62,6 @@ std::unique_ptr<skincore::TbsSkinData> MenuLineSkinData(int pictureIndex) {
     skin->ObjectList.Add(std::move(item));
     skin->Empty = false;
     return skin;
-}
-
-std::uint32_t RgbOf(COLORREF c) {
-    return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
-}
-
-std::uint32_t RgbAt(cl::TBitmap& bitmap, int x, int y) {
-    return RgbOf(::GetPixel(bitmap.Canvas().Handle(), x, y));
 }
 
 struct SkinLineCase {

@@ -9,8 +9,12 @@
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/data/TbsSkinPicture.h"
 #include "skin/core/sections/TbsDataSkinPopupWindow.h"
+#include "tests/skin/forms/menus/MenuPixels.h"
 
 #include <gtest/gtest.h>
+
+using menu_test::RgbAt;
+using menu_test::RgbOf;
 
 namespace {
 
@@ -48,11 +52,6 @@ std::unique_ptr<skincore::TbsSkinData> FrameSkin(int pictureIndex) {
     frame.ItemsRect = cl::Rect(kBorder, kBorder, kPicture - kBorder, kPicture - kBorder);
     skin->Empty = false;
     return skin;
-}
-
-std::uint32_t RgbAt(cl::TBitmap& bitmap, int x, int y) {
-    const COLORREF c = ::GetPixel(bitmap.Canvas().Handle(), x, y);
-    return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
 }
 
 TEST(MenuWindowSkinTest, TheFrameKeepsItsBordersAroundTheItemsAreaAtAnySize) {
