@@ -46,10 +46,8 @@ skincontrols::TbsSkinButton* AddButton(cl::TForm& form, TbsSkinData* skin, int i
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
     cl::TApplication app;
-    TbsCompressedStoredSkin stored;
-    if (!LoadProgramSkinResource(0, stored)) return 2;
     TbsSkinData skin;
-    skin.LoadCompressedStoredSkin(&stored);
+    if (!LoadProgramSkin(0, skin)) return 2;
 
     auto& form = *new cl::TForm(&app); // owned by the application
     form.SetBounds(0, 0, 1100, 640);

@@ -60,10 +60,8 @@ void SendChange(HWND window, TbsSkinData& skin) {
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
     cl::TApplication app;
-    TbsCompressedStoredSkin stored;
-    if (!LoadProgramSkinResource(0, stored)) return 2;
     TbsSkinData skin;
-    skin.LoadCompressedStoredSkin(&stored);
+    if (!LoadProgramSkin(0, skin)) return 2;
 
     cl::TForm& big = SkinnedForm(app, skin, 1016, 704);
     cl::TForm& crowded = SkinnedForm(app, skin, 1100, 640);

@@ -2,6 +2,7 @@
 
 #include "classlib/io/MemoryStream.h"
 #include "skin/core/data/TbsCompressedStoredSkin.h"
+#include "skin/core/data/TbsSkinData.h"
 
 #include <windows.h>
 
@@ -21,6 +22,13 @@ bool LoadProgramSkinResource(int index, TbsCompressedStoredSkin& stored) {
     cl::MemoryStream package(cl::astring_view(static_cast<const char*>(bytes), ::SizeofResource(nullptr, resource)));
     stored.LoadFromCompressStream(package);
     return !stored.Empty();
+}
+
+bool LoadProgramSkin(int index, TbsSkinData& skin) {
+    TbsCompressedStoredSkin stored;
+    if (!LoadProgramSkinResource(index, stored)) return false;
+    skin.LoadCompressedStoredSkin(&stored);
+    return true;
 }
 
 } // namespace skincore

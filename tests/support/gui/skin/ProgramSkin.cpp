@@ -1,6 +1,5 @@
 #include "tests/support/gui/skin/ProgramSkin.h"
 
-#include "skin/core/data/TbsCompressedStoredSkin.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/skins/win/ProgramSkinResources.h"
 
@@ -16,11 +15,9 @@ namespace testing_support {
 namespace {
 
 std::unique_ptr<TbsSkinData> LoadProgramSkin(int index) {
-    TbsCompressedStoredSkin stored;
-    if (!LoadProgramSkinResource(index, stored))
-        throw std::runtime_error("the test program carries no resource of the program's skin " + std::to_string(index));
     auto skin = std::make_unique<TbsSkinData>();
-    skin->LoadCompressedStoredSkin(&stored);
+    if (!LoadProgramSkin(index, *skin))
+        throw std::runtime_error("the test program carries no resource of the program's skin " + std::to_string(index));
     return skin;
 }
 
@@ -32,7 +29,7 @@ TbsSkinData& ProgramSkin(int index) {
     // statics too, and a skin cleared after them would call through a pointer
     // they have reset. The program frees its skins with their forms, long
     // before exit.
-    static auto& skins = *new std::array<std::unique_ptr<TbsSkinData>, kProgramSkins>();
+    static auto& skins = *new std::array<std::unique_ptr<TbsSkinData>, kProgramSkinCount>();
     std::unique_ptr<TbsSkinData>& skin = skins.at(static_cast<std::size_t>(index));
     if (!skin) skin = LoadProgramSkin(index);
     return *skin;

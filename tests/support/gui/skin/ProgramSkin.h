@@ -3,13 +3,15 @@
 // pictures of every control in the skins a user sees.
 #pragma once
 
+#include "skin/core/skins/win/ProgramSkinResources.h"
+
 namespace skincore {
 class TbsSkinData;
 } // namespace skincore
 
 namespace testing_support {
 
-constexpr int kProgramSkins = 4;
+constexpr int kProgramSkins = skincore::kProgramSkinCount;
 
 // The skin of that index, loaded at the first call; raises when the test
 // program carries no such resource. Owned by the test program.
