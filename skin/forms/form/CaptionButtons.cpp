@@ -174,33 +174,82 @@ void CaptionButtons::DrawDefault(void* dcHandle) const {
     }
 }
 
-void CaptionButtons::Draw(skincore::TbsBitmap& frame, bool formActive) const {
+namespace {
+
+skinframe::ButtonImageSet ImagesOf(const skincore::TbsDataSkinButton& e) noexcept {
+    skinframe::ButtonImageSet images;
+    images.Active = !e.ActiveSkinRect.IsEmpty();
+    images.Down = !e.DownRect.IsEmpty();
+    images.InActive = !e.InActiveSkinRect.IsEmpty();
+    if (const auto* standard = dynamic_cast<const skincore::TbsDataSkinStdButton*>(&e)) {
+        images.Restore = !standard->RestoreRect.IsEmpty();
+        images.RestoreActive = !standard->RestoreActiveRect.IsEmpty();
+        images.RestoreDown = !standard->RestoreDownRect.IsEmpty();
+        images.RestoreInActive = !standard->RestoreInActiveRect.IsEmpty();
+    }
+    return images;
+}
+
+} // namespace
+
+CaptionButtons::ImageSource CaptionButtons::SourceOf(std::size_t index, skinframe::ButtonImage image) const {
+    using skinframe::ButtonImage;
+    const skincore::TbsDataSkinButton& e = *elements_[index];
+    const auto* standard = dynamic_cast<const skincore::TbsDataSkinStdButton*>(&e);
+    const bool normal = image == ButtonImage::Normal;
+    ImageSource source{&PictureOf(*skin_, e, normal), objects_[index].SkinRect};
+    switch (image) {
+    case ButtonImage::Normal:
+        break;
+    case ButtonImage::Active:
+        source.Rect = e.ActiveSkinRect;
+        break;
+    case ButtonImage::Down:
+        source.Rect = e.DownRect;
+        break;
+    case ButtonImage::InActive:
+        source.Rect = e.InActiveSkinRect;
+        break;
+    case ButtonImage::Restore:
+        source.Rect = standard->RestoreRect;
+        break;
+    case ButtonImage::RestoreActive:
+        source.Rect = standard->RestoreActiveRect;
+        break;
+    case ButtonImage::RestoreDown:
+        source.Rect = standard->RestoreDownRect;
+        break;
+    case ButtonImage::RestoreInActive:
+        source.Rect = standard->RestoreInActiveRect;
+        break;
+    }
+    return source;
+}
+
+void CaptionButtons::Draw(skincore::TbsBitmap& frame, bool formActive,
+                          const skinframe::RestoreStateInput& formState) const {
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         const skinframe::CaptionObject& o = objects_[i];
         if (!o.Visible || elements_[i] == nullptr) continue;
         const skincore::TbsDataSkinButton& e = *elements_[i];
         const int index = static_cast<int>(i);
+        skinframe::ButtonDrawState state;
+        state.FormActive = formActive;
+        state.Hot = index == hot_;
+        state.Pressed = index == pressed_;
+        state.RestoreState =
+            o.Kind == skinframe::CaptionObjectKind::StdButton && skinframe::InRestoreState(o.Command, formState);
+        const skinframe::ButtonImageSet images = ImagesOf(e);
+        const bool restore = state.RestoreState && images.Restore;
         const double weight = morphs_[i].Weight();
-        if (Morphs(i) && index != pressed_ && weight > 0.0 && weight < 1.0) {
-            DrawMorph(frame, i);
+        if (Morphs(i) && (!restore || images.RestoreActive) && index != pressed_ && weight > 0.0 && weight < 1.0) {
+            DrawMorph(frame, i, restore);
             continue;
         }
-        cl::TRect source = o.SkinRect;
-        bool normal = true;
-        if (index == pressed_ && index == hot_ && !e.DownRect.IsEmpty()) {
-            source = e.DownRect;
-            normal = false;
-        } else if ((index == hot_ || index == pressed_) && !e.ActiveSkinRect.IsEmpty()) {
-            source = e.ActiveSkinRect;
-            normal = false;
-        } else if (!formActive && !e.InActiveSkinRect.IsEmpty()) {
-            source = e.InActiveSkinRect;
-            normal = false;
-        }
-        skincore::TbsBitmap& picture = BitmapOf(PictureOf(*skin_, e, normal));
+        const ImageSource source = SourceOf(i, skinframe::ChooseButtonImage(images, state));
+        skincore::TbsBitmap& picture = BitmapOf(*source.Picture);
         if (picture.Empty()) continue;
-        const cl::TRect& at = o.ObjectRect;
-        picture.Draw(frame, at, source);
+        picture.Draw(frame, o.ObjectRect, source.Rect);
     }
 }
 
@@ -335,24 +384,24 @@ double CaptionButtons::MorphWeight(int index) const noexcept {
 }
 
 // The blend of the normal image towards the hot one by the fade's weight.
-void CaptionButtons::DrawMorph(skincore::TbsBitmap& frame, std::size_t index) const {
+void CaptionButtons::DrawMorph(skincore::TbsBitmap& frame, std::size_t index, bool restore) const {
+    using skinframe::ButtonImage;
     const skinframe::CaptionObject& o = objects_[index];
-    const skincore::TbsDataSkinButton& e = *elements_[index];
     const int w = o.SkinRect.Width();
     const int h = o.SkinRect.Height();
-    skincore::TbsBitmap& normalPicture = BitmapOf(PictureOf(*skin_, e, true));
-    skincore::TbsBitmap& hotPicture = BitmapOf(PictureOf(*skin_, e, false));
+    const ImageSource from = SourceOf(index, restore ? ButtonImage::Restore : ButtonImage::Normal);
+    const ImageSource to = SourceOf(index, restore ? ButtonImage::RestoreActive : ButtonImage::Active);
     skincore::TbsBitmap normal;
     skincore::TbsBitmap hot;
     normal.SetSize(w, h);
     hot.SetSize(w, h);
-    normalPicture.Draw(normal, 0, 0, o.SkinRect);
-    hotPicture.Draw(hot, 0, 0, e.ActiveSkinRect);
-    const auto from = skincore::TbsEffectBmp::CreateFromhWnd(normal.Handle());
-    const auto to = skincore::TbsEffectBmp::CreateFromhWnd(hot.Handle());
-    if (!from || !to) return;
-    from->Morph(*to, morphs_[index].Weight());
-    from->Draw(frame.DC(), o.ObjectRect.Left, o.ObjectRect.Top);
+    BitmapOf(*from.Picture).Draw(normal, 0, 0, from.Rect);
+    BitmapOf(*to.Picture).Draw(hot, 0, 0, to.Rect);
+    const auto fromEffect = skincore::TbsEffectBmp::CreateFromhWnd(normal.Handle());
+    const auto toEffect = skincore::TbsEffectBmp::CreateFromhWnd(hot.Handle());
+    if (!fromEffect || !toEffect) return;
+    fromEffect->Morph(*toEffect, morphs_[index].Weight());
+    fromEffect->Draw(frame.DC(), o.ObjectRect.Left, o.ObjectRect.Top);
 }
 
 bool CaptionButtons::SetPressed(int index) noexcept {

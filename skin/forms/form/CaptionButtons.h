@@ -36,8 +36,9 @@ public:
     void Layout(const skinframe::FormSkinFrame& skin, const skinframe::FrameGeometry& frame);
     // The default look's layout; answers the caption rectangle the buttons leave.
     cl::TRect LayoutDefault(const skinframe::FrameGeometry& frame);
-    // Draws every visible button in its state into the composed frame.
-    void Draw(skincore::TbsBitmap& frame, bool formActive) const;
+    // Draws every visible button in its state into the composed frame; a
+    // button that stands for undoing the form's state shows its restore images.
+    void Draw(skincore::TbsBitmap& frame, bool formActive, const skinframe::RestoreStateInput& formState = {}) const;
     // The default look's buttons, drawn with line glyphs.
     void DrawDefault(void* dc) const;
     // The form's title in the skin's caption object, when the skin has one.
@@ -76,7 +77,13 @@ private:
     mutable std::map<const skincore::TbsSkinPicture*, std::unique_ptr<skincore::TbsBitmap>> bitmaps_;
     bool Morphs(std::size_t index) const noexcept;
     void StartMorph(int index) noexcept;
-    void DrawMorph(skincore::TbsBitmap& frame, std::size_t index) const;
+    // The picture and rectangle of one of the element's images.
+    struct ImageSource {
+        const skincore::TbsSkinPicture* Picture = nullptr;
+        cl::TRect Rect;
+    };
+    ImageSource SourceOf(std::size_t index, skinframe::ButtonImage image) const;
+    void DrawMorph(skincore::TbsBitmap& frame, std::size_t index, bool restore) const;
     int hot_ = -1;
     int pressed_ = -1;
 };

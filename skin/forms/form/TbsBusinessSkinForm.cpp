@@ -439,6 +439,16 @@ skinframe::WindowState TbsBusinessSkinForm::StateNow() const {
     return skinframe::WindowState::Normal;
 }
 
+skinframe::RestoreStateInput TbsBusinessSkinForm::RestoreStateNow() const {
+    const skinframe::WindowState state = StateNow();
+    skinframe::RestoreStateInput input;
+    input.Maximized = state == skinframe::WindowState::Maximized;
+    input.Minimized = state == skinframe::WindowState::Minimized;
+    input.RolledUp = rollUp_.RolledUp();
+    input.MainForm = IsMainForm();
+    return input;
+}
+
 bool TbsBusinessSkinForm::IsMainForm() const noexcept {
     return cl::Application && cl::Application->MainForm() == form_;
 }
@@ -1004,7 +1014,7 @@ void TbsBusinessSkinForm::PaintSkinnedFrame(void* dcHandle, const skinframe::Fra
                                      {0, 0, picture.Width(), picture.Height()}, frame.Window.cx, frame.Window.cy);
     buttons_.Layout(skinFrame_, frame);
     if (!top.Empty()) {
-        buttons_.Draw(top, formActive_);
+        buttons_.Draw(top, formActive_, RestoreStateNow());
         buttons_.DrawTitle(top, form_->Caption(), formActive_);
     }
     const bool render = !formActive_ && !inactivePicture && skinData_->AutoRenderingInActiveImage;

@@ -151,6 +151,7 @@ private:
     void DoRestore();
     cl::TPoint MinimizedPosition() const;
     bool IsMainForm() const noexcept;
+    skinframe::RestoreStateInput RestoreStateNow() const;
     void HandleSkinMessage(cl::TMessage& message);
     void OnBeforeChange(skincore::TbsSkinData* skin);
     void OnChange(skincore::TbsSkinData* skin);

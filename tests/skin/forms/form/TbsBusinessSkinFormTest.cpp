@@ -846,6 +846,41 @@ TEST_F(SkinFormTest, ACaptionDoubleClickMaximizesOrRollsUpByTheFormsShape) {
     }
 }
 
+// A maximized form shows the maximize button's restore picture, on screen and
+// painted into a memory DC, and its normal picture again once restored; the
+// minimize button, which has no restore picture, keeps its own.
+TEST_F(SkinFormTest, AMaximizedFormShowsTheRestorePictureOnItsMaximizeButton) {
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetSkinData(skin.get());
+    component->SetBorderIcons({.SystemMenu = true, .Minimize = true, .Maximize = true});
+    HWND window = form->Handle();
+    const auto colour = [](CaptionButton button, ButtonLook look) {
+        return testing_support::SyntheticCaptionButtonColor(button, look);
+    };
+    const auto probe = [&](ButtonLook maximizeLook) {
+        RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+        wintest::App().ProcessMessages();
+        const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(window);
+        const PaintedToDC painted = PaintToMemoryDC(window);
+        EXPECT_EQ(painted.answer, skinforms::kPaintedSkinToDC);
+        const int width = shot.Width();
+        for (const testing_support::ScreenCapture* picture : {&shot, &painted.picture}) {
+            const cl::TPoint maximize = ButtonSlot(width, 1);
+            const cl::TPoint minimize = ButtonSlot(width, 2);
+            EXPECT_EQ(picture->Pixel(maximize.X, maximize.Y), colour(CaptionButton::Maximize, maximizeLook));
+            EXPECT_EQ(picture->Pixel(minimize.X, minimize.Y), colour(CaptionButton::Minimize, ButtonLook::Normal));
+        }
+        return shot;
+    };
+    probe(ButtonLook::Normal);
+    component->SetWindowState(cl::wsMaximized);
+    ASSERT_TRUE(SameRect(BoundsOf(window), WorkAreaOf(window)));
+    probe(ButtonLook::Restore)
+        .SavePng(testing_support::ScreenshotPath("skin_forms", "synthetic_maximized_restore_button.png"));
+    component->SetWindowState(cl::wsNormal);
+    probe(ButtonLook::Normal);
+}
+
 // A restore fires the component's OnRestore; the main form's component takes
 // the application's empty OnRestore when shown and gives it back when freed,
 // but leaves one the application assigned after it.
