@@ -137,6 +137,8 @@ void CaptionButtons::Build(const skincore::TbsSkinData* skin) {
         }
     }
     morphs_.assign(objects_.size(), {});
+    if (title_ && skin->EnableSkinEffects && !title_->AnimateSkinRect.IsEmpty() && title_->FrameCount > 0)
+        animation_.emplace(title_->FrameCount, title_->AnimateInterval, title_->InActiveAnimation);
 }
 
 void CaptionButtons::Clear() noexcept {
@@ -144,6 +146,7 @@ void CaptionButtons::Clear() noexcept {
     elements_.clear();
     morphs_.clear();
     title_ = nullptr;
+    animation_.reset();
     bitmaps_.clear();
     skin_ = nullptr;
     hot_ = pressed_ = -1;
@@ -319,8 +322,38 @@ skinframe::TitleAlignment AlignmentOf(cl::TAlignment alignment) noexcept {
 
 } // namespace
 
+bool CaptionButtons::ActivateAnimation(bool active) noexcept {
+    return animation_ && animation_->Activate(active);
+}
+
+bool CaptionButtons::TickAnimation(bool& repaint) noexcept {
+    repaint = false;
+    if (!animation_) return false;
+    const skinframe::CaptionAnimation::Step step = animation_->Tick();
+    repaint = step.Repaint;
+    return step.Busy;
+}
+
+// The current frame of the strip over the title's place.
+void CaptionButtons::DrawAnimationFrame(skincore::TbsBitmap& frame) const {
+    const skinframe::CaptionObject& o = objects_[titleIndex_];
+    const int index = title_->ActivePictureIndex;
+    if (index < 0 || index >= skin_->FActivePictures.Count()) return;
+    skincore::TbsBitmap& picture = BitmapOf(*skin_->FActivePictures[index]);
+    if (picture.Empty()) return;
+    const cl::TRect source = skinframe::CaptionAnimation::FrameRect(title_->AnimateSkinRect, o.SkinRect.Height(),
+                                                                    title_->FrameCount, animation_->CurrentFrame());
+    picture.Draw(frame, o.ObjectRect, source);
+}
+
 void CaptionButtons::DrawTitle(skincore::TbsBitmap& frame, const std::u16string& title, bool formActive) const {
-    if (!title_ || title.empty()) return;
+    if (!title_) return;
+    const bool animating = animation_ && animation_->ShowsFrame();
+    if (animating) {
+        DrawAnimationFrame(frame);
+        formActive = animation_->TitleLooksActive();
+    }
+    if (title.empty()) return;
     const skinframe::CaptionObject& o = objects_[titleIndex_];
     HDC dc = static_cast<HDC>(frame.DC());
     const bool bold = title_->FontStyle.Contains(cl::TFontStyle::fsBold);

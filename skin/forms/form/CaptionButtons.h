@@ -6,6 +6,7 @@
 #pragma once
 
 #include "skin/controls/model/MorphStepper.h"
+#include "skin/forms/frame/CaptionAnimation.h"
 #include "skin/forms/frame/CaptionObjects.h"
 
 #include <cstddef>
@@ -41,8 +42,19 @@ public:
     void Draw(skincore::TbsBitmap& frame, bool formActive, const skinframe::RestoreStateInput& formState = {}) const;
     // The default look's buttons, drawn with line glyphs.
     void DrawDefault(void* dc) const;
-    // The form's title in the skin's caption object, when the skin has one.
+    // The form's title in the skin's caption object, when the skin has one;
+    // while the activation animation shows a frame, on that frame and in the
+    // colours of the state being left.
     void DrawTitle(skincore::TbsBitmap& frame, const std::u16string& title, bool formActive) const;
+
+    // The caption title's activation animation: none unless the skin's
+    // caption has a strip of frames and the skin allows effects. Activate
+    // answers whether the animation timer must run; TickAnimation whether it
+    // keeps running, and sets repaint when a new frame is to be shown.
+    bool Animates() const noexcept { return animation_.has_value(); }
+    bool ActivateAnimation(bool active) noexcept;
+    bool TickAnimation(bool& repaint) noexcept;
+    const skinframe::CaptionAnimation* Animation() const noexcept { return animation_ ? &*animation_ : nullptr; }
 
     // The point of the window lies on the button: inside its rectangle and,
     // when its element has a mask picture, inside the mask.
@@ -71,6 +83,8 @@ private:
     std::vector<skinmodel::MorphStepper> morphs_; // same order
     const skincore::TbsDataSkinCaption* title_ = nullptr; // not owned
     std::size_t titleIndex_ = 0; // its object
+    std::optional<skinframe::CaptionAnimation> animation_;
+    void DrawAnimationFrame(skincore::TbsBitmap& frame) const;
     bool IsButton(std::size_t index) const noexcept;
     // The skin's pictures as skin bitmaps, made once per skin.
     skincore::TbsBitmap& BitmapOf(const skincore::TbsSkinPicture& picture) const;

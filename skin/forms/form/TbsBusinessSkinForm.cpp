@@ -33,6 +33,7 @@ namespace skinforms {
 namespace {
 
 constexpr unsigned kMorphIntervalMs = 25;
+constexpr unsigned kAnimateIntervalMs = skinframe::CaptionAnimation::kTick;
 
 bool IsUsableSkin(const skincore::TbsSkinData* skin) noexcept {
     return skin && !skin->Empty;
@@ -197,6 +198,7 @@ TbsBusinessSkinForm::~TbsBusinessSkinForm() {
     link_.Reset();
     menus_.reset();
     if (morphTimer_ && form_ && form_->HandleAllocated()) ::KillTimer(form_->Handle(), kMorphTimerId);
+    if (animateTimer_ && form_ && form_->HandleAllocated()) ::KillTimer(form_->Handle(), kAnimateTimerId);
     GiveBackFormShortCut();
     GiveBackAppRestore();
     Unwatch(skinData_);
@@ -371,6 +373,10 @@ void TbsBusinessSkinForm::UpdateButtonStates() {
 void TbsBusinessSkinForm::UpdateCaptionActive(bool active) {
     const bool changed = active != formActive_;
     formActive_ = active;
+    // The title compares with its own state: after a skin change it starts
+    // inactive and plays its activation on an active form.
+    if (buttons_.ActivateAnimation(active) && !animateTimer_ && form_->HandleAllocated())
+        animateTimer_ = ::SetTimer(form_->Handle(), kAnimateTimerId, kAnimateIntervalMs, nullptr) != 0;
     if (!changed) return;
     if (active && OnActivate) OnActivate(this);
     if (!active && OnDeActivate) OnDeActivate(this);
@@ -623,6 +629,15 @@ void TbsBusinessSkinForm::MorphTick() {
     morphTimer_ = false;
 }
 
+void TbsBusinessSkinForm::AnimateTick() {
+    bool repaint = false;
+    const bool running = buttons_.TickAnimation(repaint);
+    if (repaint && HasFrame()) PaintFrame(nullptr);
+    if (running) return;
+    ::KillTimer(form_->Handle(), kAnimateTimerId);
+    animateTimer_ = false;
+}
+
 bool TbsBusinessSkinForm::HandleButtonMouse(cl::TMessage& message, const cl::TWndMethod& oldProc) {
     if (!HasFrame()) return false;
     const cl::TPoint screen{GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)};
@@ -742,6 +757,10 @@ bool TbsBusinessSkinForm::HandleBefore(cl::TMessage& message) {
         if (form_->HandleAllocated()) UpdateRegion();
         return false;
     case WM_TIMER:
+        if (message.WParam == kAnimateTimerId) {
+            AnimateTick();
+            return true;
+        }
         if (message.WParam != kMorphTimerId) return false;
         MorphTick();
         return true;

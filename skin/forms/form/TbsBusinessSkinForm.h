@@ -43,6 +43,8 @@ constexpr long long kPaintedSkinToDC = 12851;
 constexpr unsigned WM_PAINTSKINTODC = 0xB1C9;
 // The form's own timer that steps the caption buttons' fades.
 constexpr unsigned kMorphTimerId = 3;
+// The form's own timer that steps the caption title's activation animation.
+constexpr unsigned kAnimateTimerId = 4;
 
 class TbsBusinessSkinForm : public cl::TComponent {
     CL_CLASS(TbsBusinessSkinForm, cl::TComponent)
@@ -175,6 +177,7 @@ private:
     void RunButton(int index);
     void StartMorphTimer();
     void MorphTick();
+    void AnimateTick();
     cl::TPoint WindowPointOf(cl::TPoint screenPoint) const;
     void ForEachSkinComponent(const std::function<void(TbsSkinComponent&)>& step) const;
 
@@ -203,6 +206,7 @@ private:
     bool formActive_ = false;
     std::function<void(MSG& msg, bool& handled)> formShortCut_; // the form's handler before ours
     bool morphTimer_ = false; // the form's fade timer runs
+    bool animateTimer_ = false; // the caption animation's timer runs
     std::unique_ptr<SkinFormMenus> menus_;
     bool sizeMove_ = false; // inside the platform's move or size loop
     bool magnetic_ = false;

@@ -6,10 +6,14 @@
 #include "skin/forms/form/TbsBusinessSkinForm.h"
 
 #include "classlib/gui/forms/TCustomForm.h"
+#include "classlib/image/Bmp.h"
+#include "classlib/image/PixelBuffer.h"
+#include "classlib/io/MemoryStream.h"
 #include "skin/controls/base/TbsGraphicSkinControl.h"
 #include "skin/controls/base/TbsSkinControl.h"
 #include "skin/core/data/SkinMessages.h"
 #include "skin/core/data/TbsSkinData.h"
+#include "skin/core/objects/TbsDataSkinCaption.h"
 #include "skin/forms/form/SkinFormLookup.h"
 #include "skin/forms/form/TbsSkinComponent.h"
 #include "tests/support/TestSupport.h"
@@ -879,6 +883,80 @@ TEST_F(SkinFormTest, AMaximizedFormShowsTheRestorePictureOnItsMaximizeButton) {
         .SavePng(testing_support::ScreenshotPath("skin_forms", "synthetic_maximized_restore_button.png"));
     component->SetWindowState(cl::wsNormal);
     probe(ButtonLook::Normal);
+}
+
+// The caption title's activation animation in the window: with a strip of
+// three frames and an interval of 100 ms, activating shows frame 1 at once,
+// each further frame four 25 ms ticks later and then the active look; the
+// title keeps its inactive colour until the last frame has been shown. The
+// ticks are the form's own timer messages, sent one by one.
+TEST_F(SkinFormTest, TheCaptionTitlePlaysItsActivationFramesOnePerInterval) {
+    constexpr int kFrames = 3;
+    const uint32_t frameColours[kFrames] = {0x113355, 0x557711, 0x771155};
+    skincore::TbsDataSkinCaption* title = nullptr;
+    for (int i = 0; i < skin->ObjectList.Count(); ++i)
+        if (auto* caption = dynamic_cast<skincore::TbsDataSkinCaption*>(skin->ObjectList[i])) title = caption;
+    ASSERT_NE(title, nullptr);
+    const int frameWidth = title->SkinRect.Width();
+    const int frameHeight = title->SkinRect.Height();
+    cl::PixelBuffer strip(kFrames * frameWidth, frameHeight, 0xFF000000u);
+    for (int k = 0; k < kFrames; ++k)
+        for (int y = 0; y < frameHeight; ++y)
+            for (int x = 0; x < frameWidth; ++x) strip.SetPixel(k * frameWidth + x, y, 0xFF000000u | frameColours[k]);
+    auto picture = std::make_unique<skincore::TbsSkinPicture>();
+    cl::MemoryStream stream;
+    cl::Bmp(strip).SaveToStream(stream);
+    stream.SetPosition(0);
+    picture->LoadFromStream(stream);
+    title->ActivePictureIndex = skin->FActivePictures.Add(std::move(picture));
+    title->AnimateSkinRect = cl::Rect(0, 0, kFrames * frameWidth, frameHeight);
+    title->FrameCount = kFrames;
+    title->AnimateInterval = 100;
+
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetSkinData(skin.get());
+    HWND window = form->Handle();
+    SetWindowTextW(window, L"WWWWWWWWWW");
+    const auto tick = [&] { SendMessageW(window, WM_TIMER, skinforms::kAnimateTimerId, 0); };
+    SendMessageW(window, WM_NCACTIVATE, FALSE, 0);
+    KillTimer(window, skinforms::kAnimateTimerId);
+    for (int i = 0; i < 20; ++i) tick();
+    SendMessageW(window, WM_NCACTIVATE, TRUE, 0);
+    EXPECT_TRUE(KillTimer(window, skinforms::kAnimateTimerId)) << "activating starts the animation's timer";
+
+    // Right of the text on the title's place, and the title's text area.
+    const auto probe = [&] {
+        const PaintedToDC painted = PaintToMemoryDC(window);
+        struct Seen {
+            uint32_t band;
+            int active;
+            int inactive;
+        } seen{painted.picture.Pixel(testing_support::kTitleRight + 5, 12), 0, 0};
+        for (int y = 2; y < testing_support::kFormCaptionHeight - 2; ++y)
+            for (int x = 8; x < testing_support::kTitleRight; ++x) {
+                seen.active += painted.picture.Pixel(x, y) == testing_support::kTitleColor;
+                seen.inactive += painted.picture.Pixel(x, y) == testing_support::kInactiveTitleColor;
+            }
+        return seen;
+    };
+    const uint32_t activeBand = testing_support::SyntheticFormColor(true, SkinPiece::Top);
+    struct Step {
+        int ticks; // since the activation
+        uint32_t band;
+        bool titleActive;
+    };
+    const Step steps[] = {{0, frameColours[0], false}, {3, frameColours[0], false}, {4, frameColours[1], false},
+                          {7, frameColours[1], false}, {8, frameColours[2], false}, {11, frameColours[2], false},
+                          {12, activeBand, true},      {20, activeBand, true}};
+    int ticks = 0;
+    for (const Step& step : steps) {
+        for (; ticks < step.ticks; ++ticks) tick();
+        SCOPED_TRACE("after " + std::to_string(ticks) + " ticks");
+        const auto seen = probe();
+        EXPECT_EQ(seen.band, step.band);
+        EXPECT_GT(step.titleActive ? seen.active : seen.inactive, 20);
+        EXPECT_EQ(step.titleActive ? seen.inactive : seen.active, 0);
+    }
 }
 
 // A restore fires the component's OnRestore; the main form's component takes
