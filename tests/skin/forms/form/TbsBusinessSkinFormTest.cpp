@@ -85,6 +85,14 @@ private:
     Journal& journal_;
 };
 
+// A container that claims no window of its own: a skin change gives it its
+// own step only and never looks at what it holds.
+class WindowlessContainer : public cl::TWinControl {
+public:
+    using TWinControl::TWinControl;
+    bool IsWindowed() const noexcept override { return false; }
+};
+
 std::unique_ptr<TbsSkinData> FormSkin(bool withInactivePicture = true) {
     auto skin = testing_support::MakeSyntheticSkin();
     testing_support::AddSyntheticFormFrame(*skin, withInactivePicture);
@@ -198,8 +206,10 @@ TEST_F(SkinFormTest, TheComponentKeepsItsFrameMessagesFromTheOldProcedure) {
 }
 
 // A form on skin A holds controls on A and on B, some inside a windowed
-// container; each message of a change of A or of B reaches exactly the
-// controls that use that skin, in the form's order, and fires its form event.
+// container and one inside a windowless container; each message of a change
+// of A or of B reaches exactly the controls that use that skin, in the form's
+// order, and fires its form event; the windowless container's control is
+// never reached.
 TEST_F(SkinFormTest, ASkinChangeReachesTheControlsThatUseTheChangedSkin) {
     std::unique_ptr<TbsSkinData> other = FormSkin();
     Journal journal;
@@ -221,6 +231,11 @@ TEST_F(SkinFormTest, ASkinChangeReachesTheControlsThatUseTheChangedSkin) {
     place(new JournalControl(form.get(), "inner windowed A", journal), panel, skin.get(), 60);
     place(new JournalGraphic(form.get(), "graphic A", journal), form.get(), skin.get(), 220);
     place(new JournalControl(form.get(), "windowed B", journal), form.get(), other.get(), 260);
+    auto* windowless = new WindowlessContainer(form.get());
+    place(windowless, form.get(), nullptr, 220);
+    windowless->SetBounds(220, 50, 60, 60);
+    place(new JournalControl(form.get(), "hidden A", journal), windowless, skin.get(), 5);
+    place(new JournalGraphic(form.get(), "hidden graphic B", journal), windowless, other.get(), 10);
     new JournalSkinComponent(form.get(), journal);
     HWND window = form->Handle();
     auto send = [&](int msg, TbsSkinData* data) {
