@@ -367,6 +367,12 @@ void TbsBusinessSkinForm::SetBorderIcons(const skinframe::BorderIcons& value) {
 void TbsBusinessSkinForm::UpdateButtonStates() {
     skinframe::ButtonStateRules rules;
     rules.Icons = borderIcons_;
+    if (OnActivateCustomObject)
+        rules.CustomObjectVisible = [this](const std::u16string& idName) {
+            bool visible = false;
+            OnActivateCustomObject(idName, visible);
+            return visible;
+        };
     buttons_.UpdateStates(rules);
 }
 

@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include <windows.h>
 
@@ -112,6 +113,10 @@ public:
     TNotifyEvent OnRestore; // the form is restored, by the component or its system command
     TNotifyEvent OnMinimize;
     TNotifyEvent OnMaximize;
+    // Asked for each custom (default-command) caption button when the
+    // buttons' states are set; visible comes in false. Without a handler no
+    // custom button shows.
+    std::function<void(const std::u16string& idName, bool& visible)> OnActivateCustomObject;
     // The user's shortcut handler; the form's own OnShortCut belongs to the
     // component, which calls this one first.
     std::function<void(MSG& msg, bool& handled)> OnShortCut;

@@ -14,6 +14,7 @@
 #include "skin/core/data/SkinMessages.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/objects/TbsDataSkinCaption.h"
+#include "skin/core/objects/TbsDataSkinStdButton.h"
 #include "skin/forms/form/SkinFormLookup.h"
 #include "skin/forms/form/TbsSkinComponent.h"
 #include "tests/support/TestSupport.h"
@@ -517,6 +518,58 @@ TEST_F(SkinFormTest, TheCaptionButtonsFollowTheBorderIcons) {
             EXPECT_EQ(painted.picture.Pixel(p.X, p.Y), expected) << "slot " << k;
         }
         component->SetSkinData(nullptr);
+    }
+}
+
+// A custom (default-command) caption button shows only when the form's
+// handler asks for it: it then takes its place in the row after the standard
+// buttons; without a handler, or with one that says no, the row ends there.
+TEST_F(SkinFormTest, ACustomCaptionButtonShowsOnlyWhenItsHandlerAsksForIt) {
+    const skincore::TbsDataSkinButton* minimize = nullptr;
+    for (int i = 0; i < skin->ObjectList.Count(); ++i)
+        if (skin->ObjectList[i]->IDName == u"minbutton")
+            minimize = dynamic_cast<const skincore::TbsDataSkinButton*>(skin->ObjectList[i]);
+    ASSERT_NE(minimize, nullptr);
+    auto help = std::make_unique<skincore::TbsDataSkinStdButton>(u"help");
+    help->Command = skincore::cmDefault;
+    help->SkinRectInAPicture = true;
+    help->ActivePictureIndex = minimize->ActivePictureIndex;
+    help->SkinRect = minimize->ActiveSkinRect; // the minimize button's hot look
+    skin->ObjectList.Add(std::move(help));
+    const uint32_t helpColour = testing_support::SyntheticCaptionButtonColor(CaptionButton::Minimize, ButtonLook::Hot);
+    struct Case {
+        const char* what;
+        bool handler;
+        bool answer;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"no handler", false, false, false},
+        {"a handler that says no", true, false, false},
+        {"a handler that says yes", true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        wintest::FormPtr subject{wintest::MakeShownForm(300, 200)};
+        auto* component = new TbsBusinessSkinForm(subject.get());
+        std::vector<std::u16string> asked;
+        if (c.handler)
+            component->OnActivateCustomObject = [&](const std::u16string& idName, bool& visible) {
+                asked.push_back(idName);
+                EXPECT_FALSE(visible);
+                visible = c.answer;
+            };
+        component->SetBorderIcons({.SystemMenu = true, .Minimize = true, .Maximize = true});
+        component->SetSkinData(skin.get());
+        EXPECT_EQ(asked.empty(), !c.handler);
+        for (const std::u16string& name : asked) EXPECT_TRUE(name == u"help");
+        const PaintedToDC painted = PaintToMemoryDC(subject->Handle());
+        const cl::TPoint slot = ButtonSlot(painted.picture.Width(), 3);
+        const uint32_t band = painted.picture.Pixel(painted.picture.Width() / 2, 2);
+        EXPECT_EQ(painted.picture.Pixel(slot.X, slot.Y), c.shown ? helpColour : band);
+        const cl::TPoint minimizeSlot = ButtonSlot(painted.picture.Width(), 2);
+        EXPECT_EQ(painted.picture.Pixel(minimizeSlot.X, minimizeSlot.Y),
+                  testing_support::SyntheticCaptionButtonColor(CaptionButton::Minimize, ButtonLook::Normal));
     }
 }
 
