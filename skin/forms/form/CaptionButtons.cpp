@@ -8,10 +8,12 @@
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/effects/TbsEffectBmp.h"
+#include "skin/core/objects/TbsDataSkinAnimate.h"
 #include "skin/core/objects/TbsDataSkinButton.h"
 #include "skin/core/objects/TbsDataSkinCaption.h"
 #include "skin/core/objects/TbsDataSkinMainMenuBarButton.h"
 #include "skin/core/objects/TbsDataSkinStdButton.h"
+#include "skin/core/objects/TbsDataUserObject.h"
 #include "skin/forms/frame/CaptionTitle.h"
 
 #include <windows.h>
@@ -124,6 +126,10 @@ void CaptionButtons::Build(const skincore::TbsSkinData* skin) {
         if (const auto* button = dynamic_cast<const skincore::TbsDataSkinButton*>(element)) {
             objects_.push_back(ObjectOf(*button));
             elements_.push_back(button);
+        } else if (const auto* animate = dynamic_cast<const skincore::TbsDataSkinAnimate*>(element)) {
+            AddAnimate(*animate);
+        } else if (dynamic_cast<const skincore::TbsDataUserObject*>(element)) {
+            AddUserObject(*element);
         } else if (const auto* caption = dynamic_cast<const skincore::TbsDataSkinCaption*>(element);
                    caption && !title_) {
             skinframe::CaptionObject o;
@@ -137,8 +143,36 @@ void CaptionButtons::Build(const skincore::TbsSkinData* skin) {
         }
     }
     morphs_.assign(objects_.size(), {});
+    animateElements_.resize(objects_.size(), nullptr);
+    frames_.resize(objects_.size());
     if (title_ && skin->EnableSkinEffects && !title_->AnimateSkinRect.IsEmpty() && title_->FrameCount > 0)
         animation_.emplace(title_->FrameCount, title_->AnimateInterval, title_->InActiveAnimation);
+}
+
+void CaptionButtons::AddAnimate(const skincore::TbsDataSkinAnimate& element) {
+    skinframe::CaptionObject o;
+    o.Kind = skinframe::CaptionObjectKind::Animate;
+    o.Command = CommandOf(element.Command);
+    o.IDName = element.IDName;
+    o.SkinRect = o.ObjectRect = element.SkinRect;
+    o.SkinRectInAPicture = element.SkinRectInAPicture;
+    o.ButtonStyle = element.ButtonStyle;
+    animateElements_.resize(objects_.size(), nullptr);
+    frames_.resize(objects_.size());
+    objects_.push_back(o);
+    elements_.push_back(nullptr);
+    animateElements_.push_back(&element);
+    frames_.emplace_back(std::in_place, element.CountFrames, element.TimerInterval, element.Cycle);
+}
+
+void CaptionButtons::AddUserObject(const skincore::TbsDataSkinObject& element) {
+    skinframe::CaptionObject o;
+    o.Kind = skinframe::CaptionObjectKind::User;
+    o.IDName = element.IDName;
+    o.SkinRect = o.ObjectRect = element.SkinRect;
+    o.SkinRectInAPicture = element.SkinRectInAPicture;
+    objects_.push_back(o);
+    elements_.push_back(nullptr);
 }
 
 void CaptionButtons::Clear() noexcept {
@@ -147,6 +181,8 @@ void CaptionButtons::Clear() noexcept {
     morphs_.clear();
     title_ = nullptr;
     animation_.reset();
+    animateElements_.clear();
+    frames_.clear();
     bitmaps_.clear();
     skin_ = nullptr;
     hot_ = pressed_ = -1;
@@ -233,7 +269,19 @@ void CaptionButtons::Draw(skincore::TbsBitmap& frame, bool formActive,
                           const skinframe::RestoreStateInput& formState) const {
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         const skinframe::CaptionObject& o = objects_[i];
-        if (!o.Visible || elements_[i] == nullptr) continue;
+        if (!o.Visible) continue;
+        if (o.Kind == skinframe::CaptionObjectKind::User) {
+            if (OnPaintUser) OnPaintUser(o.IDName, frame.DC(), o.ObjectRect);
+            continue;
+        }
+        if (o.Kind == skinframe::CaptionObjectKind::Animate) {
+            // An animated object stands for restoring the main form too.
+            skinframe::RestoreStateInput animateState = formState;
+            animateState.MainForm = false;
+            DrawAnimate(frame, i, formActive, skinframe::InRestoreState(o.Command, animateState));
+            continue;
+        }
+        if (elements_[i] == nullptr) continue;
         const skincore::TbsDataSkinButton& e = *elements_[i];
         const int index = static_cast<int>(i);
         skinframe::ButtonDrawState state;
@@ -254,6 +302,38 @@ void CaptionButtons::Draw(skincore::TbsBitmap& frame, bool formActive,
         if (picture.Empty()) continue;
         picture.Draw(frame, o.ObjectRect, source.Rect);
     }
+}
+
+// The animated object's image: the inactive one on an inactive form, the
+// pressed one while pressed with the mouse on it, else its current frame of
+// the strip, from the restore images while it stands for restoring.
+void CaptionButtons::DrawAnimate(skincore::TbsBitmap& frame, std::size_t index, bool formActive,
+                                 bool restoreState) const {
+    const skincore::TbsDataSkinAnimate* e = animateElements_[index];
+    const int pictureIndex = e ? e->ActivePictureIndex : -1;
+    if (pictureIndex < 0 || pictureIndex >= skin_->FActivePictures.Count() || !frames_[index]) return;
+    const bool restore = restoreState && !e->RestoreRect.IsEmpty();
+    const cl::TRect& normal = restore ? e->RestoreRect : e->SkinRect;
+    const cl::TRect& strip = restore ? e->RestoreActiveRect : e->ActiveSkinRect;
+    const cl::TRect& down = restore ? e->RestoreDownRect : e->DownSkinRect;
+    const cl::TRect& inactive = restore ? e->RestoreInActiveRect : e->InActiveSkinRect;
+    const int i = static_cast<int>(index);
+    cl::TRect source = normal;
+    if (!formActive && !inactive.IsEmpty())
+        source = inactive;
+    else if (i == pressed_ && i == hot_ && !down.IsEmpty())
+        source = down;
+    else if (!strip.IsEmpty())
+        source = skinframe::AnimateObjectFrames::FrameRect(strip, {normal.Width(), normal.Height()},
+                                                           frames_[index]->Frame());
+    skincore::TbsBitmap& picture = BitmapOf(*skin_->FActivePictures[pictureIndex]);
+    if (!picture.Empty()) picture.Draw(frame, objects_[index].ObjectRect, source);
+}
+
+bool CaptionButtons::ObjectsAnimating() const noexcept {
+    for (const auto& f : frames_)
+        if (f && f->Active()) return true;
+    return false;
 }
 
 bool CaptionButtons::PointInShape(std::size_t index, cl::TPoint windowPoint) const noexcept {
@@ -328,10 +408,21 @@ bool CaptionButtons::ActivateAnimation(bool active) noexcept {
 
 bool CaptionButtons::TickAnimation(bool& repaint) noexcept {
     repaint = false;
-    if (!animation_) return false;
-    const skinframe::CaptionAnimation::Step step = animation_->Tick();
-    repaint = step.Repaint;
-    return step.Busy;
+    bool busy = false;
+    if (animation_) {
+        const skinframe::CaptionAnimation::Step step = animation_->Tick();
+        repaint = step.Repaint;
+        busy = step.Busy;
+    }
+    for (std::size_t i = 0; i < frames_.size(); ++i) {
+        if (!frames_[i] || !frames_[i]->Active()) continue;
+        // A pressed object with a pressed image holds still.
+        const bool held = static_cast<int>(i) == pressed_ && !animateElements_[i]->DownSkinRect.IsEmpty();
+        if (held) continue;
+        busy = true;
+        if (frames_[i]->Tick()) repaint = true;
+    }
+    return busy;
 }
 
 // The current frame of the strip over the title's place.
@@ -382,8 +473,16 @@ bool CaptionButtons::SetHot(int index) noexcept {
     if (index == hot_) return false;
     StartMorph(hot_);
     StartMorph(index);
+    if (std::optional<skinframe::AnimateObjectFrames>* left = ButtonStyleFrames(hot_)) (*left)->Leave();
+    if (std::optional<skinframe::AnimateObjectFrames>* entered = ButtonStyleFrames(index)) (*entered)->Enter();
     hot_ = index;
     return true;
+}
+
+std::optional<skinframe::AnimateObjectFrames>* CaptionButtons::ButtonStyleFrames(int index) noexcept {
+    if (index < 0 || static_cast<std::size_t>(index) >= frames_.size()) return nullptr;
+    const auto i = static_cast<std::size_t>(index);
+    return frames_[i] && objects_[i].ButtonStyle ? &frames_[i] : nullptr;
 }
 
 bool CaptionButtons::Morphs(std::size_t index) const noexcept {

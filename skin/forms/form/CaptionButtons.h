@@ -6,10 +6,12 @@
 #pragma once
 
 #include "skin/controls/model/MorphStepper.h"
+#include "skin/forms/frame/AnimateObjectFrames.h"
 #include "skin/forms/frame/CaptionAnimation.h"
 #include "skin/forms/frame/CaptionObjects.h"
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,8 +20,10 @@
 
 namespace skincore {
 class TbsBitmap;
+class TbsDataSkinAnimate;
 class TbsDataSkinButton;
 class TbsDataSkinCaption;
+class TbsDataSkinObject;
 class TbsSkinData;
 class TbsSkinPicture;
 } // namespace skincore
@@ -46,6 +50,14 @@ public:
     // while the activation animation shows a frame, on that frame and in the
     // colours of the state being left.
     void DrawTitle(skincore::TbsBitmap& frame, const std::u16string& title, bool formActive) const;
+
+    // Draws a user object: the application paints it into dc (the frame's top
+    // strip, window coordinates) at its rectangle.
+    std::function<void(const std::u16string& idName, void* dc, const cl::TRect& rect)> OnPaintUser;
+
+    // The animated objects in button style play forwards while the mouse is
+    // on them and back when it leaves; true while any of them runs.
+    bool ObjectsAnimating() const noexcept;
 
     // The caption title's activation animation: none unless the skin's
     // caption has a strip of frames and the skin allows effects. Activate
@@ -84,6 +96,13 @@ private:
     const skincore::TbsDataSkinCaption* title_ = nullptr; // not owned
     std::size_t titleIndex_ = 0; // its object
     std::optional<skinframe::CaptionAnimation> animation_;
+    // The animated objects' elements and frames, same order (empty for others).
+    std::vector<const skincore::TbsDataSkinAnimate*> animateElements_; // not owned
+    std::vector<std::optional<skinframe::AnimateObjectFrames>> frames_;
+    void AddAnimate(const skincore::TbsDataSkinAnimate& element);
+    std::optional<skinframe::AnimateObjectFrames>* ButtonStyleFrames(int index) noexcept;
+    void AddUserObject(const skincore::TbsDataSkinObject& element);
+    void DrawAnimate(skincore::TbsBitmap& frame, std::size_t index, bool formActive, bool restoreState) const;
     void DrawAnimationFrame(skincore::TbsBitmap& frame) const;
     bool IsButton(std::size_t index) const noexcept;
     // The skin's pictures as skin bitmaps, made once per skin.

@@ -183,6 +183,9 @@ void RenderInactive(skincore::TbsBitmap& frame, skincore::TbsInActiveEffect effe
 TbsBusinessSkinForm::TbsBusinessSkinForm(cl::TComponent* owner)
     : cl::TComponent(owner), form_(&cl::RequireFormOwner(owner)), menus_(std::make_unique<SkinFormMenus>(*form_)) {
     quickButtons_ = std::make_unique<TbsQuickButtonItems>(this, [this] { RepaintFrame(); });
+    buttons_.OnPaintUser = [this](const std::u16string& idName, void* dc, const cl::TRect& rect) {
+        if (OnPaintEvent) OnPaintEvent(idName, static_cast<HDC>(dc), rect);
+    };
     // The component draws the caption buttons itself.
     form_->SetBorderIcons({});
     TakeFormShortCut();
@@ -381,8 +384,7 @@ void TbsBusinessSkinForm::UpdateCaptionActive(bool active) {
     formActive_ = active;
     // The title compares with its own state: after a skin change it starts
     // inactive and plays its activation on an active form.
-    if (buttons_.ActivateAnimation(active) && !animateTimer_ && form_->HandleAllocated())
-        animateTimer_ = ::SetTimer(form_->Handle(), kAnimateTimerId, kAnimateIntervalMs, nullptr) != 0;
+    if (buttons_.ActivateAnimation(active)) StartAnimateTimer();
     if (!changed) return;
     if (active && OnActivate) OnActivate(this);
     if (!active && OnDeActivate) OnDeActivate(this);
@@ -621,6 +623,12 @@ void TbsBusinessSkinForm::TrackHot(cl::TPoint screenPoint) {
     if (!buttons_.SetHot(over)) return;
     PaintFrame(nullptr);
     if (buttons_.Morphing()) StartMorphTimer();
+    if (buttons_.ObjectsAnimating()) StartAnimateTimer();
+}
+
+void TbsBusinessSkinForm::StartAnimateTimer() {
+    if (!animateTimer_ && form_->HandleAllocated())
+        animateTimer_ = ::SetTimer(form_->Handle(), kAnimateTimerId, kAnimateIntervalMs, nullptr) != 0;
 }
 
 void TbsBusinessSkinForm::StartMorphTimer() {

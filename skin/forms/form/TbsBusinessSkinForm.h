@@ -113,6 +113,9 @@ public:
     TNotifyEvent OnRestore; // the form is restored, by the component or its system command
     TNotifyEvent OnMinimize;
     TNotifyEvent OnMaximize;
+    // Paints a user object of the skin: dc is the frame being composed, in
+    // window coordinates, and rect the object's place.
+    std::function<void(const std::u16string& idName, HDC dc, const cl::TRect& rect)> OnPaintEvent;
     // Asked for each custom (default-command) caption button when the
     // buttons' states are set; visible comes in false. Without a handler no
     // custom button shows.
@@ -182,6 +185,7 @@ private:
     void RunButton(int index);
     void StartMorphTimer();
     void MorphTick();
+    void StartAnimateTimer();
     void AnimateTick();
     cl::TPoint WindowPointOf(cl::TPoint screenPoint) const;
     void ForEachSkinComponent(const std::function<void(TbsSkinComponent&)>& step) const;

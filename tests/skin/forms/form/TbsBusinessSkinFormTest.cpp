@@ -13,8 +13,10 @@
 #include "skin/controls/base/TbsSkinControl.h"
 #include "skin/core/data/SkinMessages.h"
 #include "skin/core/data/TbsSkinData.h"
+#include "skin/core/objects/TbsDataSkinAnimate.h"
 #include "skin/core/objects/TbsDataSkinCaption.h"
 #include "skin/core/objects/TbsDataSkinStdButton.h"
+#include "skin/core/objects/TbsDataUserObject.h"
 #include "skin/forms/form/SkinFormLookup.h"
 #include "skin/forms/form/TbsSkinComponent.h"
 #include "tests/support/TestSupport.h"
@@ -571,6 +573,105 @@ TEST_F(SkinFormTest, ACustomCaptionButtonShowsOnlyWhenItsHandlerAsksForIt) {
         EXPECT_EQ(painted.picture.Pixel(minimizeSlot.X, minimizeSlot.Y),
                   testing_support::SyntheticCaptionButtonColor(CaptionButton::Minimize, ButtonLook::Normal));
     }
+}
+
+namespace {
+
+int AddSolidStrip(TbsSkinData& skin, const std::vector<uint32_t>& colours, int width, int height) {
+    cl::PixelBuffer strip(width * static_cast<int>(colours.size()), height, 0xFF000000u);
+    for (std::size_t k = 0; k < colours.size(); ++k)
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                strip.SetPixel(static_cast<int>(k) * width + x, y, 0xFF000000u | colours[k]);
+    auto picture = std::make_unique<skincore::TbsSkinPicture>();
+    cl::MemoryStream stream;
+    cl::Bmp(strip).SaveToStream(stream);
+    stream.SetPosition(0);
+    picture->LoadFromStream(stream);
+    return skin.FActivePictures.Add(std::move(picture));
+}
+
+LPARAM ScreenPointOf(HWND window, cl::TPoint windowPoint) {
+    RECT box{};
+    GetWindowRect(window, &box);
+    return MAKELPARAM(box.left + windowPoint.X, box.top + windowPoint.Y);
+}
+
+} // namespace
+
+// An animated roll-up button in button style: it shows frame 1 of its strip,
+// plays forwards to its last frame while the mouse is on it (two 25 ms ticks a
+// frame at 50 ms) and back down to frame 1 when the mouse leaves. The ticks
+// are the form's own timer messages, sent one by one.
+TEST_F(SkinFormTest, AnAnimatedButtonPlaysItsFramesUnderTheMouseAndBackWhenItLeaves) {
+    const std::vector<uint32_t> frameColours{0x203040, 0x406080, 0x6090C0};
+    const int w = testing_support::kCaptionButtonWidth;
+    const int h = testing_support::kCaptionButtonHeight;
+    auto animate = std::make_unique<skincore::TbsDataSkinAnimate>(u"rollanimation");
+    animate->Command = skincore::cmRollUp;
+    animate->ButtonStyle = true;
+    animate->SkinRectInAPicture = true;
+    animate->ActivePictureIndex = AddSolidStrip(*skin, frameColours, w, h);
+    animate->SkinRect = cl::Rect(0, 0, w, h);
+    animate->ActiveSkinRect = cl::Rect(0, 0, 3 * w, h);
+    animate->CountFrames = 3;
+    animate->TimerInterval = 50;
+    skin->ObjectList.Add(std::move(animate));
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetBorderIcons({.SystemMenu = true, .Minimize = true, .Maximize = true, .RollUp = true});
+    component->SetSkinData(skin.get());
+    HWND window = form->Handle();
+    const auto shown = [&] {
+        const PaintedToDC painted = PaintToMemoryDC(window);
+        const cl::TPoint slot = ButtonSlot(painted.picture.Width(), 3);
+        return painted.picture.Pixel(slot.X, slot.Y);
+    };
+    const auto tick = [&] { SendMessageW(window, WM_TIMER, skinforms::kAnimateTimerId, 0); };
+    const auto framesOverTicks = [&](int ticks) {
+        std::vector<uint32_t> seen;
+        for (int i = 0; i < ticks; ++i) {
+            tick();
+            seen.push_back(shown());
+        }
+        return seen;
+    };
+    EXPECT_EQ(shown(), frameColours[0]);
+    const cl::TPoint slot = ButtonSlot(WindowSize(window).cx, 3);
+    SendMessageW(window, WM_NCMOUSEMOVE, HTOBJECT, ScreenPointOf(window, slot));
+    EXPECT_TRUE(KillTimer(window, skinforms::kAnimateTimerId)) << "the mouse's coming starts the animation's timer";
+    EXPECT_EQ(framesOverTicks(6), (std::vector<uint32_t>{frameColours[0], frameColours[1], frameColours[1],
+                                                         frameColours[2], frameColours[2], frameColours[2]}));
+    SendMessageW(window, WM_NCMOUSEMOVE, HTCAPTION, ScreenPointOf(window, {WindowSize(window).cx / 2, 12}));
+    EXPECT_TRUE(KillTimer(window, skinforms::kAnimateTimerId)) << "the mouse's leaving starts it again";
+    EXPECT_EQ(framesOverTicks(6), (std::vector<uint32_t>{frameColours[2], frameColours[1], frameColours[1],
+                                                         frameColours[0], frameColours[0], frameColours[0]}));
+}
+
+// A user object of the skin is painted by the form's handler, at its place in
+// the caption, and answers the object hit code there.
+TEST_F(SkinFormTest, AUserObjectIsPaintedByTheFormsHandlerAtItsPlace) {
+    auto user = std::make_unique<skincore::TbsDataUserObject>(u"logo");
+    user->SkinRect = cl::Rect(100, 4, 116, 18);
+    skin->ObjectList.Add(std::move(user));
+    auto* component = new TbsBusinessSkinForm(form.get());
+    std::vector<std::pair<std::u16string, cl::TRect>> painted;
+    component->OnPaintEvent = [&](const std::u16string& idName, HDC dc, const cl::TRect& rect) {
+        painted.emplace_back(idName, rect);
+        const cl::UniqueBrush brush(CreateSolidBrush(RGB(0x24, 0x68, 0xAC)));
+        const RECT r{rect.Left, rect.Top, rect.Right, rect.Bottom};
+        FillRect(dc, &r, brush.Get());
+    };
+    component->SetSkinData(skin.get());
+    HWND window = form->Handle();
+    painted.clear();
+    const PaintedToDC frame = PaintToMemoryDC(window);
+    ASSERT_EQ(painted.size(), 1u);
+    EXPECT_TRUE(painted[0].first == u"logo");
+    EXPECT_EQ(painted[0].second, cl::Rect(100, 4, 116, 18));
+    EXPECT_EQ(frame.picture.Pixel(108, 11), 0x2468ACu);
+    EXPECT_EQ(frame.picture.Pixel(120, 11),
+              testing_support::SyntheticFormColor(component->FormActive(), SkinPiece::Top));
+    EXPECT_EQ(SendMessageW(window, WM_NCHITTEST, 0, ScreenPointOf(window, {108, 11})), HTOBJECT);
 }
 
 // A button with a mask lights up only under the mouse inside the mask.
