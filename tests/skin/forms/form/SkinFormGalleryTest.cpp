@@ -208,6 +208,46 @@ TEST(SkinFormGalleryTest, EachProgramSkinLeavesABorderlessChildAllClient) {
         }
 }
 
+// After SetBounds a framed form's region is the window with the mask's corner
+// pixels cut (the program skins round off the two top corners); a borderless
+// form keeps no region at all.
+TEST(SkinFormGalleryTest, TheRegionCutsTheMaskedCornersAndABorderlessFormHasNone) {
+    skincore::TbsSkinData& skin = testing_support::ProgramSkin(0);
+    wintest::FormPtr framed{new cl::TForm(&wintest::App())};
+    framed->SetBounds(0, 0, 300, 200);
+    (new skinforms::TbsBusinessSkinForm(framed.get()))->SetSkinData(&skin);
+    framed->Show();
+    framed->SetBounds(20, 30, 500, 320);
+    wintest::App().ProcessMessages();
+    cl::UniqueRegion region(CreateRectRgn(0, 0, 0, 0));
+    ASSERT_NE(GetWindowRgn(framed->Handle(), region.Get()), ERROR);
+    RECT box{};
+    GetRgnBox(region.Get(), &box);
+    EXPECT_EQ(box.left, 0);
+    EXPECT_EQ(box.top, 0);
+    EXPECT_EQ(box.right, 500);
+    EXPECT_EQ(box.bottom, 320);
+    struct Probe {
+        POINT at;
+        bool inside;
+    };
+    const Probe probes[] = {{{0, 0}, false},  {{1, 0}, false},   {{0, 1}, false},    {{1, 1}, true},
+                            {{2, 0}, true},   {{499, 0}, false}, {{498, 0}, false},  {{499, 1}, false},
+                            {{498, 1}, true}, {{0, 319}, true},  {{499, 319}, true}, {{250, 160}, true}};
+    for (const Probe& p : probes)
+        EXPECT_EQ(PtInRegion(region.Get(), p.at.x, p.at.y) != FALSE, p.inside) << p.at.x << "," << p.at.y;
+
+    wintest::FormPtr borderless{new cl::TForm(&wintest::App())};
+    borderless->SetBorderStyle(cl::bsNone);
+    borderless->SetBounds(0, 0, 300, 200);
+    (new skinforms::TbsBusinessSkinForm(borderless.get()))->SetSkinData(&skin);
+    borderless->Show();
+    borderless->SetBounds(40, 40, 400, 260);
+    wintest::App().ProcessMessages();
+    cl::UniqueRegion none(CreateRectRgn(0, 0, 0, 0));
+    EXPECT_EQ(GetWindowRgn(borderless->Handle(), none.Get()), ERROR);
+}
+
 // The program's three form shapes in each skin, titled in English and in
 // Polish: the sizeable main window with a borderless child filling its client
 // area, and a tool-window dialog with only its close button. The child is all
