@@ -434,6 +434,11 @@ void TbsBusinessSkinForm::DispatchSkinMessage(cl::TMessage& message, const cl::T
 
 void TbsBusinessSkinForm::HandleAfter(cl::TMessage& message) {
     switch (message.Msg) {
+    case WM_SIZE:
+        // The form sees its new size first; the frame follows.
+        snap_.Release();
+        if (form_->HandleAllocated()) UpdateRegion();
+        break;
     case WM_NCLBUTTONDOWN:
         // The press that ends a move or size loop leaves it.
         sizeMove_ = false;
@@ -766,10 +771,6 @@ bool TbsBusinessSkinForm::HandleBefore(cl::TMessage& message) {
     case WM_ERASEBKGND:
         HandleEraseBackground(message);
         return true;
-    case WM_SIZE:
-        snap_.Release();
-        if (form_->HandleAllocated()) UpdateRegion();
-        return false;
     case WM_TIMER:
         if (message.WParam == kAnimateTimerId) {
             AnimateTick();

@@ -18,6 +18,7 @@
 #include "skin/core/objects/TbsDataSkinStdButton.h"
 #include "skin/core/objects/TbsDataUserObject.h"
 #include "skin/forms/form/SkinFormLookup.h"
+#include "skin/forms/form/SkinFormMenus.h"
 #include "skin/forms/form/TbsSkinComponent.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"
@@ -672,6 +673,95 @@ TEST_F(SkinFormTest, AUserObjectIsPaintedByTheFormsHandlerAtItsPlace) {
     EXPECT_EQ(frame.picture.Pixel(120, 11),
               testing_support::SyntheticFormColor(component->FormActive(), SkinPiece::Top));
     EXPECT_EQ(SendMessageW(window, WM_NCHITTEST, 0, ScreenPointOf(window, {108, 11})), HTOBJECT);
+}
+
+// The order in which a message meets the component's pre-step, its first
+// phase, the procedure below it and its second phase, read by a recording
+// procedure below the component: for each message a mark of the component's
+// own step, taken when the old procedure sees the message and again after.
+// The pre-step (closing an open skin menu) and a first phase come before the
+// old procedure; the frame's resize work and a second phase after it.
+TEST_F(SkinFormTest, EachMessageMeetsThePreStepThePhasesAndTheOldProcedureInTurn) {
+    struct Seen {
+        bool reached = false;
+        bool stepDone = false;
+    } seen;
+    UINT watched = 0;
+    std::function<bool()> stepDone;
+    cl::WindowProcLink recorder(nullptr, form.get(), [&](cl::TMessage& m, const cl::TWndMethod& next) {
+        if (m.Msg == watched && !seen.reached) seen = {true, stepDone()};
+        next(m);
+    });
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetSkinData(skin.get());
+    component->SetBorderIcons({.SystemMenu = true, .Minimize = true, .Maximize = true});
+    HWND window = form->Handle();
+    cl::TApplication& app = wintest::App();
+    cl::TCustomForm* oldMain = app.MainForm();
+    const cl::TNotifyEvent oldRestore = app.OnRestore;
+    const cl::TPoint closeButton = ButtonSlot(WindowSize(window).cx, 0);
+    struct Case {
+        const char* what;
+        UINT msg;
+        WPARAM wParam;
+        LPARAM lParam;
+        std::function<void()> arrange;
+        std::function<bool()> stepDone; // the component's step for the message has run
+        bool reachesOld;
+        bool doneAtOld;
+    };
+    const Case cases[] = {
+        {"move: the pre-step closes the open menu first", WM_MOVE, 0, MAKELPARAM(40, 40),
+         [&] {
+             component->PopupSysMenu({50, 50});
+         },
+         [&] { return component->Menus().Host().Engine().LevelCount() == 0; }, true, true},
+        {"size: the frame's region follows after the old procedure", WM_SIZE, SIZE_RESTORED, 0,
+         [&] { SetWindowRgn(window, nullptr, FALSE); },
+         [&] {
+             cl::UniqueRegion region(CreateRectRgn(0, 0, 0, 0));
+             return GetWindowRgn(window, region.Get()) != ERROR;
+         },
+         true, false},
+        {"hit test: answered by the component alone", WM_NCHITTEST, 0, ScreenPointOf(window, {60, 12}), [] {},
+         [] { return true; }, false, false},
+        {"show: the main form's restore handler is taken first", WM_SHOWWINDOW, TRUE, 0,
+         [&] {
+             app.SetMainForm(form.get());
+             app.OnRestore = nullptr;
+         },
+         [&] { return static_cast<bool>(app.OnRestore); }, true, true},
+        {"left button up: a caption button's press ends after the old procedure", WM_LBUTTONUP, 0, MAKELPARAM(10, 10),
+         [&] {
+             SendMessageW(window, WM_NCLBUTTONDOWN, HTOBJECT, ScreenPointOf(window, closeButton));
+             ASSERT_GE(component->Buttons().Pressed(), 0);
+         },
+         [&] { return component->Buttons().Pressed() < 0; }, true, false},
+        {"skin change: the form takes the skin again first", skincore::WM_CHANGESKINDATA,
+         reinterpret_cast<WPARAM>(skin.get()), skincore::kSkinMessageLParam,
+         [&] {
+             SendMessageW(window, skincore::WM_BEFORECHANGESKINDATA, reinterpret_cast<WPARAM>(skin.get()),
+                          skincore::kSkinMessageLParam);
+             ASSERT_FALSE(component->SkinSupport());
+         },
+         [&] { return component->SkinSupport(); }, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        seen = {};
+        watched = c.msg;
+        stepDone = c.stepDone;
+        const LRESULT answer = SendMessageW(window, c.msg, c.wParam, c.lParam);
+        watched = 0;
+        EXPECT_EQ(seen.reached, c.reachesOld);
+        if (c.reachesOld) EXPECT_EQ(seen.stepDone, c.doneAtOld) << "when the old procedure saw it";
+        EXPECT_TRUE(c.stepDone()) << "after the message";
+        if (c.msg == WM_NCHITTEST) EXPECT_EQ(answer, HTCAPTION);
+    }
+    component->Menus().Host().CloseMenu();
+    app.SetMainForm(oldMain);
+    app.OnRestore = oldRestore;
 }
 
 // A button with a mask lights up only under the mouse inside the mask.
