@@ -33,6 +33,7 @@ namespace skinforms {
 namespace {
 
 constexpr unsigned kMorphIntervalMs = 25;
+constexpr unsigned kAnimateIntervalMs = skinframe::CaptionAnimation::kTick;
 
 bool IsUsableSkin(const skincore::TbsSkinData* skin) noexcept {
     return skin && !skin->Empty;
@@ -182,6 +183,9 @@ void RenderInactive(skincore::TbsBitmap& frame, skincore::TbsInActiveEffect effe
 TbsBusinessSkinForm::TbsBusinessSkinForm(cl::TComponent* owner)
     : cl::TComponent(owner), form_(&cl::RequireFormOwner(owner)), menus_(std::make_unique<SkinFormMenus>(*form_)) {
     quickButtons_ = std::make_unique<TbsQuickButtonItems>(this, [this] { RepaintFrame(); });
+    buttons_.OnPaintUser = [this](const std::u16string& idName, void* dc, const cl::TRect& rect) {
+        if (OnPaintEvent) OnPaintEvent(idName, static_cast<HDC>(dc), rect);
+    };
     // The component draws the caption buttons itself.
     form_->SetBorderIcons({});
     TakeFormShortCut();
@@ -197,6 +201,7 @@ TbsBusinessSkinForm::~TbsBusinessSkinForm() {
     link_.Reset();
     menus_.reset();
     if (morphTimer_ && form_ && form_->HandleAllocated()) ::KillTimer(form_->Handle(), kMorphTimerId);
+    if (animateTimer_ && form_ && form_->HandleAllocated()) ::KillTimer(form_->Handle(), kAnimateTimerId);
     GiveBackFormShortCut();
     GiveBackAppRestore();
     Unwatch(skinData_);
@@ -365,12 +370,21 @@ void TbsBusinessSkinForm::SetBorderIcons(const skinframe::BorderIcons& value) {
 void TbsBusinessSkinForm::UpdateButtonStates() {
     skinframe::ButtonStateRules rules;
     rules.Icons = borderIcons_;
+    if (OnActivateCustomObject)
+        rules.CustomObjectVisible = [this](const std::u16string& idName) {
+            bool visible = false;
+            OnActivateCustomObject(idName, visible);
+            return visible;
+        };
     buttons_.UpdateStates(rules);
 }
 
 void TbsBusinessSkinForm::UpdateCaptionActive(bool active) {
     const bool changed = active != formActive_;
     formActive_ = active;
+    // The title compares with its own state: after a skin change it starts
+    // inactive and plays its activation on an active form.
+    if (buttons_.ActivateAnimation(active)) StartAnimateTimer();
     if (!changed) return;
     if (active && OnActivate) OnActivate(this);
     if (!active && OnDeActivate) OnDeActivate(this);
@@ -420,6 +434,11 @@ void TbsBusinessSkinForm::DispatchSkinMessage(cl::TMessage& message, const cl::T
 
 void TbsBusinessSkinForm::HandleAfter(cl::TMessage& message) {
     switch (message.Msg) {
+    case WM_SIZE:
+        // The form sees its new size first; the frame follows.
+        snap_.Release();
+        if (form_->HandleAllocated()) UpdateRegion();
+        break;
     case WM_NCLBUTTONDOWN:
         // The press that ends a move or size loop leaves it.
         sizeMove_ = false;
@@ -437,6 +456,16 @@ skinframe::WindowState TbsBusinessSkinForm::StateNow() const {
     if (::IsIconic(window) || windowState_ == cl::wsMinimized) return skinframe::WindowState::Minimized;
     if (::IsZoomed(window) || windowState_ == cl::wsMaximized) return skinframe::WindowState::Maximized;
     return skinframe::WindowState::Normal;
+}
+
+skinframe::RestoreStateInput TbsBusinessSkinForm::RestoreStateNow() const {
+    const skinframe::WindowState state = StateNow();
+    skinframe::RestoreStateInput input;
+    input.Maximized = state == skinframe::WindowState::Maximized;
+    input.Minimized = state == skinframe::WindowState::Minimized;
+    input.RolledUp = rollUp_.RolledUp();
+    input.MainForm = IsMainForm();
+    return input;
 }
 
 bool TbsBusinessSkinForm::IsMainForm() const noexcept {
@@ -599,6 +628,12 @@ void TbsBusinessSkinForm::TrackHot(cl::TPoint screenPoint) {
     if (!buttons_.SetHot(over)) return;
     PaintFrame(nullptr);
     if (buttons_.Morphing()) StartMorphTimer();
+    if (buttons_.ObjectsAnimating()) StartAnimateTimer();
+}
+
+void TbsBusinessSkinForm::StartAnimateTimer() {
+    if (!animateTimer_ && form_->HandleAllocated())
+        animateTimer_ = ::SetTimer(form_->Handle(), kAnimateTimerId, kAnimateIntervalMs, nullptr) != 0;
 }
 
 void TbsBusinessSkinForm::StartMorphTimer() {
@@ -611,6 +646,15 @@ void TbsBusinessSkinForm::MorphTick() {
     if (running) return;
     ::KillTimer(form_->Handle(), kMorphTimerId);
     morphTimer_ = false;
+}
+
+void TbsBusinessSkinForm::AnimateTick() {
+    bool repaint = false;
+    const bool running = buttons_.TickAnimation(repaint);
+    if (repaint && HasFrame()) PaintFrame(nullptr);
+    if (running) return;
+    ::KillTimer(form_->Handle(), kAnimateTimerId);
+    animateTimer_ = false;
 }
 
 bool TbsBusinessSkinForm::HandleButtonMouse(cl::TMessage& message, const cl::TWndMethod& oldProc) {
@@ -727,11 +771,11 @@ bool TbsBusinessSkinForm::HandleBefore(cl::TMessage& message) {
     case WM_ERASEBKGND:
         HandleEraseBackground(message);
         return true;
-    case WM_SIZE:
-        snap_.Release();
-        if (form_->HandleAllocated()) UpdateRegion();
-        return false;
     case WM_TIMER:
+        if (message.WParam == kAnimateTimerId) {
+            AnimateTick();
+            return true;
+        }
         if (message.WParam != kMorphTimerId) return false;
         MorphTick();
         return true;
@@ -1004,7 +1048,7 @@ void TbsBusinessSkinForm::PaintSkinnedFrame(void* dcHandle, const skinframe::Fra
                                      {0, 0, picture.Width(), picture.Height()}, frame.Window.cx, frame.Window.cy);
     buttons_.Layout(skinFrame_, frame);
     if (!top.Empty()) {
-        buttons_.Draw(top, formActive_);
+        buttons_.Draw(top, formActive_, RestoreStateNow());
         buttons_.DrawTitle(top, form_->Caption(), formActive_);
     }
     const bool render = !formActive_ && !inactivePicture && skinData_->AutoRenderingInActiveImage;

@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include <windows.h>
 
@@ -43,6 +44,8 @@ constexpr long long kPaintedSkinToDC = 12851;
 constexpr unsigned WM_PAINTSKINTODC = 0xB1C9;
 // The form's own timer that steps the caption buttons' fades.
 constexpr unsigned kMorphTimerId = 3;
+// The form's own timer that steps the caption title's activation animation.
+constexpr unsigned kAnimateTimerId = 4;
 
 class TbsBusinessSkinForm : public cl::TComponent {
     CL_CLASS(TbsBusinessSkinForm, cl::TComponent)
@@ -110,6 +113,13 @@ public:
     TNotifyEvent OnRestore; // the form is restored, by the component or its system command
     TNotifyEvent OnMinimize;
     TNotifyEvent OnMaximize;
+    // Paints a user object of the skin: dc is the frame being composed, in
+    // window coordinates, and rect the object's place.
+    std::function<void(const std::u16string& idName, HDC dc, const cl::TRect& rect)> OnPaintEvent;
+    // Asked for each custom (default-command) caption button when the
+    // buttons' states are set; visible comes in false. Without a handler no
+    // custom button shows.
+    std::function<void(const std::u16string& idName, bool& visible)> OnActivateCustomObject;
     // The user's shortcut handler; the form's own OnShortCut belongs to the
     // component, which calls this one first.
     std::function<void(MSG& msg, bool& handled)> OnShortCut;
@@ -151,6 +161,7 @@ private:
     void DoRestore();
     cl::TPoint MinimizedPosition() const;
     bool IsMainForm() const noexcept;
+    skinframe::RestoreStateInput RestoreStateNow() const;
     void HandleSkinMessage(cl::TMessage& message);
     void OnBeforeChange(skincore::TbsSkinData* skin);
     void OnChange(skincore::TbsSkinData* skin);
@@ -174,6 +185,8 @@ private:
     void RunButton(int index);
     void StartMorphTimer();
     void MorphTick();
+    void StartAnimateTimer();
+    void AnimateTick();
     cl::TPoint WindowPointOf(cl::TPoint screenPoint) const;
     void ForEachSkinComponent(const std::function<void(TbsSkinComponent&)>& step) const;
 
@@ -202,6 +215,7 @@ private:
     bool formActive_ = false;
     std::function<void(MSG& msg, bool& handled)> formShortCut_; // the form's handler before ours
     bool morphTimer_ = false; // the form's fade timer runs
+    bool animateTimer_ = false; // the caption animation's timer runs
     std::unique_ptr<SkinFormMenus> menus_;
     bool sizeMove_ = false; // inside the platform's move or size loop
     bool magnetic_ = false;
