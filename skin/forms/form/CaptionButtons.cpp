@@ -270,7 +270,8 @@ skinframe::TitleAlignment AlignmentOf(cl::TAlignment alignment) noexcept {
 
 } // namespace
 
-void CaptionButtons::DrawTitle(skincore::TbsBitmap& frame, const std::u16string& title, bool formActive) const {
+void CaptionButtons::DrawTitle(skincore::TbsBitmap& frame, const std::u16string& title, bool formActive,
+                               int quickButtons, int quickImageWidth) const {
     if (!title_ || title.empty()) return;
     const skinframe::CaptionObject& o = objects_[titleIndex_];
     HDC dc = static_cast<HDC>(frame.DC());
@@ -285,6 +286,8 @@ void CaptionButtons::DrawTitle(skincore::TbsBitmap& frame, const std::u16string&
     layout.TextRct = title_->TextRct;
     layout.Alignment = AlignmentOf(title_->Alignment);
     layout.FontHeight = title_->FontHeight;
+    layout.QuickButtons = quickButtons;
+    layout.QuickImageWidth = quickImageWidth;
     const DCMeasurer measurer(dc);
     const skinframe::TitlePlacement place =
         skinframe::PlaceCaptionTitle(title, layout, {o.ObjectRect.Left, o.ObjectRect.Top}, measurer);

@@ -40,8 +40,10 @@ public:
     void Draw(skincore::TbsBitmap& frame, bool formActive) const;
     // The default look's buttons, drawn with line glyphs.
     void DrawDefault(void* dc) const;
-    // The form's title in the skin's caption object, when the skin has one.
-    void DrawTitle(skincore::TbsBitmap& frame, const std::u16string& title, bool formActive) const;
+    // The form's title in the skin's caption object, when the skin has one;
+    // quick buttons at the caption's left move the title past them.
+    void DrawTitle(skincore::TbsBitmap& frame, const std::u16string& title, bool formActive, int quickButtons = 0,
+                   int quickImageWidth = 0) const;
 
     // The point of the window lies on the button: inside its rectangle and,
     // when its element has a mask picture, inside the mask.

@@ -4,6 +4,7 @@
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/forms/TScreen.h"
+#include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/handles/SavedDC.h"
 #include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/gui/handles/WinGeometry.h"
@@ -15,10 +16,15 @@
 #include "skin/core/data/SkinMessages.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/effects/TbsEffectBmp.h"
+#include "skin/forms/form/CaptionQuickButtons.h"
 #include "skin/forms/form/SkinFormLookup.h"
 #include "skin/forms/form/SkinFormMenus.h"
+#include "skin/forms/form/TbsQuickButtonItem.h"
 #include "skin/forms/form/TbsQuickButtonItems.h"
 #include "skin/forms/form/TbsSkinComponent.h"
+#include "skin/forms/menus/SkinMenuHost.h"
+#include "skin/forms/menus/TbsSkinMenu.h"
+#include "skin/forms/menus/TbsSkinPopupMenu.h"
 
 #include <windows.h>
 #include <windowsx.h>
@@ -182,6 +188,7 @@ void RenderInactive(skincore::TbsBitmap& frame, skincore::TbsInActiveEffect effe
 TbsBusinessSkinForm::TbsBusinessSkinForm(cl::TComponent* owner)
     : cl::TComponent(owner), form_(&cl::RequireFormOwner(owner)), menus_(std::make_unique<SkinFormMenus>(*form_)) {
     quickButtons_ = std::make_unique<TbsQuickButtonItems>(this, [this] { RepaintFrame(); });
+    quickCaption_ = std::make_unique<CaptionQuickButtons>(*quickButtons_);
     // The component draws the caption buttons itself.
     form_->SetBorderIcons({});
     TakeFormShortCut();
@@ -193,6 +200,7 @@ TbsBusinessSkinForm::TbsBusinessSkinForm(cl::TComponent* owner)
 
 TbsBusinessSkinForm::~TbsBusinessSkinForm() {
     *alive_ = false;
+    quickCaption_.reset();
     quickButtons_.reset();
     link_.Reset();
     menus_.reset();
@@ -296,6 +304,7 @@ void TbsBusinessSkinForm::Notification(cl::TComponent* component, cl::TOperation
     // A skin may be named by both fields (the message box does so): clear each.
     if (component == skinData_) skinData_ = nullptr;
     if (component == menusSkinData_) menusSkinData_ = nullptr;
+    if (quickCaption_ && component == quickCaption_->Images()) quickCaption_->SetImages(nullptr);
     if (component == form_) {
         link_.Reset();
         form_ = nullptr;
@@ -413,6 +422,7 @@ void TbsBusinessSkinForm::DispatchSkinMessage(cl::TMessage& message, const cl::T
         HandleSetText(message, oldProc);
         return;
     }
+    if (HandleQuickButtonMouse(message, oldProc)) return;
     if (HandleButtonMouse(message, oldProc)) return;
     if (!HandleBefore(message)) oldProc(message);
     if (alive) HandleAfter(message);
@@ -677,6 +687,100 @@ void TbsBusinessSkinForm::RunButton(int index) {
     }
 }
 
+// --- quick buttons in the caption
+
+cl::TCustomImageList* TbsBusinessSkinForm::QuickImageList() const noexcept {
+    return quickCaption_->Images();
+}
+
+void TbsBusinessSkinForm::SetQuickImageList(cl::TCustomImageList* value) {
+    if (cl::TCustomImageList* old = quickCaption_->Images()) old->RemoveFreeNotification(this);
+    quickCaption_->SetImages(value);
+    if (value) value->FreeNotification(this);
+    if (form_ && form_->HandleAllocated() && HasFrame()) RepaintFrame();
+}
+
+void TbsBusinessSkinForm::LayoutQuickButtons() {
+    for (const skinframe::CaptionObject& o : buttons_.Objects())
+        if (o.Kind == skinframe::CaptionObjectKind::Caption) return quickCaption_->Layout(o.ObjectRect);
+}
+
+bool TbsBusinessSkinForm::HandleQuickButtonMouse(cl::TMessage& message, const cl::TWndMethod& oldProc) {
+    if (!HasFrame() || !skinSupport_ || !quickCaption_->InUse()) return false;
+    const cl::TPoint screen{GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)};
+    switch (message.Msg) {
+    case WM_NCHITTEST:
+        if (!quickCaption_->OnButton(WindowPointOf(screen))) return false;
+        message.Result = HTOBJECT;
+        return true;
+    case WM_NCMOUSEMOVE:
+        TrackQuickButtons(WindowPointOf(screen));
+        return false;
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+        if (message.WParam != HTOBJECT || !quickCaption_->OnButton(WindowPointOf(screen))) return false;
+        PressQuickButton(screen);
+        return true;
+    case WM_MOUSEMOVE:
+        // Into the client area: no button stays lit.
+        if (!quickCaption_->Held()) TrackQuickButtons({-1, -1});
+        [[fallthrough]];
+    case WM_LBUTTONUP:
+        if (!quickCaption_->Held()) return false;
+        ReleaseQuickButton(message, oldProc);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TbsBusinessSkinForm::TrackQuickButtons(cl::TPoint windowPoint) {
+    if (quickCaption_->Track(windowPoint)) PaintFrame(nullptr);
+}
+
+void TbsBusinessSkinForm::PressQuickButton(cl::TPoint screenPoint) {
+    TbsQuickButtonItem* withMenu = quickCaption_->Press(WindowPointOf(screenPoint));
+    PaintFrame(nullptr);
+    if (withMenu)
+        PopupQuickButtonMenu(*withMenu);
+    else
+        ::SetCapture(form_->Handle());
+}
+
+// The form sees the client message first; the press ends after it, and the
+// click runs last, when the frame shows the button released.
+void TbsBusinessSkinForm::ReleaseQuickButton(cl::TMessage& message, const cl::TWndMethod& oldProc) {
+    oldProc(message);
+    POINT p{GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)};
+    ::ClientToScreen(form_->Handle(), &p);
+    const cl::TPoint at = WindowPointOf({p.x, p.y});
+    if (message.Msg == WM_MOUSEMOVE) return TrackQuickButtons(at);
+    TbsQuickButtonItem* clicked = quickCaption_->Release(at);
+    ::ReleaseCapture();
+    PaintFrame(nullptr);
+    if (clicked && clicked->OnClick) clicked->OnClick(this);
+}
+
+// The menu drops under the button; the button stays down until it closes.
+void TbsBusinessSkinForm::PopupQuickButtonMenu(TbsQuickButtonItem& item) {
+    TbsSkinPopupMenu& menu = *item.PopupMenu;
+    if (!menu.Host()) menu.SetHost(&menus_->Host());
+    RECT window{};
+    ::GetWindowRect(form_->Handle(), &window);
+    menu.PopupFromRect(cl::OffsetRect(item.ItemRect, window.left, window.top), false);
+    TbsSkinMenu& engine = menu.Host()->Engine();
+    if (!engine.Visible()) return QuickButtonMenuClosed();
+    engine.OnMenuClose = [this, alive = alive_, previous = std::move(engine.OnMenuClose)](cl::TObject* sender) {
+        if (previous) previous(sender);
+        if (*alive) QuickButtonMenuClosed();
+    };
+}
+
+void TbsBusinessSkinForm::QuickButtonMenuClosed() {
+    quickCaption_->MenuClosed();
+    if (form_ && form_->HandleAllocated() && HasFrame()) PaintFrame(nullptr);
+}
+
 bool TbsBusinessSkinForm::HandleBefore(cl::TMessage& message) {
     switch (message.Msg) {
     case skincore::WM_BEFORECHANGESKINDATA:
@@ -785,6 +889,7 @@ skinframe::HitContext TbsBusinessSkinForm::HitContextOf(const skinframe::FrameGe
     for (const skinframe::CaptionObject& o : buttons_.Objects())
         if (o.Kind == skinframe::CaptionObjectKind::Caption) context.CaptionObjectRect = o.ObjectRect;
     context.BorderW = skinFrame_.BorderW;
+    context.QuickButtonsWidth = quickCaption_->Width();
     context.Mask = MaskStripsAt(frame);
     return context;
 }
@@ -1003,9 +1108,12 @@ void TbsBusinessSkinForm::PaintSkinnedFrame(void* dcHandle, const skinframe::Fra
     skincore::CreateSkinBorderImages(skinData_->Cut, fresh, left, top, right, bottom, skincore::ViewOf(picture),
                                      {0, 0, picture.Width(), picture.Height()}, frame.Window.cx, frame.Window.cy);
     buttons_.Layout(skinFrame_, frame);
+    LayoutQuickButtons();
     if (!top.Empty()) {
         buttons_.Draw(top, formActive_);
-        buttons_.DrawTitle(top, form_->Caption(), formActive_);
+        quickCaption_->Draw(top, skinData_);
+        buttons_.DrawTitle(top, form_->Caption(), formActive_, quickCaption_->InUse() ? quickCaption_->Count() : 0,
+                           quickCaption_->InUse() ? quickCaption_->Images()->Width() : 0);
     }
     const bool render = !formActive_ && !inactivePicture && skinData_->AutoRenderingInActiveImage;
     const int topHeight = top.Empty() ? 0 : top.Height();

@@ -23,6 +23,7 @@
 #include <windows.h>
 
 namespace cl {
+class TCustomImageList;
 class TCustomForm;
 class TControl;
 } // namespace cl
@@ -34,7 +35,9 @@ class TbsSkinData;
 
 namespace skinforms {
 
+class CaptionQuickButtons;
 class SkinFormMenus;
+class TbsQuickButtonItem;
 class TbsQuickButtonItems;
 class TbsSkinComponent;
 
@@ -67,6 +70,10 @@ public:
     // The form's skinned menus: engine, menu mode and system menu.
     SkinFormMenus& Menus() noexcept { return *menus_; }
     TbsQuickButtonItems& QuickButtons() noexcept { return *quickButtons_; }
+    // The images of the quick buttons (not owned); without one they do not show.
+    cl::TCustomImageList* QuickImageList() const noexcept;
+    void SetQuickImageList(cl::TCustomImageList* value);
+    const CaptionQuickButtons& QuickButtonsInCaption() const noexcept { return *quickCaption_; }
     // The skin menus are drawn with: MenusSkinData, else SkinData.
     skincore::TbsSkinData* MenuSkin() const noexcept { return menusSkinData_ ? menusSkinData_ : skinData_; }
     // The system menu at a screen point (a right click on the caption) or
@@ -171,6 +178,14 @@ private:
     // A right click on the caption opens the system menu; true when kept.
     bool HandleCaptionRightClick(cl::TMessage& message);
     void TrackHot(cl::TPoint screenPoint);
+    // Quick-button mouse tracking; true when the message is kept.
+    bool HandleQuickButtonMouse(cl::TMessage& message, const cl::TWndMethod& oldProc);
+    void TrackQuickButtons(cl::TPoint screenPoint);
+    void PressQuickButton(cl::TPoint screenPoint);
+    void ReleaseQuickButton(cl::TMessage& message, const cl::TWndMethod& oldProc);
+    void LayoutQuickButtons();
+    void PopupQuickButtonMenu(TbsQuickButtonItem& item);
+    void QuickButtonMenuClosed();
     void RunButton(int index);
     void StartMorphTimer();
     void MorphTick();
@@ -219,6 +234,7 @@ private:
     skinframe::MaskStrips maskStrips_;
     cl::TSize maskStripsSize_{-1, -1};
     std::unique_ptr<TbsQuickButtonItems> quickButtons_;
+    std::unique_ptr<CaptionQuickButtons> quickCaption_;
     cl::WindowProcLink link_;
 };
 
