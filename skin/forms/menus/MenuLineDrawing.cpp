@@ -7,10 +7,12 @@
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/compose/SkinImage.h"
 #include "skin/core/data/TbsSkinPicture.h"
+#include "skin/core/elements/TbsDataSkinLabelControl.h"
 #include "skin/core/objects/TbsDataSkinMenuItem.h"
 #include "skin/core/texteffects/win/TextEffects.h"
 #include "skin/forms/menus/MenuLineSkin.h"
 
+#include <algorithm>
 #include <array>
 
 namespace skinforms {
@@ -142,12 +144,55 @@ void DrawSkinMenuSeparator(cl::TCanvas& canvas, const MenuLinePaint& line, const
     bitmap.Draw(canvas.Handle(), line.Rect.Left, line.Rect.Top);
 }
 
+// The header element composed to the line's width at its own height (centred
+// on the line) or stretched to the line, the word between the hyphens centred
+// in its client part in the element's font.
+void DrawSkinMenuHeader(cl::TCanvas& canvas, const MenuLinePaint& line, const MenuLineSkin& skin, bool skinSize) {
+    const skincore::TbsDataSkinLabelControl* e = skin.Header();
+    if (e == nullptr) return;
+    const cl::TRect& r = line.Rect;
+    const cl::TRect& source = e->SkinRect;
+    const skincore::ConstSkinPixels pixels = skincore::ViewOf(skin.HeaderPicture().Pixels());
+    skincore::TbsBitmap bitmap;
+    const int w = source.Width();
+    const int h = source.Height();
+    if (skinSize) {
+        skincore::CreateHSkinImage(e->Cut.LTPoint.X, w - e->Cut.RTPoint.X, bitmap, pixels, source, r.Width(), h,
+                                   e->Cut.StretchEffect);
+    } else {
+        bitmap.SetSize(r.Width(), r.Height());
+        skincore::CreateStretchImage(bitmap, pixels, source,
+                                     cl::Rect(e->Cut.LTPoint.X, h / 4, e->Cut.RTPoint.X, h - h / 4), true);
+    }
+    const int top = skinSize ? r.Top + (r.Height() - bitmap.Height()) / 2 : r.Top;
+    bitmap.Draw(canvas.Handle(), r.Left, top);
+    canvas.Font().SetName(e->FontName);
+    canvas.Font().SetHeight(e->FontHeight);
+    canvas.Font().SetStyle(e->FontStyle);
+    const cl::ustring& caption = line.Item->Caption();
+    const cl::ustring word = caption.substr(1, caption.size() - 2);
+    const cl::TRect& c = e->Cut.ClRect;
+    cl::TRect text = cl::Rect(r.Left + c.Left, top + c.Top, r.Left + bitmap.Width() + c.Right - w,
+                              top + bitmap.Height() - (h - c.Bottom));
+    ::DrawTextW(MenuTextDC(canvas, e->FontColor), reinterpret_cast<LPCWSTR>(word.c_str()), -1,
+                reinterpret_cast<RECT*>(&text), DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+}
+
 cl::TColor SkinMenuLineFontColor(const skincore::TbsDataSkinMenuItem& e, const MenuLinePaint& line) {
     if (line.Active) return e.ActiveFontColor;
     return line.Item->Enabled() ? e.FontColor : e.UnEnabledFontColor;
 }
 
 } // namespace
+
+void DrawMenuItemBackground(cl::TCanvas& canvas, const cl::TRect& r, const MenuLineSkin& skin) {
+    if (!skin.Usable() || r.IsEmpty()) return;
+    const skincore::TbsDataSkinMenuItem& e = skin.Element();
+    skincore::TbsBitmap bitmap;
+    ComposeMenuLineBackground(bitmap, skin, e.SkinRect, e.ItemLO, e.ItemRO, e.InActiveStretchEffect, r, true);
+    // Cut to the area's height: a taller line picture shows only its top.
+    bitmap.Draw(canvas.Handle(), r.Left, r.Top, cl::Rect(0, 0, r.Width(), std::min(r.Height(), bitmap.Height())));
+}
 
 bool IsMenuHeader(const cl::TMenuItem& item) {
     const cl::ustring& caption = item.Caption();
@@ -198,9 +243,17 @@ void DrawPlainMenuLine(cl::TCanvas& canvas, const MenuLinePaint& line) {
 }
 
 void DrawSkinMenuLine(cl::TCanvas& canvas, const MenuLinePaint& line, const MenuLineSkin& skin, bool skinSize) {
-    if (!skin.Usable() || IsMenuHeader(*line.Item)) return DrawPlainMenuLine(canvas, line);
+    if (!skin.Usable()) return DrawPlainMenuLine(canvas, line);
     if (line.Item->IsLine()) return DrawSkinMenuSeparator(canvas, line, skin, skinSize);
     const skincore::TbsDataSkinMenuItem& e = skin.Element();
+    if (IsMenuHeader(*line.Item)) {
+        // The line's own picture, then the header over it; without a header
+        // element the line shows no text.
+        skincore::TbsBitmap background;
+        ComposeMenuLineState(background, skin, false, line.Rect, skinSize);
+        background.Draw(canvas.Handle(), line.Rect.Left, line.Rect.Top);
+        return DrawSkinMenuHeader(canvas, line, skin, skinSize);
+    }
     const bool showActive = line.Morph ? line.Morph->Weight() >= 1.0 : line.Active;
     skincore::TbsBitmap bitmap;
     ComposeMenuLineState(bitmap, skin, showActive, line.Rect, skinSize);
