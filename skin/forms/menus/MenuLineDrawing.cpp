@@ -1,6 +1,9 @@
 #include "skin/forms/menus/MenuLineDrawing.h"
 
+#include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/graphics/TCustomImageList.h"
+#include "classlib/gui/menus/TMenu.h"
 #include "classlib/gui/menus/ShortCut.h"
 #include "classlib/gui/menus/TMenuItem.h"
 #include "skin/controls/base/ButtonMorph.h"
@@ -82,11 +85,43 @@ void DrawMenuLineText(cl::TCanvas& canvas, const MenuLinePaint& line, const cl::
                 DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
-// The check, radio or system glyph at the left of the glyph area.
+// The image list the item's picture comes from, when it names one of its images.
+cl::TCustomImageList* MenuLineImages(const cl::TMenuItem& item) {
+    const cl::TMenu* menu = item.GetParentMenu();
+    cl::TCustomImageList* images = menu ? menu->Images() : nullptr;
+    if (!images || item.ImageIndex() < 0 || item.ImageIndex() >= images->Count()) return nullptr;
+    return images;
+}
+
+cl::TSize MenuLineImageSize(cl::TMenuItem& item) {
+    if (item.HasBitmap() && !item.Bitmap().Empty()) return {item.Bitmap().Width(), item.Bitmap().Height()};
+    if (const cl::TCustomImageList* images = MenuLineImages(item)) return {images->Width(), images->Height()};
+    return {0, 0};
+}
+
+// The item's picture with its top-left corner at at: its own bitmap as it is,
+// else its image, greyed when the item is disabled; a checked item's picture
+// gets a frame one pixel around it.
+void DrawMenuLineImage(cl::TCanvas& canvas, cl::TMenuItem& item, cl::TPoint at, cl::TSize size, cl::TColor color) {
+    if (item.Checked()) {
+        canvas.Brush().SetStyle(cl::bsClear);
+        canvas.Pen().SetColor(color);
+        canvas.Rectangle(cl::Rect(at.X - 1, at.Y - 1, at.X + size.cx + 1, at.Y + size.cy + 1));
+    }
+    if (item.HasBitmap() && !item.Bitmap().Empty())
+        canvas.Draw(at.X, at.Y, item.Bitmap());
+    else if (cl::TCustomImageList* images = MenuLineImages(item))
+        images->Draw(canvas, at.X, at.Y, item.ImageIndex(), item.Enabled());
+}
+
+// The check, radio or system glyph at the left of the glyph area, or the
+// item's picture in its place.
 void DrawMenuLineGlyph(cl::TCanvas& canvas, const MenuLinePaint& line, const cl::TRect& inner, cl::TColor color) {
-    const cl::TMenuItem& item = *line.Item;
+    cl::TMenuItem& item = *line.Item;
     const int middle = inner.Top + inner.Height() / 2;
     canvas.Pen().SetColor(color);
+    if (const cl::TSize image = MenuLineImageSize(item); image.cx > 0)
+        return DrawMenuLineImage(canvas, item, {inner.Left + 2, middle - image.cy / 2}, image, color);
     if (DrawMenuSystemGlyph(canvas, item, inner.Left + 2, middle - 4, color)) return;
     if (!item.Checked()) return;
     if (item.RadioItem())
@@ -283,6 +318,8 @@ void DrawSkinMenuLine(cl::TCanvas& canvas, const MenuLinePaint& line, const Menu
     const cl::TRect image = e.ImageRct;
     const int cx = line.Rect.Left + image.Left + image.Width() / 2;
     const int cy = line.Rect.Top + image.Top + image.Height() / 2;
+    if (const cl::TSize size = MenuLineImageSize(*line.Item); size.cx > 0)
+        return DrawMenuLineImage(canvas, *line.Item, {cx - size.cx / 2, cy - size.cy / 2}, size, color);
     DrawMenuLineGlyph(canvas, onSkin, cl::Rect(cx - 6, cy - 4, cx + 4, cy + 4), color);
 }
 

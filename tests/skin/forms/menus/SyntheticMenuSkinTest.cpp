@@ -9,7 +9,9 @@
 #include "skin/forms/menus/TbsSkinPopupWindow.h"
 
 #include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/menus/TMenuItem.h"
+#include "classlib/gui/menus/TPopupMenu.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "tests/skin/forms/menus/MenuPixels.h"
 #include "tests/support/TestSupport.h"
@@ -80,6 +82,85 @@ TEST(SyntheticMenuSkinTest, AHeaderLineIsDrawnFromTheSkinsHeaderElement) {
             EXPECT_EQ(menu_test::RgbAt(bitmap, 1, 0), kMenuLineColor);
         }
         EXPECT_EQ(CountColour(bitmap, r, kMenuHeaderFontColor) > 0, c.text);
+    }
+}
+
+enum class LineKind { Separator, Header, Image, CheckedImage, GreyedImage };
+enum class LineLook { Plain, SkinSize, Stretched };
+
+// TColor is 0x00BBGGRR; the probes read 0xRRGGBB.
+constexpr cl::TColor kLineImage = static_cast<cl::TColor>(0x0000C0);
+constexpr std::uint32_t kLineImageRgb = 0xC00000;
+
+cl::TMenuItem* MakeLine(cl::TPopupMenu& menu, LineKind kind) {
+    auto* item = new cl::TMenuItem();
+    menu.Items().Add(item);
+    item->SetCaption(kind == LineKind::Separator ? u"-" : kind == LineKind::Header ? u"-Head-" : u"");
+    if (kind == LineKind::Header || kind == LineKind::GreyedImage) item->SetEnabled(false);
+    if (kind == LineKind::Image || kind == LineKind::CheckedImage || kind == LineKind::GreyedImage)
+        item->SetImageIndex(0);
+    if (kind == LineKind::CheckedImage) item->SetChecked(true);
+    return item;
+}
+
+// The kinds of line beside the marks (separators, headers, pictures, framed
+// when checked and greyed when disabled) in each look and state, on the
+// synthetic skin's colour-coded lines.
+TEST(SyntheticMenuSkinTest, EveryOtherKindOfLineInEveryLookAndState) {
+    auto skin = MenuSkin();
+    const skinforms::MenuLineSkin lineSkin(skin.get());
+    const skinforms::MenuLineSkin plain;
+    cl::TCustomImageList images(nullptr, 16, 16);
+    images.SetMasked(false);
+    cl::TBitmap picture;
+    picture.SetSize(16, 16);
+    picture.Canvas().Brush().SetColor(kLineImage);
+    picture.Canvas().FillRect(cl::Rect(0, 0, 16, 16));
+    images.Add(picture, nullptr);
+    const std::uint32_t shadow = menu_test::RgbOf(::GetSysColor(COLOR_BTNSHADOW));
+    const std::uint32_t windowText = menu_test::RgbOf(::GetSysColor(COLOR_WINDOWTEXT));
+    for (LineLook look : {LineLook::Plain, LineLook::SkinSize, LineLook::Stretched}) {
+        for (LineKind kind :
+             {LineKind::Separator, LineKind::Header, LineKind::Image, LineKind::CheckedImage, LineKind::GreyedImage}) {
+            for (bool active : {false, true}) {
+                SCOPED_TRACE(::testing::Message() << "look " << static_cast<int>(look) << " kind "
+                                                  << static_cast<int>(kind) << " active " << active);
+                cl::TPopupMenu menu(nullptr);
+                menu.SetImages(&images);
+                cl::TMenuItem* item = MakeLine(menu, kind);
+                const bool skinned = look != LineLook::Plain;
+                int height = kind == LineKind::Separator ? kMenuDividerHeight : kMenuLineHeight;
+                if (look == LineLook::Stretched) height *= 2;
+                cl::TBitmap bitmap;
+                bitmap.SetSize(160, 60);
+                const cl::TRect r = cl::Rect(10, 5, 150, 5 + height);
+                skinforms::DrawSkinMenuLine(bitmap.Canvas(), skinforms::MenuLinePaint{item, r, 19, active, nullptr},
+                                            skinned ? lineSkin : plain, look != LineLook::Stretched);
+                const int middle = r.Top + height / 2;
+                const cl::TRect glyphs = cl::Rect(r.Left, r.Top, r.Left + 24, r.Bottom);
+                switch (kind) {
+                case LineKind::Separator:
+                    EXPECT_EQ(menu_test::RgbAt(bitmap, r.Left + 30, middle), skinned ? kMenuDividerColor : shadow);
+                    break;
+                case LineKind::Header:
+                    EXPECT_EQ(menu_test::RgbAt(bitmap, r.Left + 1, middle), skinned ? kMenuHeaderColor : shadow);
+                    break;
+                case LineKind::Image:
+                case LineKind::CheckedImage: {
+                    EXPECT_EQ(CountColour(bitmap, glyphs, kLineImageRgb), 16 * 16);
+                    std::uint32_t font = windowText;
+                    if (skinned) font = active ? kMenuActiveFontColor : kMenuFontColor;
+                    // The frame of a checked picture in the state's font colour.
+                    EXPECT_EQ(CountColour(bitmap, glyphs, font) >= 4 * 17, kind == LineKind::CheckedImage);
+                    break;
+                }
+                case LineKind::GreyedImage:
+                    EXPECT_EQ(CountColour(bitmap, glyphs, kLineImageRgb), 0);
+                    EXPECT_GT(CountColour(bitmap, glyphs, shadow), 0);
+                    break;
+                }
+            }
+        }
     }
 }
 
