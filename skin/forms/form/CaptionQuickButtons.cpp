@@ -3,9 +3,11 @@
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/compose/SkinImage.h"
+#include "skin/core/data/SkinElementLookup.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/data/TbsSkinPicture.h"
 #include "skin/core/elements/TbsDataSkinButtonControl.h"
+#include "skin/core/objects/TbsDataSkinCaption.h"
 #include "skin/forms/form/TbsQuickButtonItem.h"
 #include "skin/forms/form/TbsQuickButtonItems.h"
 #include "skin/forms/frame/QuickButtonLayout.h"
@@ -15,6 +17,8 @@
 namespace skinforms {
 
 namespace {
+
+constexpr int kQuickDividerInset = 3; // from the caption's left end
 
 std::vector<skinframe::QuickButtonSlot> QuickSlotsOf(const TbsQuickButtonItems& items) {
     std::vector<skinframe::QuickButtonSlot> slots;
@@ -62,9 +66,25 @@ bool CaptionQuickButtons::InUse() const {
     return images_ != nullptr && items_.Count() > 0;
 }
 
-void CaptionQuickButtons::Layout(const cl::TRect& captionRect) {
+void CaptionQuickButtons::FindDivider(const skincore::TbsSkinData* skin, bool formActive) {
+    caption_ = nullptr;
+    dividerPicture_ = nullptr;
+    divider_ = cl::TRect{};
+    if (!skin || !showDivider_) return;
+    for (int i = 0; i < skin->ObjectList.Count() && !caption_; ++i)
+        caption_ = dynamic_cast<const skincore::TbsDataSkinCaption*>(skin->ObjectList[i]);
+    if (!caption_) return;
+    dividerPicture_ = skincore::SkinActivePicture(skin, caption_->ActivePictureIndex);
+    const bool inactive = !formActive && !caption_->InActiveDividerRect.IsEmpty();
+    divider_ = inactive ? caption_->InActiveDividerRect : caption_->DividerRect;
+    if (!dividerPicture_) divider_ = cl::TRect{};
+}
+
+void CaptionQuickButtons::Layout(const cl::TRect& captionRect, const skincore::TbsSkinData* skin, bool formActive) {
     if (!InUse()) return;
-    const skinframe::QuickButtonRow row{captionRect, cl::TSize{images_->Width(), images_->Height()}, 0};
+    captionRect_ = captionRect;
+    FindDivider(skin, formActive);
+    const skinframe::QuickButtonRow row{captionRect, cl::TSize{images_->Width(), images_->Height()}, divider_.Width()};
     const std::vector<cl::TRect> rects = skinframe::LayoutQuickButtons(row, QuickSlotsOf(items_));
     for (int i = 0; i < items_.Count(); ++i) Item(i).ItemRect = rects[static_cast<std::size_t>(i)];
 }
@@ -76,7 +96,29 @@ int CaptionQuickButtons::Width() const {
 
 void CaptionQuickButtons::Draw(skincore::TbsBitmap& top, const skincore::TbsSkinData* skin) const {
     if (!InUse()) return;
+    DrawDivider(top);
     for (int i = 0; i < items_.Count(); ++i) DrawButton(top, skin, Item(i));
+}
+
+// Three pixels in from the caption's left end, centred on its height; the
+// skin's key colour, when it names one, left out.
+void CaptionQuickButtons::DrawDivider(skincore::TbsBitmap& top) const {
+    if (divider_.IsEmpty()) return;
+    const cl::PixelBuffer& pixels = dividerPicture_->Pixels();
+    const int x0 = captionRect_.Left + kQuickDividerInset;
+    const int y0 = captionRect_.Top + captionRect_.Height() / 2 - divider_.Height() / 2;
+    const cl::TColor key = caption_->DividerTransparentColor;
+    const std::uint32_t keyRgb = (key & 0xFF) << 16 | (key & 0xFF00) | (key >> 16 & 0xFF);
+    for (int y = 0; y < divider_.Height(); ++y) {
+        for (int x = 0; x < divider_.Width(); ++x) {
+            const int sx = divider_.Left + x;
+            const int sy = divider_.Top + y;
+            if (sx < 0 || sy < 0 || sx >= pixels.Width() || sy >= pixels.Height()) continue;
+            const std::uint32_t pixel = pixels.Pixel(sx, sy);
+            if (caption_->DividerTransparent && (pixel & 0xFFFFFFu) == keyRgb) continue;
+            top.SetPixel(x0 + x, y0 + y, pixel | 0xFF000000u);
+        }
+    }
 }
 
 void CaptionQuickButtons::DrawButton(skincore::TbsBitmap& top, const skincore::TbsSkinData* skin,

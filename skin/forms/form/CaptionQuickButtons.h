@@ -14,7 +14,9 @@ class TCustomImageList;
 
 namespace skincore {
 class TbsBitmap;
+class TbsDataSkinCaption;
 class TbsSkinData;
+class TbsSkinPicture;
 } // namespace skincore
 
 namespace skinforms {
@@ -29,9 +31,12 @@ public:
     cl::TCustomImageList* Images() const noexcept { return images_; }
     void SetImages(cl::TCustomImageList* images) noexcept { images_ = images; }
     bool InUse() const;
+    // A divider from the skin's caption element before the buttons; on by default.
+    bool ShowDivider() const noexcept { return showDivider_; }
+    void SetShowDivider(bool value) noexcept { showDivider_ = value; }
     // The buttons' rectangles for the caption title object at captionRect
-    // (window coordinates).
-    void Layout(const cl::TRect& captionRect);
+    // (window coordinates), after the skin's divider for the form's state.
+    void Layout(const cl::TRect& captionRect, const skincore::TbsSkinData* skin, bool formActive);
     // The width at the caption's left that the buttons take; 0 when not in use.
     int Width() const;
     int Count() const;
@@ -54,9 +59,18 @@ private:
     TbsQuickButtonItem& Item(int index) const;
     int ButtonAt(cl::TPoint windowPoint) const;
     void DrawButton(skincore::TbsBitmap& top, const skincore::TbsSkinData* skin, const TbsQuickButtonItem& item) const;
+    void FindDivider(const skincore::TbsSkinData* skin, bool formActive);
+    void DrawDivider(skincore::TbsBitmap& top) const;
 
     TbsQuickButtonItems& items_;
     cl::TCustomImageList* images_ = nullptr; // not owned
+    bool showDivider_ = true;
+    // The divider as the last layout found it: none without an element, a
+    // picture or a rectangle.
+    const skincore::TbsDataSkinCaption* caption_ = nullptr;
+    const skincore::TbsSkinPicture* dividerPicture_ = nullptr;
+    cl::TRect divider_;
+    cl::TRect captionRect_;
     int hot_ = -1;
     int held_ = -1; // pressed, no menu
     int menu_ = -1; // its menu is open

@@ -700,9 +700,19 @@ void TbsBusinessSkinForm::SetQuickImageList(cl::TCustomImageList* value) {
     if (form_ && form_->HandleAllocated() && HasFrame()) RepaintFrame();
 }
 
+bool TbsBusinessSkinForm::QuickButtonsShowDivider() const noexcept {
+    return quickCaption_->ShowDivider();
+}
+
+void TbsBusinessSkinForm::SetQuickButtonsShowDivider(bool value) {
+    quickCaption_->SetShowDivider(value);
+    if (form_ && form_->HandleAllocated() && HasFrame()) RepaintFrame();
+}
+
 void TbsBusinessSkinForm::LayoutQuickButtons() {
     for (const skinframe::CaptionObject& o : buttons_.Objects())
-        if (o.Kind == skinframe::CaptionObjectKind::Caption) return quickCaption_->Layout(o.ObjectRect);
+        if (o.Kind == skinframe::CaptionObjectKind::Caption)
+            return quickCaption_->Layout(o.ObjectRect, skinData_, formActive_);
 }
 
 bool TbsBusinessSkinForm::HandleQuickButtonMouse(cl::TMessage& message, const cl::TWndMethod& oldProc) {

@@ -74,6 +74,9 @@ public:
     cl::TCustomImageList* QuickImageList() const noexcept;
     void SetQuickImageList(cl::TCustomImageList* value);
     const CaptionQuickButtons& QuickButtonsInCaption() const noexcept { return *quickCaption_; }
+    // A divider from the skin before the quick buttons; on by default.
+    bool QuickButtonsShowDivider() const noexcept;
+    void SetQuickButtonsShowDivider(bool value);
     // The skin menus are drawn with: MenusSkinData, else SkinData.
     skincore::TbsSkinData* MenuSkin() const noexcept { return menusSkinData_ ? menusSkinData_ : skinData_; }
     // The system menu at a screen point (a right click on the caption) or

@@ -8,6 +8,8 @@
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "skin/core/data/TbsSkinData.h"
+#include "skin/core/data/TbsSkinPicture.h"
+#include "skin/core/objects/TbsDataSkinCaption.h"
 #include "skin/forms/form/TbsQuickButtonItem.h"
 #include "skin/forms/form/TbsQuickButtonItems.h"
 #include "tests/support/TestSupport.h"
@@ -113,6 +115,32 @@ TEST_F(CaptionQuickButtonsTest, ATitleAfterQuickButtonsStartsPastThem) {
     for (int x = Button(0).ItemRect.Left; x < second.Right; ++x)
         for (int y = second.Top; y < second.Bottom; ++y)
             ASSERT_NE(shot.Pixel(x, y), testing_support::kTitleColor) << x << "," << y;
+}
+
+TEST_F(CaptionQuickButtonsTest, TheSkinsDividerComesBeforeTheButtonsUnlessSwitchedOff) {
+    constexpr std::uint32_t kDivider = 0x10E0E0;
+    constexpr int kDividerWidth = 4;
+    constexpr int kDividerHeight = 12;
+    skincore::TbsDataSkinCaption* caption = nullptr;
+    for (int i = 0; i < skin->ObjectList.Count() && !caption; ++i)
+        caption = dynamic_cast<skincore::TbsDataSkinCaption*>(skin->ObjectList[i]);
+    ASSERT_NE(caption, nullptr);
+    caption->ActivePictureIndex =
+        skin->FActivePictures.Add(testing_support::SolidPicture(kDividerWidth, kDividerHeight, kDivider));
+    caption->DividerRect = cl::Rect(0, 0, kDividerWidth, kDividerHeight);
+    cl::TRect captionRect;
+    for (const skinframe::CaptionObject& o : component->Buttons().Objects())
+        if (o.Kind == skinframe::CaptionObjectKind::Caption) captionRect = o.ObjectRect;
+    const int middle = captionRect.Top + captionRect.Height() / 2;
+
+    component->SetQuickButtonsShowDivider(false);
+    Repaint();
+    EXPECT_EQ(Button(0).ItemRect.Left, captionRect.Left);
+    component->SetQuickButtonsShowDivider(true);
+    Repaint();
+    EXPECT_EQ(Button(0).ItemRect.Left, captionRect.Left + kDividerWidth + 6);
+    EXPECT_EQ(Pixel({captionRect.Left + 3, middle}), kDivider);
+    EXPECT_EQ(Pixel({captionRect.Left + 3 + kDividerWidth - 1, middle - kDividerHeight / 2}), kDivider);
 }
 
 TEST_F(CaptionQuickButtonsTest, TheMouseLightsPressesAndClicksAButton) {
