@@ -7,11 +7,16 @@
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
+#include "classlib/gui/menus/TMenuItem.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/data/TbsSkinPicture.h"
 #include "skin/core/objects/TbsDataSkinCaption.h"
+#include "skin/forms/form/SkinFormMenus.h"
 #include "skin/forms/form/TbsQuickButtonItem.h"
 #include "skin/forms/form/TbsQuickButtonItems.h"
+#include "skin/forms/menus/SkinMenuHost.h"
+#include "skin/forms/menus/TbsSkinMenu.h"
+#include "skin/forms/menus/TbsSkinPopupMenu.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/ScreenCapture.h"
@@ -185,6 +190,36 @@ TEST_F(CaptionQuickButtonsTest, TheMouseLightsPressesAndClicksAButton) {
     testing_support::InjectMouse(inClient);
     ASSERT_TRUE(wintest::PumpUntil([&] { return !Button(1).Active; }));
     EXPECT_NE(Pixel(Margin(second)), testing_support::SyntheticColor(SkinState::Hot, SkinPiece::TopLeft));
+    testing_support::ParkPointer();
+}
+
+TEST_F(CaptionQuickButtonsTest, AButtonWithAMenuDropsItOnThePressAndStaysDownUntilItCloses) {
+    auto* menu = new skinforms::TbsSkinPopupMenu(form.get());
+    auto* line = new cl::TMenuItem();
+    line->SetCaption(u"Line");
+    menu->Items().Add(line);
+    Button(1).PopupMenu = menu;
+    int clicks = 0;
+    Button(1).OnClick = [&](cl::TObject*) { ++clicks; };
+    const cl::TRect second = Button(1).ItemRect;
+    skinforms::TbsSkinMenu& engine = component->Menus().Host().Engine();
+
+    testing_support::InjectMouse(Screen(Centre(second)));
+    ASSERT_TRUE(wintest::PumpUntil([&] { return Button(1).Active; }));
+    testing_support::InjectMouse(Screen(Centre(second)), MOUSEEVENTF_LEFTDOWN);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return engine.Visible(); }));
+    EXPECT_TRUE(Button(1).Down);
+    // The menu lies under the button.
+    const cl::TPoint at = menu->PopupPoint();
+    EXPECT_EQ(at, Screen({second.Left, second.Top}));
+    testing_support::InjectMouse(Screen(Centre(second)), MOUSEEVENTF_LEFTUP);
+    wintest::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(Button(1).Down) << "down while its menu is open";
+    EXPECT_EQ(clicks, 0);
+
+    component->Menus().Host().CloseMenu();
+    EXPECT_FALSE(Button(1).Down);
+    EXPECT_FALSE(Button(1).Active);
     testing_support::ParkPointer();
 }
 
