@@ -45,6 +45,8 @@ public:
     // The mouse at a point of the window (off the caption: far away); true
     // when a button's look changed.
     bool Track(cl::TPoint windowPoint);
+    // The button the mouse is over; -1 for none.
+    int Hot() const noexcept { return hot_; }
     bool OnButton(cl::TPoint windowPoint) const;
     // The left button pressed there; the button with a menu there, else nullptr.
     TbsQuickButtonItem* Press(cl::TPoint windowPoint);

@@ -11,6 +11,7 @@
 #include "classlib/gui/handles/WindowDC.h"
 #include "skin/controls/base/TbsGraphicSkinControl.h"
 #include "skin/controls/base/TbsSkinControl.h"
+#include "skin/controls/hints/TbsSkinHint.h"
 #include "skin/core/compose/SkinImage.h"
 #include "skin/core/compose/SkinRegion.h"
 #include "skin/core/data/SkinMessages.h"
@@ -305,6 +306,7 @@ void TbsBusinessSkinForm::Notification(cl::TComponent* component, cl::TOperation
     if (component == skinData_) skinData_ = nullptr;
     if (component == menusSkinData_) menusSkinData_ = nullptr;
     if (quickCaption_ && component == quickCaption_->Images()) quickCaption_->SetImages(nullptr);
+    if (component == skinHint_) skinHint_ = nullptr;
     if (component == form_) {
         link_.Reset();
         form_ = nullptr;
@@ -744,11 +746,34 @@ bool TbsBusinessSkinForm::HandleQuickButtonMouse(cl::TMessage& message, const cl
     }
 }
 
+void TbsBusinessSkinForm::SetSkinHint(skincontrols::TbsSkinHint* value) {
+    if (skinHint_) skinHint_->RemoveFreeNotification(this);
+    skinHint_ = value;
+    if (skinHint_) skinHint_->FreeNotification(this);
+}
+
 void TbsBusinessSkinForm::TrackQuickButtons(cl::TPoint windowPoint) {
-    if (quickCaption_->Track(windowPoint)) PaintFrame(nullptr);
+    const int oldHot = quickCaption_->Hot();
+    if (!quickCaption_->Track(windowPoint)) return;
+    PaintFrame(nullptr);
+    ShowQuickButtonHint(oldHot);
+}
+
+// A button newly under the mouse shows its hint; leaving the buttons hides it.
+void TbsBusinessSkinForm::ShowQuickButtonHint(int oldHot) {
+    const int hot = quickCaption_->Hot();
+    if (hot < 0) return HideQuickButtonHint();
+    if (!skinHint_ || !quickButtonsShowHint_ || hot == oldHot) return;
+    const cl::ustring& hint = quickButtons_->Button(hot)->Hint;
+    if (!hint.empty()) skinHint_->ActivateHint2(hint);
+}
+
+void TbsBusinessSkinForm::HideQuickButtonHint() {
+    if (skinHint_ && quickButtonsShowHint_) skinHint_->HideHint();
 }
 
 void TbsBusinessSkinForm::PressQuickButton(cl::TPoint screenPoint) {
+    HideQuickButtonHint();
     TbsQuickButtonItem* withMenu = quickCaption_->Press(WindowPointOf(screenPoint));
     PaintFrame(nullptr);
     if (withMenu)

@@ -33,6 +33,10 @@ class TbsBitmap;
 class TbsSkinData;
 } // namespace skincore
 
+namespace skincontrols {
+class TbsSkinHint;
+} // namespace skincontrols
+
 namespace skinforms {
 
 class CaptionQuickButtons;
@@ -74,6 +78,12 @@ public:
     cl::TCustomImageList* QuickImageList() const noexcept;
     void SetQuickImageList(cl::TCustomImageList* value);
     const CaptionQuickButtons& QuickButtonsInCaption() const noexcept { return *quickCaption_; }
+    // The hint component that shows the quick buttons' hints (not owned),
+    // when QuickButtonsShowHint is on.
+    skincontrols::TbsSkinHint* SkinHint() const noexcept { return skinHint_; }
+    void SetSkinHint(skincontrols::TbsSkinHint* value);
+    bool QuickButtonsShowHint() const noexcept { return quickButtonsShowHint_; }
+    void SetQuickButtonsShowHint(bool value) noexcept { quickButtonsShowHint_ = value; }
     // A divider from the skin before the quick buttons; on by default.
     bool QuickButtonsShowDivider() const noexcept;
     void SetQuickButtonsShowDivider(bool value);
@@ -184,6 +194,8 @@ private:
     // Quick-button mouse tracking; true when the message is kept.
     bool HandleQuickButtonMouse(cl::TMessage& message, const cl::TWndMethod& oldProc);
     void TrackQuickButtons(cl::TPoint screenPoint);
+    void ShowQuickButtonHint(int oldHot);
+    void HideQuickButtonHint();
     void PressQuickButton(cl::TPoint screenPoint);
     void ReleaseQuickButton(cl::TMessage& message, const cl::TWndMethod& oldProc);
     void LayoutQuickButtons();
@@ -238,6 +250,8 @@ private:
     cl::TSize maskStripsSize_{-1, -1};
     std::unique_ptr<TbsQuickButtonItems> quickButtons_;
     std::unique_ptr<CaptionQuickButtons> quickCaption_;
+    skincontrols::TbsSkinHint* skinHint_ = nullptr; // not owned
+    bool quickButtonsShowHint_ = false;
     cl::WindowProcLink link_;
 };
 

@@ -8,6 +8,8 @@
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/menus/TMenuItem.h"
+#include "skin/controls/hints/TbsSkinHint.h"
+#include "skin/controls/hints/TbsSkinHintWindow.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/data/TbsSkinPicture.h"
 #include "skin/core/objects/TbsDataSkinCaption.h"
@@ -190,6 +192,25 @@ TEST_F(CaptionQuickButtonsTest, TheMouseLightsPressesAndClicksAButton) {
     testing_support::InjectMouse(inClient);
     ASSERT_TRUE(wintest::PumpUntil([&] { return !Button(1).Active; }));
     EXPECT_NE(Pixel(Margin(second)), testing_support::SyntheticColor(SkinState::Hot, SkinPiece::TopLeft));
+    testing_support::ParkPointer();
+}
+
+TEST_F(CaptionQuickButtonsTest, AButtonsHintShowsWhileTheMouseIsOverIt) {
+    auto* hint = new skincontrols::TbsSkinHint(form.get());
+    component->SetSkinHint(hint);
+    component->SetQuickButtonsShowHint(true);
+    Button(0).Hint = u"Print";
+    auto shown = [&] { return hint->Window().HandleAllocated() && IsWindowVisible(hint->Window().Handle()); };
+
+    testing_support::InjectMouse(Screen(Centre(Button(0).ItemRect)));
+    ASSERT_TRUE(wintest::PumpUntil(shown, 3000));
+    testing_support::InjectMouse(Screen({150, 120}));
+    EXPECT_TRUE(wintest::PumpUntil([&] { return !shown(); }, 1000));
+    // A button without a hint shows none.
+    testing_support::InjectMouse(Screen(Centre(Button(1).ItemRect)));
+    ASSERT_TRUE(wintest::PumpUntil([&] { return Button(1).Active; }));
+    wintest::PumpUntil([] { return false; }, 1000);
+    EXPECT_FALSE(shown());
     testing_support::ParkPointer();
 }
 
