@@ -250,4 +250,33 @@ TEST_F(MenuScrollAreasTest, TheArrowsLightWhileTheirDirectionScrolls) {
     }
 }
 
+// Without a maximum of lines, a menu taller than the work area takes its
+// whole height and scrolls the same way.
+TEST_F(MenuScrollAreasTest, AMenuTallerThanTheWorkAreaFillsItAndScrolls) {
+    auto skin = MenuSkin();
+    menu->SetSkinData(skin.get());
+    host.Engine().MaxMenuItemsInWindow = 0;
+    for (int i = 0; i < 90; ++i) {
+        auto* item = new cl::TMenuItem();
+        item->SetCaption(u"More");
+        menu->Items().Add(item);
+    }
+    const cl::TPoint origin = form->ClientToScreen({20, 20});
+    menu->Popup(origin.X, origin.Y);
+    ASSERT_TRUE(Top().Level().Scroll());
+    const cl::TRect& work = host.Engine().WorkArea();
+    RECT r{};
+    ::GetWindowRect(Top().Handle(), &r);
+    EXPECT_EQ(r.top, work.Top);
+    EXPECT_EQ(r.bottom - r.top, work.Height());
+    const int w = Top().Width();
+    const int h = Top().Height();
+    const cl::TRect down =
+        cl::Rect(kMenuFrameBorder, h - kMenuFrameBorder - 9, w - kMenuFrameBorder, h - kMenuFrameBorder);
+    EXPECT_GT(CountColour(Shot(), down, kMenuScrollMarkerColor), 0);
+    InjectMouse({(r.left + r.right) / 2, r.bottom - kMenuFrameBorder - 4});
+    EXPECT_TRUE(wintest::PumpUntil([this] { return Top().Level().VisibleStart() > 1; }, 1000));
+    EXPECT_GT(CountColour(Shot(), down, kMenuScrollMarkerActiveColor), 0);
+}
+
 } // namespace
