@@ -193,6 +193,11 @@ TbsQuickButtonItem* CaptionQuickButtons::Release(cl::TPoint windowPoint) {
     return wasDown && hot_ == held ? &over : nullptr;
 }
 
+void CaptionQuickButtons::FormDeactivated() {
+    for (int i = 0; i < items_.Count(); ++i) Item(i).Active = Item(i).Down = false;
+    hot_ = held_ = -1;
+}
+
 void CaptionQuickButtons::MenuClosed() {
     if (menu_ < 0) return;
     if (menu_ < items_.Count()) Item(menu_).Down = Item(menu_).Active = false;

@@ -56,6 +56,8 @@ public:
     TbsQuickButtonItem* Release(cl::TPoint windowPoint);
     // The menu of a button closed: it is no longer down.
     void MenuClosed();
+    // The form lost the activation: no button stays lit or pressed.
+    void FormDeactivated();
 
 private:
     TbsQuickButtonItem& Item(int index) const;

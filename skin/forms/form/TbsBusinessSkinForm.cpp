@@ -382,6 +382,7 @@ void TbsBusinessSkinForm::UpdateButtonStates() {
 void TbsBusinessSkinForm::UpdateCaptionActive(bool active) {
     const bool changed = active != formActive_;
     formActive_ = active;
+    if (!active) quickCaption_->FormDeactivated();
     if (!changed) return;
     if (active && OnActivate) OnActivate(this);
     if (!active && OnDeActivate) OnDeActivate(this);

@@ -195,6 +195,18 @@ TEST_F(CaptionQuickButtonsTest, TheMouseLightsPressesAndClicksAButton) {
     testing_support::ParkPointer();
 }
 
+TEST_F(CaptionQuickButtonsTest, AFormLosingTheActivationLeavesNoButtonLit) {
+    testing_support::InjectMouse(Screen(Centre(Button(0).ItemRect)));
+    ASSERT_TRUE(wintest::PumpUntil([&] { return Button(0).Active; }));
+    wintest::FormPtr other{wintest::MakeShownForm(200, 100)};
+    other->Show();
+    SetForegroundWindow(other->Handle());
+    ASSERT_TRUE(wintest::PumpUntil([&] { return !component->FormActive(); }));
+    EXPECT_FALSE(Button(0).Active);
+    EXPECT_FALSE(Button(0).Down);
+    testing_support::ParkPointer();
+}
+
 TEST_F(CaptionQuickButtonsTest, AButtonsHintShowsWhileTheMouseIsOverIt) {
     auto* hint = new skincontrols::TbsSkinHint(form.get());
     component->SetSkinHint(hint);
