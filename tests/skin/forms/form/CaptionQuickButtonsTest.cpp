@@ -23,6 +23,7 @@
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
+#include "tests/support/gui/skin/ProgramSkin.h"
 #include "tests/support/gui/skin/SyntheticFormSkin.h"
 #include "tests/support/gui/skin/SyntheticSkin.h"
 
@@ -254,6 +255,41 @@ TEST_F(CaptionQuickButtonsTest, AButtonWithAMenuDropsItOnThePressAndStaysDownUnt
     EXPECT_FALSE(Button(1).Down);
     EXPECT_FALSE(Button(1).Active);
     testing_support::ParkPointer();
+}
+
+// Pictures of two quick buttons in each program skin, the mouse over the
+// first: its image shows on the skin's tool-button background, the title past
+// the buttons.
+TEST(CaptionQuickButtonsGalleryTest, EachProgramSkinShowsQuickButtons) {
+    cl::TCustomImageList images{nullptr, kQuickImage, kQuickImage};
+    images.SetMasked(false);
+    AddFlatImage(images, kFirstImage);
+    AddFlatImage(images, kSecondImage);
+    for (int index = 0; index < testing_support::kProgramSkins; ++index) {
+        SCOPED_TRACE(index);
+        wintest::FormPtr form{wintest::MakeShownForm(360, 160)};
+        form->SetCaption(u"Quick buttons");
+        form->Show();
+        auto* component = new TbsBusinessSkinForm(form.get());
+        component->SetSkinData(&testing_support::ProgramSkin(index));
+        for (int i = 0; i < 2; ++i) component->QuickButtons().AddButton()->SetImageIndex(i);
+        component->SetQuickImageList(&images);
+        SetForegroundWindow(form->Handle());
+        wintest::PumpUntil([&] { return component->FormActive(); });
+        RedrawWindow(form->Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+        TbsQuickButtonItem& first = *component->QuickButtons().Button(0);
+        RECT r{};
+        GetWindowRect(form->Handle(), &r);
+        const cl::TRect& at = first.ItemRect;
+        testing_support::InjectMouse({r.left + (at.Left + at.Right) / 2, r.top + (at.Top + at.Bottom) / 2});
+        ASSERT_TRUE(wintest::PumpUntil([&] { return first.Active; }));
+        RedrawWindow(form->Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+        const auto shot = testing_support::ScreenCapture::FromWindow(form->Handle());
+        EXPECT_EQ(shot.Pixel((at.Left + at.Right) / 2, (at.Top + at.Bottom) / 2), kFirstImageRgb);
+        shot.SavePng(
+            testing_support::ScreenshotPath("skin_forms", "skin" + std::to_string(index) + "_quick_buttons.png"));
+        testing_support::ParkPointer();
+    }
 }
 
 } // namespace
