@@ -1011,8 +1011,10 @@ void WindowSections(SkinBuilder& b, const P& c) {
     const int popup = WindowPicture(b, c.Window, c.Border, c.Window);
     const int hint = WindowPicture(b, Blend(c.Window, c.AccentLight, 50), c.BorderHot, c.Accent);
     SkinSection& popupSection = b.Section(u"POPUPWINDOW");
+    // The corner pieces end where the items area starts, so the lines never
+    // cover a corner.
     popupSection.Picture(u"windowpictureindex", popup)
-        .Cut(CutAt({5, 5}, {35, 5}, {5, 35}, {35, 35}), NinePieceRows::Corners)
+        .Cut(CutAt({3, 3}, {37, 3}, {3, 37}, {37, 37}), NinePieceRows::Corners)
         .Rect(u"itemsrect", cl::Rect(3, 3, 37, 37))
         .Colour(u"scrollmarkercolor", c.TextDisabled)
         .Colour(u"scrollmarkeractivecolor", c.Accent);

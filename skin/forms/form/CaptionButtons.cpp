@@ -437,7 +437,8 @@ void CaptionButtons::DrawAnimationFrame(skincore::TbsBitmap& frame) const {
     picture.Draw(frame, o.ObjectRect, source);
 }
 
-void CaptionButtons::DrawTitle(skincore::TbsBitmap& frame, const std::u16string& title, bool formActive) const {
+void CaptionButtons::DrawTitle(skincore::TbsBitmap& frame, const std::u16string& title, bool formActive,
+                               int quickButtons, int quickImageWidth) const {
     if (!title_) return;
     const bool animating = animation_ && animation_->ShowsFrame();
     if (animating) {
@@ -458,6 +459,8 @@ void CaptionButtons::DrawTitle(skincore::TbsBitmap& frame, const std::u16string&
     layout.TextRct = title_->TextRct;
     layout.Alignment = AlignmentOf(title_->Alignment);
     layout.FontHeight = title_->FontHeight;
+    layout.QuickButtons = quickButtons;
+    layout.QuickImageWidth = quickImageWidth;
     const DCMeasurer measurer(dc);
     const skinframe::TitlePlacement place =
         skinframe::PlaceCaptionTitle(title, layout, {o.ObjectRect.Left, o.ObjectRect.Top}, measurer);

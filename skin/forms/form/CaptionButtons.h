@@ -48,8 +48,10 @@ public:
     void DrawDefault(void* dc) const;
     // The form's title in the skin's caption object, when the skin has one;
     // while the activation animation shows a frame, on that frame and in the
-    // colours of the state being left.
-    void DrawTitle(skincore::TbsBitmap& frame, const std::u16string& title, bool formActive) const;
+    // colours of the state being left. Quick buttons at the caption's left
+    // move the title past them.
+    void DrawTitle(skincore::TbsBitmap& frame, const std::u16string& title, bool formActive, int quickButtons = 0,
+                   int quickImageWidth = 0) const;
 
     // Draws a user object: the application paints it into dc (the frame's top
     // strip, window coordinates) at its rectangle.

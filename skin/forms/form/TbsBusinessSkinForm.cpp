@@ -4,21 +4,28 @@
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/forms/TScreen.h"
+#include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/handles/SavedDC.h"
 #include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/gui/handles/WinGeometry.h"
 #include "classlib/gui/handles/WindowDC.h"
 #include "skin/controls/base/TbsGraphicSkinControl.h"
 #include "skin/controls/base/TbsSkinControl.h"
+#include "skin/controls/hints/TbsSkinHint.h"
 #include "skin/core/compose/SkinImage.h"
 #include "skin/core/compose/SkinRegion.h"
 #include "skin/core/data/SkinMessages.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/effects/TbsEffectBmp.h"
+#include "skin/forms/form/CaptionQuickButtons.h"
 #include "skin/forms/form/SkinFormLookup.h"
 #include "skin/forms/form/SkinFormMenus.h"
+#include "skin/forms/form/TbsQuickButtonItem.h"
 #include "skin/forms/form/TbsQuickButtonItems.h"
 #include "skin/forms/form/TbsSkinComponent.h"
+#include "skin/forms/menus/SkinMenuHost.h"
+#include "skin/forms/menus/TbsSkinMenu.h"
+#include "skin/forms/menus/TbsSkinPopupMenu.h"
 
 #include <windows.h>
 #include <windowsx.h>
@@ -186,6 +193,7 @@ TbsBusinessSkinForm::TbsBusinessSkinForm(cl::TComponent* owner)
     buttons_.OnPaintUser = [this](const std::u16string& idName, void* dc, const cl::TRect& rect) {
         if (OnPaintEvent) OnPaintEvent(idName, static_cast<HDC>(dc), rect);
     };
+    quickCaption_ = std::make_unique<CaptionQuickButtons>(*quickButtons_);
     // The component draws the caption buttons itself.
     form_->SetBorderIcons({});
     TakeFormShortCut();
@@ -197,6 +205,7 @@ TbsBusinessSkinForm::TbsBusinessSkinForm(cl::TComponent* owner)
 
 TbsBusinessSkinForm::~TbsBusinessSkinForm() {
     *alive_ = false;
+    quickCaption_.reset();
     quickButtons_.reset();
     link_.Reset();
     menus_.reset();
@@ -301,6 +310,8 @@ void TbsBusinessSkinForm::Notification(cl::TComponent* component, cl::TOperation
     // A skin may be named by both fields (the message box does so): clear each.
     if (component == skinData_) skinData_ = nullptr;
     if (component == menusSkinData_) menusSkinData_ = nullptr;
+    if (quickCaption_ && component == quickCaption_->Images()) quickCaption_->SetImages(nullptr);
+    if (component == skinHint_) skinHint_ = nullptr;
     if (component == form_) {
         link_.Reset();
         form_ = nullptr;
@@ -385,6 +396,7 @@ void TbsBusinessSkinForm::UpdateCaptionActive(bool active) {
     // The title compares with its own state: after a skin change it starts
     // inactive and plays its activation on an active form.
     if (buttons_.ActivateAnimation(active)) StartAnimateTimer();
+    if (!active) quickCaption_->FormDeactivated();
     if (!changed) return;
     if (active && OnActivate) OnActivate(this);
     if (!active && OnDeActivate) OnDeActivate(this);
@@ -427,6 +439,7 @@ void TbsBusinessSkinForm::DispatchSkinMessage(cl::TMessage& message, const cl::T
         HandleSetText(message, oldProc);
         return;
     }
+    if (HandleQuickButtonMouse(message, oldProc)) return;
     if (HandleButtonMouse(message, oldProc)) return;
     if (!HandleBefore(message)) oldProc(message);
     if (alive) HandleAfter(message);
@@ -721,6 +734,133 @@ void TbsBusinessSkinForm::RunButton(int index) {
     }
 }
 
+// --- quick buttons in the caption
+
+cl::TCustomImageList* TbsBusinessSkinForm::QuickImageList() const noexcept {
+    return quickCaption_->Images();
+}
+
+void TbsBusinessSkinForm::SetQuickImageList(cl::TCustomImageList* value) {
+    if (cl::TCustomImageList* old = quickCaption_->Images()) old->RemoveFreeNotification(this);
+    quickCaption_->SetImages(value);
+    if (value) value->FreeNotification(this);
+    if (form_ && form_->HandleAllocated() && HasFrame()) RepaintFrame();
+}
+
+bool TbsBusinessSkinForm::QuickButtonsShowDivider() const noexcept {
+    return quickCaption_->ShowDivider();
+}
+
+void TbsBusinessSkinForm::SetQuickButtonsShowDivider(bool value) {
+    quickCaption_->SetShowDivider(value);
+    if (form_ && form_->HandleAllocated() && HasFrame()) RepaintFrame();
+}
+
+void TbsBusinessSkinForm::LayoutQuickButtons() {
+    for (const skinframe::CaptionObject& o : buttons_.Objects())
+        if (o.Kind == skinframe::CaptionObjectKind::Caption)
+            return quickCaption_->Layout(o.ObjectRect, skinData_, formActive_);
+}
+
+bool TbsBusinessSkinForm::HandleQuickButtonMouse(cl::TMessage& message, const cl::TWndMethod& oldProc) {
+    if (!HasFrame() || !skinSupport_ || !quickCaption_->InUse()) return false;
+    const cl::TPoint screen{GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)};
+    switch (message.Msg) {
+    case WM_NCHITTEST:
+        if (!quickCaption_->OnButton(WindowPointOf(screen))) return false;
+        message.Result = HTOBJECT;
+        return true;
+    case WM_NCMOUSEMOVE:
+        TrackQuickButtons(WindowPointOf(screen));
+        return false;
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+        if (message.WParam != HTOBJECT || !quickCaption_->OnButton(WindowPointOf(screen))) return false;
+        PressQuickButton(screen);
+        return true;
+    case WM_MOUSEMOVE:
+        // Into the client area: no button stays lit.
+        if (!quickCaption_->Held()) TrackQuickButtons({-1, -1});
+        [[fallthrough]];
+    case WM_LBUTTONUP:
+        if (!quickCaption_->Held()) return false;
+        ReleaseQuickButton(message, oldProc);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TbsBusinessSkinForm::SetSkinHint(skincontrols::TbsSkinHint* value) {
+    if (skinHint_) skinHint_->RemoveFreeNotification(this);
+    skinHint_ = value;
+    if (skinHint_) skinHint_->FreeNotification(this);
+}
+
+void TbsBusinessSkinForm::TrackQuickButtons(cl::TPoint windowPoint) {
+    const int oldHot = quickCaption_->Hot();
+    if (!quickCaption_->Track(windowPoint)) return;
+    PaintFrame(nullptr);
+    ShowQuickButtonHint(oldHot);
+}
+
+// A button newly under the mouse shows its hint; leaving the buttons hides it.
+void TbsBusinessSkinForm::ShowQuickButtonHint(int oldHot) {
+    const int hot = quickCaption_->Hot();
+    if (hot < 0) return HideQuickButtonHint();
+    if (!skinHint_ || !quickButtonsShowHint_ || hot == oldHot) return;
+    const cl::ustring& hint = quickButtons_->Button(hot)->Hint;
+    if (!hint.empty()) skinHint_->ActivateHint2(hint);
+}
+
+void TbsBusinessSkinForm::HideQuickButtonHint() {
+    if (skinHint_ && quickButtonsShowHint_) skinHint_->HideHint();
+}
+
+void TbsBusinessSkinForm::PressQuickButton(cl::TPoint screenPoint) {
+    HideQuickButtonHint();
+    TbsQuickButtonItem* withMenu = quickCaption_->Press(WindowPointOf(screenPoint));
+    PaintFrame(nullptr);
+    if (withMenu)
+        PopupQuickButtonMenu(*withMenu);
+    else
+        ::SetCapture(form_->Handle());
+}
+
+// The form sees the client message first; the press ends after it, and the
+// click runs last, when the frame shows the button released.
+void TbsBusinessSkinForm::ReleaseQuickButton(cl::TMessage& message, const cl::TWndMethod& oldProc) {
+    oldProc(message);
+    POINT p{GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)};
+    ::ClientToScreen(form_->Handle(), &p);
+    const cl::TPoint at = WindowPointOf({p.x, p.y});
+    if (message.Msg == WM_MOUSEMOVE) return TrackQuickButtons(at);
+    TbsQuickButtonItem* clicked = quickCaption_->Release(at);
+    ::ReleaseCapture();
+    PaintFrame(nullptr);
+    if (clicked && clicked->OnClick) clicked->OnClick(this);
+}
+
+// The menu drops under the button; the button stays down until it closes.
+void TbsBusinessSkinForm::PopupQuickButtonMenu(TbsQuickButtonItem& item) {
+    TbsSkinPopupMenu& menu = *item.PopupMenu;
+    if (!menu.Host()) menu.SetHost(&menus_->Host());
+    RECT window{};
+    ::GetWindowRect(form_->Handle(), &window);
+    menu.PopupFromRect(cl::OffsetRect(item.ItemRect, window.left, window.top), false);
+    TbsSkinMenu& engine = menu.Host()->Engine();
+    if (!engine.Visible()) return QuickButtonMenuClosed();
+    engine.OnMenuClose = [this, alive = alive_, previous = std::move(engine.OnMenuClose)](cl::TObject* sender) {
+        if (previous) previous(sender);
+        if (*alive) QuickButtonMenuClosed();
+    };
+}
+
+void TbsBusinessSkinForm::QuickButtonMenuClosed() {
+    quickCaption_->MenuClosed();
+    if (form_ && form_->HandleAllocated() && HasFrame()) PaintFrame(nullptr);
+}
+
 bool TbsBusinessSkinForm::HandleBefore(cl::TMessage& message) {
     switch (message.Msg) {
     case skincore::WM_BEFORECHANGESKINDATA:
@@ -829,6 +969,7 @@ skinframe::HitContext TbsBusinessSkinForm::HitContextOf(const skinframe::FrameGe
     for (const skinframe::CaptionObject& o : buttons_.Objects())
         if (o.Kind == skinframe::CaptionObjectKind::Caption) context.CaptionObjectRect = o.ObjectRect;
     context.BorderW = skinFrame_.BorderW;
+    context.QuickButtonsWidth = quickCaption_->Width();
     context.Mask = MaskStripsAt(frame);
     return context;
 }
@@ -1047,9 +1188,12 @@ void TbsBusinessSkinForm::PaintSkinnedFrame(void* dcHandle, const skinframe::Fra
     skincore::CreateSkinBorderImages(skinData_->Cut, fresh, left, top, right, bottom, skincore::ViewOf(picture),
                                      {0, 0, picture.Width(), picture.Height()}, frame.Window.cx, frame.Window.cy);
     buttons_.Layout(skinFrame_, frame);
+    LayoutQuickButtons();
     if (!top.Empty()) {
         buttons_.Draw(top, formActive_, RestoreStateNow());
-        buttons_.DrawTitle(top, form_->Caption(), formActive_);
+        quickCaption_->Draw(top, skinData_);
+        buttons_.DrawTitle(top, form_->Caption(), formActive_, quickCaption_->InUse() ? quickCaption_->Count() : 0,
+                           quickCaption_->InUse() ? quickCaption_->Images()->Width() : 0);
     }
     const bool render = !formActive_ && !inactivePicture && skinData_->AutoRenderingInActiveImage;
     const int topHeight = top.Empty() ? 0 : top.Height();

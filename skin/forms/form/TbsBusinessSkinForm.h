@@ -24,6 +24,7 @@
 #include <windows.h>
 
 namespace cl {
+class TCustomImageList;
 class TCustomForm;
 class TControl;
 } // namespace cl
@@ -33,9 +34,15 @@ class TbsBitmap;
 class TbsSkinData;
 } // namespace skincore
 
+namespace skincontrols {
+class TbsSkinHint;
+} // namespace skincontrols
+
 namespace skinforms {
 
+class CaptionQuickButtons;
 class SkinFormMenus;
+class TbsQuickButtonItem;
 class TbsQuickButtonItems;
 class TbsSkinComponent;
 
@@ -70,6 +77,19 @@ public:
     // The form's skinned menus: engine, menu mode and system menu.
     SkinFormMenus& Menus() noexcept { return *menus_; }
     TbsQuickButtonItems& QuickButtons() noexcept { return *quickButtons_; }
+    // The images of the quick buttons (not owned); without one they do not show.
+    cl::TCustomImageList* QuickImageList() const noexcept;
+    void SetQuickImageList(cl::TCustomImageList* value);
+    const CaptionQuickButtons& QuickButtonsInCaption() const noexcept { return *quickCaption_; }
+    // The hint component that shows the quick buttons' hints (not owned),
+    // when QuickButtonsShowHint is on.
+    skincontrols::TbsSkinHint* SkinHint() const noexcept { return skinHint_; }
+    void SetSkinHint(skincontrols::TbsSkinHint* value);
+    bool QuickButtonsShowHint() const noexcept { return quickButtonsShowHint_; }
+    void SetQuickButtonsShowHint(bool value) noexcept { quickButtonsShowHint_ = value; }
+    // A divider from the skin before the quick buttons; on by default.
+    bool QuickButtonsShowDivider() const noexcept;
+    void SetQuickButtonsShowDivider(bool value);
     // The skin menus are drawn with: MenusSkinData, else SkinData.
     skincore::TbsSkinData* MenuSkin() const noexcept { return menusSkinData_ ? menusSkinData_ : skinData_; }
     // The system menu at a screen point (a right click on the caption) or
@@ -182,6 +202,16 @@ private:
     // A right click on the caption opens the system menu; true when kept.
     bool HandleCaptionRightClick(cl::TMessage& message);
     void TrackHot(cl::TPoint screenPoint);
+    // Quick-button mouse tracking; true when the message is kept.
+    bool HandleQuickButtonMouse(cl::TMessage& message, const cl::TWndMethod& oldProc);
+    void TrackQuickButtons(cl::TPoint screenPoint);
+    void ShowQuickButtonHint(int oldHot);
+    void HideQuickButtonHint();
+    void PressQuickButton(cl::TPoint screenPoint);
+    void ReleaseQuickButton(cl::TMessage& message, const cl::TWndMethod& oldProc);
+    void LayoutQuickButtons();
+    void PopupQuickButtonMenu(TbsQuickButtonItem& item);
+    void QuickButtonMenuClosed();
     void RunButton(int index);
     void StartMorphTimer();
     void MorphTick();
@@ -233,6 +263,9 @@ private:
     skinframe::MaskStrips maskStrips_;
     cl::TSize maskStripsSize_{-1, -1};
     std::unique_ptr<TbsQuickButtonItems> quickButtons_;
+    std::unique_ptr<CaptionQuickButtons> quickCaption_;
+    skincontrols::TbsSkinHint* skinHint_ = nullptr; // not owned
+    bool quickButtonsShowHint_ = false;
     cl::WindowProcLink link_;
 };
 
