@@ -95,6 +95,24 @@ TEST_F(SkinSpinEditTest, APressDraggedOffAndLetGoStepsNothing) {
     EXPECT_EQ(spin->Value(), 0);
 }
 
+// Off the held button the repeat pauses; back on it, it resumes without the
+// first wait and at the quicker pace.
+TEST_F(SkinSpinEditTest, AHeldButtonPausesOffItAndResumesQuicklyOnReentry) {
+    testing_support::InputDriver input(*spin);
+    const cl::TPoint up = CentreOf(spin->ButtonRect(0));
+    ASSERT_TRUE(input.PressAndHold(up));
+    ASSERT_TRUE(input.DragOff({up.X, 70}));
+    wintest::PumpUntil([] { return false; }, 800);
+    EXPECT_TRUE(values.empty());
+    const DWORD back = GetTickCount();
+    ASSERT_TRUE(input.MoveBack(up));
+    ASSERT_TRUE(wintest::PumpUntil([this] { return values.size() >= 5; }, 2000));
+    ASSERT_TRUE(input.Release());
+    EXPECT_LT(times[0] - back, 300u);
+    // Some 50 ms a step, against 100 ms for a button held from the start.
+    EXPECT_LT((times[4] - times[0]) / 4, 90u);
+}
+
 TEST_F(SkinSpinEditTest, TypedTextIsRewrittenOnlyWhenTypingCannotBringItIntoRange) {
     spin->SetMinValue(10);
     spin->SetMaxValue(50);
