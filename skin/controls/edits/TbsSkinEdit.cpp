@@ -435,13 +435,16 @@ void TbsSkinEdit::DrawEditBackground(skincore::TbsBitmap& target) {
                                       state.Top + client.Bottom);
     const int lo = std::max(0, e->Cut.LTPoint.X - client.Left);
     const int ro = std::max(0, client.Right + EditROffset(*e) - e->SkinRect.Width());
+    const skincore::ConstSkinPixels pixels = skincore::ViewOf(picture->Pixels());
+    // At the skin's height the strip is the text area itself.
+    if (useSkinFont_) {
+        skincore::CreateHSkinImage(lo, ro, target, pixels, source, editRect_.Width(), client.Height(),
+                                   e->Cut.StretchEffect);
+        return;
+    }
     skincore::TbsBitmap strip;
-    skincore::CreateHSkinImage(lo, ro, strip, skincore::ViewOf(picture->Pixels()), source, editRect_.Width(),
-                               client.Height(), e->Cut.StretchEffect);
-    if (useSkinFont_)
-        strip.Draw(target, 0, 0);
-    else
-        strip.Draw(target, cl::Rect(0, 0, target.Width(), target.Height()));
+    skincore::CreateHSkinImage(lo, ro, strip, pixels, source, editRect_.Width(), client.Height(), e->Cut.StretchEffect);
+    strip.Draw(target, cl::Rect(0, 0, target.Width(), target.Height()));
 }
 
 bool TbsSkinEdit::ImageValid(int index) const {
