@@ -126,6 +126,17 @@ const skincore::TbsDataSkinSpinEditControl* TbsSkinSpinEdit::Element() const {
     return Binding().ElementAs<skincore::TbsDataSkinSpinEditControl>();
 }
 
+void TbsSkinSpinEdit::SetSkinData(skincore::TbsSkinData* value) {
+    TbsSkinCustomControl::SetSkinData(value);
+    if (value == nullptr) ChangeSkinData();
+}
+
+void TbsSkinSpinEdit::Notification(cl::TComponent* component, cl::TOperation operation) {
+    const bool skinGoes = operation == cl::opRemove && component != nullptr && component == SkinData();
+    TbsSkinCustomControl::Notification(component, operation);
+    if (skinGoes && !ComponentState().Contains(cl::csDestroying)) ChangeSkinData();
+}
+
 void TbsSkinSpinEdit::GetSkinData() {
     TbsSkinCustomControl::GetSkinData();
     stretchButton_.SetSkinData(SkinData());

@@ -46,6 +46,8 @@ public:
     // The element drawn from; none for the default look.
     const skincore::TbsDataSkinSpinEditControl* Element() const;
     void ChangeSkinData() override;
+    // Also no skin, or a skin freed while shown, gives the default look at once.
+    void SetSkinData(skincore::TbsSkinData* value) override;
     // Button 0 (up) and 1 (down) in client coordinates.
     cl::TRect ButtonRect(int index) const noexcept { return rects_[index]; }
 
@@ -53,6 +55,7 @@ public:
 
 protected:
     void GetSkinData() override;
+    void Notification(cl::TComponent* component, cl::TOperation operation) override;
     void DrawDefaultImage(skincore::TbsBitmap& target) override;
     void DrawSkinImage(skincore::TbsBitmap& target) override;
     void MouseEnter() override;

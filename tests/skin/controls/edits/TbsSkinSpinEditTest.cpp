@@ -213,6 +213,27 @@ TEST_F(SkinSpinEditTest, AtASizeOfItsOwnTheButtonsAreComposedFromTheSkinsButton)
     EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_controls", "spin_edit_own_size.png")));
 }
 
+// Without a skin, set or freed, the edit has its own background again.
+TEST_F(SkinSpinEditTest, LosingTheSkinGivesTheEditItsOwnBackgroundAgain) {
+    testing_support::ParkPointer();
+    ::SetFocus(form->Handle());
+    for (const bool freed : {false, true}) {
+        SCOPED_TRACE(freed ? "skin freed" : "skin taken away");
+        std::unique_ptr<skincore::TbsSkinData> own = testing_support::MakeSyntheticSkin();
+        spin->SetSkinData(own.get());
+        ASSERT_TRUE(spin->Edit().EditTransparent());
+        if (freed)
+            own.reset();
+        else
+            spin->SetSkinData(nullptr);
+        EXPECT_EQ(spin->Element(), nullptr);
+        EXPECT_FALSE(spin->Edit().EditTransparent());
+        const testing_support::ScreenCapture shot = Shown();
+        const cl::TRect up = spin->ButtonRect(0);
+        EXPECT_EQ(shot.Pixel(up.Left - 4, spin->Height() / 2), stdtest::SysRgb(COLOR_WINDOW));
+    }
+}
+
 // The default look, the disabled look and each program skin, for review; a
 // disabled edit takes no typing.
 TEST_F(SkinSpinEditTest, PicturesOfTheDefaultDisabledAndProgramSkinLooks) {
