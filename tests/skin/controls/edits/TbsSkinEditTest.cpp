@@ -69,9 +69,10 @@ protected:
         return testing_support::ScreenCapture::FromWindow(edit->Handle());
     }
 
-    // Two 16 x 16 images, red and blue, for the image buttons.
+    // 16 x 16 images for the image buttons: red (left), blue (right) and
+    // lime (a spare).
     void GiveImages() {
-        for (cl::TColor color : {cl::clRed, cl::clBlue}) {
+        for (cl::TColor color : {cl::clRed, cl::clBlue, cl::clLime}) {
             cl::TBitmap bitmap(16, 16);
             bitmap.Canvas().Brush().SetColor(color);
             bitmap.Canvas().FillRect(cl::Rect(0, 0, 16, 16));
@@ -237,6 +238,12 @@ TEST_F(SkinEditTest, TheImageButtonsAnswerTheirOwnHitCodes) {
     EXPECT_EQ(shot.Pixel(10, 10), 0xFF0000u);
     EXPECT_EQ(shot.Pixel(130, 10), 0x0000FFu);
     EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_controls", "edit_image_buttons.png")));
+    // Under the pointer the left button shows its hot picture.
+    edit->SetLeftImageHotIndex(2);
+    testing_support::InjectMouse({window.left + 10, window.top + 10});
+    wintest::PumpUntil([] { return false; }, 200);
+    EXPECT_EQ(ShownEdit().Pixel(10, 10), 0x00FF00u);
+    testing_support::ParkPointer();
     edit->SetLeftImageIndex(-1);
     EXPECT_EQ(::SendMessageW(edit->Handle(), WM_NCHITTEST, 0, MAKELPARAM(window.left + 10, window.top + 10)), HTCLIENT);
 }
