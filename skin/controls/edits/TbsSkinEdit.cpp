@@ -213,6 +213,11 @@ void TbsSkinEdit::WndProc(cl::TMessage& m) {
     case WM_SIZE:
         HandleSize(m);
         return;
+    case WM_PAINT:
+        if (Enabled() || m.WParam == 0) break;
+        PaintDisabledText(reinterpret_cast<HDC>(m.WParam));
+        m.Result = 0;
+        return;
     case cl::CM_MOUSELEAVE:
         TbsCustomEdit::WndProc(m);
         mouseIn_ = false;
@@ -405,6 +410,21 @@ void TbsSkinEdit::RepaintFrame() {
     if (!HandleAllocated() || Parent() == nullptr) return;
     ::SendMessageW(Handle(), WM_NCPAINT, 0, 0);
     PaintTransparent();
+}
+
+// Disabled, the window would draw its text in the system's grey whatever
+// the skin says: the text is drawn here in the skin's disabled colour.
+void TbsSkinEdit::PaintDisabledText(HDC dc) {
+    binding_.Lookup();
+    CalcEditRects();
+    const auto* e = Element();
+    cl::TCanvas canvas;
+    canvas.SetHandle(dc);
+    canvas.Font().Assign(&Font());
+    canvas.Font().SetColor(e != nullptr ? e->DisabledFontColor : cl::clGrayText);
+    canvas.Brush().SetStyle(cl::bsClear);
+    canvas.TextRect(cl::Rect(0, 0, editRect_.Width(), editRect_.Height()), 2, 0, Text());
+    canvas.SetHandle(nullptr);
 }
 
 void TbsSkinEdit::DrawTextBackground(HDC dc) {

@@ -13,6 +13,7 @@
 #include "classlib/image/Color.h"
 #include "skin/core/capture/CaptureMessages.h"
 #include "skin/core/data/TbsSkinData.h"
+#include "skin/core/listelements/TbsDataSkinEditControl.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/InputDriver.h"
@@ -205,6 +206,25 @@ TEST_F(SkinEditTest, TheTextAreaShowsTheSkinsClientPictureBehindTheText) {
         EXPECT_EQ(shot.Pixel(text.Right - 3, text.Top + text.Height() / 2), c.expected);
         EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_controls", c.picture)));
     }
+}
+
+// Disabled, the text takes the skin's disabled colour, not the system's grey.
+TEST_F(SkinEditTest, DisabledTextTakesTheSkinsDisabledColour) {
+    constexpr cl::TColor kDisabledInk = 0xC000C0; // magenta
+    dynamic_cast<skincore::TbsDataSkinEditControl&>(*skin->CtrlList[skin->GetControlIndex(u"edit")]).DisabledFontColor =
+        kDisabledInk;
+    testing_support::ParkPointer();
+    ::SetFocus(form->Handle());
+    edit->SetSkinData(skin.get());
+    edit->SetText(u"MMMM");
+    edit->SetEnabled(false);
+    const testing_support::ScreenCapture shot = ShownEdit();
+    const cl::TRect text = edit->EditRect();
+    int inked = 0;
+    for (int y = text.Top; y < text.Bottom; ++y)
+        for (int x = text.Left; x < text.Right; ++x) inked += shot.Pixel(x, y) == 0xC000C0u;
+    EXPECT_GT(inked, 0);
+    EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_controls", "edit_disabled_skin_colour.png")));
 }
 
 // In button mode with both image buttons, each point of the window answers
