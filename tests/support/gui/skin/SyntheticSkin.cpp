@@ -8,6 +8,7 @@
 #include "skin/core/elements/TbsDataSkinMenuButtonControl.h"
 #include "skin/core/elements/TbsDataSkinPanelControl.h"
 #include "skin/core/listelements/TbsDataSkinEditControl.h"
+#include "skin/core/listelements/TbsDataSkinSpinEditControl.h"
 
 using namespace skincore;
 
@@ -229,6 +230,30 @@ std::unique_ptr<TbsDataSkinEditControl> EditElement() {
     return e;
 }
 
+// The frame's right end (from kSpinRightEnd) holds the two buttons, inside
+// the cell's client piece; their active and pressed pictures are the same
+// places of the Hot and Down cells.
+std::unique_ptr<TbsDataSkinSpinEditControl> SpinEditElement() {
+    auto e = std::make_unique<TbsDataSkinSpinEditControl>(u"spinedit");
+    e->PictureIndex = kMainPicture;
+    e->Cut = CutFor(u"resizebutton");
+    e->Cut.RTPoint.X = e->Cut.RBPoint.X = kSpinRightEnd;
+    e->Cut.ClRect.Right = kSpinRightEnd;
+    e->SkinRect = CellRect(SkinState::Normal);
+    e->ActiveSkinRect = CellRect(SkinState::Hot);
+    e->UpButtonRect = kSpinUpButton;
+    e->DownButtonRect = kSpinDownButton;
+    const auto at = [](SkinState state, const cl::TRect& r) { return cl::OffsetRect(r, CellRect(state).Left, 0); };
+    e->ActiveUpButtonRect = at(SkinState::Hot, kSpinUpButton);
+    e->DownUpButtonRect = at(SkinState::Down, kSpinUpButton);
+    e->ActiveDownButtonRect = at(SkinState::Hot, kSpinDownButton);
+    e->DownDownButtonRect = at(SkinState::Down, kSpinDownButton);
+    e->FontColor = cl::MakeColor(0, 0, 0);
+    e->ActiveFontColor = cl::MakeColor(0, 0, 0x80);
+    e->DisabledFontColor = cl::MakeColor(0x80, 0x80, 0x80);
+    return e;
+}
+
 } // namespace
 
 std::uint32_t SyntheticColor(SkinState state, SkinPiece piece) {
@@ -266,6 +291,7 @@ std::unique_ptr<TbsSkinData> MakeSyntheticSkin(SyntheticVariant variant) {
     skin->CtrlList.Add(GroupBoxElement());
     skin->CtrlList.Add(CheckBoxElement());
     skin->CtrlList.Add(EditElement());
+    skin->CtrlList.Add(SpinEditElement());
     skin->SkinName = u"Synthetic";
     skin->Empty = false;
     return skin;

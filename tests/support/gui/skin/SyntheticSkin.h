@@ -66,6 +66,13 @@ constexpr std::uint32_t kGlowColor = 0x22CC88;
 //   "checkbox" - a fading check box: hot cell, check picture the Down marker,
 //   unchecked the Normal marker.
 //   "edit" - an edit element, normal and hot states, stretching both ways.
+//   "spinedit" - a spin edit element, normal and hot states, whose right end
+//   from kSpinRightEnd holds the up and down buttons (element coordinates,
+//   inside the client piece); their hot and pressed pictures are the Hot and
+//   Down cells' client pieces.
+constexpr int kSpinRightEnd = 14;
+constexpr cl::TRect kSpinUpButton{16, kCorner, kCellWidth - kCorner, kCellHeight / 2};
+constexpr cl::TRect kSpinDownButton{16, kCellHeight / 2, kCellWidth - kCorner, kCellHeight - kCorner};
 std::unique_ptr<skincore::TbsSkinData> MakeSyntheticSkin(SyntheticVariant variant = SyntheticVariant::Complete);
 
 // Which piece of a control of the given size drawn from a stretch-both-ways
