@@ -24,6 +24,7 @@
 
 #include <memory>
 
+using menu_test::CountColour;
 using namespace testing_support;
 
 namespace {
@@ -34,14 +35,7 @@ std::unique_ptr<skincore::TbsSkinData> MenuSkin(SyntheticMenuParts parts = {}) {
     return skin;
 }
 
-int CountColour(cl::TBitmap& bitmap, const cl::TRect& r, std::uint32_t rgb) {
-    int count = 0;
-    for (int y = r.Top; y < r.Bottom; ++y)
-        for (int x = r.Left; x < r.Right; ++x) count += menu_test::RgbAt(bitmap, x, y) == rgb ? 1 : 0;
-    return count;
-}
-
-int CountColour(const ScreenCapture& shot, const cl::TRect& r, std::uint32_t rgb) {
+int CountShotColour(const ScreenCapture& shot, const cl::TRect& r, std::uint32_t rgb) {
     int count = 0;
     for (int y = r.Top; y < r.Bottom; ++y)
         for (int x = r.Left; x < r.Right; ++x) count += (shot.Pixel(x, y) & 0xFFFFFFu) == rgb ? 1 : 0;
@@ -224,9 +218,9 @@ TEST_F(MenuScrollAreasTest, TheArrowsLightWhileTheirDirectionScrolls) {
         const cl::TRect up = cl::Rect(c.inset, c.inset, w - c.inset, c.inset + 9);
         const cl::TRect down = cl::Rect(c.inset, h - c.bottomInset - 9, w - c.inset, h - c.bottomInset);
         ScreenCapture shot = Shot();
-        EXPECT_GT(CountColour(shot, up, c.rest), 0);
-        EXPECT_GT(CountColour(shot, down, c.rest), 0);
-        EXPECT_EQ(CountColour(shot, down, c.scrolling), 0);
+        EXPECT_GT(CountShotColour(shot, up, c.rest), 0);
+        EXPECT_GT(CountShotColour(shot, down, c.rest), 0);
+        EXPECT_EQ(CountShotColour(shot, down, c.scrolling), 0);
         if (c.skin) {
             // The areas lie on the line's normal picture.
             EXPECT_EQ(shot.Pixel(up.Left, up.Top), kMenuLineColor);
@@ -237,12 +231,12 @@ TEST_F(MenuScrollAreasTest, TheArrowsLightWhileTheirDirectionScrolls) {
         InjectMouse({(r.left + r.right) / 2, r.bottom - c.bottomInset - 4});
         ASSERT_TRUE(wintest::PumpUntil([this] { return Top().Level().VisibleStart() > 0; }, 1000));
         shot = Shot();
-        EXPECT_GT(CountColour(shot, down, c.scrolling), 0);
+        EXPECT_GT(CountShotColour(shot, down, c.scrolling), 0);
         ASSERT_TRUE(wintest::PumpUntil([this] { return !Top().Level().CanScrollDown(); }, 2000));
         wintest::PumpUntil([] { return false; }, 150);
         shot = Shot();
-        EXPECT_EQ(CountColour(shot, down, c.scrolling), 0) << "stopped at the end";
-        EXPECT_GT(CountColour(shot, down, c.rest), 0);
+        EXPECT_EQ(CountShotColour(shot, down, c.scrolling), 0) << "stopped at the end";
+        EXPECT_GT(CountShotColour(shot, down, c.rest), 0);
         EXPECT_TRUE(shot.SavePng(ScreenshotPath("skin_menus", std::string("scroll_areas_") + c.name + ".png")));
         host.CloseMenu();
         ParkPointer();
@@ -273,10 +267,10 @@ TEST_F(MenuScrollAreasTest, AMenuTallerThanTheWorkAreaFillsItAndScrolls) {
     const int h = Top().Height();
     const cl::TRect down =
         cl::Rect(kMenuFrameBorder, h - kMenuFrameBorder - 9, w - kMenuFrameBorder, h - kMenuFrameBorder);
-    EXPECT_GT(CountColour(Shot(), down, kMenuScrollMarkerColor), 0);
+    EXPECT_GT(CountShotColour(Shot(), down, kMenuScrollMarkerColor), 0);
     InjectMouse({(r.left + r.right) / 2, r.bottom - kMenuFrameBorder - 4});
     EXPECT_TRUE(wintest::PumpUntil([this] { return Top().Level().VisibleStart() > 1; }, 1000));
-    EXPECT_GT(CountColour(Shot(), down, kMenuScrollMarkerActiveColor), 0);
+    EXPECT_GT(CountShotColour(Shot(), down, kMenuScrollMarkerActiveColor), 0);
 }
 
 } // namespace
