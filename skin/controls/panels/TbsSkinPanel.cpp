@@ -1,14 +1,19 @@
 #include "skin/controls/panels/TbsSkinPanel.h"
 
+#include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/window/Messages.h"
+#include "classlib/gui/window/ParentBackground.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/data/TbsSkinPicture.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
 #include "skin/core/elements/TbsDataSkinPanelControl.h"
+#include "skin/core/elements/TbsDataSkinStdLabelControl.h"
 
 #include <windows.h>
+#include <algorithm>
 
 namespace skincontrols {
 
@@ -18,13 +23,20 @@ constexpr int kPanelCheckBoxSize = 14;
 constexpr int kPanelCheckRoom = 20;
 constexpr int kPanelMarkerRoom = 10;
 constexpr int kPanelSkinnedMarkerRoom = 12;
+constexpr int kPanelFrameInset = 5;
+constexpr int kPanelFrameMarkerRoom = 7;
 
 } // namespace
 
-TbsSkinPanel::TbsSkinPanel(cl::TComponent* owner) : TbsSkinCustomControl(owner) {
+TbsSkinPanel::TbsSkinPanel(cl::TComponent* owner)
+    : TbsSkinCustomControl(owner), glyph_(std::make_unique<cl::TBitmap>()) {
     SetForcebackGround(true);
     SetSkinDataName(u"panel");
     SetBounds(Left(), Top(), 150, 150);
+}
+
+TbsSkinPanel::~TbsSkinPanel() {
+    if (captionImages_ != nullptr) captionImages_->RemoveFreeNotification(this);
 }
 
 // --- properties
@@ -82,6 +94,53 @@ void TbsSkinPanel::SetChecked(bool value) {
 void TbsSkinPanel::SetRollUpMode(bool value) {
     rollUpMode_ = value;
     if (FIndex() == -1 && captionMode_) Repaint();
+}
+
+void TbsSkinPanel::SetTransparentMode(bool value) {
+    if (transparentMode_ == value) return;
+    transparentMode_ = value;
+    Repaint();
+    const cl::TComponentState state = ComponentState();
+    if (!state.Contains(cl::csDesigning) && !state.Contains(cl::csLoading)) NotifyChildrenParentBackground();
+}
+
+void TbsSkinPanel::SetGlyph(const cl::TBitmap& glyph) {
+    glyph_->Assign(&glyph);
+    Repaint();
+}
+
+void TbsSkinPanel::SetNumGlyphs(int value) {
+    numGlyphs_ = value < 1 ? 1 : value > 2 ? 2 : value;
+    Repaint();
+}
+
+void TbsSkinPanel::SetSpacing(int value) {
+    spacing_ = value;
+    Repaint();
+}
+
+void TbsSkinPanel::SetCaptionImageList(cl::TCustomImageList* value) {
+    if (captionImages_ != nullptr) captionImages_->RemoveFreeNotification(this);
+    captionImages_ = value;
+    if (value != nullptr) value->FreeNotification(this);
+    Repaint();
+}
+
+void TbsSkinPanel::SetCaptionImageIndex(int value) {
+    if (captionImageIndex_ == value) return;
+    captionImageIndex_ = value;
+    Repaint();
+}
+
+void TbsSkinPanel::SetImagePosition(PanelImagePosition value) {
+    if (imagePosition_ == value) return;
+    imagePosition_ = value;
+    Repaint();
+}
+
+void TbsSkinPanel::Notification(cl::TComponent* component, cl::TOperation operation) {
+    TbsSkinCustomControl::Notification(component, operation);
+    if (operation == cl::opRemove && component == captionImages_) captionImages_ = nullptr;
 }
 
 // --- roll-up
@@ -193,10 +252,89 @@ void TbsSkinPanel::ChangeSkinData() {
 void TbsSkinPanel::Paint() {
     if (Width() <= 0 || Height() <= 0) return;
     GetSkinData();
-    if (FIndex() != -1 && !useSkinSize_ && captionMode_)
+    if (FIndex() != -1 && transparentMode_)
+        PaintTransparent();
+    else if (FIndex() != -1 && !useSkinSize_ && captionMode_)
         PaintBorrowedPanelLook();
     else
         TbsSkinCustomControl::Paint();
+}
+
+void TbsSkinPanel::PaintClient(cl::TCanvas&) {}
+
+// The parent's picture, then a thin frame (or the group frame round the
+// caption) in the skin's shadow colour.
+void TbsSkinPanel::PaintTransparent() {
+    skincore::TbsBitmap picture;
+    picture.SetSize(Width(), Height());
+    cl::TCanvas& canvas = picture.Canvas();
+    cl::PaintParentBackground(*this, canvas);
+    if (captionMode_) {
+        DrawTransparentGroupFrame(canvas);
+    } else if (borderStyle_ != skinmodel::PanelBorder::None) {
+        canvas.Brush().SetStyle(cl::bsSolid);
+        canvas.Brush().SetColor(SkinData()->SkinColors().FcBtnShadow);
+        canvas.FrameRect(cl::Rect(0, 0, Width(), Height()));
+    }
+    PaintClient(canvas);
+    picture.Draw(Canvas().Handle(), 0, 0);
+}
+
+namespace {
+
+cl::TColor PanelFrameTextColor(skincore::TbsSkinData& skin) {
+    const int index = skin.GetControlIndex(u"stdlabel");
+    const auto* label =
+        index == -1 ? nullptr : dynamic_cast<const skincore::TbsDataSkinStdLabelControl*>(skin.CtrlList[index]);
+    return label != nullptr ? label->FontColor : skin.SkinColors().FcBtnText;
+}
+
+void PanelHLine(cl::TCanvas& canvas, int x1, int x2, int y) {
+    canvas.FillRect(cl::Rect(x1, y, x2, y + 1));
+}
+
+void PanelVLine(cl::TCanvas& canvas, int x, int y1, int y2) {
+    canvas.FillRect(cl::Rect(x, y1, x + 1, y2));
+}
+
+} // namespace
+
+// The caption sits in the frame's top line, which breaks for it.
+void TbsSkinPanel::DrawTransparentGroupFrame(cl::TCanvas& canvas) {
+    SetCaptionFont(canvas);
+    const cl::TColor textColor = PanelFrameTextColor(*SkinData());
+    const int th = canvas.TextHeight(Caption());
+    const cl::TRect band = cl::Rect(kPanelFrameInset, 0, Width(), th + kPanelFrameInset);
+    newCaptionRect_ = band;
+    int x = kPanelFrameInset;
+    if (checkedMode_) {
+        const cl::TRect mark = checked_ ? checkImageRect_ : unCheckImageRect_;
+        DrawElementPiece(canvas, mark, x, band.Top + band.Height() / 2 - mark.Height() / 2);
+        x = mark.Width() + 10;
+    }
+    if (HasCaptionImage()) {
+        const cl::TSize image = CaptionImageSize();
+        DrawCaptionImage(canvas, x, band.Top + band.Height() / 2 - image.cy / 2);
+        x += image.cx + 2;
+    }
+    canvas.Font().SetColor(textColor);
+    canvas.Brush().SetStyle(cl::bsClear);
+    skincore::DrawSingleLineText(canvas, Caption(), cl::Rect(x, 0, Width(), band.Bottom));
+    const int t = canvas.TextWidth(Caption());
+    int lineStart = x + t + 3;
+    if (rollUpMode_) {
+        skincore::DrawArrow(canvas, cl::Rect(x + t + 3, 0, x + t + 10, band.Bottom), textColor,
+                            rollUpState_ ? skincore::ArrowDirection::Down : skincore::ArrowDirection::Up);
+        lineStart = x + t + 12;
+    }
+    const int y = band.Height() / 2;
+    canvas.Brush().SetStyle(cl::bsSolid);
+    canvas.Brush().SetColor(SkinData()->SkinColors().FcBtnShadow);
+    PanelHLine(canvas, lineStart, Width(), y);
+    PanelHLine(canvas, 0, kPanelFrameInset - 1, y);
+    PanelVLine(canvas, Width() - 1, y, Height());
+    PanelHLine(canvas, 0, Width(), Height() - 1);
+    PanelVLine(canvas, 0, y, Height());
 }
 
 // A caption band of its own height over the skin's plain panel picture. A
@@ -262,7 +400,7 @@ void TbsSkinPanel::DrawDefaultCaption(cl::TCanvas& canvas) {
     if (checkedMode_) r.Left += kPanelCheckRoom;
     if (rollUpMode_) r.Right -= kPanelMarkerRoom;
     canvas.Font().Assign(&DefaultFont());
-    const int w = canvas.TextWidth(Caption());
+    const int w = CaptionRunWidth(canvas);
     const int ty = skinmodel::PanelCaptionTextTop(r, canvas.TextHeight(Caption()), 0, false);
     int tx = r.Left + 2;
     if (defaultAlignment_ == cl::taRightJustify) tx = r.Right - w;
@@ -272,11 +410,65 @@ void TbsSkinPanel::DrawDefaultCaption(cl::TCanvas& canvas) {
         skincore::DrawFrame3D(canvas, box, cl::clBtnShadow, cl::clBtnShadow);
         if (checked_) skincore::DrawCheckMark(canvas, box.Left + 3, box.Top + 2, cl::clBtnText);
     }
+    const int imageX = tx;
+    if (HasCaptionImage()) tx += CaptionImageSize().cx + spacing_;
     canvas.Brush().SetStyle(cl::bsClear);
     canvas.TextRect(r, tx, ty, Caption());
+    if (HasCaptionImage()) DrawCaptionImage(canvas, imageX, r.Top + r.Height() / 2 - CaptionImageSize().cy / 2);
     if (rollUpMode_)
         skincore::DrawArrow(canvas, cl::Rect(r.Right, r.Top, r.Right + kPanelMarkerRoom, r.Bottom), cl::clBtnText,
                             rollUpState_ ? skincore::ArrowDirection::Down : skincore::ArrowDirection::Up);
+}
+
+// --- caption image
+
+bool TbsSkinPanel::HasCaptionImage() const {
+    if (!glyph_->Empty()) return true;
+    return captionImages_ != nullptr && captionImageIndex_ >= 0 && captionImageIndex_ < captionImages_->Count();
+}
+
+// The glyph wins while it has a picture; one frame of its strip counts.
+cl::TSize TbsSkinPanel::CaptionImageSize() const {
+    if (!glyph_->Empty()) return {glyph_->Width() / numGlyphs_, glyph_->Height()};
+    if (!HasCaptionImage()) return {};
+    return {captionImages_->Width(), captionImages_->Height()};
+}
+
+// The image list's image does not count here, the glyph does.
+int TbsSkinPanel::CaptionRunWidth(cl::TCanvas& canvas) const {
+    const int text = canvas.TextWidth(Caption());
+    return glyph_->Empty() ? text : text + glyph_->Width() / numGlyphs_ + spacing_;
+}
+
+void TbsSkinPanel::DrawCaptionImage(cl::TCanvas& canvas, int x, int y) {
+    if (glyph_->Empty()) {
+        captionImages_->Draw(canvas, x, y, captionImageIndex_, Enabled());
+        return;
+    }
+    const int frame = !Enabled() && numGlyphs_ == 2 ? 2 : 1;
+    skincore::DrawGlyph(canvas, x, y, *glyph_, numGlyphs_, frame);
+}
+
+void TbsSkinPanel::DrawElementPiece(cl::TCanvas& canvas, const cl::TRect& piece, int x, int y) {
+    const skincore::TbsSkinPicture* source = Binding().Picture();
+    if (source == nullptr || piece.IsEmpty()) return;
+    skincore::TbsBitmap whole;
+    source->AssignTo(whole);
+    skincore::TbsBitmap cut;
+    cut.SetSize(piece.Width(), piece.Height());
+    whole.Draw(cut, 0, 0, piece);
+    cut.Draw(canvas.Handle(), x, y);
+}
+
+void TbsSkinPanel::SetCaptionFont(cl::TCanvas& canvas) {
+    if (UseSkinFont()) {
+        canvas.Font().SetName(fontName_);
+        canvas.Font().SetHeight(fontHeight_);
+        canvas.Font().SetStyle(fontStyle_);
+    } else {
+        canvas.Font().Assign(&DefaultFont());
+    }
+    canvas.Font().SetColor(fontColor_);
 }
 
 void TbsSkinPanel::DrawSkinImage(skincore::TbsBitmap& target) {
@@ -295,32 +487,37 @@ void TbsSkinPanel::DrawSkinnedCaption(cl::TCanvas& canvas) {
     if (rollUpMode_) r.Right -= kPanelSkinnedMarkerRoom;
     if (checkedMode_) {
         const cl::TRect mark = checked_ ? checkImageRect_ : unCheckImageRect_;
-        const skincore::TbsSkinPicture* source = Binding().Picture();
-        if (source != nullptr && !mark.IsEmpty()) {
-            skincore::TbsBitmap whole;
-            source->AssignTo(whole);
-            skincore::TbsBitmap piece;
-            piece.SetSize(mark.Width(), mark.Height());
-            whole.Draw(piece, 0, 0, mark);
-            piece.Draw(canvas.Handle(), r.Left, r.Top + r.Height() / 2 - mark.Height() / 2);
+        if (Binding().Picture() != nullptr && !mark.IsEmpty()) {
+            DrawElementPiece(canvas, mark, r.Left, r.Top + r.Height() / 2 - mark.Height() / 2);
             r.Left += mark.Width() + 2;
         }
     }
-    if (UseSkinFont()) {
-        canvas.Font().SetName(fontName_);
-        canvas.Font().SetHeight(fontHeight_);
-        canvas.Font().SetStyle(fontStyle_);
-    } else {
-        canvas.Font().Assign(&DefaultFont());
-    }
-    canvas.Font().SetColor(fontColor_);
-    const int w = canvas.TextWidth(Caption());
+    SetCaptionFont(canvas);
+    const int text = canvas.TextWidth(Caption());
     const int ty = skinmodel::PanelCaptionTextTop(r, canvas.TextHeight(Caption()), canvas.Font().Height(), true);
-    int tx = r.Left;
-    if (alignment_ == cl::taRightJustify) tx = r.Right - w;
-    if (alignment_ == cl::taCenter) tx = r.Left + r.Width() / 2 - w / 2;
+    const bool image = HasCaptionImage();
+    const cl::TSize imageSize = CaptionImageSize();
+    int imageX = 0;
+    int tx = 0;
+    if (image && imagePosition_ == PanelImagePosition::Left) {
+        // The image keeps the band's left; the text keeps its alignment but
+        // never runs into the image.
+        imageX = r.Left + 2;
+        const int textLeft = imageX + imageSize.cx + spacing_;
+        tx = textLeft;
+        if (alignment_ == cl::taRightJustify) tx = std::max(textLeft, r.Right - text);
+        if (alignment_ == cl::taCenter) tx = std::max(textLeft, r.Left + r.Width() / 2 - text / 2);
+    } else {
+        const int w = CaptionRunWidth(canvas);
+        tx = r.Left;
+        if (alignment_ == cl::taRightJustify) tx = r.Right - w;
+        if (alignment_ == cl::taCenter) tx = r.Left + r.Width() / 2 - w / 2;
+        imageX = tx;
+        if (image) tx += imageSize.cx + spacing_;
+    }
     canvas.Brush().SetStyle(cl::bsClear);
     canvas.TextRect(r, tx, ty, Caption());
+    if (image) DrawCaptionImage(canvas, imageX, r.Top + r.Height() / 2 - imageSize.cy / 2);
     if (rollUpMode_)
         skincore::DrawArrow(canvas, cl::Rect(r.Right, r.Top, r.Right + kPanelMarkerRoom, r.Bottom), fontColor_,
                             rollUpState_ ? skincore::ArrowDirection::Down : skincore::ArrowDirection::Up);
@@ -352,9 +549,20 @@ void TbsSkinPanel::WndProc(cl::TMessage& m) {
     case cl::CM_TEXTCHANGED:
         if (captionMode_) Repaint();
         break;
+    case WM_MOVE:
+        CheckParentBackground();
+        break;
     default:
         break;
     }
+}
+
+// A see-through panel shows a new piece of its parent, and so do its
+// see-through children.
+void TbsSkinPanel::CheckParentBackground() {
+    if (!transparentMode_) return;
+    Repaint();
+    NotifyChildrenParentBackground();
 }
 
 // --- group box

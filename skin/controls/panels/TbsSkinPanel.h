@@ -8,13 +8,24 @@
 #include "skin/controls/model/panels/PanelLayout.h"
 
 #include <functional>
+#include <memory>
+
+namespace cl {
+class TBitmap;
+class TCustomImageList;
+} // namespace cl
 
 namespace skincontrols {
+
+// Where a skinned caption puts its image: before the text as one run, or at
+// the band's left with the text keeping its alignment beside it.
+enum class PanelImagePosition { Default, Left };
 
 class TbsSkinPanel : public TbsSkinCustomControl {
     CL_CLASS(TbsSkinPanel, TbsSkinCustomControl)
 public:
     explicit TbsSkinPanel(cl::TComponent* owner = nullptr);
+    ~TbsSkinPanel() override;
 
     skinmodel::PanelBorder BorderStyle() const noexcept { return borderStyle_; }
     void SetBorderStyle(skinmodel::PanelBorder value);
@@ -44,6 +55,27 @@ public:
     // The height before rolling up; -1 while unrolled.
     int RealHeight() const noexcept { return realHeight_; }
 
+    // With a skin, the parent's picture shows behind the panel: a thin frame
+    // without caption, a group frame round the caption text with one.
+    bool TransparentMode() const noexcept { return transparentMode_; }
+    void SetTransparentMode(bool value);
+
+    // A strip of NumGlyphs frames (the second one shown while disabled)
+    // before the caption text; the image list's image takes its place while
+    // the glyph is empty.
+    cl::TBitmap& Glyph() noexcept { return *glyph_; }
+    void SetGlyph(const cl::TBitmap& glyph);
+    int NumGlyphs() const noexcept { return numGlyphs_; }
+    void SetNumGlyphs(int value);
+    int Spacing() const noexcept { return spacing_; }
+    void SetSpacing(int value);
+    cl::TCustomImageList* CaptionImageList() const noexcept { return captionImages_; }
+    void SetCaptionImageList(cl::TCustomImageList* value);
+    int CaptionImageIndex() const noexcept { return captionImageIndex_; }
+    void SetCaptionImageIndex(int value);
+    PanelImagePosition ImagePosition() const noexcept { return imagePosition_; }
+    void SetImagePosition(PanelImagePosition value);
+
     // (0, 0, Width, Height) passed through AdjustClientRect.
     cl::TRect GetSkinClientRect();
 
@@ -55,6 +87,11 @@ public:
     void WndProc(cl::TMessage& message) override;
 
 protected:
+    void Notification(cl::TComponent* component, cl::TOperation operation) override;
+    void CheckParentBackground() override;
+    // Draws into the picture of a see-through panel before it reaches the
+    // screen; the panel itself adds nothing.
+    virtual void PaintClient(cl::TCanvas& canvas);
     void AdjustClientRect(cl::TRect& rect) override;
     void GetSkinData() override;
     void Paint() override;
@@ -68,6 +105,16 @@ private:
     void DrawDefaultCaption(cl::TCanvas& canvas);
     void DrawSkinnedCaption(cl::TCanvas& canvas);
     void PaintBorrowedPanelLook();
+    void PaintTransparent();
+    void DrawTransparentGroupFrame(cl::TCanvas& canvas);
+    void SetCaptionFont(cl::TCanvas& canvas);
+    // Copies a piece of the element's picture to (x, y).
+    void DrawElementPiece(cl::TCanvas& canvas, const cl::TRect& piece, int x, int y);
+    bool HasCaptionImage() const;
+    cl::TSize CaptionImageSize() const;
+    // Width the caption text and glyph share when centring or right-aligning.
+    int CaptionRunWidth(cl::TCanvas& canvas) const;
+    void DrawCaptionImage(cl::TCanvas& canvas, int x, int y);
     bool CaptionHit(int x, int y) const;
     void ShowChildren(bool show);
 
@@ -85,6 +132,13 @@ private:
     bool inChangingRollUp_ = false;
     int realHeight_ = -1;
     int savedMinWidth_ = 0, savedMaxWidth_ = 0, savedMinHeight_ = 0, savedMaxHeight_ = 0;
+    bool transparentMode_ = false;
+    std::unique_ptr<cl::TBitmap> glyph_;
+    int numGlyphs_ = 1;
+    int spacing_ = 2;
+    cl::TCustomImageList* captionImages_ = nullptr; // not owned
+    int captionImageIndex_ = -1;
+    PanelImagePosition imagePosition_ = PanelImagePosition::Default;
 
     // From the element.
     cl::TRect captionRect_;

@@ -7,6 +7,7 @@
 #include "skin/core/data/TbsSkinData.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
+#include "tests/support/gui/GradientPanel.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/SyntheticSkin.h"
 
@@ -20,25 +21,7 @@ using skinmodel::CheckState;
 
 namespace {
 
-// A parent whose picture changes with every row, so a copy of one colour
-// would show.
-class GradientPanel : public cl::TCustomControl {
-public:
-    explicit GradientPanel(cl::TComponent* owner) : TCustomControl(owner) {
-        IncludeControlStyle(cl::csAcceptsControls);
-    }
-    static cl::TColor RowColor(int y) {
-        return cl::MakeColor(0, static_cast<uint8_t>(y * 2), static_cast<uint8_t>(255 - y));
-    }
-
-protected:
-    void Paint() override {
-        for (int y = 0; y < Height(); ++y) {
-            Canvas().Brush().SetColor(RowColor(y));
-            Canvas().FillRect(cl::Rect(0, y, Width(), y + 1));
-        }
-    }
-};
+using wintest::GradientPanel;
 
 class SkinCheckRadioTest : public ::testing::Test {
 protected:
