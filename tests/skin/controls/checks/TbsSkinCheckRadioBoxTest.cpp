@@ -3,7 +3,9 @@
 // its hot picture, and the flat look shows the parent's own picture.
 #include "skin/controls/checks/TbsSkinCheckRadioBox.h"
 
+#include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/graphics/TImageList.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
@@ -15,6 +17,8 @@
 
 #include <windows.h>
 #include <chrono>
+#include <string>
+#include <utility>
 
 using skincontrols::TbsSkinCheckRadioBox;
 using skinmodel::CheckState;
@@ -134,6 +138,70 @@ TEST_F(SkinCheckRadioTest, AFlatBoxShowsItsParentAroundTheMark) {
     EXPECT_EQ(shot.Pixel(1, 20), wintest::Rgb(GradientPanel::RowColor(30)));
     EXPECT_EQ(shot.Pixel(3, 12), wintest::Rgb(static_cast<cl::TColor>(GetSysColor(COLOR_BTNSHADOW))))
         << "the mark's box";
+}
+
+} // namespace
+
+namespace {
+
+class SkinCheckImageTest : public SkinCheckRadioTest {};
+
+// The list's image sits where the text would start, the text after it; an
+// index beyond the list leaves the text where it was.
+TEST_F(SkinCheckImageTest, AFlatBoxPutsItsListImageBeforeTheText) {
+    cl::TImageList images(nullptr, 16, 16);
+    cl::TBitmap red(16, 16);
+    red.Canvas().Brush().SetColor(cl::clRed);
+    red.Canvas().FillRect(cl::Rect(0, 0, 16, 16));
+    images.Add(red, nullptr);
+    struct Case {
+        const char* name;
+        bool skinned;
+        int textStart; // x0: past the mark
+    } cases[] = {{"default", false, 22}, {"skinned", true, testing_support::kMarkerSize + 7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TbsSkinCheckRadioBox* box = AddBox(form.get(), false);
+        if (c.skinned) box->SetSkinData(skin.get());
+        box->SetCaption(u"Weights");
+        box->SetImages(&images);
+        const testing_support::ScreenCapture shot = testing_support::RenderControl(*box);
+        shot.SavePng(testing_support::ScreenshotPath("skin_controls", std::string("check_image_") + c.name + ".png"));
+        EXPECT_EQ(shot.Pixel(c.textStart, 12), 0xFF0000u);
+        EXPECT_EQ(shot.Pixel(c.textStart + 15, 5), 0xFF0000u);
+        EXPECT_NE(shot.Pixel(c.textStart - 1, 12), 0xFF0000u);
+        box->SetImageIndex(3);
+        EXPECT_NE(testing_support::RenderControl(*box).Pixel(c.textStart + 15, 5), 0xFF0000u);
+        delete box;
+    }
+}
+
+// Wrapped text is a block centred on the box's height, so a long caption in a
+// tall box reaches above and below the one-line band.
+TEST_F(SkinCheckImageTest, WordWrapSpreadsTheTextOverLines) {
+    TbsSkinCheckRadioBox* box = AddBox(form.get(), false);
+    box->SetBounds(10, 10, 90, 60);
+    box->SetCaption(u"one two three four five six seven");
+    auto inkRows = [&] {
+        const testing_support::ScreenCapture shot = testing_support::RenderControl(*box);
+        const uint32_t face = shot.Pixel(box->Width() - 1, 0);
+        int first = -1, last = -1;
+        for (int y = 0; y < box->Height(); ++y)
+            for (int x = 24; x < box->Width() - 2; ++x)
+                if (shot.Pixel(x, y) != face) {
+                    if (first == -1) first = y;
+                    last = y;
+                }
+        return std::pair{first, last};
+    };
+    const auto single = inkRows();
+    box->SetWordWrap(true);
+    const auto wrapped = inkRows();
+    testing_support::RenderControl(*box).SavePng(
+        testing_support::ScreenshotPath("skin_controls", "check_word_wrap.png"));
+    EXPECT_LT(wrapped.first, single.first);
+    EXPECT_GT(wrapped.second, single.second);
+    EXPECT_GE(wrapped.first, 0);
 }
 
 } // namespace
