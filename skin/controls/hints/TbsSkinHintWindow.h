@@ -4,10 +4,18 @@
 #pragma once
 
 #include "classlib/gui/forms/THintWindow.h"
+
 #include "skin/controls/model/hints/HintLayout.h"
+#include <windows.h>
 
 #include <cstdint>
 #include <memory>
+
+namespace skincore {
+class TbsBitmap;
+class TbsDataSkinHintWindow;
+class TbsSkinPicture;
+} // namespace skincore
 
 namespace cl {
 class TTimer;
@@ -33,8 +41,11 @@ public:
     // The constant alpha the window shows now (255 when not translucent).
     std::uint8_t CurrentAlpha() const noexcept { return alpha_; }
     bool Fading() const noexcept { return fadeTimer_ != nullptr && alpha_ < fadeTarget_; }
+    // The window is shaped by the skin's hint mask.
+    bool HasRegion() const noexcept { return regionSet_; }
 
 protected:
+    void CreateParams(cl::TCreateParams& params) override;
     void Paint() override;
     void WndProc(cl::TMessage& message) override;
 
@@ -43,8 +54,18 @@ private:
     cl::TSize MeasureText(const cl::ustring& text, bool bold);
     void ApplyTranslucency(TbsSkinHint& governor);
     void FadeStep();
+    void SetShape(const skincore::TbsDataSkinHintWindow* element, const skincore::TbsSkinPicture* picture);
+    void DrawBackground(skincore::TbsBitmap& buffer);
+    void DrawTitle(HDC dc, cl::TPoint at);
+    void DrawHintText(HDC dc, cl::TRect place);
+    // Where the text (and title) go: plain or extended, skinned or default.
+    void DrawContent(HDC dc);
 
     bool extended_ = false;
+    bool skinned_ = false;
+    bool regionSet_ = false;
+    skinmodel::HintContent content_;
+    skinmodel::HintFrame frame_;
     cl::ustring title_;
     bool layered_ = false;
     std::uint8_t alpha_ = 255;

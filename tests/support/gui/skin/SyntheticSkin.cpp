@@ -22,6 +22,7 @@ constexpr int kMainPicture = 0;
 constexpr int kMaskPicture = 1;
 constexpr int kGlowPicture = 2;
 constexpr int kGlowMaskPicture = 3;
+constexpr int kHintPicture = 4;
 constexpr SkinState kMarkerStates[] = {SkinState::Normal, SkinState::Hot, SkinState::Down};
 
 int Band(int offset, int length) {
@@ -229,6 +230,23 @@ std::unique_ptr<TbsDataSkinEditControl> EditElement() {
     return e;
 }
 
+// The Normal state picture alone: the hint window's picture.
+cl::PixelBuffer HintPixels() {
+    cl::PixelBuffer pixels(kCellWidth, kCellHeight, 0xFF000000u);
+    for (int y = 0; y < kCellHeight; ++y)
+        for (int x = 0; x < kCellWidth; ++x)
+            pixels.SetPixel(
+                x, y, 0xFF000000u | SyntheticColor(SkinState::Normal, PieceAt({kCellWidth, kCellHeight}, {x, y})));
+    return pixels;
+}
+
+void SetHintWindow(TbsDataSkinHintWindow& hint) {
+    hint.WindowPictureIndex = kHintPicture;
+    hint.MaskPictureIndex = kMaskPicture;
+    hint.Cut = CutFor(u"resizebutton");
+    hint.FontColor = cl::MakeColor(0x10, 0x20, 0x30);
+}
+
 } // namespace
 
 std::uint32_t SyntheticColor(SkinState state, SkinPiece piece) {
@@ -256,6 +274,8 @@ std::unique_ptr<TbsSkinData> MakeSyntheticSkin(SyntheticVariant variant) {
     skin->FActivePictures.Add(PictureOf(MaskPixels()));
     skin->FActivePictures.Add(PictureOf(cl::PixelBuffer(kGlowWidth, kGlowHeight, 0xFF000000u | kGlowColor)));
     skin->FActivePictures.Add(PictureOf(cl::PixelBuffer(kGlowWidth, kGlowHeight, 0xFF000000u)));
+    skin->FActivePictures.Add(PictureOf(HintPixels()));
+    SetHintWindow(*skin->HintWindow);
     AddButton(*skin, variant);
     skin->CtrlList.Add(ButtonElement(u"toolbutton", false));
     for (const char16_t* name :

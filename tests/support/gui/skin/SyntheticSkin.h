@@ -66,6 +66,9 @@ constexpr std::uint32_t kGlowColor = 0x22CC88;
 //   "checkbox" - a fading check box: hot cell, check picture the Down marker,
 //   unchecked the Normal marker.
 //   "edit" - an edit element, normal and hot states, stretching both ways.
+// The hint window's picture is the Normal state picture alone, shaped by the
+// button mask, its text kSyntheticHintText.
+constexpr std::uint32_t kSyntheticHintText = 0x102030;
 std::unique_ptr<skincore::TbsSkinData> MakeSyntheticSkin(SyntheticVariant variant = SyntheticVariant::Complete);
 
 // Which piece of a control of the given size drawn from a stretch-both-ways
