@@ -1,11 +1,16 @@
 #include "skin/controls/panels/TbsSkinExPanel.h"
 
 #include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/image/PixelBuffer.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/compose/SkinImage.h"
+#include "skin/core/data/TbsSkinPicture.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
+#include "skin/core/elements/TbsDataSkinExPanelControl.h"
 #include "skin/core/texteffects/win/TextEffects.h"
 
 #include <windows.h>
+#include <cstdint>
 
 namespace skincontrols {
 
@@ -14,6 +19,15 @@ namespace {
 constexpr cl::TColor kExPanelNavy = 0x800000;
 constexpr cl::TColor kExPanelPressedFill = 0xB59385;
 constexpr cl::TColor kExPanelHotFill = 0xD2BDB6;
+
+// An empty active picture takes the normal one, an empty down picture the
+// active one.
+template <class Pictures>
+Pictures WithFallbacks(cl::TRect normal, cl::TRect active, cl::TRect down) {
+    if (active.IsEmpty()) active = normal;
+    if (down.IsEmpty()) down = active;
+    return Pictures{normal, active, down};
+}
 
 } // namespace
 
@@ -26,8 +40,44 @@ TbsSkinExPanel::TbsSkinExPanel(cl::TComponent* owner) : TbsSkinCustomControl(own
 
 // --- roll state
 
-int TbsSkinExPanel::RollExtent() const {
-    return defaultCaptionHeight_;
+// The rolled panel is as high (wide) as the element's rolled picture.
+int TbsSkinExPanel::RollExtent() {
+    GetSkinData();
+    if (!SkinSized()) return defaultCaptionHeight_;
+    return roll_.Kind() == skinmodel::RollKind::Vertical ? rollVSkinRect_.Height() : rollHSkinRect_.Width();
+}
+
+bool TbsSkinExPanel::SkinSized() const {
+    return useSkinSize_ && Binding().ElementAs<skincore::TbsDataSkinExPanelControl>() != nullptr;
+}
+
+void TbsSkinExPanel::GetSkinData() {
+    TbsSkinCustomControl::GetSkinData();
+    const auto* e = Binding().ElementAs<skincore::TbsDataSkinExPanelControl>();
+    if (e == nullptr) return;
+    skinRect_ = e->SkinRect;
+    rollHSkinRect_ = e->RollHSkinRect;
+    rollVSkinRect_ = e->RollVSkinRect;
+    rollLeftOffset_ = e->RollLeftOffset;
+    rollRightOffset_ = e->RollRightOffset;
+    rollTopOffset_ = e->RollTopOffset;
+    rollBottomOffset_ = e->RollBottomOffset;
+    captionRect_ = e->CaptionRect;
+    rollVCaptionRect_ = e->RollVCaptionRect;
+    rollHCaptionRect_ = e->RollHCaptionRect;
+    close_ = WithFallbacks<ButtonPictures>(e->CloseButtonRect, e->CloseButtonActiveRect, e->CloseButtonDownRect);
+    hRoll_ = WithFallbacks<ButtonPictures>(e->HRollButtonRect, e->HRollButtonActiveRect, e->HRollButtonDownRect);
+    hRestore_ =
+        WithFallbacks<ButtonPictures>(e->HRestoreButtonRect, e->HRestoreButtonActiveRect, e->HRestoreButtonDownRect);
+    vRoll_ = WithFallbacks<ButtonPictures>(e->VRollButtonRect, e->VRollButtonActiveRect, e->VRollButtonDownRect);
+    vRestore_ =
+        WithFallbacks<ButtonPictures>(e->VRestoreButtonRect, e->VRestoreButtonActiveRect, e->VRestoreButtonDownRect);
+    fontName_ = e->FontName;
+    fontStyle_ = e->FontStyle;
+    fontHeight_ = e->FontHeight;
+    fontColor_ = e->FontColor;
+    buttonsTransparent_ = e->ButtonsTransparent;
+    buttonsTransparentColor_ = e->ButtonsTransparentColor;
 }
 
 bool TbsSkinExPanel::StripLayout() const {
@@ -152,8 +202,48 @@ void TbsSkinExPanel::LayoutDefaultButtons() {
 }
 
 cl::TRect TbsSkinExPanel::ButtonRect(int index) {
-    LayoutDefaultButtons();
+    LayoutButtons();
     return buttons_[index].Rect;
+}
+
+void TbsSkinExPanel::LayoutButtons() {
+    GetSkinData();
+    if (SkinSized())
+        LayoutSkinnedButtons();
+    else
+        LayoutDefaultButtons();
+}
+
+// The close button sits in the caption area's end corner, the roll button
+// beside it (below it in the strip), 2 apart while the close button shows.
+cl::TRect TbsSkinExPanel::LayoutSkinnedButtons() {
+    const bool strip = StripLayout();
+    const bool vertical = roll_.Kind() == skinmodel::RollKind::Vertical;
+    const bool rolled = roll_.Rolled();
+    cl::TRect area = captionRect_;
+    if (rolled && vertical) area = rollVCaptionRect_;
+    if (strip) area = rollHCaptionRect_;
+    if (!rolled) area.Right += Width() - skinRect_.Width();
+    if (rolled && vertical) area.Right += Width() - rollVSkinRect_.Width();
+    if (strip) area.Bottom += Height() - rollHSkinRect_.Height();
+    const ButtonPictures& rollPictures = vertical ? (rolled ? vRestore_ : vRoll_) : (rolled ? hRestore_ : hRoll_);
+    const cl::TSize closeSize =
+        showCloseButton_ ? cl::TSize{close_.Normal.Width(), close_.Normal.Height()} : cl::TSize{0, 0};
+    const cl::TSize rollSize{rollPictures.Normal.Width(), rollPictures.Normal.Height()};
+    const int gap = showCloseButton_ ? 2 : 0;
+    cl::TRect close, rollButton;
+    if (!strip) {
+        close = cl::Bounds(area.Right - closeSize.cx, area.Top, closeSize.cx, closeSize.cy);
+        rollButton = cl::Bounds(close.Left - gap - rollSize.cx, area.Top, rollSize.cx, rollSize.cy);
+        area.Right = (showRollButton_ ? rollButton.Left : close.Left) - (showRollButton_ ? 0 : gap);
+    } else {
+        close = cl::Bounds(area.Left, area.Top, closeSize.cx, closeSize.cy);
+        rollButton = cl::Bounds(area.Left, close.Bottom + gap, rollSize.cx, rollSize.cy);
+        area.Top = (showRollButton_ ? rollButton.Bottom : close.Bottom) + (showRollButton_ ? 0 : gap);
+    }
+    buttons_[kCloseButton].Rect = showCloseButton_ ? close : cl::TRect{};
+    buttons_[kRollButton].Rect = showRollButton_ ? rollButton : cl::TRect{};
+    return area;
 }
 
 // --- painting
@@ -185,10 +275,77 @@ void TbsSkinExPanel::DrawDefaultImage(skincore::TbsBitmap& target) {
 }
 
 void TbsSkinExPanel::DrawSkinImage(skincore::TbsBitmap& target) {
-    TbsSkinCustomControl::DrawSkinImage(target);
-    LayoutDefaultButtons();
-    DrawButton(target.Canvas(), kCloseButton);
-    DrawButton(target.Canvas(), kRollButton);
+    if (!SkinSized()) {
+        TbsSkinCustomControl::DrawSkinImage(target);
+        LayoutDefaultButtons();
+        DrawButton(target.Canvas(), kCloseButton);
+        DrawButton(target.Canvas(), kRollButton);
+        return;
+    }
+    if (roll_.Rolled())
+        DrawRolledPicture(target);
+    else
+        TbsSkinCustomControl::DrawSkinImage(target);
+    const cl::TRect area = LayoutSkinnedButtons();
+    DrawSkinnedButton(target, kCloseButton);
+    DrawSkinnedButton(target, kRollButton);
+    DrawSkinnedCaption(target, area);
+}
+
+// A rolled panel shows the element's rolled picture: a bar stretched across
+// with fixed ends, or a strip stretched down.
+void TbsSkinExPanel::DrawRolledPicture(skincore::TbsBitmap& target) {
+    const skincore::TbsSkinPicture* picture = Binding().Picture();
+    if (picture == nullptr) return;
+    const skincore::ConstSkinPixels pixels = skincore::ViewOf(picture->Pixels());
+    if (roll_.Kind() == skinmodel::RollKind::Vertical)
+        skincore::CreateHSkinImage(rollLeftOffset_, rollRightOffset_, target, pixels, rollVSkinRect_, Width(),
+                                   rollVSkinRect_.Height(), true);
+    else
+        skincore::CreateVSkinImage(rollTopOffset_, rollBottomOffset_, target, pixels, rollHSkinRect_,
+                                   rollHSkinRect_.Width(), Height(), true);
+}
+
+// The state's picture stretched into the button, its key colour left out
+// when the element asks for transparent buttons.
+void TbsSkinExPanel::DrawSkinnedButton(skincore::TbsBitmap& target, int index) {
+    const CaptionButton& b = buttons_[index];
+    const skincore::TbsSkinPicture* picture = Binding().Picture();
+    if (b.Rect.IsEmpty() || picture == nullptr) return;
+    const bool vertical = roll_.Kind() == skinmodel::RollKind::Vertical;
+    const bool rolled = roll_.Rolled();
+    const ButtonPictures& set = index == kCloseButton ? close_
+                                : vertical            ? (rolled ? vRestore_ : vRoll_)
+                                                      : (rolled ? hRestore_ : hRoll_);
+    const cl::TRect piece = b.Pressed && b.Hot ? set.Down : b.Hot ? set.Active : set.Normal;
+    if (piece.IsEmpty()) return;
+    const std::uint32_t key = cl::ColorToPixel(buttonsTransparentColor_) & 0xFFFFFFu;
+    const skincore::SkinPixels out = skincore::ViewOf(target);
+    const cl::PixelBuffer& source = picture->Pixels();
+    for (int y = 0; y < b.Rect.Height(); ++y)
+        for (int x = 0; x < b.Rect.Width(); ++x) {
+            const int tx = b.Rect.Left + x;
+            const int ty = b.Rect.Top + y;
+            if (tx < 0 || ty < 0 || tx >= out.Width || ty >= out.Height) continue;
+            const std::uint32_t pixel = source.Pixel(piece.Left + x * piece.Width() / b.Rect.Width(),
+                                                     piece.Top + y * piece.Height() / b.Rect.Height());
+            if (!buttonsTransparent_ || (pixel & 0xFFFFFFu) != key) out.Row(ty)[tx] = pixel | 0xFF000000u;
+        }
+}
+
+void TbsSkinExPanel::DrawSkinnedCaption(skincore::TbsBitmap& target, const cl::TRect& area) {
+    if (StripLayout()) return;
+    cl::TCanvas& canvas = target.Canvas();
+    if (UseSkinFont()) {
+        canvas.Font().SetName(fontName_);
+        canvas.Font().SetHeight(fontHeight_);
+        canvas.Font().SetStyle(fontStyle_);
+    } else {
+        canvas.Font().Assign(&DefaultFont());
+    }
+    canvas.Font().SetColor(fontColor_);
+    canvas.Brush().SetStyle(cl::bsClear);
+    skincore::DrawVCenteredText(canvas, Caption(), cl::Rect(area.Left + 2, area.Top, area.Right, area.Bottom));
 }
 
 void TbsSkinExPanel::DrawButton(cl::TCanvas& canvas, int index) {
@@ -226,7 +383,7 @@ int TbsSkinExPanel::ButtonAt(int x, int y) const {
 }
 
 void TbsSkinExPanel::HoverTest(int x, int y) {
-    LayoutDefaultButtons();
+    LayoutButtons();
     const int over = ButtonAt(x, y);
     if (captureButton_ != -1 && over != captureButton_) {
         buttons_[captureButton_].Hot = false;

@@ -45,6 +45,7 @@ public:
     void ChangeSkinData() override;
 
 protected:
+    void GetSkinData() override;
     void AdjustClientRect(cl::TRect& rect) override;
     void DrawDefaultImage(skincore::TbsBitmap& target) override;
     void DrawSkinImage(skincore::TbsBitmap& target) override;
@@ -60,9 +61,18 @@ private:
         bool Pressed = false;
     };
 
-    int RollExtent() const;
+    int RollExtent();
     bool StripLayout() const;
+    // The element's own pictures size the caption and its buttons.
+    bool SkinSized() const;
+    void LayoutButtons();
     void LayoutDefaultButtons();
+    // The caption area of the element's picture now shown, at the panel's
+    // size, its buttons placed in it and taken off it.
+    cl::TRect LayoutSkinnedButtons();
+    void DrawRolledPicture(skincore::TbsBitmap& target);
+    void DrawSkinnedButton(skincore::TbsBitmap& target, int index);
+    void DrawSkinnedCaption(skincore::TbsBitmap& target, const cl::TRect& area);
     int ButtonAt(int x, int y) const;
     void HoverTest(int x, int y);
     void DrawButton(cl::TCanvas& canvas, int index);
@@ -77,6 +87,21 @@ private:
     CaptionButton buttons_[2];
     int activeButton_ = -1;
     int captureButton_ = -1;
+
+    // From the element.
+    struct ButtonPictures {
+        cl::TRect Normal, Active, Down;
+    };
+    cl::TRect skinRect_, rollHSkinRect_, rollVSkinRect_;
+    int rollLeftOffset_ = 0, rollRightOffset_ = 0, rollTopOffset_ = 0, rollBottomOffset_ = 0;
+    cl::TRect captionRect_, rollVCaptionRect_, rollHCaptionRect_;
+    ButtonPictures close_, hRoll_, hRestore_, vRoll_, vRestore_;
+    cl::ustring fontName_ = u"Arial";
+    cl::TFontStyles fontStyle_;
+    int fontHeight_ = 12;
+    cl::TColor fontColor_ = 0;
+    bool buttonsTransparent_ = false;
+    cl::TColor buttonsTransparentColor_ = 0;
 };
 
 } // namespace skincontrols

@@ -3,9 +3,11 @@
 // the roll button taking the end of the bar when the close button is hidden.
 #include "skin/controls/panels/TbsSkinExPanel.h"
 
+#include "skin/core/data/TbsSkinData.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/WinTestSupport.h"
+#include "tests/support/gui/skin/SyntheticSkin.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +91,60 @@ TEST_F(SkinExPanelTest, AHiddenCloseButtonLeavesTheEndToTheRollButton) {
     EXPECT_GT(alone.Left, withClose.Left);
     testing_support::RenderControl(*panel).SavePng(
         testing_support::ScreenshotPath("skin_controls", "expanel_unrolled_default.png"));
+}
+
+// With a skin the panel rolls to the element's rolled picture: a bar as high
+// as that picture, or a strip as wide; the roll button shows the restore
+// picture while rolled, and the close button's key colour lets the picture
+// through.
+TEST_F(SkinExPanelTest, ASkinnedPanelRollsToTheElementsRolledPictures) {
+    std::unique_ptr<skincore::TbsSkinData> skin = testing_support::MakeSyntheticSkin();
+    panel->SetSkinData(skin.get());
+    using testing_support::SkinPiece;
+    using testing_support::SkinState;
+    const int c = testing_support::kCorner;
+    const int b = testing_support::kExPanelButton;
+    const int m = testing_support::kMarkerSize;
+    // The caption area is the element's client part stretched to 150 wide:
+    // the close button in its top-right corner, the roll button 2 left of it.
+    EXPECT_EQ(panel->ButtonRect(TbsSkinExPanel::kCloseButton), cl::Bounds(150 - c - m, c, m, m));
+    const cl::TRect rollButton = cl::Bounds(150 - c - m - 2 - b, c, b, b);
+    EXPECT_EQ(panel->ButtonRect(TbsSkinExPanel::kRollButton), rollButton);
+    testing_support::ScreenCapture shot = testing_support::RenderControl(*panel);
+    shot.SavePng(testing_support::ScreenshotPath("skin_controls", "expanel_synthetic_unrolled.png"));
+    EXPECT_EQ(shot.Pixel(1, 1), testing_support::SyntheticColor(SkinState::Normal, SkinPiece::TopLeft));
+    EXPECT_EQ(shot.Pixel(rollButton.Left + 1, rollButton.Top + 1), testing_support::SyntheticFrameColor(1));
+    const cl::TRect close = panel->ButtonRect(TbsSkinExPanel::kCloseButton);
+    EXPECT_EQ(shot.Pixel(close.Left + m / 2, close.Top + m / 2),
+              testing_support::SyntheticMarkerColor(SkinState::Normal));
+    EXPECT_EQ(shot.Pixel(close.Left, close.Top), testing_support::SyntheticColor(SkinState::Normal, SkinPiece::Client))
+        << "the marker's ring is the key colour";
+
+    const cl::TPoint at = Centre(rollButton);
+    Press(at.X, at.Y);
+    Release(at.X, at.Y);
+    ASSERT_TRUE(panel->RollState());
+    EXPECT_EQ(panel->Height(), testing_support::kCellHeight) << "as high as the rolled picture";
+    shot = testing_support::RenderControl(*panel);
+    shot.SavePng(testing_support::ScreenshotPath("skin_controls", "expanel_synthetic_rolled.png"));
+    EXPECT_EQ(shot.Pixel(1, 1), testing_support::SyntheticColor(SkinState::Hot, SkinPiece::TopLeft));
+    EXPECT_EQ(shot.Pixel(75, 1), testing_support::SyntheticColor(SkinState::Hot, SkinPiece::Top));
+    EXPECT_EQ(shot.Pixel(rollButton.Left + 1, rollButton.Top + 1), testing_support::SyntheticFrameColor(2))
+        << "the restore picture";
+    panel->SetBounds(10, 10, 150, 60);
+    EXPECT_EQ(panel->Height(), testing_support::kCellHeight);
+    panel->SetRollState(false);
+    EXPECT_EQ(panel->Height(), 100);
+
+    panel->SetRollKind(skinmodel::RollKind::Horizontal);
+    panel->SetRollState(true);
+    EXPECT_EQ(panel->Width(), testing_support::kCellWidth) << "as wide as the rolled strip";
+    EXPECT_EQ(panel->ButtonRect(TbsSkinExPanel::kCloseButton), cl::Bounds(c, c, m, m));
+    EXPECT_EQ(panel->ButtonRect(TbsSkinExPanel::kRollButton), cl::Bounds(c, c + m + 2, b, b));
+    shot = testing_support::RenderControl(*panel);
+    shot.SavePng(testing_support::ScreenshotPath("skin_controls", "expanel_synthetic_strip.png"));
+    EXPECT_EQ(shot.Pixel(1, 50), testing_support::SyntheticColor(SkinState::Down, SkinPiece::Left));
+    EXPECT_EQ(shot.Pixel(c + 1, c + m + 3), testing_support::SyntheticFrameColor(3));
 }
 
 } // namespace

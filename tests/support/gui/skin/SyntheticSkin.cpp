@@ -5,6 +5,7 @@
 #include "classlib/io/MemoryStream.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/elements/TbsDataSkinCheckRadioControl.h"
+#include "skin/core/elements/TbsDataSkinExPanelControl.h"
 #include "skin/core/elements/TbsDataSkinMenuButtonControl.h"
 #include "skin/core/elements/TbsDataSkinPanelControl.h"
 #include "skin/core/listelements/TbsDataSkinEditControl.h"
@@ -177,6 +178,34 @@ std::unique_ptr<TbsDataSkinCheckRadioControl> CheckBoxElement() {
     return e;
 }
 
+cl::TRect FrameSquare(int frame) {
+    return cl::Bounds((frame - 1) * kCellWidth, kFrameRow, kExPanelButton, kExPanelButton);
+}
+
+// An expandable panel: the Normal cell unrolled, the Hot cell as the rolled
+// bar, the Down cell as the rolled strip; the close button is the markers,
+// the roll buttons squares of the animation frames.
+std::unique_ptr<TbsDataSkinExPanelControl> ExPanelElement() {
+    auto e = std::make_unique<TbsDataSkinExPanelControl>(u"expanel");
+    e->PictureIndex = kMainPicture;
+    e->Cut = CutFor(u"resizebutton");
+    e->SkinRect = CellRect(SkinState::Normal);
+    e->RollVSkinRect = CellRect(SkinState::Hot);
+    e->RollHSkinRect = CellRect(SkinState::Down);
+    e->RollLeftOffset = e->RollRightOffset = e->RollTopOffset = e->RollBottomOffset = kCorner;
+    e->CaptionRect = e->RollVCaptionRect = e->Cut.ClRect;
+    e->RollHCaptionRect = e->Cut.ClRect;
+    e->CloseButtonRect = MarkerRect(SkinState::Normal);
+    e->CloseButtonActiveRect = MarkerRect(SkinState::Hot);
+    e->CloseButtonDownRect = MarkerRect(SkinState::Down);
+    e->VRollButtonRect = FrameSquare(1);
+    e->VRestoreButtonRect = FrameSquare(2);
+    e->HRollButtonRect = e->HRestoreButtonRect = FrameSquare(3);
+    e->ButtonsTransparent = true;
+    e->ButtonsTransparentColor = cl::MakeColor(0xFF, 0x00, 0xFF);
+    return e;
+}
+
 std::unique_ptr<TbsDataSkinButtonControl> AnimatedElement() {
     auto e = ButtonElement(u"animbutton", false);
     e->AnimateSkinRect = FrameStrip();
@@ -286,6 +315,7 @@ std::unique_ptr<TbsSkinData> MakeSyntheticSkin(SyntheticVariant variant) {
     skin->CtrlList.Add(GroupBoxElement());
     skin->CtrlList.Add(CheckBoxElement());
     skin->CtrlList.Add(EditElement());
+    skin->CtrlList.Add(ExPanelElement());
     skin->SkinName = u"Synthetic";
     skin->Empty = false;
     return skin;

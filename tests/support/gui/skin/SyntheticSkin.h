@@ -66,8 +66,13 @@ constexpr std::uint32_t kGlowColor = 0x22CC88;
 //   "checkbox" - a fading check box: hot cell, check picture the Down marker,
 //   unchecked the Normal marker.
 //   "edit" - an edit element, normal and hot states, stretching both ways.
+//   "expanel" - unrolled the Normal cell, rolled to a bar the Hot cell, to a
+//   strip the Down cell; caption area the cell's client part; close button
+//   the markers (their ring transparent), roll buttons kExPanelButton squares
+//   of the animation frames: 1 roll, 2 restore (bar), 3 both (strip).
 // The hint window's picture is the Normal state picture alone, shaped by the
 // button mask, its text kSyntheticHintText.
+constexpr int kExPanelButton = 8;
 constexpr std::uint32_t kSyntheticHintText = 0x102030;
 std::unique_ptr<skincore::TbsSkinData> MakeSyntheticSkin(SyntheticVariant variant = SyntheticVariant::Complete);
 
