@@ -43,8 +43,12 @@ TbsSkinExPanel::TbsSkinExPanel(cl::TComponent* owner) : TbsSkinCustomControl(own
 // The rolled panel is as high (wide) as the element's rolled picture.
 int TbsSkinExPanel::RollExtent() {
     GetSkinData();
-    if (!SkinSized()) return defaultCaptionHeight_;
+    if (!SkinSized() || !HasRolledPicture()) return defaultCaptionHeight_;
     return roll_.Kind() == skinmodel::RollKind::Vertical ? rollVSkinRect_.Height() : rollHSkinRect_.Width();
+}
+
+bool TbsSkinExPanel::HasRolledPicture() const {
+    return !(roll_.Kind() == skinmodel::RollKind::Vertical ? rollVSkinRect_ : rollHSkinRect_).IsEmpty();
 }
 
 bool TbsSkinExPanel::SkinSized() const {
@@ -217,16 +221,17 @@ void TbsSkinExPanel::LayoutButtons() {
 // The close button sits in the caption area's end corner, the roll button
 // beside it (below it in the strip), 2 apart while the close button shows.
 cl::TRect TbsSkinExPanel::LayoutSkinnedButtons() {
-    const bool strip = StripLayout();
     const bool vertical = roll_.Kind() == skinmodel::RollKind::Vertical;
-    const bool rolled = roll_.Rolled();
+    const bool rolled = roll_.Rolled() && HasRolledPicture();
+    const bool strip = rolled && !vertical;
     cl::TRect area = captionRect_;
     if (rolled && vertical) area = rollVCaptionRect_;
     if (strip) area = rollHCaptionRect_;
     if (!rolled) area.Right += Width() - skinRect_.Width();
     if (rolled && vertical) area.Right += Width() - rollVSkinRect_.Width();
     if (strip) area.Bottom += Height() - rollHSkinRect_.Height();
-    const ButtonPictures& rollPictures = vertical ? (rolled ? vRestore_ : vRoll_) : (rolled ? hRestore_ : hRoll_);
+    const bool restore = roll_.Rolled();
+    const ButtonPictures& rollPictures = vertical ? (restore ? vRestore_ : vRoll_) : (restore ? hRestore_ : hRoll_);
     const cl::TSize closeSize =
         showCloseButton_ ? cl::TSize{close_.Normal.Width(), close_.Normal.Height()} : cl::TSize{0, 0};
     const cl::TSize rollSize{rollPictures.Normal.Width(), rollPictures.Normal.Height()};
@@ -282,7 +287,7 @@ void TbsSkinExPanel::DrawSkinImage(skincore::TbsBitmap& target) {
         DrawButton(target.Canvas(), kRollButton);
         return;
     }
-    if (roll_.Rolled())
+    if (roll_.Rolled() && HasRolledPicture())
         DrawRolledPicture(target);
     else
         TbsSkinCustomControl::DrawSkinImage(target);

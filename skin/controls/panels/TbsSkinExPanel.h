@@ -65,6 +65,9 @@ private:
     bool StripLayout() const;
     // The element's own pictures size the caption and its buttons.
     bool SkinSized() const;
+    // The element has a picture of the panel rolled the current way; one
+    // without rolls to the default caption height and stretches its own.
+    bool HasRolledPicture() const;
     void LayoutButtons();
     void LayoutDefaultButtons();
     // The caption area of the element's picture now shown, at the panel's

@@ -17,6 +17,7 @@
 #include "skin/core/data/TbsSkinData.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
+#include "tests/support/gui/GradientPanel.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
@@ -113,13 +114,16 @@ testing_support::ScreenCapture PanelSheet(TbsSkinData* skin) {
     rolled->SetSkinData(skin);
     rolled->SetRollState(true);
 
-    auto* gradient = PlaceOn<wintest::ColorPanel>(*sheet, 5, 215, 460, 190);
-    gradient->fill = cl::clSilver;
-    auto* framed = PlaceOn<TbsSkinGroupBox>(*gradient, 10, 10, 200, 80, u"Framed group over a fill");
+    auto* gradient = PlaceOn<wintest::GradientPanel>(*sheet, 5, 215, 460, 190);
+    auto* framed = PlaceOn<TbsSkinGroupBox>(*gradient, 10, 10, 200, 80, u"Framed group");
     framed->SetSkinData(skin);
-    OptionBox(*gradient, skin, 230, 20, false, true, u"Flat over the fill")->SetChecked(true);
+    auto* seeThrough = PlaceOn<TbsSkinGroupBox>(*gradient, 10, 100, 200, 80, u"Transparent group");
+    seeThrough->SetTransparentMode(true);
+    seeThrough->SetSkinData(skin);
+    OptionBox(*seeThrough, skin, 10, 30, false, true, u"Flat inside")->SetChecked(true);
+    OptionBox(*gradient, skin, 230, 20, false, true, u"Flat over the gradient")->SetChecked(true);
     OptionBox(*gradient, skin, 230, 50, false, false, u"Framed")->SetChecked(true);
-    auto* noBorder = PlaceOn<TbsSkinPanel>(*gradient, 10, 100, 200, 80);
+    auto* noBorder = PlaceOn<TbsSkinPanel>(*gradient, 230, 100, 220, 80);
     noBorder->SetBorderStyle(skinmodel::PanelBorder::None);
     noBorder->SetSkinData(skin);
 
@@ -131,10 +135,14 @@ void SaveHints(TbsSkinData* skin, const std::string& name) {
     TbsSkinHint hint;
     hint.SetSkinData(skin);
     TbsSkinHintWindow& window = hint.Window();
+    // The X server takes the window's new size and shape a moment later.
+    const auto settle = [] { wintest::PumpUntil([] { return false; }, 100); };
     window.ActivateHint(cl::Rect(40, 40, 40, 40), u"Opens a project@from a file");
+    settle();
     testing_support::ScreenCapture::FromWindow(window.Handle())
         .SavePng(testing_support::ScreenshotPath("skin_controls", "hint_plain_" + name + ".png"));
     window.ActivateHintEx(cl::Rect(40, 40, 40, 40), u"Project", u"Opens a project@from a file");
+    settle();
     testing_support::ScreenCapture::FromWindow(window.Handle())
         .SavePng(testing_support::ScreenshotPath("skin_controls", "hint_extended_" + name + ".png"));
     hint.HideHint();

@@ -4,6 +4,7 @@
 #include "skin/controls/panels/TbsSkinExPanel.h"
 
 #include "skin/core/data/TbsSkinData.h"
+#include "skin/core/elements/TbsDataSkinExPanelControl.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/WinTestSupport.h"
@@ -145,6 +146,22 @@ TEST_F(SkinExPanelTest, ASkinnedPanelRollsToTheElementsRolledPictures) {
     shot.SavePng(testing_support::ScreenshotPath("skin_controls", "expanel_synthetic_strip.png"));
     EXPECT_EQ(shot.Pixel(1, 50), testing_support::SyntheticColor(SkinState::Down, SkinPiece::Left));
     EXPECT_EQ(shot.Pixel(c + 1, c + m + 3), testing_support::SyntheticFrameColor(3));
+}
+
+// The program's skins carry an "expanel" element without rolled pictures:
+// such a panel rolls to the default caption height, not to nothing.
+TEST_F(SkinExPanelTest, AnElementWithoutRolledPicturesRollsToTheDefaultHeight) {
+    std::unique_ptr<skincore::TbsSkinData> skin = testing_support::MakeSyntheticSkin();
+    auto& element =
+        *dynamic_cast<skincore::TbsDataSkinExPanelControl*>(skin->CtrlList[skin->GetControlIndex(u"expanel")]);
+    element.RollVSkinRect = cl::TRect{};
+    panel->SetSkinData(skin.get());
+    panel->SetRollState(true);
+    EXPECT_EQ(panel->Height(), panel->DefaultCaptionHeight());
+    const testing_support::ScreenCapture shot = testing_support::RenderControl(*panel);
+    EXPECT_EQ(shot.Pixel(1, 1),
+              testing_support::SyntheticColor(testing_support::SkinState::Normal, testing_support::SkinPiece::TopLeft))
+        << "its own picture at the rolled size";
 }
 
 } // namespace
