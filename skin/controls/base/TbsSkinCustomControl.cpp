@@ -102,6 +102,17 @@ void TbsSkinCustomControl::SetControlRegion() {
     regionSet_ = true;
 }
 
+void TbsSkinCustomControl::ApplyElementFont(cl::TCanvas& canvas, const cl::ustring& name, int height,
+                                            cl::TFontStyles style) {
+    if (!useSkinFont_) {
+        canvas.Font().Assign(defaultFont_.get());
+        return;
+    }
+    canvas.Font().SetName(name);
+    canvas.Font().SetHeight(height);
+    canvas.Font().SetStyle(style);
+}
+
 void TbsSkinCustomControl::DrawSkinImage(skincore::TbsBitmap& target) {
     Binding().Compose(target, Binding().Sizing().Cut().SkinRect, {Width(), Height()});
 }

@@ -245,13 +245,7 @@ void TbsSkinCheckRadioBox::PaintFlat() {
         DrawCheckPicture(canvas, CheckPicture(state_.Hot()), 3, Height() / 2 - checkImageRect_.Height() / 2);
         x0 = checkImageRect_.Width() + 7;
         imageStep = 8;
-        if (UseSkinFont()) {
-            canvas.Font().SetName(fontName_);
-            canvas.Font().SetHeight(fontHeight_);
-            canvas.Font().SetStyle(fontStyle_);
-        } else {
-            canvas.Font().Assign(&DefaultFont());
-        }
+        ApplyElementFont(canvas, fontName_, fontHeight_, fontStyle_);
         canvas.Font().SetColor(!Enabled()          ? unEnabledFontColor_
                                : useSkinFontColor_ ? frameFontColor_
                                                    : DefaultFont().Color());
@@ -365,13 +359,7 @@ void TbsSkinCheckRadioBox::DrawFramedState(skincore::TbsBitmap& target, const cl
     cl::TCanvas& canvas = target.Canvas();
     DrawCheckPicture(canvas, CheckPicture(state_.Hot() && Enabled()), place.Left,
                      place.Top + place.Height() / 2 - checkImageRect_.Height() / 2);
-    if (UseSkinFont()) {
-        canvas.Font().SetName(fontName_);
-        canvas.Font().SetHeight(fontHeight_);
-        canvas.Font().SetStyle(fontStyle_);
-    } else {
-        canvas.Font().Assign(&DefaultFont());
-    }
+    ApplyElementFont(canvas, fontName_, fontHeight_, fontStyle_);
     canvas.Font().SetColor(!Enabled() ? unEnabledFontColor_ : hot ? activeFontColor_ : fontColor_);
     DrawText(canvas, text);
 }

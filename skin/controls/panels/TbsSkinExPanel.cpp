@@ -341,13 +341,7 @@ void TbsSkinExPanel::DrawSkinnedButton(skincore::TbsBitmap& target, int index) {
 void TbsSkinExPanel::DrawSkinnedCaption(skincore::TbsBitmap& target, const cl::TRect& area) {
     if (StripLayout()) return;
     cl::TCanvas& canvas = target.Canvas();
-    if (UseSkinFont()) {
-        canvas.Font().SetName(fontName_);
-        canvas.Font().SetHeight(fontHeight_);
-        canvas.Font().SetStyle(fontStyle_);
-    } else {
-        canvas.Font().Assign(&DefaultFont());
-    }
+    ApplyElementFont(canvas, fontName_, fontHeight_, fontStyle_);
     canvas.Font().SetColor(fontColor_);
     canvas.Brush().SetStyle(cl::bsClear);
     skincore::DrawVCenteredText(canvas, Caption(), cl::Rect(area.Left + 2, area.Top, area.Right, area.Bottom));

@@ -461,13 +461,7 @@ void TbsSkinPanel::DrawElementPiece(cl::TCanvas& canvas, const cl::TRect& piece,
 }
 
 void TbsSkinPanel::SetCaptionFont(cl::TCanvas& canvas) {
-    if (UseSkinFont()) {
-        canvas.Font().SetName(fontName_);
-        canvas.Font().SetHeight(fontHeight_);
-        canvas.Font().SetStyle(fontStyle_);
-    } else {
-        canvas.Font().Assign(&DefaultFont());
-    }
+    ApplyElementFont(canvas, fontName_, fontHeight_, fontStyle_);
     canvas.Font().SetColor(fontColor_);
 }
 

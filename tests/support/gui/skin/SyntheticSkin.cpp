@@ -44,15 +44,16 @@ void Fill(cl::PixelBuffer& pixels, const cl::TRect& r, std::uint32_t rgb) {
         for (int x = r.Left; x < r.Right; ++x) pixels.SetPixel(x, y, 0xFF000000u | rgb);
 }
 
+void PaintCell(cl::PixelBuffer& pixels, SkinState state, int left) {
+    for (int y = 0; y < kCellHeight; ++y)
+        for (int x = 0; x < kCellWidth; ++x)
+            pixels.SetPixel(left + x, y,
+                            0xFF000000u | SyntheticColor(state, PieceAt({kCellWidth, kCellHeight}, {x, y})));
+}
+
 void PaintCells(cl::PixelBuffer& pixels) {
-    for (int s = 0; s < kStates; ++s) {
-        const auto state = static_cast<SkinState>(s);
-        const cl::TRect cell = CellRect(state);
-        for (int y = 0; y < kCellHeight; ++y)
-            for (int x = 0; x < kCellWidth; ++x)
-                pixels.SetPixel(cell.Left + x, y,
-                                0xFF000000u | SyntheticColor(state, PieceAt({kCellWidth, kCellHeight}, {x, y})));
-    }
+    for (int s = 0; s < kStates; ++s)
+        PaintCell(pixels, static_cast<SkinState>(s), CellRect(static_cast<SkinState>(s)).Left);
 }
 
 // Each marker is a ring of the transparent colour round its own colour.
@@ -262,10 +263,7 @@ std::unique_ptr<TbsDataSkinEditControl> EditElement() {
 // The Normal state picture alone: the hint window's picture.
 cl::PixelBuffer HintPixels() {
     cl::PixelBuffer pixels(kCellWidth, kCellHeight, 0xFF000000u);
-    for (int y = 0; y < kCellHeight; ++y)
-        for (int x = 0; x < kCellWidth; ++x)
-            pixels.SetPixel(
-                x, y, 0xFF000000u | SyntheticColor(SkinState::Normal, PieceAt({kCellWidth, kCellHeight}, {x, y})));
+    PaintCell(pixels, SkinState::Normal, 0);
     return pixels;
 }
 
