@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <initializer_list>
 #include <string>
 
 using namespace skincontrols;
@@ -195,17 +196,24 @@ TEST(PanelGallery, TheMainWindowsTopPanelAt1016Wide) {
     sps->SetAlign(cl::alClient);
     sps->SetSkinData(&controlSkin);
 
-    auto toolRow = [&](TbsSkinGroupBox& group, int buttons, const char16_t* info, bool wrap) {
+    auto toolRow = [&](TbsSkinGroupBox& group, std::initializer_list<const char16_t*> buttons, bool menuButton,
+                       const char16_t* info, bool wrap) {
         const cl::TRect client = group.GetSkinClientRect();
         auto* row = PlaceOn<TbsSkinPanel>(group, client.Left, client.Top, client.Width(), client.Height());
         row->SetAlign(cl::alClient);
         row->SetBorderStyle(skinmodel::PanelBorder::None);
         row->SetSkinData(&panelSkin);
         int x = 2;
-        for (int i = 0; i < buttons; ++i, x += 37) {
-            auto* b = PlaceOn<TbsSkinSpeedButton>(*row, x, 2, 35, 22);
+        for (const char16_t* caption : buttons) {
+            auto* b = PlaceOn<TbsSkinSpeedButton>(*row, x, 2, 35, 22, caption);
             b->SetFlat(true);
             b->SetSkinData(&panelSkin);
+            x += 37;
+        }
+        if (menuButton) {
+            auto* save = PlaceOn<TbsSkinMenuSpeedButton>(*row, x, 2, 41, 22, u"Save");
+            save->SetSkinData(&panelSkin);
+            x += 43;
         }
         auto* bevel = PlaceOn<TbsSkinBevel>(*row, x + 2, 0, 4, 28);
         bevel->SetShape(cl::bsLeftLine);
@@ -220,10 +228,10 @@ TEST(PanelGallery, TheMainWindowsTopPanelAt1016Wide) {
         label->SetSkinData(&controlSkin);
         return row;
     };
-    cl::TWinControl* zyrRow = toolRow(*zyr, 2, u"No project open", false);
-    auto* save = PlaceOn<TbsSkinMenuSpeedButton>(*zyrRow, 76, 2, 41, 22);
-    save->SetSkinData(&panelSkin);
-    toolRow(*sps, 4, u"No data file open@two lines of data status", true);
+    // Idle flat tool buttons show only their caption over the row.
+    toolRow(*zyr, {u"New", u"Open"}, true, u"No project open", false);
+    toolRow(*sps, {u"Data", u"Scan", u"Vars", u"Rows"}, false, u"No data file open\r\nsecond line of data status",
+            true);
 
     wintest::PumpUntil([] { return false; }, 50);
     const testing_support::ScreenCapture shot = testing_support::RenderControl(*top);
