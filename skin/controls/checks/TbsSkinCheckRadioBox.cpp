@@ -7,7 +7,6 @@
 #include "skin/controls/base/SkinControlMessages.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/data/TbsSkinData.h"
-#include "skin/core/data/TbsSkinPicture.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
 #include "skin/core/elements/TbsDataSkinCheckRadioControl.h"
 
@@ -218,14 +217,8 @@ cl::TRect TbsSkinCheckRadioBox::CheckPicture(bool pointerOver) const {
 }
 
 void TbsSkinCheckRadioBox::DrawCheckPicture(cl::TCanvas& canvas, const cl::TRect& picture, int x, int y) {
-    const skincore::TbsSkinPicture* source = Binding().Picture();
-    if (source == nullptr || picture.IsEmpty()) return;
-    skincore::TbsBitmap whole;
-    source->AssignTo(whole);
     skincore::TbsBitmap piece;
-    piece.SetSize(picture.Width(), picture.Height());
-    whole.Draw(piece, 0, 0, picture);
-    piece.Draw(canvas.Handle(), x, y);
+    if (Binding().CopyPiece(piece, picture)) piece.Draw(canvas.Handle(), x, y);
 }
 
 void TbsSkinCheckRadioBox::DrawText(cl::TCanvas& canvas, cl::TRect r) {

@@ -7,7 +7,6 @@
 #include "classlib/gui/window/ParentBackground.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/data/TbsSkinData.h"
-#include "skin/core/data/TbsSkinPicture.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
 #include "skin/core/elements/TbsDataSkinPanelControl.h"
 #include "skin/core/elements/TbsDataSkinStdLabelControl.h"
@@ -360,14 +359,12 @@ void TbsSkinPanel::PaintBorrowedPanelLook() {
     }
     const cl::TRect client = RealClientRect();
     const auto* e = Binding().ElementAs<skincore::TbsDataSkinPanelControl>();
-    const skincore::TbsSkinPicture* source = Binding().Picture();
-    if (e != nullptr && source != nullptr && !captionRect_.IsEmpty()) {
-        skincore::TbsBitmap whole;
-        source->AssignTo(whole);
-        cl::TRect from = cl::OffsetRect(cl::InflateRect(captionRect_, -1, -1), e->SkinRect.Left, e->SkinRect.Top);
-        whole.Draw(picture, cl::Bounds(client.Left, client.Top, client.Width(), defaultCaptionHeight_ - client.Top - 1),
-                   from);
-    }
+    skincore::TbsBitmap band;
+    if (e != nullptr && !captionRect_.IsEmpty() &&
+        Binding().CopyPiece(band,
+                            cl::OffsetRect(cl::InflateRect(captionRect_, -1, -1), e->SkinRect.Left, e->SkinRect.Top)))
+        band.Draw(picture, cl::Bounds(client.Left, client.Top, client.Width(), defaultCaptionHeight_ - client.Top - 1),
+                  cl::Rect(0, 0, band.Width(), band.Height()));
     newCaptionRect_ = cl::Rect(client.Left, client.Top, client.Right, defaultCaptionHeight_ - 1);
     DrawSkinnedCaption(picture.Canvas());
     picture.Draw(Canvas().Handle(), 0, 0);
@@ -450,14 +447,8 @@ void TbsSkinPanel::DrawCaptionImage(cl::TCanvas& canvas, int x, int y) {
 }
 
 void TbsSkinPanel::DrawElementPiece(cl::TCanvas& canvas, const cl::TRect& piece, int x, int y) {
-    const skincore::TbsSkinPicture* source = Binding().Picture();
-    if (source == nullptr || piece.IsEmpty()) return;
-    skincore::TbsBitmap whole;
-    source->AssignTo(whole);
     skincore::TbsBitmap cut;
-    cut.SetSize(piece.Width(), piece.Height());
-    whole.Draw(cut, 0, 0, piece);
-    cut.Draw(canvas.Handle(), x, y);
+    if (Binding().CopyPiece(cut, piece)) cut.Draw(canvas.Handle(), x, y);
 }
 
 void TbsSkinPanel::SetCaptionFont(cl::TCanvas& canvas) {
