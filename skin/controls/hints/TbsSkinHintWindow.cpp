@@ -2,6 +2,7 @@
 
 #include "classlib/gui/forms/MonitorArea.h"
 #include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/handles/ClientDC.h"
 #include "classlib/gui/handles/ObjectSelection.h"
 #include "classlib/gui/window/TTimer.h"
@@ -95,19 +96,34 @@ cl::TSize TbsSkinHintWindow::MeasureText(const cl::ustring& text, bool bold) {
 void TbsSkinHintWindow::ActivateHint(cl::TRect rect, const cl::ustring& hint) {
     TbsSkinHint* governor = TbsSkinHint::Governing();
     if (governor == nullptr) return;
-    if (!governor->HintTitle().empty()) {
-        ActivateHintEx(rect, governor->HintTitle(), hint);
+    if (!governor->HintTitle().empty() || governor->HintImageList() != nullptr) {
+        ActivateHintEx(rect, governor->HintTitle(), hint, governor->HintImageIndex(), governor->HintImageList());
         return;
     }
     extended_ = false;
+    images_ = nullptr;
     Show(rect, {}, hint);
 }
 
-void TbsSkinHintWindow::ActivateHintEx(cl::TRect rect, const cl::ustring& title, const cl::ustring& hint) {
+void TbsSkinHintWindow::ActivateHintEx(cl::TRect rect, const cl::ustring& title, const cl::ustring& hint,
+                                       int imageIndex, cl::TCustomImageList* images) {
     TbsSkinHint* governor = TbsSkinHint::Governing();
     if (governor == nullptr) return;
     extended_ = true;
+    images_ = images;
+    imageIndex_ = imageIndex;
     Show(rect, title, hint);
+}
+
+bool TbsSkinHintWindow::HasImage() const {
+    return extended_ && images_ != nullptr && imageIndex_ >= 0 && imageIndex_ < images_->Count();
+}
+
+void TbsSkinHintWindow::DrawImage(HDC dc, cl::TPoint at) {
+    cl::TCanvas canvas;
+    canvas.SetHandle(dc);
+    images_->Draw(canvas, at.X, at.Y, imageIndex_, true);
+    canvas.SetHandle(nullptr);
 }
 
 void TbsSkinHintWindow::Show(cl::TRect rect, const cl::ustring& title, const cl::ustring& hint) {
@@ -129,6 +145,7 @@ void TbsSkinHintWindow::Show(cl::TRect rect, const cl::ustring& title, const cl:
     content_.Text = MeasureText(text, false);
     content_.Extended = extended_;
     content_.Title = MeasureText(title, false);
+    if (HasImage()) content_.Image = {images_->Width(), images_->Height()};
     const skincore::TbsSkinPicture* picture = SkinHintPicture(governor);
     skinned_ = picture != nullptr;
     skinmodel::HintPicture geometry;
@@ -245,9 +262,15 @@ void TbsSkinHintWindow::DrawHintText(HDC dc, cl::TRect place) {
 void TbsSkinHintWindow::DrawContent(HDC dc) {
     const bool titled = extended_ && !title_.empty();
     const int titleHeight = titled ? content_.Title.cy : 0;
+    const cl::TSize image = HasImage() ? content_.Image : cl::TSize{};
     if (!skinned_) {
         cl::TRect inner = cl::Rect(2, 2, Width() - 2, Height() - 2);
         if (titled) DrawTitle(dc, inner.TopLeft());
+        if (HasImage()) {
+            const int imageTop = titled ? titleHeight + kHintTitleGap : inner.Top + inner.Height() / 2 - image.cy / 2;
+            DrawImage(dc, {inner.Left, imageTop});
+            inner.Left += image.cx + kHintTitleGap;
+        }
         if (extended_) inner.Top += titleHeight + kHintTitleGap;
         DrawHintText(dc, inner);
         return;
@@ -260,9 +283,13 @@ void TbsSkinHintWindow::DrawContent(HDC dc) {
         DrawHintText(dc, cl::Rect(left, centredTop, left + text.cx, centredTop + text.cy));
         return;
     }
-    const int left = client.Left + kHintTitleGap;
+    int left = client.Left + kHintTitleGap;
     if (titled) DrawTitle(dc, {left, client.Top});
     const int top = titled ? client.Top + titleHeight + kHintTitleGap : centredTop;
+    if (HasImage()) {
+        DrawImage(dc, {left, titled ? top : client.Top + client.Height() / 2 - image.cy / 2});
+        left += image.cx + kHintTitleGap;
+    }
     DrawHintText(dc, cl::Rect(left, top, left + text.cx, top + text.cy));
 }
 

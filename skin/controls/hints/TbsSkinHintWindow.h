@@ -11,6 +11,10 @@
 #include <cstdint>
 #include <memory>
 
+namespace cl {
+class TCustomImageList;
+}
+
 namespace skincore {
 class TbsBitmap;
 class TbsDataSkinHintWindow;
@@ -33,7 +37,10 @@ public:
 
     // Shows nothing while no skinned hint governs.
     void ActivateHint(cl::TRect rect, const cl::ustring& hint) override;
-    void ActivateHintEx(cl::TRect rect, const cl::ustring& title, const cl::ustring& hint);
+    // A title in bold and an image beside the text; an index outside the
+    // list shows no image and keeps no room for it.
+    void ActivateHintEx(cl::TRect rect, const cl::ustring& title, const cl::ustring& hint, int imageIndex = 0,
+                        cl::TCustomImageList* images = nullptr);
     cl::TRect CalcHintRect(int maxWidth, const cl::ustring& hint, void* data) override;
 
     // The last hint had a title.
@@ -58,6 +65,8 @@ private:
     void DrawBackground(skincore::TbsBitmap& buffer);
     void DrawTitle(HDC dc, cl::TPoint at);
     void DrawHintText(HDC dc, cl::TRect place);
+    bool HasImage() const;
+    void DrawImage(HDC dc, cl::TPoint at);
     // Where the text (and title) go: plain or extended, skinned or default.
     void DrawContent(HDC dc);
 
@@ -67,6 +76,8 @@ private:
     skinmodel::HintContent content_;
     skinmodel::HintFrame frame_;
     cl::ustring title_;
+    cl::TCustomImageList* images_ = nullptr; // the governing hint's, not owned
+    int imageIndex_ = 0;
     bool layered_ = false;
     std::uint8_t alpha_ = 255;
     std::uint8_t fadeTarget_ = 255;

@@ -23,7 +23,7 @@ constexpr cl::TColor kExPanelHotFill = 0xD2BDB6;
 // An empty active picture takes the normal one, an empty down picture the
 // active one.
 template <class Pictures>
-Pictures WithFallbacks(cl::TRect normal, cl::TRect active, cl::TRect down) {
+Pictures ExPanelButtonPictures(cl::TRect normal, cl::TRect active, cl::TRect down) {
     if (active.IsEmpty()) active = normal;
     if (down.IsEmpty()) down = active;
     return Pictures{normal, active, down};
@@ -69,13 +69,16 @@ void TbsSkinExPanel::GetSkinData() {
     captionRect_ = e->CaptionRect;
     rollVCaptionRect_ = e->RollVCaptionRect;
     rollHCaptionRect_ = e->RollHCaptionRect;
-    close_ = WithFallbacks<ButtonPictures>(e->CloseButtonRect, e->CloseButtonActiveRect, e->CloseButtonDownRect);
-    hRoll_ = WithFallbacks<ButtonPictures>(e->HRollButtonRect, e->HRollButtonActiveRect, e->HRollButtonDownRect);
-    hRestore_ =
-        WithFallbacks<ButtonPictures>(e->HRestoreButtonRect, e->HRestoreButtonActiveRect, e->HRestoreButtonDownRect);
-    vRoll_ = WithFallbacks<ButtonPictures>(e->VRollButtonRect, e->VRollButtonActiveRect, e->VRollButtonDownRect);
-    vRestore_ =
-        WithFallbacks<ButtonPictures>(e->VRestoreButtonRect, e->VRestoreButtonActiveRect, e->VRestoreButtonDownRect);
+    close_ =
+        ExPanelButtonPictures<ButtonPictures>(e->CloseButtonRect, e->CloseButtonActiveRect, e->CloseButtonDownRect);
+    hRoll_ =
+        ExPanelButtonPictures<ButtonPictures>(e->HRollButtonRect, e->HRollButtonActiveRect, e->HRollButtonDownRect);
+    hRestore_ = ExPanelButtonPictures<ButtonPictures>(e->HRestoreButtonRect, e->HRestoreButtonActiveRect,
+                                                      e->HRestoreButtonDownRect);
+    vRoll_ =
+        ExPanelButtonPictures<ButtonPictures>(e->VRollButtonRect, e->VRollButtonActiveRect, e->VRollButtonDownRect);
+    vRestore_ = ExPanelButtonPictures<ButtonPictures>(e->VRestoreButtonRect, e->VRestoreButtonActiveRect,
+                                                      e->VRestoreButtonDownRect);
     fontName_ = e->FontName;
     fontStyle_ = e->FontStyle;
     fontHeight_ = e->FontHeight;

@@ -23,7 +23,6 @@ constexpr int kPanelCheckRoom = 20;
 constexpr int kPanelMarkerRoom = 10;
 constexpr int kPanelSkinnedMarkerRoom = 12;
 constexpr int kPanelFrameInset = 5;
-constexpr int kPanelFrameMarkerRoom = 7;
 
 } // namespace
 

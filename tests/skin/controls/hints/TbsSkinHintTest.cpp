@@ -5,6 +5,9 @@
 #include "skin/controls/hints/TbsSkinHint.h"
 
 #include "classlib/gui/forms/MonitorArea.h"
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/graphics/TImageList.h"
 #include "skin/controls/hints/TbsSkinHintWindow.h"
 #include "skin/controls/panels/TbsSkinPanel.h"
 #include "skin/core/data/TbsSkinData.h"
@@ -169,6 +172,46 @@ TEST_F(SkinHintTest, ASkinnedHintWearsTheSkinsPictureAndShape) {
     wintest::PumpUntil([] { return false; }, 100);
     const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(window.Handle());
     EXPECT_EQ(shot.Pixel(0, 0), wintest::Rgb(static_cast<cl::TColor>(GetSysColor(COLOR_BTNSHADOW))));
+}
+
+// A control's hint image goes beside the text in the extended look, the text
+// after it; an index outside the list keeps no room for it.
+TEST_F(SkinHintTest, AControlsHintImageStandsBesideTheText) {
+    cl::TImageList images(nullptr, 16, 16);
+    cl::TBitmap green(16, 16);
+    green.Canvas().Brush().SetColor(cl::clLime);
+    green.Canvas().FillRect(cl::Rect(0, 0, 16, 16));
+    images.Add(green, nullptr);
+    auto* control = new skincontrols::TbsSkinPanel(form.get());
+    control->SetHintImageList(&images);
+    TbsSkinHintWindow& window = hint->Window();
+    auto show = [&](int index) {
+        control->SetHintImageIndex(index);
+        cl::ustring text = u"Opens a project";
+        bool canShow = true;
+        cl::THintInfo info;
+        info.HintControl = control;
+        cl::Application->OnShowHint(text, canShow, info);
+        window.ActivateHint(cl::Rect(50, 50, 50, 50), text);
+        wintest::PumpUntil([] { return false; }, 100);
+        return testing_support::ScreenCapture::FromWindow(window.Handle());
+    };
+    const testing_support::ScreenCapture outside = show(5);
+    EXPECT_TRUE(window.ExtendedStyle());
+    const testing_support::ScreenCapture shot = show(0);
+    shot.SavePng(testing_support::ScreenshotPath("skin_controls", "hint_image_default.png"));
+    EXPECT_EQ(window.Width(), outside.Width() + 16 + 10) << "the image and its gap";
+    // Without a title the image is centred in the inner rectangle at x 2.
+    EXPECT_EQ(shot.Pixel(2 + 8, window.Height() / 2), 0x00FF00u);
+    EXPECT_NE(outside.Pixel(2 + 8, outside.Height() / 2), 0x00FF00u);
+
+    cl::ustring text = u"Plain";
+    bool canShow = true;
+    cl::THintInfo info;
+    info.HintControl = new skincontrols::TbsSkinPanel(form.get());
+    cl::Application->OnShowHint(text, canShow, info);
+    window.ActivateHint(cl::Rect(50, 50, 50, 50), text);
+    EXPECT_FALSE(window.ExtendedStyle()) << "the next control without an image is plain again";
 }
 
 TEST_F(SkinHintTest, WithoutAGoverningHintNothingShows) {
