@@ -5,8 +5,13 @@
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/window/Messages.h"
 #include "classlib/gui/window/ParentBackground.h"
+#include "skin/controls/model/ClientTiling.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/compose/PixelCopy.h"
+#include "skin/core/compose/SkinImage.h"
+#include "skin/core/data/SkinElementLookup.h"
 #include "skin/core/data/TbsSkinData.h"
+#include "skin/core/data/TbsSkinPicture.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
 #include "skin/core/elements/TbsDataSkinPanelControl.h"
 #include "skin/core/elements/TbsDataSkinStdLabelControl.h"
@@ -250,12 +255,76 @@ void TbsSkinPanel::ChangeSkinData() {
 void TbsSkinPanel::Paint() {
     if (Width() <= 0 || Height() <= 0) return;
     GetSkinData();
-    if (FIndex() != -1 && transparentMode_)
+    const bool skinned = FIndex() != -1;
+    if (skinned && transparentMode_)
         PaintTransparent();
-    else if (FIndex() != -1 && !useSkinSize_ && captionMode_)
+    else if (skinned && !useSkinSize_ && captionMode_)
         PaintBorrowedPanelLook();
-    else
+    else if (!skinned || (!ForcebackGround() && Binding().Sizing().Cut().StretchEffect))
         TbsSkinCustomControl::Paint();
+    else if (ShowsClientPartOnly() && ForcebackGround())
+        PaintClientPartOnly();
+    else if (bgPictureIndex_ == -1)
+        TbsSkinCustomControl::Paint();
+    else
+        PaintBackgroundPicture();
+}
+
+namespace {
+
+// Copies of tile on the grid, the last column and row cut at the clip.
+void PanelDrawTiles(cl::TCanvas& canvas, skincore::TbsBitmap& tile, const skinmodel::TileGrid& grid) {
+    const cl::CanvasState saved = canvas.Save();
+    canvas.IntersectClip(grid.Clip);
+    const HDC dc = canvas.Handle();
+    const cl::TRect whole = cl::Rect(0, 0, tile.Width(), tile.Height());
+    for (int row = 0; row < grid.Rows; ++row)
+        for (int column = 0; column < grid.Columns; ++column) tile.Draw(dc, grid.Cell(column, row), whole);
+}
+
+} // namespace
+
+bool TbsSkinPanel::ShowsClientPartOnly() const {
+    return borderStyle_ == skinmodel::PanelBorder::None && !captionMode_ &&
+           Binding().Sizing().Mode() == skinmodel::ResizeMode::BothWays;
+}
+
+// An element without a client part leaves nothing to tile: the default
+// background shows instead.
+void TbsSkinPanel::PaintClientPartOnly() {
+    Binding().Sizing().CalcSize({Width(), Height()});
+    const skinmodel::TileGrid grid =
+        skinmodel::PlanClientTiling(Binding().Sizing().Cut(), cl::Rect(0, 0, Width(), Height()));
+    skincore::TbsBitmap tile;
+    if (grid.IsEmpty() || !Binding().CopyPiece(tile, grid.Source)) {
+        Canvas().Brush().SetStyle(cl::bsSolid);
+        Canvas().Brush().SetColor(cl::clBtnFace);
+        Canvas().FillRect(cl::Rect(0, 0, Width(), Height()));
+        return;
+    }
+    PanelDrawTiles(Canvas(), tile, grid);
+}
+
+// Stretched over the client rectangle, or tiled or stretched one way over
+// the whole panel from (0, 0).
+void TbsSkinPanel::PaintBackgroundPicture() {
+    const skincore::TbsSkinPicture* picture = skincore::SkinActivePicture(SkinData(), bgPictureIndex_);
+    if (picture == nullptr || picture->Width() <= 0 || picture->Height() <= 0) {
+        TbsSkinCustomControl::Paint();
+        return;
+    }
+    Binding().Sizing().CalcSize({Width(), Height()});
+    const skinmodel::ElementCut& own = Binding().Sizing().Cut();
+    skinmodel::ElementCut whole;
+    whole.SkinRect = cl::Rect(0, 0, picture->Width(), picture->Height());
+    whole.ClRect = whole.SkinRect;
+    whole.StretchEffect = own.StretchEffect;
+    whole.StretchType = own.StretchType;
+    const bool full = own.StretchEffect && own.StretchType == skinmodel::StretchKind::Full;
+    const cl::TRect area = full ? RealClientRect() : cl::Rect(0, 0, Width(), Height());
+    skincore::TbsBitmap tile;
+    picture->AssignTo(tile);
+    PanelDrawTiles(Canvas(), tile, skinmodel::PlanClientTiling(whole, area));
 }
 
 void TbsSkinPanel::PaintClient(cl::TCanvas&) {}
@@ -456,6 +525,10 @@ void TbsSkinPanel::SetCaptionFont(cl::TCanvas& canvas) {
 }
 
 void TbsSkinPanel::DrawSkinImage(skincore::TbsBitmap& target) {
+    if (ShowsClientPartOnly() && !Binding().Sizing().Cut().StretchEffect) {
+        DrawClientTiles(target);
+        return;
+    }
     TbsSkinCustomControl::DrawSkinImage(target);
     if (useSkinSize_) {
         if (static_cast<int>(Binding().Sizing().Mode()) < 1)
@@ -464,6 +537,18 @@ void TbsSkinPanel::DrawSkinImage(skincore::TbsBitmap& target) {
             newCaptionRect_ = CalcObjectRect(captionRect_);
     }
     if (!Caption().empty() && !captionRect_.IsEmpty()) DrawSkinnedCaption(target.Canvas());
+}
+
+void TbsSkinPanel::DrawClientTiles(skincore::TbsBitmap& target) {
+    const skinmodel::TileGrid grid =
+        skinmodel::PlanClientTiling(Binding().Sizing().Cut(), cl::Rect(0, 0, Width(), Height()));
+    const skincore::TbsSkinPicture* picture = Binding().Picture();
+    if (grid.IsEmpty() || picture == nullptr) return;
+    const skincore::ConstSkinPixels source = skincore::ViewOf(picture->Pixels());
+    const cl::TRect bounds = cl::Rect(0, 0, target.Width(), target.Height());
+    for (int row = 0; row < grid.Rows; ++row)
+        for (int column = 0; column < grid.Columns; ++column)
+            skincore::CopyPixels(skincore::ViewOf(target), grid.Cell(column, row), source, grid.Source, bounds);
 }
 
 void TbsSkinPanel::DrawSkinnedCaption(cl::TCanvas& canvas) {

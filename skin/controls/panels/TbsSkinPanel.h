@@ -106,6 +106,13 @@ private:
     void DrawSkinnedCaption(cl::TCanvas& canvas);
     void PaintBorrowedPanelLook();
     void PaintTransparent();
+    // Only the element's client part, tiled or stretched from (0, 0): a
+    // borderless panel without caption on a stretching element.
+    bool ShowsClientPartOnly() const;
+    void PaintClientPartOnly();
+    // The skin's background picture alone, in place of the element.
+    void PaintBackgroundPicture();
+    void DrawClientTiles(skincore::TbsBitmap& target);
     void DrawTransparentGroupFrame(cl::TCanvas& canvas);
     void SetCaptionFont(cl::TCanvas& canvas);
     // Copies a piece of the element's picture to (x, y).

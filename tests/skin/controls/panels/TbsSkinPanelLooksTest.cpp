@@ -8,6 +8,7 @@
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TImageList.h"
 #include "skin/core/data/TbsSkinData.h"
+#include "skin/core/elements/TbsDataSkinPanelControl.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/GradientPanel.h"
@@ -209,6 +210,46 @@ TEST_F(SkinPanelLooksTest, ASkinnedCaptionImageSitsAtTheBandsLeftOrStartsTheText
         EXPECT_EQ(shot.Pixel(c.imageLeft + 10, 1), 0xFF0000u) << c.imageLeft;
         EXPECT_NE(shot.Pixel(c.imageLeft + 11, 1), 0xFF0000u) << c.imageLeft;
     }
+}
+
+// A borderless panel without caption on a stretching element shows only the
+// element's client part from its corner, and gives its children all of it; a
+// background picture takes the element's place, tiled from the corner.
+TEST_F(SkinPanelLooksTest, ABorderlessPanelShowsOnlyTheClientPartOrTheBackgroundPicture) {
+    using testing_support::SkinPiece;
+    using testing_support::SkinState;
+    const uint32_t client = testing_support::SyntheticColor(SkinState::Normal, SkinPiece::Client);
+    const uint32_t corner = testing_support::SyntheticColor(SkinState::Normal, SkinPiece::TopLeft);
+    for (bool owner : {false, true}) {
+        SCOPED_TRACE(owner ? "paint panel" : "panel");
+        TbsSkinPanel* panel =
+            owner ? AddPanel<TbsSkinPaintPanel>(form.get(), 100, 50) : AddPanel<TbsSkinPanel>(form.get(), 100, 50);
+        panel->SetSkinDataName(u"groupbox");
+        panel->SetSkinData(skin.get());
+        EXPECT_EQ(testing_support::RenderControl(*panel).Pixel(0, 0), corner) << "framed: the whole element";
+        panel->SetBorderStyle(skinmodel::PanelBorder::None);
+        const testing_support::ScreenCapture shot = testing_support::RenderControl(*panel);
+        shot.SavePng(testing_support::ScreenshotPath("skin_controls",
+                                                     owner ? "paint_panel_client_only.png" : "panel_client_only.png"));
+        EXPECT_EQ(shot.Pixel(0, 0), client);
+        EXPECT_EQ(shot.Pixel(99, 49), client);
+        EXPECT_EQ(panel->GetSkinClientRect(), cl::Rect(0, 0, 100, 50));
+        delete panel;
+    }
+
+    auto& element =
+        *dynamic_cast<skincore::TbsDataSkinPanelControl*>(skin->CtrlList[skin->GetControlIndex(u"groupbox")]);
+    element.BGPictureIndex = testing_support::kSyntheticHintPicture;
+    auto* panel = AddPanel<TbsSkinPanel>(form.get(), 100, 50);
+    panel->SetSkinDataName(u"groupbox");
+    panel->SetSkinData(skin.get());
+    const testing_support::ScreenCapture shot = testing_support::RenderControl(*panel);
+    shot.SavePng(testing_support::ScreenshotPath("skin_controls", "panel_background_picture.png"));
+    const int w = testing_support::kCellWidth;
+    EXPECT_EQ(shot.Pixel(0, 0), corner);
+    EXPECT_EQ(shot.Pixel(w, 0), corner) << "the next copy";
+    EXPECT_EQ(shot.Pixel(w + 10, 10), client);
+    EXPECT_EQ(shot.Pixel(0, testing_support::kCellHeight), corner) << "the next row";
 }
 
 } // namespace

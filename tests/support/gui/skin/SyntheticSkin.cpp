@@ -23,7 +23,7 @@ constexpr int kMainPicture = 0;
 constexpr int kMaskPicture = 1;
 constexpr int kGlowPicture = 2;
 constexpr int kGlowMaskPicture = 3;
-constexpr int kHintPicture = 4;
+constexpr int kHintPicture = kSyntheticHintPicture;
 constexpr SkinState kMarkerStates[] = {SkinState::Normal, SkinState::Hot, SkinState::Down};
 
 int Band(int offset, int length) {

@@ -74,6 +74,9 @@ constexpr std::uint32_t kGlowColor = 0x22CC88;
 // button mask, its text kSyntheticHintText.
 constexpr int kExPanelButton = 8;
 constexpr std::uint32_t kSyntheticHintText = 0x102030;
+// The hint's picture in the skin's picture list: the Normal state picture
+// alone, kCellWidth x kCellHeight, also a background picture for panels.
+constexpr int kSyntheticHintPicture = 4;
 std::unique_ptr<skincore::TbsSkinData> MakeSyntheticSkin(SyntheticVariant variant = SyntheticVariant::Complete);
 
 // Which piece of a control of the given size drawn from a stretch-both-ways
