@@ -236,6 +236,11 @@ void TbsSkinPanel::GetSkinData() {
     bgPictureIndex_ = e->BGPictureIndex;
     checkImageRect_ = e->CheckImageRect;
     unCheckImageRect_ = e->UnCheckImageRect;
+    markFrameRect_ = e->MarkFrameRect;
+    frameRect_ = e->FrameRect;
+    frameTextRect_ = e->FrameTextRect;
+    frameLeftOffset_ = e->FrameLeftOffset;
+    frameRightOffset_ = e->FrameRightOffset;
 }
 
 void TbsSkinPanel::ChangeSkinData() {
@@ -584,12 +589,40 @@ void TbsSkinPanel::DrawSkinnedCaption(cl::TCanvas& canvas) {
         imageX = tx;
         if (image) tx += imageSize.cx + spacing_;
     }
+    if (rollUpMode_) DrawRollUpMarker(canvas, r, fontColor_);
+    if (!frameRect_.IsEmpty()) DrawCaptionStrip(canvas, text, tx, imageX);
     canvas.Brush().SetStyle(cl::bsClear);
     canvas.TextRect(r, tx, ty, Caption());
     if (image) DrawCaptionImage(canvas, imageX, r.Top + r.Height() / 2 - imageSize.cy / 2);
-    if (rollUpMode_)
-        skincore::DrawArrow(canvas, cl::Rect(r.Right, r.Top, r.Right + kPanelMarkerRoom, r.Bottom), fontColor_,
-                            rollUpState_ ? skincore::ArrowDirection::Down : skincore::ArrowDirection::Up);
+}
+
+void TbsSkinPanel::DrawRollUpMarker(cl::TCanvas& canvas, const cl::TRect& band, cl::TColor color) {
+    const cl::TRect marker = cl::Rect(band.Right, band.Top, band.Right + kPanelMarkerRoom, band.Bottom);
+    DrawElementPiece(canvas, markFrameRect_, marker.Left, marker.Top);
+    skincore::DrawArrow(canvas, marker, color,
+                        rollUpState_ ? skincore::ArrowDirection::Down : skincore::ArrowDirection::Up);
+}
+
+void TbsSkinPanel::DrawCaptionStrip(cl::TCanvas& canvas, int textWidth, int& tx, int& imageX) {
+    const skincore::TbsSkinPicture* picture = Binding().Picture();
+    if (picture == nullptr) return;
+    const int fixed = frameRect_.Width() - frameTextRect_.Width();
+    skincore::TbsBitmap strip;
+    skincore::CreateHSkinImage(frameLeftOffset_, frameRightOffset_, strip, skincore::ViewOf(picture->Pixels()),
+                               frameRect_, fixed + textWidth, frameRect_.Height(), false);
+    int at = tx;
+    if (alignment_ == cl::taLeftJustify) {
+        tx += frameTextRect_.Left;
+    } else if (alignment_ == cl::taRightJustify) {
+        at = tx - fixed;
+        tx = tx - fixed + frameTextRect_.Left;
+        imageX -= fixed;
+    } else {
+        at = tx - frameTextRect_.Left - 2;
+        imageX -= frameTextRect_.Left;
+        tx -= 2;
+    }
+    strip.Draw(canvas.Handle(), at, captionRect_.Top);
 }
 
 // --- input and messages

@@ -113,6 +113,10 @@ private:
     // The skin's background picture alone, in place of the element.
     void PaintBackgroundPicture();
     void DrawClientTiles(skincore::TbsBitmap& target);
+    // The element's strip behind the caption text, stretched to the text;
+    // moves the text (and image) onto its text part.
+    void DrawCaptionStrip(cl::TCanvas& canvas, int textWidth, int& tx, int& imageX);
+    void DrawRollUpMarker(cl::TCanvas& canvas, const cl::TRect& band, cl::TColor color);
     void DrawTransparentGroupFrame(cl::TCanvas& canvas);
     void SetCaptionFont(cl::TCanvas& canvas);
     // Copies a piece of the element's picture to (x, y).
@@ -152,6 +156,11 @@ private:
     cl::TRect newCaptionRect_;
     cl::TRect checkImageRect_;
     cl::TRect unCheckImageRect_;
+    cl::TRect markFrameRect_;
+    cl::TRect frameRect_;
+    cl::TRect frameTextRect_;
+    int frameLeftOffset_ = 0;
+    int frameRightOffset_ = 0;
     cl::TAlignment alignment_ = cl::taCenter;
     cl::ustring fontName_ = u"Arial";
     cl::TFontStyles fontStyle_;

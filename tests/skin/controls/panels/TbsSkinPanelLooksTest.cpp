@@ -252,4 +252,36 @@ TEST_F(SkinPanelLooksTest, ABorderlessPanelShowsOnlyTheClientPartOrTheBackground
     EXPECT_EQ(shot.Pixel(0, testing_support::kCellHeight), corner) << "the next row";
 }
 
+// The element's caption strip lies behind the text from the text's place,
+// the text on its text part; the roll-up marker sits on the element's marker
+// frame at the band's end.
+TEST_F(SkinPanelLooksTest, ASkinnedCaptionWearsTheElementsStripAndMarkerFrame) {
+    using testing_support::SkinPiece;
+    using testing_support::SkinState;
+    auto& element =
+        *dynamic_cast<skincore::TbsDataSkinPanelControl*>(skin->CtrlList[skin->GetControlIndex(u"groupbox")]);
+    const int c = testing_support::kCorner;
+    const int m = testing_support::kMarkerSize;
+    element.FrameRect = cl::Bounds(testing_support::kCellWidth, 0, testing_support::kCellWidth,
+                                   testing_support::kCellHeight); // the Hot cell
+    element.FrameLeftOffset = element.FrameRightOffset = c;
+    element.FrameTextRect = cl::Rect(c, c, testing_support::kCellWidth - c, testing_support::kCellHeight - c);
+    // The Normal marker, in the picture's row below the cells.
+    element.MarkFrameRect = cl::Bounds(0, testing_support::kCellHeight, m, m);
+    auto* box = AddPanel<TbsSkinGroupBox>(form.get(), 150, 100);
+    box->SetCaption(u"Data");
+    box->SetRollUpMode(true);
+    box->SetSkinData(skin.get());
+    const testing_support::ScreenCapture shot = testing_support::RenderControl(*box);
+    shot.SavePng(testing_support::ScreenshotPath("skin_controls", "groupbox_caption_strip.png"));
+    // Left-aligned: the strip starts where the text would, at the band's left.
+    EXPECT_EQ(shot.Pixel(c + 1, 1), testing_support::SyntheticColor(SkinState::Hot, SkinPiece::TopLeft));
+    EXPECT_EQ(shot.Pixel(c + 2, testing_support::kCellHeight - 2),
+              testing_support::SyntheticColor(SkinState::Hot, SkinPiece::BottomLeft))
+        << "the whole strip, below the caption band";
+    // The band ends 12 before the caption area's end; the marker frame sits there.
+    const int markerLeft = 150 - c - 12;
+    EXPECT_EQ(shot.Pixel(markerLeft + 2, m - 2), testing_support::SyntheticMarkerColor(SkinState::Normal));
+}
+
 } // namespace
