@@ -1,6 +1,9 @@
 #include "skin/controls/panels/TbsSkinExPanel.h"
 
+#include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/graphics/TCustomImageList.h"
+#include "classlib/gui/window/Messages.h"
 #include "classlib/image/PixelBuffer.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/compose/SkinImage.h"
@@ -29,13 +32,59 @@ Pictures ExPanelButtonPictures(cl::TRect normal, cl::TRect active, cl::TRect dow
     return Pictures{normal, active, down};
 }
 
+int ExPanelPointX(LPARAM l) {
+    return static_cast<short>(LOWORD(l));
+}
+
+int ExPanelPointY(LPARAM l) {
+    return static_cast<short>(HIWORD(l));
+}
+
 } // namespace
 
-TbsSkinExPanel::TbsSkinExPanel(cl::TComponent* owner) : TbsSkinCustomControl(owner) {
+TbsSkinExPanel::TbsSkinExPanel(cl::TComponent* owner)
+    : TbsSkinCustomControl(owner), glyph_(std::make_unique<cl::TBitmap>()) {
     IncludeControlStyle(cl::csAcceptsControls);
     SetForcebackGround(true);
     SetSkinDataName(u"expanel");
     SetBounds(Left(), Top(), 150, 100);
+}
+
+TbsSkinExPanel::~TbsSkinExPanel() {
+    if (captionImages_ != nullptr) captionImages_->RemoveFreeNotification(this);
+}
+
+void TbsSkinExPanel::SetGlyph(const cl::TBitmap& glyph) {
+    glyph_->Assign(&glyph);
+    Repaint();
+}
+
+void TbsSkinExPanel::SetNumGlyphs(int value) {
+    numGlyphs_ = value < 1 ? 1 : value > 2 ? 2 : value;
+    Repaint();
+}
+
+void TbsSkinExPanel::SetSpacing(int value) {
+    spacing_ = value;
+    Repaint();
+}
+
+void TbsSkinExPanel::SetCaptionImageList(cl::TCustomImageList* value) {
+    if (captionImages_ != nullptr) captionImages_->RemoveFreeNotification(this);
+    captionImages_ = value;
+    if (value != nullptr) value->FreeNotification(this);
+    Repaint();
+}
+
+void TbsSkinExPanel::SetCaptionImageIndex(int value) {
+    if (captionImageIndex_ == value) return;
+    captionImageIndex_ = value;
+    Repaint();
+}
+
+void TbsSkinExPanel::Notification(cl::TComponent* component, cl::TOperation operation) {
+    TbsSkinCustomControl::Notification(component, operation);
+    if (operation == cl::opRemove && component == captionImages_) captionImages_ = nullptr;
 }
 
 // --- roll state
@@ -223,16 +272,27 @@ void TbsSkinExPanel::LayoutButtons() {
 
 // The close button sits in the caption area's end corner, the roll button
 // beside it (below it in the strip), 2 apart while the close button shows.
-cl::TRect TbsSkinExPanel::LayoutSkinnedButtons() {
+// The element's caption area of the picture now shown, at the panel's size.
+cl::TRect TbsSkinExPanel::SkinnedCaptionArea() const {
     const bool vertical = roll_.Kind() == skinmodel::RollKind::Vertical;
     const bool rolled = roll_.Rolled() && HasRolledPicture();
-    const bool strip = rolled && !vertical;
     cl::TRect area = captionRect_;
-    if (rolled && vertical) area = rollVCaptionRect_;
-    if (strip) area = rollHCaptionRect_;
-    if (!rolled) area.Right += Width() - skinRect_.Width();
-    if (rolled && vertical) area.Right += Width() - rollVSkinRect_.Width();
-    if (strip) area.Bottom += Height() - rollHSkinRect_.Height();
+    if (!rolled) {
+        area.Right += Width() - skinRect_.Width();
+    } else if (vertical) {
+        area = rollVCaptionRect_;
+        area.Right += Width() - rollVSkinRect_.Width();
+    } else {
+        area = rollHCaptionRect_;
+        area.Bottom += Height() - rollHSkinRect_.Height();
+    }
+    return area;
+}
+
+cl::TRect TbsSkinExPanel::LayoutSkinnedButtons() {
+    const bool vertical = roll_.Kind() == skinmodel::RollKind::Vertical;
+    const bool strip = roll_.Rolled() && HasRolledPicture() && !vertical;
+    cl::TRect area = SkinnedCaptionArea();
     const bool restore = roll_.Rolled();
     const ButtonPictures& rollPictures = vertical ? (restore ? vRestore_ : vRoll_) : (restore ? hRestore_ : hRoll_);
     const cl::TSize closeSize =
@@ -271,13 +331,14 @@ void TbsSkinExPanel::DrawDefaultImage(skincore::TbsBitmap& target) {
         skincore::DrawFrame3D(canvas, cl::InflateRect(band, -1, -1), cl::clBtnHighlight, cl::clBtnFace);
         const int used = buttons_[kCloseButton].Rect.Width() + buttons_[kRollButton].Rect.Width();
         area = cl::Rect(2, 0, Width() - used - 2, h);
-        canvas.Font().Assign(&DefaultFont());
-        canvas.Brush().SetStyle(cl::bsClear);
-        skincore::DrawVCenteredText(canvas, Caption(), cl::Rect(area.Left + 2, area.Top, area.Right, area.Bottom));
     } else {
         skincore::DrawFrame3D(canvas, cl::Rect(0, 0, Width(), Height()), cl::clBtnShadow, cl::clBtnShadow);
         skincore::DrawFrame3D(canvas, cl::Rect(1, 1, Width() - 1, Height() - 1), cl::clBtnHighlight, cl::clBtnFace);
+        const int used = buttons_[kCloseButton].Rect.Height() + buttons_[kRollButton].Rect.Height();
+        area = cl::Rect(0, used + 2, Width(), Height());
     }
+    canvas.Font().Assign(&DefaultFont());
+    DrawCaptionContent(canvas, area, true);
     DrawButton(canvas, kCloseButton);
     DrawButton(canvas, kRollButton);
 }
@@ -342,12 +403,50 @@ void TbsSkinExPanel::DrawSkinnedButton(skincore::TbsBitmap& target, int index) {
 }
 
 void TbsSkinExPanel::DrawSkinnedCaption(skincore::TbsBitmap& target, const cl::TRect& area) {
-    if (StripLayout()) return;
     cl::TCanvas& canvas = target.Canvas();
     ApplyElementFont(canvas, fontName_, fontHeight_, fontStyle_);
     canvas.Font().SetColor(fontColor_);
+    DrawCaptionContent(canvas, area, false);
+}
+
+cl::TSize TbsSkinExPanel::CaptionImageSize() const {
+    if (!glyph_->Empty()) return {glyph_->Width() / numGlyphs_, glyph_->Height()};
+    if (captionImages_ != nullptr && captionImageIndex_ >= 0 && captionImageIndex_ < captionImages_->Count())
+        return {captionImages_->Width(), captionImages_->Height()};
+    return {};
+}
+
+void TbsSkinExPanel::DrawCaptionImage(cl::TCanvas& canvas, int x, int y) {
+    if (glyph_->Empty()) {
+        captionImages_->Draw(canvas, x, y, captionImageIndex_, Enabled());
+        return;
+    }
+    skincore::DrawGlyph(canvas, x, y, *glyph_, numGlyphs_, !Enabled() && numGlyphs_ == 2 ? 2 : 1);
+}
+
+void TbsSkinExPanel::DrawCaptionContent(cl::TCanvas& canvas, cl::TRect area, bool margins) {
+    const cl::TSize image = CaptionImageSize();
     canvas.Brush().SetStyle(cl::bsClear);
-    skincore::DrawVCenteredText(canvas, Caption(), cl::Rect(area.Left + 2, area.Top, area.Right, area.Bottom));
+    if (!StripLayout()) {
+        if (image.cx > 0) {
+            DrawCaptionImage(canvas, area.Left, area.Top + area.Height() / 2 - image.cy / 2);
+            area.Left += image.cx + spacing_;
+        }
+        skincore::DrawVCenteredText(canvas, Caption(), cl::Rect(area.Left + 2, area.Top, area.Right, area.Bottom));
+        return;
+    }
+    // The strip reads upwards from its bottom, the image first.
+    const int margin = margins ? 2 : 0;
+    int start = area.Bottom - margin;
+    if (image.cx > 0) {
+        DrawCaptionImage(canvas, area.Left + area.Width() / 2 - image.cx / 2, start - image.cy);
+        start -= image.cy + spacing_ + margin;
+    }
+    canvas.Font().SetOrientation(900);
+    const int x = area.Left + area.Width() / 2 - canvas.TextHeight(Caption()) / 2;
+    const cl::CanvasState saved = canvas.Save();
+    canvas.IntersectClip(area);
+    canvas.TextOut(x, start, Caption());
 }
 
 void TbsSkinExPanel::DrawButton(cl::TCanvas& canvas, int index) {
@@ -374,6 +473,48 @@ void TbsSkinExPanel::DrawButton(cl::TCanvas& canvas, int index) {
                                            ? (rolled ? skincore::ArrowDirection::Right : skincore::ArrowDirection::Left)
                                            : (rolled ? skincore::ArrowDirection::Down : skincore::ArrowDirection::Up);
     skincore::DrawArrow(canvas, r, 0, d);
+}
+
+// --- moving and sizing
+
+cl::TRect TbsSkinExPanel::DragArea() {
+    GetSkinData();
+    if (!SkinSized()) return cl::Rect(2, 2, Width() - 2, defaultCaptionHeight_ - 1);
+    return SkinnedCaptionArea();
+}
+
+int TbsSkinExPanel::HitTest(cl::TPoint p) {
+    LayoutButtons();
+    const cl::TRect caption = DragArea();
+    const bool inCaption = p.X >= caption.Left && p.X <= caption.Right && p.Y >= caption.Top && p.Y <= caption.Bottom;
+    if (moveable_ && inCaption && ButtonAt(p.X, p.Y) == -1) {
+        if (activeButton_ != -1) {
+            buttons_[activeButton_].Hot = false;
+            activeButton_ = -1;
+            Repaint();
+        }
+        return HTCAPTION;
+    }
+    if (!sizeable_ || roll_.Rolled()) return HTNOWHERE;
+    const cl::TRect client = FIndex() != -1 ? RealClientRect() : cl::Rect(0, 0, Width() - 2, Height() - 2);
+    const bool right = p.X >= client.Right;
+    const bool below = p.Y >= client.Bottom;
+    if (right && below) return HTBOTTOMRIGHT;
+    if (below) return HTBOTTOM;
+    if (right) return HTRIGHT;
+    return HTNOWHERE;
+}
+
+void TbsSkinExPanel::WndProc(cl::TMessage& m) {
+    if (m.Msg == WM_NCHITTEST && (moveable_ || sizeable_) && !ComponentState().Contains(cl::csDesigning)) {
+        const int hit = HitTest(ScreenToClient(cl::TPoint{ExPanelPointX(m.LParam), ExPanelPointY(m.LParam)}));
+        if (hit != HTNOWHERE) {
+            m.Result = hit;
+            return;
+        }
+    }
+    TbsSkinCustomControl::WndProc(m);
+    if ((m.Msg == WM_SIZE || m.Msg == WM_SIZING) && sizeable_) Realign();
 }
 
 // --- mouse

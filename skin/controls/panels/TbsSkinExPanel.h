@@ -7,6 +7,12 @@
 #include "skin/controls/model/panels/PanelRollUp.h"
 
 #include <functional>
+#include <memory>
+
+namespace cl {
+class TBitmap;
+class TCustomImageList;
+} // namespace cl
 
 namespace skincontrols {
 
@@ -17,6 +23,7 @@ public:
     static constexpr int kRollButton = 1;
 
     explicit TbsSkinExPanel(cl::TComponent* owner = nullptr);
+    ~TbsSkinExPanel() override;
 
     bool RollState() const noexcept { return roll_.Rolled(); }
     void SetRollState(bool value);
@@ -32,6 +39,24 @@ public:
     void SetShowCloseButton(bool value);
     bool UseSkinSize() const noexcept { return useSkinSize_; }
     void SetUseSkinSize(bool value) noexcept { useSkinSize_ = value; }
+    // The caption drags the panel; the right and bottom edges size it.
+    bool Moveable() const noexcept { return moveable_; }
+    void SetMoveable(bool value) noexcept { moveable_ = value; }
+    bool Sizeable() const noexcept { return sizeable_; }
+    void SetSizeable(bool value) noexcept { sizeable_ = value; }
+
+    // An image before the caption: a strip of NumGlyphs frames (the second
+    // while disabled), or the list's image while the glyph is empty.
+    cl::TBitmap& Glyph() noexcept { return *glyph_; }
+    void SetGlyph(const cl::TBitmap& glyph);
+    int NumGlyphs() const noexcept { return numGlyphs_; }
+    void SetNumGlyphs(int value);
+    int Spacing() const noexcept { return spacing_; }
+    void SetSpacing(int value);
+    cl::TCustomImageList* CaptionImageList() const noexcept { return captionImages_; }
+    void SetCaptionImageList(cl::TCustomImageList* value);
+    int CaptionImageIndex() const noexcept { return captionImageIndex_; }
+    void SetCaptionImageIndex(int value);
 
     // Hides the panel and fires OnClose.
     void Close();
@@ -43,8 +68,10 @@ public:
 
     void SetBounds(int left, int top, int width, int height) override;
     void ChangeSkinData() override;
+    void WndProc(cl::TMessage& message) override;
 
 protected:
+    void Notification(cl::TComponent* component, cl::TOperation operation) override;
     void GetSkinData() override;
     void AdjustClientRect(cl::TRect& rect) override;
     void DrawDefaultImage(skincore::TbsBitmap& target) override;
@@ -73,9 +100,18 @@ private:
     // The caption area of the element's picture now shown, at the panel's
     // size, its buttons placed in it and taken off it.
     cl::TRect LayoutSkinnedButtons();
+    cl::TRect SkinnedCaptionArea() const;
     void DrawRolledPicture(skincore::TbsBitmap& target);
     void DrawSkinnedButton(skincore::TbsBitmap& target, int index);
     void DrawSkinnedCaption(skincore::TbsBitmap& target, const cl::TRect& area);
+    // The image and the text in the caption area: across in the bar, upwards
+    // in the strip, where margins keeps 2 pixels off the area's bottom.
+    void DrawCaptionContent(cl::TCanvas& canvas, cl::TRect area, bool margins);
+    cl::TSize CaptionImageSize() const;
+    void DrawCaptionImage(cl::TCanvas& canvas, int x, int y);
+    // The caption area the panel is dragged by, in client coordinates.
+    cl::TRect DragArea();
+    int HitTest(cl::TPoint point);
     int ButtonAt(int x, int y) const;
     void HoverTest(int x, int y);
     void DrawButton(cl::TCanvas& canvas, int index);
@@ -90,6 +126,13 @@ private:
     CaptionButton buttons_[2];
     int activeButton_ = -1;
     int captureButton_ = -1;
+    bool moveable_ = false;
+    bool sizeable_ = false;
+    std::unique_ptr<cl::TBitmap> glyph_;
+    int numGlyphs_ = 1;
+    int spacing_ = 2;
+    cl::TCustomImageList* captionImages_ = nullptr; // not owned
+    int captionImageIndex_ = -1;
 
     // From the element.
     struct ButtonPictures {

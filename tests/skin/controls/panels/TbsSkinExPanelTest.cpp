@@ -3,6 +3,8 @@
 // the roll button taking the end of the bar when the close button is hidden.
 #include "skin/controls/panels/TbsSkinExPanel.h"
 
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TCanvas.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/elements/TbsDataSkinExPanelControl.h"
 #include "tests/support/TestSupport.h"
@@ -162,6 +164,56 @@ TEST_F(SkinExPanelTest, AnElementWithoutRolledPicturesRollsToTheDefaultHeight) {
     EXPECT_EQ(shot.Pixel(1, 1),
               testing_support::SyntheticColor(testing_support::SkinState::Normal, testing_support::SkinPiece::TopLeft))
         << "its own picture at the rolled size";
+}
+
+// Moveable, the caption answers as a caption (its buttons stay buttons);
+// sizeable, the right and bottom edges and their corner size the panel, but
+// not while it is rolled.
+TEST_F(SkinExPanelTest, AMoveablePanelIsDraggedByItsCaptionAndASizeableOneByItsEdges) {
+    auto hit = [&](int x, int y) {
+        const cl::TPoint at = panel->ClientToScreen({x, y});
+        return panel->Perform(WM_NCHITTEST, 0, MAKELPARAM(at.X, at.Y));
+    };
+    const cl::TPoint roll = Centre(panel->ButtonRect(TbsSkinExPanel::kRollButton));
+    EXPECT_EQ(hit(20, 10), HTCLIENT) << "neither moveable nor sizeable";
+    panel->SetMoveable(true);
+    panel->SetSizeable(true);
+    struct Case {
+        const char* where;
+        int x, y;
+        LRESULT expected;
+    } cases[] = {
+        {"caption", 20, 10, HTCAPTION},    {"roll button", roll.X, roll.Y, HTCLIENT}, {"right edge", 149, 50, HTRIGHT},
+        {"bottom edge", 75, 99, HTBOTTOM}, {"corner", 149, 99, HTBOTTOMRIGHT},        {"inside", 75, 50, HTCLIENT},
+    };
+    for (const Case& c : cases) EXPECT_EQ(hit(c.x, c.y), c.expected) << c.where;
+    panel->SetRollState(true);
+    EXPECT_EQ(hit(149, panel->Height() - 1), HTCLIENT) << "a rolled panel does not size";
+}
+
+// The caption's glyph sits at the bar's left; rolled to a strip the caption
+// reads upwards below the buttons.
+TEST_F(SkinExPanelTest, TheCaptionCarriesAGlyphAndRunsUpTheStrip) {
+    cl::TBitmap glyph(12, 12);
+    glyph.Canvas().Brush().SetColor(cl::clFuchsia);
+    glyph.Canvas().FillRect(cl::Rect(0, 0, 12, 12));
+    glyph.Canvas().Brush().SetColor(cl::clRed);
+    glyph.Canvas().FillRect(cl::Rect(1, 1, 11, 11));
+    panel->SetCaption(u"Variables");
+    panel->SetGlyph(glyph);
+    testing_support::ScreenCapture shot = testing_support::RenderControl(*panel);
+    EXPECT_EQ(shot.Pixel(2 + 6, 21 / 2), 0xFF0000u);
+
+    panel->SetGlyph(cl::TBitmap());
+    panel->SetRollKind(skinmodel::RollKind::Horizontal);
+    panel->SetRollState(true);
+    shot = testing_support::RenderControl(*panel);
+    shot.SavePng(testing_support::ScreenshotPath("skin_controls", "expanel_default_strip.png"));
+    const cl::TRect roll = panel->ButtonRect(TbsSkinExPanel::kRollButton);
+    int ink = 0;
+    for (int y = roll.Bottom + 2; y < panel->Height() - 2; ++y)
+        for (int x = 2; x < panel->Width() - 2; ++x) ink += shot.Pixel(x, y) == 0 ? 1 : 0;
+    EXPECT_GT(ink, 20) << "the caption's text below the buttons";
 }
 
 } // namespace
