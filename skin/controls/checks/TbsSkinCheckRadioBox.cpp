@@ -413,6 +413,15 @@ void TbsSkinCheckRadioBox::WndProc(cl::TMessage& m) {
         TbsSkinCustomControl::WndProc(m);
         Repaint();
         return;
+    case cl::CM_DIALOGCHAR:
+        // The caption's accelerator focuses the box and toggles it.
+        if (cl::IsAccel(static_cast<WORD>(m.WParam), Caption()) && canFocused_ && CanFocus()) {
+            SetFocus();
+            Toggle();
+            m.Result = 1;
+            return;
+        }
+        break;
     case WM_MOVE:
         TbsSkinCustomControl::WndProc(m);
         if (flat_) Invalidate();

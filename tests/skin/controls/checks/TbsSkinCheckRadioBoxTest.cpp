@@ -6,6 +6,7 @@
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TImageList.h"
+#include "classlib/gui/window/Messages.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
@@ -202,6 +203,21 @@ TEST_F(SkinCheckImageTest, WordWrapSpreadsTheTextOverLines) {
     EXPECT_LT(wrapped.first, single.first);
     EXPECT_GT(wrapped.second, single.second);
     EXPECT_GE(wrapped.first, 0);
+}
+
+// The caption's accelerator focuses and toggles a box that takes the focus;
+// another letter, or a box that does not, is left to the dialog.
+TEST_F(SkinCheckImageTest, TheCaptionsAcceleratorToggles) {
+    TbsSkinCheckRadioBox* box = AddBox(form.get(), false);
+    box->SetCaption(u"&Weights");
+    EXPECT_EQ(box->Perform(cl::CM_DIALOGCHAR, 'x', 0), 0);
+    EXPECT_FALSE(box->Checked());
+    EXPECT_EQ(box->Perform(cl::CM_DIALOGCHAR, 'w', 0), 1);
+    EXPECT_TRUE(box->Checked());
+    EXPECT_TRUE(box->Focused());
+    box->SetCanFocused(false);
+    EXPECT_EQ(box->Perform(cl::CM_DIALOGCHAR, 'w', 0), 0);
+    EXPECT_TRUE(box->Checked());
 }
 
 } // namespace
