@@ -13,6 +13,7 @@
 #include "skin/core/texteffects/win/TextEffects.h"
 
 #include <windows.h>
+#include <algorithm>
 #include <cstdint>
 
 namespace skincontrols {
@@ -264,10 +265,14 @@ cl::TRect TbsSkinExPanel::ButtonRect(int index) {
 
 void TbsSkinExPanel::LayoutButtons() {
     GetSkinData();
-    if (SkinSized())
+    if (SkinSized() && HasButtonPictures())
         LayoutSkinnedButtons();
     else
         LayoutDefaultButtons();
+}
+
+bool TbsSkinExPanel::HasButtonPictures() const {
+    return !close_.Normal.IsEmpty() || !vRoll_.Normal.IsEmpty() || !hRoll_.Normal.IsEmpty();
 }
 
 // The close button sits in the caption area's end corner, the roll button
@@ -355,9 +360,26 @@ void TbsSkinExPanel::DrawSkinImage(skincore::TbsBitmap& target) {
         DrawRolledPicture(target);
     else
         TbsSkinCustomControl::DrawSkinImage(target);
-    const cl::TRect area = LayoutSkinnedButtons();
-    DrawSkinnedButton(target, kCloseButton);
-    DrawSkinnedButton(target, kRollButton);
+    if (HasButtonPictures()) {
+        const cl::TRect area = LayoutSkinnedButtons();
+        DrawSkinnedButton(target, kCloseButton);
+        DrawSkinnedButton(target, kRollButton);
+        DrawSkinnedCaption(target, area);
+        return;
+    }
+    // The program's skins draw the panel but not its buttons: the default
+    // buttons stand on the skinned caption.
+    LayoutDefaultButtons();
+    DrawButton(target.Canvas(), kCloseButton);
+    DrawButton(target.Canvas(), kRollButton);
+    cl::TRect area = SkinnedCaptionArea();
+    for (const CaptionButton& b : buttons_) {
+        if (b.Rect.IsEmpty()) continue;
+        if (StripLayout())
+            area.Top = std::max(area.Top, b.Rect.Bottom + 2);
+        else
+            area.Right = std::min(area.Right, b.Rect.Left - 2);
+    }
     DrawSkinnedCaption(target, area);
 }
 

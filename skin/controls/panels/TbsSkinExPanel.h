@@ -95,6 +95,9 @@ private:
     // The element has a picture of the panel rolled the current way; one
     // without rolls to the default caption height and stretches its own.
     bool HasRolledPicture() const;
+    // The element has pictures of its caption buttons; one without keeps the
+    // default look's buttons.
+    bool HasButtonPictures() const;
     void LayoutButtons();
     void LayoutDefaultButtons();
     // The caption area of the element's picture now shown, at the panel's

@@ -150,15 +150,24 @@ TEST_F(SkinExPanelTest, ASkinnedPanelRollsToTheElementsRolledPictures) {
     EXPECT_EQ(shot.Pixel(c + 1, c + m + 3), testing_support::SyntheticFrameColor(3));
 }
 
-// The program's skins carry an "expanel" element without rolled pictures:
-// such a panel rolls to the default caption height, not to nothing.
+// The program's skins carry an "expanel" element without rolled or button
+// pictures: such a panel keeps the default buttons and rolls to the default
+// caption height, not to nothing.
 TEST_F(SkinExPanelTest, AnElementWithoutRolledPicturesRollsToTheDefaultHeight) {
     std::unique_ptr<skincore::TbsSkinData> skin = testing_support::MakeSyntheticSkin();
     auto& element =
         *dynamic_cast<skincore::TbsDataSkinExPanelControl*>(skin->CtrlList[skin->GetControlIndex(u"expanel")]);
     element.RollVSkinRect = cl::TRect{};
+    element.CloseButtonRect = element.VRollButtonRect = element.VRestoreButtonRect = element.HRollButtonRect =
+        element.HRestoreButtonRect = cl::TRect{};
+    panel->SetShowCloseButton(false);
     panel->SetSkinData(skin.get());
-    panel->SetRollState(true);
+    const cl::TRect rollButton = panel->ButtonRect(TbsSkinExPanel::kRollButton);
+    EXPECT_EQ(rollButton.Width(), panel->DefaultCaptionHeight() - 6) << "without button pictures: the default buttons";
+    const cl::TPoint at = Centre(rollButton);
+    Press(at.X, at.Y);
+    Release(at.X, at.Y);
+    EXPECT_TRUE(panel->RollState()) << "and they work";
     EXPECT_EQ(panel->Height(), panel->DefaultCaptionHeight());
     const testing_support::ScreenCapture shot = testing_support::RenderControl(*panel);
     EXPECT_EQ(shot.Pixel(1, 1),
