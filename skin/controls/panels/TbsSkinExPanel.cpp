@@ -7,8 +7,10 @@
 #include "classlib/image/PixelBuffer.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/compose/SkinImage.h"
+#include "skin/core/data/TbsSkinData.h"
 #include "skin/core/data/TbsSkinPicture.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
+#include "skin/core/elements/TbsDataSkinButtonControl.h"
 #include "skin/core/elements/TbsDataSkinExPanelControl.h"
 #include "skin/core/texteffects/win/TextEffects.h"
 
@@ -267,8 +269,121 @@ void TbsSkinExPanel::LayoutButtons() {
     GetSkinData();
     if (SkinSized() && HasButtonPictures())
         LayoutSkinnedButtons();
+    else if (BorrowsLooks())
+        LayoutBorrowedButtons();
     else
         LayoutDefaultButtons();
+}
+
+bool TbsSkinExPanel::BorrowsLooks() const {
+    return !useSkinSize_ && Binding().ElementAs<skincore::TbsDataSkinExPanelControl>() != nullptr;
+}
+
+// Square buttons filling the band but for a pixel round them.
+void TbsSkinExPanel::LayoutBorrowedButtons() {
+    const int h = defaultCaptionHeight_;
+    cl::TRect close, rollButton;
+    if (!StripLayout()) {
+        close = showCloseButton_ ? cl::Rect(Width() - h + 1, 1, Width() - 1, h - 1)
+                                 : cl::Rect(Width() - 1, 1, Width() - 1, h - 1);
+        rollButton = cl::Rect(close.Left - h + 2, 1, close.Left, h - 1);
+    } else {
+        close = showCloseButton_ ? cl::Rect(1, 1, h - 1, h - 1) : cl::Rect(1, 1, h - 1, 1);
+        rollButton = cl::Rect(1, close.Bottom, h - 1, close.Bottom + h - 2);
+    }
+    buttons_[kCloseButton].Rect = showCloseButton_ ? close : cl::TRect{};
+    buttons_[kRollButton].Rect = showRollButton_ ? rollButton : cl::TRect{};
+}
+
+void TbsSkinExPanel::Paint() {
+    if (Width() <= 0 || Height() <= 0) return;
+    GetSkinData();
+    if (BorrowsLooks())
+        PaintBorrowedLook();
+    else
+        TbsSkinCustomControl::Paint();
+}
+
+void TbsSkinExPanel::PaintBorrowedLook() {
+    skincore::TbsBitmap picture;
+    picture.SetSize(Width(), Height());
+    SkinElementBinding panel;
+    panel.SetSkinData(SkinData());
+    panel.SetSkinDataName(u"panel");
+    cl::TRect client = cl::Rect(0, 0, Width(), Height());
+    if (panel.Lookup()) {
+        panel.Sizing().CalcSize({Width(), Height()});
+        panel.Compose(picture, panel.Sizing().Cut().SkinRect, {Width(), Height()});
+        client = panel.Sizing().Sized().ClRect;
+    } else {
+        DrawDefaultImage(picture);
+    }
+    const int h = defaultCaptionHeight_;
+    skincore::TbsBitmap band;
+    const cl::TRect from = cl::OffsetRect(captionRect_, skinRect_.Left, skinRect_.Top);
+    if (Binding().CopyPiece(band, from)) {
+        const cl::TRect to =
+            StripLayout() ? client : cl::Bounds(client.Left, client.Top, client.Width(), h - client.Top - 1);
+        band.Draw(picture, to, cl::Rect(0, 0, band.Width(), band.Height()));
+    }
+    cl::TCanvas& canvas = picture.Canvas();
+    const skincore::TbsSkinColors& colors = SkinData()->SkinColors();
+    if (!roll_.Rolled())
+        skincore::DrawFrame3D(canvas, cl::Rect(client.Left, h - 1, client.Right, h + 1), colors.FcBtnHighLight,
+                              colors.FcBtnShadow);
+    LayoutBorrowedButtons();
+    DrawBorrowedButton(picture, kCloseButton);
+    DrawBorrowedButton(picture, kRollButton);
+    cl::TRect area = StripLayout() ? cl::Rect(client.Left, client.Top, client.Right, client.Bottom)
+                                   : cl::Rect(client.Left, client.Top, client.Right, h - 1);
+    for (const CaptionButton& b : buttons_) {
+        if (b.Rect.IsEmpty()) continue;
+        if (StripLayout())
+            area.Top = std::max(area.Top, b.Rect.Bottom + 2);
+        else
+            area.Right = std::min(area.Right, b.Rect.Left - 2);
+    }
+    canvas.Font().Assign(&DefaultFont());
+    canvas.Font().SetColor(fontColor_);
+    DrawCaptionContent(canvas, area, true);
+    picture.Draw(Canvas().Handle(), 0, 0);
+}
+
+// The skin's tool button composed at the button's size in its state, the
+// glyph in that state's colour; without the element only the glyph.
+void TbsSkinExPanel::DrawBorrowedButton(skincore::TbsBitmap& target, int index) {
+    const CaptionButton& b = buttons_[index];
+    if (b.Rect.IsEmpty()) return;
+    const bool pressed = b.Pressed && b.Hot;
+    SkinElementBinding tool;
+    tool.SetSkinData(SkinData());
+    tool.SetSkinDataName(u"resizetoolbutton");
+    cl::TColor glyph = SkinData()->SkinColors().FcBtnText;
+    if (tool.Lookup()) {
+        const auto* e = tool.ElementAs<skincore::TbsDataSkinButtonControl>();
+        cl::TRect state = e != nullptr ? e->SkinRect : tool.Sizing().Cut().SkinRect;
+        if (e != nullptr) {
+            const cl::TRect active = e->ActiveSkinRect.IsEmpty() ? e->SkinRect : e->ActiveSkinRect;
+            const cl::TRect down = e->DownSkinRect.IsEmpty() ? active : e->DownSkinRect;
+            state = pressed ? down : b.Hot ? active : e->SkinRect;
+            glyph = !Enabled() ? e->DisabledFontColor
+                    : pressed  ? e->DownFontColor
+                    : b.Hot    ? e->ActiveFontColor
+                               : e->FontColor;
+        }
+        skincore::TbsBitmap face;
+        if (tool.Compose(face, state, {b.Rect.Width(), b.Rect.Height()})) face.Draw(target, b.Rect.Left, b.Rect.Top);
+    }
+    cl::TCanvas& canvas = target.Canvas();
+    if (index == kCloseButton) {
+        skincore::DrawCloseGlyphCentered(canvas, b.Rect, glyph);
+        return;
+    }
+    const bool horizontal = roll_.Kind() == skinmodel::RollKind::Horizontal;
+    const bool rolled = roll_.Rolled();
+    skincore::DrawArrow(canvas, b.Rect, glyph,
+                        horizontal ? (rolled ? skincore::ArrowDirection::Right : skincore::ArrowDirection::Left)
+                                   : (rolled ? skincore::ArrowDirection::Down : skincore::ArrowDirection::Up));
 }
 
 bool TbsSkinExPanel::HasButtonPictures() const {

@@ -74,6 +74,7 @@ protected:
     void Notification(cl::TComponent* component, cl::TOperation operation) override;
     void GetSkinData() override;
     void AdjustClientRect(cl::TRect& rect) override;
+    void Paint() override;
     void DrawDefaultImage(skincore::TbsBitmap& target) override;
     void DrawSkinImage(skincore::TbsBitmap& target) override;
     void MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
@@ -100,6 +101,12 @@ private:
     bool HasButtonPictures() const;
     void LayoutButtons();
     void LayoutDefaultButtons();
+    // Without UseSkinSize: the skin's plain panel picture with the own
+    // caption band in its client part, and buttons of the skin's tool button.
+    bool BorrowsLooks() const;
+    void LayoutBorrowedButtons();
+    void PaintBorrowedLook();
+    void DrawBorrowedButton(skincore::TbsBitmap& target, int index);
     // The caption area of the element's picture now shown, at the panel's
     // size, its buttons placed in it and taken off it.
     cl::TRect LayoutSkinnedButtons();

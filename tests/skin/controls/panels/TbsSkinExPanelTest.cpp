@@ -225,4 +225,26 @@ TEST_F(SkinExPanelTest, TheCaptionCarriesAGlyphAndRunsUpTheStrip) {
     EXPECT_GT(ink, 20) << "the caption's text below the buttons";
 }
 
+// Without UseSkinSize the panel keeps its own caption band, cut from its
+// element, and its buttons wear the skin's tool button in their state.
+TEST_F(SkinExPanelTest, WithoutSkinSizeTheButtonsWearTheSkinsToolButton) {
+    std::unique_ptr<skincore::TbsSkinData> skin = testing_support::MakeSyntheticSkin();
+    using testing_support::SkinPiece;
+    using testing_support::SkinState;
+    panel->SetUseSkinSize(false);
+    panel->SetSkinData(skin.get());
+    const cl::TRect close = panel->ButtonRect(TbsSkinExPanel::kCloseButton);
+    EXPECT_EQ(close, cl::Rect(150 - 21 + 1, 1, 149, 20));
+    testing_support::ScreenCapture shot = testing_support::RenderControl(*panel);
+    shot.SavePng(testing_support::ScreenshotPath("skin_controls", "expanel_synthetic_own_sizes.png"));
+    EXPECT_EQ(shot.Pixel(close.Left + 1, close.Top + 1),
+              testing_support::SyntheticColor(SkinState::Normal, SkinPiece::TopLeft));
+    EXPECT_EQ(shot.Pixel(10, 10), testing_support::SyntheticColor(SkinState::Normal, SkinPiece::Client))
+        << "the element's caption band stretched over the bar";
+    panel->Perform(WM_MOUSEMOVE, 0, MAKELPARAM(close.Left + 5, close.Top + 5));
+    shot = testing_support::RenderControl(*panel);
+    EXPECT_EQ(shot.Pixel(close.Left + 1, close.Top + 1),
+              testing_support::SyntheticColor(SkinState::Hot, SkinPiece::TopLeft));
+}
+
 } // namespace
