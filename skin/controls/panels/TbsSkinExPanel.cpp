@@ -45,8 +45,7 @@ int ExPanelPointY(LPARAM l) {
 
 } // namespace
 
-TbsSkinExPanel::TbsSkinExPanel(cl::TComponent* owner)
-    : TbsSkinCustomControl(owner), glyph_(std::make_unique<cl::TBitmap>()) {
+TbsSkinExPanel::TbsSkinExPanel(cl::TComponent* owner) : TbsSkinCustomControl(owner) {
     IncludeControlStyle(cl::csAcceptsControls);
     SetForcebackGround(true);
     SetSkinDataName(u"expanel");
@@ -54,40 +53,36 @@ TbsSkinExPanel::TbsSkinExPanel(cl::TComponent* owner)
 }
 
 TbsSkinExPanel::~TbsSkinExPanel() {
-    if (captionImages_ != nullptr) captionImages_->RemoveFreeNotification(this);
+    image_.Unlink(*this);
 }
 
 void TbsSkinExPanel::SetGlyph(const cl::TBitmap& glyph) {
-    glyph_->Assign(&glyph);
+    image_.SetGlyph(glyph);
     Repaint();
 }
 
 void TbsSkinExPanel::SetNumGlyphs(int value) {
-    numGlyphs_ = value < 1 ? 1 : value > 2 ? 2 : value;
+    image_.SetNumGlyphs(value);
     Repaint();
 }
 
 void TbsSkinExPanel::SetSpacing(int value) {
-    spacing_ = value;
+    image_.SetSpacing(value);
     Repaint();
 }
 
 void TbsSkinExPanel::SetCaptionImageList(cl::TCustomImageList* value) {
-    if (captionImages_ != nullptr) captionImages_->RemoveFreeNotification(this);
-    captionImages_ = value;
-    if (value != nullptr) value->FreeNotification(this);
+    image_.SetImageList(*this, value);
     Repaint();
 }
 
 void TbsSkinExPanel::SetCaptionImageIndex(int value) {
-    if (captionImageIndex_ == value) return;
-    captionImageIndex_ = value;
-    Repaint();
+    if (image_.SetImageIndex(value)) Repaint();
 }
 
 void TbsSkinExPanel::Notification(cl::TComponent* component, cl::TOperation operation) {
     TbsSkinCustomControl::Notification(component, operation);
-    if (operation == cl::opRemove && component == captionImages_) captionImages_ = nullptr;
+    if (operation == cl::opRemove) image_.Forget(component);
 }
 
 // --- roll state
@@ -334,15 +329,8 @@ void TbsSkinExPanel::PaintBorrowedLook() {
     LayoutBorrowedButtons();
     DrawBorrowedButton(picture, kCloseButton);
     DrawBorrowedButton(picture, kRollButton);
-    cl::TRect area = StripLayout() ? cl::Rect(client.Left, client.Top, client.Right, client.Bottom)
-                                   : cl::Rect(client.Left, client.Top, client.Right, h - 1);
-    for (const CaptionButton& b : buttons_) {
-        if (b.Rect.IsEmpty()) continue;
-        if (StripLayout())
-            area.Top = std::max(area.Top, b.Rect.Bottom + 2);
-        else
-            area.Right = std::min(area.Right, b.Rect.Left - 2);
-    }
+    const cl::TRect area =
+        BesideButtons(StripLayout() ? client : cl::Rect(client.Left, client.Top, client.Right, h - 1));
     canvas.Font().Assign(&DefaultFont());
     canvas.Font().SetColor(fontColor_);
     DrawCaptionContent(canvas, area, true);
@@ -487,15 +475,7 @@ void TbsSkinExPanel::DrawSkinImage(skincore::TbsBitmap& target) {
     LayoutDefaultButtons();
     DrawButton(target.Canvas(), kCloseButton);
     DrawButton(target.Canvas(), kRollButton);
-    cl::TRect area = SkinnedCaptionArea();
-    for (const CaptionButton& b : buttons_) {
-        if (b.Rect.IsEmpty()) continue;
-        if (StripLayout())
-            area.Top = std::max(area.Top, b.Rect.Bottom + 2);
-        else
-            area.Right = std::min(area.Right, b.Rect.Left - 2);
-    }
-    DrawSkinnedCaption(target, area);
+    DrawSkinnedCaption(target, BesideButtons(SkinnedCaptionArea()));
 }
 
 // A rolled panel shows the element's rolled picture: a bar stretched across
@@ -546,28 +526,24 @@ void TbsSkinExPanel::DrawSkinnedCaption(skincore::TbsBitmap& target, const cl::T
     DrawCaptionContent(canvas, area, false);
 }
 
-cl::TSize TbsSkinExPanel::CaptionImageSize() const {
-    if (!glyph_->Empty()) return {glyph_->Width() / numGlyphs_, glyph_->Height()};
-    if (captionImages_ != nullptr && captionImageIndex_ >= 0 && captionImageIndex_ < captionImages_->Count())
-        return {captionImages_->Width(), captionImages_->Height()};
-    return {};
-}
-
-void TbsSkinExPanel::DrawCaptionImage(cl::TCanvas& canvas, int x, int y) {
-    if (glyph_->Empty()) {
-        captionImages_->Draw(canvas, x, y, captionImageIndex_, Enabled());
-        return;
+cl::TRect TbsSkinExPanel::BesideButtons(cl::TRect area) const {
+    for (const CaptionButton& b : buttons_) {
+        if (b.Rect.IsEmpty()) continue;
+        if (StripLayout())
+            area.Top = std::max(area.Top, b.Rect.Bottom + 2);
+        else
+            area.Right = std::min(area.Right, b.Rect.Left - 2);
     }
-    skincore::DrawGlyph(canvas, x, y, *glyph_, numGlyphs_, !Enabled() && numGlyphs_ == 2 ? 2 : 1);
+    return area;
 }
 
 void TbsSkinExPanel::DrawCaptionContent(cl::TCanvas& canvas, cl::TRect area, bool margins) {
-    const cl::TSize image = CaptionImageSize();
+    const cl::TSize image = image_.Size();
     canvas.Brush().SetStyle(cl::bsClear);
     if (!StripLayout()) {
         if (image.cx > 0) {
-            DrawCaptionImage(canvas, area.Left, area.Top + area.Height() / 2 - image.cy / 2);
-            area.Left += image.cx + spacing_;
+            image_.Draw(canvas, area.Left, area.Top + area.Height() / 2 - image.cy / 2, Enabled());
+            area.Left += image.cx + image_.Spacing();
         }
         skincore::DrawVCenteredText(canvas, Caption(), cl::Rect(area.Left + 2, area.Top, area.Right, area.Bottom));
         return;
@@ -576,8 +552,8 @@ void TbsSkinExPanel::DrawCaptionContent(cl::TCanvas& canvas, cl::TRect area, boo
     const int margin = margins ? 2 : 0;
     int start = area.Bottom - margin;
     if (image.cx > 0) {
-        DrawCaptionImage(canvas, area.Left + area.Width() / 2 - image.cx / 2, start - image.cy);
-        start -= image.cy + spacing_ + margin;
+        image_.Draw(canvas, area.Left + area.Width() / 2 - image.cx / 2, start - image.cy, Enabled());
+        start -= image.cy + image_.Spacing() + margin;
     }
     canvas.Font().SetOrientation(900);
     const int x = area.Left + area.Width() / 2 - canvas.TextHeight(Caption()) / 2;

@@ -5,6 +5,7 @@
 
 #include "skin/controls/base/TbsSkinCustomControl.h"
 #include "skin/controls/model/panels/PanelRollUp.h"
+#include "skin/controls/panels/CaptionImage.h"
 
 #include <functional>
 #include <memory>
@@ -47,15 +48,15 @@ public:
 
     // An image before the caption: a strip of NumGlyphs frames (the second
     // while disabled), or the list's image while the glyph is empty.
-    cl::TBitmap& Glyph() noexcept { return *glyph_; }
+    cl::TBitmap& Glyph() noexcept { return image_.Glyph(); }
     void SetGlyph(const cl::TBitmap& glyph);
-    int NumGlyphs() const noexcept { return numGlyphs_; }
+    int NumGlyphs() const noexcept { return image_.NumGlyphs(); }
     void SetNumGlyphs(int value);
-    int Spacing() const noexcept { return spacing_; }
+    int Spacing() const noexcept { return image_.Spacing(); }
     void SetSpacing(int value);
-    cl::TCustomImageList* CaptionImageList() const noexcept { return captionImages_; }
+    cl::TCustomImageList* CaptionImageList() const noexcept { return image_.ImageList(); }
     void SetCaptionImageList(cl::TCustomImageList* value);
-    int CaptionImageIndex() const noexcept { return captionImageIndex_; }
+    int CaptionImageIndex() const noexcept { return image_.ImageIndex(); }
     void SetCaptionImageIndex(int value);
 
     // Hides the panel and fires OnClose.
@@ -117,8 +118,8 @@ private:
     // The image and the text in the caption area: across in the bar, upwards
     // in the strip, where margins keeps 2 pixels off the area's bottom.
     void DrawCaptionContent(cl::TCanvas& canvas, cl::TRect area, bool margins);
-    cl::TSize CaptionImageSize() const;
-    void DrawCaptionImage(cl::TCanvas& canvas, int x, int y);
+    // The caption area less the room of the buttons shown.
+    cl::TRect BesideButtons(cl::TRect area) const;
     // The caption area the panel is dragged by, in client coordinates.
     cl::TRect DragArea();
     int HitTest(cl::TPoint point);
@@ -138,11 +139,7 @@ private:
     int captureButton_ = -1;
     bool moveable_ = false;
     bool sizeable_ = false;
-    std::unique_ptr<cl::TBitmap> glyph_;
-    int numGlyphs_ = 1;
-    int spacing_ = 2;
-    cl::TCustomImageList* captionImages_ = nullptr; // not owned
-    int captionImageIndex_ = -1;
+    CaptionImage image_;
 
     // From the element.
     struct ButtonPictures {

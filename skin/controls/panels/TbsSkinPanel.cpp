@@ -31,15 +31,14 @@ constexpr int kPanelFrameInset = 5;
 
 } // namespace
 
-TbsSkinPanel::TbsSkinPanel(cl::TComponent* owner)
-    : TbsSkinCustomControl(owner), glyph_(std::make_unique<cl::TBitmap>()) {
+TbsSkinPanel::TbsSkinPanel(cl::TComponent* owner) : TbsSkinCustomControl(owner) {
     SetForcebackGround(true);
     SetSkinDataName(u"panel");
     SetBounds(Left(), Top(), 150, 150);
 }
 
 TbsSkinPanel::~TbsSkinPanel() {
-    if (captionImages_ != nullptr) captionImages_->RemoveFreeNotification(this);
+    image_.Unlink(*this);
 }
 
 // --- properties
@@ -108,31 +107,27 @@ void TbsSkinPanel::SetTransparentMode(bool value) {
 }
 
 void TbsSkinPanel::SetGlyph(const cl::TBitmap& glyph) {
-    glyph_->Assign(&glyph);
+    image_.SetGlyph(glyph);
     Repaint();
 }
 
 void TbsSkinPanel::SetNumGlyphs(int value) {
-    numGlyphs_ = value < 1 ? 1 : value > 2 ? 2 : value;
+    image_.SetNumGlyphs(value);
     Repaint();
 }
 
 void TbsSkinPanel::SetSpacing(int value) {
-    spacing_ = value;
+    image_.SetSpacing(value);
     Repaint();
 }
 
 void TbsSkinPanel::SetCaptionImageList(cl::TCustomImageList* value) {
-    if (captionImages_ != nullptr) captionImages_->RemoveFreeNotification(this);
-    captionImages_ = value;
-    if (value != nullptr) value->FreeNotification(this);
+    image_.SetImageList(*this, value);
     Repaint();
 }
 
 void TbsSkinPanel::SetCaptionImageIndex(int value) {
-    if (captionImageIndex_ == value) return;
-    captionImageIndex_ = value;
-    Repaint();
+    if (image_.SetImageIndex(value)) Repaint();
 }
 
 void TbsSkinPanel::SetImagePosition(PanelImagePosition value) {
@@ -143,7 +138,7 @@ void TbsSkinPanel::SetImagePosition(PanelImagePosition value) {
 
 void TbsSkinPanel::Notification(cl::TComponent* component, cl::TOperation operation) {
     TbsSkinCustomControl::Notification(component, operation);
-    if (operation == cl::opRemove && component == captionImages_) captionImages_ = nullptr;
+    if (operation == cl::opRemove) image_.Forget(component);
 }
 
 // --- roll-up
@@ -384,9 +379,9 @@ void TbsSkinPanel::DrawTransparentGroupFrame(cl::TCanvas& canvas) {
         DrawElementPiece(canvas, mark, x, band.Top + band.Height() / 2 - mark.Height() / 2);
         x = mark.Width() + 10;
     }
-    if (HasCaptionImage()) {
-        const cl::TSize image = CaptionImageSize();
-        DrawCaptionImage(canvas, x, band.Top + band.Height() / 2 - image.cy / 2);
+    if (image_.Shown()) {
+        const cl::TSize image = image_.Size();
+        image_.Draw(canvas, x, band.Top + band.Height() / 2 - image.cy / 2, Enabled());
         x += image.cx + 2;
     }
     canvas.Font().SetColor(textColor);
@@ -481,10 +476,10 @@ void TbsSkinPanel::DrawDefaultCaption(cl::TCanvas& canvas) {
         if (checked_) skincore::DrawCheckMark(canvas, box.Left + 3, box.Top + 2, cl::clBtnText);
     }
     const int imageX = tx;
-    if (HasCaptionImage()) tx += CaptionImageSize().cx + spacing_;
+    if (image_.Shown()) tx += image_.Size().cx + image_.Spacing();
     canvas.Brush().SetStyle(cl::bsClear);
     canvas.TextRect(r, tx, ty, Caption());
-    if (HasCaptionImage()) DrawCaptionImage(canvas, imageX, r.Top + r.Height() / 2 - CaptionImageSize().cy / 2);
+    if (image_.Shown()) image_.Draw(canvas, imageX, r.Top + r.Height() / 2 - image_.Size().cy / 2, Enabled());
     if (rollUpMode_)
         skincore::DrawArrow(canvas, cl::Rect(r.Right, r.Top, r.Right + kPanelMarkerRoom, r.Bottom), cl::clBtnText,
                             rollUpState_ ? skincore::ArrowDirection::Down : skincore::ArrowDirection::Up);
@@ -492,31 +487,8 @@ void TbsSkinPanel::DrawDefaultCaption(cl::TCanvas& canvas) {
 
 // --- caption image
 
-bool TbsSkinPanel::HasCaptionImage() const {
-    if (!glyph_->Empty()) return true;
-    return captionImages_ != nullptr && captionImageIndex_ >= 0 && captionImageIndex_ < captionImages_->Count();
-}
-
-// The glyph wins while it has a picture; one frame of its strip counts.
-cl::TSize TbsSkinPanel::CaptionImageSize() const {
-    if (!glyph_->Empty()) return {glyph_->Width() / numGlyphs_, glyph_->Height()};
-    if (!HasCaptionImage()) return {};
-    return {captionImages_->Width(), captionImages_->Height()};
-}
-
-// The image list's image does not count here, the glyph does.
 int TbsSkinPanel::CaptionRunWidth(cl::TCanvas& canvas) const {
-    const int text = canvas.TextWidth(Caption());
-    return glyph_->Empty() ? text : text + glyph_->Width() / numGlyphs_ + spacing_;
-}
-
-void TbsSkinPanel::DrawCaptionImage(cl::TCanvas& canvas, int x, int y) {
-    if (glyph_->Empty()) {
-        captionImages_->Draw(canvas, x, y, captionImageIndex_, Enabled());
-        return;
-    }
-    const int frame = !Enabled() && numGlyphs_ == 2 ? 2 : 1;
-    skincore::DrawGlyph(canvas, x, y, *glyph_, numGlyphs_, frame);
+    return canvas.TextWidth(Caption()) + image_.GlyphRun();
 }
 
 void TbsSkinPanel::DrawElementPiece(cl::TCanvas& canvas, const cl::TRect& piece, int x, int y) {
@@ -569,15 +541,15 @@ void TbsSkinPanel::DrawSkinnedCaption(cl::TCanvas& canvas) {
     SetCaptionFont(canvas);
     const int text = canvas.TextWidth(Caption());
     const int ty = skinmodel::PanelCaptionTextTop(r, canvas.TextHeight(Caption()), canvas.Font().Height(), true);
-    const bool image = HasCaptionImage();
-    const cl::TSize imageSize = CaptionImageSize();
+    const bool image = image_.Shown();
+    const cl::TSize imageSize = image_.Size();
     int imageX = 0;
     int tx = 0;
     if (image && imagePosition_ == PanelImagePosition::Left) {
         // The image keeps the band's left; the text keeps its alignment but
         // never runs into the image.
         imageX = r.Left + 2;
-        const int textLeft = imageX + imageSize.cx + spacing_;
+        const int textLeft = imageX + imageSize.cx + image_.Spacing();
         tx = textLeft;
         if (alignment_ == cl::taRightJustify) tx = std::max(textLeft, r.Right - text);
         if (alignment_ == cl::taCenter) tx = std::max(textLeft, r.Left + r.Width() / 2 - text / 2);
@@ -587,13 +559,13 @@ void TbsSkinPanel::DrawSkinnedCaption(cl::TCanvas& canvas) {
         if (alignment_ == cl::taRightJustify) tx = r.Right - w;
         if (alignment_ == cl::taCenter) tx = r.Left + r.Width() / 2 - w / 2;
         imageX = tx;
-        if (image) tx += imageSize.cx + spacing_;
+        if (image) tx += imageSize.cx + image_.Spacing();
     }
     if (rollUpMode_) DrawRollUpMarker(canvas, r, fontColor_);
     if (!frameRect_.IsEmpty()) DrawCaptionStrip(canvas, text, tx, imageX);
     canvas.Brush().SetStyle(cl::bsClear);
     canvas.TextRect(r, tx, ty, Caption());
-    if (image) DrawCaptionImage(canvas, imageX, r.Top + r.Height() / 2 - imageSize.cy / 2);
+    if (image) image_.Draw(canvas, imageX, r.Top + r.Height() / 2 - imageSize.cy / 2, Enabled());
 }
 
 void TbsSkinPanel::DrawRollUpMarker(cl::TCanvas& canvas, const cl::TRect& band, cl::TColor color) {

@@ -6,6 +6,7 @@
 
 #include "skin/controls/base/TbsSkinCustomControl.h"
 #include "skin/controls/model/panels/PanelLayout.h"
+#include "skin/controls/panels/CaptionImage.h"
 
 #include <functional>
 #include <memory>
@@ -63,15 +64,15 @@ public:
     // A strip of NumGlyphs frames (the second one shown while disabled)
     // before the caption text; the image list's image takes its place while
     // the glyph is empty.
-    cl::TBitmap& Glyph() noexcept { return *glyph_; }
+    cl::TBitmap& Glyph() noexcept { return image_.Glyph(); }
     void SetGlyph(const cl::TBitmap& glyph);
-    int NumGlyphs() const noexcept { return numGlyphs_; }
+    int NumGlyphs() const noexcept { return image_.NumGlyphs(); }
     void SetNumGlyphs(int value);
-    int Spacing() const noexcept { return spacing_; }
+    int Spacing() const noexcept { return image_.Spacing(); }
     void SetSpacing(int value);
-    cl::TCustomImageList* CaptionImageList() const noexcept { return captionImages_; }
+    cl::TCustomImageList* CaptionImageList() const noexcept { return image_.ImageList(); }
     void SetCaptionImageList(cl::TCustomImageList* value);
-    int CaptionImageIndex() const noexcept { return captionImageIndex_; }
+    int CaptionImageIndex() const noexcept { return image_.ImageIndex(); }
     void SetCaptionImageIndex(int value);
     PanelImagePosition ImagePosition() const noexcept { return imagePosition_; }
     void SetImagePosition(PanelImagePosition value);
@@ -121,11 +122,8 @@ private:
     void SetCaptionFont(cl::TCanvas& canvas);
     // Copies a piece of the element's picture to (x, y).
     void DrawElementPiece(cl::TCanvas& canvas, const cl::TRect& piece, int x, int y);
-    bool HasCaptionImage() const;
-    cl::TSize CaptionImageSize() const;
     // Width the caption text and glyph share when centring or right-aligning.
     int CaptionRunWidth(cl::TCanvas& canvas) const;
-    void DrawCaptionImage(cl::TCanvas& canvas, int x, int y);
     bool CaptionHit(int x, int y) const;
     void ShowChildren(bool show);
 
@@ -144,11 +142,7 @@ private:
     int realHeight_ = -1;
     int savedMinWidth_ = 0, savedMaxWidth_ = 0, savedMinHeight_ = 0, savedMaxHeight_ = 0;
     bool transparentMode_ = false;
-    std::unique_ptr<cl::TBitmap> glyph_;
-    int numGlyphs_ = 1;
-    int spacing_ = 2;
-    cl::TCustomImageList* captionImages_ = nullptr; // not owned
-    int captionImageIndex_ = -1;
+    CaptionImage image_;
     PanelImagePosition imagePosition_ = PanelImagePosition::Default;
 
     // From the element.

@@ -10,6 +10,7 @@
 #include "skin/core/data/TbsSkinData.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
+#include "tests/support/gui/FlatImages.h"
 #include "tests/support/gui/GradientPanel.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/SyntheticSkin.h"
@@ -150,11 +151,8 @@ class SkinCheckImageTest : public SkinCheckRadioTest {};
 // The list's image sits where the text would start, the text after it; an
 // index beyond the list leaves the text where it was.
 TEST_F(SkinCheckImageTest, AFlatBoxPutsItsListImageBeforeTheText) {
-    cl::TImageList images(nullptr, 16, 16);
-    cl::TBitmap red(16, 16);
-    red.Canvas().Brush().SetColor(cl::clRed);
-    red.Canvas().FillRect(cl::Rect(0, 0, 16, 16));
-    images.Add(red, nullptr);
+    const auto list = wintest::FlatImageList({cl::clRed});
+    cl::TImageList& images = *list;
     struct Case {
         const char* name;
         bool skinned;

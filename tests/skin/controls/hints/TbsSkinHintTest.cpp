@@ -12,6 +12,7 @@
 #include "skin/controls/panels/TbsSkinPanel.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/FlatImages.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/SyntheticSkin.h"
@@ -177,11 +178,8 @@ TEST_F(SkinHintTest, ASkinnedHintWearsTheSkinsPictureAndShape) {
 // A control's hint image goes beside the text in the extended look, the text
 // after it; an index outside the list keeps no room for it.
 TEST_F(SkinHintTest, AControlsHintImageStandsBesideTheText) {
-    cl::TImageList images(nullptr, 16, 16);
-    cl::TBitmap green(16, 16);
-    green.Canvas().Brush().SetColor(cl::clLime);
-    green.Canvas().FillRect(cl::Rect(0, 0, 16, 16));
-    images.Add(green, nullptr);
+    const auto list = wintest::FlatImageList({cl::clLime});
+    cl::TImageList& images = *list;
     auto* control = new skincontrols::TbsSkinPanel(form.get());
     control->SetHintImageList(&images);
     TbsSkinHintWindow& window = hint->Window();

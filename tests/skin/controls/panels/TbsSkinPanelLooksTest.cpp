@@ -11,6 +11,7 @@
 #include "skin/core/elements/TbsDataSkinPanelControl.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
+#include "tests/support/gui/FlatImages.h"
 #include "tests/support/gui/GradientPanel.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/SyntheticSkin.h"
@@ -168,11 +169,8 @@ TEST_F(SkinPanelLooksTest, TheCaptionGlyphOrListImageSitsBeforeTheText) {
     EXPECT_EQ(testing_support::RenderControl(*box).Pixel(middle.X, middle.Y), 0x0000FFu) << "the disabled frame";
     box->SetEnabled(true);
 
-    cl::TImageList images(nullptr, 16, 16);
-    cl::TBitmap green(16, 16);
-    green.Canvas().Brush().SetColor(cl::clLime);
-    green.Canvas().FillRect(cl::Rect(0, 0, 16, 16));
-    images.Add(green, nullptr);
+    const auto list = wintest::FlatImageList({cl::clLime});
+    cl::TImageList& images = *list;
     box->SetCaptionImageList(&images);
     box->SetCaptionImageIndex(0);
     EXPECT_EQ(testing_support::RenderControl(*box).Pixel(middle.X, middle.Y), 0xFF0000u) << "the glyph wins";
