@@ -8,6 +8,7 @@
 #include "classlib/gui/graphics/TImageList.h"
 #include "classlib/gui/window/Messages.h"
 #include "skin/core/data/TbsSkinData.h"
+#include "skin/core/elements/TbsDataSkinCheckRadioControl.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/FlatImages.h"
@@ -216,6 +217,29 @@ TEST_F(SkinCheckImageTest, TheCaptionsAcceleratorToggles) {
     box->SetCanFocused(false);
     EXPECT_EQ(box->Perform(cl::CM_DIALOGCHAR, 'w', 0), 0);
     EXPECT_TRUE(box->Checked());
+}
+
+// A flat skinned box writes in the element's text colour, or, with
+// UseSkinFontColor off, in its default font's.
+TEST_F(SkinCheckImageTest, UseSkinFontColorPicksTheTextColour) {
+    auto& element =
+        *dynamic_cast<skincore::TbsDataSkinCheckRadioControl*>(skin->CtrlList[skin->GetControlIndex(u"checkbox")]);
+    element.FrameFontColor = cl::MakeColor(0xC0, 0, 0);
+    TbsSkinCheckRadioBox* box = AddBox(form.get(), false);
+    box->SetCaption(u"Weights");
+    box->SetSkinData(skin.get());
+    box->DefaultFont().SetColor(cl::MakeColor(0, 0, 0xC0));
+    auto inkOf = [&](uint32_t colour) {
+        const testing_support::ScreenCapture shot = testing_support::RenderControl(*box);
+        int ink = 0;
+        for (int y = 0; y < box->Height(); ++y)
+            for (int x = 0; x < box->Width(); ++x) ink += shot.Pixel(x, y) == colour ? 1 : 0;
+        return ink;
+    };
+    EXPECT_GT(inkOf(0xC00000), 10);
+    box->SetUseSkinFontColor(false);
+    EXPECT_EQ(inkOf(0xC00000), 0);
+    EXPECT_GT(inkOf(0x0000C0), 10);
 }
 
 } // namespace
