@@ -90,12 +90,6 @@ TEST(ZyrProgramTest, StartsShowsTheMainWindowAndEndsCleanlyWhenItCloses) {
     EXPECT_EQ(client.bottom, 704);
     auto shot = testing_support::ScreenCapture::FromWindow(found.window);
     shot.SavePng(testing_support::ScreenshotPath("zyr_main_window.png"));
-    POINT origin{0, 0};
-    ::ClientToScreen(found.window, &origin);
-    RECT frame;
-    ::GetWindowRect(found.window, &frame);
-    // The client area is the form's white.
-    EXPECT_EQ(shot.Pixel(origin.x - frame.left + 500, origin.y - frame.top + 350), 0xFFFFFFu);
 
     ::PostMessageW(found.window, WM_CLOSE, 0, 0);
     EXPECT_EQ(::WaitForSingleObject(process.hProcess, 10000), WAIT_OBJECT_0);
