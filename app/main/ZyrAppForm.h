@@ -51,6 +51,8 @@ public:
     // The previous project goes; the views must not refer to it any more.
     void ReplaceProject(std::unique_ptr<qs::TZyrProject> project);
     VariableTree& Vars() const { return *vars_; }
+    QuestionGrouping& Grouping() const { return *grouping_; }
+    ProjectCommands& Commands() const { return *commands_; }
     MainSkins& Skins() const { return *skins_; }
     double QVPanelProportion() const { return FQVPanelProportion; }
     const SettingsFolders& Folders() const { return folders_; }

@@ -3,6 +3,7 @@
 #include "classlib/gui/forms/TApplication.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ScreenCapture.h"
+#include "tests/support/gui/WinTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -15,16 +16,7 @@ using namespace zyr;
 
 namespace {
 
-TApplication& App() {
-    static TApplication* app = [] {
-        auto* a = new TApplication();
-        a->Initialize();
-        a->SetTitle(u"Z-Y-R");
-        DialogAnswerQueue::Enable(true);
-        return a;
-    }();
-    return *app;
-}
+using wintest::App;
 
 TEST(ZyrAppFormTest, MainWindowHasItsCaptionAndClientSize) {
     App();
