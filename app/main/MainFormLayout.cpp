@@ -307,7 +307,7 @@ void MainFormLayout::BuildDataGroup(TZyrApp_Form& form) {
                              .onClick = command(&ProjectCommands::SaveTXT)});
     MakeBevel(inStrip, {.name = u"SAV_Bevel", .box = {151, 2, 4, 26}, .skin = &skins.Form()});
     MakeLabel(inStrip, {.name = u"SAVInfo_Label",
-                        .box = {158, 1, 406, 28},
+                        .box = {158, 0, 406, 30},
                         .color = cl::clMaroon,
                         .wordWrap = true,
                         .anchors = {cl::akLeft, cl::akTop, cl::akRight}});

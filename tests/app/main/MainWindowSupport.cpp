@@ -1,6 +1,7 @@
 #include "tests/app/main/MainWindowSupport.h"
 
 #include "app/main/ProjectCommands.h"
+#include "app/settings/TZyrUser.h"
 #include "classlib/gui/window/TControl.h"
 #include "questions/TZyrProject.h"
 #include "tests/support/TestSupport.h"
@@ -31,6 +32,16 @@ std::string CopySavFixture(const std::string& name, const std::string& folder) {
 
 void MainWindowTest::SetUp() {
     wintest::App();
+    // The settings object lives for the whole run, as in the program; each
+    // test starts from its defaults, as a fresh program does.
+    const zyr::TZyrUser defaults;
+    zyr::TZyrUser& settings = zyr::UserSettings();
+    settings.FLangSet = defaults.FLangSet;
+    settings.FFreqCaseSens = defaults.FFreqCaseSens;
+    settings.FSkipValList = defaults.FSkipValList;
+    settings.FCustomMiss = defaults.FCustomMiss;
+    settings.FCustomMissArr = defaults.FCustomMissArr;
+    settings.FRecentFiles.Clear();
     folder_ = FreshFolder("");
     userDir_ = folder_ + "\\user";
     programDir_ = folder_ + "\\program";
