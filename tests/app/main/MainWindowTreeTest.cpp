@@ -13,10 +13,15 @@
 #include "questions/TZyrProject.h"
 #include "questions/kinds/QuestionKinds.h"
 #include "tests/app/main/MainWindowSupport.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/gui/InputDriver.h"
+#include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "treeview/text/TVStringTree.h"
 
 #include <gtest/gtest.h>
+
+#include <windows.h>
 
 #include <algorithm>
 
@@ -175,6 +180,55 @@ TEST_F(MainWindowTreeTest, TheContextMenuOpensOnlyOverASelectedGroupableRow) {
         Tree().OnContextPopup(&Tree(), pointAt(c.under), handled);
         EXPECT_EQ(!handled, c.opens);
     }
+}
+
+// The visible top-level windows of this thread other than the main window.
+std::vector<HWND> OtherShownWindows(HWND main) {
+    struct Found {
+        HWND main;
+        std::vector<HWND> windows;
+    } found{main, {}};
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* f = reinterpret_cast<Found*>(data);
+            if (window != f->main && ::IsWindowVisible(window)) f->windows.push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found.windows;
+}
+
+TEST_F(MainWindowTreeTest, TheDropButtonOpensItsMenuAsASkinnedMenuBelowTheButton) {
+    Select({Row(0), Row(1)});
+    auto& drop = Part<cl::TControl>(u"QSNGDrop_Button");
+    ASSERT_TRUE(drop.Enabled());
+    const size_t before = OtherShownWindows(Form().Handle()).size();
+    testing_support::InputDriver input(drop);
+    ASSERT_TRUE(input.Click());
+    ASSERT_TRUE(wintest::PumpUntil([&] { return OtherShownWindows(Form().Handle()).size() > before; }));
+    const std::vector<HWND> shown = OtherShownWindows(Form().Handle());
+    RECT menu{};
+    ::GetWindowRect(shown.back(), &menu);
+    const cl::TPoint corner = drop.ClientToScreen({0, drop.ClientHeight()});
+    EXPECT_EQ(menu.left, corner.X);
+    EXPECT_EQ(menu.top, corner.Y);
+    // The skinned menu window is one of the class library's windows.
+    wchar_t className[64] = {};
+    ::GetClassNameW(shown.back(), className, 64);
+    EXPECT_STRNE(className, L"#32768") << "not the platform's menu";
+    RECT area{};
+    ::GetWindowRect(Form().Handle(), &area);
+    testing_support::ScreenCapture::FromScreen(area).SavePng(
+        testing_support::ScreenshotPath("app", "main_single_choice_menu.png"));
+
+    // Its first line runs single choice.
+    ::keybd_event(VK_DOWN, 0, 0, 0);
+    ::keybd_event(VK_DOWN, 0, KEYEVENTF_KEYUP, 0);
+    ::keybd_event(VK_RETURN, 0, 0, 0);
+    ::keybd_event(VK_RETURN, 0, KEYEVENTF_KEYUP, 0);
+    EXPECT_TRUE(wintest::PumpUntil([&] { return Questions().Count() == 2; }));
+    EXPECT_TRUE(wintest::PumpUntil([&] { return OtherShownWindows(Form().Handle()).size() == before; }));
 }
 
 TEST_F(MainWindowTreeTest, RenamingAQuestionMarksTheProjectChangedAndABlankKeepsTheID) {
