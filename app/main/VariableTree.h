@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/model/TreeSelection.h"
+#include "classlib/core/Types.h"
 #include "classlib/geometry/Geometry.h"
 #include "treeview/core/VTreeTypes.h"
 
