@@ -13,6 +13,8 @@
 #include "treeview/columns/TVTreeColumns.h"
 #include "treeview/text/TVStringTree.h"
 
+#include <unordered_map>
+
 namespace zyr {
 
 using namespace tv;
@@ -263,12 +265,20 @@ void VariableTree::FocusFirstRow() {
 void VariableTree::ShowQuestions() {
     const qs::TZyrQList* questions = project_().QList();
     if (questions == nullptr) return;
+    // The root rows of variables, found at once instead of by a walk along the
+    // root level per variable; a row taken under a question leaves the root,
+    // and the index with it.
+    std::unordered_map<const xw::TXWObject*, PVNode> rootRows;
+    for (PVNode node = tree_.RootNode()->FirstChild; node != nullptr; node = node->NextSibling)
+        rootRows.emplace(DataOf(node), node);
     for (int q = 0; q < questions->Count(); ++q) {
         qs::TZyrQ* question = questions->QAt(q);
         PVNode questionNode = nullptr;
         for (int v = 0; v < question->VarCount(); ++v) {
-            const PVNode varNode = FindVarNode(question->VarAt(v));
-            if (varNode == nullptr) continue;
+            const auto found = rootRows.find(question->VarAt(v));
+            if (found == rootRows.end()) continue;
+            const PVNode varNode = found->second;
+            rootRows.erase(found);
             if (questionNode == nullptr) questionNode = InsertQuestionNode(varNode, question);
             tree_.MoveTo(varNode, questionNode, amAddChildLast, false);
         }
