@@ -8,6 +8,7 @@
 #include "app/main/ZyrAppForm.h"
 #include "classlib/gui/actions/TAction.h"
 #include "classlib/gui/actions/TActionList.h"
+#include "classlib/gui/chart/TBarChart.h"
 #include "classlib/gui/extctrls/TImage.h"
 #include "classlib/gui/extctrls/TPanel.h"
 #include "classlib/gui/extctrls/TSplitter.h"
@@ -263,11 +264,10 @@ void MainFormLayout::BuildProjectGroup(TZyrApp_Form& form) {
                              .menu = &form.Part<skinforms::TbsSkinPopupMenu>(u"ZyrSaveAs_PopupMenu"),
                              .onClick = [&form] { form.commands_->Save(false); }});
     MakeBevel(inStrip, {.name = u"Zyr_Bevel", .box = {121, 2, 4, 26}, .skin = &skins.Form()});
-    auto& info = MakeLabel(inStrip, {.name = u"ZyrInfo_Label",
-                                     .box = {128, 8, 236, 16},
-                                     .color = cl::clMaroon,
-                                     .anchors = {cl::akLeft, cl::akTop, cl::akRight}});
-    (void)info;
+    MakeLabel(inStrip, {.name = u"ZyrInfo_Label",
+                        .box = {128, 8, 236, 16},
+                        .color = cl::clMaroon,
+                        .anchors = {cl::akLeft, cl::akTop, cl::akRight}});
 }
 
 void MainFormLayout::BuildDataGroup(TZyrApp_Form& form) {
@@ -524,7 +524,12 @@ void MainFormLayout::BuildFreqSide(TZyrApp_Form& form) {
                                                     .align = cl::alBottom,
                                                     .skin = &skins.Form(),
                                                     .groupBox = true});
-    (void)chartPanel;
+    // The chart shows a variable's frequencies once the frequency view is built.
+    auto* chart = new cl::TBarChart(&form);
+    chart->SetName(u"Freq_Chart");
+    chart->SetAlign(cl::alClient);
+    chart->SetVisible(false);
+    chart->SetParent(&chartPanel);
     MakeCheck({form, side}, {.name = u"TextCaseSens_Check",
                              .box = {0, kDesignViewHeight - 200, width, 20},
                              .align = cl::alBottom,

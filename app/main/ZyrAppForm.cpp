@@ -15,6 +15,7 @@
 #include "base/project/XWDialogs.h"
 #include "classlib/core/Exception.h"
 #include "classlib/gui/actions/TCustomAction.h"
+#include "classlib/gui/chart/TBarChart.h"
 #include "classlib/gui/extctrls/TLabel.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/graphics/TImageList.h"
@@ -221,7 +222,7 @@ void TZyrApp_Form::ApplyLanguageTexts(xw::TXWLangSet lang) {
                 tree->Header().Columns()[entry.column].SetText(text);
             break;
         case TextProperty::Text:
-            // The chart's page text comes with the frequency chart.
+            if (auto* chart = dynamic_cast<TBarChart*>(component)) chart->PageTool().SetFormat(text);
             break;
         }
     }
@@ -279,6 +280,7 @@ void TZyrApp_Form::ClearVarsView() {
     varsTree_->Clear();
     freqTree_->Clear();
     Part<TControl>(u"GetFreqVar_Label").SetCaption(ustring());
+    Part<TControl>(u"Freq_Chart").SetVisible(false);
     Part<TControl>(u"QV_Panel").SetVisible(false);
 }
 

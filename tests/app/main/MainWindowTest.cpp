@@ -8,6 +8,7 @@
 #include "base/spss/TXWSPSS.h"
 #include "base/spss/TXWSPSSVarList.h"
 #include "classlib/gui/actions/TCustomAction.h"
+#include "classlib/gui/chart/TBarChart.h"
 #include "classlib/gui/extctrls/TSplitter.h"
 #include "classlib/gui/menus/TMenuItem.h"
 #include "classlib/text/StrUtils.h"
@@ -77,7 +78,7 @@ cl::ustring TextOf(const zyr::TZyrApp_Form& form, const zyr::MainFormText& entry
     case zyr::TextProperty::ColumnTitle:
         return dynamic_cast<tv::TVStringTree&>(component).Header().Columns()[entry.column].Text();
     case zyr::TextProperty::Text:
-        break;
+        return dynamic_cast<cl::TBarChart&>(component).PageTool().Format();
     }
     return {};
 }
@@ -85,7 +86,6 @@ cl::ustring TextOf(const zyr::TZyrApp_Form& form, const zyr::MainFormText& entry
 // Every text of the language table that the window shows now.
 void ExpectLanguageTexts(const zyr::TZyrApp_Form& form, xw::TXWLangSet lang) {
     for (const zyr::MainFormText& entry : zyr::MainFormTexts::Components()) {
-        if (entry.property == zyr::TextProperty::Text) continue; // the chart comes later
         EXPECT_EQ(TextOf(form, entry), zyr::MainFormTexts::In(entry, lang)) << W(entry.component);
     }
 }
