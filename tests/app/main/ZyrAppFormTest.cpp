@@ -18,9 +18,14 @@ namespace {
 
 using wintest::App;
 
+// The factory a test program uses makes the window as the application's main
+// form, with the settings in the folders it is given.
 TEST(ZyrAppFormTest, MainWindowHasItsCaptionAndClientSize) {
     App();
-    ComponentPtr<TZyrApp_Form> form(new TZyrApp_Form(&App()));
+    const std::string folder = testing_support::TempDir();
+    const ustring settings(folder.begin(), folder.end());
+    ComponentPtr<TZyrApp_Form> form(&CreateMainWindow(App(), {settings, settings}));
+    EXPECT_EQ(App().MainForm(), form.get());
     EXPECT_EQ(form->Caption(), u"Z-Y-R v1.55.0711");
     EXPECT_EQ(form->Name(), u"ZyrApp_Form");
     EXPECT_TRUE(form->KeyPreview());
