@@ -25,6 +25,8 @@
 #include "skin/controls/checks/TbsSkinCheckRadioBox.h"
 #include "skin/controls/hints/TbsSkinHint.h"
 #include "skin/controls/panels/TbsSkinPanel.h"
+#include "skin/core/animation/win/TseAnimation.h"
+#include "skin/core/animation/win/TseAnimationForm.h"
 #include "skin/forms/form/TbsBusinessSkinForm.h"
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
 #include "treeview/columns/TVTHeader.h"
@@ -136,6 +138,18 @@ void MainFormLayout::BuildNonVisual(TZyrApp_Form& form) {
     auto* skinForm = new skinforms::TbsBusinessSkinForm(&form);
     skinForm->SetName(u"bsSkinForm1");
     skinForm->SetSkinData(&form.Skins().Form());
+    // The window fades in the first time it shows.
+    auto* animations = new skincore::TseAnimationList(&form);
+    animations->SetName(u"seAnimationList1");
+    auto* fade = new skincore::TseAnimation(&form);
+    fade->SetName(u"Fade");
+    fade->SetParentComponent(animations);
+    fade->SetEffect(u"[ FADE ] - Fade");
+    auto* animator = new skincore::TseAnimationForm(&form);
+    animator->SetName(u"seAnimationForm1");
+    animator->SetShowAnimation(fade);
+    animator->SetShowAnimationExecOnce(true);
+
     auto* hint = new skincontrols::TbsSkinHint(&form);
     hint->SetName(u"bsSkinHint1");
     hint->SetSkinData(&form.Skins().Hints());

@@ -14,6 +14,7 @@
 #include "classlib/text/StrUtils.h"
 #include "questions/TZyrProject.h"
 #include "skin/controls/checks/TbsSkinCheckRadioBox.h"
+#include "skin/core/animation/win/TseAnimationForm.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/strings/TbsResourceStrData.h"
 #include "tests/app/main/MainWindowSupport.h"
@@ -118,6 +119,24 @@ TEST_F(MainWindowTest, StartsWithoutSettingsInEnglishWithExportsOffAndWritesTheS
     const std::vector<std::wstring> keys = SectionKeys(ini, L"User");
     EXPECT_EQ(keys.size(), 13u) << "the language and the twelve options";
     EXPECT_TRUE(SectionKeys(ini, L"RecentFiles").empty());
+}
+
+TEST_F(MainWindowTest, TheFirstShowFadesTheWindowInAndTheNextDoesNot) {
+    auto* form = new zyr::TZyrApp_Form(&wintest::App(), {Wide(userDir_), Wide(programDir_)});
+    std::vector<UINT> smartShow;
+    const auto hook = form->InstallWindowProcHook([&](cl::TMessage& m, const cl::TWndMethod& next) {
+        if (m.Msg == skincore::WM_BEGINSMARTSHOW || m.Msg == skincore::WM_ENDSMARTSHOW) smartShow.push_back(m.Msg);
+        next(m);
+    });
+    form->Show();
+    EXPECT_TRUE(wintest::PumpUntil([&] { return smartShow.size() == 2; }));
+    EXPECT_EQ(smartShow, (std::vector<UINT>{skincore::WM_BEGINSMARTSHOW, skincore::WM_ENDSMARTSHOW}));
+    form->Hide();
+    form->Show();
+    wintest::PumpUntil([] { return false; }, 200);
+    EXPECT_EQ(smartShow.size(), 2u);
+    form->RemoveWindowProcHook(hook);
+    cl::FreeComponent(form);
 }
 
 TEST_F(MainWindowTest, TheStoredLanguageCodeChoosesTheLanguageAndItsFlag) {
