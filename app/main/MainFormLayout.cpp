@@ -10,6 +10,7 @@
 #include "classlib/gui/actions/TActionList.h"
 #include "classlib/gui/chart/TBarChart.h"
 #include "classlib/gui/extctrls/TImage.h"
+#include "classlib/gui/extctrls/TPaintBox.h"
 #include "classlib/gui/extctrls/TPanel.h"
 #include "classlib/gui/extctrls/TSplitter.h"
 #include "classlib/gui/graphics/TBitmap.h"
@@ -96,6 +97,32 @@ void AddDuplicateMark(cl::TImageList& images) {
     images.AddMasked(mark, cl::clWhite);
 }
 
+// The two languages' flags, 24 x 19: English (0) and Polish (1).
+void AddFlags(cl::TImageList& flags) {
+    cl::TBitmap english;
+    english.SetSize(24, 19);
+    cl::TCanvas& en = english.Canvas();
+    en.Brush().SetColor(0x7D2401); // blue
+    en.FillRect({0, 0, 24, 19});
+    en.Brush().SetColor(cl::clWhite);
+    en.FillRect({9, 0, 15, 19});
+    en.FillRect({0, 6, 24, 13});
+    en.Brush().SetColor(0x2E10C8); // red
+    en.FillRect({10, 0, 14, 19});
+    en.FillRect({0, 7, 24, 12});
+    flags.Add(english, nullptr);
+    cl::TBitmap polish;
+    polish.SetSize(24, 19);
+    cl::TCanvas& pl = polish.Canvas();
+    pl.Brush().SetColor(cl::clWhite);
+    pl.FillRect({0, 0, 24, 10});
+    pl.Brush().SetColor(0x3C14DC); // red
+    pl.FillRect({0, 10, 24, 19});
+    pl.Brush().SetColor(cl::clSilver);
+    pl.FrameRect({0, 0, 24, 19});
+    flags.Add(polish, nullptr);
+}
+
 // A pair of a button and its drop button on a small plain panel.
 struct ButtonPairArgs {
     const char16_t* panel;
@@ -163,6 +190,7 @@ void MainFormLayout::BuildNonVisual(TZyrApp_Form& form) {
     auto* flags = new cl::TImageList(&form);
     flags->SetName(u"Flag_List");
     flags->SetSize(24, 19);
+    AddFlags(*flags);
 
     auto* actions = new cl::TActionList(&form);
     actions->SetName(u"Q_ActionList");
@@ -334,20 +362,31 @@ void MainFormLayout::BuildLanguagePanel(TZyrApp_Form& form) {
         {form, top}, {.name = u"Lang_Panel", .box = {966, 0, 50, 56}, .align = cl::alRight, .skin = &skins.Panels()});
     const Place inPanel{form, panel};
     MakeCheck(inPanel, {.name = u"FlagEN_Radio",
-                        .box = {4, 3, 42, 24},
+                        .box = {2, 3, 18, 24},
                         .skin = &skins.Form(),
-                        .caption = u"EN",
                         .radio = true,
                         .checked = true,
                         .canFocus = false,
                         .onClick = [&form] { form.SetLangSet(xw::ls_EN); }});
     MakeCheck(inPanel, {.name = u"FlagPL_Radio",
-                        .box = {4, 29, 42, 24},
+                        .box = {2, 29, 18, 24},
                         .skin = &skins.Form(),
-                        .caption = u"PL",
                         .radio = true,
                         .canFocus = false,
                         .onClick = [&form] { form.SetLangSet(xw::ls_PL); }});
+    // Each radio box shows its language's flag beside its mark; a click on
+    // the flag is a click on the radio box.
+    for (const auto& [radio, flag, top] : {std::tuple{u"FlagEN_Radio", 0, 5}, std::tuple{u"FlagPL_Radio", 1, 31}}) {
+        auto* picture = new cl::TPaintBox(&form);
+        picture->SetBounds(22, top, 24, 19);
+        picture->SetParent(&panel);
+        picture->OnPaint = [&form, picture, flag](cl::TObject*) {
+            form.Part<cl::TImageList>(u"Flag_List").Draw(picture->Canvas(), 0, 0, flag);
+        };
+        picture->OnClick = [&form, radio](cl::TObject*) {
+            form.Part<skincontrols::TbsSkinCheckRadioBox>(radio).Toggle();
+        };
+    }
 }
 
 void MainFormLayout::BuildViews(TZyrApp_Form& form) {
