@@ -90,6 +90,10 @@ void VariableTree::ConfigureColumns() {
     header.SetMainColumn(kMainColumn);
     header.SetAutoSizeIndex(kDescriptionColumn);
     header.SetStyle(TVTHeaderStyle::hsXPStyle);
+    header.SetParentFont(false);
+    TVTHeaderFont font = header.Font();
+    font.Style = {cl::fsBold};
+    header.SetFont(font);
     TVTHeaderOptions options = header.Options();
     options.Include(hoVisible);
     options.Include(hoColumnResize);
