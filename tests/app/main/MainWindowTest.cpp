@@ -297,6 +297,17 @@ TEST_F(MainWindowTest, ResizingKeepsTheShareOfTheVariablesSideAndTheProjectGroup
     EXPECT_EQ(vars.Width(), static_cast<int>(std::lround(view.Width() * share)));
     EXPECT_EQ(Part<cl::TControl>(u"Zyr_Group").Width(), (Part<cl::TControl>(u"Top_Panel").Width() - 12) / 2 - 120);
     EXPECT_EQ(Part<cl::TControl>(u"Split1_Splitter").Top(), splitterTop);
+
+    // Dragging a horizontal splitter moves nothing.
+    auto& splitter = Part<cl::TControl>(u"Split1_Splitter");
+    const int topHeight = Part<cl::TControl>(u"Top_Panel").Height();
+    testing_support::InputDriver input(splitter);
+    ASSERT_TRUE(input.PressAndHold({200, 2}));
+    input.DragOff({200, 60});
+    input.Release();
+    wintest::App().ProcessMessages();
+    EXPECT_EQ(Part<cl::TControl>(u"Top_Panel").Height(), topHeight);
+    EXPECT_EQ(splitter.Top(), splitterTop);
 }
 
 } // namespace
