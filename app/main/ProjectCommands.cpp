@@ -49,12 +49,12 @@ void ProjectCommands::Save(bool saveAs) {
 }
 
 void ProjectCommands::OpenData() {
-    const void* dataBefore = form_.Project().SPSS();
+    const xw::TXWSPSS* dataBefore = form_.Project().SPSS();
     form_.Project().DoLoadSAV(true);
     AfterDataCommand(dataBefore);
 }
 
-void ProjectCommands::AfterDataCommand(const void* dataBefore) {
+void ProjectCommands::AfterDataCommand(const xw::TXWSPSS* dataBefore) {
     form_.ShowInfo();
     if (form_.Project().FSAVLoaded) {
         // The new file's variables replace the old ones everywhere.

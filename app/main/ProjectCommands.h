@@ -8,6 +8,9 @@
 namespace cl {
 class TControl;
 }
+namespace xw {
+class TXWSPSS;
+}
 
 namespace zyr {
 
@@ -42,7 +45,7 @@ public:
 
 private:
     void RunOutput(TSaveCopy_Mode mode, bool addHeader);
-    void AfterDataCommand(const void* dataBefore);
+    void AfterDataCommand(const xw::TXWSPSS* dataBefore);
 
     TZyrApp_Form& form_;
     TSaveCopy_Mode FSCMode = TSaveCopy_Mode::sc_VARSave;

@@ -135,12 +135,11 @@ void TZyrApp_Form::SizeToDesign() {
 
 void TZyrApp_Form::ApplyStoredLanguage() {
     const xw::TXWLangSet lang = UserSettings().FLangSet;
-    if (lang == xw::ls_PL) {
-        // Checking the Polish flag switches the language through its click.
-        Part<skincontrols::TbsSkinCheckRadioBox>(u"FlagPL_Radio").SetChecked(true);
-        if (xw::CurrentLang == xw::ls_PL && Caption() == ZyrMainCaption()) return;
-    }
-    SetLangSet(lang);
+    const int switchesBefore = languageSwitches_;
+    // Checking the Polish flag switches the language through its click; the
+    // English flag is checked already, so English is switched to directly.
+    if (lang == xw::ls_PL) Part<skincontrols::TbsSkinCheckRadioBox>(u"FlagPL_Radio").SetChecked(true);
+    if (languageSwitches_ == switchesBefore) SetLangSet(lang);
 }
 
 void TZyrApp_Form::ReplaceProject(std::unique_ptr<qs::TZyrProject> project) {
@@ -167,7 +166,9 @@ void TZyrApp_Form::SaveSettingsOnExit() {
         const ustring message = TApplication::ExceptionMessage(std::current_exception());
         try {
             xw::SkinMessageBox(message, xw::mtError, {xw::mbOK});
-        } catch (...) {}
+        } catch (...) {
+            // Nothing is left to tell it with; the window goes on closing.
+        }
     }
 }
 
@@ -189,6 +190,7 @@ void TZyrApp_Form::VarsValsSplitterMoved() {
 // --- language and texts
 
 void TZyrApp_Form::SetLangSet(xw::TXWLangSet lang) {
+    ++languageSwitches_;
     UserSettings().FLangSet = lang;
     xw::CurrentLang = lang;
     SetCaption(ZyrMainCaption());

@@ -88,6 +88,7 @@ private:
     SettingsFolders folders_;
     std::unique_ptr<qs::TZyrProject> FZyrProject;
     double FQVPanelProportion = 0.0;
+    int languageSwitches_ = 0;
     std::unique_ptr<skinforms::SkinMenuHost> menuHost_;
     std::unique_ptr<MainSkins> skins_;
     std::unique_ptr<VariableTree> vars_;
