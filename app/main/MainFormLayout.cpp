@@ -182,7 +182,11 @@ void MainFormLayout::BuildNonVisual(TZyrApp_Form& form) {
     hint->SetSkinData(&form.Skins().Hints());
     hint->SetLineSeparator(u"@");
     hint->SetActive(true);
+    BuildImageLists(form);
+    BuildActions(form);
+}
 
+void MainFormLayout::BuildImageLists(TZyrApp_Form& form) {
     auto* images = new cl::TImageList(&form);
     images->SetName(u"Img_ImageList");
     AddDuplicateMark(*images);
@@ -191,7 +195,9 @@ void MainFormLayout::BuildNonVisual(TZyrApp_Form& form) {
     flags->SetName(u"Flag_List");
     flags->SetSize(24, 19);
     AddFlags(*flags);
+}
 
+void MainFormLayout::BuildActions(TZyrApp_Form& form) {
     auto* actions = new cl::TActionList(&form);
     actions->SetName(u"Q_ActionList");
     auto group = [&form](auto run) { return [&form, run] { run(*form.grouping_); }; };

@@ -14,6 +14,8 @@ public:
 
 private:
     static void BuildNonVisual(TZyrApp_Form& form);
+    static void BuildImageLists(TZyrApp_Form& form);
+    static void BuildActions(TZyrApp_Form& form);
     static void BuildMenus(TZyrApp_Form& form);
     static void BuildTopPanel(TZyrApp_Form& form);
     static void BuildProjectGroup(TZyrApp_Form& form);
