@@ -98,6 +98,33 @@ TEST_F(MainWindowTreeTest, MultiCodedByValueLabelsMakesOneQuestionBeforeTheFirst
     EXPECT_EQ(Vars().VarOf(RootRows()[2]), Var(4));
 }
 
+TEST_F(MainWindowTreeTest, EachDirectActionMakesQuestionsOfItsKind) {
+    struct Case {
+        const char16_t* action;
+        const char16_t* kind;
+        int questions; // over three selected variables
+    };
+    const Case cases[] = {
+        {u"QTXTAdd_Action", u"Text", 3},        {u"QMLTDLAdd_Action", u"MultiDich", 1},
+        {u"QMLTDVAdd_Action", u"MultiDich", 1}, {u"QMLTCLAdd_Action", u"MultiCode", 1},
+        {u"QMLTCVAdd_Action", u"MultiCode", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        Select({Row(0), Row(1), Row(2)});
+        Form().Part<cl::TBasicAction>(c.action).Execute();
+        ASSERT_EQ(Questions().Count(), c.questions);
+        for (int i = 0; i < c.questions; ++i) EXPECT_EQ(Questions().QAt(i)->KindID(), c.kind);
+        // Back to variables for the next case.
+        std::vector<PVNode> questionRows;
+        for (PVNode row : RootRows())
+            if (Vars().QuestionOf(row) != nullptr) questionRows.push_back(row);
+        Select(questionRows);
+        Form().Grouping().UngroupSelected();
+        ASSERT_EQ(Questions().Count(), 0);
+    }
+}
+
 // Runs of two over three variables: the last run of one is a question too,
 // held by the list like the others.
 TEST_F(MainWindowTreeTest, GroupedRunsThatDoNotDivideTheSelectionListTheLastShorterQuestion) {
