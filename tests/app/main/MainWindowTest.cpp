@@ -121,6 +121,18 @@ TEST_F(MainWindowTest, StartsWithoutSettingsInEnglishWithExportsOffAndWritesTheS
     EXPECT_TRUE(SectionKeys(ini, L"RecentFiles").empty());
 }
 
+TEST_F(MainWindowTest, TheCaseOptionStartsFromTheSettingsAndIsWrittenBack) {
+    const std::wstring ini = W(Wide(userDir_)) + L"\\Zyr.ini";
+    ::WritePrivateProfileStringW(L"User", L"FreqCaseSens", L"1", ini.c_str());
+    Open();
+    auto& check = Part<TbsSkinCheckRadioBox>(u"TextCaseSens_Check");
+    EXPECT_TRUE(check.Checked());
+    check.Toggle();
+    EXPECT_FALSE(zyr::UserSettings().FFreqCaseSens);
+    Close();
+    EXPECT_EQ(IniValue(Wide(userDir_) + u"\\Zyr.ini", L"User", L"FreqCaseSens"), L"0");
+}
+
 TEST_F(MainWindowTest, TheFirstShowFadesTheWindowInAndTheNextDoesNot) {
     auto* form = new zyr::TZyrApp_Form(&wintest::App(), {Wide(userDir_), Wide(programDir_)});
     std::vector<UINT> smartShow;
