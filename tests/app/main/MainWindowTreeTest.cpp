@@ -258,6 +258,22 @@ TEST_F(MainWindowTreeTest, TheDropButtonOpensItsMenuAsASkinnedMenuBelowTheButton
     EXPECT_TRUE(wintest::PumpUntil([&] { return OtherShownWindows(Form().Handle()).size() == before; }));
 }
 
+TEST_F(MainWindowTreeTest, AContextMenuRequestOverAGroupableRowOpensTheSkinnedMenu) {
+    const size_t before = OtherShownWindows(Form().Handle()).size();
+    Select({Row(1)});
+    const cl::TRect r = Tree().GetDisplayRect(Row(1), -1, false);
+    const cl::TPoint screen = Tree().ClientToScreen({r.Left + 20, (r.Top + r.Bottom) / 2});
+    ::SendMessageW(Tree().Handle(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Tree().Handle()),
+                   MAKELPARAM(screen.X, screen.Y));
+    ASSERT_TRUE(wintest::PumpUntil([&] { return OtherShownWindows(Form().Handle()).size() > before; }));
+    wchar_t className[64] = {};
+    ::GetClassNameW(OtherShownWindows(Form().Handle()).back(), className, 64);
+    EXPECT_STRNE(className, L"#32768") << "not the platform's menu";
+    ::keybd_event(VK_ESCAPE, 0, 0, 0);
+    ::keybd_event(VK_ESCAPE, 0, KEYEVENTF_KEYUP, 0);
+    EXPECT_TRUE(wintest::PumpUntil([&] { return OtherShownWindows(Form().Handle()).size() == before; }));
+}
+
 TEST_F(MainWindowTreeTest, RenamingAQuestionMarksTheProjectChangedAndABlankKeepsTheID) {
     Select({Row(0), Row(1)});
     Form().Part<cl::TBasicAction>(u"QSNGAdd_Action").Execute();
