@@ -250,9 +250,13 @@ void VariableTree::AddVariableRows(bool& hasStringVar) {
     const xw::TXWSPSS* spss = project_().SPSS();
     if (spss == nullptr || spss->VarList() == nullptr) return;
     const xw::TXWSPSSVarList& vars = *spss->VarList();
-    for (int i = 0; i < vars.Count(); ++i) {
+    // All the rows at once, then each row's variable: one change of the
+    // tree's structure instead of one per variable.
+    tree_.SetRootNodeCount(static_cast<std::uint32_t>(vars.Count()));
+    int i = 0;
+    for (PVNode node = tree_.RootNode()->FirstChild; node != nullptr; node = node->NextSibling, ++i) {
         xw::TXWSPSSVar* var = vars.VarAt(i);
-        tree_.AddChild(nullptr, static_cast<xw::TXWObject*>(var));
+        *tree_.GetNodeDataAs<xw::TXWObject*>(node) = var;
         if (var->Kind() == xw::vkString) hasStringVar = true;
     }
 }
