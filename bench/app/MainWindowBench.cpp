@@ -126,6 +126,7 @@ int main(int argc, char** argv) {
     std::sort(times.begin(), times.end());
     std::printf("%d questions over %d variables, tree rebuilt: %.1f ms\n", kQuestions, kVariables,
                 times[times.size() / 2]);
+    std::printf("root rows after the rebuild: %u\n", form.Vars().Tree().RootNodeCount());
     form.ClearVarsView();
     cl::FreeComponent(&form);
     return 0;
