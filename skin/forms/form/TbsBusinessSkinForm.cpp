@@ -966,8 +966,12 @@ skinframe::HitContext TbsBusinessSkinForm::HitContextOf(const skinframe::FrameGe
         return context;
     }
     buttons_.Layout(skinFrame_, frame);
-    for (const skinframe::CaptionObject& o : buttons_.Objects())
-        if (o.Kind == skinframe::CaptionObjectKind::Caption) context.CaptionObjectRect = o.ObjectRect;
+    for (const skinframe::CaptionObject& o : buttons_.Objects()) {
+        if (o.Kind == skinframe::CaptionObjectKind::Caption)
+            context.CaptionObjectRect = o.ObjectRect;
+        else if (o.Visible)
+            context.ObjectRects.push_back(o.ObjectRect);
+    }
     context.BorderW = skinFrame_.BorderW;
     context.QuickButtonsWidth = quickCaption_->Width();
     context.Mask = MaskStripsAt(frame);
