@@ -20,6 +20,7 @@
 #include "skin/forms/form/CaptionQuickButtons.h"
 #include "skin/forms/form/SkinFormLookup.h"
 #include "skin/forms/form/SkinFormMenus.h"
+#include "skin/forms/form/TbsFormLayerBorder.h"
 #include "skin/forms/form/TbsQuickButtonItem.h"
 #include "skin/forms/form/TbsQuickButtonItems.h"
 #include "skin/forms/form/TbsSkinComponent.h"
@@ -194,6 +195,8 @@ TbsBusinessSkinForm::TbsBusinessSkinForm(cl::TComponent* owner)
         if (OnPaintEvent) OnPaintEvent(idName, static_cast<HDC>(dc), rect);
     };
     quickCaption_ = std::make_unique<CaptionQuickButtons>(*quickButtons_);
+    layerBorder_ = std::make_unique<TbsFormLayerBorder>(nullptr);
+    ConnectLayerBorder();
     // The component draws the caption buttons itself.
     form_->SetBorderIcons({});
     TakeFormShortCut();
@@ -205,12 +208,15 @@ TbsBusinessSkinForm::TbsBusinessSkinForm(cl::TComponent* owner)
 
 TbsBusinessSkinForm::~TbsBusinessSkinForm() {
     *alive_ = false;
+    inActivePanel_.reset();
+    layerBorder_->Hide();
     quickCaption_.reset();
     quickButtons_.reset();
     link_.Reset();
     menus_.reset();
     if (morphTimer_ && form_ && form_->HandleAllocated()) ::KillTimer(form_->Handle(), kMorphTimerId);
     if (animateTimer_ && form_ && form_->HandleAllocated()) ::KillTimer(form_->Handle(), kAnimateTimerId);
+    if (fadePending_ && form_ && form_->HandleAllocated()) ::KillTimer(form_->Handle(), kFadeTimerId);
     GiveBackFormShortCut();
     GiveBackAppRestore();
     Unwatch(skinData_);
@@ -342,6 +348,7 @@ void TbsBusinessSkinForm::ChangeSkinData() {
     maskStripsSize_ = {-1, -1};
     if (skinSupport_) skinFrame_ = FrameOfSkin(*skinData_);
     UpdateButtonStates();
+    ApplyLayerBorderSkin();
     if (!form_ || !form_->HandleAllocated()) return;
     // The client area changes with the frame: ask for it again.
     ::SetWindowPos(form_->Handle(), nullptr, 0, 0, 0, 0,
@@ -434,6 +441,7 @@ bool TbsBusinessSkinForm::DefersClose(const cl::TMessage& message) const noexcep
 
 void TbsBusinessSkinForm::DispatchSkinMessage(cl::TMessage& message, const cl::TWndMethod& oldProc, const bool& alive) {
     menus_->FormMessage(message);
+    if (HandleLayerBefore(message)) return;
     if (HandleCaptionRightClick(message)) return;
     if (message.Msg == WM_SETTEXT) {
         HandleSetText(message, oldProc);
@@ -442,7 +450,9 @@ void TbsBusinessSkinForm::DispatchSkinMessage(cl::TMessage& message, const cl::T
     if (HandleQuickButtonMouse(message, oldProc)) return;
     if (HandleButtonMouse(message, oldProc)) return;
     if (!HandleBefore(message)) oldProc(message);
-    if (alive) HandleAfter(message);
+    if (!alive) return;
+    HandleAfter(message);
+    HandleLayerAfter(message);
 }
 
 void TbsBusinessSkinForm::HandleAfter(cl::TMessage& message) {
@@ -1086,6 +1096,7 @@ void TbsBusinessSkinForm::OnBeforeChange(skincore::TbsSkinData* skin) {
     if (skin != skinData_ || !skin) return;
     stopPainting_ = true;
     skinSupport_ = false;
+    layerBorder_->Hide();
     buttons_.Clear();
     activeBitmap_.reset();
     inactiveBitmap_.reset();
