@@ -283,6 +283,7 @@ private:
     void FadeTick();
     void RunFade(const skinframe::FadeSettings& settings);
     void ShowBorderAfterShow();
+    void ShowBorderForFade();
     void FollowWindowPos(const WINDOWPOS& pos);
     void LayerBorderActivation(bool active);
     void ChangeLayeredBorders();

@@ -91,6 +91,14 @@ void TbsBusinessSkinForm::ShowBorderAfterShow() {
     layerBorder_->ShowWithForm();
 }
 
+// The border comes up transparent with a form about to fade in.
+void TbsBusinessSkinForm::ShowBorderForFade() {
+    if (!LayerBorderInUse() || layerBorder_->Visible()) return;
+    layerBorder_->SetActiveFlag(true);
+    layerBorder_->CheckFormAlpha(0, false);
+    layerBorder_->ShowWithForm();
+}
+
 void TbsBusinessSkinForm::FollowWindowPos(const WINDOWPOS& pos) {
     if (!layerBorder_->Visible() || borderSizing_) return;
     if ((pos.flags & SWP_NOSIZE) == 0)
@@ -319,10 +327,12 @@ void TbsBusinessSkinForm::HandleLayerAfter(const cl::TMessage& message) {
         if ((pos.flags & SWP_SHOWWINDOW) != 0) {
             // Within the show itself: a form whose thread pumps no messages
             // (a progress window) is brought in all the same.
-            if (fadePending_)
+            if (fadePending_) {
+                ShowBorderForFade();
                 FadeTick();
-            else
+            } else {
                 ShowBorderAfterShow();
+            }
         } else if ((pos.flags & SWP_HIDEWINDOW) != 0) {
             layerBorder_->Hide();
         } else {
