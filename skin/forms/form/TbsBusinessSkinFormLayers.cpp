@@ -28,21 +28,21 @@ namespace {
 constexpr DWORD kFadeStepIntervalMs = 5;
 constexpr UINT kFadeTimerIntervalMs = 1;
 
-bool IsLayered(HWND window) {
+bool FormIsLayered(HWND window) {
     return (::GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_LAYERED) != 0;
 }
 
-void SetLayeredStyle(HWND window, bool on) {
+void SetFormLayeredStyle(HWND window, bool on) {
     const LONG_PTR style = ::GetWindowLongPtrW(window, GWL_EXSTYLE);
     const LONG_PTR wanted = on ? style | WS_EX_LAYERED : style & ~static_cast<LONG_PTR>(WS_EX_LAYERED);
     if (wanted != style) ::SetWindowLongPtrW(window, GWL_EXSTYLE, wanted);
 }
 
-bool IsSizeableBorder(cl::TFormBorderStyle style) noexcept {
+bool LayerSizeableBorder(cl::TFormBorderStyle style) noexcept {
     return style == cl::bsSizeable || style == cl::bsSizeToolWin;
 }
 
-void ProcessPendingMessages() {
+void ProcessLayerPendingMessages() {
     if (cl::Application) cl::Application->ProcessMessages();
 }
 
@@ -65,7 +65,7 @@ void TbsBusinessSkinForm::ConnectLayerBorder() {
     layerBorder_->CanSize = [this] {
         const bool normal = windowState_ == cl::wsNormal && form_->HandleAllocated() && !::IsZoomed(form_->Handle()) &&
                             !::IsIconic(form_->Handle());
-        return normal && !rollUp_.RolledUp() && IsSizeableBorder(form_->BorderStyle());
+        return normal && !rollUp_.RolledUp() && LayerSizeableBorder(form_->BorderStyle());
     };
     layerBorder_->Collapsed = [this] { return rollUp_.RolledUp(); };
     layerBorder_->Limits = [this] {
@@ -86,7 +86,7 @@ void TbsBusinessSkinForm::ApplyLayerBorderSkin() {
 
 void TbsBusinessSkinForm::ShowBorderAfterShow() {
     if (!LayerBorderInUse()) return;
-    ProcessPendingMessages();
+    ProcessLayerPendingMessages();
     layerBorder_->SetActiveFlag(true);
     layerBorder_->ShowWithForm();
 }
@@ -162,7 +162,7 @@ void TbsBusinessSkinForm::EndSmartShow() {
     smartEffectsShow_ = false;
     const bool shown = ::IsWindowVisible(form_->Handle()) || form_->Tag() == kRestoredFromTrayTag;
     if (!shown || !LayerBorderInUse()) return;
-    ProcessPendingMessages();
+    ProcessLayerPendingMessages();
     layerBorder_->SetActiveFlag(true);
     layerBorder_->ShowWithFormAnimation();
 }
@@ -188,7 +188,7 @@ void TbsBusinessSkinForm::PrepareFadeAtShow() {
         skincore::EnableWindowTransitions(window, false);
         disableDWMAnimation_ = true;
     }
-    SetLayeredStyle(window, true);
+    SetFormLayeredStyle(window, true);
     skincore::SetLayeredAlpha(window, 0);
     if (LayerBorderInUse() && (::IsWindowVisible(window) || form_->Tag() == kRestoredFromTrayTag)) {
         layerBorder_->CheckFormAlpha(0, false);
@@ -206,9 +206,9 @@ void TbsBusinessSkinForm::FadeTick() {
     const bool pending = fadePending_;
     fadePending_ = false;
     const skinframe::FadeSettings settings = FadeSettingsNow();
-    if (!pending && !IsLayered(window)) return;
+    if (!pending && !FormIsLayered(window)) return;
     if (!LayeredWindowsAvailable() || !skinframe::FadesAtShow(settings)) {
-        SetLayeredStyle(window, false);
+        SetFormLayeredStyle(window, false);
         if (LayerBorderInUse() && layerBorder_->Visible()) {
             layerBorder_->SetActiveFlag(form_->Active());
             layerBorder_->CheckFormAlpha(255, true);
@@ -224,7 +224,7 @@ void TbsBusinessSkinForm::RunFade(const skinframe::FadeSettings& settings) {
     if (border) layerBorder_->SetActiveFlag(form_->Active());
     const bool animated = settings.Animation || settings.AnimationForAllWindows;
     const std::vector<int> steps = skinframe::FadeSteps(settings);
-    if (animated) ProcessPendingMessages();
+    if (animated) ProcessLayerPendingMessages();
     // A busy loop on the tick counter: the fade takes the same time whatever
     // the message traffic.
     DWORD last = ::GetTickCount() - kFadeStepIntervalMs - 1;
@@ -238,7 +238,7 @@ void TbsBusinessSkinForm::RunFade(const skinframe::FadeSettings& settings) {
     }
     if (border && !layerBorder_->FullBorder()) layerBorder_->SetBoundsWithForm();
     if (skinframe::FadeTarget(settings) == 255) {
-        SetLayeredStyle(window, false);
+        SetFormLayeredStyle(window, false);
         if (border) layerBorder_->CheckFormAlpha(255, true);
     }
 }

@@ -23,7 +23,7 @@ constexpr LayerWindow kLayerStripsInOrder[] = {LayerWindow::Left, LayerWindow::T
 constexpr int kLayerFadeSteps = 15;
 constexpr DWORD kLayerFadeStepMs = 5;
 
-std::size_t StripIndex(LayerWindow strip) noexcept {
+std::size_t LayerStripIndex(LayerWindow strip) noexcept {
     return static_cast<std::size_t>(strip);
 }
 
@@ -73,7 +73,7 @@ skinframe::LayerFrameData LayerDataOf(const skincore::TbsDataSkinLayerFrame& f, 
     return d;
 }
 
-std::unique_ptr<skincore::TbsBitmap> NewStrip(cl::TSize size) {
+std::unique_ptr<skincore::TbsBitmap> NewLayerStrip(cl::TSize size) {
     auto bitmap = std::make_unique<skincore::TbsBitmap>();
     if (size.cx > 0 && size.cy > 0) {
         bitmap->SetSize(size.cx, size.cy);
@@ -120,11 +120,11 @@ int TbsFormLayerBorder::AlphaNow() const noexcept {
 }
 
 const skincore::TbsBitmap* TbsFormLayerBorder::Image(LayerWindow strip) const noexcept {
-    return images_[StripIndex(strip)].get();
+    return images_[LayerStripIndex(strip)].get();
 }
 
 TbsFormLayerWindow* TbsFormLayerBorder::Window(LayerWindow strip) const noexcept {
-    return windows_[StripIndex(strip)].get();
+    return windows_[LayerStripIndex(strip)].get();
 }
 
 // --- the strip pictures
@@ -140,7 +140,7 @@ void TbsFormLayerBorder::BuildImages(cl::TSize frame) {
 }
 
 void TbsFormLayerBorder::BuildTop(const skincore::TbsBitmap& source, const skinframe::LayerStrips& strips) {
-    auto image = NewStrip(strips.Top);
+    auto image = NewLayerStrip(strips.Top);
     const int w = strips.Top.cx;
     const int h = strips.Top.cy;
     const int sw = source.Width();
@@ -150,11 +150,11 @@ void TbsFormLayerBorder::BuildTop(const skincore::TbsBitmap& source, const skinf
     src.Draw(*image, cl::Rect(0, 0, lt, h), cl::Rect(0, 0, lt, h));
     src.Draw(*image, cl::Rect(w - (sw - rt), 0, w, h), cl::Rect(rt, 0, sw, h));
     src.Draw(*image, cl::Rect(lt, 0, w - (sw - rt), h), cl::Rect(lt, 0, rt, h));
-    images_[StripIndex(LayerWindow::Top)] = std::move(image);
+    images_[LayerStripIndex(LayerWindow::Top)] = std::move(image);
 }
 
 void TbsFormLayerBorder::BuildBottom(const skincore::TbsBitmap& source, const skinframe::LayerStrips& strips) {
-    auto image = NewStrip(strips.Bottom);
+    auto image = NewLayerStrip(strips.Bottom);
     const int w = strips.Bottom.cx;
     const int h = strips.Bottom.cy;
     const int sw = source.Width();
@@ -166,16 +166,16 @@ void TbsFormLayerBorder::BuildBottom(const skincore::TbsBitmap& source, const sk
     src.Draw(*image, cl::Rect(0, 0, lb, h), cl::Rect(0, top, lb, bottom));
     src.Draw(*image, cl::Rect(w - (sw - rb), 0, w, h), cl::Rect(rb, top, sw, bottom));
     src.Draw(*image, cl::Rect(lb, 0, w - (sw - rb), h), cl::Rect(lb, top, rb, bottom));
-    images_[StripIndex(LayerWindow::Bottom)] = std::move(image);
+    images_[LayerStripIndex(LayerWindow::Bottom)] = std::move(image);
 }
 
 // A band without rows stays an empty picture: it can be neither tiled nor stretched.
 void TbsFormLayerBorder::BuildSide(const skincore::TbsBitmap& source, const skinframe::LayerStrips& strips, bool left) {
     const cl::TSize size = left ? strips.Left : strips.Right;
-    auto image = NewStrip(size);
+    auto image = NewLayerStrip(size);
     const LayerWindow strip = left ? LayerWindow::Left : LayerWindow::Right;
     if (image->Empty() || strips.SideBand <= 0) {
-        images_[StripIndex(strip)] = std::move(image);
+        images_[LayerStripIndex(strip)] = std::move(image);
         return;
     }
     const int first = source.Width() - size.cx;
@@ -195,7 +195,7 @@ void TbsFormLayerBorder::BuildSide(const skincore::TbsBitmap& source, const skin
                      cl::Rect(bandRect.Left, bandTop, bandRect.Right, bandTop + rows));
         }
     }
-    images_[StripIndex(strip)] = std::move(image);
+    images_[LayerStripIndex(strip)] = std::move(image);
 }
 
 // --- the windows
@@ -233,7 +233,7 @@ void TbsFormLayerBorder::CreateWindows() {
     const bool clickThrough = data_.BorderRect.IsEmpty();
     const bool stayOnTop = form_->FormStyle() == cl::fsStayOnTop;
     for (LayerWindow strip : kLayerStripsInOrder)
-        windows_[StripIndex(strip)] =
+        windows_[LayerStripIndex(strip)] =
             std::make_unique<TbsFormLayerWindow>(*this, *form_, strip, clickThrough, stayOnTop);
 }
 

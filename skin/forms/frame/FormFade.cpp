@@ -6,8 +6,8 @@ namespace skinframe {
 
 namespace {
 
-constexpr int kOpaque = 255;
-constexpr int kFadeStepCount = 15;
+constexpr int kFadeOpaque = 255;
+constexpr int kFadeStepsToTarget = 15;
 
 } // namespace
 
@@ -16,23 +16,23 @@ bool FadesAtShow(const FadeSettings& settings) noexcept {
 }
 
 int AlphaValueAtShow(const FadeSettings& settings) noexcept {
-    return settings.AnimationForAllWindows && settings.AlphaBlendValue == 0 ? kOpaque : settings.AlphaBlendValue;
+    return settings.AnimationForAllWindows && settings.AlphaBlendValue == 0 ? kFadeOpaque : settings.AlphaBlendValue;
 }
 
 int FadeTarget(const FadeSettings& settings) noexcept {
     const bool animated = settings.Animation || settings.AnimationForAllWindows;
-    if (animated && !settings.AlphaBlend) return kOpaque;
-    return std::clamp(settings.AlphaBlendValue, 0, kOpaque);
+    if (animated && !settings.AlphaBlend) return kFadeOpaque;
+    return std::clamp(settings.AlphaBlendValue, 0, kFadeOpaque);
 }
 
 std::vector<int> FadeSteps(const FadeSettings& settings) {
     const int target = FadeTarget(settings);
     std::vector<int> steps;
     if (!settings.Animation && !settings.AnimationForAllWindows) {
-        if (target != kOpaque) steps.push_back(target);
+        if (target != kFadeOpaque) steps.push_back(target);
         return steps;
     }
-    const int step = std::max(1, target / kFadeStepCount);
+    const int step = std::max(1, target / kFadeStepsToTarget);
     int alpha = 0;
     // A target of 0 still takes its one step.
     do {

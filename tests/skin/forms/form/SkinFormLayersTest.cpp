@@ -327,6 +327,27 @@ TEST(SkinFormLayersTest, TheBorderPicturesComeFromTheActiveAndInactiveFramePictu
     EXPECT_EQ(border.CurrentInActiveAlpha(), kLayerInActiveAlpha);
 }
 
+// A frame picture whose bands leave no rows for the sides: the side
+// pictures stay empty and their windows hidden; top and bottom still show.
+TEST(SkinFormLayersTest, ASideBandWithoutRowsLeavesTheSidesEmpty) {
+    auto skin = LayerSkin({.SideRows = false});
+    wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetSkinData(skin.get());
+    form->Show();
+    skinforms::TbsFormLayerBorder& border = component->LayerBorder();
+    ASSERT_TRUE(border.Visible());
+    for (LayerWindow side : {LayerWindow::Left, LayerWindow::Right}) {
+        EXPECT_TRUE(border.Image(side)->Empty());
+        EXPECT_FALSE(IsWindowVisible(StripWindow(*component, side)));
+    }
+    EXPECT_EQ(border.Image(LayerWindow::Bottom)->Height(), testing_support::kLayerPictureHeight - 16);
+    EXPECT_TRUE(IsWindowVisible(StripWindow(*component, LayerWindow::Top)));
+    EXPECT_TRUE(IsWindowVisible(StripWindow(*component, LayerWindow::Bottom)));
+    form->SetBounds(100, 100, 320, 260);
+    EXPECT_TRUE(border.Image(LayerWindow::Left)->Empty());
+}
+
 // A fading form brings its border in with it; the border ends at the skin's alpha.
 TEST(SkinFormLayersTest, TheBorderFadesInWithTheForm) {
     auto skin = LayerSkin();

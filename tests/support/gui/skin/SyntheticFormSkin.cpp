@@ -208,8 +208,9 @@ void AddSyntheticLayerFrame(skincore::TbsSkinData& skin, const SyntheticLayerFra
     const int right = kLayerPictureWidth - kLayerCornerWidth;
     frame->Cut.LTPoint = {kLayerCornerWidth, kLayerClRect.Top};
     frame->Cut.RTPoint = {right, kLayerClRect.Top};
-    frame->Cut.LBPoint = {kLayerCornerWidth, kLayerClRect.Bottom};
-    frame->Cut.RBPoint = {right, kLayerClRect.Bottom};
+    const int bottomBand = options.SideRows ? kLayerClRect.Bottom : kLayerClRect.Top;
+    frame->Cut.LBPoint = {kLayerCornerWidth, bottomBand};
+    frame->Cut.RBPoint = {right, bottomBand};
     frame->Cut.ClRect = kLayerClRect;
     if (options.MouseBorder) {
         const int b = kLayerBorderSize;

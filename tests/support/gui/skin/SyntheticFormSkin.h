@@ -81,6 +81,7 @@ constexpr int kLayerInActiveAlpha = 150;
 struct SyntheticLayerFrameOptions {
     bool MouseBorder = true; // false: an empty border rectangle, the mouse falls through
     bool InactivePicture = true;
+    bool SideRows = true; // false: the bottom band starts where the top band ends, no side rows
 };
 
 // 0xRRGGBB of a piece of the active or inactive layer frame picture; every
