@@ -100,10 +100,11 @@ void TbsBusinessSkinForm::ShowBorderForFade() {
 }
 
 void TbsBusinessSkinForm::FollowWindowPos(const WINDOWPOS& pos) {
-    if (!layerBorder_->Visible() || borderSizing_) return;
+    if (!layerBorder_->Visible()) return;
+    // While a strip sizes the form, the strips move with the new size only.
     if ((pos.flags & SWP_NOSIZE) == 0)
         layerBorder_->SetBoundsWithForm();
-    else if ((pos.flags & SWP_NOMOVE) == 0)
+    else if ((pos.flags & SWP_NOMOVE) == 0 && !borderSizing_)
         layerBorder_->MoveWithForm2({pos.x, pos.y});
 }
 

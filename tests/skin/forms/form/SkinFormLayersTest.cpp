@@ -13,6 +13,7 @@
 #include "skin/forms/form/TbsFormLayerBorder.h"
 #include "skin/forms/form/TbsFormLayerWindow.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/SyntheticFormSkin.h"
@@ -269,6 +270,10 @@ TEST(SkinFormLayersTest, TheLayeredBorderSitsAroundTheFormAndFollowsIt) {
             }
         };
         check("shown");
+        // The mouse finds the strip only when the skin gives it a border to hold.
+        const RECT left = RectOf(StripWindow(*component, LayerWindow::Left));
+        const POINT onLeft{(left.left + left.right) / 2, (left.top + left.bottom) / 2};
+        EXPECT_EQ(WindowFromPoint(onLeft) == StripWindow(*component, LayerWindow::Left), mouseBorder);
         EXPECT_EQ(PlacedOf(StripWindow(*component, LayerWindow::Top)).left, 190);
         form->SetBounds(260, 170, 300, 200);
         check("moved");
@@ -408,6 +413,33 @@ TEST(SkinFormLayersTest, AMaximizedFormStartsNoDragFromItsBorder) {
         SendMessageW(left->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(r.right - r.left - 2, 10));
         EXPECT_FALSE(left->Dragging());
     }
+}
+
+// Real input on the right strip drags the form's right edge out; the strips
+// follow the new size.
+TEST(SkinFormLayersTest, DraggingTheRightStripWidensTheForm) {
+    auto skin = LayerSkin();
+    wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetSkinData(skin.get());
+    form->SetBounds(200, 150, 300, 200);
+    form->Show();
+    skinforms::TbsFormLayerWindow* right = component->LayerBorder().Window(LayerWindow::Right);
+    ASSERT_NE(right, nullptr);
+    {
+        testing_support::InputDriver input(*right);
+        ASSERT_TRUE(input.PressAndHold({4, 100}));
+        EXPECT_TRUE(right->Dragging());
+        // One move in screen coordinates: the strip moves on under the pointer.
+        const RECT r = RectOf(right->Handle());
+        testing_support::InjectMouse({r.left + 44, r.top + 100});
+        EXPECT_TRUE(wintest::PumpUntil([&] { return PlacedOf(form->Handle()).width != 300; }, 1000));
+        wintest::PumpUntil([] { return false; }, 50);
+        ASSERT_TRUE(input.Release());
+    }
+    EXPECT_EQ(PlacedOf(form->Handle()), (Placed{200, 150, 340, 200}));
+    EXPECT_EQ(PlacedOf(StripWindow(*component, LayerWindow::Right)), ExpectedStrips(RectOf(form->Handle())).right);
+    EXPECT_EQ(PlacedOf(StripWindow(*component, LayerWindow::Top)), ExpectedStrips(RectOf(form->Handle())).top);
 }
 
 TEST(SkinFormLayersTest, TheLayeredBordersFollowTheSkinsSwitch) {
