@@ -285,6 +285,7 @@ private:
     void ShowBorderAfterShow();
     void ShowBorderForFade();
     void FollowWindowPos(const WINDOWPOS& pos);
+    bool BorderAwayWhileMaximized();
     void LayerBorderActivation(bool active);
     void ChangeLayeredBorders();
     void ChangeAeroBlur();
@@ -340,6 +341,7 @@ private:
     bool disableDWMAnimation_ = false;
     bool alwaysDisableLayeredFrames_ = false;
     bool borderSizing_ = false; // a strip of the layered border sizes the form
+    bool borderHiddenByMaximize_ = false;
     std::unique_ptr<TbsFormLayerBorder> layerBorder_;
     FormTrayIcon* trayIcon_ = nullptr; // not owned
     bool alwaysShowInTray_ = false;

@@ -99,7 +99,23 @@ void TbsBusinessSkinForm::ShowBorderForFade() {
     layerBorder_->ShowWithForm();
 }
 
+// A maximized form shows no border of its own outside the work area; restored
+// it gets it back. A full border carries the caption and stays.
+bool TbsBusinessSkinForm::BorderAwayWhileMaximized() {
+    const bool maximized = windowState_ == cl::wsMaximized || ::IsZoomed(form_->Handle());
+    if (maximized && layerBorder_->Visible() && !layerBorder_->FullBorder()) {
+        layerBorder_->Hide();
+        borderHiddenByMaximize_ = true;
+        return true;
+    }
+    if (maximized || !borderHiddenByMaximize_) return false;
+    borderHiddenByMaximize_ = false;
+    if (LayerBorderInUse() && ::IsWindowVisible(form_->Handle())) layerBorder_->ShowWithForm();
+    return true;
+}
+
 void TbsBusinessSkinForm::FollowWindowPos(const WINDOWPOS& pos) {
+    if (BorderAwayWhileMaximized()) return;
     if (!layerBorder_->Visible()) return;
     // While a strip sizes the form, the strips move with the new size only.
     if ((pos.flags & SWP_NOSIZE) == 0)

@@ -393,25 +393,52 @@ TEST(SkinFormLayersTest, ASmartShowHoldsTheBorderBackAndThenShowsIt) {
     EXPECT_EQ(component->LayerBorder().CurrentAlpha(), testing_support::kLayerAlpha);
 }
 
-// A press on a strip's sizing zone starts a drag on a normal form only.
+// A press on a strip's sizing zone starts a drag on a form that can be sized
+// only; a maximized form puts its border away and gets it back restored.
 TEST(SkinFormLayersTest, AMaximizedFormStartsNoDragFromItsBorder) {
     auto skin = LayerSkin();
-    for (const bool maximized : {false, true}) {
-        SCOPED_TRACE(maximized ? "maximized" : "normal");
-        wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
-        auto* component = new TbsBusinessSkinForm(form.get());
-        component->SetSkinData(skin.get());
-        form->SetBounds(200, 150, 300, 200);
-        form->Show();
-        if (maximized) component->SetWindowState(cl::wsMaximized);
-        skinforms::TbsFormLayerWindow* left = component->LayerBorder().Window(LayerWindow::Left);
-        ASSERT_NE(left, nullptr);
+    const auto pressLeftStrip = [](TbsBusinessSkinForm& component) {
+        skinforms::TbsFormLayerWindow* left = component.LayerBorder().Window(LayerWindow::Left);
+        if (left == nullptr) return false;
         const RECT r = RectOf(left->Handle());
         SetCursorPos(r.right - 2, (r.top + r.bottom) / 2);
         SendMessageW(left->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(r.right - r.left - 2, 10));
-        EXPECT_EQ(left->Dragging(), !maximized);
+        const bool dragging = left->Dragging();
         SendMessageW(left->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(r.right - r.left - 2, 10));
         EXPECT_FALSE(left->Dragging());
+        return dragging;
+    };
+    struct Case {
+        const char* name;
+        cl::TFormBorderStyle border;
+        bool maximize;
+        bool drags;
+    };
+    const Case cases[] = {
+        {"sizeable", cl::bsSizeable, false, true},
+        {"single border", cl::bsSingle, false, false},
+        {"maximized", cl::bsSizeable, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+        form->SetBorderStyle(c.border);
+        auto* component = new TbsBusinessSkinForm(form.get());
+        component->SetBorderIcons({true, true, true, false, false});
+        component->SetSkinData(skin.get());
+        form->SetBounds(200, 150, 300, 200);
+        form->Show();
+        ASSERT_TRUE(component->LayerBorder().Visible());
+        if (c.maximize) {
+            component->SetWindowState(cl::wsMaximized);
+            EXPECT_FALSE(component->LayerBorder().Visible());
+        }
+        EXPECT_EQ(pressLeftStrip(*component), c.drags);
+        if (c.maximize) {
+            component->SetWindowState(cl::wsNormal);
+            EXPECT_TRUE(component->LayerBorder().Visible());
+            EXPECT_TRUE(pressLeftStrip(*component));
+        }
     }
 }
 
@@ -426,6 +453,7 @@ TEST(SkinFormLayersTest, DraggingTheRightStripWidensTheForm) {
     form->Show();
     skinforms::TbsFormLayerWindow* right = component->LayerBorder().Window(LayerWindow::Right);
     ASSERT_NE(right, nullptr);
+    testing_support::ParkPointer();
     {
         testing_support::InputDriver input(*right);
         ASSERT_TRUE(input.PressAndHold({4, 100}));
