@@ -248,6 +248,7 @@ void TbsBusinessSkinForm::GiveBackAppRestore() noexcept {
 // form left it.
 void TbsBusinessSkinForm::AppRestoreHandler() {
     if (form_ && form_->HandleAllocated() && HasFrame()) RepaintFrame();
+    if (form_ && form_->HandleAllocated()) CheckAppLayeredBorders();
 }
 
 void TbsBusinessSkinForm::ShortCutHandler(MSG& msg, bool& handled) {
@@ -755,6 +756,7 @@ void TbsBusinessSkinForm::SetQuickImageList(cl::TCustomImageList* value) {
     quickCaption_->SetImages(value);
     if (value) value->FreeNotification(this);
     if (form_ && form_->HandleAllocated() && HasFrame()) RepaintFrame();
+    if (form_ && form_->HandleAllocated()) CheckAppLayeredBorders();
 }
 
 bool TbsBusinessSkinForm::QuickButtonsShowDivider() const noexcept {
@@ -764,6 +766,7 @@ bool TbsBusinessSkinForm::QuickButtonsShowDivider() const noexcept {
 void TbsBusinessSkinForm::SetQuickButtonsShowDivider(bool value) {
     quickCaption_->SetShowDivider(value);
     if (form_ && form_->HandleAllocated() && HasFrame()) RepaintFrame();
+    if (form_ && form_->HandleAllocated()) CheckAppLayeredBorders();
 }
 
 void TbsBusinessSkinForm::LayoutQuickButtons() {

@@ -290,6 +290,8 @@ private:
     void ChangeLayeredBorders();
     void ChangeAeroBlur();
     void ShowLayeredBorderAfterTray();
+    bool IsOtherPlainForm(cl::TCustomForm& other) const;
+    void CheckAppLayeredBorders();
     void EndSmartShow();
     void ApplyLayerBorderSkin();
     void ConnectLayerBorder();

@@ -21,6 +21,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 namespace skinforms {
 
 namespace {
@@ -284,6 +286,26 @@ void TbsBusinessSkinForm::RestoreFromTray() {
     if (cl::Application) cl::Application->Restore();
     if (!alwaysShowInTray_) trayIcon_->SetIconVisible(false);
     if (OnRestoreFromTray) OnRestoreFromTray(this);
+    CheckAppLayeredBorders();
+}
+
+// A visible plain form (not the main one, not staying on top) of the
+// application.
+bool TbsBusinessSkinForm::IsOtherPlainForm(cl::TCustomForm& other) const {
+    return &other != form_ && other.HandleAllocated() && ::IsWindowVisible(other.Handle()) &&
+           other.FormStyle() != cl::fsStayOnTop && other.FormStyle() != cl::fsMDIChild;
+}
+
+// The main form's layered border came up again: the other forms the user
+// sees are shown again, so they stay above its strips, then the main form.
+void TbsBusinessSkinForm::CheckAppLayeredBorders() {
+    if (!cl::Application || cl::Application->MainForm() != form_ || !cl::Screen || !LayerBorderInUse()) return;
+    std::vector<cl::TCustomForm*> others;
+    for (int i = 0; i < cl::Screen->FormCount(); ++i)
+        if (IsOtherPlainForm(*cl::Screen->Forms(i))) others.push_back(cl::Screen->Forms(i));
+    if (others.empty()) return;
+    for (cl::TCustomForm* other : others) other->Show();
+    if (::IsWindowVisible(form_->Handle())) form_->Show();
 }
 
 // --- the inactive client
@@ -312,13 +334,13 @@ bool TbsBusinessSkinForm::HandleLayerBefore(cl::TMessage& message) {
     }
     case skincore::WM_BEGINSMARTSHOW:
         smartEffectsShow_ = true;
-        return true;
+        return false;
     case skincore::WM_ENDSMARTSHOW:
         EndSmartShow();
-        return true;
+        return false;
     case skincore::WM_SHOWLAYEREDBORDER:
         ShowLayeredBorderAfterTray();
-        return true;
+        return false;
     case skincore::WM_CHANGELAYEREDBORDERS:
         ChangeLayeredBorders();
         return false;
