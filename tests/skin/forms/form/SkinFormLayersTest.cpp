@@ -319,15 +319,21 @@ TEST(SkinFormLayersTest, TheBorderPicturesComeFromTheActiveAndInactiveFramePictu
         // Tiled: the band of the picture's left side again and again, down to the last row.
         EXPECT_EQ(pixel(LayerWindow::Left, 0, side - 1), premultiplied(SyntheticLayerColor(active, SkinPiece::Left)));
         EXPECT_EQ(pixel(LayerWindow::Right, 9, 100), premultiplied(SyntheticLayerColor(active, SkinPiece::Right)));
+        // The whole frame for review: the strips at their places around the
+        // form's place, left empty.
+        const cl::TRect frame = border.FrameRectOfForm();
+        std::vector<uint32_t> composed(static_cast<size_t>(frame.Width()) * frame.Height(), 0);
         for (LayerWindow strip : {LayerWindow::Top, LayerWindow::Bottom, LayerWindow::Left, LayerWindow::Right}) {
             const skincore::TbsBitmap* image = border.Image(strip);
-            std::vector<uint32_t> pixels(image->Bits(), image->Bits() + image->Width() * image->Height());
-            const char* names[] = {"left", "top", "right", "bottom"};
-            ScreenCapture::FromPixels(image->Width(), image->Height(), pixels)
-                .SavePng(ScreenshotPath("skin_forms", std::string("layer_border_") +
-                                                          (active ? "active_" : "inactive_") +
-                                                          names[static_cast<int>(strip)] + ".png"));
+            const RECT at = RectOf(StripWindow(*component, strip));
+            for (int y = 0; y < image->Height(); ++y)
+                for (int x = 0; x < image->Width(); ++x)
+                    composed[static_cast<size_t>(at.top - frame.Top + y) * frame.Width() + (at.left - frame.Left + x)] =
+                        *image->PixelPtr(x, y);
         }
+        ScreenCapture::FromPixels(frame.Width(), frame.Height(), composed)
+            .SavePng(
+                ScreenshotPath("skin_forms", std::string("layer_border_") + (active ? "active" : "inactive") + ".png"));
     }
     EXPECT_EQ(border.CurrentInActiveAlpha(), kLayerInActiveAlpha);
 }
