@@ -25,6 +25,10 @@
 #include <string>
 #include <vector>
 
+// The file's helpers and tests live in a namespace of their own: the
+// batched 32-bit build compiles it with the form's other tests.
+namespace skin_form_layers_test {
+
 using skincore::TbsSkinData;
 using skinforms::TbsBusinessSkinForm;
 using skinframe::LayerWindow;
@@ -621,3 +625,5 @@ TEST(SkinFormLayersTest, AnInactiveFormShowsItsClientBlurredOrDimmed) {
         EXPECT_EQ(component->InActivePanel(), nullptr);
     }
 }
+
+} // namespace skin_form_layers_test
