@@ -69,7 +69,12 @@ void TbsBusinessSkinForm::ConnectLayerBorder() {
                             !::IsIconic(form_->Handle());
         return normal && !rollUp_.RolledUp() && LayerSizeableBorder(form_->BorderStyle());
     };
-    layerBorder_->Collapsed = [this] { return rollUp_.RolledUp(); };
+    // Only the caption shows: a full frame rolled up, or a form other than the
+    // main one minimized to its caption on the bottom row.
+    layerBorder_->Collapsed = [this] {
+        return (layerBorder_->FullBorder() && rollUp_.RolledUp()) ||
+               (windowState_ == cl::wsMinimized && !IsMainForm());
+    };
     layerBorder_->Limits = [this] {
         const skinframe::SizeLimits limits = SizeLimitsNow();
         return skinframe::DragLimits{limits.GetMinWidth(), limits.GetMaxWidth(), limits.GetMinHeight(),
