@@ -1,7 +1,9 @@
 #include "skin/forms/form/TbsClientInActivePanel.h"
 
 #include "classlib/gui/forms/TCustomForm.h"
+#include "classlib/gui/graphics/TBitmap.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/capture/win/ControlCapture.h"
 #include "skin/core/effects/StackBlur.h"
 #include "skin/forms/frame/SnapshotBlend.h"
 
@@ -25,15 +27,20 @@ TbsClientInActivePanel::TbsClientInActivePanel(cl::TComponent* owner) : cl::TCus
 
 TbsClientInActivePanel::~TbsClientInActivePanel() = default;
 
-// Through a DC of the form's client: a paint cycle begun here would take the
-// form's pending update region with it and its repaint would be lost.
+// Painted into a DC by the form and its children (the paint-into-DC
+// protocol): a window that already covers part of the form shows nowhere in
+// it, and no paint cycle begun here takes the form's pending update region.
 void TbsClientInActivePanel::Capture(cl::TCustomForm& form, int width, int height) {
+    HWND window = form.Handle();
+    POINT origin{0, 0};
+    ::ClientToScreen(window, &origin);
+    RECT bounds{};
+    ::GetWindowRect(window, &bounds);
+    const cl::TRect client = cl::Bounds(origin.x - bounds.left, origin.y - bounds.top, width, height);
+    const std::unique_ptr<cl::TBitmap> grabbed = skincore::GrabControlToBitmap(form, client);
     buffer_ = std::make_unique<skincore::TbsBitmap>();
     buffer_->SetSize(width, height);
-    HWND window = form.Handle();
-    HDC dc = ::GetDC(window);
-    ::BitBlt(static_cast<HDC>(buffer_->DC()), 0, 0, width, height, dc, 0, 0, SRCCOPY);
-    ::ReleaseDC(window, dc);
+    ::BitBlt(static_cast<HDC>(buffer_->DC()), 0, 0, width, height, grabbed->Canvas().Handle(), 0, 0, SRCCOPY);
 }
 
 void TbsClientInActivePanel::BlendWithBackground(cl::TCustomForm& form, int width, int height) {

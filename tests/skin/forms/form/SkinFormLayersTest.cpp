@@ -581,6 +581,31 @@ TEST(SkinFormLayersTest, TheSnapshotKeepsTheFormsPendingUpdate) {
     panel.HidePanel();
 }
 
+// The snapshot is the form's own painting: a window that already lies over
+// the form when it is deactivated does not end up in its picture.
+TEST(SkinFormLayersTest, TheSnapshotShowsTheFormNotAWindowOverIt) {
+    wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+    auto* box = new wintest::ColorBox(form.get(), cl::clBlack);
+    box->SetParent(form.get());
+    box->SetBounds(20, 20, 100, 60);
+    form->Show();
+    wintest::FormPtr cover{wintest::MakeShownForm(200, 150)};
+    cover->SetBorderStyle(cl::bsNone);
+    cover->SetColor(cl::clRed);
+    POINT at{0, 0};
+    ClientToScreen(form->Handle(), &at);
+    cover->SetBounds(at.x, at.y, 200, 150);
+    cover->Show();
+    RedrawWindow(cover->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    wintest::App().ProcessMessages();
+    skinforms::TbsClientInActivePanel panel;
+    panel.ShowPanel(form.get(), skinforms::TbsClientInActiveEffect::bsieBlur);
+    ASSERT_NE(panel.Buffer(), nullptr);
+    EXPECT_EQ(*panel.Buffer()->PixelPtr(70, 50) & 0xFFFFFF, 0u) << "the black box, not the red cover";
+    EXPECT_EQ(*panel.Buffer()->PixelPtr(200, 100) & 0xFFFFFF, 0xFFFFFFu) << "the white client";
+    panel.HidePanel();
+}
+
 // An inactive form with the effect shows its client frozen; activated again
 // the picture goes.
 TEST(SkinFormLayersTest, AnInactiveFormShowsItsClientBlurredOrDimmed) {
