@@ -279,6 +279,7 @@ private:
     bool HandleLayerBefore(cl::TMessage& message);
     void HandleLayerAfter(const cl::TMessage& message);
     skinframe::FadeSettings FadeSettingsNow() const noexcept;
+    bool NeedsLayeredShow() const;
     void PrepareFadeAtShow();
     void FadeTick();
     void RunFade(const skinframe::FadeSettings& settings);

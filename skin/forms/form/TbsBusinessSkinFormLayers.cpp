@@ -72,8 +72,7 @@ void TbsBusinessSkinForm::ConnectLayerBorder() {
     // Only the caption shows: a full frame rolled up, or a form other than the
     // main one minimized to its caption on the bottom row.
     layerBorder_->Collapsed = [this] {
-        return (layerBorder_->FullBorder() && rollUp_.RolledUp()) ||
-               (windowState_ == cl::wsMinimized && !IsMainForm());
+        return (layerBorder_->FullBorder() && rollUp_.RolledUp()) || (windowState_ == cl::wsMinimized && !IsMainForm());
     };
     layerBorder_->Limits = [this] {
         const skinframe::SizeLimits limits = SizeLimitsNow();
@@ -202,11 +201,18 @@ skinframe::FadeSettings TbsBusinessSkinForm::FadeSettingsNow() const noexcept {
     return settings;
 }
 
+// A form with the layered border and no fade of its own still comes up
+// transparent for a moment, so its border comes up with it.
+bool TbsBusinessSkinForm::NeedsLayeredShow() const {
+    return skincore::IsWindowsVistaOrLater() && LayerBorderInUse() && !skinframe::FadesAtShow(FadeSettingsNow());
+}
+
 // The form comes up layered and transparent; timer 1 (or the show itself,
 // below) brings it in.
 void TbsBusinessSkinForm::PrepareFadeAtShow() {
     alphaBlendValue_ = skinframe::AlphaValueAtShow(FadeSettingsNow());
-    if (!LayeredWindowsAvailable() || !skinframe::FadesAtShow(FadeSettingsNow())) return;
+    if (!LayeredWindowsAvailable()) return;
+    if (!skinframe::FadesAtShow(FadeSettingsNow()) && !NeedsLayeredShow()) return;
     HWND window = form_->Handle();
     if (skincore::IsWindowsVistaOrLater() && !disableDWMAnimation_) {
         skincore::EnableWindowTransitions(window, false);

@@ -274,6 +274,11 @@ TEST(SkinFormLayersTest, TheLayeredBorderSitsAroundTheFormAndFollowsIt) {
             }
         };
         check("shown");
+        // Shown without a fade of its own: the form came up with its border
+        // and ends opaque, the border at the skin's alpha.
+        EXPECT_FALSE(IsLayered(form->Handle()));
+        EXPECT_FALSE(FadeTimerStillRuns(form->Handle()));
+        EXPECT_EQ(component->LayerBorder().CurrentAlpha(), testing_support::kLayerAlpha);
         // The mouse finds the strip only when the skin gives it a border to hold.
         const RECT left = RectOf(StripWindow(*component, LayerWindow::Left));
         const POINT onLeft{(left.left + left.right) / 2, (left.top + left.bottom) / 2};
