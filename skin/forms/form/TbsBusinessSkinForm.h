@@ -278,6 +278,8 @@ private:
     // old procedure; the second half runs after it.
     bool HandleLayerBefore(cl::TMessage& message);
     void HandleLayerAfter(const cl::TMessage& message);
+    void LayerWindowPosChanged(const WINDOWPOS& pos);
+    void LayerActivationChanged(bool active);
     skinframe::FadeSettings FadeSettingsNow() const noexcept;
     bool NeedsLayeredShow() const;
     void PrepareFadeAtShow();

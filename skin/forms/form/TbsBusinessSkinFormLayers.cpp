@@ -370,41 +370,44 @@ bool TbsBusinessSkinForm::HandleLayerBefore(cl::TMessage& message) {
     }
 }
 
+void TbsBusinessSkinForm::LayerWindowPosChanged(const WINDOWPOS& pos) {
+    if ((pos.flags & SWP_SHOWWINDOW) != 0) {
+        // Within the show itself: a form whose thread pumps no messages (a
+        // progress window) is brought in all the same.
+        if (fadePending_) {
+            ShowBorderForFade();
+            FadeTick();
+        } else {
+            ShowBorderAfterShow();
+        }
+    } else if ((pos.flags & SWP_HIDEWINDOW) != 0) {
+        layerBorder_->Hide();
+    } else {
+        FollowWindowPos(pos);
+    }
+}
+
+void TbsBusinessSkinForm::LayerActivationChanged(bool active) {
+    if (clientInActiveEffect_ && ::IsWindowVisible(form_->Handle())) {
+        if (active)
+            HideClientInActiveEffect();
+        else
+            ShowClientInActiveEffect();
+    }
+    LayerBorderActivation(active);
+}
+
 void TbsBusinessSkinForm::HandleLayerAfter(const cl::TMessage& message) {
     switch (message.Msg) {
-    case WM_WINDOWPOSCHANGED: {
-        const auto& pos = *reinterpret_cast<const WINDOWPOS*>(message.LParam);
-        if ((pos.flags & SWP_SHOWWINDOW) != 0) {
-            // Within the show itself: a form whose thread pumps no messages
-            // (a progress window) is brought in all the same.
-            if (fadePending_) {
-                ShowBorderForFade();
-                FadeTick();
-            } else {
-                ShowBorderAfterShow();
-            }
-        } else if ((pos.flags & SWP_HIDEWINDOW) != 0) {
-            layerBorder_->Hide();
-        } else {
-            FollowWindowPos(pos);
-        }
+    case WM_WINDOWPOSCHANGED:
+        LayerWindowPosChanged(*reinterpret_cast<const WINDOWPOS*>(message.LParam));
         break;
-    }
     case WM_SHOWWINDOW:
         if (message.WParam == 0) layerBorder_->Hide();
         break;
-    case WM_NCACTIVATE: {
-        const bool active = message.WParam != 0;
-        const bool shown = ::IsWindowVisible(form_->Handle()) != FALSE;
-        if (shown && clientInActiveEffect_) {
-            if (active)
-                HideClientInActiveEffect();
-            else
-                ShowClientInActiveEffect();
-        }
-        LayerBorderActivation(active);
+    case WM_NCACTIVATE:
+        LayerActivationChanged(message.WParam != 0);
         break;
-    }
     case WM_EXITSIZEMOVE:
         borderSizing_ = false;
         if (LayerBorderInUse()) layerBorder_->SetBoundsWithForm();
