@@ -111,7 +111,7 @@ void TbsFormLayerBorder::InitFrame(skincore::TbsSkinData* skin, cl::TCustomForm*
     hasFrame_ = true;
 }
 
-const skincore::TbsBitmap& TbsFormLayerBorder::SourceNow() const noexcept {
+skincore::TbsBitmap& TbsFormLayerBorder::SourceNow() noexcept {
     return active_ || !inactiveSource_ ? *source_ : *inactiveSource_;
 }
 
@@ -130,7 +130,7 @@ TbsFormLayerWindow* TbsFormLayerBorder::Window(LayerWindow strip) const noexcept
 // --- the strip pictures
 
 void TbsFormLayerBorder::BuildImages(cl::TSize frame) {
-    const skincore::TbsBitmap& source = SourceNow();
+    skincore::TbsBitmap& source = SourceNow();
     const skinframe::LayerStrips strips = skinframe::LayerStripSizes(data_, frame);
     BuildTop(source, strips);
     BuildBottom(source, strips);
@@ -139,21 +139,20 @@ void TbsFormLayerBorder::BuildImages(cl::TSize frame) {
     for (auto& image : images_) image->CheckRGBA();
 }
 
-void TbsFormLayerBorder::BuildTop(const skincore::TbsBitmap& source, const skinframe::LayerStrips& strips) {
+void TbsFormLayerBorder::BuildTop(skincore::TbsBitmap& source, const skinframe::LayerStrips& strips) {
     auto image = NewLayerStrip(strips.Top);
     const int w = strips.Top.cx;
     const int h = strips.Top.cy;
     const int sw = source.Width();
     const int lt = data_.LTPoint.X;
     const int rt = data_.RTPoint.X;
-    auto& src = const_cast<skincore::TbsBitmap&>(source);
-    src.Draw(*image, cl::Rect(0, 0, lt, h), cl::Rect(0, 0, lt, h));
-    src.Draw(*image, cl::Rect(w - (sw - rt), 0, w, h), cl::Rect(rt, 0, sw, h));
-    src.Draw(*image, cl::Rect(lt, 0, w - (sw - rt), h), cl::Rect(lt, 0, rt, h));
+    source.Draw(*image, cl::Rect(0, 0, lt, h), cl::Rect(0, 0, lt, h));
+    source.Draw(*image, cl::Rect(w - (sw - rt), 0, w, h), cl::Rect(rt, 0, sw, h));
+    source.Draw(*image, cl::Rect(lt, 0, w - (sw - rt), h), cl::Rect(lt, 0, rt, h));
     images_[LayerStripIndex(LayerWindow::Top)] = std::move(image);
 }
 
-void TbsFormLayerBorder::BuildBottom(const skincore::TbsBitmap& source, const skinframe::LayerStrips& strips) {
+void TbsFormLayerBorder::BuildBottom(skincore::TbsBitmap& source, const skinframe::LayerStrips& strips) {
     auto image = NewLayerStrip(strips.Bottom);
     const int w = strips.Bottom.cx;
     const int h = strips.Bottom.cy;
@@ -162,15 +161,14 @@ void TbsFormLayerBorder::BuildBottom(const skincore::TbsBitmap& source, const sk
     const int bottom = source.Height();
     const int lb = data_.LBPoint.X;
     const int rb = data_.RBPoint.X;
-    auto& src = const_cast<skincore::TbsBitmap&>(source);
-    src.Draw(*image, cl::Rect(0, 0, lb, h), cl::Rect(0, top, lb, bottom));
-    src.Draw(*image, cl::Rect(w - (sw - rb), 0, w, h), cl::Rect(rb, top, sw, bottom));
-    src.Draw(*image, cl::Rect(lb, 0, w - (sw - rb), h), cl::Rect(lb, top, rb, bottom));
+    source.Draw(*image, cl::Rect(0, 0, lb, h), cl::Rect(0, top, lb, bottom));
+    source.Draw(*image, cl::Rect(w - (sw - rb), 0, w, h), cl::Rect(rb, top, sw, bottom));
+    source.Draw(*image, cl::Rect(lb, 0, w - (sw - rb), h), cl::Rect(lb, top, rb, bottom));
     images_[LayerStripIndex(LayerWindow::Bottom)] = std::move(image);
 }
 
 // A band without rows stays an empty picture: it can be neither tiled nor stretched.
-void TbsFormLayerBorder::BuildSide(const skincore::TbsBitmap& source, const skinframe::LayerStrips& strips, bool left) {
+void TbsFormLayerBorder::BuildSide(skincore::TbsBitmap& source, const skinframe::LayerStrips& strips, bool left) {
     const cl::TSize size = left ? strips.Left : strips.Right;
     auto image = NewLayerStrip(size);
     const LayerWindow strip = left ? LayerWindow::Left : LayerWindow::Right;
@@ -183,16 +181,15 @@ void TbsFormLayerBorder::BuildSide(const skincore::TbsBitmap& source, const skin
     const int bandTop = strips.Top.cy;
     const int band = strips.SideBand;
     const cl::TRect bandRect = cl::Rect(srcLeft, bandTop, srcLeft + size.cx, bandTop + band);
-    auto& src = const_cast<skincore::TbsBitmap&>(source);
     if (data_.FullStretch) {
-        src.Draw(*image, cl::Rect(0, 0, size.cx, size.cy), bandRect);
+        source.Draw(*image, cl::Rect(0, 0, size.cx, size.cy), bandRect);
     } else {
         for (int i = 0; i < strips.SideTiles; ++i) {
             const int y = band * i;
             const int rows = std::min(band, size.cy - y);
             if (rows <= 0) break;
-            src.Draw(*image, cl::Rect(0, y, size.cx, y + rows),
-                     cl::Rect(bandRect.Left, bandTop, bandRect.Right, bandTop + rows));
+            source.Draw(*image, cl::Rect(0, y, size.cx, y + rows),
+                        cl::Rect(bandRect.Left, bandTop, bandRect.Right, bandTop + rows));
         }
     }
     images_[LayerStripIndex(strip)] = std::move(image);

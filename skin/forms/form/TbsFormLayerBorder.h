@@ -84,10 +84,10 @@ public:
 
 private:
     void BuildImages(cl::TSize frame);
-    void BuildTop(const skincore::TbsBitmap& source, const skinframe::LayerStrips& strips);
-    void BuildBottom(const skincore::TbsBitmap& source, const skinframe::LayerStrips& strips);
-    void BuildSide(const skincore::TbsBitmap& source, const skinframe::LayerStrips& strips, bool left);
-    const skincore::TbsBitmap& SourceNow() const noexcept;
+    void BuildTop(skincore::TbsBitmap& source, const skinframe::LayerStrips& strips);
+    void BuildBottom(skincore::TbsBitmap& source, const skinframe::LayerStrips& strips);
+    void BuildSide(skincore::TbsBitmap& source, const skinframe::LayerStrips& strips, bool left);
+    skincore::TbsBitmap& SourceNow() noexcept;
     void CreateWindows();
     void PlaceWindows(const cl::TRect& frame, bool show);
     cl::TRect StripRect(skinframe::LayerWindow strip, const cl::TRect& frame) const;
