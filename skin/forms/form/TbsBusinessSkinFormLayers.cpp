@@ -361,6 +361,12 @@ bool TbsBusinessSkinForm::HandleLayerBefore(cl::TMessage& message) {
     case WM_SHOWWINDOW:
         if (message.WParam != 0) PrepareFadeAtShow();
         return false;
+    case WM_DESTROY:
+        // The strips are owned by the form's window: they go first and come
+        // back with the window's next show.
+        layerBorder_->Hide();
+        HideClientInActiveEffect();
+        return false;
     case WM_TIMER:
         // The old procedure sees the tick afterwards.
         if (message.WParam == kFadeTimerId) FadeTick();

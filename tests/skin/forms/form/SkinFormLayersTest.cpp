@@ -288,6 +288,9 @@ TEST(SkinFormLayersTest, TheLayeredBorderSitsAroundTheFormAndFollowsIt) {
         check("moved");
         form->SetBounds(260, 170, 360, 240);
         check("sized");
+        form->RecreateWnd();
+        form->HandleNeeded();
+        check("the form's window made again");
         form->Hide();
         EXPECT_FALSE(component->LayerBorder().Visible());
         EXPECT_EQ(StripWindow(*component, LayerWindow::Top), nullptr);
