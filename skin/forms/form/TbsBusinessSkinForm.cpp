@@ -20,6 +20,7 @@
 #include "skin/forms/form/CaptionQuickButtons.h"
 #include "skin/forms/form/SkinFormLookup.h"
 #include "skin/forms/form/SkinFormMenus.h"
+#include "skin/forms/form/TbsFormLayerBorder.h"
 #include "skin/forms/form/TbsQuickButtonItem.h"
 #include "skin/forms/form/TbsQuickButtonItems.h"
 #include "skin/forms/form/TbsSkinComponent.h"
@@ -194,6 +195,8 @@ TbsBusinessSkinForm::TbsBusinessSkinForm(cl::TComponent* owner)
         if (OnPaintEvent) OnPaintEvent(idName, static_cast<HDC>(dc), rect);
     };
     quickCaption_ = std::make_unique<CaptionQuickButtons>(*quickButtons_);
+    layerBorder_ = std::make_unique<TbsFormLayerBorder>(nullptr);
+    ConnectLayerBorder();
     // The component draws the caption buttons itself.
     form_->SetBorderIcons({});
     TakeFormShortCut();
@@ -205,12 +208,15 @@ TbsBusinessSkinForm::TbsBusinessSkinForm(cl::TComponent* owner)
 
 TbsBusinessSkinForm::~TbsBusinessSkinForm() {
     *alive_ = false;
+    inActivePanel_.reset();
+    layerBorder_->Hide();
     quickCaption_.reset();
     quickButtons_.reset();
     link_.Reset();
     menus_.reset();
     if (morphTimer_ && form_ && form_->HandleAllocated()) ::KillTimer(form_->Handle(), kMorphTimerId);
     if (animateTimer_ && form_ && form_->HandleAllocated()) ::KillTimer(form_->Handle(), kAnimateTimerId);
+    if (fadePending_ && form_ && form_->HandleAllocated()) ::KillTimer(form_->Handle(), kFadeTimerId);
     GiveBackFormShortCut();
     GiveBackAppRestore();
     Unwatch(skinData_);
@@ -242,6 +248,7 @@ void TbsBusinessSkinForm::GiveBackAppRestore() noexcept {
 // form left it.
 void TbsBusinessSkinForm::AppRestoreHandler() {
     if (form_ && form_->HandleAllocated() && HasFrame()) RepaintFrame();
+    if (form_ && form_->HandleAllocated()) CheckAppLayeredBorders();
 }
 
 void TbsBusinessSkinForm::ShortCutHandler(MSG& msg, bool& handled) {
@@ -342,6 +349,7 @@ void TbsBusinessSkinForm::ChangeSkinData() {
     maskStripsSize_ = {-1, -1};
     if (skinSupport_) skinFrame_ = FrameOfSkin(*skinData_);
     UpdateButtonStates();
+    ApplyLayerBorderSkin();
     if (!form_ || !form_->HandleAllocated()) return;
     // The client area changes with the frame: ask for it again.
     ::SetWindowPos(form_->Handle(), nullptr, 0, 0, 0, 0,
@@ -434,6 +442,7 @@ bool TbsBusinessSkinForm::DefersClose(const cl::TMessage& message) const noexcep
 
 void TbsBusinessSkinForm::DispatchSkinMessage(cl::TMessage& message, const cl::TWndMethod& oldProc, const bool& alive) {
     menus_->FormMessage(message);
+    if (HandleLayerBefore(message)) return;
     if (HandleCaptionRightClick(message)) return;
     if (message.Msg == WM_SETTEXT) {
         HandleSetText(message, oldProc);
@@ -442,7 +451,9 @@ void TbsBusinessSkinForm::DispatchSkinMessage(cl::TMessage& message, const cl::T
     if (HandleQuickButtonMouse(message, oldProc)) return;
     if (HandleButtonMouse(message, oldProc)) return;
     if (!HandleBefore(message)) oldProc(message);
-    if (alive) HandleAfter(message);
+    if (!alive) return;
+    HandleAfter(message);
+    HandleLayerAfter(message);
 }
 
 void TbsBusinessSkinForm::HandleAfter(cl::TMessage& message) {
@@ -745,6 +756,7 @@ void TbsBusinessSkinForm::SetQuickImageList(cl::TCustomImageList* value) {
     quickCaption_->SetImages(value);
     if (value) value->FreeNotification(this);
     if (form_ && form_->HandleAllocated() && HasFrame()) RepaintFrame();
+    if (form_ && form_->HandleAllocated()) CheckAppLayeredBorders();
 }
 
 bool TbsBusinessSkinForm::QuickButtonsShowDivider() const noexcept {
@@ -754,6 +766,7 @@ bool TbsBusinessSkinForm::QuickButtonsShowDivider() const noexcept {
 void TbsBusinessSkinForm::SetQuickButtonsShowDivider(bool value) {
     quickCaption_->SetShowDivider(value);
     if (form_ && form_->HandleAllocated() && HasFrame()) RepaintFrame();
+    if (form_ && form_->HandleAllocated()) CheckAppLayeredBorders();
 }
 
 void TbsBusinessSkinForm::LayoutQuickButtons() {
@@ -966,8 +979,12 @@ skinframe::HitContext TbsBusinessSkinForm::HitContextOf(const skinframe::FrameGe
         return context;
     }
     buttons_.Layout(skinFrame_, frame);
-    for (const skinframe::CaptionObject& o : buttons_.Objects())
-        if (o.Kind == skinframe::CaptionObjectKind::Caption) context.CaptionObjectRect = o.ObjectRect;
+    for (const skinframe::CaptionObject& o : buttons_.Objects()) {
+        if (o.Kind == skinframe::CaptionObjectKind::Caption)
+            context.CaptionObjectRect = o.ObjectRect;
+        else if (o.Visible)
+            context.ObjectRects.push_back(o.ObjectRect);
+    }
     context.BorderW = skinFrame_.BorderW;
     context.QuickButtonsWidth = quickCaption_->Width();
     context.Mask = MaskStripsAt(frame);
@@ -1082,6 +1099,7 @@ void TbsBusinessSkinForm::OnBeforeChange(skincore::TbsSkinData* skin) {
     if (skin != skinData_ || !skin) return;
     stopPainting_ = true;
     skinSupport_ = false;
+    layerBorder_->Hide();
     buttons_.Clear();
     activeBitmap_.reset();
     inactiveBitmap_.reset();
