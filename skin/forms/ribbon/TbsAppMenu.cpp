@@ -140,26 +140,29 @@ void TbsAppMenu::FindLastItem() {
 
 // --- layout and scrolling
 
-void TbsAppMenu::CalcItemRects() {
+AppMenuColumnInput TbsAppMenu::ColumnInput() const {
     const skincore::TbsDataSkinAppMenu* e = Data();
     AppMenuColumnInput in;
     in.ItemWidth = itemWidth_;
-    in.PageItemHeight = e ? e->PageItemRect.Height() : kAppMenuPlainPageItemHeight;
-    in.CommandItemHeight = e ? e->ItemRect.Height() : kAppMenuCommandItemHeight;
-    in.ScrollOffset = scrollOffset_;
+    // A skin without item pictures keeps the plain look's heights.
+    const int pageHeight = e ? e->PageItemRect.Height() : 0;
+    const int commandHeight = e ? e->ItemRect.Height() : 0;
+    in.PageItemHeight = pageHeight > 0 ? pageHeight : kAppMenuPlainPageItemHeight;
+    in.CommandItemHeight = commandHeight > 0 ? commandHeight : kAppMenuCommandItemHeight;
     for (const auto& item : items_) in.Items.push_back({item->Page != nullptr, item->Visible});
+    return in;
+}
+
+void TbsAppMenu::CalcItemRects() {
+    AppMenuColumnInput in = ColumnInput();
+    in.ScrollOffset = scrollOffset_;
     const std::vector<cl::TRect> rects = LayOutAppMenuItems(in);
     for (std::size_t i = 0; i < items_.size(); ++i)
         if (items_[i]->Visible) items_[i]->ItemRect = rects[i];
 }
 
 void TbsAppMenu::UpdateScrollInfo() {
-    const skincore::TbsDataSkinAppMenu* e = Data();
-    AppMenuColumnInput in;
-    in.ItemWidth = itemWidth_;
-    in.PageItemHeight = e ? e->PageItemRect.Height() : kAppMenuPlainPageItemHeight;
-    in.CommandItemHeight = e ? e->ItemRect.Height() : kAppMenuCommandItemHeight;
-    for (const auto& item : items_) in.Items.push_back({item->Page != nullptr, item->Visible});
+    const AppMenuColumnInput in = ColumnInput();
     const int maximum = AppMenuRangeMax(in);
     if (Height() < maximum && !scrollBar_) {
         ShowScrollBar();
@@ -428,7 +431,16 @@ void TbsAppMenu::DrawItem(cl::TCanvas& canvas, int index, bool skinned) {
     if (e) {
         const skincore::TbsSkinPicture* picture = skincore::SkinActivePicture(SkinData(), e->PictureIndex);
         const bool activePageItem = isPage && item.Page == activePage_;
-        const cl::TRect source = isPage ? (activePageItem ? e->PageItemActiveRect : e->PageItemRect) : e->ItemRect;
+        cl::TRect source = isPage ? (activePageItem ? e->PageItemActiveRect : e->PageItemRect) : e->ItemRect;
+        // A skin without the active page item's picture lights it as a hovered one.
+        if (source.IsEmpty() && isPage) source = e->PageItemRect;
+        if (source.IsEmpty() || picture == nullptr) {
+            canvas.Brush().SetStyle(cl::bsClear);
+            canvas.Font().SetColor(isPage ? e->ActiveFontPageColor : e->ActiveFontColor);
+            canvas.Font().SetHeight(isPage ? e->FontPageHeight : e->FontHeight);
+            skincore::DrawCaptionLeft(canvas, item.Caption, cl::Rect(r.Left + textLeft, r.Top, r.Right, r.Bottom));
+            return;
+        }
         const int lo = isPage ? e->PageItemOffset1 : e->ItemOffset1;
         const int ro = isPage ? e->PageItemOffset2 : e->ItemOffset2;
         skincore::CreateHSkinImage(lo, ro, face, skincore::ViewOf(picture->Pixels()), source, r.Width(),

@@ -9,6 +9,7 @@
 
 #include "skin/controls/base/TbsSkinControl.h"
 #include "skin/forms/ribbon/TbsAppMenuItem.h"
+#include "skin/forms/ribbon/model/AppMenuLayout.h"
 
 #include <memory>
 #include <vector>
@@ -76,6 +77,7 @@ protected:
 
 private:
     const skincore::TbsDataSkinAppMenu* Data() const;
+    AppMenuColumnInput ColumnInput() const;
     bool Usable(int index) const;
     void SelectFound(int index);
     void TrackMouse(int x, int y);

@@ -1,0 +1,93 @@
+// Pictures for review: a form with a ribbon, and the same form with its
+// application menu open, in the plain look and in each of the program's four
+// skins, under <build>/screenshots/skin_ribbon/. The plain look is probed for
+// its band, its selected tab and the menu's background.
+#include "skin/controls/buttons/TbsSkinButton.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "tests/skin/forms/ribbon/RibbonTestForm.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/gui/ScreenCapture.h"
+#include "tests/support/gui/skin/ProgramSkin.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::uint32_t SystemRgb(int index) {
+    const COLORREF c = GetSysColor(index);
+    return (std::uint32_t{GetRValue(c)} << 16) | (std::uint32_t{GetGValue(c)} << 8) | GetBValue(c);
+}
+
+// The client area of the form on the screen.
+testing_support::ScreenCapture ClientShot(cl::TCustomForm& form) {
+    RECT r{};
+    GetClientRect(form.Handle(), &r);
+    MapWindowPoints(form.Handle(), nullptr, reinterpret_cast<POINT*>(&r), 2);
+    return testing_support::ScreenCapture::FromScreen(r);
+}
+
+void FillRibbon(ribbontest::RibbonForm& f, skincore::TbsSkinData* skin) {
+    for (int i = 0; i < 2; ++i) {
+        auto* button = new skincontrols::TbsSkinButton(f.form.get());
+        button->SetParent(f.ribbon->ActivePage());
+        button->SetCaption(i == 0 ? u"Paste" : u"Copy");
+        button->SetBounds(8 + 90 * i, 8, 80, 50);
+        button->SetSkinData(skin);
+    }
+}
+
+void Settle(ribbontest::RibbonForm& f) {
+    RedrawWindow(f.form->Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    wintest::PumpUntil([] { return false; }, 100);
+}
+
+TEST(RibbonGalleryTest, APlainRibbonAndItsApplicationMenu) {
+    ribbontest::RibbonForm f(500, 300);
+    FillRibbon(f, nullptr);
+    f.Show();
+    Settle(f);
+    const testing_support::ScreenCapture ribbon = ClientShot(*f.form);
+    ribbon.SavePng(testing_support::ScreenshotPath("skin_ribbon", "ribbon_plain.png"));
+    const cl::TRect selected = f.ribbon->Tabs().Items(0).ItemRect;
+    EXPECT_EQ(ribbon.Pixel(selected.Left + 1, selected.Top + 1), SystemRgb(COLOR_BTNFACE));
+    EXPECT_EQ(ribbon.Pixel(f.ribbon->Width() - 3, 3), SystemRgb(COLOR_BTNSHADOW));
+    // The page area below the row is the page's own background.
+    const cl::TRect page = f.ribbon->GetPageRect();
+    EXPECT_EQ(ribbon.Pixel(page.Right - 3, page.Bottom - 3), SystemRgb(COLOR_BTNFACE));
+
+    f.ribbon->ShowAppMenu();
+    Settle(f);
+    const testing_support::ScreenCapture menu = ClientShot(*f.form);
+    menu.SavePng(testing_support::ScreenshotPath("skin_ribbon", "appmenu_plain.png"));
+    EXPECT_EQ(menu.Pixel(3, f.menu->Top() + f.menu->Height() - 10), SystemRgb(COLOR_BTNSHADOW));
+    // The selected page item is lit in the button face.
+    const cl::TRect item = f.menu->Items(3).ItemRect;
+    EXPECT_EQ(menu.Pixel(item.Left + 2, f.menu->Top() + item.Top + 2), SystemRgb(COLOR_BTNFACE));
+    f.ribbon->HideAppMenu(nullptr);
+}
+
+TEST(RibbonGalleryTest, EachProgramSkinPaintsTheRibbonAndItsApplicationMenu) {
+    for (int index = 0; index < testing_support::kProgramSkins; ++index) {
+        SCOPED_TRACE("skin " + std::to_string(index));
+        skincore::TbsSkinData* skin = &testing_support::ProgramSkin(index);
+        ribbontest::RibbonForm f(500, 300, skin);
+        FillRibbon(f, skin);
+        f.Show();
+        Settle(f);
+        EXPECT_NE(f.ribbon->FData(), nullptr);
+        const std::string name = "skin" + std::to_string(index);
+        const testing_support::ScreenCapture ribbon = ClientShot(*f.form);
+        ribbon.SavePng(testing_support::ScreenshotPath("skin_ribbon", "ribbon_" + name + ".png"));
+        // The skin's tab band is not the plain look's.
+        EXPECT_NE(ribbon.Pixel(f.ribbon->Width() - 3, 3), SystemRgb(COLOR_BTNSHADOW));
+        f.ribbon->ShowAppMenu();
+        Settle(f);
+        EXPECT_NE(f.menu->FIndex(), -1);
+        ClientShot(*f.form).SavePng(testing_support::ScreenshotPath("skin_ribbon", "appmenu_" + name + ".png"));
+        f.ribbon->HideAppMenu(nullptr);
+    }
+}
+
+} // namespace
