@@ -149,6 +149,40 @@ TEST(TbsRibbonTest, APageWhoseChildEndsAt500ShowsItsButtonsAndScrollsByAClientWi
     EXPECT_EQ(farBox.left - origin.x, before - 224);
 }
 
+TEST(TbsRibbonTest, WithHotScrollRestingOnAButtonScrollsAndMovingIntoTheClientStops) {
+    ScrolledPage s;
+    s.page->SetHotScroll(true);
+    s.page->SetScrollOffset(40);
+    RECT box{};
+    GetWindowRect(s.page->Handle(), &box);
+    const int middle = (box.top + box.bottom) / 2;
+    testing_support::InjectMouse({box.right - 6, middle});
+    ASSERT_TRUE(wintest::PumpUntil([&] { return s.page->Position() >= 80; }));
+    testing_support::InjectMouse({box.left + 100, middle});
+    wintest::PumpUntil([] { return false; }, 100);
+    const int stopped = s.page->Position();
+    wintest::PumpUntil([] { return false; }, 200);
+    testing_support::ParkPointer();
+    EXPECT_EQ(s.page->Position(), stopped);
+    EXPECT_LT(stopped, 224);
+}
+
+TEST(TbsRibbonTest, HoldingTheRightButtonRepeatsUntilTheEnd) {
+    ScrolledPage s;
+    s.page->SetScrollOffset(30);
+    s.page->SetScrollTimerInterval(20);
+    RECT box{};
+    GetWindowRect(s.page->Handle(), &box);
+    const cl::TPoint button{box.right - 6, (box.top + box.bottom) / 2};
+    testing_support::InjectMouse(button, MOUSEEVENTF_LEFTDOWN);
+    EXPECT_TRUE(wintest::PumpUntil([&] { return s.page->Position() == 224; }));
+    testing_support::InjectMouse(button, MOUSEEVENTF_LEFTUP);
+    wintest::PumpUntil([] { return false; }, 100);
+    testing_support::ParkPointer();
+    EXPECT_EQ(s.page->Position(), 224);
+    EXPECT_EQ(s.farChild->Left(), 176);
+}
+
 TEST(TbsRibbonTest, ContentThatShrinksWhileScrolledEndsAtTheEdgeAndContentThatFitsGoesBack) {
     ScrolledPage s;
     s.page->ScrollStep(PageScroll::Direction::End);
@@ -309,6 +343,25 @@ TEST(TbsRibbonTest, KeysOnAPageItemShowItsPageAndDoNotClose) {
     SendMessageW(f.menu->Handle(), WM_KEYDOWN, VK_RETURN, 0);
     EXPECT_TRUE(f.menu->Visible());
     EXPECT_TRUE(f.clicks.empty());
+}
+
+TEST(TbsRibbonTest, TheMenuSkipsAnUnusableFirstItemAndTheWheelMovesOnlyOverTheMenu) {
+    RibbonForm f;
+    f.Show();
+    f.menu->SetActivePage(nullptr);
+    f.menu->Items(0).Enabled = false;
+    f.ribbon->ShowAppMenu();
+    EXPECT_EQ(f.menu->ItemIndex(), 1);
+    f.menu->Repaint();
+    POINT overMenu{5, f.menu->Height() - 5};
+    ClientToScreen(f.menu->Handle(), &overMenu);
+    SendMessageW(f.menu->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), MAKELPARAM(overMenu.x, overMenu.y));
+    EXPECT_EQ(f.menu->ItemIndex(), 2);
+    POINT overPage{10, 10};
+    ClientToScreen(f.menu->ActivePage()->Handle(), &overPage);
+    SendMessageW(f.menu->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), MAKELPARAM(overPage.x, overPage.y));
+    EXPECT_EQ(f.menu->ItemIndex(), 2);
+    f.ribbon->HideAppMenu(nullptr);
 }
 
 TEST(TbsRibbonTest, EscClosesTheMenuOnlyWhileItsFormIsActive) {
