@@ -196,7 +196,7 @@ void TbsAppMenu::ShowScrollBar() {
 
 void TbsAppMenu::HideScrollBar() {
     scrollBar_->Hide();
-    delete scrollBar_;
+    cl::FreeComponent(scrollBar_);
     scrollBar_ = nullptr;
     Repaint();
 }

@@ -32,7 +32,7 @@ void TbsRibbonTabs::Delete(int index) {
     TbsRibbonTab& tab = Items(index);
     if (TbsRibbonPage* page = tab.Page()) {
         tab.SetVisibleField(false);
-        delete page;
+        cl::FreeComponent(page);
     }
     items_.erase(items_.begin() + index);
     if (ribbon_) ribbon_->Invalidate();

@@ -84,14 +84,21 @@ TEST(TbsRibbonTest, AClickOnATabSelectsItAndTheRibbonTakesTheFocus) {
 }
 
 TEST(TbsRibbonTest, APageNameSkipsANameTheFormHolds) {
-    RibbonForm f;
-    auto* taken = new cl::TComponent(f.form.get());
-    // The three pages took 1 to 3; 4 is taken by another component.
-    taken->SetName(u"bsRibbonPage4");
-    TbsRibbonTab& tab = f.ribbon->Tabs().Add();
-    EXPECT_EQ(tab.Page()->Name(), u"bsRibbonPage5");
-    EXPECT_EQ(tab.Page()->PageCaption(), u"bsRibbonPage5");
-    EXPECT_EQ(f.ribbon->TabIndex(), 3);
+    wintest::FormPtr form(wintest::MakeShownForm());
+    auto* taken = new cl::TComponent(form.get());
+    taken->SetName(u"bsRibbonPage1");
+    auto* ribbon = new TbsRibbon(form.get());
+    ribbon->SetParent(form.get());
+    TbsRibbonTab& tab = ribbon->Tabs().Add();
+    EXPECT_EQ(tab.Page()->Name(), u"bsRibbonPage2");
+    EXPECT_EQ(tab.Page()->PageCaption(), u"bsRibbonPage2");
+    EXPECT_EQ(tab.Page()->Owner(), form.get());
+    EXPECT_EQ(ribbon->TabIndex(), 0);
+    EXPECT_EQ(ribbon->Tabs().Add().Page()->Name(), u"bsRibbonPage3");
+    // A tab deleted at run time frees its page.
+    ribbon->Tabs().Delete(0);
+    EXPECT_EQ(form->FindComponent(u"bsRibbonPage2"), nullptr);
+    EXPECT_EQ(ribbon->Tabs().Count(), 1);
 }
 
 TEST(TbsRibbonTest, HidingEveryTabLeavesNoSelectionAndANewTabIsSelected) {
