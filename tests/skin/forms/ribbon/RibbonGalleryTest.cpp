@@ -6,6 +6,7 @@
 #include "skin/core/data/TbsSkinData.h"
 #include "tests/skin/forms/ribbon/RibbonTestForm.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
 
@@ -88,6 +89,52 @@ TEST(RibbonGalleryTest, EachProgramSkinPaintsTheRibbonAndItsApplicationMenu) {
         ClientShot(*f.form).SavePng(testing_support::ScreenshotPath("skin_ribbon", "appmenu_" + name + ".png"));
         f.ribbon->HideAppMenu(nullptr);
     }
+}
+
+struct PageAreaCase {
+    const char* what;
+    int tabs;
+    bool hidden;
+    int expected; // a system colour
+};
+
+// The page area with no page over it: the face colour without any tab, the
+// band's shadow when there are tabs but all are hidden.
+TEST(RibbonGalleryTest, ThePlainPageAreaWithoutAVisibleTab) {
+    const PageAreaCase cases[] = {
+        {"no tab at all", 0, false, COLOR_BTNFACE},
+        {"every tab hidden", 2, true, COLOR_BTNSHADOW},
+    };
+    for (const PageAreaCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        wintest::FormPtr form(wintest::MakeShownForm(400, 200));
+        auto* ribbon = new skinforms::TbsRibbon(form.get());
+        ribbon->SetParent(form.get());
+        for (int i = 0; i < c.tabs; ++i) ribbon->Tabs().Add().SetVisible(!c.hidden);
+        const testing_support::ScreenCapture shot = testing_support::RenderControl(*ribbon);
+        const cl::TRect page = ribbon->GetPageRect();
+        EXPECT_EQ(shot.Pixel((page.Left + page.Right) / 2, (page.Top + page.Bottom) / 2), SystemRgb(c.expected));
+        EXPECT_EQ(shot.Pixel(ribbon->Width() / 2, 5), SystemRgb(COLOR_BTNSHADOW));
+    }
+}
+
+// Squeezed tabs draw a divider at each one's right edge; tabs that fit do not.
+TEST(RibbonGalleryTest, SqueezedPlainTabsAreDividedByLines) {
+    wintest::FormPtr form(wintest::MakeShownForm(200, 200));
+    auto* ribbon = new skinforms::TbsRibbon(form.get());
+    ribbon->SetParent(form.get());
+    for (const char16_t* caption : {u"Home page", u"Insert things", u"View all"})
+        ribbon->Tabs().Add().Page()->SetPageCaption(caption);
+    ribbon->SetTabIndex(0);
+    testing_support::ScreenCapture shot = testing_support::RenderControl(*ribbon);
+    ASSERT_TRUE(ribbon->ShowDivider());
+    const cl::TRect second = ribbon->Tabs().Items(1).ItemRect;
+    EXPECT_EQ(shot.Pixel(second.Right, second.Bottom - 1), SystemRgb(COLOR_3DDKSHADOW));
+    form->SetClientWidth(600);
+    shot = testing_support::RenderControl(*ribbon);
+    EXPECT_FALSE(ribbon->ShowDivider());
+    const cl::TRect fitted = ribbon->Tabs().Items(1).ItemRect;
+    EXPECT_EQ(shot.Pixel(fitted.Right, fitted.Bottom - 1), SystemRgb(COLOR_BTNSHADOW));
 }
 
 } // namespace
