@@ -6,6 +6,7 @@
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "skin/controls/base/SkinControlMessages.h"
 #include "skin/controls/base/SkinMenuPopup.h"
+#include "skin/controls/hints/TbsSkinHint.h"
 #include "skin/core/barelements/TbsDataSkinTabControl.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/compose/PixelCopy.h"
@@ -173,6 +174,12 @@ void TbsRibbon::SetButtonsImageList(cl::TCustomImageList* value) {
     Invalidate();
 }
 
+void TbsRibbon::SetSkinHint(skincontrols::TbsSkinHint* value) {
+    if (skinHint_) skinHint_->RemoveFreeNotification(this);
+    skinHint_ = value;
+    if (skinHint_) skinHint_->FreeNotification(this);
+}
+
 void TbsRibbon::MDIChildMaximize() {
     if (mdiButtons_.empty()) CreateMDIButtons();
 }
@@ -313,6 +320,7 @@ void TbsRibbon::Notification(cl::TComponent* component, cl::TOperation operation
     if (operation != cl::opRemove) return;
     if (component == appMenu_) appMenu_ = nullptr;
     if (component == appButton_) appButton_ = nullptr;
+    if (component == skinHint_) skinHint_ = nullptr;
 }
 
 // --- painting
@@ -623,8 +631,24 @@ void TbsRibbon::TrackMouse(int x, int y) {
         changed = true;
     }
     if (!mdiButtons_.empty()) changed = TrackButtons(mdiButtons_, mdiPress_, point) || changed;
-    if (!buttons_.empty()) changed = TrackButtons(buttons_, buttonPress_, point) || changed;
+    if (!buttons_.empty()) {
+        const int oldActive = buttonPress_.Hovered();
+        const bool buttonsChanged = TrackButtons(buttons_, buttonPress_, point);
+        TrackHint(oldActive, buttonsChanged);
+        changed = buttonsChanged || changed;
+    }
     if (changed) Invalidate();
+}
+
+void TbsRibbon::TrackHint(int oldActiveButton, bool activeChanged) {
+    if (!skinHint_ || !buttonsShowHint_) return;
+    const int active = buttonPress_.Hovered();
+    if (active >= 0 && active != oldActiveButton) {
+        const cl::ustring& hint = buttons_[static_cast<std::size_t>(active)]->Hint;
+        if (!hint.empty()) skinHint_->ActivateHint2(hint);
+    } else if (activeChanged && active < 0) {
+        skinHint_->HideHint();
+    }
 }
 
 void TbsRibbon::MouseMove(cl::TShiftState shift, int x, int y) {
@@ -653,6 +677,7 @@ void TbsRibbon::PressButtons() {
     buttonPress_.Press(states);
     StoreRibbonButtonStates(buttons_, states);
     const int pressed = buttonPress_.Hovered();
+    if (buttonsShowHint_ && skinHint_) skinHint_->HideHint();
     Repaint();
     if (pressed < 0 || buttons_[static_cast<std::size_t>(pressed)]->PopupMenu == nullptr) return;
     popupButton_ = pressed;

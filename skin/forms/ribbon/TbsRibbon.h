@@ -28,6 +28,7 @@ class TbsSkinPicture;
 
 namespace skincontrols {
 class SkinMenuPopup;
+class TbsSkinHint;
 } // namespace skincontrols
 
 namespace skinforms {
@@ -71,6 +72,11 @@ public:
     TbsRibbonButtonItem& MDIButtons(int index) const { return *mdiButtons_.at(static_cast<std::size_t>(index)); }
     // Not owned.
     void SetButtonsImageList(cl::TCustomImageList* value);
+    // Hints of the image buttons through a skinned hint component (not owned).
+    bool ButtonsShowHint() const noexcept { return buttonsShowHint_; }
+    void SetButtonsShowHint(bool value) noexcept { buttonsShowHint_ = value; }
+    skincontrols::TbsSkinHint* SkinHint() const noexcept { return skinHint_; }
+    void SetSkinHint(skincontrols::TbsSkinHint* value);
     // The form reports a maximized MDI child, or that none is maximized any more.
     void MDIChildMaximize();
     void MDIChildRestore();
@@ -136,6 +142,7 @@ private:
     bool TrackButtons(std::vector<std::unique_ptr<TbsRibbonButtonItem>>& items, RibbonButtonPress& press,
                       cl::TPoint point);
     void PressButtons();
+    void TrackHint(int oldActiveButton, bool activeChanged);
     void ReleaseButtons();
     void ApplyKeyTarget(int target);
     void HandleMouseWheel(cl::TMessage& m);
@@ -157,6 +164,8 @@ private:
     RibbonButtonPress buttonPress_{true};
     RibbonButtonPress mdiPress_{false};
     int popupButton_ = -1;
+    bool buttonsShowHint_ = false;
+    skincontrols::TbsSkinHint* skinHint_ = nullptr; // not owned
     cl::TCustomImageList* buttonsImageList_ = nullptr; // not owned
     TbsAppButton* appButton_ = nullptr; // owned through the component tree
     int appButtonWidth_ = 54;

@@ -5,6 +5,8 @@
 #include "classlib/gui/stdctrls/TEdit.h"
 #include "skin/controls/base/SkinControlMessages.h"
 #include "skin/controls/base/SkinMenuPopup.h"
+#include "skin/controls/hints/TbsSkinHint.h"
+#include "skin/controls/hints/TbsSkinHintWindow.h"
 #include "skin/forms/ribbon/TbsAppButton.h"
 #include "tests/skin/forms/ribbon/RibbonTestForm.h"
 #include "tests/support/gui/InputDriver.h"
@@ -268,6 +270,42 @@ TEST(TbsRibbonTest, APopupButtonStaysDownUntilItsMenuCloses) {
     SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(plain.State.Rect));
     SendMessageW(window, WM_LBUTTONUP, 0, ClientPoint(plain.State.Rect));
     EXPECT_EQ(plainClicks, 1);
+}
+
+bool HintShown(skincontrols::TbsSkinHint& hint) {
+    return hint.Window().HandleAllocated() && IsWindowVisible(hint.Window().Handle()) != FALSE;
+}
+
+TEST(TbsRibbonTest, AButtonsHintShowsOnlyWhenAskedForAndGoesWhenThePointerLeavesTheButtons) {
+    RibbonForm f;
+    const int savedPause = cl::Application->HintPause();
+    cl::Application->SetHintPause(50);
+    cl::TImageList images(nullptr, 16, 16);
+    f.ribbon->SetButtonsImageList(&images);
+    TbsRibbonButtonItem& withHint = f.ribbon->AddButton();
+    withHint.Hint = u"Help";
+    TbsRibbonButtonItem& without = f.ribbon->AddButton();
+    auto* hint = new skincontrols::TbsSkinHint(f.form.get());
+    f.ribbon->SetSkinHint(hint);
+    f.Show();
+    f.ribbon->Repaint();
+    const HWND window = f.ribbon->Handle();
+    // Off: no hint.
+    SendMessageW(window, WM_MOUSEMOVE, 0, ClientPoint(withHint.State.Rect));
+    wintest::PumpUntil([] { return false; }, 250);
+    EXPECT_FALSE(HintShown(*hint));
+    SendMessageW(window, WM_MOUSEMOVE, 0, MAKELPARAM(5, 60));
+    f.ribbon->SetButtonsShowHint(true);
+    SendMessageW(window, WM_MOUSEMOVE, 0, ClientPoint(withHint.State.Rect));
+    EXPECT_TRUE(wintest::PumpUntil([&] { return HintShown(*hint); }));
+    // Over the button without a hint the shown one stays; off the buttons it goes.
+    SendMessageW(window, WM_MOUSEMOVE, 0, ClientPoint(without.State.Rect));
+    EXPECT_TRUE(HintShown(*hint));
+    SendMessageW(window, WM_MOUSEMOVE, 0, MAKELPARAM(5, 60));
+    EXPECT_FALSE(HintShown(*hint));
+    cl::Application->SetHintPause(savedPause);
+    f.form.reset();
+    cl::Application->SetHintWindowClass(nullptr);
 }
 
 TEST(TbsRibbonTest, TheMdiButtonsStandLeftOfTheImageButtons) {
