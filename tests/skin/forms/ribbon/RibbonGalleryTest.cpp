@@ -30,13 +30,19 @@ testing_support::ScreenCapture ClientShot(cl::TCustomForm& form) {
 }
 
 void FillRibbon(ribbontest::RibbonForm& f, skincore::TbsSkinData* skin) {
-    for (int i = 0; i < 2; ++i) {
+    // The last button lies past the page's right edge: the scroll buttons show.
+    const struct {
+        const char16_t* caption;
+        int left;
+    } buttons[] = {{u"Paste", 8}, {u"Copy", 98}, {u"Sort", 440}};
+    for (const auto& b : buttons) {
         auto* button = new skincontrols::TbsSkinButton(f.form.get());
         button->SetParent(f.ribbon->ActivePage());
-        button->SetCaption(i == 0 ? u"Paste" : u"Copy");
-        button->SetBounds(8 + 90 * i, 8, 80, 50);
+        button->SetCaption(b.caption);
+        button->SetBounds(b.left, 8, 80, 50);
         button->SetSkinData(skin);
     }
+    f.ribbon->ActivePage()->UpDateSize();
 }
 
 void Settle(ribbontest::RibbonForm& f) {
@@ -56,7 +62,11 @@ TEST(RibbonGalleryTest, APlainRibbonAndItsApplicationMenu) {
     EXPECT_EQ(ribbon.Pixel(f.ribbon->Width() - 3, 3), SystemRgb(COLOR_BTNSHADOW));
     // The page area below the row is the page's own background.
     const cl::TRect page = f.ribbon->GetPageRect();
-    EXPECT_EQ(ribbon.Pixel(page.Right - 3, page.Bottom - 3), SystemRgb(COLOR_BTNFACE));
+    EXPECT_EQ(ribbon.Pixel(page.Left + 200, page.Bottom - 3), SystemRgb(COLOR_BTNFACE));
+    // The right scroll button: a frame in the shadow colour round the face colour.
+    ASSERT_TRUE(f.ribbon->ActivePage()->ButtonsVisible());
+    EXPECT_EQ(ribbon.Pixel(page.Right - 1, page.Top + 3), SystemRgb(COLOR_BTNSHADOW));
+    EXPECT_EQ(ribbon.Pixel(page.Right - 3, page.Top + 3), SystemRgb(COLOR_BTNFACE));
 
     f.ribbon->ShowAppMenu();
     Settle(f);
