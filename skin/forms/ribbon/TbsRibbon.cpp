@@ -61,6 +61,12 @@ TbsRibbon::TbsRibbon(cl::TComponent* owner) : TbsSkinControl(owner), tabs_(std::
 
 TbsRibbon::~TbsRibbon() {
     if (inAppHook_ && cl::Application) cl::Application->RemoveMessageHook(appHookToken_);
+    if (BSF && BSF->SkinRibbon() == this) BSF->SetSkinRibbon(nullptr);
+}
+
+void TbsRibbon::KeyMenu() {
+    if (AppMenuShown()) HideAppMenu(nullptr);
+    if (CanFocus()) SetFocus();
 }
 
 void TbsRibbon::CreateAppButton() {
@@ -321,6 +327,7 @@ void TbsRibbon::Notification(cl::TComponent* component, cl::TOperation operation
     if (component == appMenu_) appMenu_ = nullptr;
     if (component == appButton_) appButton_ = nullptr;
     if (component == skinHint_) skinHint_ = nullptr;
+    if (component == BSF) BSF = nullptr;
 }
 
 // --- painting

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "skin/controls/base/TbsSkinControl.h"
+#include "skin/forms/form/SkinRibbonLink.h"
 #include "skin/forms/ribbon/TbsRibbonButtonItem.h"
 #include "skin/forms/ribbon/TbsRibbonTabs.h"
 #include "skin/forms/ribbon/model/RibbonButtons.h"
@@ -39,7 +40,7 @@ class TbsAppMenuItem;
 class TbsBusinessSkinForm;
 class TbsRibbonPage;
 
-class TbsRibbon : public skincontrols::TbsSkinControl {
+class TbsRibbon : public skincontrols::TbsSkinControl, public SkinRibbonLink {
     CL_CLASS(TbsRibbon, skincontrols::TbsSkinControl)
 public:
     explicit TbsRibbon(cl::TComponent* owner = nullptr);
@@ -106,8 +107,12 @@ public:
     void SetSkinData(skincore::TbsSkinData* value) override;
     void ChangeSkinData() override;
 
-    // The form skinning component that links this ribbon (not owned).
+    // The form skinning component that links this ribbon (not owned); set
+    // through the component's SetSkinRibbon.
     TbsBusinessSkinForm* BSF = nullptr;
+    void SkinFormLinked(TbsBusinessSkinForm* component) override { BSF = component; }
+    // The keyboard menu command: the application menu closes and the ribbon takes the focus.
+    void KeyMenu() override;
     cl::TNotifyEvent OnChangePage;
     cl::TNotifyEvent OnMenuClose;
 

@@ -27,7 +27,7 @@ struct RibbonForm {
         if (skin) component->SetSkinData(skin);
         ribbon = new skinforms::TbsRibbon(form.get());
         ribbon->SetParent(form.get());
-        ribbon->BSF = component;
+        component->SetSkinRibbon(ribbon);
         if (skin) ribbon->SetSkinData(skin);
         for (const char16_t* caption : {u"Home", u"Insert", u"View"})
             ribbon->Tabs().Add().Page()->SetPageCaption(caption);

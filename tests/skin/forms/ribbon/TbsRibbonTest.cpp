@@ -427,6 +427,20 @@ TEST(TbsRibbonTest, EscClosesTheMenuOnlyWhileItsFormIsActive) {
     EXPECT_FALSE(f.ribbon->AppMenuShown());
 }
 
+TEST(TbsRibbonTest, TheKeyboardMenuCommandClosesTheMenuAndFocusesTheRibbon) {
+    RibbonForm f;
+    EXPECT_EQ(f.ribbon->BSF, f.component);
+    f.Show();
+    f.ribbon->ShowAppMenu();
+    ASSERT_TRUE(f.menu->Focused());
+    SendMessageW(f.form->Handle(), WM_SYSCOMMAND, SC_KEYMENU, 0);
+    EXPECT_FALSE(f.menu->Visible());
+    EXPECT_FALSE(f.ribbon->AppMenuShown());
+    EXPECT_TRUE(f.ribbon->Focused());
+    f.component->SetSkinRibbon(nullptr);
+    EXPECT_EQ(f.ribbon->BSF, nullptr);
+}
+
 TEST(TbsRibbonTest, AppMenuSettingsClamps) {
     RibbonForm f;
     f.menu->SetItemWidth(50);
