@@ -9,6 +9,7 @@
 #include "skin/core/compose/SkinImage.h"
 #include "skin/core/data/SkinElementLookup.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
+#include "skin/forms/form/TbsBusinessSkinForm.h"
 #include "skin/forms/ribbon/TbsAppMenuPage.h"
 #include "skin/forms/ribbon/TbsRibbon.h"
 #include "skin/forms/ribbon/model/AppMenuLayout.h"
@@ -24,6 +25,21 @@ namespace {
 
 constexpr int kAppMenuPlainPageItemHeight = 35;
 constexpr int kAppMenuCommandItemHeight = 28;
+constexpr int kAppMenuGripSize = 10;
+constexpr int kAppMenuScrollBarWidth = 19;
+
+// Copies source onto target at (x, y), leaving out its pixels near the key colour.
+void CopyAppMenuKeyed(skincore::TbsBitmap& target, int x, int y, skincore::TbsBitmap& source, cl::TColor key) {
+    source.CheckingTransparent(skincore::bsPack(cl::ColorRed(key), cl::ColorGreen(key), cl::ColorBlue(key), 255));
+    for (int sy = 0; sy < source.Height(); ++sy)
+        for (int sx = 0; sx < source.Width(); ++sx) {
+            const int tx = x + sx;
+            const int ty = y + sy;
+            if (tx < 0 || ty < 0 || tx >= target.Width() || ty >= target.Height()) continue;
+            const skincore::TbsColor c = *source.PixelPtr(sx, sy);
+            if (!skincore::IsTransparentKey(c)) *target.PixelPtr(tx, ty) = c;
+        }
+}
 
 } // namespace
 
@@ -189,7 +205,7 @@ void TbsAppMenu::ShowScrollBar() {
         scrollOffset_ = scrollBar_->Position();
         Repaint();
     };
-    scrollBar_->SetBounds(Width() - 19, 0, 19, Height());
+    AdjustScrollBar();
     scrollBar_->Show();
     Repaint();
 }
@@ -199,6 +215,20 @@ void TbsAppMenu::HideScrollBar() {
     cl::FreeComponent(scrollBar_);
     scrollBar_ = nullptr;
     Repaint();
+}
+
+void TbsAppMenu::AdjustScrollBar() {
+    if (!scrollBar_) return;
+    // The grip keeps the corner.
+    const int bottom = ShowGripper() ? Height() - 20 : Height();
+    scrollBar_->SetBounds(Width() - kAppMenuScrollBarWidth, 0, kAppMenuScrollBarWidth, bottom);
+}
+
+bool TbsAppMenu::ShowGripper() const {
+    if (!Ribbon || !Ribbon->BSF) return false;
+    const TbsBusinessSkinForm& component = *Ribbon->BSF;
+    return component.WindowState() != cl::wsMaximized && component.Form().BorderStyle() != cl::bsSingle &&
+           !component.RollUpState();
 }
 
 void TbsAppMenu::ScrollToItem(int index) {
@@ -223,7 +253,7 @@ void TbsAppMenu::HandleSize() {
         if (scrollOffset_ > 0) scrollOffset_ = std::max(scrollOffset_ + oldHeight_ - Height(), 0);
         UpdateScrollInfo();
     }
-    if (scrollBar_) scrollBar_->SetBounds(Width() - 19, 0, 19, Height());
+    AdjustScrollBar();
     Invalidate();
     oldHeight_ = Height();
 }
@@ -328,6 +358,14 @@ void TbsAppMenu::WndProc(cl::TMessage& m) {
     case WM_GETDLGCODE:
         m.Result = DLGC_WANTARROWS | DLGC_WANTTAB;
         return;
+    case WM_NCHITTEST:
+        TbsSkinControl::WndProc(m);
+        if (ShowGripper()) {
+            POINT p{GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam)};
+            ::ScreenToClient(Handle(), &p);
+            if (p.x >= Width() - kAppMenuGripSize && p.y >= Height() - kAppMenuGripSize) m.Result = HTBOTTOMRIGHT;
+        }
+        return;
     case WM_ERASEBKGND:
         m.Result = 1;
         return;
@@ -401,6 +439,20 @@ void TbsAppMenu::PaintMenu(skincore::TbsBitmap& target) {
     CalcItemRects();
     for (int i = 0; i < ItemCount(); ++i)
         if (Items(i).Visible) DrawItem(canvas, i, e != nullptr);
+    if (e && ShowGripper()) DrawGripper(target);
+}
+
+void TbsAppMenu::DrawGripper(skincore::TbsBitmap& target) {
+    const skincore::TbsDataSkinAppMenu* e = Data();
+    const skincore::TbsSkinPicture* picture = skincore::SkinActivePicture(SkinData(), e->PictureIndex);
+    const cl::TRect grip = e->GripperRect;
+    if (grip.IsEmpty() || picture == nullptr) return;
+    skincore::TbsBitmap part;
+    part.SetSize(grip.Width(), grip.Height());
+    skincore::CopyPixels(skincore::ViewOf(part), cl::Rect(0, 0, part.Width(), part.Height()),
+                         skincore::ViewOf(picture->Pixels()), grip);
+    CopyAppMenuKeyed(target, target.Width() - grip.Width(), target.Height() - grip.Height(), part,
+                     e->GripperTransparentColor);
 }
 
 void TbsAppMenu::DrawItem(cl::TCanvas& canvas, int index, bool skinned) {

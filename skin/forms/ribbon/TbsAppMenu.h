@@ -60,6 +60,9 @@ public:
     skincontrols::TbsSkinScrollBar* ScrollBar() const noexcept { return scrollBar_; }
     // Lays the column out for the current size and scroll offset.
     void CalcItemRects();
+    // The size grip at the bottom-right corner shows: the menu has a ribbon
+    // linked to a form skinning component whose form can be sized.
+    bool ShowGripper() const;
 
     TbsRibbon* Ribbon = nullptr; // not owned
     cl::TNotifyEvent OnChangePage;
@@ -84,6 +87,8 @@ private:
     void ChooseItem(bool keyboard, WORD key);
     void HandleMouseWheel(cl::TMessage& m);
     void HandleSize();
+    void AdjustScrollBar();
+    void DrawGripper(skincore::TbsBitmap& target);
     void ScrollToItem(int index);
     void ShowScrollBar();
     void HideScrollBar();

@@ -441,6 +441,25 @@ TEST(TbsRibbonTest, TheKeyboardMenuCommandClosesTheMenuAndFocusesTheRibbon) {
     EXPECT_EQ(f.ribbon->BSF, nullptr);
 }
 
+TEST(TbsRibbonTest, TheMenusSizeGripAnswersInTheCornerUnlessTheFormIsMaximized) {
+    RibbonForm f;
+    f.Show();
+    f.ribbon->ShowAppMenu();
+    RECT box{};
+    GetWindowRect(f.menu->Handle(), &box);
+    const LPARAM corner = MAKELPARAM(box.right - 3, box.bottom - 3);
+    EXPECT_TRUE(f.menu->ShowGripper());
+    EXPECT_EQ(SendMessageW(f.menu->Handle(), WM_NCHITTEST, 0, corner), HTBOTTOMRIGHT);
+    EXPECT_NE(SendMessageW(f.menu->Handle(), WM_NCHITTEST, 0, MAKELPARAM(box.right - 30, box.bottom - 3)),
+              HTBOTTOMRIGHT);
+    f.component->SetWindowState(cl::wsMaximized);
+    EXPECT_FALSE(f.menu->ShowGripper());
+    f.component->SetWindowState(cl::wsNormal);
+    f.form->SetBorderStyle(cl::bsSingle);
+    EXPECT_FALSE(f.menu->ShowGripper());
+    f.ribbon->HideAppMenu(nullptr);
+}
+
 TEST(TbsRibbonTest, AppMenuSettingsClamps) {
     RibbonForm f;
     f.menu->SetItemWidth(50);
