@@ -31,6 +31,9 @@ constexpr int kAppMenuScrollBarWidth = 19;
 // Copies source onto target at (x, y), leaving out its pixels near the key colour.
 void CopyAppMenuKeyed(skincore::TbsBitmap& target, int x, int y, skincore::TbsBitmap& source, cl::TColor key) {
     source.CheckingTransparent(skincore::bsPack(cl::ColorRed(key), cl::ColorGreen(key), cl::ColorBlue(key), 255));
+    // Pending drawing reaches the pixels first.
+    target.Bits();
+    source.Bits();
     for (int sy = 0; sy < source.Height(); ++sy)
         for (int sx = 0; sx < source.Width(); ++sx) {
             const int tx = x + sx;

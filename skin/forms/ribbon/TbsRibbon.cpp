@@ -563,7 +563,7 @@ void TbsRibbon::DrawButtons(skincore::TbsBitmap& band) {
     if (buttonsImageList_)
         for (const auto& item : buttons_)
             if (item->State.Visible) DrawButton(band, *item);
-    for (const auto& item : mdiButtons_) DrawMDIButton(band.Canvas(), *item);
+    for (const auto& item : mdiButtons_) DrawMDIButton(band, *item);
 }
 
 void TbsRibbon::DrawButton(skincore::TbsBitmap& band, const TbsRibbonButtonItem& item) {
@@ -600,7 +600,44 @@ void TbsRibbon::DrawButton(skincore::TbsBitmap& band, const TbsRibbonButtonItem&
     }
 }
 
-void TbsRibbon::DrawMDIButton(cl::TCanvas& canvas, const TbsRibbonButtonItem& item) {
+bool TbsRibbon::DrawSkinMDIButton(skincore::TbsBitmap& band, const TbsRibbonButtonItem& item) {
+    if (!data_) return false;
+    const skincore::TbsDataSkinTabControl& e = *data_;
+    const cl::TRect normal = item.Code == 1 ? e.MDICloseRect : item.Code == 2 ? e.MDIRestoreRect : e.MDIMinRect;
+    cl::TRect hot = item.Code == 1   ? e.MDICloseActiveRect
+                    : item.Code == 2 ? e.MDIRestoreActiveRect
+                                     : e.MDIMinActiveRect;
+    cl::TRect down = item.Code == 1 ? e.MDICloseDownRect : item.Code == 2 ? e.MDIRestoreDownRect : e.MDIMinDownRect;
+    if (hot.IsEmpty()) hot = normal;
+    if (down.IsEmpty()) down = hot;
+    const cl::TRect source = item.State.Active && item.State.Down ? down : item.State.Active ? hot : normal;
+    if (source.IsEmpty()) return false;
+    skincore::TbsBitmap part;
+    part.SetSize(source.Width(), source.Height());
+    skincore::CopyPixels(skincore::ViewOf(part), cl::Rect(0, 0, part.Width(), part.Height()),
+                         skincore::ViewOf(DataPicture()->Pixels()), source);
+    if (e.MDIButtonsTransparent)
+        part.CheckingTransparent(skincore::bsPack(cl::ColorRed(e.MDIButtonsTransparentColor),
+                                                  cl::ColorGreen(e.MDIButtonsTransparentColor),
+                                                  cl::ColorBlue(e.MDIButtonsTransparentColor), 255));
+    const cl::TPoint at = item.State.Rect.TopLeft();
+    // The band's pending drawing reaches its pixels first.
+    band.Bits();
+    part.Bits();
+    for (int y = 0; y < part.Height(); ++y)
+        for (int x = 0; x < part.Width(); ++x) {
+            const int tx = at.X + x;
+            const int ty = at.Y + y;
+            if (tx < 0 || ty < 0 || tx >= band.Width() || ty >= band.Height()) continue;
+            const skincore::TbsColor c = *part.PixelPtr(x, y);
+            if (!e.MDIButtonsTransparent || !skincore::IsTransparentKey(c)) *band.PixelPtr(tx, ty) = c;
+        }
+    return true;
+}
+
+void TbsRibbon::DrawMDIButton(skincore::TbsBitmap& band, const TbsRibbonButtonItem& item) {
+    if (DrawSkinMDIButton(band, item)) return;
+    cl::TCanvas& canvas = band.Canvas();
     const cl::TRect r = item.State.Rect;
     const bool lit = item.State.Active || item.State.Down;
     const int x = r.Left + r.Width() / 2 - 5;

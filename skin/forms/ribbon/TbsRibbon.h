@@ -141,7 +141,8 @@ private:
     void DrawTabCaption(cl::TCanvas& canvas, int index, cl::TRect r);
     void DrawButtons(skincore::TbsBitmap& band);
     void DrawButton(skincore::TbsBitmap& band, const TbsRibbonButtonItem& item);
-    void DrawMDIButton(cl::TCanvas& canvas, const TbsRibbonButtonItem& item);
+    void DrawMDIButton(skincore::TbsBitmap& band, const TbsRibbonButtonItem& item);
+    bool DrawSkinMDIButton(skincore::TbsBitmap& band, const TbsRibbonButtonItem& item);
     void DrawPageArea(skincore::TbsBitmap& target, const cl::TRect& r);
     void TrackMouse(int x, int y);
     bool TrackButtons(std::vector<std::unique_ptr<TbsRibbonButtonItem>>& items, RibbonButtonPress& press,

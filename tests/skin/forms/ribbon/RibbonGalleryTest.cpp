@@ -1,6 +1,7 @@
 // Pictures for review: a form with a ribbon, and the same form with its
 // application menu open, in the plain look and in each of the program's four
-// skins, under <build>/screenshots/skin_ribbon/. The plain look is probed for
+// skins (the skinned ribbons with the MDI buttons of a maximized child), under
+// <build>/screenshots/skin_ribbon/. The plain look is probed for
 // its band, its selected tab and the menu's background.
 #include "skin/controls/buttons/TbsSkinButton.h"
 #include "skin/core/data/TbsSkinData.h"
@@ -88,6 +89,8 @@ TEST(RibbonGalleryTest, EachProgramSkinPaintsTheRibbonAndItsApplicationMenu) {
         f.Show();
         Settle(f);
         EXPECT_NE(f.ribbon->FData(), nullptr);
+        f.ribbon->MDIChildMaximize();
+        Settle(f);
         const std::string name = "skin" + std::to_string(index);
         const testing_support::ScreenCapture ribbon = ClientShot(*f.form);
         ribbon.SavePng(testing_support::ScreenshotPath("skin_ribbon", "ribbon_" + name + ".png"));
