@@ -21,6 +21,7 @@
 #include "skin/forms/form/SkinFormLookup.h"
 #include "skin/forms/form/SkinFormMenus.h"
 #include "skin/forms/form/TbsFormLayerBorder.h"
+#include "skin/forms/form/SkinRibbonLink.h"
 #include "skin/forms/form/TbsQuickButtonItem.h"
 #include "skin/forms/form/TbsQuickButtonItems.h"
 #include "skin/forms/form/TbsSkinComponent.h"
@@ -450,6 +451,7 @@ void TbsBusinessSkinForm::DispatchSkinMessage(cl::TMessage& message, const cl::T
     }
     if (HandleQuickButtonMouse(message, oldProc)) return;
     if (HandleButtonMouse(message, oldProc)) return;
+    if (HandleRibbonKeyMenu(message)) return;
     if (!HandleBefore(message)) oldProc(message);
     if (!alive) return;
     HandleAfter(message);
@@ -611,6 +613,19 @@ void TbsBusinessSkinForm::HandleShowWindow(const cl::TMessage& message) {
     if (message.WParam == 0 || !cl::Application) return;
     if (cl::Application->MainForm() == form_ && !cl::Application->OnRestore)
         cl::Application->OnRestore = AppRestoreRelay{this};
+}
+
+void TbsBusinessSkinForm::SetSkinRibbon(SkinRibbonLink* value) {
+    if (skinRibbon_ == value) return;
+    if (skinRibbon_) skinRibbon_->SkinFormLinked(nullptr);
+    skinRibbon_ = value;
+    if (skinRibbon_) skinRibbon_->SkinFormLinked(this);
+}
+
+bool TbsBusinessSkinForm::HandleRibbonKeyMenu(const cl::TMessage& message) {
+    if (!skinRibbon_ || message.Msg != WM_SYSCOMMAND || (message.WParam & 0xFFF0) != SC_KEYMENU) return false;
+    skinRibbon_->KeyMenu();
+    return true;
 }
 
 void TbsBusinessSkinForm::HandleSysCommand(const cl::TMessage& message) {

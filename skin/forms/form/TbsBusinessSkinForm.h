@@ -46,6 +46,7 @@ class CaptionQuickButtons;
 class FormTrayIcon;
 class TbsFormLayerBorder;
 class SkinFormMenus;
+class SkinRibbonLink;
 class TbsQuickButtonItem;
 class TbsQuickButtonItems;
 class TbsSkinComponent;
@@ -73,6 +74,9 @@ public:
     // Not owned; the skin is applied at once.
     skincore::TbsSkinData* SkinData() const noexcept { return skinData_; }
     void SetSkinData(skincore::TbsSkinData* value);
+    // The ribbon linked to this form (not owned); it learns of the link.
+    SkinRibbonLink* SkinRibbon() const noexcept { return skinRibbon_; }
+    void SetSkinRibbon(SkinRibbonLink* value);
     skincore::TbsSkinData* MenusSkinData() const noexcept { return menusSkinData_; }
     void SetMenusSkinData(skincore::TbsSkinData* value);
 
@@ -215,6 +219,8 @@ private:
     bool DefersClose(const cl::TMessage& message) const noexcept;
     // Phase 1: true when the message is kept from the old procedure.
     bool HandleBefore(cl::TMessage& message);
+    // The keyboard menu command goes to a linked ribbon instead of the platform.
+    bool HandleRibbonKeyMenu(const cl::TMessage& message);
     // Phase 2: after the old procedure, or after phase 1 when it kept the message.
     void HandleAfter(cl::TMessage& message);
     void HandleShowWindow(const cl::TMessage& message);
@@ -327,6 +333,7 @@ private:
     bool inCloseCommand_ = false; // the innermost call running now is a close command
     // False once the component is gone: a handler below it may free it.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    SkinRibbonLink* skinRibbon_ = nullptr; // not owned
     bool closeDeferred_ = false; // a close arrived inside a handler
     cl::TWindowState windowState_ = cl::TWindowState::wsNormal;
     std::optional<cl::TRect> oldBounds_; // between a minimize or maximize and the next restore
