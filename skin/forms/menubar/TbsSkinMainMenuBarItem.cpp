@@ -31,6 +31,7 @@ void TbsSkinMainMenuBarItem::Draw(cl::TCanvas& canvas) {
     canvas.Font().SetColor(MenuItem->Enabled() ? Parent.DefItemFont().Color() : cl::clBtnShadow);
     canvas.Brush().SetStyle(cl::bsClear);
     RECT text{r.Left, r.Top, r.Right, r.Bottom};
+    ::SetBkMode(canvas.Handle(), TRANSPARENT);
     ::DrawTextW(canvas.Handle(), reinterpret_cast<LPCWSTR>(MenuItem->Caption().c_str()), -1, &text,
                 DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     canvas.Brush().SetStyle(cl::bsSolid);
