@@ -196,3 +196,29 @@ TEST(TbsSkinImagesMenu, ColumnsOutsideOneToFiftyAreRefused) {
         EXPECT_EQ(f.menu->ColumnsCount(), 3) << value;
     }
 }
+
+TEST(TbsSkinImagesMenu, PictureWithAHeaderAButtonRowAndTheSelection) {
+    ImagesMenuFixture f;
+    skinforms::TbsImagesMenuItem* header = f.menu->ImagesItems().Insert(0) ? f.menu->ImagesItems().Item(0) : nullptr;
+    ASSERT_NE(header, nullptr);
+    header->Header = true;
+    header->SetCaption(u"Colours");
+    skinforms::TbsImagesMenuItem* button = f.menu->ImagesItems().AddItem();
+    button->Button = true;
+    button->SetImageIndex(6);
+    button->SetCaption(u"More colours...");
+    f.menu->SetItemIndex(2);
+    ::SetCursorPos(5, 5);
+    f.menu->Popup(200, 200);
+    ASSERT_NE(f.PopupHandle(), nullptr);
+    f.Post(WM_KEYDOWN, VK_RIGHT); // the first image under the header is hot
+    ::UpdateWindow(f.PopupHandle());
+    const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(f.PopupHandle());
+    EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_forms", "images_menu_default.png")));
+    // The selected cell has the pressed frame's face, the hot one the hovered face.
+    const TRect selected = f.menu->ImagesItems().Item(2)->ItemRect;
+    const TRect hot = f.menu->ImagesItems().Item(1)->ItemRect;
+    EXPECT_EQ(shot.Pixel(selected.Left + 2, selected.Top + 2), 0x8593B5u);
+    EXPECT_EQ(shot.Pixel(hot.Left + 2, hot.Top + 2), 0xB6BDD2u);
+    f.menu->Hide();
+}
