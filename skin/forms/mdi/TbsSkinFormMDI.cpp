@@ -3,10 +3,13 @@
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/menus/TMenuItem.h"
+#include "classlib/gui/window/WindowSubclass.h"
+#include "skin/controls/bars/TbsSkinScrollBar.h"
 #include "skin/forms/form/SkinFormLookup.h"
 #include "skin/forms/form/TbsBusinessSkinForm.h"
 #include "skin/forms/frame/FrameGeometry.h"
 #include "skin/forms/frame/MdiArrange.h"
+#include "skin/forms/frame/MdiScrollExtents.h"
 #include "skin/forms/mdi/TbsSkinMDITabsBar.h"
 #include "skin/forms/menubar/TbsSkinMainMenuBar.h"
 
@@ -50,6 +53,7 @@ TbsSkinFormMDI::TbsSkinFormMDI(cl::TComponent* owner) : cl::TComponent(owner), f
 
 TbsSkinFormMDI::~TbsSkinFormMDI() {
     BeforeDestruction();
+    clientHook_.reset();
 }
 
 void TbsSkinFormMDI::Notification(cl::TComponent* component, cl::TOperation operation) {
@@ -85,7 +89,10 @@ void TbsSkinFormMDI::FormWindowProc(cl::TMessage& message, const cl::TWndMethod&
     const bool child = form_->FormStyle() == cl::fsMDIChild;
     if (child && message.Msg == WM_DESTROY) ChildHidden();
     next(message);
-    if (!child) return;
+    if (!child) {
+        if (form_->FormStyle() == cl::fsMDIForm && form_->ClientHandle() && !clientHook_) HookClientWindow();
+        return;
+    }
     switch (message.Msg) {
     case WM_SHOWWINDOW:
         if (message.WParam)
@@ -101,6 +108,10 @@ void TbsSkinFormMDI::FormWindowProc(cl::TMessage& message, const cl::TWndMethod&
         break;
     case WM_SIZE:
         ChildSized(message.WParam);
+        if (TbsSkinFormMDI* frame = FrameMDI()) frame->ChildMoved(nullptr);
+        break;
+    case WM_MOVE:
+        if (TbsSkinFormMDI* frame = FrameMDI()) frame->ChildMoved(nullptr);
         break;
     default:
         break;
@@ -116,12 +127,14 @@ void TbsSkinFormMDI::ChildShown() {
     if (OnAcceptToMDITabsBar) OnAcceptToMDITabsBar(accept);
     if (accept && frame->tabsBar_) frame->tabsBar_->AddTab(form_);
     frame->ActiveChildChanged();
+    frame->ChildMoved(nullptr);
 }
 
 void TbsSkinFormMDI::ChildHidden() {
     TbsSkinFormMDI* frame = FrameMDI();
     if (!frame || !listed_) return;
     listed_ = false;
+    frame->ChildMoved(form_->HandleAllocated() ? form_->Handle() : nullptr);
     frame->DeleteChildFromMenu(*form_);
     if (frame->tabsBar_) frame->tabsBar_->DeleteTab(form_);
     if (maximized_) {
@@ -163,10 +176,118 @@ void TbsSkinFormMDI::ActiveChildChanged() {
 
 void TbsSkinFormMDI::ChildMaximized() {
     if (menuBar_) menuBar_->MDIChildMaximize();
+    UpdateMDIScrollBars(true);
 }
 
 void TbsSkinFormMDI::ChildRestored() {
     if (menuBar_) menuBar_->MDIChildRestore();
+    UpdateMDIScrollBars(true);
+}
+
+void TbsSkinFormMDI::ChildMoved(HWND hiding) {
+    if (stopCheckChildMove_) return;
+    changeVisibleChild_ = hiding;
+    UpdateMDIScrollBars(true);
+    changeVisibleChild_ = nullptr;
+}
+
+// --- the frame's scroll bars
+
+// The client window has no frame of its own (the skinned bars stand in for
+// its scroll bars) and tells the bars when its size changes.
+void TbsSkinFormMDI::HookClientWindow() {
+    clientHook_ = std::make_unique<cl::WindowSubclass>(
+        form_->ClientHandle(),
+        [this](cl::TMessage& message, const cl::TWndMethod& next) { ClientWindowProc(message, next); });
+    ::SetWindowPos(form_->ClientHandle(), nullptr, 0, 0, 0, 0,
+                   SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CreateMDIScrollBars();
+    UpdateMDIScrollBars(true);
+}
+
+void TbsSkinFormMDI::ClientWindowProc(cl::TMessage& message, const cl::TWndMethod& next) {
+    switch (message.Msg) {
+    case WM_NCCALCSIZE:
+    case WM_NCPAINT:
+        message.Result = 0;
+        return;
+    case WM_SIZE:
+        next(message);
+        UpdateMDIScrollBars(true);
+        return;
+    default:
+        next(message);
+        return;
+    }
+}
+
+void TbsSkinFormMDI::CreateMDIScrollBars() {
+    if (hBar_) return;
+    hBar_ = new skincontrols::TbsSkinScrollBar(this);
+    hBar_->SetKind(skinmodel::ScrollBarKind::Horizontal);
+    hBar_->SetSkinDataName(u"hscrollbar");
+    vBar_ = new skincontrols::TbsSkinScrollBar(this);
+    vBar_->SetKind(skinmodel::ScrollBarKind::Vertical);
+    vBar_->SetSkinDataName(u"vscrollbar");
+    TbsBusinessSkinForm* component = GetSkinFormComponent(form_);
+    for (skincontrols::TbsSkinScrollBar* bar : {hBar_, vBar_}) {
+        bar->SetVisible(false);
+        bar->SetBounds(0, 0, 17, 17);
+        if (component) bar->SetSkinData(component->SkinData());
+        bar->SetParent(form_);
+    }
+    hBar_->OnChange = [this](cl::TObject*) { ScrollChildren(true); };
+    vBar_->OnChange = [this](cl::TObject*) { ScrollChildren(false); };
+}
+
+void TbsSkinFormMDI::ScrollChildren(bool horizontal) {
+    skincontrols::TbsSkinScrollBar* bar = horizontal ? hBar_ : vBar_;
+    int& old = horizontal ? oldHPosition_ : oldVPosition_;
+    const int delta = old - bar->Position();
+    old = bar->Position();
+    if (delta == 0) return;
+    stopCheckChildMove_ = true;
+    for (cl::TCustomForm* child : ChildrenOf(*form_)) {
+        if (!child->Visible()) continue;
+        if (horizontal)
+            child->SetBounds(child->Left() + delta, child->Top(), child->Width(), child->Height());
+        else
+            child->SetBounds(child->Left(), child->Top() + delta, child->Width(), child->Height());
+    }
+    stopCheckChildMove_ = false;
+    UpdateMDIScrollBars(false);
+}
+
+void TbsSkinFormMDI::UpdateMDIScrollBars(bool updateRange) {
+    if (!hBar_ || !vBar_ || !form_->ClientHandle()) return;
+    RECT client{};
+    ::GetClientRect(form_->ClientHandle(), &client);
+    skinframe::MdiScrollInput input;
+    input.Area = {client.right, client.bottom};
+    input.HorizontalBarHeight = hBar_->Height();
+    input.VerticalBarWidth = vBar_->Width();
+    input.Suppressed = !ShowMDIScrollBars || GetMaximizedChild() != nullptr;
+    for (cl::TCustomForm* child : ChildrenOf(*form_))
+        if (child->Visible() && child->Handle() != changeVisibleChild_)
+            input.Children.push_back(cl::Bounds(child->Left(), child->Top(), child->Width(), child->Height()));
+    const skinframe::MdiScrollBars bars = skinframe::ComputeMdiScrollBars(input);
+    const cl::TRect area = GetMDIClientArea();
+    const int hHeight = hBar_->Height();
+    const int vWidth = vBar_->Width();
+    hBar_->SetBoth(bars.Vertical.Visible);
+    hBar_->SetBounds(area.Left, area.Bottom - hHeight, area.Width(), hHeight);
+    vBar_->SetBounds(area.Right - vWidth, area.Top, vWidth, area.Height() - (bars.Horizontal.Visible ? hHeight : 0));
+    const std::pair<skincontrols::TbsSkinScrollBar*, const skinframe::MdiScrollRange*> pairs[] = {
+        {hBar_, &bars.Horizontal}, {vBar_, &bars.Vertical}};
+    for (const auto& [bar, range] : pairs) {
+        if (range->Visible && updateRange) {
+            bar->SetRange(0, range->Max, range->Position, range->Page);
+            bar->SetLargeChange(range->Page);
+            (bar == hBar_ ? oldHPosition_ : oldVPosition_) = range->Position;
+        }
+        bar->SetVisible(range->Visible);
+        if (range->Visible) bar->BringToFront();
+    }
 }
 
 void TbsSkinFormMDI::AddChildToMenu(cl::TCustomForm& child) {

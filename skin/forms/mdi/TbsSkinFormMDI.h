@@ -11,12 +11,21 @@
 #include "classlib/gui/window/WindowProcLink.h"
 
 #include <functional>
+#include <memory>
 
 namespace cl {
 class TCustomForm;
 class TMenuItem;
 class TMessage;
 } // namespace cl
+
+namespace cl {
+class WindowSubclass;
+} // namespace cl
+
+namespace skincontrols {
+class TbsSkinScrollBar;
+} // namespace skincontrols
 
 namespace skinforms {
 
@@ -37,6 +46,8 @@ public:
     TbsSkinMainMenuBar* MainMenuBar() const noexcept { return menuBar_; }
     void SetMainMenuBar(TbsSkinMainMenuBar* bar);
     cl::TTileMode TileMode = cl::tbHorizontal;
+    // Skinned scroll bars over the client area when children reach past it.
+    bool ShowMDIScrollBars = true;
     // A child asks whether it gets a tab; Accept comes in true.
     std::function<void(bool& accept)> OnAcceptToMDITabsBar;
 
@@ -51,6 +62,11 @@ public:
     cl::TCustomForm* GetMaximizedChild() const;
     // The MDI client area in the frame's client coordinates.
     cl::TRect GetMDIClientArea() const;
+    // Shows, hides and places the frame's scroll bars for the children's
+    // extent; with updateRange their ranges follow it too.
+    void UpdateMDIScrollBars(bool updateRange);
+    skincontrols::TbsSkinScrollBar* MDIHScrollBar() const noexcept { return hBar_; }
+    skincontrols::TbsSkinScrollBar* MDIVScrollBar() const noexcept { return vBar_; }
 
 protected:
     void Notification(cl::TComponent* component, cl::TOperation operation) override;
@@ -72,11 +88,23 @@ private:
     void ChildMaximized();
     void ChildRestored();
     void ActiveChildChanged();
+    void ChildMoved(HWND hiding);
+    void CreateMDIScrollBars();
+    void HookClientWindow();
+    void ClientWindowProc(cl::TMessage& message, const cl::TWndMethod& next);
+    void ScrollChildren(bool horizontal);
 
     cl::TCustomForm* form_; // not owned: the owner
     TbsSkinMDITabsBar* tabsBar_ = nullptr;
     TbsSkinMainMenuBar* menuBar_ = nullptr;
     cl::WindowProcLink link_;
+    std::unique_ptr<cl::WindowSubclass> clientHook_;
+    skincontrols::TbsSkinScrollBar* hBar_ = nullptr; // owned as a component
+    skincontrols::TbsSkinScrollBar* vBar_ = nullptr; // owned as a component
+    HWND changeVisibleChild_ = nullptr; // the child being hidden: out of the extent
+    bool stopCheckChildMove_ = false;
+    int oldHPosition_ = 0;
+    int oldVPosition_ = 0;
     bool listed_ = false; // a child in the frame's tabs and window menu
     bool maximized_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "classlib/gui/menus/TMainMenu.h"
 #include "classlib/gui/menus/TMenuItem.h"
+#include "skin/controls/bars/TbsSkinScrollBar.h"
 #include "skin/forms/form/SkinFormLookup.h"
 #include "skin/forms/form/TbsBusinessSkinForm.h"
 #include "skin/forms/mdi/MDISkinFormLookup.h"
@@ -183,6 +184,40 @@ TEST(TbsSkinFormMDI, TileAndCascadeFollowTheSkinnedLayouts) {
     EXPECT_EQ(f.frame->MDIChildren(2)->Left(), 0);
     EXPECT_GT(f.frame->MDIChildren(1)->Left(), 0);
     EXPECT_EQ(f.frame->MDIChildren(0)->Left(), 2 * f.frame->MDIChildren(1)->Left());
+}
+
+TEST(TbsSkinFormMDI, AChildPastTheRightEdgeGivesOnlyTheHorizontalBar) {
+    SkinnedMdi f;
+    RECT client;
+    ::GetClientRect(f.frame->ClientHandle(), &client);
+    f.children[0]->SetBounds(10, 10, 200, 150);
+    f.children[2]->SetBounds(30, 40, 120, 100);
+    f.children[1]->SetBounds(client.right - 50, 10, 200, 150);
+    App().ProcessMessages();
+    skincontrols::TbsSkinScrollBar* h = f.mdi->MDIHScrollBar();
+    skincontrols::TbsSkinScrollBar* v = f.mdi->MDIVScrollBar();
+    ASSERT_NE(h, nullptr);
+    EXPECT_TRUE(h->Visible());
+    EXPECT_FALSE(v->Visible());
+    EXPECT_EQ(h->Max(), client.right - 50 + 200 - 1);
+    EXPECT_EQ(h->PageSize(), client.right);
+    // The bar scrolls every child.
+    h->SetPosition(40);
+    EXPECT_EQ(f.children[0]->Left(), 10 - 40);
+    EXPECT_EQ(f.children[1]->Left(), client.right - 50 - 40);
+    h->SetPosition(0);
+    // Hiding the child that reaches past the edge takes the bar away.
+    f.children[1]->Hide();
+    App().ProcessMessages();
+    EXPECT_FALSE(h->Visible());
+    EXPECT_FALSE(v->Visible());
+    // A maximized child hides the bars too.
+    f.children[1]->Show();
+    App().ProcessMessages();
+    EXPECT_TRUE(h->Visible());
+    f.children[0]->SetWindowState(wsMaximized);
+    App().ProcessMessages();
+    EXPECT_FALSE(h->Visible());
 }
 
 TEST(TbsSkinFormMDI, PicturesOfTheFrameWithTabsAndAMenuBar) {
