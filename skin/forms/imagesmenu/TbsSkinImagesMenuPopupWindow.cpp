@@ -5,9 +5,11 @@
 #include "classlib/gui/forms/TScreen.h"
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
+#include "skin/core/data/TbsSkinData.h"
 #include "skin/forms/imagesmenu/TbsImagesMenuItem.h"
 #include "skin/forms/imagesmenu/TbsImagesMenuItems.h"
 #include "skin/forms/imagesmenu/TbsSkinImagesMenu.h"
+#include "skin/forms/menus/MenuWindowSkin.h"
 
 #include <algorithm>
 
@@ -79,14 +81,32 @@ std::vector<cl::TRect> TbsSkinImagesMenuPopupWindow::ItemRects() const {
     return rects;
 }
 
+MenuWindowSkin TbsSkinImagesMenuPopupWindow::FrameSkin() const {
+    const skincore::TbsSkinData* skin = imagesMenu_.SkinData();
+    return skin && !skin->Empty ? MenuWindowSkin(skin) : MenuWindowSkin();
+}
+
 cl::TSize TbsSkinImagesMenuPopupWindow::CalcSize() {
     skinframe::ImagesMenuLayoutParams params;
     cl::TCustomImageList* images = imagesMenu_.Images();
     params.Image = {images->Width(), images->Height()};
     params.Columns = imagesMenu_.ColumnsCount();
-    const std::vector<cl::TRect> rects = skinframe::LayOutImagesMenu(ItemKinds(), params);
+    const std::vector<ImagesMenuItemKind> kinds = ItemKinds();
+    // The skin's popup-window picture frames the grid; its items area sets
+    // where the grid starts.
+    const MenuWindowSkin frame = FrameSkin();
+    cl::TSize size;
+    if (frame.Usable()) {
+        params.Origin = {0, 0};
+        const cl::TSize grid = skinframe::ImagesMenuGridSize(skinframe::LayOutImagesMenu(kinds, params), params);
+        size = {grid.cx + frame.FrameSize().cx, grid.cy + frame.FrameSize().cy};
+        params.Origin = frame.ItemsRect(size).TopLeft();
+        SetRegion(frame.Region(size));
+    }
+    const std::vector<cl::TRect> rects = skinframe::LayOutImagesMenu(kinds, params);
     TbsImagesMenuItems& items = imagesMenu_.ImagesItems();
     for (int i = 0; i < items.Count(); ++i) items.Item(i)->ItemRect = rects[static_cast<std::size_t>(i)];
+    if (frame.Usable()) return size;
     const cl::TSize grid = skinframe::ImagesMenuGridSize(rects, params);
     return {grid.cx + 10, grid.cy + 10};
 }
@@ -245,9 +265,14 @@ void TbsSkinImagesMenuPopupWindow::Paint() {
     cl::TBitmap buffer;
     buffer.SetSize(Width(), Height());
     cl::TCanvas& canvas = buffer.Canvas();
-    canvas.Pen().SetColor(cl::clBtnShadow);
-    canvas.Brush().SetColor(cl::clWindow);
-    canvas.Rectangle(cl::Rect(0, 0, Width(), Height()));
+    const MenuWindowSkin frame = FrameSkin();
+    if (frame.Usable()) {
+        frame.DrawFrame(canvas, {Width(), Height()});
+    } else {
+        canvas.Pen().SetColor(cl::clBtnShadow);
+        canvas.Brush().SetColor(cl::clWindow);
+        canvas.Rectangle(cl::Rect(0, 0, Width(), Height()));
+    }
     DrawItems(canvas, imagesMenu_.ShowSelectedItem ? imagesMenu_.ItemIndex() : -1);
     Canvas().Draw(0, 0, buffer);
 }

@@ -12,6 +12,7 @@
 
 namespace skinforms {
 
+class MenuWindowSkin;
 class TbsSkinImagesMenu;
 
 class TbsSkinImagesMenuPopupWindow : public cl::TPopupWindow {
@@ -41,6 +42,8 @@ protected:
 
 private:
     cl::TSize CalcSize();
+    // The skin's popup-window frame, when the menu has a skin.
+    MenuWindowSkin FrameSkin() const;
     std::vector<skinframe::ImagesMenuItemKind> ItemKinds() const;
     std::vector<cl::TRect> ItemRects() const;
     int ItemAt(int x, int y) const;

@@ -8,6 +8,7 @@
 #include "skin/forms/imagesmenu/TbsSkinImagesMenuPopupWindow.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ScreenCapture.h"
+#include "tests/support/gui/skin/ProgramSkin.h"
 
 #include <gtest/gtest.h>
 
@@ -221,4 +222,29 @@ TEST(TbsSkinImagesMenu, PictureWithAHeaderAButtonRowAndTheSelection) {
     EXPECT_EQ(shot.Pixel(selected.Left + 2, selected.Top + 2), 0x8593B5u);
     EXPECT_EQ(shot.Pixel(hot.Left + 2, hot.Top + 2), 0xB6BDD2u);
     f.menu->Hide();
+}
+
+TEST(TbsSkinImagesMenu, TheSkinsPopupFrameAroundTheGridInEachProgramSkin) {
+    for (int index = 0; index < testing_support::kProgramSkins; ++index) {
+        SCOPED_TRACE("skin " + std::to_string(index));
+        ImagesMenuFixture f;
+        f.menu->SetSkinData(&testing_support::ProgramSkin(index));
+        f.menu->SetItemIndex(4);
+        ::SetCursorPos(5, 5);
+        f.menu->Popup(200, 200);
+        ASSERT_NE(f.PopupHandle(), nullptr);
+        ::UpdateWindow(f.PopupHandle());
+        // The grid sits inside the frame, so the first cell does not start
+        // at the plain look's margin unless the skin's items area does.
+        const TRect first = f.menu->ImagesItems().Item(0)->ItemRect;
+        const RECT window = f.PopupRect();
+        EXPECT_GE(window.right - window.left, 3 * 26);
+        EXPECT_LE(first.Left + 3 * 26, window.right - window.left);
+        EXPECT_LE(f.menu->ImagesItems().Item(6)->ItemRect.Bottom, window.bottom - window.top);
+        App().ProcessMessages();
+        const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromScreen(window);
+        EXPECT_TRUE(shot.SavePng(
+            testing_support::ScreenshotPath("skin_forms", "images_menu_skin" + std::to_string(index) + ".png")));
+        f.menu->Hide();
+    }
 }
