@@ -4,17 +4,17 @@ namespace skinframe {
 
 namespace {
 
-using Kind = ImagesMenuItemKind;
+using ImagesMenuKind = ImagesMenuItemKind;
 
-bool IsHeader(const std::vector<Kind>& items, int i) {
-    return items[static_cast<std::size_t>(i)] == Kind::Header;
+bool IsHeader(const std::vector<ImagesMenuKind>& items, int i) {
+    return items[static_cast<std::size_t>(i)] == ImagesMenuKind::Header;
 }
 
-int FirstChoosable(const std::vector<Kind>& items) {
+int FirstChoosable(const std::vector<ImagesMenuKind>& items) {
     return items.size() > 1 && IsHeader(items, 0) ? 1 : 0;
 }
 
-int FindRight(const std::vector<Kind>& items, int current) {
+int FindRight(const std::vector<ImagesMenuKind>& items, int current) {
     const int n = static_cast<int>(items.size());
     if (current < 0 || current == n - 1) return FirstChoosable(items);
     for (int i = current + 1; i < n; ++i)
@@ -22,7 +22,7 @@ int FindRight(const std::vector<Kind>& items, int current) {
     return current;
 }
 
-int FindLeft(const std::vector<Kind>& items, int current) {
+int FindLeft(const std::vector<ImagesMenuKind>& items, int current) {
     const int n = static_cast<int>(items.size());
     if (current < 0 || current == 0 || (current == 1 && n >= 2 && IsHeader(items, 0))) return n - 1;
     for (int i = current - 1; i >= 0; --i)
@@ -32,12 +32,12 @@ int FindLeft(const std::vector<Kind>& items, int current) {
 
 // A later (or earlier) item on another row: a button row, or a cell in the
 // same column.
-bool InSameColumn(const std::vector<Kind>& items, const std::vector<cl::TRect>& rects, int i, int current) {
-    return items[static_cast<std::size_t>(i)] == Kind::Button ||
+bool InSameColumn(const std::vector<ImagesMenuKind>& items, const std::vector<cl::TRect>& rects, int i, int current) {
+    return items[static_cast<std::size_t>(i)] == ImagesMenuKind::Button ||
            rects[static_cast<std::size_t>(i)].Left == rects[static_cast<std::size_t>(current)].Left;
 }
 
-int FindDown(const std::vector<Kind>& items, const std::vector<cl::TRect>& rects, int current) {
+int FindDown(const std::vector<ImagesMenuKind>& items, const std::vector<cl::TRect>& rects, int current) {
     if (current < 0) return FindRight(items, current);
     const int n = static_cast<int>(items.size());
     for (int i = current + 1; i < n; ++i)
@@ -48,7 +48,7 @@ int FindDown(const std::vector<Kind>& items, const std::vector<cl::TRect>& rects
     return current;
 }
 
-int FindUp(const std::vector<Kind>& items, const std::vector<cl::TRect>& rects, int current) {
+int FindUp(const std::vector<ImagesMenuKind>& items, const std::vector<cl::TRect>& rects, int current) {
     if (current < 0) return static_cast<int>(items.size()) - 1;
     for (int i = current - 1; i >= 0; --i)
         if (!IsHeader(items, i) &&
@@ -70,8 +70,8 @@ std::vector<cl::TRect> LayOutImagesMenu(const std::vector<ImagesMenuItemKind>& i
     int y = params.Origin.Y;
     std::vector<cl::TRect> rects;
     rects.reserve(items.size());
-    for (const Kind kind : items) {
-        if (kind == Kind::Image) {
+    for (const ImagesMenuKind kind : items) {
+        if (kind == ImagesMenuKind::Image) {
             rects.push_back(cl::Rect(x, y, x + cellWidth, y + cellHeight));
             x += cellWidth;
             if (x + cellWidth > right) {
@@ -82,7 +82,7 @@ std::vector<cl::TRect> LayOutImagesMenu(const std::vector<ImagesMenuItemKind>& i
         }
         // A full-width row closes a started row of cells.
         if (x != x0) y += cellHeight + 1;
-        const int height = kind == Kind::Header && params.LabelHeight > 0 ? params.LabelHeight : cellHeight;
+        const int height = kind == ImagesMenuKind::Header && params.LabelHeight > 0 ? params.LabelHeight : cellHeight;
         rects.push_back(cl::Rect(x0, y, right, y + height));
         y += height + 1;
         x = x0;

@@ -6,15 +6,15 @@ namespace skinframe {
 
 namespace {
 
-struct Extent {
+struct ChildExtent {
     int MinLeft = 100000;
     int MaxRight = -100000;
     int MinTop = 100000;
     int MaxBottom = -100000;
 };
 
-Extent ExtentOf(const std::vector<cl::TRect>& children) {
-    Extent e;
+ChildExtent ExtentOf(const std::vector<cl::TRect>& children) {
+    ChildExtent e;
     for (const cl::TRect& r : children) {
         e.MinLeft = std::min(e.MinLeft, r.Left);
         e.MaxRight = std::max(e.MaxRight, r.Right);
@@ -38,7 +38,7 @@ MdiScrollRange RangeOf(int low, int high, int areaLength, int page) {
 MdiScrollBars ComputeMdiScrollBars(const MdiScrollInput& input) {
     MdiScrollBars bars;
     if (input.Suppressed || input.Children.empty()) return bars;
-    const Extent e = ExtentOf(input.Children);
+    const ChildExtent e = ExtentOf(input.Children);
     const int width = input.Area.cx;
     const int height = input.Area.cy;
     bool needH = e.MinLeft < 0 || width < e.MaxRight;
