@@ -4,7 +4,13 @@
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/menus/TMenuItem.h"
 #include "skin/controls/buttons/TbsSkinMenuSpeedButton.h"
+#include "skin/core/barelements/TbsDataSkinTabControl.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/compose/SkinImage.h"
+#include "skin/core/compose/SkinPixels.h"
+#include "skin/core/data/SkinElementLookup.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/core/data/TbsSkinPicture.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
 #include "skin/core/texteffects/win/TextEffects.h"
 #include "skin/forms/frame/MdiTabsLayout.h"
@@ -98,7 +104,7 @@ void TbsSkinMDITabsBar::CalcTabRects() {
     skinframe::MdiTabsParams params;
     params.Count = TabCount();
     params.Width = Width();
-    params.TabHeight = Height();
+    params.TabHeight = Height() - BottomOffset();
     params.DefaultTabWidth = DefaultTabWidth;
     params.MinTabWidth = MinTabWidth;
     params.DragIndex = isDrag_ ? dragIndex_ : -1;
@@ -146,6 +152,10 @@ void TbsSkinMDITabsBar::UpdateActiveTab() {
 // --- painting
 
 void TbsSkinMDITabsBar::DrawDefaultImage(skincore::TbsBitmap& target) {
+    if (TabElement()) {
+        DrawSkinLook(target);
+        return;
+    }
     CalcTabRects();
     cl::TCanvas& canvas = target.Canvas();
     canvas.Brush().SetColor(cl::clBtnFace);
@@ -174,13 +184,116 @@ void TbsSkinMDITabsBar::DrawTab(skincore::TbsBitmap& target, TbsMDITab& tab) {
     }
     c.Font().Assign(defaultFont_);
     tab.TextFontColor = defaultFont_.Color();
-    c.Font().SetColor(tab.TextFontColor);
-    if (OnTabGetDrawParamsEvent) OnTabGetDrawParamsEvent(&tab, c);
+    DrawTabText(c, tab, textRect);
+    image.Draw(target, r.Left, r.Top);
+}
+
+void TbsSkinMDITabsBar::DrawTabText(cl::TCanvas& canvas, TbsMDITab& tab, const cl::TRect& textRect) {
+    canvas.Font().SetColor(tab.TextFontColor);
+    if (OnTabGetDrawParamsEvent) OnTabGetDrawParamsEvent(&tab, canvas);
     cl::ustring text = tab.Child ? tab.Child->Caption() : cl::ustring();
-    skincore::CutWideTextToWidth(c, text, textRect.Width());
-    c.Brush().SetStyle(cl::bsClear);
-    const cl::TSize extent = c.TextExtent(text);
-    c.TextRect(textRect, textRect.Left + (textRect.Width() - extent.cx) / 2, (h - extent.cy) / 2, text);
+    skincore::CutWideTextToWidth(canvas, text, textRect.Width());
+    canvas.Brush().SetStyle(cl::bsClear);
+    const cl::TSize extent = canvas.TextExtent(text);
+    canvas.TextRect(textRect, textRect.Left + (textRect.Width() - extent.cx) / 2,
+                    textRect.Top + (textRect.Height() - extent.cy) / 2, text);
+    canvas.Brush().SetStyle(cl::bsSolid);
+}
+
+// --- the skin's look
+
+const skincore::TbsDataSkinTabControl* TbsSkinMDITabsBar::TabElement() const {
+    skincore::TbsSkinData* skin = SkinData();
+    if (!skin || skin->Empty) return nullptr;
+    const auto* element = skincore::SkinControlNamed<skincore::TbsDataSkinTabControl>(skin, SkinDataName());
+    if (!element || element->TabRect.IsEmpty() || !skincore::SkinActivePicture(skin, element->PictureIndex))
+        return nullptr;
+    return element;
+}
+
+// The strip under the tabs, for the tab kind with a skin.
+int TbsSkinMDITabsBar::BottomOffset() const {
+    const skincore::TbsDataSkinTabControl* element = TabElement();
+    return element && TabKind == TbsSkinMDITabKind::bstkTab ? element->Cut.ClRect.Top : 0;
+}
+
+void TbsSkinMDITabsBar::ChangeSkinData() {
+    skincontrols::TbsSkinControl::ChangeSkinData();
+    if (const skincore::TbsDataSkinTabControl* element = TabElement())
+        SetHeight(element->TabRect.Height() + BottomOffset());
+    else
+        SetHeight(21);
+    Invalidate();
+}
+
+void TbsSkinMDITabsBar::DrawSkinImage(skincore::TbsBitmap& target) {
+    DrawDefaultImage(target);
+}
+
+// The "tab" element is no element of the controls' binding: the bar finds it
+// itself and draws from it whichever way the binding decided.
+void TbsSkinMDITabsBar::DrawSkinLook(skincore::TbsBitmap& target) {
+    const skincore::TbsDataSkinTabControl* element = TabElement();
+    CalcTabRects();
+    const skincore::TbsSkinPicture* picture = skincore::SkinActivePicture(SkinData(), element->PictureIndex);
+    const skincore::ConstSkinPixels pixels = skincore::ViewOf(picture->Pixels());
+    cl::TCanvas& canvas = target.Canvas();
+    canvas.Brush().SetColor(cl::clBtnFace);
+    canvas.FillRect(cl::Rect(0, 0, Width(), Height()));
+    const int bottom = BottomOffset();
+    if (!element->TabsBGRect.IsEmpty()) {
+        // The background piece tiled across the bar.
+        skincore::TbsBitmap background;
+        skincore::CreateHSkinImage(0, 0, background, pixels, element->TabsBGRect, Width(), Height() - bottom, false);
+        background.Draw(target, 0, 0);
+    }
+    const cl::TRect& skinRect = element->SkinRect;
+    if (bottom > 0 && !skinRect.IsEmpty()) {
+        skincore::TbsBitmap strip;
+        const cl::TRect band = cl::Rect(skinRect.Left, skinRect.Top, skinRect.Right, skinRect.Top + bottom);
+        skincore::CreateHSkinImage(element->Cut.LTPoint.X, skinRect.Width() - element->Cut.RTPoint.X, strip, pixels,
+                                   band, Width(), bottom, element->Cut.TopStretch);
+        strip.Draw(target, 0, Height() - bottom);
+    }
+    const int pressed = down_ ? dragIndex_ : -1;
+    for (std::size_t i = 0; i < tabs_.size(); ++i)
+        if (static_cast<int>(i) != pressed) DrawSkinTab(target, *tabs_[i]);
+    if (pressed >= 0 && pressed < TabCount()) DrawSkinTab(target, *tabs_[static_cast<std::size_t>(pressed)]);
+    DrawDropIndicator(canvas, DropTarget());
+}
+
+void TbsSkinMDITabsBar::DrawSkinTab(skincore::TbsBitmap& target, TbsMDITab& tab) {
+    const cl::TRect& r = tab.ObjectRect;
+    if (r.IsEmpty()) return;
+    const skincore::TbsDataSkinTabControl* element = TabElement();
+    const skincore::TbsSkinPicture* picture = skincore::SkinActivePicture(SkinData(), element->PictureIndex);
+    cl::TRect state = element->TabRect;
+    if (tab.Active && !element->ActiveTabRect.IsEmpty())
+        state = element->ActiveTabRect;
+    else if (tab.MouseIn && !tab.Active && !element->MouseInTabRect.IsEmpty())
+        state = element->MouseInTabRect;
+    skincore::TbsBitmap image;
+    skincore::CreateHSkinImage(element->TabLeftOffset, element->TabRightOffset, image,
+                               skincore::ViewOf(picture->Pixels()), state, r.Width(), state.Height(),
+                               element->TabStretchEffect);
+    cl::TCanvas& c = image.Canvas();
+    const int w = r.Width();
+    const int h = image.Height();
+    cl::TRect textRect = cl::Rect(element->TabLeftOffset, 1, w - element->TabRightOffset, h);
+    tab.TextFontColor = tab.Active    ? element->FocusFontColor
+                        : tab.MouseIn ? element->MouseInFontColor
+                                      : element->FontColor;
+    if (ShowCloseButtons) {
+        textRect = cl::Rect(2, 1, w - GetCloseSize() - 5, h);
+        const cl::TRect button = cl::Bounds(textRect.Right, (h - GetCloseSize()) / 2, GetCloseSize(), GetCloseSize());
+        tab.ButtonRect = button;
+        skincore::DrawCloseGlyphCentered(c, button,
+                                         tab.ButtonMouseIn || tab.ButtonMouseDown ? cl::clWhite : tab.TextFontColor);
+    }
+    c.Font().SetName(element->FontName);
+    c.Font().SetHeight(element->FontHeight);
+    c.Font().SetStyle(element->FontStyle);
+    DrawTabText(c, tab, textRect);
     image.Draw(target, r.Left, r.Top);
 }
 

@@ -24,6 +24,10 @@ namespace skincontrols {
 class TbsSkinMenuSpeedButton;
 } // namespace skincontrols
 
+namespace skincore {
+class TbsDataSkinTabControl;
+} // namespace skincore
+
 namespace skinforms {
 
 class TbsSkinPopupMenu;
@@ -76,11 +80,12 @@ public:
     TbsMDITabDrawParamsEvent OnTabGetDrawParamsEvent;
 
     void WndProc(cl::TMessage& message) override;
+    // The skin's "tab" element gives the bar its height and looks.
+    void ChangeSkinData() override;
 
 protected:
     void DrawDefaultImage(skincore::TbsBitmap& target) override;
-    // The tabs draw in their default look over a skin too, for now.
-    void DrawSkinImage(skincore::TbsBitmap& target) override { DrawDefaultImage(target); }
+    void DrawSkinImage(skincore::TbsBitmap& target) override;
     void MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
     void MouseMove(cl::TShiftState shift, int x, int y) override;
     void MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
@@ -90,6 +95,12 @@ private:
     void CalcTabRects();
     int DropTarget() const;
     void DrawTab(skincore::TbsBitmap& target, TbsMDITab& tab);
+    void DrawSkinLook(skincore::TbsBitmap& target);
+    void DrawSkinTab(skincore::TbsBitmap& target, TbsMDITab& tab);
+    void DrawTabText(cl::TCanvas& canvas, TbsMDITab& tab, const cl::TRect& textRect);
+    // The skin's tab element and picture, or nullptr for the default look.
+    const skincore::TbsDataSkinTabControl* TabElement() const;
+    int BottomOffset() const;
     void DrawCloseButton(cl::TCanvas& canvas, TbsMDITab& tab, const cl::TRect& r);
     void DrawDropIndicator(cl::TCanvas& canvas, int target);
     void TestActive(int x, int y);

@@ -3,6 +3,8 @@
 #include "classlib/gui/menus/TMainMenu.h"
 #include "classlib/gui/menus/TMenuItem.h"
 #include "skin/controls/bars/TbsSkinScrollBar.h"
+#include "skin/core/barelements/TbsDataSkinTabControl.h"
+#include "skin/core/data/SkinElementLookup.h"
 #include "skin/forms/form/SkinFormLookup.h"
 #include "skin/forms/form/TbsBusinessSkinForm.h"
 #include "skin/forms/mdi/MDISkinFormLookup.h"
@@ -224,6 +226,9 @@ TEST(TbsSkinFormMDI, PicturesOfTheFrameWithTabsAndAMenuBar) {
     for (int index = -1; index < testing_support::kProgramSkins; ++index) {
         skincore::TbsSkinData* skin = index < 0 ? nullptr : &testing_support::ProgramSkin(index);
         SkinnedMdi f(skin);
+        // The tabs bar takes the height of the skin's tab and the strip below.
+        const auto* tab = skin ? skincore::SkinControlNamed<skincore::TbsDataSkinTabControl>(skin, u"tab") : nullptr;
+        EXPECT_EQ(f.tabs->Height(), tab ? tab->TabRect.Height() + tab->Cut.ClRect.Top : 21);
         f.mdi->Cascade();
         f.menuBar->EnterMenuMode();
         App().ProcessMessages();
