@@ -5,8 +5,15 @@
 #include "classlib/gui/menus/TMainMenu.h"
 #include "classlib/gui/menus/TMenuItem.h"
 #include "skin/controls/base/SkinControlMessages.h"
+#include "skin/core/barelements/TbsDataSkinMainMenuBar.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/compose/SkinImage.h"
+#include "skin/core/compose/SkinPixels.h"
+#include "skin/core/data/SkinElementLookup.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/core/data/TbsSkinPicture.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
+#include "skin/core/objects/TbsDataSkinMainMenuItem.h"
 #include "skin/forms/form/SkinFormLookup.h"
 #include "skin/forms/form/SkinFormMenus.h"
 #include "skin/forms/form/TbsBusinessSkinForm.h"
@@ -235,12 +242,24 @@ void TbsSkinMainMenuBar::CalcObjectRects() {
     skincore::TbsBitmap measure;
     measure.SetSize(1, 1);
     measure.Canvas().Font().Assign(defItemFont_);
+    const skincore::TbsDataSkinMainMenuBar* bar = BarElement();
+    const skincore::TbsDataSkinMainMenuItem* element = bar ? ItemElement() : nullptr;
+    skinframe::MenuBarItemSkin itemSkin;
+    if (element) {
+        measure.Canvas().Font().SetName(element->FontName);
+        measure.Canvas().Font().SetHeight(element->FontHeight);
+        measure.Canvas().Font().SetStyle(element->FontStyle);
+        itemSkin = {element->SkinRect.Width(), element->TextRct.Width()};
+    }
     for (int i = 0; i < ItemCount(); ++i) {
         const int textWidth = measure.Canvas().TextWidth(ShownCaption(Item(i)->MenuItem->Caption()));
-        widths.push_back(skinframe::MenuBarItemWidth(textWidth, 0, nullptr));
+        widths.push_back(skinframe::MenuBarItemWidth(textWidth, 0, element ? &itemSkin : nullptr));
     }
     skinframe::MenuBarLayoutParams params;
     params.ItemsArea = cl::Rect(2, 2, Width() - 2, Height() - 2);
+    if (bar)
+        params.ItemsArea = cl::Rect(bar->ItemsRect.Left, bar->ItemsRect.Top,
+                                    Width() - (bar->SkinRect.Width() - bar->ItemsRect.Right), bar->ItemsRect.Bottom);
     params.ScrollMenu = scrollMenu_;
     if (buttonsCount_ == 4) params.SystemButtons.assign(4, cl::TSize{0, 0});
     const skinframe::MenuBarLayout layout = skinframe::LayOutMenuBar(widths, params);
@@ -263,7 +282,95 @@ void TbsSkinMainMenuBar::CalcObjectRects() {
     markerRect_ = layout.Marker;
 }
 
+const skincore::TbsDataSkinMainMenuBar* TbsSkinMainMenuBar::BarElement() const {
+    skincore::TbsSkinData* skin = SkinData();
+    if (!skin || skin->Empty) return nullptr;
+    const auto* element = skincore::SkinControlNamed<skincore::TbsDataSkinMainMenuBar>(skin, SkinDataName());
+    if (!element || element->SkinRect.IsEmpty() || element->ItemsRect.IsEmpty() ||
+        !skincore::SkinActivePicture(skin, element->PictureIndex))
+        return nullptr;
+    return element;
+}
+
+const skincore::TbsDataSkinMainMenuItem* TbsSkinMainMenuBar::ItemElement() const {
+    const skincore::TbsDataSkinMainMenuBar* bar = BarElement();
+    if (!bar) return nullptr;
+    skincore::TbsSkinData* skin = SkinData();
+    const int index = skin->GetIndex(bar->MenuBarItem);
+    if (index < 0 || index >= skin->ObjectList.Count()) return nullptr;
+    const auto* element = dynamic_cast<const skincore::TbsDataSkinMainMenuItem*>(skin->ObjectList[index]);
+    if (!element || element->SkinRect.IsEmpty() || element->TextRct.IsEmpty() ||
+        !skincore::SkinActivePicture(skin, element->ActivePictureIndex))
+        return nullptr;
+    return element;
+}
+
+void TbsSkinMainMenuBar::ChangeSkinData() {
+    skincontrols::TbsSkinControl::ChangeSkinData();
+    const skincore::TbsDataSkinMainMenuBar* bar = BarElement();
+    SetHeight(bar ? bar->SkinRect.Height() : 22);
+    CreateMenu();
+    Invalidate();
+}
+
+void TbsSkinMainMenuBar::DrawSkinLook(skincore::TbsBitmap& target, const skincore::TbsDataSkinMainMenuBar& bar) {
+    const skincore::TbsSkinPicture* picture = skincore::SkinActivePicture(SkinData(), bar.PictureIndex);
+    skincore::TbsBitmap background;
+    skincore::CreateHSkinImage(bar.ItemsRect.Left, bar.SkinRect.Width() - bar.ItemsRect.Right, background,
+                               skincore::ViewOf(picture->Pixels()), bar.SkinRect, Width(), Height(), bar.StretchEffect);
+    background.Draw(target, 0, 0);
+    CalcObjectRects();
+    const skincore::TbsDataSkinMainMenuItem* element = ItemElement();
+    cl::TCanvas& canvas = target.Canvas();
+    for (int i = 0; i < ObjectCount(); ++i) {
+        TbsMenuBarObject& object = Object(i);
+        if (!object.Visible) continue;
+        auto* item = dynamic_cast<TbsSkinMainMenuBarItem*>(&object);
+        if (item && element)
+            DrawSkinItem(target, *item, *element);
+        else
+            object.Draw(canvas);
+    }
+    if (scroll_ && scrollMenu_)
+        skincore::DrawArrow(canvas, markerRect_, bar.TrackMarkColor, skincore::ArrowDirection::Right);
+}
+
+void TbsSkinMainMenuBar::DrawSkinItem(skincore::TbsBitmap& target, TbsSkinMainMenuBarItem& item,
+                                      const skincore::TbsDataSkinMainMenuItem& element) {
+    const cl::TRect& r = item.ObjectRect;
+    const bool hot = item.FDown || item.Active;
+    cl::TRect state = element.SkinRect;
+    if (item.FDown)
+        state = !element.DownRect.IsEmpty()         ? element.DownRect
+                : !element.ActiveSkinRect.IsEmpty() ? element.ActiveSkinRect
+                                                    : element.SkinRect;
+    else if (item.Active && !element.ActiveSkinRect.IsEmpty())
+        state = element.ActiveSkinRect;
+    const skincore::TbsSkinPicture* picture = skincore::SkinActivePicture(SkinData(), element.ActivePictureIndex);
+    skincore::TbsBitmap image;
+    skincore::CreateHSkinImage(element.ItemLO, element.ItemRO, image, skincore::ViewOf(picture->Pixels()), state,
+                               r.Width(), state.Height(), hot && element.StretchEffect);
+    cl::TCanvas& c = image.Canvas();
+    c.Font().SetName(element.FontName);
+    c.Font().SetHeight(element.FontHeight);
+    c.Font().SetStyle(element.FontStyle);
+    c.Font().SetColor(item.FDown                 ? element.DownFontColor
+                      : hot                      ? element.ActiveFontColor
+                      : item.MenuItem->Enabled() ? element.FontColor
+                                                 : element.UnEnabledFontColor);
+    RECT text{element.TextRct.Left, element.TextRct.Top, r.Width() - (element.SkinRect.Width() - element.TextRct.Right),
+              element.TextRct.Bottom};
+    ::SetBkMode(c.Handle(), TRANSPARENT);
+    ::DrawTextW(c.Handle(), reinterpret_cast<LPCWSTR>(item.MenuItem->Caption().c_str()), -1, &text,
+                DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    image.Draw(target, r.Left, r.Top);
+}
+
 void TbsSkinMainMenuBar::DrawDefaultImage(skincore::TbsBitmap& target) {
+    if (const skincore::TbsDataSkinMainMenuBar* bar = BarElement()) {
+        DrawSkinLook(target, *bar);
+        return;
+    }
     cl::TCanvas& canvas = target.Canvas();
     canvas.Brush().SetColor(cl::clBtnFace);
     canvas.FillRect(cl::Rect(0, 0, Width(), Height()));

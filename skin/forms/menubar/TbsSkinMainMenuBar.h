@@ -21,6 +21,12 @@ class TMainMenu;
 class TMenuItem;
 } // namespace cl
 
+namespace skincore {
+class TbsBitmap;
+class TbsDataSkinMainMenuBar;
+class TbsDataSkinMainMenuItem;
+} // namespace skincore
+
 namespace skinforms {
 
 class TbsBusinessSkinForm;
@@ -94,10 +100,11 @@ public:
     TbsMenuItemEvent OnItemMouseLeave;
 
     void WndProc(cl::TMessage& message) override;
+    // The skin's "mainmenubar" element gives the bar its height and looks.
+    void ChangeSkinData() override;
 
 protected:
     void DrawDefaultImage(skincore::TbsBitmap& target) override;
-    // The bar draws in its default look over a skin too, for now.
     void DrawSkinImage(skincore::TbsBitmap& target) override { DrawDefaultImage(target); }
     void MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
     void MouseMove(cl::TShiftState shift, int x, int y) override;
@@ -106,6 +113,12 @@ protected:
     void Notification(cl::TComponent* component, cl::TOperation operation) override;
 
 private:
+    // The skin's bar element and its item object; nullptr for the default look.
+    const skincore::TbsDataSkinMainMenuBar* BarElement() const;
+    const skincore::TbsDataSkinMainMenuItem* ItemElement() const;
+    void DrawSkinLook(skincore::TbsBitmap& target, const skincore::TbsDataSkinMainMenuBar& bar);
+    void DrawSkinItem(skincore::TbsBitmap& target, TbsSkinMainMenuBarItem& item,
+                      const skincore::TbsDataSkinMainMenuItem& element);
     void ClearObjects();
     void CreateSysButtons();
     void EnableSysButtons();

@@ -3,6 +3,7 @@
 #include "classlib/gui/menus/TMainMenu.h"
 #include "classlib/gui/menus/TMenuItem.h"
 #include "skin/controls/bars/TbsSkinScrollBar.h"
+#include "skin/core/barelements/TbsDataSkinMainMenuBar.h"
 #include "skin/core/barelements/TbsDataSkinTabControl.h"
 #include "skin/core/data/SkinElementLookup.h"
 #include "skin/forms/form/SkinFormLookup.h"
@@ -229,6 +230,10 @@ TEST(TbsSkinFormMDI, PicturesOfTheFrameWithTabsAndAMenuBar) {
         // The tabs bar takes the height of the skin's tab and the strip below.
         const auto* tab = skin ? skincore::SkinControlNamed<skincore::TbsDataSkinTabControl>(skin, u"tab") : nullptr;
         EXPECT_EQ(f.tabs->Height(), tab ? tab->TabRect.Height() + tab->Cut.ClRect.Top : 21);
+        // The menu bar takes its element's height.
+        const auto* bar =
+            skin ? skincore::SkinControlNamed<skincore::TbsDataSkinMainMenuBar>(skin, u"mainmenubar") : nullptr;
+        EXPECT_EQ(f.menuBar->Height(), bar ? bar->SkinRect.Height() : 22);
         f.mdi->Cascade();
         f.menuBar->EnterMenuMode();
         App().ProcessMessages();
