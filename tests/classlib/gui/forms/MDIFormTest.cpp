@@ -12,7 +12,6 @@
 
 using namespace cl;
 using wintest::App;
-using wintest::FormPtr;
 using wintest::PumpUntil;
 
 namespace {
@@ -47,11 +46,11 @@ TRect WindowRectIn(HWND window, HWND parent) {
 // An MDI frame as the application's main form, a bar aligned at its top, a
 // menu with a window menu, and three children.
 struct MdiFrame {
-    FormPtr frame;
+    wintest::FormPtr frame;
     wintest::ColorPanel* bar = nullptr;
     TMainMenu* menu = nullptr;
     TMenuItem* windowMenu = nullptr;
-    std::vector<FormPtr> children;
+    std::vector<wintest::FormPtr> children;
 
     MdiFrame() {
         App();
@@ -98,7 +97,7 @@ TEST(MDIForm, ChildrenLiveInTheClientWindowBesideTheAlignedControls) {
     EXPECT_EQ(client.Top, 30);
     EXPECT_EQ(client.Bottom, f.frame->ClientHeight());
     ASSERT_EQ(f.frame->MDIChildCount(), 3);
-    for (const FormPtr& child : f.children) EXPECT_EQ(::GetParent(child->Handle()), f.frame->ClientHandle());
+    for (const wintest::FormPtr& child : f.children) EXPECT_EQ(::GetParent(child->Handle()), f.frame->ClientHandle());
     // The last one shown is active and first in the list.
     EXPECT_EQ(f.frame->ActiveMDIChild(), f.children[2].get());
     EXPECT_EQ(f.frame->MDIChildren(0), f.children[2].get());
@@ -112,7 +111,7 @@ TEST(MDIForm, ChildrenLiveInTheClientWindowBesideTheAlignedControls) {
 
 TEST(MDIForm, AChildWithoutAnMdiMainFormCannotBeMade) {
     App();
-    FormPtr child(new TForm(&App()));
+    wintest::FormPtr child(new TForm(&App()));
     child->SetFormStyle(fsMDIChild);
     EXPECT_THROW(child->HandleNeeded(), EInvalidFormOperation);
 }
@@ -125,7 +124,7 @@ TEST(MDIForm, TileSharesTheClientAreaAndCascadeStaggersTheChildren) {
     RECT area;
     ::GetClientRect(f.frame->ClientHandle(), &area);
     int coveredWidth = 0;
-    for (const FormPtr& child : f.children) {
+    for (const wintest::FormPtr& child : f.children) {
         EXPECT_EQ(child->Top(), 0);
         EXPECT_EQ(child->Height(), area.bottom);
         coveredWidth += child->Width();

@@ -10,13 +10,12 @@ using namespace skinframe;
 
 namespace {
 
-using enum ImagesMenuItemKind;
-
 const ImagesMenuLayoutParams cThreeColumns{{16, 16}, 3, {5, 5}, 0};
 
 } // namespace
 
 TEST(ImagesMenuLayout, ItemRectangles) {
+    using enum ImagesMenuItemKind;
     struct Case {
         const char* name;
         std::vector<ImagesMenuItemKind> items;
@@ -49,11 +48,13 @@ TEST(ImagesMenuLayout, ItemRectangles) {
 }
 
 TEST(ImagesMenuLayout, GridSize) {
+    using enum ImagesMenuItemKind;
     const std::vector<ImagesMenuItemKind> items{Image, Image, Image, Image};
     EXPECT_EQ(ImagesMenuGridSize(LayOutImagesMenu(items, cThreeColumns), cThreeColumns), (cl::TSize{78, 53}));
 }
 
 TEST(ImagesMenuLayout, KeyboardMoves) {
+    using enum ImagesMenuItemKind;
     // A header, a row of three, a row of two, a button row.
     const std::vector<ImagesMenuItemKind> items{Header, Image, Image, Image, Image, Image, Button};
     const std::vector<TRect> rects = LayOutImagesMenu(items, cThreeColumns);
