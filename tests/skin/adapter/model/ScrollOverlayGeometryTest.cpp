@@ -17,8 +17,8 @@ TEST(ScrollOverlayGeometryTest, ThumbEdgesMapProportionallyWithHalvesToEven) {
     };
     const Case cases[]{
         {"same track", 40, 17, 100, 17, 100, 41},
-        {"half a pixel rounds down to even", 21, 20, 4, 0, 2, 0 + 0 + 1},   // 0.5 -> 0
-        {"one and a half rounds up to even", 23, 20, 4, 0, 2, 2 + 0 + 1},   // 1.5 -> 2
+        {"half a pixel rounds down to even", 21, 20, 4, 0, 2, 0 + 0 + 1}, // 0.5 -> 0
+        {"one and a half rounds up to even", 23, 20, 4, 0, 2, 2 + 0 + 1}, // 1.5 -> 2
         {"two and a half rounds down to even", 25, 20, 4, 0, 2, 2 + 0 + 1}, // 2.5 -> 2
         {"skin track shorter", 117, 17, 200, 10, 100, 10 + 50 + 1},
         {"track start maps to skin start", 17, 17, 200, 10, 100, 11},
@@ -44,7 +44,8 @@ TEST(ScrollOverlayGeometryTest, ShortThumbGrowsAroundItsCentreAndStaysInTheTrack
         {"pushed back from the near end", {17, 19}, 20, 17, 200, {17, 37}},
         {"near end wins in a track too short", {20, 22}, 50, 17, 40, {17, 67}},
     };
-    for (const Case& c : cases) EXPECT_EQ(PlaceThumb(c.mapped, c.minLength, c.nearLimit, c.farLimit), c.expected) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(PlaceThumb(c.mapped, c.minLength, c.nearLimit, c.farLimit), c.expected) << c.name;
 }
 
 TEST(ScrollOverlayGeometryTest, DraggedPositionFollowsTheCursorAndClampsToTheRange) {
@@ -55,10 +56,8 @@ TEST(ScrollOverlayGeometryTest, DraggedPositionFollowsTheCursorAndClampsToTheRan
         double expected;
     };
     const Case cases[]{
-        {"quarter of the track", 0, 50, 200, 0, 199, 49.75},
-        {"back up", 100, -100, 200, 0, 200, 0},
-        {"beyond the end", 150, 400, 200, 0, 199, 199},
-        {"above the start", 10, -400, 200, 0, 199, 0},
+        {"quarter of the track", 0, 50, 200, 0, 199, 49.75},    {"back up", 100, -100, 200, 0, 200, 0},
+        {"beyond the end", 150, 400, 200, 0, 199, 199},         {"above the start", 10, -400, 200, 0, 199, 0},
         {"no track keeps the position", 42, 10, 0, 0, 199, 42},
     };
     for (const Case& c : cases)
