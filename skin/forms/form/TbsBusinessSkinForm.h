@@ -19,10 +19,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include <windows.h>
 
 namespace cl {
+class TCustomImageList;
 class TCustomForm;
 class TControl;
 } // namespace cl
@@ -32,9 +34,15 @@ class TbsBitmap;
 class TbsSkinData;
 } // namespace skincore
 
+namespace skincontrols {
+class TbsSkinHint;
+} // namespace skincontrols
+
 namespace skinforms {
 
+class CaptionQuickButtons;
 class SkinFormMenus;
+class TbsQuickButtonItem;
 class TbsQuickButtonItems;
 class TbsSkinComponent;
 
@@ -43,6 +51,8 @@ constexpr long long kPaintedSkinToDC = 12851;
 constexpr unsigned WM_PAINTSKINTODC = 0xB1C9;
 // The form's own timer that steps the caption buttons' fades.
 constexpr unsigned kMorphTimerId = 3;
+// The form's own timer that steps the caption title's activation animation.
+constexpr unsigned kAnimateTimerId = 4;
 
 class TbsBusinessSkinForm : public cl::TComponent {
     CL_CLASS(TbsBusinessSkinForm, cl::TComponent)
@@ -67,6 +77,19 @@ public:
     // The form's skinned menus: engine, menu mode and system menu.
     SkinFormMenus& Menus() noexcept { return *menus_; }
     TbsQuickButtonItems& QuickButtons() noexcept { return *quickButtons_; }
+    // The images of the quick buttons (not owned); without one they do not show.
+    cl::TCustomImageList* QuickImageList() const noexcept;
+    void SetQuickImageList(cl::TCustomImageList* value);
+    const CaptionQuickButtons& QuickButtonsInCaption() const noexcept { return *quickCaption_; }
+    // The hint component that shows the quick buttons' hints (not owned),
+    // when QuickButtonsShowHint is on.
+    skincontrols::TbsSkinHint* SkinHint() const noexcept { return skinHint_; }
+    void SetSkinHint(skincontrols::TbsSkinHint* value);
+    bool QuickButtonsShowHint() const noexcept { return quickButtonsShowHint_; }
+    void SetQuickButtonsShowHint(bool value) noexcept { quickButtonsShowHint_ = value; }
+    // A divider from the skin before the quick buttons; on by default.
+    bool QuickButtonsShowDivider() const noexcept;
+    void SetQuickButtonsShowDivider(bool value);
     // The skin menus are drawn with: MenusSkinData, else SkinData.
     skincore::TbsSkinData* MenuSkin() const noexcept { return menusSkinData_ ? menusSkinData_ : skinData_; }
     // The system menu at a screen point (a right click on the caption) or
@@ -110,6 +133,13 @@ public:
     TNotifyEvent OnRestore; // the form is restored, by the component or its system command
     TNotifyEvent OnMinimize;
     TNotifyEvent OnMaximize;
+    // Paints a user object of the skin: dc is the frame being composed, in
+    // window coordinates, and rect the object's place.
+    std::function<void(const std::u16string& idName, HDC dc, const cl::TRect& rect)> OnPaintEvent;
+    // Asked for each custom (default-command) caption button when the
+    // buttons' states are set; visible comes in false. Without a handler no
+    // custom button shows.
+    std::function<void(const std::u16string& idName, bool& visible)> OnActivateCustomObject;
     // The user's shortcut handler; the form's own OnShortCut belongs to the
     // component, which calls this one first.
     std::function<void(MSG& msg, bool& handled)> OnShortCut;
@@ -151,6 +181,7 @@ private:
     void DoRestore();
     cl::TPoint MinimizedPosition() const;
     bool IsMainForm() const noexcept;
+    skinframe::RestoreStateInput RestoreStateNow() const;
     void HandleSkinMessage(cl::TMessage& message);
     void OnBeforeChange(skincore::TbsSkinData* skin);
     void OnChange(skincore::TbsSkinData* skin);
@@ -171,9 +202,21 @@ private:
     // A right click on the caption opens the system menu; true when kept.
     bool HandleCaptionRightClick(cl::TMessage& message);
     void TrackHot(cl::TPoint screenPoint);
+    // Quick-button mouse tracking; true when the message is kept.
+    bool HandleQuickButtonMouse(cl::TMessage& message, const cl::TWndMethod& oldProc);
+    void TrackQuickButtons(cl::TPoint screenPoint);
+    void ShowQuickButtonHint(int oldHot);
+    void HideQuickButtonHint();
+    void PressQuickButton(cl::TPoint screenPoint);
+    void ReleaseQuickButton(cl::TMessage& message, const cl::TWndMethod& oldProc);
+    void LayoutQuickButtons();
+    void PopupQuickButtonMenu(TbsQuickButtonItem& item);
+    void QuickButtonMenuClosed();
     void RunButton(int index);
     void StartMorphTimer();
     void MorphTick();
+    void StartAnimateTimer();
+    void AnimateTick();
     cl::TPoint WindowPointOf(cl::TPoint screenPoint) const;
     void ForEachSkinComponent(const std::function<void(TbsSkinComponent&)>& step) const;
 
@@ -202,6 +245,7 @@ private:
     bool formActive_ = false;
     std::function<void(MSG& msg, bool& handled)> formShortCut_; // the form's handler before ours
     bool morphTimer_ = false; // the form's fade timer runs
+    bool animateTimer_ = false; // the caption animation's timer runs
     std::unique_ptr<SkinFormMenus> menus_;
     bool sizeMove_ = false; // inside the platform's move or size loop
     bool magnetic_ = false;
@@ -219,6 +263,9 @@ private:
     skinframe::MaskStrips maskStrips_;
     cl::TSize maskStripsSize_{-1, -1};
     std::unique_ptr<TbsQuickButtonItems> quickButtons_;
+    std::unique_ptr<CaptionQuickButtons> quickCaption_;
+    skincontrols::TbsSkinHint* skinHint_ = nullptr; // not owned
+    bool quickButtonsShowHint_ = false;
     cl::WindowProcLink link_;
 };
 

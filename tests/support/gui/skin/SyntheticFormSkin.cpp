@@ -39,7 +39,7 @@ void LoadFormPicture(skincore::TbsSkinPicture& picture, bool active) {
 
 constexpr CaptionButton kButtons[] = {CaptionButton::Close, CaptionButton::Maximize, CaptionButton::Minimize,
                                       CaptionButton::DialogClose};
-constexpr ButtonLook kLooks[] = {ButtonLook::Normal, ButtonLook::Hot, ButtonLook::Down};
+constexpr ButtonLook kLooks[] = {ButtonLook::Normal, ButtonLook::Hot, ButtonLook::Down, ButtonLook::Restore};
 
 // Rows of buttons, columns of looks.
 cl::TRect FormButtonCell(CaptionButton button, ButtonLook look) {
@@ -48,7 +48,7 @@ cl::TRect FormButtonCell(CaptionButton button, ButtonLook look) {
 }
 
 cl::PixelBuffer FormButtonPixels() {
-    cl::PixelBuffer pixels(3 * kCaptionButtonWidth, 4 * kCaptionButtonHeight, 0xFF000000u);
+    cl::PixelBuffer pixels(4 * kCaptionButtonWidth, 4 * kCaptionButtonHeight, 0xFF000000u);
     for (CaptionButton button : kButtons)
         for (ButtonLook look : kLooks) {
             const cl::TRect r = FormButtonCell(button, look);
@@ -61,7 +61,7 @@ cl::PixelBuffer FormButtonPixels() {
 
 // Black (inside) but for the corner cut of each of the close button's cells.
 cl::PixelBuffer CloseMaskPixels() {
-    cl::PixelBuffer pixels(3 * kCaptionButtonWidth, 4 * kCaptionButtonHeight, 0xFF000000u);
+    cl::PixelBuffer pixels(4 * kCaptionButtonWidth, 4 * kCaptionButtonHeight, 0xFF000000u);
     for (ButtonLook look : kLooks) {
         const cl::TRect r = FormButtonCell(CaptionButton::Close, look);
         for (int y = r.Top; y < r.Top + kButtonMaskCut; ++y)
@@ -136,6 +136,7 @@ void AddSyntheticFormFrame(skincore::TbsSkinData& skin, bool withInactivePicture
     skin.ObjectList.Add(std::move(close));
     auto maximize = FormButtonElement(u"maxbutton", skincore::cmMaximize, CaptionButton::Maximize, index);
     maximize->Morphing = true;
+    maximize->RestoreRect = FormButtonCell(CaptionButton::Maximize, ButtonLook::Restore);
     skin.ObjectList.Add(std::move(maximize));
     skin.ObjectList.Add(FormButtonElement(u"minbutton", skincore::cmMinimize, CaptionButton::Minimize, index));
     auto title = std::make_unique<skincore::TbsDataSkinCaption>(u"caption");

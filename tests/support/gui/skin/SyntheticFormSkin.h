@@ -32,7 +32,8 @@ constexpr int kFormBorder = 4;
 // a picture of their own; they line up from the right end of the buttons row
 // (kFormBorder in from the right, kButtonsTop down) kButtonsGap apart.
 enum class CaptionButton { Close, Maximize, Minimize, DialogClose };
-enum class ButtonLook { Normal, Hot, Down };
+// Restore is the maximize button's look on a maximized form.
+enum class ButtonLook { Normal, Hot, Down, Restore };
 constexpr int kCaptionButtonWidth = 16;
 constexpr int kCaptionButtonHeight = 14;
 constexpr int kButtonsTop = 5;
