@@ -1,4 +1,5 @@
 // The program entry: the application object, the main window, the loop.
+#include "app/main/SkinnedDialogHost.h"
 #include "app/main/ZyrAppForm.h"
 #include "classlib/gui/forms/PlatformDialogs.h"
 #include "classlib/gui/forms/TApplication.h"
@@ -18,6 +19,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         cl::TApplication application;
         application.Initialize();
         application.SetTitle(u"Z-Y-R");
+        // Message boxes and the exception display are skinned like the windows.
+        zyr::InstallSkinnedDialogs(application);
         application.CreateForm<zyr::TZyrApp_Form>();
         application.Run();
         return 0;
