@@ -1,0 +1,33 @@
+// A scenario script: one verb a line, UTF-8, played against the program's
+// windows by component name. Blank lines and lines starting with '#' are
+// skipped. The parser is portable; the runner that plays the steps is not.
+#pragma once
+
+#include "classlib/core/Types.h"
+
+#include <string_view>
+#include <vector>
+
+namespace scenario {
+
+enum class Verb { Click, Key, Select, Menu, Set, Type, Answer, Wait, Dump, Shot, Close };
+
+struct ScenarioStep {
+    Verb Action = Verb::Dump;
+    int Line = 0;
+    // The component, or for "answer" the dialog kind ("open", "save", "msg").
+    cl::ustring Target;
+    // key: the key; select: the row texts; set/type: the value; shot: the file;
+    // answer open/save: the path (empty: cancel).
+    std::vector<cl::ustring> Args;
+    // answer msg: the modal result; wait: the milliseconds.
+    int Number = 0;
+};
+
+class ScenarioScript {
+public:
+    // Raises cl::Exception naming the line of the first bad step.
+    static std::vector<ScenarioStep> Parse(std::string_view utf8);
+};
+
+} // namespace scenario
