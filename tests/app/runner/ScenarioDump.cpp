@@ -176,4 +176,23 @@ std::string ScenarioDump::ToJson() const {
     return json.Take();
 }
 
+std::string ScenarioDump::DialogJson(const DumpMessage& message, bool answered) {
+    JsonText json;
+    json.Open('{');
+    json.Key("dialog"), json.String(message.Kind);
+    json.Key("caption"), json.String(message.Caption);
+    json.Key("text"), json.String(message.Text);
+    json.Key("answered"), json.Bool(answered);
+    json.Close('}');
+    return json.Take();
+}
+
+std::string ScenarioDump::ErrorJson(cl::ustring_view text) {
+    JsonText json;
+    json.Open('{');
+    json.Key("error"), json.String(text);
+    json.Close('}');
+    return json.Take();
+}
+
 } // namespace scenario

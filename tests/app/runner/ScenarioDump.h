@@ -67,6 +67,10 @@ struct ScenarioDump {
 
     // One JSON object, UTF-8, without a line break.
     std::string ToJson() const;
+
+    // The log's other lines: a box that was shown, and a failure that ends the run.
+    static std::string DialogJson(const DumpMessage& message, bool answered);
+    static std::string ErrorJson(cl::ustring_view text);
 };
 
 } // namespace scenario

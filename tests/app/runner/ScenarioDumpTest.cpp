@@ -60,4 +60,10 @@ TEST(ScenarioDumpTest, AnEmptyDumpKeepsEveryKey) {
               "{\"windows\":[],\"components\":[],\"trees\":[],\"memos\":[],\"clipboard\":\"\",\"messages\":[]}");
 }
 
+TEST(ScenarioDumpTest, DialogsAndFailuresAreLinesOfTheirOwn) {
+    EXPECT_EQ(ScenarioDump::DialogJson(DumpMessage{u"save", u"Save VAR", u"C:\\out"}, false),
+              "{\"dialog\":\"save\",\"caption\":\"Save VAR\",\"text\":\"C:\\\\out\",\"answered\":false}");
+    EXPECT_EQ(ScenarioDump::ErrorJson(u"line 2: no component \"x\""), "{\"error\":\"line 2: no component \\\"x\\\"\"}");
+}
+
 } // namespace
