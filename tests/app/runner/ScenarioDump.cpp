@@ -114,6 +114,13 @@ void WriteComponent(JsonText& json, const DumpComponent& c) {
         for (int v : {c.Bounds->Left, c.Bounds->Top, c.Bounds->Width, c.Bounds->Height}) json.Number(v);
         json.Close(']');
     }
+    if (c.Client) {
+        json.Key("client");
+        json.Open('[');
+        json.Number(c.Client->Width);
+        json.Number(c.Client->Height);
+        json.Close(']');
+    }
     json.Close('}');
 }
 

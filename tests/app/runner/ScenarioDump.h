@@ -26,6 +26,7 @@ struct DumpComponent {
     std::optional<bool> Checked;
     std::optional<cl::ustring> Value; // a spin's number, a combo's index
     std::optional<DumpRect> Bounds; // controls only
+    std::optional<DumpRect> Client; // windowed controls: the client area's size
 };
 
 struct DumpTreeRow {

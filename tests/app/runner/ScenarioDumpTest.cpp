@@ -17,7 +17,8 @@ TEST(ScenarioDumpTest, WritesEveryPartAsOneJsonLine) {
                                             .Visible = true,
                                             .Checked = true,
                                             .Value = std::nullopt,
-                                            .Bounds = DumpRect{4, 5, 60, 22}});
+                                            .Bounds = DumpRect{4, 5, 60, 22},
+                                            .Client = DumpRect{0, 0, 58, 20}});
     DumpComponent list;
     list.Name = u"alMain";
     list.Class = u"TActionList";
@@ -44,7 +45,8 @@ TEST(ScenarioDumpTest, WritesEveryPartAsOneJsonLine) {
         dump.ToJson(),
         "{\"windows\":[\"Z-Y-R v1.55.0711\"],"
         "\"components\":[{\"name\":\"btnSingle\",\"class\":\"TbsSkinSpeedButton\",\"text\":\"Single\","
-        "\"hint\":\"Group as single\",\"enabled\":false,\"visible\":true,\"checked\":true,\"rect\":[4,5,60,22]},"
+        "\"hint\":\"Group as "
+        "single\",\"enabled\":false,\"visible\":true,\"checked\":true,\"rect\":[4,5,60,22],\"client\":[58,20]},"
         "{\"name\":\"alMain\",\"class\":\"TActionList\",\"text\":\"\",\"hint\":\"\",\"enabled\":true,"
         "\"visible\":true,\"value\":\"3\"}],"
         "\"trees\":[{\"name\":\"tvVars\",\"columns\":[\"Name\",\"Label\"],\"rows\":[{\"level\":1,"

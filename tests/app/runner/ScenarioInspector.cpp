@@ -61,6 +61,12 @@ void DescribeControl(cl::TControl& control, DumpComponent& d) {
     d.Enabled = control.Enabled();
     d.Visible = control.Visible();
     d.Bounds = DumpRect{control.Left(), control.Top(), control.Width(), control.Height()};
+    auto* windowed = InspectedAs<cl::TWinControl>(control);
+    if (windowed && windowed->HandleAllocated()) {
+        RECT client{};
+        ::GetClientRect(windowed->Handle(), &client);
+        d.Client = DumpRect{0, 0, client.right, client.bottom};
+    }
 }
 
 DumpComponent Describe(cl::TComponent& c) {

@@ -159,7 +159,7 @@ TEST(ScenarioRunnerTest, VerbsReachTheirComponentsThroughTheirEvents) {
 
     EXPECT_TRUE(Contains(run.log, "\"windows\":[\"Runner test\"")) << run.log;
     EXPECT_TRUE(Contains(run.log, "{\"name\":\"cbAll\",\"class\":\"TCheckBox\",\"text\":\"\",\"hint\":\"\","
-                                  "\"enabled\":true,\"visible\":true,\"checked\":true,\"rect\":[10,40,120,24]}"))
+                                  "\"enabled\":true,\"visible\":true,\"checked\":true,\"rect\":[10,40,120,24]"))
         << run.log;
     EXPECT_TRUE(
         Contains(run.log, "\"name\":\"edTitle\",\"class\":\"TEdit\",\"text\":\"Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87\""));
