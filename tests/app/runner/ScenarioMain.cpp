@@ -1,6 +1,7 @@
 // zyr_scenario.exe SCRIPT LOG: starts the program's main window in this test
 // program and plays the script against it. The exit code is the runner's
-// outcome; 1 when the script cannot be read or parsed.
+// outcome; 1 when the script cannot be read or parsed. "${DIR}" in the script
+// is the folder of the log.
 #include "app/main/ZyrAppForm.h"
 #include "base/project/DialogHost.h"
 #include "classlib/core/DialogAnswerQueue.h"
@@ -57,7 +58,10 @@ int wmain(int argc, wchar_t** argv) {
     text << script.rdbuf();
     std::vector<scenario::ScenarioStep> steps;
     try {
-        steps = scenario::ScenarioScript::Parse(text.str());
+        // ${DIR}: the run's own folder, the one that holds the log.
+        const std::filesystem::path dir = std::filesystem::absolute(std::filesystem::path(argv[2])).parent_path();
+        const std::u16string dirText = dir.u16string();
+        steps = scenario::ScenarioScript::Parse(text.str(), {{u"DIR", cl::ustring(dirText.begin(), dirText.end())}});
     } catch (const cl::Exception& e) {
         log << scenario::ScenarioDump::ErrorJson(e.Message()) << '\n';
         std::cerr << e.what() << '\n';

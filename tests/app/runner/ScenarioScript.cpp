@@ -176,9 +176,17 @@ private:
     ScenarioStep step_;
 };
 
+void Expand(cl::ustring& text, const ScenarioScript::Variables& variables) {
+    for (const auto& [name, value] : variables) {
+        const cl::ustring pattern = u"${" + name + u"}";
+        for (std::size_t at = text.find(pattern); at != cl::ustring::npos; at = text.find(pattern, at + value.size()))
+            text.replace(at, pattern.size(), value);
+    }
+}
+
 } // namespace
 
-std::vector<ScenarioStep> ScenarioScript::Parse(std::string_view utf8) {
+std::vector<ScenarioStep> ScenarioScript::Parse(std::string_view utf8, const Variables& variables) {
     if (utf8.starts_with("\xEF\xBB\xBF")) utf8.remove_prefix(3);
     const cl::ustring text = cl::Utf8Decode(utf8);
     std::vector<ScenarioStep> steps;
@@ -191,6 +199,7 @@ std::vector<ScenarioStep> ScenarioScript::Parse(std::string_view utf8) {
         start = end + 1;
         if (content.empty() || content.front() == u'#') continue;
         steps.push_back(LineParser(content, line).Parse());
+        for (cl::ustring& arg : steps.back().Args) Expand(arg, variables);
     }
     return steps;
 }

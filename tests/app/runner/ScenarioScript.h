@@ -6,6 +6,7 @@
 #include "classlib/core/Types.h"
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace scenario {
@@ -26,8 +27,11 @@ struct ScenarioStep {
 
 class ScenarioScript {
 public:
-    // Raises cl::Exception naming the line of the first bad step.
-    static std::vector<ScenarioStep> Parse(std::string_view utf8);
+    using Variables = std::vector<std::pair<cl::ustring, cl::ustring>>;
+
+    // Raises cl::Exception naming the line of the first bad step. Each
+    // variable's "${NAME}" in a step's arguments becomes its value.
+    static std::vector<ScenarioStep> Parse(std::string_view utf8, const Variables& variables = {});
 };
 
 } // namespace scenario

@@ -63,6 +63,15 @@ TEST(ScenarioScriptTest, StepsKeepTheirLineNumbersPastBlankAndCommentLines) {
     EXPECT_EQ(steps[2].Action, Verb::Close);
 }
 
+TEST(ScenarioScriptTest, VariablesStandForTheirValuesInArguments) {
+    const auto steps = ScenarioScript::Parse("answer open ${DIR}\\a.sav\ntype edName ${DIR}-${DIR} ${X}\nclick ${DIR}",
+                                             {{u"DIR", u"C:\\run"}});
+    EXPECT_EQ(steps[0].Args[0], u"C:\\run\\a.sav");
+    EXPECT_EQ(steps[1].Args[0], u"C:\\run-C:\\run ${X}");
+    // Names stay as written.
+    EXPECT_EQ(steps[2].Target, u"${DIR}");
+}
+
 struct BadLine {
     const char* script;
     const char16_t* message;

@@ -45,8 +45,16 @@ struct ScenarioRun {
     }
 };
 
+// The folder of one run: the log, the settings and the data files the
+// script names through ${DIR}.
+std::string RunFolder(const std::string& script) {
+    const std::string folder = testing_support::TempDir() + "\\" + script.substr(0, script.find('.'));
+    ::CreateDirectoryA(folder.c_str(), nullptr);
+    return folder;
+}
+
 ScenarioRun RunScenario(const std::string& script) {
-    const std::string log = testing_support::TempDir() + "\\" + script + ".log";
+    const std::string log = RunFolder(script) + "\\scenario.log";
     std::wstring commandLine = L"\"" + RunnerPath() + L"\" \"" +
                                Wide(testing_support::SourcePath("tests/app/scenarios/" + script)) + L"\" \"" +
                                Wide(log) + L"\"";
