@@ -194,6 +194,14 @@ std::string ScenarioDump::DialogJson(const DumpMessage& message, bool answered) 
     return json.Take();
 }
 
+std::string ScenarioDump::ClosedJson(bool closed) {
+    JsonText json;
+    json.Open('{');
+    json.Key("closed"), json.Bool(closed);
+    json.Close('}');
+    return json.Take();
+}
+
 std::string ScenarioDump::ErrorJson(cl::ustring_view text) {
     JsonText json;
     json.Open('{');

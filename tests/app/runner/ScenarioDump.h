@@ -72,6 +72,8 @@ struct ScenarioDump {
     // The log's other lines: a box that was shown, and a failure that ends the run.
     static std::string DialogJson(const DumpMessage& message, bool answered);
     static std::string ErrorJson(cl::ustring_view text);
+    // Whether a "close" step closed the main window.
+    static std::string ClosedJson(bool closed);
 };
 
 } // namespace scenario

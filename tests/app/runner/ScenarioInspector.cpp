@@ -9,7 +9,10 @@
 #include "classlib/gui/buttons/TButtonControl.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/forms/TScreen.h"
+#include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TFont.h"
+#include "classlib/gui/handles/ObjectSelection.h"
+#include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/gui/menus/TMenuItem.h"
 #include "classlib/gui/ole/TClipboard.h"
 #include "classlib/gui/stdctrls/TCustomComboBox.h"
@@ -24,6 +27,9 @@
 #include "skin/controls/edits/TbsSkinSpinEdit.h"
 #include "skin/controls/lists/TbsSkinComboBox.h"
 #include "skin/controls/lists/TbsSkinListBox.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/core/strings/TbsResourceStrData.h"
+#include "tests/support/gui/ScreenCapture.h"
 #include "treeview/text/TVStringTree.h"
 
 namespace scenario {
@@ -51,6 +57,9 @@ std::optional<cl::ustring> ValueOf(cl::TComponent& c) {
     if (auto* b = InspectedAs<skincontrols::TbsSkinListBox>(c)) return cl::IntToStr(b->ItemIndex());
     if (auto* b = InspectedAs<cl::TCustomComboBox>(c)) return cl::IntToStr(b->ItemIndex());
     if (auto* b = InspectedAs<cl::TCustomListBox>(c)) return cl::IntToStr(b->ItemIndex());
+    // A skin's UI strings: the name of the string set it takes them from.
+    if (auto* skin = InspectedAs<skincore::TbsSkinData>(c))
+        return skin->ResourceStrData() ? skin->ResourceStrData()->Name() : cl::ustring();
     return std::nullopt;
 }
 
@@ -100,6 +109,30 @@ std::vector<tv::TColumnIndex> VisibleColumns(tv::TCustomVStringTree& tree) {
     return columns;
 }
 
+// The colour the row's before-paint handler fills a cell with, if any.
+std::optional<std::uint32_t> CellBackground(tv::TCustomVStringTree& tree, tv::PVNode node, tv::TColumnIndex column) {
+    if (!tree.OnBeforeCellPaint) return std::nullopt;
+    constexpr COLORREF unpainted = RGB(1, 2, 3);
+    cl::UniqueMemoryDC dc(::CreateCompatibleDC(nullptr));
+    void* bits = nullptr;
+    const cl::UniqueBitmap bitmap = testing_support::CreateDib(dc.Get(), 8, 8, &bits);
+    const cl::ObjectSelection selection(dc.Get(), bitmap.Get());
+    const cl::UniqueBrush brush(::CreateSolidBrush(unpainted));
+    const RECT all{0, 0, 8, 8};
+    ::FillRect(dc.Get(), &all, brush.Get());
+    {
+        cl::TCanvas canvas;
+        canvas.SetHandle(dc.Get());
+        const cl::TRect cell{0, 0, 8, 8};
+        cl::TRect content = cell;
+        tree.OnBeforeCellPaint(tree, canvas, node, column, tv::cpmPaint, cell, content);
+        canvas.SetHandle(nullptr);
+    }
+    const COLORREF painted = ::GetPixel(dc.Get(), 4, 4);
+    if (painted == unpainted) return std::nullopt;
+    return static_cast<std::uint32_t>(painted);
+}
+
 DumpTreeRow DescribeRow(tv::TCustomVStringTree& tree, tv::PVNode node, const std::vector<tv::TColumnIndex>& columns) {
     DumpTreeRow row;
     row.Level = static_cast<int>(tree.GetNodeLevel(node));
@@ -110,6 +143,7 @@ DumpTreeRow DescribeRow(tv::TCustomVStringTree& tree, tv::PVNode node, const std
     tree.GetTextInfo(node, tree.Header().MainColumn(), font, r, text);
     row.FontColor = static_cast<std::uint32_t>(cl::ColorToRGB(font.Color()));
     row.Bold = font.Style().Contains(cl::fsBold);
+    row.Background = CellBackground(tree, node, tree.Header().MainColumn());
     if (tree.OnGetImageIndex) {
         bool ghosted = false;
         int index = -1;

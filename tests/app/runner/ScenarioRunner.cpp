@@ -31,6 +31,7 @@
 
 #include <array>
 #include <charconv>
+#include <functional>
 
 namespace scenario {
 
@@ -124,6 +125,31 @@ cl::TMenuItem* FindMenuItem(cl::TMenuItem& parent, const cl::ustring& lowerName)
     return nullptr;
 }
 
+// The setter of a component that shows on or off; empty for other components.
+std::function<void(bool)> FlagSetter(cl::TComponent& c) {
+    if (auto* box = StepAs<skincontrols::TbsSkinCheckRadioBox>(c)) return [box](bool v) { box->SetChecked(v); };
+    if (auto* button = StepAs<cl::TButtonControl>(c)) return [button](bool v) { button->SetChecked(v); };
+    if (auto* speed = StepAs<skincontrols::TbsSkinSpeedButton>(c)) return [speed](bool v) { speed->SetDown(v); };
+    if (auto* action = StepAs<cl::TCustomAction>(c)) return [action](bool v) { action->SetChecked(v); };
+    return {};
+}
+
+// The setter of a component that holds a number.
+std::function<void(double)> NumberSetter(cl::TComponent& c) {
+    if (auto* spin = StepAs<skincontrols::TbsSkinSpinEdit>(c)) return [spin](double v) { spin->SetValue(v); };
+    if (auto* edit = StepAs<skincontrols::TbsSkinNumericEdit>(c)) return [edit](double v) { edit->SetValue(v); };
+    return {};
+}
+
+// The setter of a component that selects one of its items.
+std::function<void(int)> IndexSetter(cl::TComponent& c) {
+    if (auto* combo = StepAs<skincontrols::TbsSkinComboBox>(c)) return [combo](int i) { combo->SetItemIndex(i); };
+    if (auto* list = StepAs<skincontrols::TbsSkinListBox>(c)) return [list](int i) { list->SetItemIndex(i); };
+    if (auto* combo = StepAs<cl::TCustomComboBox>(c)) return [combo](int i) { combo->SetItemIndex(i); };
+    if (auto* list = StepAs<cl::TCustomListBox>(c)) return [list](int i) { list->SetItemIndex(i); };
+    return {};
+}
+
 } // namespace
 
 ScenarioRunner::ScenarioRunner(cl::TApplication& application, std::ostream& log)
@@ -151,7 +177,8 @@ ScenarioRunner::Outcome ScenarioRunner::Play(const std::vector<ScenarioStep>& st
             log_ << ScenarioDump::ErrorJson(failure.Message()) << '\n' << std::flush;
             return StepFailed;
         }
-        if (!LogDialogs()) return ExceptionUnanswered;
+        LogDialogs();
+        if (exceptionUnanswered_) return ExceptionUnanswered;
     }
     if (!pendingMenu_.empty()) {
         log_ << ScenarioDump::ErrorJson(u"line " + cl::IntToStr(pendingMenuLine_) + u": no menu opened for \"" +
@@ -179,6 +206,8 @@ void ScenarioRunner::Run(const ScenarioStep& step) {
         return Set(step);
     case Verb::Type:
         return Type(step);
+    case Verb::Size:
+        return Size(step);
     case Verb::Answer:
         return Answer(step);
     case Verb::Wait:
@@ -237,7 +266,10 @@ void ScenarioRunner::Key(const ScenarioStep& step) {
     bool charShift = false;
     const UINT vk = VirtualKey(name, charShift);
     if (vk == 0) throw StepFailure(step, u"unknown key \"" + step.Args[0] + u"\"");
-    if (control.CanFocus()) control.SetFocus();
+    // Keys for an editor open inside the control go to the editor.
+    const HWND focus = ::GetFocus();
+    const bool focusInside = focus && (focus == control.Handle() || ::IsChild(control.Handle(), focus));
+    if (!focusInside && control.CanFocus()) control.SetFocus();
     Settle();
     // The thread's key state is what GetKeyState reads while the keys are handled.
     std::array<BYTE, 256> saved{};
@@ -250,6 +282,9 @@ void ScenarioRunner::Key(const ScenarioStep& step) {
     const UINT scan = ::MapVirtualKeyW(vk, MAPVK_VK_TO_VSC);
     ::PostMessageW(target, WM_KEYDOWN, vk, static_cast<LPARAM>(1 | (scan << 16)));
     ::PostMessageW(target, WM_KEYUP, vk, static_cast<LPARAM>(1 | (scan << 16) | 0xC0000000u));
+    // The menu key asks for the context menu at no point in particular; the
+    // platform does not make that request out of posted keys.
+    if (vk == VK_APPS) ::PostMessageW(target, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(target), -1);
     Settle();
     ::SetKeyboardState(saved.data());
 }
@@ -277,42 +312,21 @@ void ScenarioRunner::Select(const ScenarioStep& step) {
 void ScenarioRunner::Set(const ScenarioStep& step) {
     cl::TComponent& c = Find(step);
     const cl::ustring& value = step.Args[0];
-    bool flag = false;
-    double number = 0;
-    int index = 0;
     const auto need = [&](bool parsed, const char16_t* what) {
         if (!parsed) throw StepFailure(step, u"\"" + value + u"\" is not " + what);
     };
-    if (auto* box = StepAs<skincontrols::TbsSkinCheckRadioBox>(c)) {
+    bool flag = false;
+    double number = 0;
+    int index = 0;
+    if (auto set = FlagSetter(c)) {
         need(ParseFlag(value, flag), u"on or off");
-        box->SetChecked(flag);
-    } else if (auto* button = StepAs<cl::TButtonControl>(c)) {
-        need(ParseFlag(value, flag), u"on or off");
-        button->SetChecked(flag);
-    } else if (auto* speed = StepAs<skincontrols::TbsSkinSpeedButton>(c)) {
-        need(ParseFlag(value, flag), u"on or off");
-        speed->SetDown(flag);
-    } else if (auto* action = StepAs<cl::TCustomAction>(c)) {
-        need(ParseFlag(value, flag), u"on or off");
-        action->SetChecked(flag);
-    } else if (auto* spin = StepAs<skincontrols::TbsSkinSpinEdit>(c)) {
+        set(flag);
+    } else if (auto setNumber = NumberSetter(c)) {
         need(ParseNumber(value, number), u"a number");
-        spin->SetValue(number);
-    } else if (auto* numeric = StepAs<skincontrols::TbsSkinNumericEdit>(c)) {
-        need(ParseNumber(value, number), u"a number");
-        numeric->SetValue(number);
-    } else if (auto* combo = StepAs<skincontrols::TbsSkinComboBox>(c)) {
+        setNumber(number);
+    } else if (auto setIndex = IndexSetter(c)) {
         need(ParseNumber(value, index), u"an index");
-        combo->SetItemIndex(index);
-    } else if (auto* list = StepAs<skincontrols::TbsSkinListBox>(c)) {
-        need(ParseNumber(value, index), u"an index");
-        list->SetItemIndex(index);
-    } else if (auto* plainCombo = StepAs<cl::TCustomComboBox>(c)) {
-        need(ParseNumber(value, index), u"an index");
-        plainCombo->SetItemIndex(index);
-    } else if (auto* plainList = StepAs<cl::TCustomListBox>(c)) {
-        need(ParseNumber(value, index), u"an index");
-        plainList->SetItemIndex(index);
+        setIndex(index);
     } else {
         throw StepFailure(step, u"\"" + step.Target + u"\" (" + cl::ustring(c.ClassName()) + u") has no value to set");
     }
@@ -321,6 +335,17 @@ void ScenarioRunner::Set(const ScenarioStep& step) {
 void ScenarioRunner::Type(const ScenarioStep& step) {
     auto& control = FindAs<cl::TControl>(step, u"a control");
     control.SetText(step.Args[0]);
+}
+
+void ScenarioRunner::Size(const ScenarioStep& step) {
+    auto& control = FindAs<cl::TControl>(step, u"a control");
+    auto* windowed = StepAs<cl::TWinControl>(control);
+    // A window takes its new size as from the end of a drag, through the platform.
+    if (windowed && windowed->HandleAllocated())
+        ::SetWindowPos(windowed->Handle(), nullptr, 0, 0, step.Number, step.Number2,
+                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    else
+        control.SetBounds(control.Left(), control.Top(), step.Number, step.Number2);
 }
 
 void ScenarioRunner::Answer(const ScenarioStep& step) {
@@ -360,6 +385,9 @@ void ScenarioRunner::Close() {
     form->Close();
     Settle();
     closed_ = application_.Terminated() || !window || !::IsWindow(window) || !::IsWindowVisible(window);
+    // The boxes the closing asked go before the outcome.
+    LogDialogs();
+    log_ << ScenarioDump::ClosedJson(closed_) << '\n' << std::flush;
 }
 
 void ScenarioRunner::Settle() {
@@ -398,19 +426,17 @@ void ScenarioRunner::PickFromOpenedMenu() {
     Settle();
 }
 
-bool ScenarioRunner::LogDialogs() {
+void ScenarioRunner::LogDialogs() {
     const auto& records = cl::DialogAnswerQueue::Records();
-    bool answered = true;
     for (; dialogsLogged_ < records.size(); ++dialogsLogged_) {
         const auto& r = records[dialogsLogged_];
         log_ << ScenarioDump::DialogJson(DumpMessage{r.Kind, r.Caption, r.Text}, r.Answered) << '\n';
         if (r.Kind == u"exception" && !r.Answered) {
             log_ << ScenarioDump::ErrorJson(u"an exception reached the default display unanswered: " + r.Text) << '\n';
-            answered = false;
+            exceptionUnanswered_ = true;
         }
     }
     log_ << std::flush;
-    return answered;
 }
 
 } // namespace scenario

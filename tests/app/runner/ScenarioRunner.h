@@ -35,6 +35,7 @@ private:
     void Select(const ScenarioStep& step);
     void Set(const ScenarioStep& step);
     void Type(const ScenarioStep& step);
+    void Size(const ScenarioStep& step);
     void Answer(const ScenarioStep& step);
     void Wait(int milliseconds);
     void Dump();
@@ -49,9 +50,9 @@ private:
     // Catches the opening of every popup menu on the forms, for "menu".
     void WatchPopupMenus();
     void PickFromOpenedMenu();
-    // Logs the boxes shown since the last call; false when an exception
+    // Logs the boxes shown since the last call and notes an exception that
     // reached the default display without an answer.
-    bool LogDialogs();
+    void LogDialogs();
 
     cl::TApplication& application_;
     std::ostream& log_;
@@ -61,6 +62,7 @@ private:
     int pendingMenuLine_ = 0;
     cl::TPopupMenu* openedMenu_ = nullptr;
     bool closed_ = false;
+    bool exceptionUnanswered_ = false;
 };
 
 } // namespace scenario

@@ -228,7 +228,9 @@ TEST(ScenarioRunnerTest, AnswersServeTheDialogSeamAndTheExceptionDisplayInTurn) 
     int reply = 0;
     w.button->OnClick = [&](cl::TObject*) {
         xw::DialogHost& host = xw::CurrentDialogHost();
-        if (!host.AskOpenFile({u"Open data file"}, opened)) opened = u"<cancelled>";
+        xw::FileDialogRequest request;
+        request.Title = u"Open data file";
+        if (!host.AskOpenFile(request, opened)) opened = u"<cancelled>";
         reply = host.ShowMessage(u"Save changes?", cl::mtConfirmation, {cl::mbYes, cl::mbNo, cl::mbCancel});
     };
     w.check->OnClick = [](cl::TObject*) { throw cl::Exception(u"Disk full"); };

@@ -43,13 +43,14 @@ public:
 
     ScenarioStep Parse() {
         step_.Line = line_;
-        static constexpr std::array<std::pair<std::u16string_view, void (LineParser::*)()>, 11> verbs{{
+        static constexpr std::array<std::pair<std::u16string_view, void (LineParser::*)()>, 12> verbs{{
             {u"click", &LineParser::Click},
             {u"key", &LineParser::Key},
             {u"select", &LineParser::Select},
             {u"menu", &LineParser::Menu},
             {u"set", &LineParser::Set},
             {u"type", &LineParser::Type},
+            {u"size", &LineParser::Size},
             {u"answer", &LineParser::Answer},
             {u"wait", &LineParser::Wait},
             {u"dump", &LineParser::Dump},
@@ -136,12 +137,23 @@ private:
     }
     void Wait() {
         step_.Action = Verb::Wait;
-        const cl::astring digits = cl::Utf8Encode(rest_);
-        int ms = -1;
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), ms);
-        if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || ms < 0)
-            Fail(u"wait needs milliseconds, not \"" + rest_ + u"\"");
-        step_.Number = ms;
+        step_.Number = Count(rest_, u"wait needs milliseconds");
+    }
+    void Size() {
+        step_.Action = Verb::Size;
+        step_.Target = TakeName();
+        auto [width, height] = SplitWord(rest_);
+        step_.Number = Count(width, u"size needs a width and a height");
+        step_.Number2 = Count(height, u"size needs a width and a height");
+    }
+    // A whole number from 0.
+    int Count(const cl::ustring& text, const cl::ustring& what) const {
+        const cl::astring digits = cl::Utf8Encode(text);
+        int value = -1;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || value < 0)
+            Fail(what + u", not \"" + text + u"\"");
+        return value;
     }
     void Answer() {
         step_.Action = Verb::Answer;

@@ -31,6 +31,7 @@ TEST(ScenarioScriptTest, EachVerbTakesItsArguments) {
         {"set seCount 12", Verb::Set, u"seCount", {u"12"}, 0},
         {"type edTitle Zażółć gęślą", Verb::Type, u"edTitle", {u"Zażółć gęślą"}, 0},
         {"type edTitle", Verb::Type, u"edTitle", {u""}, 0},
+        {"size ZyrApp_Form 1200 800", Verb::Size, u"ZyrApp_Form", {}, 1200},
         {"answer open C:\\data\\my file.sav", Verb::Answer, u"open", {u"C:\\data\\my file.sav"}, 0},
         {"answer save cancel", Verb::Answer, u"save", {u""}, 0},
         {"answer msg YES", Verb::Answer, u"msg", {}, cl::mrYes},
@@ -50,6 +51,9 @@ TEST(ScenarioScriptTest, EachVerbTakesItsArguments) {
         EXPECT_EQ(steps[0].Target, c.target);
         EXPECT_EQ(steps[0].Args, c.args);
         EXPECT_EQ(steps[0].Number, c.number);
+        if (c.verb == Verb::Size) {
+            EXPECT_EQ(steps[0].Number2, 800);
+        }
         EXPECT_EQ(steps[0].Line, 1);
     }
 }
@@ -88,6 +92,8 @@ TEST(ScenarioScriptTest, AFaultyStepNamesItsLine) {
         {"select tvVars", u"line 1: select needs the texts of the rows"},
         {"set seCount", u"line 1: set needs a value"},
         {"wait", u"line 1: wait needs milliseconds, not \"\""},
+        {"size ZyrApp_Form 1200", u"line 1: size needs a width and a height, not \"\""},
+        {"size ZyrApp_Form 1200 80x", u"line 1: size needs a width and a height, not \"80x\""},
         {"wait -5", u"line 1: wait needs milliseconds, not \"-5\""},
         {"wait 1s", u"line 1: wait needs milliseconds, not \"1s\""},
         {"answer open", u"line 1: answer open needs a path or cancel"},

@@ -82,7 +82,8 @@ ScenarioRun RunScenario(const std::string& script) {
 TEST(ScenarioTest, TheMainWindowStartsWithItsCaptionAndClientSize) {
     const ScenarioRun run = RunScenario("start.txt");
     EXPECT_EQ(run.exitCode, 0u) << run.Log();
-    ASSERT_EQ(run.lines.size(), 1u) << run.Log();
+    ASSERT_EQ(run.lines.size(), 2u) << run.Log();
+    EXPECT_EQ(run.lines[1], "{\"closed\":true}");
     const std::string& dump = run.lines[0];
     EXPECT_NE(dump.find("\"windows\":[\"Z-Y-R v1.55.0711\"]"), std::string::npos) << dump;
     EXPECT_NE(dump.find("{\"name\":\"ZyrApp_Form\",\"class\":\"TZyrApp_Form\",\"text\":\"Z-Y-R v1.55.0711\""),
