@@ -1,7 +1,34 @@
 #include "app/main/ZyrAppForm.h"
 
+#include "app/main/MainFormLayout.h"
+#include "app/main/MainSkins.h"
+#include "app/main/ProjectCommands.h"
+#include "app/main/QuestionGrouping.h"
+#include "app/main/VariableTree.h"
+#include "app/model/ActionStates.h"
+#include "app/model/MainFormTexts.h"
+#include "app/model/PanelLayout.h"
+#include "app/model/StatusTexts.h"
+#include "app/settings/TZyrUser.h"
 #include "base/TXWAppVersion.h"
+#include "base/XWExe.h"
+#include "base/project/XWDialogs.h"
+#include "classlib/core/Exception.h"
+#include "classlib/gui/actions/TCustomAction.h"
+#include "classlib/gui/chart/TBarChart.h"
+#include "classlib/gui/extctrls/TLabel.h"
+#include "classlib/gui/forms/TApplication.h"
+#include "classlib/gui/graphics/TImageList.h"
+#include "classlib/gui/menus/TMenuItem.h"
 #include "classlib/image/Color.h"
+#include "questions/TZyrProject.h"
+#include "skin/controls/checks/TbsSkinCheckRadioBox.h"
+#include "skin/controls/panels/TbsSkinPanel.h"
+#include "skin/forms/menus/SkinMenuHost.h"
+#include "skin/forms/menus/TbsSkinPopupMenu.h"
+#include "treeview/columns/TVTHeader.h"
+#include "treeview/columns/TVTreeColumns.h"
+#include "treeview/text/TVStringTree.h"
 
 using namespace cl;
 using xw::AppVersion;
@@ -9,11 +36,38 @@ using xw::TXWAppVersion;
 
 namespace zyr {
 
+namespace {
+
+// Commands whose windows come later: present, and off whatever the selection.
+constexpr const char16_t* kNotYetAvailable[] = {u"QMLTAdd_Action", u"Output_Button"};
+
+// The tool column's buttons that run an action show its state and hint.
+constexpr std::pair<const char16_t*, const char16_t*> kActionButtons[] = {
+    {u"QSNG_Button", u"QSNGAdd_Action"}, {u"QMLT_Button", u"QMLTAdd_Action"}, {u"QTXT_Button", u"QTXTAdd_Action"}};
+
+bool NotYetAvailable(ustring_view name) {
+    for (const char16_t* component : kNotYetAvailable)
+        if (name == component) return true;
+    return false;
+}
+
+} // namespace
+
 ustring ZyrMainCaption() {
     return AppVersion->FAppName + u" " + AppVersion->GetAppVersion();
 }
 
-TZyrApp_Form::TZyrApp_Form(TComponent* owner) : TForm(owner) {
+SettingsFolders ProgramSettingsFolders() {
+    return {xw::UserDataDir(u"Zyr"), xw::ProgramDir()};
+}
+
+TZyrApp_Form& CreateMainWindow(TApplication& application, SettingsFolders folders) {
+    return *application.CreateForm<TZyrApp_Form>(std::move(folders));
+}
+
+TZyrApp_Form::TZyrApp_Form(TComponent* owner) : TZyrApp_Form(owner, ProgramSettingsFolders()) {}
+
+TZyrApp_Form::TZyrApp_Form(TComponent* owner, SettingsFolders folders) : TForm(owner), folders_(std::move(folders)) {
     BeginLoading();
     SetName(u"ZyrApp_Form");
     // The version record exists before the first project, whose file
@@ -25,13 +79,220 @@ TZyrApp_Form::TZyrApp_Form(TComponent* owner) : TForm(owner) {
     Font().SetSize(8);
     SetPosition(poScreenCenter);
     SetKeyPreview(true);
+    menuHost_ = std::make_unique<skinforms::SkinMenuHost>(this);
+    skins_ = std::make_unique<MainSkins>(*this);
+    auto project = [this]() -> qs::TZyrProject& { return *FZyrProject; };
+    MainFormLayout::Build(*this);
+    vars_ = std::make_unique<VariableTree>(*varsTree_, project);
+    grouping_ = std::make_unique<QuestionGrouping>(*vars_, project, [this] {
+        UpdateActions();
+        ShowInfo();
+    });
+    commands_ = std::make_unique<ProjectCommands>(*this);
+    OnResize = [this](TObject*) { FormResize(); };
+    OnDestroy = [this](TObject*) { FormDestroy(); };
+    Loaded();
+    FormCreate();
+}
+
+TZyrApp_Form::~TZyrApp_Form() {
+    // The components go while the helpers they call still exist.
+    BeforeDestruction();
+}
+
+TComponent& TZyrApp_Form::PartByName(ustring_view name) const {
+    TComponent* component = FindComponent(name);
+    if (component == nullptr) throw Exception(u"The main window has no component " + ustring(name));
+    return *component;
+}
+
+void TZyrApp_Form::FormCreate() {
+    skins_->Publish();
+    vars_->Configure(&Part<TImageList>(u"Img_ImageList"), &Part<skinforms::TbsSkinPopupMenu>(u"QALL_PopupMenu"));
+    vars_->OnSelectionChanged = [this] { UpdateActions(); };
+    vars_->OnQuestionRenamed = [this] { QuestionRenamed(); };
+    FZyrProject = qs::TZyrProject::New<qs::TZyrProject>();
+    FZyrProject->FProjNeedSave = true;
+    UserSettings().LoadUserINI(folders_);
+    ApplyStoredLanguage();
+    Part<skincontrols::TbsSkinCheckRadioBox>(u"TextCaseSens_Check").SetChecked(UserSettings().FFreqCaseSens);
+    SizeToDesign();
+    FQVPanelProportion = static_cast<double>(Part<TControl>(u"Q_Panel").Width()) / Part<TControl>(u"QV_Panel").Width();
+    FormResize();
+}
+
+void TZyrApp_Form::SizeToDesign() {
+    // The skinned frame decides the non-client size, so the window measures
+    // it once its window and skinning exist.
+    HandleNeeded();
     SetClientSize(1016, 704);
     // The window may not shrink below its design size. That size came from a
     // frame 8 pixels wide and 34 high (1024 x 738); the frame here differs,
     // so the minimum is the design client area plus this frame.
     Constraints().SetMinWidth(Width());
     Constraints().SetMinHeight(Height());
-    Loaded();
+}
+
+void TZyrApp_Form::ApplyStoredLanguage() {
+    const xw::TXWLangSet lang = UserSettings().FLangSet;
+    const int switchesBefore = languageSwitches_;
+    // Checking the Polish flag switches the language through its click; the
+    // English flag is checked already, so English is switched to directly.
+    if (lang == xw::ls_PL) Part<skincontrols::TbsSkinCheckRadioBox>(u"FlagPL_Radio").SetChecked(true);
+    if (languageSwitches_ == switchesBefore) SetLangSet(lang);
+}
+
+void TZyrApp_Form::ReplaceProject(std::unique_ptr<qs::TZyrProject> project) {
+    FZyrProject = std::move(project);
+}
+
+bool TZyrApp_Form::CloseQuery() {
+    const bool canClose = !FZyrProject || FZyrProject->CanClose();
+    return canClose && TForm::CloseQuery();
+}
+
+void TZyrApp_Form::FormDestroy() {
+    SaveSettingsOnExit();
+    ClearVarsView();
+    FZyrProject.reset();
+}
+
+void TZyrApp_Form::SaveSettingsOnExit() {
+    // The window goes anyway: a settings file that cannot be written is
+    // reported and the closing goes on.
+    try {
+        UserSettings().SaveUserINI(folders_);
+    } catch (...) {
+        const ustring message = TApplication::ExceptionMessage(std::current_exception());
+        try {
+            xw::SkinMessageBox(message, xw::mtError, {xw::mbOK});
+        } catch (...) {
+            // Nothing is left to tell it with; the window goes on closing.
+        }
+    }
+}
+
+// --- layout
+
+void TZyrApp_Form::FormResize() {
+    auto& top = Part<TControl>(u"Top_Panel");
+    Part<TControl>(u"Zyr_Group").SetWidth(PanelLayout::ProjectGroupWidth(top.Width()));
+    auto& view = Part<TControl>(u"QV_Panel");
+    if (view.Visible())
+        Part<TControl>(u"Q_Panel").SetWidth(PanelLayout::VarsSideWidth(view.Width(), FQVPanelProportion));
+}
+
+void TZyrApp_Form::VarsValsSplitterMoved() {
+    FQVPanelProportion = PanelLayout::VarsSideProportion(Part<TControl>(u"Q_Panel").Width(),
+                                                         Part<TControl>(u"QV_Panel").Width(), FQVPanelProportion);
+}
+
+// --- language and texts
+
+void TZyrApp_Form::SetLangSet(xw::TXWLangSet lang) {
+    ++languageSwitches_;
+    UserSettings().FLangSet = lang;
+    xw::CurrentLang = lang;
+    SetCaption(ZyrMainCaption());
+    ShowInfo();
+    skins_->SetLanguage(lang);
+    ApplyLanguageTexts(lang);
+}
+
+void TZyrApp_Form::ApplyLanguageTexts(xw::TXWLangSet lang) {
+    for (const MainFormText& entry : MainFormTexts::Components()) {
+        TComponent* component = FindComponent(entry.component);
+        const ustring text(MainFormTexts::In(entry, lang));
+        switch (entry.property) {
+        case TextProperty::Caption:
+            if (auto* item = dynamic_cast<TMenuItem*>(component))
+                item->SetCaption(text);
+            else if (auto* control = dynamic_cast<TControl*>(component))
+                control->SetCaption(text);
+            break;
+        case TextProperty::Hint:
+            if (auto* control = dynamic_cast<TControl*>(component)) control->SetHint(text);
+            break;
+        case TextProperty::CaptionAndHint:
+            if (auto* action = dynamic_cast<TCustomAction*>(component)) {
+                action->SetCaption(text);
+                action->SetHint(text);
+            }
+            break;
+        case TextProperty::ColumnTitle:
+            if (auto* tree = dynamic_cast<tv::TVStringTree*>(component))
+                tree->Header().Columns()[entry.column].SetText(text);
+            break;
+        case TextProperty::Text:
+            if (auto* chart = dynamic_cast<TBarChart*>(component)) chart->PageTool().SetFormat(text);
+            break;
+        }
+    }
+    for (const auto& [button, action] : kActionButtons)
+        Part<TControl>(button).SetHint(Part<TCustomAction>(action).Hint());
+}
+
+void TZyrApp_Form::ShowInfo() {
+    if (!FZyrProject) return;
+    const StatusTexts texts = StatusTexts::ShowInfo(ProjectSnapshot::Of(*FZyrProject), xw::CurrentLang);
+    Part<TControl>(u"Zyr_Group").SetCaption(texts.zyrGroup);
+    Part<TControl>(u"ZyrInfo_Label").SetCaption(texts.zyrInfo);
+    Part<TControl>(u"SPS_Group").SetCaption(texts.spsGroup);
+    Part<TControl>(u"SAVInfo_Label").SetCaption(texts.savInfo);
+    Part<TControl>(u"N_Label").SetCaption(texts.nLabel);
+}
+
+// --- commands
+
+bool TZyrApp_Form::CanGroupSelection() const {
+    return vars_->CanGroupSelection();
+}
+
+bool TZyrApp_Form::SelectionHasQuestion() const {
+    return vars_->SelectionHasQuestion();
+}
+
+void TZyrApp_Form::UpdateActions() {
+    const ActionInputs inputs{.canGroupSelection = CanGroupSelection(),
+                              .selectionHasQuestion = SelectionHasQuestion(),
+                              .questionCount = FZyrProject->QList()->Count(),
+                              .savLoaded = FZyrProject->FSAVLoaded};
+    for (const ComponentEnabled& state : ActionStates::UpdateActions(inputs)) {
+        const bool enabled = state.enabled && !NotYetAvailable(state.component);
+        TComponent& component = PartByName(state.component);
+        if (auto* action = dynamic_cast<TCustomAction*>(&component))
+            action->SetEnabled(enabled);
+        else if (auto* control = dynamic_cast<TControl*>(&component))
+            control->SetEnabled(enabled);
+    }
+    for (const auto& [button, action] : kActionButtons)
+        Part<TControl>(button).SetEnabled(Part<TCustomAction>(action).Enabled());
+}
+
+void TZyrApp_Form::ShowVars() {
+    ShowInfo();
+    Part<TControl>(u"QV_Panel").SetVisible(true);
+    FormResize();
+    const bool hasStringVar = vars_->ShowVars();
+    Part<TControl>(u"SPSSTextVars_Button").SetEnabled(hasStringVar);
+    UpdateActions();
+}
+
+void TZyrApp_Form::ClearVarsView() {
+    varsTree_->Clear();
+    freqTree_->Clear();
+    Part<TControl>(u"GetFreqVar_Label").SetCaption(ustring());
+    Part<TControl>(u"Freq_Chart").SetVisible(false);
+    Part<TControl>(u"QV_Panel").SetVisible(false);
+}
+
+void TZyrApp_Form::QuestionRenamed() {
+    FZyrProject->FProjNeedSave = true;
+    ShowInfo();
+}
+
+void TZyrApp_Form::TextCaseSensClick() {
+    UserSettings().FFreqCaseSens = Part<skincontrols::TbsSkinCheckRadioBox>(u"TextCaseSens_Check").Checked();
 }
 
 } // namespace zyr

@@ -1,19 +1,112 @@
-// The main window of the program. For now it stands as an empty frame of the
-// right size and caption; the views, commands and skins join it later. The
-// application object owns it.
+// The main window of the program. It holds the current project, the skins
+// every other window loads from, the variable and question tree and the
+// frequency side, and keeps its status texts and commands in step with the
+// project and the tree's selection. The application object owns it; it owns
+// its components, the project and the helpers that run its commands.
 #pragma once
 
+#include "app/settings/SettingsFolders.h"
+#include "base/XWLang.h"
 #include "classlib/gui/forms/TCustomForm.h"
 
+#include <memory>
+
+namespace cl {
+class TApplication;
+}
+namespace qs {
+class TZyrProject;
+}
+namespace skinforms {
+class SkinMenuHost;
+}
+namespace tv {
+class TVStringTree;
+}
+
 namespace zyr {
+
+class MainFormLayout;
+class MainSkins;
+class ProjectCommands;
+class QuestionGrouping;
+class VariableTree;
 
 class TZyrApp_Form : public cl::TForm {
     CL_CLASS(TZyrApp_Form, cl::TForm)
 public:
+    // Reads and writes the settings in the user's and the program's folders.
     explicit TZyrApp_Form(cl::TComponent* owner = nullptr);
+    // Reads and writes the settings in the given folders.
+    TZyrApp_Form(cl::TComponent* owner, SettingsFolders folders);
+    ~TZyrApp_Form() override;
+
+    // The owned component of that name as T; raises when there is none.
+    template <class T>
+    T& Part(cl::ustring_view name) const {
+        return dynamic_cast<T&>(PartByName(name));
+    }
+
+    qs::TZyrProject& Project() const { return *FZyrProject; }
+    // The previous project goes; the views must not refer to it any more.
+    void ReplaceProject(std::unique_ptr<qs::TZyrProject> project);
+    VariableTree& Vars() const { return *vars_; }
+    QuestionGrouping& Grouping() const { return *grouping_; }
+    ProjectCommands& Commands() const { return *commands_; }
+    MainSkins& Skins() const { return *skins_; }
+    double QVPanelProportion() const { return FQVPanelProportion; }
+    const SettingsFolders& Folders() const { return folders_; }
+
+    void SetLangSet(xw::TXWLangSet lang);
+    void ShowInfo();
+    void UpdateActions();
+    // Rebuilds the tree from the project and shows the views.
+    void ShowVars();
+    // Empties both trees and hides the views.
+    void ClearVarsView();
+    bool CanGroupSelection() const;
+    bool SelectionHasQuestion() const;
+
+    bool CloseQuery() override;
+
+private:
+    friend class MainFormLayout;
+
+    cl::TComponent& PartByName(cl::ustring_view name) const;
+    void FormCreate();
+    void SizeToDesign();
+    void ApplyStoredLanguage();
+    void FormDestroy();
+    void SaveSettingsOnExit();
+    void FormResize();
+    void VarsValsSplitterMoved();
+    void ApplyLanguageTexts(xw::TXWLangSet lang);
+    void ApplyStatusTexts();
+    void QuestionRenamed();
+    void TextCaseSensClick();
+
+    SettingsFolders folders_;
+    std::unique_ptr<qs::TZyrProject> FZyrProject;
+    double FQVPanelProportion = 0.0;
+    int languageSwitches_ = 0;
+    std::unique_ptr<skinforms::SkinMenuHost> menuHost_;
+    std::unique_ptr<MainSkins> skins_;
+    std::unique_ptr<VariableTree> vars_;
+    std::unique_ptr<QuestionGrouping> grouping_;
+    std::unique_ptr<ProjectCommands> commands_;
+    tv::TVStringTree* varsTree_ = nullptr; // owned as a component
+    tv::TVStringTree* freqTree_ = nullptr; // owned as a component
 };
 
 // The caption of the main window: the application's name and version.
 cl::ustring ZyrMainCaption();
+
+// The settings folders of a real run: the user's folder for the program and
+// the program's own folder.
+SettingsFolders ProgramSettingsFolders();
+
+// Makes the real main window as the application's main form, as the program
+// entry does; tests pass their own settings folders.
+TZyrApp_Form& CreateMainWindow(cl::TApplication& application, SettingsFolders folders);
 
 } // namespace zyr

@@ -206,8 +206,10 @@ void TVTWindowControl::HandleGetObject(cl::TMessage& message) {
     TVTAccessibilityFactory& factory = TVTAccessibilityFactory::Instance();
     if (accessible_ == nullptr) accessible_ = factory.CreateIAccessible(this);
     if (accessibleItem_ == nullptr) accessibleItem_ = factory.CreateIAccessible(this);
+    // The interface id from the header: taking the symbol from oleacc clashes
+    // with the uuid library, which defines it too, in programs linking both.
     if (static_cast<LONG>(message.LParam) == OBJID_CLIENT && accessible_ != nullptr)
-        message.Result = ::LresultFromObject(IID_IAccessible, message.WParam, accessible_);
+        message.Result = ::LresultFromObject(__uuidof(IAccessible), message.WParam, accessible_);
 }
 
 void TVTWindowControl::HandleGetItemRect(cl::TMessage& message) {

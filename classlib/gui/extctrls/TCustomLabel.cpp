@@ -86,7 +86,7 @@ void TCustomLabel::DoDrawText(TRect& rect, UINT flags) {
     if ((flags & DT_CALCRECT) && (text.empty() || (showAccelChar_ && text == u"&"))) text = u" ";
     Canvas().SetFont(Font());
     RECT r = ToRECT(rect);
-    const HDC dc = Canvas().Handle();
+    const HDC dc = Canvas().TextHandle();
     ::SetBkMode(dc, TRANSPARENT);
     if (!Enabled() && !(flags & DT_CALCRECT)) {
         ::OffsetRect(&r, 1, 1);

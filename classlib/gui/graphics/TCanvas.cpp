@@ -64,6 +64,11 @@ HDC TCanvas::Handle() {
     return dc_;
 }
 
+HDC TCanvas::TextHandle() {
+    RequireState({State::Handle, State::Font});
+    return dc_;
+}
+
 void TCanvas::SetHandle(HDC dc) {
     if (dc_ == dc) return;
     DeselectAll();

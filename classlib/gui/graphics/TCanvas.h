@@ -42,6 +42,9 @@ public:
     // The DC, made through CreateHandle when there is none; raises
     // EInvalidOperation ("Canvas does not allow drawing") when none can be had.
     HDC Handle();
+    // The DC with the canvas's font selected and its colour set, for the
+    // platform's own text calls (DrawText and the like).
+    HDC TextHandle();
     // Borrows a DC (nullptr lets the current one go: selections are undone).
     void SetHandle(HDC dc);
     bool HandleAllocated() const noexcept { return dc_ != nullptr; }

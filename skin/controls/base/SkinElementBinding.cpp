@@ -112,6 +112,15 @@ bool SkinElementBinding::Compose(skincore::TbsBitmap& target, const cl::TRect& r
     return false;
 }
 
+bool SkinElementBinding::CopyPiece(skincore::TbsBitmap& target, const cl::TRect& piece) const {
+    const skincore::TbsSkinPicture* picture = Picture();
+    if (picture == nullptr || piece.IsEmpty()) return false;
+    target.SetSize(piece.Width(), piece.Height());
+    skincore::CopyPixels(skincore::ViewOf(target), cl::Rect(0, 0, piece.Width(), piece.Height()),
+                         skincore::ViewOf(picture->Pixels()), piece);
+    return true;
+}
+
 bool SkinElementBinding::ComposeStretched(skincore::TbsBitmap& target, const cl::TRect& rect, cl::TSize size) {
     const skincore::TbsDataSkinCustomControl* e = Element();
     const skincore::TbsSkinPicture* picture = e ? skincore::SkinActivePicture(skin_, e->PictureIndex) : nullptr;

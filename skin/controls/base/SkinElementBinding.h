@@ -70,6 +70,9 @@ public:
     // The same, the whole picture stretched to size: a control that keeps any
     // size its element does not allow.
     bool ComposeStretched(skincore::TbsBitmap& target, const cl::TRect& rect, cl::TSize size);
+    // Only piece of the element's picture into target, which it sizes to the
+    // piece; false when there is no picture or the piece is empty.
+    bool CopyPiece(skincore::TbsBitmap& target, const cl::TRect& piece) const;
     // The window region of the element's mask at size; none without a mask.
     cl::UniqueRegion Region(cl::TSize size);
 

@@ -1,6 +1,7 @@
 #include "skin/controls/base/TbsGraphicSkinControl.h"
 
 #include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/graphics/TCustomImageList.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/data/TbsSkinData.h"
 
@@ -12,6 +13,7 @@ TbsGraphicSkinControl::TbsGraphicSkinControl(cl::TComponent* owner) : TGraphicCo
 
 TbsGraphicSkinControl::~TbsGraphicSkinControl() {
     binding_.Unlink(*this);
+    if (hintImages_ != nullptr) hintImages_->RemoveFreeNotification(this);
 }
 
 void TbsGraphicSkinControl::SetSkinData(skincore::TbsSkinData* value) {
@@ -39,8 +41,15 @@ void TbsGraphicSkinControl::Paint() {
         [this](skincore::TbsBitmap& picture) { DrawDefaultImage(picture); });
 }
 
+void TbsGraphicSkinControl::SetHintImageList(cl::TCustomImageList* value) {
+    if (hintImages_ != nullptr) hintImages_->RemoveFreeNotification(this);
+    hintImages_ = value;
+    if (value != nullptr) value->FreeNotification(this);
+}
+
 void TbsGraphicSkinControl::Notification(cl::TComponent* component, cl::TOperation operation) {
     TGraphicControl::Notification(component, operation);
+    if (operation == cl::opRemove && component == hintImages_) hintImages_ = nullptr;
     if (operation == cl::opRemove && component == SkinData()) binding_.SetSkinData(nullptr);
 }
 

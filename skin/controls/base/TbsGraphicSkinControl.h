@@ -7,6 +7,10 @@
 #include "classlib/gui/window/TGraphicControl.h"
 #include "skin/controls/base/SkinElementBinding.h"
 
+namespace cl {
+class TCustomImageList;
+}
+
 namespace skincore {
 class TbsBitmap;
 class TbsSkinData;
@@ -29,6 +33,12 @@ public:
     // A title shown in bold above the hint text by the skinned hint.
     const cl::ustring& HintTitle() const noexcept { return hintTitle_; }
     void SetHintTitle(cl::ustring value) { hintTitle_ = std::move(value); }
+    // An image beside the hint text in the skinned hint's extended look; the
+    // list is not owned.
+    cl::TCustomImageList* HintImageList() const noexcept { return hintImages_; }
+    void SetHintImageList(cl::TCustomImageList* value);
+    int HintImageIndex() const noexcept { return hintImageIndex_; }
+    void SetHintImageIndex(int value) noexcept { hintImageIndex_ = value; }
     const SkinElementBinding& Binding() const noexcept { return binding_; }
 
     virtual void ChangeSkinData();
@@ -45,6 +55,8 @@ protected:
 private:
     SkinElementBinding binding_;
     cl::ustring hintTitle_;
+    cl::TCustomImageList* hintImages_ = nullptr; // not owned
+    int hintImageIndex_ = 0;
 };
 
 } // namespace skincontrols

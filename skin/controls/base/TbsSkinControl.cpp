@@ -1,6 +1,7 @@
 #include "skin/controls/base/TbsSkinControl.h"
 
 #include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/graphics/TCustomImageList.h"
 #include "skin/controls/base/SkinControlMessages.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/data/TbsSkinData.h"
@@ -11,6 +12,7 @@ TbsSkinControl::TbsSkinControl(cl::TComponent* owner) : TCustomControl(owner) {}
 
 TbsSkinControl::~TbsSkinControl() {
     binding_.Unlink(*this);
+    if (hintImages_ != nullptr) hintImages_->RemoveFreeNotification(this);
 }
 
 void TbsSkinControl::SetSkinData(skincore::TbsSkinData* value) {
@@ -42,8 +44,15 @@ void TbsSkinControl::Paint() {
     PaintOffScreen();
 }
 
+void TbsSkinControl::SetHintImageList(cl::TCustomImageList* value) {
+    if (hintImages_ != nullptr) hintImages_->RemoveFreeNotification(this);
+    hintImages_ = value;
+    if (value != nullptr) value->FreeNotification(this);
+}
+
 void TbsSkinControl::Notification(cl::TComponent* component, cl::TOperation operation) {
     TCustomControl::Notification(component, operation);
+    if (operation == cl::opRemove && component == hintImages_) hintImages_ = nullptr;
     if (operation == cl::opRemove && component == SkinData()) binding_.SetSkinData(nullptr);
 }
 

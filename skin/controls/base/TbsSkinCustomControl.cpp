@@ -102,6 +102,17 @@ void TbsSkinCustomControl::SetControlRegion() {
     regionSet_ = true;
 }
 
+void TbsSkinCustomControl::ApplyElementFont(cl::TCanvas& canvas, const cl::ustring& name, int height,
+                                            cl::TFontStyles style) {
+    if (!useSkinFont_) {
+        canvas.Font().Assign(defaultFont_.get());
+        return;
+    }
+    canvas.Font().SetName(name);
+    canvas.Font().SetHeight(height);
+    canvas.Font().SetStyle(style);
+}
+
 void TbsSkinCustomControl::DrawSkinImage(skincore::TbsBitmap& target) {
     Binding().Compose(target, Binding().Sizing().Cut().SkinRect, {Width(), Height()});
 }
@@ -144,15 +155,16 @@ void TbsSkinCustomControl::PaintClientBackground() {
     const skinmodel::TileGrid grid =
         skinmodel::PlanClientTiling(Binding().Sizing().Cut(), Binding().Sizing().Sized().ClRect);
     if (grid.IsEmpty()) return;
-    const skincore::TbsDataSkinCustomControl* e = Binding().Element();
-    skincore::TbsBitmap source;
-    skincore::SkinActivePicture(SkinData(), e->PictureIndex)->AssignTo(source);
+    // One copy of the client part, not of the whole skin picture, at every paint.
+    skincore::TbsBitmap tile;
+    if (!Binding().CopyPiece(tile, grid.Source)) return;
+    const cl::TRect whole = cl::Rect(0, 0, tile.Width(), tile.Height());
     cl::TCanvas& canvas = Canvas();
     const cl::CanvasState saved = canvas.Save();
     canvas.IntersectClip(grid.Clip);
     const HDC dc = canvas.Handle();
     for (int row = 0; row < grid.Rows; ++row)
-        for (int column = 0; column < grid.Columns; ++column) source.Draw(dc, grid.Cell(column, row), grid.Source);
+        for (int column = 0; column < grid.Columns; ++column) tile.Draw(dc, grid.Cell(column, row), whole);
 }
 
 } // namespace skincontrols

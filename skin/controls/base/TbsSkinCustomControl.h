@@ -57,6 +57,9 @@ protected:
     void SetControlRegion();
     // Off: the control keeps no region, whatever its element's mask.
     virtual bool WantsRegion() const { return true; }
+    // The element's font (name, height, style) with UseSkinFont, a copy of
+    // the default font without.
+    void ApplyElementFont(cl::TCanvas& canvas, const cl::ustring& name, int height, cl::TFontStyles style);
 
 private:
     void PaintBorderAndBackground();

@@ -2,6 +2,7 @@
 
 #include "classlib/gui/graphics/TCanvas.h"
 #include "skin/controls/base/SkinElementBinding.h"
+#include "skin/controls/buttons/ButtonFace.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/compose/PixelCopy.h"
 #include "skin/core/compose/SkinImage.h"
@@ -11,10 +12,6 @@
 namespace skincontrols {
 
 namespace {
-
-constexpr cl::TColor kMenuNavy = 0x800000;
-constexpr cl::TColor kMenuPressedFill = 11899781;
-constexpr cl::TColor kMenuHotFill = 13811126;
 
 void ComposePart(skincore::TbsBitmap& part, SkinElementBinding& binding, const cl::TRect& rect, cl::TSize size,
                  bool stretched) {
@@ -36,19 +33,13 @@ void ComposePart(skincore::TbsBitmap& part, SkinElementBinding& binding, const c
 }
 
 void FramePart(cl::TCanvas& canvas, const cl::TRect& r, skinmodel::PartLook look, bool flat) {
-    cl::TColor frame = flat ? cl::clBtnFace : cl::clBtnShadow;
-    cl::TColor fill = cl::clBtnFace;
-    if (look == skinmodel::PartLook::Down) {
-        frame = kMenuNavy;
-        fill = kMenuPressedFill;
-    } else if (look == skinmodel::PartLook::Hot) {
-        frame = kMenuNavy;
-        fill = kMenuHotFill;
-    }
-    canvas.Brush().SetColor(frame);
-    canvas.FillRect(r);
-    canvas.Brush().SetColor(fill);
-    canvas.FillRect(cl::Rect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1));
+    using Look = ButtonFace::DefaultLook;
+    Look face = flat ? Look::Flat : Look::Plain;
+    if (look == skinmodel::PartLook::Down)
+        face = Look::Pressed;
+    else if (look == skinmodel::PartLook::Hot)
+        face = Look::Hot;
+    ButtonFace::DrawDefault(canvas, r, face);
 }
 
 } // namespace

@@ -15,22 +15,6 @@
 
 namespace skincontrols {
 
-namespace {
-
-constexpr cl::TColor kNavy = 0x800000;
-constexpr cl::TColor kPressedFill = 11899781;
-constexpr cl::TColor kHotFill = 13811126;
-constexpr cl::TColor kGrey = 8421504;
-
-void FrameAndFill(cl::TCanvas& canvas, const cl::TRect& r, cl::TColor frame, cl::TColor fill) {
-    canvas.Brush().SetColor(frame);
-    canvas.FillRect(r);
-    canvas.Brush().SetColor(fill);
-    canvas.FillRect(cl::Rect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1));
-}
-
-} // namespace
-
 TbsSkinButton::TbsSkinButton(cl::TComponent* owner)
     : TbsSkinCustomControl(owner), glyph_(std::make_unique<cl::TBitmap>()) {
     SetSkinDataName(u"button");
@@ -169,7 +153,7 @@ nx::ControlState TbsSkinButton::PaintState() const {
 
 skinmodel::FacePick TbsSkinButton::CurrentFace() const {
     const double weight = CanMorphing() ? morph_.Weight() : 0.0;
-    return skinmodel::PickStateFace(rects_, PaintState(), skinmodel::FaceOrder::PushButton, weight);
+    return skinmodel::PickStateFace(face_.Rects(), PaintState(), skinmodel::FaceOrder::PushButton, weight);
 }
 
 bool TbsSkinButton::CanAnimate() const {
@@ -177,7 +161,7 @@ bool TbsSkinButton::CanAnimate() const {
 }
 
 bool TbsSkinButton::CanMorphing() const {
-    return elementMorphing_ && FIndex() != -1 && SkinData() != nullptr && SkinData()->EnableSkinEffects;
+    return face_.Morphing() && FIndex() != -1 && SkinData() != nullptr && SkinData()->EnableSkinEffects;
 }
 
 void TbsSkinButton::StartMorphOrRepaint() {
@@ -269,29 +253,7 @@ void TbsSkinButton::Apply(const skinmodel::DownChange& change) {
 
 void TbsSkinButton::GetSkinData() {
     TbsSkinCustomControl::GetSkinData();
-    const auto* e = Binding().ElementAs<skincore::TbsDataSkinButtonControl>();
-    elementMorphing_ = e != nullptr && e->Morphing;
-    if (e == nullptr) {
-        frames_.SetStrip({}, 0, 0);
-        return;
-    }
-    frames_.SetStrip(e->AnimateSkinRect, e->FrameCount, e->AnimateInterval);
-    morphKind_ = e->MorphKind;
-    rects_ = {e->SkinRect, e->ActiveSkinRect, e->DownSkinRect, e->DisabledSkinRect, e->FocusedSkinRect};
-    fontName_ = e->FontName;
-    fontStyle_ = e->FontStyle;
-    fontHeight_ = e->FontHeight;
-    fontColor_ = e->FontColor;
-    activeFontColor_ = e->ActiveFontColor;
-    downFontColor_ = e->DownFontColor;
-    disabledFontColor_ = e->DisabledFontColor == e->FontColor ? kGrey : e->DisabledFontColor;
-    // While the frames play, a frame takes the place of the hot or normal
-    // picture, and the focused picture gives way to it.
-    if (frames_.Running()) {
-        rects_.ActiveSkinRect = e->ActiveSkinRect.IsEmpty() ? e->SkinRect : e->ActiveSkinRect;
-        frames_.ApplyFrame(rects_.ActiveSkinRect, rects_.SkinRect, e->SkinRect);
-        rects_.FocusedSkinRect = {};
-    }
+    face_.Read(Binding(), frames_, true);
 }
 
 bool TbsSkinButton::WantsRegion() const {
@@ -299,23 +261,15 @@ bool TbsSkinButton::WantsRegion() const {
 }
 
 cl::TColor TbsSkinButton::SkinFontColor(bool down, bool mouseIn) const {
-    if (!Enabled()) return disabledFontColor_;
+    if (!Enabled()) return face_.DisabledFontColor();
     if (!useSkinFontColor_) return const_cast<TbsSkinButton*>(this)->DefaultFont().Color();
-    if (down && mouseIn) return downFontColor_;
-    return mouseIn ? activeFontColor_ : fontColor_;
+    return face_.StateFontColor(down, mouseIn);
 }
 
 // --- painting
 
 void TbsSkinButton::DrawCaption(cl::TCanvas& canvas, const cl::TRect& r, cl::TColor color, bool down, bool mouseIn) {
-    if (UseSkinFont() && FIndex() != -1) {
-        canvas.Font().SetName(fontName_);
-        canvas.Font().SetHeight(fontHeight_);
-        canvas.Font().SetStyle(fontStyle_);
-    } else {
-        canvas.Font().Assign(&DefaultFont());
-    }
-    canvas.Font().SetColor(color);
+    face_.SetFont(canvas, UseSkinFont() && FIndex() != -1, DefaultFont(), color);
     canvas.Brush().SetStyle(cl::bsClear);
     // The picture behind the caption shows through.
     SetBkMode(canvas.Handle(), TRANSPARENT);
@@ -338,22 +292,22 @@ void TbsSkinButton::DrawDefaultImage(skincore::TbsBitmap& target) {
     const cl::TRect r = cl::Rect(0, 0, target.Width(), target.Height());
     const nx::ControlState state = PaintState();
     if (state.Pressed || state.Checked)
-        FrameAndFill(canvas, r, kNavy, kPressedFill);
+        ButtonFace::DrawDefault(canvas, r, ButtonFace::DefaultLook::Pressed);
     else if (state.Hot || state.Focused || state.Default)
-        FrameAndFill(canvas, r, kNavy, kHotFill);
+        ButtonFace::DrawDefault(canvas, r, ButtonFace::DefaultLook::Hot);
     else
-        FrameAndFill(canvas, r, cl::clBtnShadow, cl::clBtnFace);
+        ButtonFace::DrawDefault(canvas, r, ButtonFace::DefaultLook::Plain);
     DrawCaption(canvas, r, Enabled() ? DefaultFont().Color() : cl::clBtnShadow, down_, behaviour_.Hot());
 }
 
 void TbsSkinButton::DrawSkinImage(skincore::TbsBitmap& target) {
     if (CanMorphing() && morph_.Blending() && Enabled()) {
-        const skinmodel::StateRects r = skinmodel::ApplyStateFallbacks(rects_);
+        const skinmodel::StateRects r = skinmodel::ApplyStateFallbacks(face_.Rects());
         DrawButtonImage(target, r.SkinRect, false, false);
         skincore::TbsBitmap hot;
         hot.SetSize(target.Width(), target.Height());
         DrawButtonImage(hot, r.ActiveSkinRect, false, true);
-        morph_.Blend(target, hot, morphKind_);
+        morph_.Blend(target, hot, face_.MorphKind());
         return;
     }
     const skinmodel::FacePick face = CurrentFace();
@@ -365,16 +319,7 @@ void TbsSkinButton::DrawButtonImage(skincore::TbsBitmap& target, const cl::TRect
 }
 
 cl::TRect TbsSkinButton::ComposeFace(skincore::TbsBitmap& target, const cl::TRect& rect) {
-    const cl::TSize size{Width(), Height()};
-    if (useSkinSize_ || Binding().Sizing().Mode() == skinmodel::ResizeMode::BothWays) {
-        Binding().Compose(target, rect, size);
-        return Binding().Sizing().Sized().ClRect;
-    }
-    Binding().ComposeStretched(target, rect, size);
-    cl::TRect client = Binding().Sizing().Cut().ClRect;
-    client.Right += size.cx - rect.Width();
-    client.Bottom += size.cy - rect.Height();
-    return client;
+    return ButtonFace::Compose(Binding(), target, rect, {Width(), Height()}, useSkinSize_);
 }
 
 void TbsSkinButton::DrawFaceContent(skincore::TbsBitmap& target, const cl::TRect& client, bool down, bool mouseIn) {

@@ -13,6 +13,7 @@
 #include "skin/controls/base/ButtonMorph.h"
 #include "skin/controls/base/ButtonPaintState.h"
 #include "skin/controls/base/TbsSkinCustomControl.h"
+#include "skin/controls/buttons/ButtonFace.h"
 #include "skin/controls/buttons/ButtonGlow.h"
 #include "skin/controls/model/ButtonDownRules.h"
 #include "skin/controls/model/StateFace.h"
@@ -137,7 +138,7 @@ protected:
     cl::TRect ComposeFace(skincore::TbsBitmap& target, const cl::TRect& rect);
     // The focus frame and the caption in client.
     void DrawFaceContent(skincore::TbsBitmap& target, const cl::TRect& client, bool down, bool mouseIn);
-    const skinmodel::StateRects& Rects() const noexcept { return rects_; }
+    const skinmodel::StateRects& Rects() const noexcept { return face_.Rects(); }
     void CreateHandleDone() override;
     void MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
     void MouseMove(cl::TShiftState shift, int x, int y) override;
@@ -177,8 +178,6 @@ private:
     ButtonFrames frames_;
     ButtonGlow glow_;
     bool alwaysShowGlow_ = false;
-    bool elementMorphing_ = false;
-    skincore::TbsMorphKind morphKind_ = skincore::mkDefault;
     std::unique_ptr<cl::TBitmap> glyph_;
     int numGlyphs_ = 1;
     skincore::TbsButtonLayout layout_ = skincore::blGlyphLeft;
@@ -186,14 +185,7 @@ private:
     int spacing_ = 1;
     cl::TCustomImageList* images_ = nullptr; // not owned
     int imageIndex_ = -1;
-    skinmodel::StateRects rects_;
-    cl::ustring fontName_ = u"Arial";
-    cl::TFontStyles fontStyle_;
-    int fontHeight_ = 14;
-    cl::TColor fontColor_ = 0;
-    cl::TColor activeFontColor_ = 0;
-    cl::TColor downFontColor_ = 0;
-    cl::TColor disabledFontColor_ = 0;
+    ButtonFace face_;
     bool downState_ = false;
     bool useSkinFontColor_ = true;
     bool useSkinSize_ = true;

@@ -7,27 +7,10 @@
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
-#include "skin/core/elements/TbsDataSkinButtonControl.h"
 
 #include <windows.h>
 
 namespace skincontrols {
-
-namespace {
-
-constexpr cl::TColor kSpeedNavy = 0x800000;
-constexpr cl::TColor kSpeedPressedFill = 11899781;
-constexpr cl::TColor kSpeedHotFill = 13811126;
-constexpr cl::TColor kSpeedGrey = 8421504;
-
-void FillFramed(cl::TCanvas& canvas, const cl::TRect& r, cl::TColor frame, cl::TColor fill) {
-    canvas.Brush().SetColor(frame);
-    canvas.FillRect(r);
-    canvas.Brush().SetColor(fill);
-    canvas.FillRect(cl::Rect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1));
-}
-
-} // namespace
 
 TbsSkinSpeedButton::TbsSkinSpeedButton(cl::TComponent* owner) : TbsGraphicSkinCustomControl(owner) {
     SetSkinDataName(u"toolbutton");
@@ -150,7 +133,7 @@ nx::ControlState TbsSkinSpeedButton::PaintState() const {
 
 skinmodel::FacePick TbsSkinSpeedButton::CurrentFace() const {
     const double weight = CanMorphing() ? morph_.Weight() : 0.0;
-    return skinmodel::PickStateFace(rects_, PaintState(), skinmodel::FaceOrder::SpeedButton, weight);
+    return skinmodel::PickStateFace(face_.Rects(), PaintState(), skinmodel::FaceOrder::SpeedButton, weight);
 }
 
 bool TbsSkinSpeedButton::CanAnimate() const {
@@ -158,7 +141,7 @@ bool TbsSkinSpeedButton::CanAnimate() const {
 }
 
 bool TbsSkinSpeedButton::CanMorphing() const {
-    return elementMorphing_ && FIndex() != -1 && SkinData() != nullptr && SkinData()->EnableSkinEffects &&
+    return face_.Morphing() && FIndex() != -1 && SkinData() != nullptr && SkinData()->EnableSkinEffects &&
            !Transparent() && !flat_;
 }
 
@@ -212,50 +195,19 @@ void TbsSkinSpeedButton::Apply(const skinmodel::DownChange& change) {
 
 void TbsSkinSpeedButton::GetSkinData() {
     TbsGraphicSkinCustomControl::GetSkinData();
-    const auto* e = Binding().ElementAs<skincore::TbsDataSkinButtonControl>();
-    elementMorphing_ = e != nullptr && e->Morphing;
-    if (e == nullptr) {
-        frames_.SetStrip({}, 0, 0);
-        return;
-    }
-    frames_.SetStrip(e->AnimateSkinRect, e->FrameCount, e->AnimateInterval);
-    morphKind_ = e->MorphKind;
-    rects_ = {e->SkinRect, e->ActiveSkinRect, e->DownSkinRect, e->DisabledSkinRect, cl::TRect{}};
-    fontName_ = e->FontName;
-    fontStyle_ = e->FontStyle;
-    fontHeight_ = e->FontHeight;
-    fontColor_ = e->FontColor;
-    activeFontColor_ = e->ActiveFontColor;
-    downFontColor_ = e->DownFontColor;
-    disabledFontColor_ = e->DisabledFontColor == e->FontColor ? kSpeedGrey : e->DisabledFontColor;
-    if (frames_.Running()) {
-        rects_.ActiveSkinRect = e->ActiveSkinRect.IsEmpty() ? e->SkinRect : e->ActiveSkinRect;
-        frames_.ApplyFrame(rects_.ActiveSkinRect, rects_.SkinRect, e->SkinRect);
-    }
+    face_.Read(Binding(), frames_, false);
 }
 
 cl::TColor TbsSkinSpeedButton::FontColorFor(bool down, bool mouseIn) const {
-    if (!Enabled()) return FIndex() == -1 ? cl::clBtnShadow : disabledFontColor_;
+    if (!Enabled()) return FIndex() == -1 ? cl::clBtnShadow : face_.DisabledFontColor();
     if (!useSkinFontColor_ || FIndex() == -1) return const_cast<TbsSkinSpeedButton*>(this)->DefaultFont().Color();
-    if (down && mouseIn) return downFontColor_;
-    return mouseIn ? activeFontColor_ : fontColor_;
+    return face_.StateFontColor(down, mouseIn);
 }
 
 // --- painting
 
-void TbsSkinSpeedButton::SetCanvasFont(cl::TCanvas& canvas, cl::TColor color) {
-    if (UseSkinFont() && FIndex() != -1) {
-        canvas.Font().SetName(fontName_);
-        canvas.Font().SetHeight(fontHeight_);
-        canvas.Font().SetStyle(fontStyle_);
-    } else {
-        canvas.Font().Assign(&DefaultFont());
-    }
-    canvas.Font().SetColor(color);
-}
-
 void TbsSkinSpeedButton::DrawContent(cl::TCanvas& canvas, const cl::TRect& r, cl::TColor color) {
-    SetCanvasFont(canvas, color);
+    face_.SetFont(canvas, UseSkinFont() && FIndex() != -1, DefaultFont(), color);
     canvas.Brush().SetStyle(cl::bsClear);
     // The picture or the parent behind the caption shows through.
     SetBkMode(canvas.Handle(), TRANSPARENT);
@@ -272,13 +224,11 @@ void TbsSkinSpeedButton::DrawDefaultImage(skincore::TbsBitmap& target) {
     cl::TCanvas& canvas = target.Canvas();
     const cl::TRect r = cl::Rect(0, 0, target.Width(), target.Height());
     if (ShowsPressed())
-        FillFramed(canvas, r, kSpeedNavy, kSpeedPressedFill);
+        ButtonFace::DrawDefault(canvas, r, ButtonFace::DefaultLook::Pressed);
     else if (behaviour_.Hot())
-        FillFramed(canvas, r, kSpeedNavy, kSpeedHotFill);
-    else if (!flat_)
-        FillFramed(canvas, r, cl::clBtnShadow, cl::clBtnFace);
+        ButtonFace::DrawDefault(canvas, r, ButtonFace::DefaultLook::Hot);
     else
-        FillFramed(canvas, r, cl::clBtnFace, cl::clBtnFace);
+        ButtonFace::DrawDefault(canvas, r, flat_ ? ButtonFace::DefaultLook::Flat : ButtonFace::DefaultLook::Plain);
     DrawContent(canvas, r, FontColorFor(down_, behaviour_.Hot()));
 }
 
@@ -287,16 +237,7 @@ void TbsSkinSpeedButton::DrawButtonImage(skincore::TbsBitmap& target, const cl::
 }
 
 cl::TRect TbsSkinSpeedButton::ComposeFace(skincore::TbsBitmap& target, const cl::TRect& rect) {
-    const cl::TSize size{Width(), Height()};
-    if (useSkinSize_ || Binding().Sizing().Mode() == skinmodel::ResizeMode::BothWays) {
-        Binding().Compose(target, rect, size);
-        return Binding().Sizing().Sized().ClRect;
-    }
-    Binding().ComposeStretched(target, rect, size);
-    cl::TRect client = Binding().Sizing().Cut().ClRect;
-    client.Right += size.cx - rect.Width();
-    client.Bottom += size.cy - rect.Height();
-    return client;
+    return ButtonFace::Compose(Binding(), target, rect, {Width(), Height()}, useSkinSize_);
 }
 
 // Idle and transparent: no picture, only the content over the parent.
@@ -326,12 +267,12 @@ void TbsSkinSpeedButton::Paint() {
     skincore::TbsBitmap picture;
     picture.SetSize(Width(), Height());
     if (CanMorphing() && morph_.Blending() && Enabled()) {
-        const skinmodel::StateRects r = skinmodel::ApplyStateFallbacks(rects_);
+        const skinmodel::StateRects r = skinmodel::ApplyStateFallbacks(face_.Rects());
         DrawButtonImage(picture, r.SkinRect, false, false);
         skincore::TbsBitmap hot;
         hot.SetSize(Width(), Height());
         DrawButtonImage(hot, r.ActiveSkinRect, false, true);
-        morph_.Blend(picture, hot, morphKind_);
+        morph_.Blend(picture, hot, face_.MorphKind());
     } else {
         DrawButtonImage(picture, face.Rect, face.Down, face.MouseIn);
     }

@@ -9,6 +9,7 @@
 #include "skin/controls/base/ButtonMorph.h"
 #include "skin/controls/base/ButtonPaintState.h"
 #include "skin/controls/base/TbsGraphicSkinCustomControl.h"
+#include "skin/controls/buttons/ButtonFace.h"
 #include "skin/controls/model/ButtonDownRules.h"
 #include "skin/controls/model/StateFace.h"
 
@@ -110,7 +111,7 @@ protected:
     void EnabledChanged() override;
 
     ButtonBehaviour& Behaviour() noexcept { return behaviour_; }
-    const skinmodel::StateRects& Rects() const noexcept { return rects_; }
+    const skinmodel::StateRects& Rects() const noexcept { return face_.Rects(); }
     // Idle and transparent: no picture, only the content over the parent.
     virtual void PaintContentOnly();
     // The state picture rect at the control's size; answers the client
@@ -126,22 +127,12 @@ private:
     void Apply(const skinmodel::DownChange& change);
     void StartMorphOrRepaint();
     void UpdateGroup();
-    void SetCanvasFont(cl::TCanvas& canvas, cl::TColor color);
 
     ButtonBehaviour behaviour_{*this};
     skinmodel::ButtonDownRules rules_;
     ButtonMorph morph_;
     ButtonFrames frames_;
-    bool elementMorphing_ = false;
-    skincore::TbsMorphKind morphKind_ = skincore::mkDefault;
-    skinmodel::StateRects rects_;
-    cl::ustring fontName_ = u"Arial";
-    cl::TFontStyles fontStyle_;
-    int fontHeight_ = 14;
-    cl::TColor fontColor_ = 0;
-    cl::TColor activeFontColor_ = 0;
-    cl::TColor downFontColor_ = 0;
-    cl::TColor disabledFontColor_ = 0;
+    ButtonFace face_;
     cl::TCustomImageList* images_ = nullptr; // not owned
     int imageIndex_ = 0;
     bool flat_ = false;

@@ -1,16 +1,17 @@
 #include "skin/controls/checks/TbsSkinCheckRadioBox.h"
 
 #include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/window/Messages.h"
 #include "classlib/gui/window/ParentBackground.h"
 #include "skin/controls/base/SkinControlMessages.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/data/TbsSkinData.h"
-#include "skin/core/data/TbsSkinPicture.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
 #include "skin/core/elements/TbsDataSkinCheckRadioControl.h"
 
 #include <windows.h>
+#include <algorithm>
 
 namespace skincontrols {
 
@@ -37,6 +38,35 @@ TbsSkinCheckRadioBox::TbsSkinCheckRadioBox(cl::TComponent* owner) : TbsSkinCusto
 
 TbsSkinCheckRadioBox::~TbsSkinCheckRadioBox() {
     morph_.Stop();
+    if (images_ != nullptr) images_->RemoveFreeNotification(this);
+}
+
+void TbsSkinCheckRadioBox::SetWordWrap(bool value) {
+    if (wordWrap_ == value) return;
+    wordWrap_ = value;
+    if (flat_) Repaint();
+}
+
+void TbsSkinCheckRadioBox::SetImages(cl::TCustomImageList* value) {
+    if (images_ != nullptr) images_->RemoveFreeNotification(this);
+    images_ = value;
+    if (value != nullptr) value->FreeNotification(this);
+    Repaint();
+}
+
+void TbsSkinCheckRadioBox::SetImageIndex(int value) {
+    imageIndex_ = value;
+    Repaint();
+}
+
+void TbsSkinCheckRadioBox::SetUseSkinFontColor(bool value) {
+    useSkinFontColor_ = value;
+    Repaint();
+}
+
+void TbsSkinCheckRadioBox::Notification(cl::TComponent* component, cl::TOperation operation) {
+    TbsSkinCustomControl::Notification(component, operation);
+    if (operation == cl::opRemove && component == images_) images_ = nullptr;
 }
 
 // --- properties
@@ -187,14 +217,8 @@ cl::TRect TbsSkinCheckRadioBox::CheckPicture(bool pointerOver) const {
 }
 
 void TbsSkinCheckRadioBox::DrawCheckPicture(cl::TCanvas& canvas, const cl::TRect& picture, int x, int y) {
-    const skincore::TbsSkinPicture* source = Binding().Picture();
-    if (source == nullptr || picture.IsEmpty()) return;
-    skincore::TbsBitmap whole;
-    source->AssignTo(whole);
     skincore::TbsBitmap piece;
-    piece.SetSize(picture.Width(), picture.Height());
-    whole.Draw(piece, 0, 0, picture);
-    piece.Draw(canvas.Handle(), x, y);
+    if (Binding().CopyPiece(piece, picture)) piece.Draw(canvas.Handle(), x, y);
 }
 
 void TbsSkinCheckRadioBox::DrawText(cl::TCanvas& canvas, cl::TRect r) {
@@ -202,37 +226,79 @@ void TbsSkinCheckRadioBox::DrawText(cl::TCanvas& canvas, cl::TRect r) {
     skincore::DrawSingleLineText(canvas, Caption(), r);
 }
 
-// The parent's picture, then only the mark and the text.
+// The parent's picture, then only the mark, the image and the text.
 void TbsSkinCheckRadioBox::PaintFlat() {
     skincore::TbsBitmap picture;
     picture.SetSize(Width(), Height());
     cl::TCanvas& canvas = picture.Canvas();
     cl::PaintParentBackground(*this, canvas);
     int x0 = 22;
+    int imageStep = 5;
     if (FIndex() != -1) {
         DrawCheckPicture(canvas, CheckPicture(state_.Hot()), 3, Height() / 2 - checkImageRect_.Height() / 2);
         x0 = checkImageRect_.Width() + 7;
-        if (UseSkinFont()) {
-            canvas.Font().SetName(fontName_);
-            canvas.Font().SetHeight(fontHeight_);
-            canvas.Font().SetStyle(fontStyle_);
-        } else {
-            canvas.Font().Assign(&DefaultFont());
-        }
-        canvas.Font().SetColor(Enabled() ? frameFontColor_ : unEnabledFontColor_);
+        imageStep = 8;
+        ApplyElementFont(canvas, fontName_, fontHeight_, fontStyle_);
+        canvas.Font().SetColor(!Enabled()          ? unEnabledFontColor_
+                               : useSkinFontColor_ ? frameFontColor_
+                                                   : DefaultFont().Color());
     } else {
         DrawFlatDefaultMark(canvas, state_.Hot());
         canvas.Font().Assign(&DefaultFont());
         if (!Enabled()) canvas.Font().SetColor(cl::clBtnShadow);
     }
-    DrawText(canvas, cl::Rect(x0, 0, Width() - 2, Height()));
-    if (Focused() && canFocused_ && !Caption().empty()) {
-        const int w = canvas.TextWidth(Caption());
-        const int h = canvas.TextHeight(Caption());
-        const int top = Height() / 2 - h / 2;
-        skincore::DrawSkinFocusRect(canvas, cl::Rect(x0 - 2, top - 1, x0 + w + 3, top + h + 1));
-    }
+    DrawFlatContent(canvas, x0, imageStep);
     picture.Draw(Canvas().Handle(), 0, 0);
+}
+
+bool TbsSkinCheckRadioBox::HasImage() const {
+    return images_ != nullptr && imageIndex_ >= 0 && imageIndex_ < images_->Count();
+}
+
+void TbsSkinCheckRadioBox::DrawFlatContent(cl::TCanvas& canvas, int x0, int imageStep) {
+    const bool image = HasImage();
+    const int imageWidth = image ? images_->Width() : 0;
+    const cl::ustring& text = Caption();
+    // Measuring selects the canvas's font and colour into its device context
+    // for the wrapped text drawn straight on it below.
+    const int lineHeight = canvas.TextHeight(text);
+    const HDC dc = canvas.Handle();
+    cl::TRect r;
+    if (wordWrap_) {
+        RECT measured{x0 + imageWidth, 0, Width() - 2, Height()};
+        ::DrawTextW(dc, reinterpret_cast<LPCWSTR>(text.c_str()), static_cast<int>(text.size()), &measured,
+                    DT_CALCRECT | DT_EXPANDTABS | DT_WORDBREAK);
+        const int h = measured.bottom - measured.top;
+        r = cl::Rect(x0, std::max(0, Height() / 2 - h / 2), measured.right, 0);
+        r.Bottom = r.Top + h;
+    } else {
+        const int w = canvas.TextWidth(text);
+        r = cl::Rect(x0, Height() / 2 - lineHeight / 2, x0 + w, Height() / 2 - lineHeight / 2 + lineHeight);
+    }
+    r.Right = std::min(r.Right, Width() - 2);
+    cl::TRect imageRect;
+    if (image) {
+        imageRect = cl::Bounds(r.Left, Height() / 2 - images_->Height() / 2, images_->Width(), images_->Height());
+        images_->Draw(canvas, imageRect.Left, imageRect.Top, imageIndex_, Enabled());
+        r = cl::OffsetRect(r, imageWidth + imageStep, 0);
+        r.Right = std::min(r.Right, Width() - 2);
+    }
+    canvas.Brush().SetStyle(cl::bsClear);
+    if (wordWrap_) {
+        RECT place{r.Left, r.Top, r.Right, r.Bottom};
+        ::DrawTextW(dc, reinterpret_cast<LPCWSTR>(text.c_str()), static_cast<int>(text.size()), &place,
+                    DT_EXPANDTABS | DT_WORDBREAK);
+    } else {
+        skincore::DrawSingleLineText(canvas, text, cl::Rect(r.Left, 0, Width() - 2, Height()));
+    }
+    if (!Focused() || !canFocused_) return;
+    cl::TRect focus = cl::Rect(r.Left - 2, r.Top - 1, r.Right + 3, r.Bottom + 1);
+    if (text.empty() && image) focus = cl::InflateRect(imageRect, 1, 1);
+    if (text.empty() && !image) return;
+    canvas.Brush().SetStyle(cl::bsSolid);
+    canvas.Brush().SetColor(FIndex() != -1 && SkinData() != nullptr ? SkinData()->SkinColors().FcBtnFace
+                                                                    : cl::clBtnFace);
+    skincore::DrawSkinFocusRect(canvas, focus);
 }
 
 void TbsSkinCheckRadioBox::DrawFlatDefaultMark(cl::TCanvas& canvas, bool pointerOver) {
@@ -286,13 +352,7 @@ void TbsSkinCheckRadioBox::DrawFramedState(skincore::TbsBitmap& target, const cl
     cl::TCanvas& canvas = target.Canvas();
     DrawCheckPicture(canvas, CheckPicture(state_.Hot() && Enabled()), place.Left,
                      place.Top + place.Height() / 2 - checkImageRect_.Height() / 2);
-    if (UseSkinFont()) {
-        canvas.Font().SetName(fontName_);
-        canvas.Font().SetHeight(fontHeight_);
-        canvas.Font().SetStyle(fontStyle_);
-    } else {
-        canvas.Font().Assign(&DefaultFont());
-    }
+    ApplyElementFont(canvas, fontName_, fontHeight_, fontStyle_);
     canvas.Font().SetColor(!Enabled() ? unEnabledFontColor_ : hot ? activeFontColor_ : fontColor_);
     DrawText(canvas, text);
 }
@@ -353,6 +413,15 @@ void TbsSkinCheckRadioBox::WndProc(cl::TMessage& m) {
         TbsSkinCustomControl::WndProc(m);
         Repaint();
         return;
+    case cl::CM_DIALOGCHAR:
+        // The caption's accelerator focuses the box and toggles it.
+        if (cl::IsAccel(static_cast<WORD>(m.WParam), Caption()) && canFocused_ && CanFocus()) {
+            SetFocus();
+            Toggle();
+            m.Result = 1;
+            return;
+        }
+        break;
     case WM_MOVE:
         TbsSkinCustomControl::WndProc(m);
         if (flat_) Invalidate();

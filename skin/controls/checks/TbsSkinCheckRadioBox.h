@@ -10,6 +10,10 @@
 
 #include <functional>
 
+namespace cl {
+class TCustomImageList;
+}
+
 namespace skincontrols {
 
 class TbsSkinCheckRadioBox : public TbsSkinCustomControl {
@@ -29,6 +33,16 @@ public:
     void SetFlat(bool value);
     bool CanFocused() const noexcept { return canFocused_; }
     void SetCanFocused(bool value);
+    // The flat look only: the text wraps at words, the image list's image
+    // goes before the text, the text takes the element's colour.
+    bool WordWrap() const noexcept { return wordWrap_; }
+    void SetWordWrap(bool value);
+    cl::TCustomImageList* Images() const noexcept { return images_; }
+    void SetImages(cl::TCustomImageList* value);
+    int ImageIndex() const noexcept { return imageIndex_; }
+    void SetImageIndex(int value);
+    bool UseSkinFontColor() const noexcept { return useSkinFontColor_; }
+    void SetUseSkinFontColor(bool value);
 
     skinmodel::CheckState State() const noexcept { return state_.State(); }
     void SetState(skinmodel::CheckState value);
@@ -53,6 +67,7 @@ protected:
     void DrawDefaultImage(skincore::TbsBitmap& target) override;
     void DrawSkinImage(skincore::TbsBitmap& target) override;
     void CheckParentBackground() override;
+    void Notification(cl::TComponent* component, cl::TOperation operation) override;
     bool WantsRegion() const override { return !flat_; }
     void MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
     void MouseMove(cl::TShiftState shift, int x, int y) override;
@@ -73,12 +88,19 @@ private:
     cl::TRect CheckPicture(bool pointerOver) const;
     void DrawCheckPicture(cl::TCanvas& canvas, const cl::TRect& picture, int x, int y);
     void DrawText(cl::TCanvas& canvas, cl::TRect r);
+    bool HasImage() const;
+    // The image, text and focus frame of the flat look from x0 on.
+    void DrawFlatContent(cl::TCanvas& canvas, int x0, int imageStep);
 
     skinmodel::CheckRadioState state_;
     ButtonMorph morph_;
     int groupIndex_ = 0;
     bool flat_ = true;
     bool canFocused_ = true;
+    bool wordWrap_ = false;
+    bool useSkinFontColor_ = true;
+    cl::TCustomImageList* images_ = nullptr; // not owned
+    int imageIndex_ = 0;
 
     // From the element.
     bool elementMorphing_ = false;

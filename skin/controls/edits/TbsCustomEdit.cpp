@@ -1,9 +1,16 @@
 #include "skin/controls/edits/TbsCustomEdit.h"
 
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/forms/TCustomForm.h"
+#include "classlib/gui/handles/ClientDC.h"
+#include "classlib/gui/handles/ObjectSelection.h"
+#include "classlib/gui/handles/UniqueHandle.h"
+#include "classlib/gui/handles/WinColor.h"
 #include "classlib/gui/ole/TClipboard.h"
+#include "classlib/gui/window/ParentBackground.h"
 #include "skin/controls/base/SkinControlMessages.h"
 #include "skin/controls/model/edits/SingleLineText.h"
+#include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/strings/TbsResourceStrData.h"
 
 #include <windows.h>
@@ -19,6 +26,11 @@ constexpr WPARAM kCustomEditEscape = 27;
 
 TbsCustomEdit::TbsCustomEdit(cl::TComponent* owner) : cl::TCustomEdit(owner) {}
 
+void TbsCustomEdit::SetEditTransparent(bool value) {
+    editTransparent_ = value;
+    if (HandleAllocated()) RecreateWnd();
+}
+
 void TbsCustomEdit::CreateParams(cl::TCreateParams& params) {
     cl::TCustomEdit::CreateParams(params);
     params.Style &= ~static_cast<DWORD>(WS_BORDER);
@@ -29,6 +41,7 @@ void TbsCustomEdit::CreateParams(cl::TCreateParams& params) {
 }
 
 void TbsCustomEdit::WndProc(cl::TMessage& m) {
+    if (HandleTransparentPaint(m)) return;
     switch (m.Msg) {
     case WM_CHAR:
         HandleChar(m);
@@ -56,6 +69,12 @@ void TbsCustomEdit::WndProc(cl::TMessage& m) {
         return;
     case WM_SKINMENUCOMMANDDONE:
         return;
+    case WM_LBUTTONDOWN:
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        cl::TCustomEdit::WndProc(m);
+        RepaintIfTransparent();
+        return;
     default:
         break;
     }
@@ -73,6 +92,78 @@ void TbsCustomEdit::HandleChar(cl::TMessage& m) {
     }
     if (readOnly_) return;
     cl::TCustomEdit::WndProc(m);
+    RepaintIfTransparent();
+}
+
+void TbsCustomEdit::Change() {
+    cl::TCustomEdit::Change();
+    RepaintIfTransparent();
+}
+
+void TbsCustomEdit::RepaintIfTransparent() {
+    if (editTransparent_) PaintTransparent();
+}
+
+// The window paints only its text, with no background of its own (a clear
+// brush and transparent text); the background comes from DrawTextBackground.
+// A paint request outside PaintTransparent becomes one.
+bool TbsCustomEdit::HandleTransparentPaint(cl::TMessage& m) {
+    if (!editTransparent_) return false;
+    switch (m.Msg) {
+    case WM_PAINT:
+        if (stopDraw_ || m.WParam != 0) return false;
+        ::ValidateRect(Handle(), nullptr);
+        PaintTransparent();
+        m.Result = 0;
+        return true;
+    case WM_ERASEBKGND:
+        if (stopDraw_)
+            DrawTextBackground(reinterpret_cast<HDC>(m.WParam));
+        else
+            PaintTransparent();
+        m.Result = 1;
+        return true;
+    case cl::CN_CTLCOLOREDIT:
+    case cl::CN_CTLCOLORSTATIC: {
+        const auto dc = reinterpret_cast<HDC>(m.WParam);
+        ::SetBkMode(dc, TRANSPARENT);
+        ::SetTextColor(dc, cl::ToCOLORREF(Font().Color()));
+        m.Result = reinterpret_cast<LRESULT>(::GetStockObject(NULL_BRUSH));
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// One memory picture a pixel larger than the client area (the window's text
+// painter may touch the far edge), copied without that pixel.
+void TbsCustomEdit::PaintTransparent() {
+    if (!HandleAllocated() || stopDraw_) return;
+    const cl::TRect client = ClientRect();
+    if (client.IsEmpty()) return;
+    const cl::ClientDC window(Handle());
+    const cl::UniqueMemoryDC memory(::CreateCompatibleDC(window.Handle()));
+    const cl::UniqueBitmap bitmap(::CreateCompatibleBitmap(window.Handle(), client.Width() + 1, client.Height() + 1));
+    if (!memory || !bitmap) return;
+    const cl::ObjectSelection selected(memory.Get(), bitmap.Get());
+    ::HideCaret(Handle());
+    stopDraw_ = true;
+    const auto restore = cl::MakeScopeGuard([this] {
+        stopDraw_ = false;
+        ::ShowCaret(Handle());
+    });
+    Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(memory.Get()), 0);
+    Perform(WM_PAINT, reinterpret_cast<WPARAM>(memory.Get()), 0);
+    ::BitBlt(window.Handle(), 0, 0, client.Width(), client.Height(), memory.Get(), 0, 0, SRCCOPY);
+}
+
+void TbsCustomEdit::DrawTextBackground(HDC dc) {
+    const cl::TRect client = ClientRect();
+    skincore::TbsBitmap picture;
+    picture.SetSize(client.Width(), client.Height());
+    cl::PaintParentBackground(*this, picture.Canvas());
+    picture.Draw(dc, 0, 0);
 }
 
 // A line break set into the multi-line window would split the field.

@@ -2,7 +2,10 @@
 // multi-line window (so descendants can set a formatting rectangle), with
 // Enter and Esc handed to the form as dialog keys, a read-only flag of its own
 // that blocks every editing path but copy and select-all, and a context menu
-// of the six editing commands shown through the skinned menu engine.
+// of the six editing commands shown through the skinned menu engine. A
+// transparent edit paints its text over a background of its own choosing (the
+// parent's picture here, the skin's text area in the skinned edit) through one
+// memory DC, so neither the text nor the background flickers.
 #pragma once
 
 #include "classlib/gui/stdctrls/TCustomEdit.h"
@@ -25,6 +28,10 @@ public:
     bool ReadOnly() const noexcept { return readOnly_; }
     void SetReadOnly(bool value) noexcept { readOnly_ = value; }
 
+    bool EditTransparent() const noexcept { return editTransparent_; }
+    // Re-creates the window.
+    void SetEditTransparent(bool value);
+
     // Where the context menu opens; none shows no menu. Not owned.
     void SetMenuPopup(SkinMenuPopup* value) noexcept { menuPopup_ = value; }
     // The skin's UI strings for the menu captions; none gives the English
@@ -38,17 +45,28 @@ public:
 
 protected:
     void CreateParams(cl::TCreateParams& params) override;
+    void Change() override;
+    // Repaints the text area through a memory DC: the background, then the
+    // window's own text over it. Nothing before the window exists.
+    virtual void PaintTransparent();
+    // What lies behind the text, into dc (client coordinates).
+    virtual void DrawTextBackground(HDC dc);
 
 private:
     void HandleChar(cl::TMessage& m);
     void HandleContextMenu(cl::TMessage& m);
     void HandleSetText(cl::TMessage& m);
     void HandlePaste(cl::TMessage& m);
+    bool HandleTransparentPaint(cl::TMessage& m);
+    void RepaintIfTransparent();
     cl::ustring Caption(cl::ustring_view key, cl::ustring_view fallback) const;
     bool HasSelection();
     bool AllSelected();
 
     bool readOnly_ = false;
+    bool editTransparent_ = false;
+    // Set while PaintTransparent draws into its memory DC.
+    bool stopDraw_ = false;
     SkinMenuPopup* menuPopup_ = nullptr;
     const skincore::TbsResourceStrData* resourceStrings_ = nullptr;
 };

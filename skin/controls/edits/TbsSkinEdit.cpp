@@ -1,6 +1,7 @@
 #include "skin/controls/edits/TbsSkinEdit.h"
 
 #include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/handles/WindowDC.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/capture/CaptureMessages.h"
@@ -11,6 +12,8 @@
 #include "skin/core/listelements/TbsDataSkinEditControl.h"
 
 #include <windows.h>
+
+#include <algorithm>
 
 namespace skincontrols {
 
@@ -43,6 +46,11 @@ TbsSkinEdit::TbsSkinEdit(cl::TComponent* owner) : TbsCustomEdit(owner) {
     Font().SetHeight(14);
     Font().SetColor(cl::clBlack);
     SetBounds(Left(), Top(), Width(), kEditDefaultHeight);
+    SetEditTransparent(true);
+    images_.OnChange = [this] {
+        CalcImageButtons(true);
+        if (HandleAllocated()) Invalidate();
+    };
 }
 
 TbsSkinEdit::~TbsSkinEdit() {
@@ -56,6 +64,7 @@ void TbsSkinEdit::SetSkinData(skincore::TbsSkinData* value) {
 
 void TbsSkinEdit::Notification(cl::TComponent* component, cl::TOperation operation) {
     TbsCustomEdit::Notification(component, operation);
+    if (images_.Notification(component, operation)) return;
     if (operation != cl::opRemove || component == nullptr || component != SkinData()) return;
     binding_.SetSkinData(nullptr);
     if (!ComponentState().Contains(cl::csDestroying)) ChangeSkinData();
@@ -74,6 +83,26 @@ void TbsSkinEdit::SetButtonMode(bool value) {
 void TbsSkinEdit::SetUseSkinFont(bool value) {
     useSkinFont_ = value;
     ChangeSkinData();
+}
+
+void TbsSkinEdit::SetImages(cl::TCustomImageList* value) {
+    images_.Set(value);
+}
+
+void TbsSkinEdit::SetLeftImageIndex(int value) {
+    left_.Index = value;
+    CalcImageButtons(true);
+}
+
+void TbsSkinEdit::SetRightImageIndex(int value) {
+    right_.Index = value;
+    CalcImageButtons(true);
+}
+
+void TbsSkinEdit::SetButtonImageIndex(int value) {
+    if (buttonImageIndex_ == value) return;
+    buttonImageIndex_ = value;
+    RepaintFrame();
 }
 
 void TbsSkinEdit::SetDefaultColor(cl::TColor value) {
@@ -181,10 +210,21 @@ void TbsSkinEdit::WndProc(cl::TMessage& m) {
     case WM_KILLFOCUS:
         HandleFocus(m);
         return;
+    case WM_SIZE:
+        HandleSize(m);
+        return;
+    case WM_PAINT:
+        if (Enabled() || m.WParam == 0) break;
+        PaintDisabledText(reinterpret_cast<HDC>(m.WParam));
+        m.Result = 0;
+        return;
     case cl::CM_MOUSELEAVE:
         TbsCustomEdit::WndProc(m);
         mouseIn_ = false;
         buttonActive_ = buttonDown_ = false;
+        left_.Down = right_.Down = false;
+        SetImageMouseIn(left_, false);
+        SetImageMouseIn(right_, false);
         ApplyFontColor();
         RepaintFrame();
         return;
@@ -234,6 +274,7 @@ void TbsSkinEdit::PaintFrame(HDC dc) {
         DrawSkinFrame(picture, *e);
     else
         DrawDefaultFrame(picture);
+    if (buttonMode_) DrawButtonImage(picture.Canvas());
     picture.Draw(dc, 0, 0);
 }
 
@@ -284,8 +325,12 @@ void TbsSkinEdit::HandleNcHitTest(cl::TMessage& m) {
         RepaintFrame();
         if (OnMouseEnter) OnMouseEnter(this);
     }
+    const cl::TPoint screen{static_cast<short>(LOWORD(m.LParam)), static_cast<short>(HIWORD(m.LParam))};
+    if (const LRESULT image = ImageHitTest(ScreenToClient(screen)); image != 0) {
+        m.Result = image;
+        return;
+    }
     if (buttonMode_) {
-        const cl::TPoint screen{static_cast<short>(LOWORD(m.LParam)), static_cast<short>(HIWORD(m.LParam))};
         RECT window{};
         ::GetWindowRect(Handle(), &window);
         const cl::TPoint p{screen.X - window.left, screen.Y - window.top};
@@ -303,6 +348,7 @@ void TbsSkinEdit::HandleNcHitTest(cl::TMessage& m) {
 }
 
 void TbsSkinEdit::HandleNcButtonDown(cl::TMessage& m) {
+    if (HandleImageButtonDown(m)) return;
     if (buttonMode_ && m.WParam == static_cast<WPARAM>(kHitButton)) {
         buttonDown_ = true;
         RepaintFrame();
@@ -312,6 +358,7 @@ void TbsSkinEdit::HandleNcButtonDown(cl::TMessage& m) {
 }
 
 void TbsSkinEdit::HandleNcButtonUp(cl::TMessage& m) {
+    if (HandleImageButtonUp(m)) return;
     if (buttonMode_ && m.WParam == static_cast<WPARAM>(kHitButton)) {
         buttonDown_ = false;
         RepaintFrame();
@@ -337,6 +384,14 @@ void TbsSkinEdit::HandleNcMouseMove(cl::TMessage& m) {
 void TbsSkinEdit::HandleFocus(cl::TMessage& m) {
     TbsCustomEdit::WndProc(m);
     if (!mouseIn_) ApplyFontColor();
+    CalcImageButtons(true);
+    RepaintFrame();
+}
+
+// A multi-line window resets its formatting rectangle when it is sized.
+void TbsSkinEdit::HandleSize(cl::TMessage& m) {
+    TbsCustomEdit::WndProc(m);
+    CalcImageButtons(true);
     RepaintFrame();
 }
 
@@ -354,6 +409,153 @@ void TbsSkinEdit::HandlePaintSkinToDc(cl::TMessage& m) {
 void TbsSkinEdit::RepaintFrame() {
     if (!HandleAllocated() || Parent() == nullptr) return;
     ::SendMessageW(Handle(), WM_NCPAINT, 0, 0);
+    PaintTransparent();
+}
+
+// Disabled, the window would draw its text in the system's grey whatever
+// the skin says: the text is drawn here in the skin's disabled colour.
+void TbsSkinEdit::PaintDisabledText(HDC dc) {
+    binding_.Lookup();
+    CalcEditRects();
+    const auto* e = Element();
+    cl::TCanvas canvas;
+    canvas.SetHandle(dc);
+    canvas.Font().Assign(&Font());
+    canvas.Font().SetColor(e != nullptr ? e->DisabledFontColor : cl::clGrayText);
+    canvas.Brush().SetStyle(cl::bsClear);
+    canvas.TextRect(cl::Rect(0, 0, editRect_.Width(), editRect_.Height()), 2, 0, Text());
+    canvas.SetHandle(nullptr);
+}
+
+void TbsSkinEdit::DrawTextBackground(HDC dc) {
+    const cl::TRect client = ClientRect();
+    if (client.IsEmpty()) return;
+    binding_.Lookup();
+    CalcEditRects();
+    skincore::TbsBitmap picture;
+    picture.SetSize(client.Width(), client.Height());
+    DrawEditBackground(picture);
+    DrawImageButtons(picture.Canvas());
+    picture.Draw(dc, 0, 0);
+}
+
+// The client part of the frame's state picture, as a strip of the text area's
+// width whose ends are the parts of the frame's ends that reach into it.
+void TbsSkinEdit::DrawEditBackground(skincore::TbsBitmap& target) {
+    const auto* e = Element();
+    const skincore::TbsSkinPicture* picture = e != nullptr ? binding_.Picture() : nullptr;
+    if (picture == nullptr) {
+        target.Canvas().Brush().SetColor(e != nullptr ? Color() : defaultColor_);
+        target.Canvas().FillRect(cl::Rect(0, 0, target.Width(), target.Height()));
+        return;
+    }
+    const cl::TRect client = e->Cut.ClRect;
+    const cl::TRect state = Active() && !e->ActiveSkinRect.IsEmpty() ? e->ActiveSkinRect : e->SkinRect;
+    const cl::TRect source = cl::Rect(state.Left + client.Left, state.Top + client.Top, state.Left + client.Right,
+                                      state.Top + client.Bottom);
+    const int lo = std::max(0, e->Cut.LTPoint.X - client.Left);
+    const int ro = std::max(0, client.Right + EditROffset(*e) - e->SkinRect.Width());
+    const skincore::ConstSkinPixels pixels = skincore::ViewOf(picture->Pixels());
+    // At the skin's height the strip is the text area itself.
+    if (useSkinFont_) {
+        skincore::CreateHSkinImage(lo, ro, target, pixels, source, editRect_.Width(), client.Height(),
+                                   e->Cut.StretchEffect);
+        return;
+    }
+    skincore::TbsBitmap strip;
+    skincore::CreateHSkinImage(lo, ro, strip, pixels, source, editRect_.Width(), client.Height(), e->Cut.StretchEffect);
+    strip.Draw(target, cl::Rect(0, 0, target.Width(), target.Height()));
+}
+
+bool TbsSkinEdit::ImageValid(int index) const {
+    return Images() != nullptr && index >= 0 && index < Images()->Count();
+}
+
+void TbsSkinEdit::CalcImageButtons(bool setEditRect) {
+    if (Images() == nullptr || !HandleAllocated()) {
+        left_.R = right_.R = cl::TRect{};
+        return;
+    }
+    cl::TRect r = ClientRect();
+    left_.R = right_.R = cl::TRect{};
+    const int w = Images()->Width();
+    if (left_.Index >= 0) {
+        left_.R = cl::Rect(r.Left, r.Top, r.Left + w, r.Bottom);
+        r.Left += w + 2;
+    }
+    if (right_.Index >= 0) {
+        right_.R = cl::Rect(r.Right - w, r.Top, r.Right, r.Bottom);
+        r.Right -= w + 2;
+    }
+    if (!setEditRect) return;
+    const RECT text{r.Left, r.Top, r.Right, r.Bottom};
+    ::SendMessageW(Handle(), EM_SETRECT, 0, reinterpret_cast<LPARAM>(&text));
+}
+
+void TbsSkinEdit::DrawImageButtons(cl::TCanvas& canvas) {
+    if (Images() == nullptr) return;
+    CalcImageButtons(false);
+    DrawImageButton(canvas, left_);
+    DrawImageButton(canvas, right_);
+}
+
+// Pressed shows the down picture, under the mouse the hot one, when valid.
+void TbsSkinEdit::DrawImageButton(cl::TCanvas& canvas, const ImageButton& button) {
+    if (!ImageValid(button.Index)) return;
+    int index = button.Index;
+    if (button.Down && button.MouseIn && ImageValid(button.DownIndex))
+        index = button.DownIndex;
+    else if (button.MouseIn && ImageValid(button.HotIndex))
+        index = button.HotIndex;
+    const int y = std::max(button.R.Top, button.R.Top + button.R.Height() / 2 - Images()->Height() / 2);
+    Images()->Draw(canvas, button.R.Left, y, index, Enabled());
+}
+
+void TbsSkinEdit::DrawButtonImage(cl::TCanvas& canvas) {
+    if (!ImageValid(buttonImageIndex_)) return;
+    const int x = buttonRect_.Left + buttonRect_.Width() / 2 - Images()->Width() / 2;
+    const int y = buttonRect_.Top + buttonRect_.Height() / 2 - Images()->Height() / 2;
+    Images()->Draw(canvas, x, y, buttonImageIndex_, Enabled());
+}
+
+LRESULT TbsSkinEdit::ImageHitTest(cl::TPoint client) {
+    if (Images() == nullptr) return 0;
+    CalcImageButtons(false);
+    const bool inLeft = left_.Index >= 0 && left_.R.Contains(client);
+    const bool inRight = !inLeft && right_.Index >= 0 && right_.R.Contains(client);
+    SetImageMouseIn(left_, inLeft);
+    SetImageMouseIn(right_, inRight);
+    if (inLeft) return kHitLeftImage;
+    return inRight ? kHitRightImage : 0;
+}
+
+void TbsSkinEdit::SetImageMouseIn(ImageButton& button, bool value) {
+    if (button.MouseIn == value) return;
+    button.MouseIn = value;
+    if (HandleAllocated()) Invalidate();
+}
+
+bool TbsSkinEdit::HandleImageButtonDown(cl::TMessage& m) {
+    if (Images() == nullptr) return false;
+    ImageButton* button = m.WParam == static_cast<WPARAM>(kHitLeftImage)    ? &left_
+                          : m.WParam == static_cast<WPARAM>(kHitRightImage) ? &right_
+                                                                            : nullptr;
+    if (button == nullptr) return false;
+    button->Down = true;
+    if (!Focused() && CanFocus()) SetFocus();
+    Invalidate();
+    return true;
+}
+
+// A release fires an image button only after its own press.
+bool TbsSkinEdit::HandleImageButtonUp(cl::TMessage& m) {
+    const bool leftClick = m.WParam == static_cast<WPARAM>(kHitLeftImage) && left_.Down;
+    const bool rightClick = m.WParam == static_cast<WPARAM>(kHitRightImage) && right_.Down;
+    if (left_.Down || right_.Down) Invalidate();
+    left_.Down = right_.Down = false;
+    if (leftClick && OnLeftButtonClick) OnLeftButtonClick(this);
+    if (rightClick && OnRightButtonClick) OnRightButtonClick(this);
+    return leftClick || rightClick;
 }
 
 } // namespace skincontrols

@@ -1,13 +1,19 @@
 // The skinned single-line edit: its frame (the non-client area) is drawn from
 // the skin's "edit" element (or "buttonedit"), a strip of the control's width
 // in the normal or active state, and it can carry an edit button at its
-// right edge. Without a skin, or when the element found under the name is no
-// edit element, it draws the default look: a two-pixel frame and a flat
-// button.
+// right edge and two image buttons at the ends of its text area. The text
+// area shows the skin's client picture behind transparent text. Without a skin, or when the element found under the
+// name is no edit element, it draws the default look: a two-pixel frame and a flat button.
 #pragma once
 
+#include "classlib/gui/graphics/ImageListReference.h"
 #include "skin/controls/base/SkinElementBinding.h"
 #include "skin/controls/edits/TbsCustomEdit.h"
+
+namespace cl {
+class TCanvas;
+class TCustomImageList;
+} // namespace cl
 
 namespace skincore {
 class TbsBitmap;
@@ -22,6 +28,9 @@ public:
     // Non-client hit codes of the edit button and the rest of the frame.
     static constexpr LRESULT kHitButton = 6;
     static constexpr LRESULT kHitFrame = 7;
+    // Hit codes of the image buttons at the left and right of the text area.
+    static constexpr LRESULT kHitLeftImage = 104;
+    static constexpr LRESULT kHitRightImage = 105;
 
     explicit TbsSkinEdit(cl::TComponent* owner = nullptr);
     ~TbsSkinEdit() override;
@@ -39,7 +48,26 @@ public:
     cl::TColor DefaultColor() const noexcept { return defaultColor_; }
     void SetDefaultColor(cl::TColor value);
 
+    // The images of the image buttons and of the edit button; not owned.
+    cl::TCustomImageList* Images() const noexcept { return images_.Get(); }
+    void SetImages(cl::TCustomImageList* value);
+    // A negative normal index leaves the image button out; the hot and down
+    // pictures fall back to the normal one when their index is not valid.
+    void SetLeftImageIndex(int value);
+    void SetLeftImageHotIndex(int value) noexcept { left_.HotIndex = value; }
+    void SetLeftImageDownIndex(int value) noexcept { left_.DownIndex = value; }
+    void SetRightImageIndex(int value);
+    void SetRightImageHotIndex(int value) noexcept { right_.HotIndex = value; }
+    void SetRightImageDownIndex(int value) noexcept { right_.DownIndex = value; }
+    // Drawn centred on the edit button.
+    void SetButtonImageIndex(int value);
+    // The image buttons in client coordinates; empty when not shown.
+    cl::TRect LeftImageRect() const noexcept { return left_.R; }
+    cl::TRect RightImageRect() const noexcept { return right_.R; }
+
     cl::TNotifyEvent OnButtonClick;
+    cl::TNotifyEvent OnLeftButtonClick;
+    cl::TNotifyEvent OnRightButtonClick;
     cl::TNotifyEvent OnMouseEnter;
 
     // Applies the skin: looks the element up, sets the font and the height.
@@ -57,9 +85,34 @@ protected:
     void CreateParams(cl::TCreateParams& params) override;
     // A skin freed before the edit is let go: the edit goes back to its default look.
     void Notification(cl::TComponent* component, cl::TOperation operation) override;
+    // The skin's client picture (or the default colour) and the image buttons.
+    void DrawTextBackground(HDC dc) override;
 
 private:
+    struct ImageButton {
+        cl::TRect R;
+        bool MouseIn = false;
+        bool Down = false;
+        int Index = -1;
+        int HotIndex = -1;
+        int DownIndex = -1;
+    };
+
     void CalcEditRects();
+    // Places the image buttons in the client area; with setEditRect the text's
+    // formatting rectangle leaves them free.
+    void CalcImageButtons(bool setEditRect);
+    void DrawEditBackground(skincore::TbsBitmap& target);
+    void DrawImageButtons(cl::TCanvas& canvas);
+    void DrawImageButton(cl::TCanvas& canvas, const ImageButton& button);
+    void DrawButtonImage(cl::TCanvas& canvas);
+    bool ImageValid(int index) const;
+    // The image button's hit code at a client point; 0 for none.
+    LRESULT ImageHitTest(cl::TPoint client);
+    void SetImageMouseIn(ImageButton& button, bool value);
+    bool HandleImageButtonDown(cl::TMessage& m);
+    bool HandleImageButtonUp(cl::TMessage& m);
+    void HandleSize(cl::TMessage& m);
     void HandleNcCalcSize(cl::TMessage& m);
     void HandleNcPaint(cl::TMessage& m);
     void HandleNcHitTest(cl::TMessage& m);
@@ -67,6 +120,7 @@ private:
     void HandleNcButtonUp(cl::TMessage& m);
     void HandleNcMouseMove(cl::TMessage& m);
     void HandlePaintSkinToDc(cl::TMessage& m);
+    void PaintDisabledText(HDC dc);
     void HandleFocus(cl::TMessage& m);
     // The whole window picture, into dc at (0,0).
     void PaintFrame(HDC dc);
@@ -85,6 +139,10 @@ private:
     bool buttonDown_ = false;
     bool buttonActive_ = false;
     bool mouseIn_ = false;
+    cl::ImageListReference images_{*this};
+    ImageButton left_;
+    ImageButton right_;
+    int buttonImageIndex_ = -1;
 };
 
 } // namespace skincontrols

@@ -2,8 +2,13 @@
 
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/text/FormatSettings.h"
+#include "skin/controls/base/ResizedButtonFace.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/compose/PixelCopy.h"
+#include "skin/core/compose/SkinImage.h"
+#include "skin/core/data/TbsSkinPicture.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
+#include "skin/core/listelements/TbsDataSkinSpinEditControl.h"
 
 #include <windows.h>
 
@@ -17,6 +22,19 @@ constexpr UINT_PTR kSpinRepeatTimer = 1;
 constexpr cl::TColor kSpinNavy = 0x800000;
 constexpr cl::TColor kSpinPressedFill = 0xB59385;
 constexpr cl::TColor kSpinHotFill = 0xD2BDB6;
+// The button elements a spin edit at a size of its own composes its buttons
+// from, the first the skin has.
+constexpr const char16_t* kSpinButtonElements[] = {u"editbutton", u"combobutton", u"resizebutton"};
+
+// The pointer moving between the spin edit and its edit stays over the control.
+bool SpinPointerOver(cl::TWinControl& control) {
+    POINT p{};
+    return control.HandleAllocated() && ::GetCursorPos(&p) && ::WindowFromPoint(p) == control.Handle();
+}
+
+cl::TRect SpinMovedRight(const cl::TRect& r, int dx) {
+    return cl::OffsetRect(r, dx, 0);
+}
 
 } // namespace
 
@@ -32,9 +50,21 @@ TbsSkinSpinEdit::TbsSkinSpinEdit(cl::TComponent* owner) : TbsSkinCustomControl(o
     edit_->OnChange = [this](cl::TObject*) { EditChanged(); };
     edit_->OnUpClick = [this](cl::TObject*) { Step(0); };
     edit_->OnDownClick = [this](cl::TObject*) { Step(1); };
+    edit_->OnEnter = [this](cl::TObject*) {
+        editFocused_ = true;
+        ApplyFontColor();
+        Repaint();
+    };
     edit_->OnExit = [this](cl::TObject*) {
+        editFocused_ = false;
+        ApplyFontColor();
+        Repaint();
         value_.EditExit();
         ShowText();
+    };
+    edit_->OnMouseEnter = [this](cl::TObject*) { SetMouseIn(true); };
+    edit_->OnMouseLeave = [this](cl::TObject*) {
+        if (!SpinPointerOver(*this)) SetMouseIn(false);
     };
     SetBounds(0, 0, 120, 20);
     ShowText();
@@ -86,12 +116,132 @@ void TbsSkinSpinEdit::Step(int button) {
     ShowText();
 }
 
+void TbsSkinSpinEdit::SetUseSkinSize(bool value) {
+    useSkinSize_ = value;
+    Binding().Sizing().SetUseSkinSize(value);
+    if (HandleAllocated()) ChangeSkinData();
+}
+
+const skincore::TbsDataSkinSpinEditControl* TbsSkinSpinEdit::Element() const {
+    return Binding().ElementAs<skincore::TbsDataSkinSpinEditControl>();
+}
+
+void TbsSkinSpinEdit::SetSkinData(skincore::TbsSkinData* value) {
+    TbsSkinCustomControl::SetSkinData(value);
+    if (value == nullptr) ChangeSkinData();
+}
+
+void TbsSkinSpinEdit::Notification(cl::TComponent* component, cl::TOperation operation) {
+    const bool skinGoes = operation == cl::opRemove && component != nullptr && component == SkinData();
+    TbsSkinCustomControl::Notification(component, operation);
+    if (skinGoes && !ComponentState().Contains(cl::csDestroying)) ChangeSkinData();
+}
+
+void TbsSkinSpinEdit::GetSkinData() {
+    TbsSkinCustomControl::GetSkinData();
+    stretchButton_.SetSkinData(SkinData());
+    for (const char16_t* name : kSpinButtonElements) {
+        stretchButton_.SetSkinDataName(name);
+        if (stretchButton_.Lookup()) break;
+    }
+}
+
+bool TbsSkinSpinEdit::Active() const {
+    const auto* e = Element();
+    return e != nullptr && (mouseIn_ || editFocused_) && !e->ActiveSkinRect.IsEmpty();
+}
+
+void TbsSkinSpinEdit::SetMouseIn(bool value) {
+    if (mouseIn_ == value) return;
+    mouseIn_ = value;
+    ApplyFontColor();
+    if (Element() != nullptr) Repaint();
+}
+
+void TbsSkinSpinEdit::MouseEnter() {
+    SetMouseIn(true);
+}
+
+void TbsSkinSpinEdit::ApplyEditFont() {
+    const auto* e = Element();
+    if (e == nullptr || !UseSkinFont()) {
+        edit_->Font().Assign(&DefaultFont());
+    } else {
+        edit_->Font().SetName(e->FontName);
+        edit_->Font().SetStyle(e->FontStyle);
+        edit_->Font().SetHeight(e->FontHeight);
+    }
+    ApplyFontColor();
+}
+
+void TbsSkinSpinEdit::ApplyFontColor() {
+    const auto* e = Element();
+    cl::TColor color = DefaultFont().Color();
+    if (!Enabled())
+        color = e != nullptr ? e->DisabledFontColor : cl::clGrayText;
+    else if (e != nullptr)
+        color = mouseIn_ || editFocused_ ? e->ActiveFontColor : e->FontColor;
+    edit_->Font().SetColor(color);
+}
+
+// With an element the text area lies over the skin's picture, so the edit
+// shows it through; without, the edit has a colour of its own.
+void TbsSkinSpinEdit::ChangeSkinData() {
+    TbsSkinCustomControl::ChangeSkinData();
+    GetSkinData();
+    const auto* e = Element();
+    edit_->SetEditTransparent(e != nullptr);
+    ApplyEditFont();
+    if (e != nullptr && useSkinSize_ && Height() != e->SkinRect.Height())
+        SetBounds(Left(), Top(), Width(), e->SkinRect.Height());
+    CalcRects();
+    Repaint();
+}
+
 void TbsSkinSpinEdit::CalcRects() {
+    if (const auto* e = Element()) {
+        CalcSkinRects(*e);
+        return;
+    }
     const int w = Width(), h = Height();
     rects_[0] = cl::Rect(w - 17, 2, w - 2, h / 2);
     rects_[1] = cl::Rect(w - 17, h / 2, w - 2, h - 2);
-    const int editHeight = std::min(h - 4, 16);
-    edit_->SetBounds(2, h / 2 - editHeight / 2, w - 19, editHeight);
+    PlaceEdit(cl::Rect(2, 2, w - 17, h - 2));
+}
+
+// Buttons right of the frame's right end keep their distance from the right
+// edge; at a size of its own the pair shares the grown height.
+void TbsSkinSpinEdit::CalcSkinRects(const skincore::TbsDataSkinSpinEditControl& e) {
+    const int dW = Width() - e.SkinRect.Width();
+    const int dH = useSkinSize_ ? 0 : Height() - e.SkinRect.Height();
+    const int rightEnd = e.Cut.RTPoint.X;
+    cl::TRect up = e.UpButtonRect.Left > rightEnd ? SpinMovedRight(e.UpButtonRect, dW) : e.UpButtonRect;
+    cl::TRect down = e.DownButtonRect.Left > rightEnd ? SpinMovedRight(e.DownButtonRect, dW) : e.DownButtonRect;
+    if (dH != 0) {
+        if (down.Bottom >= up.Bottom) {
+            const cl::TRect t = cl::Rect(up.Left, up.Top, down.Right, down.Bottom + dH);
+            const int y = t.Top + t.Bottom / 2;
+            up = cl::Rect(t.Left, t.Top, t.Right, y);
+            down = cl::Rect(t.Left, y, t.Right, t.Bottom);
+        } else {
+            up.Bottom += dH;
+            down.Bottom += dH;
+        }
+    }
+    rects_ = {up, down};
+    cl::TRect area = e.Cut.ClRect;
+    area.Right += dW;
+    area.Bottom += dH;
+    PlaceEdit(area);
+}
+
+// The edit is as high as its font and centred in the area.
+void TbsSkinSpinEdit::PlaceEdit(const cl::TRect& area) {
+    skincore::TbsBitmap measure;
+    measure.SetSize(1, 1);
+    measure.Canvas().Font().Assign(&edit_->Font());
+    const int editHeight = std::min(area.Height(), measure.Canvas().TextHeight(u"0"));
+    edit_->SetBounds(area.Left, area.Top + area.Height() / 2 - editHeight / 2, area.Width(), editHeight);
 }
 
 void TbsSkinSpinEdit::DrawDefaultImage(skincore::TbsBitmap& target) {
@@ -109,6 +259,56 @@ void TbsSkinSpinEdit::DrawDefaultImage(skincore::TbsBitmap& target) {
         canvas.Brush().SetColor(b.MouseIn && b.Down ? kSpinPressedFill : b.MouseIn ? kSpinHotFill : cl::clBtnFace);
         canvas.FillRect(framed ? cl::Rect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1) : r);
         skincore::DrawArrow(canvas, r, cl::clBlack,
+                            i == 0 ? skincore::ArrowDirection::Up : skincore::ArrowDirection::Down);
+    }
+}
+
+void TbsSkinSpinEdit::DrawSkinImage(skincore::TbsBitmap& target) {
+    const auto* e = Element();
+    const skincore::TbsSkinPicture* picture = Binding().Picture();
+    if (e == nullptr || picture == nullptr) return;
+    CalcRects();
+    const cl::TRect state = Active() ? e->ActiveSkinRect : e->SkinRect;
+    if (!useSkinSize_) {
+        target.SetSize(Width(), Height());
+        const cl::TRect c = e->Cut.ClRect;
+        skincore::CreateStretchImage(target, skincore::ViewOf(picture->Pixels()), state,
+                                     cl::Rect(c.Left + 2, c.Top + 1, c.Right - 2, c.Bottom - 1), true);
+        DrawStretchedButtons(target);
+        return;
+    }
+    if (!Binding().Compose(target, state, {Width(), Height()})) return;
+    DrawSkinButtons(target, *e);
+}
+
+// The normal buttons are part of the frame's picture; the active and pressed
+// ones are copied over them.
+void TbsSkinSpinEdit::DrawSkinButtons(skincore::TbsBitmap& target, const skincore::TbsDataSkinSpinEditControl& e) {
+    const skincore::TbsSkinPicture* picture = Binding().Picture();
+    const std::array<cl::TRect, 2> active = {e.ActiveUpButtonRect, e.ActiveDownButtonRect};
+    const std::array<cl::TRect, 2> pressed = {e.DownUpButtonRect.IsEmpty() ? e.ActiveUpButtonRect : e.DownUpButtonRect,
+                                              e.DownDownButtonRect.IsEmpty() ? e.ActiveDownButtonRect
+                                                                             : e.DownDownButtonRect};
+    for (int i = 0; i < 2; ++i) {
+        const ButtonState& b = buttons_[i];
+        const cl::TRect source = b.MouseIn && b.Down ? pressed[i] : b.MouseIn ? active[i] : cl::TRect{};
+        if (!source.IsEmpty())
+            skincore::CopyPixels(skincore::ViewOf(target), rects_[i], skincore::ViewOf(picture->Pixels()), source);
+    }
+}
+
+// Without a button element to compose from, the frame's picture shows.
+void TbsSkinSpinEdit::DrawStretchedButtons(skincore::TbsBitmap& target) {
+    for (int i = 0; i < 2; ++i) {
+        const ButtonState& b = buttons_[i];
+        cl::TColor color = cl::clBlack;
+        if (!DrawResizedButtonFace(stretchButton_, target, rects_[i], {b.MouseIn, b.Down, Enabled()}, color)) return;
+        cl::TRect arrow = rects_[i];
+        if (b.MouseIn && b.Down) {
+            arrow.Left += 2;
+            arrow.Top += 2;
+        }
+        skincore::DrawArrow(target.Canvas(), arrow, color,
                             i == 0 ? skincore::ArrowDirection::Up : skincore::ArrowDirection::Down);
     }
 }
@@ -172,6 +372,7 @@ void TbsSkinSpinEdit::MouseUp(cl::TMouseButton button, cl::TShiftState shift, in
 void TbsSkinSpinEdit::MouseLeave() {
     activeButton_ = -1;
     for (ButtonState& b : buttons_) b.MouseIn = false;
+    if (!SpinPointerOver(*edit_)) SetMouseIn(false);
     Repaint();
 }
 
@@ -203,6 +404,12 @@ void TbsSkinSpinEdit::WndProc(cl::TMessage& m) {
     case WM_SIZE:
         TbsSkinCustomControl::WndProc(m);
         CalcRects();
+        return;
+    case cl::CM_ENABLEDCHANGED:
+        TbsSkinCustomControl::WndProc(m);
+        edit_->SetEnabled(Enabled());
+        ApplyFontColor();
+        Repaint();
         return;
     default:
         break;

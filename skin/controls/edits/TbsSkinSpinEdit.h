@@ -1,13 +1,21 @@
 // The skinned spin edit: a number field (an inner number edit) with an up
 // and a down button that step its value, repeating while held. The value
-// rules are the shared spin-edit model; the buttons keep the default look.
+// rules are the shared spin-edit model. With a "spinedit" element the frame,
+// the text area behind the transparent inner edit and the buttons' states come
+// from the skin; at a size of its own the frame stretches and the buttons are
+// composed from the skin's edit, combo or resize button.
 #pragma once
 
+#include "skin/controls/base/SkinElementBinding.h"
 #include "skin/controls/base/TbsSkinCustomControl.h"
 #include "skin/controls/edits/TbsSkinNumEdit.h"
 #include "skin/controls/model/edits/SpinEditValue.h"
 
 #include <array>
+
+namespace skincore {
+class TbsDataSkinSpinEditControl;
+}
 
 namespace skincontrols {
 
@@ -32,13 +40,25 @@ public:
     bool EditorEnabled() const noexcept { return edit_->EditorEnabled(); }
     void SetEditorEnabled(bool value) noexcept { edit_->SetEditorEnabled(value); }
     TbsSkinNumEdit& Edit() noexcept { return *edit_; }
+    // On: the element's own height and button rectangles; off: any size.
+    bool UseSkinSize() const noexcept { return useSkinSize_; }
+    void SetUseSkinSize(bool value);
+    // The element drawn from; none for the default look.
+    const skincore::TbsDataSkinSpinEditControl* Element() const;
+    void ChangeSkinData() override;
+    // Also no skin, or a skin freed while shown, gives the default look at once.
+    void SetSkinData(skincore::TbsSkinData* value) override;
     // Button 0 (up) and 1 (down) in client coordinates.
     cl::TRect ButtonRect(int index) const noexcept { return rects_[index]; }
 
     void WndProc(cl::TMessage& message) override;
 
 protected:
+    void GetSkinData() override;
+    void Notification(cl::TComponent* component, cl::TOperation operation) override;
     void DrawDefaultImage(skincore::TbsBitmap& target) override;
+    void DrawSkinImage(skincore::TbsBitmap& target) override;
+    void MouseEnter() override;
     void MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
     void MouseMove(cl::TShiftState shift, int x, int y) override;
     void MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
@@ -51,6 +71,17 @@ private:
     };
 
     void CalcRects();
+    void CalcSkinRects(const skincore::TbsDataSkinSpinEditControl& e);
+    void PlaceEdit(const cl::TRect& area);
+    // Mouse over the control or its edit, or the edit focused, with an active
+    // picture to show.
+    bool Active() const;
+    void ApplyEditFont();
+    void ApplyFontColor();
+    void SetMouseIn(bool value);
+    void DrawSkinButtons(skincore::TbsBitmap& target, const skincore::TbsDataSkinSpinEditControl& e);
+    void DrawStretchedButtons(skincore::TbsBitmap& target);
+    void DrawArrowButton(skincore::TbsBitmap& target, int index, cl::TColor color);
     void ShowText();
     void EditChanged();
     void Step(int button);
@@ -68,6 +99,10 @@ private:
     int timerMode_ = 0;
     bool waitMode_ = false;
     bool showing_ = false;
+    bool useSkinSize_ = true;
+    bool mouseIn_ = false;
+    bool editFocused_ = false;
+    SkinElementBinding stretchButton_;
 };
 
 } // namespace skincontrols

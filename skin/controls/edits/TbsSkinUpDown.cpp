@@ -1,12 +1,13 @@
 #include "skin/controls/edits/TbsSkinUpDown.h"
 
+#include "skin/controls/base/ResizedButtonFace.h"
+
 #include "classlib/gui/graphics/TCanvas.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/compose/PixelCopy.h"
 #include "skin/core/compose/SkinImage.h"
 #include "skin/core/data/TbsSkinPicture.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
-#include "skin/core/elements/TbsDataSkinButtonControl.h"
 #include "skin/core/listelements/TbsDataSkinUpDownControl.h"
 
 #include <windows.h>
@@ -136,25 +137,10 @@ void TbsSkinUpDown::DrawSkinImage(skincore::TbsBitmap& target) {
 }
 
 bool TbsSkinUpDown::DrawResizedButton(skincore::TbsBitmap& target, int index) {
-    const auto* e = resizeButton_.ElementAs<skincore::TbsDataSkinButtonControl>();
-    if (e == nullptr) return false;
     const ButtonState& b = buttons_[index];
-    const cl::TRect active = UpDownOrElse(e->ActiveSkinRect, e->SkinRect);
-    cl::TRect source = e->SkinRect;
-    cl::TColor color = e->FontColor;
-    if (b.MouseIn && b.Down) {
-        source = UpDownOrElse(e->DownSkinRect, active);
-        color = e->DownFontColor;
-    } else if (b.MouseIn) {
-        source = active;
-        color = e->ActiveFontColor;
-    }
-    if (!Enabled()) color = e->DisabledFontColor;
-    const cl::TRect r = ButtonRect(index);
-    skincore::TbsBitmap face;
-    if (!resizeButton_.Compose(face, source, {r.Width(), r.Height()})) return false;
-    skincore::CopyPixels(skincore::ViewOf(target), r, skincore::ViewOf(std::as_const(face)),
-                         cl::Rect(0, 0, face.Width(), face.Height()));
+    cl::TColor color = cl::clBlack;
+    if (!DrawResizedButtonFace(resizeButton_, target, ButtonRect(index), {b.MouseIn, b.Down, Enabled()}, color))
+        return false;
     DrawArrowOf(target, index, color);
     return true;
 }

@@ -74,19 +74,30 @@ void TbsSkinHint::SetActive(bool value) {
 }
 
 void TbsSkinHint::ShowHintHook(cl::ustring& hint, bool& canShow, cl::THintInfo& info) {
-    hintTitle_.clear();
-    if (auto* windowed = dynamic_cast<TbsSkinControl*>(info.HintControl))
+    ClearHintLook();
+    if (auto* windowed = dynamic_cast<TbsSkinControl*>(info.HintControl)) {
         hintTitle_ = windowed->HintTitle();
-    else if (auto* windowless = dynamic_cast<TbsGraphicSkinControl*>(info.HintControl))
+        hintImages_ = windowed->HintImageList();
+        hintImageIndex_ = windowed->HintImageIndex();
+    } else if (auto* windowless = dynamic_cast<TbsGraphicSkinControl*>(info.HintControl)) {
         hintTitle_ = windowless->HintTitle();
+        hintImages_ = windowless->HintImageList();
+        hintImageIndex_ = windowless->HintImageIndex();
+    }
     if (OnShowHint) OnShowHint(hint, canShow, info);
+}
+
+void TbsSkinHint::ClearHintLook() noexcept {
+    hintTitle_.clear();
+    hintImages_ = nullptr;
+    hintImageIndex_ = 0;
 }
 
 void TbsSkinHint::ActivateHint2(const cl::ustring& hint) {
     timer_.reset();
     timedText_ = hint;
     timedShown_ = false;
-    hintTitle_.clear();
+    ClearHintLook();
     timer_ = std::make_unique<cl::TTimer>();
     timer_->SetInterval(static_cast<unsigned>(cl::Application ? cl::Application->HintPause() : 500));
     timer_->SetOnTimer([this](cl::TObject*) { TimerFired(); });
@@ -118,7 +129,7 @@ void TbsSkinHint::HideHint() {
             SetWindowPos(window_->Handle(), nullptr, 0, 0, 0, 0,
                          SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER);
     }
-    hintTitle_.clear();
+    ClearHintLook();
 }
 
 } // namespace skincontrols

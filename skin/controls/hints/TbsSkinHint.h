@@ -15,8 +15,9 @@
 #include <memory>
 
 namespace cl {
+class TCustomImageList;
 class TTimer;
-}
+} // namespace cl
 
 namespace skincore {
 class TbsSkinData;
@@ -54,6 +55,9 @@ public:
 
     // The title of the hint being shown; empty for a plain hint.
     const cl::ustring& HintTitle() const noexcept { return hintTitle_; }
+    // The image of the hint being shown; no list for none.
+    cl::TCustomImageList* HintImageList() const noexcept { return hintImages_; }
+    int HintImageIndex() const noexcept { return hintImageIndex_; }
 
     // A hint at the pointer after the application's hint pause, hidden after
     // its hide pause.
@@ -79,7 +83,11 @@ private:
     std::unique_ptr<cl::TFont> defaultFont_;
     bool useSkinFont_ = true;
     cl::ustring lineSeparator_ = u"@";
+    void ClearHintLook() noexcept;
+
     cl::ustring hintTitle_;
+    cl::TCustomImageList* hintImages_ = nullptr; // the hinted control's, not owned
+    int hintImageIndex_ = 0;
     cl::ustring timedText_;
     bool timedShown_ = false;
     std::unique_ptr<cl::TTimer> timer_;

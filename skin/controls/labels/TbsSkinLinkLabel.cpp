@@ -2,8 +2,6 @@
 
 #include "classlib/gui/forms/LinkLauncher.h"
 #include "classlib/gui/graphics/TCanvas.h"
-#include "skin/core/data/TbsSkinData.h"
-#include "skin/core/elements/TbsDataSkinStdLabelControl.h"
 #include "skin/core/texteffects/win/TextEffects.h"
 
 #include <windows.h>
@@ -21,20 +19,17 @@ TbsSkinLinkLabel::TbsSkinLinkLabel(cl::TComponent* owner)
 }
 
 TbsSkinLinkLabel::~TbsSkinLinkLabel() {
-    if (skin_ != nullptr) skin_->RemoveFreeNotification(this);
+    face_.Unlink(*this);
 }
 
 void TbsSkinLinkLabel::SetSkinData(skincore::TbsSkinData* value) {
-    if (skin_ != nullptr) skin_->RemoveFreeNotification(this);
-    skin_ = value;
-    if (skin_ == nullptr) return;
-    skin_->FreeNotification(this);
-    ChangeSkinData();
+    face_.SetSkinData(*this, value);
+    if (value != nullptr) ChangeSkinData();
 }
 
 void TbsSkinLinkLabel::Notification(cl::TComponent* component, cl::TOperation operation) {
     TCustomLabel::Notification(component, operation);
-    if (operation == cl::opRemove && component == skin_) skin_ = nullptr;
+    if (operation == cl::opRemove) face_.Forget(component);
 }
 
 void TbsSkinLinkLabel::SetUseUnderLine(bool value) {
@@ -44,15 +39,7 @@ void TbsSkinLinkLabel::SetUseUnderLine(bool value) {
 }
 
 void TbsSkinLinkLabel::GetSkinData() {
-    index_ = skin_ == nullptr || skin_->Empty ? -1 : skin_->GetControlIndex(skinDataName_);
-    if (index_ == -1) return;
-    const auto* e = dynamic_cast<const skincore::TbsDataSkinStdLabelControl*>(skin_->CtrlList[index_]);
-    if (e == nullptr) return;
-    fontName_ = e->FontName;
-    fontStyle_ = e->FontStyle;
-    fontHeight_ = e->FontHeight;
-    fontColor_ = e->FontColor;
-    activeFontColor_ = e->ActiveFontColor;
+    face_.Lookup();
 }
 
 void TbsSkinLinkLabel::ChangeSkinData() {
@@ -82,18 +69,11 @@ void TbsSkinLinkLabel::MouseLeave() {
 }
 
 void TbsSkinLinkLabel::SetLinkFont(cl::TCanvas& canvas) {
-    if (index_ == -1) {
-        canvas.SetFont(useSkinFont_ ? *defaultFont_ : Font());
+    face_.ApplyFont(canvas, useSkinFont_, *defaultFont_, Font());
+    if (!face_.Skinned()) {
         if (mouseIn_) canvas.Font().SetColor(defaultActiveFontColor_);
     } else {
-        if (useSkinFont_) {
-            canvas.Font().SetName(fontName_);
-            canvas.Font().SetStyle(fontStyle_);
-            canvas.Font().SetHeight(fontHeight_);
-        } else {
-            canvas.SetFont(Font());
-        }
-        canvas.Font().SetColor(!mouseIn_ || glowEffect_ ? fontColor_ : activeFontColor_);
+        canvas.Font().SetColor(!mouseIn_ || glowEffect_ ? face_.FontColor() : face_.ActiveFontColor());
     }
     cl::TFontStyles style = canvas.Font().Style();
     if (useUnderLine_)
@@ -107,9 +87,7 @@ void TbsSkinLinkLabel::SetLinkFont(cl::TCanvas& canvas) {
 // label keeps the size it is given.
 void TbsSkinLinkLabel::DoDrawText(cl::TRect& rect, UINT flags) {
     GetSkinData();
-    cl::ustring text = LabelText();
-    if ((flags & DT_CALCRECT) && (text.empty() || (ShowAccelChar() && text == u"&"))) text = u" ";
-    if (!ShowAccelChar()) flags |= DT_NOPREFIX;
+    const cl::ustring text = SkinLabelFace::TextToDraw(LabelText(), flags, ShowAccelChar());
     cl::TRect r = rect;
     if (glowEffect_) r = cl::OffsetRect(r, 0, glowSize_);
     cl::TCanvas& canvas = Canvas();
@@ -117,25 +95,20 @@ void TbsSkinLinkLabel::DoDrawText(cl::TRect& rect, UINT flags) {
     const HDC dc = canvas.Handle();
     SetBkMode(dc, TRANSPARENT);
     RECT at{r.Left, r.Top, r.Right, r.Bottom};
-    if (Enabled()) {
-        if (mouseIn_ && glowEffect_) {
-            const cl::TColor glow = index_ == -1 ? defaultActiveFontColor_ : activeFontColor_;
-            skincore::DrawEffectText2(canvas, r, text, flags, 0, glow, glowSize_);
-            return;
-        }
-        SetTextColor(dc, static_cast<COLORREF>(cl::ColorToRGB(canvas.Font().Color())));
-        DrawTextW(dc, reinterpret_cast<LPCWSTR>(text.c_str()), static_cast<int>(text.size()), &at, flags);
+    auto draw = [&](RECT& place) {
+        DrawTextW(dc, reinterpret_cast<LPCWSTR>(text.c_str()), static_cast<int>(text.size()), &place, flags);
+    };
+    if (!Enabled()) {
+        face_.DrawDisabled(dc, at, draw);
         return;
     }
-    const bool skinned = index_ != -1;
-    RECT shifted = at;
-    OffsetRect(&shifted, 1, 1);
-    SetTextColor(
-        dc, static_cast<COLORREF>(cl::ColorToRGB(skinned ? skin_->SkinColors().FcBtnHighLight : cl::clBtnHighlight)));
-    DrawTextW(dc, reinterpret_cast<LPCWSTR>(text.c_str()), static_cast<int>(text.size()), &shifted, flags);
-    SetTextColor(dc,
-                 static_cast<COLORREF>(cl::ColorToRGB(skinned ? skin_->SkinColors().FcBtnShadow : cl::clBtnShadow)));
-    DrawTextW(dc, reinterpret_cast<LPCWSTR>(text.c_str()), static_cast<int>(text.size()), &at, flags);
+    if (mouseIn_ && glowEffect_) {
+        const cl::TColor glow = face_.Skinned() ? face_.ActiveFontColor() : defaultActiveFontColor_;
+        skincore::DrawEffectText2(canvas, r, text, flags, 0, glow, glowSize_);
+        return;
+    }
+    SetTextColor(dc, static_cast<COLORREF>(cl::ColorToRGB(canvas.Font().Color())));
+    draw(at);
 }
 
 } // namespace skincontrols

@@ -5,6 +5,7 @@
 
 #include "classlib/gui/extctrls/TCustomLabel.h"
 #include "classlib/gui/graphics/TFont.h"
+#include "skin/controls/labels/SkinLabelFace.h"
 
 #include <memory>
 
@@ -20,12 +21,12 @@ public:
     explicit TbsSkinLinkLabel(cl::TComponent* owner = nullptr);
     ~TbsSkinLinkLabel() override;
 
-    skincore::TbsSkinData* SkinData() const noexcept { return skin_; }
+    skincore::TbsSkinData* SkinData() const noexcept { return face_.SkinData(); }
     // Not owned; a skin is applied at once.
     void SetSkinData(skincore::TbsSkinData* value);
-    const cl::ustring& SkinDataName() const noexcept { return skinDataName_; }
-    void SetSkinDataName(cl::ustring value) { skinDataName_ = std::move(value); }
-    int FIndex() const noexcept { return index_; }
+    const cl::ustring& SkinDataName() const noexcept { return face_.SkinDataName(); }
+    void SetSkinDataName(cl::ustring value) { face_.SetSkinDataName(std::move(value)); }
+    int FIndex() const noexcept { return face_.Index(); }
     const cl::ustring& URL() const noexcept { return url_; }
     void SetURL(cl::ustring value) { url_ = std::move(value); }
     cl::TFont& DefaultFont() noexcept { return *defaultFont_; }
@@ -56,9 +57,7 @@ private:
     void GetSkinData();
     void SetLinkFont(cl::TCanvas& canvas);
 
-    skincore::TbsSkinData* skin_ = nullptr; // not owned
-    cl::ustring skinDataName_ = u"stdlabel";
-    int index_ = -1;
+    SkinLabelFace face_;
     cl::ustring url_;
     std::unique_ptr<cl::TFont> defaultFont_;
     bool useSkinFont_ = true;
@@ -67,12 +66,6 @@ private:
     bool glowEffect_ = false;
     int glowSize_ = 7;
     bool mouseIn_ = false;
-    // From the element.
-    cl::ustring fontName_ = u"Arial";
-    cl::TFontStyles fontStyle_;
-    int fontHeight_ = 12;
-    cl::TColor fontColor_ = 0;
-    cl::TColor activeFontColor_ = 0;
 };
 
 } // namespace skincontrols

@@ -1,8 +1,6 @@
 #include "skin/controls/labels/TbsSkinStdLabel.h"
 
 #include "classlib/gui/graphics/TCanvas.h"
-#include "skin/core/data/TbsSkinData.h"
-#include "skin/core/elements/TbsDataSkinStdLabelControl.h"
 
 #include <windows.h>
 
@@ -14,20 +12,17 @@ TbsSkinStdLabel::TbsSkinStdLabel(cl::TComponent* owner)
 }
 
 TbsSkinStdLabel::~TbsSkinStdLabel() {
-    if (skin_ != nullptr) skin_->RemoveFreeNotification(this);
+    face_.Unlink(*this);
 }
 
 void TbsSkinStdLabel::SetSkinData(skincore::TbsSkinData* value) {
-    if (skin_ != nullptr) skin_->RemoveFreeNotification(this);
-    skin_ = value;
-    if (skin_ == nullptr) return;
-    skin_->FreeNotification(this);
-    ChangeSkinData();
+    face_.SetSkinData(*this, value);
+    if (value != nullptr) ChangeSkinData();
 }
 
 void TbsSkinStdLabel::Notification(cl::TComponent* component, cl::TOperation operation) {
     TCustomLabel::Notification(component, operation);
-    if (operation == cl::opRemove && component == skin_) skin_ = nullptr;
+    if (operation == cl::opRemove) face_.Forget(component);
 }
 
 void TbsSkinStdLabel::SetEllipsType(TbsEllipsType value) {
@@ -43,38 +38,19 @@ void TbsSkinStdLabel::ChangeSkinData() {
 }
 
 void TbsSkinStdLabel::GetSkinData() {
-    index_ = skin_ == nullptr || skin_->Empty ? -1 : skin_->GetControlIndex(skinDataName_);
-    if (index_ == -1) return;
-    const auto* e = dynamic_cast<const skincore::TbsDataSkinStdLabelControl*>(skin_->CtrlList[index_]);
-    if (e == nullptr) return;
-    fontName_ = e->FontName;
-    fontColor_ = e->FontColor;
-    fontStyle_ = e->FontStyle;
-    fontHeight_ = e->FontHeight;
+    face_.Lookup();
 }
 
 void TbsSkinStdLabel::SetTextFont(cl::TCanvas& canvas) {
-    if (index_ == -1) {
-        canvas.SetFont(useSkinFont_ ? *defaultFont_ : Font());
-        return;
-    }
-    if (useSkinFont_) {
-        canvas.Font().SetName(fontName_);
-        canvas.Font().SetStyle(fontStyle_);
-        canvas.Font().SetHeight(fontHeight_);
-    } else {
-        canvas.SetFont(Font());
-    }
-    canvas.Font().SetColor(useSkinColor_ ? fontColor_ : Font().Color());
+    face_.ApplyFont(canvas, useSkinFont_, *defaultFont_, Font());
+    if (face_.Skinned()) canvas.Font().SetColor(useSkinColor_ ? face_.FontColor() : Font().Color());
 }
 
 // Looks the element up at every draw and measure, so a label follows its
 // skin without being told.
 void TbsSkinStdLabel::DoDrawText(cl::TRect& rect, UINT flags) {
     GetSkinData();
-    cl::ustring text = LabelText();
-    if ((flags & DT_CALCRECT) && (text.empty() || (ShowAccelChar() && text == u"&"))) text = u" ";
-    if (!ShowAccelChar()) flags |= DT_NOPREFIX;
+    cl::ustring text = SkinLabelFace::TextToDraw(LabelText(), flags, ShowAccelChar());
     if (ellipsType_ == TbsEllipsType::bsetEndEllips) flags |= DT_END_ELLIPSIS;
     if (ellipsType_ == TbsEllipsType::bsetPathEllips) flags |= DT_PATH_ELLIPSIS;
     cl::TCanvas& canvas = Canvas();
@@ -89,17 +65,10 @@ void TbsSkinStdLabel::DoDrawText(cl::TRect& rect, UINT flags) {
             DrawTextW(dc, reinterpret_cast<LPCWSTR>(text.c_str()), static_cast<int>(text.size()), &at, flags);
     };
     if (!Enabled() && !(flags & DT_CALCRECT)) {
-        const bool skinned = index_ != -1;
-        RECT shifted = r;
-        OffsetRect(&shifted, 1, 1);
-        SetTextColor(dc, static_cast<COLORREF>(
-                             cl::ColorToRGB(skinned ? skin_->SkinColors().FcBtnHighLight : cl::clBtnHighlight)));
-        draw(shifted);
-        SetTextColor(
-            dc, static_cast<COLORREF>(cl::ColorToRGB(skinned ? skin_->SkinColors().FcBtnShadow : cl::clBtnShadow)));
-    } else {
-        SetTextColor(dc, static_cast<COLORREF>(cl::ColorToRGB(canvas.Font().Color())));
+        face_.DrawDisabled(dc, r, draw);
+        return;
     }
+    SetTextColor(dc, static_cast<COLORREF>(cl::ColorToRGB(canvas.Font().Color())));
     draw(r);
     rect = cl::Rect(r.left, r.top, r.right, r.bottom);
 }

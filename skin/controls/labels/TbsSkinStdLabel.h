@@ -5,6 +5,7 @@
 
 #include "classlib/gui/extctrls/TCustomLabel.h"
 #include "classlib/gui/graphics/TFont.h"
+#include "skin/controls/labels/SkinLabelFace.h"
 
 #include <memory>
 
@@ -22,12 +23,12 @@ public:
     explicit TbsSkinStdLabel(cl::TComponent* owner = nullptr);
     ~TbsSkinStdLabel() override;
 
-    skincore::TbsSkinData* SkinData() const noexcept { return skin_; }
+    skincore::TbsSkinData* SkinData() const noexcept { return face_.SkinData(); }
     // Not owned; a skin is applied at once.
     void SetSkinData(skincore::TbsSkinData* value);
-    const cl::ustring& SkinDataName() const noexcept { return skinDataName_; }
-    void SetSkinDataName(cl::ustring value) { skinDataName_ = std::move(value); }
-    int FIndex() const noexcept { return index_; }
+    const cl::ustring& SkinDataName() const noexcept { return face_.SkinDataName(); }
+    void SetSkinDataName(cl::ustring value) { face_.SetSkinDataName(std::move(value)); }
+    int FIndex() const noexcept { return face_.Index(); }
     cl::TFont& DefaultFont() noexcept { return *defaultFont_; }
     // Takes a copy; no repaint.
     void SetDefaultFont(const cl::TFont& font) { defaultFont_->Assign(&font); }
@@ -49,18 +50,11 @@ protected:
 private:
     void SetTextFont(cl::TCanvas& canvas);
 
-    skincore::TbsSkinData* skin_ = nullptr; // not owned
-    cl::ustring skinDataName_ = u"stdlabel";
-    int index_ = -1;
+    SkinLabelFace face_;
     std::unique_ptr<cl::TFont> defaultFont_;
     bool useSkinFont_ = true;
     bool useSkinColor_ = true;
     TbsEllipsType ellipsType_ = TbsEllipsType::bsetNone;
-    // From the element.
-    cl::ustring fontName_ = u"Arial";
-    cl::TFontStyles fontStyle_;
-    int fontHeight_ = 12;
-    cl::TColor fontColor_ = 0;
 };
 
 } // namespace skincontrols

@@ -6,15 +6,27 @@
 
 #include "skin/controls/base/TbsSkinCustomControl.h"
 #include "skin/controls/model/panels/PanelLayout.h"
+#include "skin/controls/panels/CaptionImage.h"
 
 #include <functional>
+#include <memory>
+
+namespace cl {
+class TBitmap;
+class TCustomImageList;
+} // namespace cl
 
 namespace skincontrols {
+
+// Where a skinned caption puts its image: before the text as one run, or at
+// the band's left with the text keeping its alignment beside it.
+enum class PanelImagePosition { Default, Left };
 
 class TbsSkinPanel : public TbsSkinCustomControl {
     CL_CLASS(TbsSkinPanel, TbsSkinCustomControl)
 public:
     explicit TbsSkinPanel(cl::TComponent* owner = nullptr);
+    ~TbsSkinPanel() override;
 
     skinmodel::PanelBorder BorderStyle() const noexcept { return borderStyle_; }
     void SetBorderStyle(skinmodel::PanelBorder value);
@@ -44,6 +56,27 @@ public:
     // The height before rolling up; -1 while unrolled.
     int RealHeight() const noexcept { return realHeight_; }
 
+    // With a skin, the parent's picture shows behind the panel: a thin frame
+    // without caption, a group frame round the caption text with one.
+    bool TransparentMode() const noexcept { return transparentMode_; }
+    void SetTransparentMode(bool value);
+
+    // A strip of NumGlyphs frames (the second one shown while disabled)
+    // before the caption text; the image list's image takes its place while
+    // the glyph is empty.
+    cl::TBitmap& Glyph() noexcept { return image_.Glyph(); }
+    void SetGlyph(const cl::TBitmap& glyph);
+    int NumGlyphs() const noexcept { return image_.NumGlyphs(); }
+    void SetNumGlyphs(int value);
+    int Spacing() const noexcept { return image_.Spacing(); }
+    void SetSpacing(int value);
+    cl::TCustomImageList* CaptionImageList() const noexcept { return image_.ImageList(); }
+    void SetCaptionImageList(cl::TCustomImageList* value);
+    int CaptionImageIndex() const noexcept { return image_.ImageIndex(); }
+    void SetCaptionImageIndex(int value);
+    PanelImagePosition ImagePosition() const noexcept { return imagePosition_; }
+    void SetImagePosition(PanelImagePosition value);
+
     // (0, 0, Width, Height) passed through AdjustClientRect.
     cl::TRect GetSkinClientRect();
 
@@ -55,6 +88,11 @@ public:
     void WndProc(cl::TMessage& message) override;
 
 protected:
+    void Notification(cl::TComponent* component, cl::TOperation operation) override;
+    void CheckParentBackground() override;
+    // Draws into the picture of a see-through panel before it reaches the
+    // screen; the panel itself adds nothing.
+    virtual void PaintClient(cl::TCanvas& canvas);
     void AdjustClientRect(cl::TRect& rect) override;
     void GetSkinData() override;
     void Paint() override;
@@ -68,6 +106,24 @@ private:
     void DrawDefaultCaption(cl::TCanvas& canvas);
     void DrawSkinnedCaption(cl::TCanvas& canvas);
     void PaintBorrowedPanelLook();
+    void PaintTransparent();
+    // Only the element's client part, tiled or stretched from (0, 0): a
+    // borderless panel without caption on a stretching element.
+    bool ShowsClientPartOnly() const;
+    void PaintClientPartOnly();
+    // The skin's background picture alone, in place of the element.
+    void PaintBackgroundPicture();
+    void DrawClientTiles(skincore::TbsBitmap& target);
+    // The element's strip behind the caption text, stretched to the text;
+    // moves the text (and image) onto its text part.
+    void DrawCaptionStrip(cl::TCanvas& canvas, int textWidth, int& tx, int& imageX);
+    void DrawRollUpMarker(cl::TCanvas& canvas, const cl::TRect& band, cl::TColor color);
+    void DrawTransparentGroupFrame(cl::TCanvas& canvas);
+    void SetCaptionFont(cl::TCanvas& canvas);
+    // Copies a piece of the element's picture to (x, y).
+    void DrawElementPiece(cl::TCanvas& canvas, const cl::TRect& piece, int x, int y);
+    // Width the caption text and glyph share when centring or right-aligning.
+    int CaptionRunWidth(cl::TCanvas& canvas) const;
     bool CaptionHit(int x, int y) const;
     void ShowChildren(bool show);
 
@@ -85,12 +141,20 @@ private:
     bool inChangingRollUp_ = false;
     int realHeight_ = -1;
     int savedMinWidth_ = 0, savedMaxWidth_ = 0, savedMinHeight_ = 0, savedMaxHeight_ = 0;
+    bool transparentMode_ = false;
+    CaptionImage image_;
+    PanelImagePosition imagePosition_ = PanelImagePosition::Default;
 
     // From the element.
     cl::TRect captionRect_;
     cl::TRect newCaptionRect_;
     cl::TRect checkImageRect_;
     cl::TRect unCheckImageRect_;
+    cl::TRect markFrameRect_;
+    cl::TRect frameRect_;
+    cl::TRect frameTextRect_;
+    int frameLeftOffset_ = 0;
+    int frameRightOffset_ = 0;
     cl::TAlignment alignment_ = cl::taCenter;
     cl::ustring fontName_ = u"Arial";
     cl::TFontStyles fontStyle_;

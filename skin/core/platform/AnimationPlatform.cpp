@@ -10,10 +10,6 @@ constexpr int kAnimationNtPlatform = 2;
 
 } // namespace
 
-AnimationPlatform::~AnimationPlatform() {
-    while (counter_ > 0) End();
-}
-
 void AnimationPlatform::Start(LibraryLoader& loader) {
     if (counter_++ > 0) return;
     loader_ = &loader;
@@ -53,10 +49,9 @@ void AnimationPlatform::End() {
 }
 
 AnimationPlatform& AnimationPlatformBinding() {
-    // The system loader first, so that it outlives the binding, which frees
-    // its libraries through it at exit.
-    [[maybe_unused]] static LibraryLoader& system = SystemLibraryLoader();
-    static AnimationPlatform binding;
+    // Never destroyed: whatever a static destructor calls through it at exit
+    // still finds it bound; the system frees the libraries with the process.
+    static AnimationPlatform& binding = *new AnimationPlatform;
     return binding;
 }
 

@@ -10,8 +10,9 @@ namespace skincore {
 
 class AnimationPlatform {
 public:
+    // Nothing is ended or reset on destruction: the process-wide binding
+    // stays bound through exit, for whatever is cleared after it.
     AnimationPlatform() = default;
-    ~AnimationPlatform();
     AnimationPlatform(const AnimationPlatform&) = delete;
     AnimationPlatform& operator=(const AnimationPlatform&) = delete;
 

@@ -9,10 +9,6 @@ constexpr int kNtPlatform = 2;
 
 } // namespace
 
-SkinUtilsPlatform::~SkinUtilsPlatform() {
-    while (counter_ > 0) End();
-}
-
 void SkinUtilsPlatform::Start(LibraryLoader& loader) {
     if (counter_++ > 0) return;
     loader_ = &loader;
@@ -45,10 +41,9 @@ void SkinUtilsPlatform::End() {
 }
 
 SkinUtilsPlatform& SkinUtilsBinding() {
-    // The system loader first, so that it outlives the binding, which frees
-    // its libraries through it at exit.
-    [[maybe_unused]] static LibraryLoader& system = SystemLibraryLoader();
-    static SkinUtilsPlatform binding;
+    // Never destroyed: whatever a static destructor calls through it at exit
+    // still finds it bound; the system frees the libraries with the process.
+    static SkinUtilsPlatform& binding = *new SkinUtilsPlatform;
     return binding;
 }
 

@@ -13,8 +13,9 @@ namespace skincore {
 
 class SkinUtilsPlatform {
 public:
+    // Nothing is ended or reset on destruction: the process-wide binding
+    // stays bound through exit, for whatever is cleared after it.
     SkinUtilsPlatform() = default;
-    ~SkinUtilsPlatform();
     SkinUtilsPlatform(const SkinUtilsPlatform&) = delete;
     SkinUtilsPlatform& operator=(const SkinUtilsPlatform&) = delete;
 

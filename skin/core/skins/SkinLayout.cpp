@@ -18,6 +18,9 @@ constexpr int kBorder = 4;
 constexpr int kCaptionButtonWidth = 32;
 constexpr int kCaptionButtonHeight = 22;
 constexpr int kCaptionButtonTop = 4;
+// The system-menu button opens the caption at this x.
+constexpr int kSysMenuLeft = 6;
+constexpr int kSysMenuWidth = 22;
 
 // A cut at the corner points and client rectangle given, nothing stretched.
 TbsNinePieceCut CutAt(cl::TPoint lt, cl::TPoint rt, cl::TPoint lb, cl::TPoint rb, cl::TRect client = {}) {
@@ -824,10 +827,8 @@ void PaintFrame(SkinBuilder& b, const P& c) {
     p.Frame(cl::Rect(0, 0, kFrameWidth, kFrameHeight), Blend(c.Caption, 0x000000, 25));
     p.Frame(cl::Rect(kBorder - 1, kCaptionHeight - 1, kFrameWidth - kBorder + 1, kFrameHeight - kBorder + 1),
             Blend(c.Caption, 0x000000, 12));
-    DrawGlyph(p, cl::Rect(6, kCaptionButtonTop, 6 + 22, kCaptionButtonTop + kCaptionButtonHeight), Glyph::Menu,
-              c.CaptionText);
-    const std::array<Glyph, 5> glyphs{Glyph::Close, Glyph::Maximize, Glyph::Minimize, Glyph::RollUp, Glyph::Tray};
-    for (int slot = 0; slot < 5; ++slot) DrawGlyph(p, CaptionButtonPlace(slot), glyphs[slot], c.CaptionText);
+    // The caption buttons have pictures of their own: a form shows only the
+    // buttons its border icons ask for, so none is baked into the frame.
     // Black is inside the window; the outermost corner pixels round it off.
     cl::PixelBuffer& mask = b.Mask();
     mask = cl::PixelBuffer(kFrameWidth, kFrameHeight, 0xFF000000u);
@@ -843,9 +844,10 @@ void FormSections(SkinBuilder& b, const P& c) {
                    cl::Rect(kBorder, kCaptionHeight, kFrameWidth - kBorder, kFrameHeight - kBorder)),
              NinePieceRows::Division)
         .Rect(u"captionrect",
-              cl::Rect(30, 0, kFrameWidth - 5 * (kCaptionButtonWidth + 2) - kBorder - 4, kCaptionHeight))
+              cl::Rect(kSysMenuLeft, 0, kFrameWidth - 5 * (kCaptionButtonWidth + 2) - kBorder - 4, kCaptionHeight))
         .Rect(u"buttonsrect", cl::Rect(CaptionButtonPlace(4).Left, kCaptionButtonTop, CaptionButtonPlace(0).Right,
                                        kCaptionButtonTop + kCaptionButtonHeight))
+        .Int(u"buttonsoffset", 2)
         .Int(u"borderwidth", kBorder)
         .Int(u"formminwidth", 200)
         .Int(u"formminheight", kCaptionHeight + 2 * kBorder)
@@ -882,13 +884,14 @@ void FormSections(SkinBuilder& b, const P& c) {
                                          {u"sysmenubutton", cmSysMenu, Glyph::Menu, -1},
                                          {u"dialogclosebutton", cmClose, Glyph::Close, 0}}};
     for (const Button& button : buttons) {
-        const R place = button.slot < 0 ? cl::Rect(6, kCaptionButtonTop, 28, kCaptionButtonTop + kCaptionButtonHeight)
-                                        : CaptionButtonPlace(button.slot);
-        const int w = place.Width(), h = place.Height();
+        // The buttons row and the caption's left end place each button; its
+        // pictures only give its size.
+        const int w = button.slot < 0 ? kSysMenuWidth : kCaptionButtonWidth, h = kCaptionButtonHeight;
         const std::uint32_t hot = button.glyph == Glyph::Close ? c.CloseHot : c.CaptionButtonHot;
         SkinSection& s = b.Object(cl::ustring(button.name), u"stdbutton");
-        s.Rect(u"skinrect", place)
+        s.Bool(u"skinrectinapicture", true)
             .Picture(u"activepictureindex", 0)
+            .Tile(u"skinrect", w, h, CaptionButtonPaint(c.Caption, c.Caption, button.glyph, c.CaptionText))
             .Tile(u"activeskinrect", w, h, CaptionButtonPaint(c.Caption, hot, button.glyph, c.CaptionText))
             .Tile(u"downrect", w, h,
                   CaptionButtonPaint(c.Caption, Blend(hot, 0x000000, 20), button.glyph, c.CaptionText))
@@ -1008,8 +1011,10 @@ void WindowSections(SkinBuilder& b, const P& c) {
     const int popup = WindowPicture(b, c.Window, c.Border, c.Window);
     const int hint = WindowPicture(b, Blend(c.Window, c.AccentLight, 50), c.BorderHot, c.Accent);
     SkinSection& popupSection = b.Section(u"POPUPWINDOW");
+    // The corner pieces end where the items area starts, so the lines never
+    // cover a corner.
     popupSection.Picture(u"windowpictureindex", popup)
-        .Cut(CutAt({5, 5}, {35, 5}, {5, 35}, {35, 35}), NinePieceRows::Corners)
+        .Cut(CutAt({3, 3}, {37, 3}, {3, 37}, {37, 37}), NinePieceRows::Corners)
         .Rect(u"itemsrect", cl::Rect(3, 3, 37, 37))
         .Colour(u"scrollmarkercolor", c.TextDisabled)
         .Colour(u"scrollmarkeractivecolor", c.Accent);

@@ -294,6 +294,21 @@ private:
         CheckPictureIndex(section, u"windowpictureindex", index);
         const Size size = index >= 0 && index < static_cast<int>(pictures_.size()) ? pictures_[index] : Size{};
         CheckPlainSection(section, kinds, size);
+        if (section == u"POPUPWINDOW") CheckItemsInsideCorners(section);
+    }
+
+    // A menu window's lines cover its items area: an area reaching into the
+    // corner pieces would have them drawn over the frame's corners.
+    void CheckItemsInsideCorners(cl::ustring_view section) {
+        const std::optional<SkinValue> items = Read(section, u"itemsrect", K::Rectangle);
+        const std::optional<SkinValue> lt = Read(section, u"lefttoppoint", K::Point);
+        const std::optional<SkinValue> rb = Read(section, u"rightbottompoint", K::Point);
+        if (!items || !lt || !rb) return;
+        const cl::TRect& r = std::get<cl::TRect>(*items);
+        const cl::TPoint a = std::get<cl::TPoint>(*lt);
+        const cl::TPoint b = std::get<cl::TPoint>(*rb);
+        if (r.Left < a.X || r.Top < a.Y || r.Right > b.X || r.Bottom > b.Y)
+            Problem(cl::ustring(section) + u".itemsrect (" + Text(r) + u") reaches into its corner pieces");
     }
 
     void CheckRect(cl::ustring_view section, cl::ustring_view key, const cl::TRect& r, Size within) {

@@ -8,10 +8,12 @@
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/effects/TbsEffectBmp.h"
+#include "skin/core/objects/TbsDataSkinAnimate.h"
 #include "skin/core/objects/TbsDataSkinButton.h"
 #include "skin/core/objects/TbsDataSkinCaption.h"
 #include "skin/core/objects/TbsDataSkinMainMenuBarButton.h"
 #include "skin/core/objects/TbsDataSkinStdButton.h"
+#include "skin/core/objects/TbsDataUserObject.h"
 #include "skin/forms/frame/CaptionTitle.h"
 
 #include <windows.h>
@@ -124,6 +126,10 @@ void CaptionButtons::Build(const skincore::TbsSkinData* skin) {
         if (const auto* button = dynamic_cast<const skincore::TbsDataSkinButton*>(element)) {
             objects_.push_back(ObjectOf(*button));
             elements_.push_back(button);
+        } else if (const auto* animate = dynamic_cast<const skincore::TbsDataSkinAnimate*>(element)) {
+            AddAnimate(*animate);
+        } else if (dynamic_cast<const skincore::TbsDataUserObject*>(element)) {
+            AddUserObject(*element);
         } else if (const auto* caption = dynamic_cast<const skincore::TbsDataSkinCaption*>(element);
                    caption && !title_) {
             skinframe::CaptionObject o;
@@ -137,6 +143,36 @@ void CaptionButtons::Build(const skincore::TbsSkinData* skin) {
         }
     }
     morphs_.assign(objects_.size(), {});
+    animateElements_.resize(objects_.size(), nullptr);
+    frames_.resize(objects_.size());
+    if (title_ && skin->EnableSkinEffects && !title_->AnimateSkinRect.IsEmpty() && title_->FrameCount > 0)
+        animation_.emplace(title_->FrameCount, title_->AnimateInterval, title_->InActiveAnimation);
+}
+
+void CaptionButtons::AddAnimate(const skincore::TbsDataSkinAnimate& element) {
+    skinframe::CaptionObject o;
+    o.Kind = skinframe::CaptionObjectKind::Animate;
+    o.Command = CommandOf(element.Command);
+    o.IDName = element.IDName;
+    o.SkinRect = o.ObjectRect = element.SkinRect;
+    o.SkinRectInAPicture = element.SkinRectInAPicture;
+    o.ButtonStyle = element.ButtonStyle;
+    animateElements_.resize(objects_.size(), nullptr);
+    frames_.resize(objects_.size());
+    objects_.push_back(o);
+    elements_.push_back(nullptr);
+    animateElements_.push_back(&element);
+    frames_.emplace_back(std::in_place, element.CountFrames, element.TimerInterval, element.Cycle);
+}
+
+void CaptionButtons::AddUserObject(const skincore::TbsDataSkinObject& element) {
+    skinframe::CaptionObject o;
+    o.Kind = skinframe::CaptionObjectKind::User;
+    o.IDName = element.IDName;
+    o.SkinRect = o.ObjectRect = element.SkinRect;
+    o.SkinRectInAPicture = element.SkinRectInAPicture;
+    objects_.push_back(o);
+    elements_.push_back(nullptr);
 }
 
 void CaptionButtons::Clear() noexcept {
@@ -144,6 +180,9 @@ void CaptionButtons::Clear() noexcept {
     elements_.clear();
     morphs_.clear();
     title_ = nullptr;
+    animation_.reset();
+    animateElements_.clear();
+    frames_.clear();
     bitmaps_.clear();
     skin_ = nullptr;
     hot_ = pressed_ = -1;
@@ -174,34 +213,127 @@ void CaptionButtons::DrawDefault(void* dcHandle) const {
     }
 }
 
-void CaptionButtons::Draw(skincore::TbsBitmap& frame, bool formActive) const {
+namespace {
+
+skinframe::ButtonImageSet ImagesOf(const skincore::TbsDataSkinButton& e) noexcept {
+    skinframe::ButtonImageSet images;
+    images.Active = !e.ActiveSkinRect.IsEmpty();
+    images.Down = !e.DownRect.IsEmpty();
+    images.InActive = !e.InActiveSkinRect.IsEmpty();
+    if (const auto* standard = dynamic_cast<const skincore::TbsDataSkinStdButton*>(&e)) {
+        images.Restore = !standard->RestoreRect.IsEmpty();
+        images.RestoreActive = !standard->RestoreActiveRect.IsEmpty();
+        images.RestoreDown = !standard->RestoreDownRect.IsEmpty();
+        images.RestoreInActive = !standard->RestoreInActiveRect.IsEmpty();
+    }
+    return images;
+}
+
+} // namespace
+
+CaptionButtons::ImageSource CaptionButtons::SourceOf(std::size_t index, skinframe::ButtonImage image) const {
+    using skinframe::ButtonImage;
+    const skincore::TbsDataSkinButton& e = *elements_[index];
+    const auto* standard = dynamic_cast<const skincore::TbsDataSkinStdButton*>(&e);
+    const bool normal = image == ButtonImage::Normal;
+    ImageSource source{&PictureOf(*skin_, e, normal), objects_[index].SkinRect};
+    switch (image) {
+    case ButtonImage::Normal:
+        break;
+    case ButtonImage::Active:
+        source.Rect = e.ActiveSkinRect;
+        break;
+    case ButtonImage::Down:
+        source.Rect = e.DownRect;
+        break;
+    case ButtonImage::InActive:
+        source.Rect = e.InActiveSkinRect;
+        break;
+    case ButtonImage::Restore:
+        source.Rect = standard->RestoreRect;
+        break;
+    case ButtonImage::RestoreActive:
+        source.Rect = standard->RestoreActiveRect;
+        break;
+    case ButtonImage::RestoreDown:
+        source.Rect = standard->RestoreDownRect;
+        break;
+    case ButtonImage::RestoreInActive:
+        source.Rect = standard->RestoreInActiveRect;
+        break;
+    }
+    return source;
+}
+
+void CaptionButtons::Draw(skincore::TbsBitmap& frame, bool formActive,
+                          const skinframe::RestoreStateInput& formState) const {
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         const skinframe::CaptionObject& o = objects_[i];
-        if (!o.Visible || elements_[i] == nullptr) continue;
-        const skincore::TbsDataSkinButton& e = *elements_[i];
-        const int index = static_cast<int>(i);
-        const double weight = morphs_[i].Weight();
-        if (Morphs(i) && index != pressed_ && weight > 0.0 && weight < 1.0) {
-            DrawMorph(frame, i);
+        if (!o.Visible) continue;
+        if (o.Kind == skinframe::CaptionObjectKind::User) {
+            if (OnPaintUser) OnPaintUser(o.IDName, frame.DC(), o.ObjectRect);
             continue;
         }
-        cl::TRect source = o.SkinRect;
-        bool normal = true;
-        if (index == pressed_ && index == hot_ && !e.DownRect.IsEmpty()) {
-            source = e.DownRect;
-            normal = false;
-        } else if ((index == hot_ || index == pressed_) && !e.ActiveSkinRect.IsEmpty()) {
-            source = e.ActiveSkinRect;
-            normal = false;
-        } else if (!formActive && !e.InActiveSkinRect.IsEmpty()) {
-            source = e.InActiveSkinRect;
-            normal = false;
+        if (o.Kind == skinframe::CaptionObjectKind::Animate) {
+            // An animated object stands for restoring the main form too.
+            skinframe::RestoreStateInput animateState = formState;
+            animateState.MainForm = false;
+            DrawAnimate(frame, i, formActive, skinframe::InRestoreState(o.Command, animateState));
+            continue;
         }
-        skincore::TbsBitmap& picture = BitmapOf(PictureOf(*skin_, e, normal));
+        if (elements_[i] == nullptr) continue;
+        const skincore::TbsDataSkinButton& e = *elements_[i];
+        const int index = static_cast<int>(i);
+        skinframe::ButtonDrawState state;
+        state.FormActive = formActive;
+        state.Hot = index == hot_;
+        state.Pressed = index == pressed_;
+        state.RestoreState =
+            o.Kind == skinframe::CaptionObjectKind::StdButton && skinframe::InRestoreState(o.Command, formState);
+        const skinframe::ButtonImageSet images = ImagesOf(e);
+        const bool restore = state.RestoreState && images.Restore;
+        const double weight = morphs_[i].Weight();
+        if (Morphs(i) && (!restore || images.RestoreActive) && index != pressed_ && weight > 0.0 && weight < 1.0) {
+            DrawMorph(frame, i, restore);
+            continue;
+        }
+        const ImageSource source = SourceOf(i, skinframe::ChooseButtonImage(images, state));
+        skincore::TbsBitmap& picture = BitmapOf(*source.Picture);
         if (picture.Empty()) continue;
-        const cl::TRect& at = o.ObjectRect;
-        picture.Draw(frame, at, source);
+        picture.Draw(frame, o.ObjectRect, source.Rect);
     }
+}
+
+// The animated object's image: the inactive one on an inactive form, the
+// pressed one while pressed with the mouse on it, else its current frame of
+// the strip, from the restore images while it stands for restoring.
+void CaptionButtons::DrawAnimate(skincore::TbsBitmap& frame, std::size_t index, bool formActive,
+                                 bool restoreState) const {
+    const skincore::TbsDataSkinAnimate* e = animateElements_[index];
+    const int pictureIndex = e ? e->ActivePictureIndex : -1;
+    if (pictureIndex < 0 || pictureIndex >= skin_->FActivePictures.Count() || !frames_[index]) return;
+    const bool restore = restoreState && !e->RestoreRect.IsEmpty();
+    const cl::TRect& normal = restore ? e->RestoreRect : e->SkinRect;
+    const cl::TRect& strip = restore ? e->RestoreActiveRect : e->ActiveSkinRect;
+    const cl::TRect& down = restore ? e->RestoreDownRect : e->DownSkinRect;
+    const cl::TRect& inactive = restore ? e->RestoreInActiveRect : e->InActiveSkinRect;
+    const int i = static_cast<int>(index);
+    cl::TRect source = normal;
+    if (!formActive && !inactive.IsEmpty())
+        source = inactive;
+    else if (i == pressed_ && i == hot_ && !down.IsEmpty())
+        source = down;
+    else if (!strip.IsEmpty())
+        source = skinframe::AnimateObjectFrames::FrameRect(strip, {normal.Width(), normal.Height()},
+                                                           frames_[index]->Frame());
+    skincore::TbsBitmap& picture = BitmapOf(*skin_->FActivePictures[pictureIndex]);
+    if (!picture.Empty()) picture.Draw(frame, objects_[index].ObjectRect, source);
+}
+
+bool CaptionButtons::ObjectsAnimating() const noexcept {
+    for (const auto& f : frames_)
+        if (f && f->Active()) return true;
+    return false;
 }
 
 bool CaptionButtons::PointInShape(std::size_t index, cl::TPoint windowPoint) const noexcept {
@@ -270,8 +402,50 @@ skinframe::TitleAlignment AlignmentOf(cl::TAlignment alignment) noexcept {
 
 } // namespace
 
-void CaptionButtons::DrawTitle(skincore::TbsBitmap& frame, const std::u16string& title, bool formActive) const {
-    if (!title_ || title.empty()) return;
+bool CaptionButtons::ActivateAnimation(bool active) noexcept {
+    return animation_ && animation_->Activate(active);
+}
+
+bool CaptionButtons::TickAnimation(bool& repaint) noexcept {
+    repaint = false;
+    bool busy = false;
+    if (animation_) {
+        const skinframe::CaptionAnimation::Step step = animation_->Tick();
+        repaint = step.Repaint;
+        busy = step.Busy;
+    }
+    for (std::size_t i = 0; i < frames_.size(); ++i) {
+        if (!frames_[i] || !frames_[i]->Active()) continue;
+        // A pressed object with a pressed image holds still.
+        const bool held = static_cast<int>(i) == pressed_ && !animateElements_[i]->DownSkinRect.IsEmpty();
+        if (held) continue;
+        busy = true;
+        if (frames_[i]->Tick()) repaint = true;
+    }
+    return busy;
+}
+
+// The current frame of the strip over the title's place.
+void CaptionButtons::DrawAnimationFrame(skincore::TbsBitmap& frame) const {
+    const skinframe::CaptionObject& o = objects_[titleIndex_];
+    const int index = title_->ActivePictureIndex;
+    if (index < 0 || index >= skin_->FActivePictures.Count()) return;
+    skincore::TbsBitmap& picture = BitmapOf(*skin_->FActivePictures[index]);
+    if (picture.Empty()) return;
+    const cl::TRect source = skinframe::CaptionAnimation::FrameRect(title_->AnimateSkinRect, o.SkinRect.Height(),
+                                                                    title_->FrameCount, animation_->CurrentFrame());
+    picture.Draw(frame, o.ObjectRect, source);
+}
+
+void CaptionButtons::DrawTitle(skincore::TbsBitmap& frame, const std::u16string& title, bool formActive,
+                               int quickButtons, int quickImageWidth) const {
+    if (!title_) return;
+    const bool animating = animation_ && animation_->ShowsFrame();
+    if (animating) {
+        DrawAnimationFrame(frame);
+        formActive = animation_->TitleLooksActive();
+    }
+    if (title.empty()) return;
     const skinframe::CaptionObject& o = objects_[titleIndex_];
     HDC dc = static_cast<HDC>(frame.DC());
     const bool bold = title_->FontStyle.Contains(cl::TFontStyle::fsBold);
@@ -285,6 +459,8 @@ void CaptionButtons::DrawTitle(skincore::TbsBitmap& frame, const std::u16string&
     layout.TextRct = title_->TextRct;
     layout.Alignment = AlignmentOf(title_->Alignment);
     layout.FontHeight = title_->FontHeight;
+    layout.QuickButtons = quickButtons;
+    layout.QuickImageWidth = quickImageWidth;
     const DCMeasurer measurer(dc);
     const skinframe::TitlePlacement place =
         skinframe::PlaceCaptionTitle(title, layout, {o.ObjectRect.Left, o.ObjectRect.Top}, measurer);
@@ -300,8 +476,16 @@ bool CaptionButtons::SetHot(int index) noexcept {
     if (index == hot_) return false;
     StartMorph(hot_);
     StartMorph(index);
+    if (std::optional<skinframe::AnimateObjectFrames>* left = ButtonStyleFrames(hot_)) (*left)->Leave();
+    if (std::optional<skinframe::AnimateObjectFrames>* entered = ButtonStyleFrames(index)) (*entered)->Enter();
     hot_ = index;
     return true;
+}
+
+std::optional<skinframe::AnimateObjectFrames>* CaptionButtons::ButtonStyleFrames(int index) noexcept {
+    if (index < 0 || static_cast<std::size_t>(index) >= frames_.size()) return nullptr;
+    const auto i = static_cast<std::size_t>(index);
+    return frames_[i] && objects_[i].ButtonStyle ? &frames_[i] : nullptr;
 }
 
 bool CaptionButtons::Morphs(std::size_t index) const noexcept {
@@ -335,24 +519,24 @@ double CaptionButtons::MorphWeight(int index) const noexcept {
 }
 
 // The blend of the normal image towards the hot one by the fade's weight.
-void CaptionButtons::DrawMorph(skincore::TbsBitmap& frame, std::size_t index) const {
+void CaptionButtons::DrawMorph(skincore::TbsBitmap& frame, std::size_t index, bool restore) const {
+    using skinframe::ButtonImage;
     const skinframe::CaptionObject& o = objects_[index];
-    const skincore::TbsDataSkinButton& e = *elements_[index];
     const int w = o.SkinRect.Width();
     const int h = o.SkinRect.Height();
-    skincore::TbsBitmap& normalPicture = BitmapOf(PictureOf(*skin_, e, true));
-    skincore::TbsBitmap& hotPicture = BitmapOf(PictureOf(*skin_, e, false));
+    const ImageSource from = SourceOf(index, restore ? ButtonImage::Restore : ButtonImage::Normal);
+    const ImageSource to = SourceOf(index, restore ? ButtonImage::RestoreActive : ButtonImage::Active);
     skincore::TbsBitmap normal;
     skincore::TbsBitmap hot;
     normal.SetSize(w, h);
     hot.SetSize(w, h);
-    normalPicture.Draw(normal, 0, 0, o.SkinRect);
-    hotPicture.Draw(hot, 0, 0, e.ActiveSkinRect);
-    const auto from = skincore::TbsEffectBmp::CreateFromhWnd(normal.Handle());
-    const auto to = skincore::TbsEffectBmp::CreateFromhWnd(hot.Handle());
-    if (!from || !to) return;
-    from->Morph(*to, morphs_[index].Weight());
-    from->Draw(frame.DC(), o.ObjectRect.Left, o.ObjectRect.Top);
+    BitmapOf(*from.Picture).Draw(normal, 0, 0, from.Rect);
+    BitmapOf(*to.Picture).Draw(hot, 0, 0, to.Rect);
+    const auto fromEffect = skincore::TbsEffectBmp::CreateFromhWnd(normal.Handle());
+    const auto toEffect = skincore::TbsEffectBmp::CreateFromhWnd(hot.Handle());
+    if (!fromEffect || !toEffect) return;
+    fromEffect->Morph(*toEffect, morphs_[index].Weight());
+    fromEffect->Draw(frame.DC(), o.ObjectRect.Left, o.ObjectRect.Top);
 }
 
 bool CaptionButtons::SetPressed(int index) noexcept {

@@ -4,21 +4,30 @@
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/forms/TScreen.h"
+#include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/handles/SavedDC.h"
 #include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/gui/handles/WinGeometry.h"
 #include "classlib/gui/handles/WindowDC.h"
 #include "skin/controls/base/TbsGraphicSkinControl.h"
 #include "skin/controls/base/TbsSkinControl.h"
+#include "skin/controls/hints/TbsSkinHint.h"
 #include "skin/core/compose/SkinImage.h"
 #include "skin/core/compose/SkinRegion.h"
 #include "skin/core/data/SkinMessages.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/effects/TbsEffectBmp.h"
+#include "skin/forms/form/CaptionQuickButtons.h"
 #include "skin/forms/form/SkinFormLookup.h"
 #include "skin/forms/form/SkinFormMenus.h"
+#include "skin/forms/form/TbsFormLayerBorder.h"
+#include "skin/forms/form/SkinRibbonLink.h"
+#include "skin/forms/form/TbsQuickButtonItem.h"
 #include "skin/forms/form/TbsQuickButtonItems.h"
 #include "skin/forms/form/TbsSkinComponent.h"
+#include "skin/forms/menus/SkinMenuHost.h"
+#include "skin/forms/menus/TbsSkinMenu.h"
+#include "skin/forms/menus/TbsSkinPopupMenu.h"
 
 #include <windows.h>
 #include <windowsx.h>
@@ -33,6 +42,7 @@ namespace skinforms {
 namespace {
 
 constexpr unsigned kMorphIntervalMs = 25;
+constexpr unsigned kAnimateIntervalMs = skinframe::CaptionAnimation::kTick;
 
 bool IsUsableSkin(const skincore::TbsSkinData* skin) noexcept {
     return skin && !skin->Empty;
@@ -182,6 +192,12 @@ void RenderInactive(skincore::TbsBitmap& frame, skincore::TbsInActiveEffect effe
 TbsBusinessSkinForm::TbsBusinessSkinForm(cl::TComponent* owner)
     : cl::TComponent(owner), form_(&cl::RequireFormOwner(owner)), menus_(std::make_unique<SkinFormMenus>(*form_)) {
     quickButtons_ = std::make_unique<TbsQuickButtonItems>(this, [this] { RepaintFrame(); });
+    buttons_.OnPaintUser = [this](const std::u16string& idName, void* dc, const cl::TRect& rect) {
+        if (OnPaintEvent) OnPaintEvent(idName, static_cast<HDC>(dc), rect);
+    };
+    quickCaption_ = std::make_unique<CaptionQuickButtons>(*quickButtons_);
+    layerBorder_ = std::make_unique<TbsFormLayerBorder>(nullptr);
+    ConnectLayerBorder();
     // The component draws the caption buttons itself.
     form_->SetBorderIcons({});
     TakeFormShortCut();
@@ -193,10 +209,15 @@ TbsBusinessSkinForm::TbsBusinessSkinForm(cl::TComponent* owner)
 
 TbsBusinessSkinForm::~TbsBusinessSkinForm() {
     *alive_ = false;
+    inActivePanel_.reset();
+    layerBorder_->Hide();
+    quickCaption_.reset();
     quickButtons_.reset();
     link_.Reset();
     menus_.reset();
     if (morphTimer_ && form_ && form_->HandleAllocated()) ::KillTimer(form_->Handle(), kMorphTimerId);
+    if (animateTimer_ && form_ && form_->HandleAllocated()) ::KillTimer(form_->Handle(), kAnimateTimerId);
+    if (fadePending_ && form_ && form_->HandleAllocated()) ::KillTimer(form_->Handle(), kFadeTimerId);
     GiveBackFormShortCut();
     GiveBackAppRestore();
     Unwatch(skinData_);
@@ -228,6 +249,7 @@ void TbsBusinessSkinForm::GiveBackAppRestore() noexcept {
 // form left it.
 void TbsBusinessSkinForm::AppRestoreHandler() {
     if (form_ && form_->HandleAllocated() && HasFrame()) RepaintFrame();
+    if (form_ && form_->HandleAllocated()) CheckAppLayeredBorders();
 }
 
 void TbsBusinessSkinForm::ShortCutHandler(MSG& msg, bool& handled) {
@@ -296,6 +318,8 @@ void TbsBusinessSkinForm::Notification(cl::TComponent* component, cl::TOperation
     // A skin may be named by both fields (the message box does so): clear each.
     if (component == skinData_) skinData_ = nullptr;
     if (component == menusSkinData_) menusSkinData_ = nullptr;
+    if (quickCaption_ && component == quickCaption_->Images()) quickCaption_->SetImages(nullptr);
+    if (component == skinHint_) skinHint_ = nullptr;
     if (component == form_) {
         link_.Reset();
         form_ = nullptr;
@@ -326,6 +350,7 @@ void TbsBusinessSkinForm::ChangeSkinData() {
     maskStripsSize_ = {-1, -1};
     if (skinSupport_) skinFrame_ = FrameOfSkin(*skinData_);
     UpdateButtonStates();
+    ApplyLayerBorderSkin();
     if (!form_ || !form_->HandleAllocated()) return;
     // The client area changes with the frame: ask for it again.
     ::SetWindowPos(form_->Handle(), nullptr, 0, 0, 0, 0,
@@ -365,12 +390,22 @@ void TbsBusinessSkinForm::SetBorderIcons(const skinframe::BorderIcons& value) {
 void TbsBusinessSkinForm::UpdateButtonStates() {
     skinframe::ButtonStateRules rules;
     rules.Icons = borderIcons_;
+    if (OnActivateCustomObject)
+        rules.CustomObjectVisible = [this](const std::u16string& idName) {
+            bool visible = false;
+            OnActivateCustomObject(idName, visible);
+            return visible;
+        };
     buttons_.UpdateStates(rules);
 }
 
 void TbsBusinessSkinForm::UpdateCaptionActive(bool active) {
     const bool changed = active != formActive_;
     formActive_ = active;
+    // The title compares with its own state: after a skin change it starts
+    // inactive and plays its activation on an active form.
+    if (buttons_.ActivateAnimation(active)) StartAnimateTimer();
+    if (!active) quickCaption_->FormDeactivated();
     if (!changed) return;
     if (active && OnActivate) OnActivate(this);
     if (!active && OnDeActivate) OnDeActivate(this);
@@ -408,18 +443,28 @@ bool TbsBusinessSkinForm::DefersClose(const cl::TMessage& message) const noexcep
 
 void TbsBusinessSkinForm::DispatchSkinMessage(cl::TMessage& message, const cl::TWndMethod& oldProc, const bool& alive) {
     menus_->FormMessage(message);
+    if (HandleLayerBefore(message)) return;
     if (HandleCaptionRightClick(message)) return;
     if (message.Msg == WM_SETTEXT) {
         HandleSetText(message, oldProc);
         return;
     }
+    if (HandleQuickButtonMouse(message, oldProc)) return;
     if (HandleButtonMouse(message, oldProc)) return;
+    if (HandleRibbonKeyMenu(message)) return;
     if (!HandleBefore(message)) oldProc(message);
-    if (alive) HandleAfter(message);
+    if (!alive) return;
+    HandleAfter(message);
+    HandleLayerAfter(message);
 }
 
 void TbsBusinessSkinForm::HandleAfter(cl::TMessage& message) {
     switch (message.Msg) {
+    case WM_SIZE:
+        // The form sees its new size first; the frame follows.
+        snap_.Release();
+        if (form_->HandleAllocated()) UpdateRegion();
+        break;
     case WM_NCLBUTTONDOWN:
         // The press that ends a move or size loop leaves it.
         sizeMove_ = false;
@@ -437,6 +482,16 @@ skinframe::WindowState TbsBusinessSkinForm::StateNow() const {
     if (::IsIconic(window) || windowState_ == cl::wsMinimized) return skinframe::WindowState::Minimized;
     if (::IsZoomed(window) || windowState_ == cl::wsMaximized) return skinframe::WindowState::Maximized;
     return skinframe::WindowState::Normal;
+}
+
+skinframe::RestoreStateInput TbsBusinessSkinForm::RestoreStateNow() const {
+    const skinframe::WindowState state = StateNow();
+    skinframe::RestoreStateInput input;
+    input.Maximized = state == skinframe::WindowState::Maximized;
+    input.Minimized = state == skinframe::WindowState::Minimized;
+    input.RolledUp = rollUp_.RolledUp();
+    input.MainForm = IsMainForm();
+    return input;
 }
 
 bool TbsBusinessSkinForm::IsMainForm() const noexcept {
@@ -560,6 +615,19 @@ void TbsBusinessSkinForm::HandleShowWindow(const cl::TMessage& message) {
         cl::Application->OnRestore = AppRestoreRelay{this};
 }
 
+void TbsBusinessSkinForm::SetSkinRibbon(SkinRibbonLink* value) {
+    if (skinRibbon_ == value) return;
+    if (skinRibbon_) skinRibbon_->SkinFormLinked(nullptr);
+    skinRibbon_ = value;
+    if (skinRibbon_) skinRibbon_->SkinFormLinked(this);
+}
+
+bool TbsBusinessSkinForm::HandleRibbonKeyMenu(const cl::TMessage& message) {
+    if (!skinRibbon_ || message.Msg != WM_SYSCOMMAND || (message.WParam & 0xFFF0) != SC_KEYMENU) return false;
+    skinRibbon_->KeyMenu();
+    return true;
+}
+
 void TbsBusinessSkinForm::HandleSysCommand(const cl::TMessage& message) {
     if ((message.WParam & 0xFFF0) == SC_RESTORE && OnRestore) OnRestore(this);
 }
@@ -599,6 +667,12 @@ void TbsBusinessSkinForm::TrackHot(cl::TPoint screenPoint) {
     if (!buttons_.SetHot(over)) return;
     PaintFrame(nullptr);
     if (buttons_.Morphing()) StartMorphTimer();
+    if (buttons_.ObjectsAnimating()) StartAnimateTimer();
+}
+
+void TbsBusinessSkinForm::StartAnimateTimer() {
+    if (!animateTimer_ && form_->HandleAllocated())
+        animateTimer_ = ::SetTimer(form_->Handle(), kAnimateTimerId, kAnimateIntervalMs, nullptr) != 0;
 }
 
 void TbsBusinessSkinForm::StartMorphTimer() {
@@ -611,6 +685,15 @@ void TbsBusinessSkinForm::MorphTick() {
     if (running) return;
     ::KillTimer(form_->Handle(), kMorphTimerId);
     morphTimer_ = false;
+}
+
+void TbsBusinessSkinForm::AnimateTick() {
+    bool repaint = false;
+    const bool running = buttons_.TickAnimation(repaint);
+    if (repaint && HasFrame()) PaintFrame(nullptr);
+    if (running) return;
+    ::KillTimer(form_->Handle(), kAnimateTimerId);
+    animateTimer_ = false;
 }
 
 bool TbsBusinessSkinForm::HandleButtonMouse(cl::TMessage& message, const cl::TWndMethod& oldProc) {
@@ -677,6 +760,135 @@ void TbsBusinessSkinForm::RunButton(int index) {
     }
 }
 
+// --- quick buttons in the caption
+
+cl::TCustomImageList* TbsBusinessSkinForm::QuickImageList() const noexcept {
+    return quickCaption_->Images();
+}
+
+void TbsBusinessSkinForm::SetQuickImageList(cl::TCustomImageList* value) {
+    if (cl::TCustomImageList* old = quickCaption_->Images()) old->RemoveFreeNotification(this);
+    quickCaption_->SetImages(value);
+    if (value) value->FreeNotification(this);
+    if (form_ && form_->HandleAllocated() && HasFrame()) RepaintFrame();
+    if (form_ && form_->HandleAllocated()) CheckAppLayeredBorders();
+}
+
+bool TbsBusinessSkinForm::QuickButtonsShowDivider() const noexcept {
+    return quickCaption_->ShowDivider();
+}
+
+void TbsBusinessSkinForm::SetQuickButtonsShowDivider(bool value) {
+    quickCaption_->SetShowDivider(value);
+    if (form_ && form_->HandleAllocated() && HasFrame()) RepaintFrame();
+    if (form_ && form_->HandleAllocated()) CheckAppLayeredBorders();
+}
+
+void TbsBusinessSkinForm::LayoutQuickButtons() {
+    for (const skinframe::CaptionObject& o : buttons_.Objects())
+        if (o.Kind == skinframe::CaptionObjectKind::Caption)
+            return quickCaption_->Layout(o.ObjectRect, skinData_, formActive_);
+}
+
+bool TbsBusinessSkinForm::HandleQuickButtonMouse(cl::TMessage& message, const cl::TWndMethod& oldProc) {
+    if (!HasFrame() || !skinSupport_ || !quickCaption_->InUse()) return false;
+    const cl::TPoint screen{GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)};
+    switch (message.Msg) {
+    case WM_NCHITTEST:
+        if (!quickCaption_->OnButton(WindowPointOf(screen))) return false;
+        message.Result = HTOBJECT;
+        return true;
+    case WM_NCMOUSEMOVE:
+        TrackQuickButtons(WindowPointOf(screen));
+        return false;
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+        if (message.WParam != HTOBJECT || !quickCaption_->OnButton(WindowPointOf(screen))) return false;
+        PressQuickButton(screen);
+        return true;
+    case WM_MOUSEMOVE:
+        // Into the client area: no button stays lit.
+        if (!quickCaption_->Held()) TrackQuickButtons({-1, -1});
+        [[fallthrough]];
+    case WM_LBUTTONUP:
+        if (!quickCaption_->Held()) return false;
+        ReleaseQuickButton(message, oldProc);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TbsBusinessSkinForm::SetSkinHint(skincontrols::TbsSkinHint* value) {
+    if (skinHint_) skinHint_->RemoveFreeNotification(this);
+    skinHint_ = value;
+    if (skinHint_) skinHint_->FreeNotification(this);
+}
+
+void TbsBusinessSkinForm::TrackQuickButtons(cl::TPoint windowPoint) {
+    const int oldHot = quickCaption_->Hot();
+    if (!quickCaption_->Track(windowPoint)) return;
+    PaintFrame(nullptr);
+    ShowQuickButtonHint(oldHot);
+}
+
+// A button newly under the mouse shows its hint; leaving the buttons hides it.
+void TbsBusinessSkinForm::ShowQuickButtonHint(int oldHot) {
+    const int hot = quickCaption_->Hot();
+    if (hot < 0) return HideQuickButtonHint();
+    if (!skinHint_ || !quickButtonsShowHint_ || hot == oldHot) return;
+    const cl::ustring& hint = quickButtons_->Button(hot)->Hint;
+    if (!hint.empty()) skinHint_->ActivateHint2(hint);
+}
+
+void TbsBusinessSkinForm::HideQuickButtonHint() {
+    if (skinHint_ && quickButtonsShowHint_) skinHint_->HideHint();
+}
+
+void TbsBusinessSkinForm::PressQuickButton(cl::TPoint screenPoint) {
+    HideQuickButtonHint();
+    TbsQuickButtonItem* withMenu = quickCaption_->Press(WindowPointOf(screenPoint));
+    PaintFrame(nullptr);
+    if (withMenu)
+        PopupQuickButtonMenu(*withMenu);
+    else
+        ::SetCapture(form_->Handle());
+}
+
+// The form sees the client message first; the press ends after it, and the
+// click runs last, when the frame shows the button released.
+void TbsBusinessSkinForm::ReleaseQuickButton(cl::TMessage& message, const cl::TWndMethod& oldProc) {
+    oldProc(message);
+    POINT p{GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)};
+    ::ClientToScreen(form_->Handle(), &p);
+    const cl::TPoint at = WindowPointOf({p.x, p.y});
+    if (message.Msg == WM_MOUSEMOVE) return TrackQuickButtons(at);
+    TbsQuickButtonItem* clicked = quickCaption_->Release(at);
+    ::ReleaseCapture();
+    PaintFrame(nullptr);
+    if (clicked && clicked->OnClick) clicked->OnClick(this);
+}
+
+// The menu drops under the button; the button stays down until it closes.
+void TbsBusinessSkinForm::PopupQuickButtonMenu(TbsQuickButtonItem& item) {
+    TbsSkinPopupMenu& menu = *item.PopupMenu;
+    if (!menu.Host()) menu.SetHost(&menus_->Host());
+    RECT window{};
+    ::GetWindowRect(form_->Handle(), &window);
+    menu.PopupFromRect(cl::OffsetRect(item.ItemRect, window.left, window.top), false);
+    TbsSkinMenu& engine = menu.Host()->Engine();
+    if (!engine.Visible()) return QuickButtonMenuClosed();
+    engine.OnMenuClose = [this, alive = alive_, previous = std::move(engine.OnMenuClose)](cl::TObject* sender) {
+        if (previous) previous(sender);
+        if (*alive) QuickButtonMenuClosed();
+    };
+}
+
+void TbsBusinessSkinForm::QuickButtonMenuClosed() {
+    quickCaption_->MenuClosed();
+    if (form_ && form_->HandleAllocated() && HasFrame()) PaintFrame(nullptr);
+}
+
 bool TbsBusinessSkinForm::HandleBefore(cl::TMessage& message) {
     switch (message.Msg) {
     case skincore::WM_BEFORECHANGESKINDATA:
@@ -727,11 +939,11 @@ bool TbsBusinessSkinForm::HandleBefore(cl::TMessage& message) {
     case WM_ERASEBKGND:
         HandleEraseBackground(message);
         return true;
-    case WM_SIZE:
-        snap_.Release();
-        if (form_->HandleAllocated()) UpdateRegion();
-        return false;
     case WM_TIMER:
+        if (message.WParam == kAnimateTimerId) {
+            AnimateTick();
+            return true;
+        }
         if (message.WParam != kMorphTimerId) return false;
         MorphTick();
         return true;
@@ -782,9 +994,14 @@ skinframe::HitContext TbsBusinessSkinForm::HitContextOf(const skinframe::FrameGe
         return context;
     }
     buttons_.Layout(skinFrame_, frame);
-    for (const skinframe::CaptionObject& o : buttons_.Objects())
-        if (o.Kind == skinframe::CaptionObjectKind::Caption) context.CaptionObjectRect = o.ObjectRect;
+    for (const skinframe::CaptionObject& o : buttons_.Objects()) {
+        if (o.Kind == skinframe::CaptionObjectKind::Caption)
+            context.CaptionObjectRect = o.ObjectRect;
+        else if (o.Visible)
+            context.ObjectRects.push_back(o.ObjectRect);
+    }
     context.BorderW = skinFrame_.BorderW;
+    context.QuickButtonsWidth = quickCaption_->Width();
     context.Mask = MaskStripsAt(frame);
     return context;
 }
@@ -897,6 +1114,7 @@ void TbsBusinessSkinForm::OnBeforeChange(skincore::TbsSkinData* skin) {
     if (skin != skinData_ || !skin) return;
     stopPainting_ = true;
     skinSupport_ = false;
+    layerBorder_->Hide();
     buttons_.Clear();
     activeBitmap_.reset();
     inactiveBitmap_.reset();
@@ -1003,9 +1221,12 @@ void TbsBusinessSkinForm::PaintSkinnedFrame(void* dcHandle, const skinframe::Fra
     skincore::CreateSkinBorderImages(skinData_->Cut, fresh, left, top, right, bottom, skincore::ViewOf(picture),
                                      {0, 0, picture.Width(), picture.Height()}, frame.Window.cx, frame.Window.cy);
     buttons_.Layout(skinFrame_, frame);
+    LayoutQuickButtons();
     if (!top.Empty()) {
-        buttons_.Draw(top, formActive_);
-        buttons_.DrawTitle(top, form_->Caption(), formActive_);
+        buttons_.Draw(top, formActive_, RestoreStateNow());
+        quickCaption_->Draw(top, skinData_);
+        buttons_.DrawTitle(top, form_->Caption(), formActive_, quickCaption_->InUse() ? quickCaption_->Count() : 0,
+                           quickCaption_->InUse() ? quickCaption_->Images()->Width() : 0);
     }
     const bool render = !formActive_ && !inactivePicture && skinData_->AutoRenderingInActiveImage;
     const int topHeight = top.Empty() ? 0 : top.Height();

@@ -9,6 +9,8 @@
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/window/WindowProcLink.h"
 #include "skin/forms/form/CaptionButtons.h"
+#include "skin/forms/form/TbsClientInActivePanel.h"
+#include "skin/forms/frame/FormFade.h"
 #include "skin/forms/frame/FormSkinFrame.h"
 #include "skin/forms/frame/FrameGeometry.h"
 #include "skin/forms/frame/HitTest.h"
@@ -19,10 +21,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include <windows.h>
 
 namespace cl {
+class TCustomImageList;
 class TCustomForm;
 class TControl;
 } // namespace cl
@@ -32,9 +36,18 @@ class TbsBitmap;
 class TbsSkinData;
 } // namespace skincore
 
+namespace skincontrols {
+class TbsSkinHint;
+} // namespace skincontrols
+
 namespace skinforms {
 
+class CaptionQuickButtons;
+class FormTrayIcon;
+class TbsFormLayerBorder;
 class SkinFormMenus;
+class SkinRibbonLink;
+class TbsQuickButtonItem;
 class TbsQuickButtonItems;
 class TbsSkinComponent;
 
@@ -43,6 +56,10 @@ constexpr long long kPaintedSkinToDC = 12851;
 constexpr unsigned WM_PAINTSKINTODC = 0xB1C9;
 // The form's own timer that steps the caption buttons' fades.
 constexpr unsigned kMorphTimerId = 3;
+// The form's own timer that steps the caption title's activation animation.
+constexpr unsigned kAnimateTimerId = 4;
+// The form's own timer that brings a form shown layered in.
+constexpr unsigned kFadeTimerId = 1;
 
 class TbsBusinessSkinForm : public cl::TComponent {
     CL_CLASS(TbsBusinessSkinForm, cl::TComponent)
@@ -57,6 +74,9 @@ public:
     // Not owned; the skin is applied at once.
     skincore::TbsSkinData* SkinData() const noexcept { return skinData_; }
     void SetSkinData(skincore::TbsSkinData* value);
+    // The ribbon linked to this form (not owned); it learns of the link.
+    SkinRibbonLink* SkinRibbon() const noexcept { return skinRibbon_; }
+    void SetSkinRibbon(SkinRibbonLink* value);
     skincore::TbsSkinData* MenusSkinData() const noexcept { return menusSkinData_; }
     void SetMenusSkinData(skincore::TbsSkinData* value);
 
@@ -67,6 +87,19 @@ public:
     // The form's skinned menus: engine, menu mode and system menu.
     SkinFormMenus& Menus() noexcept { return *menus_; }
     TbsQuickButtonItems& QuickButtons() noexcept { return *quickButtons_; }
+    // The images of the quick buttons (not owned); without one they do not show.
+    cl::TCustomImageList* QuickImageList() const noexcept;
+    void SetQuickImageList(cl::TCustomImageList* value);
+    const CaptionQuickButtons& QuickButtonsInCaption() const noexcept { return *quickCaption_; }
+    // The hint component that shows the quick buttons' hints (not owned),
+    // when QuickButtonsShowHint is on.
+    skincontrols::TbsSkinHint* SkinHint() const noexcept { return skinHint_; }
+    void SetSkinHint(skincontrols::TbsSkinHint* value);
+    bool QuickButtonsShowHint() const noexcept { return quickButtonsShowHint_; }
+    void SetQuickButtonsShowHint(bool value) noexcept { quickButtonsShowHint_ = value; }
+    // A divider from the skin before the quick buttons; on by default.
+    bool QuickButtonsShowDivider() const noexcept;
+    void SetQuickButtonsShowDivider(bool value);
     // The skin menus are drawn with: MenusSkinData, else SkinData.
     skincore::TbsSkinData* MenuSkin() const noexcept { return menusSkinData_ ? menusSkinData_ : skinData_; }
     // The system menu at a screen point (a right click on the caption) or
@@ -102,6 +135,46 @@ public:
     static void BeforeChangeControlsSkinData(skincore::TbsSkinData* skin, cl::TControl* control);
     static void ChangeControlsSkinData(skincore::TbsSkinData* skin, cl::TControl* control);
 
+    // --- the form as a whole window (TbsBusinessSkinFormLayers.cpp): its
+    // constant alpha and fade-in at show, the skin's layered border around
+    // it, minimizing to the tray and the inactive client's picture.
+
+    // A constant alpha of AlphaBlendValue; AlphaBlendAnimation fades the form
+    // in when shown (up to AlphaBlendValue with AlphaBlend, else opaque).
+    bool AlphaBlend() const noexcept { return alphaBlend_; }
+    void SetAlphaBlend(bool value) noexcept { alphaBlend_ = value; }
+    int AlphaBlendValue() const noexcept { return alphaBlendValue_; }
+    void SetAlphaBlendValue(int value) noexcept { alphaBlendValue_ = value; }
+    bool AlphaBlendAnimation() const noexcept { return alphaBlendAnimation_; }
+    void SetAlphaBlendAnimation(bool value) noexcept { alphaBlendAnimation_ = value; }
+    // Each alpha the fade-in gives the form, in turn.
+    std::function<void(int alpha)> OnFadeStep;
+
+    TbsFormLayerBorder& LayerBorder() const noexcept { return *layerBorder_; }
+    // The skin's layered border goes with this form now.
+    bool LayerBorderInUse() const;
+    bool AlwaysDisableLayeredFrames() const noexcept { return alwaysDisableLayeredFrames_; }
+    void SetAlwaysDisableLayeredFrames(bool value) noexcept { alwaysDisableLayeredFrames_ = value; }
+
+    // The tray icon (not owned); without one the tray commands do nothing.
+    FormTrayIcon* TrayIcon() const noexcept { return trayIcon_; }
+    void SetTrayIcon(FormTrayIcon* value);
+    bool AlwaysShowInTray() const noexcept { return alwaysShowInTray_; }
+    void SetAlwaysShowInTray(bool value) noexcept { alwaysShowInTray_ = value; }
+    void MinimizeToTray();
+    void RestoreFromTray();
+    TNotifyEvent OnMinimizeToTray;
+    TNotifyEvent OnRestoreFromTray;
+
+    // An inactive form shows its client frozen and dimmed (or blurred).
+    bool ClientInActiveEffect() const noexcept { return clientInActiveEffect_; }
+    void SetClientInActiveEffect(bool value) noexcept { clientInActiveEffect_ = value; }
+    TbsClientInActiveEffect ClientInActiveEffectType() const noexcept { return clientInActiveEffectType_; }
+    void SetClientInActiveEffectType(TbsClientInActiveEffect value) noexcept { clientInActiveEffectType_ = value; }
+    TbsClientInActivePanel* InActivePanel() const noexcept { return inActivePanel_.get(); }
+    void ShowClientInActiveEffect();
+    void HideClientInActiveEffect();
+
     TNotifyEvent OnChangeSkinData;
     TNotifyEvent OnBeforeChangeSkinData;
     TNotifyEvent OnAfterChangeSkinData;
@@ -110,6 +183,13 @@ public:
     TNotifyEvent OnRestore; // the form is restored, by the component or its system command
     TNotifyEvent OnMinimize;
     TNotifyEvent OnMaximize;
+    // Paints a user object of the skin: dc is the frame being composed, in
+    // window coordinates, and rect the object's place.
+    std::function<void(const std::u16string& idName, HDC dc, const cl::TRect& rect)> OnPaintEvent;
+    // Asked for each custom (default-command) caption button when the
+    // buttons' states are set; visible comes in false. Without a handler no
+    // custom button shows.
+    std::function<void(const std::u16string& idName, bool& visible)> OnActivateCustomObject;
     // The user's shortcut handler; the form's own OnShortCut belongs to the
     // component, which calls this one first.
     std::function<void(MSG& msg, bool& handled)> OnShortCut;
@@ -139,6 +219,8 @@ private:
     bool DefersClose(const cl::TMessage& message) const noexcept;
     // Phase 1: true when the message is kept from the old procedure.
     bool HandleBefore(cl::TMessage& message);
+    // The keyboard menu command goes to a linked ribbon instead of the platform.
+    bool HandleRibbonKeyMenu(const cl::TMessage& message);
     // Phase 2: after the old procedure, or after phase 1 when it kept the message.
     void HandleAfter(cl::TMessage& message);
     void HandleShowWindow(const cl::TMessage& message);
@@ -151,6 +233,7 @@ private:
     void DoRestore();
     cl::TPoint MinimizedPosition() const;
     bool IsMainForm() const noexcept;
+    skinframe::RestoreStateInput RestoreStateNow() const;
     void HandleSkinMessage(cl::TMessage& message);
     void OnBeforeChange(skincore::TbsSkinData* skin);
     void OnChange(skincore::TbsSkinData* skin);
@@ -171,9 +254,21 @@ private:
     // A right click on the caption opens the system menu; true when kept.
     bool HandleCaptionRightClick(cl::TMessage& message);
     void TrackHot(cl::TPoint screenPoint);
+    // Quick-button mouse tracking; true when the message is kept.
+    bool HandleQuickButtonMouse(cl::TMessage& message, const cl::TWndMethod& oldProc);
+    void TrackQuickButtons(cl::TPoint screenPoint);
+    void ShowQuickButtonHint(int oldHot);
+    void HideQuickButtonHint();
+    void PressQuickButton(cl::TPoint screenPoint);
+    void ReleaseQuickButton(cl::TMessage& message, const cl::TWndMethod& oldProc);
+    void LayoutQuickButtons();
+    void PopupQuickButtonMenu(TbsQuickButtonItem& item);
+    void QuickButtonMenuClosed();
     void RunButton(int index);
     void StartMorphTimer();
     void MorphTick();
+    void StartAnimateTimer();
+    void AnimateTick();
     cl::TPoint WindowPointOf(cl::TPoint screenPoint) const;
     void ForEachSkinComponent(const std::function<void(TbsSkinComponent&)>& step) const;
 
@@ -184,6 +279,32 @@ private:
     void UpdateRegion();
     void RepaintFrame();
     bool HasFrame() const noexcept;
+
+    // The layer and alpha messages: true when the message is kept from the
+    // old procedure; the second half runs after it.
+    bool HandleLayerBefore(cl::TMessage& message);
+    void HandleLayerAfter(const cl::TMessage& message);
+    void LayerWindowPosChanged(const WINDOWPOS& pos);
+    void LayerActivationChanged(bool active);
+    skinframe::FadeSettings FadeSettingsNow() const noexcept;
+    bool NeedsLayeredShow() const;
+    void PrepareFadeAtShow();
+    void FadeTick();
+    void RunFade(const skinframe::FadeSettings& settings);
+    void ShowBorderAfterShow();
+    void ShowBorderForFade();
+    void FollowWindowPos(const WINDOWPOS& pos);
+    bool BorderAwayWhileMaximized();
+    void LayerBorderActivation(bool active);
+    void ChangeLayeredBorders();
+    void ChangeAeroBlur();
+    void ShowLayeredBorderAfterTray();
+    bool IsOtherPlainForm(cl::TCustomForm& other) const;
+    void CheckAppLayeredBorders();
+    void EndSmartShow();
+    void ApplyLayerBorderSkin();
+    void ConnectLayerBorder();
+    bool LayeredWindowsAvailable() const noexcept;
 
     void Watch(skincore::TbsSkinData* value);
     void Unwatch(skincore::TbsSkinData* value);
@@ -202,6 +323,7 @@ private:
     bool formActive_ = false;
     std::function<void(MSG& msg, bool& handled)> formShortCut_; // the form's handler before ours
     bool morphTimer_ = false; // the form's fade timer runs
+    bool animateTimer_ = false; // the caption animation's timer runs
     std::unique_ptr<SkinFormMenus> menus_;
     bool sizeMove_ = false; // inside the platform's move or size loop
     bool magnetic_ = false;
@@ -211,6 +333,7 @@ private:
     bool inCloseCommand_ = false; // the innermost call running now is a close command
     // False once the component is gone: a handler below it may free it.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    SkinRibbonLink* skinRibbon_ = nullptr; // not owned
     bool closeDeferred_ = false; // a close arrived inside a handler
     cl::TWindowState windowState_ = cl::TWindowState::wsNormal;
     std::optional<cl::TRect> oldBounds_; // between a minimize or maximize and the next restore
@@ -219,6 +342,24 @@ private:
     skinframe::MaskStrips maskStrips_;
     cl::TSize maskStripsSize_{-1, -1};
     std::unique_ptr<TbsQuickButtonItems> quickButtons_;
+    std::unique_ptr<CaptionQuickButtons> quickCaption_;
+    skincontrols::TbsSkinHint* skinHint_ = nullptr; // not owned
+    bool quickButtonsShowHint_ = false;
+    bool alphaBlend_ = false;
+    int alphaBlendValue_ = 255;
+    bool alphaBlendAnimation_ = false;
+    bool fadePending_ = false; // shown layered at 0, waiting for its first tick
+    bool smartEffectsShow_ = false; // a show animation of the form is running
+    bool disableDWMAnimation_ = false;
+    bool alwaysDisableLayeredFrames_ = false;
+    bool borderSizing_ = false; // a strip of the layered border sizes the form
+    bool borderHiddenByMaximize_ = false;
+    std::unique_ptr<TbsFormLayerBorder> layerBorder_;
+    FormTrayIcon* trayIcon_ = nullptr; // not owned
+    bool alwaysShowInTray_ = false;
+    bool clientInActiveEffect_ = false;
+    TbsClientInActiveEffect clientInActiveEffectType_ = TbsClientInActiveEffect::bsieSemiTransparent;
+    std::unique_ptr<TbsClientInActivePanel> inActivePanel_;
     cl::WindowProcLink link_;
 };
 

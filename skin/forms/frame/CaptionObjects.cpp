@@ -186,6 +186,34 @@ cl::TRect LayoutDefaultObjects(std::vector<CaptionObject>& objects, const FrameG
     return caption;
 }
 
+bool InRestoreState(StdCommand command, const RestoreStateInput& state) noexcept {
+    switch (command) {
+    case StdCommand::Maximize:
+        return state.Maximized;
+    case StdCommand::Minimize:
+        return state.Minimized && !state.MainForm;
+    case StdCommand::RollUp:
+        return state.RolledUp;
+    default:
+        return false;
+    }
+}
+
+ButtonImage ChooseButtonImage(const ButtonImageSet& images, const ButtonDrawState& state) noexcept {
+    const bool down = state.Pressed && state.Hot;
+    const bool hot = state.Hot || state.Pressed;
+    if (state.RestoreState && images.Restore) {
+        if (!state.FormActive && images.RestoreInActive) return ButtonImage::RestoreInActive;
+        if (down && images.RestoreDown) return ButtonImage::RestoreDown;
+        if (hot && images.RestoreActive) return ButtonImage::RestoreActive;
+        return ButtonImage::Restore;
+    }
+    if (down && images.Down) return ButtonImage::Down;
+    if (hot && images.Active) return ButtonImage::Active;
+    if (!state.FormActive && images.InActive) return ButtonImage::InActive;
+    return ButtonImage::Normal;
+}
+
 std::vector<CaptionObject> DefaultCaptionObjects() {
     struct Entry {
         StdCommand command;

@@ -50,6 +50,43 @@ struct ButtonStateRules {
 // Which buttons are enabled and visible.
 void UpdateButtonStates(std::vector<CaptionObject>& objects, const ButtonStateRules& rules);
 
+// The form's state a button's restore images stand for.
+struct RestoreStateInput {
+    bool Maximized = false;
+    bool Minimized = false;
+    bool RolledUp = false;
+    bool MainForm = false; // the application minimizes the main form itself
+};
+
+// The button's command would undo the form's state: a maximize button on a
+// maximized form, a minimize button on a minimized form other than the main
+// one, a roll-up button on a rolled-up form.
+bool InRestoreState(StdCommand command, const RestoreStateInput& state) noexcept;
+
+// Which of a button's images are given (not empty).
+struct ButtonImageSet {
+    bool Active = false;
+    bool Down = false;
+    bool InActive = false;
+    bool Restore = false;
+    bool RestoreActive = false;
+    bool RestoreDown = false;
+    bool RestoreInActive = false;
+};
+
+enum class ButtonImage { Normal, Active, Down, InActive, Restore, RestoreActive, RestoreDown, RestoreInActive };
+
+struct ButtonDrawState {
+    bool FormActive = true;
+    bool Hot = false; // the mouse is over it
+    bool Pressed = false; // pressed, the mouse not necessarily over it
+    bool RestoreState = false; // InRestoreState for the button and the form
+};
+
+// The image a button shows: pressed with the mouse on it, hot, inactive or
+// normal, from its restore images while it stands for restoring.
+ButtonImage ChooseButtonImage(const ButtonImageSet& images, const ButtonDrawState& state) noexcept;
+
 // Where the layout takes the system-menu button's size from.
 struct IconSizing {
     bool ShowIcon = false; // the system-menu button shows the form's icon

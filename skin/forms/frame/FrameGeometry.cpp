@@ -43,6 +43,15 @@ FrameBands SkinBands(const FormSkinFrame& skin, const FrameGeometry& g) noexcept
     return bands;
 }
 
+// Buttons right of the picture's middle, or wholly in the top-right corner
+// piece (a long row may start left of the middle), follow the right edge;
+// others stay where the skin put them.
+bool ButtonsFollowRightEdge(const FormSkinFrame& skin) noexcept {
+    const cl::TRect& r = skin.ButtonsRect;
+    if (r.IsEmpty()) return false;
+    return r.Left > skin.PictureSize.cx / 2 || r.Left >= skin.RTPoint.X;
+}
+
 void SkinnedGeometry(const FormSkinFrame& skin, FrameGeometry& g) noexcept {
     const int dx = g.Window.cx - skin.PictureSize.cx;
     const int dy = g.Window.cy - skin.PictureSize.cy;
@@ -55,11 +64,8 @@ void SkinnedGeometry(const FormSkinFrame& skin, FrameGeometry& g) noexcept {
     g.ClRect.Bottom += dy;
     g.CaptionRect = skin.CaptionRect;
     if (!skin.CaptionRect.IsEmpty()) g.CaptionRect.Right += dx;
-    // Buttons right of the picture's middle follow the right edge; those left
-    // of it stay where the skin put them.
     g.ButtonsRect = skin.ButtonsRect;
-    if (!skin.ButtonsRect.IsEmpty() && skin.ButtonsRect.Left > skin.PictureSize.cx / 2)
-        g.ButtonsRect = cl::OffsetRect(skin.ButtonsRect, dx, 0);
+    if (ButtonsFollowRightEdge(skin)) g.ButtonsRect = cl::OffsetRect(skin.ButtonsRect, dx, 0);
     g.ButtonsInLeft = skin.CapButtonsInLeft;
     g.ButtonsOffset = skin.ButtonsOffset;
     g.HitTestLTPoint = skin.HitTestLTPoint;

@@ -1,16 +1,21 @@
 #include "skin/forms/menus/MenuLineDrawing.h"
 
+#include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/menus/ShortCut.h"
+#include "classlib/gui/menus/TMenu.h"
 #include "classlib/gui/menus/TMenuItem.h"
 #include "skin/controls/base/ButtonMorph.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/compose/SkinImage.h"
 #include "skin/core/data/TbsSkinPicture.h"
+#include "skin/core/elements/TbsDataSkinLabelControl.h"
 #include "skin/core/objects/TbsDataSkinMenuItem.h"
 #include "skin/core/texteffects/win/TextEffects.h"
 #include "skin/forms/menus/MenuLineSkin.h"
 
+#include <algorithm>
 #include <array>
 
 namespace skinforms {
@@ -80,11 +85,43 @@ void DrawMenuLineText(cl::TCanvas& canvas, const MenuLinePaint& line, const cl::
                 DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
-// The check, radio or system glyph at the left of the glyph area.
+// The image list the item's picture comes from, when it names one of its images.
+cl::TCustomImageList* MenuLineImages(const cl::TMenuItem& item) {
+    const cl::TMenu* menu = item.GetParentMenu();
+    cl::TCustomImageList* images = menu ? menu->Images() : nullptr;
+    if (!images || item.ImageIndex() < 0 || item.ImageIndex() >= images->Count()) return nullptr;
+    return images;
+}
+
+cl::TSize MenuLineImageSize(cl::TMenuItem& item) {
+    if (item.HasBitmap() && !item.Bitmap().Empty()) return {item.Bitmap().Width(), item.Bitmap().Height()};
+    if (const cl::TCustomImageList* images = MenuLineImages(item)) return {images->Width(), images->Height()};
+    return {0, 0};
+}
+
+// The item's picture with its top-left corner at at: its own bitmap as it is,
+// else its image, greyed when the item is disabled; a checked item's picture
+// gets a frame one pixel around it.
+void DrawMenuLineImage(cl::TCanvas& canvas, cl::TMenuItem& item, cl::TPoint at, cl::TSize size, cl::TColor color) {
+    if (item.Checked()) {
+        canvas.Brush().SetStyle(cl::bsClear);
+        canvas.Pen().SetColor(color);
+        canvas.Rectangle(cl::Rect(at.X - 1, at.Y - 1, at.X + size.cx + 1, at.Y + size.cy + 1));
+    }
+    if (item.HasBitmap() && !item.Bitmap().Empty())
+        canvas.Draw(at.X, at.Y, item.Bitmap());
+    else if (cl::TCustomImageList* images = MenuLineImages(item))
+        images->Draw(canvas, at.X, at.Y, item.ImageIndex(), item.Enabled());
+}
+
+// The check, radio or system glyph at the left of the glyph area, or the
+// item's picture in its place.
 void DrawMenuLineGlyph(cl::TCanvas& canvas, const MenuLinePaint& line, const cl::TRect& inner, cl::TColor color) {
-    const cl::TMenuItem& item = *line.Item;
+    cl::TMenuItem& item = *line.Item;
     const int middle = inner.Top + inner.Height() / 2;
     canvas.Pen().SetColor(color);
+    if (const cl::TSize image = MenuLineImageSize(item); image.cx > 0)
+        return DrawMenuLineImage(canvas, item, {inner.Left + 2, middle - image.cy / 2}, image, color);
     if (DrawMenuSystemGlyph(canvas, item, inner.Left + 2, middle - 4, color)) return;
     if (!item.Checked()) return;
     if (item.RadioItem())
@@ -142,12 +179,55 @@ void DrawSkinMenuSeparator(cl::TCanvas& canvas, const MenuLinePaint& line, const
     bitmap.Draw(canvas.Handle(), line.Rect.Left, line.Rect.Top);
 }
 
+// The header element composed to the line's width at its own height (centred
+// on the line) or stretched to the line, the word between the hyphens centred
+// in its client part in the element's font.
+void DrawSkinMenuHeader(cl::TCanvas& canvas, const MenuLinePaint& line, const MenuLineSkin& skin, bool skinSize) {
+    const skincore::TbsDataSkinLabelControl* e = skin.Header();
+    if (e == nullptr) return;
+    const cl::TRect& r = line.Rect;
+    const cl::TRect& source = e->SkinRect;
+    const skincore::ConstSkinPixels pixels = skincore::ViewOf(skin.HeaderPicture().Pixels());
+    skincore::TbsBitmap bitmap;
+    const int w = source.Width();
+    const int h = source.Height();
+    if (skinSize) {
+        skincore::CreateHSkinImage(e->Cut.LTPoint.X, w - e->Cut.RTPoint.X, bitmap, pixels, source, r.Width(), h,
+                                   e->Cut.StretchEffect);
+    } else {
+        bitmap.SetSize(r.Width(), r.Height());
+        skincore::CreateStretchImage(bitmap, pixels, source,
+                                     cl::Rect(e->Cut.LTPoint.X, h / 4, e->Cut.RTPoint.X, h - h / 4), true);
+    }
+    const int top = skinSize ? r.Top + (r.Height() - bitmap.Height()) / 2 : r.Top;
+    bitmap.Draw(canvas.Handle(), r.Left, top);
+    canvas.Font().SetName(e->FontName);
+    canvas.Font().SetHeight(e->FontHeight);
+    canvas.Font().SetStyle(e->FontStyle);
+    const cl::ustring& caption = line.Item->Caption();
+    const cl::ustring word = caption.substr(1, caption.size() - 2);
+    const cl::TRect& c = e->Cut.ClRect;
+    cl::TRect text = cl::Rect(r.Left + c.Left, top + c.Top, r.Left + bitmap.Width() + c.Right - w,
+                              top + bitmap.Height() - (h - c.Bottom));
+    ::DrawTextW(MenuTextDC(canvas, e->FontColor), reinterpret_cast<LPCWSTR>(word.c_str()), -1,
+                reinterpret_cast<RECT*>(&text), DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+}
+
 cl::TColor SkinMenuLineFontColor(const skincore::TbsDataSkinMenuItem& e, const MenuLinePaint& line) {
     if (line.Active) return e.ActiveFontColor;
     return line.Item->Enabled() ? e.FontColor : e.UnEnabledFontColor;
 }
 
 } // namespace
+
+void DrawMenuItemBackground(cl::TCanvas& canvas, const cl::TRect& r, const MenuLineSkin& skin) {
+    if (!skin.Usable() || r.IsEmpty()) return;
+    const skincore::TbsDataSkinMenuItem& e = skin.Element();
+    skincore::TbsBitmap bitmap;
+    ComposeMenuLineBackground(bitmap, skin, e.SkinRect, e.ItemLO, e.ItemRO, e.InActiveStretchEffect, r, true);
+    // Cut to the area's height: a taller line picture shows only its top.
+    bitmap.Draw(canvas.Handle(), r.Left, r.Top, cl::Rect(0, 0, r.Width(), std::min(r.Height(), bitmap.Height())));
+}
 
 bool IsMenuHeader(const cl::TMenuItem& item) {
     const cl::ustring& caption = item.Caption();
@@ -198,9 +278,17 @@ void DrawPlainMenuLine(cl::TCanvas& canvas, const MenuLinePaint& line) {
 }
 
 void DrawSkinMenuLine(cl::TCanvas& canvas, const MenuLinePaint& line, const MenuLineSkin& skin, bool skinSize) {
-    if (!skin.Usable() || IsMenuHeader(*line.Item)) return DrawPlainMenuLine(canvas, line);
+    if (!skin.Usable()) return DrawPlainMenuLine(canvas, line);
     if (line.Item->IsLine()) return DrawSkinMenuSeparator(canvas, line, skin, skinSize);
     const skincore::TbsDataSkinMenuItem& e = skin.Element();
+    if (IsMenuHeader(*line.Item)) {
+        // The line's own picture, then the header over it; without a header
+        // element the line shows no text.
+        skincore::TbsBitmap background;
+        ComposeMenuLineState(background, skin, false, line.Rect, skinSize);
+        background.Draw(canvas.Handle(), line.Rect.Left, line.Rect.Top);
+        return DrawSkinMenuHeader(canvas, line, skin, skinSize);
+    }
     const bool showActive = line.Morph ? line.Morph->Weight() >= 1.0 : line.Active;
     skincore::TbsBitmap bitmap;
     ComposeMenuLineState(bitmap, skin, showActive, line.Rect, skinSize);
@@ -230,6 +318,8 @@ void DrawSkinMenuLine(cl::TCanvas& canvas, const MenuLinePaint& line, const Menu
     const cl::TRect image = e.ImageRct;
     const int cx = line.Rect.Left + image.Left + image.Width() / 2;
     const int cy = line.Rect.Top + image.Top + image.Height() / 2;
+    if (const cl::TSize size = MenuLineImageSize(*line.Item); size.cx > 0)
+        return DrawMenuLineImage(canvas, *line.Item, {cx - size.cx / 2, cy - size.cy / 2}, size, color);
     DrawMenuLineGlyph(canvas, onSkin, cl::Rect(cx - 6, cy - 4, cx + 4, cy + 4), color);
 }
 

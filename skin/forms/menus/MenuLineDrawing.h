@@ -37,6 +37,9 @@ void DrawPlainMenuLine(cl::TCanvas& canvas, const MenuLinePaint& line);
 void DrawSkinMenuLine(cl::TCanvas& canvas, const MenuLinePaint& line, const MenuLineSkin& skin, bool skinSize);
 // The window behind the lines: the glyph column, the white rest and the frame.
 void DrawPlainMenuFrame(cl::TCanvas& canvas, const cl::TSize& size, int glyphWidth);
+// The normal picture of the skin's menu line over r (the scroll areas and the
+// room below the last line of a scrolling window); nothing without an element.
+void DrawMenuItemBackground(cl::TCanvas& canvas, const cl::TRect& r, const MenuLineSkin& skin);
 // A header line: a disabled item whose caption is a word between hyphens.
 bool IsMenuHeader(const cl::TMenuItem& item);
 

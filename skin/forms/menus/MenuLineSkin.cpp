@@ -3,6 +3,7 @@
 #include "classlib/gui/menus/TMenuItem.h"
 #include "skin/core/data/SkinElementLookup.h"
 #include "skin/core/data/TbsSkinData.h"
+#include "skin/core/elements/TbsDataSkinLabelControl.h"
 #include "skin/core/objects/TbsDataSkinMenuItem.h"
 
 namespace skinforms {
@@ -24,6 +25,21 @@ MenuLineSkin::MenuLineSkin(const skincore::TbsSkinData* skin) {
     if (element_ == nullptr) return;
     picture_ = skincore::SkinActivePicture(skin, element_->ActivePictureIndex);
     if (picture_ == nullptr || element_->SkinRect.IsEmpty()) element_ = nullptr, picture_ = nullptr;
+    if (element_ != nullptr) FindHeader(*skin);
+}
+
+void MenuLineSkin::FindHeader(const skincore::TbsSkinData& skin) {
+    for (const char16_t* name : {u"menuheader", u"label"}) {
+        const int index = skin.GetControlIndex(name);
+        if (index < 0 || index >= skin.CtrlList.Count()) continue;
+        const auto* label = dynamic_cast<const skincore::TbsDataSkinLabelControl*>(skin.CtrlList[index]);
+        if (label == nullptr) continue;
+        const skincore::TbsSkinPicture* picture = skincore::SkinActivePicture(&skin, label->PictureIndex);
+        if (picture == nullptr || label->SkinRect.IsEmpty()) return;
+        header_ = label;
+        headerPicture_ = picture;
+        return;
+    }
 }
 
 int MenuLineSkin::LineHeight(const cl::TMenuItem& item) const {

@@ -9,6 +9,7 @@ class TMenuItem;
 } // namespace cl
 
 namespace skincore {
+class TbsDataSkinLabelControl;
 class TbsDataSkinMenuItem;
 class TbsSkinData;
 class TbsSkinPicture;
@@ -27,10 +28,18 @@ public:
     const skincore::TbsSkinPicture& Picture() const noexcept { return *picture_; }
     // The height of the item's line at the skin's own size.
     int LineHeight(const cl::TMenuItem& item) const;
+    // The label element header lines are drawn from ("menuheader", else
+    // "label") with its picture; nullptr when the skin has none.
+    const skincore::TbsDataSkinLabelControl* Header() const noexcept { return header_; }
+    const skincore::TbsSkinPicture& HeaderPicture() const noexcept { return *headerPicture_; }
 
 private:
+    void FindHeader(const skincore::TbsSkinData& skin);
+
     const skincore::TbsDataSkinMenuItem* element_ = nullptr;
     const skincore::TbsSkinPicture* picture_ = nullptr;
+    const skincore::TbsDataSkinLabelControl* header_ = nullptr;
+    const skincore::TbsSkinPicture* headerPicture_ = nullptr;
 };
 
 } // namespace skinforms

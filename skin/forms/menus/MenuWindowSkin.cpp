@@ -31,6 +31,10 @@ cl::TRect MenuWindowSkin::ItemsRect(const cl::TSize& window) const noexcept {
                      window.cy - (picture_->Height() - r.Bottom)};
 }
 
+cl::TColor MenuWindowSkin::ScrollMarkerColor(bool scrolling) const noexcept {
+    return static_cast<cl::TColor>(scrolling ? frame_->ScrollMarkerActiveColor : frame_->ScrollMarkerColor);
+}
+
 skincore::TbsSkinDivision MenuWindowSkin::StoredDivision() const noexcept {
     const skincore::TbsNinePieceCut& cut = frame_->Cut;
     return skincore::TbsSkinDivision{cut.LTPoint, cut.RTPoint, cut.LBPoint, cut.RBPoint, frame_->ItemsRect};

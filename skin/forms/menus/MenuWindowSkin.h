@@ -5,6 +5,7 @@
 
 #include "classlib/geometry/Geometry.h"
 #include "classlib/gui/handles/UniqueHandle.h"
+#include "classlib/image/Color.h"
 
 namespace cl {
 class TCanvas;
@@ -31,6 +32,8 @@ public:
     // bottom edges kept as far from the window's edges as in the picture.
     cl::TRect ItemsRect(const cl::TSize& window) const noexcept;
     void DrawFrame(cl::TCanvas& canvas, const cl::TSize& window) const;
+    // The arrows of the scroll areas: while their direction scrolls, else at rest.
+    cl::TColor ScrollMarkerColor(bool scrolling) const noexcept;
     // The window's shape from the skin's mask; none without a mask.
     cl::UniqueRegion Region(const cl::TSize& window) const;
 

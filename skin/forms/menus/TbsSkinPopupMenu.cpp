@@ -1,5 +1,7 @@
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
 
+#include "classlib/gui/menus/TMenuItem.h"
+#include "skin/controls/base/SkinControlMessages.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/forms/menus/SkinMenuHost.h"
 
@@ -33,6 +35,30 @@ void TbsSkinPopupMenu::PopupFromRect(const cl::TRect& r, bool popupUp) {
 
 void TbsSkinPopupMenu::PopupFromRect2(cl::TControl& control, const cl::TRect& screenRect, bool popupUp) {
     Open(&control, screenRect, popupUp);
+}
+
+void TbsSkinPopupMenu::Popup2(cl::TControl& control, cl::TPoint screenPoint,
+                              std::vector<skincontrols::SkinMenuItem> items) {
+    SetItems(control, std::move(items));
+    Open(&control, cl::TRect{screenPoint.X, screenPoint.Y, screenPoint.X, screenPoint.Y}, false);
+}
+
+// An empty caption is a separator line. A menu still open shows the old items:
+// it closes before they go.
+void TbsSkinPopupMenu::SetItems(cl::TControl& control, std::vector<skincontrols::SkinMenuItem> items) {
+    if (host_ && host_->Engine().LevelCount() > 0) host_->CloseMenu();
+    Items().Clear();
+    for (skincontrols::SkinMenuItem& entry : items) {
+        auto* item = new cl::TMenuItem();
+        item->SetCaption(entry.Caption.empty() ? cl::ustring(u"-") : std::move(entry.Caption));
+        item->SetEnabled(entry.Enabled);
+        if (entry.Action)
+            item->OnClick = [action = std::move(entry.Action), target = &control](cl::TObject*) {
+                action();
+                target->Perform(skincontrols::WM_SKINMENUCOMMANDDONE, 0, 0);
+            };
+        Items().Add(item);
+    }
 }
 
 // OnMenuClose goes to the engine after it opened, so that a menu the popup

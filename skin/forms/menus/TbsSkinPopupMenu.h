@@ -33,6 +33,10 @@ public:
     void Popup2(cl::TControl& control, int x, int y);
     void PopupFromRect(const cl::TRect& r, bool popupUp);
     void PopupFromRect2(cl::TControl& control, const cl::TRect& screenRect, bool popupUp) override;
+    // A menu built on the spot (an edit's context menu): items replace the
+    // menu's own and open at screenPoint for control, which must outlive
+    // them; after a command runs, control receives WM_SKINMENUCOMMANDDONE.
+    void Popup2(cl::TControl& control, cl::TPoint screenPoint, std::vector<skincontrols::SkinMenuItem> items) override;
 
     // Fired once when the menu opened last closes.
     cl::TNotifyEvent OnMenuClose;
@@ -41,6 +45,7 @@ protected:
     void Notification(cl::TComponent* component, cl::TOperation operation) override;
 
 private:
+    void SetItems(cl::TControl& control, std::vector<skincontrols::SkinMenuItem> items);
     void Open(cl::TControl* control, const cl::TRect& r, bool popupUp);
 
     SkinMenuHost* host_ = nullptr;

@@ -206,24 +206,46 @@ void TbsSkinPopupWindow::Paint() {
                                        i == level_->Active() || LineDown(i), LineMorph(i)},
                          lineSkin_, true);
     }
-    if (level_->Scroll()) {
-        DrawScrollArea(UpScrollArea(), true);
-        DrawScrollArea(DownScrollArea(), false);
-    }
+    if (level_->Scroll()) DrawScrollAreas(canvas);
     Canvas().Draw(0, 0, buffer);
 }
 
+// A skinned window's scroll areas lie at the ends of its items area; the
+// plain window's inside its frame.
 cl::TRect TbsSkinPopupWindow::UpScrollArea() const {
-    return cl::TRect{3, 3, Width() - 3, 3 + MenuLevel::kScrollAreaHeight};
+    constexpr int h = MenuLevel::kScrollAreaHeight;
+    if (windowSkin_.Usable()) return cl::TRect{itemsRect_.Left, itemsRect_.Top, itemsRect_.Right, itemsRect_.Top + h};
+    return cl::TRect{3, 3, Width() - 3, 3 + h};
 }
 
 cl::TRect TbsSkinPopupWindow::DownScrollArea() const {
-    return cl::TRect{3, Height() - 3 - MenuLevel::kScrollAreaHeight + 3, Width() - 3, Height() - 3};
+    constexpr int h = MenuLevel::kScrollAreaHeight;
+    if (windowSkin_.Usable())
+        return cl::TRect{itemsRect_.Left, itemsRect_.Bottom - h, itemsRect_.Right, itemsRect_.Bottom};
+    return cl::TRect{3, Height() - h, Width() - 3, Height() - 3};
 }
 
-void TbsSkinPopupWindow::DrawScrollArea(const cl::TRect& area, bool up) {
-    (void)area;
-    (void)up;
+void TbsSkinPopupWindow::DrawScrollAreas(cl::TCanvas& canvas) {
+    const cl::TRect down = DownScrollArea();
+    if (windowSkin_.Usable() && level_->VisibleCount() > 0) {
+        // The room the last shown line leaves above the lower area.
+        const int last = level_->VisibleStart() + level_->VisibleCount() - 1;
+        DrawMenuItemBackground(canvas, cl::TRect{down.Left, level_->LineRect(last).Bottom, down.Right, down.Top},
+                               lineSkin_);
+    }
+    DrawScrollArea(canvas, UpScrollArea(), true);
+    DrawScrollArea(canvas, down, false);
+}
+
+// An arrow centred in the area, in the active colour while its direction scrolls.
+void TbsSkinPopupWindow::DrawScrollArea(cl::TCanvas& canvas, const cl::TRect& area, bool up) {
+    const bool scrolling = scrollCode_ == (up ? 1 : 2);
+    cl::TColor color = scrolling ? cl::clBtnText : cl::clBtnShadow;
+    if (windowSkin_.Usable()) {
+        DrawMenuItemBackground(canvas, area, lineSkin_);
+        color = windowSkin_.ScrollMarkerColor(scrolling);
+    }
+    skincore::DrawArrow(canvas, area, color, up ? skincore::ArrowDirection::Up : skincore::ArrowDirection::Down);
 }
 
 void TbsSkinPopupWindow::RedrawLine(int line) {

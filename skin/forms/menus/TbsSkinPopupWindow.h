@@ -83,7 +83,8 @@ private:
     void StartScroll(int code);
     void StopScroll();
     void ScrollTick();
-    void DrawScrollArea(const cl::TRect& area, bool up);
+    void DrawScrollAreas(cl::TCanvas& canvas);
+    void DrawScrollArea(cl::TCanvas& canvas, const cl::TRect& area, bool up);
 
     TbsSkinMenu& engine_;
     std::vector<cl::TMenuItem*> items_; // not owned

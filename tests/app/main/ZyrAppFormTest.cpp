@@ -3,6 +3,7 @@
 #include "classlib/gui/forms/TApplication.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ScreenCapture.h"
+#include "tests/support/gui/WinTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -15,20 +16,16 @@ using namespace zyr;
 
 namespace {
 
-TApplication& App() {
-    static TApplication* app = [] {
-        auto* a = new TApplication();
-        a->Initialize();
-        a->SetTitle(u"Z-Y-R");
-        DialogAnswerQueue::Enable(true);
-        return a;
-    }();
-    return *app;
-}
+using wintest::App;
 
+// The factory a test program uses makes the window as the application's main
+// form, with the settings in the folders it is given.
 TEST(ZyrAppFormTest, MainWindowHasItsCaptionAndClientSize) {
     App();
-    ComponentPtr<TZyrApp_Form> form(new TZyrApp_Form(&App()));
+    const std::string folder = testing_support::TempDir();
+    const ustring settings(folder.begin(), folder.end());
+    ComponentPtr<TZyrApp_Form> form(&CreateMainWindow(App(), {settings, settings}));
+    EXPECT_EQ(App().MainForm(), form.get());
     EXPECT_EQ(form->Caption(), u"Z-Y-R v1.55.0711");
     EXPECT_EQ(form->Name(), u"ZyrApp_Form");
     EXPECT_TRUE(form->KeyPreview());
@@ -90,12 +87,6 @@ TEST(ZyrProgramTest, StartsShowsTheMainWindowAndEndsCleanlyWhenItCloses) {
     EXPECT_EQ(client.bottom, 704);
     auto shot = testing_support::ScreenCapture::FromWindow(found.window);
     shot.SavePng(testing_support::ScreenshotPath("zyr_main_window.png"));
-    POINT origin{0, 0};
-    ::ClientToScreen(found.window, &origin);
-    RECT frame;
-    ::GetWindowRect(found.window, &frame);
-    // The client area is the form's white.
-    EXPECT_EQ(shot.Pixel(origin.x - frame.left + 500, origin.y - frame.top + 350), 0xFFFFFFu);
 
     ::PostMessageW(found.window, WM_CLOSE, 0, 0);
     EXPECT_EQ(::WaitForSingleObject(process.hProcess, 10000), WAIT_OBJECT_0);

@@ -60,6 +60,33 @@ TEST(LabelTest, AutoSizeFitsTheCaptionAndWordWrapGrowsDownwards) {
     EXPECT_EQ(label->Height(), lineHeight);
 }
 
+// The text is measured and drawn in the label's font, not in whatever font
+// the device context held.
+TEST(LabelTest, MeasuresAndDrawsInItsOwnFont) {
+    auto form = ShownForm(300, 120);
+    auto makeLabel = [&](int left, int fontHeight) {
+        auto* label = new TLabel(form.get());
+        label->SetParent(form.get());
+        label->SetLeft(left);
+        label->Font().SetName(u"Arial");
+        label->Font().SetHeight(fontHeight);
+        label->SetCaption(u"Hg");
+        return label;
+    };
+    TLabel* small = makeLabel(10, -10);
+    TLabel* large = makeLabel(100, -48);
+    EXPECT_GT(large->Height(), small->Height() + 25);
+    const auto shot = CaptureClient(*form);
+    int inkRows = 0;
+    for (int y = 0; y < shot.Height(); ++y) {
+        bool ink = false;
+        for (int x = large->Left(); x < large->Left() + large->Width(); ++x)
+            if (shot.Pixel(x, y) != Rgb(clWhite)) ink = true;
+        if (ink) ++inkRows;
+    }
+    EXPECT_GT(inkRows, 30);
+}
+
 TEST(LabelTest, RightAlignedAutoSizeKeepsTheRightEdge) {
     auto form = ShownForm();
     auto* label = new TLabel(form.get());

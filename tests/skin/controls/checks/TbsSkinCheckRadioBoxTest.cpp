@@ -3,10 +3,16 @@
 // its hot picture, and the flat look shows the parent's own picture.
 #include "skin/controls/checks/TbsSkinCheckRadioBox.h"
 
+#include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/graphics/TImageList.h"
+#include "classlib/gui/window/Messages.h"
 #include "skin/core/data/TbsSkinData.h"
+#include "skin/core/elements/TbsDataSkinCheckRadioControl.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
+#include "tests/support/gui/FlatImages.h"
+#include "tests/support/gui/GradientPanel.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/SyntheticSkin.h"
 
@@ -14,31 +20,15 @@
 
 #include <windows.h>
 #include <chrono>
+#include <string>
+#include <utility>
 
 using skincontrols::TbsSkinCheckRadioBox;
 using skinmodel::CheckState;
 
 namespace {
 
-// A parent whose picture changes with every row, so a copy of one colour
-// would show.
-class GradientPanel : public cl::TCustomControl {
-public:
-    explicit GradientPanel(cl::TComponent* owner) : TCustomControl(owner) {
-        IncludeControlStyle(cl::csAcceptsControls);
-    }
-    static cl::TColor RowColor(int y) {
-        return cl::MakeColor(0, static_cast<uint8_t>(y * 2), static_cast<uint8_t>(255 - y));
-    }
-
-protected:
-    void Paint() override {
-        for (int y = 0; y < Height(); ++y) {
-            Canvas().Brush().SetColor(RowColor(y));
-            Canvas().FillRect(cl::Rect(0, y, Width(), y + 1));
-        }
-    }
-};
+using wintest::GradientPanel;
 
 class SkinCheckRadioTest : public ::testing::Test {
 protected:
@@ -151,6 +141,105 @@ TEST_F(SkinCheckRadioTest, AFlatBoxShowsItsParentAroundTheMark) {
     EXPECT_EQ(shot.Pixel(1, 20), wintest::Rgb(GradientPanel::RowColor(30)));
     EXPECT_EQ(shot.Pixel(3, 12), wintest::Rgb(static_cast<cl::TColor>(GetSysColor(COLOR_BTNSHADOW))))
         << "the mark's box";
+}
+
+} // namespace
+
+namespace {
+
+class SkinCheckImageTest : public SkinCheckRadioTest {};
+
+// The list's image sits where the text would start, the text after it; an
+// index beyond the list leaves the text where it was.
+TEST_F(SkinCheckImageTest, AFlatBoxPutsItsListImageBeforeTheText) {
+    const auto list = wintest::FlatImageList({cl::clRed});
+    cl::TImageList& images = *list;
+    struct Case {
+        const char* name;
+        bool skinned;
+        int textStart; // x0: past the mark
+    } cases[] = {{"default", false, 22}, {"skinned", true, testing_support::kMarkerSize + 7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TbsSkinCheckRadioBox* box = AddBox(form.get(), false);
+        if (c.skinned) box->SetSkinData(skin.get());
+        box->SetCaption(u"Weights");
+        box->SetImages(&images);
+        const testing_support::ScreenCapture shot = testing_support::RenderControl(*box);
+        shot.SavePng(testing_support::ScreenshotPath("skin_controls", std::string("check_image_") + c.name + ".png"));
+        EXPECT_EQ(shot.Pixel(c.textStart, 12), 0xFF0000u);
+        EXPECT_EQ(shot.Pixel(c.textStart + 15, 5), 0xFF0000u);
+        EXPECT_NE(shot.Pixel(c.textStart - 1, 12), 0xFF0000u);
+        box->SetImageIndex(3);
+        EXPECT_NE(testing_support::RenderControl(*box).Pixel(c.textStart + 15, 5), 0xFF0000u);
+        delete box;
+    }
+}
+
+// Wrapped text is a block centred on the box's height, so a long caption in a
+// tall box reaches above and below the one-line band.
+TEST_F(SkinCheckImageTest, WordWrapSpreadsTheTextOverLines) {
+    TbsSkinCheckRadioBox* box = AddBox(form.get(), false);
+    box->SetBounds(10, 10, 90, 60);
+    box->SetCaption(u"one two three four five six seven");
+    auto inkRows = [&] {
+        const testing_support::ScreenCapture shot = testing_support::RenderControl(*box);
+        const uint32_t face = shot.Pixel(box->Width() - 1, 0);
+        int first = -1, last = -1;
+        for (int y = 0; y < box->Height(); ++y)
+            for (int x = 24; x < box->Width() - 2; ++x)
+                if (shot.Pixel(x, y) != face) {
+                    if (first == -1) first = y;
+                    last = y;
+                }
+        return std::pair{first, last};
+    };
+    const auto single = inkRows();
+    box->SetWordWrap(true);
+    const auto wrapped = inkRows();
+    testing_support::RenderControl(*box).SavePng(
+        testing_support::ScreenshotPath("skin_controls", "check_word_wrap.png"));
+    EXPECT_LT(wrapped.first, single.first);
+    EXPECT_GT(wrapped.second, single.second);
+    EXPECT_GE(wrapped.first, 0);
+}
+
+// The caption's accelerator focuses and toggles a box that takes the focus;
+// another letter, or a box that does not, is left to the dialog.
+TEST_F(SkinCheckImageTest, TheCaptionsAcceleratorToggles) {
+    TbsSkinCheckRadioBox* box = AddBox(form.get(), false);
+    box->SetCaption(u"&Weights");
+    EXPECT_EQ(box->Perform(cl::CM_DIALOGCHAR, 'x', 0), 0);
+    EXPECT_FALSE(box->Checked());
+    EXPECT_EQ(box->Perform(cl::CM_DIALOGCHAR, 'w', 0), 1);
+    EXPECT_TRUE(box->Checked());
+    EXPECT_TRUE(box->Focused());
+    box->SetCanFocused(false);
+    EXPECT_EQ(box->Perform(cl::CM_DIALOGCHAR, 'w', 0), 0);
+    EXPECT_TRUE(box->Checked());
+}
+
+// A flat skinned box writes in the element's text colour, or, with
+// UseSkinFontColor off, in its default font's.
+TEST_F(SkinCheckImageTest, UseSkinFontColorPicksTheTextColour) {
+    auto& element =
+        *dynamic_cast<skincore::TbsDataSkinCheckRadioControl*>(skin->CtrlList[skin->GetControlIndex(u"checkbox")]);
+    element.FrameFontColor = cl::MakeColor(0xC0, 0, 0);
+    TbsSkinCheckRadioBox* box = AddBox(form.get(), false);
+    box->SetCaption(u"Weights");
+    box->SetSkinData(skin.get());
+    box->DefaultFont().SetColor(cl::MakeColor(0, 0, 0xC0));
+    auto inkOf = [&](uint32_t colour) {
+        const testing_support::ScreenCapture shot = testing_support::RenderControl(*box);
+        int ink = 0;
+        for (int y = 0; y < box->Height(); ++y)
+            for (int x = 0; x < box->Width(); ++x) ink += shot.Pixel(x, y) == colour ? 1 : 0;
+        return ink;
+    };
+    EXPECT_GT(inkOf(0xC00000), 10);
+    box->SetUseSkinFontColor(false);
+    EXPECT_EQ(inkOf(0xC00000), 0);
+    EXPECT_GT(inkOf(0x0000C0), 10);
 }
 
 } // namespace

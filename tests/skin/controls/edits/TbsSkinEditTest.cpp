@@ -1,14 +1,19 @@
 // The skinned edit in windows under Wine: its height from the skin, the
 // frame painted through control capture, the default look for an element of
 // another kind, the non-client hit codes of button mode and the edit
-// button's click by real input.
+// button's click by real input, the text area drawn behind transparent text,
+// and the image buttons at its ends.
 #include "skin/controls/edits/TbsSkinEdit.h"
 
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/graphics/TImageList.h"
 #include "classlib/gui/handles/ObjectSelection.h"
 #include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/image/Color.h"
 #include "skin/core/capture/CaptureMessages.h"
 #include "skin/core/data/TbsSkinData.h"
+#include "skin/core/listelements/TbsDataSkinEditControl.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/InputDriver.h"
@@ -58,7 +63,29 @@ protected:
         return testing_support::ScreenCapture::FromPixels(w, h, pixels);
     }
 
+    // What the screen shows of the edit once it has painted all it had to.
+    testing_support::ScreenCapture ShownEdit() {
+        ::RedrawWindow(edit->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+        wintest::App().ProcessMessages();
+        return testing_support::ScreenCapture::FromWindow(edit->Handle());
+    }
+
+    // 16 x 16 images for the image buttons: red (left), blue (right) and
+    // lime (a spare).
+    void GiveImages() {
+        for (cl::TColor color : {cl::clRed, cl::clBlue, cl::clLime}) {
+            cl::TBitmap bitmap(16, 16);
+            bitmap.Canvas().Brush().SetColor(color);
+            bitmap.Canvas().FillRect(cl::Rect(0, 0, 16, 16));
+            images.Add(bitmap, nullptr);
+        }
+        edit->SetImages(&images);
+        edit->SetLeftImageIndex(0);
+        edit->SetRightImageIndex(1);
+    }
+
     wintest::FormPtr form{wintest::MakeShownForm(300, 120)};
+    cl::TImageList images{nullptr, 16, 16};
     TbsSkinEdit* edit = nullptr;
     std::unique_ptr<skincore::TbsSkinData> skin = testing_support::MakeSyntheticSkin();
 };
@@ -139,6 +166,132 @@ TEST_F(SkinEditTest, ClickingTheEditButtonFiresOnButtonClick) {
     testing_support::InjectMouse(button, MOUSEEVENTF_LEFTUP);
     EXPECT_TRUE(wintest::PumpUntil([&] { return clicks > 0; }, 2000));
     EXPECT_EQ(clicks, 1);
+    testing_support::ParkPointer();
+}
+
+// The text area shows the skin's client picture (the hot one while focused)
+// behind the text, or the default colour without a skin; the window's own
+// background colour never shows.
+TEST_F(SkinEditTest, TheTextAreaShowsTheSkinsClientPictureBehindTheText) {
+    struct Case {
+        const char* picture;
+        bool skinned;
+        bool focused;
+        bool enabled;
+        uint32_t expected;
+    };
+    const std::vector<Case> cases = {
+        {"edit_text_area_skinned.png", true, false, true,
+         testing_support::SyntheticColor(SkinState::Normal, SkinPiece::Client)},
+        {"edit_text_area_focused.png", true, true, true,
+         testing_support::SyntheticColor(SkinState::Hot, SkinPiece::Client)},
+        {"edit_disabled.png", true, false, false,
+         testing_support::SyntheticColor(SkinState::Normal, SkinPiece::Client)},
+        {"edit_text_area_default.png", false, false, true, 0xFFFF00u},
+    };
+    testing_support::ParkPointer();
+    edit->SetDefaultColor(cl::clYellow);
+    edit->SetText(u"Mean");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        edit->SetSkinData(c.skinned ? skin.get() : nullptr);
+        edit->SetEnabled(c.enabled);
+        if (c.focused)
+            edit->SetFocus();
+        else
+            ::SetFocus(form->Handle());
+        const testing_support::ScreenCapture shot = ShownEdit();
+        const cl::TRect text = edit->EditRect();
+        // The right end of the text area lies beyond the short text.
+        EXPECT_EQ(shot.Pixel(text.Right - 3, text.Top + text.Height() / 2), c.expected);
+        EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_controls", c.picture)));
+    }
+}
+
+// Disabled, the text takes the skin's disabled colour, not the system's grey.
+TEST_F(SkinEditTest, DisabledTextTakesTheSkinsDisabledColour) {
+    constexpr cl::TColor kDisabledInk = 0xC000C0; // magenta
+    dynamic_cast<skincore::TbsDataSkinEditControl&>(*skin->CtrlList[skin->GetControlIndex(u"edit")]).DisabledFontColor =
+        kDisabledInk;
+    testing_support::ParkPointer();
+    ::SetFocus(form->Handle());
+    edit->SetSkinData(skin.get());
+    edit->SetText(u"MMMM");
+    edit->SetEnabled(false);
+    const testing_support::ScreenCapture shot = ShownEdit();
+    const cl::TRect text = edit->EditRect();
+    int inked = 0;
+    for (int y = text.Top; y < text.Bottom; ++y)
+        for (int x = text.Left; x < text.Right; ++x) inked += shot.Pixel(x, y) == 0xC000C0u;
+    EXPECT_GT(inked, 0);
+    EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_controls", "edit_disabled_skin_colour.png")));
+}
+
+// In button mode with both image buttons, each point of the window answers
+// the code of what lies under it, and the text keeps clear of the images.
+TEST_F(SkinEditTest, TheImageButtonsAnswerTheirOwnHitCodes) {
+    edit->SetBounds(10, 10, 160, 20);
+    edit->SetButtonMode(true);
+    GiveImages();
+    RECT window{};
+    ::GetWindowRect(edit->Handle(), &window);
+    struct Case {
+        cl::TPoint p; // window coordinates
+        LRESULT code;
+    };
+    // Default look: the client area is 2..138 across, the button 140..160.
+    const std::vector<Case> cases = {{{10, 10}, TbsSkinEdit::kHitLeftImage},
+                                     {{130, 10}, TbsSkinEdit::kHitRightImage},
+                                     {{150, 10}, TbsSkinEdit::kHitButton},
+                                     {{139, 10}, TbsSkinEdit::kHitFrame},
+                                     {{60, 10}, HTCLIENT}};
+    for (const Case& c : cases) {
+        const LPARAM at = MAKELPARAM(window.left + c.p.X, window.top + c.p.Y);
+        EXPECT_EQ(::SendMessageW(edit->Handle(), WM_NCHITTEST, 0, at), c.code) << c.p.X << "," << c.p.Y;
+    }
+    RECT formatting{};
+    ::SendMessageW(edit->Handle(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&formatting));
+    EXPECT_GE(formatting.left, edit->LeftImageRect().Right);
+    EXPECT_LE(formatting.right, edit->RightImageRect().Left);
+    testing_support::ParkPointer();
+    const testing_support::ScreenCapture shot = ShownEdit();
+    EXPECT_EQ(shot.Pixel(10, 10), 0xFF0000u);
+    EXPECT_EQ(shot.Pixel(130, 10), 0x0000FFu);
+    EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_controls", "edit_image_buttons.png")));
+    // Under the pointer the left button shows its hot picture.
+    edit->SetLeftImageHotIndex(2);
+    testing_support::InjectMouse({window.left + 10, window.top + 10});
+    wintest::PumpUntil([] { return false; }, 200);
+    EXPECT_EQ(ShownEdit().Pixel(10, 10), 0x00FF00u);
+    testing_support::ParkPointer();
+    edit->SetLeftImageIndex(-1);
+    EXPECT_EQ(::SendMessageW(edit->Handle(), WM_NCHITTEST, 0, MAKELPARAM(window.left + 10, window.top + 10)), HTCLIENT);
+}
+
+// An image button fires after a press and release on itself, never after a
+// press that began on the other one.
+TEST_F(SkinEditTest, AnImageButtonClicksOnlyAfterItsOwnPress) {
+    edit->SetBounds(10, 10, 160, 20);
+    GiveImages();
+    int left = 0, right = 0;
+    edit->OnLeftButtonClick = [&](cl::TObject*) { ++left; };
+    edit->OnRightButtonClick = [&](cl::TObject*) { ++right; };
+    RECT window{};
+    ::GetWindowRect(edit->Handle(), &window);
+    const cl::TPoint leftImage{window.left + 10, window.top + 10};
+    const cl::TPoint rightImage{window.left + 150, window.top + 10};
+    testing_support::InjectMouse(leftImage);
+    testing_support::InjectMouse(leftImage, MOUSEEVENTF_LEFTDOWN);
+    testing_support::InjectMouse(leftImage, MOUSEEVENTF_LEFTUP);
+    EXPECT_TRUE(wintest::PumpUntil([&] { return left > 0; }, 2000));
+    EXPECT_TRUE(edit->Focused());
+    testing_support::InjectMouse(rightImage);
+    testing_support::InjectMouse(rightImage, MOUSEEVENTF_LEFTDOWN);
+    testing_support::InjectMouse(leftImage);
+    testing_support::InjectMouse(leftImage, MOUSEEVENTF_LEFTUP);
+    wintest::PumpUntil([] { return false; }, 300);
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(right, 0);
     testing_support::ParkPointer();
 }
 

@@ -1,13 +1,22 @@
 // The skinned numeric edit in a window under Wine: typed text through the
 // value rules, the rewrite when leaving the field, and limits that only
-// store.
+// store, and its looks for review.
 #include "skin/controls/edits/TbsSkinNumericEdit.h"
 
 #include "classlib/text/FormatSettings.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/gui/InputDriver.h"
+#include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/StdControlTestSupport.h"
 #include "tests/support/gui/WinTestSupport.h"
+#include "tests/support/gui/skin/ProgramSkin.h"
+#include "tests/support/gui/skin/SyntheticSkin.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
 
 using skincontrols::TbsSkinNumericEdit;
 
@@ -85,6 +94,35 @@ TEST_F(SkinNumericEditTest, UpAndDownStepOnlyWhenAsked) {
     stdtest::PressKey(edit->Handle(), VK_DOWN);
     EXPECT_EQ(edit->Value(), 4);
     EXPECT_EQ(edit->Text(), u"4");
+}
+
+// The number sits on the skin's text area like any skinned edit's text; the
+// default, disabled and program-skin looks are kept for review.
+TEST_F(SkinNumericEditTest, PicturesOfTheNumericEditInEachLook) {
+    testing_support::ParkPointer();
+    Leave();
+    edit->SetValue(12.5);
+    const auto shown = [this](const std::string& name) {
+        ::RedrawWindow(edit->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+        wintest::App().ProcessMessages();
+        const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(edit->Handle());
+        EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_controls", "numeric_edit_" + name + ".png")));
+        return shot;
+    };
+    shown("default");
+    const std::unique_ptr<skincore::TbsSkinData> skin = testing_support::MakeSyntheticSkin();
+    edit->SetSkinData(skin.get());
+    const cl::TRect text = edit->EditRect();
+    EXPECT_EQ(shown("skinned").Pixel(text.Right - 3, text.Top + text.Height() / 2),
+              testing_support::SyntheticColor(testing_support::SkinState::Normal, testing_support::SkinPiece::Client));
+    edit->SetEnabled(false);
+    shown("disabled");
+    edit->SetEnabled(true);
+    for (int i = 0; i < testing_support::kProgramSkins; ++i) {
+        edit->SetSkinData(&testing_support::ProgramSkin(i));
+        shown("program_skin_" + std::to_string(i));
+    }
+    edit->SetSkinData(nullptr);
 }
 
 } // namespace

@@ -1,18 +1,31 @@
 // The skinned spin edit in windows under Wine: the repeat of a held button
 // and its timing, a press dragged off, typing through the value rules and
-// the keys and wheel that still step with typing switched off.
+// the keys and wheel that still step with typing switched off, and its
+// looks: the skin's frame, text area and button states, the stretched frame
+// with composed buttons, the default look and the disabled one.
 #include "skin/controls/edits/TbsSkinSpinEdit.h"
 
 #include "classlib/text/FormatSettings.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/InputDriver.h"
+#include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/StdControlTestSupport.h"
 #include "tests/support/gui/WinTestSupport.h"
+#include "tests/support/gui/skin/ProgramSkin.h"
+#include "tests/support/gui/skin/SyntheticSkin.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 using skincontrols::TbsSkinSpinEdit;
+using testing_support::SkinPiece;
+using testing_support::SkinState;
+using testing_support::SyntheticColor;
 
 namespace {
 
@@ -38,7 +51,15 @@ protected:
         stdtest::Type(spin->Edit().Handle(), text);
     }
 
+    // What the screen shows of the spin edit and its edit once painted.
+    testing_support::ScreenCapture Shown() {
+        ::RedrawWindow(spin->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        wintest::App().ProcessMessages();
+        return testing_support::ScreenCapture::FromWindow(spin->Handle());
+    }
+
     cl::FormatSettings locale = cl::CurrentFormatSettings();
+    std::unique_ptr<skincore::TbsSkinData> skin = testing_support::MakeSyntheticSkin();
     wintest::FormPtr form{wintest::MakeShownForm(200, 100)};
     TbsSkinSpinEdit* spin = nullptr;
     std::vector<double> values;
@@ -72,6 +93,24 @@ TEST_F(SkinSpinEditTest, APressDraggedOffAndLetGoStepsNothing) {
     wintest::PumpUntil([] { return false; }, 300);
     EXPECT_TRUE(values.empty());
     EXPECT_EQ(spin->Value(), 0);
+}
+
+// Off the held button the repeat pauses; back on it, it resumes without the
+// first wait and at the quicker pace.
+TEST_F(SkinSpinEditTest, AHeldButtonPausesOffItAndResumesQuicklyOnReentry) {
+    testing_support::InputDriver input(*spin);
+    const cl::TPoint up = CentreOf(spin->ButtonRect(0));
+    ASSERT_TRUE(input.PressAndHold(up));
+    ASSERT_TRUE(input.DragOff({up.X, 70}));
+    wintest::PumpUntil([] { return false; }, 800);
+    EXPECT_TRUE(values.empty());
+    const DWORD back = GetTickCount();
+    ASSERT_TRUE(input.MoveBack(up));
+    ASSERT_TRUE(wintest::PumpUntil([this] { return values.size() >= 5; }, 2000));
+    ASSERT_TRUE(input.Release());
+    EXPECT_LT(times[0] - back, 300u);
+    // Some 50 ms a step, against 100 ms for a button held from the start.
+    EXPECT_LT((times[4] - times[0]) / 4, 90u);
 }
 
 TEST_F(SkinSpinEditTest, TypedTextIsRewrittenOnlyWhenTypingCannotBringItIntoRange) {
@@ -115,6 +154,106 @@ TEST_F(SkinSpinEditTest, WithTypingOffKeysAndWheelStillStep) {
     ::SendMessageW(edit, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
     EXPECT_EQ(values, (std::vector<double>{1, 2, 1, 2, 3}));
     EXPECT_EQ(spin->Edit().Text(), u"3");
+}
+
+// At the skin's size the frame, the text area behind the edit's text and the
+// buttons are the element's; the frame turns active under the mouse, and a
+// button shows its hot and pressed pictures.
+TEST_F(SkinSpinEditTest, TheSkinDrawsTheFrameTheTextAreaAndEachButtonState) {
+    testing_support::ParkPointer();
+    ::SetFocus(form->Handle());
+    spin->SetSkinData(skin.get());
+    ASSERT_NE(spin->Element(), nullptr);
+    EXPECT_EQ(spin->Height(), testing_support::kCellHeight);
+    const cl::TRect up = spin->ButtonRect(0);
+    // The buttons keep their distance from the right edge.
+    EXPECT_EQ(up, cl::OffsetRect(testing_support::kSpinUpButton, 120 - testing_support::kCellWidth, 0));
+    const cl::TPoint upCentre = CentreOf(up);
+    const cl::TPoint textArea{up.Left - 5, testing_support::kCellHeight / 2};
+    const testing_support::ScreenCapture idle = Shown();
+    EXPECT_EQ(idle.Pixel(0, 0), SyntheticColor(SkinState::Normal, SkinPiece::TopLeft));
+    EXPECT_EQ(idle.Pixel(upCentre.X, upCentre.Y), SyntheticColor(SkinState::Normal, SkinPiece::Client));
+    EXPECT_EQ(idle.Pixel(textArea.X, textArea.Y), SyntheticColor(SkinState::Normal, SkinPiece::Client));
+    EXPECT_TRUE(idle.SavePng(testing_support::ScreenshotPath("skin_controls", "spin_edit_skinned.png")));
+
+    testing_support::InputDriver input(*spin);
+    ASSERT_TRUE(input.Hover(upCentre));
+    const testing_support::ScreenCapture hot = Shown();
+    EXPECT_EQ(hot.Pixel(0, 0), SyntheticColor(SkinState::Hot, SkinPiece::TopLeft));
+    EXPECT_EQ(hot.Pixel(upCentre.X, upCentre.Y), SyntheticColor(SkinState::Hot, SkinPiece::Client));
+    EXPECT_EQ(hot.Pixel(textArea.X, textArea.Y), SyntheticColor(SkinState::Hot, SkinPiece::Client));
+    EXPECT_TRUE(hot.SavePng(testing_support::ScreenshotPath("skin_controls", "spin_edit_hot.png")));
+    ASSERT_TRUE(input.PressAndHold(upCentre));
+    const testing_support::ScreenCapture pressed = Shown();
+    ASSERT_TRUE(input.Release());
+    EXPECT_EQ(pressed.Pixel(upCentre.X, upCentre.Y), SyntheticColor(SkinState::Down, SkinPiece::Client));
+    EXPECT_TRUE(pressed.SavePng(testing_support::ScreenshotPath("skin_controls", "spin_edit_pressed.png")));
+    testing_support::ParkPointer();
+}
+
+// At a size of its own the frame stretches and the buttons, sharing the
+// grown height, are composed from the skin's resize button.
+TEST_F(SkinSpinEditTest, AtASizeOfItsOwnTheButtonsAreComposedFromTheSkinsButton) {
+    testing_support::ParkPointer();
+    ::SetFocus(form->Handle());
+    spin->SetSkinData(skin.get());
+    spin->SetUseSkinSize(false);
+    spin->SetBounds(10, 10, 120, 30);
+    EXPECT_EQ(spin->Height(), 30);
+    const cl::TRect up = spin->ButtonRect(0), down = spin->ButtonRect(1);
+    EXPECT_EQ(up.Bottom, down.Top);
+    EXPECT_EQ(down.Bottom, 30 - testing_support::kCorner);
+    const testing_support::ScreenCapture shot = Shown();
+    EXPECT_EQ(shot.Pixel(0, 0), SyntheticColor(SkinState::Normal, SkinPiece::TopLeft));
+    EXPECT_EQ(shot.Pixel(0, 29), SyntheticColor(SkinState::Normal, SkinPiece::BottomLeft));
+    for (const cl::TRect& r : {up, down}) {
+        EXPECT_EQ(shot.Pixel(r.Left, r.Top), SyntheticColor(SkinState::Normal, SkinPiece::TopLeft));
+        EXPECT_EQ(shot.Pixel(r.Right - 1, r.Bottom - 1), SyntheticColor(SkinState::Normal, SkinPiece::BottomRight));
+    }
+    EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_controls", "spin_edit_own_size.png")));
+}
+
+// Without a skin, set or freed, the edit has its own background again.
+TEST_F(SkinSpinEditTest, LosingTheSkinGivesTheEditItsOwnBackgroundAgain) {
+    testing_support::ParkPointer();
+    ::SetFocus(form->Handle());
+    for (const bool freed : {false, true}) {
+        SCOPED_TRACE(freed ? "skin freed" : "skin taken away");
+        std::unique_ptr<skincore::TbsSkinData> own = testing_support::MakeSyntheticSkin();
+        spin->SetSkinData(own.get());
+        ASSERT_TRUE(spin->Edit().EditTransparent());
+        if (freed)
+            own.reset();
+        else
+            spin->SetSkinData(nullptr);
+        EXPECT_EQ(spin->Element(), nullptr);
+        EXPECT_FALSE(spin->Edit().EditTransparent());
+        const testing_support::ScreenCapture shot = Shown();
+        const cl::TRect up = spin->ButtonRect(0);
+        EXPECT_EQ(shot.Pixel(up.Left - 4, spin->Height() / 2), stdtest::SysRgb(COLOR_WINDOW));
+    }
+}
+
+// The default look, the disabled look and each program skin, for review; a
+// disabled edit takes no typing.
+TEST_F(SkinSpinEditTest, PicturesOfTheDefaultDisabledAndProgramSkinLooks) {
+    testing_support::ParkPointer();
+    spin->SetValue(42);
+    EXPECT_TRUE(Shown().SavePng(testing_support::ScreenshotPath("skin_controls", "spin_edit_default.png")));
+    spin->SetEnabled(false);
+    EXPECT_FALSE(spin->Edit().Enabled());
+    EXPECT_TRUE(Shown().SavePng(testing_support::ScreenshotPath("skin_controls", "spin_edit_disabled.png")));
+    spin->SetSkinData(skin.get());
+    EXPECT_TRUE(Shown().SavePng(testing_support::ScreenshotPath("skin_controls", "spin_edit_skinned_disabled.png")));
+    spin->SetEnabled(true);
+    for (int i = 0; i < testing_support::kProgramSkins; ++i) {
+        spin->SetSkinData(&testing_support::ProgramSkin(i));
+        ASSERT_NE(spin->Element(), nullptr) << i;
+        const testing_support::ScreenCapture shot = Shown();
+        EXPECT_NE(shot.Pixel(0, 0), testing_support::kUnpaintedBackdrop) << i;
+        EXPECT_TRUE(shot.SavePng(
+            testing_support::ScreenshotPath("skin_controls", "spin_edit_program_skin_" + std::to_string(i) + ".png")));
+    }
 }
 
 } // namespace

@@ -5,15 +5,22 @@
 #include "skin/controls/hints/TbsSkinHint.h"
 
 #include "classlib/gui/forms/MonitorArea.h"
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/graphics/TImageList.h"
 #include "skin/controls/hints/TbsSkinHintWindow.h"
 #include "skin/controls/panels/TbsSkinPanel.h"
+#include "skin/core/data/TbsSkinData.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/FlatImages.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
+#include "tests/support/gui/skin/SyntheticSkin.h"
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <algorithm>
 
 using skincontrols::TbsSkinHint;
 using skincontrols::TbsSkinHintWindow;
@@ -113,6 +120,96 @@ TEST_F(SkinHintTest, NearTheWorkAreasEdgeTheHintFlips) {
     window.ActivateHint(cl::Rect(at.X, at.Y, at.X, at.Y), u"At the corner");
     EXPECT_EQ(window.Left(), at.X - window.Width() - 2);
     EXPECT_EQ(window.Top(), at.Y - window.Height() - 2);
+}
+
+// The skin's hint picture stretched round the text, the window shaped by its
+// mask, the text in the element's colour centred in the picture's client
+// part; without the skin the default look and no shape come back.
+TEST_F(SkinHintTest, ASkinnedHintWearsTheSkinsPictureAndShape) {
+    std::unique_ptr<skincore::TbsSkinData> skin = testing_support::MakeSyntheticSkin();
+    hint->SetSkinData(skin.get());
+    TbsSkinHintWindow& window = hint->Window();
+    using testing_support::SkinPiece;
+    using testing_support::SkinState;
+    const int c = testing_support::kCorner;
+    for (const char16_t* title : {u"", u"Project"}) {
+        cl::ustring text = u"Opens a project";
+        bool canShow = true;
+        cl::THintInfo info;
+        auto* control = new skincontrols::TbsSkinPanel(form.get());
+        control->SetHintTitle(title);
+        info.HintControl = control;
+        cl::Application->OnShowHint(text, canShow, info);
+        window.ActivateHint(cl::Rect(50, 50, 50, 50), text);
+        ASSERT_TRUE(Shown(window));
+        EXPECT_TRUE(window.HasRegion());
+        wintest::PumpUntil([] { return false; }, 100);
+        const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(window.Handle());
+        shot.SavePng(testing_support::ScreenshotPath(
+            "skin_controls", cl::ustring(title).empty() ? "hint_plain_synthetic.png" : "hint_extended_synthetic.png"));
+        const int w = window.Width();
+        const int h = window.Height();
+        EXPECT_EQ(shot.Pixel(c - 1, c - 1), testing_support::SyntheticColor(SkinState::Normal, SkinPiece::TopLeft));
+        EXPECT_EQ(shot.Pixel(w / 2, 1), testing_support::SyntheticColor(SkinState::Normal, SkinPiece::Top));
+        EXPECT_EQ(shot.Pixel(w - c, h - c), testing_support::SyntheticColor(SkinState::Normal, SkinPiece::BottomRight));
+        int textLeft = w, textRight = -1;
+        for (int y = c; y < h - c; ++y)
+            for (int x = c; x < w - c; ++x)
+                if (shot.Pixel(x, y) == testing_support::kSyntheticHintText) {
+                    textLeft = std::min(textLeft, x);
+                    textRight = std::max(textRight, x);
+                }
+        ASSERT_LE(textLeft, textRight) << "the text in the element's colour";
+        // The window is 5 wider than the text plus the picture's borders: the
+        // plain text sits in the middle, the extended one 5 in from the left.
+        if (cl::ustring(title).empty())
+            EXPECT_NEAR(textLeft - c, w - c - 1 - textRight, 4);
+        else
+            EXPECT_LE(textLeft - c, 5 + 2);
+    }
+    hint->SetSkinData(nullptr);
+    window.ActivateHint(cl::Rect(50, 50, 50, 50), u"Opens a project");
+    EXPECT_FALSE(window.HasRegion());
+    wintest::PumpUntil([] { return false; }, 100);
+    const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(window.Handle());
+    EXPECT_EQ(shot.Pixel(0, 0), wintest::Rgb(static_cast<cl::TColor>(GetSysColor(COLOR_BTNSHADOW))));
+}
+
+// A control's hint image goes beside the text in the extended look, the text
+// after it; an index outside the list keeps no room for it.
+TEST_F(SkinHintTest, AControlsHintImageStandsBesideTheText) {
+    const auto list = wintest::FlatImageList({cl::clLime});
+    cl::TImageList& images = *list;
+    auto* control = new skincontrols::TbsSkinPanel(form.get());
+    control->SetHintImageList(&images);
+    TbsSkinHintWindow& window = hint->Window();
+    auto show = [&](int index) {
+        control->SetHintImageIndex(index);
+        cl::ustring text = u"Opens a project";
+        bool canShow = true;
+        cl::THintInfo info;
+        info.HintControl = control;
+        cl::Application->OnShowHint(text, canShow, info);
+        window.ActivateHint(cl::Rect(50, 50, 50, 50), text);
+        wintest::PumpUntil([] { return false; }, 100);
+        return testing_support::ScreenCapture::FromWindow(window.Handle());
+    };
+    const testing_support::ScreenCapture outside = show(5);
+    EXPECT_TRUE(window.ExtendedStyle());
+    const testing_support::ScreenCapture shot = show(0);
+    shot.SavePng(testing_support::ScreenshotPath("skin_controls", "hint_image_default.png"));
+    EXPECT_EQ(window.Width(), outside.Width() + 16 + 10) << "the image and its gap";
+    // Without a title the image is centred in the inner rectangle at x 2.
+    EXPECT_EQ(shot.Pixel(2 + 8, window.Height() / 2), 0x00FF00u);
+    EXPECT_NE(outside.Pixel(2 + 8, outside.Height() / 2), 0x00FF00u);
+
+    cl::ustring text = u"Plain";
+    bool canShow = true;
+    cl::THintInfo info;
+    info.HintControl = new skincontrols::TbsSkinPanel(form.get());
+    cl::Application->OnShowHint(text, canShow, info);
+    window.ActivateHint(cl::Rect(50, 50, 50, 50), text);
+    EXPECT_FALSE(window.ExtendedStyle()) << "the next control without an image is plain again";
 }
 
 TEST_F(SkinHintTest, WithoutAGoverningHintNothingShows) {

@@ -17,6 +17,7 @@
 #include "skin/core/data/TbsSkinData.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
+#include "tests/support/gui/GradientPanel.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <initializer_list>
 #include <string>
 
 using namespace skincontrols;
@@ -113,13 +115,16 @@ testing_support::ScreenCapture PanelSheet(TbsSkinData* skin) {
     rolled->SetSkinData(skin);
     rolled->SetRollState(true);
 
-    auto* gradient = PlaceOn<wintest::ColorPanel>(*sheet, 5, 215, 460, 190);
-    gradient->fill = cl::clSilver;
-    auto* framed = PlaceOn<TbsSkinGroupBox>(*gradient, 10, 10, 200, 80, u"Framed group over a fill");
+    auto* gradient = PlaceOn<wintest::GradientPanel>(*sheet, 5, 215, 460, 190);
+    auto* framed = PlaceOn<TbsSkinGroupBox>(*gradient, 10, 10, 200, 80, u"Framed group");
     framed->SetSkinData(skin);
-    OptionBox(*gradient, skin, 230, 20, false, true, u"Flat over the fill")->SetChecked(true);
+    auto* seeThrough = PlaceOn<TbsSkinGroupBox>(*gradient, 10, 100, 200, 80, u"Transparent group");
+    seeThrough->SetTransparentMode(true);
+    seeThrough->SetSkinData(skin);
+    OptionBox(*seeThrough, skin, 10, 30, false, true, u"Flat inside")->SetChecked(true);
+    OptionBox(*gradient, skin, 230, 20, false, true, u"Flat over the gradient")->SetChecked(true);
     OptionBox(*gradient, skin, 230, 50, false, false, u"Framed")->SetChecked(true);
-    auto* noBorder = PlaceOn<TbsSkinPanel>(*gradient, 10, 100, 200, 80);
+    auto* noBorder = PlaceOn<TbsSkinPanel>(*gradient, 230, 100, 220, 80);
     noBorder->SetBorderStyle(skinmodel::PanelBorder::None);
     noBorder->SetSkinData(skin);
 
@@ -131,10 +136,14 @@ void SaveHints(TbsSkinData* skin, const std::string& name) {
     TbsSkinHint hint;
     hint.SetSkinData(skin);
     TbsSkinHintWindow& window = hint.Window();
+    // The X server takes the window's new size and shape a moment later.
+    const auto settle = [] { wintest::PumpUntil([] { return false; }, 100); };
     window.ActivateHint(cl::Rect(40, 40, 40, 40), u"Opens a project@from a file");
+    settle();
     testing_support::ScreenCapture::FromWindow(window.Handle())
         .SavePng(testing_support::ScreenshotPath("skin_controls", "hint_plain_" + name + ".png"));
     window.ActivateHintEx(cl::Rect(40, 40, 40, 40), u"Project", u"Opens a project@from a file");
+    settle();
     testing_support::ScreenCapture::FromWindow(window.Handle())
         .SavePng(testing_support::ScreenshotPath("skin_controls", "hint_extended_" + name + ".png"));
     hint.HideHint();
@@ -187,17 +196,24 @@ TEST(PanelGallery, TheMainWindowsTopPanelAt1016Wide) {
     sps->SetAlign(cl::alClient);
     sps->SetSkinData(&controlSkin);
 
-    auto toolRow = [&](TbsSkinGroupBox& group, int buttons, const char16_t* info, bool wrap) {
+    auto toolRow = [&](TbsSkinGroupBox& group, std::initializer_list<const char16_t*> buttons, bool menuButton,
+                       const char16_t* info, bool wrap) {
         const cl::TRect client = group.GetSkinClientRect();
         auto* row = PlaceOn<TbsSkinPanel>(group, client.Left, client.Top, client.Width(), client.Height());
         row->SetAlign(cl::alClient);
         row->SetBorderStyle(skinmodel::PanelBorder::None);
         row->SetSkinData(&panelSkin);
         int x = 2;
-        for (int i = 0; i < buttons; ++i, x += 37) {
-            auto* b = PlaceOn<TbsSkinSpeedButton>(*row, x, 2, 35, 22);
+        for (const char16_t* caption : buttons) {
+            auto* b = PlaceOn<TbsSkinSpeedButton>(*row, x, 2, 35, 22, caption);
             b->SetFlat(true);
             b->SetSkinData(&panelSkin);
+            x += 37;
+        }
+        if (menuButton) {
+            auto* save = PlaceOn<TbsSkinMenuSpeedButton>(*row, x, 2, 41, 22, u"Save");
+            save->SetSkinData(&panelSkin);
+            x += 43;
         }
         auto* bevel = PlaceOn<TbsSkinBevel>(*row, x + 2, 0, 4, 28);
         bevel->SetShape(cl::bsLeftLine);
@@ -212,10 +228,10 @@ TEST(PanelGallery, TheMainWindowsTopPanelAt1016Wide) {
         label->SetSkinData(&controlSkin);
         return row;
     };
-    cl::TWinControl* zyrRow = toolRow(*zyr, 2, u"No project open", false);
-    auto* save = PlaceOn<TbsSkinMenuSpeedButton>(*zyrRow, 76, 2, 41, 22);
-    save->SetSkinData(&panelSkin);
-    toolRow(*sps, 4, u"No data file open@two lines of data status", true);
+    // Idle flat tool buttons show only their caption over the row.
+    toolRow(*zyr, {u"New", u"Open"}, true, u"No project open", false);
+    toolRow(*sps, {u"Data", u"Scan", u"Vars", u"Rows"}, false, u"No data file open\r\nsecond line of data status",
+            true);
 
     wintest::PumpUntil([] { return false; }, 50);
     const testing_support::ScreenCapture shot = testing_support::RenderControl(*top);

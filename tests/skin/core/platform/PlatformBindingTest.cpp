@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using namespace skincore;
 
 namespace {
@@ -88,6 +90,31 @@ TEST(PlatformBinding, AnimationUnitsSkipMsimg32OnVersion4AndWithoutAnyReason) {
     animation.Start(loader);
     EXPECT_FALSE(animation.Msimg32Available());
     EXPECT_EQ(loader.Loads("msimg32.dll"), 0);
+}
+
+// Made before the process-wide bindings, so destroyed after them at exit: it
+// reports through the exit code whether they were still bound.
+struct BindingsAtExitProbe {
+    ~BindingsAtExitProbe() {
+        const bool bound = SkinUtilsBinding().SetLayeredWindowAttributes != nullptr &&
+                           SkinUtilsBinding().DwmIsCompositionEnabled != nullptr &&
+                           AnimationPlatformBinding().TransparentBlt != nullptr;
+        std::_Exit(bound ? 0 : 1);
+    }
+};
+
+[[noreturn]] void ExitAfterBindingTheProcessWideBindings() {
+    static BindingsAtExitProbe probe;
+    // Outlives everything, as the system's loader does.
+    static TestLibraryLoader& loader = *new TestLibraryLoader;
+    SkinUtilsBinding().Start(loader);
+    AnimationPlatformBinding().Start(loader);
+    std::exit(2);
+}
+
+TEST(PlatformBindingDeathTest, StaticsDestroyedAfterTheBindingsStillFindThemBound) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(ExitAfterBindingTheProcessWideBindings(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(PlatformBinding, StartsOnceAndEndsWithTheLastEnd) {

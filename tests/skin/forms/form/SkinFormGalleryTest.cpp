@@ -2,6 +2,7 @@
 // sized form and a tool-window dialog, each with its frame painted into a
 // memory DC as well, which must match the screen where the frame lies.
 #include "classlib/gui/forms/TCustomForm.h"
+#include "classlib/text/Utf8.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/forms/form/TbsBusinessSkinForm.h"
 #include "tests/support/TestSupport.h"
@@ -11,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -66,6 +69,192 @@ TEST(SkinFormGalleryTest, EachProgramSkinFramesAMainWindowAndAToolDialog) {
                  {cl::TPoint{shape.width / 2, 3}, cl::TPoint{12, 5}, cl::TPoint{shape.width / 2, shape.height - 2}})
                 EXPECT_EQ(painted.Pixel(p.X, p.Y), shot.Pixel(p.X, p.Y)) << p.X << "," << p.Y;
         }
+}
+
+using skinframe::CaptionObject;
+using skinframe::CaptionObjectKind;
+using skinframe::StdCommand;
+
+// The shown buttons of a form, by command.
+std::set<StdCommand> ShownButtons(const skinforms::TbsBusinessSkinForm& component) {
+    std::set<StdCommand> shown;
+    for (const CaptionObject& o : component.Buttons().Objects())
+        if (o.Kind != CaptionObjectKind::Caption && o.Visible) shown.insert(o.Command);
+    return shown;
+}
+
+const CaptionObject* ShownButton(const skinforms::TbsBusinessSkinForm& component, StdCommand command) {
+    for (const CaptionObject& o : component.Buttons().Objects())
+        if (o.Kind != CaptionObjectKind::Caption && o.Visible && o.Command == command) return &o;
+    return nullptr;
+}
+
+// Something is drawn in the rectangle: not all of its pixels are alike.
+bool DrawnIn(const testing_support::ScreenCapture& shot, const cl::TRect& r) {
+    const uint32_t first = shot.Pixel(r.Left, r.Top);
+    for (int y = r.Top; y < r.Bottom; ++y)
+        for (int x = r.Left; x < r.Right; ++x)
+            if (shot.Pixel(x, y) != first) return true;
+    return false;
+}
+
+LRESULT HitCodeAt(HWND window, cl::TPoint windowPoint) {
+    RECT box{};
+    GetWindowRect(window, &box);
+    return SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(box.left + windowPoint.X, box.top + windowPoint.Y));
+}
+
+cl::TPoint CentreOf(const cl::TRect& r) {
+    return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+}
+
+// Each program skin's caption buttons on the program's three form shapes at
+// two widths: the main window shows its four row buttons and the system-menu
+// button, the tool dialog its close button alone, the borderless child none.
+// The row keeps its distance from the right edge when the form widens; a
+// button answers the object hit code and is the component's button at its
+// centre, and is drawn where its rectangle says; nothing is drawn where a
+// hidden button would lie.
+TEST(SkinFormGalleryTest, EachProgramSkinLinesUpEachFormShapesButtonsAtTheRightEdge) {
+    struct FormShape {
+        const char* name;
+        cl::TFormBorderStyle border;
+        skinframe::BorderIcons icons;
+        std::set<StdCommand> shown;
+        int widths[2];
+    };
+    const FormShape shapes[] = {
+        {"main",
+         cl::bsSizeable,
+         {true, true, true, true, false},
+         {StdCommand::Close, StdCommand::Maximize, StdCommand::Minimize, StdCommand::RollUp, StdCommand::SysMenu},
+         {640, 1016}},
+        {"tool_dialog", cl::bsToolWindow, {}, {StdCommand::Close}, {320, 520}},
+    };
+    for (int index = 0; index < testing_support::kProgramSkins; ++index)
+        for (const FormShape& shape : shapes) {
+            int closeMargin = -1;
+            for (const int width : shape.widths) {
+                SCOPED_TRACE(std::string(shape.name) + " " + std::to_string(width) + " wide in skin " +
+                             std::to_string(index));
+                wintest::FormPtr form{new cl::TForm(&wintest::App())};
+                form->SetBorderStyle(shape.border);
+                form->SetCaption(u"Survey");
+                form->SetBounds(0, 0, width, 300);
+                auto* component = new skinforms::TbsBusinessSkinForm(form.get());
+                component->SetBorderIcons(shape.icons);
+                component->SetSkinData(&testing_support::ProgramSkin(index));
+                form->Show();
+                RedrawWindow(form->Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+                wintest::App().ProcessMessages();
+                const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(form->Handle());
+                shot.SavePng(testing_support::ScreenshotPath("skin_forms", "skin" + std::to_string(index) + "_" +
+                                                                               shape.name + "_" +
+                                                                               std::to_string(width) + "_buttons.png"));
+                EXPECT_EQ(ShownButtons(*component), shape.shown);
+                const CaptionObject* close = ShownButton(*component, StdCommand::Close);
+                ASSERT_NE(close, nullptr);
+                if (closeMargin < 0) closeMargin = width - close->ObjectRect.Right;
+                EXPECT_EQ(width - close->ObjectRect.Right, closeMargin) << "the row stays at the right edge";
+                EXPECT_GT(closeMargin, 0);
+                EXPECT_LT(closeMargin, 16);
+                const auto& objects = component->Buttons().Objects();
+                for (std::size_t i = 0; i < objects.size(); ++i) {
+                    const CaptionObject& o = objects[i];
+                    if (o.Kind == CaptionObjectKind::Caption || !o.Visible) continue;
+                    SCOPED_TRACE(cl::Utf8Encode(o.IDName));
+                    EXPECT_GE(o.ObjectRect.Left, 0);
+                    EXPECT_LE(o.ObjectRect.Right, width);
+                    EXPECT_EQ(HitCodeAt(form->Handle(), CentreOf(o.ObjectRect)), HTOBJECT);
+                    EXPECT_EQ(component->Buttons().ObjectAt(CentreOf(o.ObjectRect)), static_cast<int>(i));
+                    EXPECT_TRUE(DrawnIn(shot, o.ObjectRect));
+                }
+                // Where the next button of the row would lie left of the close one.
+                const cl::TRect next = cl::OffsetRect(close->ObjectRect, -(close->ObjectRect.Width() + 2), 0);
+                EXPECT_EQ(DrawnIn(shot, next), shape.shown.count(StdCommand::Maximize) != 0);
+                EXPECT_EQ(HitCodeAt(form->Handle(), {width / 3, close->ObjectRect.Top + 2}), HTCAPTION);
+                // The title ends well before the row: the empty band between
+                // them drags a dialog that shows only its close button.
+                if (shape.shown.count(StdCommand::Maximize) == 0) {
+                    for (const int gap : {8, 60, 120, 170})
+                        EXPECT_EQ(
+                            HitCodeAt(form->Handle(), {close->ObjectRect.Left - gap, CentreOf(close->ObjectRect).Y}),
+                            HTCAPTION)
+                            << gap << " left of the close button";
+                }
+            }
+        }
+}
+
+// A borderless child filling the main window is all client at both widths:
+// no caption button answers anywhere along its top row.
+TEST(SkinFormGalleryTest, EachProgramSkinLeavesABorderlessChildAllClient) {
+    for (int index = 0; index < testing_support::kProgramSkins; ++index)
+        for (const int width : {640, 1016}) {
+            SCOPED_TRACE(std::to_string(width) + " wide in skin " + std::to_string(index));
+            skincore::TbsSkinData& skin = testing_support::ProgramSkin(index);
+            wintest::FormPtr main{new cl::TForm(&wintest::App())};
+            main->SetBounds(0, 0, width, 400);
+            (new skinforms::TbsBusinessSkinForm(main.get()))->SetSkinData(&skin);
+            auto* child = new cl::TForm(main.get());
+            child->SetBorderStyle(cl::bsNone);
+            child->SetParent(main.get());
+            child->SetAlign(cl::TAlign::alClient);
+            auto* childSkin = new skinforms::TbsBusinessSkinForm(child);
+            childSkin->SetSkinData(&skin);
+            main->Show();
+            child->Show();
+            wintest::App().ProcessMessages();
+            RECT box{};
+            GetWindowRect(child->Handle(), &box);
+            RECT client{};
+            GetClientRect(child->Handle(), &client);
+            EXPECT_EQ(client.right, box.right - box.left);
+            EXPECT_EQ(client.bottom, box.bottom - box.top);
+            EXPECT_EQ(childSkin->Frame().Look, skinframe::FrameLook::None);
+            for (int x = 1; x < box.right - box.left; x += 7)
+                ASSERT_EQ(HitCodeAt(child->Handle(), {x, 12}), HTCLIENT) << x;
+        }
+}
+
+// After SetBounds a framed form's region is the window with the mask's corner
+// pixels cut (the program skins round off the two top corners); a borderless
+// form keeps no region at all.
+TEST(SkinFormGalleryTest, TheRegionCutsTheMaskedCornersAndABorderlessFormHasNone) {
+    skincore::TbsSkinData& skin = testing_support::ProgramSkin(0);
+    wintest::FormPtr framed{new cl::TForm(&wintest::App())};
+    framed->SetBounds(0, 0, 300, 200);
+    (new skinforms::TbsBusinessSkinForm(framed.get()))->SetSkinData(&skin);
+    framed->Show();
+    framed->SetBounds(20, 30, 500, 320);
+    wintest::App().ProcessMessages();
+    cl::UniqueRegion region(CreateRectRgn(0, 0, 0, 0));
+    ASSERT_NE(GetWindowRgn(framed->Handle(), region.Get()), ERROR);
+    RECT box{};
+    GetRgnBox(region.Get(), &box);
+    EXPECT_EQ(box.left, 0);
+    EXPECT_EQ(box.top, 0);
+    EXPECT_EQ(box.right, 500);
+    EXPECT_EQ(box.bottom, 320);
+    struct Probe {
+        POINT at;
+        bool inside;
+    };
+    const Probe probes[] = {{{0, 0}, false},  {{1, 0}, false},   {{0, 1}, false},    {{1, 1}, true},
+                            {{2, 0}, true},   {{499, 0}, false}, {{498, 0}, false},  {{499, 1}, false},
+                            {{498, 1}, true}, {{0, 319}, true},  {{499, 319}, true}, {{250, 160}, true}};
+    for (const Probe& p : probes)
+        EXPECT_EQ(PtInRegion(region.Get(), p.at.x, p.at.y) != FALSE, p.inside) << p.at.x << "," << p.at.y;
+
+    wintest::FormPtr borderless{new cl::TForm(&wintest::App())};
+    borderless->SetBorderStyle(cl::bsNone);
+    borderless->SetBounds(0, 0, 300, 200);
+    (new skinforms::TbsBusinessSkinForm(borderless.get()))->SetSkinData(&skin);
+    borderless->Show();
+    borderless->SetBounds(40, 40, 400, 260);
+    wintest::App().ProcessMessages();
+    cl::UniqueRegion none(CreateRectRgn(0, 0, 0, 0));
+    EXPECT_EQ(GetWindowRgn(borderless->Handle(), none.Get()), ERROR);
 }
 
 // The program's three form shapes in each skin, titled in English and in

@@ -6,11 +6,19 @@
 #include "skin/forms/form/TbsBusinessSkinForm.h"
 
 #include "classlib/gui/forms/TCustomForm.h"
+#include "classlib/image/Bmp.h"
+#include "classlib/image/PixelBuffer.h"
+#include "classlib/io/MemoryStream.h"
 #include "skin/controls/base/TbsGraphicSkinControl.h"
 #include "skin/controls/base/TbsSkinControl.h"
 #include "skin/core/data/SkinMessages.h"
 #include "skin/core/data/TbsSkinData.h"
+#include "skin/core/objects/TbsDataSkinAnimate.h"
+#include "skin/core/objects/TbsDataSkinCaption.h"
+#include "skin/core/objects/TbsDataSkinStdButton.h"
+#include "skin/core/objects/TbsDataUserObject.h"
 #include "skin/forms/form/SkinFormLookup.h"
+#include "skin/forms/form/SkinFormMenus.h"
 #include "skin/forms/form/TbsSkinComponent.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"
@@ -79,6 +87,14 @@ public:
 
 private:
     Journal& journal_;
+};
+
+// A container that claims no window of its own: a skin change gives it its
+// own step only and never looks at what it holds.
+class WindowlessContainer : public cl::TWinControl {
+public:
+    using TWinControl::TWinControl;
+    bool IsWindowed() const noexcept override { return false; }
 };
 
 std::unique_ptr<TbsSkinData> FormSkin(bool withInactivePicture = true) {
@@ -194,8 +210,10 @@ TEST_F(SkinFormTest, TheComponentKeepsItsFrameMessagesFromTheOldProcedure) {
 }
 
 // A form on skin A holds controls on A and on B, some inside a windowed
-// container; each message of a change of A or of B reaches exactly the
-// controls that use that skin, in the form's order, and fires its form event.
+// container and one inside a windowless container; each message of a change
+// of A or of B reaches exactly the controls that use that skin, in the form's
+// order, and fires its form event; the windowless container's control is
+// never reached.
 TEST_F(SkinFormTest, ASkinChangeReachesTheControlsThatUseTheChangedSkin) {
     std::unique_ptr<TbsSkinData> other = FormSkin();
     Journal journal;
@@ -217,6 +235,11 @@ TEST_F(SkinFormTest, ASkinChangeReachesTheControlsThatUseTheChangedSkin) {
     place(new JournalControl(form.get(), "inner windowed A", journal), panel, skin.get(), 60);
     place(new JournalGraphic(form.get(), "graphic A", journal), form.get(), skin.get(), 220);
     place(new JournalControl(form.get(), "windowed B", journal), form.get(), other.get(), 260);
+    auto* windowless = new WindowlessContainer(form.get());
+    place(windowless, form.get(), nullptr, 220);
+    windowless->SetBounds(220, 50, 60, 60);
+    place(new JournalControl(form.get(), "hidden A", journal), windowless, skin.get(), 5);
+    place(new JournalGraphic(form.get(), "hidden graphic B", journal), windowless, other.get(), 10);
     new JournalSkinComponent(form.get(), journal);
     HWND window = form->Handle();
     auto send = [&](int msg, TbsSkinData* data) {
@@ -501,6 +524,246 @@ TEST_F(SkinFormTest, TheCaptionButtonsFollowTheBorderIcons) {
     }
 }
 
+// A custom (default-command) caption button shows only when the form's
+// handler asks for it: it then takes its place in the row after the standard
+// buttons; without a handler, or with one that says no, the row ends there.
+TEST_F(SkinFormTest, ACustomCaptionButtonShowsOnlyWhenItsHandlerAsksForIt) {
+    const skincore::TbsDataSkinButton* minimize = nullptr;
+    for (int i = 0; i < skin->ObjectList.Count(); ++i)
+        if (skin->ObjectList[i]->IDName == u"minbutton")
+            minimize = dynamic_cast<const skincore::TbsDataSkinButton*>(skin->ObjectList[i]);
+    ASSERT_NE(minimize, nullptr);
+    auto help = std::make_unique<skincore::TbsDataSkinStdButton>(u"help");
+    help->Command = skincore::cmDefault;
+    help->SkinRectInAPicture = true;
+    help->ActivePictureIndex = minimize->ActivePictureIndex;
+    help->SkinRect = minimize->ActiveSkinRect; // the minimize button's hot look
+    skin->ObjectList.Add(std::move(help));
+    const uint32_t helpColour = testing_support::SyntheticCaptionButtonColor(CaptionButton::Minimize, ButtonLook::Hot);
+    struct Case {
+        const char* what;
+        bool handler;
+        bool answer;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"no handler", false, false, false},
+        {"a handler that says no", true, false, false},
+        {"a handler that says yes", true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        wintest::FormPtr subject{wintest::MakeShownForm(300, 200)};
+        auto* component = new TbsBusinessSkinForm(subject.get());
+        std::vector<std::u16string> asked;
+        if (c.handler)
+            component->OnActivateCustomObject = [&](const std::u16string& idName, bool& visible) {
+                asked.push_back(idName);
+                EXPECT_FALSE(visible);
+                visible = c.answer;
+            };
+        component->SetBorderIcons({.SystemMenu = true, .Minimize = true, .Maximize = true});
+        component->SetSkinData(skin.get());
+        EXPECT_EQ(asked.empty(), !c.handler);
+        for (const std::u16string& name : asked) EXPECT_TRUE(name == u"help");
+        const PaintedToDC painted = PaintToMemoryDC(subject->Handle());
+        const cl::TPoint slot = ButtonSlot(painted.picture.Width(), 3);
+        const uint32_t band = painted.picture.Pixel(painted.picture.Width() / 2, 2);
+        EXPECT_EQ(painted.picture.Pixel(slot.X, slot.Y), c.shown ? helpColour : band);
+        const cl::TPoint minimizeSlot = ButtonSlot(painted.picture.Width(), 2);
+        EXPECT_EQ(painted.picture.Pixel(minimizeSlot.X, minimizeSlot.Y),
+                  testing_support::SyntheticCaptionButtonColor(CaptionButton::Minimize, ButtonLook::Normal));
+    }
+}
+
+namespace {
+
+int AddSolidStrip(TbsSkinData& skin, const std::vector<uint32_t>& colours, int width, int height) {
+    cl::PixelBuffer strip(width * static_cast<int>(colours.size()), height, 0xFF000000u);
+    for (std::size_t k = 0; k < colours.size(); ++k)
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                strip.SetPixel(static_cast<int>(k) * width + x, y, 0xFF000000u | colours[k]);
+    auto picture = std::make_unique<skincore::TbsSkinPicture>();
+    cl::MemoryStream stream;
+    cl::Bmp(strip).SaveToStream(stream);
+    stream.SetPosition(0);
+    picture->LoadFromStream(stream);
+    return skin.FActivePictures.Add(std::move(picture));
+}
+
+LPARAM ScreenPointOf(HWND window, cl::TPoint windowPoint) {
+    RECT box{};
+    GetWindowRect(window, &box);
+    return MAKELPARAM(box.left + windowPoint.X, box.top + windowPoint.Y);
+}
+
+} // namespace
+
+// An animated roll-up button in button style: it shows frame 1 of its strip,
+// plays forwards to its last frame while the mouse is on it (two 25 ms ticks a
+// frame at 50 ms) and back down to frame 1 when the mouse leaves. The ticks
+// are the form's own timer messages, sent one by one.
+TEST_F(SkinFormTest, AnAnimatedButtonPlaysItsFramesUnderTheMouseAndBackWhenItLeaves) {
+    const std::vector<uint32_t> frameColours{0x203040, 0x406080, 0x6090C0};
+    const int w = testing_support::kCaptionButtonWidth;
+    const int h = testing_support::kCaptionButtonHeight;
+    auto animate = std::make_unique<skincore::TbsDataSkinAnimate>(u"rollanimation");
+    animate->Command = skincore::cmRollUp;
+    animate->ButtonStyle = true;
+    animate->SkinRectInAPicture = true;
+    animate->ActivePictureIndex = AddSolidStrip(*skin, frameColours, w, h);
+    animate->SkinRect = cl::Rect(0, 0, w, h);
+    animate->ActiveSkinRect = cl::Rect(0, 0, 3 * w, h);
+    animate->CountFrames = 3;
+    animate->TimerInterval = 50;
+    skin->ObjectList.Add(std::move(animate));
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetBorderIcons({.SystemMenu = true, .Minimize = true, .Maximize = true, .RollUp = true});
+    component->SetSkinData(skin.get());
+    HWND window = form->Handle();
+    const auto shown = [&] {
+        const PaintedToDC painted = PaintToMemoryDC(window);
+        const cl::TPoint slot = ButtonSlot(painted.picture.Width(), 3);
+        return painted.picture.Pixel(slot.X, slot.Y);
+    };
+    const auto tick = [&] { SendMessageW(window, WM_TIMER, skinforms::kAnimateTimerId, 0); };
+    const auto framesOverTicks = [&](int ticks) {
+        std::vector<uint32_t> seen;
+        for (int i = 0; i < ticks; ++i) {
+            tick();
+            seen.push_back(shown());
+        }
+        return seen;
+    };
+    EXPECT_EQ(shown(), frameColours[0]);
+    const cl::TPoint slot = ButtonSlot(WindowSize(window).cx, 3);
+    SendMessageW(window, WM_NCMOUSEMOVE, HTOBJECT, ScreenPointOf(window, slot));
+    EXPECT_TRUE(KillTimer(window, skinforms::kAnimateTimerId)) << "the mouse's coming starts the animation's timer";
+    EXPECT_EQ(framesOverTicks(6), (std::vector<uint32_t>{frameColours[0], frameColours[1], frameColours[1],
+                                                         frameColours[2], frameColours[2], frameColours[2]}));
+    SendMessageW(window, WM_NCMOUSEMOVE, HTCAPTION, ScreenPointOf(window, {WindowSize(window).cx / 2, 12}));
+    EXPECT_TRUE(KillTimer(window, skinforms::kAnimateTimerId)) << "the mouse's leaving starts it again";
+    EXPECT_EQ(framesOverTicks(6), (std::vector<uint32_t>{frameColours[2], frameColours[1], frameColours[1],
+                                                         frameColours[0], frameColours[0], frameColours[0]}));
+}
+
+// A user object of the skin is painted by the form's handler, at its place in
+// the caption, and answers the object hit code there.
+TEST_F(SkinFormTest, AUserObjectIsPaintedByTheFormsHandlerAtItsPlace) {
+    auto user = std::make_unique<skincore::TbsDataUserObject>(u"logo");
+    user->SkinRect = cl::Rect(100, 4, 116, 18);
+    skin->ObjectList.Add(std::move(user));
+    auto* component = new TbsBusinessSkinForm(form.get());
+    std::vector<std::pair<std::u16string, cl::TRect>> painted;
+    component->OnPaintEvent = [&](const std::u16string& idName, HDC dc, const cl::TRect& rect) {
+        painted.emplace_back(idName, rect);
+        const cl::UniqueBrush brush(CreateSolidBrush(RGB(0x24, 0x68, 0xAC)));
+        const RECT r{rect.Left, rect.Top, rect.Right, rect.Bottom};
+        FillRect(dc, &r, brush.Get());
+    };
+    component->SetSkinData(skin.get());
+    HWND window = form->Handle();
+    painted.clear();
+    const PaintedToDC frame = PaintToMemoryDC(window);
+    ASSERT_EQ(painted.size(), 1u);
+    EXPECT_TRUE(painted[0].first == u"logo");
+    EXPECT_EQ(painted[0].second, cl::Rect(100, 4, 116, 18));
+    EXPECT_EQ(frame.picture.Pixel(108, 11), 0x2468ACu);
+    EXPECT_EQ(frame.picture.Pixel(120, 11),
+              testing_support::SyntheticFormColor(component->FormActive(), SkinPiece::Top));
+    EXPECT_EQ(SendMessageW(window, WM_NCHITTEST, 0, ScreenPointOf(window, {108, 11})), HTOBJECT);
+}
+
+// The order in which a message meets the component's pre-step, its first
+// phase, the procedure below it and its second phase, read by a recording
+// procedure below the component: for each message a mark of the component's
+// own step, taken when the old procedure sees the message and again after.
+// The pre-step (closing an open skin menu) and a first phase come before the
+// old procedure; the frame's resize work and a second phase after it.
+TEST_F(SkinFormTest, EachMessageMeetsThePreStepThePhasesAndTheOldProcedureInTurn) {
+    struct Seen {
+        bool reached = false;
+        bool stepDone = false;
+    } seen;
+    UINT watched = 0;
+    std::function<bool()> stepDone;
+    cl::WindowProcLink recorder(nullptr, form.get(), [&](cl::TMessage& m, const cl::TWndMethod& next) {
+        if (m.Msg == watched && !seen.reached) seen = {true, stepDone()};
+        next(m);
+    });
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetSkinData(skin.get());
+    component->SetBorderIcons({.SystemMenu = true, .Minimize = true, .Maximize = true});
+    HWND window = form->Handle();
+    cl::TApplication& app = wintest::App();
+    cl::TCustomForm* oldMain = app.MainForm();
+    const cl::TNotifyEvent oldRestore = app.OnRestore;
+    const cl::TPoint closeButton = ButtonSlot(WindowSize(window).cx, 0);
+    struct Case {
+        const char* what;
+        UINT msg;
+        WPARAM wParam;
+        LPARAM lParam;
+        std::function<void()> arrange;
+        std::function<bool()> stepDone; // the component's step for the message has run
+        bool reachesOld;
+        bool doneAtOld;
+    };
+    const Case cases[] = {
+        {"move: the pre-step closes the open menu first", WM_MOVE, 0, MAKELPARAM(40, 40),
+         [&] {
+             component->PopupSysMenu({50, 50});
+         },
+         [&] { return component->Menus().Host().Engine().LevelCount() == 0; }, true, true},
+        {"size: the frame's region follows after the old procedure", WM_SIZE, SIZE_RESTORED, 0,
+         [&] { SetWindowRgn(window, nullptr, FALSE); },
+         [&] {
+             cl::UniqueRegion region(CreateRectRgn(0, 0, 0, 0));
+             return GetWindowRgn(window, region.Get()) != ERROR;
+         },
+         true, false},
+        {"hit test: answered by the component alone", WM_NCHITTEST, 0, ScreenPointOf(window, {60, 12}), [] {},
+         [] { return true; }, false, false},
+        {"show: the main form's restore handler is taken first", WM_SHOWWINDOW, TRUE, 0,
+         [&] {
+             app.SetMainForm(form.get());
+             app.OnRestore = nullptr;
+         },
+         [&] { return static_cast<bool>(app.OnRestore); }, true, true},
+        {"left button up: a caption button's press ends after the old procedure", WM_LBUTTONUP, 0, MAKELPARAM(10, 10),
+         [&] {
+             SendMessageW(window, WM_NCLBUTTONDOWN, HTOBJECT, ScreenPointOf(window, closeButton));
+             ASSERT_GE(component->Buttons().Pressed(), 0);
+         },
+         [&] { return component->Buttons().Pressed() < 0; }, true, false},
+        {"skin change: the form takes the skin again first", skincore::WM_CHANGESKINDATA,
+         reinterpret_cast<WPARAM>(skin.get()), skincore::kSkinMessageLParam,
+         [&] {
+             SendMessageW(window, skincore::WM_BEFORECHANGESKINDATA, reinterpret_cast<WPARAM>(skin.get()),
+                          skincore::kSkinMessageLParam);
+             ASSERT_FALSE(component->SkinSupport());
+         },
+         [&] { return component->SkinSupport(); }, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        seen = {};
+        watched = c.msg;
+        stepDone = c.stepDone;
+        const LRESULT answer = SendMessageW(window, c.msg, c.wParam, c.lParam);
+        watched = 0;
+        EXPECT_EQ(seen.reached, c.reachesOld);
+        if (c.reachesOld) EXPECT_EQ(seen.stepDone, c.doneAtOld) << "when the old procedure saw it";
+        EXPECT_TRUE(c.stepDone()) << "after the message";
+        if (c.msg == WM_NCHITTEST) EXPECT_EQ(answer, HTCAPTION);
+    }
+    component->Menus().Host().CloseMenu();
+    app.SetMainForm(oldMain);
+    app.OnRestore = oldRestore;
+}
+
 // A button with a mask lights up only under the mouse inside the mask.
 TEST_F(SkinFormTest, AMaskedButtonIsHitOnlyInsideItsMask) {
     auto* component = new TbsBusinessSkinForm(form.get());
@@ -716,7 +979,9 @@ TEST_F(SkinFormTest, TheFrameAnswersHitTestsZoneByZone) {
           {{150, 198}, HTBOTTOM},
           {{150, 100}, HTCLIENT},
           {{50, 12}, HTCAPTION},
-          {{200, 12}, HTOBJECT}}},
+          // Past the title's end, clear of the buttons: still the caption.
+          {{200, 12}, HTCAPTION},
+          {{288, 12}, HTOBJECT}}},
         {"skin, tool window",
          true,
          Shape::ToolWindow,
@@ -843,6 +1108,115 @@ TEST_F(SkinFormTest, ACaptionDoubleClickMaximizesOrRollsUpByTheFormsShape) {
         EXPECT_EQ(component->WindowState(), cl::wsNormal);
         EXPECT_FALSE(component->RollUpState());
         EXPECT_TRUE(SameRect(BoundsOf(window), before));
+    }
+}
+
+// A maximized form shows the maximize button's restore picture, on screen and
+// painted into a memory DC, and its normal picture again once restored; the
+// minimize button, which has no restore picture, keeps its own.
+TEST_F(SkinFormTest, AMaximizedFormShowsTheRestorePictureOnItsMaximizeButton) {
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetSkinData(skin.get());
+    component->SetBorderIcons({.SystemMenu = true, .Minimize = true, .Maximize = true});
+    HWND window = form->Handle();
+    const auto colour = [](CaptionButton button, ButtonLook look) {
+        return testing_support::SyntheticCaptionButtonColor(button, look);
+    };
+    const auto probe = [&](ButtonLook maximizeLook) {
+        RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+        wintest::App().ProcessMessages();
+        const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(window);
+        const PaintedToDC painted = PaintToMemoryDC(window);
+        EXPECT_EQ(painted.answer, skinforms::kPaintedSkinToDC);
+        const int width = shot.Width();
+        for (const testing_support::ScreenCapture* picture : {&shot, &painted.picture}) {
+            const cl::TPoint maximize = ButtonSlot(width, 1);
+            const cl::TPoint minimize = ButtonSlot(width, 2);
+            EXPECT_EQ(picture->Pixel(maximize.X, maximize.Y), colour(CaptionButton::Maximize, maximizeLook));
+            EXPECT_EQ(picture->Pixel(minimize.X, minimize.Y), colour(CaptionButton::Minimize, ButtonLook::Normal));
+        }
+        return shot;
+    };
+    probe(ButtonLook::Normal);
+    component->SetWindowState(cl::wsMaximized);
+    ASSERT_TRUE(SameRect(BoundsOf(window), WorkAreaOf(window)));
+    probe(ButtonLook::Restore)
+        .SavePng(testing_support::ScreenshotPath("skin_forms", "synthetic_maximized_restore_button.png"));
+    component->SetWindowState(cl::wsNormal);
+    probe(ButtonLook::Normal);
+}
+
+// The caption title's activation animation in the window: with a strip of
+// three frames and an interval of 100 ms, activating shows frame 1 at once,
+// each further frame four 25 ms ticks later and then the active look; the
+// title keeps its inactive colour until the last frame has been shown. The
+// ticks are the form's own timer messages, sent one by one.
+TEST_F(SkinFormTest, TheCaptionTitlePlaysItsActivationFramesOnePerInterval) {
+    constexpr int kFrames = 3;
+    const uint32_t frameColours[kFrames] = {0x113355, 0x557711, 0x771155};
+    skincore::TbsDataSkinCaption* title = nullptr;
+    for (int i = 0; i < skin->ObjectList.Count(); ++i)
+        if (auto* caption = dynamic_cast<skincore::TbsDataSkinCaption*>(skin->ObjectList[i])) title = caption;
+    ASSERT_NE(title, nullptr);
+    const int frameWidth = title->SkinRect.Width();
+    const int frameHeight = title->SkinRect.Height();
+    cl::PixelBuffer strip(kFrames * frameWidth, frameHeight, 0xFF000000u);
+    for (int k = 0; k < kFrames; ++k)
+        for (int y = 0; y < frameHeight; ++y)
+            for (int x = 0; x < frameWidth; ++x) strip.SetPixel(k * frameWidth + x, y, 0xFF000000u | frameColours[k]);
+    auto picture = std::make_unique<skincore::TbsSkinPicture>();
+    cl::MemoryStream stream;
+    cl::Bmp(strip).SaveToStream(stream);
+    stream.SetPosition(0);
+    picture->LoadFromStream(stream);
+    title->ActivePictureIndex = skin->FActivePictures.Add(std::move(picture));
+    title->AnimateSkinRect = cl::Rect(0, 0, kFrames * frameWidth, frameHeight);
+    title->FrameCount = kFrames;
+    title->AnimateInterval = 100;
+
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetSkinData(skin.get());
+    HWND window = form->Handle();
+    SetWindowTextW(window, L"WWWWWWWWWW");
+    const auto tick = [&] { SendMessageW(window, WM_TIMER, skinforms::kAnimateTimerId, 0); };
+    SendMessageW(window, WM_NCACTIVATE, FALSE, 0);
+    KillTimer(window, skinforms::kAnimateTimerId);
+    for (int i = 0; i < 20; ++i) tick();
+    SendMessageW(window, WM_NCACTIVATE, TRUE, 0);
+    EXPECT_TRUE(KillTimer(window, skinforms::kAnimateTimerId)) << "activating starts the animation's timer";
+
+    // Right of the text on the title's place, and the title's text area.
+    const auto probe = [&] {
+        const PaintedToDC painted = PaintToMemoryDC(window);
+        struct Seen {
+            uint32_t band;
+            int active;
+            int inactive;
+        } seen{painted.picture.Pixel(testing_support::kTitleRight + 5, 12), 0, 0};
+        for (int y = 2; y < testing_support::kFormCaptionHeight - 2; ++y)
+            for (int x = 8; x < testing_support::kTitleRight; ++x) {
+                seen.active += painted.picture.Pixel(x, y) == testing_support::kTitleColor;
+                seen.inactive += painted.picture.Pixel(x, y) == testing_support::kInactiveTitleColor;
+            }
+        return seen;
+    };
+    const uint32_t activeBand = testing_support::SyntheticFormColor(true, SkinPiece::Top);
+    struct Step {
+        int ticks; // since the activation
+        uint32_t band;
+        bool titleActive;
+    };
+    const Step steps[] = {{0, frameColours[0], false}, {3, frameColours[0], false}, {4, frameColours[1], false},
+                          {7, frameColours[1], false}, {8, frameColours[2], false}, {11, frameColours[2], false},
+                          {12, activeBand, true},      {20, activeBand, true}};
+    int ticks = 0;
+    for (const Step& step : steps) {
+        for (; ticks < step.ticks; ++ticks) tick();
+        SCOPED_TRACE("after " + std::to_string(ticks) + " ticks");
+        const auto seen = probe();
+        EXPECT_EQ(seen.band, step.band);
+        EXPECT_GT(step.titleActive ? seen.active : seen.inactive, 20);
+        EXPECT_EQ(step.titleActive ? seen.inactive : seen.active, 0);
     }
 }
 

@@ -246,3 +246,63 @@ TEST(CaptionObjects, DefaultLayout) {
         }
     }
 }
+
+namespace {
+
+TEST(CaptionObjects, RestoreStateByCommandAndFormState) {
+    struct Case {
+        StdCommand command;
+        RestoreStateInput state;
+        bool restore;
+    };
+    const Case cases[] = {
+        {StdCommand::Maximize, {.Maximized = true}, true},
+        {StdCommand::Maximize, {}, false},
+        {StdCommand::Maximize, {.Minimized = true, .RolledUp = true}, false},
+        {StdCommand::Minimize, {.Minimized = true}, true},
+        {StdCommand::Minimize, {.Minimized = true, .MainForm = true}, false},
+        {StdCommand::RollUp, {.RolledUp = true}, true},
+        {StdCommand::RollUp, {.Maximized = true}, false},
+        {StdCommand::Close, {.Maximized = true, .Minimized = true, .RolledUp = true}, false},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(InRestoreState(cases[i].command, cases[i].state), cases[i].restore) << "case " << i;
+}
+
+TEST(CaptionObjects, ButtonImageByStateAndRestore) {
+    const ButtonImageSet all{true, true, true, true, true, true, true};
+    const ButtonImageSet plainOnly{};
+    const ButtonImageSet noRestore{true, true, true, false, true, true, true};
+    struct Case {
+        const char* name;
+        ButtonImageSet images;
+        ButtonDrawState state;
+        ButtonImage image;
+    };
+    const Case cases[] = {
+        {"normal", all, {}, ButtonImage::Normal},
+        {"hot", all, {.Hot = true}, ButtonImage::Active},
+        {"pressed on it", all, {.Hot = true, .Pressed = true}, ButtonImage::Down},
+        {"pressed, mouse off", all, {.Pressed = true}, ButtonImage::Active},
+        {"inactive form", all, {.FormActive = false}, ButtonImage::InActive},
+        {"inactive form, hot", all, {.FormActive = false, .Hot = true}, ButtonImage::Active},
+        {"no pictures but the normal one",
+         plainOnly,
+         {.FormActive = false, .Hot = true, .Pressed = true},
+         ButtonImage::Normal},
+        {"restore", all, {.RestoreState = true}, ButtonImage::Restore},
+        {"restore hot", all, {.Hot = true, .RestoreState = true}, ButtonImage::RestoreActive},
+        {"restore pressed", all, {.Hot = true, .Pressed = true, .RestoreState = true}, ButtonImage::RestoreDown},
+        {"restore inactive wins over pressed",
+         all,
+         {.FormActive = false, .Hot = true, .Pressed = true, .RestoreState = true},
+         ButtonImage::RestoreInActive},
+        {"restore state without a restore picture",
+         noRestore,
+         {.Hot = true, .RestoreState = true},
+         ButtonImage::Active},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ChooseButtonImage(c.images, c.state), c.image) << c.name;
+}
+
+} // namespace

@@ -73,13 +73,34 @@ TEST(FrameGeometry, SkinnedFrameAtThreeSizes) {
     }
 }
 
-TEST(FrameGeometry, ButtonsLeftOfTheMiddleStayPut) {
-    FormSkinFrame skin = SyntheticFrame();
-    skin.ButtonsRect = cl::Rect(6, 4, 50, 20);
-    FrameInput in;
-    in.Window = {400, 300};
-    in.Skin = &skin;
-    EXPECT_EQ(ComputeFrame(in).ButtonsRect, cl::Rect(6, 4, 50, 20));
+// The buttons row keeps its place or follows the right edge by where it lies
+// in the picture (160 wide, top-right corner piece from x = 144 here).
+TEST(FrameGeometry, ButtonsRowFollowsTheRightEdgeWhenAnchoredThere) {
+    struct Case {
+        const char* name;
+        int rtX; // the top-right corner point's x
+        cl::TRect skinRow;
+        cl::TRect at400; // in a 400-wide window: dx = 240
+    };
+    const Case cases[] = {
+        {"left of the middle", 144, cl::Rect(6, 4, 50, 20), cl::Rect(6, 4, 50, 20)},
+        {"right of the middle", 144, cl::Rect(108, 4, 152, 20), cl::Rect(348, 4, 392, 20)},
+        // A long row that starts left of the middle but wholly inside the
+        // top-right corner piece, as a skin with five buttons has it.
+        {"long row in the corner piece", 60, cl::Rect(62, 4, 154, 20), cl::Rect(302, 4, 394, 20)},
+        {"long row across the top band", 144, cl::Rect(62, 4, 154, 20), cl::Rect(62, 4, 154, 20)},
+    };
+    for (const Case& c : cases) {
+        FormSkinFrame skin = SyntheticFrame();
+        skin.RTPoint.X = c.rtX;
+        skin.ButtonsRect = c.skinRow;
+        FrameInput in;
+        in.Window = {400, 300};
+        in.Skin = &skin;
+        EXPECT_EQ(ComputeFrame(in).ButtonsRect, c.at400) << c.name;
+        in.Window = {160, 80};
+        EXPECT_EQ(ComputeFrame(in).ButtonsRect, c.skinRow) << c.name << " at the picture's size";
+    }
 }
 
 TEST(FrameGeometry, LooksByFormShape) {

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <vector>
 
+using menu_test::CountColour;
 using menu_test::RgbAt;
 using menu_test::RgbOf;
 
@@ -109,13 +110,6 @@ void MakeKind(cl::TMenuItem& item, MarkKind kind) {
         item.Add(sub);
     }
     if (kind == MarkKind::CloseGlyph) item.SetName(u"BSF_CLOSE");
-}
-
-int CountColour(cl::TBitmap& bitmap, const cl::TRect& area, std::uint32_t rgb) {
-    int count = 0;
-    for (int y = area.Top; y < area.Bottom; ++y)
-        for (int x = area.Left; x < area.Right; ++x) count += RgbAt(bitmap, x, y) == rgb ? 1 : 0;
-    return count;
 }
 
 // Each mark is drawn in the state's font colour where it belongs (the glyph

@@ -8,6 +8,8 @@
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
 #include "skin/forms/menus/TbsSkinPopupWindow.h"
 
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/menus/TMenuItem.h"
 #include "skin/core/data/SkinElementLookup.h"
 #include "skin/core/data/TbsSkinData.h"
@@ -18,6 +20,7 @@
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
+#include "tests/support/gui/skin/SyntheticMenuSkin.h"
 
 #include <algorithm>
 #include <string>
@@ -58,6 +61,20 @@ testing_support::ScreenCapture EveryKindOfLine(skincore::TbsSkinData* skin, cons
     radio->SetChecked(true);
     AddLine(items, u"-");
     AddLine(items, u"&Disabled")->SetEnabled(false);
+    // A picture, and the same greyed on a disabled line.
+    auto* images = new cl::TCustomImageList(form.get(), 16, 16);
+    cl::TBitmap picture;
+    picture.SetSize(16, 16);
+    picture.Canvas().Brush().SetColor(cl::clTeal);
+    picture.Canvas().FillRect(cl::Rect(0, 0, 16, 16));
+    picture.Canvas().Brush().SetColor(cl::clYellow);
+    picture.Canvas().FillRect(cl::Rect(4, 4, 12, 12));
+    images->Add(picture, nullptr);
+    menu->SetImages(images);
+    AddLine(items, u"&Picture")->SetImageIndex(0);
+    cl::TMenuItem* greyed = AddLine(items, u"&Greyed picture");
+    greyed->SetImageIndex(0);
+    greyed->SetEnabled(false);
     AddLine(items, u"Close")->SetName(u"BSF_CLOSE");
     cl::TMenuItem* more = AddLine(items, u"&More");
     AddLine(*more, u"&Inner");
@@ -86,6 +103,17 @@ TEST(MenuPictureTest, EveryKindOfLineWithASubmenuOpen) {
     const auto shot = EveryKindOfLine(nullptr, "plain_every_kind.png", both, line);
     // The submenu's first line is highlighted in the plain look's active fill.
     EXPECT_EQ(shot.Pixel(line.Left + 3 - both.left, line.Top + 1 - both.top), 0xB6BDD2u);
+}
+
+// On the synthetic skin's colour-coded menus the highlighted line shows the
+// element's active picture.
+TEST(MenuPictureTest, EveryKindOfLineOnTheSyntheticSkin) {
+    skincore::TbsSkinData skin(nullptr);
+    testing_support::AddSyntheticMenus(skin);
+    RECT both{};
+    cl::TRect line;
+    const auto shot = EveryKindOfLine(&skin, "synthetic_every_kind.png", both, line);
+    EXPECT_EQ(shot.Pixel(line.Left + 1 - both.left, line.Top + 1 - both.top), testing_support::kMenuActiveLineColor);
 }
 
 // In a skin with a menu-item element the highlighted line shows the corner of

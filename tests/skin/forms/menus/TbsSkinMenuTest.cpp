@@ -106,6 +106,21 @@ TEST_F(SkinMenuTest, DownAndEnterCloseTheMenuThenRunTheCommandThenTellTheOpener)
     EXPECT_FALSE(host.Mode().Hooked());
 }
 
+TEST_F(SkinMenuTest, AnAcceleratorOfADisabledItemOnlyHighlightsIt) {
+    Add(menu->Items(), u"&Alpha")->SetEnabled(false);
+    Add(menu->Items(), u"&Beta");
+    const cl::TPoint origin = form->ClientToScreen({20, 20});
+    menu->Popup(origin.X, origin.Y);
+    ASSERT_EQ(Top().Level().Active(), 1) << "the first line that can be chosen";
+    Key('A');
+    EXPECT_EQ(Top().Level().Active(), 0);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(Engine().LevelCount(), 1);
+    Key('B');
+    EXPECT_EQ(log, (std::vector<std::u16string>{u"click &Beta"}));
+    EXPECT_EQ(Engine().LevelCount(), 0);
+}
+
 TEST_F(SkinMenuTest, EscClosesOneLevelAndTheLastEndsMenuMode) {
     cl::TMenuItem* parent = Add(menu->Items(), u"&More");
     Add(*parent, u"&Inner");

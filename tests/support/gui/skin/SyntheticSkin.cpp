@@ -5,9 +5,11 @@
 #include "classlib/io/MemoryStream.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/elements/TbsDataSkinCheckRadioControl.h"
+#include "skin/core/elements/TbsDataSkinExPanelControl.h"
 #include "skin/core/elements/TbsDataSkinMenuButtonControl.h"
 #include "skin/core/elements/TbsDataSkinPanelControl.h"
 #include "skin/core/listelements/TbsDataSkinEditControl.h"
+#include "skin/core/listelements/TbsDataSkinSpinEditControl.h"
 
 using namespace skincore;
 
@@ -22,6 +24,7 @@ constexpr int kMainPicture = 0;
 constexpr int kMaskPicture = 1;
 constexpr int kGlowPicture = 2;
 constexpr int kGlowMaskPicture = 3;
+constexpr int kHintPicture = kSyntheticHintPicture;
 constexpr SkinState kMarkerStates[] = {SkinState::Normal, SkinState::Hot, SkinState::Down};
 
 int Band(int offset, int length) {
@@ -42,15 +45,16 @@ void Fill(cl::PixelBuffer& pixels, const cl::TRect& r, std::uint32_t rgb) {
         for (int x = r.Left; x < r.Right; ++x) pixels.SetPixel(x, y, 0xFF000000u | rgb);
 }
 
+void PaintCell(cl::PixelBuffer& pixels, SkinState state, int left) {
+    for (int y = 0; y < kCellHeight; ++y)
+        for (int x = 0; x < kCellWidth; ++x)
+            pixels.SetPixel(left + x, y,
+                            0xFF000000u | SyntheticColor(state, PieceAt({kCellWidth, kCellHeight}, {x, y})));
+}
+
 void PaintCells(cl::PixelBuffer& pixels) {
-    for (int s = 0; s < kStates; ++s) {
-        const auto state = static_cast<SkinState>(s);
-        const cl::TRect cell = CellRect(state);
-        for (int y = 0; y < kCellHeight; ++y)
-            for (int x = 0; x < kCellWidth; ++x)
-                pixels.SetPixel(cell.Left + x, y,
-                                0xFF000000u | SyntheticColor(state, PieceAt({kCellWidth, kCellHeight}, {x, y})));
-    }
+    for (int s = 0; s < kStates; ++s)
+        PaintCell(pixels, static_cast<SkinState>(s), CellRect(static_cast<SkinState>(s)).Left);
 }
 
 // Each marker is a ring of the transparent colour round its own colour.
@@ -176,6 +180,34 @@ std::unique_ptr<TbsDataSkinCheckRadioControl> CheckBoxElement() {
     return e;
 }
 
+cl::TRect FrameSquare(int frame) {
+    return cl::Bounds((frame - 1) * kCellWidth, kFrameRow, kExPanelButton, kExPanelButton);
+}
+
+// An expandable panel: the Normal cell unrolled, the Hot cell as the rolled
+// bar, the Down cell as the rolled strip; the close button is the markers,
+// the roll buttons squares of the animation frames.
+std::unique_ptr<TbsDataSkinExPanelControl> ExPanelElement() {
+    auto e = std::make_unique<TbsDataSkinExPanelControl>(u"expanel");
+    e->PictureIndex = kMainPicture;
+    e->Cut = CutFor(u"resizebutton");
+    e->SkinRect = CellRect(SkinState::Normal);
+    e->RollVSkinRect = CellRect(SkinState::Hot);
+    e->RollHSkinRect = CellRect(SkinState::Down);
+    e->RollLeftOffset = e->RollRightOffset = e->RollTopOffset = e->RollBottomOffset = kCorner;
+    e->CaptionRect = e->RollVCaptionRect = e->Cut.ClRect;
+    e->RollHCaptionRect = e->Cut.ClRect;
+    e->CloseButtonRect = MarkerRect(SkinState::Normal);
+    e->CloseButtonActiveRect = MarkerRect(SkinState::Hot);
+    e->CloseButtonDownRect = MarkerRect(SkinState::Down);
+    e->VRollButtonRect = FrameSquare(1);
+    e->VRestoreButtonRect = FrameSquare(2);
+    e->HRollButtonRect = e->HRestoreButtonRect = FrameSquare(3);
+    e->ButtonsTransparent = true;
+    e->ButtonsTransparentColor = cl::MakeColor(0xFF, 0x00, 0xFF);
+    return e;
+}
+
 std::unique_ptr<TbsDataSkinButtonControl> AnimatedElement() {
     auto e = ButtonElement(u"animbutton", false);
     e->AnimateSkinRect = FrameStrip();
@@ -229,6 +261,44 @@ std::unique_ptr<TbsDataSkinEditControl> EditElement() {
     return e;
 }
 
+// The frame's right end (from kSpinRightEnd) holds the two buttons, inside
+// the cell's client piece; their active and pressed pictures are the same
+// places of the Hot and Down cells.
+std::unique_ptr<TbsDataSkinSpinEditControl> SpinEditElement() {
+    auto e = std::make_unique<TbsDataSkinSpinEditControl>(u"spinedit");
+    e->PictureIndex = kMainPicture;
+    e->Cut = CutFor(u"resizebutton");
+    e->Cut.RTPoint.X = e->Cut.RBPoint.X = kSpinRightEnd;
+    e->Cut.ClRect.Right = kSpinRightEnd;
+    e->SkinRect = CellRect(SkinState::Normal);
+    e->ActiveSkinRect = CellRect(SkinState::Hot);
+    e->UpButtonRect = kSpinUpButton;
+    e->DownButtonRect = kSpinDownButton;
+    const auto at = [](SkinState state, const cl::TRect& r) { return cl::OffsetRect(r, CellRect(state).Left, 0); };
+    e->ActiveUpButtonRect = at(SkinState::Hot, kSpinUpButton);
+    e->DownUpButtonRect = at(SkinState::Down, kSpinUpButton);
+    e->ActiveDownButtonRect = at(SkinState::Hot, kSpinDownButton);
+    e->DownDownButtonRect = at(SkinState::Down, kSpinDownButton);
+    e->FontColor = cl::MakeColor(0, 0, 0);
+    e->ActiveFontColor = cl::MakeColor(0, 0, 0x80);
+    e->DisabledFontColor = cl::MakeColor(0x80, 0x80, 0x80);
+    return e;
+}
+
+// The Normal state picture alone: the hint window's picture.
+cl::PixelBuffer HintPixels() {
+    cl::PixelBuffer pixels(kCellWidth, kCellHeight, 0xFF000000u);
+    PaintCell(pixels, SkinState::Normal, 0);
+    return pixels;
+}
+
+void SetHintWindow(TbsDataSkinHintWindow& hint) {
+    hint.WindowPictureIndex = kHintPicture;
+    hint.MaskPictureIndex = kMaskPicture;
+    hint.Cut = CutFor(u"resizebutton");
+    hint.FontColor = cl::MakeColor(0x10, 0x20, 0x30);
+}
+
 } // namespace
 
 std::uint32_t SyntheticColor(SkinState state, SkinPiece piece) {
@@ -256,6 +326,8 @@ std::unique_ptr<TbsSkinData> MakeSyntheticSkin(SyntheticVariant variant) {
     skin->FActivePictures.Add(PictureOf(MaskPixels()));
     skin->FActivePictures.Add(PictureOf(cl::PixelBuffer(kGlowWidth, kGlowHeight, 0xFF000000u | kGlowColor)));
     skin->FActivePictures.Add(PictureOf(cl::PixelBuffer(kGlowWidth, kGlowHeight, 0xFF000000u)));
+    skin->FActivePictures.Add(PictureOf(HintPixels()));
+    SetHintWindow(*skin->HintWindow);
     AddButton(*skin, variant);
     skin->CtrlList.Add(ButtonElement(u"toolbutton", false));
     for (const char16_t* name :
@@ -266,6 +338,8 @@ std::unique_ptr<TbsSkinData> MakeSyntheticSkin(SyntheticVariant variant) {
     skin->CtrlList.Add(GroupBoxElement());
     skin->CtrlList.Add(CheckBoxElement());
     skin->CtrlList.Add(EditElement());
+    skin->CtrlList.Add(SpinEditElement());
+    skin->CtrlList.Add(ExPanelElement());
     skin->SkinName = u"Synthetic";
     skin->Empty = false;
     return skin;

@@ -66,6 +66,24 @@ constexpr std::uint32_t kGlowColor = 0x22CC88;
 //   "checkbox" - a fading check box: hot cell, check picture the Down marker,
 //   unchecked the Normal marker.
 //   "edit" - an edit element, normal and hot states, stretching both ways.
+//   "spinedit" - a spin edit element, normal and hot states, whose right end
+//   from kSpinRightEnd holds the up and down buttons (element coordinates,
+//   inside the client piece); their hot and pressed pictures are the Hot and
+//   Down cells' client pieces.
+constexpr int kSpinRightEnd = 14;
+constexpr cl::TRect kSpinUpButton{16, kCorner, kCellWidth - kCorner, kCellHeight / 2};
+constexpr cl::TRect kSpinDownButton{16, kCellHeight / 2, kCellWidth - kCorner, kCellHeight - kCorner};
+//   "expanel" - unrolled the Normal cell, rolled to a bar the Hot cell, to a
+//   strip the Down cell; caption area the cell's client part; close button
+//   the markers (their ring transparent), roll buttons kExPanelButton squares
+//   of the animation frames: 1 roll, 2 restore (bar), 3 both (strip).
+// The hint window's picture is the Normal state picture alone, shaped by the
+// button mask, its text kSyntheticHintText.
+constexpr int kExPanelButton = 8;
+constexpr std::uint32_t kSyntheticHintText = 0x102030;
+// The hint's picture in the skin's picture list: the Normal state picture
+// alone, kCellWidth x kCellHeight, also a background picture for panels.
+constexpr int kSyntheticHintPicture = 4;
 std::unique_ptr<skincore::TbsSkinData> MakeSyntheticSkin(SyntheticVariant variant = SyntheticVariant::Complete);
 
 // Which piece of a control of the given size drawn from a stretch-both-ways

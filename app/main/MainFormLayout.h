@@ -1,0 +1,32 @@
+// Builds the main window's components: the panels, buttons, labels, trees,
+// menus, actions and image lists, each with its name, place, skin and
+// handler. The layout reads as tables of creation arguments, top to bottom.
+#pragma once
+
+namespace zyr {
+
+class TZyrApp_Form;
+
+class MainFormLayout {
+public:
+    // The form's skins exist; its helpers are made before any handler runs.
+    static void Build(TZyrApp_Form& form);
+
+private:
+    static void BuildNonVisual(TZyrApp_Form& form);
+    static void BuildImageLists(TZyrApp_Form& form);
+    static void BuildActions(TZyrApp_Form& form);
+    static void BuildMenus(TZyrApp_Form& form);
+    static void BuildTopPanel(TZyrApp_Form& form);
+    static void BuildProjectGroup(TZyrApp_Form& form);
+    static void BuildDataGroup(TZyrApp_Form& form);
+    static void BuildLanguagePanel(TZyrApp_Form& form);
+    static void BuildFrame(TZyrApp_Form& form);
+    static void BuildViews(TZyrApp_Form& form);
+    static void BuildToolColumn(TZyrApp_Form& form);
+    static void BuildOutputColumn(TZyrApp_Form& form);
+    static void BuildTrees(TZyrApp_Form& form);
+    static void BuildFreqSide(TZyrApp_Form& form);
+};
+
+} // namespace zyr

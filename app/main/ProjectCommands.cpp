@@ -1,0 +1,128 @@
+#include "app/main/ProjectCommands.h"
+
+#include "app/main/VariableTree.h"
+#include "app/main/ZyrAppForm.h"
+#include "app/model/MainFormTexts.h"
+#include "classlib/gui/menus/TMenuItem.h"
+#include "questions/TZyrProject.h"
+#include "skin/forms/menus/TbsSkinPopupMenu.h"
+#include "treeview/text/TVStringTree.h"
+
+namespace zyr {
+
+void ProjectCommands::NewProject() {
+    form_.ClearVarsView();
+    form_.ReplaceProject(qs::TZyrProject::New<qs::TZyrProject>());
+    form_.ShowInfo();
+    form_.UpdateActions();
+}
+
+bool ProjectCommands::CloseProject() {
+    if (!form_.Project().CanClose()) return false;
+    NewProject();
+    return true;
+}
+
+void ProjectCommands::New() {
+    CloseProject();
+    form_.Project().FProjNeedSave = true;
+    form_.ShowInfo();
+}
+
+void ProjectCommands::Open() {
+    if (CloseProject()) {
+        if (form_.Project().DoLoadProj(cl::ustring())) {
+            form_.ShowVars();
+            form_.Project().FProjNeedSave = false;
+        } else {
+            NewProject();
+            form_.Project().FProjNeedSave = true;
+        }
+    }
+    form_.ShowInfo();
+}
+
+void ProjectCommands::Save(bool saveAs) {
+    const bool saved = form_.Project().DoSaveProj(saveAs);
+    form_.Project().FProjNeedSave = !saved;
+    form_.ShowInfo();
+}
+
+void ProjectCommands::OpenData() {
+    const xw::TXWSPSS* dataBefore = form_.Project().SPSS();
+    form_.Project().DoLoadSAV(true);
+    AfterDataCommand(dataBefore);
+}
+
+void ProjectCommands::AfterDataCommand(const xw::TXWSPSS* dataBefore) {
+    form_.ShowInfo();
+    if (form_.Project().FSAVLoaded) {
+        // The new file's variables replace the old ones everywhere.
+        form_.ClearVarsView();
+        form_.ShowVars();
+    } else if (form_.Project().SPSS() != dataBefore) {
+        // The failed load replaced the data-file object: the rows referred to
+        // the old one's variables.
+        form_.ClearVarsView();
+    }
+    form_.UpdateActions();
+}
+
+void ProjectCommands::SaveDAT() {
+    form_.Project().DoSaveDAT();
+}
+
+void ProjectCommands::SaveXLS() {
+    form_.Project().DoSaveXLS();
+}
+
+void ProjectCommands::SaveTXT() {
+    form_.Project().DoSaveTXT();
+}
+
+void ProjectCommands::SaveCopyAll(TSaveCopy_Mode mode) {
+    form_.Project().QList()->SetSelectedState(true);
+    RunOutput(mode, true);
+}
+
+void ProjectCommands::PopupSaveCopy(TSaveCopy_Mode mode, cl::TControl& button) {
+    static constexpr MainText kBase[] = {MainText::SaveVARBase, MainText::CopyVARBase, MainText::SaveJOBBase,
+                                         MainText::CopyJOBBase};
+    FSCMode = mode;
+    const xw::TXWLangSet lang = xw::CurrentLang;
+    const cl::ustring base(MainFormTexts::Get(kBase[static_cast<int>(mode)], lang));
+    form_.Part<cl::TMenuItem>(u"WHead_MenuItem")
+        .SetCaption(base + cl::ustring(MainFormTexts::Get(MainText::WithHeaderSuffix, lang)));
+    form_.Part<cl::TMenuItem>(u"WOHead_MenuItem")
+        .SetCaption(base + cl::ustring(MainFormTexts::Get(MainText::WithoutHeaderSuffix, lang)));
+    const cl::TPoint corner = button.ClientToScreen({0, button.ClientHeight()});
+    form_.Part<skinforms::TbsSkinPopupMenu>(u"VARJOBSaveCopy_PopupMenu").Popup(corner.X, corner.Y);
+}
+
+void ProjectCommands::SaveCopySelected(bool addHeader) {
+    qs::TZyrQList& questions = *form_.Project().QList();
+    questions.SetSelectedState(false);
+    for (tv::PVNode node : form_.Vars().SelectedNodes())
+        if (qs::TZyrQ* question = form_.Vars().QuestionOf(node)) question->SetSelected(true);
+    RunOutput(FSCMode, addHeader);
+}
+
+void ProjectCommands::RunOutput(TSaveCopy_Mode mode, bool addHeader) {
+    qs::TZyrProject& project = form_.Project();
+    switch (mode) {
+    case TSaveCopy_Mode::sc_VARSave:
+        project.DoSaveVAR(addHeader);
+        break;
+    case TSaveCopy_Mode::sc_VARCopy:
+        project.DoCopyVAR(addHeader);
+        break;
+    case TSaveCopy_Mode::sc_JOBSave:
+        project.DoSaveJOB(addHeader);
+        break;
+    case TSaveCopy_Mode::sc_JOBCopy:
+        project.DoCopyJOB(addHeader);
+        break;
+    }
+}
+
+} // namespace zyr

@@ -1,0 +1,133 @@
+// The main window's costs, median of several runs:
+//  - from making the window to its first paint done;
+//  - opening a data file through the window's open-data command (dictionary,
+//    temporary copy, the tree rebuilt) against the project alone;
+//  - the tree rebuilt with 2,000 questions over 20,000 variables.
+//   wine app_main_window_bench.exe [DATA_FILE] [runs]
+// Without a data file the second figure is skipped; bench/make-big-sav.sps
+// makes the 200,000-case file.
+#include "app/main/ProjectCommands.h"
+#include "app/main/VariableTree.h"
+#include "app/main/ZyrAppForm.h"
+#include "base/project/DialogHost.h"
+#include "base/spss/TXWSPSS.h"
+#include "base/spss/TXWSPSSVarList.h"
+#include "bench/MedianTiming.h"
+#include "classlib/gui/forms/TApplication.h"
+#include "questions/TZyrProject.h"
+#include "questions/kinds/QuestionKinds.h"
+#include "treeview/text/TVStringTree.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kVariables = 20000;
+constexpr int kQuestions = 2000;
+
+// Answers every open dialog with one file; no questions, silent progress.
+class FileAnswer : public xw::DialogHost {
+public:
+    explicit FileAnswer(cl::ustring file) : file_(std::move(file)) {}
+    bool AskOpenFile(const xw::FileDialogRequest&, cl::ustring& fileName) override {
+        fileName = file_;
+        return true;
+    }
+    bool AskSaveFile(const xw::FileDialogRequest&, cl::ustring&) override { return false; }
+    int ShowMessage(const cl::ustring&, cl::TMsgDlgType, cl::TMsgDlgButtons) override { return cl::mrOk; }
+    std::unique_ptr<xw::ProgressSession> BeginProgress(const cl::ustring&) override {
+        class Silent : public xw::ProgressSession {
+        public:
+            void Close() override {}
+        };
+        return std::make_unique<Silent>();
+    }
+
+private:
+    cl::ustring file_;
+};
+
+zyr::SettingsFolders BenchFolders() {
+    wchar_t temp[MAX_PATH] = {};
+    ::GetTempPathW(MAX_PATH, temp);
+    const std::wstring folder(temp);
+    return {cl::ustring(folder.begin(), folder.end()), cl::ustring(folder.begin(), folder.end())};
+}
+
+zyr::TZyrApp_Form& ShownWindow(cl::TApplication& app) {
+    auto& form = *new zyr::TZyrApp_Form(&app, BenchFolders());
+    form.Show();
+    ::UpdateWindow(form.Handle());
+    ::RedrawWindow(form.Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    return form;
+}
+
+// 20,000 numeric variables of width 2 in the project's data file, and 2,000
+// multi-coded questions over every other run of 10 variables.
+void FillProject(qs::TZyrProject& project) {
+    xw::TXWSPSSVarList& vars = *project.SPSS()->VarList();
+    for (int i = 0; i < kVariables; ++i) {
+        auto* var = new xw::TXWSPSSVar();
+        const std::string number = std::to_string(i);
+        var->SetIDAsRead(u"v" + cl::ustring(number.begin(), number.end()));
+        var->SetPos(1 + 2 * i);
+        vars.Add(var);
+    }
+    for (int q = 0; q < kQuestions; ++q) {
+        auto question = std::make_unique<qs::TZyrQMultiCode>();
+        for (int v = 0; v < 10; ++v) question->AddVar(vars.VarAt(q * 10 + v));
+        question->SetCommonID();
+        project.QList()->Add(question.release());
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const char* dataFile = argc > 1 && std::string(argv[1]) != "-" ? argv[1] : nullptr;
+    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+    cl::TApplication app;
+    app.Initialize();
+    std::printf("main window, median of %d runs\n", runs);
+    std::printf("start to the painted main window: %.1f ms\n",
+                bench::MedianPerOperation<std::milli>(runs, 1, [&] { cl::FreeComponent(&ShownWindow(app)); }));
+
+    if (dataFile != nullptr) {
+        const std::string path(dataFile);
+        xw::InstallDialogHost(std::make_unique<FileAnswer>(cl::ustring(path.begin(), path.end())));
+        zyr::TZyrApp_Form& form = ShownWindow(app);
+        std::printf("open %s through the window: %.1f ms\n", dataFile,
+                    bench::MedianPerOperation<std::milli>(runs, 1, [&] { form.Commands().OpenData(); }));
+        std::printf("open %s headless: %.1f ms\n", dataFile, bench::MedianPerOperation<std::milli>(runs, 1, [&] {
+                        auto project = qs::TZyrProject::New<qs::TZyrProject>();
+                        project->DoLoadSAV(true);
+                    }));
+        cl::FreeComponent(&form);
+    }
+
+    zyr::TZyrApp_Form& form = ShownWindow(app);
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        form.ClearVarsView();
+        form.ReplaceProject(qs::TZyrProject::New<qs::TZyrProject>());
+        FillProject(form.Project());
+        const auto start = std::chrono::steady_clock::now();
+        form.ShowVars();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("%d questions over %d variables, tree rebuilt: %.1f ms\n", kQuestions, kVariables,
+                times[times.size() / 2]);
+    std::printf("root rows after the rebuild: %u\n", form.Vars().Tree().RootNodeCount());
+    form.ClearVarsView();
+    cl::FreeComponent(&form);
+    return 0;
+}

@@ -1,0 +1,109 @@
+#include "tests/app/main/MainWindowSupport.h"
+
+#include "app/main/ProjectCommands.h"
+#include "app/settings/TZyrUser.h"
+#include "classlib/gui/window/TControl.h"
+#include "questions/TZyrProject.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/gui/WinTestSupport.h"
+#include "treeview/text/TVStringTree.h"
+
+#include <windows.h>
+
+namespace mainwindow {
+
+cl::ustring Wide(const std::string& text) {
+    return cl::ustring(text.begin(), text.end());
+}
+
+std::string FreshFolder(const std::string& name) {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string folder = testing_support::TempDir() + "\\" + test->test_suite_name() + "_" + test->name() +
+                               (name.empty() ? "" : "_" + name);
+    ::CreateDirectoryA(folder.c_str(), nullptr);
+    return folder;
+}
+
+std::string CopySavFixture(const std::string& name, const std::string& folder) {
+    const std::string target = folder + "\\" + name;
+    ::CopyFileA(testing_support::SavFixturePath(name).c_str(), target.c_str(), FALSE);
+    return target;
+}
+
+void MainWindowTest::SetUp() {
+    wintest::App();
+    // The settings object lives for the whole run, as in the program; each
+    // test starts from its defaults, as a fresh program does.
+    const zyr::TZyrUser defaults;
+    zyr::TZyrUser& settings = zyr::UserSettings();
+    settings.FLangSet = defaults.FLangSet;
+    settings.FFreqCaseSens = defaults.FFreqCaseSens;
+    settings.FSkipValList = defaults.FSkipValList;
+    settings.FCustomMiss = defaults.FCustomMiss;
+    settings.FCustomMissArr = defaults.FCustomMissArr;
+    settings.FRecentFiles.Clear();
+    folder_ = FreshFolder("");
+    userDir_ = folder_ + "\\user";
+    programDir_ = folder_ + "\\program";
+    ::CreateDirectoryA(userDir_.c_str(), nullptr);
+    ::CreateDirectoryA(programDir_.c_str(), nullptr);
+}
+
+void MainWindowTest::TearDown() {
+    Close();
+}
+
+void MainWindowTest::Open() {
+    form_ = new zyr::TZyrApp_Form(&wintest::App(), {Wide(userDir_), Wide(programDir_)});
+    form_->Show();
+    wintest::App().ProcessMessages();
+}
+
+void MainWindowTest::Close() {
+    if (form_ == nullptr) return;
+    cl::FreeComponent(form_);
+    form_ = nullptr;
+}
+
+qs::TZyrProject& MainWindowTest::Project() const {
+    return form_->Project();
+}
+
+tv::TVStringTree& MainWindowTest::Tree() const {
+    return form_->Part<tv::TVStringTree>(u"Vars_VTree");
+}
+
+bool MainWindowTest::Enabled(cl::ustring_view name) const {
+    return form_->Part<cl::TControl>(name).Enabled();
+}
+
+cl::ustring MainWindowTest::Caption(cl::ustring_view name) const {
+    return form_->Part<cl::TControl>(name).Caption();
+}
+
+void MainWindowTest::OpenData(const std::string& path) {
+    host_->QueueFile(Wide(path));
+    form_->Commands().OpenData();
+    wintest::App().ProcessMessages();
+}
+
+std::vector<tv::PVNode> MainWindowTest::RootRows() const {
+    std::vector<tv::PVNode> rows;
+    for (tv::PVNode node = Tree().RootNode()->FirstChild; node != nullptr; node = node->NextSibling)
+        rows.push_back(node);
+    return rows;
+}
+
+std::vector<cl::ustring> MainWindowTest::RootTexts(int column) const {
+    std::vector<cl::ustring> texts;
+    for (tv::PVNode node : RootRows()) texts.push_back(Tree().Text(node, column));
+    return texts;
+}
+
+void MainWindowTest::Select(const std::vector<tv::PVNode>& rows) {
+    Tree().ClearSelection();
+    for (tv::PVNode row : rows) Tree().SetSelected(row, true);
+    form_->UpdateActions();
+}
+
+} // namespace mainwindow

@@ -1,0 +1,325 @@
+// The real main window under Wine: start-up and settings, the language
+// switch, opening data files, the status texts and command states.
+#include "app/main/MainSkins.h"
+#include "app/main/ProjectCommands.h"
+#include "app/main/VariableTree.h"
+#include "app/model/MainFormTexts.h"
+#include "app/settings/TZyrUser.h"
+#include "base/spss/TXWSPSS.h"
+#include "base/spss/TXWSPSSVarList.h"
+#include "classlib/gui/actions/TCustomAction.h"
+#include "classlib/gui/chart/TBarChart.h"
+#include "classlib/gui/extctrls/TSplitter.h"
+#include "classlib/gui/menus/TMenuItem.h"
+#include "classlib/text/StrUtils.h"
+#include "questions/TZyrProject.h"
+#include "skin/controls/checks/TbsSkinCheckRadioBox.h"
+#include "skin/core/animation/win/TseAnimationForm.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/core/strings/TbsResourceStrData.h"
+#include "tests/app/main/MainWindowSupport.h"
+#include "tests/support/gui/InputDriver.h"
+#include "tests/support/gui/WinTestSupport.h"
+#include "treeview/columns/TVTHeader.h"
+#include "treeview/columns/TVTreeColumns.h"
+#include "treeview/text/TVStringTree.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cmath>
+#include <string>
+
+using namespace mainwindow;
+using skincontrols::TbsSkinCheckRadioBox;
+
+namespace {
+
+std::wstring W(const cl::ustring& text) {
+    return std::wstring(text.begin(), text.end());
+}
+
+// The keys of one section of an INI file, as the platform reads them.
+std::vector<std::wstring> SectionKeys(const cl::ustring& path, const wchar_t* section) {
+    std::vector<wchar_t> buffer(8192);
+    const DWORD length =
+        ::GetPrivateProfileSectionW(section, buffer.data(), static_cast<DWORD>(buffer.size()), W(path).c_str());
+    std::vector<std::wstring> keys;
+    for (const wchar_t* line = buffer.data(); line < buffer.data() + length && *line; line += wcslen(line) + 1) {
+        const std::wstring text(line);
+        keys.push_back(text.substr(0, text.find(L'=')));
+    }
+    return keys;
+}
+
+std::wstring IniValue(const cl::ustring& path, const wchar_t* section, const wchar_t* key) {
+    wchar_t value[256] = {};
+    ::GetPrivateProfileStringW(section, key, L"", value, 256, W(path).c_str());
+    return value;
+}
+
+void WriteLang(const std::string& userDir, const wchar_t* code) {
+    const std::wstring path = W(mainwindow::Wide(userDir)) + L"\\Zyr.ini";
+    ::WritePrivateProfileStringW(L"User", L"Lang", code, path.c_str());
+}
+
+cl::ustring TextOf(const zyr::TZyrApp_Form& form, const zyr::MainFormText& entry) {
+    cl::TComponent& component = form.Part<cl::TComponent>(entry.component);
+    switch (entry.property) {
+    case zyr::TextProperty::Caption:
+        if (auto* item = dynamic_cast<cl::TMenuItem*>(&component)) return item->Caption();
+        return dynamic_cast<cl::TControl&>(component).Caption();
+    case zyr::TextProperty::Hint:
+        return dynamic_cast<cl::TControl&>(component).Hint();
+    case zyr::TextProperty::CaptionAndHint: {
+        auto& action = dynamic_cast<cl::TCustomAction&>(component);
+        return action.Caption() == action.Hint() ? action.Caption() : u"(caption and hint differ)";
+    }
+    case zyr::TextProperty::ColumnTitle:
+        return dynamic_cast<tv::TVStringTree&>(component).Header().Columns()[entry.column].Text();
+    case zyr::TextProperty::Text:
+        return dynamic_cast<cl::TBarChart&>(component).PageTool().Format();
+    }
+    return {};
+}
+
+// Every text of the language table that the window shows now.
+void ExpectLanguageTexts(const zyr::TZyrApp_Form& form, xw::TXWLangSet lang) {
+    for (const zyr::MainFormText& entry : zyr::MainFormTexts::Components()) {
+        EXPECT_EQ(TextOf(form, entry), zyr::MainFormTexts::In(entry, lang)) << W(entry.component);
+    }
+}
+
+TEST_F(MainWindowTest, StartsWithoutSettingsInEnglishWithExportsOffAndWritesTheSettingsAtExit) {
+    Open();
+    EXPECT_EQ(Form().Caption(), u"Z-Y-R v1.55.0711");
+    RECT client{};
+    ::GetClientRect(Form().Handle(), &client);
+    EXPECT_EQ(client.right, 1016);
+    EXPECT_EQ(client.bottom, 704);
+    EXPECT_EQ(xw::CurrentLang, xw::ls_EN);
+    EXPECT_TRUE(Part<TbsSkinCheckRadioBox>(u"FlagEN_Radio").Checked());
+    EXPECT_FALSE(Part<TbsSkinCheckRadioBox>(u"FlagPL_Radio").Checked());
+    EXPECT_EQ(Caption(u"Zyr_Group"), u"Project [*.zyr]: no name");
+    EXPECT_EQ(Caption(u"ZyrInfo_Label"), u"New (not saved) project...");
+    EXPECT_EQ(Caption(u"SPS_Group"), u"SPSS - data [*.sav]: ");
+    EXPECT_EQ(Caption(u"SAVInfo_Label"), u"No data file opened...");
+    EXPECT_EQ(Caption(u"N_Label"), u" N= ");
+    for (const char16_t* name : {u"SAV2DAT_Button", u"SAV2XLS_Button", u"SAV2TXT_Button"})
+        EXPECT_FALSE(Enabled(name)) << W(name);
+    EXPECT_TRUE(Enabled(u"SAVOpen_Button"));
+    EXPECT_FALSE(Part<cl::TControl>(u"QV_Panel").Visible());
+    EXPECT_EQ(Part<cl::TControl>(u"Zyr_Group").Width(), 382);
+    ExpectLanguageTexts(Form(), xw::ls_EN);
+
+    Close();
+    const cl::ustring ini = zyr::UserSettings().UserINIPath({Wide(userDir_), Wide(programDir_)});
+    EXPECT_EQ(IniValue(ini, L"User", L"Lang"), L"EN");
+    const std::vector<std::wstring> keys = SectionKeys(ini, L"User");
+    EXPECT_EQ(keys.size(), 13u) << "the language and the twelve options";
+    EXPECT_TRUE(SectionKeys(ini, L"RecentFiles").empty());
+}
+
+TEST_F(MainWindowTest, TheCaseOptionStartsFromTheSettingsAndIsWrittenBack) {
+    const std::wstring ini = W(Wide(userDir_)) + L"\\Zyr.ini";
+    ::WritePrivateProfileStringW(L"User", L"FreqCaseSens", L"1", ini.c_str());
+    Open();
+    auto& check = Part<TbsSkinCheckRadioBox>(u"TextCaseSens_Check");
+    EXPECT_TRUE(check.Checked());
+    check.Toggle();
+    EXPECT_FALSE(zyr::UserSettings().FFreqCaseSens);
+    Close();
+    EXPECT_EQ(IniValue(Wide(userDir_) + u"\\Zyr.ini", L"User", L"FreqCaseSens"), L"0");
+}
+
+TEST_F(MainWindowTest, TheFirstShowFadesTheWindowInAndTheNextDoesNot) {
+    auto* form = new zyr::TZyrApp_Form(&wintest::App(), {Wide(userDir_), Wide(programDir_)});
+    std::vector<UINT> smartShow;
+    const auto hook = form->InstallWindowProcHook([&](cl::TMessage& m, const cl::TWndMethod& next) {
+        if (m.Msg == skincore::WM_BEGINSMARTSHOW || m.Msg == skincore::WM_ENDSMARTSHOW) smartShow.push_back(m.Msg);
+        next(m);
+    });
+    form->Show();
+    EXPECT_TRUE(wintest::PumpUntil([&] { return smartShow.size() == 2; }));
+    EXPECT_EQ(smartShow, (std::vector<UINT>{skincore::WM_BEGINSMARTSHOW, skincore::WM_ENDSMARTSHOW}));
+    form->Hide();
+    form->Show();
+    wintest::PumpUntil([] { return false; }, 200);
+    EXPECT_EQ(smartShow.size(), 2u);
+    form->RemoveWindowProcHook(hook);
+    cl::FreeComponent(form);
+}
+
+TEST_F(MainWindowTest, TheStoredLanguageCodeChoosesTheLanguageAndItsFlag) {
+    struct Case {
+        const wchar_t* code;
+        xw::TXWLangSet lang;
+    };
+    for (const Case& c :
+         {Case{L"PL", xw::ls_PL}, Case{L"EN", xw::ls_EN}, Case{L"pl", xw::ls_EN}, Case{L"QQ", xw::ls_EN}}) {
+        SCOPED_TRACE(W(cl::ustring(c.code, c.code + wcslen(c.code))));
+        WriteLang(userDir_, c.code);
+        Open();
+        EXPECT_EQ(xw::CurrentLang, c.lang);
+        EXPECT_EQ(Part<TbsSkinCheckRadioBox>(u"FlagPL_Radio").Checked(), c.lang == xw::ls_PL);
+        EXPECT_EQ(Part<TbsSkinCheckRadioBox>(u"FlagEN_Radio").Checked(), c.lang != xw::ls_PL);
+        EXPECT_EQ(Form().Caption(), u"Z-Y-R v1.55.0711");
+        ExpectLanguageTexts(Form(), c.lang);
+        Close();
+        // Closing wrote the language back; the next case writes its own.
+    }
+}
+
+TEST_F(MainWindowTest, TheFlagRadiosSwitchEveryTextAndTheSkinsStrings) {
+    Open();
+    auto& polish = Part<TbsSkinCheckRadioBox>(u"FlagPL_Radio");
+    testing_support::InputDriver input(polish);
+    ASSERT_TRUE(input.Click());
+    ASSERT_TRUE(wintest::PumpUntil([] { return xw::CurrentLang == xw::ls_PL; }));
+    EXPECT_FALSE(Part<TbsSkinCheckRadioBox>(u"FlagEN_Radio").Checked());
+    ExpectLanguageTexts(Form(), xw::ls_PL);
+    EXPECT_EQ(Caption(u"ZyrInfo_Label"), u"Nowy (niezapisany) projekt...");
+    for (const char16_t* name : {u"bsSkinData2", u"bsSkinData3", u"bsSkinData4", u"bsSkinData5"})
+        EXPECT_EQ(Part<skincore::TbsSkinData>(name).ResourceStrData(),
+                  &Part<skincore::TbsResourceStrData>(u"ResourcePL"))
+            << W(name);
+    EXPECT_EQ(zyr::UserSettings().FLangSet, xw::ls_PL);
+
+    Part<TbsSkinCheckRadioBox>(u"FlagEN_Radio").Toggle();
+    EXPECT_EQ(xw::CurrentLang, xw::ls_EN);
+    ExpectLanguageTexts(Form(), xw::ls_EN);
+    for (const char16_t* name : {u"bsSkinData2", u"bsSkinData3", u"bsSkinData4", u"bsSkinData5"})
+        EXPECT_EQ(Part<skincore::TbsSkinData>(name).ResourceStrData(),
+                  &Part<skincore::TbsResourceStrData>(u"ResourceEN"))
+            << W(name);
+}
+
+TEST_F(MainWindowTest, OpeningADataFileShowsOneRootRowPerVariableInFileOrder) {
+    Open();
+    const std::string sav = CopySavFixture("sample.sav", folder_);
+    OpenData(sav);
+    ASSERT_TRUE(Project().FSAVLoaded);
+    const xw::TXWSPSSVarList& vars = *Project().SPSS()->VarList();
+    ASSERT_GT(vars.Count(), 0);
+    const std::vector<cl::ustring> ids = RootTexts(3);
+    ASSERT_EQ(static_cast<int>(ids.size()), vars.Count());
+    for (int i = 0; i < vars.Count(); ++i) {
+        EXPECT_EQ(ids[i], vars.VarAt(i)->ID());
+        EXPECT_EQ(Tree().Text(RootRows()[i], 2),
+                  cl::IntToStr(vars.VarAt(i)->Pos()) + u" (" + vars.VarAt(i)->SPSSFormat() + u")");
+    }
+    EXPECT_TRUE(Part<cl::TControl>(u"QV_Panel").Visible());
+    EXPECT_EQ(Tree().FocusedNode(), RootRows().front());
+    EXPECT_TRUE(Tree().Selected(RootRows().front()));
+    for (const char16_t* name : {u"SAV2DAT_Button", u"SAV2XLS_Button", u"SAV2TXT_Button"})
+        EXPECT_TRUE(Enabled(name)) << W(name);
+    EXPECT_EQ(Caption(u"SPS_Group"), u"SPSS - data [*.sav]: sample.sav");
+    EXPECT_EQ(Caption(u"N_Label"), u" N=" + cl::IntToStr(Project().SPSS()->FSAVRecsCount) + u" ");
+    EXPECT_EQ(Caption(u"SAVInfo_Label").substr(0, 29), u"Data file opened; variables: ");
+    // The temporary fixed-ASCII copy lies beside the data file.
+    EXPECT_NE(::GetFileAttributesA((sav.substr(0, sav.size() - 4) + ".###").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(Tree().NodeDataSize(), static_cast<int>(sizeof(void*)));
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    const HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    DWORD written = 0;
+    ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    ::CloseHandle(file);
+}
+
+TEST_F(MainWindowTest, ACorruptDataFileIsReportedAndLeavesNothingShown) {
+    Open();
+    const std::string corrupt = folder_ + "\\corrupt.sav";
+    WriteBytes(corrupt, "$FL2@(#) not really a data file at all");
+    host_->QueueButton(cl::mrOk);
+    OpenData(corrupt);
+    ASSERT_EQ(host_->Messages.size(), 1u);
+    EXPECT_NE(host_->Messages[0].Text.find(u"Error while reading file:"), cl::ustring::npos);
+    EXPECT_EQ(Tree().RootNodeCount(), 0u);
+    EXPECT_EQ(Part<tv::TVStringTree>(u"Freq_VTree").RootNodeCount(), 0u);
+    EXPECT_FALSE(Part<cl::TControl>(u"QV_Panel").Visible());
+    for (const char16_t* name : {u"SAV2DAT_Button", u"SAV2XLS_Button", u"SAV2TXT_Button"})
+        EXPECT_FALSE(Enabled(name)) << W(name);
+}
+
+// A load that fails after a good one replaced the data-file object: the views
+// must not go on showing the freed variables, nor the exports stay on.
+TEST_F(MainWindowTest, AFailedLoadAfterAGoodOneClearsTheViewsAndTurnsTheExportsOff) {
+    Open();
+    OpenData(CopySavFixture("sample.sav", folder_));
+    ASSERT_GT(Tree().RootNodeCount(), 0u);
+    ASSERT_TRUE(Enabled(u"SAV2DAT_Button"));
+    const std::string corrupt = folder_ + "\\corrupt.sav";
+    WriteBytes(corrupt, "$FL2@(#) not really a data file at all");
+    host_->QueueButton(cl::mrOk);
+    OpenData(corrupt);
+    EXPECT_EQ(Tree().RootNodeCount(), 0u);
+    EXPECT_FALSE(Part<cl::TControl>(u"QV_Panel").Visible());
+    for (const char16_t* name : {u"SAV2DAT_Button", u"SAV2XLS_Button", u"SAV2TXT_Button"})
+        EXPECT_FALSE(Enabled(name)) << W(name);
+    // Painting the window touches no row any more.
+    ::RedrawWindow(Form().Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
+TEST_F(MainWindowTest, ACancelledOpenKeepsTheShownDataFile) {
+    Open();
+    OpenData(CopySavFixture("sample.sav", folder_));
+    const auto rows = Tree().RootNodeCount();
+    host_->QueueFile(std::nullopt);
+    Form().Commands().OpenData();
+    EXPECT_EQ(Tree().RootNodeCount(), rows);
+    EXPECT_TRUE(Part<cl::TControl>(u"QV_Panel").Visible());
+}
+
+TEST_F(MainWindowTest, SwitchingTheLanguageWithADataFileOpenRewritesTheDataStatus) {
+    Open();
+    OpenData(CopySavFixture("sample.sav", folder_));
+    Part<TbsSkinCheckRadioBox>(u"FlagPL_Radio").Toggle();
+    EXPECT_EQ(Caption(u"SPS_Group"), u"SPSS - dane [*.sav]: sample.sav");
+    const cl::ustring polish = u"Plik danych otwarty; zmiennych: ";
+    EXPECT_EQ(Caption(u"SAVInfo_Label").substr(0, polish.size()), polish);
+}
+
+// The settings file cannot be written (its folder is a file): the window says
+// so and still closes, freeing its project.
+TEST_F(MainWindowTest, ASettingsFileThatCannotBeWrittenIsReportedAndTheWindowStillCloses) {
+    ::RemoveDirectoryA(userDir_.c_str());
+    WriteBytes(userDir_, "a file where the folder should be");
+    Open();
+    host_->QueueButton(cl::mrOk);
+    Close();
+    ASSERT_EQ(host_->Messages.size(), 1u);
+    EXPECT_EQ(host_->Messages[0].Type, cl::mtError);
+}
+
+TEST_F(MainWindowTest, ResizingKeepsTheShareOfTheVariablesSideAndTheProjectGroupsWidth) {
+    Open();
+    OpenData(CopySavFixture("sample.sav", folder_));
+    auto& vars = Part<cl::TControl>(u"Q_Panel");
+    auto& view = Part<cl::TControl>(u"QV_Panel");
+    vars.SetWidth(500);
+    Part<cl::TSplitter>(u"VarsVals_Splitter").OnMoved(nullptr);
+    const double share = 500.0 / view.Width();
+    EXPECT_DOUBLE_EQ(Form().QVPanelProportion(), share);
+    const int splitterTop = Part<cl::TControl>(u"Split1_Splitter").Top();
+    Form().SetBounds(Form().Left(), Form().Top(), Form().Width() + 200, Form().Height() + 100);
+    wintest::App().ProcessMessages();
+    EXPECT_EQ(vars.Width(), static_cast<int>(std::lround(view.Width() * share)));
+    EXPECT_EQ(Part<cl::TControl>(u"Zyr_Group").Width(), (Part<cl::TControl>(u"Top_Panel").Width() - 12) / 2 - 120);
+    EXPECT_EQ(Part<cl::TControl>(u"Split1_Splitter").Top(), splitterTop);
+
+    // Dragging a horizontal splitter moves nothing.
+    auto& splitter = Part<cl::TControl>(u"Split1_Splitter");
+    const int topHeight = Part<cl::TControl>(u"Top_Panel").Height();
+    testing_support::InputDriver input(splitter);
+    ASSERT_TRUE(input.PressAndHold({200, 2}));
+    input.DragOff({200, 60});
+    input.Release();
+    wintest::App().ProcessMessages();
+    EXPECT_EQ(Part<cl::TControl>(u"Top_Panel").Height(), topHeight);
+    EXPECT_EQ(splitter.Top(), splitterTop);
+}
+
+} // namespace
