@@ -21,12 +21,7 @@
 
 namespace {
 
-// The window under test, made as the program makes it.
-void CreateMainWindow(cl::TApplication& application) {
-    application.CreateForm<zyr::TZyrApp_Form>();
-}
-
-int Play(const std::vector<scenario::ScenarioStep>& steps, std::ostream& log) {
+int Play(const std::vector<scenario::ScenarioStep>& steps, const cl::ustring& dir, std::ostream& log) {
     cl::OleInitializer ole;
     gdip::TGdiplusStartup gdiplus;
     cl::TApplication application;
@@ -35,8 +30,8 @@ int Play(const std::vector<scenario::ScenarioStep>& steps, std::ostream& log) {
     // No box may block the run: every dialog takes the script's answers.
     cl::DialogAnswerQueue::Enable(true);
     xw::InstallDialogHost(std::make_unique<scenario::ScenarioDialogHost>(u"Z-Y-R"));
-    CreateMainWindow(application);
-    application.MainForm()->Show();
+    // The window as the program makes it, its settings in the run's folder.
+    zyr::CreateMainWindow(application, zyr::SettingsFolders{dir, dir}).Show();
     scenario::ScenarioRunner runner(application, log);
     return runner.Play(steps);
 }
@@ -56,19 +51,19 @@ int wmain(int argc, wchar_t** argv) {
     }
     std::ostringstream text;
     text << script.rdbuf();
+    // ${DIR}: the run's own folder, the one that holds the log.
+    const std::u16string dirText = std::filesystem::absolute(std::filesystem::path(argv[2])).parent_path().u16string();
+    const cl::ustring dir(dirText.begin(), dirText.end());
     std::vector<scenario::ScenarioStep> steps;
     try {
-        // ${DIR}: the run's own folder, the one that holds the log.
-        const std::filesystem::path dir = std::filesystem::absolute(std::filesystem::path(argv[2])).parent_path();
-        const std::u16string dirText = dir.u16string();
-        steps = scenario::ScenarioScript::Parse(text.str(), {{u"DIR", cl::ustring(dirText.begin(), dirText.end())}});
+        steps = scenario::ScenarioScript::Parse(text.str(), {{u"DIR", dir}});
     } catch (const cl::Exception& e) {
         log << scenario::ScenarioDump::ErrorJson(e.Message()) << '\n';
         std::cerr << e.what() << '\n';
         return 1;
     }
     try {
-        return Play(steps, log);
+        return Play(steps, dir, log);
     } catch (const std::exception& e) {
         log << scenario::ScenarioDump::ErrorJson(cl::ustring(u"the run stopped: ") + cl::Utf8Decode(e.what())) << '\n';
         return 1;
