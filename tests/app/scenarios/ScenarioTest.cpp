@@ -348,6 +348,18 @@ TEST(ScenarioTest, GroupingMakesQuestionsWhoseTextsEqualTheGoldens) {
     EXPECT_EQ(varFiles, 1);
 }
 
+TEST(ScenarioTest, TheSelectedQuestionMenuWritesTheSelectedQuestionOnly) {
+    const ScenarioRun run = RunScenario("selected_menus.txt");
+    ASSERT_EQ(run.exitCode, 0u) << run.Log();
+    // Q2's block of the library's text; without scale questions the VAR
+    // header is empty, so both items write the same.
+    const std::string all = Fixture("survey_var.txt");
+    const std::size_t q2 = all.find("*Q2 ");
+    const std::string expected = all.substr(q2, all.find("*D ") - q2);
+    EXPECT_EQ(run.File("with.var"), expected);
+    EXPECT_EQ(run.File("without.var"), expected);
+}
+
 TEST(ScenarioTest, TheContextMenuGroupsOnlyAGroupableSelection) {
     const ScenarioRun groupable = RunScenario("context_menu.txt");
     ASSERT_EQ(groupable.exitCode, 0u) << groupable.Log();
