@@ -123,6 +123,7 @@ std::vector<std::string> Rows(const std::string& dump, const std::string& tree) 
 
 struct ScenarioRun {
     DWORD exitCode = 0;
+    bool watchedFileSeen = false; // while the runner ran
     std::string folder;
     std::vector<std::string> lines;
 
@@ -156,8 +157,9 @@ struct ScenarioRun {
 };
 
 // Runs the script in a fresh folder holding the data files (survey.sav, a
-// copy as second.sav, corrupt.sav, corrupt.zyr) and the given settings file.
-ScenarioRun RunScenario(const std::string& script, const std::string& settings = {}) {
+// copy as second.sav, corrupt.sav, corrupt.zyr) and the given settings file;
+// notes whether the watched file of that folder showed while the runner ran.
+ScenarioRun RunScenario(const std::string& script, const std::string& settings = {}, const std::string& watched = {}) {
     ScenarioRun run;
     static int runs = 0;
     run.folder = testing_support::TempDir() + "\\run" + std::to_string(++runs);
@@ -183,9 +185,14 @@ ScenarioRun RunScenario(const std::string& script, const std::string& settings =
         ADD_FAILURE() << "cannot start the runner: " << ::GetLastError();
         return run;
     }
-    if (::WaitForSingleObject(process.hProcess, 60000) != WAIT_OBJECT_0) {
-        ADD_FAILURE() << script << " did not end";
-        ::TerminateProcess(process.hProcess, 99);
+    const ULONGLONG deadline = ::GetTickCount64() + 60000;
+    while (::WaitForSingleObject(process.hProcess, 20) == WAIT_TIMEOUT) {
+        if (!watched.empty() && run.Exists(watched)) run.watchedFileSeen = true;
+        if (::GetTickCount64() > deadline) {
+            ADD_FAILURE() << script << " did not end";
+            ::TerminateProcess(process.hProcess, 99);
+            break;
+        }
     }
     ::GetExitCodeProcess(process.hProcess, &run.exitCode);
     ::CloseHandle(process.hThread);
@@ -279,7 +286,7 @@ TEST(ScenarioTest, TheFlagRadiosSwitchTheTextsAndBack) {
 }
 
 TEST(ScenarioTest, OpeningADataFileShowsItsVariablesInFileOrder) {
-    const ScenarioRun run = RunScenario("open_data.txt");
+    const ScenarioRun run = RunScenario("open_data.txt", {}, "survey.###");
     ASSERT_EQ(run.exitCode, 0u) << run.Log();
     const std::string dump = run.Dumps().at(0);
     const auto rows = Rows(dump, "Vars_VTree");
@@ -295,6 +302,9 @@ TEST(ScenarioTest, OpeningADataFileShowsItsVariablesInFileOrder) {
               0u);
     EXPECT_EQ(Text(Component(dump, "SPS_Group"), "text"), "SPSS - data [*.sav]: survey.sav");
     for (const char* button : kExports) EXPECT_EQ(Raw(Component(dump, button), "enabled"), "true") << button;
+    // The temporary copy of the cases lay beside the data file while it was open.
+    EXPECT_TRUE(run.watchedFileSeen);
+    EXPECT_FALSE(run.Exists("survey.###"));
 }
 
 TEST(ScenarioTest, ACorruptDataFileIsReportedAndLeavesNothingOpen) {
