@@ -96,6 +96,15 @@ void TbsSkinScrollBar::SetRange(int min, int max, int position, int pageSize) {
     Repaint();
 }
 
+void TbsSkinScrollBar::SetRangeDeferred(int min, int max, int position, int pageSize, int largeChange) {
+    if (min == Min() && max == Max() && range_.Clamp(position) == Position() && pageSize == PageSize() &&
+        largeChange == LargeChange())
+        return;
+    range_.SetRange(min, max, position, pageSize);
+    range_.SetLargeChange(largeChange);
+    Invalidate();
+}
+
 void TbsSkinScrollBar::SetMin(int value) {
     range_.SetMin(value);
     Repaint();

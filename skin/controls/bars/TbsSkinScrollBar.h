@@ -52,6 +52,9 @@ public:
     void SimplySetPosition(int value);
     // The page unchecked, the position clamped; no OnChange.
     void SetRange(int min, int max, int position, int pageSize);
+    // SetRange and SetLargeChange in one, only marking the bar for painting:
+    // an owner that syncs after every line paints it once, when it repaints.
+    void SetRangeDeferred(int min, int max, int position, int pageSize, int largeChange);
     void SetMin(int value);
     void SetMax(int value);
     // Refused when the page would reach past the range from the position.

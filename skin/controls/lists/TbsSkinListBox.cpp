@@ -41,6 +41,10 @@ TbsListBox::TbsListBox(TbsSkinListBox* panel) : cl::TListBox(panel), panel_(pane
     SetStyle(cl::lbOwnerDrawFixed);
     SetBorderStyle(cl::TBorderStyle::bsNone);
     SetItemHeight(kListBoxDefaultItemHeight);
+    // The rows are drawn into one off-screen picture and shown in one copy:
+    // under Wine every row drawn straight onto the window costs a round trip
+    // to the display, which made filling the list line by line crawl.
+    SetDoubleBuffered(true);
 }
 
 void TbsListBox::CreateParams(cl::TCreateParams& params) {
@@ -129,10 +133,9 @@ void TbsSkinListBox::SyncScrollBar() {
     const std::optional<int> page = skinmodel::ListBoxVerticalPage(0, std::max(count - 1, 0), top, list_->Height(),
                                                                    list_->ItemHeight(), count, rowCount_);
     const bool wanted = page.has_value();
-    if (wanted) {
-        vBar_->SetRange(0, count - 1, top, *page);
-        vBar_->SetLargeChange(*page);
-    }
+    // Only marked for painting: the inner list syncs after every message
+    // that may move its content, several times for one added line.
+    if (wanted) vBar_->SetRangeDeferred(0, count - 1, top, *page, *page);
     if (wanted != vBar_->Visible()) {
         vBar_->SetVisible(wanted);
         PlaceParts();
