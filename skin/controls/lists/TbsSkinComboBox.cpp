@@ -6,6 +6,7 @@
 #include "skin/controls/model/lists/DropDownPlacement.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
+#include "skin/core/listelements/TbsDataSkinComboBox.h"
 
 #include <windows.h>
 #include <windowsx.h>
@@ -59,7 +60,81 @@ TbsSkinComboBox::TbsSkinComboBox(cl::TComponent* owner) : TbsSkinCustomControl(o
 TbsSkinComboBox::~TbsSkinComboBox() = default;
 
 cl::TRect TbsSkinComboBox::ButtonRect() const noexcept {
-    return cl::Rect(Width() - kButtonWidth - 1, 1, Width() - 1, Height() - 1);
+    const auto* e = Binding().ElementAs<skincore::TbsDataSkinComboBox>();
+    if (e == nullptr || toolButtonStyle_) return cl::Rect(Width() - 19, 2, Width() - 2, Height() - 2);
+    const int dW = Width() - e->SkinRect.Width();
+    cl::TRect r = e->ButtonRect;
+    if (r.Left >= e->SkinRect.Width() - e->Cut.RTPoint.X) r = cl::OffsetRect(r, dW, 0);
+    if (!useSkinSize_) r.Bottom += Height() - e->SkinRect.Height();
+    return r;
+}
+
+cl::TRect TbsSkinComboBox::ItemRect() const noexcept {
+    const auto* e = Binding().ElementAs<skincore::TbsDataSkinComboBox>();
+    if (e == nullptr || toolButtonStyle_) return cl::Rect(2, 2, ButtonRect().Left - 1, Height() - 2);
+    cl::TRect r = e->Cut.ClRect;
+    r.Right += Width() - e->SkinRect.Width();
+    if (!useSkinSize_) r.Bottom += Height() - e->SkinRect.Height();
+    return r;
+}
+
+void TbsSkinComboBox::SetToolButtonStyle(bool value) {
+    if (value == toolButtonStyle_) return;
+    toolButtonStyle_ = value;
+    if (value) SetUseSkinSize(false);
+    Invalidate();
+}
+
+void TbsSkinComboBox::SetUseSkinSize(bool value) {
+    if (value == useSkinSize_) return;
+    useSkinSize_ = value;
+    Binding().Sizing().SetUseSkinSize(value);
+    SetControlRegion();
+    Invalidate();
+}
+
+void TbsSkinComboBox::SetDefaultColor(cl::TColor value) {
+    defaultColor_ = value;
+    if (FIndex() == -1) Invalidate();
+}
+
+int TbsSkinComboBox::ShownIndex() {
+    return dropDown_ ? oldItemIndex_ : list_->ItemIndex();
+}
+
+ComboFace TbsSkinComboBox::Face() {
+    ComboFace face;
+    face.Size = {Width(), Height()};
+    face.Button = ButtonRect();
+    face.Item = ItemRect();
+    const int shown = ShownIndex();
+    if (shown >= 0 && shown < Items().Count()) face.Text = Items().Get(shown);
+    face.DroppedDown = dropDown_;
+    face.MouseIn = mouseIn_;
+    face.Focused = Focused();
+    face.Enabled = Enabled();
+    face.ButtonMouseIn = buttonMouseIn_;
+    face.ButtonDown = buttonDown_;
+    return face;
+}
+
+void TbsSkinComboBox::SetButtonMouseIn(bool value) {
+    if (value == buttonMouseIn_) return;
+    buttonMouseIn_ = value;
+    Invalidate();
+}
+
+void TbsSkinComboBox::MouseEnter() {
+    TbsSkinCustomControl::MouseEnter();
+    mouseIn_ = true;
+    Invalidate();
+}
+
+void TbsSkinComboBox::MouseLeave() {
+    TbsSkinCustomControl::MouseLeave();
+    mouseIn_ = false;
+    buttonMouseIn_ = false;
+    Invalidate();
 }
 
 void TbsSkinComboBox::SetItemIndex(int index) {
@@ -153,6 +228,7 @@ void TbsSkinComboBox::MouseDown(cl::TMouseButton button, cl::TShiftState shift, 
     TbsSkinCustomControl::MouseDown(button, shift, x, y);
     if (!Focused()) SetFocus();
     if (button != cl::mbLeft) return;
+    buttonDown_ = ButtonRect().Contains({x, y});
     if (dropDown_) {
         CloseUp(false);
         return;
@@ -164,10 +240,15 @@ void TbsSkinComboBox::MouseDown(cl::TMouseButton button, cl::TShiftState shift, 
 
 void TbsSkinComboBox::MouseMove(cl::TShiftState shift, int x, int y) {
     TbsSkinCustomControl::MouseMove(shift, x, y);
+    SetButtonMouseIn(ButtonRect().Contains({x, y}));
     if (lbDown_ && dropDown_) HoverList(ClientToScreen({x, y}));
 }
 
 void TbsSkinComboBox::MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
+    if (buttonDown_) {
+        buttonDown_ = false;
+        Invalidate();
+    }
     if (lbDown_ && wasInLB_) {
         lbDown_ = false;
         ReleaseCapture();
@@ -250,19 +331,29 @@ void TbsSkinComboBox::WndProc(cl::TMessage& message) {
 }
 
 void TbsSkinComboBox::DrawDefaultImage(skincore::TbsBitmap& target) {
-    cl::TCanvas& canvas = target.Canvas();
-    canvas.Brush().SetColor(cl::clBtnShadow);
-    canvas.FillRect(cl::Rect(0, 0, Width(), Height()));
-    canvas.Brush().SetColor(cl::clWindow);
-    canvas.FillRect(cl::Rect(1, 1, Width() - 1, Height() - 1));
-    canvas.SetFont(DefaultFont());
-    canvas.Font().SetColor(cl::clWindowText);
-    const cl::TRect textRoom = cl::Rect(3, 1, ButtonRect().Left - 1, Height() - 1);
-    canvas.TextRect(textRoom, textRoom.Left, (Height() - canvas.TextHeight(u"Wg")) / 2, text_);
-    const cl::TRect button = ButtonRect();
-    canvas.Brush().SetColor(dropDown_ ? cl::TColor(0xB59385) : cl::clBtnFace);
-    canvas.FillRect(button);
-    skincore::DrawDropDownArrow(canvas, button, cl::clBlack);
+    if (toolButtonStyle_)
+        DrawDefaultToolButtonCombo(target, Face(), DefaultFont());
+    else
+        DrawDefaultCombo(target, Face(), DefaultFont(), defaultColor_);
+}
+
+// A skin without a tool-button element still gets a drawn box: the default
+// tool-button look rather than an empty picture.
+void TbsSkinComboBox::DrawSkinImage(skincore::TbsBitmap& target) {
+    if (toolButtonStyle_) {
+        if (!DrawSkinToolButtonCombo(target, SkinData(), Face(), DefaultFont(), UseSkinFont()))
+            DrawDefaultToolButtonCombo(target, Face(), DefaultFont());
+        return;
+    }
+    const auto* e = Binding().ElementAs<skincore::TbsDataSkinComboBox>();
+    const skincore::TbsSkinPicture* picture = Binding().Picture();
+    const bool active = e != nullptr && !e->ActiveSkinRect.IsEmpty() && (mouseIn_ || Focused());
+    const cl::TRect body = active ? e->ActiveSkinRect : Binding().Sizing().Cut().SkinRect;
+    if (e == nullptr || picture == nullptr || !Binding().Compose(target, body, {Width(), Height()})) {
+        DrawDefaultCombo(target, Face(), DefaultFont(), defaultColor_);
+        return;
+    }
+    DrawSkinComboParts(target, *e, *picture, Face(), DefaultFont(), UseSkinFont());
 }
 
 } // namespace skincontrols
