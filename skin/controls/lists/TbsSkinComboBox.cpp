@@ -78,6 +78,17 @@ cl::TRect TbsSkinComboBox::ItemRect() const noexcept {
     return r;
 }
 
+// The open list takes the skin's list element the combo box element names.
+void TbsSkinComboBox::ChangeSkinData() {
+    TbsSkinCustomControl::ChangeSkinData();
+    const auto* e = Binding().ElementAs<skincore::TbsDataSkinComboBox>();
+    list_->SetSkinDataName(e != nullptr ? e->ListBoxName : cl::ustring());
+    if (list_->SkinData() == SkinData())
+        list_->ChangeSkinData();
+    else
+        list_->SetSkinData(SkinData());
+}
+
 void TbsSkinComboBox::SetToolButtonStyle(bool value) {
     if (value == toolButtonStyle_) return;
     toolButtonStyle_ = value;

@@ -53,6 +53,7 @@ public:
     // The item the box shows: while the list is open, the one chosen before.
     int ShownIndex();
 
+    void ChangeSkinData() override;
     void WndProc(cl::TMessage& message) override;
 
 protected:

@@ -3,6 +3,8 @@
 #include "classlib/gui/graphics/TCanvas.h"
 #include "skin/controls/model/lists/ListBoxLayout.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/data/SkinElementLookup.h"
+#include "skin/core/listelements/TbsDataSkinListBox.h"
 
 #include <windows.h>
 
@@ -55,12 +57,23 @@ void TbsListBox::CreateParams(cl::TCreateParams& params) {
 
 void TbsListBox::WndProc(cl::TMessage& message) {
     if (MessageFilter && MessageFilter(message)) return;
+    if (message.Msg == WM_ERASEBKGND && message.WParam != 0) {
+        Canvas().SetHandle(reinterpret_cast<HDC>(message.WParam));
+        panel_->PaintListBackground(Canvas(), ClientRect());
+        Canvas().SetHandle(nullptr);
+        message.Result = 1;
+        return;
+    }
     if (message.Msg == WM_MOUSEWHEEL) {
         WheelLine(message);
     } else {
         cl::TListBox::WndProc(message);
     }
     if (MovesListContent(message.Msg) && HandleAllocated()) panel_->SyncScrollBar();
+}
+
+void TbsListBox::DrawItem(int index, const cl::TRect& rect, cl::TOwnerDrawState state) {
+    panel_->DrawListItem(Canvas(), index, rect, state);
 }
 
 // A wheel notch moves the list one line, not the platform's three.
@@ -99,10 +112,75 @@ void TbsSkinListBox::SetRowCount(int value) {
     SetBounds(Left(), Top(), Width(), Height());
 }
 
-int TbsSkinListBox::FittedHeight() const noexcept {
+skinmodel::ListBoxFrame TbsSkinListBox::Frame() const noexcept {
     skinmodel::ListBoxFrame frame;
     frame.Size = {Width(), Height()};
-    return skinmodel::ListBoxCalcHeight(frame, rowCount_, list_->ItemHeight(), 0);
+    if (const auto* e = Binding().ElementAs<skincore::TbsDataSkinListBox>())
+        frame.Element = {{e->SkinRect, e->Cut.ClRect}};
+    return frame;
+}
+
+// The skinned bar is as wide as its element's picture; 19 in the default look.
+int TbsSkinListBox::VerticalBarWidth() const {
+    const auto* e = Binding().ElementAs<skincore::TbsDataSkinListBox>();
+    if (e == nullptr || e->VScrollBarName.empty()) return 19;
+    const auto* bar = skincore::SkinControlNamed<skincore::TbsDataSkinControl>(SkinData(), e->VScrollBarName);
+    return bar != nullptr && bar->SkinRect.Width() > 0 ? bar->SkinRect.Width() : 19;
+}
+
+int TbsSkinListBox::FittedHeight() const noexcept {
+    return skinmodel::ListBoxCalcHeight(Frame(), rowCount_, list_->ItemHeight(), 0);
+}
+
+void TbsSkinListBox::SetDefaultItemHeight(int value) {
+    defaultItemHeight_ = value;
+    if (!Binding().HasElement() || !useSkinItemHeight_) SetItemHeight(value);
+}
+
+ListItemLook TbsSkinListBox::ItemLook() const {
+    if (Binding().ElementAs<skincore::TbsDataSkinListBox>() == nullptr) return ListItemLook::Default;
+    return useSkinItemHeight_ ? ListItemLook::Strip : ListItemLook::Stretched;
+}
+
+// The row height follows the element's item picture, the bar the element's
+// bar; the panel refits its rows and lays its parts out again.
+void TbsSkinListBox::ChangeSkinData() {
+    TbsSkinCustomControl::ChangeSkinData();
+    const auto* e = Binding().ElementAs<skincore::TbsDataSkinListBox>();
+    if (e == nullptr)
+        list_->SetItemHeight(defaultItemHeight_);
+    else if (useSkinItemHeight_ && e->SItemRect.Height() > 0)
+        list_->SetItemHeight(e->SItemRect.Height());
+    vBar_->SetSkinDataName(e == nullptr ? cl::ustring() : e->VScrollBarName);
+    vBar_->SetSkinData(SkinData());
+    SetBounds(Left(), Top(), Width(), Height());
+    SyncScrollBar();
+    if (list_->HandleAllocated()) InvalidateRect(list_->Handle(), nullptr, TRUE);
+}
+
+void TbsSkinListBox::DrawListItem(cl::TCanvas& canvas, int index, const cl::TRect& rect, cl::TOwnerDrawState state) {
+    if (index < 0 || index >= list_->Count()) return;
+    GetSkinData();
+    ListItemFace face;
+    face.Size = {rect.Width(), rect.Height()};
+    face.Text = list_->Items().Get(index);
+    face.Selected = state.Contains(cl::odSelected);
+    face.Focused = state.Contains(cl::odFocused);
+    skincore::TbsBitmap item;
+    const ListItemLook look = ItemLook();
+    const auto* e = Binding().ElementAs<skincore::TbsDataSkinListBox>();
+    const skincore::TbsSkinPicture* picture = Binding().Picture();
+    if (look == ListItemLook::Default || picture == nullptr)
+        ComposeDefaultListItem(item, face, list_->Font());
+    else
+        ComposeSkinListItem(item, *e, *picture, look, face, DefaultFont(), UseSkinFont());
+    item.Draw(canvas, rect.Left, rect.Top);
+}
+
+void TbsSkinListBox::PaintListBackground(cl::TCanvas& canvas, const cl::TRect& area) {
+    GetSkinData();
+    skincontrols::PaintListBackground(canvas, area, Binding().ElementAs<skincore::TbsDataSkinListBox>(),
+                                      Binding().Picture());
 }
 
 void TbsSkinListBox::SetBounds(int left, int top, int width, int height) {
@@ -116,11 +194,10 @@ void TbsSkinListBox::SetBounds(int left, int top, int width, int height) {
 void TbsSkinListBox::PlaceParts() {
     if (placing_ || list_ == nullptr || vBar_ == nullptr) return;
     placing_ = true;
-    skinmodel::ListBoxFrame frame;
-    frame.Size = {Width(), Height()};
     skinmodel::ListBoxBars bars;
     bars.Vertical = vBar_->Visible();
-    const skinmodel::ListBoxPlacement placed = skinmodel::LayoutListBox(frame, bars);
+    bars.VerticalWidth = VerticalBarWidth();
+    const skinmodel::ListBoxPlacement placed = skinmodel::LayoutListBox(Frame(), bars);
     list_->SetBoundsRect(placed.List);
     if (placed.VerticalBar) vBar_->SetBoundsRect(*placed.VerticalBar);
     placing_ = false;

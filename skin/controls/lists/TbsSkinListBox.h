@@ -8,6 +8,8 @@
 #include "classlib/gui/stdctrls/TListBox.h"
 #include "skin/controls/bars/TbsSkinScrollBar.h"
 #include "skin/controls/base/TbsSkinCustomControl.h"
+#include "skin/controls/lists/ListBoxLooks.h"
+#include "skin/controls/model/lists/ListBoxLayout.h"
 
 #include <functional>
 
@@ -27,6 +29,7 @@ public:
 
 protected:
     void CreateParams(cl::TCreateParams& params) override;
+    void DrawItem(int index, const cl::TRect& rect, cl::TOwnerDrawState state) override;
 
 private:
     void WheelLine(cl::TMessage& message);
@@ -49,6 +52,21 @@ public:
     void SetTopIndex(int index);
     int ItemHeight() const noexcept { return list_->ItemHeight(); }
     void SetItemHeight(int value);
+    int DefaultItemHeight() const noexcept { return defaultItemHeight_; }
+    // The row height without an element, or with one while the rows do not
+    // take the height of its item picture.
+    void SetDefaultItemHeight(int value);
+    bool UseSkinItemHeight() const noexcept { return useSkinItemHeight_; }
+    // Acts at the next skin change.
+    void SetUseSkinItemHeight(bool value) noexcept { useSkinItemHeight_ = value; }
+    // Default without an element; with one a strip of the item picture's
+    // height, or the picture stretched to DefaultItemHeight.
+    ListItemLook ItemLook() const;
+    // One row of the inner list, composed off screen and copied onto canvas.
+    void DrawListItem(cl::TCanvas& canvas, int index, const cl::TRect& rect, cl::TOwnerDrawState state);
+    // The inner list's background over area, in the inner list's coordinates.
+    void PaintListBackground(cl::TCanvas& canvas, const cl::TRect& area);
+    void ChangeSkinData() override;
     int RowCount() const noexcept { return rowCount_; }
     // Not 0: the panel's height shows exactly that many rows.
     void SetRowCount(int value);
@@ -65,11 +83,15 @@ protected:
 private:
     void PlaceParts();
     int FittedHeight() const noexcept;
+    skinmodel::ListBoxFrame Frame() const noexcept;
+    int VerticalBarWidth() const;
     void BarMoved();
 
     TbsListBox* list_ = nullptr; // a child, owned by this control
     TbsSkinScrollBar* vBar_ = nullptr; // a child, owned by this control
     int rowCount_ = 0;
+    int defaultItemHeight_ = 20;
+    bool useSkinItemHeight_ = true;
     bool placing_ = false;
 };
 

@@ -79,6 +79,8 @@ TEST_F(SkinComboBoxTest, APressDraggedIntoTheListAndReleasedTakesTheItem) {
     ASSERT_TRUE(input.DragOff(OverRow(3)));
     // The box keeps showing the old item while the list is open.
     EXPECT_EQ(combo->Text(), u"Item 1");
+    EXPECT_EQ(combo->ItemIndex(), 3);
+    EXPECT_EQ(combo->ShownIndex(), 1);
     ASSERT_TRUE(input.Release());
     EXPECT_FALSE(combo->DroppedDown());
     EXPECT_EQ(combo->Text(), u"Item 3");
