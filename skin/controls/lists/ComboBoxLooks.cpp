@@ -21,7 +21,7 @@ constexpr cl::TColor kComboPressedFill = 0xB59385; // red 133, green 147, blue 1
 constexpr cl::TColor kComboHotFill = 0xD2BDB6; // red 182, green 189, blue 210
 constexpr int kComboMarkerWidth = 15;
 
-void FrameAndFill(cl::TCanvas& canvas, const cl::TRect& r, cl::TColor frame, cl::TColor fill) {
+void FrameAndFillComboPart(cl::TCanvas& canvas, const cl::TRect& r, cl::TColor frame, cl::TColor fill) {
     canvas.Brush().SetColor(frame);
     canvas.FillRect(r);
     canvas.Brush().SetColor(fill);
@@ -81,11 +81,11 @@ void DrawDefaultToolButtonCombo(skincore::TbsBitmap& target, const ComboFace& fa
     cl::TCanvas& canvas = target.Canvas();
     const cl::TRect all = cl::Rect(0, 0, face.Size.cx, face.Size.cy);
     if (face.DroppedDown)
-        FrameAndFill(canvas, all, kComboNavy, kComboPressedFill);
+        FrameAndFillComboPart(canvas, all, kComboNavy, kComboPressedFill);
     else if (face.MouseIn || face.Focused)
-        FrameAndFill(canvas, all, kComboNavy, kComboHotFill);
+        FrameAndFillComboPart(canvas, all, kComboNavy, kComboHotFill);
     else
-        FrameAndFill(canvas, all, cl::clBtnShadow, cl::clBtnFace);
+        FrameAndFillComboPart(canvas, all, cl::clBtnShadow, cl::clBtnFace);
     canvas.SetFont(font);
     DrawComboText(canvas, face.Text, ToolButtonTextRect(face, face.DroppedDown));
     skincore::DrawDropDownArrow(canvas, ToolButtonMarkerRect(face, face.DroppedDown), font.Color());
@@ -116,15 +116,15 @@ bool DrawSkinToolButtonCombo(skincore::TbsBitmap& target, const skincore::TbsSki
 void DrawDefaultCombo(skincore::TbsBitmap& target, const ComboFace& face, cl::TFont& font, cl::TColor defaultColor) {
     cl::TCanvas& canvas = target.Canvas();
     const cl::TRect all = cl::Rect(0, 0, face.Size.cx, face.Size.cy);
-    FrameAndFill(canvas, all, cl::clBtnShadow, cl::clBtnFace);
+    FrameAndFillComboPart(canvas, all, cl::clBtnShadow, cl::clBtnFace);
     canvas.Brush().SetColor(defaultColor);
     canvas.FillRect(cl::Rect(2, 2, face.Size.cx - 2, face.Size.cy - 2));
     if (face.ButtonDown && face.ButtonMouseIn)
-        FrameAndFill(canvas, face.Button, kComboNavy, kComboPressedFill);
+        FrameAndFillComboPart(canvas, face.Button, kComboNavy, kComboPressedFill);
     else if (face.ButtonMouseIn)
-        FrameAndFill(canvas, face.Button, kComboNavy, kComboHotFill);
+        FrameAndFillComboPart(canvas, face.Button, kComboNavy, kComboHotFill);
     else
-        FrameAndFill(canvas, face.Button, cl::clBtnShadow, cl::clBtnFace);
+        FrameAndFillComboPart(canvas, face.Button, cl::clBtnShadow, cl::clBtnFace);
     skincore::DrawArrow(canvas, face.Button, face.Enabled ? cl::clBlack : cl::clBtnShadow,
                         skincore::ArrowDirection::Down);
     if (face.Item.Width() <= 0) return;

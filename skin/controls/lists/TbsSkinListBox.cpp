@@ -4,6 +4,7 @@
 #include "skin/controls/model/lists/ListBoxLayout.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/data/SkinElementLookup.h"
+#include "skin/core/drawing/win/SkinDrawing.h"
 #include "skin/core/listelements/TbsDataSkinListBox.h"
 
 #include <windows.h>
@@ -115,6 +116,8 @@ void TbsSkinListBox::SetRowCount(int value) {
 skinmodel::ListBoxFrame TbsSkinListBox::Frame() const noexcept {
     skinmodel::ListBoxFrame frame;
     frame.Size = {Width(), Height()};
+    frame.CaptionMode = captionMode_;
+    frame.DefaultCaptionHeight = defaultCaptionHeight_;
     if (const auto* e = Binding().ElementAs<skincore::TbsDataSkinListBox>())
         frame.Element = {{e->SkinRect, e->Cut.ClRect}};
     return frame;
@@ -239,6 +242,188 @@ void TbsSkinListBox::DrawDefaultImage(skincore::TbsBitmap& target) {
     canvas.FillRect(cl::Rect(0, 0, Width(), Height()));
     canvas.Brush().SetColor(cl::clWindow);
     canvas.FillRect(cl::Rect(1, 1, Width() - 1, Height() - 1));
+    if (captionMode_) DrawDefaultCaption(canvas);
+}
+
+// --- the caption strip
+
+void TbsSkinListBox::SetCaptionMode(bool value) {
+    captionMode_ = value;
+    SetBounds(Left(), Top(), Width(), Height());
+    Invalidate();
+}
+
+void TbsSkinListBox::SetShowCaptionButtons(bool value) {
+    if (value == showCaptionButtons_) return;
+    showCaptionButtons_ = value;
+    Invalidate();
+}
+
+void TbsSkinListBox::SetDefaultCaptionHeight(int value) {
+    defaultCaptionHeight_ = value;
+    if (captionMode_) SetBounds(Left(), Top(), Width(), Height());
+    Invalidate();
+}
+
+skinmodel::CaptionButtons TbsSkinListBox::CaptionButtonRects() const noexcept {
+    if (!captionMode_) return {};
+    return skinmodel::DefaultCaptionButtons(Width(), defaultCaptionHeight_, showCaptionButtons_);
+}
+
+cl::TRect TbsSkinListBox::CaptionButtonRect(CaptionButton which) const noexcept {
+    const skinmodel::CaptionButtons rects = CaptionButtonRects();
+    switch (which) {
+    case cbUp:
+        return rects.Up;
+    case cbDown:
+        return rects.Down;
+    case cbCheck:
+        return rects.Check;
+    case cbNone:
+        break;
+    }
+    return {};
+}
+
+TbsSkinListBox::CaptionButton TbsSkinListBox::CaptionButtonAt(cl::TPoint p) const noexcept {
+    if (!captionMode_ || !showCaptionButtons_) return cbNone;
+    for (CaptionButton which : {cbUp, cbDown, cbCheck})
+        if (CaptionButtonRect(which).Contains(p)) return which;
+    return cbNone;
+}
+
+// A held button pauses its repeat while the pointer is off it and repeats
+// faster once it is back.
+void TbsSkinListBox::HoverCaptionButton(cl::TPoint p) {
+    CaptionButton now = CaptionButtonAt(p);
+    if (captureButton_ != cbNone && now != captureButton_) now = cbNone;
+    if (now == activeButton_) return;
+    if (activeButton_ != cbNone) {
+        buttons_[activeButton_].MouseIn = false;
+        if (activeButton_ == captureButton_ && timerMode_ != 0) KillTimer(Handle(), 1);
+    }
+    activeButton_ = now;
+    if (now != cbNone) {
+        buttons_[now].MouseIn = true;
+        if (now == captureButton_ && timerMode_ != 0) SetTimer(Handle(), 1, 50, nullptr);
+    }
+    Invalidate();
+}
+
+void TbsSkinListBox::MouseMove(cl::TShiftState shift, int x, int y) {
+    TbsSkinCustomControl::MouseMove(shift, x, y);
+    if (captionMode_ && showCaptionButtons_) HoverCaptionButton({x, y});
+}
+
+void TbsSkinListBox::MouseLeave() {
+    TbsSkinCustomControl::MouseLeave();
+    for (CaptionButtonState& b : buttons_) b.MouseIn = false;
+    activeButton_ = cbNone;
+    Invalidate();
+}
+
+void TbsSkinListBox::MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
+    if (button == cl::mbLeft && captionMode_ && showCaptionButtons_) {
+        HoverCaptionButton({x, y});
+        if (activeButton_ != cbNone) {
+            captureButton_ = activeButton_;
+            buttons_[captureButton_].MouseIn = true;
+            buttons_[captureButton_].Down = true;
+            Invalidate();
+            const bool repeats =
+                (captureButton_ == cbUp && !OnUpButtonClick) || (captureButton_ == cbDown && !OnDownButtonClick);
+            if (repeats) {
+                timerMode_ = captureButton_ == cbUp ? 1 : 2;
+                waitMode_ = true;
+                SetTimer(Handle(), 1, kCaptionFirstRepeatMs, nullptr);
+            }
+        }
+    }
+    TbsSkinCustomControl::MouseDown(button, shift, x, y);
+}
+
+void TbsSkinListBox::MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
+    if (captureButton_ != cbNone) {
+        const CaptionButton released = captureButton_;
+        captureButton_ = cbNone;
+        buttons_[released].Down = false;
+        if (released != activeButton_) buttons_[released].MouseIn = false;
+        Invalidate();
+        const bool over = CaptionButtonRect(released).Contains({x, y});
+        const cl::TNotifyEvent& event =
+            released == cbUp ? OnUpButtonClick : (released == cbDown ? OnDownButtonClick : OnCheckButtonClick);
+        if (over && event) {
+            event(this);
+        } else if (released == cbUp) {
+            StepItem(-1);
+        } else if (released == cbDown) {
+            StepItem(1);
+        } else {
+            list_->Click();
+        }
+        StopRepeat();
+    }
+    TbsSkinCustomControl::MouseUp(button, shift, x, y);
+}
+
+void TbsSkinListBox::StepItem(int by) {
+    const int index = ItemIndex() + by;
+    if (index >= 0 && index < list_->Count()) SetItemIndex(index);
+}
+
+void TbsSkinListBox::RepeatTick() {
+    if (waitMode_) {
+        waitMode_ = false;
+        SetTimer(Handle(), 1, kCaptionRepeatMs, nullptr);
+        return;
+    }
+    StepItem(timerMode_ == 1 ? -1 : 1);
+}
+
+void TbsSkinListBox::StopRepeat() {
+    if (HandleAllocated()) KillTimer(Handle(), 1);
+    timerMode_ = 0;
+}
+
+void TbsSkinListBox::WndProc(cl::TMessage& message) {
+    TbsSkinCustomControl::WndProc(message);
+    if (message.Msg == WM_TIMER && message.WParam == 1 && timerMode_ != 0) RepeatTick();
+}
+
+void TbsSkinListBox::DrawDefaultCaption(cl::TCanvas& canvas) {
+    const skinmodel::CaptionButtons rects = CaptionButtonRects();
+    canvas.SetFont(DefaultFont());
+    canvas.Brush().SetStyle(cl::bsClear);
+    const int y = (defaultCaptionHeight_ - 2) / 2 - canvas.TextHeight(u"Wg") / 2;
+    {
+        const cl::CanvasState saved = canvas.Save();
+        canvas.IntersectClip(rects.Caption);
+        canvas.TextOut(rects.Caption.Left, y, Caption());
+    }
+    canvas.Pen().SetColor(cl::clBtnShadow);
+    canvas.MoveTo(1, defaultCaptionHeight_ - 1);
+    canvas.LineTo(Width() - 1, defaultCaptionHeight_ - 1);
+    if (!showCaptionButtons_) return;
+    for (CaptionButton which : {cbUp, cbDown, cbCheck}) DrawCaptionButton(canvas, which);
+}
+
+void TbsSkinListBox::DrawCaptionButton(cl::TCanvas& canvas, CaptionButton which) {
+    const cl::TRect r = CaptionButtonRect(which);
+    const CaptionButtonState& b = buttons_[which];
+    if (b.MouseIn) {
+        canvas.Brush().SetColor(cl::TColor(0x800000));
+        canvas.FillRect(r);
+        canvas.Brush().SetColor(b.Down ? cl::TColor(0xB59385) : cl::TColor(0xD2BDB6));
+        canvas.FillRect(cl::Rect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1));
+    } else {
+        canvas.Brush().SetColor(cl::clBtnFace);
+        canvas.FillRect(r);
+    }
+    if (which == cbCheck)
+        skincore::DrawCheckMark(canvas, r.Left + 4, r.Top + 4, cl::clBlack);
+    else
+        skincore::DrawArrow(canvas, r, cl::clBlack,
+                            which == cbUp ? skincore::ArrowDirection::Up : skincore::ArrowDirection::Down);
 }
 
 } // namespace skincontrols

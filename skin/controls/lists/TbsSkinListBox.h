@@ -73,14 +73,52 @@ public:
     // Brings the bar in step and paints the list now, without a message loop.
     void Repaint() override;
 
+    // The caption strip above the list, with its up, down and check buttons.
+    bool CaptionMode() const noexcept { return captionMode_; }
+    void SetCaptionMode(bool value);
+    bool ShowCaptionButtons() const noexcept { return showCaptionButtons_; }
+    void SetShowCaptionButtons(bool value);
+    int DefaultCaptionHeight() const noexcept { return defaultCaptionHeight_; }
+    void SetDefaultCaptionHeight(int value);
+    // The caption buttons in the default look; empty without caption mode.
+    skinmodel::CaptionButtons CaptionButtonRects() const noexcept;
+    // When set, a click on the button fires it instead of moving the item;
+    // the up and down buttons then do not repeat.
+    cl::TNotifyEvent OnUpButtonClick;
+    cl::TNotifyEvent OnDownButtonClick;
+    cl::TNotifyEvent OnCheckButtonClick;
+    // The first repeat of a held up or down button waits this long, later
+    // ones follow at kCaptionRepeatMs.
+    static constexpr unsigned kCaptionFirstRepeatMs = 500;
+    static constexpr unsigned kCaptionRepeatMs = 100;
+
     void SetBounds(int left, int top, int width, int height) override;
+    void WndProc(cl::TMessage& message) override;
     // The inner list's items or position changed.
     void SyncScrollBar();
 
 protected:
     void DrawDefaultImage(skincore::TbsBitmap& target) override;
+    void MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
+    void MouseMove(cl::TShiftState shift, int x, int y) override;
+    void MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
+    void MouseLeave() override;
 
 private:
+    enum CaptionButton { cbNone = -1, cbUp = 0, cbDown = 1, cbCheck = 2 };
+    struct CaptionButtonState {
+        bool MouseIn = false;
+        bool Down = false;
+    };
+    CaptionButton CaptionButtonAt(cl::TPoint p) const noexcept;
+    cl::TRect CaptionButtonRect(CaptionButton which) const noexcept;
+    void HoverCaptionButton(cl::TPoint p);
+    void StepItem(int by);
+    void RepeatTick();
+    void StopRepeat();
+    void DrawDefaultCaption(cl::TCanvas& canvas);
+    void DrawCaptionButton(cl::TCanvas& canvas, CaptionButton which);
+
     void PlaceParts();
     int FittedHeight() const noexcept;
     skinmodel::ListBoxFrame Frame() const noexcept;
@@ -91,6 +129,14 @@ private:
     TbsSkinScrollBar* vBar_ = nullptr; // a child, owned by this control
     int rowCount_ = 0;
     int defaultItemHeight_ = 20;
+    bool captionMode_ = false;
+    bool showCaptionButtons_ = true;
+    int defaultCaptionHeight_ = 20;
+    CaptionButtonState buttons_[3];
+    CaptionButton activeButton_ = cbNone;
+    CaptionButton captureButton_ = cbNone;
+    int timerMode_ = 0; // 1 up, 2 down
+    bool waitMode_ = false;
     bool useSkinItemHeight_ = true;
     bool placing_ = false;
 };

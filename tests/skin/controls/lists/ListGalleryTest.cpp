@@ -1,5 +1,5 @@
 // Pictures for review under <build>/screenshots/skin_controls/: list boxes in
-// their strip and stretched item looks and combo boxes in the tool-button
+// their strip (with a caption strip) and stretched item looks and combo boxes in the tool-button
 // look (closed, under the pointer, open with its list) and the boxed look, in
 // the default look and each of the program's four skins (lists_*.png).
 #include "classlib/text/StrUtils.h"
@@ -46,7 +46,9 @@ TbsSkinComboBox* GalleryCombo(cl::TWinControl& parent, TbsSkinData* skin, int to
 void SaveListSheet(TbsSkinData* skin, const std::string& name) {
     wintest::FormPtr form{wintest::MakeShownForm(500, 300)};
     form->Show();
-    GalleryList(*form, skin, 10, true);
+    TbsSkinListBox* captioned = GalleryList(*form, skin, 10, true);
+    captioned->SetCaption(u"Messages");
+    captioned->SetCaptionMode(true);
     GalleryList(*form, skin, 170, false);
     GalleryCombo(*form, skin, 10, true);
     GalleryCombo(*form, skin, 40, true)->Perform(cl::CM_MOUSEENTER, 0, 0);
