@@ -2,11 +2,14 @@
 
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TFont.h"
+#include "classlib/text/win/WideText.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/compose/SkinImage.h"
 #include "skin/core/data/TbsSkinPicture.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
 #include "skin/core/listelements/TbsDataSkinListBox.h"
+
+#include <windows.h>
 
 #include <algorithm>
 
@@ -32,6 +35,27 @@ cl::TColor ItemFontColor(const skincore::TbsDataSkinListBox& e, const ListItemFa
     return face.Selected ? e.ActiveFontColor : e.FontColor;
 }
 
+// With tab stops the text expands its tabs from the text room's left edge,
+// centred from top to bottom; one pixel higher for a font of odd height.
+void DrawItemText(cl::TCanvas& canvas, const ListItemFace& face, const cl::TRect& r) {
+    if (face.TabStops.empty()) {
+        skincore::DrawVCenteredText(canvas, face.Text, r);
+        return;
+    }
+    const int textHeight = canvas.TextHeight(u"Wg");
+    int y = r.Top + r.Height() / 2 - textHeight / 2;
+    if (textHeight % 2 != 0) --y;
+    const cl::CanvasState saved = canvas.Save();
+    canvas.IntersectClip(r);
+    // TextHeight above left the font selected into the context.
+    const HDC dc = canvas.Handle();
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, static_cast<COLORREF>(cl::ColorToRGB(canvas.Font().Color())));
+    std::vector<INT> stops(face.TabStops.begin(), face.TabStops.end());
+    TabbedTextOutW(dc, r.Left + 2, y, cl::WideChars(face.Text), static_cast<int>(face.Text.size()),
+                   static_cast<int>(stops.size()), stops.data(), 0);
+}
+
 } // namespace
 
 void ComposeDefaultListItem(skincore::TbsBitmap& target, const ListItemFace& face, cl::TFont& font) {
@@ -42,7 +66,7 @@ void ComposeDefaultListItem(skincore::TbsBitmap& target, const ListItemFace& fac
     canvas.SetFont(font);
     canvas.Font().SetColor(face.Selected ? cl::clHighlightText : font.Color());
     canvas.Brush().SetStyle(cl::bsClear);
-    skincore::DrawVCenteredText(canvas, face.Text, cl::Rect(2, 0, face.Size.cx - 2, face.Size.cy));
+    DrawItemText(canvas, face, cl::Rect(2, 0, face.Size.cx - 2, face.Size.cy));
     if (face.Focused) canvas.DrawFocusRect(cl::Rect(0, 0, face.Size.cx, face.Size.cy));
 }
 
@@ -76,7 +100,7 @@ void ComposeSkinListItem(skincore::TbsBitmap& target, const skincore::TbsDataSki
     }
     canvas.Font().SetColor(ItemFontColor(element, face, look));
     canvas.Brush().SetStyle(cl::bsClear);
-    skincore::DrawVCenteredText(canvas, face.Text, text);
+    DrawItemText(canvas, face, text);
 }
 
 void PaintListBackground(cl::TCanvas& canvas, const cl::TRect& area, const skincore::TbsDataSkinListBox* element,

@@ -7,6 +7,8 @@
 #include "classlib/core/Types.h"
 #include "classlib/geometry/Geometry.h"
 
+#include <vector>
+
 namespace cl {
 class TCanvas;
 class TFont;
@@ -27,6 +29,8 @@ struct ListItemFace {
     cl::ustring Text;
     bool Selected = false;
     bool Focused = false;
+    // Not empty: the text is drawn with tabs expanded to these pixel stops.
+    std::vector<int> TabStops;
 };
 
 // A row composed off screen; in the strip look as high as the element's item

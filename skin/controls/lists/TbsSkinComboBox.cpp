@@ -165,6 +165,7 @@ void TbsSkinComboBox::DropDown() {
     const int count = Items().Count();
     if (count == 0 || list_->Shown()) return;
     wasInLB_ = false;
+    SetAutoScroll(0);
     Fire(OnDropDown);
     const skinmodel::DropDownSize size = skinmodel::SizeDropDown(Width(), 0, count, dropDownCount_);
     list_->SetRowCount(size.Rows);
@@ -180,6 +181,7 @@ void TbsSkinComboBox::DropDown() {
 }
 
 void TbsSkinComboBox::CloseUp(bool take) {
+    SetAutoScroll(0);
     if (!list_->Shown()) return;
     list_->HideList();
     const int index = list_->ItemIndex();
@@ -226,13 +228,40 @@ bool TbsSkinComboBox::FilterListMessage(cl::TMessage& m) {
     }
 }
 
+// While the press is held, the row under the pointer becomes the list's
+// selection; above or below a list with a bar, after the pointer was in it,
+// the list scrolls one row every kAutoScrollMs.
 void TbsSkinComboBox::HoverList(cl::TPoint screen) {
     cl::TListBox& inner = list_->ListBox();
     const cl::TPoint p = inner.ScreenToClient(screen);
-    if (p.Y < 0 || p.Y > inner.Height() || p.X < 0 || p.X > inner.Width()) return;
+    const bool bar = list_->VScrollBar().Visible();
+    if (p.Y < 0 && bar && wasInLB_) {
+        SetAutoScroll(1);
+        return;
+    }
+    if (p.Y > inner.Height() && bar && wasInLB_) {
+        SetAutoScroll(2);
+        return;
+    }
+    if (p.Y < 0 || p.Y > inner.Height()) return;
+    SetAutoScroll(0);
+    if (p.X < 0 || p.X > inner.Width()) return;
     const int index = inner.ItemAtPos(p, true);
     if (index >= 0 && index != list_->ItemIndex()) list_->SetItemIndex(index);
     wasInLB_ = true;
+}
+
+void TbsSkinComboBox::SetAutoScroll(int mode) {
+    if (mode == autoScroll_) return;
+    autoScroll_ = mode;
+    if (!HandleAllocated()) return;
+    KillTimer(Handle(), kAutoScrollTimer);
+    if (mode != 0) SetTimer(Handle(), kAutoScrollTimer, kAutoScrollMs, nullptr);
+}
+
+void TbsSkinComboBox::AutoScrollTick() {
+    const int index = list_->ItemIndex() + (autoScroll_ == 1 ? -1 : 1);
+    if (index >= 0 && index < Items().Count()) list_->SetItemIndex(index);
 }
 
 void TbsSkinComboBox::MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
@@ -329,6 +358,10 @@ void TbsSkinComboBox::WndProc(cl::TMessage& message) {
     case WM_MOUSEWHEEL:
         Step(GET_WHEEL_DELTA_WPARAM(message.WParam) > 0 ? -1 : 1);
         message.Result = 0;
+        return;
+    case WM_TIMER:
+        TbsSkinCustomControl::WndProc(message);
+        if (message.WParam == kAutoScrollTimer && autoScroll_ != 0) AutoScrollTick();
         return;
     case WM_KILLFOCUS:
     case WM_CANCELMODE:

@@ -18,6 +18,10 @@ namespace skincontrols {
 class TbsSkinComboBox : public TbsSkinCustomControl {
     CL_CLASS(TbsSkinComboBox, TbsSkinCustomControl)
 public:
+    // A press dragged above or below the open list scrolls it a row this often.
+    static constexpr unsigned kAutoScrollMs = 25;
+    static constexpr UINT_PTR kAutoScrollTimer = 1;
+
     explicit TbsSkinComboBox(cl::TComponent* owner = nullptr);
     ~TbsSkinComboBox() override;
 
@@ -73,6 +77,9 @@ private:
     void SetButtonMouseIn(bool value);
     bool FilterListMessage(cl::TMessage& m);
     void HoverList(cl::TPoint screen);
+    // 0 off, 1 up, 2 down.
+    void SetAutoScroll(int mode);
+    void AutoScrollTick();
     void Wheel(int delta);
     void Step(int by);
     void TypeLetter(char16_t key);
@@ -88,6 +95,7 @@ private:
     bool dropDown_ = false;
     bool lbDown_ = false; // the press that opened the list is still held
     bool wasInLB_ = false; // the pointer visited the list during that press
+    int autoScroll_ = 0;
     bool toolButtonStyle_ = false;
     bool useSkinSize_ = true;
     cl::TColor defaultColor_ = cl::clWindow;

@@ -2,6 +2,7 @@
 
 #include "classlib/gui/graphics/TCanvas.h"
 #include "skin/controls/model/lists/ListBoxLayout.h"
+#include "skin/controls/model/lists/TabStops.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/data/SkinElementLookup.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
@@ -135,6 +136,12 @@ int TbsSkinListBox::FittedHeight() const noexcept {
     return skinmodel::ListBoxCalcHeight(Frame(), rowCount_, list_->ItemHeight(), 0);
 }
 
+void TbsSkinListBox::SetTabWidths(std::vector<cl::ustring> lines) {
+    tabWidths_ = std::move(lines);
+    tabStops_ = skinmodel::ParseTabStops(tabWidths_);
+    if (!tabStops_.empty() && list_->HandleAllocated()) InvalidateRect(list_->Handle(), nullptr, TRUE);
+}
+
 void TbsSkinListBox::SetDefaultItemHeight(int value) {
     defaultItemHeight_ = value;
     if (!Binding().HasElement() || !useSkinItemHeight_) SetItemHeight(value);
@@ -169,6 +176,7 @@ void TbsSkinListBox::DrawListItem(cl::TCanvas& canvas, int index, const cl::TRec
     face.Text = list_->Items().Get(index);
     face.Selected = state.Contains(cl::odSelected);
     face.Focused = state.Contains(cl::odFocused);
+    face.TabStops = tabStops_;
     skincore::TbsBitmap item;
     const ListItemLook look = ItemLook();
     const auto* e = Binding().ElementAs<skincore::TbsDataSkinListBox>();

@@ -12,6 +12,7 @@
 #include "skin/controls/model/lists/ListBoxLayout.h"
 
 #include <functional>
+#include <vector>
 
 namespace skincontrols {
 
@@ -73,6 +74,10 @@ public:
     // Brings the bar in step and paints the list now, without a message loop.
     void Repaint() override;
 
+    // The tab stops of the rows' text, one pixel position a line (at most ten
+    // are read; a line that is not all digits counts as 0).
+    const std::vector<cl::ustring>& TabWidths() const noexcept { return tabWidths_; }
+    void SetTabWidths(std::vector<cl::ustring> lines);
     // The caption strip above the list, with its up, down and check buttons.
     bool CaptionMode() const noexcept { return captionMode_; }
     void SetCaptionMode(bool value);
@@ -129,6 +134,8 @@ private:
     TbsSkinScrollBar* vBar_ = nullptr; // a child, owned by this control
     int rowCount_ = 0;
     int defaultItemHeight_ = 20;
+    std::vector<cl::ustring> tabWidths_;
+    std::vector<int> tabStops_;
     bool captionMode_ = false;
     bool showCaptionButtons_ = true;
     int defaultCaptionHeight_ = 20;

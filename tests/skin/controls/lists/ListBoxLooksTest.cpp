@@ -98,4 +98,23 @@ TEST_F(ListBoxLooksTest, TheBackgroundUnderTheRowsIsTheElementsClientPartOrTheWi
     }
 }
 
+// A row's tabs reach the stops read from TabWidths, counted from the row's
+// left edge.
+TEST_F(ListBoxLooksTest, TabsInARowReachTheStopsOfTabWidths) {
+    TbsSkinListBox* list = AddList(nullptr);
+    list->Items().Clear();
+    list->SetTabWidths({u"70"});
+    list->Items().Add(u"I\tWWW");
+    const testing_support::ScreenCapture shot = testing_support::RenderControl(*list);
+    auto darkIn = [&](int from, int to) {
+        for (int x = from; x < to; ++x)
+            for (int y = 2; y < list->ItemHeight() - 2; ++y)
+                if ((shot.Pixel(list->ListBox().Left() + x, list->ListBox().Top() + y) & 0xFF) < 0x60) return true;
+        return false;
+    };
+    const int tabAt = 70;
+    EXPECT_FALSE(darkIn(20, tabAt - 1));
+    EXPECT_TRUE(darkIn(tabAt, tabAt + 12));
+}
+
 } // namespace
