@@ -73,6 +73,8 @@ public:
 
     // Where the parts lie at the current size, position and skin.
     skinmodel::ScrollBarParts Parts();
+    // The parts at the current range and size, from the skin data last read.
+    skinmodel::ScrollBarParts PartsNow() const noexcept;
     bool PartHot(Part part) const noexcept { return part != ptNone && buttons_[part].Hot; }
     bool PartPressed(Part part) const noexcept { return part != ptNone && buttons_[part].Pressed; }
     // Part 1/2 repeats its step, or a page click repeats (0 none).

@@ -2,7 +2,8 @@
 // bottom; content wider than the bar brings both arrows into the non-client
 // area, re-creating the window with the focused child keeping the focus; a
 // click on the right arrow moves the content left by the client width, never
-// past its end; content that fits again hides the arrows.
+// past its end, and with HotScroll so does the pointer resting on it; content
+// that fits again hides the arrows.
 #include "skin/controls/bars/TbsSkinToolBar.h"
 
 #include "classlib/gui/stdctrls/TEdit.h"
@@ -78,6 +79,24 @@ TEST_F(SkinToolBarTest, TheRightArrowMovesTheContentByTheClientWidthAndStopsAtIt
     bar->ScrollLeft();
     bar->ScrollLeft();
     EXPECT_EQ(first->Left(), 10);
+}
+
+// With HotScroll the pointer resting on an arrow scrolls every
+// ScrollTimerInterval until the content's end, where the timer stops.
+TEST_F(SkinToolBarTest, HotScrollKeepsScrollingToTheEndWhileThePointerRests) {
+    AddEdit(10, 80);
+    cl::TEdit* last = AddEdit(500, 100); // content ends at 600
+    bar->SetHotScroll(true);
+    bar->SetScrollOffset(20);
+    bar->SetBounds(0, 0, 200, 30);
+    ASSERT_TRUE(bar->ArrowsShown());
+    const int client = bar->ClientRect().Width();
+    SendMessageW(bar->Handle(), WM_NCMOUSEMOVE, TbsSkinToolBar::kHitRightArrow, 0);
+    EXPECT_TRUE(wintest::PumpUntil([&] { return last->Left() + last->Width() <= client; }, 3000));
+    const int position = bar->ScrollPosition();
+    wintest::PumpUntil([] { return false; }, 200);
+    EXPECT_EQ(bar->ScrollPosition(), position);
+    EXPECT_EQ(last->Left() + last->Width(), client);
 }
 
 TEST_F(SkinToolBarTest, ContentThatFitsAgainHidesTheArrows) {
