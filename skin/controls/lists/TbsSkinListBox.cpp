@@ -4,7 +4,10 @@
 #include "skin/controls/model/lists/ListBoxLayout.h"
 #include "skin/controls/model/lists/TabStops.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/compose/PixelCopy.h"
+#include "skin/core/compose/SkinImage.h"
 #include "skin/core/data/SkinElementLookup.h"
+#include "skin/core/data/TbsSkinPicture.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
 #include "skin/core/listelements/TbsDataSkinListBox.h"
 
@@ -275,7 +278,35 @@ void TbsSkinListBox::SetDefaultCaptionHeight(int value) {
 
 skinmodel::CaptionButtons TbsSkinListBox::CaptionButtonRects() const noexcept {
     if (!captionMode_) return {};
-    return skinmodel::DefaultCaptionButtons(Width(), defaultCaptionHeight_, showCaptionButtons_);
+    const auto* e = Binding().ElementAs<skincore::TbsDataSkinListBox>();
+    if (e == nullptr) return skinmodel::DefaultCaptionButtons(Width(), defaultCaptionHeight_, showCaptionButtons_);
+    return SkinCaptionButtons(*e);
+}
+
+// The element's caption and buttons at the panel's size: a button below the
+// top band moves down with the height, one right of the left band (or of the
+// bottom-left band, once moved down) moves right with the width.
+skinmodel::CaptionButtons TbsSkinListBox::SkinCaptionButtons(const skincore::TbsDataSkinListBox& e) const noexcept {
+    const int dW = Width() - e.SkinRect.Width();
+    const int dH = Height() - e.SkinRect.Height();
+    skinmodel::CaptionButtons rects;
+    rects.Caption = e.CaptionRect;
+    if (!showCaptionButtons_) {
+        rects.Caption.Right = Width() - e.CaptionRect.Left;
+        return rects;
+    }
+    if (e.CaptionRect.Right >= e.Cut.RTPoint.X) rects.Caption.Right += dW;
+    auto place = [&](cl::TRect r) {
+        if (r.IsEmpty()) return cl::TRect{};
+        const bool down = r.Top > e.Cut.LTPoint.Y;
+        if (down) r = cl::OffsetRect(r, 0, dH);
+        if (r.Left > (down ? e.Cut.LBPoint.X : e.Cut.RTPoint.X)) r = cl::OffsetRect(r, dW, 0);
+        return r;
+    };
+    rects.Up = place(e.UpButtonRect);
+    rects.Down = place(e.DownButtonRect);
+    rects.Check = place(e.CheckButtonRect);
+    return rects;
 }
 
 cl::TRect TbsSkinListBox::CaptionButtonRect(CaptionButton which) const noexcept {
@@ -295,6 +326,8 @@ cl::TRect TbsSkinListBox::CaptionButtonRect(CaptionButton which) const noexcept 
 
 TbsSkinListBox::CaptionButton TbsSkinListBox::CaptionButtonAt(cl::TPoint p) const noexcept {
     if (!captionMode_ || !showCaptionButtons_) return cbNone;
+    const auto* e = Binding().ElementAs<skincore::TbsDataSkinListBox>();
+    if (e != nullptr && e->UpButtonRect.IsEmpty() && e->DownButtonRect.IsEmpty()) return cbNone;
     for (CaptionButton which : {cbUp, cbDown, cbCheck})
         if (CaptionButtonRect(which).Contains(p)) return which;
     return cbNone;
@@ -396,6 +429,48 @@ void TbsSkinListBox::StopRepeat() {
 void TbsSkinListBox::WndProc(cl::TMessage& message) {
     TbsSkinCustomControl::WndProc(message);
     if (message.Msg == WM_TIMER && message.WParam == 1 && timerMode_ != 0) RepeatTick();
+}
+
+void TbsSkinListBox::DrawSkinImage(skincore::TbsBitmap& target) {
+    TbsSkinCustomControl::DrawSkinImage(target);
+    const auto* e = Binding().ElementAs<skincore::TbsDataSkinListBox>();
+    const skincore::TbsSkinPicture* picture = Binding().Picture();
+    if (!captionMode_ || e == nullptr || picture == nullptr) return;
+    const skinmodel::CaptionButtons rects = SkinCaptionButtons(*e);
+    if (!e->CaptionRect.IsEmpty()) {
+        cl::TCanvas& canvas = target.Canvas();
+        canvas.Font().SetName(e->CaptionFontName);
+        canvas.Font().SetStyle(e->CaptionFontStyle);
+        canvas.Font().SetHeight(e->CaptionFontHeight);
+        canvas.Font().SetColor(e->CaptionFontColor);
+        canvas.Brush().SetStyle(cl::bsClear);
+        const cl::CanvasState saved = canvas.Save();
+        canvas.IntersectClip(rects.Caption);
+        const int y = rects.Caption.Top + rects.Caption.Height() / 2 - canvas.TextHeight(u"Wg") / 2;
+        canvas.TextOut(rects.Caption.Left + 2, y, Caption());
+    }
+    if (!showCaptionButtons_) return;
+    struct Pictures {
+        cl::TRect Plain, Hot, Pressed;
+    };
+    const Pictures pictures[] = {{e->UpButtonRect, e->ActiveUpButtonRect, e->DownUpButtonRect},
+                                 {e->DownButtonRect, e->ActiveDownButtonRect, e->DownDownButtonRect},
+                                 {e->CheckButtonRect, e->ActiveCheckButtonRect, e->DownCheckButtonRect}};
+    const cl::TRect places[] = {rects.Up, rects.Down, rects.Check};
+    for (int which = 0; which < 3; ++which) {
+        if (places[which].IsEmpty()) continue;
+        const CaptionButtonState& b = buttons_[which];
+        const Pictures& p = pictures[which];
+        cl::TRect part;
+        if (b.Down && b.MouseIn)
+            part = p.Pressed.IsEmpty() ? p.Hot : p.Pressed;
+        else if (b.MouseIn)
+            part = p.Hot;
+        if (part.IsEmpty()) part = cl::OffsetRect(p.Plain, e->SkinRect.Left, e->SkinRect.Top);
+        skincore::CopyPixels(skincore::ViewOf(target),
+                             cl::Bounds(places[which].Left, places[which].Top, part.Width(), part.Height()),
+                             skincore::ViewOf(picture->Pixels()), part);
+    }
 }
 
 void TbsSkinListBox::DrawDefaultCaption(cl::TCanvas& canvas) {

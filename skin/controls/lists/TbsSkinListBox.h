@@ -14,6 +14,10 @@
 #include <functional>
 #include <vector>
 
+namespace skincore {
+class TbsDataSkinListBox;
+} // namespace skincore
+
 namespace skincontrols {
 
 class TbsSkinListBox;
@@ -85,7 +89,8 @@ public:
     void SetShowCaptionButtons(bool value);
     int DefaultCaptionHeight() const noexcept { return defaultCaptionHeight_; }
     void SetDefaultCaptionHeight(int value);
-    // The caption buttons in the default look; empty without caption mode.
+    // The caption's text room and buttons, in the default look or from the
+    // element; empty without caption mode.
     skinmodel::CaptionButtons CaptionButtonRects() const noexcept;
     // When set, a click on the button fires it instead of moving the item;
     // the up and down buttons then do not repeat.
@@ -104,6 +109,7 @@ public:
 
 protected:
     void DrawDefaultImage(skincore::TbsBitmap& target) override;
+    void DrawSkinImage(skincore::TbsBitmap& target) override;
     void MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
     void MouseMove(cl::TShiftState shift, int x, int y) override;
     void MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
@@ -116,6 +122,7 @@ private:
         bool Down = false;
     };
     CaptionButton CaptionButtonAt(cl::TPoint p) const noexcept;
+    skinmodel::CaptionButtons SkinCaptionButtons(const skincore::TbsDataSkinListBox& e) const noexcept;
     cl::TRect CaptionButtonRect(CaptionButton which) const noexcept;
     void HoverCaptionButton(cl::TPoint p);
     void StepItem(int by);

@@ -98,6 +98,24 @@ TEST_F(ListBoxLooksTest, TheBackgroundUnderTheRowsIsTheElementsClientPartOrTheWi
     }
 }
 
+// The element's caption buttons follow the panel's width (and the lower one
+// its height) and show their hot picture under the pointer.
+TEST_F(ListBoxLooksTest, TheElementsCaptionButtonsMoveWithTheSizeAndLightUpUnderThePointer) {
+    TbsSkinListBox* list = AddList(skin.get());
+    list->SetCaptionMode(true);
+    const skinmodel::CaptionButtons buttons = list->CaptionButtonRects();
+    const int dW = list->Width() - testing_support::kCellWidth;
+    const int dH = list->Height() - testing_support::kCellHeight;
+    EXPECT_EQ(buttons.Up.Left, testing_support::kCellWidth - testing_support::kCorner + 1 + dW);
+    EXPECT_EQ(buttons.Up.Top, 0);
+    EXPECT_EQ(buttons.Down.Top, testing_support::kCellHeight - testing_support::kCorner + 1 + dH);
+    EXPECT_EQ(testing_support::RenderControl(*list).Pixel(buttons.Up.Left, buttons.Up.Top),
+              SyntheticColor(SkinState::Normal, SkinPiece::TopRight));
+    SendMessageW(list->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(buttons.Up.Left + 1, buttons.Up.Top + 1));
+    EXPECT_EQ(testing_support::RenderControl(*list).Pixel(buttons.Up.Left, buttons.Up.Top),
+              SyntheticColor(SkinState::Hot, SkinPiece::TopRight));
+}
+
 // A row's tabs reach the stops read from TabWidths, counted from the row's
 // left edge.
 TEST_F(ListBoxLooksTest, TabsInARowReachTheStopsOfTabWidths) {

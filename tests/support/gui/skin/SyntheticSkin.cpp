@@ -273,6 +273,12 @@ std::unique_ptr<TbsDataSkinListBox> ListBoxElement(SyntheticVariant variant) {
     e->FontColor = cl::MakeColor(0, 0, 0);
     e->ActiveFontColor = cl::MakeColor(0xFF, 0xFF, 0xFF);
     e->FocusFontColor = cl::MakeColor(0xFF, 0xFF, 0);
+    // Caption buttons in the right-hand corners, hot from the Hot cell.
+    e->CaptionRect = cl::Rect(kCorner, 0, kCellWidth - kCorner, kCorner);
+    e->UpButtonRect = cl::Rect(kCellWidth - kCorner + 1, 0, kCellWidth, kCorner - 1);
+    e->ActiveUpButtonRect = cl::OffsetRect(e->UpButtonRect, CellRect(SkinState::Hot).Left, 0);
+    e->DownButtonRect = cl::Rect(kCellWidth - kCorner + 1, kCellHeight - kCorner + 1, kCellWidth, kCellHeight);
+    e->ActiveDownButtonRect = cl::OffsetRect(e->DownButtonRect, CellRect(SkinState::Hot).Left, 0);
     return e;
 }
 

@@ -76,7 +76,9 @@ constexpr int kListItemHeight = kCellHeight - 2 * kCorner;
 //   piece of the Disabled (plain), Hot (hot) and Focused (focused) cells.
 //   "listbox" - stretches both ways, client piece tiled as the background;
 //   item pictures: the client piece of the Disabled (plain), Hot (selected)
-//   and Focused (focused) cells, kListItemHeight high.
+//   and Focused (focused) cells, kListItemHeight high; caption up and down
+//   buttons inside the top-right and bottom-right corner pieces, their hot
+//   pictures from the Hot cell.
 std::unique_ptr<skincore::TbsSkinData> MakeSyntheticSkin(SyntheticVariant variant = SyntheticVariant::Complete);
 
 // Which piece of a control of the given size drawn from a stretch-both-ways
