@@ -359,6 +359,10 @@ void TbsSkinComboBox::WndProc(cl::TMessage& message) {
         Step(GET_WHEEL_DELTA_WPARAM(message.WParam) > 0 ? -1 : 1);
         message.Result = 0;
         return;
+    case cl::CM_ENABLEDCHANGED:
+        TbsSkinCustomControl::WndProc(message);
+        Invalidate();
+        return;
     case WM_TIMER:
         TbsSkinCustomControl::WndProc(message);
         if (message.WParam == kAutoScrollTimer && autoScroll_ != 0) AutoScrollTick();

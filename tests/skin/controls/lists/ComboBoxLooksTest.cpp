@@ -126,6 +126,24 @@ TEST_F(ComboBoxLooksTest, ASkinWithoutToolButtonElementsDrawsTheDefaultToolButto
     EXPECT_EQ(shot.Pixel(combo->Width() / 2, 1), stdtest::SysRgb(COLOR_BTNFACE));
 }
 
+// A disabled box in the default look draws its arrow in the shadow colour.
+TEST_F(ComboBoxLooksTest, ADisabledDefaultBoxGreysItsArrow) {
+    TbsSkinComboBox* combo = AddCombo(nullptr, false);
+    const cl::TRect button = combo->ButtonRect();
+    auto arrowPixels = [&](std::uint32_t colour) {
+        const testing_support::ScreenCapture shot = testing_support::RenderControl(*combo);
+        int count = 0;
+        for (int y = button.Top + 1; y < button.Bottom - 1; ++y)
+            for (int x = button.Left + 1; x < button.Right - 1; ++x)
+                if (shot.Pixel(x, y) == colour) ++count;
+        return count;
+    };
+    EXPECT_GT(arrowPixels(0x000000), 0);
+    combo->SetEnabled(false);
+    EXPECT_EQ(arrowPixels(0x000000), 0);
+    EXPECT_GT(arrowPixels(stdtest::SysRgb(COLOR_BTNSHADOW)), 0);
+}
+
 // The boxed look from the combo box element: its body, its button's hot
 // picture under the pointer, and the item picture strip under the text.
 TEST_F(ComboBoxLooksTest, TheBoxedSkinLookDrawsButtonAndItemFromTheElement) {
