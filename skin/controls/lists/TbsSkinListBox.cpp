@@ -1,6 +1,9 @@
 #include "skin/controls/lists/TbsSkinListBox.h"
 
 #include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/handles/ObjectSelection.h"
+#include "classlib/gui/handles/PaintDC.h"
+#include "classlib/gui/handles/UniqueHandle.h"
 #include "skin/controls/model/lists/ListBoxLayout.h"
 #include "skin/controls/model/lists/TabStops.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
@@ -48,10 +51,6 @@ TbsListBox::TbsListBox(TbsSkinListBox* panel) : cl::TListBox(panel), panel_(pane
     SetStyle(cl::lbOwnerDrawFixed);
     SetBorderStyle(cl::TBorderStyle::bsNone);
     SetItemHeight(kListBoxDefaultItemHeight);
-    // The rows are drawn into one off-screen picture and shown in one copy:
-    // under Wine every row drawn straight onto the window costs a round trip
-    // to the display, which made filling the list line by line crawl.
-    SetDoubleBuffered(true);
 }
 
 void TbsListBox::CreateParams(cl::TCreateParams& params) {
@@ -69,12 +68,37 @@ void TbsListBox::WndProc(cl::TMessage& message) {
         message.Result = 1;
         return;
     }
+    if (message.Msg == WM_PAINT && message.WParam == 0) {
+        PaintInvalidRows();
+        message.Result = 0;
+        return;
+    }
     if (message.Msg == WM_MOUSEWHEEL) {
         WheelLine(message);
     } else {
         cl::TListBox::WndProc(message);
     }
     if (MovesListContent(message.Msg) && HandleAllocated()) panel_->SyncScrollBar();
+}
+
+// The rows are drawn into one off-screen picture and only what was invalid
+// is shown, in one copy: under Wine every row drawn straight onto the window
+// costs a trip to the display, and a line added at the end of a long list
+// leaves only its own rows to paint.
+void TbsListBox::PaintInvalidRows() {
+    const cl::PaintDC paint(Handle());
+    const RECT& dirty = paint.PaintRect();
+    const cl::TRect client = ClientRect();
+    if (client.IsEmpty() || IsRectEmpty(&dirty)) return;
+    cl::UniqueMemoryDC memory(CreateCompatibleDC(paint.Handle()));
+    cl::UniqueBitmap bitmap(CreateCompatibleBitmap(paint.Handle(), client.Width(), client.Height()));
+    if (!memory || !bitmap) return;
+    const cl::ObjectSelection selection(memory.Get(), bitmap.Get());
+    IntersectClipRect(memory.Get(), dirty.left, dirty.top, dirty.right, dirty.bottom);
+    Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(memory.Get()), 0);
+    Perform(WM_PAINT, reinterpret_cast<WPARAM>(memory.Get()), 0);
+    BitBlt(paint.Handle(), dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top, memory.Get(),
+           dirty.left, dirty.top, SRCCOPY);
 }
 
 void TbsListBox::DrawItem(int index, const cl::TRect& rect, cl::TOwnerDrawState state) {
@@ -173,6 +197,8 @@ void TbsSkinListBox::ChangeSkinData() {
 
 void TbsSkinListBox::DrawListItem(cl::TCanvas& canvas, int index, const cl::TRect& rect, cl::TOwnerDrawState state) {
     if (index < 0 || index >= list_->Count()) return;
+    const RECT r{rect.Left, rect.Top, rect.Right, rect.Bottom};
+    if (!RectVisible(canvas.Handle(), &r)) return;
     GetSkinData();
     ListItemFace face;
     face.Size = {rect.Width(), rect.Height()};

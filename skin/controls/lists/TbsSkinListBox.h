@@ -38,6 +38,7 @@ protected:
 
 private:
     void WheelLine(cl::TMessage& message);
+    void PaintInvalidRows();
 
     TbsSkinListBox* panel_;
 };
