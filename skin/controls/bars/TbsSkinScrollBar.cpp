@@ -96,6 +96,18 @@ void TbsSkinScrollBar::SetRange(int min, int max, int position, int pageSize) {
     Repaint();
 }
 
+void TbsSkinScrollBar::SetRangeDeferred(int min, int max, int position, int pageSize, int largeChange) {
+    if (min == Min() && max == Max() && range_.Clamp(position) == Position() && pageSize == PageSize() &&
+        largeChange == LargeChange())
+        return;
+    const skinmodel::ScrollBarParts before = PartsNow();
+    const bool paged = PageSize() != 0;
+    range_.SetRange(min, max, position, pageSize);
+    range_.SetLargeChange(largeChange);
+    // A long list's thumb often stays on the same pixels for many lines.
+    if (PartsNow() != before || paged != (PageSize() != 0)) Invalidate();
+}
+
 void TbsSkinScrollBar::SetMin(int value) {
     range_.SetMin(value);
     Repaint();
@@ -162,10 +174,14 @@ skinmodel::ScrollBarState TbsSkinScrollBar::State() const noexcept {
     return s;
 }
 
-void TbsSkinScrollBar::UpdatePartRects() {
+skinmodel::ScrollBarParts TbsSkinScrollBar::PartsNow() const noexcept {
     std::optional<skinmodel::ScrollBarSkinParts> geometry;
     if (skin_ && FIndex() != -1) geometry = skin_->Geometry;
-    parts_ = skinmodel::CalcScrollBarParts(State(), geometry);
+    return skinmodel::CalcScrollBarParts(State(), geometry);
+}
+
+void TbsSkinScrollBar::UpdatePartRects() {
+    parts_ = PartsNow();
     buttons_[ptThumb].PartRect = parts_.Thumb;
     buttons_[ptUp].PartRect = parts_.Up;
     buttons_[ptDown].PartRect = parts_.Down;

@@ -52,6 +52,9 @@ public:
     void SimplySetPosition(int value);
     // The page unchecked, the position clamped; no OnChange.
     void SetRange(int min, int max, int position, int pageSize);
+    // SetRange and SetLargeChange in one, only marking the bar for painting:
+    // an owner that syncs after every line paints it once, when it repaints.
+    void SetRangeDeferred(int min, int max, int position, int pageSize, int largeChange);
     void SetMin(int value);
     void SetMax(int value);
     // Refused when the page would reach past the range from the position.
@@ -70,6 +73,8 @@ public:
 
     // Where the parts lie at the current size, position and skin.
     skinmodel::ScrollBarParts Parts();
+    // The parts at the current range and size, from the skin data last read.
+    skinmodel::ScrollBarParts PartsNow() const noexcept;
     bool PartHot(Part part) const noexcept { return part != ptNone && buttons_[part].Hot; }
     bool PartPressed(Part part) const noexcept { return part != ptNone && buttons_[part].Pressed; }
     // Part 1/2 repeats its step, or a page click repeats (0 none).

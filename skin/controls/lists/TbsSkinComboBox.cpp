@@ -6,6 +6,7 @@
 #include "skin/controls/model/lists/DropDownPlacement.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
+#include "skin/core/listelements/TbsDataSkinComboBox.h"
 
 #include <windows.h>
 #include <windowsx.h>
@@ -59,7 +60,92 @@ TbsSkinComboBox::TbsSkinComboBox(cl::TComponent* owner) : TbsSkinCustomControl(o
 TbsSkinComboBox::~TbsSkinComboBox() = default;
 
 cl::TRect TbsSkinComboBox::ButtonRect() const noexcept {
-    return cl::Rect(Width() - kButtonWidth - 1, 1, Width() - 1, Height() - 1);
+    const auto* e = Binding().ElementAs<skincore::TbsDataSkinComboBox>();
+    if (e == nullptr || toolButtonStyle_) return cl::Rect(Width() - 19, 2, Width() - 2, Height() - 2);
+    const int dW = Width() - e->SkinRect.Width();
+    cl::TRect r = e->ButtonRect;
+    if (r.Left >= e->SkinRect.Width() - e->Cut.RTPoint.X) r = cl::OffsetRect(r, dW, 0);
+    if (!useSkinSize_) r.Bottom += Height() - e->SkinRect.Height();
+    return r;
+}
+
+cl::TRect TbsSkinComboBox::ItemRect() const noexcept {
+    const auto* e = Binding().ElementAs<skincore::TbsDataSkinComboBox>();
+    if (e == nullptr || toolButtonStyle_) return cl::Rect(2, 2, ButtonRect().Left - 1, Height() - 2);
+    cl::TRect r = e->Cut.ClRect;
+    r.Right += Width() - e->SkinRect.Width();
+    if (!useSkinSize_) r.Bottom += Height() - e->SkinRect.Height();
+    return r;
+}
+
+// The open list takes the skin's list element the combo box element names.
+void TbsSkinComboBox::ChangeSkinData() {
+    TbsSkinCustomControl::ChangeSkinData();
+    const auto* e = Binding().ElementAs<skincore::TbsDataSkinComboBox>();
+    list_->SetSkinDataName(e != nullptr ? e->ListBoxName : cl::ustring());
+    if (list_->SkinData() == SkinData())
+        list_->ChangeSkinData();
+    else
+        list_->SetSkinData(SkinData());
+}
+
+void TbsSkinComboBox::SetToolButtonStyle(bool value) {
+    if (value == toolButtonStyle_) return;
+    toolButtonStyle_ = value;
+    if (value) SetUseSkinSize(false);
+    Invalidate();
+}
+
+void TbsSkinComboBox::SetUseSkinSize(bool value) {
+    if (value == useSkinSize_) return;
+    useSkinSize_ = value;
+    Binding().Sizing().SetUseSkinSize(value);
+    SetControlRegion();
+    Invalidate();
+}
+
+void TbsSkinComboBox::SetDefaultColor(cl::TColor value) {
+    defaultColor_ = value;
+    if (FIndex() == -1) Invalidate();
+}
+
+int TbsSkinComboBox::ShownIndex() {
+    return dropDown_ ? oldItemIndex_ : list_->ItemIndex();
+}
+
+ComboFace TbsSkinComboBox::Face() {
+    ComboFace face;
+    face.Size = {Width(), Height()};
+    face.Button = ButtonRect();
+    face.Item = ItemRect();
+    const int shown = ShownIndex();
+    if (shown >= 0 && shown < Items().Count()) face.Text = Items().Get(shown);
+    face.DroppedDown = dropDown_;
+    face.MouseIn = mouseIn_;
+    face.Focused = Focused();
+    face.Enabled = Enabled();
+    face.ButtonMouseIn = buttonMouseIn_;
+    face.ButtonDown = buttonDown_;
+    return face;
+}
+
+void TbsSkinComboBox::SetButtonMouseIn(bool value) {
+    if (value == buttonMouseIn_) return;
+    buttonMouseIn_ = value;
+    Invalidate();
+}
+
+void TbsSkinComboBox::MouseEnter() {
+    TbsSkinCustomControl::MouseEnter();
+    mouseIn_ = true;
+    Invalidate();
+}
+
+void TbsSkinComboBox::MouseLeave() {
+    TbsSkinCustomControl::MouseLeave();
+    mouseIn_ = false;
+    buttonMouseIn_ = false;
+    Invalidate();
 }
 
 void TbsSkinComboBox::SetItemIndex(int index) {
@@ -79,6 +165,7 @@ void TbsSkinComboBox::DropDown() {
     const int count = Items().Count();
     if (count == 0 || list_->Shown()) return;
     wasInLB_ = false;
+    SetAutoScroll(0);
     Fire(OnDropDown);
     const skinmodel::DropDownSize size = skinmodel::SizeDropDown(Width(), 0, count, dropDownCount_);
     list_->SetRowCount(size.Rows);
@@ -94,6 +181,7 @@ void TbsSkinComboBox::DropDown() {
 }
 
 void TbsSkinComboBox::CloseUp(bool take) {
+    SetAutoScroll(0);
     if (!list_->Shown()) return;
     list_->HideList();
     const int index = list_->ItemIndex();
@@ -140,19 +228,47 @@ bool TbsSkinComboBox::FilterListMessage(cl::TMessage& m) {
     }
 }
 
+// While the press is held, the row under the pointer becomes the list's
+// selection; above or below a list with a bar, after the pointer was in it,
+// the list scrolls one row every kAutoScrollMs.
 void TbsSkinComboBox::HoverList(cl::TPoint screen) {
     cl::TListBox& inner = list_->ListBox();
     const cl::TPoint p = inner.ScreenToClient(screen);
-    if (p.Y < 0 || p.Y > inner.Height() || p.X < 0 || p.X > inner.Width()) return;
+    const bool bar = list_->VScrollBar().Visible();
+    if (p.Y < 0 && bar && wasInLB_) {
+        SetAutoScroll(1);
+        return;
+    }
+    if (p.Y > inner.Height() && bar && wasInLB_) {
+        SetAutoScroll(2);
+        return;
+    }
+    if (p.Y < 0 || p.Y > inner.Height()) return;
+    SetAutoScroll(0);
+    if (p.X < 0 || p.X > inner.Width()) return;
     const int index = inner.ItemAtPos(p, true);
     if (index >= 0 && index != list_->ItemIndex()) list_->SetItemIndex(index);
     wasInLB_ = true;
+}
+
+void TbsSkinComboBox::SetAutoScroll(int mode) {
+    if (mode == autoScroll_) return;
+    autoScroll_ = mode;
+    if (!HandleAllocated()) return;
+    KillTimer(Handle(), kAutoScrollTimer);
+    if (mode != 0) SetTimer(Handle(), kAutoScrollTimer, kAutoScrollMs, nullptr);
+}
+
+void TbsSkinComboBox::AutoScrollTick() {
+    const int index = list_->ItemIndex() + (autoScroll_ == 1 ? -1 : 1);
+    if (index >= 0 && index < Items().Count()) list_->SetItemIndex(index);
 }
 
 void TbsSkinComboBox::MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
     TbsSkinCustomControl::MouseDown(button, shift, x, y);
     if (!Focused()) SetFocus();
     if (button != cl::mbLeft) return;
+    buttonDown_ = ButtonRect().Contains({x, y});
     if (dropDown_) {
         CloseUp(false);
         return;
@@ -164,10 +280,15 @@ void TbsSkinComboBox::MouseDown(cl::TMouseButton button, cl::TShiftState shift, 
 
 void TbsSkinComboBox::MouseMove(cl::TShiftState shift, int x, int y) {
     TbsSkinCustomControl::MouseMove(shift, x, y);
+    SetButtonMouseIn(ButtonRect().Contains({x, y}));
     if (lbDown_ && dropDown_) HoverList(ClientToScreen({x, y}));
 }
 
 void TbsSkinComboBox::MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
+    if (buttonDown_) {
+        buttonDown_ = false;
+        Invalidate();
+    }
     if (lbDown_ && wasInLB_) {
         lbDown_ = false;
         ReleaseCapture();
@@ -238,6 +359,14 @@ void TbsSkinComboBox::WndProc(cl::TMessage& message) {
         Step(GET_WHEEL_DELTA_WPARAM(message.WParam) > 0 ? -1 : 1);
         message.Result = 0;
         return;
+    case cl::CM_ENABLEDCHANGED:
+        TbsSkinCustomControl::WndProc(message);
+        Invalidate();
+        return;
+    case WM_TIMER:
+        TbsSkinCustomControl::WndProc(message);
+        if (message.WParam == kAutoScrollTimer && autoScroll_ != 0) AutoScrollTick();
+        return;
     case WM_KILLFOCUS:
     case WM_CANCELMODE:
         TbsSkinCustomControl::WndProc(message);
@@ -250,19 +379,29 @@ void TbsSkinComboBox::WndProc(cl::TMessage& message) {
 }
 
 void TbsSkinComboBox::DrawDefaultImage(skincore::TbsBitmap& target) {
-    cl::TCanvas& canvas = target.Canvas();
-    canvas.Brush().SetColor(cl::clBtnShadow);
-    canvas.FillRect(cl::Rect(0, 0, Width(), Height()));
-    canvas.Brush().SetColor(cl::clWindow);
-    canvas.FillRect(cl::Rect(1, 1, Width() - 1, Height() - 1));
-    canvas.SetFont(DefaultFont());
-    canvas.Font().SetColor(cl::clWindowText);
-    const cl::TRect textRoom = cl::Rect(3, 1, ButtonRect().Left - 1, Height() - 1);
-    canvas.TextRect(textRoom, textRoom.Left, (Height() - canvas.TextHeight(u"Wg")) / 2, text_);
-    const cl::TRect button = ButtonRect();
-    canvas.Brush().SetColor(dropDown_ ? cl::TColor(0xB59385) : cl::clBtnFace);
-    canvas.FillRect(button);
-    skincore::DrawDropDownArrow(canvas, button, cl::clBlack);
+    if (toolButtonStyle_)
+        DrawDefaultToolButtonCombo(target, Face(), DefaultFont());
+    else
+        DrawDefaultCombo(target, Face(), DefaultFont(), defaultColor_);
+}
+
+// A skin without a tool-button element still gets a drawn box: the default
+// tool-button look rather than an empty picture.
+void TbsSkinComboBox::DrawSkinImage(skincore::TbsBitmap& target) {
+    if (toolButtonStyle_) {
+        if (!DrawSkinToolButtonCombo(target, SkinData(), Face(), DefaultFont(), UseSkinFont()))
+            DrawDefaultToolButtonCombo(target, Face(), DefaultFont());
+        return;
+    }
+    const auto* e = Binding().ElementAs<skincore::TbsDataSkinComboBox>();
+    const skincore::TbsSkinPicture* picture = Binding().Picture();
+    const bool active = e != nullptr && !e->ActiveSkinRect.IsEmpty() && (mouseIn_ || Focused());
+    const cl::TRect body = active ? e->ActiveSkinRect : Binding().Sizing().Cut().SkinRect;
+    if (e == nullptr || picture == nullptr || !Binding().Compose(target, body, {Width(), Height()})) {
+        DrawDefaultCombo(target, Face(), DefaultFont(), defaultColor_);
+        return;
+    }
+    DrawSkinComboParts(target, *e, *picture, Face(), DefaultFont(), UseSkinFont());
 }
 
 } // namespace skincontrols

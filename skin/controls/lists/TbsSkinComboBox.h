@@ -3,9 +3,13 @@
 // A press opens the list and goes on as a drag: releasing over an item takes
 // it, releasing outside after visiting the list closes without taking. The
 // keys, the wheel and typed letters move the chosen item; Esc restores it.
+// Its looks: a box with a button and an item area, or in the tool-button
+// style one flat button with a marker; each in system colours or from the
+// skin.
 #pragma once
 
 #include "skin/controls/base/TbsSkinCustomControl.h"
+#include "skin/controls/lists/ComboBoxLooks.h"
 #include "skin/controls/lists/TbsPopupListBox.h"
 #include "skin/controls/model/lists/TypeToSelect.h"
 
@@ -14,7 +18,9 @@ namespace skincontrols {
 class TbsSkinComboBox : public TbsSkinCustomControl {
     CL_CLASS(TbsSkinComboBox, TbsSkinCustomControl)
 public:
-    static constexpr int kButtonWidth = 17;
+    // A press dragged above or below the open list scrolls it a row this often.
+    static constexpr unsigned kAutoScrollMs = 25;
+    static constexpr UINT_PTR kAutoScrollTimer = 1;
 
     explicit TbsSkinComboBox(cl::TComponent* owner = nullptr);
     ~TbsSkinComboBox() override;
@@ -37,12 +43,29 @@ public:
     void DropDown();
     // take: the list's selection becomes the item; else the old one returns.
     void CloseUp(bool take);
+    // The drop-down button and the item area of the boxed look.
     cl::TRect ButtonRect() const noexcept;
+    cl::TRect ItemRect() const noexcept;
+    bool ToolButtonStyle() const noexcept { return toolButtonStyle_; }
+    // On: the fixed style drawn as a flat button, at any size the control is
+    // given (UseSkinSize off).
+    void SetToolButtonStyle(bool value);
+    bool UseSkinSize() const noexcept { return useSkinSize_; }
+    void SetUseSkinSize(bool value);
+    cl::TColor DefaultColor() const noexcept { return defaultColor_; }
+    void SetDefaultColor(cl::TColor value);
+    // The item the box shows: while the list is open, the one chosen before.
+    int ShownIndex();
 
+    void ChangeSkinData() override;
     void WndProc(cl::TMessage& message) override;
 
 protected:
     void DrawDefaultImage(skincore::TbsBitmap& target) override;
+    void DrawSkinImage(skincore::TbsBitmap& target) override;
+    bool WantsRegion() const override { return useSkinSize_; }
+    void MouseEnter() override;
+    void MouseLeave() override;
     void MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
     void MouseMove(cl::TShiftState shift, int x, int y) override;
     void MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
@@ -50,8 +73,13 @@ protected:
     void KeyPress(char16_t& key) override;
 
 private:
+    ComboFace Face();
+    void SetButtonMouseIn(bool value);
     bool FilterListMessage(cl::TMessage& m);
     void HoverList(cl::TPoint screen);
+    // 0 off, 1 up, 2 down.
+    void SetAutoScroll(int mode);
+    void AutoScrollTick();
     void Wheel(int delta);
     void Step(int by);
     void TypeLetter(char16_t key);
@@ -67,6 +95,13 @@ private:
     bool dropDown_ = false;
     bool lbDown_ = false; // the press that opened the list is still held
     bool wasInLB_ = false; // the pointer visited the list during that press
+    int autoScroll_ = 0;
+    bool toolButtonStyle_ = false;
+    bool useSkinSize_ = true;
+    cl::TColor defaultColor_ = cl::clWindow;
+    bool mouseIn_ = false;
+    bool buttonMouseIn_ = false;
+    bool buttonDown_ = false;
 };
 
 } // namespace skincontrols

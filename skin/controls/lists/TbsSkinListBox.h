@@ -8,8 +8,15 @@
 #include "classlib/gui/stdctrls/TListBox.h"
 #include "skin/controls/bars/TbsSkinScrollBar.h"
 #include "skin/controls/base/TbsSkinCustomControl.h"
+#include "skin/controls/lists/ListBoxLooks.h"
+#include "skin/controls/model/lists/ListBoxLayout.h"
 
 #include <functional>
+#include <vector>
+
+namespace skincore {
+class TbsDataSkinListBox;
+} // namespace skincore
 
 namespace skincontrols {
 
@@ -27,9 +34,11 @@ public:
 
 protected:
     void CreateParams(cl::TCreateParams& params) override;
+    void DrawItem(int index, const cl::TRect& rect, cl::TOwnerDrawState state) override;
 
 private:
     void WheelLine(cl::TMessage& message);
+    void PaintInvalidRows();
 
     TbsSkinListBox* panel_;
 };
@@ -49,27 +58,101 @@ public:
     void SetTopIndex(int index);
     int ItemHeight() const noexcept { return list_->ItemHeight(); }
     void SetItemHeight(int value);
+    int DefaultItemHeight() const noexcept { return defaultItemHeight_; }
+    // The row height without an element, or with one while the rows do not
+    // take the height of its item picture.
+    void SetDefaultItemHeight(int value);
+    bool UseSkinItemHeight() const noexcept { return useSkinItemHeight_; }
+    // Acts at the next skin change.
+    void SetUseSkinItemHeight(bool value) noexcept { useSkinItemHeight_ = value; }
+    // Default without an element; with one a strip of the item picture's
+    // height, or the picture stretched to DefaultItemHeight.
+    ListItemLook ItemLook() const;
+    // One row of the inner list, composed off screen and copied onto canvas.
+    void DrawListItem(cl::TCanvas& canvas, int index, const cl::TRect& rect, cl::TOwnerDrawState state);
+    // The inner list's background over area, in the inner list's coordinates.
+    void PaintListBackground(cl::TCanvas& canvas, const cl::TRect& area);
+    void ChangeSkinData() override;
     int RowCount() const noexcept { return rowCount_; }
     // Not 0: the panel's height shows exactly that many rows.
     void SetRowCount(int value);
     // Brings the bar in step and paints the list now, without a message loop.
     void Repaint() override;
 
+    // The tab stops of the rows' text, one pixel position a line (at most ten
+    // are read; a line that is not all digits counts as 0).
+    const std::vector<cl::ustring>& TabWidths() const noexcept { return tabWidths_; }
+    void SetTabWidths(std::vector<cl::ustring> lines);
+    // The caption strip above the list, with its up, down and check buttons.
+    bool CaptionMode() const noexcept { return captionMode_; }
+    void SetCaptionMode(bool value);
+    bool ShowCaptionButtons() const noexcept { return showCaptionButtons_; }
+    void SetShowCaptionButtons(bool value);
+    int DefaultCaptionHeight() const noexcept { return defaultCaptionHeight_; }
+    void SetDefaultCaptionHeight(int value);
+    // The caption's text room and buttons, in the default look or from the
+    // element; empty without caption mode.
+    skinmodel::CaptionButtons CaptionButtonRects() const noexcept;
+    // When set, a click on the button fires it instead of moving the item;
+    // the up and down buttons then do not repeat.
+    cl::TNotifyEvent OnUpButtonClick;
+    cl::TNotifyEvent OnDownButtonClick;
+    cl::TNotifyEvent OnCheckButtonClick;
+    // The first repeat of a held up or down button waits this long, later
+    // ones follow at kCaptionRepeatMs.
+    static constexpr unsigned kCaptionFirstRepeatMs = 500;
+    static constexpr unsigned kCaptionRepeatMs = 100;
+
     void SetBounds(int left, int top, int width, int height) override;
+    void WndProc(cl::TMessage& message) override;
     // The inner list's items or position changed.
     void SyncScrollBar();
 
 protected:
     void DrawDefaultImage(skincore::TbsBitmap& target) override;
+    void DrawSkinImage(skincore::TbsBitmap& target) override;
+    void MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
+    void MouseMove(cl::TShiftState shift, int x, int y) override;
+    void MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
+    void MouseLeave() override;
 
 private:
+    enum CaptionButton { cbNone = -1, cbUp = 0, cbDown = 1, cbCheck = 2 };
+    struct CaptionButtonState {
+        bool MouseIn = false;
+        bool Down = false;
+    };
+    CaptionButton CaptionButtonAt(cl::TPoint p) const noexcept;
+    skinmodel::CaptionButtons SkinCaptionButtons(const skincore::TbsDataSkinListBox& e) const noexcept;
+    cl::TRect CaptionButtonRect(CaptionButton which) const noexcept;
+    void HoverCaptionButton(cl::TPoint p);
+    void StepItem(int by);
+    void RepeatTick();
+    void StopRepeat();
+    void DrawDefaultCaption(cl::TCanvas& canvas);
+    void DrawCaptionButton(cl::TCanvas& canvas, CaptionButton which);
+
     void PlaceParts();
     int FittedHeight() const noexcept;
+    skinmodel::ListBoxFrame Frame() const noexcept;
+    int VerticalBarWidth() const;
     void BarMoved();
 
     TbsListBox* list_ = nullptr; // a child, owned by this control
     TbsSkinScrollBar* vBar_ = nullptr; // a child, owned by this control
     int rowCount_ = 0;
+    int defaultItemHeight_ = 20;
+    std::vector<cl::ustring> tabWidths_;
+    std::vector<int> tabStops_;
+    bool captionMode_ = false;
+    bool showCaptionButtons_ = true;
+    int defaultCaptionHeight_ = 20;
+    CaptionButtonState buttons_[3];
+    CaptionButton activeButton_ = cbNone;
+    CaptionButton captureButton_ = cbNone;
+    int timerMode_ = 0; // 1 up, 2 down
+    bool waitMode_ = false;
+    bool useSkinItemHeight_ = true;
     bool placing_ = false;
 };
 

@@ -79,6 +79,8 @@ TEST_F(SkinComboBoxTest, APressDraggedIntoTheListAndReleasedTakesTheItem) {
     ASSERT_TRUE(input.DragOff(OverRow(3)));
     // The box keeps showing the old item while the list is open.
     EXPECT_EQ(combo->Text(), u"Item 1");
+    EXPECT_EQ(combo->ItemIndex(), 3);
+    EXPECT_EQ(combo->ShownIndex(), 1);
     ASSERT_TRUE(input.Release());
     EXPECT_FALSE(combo->DroppedDown());
     EXPECT_EQ(combo->Text(), u"Item 3");
@@ -97,6 +99,25 @@ TEST_F(SkinComboBoxTest, AReleaseOutsideAfterVisitingTheListClosesWithoutTaking)
     EXPECT_FALSE(combo->DroppedDown());
     EXPECT_EQ(combo->ItemIndex(), 1);
     EXPECT_EQ(combo->Text(), u"Item 1");
+    EXPECT_EQ(events, (std::vector<std::string>{"closeup"}));
+}
+
+// Held below a list that has a bar, after visiting it, the press scrolls the
+// list's selection a row every 25 ms without taking it.
+TEST_F(SkinComboBoxTest, APressHeldBelowTheListScrollsIt) {
+    Fill(30);
+    combo->SetDropDownCount(5);
+    combo->SetItemIndex(0);
+    events.clear();
+    testing_support::InputDriver input(*combo);
+    ASSERT_TRUE(input.PressAndHold());
+    ASSERT_TRUE(input.DragOff(OverRow(2)));
+    ASSERT_EQ(combo->List().ItemIndex(), 2);
+    ASSERT_TRUE(input.DragOff(combo->ScreenToClient(form->ClientToScreen({60, 280}))));
+    EXPECT_TRUE(wintest::PumpUntil([&] { return combo->List().ItemIndex() >= 8; }, 1000));
+    ASSERT_TRUE(input.Release());
+    EXPECT_FALSE(combo->DroppedDown());
+    EXPECT_EQ(combo->ItemIndex(), 0);
     EXPECT_EQ(events, (std::vector<std::string>{"closeup"}));
 }
 

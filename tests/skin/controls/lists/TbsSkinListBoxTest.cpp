@@ -1,9 +1,11 @@
 // The skinned list box in windows under Wine, in its default look: when its
-// skinned bar shows and what range it takes, the wheel's one-line step, and
-// lines added with no message loop running that still paint at once.
+// skinned bar shows and what range it takes, the wheel's one-line step, lines
+// added with no message loop running that still paint at once, and the
+// caption buttons that step the chosen item.
 #include "skin/controls/lists/TbsSkinListBox.h"
 
 #include "classlib/text/StrUtils.h"
+#include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 
@@ -103,6 +105,55 @@ TEST_F(SkinListBoxTest, LinesAddedWithRepaintAndNoMessageLoopPaintAtOnce) {
         EXPECT_GT(dark, 10);
     }
     EXPECT_EQ(list->VScrollBar().Position(), list->TopIndex());
+}
+
+// Holding a caption button repeats its step after half a second, then every
+// 100 ms, and stops at the end of the list.
+TEST_F(SkinListBoxTest, AHeldCaptionButtonStopsAtTheEndOfTheList) {
+    struct Case {
+        const char* name;
+        bool down;
+        int from;
+        int end;
+    };
+    form->Show();
+    for (const Case c : {Case{"down", true, 6, 9}, Case{"up", false, 3, 0}}) {
+        SCOPED_TRACE(c.name);
+        TbsSkinListBox* list = AddList(0);
+        list->SetCaptionMode(true);
+        list->SetBounds(10, 10, 160, 140);
+        Fill(*list, 10);
+        list->SetItemIndex(c.from);
+        const skinmodel::CaptionButtons buttons = list->CaptionButtonRects();
+        const cl::TRect button = c.down ? buttons.Down : buttons.Up;
+        {
+            testing_support::InputDriver input(*list);
+            ASSERT_TRUE(input.PressAndHold({button.Left + button.Width() / 2, button.Top + button.Height() / 2}));
+            EXPECT_TRUE(wintest::PumpUntil([&] { return list->ItemIndex() == c.end; }, 2000));
+            wintest::PumpUntil([] { return false; }, 300);
+            EXPECT_EQ(list->ItemIndex(), c.end);
+            ASSERT_TRUE(input.Release());
+        }
+        EXPECT_EQ(list->ItemIndex(), c.end);
+        delete list;
+    }
+}
+
+TEST_F(SkinListBoxTest, ACaptionButtonWithItsEventFiresItAndLeavesTheItem) {
+    form->Show();
+    TbsSkinListBox* list = AddList(0);
+    list->SetCaptionMode(true);
+    Fill(*list, 10);
+    list->SetItemIndex(4);
+    int clicks = 0;
+    list->OnUpButtonClick = [&](cl::TObject*) { ++clicks; };
+    const cl::TRect up = list->CaptionButtonRects().Up;
+    testing_support::InputDriver input(*list);
+    ASSERT_TRUE(input.PressAndHold({up.Left + 3, up.Top + 3}));
+    wintest::PumpUntil([] { return false; }, 700);
+    ASSERT_TRUE(input.Release());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(list->ItemIndex(), 4);
 }
 
 } // namespace

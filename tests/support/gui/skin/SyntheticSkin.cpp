@@ -8,8 +8,10 @@
 #include "skin/core/elements/TbsDataSkinExPanelControl.h"
 #include "skin/core/elements/TbsDataSkinMenuButtonControl.h"
 #include "skin/core/elements/TbsDataSkinPanelControl.h"
+#include "skin/core/listelements/TbsDataSkinComboBox.h"
 #include "skin/core/listelements/TbsDataSkinEditControl.h"
 #include "skin/core/listelements/TbsDataSkinSpinEditControl.h"
+#include "skin/core/listelements/TbsDataSkinListBox.h"
 
 using namespace skincore;
 
@@ -244,6 +246,8 @@ void AddButton(TbsSkinData& skin, SyntheticVariant variant) {
         return;
     }
     case SyntheticVariant::Complete:
+    case SyntheticVariant::NoToolButtons:
+    case SyntheticVariant::EmptyListClient:
         break;
     }
     skin.CtrlList.Add(ButtonElement(u"button", true));
@@ -258,6 +262,55 @@ std::unique_ptr<TbsDataSkinEditControl> EditElement() {
     e->FontColor = cl::MakeColor(0, 0, 0);
     e->ActiveFontColor = cl::MakeColor(0, 0, 0x80);
     e->DisabledFontColor = cl::MakeColor(0x80, 0x80, 0x80);
+    return e;
+}
+
+// The client piece of a state's cell, in picture coordinates.
+cl::TRect ClientPiece(SkinState state) {
+    return cl::OffsetRect(cl::Rect(kCorner, kCorner, kCellWidth - kCorner, kCellHeight - kCorner), CellRect(state).Left,
+                          0);
+}
+
+std::unique_ptr<TbsDataSkinComboBox> ComboBoxElement() {
+    auto e = std::make_unique<TbsDataSkinComboBox>(u"combobox");
+    e->PictureIndex = kMainPicture;
+    e->Cut = CutFor(u"resizebutton");
+    e->Cut.ClRect.Right -= kComboButtonWidth;
+    e->SkinRect = CellRect(SkinState::Normal);
+    e->ActiveSkinRect = CellRect(SkinState::Hot);
+    const cl::TRect button = cl::Rect(e->Cut.ClRect.Right, kCorner, kCellWidth - kCorner, kCellHeight - kCorner);
+    e->ButtonRect = button;
+    e->ActiveButtonRect = cl::OffsetRect(button, CellRect(SkinState::Hot).Left, 0);
+    e->DownButtonRect = cl::OffsetRect(button, CellRect(SkinState::Down).Left, 0);
+    e->SItemRect = ClientPiece(SkinState::Disabled);
+    e->ActiveItemRect = ClientPiece(SkinState::Hot);
+    e->FocusItemRect = ClientPiece(SkinState::Focused);
+    e->ItemTextRect = cl::Rect(1, 0, e->SItemRect.Width() - 1, e->SItemRect.Height());
+    e->FontColor = cl::MakeColor(0, 0, 0);
+    e->ActiveFontColor = cl::MakeColor(0, 0, 0x80);
+    e->FocusFontColor = cl::MakeColor(0xFF, 0xFF, 0xFF);
+    return e;
+}
+
+std::unique_ptr<TbsDataSkinListBox> ListBoxElement(SyntheticVariant variant) {
+    auto e = std::make_unique<TbsDataSkinListBox>(u"listbox");
+    e->PictureIndex = kMainPicture;
+    e->Cut = CutFor(u"resizebutton");
+    if (variant == SyntheticVariant::EmptyListClient) e->Cut.ClRect = cl::Rect(kCorner, kCorner, kCorner, kCorner);
+    e->SkinRect = CellRect(SkinState::Normal);
+    e->SItemRect = ClientPiece(SkinState::Disabled);
+    e->ActiveItemRect = ClientPiece(SkinState::Hot);
+    e->FocusItemRect = ClientPiece(SkinState::Focused);
+    e->ItemTextRect = cl::Rect(1, 0, e->SItemRect.Width() - 1, e->SItemRect.Height());
+    e->FontColor = cl::MakeColor(0, 0, 0);
+    e->ActiveFontColor = cl::MakeColor(0xFF, 0xFF, 0xFF);
+    e->FocusFontColor = cl::MakeColor(0xFF, 0xFF, 0);
+    // Caption buttons in the right-hand corners, hot from the Hot cell.
+    e->CaptionRect = cl::Rect(kCorner, 0, kCellWidth - kCorner, kCorner);
+    e->UpButtonRect = cl::Rect(kCellWidth - kCorner + 1, 0, kCellWidth, kCorner - 1);
+    e->ActiveUpButtonRect = cl::OffsetRect(e->UpButtonRect, CellRect(SkinState::Hot).Left, 0);
+    e->DownButtonRect = cl::Rect(kCellWidth - kCorner + 1, kCellHeight - kCorner + 1, kCellWidth, kCellHeight);
+    e->ActiveDownButtonRect = cl::OffsetRect(e->DownButtonRect, CellRect(SkinState::Hot).Left, 0);
     return e;
 }
 
@@ -331,8 +384,12 @@ std::unique_ptr<TbsSkinData> MakeSyntheticSkin(SyntheticVariant variant) {
     AddButton(*skin, variant);
     skin->CtrlList.Add(ButtonElement(u"toolbutton", false));
     for (const char16_t* name :
-         {u"menubutton", u"resizebutton", u"resizetoolbutton", u"hbutton", u"vbutton", u"fixedbutton"})
-        skin->CtrlList.Add(ButtonElement(name, name == cl::ustring_view(u"menubutton")));
+         {u"menubutton", u"resizebutton", u"resizetoolbutton", u"hbutton", u"vbutton", u"fixedbutton"}) {
+        const cl::ustring_view view(name);
+        if (variant == SyntheticVariant::NoToolButtons && (view == u"resizebutton" || view == u"resizetoolbutton"))
+            continue;
+        skin->CtrlList.Add(ButtonElement(name, view == u"menubutton"));
+    }
     skin->CtrlList.Add(GlowElement());
     skin->CtrlList.Add(AnimatedElement());
     skin->CtrlList.Add(GroupBoxElement());
@@ -340,6 +397,8 @@ std::unique_ptr<TbsSkinData> MakeSyntheticSkin(SyntheticVariant variant) {
     skin->CtrlList.Add(EditElement());
     skin->CtrlList.Add(SpinEditElement());
     skin->CtrlList.Add(ExPanelElement());
+    skin->CtrlList.Add(ComboBoxElement());
+    skin->CtrlList.Add(ListBoxElement(variant));
     skin->SkinName = u"Synthetic";
     skin->Empty = false;
     return skin;

@@ -23,6 +23,8 @@ enum class SkinState { Normal, Hot, Down, Disabled, Focused };
 
 enum class SyntheticVariant {
     Complete,
+    NoToolButtons, // no "resizetoolbutton" and no "resizebutton"
+    EmptyListClient, // the "listbox" element's client rectangle is empty
     NoButton, // no element named "button"
     NotStretchable, // "button" is a plain element without corner points
     BadPictureIndex, // "button" names a picture beyond the list
@@ -52,6 +54,8 @@ constexpr int kGlowHeight = 30;
 constexpr int kGlowOffset = 5;
 constexpr int kGlowAlpha = 200;
 constexpr std::uint32_t kGlowColor = 0x22CC88;
+constexpr int kComboButtonWidth = 8;
+constexpr int kListItemHeight = kCellHeight - 2 * kCorner;
 
 // The elements, all drawn from the same state pictures:
 //   "button", "toolbutton", "menubutton" (track part: the right kCellWidth/3
@@ -84,6 +88,15 @@ constexpr std::uint32_t kSyntheticHintText = 0x102030;
 // The hint's picture in the skin's picture list: the Normal state picture
 // alone, kCellWidth x kCellHeight, also a background picture for panels.
 constexpr int kSyntheticHintPicture = 4;
+//   "combobox" - stretches both ways, its client part ending kComboButtonWidth
+//   before the right corner band, where its button lies; hot and pressed
+//   button pictures from the Hot and Down cells; item pictures: the client
+//   piece of the Disabled (plain), Hot (hot) and Focused (focused) cells.
+//   "listbox" - stretches both ways, client piece tiled as the background;
+//   item pictures: the client piece of the Disabled (plain), Hot (selected)
+//   and Focused (focused) cells, kListItemHeight high; caption up and down
+//   buttons inside the top-right and bottom-right corner pieces, their hot
+//   pictures from the Hot cell.
 std::unique_ptr<skincore::TbsSkinData> MakeSyntheticSkin(SyntheticVariant variant = SyntheticVariant::Complete);
 
 // Which piece of a control of the given size drawn from a stretch-both-ways

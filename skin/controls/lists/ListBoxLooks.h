@@ -1,0 +1,49 @@
+// The pictures of the skinned list box's rows and of the list's background:
+// rows in system colours, or from the list box element's item pictures as a
+// strip of the picture's own height or stretched to the row, and the
+// background tiled from the element's client part.
+#pragma once
+
+#include "classlib/core/Types.h"
+#include "classlib/geometry/Geometry.h"
+
+#include <vector>
+
+namespace cl {
+class TCanvas;
+class TFont;
+} // namespace cl
+
+namespace skincore {
+class TbsBitmap;
+class TbsDataSkinListBox;
+class TbsSkinPicture;
+} // namespace skincore
+
+namespace skincontrols {
+
+enum class ListItemLook { Default, Strip, Stretched };
+
+struct ListItemFace {
+    cl::TSize Size; // the row
+    cl::ustring Text;
+    bool Selected = false;
+    bool Focused = false;
+    // Not empty: the text is drawn with tabs expanded to these pixel stops.
+    std::vector<int> TabStops;
+};
+
+// A row composed off screen; in the strip look as high as the element's item
+// picture.
+void ComposeDefaultListItem(skincore::TbsBitmap& target, const ListItemFace& face, cl::TFont& font);
+void ComposeSkinListItem(skincore::TbsBitmap& target, const skincore::TbsDataSkinListBox& element,
+                         const skincore::TbsSkinPicture& picture, ListItemLook look, const ListItemFace& face,
+                         cl::TFont& font, bool useSkinFont);
+
+// The list's background over area: the element's client part tiled from the
+// area's top-left corner; the window colour without an element, and also
+// when the element's client part is empty and there is nothing to tile.
+void PaintListBackground(cl::TCanvas& canvas, const cl::TRect& area, const skincore::TbsDataSkinListBox* element,
+                         const skincore::TbsSkinPicture* picture);
+
+} // namespace skincontrols

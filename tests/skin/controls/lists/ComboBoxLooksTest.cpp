@@ -1,0 +1,168 @@
+// The skinned combo box's pictures under Wine: the tool-button look the
+// program's combo boxes use, in system colours and from the synthetic skin's
+// tool-button element, closed, hot and open; its marker cut from the button
+// element's own picture; the default tool-button look where the skin has no
+// tool-button element; and the boxed look's parts from the combo box element.
+#include "skin/controls/lists/TbsSkinComboBox.h"
+
+#include "classlib/text/StrUtils.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/core/elements/TbsDataSkinButtonControl.h"
+#include "skin/core/listelements/TbsDataSkinComboBox.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/gui/ControlRender.h"
+#include "tests/support/gui/StdControlTestSupport.h"
+#include "tests/support/gui/WinTestSupport.h"
+#include "tests/support/gui/skin/SyntheticSkin.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+using skincontrols::TbsSkinComboBox;
+using skincore::TbsSkinData;
+using testing_support::SkinPiece;
+using testing_support::SkinState;
+using testing_support::SyntheticColor;
+
+namespace {
+
+constexpr std::uint32_t kNavy = 0x000080;
+constexpr std::uint32_t kPressedFill = 0x8593B5;
+constexpr std::uint32_t kHotFill = 0xB6BDD2;
+
+class ComboBoxLooksTest : public ::testing::Test {
+protected:
+    TbsSkinComboBox* AddCombo(TbsSkinData* skin, bool toolButton = true) {
+        auto* combo = new TbsSkinComboBox(form.get());
+        combo->SetParent(form.get());
+        combo->SetToolButtonStyle(toolButton);
+        combo->SetBounds(10, 10, 140, 22);
+        combo->SetSkinData(skin);
+        for (const char16_t* item : {u"Apple", u"Avocado", u"Banana"}) combo->Items().Add(item);
+        combo->SetItemIndex(0);
+        return combo;
+    }
+    template <class E>
+    E& Element(TbsSkinData& skin, const char16_t* name) {
+        return dynamic_cast<E&>(*skin.CtrlList[skin.GetControlIndex(name)]);
+    }
+
+    wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+    std::unique_ptr<TbsSkinData> skin = testing_support::MakeSyntheticSkin();
+};
+
+// The first column, from the left, whose pixels hold dark text.
+std::optional<int> FirstTextColumn(const testing_support::ScreenCapture& shot, int from, int to) {
+    for (int x = from; x < to; ++x)
+        for (int y = 3; y < shot.Height() - 3; ++y)
+            if ((shot.Pixel(x, y) & 0xFF) < 0x40 && ((shot.Pixel(x, y) >> 16) & 0xFF) < 0x40) return x;
+    return std::nullopt;
+}
+
+TEST_F(ComboBoxLooksTest, TheToolButtonLookFollowsHoverAndTheOpenList) {
+    struct Case {
+        const char* name;
+        bool skinned;
+        std::function<void(TbsSkinComboBox&)> setUp;
+        std::uint32_t frame; // the pixel at (0, 0)
+        std::uint32_t fill; // a pixel of the face left of the text
+    };
+    const std::uint32_t shadow = stdtest::SysRgb(COLOR_BTNSHADOW);
+    const Case cases[] = {
+        {"default, closed", false, [](TbsSkinComboBox&) {}, shadow, stdtest::SysRgb(COLOR_BTNFACE)},
+        {"default, hot", false, [](TbsSkinComboBox& c) { c.Perform(cl::CM_MOUSEENTER, 0, 0); }, kNavy, kHotFill},
+        {"default, open", false, [](TbsSkinComboBox& c) { c.DropDown(); }, kNavy, kPressedFill},
+        {"skinned, closed", true, [](TbsSkinComboBox&) {}, SyntheticColor(SkinState::Normal, SkinPiece::TopLeft),
+         SyntheticColor(SkinState::Normal, SkinPiece::Client)},
+        {"skinned, hot", true, [](TbsSkinComboBox& c) { c.Perform(cl::CM_MOUSEENTER, 0, 0); },
+         SyntheticColor(SkinState::Hot, SkinPiece::TopLeft), SyntheticColor(SkinState::Hot, SkinPiece::Client)},
+        {"skinned, open", true, [](TbsSkinComboBox& c) { c.DropDown(); },
+         SyntheticColor(SkinState::Down, SkinPiece::TopLeft), SyntheticColor(SkinState::Down, SkinPiece::Client)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TbsSkinComboBox* combo = AddCombo(c.skinned ? skin.get() : nullptr);
+        c.setUp(*combo);
+        const testing_support::ScreenCapture shot = testing_support::RenderControl(*combo);
+        EXPECT_EQ(shot.Pixel(0, 0), c.frame);
+        EXPECT_EQ(shot.Pixel(5, 5), c.fill);
+        combo->CloseUp(false);
+        delete combo;
+    }
+}
+
+// The default look moves text and marker 2 pixels right and down while open.
+TEST_F(ComboBoxLooksTest, TheOpenDefaultToolButtonDrawsItsTextTwoPixelsFurther) {
+    TbsSkinComboBox* combo = AddCombo(nullptr);
+    const std::optional<int> closed = FirstTextColumn(testing_support::RenderControl(*combo), 1, 60);
+    combo->DropDown();
+    const std::optional<int> open = FirstTextColumn(testing_support::RenderControl(*combo), 1, 60);
+    ASSERT_TRUE(closed && open);
+    EXPECT_EQ(*open, *closed + 2);
+    combo->CloseUp(false);
+}
+
+// The marker comes from the tool-button element's own picture even when the
+// combo box element draws from another one.
+TEST_F(ComboBoxLooksTest, TheMarkerIsCutFromTheButtonElementsPicture) {
+    Element<skincore::TbsDataSkinComboBox>(*skin, u"combobox").PictureIndex = 2; // the flat glow picture
+    TbsSkinComboBox* combo = AddCombo(skin.get());
+    const testing_support::ScreenCapture shot = testing_support::RenderControl(*combo);
+    const int centreX = combo->Width() - 15 + 15 / 2;
+    const int centreY = combo->Height() / 2;
+    EXPECT_EQ(shot.Pixel(centreX, centreY), testing_support::SyntheticMarkerColor(SkinState::Normal));
+}
+
+TEST_F(ComboBoxLooksTest, ASkinWithoutToolButtonElementsDrawsTheDefaultToolButton) {
+    std::unique_ptr<TbsSkinData> bare =
+        testing_support::MakeSyntheticSkin(testing_support::SyntheticVariant::NoToolButtons);
+    TbsSkinComboBox* combo = AddCombo(bare.get());
+    ASSERT_NE(combo->FIndex(), -1);
+    const testing_support::ScreenCapture shot = testing_support::RenderControl(*combo);
+    EXPECT_EQ(shot.Pixel(0, 0), stdtest::SysRgb(COLOR_BTNSHADOW));
+    EXPECT_EQ(shot.Pixel(5, 5), stdtest::SysRgb(COLOR_BTNFACE));
+    EXPECT_EQ(shot.Pixel(combo->Width() / 2, 1), stdtest::SysRgb(COLOR_BTNFACE));
+}
+
+// A disabled box in the default look draws its arrow in the shadow colour.
+TEST_F(ComboBoxLooksTest, ADisabledDefaultBoxGreysItsArrow) {
+    TbsSkinComboBox* combo = AddCombo(nullptr, false);
+    const cl::TRect button = combo->ButtonRect();
+    auto arrowPixels = [&](std::uint32_t colour) {
+        const testing_support::ScreenCapture shot = testing_support::RenderControl(*combo);
+        int count = 0;
+        for (int y = button.Top + 1; y < button.Bottom - 1; ++y)
+            for (int x = button.Left + 1; x < button.Right - 1; ++x)
+                if (shot.Pixel(x, y) == colour) ++count;
+        return count;
+    };
+    EXPECT_GT(arrowPixels(0x000000), 0);
+    combo->SetEnabled(false);
+    EXPECT_EQ(arrowPixels(0x000000), 0);
+    EXPECT_GT(arrowPixels(stdtest::SysRgb(COLOR_BTNSHADOW)), 0);
+}
+
+// The boxed look from the combo box element: its body, its button's hot
+// picture under the pointer, and the item picture strip under the text.
+TEST_F(ComboBoxLooksTest, TheBoxedSkinLookDrawsButtonAndItemFromTheElement) {
+    TbsSkinComboBox* combo = AddCombo(skin.get(), false);
+    const cl::TRect button = combo->ButtonRect();
+    const cl::TRect item = combo->ItemRect();
+    EXPECT_EQ(button.Right, combo->Width() - testing_support::kCorner);
+    EXPECT_EQ(button.Width(), testing_support::kComboButtonWidth);
+    testing_support::ScreenCapture shot = testing_support::RenderControl(*combo);
+    EXPECT_EQ(shot.Pixel(0, 0), SyntheticColor(SkinState::Normal, SkinPiece::TopLeft));
+    EXPECT_EQ(shot.Pixel(button.Left + 1, button.Top + 1), SyntheticColor(SkinState::Normal, SkinPiece::Client));
+    EXPECT_EQ(shot.Pixel(item.Left + 1, item.Top + 1), SyntheticColor(SkinState::Disabled, SkinPiece::Client));
+    SendMessageW(combo->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(button.Left + 2, button.Top + 2));
+    shot = testing_support::RenderControl(*combo);
+    EXPECT_EQ(shot.Pixel(button.Left + 1, button.Top + 1), SyntheticColor(SkinState::Hot, SkinPiece::Client));
+    ::SetFocus(combo->Handle());
+    ASSERT_TRUE(combo->Focused());
+    shot = testing_support::RenderControl(*combo);
+    EXPECT_EQ(shot.Pixel(item.Left + 1, item.Top + 1), SyntheticColor(SkinState::Focused, SkinPiece::Client));
+}
+
+} // namespace
