@@ -25,8 +25,12 @@ void SetProjectTexts(StatusTexts& texts, const ProjectSnapshot& project, TXWLang
 }
 
 void SetDataTexts(StatusTexts& texts, const ProjectSnapshot& project, TXWLangSet lang) {
-    texts.spsGroup = StatusText(MainText::DataGroupPrefix, lang) + cl::ExtractFileName(project.savFileName);
-    if (project.savFileName.empty()) {
+    // A data file that failed to load is named but not open: the status says
+    // so rather than reporting an open file of no variables.
+    const bool opened = !project.savFileName.empty() && project.savLoaded;
+    texts.spsGroup = StatusText(MainText::DataGroupPrefix, lang);
+    if (opened) texts.spsGroup += cl::ExtractFileName(project.savFileName);
+    if (!opened) {
         texts.savInfo = StatusText(MainText::NoDataFile, lang);
         texts.nLabel = StatusText(MainText::NoRecords, lang);
         return;

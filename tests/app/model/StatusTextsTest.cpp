@@ -68,6 +68,16 @@ TEST(StatusTexts, ShowInfoDescribesTheProjectAndTheDataFile) {
           u"Plik danych otwarty; zmiennych: 12, rekordów: 2500, dł. rekordu: 87.\r\nWersja SPSS: 24.0.0; strona "
           u"kodowa: 1250",
           u" N=2500 "}},
+        {"a data file named but not loaded is not open",
+         [] {
+             ProjectSnapshot project = WithData(false, true);
+             project.savLoaded = false;
+             project.varsCount = project.recsCount = project.recLength = 0;
+             return project;
+         }(),
+         ls_EN,
+         {u"Project [*.zyr]: no name", u"New (not saved) project...", u"SPSS - data [*.sav]: ",
+          u"No data file opened...", u" N= "}},
         {"unnamed project with data: changes do not show",
          WithData(false, true),
          ls_EN,
