@@ -1,11 +1,9 @@
 #include "skin/forms/ribbon/TbsAppMenuPage.h"
 
-#include "classlib/gui/graphics/TCanvas.h"
 #include "skin/core/barelements/TbsDataSkinAppMenu.h"
-#include "skin/core/bitmaps/TbsBitmap.h"
-#include "skin/core/compose/PixelCopy.h"
 #include "skin/core/compose/SkinImage.h"
 #include "skin/core/data/SkinElementLookup.h"
+#include "skin/forms/ribbon/PageFace.h"
 #include "skin/forms/ribbon/TbsAppMenu.h"
 #include "skin/forms/ribbon/model/AppMenuLayout.h"
 
@@ -54,32 +52,13 @@ void TbsAppMenuPage::WndProc(cl::TMessage& m) {
 }
 
 void TbsAppMenuPage::EraseBackground(HDC dc) {
-    const cl::TRect client = ClientRect();
-    if (client.IsEmpty()) return;
-    skincore::TbsBitmap face;
-    face.SetSize(client.Width(), client.Height());
     const auto* e =
         AppMenu ? skincore::SkinControlNamed<skincore::TbsDataSkinAppMenu>(AppMenu->SkinData(), AppMenu->SkinDataName())
                 : nullptr;
     const skincore::TbsSkinPicture* picture =
         e ? skincore::SkinActivePicture(AppMenu->SkinData(), e->PictureIndex) : nullptr;
     const cl::TRect source = e ? cl::OffsetRect(e->Cut.ClRect, e->SkinRect.Left, e->SkinRect.Top) : cl::TRect{};
-    if (picture == nullptr || source.IsEmpty()) {
-        face.Canvas().Brush().SetColor(cl::clWindow);
-        face.Canvas().FillRect(cl::Rect(0, 0, face.Width(), face.Height()));
-    } else {
-        skincore::TbsBitmap part;
-        part.SetSize(source.Width(), source.Height());
-        skincore::CopyPixels(skincore::ViewOf(part), cl::Rect(0, 0, part.Width(), part.Height()),
-                             skincore::ViewOf(picture->Pixels()), source);
-        if (e->Cut.StretchEffect) {
-            part.Draw(face, cl::Rect(0, 0, face.Width(), face.Height()));
-        } else {
-            for (int y = 0; y < face.Height(); y += part.Height())
-                for (int x = 0; x < face.Width(); x += part.Width()) part.Draw(face, x, y);
-        }
-    }
-    face.Draw(dc, 0, 0);
+    PaintPageFace(dc, ClientRect(), picture, source, e && e->Cut.StretchEffect, cl::clWindow);
 }
 
 } // namespace skinforms

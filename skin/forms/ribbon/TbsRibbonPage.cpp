@@ -1,11 +1,9 @@
 #include "skin/forms/ribbon/TbsRibbonPage.h"
 
-#include "classlib/gui/graphics/TCanvas.h"
 #include "skin/core/barelements/TbsDataSkinTabControl.h"
-#include "skin/core/bitmaps/TbsBitmap.h"
-#include "skin/core/compose/PixelCopy.h"
 #include "skin/core/compose/SkinImage.h"
 #include "skin/core/data/SkinElementLookup.h"
+#include "skin/forms/ribbon/PageFace.h"
 #include "skin/forms/ribbon/TbsRibbon.h"
 #include "skin/forms/ribbon/TbsRibbonTabs.h"
 
@@ -56,7 +54,6 @@ void TbsRibbonPage::WndProc(cl::TMessage& m) {
 void TbsRibbonPage::EraseBackground(HDC dc) {
     if (!Ribbon) return;
     const cl::TRect client = ClientRect();
-    if (client.IsEmpty()) return;
     const skincore::TbsDataSkinTabControl* e = Ribbon->FData();
     const skincore::TbsSkinPicture* picture = nullptr;
     cl::TRect source;
@@ -69,24 +66,7 @@ void TbsRibbonPage::EraseBackground(HDC dc) {
             source = cl::OffsetRect(e->Cut.ClRect, e->SkinRect.Left, e->SkinRect.Top);
         }
     }
-    skincore::TbsBitmap face;
-    face.SetSize(client.Width(), client.Height());
-    if (picture == nullptr || source.IsEmpty()) {
-        face.Canvas().Brush().SetColor(cl::clBtnFace);
-        face.Canvas().FillRect(cl::Rect(0, 0, face.Width(), face.Height()));
-    } else {
-        skincore::TbsBitmap part;
-        part.SetSize(source.Width(), source.Height());
-        skincore::CopyPixels(skincore::ViewOf(part), cl::Rect(0, 0, part.Width(), part.Height()),
-                             skincore::ViewOf(picture->Pixels()), source);
-        if (e->Cut.StretchEffect) {
-            part.Draw(face, cl::Rect(0, 0, face.Width(), face.Height()));
-        } else {
-            for (int y = 0; y < face.Height(); y += part.Height())
-                for (int x = 0; x < face.Width(); x += part.Width()) part.Draw(face, x, y);
-        }
-    }
-    face.Draw(dc, 0, 0);
+    PaintPageFace(dc, client, picture, source, e && e->Cut.StretchEffect, cl::clBtnFace);
 }
 
 } // namespace skinforms
