@@ -1,3 +1,4 @@
+#include "tests/support/gui/MenuItems.h"
 #include "tests/support/gui/WinTestSupport.h"
 
 #include "classlib/core/Exception.h"
@@ -11,18 +12,11 @@
 #include <vector>
 
 using namespace cl;
+using wintest::AddMenuItem;
 using wintest::App;
 using wintest::PumpUntil;
 
 namespace {
-
-TMenuItem* AddMenuItem(TMenuItem& parent, const char16_t* caption, int group = 0) {
-    auto* item = new TMenuItem();
-    item->SetCaption(caption);
-    item->SetGroupIndex(group);
-    parent.Add(item);
-    return item;
-}
 
 std::u16string MenuText(HMENU menu, int position) {
     wchar_t text[64] = {};

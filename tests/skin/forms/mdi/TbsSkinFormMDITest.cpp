@@ -14,6 +14,7 @@
 #include "skin/forms/menubar/TbsSkinMainMenuBar.h"
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/MenuItems.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
 
@@ -24,19 +25,12 @@
 
 using namespace cl;
 using namespace skinforms;
+using wintest::AddMenuItem;
 using wintest::App;
 using wintest::FormPtr;
 using wintest::PumpUntil;
 
 namespace {
-
-TMenuItem* AddMenuItem(TMenuItem& parent, const char16_t* caption, int group = 0) {
-    auto* item = new TMenuItem();
-    item->SetCaption(caption);
-    item->SetGroupIndex(group);
-    parent.Add(item);
-    return item;
-}
 
 // A skinned MDI frame as the main form: a main-menu bar with a window menu,
 // a tabs bar below it, and three skinned children One, Two and Three.

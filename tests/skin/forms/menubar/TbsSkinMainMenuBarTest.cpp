@@ -1,3 +1,4 @@
+#include "tests/support/gui/MenuItems.h"
 #include "tests/support/gui/WinTestSupport.h"
 
 #include "classlib/gui/menus/TMainMenu.h"
@@ -15,19 +16,12 @@
 
 using namespace cl;
 using skinforms::TbsSkinMainMenuBar;
+using wintest::AddMenuItem;
 using wintest::App;
 using wintest::FormPtr;
 using wintest::PumpUntil;
 
 namespace {
-
-TMenuItem* AddMenuItem(TMenuItem& parent, const char16_t* caption, int group = 0) {
-    auto* item = new TMenuItem();
-    item->SetCaption(caption);
-    item->SetGroupIndex(group);
-    parent.Add(item);
-    return item;
-}
 
 // A form with a skinning component (its menu engine opens the submenus) and
 // a main-menu bar at its top showing File (Open, Close), Edit (Copy), a Run
