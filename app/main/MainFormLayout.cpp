@@ -570,10 +570,13 @@ void MainFormLayout::BuildFreqSide(TZyrApp_Form& form) {
     auto& bar = MakeSkinPanel(
         {form, side}, {.name = u"Vt_Panel", .box = {0, 0, width, 26}, .align = cl::alTop, .skin = &skins.Panels()});
     const Place inBar{form, bar};
-    // The frequency view comes with its own part of the window.
     MakeToolButton(
         inBar,
-        {.name = u"GetFreq_Button", .box = {2, 2, 22, 22}, .skin = &skins.Panels(), .caption = u"F", .enabled = false});
+        {.name = u"GetFreq_Button",
+         .box = {2, 2, 22, 22},
+         .skin = &skins.Panels(),
+         .caption = u"F",
+         .onClick = [&form] { form.ShowFocusedFreq(); }});
     MakeLabel(inBar, {.name = u"GetFreq_Label", .box = {28, 6, 60, 14}});
     MakeLabel(inBar, {.name = u"GetFreqVar_Label", .box = {90, 6, 100, 14}, .color = cl::clNavy, .bold = true});
     MakeLabel(inBar, {.name = u"N_Label", .box = {width - 80, 6, 80, 14}, .align = cl::alRight, .bold = true});
@@ -583,7 +586,7 @@ void MainFormLayout::BuildFreqSide(TZyrApp_Form& form) {
                                                     .align = cl::alBottom,
                                                     .skin = &skins.Form(),
                                                     .groupBox = true});
-    // The chart shows a variable's frequencies once the frequency view is built.
+    // Hidden until the first frequencies are shown.
     auto* chart = new cl::TBarChart(&form);
     chart->SetName(u"Freq_Chart");
     chart->SetAlign(cl::alClient);
@@ -601,14 +604,7 @@ void MainFormLayout::BuildFreqSide(TZyrApp_Form& form) {
     freq->SetAlign(cl::alClient);
     freq->SetBounds(0, 26, width, kDesignViewHeight - 226);
     freq->SetParent(&side);
-    for (const auto& [title, widthOf] : {std::pair{u"Value", 150}, std::pair{u"#", 60}, std::pair{u"%", 60}}) {
-        tv::TVTreeColumn& column = freq->Header().Columns().Add();
-        column.SetText(title);
-        column.SetWidth(widthOf);
-    }
-    tv::TVTHeaderOptions options = freq->Header().Options();
-    options.Include(tv::hoVisible);
-    freq->Header().SetOptions(options);
+    // Its columns come with the frequency view, once the window is loaded.
     form.freqTree_ = freq;
 }
 

@@ -1,5 +1,6 @@
 #include "app/main/ZyrAppForm.h"
 
+#include "app/main/FreqView.h"
 #include "app/main/MainFormLayout.h"
 #include "app/main/MainSkins.h"
 #include "app/main/ProjectCommands.h"
@@ -13,6 +14,7 @@
 #include "base/TXWAppVersion.h"
 #include "base/XWExe.h"
 #include "base/project/XWDialogs.h"
+#include "base/spss/TXWSPSSVar.h"
 #include "classlib/core/Exception.h"
 #include "classlib/gui/actions/TCustomAction.h"
 #include "classlib/gui/chart/TBarChart.h"
@@ -89,6 +91,10 @@ TZyrApp_Form::TZyrApp_Form(TComponent* owner, SettingsFolders folders) : TForm(o
         ShowInfo();
     });
     commands_ = std::make_unique<ProjectCommands>(*this);
+    freq_ = std::make_unique<FreqView>(*freqTree_, Part<TBarChart>(u"Freq_Chart"), Part<TControl>(u"GetFreqVar_Label"),
+                                       project, [this] {
+                                           return Part<skincontrols::TbsSkinCheckRadioBox>(u"TextCaseSens_Check").Checked();
+                                       });
     OnResize = [this](TObject*) { FormResize(); };
     OnDestroy = [this](TObject*) { FormDestroy(); };
     Loaded();
@@ -111,6 +117,8 @@ void TZyrApp_Form::FormCreate() {
     vars_->Configure(&Part<TImageList>(u"Img_ImageList"), &Part<skinforms::TbsSkinPopupMenu>(u"QALL_PopupMenu"));
     vars_->OnSelectionChanged = [this] { UpdateActions(); };
     vars_->OnQuestionRenamed = [this] { QuestionRenamed(); };
+    vars_->OnFreqRequested = [this] { ShowFocusedFreq(); };
+    freq_->Configure();
     FZyrProject = qs::TZyrProject::New<qs::TZyrProject>();
     FZyrProject->FProjNeedSave = true;
     UserSettings().LoadUserINI(folders_);
@@ -280,9 +288,7 @@ void TZyrApp_Form::ShowVars() {
 
 void TZyrApp_Form::ClearVarsView() {
     varsTree_->Clear();
-    freqTree_->Clear();
-    Part<TControl>(u"GetFreqVar_Label").SetCaption(ustring());
-    Part<TControl>(u"Freq_Chart").SetVisible(false);
+    freq_->Clear();
     Part<TControl>(u"QV_Panel").SetVisible(false);
 }
 
@@ -293,6 +299,14 @@ void TZyrApp_Form::QuestionRenamed() {
 
 void TZyrApp_Form::TextCaseSensClick() {
     UserSettings().FFreqCaseSens = Part<skincontrols::TbsSkinCheckRadioBox>(u"TextCaseSens_Check").Checked();
+    // The check may change while the window is made, before the view exists.
+    if (freq_) freq_->Recount();
+}
+
+// --- frequencies
+
+void TZyrApp_Form::ShowFocusedFreq() {
+    if (xw::TXWSPSSVar* var = vars_->VarOf(varsTree_->FocusedNode())) freq_->ShowFreq(*var);
 }
 
 } // namespace zyr

@@ -26,6 +26,7 @@ class TVStringTree;
 
 namespace zyr {
 
+class FreqView;
 class MainFormLayout;
 class MainSkins;
 class ProjectCommands;
@@ -53,6 +54,7 @@ public:
     VariableTree& Vars() const { return *vars_; }
     QuestionGrouping& Grouping() const { return *grouping_; }
     ProjectCommands& Commands() const { return *commands_; }
+    FreqView& Freq() const { return *freq_; }
     MainSkins& Skins() const { return *skins_; }
     double QVPanelProportion() const { return FQVPanelProportion; }
     const SettingsFolders& Folders() const { return folders_; }
@@ -64,6 +66,8 @@ public:
     void ShowVars();
     // Empties both trees and hides the views.
     void ClearVarsView();
+    // The frequencies of the tree's focused row when it is a variable.
+    void ShowFocusedFreq();
     bool CanGroupSelection() const;
     bool SelectionHasQuestion() const;
 
@@ -94,6 +98,7 @@ private:
     std::unique_ptr<VariableTree> vars_;
     std::unique_ptr<QuestionGrouping> grouping_;
     std::unique_ptr<ProjectCommands> commands_;
+    std::unique_ptr<FreqView> freq_;
     tv::TVStringTree* varsTree_ = nullptr; // owned as a component
     tv::TVStringTree* freqTree_ = nullptr; // owned as a component
 };
