@@ -1,5 +1,7 @@
 // The program entry: the application object, the main window, the loop.
+#include "app/main/MainSkins.h"
 #include "app/main/ZyrAppForm.h"
+#include "app/progress/ProgramDialogHost.h"
 #include "classlib/gui/forms/PlatformDialogs.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/ole/OleInitializer.h"
@@ -18,7 +20,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         cl::TApplication application;
         application.Initialize();
         application.SetTitle(u"Z-Y-R");
-        application.CreateForm<zyr::TZyrApp_Form>();
+        auto* mainForm = application.CreateForm<zyr::TZyrApp_Form>();
+        // File operations report in the skinned progress window, in the
+        // skin of the main window's controls.
+        xw::InstallDialogHost(
+            std::make_unique<zyr::ProgramDialogHost>([mainForm] { return &mainForm->Skins().Controls(); }));
         application.Run();
         return 0;
     } catch (...) {
