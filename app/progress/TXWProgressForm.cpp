@@ -1,6 +1,8 @@
 #include "app/progress/TXWProgressForm.h"
 
 #include "base/XWLang.h"
+#include "gdiplus/fill/TGDIPFill.h"
+#include "gdiplus/progress/TGDIPProgress.h"
 #include "gdiplus/progress/TGDIPSmoothProgressBar.h"
 #include "skin/controls/lists/TbsSkinListBox.h"
 
@@ -32,6 +34,7 @@ TXWProgress_Form::TXWProgress_Form(const cl::ustring& caption, skincore::TbsSkin
     bar_->SetStep(10);
     bar_->SetGlowAnimation(false);
     bar_->SetProgressAnimation(false);
+    ConfigureBarLook();
     bar_->Appearance().SetValueFormat(u"%.0f%%");
     bar_->Appearance().SetValueVisible(true);
     bar_->SetParent(this);
@@ -47,6 +50,22 @@ TXWProgress_Form::TXWProgress_Form(const cl::ustring& caption, skincore::TbsSkin
 
 TXWProgress_Form::~TXWProgress_Form() {
     if (oldCursor_ != nullptr) ::SetCursor(static_cast<HCURSOR>(oldCursor_));
+}
+
+void TXWProgress_Form::ConfigureBarLook() {
+    gdip::TGDIPProgress& look = bar_->Appearance();
+    gdip::TGDIPFill& back = look.BackGroundFill();
+    back.SetColor(cl::clWhite);
+    back.SetColorTo(cl::clWhite);
+    back.SetGradientType(gdip::gtSolid);
+    back.SetBorderColor(cl::clSilver);
+    gdip::TGDIPFill& fill = look.ProgressFill();
+    fill.SetColor(cl::clLime);
+    fill.SetColorTo(cl::clGreen);
+    fill.SetColorMirror(cl::clLime);
+    fill.SetColorMirrorTo(cl::clGreen);
+    fill.SetGradientType(gdip::gtForwardDiagonal);
+    fill.SetGradientMirrorType(gdip::gtForwardDiagonal);
 }
 
 void TXWProgress_Form::Follow(xw::TXWProgress& progress) {

@@ -39,6 +39,7 @@ public:
     void ShowProgress();
 
 private:
+    void ConfigureBarLook();
     void Reported();
 
     ProgressLog log_;
