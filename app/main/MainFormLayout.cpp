@@ -255,13 +255,12 @@ void MainFormLayout::BuildMenus(TZyrApp_Form& form) {
 void MainFormLayout::BuildFrame(TZyrApp_Form& form) {
     const Place onForm{form, form};
     auto& info = MakeGradientPanel(onForm, {.name = u"Info_Panel", .box = {0, 688, 1016, 16}, .align = cl::alBottom});
-    // The about box comes with its window; until then the link is off.
     MakeLinkLabel({form, info}, {.name = u"Info_Label",
                                  .box = {900, 0, 110, 16},
                                  .align = cl::alRight,
                                  .skin = &form.Skins().Form(),
-                                 .caption = u"Z-Y-R v1.55.0711 "})
-        .SetEnabled(false);
+                                 .caption = u"Z-Y-R v1.55.0711 ",
+                                 .onClick = [&form] { form.InfoLabelClick(); }});
     for (const auto& [name, top, align] :
          {std::tuple{u"Split2_Splitter", 683, cl::alBottom}, std::tuple{u"Split1_Splitter", 56, cl::alTop}}) {
         auto* splitter = new cl::TSplitter(&form);

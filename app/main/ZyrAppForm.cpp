@@ -1,5 +1,6 @@
 #include "app/main/ZyrAppForm.h"
 
+#include "app/about/TXWSplashMainForm.h"
 #include "app/main/FreqView.h"
 #include "app/main/MainFormLayout.h"
 #include "app/main/MainSkins.h"
@@ -91,10 +92,9 @@ TZyrApp_Form::TZyrApp_Form(TComponent* owner, SettingsFolders folders) : TForm(o
         ShowInfo();
     });
     commands_ = std::make_unique<ProjectCommands>(*this);
-    freq_ = std::make_unique<FreqView>(*freqTree_, Part<TBarChart>(u"Freq_Chart"), Part<TControl>(u"GetFreqVar_Label"),
-                                       project, [this] {
-                                           return Part<skincontrols::TbsSkinCheckRadioBox>(u"TextCaseSens_Check").Checked();
-                                       });
+    freq_ = std::make_unique<FreqView>(
+        *freqTree_, Part<TBarChart>(u"Freq_Chart"), Part<TControl>(u"GetFreqVar_Label"), project,
+        [this] { return Part<skincontrols::TbsSkinCheckRadioBox>(u"TextCaseSens_Check").Checked(); });
     OnResize = [this](TObject*) { FormResize(); };
     OnDestroy = [this](TObject*) { FormDestroy(); };
     Loaded();
@@ -301,6 +301,12 @@ void TZyrApp_Form::TextCaseSensClick() {
     UserSettings().FFreqCaseSens = Part<skincontrols::TbsSkinCheckRadioBox>(u"TextCaseSens_Check").Checked();
     // The check may change while the window is made, before the view exists.
     if (freq_) freq_->Recount();
+}
+
+// --- other windows
+
+void TZyrApp_Form::InfoLabelClick() {
+    ShowAboutBox(this, &skins_->Form());
 }
 
 // --- frequencies

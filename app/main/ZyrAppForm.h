@@ -68,6 +68,8 @@ public:
     void ClearVarsView();
     // The frequencies of the tree's focused row when it is a variable.
     void ShowFocusedFreq();
+    // Opens the about box.
+    void InfoLabelClick();
     bool CanGroupSelection() const;
     bool SelectionHasQuestion() const;
 
