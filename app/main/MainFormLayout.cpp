@@ -535,12 +535,12 @@ void MainFormLayout::BuildOutputColumn(TZyrApp_Form& form) {
                     {.name = u"NxLabel5", .box = {1, h - 64, 40, 14}, .caption = u"*.JOB:", .anchors = bottom});
     MakeColumnLabel(inColumn,
                     {.name = u"NxLabel4", .box = {1, h - 130, 40, 14}, .caption = u"*.VAR:", .anchors = bottom});
-    // The output viewer comes with its window.
     MakeColumnButton(inColumn, {.name = u"Output_Button",
                                 .box = {1, h - 164, 40, 30},
                                 .caption = u"Out",
                                 .enabled = false,
-                                .anchors = bottom});
+                                .anchors = bottom,
+                                .onClick = [&form] { form.OutputButtonClick(); }});
     MakeColumnLabel(inColumn,
                     {.name = u"NxLabel7", .box = {1, h - 180, 40, 14}, .caption = u"DIANA", .anchors = bottom});
     auto* image = new cl::TImage(&form);

@@ -12,6 +12,7 @@
 #include "app/model/PanelLayout.h"
 #include "app/model/StatusTexts.h"
 #include "app/settings/TZyrUser.h"
+#include "app/viewer/TZyrDianaForm.h"
 #include "base/TXWAppVersion.h"
 #include "base/XWExe.h"
 #include "base/project/XWDialogs.h"
@@ -42,7 +43,7 @@ namespace zyr {
 namespace {
 
 // Commands whose windows come later: present, and off whatever the selection.
-constexpr const char16_t* kNotYetAvailable[] = {u"QMLTAdd_Action", u"Output_Button"};
+constexpr const char16_t* kNotYetAvailable[] = {u"QMLTAdd_Action"};
 
 // The tool column's buttons that run an action show its state and hint.
 constexpr std::pair<const char16_t*, const char16_t*> kActionButtons[] = {
@@ -97,11 +98,13 @@ TZyrApp_Form::TZyrApp_Form(TComponent* owner, SettingsFolders folders) : TForm(o
         [this] { return Part<skincontrols::TbsSkinCheckRadioBox>(u"TextCaseSens_Check").Checked(); });
     OnResize = [this](TObject*) { FormResize(); };
     OnDestroy = [this](TObject*) { FormDestroy(); };
+    OnKeyPress = [this](TObject*, char16_t& key) { FormKeyPress(key); };
     Loaded();
     FormCreate();
 }
 
 TZyrApp_Form::~TZyrApp_Form() {
+    FreeOutputViewer();
     // The components go while the helpers they call still exist.
     BeforeDestruction();
 }
@@ -151,6 +154,8 @@ void TZyrApp_Form::ApplyStoredLanguage() {
 }
 
 void TZyrApp_Form::ReplaceProject(std::unique_ptr<qs::TZyrProject> project) {
+    // The viewer's buttons act on the project it was given.
+    FreeOutputViewer();
     FZyrProject = std::move(project);
 }
 
@@ -160,6 +165,7 @@ bool TZyrApp_Form::CloseQuery() {
 }
 
 void TZyrApp_Form::FormDestroy() {
+    FreeOutputViewer();
     SaveSettingsOnExit();
     ClearVarsView();
     FZyrProject.reset();
@@ -205,6 +211,7 @@ void TZyrApp_Form::SetLangSet(xw::TXWLangSet lang) {
     ShowInfo();
     skins_->SetLanguage(lang);
     ApplyLanguageTexts(lang);
+    if (FZyrDianaForm) FZyrDianaForm->SetLangSet(lang);
 }
 
 void TZyrApp_Form::ApplyLanguageTexts(xw::TXWLangSet lang) {
@@ -307,6 +314,23 @@ void TZyrApp_Form::TextCaseSensClick() {
 
 void TZyrApp_Form::InfoLabelClick() {
     ShowAboutBox(this, &skins_->Form());
+}
+
+void TZyrApp_Form::OutputButtonClick() {
+    // One viewer at a time: a new click shows fresh texts in a new one.
+    FreeOutputViewer();
+    FZyrDianaForm = std::make_unique<TZyrDiana_Form>(*this, *skins_, *FZyrProject);
+    FZyrDianaForm->ShowViewer();
+}
+
+void TZyrApp_Form::FreeOutputViewer() {
+    FZyrDianaForm.reset();
+}
+
+void TZyrApp_Form::FormKeyPress(char16_t& key) {
+    if (key != u'\x1b' || !FZyrDianaForm) return;
+    FZyrDianaForm->Hide();
+    key = 0;
 }
 
 // --- frequencies

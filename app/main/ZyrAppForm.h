@@ -27,6 +27,7 @@ class TVStringTree;
 namespace zyr {
 
 class FreqView;
+class TZyrDiana_Form;
 class MainFormLayout;
 class MainSkins;
 class ProjectCommands;
@@ -70,6 +71,10 @@ public:
     void ShowFocusedFreq();
     // Opens the about box.
     void InfoLabelClick();
+    // Shows a fresh output viewer over the views; the previous one goes.
+    void OutputButtonClick();
+    // The output viewer shown last; nullptr when there is none.
+    TZyrDiana_Form* OutputViewer() const { return FZyrDianaForm.get(); }
     bool CanGroupSelection() const;
     bool SelectionHasQuestion() const;
 
@@ -90,6 +95,8 @@ private:
     void ApplyStatusTexts();
     void QuestionRenamed();
     void TextCaseSensClick();
+    void FormKeyPress(char16_t& key);
+    void FreeOutputViewer();
 
     SettingsFolders folders_;
     std::unique_ptr<qs::TZyrProject> FZyrProject;
@@ -101,6 +108,8 @@ private:
     std::unique_ptr<QuestionGrouping> grouping_;
     std::unique_ptr<ProjectCommands> commands_;
     std::unique_ptr<FreqView> freq_;
+    // A child window of this one, freed before the project it shows.
+    std::unique_ptr<TZyrDiana_Form> FZyrDianaForm;
     tv::TVStringTree* varsTree_ = nullptr; // owned as a component
     tv::TVStringTree* freqTree_ = nullptr; // owned as a component
 };
