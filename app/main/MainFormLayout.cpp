@@ -2,6 +2,7 @@
 
 #include "app/main/MainFormControls.h"
 #include "app/main/MainSkins.h"
+#include "app/main/ToolGlyphs.h"
 #include "app/main/ProjectCommands.h"
 #include "app/main/QuestionGrouping.h"
 #include "app/main/VariableTree.h"
@@ -159,6 +160,8 @@ void MainFormLayout::Build(TZyrApp_Form& form) {
     BuildFrame(form);
     BuildTopPanel(form);
     BuildViews(form);
+    // The tool buttons show pictures, not their short texts.
+    ToolGlyphs::Apply(form, form.Part<cl::TImageList>(u"VAR_ImageList"));
 }
 
 void MainFormLayout::BuildNonVisual(TZyrApp_Form& form) {
@@ -190,7 +193,9 @@ void MainFormLayout::BuildImageLists(TZyrApp_Form& form) {
     auto* images = new cl::TImageList(&form);
     images->SetName(u"Img_ImageList");
     AddDuplicateMark(*images);
-    (new cl::TImageList(&form))->SetName(u"VAR_ImageList");
+    auto* glyphs = new cl::TImageList(&form);
+    glyphs->SetName(u"VAR_ImageList");
+    ToolGlyphs::AddTo(*glyphs);
     auto* flags = new cl::TImageList(&form);
     flags->SetName(u"Flag_List");
     flags->SetSize(24, 19);
