@@ -24,6 +24,7 @@
 #include "controls/panels/TNxPanel.h"
 #include "controls/panels/TNxSplitter.h"
 #include "questions/kinds/QuestionKinds.h"
+#include "skin/adapter/hooks/TbsaSkinAdapter.h"
 #include "skin/controls/checks/TbsSkinCheckRadioBox.h"
 #include "skin/controls/hints/TbsSkinHint.h"
 #include "skin/controls/panels/TbsSkinPanel.h"
@@ -168,6 +169,10 @@ void MainFormLayout::BuildNonVisual(TZyrApp_Form& form) {
     auto* skinForm = new skinforms::TbsBusinessSkinForm(&form);
     skinForm->SetName(u"bsSkinForm1");
     skinForm->SetSkinData(&form.Skins().Form());
+    // The adapter's lists stay empty: the windows register their controls.
+    auto* adapter = new skinadapter::TbsaSkinAdapter(&form);
+    adapter->SetName(u"bsaSkinAdapter1");
+    adapter->SetSkinData(&form.Skins().Form());
     // The window fades in the first time it shows.
     auto* animations = new skincore::TseAnimationList(&form);
     animations->SetName(u"seAnimationList1");

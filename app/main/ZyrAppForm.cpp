@@ -16,6 +16,7 @@
 #include "base/TXWAppVersion.h"
 #include "base/XWExe.h"
 #include "base/project/XWDialogs.h"
+#include "base/project/XWSkin.h"
 #include "base/spss/TXWSPSSVar.h"
 #include "classlib/core/Exception.h"
 #include "classlib/gui/actions/TCustomAction.h"
@@ -26,6 +27,7 @@
 #include "classlib/gui/menus/TMenuItem.h"
 #include "classlib/image/Color.h"
 #include "questions/TZyrProject.h"
+#include "skin/adapter/hooks/TbsaSkinAdapter.h"
 #include "skin/controls/checks/TbsSkinCheckRadioBox.h"
 #include "skin/controls/panels/TbsSkinPanel.h"
 #include "skin/forms/menus/SkinMenuHost.h"
@@ -117,6 +119,7 @@ TComponent& TZyrApp_Form::PartByName(ustring_view name) const {
 
 void TZyrApp_Form::FormCreate() {
     skins_->Publish();
+    PublishSkinAdapter();
     vars_->Configure(&Part<TImageList>(u"Img_ImageList"), &Part<skinforms::TbsSkinPopupMenu>(u"QALL_PopupMenu"));
     vars_->OnSelectionChanged = [this] { UpdateActions(); };
     vars_->OnQuestionRenamed = [this] { QuestionRenamed(); };
@@ -130,6 +133,14 @@ void TZyrApp_Form::FormCreate() {
     SizeToDesign();
     FQVPanelProportion = static_cast<double>(Part<TControl>(u"Q_Panel").Width()) / Part<TControl>(u"QV_Panel").Width();
     FormResize();
+}
+
+void TZyrApp_Form::PublishSkinAdapter() {
+    auto& adapter = Part<skinadapter::TbsaSkinAdapter>(u"bsaSkinAdapter1");
+    xw::SkinAdapter = &adapter;
+    // The two trees get skinned scroll bars.
+    adapter.AddControl(varsTree_, adapter.ScrollSubclass());
+    adapter.AddControl(freqTree_, adapter.ScrollSubclass());
 }
 
 void TZyrApp_Form::SizeToDesign() {

@@ -85,6 +85,7 @@ private:
 
     cl::TComponent& PartByName(cl::ustring_view name) const;
     void FormCreate();
+    void PublishSkinAdapter();
     void SizeToDesign();
     void ApplyStoredLanguage();
     void FormDestroy();

@@ -1,18 +1,24 @@
 // The skinned form's frame and skin change: the frame of a 1016 x 704 form
-// from the program's first skin painted into a memory device context, and the
-// three skin-change messages on a form holding 200 skinned buttons; the median
-// of several runs.
+// from the program's first skin painted into a memory device context, the
+// three skin-change messages on a form holding 200 skinned buttons, and a
+// layered border around the 1016 x 704 form rebuilt for a new size (its four
+// strip pictures cut from a made-up layer frame and pushed to their windows);
+// the median of several runs.
 //   wine skin_forms_bench.exe [runs]
 #include "bench/MedianTiming.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/handles/UniqueHandle.h"
+#include "classlib/image/Bmp.h"
+#include "classlib/image/PixelBuffer.h"
+#include "classlib/io/MemoryStream.h"
 #include "skin/controls/buttons/TbsSkinButton.h"
 #include "skin/core/data/SkinMessages.h"
 #include "skin/core/data/TbsCompressedStoredSkin.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/skins/win/ProgramSkinResources.h"
 #include "skin/forms/form/TbsBusinessSkinForm.h"
+#include "skin/forms/form/TbsFormLayerBorder.h"
 
 #include <windows.h>
 
@@ -20,6 +26,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 using namespace skincore;
@@ -29,6 +36,7 @@ namespace {
 constexpr int kPaintsPerRun = 200;
 constexpr int kChangesPerRun = 5;
 constexpr int kFormButtons = 200;
+constexpr int kBorderSizesPerRun = 50;
 
 cl::TForm& SkinnedForm(cl::TApplication& app, TbsSkinData& skin, int width, int height) {
     auto& form = *new cl::TForm(&app); // owned by the application
@@ -53,6 +61,28 @@ void AddButtons(cl::TForm& form, TbsSkinData& skin) {
 void SendChange(HWND window, TbsSkinData& skin) {
     for (int message : {WM_BEFORECHANGESKINDATA, WM_CHANGESKINDATA, WM_AFTERCHANGESKINDATA})
         SendMessageW(window, message, reinterpret_cast<WPARAM>(&skin), kSkinMessageLParam);
+}
+
+int AddBenchPicture(TbsSkinData& skin, int width, int height, std::uint32_t argb) {
+    cl::MemoryStream stream;
+    cl::Bmp(cl::PixelBuffer(width, height, argb)).SaveToStream(stream);
+    stream.SetPosition(0);
+    auto picture = std::make_unique<TbsSkinPicture>();
+    picture->LoadFromStream(stream);
+    return skin.FActivePictures.Add(std::move(picture));
+}
+
+// A 120 x 80 layer frame with a 20-pixel band on every side, at alpha 192.
+void AddBenchLayerFrame(TbsSkinData& skin) {
+    auto& frame = *skin.LayerFrame;
+    frame.PictureIndex = AddBenchPicture(skin, 120, 80, 0xFF604020u);
+    frame.MaskPictureIndex = AddBenchPicture(skin, 120, 80, 0xFFC0C0C0u);
+    frame.Cut.LTPoint = {30, 20};
+    frame.Cut.RTPoint = {90, 20};
+    frame.Cut.LBPoint = {30, 60};
+    frame.Cut.RBPoint = {90, 60};
+    frame.Cut.ClRect = {20, 20, 100, 60};
+    frame.AlphaBlendValue = 230;
 }
 
 } // namespace
@@ -81,5 +111,20 @@ int main(int argc, char** argv) {
                     for (int i = 0; i < kChangesPerRun; ++i) SendChange(crowded.Handle(), skin);
                 }));
     SelectObject(dc.Get(), old);
+
+    AddBenchLayerFrame(skin);
+    skinforms::TbsFormLayerBorder border(nullptr);
+    border.InitFrame(&skin, &big);
+    big.Show();
+    border.ShowWithForm();
+    int grow = 0;
+    std::printf("layered border around 1016x704, new size: %.1f us per rebuild\n",
+                bench::MedianPerOperation<std::micro>(runs, kBorderSizesPerRun, [&] {
+                    for (int i = 0; i < kBorderSizesPerRun; ++i) {
+                        grow = 1 - grow;
+                        border.SetBoundsWithForm3(cl::Bounds(0, 0, 1016 + grow, 704 + grow));
+                    }
+                }));
+    border.Hide();
     return 0;
 }

@@ -40,14 +40,15 @@ void DialogAnswerQueue::Clear() {
 
 int DialogAnswerQueue::Answer(ustring kind, ustring caption, ustring text, int fallback) {
     State& s = TheState();
-    s.records.push_back(Record{std::move(kind), std::move(caption), std::move(text)});
-    return s.answers.NextAnswer().value_or(fallback);
+    const std::optional<int> answer = s.answers.NextAnswer();
+    s.records.push_back(Record{std::move(kind), std::move(caption), std::move(text), answer.has_value()});
+    return answer.value_or(fallback);
 }
 
 bool DialogAnswerQueue::FileAnswer(ustring kind, ustring caption, ustring& fileName) {
     State& s = TheState();
-    s.records.push_back(Record{std::move(kind), std::move(caption), fileName});
     std::optional<ustring> answer = s.answers.NextFileName();
+    s.records.push_back(Record{std::move(kind), std::move(caption), fileName, answer.has_value()});
     if (!answer) return false;
     fileName = std::move(*answer);
     return !fileName.empty();

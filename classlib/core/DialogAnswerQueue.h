@@ -16,6 +16,8 @@ public:
         ustring Kind; // "message", "exception", "open", "save"
         ustring Caption;
         ustring Text;
+        // Whether the answer came from the queue rather than the fallback.
+        bool Answered = false;
     };
 
     static void Enable(bool enabled);

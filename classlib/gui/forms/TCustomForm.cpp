@@ -5,6 +5,8 @@
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TScreen.h"
 #include "classlib/gui/handles/WinGeometry.h"
+#include "classlib/gui/menus/TMainMenu.h"
+#include "classlib/gui/menus/TMenuItem.h"
 
 #include <algorithm>
 #include <vector>
@@ -67,6 +69,10 @@ TCustomForm::~TCustomForm() {
 }
 
 void TCustomForm::Teardown() {
+    if (menu_) {
+        if (formStyle_ == fsMDIChild) MergeIntoFrame(false);
+        menu_->SetRefilledHandler(nullptr);
+    }
     if (Screen) Screen->RemoveForm(this);
     if (Application && Application->MainForm() == this) Application->SetMainForm(nullptr);
     GuardBoundary([&] {
@@ -122,6 +128,14 @@ void TCustomForm::CreateParams(TCreateParams& p) {
     }
     if (formStyle_ == fsStayOnTop) p.ExStyle |= WS_EX_TOPMOST;
     if (!Enabled()) p.Style |= WS_DISABLED;
+    if (formStyle_ == fsMDIChild) {
+        TCustomForm* frame = MDIFrame();
+        if (!frame) throw EInvalidFormOperation(u"Cannot create form. No MDI forms are currently active");
+        p.Style = (p.Style & ~DWORD{WS_POPUP}) | WS_CHILD | WS_CLIPSIBLINGS;
+        p.ExStyle |= WS_EX_MDICHILD;
+        p.WndParent = frame->ClientHandle();
+        return;
+    }
     p.WndParent = ParentWindow();
     if (!p.WndParent && Application && Application->MainForm() && Application->MainForm() != this &&
         Application->MainForm()->HandleAllocated())
@@ -129,6 +143,8 @@ void TCustomForm::CreateParams(TCreateParams& p) {
 }
 
 void TCustomForm::CreateHandleDone() {
+    if (formStyle_ == fsMDIForm && !Parent()) CreateMDIClient();
+    ShowMenuInWindow();
     if (icon_) ::SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
     if (!Parent() && Visible()) ::ShowWindow(Handle(), ShowCommand(windowState_));
 }
@@ -175,7 +191,13 @@ void TCustomForm::SetBorderIcons(TBorderIcons icons) {
 
 void TCustomForm::SetFormStyle(TFormStyle style) {
     if (style == formStyle_) return;
+    const bool mdi = style == fsMDIForm || style == fsMDIChild || formStyle_ == fsMDIForm || formStyle_ == fsMDIChild;
     formStyle_ = style;
+    // An MDI frame or child is another kind of window.
+    if (mdi) {
+        RecreateWnd();
+        return;
+    }
     if (HandleAllocated())
         ::SetWindowPos(Handle(), style == fsStayOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                        SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -232,7 +254,12 @@ void TCustomForm::ApplyPosition() {
 
 void TCustomForm::Show() {
     SetVisible(true);
-    if (HandleAllocated() && !Parent()) ::SetForegroundWindow(Handle());
+    if (!HandleAllocated() || Parent()) return;
+    if (formStyle_ == fsMDIChild) {
+        if (TCustomForm* frame = MDIFrame(); frame && frame->mdiClient_) frame->mdiClient_->Activate(Handle());
+        return;
+    }
+    ::SetForegroundWindow(Handle());
 }
 
 void TCustomForm::DoShow() {
@@ -374,6 +401,8 @@ void TCustomForm::ForgetControl(TWinControl* control) noexcept {
 bool TCustomForm::IsShortCut(MSG& msg) {
     bool handled = false;
     if (OnShortCut) OnShortCut(msg, handled);
+    if (!handled && menu_ && formStyle_ != fsMDIChild)
+        handled = menu_->IsShortCut(TMessage{msg.message, msg.wParam, msg.lParam, 0});
     return handled;
 }
 
@@ -408,10 +437,34 @@ void TCustomForm::WndProc(TMessage& m) {
     case CM_RELEASE:
         HandleRelease(m);
         return;
+    case WM_COMMAND:
+        HandleCommand(m);
+        return;
+    case WM_MDIACTIVATE:
+        HandleMDIActivate(m);
+        return;
     default:
         break;
     }
     TWinControl::WndProc(m);
+}
+
+void TCustomForm::DefaultHandler(TMessage& m) {
+    const bool ours = (m.Msg >= CM_BASE && m.Msg < CM_BASE + 0x100) || (m.Msg >= CN_BASE && m.Msg < CN_BASE + 0x400);
+    if (!HandleAllocated() || ours || Parent()) {
+        TWinControl::DefaultHandler(m);
+        return;
+    }
+    if (formStyle_ == fsMDIChild && (::GetWindowLongPtrW(Handle(), GWL_EXSTYLE) & WS_EX_MDICHILD)) {
+        m.Result = ::DefMDIChildProcW(Handle(), m.Msg, m.WParam, m.LParam);
+        return;
+    }
+    // The frame places its client window itself, beside its aligned controls.
+    if (mdiClient_ && m.Msg != WM_SIZE) {
+        m.Result = ::DefFrameProcW(Handle(), mdiClient_->Handle(), m.Msg, m.WParam, m.LParam);
+        return;
+    }
+    TWinControl::DefaultHandler(m);
 }
 
 void TCustomForm::HandleClose(TMessage& m) {
@@ -514,8 +567,169 @@ void TCustomForm::HandleDialogKey(TMessage& m) {
     Broadcast(m);
 }
 
+void TCustomForm::HandleCommand(TMessage& m) {
+    // A menu's command (no control window): this form's items, then those
+    // merged in; the window menu's child entries go to the frame procedure.
+    const bool fromMenu = m.LParam == 0 && HIWORD(m.WParam) == 0;
+    if (fromMenu && menu_) {
+        const int command = LOWORD(m.WParam);
+        if (menu_->DispatchCommand(command) || (menu_->Merged() && menu_->Merged()->DispatchCommand(command))) {
+            m.Result = 0;
+            return;
+        }
+    }
+    TWinControl::WndProc(m);
+}
+
+void TCustomForm::HandleMDIActivate(TMessage& m) {
+    DefaultHandler(m);
+    if (formStyle_ != fsMDIChild || !HandleAllocated()) return;
+    if (reinterpret_cast<HWND>(m.LParam) == Handle())
+        MergeIntoFrame(true);
+    else if (reinterpret_cast<HWND>(m.WParam) == Handle() && m.LParam == 0)
+        MergeIntoFrame(false);
+}
+
 void TCustomForm::HandleRelease(TMessage&) {
     FreeComponent(this);
+}
+
+// --- menu and MDI
+
+void TCustomForm::Notification(TComponent* component, TOperation operation) {
+    TWinControl::Notification(component, operation);
+    if (operation != opRemove) return;
+    if (component == menu_) {
+        menu_ = nullptr;
+        if (HandleAllocated() && formStyle_ != fsMDIChild) ::SetMenu(Handle(), nullptr);
+    }
+    if (component == windowMenu_) windowMenu_ = nullptr;
+}
+
+void TCustomForm::SetMenu(TMainMenu* menu) {
+    if (menu == menu_) return;
+    if (menu_) {
+        menu_->SetRefilledHandler(nullptr);
+        menu_->RemoveFreeNotification(this);
+        if (formStyle_ == fsMDIChild) MergeIntoFrame(false);
+    }
+    menu_ = menu;
+    if (menu_) menu_->FreeNotification(this);
+    ShowMenuInWindow();
+}
+
+void TCustomForm::SetWindowMenu(TMenuItem* item) {
+    if (item == windowMenu_) return;
+    if (windowMenu_) windowMenu_->RemoveFreeNotification(this);
+    windowMenu_ = item;
+    if (windowMenu_) windowMenu_->FreeNotification(this);
+    ShowMenuInWindow();
+}
+
+void TCustomForm::ShowMenuInWindow() {
+    if (!HandleAllocated() || Parent()) return;
+    if (formStyle_ == fsMDIChild) {
+        if (menu_ && ActiveMDIChild() == this) MergeIntoFrame(true);
+        return;
+    }
+    if (!menu_) {
+        ::SetMenu(Handle(), nullptr);
+        return;
+    }
+    menu_->SetRefilledHandler([this] {
+        if (!HandleAllocated()) return;
+        if (mdiClient_)
+            mdiClient_->SetMenus(menu_->Handle(), WindowMenuPopup());
+        else
+            ::DrawMenuBar(Handle());
+    });
+    if (::GetMenu(Handle()) != menu_->Handle()) ::SetMenu(Handle(), menu_->Handle());
+    if (mdiClient_) mdiClient_->SetMenus(menu_->Handle(), WindowMenuPopup());
+}
+
+HMENU TCustomForm::WindowMenuPopup() {
+    if (!menu_ || !windowMenu_) return nullptr;
+    int position = 0;
+    for (TMenuItem* item : menu_->ShownItems()) {
+        if (!item->Shown()) continue;
+        if (item == windowMenu_) return ::GetSubMenu(menu_->Handle(), position);
+        ++position;
+    }
+    return nullptr;
+}
+
+void TCustomForm::MergeIntoFrame(bool merge) {
+    TCustomForm* frame = MDIFrame();
+    if (!frame || !frame->menu_) return;
+    // An active child without a menu shows the frame's own.
+    if (merge)
+        frame->menu_->Merge(menu_);
+    else if (!merge && frame->menu_->Merged() == menu_)
+        frame->menu_->UnMerge(menu_);
+}
+
+TCustomForm* TCustomForm::MDIFrame() const {
+    TCustomForm* main = Application ? Application->MainForm() : nullptr;
+    if (!main || main == this || main->formStyle_ != fsMDIForm || !main->mdiClient_) return nullptr;
+    return main;
+}
+
+void TCustomForm::CreateMDIClient() {
+    mdiClient_ = std::make_unique<TMDIClient>(Handle());
+    TRect rect = ClientRect();
+    AlignControls(nullptr, rect);
+}
+
+void TCustomForm::AlignControls(TControl* control, TRect& rect) {
+    TWinControl::AlignControls(control, rect);
+    if (mdiClient_) mdiClient_->Place(rect);
+}
+
+void TCustomForm::DestroyWnd() {
+    mdiClient_.reset();
+    TWinControl::DestroyWnd();
+}
+
+int TCustomForm::MDIChildCount() const {
+    return mdiClient_ ? mdiClient_->ChildWindows(nullptr, 0) : 0;
+}
+
+TCustomForm* TCustomForm::MDIChildren(int index) const {
+    const int count = MDIChildCount();
+    if (index < 0 || index >= count) throw EListError(u"List index out of bounds");
+    std::vector<HWND> windows(static_cast<std::size_t>(count));
+    mdiClient_->ChildWindows(windows.data(), count);
+    return dynamic_cast<TCustomForm*>(FindControl(windows[static_cast<std::size_t>(index)]));
+}
+
+TCustomForm* TCustomForm::ActiveMDIChild() const {
+    if (formStyle_ == fsMDIChild) {
+        TCustomForm* frame = MDIFrame();
+        return frame ? frame->ActiveMDIChild() : nullptr;
+    }
+    if (!mdiClient_) return nullptr;
+    const HWND active = mdiClient_->ActiveChild();
+    return active ? dynamic_cast<TCustomForm*>(FindControl(active)) : nullptr;
+}
+
+void TCustomForm::Tile() {
+    if (mdiClient_) mdiClient_->Tile(tileMode_);
+}
+
+void TCustomForm::Cascade() {
+    if (mdiClient_) mdiClient_->Cascade();
+}
+
+void TCustomForm::ArrangeIcons() {
+    if (mdiClient_) mdiClient_->ArrangeIcons();
+}
+
+void TCustomForm::Next() {
+    if (mdiClient_) mdiClient_->Next(false);
+}
+
+void TCustomForm::Previous() {
+    if (mdiClient_) mdiClient_->Next(true);
 }
 
 } // namespace cl

@@ -6,12 +6,16 @@
 #pragma once
 
 #include "classlib/core/ModalResult.h"
+#include "classlib/gui/forms/TMDIClient.h"
 #include "classlib/gui/window/TControlCanvas.h"
 #include "classlib/gui/window/TWinControl.h"
 
 #include <memory>
 
 namespace cl {
+
+class TMainMenu;
+class TMenuItem;
 
 enum class TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
 using TBorderIcons = EnumSet<TBorderIcon>;
@@ -85,6 +89,30 @@ public:
 
     void SetClientSize(int width, int height) override;
 
+    // --- menu bar: the platform menu of Menu sits in the frame. An MDI child's
+    // menu is merged into its frame's menu while the child is active.
+    TMainMenu* Menu() const noexcept { return menu_; }
+    void SetMenu(TMainMenu* menu);
+
+    // --- MDI: an fsMDIForm form holds its children in an MDI client window;
+    // an fsMDIChild form lives in the client window of the application's main
+    // form, which must be an MDI frame with a window by then.
+    HWND ClientHandle() const noexcept { return mdiClient_ ? mdiClient_->Handle() : nullptr; }
+    // The MDI children in their stacking order: the active one first.
+    int MDIChildCount() const;
+    TCustomForm* MDIChildren(int index) const;
+    TCustomForm* ActiveMDIChild() const;
+    // The item whose submenu lists the children (not owned).
+    TMenuItem* WindowMenu() const noexcept { return windowMenu_; }
+    void SetWindowMenu(TMenuItem* item);
+    TTileMode TileMode() const noexcept { return tileMode_; }
+    void SetTileMode(TTileMode mode) noexcept { tileMode_ = mode; }
+    void Tile();
+    void Cascade();
+    void ArrangeIcons();
+    void Next();
+    void Previous();
+
     // Focus bookkeeping: the control that got the focus (CM_EXIT / CM_ENTER,
     // CM_FOCUSCHANGED to all controls).
     bool SetFocusedControl(TWinControl* control);
@@ -96,6 +124,7 @@ public:
     virtual bool IsShortCut(MSG& msg);
 
     void WndProc(TMessage& message) override;
+    void DefaultHandler(TMessage& message) override;
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnShow;
@@ -114,6 +143,9 @@ protected:
     TFrameInsets SystemFrameInsets() override;
     void Loaded() override;
     void Teardown() override;
+    void Notification(TComponent* component, TOperation operation) override;
+    void AlignControls(TControl* control, TRect& rect) override;
+    void DestroyWnd() override;
     virtual void DoCreate();
     virtual void DoShow();
     virtual void DoHide();
@@ -129,6 +161,14 @@ private:
     void HandleDialogKey(TMessage& m);
     void HandleRelease(TMessage& m);
     void HandleSize(TMessage& m);
+    void HandleCommand(TMessage& m);
+    void HandleMDIActivate(TMessage& m);
+    TCustomForm* MDIFrame() const;
+    void CreateMDIClient();
+    void ShowMenuInWindow();
+    void MergeIntoFrame(bool merge);
+    // The popup of the window menu in the platform menu, or nullptr.
+    HMENU WindowMenuPopup();
     void ApplyPosition();
     void CloseModal();
     TSize NonClientSize();
@@ -150,6 +190,10 @@ private:
     bool positioned_ = false;
     bool created_ = false;
     std::unique_ptr<TControlCanvas> canvas_;
+    TMainMenu* menu_ = nullptr; // not owned
+    TMenuItem* windowMenu_ = nullptr; // not owned
+    TTileMode tileMode_ = tbHorizontal;
+    std::unique_ptr<TMDIClient> mdiClient_;
 };
 
 class TForm : public TCustomForm {

@@ -1,8 +1,7 @@
 #include "classlib/gui/menus/TMainMenu.h"
 
+#include "classlib/core/MergeByGroup.h"
 #include "classlib/gui/menus/TMenuItem.h"
-
-#include <algorithm>
 
 namespace cl {
 
@@ -26,22 +25,16 @@ void TMainMenu::MenuChanged() {
     while (::GetMenuItemCount(handle_.Get()) > 0) ::DeleteMenu(handle_.Get(), 0, MF_BYPOSITION);
     for (TMenuItem* item : ShownItems())
         if (item->Shown()) AppendItem(handle_.Get(), *item);
+    if (refilled_) refilled_();
 }
 
 std::vector<TMenuItem*> TMainMenu::ShownItems() {
-    std::vector<TMenuItem*> result;
-    for (int i = 0; i < Items().Count(); ++i) result.push_back(Items().Items(i));
-    if (!merged_) return result;
-    for (int i = 0; i < merged_->Items().Count(); ++i) {
-        TMenuItem* item = merged_->Items().Items(i);
-        const int group = item->GroupIndex();
-        std::erase_if(result,
-                      [&](TMenuItem* own) { return own->GetParentMenu() == this && own->GroupIndex() == group; });
-        const auto at =
-            std::find_if(result.begin(), result.end(), [&](TMenuItem* other) { return other->GroupIndex() > group; });
-        result.insert(at, item);
-    }
-    return result;
+    std::vector<TMenuItem*> own;
+    for (int i = 0; i < Items().Count(); ++i) own.push_back(Items().Items(i));
+    if (!merged_) return own;
+    std::vector<TMenuItem*> merged;
+    for (int i = 0; i < merged_->Items().Count(); ++i) merged.push_back(merged_->Items().Items(i));
+    return MergeByGroup(own, merged, [](TMenuItem* item) { return item->GroupIndex(); });
 }
 
 bool TMainMenu::IsShortCut(const TMessage& message) {

@@ -6,6 +6,7 @@
 #include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/gui/menus/TMenu.h"
 
+#include <functional>
 #include <vector>
 
 namespace cl {
@@ -28,8 +29,11 @@ public:
     void Merge(TMainMenu* menu);
     void UnMerge(TMainMenu* menu);
     TMainMenu* Merged() const noexcept { return merged_; }
-    // The top-level items shown now, merged ones included.
+    // The top-level items shown now, merged ones included, by group index.
     std::vector<TMenuItem*> ShownItems();
+    // The form showing the menu learns of every refill of the platform menu
+    // (its window menu's popup is a new one then).
+    void SetRefilledHandler(std::function<void()> handler) { refilled_ = std::move(handler); }
 
 protected:
     void Notification(TComponent* component, TOperation operation) override;
@@ -38,6 +42,7 @@ protected:
 private:
     UniqueMenu handle_;
     TMainMenu* merged_ = nullptr; // not owned
+    std::function<void()> refilled_;
 };
 
 } // namespace cl

@@ -228,10 +228,21 @@ void TWinControl::DestroyWnd() {
 
 void TWinControl::RecreateWnd() {
     if (!handle_) return;
-    const bool hadFocus = Focused();
+    // The focused window dies with this one; its control is kept to take the
+    // focus back once the windows exist again.
+    TWinControl* focused = FocusedSelfOrChild();
     DestroyHandle();
     HandleNeeded();
-    if (hadFocus) ::SetFocus(handle_);
+    if (focused && focused->HandleAllocated() && ::GetFocus() != focused->handle_ &&
+        ::IsWindowVisible(focused->handle_) && ::IsWindowEnabled(focused->handle_))
+        ::SetFocus(focused->handle_);
+}
+
+TWinControl* TWinControl::FocusedSelfOrChild() const {
+    TWinControl* focused = FindOwnControl(::GetFocus());
+    for (TWinControl* c = focused; c; c = c->Parent())
+        if (c == this) return focused;
+    return nullptr;
 }
 
 bool TWinControl::Showing() {
@@ -246,6 +257,30 @@ void TWinControl::SetParentWindow(HWND window) {
 }
 
 // --- children
+
+void TWinControl::ScrollBy(int deltaX, int deltaY) {
+    if (deltaX == 0 && deltaY == 0) return;
+    DisableAlign();
+    // The windows move with the picture; the bounds follow without moving them twice.
+    if (handle_)
+        ::ScrollWindowEx(handle_, deltaX, deltaY, nullptr, nullptr, nullptr, nullptr,
+                         SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+    for (TControl* control : controls_) {
+        control->SetBoundsFields(control->Left() + deltaX, control->Top() + deltaY, control->Width(),
+                                 control->Height());
+        control->UpdateAnchorDistances();
+    }
+    for (TWinControl* win : winControls_) {
+        if (win->handle_) {
+            win->UpdateBoundsFromWindow();
+        } else {
+            win->SetBoundsFields(win->Left() + deltaX, win->Top() + deltaY, win->Width(), win->Height());
+        }
+        win->UpdateAnchorDistances();
+    }
+    if (!handle_) Invalidate();
+    EnableAlign();
+}
 
 TControl* TWinControl::Controls(int index) const {
     const int graphic = static_cast<int>(controls_.size());

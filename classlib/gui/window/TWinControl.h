@@ -69,7 +69,8 @@ public:
     HWND Handle();
     bool HandleAllocated() const noexcept { return handle_ != nullptr; }
     void HandleNeeded() { Handle(); }
-    // Destroys the window and makes it again now (when there was one).
+    // Destroys the window and makes it again now (when there was one); the
+    // control that had the focus, this one or one inside it, gets it back.
     void RecreateWnd();
     void DestroyHandle();
     bool IsWindowed() const noexcept override { return true; }
@@ -89,6 +90,9 @@ public:
     // Sends message to every child until one answers with a non-zero Result.
     void Broadcast(TMessage& message);
     void SetChildOrder(TControl* control, bool toFront);
+    // Moves every child control by (deltaX, deltaY) and the window's picture
+    // with them.
+    void ScrollBy(int deltaX, int deltaY);
 
     // --- layout
     void Realign();
@@ -213,6 +217,8 @@ private:
     void ApplyAnchors(const TRect& client);
     void AlignByKind(TAlign align, TRect& rect);
     void ControlGone(TControl* control) noexcept;
+    // The control with the focus when it is this one or lies inside it.
+    TWinControl* FocusedSelfOrChild() const;
 
     bool RouteMouseToChild(TWMMouse message);
     static bool IsButtonOrMoveMessage(UINT msg) noexcept;

@@ -10,6 +10,8 @@ constexpr int WM_CHANGESKINDATA = 1226;
 constexpr int WM_AFTERCHANGESKINDATA = 1227;
 constexpr int WM_CHANGERESOURCESTRDATA = 1274;
 constexpr int WM_CHANGESKINNABLEFORM = 1294;
+// The tray icon restored the main form: its layered border comes to the front.
+constexpr int WM_SHOWLAYEREDBORDER = 1426;
 constexpr int WM_CHANGELAYEREDBORDERS = 1427;
 constexpr int WM_CHANGEAEROBLUR = 1428;
 

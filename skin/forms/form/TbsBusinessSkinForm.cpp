@@ -20,6 +20,8 @@
 #include "skin/forms/form/CaptionQuickButtons.h"
 #include "skin/forms/form/SkinFormLookup.h"
 #include "skin/forms/form/SkinFormMenus.h"
+#include "skin/forms/form/TbsFormLayerBorder.h"
+#include "skin/forms/form/SkinRibbonLink.h"
 #include "skin/forms/form/TbsQuickButtonItem.h"
 #include "skin/forms/form/TbsQuickButtonItems.h"
 #include "skin/forms/form/TbsSkinComponent.h"
@@ -194,6 +196,8 @@ TbsBusinessSkinForm::TbsBusinessSkinForm(cl::TComponent* owner)
         if (OnPaintEvent) OnPaintEvent(idName, static_cast<HDC>(dc), rect);
     };
     quickCaption_ = std::make_unique<CaptionQuickButtons>(*quickButtons_);
+    layerBorder_ = std::make_unique<TbsFormLayerBorder>(nullptr);
+    ConnectLayerBorder();
     // The component draws the caption buttons itself.
     form_->SetBorderIcons({});
     TakeFormShortCut();
@@ -205,12 +209,15 @@ TbsBusinessSkinForm::TbsBusinessSkinForm(cl::TComponent* owner)
 
 TbsBusinessSkinForm::~TbsBusinessSkinForm() {
     *alive_ = false;
+    inActivePanel_.reset();
+    layerBorder_->Hide();
     quickCaption_.reset();
     quickButtons_.reset();
     link_.Reset();
     menus_.reset();
     if (morphTimer_ && form_ && form_->HandleAllocated()) ::KillTimer(form_->Handle(), kMorphTimerId);
     if (animateTimer_ && form_ && form_->HandleAllocated()) ::KillTimer(form_->Handle(), kAnimateTimerId);
+    if (fadePending_ && form_ && form_->HandleAllocated()) ::KillTimer(form_->Handle(), kFadeTimerId);
     GiveBackFormShortCut();
     GiveBackAppRestore();
     Unwatch(skinData_);
@@ -242,6 +249,7 @@ void TbsBusinessSkinForm::GiveBackAppRestore() noexcept {
 // form left it.
 void TbsBusinessSkinForm::AppRestoreHandler() {
     if (form_ && form_->HandleAllocated() && HasFrame()) RepaintFrame();
+    if (form_ && form_->HandleAllocated()) CheckAppLayeredBorders();
 }
 
 void TbsBusinessSkinForm::ShortCutHandler(MSG& msg, bool& handled) {
@@ -342,6 +350,7 @@ void TbsBusinessSkinForm::ChangeSkinData() {
     maskStripsSize_ = {-1, -1};
     if (skinSupport_) skinFrame_ = FrameOfSkin(*skinData_);
     UpdateButtonStates();
+    ApplyLayerBorderSkin();
     if (!form_ || !form_->HandleAllocated()) return;
     // The client area changes with the frame: ask for it again.
     ::SetWindowPos(form_->Handle(), nullptr, 0, 0, 0, 0,
@@ -434,6 +443,7 @@ bool TbsBusinessSkinForm::DefersClose(const cl::TMessage& message) const noexcep
 
 void TbsBusinessSkinForm::DispatchSkinMessage(cl::TMessage& message, const cl::TWndMethod& oldProc, const bool& alive) {
     menus_->FormMessage(message);
+    if (HandleLayerBefore(message)) return;
     if (HandleCaptionRightClick(message)) return;
     if (message.Msg == WM_SETTEXT) {
         HandleSetText(message, oldProc);
@@ -441,8 +451,11 @@ void TbsBusinessSkinForm::DispatchSkinMessage(cl::TMessage& message, const cl::T
     }
     if (HandleQuickButtonMouse(message, oldProc)) return;
     if (HandleButtonMouse(message, oldProc)) return;
+    if (HandleRibbonKeyMenu(message)) return;
     if (!HandleBefore(message)) oldProc(message);
-    if (alive) HandleAfter(message);
+    if (!alive) return;
+    HandleAfter(message);
+    HandleLayerAfter(message);
 }
 
 void TbsBusinessSkinForm::HandleAfter(cl::TMessage& message) {
@@ -602,6 +615,19 @@ void TbsBusinessSkinForm::HandleShowWindow(const cl::TMessage& message) {
         cl::Application->OnRestore = AppRestoreRelay{this};
 }
 
+void TbsBusinessSkinForm::SetSkinRibbon(SkinRibbonLink* value) {
+    if (skinRibbon_ == value) return;
+    if (skinRibbon_) skinRibbon_->SkinFormLinked(nullptr);
+    skinRibbon_ = value;
+    if (skinRibbon_) skinRibbon_->SkinFormLinked(this);
+}
+
+bool TbsBusinessSkinForm::HandleRibbonKeyMenu(const cl::TMessage& message) {
+    if (!skinRibbon_ || message.Msg != WM_SYSCOMMAND || (message.WParam & 0xFFF0) != SC_KEYMENU) return false;
+    skinRibbon_->KeyMenu();
+    return true;
+}
+
 void TbsBusinessSkinForm::HandleSysCommand(const cl::TMessage& message) {
     if ((message.WParam & 0xFFF0) == SC_RESTORE && OnRestore) OnRestore(this);
 }
@@ -745,6 +771,7 @@ void TbsBusinessSkinForm::SetQuickImageList(cl::TCustomImageList* value) {
     quickCaption_->SetImages(value);
     if (value) value->FreeNotification(this);
     if (form_ && form_->HandleAllocated() && HasFrame()) RepaintFrame();
+    if (form_ && form_->HandleAllocated()) CheckAppLayeredBorders();
 }
 
 bool TbsBusinessSkinForm::QuickButtonsShowDivider() const noexcept {
@@ -754,6 +781,7 @@ bool TbsBusinessSkinForm::QuickButtonsShowDivider() const noexcept {
 void TbsBusinessSkinForm::SetQuickButtonsShowDivider(bool value) {
     quickCaption_->SetShowDivider(value);
     if (form_ && form_->HandleAllocated() && HasFrame()) RepaintFrame();
+    if (form_ && form_->HandleAllocated()) CheckAppLayeredBorders();
 }
 
 void TbsBusinessSkinForm::LayoutQuickButtons() {
@@ -966,8 +994,12 @@ skinframe::HitContext TbsBusinessSkinForm::HitContextOf(const skinframe::FrameGe
         return context;
     }
     buttons_.Layout(skinFrame_, frame);
-    for (const skinframe::CaptionObject& o : buttons_.Objects())
-        if (o.Kind == skinframe::CaptionObjectKind::Caption) context.CaptionObjectRect = o.ObjectRect;
+    for (const skinframe::CaptionObject& o : buttons_.Objects()) {
+        if (o.Kind == skinframe::CaptionObjectKind::Caption)
+            context.CaptionObjectRect = o.ObjectRect;
+        else if (o.Visible)
+            context.ObjectRects.push_back(o.ObjectRect);
+    }
     context.BorderW = skinFrame_.BorderW;
     context.QuickButtonsWidth = quickCaption_->Width();
     context.Mask = MaskStripsAt(frame);
@@ -1082,6 +1114,7 @@ void TbsBusinessSkinForm::OnBeforeChange(skincore::TbsSkinData* skin) {
     if (skin != skinData_ || !skin) return;
     stopPainting_ = true;
     skinSupport_ = false;
+    layerBorder_->Hide();
     buttons_.Clear();
     activeBitmap_.reset();
     inactiveBitmap_.reset();

@@ -9,6 +9,8 @@
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/window/WindowProcLink.h"
 #include "skin/forms/form/CaptionButtons.h"
+#include "skin/forms/form/TbsClientInActivePanel.h"
+#include "skin/forms/frame/FormFade.h"
 #include "skin/forms/frame/FormSkinFrame.h"
 #include "skin/forms/frame/FrameGeometry.h"
 #include "skin/forms/frame/HitTest.h"
@@ -41,7 +43,10 @@ class TbsSkinHint;
 namespace skinforms {
 
 class CaptionQuickButtons;
+class FormTrayIcon;
+class TbsFormLayerBorder;
 class SkinFormMenus;
+class SkinRibbonLink;
 class TbsQuickButtonItem;
 class TbsQuickButtonItems;
 class TbsSkinComponent;
@@ -53,6 +58,8 @@ constexpr unsigned WM_PAINTSKINTODC = 0xB1C9;
 constexpr unsigned kMorphTimerId = 3;
 // The form's own timer that steps the caption title's activation animation.
 constexpr unsigned kAnimateTimerId = 4;
+// The form's own timer that brings a form shown layered in.
+constexpr unsigned kFadeTimerId = 1;
 
 class TbsBusinessSkinForm : public cl::TComponent {
     CL_CLASS(TbsBusinessSkinForm, cl::TComponent)
@@ -67,6 +74,9 @@ public:
     // Not owned; the skin is applied at once.
     skincore::TbsSkinData* SkinData() const noexcept { return skinData_; }
     void SetSkinData(skincore::TbsSkinData* value);
+    // The ribbon linked to this form (not owned); it learns of the link.
+    SkinRibbonLink* SkinRibbon() const noexcept { return skinRibbon_; }
+    void SetSkinRibbon(SkinRibbonLink* value);
     skincore::TbsSkinData* MenusSkinData() const noexcept { return menusSkinData_; }
     void SetMenusSkinData(skincore::TbsSkinData* value);
 
@@ -125,6 +135,46 @@ public:
     static void BeforeChangeControlsSkinData(skincore::TbsSkinData* skin, cl::TControl* control);
     static void ChangeControlsSkinData(skincore::TbsSkinData* skin, cl::TControl* control);
 
+    // --- the form as a whole window (TbsBusinessSkinFormLayers.cpp): its
+    // constant alpha and fade-in at show, the skin's layered border around
+    // it, minimizing to the tray and the inactive client's picture.
+
+    // A constant alpha of AlphaBlendValue; AlphaBlendAnimation fades the form
+    // in when shown (up to AlphaBlendValue with AlphaBlend, else opaque).
+    bool AlphaBlend() const noexcept { return alphaBlend_; }
+    void SetAlphaBlend(bool value) noexcept { alphaBlend_ = value; }
+    int AlphaBlendValue() const noexcept { return alphaBlendValue_; }
+    void SetAlphaBlendValue(int value) noexcept { alphaBlendValue_ = value; }
+    bool AlphaBlendAnimation() const noexcept { return alphaBlendAnimation_; }
+    void SetAlphaBlendAnimation(bool value) noexcept { alphaBlendAnimation_ = value; }
+    // Each alpha the fade-in gives the form, in turn.
+    std::function<void(int alpha)> OnFadeStep;
+
+    TbsFormLayerBorder& LayerBorder() const noexcept { return *layerBorder_; }
+    // The skin's layered border goes with this form now.
+    bool LayerBorderInUse() const;
+    bool AlwaysDisableLayeredFrames() const noexcept { return alwaysDisableLayeredFrames_; }
+    void SetAlwaysDisableLayeredFrames(bool value) noexcept { alwaysDisableLayeredFrames_ = value; }
+
+    // The tray icon (not owned); without one the tray commands do nothing.
+    FormTrayIcon* TrayIcon() const noexcept { return trayIcon_; }
+    void SetTrayIcon(FormTrayIcon* value);
+    bool AlwaysShowInTray() const noexcept { return alwaysShowInTray_; }
+    void SetAlwaysShowInTray(bool value) noexcept { alwaysShowInTray_ = value; }
+    void MinimizeToTray();
+    void RestoreFromTray();
+    TNotifyEvent OnMinimizeToTray;
+    TNotifyEvent OnRestoreFromTray;
+
+    // An inactive form shows its client frozen and dimmed (or blurred).
+    bool ClientInActiveEffect() const noexcept { return clientInActiveEffect_; }
+    void SetClientInActiveEffect(bool value) noexcept { clientInActiveEffect_ = value; }
+    TbsClientInActiveEffect ClientInActiveEffectType() const noexcept { return clientInActiveEffectType_; }
+    void SetClientInActiveEffectType(TbsClientInActiveEffect value) noexcept { clientInActiveEffectType_ = value; }
+    TbsClientInActivePanel* InActivePanel() const noexcept { return inActivePanel_.get(); }
+    void ShowClientInActiveEffect();
+    void HideClientInActiveEffect();
+
     TNotifyEvent OnChangeSkinData;
     TNotifyEvent OnBeforeChangeSkinData;
     TNotifyEvent OnAfterChangeSkinData;
@@ -169,6 +219,8 @@ private:
     bool DefersClose(const cl::TMessage& message) const noexcept;
     // Phase 1: true when the message is kept from the old procedure.
     bool HandleBefore(cl::TMessage& message);
+    // The keyboard menu command goes to a linked ribbon instead of the platform.
+    bool HandleRibbonKeyMenu(const cl::TMessage& message);
     // Phase 2: after the old procedure, or after phase 1 when it kept the message.
     void HandleAfter(cl::TMessage& message);
     void HandleShowWindow(const cl::TMessage& message);
@@ -228,6 +280,32 @@ private:
     void RepaintFrame();
     bool HasFrame() const noexcept;
 
+    // The layer and alpha messages: true when the message is kept from the
+    // old procedure; the second half runs after it.
+    bool HandleLayerBefore(cl::TMessage& message);
+    void HandleLayerAfter(const cl::TMessage& message);
+    void LayerWindowPosChanged(const WINDOWPOS& pos);
+    void LayerActivationChanged(bool active);
+    skinframe::FadeSettings FadeSettingsNow() const noexcept;
+    bool NeedsLayeredShow() const;
+    void PrepareFadeAtShow();
+    void FadeTick();
+    void RunFade(const skinframe::FadeSettings& settings);
+    void ShowBorderAfterShow();
+    void ShowBorderForFade();
+    void FollowWindowPos(const WINDOWPOS& pos);
+    bool BorderAwayWhileMaximized();
+    void LayerBorderActivation(bool active);
+    void ChangeLayeredBorders();
+    void ChangeAeroBlur();
+    void ShowLayeredBorderAfterTray();
+    bool IsOtherPlainForm(cl::TCustomForm& other) const;
+    void CheckAppLayeredBorders();
+    void EndSmartShow();
+    void ApplyLayerBorderSkin();
+    void ConnectLayerBorder();
+    bool LayeredWindowsAvailable() const noexcept;
+
     void Watch(skincore::TbsSkinData* value);
     void Unwatch(skincore::TbsSkinData* value);
 
@@ -255,6 +333,7 @@ private:
     bool inCloseCommand_ = false; // the innermost call running now is a close command
     // False once the component is gone: a handler below it may free it.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    SkinRibbonLink* skinRibbon_ = nullptr; // not owned
     bool closeDeferred_ = false; // a close arrived inside a handler
     cl::TWindowState windowState_ = cl::TWindowState::wsNormal;
     std::optional<cl::TRect> oldBounds_; // between a minimize or maximize and the next restore
@@ -266,6 +345,21 @@ private:
     std::unique_ptr<CaptionQuickButtons> quickCaption_;
     skincontrols::TbsSkinHint* skinHint_ = nullptr; // not owned
     bool quickButtonsShowHint_ = false;
+    bool alphaBlend_ = false;
+    int alphaBlendValue_ = 255;
+    bool alphaBlendAnimation_ = false;
+    bool fadePending_ = false; // shown layered at 0, waiting for its first tick
+    bool smartEffectsShow_ = false; // a show animation of the form is running
+    bool disableDWMAnimation_ = false;
+    bool alwaysDisableLayeredFrames_ = false;
+    bool borderSizing_ = false; // a strip of the layered border sizes the form
+    bool borderHiddenByMaximize_ = false;
+    std::unique_ptr<TbsFormLayerBorder> layerBorder_;
+    FormTrayIcon* trayIcon_ = nullptr; // not owned
+    bool alwaysShowInTray_ = false;
+    bool clientInActiveEffect_ = false;
+    TbsClientInActiveEffect clientInActiveEffectType_ = TbsClientInActiveEffect::bsieSemiTransparent;
+    std::unique_ptr<TbsClientInActivePanel> inActivePanel_;
     cl::WindowProcLink link_;
 };
 

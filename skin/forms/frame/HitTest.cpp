@@ -37,8 +37,32 @@ bool OnCaption(const HitContext& context, cl::TPoint p) noexcept {
     return r.Contains(p) && p.X >= r.Left + context.QuickButtonsWidth;
 }
 
-HitCode CaptionOrObject(const HitContext& context, cl::TPoint p) noexcept {
-    return OnCaption(context, p) ? HitCode::Caption : HitCode::Object;
+// The caption band runs between the side borders over the rows of the skin's
+// caption rectangle (the rows above the client without one); the title object
+// may end well before the buttons.
+bool InCaptionBand(const FrameGeometry& frame, const HitContext& context, cl::TPoint p) noexcept {
+    const cl::TRect& caption = frame.CaptionRect;
+    const cl::TRect band = caption.IsEmpty()
+                               ? cl::Rect(frame.ClRect.Left, context.BorderW, frame.ClRect.Right, frame.ClRect.Top)
+                               : cl::Rect(frame.ClRect.Left, caption.Top, frame.ClRect.Right, caption.Bottom);
+    return band.Contains(p);
+}
+
+bool OnQuickButtons(const HitContext& context, cl::TPoint p) noexcept {
+    const cl::TRect& r = context.CaptionObjectRect;
+    return r.Contains(p) && p.X < r.Left + context.QuickButtonsWidth;
+}
+
+bool OnOtherObject(const HitContext& context, cl::TPoint p) noexcept {
+    for (const cl::TRect& r : context.ObjectRects)
+        if (r.Contains(p)) return true;
+    return OnQuickButtons(context, p);
+}
+
+HitCode CaptionOrObject(const FrameGeometry& frame, const HitContext& context, cl::TPoint p) noexcept {
+    if (OnCaption(context, p)) return HitCode::Caption;
+    if (InCaptionBand(frame, context, p) && !OnOtherObject(context, p)) return HitCode::Caption;
+    return HitCode::Object;
 }
 
 // The sizing zone a point near the edge lies in; Object when none.
@@ -99,18 +123,18 @@ HitCode HitTestDefault(const FrameGeometry& frame, const HitContext& context, cl
 
 HitCode HitTestSkin(const FrameGeometry& frame, const HitContext& context, cl::TPoint p) noexcept {
     const HitState& s = context.State;
-    if (s.RolledUp || s.Minimized) return CaptionOrObject(context, p);
+    if (s.RolledUp || s.Minimized) return CaptionOrObject(frame, context, p);
     if (s.ObjectActive && !OnCaption(context, p) && !frame.ClRect.Contains(p) && !s.SizeMove) return HitCode::Object;
     if (!s.Maximized && s.Sizeable) {
         if (!NearEdge(frame, context, p)) {
             if (frame.ClRect.Contains(p)) return HitCode::Client;
-            return CaptionOrObject(context, p);
+            return CaptionOrObject(frame, context, p);
         }
         const HitCode edge = SkinEdge(frame, p);
         if (edge != HitCode::Object) return edge;
     }
     if (frame.ClRect.Contains(p)) return HitCode::Client;
-    return CaptionOrObject(context, p);
+    return CaptionOrObject(frame, context, p);
 }
 
 HitCode FrameHitTest(const FrameGeometry& frame, const HitContext& context, cl::TPoint screenPoint,

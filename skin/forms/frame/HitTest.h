@@ -60,6 +60,9 @@ struct HitContext {
     // Skinned: the caption title object, and the part at its left taken by quick buttons.
     cl::TRect CaptionObjectRect;
     int QuickButtonsWidth = 0;
+    // The caption's other visible objects (buttons, animated and user objects):
+    // a point of the caption band on none of them moves the form.
+    std::vector<cl::TRect> ObjectRects;
     int BorderW = 0; // the skin's sizing depth
     const MaskStrips* Mask = nullptr; // the skin's mask at this size (not owned); nullptr without one
 };

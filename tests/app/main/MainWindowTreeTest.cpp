@@ -209,21 +209,23 @@ TEST_F(MainWindowTreeTest, TheContextMenuOpensOnlyOverASelectedGroupableRow) {
     }
 }
 
+struct ShownWindowSearch {
+    HWND main;
+    std::vector<HWND> windows;
+};
+
+// A callback of the platform's, so in its calling convention on 32 bits too.
+BOOL CALLBACK CollectOtherShownWindow(HWND window, LPARAM data) {
+    auto* search = reinterpret_cast<ShownWindowSearch*>(data);
+    if (window != search->main && ::IsWindowVisible(window)) search->windows.push_back(window);
+    return TRUE;
+}
+
 // The visible top-level windows of this thread other than the main window.
 std::vector<HWND> OtherShownWindows(HWND main) {
-    struct Found {
-        HWND main;
-        std::vector<HWND> windows;
-    } found{main, {}};
-    ::EnumThreadWindows(
-        ::GetCurrentThreadId(),
-        [](HWND window, LPARAM data) -> BOOL {
-            auto* f = reinterpret_cast<Found*>(data);
-            if (window != f->main && ::IsWindowVisible(window)) f->windows.push_back(window);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found.windows;
+    ShownWindowSearch search{main, {}};
+    ::EnumThreadWindows(::GetCurrentThreadId(), CollectOtherShownWindow, reinterpret_cast<LPARAM>(&search));
+    return search.windows;
 }
 
 TEST_F(MainWindowTreeTest, TheDropButtonOpensItsMenuAsASkinnedMenuBelowTheButton) {

@@ -41,7 +41,8 @@ xdotool type --delay 20 "$windows_path"
 xdotool key Return
 sleep 3
 
-click 20 163 # the single-choice button: the first row is selected after opening
+click 254 121 # the first row, in the ID column
+click 20 163 # the single-choice button
 click 20 629 # copy the VAR text of all questions
 
 actual=$(timeout 10 xclip -selection clipboard -o | tr -d '\r')

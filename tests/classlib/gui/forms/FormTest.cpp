@@ -479,11 +479,17 @@ TEST(MessageDialogTest, AnswersComeFromTheQueueWithTheRightDefaults) {
     ASSERT_EQ(DialogAnswerQueue::Records().size(), 3u);
     EXPECT_EQ(DialogAnswerQueue::Records()[0].Caption, u"Confirm");
     EXPECT_EQ(DialogAnswerQueue::Records()[2].Caption, u"Zyr tests");
+    // Only the box that took a queued answer counts as answered.
+    EXPECT_FALSE(DialogAnswerQueue::Records()[0].Answered);
+    EXPECT_TRUE(DialogAnswerQueue::Records()[1].Answered);
+    EXPECT_FALSE(DialogAnswerQueue::Records()[2].Answered);
     ustring name = u"old.var";
     DialogAnswerQueue::PushFileName(u"C:\\data\\new.var");
     EXPECT_TRUE(SaveFileDialog({u"Save", u"VAR files (*.var)|*.var", u"var"}, name));
     EXPECT_EQ(name, u"C:\\data\\new.var");
     EXPECT_FALSE(OpenFileDialog({u"Open"}, name));
+    EXPECT_TRUE(DialogAnswerQueue::Records()[3].Answered);
+    EXPECT_FALSE(DialogAnswerQueue::Records()[4].Answered);
 }
 
 TEST(HintTest, TheHintManagerShowsAControlsHint) {

@@ -494,3 +494,56 @@ TEST(InputTest, WheelGoesToTheControlThenItsParent) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(StateTest, RecreateWndGivesTheFocusBackToTheControlInsideThatHadIt) {
+    FormPtr form(wintest::MakeShownForm());
+    auto* host = new ColorPanel(form.get());
+    host->SetParent(form.get());
+    host->SetBounds(10, 10, 200, 100);
+    auto* inner = new ColorPanel(form.get());
+    inner->SetParent(host);
+    inner->SetBounds(0, 0, 150, 60);
+    auto* edit = new PlatformEdit(form.get());
+    edit->SetParent(inner);
+    edit->SetBounds(5, 6, 120, 24);
+    form->Show();
+    ::SetFocus(edit->Handle());
+    ASSERT_TRUE(edit->Focused());
+    host->RecreateWnd();
+    EXPECT_TRUE(edit->Focused());
+    // A control outside keeps the focus it has.
+    auto* outside = new PlatformEdit(form.get());
+    outside->SetParent(form.get());
+    outside->SetBounds(10, 120, 100, 24);
+    ::SetFocus(outside->Handle());
+    host->RecreateWnd();
+    EXPECT_TRUE(outside->Focused());
+}
+
+TEST(LayoutTest, ScrollByMovesWindowedAndWindowlessChildren) {
+    FormPtr form(wintest::MakeShownForm());
+    auto* host = new ColorPanel(form.get());
+    host->SetParent(form.get());
+    host->SetBounds(10, 10, 300, 100);
+    auto* edit = new PlatformEdit(form.get());
+    edit->SetParent(host);
+    edit->SetBounds(200, 6, 120, 24);
+    auto* box = new ColorBox(form.get());
+    box->SetParent(host);
+    box->SetBounds(250, 40, 30, 30);
+    form->Show();
+    host->ScrollBy(-150, 4);
+    EXPECT_EQ(edit->BoundsRect(), Bounds(50, 10, 120, 24));
+    EXPECT_EQ(box->BoundsRect(), Bounds(100, 44, 30, 30));
+    RECT r;
+    ::GetWindowRect(edit->Handle(), &r);
+    ::MapWindowPoints(nullptr, host->Handle(), reinterpret_cast<POINT*>(&r), 2);
+    EXPECT_EQ(FromRECT(r), Bounds(50, 10, 120, 24));
+    host->ScrollBy(150, -4);
+    EXPECT_EQ(edit->BoundsRect(), Bounds(200, 6, 120, 24));
+    EXPECT_EQ(box->BoundsRect(), Bounds(250, 40, 30, 30));
+}
+
+} // namespace

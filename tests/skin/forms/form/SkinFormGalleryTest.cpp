@@ -173,6 +173,15 @@ TEST(SkinFormGalleryTest, EachProgramSkinLinesUpEachFormShapesButtonsAtTheRightE
                 const cl::TRect next = cl::OffsetRect(close->ObjectRect, -(close->ObjectRect.Width() + 2), 0);
                 EXPECT_EQ(DrawnIn(shot, next), shape.shown.count(StdCommand::Maximize) != 0);
                 EXPECT_EQ(HitCodeAt(form->Handle(), {width / 3, close->ObjectRect.Top + 2}), HTCAPTION);
+                // The title ends well before the row: the empty band between
+                // them drags a dialog that shows only its close button.
+                if (shape.shown.count(StdCommand::Maximize) == 0) {
+                    for (const int gap : {8, 60, 120, 170})
+                        EXPECT_EQ(
+                            HitCodeAt(form->Handle(), {close->ObjectRect.Left - gap, CentreOf(close->ObjectRect).Y}),
+                            HTCAPTION)
+                            << gap << " left of the close button";
+                }
             }
         }
 }

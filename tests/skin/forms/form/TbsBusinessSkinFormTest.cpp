@@ -979,7 +979,9 @@ TEST_F(SkinFormTest, TheFrameAnswersHitTestsZoneByZone) {
           {{150, 198}, HTBOTTOM},
           {{150, 100}, HTCLIENT},
           {{50, 12}, HTCAPTION},
-          {{200, 12}, HTOBJECT}}},
+          // Past the title's end, clear of the buttons: still the caption.
+          {{200, 12}, HTCAPTION},
+          {{288, 12}, HTOBJECT}}},
         {"skin, tool window",
          true,
          Shape::ToolWindow,

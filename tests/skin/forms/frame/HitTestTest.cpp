@@ -178,6 +178,7 @@ TEST(HitTest, SkinnedFrame) {
         context.State.ObjectActive = c.objectActive;
         context.State.SizeMove = c.sizeMove;
         context.CaptionObjectRect = cl::Rect(40, 4, 390, 20);
+        context.ObjectRects = {cl::Rect(8, 4, 36, 20)}; // a system-menu button left of the title
         context.BorderW = skin.BorderW;
         context.Mask = c.withMask ? &mask : nullptr;
         for (const Probe& probe : c.probes)
@@ -200,6 +201,57 @@ TEST(HitTest, QuickButtonsTakeTheCaptionsLeftPart) {
     context.BorderW = skin.BorderW;
     EXPECT_EQ(HitTestSkin(frame, context, {87, 10}), Object);
     EXPECT_EQ(HitTestSkin(frame, context, {88, 10}), Caption);
+}
+
+// The title object can end far from the buttons (a dialog with only a close
+// button): the caption band between them still moves the form, while every
+// visible object and the quick buttons keep their own answer.
+TEST(HitTest, ACaptionPointOnNoObjectIsCaption) {
+    using enum HitCode;
+    const FormSkinFrame skin = SyntheticFrame();
+    FrameInput in;
+    in.Window = {400, 300};
+    in.Skin = &skin;
+    const FrameGeometry frame = ComputeFrame(in);
+    const cl::TRect close = cl::Rect(376, 4, 392, 20);
+    struct Case {
+        const char* name;
+        Shape shape;
+        int quickButtonsWidth;
+        std::vector<Probe> probes;
+    };
+    const Case cases[] = {
+        {"tool dialog: title ends at 226, close button at the right",
+         Shape::ToolWindow,
+         0,
+         {{{100, 10}, Caption},
+          {{226, 10}, Caption},
+          {{300, 10}, Caption},
+          {{375, 10}, Caption},
+          {{380, 10}, Object},
+          {{4, 10}, Caption},
+          {{3, 10}, Object},
+          {{300, 2}, Object},
+          {{300, 22}, Object}}},
+        {"sizeable: the sizing edge comes first",
+         Shape::Sizeable,
+         0,
+         {{{300, 10}, Caption}, {{300, 1}, Top}, {{380, 10}, Object}}},
+        {"maximized", Shape::Maximized, 0, {{{300, 10}, Caption}, {{380, 10}, Object}}},
+        {"rolled up", Shape::RolledUp, 0, {{{300, 10}, Caption}, {{380, 10}, Object}}},
+        {"quick buttons at the title's left", Shape::ToolWindow, 30, {{{50, 10}, Object}, {{70, 10}, Caption}}},
+    };
+    for (const Case& c : cases) {
+        HitContext context;
+        context.State = StateOf(c.shape);
+        context.CaptionObjectRect = cl::Rect(40, 4, 226, 20);
+        context.ObjectRects = {close};
+        context.QuickButtonsWidth = c.quickButtonsWidth;
+        context.BorderW = skin.BorderW;
+        for (const Probe& probe : c.probes)
+            EXPECT_EQ(HitTestSkin(frame, context, probe.p), probe.code)
+                << c.name << " at " << probe.p.X << ", " << probe.p.Y;
+    }
 }
 
 TEST(HitTest, FormsWithoutAFrameOfTheirOwnAreAllClient) {

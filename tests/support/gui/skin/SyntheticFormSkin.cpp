@@ -6,6 +6,7 @@
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/objects/TbsDataSkinCaption.h"
 #include "skin/core/objects/TbsDataSkinStdButton.h"
+#include "skin/core/sections/TbsDataSkinLayerFrame.h"
 
 namespace testing_support {
 
@@ -153,6 +154,79 @@ void AddSyntheticFormFrame(skincore::TbsSkinData& skin, bool withInactivePicture
         skin.ObjectList.Add(
             FormButtonElement(u"dialogclosebutton", skincore::cmClose, CaptionButton::DialogClose, index));
     skin.Empty = false;
+}
+
+namespace {
+
+int LayerBandX(int x) {
+    if (x < kLayerCornerWidth) return 0;
+    return x < kLayerPictureWidth - kLayerCornerWidth ? 1 : 2;
+}
+
+int LayerBandY(int y) {
+    if (y < kLayerClRect.Top) return 0;
+    return y < kLayerClRect.Bottom ? 1 : 2;
+}
+
+int AddLayerPixels(skincore::TbsSkinData& skin, const cl::PixelBuffer& pixels) {
+    auto picture = std::make_unique<skincore::TbsSkinPicture>();
+    LoadFormPixels(*picture, pixels);
+    return skin.FActivePictures.Add(std::move(picture));
+}
+
+int AddLayerPicture(skincore::TbsSkinData& skin, bool active) {
+    cl::PixelBuffer pixels(kLayerPictureWidth, kLayerPictureHeight, 0xFF000000u);
+    for (int y = 0; y < kLayerPictureHeight; ++y)
+        for (int x = 0; x < kLayerPictureWidth; ++x)
+            pixels.SetPixel(x, y, 0xFF000000u | SyntheticLayerColor(active, LayerPieceAt({x, y})));
+    return AddLayerPixels(skin, pixels);
+}
+
+} // namespace
+
+std::uint32_t SyntheticLayerColor(bool active, SkinPiece piece) {
+    const auto index = static_cast<std::uint32_t>(piece);
+    return (active ? 0x800000u : 0x200000u) | (0x08u + 0x14u * index) << 8 | (active ? 0x10u : 0xB0u);
+}
+
+SkinPiece LayerPieceAt(cl::TPoint point) {
+    const int row = LayerBandY(point.Y);
+    if (row == 1 && point.X >= kLayerClRect.Left && point.X < kLayerClRect.Right) return SkinPiece::Client;
+    return static_cast<SkinPiece>(row * 3 + LayerBandX(point.X));
+}
+
+void AddSyntheticLayerFrame(skincore::TbsSkinData& skin, const SyntheticLayerFrameOptions& options) {
+    auto frame = std::make_unique<skincore::TbsDataSkinLayerFrame>();
+    frame->PictureIndex = AddLayerPicture(skin, true);
+    const std::uint32_t grey = static_cast<std::uint32_t>(kLayerMaskAlpha);
+    const cl::PixelBuffer mask(kLayerPictureWidth, kLayerPictureHeight, 0xFF000000u | grey << 16 | grey << 8 | grey);
+    frame->MaskPictureIndex = AddLayerPixels(skin, mask);
+    if (options.InactivePicture) {
+        frame->InActivePictureIndex = AddLayerPicture(skin, false);
+        frame->InActiveMaskPictureIndex = frame->MaskPictureIndex;
+    }
+    const int right = kLayerPictureWidth - kLayerCornerWidth;
+    frame->Cut.LTPoint = {kLayerCornerWidth, kLayerClRect.Top};
+    frame->Cut.RTPoint = {right, kLayerClRect.Top};
+    const int bottomBand = options.SideRows ? kLayerClRect.Bottom : kLayerClRect.Top;
+    frame->Cut.LBPoint = {kLayerCornerWidth, bottomBand};
+    frame->Cut.RBPoint = {right, bottomBand};
+    frame->Cut.ClRect = kLayerClRect;
+    if (options.MouseBorder) {
+        const int b = kLayerBorderSize;
+        frame->BorderRect = {kLayerClRect.Left - b, kLayerClRect.Top - b, kLayerClRect.Right + b,
+                             kLayerClRect.Bottom + b};
+        frame->HitTestEnable = true;
+    }
+    frame->HitTestSize = kLayerHitTestSize;
+    frame->HitTestLTPoint = {kLayerClRect.Left + 6, kLayerClRect.Top + 6};
+    frame->HitTestRTPoint = {kLayerClRect.Right - 6, kLayerClRect.Top + 6};
+    frame->HitTestLBPoint = {kLayerClRect.Left + 6, kLayerClRect.Bottom - 6};
+    frame->HitTestRBPoint = {kLayerClRect.Right - 6, kLayerClRect.Bottom - 6};
+    frame->AlphaBlendValue = kLayerAlpha;
+    frame->InActiveAlphaBlendValue = kLayerInActiveAlpha;
+    skin.LayerFrame = std::move(frame);
+    skin.SetShowLayeredBorders(true);
 }
 
 } // namespace testing_support

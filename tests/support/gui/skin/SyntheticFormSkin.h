@@ -62,4 +62,36 @@ std::unique_ptr<skincore::TbsSkinPicture> SolidPicture(int width, int height, st
 // Which piece of a form frame of the given window size the point lies in.
 SkinPiece FormPieceAt(cl::TSize window, cl::TPoint point);
 
+// The LAYERFRAME variant: a kLayerPictureWidth x kLayerPictureHeight layer
+// frame picture around the form's place (kLayerClRect), cut at
+// kLayerCornerWidth from each side and at the form's top and bottom, each of
+// the nine pieces one colour of its own (another set in the inactive picture),
+// every pixel at alpha kLayerMaskAlpha from a grey mask. Its mouse-sensitive
+// border lies kLayerBorderSize outside the form on every side.
+constexpr int kLayerPictureWidth = 100;
+constexpr int kLayerPictureHeight = 60;
+constexpr int kLayerCornerWidth = 20;
+constexpr cl::TRect kLayerClRect{10, 16, 90, 50};
+constexpr int kLayerBorderSize = 6;
+constexpr int kLayerHitTestSize = 4;
+constexpr int kLayerMaskAlpha = 0xC0;
+constexpr int kLayerAlpha = 230; // the frame's alpha while the form is active
+constexpr int kLayerInActiveAlpha = 150;
+
+struct SyntheticLayerFrameOptions {
+    bool MouseBorder = true; // false: an empty border rectangle, the mouse falls through
+    bool InactivePicture = true;
+    bool SideRows = true; // false: the bottom band starts where the top band ends, no side rows
+};
+
+// 0xRRGGBB of a piece of the active or inactive layer frame picture; every
+// channel is at most kLayerMaskAlpha, so it stays as it is once premultiplied.
+std::uint32_t SyntheticLayerColor(bool active, SkinPiece piece);
+// Which piece of the layer frame picture the point lies in; Client inside kLayerClRect.
+SkinPiece LayerPieceAt(cl::TPoint point);
+
+// Adds the layer frame to a skin that has the form frame, and switches its
+// layered borders on.
+void AddSyntheticLayerFrame(skincore::TbsSkinData& skin, const SyntheticLayerFrameOptions& options = {});
+
 } // namespace testing_support

@@ -1,0 +1,35 @@
+// The registry of subclass kinds: each kind names itself, says whether it
+// skins windowed or windowless controls and makes its subclass objects. The
+// skin manager hooks any registered kind the same way, so a new kind of
+// control registers here without touching the manager. The scroll kind is
+// registered from the start.
+#pragma once
+
+#include "classlib/core/Types.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace skinadapter {
+
+class TbsaSubclass;
+
+struct SubclassKind {
+    cl::ustring Name;
+    std::function<std::unique_ptr<TbsaSubclass>()> Create;
+    bool Windowless = false; // the kind skins windowless controls only
+    // After hooking, the window is sent WM_NCPAINT and WM_SIZE so that the
+    // new object draws its frame and places what it adds.
+    bool SendsFrameMessages = false;
+};
+
+inline constexpr cl::ustring_view kScrollKind = u"scroll";
+
+// Adds kind, or replaces the kind of that name, keeping the order of first registration.
+void RegisterSubclassKind(SubclassKind kind);
+// nullptr when no kind has the name.
+const SubclassKind* FindSubclassKind(cl::ustring_view name);
+const std::vector<SubclassKind>& SubclassKinds();
+
+} // namespace skinadapter

@@ -1,0 +1,24 @@
+// What the form skinning component asks of the application's tray icon when
+// it minimizes the application to the notification area and brings it back.
+// The tray icon implements it; the component holds it without owning it.
+#pragma once
+
+namespace skinforms {
+
+class FormTrayIcon {
+public:
+    virtual ~FormTrayIcon() = default;
+
+    // On between minimizing to the tray and restoring from it.
+    virtual void SetMinimizeToTray(bool value) = 0;
+    // The icon shows in the notification area.
+    virtual void SetIconVisible(bool value) = 0;
+    // Restores the application's window, shows the main form, marks it with
+    // the tag kRestoredFromTrayTag and posts WM_SHOWLAYEREDBORDER to it.
+    virtual void ShowMainForm() = 0;
+};
+
+// The tag of a main form the tray icon has just shown.
+constexpr int kRestoredFromTrayTag = -10000;
+
+} // namespace skinforms

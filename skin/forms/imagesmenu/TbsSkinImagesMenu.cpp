@@ -1,0 +1,103 @@
+#include "skin/forms/imagesmenu/TbsSkinImagesMenu.h"
+
+#include "classlib/gui/graphics/TCustomImageList.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/forms/imagesmenu/TbsImagesMenuItem.h"
+#include "skin/forms/imagesmenu/TbsImagesMenuItems.h"
+#include "skin/forms/imagesmenu/TbsSkinImagesMenuPopupWindow.h"
+
+namespace skinforms {
+
+TbsSkinImagesMenu::TbsSkinImagesMenu(cl::TComponent* owner)
+    : cl::TComponent(owner), items_(std::make_unique<TbsImagesMenuItems>(this)) {
+    defaultFont_.SetName(u"Arial");
+    defaultFont_.SetHeight(14);
+    reaper_.SetEnabled(false);
+    reaper_.SetInterval(1);
+    reaper_.SetOnTimer([this](cl::TObject*) { FreeRetired(); });
+}
+
+TbsSkinImagesMenu::~TbsSkinImagesMenu() {
+    BeforeDestruction();
+    popup_.reset();
+    retired_.reset();
+}
+
+void TbsSkinImagesMenu::SetImages(cl::TCustomImageList* images) {
+    if (images_) images_->RemoveFreeNotification(this);
+    images_ = images;
+    if (images_) images_->FreeNotification(this);
+}
+
+void TbsSkinImagesMenu::SetImagesItems(const TbsImagesMenuItems& items) {
+    items_->Assign(&items);
+}
+
+void TbsSkinImagesMenu::SetColumnsCount(int value) noexcept {
+    if (value >= 1 && value <= 50) columnsCount_ = value;
+}
+
+void TbsSkinImagesMenu::SetSkinData(skincore::TbsSkinData* value) {
+    if (skinData_) skinData_->RemoveFreeNotification(this);
+    skinData_ = value;
+    if (skinData_) skinData_->FreeNotification(this);
+}
+
+TbsImagesMenuItem* TbsSkinImagesMenu::SelectedItem() const {
+    if (itemIndex_ < 0 || itemIndex_ >= items_->Count()) return nullptr;
+    return items_->Item(itemIndex_);
+}
+
+void TbsSkinImagesMenu::Popup(int x, int y) {
+    PopupFromRect(cl::Rect(x, y, x, y));
+}
+
+void TbsSkinImagesMenu::PopupFromRect(const cl::TRect& rect) {
+    Hide();
+    FreeRetired();
+    if (OnMenuPopup) OnMenuPopup(this);
+    if (!images_ || images_->Count() == 0 || items_->Count() == 0) return;
+    oldItemIndex_ = itemIndex_;
+    popup_ = std::make_unique<TbsSkinImagesMenuPopupWindow>(*this);
+    popup_->Show(rect);
+}
+
+void TbsSkinImagesMenu::Hide() {
+    if (popup_) popup_->Hide(false);
+}
+
+void TbsSkinImagesMenu::CloseUp(bool processEvents) {
+    // The window may be closing from inside its own message handling: it is
+    // kept until that has returned.
+    if (popup_) {
+        retired_ = std::move(popup_);
+        reaper_.SetEnabled(true);
+    }
+    if (OnInternalMenuClose) OnInternalMenuClose(this);
+    if (OnMenuClose) OnMenuClose(this);
+    if (processEvents && itemIndex_ != -1) {
+        if (TbsImagesMenuItem* item = SelectedItem(); item && item->OnClick) item->OnClick(item);
+        if (OnItemClick) OnItemClick(this);
+    }
+    if (processEvents && itemIndex_ != oldItemIndex_) {
+        if (OnInternalChange) OnInternalChange(this);
+        if (OnChange) OnChange(this);
+    }
+}
+
+void TbsSkinImagesMenu::FreeRetired() {
+    reaper_.SetEnabled(false);
+    retired_.reset();
+}
+
+void TbsSkinImagesMenu::Notification(cl::TComponent* component, cl::TOperation operation) {
+    cl::TComponent::Notification(component, operation);
+    if (operation != cl::opRemove) return;
+    if (component == images_) {
+        Hide();
+        images_ = nullptr;
+    }
+    if (component == skinData_) skinData_ = nullptr;
+}
+
+} // namespace skinforms

@@ -1,0 +1,95 @@
+// A grid of images from an image list in a popup of its own, to pick one
+// from; items may also be header rows and full-width button rows with a
+// caption. It runs without the skinned menu engine: its popup window holds
+// the mouse and watches the application's messages while open, and closes
+// itself. Every popup makes a new window; every close frees it, after the
+// window's own message handling has returned.
+#pragma once
+
+#include "classlib/core/TComponent.h"
+#include "classlib/gui/graphics/TFont.h"
+#include "classlib/gui/window/TControl.h"
+#include "classlib/gui/window/TTimer.h"
+
+#include <memory>
+
+namespace cl {
+class TCustomImageList;
+} // namespace cl
+
+namespace skincore {
+class TbsSkinData;
+} // namespace skincore
+
+namespace skinforms {
+
+class TbsImagesMenuItem;
+class TbsImagesMenuItems;
+class TbsSkinImagesMenuPopupWindow;
+
+class TbsSkinImagesMenu : public cl::TComponent {
+    CL_CLASS(TbsSkinImagesMenu, cl::TComponent)
+public:
+    explicit TbsSkinImagesMenu(cl::TComponent* owner = nullptr);
+    ~TbsSkinImagesMenu() override;
+
+    cl::TCustomImageList* Images() const noexcept { return images_; }
+    void SetImages(cl::TCustomImageList* images);
+    TbsImagesMenuItems& ImagesItems() noexcept { return *items_; }
+    void SetImagesItems(const TbsImagesMenuItems& items);
+    int ItemIndex() const noexcept { return itemIndex_; }
+    void SetItemIndex(int value) noexcept { itemIndex_ = value; }
+    int ColumnsCount() const noexcept { return columnsCount_; }
+    // Only 1 to 50 columns are taken.
+    void SetColumnsCount(int value) noexcept;
+    skincore::TbsSkinData* SkinData() const noexcept { return skinData_; }
+    void SetSkinData(skincore::TbsSkinData* value);
+    bool ShowHints = true;
+    bool UseSkinFont = true;
+    cl::TFont& DefaultFont() noexcept { return defaultFont_; }
+    bool ShowSelectedItem = true;
+
+    // The item at ItemIndex, or nullptr.
+    TbsImagesMenuItem* SelectedItem() const;
+    // The open popup window, or nullptr.
+    TbsSkinImagesMenuPopupWindow* PopupWindow() const noexcept { return popup_.get(); }
+
+    // Opens below the point or the screen rectangle (above it when there is
+    // no room below); an open popup closes first, without a selection.
+    void Popup(int x, int y);
+    void PopupFromRect(const cl::TRect& rect);
+    // Closes an open popup without a selection.
+    void Hide();
+    // Called by the popup window as it closes: its window is freed once its
+    // handling returns, the close events fire, and with processEvents a
+    // selection runs the item's click and a change the change events.
+    void CloseUp(bool processEvents);
+
+    cl::TNotifyEvent OnItemClick;
+    cl::TNotifyEvent OnChange;
+    cl::TNotifyEvent OnMenuPopup;
+    cl::TNotifyEvent OnMenuClose;
+    // For a menu button that opens this menu.
+    cl::TNotifyEvent OnInternalChange;
+    cl::TNotifyEvent OnInternalMenuClose;
+
+protected:
+    void Notification(cl::TComponent* component, cl::TOperation operation) override;
+
+private:
+    void FreeRetired();
+
+    cl::TCustomImageList* images_ = nullptr; // not owned
+    std::unique_ptr<TbsImagesMenuItems> items_;
+    int itemIndex_ = -1;
+    int columnsCount_ = 1;
+    skincore::TbsSkinData* skinData_ = nullptr; // not owned
+    cl::TFont defaultFont_;
+    int oldItemIndex_ = -1;
+    std::unique_ptr<TbsSkinImagesMenuPopupWindow> popup_;
+    // A closed popup window, freed after its message handling has returned.
+    std::unique_ptr<TbsSkinImagesMenuPopupWindow> retired_;
+    cl::TTimer reaper_;
+};
+
+} // namespace skinforms

@@ -1,0 +1,25 @@
+#include "skin/forms/mdi/MDISkinFormLookup.h"
+
+#include "classlib/gui/forms/TApplication.h"
+#include "classlib/gui/forms/TCustomForm.h"
+#include "skin/forms/form/SkinFormLookup.h"
+#include "skin/forms/form/TbsBusinessSkinForm.h"
+
+namespace skinforms {
+
+TbsBusinessSkinForm* GetMaximizedMDIChildSkinForm() {
+    cl::TCustomForm* main = cl::Application ? cl::Application->MainForm() : nullptr;
+    if (!main) return nullptr;
+    for (int i = 0; i < main->MDIChildCount(); ++i) {
+        TbsBusinessSkinForm* component = GetSkinFormComponent(main->MDIChildren(i));
+        if (component && component->WindowState() == cl::wsMaximized) return component;
+    }
+    return nullptr;
+}
+
+TbsBusinessSkinForm* GetActiveMDIChildSkinForm() {
+    cl::TCustomForm* main = cl::Application ? cl::Application->MainForm() : nullptr;
+    return main ? GetSkinFormComponent(main->ActiveMDIChild()) : nullptr;
+}
+
+} // namespace skinforms

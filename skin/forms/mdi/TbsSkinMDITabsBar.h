@@ -1,0 +1,129 @@
+// The tabs bar of an MDI frame: a tab per MDI child of the application's main
+// form, the active child's tab lit. A click activates a child (restoring it
+// when minimized), a drag reorders the tabs, a tab's close button closes its
+// child, and the list buttons at the ends drop menus of all children and of
+// the children whose tabs do not fit. The frame's skinning component adds and
+// removes the tabs as its children show and hide.
+#pragma once
+
+#include "classlib/gui/graphics/TFont.h"
+#include "skin/controls/base/TbsSkinControl.h"
+#include "skin/forms/mdi/TbsMDITab.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace cl {
+class TCanvas;
+class TCustomForm;
+class TMenuItem;
+} // namespace cl
+
+namespace skincontrols {
+class TbsSkinMenuSpeedButton;
+} // namespace skincontrols
+
+namespace skincore {
+class TbsDataSkinTabControl;
+} // namespace skincore
+
+namespace skinforms {
+
+class TbsSkinPopupMenu;
+
+enum class TbsSkinMDITabKind { bstkTab, bstkButton };
+
+using TbsMDITabEvent = std::function<void(TbsMDITab* tab)>;
+using TbsMDITabMouseEvent = std::function<void(cl::TMouseButton button, cl::TShiftState shift, TbsMDITab* tab)>;
+using TbsMDITabDrawParamsEvent = std::function<void(TbsMDITab* tab, cl::TCanvas& canvas)>;
+
+class TbsSkinMDITabsBar : public skincontrols::TbsSkinControl {
+    CL_CLASS(TbsSkinMDITabsBar, skincontrols::TbsSkinControl)
+public:
+    explicit TbsSkinMDITabsBar(cl::TComponent* owner = nullptr);
+    ~TbsSkinMDITabsBar() override;
+
+    bool DblClickChildMove = false;
+    bool ShowCloseButtons = false;
+    TbsSkinMDITabKind TabKind = TbsSkinMDITabKind::bstkTab;
+    bool SupportChildMenus = true;
+    bool MoveTabs = true;
+    int DefaultTabWidth = 100;
+    int MinTabWidth = 0;
+    cl::TFont& DefaultFont() noexcept { return defaultFont_; }
+
+    void AddTab(cl::TCustomForm* child);
+    void DeleteTab(cl::TCustomForm* child);
+    int TabCount() const noexcept { return static_cast<int>(tabs_.size()); }
+    TbsMDITab* Tab(int index) const { return tabs_.at(static_cast<std::size_t>(index)).get(); }
+    // The first visible tab whose rectangle holds the point (edges included).
+    int GetTabIndex(int x, int y) const;
+    TbsMDITab* GetTab(int x, int y) const;
+    // Every tab's Active follows the main form's active MDI child.
+    void UpdateActiveTab();
+    int GetCloseSize() const noexcept { return 14; }
+    int InvisibleCount() const noexcept { return invisibleCount_; }
+
+    // The menus the list buttons drop: every child, or those whose tabs do
+    // not fit; rebuilt as they open.
+    TbsSkinPopupMenu& ListMenu() noexcept { return *listMenu_; }
+    TbsSkinPopupMenu& HideListMenu() noexcept { return *hideListMenu_; }
+    void RebuildListMenu(bool hiddenOnly);
+    skincontrols::TbsSkinMenuSpeedButton* ListButton() const noexcept { return listButton_; }
+    skincontrols::TbsSkinMenuSpeedButton* HideListButton() const noexcept { return hideListButton_; }
+
+    TbsMDITabEvent OnTabMouseEnter;
+    TbsMDITabEvent OnTabMouseLeave;
+    TbsMDITabMouseEvent OnTabMouseDown;
+    TbsMDITabMouseEvent OnTabMouseUp;
+    TbsMDITabDrawParamsEvent OnTabGetDrawParamsEvent;
+
+    void WndProc(cl::TMessage& message) override;
+    // The skin's "tab" element gives the bar its height and looks.
+    void ChangeSkinData() override;
+
+protected:
+    void DrawDefaultImage(skincore::TbsBitmap& target) override;
+    void DrawSkinImage(skincore::TbsBitmap& target) override;
+    void MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
+    void MouseMove(cl::TShiftState shift, int x, int y) override;
+    void MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
+    void MouseLeave() override;
+
+private:
+    void CalcTabRects();
+    int DropTarget() const;
+    void DrawTab(skincore::TbsBitmap& target, TbsMDITab& tab);
+    void DrawSkinLook(skincore::TbsBitmap& target);
+    void DrawSkinTab(skincore::TbsBitmap& target, TbsMDITab& tab);
+    void DrawTabText(cl::TCanvas& canvas, TbsMDITab& tab, const cl::TRect& textRect);
+    // The skin's tab element and picture, or nullptr for the default look.
+    const skincore::TbsDataSkinTabControl* TabElement() const;
+    int BottomOffset() const;
+    void DrawCloseButton(cl::TCanvas& canvas, TbsMDITab& tab, const cl::TRect& r);
+    void DrawDropIndicator(cl::TCanvas& canvas, int target);
+    void TestActive(int x, int y);
+    bool InCloseButton(const TbsMDITab& tab, int x, int y) const;
+    void ActivateChild(cl::TCustomForm* child);
+    void ChildItemClick(cl::TMenuItem* item);
+    void CheckListButtons();
+
+    std::vector<std::unique_ptr<TbsMDITab>> tabs_;
+    cl::TFont defaultFont_;
+    std::unique_ptr<TbsSkinPopupMenu> listMenu_;
+    std::unique_ptr<TbsSkinPopupMenu> hideListMenu_;
+    skincontrols::TbsSkinMenuSpeedButton* listButton_ = nullptr; // owned as a component
+    skincontrols::TbsSkinMenuSpeedButton* hideListButton_ = nullptr; // owned as a component
+    int invisibleCount_ = 0;
+    int rightLimit_ = 0;
+    bool down_ = false;
+    bool isDrag_ = false;
+    int dx_ = 0;
+    int tabDx_ = 0;
+    int dragIndex_ = -1;
+    int activeTabIndex_ = -1;
+    int oldTabIndex_ = -1;
+};
+
+} // namespace skinforms

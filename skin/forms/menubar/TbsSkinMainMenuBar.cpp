@@ -1,0 +1,647 @@
+#include "skin/forms/menubar/TbsSkinMainMenuBar.h"
+
+#include "classlib/core/MergeByGroup.h"
+#include "classlib/gui/forms/TCustomForm.h"
+#include "classlib/gui/menus/TMainMenu.h"
+#include "classlib/gui/menus/TMenuItem.h"
+#include "skin/controls/base/SkinControlMessages.h"
+#include "skin/core/barelements/TbsDataSkinMainMenuBar.h"
+#include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/compose/SkinImage.h"
+#include "skin/core/compose/SkinPixels.h"
+#include "skin/core/data/SkinElementLookup.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/core/data/TbsSkinPicture.h"
+#include "skin/core/drawing/win/SkinDrawing.h"
+#include "skin/core/objects/TbsDataSkinMainMenuItem.h"
+#include "skin/forms/form/SkinFormLookup.h"
+#include "skin/forms/form/SkinFormMenus.h"
+#include "skin/forms/form/TbsBusinessSkinForm.h"
+#include "skin/forms/frame/MenuBarLayout.h"
+#include "skin/forms/menubar/TbsSkinMainMenuBarButton.h"
+#include "skin/forms/menubar/TbsSkinMainMenuBarItem.h"
+
+#include <algorithm>
+
+namespace skinforms {
+
+namespace {
+
+cl::TCustomForm* MdiFrameForm() {
+    cl::TCustomForm* main = cl::Application ? cl::Application->MainForm() : nullptr;
+    return main && main->FormStyle() == cl::fsMDIForm ? main : nullptr;
+}
+
+// The caption as the menu shows it: "&&" is one "&", a single "&" marks the
+// accelerator and takes no room.
+cl::ustring ShownCaption(const cl::ustring& caption) {
+    cl::ustring shown;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size()) ++i;
+        shown += caption[i];
+    }
+    return shown;
+}
+
+} // namespace
+
+TbsSkinMainMenuBar::TbsSkinMainMenuBar(cl::TComponent* owner) : skincontrols::TbsSkinControl(owner) {
+    SetSkinDataName(u"mainmenubar");
+    defItemFont_.SetName(u"Arial");
+    defItemFont_.SetHeight(14);
+    defItemFont_.SetColor(cl::clBtnText);
+    SetAlign(cl::alTop);
+    SetHeight(22);
+    if (cl::Application)
+        hook_ = cl::Application->AddMessageHook([this](MSG& msg, bool& handled) { AppMessage(msg, handled); });
+}
+
+TbsSkinMainMenuBar::~TbsSkinMainMenuBar() {
+    if (hook_ != 0 && cl::Application) cl::Application->RemoveMessageHook(hook_);
+    BeforeDestruction();
+    ClearObjects();
+}
+
+void TbsSkinMainMenuBar::Notification(cl::TComponent* component, cl::TOperation operation) {
+    skincontrols::TbsSkinControl::Notification(component, operation);
+    if (operation != cl::opRemove) return;
+    if (component == mainMenu_ || component == mergeMenu_) {
+        if (component == mainMenu_) mainMenu_ = nullptr;
+        if (component == mergeMenu_) mergeMenu_ = nullptr;
+        ClearObjects();
+        Invalidate();
+    }
+    if (component == skinForm_) skinForm_ = nullptr;
+}
+
+void TbsSkinMainMenuBar::SetMainMenu(cl::TMainMenu* menu) {
+    if (mainMenu_) mainMenu_->RemoveFreeNotification(this);
+    mainMenu_ = menu;
+    if (mainMenu_) mainMenu_->FreeNotification(this);
+    CreateMenu();
+    Invalidate();
+}
+
+void TbsSkinMainMenuBar::SetSkinForm(TbsBusinessSkinForm* form) {
+    if (skinForm_) skinForm_->RemoveFreeNotification(this);
+    skinForm_ = form;
+    if (skinForm_) skinForm_->FreeNotification(this);
+}
+
+void TbsSkinMainMenuBar::SetScrollMenu(bool value) {
+    scrollMenu_ = value;
+    Invalidate();
+}
+
+void TbsSkinMainMenuBar::Merge(cl::TMainMenu* menu) {
+    if (mergeMenu_) mergeMenu_->RemoveFreeNotification(this);
+    mergeMenu_ = menu;
+    if (mergeMenu_) mergeMenu_->FreeNotification(this);
+    UpDateItems();
+}
+
+void TbsSkinMainMenuBar::UnMerge() {
+    Merge(nullptr);
+}
+
+cl::TMainMenu* TbsSkinMainMenuBar::GetChildMainMenu() const {
+    if (mergeMenu_) return mergeMenu_;
+    cl::TCustomForm* frame = MdiFrameForm();
+    cl::TCustomForm* child = frame ? frame->ActiveMDIChild() : nullptr;
+    if (!child) return nullptr;
+    if (child->Menu()) return child->Menu();
+    for (int i = 0; i < child->ComponentCount(); ++i)
+        if (auto* menu = dynamic_cast<cl::TMainMenu*>(child->Components(i))) return menu;
+    return nullptr;
+}
+
+// --- objects
+
+void TbsSkinMainMenuBar::ClearObjects() {
+    objects_.clear();
+    buttonsCount_ = 0;
+    activeObject_ = -1;
+    mouseCaptureObject_ = -1;
+}
+
+TbsSkinMainMenuBarItem* TbsSkinMainMenuBar::Item(int index) const {
+    return dynamic_cast<TbsSkinMainMenuBarItem*>(&Object(buttonsCount_ + index));
+}
+
+void TbsSkinMainMenuBar::CreateMenu() {
+    ClearObjects();
+    if (!mainMenu_) return;
+    cl::TMainMenu* child = GetChildMainMenu();
+    childMenuIn_ = child != nullptr;
+    if (childMenuIn_) scrollMenu_ = false;
+    std::vector<cl::TMenuItem*> own;
+    for (int i = 0; i < mainMenu_->Items().Count(); ++i) own.push_back(mainMenu_->Items().Items(i));
+    std::vector<cl::TMenuItem*> merged;
+    if (child)
+        for (int i = 0; i < child->Items().Count(); ++i) merged.push_back(child->Items().Items(i));
+    for (cl::TMenuItem* item : cl::MergeByGroup(own, merged, [](cl::TMenuItem* i) { return i->GroupIndex(); }))
+        if (item->Visible()) objects_.push_back(std::make_unique<TbsSkinMainMenuBarItem>(*this, item));
+    if (mdiChildMax_) {
+        CreateSysButtons();
+        EnableSysButtons();
+    }
+}
+
+void TbsSkinMainMenuBar::UpDateItems() {
+    CreateMenu();
+    Invalidate();
+}
+
+void TbsSkinMainMenuBar::UpDateEnabledItems() {
+    for (int i = 0; i < ItemCount(); ++i) Item(i)->Enabled = Item(i)->MenuItem->Enabled();
+    Invalidate();
+}
+
+// --- system buttons of a maximized child
+
+void TbsSkinMainMenuBar::CreateSysButtons() {
+    buttonsCount_ = 0;
+    // Each goes to the head: the list starts system menu, close, maximize, minimize.
+    const std::pair<const char16_t*, TbsStdCommand> buttons[] = {{u"MinButton", TbsStdCommand::cmMinimize},
+                                                                 {u"MaxButton", TbsStdCommand::cmMaximize},
+                                                                 {u"CloseButton", TbsStdCommand::cmClose},
+                                                                 {u"SysMenuButton", TbsStdCommand::cmSysMenu}};
+    for (const auto& [name, command] : buttons) {
+        auto button = std::make_unique<TbsSkinMainMenuBarButton>(*this, command);
+        button->IDName = name;
+        objects_.insert(objects_.begin(), std::move(button));
+        ++buttonsCount_;
+    }
+}
+
+void TbsSkinMainMenuBar::EnableSysButtons() {
+    cl::TCustomForm* child = MaximizedChild();
+    TbsBusinessSkinForm* component = child ? GetSkinFormComponent(child) : nullptr;
+    bool minimize = true;
+    bool systemMenu = true;
+    if (component) {
+        minimize = component->BorderIcons().Minimize;
+        systemMenu = component->BorderIcons().SystemMenu;
+    } else if (child) {
+        minimize = child->BorderIcons().Contains(cl::biMinimize);
+        systemMenu = child->BorderIcons().Contains(cl::biSystemMenu);
+    }
+    for (int i = 0; i < buttonsCount_; ++i) {
+        auto& button = static_cast<TbsSkinMainMenuBarButton&>(Object(i));
+        button.Enabled = !(button.Command == TbsStdCommand::cmMinimize && !minimize) &&
+                         !(button.Command == TbsStdCommand::cmSysMenu && !systemMenu);
+    }
+}
+
+void TbsSkinMainMenuBar::DeleteSysButtons() {
+    objects_.erase(objects_.begin(), objects_.begin() + buttonsCount_);
+    activeObject_ = -1;
+    mouseCaptureObject_ = -1;
+    buttonsCount_ = 0;
+}
+
+void TbsSkinMainMenuBar::MDIChildMaximize() {
+    if (mdiChildMax_) return;
+    mdiChildMax_ = true;
+    activeObject_ = -1;
+    mouseCaptureObject_ = -1;
+    CreateSysButtons();
+    EnableSysButtons();
+    Invalidate();
+}
+
+void TbsSkinMainMenuBar::MDIChildRestore() {
+    if (!MaximizedChild()) {
+        if (!mdiChildMax_) return;
+        mdiChildMax_ = false;
+        DeleteSysButtons();
+        Invalidate();
+        return;
+    }
+    EnableSysButtons();
+}
+
+cl::TCustomForm* TbsSkinMainMenuBar::MaximizedChild() const {
+    cl::TCustomForm* frame = MdiFrameForm();
+    if (!frame) return nullptr;
+    auto maximized = [](cl::TCustomForm* child) {
+        if (!child) return false;
+        TbsBusinessSkinForm* component = GetSkinFormComponent(child);
+        return (component ? component->WindowState() : child->WindowState()) == cl::wsMaximized;
+    };
+    if (cl::TCustomForm* active = frame->ActiveMDIChild(); maximized(active)) return active;
+    for (int i = 0; i < frame->MDIChildCount(); ++i)
+        if (maximized(frame->MDIChildren(i))) return frame->MDIChildren(i);
+    return nullptr;
+}
+
+// --- layout and painting
+
+void TbsSkinMainMenuBar::CalcObjectRects() {
+    std::vector<int> widths;
+    skincore::TbsBitmap measure;
+    measure.SetSize(1, 1);
+    measure.Canvas().Font().Assign(defItemFont_);
+    const skincore::TbsDataSkinMainMenuBar* bar = BarElement();
+    const skincore::TbsDataSkinMainMenuItem* element = bar ? ItemElement() : nullptr;
+    skinframe::MenuBarItemSkin itemSkin;
+    if (element) {
+        measure.Canvas().Font().SetName(element->FontName);
+        measure.Canvas().Font().SetHeight(element->FontHeight);
+        measure.Canvas().Font().SetStyle(element->FontStyle);
+        itemSkin = {element->SkinRect.Width(), element->TextRct.Width()};
+    }
+    for (int i = 0; i < ItemCount(); ++i) {
+        const int textWidth = measure.Canvas().TextWidth(ShownCaption(Item(i)->MenuItem->Caption()));
+        widths.push_back(skinframe::MenuBarItemWidth(textWidth, 0, element ? &itemSkin : nullptr));
+    }
+    skinframe::MenuBarLayoutParams params;
+    params.ItemsArea = cl::Rect(2, 2, Width() - 2, Height() - 2);
+    if (bar)
+        params.ItemsArea = cl::Rect(bar->ItemsRect.Left, bar->ItemsRect.Top,
+                                    Width() - (bar->SkinRect.Width() - bar->ItemsRect.Right), bar->ItemsRect.Bottom);
+    params.ScrollMenu = scrollMenu_;
+    if (buttonsCount_ == 4) params.SystemButtons.assign(4, cl::TSize{0, 0});
+    const skinframe::MenuBarLayout layout = skinframe::LayOutMenuBar(widths, params);
+    for (std::size_t i = 0; i < layout.Buttons.size(); ++i) Object(static_cast<int>(i)).ObjectRect = layout.Buttons[i];
+    for (int i = 0; i < ItemCount(); ++i) {
+        TbsSkinMainMenuBarItem& item = *Item(i);
+        item.ObjectRect = layout.Items[static_cast<std::size_t>(i)];
+        const bool fits = layout.Fits[static_cast<std::size_t>(i)];
+        if (!fits && item.Fits) {
+            item.OldEnabled = item.Enabled;
+            item.Enabled = false;
+        } else if (fits && !item.Fits) {
+            item.Enabled = item.OldEnabled;
+        }
+        item.Fits = fits;
+        item.Visible = fits;
+    }
+    scroll_ = layout.Scroll;
+    firstHidden_ = layout.FirstHidden;
+    markerRect_ = layout.Marker;
+}
+
+const skincore::TbsDataSkinMainMenuBar* TbsSkinMainMenuBar::BarElement() const {
+    skincore::TbsSkinData* skin = SkinData();
+    if (!skin || skin->Empty) return nullptr;
+    const auto* element = skincore::SkinControlNamed<skincore::TbsDataSkinMainMenuBar>(skin, SkinDataName());
+    if (!element || element->SkinRect.IsEmpty() || element->ItemsRect.IsEmpty() ||
+        !skincore::SkinActivePicture(skin, element->PictureIndex))
+        return nullptr;
+    return element;
+}
+
+const skincore::TbsDataSkinMainMenuItem* TbsSkinMainMenuBar::ItemElement() const {
+    const skincore::TbsDataSkinMainMenuBar* bar = BarElement();
+    if (!bar) return nullptr;
+    skincore::TbsSkinData* skin = SkinData();
+    const int index = skin->GetIndex(bar->MenuBarItem);
+    if (index < 0 || index >= skin->ObjectList.Count()) return nullptr;
+    const auto* element = dynamic_cast<const skincore::TbsDataSkinMainMenuItem*>(skin->ObjectList[index]);
+    if (!element || element->SkinRect.IsEmpty() || element->TextRct.IsEmpty() ||
+        !skincore::SkinActivePicture(skin, element->ActivePictureIndex))
+        return nullptr;
+    return element;
+}
+
+void TbsSkinMainMenuBar::ChangeSkinData() {
+    skincontrols::TbsSkinControl::ChangeSkinData();
+    const skincore::TbsDataSkinMainMenuBar* bar = BarElement();
+    SetHeight(bar ? bar->SkinRect.Height() : 22);
+    CreateMenu();
+    Invalidate();
+}
+
+void TbsSkinMainMenuBar::DrawSkinLook(skincore::TbsBitmap& target, const skincore::TbsDataSkinMainMenuBar& bar) {
+    const skincore::TbsSkinPicture* picture = skincore::SkinActivePicture(SkinData(), bar.PictureIndex);
+    skincore::TbsBitmap background;
+    skincore::CreateHSkinImage(bar.ItemsRect.Left, bar.SkinRect.Width() - bar.ItemsRect.Right, background,
+                               skincore::ViewOf(picture->Pixels()), bar.SkinRect, Width(), Height(), bar.StretchEffect);
+    background.Draw(target, 0, 0);
+    CalcObjectRects();
+    const skincore::TbsDataSkinMainMenuItem* element = ItemElement();
+    cl::TCanvas& canvas = target.Canvas();
+    for (int i = 0; i < ObjectCount(); ++i) {
+        TbsMenuBarObject& object = Object(i);
+        if (!object.Visible) continue;
+        auto* item = dynamic_cast<TbsSkinMainMenuBarItem*>(&object);
+        if (item && element)
+            DrawSkinItem(target, *item, *element);
+        else
+            object.Draw(canvas);
+    }
+    if (scroll_ && scrollMenu_)
+        skincore::DrawArrow(canvas, markerRect_, bar.TrackMarkColor, skincore::ArrowDirection::Right);
+}
+
+void TbsSkinMainMenuBar::DrawSkinItem(skincore::TbsBitmap& target, TbsSkinMainMenuBarItem& item,
+                                      const skincore::TbsDataSkinMainMenuItem& element) {
+    const cl::TRect& r = item.ObjectRect;
+    const bool hot = item.FDown || item.Active;
+    cl::TRect state = element.SkinRect;
+    if (item.FDown)
+        state = !element.DownRect.IsEmpty()         ? element.DownRect
+                : !element.ActiveSkinRect.IsEmpty() ? element.ActiveSkinRect
+                                                    : element.SkinRect;
+    else if (item.Active && !element.ActiveSkinRect.IsEmpty())
+        state = element.ActiveSkinRect;
+    const skincore::TbsSkinPicture* picture = skincore::SkinActivePicture(SkinData(), element.ActivePictureIndex);
+    skincore::TbsBitmap image;
+    skincore::CreateHSkinImage(element.ItemLO, element.ItemRO, image, skincore::ViewOf(picture->Pixels()), state,
+                               r.Width(), state.Height(), hot && element.StretchEffect);
+    cl::TCanvas& c = image.Canvas();
+    c.Font().SetName(element.FontName);
+    c.Font().SetHeight(element.FontHeight);
+    c.Font().SetStyle(element.FontStyle);
+    c.Font().SetColor(item.FDown                 ? element.DownFontColor
+                      : hot                      ? element.ActiveFontColor
+                      : item.MenuItem->Enabled() ? element.FontColor
+                                                 : element.UnEnabledFontColor);
+    RECT text{element.TextRct.Left, element.TextRct.Top, r.Width() - (element.SkinRect.Width() - element.TextRct.Right),
+              element.TextRct.Bottom};
+    ::SetBkMode(c.Handle(), TRANSPARENT);
+    ::DrawTextW(c.Handle(), reinterpret_cast<LPCWSTR>(item.MenuItem->Caption().c_str()), -1, &text,
+                DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    image.Draw(target, r.Left, r.Top);
+}
+
+void TbsSkinMainMenuBar::DrawDefaultImage(skincore::TbsBitmap& target) {
+    if (const skincore::TbsDataSkinMainMenuBar* bar = BarElement()) {
+        DrawSkinLook(target, *bar);
+        return;
+    }
+    cl::TCanvas& canvas = target.Canvas();
+    canvas.Brush().SetColor(cl::clBtnFace);
+    canvas.FillRect(cl::Rect(0, 0, Width(), Height()));
+    CalcObjectRects();
+    for (const auto& object : objects_)
+        if (object->Visible) object->Draw(canvas);
+    if (scroll_ && scrollMenu_)
+        skincore::DrawArrow(canvas, markerRect_, cl::clBtnText, skincore::ArrowDirection::Right);
+}
+
+void TbsSkinMainMenuBar::DrawObject(TbsMenuBarObject&) {
+    Invalidate();
+}
+
+// --- mouse
+
+void TbsSkinMainMenuBar::TestActive(int x, int y) {
+    if (objects_.empty()) return;
+    const int old = activeObject_;
+    int hit = -1;
+    for (int i = 0; i < ObjectCount(); ++i) {
+        const TbsMenuBarObject& object = Object(i);
+        if (object.Enabled && object.Visible && object.ObjectRect.Contains({x, y})) {
+            hit = i;
+            break;
+        }
+    }
+    if (mouseCaptureObject_ != -1 && hit != mouseCaptureObject_) hit = -1;
+    // The item whose menu is open keeps its state while the mouse is elsewhere.
+    if (hit == -1 && menuActive_ && old >= buttonsCount_ && old < ObjectCount()) return;
+    activeObject_ = hit;
+    if (activeObject_ == old) return;
+    if (old >= 0 && old < ObjectCount() && Object(old).Enabled) Object(old).MouseLeave();
+    if (activeObject_ >= 0 && Object(activeObject_).Enabled) Object(activeObject_).MouseEnter();
+}
+
+void TbsSkinMainMenuBar::MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
+    skincontrols::TbsSkinControl::MouseDown(button, shift, x, y);
+    CalcObjectRects();
+    TestActive(x, y);
+    if (activeObject_ >= 0) {
+        mouseCaptureObject_ = activeObject_;
+        TbsMenuBarObject& object = Object(activeObject_);
+        object.MouseDown(x, y, button);
+        if (shift.Contains(cl::ssDouble)) object.DblClick();
+        return;
+    }
+    if (scroll_ && scrollMenu_ && markerRect_.Contains({x, y})) PopupHiddenItems();
+}
+
+void TbsSkinMainMenuBar::MouseMove(cl::TShiftState shift, int x, int y) {
+    skincontrols::TbsSkinControl::MouseMove(shift, x, y);
+    TestActive(x, y);
+}
+
+void TbsSkinMainMenuBar::MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
+    const int capture = std::exchange(mouseCaptureObject_, -1);
+    if (capture >= 0 && capture < ObjectCount()) Object(capture).MouseUp(x, y, button);
+    skincontrols::TbsSkinControl::MouseUp(button, shift, x, y);
+}
+
+void TbsSkinMainMenuBar::MouseLeave() {
+    TestActive(-1, -1);
+}
+
+// --- menus
+
+bool TbsSkinMainMenuBar::MenuOpen() const {
+    return skinForm_ && skinForm_->Menus().Host().Engine().Visible();
+}
+
+void TbsSkinMainMenuBar::PopupItemMenu(TbsSkinMainMenuBarItem& item) {
+    if (!skinForm_ || !HandleAllocated()) return;
+    const cl::TRect r = item.ObjectRect;
+    POINT corners[2] = {{r.Left, r.Top}, {r.Right, r.Bottom}};
+    ::MapWindowPoints(Handle(), nullptr, corners, 2);
+    // The menu open before ends first and says so: that is not this item's.
+    opening_ = true;
+    skinForm_->Menus().Host().Show(this, skinForm_->MenuSkin(),
+                                   cl::Rect(corners[0].x, corners[0].y, corners[1].x, corners[1].y), *item.MenuItem,
+                                   PopupToUp);
+    opening_ = false;
+}
+
+void TbsSkinMainMenuBar::PopupHiddenItems() {
+    if (!skinForm_ || !mainMenu_ || !HandleAllocated()) return;
+    POINT corners[2] = {{markerRect_.Left, markerRect_.Top}, {markerRect_.Right, markerRect_.Bottom}};
+    ::MapWindowPoints(Handle(), nullptr, corners, 2);
+    const cl::TRect r = cl::Rect(corners[0].x, corners[0].y, corners[1].x, corners[1].y);
+    skinForm_->Menus().Host().Engine().Popup(this, skinForm_->MenuSkin(), firstHidden_, r, mainMenu_->Items(),
+                                             PopupToUp);
+}
+
+void TbsSkinMainMenuBar::PopupChildSysMenu(TbsSkinMainMenuBarButton& button) {
+    cl::TCustomForm* child = MaximizedChild();
+    TbsBusinessSkinForm* component = child ? GetSkinFormComponent(child) : nullptr;
+    if (!component || !HandleAllocated()) return;
+    POINT corner{button.ObjectRect.Left, button.ObjectRect.Bottom};
+    ::ClientToScreen(Handle(), &corner);
+    component->PopupSysMenu({corner.x, corner.y});
+}
+
+void TbsSkinMainMenuBar::CloseSkinMenu() {
+    if (skinForm_) skinForm_->Menus().Host().CloseMenu();
+}
+
+void TbsSkinMainMenuBar::WndProc(cl::TMessage& message) {
+    if (message.Msg == skincontrols::WM_CLOSESKINMENU) {
+        if (!opening_) ReleaseDownItem();
+        for (int i = 0; i < buttonsCount_; ++i) {
+            auto& button = static_cast<TbsSkinMainMenuBarButton&>(Object(i));
+            if (button.Command != TbsStdCommand::cmSysMenu || !button.FDown) continue;
+            button.FDown = false;
+            if (i != activeObject_) {
+                button.Active = false;
+                button.FMouseIn = false;
+            }
+            button.RedrawState();
+        }
+        message.Result = 0;
+        return;
+    }
+    skincontrols::TbsSkinControl::WndProc(message);
+}
+
+// --- keyboard menu mode
+
+std::vector<bool> TbsSkinMainMenuBar::SelectableItems() const {
+    std::vector<bool> selectable;
+    for (int i = 0; i < ItemCount(); ++i) selectable.push_back(Item(i)->Enabled && Item(i)->Fits);
+    return selectable;
+}
+
+int TbsSkinMainMenuBar::HotOrDownItem() const {
+    for (int i = 0; i < ItemCount(); ++i)
+        if ((Item(i)->Active || Item(i)->FDown) && Item(i)->Enabled && Item(i)->Fits) return i;
+    return -1;
+}
+
+void TbsSkinMainMenuBar::MoveTo(int item) {
+    if (item < 0) return;
+    activeObject_ = buttonsCount_ + item;
+    Item(item)->MouseEnter();
+}
+
+void TbsSkinMainMenuBar::EnterMenuMode() {
+    CalcObjectRects();
+    menuActive_ = true;
+    int hot = -1;
+    for (int i = 0; i < ItemCount() && hot == -1; ++i)
+        if (Item(i)->Active) hot = i;
+    if (hot == -1 && ItemCount() > 0) hot = 0;
+    MoveTo(hot);
+}
+
+void TbsSkinMainMenuBar::NextItem() {
+    const int current = HotOrDownItem();
+    if (current >= 0) Item(current)->MouseLeave();
+    MoveTo(skinframe::NextMenuBarItem(SelectableItems(), current, true));
+}
+
+void TbsSkinMainMenuBar::PriorItem() {
+    const int current = HotOrDownItem();
+    if (current >= 0) Item(current)->MouseLeave();
+    MoveTo(skinframe::NextMenuBarItem(SelectableItems(), current, false));
+}
+
+bool TbsSkinMainMenuBar::PressActiveItem() {
+    for (int i = 0; i < ItemCount(); ++i) {
+        TbsSkinMainMenuBarItem& item = *Item(i);
+        if ((item.FDown && !item.HasSubItems()) || (item.Active && !MenuOpen())) {
+            item.Active = false;
+            item.MouseDown(0, 0, cl::mbLeft);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TbsSkinMainMenuBar::CheckAccelerator(WORD key) {
+    if (!skinForm_ || objects_.empty() || !Visible()) return false;
+    CalcObjectRects();
+    for (int i = 0; i < ItemCount(); ++i) {
+        TbsSkinMainMenuBarItem& item = *Item(i);
+        if (!item.Enabled || !item.Fits || !cl::IsAccel(key, item.MenuItem->Caption())) continue;
+        menuActive_ = true;
+        activeObject_ = buttonsCount_ + i;
+        item.MouseEnter();
+        if (!MenuOpen() || !item.HasSubItems()) item.MouseDown(0, 0, cl::mbLeft);
+        return true;
+    }
+    return false;
+}
+
+void TbsSkinMainMenuBar::ReleaseDownItem() {
+    for (int i = 0; i < ItemCount(); ++i) {
+        TbsSkinMainMenuBarItem& item = *Item(i);
+        if (!item.FDown) continue;
+        item.FDown = false;
+        item.Active = true;
+        DrawObject(item);
+        return;
+    }
+}
+
+void TbsSkinMainMenuBar::LeaveMenuMode() {
+    menuActive_ = false;
+    for (int i = 0; i < ItemCount(); ++i) {
+        TbsSkinMainMenuBarItem& item = *Item(i);
+        if (!item.FDown && !item.Active) continue;
+        item.Active = false;
+        item.FMouseIn = false;
+        item.FDown = false;
+        item.RedrawState();
+        break;
+    }
+    activeObject_ = -1;
+}
+
+bool TbsSkinMainMenuBar::OwnsMessage(const MSG& msg) {
+    if (!HandleAllocated() || !msg.hwnd || !Visible()) return false;
+    return ::GetAncestor(msg.hwnd, GA_ROOT) == ::GetAncestor(Handle(), GA_ROOT);
+}
+
+// Alt alone enters and leaves menu mode; in menu mode, with no submenu open
+// (an open one has its own keyboard), the arrows move, Enter and Down open
+// or run, Esc leaves, and letters pick an item by its accelerator.
+void TbsSkinMainMenuBar::AppMessage(MSG& msg, bool& handled) {
+    if (!OwnsMessage(msg)) return;
+    const WORD key = static_cast<WORD>(msg.wParam);
+    if (msg.message == WM_SYSKEYDOWN) {
+        altPending_ = key == VK_MENU;
+        if (key != VK_MENU && CheckAccelerator(key)) handled = true;
+        if (key == VK_MENU) handled = true;
+        return;
+    }
+    if (msg.message == WM_SYSKEYUP && key == VK_MENU) {
+        if (altPending_) {
+            if (menuActive_) {
+                CloseSkinMenu();
+                LeaveMenuMode();
+            } else {
+                EnterMenuMode();
+            }
+        }
+        altPending_ = false;
+        handled = true;
+        return;
+    }
+    if (msg.message != WM_KEYDOWN) return;
+    altPending_ = false;
+    if (!menuActive_ || MenuOpen()) return;
+    handled = true;
+    switch (key) {
+    case VK_LEFT:
+        PriorItem();
+        break;
+    case VK_RIGHT:
+        NextItem();
+        break;
+    case VK_RETURN:
+    case VK_DOWN:
+        PressActiveItem();
+        break;
+    case VK_ESCAPE:
+        LeaveMenuMode();
+        break;
+    default:
+        handled = CheckAccelerator(key);
+        break;
+    }
+}
+
+} // namespace skinforms

@@ -1,0 +1,155 @@
+// A skinned bar in place of a form's platform menu bar: it shows a main
+// menu's top-level items, opens their submenus through the form skinning
+// component's menu engine, runs a keyboard menu mode (Alt, the arrows, Enter,
+// Esc and the items' accelerators), merges the active MDI child's menu into
+// the frame's by group index, and shows a maximized MDI child's system
+// buttons at its ends. Items that do not fit are reached through the scroll
+// marker at its right end.
+#pragma once
+
+#include "classlib/gui/forms/TApplication.h"
+#include "classlib/gui/graphics/TFont.h"
+#include "skin/controls/base/TbsSkinControl.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace cl {
+class TCustomForm;
+class TMainMenu;
+class TMenuItem;
+} // namespace cl
+
+namespace skincore {
+class TbsBitmap;
+class TbsDataSkinMainMenuBar;
+class TbsDataSkinMainMenuItem;
+} // namespace skincore
+
+namespace skinforms {
+
+class TbsBusinessSkinForm;
+class TbsMenuBarObject;
+class TbsSkinMainMenuBarButton;
+class TbsSkinMainMenuBarItem;
+
+using TbsMenuItemEvent = std::function<void(cl::TMenuItem* item)>;
+
+class TbsSkinMainMenuBar : public skincontrols::TbsSkinControl {
+    CL_CLASS(TbsSkinMainMenuBar, skincontrols::TbsSkinControl)
+public:
+    explicit TbsSkinMainMenuBar(cl::TComponent* owner = nullptr);
+    ~TbsSkinMainMenuBar() override;
+
+    cl::TMainMenu* MainMenu() const noexcept { return mainMenu_; }
+    void SetMainMenu(cl::TMainMenu* menu);
+    // The form component whose menu engine opens the submenus (not owned).
+    TbsBusinessSkinForm* SkinForm() const noexcept { return skinForm_; }
+    void SetSkinForm(TbsBusinessSkinForm* form);
+    bool ScrollMenu() const noexcept { return scrollMenu_; }
+    void SetScrollMenu(bool value);
+    bool PopupToUp = false;
+    cl::TFont& DefItemFont() noexcept { return defItemFont_; }
+
+    void Merge(cl::TMainMenu* menu);
+    void UnMerge();
+    // The merged menu, else the main form's active MDI child's menu.
+    cl::TMainMenu* GetChildMainMenu() const;
+    void CreateMenu();
+    void UpDateItems();
+    void UpDateEnabledItems();
+
+    // An MDI child of the main form was maximized / restored.
+    void MDIChildMaximize();
+    void MDIChildRestore();
+    // The main form's maximized MDI child, the active one first.
+    cl::TCustomForm* MaximizedChild() const;
+
+    // Keyboard menu mode.
+    void EnterMenuMode();
+    void LeaveMenuMode();
+    void NextItem();
+    void PriorItem();
+    bool PressActiveItem();
+    bool CheckAccelerator(WORD key);
+    void ReleaseDownItem();
+    bool MenuActive() const noexcept { return menuActive_; }
+    void SetMenuActive(bool value) noexcept { menuActive_ = value; }
+
+    // The items from the first that does not fit, below the marker.
+    void PopupHiddenItems();
+    int FirstHiddenItem() const noexcept { return firstHidden_; }
+    bool Scroll() const noexcept { return scroll_; }
+    cl::TRect MarkerRect() const noexcept { return markerRect_; }
+
+    int ObjectCount() const noexcept { return static_cast<int>(objects_.size()); }
+    TbsMenuBarObject& Object(int index) const { return *objects_.at(static_cast<std::size_t>(index)); }
+    int ButtonsCount() const noexcept { return buttonsCount_; }
+    // The item objects after the system buttons.
+    TbsSkinMainMenuBarItem* Item(int index) const;
+    int ItemCount() const noexcept { return ObjectCount() - buttonsCount_; }
+
+    // Called by the objects.
+    void DrawObject(TbsMenuBarObject& object);
+    void PopupItemMenu(TbsSkinMainMenuBarItem& item);
+    void PopupChildSysMenu(TbsSkinMainMenuBarButton& button);
+    void CloseSkinMenu();
+
+    TbsMenuItemEvent OnItemMouseEnter;
+    TbsMenuItemEvent OnItemMouseLeave;
+
+    void WndProc(cl::TMessage& message) override;
+    // The skin's "mainmenubar" element gives the bar its height and looks.
+    void ChangeSkinData() override;
+
+protected:
+    void DrawDefaultImage(skincore::TbsBitmap& target) override;
+    void DrawSkinImage(skincore::TbsBitmap& target) override { DrawDefaultImage(target); }
+    void MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
+    void MouseMove(cl::TShiftState shift, int x, int y) override;
+    void MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
+    void MouseLeave() override;
+    void Notification(cl::TComponent* component, cl::TOperation operation) override;
+
+private:
+    // The skin's bar element and its item object; nullptr for the default look.
+    const skincore::TbsDataSkinMainMenuBar* BarElement() const;
+    const skincore::TbsDataSkinMainMenuItem* ItemElement() const;
+    void DrawSkinLook(skincore::TbsBitmap& target, const skincore::TbsDataSkinMainMenuBar& bar);
+    void DrawSkinItem(skincore::TbsBitmap& target, TbsSkinMainMenuBarItem& item,
+                      const skincore::TbsDataSkinMainMenuItem& element);
+    void ClearObjects();
+    void CreateSysButtons();
+    void EnableSysButtons();
+    void DeleteSysButtons();
+    void CalcObjectRects();
+    void TestActive(int x, int y);
+    std::vector<bool> SelectableItems() const;
+    int HotOrDownItem() const;
+    void MoveTo(int item);
+    void AppMessage(MSG& msg, bool& handled);
+    bool OwnsMessage(const MSG& msg);
+    bool MenuOpen() const;
+
+    cl::TMainMenu* mainMenu_ = nullptr; // not owned
+    cl::TMainMenu* mergeMenu_ = nullptr; // not owned
+    TbsBusinessSkinForm* skinForm_ = nullptr; // not owned
+    bool scrollMenu_ = true;
+    cl::TFont defItemFont_;
+    std::vector<std::unique_ptr<TbsMenuBarObject>> objects_;
+    int buttonsCount_ = 0;
+    bool mdiChildMax_ = false;
+    bool menuActive_ = false;
+    bool scroll_ = false;
+    bool childMenuIn_ = false;
+    bool opening_ = false;
+    bool altPending_ = false;
+    int firstHidden_ = 0;
+    cl::TRect markerRect_;
+    int activeObject_ = -1;
+    int mouseCaptureObject_ = -1;
+    cl::TApplication::HookToken hook_ = 0;
+};
+
+} // namespace skinforms

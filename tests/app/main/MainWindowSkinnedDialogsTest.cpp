@@ -1,0 +1,197 @@
+// The skin adapter and the skinned message dialog in the real main window:
+// its two trees get skinned scroll bars, and the project base's message boxes
+// and the default exception display show the skinned dialog through the one
+// dialog seam, while the answer queue of end-to-end runs keeps answering.
+#include "app/main/SkinnedDialogHost.h"
+#include "app/main/ZyrAppForm.h"
+#include "base/project/XWDialogs.h"
+#include "base/project/XWSkin.h"
+#include "classlib/core/DialogAnswerQueue.h"
+#include "classlib/core/Exception.h"
+#include "classlib/gui/window/WindowProcLink.h"
+#include "skin/adapter/dialogs/TbsMessageForm.h"
+#include "skin/adapter/dialogs/TbsSkinMessage.h"
+#include "skin/adapter/hooks/TbsaScrollSubclass.h"
+#include "skin/adapter/hooks/TbsaSkinAdapter.h"
+#include "skin/adapter/hooks/TbsaSkinManager.h"
+#include "skin/adapter/hooks/TbsaWinScroll.h"
+#include "skin/controls/labels/TbsSkinStdLabel.h"
+#include "skin/forms/form/TbsBusinessSkinForm.h"
+#include "tests/app/main/MainWindowSupport.h"
+#include "tests/base/spss/SavBuilder.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/gui/InputDriver.h"
+#include "tests/support/gui/ScreenCapture.h"
+#include "tests/support/gui/WinTestSupport.h"
+#include "treeview/text/TVStringTree.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <fstream>
+#include <string>
+
+using namespace mainwindow;
+
+namespace {
+
+WORD gAnswerKey = 0;
+
+void CALLBACK PressAnswerKey(HWND, UINT, UINT_PTR id, DWORD) {
+    ::KillTimer(nullptr, id);
+    INPUT input[2]{};
+    input[0].type = input[1].type = INPUT_KEYBOARD;
+    input[0].ki.wVk = input[1].ki.wVk = gAnswerKey;
+    input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SendInput(2, input, sizeof(INPUT));
+}
+
+// The queue off and the skinned host installed while it lives; what the
+// dialog showed is kept.
+class SkinnedDialogsOn {
+public:
+    explicit SkinnedDialogsOn(WORD key) {
+        gAnswerKey = key;
+        cl::DialogAnswerQueue::Enable(false);
+        previous_ = xw::InstallDialogHost(std::make_unique<zyr::SkinnedDialogHost>(xw::CreatePlatformDialogHost()));
+        skinadapter::TbsSkinMessage::OnBeforeShowModal = [this](skinadapter::TbsMessageForm& form) {
+            caption = form.Caption();
+            text = form.Message->Caption();
+            skinned = form.BSF->SkinData() == xw::DlgSkinData;
+            ::SetTimer(nullptr, 0, 150, PressAnswerKey);
+        };
+    }
+    SkinnedDialogsOn(const SkinnedDialogsOn&) = delete;
+    SkinnedDialogsOn& operator=(const SkinnedDialogsOn&) = delete;
+    ~SkinnedDialogsOn() {
+        skinadapter::TbsSkinMessage::OnBeforeShowModal = {};
+        xw::InstallDialogHost(std::move(previous_));
+        cl::DialogAnswerQueue::Enable(true);
+    }
+    cl::ustring caption;
+    cl::ustring text;
+    bool skinned = false;
+
+private:
+    std::unique_ptr<xw::DialogHost> previous_;
+};
+
+class MainWindowSkinnedDialogsTest : public MainWindowTest {
+protected:
+    void TearDown() override {
+        testing_support::ParkPointer();
+        MainWindowTest::TearDown();
+    }
+};
+
+// A data file of many labelled variables and a few cases: more rows than the tree shows.
+std::string WriteManyVariables(const std::string& folder, int variables) {
+    SavBuilder file;
+    file.Header(2, 0, variables);
+    for (int i = 1; i <= variables; ++i)
+        file.Variable(0, "v" + std::to_string(i), 3, 0, "Question number " + std::to_string(i) + " of the long survey");
+    file.End();
+    for (int c = 0; c < 2; ++c)
+        for (int i = 0; i < variables; ++i) file.Double(1 + (i + c) % 5);
+    const std::string path = folder + "/many.sav";
+    std::ofstream(path, std::ios::binary) << file.bytes;
+    return path;
+}
+
+} // namespace
+
+TEST_F(MainWindowSkinnedDialogsTest, BothTreesGetSkinnedBarsFromTheWindowsAdapter) {
+    Open();
+    ASSERT_NE(xw::SkinAdapter, nullptr);
+    skinadapter::TbsaSkinManager& manager = xw::SkinAdapter->Manager();
+    auto* vars = dynamic_cast<skinadapter::TbsaScrollSubclass*>(manager.SubclassOf(&Tree()));
+    auto* freq =
+        dynamic_cast<skinadapter::TbsaScrollSubclass*>(manager.SubclassOf(&Part<tv::TVStringTree>(u"Freq_VTree")));
+    ASSERT_NE(vars, nullptr);
+    ASSERT_NE(freq, nullptr);
+    EXPECT_EQ(xw::SkinAdapter->ScrollSubclass().Text(), u"vars_vtree\r\nfreq_vtree\r\n");
+
+    OpenData(WriteManyVariables(FreshFolder("bars"), 300));
+    wintest::PumpUntil([] { return false; }, 100);
+    SCROLLBARINFO info{};
+    info.cbSize = sizeof(info);
+    ::GetScrollBarInfo(Tree().Handle(), OBJID_VSCROLL, &info);
+    ASSERT_EQ(info.rgstate[0] & STATE_SYSTEM_INVISIBLE, 0u) << "the data file fills more than the tree shows";
+    RECT overlay{};
+    ::GetWindowRect(vars->VScrollWnd()->Handle(), &overlay);
+    EXPECT_EQ(overlay.top, info.rcScrollBar.top);
+    EXPECT_EQ(overlay.bottom, info.rcScrollBar.bottom);
+    EXPECT_EQ(overlay.left, info.rcScrollBar.left);
+
+    // A real thumb drag scrolls the tree in proportion and ends the scroll on release.
+    std::vector<WPARAM> codes;
+    cl::WindowProcLink recorder(nullptr, &Tree(), [&](cl::TMessage& m, const cl::TWndMethod& next) {
+        if (m.Msg == WM_VSCROLL) codes.push_back(LOWORD(m.WParam));
+        next(m);
+    });
+    SCROLLINFO range{};
+    range.cbSize = sizeof(range);
+    range.fMask = SIF_ALL;
+    ::GetScrollInfo(Tree().Handle(), SB_VERT, &range);
+    const cl::TRect thumb = vars->GetVThumbRect();
+    RECT frame{};
+    ::GetWindowRect(Tree().Handle(), &frame);
+    const cl::TPoint start{frame.left + (thumb.Left + thumb.Right) / 2, frame.top + (thumb.Top + thumb.Bottom) / 2};
+    const int track = vars->GetVTrackRect().Height();
+    const int move = track / 3;
+    testing_support::InjectMouse(start, MOUSEEVENTF_LEFTDOWN);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return vars->Dragging(); }));
+    for (int step = 1; step <= 4; ++step) {
+        testing_support::InjectMouse({start.X, start.Y + move * step / 4});
+        wintest::PumpUntil([] { return false; }, 30);
+    }
+    testing_support::InjectMouse({start.X, start.Y + move}, MOUSEEVENTF_LEFTUP);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return !vars->Dragging(); }));
+    wintest::PumpUntil([] { return false; }, 50);
+    EXPECT_NEAR(-Tree().OffsetY(), static_cast<double>(move) / track * (range.nMax - range.nMin), range.nMax / 50.0);
+    ASSERT_FALSE(codes.empty());
+    EXPECT_EQ(codes.back(), static_cast<WPARAM>(SB_ENDSCROLL));
+    recorder.Reset();
+
+    ::SetForegroundWindow(Form().Handle());
+    ::RedrawWindow(Form().Handle(), nullptr, nullptr,
+                   RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    wintest::PumpUntil([] { return false; }, 100);
+    const auto shot = testing_support::ScreenCapture::FromWindow(Form().Handle());
+    EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_adapter", "main_trees_bars.png")));
+}
+
+TEST_F(MainWindowSkinnedDialogsTest, ProjectMessageBoxShowsTheSkinnedDialogThroughTheSeam) {
+    Open();
+    SkinnedDialogsOn dialogs(VK_ESCAPE);
+    EXPECT_EQ(xw::SkinMessageBox(u"Save the changes to the project?", xw::mtConfirmation,
+                                 {xw::mbYes, xw::mbNo, xw::mbCancel}),
+              cl::mrCancel);
+    EXPECT_EQ(dialogs.text, u"Save the changes to the project?");
+    EXPECT_EQ(dialogs.caption, u"Confirm");
+    EXPECT_TRUE(dialogs.skinned) << "in the dialog skin the main window published";
+}
+
+TEST_F(MainWindowSkinnedDialogsTest, DefaultExceptionDisplayShowsTheSkinnedDialog) {
+    Open();
+    SkinnedDialogsOn dialogs(VK_RETURN);
+    zyr::ShowSkinnedException(wintest::App(), std::make_exception_ptr(cl::Exception(u"The file cannot be written.")));
+    EXPECT_EQ(dialogs.text, u"The file cannot be written.");
+    EXPECT_EQ(dialogs.caption, u"Error");
+}
+
+TEST_F(MainWindowSkinnedDialogsTest, AnswerQueueStillAnswersThroughTheSkinnedHost) {
+    Open();
+    zyr::SkinnedDialogHost host(xw::CreatePlatformDialogHost());
+    cl::DialogAnswerQueue::Clear();
+    cl::DialogAnswerQueue::PushAnswer(cl::mrNo);
+    EXPECT_EQ(host.ShowMessage(u"Close the project?", xw::mtConfirmation, {xw::mbYes, xw::mbNo}), cl::mrNo);
+    ASSERT_EQ(cl::DialogAnswerQueue::Records().size(), 1u);
+    EXPECT_EQ(cl::DialogAnswerQueue::Records()[0].Kind, u"message");
+    EXPECT_EQ(cl::DialogAnswerQueue::Records()[0].Text, u"Close the project?");
+    zyr::ShowSkinnedException(wintest::App(), std::make_exception_ptr(cl::Exception(u"failed")));
+    ASSERT_EQ(cl::DialogAnswerQueue::Records().size(), 2u);
+    EXPECT_EQ(cl::DialogAnswerQueue::Records()[1].Kind, u"exception");
+    cl::DialogAnswerQueue::Clear();
+}

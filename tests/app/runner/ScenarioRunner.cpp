@@ -1,0 +1,442 @@
+#include <windows.h>
+
+#include "tests/app/runner/ScenarioRunner.h"
+
+#include "classlib/core/DialogAnswerQueue.h"
+#include "classlib/core/Exception.h"
+#include "classlib/gui/actions/TCustomAction.h"
+#include "classlib/gui/buttons/TButtonControl.h"
+#include "classlib/gui/forms/TApplication.h"
+#include "classlib/gui/forms/TCustomForm.h"
+#include "classlib/gui/forms/TScreen.h"
+#include "classlib/gui/menus/TMenuItem.h"
+#include "classlib/gui/menus/TPopupMenu.h"
+#include "classlib/gui/stdctrls/TCustomComboBox.h"
+#include "classlib/gui/stdctrls/TCustomListBox.h"
+#include "classlib/text/StrUtils.h"
+#include "classlib/text/Utf8.h"
+#include "skin/controls/buttons/TbsSkinSpeedButton.h"
+#include "skin/controls/checks/TbsSkinCheckRadioBox.h"
+#include "skin/controls/edits/TbsSkinNumericEdit.h"
+#include "skin/controls/edits/TbsSkinSpinEdit.h"
+#include "skin/controls/lists/TbsSkinComboBox.h"
+#include "skin/controls/lists/TbsSkinListBox.h"
+#include "skin/forms/menus/SkinMenuHost.h"
+#include "skin/forms/menus/TbsSkinPopupMenu.h"
+#include "tests/app/runner/ScenarioComponents.h"
+#include "tests/app/runner/ScenarioInspector.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/gui/ScreenCapture.h"
+#include "treeview/text/TVStringTree.h"
+
+#include <array>
+#include <charconv>
+#include <functional>
+
+namespace scenario {
+
+namespace {
+
+// A step the runner cannot carry out: a name, a row or a value it does not know.
+class StepFailure : public cl::Exception {
+public:
+    StepFailure(const ScenarioStep& step, const cl::ustring& what)
+        : cl::Exception(u"line " + cl::IntToStr(step.Line) + u": " + what) {}
+};
+
+template <typename T>
+T* StepAs(cl::TComponent& c) {
+    return dynamic_cast<T*>(&c);
+}
+
+cl::ustring Lower(cl::ustring_view s) {
+    cl::ustring out(s);
+    for (char16_t& c : out)
+        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+    return out;
+}
+
+struct KeyName {
+    std::u16string_view Name;
+    UINT Code;
+};
+
+constexpr std::array<KeyName, 22> NamedKeys{{
+    {u"SPACE", VK_SPACE}, {u"RETURN", VK_RETURN}, {u"ENTER", VK_RETURN},  {u"ESCAPE", VK_ESCAPE}, {u"TAB", VK_TAB},
+    {u"BACK", VK_BACK},   {u"DELETE", VK_DELETE}, {u"INSERT", VK_INSERT}, {u"UP", VK_UP},         {u"DOWN", VK_DOWN},
+    {u"LEFT", VK_LEFT},   {u"RIGHT", VK_RIGHT},   {u"HOME", VK_HOME},     {u"END", VK_END},       {u"PRIOR", VK_PRIOR},
+    {u"NEXT", VK_NEXT},   {u"PGUP", VK_PRIOR},    {u"PGDN", VK_NEXT},     {u"APPS", VK_APPS},     {u"CTRL", VK_CONTROL},
+    {u"SHIFT", VK_SHIFT}, {u"ALT", VK_MENU},
+}};
+
+// The virtual key of a key name (F1..F12, a named key or one character) and
+// the modifiers a character needs; 0 when the name means nothing.
+UINT VirtualKey(const cl::ustring& name, bool& shift) {
+    shift = false;
+    for (const KeyName& k : NamedKeys)
+        if (name == k.Name) return k.Code;
+    if (name.size() >= 2 && name.size() <= 3 && name[0] == u'F') {
+        int n = 0;
+        for (std::size_t i = 1; i < name.size(); ++i) n = n * 10 + (name[i] - u'0');
+        if (n >= 1 && n <= 12) return VK_F1 + static_cast<UINT>(n - 1);
+    }
+    if (name.size() == 1) {
+        const SHORT scan = ::VkKeyScanW(static_cast<wchar_t>(name[0]));
+        if (scan == -1) return 0;
+        shift = (scan & 0x100) != 0;
+        return static_cast<UINT>(scan & 0xFF);
+    }
+    return 0;
+}
+
+bool ParseFlag(const cl::ustring& text, bool& value) {
+    static constexpr std::array<std::pair<std::u16string_view, bool>, 8> words{{
+        {u"1", true},
+        {u"true", true},
+        {u"on", true},
+        {u"yes", true},
+        {u"0", false},
+        {u"false", false},
+        {u"off", false},
+        {u"no", false},
+    }};
+    for (const auto& [word, flag] : words)
+        if (Lower(text) == word) {
+            value = flag;
+            return true;
+        }
+    return false;
+}
+
+template <typename Number>
+bool ParseNumber(const cl::ustring& text, Number& value) {
+    const cl::astring digits = cl::Utf8Encode(text);
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return !digits.empty() && error == std::errc() && end == digits.data() + digits.size();
+}
+
+cl::TMenuItem* FindMenuItem(cl::TMenuItem& parent, const cl::ustring& lowerName) {
+    for (int i = 0; i < parent.Count(); ++i) {
+        cl::TMenuItem& item = *parent.Items(i);
+        cl::TBasicAction* action = item.Action();
+        if (Lower(item.Name()) == lowerName || (action && Lower(action->Name()) == lowerName)) return &item;
+        if (cl::TMenuItem* inner = FindMenuItem(item, lowerName)) return inner;
+    }
+    return nullptr;
+}
+
+// The setter of a component that shows on or off; empty for other components.
+std::function<void(bool)> FlagSetter(cl::TComponent& c) {
+    if (auto* box = StepAs<skincontrols::TbsSkinCheckRadioBox>(c)) return [box](bool v) { box->SetChecked(v); };
+    if (auto* button = StepAs<cl::TButtonControl>(c)) return [button](bool v) { button->SetChecked(v); };
+    if (auto* speed = StepAs<skincontrols::TbsSkinSpeedButton>(c)) return [speed](bool v) { speed->SetDown(v); };
+    if (auto* action = StepAs<cl::TCustomAction>(c)) return [action](bool v) { action->SetChecked(v); };
+    return {};
+}
+
+// The setter of a component that holds a number.
+std::function<void(double)> NumberSetter(cl::TComponent& c) {
+    if (auto* spin = StepAs<skincontrols::TbsSkinSpinEdit>(c)) return [spin](double v) { spin->SetValue(v); };
+    if (auto* edit = StepAs<skincontrols::TbsSkinNumericEdit>(c)) return [edit](double v) { edit->SetValue(v); };
+    return {};
+}
+
+// The setter of a component that selects one of its items.
+std::function<void(int)> IndexSetter(cl::TComponent& c) {
+    if (auto* combo = StepAs<skincontrols::TbsSkinComboBox>(c)) return [combo](int i) { combo->SetItemIndex(i); };
+    if (auto* list = StepAs<skincontrols::TbsSkinListBox>(c)) return [list](int i) { list->SetItemIndex(i); };
+    if (auto* combo = StepAs<cl::TCustomComboBox>(c)) return [combo](int i) { combo->SetItemIndex(i); };
+    if (auto* list = StepAs<cl::TCustomListBox>(c)) return [list](int i) { list->SetItemIndex(i); };
+    return {};
+}
+
+} // namespace
+
+ScenarioRunner::ScenarioRunner(cl::TApplication& application, std::ostream& log)
+    : application_(application), log_(log) {}
+
+ScenarioRunner::Outcome ScenarioRunner::Play(const std::vector<ScenarioStep>& steps) {
+    Settle();
+    for (const ScenarioStep& step : steps) {
+        try {
+            if (closed_) throw StepFailure(step, u"the main window is closed");
+            WatchPopupMenus();
+            try {
+                Run(step);
+            } catch (const StepFailure&) {
+                throw;
+            } catch (...) {
+                // What the program raised goes where a user's action would
+                // have taken it: the default exception display.
+                application_.HandleException(std::current_exception());
+            }
+            Settle();
+            PickFromOpenedMenu();
+        } catch (const StepFailure& failure) {
+            LogDialogs();
+            log_ << ScenarioDump::ErrorJson(failure.Message()) << '\n' << std::flush;
+            return StepFailed;
+        }
+        LogDialogs();
+        if (exceptionUnanswered_) return ExceptionUnanswered;
+    }
+    if (!pendingMenu_.empty()) {
+        log_ << ScenarioDump::ErrorJson(u"line " + cl::IntToStr(pendingMenuLine_) + u": no menu opened for \"" +
+                                        pendingMenu_ + u"\"")
+             << '\n'
+             << std::flush;
+        return StepFailed;
+    }
+    return Passed;
+}
+
+void ScenarioRunner::Run(const ScenarioStep& step) {
+    switch (step.Action) {
+    case Verb::Click:
+        return Click(step);
+    case Verb::Key:
+        return Key(step);
+    case Verb::Select:
+        return Select(step);
+    case Verb::Menu:
+        pendingMenu_ = step.Target;
+        pendingMenuLine_ = step.Line;
+        return;
+    case Verb::Set:
+        return Set(step);
+    case Verb::Type:
+        return Type(step);
+    case Verb::Size:
+        return Size(step);
+    case Verb::Answer:
+        return Answer(step);
+    case Verb::Wait:
+        return Wait(step.Number);
+    case Verb::Dump:
+        return Dump();
+    case Verb::Shot:
+        return Shot(step);
+    case Verb::Close:
+        return Close();
+    }
+}
+
+cl::TComponent& ScenarioRunner::Find(const ScenarioStep& step) {
+    const cl::ustring lowerName = Lower(step.Target);
+    for (cl::TComponent* c : ScenarioComponents::OnVisibleForms())
+        if (Lower(c->Name()) == lowerName) return *c;
+    throw StepFailure(step, u"no component \"" + step.Target + u"\"");
+}
+
+template <typename T>
+T& ScenarioRunner::FindAs(const ScenarioStep& step, const char16_t* what) {
+    cl::TComponent& c = Find(step);
+    if (T* t = StepAs<T>(c)) return *t;
+    throw StepFailure(step, u"\"" + step.Target + u"\" (" + cl::ustring(c.ClassName()) + u") is not " + what);
+}
+
+void ScenarioRunner::Click(const ScenarioStep& step) {
+    cl::TComponent& c = Find(step);
+    if (auto* item = StepAs<cl::TMenuItem>(c)) return item->Click();
+    if (auto* action = StepAs<cl::TBasicAction>(c)) {
+        action->Execute();
+        return;
+    }
+    auto* control = StepAs<cl::TControl>(c);
+    if (!control) throw StepFailure(step, u"\"" + step.Target + u"\" cannot be clicked");
+    // A user cannot click what is disabled or hidden; the click does nothing.
+    if (!control->Enabled() || !control->Visible()) return;
+    control->Click();
+}
+
+void ScenarioRunner::Key(const ScenarioStep& step) {
+    auto& control = FindAs<cl::TWinControl>(step, u"a windowed control");
+    cl::ustring name = step.Args[0];
+    bool ctrl = false;
+    bool shift = false;
+    for (std::size_t plus; (plus = name.find(u'+')) != cl::ustring::npos && plus > 0; name.erase(0, plus + 1)) {
+        const cl::ustring modifier = name.substr(0, plus);
+        if (modifier == u"CTRL")
+            ctrl = true;
+        else if (modifier == u"SHIFT")
+            shift = true;
+        else
+            throw StepFailure(step, u"unknown modifier \"" + modifier + u"\"");
+    }
+    bool charShift = false;
+    const UINT vk = VirtualKey(name, charShift);
+    if (vk == 0) throw StepFailure(step, u"unknown key \"" + step.Args[0] + u"\"");
+    // Keys for an editor open inside the control go to the editor.
+    const HWND focus = ::GetFocus();
+    const bool focusInside = focus && (focus == control.Handle() || ::IsChild(control.Handle(), focus));
+    if (!focusInside && control.CanFocus()) control.SetFocus();
+    Settle();
+    // The thread's key state is what GetKeyState reads while the keys are handled.
+    std::array<BYTE, 256> saved{};
+    ::GetKeyboardState(saved.data());
+    std::array<BYTE, 256> state = saved;
+    if (ctrl) state[VK_CONTROL] = 0x80;
+    if (shift || charShift) state[VK_SHIFT] = 0x80;
+    ::SetKeyboardState(state.data());
+    const HWND target = ::GetFocus() ? ::GetFocus() : control.Handle();
+    const UINT scan = ::MapVirtualKeyW(vk, MAPVK_VK_TO_VSC);
+    ::PostMessageW(target, WM_KEYDOWN, vk, static_cast<LPARAM>(1 | (scan << 16)));
+    ::PostMessageW(target, WM_KEYUP, vk, static_cast<LPARAM>(1 | (scan << 16) | 0xC0000000u));
+    // The menu key asks for the context menu at no point in particular; the
+    // platform does not make that request out of posted keys.
+    if (vk == VK_APPS) ::PostMessageW(target, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(target), -1);
+    Settle();
+    ::SetKeyboardState(saved.data());
+}
+
+void ScenarioRunner::Select(const ScenarioStep& step) {
+    auto& tree = FindAs<tv::TCustomVStringTree>(step, u"a text tree");
+    const auto& columns = tree.Header().Columns();
+    std::vector<tv::PVNode> rows;
+    for (const cl::ustring& text : step.Args) {
+        tv::PVNode found = nullptr;
+        for (tv::PVNode node = tree.GetFirst(); node && !found; node = tree.GetNext(node)) {
+            const int count = std::max(columns.Count(), 1);
+            for (int c = 0; c < count && !found; ++c)
+                if (tree.Text(node, columns.Count() == 0 ? tv::NoColumn : c) == text) found = node;
+        }
+        if (!found) throw StepFailure(step, u"no row \"" + text + u"\" in \"" + step.Target + u"\"");
+        rows.push_back(found);
+    }
+    if (tree.CanFocus()) tree.SetFocus();
+    tree.ClearSelection();
+    tree.SetFocusedNode(rows.front());
+    for (tv::PVNode node : rows) tree.SetSelected(node, true);
+}
+
+void ScenarioRunner::Set(const ScenarioStep& step) {
+    cl::TComponent& c = Find(step);
+    const cl::ustring& value = step.Args[0];
+    const auto need = [&](bool parsed, const char16_t* what) {
+        if (!parsed) throw StepFailure(step, u"\"" + value + u"\" is not " + what);
+    };
+    bool flag = false;
+    double number = 0;
+    int index = 0;
+    if (auto set = FlagSetter(c)) {
+        need(ParseFlag(value, flag), u"on or off");
+        set(flag);
+    } else if (auto setNumber = NumberSetter(c)) {
+        need(ParseNumber(value, number), u"a number");
+        setNumber(number);
+    } else if (auto setIndex = IndexSetter(c)) {
+        need(ParseNumber(value, index), u"an index");
+        setIndex(index);
+    } else {
+        throw StepFailure(step, u"\"" + step.Target + u"\" (" + cl::ustring(c.ClassName()) + u") has no value to set");
+    }
+}
+
+void ScenarioRunner::Type(const ScenarioStep& step) {
+    auto& control = FindAs<cl::TControl>(step, u"a control");
+    control.SetText(step.Args[0]);
+}
+
+void ScenarioRunner::Size(const ScenarioStep& step) {
+    auto& control = FindAs<cl::TControl>(step, u"a control");
+    auto* windowed = StepAs<cl::TWinControl>(control);
+    // A window takes its new size as from the end of a drag, through the platform.
+    if (windowed && windowed->HandleAllocated())
+        ::SetWindowPos(windowed->Handle(), nullptr, 0, 0, step.Number, step.Number2,
+                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    else
+        control.SetBounds(control.Left(), control.Top(), step.Number, step.Number2);
+}
+
+void ScenarioRunner::Answer(const ScenarioStep& step) {
+    if (step.Target == u"msg")
+        cl::DialogAnswerQueue::PushAnswer(step.Number);
+    else
+        cl::DialogAnswerQueue::PushFileName(step.Args[0]);
+}
+
+void ScenarioRunner::Wait(int milliseconds) {
+    const ULONGLONG end = ::GetTickCount64() + static_cast<ULONGLONG>(milliseconds);
+    for (ULONGLONG now = ::GetTickCount64(); now < end; now = ::GetTickCount64()) {
+        Settle();
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(end - now), QS_ALLINPUT);
+    }
+    Settle();
+}
+
+void ScenarioRunner::Dump() {
+    log_ << ScenarioInspector::Inspect().ToJson() << '\n' << std::flush;
+}
+
+void ScenarioRunner::Shot(const ScenarioStep& step) {
+    cl::TCustomForm* form = application_.MainForm();
+    if (!form || !form->HandleAllocated()) throw StepFailure(step, u"no main window to picture");
+    ::RedrawWindow(form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    Settle();
+    const auto picture = testing_support::ScreenCapture::FromWindow(form->Handle());
+    if (!picture.SavePng(testing_support::ScreenshotPath("app", cl::Utf8Encode(step.Args[0]))))
+        throw StepFailure(step, u"cannot write \"" + step.Args[0] + u"\"");
+}
+
+void ScenarioRunner::Close() {
+    cl::TCustomForm* form = application_.MainForm();
+    if (!form) return;
+    const HWND window = form->HandleAllocated() ? form->Handle() : nullptr;
+    form->Close();
+    Settle();
+    closed_ = application_.Terminated() || !window || !::IsWindow(window) || !::IsWindowVisible(window);
+    // The boxes the closing asked go before the outcome.
+    LogDialogs();
+    log_ << ScenarioDump::ClosedJson(closed_) << '\n' << std::flush;
+}
+
+void ScenarioRunner::Settle() {
+    application_.ProcessMessages();
+}
+
+void ScenarioRunner::WatchPopupMenus() {
+    for (cl::TComponent* c : ScenarioComponents::OnVisibleForms()) {
+        auto* menu = StepAs<cl::TPopupMenu>(*c);
+        if (!menu || !watched_.insert(menu).second) continue;
+        menu->OnPopup = [this, menu, previous = menu->OnPopup](cl::TObject* sender) {
+            if (previous) previous(sender);
+            if (!pendingMenu_.empty()) openedMenu_ = menu;
+        };
+    }
+}
+
+void ScenarioRunner::PickFromOpenedMenu() {
+    cl::TPopupMenu* menu = std::exchange(openedMenu_, nullptr);
+    if (!menu) return;
+    const cl::ustring name = std::exchange(pendingMenu_, {});
+    cl::TMenuItem* item = FindMenuItem(menu->Items(), Lower(name));
+    // The menu closes before its item runs, as it does under the mouse.
+    if (auto* skinned = StepAs<skinforms::TbsSkinPopupMenu>(*menu); skinned && skinned->Host())
+        skinned->Host()->CloseMenu();
+    Settle();
+    ScenarioStep step;
+    step.Line = pendingMenuLine_;
+    if (!item) throw StepFailure(step, u"the menu \"" + menu->Name() + u"\" has no item \"" + name + u"\"");
+    if (!item->Enabled() || !item->Visible()) return;
+    try {
+        item->Click();
+    } catch (...) {
+        application_.HandleException(std::current_exception());
+    }
+    Settle();
+}
+
+void ScenarioRunner::LogDialogs() {
+    const auto& records = cl::DialogAnswerQueue::Records();
+    for (; dialogsLogged_ < records.size(); ++dialogsLogged_) {
+        const auto& r = records[dialogsLogged_];
+        log_ << ScenarioDump::DialogJson(DumpMessage{r.Kind, r.Caption, r.Text}, r.Answered) << '\n';
+        if (r.Kind == u"exception" && !r.Answered) {
+            log_ << ScenarioDump::ErrorJson(u"an exception reached the default display unanswered: " + r.Text) << '\n';
+            exceptionUnanswered_ = true;
+        }
+    }
+    log_ << std::flush;
+}
+
+} // namespace scenario

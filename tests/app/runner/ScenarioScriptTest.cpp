@@ -1,0 +1,116 @@
+#include "tests/app/runner/ScenarioScript.h"
+
+#include "classlib/core/Exception.h"
+#include "classlib/core/ModalResult.h"
+#include "classlib/text/Utf8.h"
+
+#include <gtest/gtest.h>
+
+using scenario::ScenarioScript;
+using scenario::ScenarioStep;
+using scenario::Verb;
+
+namespace {
+
+struct GoodLine {
+    const char* text;
+    Verb verb;
+    const char16_t* target;
+    std::vector<cl::ustring> args;
+    int number;
+};
+
+TEST(ScenarioScriptTest, EachVerbTakesItsArguments) {
+    const GoodLine cases[] = {
+        {"click btnSingle", Verb::Click, u"btnSingle", {}, 0},
+        {"key tvVars F2", Verb::Key, u"tvVars", {u"F2"}, 0},
+        {"key edName x", Verb::Key, u"edName", {u"x"}, 0},
+        {"select tvVars q1", Verb::Select, u"tvVars", {u"q1"}, 0},
+        {"select tvVars  q1 , q 2,Q3 ", Verb::Select, u"tvVars", {u"q1", u"q 2", u"Q3"}, 0},
+        {"menu miCopyVar", Verb::Menu, u"miCopyVar", {}, 0},
+        {"set seCount 12", Verb::Set, u"seCount", {u"12"}, 0},
+        {"type edTitle Zażółć gęślą", Verb::Type, u"edTitle", {u"Zażółć gęślą"}, 0},
+        {"type edTitle", Verb::Type, u"edTitle", {u""}, 0},
+        {"size ZyrApp_Form 1200 800", Verb::Size, u"ZyrApp_Form", {}, 1200},
+        {"answer open C:\\data\\my file.sav", Verb::Answer, u"open", {u"C:\\data\\my file.sav"}, 0},
+        {"answer save cancel", Verb::Answer, u"save", {u""}, 0},
+        {"answer msg YES", Verb::Answer, u"msg", {}, cl::mrYes},
+        {"answer msg NO", Verb::Answer, u"msg", {}, cl::mrNo},
+        {"answer msg CANCEL", Verb::Answer, u"msg", {}, cl::mrCancel},
+        {"answer msg OK", Verb::Answer, u"msg", {}, cl::mrOk},
+        {"wait 250", Verb::Wait, u"", {}, 250},
+        {"dump", Verb::Dump, u"", {}, 0},
+        {"shot app/empty main.png", Verb::Shot, u"", {u"app/empty main.png"}, 0},
+        {"\t close \r", Verb::Close, u"", {}, 0},
+    };
+    for (const GoodLine& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto steps = ScenarioScript::Parse(c.text);
+        ASSERT_EQ(steps.size(), 1u);
+        EXPECT_EQ(steps[0].Action, c.verb);
+        EXPECT_EQ(steps[0].Target, c.target);
+        EXPECT_EQ(steps[0].Args, c.args);
+        EXPECT_EQ(steps[0].Number, c.number);
+        if (c.verb == Verb::Size) {
+            EXPECT_EQ(steps[0].Number2, 800);
+        }
+        EXPECT_EQ(steps[0].Line, 1);
+    }
+}
+
+TEST(ScenarioScriptTest, StepsKeepTheirLineNumbersPastBlankAndCommentLines) {
+    const auto steps = ScenarioScript::Parse("\xEF\xBB\xBF# start\r\n\r\nclick a\r\n   \n# more\ndump\nclose");
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[0].Line, 3);
+    EXPECT_EQ(steps[1].Line, 6);
+    EXPECT_EQ(steps[2].Line, 7);
+    EXPECT_EQ(steps[2].Action, Verb::Close);
+}
+
+TEST(ScenarioScriptTest, VariablesStandForTheirValuesInArguments) {
+    const auto steps = ScenarioScript::Parse("answer open ${DIR}\\a.sav\ntype edName ${DIR}-${DIR} ${X}\nclick ${DIR}",
+                                             {{u"DIR", u"C:\\run"}});
+    EXPECT_EQ(steps[0].Args[0], u"C:\\run\\a.sav");
+    EXPECT_EQ(steps[1].Args[0], u"C:\\run-C:\\run ${X}");
+    // Names stay as written.
+    EXPECT_EQ(steps[2].Target, u"${DIR}");
+}
+
+struct BadLine {
+    const char* script;
+    const char16_t* message;
+};
+
+TEST(ScenarioScriptTest, AFaultyStepNamesItsLine) {
+    const BadLine cases[] = {
+        {"dump\npress btnOk", u"line 2: unknown verb \"press\""},
+        {"Click btnOk", u"line 1: unknown verb \"Click\""},
+        {"click", u"line 1: click needs a component name"},
+        {"click a b", u"line 1: click takes no more than shown: \"b\""},
+        {"\n\nkey tvVars", u"line 3: key needs a key"},
+        {"select tvVars a,,b", u"line 1: select has an empty row text"},
+        {"select tvVars", u"line 1: select needs the texts of the rows"},
+        {"set seCount", u"line 1: set needs a value"},
+        {"wait", u"line 1: wait needs milliseconds, not \"\""},
+        {"size ZyrApp_Form 1200", u"line 1: size needs a width and a height, not \"\""},
+        {"size ZyrApp_Form 1200 80x", u"line 1: size needs a width and a height, not \"80x\""},
+        {"wait -5", u"line 1: wait needs milliseconds, not \"-5\""},
+        {"wait 1s", u"line 1: wait needs milliseconds, not \"1s\""},
+        {"answer open", u"line 1: answer open needs a path or cancel"},
+        {"answer msg yes", u"line 1: answer msg needs YES, NO, CANCEL or OK, not \"yes\""},
+        {"answer print x", u"line 1: answer needs open, save or msg, not \"print\""},
+        {"dump now", u"line 1: dump takes no more than shown: \"now\""},
+        {"shot", u"line 1: shot needs a file name"},
+    };
+    for (const BadLine& c : cases) {
+        SCOPED_TRACE(c.script);
+        try {
+            ScenarioScript::Parse(c.script);
+            ADD_FAILURE() << "no error";
+        } catch (const cl::Exception& e) {
+            EXPECT_EQ(e.Message(), c.message);
+        }
+    }
+}
+
+} // namespace

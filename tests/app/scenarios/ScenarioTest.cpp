@@ -1,0 +1,528 @@
+// The program's main window driven by scripts: each test runs
+// zyr_scenario.exe on one script of this folder, in a folder of its own
+// holding copies of the fixtures, and reads the log it wrote, one JSON object
+// a line, and the files the run left.
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <fstream>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::wstring Wide(const std::string& text) {
+    return std::wstring(text.begin(), text.end());
+}
+
+// The built runner as Wine sees it.
+std::wstring RunnerPath() {
+    std::wstring path = L"Z:";
+    for (char c : std::string(ZYR_SCENARIO_PATH)) path.push_back(c == '/' ? L'\\' : static_cast<wchar_t>(c));
+    return path;
+}
+
+std::string Fixture(const std::string& name) {
+    return testing_support::ReadFileBytes(testing_support::SourcePath("tests/app/fixtures/" + name));
+}
+
+// --- reading the log's JSON, as far as the tests need it
+
+// The end of the JSON value that starts at `at`.
+std::size_t ValueEnd(const std::string& json, std::size_t at) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = at; i < json.size(); ++i) {
+        const char c = json[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+            if (!inString && depth == 0) return i + 1;
+            continue;
+        }
+        if (c == '"')
+            inString = true;
+        else if (c == '{' || c == '[')
+            ++depth;
+        else if (c == '}' || c == ']') {
+            if (--depth == 0) return i + 1;
+            if (depth < 0) return i;
+        } else if (c == ',' && depth == 0)
+            return i;
+    }
+    return json.size();
+}
+
+// The value of the first member of that name, as written (strings keep
+// their quotes and escapes); empty when there is none.
+std::string Raw(const std::string& json, const std::string& key) {
+    const std::string pattern = "\"" + key + "\":";
+    const std::size_t at = json.find(pattern);
+    if (at == std::string::npos) return {};
+    const std::size_t start = at + pattern.size();
+    return json.substr(start, ValueEnd(json, start) - start);
+}
+
+// A string value's text, unescaped.
+std::string Unquote(const std::string& raw) {
+    std::string text;
+    for (std::size_t i = 1; i + 1 < raw.size(); ++i) {
+        if (raw[i] != '\\') {
+            text += raw[i];
+            continue;
+        }
+        const char c = raw[++i];
+        text += c == 'r' ? '\r' : c == 'n' ? '\n' : c == 't' ? '\t' : c;
+    }
+    return text;
+}
+
+// A string member's text.
+std::string Text(const std::string& json, const std::string& key) {
+    return Unquote(Raw(json, key));
+}
+
+// The elements of an array value.
+std::vector<std::string> Elements(const std::string& array) {
+    std::vector<std::string> items;
+    for (std::size_t i = 1; i < array.size() && array[i] != ']';) {
+        const std::size_t end = ValueEnd(array, i);
+        items.push_back(array.substr(i, end - i));
+        i = end + (end < array.size() && array[end] == ',' ? 1 : 0);
+    }
+    return items;
+}
+
+// The object of one named component in a dump.
+std::string Component(const std::string& dump, const std::string& name) {
+    const std::size_t at = dump.find("{\"name\":\"" + name + "\",\"class\"");
+    if (at == std::string::npos) return {};
+    return dump.substr(at, ValueEnd(dump, at) - at);
+}
+
+// The text of a tree row's visible column.
+std::string Cell(const std::string& row, std::size_t column) {
+    const auto texts = Elements(Raw(row, "texts"));
+    return column < texts.size() ? Unquote(texts[column]) : std::string("<none>");
+}
+
+// The rows of a tree in a dump.
+std::vector<std::string> Rows(const std::string& dump, const std::string& tree) {
+    const std::size_t at = dump.find("{\"name\":\"" + tree + "\",\"columns\"");
+    if (at == std::string::npos) return {};
+    return Elements(Raw(dump.substr(at, ValueEnd(dump, at) - at), "rows"));
+}
+
+// --- running a scenario
+
+struct ScenarioRun {
+    DWORD exitCode = 0;
+    bool watchedFileSeen = false; // while the runner ran
+    std::string folder;
+    std::vector<std::string> lines;
+
+    std::vector<std::string> Dumps() const {
+        std::vector<std::string> dumps;
+        for (const std::string& line : lines)
+            if (line.starts_with("{\"windows\"")) dumps.push_back(line);
+        return dumps;
+    }
+    // The texts of the boxes shown, of one kind, in order.
+    std::vector<std::string> Dialogs(const std::string& kind) const {
+        std::vector<std::string> texts;
+        for (const std::string& line : lines)
+            if (line.starts_with("{\"dialog\":\"" + kind + "\"")) texts.push_back(Text(line, "text"));
+        return texts;
+    }
+    bool Has(const std::string& line) const {
+        for (const std::string& l : lines)
+            if (l == line) return true;
+        return false;
+    }
+    std::string File(const std::string& name) const { return testing_support::ReadFileBytes(folder + "\\" + name); }
+    bool Exists(const std::string& name) const {
+        return ::GetFileAttributesA((folder + "\\" + name).c_str()) != INVALID_FILE_ATTRIBUTES;
+    }
+    std::string Log() const {
+        std::string all;
+        for (const std::string& line : lines) all += line.substr(0, 400) + '\n';
+        return all;
+    }
+};
+
+// Runs the script in a fresh folder holding the data files (survey.sav, a
+// copy as second.sav, corrupt.sav, corrupt.zyr) and the given settings file;
+// notes whether the watched file of that folder showed while the runner ran.
+ScenarioRun RunScenario(const std::string& script, const std::string& settings = {}, const std::string& watched = {}) {
+    ScenarioRun run;
+    static int runs = 0;
+    run.folder = testing_support::TempDir() + "\\run" + std::to_string(++runs);
+    ::CreateDirectoryA(run.folder.c_str(), nullptr);
+    const auto put = [&](const std::string& name, const std::string& bytes) {
+        std::ofstream(run.folder + "\\" + name, std::ios::binary) << bytes;
+    };
+    put("survey.sav", Fixture("survey.sav"));
+    put("second.sav", Fixture("survey.sav"));
+    put("corrupt.sav", Fixture("corrupt.sav"));
+    put("corrupt.zyr", "not a project file");
+    if (!settings.empty()) put("Zyr.ini", settings);
+
+    const std::string log = run.folder + "\\scenario.log";
+    std::wstring commandLine = L"\"" + RunnerPath() + L"\" \"" +
+                               Wide(testing_support::SourcePath("tests/app/scenarios/" + script)) + L"\" \"" +
+                               Wide(log) + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process{};
+    if (!::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                          &process)) {
+        ADD_FAILURE() << "cannot start the runner: " << ::GetLastError();
+        return run;
+    }
+    const ULONGLONG deadline = ::GetTickCount64() + 60000;
+    while (::WaitForSingleObject(process.hProcess, 20) == WAIT_TIMEOUT) {
+        if (!watched.empty() && run.Exists(watched)) run.watchedFileSeen = true;
+        if (::GetTickCount64() > deadline) {
+            ADD_FAILURE() << script << " did not end";
+            ::TerminateProcess(process.hProcess, 99);
+            break;
+        }
+    }
+    ::GetExitCodeProcess(process.hProcess, &run.exitCode);
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+    std::ifstream in(log, std::ios::binary);
+    for (std::string line; std::getline(in, line);) run.lines.push_back(line);
+    return run;
+}
+
+// The ID column's texts of the rows, each after its level ("0 Q1", "1 Q1").
+std::vector<std::string> Outline(const std::vector<std::string>& rows) {
+    std::vector<std::string> outline;
+    for (const std::string& row : rows) outline.push_back(Raw(row, "level") + " " + Cell(row, 1));
+    return outline;
+}
+
+const std::vector<std::string> kFileOrder = {"0 Q1", "0 Q2", "0 D1", "0 D2", "0 D3", "0 AGE", "0 T1"};
+const char* const kExports[] = {"SAV2DAT_Button", "SAV2XLS_Button", "SAV2TXT_Button"};
+
+TEST(ScenarioTest, StartsWithoutSettingsInEnglishAndWritesThemAtExit) {
+    const ScenarioRun run = RunScenario("start.txt");
+    ASSERT_EQ(run.exitCode, 0u) << run.Log();
+    ASSERT_EQ(run.Dumps().size(), 1u) << run.Log();
+    const std::string dump = run.Dumps()[0];
+    EXPECT_EQ(Raw(dump, "windows"), "[\"Z-Y-R v1.55.0711\"]");
+    EXPECT_EQ(Raw(Component(dump, "ZyrApp_Form"), "client"), "[1016,704]");
+    EXPECT_EQ(Text(Component(dump, "ZyrInfo_Label"), "text"), "New (not saved) project...");
+    EXPECT_EQ(Text(Component(dump, "SAVInfo_Label"), "text"), "No data file opened...");
+    EXPECT_EQ(Text(Component(dump, "Zyr_Group"), "text"), "Project [*.zyr]: no name");
+    EXPECT_EQ(Raw(Component(dump, "FlagEN_Radio"), "checked"), "true");
+    for (const char* button : kExports) EXPECT_EQ(Raw(Component(dump, button), "enabled"), "false") << button;
+    EXPECT_TRUE(run.Has("{\"closed\":true}"));
+
+    const std::string settings = run.File("Zyr.ini");
+    EXPECT_NE(settings.find("[User]\r\nLang=EN\r\n"), std::string::npos) << settings;
+    const std::size_t user = settings.find("[User]");
+    int optionKeys = -1; // Lang is not an option
+    for (std::size_t at = settings.find('=', user); at != std::string::npos && settings.rfind('[', at) == user;
+         at = settings.find('=', at + 1))
+        ++optionKeys;
+    EXPECT_EQ(optionKeys, 12) << settings;
+    EXPECT_EQ(settings.find("File0="), std::string::npos) << settings;
+}
+
+TEST(ScenarioTest, StartsInPolishOnlyForTheUpperCaseCode) {
+    const struct {
+        const char* code;
+        const char* status;
+    } cases[] = {
+        {"PL", "Nowy (niezapisany) projekt..."},
+        {"pl", "New (not saved) project..."},
+        {"XX", "New (not saved) project..."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const ScenarioRun run = RunScenario("start_lang.txt", std::string("[User]\r\nLang=") + c.code + "\r\n");
+        ASSERT_EQ(run.Dumps().size(), 1u) << run.Log();
+        EXPECT_EQ(Text(Component(run.Dumps()[0], "ZyrInfo_Label"), "text"), c.status);
+    }
+}
+
+TEST(ScenarioTest, TheFlagRadiosSwitchTheTextsAndBack) {
+    const ScenarioRun run = RunScenario("language_switch.txt");
+    ASSERT_EQ(run.exitCode, 0u) << run.Log();
+    const auto dumps = run.Dumps();
+    ASSERT_EQ(dumps.size(), 3u) << run.Log();
+    // Switching back gives every text again.
+    EXPECT_EQ(dumps[2], dumps[0]);
+    // Captions, hints, statuses, actions and menu items of every kind change.
+    const struct {
+        const char* name;
+        const char* field;
+    } texts[] = {
+        {"Zyr_Group", "text"},       {"SPS_Group", "text"},          {"ZyrInfo_Label", "text"},
+        {"SAVInfo_Label", "text"},   {"ZyrNew_Button", "hint"},      {"SAVOpen_Button", "hint"},
+        {"QSNG_Button", "hint"},     {"VARCopy_Button", "hint"},     {"QSNGAdd_Action", "text"},
+        {"QTXTAdd_Action", "text"},  {"ZyrSaveAs_MenuItem", "text"}, {"TextCaseSens_Check", "text"},
+        {"FreqChart_Panel", "text"},
+    };
+    for (const auto& t : texts) {
+        const std::string english = Text(Component(dumps[0], t.name), t.field);
+        EXPECT_FALSE(english.empty()) << t.name;
+        EXPECT_NE(Text(Component(dumps[1], t.name), t.field), english) << t.name;
+    }
+    EXPECT_EQ(Raw(Component(dumps[1], "FlagPL_Radio"), "checked"), "true");
+    // The skins take their UI strings in the language too.
+    for (const char* skin : {"bsSkinData2", "bsSkinData3", "bsSkinData4", "bsSkinData5"}) {
+        EXPECT_EQ(Text(Component(dumps[0], skin), "value"), "ResourceEN") << skin;
+        EXPECT_EQ(Text(Component(dumps[1], skin), "value"), "ResourcePL") << skin;
+    }
+}
+
+TEST(ScenarioTest, OpeningADataFileShowsItsVariablesInFileOrder) {
+    const ScenarioRun run = RunScenario("open_data.txt", {}, "survey.###");
+    ASSERT_EQ(run.exitCode, 0u) << run.Log();
+    const std::string dump = run.Dumps().at(0);
+    const auto rows = Rows(dump, "Vars_VTree");
+    EXPECT_EQ(Outline(rows), kFileOrder);
+    // The position and format column; string variables green, numbers navy.
+    EXPECT_EQ(Cell(rows[1], 0), "2 (F2)");
+    EXPECT_EQ(Cell(rows[6], 0), "10 (A10)");
+    EXPECT_EQ(Text(rows[6], "color"), "#008000");
+    EXPECT_EQ(Text(rows[0], "color"), "#000080");
+    EXPECT_EQ(Raw(rows[0], "focused"), "true");
+    EXPECT_EQ(Text(Component(dump, "N_Label"), "text"), " N=3 ");
+    EXPECT_EQ(Text(Component(dump, "SAVInfo_Label"), "text").rfind("Data file opened; variables: 7, records: 3", 0),
+              0u);
+    EXPECT_EQ(Text(Component(dump, "SPS_Group"), "text"), "SPSS - data [*.sav]: survey.sav");
+    for (const char* button : kExports) EXPECT_EQ(Raw(Component(dump, button), "enabled"), "true") << button;
+    // The temporary copy of the cases lay beside the data file while it was open.
+    EXPECT_TRUE(run.watchedFileSeen);
+    EXPECT_FALSE(run.Exists("survey.###"));
+}
+
+TEST(ScenarioTest, ACorruptDataFileIsReportedAndLeavesNothingOpen) {
+    const ScenarioRun run = RunScenario("corrupt_data.txt");
+    ASSERT_EQ(run.exitCode, 0u) << run.Log();
+    const auto messages = run.Dialogs("message");
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages[0].rfind("Error while reading file:\r\n\r\n", 0), 0u) << messages[0];
+    EXPECT_NE(messages[0].find("corrupt.sav\r\n\r\nPlease check if it is proper SPSS data file."), std::string::npos);
+    const auto dumps = run.Dumps();
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_TRUE(Rows(dumps[0], "Vars_VTree").empty());
+    EXPECT_TRUE(Rows(dumps[0], "Freq_VTree").empty());
+    for (const char* button : kExports) EXPECT_EQ(Raw(Component(dumps[0], button), "enabled"), "false") << button;
+    // The next data file opens as usual.
+    EXPECT_EQ(Outline(Rows(dumps[1], "Vars_VTree")), kFileOrder);
+}
+
+TEST(ScenarioTest, GroupingMakesQuestionsWhoseTextsEqualTheGoldens) {
+    const ScenarioRun run = RunScenario("grouping.txt");
+    ASSERT_EQ(run.exitCode, 0u) << run.Log();
+    const auto dumps = run.Dumps();
+    ASSERT_EQ(dumps.size(), 3u) << run.Log();
+    const auto rows = Rows(dumps[0], "Vars_VTree");
+    EXPECT_EQ(Outline(rows), (std::vector<std::string>{"0 Q1", "1 Q1", "0 Q2", "1 Q2", "0 D", "1 D1", "1 D2", "1 D3",
+                                                       "0 AGE", "0 T1", "1 T1"}));
+    for (std::size_t i : {0u, 2u, 4u, 9u}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Text(rows[i], "color"), "#800000");
+        EXPECT_EQ(Raw(rows[i], "bold"), "true");
+        EXPECT_EQ(Text(rows[i], "background"), "#FFFBF0");
+        EXPECT_EQ(Raw(rows[i], "expanded"), "true");
+    }
+    EXPECT_EQ(Raw(rows[8], "background"), "");
+    // Saved and copied, the texts are the library's.
+    EXPECT_EQ(run.File("all.var"), Fixture("survey_var.txt"));
+    EXPECT_EQ(run.File("all.job"), Fixture("survey_job.txt"));
+    EXPECT_EQ(Text(dumps[1], "clipboard"), Fixture("survey_job.txt"));
+    EXPECT_EQ(Text(dumps[2], "clipboard"), Fixture("survey_var.txt"));
+    // The cancelled save wrote nothing.
+    EXPECT_EQ(run.Dialogs("save").size(), 3u);
+    WIN32_FIND_DATAA found;
+    int varFiles = 0;
+    for (HANDLE h = ::FindFirstFileA((run.folder + "\\*.var").c_str(), &found); h != INVALID_HANDLE_VALUE;) {
+        ++varFiles;
+        if (!::FindNextFileA(h, &found)) {
+            ::FindClose(h);
+            break;
+        }
+    }
+    EXPECT_EQ(varFiles, 1);
+}
+
+TEST(ScenarioTest, TheSelectedQuestionMenuWritesTheSelectedQuestionOnly) {
+    const ScenarioRun run = RunScenario("selected_menus.txt");
+    ASSERT_EQ(run.exitCode, 0u) << run.Log();
+    // Q2's block of the library's text; without scale questions the VAR
+    // header is empty, so both items write the same.
+    const std::string all = Fixture("survey_var.txt");
+    const std::size_t q2 = all.find("*Q2 ");
+    const std::string expected = all.substr(q2, all.find("*D ") - q2);
+    EXPECT_EQ(run.File("with.var"), expected);
+    EXPECT_EQ(run.File("without.var"), expected);
+}
+
+TEST(ScenarioTest, TheContextMenuGroupsOnlyAGroupableSelection) {
+    const ScenarioRun groupable = RunScenario("context_menu.txt");
+    ASSERT_EQ(groupable.exitCode, 0u) << groupable.Log();
+    const auto rows = Rows(groupable.Dumps().at(0), "Vars_VTree");
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(Cell(rows[0], 2), "Text");
+
+    const ScenarioRun question = RunScenario("context_menu_refused.txt");
+    EXPECT_EQ(question.exitCode, 2u);
+    EXPECT_TRUE(question.Has("{\"error\":\"line 7: no menu opened for \\\"QTXTAdd_Action\\\"\"}")) << question.Log();
+}
+
+TEST(ScenarioTest, UngroupingPutsTheVariablesBackInPositionOrder) {
+    const ScenarioRun run = RunScenario("ungrouping.txt");
+    ASSERT_EQ(run.exitCode, 0u) << run.Log();
+    EXPECT_EQ(Outline(Rows(run.Dumps().at(0), "Vars_VTree")), kFileOrder);
+}
+
+TEST(ScenarioTest, RenamingInTheTreeKeepsBlankIDsMarksDuplicatesAndChangesTheProject) {
+    const ScenarioRun run = RunScenario("rename.txt");
+    ASSERT_EQ(run.exitCode, 0u) << run.Log();
+    const auto dumps = run.Dumps();
+    ASSERT_EQ(dumps.size(), 2u) << run.Log();
+    const std::vector<std::string> grouped = {"0 Q1", "1 Q1", "0 Q2", "1 Q2", "0 D1", "0 D2", "0 D3", "0 AGE", "0 T1"};
+    EXPECT_EQ(Outline(Rows(dumps[0], "Vars_VTree")), grouped);
+    const auto rows = Rows(dumps[1], "Vars_VTree");
+    ASSERT_GE(rows.size(), 4u);
+    EXPECT_EQ(Outline({rows[0], rows[2]}), (std::vector<std::string>{"0 Q1", "0 Q1"}));
+    EXPECT_EQ(Raw(rows[0], "stateImage"), "0");
+    EXPECT_EQ(Raw(rows[2], "stateImage"), "0");
+    EXPECT_EQ(Text(Component(dumps[1], "ZyrInfo_Label"), "text"), "Project file modified!...");
+}
+
+TEST(ScenarioTest, ExportsEqualTheGoldensAndAMissingFolderIsReported) {
+    const ScenarioRun run = RunScenario("exports.txt");
+    ASSERT_EQ(run.exitCode, 0u) << run.Log();
+    EXPECT_EQ(run.File("survey.dat"), Fixture("survey.dat"));
+    EXPECT_EQ(run.File("survey_vars.txt"), Fixture("survey_vars.txt"));
+    // Without Excel the workbook is written as a compound file of our own.
+    EXPECT_EQ(run.File("survey_vars.xls").substr(0, 8), std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8));
+    const auto errors = run.Dialogs("exception");
+    ASSERT_EQ(errors.size(), 1u) << run.Log();
+    EXPECT_NE(errors[0].find("missing\\survey.dat"), std::string::npos) << errors[0];
+    // The next command works.
+    EXPECT_EQ(run.File("again.dat"), Fixture("survey.dat"));
+}
+
+TEST(ScenarioTest, AProjectIsSavedStartedAnewAndOpened) {
+    const ScenarioRun run = RunScenario("project.txt");
+    ASSERT_EQ(run.exitCode, 0u) << run.Log();
+    EXPECT_EQ(run.File("survey.zyr").substr(0, 13), "UVRO Zyr 1.55");
+    const auto dumps = run.Dumps();
+    ASSERT_EQ(dumps.size(), 5u) << run.Log();
+    const std::vector<std::string> grouped = {"0 Q1", "1 Q1", "0 Q2", "0 D1", "0 D2", "0 D3", "0 AGE", "0 T1", "1 T1"};
+    // Saved.
+    EXPECT_EQ(Text(Component(dumps[0], "ZyrInfo_Label"), "text"), "Project file saved...");
+    EXPECT_EQ(Text(Component(dumps[0], "Zyr_Group"), "text"), "Project [*.zyr]: survey.zyr");
+    // New: nothing open.
+    EXPECT_EQ(Text(Component(dumps[1], "ZyrInfo_Label"), "text"), "New (not saved) project...");
+    EXPECT_TRUE(Rows(dumps[1], "Vars_VTree").empty());
+    // Opened: the data file and the questions again.
+    EXPECT_EQ(Outline(Rows(dumps[2], "Vars_VTree")), grouped);
+    EXPECT_EQ(Text(Component(dumps[2], "Zyr_Group"), "text"), "Project [*.zyr]: survey.zyr");
+    // An open cancelled, and one of a corrupt file, give an empty project.
+    for (int i : {3, 4}) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(Rows(dumps[i], "Vars_VTree").empty());
+        EXPECT_EQ(Text(Component(dumps[i], "SAVInfo_Label"), "text"), "No data file opened...");
+        EXPECT_EQ(Text(Component(dumps[i], "Zyr_Group"), "text"), "Project [*.zyr]: no name");
+    }
+}
+
+TEST(ScenarioTest, ClosingWithUnsavedChangesFollowsTheAnswer) {
+    const struct {
+        const char* script;
+        bool closedAtOnce;
+        bool saved;
+    } cases[] = {
+        {"close_cancel.txt", false, false},
+        {"close_no.txt", true, false},
+        {"close_yes.txt", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        const ScenarioRun run = RunScenario(c.script);
+        EXPECT_EQ(run.exitCode, 0u) << run.Log();
+        const auto closed = std::find_if(run.lines.begin(), run.lines.end(),
+                                         [](const std::string& l) { return l.starts_with("{\"closed\""); });
+        ASSERT_NE(closed, run.lines.end());
+        EXPECT_EQ(*closed, c.closedAtOnce ? "{\"closed\":true}" : "{\"closed\":false}");
+        EXPECT_EQ(run.Exists("closing.zyr"), c.saved);
+    }
+}
+
+TEST(ScenarioTest, ASecondDataFileBindsTheQuestionsAgain) {
+    const ScenarioRun run = RunScenario("second_data.txt");
+    ASSERT_EQ(run.exitCode, 0u) << run.Log();
+    EXPECT_EQ(Outline(Rows(run.Dumps().at(0), "Vars_VTree")),
+              (std::vector<std::string>{"0 Q1", "1 Q1", "0 Q2", "1 Q2", "0 D1", "0 D2", "0 D3", "0 AGE", "0 T1"}));
+    EXPECT_EQ(Text(Component(run.Dumps().at(0), "SPS_Group"), "text"), "SPSS - data [*.sav]: second.sav");
+    const std::string var = run.File("second.var");
+    EXPECT_EQ(var.rfind("*Q1 1 : Gender\r\n1: Male\r\n2: Female\r\n\r\n*Q2 2L2 : Region\r\n", 0), 0u) << var;
+}
+
+// The left-to-right share of one panel in a row of two.
+double Share(const std::string& dump, const std::string& left, const std::string& right) {
+    const auto width = [&](const std::string& name) {
+        return std::stod(Elements(Raw(Component(dump, name), "rect"))[2]);
+    };
+    return width(left) / (width(left) + width(right));
+}
+
+int Top(const std::string& dump, const std::string& name) {
+    return std::stoi(Elements(Raw(Component(dump, name), "rect"))[1]);
+}
+
+TEST(ScenarioTest, ResizingKeepsTheTreesShareAndTheHorizontalSplitters) {
+    const ScenarioRun run = RunScenario("resize.txt");
+    ASSERT_EQ(run.exitCode, 0u) << run.Log();
+    const auto dumps = run.Dumps();
+    ASSERT_EQ(dumps.size(), 3u);
+    EXPECT_EQ(Raw(Component(dumps[1], "ZyrApp_Form"), "rect"), "[128,143,1224,838]");
+    const double share = Share(dumps[0], "Q_Panel", "bsSkinPanel1");
+    for (int i : {1, 2}) {
+        SCOPED_TRACE(i);
+        // Within the two pixels the rounding of each width may take.
+        const double total = std::stod(Elements(Raw(Component(dumps[i], "Q_Panel"), "rect"))[2]) /
+                             Share(dumps[i], "Q_Panel", "bsSkinPanel1");
+        EXPECT_NEAR(Share(dumps[i], "Q_Panel", "bsSkinPanel1") * total, share * total, 2.0);
+        EXPECT_EQ(Top(dumps[i], "Split1_Splitter"), Top(dumps[0], "Split1_Splitter"));
+        // The lower splitter keeps its distance to the bottom of the client area.
+        const int height0 = std::stoi(Elements(Raw(Component(dumps[0], "ZyrApp_Form"), "client"))[1]);
+        const int height = std::stoi(Elements(Raw(Component(dumps[i], "ZyrApp_Form"), "client"))[1]);
+        EXPECT_EQ(height - Top(dumps[i], "Split2_Splitter"), height0 - Top(dumps[0], "Split2_Splitter"));
+    }
+}
+
+TEST(ScenarioTest, AFaultyScriptEndsTheRunWithAnExitCodeAndTheLineNamed) {
+    const struct {
+        const char* script;
+        DWORD exitCode;
+        const char* error;
+    } cases[] = {
+        {"unknown_verb.txt", 1, "{\"error\":\"line 2: unknown verb \\\"press\\\"\"}"},
+        {"unknown_name.txt", 2, "{\"error\":\"line 2: no component \\\"btnNoSuchButton\\\"\"}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        const ScenarioRun run = RunScenario(c.script);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        ASSERT_FALSE(run.lines.empty());
+        EXPECT_EQ(run.lines.back(), c.error) << run.Log();
+    }
+}
+
+} // namespace

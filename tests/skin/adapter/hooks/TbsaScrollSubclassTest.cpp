@@ -1,0 +1,222 @@
+// The skinned non-client scroll bars in windows under Wine, on a memo of 200
+// lines and on a variable tree: the overlays cover the platform's bars, a
+// real thumb drag scrolls in proportion and ends with the end-scroll message,
+// a capture taken away mid-drag ends the drag, hiding the control hides its
+// overlays, positions beyond 16 bits reach the control; and pictures of the
+// skinned bars in the program's skins.
+#include "skin/adapter/hooks/TbsaScrollSubclass.h"
+
+#include "classlib/gui/window/WindowProcLink.h"
+#include "skin/adapter/hooks/TbsaSkinAdapter.h"
+#include "skin/adapter/hooks/TbsaSkinManager.h"
+#include "skin/adapter/hooks/TbsaWinScroll.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "tests/skin/adapter/hooks/AdapterTestSupport.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/gui/InputDriver.h"
+#include "tests/support/gui/ScreenCapture.h"
+#include "tests/support/gui/skin/ProgramSkin.h"
+#include "treeview/columns/TVTHeader.h"
+#include "treeview/columns/TVTreeColumns.h"
+#include "treeview/text/TVStringTree.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+using skinadapter::TbsaScrollSubclass;
+using testing_support::InjectMouse;
+
+namespace {
+
+RECT PlatformBar(HWND window, LONG object) {
+    SCROLLBARINFO info{};
+    info.cbSize = sizeof(info);
+    ::GetScrollBarInfo(window, object, &info);
+    return info.rcScrollBar;
+}
+
+// A tree of many rows as the main window's variable tree shows them: three
+// columns wider than the tree, so both bars show.
+tv::TVStringTree* AddVariableTree(cl::TCustomForm& form, std::uint32_t rows) {
+    auto* tree = new tv::TVStringTree();
+    tree->SetName(u"Vars_VTree");
+    tree->SetParent(&form);
+    tree->SetBounds(10, 10, 260, 170);
+    for (const auto& [caption, width] : {std::pair{u"ID", 140}, {u"Description", 150}, {u"Format", 60}}) {
+        tv::TVTreeColumn& column = tree->Header().Columns().Add();
+        column.SetText(caption);
+        column.SetWidth(width);
+    }
+    tv::TVTHeaderOptions options = tree->Header().Options();
+    options.Include(tv::hoVisible);
+    tree->Header().SetOptions(options);
+    tree->OnGetText = [](tv::TBaseVTree&, tv::PVNode node, tv::TColumnIndex column, tv::TVSTTextType,
+                         cl::ustring& text) {
+        const std::string s = (column == 0 ? "q" : column == 1 ? "Question " : "F") + std::to_string(node->StoredIndex);
+        text.assign(s.begin(), s.end());
+    };
+    tree->HandleNeeded();
+    tree->SetRootNodeCount(rows);
+    return tree;
+}
+
+class ScrollSubclassTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form->Show();
+        adapter->SetSkinData(&testing_support::ProgramSkin(0));
+    }
+    void TearDown() override { testing_support::ParkPointer(); }
+
+    TbsaScrollSubclass& Register(cl::TControl* control) {
+        adapter->AddControl(control, adapter->ScrollSubclass());
+        wintest::PumpUntil([] { return false; }, 30);
+        return dynamic_cast<TbsaScrollSubclass&>(*adapter->Manager().SubclassOf(control));
+    }
+    // The screen point at the centre of the vertical thumb.
+    static cl::TPoint ThumbCentre(HWND window, TbsaScrollSubclass& scroll) {
+        const cl::TRect thumb = scroll.GetVThumbRect();
+        RECT frame{};
+        ::GetWindowRect(window, &frame);
+        return {frame.left + (thumb.Left + thumb.Right) / 2, frame.top + (thumb.Top + thumb.Bottom) / 2};
+    }
+
+    wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+    skinadapter::TbsaSkinAdapter* adapter = new skinadapter::TbsaSkinAdapter(form.get());
+};
+
+int FirstVisibleLine(cl::TMemo& memo) {
+    return static_cast<int>(::SendMessageW(memo.Handle(), EM_GETFIRSTVISIBLELINE, 0, 0));
+}
+
+} // namespace
+
+TEST_F(ScrollSubclassTest, OverlaysCoverThePlatformBars) {
+    cl::TMemo* memo = adaptertest::AddMemo(*form, u"Memo");
+    TbsaScrollSubclass& scroll = Register(memo);
+    for (const auto& [overlay, object] :
+         {std::pair{scroll.VScrollWnd(), OBJID_VSCROLL}, {scroll.HScrollWnd(), OBJID_HSCROLL}}) {
+        ASSERT_NE(overlay, nullptr);
+        const RECT bar = PlatformBar(memo->Handle(), object);
+        const RECT over = adaptertest::ScreenRectOf(overlay->Handle());
+        EXPECT_EQ(over.left, bar.left);
+        EXPECT_EQ(over.top, bar.top);
+        EXPECT_EQ(over.right, bar.right);
+        EXPECT_EQ(over.bottom, bar.bottom);
+        EXPECT_TRUE(::IsWindowVisible(overlay->Handle()));
+    }
+    memo->SetBounds(20, 20, 180, 120);
+    wintest::PumpUntil([] { return false; }, 30);
+    const RECT bar = PlatformBar(memo->Handle(), OBJID_VSCROLL);
+    EXPECT_EQ(adaptertest::ScreenRectOf(scroll.VScrollWnd()->Handle()).bottom, bar.bottom) << "a resize moves them";
+}
+
+TEST_F(ScrollSubclassTest, ThumbDragScrollsInProportionAndEndsWithEndScroll) {
+    cl::TMemo* memo = adaptertest::AddMemo(*form, u"Memo");
+    TbsaScrollSubclass& scroll = Register(memo);
+    std::vector<WPARAM> codes;
+    cl::WindowProcLink recorder(nullptr, memo, [&](cl::TMessage& m, const cl::TWndMethod& next) {
+        if (m.Msg == WM_VSCROLL) codes.push_back(LOWORD(m.WParam));
+        next(m);
+    });
+    SCROLLINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_ALL;
+    ::GetScrollInfo(memo->Handle(), SB_VERT, &info);
+    const int track = scroll.GetVTrackRect().Height();
+    const cl::TPoint start = ThumbCentre(memo->Handle(), scroll);
+    const int move = track / 4;
+
+    InjectMouse(start, MOUSEEVENTF_LEFTDOWN);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return scroll.Dragging(); }));
+    for (int step = 1; step <= 4; ++step) {
+        InjectMouse({start.X, start.Y + move * step / 4});
+        wintest::PumpUntil([] { return false; }, 30);
+    }
+    InjectMouse({start.X, start.Y + move}, MOUSEEVENTF_LEFTUP);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return !scroll.Dragging(); }));
+    wintest::PumpUntil([] { return false; }, 50);
+
+    const double expected = static_cast<double>(move) / track * (info.nMax - info.nMin);
+    EXPECT_NEAR(FirstVisibleLine(*memo), expected, 2.0);
+    ASSERT_FALSE(codes.empty());
+    EXPECT_EQ(codes.back(), static_cast<WPARAM>(SB_ENDSCROLL));
+    EXPECT_NE(std::find(codes.begin(), codes.end(), static_cast<WPARAM>(SB_THUMBPOSITION)), codes.end());
+}
+
+TEST_F(ScrollSubclassTest, CaptureTakenMidDragEndsTheDrag) {
+    cl::TMemo* memo = adaptertest::AddMemo(*form, u"Memo");
+    TbsaScrollSubclass& scroll = Register(memo);
+    const cl::TPoint start = ThumbCentre(memo->Handle(), scroll);
+    InjectMouse(start, MOUSEEVENTF_LEFTDOWN);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return scroll.Dragging(); }));
+
+    ::SetCapture(form->Handle());
+    EXPECT_FALSE(scroll.Dragging());
+    EXPECT_FALSE(scroll.Props().ReadBool(u"lbtndown"));
+    const int line = FirstVisibleLine(*memo);
+    ::SendMessageW(memo->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(memo->Width() - 5, memo->Height() - 5));
+    wintest::PumpUntil([] { return false; }, 50);
+    EXPECT_EQ(FirstVisibleLine(*memo), line) << "later moves do not drag";
+    InjectMouse(start, MOUSEEVENTF_LEFTUP);
+    ::ReleaseCapture();
+}
+
+TEST_F(ScrollSubclassTest, HidingTheControlHidesItsOverlays) {
+    cl::TMemo* memo = adaptertest::AddMemo(*form, u"Memo");
+    TbsaScrollSubclass& scroll = Register(memo);
+    memo->Hide();
+    EXPECT_FALSE(scroll.VScrollWnd()->Visible());
+    EXPECT_FALSE(scroll.HScrollWnd()->Visible());
+    memo->Show();
+    EXPECT_TRUE(scroll.VScrollWnd()->Visible());
+}
+
+TEST_F(ScrollSubclassTest, TreeThumbDragReachesPositionsBeyondSixteenBits) {
+    tv::TVStringTree* tree = AddVariableTree(*form, 6000);
+    TbsaScrollSubclass& scroll = Register(tree);
+    SCROLLINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_ALL;
+    ::GetScrollInfo(tree->Handle(), SB_VERT, &info);
+    ASSERT_GT(info.nMax, 0xFFFF) << "the tree scrolls in pixels";
+    const cl::TPoint start = ThumbCentre(tree->Handle(), scroll);
+    const int track = scroll.GetVTrackRect().Height();
+    const int move = track * 3 / 4;
+
+    InjectMouse(start, MOUSEEVENTF_LEFTDOWN);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return scroll.Dragging(); }));
+    for (int step = 1; step <= 6; ++step) {
+        InjectMouse({start.X, start.Y + move * step / 6});
+        wintest::PumpUntil([] { return false; }, 30);
+    }
+    InjectMouse({start.X, start.Y + move}, MOUSEEVENTF_LEFTUP);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return !scroll.Dragging(); }));
+    wintest::PumpUntil([] { return false; }, 50);
+
+    const double expected = static_cast<double>(move) / track * (info.nMax - info.nMin);
+    EXPECT_GT(-tree->OffsetY(), 0xFFFF);
+    EXPECT_NEAR(-tree->OffsetY(), std::min(expected, static_cast<double>(info.nMax - static_cast<int>(info.nPage) + 1)),
+                info.nMax / 100.0);
+}
+
+TEST_F(ScrollSubclassTest, PicturesOfTheSkinnedBars) {
+    tv::TVStringTree* tree = AddVariableTree(*form, 300);
+    cl::TMemo* memo = adaptertest::AddMemo(*form, u"Memo");
+    memo->SetBounds(10, 185, 260, 10);
+    memo->Hide();
+    form->SetClientSize(280, 190);
+    Register(tree);
+    for (int skin = 0; skin < testing_support::kProgramSkins; ++skin) {
+        adapter->SetSkinData(&testing_support::ProgramSkin(skin));
+        adapter->ChangeSkinData();
+        tree->Invalidate();
+        wintest::PumpUntil([] { return false; }, 80);
+        const auto shot = testing_support::ScreenCapture::FromWindow(form->Handle());
+        EXPECT_TRUE(shot.SavePng(
+            testing_support::ScreenshotPath("skin_adapter", "tree_bars_skin" + std::to_string(skin) + ".png")));
+    }
+}

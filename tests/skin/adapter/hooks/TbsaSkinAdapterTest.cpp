@@ -1,0 +1,207 @@
+// The skin adapter and its manager in windows under Wine: registering
+// controls by name (once, by substring), the kinds' registry, messages with
+// and without a skin, hot tracking, and the hooks and objects of controls on
+// other forms going with them.
+#include "skin/adapter/hooks/TbsaSkinAdapter.h"
+
+#include "classlib/gui/window/TGraphicControl.h"
+#include "skin/adapter/hooks/SubclassKinds.h"
+#include "skin/adapter/hooks/TbsaScrollSubclass.h"
+#include "skin/adapter/hooks/TbsaSkinManager.h"
+#include "skin/adapter/hooks/TbsaSubclass.h"
+#include "skin/adapter/hooks/TbsaWinScroll.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "tests/skin/adapter/hooks/AdapterTestSupport.h"
+#include "tests/support/gui/skin/ProgramSkin.h"
+
+#include <gtest/gtest.h>
+
+using skinadapter::TbsaSkinAdapter;
+using skinadapter::TbsaSkinManager;
+
+namespace {
+
+class SkinAdapterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form->Show();
+        adapter->SetSkinData(&testing_support::ProgramSkin(0));
+    }
+
+    int ScrollLines() { return adapter->ScrollSubclass().Count(); }
+
+    wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+    TbsaSkinAdapter* adapter = new TbsaSkinAdapter(form.get());
+    TbsaSkinManager& manager = adapter->Manager();
+};
+
+// A kind of the tests' own: windowless controls, whose objects count themselves.
+struct CountedSubclass : skinadapter::TbsaSubclass {
+    static inline int alive = 0;
+    CountedSubclass() { ++alive; }
+    ~CountedSubclass() override { --alive; }
+    void Paint(cl::TCanvas&) override {}
+};
+
+} // namespace
+
+TEST_F(SkinAdapterTest, AddControlAppendsTheKeyOnceAndHooksOnce) {
+    cl::TMemo* memo = adaptertest::AddMemo(*form, u"Preview_Memo");
+    adapter->AddControl(memo, adapter->ScrollSubclass());
+    adapter->AddControl(memo, adapter->ScrollSubclass());
+
+    EXPECT_EQ(adapter->ScrollSubclass().Text(), u"preview_memo\r\n");
+    EXPECT_EQ(manager.HookCount(), 1);
+    EXPECT_EQ(manager.SubclassCount(), 1);
+    EXPECT_NE(dynamic_cast<skinadapter::TbsaScrollSubclass*>(manager.SubclassOf(memo)), nullptr);
+}
+
+TEST_F(SkinAdapterTest, KeyFoundAsASubstringHooksWithoutASecondLine) {
+    cl::TMemo* preview = adaptertest::AddMemo(*form, u"Preview_Memo");
+    adapter->AddControl(preview, adapter->ScrollSubclass());
+    cl::TMemo* memo = adaptertest::AddMemo(*form, u"Memo");
+    adapter->AddControl(memo, adapter->ScrollSubclass());
+
+    EXPECT_EQ(ScrollLines(), 1);
+    EXPECT_NE(dynamic_cast<skinadapter::TbsaScrollSubclass*>(manager.SubclassOf(memo)), nullptr);
+    EXPECT_EQ(manager.HookCount(), 2);
+}
+
+TEST_F(SkinAdapterTest, EmptyListsHookNothing) {
+    adaptertest::AddMemo(*form, u"Memo");
+    adapter->CollectForms();
+    adapter->ChangeSkinData();
+    EXPECT_TRUE(adapter->IsHandleListEmpty());
+    EXPECT_EQ(manager.HookCount(), 0);
+}
+
+TEST_F(SkinAdapterTest, NamedControlsAreCollectedFromTheForm) {
+    cl::TMemo* memo = adaptertest::AddMemo(*form, u"VAR_Memo");
+    int collected = 0;
+    adapter->OnCollectForm = [&](cl::TObject*) { ++collected; };
+    adapter->ScrollSubclass().Add(u"var_memo");
+    adapter->ChangeSkinData();
+    adapter->ChangeSkinData();
+    EXPECT_EQ(collected, 2);
+    EXPECT_EQ(manager.HookCount(), 1);
+    EXPECT_NE(manager.SubclassOf(memo), nullptr);
+}
+
+TEST_F(SkinAdapterTest, ManagerKnowsItsAdapterBeforeAnyCollection) {
+    // As a window's create handler would: a control added before the form
+    // collected anything still draws from the adapter's skin.
+    cl::TMemo* memo = adaptertest::AddMemo(*form, u"Memo");
+    EXPECT_EQ(manager.Adapter(), adapter);
+    adapter->AddControl(memo, adapter->ScrollSubclass());
+    auto* scroll = dynamic_cast<skinadapter::TbsaScrollSubclass*>(manager.SubclassOf(memo));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_FALSE(scroll->GetVScrollRect().IsEmpty());
+}
+
+TEST_F(SkinAdapterTest, WithoutASkinMessagesPassThroughAndThePlatformBarsShow) {
+    adapter->SetSkinData(nullptr);
+    cl::TMemo* memo = adaptertest::AddMemo(*form, u"Memo");
+    adapter->AddControl(memo, adapter->ScrollSubclass());
+    auto* scroll = dynamic_cast<skinadapter::TbsaScrollSubclass*>(manager.SubclassOf(memo));
+    ASSERT_NE(scroll, nullptr) << "the first message makes the object even without a skin";
+
+    memo->SetText(u"plain\r\nedit");
+    ::SendMessageW(memo->Handle(), WM_SIZE, 0, 0);
+    EXPECT_EQ(::GetWindowTextLengthW(memo->Handle()), 11);
+    ASSERT_NE(scroll->VScrollWnd(), nullptr);
+    EXPECT_EQ(scroll->VScrollWnd()->Width(), 0);
+    EXPECT_EQ(scroll->HScrollWnd()->Height(), 0);
+    SCROLLBARINFO info{};
+    info.cbSize = sizeof(info);
+    ::GetScrollBarInfo(memo->Handle(), OBJID_VSCROLL, &info);
+    EXPECT_EQ(info.rgstate[0] & STATE_SYSTEM_INVISIBLE, 0u) << "the platform's own bar is there";
+}
+
+TEST_F(SkinAdapterTest, HookedWindowWithoutAnObjectStillGetsItsMessages) {
+    // A kind that makes no object: nothing may swallow the control's messages.
+    skinadapter::SubclassKind empty{u"test-none", {}, false, false};
+    cl::TMemo* memo = adaptertest::AddMemo(*form, u"Memo");
+    manager.CollectControl(memo, empty);
+    ASSERT_EQ(manager.HookCount(), 1);
+    ASSERT_EQ(manager.SubclassCount(), 0);
+
+    memo->SetText(u"typed");
+    EXPECT_EQ(::GetWindowTextLengthW(memo->Handle()), 5);
+}
+
+TEST_F(SkinAdapterTest, RegisteredKindHooksWithoutTouchingTheManagerAndFreesItsObjects) {
+    skinadapter::RegisterSubclassKind(
+        {u"test-counted", [] { return std::make_unique<CountedSubclass>(); }, true, false});
+    auto* box = new wintest::ColorBox(form.get());
+    box->SetName(u"Box");
+    box->SetParent(form.get());
+    adapter->KindList(u"test-counted").Add(u"box");
+    adapter->AddControl(box, adapter->KindList(u"test-counted"));
+    EXPECT_EQ(CountedSubclass::alive, 1);
+    EXPECT_EQ(manager.SubclassCount(), 1);
+
+    adapter->RemoveControl(box);
+    EXPECT_EQ(manager.SubclassCount(), 0);
+    EXPECT_EQ(CountedSubclass::alive, 0) << "a windowless control's object is freed, not only forgotten";
+}
+
+TEST_F(SkinAdapterTest, HotTrackingFlipsWithinTwoTicks) {
+    cl::TMemo* memo = adaptertest::AddMemo(*form, u"Memo");
+    adapter->AddControl(memo, adapter->ScrollSubclass());
+    skinadapter::TbsaSubclass* subclass = manager.SubclassOf(memo);
+    wintest::PumpUntil([] { return false; }, 50);
+
+    const cl::TPoint inside = memo->ClientToScreen({20, 20});
+    ::SetCursorPos(inside.X, inside.Y);
+    manager.HotTrackTick();
+    manager.HotTrackTick();
+    EXPECT_TRUE(subclass->IsMouseInControl());
+
+    // Only down, still inside, then out below.
+    ::SetCursorPos(inside.X, inside.Y + 30);
+    manager.HotTrackTick();
+    EXPECT_TRUE(subclass->IsMouseInControl());
+    const cl::TPoint below = memo->ClientToScreen({20, memo->Height() + 20});
+    ::SetCursorPos(below.X, below.Y);
+    manager.HotTrackTick();
+    manager.HotTrackTick();
+    EXPECT_FALSE(subclass->IsMouseInControl());
+}
+
+TEST_F(SkinAdapterTest, HotTrackingTimerRunsOnItsOwn) {
+    cl::TMemo* memo = adaptertest::AddMemo(*form, u"Memo");
+    adapter->AddControl(memo, adapter->ScrollSubclass());
+    skinadapter::TbsaSubclass* subclass = manager.SubclassOf(memo);
+    const cl::TPoint inside = memo->ClientToScreen({30, 30});
+    ::SetCursorPos(inside.X, inside.Y);
+    EXPECT_TRUE(wintest::PumpUntil([&] { return subclass->IsMouseInControl(); }, 2000));
+}
+
+TEST_F(SkinAdapterTest, DialogRegisteringItsMemoWithThisAdapterLeavesNothingBehind) {
+    cl::TMemo* own = adaptertest::AddMemo(*form, u"Own_Memo");
+    adapter->AddControl(own, adapter->ScrollSubclass());
+    const int subclasses = manager.SubclassCount();
+    const int hooks = manager.HookCount();
+    for (int i = 0; i < 20; ++i) {
+        wintest::FormPtr dialog{wintest::MakeShownForm(300, 200)};
+        dialog->Show();
+        cl::TMemo* preview = adaptertest::AddMemo(*dialog, u"Preview_Memo", 50);
+        adapter->AddControl(preview, adapter->ScrollSubclass());
+        ASSERT_EQ(manager.SubclassCount(), subclasses + 1);
+        wintest::PumpUntil([] { return false; }, 10);
+        dialog->Hide();
+        dialog.reset();
+        ASSERT_EQ(manager.SubclassCount(), subclasses) << "round " << i;
+        ASSERT_EQ(manager.HookCount(), hooks) << "round " << i;
+    }
+    EXPECT_EQ(ScrollLines(), 2);
+}
+
+TEST_F(SkinAdapterTest, FreedAdapterGivesEveryControlItsProcedureBack) {
+    cl::TMemo* memo = adaptertest::AddMemo(*form, u"Memo");
+    adapter->AddControl(memo, adapter->ScrollSubclass());
+    cl::FreeComponent(adapter);
+    memo->SetText(u"after");
+    ::SendMessageW(memo->Handle(), WM_SIZE, 0, 0);
+    EXPECT_EQ(::GetWindowTextLengthW(memo->Handle()), 5);
+}

@@ -1,0 +1,46 @@
+// The subclass base on windows under Wine: a window's caption is read up to
+// 499 characters, and the base's focus handling keeps "focused".
+#include "skin/adapter/hooks/TbsaSubclass.h"
+
+#include "tests/skin/adapter/hooks/AdapterTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct PlainSubclass : skinadapter::TbsaSubclass {
+    void Paint(cl::TCanvas&) override {}
+};
+
+} // namespace
+
+TEST(SubclassBaseTest, CaptionTextStopsAt499Characters) {
+    const std::wstring text(600, L'x');
+    const HWND window =
+        ::CreateWindowExW(0, L"STATIC", text.c_str(), WS_POPUP, 0, 0, 50, 50, nullptr, nullptr, nullptr, nullptr);
+    PlainSubclass subclass;
+    subclass.SetHandle(window);
+    EXPECT_EQ(subclass.GetCaptionText(), cl::ustring(499, u'x'));
+    ::DestroyWindow(window);
+}
+
+TEST(SubclassBaseTest, FocusMessagesKeepTheFocusedProperty) {
+    wintest::FormPtr form{wintest::MakeShownForm(200, 100)};
+    cl::TMemo* memo = adaptertest::AddMemo(*form, u"Memo", 3);
+    PlainSubclass subclass;
+    subclass.AttachControl(memo);
+    int passedOn = 0;
+    const cl::TWndMethod previous = [&](cl::TMessage&) { ++passedOn; };
+    for (const UINT msg : {UINT{WM_SETFOCUS}, UINT{WM_KILLFOCUS}}) {
+        cl::TMessage m{msg, 0, 0, 0};
+        subclass.BeginMessage(&previous);
+        subclass.Handled = false;
+        subclass.Dispatch(m);
+        subclass.BeginMessage(nullptr);
+        EXPECT_TRUE(subclass.Handled);
+        EXPECT_EQ(subclass.IsFocused(), msg == WM_SETFOCUS);
+    }
+    EXPECT_EQ(passedOn, 2) << "the window still hears of its focus";
+}

@@ -1,0 +1,662 @@
+// The skinned form as a whole window: its alpha and fade-in at show, the
+// skin's layered border in four strip windows, the form-animation and
+// tray messages, minimizing to the tray and the inactive client's picture.
+// Alpha is read through the window's layered attributes, never from pixels.
+#include "classlib/gui/forms/TCustomForm.h"
+#include "skin/core/animation/win/TseAnimationForm.h"
+#include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/data/SkinMessages.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/forms/form/FormTrayIcon.h"
+#include "skin/forms/form/TbsBusinessSkinForm.h"
+#include "skin/forms/form/TbsClientInActivePanel.h"
+#include "skin/forms/form/TbsFormLayerBorder.h"
+#include "skin/forms/form/TbsFormLayerWindow.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/gui/InputDriver.h"
+#include "tests/support/gui/ScreenCapture.h"
+#include "tests/support/gui/WinTestSupport.h"
+#include "tests/support/gui/skin/SyntheticFormSkin.h"
+#include "tests/support/gui/skin/SyntheticSkin.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// The file's helpers and tests live in a namespace of their own: the
+// batched 32-bit build compiles it with the form's other tests.
+namespace skin_form_layers_test {
+
+using skincore::TbsSkinData;
+using skinforms::TbsBusinessSkinForm;
+using skinframe::LayerWindow;
+using testing_support::SkinPiece;
+
+namespace {
+
+std::unique_ptr<TbsSkinData> FormSkin() {
+    auto skin = testing_support::MakeSyntheticSkin();
+    testing_support::AddSyntheticFormFrame(*skin);
+    return skin;
+}
+
+std::unique_ptr<TbsSkinData> LayerSkin(const testing_support::SyntheticLayerFrameOptions& options = {}) {
+    auto skin = FormSkin();
+    testing_support::AddSyntheticLayerFrame(*skin, options);
+    return skin;
+}
+
+bool IsLayered(HWND window) {
+    return (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_LAYERED) != 0;
+}
+
+int LayeredAlpha(HWND window) {
+    BYTE alpha = 0;
+    DWORD flags = 0;
+    if (!GetLayeredWindowAttributes(window, nullptr, &alpha, &flags) || (flags & LWA_ALPHA) == 0) return -1;
+    return alpha;
+}
+
+// Kills timer 1 of the window: false when it was no longer running.
+bool FadeTimerStillRuns(HWND window) {
+    return KillTimer(window, skinforms::kFadeTimerId) != FALSE;
+}
+
+std::vector<int> Steps(int step, int target) {
+    std::vector<int> v;
+    for (int a = step; a < target; a += step) v.push_back(a);
+    v.push_back(target);
+    return v;
+}
+
+RECT RectOf(HWND window) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    return r;
+}
+
+struct Placed {
+    int left, top, width, height;
+    bool operator==(const Placed&) const = default;
+};
+
+void PrintTo(const Placed& p, std::ostream* os) {
+    *os << "(" << p.left << ", " << p.top << ", " << p.width << " x " << p.height << ")";
+}
+
+Placed PlacedOf(HWND window) {
+    const RECT r = RectOf(window);
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+// Where the four strips of the synthetic layer frame go around a form.
+struct StripPlaces {
+    Placed top, bottom, left, right;
+};
+
+StripPlaces ExpectedStrips(const RECT& form) {
+    using namespace testing_support;
+    const int x = form.left - kLayerClRect.Left;
+    const int y = form.top - kLayerClRect.Top;
+    const int w = (form.right - form.left) + kLayerPictureWidth - (kLayerClRect.Right - kLayerClRect.Left);
+    const int h = (form.bottom - form.top) + kLayerPictureHeight - (kLayerClRect.Bottom - kLayerClRect.Top);
+    const int th = kLayerClRect.Top;
+    const int bh = kLayerPictureHeight - kLayerClRect.Bottom;
+    const int side = h - th - bh;
+    return {{x, y, w, th},
+            {x, y + h - bh, w, bh},
+            {x, y + th, kLayerClRect.Left, side},
+            {x + w - (kLayerPictureWidth - kLayerClRect.Right), y + th, kLayerPictureWidth - kLayerClRect.Right, side}};
+}
+
+HWND StripWindow(TbsBusinessSkinForm& component, LayerWindow strip) {
+    skinforms::TbsFormLayerWindow* window = component.LayerBorder().Window(strip);
+    return window ? window->Handle() : nullptr;
+}
+
+} // namespace
+
+// The fade runs within the show: right after Show returns, with no message
+// pumped, the form has its final alpha, timer 1 is gone and the steps were set.
+TEST(SkinFormLayersTest, TheFadeAtShowStepsToItsTargetAndKillsTimer1) {
+    struct Case {
+        const char* name;
+        bool alphaBlend;
+        bool animation;
+        bool animationForAllWindows;
+        int value;
+        std::vector<int> steps;
+        bool layered;
+        int alpha; // while layered
+    };
+    const Case cases[] = {
+        {"alpha blending 200", true, false, false, 200, {200}, true, 200},
+        {"animation alone", false, true, false, 255, Steps(17, 255), false, 0},
+        {"animation to alpha 150", true, true, false, 150, Steps(10, 150), true, 150},
+        {"the skin fades every window, alpha 0 taken as 255", false, false, true, 0, Steps(17, 255), false, 0},
+        {"nothing asked", false, false, false, 255, {}, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto skin = FormSkin();
+        skin->AnimationForAllWindows = c.animationForAllWindows;
+        wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+        auto* component = new TbsBusinessSkinForm(form.get());
+        component->SetSkinData(skin.get());
+        component->SetAlphaBlend(c.alphaBlend);
+        component->SetAlphaBlendAnimation(c.animation);
+        component->SetAlphaBlendValue(c.value);
+        std::vector<int> steps;
+        component->OnFadeStep = [&](int alpha) { steps.push_back(alpha); };
+        form->Show();
+        HWND window = form->Handle();
+        EXPECT_EQ(steps, c.steps);
+        EXPECT_FALSE(FadeTimerStillRuns(window));
+        EXPECT_TRUE(IsWindowVisible(window));
+        EXPECT_EQ(IsLayered(window), c.layered);
+        if (c.layered) {
+            EXPECT_EQ(LayeredAlpha(window), c.alpha);
+        }
+        if (c.animationForAllWindows) {
+            EXPECT_EQ(component->AlphaBlendValue(), 255);
+        }
+        form->Hide();
+    }
+}
+
+// A show that leaves the fade to timer 1 (the window message alone), with
+// the settings changed before the tick: the tick kills the timer and the
+// form ends visible, at the alpha the settings ask for by then.
+TEST(SkinFormLayersTest, Timer1IsKilledAndTheFormEndsVisibleWhenTheSettingsChangeBeforeTheTick) {
+    struct Case {
+        const char* name;
+        bool alphaBlendThen;
+        int valueThen;
+        bool animationThen;
+        bool layered;
+        int alpha;
+    };
+    const Case cases[] = {
+        {"animation switched off", false, 255, false, false, 0},
+        {"animation switched to a constant 120", true, 120, false, true, 120},
+        {"animation kept", false, 255, true, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+        auto* component = new TbsBusinessSkinForm(form.get());
+        component->SetAlphaBlendAnimation(true);
+        HWND window = form->Handle();
+        SendMessageW(window, WM_SHOWWINDOW, TRUE, 0);
+        EXPECT_TRUE(IsLayered(window));
+        EXPECT_EQ(LayeredAlpha(window), 0);
+        component->SetAlphaBlendAnimation(c.animationThen);
+        component->SetAlphaBlend(c.alphaBlendThen);
+        component->SetAlphaBlendValue(c.valueThen);
+        form->Show();
+        wintest::App().ProcessMessages();
+        // Whether the show or the tick brought it in, timer 1 is gone.
+        EXPECT_FALSE(FadeTimerStillRuns(window));
+        EXPECT_TRUE(IsWindowVisible(window));
+        EXPECT_EQ(IsLayered(window), c.layered);
+        if (c.layered) {
+            EXPECT_EQ(LayeredAlpha(window), c.alpha);
+        }
+    }
+}
+
+// The tick alone, as a form that was made layered at show but never shown
+// gets it: timer 1 goes and the form is no longer transparent.
+TEST(SkinFormLayersTest, ATickAfterTheFadeWasCalledOffLeavesTheFormOpaque) {
+    wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetAlphaBlendAnimation(true);
+    HWND window = form->Handle();
+    SendMessageW(window, WM_SHOWWINDOW, TRUE, 0);
+    ASSERT_EQ(LayeredAlpha(window), 0);
+    component->SetAlphaBlendAnimation(false);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return !IsLayered(window); }, 1000));
+    EXPECT_FALSE(FadeTimerStillRuns(window));
+}
+
+TEST(SkinFormLayersTest, TheSkinnableFormQueryAnswersTheAnimationsPath) {
+    struct Case {
+        const char* name;
+        bool withSkin;
+        bool skinnable;
+        LRESULT answer;
+    };
+    const Case cases[] = {
+        {"no skin", false, true, skincore::GrabPathReply},
+        {"a skin that frames forms", true, true, skincore::GrabPathReply},
+        {"a skin that leaves the frame to the system (6.1 here)", true, false, skincore::FadePathReply},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto skin = FormSkin();
+        skin->SetSkinnableForm(c.skinnable);
+        wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+        auto* component = new TbsBusinessSkinForm(form.get());
+        if (c.withSkin) component->SetSkinData(skin.get());
+        EXPECT_EQ(SendMessageW(form->Handle(), skincore::WM_QUERYSKINNABLEFORM, 0, 0), c.answer);
+    }
+}
+
+// The four strips lie around the form where the frame picture puts them,
+// follow it when it moves and sizes, and let the mouse through only when the
+// skin gives no mouse-sensitive border.
+TEST(SkinFormLayersTest, TheLayeredBorderSitsAroundTheFormAndFollowsIt) {
+    for (const bool mouseBorder : {true, false}) {
+        SCOPED_TRACE(mouseBorder ? "mouse-sensitive border" : "empty border rectangle");
+        auto skin = LayerSkin({.MouseBorder = mouseBorder});
+        wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+        auto* component = new TbsBusinessSkinForm(form.get());
+        component->SetSkinData(skin.get());
+        form->SetBounds(200, 150, 300, 200);
+        form->Show();
+        ASSERT_TRUE(component->LayerBorderInUse());
+        ASSERT_TRUE(component->LayerBorder().Visible());
+        const auto check = [&](const char* when) {
+            SCOPED_TRACE(when);
+            const StripPlaces expected = ExpectedStrips(RectOf(form->Handle()));
+            EXPECT_EQ(PlacedOf(StripWindow(*component, LayerWindow::Top)), expected.top);
+            EXPECT_EQ(PlacedOf(StripWindow(*component, LayerWindow::Bottom)), expected.bottom);
+            EXPECT_EQ(PlacedOf(StripWindow(*component, LayerWindow::Left)), expected.left);
+            EXPECT_EQ(PlacedOf(StripWindow(*component, LayerWindow::Right)), expected.right);
+            for (LayerWindow strip : {LayerWindow::Top, LayerWindow::Bottom, LayerWindow::Left, LayerWindow::Right}) {
+                HWND window = StripWindow(*component, strip);
+                EXPECT_TRUE(IsWindowVisible(window));
+                const LONG_PTR ex = GetWindowLongPtrW(window, GWL_EXSTYLE);
+                EXPECT_NE(ex & WS_EX_LAYERED, 0);
+                EXPECT_EQ((ex & WS_EX_TRANSPARENT) != 0, !mouseBorder);
+            }
+        };
+        check("shown");
+        // Shown without a fade of its own: the form came up with its border
+        // and ends opaque, the border at the skin's alpha.
+        EXPECT_FALSE(IsLayered(form->Handle()));
+        EXPECT_FALSE(FadeTimerStillRuns(form->Handle()));
+        EXPECT_EQ(component->LayerBorder().CurrentAlpha(), testing_support::kLayerAlpha);
+        // The mouse finds the strip only when the skin gives it a border to hold.
+        const RECT left = RectOf(StripWindow(*component, LayerWindow::Left));
+        const POINT onLeft{(left.left + left.right) / 2, (left.top + left.bottom) / 2};
+        EXPECT_EQ(WindowFromPoint(onLeft) == StripWindow(*component, LayerWindow::Left), mouseBorder);
+        EXPECT_EQ(PlacedOf(StripWindow(*component, LayerWindow::Top)).left, 190);
+        form->SetBounds(260, 170, 300, 200);
+        check("moved");
+        form->SetBounds(260, 170, 360, 240);
+        check("sized");
+        form->RecreateWnd();
+        form->HandleNeeded();
+        check("the form's window made again");
+        form->Hide();
+        EXPECT_FALSE(component->LayerBorder().Visible());
+        EXPECT_EQ(StripWindow(*component, LayerWindow::Top), nullptr);
+    }
+}
+
+// The strip pictures cut from the synthetic frame: corners kept, the middle
+// stretched, the sides tiled; active and inactive each from its own picture.
+TEST(SkinFormLayersTest, TheBorderPicturesComeFromTheActiveAndInactiveFramePictures) {
+    using namespace testing_support;
+    auto skin = LayerSkin();
+    wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetSkinData(skin.get());
+    form->SetBounds(200, 150, 300, 200);
+    form->Show();
+    skinforms::TbsFormLayerBorder& border = component->LayerBorder();
+    ASSERT_TRUE(border.Visible());
+    const auto pixel = [&](LayerWindow strip, int x, int y) {
+        const skincore::TbsBitmap* image = border.Image(strip);
+        return *image->PixelPtr(x, y);
+    };
+    const auto premultiplied = [](std::uint32_t rgb) {
+        return static_cast<std::uint32_t>(kLayerMaskAlpha) << 24 | rgb;
+    };
+    for (const bool active : {true, false}) {
+        SCOPED_TRACE(active ? "active" : "inactive");
+        border.SetActive(active, true);
+        EXPECT_EQ(border.CurrentAlpha(), kLayerAlpha);
+        const int w = border.Image(LayerWindow::Top)->Width();
+        EXPECT_EQ(pixel(LayerWindow::Top, 0, 0), premultiplied(SyntheticLayerColor(active, SkinPiece::TopLeft)));
+        EXPECT_EQ(pixel(LayerWindow::Top, w / 2, 8), premultiplied(SyntheticLayerColor(active, SkinPiece::Top)));
+        EXPECT_EQ(pixel(LayerWindow::Top, w - 1, 15), premultiplied(SyntheticLayerColor(active, SkinPiece::TopRight)));
+        EXPECT_EQ(pixel(LayerWindow::Bottom, 0, 9), premultiplied(SyntheticLayerColor(active, SkinPiece::BottomLeft)));
+        EXPECT_EQ(pixel(LayerWindow::Bottom, w / 2, 0), premultiplied(SyntheticLayerColor(active, SkinPiece::Bottom)));
+        const int side = border.Image(LayerWindow::Left)->Height();
+        EXPECT_EQ(side, 200);
+        // Tiled: the band of the picture's left side again and again, down to the last row.
+        EXPECT_EQ(pixel(LayerWindow::Left, 0, side - 1), premultiplied(SyntheticLayerColor(active, SkinPiece::Left)));
+        EXPECT_EQ(pixel(LayerWindow::Right, 9, 100), premultiplied(SyntheticLayerColor(active, SkinPiece::Right)));
+        // The whole frame for review: the strips at their places around the
+        // form's place, left empty.
+        const cl::TRect frame = border.FrameRectOfForm();
+        std::vector<uint32_t> composed(static_cast<size_t>(frame.Width()) * frame.Height(), 0);
+        for (LayerWindow strip : {LayerWindow::Top, LayerWindow::Bottom, LayerWindow::Left, LayerWindow::Right}) {
+            const skincore::TbsBitmap* image = border.Image(strip);
+            const RECT at = RectOf(StripWindow(*component, strip));
+            for (int y = 0; y < image->Height(); ++y)
+                for (int x = 0; x < image->Width(); ++x)
+                    composed[static_cast<size_t>(at.top - frame.Top + y) * frame.Width() + (at.left - frame.Left + x)] =
+                        *image->PixelPtr(x, y);
+        }
+        ScreenCapture::FromPixels(frame.Width(), frame.Height(), composed)
+            .SavePng(
+                ScreenshotPath("skin_forms", std::string("layer_border_") + (active ? "active" : "inactive") + ".png"));
+    }
+    EXPECT_EQ(border.CurrentInActiveAlpha(), kLayerInActiveAlpha);
+}
+
+// A frame picture whose bands leave no rows for the sides: the side
+// pictures stay empty and their windows hidden; top and bottom still show.
+TEST(SkinFormLayersTest, ASideBandWithoutRowsLeavesTheSidesEmpty) {
+    auto skin = LayerSkin({.SideRows = false});
+    wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetSkinData(skin.get());
+    form->Show();
+    skinforms::TbsFormLayerBorder& border = component->LayerBorder();
+    ASSERT_TRUE(border.Visible());
+    for (LayerWindow side : {LayerWindow::Left, LayerWindow::Right}) {
+        EXPECT_TRUE(border.Image(side)->Empty());
+        EXPECT_FALSE(IsWindowVisible(StripWindow(*component, side)));
+    }
+    EXPECT_EQ(border.Image(LayerWindow::Bottom)->Height(), testing_support::kLayerPictureHeight - 16);
+    EXPECT_TRUE(IsWindowVisible(StripWindow(*component, LayerWindow::Top)));
+    EXPECT_TRUE(IsWindowVisible(StripWindow(*component, LayerWindow::Bottom)));
+    form->SetBounds(100, 100, 320, 260);
+    EXPECT_TRUE(border.Image(LayerWindow::Left)->Empty());
+}
+
+// A fading form brings its border in with it; the border ends at the skin's alpha.
+TEST(SkinFormLayersTest, TheBorderFadesInWithTheForm) {
+    auto skin = LayerSkin();
+    wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetSkinData(skin.get());
+    component->SetAlphaBlendAnimation(true);
+    std::vector<int> borderAlphas;
+    component->OnFadeStep = [&](int) { borderAlphas.push_back(component->LayerBorder().CurrentAlpha()); };
+    form->Show();
+    ASSERT_EQ(borderAlphas.size(), 15u);
+    EXPECT_EQ(borderAlphas.front(), 15); // 230 * 17 / 255 = 15.33
+    EXPECT_EQ(borderAlphas.back(), testing_support::kLayerAlpha);
+    EXPECT_TRUE(component->LayerBorder().Visible());
+    EXPECT_FALSE(IsLayered(form->Handle()));
+}
+
+// While the form animation plays its show, the border holds back; at its
+// end the border comes in.
+TEST(SkinFormLayersTest, ASmartShowHoldsTheBorderBackAndThenShowsIt) {
+    auto skin = LayerSkin();
+    wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetSkinData(skin.get());
+    HWND window = form->Handle();
+    std::vector<std::string> record;
+    const auto note = [&](const char* what) {
+        record.push_back(std::string(what) + (component->LayerBorderInUse() ? " in use" : " held") +
+                         (component->LayerBorder().Visible() ? ", shown" : ", hidden"));
+    };
+    SendMessageW(window, skincore::WM_BEGINSMARTSHOW, 0, 0);
+    form->Show();
+    note("shown during the animation:");
+    SendMessageW(window, skincore::WM_ENDSMARTSHOW, 0, 0);
+    note("after its end:");
+    EXPECT_EQ(record,
+              (std::vector<std::string>{"shown during the animation: held, hidden", "after its end: in use, shown"}));
+    EXPECT_EQ(component->LayerBorder().CurrentAlpha(), testing_support::kLayerAlpha);
+}
+
+// A press on a strip's sizing zone starts a drag on a form that can be sized
+// only; a maximized form puts its border away and gets it back restored.
+TEST(SkinFormLayersTest, AMaximizedFormStartsNoDragFromItsBorder) {
+    auto skin = LayerSkin();
+    const auto pressLeftStrip = [](TbsBusinessSkinForm& component) {
+        skinforms::TbsFormLayerWindow* left = component.LayerBorder().Window(LayerWindow::Left);
+        if (left == nullptr) return false;
+        const RECT r = RectOf(left->Handle());
+        SetCursorPos(r.right - 2, (r.top + r.bottom) / 2);
+        SendMessageW(left->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(r.right - r.left - 2, 10));
+        const bool dragging = left->Dragging();
+        SendMessageW(left->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(r.right - r.left - 2, 10));
+        EXPECT_FALSE(left->Dragging());
+        return dragging;
+    };
+    struct Case {
+        const char* name;
+        cl::TFormBorderStyle border;
+        bool maximize;
+        bool drags;
+    };
+    const Case cases[] = {
+        {"sizeable", cl::bsSizeable, false, true},
+        {"single border", cl::bsSingle, false, false},
+        {"maximized", cl::bsSizeable, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+        form->SetBorderStyle(c.border);
+        auto* component = new TbsBusinessSkinForm(form.get());
+        component->SetBorderIcons({true, true, true, false, false});
+        component->SetSkinData(skin.get());
+        form->SetBounds(200, 150, 300, 200);
+        form->Show();
+        ASSERT_TRUE(component->LayerBorder().Visible());
+        if (c.maximize) {
+            component->SetWindowState(cl::wsMaximized);
+            EXPECT_FALSE(component->LayerBorder().Visible());
+        }
+        EXPECT_EQ(pressLeftStrip(*component), c.drags);
+        if (c.maximize) {
+            component->SetWindowState(cl::wsNormal);
+            EXPECT_TRUE(component->LayerBorder().Visible());
+            EXPECT_TRUE(pressLeftStrip(*component));
+        }
+    }
+}
+
+// Real input on the right strip drags the form's right edge out; the strips
+// follow the new size.
+TEST(SkinFormLayersTest, DraggingTheRightStripWidensTheForm) {
+    auto skin = LayerSkin();
+    wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetSkinData(skin.get());
+    form->SetBounds(200, 150, 300, 200);
+    form->Show();
+    skinforms::TbsFormLayerWindow* right = component->LayerBorder().Window(LayerWindow::Right);
+    ASSERT_NE(right, nullptr);
+    testing_support::ParkPointer();
+    {
+        testing_support::InputDriver input(*right);
+        ASSERT_TRUE(input.PressAndHold({4, 100}));
+        EXPECT_TRUE(right->Dragging());
+        // One move in screen coordinates: the strip moves on under the pointer.
+        const RECT r = RectOf(right->Handle());
+        testing_support::InjectMouse({r.left + 44, r.top + 100});
+        EXPECT_TRUE(wintest::PumpUntil([&] { return PlacedOf(form->Handle()).width != 300; }, 1000));
+        wintest::PumpUntil([] { return false; }, 50);
+        ASSERT_TRUE(input.Release());
+    }
+    EXPECT_EQ(PlacedOf(form->Handle()), (Placed{200, 150, 340, 200}));
+    EXPECT_EQ(PlacedOf(StripWindow(*component, LayerWindow::Right)), ExpectedStrips(RectOf(form->Handle())).right);
+    EXPECT_EQ(PlacedOf(StripWindow(*component, LayerWindow::Top)), ExpectedStrips(RectOf(form->Handle())).top);
+}
+
+TEST(SkinFormLayersTest, TheLayeredBordersFollowTheSkinsSwitch) {
+    auto skin = LayerSkin();
+    wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetSkinData(skin.get());
+    form->Show();
+    ASSERT_TRUE(component->LayerBorder().Visible());
+    skin->SetShowLayeredBorders(false);
+    EXPECT_FALSE(component->LayerBorder().Visible());
+    skin->SetShowLayeredBorders(true);
+    EXPECT_TRUE(component->LayerBorder().Visible());
+    SendMessageW(form->Handle(), skincore::WM_CHANGEAEROBLUR, reinterpret_cast<WPARAM>(skin.get()), 0);
+    EXPECT_TRUE(component->LayerBorder().Visible());
+}
+
+// A form the tray icon brought back comes to the front and loses its mark.
+TEST(SkinFormLayersTest, TheTrayMarkIsClearedWhenTheBorderIsShown) {
+    auto skin = LayerSkin();
+    wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetSkinData(skin.get());
+    form->Show();
+    form->SetTag(skinforms::kRestoredFromTrayTag);
+    SendMessageW(form->Handle(), skincore::WM_SHOWLAYEREDBORDER, 0, 0);
+    EXPECT_EQ(form->Tag(), 0);
+    form->SetTag(5);
+    SendMessageW(form->Handle(), skincore::WM_SHOWLAYEREDBORDER, 0, 0);
+    EXPECT_EQ(form->Tag(), 5);
+}
+
+namespace {
+
+class TrayRecorder : public skinforms::FormTrayIcon {
+public:
+    std::vector<std::string> calls;
+    void SetMinimizeToTray(bool value) override {
+        calls.push_back(value ? "minimize to tray on" : "minimize to tray off");
+    }
+    void SetIconVisible(bool value) override { calls.push_back(value ? "icon shown" : "icon hidden"); }
+    void ShowMainForm() override { calls.push_back("show main form"); }
+};
+
+} // namespace
+
+TEST(SkinFormLayersTest, MinimizingToTheTrayGoesThroughTheTrayIconAndDoesNothingWithoutOne) {
+    wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+    auto* component = new TbsBusinessSkinForm(form.get());
+    form->Show();
+    std::vector<std::string> events;
+    component->OnMinimizeToTray = [&](cl::TObject*) { events.push_back("minimized"); };
+    component->OnRestoreFromTray = [&](cl::TObject*) { events.push_back("restored"); };
+    component->MinimizeToTray();
+    component->RestoreFromTray();
+    EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(IsIconic(form->Handle()));
+    EXPECT_TRUE(IsWindowVisible(form->Handle()));
+
+    TrayRecorder tray;
+    component->SetTrayIcon(&tray);
+    component->MinimizeToTray();
+    component->RestoreFromTray();
+    component->SetTrayIcon(nullptr);
+    EXPECT_EQ(tray.calls,
+              (std::vector<std::string>{"icon hidden", "minimize to tray off", "minimize to tray on", "icon shown",
+                                        "minimize to tray off", "show main form", "icon hidden"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"minimized", "restored"}));
+}
+
+// --- the inactive client
+
+TEST(SkinFormLayersTest, ASnapshotOfAnEmptyClientStaysHidden) {
+    wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+    form->Show();
+    form->SetClientSize(0, 0);
+    skinforms::TbsClientInActivePanel panel;
+    panel.ShowPanel(form.get(), skinforms::TbsClientInActiveEffect::bsieSemiTransparent);
+    EXPECT_FALSE(panel.Visible());
+    EXPECT_EQ(panel.Buffer(), nullptr);
+    panel.HidePanel();
+    panel.HidePanel();
+    EXPECT_EQ(panel.Buffer(), nullptr);
+}
+
+// Taking the snapshot leaves the form's pending repaint in place.
+TEST(SkinFormLayersTest, TheSnapshotKeepsTheFormsPendingUpdate) {
+    wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+    form->Show();
+    wintest::App().ProcessMessages();
+    HWND window = form->Handle();
+    RECT part{10, 10, 60, 60};
+    InvalidateRect(window, &part, FALSE);
+    skinforms::TbsClientInActivePanel panel;
+    panel.ShowPanel(form.get(), skinforms::TbsClientInActiveEffect::bsieBlur);
+    ASSERT_NE(panel.Buffer(), nullptr);
+    RECT pending{};
+    EXPECT_TRUE(GetUpdateRect(window, &pending, FALSE));
+    EXPECT_EQ(pending.left, 10);
+    EXPECT_EQ(pending.bottom, 60);
+    panel.HidePanel();
+}
+
+// The snapshot is the form's own painting: a window that already lies over
+// the form when it is deactivated does not end up in its picture.
+TEST(SkinFormLayersTest, TheSnapshotShowsTheFormNotAWindowOverIt) {
+    wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+    auto* box = new wintest::ColorBox(form.get(), cl::clBlack);
+    box->SetParent(form.get());
+    box->SetBounds(20, 20, 100, 60);
+    form->Show();
+    wintest::FormPtr cover{wintest::MakeShownForm(200, 150)};
+    cover->SetBorderStyle(cl::bsNone);
+    cover->SetColor(cl::clRed);
+    POINT at{0, 0};
+    ClientToScreen(form->Handle(), &at);
+    cover->SetBounds(at.x, at.y, 200, 150);
+    cover->Show();
+    RedrawWindow(cover->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    wintest::App().ProcessMessages();
+    skinforms::TbsClientInActivePanel panel;
+    panel.ShowPanel(form.get(), skinforms::TbsClientInActiveEffect::bsieBlur);
+    ASSERT_NE(panel.Buffer(), nullptr);
+    EXPECT_EQ(*panel.Buffer()->PixelPtr(70, 50) & 0xFFFFFF, 0u) << "the black box, not the red cover";
+    EXPECT_EQ(*panel.Buffer()->PixelPtr(200, 100) & 0xFFFFFF, 0xFFFFFFu) << "the white client";
+    panel.HidePanel();
+}
+
+// An inactive form with the effect shows its client frozen; activated again
+// the picture goes.
+TEST(SkinFormLayersTest, AnInactiveFormShowsItsClientBlurredOrDimmed) {
+    for (const auto effect :
+         {skinforms::TbsClientInActiveEffect::bsieSemiTransparent, skinforms::TbsClientInActiveEffect::bsieBlur}) {
+        const bool blur = effect == skinforms::TbsClientInActiveEffect::bsieBlur;
+        SCOPED_TRACE(blur ? "blur" : "semi-transparent");
+        auto skin = FormSkin();
+        wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+        auto* component = new TbsBusinessSkinForm(form.get());
+        component->SetSkinData(skin.get());
+        component->SetClientInActiveEffect(true);
+        component->SetClientInActiveEffectType(effect);
+        auto* box = new wintest::ColorBox(form.get(), cl::clBlack);
+        box->SetParent(form.get());
+        box->SetBounds(20, 20, 100, 60);
+        form->Show();
+        RedrawWindow(form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        wintest::App().ProcessMessages();
+        SendMessageW(form->Handle(), WM_NCACTIVATE, FALSE, 0);
+        skinforms::TbsClientInActivePanel* panel = component->InActivePanel();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_NE(panel->Buffer(), nullptr);
+        EXPECT_TRUE(panel->Visible());
+        RECT client{};
+        GetClientRect(form->Handle(), &client);
+        EXPECT_EQ(panel->Buffer()->Width(), client.right);
+        EXPECT_EQ(panel->Buffer()->Height(), client.bottom);
+        RedrawWindow(form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+        wintest::App().ProcessMessages();
+        const auto shot = testing_support::ScreenCapture::FromWindow(form->Handle());
+        shot.SavePng(testing_support::ScreenshotPath("skin_forms", std::string("inactive_client_") +
+                                                                       (blur ? "blurred" : "dimmed") + ".png"));
+        if (!blur) {
+            // The black box seen through the skin's background at 85 parts of 255.
+            const std::uint32_t inBox = *panel->Buffer()->PixelPtr(60, 50) & 0xFFFFFF;
+            const std::uint32_t outside = *panel->Buffer()->PixelPtr(200, 150) & 0xFFFFFF;
+            EXPECT_NE(inBox, 0u);
+            EXPECT_NE(inBox, outside);
+        }
+        SendMessageW(form->Handle(), WM_NCACTIVATE, TRUE, 0);
+        EXPECT_EQ(component->InActivePanel(), nullptr);
+    }
+}
+
+} // namespace skin_form_layers_test

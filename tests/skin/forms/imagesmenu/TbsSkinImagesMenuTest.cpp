@@ -1,0 +1,250 @@
+#include "tests/support/gui/WinTestSupport.h"
+
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TCustomImageList.h"
+#include "skin/forms/imagesmenu/TbsImagesMenuItem.h"
+#include "skin/forms/imagesmenu/TbsImagesMenuItems.h"
+#include "skin/forms/imagesmenu/TbsSkinImagesMenu.h"
+#include "skin/forms/imagesmenu/TbsSkinImagesMenuPopupWindow.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/gui/ScreenCapture.h"
+#include "tests/support/gui/skin/ProgramSkin.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace cl;
+using skinforms::TbsSkinImagesMenu;
+using wintest::App;
+using wintest::PumpUntil;
+
+namespace {
+
+// Hears when a component it watches is freed.
+class FreeWatch : public TComponent {
+public:
+    bool freed = false;
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override {
+        TComponent::Notification(component, operation);
+        if (operation == opRemove) freed = true;
+    }
+};
+
+// An images menu of three columns over seven 16 x 16 images, each a colour of
+// its own, with a record of its events.
+struct ImagesMenuFixture {
+    ComponentPtr<TCustomImageList> images;
+    ComponentPtr<TbsSkinImagesMenu> menu;
+    std::vector<std::string> events;
+
+    ImagesMenuFixture() {
+        App();
+        images.reset(new TCustomImageList(nullptr, 16, 16));
+        TBitmap strip;
+        strip.SetSize(16 * 7, 16);
+        for (int i = 0; i < 7; ++i) {
+            strip.Canvas().Brush().SetColor(static_cast<TColor>(RGB(30 * i, 200 - 20 * i, 90)));
+            strip.Canvas().FillRect(Bounds(16 * i, 0, 16, 16));
+        }
+        images->Add(strip, nullptr);
+        menu.reset(new TbsSkinImagesMenu(nullptr));
+        menu->SetImages(images.get());
+        menu->SetColumnsCount(3);
+        for (int i = 0; i < 7; ++i) menu->ImagesItems().AddItem()->SetImageIndex(i);
+        menu->OnMenuClose = [this](TObject*) { events.push_back("close"); };
+        menu->OnItemClick = [this](TObject*) { events.push_back("click"); };
+        menu->OnChange = [this](TObject*) { events.push_back("change"); };
+    }
+
+    HWND PopupHandle() const { return menu->PopupWindow() ? menu->PopupWindow()->Handle() : nullptr; }
+
+    RECT PopupRect() const {
+        RECT r{};
+        ::GetWindowRect(PopupHandle(), &r);
+        return r;
+    }
+
+    // A message the application loop sees, as from the keyboard or mouse.
+    void Post(UINT msg, WPARAM wParam, LPARAM lParam = 0) {
+        ::PostMessageW(PopupHandle(), msg, wParam, lParam);
+        App().ProcessMessages();
+    }
+};
+
+} // namespace
+
+TEST(TbsSkinImagesMenu, OpensBelowItsRectangleOrAboveItNearTheScreensBottom) {
+    ImagesMenuFixture f;
+    RECT work;
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    struct Case {
+        const char* name;
+        TRect rect;
+        bool above;
+    };
+    const Case cases[] = {
+        {"room below", Rect(100, 100, 160, 120), false},
+        {"near the bottom", Rect(100, work.bottom - 30, 160, work.bottom - 10), true},
+    };
+    for (const Case& c : cases) {
+        f.menu->PopupFromRect(c.rect);
+        ASSERT_NE(f.PopupHandle(), nullptr) << c.name;
+        const RECT r = f.PopupRect();
+        if (c.above)
+            EXPECT_EQ(r.bottom, c.rect.Top) << c.name;
+        else
+            EXPECT_EQ(r.top, c.rect.Bottom) << c.name;
+        EXPECT_EQ(r.left, c.rect.Left) << c.name;
+        // Three columns of 26-pixel cells and a 5-pixel margin; rows 3, 3, 1.
+        EXPECT_EQ(r.right - r.left, 3 * 26 + 10) << c.name;
+        EXPECT_EQ(r.bottom - r.top, 3 * 26 + 2 + 10) << c.name;
+        f.menu->Hide();
+    }
+}
+
+TEST(TbsSkinImagesMenu, AltOrAnOutsideClickClosesWithoutASelection) {
+    struct Case {
+        const char* name;
+        UINT msg;
+        WPARAM wParam;
+        LPARAM lParam;
+    };
+    const Case cases[] = {
+        {"Alt", WM_SYSKEYDOWN, VK_MENU, LPARAM(1) << 29},
+        {"Alt+F", WM_SYSCHAR, 'f', LPARAM(1) << 29},
+        {"a click outside (the window holds the mouse)", WM_LBUTTONDOWN, MK_LBUTTON, 0},
+        {"a right click", WM_RBUTTONDOWN, MK_RBUTTON, 0},
+        {"Esc", WM_KEYDOWN, VK_ESCAPE, 0},
+    };
+    for (const Case& c : cases) {
+        ImagesMenuFixture f;
+        f.menu->SetItemIndex(2);
+        f.menu->Popup(200, 200);
+        ASSERT_NE(f.PopupHandle(), nullptr) << c.name;
+        ::SetCursorPos(5, 5);
+        f.Post(c.msg, c.wParam, c.lParam);
+        EXPECT_EQ(f.menu->PopupWindow(), nullptr) << c.name;
+        EXPECT_EQ(f.menu->ItemIndex(), 2) << c.name;
+        EXPECT_EQ(f.events, std::vector<std::string>{"close"}) << c.name;
+    }
+}
+
+TEST(TbsSkinImagesMenu, AClickOnAnItemSelectsItAndTheWindowOutlivesItsOwnHandler) {
+    ImagesMenuFixture f;
+    f.menu->Popup(200, 200);
+    ASSERT_NE(f.PopupHandle(), nullptr);
+    FreeWatch watch;
+    f.menu->PopupWindow()->FreeNotification(&watch);
+    // The fifth item: second row, middle column.
+    const TRect item = f.menu->ImagesItems().Item(4)->ItemRect;
+    const int x = (item.Left + item.Right) / 2;
+    const int y = (item.Top + item.Bottom) / 2;
+    const RECT window = f.PopupRect();
+    ::SetCursorPos(window.left + x, window.top + y);
+    const HWND popup = f.PopupHandle();
+    ::SendMessageW(popup, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+    ::SendMessageW(popup, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    ::SendMessageW(popup, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    EXPECT_EQ(f.menu->ItemIndex(), 4);
+    EXPECT_EQ(f.events, (std::vector<std::string>{"close", "click", "change"}));
+    EXPECT_EQ(f.menu->PopupWindow(), nullptr);
+    // Closed from inside its own mouse handler, the window is freed only
+    // after that handler has returned.
+    EXPECT_FALSE(watch.freed);
+    EXPECT_TRUE(PumpUntil([&] { return watch.freed; }));
+    EXPECT_FALSE(::IsWindow(popup));
+}
+
+TEST(TbsSkinImagesMenu, ArrowKeysMoveAndEnterSelects) {
+    ImagesMenuFixture f;
+    ::SetCursorPos(5, 5); // the mouse chooses nothing
+    f.menu->Popup(200, 200);
+    ASSERT_NE(f.PopupHandle(), nullptr);
+    for (WORD key : {VK_RIGHT, VK_RIGHT, VK_DOWN}) f.Post(WM_KEYDOWN, key);
+    EXPECT_EQ(f.menu->PopupWindow()->MouseInItem(), 4);
+    f.Post(WM_KEYDOWN, VK_RETURN);
+    EXPECT_EQ(f.menu->ItemIndex(), 4);
+    EXPECT_EQ(f.events, (std::vector<std::string>{"close", "click", "change"}));
+}
+
+TEST(TbsSkinImagesMenu, OpeningAndClosingFiftyTimesInARow) {
+    ImagesMenuFixture f;
+    int closes = 0;
+    f.menu->OnMenuClose = [&](TObject*) { ++closes; };
+    for (int i = 0; i < 50; ++i) {
+        f.menu->Popup(100 + i, 100);
+        ASSERT_NE(f.PopupHandle(), nullptr) << i;
+        if (i % 2 == 0)
+            f.Post(WM_SYSKEYDOWN, VK_MENU, LPARAM(1) << 29);
+        else
+            f.menu->Popup(120, 120); // an open popup closes first
+    }
+    f.menu->Hide();
+    App().ProcessMessages();
+    EXPECT_EQ(closes, 50 + 25);
+    EXPECT_EQ(f.menu->PopupWindow(), nullptr);
+}
+
+TEST(TbsSkinImagesMenu, ColumnsOutsideOneToFiftyAreRefused) {
+    ImagesMenuFixture f;
+    for (int value : {0, 51, -3}) {
+        f.menu->SetColumnsCount(value);
+        EXPECT_EQ(f.menu->ColumnsCount(), 3) << value;
+    }
+}
+
+TEST(TbsSkinImagesMenu, PictureWithAHeaderAButtonRowAndTheSelection) {
+    ImagesMenuFixture f;
+    skinforms::TbsImagesMenuItem* header = f.menu->ImagesItems().Insert(0) ? f.menu->ImagesItems().Item(0) : nullptr;
+    ASSERT_NE(header, nullptr);
+    header->Header = true;
+    header->SetCaption(u"Colours");
+    skinforms::TbsImagesMenuItem* button = f.menu->ImagesItems().AddItem();
+    button->Button = true;
+    button->SetImageIndex(6);
+    button->SetCaption(u"More colours...");
+    f.menu->SetItemIndex(2);
+    ::SetCursorPos(5, 5);
+    f.menu->Popup(200, 200);
+    ASSERT_NE(f.PopupHandle(), nullptr);
+    f.Post(WM_KEYDOWN, VK_RIGHT); // the first image under the header is hot
+    ::UpdateWindow(f.PopupHandle());
+    const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(f.PopupHandle());
+    EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_forms", "images_menu_default.png")));
+    // The selected cell has the pressed frame's face, the hot one the hovered face.
+    const TRect selected = f.menu->ImagesItems().Item(2)->ItemRect;
+    const TRect hot = f.menu->ImagesItems().Item(1)->ItemRect;
+    EXPECT_EQ(shot.Pixel(selected.Left + 2, selected.Top + 2), 0x8593B5u);
+    EXPECT_EQ(shot.Pixel(hot.Left + 2, hot.Top + 2), 0xB6BDD2u);
+    f.menu->Hide();
+}
+
+TEST(TbsSkinImagesMenu, TheSkinsPopupFrameAroundTheGridInEachProgramSkin) {
+    for (int index = 0; index < testing_support::kProgramSkins; ++index) {
+        SCOPED_TRACE("skin " + std::to_string(index));
+        ImagesMenuFixture f;
+        f.menu->SetSkinData(&testing_support::ProgramSkin(index));
+        f.menu->SetItemIndex(4);
+        ::SetCursorPos(5, 5);
+        f.menu->Popup(200, 200);
+        ASSERT_NE(f.PopupHandle(), nullptr);
+        ::UpdateWindow(f.PopupHandle());
+        // The grid sits inside the frame, so the first cell does not start
+        // at the plain look's margin unless the skin's items area does.
+        const TRect first = f.menu->ImagesItems().Item(0)->ItemRect;
+        const RECT window = f.PopupRect();
+        EXPECT_GE(window.right - window.left, 3 * 26);
+        EXPECT_LE(first.Left + 3 * 26, window.right - window.left);
+        EXPECT_LE(f.menu->ImagesItems().Item(6)->ItemRect.Bottom, window.bottom - window.top);
+        App().ProcessMessages();
+        const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromScreen(window);
+        EXPECT_TRUE(shot.SavePng(
+            testing_support::ScreenshotPath("skin_forms", "images_menu_skin" + std::to_string(index) + ".png")));
+        f.menu->Hide();
+    }
+}

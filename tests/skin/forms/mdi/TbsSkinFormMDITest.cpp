@@ -1,0 +1,259 @@
+#include "tests/support/gui/WinTestSupport.h"
+
+#include "classlib/gui/menus/TMainMenu.h"
+#include "classlib/gui/menus/TMenuItem.h"
+#include "skin/controls/bars/TbsSkinScrollBar.h"
+#include "skin/core/barelements/TbsDataSkinMainMenuBar.h"
+#include "skin/core/barelements/TbsDataSkinTabControl.h"
+#include "skin/core/data/SkinElementLookup.h"
+#include "skin/forms/form/SkinFormLookup.h"
+#include "skin/forms/form/TbsBusinessSkinForm.h"
+#include "skin/forms/mdi/MDISkinFormLookup.h"
+#include "skin/forms/mdi/TbsSkinFormMDI.h"
+#include "skin/forms/mdi/TbsSkinMDITabsBar.h"
+#include "skin/forms/menubar/TbsSkinMainMenuBar.h"
+#include "skin/forms/menus/TbsSkinPopupMenu.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/gui/ScreenCapture.h"
+#include "tests/support/gui/skin/ProgramSkin.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace cl;
+using namespace skinforms;
+using wintest::App;
+using wintest::FormPtr;
+using wintest::PumpUntil;
+
+namespace {
+
+TMenuItem* AddMenuItem(TMenuItem& parent, const char16_t* caption, int group = 0) {
+    auto* item = new TMenuItem();
+    item->SetCaption(caption);
+    item->SetGroupIndex(group);
+    parent.Add(item);
+    return item;
+}
+
+// A skinned MDI frame as the main form: a main-menu bar with a window menu,
+// a tabs bar below it, and three skinned children One, Two and Three.
+struct SkinnedMdi {
+    FormPtr frame;
+    TbsBusinessSkinForm* component = nullptr;
+    TbsSkinFormMDI* mdi = nullptr;
+    TbsSkinMainMenuBar* menuBar = nullptr;
+    TbsSkinMDITabsBar* tabs = nullptr;
+    TMenuItem* windowMenu = nullptr;
+    std::vector<FormPtr> children;
+
+    explicit SkinnedMdi(skincore::TbsSkinData* skin = nullptr) {
+        App();
+        frame.reset(new TForm(&App()));
+        frame->SetName(u"Frame");
+        frame->SetFormStyle(fsMDIForm);
+        frame->SetCaption(u"Survey results");
+        frame->SetBounds(20, 20, 640, 440);
+        component = new TbsBusinessSkinForm(frame.get());
+        if (skin) component->SetSkinData(skin);
+        mdi = new TbsSkinFormMDI(frame.get());
+        auto* menu = new TMainMenu(frame.get());
+        TMenuItem* file = AddMenuItem(menu->Items(), u"&File", 0);
+        AddMenuItem(*file, u"&Open");
+        windowMenu = AddMenuItem(menu->Items(), u"&Window", 5);
+        AddMenuItem(*windowMenu, u"&Tile");
+        AddMenuItem(*windowMenu, u"-");
+        AddMenuItem(menu->Items(), u"&Help", 9);
+        frame->SetWindowMenu(windowMenu);
+        menuBar = new TbsSkinMainMenuBar(frame.get());
+        menuBar->SetParent(frame.get());
+        menuBar->SetSkinForm(component);
+        menuBar->SetMainMenu(menu);
+        tabs = new TbsSkinMDITabsBar(frame.get());
+        tabs->SetAlign(alTop);
+        tabs->SetTop(menuBar->Height());
+        tabs->SetParent(frame.get());
+        tabs->ShowCloseButtons = true;
+        mdi->SetMDITabsBar(tabs);
+        mdi->SetMainMenuBar(menuBar);
+        if (skin) {
+            tabs->SetSkinData(skin);
+            menuBar->SetSkinData(skin);
+        }
+        App().SetMainForm(frame.get());
+        frame->Show();
+        for (const char16_t* name : {u"One", u"Two", u"Three"}) {
+            auto* child = new TForm(&App());
+            child->SetName(name);
+            child->SetFormStyle(fsMDIChild);
+            child->SetCaption(name);
+            child->SetBounds(10, 10, 260, 180);
+            auto* childComponent = new TbsBusinessSkinForm(child);
+            if (skin) childComponent->SetSkinData(skin);
+            new TbsSkinFormMDI(child);
+            children.emplace_back(child);
+            child->Show();
+        }
+        ::SetForegroundWindow(frame->Handle());
+        App().ProcessMessages();
+    }
+    ~SkinnedMdi() {
+        children.clear();
+        App().SetMainForm(nullptr);
+    }
+
+    void Click(TWinControl& control, TPoint p) {
+        ::SendMessageW(control.Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(p.X, p.Y));
+        ::SendMessageW(control.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.X, p.Y));
+        ::SendMessageW(control.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(p.X, p.Y));
+        App().ProcessMessages();
+    }
+    TPoint TabCentre(int index) const {
+        const TRect r = tabs->Tab(index)->ObjectRect;
+        return {(r.Left + r.Right) / 2 - 20, (r.Top + r.Bottom) / 2};
+    }
+    std::vector<std::u16string> WindowMenuNames() const {
+        std::vector<std::u16string> names;
+        for (int i = 2; i < windowMenu->Count(); ++i) names.push_back(windowMenu->Items(i)->Name());
+        return names;
+    }
+};
+
+} // namespace
+
+TEST(TbsSkinFormMDI, SkinnedChildrenGetATabAndAWindowMenuItemEach) {
+    SkinnedMdi f;
+    ASSERT_EQ(f.tabs->TabCount(), 3);
+    EXPECT_EQ(f.WindowMenuNames(),
+              (std::vector<std::u16string>{u"One_BSFCHILDITEM", u"Two_BSFCHILDITEM", u"Three_BSFCHILDITEM"}));
+    EXPECT_TRUE(f.tabs->Tab(2)->Active);
+    EXPECT_TRUE(f.windowMenu->Items(4)->Checked());
+    // A tab click activates its child; the window menu follows.
+    ::UpdateWindow(f.tabs->Handle());
+    f.Click(*f.tabs, f.TabCentre(0));
+    EXPECT_EQ(f.frame->ActiveMDIChild(), f.children[0].get());
+    EXPECT_TRUE(f.windowMenu->Items(2)->Checked());
+    EXPECT_FALSE(f.windowMenu->Items(4)->Checked());
+    // The window menu's item activates a child by name.
+    f.windowMenu->Items(3)->Click();
+    App().ProcessMessages();
+    EXPECT_EQ(f.frame->ActiveMDIChild(), f.children[1].get());
+    EXPECT_TRUE(f.tabs->Tab(1)->Active);
+    // A caption change reaches the window menu.
+    f.children[1]->SetCaption(u"Two (edited)");
+    EXPECT_EQ(f.windowMenu->Items(3)->Caption(), u"Two (edited)");
+}
+
+TEST(TbsSkinFormMDI, ATabsCloseButtonClosesItsChildAndTheTabGoes) {
+    SkinnedMdi f;
+    ::UpdateWindow(f.tabs->Handle());
+    const TbsMDITab* tab = f.tabs->Tab(1);
+    const TRect button = OffsetRect(tab->ButtonRect, tab->ObjectRect.Left, tab->ObjectRect.Top);
+    f.Click(*f.tabs, {(button.Left + button.Right) / 2, (button.Top + button.Bottom) / 2});
+    EXPECT_FALSE(f.children[1]->Visible());
+    ASSERT_EQ(f.tabs->TabCount(), 2);
+    EXPECT_EQ(f.tabs->Tab(1)->Child, f.children[2].get());
+    EXPECT_EQ(f.WindowMenuNames(), (std::vector<std::u16string>{u"One_BSFCHILDITEM", u"Three_BSFCHILDITEM"}));
+}
+
+TEST(TbsSkinFormMDI, AMaximizedChildPutsItsSystemButtonsIntoTheMenuBar) {
+    SkinnedMdi f;
+    f.children[2]->SetWindowState(wsMaximized);
+    App().ProcessMessages();
+    EXPECT_EQ(f.menuBar->ButtonsCount(), 4);
+    EXPECT_EQ(f.mdi->GetMaximizedChild(), f.children[2].get());
+    f.children[2]->SetWindowState(wsNormal);
+    App().ProcessMessages();
+    EXPECT_EQ(f.menuBar->ButtonsCount(), 0);
+}
+
+TEST(TbsSkinFormMDI, TileAndCascadeFollowTheSkinnedLayouts) {
+    SkinnedMdi f;
+    f.mdi->TileMode = tbVertical;
+    f.mdi->Tile();
+    App().ProcessMessages();
+    RECT client;
+    ::GetClientRect(f.frame->ClientHandle(), &client);
+    // In the children's order, the active one first.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(f.frame->MDIChildren(i)->Left(), i * (client.right / 3)) << i;
+        EXPECT_EQ(f.frame->MDIChildren(i)->Top(), 0) << i;
+    }
+    f.mdi->Cascade();
+    App().ProcessMessages();
+    // The last child at the corner, each earlier one a caption further in.
+    EXPECT_EQ(f.frame->MDIChildren(2)->Left(), 0);
+    EXPECT_GT(f.frame->MDIChildren(1)->Left(), 0);
+    EXPECT_EQ(f.frame->MDIChildren(0)->Left(), 2 * f.frame->MDIChildren(1)->Left());
+}
+
+TEST(TbsSkinFormMDI, AChildPastTheRightEdgeGivesOnlyTheHorizontalBar) {
+    SkinnedMdi f;
+    RECT client;
+    ::GetClientRect(f.frame->ClientHandle(), &client);
+    f.children[0]->SetBounds(10, 10, 200, 150);
+    f.children[2]->SetBounds(30, 40, 120, 100);
+    f.children[1]->SetBounds(client.right - 50, 10, 200, 150);
+    App().ProcessMessages();
+    skincontrols::TbsSkinScrollBar* h = f.mdi->MDIHScrollBar();
+    skincontrols::TbsSkinScrollBar* v = f.mdi->MDIVScrollBar();
+    ASSERT_NE(h, nullptr);
+    EXPECT_TRUE(h->Visible());
+    EXPECT_FALSE(v->Visible());
+    EXPECT_EQ(h->Max(), client.right - 50 + 200 - 1);
+    EXPECT_EQ(h->PageSize(), client.right);
+    // The bar scrolls every child.
+    h->SetPosition(40);
+    EXPECT_EQ(f.children[0]->Left(), 10 - 40);
+    EXPECT_EQ(f.children[1]->Left(), client.right - 50 - 40);
+    h->SetPosition(0);
+    // Hiding the child that reaches past the edge takes the bar away.
+    f.children[1]->Hide();
+    App().ProcessMessages();
+    EXPECT_FALSE(h->Visible());
+    EXPECT_FALSE(v->Visible());
+    // A maximized child hides the bars too.
+    f.children[1]->Show();
+    App().ProcessMessages();
+    EXPECT_TRUE(h->Visible());
+    f.children[0]->SetWindowState(wsMaximized);
+    App().ProcessMessages();
+    EXPECT_FALSE(h->Visible());
+}
+
+TEST(TbsSkinFormMDI, PicturesOfTheFrameWithTabsAndAMenuBar) {
+    for (int index = -1; index < testing_support::kProgramSkins; ++index) {
+        skincore::TbsSkinData* skin = index < 0 ? nullptr : &testing_support::ProgramSkin(index);
+        SkinnedMdi f(skin);
+        // The tabs bar takes the height of the skin's tab and the strip below.
+        const auto* tab = skin ? skincore::SkinControlNamed<skincore::TbsDataSkinTabControl>(skin, u"tab") : nullptr;
+        EXPECT_EQ(f.tabs->Height(), tab ? tab->TabRect.Height() + tab->Cut.ClRect.Top : 21);
+        // The menu bar takes its element's height.
+        const auto* bar =
+            skin ? skincore::SkinControlNamed<skincore::TbsDataSkinMainMenuBar>(skin, u"mainmenubar") : nullptr;
+        EXPECT_EQ(f.menuBar->Height(), bar ? bar->SkinRect.Height() : 22);
+        f.mdi->Cascade();
+        f.menuBar->EnterMenuMode();
+        App().ProcessMessages();
+        ::RedrawWindow(f.frame->Handle(), nullptr, nullptr,
+                       RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        const auto shot = testing_support::ScreenCapture::FromWindow(f.frame->Handle());
+        const std::string name = index < 0 ? "default" : "skin" + std::to_string(index);
+        EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_forms", "mdi_frame_" + name + ".png")));
+        f.menuBar->LeaveMenuMode();
+    }
+}
+
+TEST(MDISkinFormLookup, TheMaximizedAndTheActiveChildsComponents) {
+    SkinnedMdi f;
+    EXPECT_EQ(GetActiveMDIChildSkinForm(), GetSkinFormComponent(f.children[2].get()));
+    EXPECT_EQ(GetMaximizedMDIChildSkinForm(), nullptr);
+    TbsBusinessSkinForm* second = GetSkinFormComponent(f.children[1].get());
+    second->SetWindowState(wsMaximized);
+    EXPECT_EQ(GetMaximizedMDIChildSkinForm(), second);
+    second->SetWindowState(wsNormal);
+    App().SetMainForm(nullptr);
+    EXPECT_EQ(GetActiveMDIChildSkinForm(), nullptr);
+}

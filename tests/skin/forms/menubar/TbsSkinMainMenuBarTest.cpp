@@ -1,0 +1,228 @@
+#include "tests/support/gui/WinTestSupport.h"
+
+#include "classlib/gui/menus/TMainMenu.h"
+#include "classlib/gui/menus/TMenuItem.h"
+#include "skin/forms/form/SkinFormMenus.h"
+#include "skin/forms/form/TbsBusinessSkinForm.h"
+#include "skin/forms/menubar/TbsSkinMainMenuBar.h"
+#include "skin/forms/menubar/TbsSkinMainMenuBarButton.h"
+#include "skin/forms/menubar/TbsSkinMainMenuBarItem.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace cl;
+using skinforms::TbsSkinMainMenuBar;
+using wintest::App;
+using wintest::FormPtr;
+using wintest::PumpUntil;
+
+namespace {
+
+TMenuItem* AddMenuItem(TMenuItem& parent, const char16_t* caption, int group = 0) {
+    auto* item = new TMenuItem();
+    item->SetCaption(caption);
+    item->SetGroupIndex(group);
+    parent.Add(item);
+    return item;
+}
+
+// A form with a skinning component (its menu engine opens the submenus) and
+// a main-menu bar at its top showing File (Open, Close), Edit (Copy), a Run
+// command and Help (About).
+struct BarForm {
+    FormPtr form;
+    skinforms::TbsBusinessSkinForm* component = nullptr;
+    TbsSkinMainMenuBar* bar = nullptr;
+    TMainMenu* menu = nullptr;
+    std::vector<std::u16string> clicks;
+
+    explicit BarForm(TFormStyle style = fsNormal, int width = 400) {
+        App();
+        form.reset(new TForm(&App()));
+        form->SetFormStyle(style);
+        form->SetBounds(40, 40, width, 300);
+        component = new skinforms::TbsBusinessSkinForm(form.get());
+        menu = new TMainMenu(form.get());
+        TMenuItem* file = AddMenuItem(menu->Items(), u"&File", 0);
+        AddMenuItem(*file, u"&Open");
+        AddMenuItem(*file, u"&Close");
+        TMenuItem* edit = AddMenuItem(menu->Items(), u"&Edit", 1);
+        AddMenuItem(*edit, u"&Copy");
+        TMenuItem* run = AddMenuItem(menu->Items(), u"&Run", 2);
+        run->OnClick = [this](TObject*) { clicks.push_back(u"run"); };
+        TMenuItem* help = AddMenuItem(menu->Items(), u"&Help", 9);
+        AddMenuItem(*help, u"&About");
+        bar = new TbsSkinMainMenuBar(form.get());
+        bar->SetParent(form.get());
+        bar->SetSkinForm(component);
+        bar->SetMainMenu(menu);
+        if (style == fsMDIForm) App().SetMainForm(form.get());
+        form->Show();
+        ::SetForegroundWindow(form->Handle());
+        App().ProcessMessages();
+        ::UpdateWindow(bar->Handle());
+    }
+    ~BarForm() {
+        component->Menus().Host().CloseMenu();
+        if (App().MainForm() == form.get()) App().SetMainForm(nullptr);
+    }
+
+    std::vector<std::u16string> Captions() const {
+        std::vector<std::u16string> captions;
+        for (int i = 0; i < bar->ItemCount(); ++i) captions.push_back(bar->Item(i)->MenuItem->Caption());
+        return captions;
+    }
+    int HotItem() const {
+        for (int i = 0; i < bar->ItemCount(); ++i)
+            if (bar->Item(i)->Active || bar->Item(i)->FDown) return i;
+        return -1;
+    }
+    void Key(UINT msg, WORD key) {
+        ::PostMessageW(form->Handle(), msg, key, msg == WM_SYSKEYDOWN || msg == WM_SYSKEYUP ? LPARAM(1) << 29 : 0);
+        App().ProcessMessages();
+    }
+    int MenuLevels() { return component->Menus().Host().Engine().LevelCount(); }
+    void Mouse(UINT msg, TPoint p, WPARAM keys = 0) { ::SendMessageW(bar->Handle(), msg, keys, MAKELPARAM(p.X, p.Y)); }
+    void Click(const TRect& r) {
+        const TPoint p{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+        Mouse(WM_MOUSEMOVE, p);
+        Mouse(WM_LBUTTONDOWN, p, MK_LBUTTON);
+        Mouse(WM_LBUTTONUP, p);
+        App().ProcessMessages();
+    }
+};
+
+} // namespace
+
+TEST(TbsSkinMainMenuBar, TheActiveChildsMenuMergesByGroupIndex) {
+    BarForm f(fsMDIForm);
+    EXPECT_EQ(f.Captions(), (std::vector<std::u16string>{u"&File", u"&Edit", u"&Run", u"&Help"}));
+    EXPECT_TRUE(f.bar->ScrollMenu());
+    FormPtr child(new TForm(&App()));
+    child->SetFormStyle(fsMDIChild);
+    auto* childMenu = new TMainMenu(child.get());
+    AddMenuItem(childMenu->Items(), u"&Sheet", 1);
+    AddMenuItem(childMenu->Items(), u"&Window", 5);
+    AddMenuItem(childMenu->Items(), u"&Cells", 1);
+    child->Show();
+    f.bar->UpDateItems();
+    EXPECT_EQ(f.Captions(),
+              (std::vector<std::u16string>{u"&File", u"&Sheet", u"&Cells", u"&Run", u"&Window", u"&Help"}));
+    // A merged menu switches the scroll marker off.
+    EXPECT_FALSE(f.bar->ScrollMenu());
+    child.reset();
+    f.bar->UpDateItems();
+    EXPECT_EQ(f.Captions(), (std::vector<std::u16string>{u"&File", u"&Edit", u"&Run", u"&Help"}));
+}
+
+TEST(TbsSkinMainMenuBar, ItemsThatDoNotFitHideBehindTheMarker) {
+    BarForm f(fsNormal, 110);
+    ::UpdateWindow(f.bar->Handle());
+    ASSERT_TRUE(f.bar->Scroll());
+    const int first = f.bar->FirstHiddenItem();
+    ASSERT_GT(first, 0);
+    ASSERT_LT(first, f.bar->ItemCount());
+    for (int i = 0; i < f.bar->ItemCount(); ++i) {
+        EXPECT_EQ(f.bar->Item(i)->Fits, i < first) << i;
+        EXPECT_EQ(f.bar->Item(i)->Enabled, i < first) << i;
+    }
+    // The marker lists the hidden items.
+    f.Click(f.bar->MarkerRect());
+    EXPECT_TRUE(PumpUntil([&] { return f.MenuLevels() == 1; }, 1000));
+    f.component->Menus().Host().CloseMenu();
+    // Wider, they come back with their own Enabled.
+    f.form->SetBounds(40, 40, 500, 300);
+    App().ProcessMessages();
+    ::UpdateWindow(f.bar->Handle());
+    EXPECT_FALSE(f.bar->Scroll());
+    for (int i = 0; i < f.bar->ItemCount(); ++i) EXPECT_TRUE(f.bar->Item(i)->Enabled) << i;
+}
+
+TEST(TbsSkinMainMenuBar, AMaximizedChildsSystemButtonsComeToTheBar) {
+    BarForm f(fsMDIForm);
+    FormPtr child(new TForm(&App()));
+    child->SetFormStyle(fsMDIChild);
+    child->SetBorderIcons({biSystemMenu, biMaximize});
+    child->Show();
+    child->SetWindowState(wsMaximized);
+    App().ProcessMessages();
+    f.bar->MDIChildMaximize();
+    ::UpdateWindow(f.bar->Handle());
+    ASSERT_EQ(f.bar->ButtonsCount(), 4);
+    using skinforms::TbsStdCommand;
+    const TbsStdCommand order[] = {TbsStdCommand::cmSysMenu, TbsStdCommand::cmClose, TbsStdCommand::cmMaximize,
+                                   TbsStdCommand::cmMinimize};
+    for (int i = 0; i < 4; ++i) {
+        auto& button = static_cast<skinforms::TbsSkinMainMenuBarButton&>(f.bar->Object(i));
+        EXPECT_EQ(button.Command, order[i]) << i;
+        // Without the minimize icon its button is disabled; restore always works.
+        EXPECT_EQ(button.Enabled, button.Command != TbsStdCommand::cmMinimize) << i;
+    }
+    // The system menu button sits at the left end, the others at the right.
+    EXPECT_LT(f.bar->Object(0).ObjectRect.Right, f.bar->Item(0)->ObjectRect.Left);
+    EXPECT_GT(f.bar->Object(3).ObjectRect.Left, f.bar->Item(f.bar->ItemCount() - 1)->ObjectRect.Right);
+    // The restore button restores the child; the bar drops the buttons.
+    f.Click(f.bar->Object(2).ObjectRect);
+    EXPECT_EQ(child->WindowState(), wsNormal);
+    f.bar->MDIChildRestore();
+    EXPECT_EQ(f.bar->ButtonsCount(), 0);
+    // Maximized again, the close button closes it.
+    child->SetWindowState(wsMaximized);
+    f.bar->MDIChildMaximize();
+    ::UpdateWindow(f.bar->Handle());
+    f.Click(f.bar->Object(1).ObjectRect);
+    EXPECT_FALSE(child->Visible());
+}
+
+TEST(TbsSkinMainMenuBar, KeyboardMenuMode) {
+    BarForm f;
+    // Alt alone enters menu mode on the first item.
+    f.Key(WM_SYSKEYDOWN, VK_MENU);
+    f.Key(WM_SYSKEYUP, VK_MENU);
+    ASSERT_TRUE(f.bar->MenuActive());
+    EXPECT_EQ(f.HotItem(), 0);
+    // Left on the first goes to the last, Right on the last to the first.
+    f.Key(WM_KEYDOWN, VK_LEFT);
+    EXPECT_EQ(f.HotItem(), 3);
+    f.Key(WM_KEYDOWN, VK_RIGHT);
+    EXPECT_EQ(f.HotItem(), 0);
+    f.Key(WM_KEYDOWN, VK_RIGHT);
+    EXPECT_EQ(f.HotItem(), 1);
+    // Enter opens the item's submenu; Esc closes it and leaves the item hot.
+    f.Key(WM_KEYDOWN, VK_RETURN);
+    EXPECT_TRUE(PumpUntil([&] { return f.MenuLevels() == 1; }, 1000));
+    EXPECT_TRUE(f.bar->Item(1)->FDown);
+    f.Key(WM_KEYDOWN, VK_ESCAPE);
+    EXPECT_TRUE(PumpUntil([&] { return f.MenuLevels() == 0; }, 1000));
+    EXPECT_TRUE(f.bar->MenuActive());
+    EXPECT_EQ(f.HotItem(), 1);
+    EXPECT_FALSE(f.bar->Item(1)->FDown);
+    // Enter on a command runs it and ends menu mode.
+    f.Key(WM_KEYDOWN, VK_RIGHT);
+    f.Key(WM_KEYDOWN, VK_RETURN);
+    EXPECT_EQ(f.clicks, std::vector<std::u16string>{u"run"});
+    EXPECT_FALSE(f.bar->MenuActive());
+    // Alt again, then Esc leaves without a trace.
+    f.Key(WM_SYSKEYDOWN, VK_MENU);
+    f.Key(WM_SYSKEYUP, VK_MENU);
+    ASSERT_TRUE(f.bar->MenuActive());
+    f.Key(WM_KEYDOWN, VK_ESCAPE);
+    EXPECT_FALSE(f.bar->MenuActive());
+    EXPECT_EQ(f.HotItem(), -1);
+}
+
+TEST(TbsSkinMainMenuBar, MovingAlongTheBarWithAMenuOpenOpensTheNextOne) {
+    BarForm f;
+    f.Click(f.bar->Item(0)->ObjectRect);
+    ASSERT_TRUE(PumpUntil([&] { return f.MenuLevels() == 1; }, 1000));
+    EXPECT_TRUE(f.bar->Item(0)->FDown);
+    const TRect edit = f.bar->Item(1)->ObjectRect;
+    f.Mouse(WM_MOUSEMOVE, {(edit.Left + edit.Right) / 2, 10});
+    App().ProcessMessages();
+    EXPECT_FALSE(f.bar->Item(0)->FDown);
+    EXPECT_TRUE(f.bar->Item(1)->FDown);
+    EXPECT_EQ(f.MenuLevels(), 1);
+}

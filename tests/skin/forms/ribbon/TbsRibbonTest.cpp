@@ -1,0 +1,482 @@
+// The ribbon, its pages and buttons and the application menu in windows: keys,
+// the wheel, the pages' scroll buttons, the focus across a page's window
+// re-creation, a button's popup menu and the application menu's commands.
+#include "classlib/gui/graphics/TImageList.h"
+#include "classlib/gui/stdctrls/TEdit.h"
+#include "skin/controls/base/SkinControlMessages.h"
+#include "skin/controls/base/SkinMenuPopup.h"
+#include "skin/controls/hints/TbsSkinHint.h"
+#include "skin/controls/hints/TbsSkinHintWindow.h"
+#include "skin/forms/ribbon/TbsAppButton.h"
+#include "tests/skin/forms/ribbon/RibbonTestForm.h"
+#include "tests/support/gui/InputDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace skinforms;
+using ribbontest::RibbonForm;
+
+namespace {
+
+// A popup menu double: records the opening and stays open until closed,
+// which tells the control as the menu engine does.
+class HeldOpenPopup : public skincontrols::SkinMenuPopup {
+public:
+    void PopupFromRect2(cl::TControl& control, const cl::TRect& screenRect, bool) override {
+        ++openings;
+        openedFor = &control;
+        rect = screenRect;
+    }
+    void Close() {
+        if (openedFor) openedFor->Perform(skincontrols::WM_CLOSESKINMENU, 0, 0);
+        openedFor = nullptr;
+    }
+    int openings = 0;
+    cl::TControl* openedFor = nullptr; // not owned
+    cl::TRect rect;
+};
+
+LPARAM ClientPoint(const cl::TRect& r) {
+    return MAKELPARAM((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+}
+
+TEST(TbsRibbonTest, LeftOnTheFirstTabFocusesTheApplicationButton) {
+    RibbonForm f;
+    f.Show();
+    f.ribbon->SetFocus();
+    ASSERT_TRUE(f.ribbon->Focused());
+    SendMessageW(f.ribbon->Handle(), WM_KEYDOWN, VK_RIGHT, 0);
+    EXPECT_EQ(f.ribbon->TabIndex(), 1);
+    SendMessageW(f.ribbon->Handle(), WM_KEYDOWN, VK_LEFT, 0);
+    EXPECT_EQ(f.ribbon->TabIndex(), 0);
+    EXPECT_TRUE(f.ribbon->Focused());
+    SendMessageW(f.ribbon->Handle(), WM_KEYDOWN, VK_LEFT, 0);
+    EXPECT_EQ(f.ribbon->TabIndex(), 0);
+    EXPECT_TRUE(f.ribbon->AppButton().Focused());
+}
+
+TEST(TbsRibbonTest, TheWheelChangesTabsWhileTheRibbonHasTheFocus) {
+    RibbonForm f;
+    f.Show();
+    SendMessageW(f.ribbon->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
+    EXPECT_EQ(f.ribbon->TabIndex(), 0); // not focused
+    f.ribbon->SetFocus();
+    SendMessageW(f.ribbon->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
+    EXPECT_EQ(f.ribbon->TabIndex(), 1);
+    EXPECT_TRUE(f.ribbon->Tabs().Items(1).Page()->Visible());
+    EXPECT_FALSE(f.ribbon->Tabs().Items(0).Page()->Visible());
+    SendMessageW(f.ribbon->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
+    SendMessageW(f.ribbon->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
+    EXPECT_EQ(f.ribbon->TabIndex(), 0);
+    EXPECT_TRUE(f.ribbon->Focused()); // never the application button
+}
+
+TEST(TbsRibbonTest, AClickOnATabSelectsItAndTheRibbonTakesTheFocus) {
+    RibbonForm f;
+    f.Show();
+    f.ribbon->Repaint();
+    const cl::TRect third = f.ribbon->Tabs().Items(2).ItemRect;
+    ASSERT_FALSE(third.IsEmpty());
+    testing_support::InputDriver input(*f.ribbon);
+    ASSERT_TRUE(input.Click({(third.Left + third.Right) / 2, (third.Top + third.Bottom) / 2}));
+    EXPECT_EQ(f.ribbon->TabIndex(), 2);
+    EXPECT_TRUE(f.ribbon->Focused());
+}
+
+TEST(TbsRibbonTest, APageNameSkipsANameTheFormHolds) {
+    wintest::FormPtr form(wintest::MakeShownForm());
+    auto* taken = new cl::TComponent(form.get());
+    taken->SetName(u"bsRibbonPage1");
+    auto* ribbon = new TbsRibbon(form.get());
+    ribbon->SetParent(form.get());
+    TbsRibbonTab& tab = ribbon->Tabs().Add();
+    EXPECT_EQ(tab.Page()->Name(), u"bsRibbonPage2");
+    EXPECT_EQ(tab.Page()->PageCaption(), u"bsRibbonPage2");
+    EXPECT_EQ(tab.Page()->Owner(), form.get());
+    EXPECT_EQ(ribbon->TabIndex(), 0);
+    EXPECT_EQ(ribbon->Tabs().Add().Page()->Name(), u"bsRibbonPage3");
+    // A tab deleted at run time frees its page.
+    ribbon->Tabs().Delete(0);
+    EXPECT_EQ(form->FindComponent(u"bsRibbonPage2"), nullptr);
+    EXPECT_EQ(ribbon->Tabs().Count(), 1);
+}
+
+TEST(TbsRibbonTest, HidingEveryTabLeavesNoSelectionAndANewTabIsSelected) {
+    RibbonForm f;
+    f.Show();
+    for (int i = 0; i < 3; ++i) f.ribbon->Tabs().Items(i).SetVisible(false);
+    f.ribbon->SetTabIndex(1);
+    EXPECT_EQ(f.ribbon->TabIndex(), -1);
+    TbsRibbonTab& added = f.ribbon->Tabs().Add();
+    EXPECT_EQ(f.ribbon->TabIndex(), 3);
+    EXPECT_TRUE(added.Page()->Visible());
+}
+
+// A ribbon 302 wide gives a plain page 300 wide.
+struct ScrolledPage {
+    ScrolledPage() : f(302, 300) {
+        f.Show();
+        page = f.ribbon->ActivePage();
+        farChild = new wintest::ColorPanel(f.form.get());
+        farChild->SetParent(page);
+        farChild->SetBounds(400, 5, 100, 30);
+        page->UpDateSize();
+    }
+    RibbonForm f;
+    TbsRibbonPage* page = nullptr;
+    wintest::ColorPanel* farChild = nullptr; // owned by the form
+};
+
+TEST(TbsRibbonTest, APageWhoseChildEndsAt500ShowsItsButtonsAndScrollsByAClientWidth) {
+    ScrolledPage s;
+    ASSERT_EQ(s.page->Width(), 300);
+    EXPECT_TRUE(s.page->ButtonsVisible());
+    EXPECT_EQ(s.page->ClientWidth(), 276);
+    RECT box{};
+    GetWindowRect(s.page->Handle(), &box);
+    const POINT rightButton{box.right - 6, (box.top + box.bottom) / 2};
+    EXPECT_EQ(SendMessageW(s.page->Handle(), WM_NCHITTEST, 0, MAKELPARAM(rightButton.x, rightButton.y)),
+              ScrollingPage::kHitEndButton);
+    EXPECT_EQ(SendMessageW(s.page->Handle(), WM_NCHITTEST, 0, MAKELPARAM(box.left + 6, rightButton.y)),
+              ScrollingPage::kHitStartButton);
+    // Real input: the press and the release on the right button.
+    const int before = s.farChild->Left();
+    testing_support::InjectMouse({rightButton.x, rightButton.y}, MOUSEEVENTF_LEFTDOWN);
+    testing_support::InjectMouse({rightButton.x, rightButton.y}, MOUSEEVENTF_LEFTUP);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return s.farChild->Left() != before; }));
+    wintest::PumpUntil([] { return false; }, 150);
+    testing_support::ParkPointer();
+    // One client width (276), clamped to the range's end: Max 499 - Page 276 + 1.
+    EXPECT_EQ(s.page->Position(), 224);
+    EXPECT_EQ(s.farChild->Left(), before - 224);
+    RECT farBox{};
+    GetWindowRect(s.farChild->Handle(), &farBox);
+    POINT origin{0, 0};
+    ClientToScreen(s.page->Handle(), &origin);
+    EXPECT_EQ(farBox.left - origin.x, before - 224);
+}
+
+TEST(TbsRibbonTest, WithHotScrollRestingOnAButtonScrollsAndMovingIntoTheClientStops) {
+    ScrolledPage s;
+    s.page->SetHotScroll(true);
+    s.page->SetScrollOffset(40);
+    RECT box{};
+    GetWindowRect(s.page->Handle(), &box);
+    const int middle = (box.top + box.bottom) / 2;
+    testing_support::InjectMouse({box.right - 6, middle});
+    ASSERT_TRUE(wintest::PumpUntil([&] { return s.page->Position() >= 80; }));
+    testing_support::InjectMouse({box.left + 100, middle});
+    wintest::PumpUntil([] { return false; }, 100);
+    const int stopped = s.page->Position();
+    wintest::PumpUntil([] { return false; }, 200);
+    testing_support::ParkPointer();
+    EXPECT_EQ(s.page->Position(), stopped);
+    EXPECT_LT(stopped, 224);
+}
+
+TEST(TbsRibbonTest, HoldingTheRightButtonRepeatsUntilTheEnd) {
+    ScrolledPage s;
+    s.page->SetScrollOffset(30);
+    s.page->SetScrollTimerInterval(20);
+    RECT box{};
+    GetWindowRect(s.page->Handle(), &box);
+    const cl::TPoint button{box.right - 6, (box.top + box.bottom) / 2};
+    testing_support::InjectMouse(button, MOUSEEVENTF_LEFTDOWN);
+    EXPECT_TRUE(wintest::PumpUntil([&] { return s.page->Position() == 224; }));
+    testing_support::InjectMouse(button, MOUSEEVENTF_LEFTUP);
+    wintest::PumpUntil([] { return false; }, 100);
+    testing_support::ParkPointer();
+    EXPECT_EQ(s.page->Position(), 224);
+    EXPECT_EQ(s.farChild->Left(), 176);
+}
+
+TEST(TbsRibbonTest, ContentThatShrinksWhileScrolledEndsAtTheEdgeAndContentThatFitsGoesBack) {
+    ScrolledPage s;
+    s.page->ScrollStep(PageScroll::Direction::End);
+    ASSERT_EQ(s.farChild->Left(), 176);
+    s.page->ScrollStep(PageScroll::Direction::Start);
+    EXPECT_EQ(s.farChild->Left(), 400);
+    s.page->ScrollStep(PageScroll::Direction::End);
+    // Narrower: the content's end (196) comes to the client's edge (276).
+    s.farChild->SetWidth(20);
+    s.page->UpDateSize();
+    EXPECT_TRUE(s.page->ButtonsVisible());
+    EXPECT_EQ(s.page->Position(), 144);
+    EXPECT_EQ(s.farChild->Left(), 256);
+    // Moved so that unscrolled it would end at 220: it fits, back to the origin.
+    s.farChild->SetLeft(56);
+    s.page->UpDateSize();
+    EXPECT_FALSE(s.page->ButtonsVisible());
+    EXPECT_EQ(s.page->Position(), 0);
+    EXPECT_EQ(s.farChild->Left(), 200);
+    EXPECT_EQ(s.page->ClientWidth(), 300);
+}
+
+TEST(TbsRibbonTest, TheFocusedChildKeepsTheFocusWhenThePagesWindowIsMadeAgain) {
+    RibbonForm f(302, 300);
+    f.Show();
+    TbsRibbonPage* page = f.ribbon->ActivePage();
+    auto* edit = new cl::TEdit(f.form.get());
+    edit->SetParent(page);
+    edit->SetBounds(10, 5, 100, 24);
+    edit->SetFocus();
+    ASSERT_TRUE(edit->Focused());
+    const HWND before = page->Handle();
+    auto* farChild = new wintest::ColorPanel(f.form.get());
+    farChild->SetParent(page);
+    farChild->SetBounds(400, 5, 100, 30);
+    page->UpDateSize(); // the buttons appear
+    ASSERT_TRUE(page->ButtonsVisible());
+    EXPECT_NE(page->Handle(), before);
+    EXPECT_TRUE(edit->Focused());
+    farChild->SetBounds(200, 5, 10, 30);
+    page->UpDateSize(); // and go
+    ASSERT_FALSE(page->ButtonsVisible());
+    EXPECT_TRUE(edit->Focused());
+}
+
+TEST(TbsRibbonTest, APopupButtonStaysDownUntilItsMenuCloses) {
+    RibbonForm f;
+    cl::TImageList images(nullptr, 16, 16);
+    f.ribbon->SetButtonsImageList(&images);
+    HeldOpenPopup popup;
+    TbsRibbonButtonItem& plain = f.ribbon->AddButton();
+    int plainClicks = 0;
+    plain.OnClick = [&](cl::TObject*) { ++plainClicks; };
+    TbsRibbonButtonItem& withMenu = f.ribbon->AddButton();
+    withMenu.PopupMenu = &popup;
+    f.Show();
+    f.ribbon->Repaint();
+    EXPECT_EQ(withMenu.State.Rect, cl::Rect(476, 1, 498, 23));
+    const HWND window = f.ribbon->Handle();
+    SendMessageW(window, WM_MOUSEMOVE, 0, ClientPoint(withMenu.State.Rect));
+    SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(withMenu.State.Rect));
+    SendMessageW(window, WM_LBUTTONUP, 0, ClientPoint(withMenu.State.Rect));
+    EXPECT_EQ(popup.openings, 1);
+    EXPECT_EQ(popup.rect.Bottom - popup.rect.Top, 23);
+    EXPECT_TRUE(withMenu.State.Down);
+    popup.Close();
+    EXPECT_FALSE(withMenu.State.Down);
+    // Pressed on one button and let go over the other: nothing fires.
+    SendMessageW(window, WM_MOUSEMOVE, 0, ClientPoint(plain.State.Rect));
+    SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(plain.State.Rect));
+    SendMessageW(window, WM_MOUSEMOVE, MK_LBUTTON, ClientPoint(withMenu.State.Rect));
+    SendMessageW(window, WM_LBUTTONUP, 0, ClientPoint(withMenu.State.Rect));
+    EXPECT_EQ(plainClicks, 0);
+    EXPECT_FALSE(plain.State.Down);
+    SendMessageW(window, WM_MOUSEMOVE, 0, ClientPoint(plain.State.Rect));
+    SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(plain.State.Rect));
+    SendMessageW(window, WM_LBUTTONUP, 0, ClientPoint(plain.State.Rect));
+    EXPECT_EQ(plainClicks, 1);
+}
+
+bool HintShown(skincontrols::TbsSkinHint& hint) {
+    return hint.Window().HandleAllocated() && IsWindowVisible(hint.Window().Handle()) != FALSE;
+}
+
+TEST(TbsRibbonTest, AButtonsHintShowsOnlyWhenAskedForAndGoesWhenThePointerLeavesTheButtons) {
+    RibbonForm f;
+    const int savedPause = cl::Application->HintPause();
+    cl::Application->SetHintPause(50);
+    cl::TImageList images(nullptr, 16, 16);
+    f.ribbon->SetButtonsImageList(&images);
+    TbsRibbonButtonItem& withHint = f.ribbon->AddButton();
+    withHint.Hint = u"Help";
+    TbsRibbonButtonItem& without = f.ribbon->AddButton();
+    auto* hint = new skincontrols::TbsSkinHint(f.form.get());
+    f.ribbon->SetSkinHint(hint);
+    f.Show();
+    f.ribbon->Repaint();
+    const HWND window = f.ribbon->Handle();
+    // Off: no hint.
+    SendMessageW(window, WM_MOUSEMOVE, 0, ClientPoint(withHint.State.Rect));
+    wintest::PumpUntil([] { return false; }, 250);
+    EXPECT_FALSE(HintShown(*hint));
+    SendMessageW(window, WM_MOUSEMOVE, 0, MAKELPARAM(5, 60));
+    f.ribbon->SetButtonsShowHint(true);
+    SendMessageW(window, WM_MOUSEMOVE, 0, ClientPoint(withHint.State.Rect));
+    EXPECT_TRUE(wintest::PumpUntil([&] { return HintShown(*hint); }));
+    // Over the button without a hint the shown one stays; off the buttons it goes.
+    SendMessageW(window, WM_MOUSEMOVE, 0, ClientPoint(without.State.Rect));
+    EXPECT_TRUE(HintShown(*hint));
+    SendMessageW(window, WM_MOUSEMOVE, 0, MAKELPARAM(5, 60));
+    EXPECT_FALSE(HintShown(*hint));
+    cl::Application->SetHintPause(savedPause);
+    f.form.reset();
+    cl::Application->SetHintWindowClass(nullptr);
+}
+
+TEST(TbsRibbonTest, TheMdiButtonsStandLeftOfTheImageButtons) {
+    RibbonForm f;
+    cl::TImageList images(nullptr, 16, 16);
+    f.ribbon->SetButtonsImageList(&images);
+    f.ribbon->AddButton();
+    f.ribbon->AddButton();
+    f.ribbon->MDIChildMaximize();
+    f.ribbon->MDIChildMaximize();
+    ASSERT_EQ(f.ribbon->MDIButtonCount(), 3);
+    f.Show();
+    f.ribbon->Repaint();
+    EXPECT_EQ(f.ribbon->MDIButtons(0).State.Rect, cl::Rect(430, 1, 452, 23));
+    EXPECT_EQ(f.ribbon->MDIButtons(2).State.Rect, cl::Rect(386, 1, 408, 23));
+    // The tabs keep clear of them: the last tab ends before x 500 - 116.
+    EXPECT_LE(f.ribbon->Tabs().Items(2).ItemRect.Right, 500 - 116);
+    f.ribbon->MDIChildRestore();
+    EXPECT_EQ(f.ribbon->MDIButtonCount(), 0);
+}
+
+// --- application menu
+
+TEST(TbsRibbonTest, TheApplicationMenuCoversTheFormBelowTheButtonAndLaysOutItsColumn) {
+    RibbonForm f(500, 427);
+    f.Show();
+    // A press on the application button shows the menu.
+    SendMessageW(f.ribbon->AppButton().Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    SendMessageW(f.ribbon->AppButton().Handle(), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    ASSERT_TRUE(f.menu->Visible());
+    EXPECT_TRUE(f.menu->Focused());
+    EXPECT_TRUE(f.ribbon->AppButton().Down());
+    // Top 25 (the button at y 1, 24 high); the bottom 2 below the client area.
+    EXPECT_EQ(f.menu->BoundsRect(), cl::Rect(0, 25, 500, 427 + 2));
+    f.menu->SetBounds(0, 25, 500, 400);
+    f.menu->CalcItemRects();
+    EXPECT_EQ(f.menu->Items(0).ItemRect, cl::Rect(8, 7, 92, 35));
+    EXPECT_EQ(f.menu->Items(1).ItemRect, cl::Rect(8, 35, 92, 63));
+    EXPECT_EQ(f.menu->Items(2).ItemRect, cl::Rect(0, 71, 100, 106));
+    EXPECT_EQ(f.menu->Items(3).ItemRect, cl::Rect(0, 114, 100, 149));
+    EXPECT_EQ(f.menu->ScrollBar(), nullptr);
+    f.menu->SetBounds(0, 25, 500, 150);
+    EXPECT_NE(f.menu->ScrollBar(), nullptr);
+    // A second press closes it.
+    SendMessageW(f.ribbon->AppButton().Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    SendMessageW(f.ribbon->AppButton().Handle(), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    EXPECT_FALSE(f.menu->Visible());
+    EXPECT_FALSE(f.ribbon->AppButton().Down());
+}
+
+TEST(TbsRibbonTest, EnterOnACommandClosesTheMenuAndThenRunsItsOnClick) {
+    RibbonForm f;
+    f.Show();
+    bool menuShownDuringClick = true;
+    f.menu->Items(1).OnClick = [&](cl::TObject* sender) {
+        menuShownDuringClick = f.menu->Visible();
+        f.clicks.push_back({u"Open", sender});
+    };
+    f.ribbon->ShowAppMenu();
+    // The menu opens on the active page's item, the last one.
+    EXPECT_EQ(f.menu->ItemIndex(), 3);
+    SendMessageW(f.menu->Handle(), WM_KEYDOWN, VK_PRIOR, 0);
+    SendMessageW(f.menu->Handle(), WM_KEYDOWN, VK_DOWN, 0);
+    ASSERT_EQ(f.menu->ItemIndex(), 1);
+    SendMessageW(f.menu->Handle(), WM_KEYDOWN, VK_RETURN, 0);
+    ASSERT_EQ(f.clicks.size(), 1u);
+    EXPECT_EQ(f.clicks[0].item, u"Open");
+    EXPECT_EQ(f.clicks[0].sender, f.ribbon);
+    EXPECT_FALSE(menuShownDuringClick);
+    EXPECT_FALSE(f.ribbon->AppMenuShown());
+}
+
+TEST(TbsRibbonTest, KeysOnAPageItemShowItsPageAndDoNotClose) {
+    RibbonForm f;
+    f.Show();
+    f.ribbon->ShowAppMenu();
+    SendMessageW(f.menu->Handle(), WM_KEYDOWN, VK_NEXT, 0);
+    EXPECT_EQ(f.menu->ItemIndex(), 3);
+    EXPECT_EQ(f.menu->ActivePage(), f.menu->Items(3).Page);
+    SendMessageW(f.menu->Handle(), WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_TRUE(f.menu->Visible());
+    EXPECT_TRUE(f.clicks.empty());
+}
+
+TEST(TbsRibbonTest, TheMenuSkipsAnUnusableFirstItemAndTheWheelMovesOnlyOverTheMenu) {
+    RibbonForm f;
+    f.Show();
+    f.menu->SetActivePage(nullptr);
+    f.menu->Items(0).Enabled = false;
+    f.ribbon->ShowAppMenu();
+    EXPECT_EQ(f.menu->ItemIndex(), 1);
+    f.menu->Repaint();
+    POINT overMenu{5, f.menu->Height() - 5};
+    ClientToScreen(f.menu->Handle(), &overMenu);
+    SendMessageW(f.menu->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), MAKELPARAM(overMenu.x, overMenu.y));
+    EXPECT_EQ(f.menu->ItemIndex(), 2);
+    POINT overPage{10, 10};
+    ClientToScreen(f.menu->ActivePage()->Handle(), &overPage);
+    SendMessageW(f.menu->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), MAKELPARAM(overPage.x, overPage.y));
+    EXPECT_EQ(f.menu->ItemIndex(), 2);
+    f.ribbon->HideAppMenu(nullptr);
+}
+
+TEST(TbsRibbonTest, EscClosesTheMenuOnlyWhileItsFormIsActive) {
+    RibbonForm f;
+    f.Show();
+    f.ribbon->ShowAppMenu();
+    wintest::FormPtr other(wintest::MakeShownForm());
+    other->Show();
+    SetForegroundWindow(other->Handle());
+    ASSERT_TRUE(wintest::PumpUntil([&] { return !f.form->Active(); }));
+    PostMessageW(f.menu->Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
+    wintest::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(f.menu->Visible());
+    SetForegroundWindow(f.form->Handle());
+    ASSERT_TRUE(wintest::PumpUntil([&] { return f.form->Active(); }));
+    PostMessageW(f.menu->Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_TRUE(wintest::PumpUntil([&] { return !f.menu->Visible(); }));
+    EXPECT_FALSE(f.ribbon->AppMenuShown());
+}
+
+TEST(TbsRibbonTest, TheKeyboardMenuCommandClosesTheMenuAndFocusesTheRibbon) {
+    RibbonForm f;
+    EXPECT_EQ(f.ribbon->BSF, f.component);
+    f.Show();
+    f.ribbon->ShowAppMenu();
+    ASSERT_TRUE(f.menu->Focused());
+    SendMessageW(f.form->Handle(), WM_SYSCOMMAND, SC_KEYMENU, 0);
+    EXPECT_FALSE(f.menu->Visible());
+    EXPECT_FALSE(f.ribbon->AppMenuShown());
+    EXPECT_TRUE(f.ribbon->Focused());
+    f.component->SetSkinRibbon(nullptr);
+    EXPECT_EQ(f.ribbon->BSF, nullptr);
+}
+
+TEST(TbsRibbonTest, TheMenusSizeGripAnswersInTheCornerUnlessTheFormIsMaximized) {
+    RibbonForm f;
+    f.Show();
+    f.ribbon->ShowAppMenu();
+    RECT box{};
+    GetWindowRect(f.menu->Handle(), &box);
+    const LPARAM corner = MAKELPARAM(box.right - 3, box.bottom - 3);
+    EXPECT_TRUE(f.menu->ShowGripper());
+    EXPECT_EQ(SendMessageW(f.menu->Handle(), WM_NCHITTEST, 0, corner), HTBOTTOMRIGHT);
+    EXPECT_NE(SendMessageW(f.menu->Handle(), WM_NCHITTEST, 0, MAKELPARAM(box.right - 30, box.bottom - 3)),
+              HTBOTTOMRIGHT);
+    f.component->SetWindowState(cl::wsMaximized);
+    EXPECT_FALSE(f.menu->ShowGripper());
+    f.component->SetWindowState(cl::wsNormal);
+    f.form->SetBorderStyle(cl::bsSingle);
+    EXPECT_FALSE(f.menu->ShowGripper());
+    f.ribbon->HideAppMenu(nullptr);
+}
+
+TEST(TbsRibbonTest, AppMenuSettingsClamps) {
+    RibbonForm f;
+    f.menu->SetItemWidth(50);
+    EXPECT_EQ(f.menu->ItemWidth(), 100);
+    f.ribbon->SetAppButtonWidth(30);
+    EXPECT_EQ(f.ribbon->AppButtonWidth(), 54);
+    f.ribbon->SetAppButtonImageIndex(-3);
+    EXPECT_EQ(f.ribbon->AppButtonImageIndex(), 0);
+    // A page's width in a page area 350 wide (menu 475 wide, column 100).
+    f.menu->SetBounds(0, 25, 475, 300);
+    TbsAppMenuPage* page = f.menu->ActivePage();
+    ASSERT_NE(page, nullptr);
+    page->SetDefaultWidth(200);
+    EXPECT_EQ(page->Width(), 200);
+    page->SetDefaultWidth(0);
+    page->UpDateSize();
+    EXPECT_EQ(page->Width(), 350);
+}
+
+} // namespace
