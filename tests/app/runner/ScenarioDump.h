@@ -52,6 +52,21 @@ struct DumpMemo {
     cl::ustring Text;
 };
 
+struct DumpChartPoint {
+    cl::ustring Mark; // the value as the bar's mark shows it
+    cl::ustring Label; // the point's own label
+};
+
+// A bar chart: its points, paging and the wrapped labels of the page shown.
+struct DumpChart {
+    cl::ustring Name;
+    std::vector<DumpChartPoint> Points;
+    int PointsPerPage = 0;
+    int Page = 1;
+    cl::ustring PageText;
+    std::vector<cl::ustring> LabelsDrawn; // the page's labels, lines joined by CR
+};
+
 struct DumpMessage {
     cl::ustring Kind; // "message", "exception", "open", "save"
     cl::ustring Caption;
@@ -63,6 +78,7 @@ struct ScenarioDump {
     std::vector<DumpComponent> Components;
     std::vector<DumpTree> Trees;
     std::vector<DumpMemo> Memos;
+    std::vector<DumpChart> Charts;
     cl::ustring Clipboard;
     std::vector<DumpMessage> Messages;
 

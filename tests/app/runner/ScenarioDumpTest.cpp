@@ -38,6 +38,12 @@ TEST(ScenarioDumpTest, WritesEveryPartAsOneJsonLine) {
                                     .Focused = true});
     dump.Trees.push_back(tree);
     dump.Memos.push_back(DumpMemo{u"mmInfo", u"a\r\nb\t\"c\"\\"});
+    dump.Charts.push_back(DumpChart{.Name = u"chFreq",
+                                    .Points = {{u"50.0", u"Yes"}, {u"50.0", u"A long label"}},
+                                    .PointsPerPage = 2,
+                                    .Page = 1,
+                                    .PageText = u"Page 1 of 1",
+                                    .LabelsDrawn = {u"Yes", u"A long\rlabel"}});
     dump.Clipboard = u"x\u0001";
     dump.Messages.push_back(DumpMessage{u"exception", u"Z-Y-R", u"Bad file"});
 
@@ -53,13 +59,16 @@ TEST(ScenarioDumpTest, WritesEveryPartAsOneJsonLine) {
         "\"texts\":[\"Q1\",\"P\xC5\x82\x65\xC4\x87\"],\"color\":\"#800000\",\"bold\":true,\"background\":\"#D0E0F0\","
         "\"stateImage\":2,\"expanded\":true,\"selected\":false,\"focused\":true}]}],"
         "\"memos\":[{\"name\":\"mmInfo\",\"text\":\"a\\r\\nb\\t\\\"c\\\"\\\\\"}],"
+        "\"charts\":[{\"name\":\"chFreq\",\"points\":[{\"mark\":\"50.0\",\"label\":\"Yes\"},"
+        "{\"mark\":\"50.0\",\"label\":\"A long label\"}],\"pointsPerPage\":2,\"page\":1,"
+        "\"pageText\":\"Page 1 of 1\",\"labelsDrawn\":[\"Yes\",\"A long\\rlabel\"]}],"
         "\"clipboard\":\"x\\u0001\","
         "\"messages\":[{\"kind\":\"exception\",\"caption\":\"Z-Y-R\",\"text\":\"Bad file\"}]}");
 }
 
 TEST(ScenarioDumpTest, AnEmptyDumpKeepsEveryKey) {
-    EXPECT_EQ(ScenarioDump().ToJson(),
-              "{\"windows\":[],\"components\":[],\"trees\":[],\"memos\":[],\"clipboard\":\"\",\"messages\":[]}");
+    EXPECT_EQ(ScenarioDump().ToJson(), "{\"windows\":[],\"components\":[],\"trees\":[],\"memos\":[],\"charts\":[],"
+                                       "\"clipboard\":\"\",\"messages\":[]}");
 }
 
 TEST(ScenarioDumpTest, DialogsAndFailuresAreLinesOfTheirOwn) {
