@@ -186,6 +186,12 @@ std::string ScenarioDump::ToJson() const {
         j.Key("labelsDrawn"), WriteStrings(j, c.LabelsDrawn);
         j.Close('}');
     });
+    json.Key("progress");
+    json.Open('{');
+    json.Key("windows"), json.Number(Progress.Windows);
+    json.Key("lines"), WriteStrings(json, Progress.Lines);
+    json.Key("bar"), json.Number(Progress.Bar);
+    json.Close('}');
     json.Key("clipboard"), json.String(Clipboard);
     WriteList(json, "messages", Messages, [](JsonText& j, const DumpMessage& m) {
         j.Open('{');

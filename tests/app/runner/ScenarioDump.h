@@ -67,6 +67,13 @@ struct DumpChart {
     std::vector<cl::ustring> LabelsDrawn; // the page's labels, lines joined by CR
 };
 
+// The last progress window: how many were shown, its lines and its bar.
+struct DumpProgress {
+    int Windows = 0;
+    std::vector<cl::ustring> Lines;
+    int Bar = 0;
+};
+
 struct DumpMessage {
     cl::ustring Kind; // "message", "exception", "open", "save"
     cl::ustring Caption;
@@ -79,6 +86,7 @@ struct ScenarioDump {
     std::vector<DumpTree> Trees;
     std::vector<DumpMemo> Memos;
     std::vector<DumpChart> Charts;
+    DumpProgress Progress;
     cl::ustring Clipboard;
     std::vector<DumpMessage> Messages;
 

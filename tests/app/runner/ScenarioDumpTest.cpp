@@ -44,6 +44,7 @@ TEST(ScenarioDumpTest, WritesEveryPartAsOneJsonLine) {
                                     .Page = 1,
                                     .PageText = u"Page 1 of 1",
                                     .LabelsDrawn = {u"Yes", u"A long\rlabel"}});
+    dump.Progress = {2, {u"Reading...", u"Done."}, 100};
     dump.Clipboard = u"x\u0001";
     dump.Messages.push_back(DumpMessage{u"exception", u"Z-Y-R", u"Bad file"});
 
@@ -62,12 +63,14 @@ TEST(ScenarioDumpTest, WritesEveryPartAsOneJsonLine) {
         "\"charts\":[{\"name\":\"chFreq\",\"points\":[{\"mark\":\"50.0\",\"label\":\"Yes\"},"
         "{\"mark\":\"50.0\",\"label\":\"A long label\"}],\"pointsPerPage\":2,\"page\":1,"
         "\"pageText\":\"Page 1 of 1\",\"labelsDrawn\":[\"Yes\",\"A long\\rlabel\"]}],"
+        "\"progress\":{\"windows\":2,\"lines\":[\"Reading...\",\"Done.\"],\"bar\":100},"
         "\"clipboard\":\"x\\u0001\","
         "\"messages\":[{\"kind\":\"exception\",\"caption\":\"Z-Y-R\",\"text\":\"Bad file\"}]}");
 }
 
 TEST(ScenarioDumpTest, AnEmptyDumpKeepsEveryKey) {
     EXPECT_EQ(ScenarioDump().ToJson(), "{\"windows\":[],\"components\":[],\"trees\":[],\"memos\":[],\"charts\":[],"
+                                       "\"progress\":{\"windows\":0,\"lines\":[],\"bar\":0},"
                                        "\"clipboard\":\"\",\"messages\":[]}");
 }
 

@@ -3,6 +3,7 @@
 #include "tests/app/runner/ScenarioInspector.h"
 
 #include "tests/app/runner/ScenarioComponents.h"
+#include "tests/app/runner/ScenarioDialogHost.h"
 
 #include "classlib/core/DialogAnswerQueue.h"
 #include "classlib/gui/actions/TCustomAction.h"
@@ -208,6 +209,8 @@ ScenarioDump ScenarioInspector::Inspect() {
         if (windowed && IsMemo(*c) && windowed->HandleAllocated())
             dump.Memos.push_back(DumpMemo{c->Name(), WindowText(windowed->Handle())});
     }
+    const ProgressSeen& progress = ScenarioDialogHost::LastProgress();
+    dump.Progress = {progress.Windows, progress.Lines, static_cast<int>(progress.Bar)};
     if (::IsClipboardFormatAvailable(CF_UNICODETEXT)) dump.Clipboard = cl::Clipboard().AsText();
     for (const auto& record : cl::DialogAnswerQueue::Records())
         dump.Messages.push_back(DumpMessage{record.Kind, record.Caption, record.Text});

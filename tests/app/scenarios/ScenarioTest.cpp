@@ -341,6 +341,11 @@ TEST(ScenarioTest, SpaceAndTheButtonShowFrequenciesInTheTableAndTheChart) {
         EXPECT_EQ(Text(chart, "pageText"), "Page 1 of 1");
         EXPECT_EQ(Elements(Raw(chart, "labelsDrawn")).size(), rows.size());
     }
+    // The data file's opening reported in the progress window, up to the end.
+    const std::string progress = Raw(run.Dumps().at(0), "progress");
+    EXPECT_EQ(Raw(progress, "windows"), "1");
+    EXPECT_EQ(Raw(progress, "bar"), "100");
+    EXPECT_FALSE(Elements(Raw(progress, "lines")).empty());
 }
 
 TEST(ScenarioTest, ACorruptDataFileIsReportedAndLeavesNothingOpen) {
