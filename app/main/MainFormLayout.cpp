@@ -2,6 +2,7 @@
 
 #include "app/main/MainFormControls.h"
 #include "app/main/MainSkins.h"
+#include "app/main/ToolGlyphs.h"
 #include "app/main/ProjectCommands.h"
 #include "app/main/QuestionGrouping.h"
 #include "app/main/VariableTree.h"
@@ -160,6 +161,8 @@ void MainFormLayout::Build(TZyrApp_Form& form) {
     BuildFrame(form);
     BuildTopPanel(form);
     BuildViews(form);
+    // The tool buttons show pictures, not their short texts.
+    ToolGlyphs::Apply(form, form.Part<cl::TImageList>(u"VAR_ImageList"));
 }
 
 void MainFormLayout::BuildNonVisual(TZyrApp_Form& form) {
@@ -195,7 +198,9 @@ void MainFormLayout::BuildImageLists(TZyrApp_Form& form) {
     auto* images = new cl::TImageList(&form);
     images->SetName(u"Img_ImageList");
     AddDuplicateMark(*images);
-    (new cl::TImageList(&form))->SetName(u"VAR_ImageList");
+    auto* glyphs = new cl::TImageList(&form);
+    glyphs->SetName(u"VAR_ImageList");
+    ToolGlyphs::AddTo(*glyphs);
     auto* flags = new cl::TImageList(&form);
     flags->SetName(u"Flag_List");
     flags->SetSize(24, 19);
@@ -260,13 +265,12 @@ void MainFormLayout::BuildMenus(TZyrApp_Form& form) {
 void MainFormLayout::BuildFrame(TZyrApp_Form& form) {
     const Place onForm{form, form};
     auto& info = MakeGradientPanel(onForm, {.name = u"Info_Panel", .box = {0, 688, 1016, 16}, .align = cl::alBottom});
-    // The about box comes with its window; until then the link is off.
     MakeLinkLabel({form, info}, {.name = u"Info_Label",
                                  .box = {900, 0, 110, 16},
                                  .align = cl::alRight,
                                  .skin = &form.Skins().Form(),
-                                 .caption = u"Z-Y-R v1.55.0711 "})
-        .SetEnabled(false);
+                                 .caption = u"Z-Y-R v1.55.0711 ",
+                                 .onClick = [&form] { form.InfoLabelClick(); }});
     for (const auto& [name, top, align] :
          {std::tuple{u"Split2_Splitter", 683, cl::alBottom}, std::tuple{u"Split1_Splitter", 56, cl::alTop}}) {
         auto* splitter = new cl::TSplitter(&form);
@@ -541,12 +545,12 @@ void MainFormLayout::BuildOutputColumn(TZyrApp_Form& form) {
                     {.name = u"NxLabel5", .box = {1, h - 64, 40, 14}, .caption = u"*.JOB:", .anchors = bottom});
     MakeColumnLabel(inColumn,
                     {.name = u"NxLabel4", .box = {1, h - 130, 40, 14}, .caption = u"*.VAR:", .anchors = bottom});
-    // The output viewer comes with its window.
     MakeColumnButton(inColumn, {.name = u"Output_Button",
                                 .box = {1, h - 164, 40, 30},
                                 .caption = u"Out",
                                 .enabled = false,
-                                .anchors = bottom});
+                                .anchors = bottom,
+                                .onClick = [&form] { form.OutputButtonClick(); }});
     MakeColumnLabel(inColumn,
                     {.name = u"NxLabel7", .box = {1, h - 180, 40, 14}, .caption = u"DIANA", .anchors = bottom});
     auto* image = new cl::TImage(&form);
@@ -575,10 +579,13 @@ void MainFormLayout::BuildFreqSide(TZyrApp_Form& form) {
     auto& bar = MakeSkinPanel(
         {form, side}, {.name = u"Vt_Panel", .box = {0, 0, width, 26}, .align = cl::alTop, .skin = &skins.Panels()});
     const Place inBar{form, bar};
-    // The frequency view comes with its own part of the window.
     MakeToolButton(
         inBar,
-        {.name = u"GetFreq_Button", .box = {2, 2, 22, 22}, .skin = &skins.Panels(), .caption = u"F", .enabled = false});
+        {.name = u"GetFreq_Button",
+         .box = {2, 2, 22, 22},
+         .skin = &skins.Panels(),
+         .caption = u"F",
+         .onClick = [&form] { form.ShowFocusedFreq(); }});
     MakeLabel(inBar, {.name = u"GetFreq_Label", .box = {28, 6, 60, 14}});
     MakeLabel(inBar, {.name = u"GetFreqVar_Label", .box = {90, 6, 100, 14}, .color = cl::clNavy, .bold = true});
     MakeLabel(inBar, {.name = u"N_Label", .box = {width - 80, 6, 80, 14}, .align = cl::alRight, .bold = true});
@@ -588,7 +595,7 @@ void MainFormLayout::BuildFreqSide(TZyrApp_Form& form) {
                                                     .align = cl::alBottom,
                                                     .skin = &skins.Form(),
                                                     .groupBox = true});
-    // The chart shows a variable's frequencies once the frequency view is built.
+    // Hidden until the first frequencies are shown.
     auto* chart = new cl::TBarChart(&form);
     chart->SetName(u"Freq_Chart");
     chart->SetAlign(cl::alClient);
@@ -606,14 +613,7 @@ void MainFormLayout::BuildFreqSide(TZyrApp_Form& form) {
     freq->SetAlign(cl::alClient);
     freq->SetBounds(0, 26, width, kDesignViewHeight - 226);
     freq->SetParent(&side);
-    for (const auto& [title, widthOf] : {std::pair{u"Value", 150}, std::pair{u"#", 60}, std::pair{u"%", 60}}) {
-        tv::TVTreeColumn& column = freq->Header().Columns().Add();
-        column.SetText(title);
-        column.SetWidth(widthOf);
-    }
-    tv::TVTHeaderOptions options = freq->Header().Options();
-    options.Include(tv::hoVisible);
-    freq->Header().SetOptions(options);
+    // Its columns come with the frequency view, once the window is loaded.
     form.freqTree_ = freq;
 }
 

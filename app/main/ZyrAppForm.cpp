@@ -1,5 +1,7 @@
 #include "app/main/ZyrAppForm.h"
 
+#include "app/about/TXWSplashMainForm.h"
+#include "app/main/FreqView.h"
 #include "app/main/MainFormLayout.h"
 #include "app/main/MainSkins.h"
 #include "app/main/ProjectCommands.h"
@@ -10,10 +12,12 @@
 #include "app/model/PanelLayout.h"
 #include "app/model/StatusTexts.h"
 #include "app/settings/TZyrUser.h"
+#include "app/viewer/TZyrDianaForm.h"
 #include "base/TXWAppVersion.h"
 #include "base/XWExe.h"
 #include "base/project/XWDialogs.h"
 #include "base/project/XWSkin.h"
+#include "base/spss/TXWSPSSVar.h"
 #include "classlib/core/Exception.h"
 #include "classlib/gui/actions/TCustomAction.h"
 #include "classlib/gui/chart/TBarChart.h"
@@ -41,7 +45,7 @@ namespace zyr {
 namespace {
 
 // Commands whose windows come later: present, and off whatever the selection.
-constexpr const char16_t* kNotYetAvailable[] = {u"QMLTAdd_Action", u"Output_Button"};
+constexpr const char16_t* kNotYetAvailable[] = {u"QMLTAdd_Action"};
 
 // The tool column's buttons that run an action show its state and hint.
 constexpr std::pair<const char16_t*, const char16_t*> kActionButtons[] = {
@@ -91,13 +95,18 @@ TZyrApp_Form::TZyrApp_Form(TComponent* owner, SettingsFolders folders) : TForm(o
         ShowInfo();
     });
     commands_ = std::make_unique<ProjectCommands>(*this);
+    freq_ = std::make_unique<FreqView>(
+        *freqTree_, Part<TBarChart>(u"Freq_Chart"), Part<TControl>(u"GetFreqVar_Label"), project,
+        [this] { return Part<skincontrols::TbsSkinCheckRadioBox>(u"TextCaseSens_Check").Checked(); });
     OnResize = [this](TObject*) { FormResize(); };
     OnDestroy = [this](TObject*) { FormDestroy(); };
+    OnKeyPress = [this](TObject*, char16_t& key) { FormKeyPress(key); };
     Loaded();
     FormCreate();
 }
 
 TZyrApp_Form::~TZyrApp_Form() {
+    FreeOutputViewer();
     // The components go while the helpers they call still exist.
     BeforeDestruction();
 }
@@ -114,6 +123,8 @@ void TZyrApp_Form::FormCreate() {
     vars_->Configure(&Part<TImageList>(u"Img_ImageList"), &Part<skinforms::TbsSkinPopupMenu>(u"QALL_PopupMenu"));
     vars_->OnSelectionChanged = [this] { UpdateActions(); };
     vars_->OnQuestionRenamed = [this] { QuestionRenamed(); };
+    vars_->OnFreqRequested = [this] { ShowFocusedFreq(); };
+    freq_->Configure();
     FZyrProject = qs::TZyrProject::New<qs::TZyrProject>();
     FZyrProject->FProjNeedSave = true;
     UserSettings().LoadUserINI(folders_);
@@ -154,6 +165,8 @@ void TZyrApp_Form::ApplyStoredLanguage() {
 }
 
 void TZyrApp_Form::ReplaceProject(std::unique_ptr<qs::TZyrProject> project) {
+    // The viewer's buttons act on the project it was given.
+    FreeOutputViewer();
     FZyrProject = std::move(project);
 }
 
@@ -163,6 +176,7 @@ bool TZyrApp_Form::CloseQuery() {
 }
 
 void TZyrApp_Form::FormDestroy() {
+    FreeOutputViewer();
     SaveSettingsOnExit();
     ClearVarsView();
     FZyrProject.reset();
@@ -208,6 +222,7 @@ void TZyrApp_Form::SetLangSet(xw::TXWLangSet lang) {
     ShowInfo();
     skins_->SetLanguage(lang);
     ApplyLanguageTexts(lang);
+    if (FZyrDianaForm) FZyrDianaForm->SetLangSet(lang);
 }
 
 void TZyrApp_Form::ApplyLanguageTexts(xw::TXWLangSet lang) {
@@ -291,9 +306,7 @@ void TZyrApp_Form::ShowVars() {
 
 void TZyrApp_Form::ClearVarsView() {
     varsTree_->Clear();
-    freqTree_->Clear();
-    Part<TControl>(u"GetFreqVar_Label").SetCaption(ustring());
-    Part<TControl>(u"Freq_Chart").SetVisible(false);
+    freq_->Clear();
     Part<TControl>(u"QV_Panel").SetVisible(false);
 }
 
@@ -304,6 +317,37 @@ void TZyrApp_Form::QuestionRenamed() {
 
 void TZyrApp_Form::TextCaseSensClick() {
     UserSettings().FFreqCaseSens = Part<skincontrols::TbsSkinCheckRadioBox>(u"TextCaseSens_Check").Checked();
+    // The check may change while the window is made, before the view exists.
+    if (freq_) freq_->Recount();
+}
+
+// --- other windows
+
+void TZyrApp_Form::InfoLabelClick() {
+    ShowAboutBox(this, &skins_->Form());
+}
+
+void TZyrApp_Form::OutputButtonClick() {
+    // One viewer at a time: a new click shows fresh texts in a new one.
+    FreeOutputViewer();
+    FZyrDianaForm = std::make_unique<TZyrDiana_Form>(*this, *skins_, *FZyrProject);
+    FZyrDianaForm->ShowViewer();
+}
+
+void TZyrApp_Form::FreeOutputViewer() {
+    FZyrDianaForm.reset();
+}
+
+void TZyrApp_Form::FormKeyPress(char16_t& key) {
+    if (key != u'\x1b' || !FZyrDianaForm) return;
+    FZyrDianaForm->Hide();
+    key = 0;
+}
+
+// --- frequencies
+
+void TZyrApp_Form::ShowFocusedFreq() {
+    if (xw::TXWSPSSVar* var = vars_->VarOf(varsTree_->FocusedNode())) freq_->ShowFreq(*var);
 }
 
 } // namespace zyr

@@ -26,6 +26,8 @@ class TVStringTree;
 
 namespace zyr {
 
+class FreqView;
+class TZyrDiana_Form;
 class MainFormLayout;
 class MainSkins;
 class ProjectCommands;
@@ -53,6 +55,7 @@ public:
     VariableTree& Vars() const { return *vars_; }
     QuestionGrouping& Grouping() const { return *grouping_; }
     ProjectCommands& Commands() const { return *commands_; }
+    FreqView& Freq() const { return *freq_; }
     MainSkins& Skins() const { return *skins_; }
     double QVPanelProportion() const { return FQVPanelProportion; }
     const SettingsFolders& Folders() const { return folders_; }
@@ -64,6 +67,14 @@ public:
     void ShowVars();
     // Empties both trees and hides the views.
     void ClearVarsView();
+    // The frequencies of the tree's focused row when it is a variable.
+    void ShowFocusedFreq();
+    // Opens the about box.
+    void InfoLabelClick();
+    // Shows a fresh output viewer over the views; the previous one goes.
+    void OutputButtonClick();
+    // The output viewer shown last; nullptr when there is none.
+    TZyrDiana_Form* OutputViewer() const { return FZyrDianaForm.get(); }
     bool CanGroupSelection() const;
     bool SelectionHasQuestion() const;
 
@@ -85,6 +96,8 @@ private:
     void ApplyStatusTexts();
     void QuestionRenamed();
     void TextCaseSensClick();
+    void FormKeyPress(char16_t& key);
+    void FreeOutputViewer();
 
     SettingsFolders folders_;
     std::unique_ptr<qs::TZyrProject> FZyrProject;
@@ -95,6 +108,9 @@ private:
     std::unique_ptr<VariableTree> vars_;
     std::unique_ptr<QuestionGrouping> grouping_;
     std::unique_ptr<ProjectCommands> commands_;
+    std::unique_ptr<FreqView> freq_;
+    // A child window of this one, freed before the project it shows.
+    std::unique_ptr<TZyrDiana_Form> FZyrDianaForm;
     tv::TVStringTree* varsTree_ = nullptr; // owned as a component
     tv::TVStringTree* freqTree_ = nullptr; // owned as a component
 };

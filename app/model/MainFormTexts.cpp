@@ -76,7 +76,7 @@ constexpr MainFormText kComponentTexts[] = {
     {u"Freq_VTree", TextProperty::ColumnTitle, 0, u"Wartość", u"Value"},
     {u"TextCaseSens_Check", TextProperty::Caption, -1, u"Uwzględnij wielkość liter w tekście", u"Text case sensitive"},
     {u"FreqChart_Panel", TextProperty::Caption, -1, u"Wykres", u"Chart"},
-    {u"Freq_Chart", TextProperty::Text, -1, u"Str. 1 z 1", u"Page 1 of 1"},
+    {u"Freq_Chart", TextProperty::Text, -1, u"Str. %d z %d", u"Page %d of %d"},
 };
 
 struct MainTextPair {

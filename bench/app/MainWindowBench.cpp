@@ -2,6 +2,8 @@
 //  - from making the window to its first paint done;
 //  - opening a data file through the window's open-data command (dictionary,
 //    temporary copy, the tree rebuilt) against the project alone;
+//  - the frequencies of the data file's first variable, from the request
+//    (Space or the button) to the chart painted;
 //  - the tree rebuilt with 2,000 questions over 20,000 variables.
 //   wine app_main_window_bench.exe [DATA_FILE] [runs]
 // Without a data file the second figure is skipped; bench/make-big-sav.sps
@@ -106,6 +108,13 @@ int main(int argc, char** argv) {
         zyr::TZyrApp_Form& form = ShownWindow(app);
         std::printf("open %s through the window: %.1f ms\n", dataFile,
                     bench::MedianPerOperation<std::milli>(runs, 1, [&] { form.Commands().OpenData(); }));
+        form.Vars().Tree().SetFocusedNode(form.Vars().Tree().GetFirst());
+        auto& chart = form.Part<cl::TControl>(u"Freq_Chart");
+        std::printf("frequencies of the first variable to the chart painted: %.1f ms\n",
+                    bench::MedianPerOperation<std::milli>(runs, 1, [&] {
+                        form.ShowFocusedFreq();
+                        chart.Repaint();
+                    }));
         std::printf("open %s headless: %.1f ms\n", dataFile, bench::MedianPerOperation<std::milli>(runs, 1, [&] {
                         auto project = qs::TZyrProject::New<qs::TZyrProject>();
                         project->DoLoadSAV(true);

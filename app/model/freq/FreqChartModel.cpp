@@ -50,6 +50,10 @@ void FreqChartModel::PageUp() {
     page_ = std::max(page_ - 1, 1);
 }
 
+void FreqChartModel::ShowPage(int page) {
+    page_ = std::clamp(page, 1, PageCount());
+}
+
 cl::ustring FreqChartModel::PageText(TXWLangSet lang) const {
     return cl::Format(lang == ls_PL ? u"Str. %d z %d" : u"Page %d of %d", {page_, PageCount()});
 }

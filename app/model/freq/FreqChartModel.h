@@ -38,6 +38,8 @@ public:
     // the ends.
     void PageDown();
     void PageUp();
+    // The given page, taken into 1 .. PageCount.
+    void ShowPage(int page);
 
     cl::ustring PageText(xw::TXWLangSet lang) const;
     int LinesAllowed() const;

@@ -1,14 +1,33 @@
 #include "tests/app/runner/ScenarioDialogHost.h"
 
+#include "app/progress/ProgressWindowSession.h"
+#include "app/progress/TXWProgressForm.h"
 #include "classlib/core/DialogAnswerQueue.h"
+#include "gdiplus/progress/TGDIPSmoothProgressBar.h"
+#include "skin/controls/lists/TbsSkinListBox.h"
 
 namespace scenario {
 
 namespace {
 
-class HiddenProgress : public xw::ProgressSession {
+ProgressSeen& SeenProgress() {
+    static ProgressSeen seen;
+    return seen;
+}
+
+class RecordedProgress : public zyr::ProgressWindowSession {
 public:
-    void Close() override {}
+    explicit RecordedProgress(const cl::ustring& caption) : ProgressWindowSession(caption, nullptr) {
+        ++SeenProgress().Windows;
+    }
+    void Close() override {
+        ProgressSeen& seen = SeenProgress();
+        seen.Lines.clear();
+        skincontrols::TbsSkinListBox& list = Window()->Messages();
+        for (int i = 0; i < list.Items().Count(); ++i) seen.Lines.push_back(list.Items()[i]);
+        seen.Bar = Window()->Bar().Position();
+        ProgressWindowSession::Close();
+    }
 };
 
 } // namespace
@@ -34,8 +53,12 @@ int ScenarioDialogHost::ShowMessage(const cl::ustring& text, xw::TMsgDlgType, xw
     return cl::DialogAnswerQueue::Answer(u"message", caption_, text, fallback);
 }
 
-std::unique_ptr<xw::ProgressSession> ScenarioDialogHost::BeginProgress(const cl::ustring&) {
-    return std::make_unique<HiddenProgress>();
+std::unique_ptr<xw::ProgressSession> ScenarioDialogHost::BeginProgress(const cl::ustring& caption) {
+    return std::make_unique<RecordedProgress>(caption);
+}
+
+const ProgressSeen& ScenarioDialogHost::LastProgress() {
+    return SeenProgress();
 }
 
 } // namespace scenario

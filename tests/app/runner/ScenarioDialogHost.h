@@ -2,12 +2,22 @@
 // answers from the class library's answer queue, the same queue the default
 // exception display and the class library's own dialogs take theirs from, so
 // one "answer" line of a script serves whichever box comes next. Every use is
-// recorded there with the box's text. Progress windows stay hidden.
+// recorded there with the box's text. File operations show the program's
+// progress window; what it showed when it closed is kept for the dump.
 #pragma once
 
 #include "base/project/DialogHost.h"
 
+#include <vector>
+
 namespace scenario {
+
+// What the last progress window showed when its operation closed it.
+struct ProgressSeen {
+    int Windows = 0; // progress windows shown so far
+    std::vector<cl::ustring> Lines;
+    double Bar = 0;
+};
 
 class ScenarioDialogHost : public xw::DialogHost {
 public:
@@ -19,6 +29,8 @@ public:
     // Unanswered: Cancel where the box has it, else No, else OK.
     int ShowMessage(const cl::ustring& text, xw::TMsgDlgType type, xw::TMsgDlgButtons buttons) override;
     std::unique_ptr<xw::ProgressSession> BeginProgress(const cl::ustring& caption) override;
+
+    static const ProgressSeen& LastProgress();
 
 private:
     cl::ustring caption_;

@@ -171,6 +171,27 @@ std::string ScenarioDump::ToJson() const {
         j.Key("text"), j.String(m.Text);
         j.Close('}');
     });
+    WriteList(json, "charts", Charts, [](JsonText& j, const DumpChart& c) {
+        j.Open('{');
+        j.Key("name"), j.String(c.Name);
+        WriteList(j, "points", c.Points, [](JsonText& p, const DumpChartPoint& point) {
+            p.Open('{');
+            p.Key("mark"), p.String(point.Mark);
+            p.Key("label"), p.String(point.Label);
+            p.Close('}');
+        });
+        j.Key("pointsPerPage"), j.Number(c.PointsPerPage);
+        j.Key("page"), j.Number(c.Page);
+        j.Key("pageText"), j.String(c.PageText);
+        j.Key("labelsDrawn"), WriteStrings(j, c.LabelsDrawn);
+        j.Close('}');
+    });
+    json.Key("progress");
+    json.Open('{');
+    json.Key("windows"), json.Number(Progress.Windows);
+    json.Key("lines"), WriteStrings(json, Progress.Lines);
+    json.Key("bar"), json.Number(Progress.Bar);
+    json.Close('}');
     json.Key("clipboard"), json.String(Clipboard);
     WriteList(json, "messages", Messages, [](JsonText& j, const DumpMessage& m) {
         j.Open('{');

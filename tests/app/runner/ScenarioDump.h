@@ -52,6 +52,28 @@ struct DumpMemo {
     cl::ustring Text;
 };
 
+struct DumpChartPoint {
+    cl::ustring Mark; // the value as the bar's mark shows it
+    cl::ustring Label; // the point's own label
+};
+
+// A bar chart: its points, paging and the wrapped labels of the page shown.
+struct DumpChart {
+    cl::ustring Name;
+    std::vector<DumpChartPoint> Points;
+    int PointsPerPage = 0;
+    int Page = 1;
+    cl::ustring PageText;
+    std::vector<cl::ustring> LabelsDrawn; // the page's labels, lines joined by CR
+};
+
+// The last progress window: how many were shown, its lines and its bar.
+struct DumpProgress {
+    int Windows = 0;
+    std::vector<cl::ustring> Lines;
+    int Bar = 0;
+};
+
 struct DumpMessage {
     cl::ustring Kind; // "message", "exception", "open", "save"
     cl::ustring Caption;
@@ -63,6 +85,8 @@ struct ScenarioDump {
     std::vector<DumpComponent> Components;
     std::vector<DumpTree> Trees;
     std::vector<DumpMemo> Memos;
+    std::vector<DumpChart> Charts;
+    DumpProgress Progress;
     cl::ustring Clipboard;
     std::vector<DumpMessage> Messages;
 

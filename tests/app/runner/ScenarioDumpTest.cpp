@@ -38,6 +38,13 @@ TEST(ScenarioDumpTest, WritesEveryPartAsOneJsonLine) {
                                     .Focused = true});
     dump.Trees.push_back(tree);
     dump.Memos.push_back(DumpMemo{u"mmInfo", u"a\r\nb\t\"c\"\\"});
+    dump.Charts.push_back(DumpChart{.Name = u"chFreq",
+                                    .Points = {{u"50.0", u"Yes"}, {u"50.0", u"A long label"}},
+                                    .PointsPerPage = 2,
+                                    .Page = 1,
+                                    .PageText = u"Page 1 of 1",
+                                    .LabelsDrawn = {u"Yes", u"A long\rlabel"}});
+    dump.Progress = {2, {u"Reading...", u"Done."}, 100};
     dump.Clipboard = u"x\u0001";
     dump.Messages.push_back(DumpMessage{u"exception", u"Z-Y-R", u"Bad file"});
 
@@ -53,13 +60,18 @@ TEST(ScenarioDumpTest, WritesEveryPartAsOneJsonLine) {
         "\"texts\":[\"Q1\",\"P\xC5\x82\x65\xC4\x87\"],\"color\":\"#800000\",\"bold\":true,\"background\":\"#D0E0F0\","
         "\"stateImage\":2,\"expanded\":true,\"selected\":false,\"focused\":true}]}],"
         "\"memos\":[{\"name\":\"mmInfo\",\"text\":\"a\\r\\nb\\t\\\"c\\\"\\\\\"}],"
+        "\"charts\":[{\"name\":\"chFreq\",\"points\":[{\"mark\":\"50.0\",\"label\":\"Yes\"},"
+        "{\"mark\":\"50.0\",\"label\":\"A long label\"}],\"pointsPerPage\":2,\"page\":1,"
+        "\"pageText\":\"Page 1 of 1\",\"labelsDrawn\":[\"Yes\",\"A long\\rlabel\"]}],"
+        "\"progress\":{\"windows\":2,\"lines\":[\"Reading...\",\"Done.\"],\"bar\":100},"
         "\"clipboard\":\"x\\u0001\","
         "\"messages\":[{\"kind\":\"exception\",\"caption\":\"Z-Y-R\",\"text\":\"Bad file\"}]}");
 }
 
 TEST(ScenarioDumpTest, AnEmptyDumpKeepsEveryKey) {
-    EXPECT_EQ(ScenarioDump().ToJson(),
-              "{\"windows\":[],\"components\":[],\"trees\":[],\"memos\":[],\"clipboard\":\"\",\"messages\":[]}");
+    EXPECT_EQ(ScenarioDump().ToJson(), "{\"windows\":[],\"components\":[],\"trees\":[],\"memos\":[],\"charts\":[],"
+                                       "\"progress\":{\"windows\":0,\"lines\":[],\"bar\":0},"
+                                       "\"clipboard\":\"\",\"messages\":[]}");
 }
 
 TEST(ScenarioDumpTest, DialogsAndFailuresAreLinesOfTheirOwn) {

@@ -3,10 +3,12 @@
 #include "tests/app/runner/ScenarioInspector.h"
 
 #include "tests/app/runner/ScenarioComponents.h"
+#include "tests/app/runner/ScenarioDialogHost.h"
 
 #include "classlib/core/DialogAnswerQueue.h"
 #include "classlib/gui/actions/TCustomAction.h"
 #include "classlib/gui/buttons/TButtonControl.h"
+#include "classlib/gui/chart/TBarChart.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/forms/TScreen.h"
 #include "classlib/gui/graphics/TCanvas.h"
@@ -167,6 +169,20 @@ DumpTree DescribeTree(tv::TCustomVStringTree& tree) {
     return d;
 }
 
+DumpChart DescribeChart(cl::TBarChart& chart) {
+    DumpChart d;
+    d.Name = chart.Name();
+    cl::TBarSeries& series = chart.Series1();
+    for (int i = 0; i < series.Count(); ++i) d.Points.push_back({series.MarkText(i), series.Label(i)});
+    d.PointsPerPage = chart.MaxPointsPerPage();
+    d.Page = chart.Page();
+    d.PageText = chart.PageTool().Text(chart.Page(), chart.NumPages());
+    const int perPage = d.PointsPerPage > 0 ? d.PointsPerPage : series.Count();
+    const int first = (d.Page - 1) * perPage;
+    for (int i = first; i < series.Count() && i < first + perPage; ++i) d.LabelsDrawn.push_back(chart.AxisLabel(i));
+    return d;
+}
+
 cl::ustring WindowText(HWND window) {
     const int length = ::GetWindowTextLengthW(window);
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
@@ -187,10 +203,14 @@ ScenarioDump ScenarioInspector::Inspect() {
         if (auto* form = InspectedAs<cl::TCustomForm>(*c)) dump.Windows.push_back(form->Caption());
         if (!c->Name().empty()) dump.Components.push_back(Describe(*c));
         if (auto* tree = InspectedAs<tv::TCustomVStringTree>(*c)) dump.Trees.push_back(DescribeTree(*tree));
+        auto* chart = InspectedAs<cl::TBarChart>(*c);
+        if (chart && chart->Visible()) dump.Charts.push_back(DescribeChart(*chart));
         auto* windowed = InspectedAs<cl::TWinControl>(*c);
         if (windowed && IsMemo(*c) && windowed->HandleAllocated())
             dump.Memos.push_back(DumpMemo{c->Name(), WindowText(windowed->Handle())});
     }
+    const ProgressSeen& progress = ScenarioDialogHost::LastProgress();
+    dump.Progress = {progress.Windows, progress.Lines, static_cast<int>(progress.Bar)};
     if (::IsClipboardFormatAvailable(CF_UNICODETEXT)) dump.Clipboard = cl::Clipboard().AsText();
     for (const auto& record : cl::DialogAnswerQueue::Records())
         dump.Messages.push_back(DumpMessage{record.Kind, record.Caption, record.Text});

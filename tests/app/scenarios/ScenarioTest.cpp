@@ -307,6 +307,47 @@ TEST(ScenarioTest, OpeningADataFileShowsItsVariablesInFileOrder) {
     EXPECT_FALSE(run.Exists("survey.###"));
 }
 
+// The chart object of a dump (the first; the window has one).
+std::string FirstChart(const std::string& dump) {
+    const auto charts = Elements(Raw(dump, "charts"));
+    return charts.empty() ? std::string() : charts[0];
+}
+
+TEST(ScenarioTest, SpaceAndTheButtonShowFrequenciesInTheTableAndTheChart) {
+    const ScenarioRun run = RunScenario("frequencies.txt", {}, "survey.###");
+    ASSERT_EQ(run.exitCode, 0u) << run.Log();
+    const struct {
+        const char* variable;
+        std::size_t rows;
+    } cases[] = {{"Q1", 2}, {"Q2", 3}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(cases[i].variable);
+        const std::string dump = run.Dumps().at(i);
+        EXPECT_EQ(Text(Component(dump, "GetFreqVar_Label"), "text"), cases[i].variable);
+        const auto rows = Rows(dump, "Freq_VTree");
+        ASSERT_EQ(rows.size(), cases[i].rows);
+        int count = 0;
+        double percent = 0;
+        for (const std::string& row : rows) {
+            count += std::stoi(Cell(row, 1));
+            percent += std::stod(Cell(row, 2));
+        }
+        EXPECT_EQ(count, 3) << "every record counted once";
+        EXPECT_NEAR(percent, 100.0, 0.3);
+        const std::string chart = FirstChart(dump);
+        ASSERT_FALSE(chart.empty());
+        EXPECT_EQ(Elements(Raw(chart, "points")).size(), rows.size());
+        EXPECT_EQ(Raw(chart, "page"), "1");
+        EXPECT_EQ(Text(chart, "pageText"), "Page 1 of 1");
+        EXPECT_EQ(Elements(Raw(chart, "labelsDrawn")).size(), rows.size());
+    }
+    // The data file's opening reported in the progress window, up to the end.
+    const std::string progress = Raw(run.Dumps().at(0), "progress");
+    EXPECT_EQ(Raw(progress, "windows"), "1");
+    EXPECT_EQ(Raw(progress, "bar"), "100");
+    EXPECT_FALSE(Elements(Raw(progress, "lines")).empty());
+}
+
 TEST(ScenarioTest, ACorruptDataFileIsReportedAndLeavesNothingOpen) {
     const ScenarioRun run = RunScenario("corrupt_data.txt");
     ASSERT_EQ(run.exitCode, 0u) << run.Log();

@@ -1,0 +1,47 @@
+// The pictures of the main window's tool buttons, drawn in code at 16 x 16 on
+// a white background that the image list masks out: simple shapes in the
+// navy, blue and grey of the program's skins, readable on all four of them.
+#pragma once
+
+namespace cl {
+class TImageList;
+}
+
+namespace zyr {
+
+class TZyrApp_Form;
+
+enum class ToolGlyph {
+    NewProject,
+    OpenProject,
+    SaveProject,
+    OpenData,
+    ExportDat,
+    ExportXls,
+    ExportTxt,
+    StringVars,
+    SingleChoice,
+    MultipleChoice,
+    TextQuestion,
+    Ungroup,
+    Scan,
+    Collapse,
+    Expand,
+    Output,
+    Frequencies,
+    SaveText,
+    CopyText,
+    Count
+};
+
+class ToolGlyphs {
+public:
+    static constexpr int kSize = 16;
+
+    // Adds every glyph, in the order of ToolGlyph.
+    static void AddTo(cl::TImageList& images);
+    // Puts the glyphs on the window's tool buttons in place of their text.
+    static void Apply(TZyrApp_Form& form, cl::TImageList& images);
+};
+
+} // namespace zyr

@@ -1,0 +1,29 @@
+#include "app/progress/ProgressWindowSession.h"
+
+#include "app/progress/TXWProgressForm.h"
+
+#include <windows.h>
+
+namespace zyr {
+
+ProgressWindowSession::ProgressWindowSession(const cl::ustring& caption, skincore::TbsSkinData* skin)
+    : form_(std::make_unique<TXWProgress_Form>(caption, skin)) {
+    form_->Follow(Progress());
+    form_->ShowProgress();
+}
+
+ProgressWindowSession::~ProgressWindowSession() {
+    Destroy();
+}
+
+void ProgressWindowSession::Close() {
+    if (form_ != nullptr) ::Sleep(kLingerMilliseconds);
+    Destroy();
+}
+
+void ProgressWindowSession::Destroy() noexcept {
+    Progress().OnPosSet = nullptr;
+    form_.reset();
+}
+
+} // namespace zyr

@@ -1,0 +1,229 @@
+// The frequency side of the real main window under Wine: Space on a variable
+// row and the button fill the table and the paged chart, the case option
+// recounts the variable on display, and the view empties with the project.
+#include "app/main/FreqView.h"
+#include "app/main/VariableTree.h"
+#include "app/settings/TZyrUser.h"
+#include "base/spss/TXWSPSS.h"
+#include "base/spss/TXWSPSSVarList.h"
+#include "classlib/gui/chart/TBarChart.h"
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/graphics/TFont.h"
+#include "classlib/image/Color.h"
+#include "classlib/text/Format.h"
+#include "classlib/text/Numbers.h"
+#include "questions/TZyrProject.h"
+#include "skin/controls/checks/TbsSkinCheckRadioBox.h"
+#include "tests/app/main/MainWindowSupport.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/gui/ScreenCapture.h"
+#include "tests/support/gui/WinTestSupport.h"
+#include "treeview/text/TVStringTree.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+using namespace mainwindow;
+using tv::PVNode;
+
+namespace {
+
+class MainWindowFreqTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        Open();
+        sav_ = CopySavFixture("sample_missing.sav", folder_);
+        OpenData(sav_);
+        ASSERT_GE(Tree().RootNodeCount(), 5u);
+    }
+
+    tv::TVStringTree& Table() const { return Part<tv::TVStringTree>(u"Freq_VTree"); }
+    cl::TBarChart& Chart() const { return Part<cl::TBarChart>(u"Freq_Chart"); }
+    xw::TXWSPSSVar& Var(cl::ustring_view id) const { return *Project().SPSS()->VarList()->VarByID(id); }
+    std::string CopyPath() const { return sav_.substr(0, sav_.size() - 4) + ".###"; }
+
+    void FocusRow(cl::ustring_view id) {
+        const PVNode node = Form().Vars().FindVarNode(&Var(id));
+        ASSERT_NE(node, nullptr);
+        Tree().SetFocusedNode(node);
+    }
+    void PressSpace() {
+        char16_t key = u' ';
+        Tree().OnKeyPress(&Tree(), key);
+    }
+    std::vector<cl::ustring> Column(int column) {
+        std::vector<cl::ustring> texts;
+        for (PVNode node = Table().GetFirst(); node != nullptr; node = Table().GetNextSibling(node))
+            texts.push_back(Table().Text(node, column));
+        return texts;
+    }
+    cl::TColor PaintedColor(PVNode node) {
+        cl::TBitmap bitmap;
+        bitmap.SetSize(8, 8);
+        Table().OnPaintText(Table(), bitmap.Canvas(), node, 0, tv::ttNormal);
+        return bitmap.Canvas().Font().Color();
+    }
+    // Rewrites the fixed-ASCII copy as one line per value, each a copy of the
+    // first case with the variable's field holding that value.
+    void WriteCopyWithValues(cl::ustring_view id, const std::vector<std::string>& values) {
+        std::ifstream in(CopyPath(), std::ios::binary);
+        std::string first;
+        std::getline(in, first);
+        if (!first.empty() && first.back() == '\r') first.pop_back();
+        in.close();
+        const xw::TXWSPSSVar& var = Var(id);
+        std::ofstream out(CopyPath(), std::ios::binary | std::ios::trunc);
+        for (const std::string& value : values) {
+            std::string line = first;
+            std::string field = value;
+            field.resize(static_cast<size_t>(var.Size()), ' ');
+            line.replace(static_cast<size_t>(var.Pos() - 1), field.size(), field);
+            out << line << "\r\n";
+        }
+        Project().SPSS()->FSAVRecsCount = static_cast<int>(values.size());
+    }
+
+    void KeepPicture(const std::string& name) {
+        ::SetForegroundWindow(Form().Handle());
+        wintest::App().ProcessMessages();
+        ::RedrawWindow(Form().Handle(), nullptr, nullptr,
+                       RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        wintest::App().ProcessMessages();
+        const auto shot = testing_support::ScreenCapture::FromWindow(Form().Handle());
+        shot.SavePng(testing_support::ScreenshotPath("app", name + ".png"));
+        EXPECT_GT(shot.Width(), 1016);
+    }
+
+    std::string sav_;
+};
+
+double Sum(const std::vector<cl::ustring>& percents) {
+    double sum = 0;
+    for (const cl::ustring& text : percents) {
+        double value = 0;
+        EXPECT_TRUE(cl::TryStrToFloat(text, value)) << testing::PrintToString(text);
+        sum += value;
+    }
+    return sum;
+}
+
+TEST_F(MainWindowFreqTest, SpaceOnAVariableRowShowsItsValuesCountsAndPercents) {
+    ASSERT_FALSE(Chart().Visible());
+    FocusRow(u"MYNUM");
+    PressSpace();
+    const xw::TXWSPSSVar& var = Var(u"MYNUM");
+    ASSERT_NE(var.FFreqList, nullptr);
+    const int rows = var.FFreqList->Count();
+    ASSERT_EQ(Table().RootNodeCount(), static_cast<unsigned>(rows));
+    EXPECT_EQ(Caption(u"GetFreqVar_Label"), u"MYNUM");
+    EXPECT_TRUE(Chart().Visible());
+    EXPECT_EQ(Chart().Series1().Count(), rows);
+    int counted = 0;
+    for (const cl::ustring& count : Column(1)) counted += cl::StrToInt(count);
+    EXPECT_EQ(counted, Project().SPSS()->FSAVRecsCount);
+    EXPECT_NEAR(Sum(Column(2)), 100.0, 0.3);
+    // The declared missing values read "value: sysmis" and are maroon; the
+    // others keep the table's navy.
+    int missing = 0;
+    for (PVNode node = Table().GetFirst(); node != nullptr; node = Table().GetNextSibling(node)) {
+        const cl::ustring text = Table().Text(node, 0);
+        const bool isMissing = text.ends_with(u": sysmis");
+        missing += isMissing;
+        EXPECT_EQ(PaintedColor(node), isMissing ? cl::clMaroon : cl::clNavy) << testing::PrintToString(text);
+    }
+    EXPECT_EQ(missing, 2);
+    EXPECT_EQ(Chart().PageTool().Text(Chart().Page(), Chart().NumPages()), u"Page 1 of 1");
+}
+
+TEST_F(MainWindowFreqTest, TheButtonShowsTheFocusedVariableAndNothingElse) {
+    FocusRow(u"MYORD");
+    Form().Part<cl::TControl>(u"GetFreq_Button").Click();
+    EXPECT_EQ(Caption(u"GetFreqVar_Label"), u"MYORD");
+    EXPECT_EQ(Table().RootNodeCount(), static_cast<unsigned>(Var(u"MYORD").FFreqList->Count()));
+    // No focused row: what is shown stays.
+    Tree().SetFocusedNode(nullptr);
+    PressSpace();
+    EXPECT_EQ(Caption(u"GetFreqVar_Label"), u"MYORD");
+}
+
+TEST_F(MainWindowFreqTest, TwentyFiveValuesGiveThreePagesThatTheKeysTurn) {
+    std::vector<std::string> values;
+    for (int i = 1; i <= 25; ++i) values.push_back(std::to_string(i));
+    WriteCopyWithValues(u"MYNUM", values);
+    FocusRow(u"MYNUM");
+    PressSpace();
+    ASSERT_EQ(Table().RootNodeCount(), 25u);
+    EXPECT_EQ(Chart().MaxPointsPerPage(), 11);
+    EXPECT_EQ(Chart().NumPages(), 3);
+    const zyr::FreqChartModel& model = Form().Freq().Chart();
+    EXPECT_EQ(model.PageText(xw::ls_EN), u"Page 1 of 3");
+    EXPECT_EQ(Chart().PageTool().Text(Chart().Page(), Chart().NumPages()), u"Page 1 of 3");
+    EXPECT_EQ(model.LinesAllowed(), 2);
+    for (int i = 0; i < 2; ++i) {
+        WORD key = VK_NEXT;
+        Chart().Perform(WM_KEYDOWN, key, 0);
+    }
+    EXPECT_EQ(Chart().Page(), 3);
+    EXPECT_EQ(model.Page(), 3);
+    EXPECT_EQ(model.CountOnPage(), 3);
+    EXPECT_EQ(model.PageText(xw::ls_EN), u"Page 3 of 3");
+    EXPECT_EQ(Chart().PageTool().Text(Chart().Page(), Chart().NumPages()), u"Page 3 of 3");
+}
+
+TEST_F(MainWindowFreqTest, TheCaseOptionCountsUpperAndLowerCaseOnceOrApartAndIsStored) {
+    WriteCopyWithValues(u"MYCHAR", {"a", "A", "a", "b"});
+    auto& check = Part<skincontrols::TbsSkinCheckRadioBox>(u"TextCaseSens_Check");
+    check.SetChecked(false);
+    FocusRow(u"MYCHAR");
+    PressSpace();
+    EXPECT_EQ(Table().RootNodeCount(), 2u) << "a and A are one row";
+    check.SetChecked(true);
+    EXPECT_EQ(Table().RootNodeCount(), 3u) << "the variable on display is counted again at once";
+    EXPECT_TRUE(zyr::UserSettings().FFreqCaseSens);
+}
+
+TEST_F(MainWindowFreqTest, AMissingCopyGivesAnEmptyTableAndChart) {
+    ASSERT_TRUE(::DeleteFileA(CopyPath().c_str()));
+    FocusRow(u"MYLABL");
+    PressSpace();
+    EXPECT_EQ(Table().RootNodeCount(), 0u);
+    EXPECT_EQ(Chart().Series1().Count(), 0);
+    EXPECT_EQ(Form().Freq().Chart().PageText(xw::ls_EN), u"Page 1 of 1");
+}
+
+TEST_F(MainWindowFreqTest, ANewProjectEmptiesTheView) {
+    FocusRow(u"MYNUM");
+    PressSpace();
+    ASSERT_GT(Table().RootNodeCount(), 0u);
+    Form().ClearVarsView();
+    EXPECT_EQ(Table().RootNodeCount(), 0u);
+    EXPECT_EQ(Chart().Series1().Count(), 0);
+    EXPECT_EQ(Caption(u"GetFreqVar_Label"), u"");
+    EXPECT_FALSE(Chart().Visible());
+}
+
+TEST_F(MainWindowFreqTest, PicturesOfTheFrequencyViewInEnglishAndPolish) {
+    FocusRow(u"MYORD");
+    PressSpace();
+    KeepPicture("freq_labels_en");
+    Part<skincontrols::TbsSkinCheckRadioBox>(u"FlagPL_Radio").Toggle();
+    KeepPicture("freq_labels_pl");
+    std::vector<std::string> values;
+    for (int i = 1; i <= 25; ++i) values.push_back(std::to_string(i * 7 % 25 + 1));
+    WriteCopyWithValues(u"MYNUM", values);
+    FocusRow(u"MYNUM");
+    PressSpace();
+    KeepPicture("freq_paged_pl");
+    Chart().NextPage();
+    Chart().NextPage();
+    KeepPicture("freq_paged_last_pl");
+}
+
+} // namespace

@@ -1,0 +1,109 @@
+// The output viewer of the real main window under Wine: the Output button
+// shows the texts of all questions over the views, the go-to list selects a
+// question's definition, Esc hides the viewer, a new click or a new project
+// frees it.
+#include "app/main/ProjectCommands.h"
+#include "app/viewer/TZyrDianaForm.h"
+#include "classlib/gui/actions/TBasicAction.h"
+#include "classlib/gui/stdctrls/TMemo.h"
+#include "questions/TZyrProject.h"
+#include "questions/TZyrQList.h"
+#include "questions/kinds/TZyrQ.h"
+#include "skin/controls/checks/TbsSkinCheckRadioBox.h"
+#include "skin/controls/lists/TbsSkinComboBox.h"
+#include "tests/app/main/MainWindowSupport.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/gui/ScreenCapture.h"
+#include "tests/support/gui/WinTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+using namespace mainwindow;
+
+namespace {
+
+class OutputViewerTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        Open();
+        OpenData(CopySavFixture("sample.sav", folder_));
+        // Q1 and Q10: a search for Q1 must not land on the line of Q10.
+        Select({RootRows()[1]});
+        Form().Part<cl::TBasicAction>(u"QSNGAdd_Action").Execute();
+        Select({RootRows()[2]});
+        Form().Part<cl::TBasicAction>(u"QSNGAdd_Action").Execute();
+        qs::TZyrQList& questions = *Project().QList();
+        ASSERT_EQ(questions.Count(), 2);
+        questions.QAt(0)->SetID(u"Q10");
+        questions.QAt(1)->SetID(u"Q1");
+        Form().UpdateActions();
+        ASSERT_TRUE(Enabled(u"Output_Button"));
+    }
+    zyr::TZyrDiana_Form& ClickOutput() {
+        Form().Part<cl::TControl>(u"Output_Button").Click();
+        wintest::App().ProcessMessages();
+        zyr::TZyrDiana_Form* viewer = Form().OutputViewer();
+        EXPECT_NE(viewer, nullptr);
+        return *viewer;
+    }
+    void PressEsc() {
+        char16_t key = 27;
+        Form().OnKeyPress(&Form(), key);
+    }
+};
+
+TEST_F(OutputViewerTest, CoversTheViewsWithTheTextsOfAllQuestions) {
+    zyr::TZyrDiana_Form& viewer = ClickOutput();
+    EXPECT_TRUE(viewer.Visible());
+    EXPECT_EQ(viewer.Parent(), &Form());
+    // Over the views; the window's top and bottom panels stay visible.
+    EXPECT_EQ(viewer.BoundsRect(), Part<cl::TControl>(u"QV_Panel").BoundsRect());
+    const qs::TZyrQList& questions = *Project().QList();
+    EXPECT_EQ(viewer.VarMemo().Text(), questions.GetVARText(true));
+    EXPECT_EQ(viewer.JobMemo().Text(), questions.GetJOBText(true));
+    EXPECT_EQ(viewer.GoToCombo().Items().Count(), 2);
+    const auto shot = testing_support::ScreenCapture::FromWindow(Form().Handle());
+    shot.SavePng(testing_support::ScreenshotPath("app", "viewer_en.png"));
+}
+
+TEST_F(OutputViewerTest, TheGoToListSelectsQ1AndNotTheLineOfQ10) {
+    zyr::TZyrDiana_Form& viewer = ClickOutput();
+    viewer.GoToCombo().SetItemIndex(1);
+    const cl::ustring text = viewer.VarMemo().Text();
+    const int start = viewer.VarMemo().SelStart();
+
+    EXPECT_EQ(text.substr(static_cast<size_t>(start), 4), u"*Q1 ");
+    EXPECT_EQ(viewer.VarMemo().SelLength(), 3);
+}
+
+TEST_F(OutputViewerTest, TheLanguageSwitchChangesItsTexts) {
+    zyr::TZyrDiana_Form& viewer = ClickOutput();
+    auto& label = dynamic_cast<cl::TControl&>(*viewer.FindComponent(u"GoToQ_Label"));
+    EXPECT_EQ(label.Caption(), u"Go to question definition of...");
+    Part<skincontrols::TbsSkinCheckRadioBox>(u"FlagPL_Radio").Toggle();
+    EXPECT_EQ(label.Caption(), u"Przejdź do definicji pytania...");
+    wintest::App().ProcessMessages();
+    Form().Repaint();
+    const auto shot = testing_support::ScreenCapture::FromWindow(Form().Handle());
+    shot.SavePng(testing_support::ScreenshotPath("app", "viewer_pl.png"));
+}
+
+TEST_F(OutputViewerTest, EscHidesItAndANewClickOrANewProjectFreesIt) {
+    const int controlsBefore = Form().ControlCount();
+    zyr::TZyrDiana_Form* first = &ClickOutput();
+    PressEsc();
+    EXPECT_FALSE(first->Visible());
+    // A second click builds one fresh viewer in place of the first.
+    zyr::TZyrDiana_Form* second = &ClickOutput();
+    EXPECT_TRUE(second->Visible());
+    EXPECT_EQ(Form().ControlCount(), controlsBefore + 1) << "the first viewer is gone";
+    host_->QueueButton(cl::mrNo);
+    Form().Commands().New();
+    EXPECT_EQ(Form().OutputViewer(), nullptr);
+    PressEsc(); // nothing left to hide
+}
+
+} // namespace

@@ -1,0 +1,121 @@
+// The program's skinned progress window under Wine: its lines and smooth bar
+// follow the reports of the operation, it lingers a second when closed, and
+// the opening of a data file and an export report through it.
+#include "app/main/ProjectCommands.h"
+#include "app/progress/ProgressWindowSession.h"
+#include "app/progress/TXWProgressForm.h"
+#include "gdiplus/progress/TGDIPSmoothProgressBar.h"
+#include "skin/controls/lists/TbsSkinListBox.h"
+#include "tests/app/main/MainWindowSupport.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/gui/ScreenCapture.h"
+#include "tests/support/gui/WinTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <memory>
+
+using namespace mainwindow;
+
+namespace {
+
+std::vector<cl::ustring> ListLines(zyr::TXWProgress_Form& form) {
+    std::vector<cl::ustring> lines;
+    for (int i = 0; i < form.Messages().Items().Count(); ++i) lines.push_back(form.Messages().Items()[i]);
+    return lines;
+}
+
+TEST(ProgressWindow, ReportsAddLinesAndMoveTheBarAndAnEmptyTextOnlyMovesTheBar) {
+    wintest::App();
+    xw::CurrentLang = xw::ls_EN;
+    zyr::ProgressWindowSession session(u"", nullptr);
+    zyr::TXWProgress_Form& form = *session.Window();
+    EXPECT_EQ(form.Caption(), u"File processing progress...");
+    EXPECT_TRUE(form.Visible());
+    const struct {
+        const char16_t* text; // nullptr: a position only
+        int pos;
+        std::vector<cl::ustring> lines;
+    } steps[] = {
+        {u"Reading the dictionary...", 0, {u"Reading the dictionary..."}},
+        {nullptr, 40, {u"Reading the dictionary..."}},
+        {u"Writing the copy...", 40, {u"Reading the dictionary...", u"Writing the copy..."}},
+        {nullptr, 100, {u"Reading the dictionary...", u"Writing the copy..."}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.pos);
+        if (step.text != nullptr)
+            session.Progress().SetTxt(step.text);
+        else
+            session.Progress().SetPos(step.pos);
+        if (step.pos == 40 && step.text != nullptr) {
+            const auto shot = testing_support::ScreenCapture::FromWindow(form.Handle());
+            shot.SavePng(testing_support::ScreenshotPath("app", "progress_midway_en.png"));
+        }
+        EXPECT_EQ(ListLines(form), step.lines);
+        EXPECT_DOUBLE_EQ(form.Bar().Position(), step.pos);
+    }
+    const ULONGLONG before = ::GetTickCount64();
+    session.Close();
+    EXPECT_GE(::GetTickCount64() - before, 990u) << "the last state stays readable for a second";
+    EXPECT_EQ(session.Window(), nullptr);
+}
+
+TEST(ProgressWindow, AGivenCaptionStaysAndPolishGetsItsDefault) {
+    wintest::App();
+    xw::CurrentLang = xw::ls_PL;
+    EXPECT_EQ(zyr::ProgressWindowSession(u"", nullptr).Window()->Caption(), u"Postęp przetwarzania pliku...");
+    EXPECT_EQ(zyr::ProgressWindowSession(u"Export", nullptr).Window()->Caption(), u"Export");
+    xw::CurrentLang = xw::ls_EN;
+}
+
+// Answers the file dialogs from its script and shows progress in the program's
+// window, keeping what the window showed when the operation closed it.
+class ProgressShowingHost : public ScriptedDialogHost {
+public:
+    struct Shown {
+        std::vector<cl::ustring> lines;
+        double bar = -1;
+    };
+    std::vector<Shown> shown;
+
+    std::unique_ptr<xw::ProgressSession> BeginProgress(const cl::ustring& caption) override {
+        class Recording : public zyr::ProgressWindowSession {
+        public:
+            Recording(const cl::ustring& caption, std::vector<Shown>& shown)
+                : ProgressWindowSession(caption, nullptr), shown_(shown) {}
+            void Close() override {
+                shown_.push_back({ListLines(*Window()), Window()->Bar().Position()});
+                ProgressWindowSession::Close();
+            }
+
+        private:
+            std::vector<Shown>& shown_;
+        };
+        return std::make_unique<Recording>(caption, shown);
+    }
+};
+
+class ProgressWindowUseTest : public MainWindowTest {};
+
+TEST_F(ProgressWindowUseTest, OpeningADataFileAndAnExportReportInTheProgressWindow) {
+    Open();
+    auto owned = std::make_unique<ProgressShowingHost>();
+    ProgressShowingHost& host = *owned;
+    auto previous = xw::InstallDialogHost(std::move(owned));
+    host.QueueFile(Wide(CopySavFixture("sample.sav", folder_)));
+    Form().Commands().OpenData();
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_FALSE(host.shown[0].lines.empty());
+    EXPECT_DOUBLE_EQ(host.shown[0].bar, 100);
+    host.QueueFile(Wide(folder_ + "\\export.dat"));
+    Form().Part<cl::TControl>(u"SAV2DAT_Button").Click();
+    ASSERT_EQ(host.shown.size(), 2u);
+    EXPECT_FALSE(host.shown[1].lines.empty());
+    EXPECT_DOUBLE_EQ(host.shown[1].bar, 100);
+    xw::InstallDialogHost(std::move(previous));
+}
+
+} // namespace
