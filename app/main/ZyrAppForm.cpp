@@ -39,7 +39,7 @@ namespace zyr {
 namespace {
 
 // Commands whose windows come later: present, and off whatever the selection.
-constexpr const char16_t* kNotYetAvailable[] = {u"QMLTAdd_Action", u"Output_Button"};
+constexpr const char16_t* kNotYetAvailable[] = {u"Output_Button"};
 
 // The tool column's buttons that run an action show its state and hint.
 constexpr std::pair<const char16_t*, const char16_t*> kActionButtons[] = {
