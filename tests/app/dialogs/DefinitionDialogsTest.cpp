@@ -284,6 +284,14 @@ TEST_F(DefinitionDialogsTest, ScanDialogShowsTheSettingsAndKeepsChangesOnCancel)
     EXPECT_TRUE(zyr::UserSettings().FSkipValList);
     EXPECT_EQ(zyr::UserSettings().FCustomMissArr[0].end, u"8");
     EXPECT_FALSE(Tree().Header().Columns()[0].Options().Contains(tv::coVisible));
+
+    // The options reach the settings file at exit and come back at the next start.
+    Close();
+    zyr::UserSettings().FSkipValList = false;
+    zyr::UserSettings().FCustomMissArr[0].end = u"9";
+    Open();
+    EXPECT_TRUE(zyr::UserSettings().FSkipValList);
+    EXPECT_EQ(zyr::UserSettings().FCustomMissArr[0].end, u"8");
 }
 
 TEST_F(DefinitionDialogsTest, ScanRunSetsTheBoundsAndShowsTheMinAndMaxColumns) {
@@ -311,8 +319,8 @@ TEST_F(DefinitionDialogsTest, TheCommandsAddTheQuestionsOnAcceptAndNothingOnCanc
     };
     const std::vector<tv::PVNode> rows = numeric();
     ASSERT_GE(rows.size(), 2u);
-    const auto run = [&](const char16_t* action, const char16_t* dialog, const char16_t* button) {
-        Select({rows[0], rows[1]});
+    const auto run = [&](const char16_t* action, const char16_t* dialog, int count, const char16_t* button) {
+        Select(std::vector<tv::PVNode>(rows.begin(), rows.begin() + count));
         WithModal(
             Form(), dialog, [&] { Form().Part<cl::TBasicAction>(action).Execute(); },
             [button](zyr::ToolDialog& d) { Click(d, button); });
@@ -321,18 +329,26 @@ TEST_F(DefinitionDialogsTest, TheCommandsAddTheQuestionsOnAcceptAndNothingOnCanc
     const struct {
         const char16_t* action;
         const char16_t* dialog;
+        int count; // selected variables
         const char16_t* kind;
-    } cases[] = {{u"QSCLAdd_Action", u"ZyrQScale_Form", u"Scale"},
-                 {u"QAVEAdd_Action", u"ZyrQMean_Form", u"Mean"},
-                 {u"QMLTAdd_Action", u"ZyrQMulti_Form", u"MultiDich"}};
+        int questions;
+    } cases[] = {{u"QSCLAdd_Action", u"ZyrQScale_Form", 2, u"Scale", 2},
+                 {u"QAVEAdd_Action", u"ZyrQMean_Form", 2, u"Mean", 2},
+                 {u"QMLTAdd_Action", u"ZyrQMulti_Form", 2, u"MultiDich", 1},
+                 // One variable is offered the size 1 and makes one question.
+                 {u"QMLTAdd_Action", u"ZyrQMulti_Form", 1, u"MultiDich", 1}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << cl::Utf8Encode(c.kind));
-        const int before = Project().QList()->Count();
-        run(c.action, c.dialog, u"QDefCancel_Button");
-        EXPECT_EQ(Project().QList()->Count(), before);
-        run(c.action, c.dialog, u"QDefAccept_Button");
-        ASSERT_GT(Project().QList()->Count(), before);
-        EXPECT_EQ(Project().QList()->QAt(Project().QList()->Count() - 1)->KindID(), c.kind);
+        SCOPED_TRACE(testing::Message() << cl::Utf8Encode(c.kind) << " over " << c.count);
+        run(c.action, c.dialog, c.count, u"QDefCancel_Button");
+        EXPECT_EQ(Project().QList()->Count(), 0);
+        run(c.action, c.dialog, c.count, u"QDefAccept_Button");
+        ASSERT_EQ(Project().QList()->Count(), c.questions);
+        int grouped = 0;
+        for (int q = 0; q < c.questions; ++q) {
+            EXPECT_EQ(Project().QList()->QAt(q)->KindID(), c.kind);
+            grouped += Project().QList()->QAt(q)->VarCount();
+        }
+        EXPECT_EQ(grouped, c.count);
         // Every question gives its variables back for the next case.
         std::vector<tv::PVNode> questions;
         for (tv::PVNode row : RootRows())
