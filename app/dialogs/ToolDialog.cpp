@@ -18,7 +18,7 @@ namespace zyr {
 namespace {
 
 // The stored package a dialog skin loads: the main window publishes four.
-skincore::TbsSkinData* MakeDialogSkin(cl::TComponent& owner, const char16_t* name, size_t package) {
+skincore::TbsSkinData* MakeDialogSkinData(cl::TComponent& owner, const char16_t* name, size_t package) {
     auto* skin = new skincore::TbsSkinData(&owner);
     skin->SetName(name);
     if (package < xw::StoredSkins.size()) skin->SetCompressedStoredSkin(xw::StoredSkins[package]);
@@ -26,7 +26,8 @@ skincore::TbsSkinData* MakeDialogSkin(cl::TComponent& owner, const char16_t* nam
 }
 
 template <class T>
-T& PlacedOn(cl::TComponent& owner, cl::TWinControl& parent, const char16_t* name, const Box& box, cl::TAlign align) {
+T& PlacedDialogControl(cl::TComponent& owner, cl::TWinControl& parent, const char16_t* name, const Box& box,
+                       cl::TAlign align) {
     auto* control = new T(&owner);
     control->SetName(name);
     control->SetBounds(box.left, box.top, box.width, box.height);
@@ -47,8 +48,8 @@ ToolDialog::ToolDialog(cl::TComponent* owner, const char16_t* name, int width, i
     Font().SetName(u"MS Sans Serif");
     Font().SetSize(8);
     SetBounds(0, 0, width, height);
-    dialogSkin_ = MakeDialogSkin(*this, u"bsSkinData4", 2);
-    listSkin_ = MakeDialogSkin(*this, u"bsSkinData5", 3);
+    dialogSkin_ = MakeDialogSkinData(*this, u"bsSkinData4", 2);
+    listSkin_ = MakeDialogSkinData(*this, u"bsSkinData5", 3);
     auto* skinForm = new skinforms::TbsBusinessSkinForm(this);
     skinForm->SetName(u"bsBusinessSkinForm1");
     skinForm->SetBorderIcons({});
@@ -75,7 +76,7 @@ skincontrols::TbsSkinPanel& ToolDialog::MakePanel(cl::TWinControl& parent, const
 
 skincontrols::TbsSkinButton& ToolDialog::MakeButton(cl::TWinControl& parent, const char16_t* name, Box box,
                                                     cl::TModalResult result, cl::TAlign align) {
-    auto& button = PlacedOn<skincontrols::TbsSkinButton>(*this, parent, name, box, align);
+    auto& button = PlacedDialogControl<skincontrols::TbsSkinButton>(*this, parent, name, box, align);
     button.SetSkinData(dialogSkin_);
     button.SetModalResult(result);
     return button;
@@ -83,7 +84,7 @@ skincontrols::TbsSkinButton& ToolDialog::MakeButton(cl::TWinControl& parent, con
 
 skincontrols::TbsSkinStdLabel& ToolDialog::MakeText(cl::TWinControl& parent, const char16_t* name, Box box,
                                                     cl::TAlignment alignment) {
-    auto& label = PlacedOn<skincontrols::TbsSkinStdLabel>(*this, parent, name, box, cl::alNone);
+    auto& label = PlacedDialogControl<skincontrols::TbsSkinStdLabel>(*this, parent, name, box, cl::alNone);
     label.SetAutoSize(false);
     label.SetAlignment(alignment);
     label.SetSkinData(dialogSkin_);
@@ -92,7 +93,7 @@ skincontrols::TbsSkinStdLabel& ToolDialog::MakeText(cl::TWinControl& parent, con
 
 skincontrols::TbsSkinSpinEdit& ToolDialog::MakeSpin(cl::TWinControl& parent, const char16_t* name, Box box,
                                                     double value) {
-    auto& spin = PlacedOn<skincontrols::TbsSkinSpinEdit>(*this, parent, name, box, cl::alNone);
+    auto& spin = PlacedDialogControl<skincontrols::TbsSkinSpinEdit>(*this, parent, name, box, cl::alNone);
     spin.SetUseSkinSize(false);
     spin.SetValueKind(skinmodel::ValueKind::Integer);
     spin.SetIncrement(1);
@@ -103,7 +104,7 @@ skincontrols::TbsSkinSpinEdit& ToolDialog::MakeSpin(cl::TWinControl& parent, con
 
 skincontrols::TbsSkinNumericEdit& ToolDialog::MakeNumeric(cl::TWinControl& parent, const char16_t* name, Box box,
                                                           double value) {
-    auto& edit = PlacedOn<skincontrols::TbsSkinNumericEdit>(*this, parent, name, box, cl::alNone);
+    auto& edit = PlacedDialogControl<skincontrols::TbsSkinNumericEdit>(*this, parent, name, box, cl::alNone);
     edit.SetValueKind(skinmodel::ValueKind::Integer);
     edit.SetIncrement(1);
     edit.SetSupportUpDownKeys(true);
@@ -115,7 +116,7 @@ skincontrols::TbsSkinNumericEdit& ToolDialog::MakeNumeric(cl::TWinControl& paren
 skincontrols::TbsSkinComboBox& ToolDialog::MakeCombo(cl::TWinControl& parent, const char16_t* name, Box box) {
     // The skinned combo draws its chosen text only in the default look, so
     // the lists keep that look until the skinned one shows the text too.
-    return PlacedOn<skincontrols::TbsSkinComboBox>(*this, parent, name, box, cl::alNone);
+    return PlacedDialogControl<skincontrols::TbsSkinComboBox>(*this, parent, name, box, cl::alNone);
 }
 
 void ToolDialog::MakeAcceptCancel(cl::TWinControl& group, std::function<void()> onAccept) {
@@ -133,7 +134,7 @@ void ToolDialog::MakeAcceptCancel(cl::TWinControl& group, std::function<void()> 
 
 void ToolDialog::MakePreview() {
     auto& group = MakeGroup(*this, u"Preview_Group", {}, cl::alClient);
-    auto& memo = PlacedOn<cl::TMemo>(*this, group, u"Preview_Memo", {}, cl::alClient);
+    auto& memo = PlacedDialogControl<cl::TMemo>(*this, group, u"Preview_Memo", {}, cl::alClient);
     memo.SetReadOnly(true);
     memo.SetBorderStyle(cl::TBorderStyle::bsNone);
     memo.SetScrollBars(cl::ssBoth);

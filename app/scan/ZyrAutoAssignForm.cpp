@@ -26,14 +26,14 @@ namespace {
 constexpr int kScanFormHeight = 290;
 
 // The characters a pattern's fill and end may be.
-constexpr const char16_t* kPatternChars[] = {u" ", u"0", u"1", u"2", u"3", u"4", u"5", u"6", u"7", u"8", u"9"};
+constexpr const char16_t* kScanPatternChars[] = {u" ", u"0", u"1", u"2", u"3", u"4", u"5", u"6", u"7", u"8", u"9"};
 
-cl::ustring RowName(const char16_t* prefix, int row, const char16_t* suffix) {
+cl::ustring ScanRowName(const char16_t* prefix, int row, const char16_t* suffix) {
     return prefix + cl::ustring(1, static_cast<char16_t>(u'1' + row)) + suffix;
 }
 
 // The item equal to text, or none.
-void SelectPatternChar(TbsSkinComboBox& combo, const cl::ustring& text) {
+void SelectScanPatternChar(TbsSkinComboBox& combo, const cl::ustring& text) {
     combo.SetItemIndex(combo.Items().IndexOf(text));
 }
 
@@ -100,17 +100,17 @@ void TZyrAutoAssign_Form::BuildRows(cl::TWinControl& settings) {
     const auto update = [this] { UpdateSysmisSamples(); };
     for (int row = 0; row < 3; ++row) {
         const int top = 92 + row * 28;
-        const cl::ustring check = RowName(u"CustomSysmis", row, u"_Check");
+        const cl::ustring check = ScanRowName(u"CustomSysmis", row, u"_Check");
         MakeCheck(In(settings),
                   {.name = check.c_str(), .box = {20, top + 2, 16, 16}, .skin = DialogSkin(), .onClick = update});
         for (const auto& [prefix, left] : {std::pair{u"CustomSysmisFill", 50}, std::pair{u"CustomSysmisEnd", 120}}) {
-            const cl::ustring name = RowName(prefix, row, u"_Combo");
+            const cl::ustring name = ScanRowName(prefix, row, u"_Combo");
             auto& combo = MakeCombo(settings, name.c_str(), {left, top, 45, 20});
-            for (const char16_t* item : kPatternChars) combo.Items().Add(item);
+            for (const char16_t* item : kScanPatternChars) combo.Items().Add(item);
             combo.SetDropDownCount(11);
             combo.OnChange = [this](cl::TObject*) { UpdateSysmisSamples(); };
         }
-        const cl::ustring sample = RowName(u"CustomSysmisSample", row, u"_Label");
+        const cl::ustring sample = ScanRowName(u"CustomSysmisSample", row, u"_Label");
         MakeText(settings, sample.c_str(), {180, top + 2, 200, 16}, cl::taCenter);
     }
 }
@@ -120,9 +120,9 @@ void TZyrAutoAssign_Form::ShowOptions(const ScanOptions& options) {
     Part<TbsSkinCheckRadioBox>(u"CustomSysmis_Check").SetChecked(options.FCustomMiss);
     for (int row = 0; row < 3; ++row) {
         const TZyrCustomMiss& pattern = options.FCustomMissArr[row];
-        Part<TbsSkinCheckRadioBox>(RowName(u"CustomSysmis", row, u"_Check")).SetChecked(pattern.enabled);
-        SelectPatternChar(Part<TbsSkinComboBox>(RowName(u"CustomSysmisFill", row, u"_Combo")), pattern.fill);
-        SelectPatternChar(Part<TbsSkinComboBox>(RowName(u"CustomSysmisEnd", row, u"_Combo")), pattern.end);
+        Part<TbsSkinCheckRadioBox>(ScanRowName(u"CustomSysmis", row, u"_Check")).SetChecked(pattern.enabled);
+        SelectScanPatternChar(Part<TbsSkinComboBox>(ScanRowName(u"CustomSysmisFill", row, u"_Combo")), pattern.fill);
+        SelectScanPatternChar(Part<TbsSkinComboBox>(ScanRowName(u"CustomSysmisEnd", row, u"_Combo")), pattern.end);
     }
 }
 
@@ -132,9 +132,9 @@ ScanOptions TZyrAutoAssign_Form::Options() {
     options.FCustomMiss = Part<TbsSkinCheckRadioBox>(u"CustomSysmis_Check").Checked();
     for (int row = 0; row < 3; ++row) {
         TZyrCustomMiss& pattern = options.FCustomMissArr[row];
-        pattern.enabled = Part<TbsSkinCheckRadioBox>(RowName(u"CustomSysmis", row, u"_Check")).Checked();
-        pattern.fill = Part<TbsSkinComboBox>(RowName(u"CustomSysmisFill", row, u"_Combo")).Text();
-        pattern.end = Part<TbsSkinComboBox>(RowName(u"CustomSysmisEnd", row, u"_Combo")).Text();
+        pattern.enabled = Part<TbsSkinCheckRadioBox>(ScanRowName(u"CustomSysmis", row, u"_Check")).Checked();
+        pattern.fill = Part<TbsSkinComboBox>(ScanRowName(u"CustomSysmisFill", row, u"_Combo")).Text();
+        pattern.end = Part<TbsSkinComboBox>(ScanRowName(u"CustomSysmisEnd", row, u"_Combo")).Text();
     }
     return options;
 }
@@ -143,12 +143,12 @@ void TZyrAutoAssign_Form::UpdateSysmisSamples() {
     const ScanOptions options = Options();
     for (int row = 0; row < 3; ++row) {
         const bool rowOn = options.RowControlsEnabled(row);
-        Part<cl::TControl>(RowName(u"CustomSysmisSample", row, u"_Label"))
+        Part<cl::TControl>(ScanRowName(u"CustomSysmisSample", row, u"_Label"))
             .SetCaption(ScanOptions::SampleText(options.FCustomMissArr[row]));
-        Part<cl::TControl>(RowName(u"CustomSysmis", row, u"_Check")).SetEnabled(options.RowCheckEnabled());
+        Part<cl::TControl>(ScanRowName(u"CustomSysmis", row, u"_Check")).SetEnabled(options.RowCheckEnabled());
         for (const char16_t* prefix : {u"CustomSysmisFill", u"CustomSysmisEnd"})
-            Part<cl::TControl>(RowName(prefix, row, u"_Combo")).SetEnabled(rowOn);
-        Part<cl::TControl>(RowName(u"CustomSysmisSample", row, u"_Label")).SetEnabled(rowOn);
+            Part<cl::TControl>(ScanRowName(prefix, row, u"_Combo")).SetEnabled(rowOn);
+        Part<cl::TControl>(ScanRowName(u"CustomSysmisSample", row, u"_Label")).SetEnabled(rowOn);
     }
     for (const char16_t* heading : {u"CustomSysmisFill_Label", u"CustomSysmisEnd_Label", u"CustomSysmisSample_Label"})
         Part<cl::TControl>(heading).SetEnabled(options.HeadingsEnabled());
