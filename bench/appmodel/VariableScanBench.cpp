@@ -2,11 +2,13 @@
 // numeric variables of two digits without value labels, so that every field
 // of every record is read, and the custom missing patterns of the defaults.
 #include "app/model/scan/VariableScan.h"
+#include "base/spss/TXWSPSSVarList.h"
 #include "classlib/io/ReadOnlyMemoryStream.h"
-#include "tests/app/model/DialogTestVars.h"
+#include "classlib/text/Format.h"
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 using namespace zyr;
@@ -32,16 +34,28 @@ std::string ScanBenchCopy(int records) {
     return copy;
 }
 
+// The variables side by side in the record, without labels or missing values.
+void AddScanBenchVars(xw::TXWSPSSVarList& vars) {
+    for (int v = 0; v < kScanBenchVars; ++v) {
+        auto var = std::make_unique<xw::TXWSPSSVar>();
+        var->SetIDAsRead(cl::Format(u"V%d", {v + 1}));
+        var->SetPos(v * kScanBenchWidth + 1);
+        var->FSizeLong = kScanBenchWidth;
+        var->FFormat.Size = static_cast<uint8_t>(kScanBenchWidth);
+        vars.Add(std::move(var));
+    }
+}
+
 void BM_VariableScan(benchmark::State& state) {
     const int records = static_cast<int>(state.range(0));
-    DialogTestVars vars;
-    for (int v = 0; v < kScanBenchVars; ++v) vars.Add(kScanBenchWidth);
+    xw::TXWSPSSVarList vars(true);
+    AddScanBenchVars(vars);
     const std::string bytes = ScanBenchCopy(records);
     const VariableScan scan(ScanOptions::From(TZyrUser()));
     for (auto _ : state) {
         cl::ReadOnlyMemoryStream copy(bytes);
-        scan.Run(vars.List(), records, kScanBenchVars * kScanBenchWidth, copy, {});
-        benchmark::DoNotOptimize(vars.List().VarAt(0)->MaxVal());
+        scan.Run(vars, records, kScanBenchVars * kScanBenchWidth, copy, {});
+        benchmark::DoNotOptimize(vars.VarAt(0)->MaxVal());
     }
     state.SetItemsProcessed(state.iterations() * records * kScanBenchVars);
 }
