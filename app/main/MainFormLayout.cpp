@@ -1,5 +1,6 @@
 #include "app/main/MainFormLayout.h"
 
+#include "app/main/DefinitionDialogs.h"
 #include "app/main/MainFormControls.h"
 #include "app/main/MainSkins.h"
 #include "app/main/ToolGlyphs.h"
@@ -213,10 +214,9 @@ void MainFormLayout::BuildActions(TZyrApp_Form& form) {
     auto group = [&form](auto run) { return [&form, run] { run(*form.grouping_); }; };
     MakeAction(form, *actions, u"QSNGAdd_Action",
                group([](QuestionGrouping& g) { g.AddQFromClass(&qs::TZyrQSingle::StaticKind()); }));
-    // The definition dialogs of these three come later; their actions stay off.
-    MakeAction(form, *actions, u"QSCLAdd_Action", [] {}).SetEnabled(false);
-    MakeAction(form, *actions, u"QAVEAdd_Action", [] {}).SetEnabled(false);
-    MakeAction(form, *actions, u"QMLTAdd_Action", [] {}).SetEnabled(false);
+    MakeAction(form, *actions, u"QSCLAdd_Action", [&form] { DefinitionDialogs(form).AddScale(); });
+    MakeAction(form, *actions, u"QAVEAdd_Action", [&form] { DefinitionDialogs(form).AddMean(); });
+    MakeAction(form, *actions, u"QMLTAdd_Action", [&form] { DefinitionDialogs(form).AddMulti(); });
     MakeAction(form, *actions, u"QMLTDLAdd_Action",
                group([](QuestionGrouping& g) { g.AddMultiQ(MultiFormat::Dich, u"label", 0); }));
     MakeAction(form, *actions, u"QMLTDVAdd_Action",
@@ -480,9 +480,11 @@ void MainFormLayout::BuildToolColumn(TZyrApp_Form& form) {
         {.name = u"QToVar_Button", .box = {1, 134, 40, 22}, .caption = u"<<", .enabled = false, .onClick = [&form] {
              form.grouping_->UngroupSelected();
          }});
-    // The variable scan comes with its dialog.
     MakeColumnButton(inColumn,
-                     {.name = u"AutoAssign_Button", .box = {1, 162, 40, 22}, .caption = u"Scan", .enabled = false});
+                     {.name = u"AutoAssign_Button",
+                      .box = {1, 162, 40, 22},
+                      .caption = u"Scan",
+                      .onClick = [&form] { DefinitionDialogs(form).ScanVariables(); }});
     MakeColumnLabel(inColumn, {.name = u"NxLabel3", .box = {1, 190, 40, 14}, .visible = false});
     MakeColumnButton(inColumn, {.name = u"SelNon_Button",
                                 .box = {1, 204, 40, 22},

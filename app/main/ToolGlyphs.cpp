@@ -25,7 +25,7 @@ constexpr TColor kFolder = 0x40C0F0; // yellow-orange
 constexpr TColor kGreen = 0x208020;
 constexpr TColor kMaroon = cl::clMaroon;
 
-void Box(TCanvas& c, int x1, int y1, int x2, int y2, TColor fill, TColor line) {
+void FramedBox(TCanvas& c, int x1, int y1, int x2, int y2, TColor fill, TColor line) {
     c.Brush().SetColor(fill);
     c.Pen().SetColor(line);
     c.Rectangle(x1, y1, x2, y2);
@@ -39,7 +39,7 @@ void Line(TCanvas& c, int x1, int y1, int x2, int y2, TColor color) {
 
 // A sheet with a folded corner.
 void Page(TCanvas& c, int x, int y, TColor line = kInk) {
-    Box(c, x, y, x + 10, y + 14, kPaper, line);
+    FramedBox(c, x, y, x + 10, y + 14, kPaper, line);
     Line(c, x + 7, y, x + 10, y + 3, line);
 }
 
@@ -48,20 +48,20 @@ void TextLines(TCanvas& c, int x, int y, int count, TColor color) {
 }
 
 void Grid(TCanvas& c, int x, int y, TColor color) {
-    Box(c, x, y, x + 12, y + 11, kPaper, color);
+    FramedBox(c, x, y, x + 12, y + 11, kPaper, color);
     for (int i = 1; i < 3; ++i) Line(c, x + 4 * i, y, x + 4 * i, y + 11, color);
     for (int i = 1; i < 3; ++i) Line(c, x, y + 3 + 3 * (i - 1) + 1, x + 12, y + 3 + 3 * (i - 1) + 1, color);
 }
 
 void Disk(TCanvas& c) {
-    Box(c, 2, 2, 14, 14, kBlue, kInk);
-    Box(c, 4, 2, 12, 7, cl::clWhite, kInk);
-    Box(c, 5, 10, 11, 14, kInk, kInk);
+    FramedBox(c, 2, 2, 14, 14, kBlue, kInk);
+    FramedBox(c, 4, 2, 12, 7, cl::clWhite, kInk);
+    FramedBox(c, 5, 10, 11, 14, kInk, kInk);
 }
 
 void Folder(TCanvas& c) {
-    Box(c, 1, 4, 7, 6, kFolder, kInk);
-    Box(c, 1, 5, 15, 13, kFolder, kInk);
+    FramedBox(c, 1, 4, 7, 6, kFolder, kInk);
+    FramedBox(c, 1, 5, 15, 13, kFolder, kInk);
 }
 
 void Arrow(TCanvas& c, int tipX, int y, int dir, TColor color) {
@@ -99,7 +99,7 @@ void Draw(TCanvas& c, ToolGlyph glyph) {
         TextLines(c, 5, 5, 4, kInk);
         break;
     case ToolGlyph::StringVars:
-        Box(c, 1, 4, 15, 12, kPaper, kInk);
+        FramedBox(c, 1, 4, 15, 12, kPaper, kInk);
         Line(c, 4, 6, 4, 10, kMaroon);
         Line(c, 7, 6, 7, 10, kMaroon);
         Line(c, 10, 6, 12, 6, kMaroon);
@@ -113,8 +113,8 @@ void Draw(TCanvas& c, ToolGlyph glyph) {
         c.Ellipse({6, 6, 10, 10});
         break;
     case ToolGlyph::MultipleChoice:
-        Box(c, 1, 2, 7, 8, kPaper, kInk);
-        Box(c, 9, 8, 15, 14, kPaper, kInk);
+        FramedBox(c, 1, 2, 7, 8, kPaper, kInk);
+        FramedBox(c, 9, 8, 15, 14, kPaper, kInk);
         Line(c, 2, 5, 4, 7, kBlue);
         Line(c, 4, 7, 7, 2, kBlue);
         Line(c, 10, 11, 12, 13, kBlue);
@@ -138,24 +138,24 @@ void Draw(TCanvas& c, ToolGlyph glyph) {
         Line(c, 10, 9, 15, 14, kInk);
         break;
     case ToolGlyph::Collapse:
-        Box(c, 3, 3, 13, 13, kPaper, kInk);
+        FramedBox(c, 3, 3, 13, 13, kPaper, kInk);
         Line(c, 5, 8, 11, 8, kInk);
         break;
     case ToolGlyph::Expand:
-        Box(c, 3, 3, 13, 13, kPaper, kInk);
+        FramedBox(c, 3, 3, 13, 13, kPaper, kInk);
         Line(c, 5, 8, 11, 8, kInk);
         Line(c, 8, 5, 8, 11, kInk);
         break;
     case ToolGlyph::Output:
-        Box(c, 1, 2, 15, 14, kPaper, kInk);
+        FramedBox(c, 1, 2, 15, 14, kPaper, kInk);
         Line(c, 8, 2, 8, 14, kInk);
         TextLines(c, 2, 5, 4, kBlue);
         break;
     case ToolGlyph::Frequencies:
         Line(c, 2, 1, 2, 15, kInk);
-        Box(c, 3, 3, 14, 6, kBlue, kBlue);
-        Box(c, 3, 7, 10, 10, kBlue, kBlue);
-        Box(c, 3, 11, 7, 14, kBlue, kBlue);
+        FramedBox(c, 3, 3, 14, 6, kBlue, kBlue);
+        FramedBox(c, 3, 7, 10, 10, kBlue, kBlue);
+        FramedBox(c, 3, 11, 7, 14, kBlue, kBlue);
         break;
     case ToolGlyph::SaveText:
         Disk(c);

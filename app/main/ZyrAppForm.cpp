@@ -44,18 +44,10 @@ namespace zyr {
 
 namespace {
 
-// Commands whose windows come later: present, and off whatever the selection.
-constexpr const char16_t* kNotYetAvailable[] = {u"QMLTAdd_Action"};
-
 // The tool column's buttons that run an action show its state and hint.
 constexpr std::pair<const char16_t*, const char16_t*> kActionButtons[] = {
     {u"QSNG_Button", u"QSNGAdd_Action"}, {u"QMLT_Button", u"QMLTAdd_Action"}, {u"QTXT_Button", u"QTXTAdd_Action"}};
 
-bool NotYetAvailable(ustring_view name) {
-    for (const char16_t* component : kNotYetAvailable)
-        if (name == component) return true;
-    return false;
-}
 
 } // namespace
 
@@ -284,7 +276,7 @@ void TZyrApp_Form::UpdateActions() {
                               .questionCount = FZyrProject->QList()->Count(),
                               .savLoaded = FZyrProject->FSAVLoaded};
     for (const ComponentEnabled& state : ActionStates::UpdateActions(inputs)) {
-        const bool enabled = state.enabled && !NotYetAvailable(state.component);
+        const bool enabled = state.enabled;
         TComponent& component = PartByName(state.component);
         if (auto* action = dynamic_cast<TCustomAction*>(&component))
             action->SetEnabled(enabled);

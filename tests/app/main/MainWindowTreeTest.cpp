@@ -251,7 +251,10 @@ TEST_F(MainWindowTreeTest, TheDropButtonOpensItsMenuAsASkinnedMenuBelowTheButton
     testing_support::ScreenCapture::FromScreen(area).SavePng(
         testing_support::ScreenshotPath("app", "main_single_choice_menu.png"));
 
-    // Its first line runs single choice.
+    // Its first line runs single choice; Up and Down reach it whichever line
+    // is highlighted on opening, now that the dialog lines below are enabled.
+    ::keybd_event(VK_UP, 0, 0, 0);
+    ::keybd_event(VK_UP, 0, KEYEVENTF_KEYUP, 0);
     ::keybd_event(VK_DOWN, 0, 0, 0);
     ::keybd_event(VK_DOWN, 0, KEYEVENTF_KEYUP, 0);
     ::keybd_event(VK_RETURN, 0, 0, 0);

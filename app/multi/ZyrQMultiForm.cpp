@@ -1,0 +1,101 @@
+#include "app/multi/ZyrQMultiForm.h"
+
+#include "classlib/gui/stdctrls/TItemStrings.h"
+#include "classlib/text/Numbers.h"
+#include "classlib/text/StrUtils.h"
+#include "questions/kinds/QuestionKinds.h"
+#include "skin/controls/buttons/TbsSkinButton.h"
+#include "skin/controls/checks/TbsSkinCheckRadioBox.h"
+#include "skin/controls/labels/TbsSkinStdLabel.h"
+#include "skin/controls/lists/TbsSkinComboBox.h"
+#include "skin/controls/panels/TbsSkinPanel.h"
+
+using skincontrols::TbsSkinCheckRadioBox;
+using skincontrols::TbsSkinComboBox;
+
+namespace zyr {
+
+TZyrQMulti_Form::TZyrQMulti_Form(cl::TComponent* owner) : ToolDialog(owner, u"ZyrQMulti_Form", 394, 491) {
+    Build();
+    Loaded();
+    ApplyTexts({
+        {nullptr, u" Definicja...", u" Definition..."},
+        {u"QDef_Group", u" Wielowyborowe ", u" Multi choice "},
+        {u"QDefFormat_Group", u"Format danych", u"Data format"},
+        {u"QMultiFormatDich_RadioButton", u"dychotomiczny (np.: 0-1, 1-2)", u"dichotomic (i.e.: 0-1, 1-2)"},
+        {u"QMultiFormatCode_RadioButton", u"wielokodowe (np.: 1-30, 99)", u"multi-coded (i.e.: 1-30, 99)"},
+        {u"QDefLabels_Group", u"Opis wartości", u"Value labels"},
+        {u"QMultiLabelsVar_RadioButton", u"użyj opisów zmiennych", u"use variable labels"},
+        {u"QMultiLabelsVal_RadioButton", u"użyj opisów wartości", u"use value labels"},
+        {u"QDefGroup_Group", u"Zestawy", u"Sets"},
+        {u"QDefAccept_Button", u"Zatwierdź", u"Accept"},
+        {u"QDefCancel_Button", u"Anuluj", u"Cancel"},
+        {u"Preview_Group", u" Podgląd ", u" Preview "},
+    });
+    const int count = qs::SelectedVarList().Count();
+    Part<cl::TControl>(u"QGroupBy1_Label").SetCaption(MultiDialogModel::GroupByLabel1(count, xw::CurrentLang));
+    Part<cl::TControl>(u"QGroupBy2_Label").SetCaption(MultiDialogModel::GroupByLabel2(xw::CurrentLang));
+    FillGroupSizes();
+    SetDefaults();
+    UpdatePreview();
+}
+
+void TZyrQMulti_Form::Build() {
+    auto& def = MakeGroup(*this, u"QDef_Group", {0, 0, 0, 191}, cl::alTop);
+    auto& sets = MakeGroup(def, u"QDefGroup_Group", {0, 0, 0, 50}, cl::alBottom);
+    MakeAcceptCancel(def, [this] { ReadControls(); });
+    MakeText(sets, u"QGroupBy1_Label", {8, 24, 200, 16}, cl::taRightJustify);
+    auto& combo = MakeCombo(sets, u"QGroupBy_Combo", {212, 20, 50, 20});
+    combo.OnChange = [this](cl::TObject*) { UpdatePreview(); };
+    MakeText(sets, u"QGroupBy2_Label", {268, 24, 100, 16});
+    const auto onClick = [this] { UpdatePreview(); };
+    auto& format = MakeGroup(def, u"QDefFormat_Group", {0, 0, 190, 0}, cl::alLeft);
+    auto& labels = MakeGroup(def, u"QDefLabels_Group", {}, cl::alClient);
+    const struct {
+        cl::TWinControl* parent;
+        const char16_t* name;
+        int top;
+        bool checked;
+    } radios[] = {
+        {&format, u"QMultiFormatDich_RadioButton", 22, true},
+        {&format, u"QMultiFormatCode_RadioButton", 46, false},
+        {&labels, u"QMultiLabelsVar_RadioButton", 22, true},
+        {&labels, u"QMultiLabelsVal_RadioButton", 46, false},
+    };
+    for (const auto& r : radios)
+        MakeCheck(In(*r.parent), {.name = r.name,
+                                  .box = {10, r.top, 176, 20},
+                                  .skin = DialogSkin(),
+                                  .radio = true,
+                                  .checked = r.checked,
+                                  .onClick = onClick});
+    MakePreview();
+}
+
+void TZyrQMulti_Form::FillGroupSizes() {
+    auto& combo = Part<TbsSkinComboBox>(u"QGroupBy_Combo");
+    for (int size : MultiDialogModel::GroupSizes(qs::SelectedVarList().Count())) combo.Items().Add(cl::IntToStr(size));
+    if (combo.Items().Count() > 0) combo.SetItemIndex(0);
+}
+
+void TZyrQMulti_Form::SetDefaults() {
+    MultiDialogModel defaults;
+    defaults.SetDefaults(qs::SelectedVarList());
+    if (defaults.FFormat == qmCode) Part<TbsSkinCheckRadioBox>(u"QMultiFormatCode_RadioButton").SetChecked(true);
+    if (defaults.FLabels == u"value") Part<TbsSkinCheckRadioBox>(u"QMultiLabelsVal_RadioButton").SetChecked(true);
+}
+
+void TZyrQMulti_Form::ReadControls() {
+    model_.FLabels = Part<TbsSkinCheckRadioBox>(u"QMultiLabelsVar_RadioButton").Checked() ? u"label" : u"value";
+    model_.FFormat = Part<TbsSkinCheckRadioBox>(u"QMultiFormatDich_RadioButton").Checked() ? qmDich : qmCode;
+    // An empty size box reads as 0: all selected variables in one question.
+    int groupBy = 0;
+    model_.FGroupBy = cl::TryStrToInt(Part<TbsSkinComboBox>(u"QGroupBy_Combo").Text(), groupBy) ? groupBy : 0;
+}
+
+void TZyrQMulti_Form::UpdatePreview() {
+    ReadControls();
+    ShowPreview(model_.UpdatePreview());
+}
+
+} // namespace zyr

@@ -1,0 +1,379 @@
+// The scale, mean and multiple-choice dialogs and the variable scan in the
+// real main window under Wine: their defaults from the selected variables,
+// their enabling rules and previews, and the main window's commands that run
+// them modally and act on Accept, Run and Cancel.
+#include "app/dialogs/ToolDialog.h"
+#include "app/main/QuestionGrouping.h"
+#include "app/main/VariableTree.h"
+#include "app/mean/ZyrQMeanForm.h"
+#include "app/multi/ZyrQMultiForm.h"
+#include "app/scale/ZyrQScaleForm.h"
+#include "app/scan/ZyrAutoAssignForm.h"
+#include "app/settings/TZyrUser.h"
+#include "classlib/gui/actions/TBasicAction.h"
+#include "classlib/gui/stdctrls/TItemStrings.h"
+#include "classlib/gui/stdctrls/TMemo.h"
+#include "classlib/text/Utf8.h"
+#include "questions/TZyrProject.h"
+#include "questions/kinds/QuestionKinds.h"
+#include "skin/controls/buttons/TbsSkinButton.h"
+#include "skin/controls/checks/TbsSkinCheckRadioBox.h"
+#include "skin/controls/edits/TbsSkinNumericEdit.h"
+#include "skin/controls/edits/TbsSkinSpinEdit.h"
+#include "skin/controls/lists/TbsSkinComboBox.h"
+#include "tests/app/main/MainWindowSupport.h"
+#include "tests/app/model/DialogTestVars.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/gui/ScreenCapture.h"
+#include "tests/support/gui/WinTestSupport.h"
+#include "treeview/columns/TVTHeader.h"
+#include "treeview/columns/TVTreeColumns.h"
+#include "treeview/text/TVStringTree.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include <windows.h>
+
+using namespace mainwindow;
+using skincontrols::TbsSkinButton;
+using skincontrols::TbsSkinCheckRadioBox;
+using skincontrols::TbsSkinComboBox;
+using skincontrols::TbsSkinNumericEdit;
+using skincontrols::TbsSkinSpinEdit;
+
+namespace {
+
+// What a test does inside a modal dialog once it shows; a thread timer runs
+// it from the dialog's own modal loop.
+struct ModalStep {
+    cl::TComponent* owner = nullptr;
+    cl::ustring name;
+    std::function<void(zyr::ToolDialog&)> inside;
+    bool ran = false;
+};
+ModalStep* currentStep = nullptr;
+
+void CALLBACK RunModalStep(HWND, UINT, UINT_PTR id, DWORD) {
+    if (currentStep == nullptr || currentStep->ran) return;
+    auto* dialog = dynamic_cast<zyr::ToolDialog*>(currentStep->owner->FindComponent(currentStep->name));
+    if (dialog == nullptr || !dialog->IsModal() || !::IsWindowVisible(dialog->Handle())) return;
+    ::KillTimer(nullptr, id);
+    currentStep->ran = true;
+    try {
+        currentStep->inside(*dialog);
+    } catch (...) {
+        ADD_FAILURE() << "the step inside the dialog raised";
+        dialog->SetModalResult(cl::mrCancel);
+    }
+}
+
+// Runs command, which opens the dialog of that name modally, and plays inside in it.
+void WithModal(cl::TComponent& owner, const cl::ustring& name, const std::function<void()>& command,
+               std::function<void(zyr::ToolDialog&)> inside) {
+    ModalStep step{&owner, name, std::move(inside)};
+    currentStep = &step;
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 30, RunModalStep);
+    command();
+    ::KillTimer(nullptr, timer);
+    currentStep = nullptr;
+    EXPECT_TRUE(step.ran) << "the dialog never showed";
+}
+
+void Click(zyr::ToolDialog& dialog, cl::ustring_view button) {
+    dialog.Part<TbsSkinButton>(button).ButtonClick();
+}
+
+cl::ustring PreviewText(zyr::ToolDialog& dialog) {
+    return dialog.Part<cl::TMemo>(u"Preview_Memo").Text();
+}
+
+bool IsOn(zyr::ToolDialog& dialog, cl::ustring_view name) {
+    return dialog.Part<cl::TControl>(name).Enabled();
+}
+
+void SavePicture(cl::TForm& dialog, const std::string& name) {
+    dialog.Show();
+    ::RedrawWindow(dialog.Handle(), nullptr, nullptr,
+                   RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    wintest::App().ProcessMessages();
+    testing_support::ScreenCapture::FromWindow(dialog.Handle())
+        .SavePng(testing_support::ScreenshotPath("app", name + ".png"));
+}
+
+class DefinitionDialogsTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        Open();
+    }
+    // A dialog owned by the main window, as the commands make it.
+    template <class T, class... Args>
+    std::unique_ptr<T> Make(Args&&... args) {
+        return std::make_unique<T>(&Form(), std::forward<Args>(args)...);
+    }
+    DialogTestVars vars_;
+};
+
+TEST_F(DefinitionDialogsTest, ScaleDialogTakesItsRangeFromTheFirstVariablesLabels) {
+    const struct {
+        const char* what;
+        std::vector<double> labels;
+        double upper;
+        double lower;
+    } cases[] = {
+        {"labels 1 to 7", {1, 2, 3, 4, 5, 6, 7}, 7, 1}, {"no labels", {}, 5, 1}, {"labels 0 to 10", {0, 10}, 10, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DialogTestVars vars;
+        vars.Add(1, 0, c.labels);
+        vars.Select();
+        const auto dialog = Make<zyr::TZyrQScale_Form>();
+        EXPECT_EQ(dialog->Part<TbsSkinSpinEdit>(u"QScaleUpper_Edit").Value(), c.upper);
+        EXPECT_EQ(dialog->Part<TbsSkinSpinEdit>(u"QScaleLower_Edit").Value(), c.lower);
+        EXPECT_TRUE(IsOn(*dialog, u"QDefAccept_Button"));
+        EXPECT_NE(PreviewText(*dialog).find(u"*V1 "), cl::ustring::npos);
+    }
+}
+
+TEST_F(DefinitionDialogsTest, ScaleDialogSwitchesGroupsAndRefusesAnEmptyRange) {
+    for (int i = 0; i < 3; ++i) vars_.Add(1, 0, {1, 2, 3, 4, 5, 6, 7});
+    vars_.Select();
+    const auto dialog = Make<zyr::TZyrQScale_Form>();
+    auto& upper = dialog->Part<TbsSkinSpinEdit>(u"QScaleUpper_Edit");
+    auto& lower = dialog->Part<TbsSkinSpinEdit>(u"QScaleLower_Edit");
+    // One question per variable until the averages are grouped.
+    EXPECT_EQ(qs::PreviewQList().Count(), 3);
+    Click(*dialog, u"Switch_Button");
+    EXPECT_EQ(upper.Value(), 1);
+    EXPECT_EQ(lower.Value(), 7);
+    EXPECT_EQ(static_cast<const qs::TZyrQScale*>(qs::PreviewQList().QAt(0))->FUpper, 1);
+    dialog->Part<TbsSkinCheckRadioBox>(u"QScaleGroup_CheckBox").SetChecked(true);
+    ASSERT_EQ(qs::PreviewQList().Count(), 1);
+    EXPECT_EQ(qs::PreviewQList().QAt(0)->VarCount(), 3);
+    EXPECT_EQ(PreviewText(*dialog), qs::PreviewQList().GetVARText(false));
+    dialog->Part<TbsSkinCheckRadioBox>(u"QScale3Box_RadioButton").SetChecked(true);
+    EXPECT_FALSE(dialog->Part<TbsSkinCheckRadioBox>(u"QScaleNoBox_RadioButton").Checked());
+    EXPECT_EQ(static_cast<const qs::TZyrQScale*>(qs::PreviewQList().QAt(0))->FNBox, 3);
+    lower.SetValue(1);
+    EXPECT_FALSE(IsOn(*dialog, u"QDefAccept_Button"));
+    lower.SetValue(-1);
+    EXPECT_FALSE(IsOn(*dialog, u"QDefAccept_Button"));
+    lower.SetValue(0);
+    EXPECT_TRUE(IsOn(*dialog, u"QDefAccept_Button"));
+}
+
+TEST_F(DefinitionDialogsTest, MeanDialogLimitsFollowTheSelectedVariables) {
+    const struct {
+        const char* what;
+        std::vector<std::pair<int, int>> vars; // width and decimals
+        bool fractEnabled;
+        double upper;
+        const char16_t* sample;
+    } cases[] = {
+        {"widths 3, 2, 4", {{3, 0}, {2, 0}, {4, 0}}, true, 995, u"00"},
+        {"width 1", {{1, 0}}, false, 8, u"0"},
+        {"6.2", {{6, 2}}, false, 995, u"000000"},
+        {"4.2", {{4, 2}}, false, 8, u"0000"},
+        {"width 12 keeps a 32-bit bound", {{12, 0}}, true, 2147483647, u"000000000000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DialogTestVars vars;
+        for (const auto& [size, decimals] : c.vars) vars.Add(size, decimals);
+        vars.Select();
+        const auto dialog = Make<zyr::TZyrQMean_Form>(zyr::MeanDialogModel::SmallestSize(vars.List()));
+        EXPECT_EQ(IsOn(*dialog, u"QMeanFract_Edit"), c.fractEnabled);
+        EXPECT_EQ(IsOn(*dialog, u"QMeanFract_Label"), c.fractEnabled);
+        EXPECT_EQ(dialog->Part<TbsSkinNumericEdit>(u"QMeanUpper_Edit").Value(), c.upper);
+        EXPECT_EQ(dialog->Part<cl::TControl>(u"QMeanFract_Label").Caption(), c.sample);
+        EXPECT_EQ(qs::PreviewQList().Count(), static_cast<int>(c.vars.size()));
+        EXPECT_TRUE(IsOn(*dialog, u"QDefAccept_Button"));
+    }
+}
+
+TEST_F(DefinitionDialogsTest, MeanDialogForcesDecimalsUpToTheNarrowestWidthAndNeedsLowerBelowUpper) {
+    vars_.Add(3);
+    vars_.Add(2);
+    vars_.Select();
+    const auto dialog = Make<zyr::TZyrQMean_Form>(2);
+    auto& fract = dialog->Part<TbsSkinSpinEdit>(u"QMeanFract_Edit");
+    fract.SetValue(5);
+    EXPECT_EQ(fract.Value(), 1);
+    EXPECT_EQ(dialog->Part<cl::TControl>(u"QMeanFract_Label").Caption(), u"0,0");
+    EXPECT_EQ(static_cast<const qs::TZyrQMean*>(qs::PreviewQList().QAt(1))->FFract, 1);
+    auto& lower = dialog->Part<TbsSkinNumericEdit>(u"QMeanLower_Edit");
+    // The upper bound comes from the first variable, of width 3.
+    lower.SetValue(995);
+    EXPECT_FALSE(IsOn(*dialog, u"QDefAccept_Button"));
+    lower.SetValue(994);
+    EXPECT_TRUE(IsOn(*dialog, u"QDefAccept_Button"));
+}
+
+TEST_F(DefinitionDialogsTest, MultiDialogOffersTheDivisorsOfTheSelection) {
+    const struct {
+        int count;
+        std::vector<cl::ustring> sizes;
+    } cases[] = {{12, {u"12", u"6", u"4", u"3", u"2"}}, {7, {u"7"}}, {1, {u"1"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        DialogTestVars vars;
+        for (int i = 0; i < c.count; ++i) vars.Add(1, 0, {0, 1});
+        vars.Select();
+        const auto dialog = Make<zyr::TZyrQMulti_Form>();
+        auto& combo = dialog->Part<TbsSkinComboBox>(u"QGroupBy_Combo");
+        std::vector<cl::ustring> offered;
+        for (int i = 0; i < combo.Items().Count(); ++i) offered.push_back(combo.Items()[i]);
+        EXPECT_EQ(offered, c.sizes);
+        EXPECT_EQ(combo.Text(), c.sizes.front());
+        EXPECT_EQ(qs::PreviewQList().Count(), 1);
+        EXPECT_EQ(qs::PreviewQList().QAt(0)->VarCount(), c.count);
+    }
+}
+
+TEST_F(DefinitionDialogsTest, MultiDialogPreviewsOneQuestionPerSetAndFollowsTheLabels) {
+    vars_.Add(1, 0, {1, 2, 3});
+    for (int i = 1; i < 12; ++i) vars_.Add(1, 0, {0, 1});
+    vars_.Select();
+    const auto dialog = Make<zyr::TZyrQMulti_Form>();
+    // Three value labels on the first variable ask for the coded form.
+    EXPECT_TRUE(dialog->Part<TbsSkinCheckRadioBox>(u"QMultiFormatCode_RadioButton").Checked());
+    EXPECT_TRUE(dialog->Part<TbsSkinCheckRadioBox>(u"QMultiLabelsVal_RadioButton").Checked());
+    // Each group box keeps its own pair.
+    dialog->Part<TbsSkinCheckRadioBox>(u"QMultiFormatDich_RadioButton").SetChecked(true);
+    EXPECT_TRUE(dialog->Part<TbsSkinCheckRadioBox>(u"QMultiLabelsVal_RadioButton").Checked());
+    dialog->Part<TbsSkinComboBox>(u"QGroupBy_Combo").SetItemIndex(2);
+    ASSERT_EQ(qs::PreviewQList().Count(), 3);
+    for (int q = 0; q < 3; ++q) {
+        SCOPED_TRACE(q);
+        EXPECT_EQ(qs::PreviewQList().QAt(q)->KindID(), u"MultiDich");
+        EXPECT_EQ(qs::PreviewQList().QAt(q)->VarAt(0), vars_.List().VarAt(q * 4));
+    }
+    EXPECT_EQ(dialog->Part<cl::TControl>(u"QGroupBy1_Label").Caption(), u"selected 12 variables, group by");
+}
+
+TEST_F(DefinitionDialogsTest, ScanDialogShowsTheSettingsAndKeepsChangesOnCancel) {
+    auto dialog = Make<zyr::TZyrAutoAssign_Form>(Project());
+    EXPECT_EQ(dialog->Part<cl::TControl>(u"CustomSysmisSample1_Label").Caption(), u"'9' '99' ... '99999' ...");
+    EXPECT_TRUE(IsOn(*dialog, u"CustomSysmisFill1_Combo"));
+    EXPECT_FALSE(IsOn(*dialog, u"CustomSysmisFill2_Combo"));
+    EXPECT_TRUE(IsOn(*dialog, u"CustomSysmis2_Check"));
+    dialog->Part<TbsSkinCheckRadioBox>(u"CustomSysmis_Check").SetChecked(false);
+    for (const char16_t* name :
+         {u"CustomSysmis1_Check", u"CustomSysmisFill1_Combo", u"CustomSysmisEnd1_Combo", u"CustomSysmisSample1_Label",
+          u"CustomSysmisFill_Label", u"CustomSysmisEnd_Label", u"CustomSysmisSample_Label"}) {
+        SCOPED_TRACE(testing::Message() << cl::Utf8Encode(name));
+        EXPECT_FALSE(IsOn(*dialog, name));
+    }
+    // The samples keep their texts while the rows are off.
+    EXPECT_EQ(dialog->Part<cl::TControl>(u"CustomSysmisSample1_Label").Caption(), u"'9' '99' ... '99999' ...");
+    dialog->Part<TbsSkinCheckRadioBox>(u"IgnoreValList_Check").SetChecked(true);
+    dialog.reset();
+
+    zyr::UserSettings().FCustomMiss = true;
+    zyr::UserSettings().FSkipValList = false;
+    WithModal(
+        Form(), u"ZyrAutoAssign_Form", [&] { Form().Part<cl::TControl>(u"AutoAssign_Button").Click(); },
+        [](zyr::ToolDialog& d) {
+            d.Part<TbsSkinCheckRadioBox>(u"IgnoreValList_Check").SetChecked(true);
+            d.Part<TbsSkinComboBox>(u"CustomSysmisEnd1_Combo").SetItemIndex(9); // "8"
+            Click(d, u"Cancel_Button");
+        });
+    EXPECT_TRUE(zyr::UserSettings().FSkipValList);
+    EXPECT_EQ(zyr::UserSettings().FCustomMissArr[0].end, u"8");
+    EXPECT_FALSE(Tree().Header().Columns()[0].Options().Contains(tv::coVisible));
+
+    // The options reach the settings file at exit and come back at the next start.
+    Close();
+    zyr::UserSettings().FSkipValList = false;
+    zyr::UserSettings().FCustomMissArr[0].end = u"9";
+    Open();
+    EXPECT_TRUE(zyr::UserSettings().FSkipValList);
+    EXPECT_EQ(zyr::UserSettings().FCustomMissArr[0].end, u"8");
+}
+
+TEST_F(DefinitionDialogsTest, ScanRunSetsTheBoundsAndShowsTheMinAndMaxColumns) {
+    OpenData(CopySavFixture("sample.sav", folder_));
+    WithModal(
+        Form(), u"ZyrAutoAssign_Form", [&] { Form().Part<cl::TControl>(u"AutoAssign_Button").Click(); },
+        [](zyr::ToolDialog& d) { Click(d, u"Start_Button"); });
+    for (tv::TColumnIndex column : {0, 1})
+        EXPECT_TRUE(Tree().Header().Columns()[column].Options().Contains(tv::coVisible));
+    int scanned = 0;
+    const xw::TXWSPSSVarList& list = *Project().SPSS()->VarList();
+    for (int i = 0; i < list.Count(); ++i)
+        if (list.VarAt(i)->Kind() != xw::vkString && list.VarAt(i)->MinVal() <= list.VarAt(i)->MaxVal()) ++scanned;
+    EXPECT_GT(scanned, 0);
+}
+
+TEST_F(DefinitionDialogsTest, TheCommandsAddTheQuestionsOnAcceptAndNothingOnCancel) {
+    OpenData(CopySavFixture("sample.sav", folder_));
+    const auto numeric = [&] {
+        std::vector<tv::PVNode> rows;
+        for (tv::PVNode row : RootRows())
+            if (const xw::TXWSPSSVar* var = Form().Vars().VarOf(row); var && var->Kind() != xw::vkString)
+                rows.push_back(row);
+        return rows;
+    };
+    const std::vector<tv::PVNode> rows = numeric();
+    ASSERT_GE(rows.size(), 2u);
+    const auto run = [&](const char16_t* action, const char16_t* dialog, int count, const char16_t* button) {
+        Select(std::vector<tv::PVNode>(rows.begin(), rows.begin() + count));
+        WithModal(
+            Form(), dialog, [&] { Form().Part<cl::TBasicAction>(action).Execute(); },
+            [button](zyr::ToolDialog& d) { Click(d, button); });
+        EXPECT_EQ(qs::SelectedVarList().Count(), 0);
+    };
+    const struct {
+        const char16_t* action;
+        const char16_t* dialog;
+        int count; // selected variables
+        const char16_t* kind;
+        int questions;
+    } cases[] = {{u"QSCLAdd_Action", u"ZyrQScale_Form", 2, u"Scale", 2},
+                 {u"QAVEAdd_Action", u"ZyrQMean_Form", 2, u"Mean", 2},
+                 {u"QMLTAdd_Action", u"ZyrQMulti_Form", 2, u"MultiDich", 1},
+                 // One variable is offered the size 1 and makes one question.
+                 {u"QMLTAdd_Action", u"ZyrQMulti_Form", 1, u"MultiDich", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << cl::Utf8Encode(c.kind) << " over " << c.count);
+        run(c.action, c.dialog, c.count, u"QDefCancel_Button");
+        EXPECT_EQ(Project().QList()->Count(), 0);
+        run(c.action, c.dialog, c.count, u"QDefAccept_Button");
+        ASSERT_EQ(Project().QList()->Count(), c.questions);
+        int grouped = 0;
+        for (int q = 0; q < c.questions; ++q) {
+            EXPECT_EQ(Project().QList()->QAt(q)->KindID(), c.kind);
+            grouped += Project().QList()->QAt(q)->VarCount();
+        }
+        EXPECT_EQ(grouped, c.count);
+        // Every question gives its variables back for the next case.
+        std::vector<tv::PVNode> questions;
+        for (tv::PVNode row : RootRows())
+            if (Form().Vars().QuestionOf(row) != nullptr) questions.push_back(row);
+        Select(questions);
+        Form().Grouping().UngroupSelected();
+        ASSERT_EQ(Project().QList()->Count(), 0);
+    }
+}
+
+TEST_F(DefinitionDialogsTest, PicturesInEnglishAndPolish) {
+    for (int i = 0; i < 4; ++i) vars_.Add(2, 0, {1, 2, 3, 4, 5, 6, 7});
+    vars_.Select();
+    for (const auto& [lang, suffix] : {std::pair{xw::ls_EN, "en"}, std::pair{xw::ls_PL, "pl"}}) {
+        SCOPED_TRACE(suffix);
+        Form().SetLangSet(lang);
+        const std::string tail = std::string("_") + suffix;
+        SavePicture(*Make<zyr::TZyrQScale_Form>(), "dialog_scale" + tail);
+        SavePicture(*Make<zyr::TZyrQMean_Form>(2), "dialog_mean" + tail);
+        SavePicture(*Make<zyr::TZyrQMulti_Form>(), "dialog_multi" + tail);
+        const auto scan = Make<zyr::TZyrAutoAssign_Form>(Project());
+        EXPECT_EQ(scan->Part<cl::TControl>(u"Start_Button").Caption(), lang == xw::ls_PL ? u"Uruchom" : u"Run");
+        SavePicture(*scan, "dialog_scan" + tail);
+    }
+    Form().SetLangSet(xw::ls_EN);
+}
+
+} // namespace
