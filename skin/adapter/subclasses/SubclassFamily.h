@@ -1,0 +1,15 @@
+// The per-control kinds of the skin adapter, added to the registry of
+// subclass kinds: each kind's name is the list a form's controls are named in.
+#pragma once
+
+#include "classlib/core/Types.h"
+
+namespace skinadapter {
+
+inline constexpr cl::ustring_view kButtonKind = u"button";
+inline constexpr cl::ustring_view kProgressBarKind = u"progressbar";
+
+// Registers every kind of the family; calling it again changes nothing.
+void RegisterSubclassFamily();
+
+} // namespace skinadapter

@@ -1,0 +1,133 @@
+// The per-control kinds on one form under Wine, in the synthetic skin: a
+// platform push button registered by name and a progress bar registered by
+// class, each drawn from its element; a skin without the element shows the
+// parent's background; removing the skin or the control gives back the
+// platform's look.
+#include "skin/adapter/subclasses/SubclassFamily.h"
+
+#include "classlib/gui/buttons/TButton.h"
+#include "classlib/gui/comctrls/TProgressBar.h"
+#include "classlib/gui/window/Messages.h"
+#include "classlib/image/Bmp.h"
+#include "classlib/io/MemoryStream.h"
+#include "skin/adapter/hooks/TbsaSkinAdapter.h"
+#include "skin/adapter/hooks/TbsaSkinManager.h"
+#include "skin/core/barelements/TbsDataSkinGaugeControl.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/core/data/TbsSkinPicture.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/gui/ControlRender.h"
+#include "tests/support/gui/WinTestSupport.h"
+#include "tests/support/gui/skin/ProgramSkin.h"
+#include "tests/support/gui/skin/SyntheticSkin.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using testing_support::SkinPiece;
+using testing_support::SkinState;
+using testing_support::SyntheticColor;
+
+namespace {
+
+constexpr std::uint32_t kGaugeBack = 0x204060;
+constexpr std::uint32_t kGaugeFill = 0x60C020;
+
+// A 40 x 10 gauge picture: the background in the left half, the progress
+// picture in the right half; the progress area is 2 pixels in.
+void AddFamilyGauge(skincore::TbsSkinData& skin) {
+    cl::PixelBuffer pixels(40, 10, 0xFF000000u | kGaugeBack);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 20; x < 40; ++x) pixels.SetPixel(x, y, 0xFF000000u | kGaugeFill);
+    cl::MemoryStream stream;
+    cl::Bmp(pixels).SaveToStream(stream);
+    stream.SetPosition(0);
+    auto picture = std::make_unique<skincore::TbsSkinPicture>();
+    picture->LoadFromStream(stream);
+    skin.FActivePictures.Add(std::move(picture));
+    auto e = std::make_unique<skincore::TbsDataSkinGaugeControl>(u"gauge");
+    e->PictureIndex = skin.FActivePictures.Count() - 1;
+    e->SkinRect = cl::Rect(0, 0, 20, 10);
+    e->Cut.LTPoint = {3, 3};
+    e->Cut.RTPoint = {17, 3};
+    e->Cut.LBPoint = {3, 7};
+    e->ProgressArea = cl::Rect(2, 2, 18, 8);
+    e->ProgressRect = cl::Rect(20, 0, 40, 10);
+    skin.CtrlList.Add(std::move(e));
+}
+
+class SubclassFamilyTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        skinadapter::RegisterSubclassFamily();
+        AddFamilyGauge(*skin);
+        button = new cl::TButton(form.get());
+        button->SetName(u"OkButton");
+        button->SetParent(form.get());
+        button->SetBounds(10, 10, 90, 30);
+        button->SetCaption(u"OK");
+        bar = new cl::TProgressBar(form.get());
+        bar->SetName(u"Bar");
+        bar->SetParent(form.get());
+        bar->SetBounds(10, 60, 200, 20);
+        bar->SetPosition(50);
+        adapter->SetSkinData(skin.get());
+        // The button by its name, the bar by its class.
+        adapter->KindList(skinadapter::kButtonKind).Add(u"okbutton");
+        adapter->KindList(skinadapter::kProgressBarKind).Add(u"tprogressbar");
+        adapter->AddControl(button, adapter->KindList(skinadapter::kButtonKind));
+        adapter->AddControl(bar, adapter->KindList(skinadapter::kProgressBarKind));
+    }
+
+    std::unique_ptr<skincore::TbsSkinData> skin = testing_support::MakeSyntheticSkin();
+    wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+    skinadapter::TbsaSkinAdapter* adapter = new skinadapter::TbsaSkinAdapter(form.get());
+    cl::TButton* button = nullptr;
+    cl::TProgressBar* bar = nullptr;
+};
+
+} // namespace
+
+TEST_F(SubclassFamilyTest, EachControlIsDrawnFromItsElement) {
+    EXPECT_EQ(adapter->Manager().SubclassCount(), 2);
+    const testing_support::ScreenCapture face = testing_support::RenderControl(*button);
+    EXPECT_EQ(face.Pixel(1, 1), SyntheticColor(SkinState::Normal, SkinPiece::TopLeft));
+    EXPECT_EQ(face.Pixel(10, 15), SyntheticColor(SkinState::Normal, SkinPiece::Client));
+    const testing_support::ScreenCapture gauge = testing_support::RenderControl(*bar);
+    const int w = gauge.Width();
+    EXPECT_EQ(gauge.Pixel(1, 10), kGaugeBack) << "outside the progress area";
+    EXPECT_EQ(gauge.Pixel(w / 4, 10), kGaugeFill) << "the first half is filled";
+    EXPECT_EQ(gauge.Pixel(w * 3 / 4, 10), kGaugeBack) << "the second half is not";
+    face.SavePng(testing_support::ScreenshotPath("skin_adapter", "subclass_family_synthetic.png"));
+}
+
+TEST_F(SubclassFamilyTest, HotAndPressedFacesFollowTheButtonsState) {
+    button->Perform(cl::CM_MOUSEENTER, 0, 0);
+    EXPECT_EQ(testing_support::RenderControl(*button).Pixel(10, 15), SyntheticColor(SkinState::Hot, SkinPiece::Client));
+    ::SendMessageW(button->Handle(), WM_KEYDOWN, VK_SPACE, 0);
+    EXPECT_EQ(testing_support::RenderControl(*button).Pixel(10, 15),
+              SyntheticColor(SkinState::Down, SkinPiece::Client));
+    ::SendMessageW(button->Handle(), WM_KEYUP, VK_SPACE, 0);
+}
+
+TEST_F(SubclassFamilyTest, MissingElementShowsTheParentsBackground) {
+    auto bare = testing_support::MakeSyntheticSkin(testing_support::SyntheticVariant::NoButton);
+    adapter->SetSkinData(bare.get());
+    adapter->AddControl(button, adapter->KindList(skinadapter::kButtonKind));
+    const testing_support::ScreenCapture face = testing_support::RenderControl(*button);
+    EXPECT_EQ(face.Pixel(2, 2), wintest::Rgb(form->Color()));
+    EXPECT_EQ(face.Pixel(45, 2), wintest::Rgb(form->Color()));
+    adapter->SetSkinData(skin.get());
+}
+
+TEST_F(SubclassFamilyTest, RemovingTheSkinOrTheControlGivesBackThePlatformLook) {
+    const std::uint32_t skinned = SyntheticColor(SkinState::Normal, SkinPiece::Client);
+    ASSERT_EQ(testing_support::RenderControl(*button).Pixel(10, 15), skinned);
+    adapter->SetSkinData(nullptr);
+    EXPECT_NE(testing_support::RenderControl(*button).Pixel(10, 15), skinned);
+    adapter->SetSkinData(skin.get());
+    adapter->RemoveControl(button);
+    EXPECT_EQ(adapter->Manager().SubclassCount(), 1);
+    EXPECT_NE(testing_support::RenderControl(*button).Pixel(10, 15), skinned);
+}
