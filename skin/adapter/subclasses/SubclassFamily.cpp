@@ -2,13 +2,21 @@
 
 #include "skin/adapter/hooks/SubclassKinds.h"
 #include "skin/adapter/subclasses/TbsaButtonSubclass.h"
+#include "skin/adapter/subclasses/TbsaCheckBoxSubclass.h"
 #include "skin/adapter/subclasses/TbsaProgressBarSubclass.h"
+#include "skin/adapter/subclasses/TbsaTrackBarSubclass.h"
 
 namespace skinadapter {
 
 void RegisterSubclassFamily() {
     RegisterSubclassKind(
         {cl::ustring(kButtonKind), [] { return std::make_unique<TbsaButtonSubclass>(); }, false, false});
+    RegisterSubclassKind(
+        {cl::ustring(kCheckBoxKind), [] { return std::make_unique<TbsaCheckBoxSubclass>(false); }, false, false});
+    RegisterSubclassKind(
+        {cl::ustring(kRadioButtonKind), [] { return std::make_unique<TbsaCheckBoxSubclass>(true); }, false, false});
+    RegisterSubclassKind(
+        {cl::ustring(kTrackBarKind), [] { return std::make_unique<TbsaTrackBarSubclass>(); }, false, false});
     RegisterSubclassKind(
         {cl::ustring(kProgressBarKind), [] { return std::make_unique<TbsaProgressBarSubclass>(); }, false, true});
 }

@@ -7,7 +7,10 @@
 namespace skinadapter {
 
 inline constexpr cl::ustring_view kButtonKind = u"button";
+inline constexpr cl::ustring_view kCheckBoxKind = u"checkbox";
+inline constexpr cl::ustring_view kRadioButtonKind = u"radiobutton";
 inline constexpr cl::ustring_view kProgressBarKind = u"progressbar";
+inline constexpr cl::ustring_view kTrackBarKind = u"trackbar";
 
 // Registers every kind of the family; calling it again changes nothing.
 void RegisterSubclassFamily();

@@ -6,7 +6,9 @@
 #include "skin/adapter/subclasses/SubclassFamily.h"
 
 #include "classlib/gui/buttons/TButton.h"
+#include "classlib/gui/buttons/TCheckBox.h"
 #include "classlib/gui/comctrls/TProgressBar.h"
+#include "classlib/gui/comctrls/TTrackBar.h"
 #include "classlib/gui/window/Messages.h"
 #include "classlib/image/Bmp.h"
 #include "classlib/io/MemoryStream.h"
@@ -22,6 +24,8 @@
 #include "tests/support/gui/skin/SyntheticSkin.h"
 
 #include <gtest/gtest.h>
+
+#include <commctrl.h>
 
 #include <memory>
 
@@ -130,4 +134,52 @@ TEST_F(SubclassFamilyTest, RemovingTheSkinOrTheControlGivesBackThePlatformLook) 
     adapter->RemoveControl(button);
     EXPECT_EQ(adapter->Manager().SubclassCount(), 1);
     EXPECT_NE(testing_support::RenderControl(*button).Pixel(10, 15), skinned);
+}
+
+TEST_F(SubclassFamilyTest, CheckBoxShowsItsImageAndLightensTheIndeterminateOne) {
+    auto* box = new cl::TCheckBox(form.get());
+    box->SetName(u"Box");
+    box->SetParent(form.get());
+    box->SetBounds(10, 100, 120, 20);
+    box->SetCaption(u"Check");
+    box->SetAllowGrayed(true);
+    adapter->AddControl(box, adapter->KindList(skinadapter::kCheckBoxKind));
+    const std::uint32_t checked = testing_support::SyntheticMarkerColor(SkinState::Down);
+    const auto lighten = [](std::uint32_t c) {
+        std::uint32_t out = 0;
+        for (int shift : {0, 8, 16}) out |= static_cast<std::uint32_t>((((c >> shift) & 0xFF) + 255) / 2) << shift;
+        return out;
+    };
+    struct Case {
+        const char* name;
+        cl::TCheckBoxState state;
+        std::uint32_t expected;
+    };
+    const Case cases[]{
+        {"unchecked", cl::cbUnchecked, testing_support::SyntheticMarkerColor(SkinState::Normal)},
+        {"checked", cl::cbChecked, checked},
+        {"indeterminate: checked, halfway to white", cl::cbGrayed, lighten(checked)},
+    };
+    for (const Case& c : cases) {
+        box->SetState(c.state);
+        EXPECT_EQ(testing_support::RenderControl(*box).Pixel(2, 10), c.expected) << c.name;
+    }
+}
+
+TEST_F(SubclassFamilyTest, TrackBarDrawsItsTicksInTheSkinsTextColour) {
+    auto* track = new cl::TTrackBar(form.get());
+    track->SetName(u"Track");
+    track->SetParent(form.get());
+    track->SetBounds(10, 130, 200, 40);
+    adapter->AddControl(track, adapter->KindList(skinadapter::kTrackBarKind));
+    RECT channel{};
+    ::SendMessageW(track->Handle(), TBM_GETCHANNELRECT, 0, reinterpret_cast<LPARAM>(&channel));
+    RECT thumb{};
+    ::SendMessageW(track->Handle(), TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&thumb));
+    // The long tick of the thumb's last position (the thumb rests at the
+    // first), 4 pixels below the channel.
+    const int x = channel.right - 1 - (thumb.right - thumb.left) / 2;
+    const testing_support::ScreenCapture drawn = testing_support::RenderControl(*track);
+    EXPECT_EQ(drawn.Pixel(x, channel.bottom - 1 + 4), wintest::Rgb(cl::ColorToRGB(skin->SkinColors().FcBtnText)));
+    EXPECT_NE(drawn.Pixel(x - 1, channel.bottom - 1 + 4), wintest::Rgb(cl::ColorToRGB(skin->SkinColors().FcBtnText)));
 }
