@@ -3,6 +3,7 @@
 #include "skin/adapter/hooks/SubclassKinds.h"
 #include "skin/adapter/subclasses/TbsaButtonSubclass.h"
 #include "skin/adapter/subclasses/TbsaCheckBoxSubclass.h"
+#include "skin/adapter/subclasses/TbsaComboListBoxSubclass.h"
 #include "skin/adapter/subclasses/TbsaProgressBarSubclass.h"
 #include "skin/adapter/subclasses/TbsaTrackBarSubclass.h"
 
@@ -15,6 +16,8 @@ void RegisterSubclassFamily() {
         {cl::ustring(kCheckBoxKind), [] { return std::make_unique<TbsaCheckBoxSubclass>(false); }, false, false});
     RegisterSubclassKind(
         {cl::ustring(kRadioButtonKind), [] { return std::make_unique<TbsaCheckBoxSubclass>(true); }, false, false});
+    RegisterSubclassKind(
+        {cl::ustring(kComboListKind), [] { return std::make_unique<TbsaComboListBoxSubclass>(); }, false, false});
     RegisterSubclassKind(
         {cl::ustring(kTrackBarKind), [] { return std::make_unique<TbsaTrackBarSubclass>(); }, false, false});
     RegisterSubclassKind(

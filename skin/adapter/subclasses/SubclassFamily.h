@@ -11,6 +11,8 @@ inline constexpr cl::ustring_view kCheckBoxKind = u"checkbox";
 inline constexpr cl::ustring_view kRadioButtonKind = u"radiobutton";
 inline constexpr cl::ustring_view kProgressBarKind = u"progressbar";
 inline constexpr cl::ustring_view kTrackBarKind = u"trackbar";
+// Hooked by window handle: a combo box's drop-down list.
+inline constexpr cl::ustring_view kComboListKind = u"combolistbox";
 
 // Registers every kind of the family; calling it again changes nothing.
 void RegisterSubclassFamily();

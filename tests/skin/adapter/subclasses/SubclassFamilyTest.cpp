@@ -12,6 +12,7 @@
 #include "classlib/gui/window/Messages.h"
 #include "classlib/image/Bmp.h"
 #include "classlib/io/MemoryStream.h"
+#include "skin/adapter/hooks/SubclassKinds.h"
 #include "skin/adapter/hooks/TbsaSkinAdapter.h"
 #include "skin/adapter/hooks/TbsaSkinManager.h"
 #include "skin/core/barelements/TbsDataSkinGaugeControl.h"
@@ -182,4 +183,34 @@ TEST_F(SubclassFamilyTest, TrackBarDrawsItsTicksInTheSkinsTextColour) {
     const testing_support::ScreenCapture drawn = testing_support::RenderControl(*track);
     EXPECT_EQ(drawn.Pixel(x, channel.bottom - 1 + 4), wintest::Rgb(cl::ColorToRGB(skin->SkinColors().FcBtnText)));
     EXPECT_NE(drawn.Pixel(x - 1, channel.bottom - 1 + 4), wintest::Rgb(cl::ColorToRGB(skin->SkinColors().FcBtnText)));
+}
+
+TEST_F(SubclassFamilyTest, DropDownListDragSelectsUntilTheCaptureIsLost) {
+    struct Case {
+        const char* name;
+        bool captureLost;
+        LRESULT expected;
+    };
+    const Case cases[]{
+        {"button held: the item under the pointer", false, 3},
+        {"capture lost: later moves select nothing", true, 0},
+    };
+    for (const Case& c : cases) {
+        const HWND list = ::CreateWindowExW(0, L"LISTBOX", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOTIFY, 220,
+                                            10, 70, 82, form->Handle(), nullptr, nullptr, nullptr);
+        for (const wchar_t* item : {L"one", L"two", L"three", L"four", L"five", L"six", L"seven"})
+            ::SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+        adapter->Manager().CollectWindow(list, *skinadapter::FindSubclassKind(skinadapter::kComboListKind));
+        const int row = static_cast<int>(::SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
+        ::SendMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, row / 2));
+        ASSERT_EQ(::SendMessageW(list, LB_GETCURSEL, 0, 0), 0) << c.name;
+        if (c.captureLost) {
+            ::ReleaseCapture();
+            ::SendMessageW(list, WM_CAPTURECHANGED, 0, 0);
+        }
+        ::SendMessageW(list, WM_MOUSEMOVE, 0, MAKELPARAM(5, row * 3 + row / 2));
+        EXPECT_EQ(::SendMessageW(list, LB_GETCURSEL, 0, 0), c.expected) << c.name;
+        ::ReleaseCapture();
+        ::DestroyWindow(list);
+    }
 }
