@@ -29,6 +29,7 @@
 #include <commctrl.h>
 
 #include <memory>
+#include <string>
 
 using testing_support::SkinPiece;
 using testing_support::SkinState;
@@ -213,4 +214,31 @@ TEST_F(SubclassFamilyTest, DropDownListDragSelectsUntilTheCaptureIsLost) {
         ::ReleaseCapture();
         ::DestroyWindow(list);
     }
+}
+
+TEST_F(SubclassFamilyTest, PicturesOfTheFormInEachSkin) {
+    auto* box = new cl::TCheckBox(form.get());
+    box->SetName(u"Box");
+    box->SetParent(form.get());
+    box->SetBounds(10, 100, 120, 20);
+    box->SetCaption(u"A check box with a caption too long to show");
+    box->SetChecked(true);
+    auto* track = new cl::TTrackBar(form.get());
+    track->SetName(u"Track");
+    track->SetParent(form.get());
+    track->SetBounds(10, 130, 200, 40);
+    adapter->AddControl(box, adapter->KindList(skinadapter::kCheckBoxKind));
+    adapter->AddControl(track, adapter->KindList(skinadapter::kTrackBarKind));
+    const auto snap = [&](const std::string& name) {
+        const testing_support::ScreenCapture shot = testing_support::RenderControl(*form);
+        EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_adapter", "subclass_form_" + name + ".png")));
+    };
+    snap("synthetic");
+    for (int i = 0; i < 4; ++i) {
+        adapter->SetSkinData(&testing_support::ProgramSkin(i));
+        snap("program_skin_" + std::to_string(i));
+    }
+    adapter->SetSkinData(nullptr);
+    snap("unskinned");
+    adapter->SetSkinData(skin.get());
 }
