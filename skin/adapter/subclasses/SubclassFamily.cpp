@@ -5,6 +5,7 @@
 #include "skin/adapter/subclasses/TbsaCheckBoxSubclass.h"
 #include "skin/adapter/subclasses/TbsaComboListBoxSubclass.h"
 #include "skin/adapter/subclasses/TbsaProgressBarSubclass.h"
+#include "skin/adapter/subclasses/TbsaTabSubclass.h"
 #include "skin/adapter/subclasses/TbsaTrackBarSubclass.h"
 
 namespace skinadapter {
@@ -18,6 +19,7 @@ void RegisterSubclassFamily() {
         {cl::ustring(kRadioButtonKind), [] { return std::make_unique<TbsaCheckBoxSubclass>(true); }, false, false});
     RegisterSubclassKind(
         {cl::ustring(kComboListKind), [] { return std::make_unique<TbsaComboListBoxSubclass>(); }, false, false});
+    RegisterSubclassKind({cl::ustring(kTabKind), [] { return std::make_unique<TbsaTabSubclass>(); }, false, false});
     RegisterSubclassKind(
         {cl::ustring(kTrackBarKind), [] { return std::make_unique<TbsaTrackBarSubclass>(); }, false, false});
     RegisterSubclassKind(

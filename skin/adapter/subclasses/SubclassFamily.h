@@ -11,6 +11,7 @@ inline constexpr cl::ustring_view kCheckBoxKind = u"checkbox";
 inline constexpr cl::ustring_view kRadioButtonKind = u"radiobutton";
 inline constexpr cl::ustring_view kProgressBarKind = u"progressbar";
 inline constexpr cl::ustring_view kTrackBarKind = u"trackbar";
+inline constexpr cl::ustring_view kTabKind = u"tab";
 // Hooked by window handle: a combo box's drop-down list.
 inline constexpr cl::ustring_view kComboListKind = u"combolistbox";
 

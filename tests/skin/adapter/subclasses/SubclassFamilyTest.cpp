@@ -8,6 +8,7 @@
 #include "classlib/gui/buttons/TButton.h"
 #include "classlib/gui/buttons/TCheckBox.h"
 #include "classlib/gui/comctrls/TProgressBar.h"
+#include "classlib/gui/comctrls/TTabControl.h"
 #include "classlib/gui/comctrls/TTrackBar.h"
 #include "classlib/gui/window/Messages.h"
 #include "classlib/image/Bmp.h"
@@ -15,9 +16,13 @@
 #include "skin/adapter/hooks/SubclassKinds.h"
 #include "skin/adapter/hooks/TbsaSkinAdapter.h"
 #include "skin/adapter/hooks/TbsaSkinManager.h"
+#include "skin/adapter/model/TabPageFrame.h"
 #include "skin/core/barelements/TbsDataSkinGaugeControl.h"
+#include "skin/core/barelements/TbsDataSkinTabControl.h"
+#include "skin/core/data/SkinElementLookup.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/data/TbsSkinPicture.h"
+#include "skin/core/elements/TbsDataSkinButtonControl.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/WinTestSupport.h"
@@ -241,4 +246,63 @@ TEST_F(SubclassFamilyTest, PicturesOfTheFormInEachSkin) {
     adapter->SetSkinData(nullptr);
     snap("unskinned");
     adapter->SetSkinData(skin.get());
+}
+
+namespace {
+
+// A "tab" element over the synthetic cells: the page frame is the normal
+// cell, the tabs the hot cell, the selected tab the down cell and the strip
+// behind the tabs the disabled cell.
+void AddFamilyTab(skincore::TbsSkinData& skin) {
+    const auto* button = skincore::SkinControlNamed<skincore::TbsDataSkinButtonControl>(&skin, u"button");
+    auto e = std::make_unique<skincore::TbsDataSkinTabControl>(u"tab");
+    e->PictureIndex = button->PictureIndex;
+    e->SkinRect = button->SkinRect;
+    e->Cut = button->Cut;
+    e->TabRect = button->ActiveSkinRect;
+    e->ActiveTabRect = button->DownSkinRect;
+    e->TabsBGRect = button->DisabledSkinRect;
+    skin.CtrlList.Add(std::move(e));
+}
+
+} // namespace
+
+TEST_F(SubclassFamilyTest, TabControlFramesThePageOnEachTabSide) {
+    AddFamilyTab(*skin);
+    auto* tabs = new cl::TTabControl(form.get());
+    tabs->SetName(u"Tabs");
+    tabs->SetParent(form.get());
+    tabs->SetBounds(10, 10, 200, 150);
+    tabs->Tabs().Add(u"First");
+    tabs->Tabs().Add(u"Second");
+    tabs->SetTabIndex(0);
+    adapter->AddControl(tabs, adapter->KindList(skinadapter::kTabKind));
+    struct Case {
+        cl::TTabPosition position;
+        skinadapter::TabSide side;
+        SkinPiece farCorner; // the frame's corner away from the tabs
+    };
+    const Case cases[]{
+        {cl::tpTop, skinadapter::TabSide::Top, SkinPiece::BottomRight},
+        {cl::tpBottom, skinadapter::TabSide::Bottom, SkinPiece::TopRight},
+        {cl::tpLeft, skinadapter::TabSide::Left, SkinPiece::TopRight},
+        {cl::tpRight, skinadapter::TabSide::Right, SkinPiece::BottomLeft},
+    };
+    for (const Case& c : cases) {
+        tabs->SetTabPosition(c.position);
+        const cl::TRect frame = skinadapter::TabPageFrameRect(c.side, tabs->DisplayRect(), {200, 150});
+        const cl::TPoint corner{c.farCorner == SkinPiece::BottomLeft ? frame.Left + 1 : frame.Right - 2,
+                                c.farCorner == SkinPiece::TopRight ? frame.Top + 1 : frame.Bottom - 2};
+        const testing_support::ScreenCapture drawn = testing_support::RenderControl(*tabs);
+        const int tab = static_cast<int>(c.position);
+        EXPECT_EQ(drawn.Pixel(corner.X, corner.Y), SyntheticColor(SkinState::Normal, c.farCorner)) << tab;
+        EXPECT_EQ(drawn.Pixel(frame.Left + frame.Width() / 2, frame.Top + frame.Height() / 2),
+                  SyntheticColor(SkinState::Normal, SkinPiece::Client))
+            << tab;
+        const cl::TRect selected = tabs->TabRect(0);
+        EXPECT_EQ(drawn.Pixel(selected.Left + selected.Width() / 5, selected.Top + selected.Height() / 2),
+                  SyntheticColor(SkinState::Down, SkinPiece::Client))
+            << tab;
+        drawn.SavePng(testing_support::ScreenshotPath("skin_adapter", "subclass_tab_" + std::to_string(tab) + ".png"));
+    }
 }
