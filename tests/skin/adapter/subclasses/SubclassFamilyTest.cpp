@@ -25,6 +25,7 @@
 #include "skin/core/elements/TbsDataSkinButtonControl.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
+#include "tests/support/gui/MessageLog.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
 #include "tests/support/gui/skin/SyntheticSkin.h"
@@ -305,4 +306,15 @@ TEST_F(SubclassFamilyTest, TabControlFramesThePageOnEachTabSide) {
             << tab;
         drawn.SavePng(testing_support::ScreenshotPath("skin_adapter", "subclass_tab_" + std::to_string(tab) + ".png"));
     }
+}
+
+TEST_F(SubclassFamilyTest, SpaceOnAButtonRepaintsOnceWithDrawingSwitchedOffMeanwhile) {
+    form->Show();
+    wintest::PumpUntil([] { return false; }, 50);
+    testing_support::MessageLog log(*button);
+    ::SendMessageW(button->Handle(), WM_KEYDOWN, VK_SPACE, 0);
+    wintest::PumpUntil([] { return false; }, 100);
+    EXPECT_EQ(log.Count(WM_PAINT), 1) << log.Listing();
+    EXPECT_TRUE(log.ArrivedInOrder({WM_KEYDOWN, WM_SETREDRAW, WM_SETREDRAW, WM_PAINT}));
+    ::SendMessageW(button->Handle(), WM_KEYUP, VK_SPACE, 0);
 }
