@@ -66,7 +66,16 @@ void AddFamilyGauge(skincore::TbsSkinData& skin) {
     e->Cut.LBPoint = {3, 7};
     e->ProgressArea = cl::Rect(2, 2, 18, 8);
     e->ProgressRect = cl::Rect(20, 0, 40, 10);
+    // A vertical gauge of the same pieces: flat colours stretch alike.
+    auto v = std::make_unique<skincore::TbsDataSkinGaugeControl>(u"vgauge");
+    v->PictureIndex = e->PictureIndex;
+    v->SkinRect = e->SkinRect;
+    v->Cut = e->Cut;
+    v->ProgressArea = e->ProgressArea;
+    v->ProgressRect = e->ProgressRect;
+    v->Vertical = true;
     skin.CtrlList.Add(std::move(e));
+    skin.CtrlList.Add(std::move(v));
 }
 
 class SubclassFamilyTest : public ::testing::Test {
@@ -317,4 +326,19 @@ TEST_F(SubclassFamilyTest, SpaceOnAButtonRepaintsOnceWithDrawingSwitchedOffMeanw
     EXPECT_EQ(log.Count(WM_PAINT), 1) << log.Listing();
     EXPECT_TRUE(log.ArrivedInOrder({WM_KEYDOWN, WM_SETREDRAW, WM_SETREDRAW, WM_PAINT}));
     ::SendMessageW(button->Handle(), WM_KEYUP, VK_SPACE, 0);
+}
+
+TEST_F(SubclassFamilyTest, VerticalProgressBarFillsFromTheBottom) {
+    auto* column = new cl::TProgressBar(form.get());
+    column->SetName(u"Column");
+    column->SetParent(form.get());
+    column->SetBounds(250, 10, 20, 100);
+    column->SetOrientation(cl::TProgressBarOrientation::pbVertical);
+    column->SetPosition(25);
+    adapter->AddControl(column, adapter->KindList(skinadapter::kProgressBarKind));
+    const testing_support::ScreenCapture drawn = testing_support::RenderControl(*column);
+    const int h = drawn.Height();
+    EXPECT_EQ(drawn.Pixel(10, h - 10), kGaugeFill) << "the bottom quarter is filled";
+    EXPECT_EQ(drawn.Pixel(10, h / 2), kGaugeBack) << "the rest is not";
+    EXPECT_EQ(drawn.Pixel(10, 10), kGaugeBack);
 }
