@@ -7,6 +7,7 @@
 #include "skin/adapter/subclasses/TbsaProgressBarSubclass.h"
 #include "skin/adapter/subclasses/TbsaTabSubclass.h"
 #include "skin/adapter/subclasses/TbsaTrackBarSubclass.h"
+#include "skin/adapter/subclasses/TbsaUpDownSubclass.h"
 
 namespace skinadapter {
 
@@ -20,6 +21,8 @@ void RegisterSubclassFamily() {
     RegisterSubclassKind(
         {cl::ustring(kComboListKind), [] { return std::make_unique<TbsaComboListBoxSubclass>(); }, false, false});
     RegisterSubclassKind({cl::ustring(kTabKind), [] { return std::make_unique<TbsaTabSubclass>(); }, false, false});
+    RegisterSubclassKind(
+        {cl::ustring(kUpDownKind), [] { return std::make_unique<TbsaUpDownSubclass>(); }, false, false});
     RegisterSubclassKind(
         {cl::ustring(kTrackBarKind), [] { return std::make_unique<TbsaTrackBarSubclass>(); }, false, false});
     RegisterSubclassKind(

@@ -12,6 +12,7 @@ inline constexpr cl::ustring_view kRadioButtonKind = u"radiobutton";
 inline constexpr cl::ustring_view kProgressBarKind = u"progressbar";
 inline constexpr cl::ustring_view kTrackBarKind = u"trackbar";
 inline constexpr cl::ustring_view kTabKind = u"tab";
+inline constexpr cl::ustring_view kUpDownKind = u"updown";
 // Hooked by window handle: a combo box's drop-down list.
 inline constexpr cl::ustring_view kComboListKind = u"combolistbox";
 

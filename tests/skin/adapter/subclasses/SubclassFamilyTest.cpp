@@ -10,6 +10,7 @@
 #include "classlib/gui/comctrls/TProgressBar.h"
 #include "classlib/gui/comctrls/TTabControl.h"
 #include "classlib/gui/comctrls/TTrackBar.h"
+#include "classlib/gui/comctrls/TUpDown.h"
 #include "classlib/gui/window/Messages.h"
 #include "classlib/image/Bmp.h"
 #include "classlib/io/MemoryStream.h"
@@ -341,4 +342,21 @@ TEST_F(SubclassFamilyTest, VerticalProgressBarFillsFromTheBottom) {
     EXPECT_EQ(drawn.Pixel(10, h - 10), kGaugeFill) << "the bottom quarter is filled";
     EXPECT_EQ(drawn.Pixel(10, h / 2), kGaugeBack) << "the rest is not";
     EXPECT_EQ(drawn.Pixel(10, 10), kGaugeBack);
+}
+
+TEST_F(SubclassFamilyTest, HorizontalUpDownShowsThePressedFaceOnlyOnThePressedHalf) {
+    auto* upDown = new cl::TUpDown(form.get());
+    upDown->SetName(u"Spin");
+    upDown->SetParent(form.get());
+    upDown->SetOrientation(cl::udHorizontal);
+    upDown->SetBounds(220, 120, 40, 20);
+    adapter->AddControl(upDown, adapter->KindList(skinadapter::kUpDownKind));
+    EXPECT_EQ(testing_support::RenderControl(*upDown).Pixel(5, 5),
+              SyntheticColor(SkinState::Normal, SkinPiece::Client));
+    ::SendMessageW(upDown->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 10));
+    const testing_support::ScreenCapture pressed = testing_support::RenderControl(*upDown);
+    ::SendMessageW(upDown->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(5, 10));
+    ::ReleaseCapture();
+    EXPECT_EQ(pressed.Pixel(5, 5), SyntheticColor(SkinState::Down, SkinPiece::Client)) << "the left half";
+    EXPECT_EQ(pressed.Pixel(25, 5), SyntheticColor(SkinState::Normal, SkinPiece::Client)) << "the right half";
 }
