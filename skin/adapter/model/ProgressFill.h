@@ -1,0 +1,21 @@
+// How much of a skinned progress bar's progress area is filled: the fraction
+// of the range reached and the filled rectangle, which grows from the left of
+// a horizontal bar and from the bottom of a vertical one.
+#pragma once
+
+#include "classlib/geometry/Geometry.h"
+
+namespace skinadapter {
+
+// 0 for an empty range (maximum equal to minimum).
+double ProgressFraction(int position, int minimum, int maximum) noexcept;
+
+// The progress area of the skin's element (given in its picture of size
+// skinSize) carried over to a bar of size barSize: its right and bottom edges
+// keep their distance to the bar's edges.
+cl::TRect ProgressAreaForBar(const cl::TRect& skinArea, cl::TSize skinSize, cl::TSize barSize) noexcept;
+
+// Fractions are truncated to whole pixels.
+cl::TRect ProgressFilledRect(const cl::TRect& area, double fraction, bool vertical) noexcept;
+
+} // namespace skinadapter

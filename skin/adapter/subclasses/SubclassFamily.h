@@ -1,0 +1,22 @@
+// The per-control kinds of the skin adapter, added to the registry of
+// subclass kinds: each kind's name is the list a form's controls are named in.
+#pragma once
+
+#include "classlib/core/Types.h"
+
+namespace skinadapter {
+
+inline constexpr cl::ustring_view kButtonKind = u"button";
+inline constexpr cl::ustring_view kCheckBoxKind = u"checkbox";
+inline constexpr cl::ustring_view kRadioButtonKind = u"radiobutton";
+inline constexpr cl::ustring_view kProgressBarKind = u"progressbar";
+inline constexpr cl::ustring_view kTrackBarKind = u"trackbar";
+inline constexpr cl::ustring_view kTabKind = u"tab";
+inline constexpr cl::ustring_view kUpDownKind = u"updown";
+// Hooked by window handle: a combo box's drop-down list.
+inline constexpr cl::ustring_view kComboListKind = u"combolistbox";
+
+// Registers every kind of the family; calling it again changes nothing.
+void RegisterSubclassFamily();
+
+} // namespace skinadapter

@@ -1,0 +1,35 @@
+// The base of the per-control kinds that paint the whole face themselves:
+// WM_PAINT draws Paint into a buffer of the control's size, first cleared to
+// the parent's background so that a skin without the kind's element shows
+// the parent instead of leftover pixels, and WM_ERASEBKGND is swallowed.
+#pragma once
+
+#include "classlib/image/Color.h"
+#include "skin/adapter/hooks/TbsaSubclass.h"
+
+namespace skincore {
+class TbsSkinData;
+} // namespace skincore
+
+namespace skinadapter {
+
+class TbsaPaintedSubclass : public TbsaSubclass {
+public:
+    void Dispatch(cl::TMessage& message) override;
+
+    // Paints the buffered face into dc at (0, 0).
+    void PaintBuffered(HDC dc);
+    // The colour behind the control: its parent's, else the system face.
+    cl::TColor ParentBackground() const;
+
+protected:
+    skincore::TbsSkinData* Skin() const;
+    // Runs the previous procedure with drawing switched off, so the control
+    // changes its state without painting its platform look over the skin.
+    void QuietDefault(cl::TMessage& message);
+
+private:
+    void PaintMessage(cl::TMessage& message);
+};
+
+} // namespace skinadapter
