@@ -35,8 +35,11 @@ TEST(ToolButtonGlyphsTest, PicturesUseThePaletteAndDiffer) {
             ink += p == kPalette.Ink;
         }
         EXPECT_GT(ink, 10) << static_cast<int>(g);
-        for (ToolGlyph other : kAll)
-            if (other != g) EXPECT_NE(pixels, DrawToolGlyph(other, kPalette));
+        for (ToolGlyph other : kAll) {
+            if (other != g) {
+                EXPECT_NE(pixels, DrawToolGlyph(other, kPalette));
+            }
+        }
     }
     EXPECT_NE(DrawToolGlyph(ToolGlyph::NewFolder, kPalette),
               DrawToolGlyph(ToolGlyph::NewFolder, {0xFF000000u, 0xFF00FF00u}));
