@@ -1,9 +1,12 @@
 #include "skin/adapter/shell/ShellFolders.h"
 
 #include "classlib/core/Exception.h"
+#include "classlib/io/Paths.h"
 #include "classlib/text/CodePage.h"
 #include "classlib/text/win/WideText.h"
 #include "skin/adapter/model/ShellNameText.h"
+
+#include <shellapi.h>
 
 #include <memory>
 
@@ -58,6 +61,18 @@ cl::ustring RawStrRetText(PCUITEMID_CHILD id, STRRET& text) {
         return {};
     }
 }
+
+// Puts the current folder back when it goes, also after a failed verb.
+class KeptCurrentFolder {
+public:
+    KeptCurrentFolder() : saved_(cl::GetCurrentDir()) {}
+    ~KeptCurrentFolder() { cl::SetCurrentDir(saved_); }
+    KeptCurrentFolder(const KeptCurrentFolder&) = delete;
+    KeptCurrentFolder& operator=(const KeptCurrentFolder&) = delete;
+
+private:
+    cl::ustring saved_;
+};
 
 } // namespace
 
@@ -126,6 +141,20 @@ std::int64_t FindDataSize(const cl::ustring& path) {
 
 cl::ustring TextFromStrRet(PCUITEMID_CHILD id, STRRET& text) {
     return CleanShellName(RawStrRetText(id, text));
+}
+
+bool RunOpenVerb(const cl::ustring& fileName) {
+    KeptCurrentFolder kept;
+    const cl::ustring folder = cl::ExtractFileDir(fileName);
+    if (!folder.empty()) cl::SetCurrentDir(folder);
+    const std::wstring file = cl::WidePath(fileName);
+    SHELLEXECUTEINFOW info{};
+    info.cbSize = sizeof info;
+    info.fMask = SEE_MASK_FLAG_NO_UI;
+    info.lpVerb = L"open";
+    info.lpFile = file.c_str();
+    info.nShow = SW_SHOWNORMAL;
+    return ::ShellExecuteExW(&info) != FALSE;
 }
 
 CMINVOKECOMMANDINFO MakeCommandInfo(HWND owner, const char* verb) noexcept {

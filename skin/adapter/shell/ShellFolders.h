@@ -36,6 +36,9 @@ std::int64_t FindDataSize(const cl::ustring& path);
 // The display text of a shell string, cleaned of "?" before digits; frees
 // the string's own memory.
 cl::ustring TextFromStrRet(PCUITEMID_CHILD id, STRRET& text);
+// Runs the shell's "open" verb on a file from the file's own folder (without
+// error boxes); the current folder is restored whatever the result.
+bool RunOpenVerb(const cl::ustring& fileName);
 // The command-info record the shell's context menus take, with its real size.
 CMINVOKECOMMANDINFO MakeCommandInfo(HWND owner, const char* verb) noexcept;
 

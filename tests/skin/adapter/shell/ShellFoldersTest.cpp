@@ -125,6 +125,15 @@ TEST_F(ShellFoldersTest, SparseFileOverFourGibibytesReportsItsFullSize) {
     EXPECT_THROW(FindDataSize(folder + u"\\gone.sav"), cl::EInvalidPath);
 }
 
+TEST_F(ShellFoldersTest, OpenVerbRestoresTheCurrentFolderWhateverItsResult) {
+    const cl::ustring sub = folder + u"\\sub";
+    ASSERT_TRUE(cl::ForceDirectories(sub));
+    const cl::ustring before = cl::GetCurrentDir();
+    EXPECT_FALSE(RunOpenVerb(sub + u"\\missing.zyrnone"));
+    EXPECT_EQ(cl::GetCurrentDir(), before);
+    cl::RemoveDir(sub);
+}
+
 TEST(ShellStringsTest, StringsAreCleanedAndTheCommandRecordHasItsRealSize) {
     STRRET text{};
     text.uType = STRRET_CSTR;
