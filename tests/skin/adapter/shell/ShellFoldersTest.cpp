@@ -56,11 +56,15 @@ class ShellFoldersTest : public ::testing::Test {
 protected:
     void SetUp() override {
         StartShellFolders();
-        folder = cl::TemporaryDir() + u"zyr shell " + cl::IntToStr(::GetCurrentProcessId());
+        // Wine reuses process numbers, so a folder left by an aborted run is skipped.
+        const cl::ustring base = cl::TemporaryDir() + u"zyr shell " + cl::IntToStr(::GetCurrentProcessId());
+        folder = base;
+        for (int n = 2; cl::DirectoryExists(folder); ++n) folder = base + u" " + cl::IntToStr(n);
         ASSERT_TRUE(cl::ForceDirectories(folder));
     }
     void TearDown() override {
         cl::DeleteFile(folder + u"\\big.bin");
+        cl::RemoveDir(folder + u"\\sub");
         cl::RemoveDir(folder);
         StopShellFolders();
     }
@@ -131,7 +135,6 @@ TEST_F(ShellFoldersTest, OpenVerbRestoresTheCurrentFolderWhateverItsResult) {
     const cl::ustring before = cl::GetCurrentDir();
     EXPECT_FALSE(RunOpenVerb(sub + u"\\missing.zyrnone"));
     EXPECT_EQ(cl::GetCurrentDir(), before);
-    cl::RemoveDir(sub);
 }
 
 TEST(ShellStringsTest, StringsAreCleanedAndTheCommandRecordHasItsRealSize) {
