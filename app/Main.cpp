@@ -7,6 +7,7 @@
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/ole/OleInitializer.h"
 #include "gdiplus/core/TGdiplusStartup.h"
+#include "skin/adapter/shell/ShellFoldersSession.h"
 
 #include <windows.h>
 
@@ -18,6 +19,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         cl::OleInitializer ole;
         // GDI+ runs before the first window and stops after the last one.
         gdip::TGdiplusStartup gdiplus;
+        // The file dialogs' desktop folder and watcher lock live inside OLE's time.
+        skinadapter::ShellFoldersSession shellFolders;
         cl::TApplication application;
         application.Initialize();
         application.SetTitle(u"Z-Y-R");

@@ -66,22 +66,27 @@ TEST_F(AboutBoxTest, EscAndAClickCloseIt) {
     }
 }
 
+bool aboutBoxSeen = false;
+
+// A timer callback of the platform's, so in its calling convention on 32 bits
+// too: Esc to the active window once it is not the main window.
+void CALLBACK CloseAboutBoxWhenShown(HWND, UINT, UINT_PTR, DWORD) {
+    const HWND active = ::GetActiveWindow();
+    if (active == nullptr) return;
+    wchar_t text[64] = {};
+    ::GetWindowTextW(active, text, 64);
+    if (cl::ustring(reinterpret_cast<const char16_t*>(text)).starts_with(u"Z-Y-R")) return;
+    aboutBoxSeen = true;
+    ::PostMessageW(active, WM_KEYDOWN, VK_ESCAPE, 0);
+}
+
 // The link opens the box modally; Esc sent once it shows ends the modal loop.
 TEST_F(AboutBoxTest, TheInfoLinkOpensItModally) {
-    static bool seen = false;
-    seen = false;
-    const UINT_PTR timer = ::SetTimer(nullptr, 0, 200, [](HWND, UINT, UINT_PTR, DWORD) {
-        const HWND active = ::GetActiveWindow();
-        if (active == nullptr) return;
-        wchar_t text[64] = {};
-        ::GetWindowTextW(active, text, 64);
-        if (cl::ustring(reinterpret_cast<const char16_t*>(text)).starts_with(u"Z-Y-R")) return;
-        seen = true;
-        ::PostMessageW(active, WM_KEYDOWN, VK_ESCAPE, 0);
-    });
+    aboutBoxSeen = false;
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 200, CloseAboutBoxWhenShown);
     Form().InfoLabelClick();
     ::KillTimer(nullptr, timer);
-    EXPECT_TRUE(seen);
+    EXPECT_TRUE(aboutBoxSeen);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "classlib/gui/ole/OleInitializer.h"
 #include "classlib/text/Utf8.h"
 #include "gdiplus/core/TGdiplusStartup.h"
+#include "skin/adapter/shell/ShellFoldersSession.h"
 #include "tests/app/runner/ScenarioDialogHost.h"
 #include "tests/app/runner/ScenarioDump.h"
 #include "tests/app/runner/ScenarioRunner.h"
@@ -24,6 +25,7 @@ namespace {
 int Play(const std::vector<scenario::ScenarioStep>& steps, const cl::ustring& dir, std::ostream& log) {
     cl::OleInitializer ole;
     gdip::TGdiplusStartup gdiplus;
+    skinadapter::ShellFoldersSession shellFolders;
     cl::TApplication application;
     application.Initialize();
     application.SetTitle(u"Z-Y-R");

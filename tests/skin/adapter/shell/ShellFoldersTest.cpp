@@ -1,0 +1,154 @@
+// The shell layer under Wine in temporary folders: start-up and shut-down of
+// the desktop folder, root texts resolved or refused (the old root kept), an
+// empty folder that has no children, a sparse file over 4 GiB with its full
+// size, the shell's strings cleaned, and the command record's real size.
+#include "skin/adapter/shell/ShellFolders.h"
+
+#include "classlib/core/Exception.h"
+#include "classlib/gui/ole/ComObject.h"
+#include "classlib/gui/ole/OleInitializer.h"
+#include "classlib/io/Paths.h"
+#include "classlib/text/StrUtils.h"
+#include "classlib/text/win/WideText.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <winioctl.h>
+
+#include <cstring>
+#include <cwchar>
+
+using cl::ustring;
+using namespace skinadapter;
+
+namespace {
+
+// A folder that answers its enumeration with S_FALSE and no enumerator, as an
+// empty or unavailable folder may.
+class NoEnumeratorFolder : public cl::ComObject<IShellFolder> {
+public:
+    NoEnumeratorFolder() = default;
+    HRESULT STDMETHODCALLTYPE EnumObjects(HWND, SHCONTF, IEnumIDList** items) override {
+        *items = nullptr;
+        return S_FALSE;
+    }
+    HRESULT STDMETHODCALLTYPE ParseDisplayName(HWND, IBindCtx*, LPWSTR, ULONG*, PIDLIST_RELATIVE*, ULONG*) override {
+        return E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE BindToObject(PCUIDLIST_RELATIVE, IBindCtx*, REFIID, void**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE BindToStorage(PCUIDLIST_RELATIVE, IBindCtx*, REFIID, void**) override {
+        return E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE CompareIDs(LPARAM, PCUIDLIST_RELATIVE, PCUIDLIST_RELATIVE) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE CreateViewObject(HWND, REFIID, void**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetAttributesOf(UINT, PCUITEMID_CHILD_ARRAY, SFGAOF*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetUIObjectOf(HWND, UINT, PCUITEMID_CHILD_ARRAY, REFIID, UINT*, void**) override {
+        return E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE GetDisplayNameOf(PCUITEMID_CHILD, SHGDNF, STRRET*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE SetNameOf(HWND, PCUITEMID_CHILD, LPCWSTR, SHGDNF, PITEMID_CHILD*) override {
+        return E_NOTIMPL;
+    }
+};
+
+class ShellFoldersTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        StartShellFolders();
+        // Wine reuses process numbers, so a folder left by an aborted run is skipped.
+        const cl::ustring base = cl::TemporaryDir() + u"zyr shell " + cl::IntToStr(::GetCurrentProcessId());
+        folder = base;
+        for (int n = 2; cl::DirectoryExists(folder); ++n) folder = base + u" " + cl::IntToStr(n);
+        ASSERT_TRUE(cl::ForceDirectories(folder));
+    }
+    void TearDown() override {
+        cl::DeleteFile(folder + u"\\big.bin");
+        cl::RemoveDir(folder + u"\\sub");
+        cl::RemoveDir(folder);
+        StopShellFolders();
+    }
+    ComRef<IShellFolder> BindFolder(const ustring& path) {
+        ustring root = path;
+        const ShellItemIdList id = ResolveRootPath(root, u"");
+        ComRef<IShellFolder> bound;
+        DesktopFolder().BindToObject(reinterpret_cast<PCUIDLIST_RELATIVE>(id.Get()), nullptr, IID_IShellFolder,
+                                     bound.PutVoid());
+        return bound;
+    }
+
+    cl::OleInitializer ole;
+    ustring folder;
+};
+
+TEST_F(ShellFoldersTest, StartAndStopMakeAndFreeTheDesktopFolder) {
+    EXPECT_TRUE(ShellFoldersStarted());
+    StopShellFolders();
+    EXPECT_FALSE(ShellFoldersStarted());
+    EXPECT_THROW(DesktopFolder(), cl::EInvalidPath);
+    StartShellFolders();
+    EXPECT_TRUE(ShellFoldersStarted());
+}
+
+TEST_F(ShellFoldersTest, RootTextsResolveOrKeepTheOldRoot) {
+    ustring drive = u"C:";
+    EXPECT_TRUE(ResolveRootPath(drive, u"old"));
+    EXPECT_EQ(drive, u"C:\\");
+    ustring here = folder;
+    EXPECT_EQ(ItemIdDepth(ResolveRootPath(here, u"old").Bytes()) > 0, true);
+    for (const ustring& bad : {ustring(), folder + u"\\missing\\deeper"}) {
+        ustring root = bad;
+        EXPECT_THROW(ResolveRootPath(root, u"old"), cl::EInvalidPath);
+        EXPECT_EQ(root, u"old");
+    }
+}
+
+TEST_F(ShellFoldersTest, EmptyFolderHasNoChildren) {
+    const ComRef<IShellFolder> empty = BindFolder(folder);
+    ASSERT_TRUE(empty);
+    EXPECT_FALSE(FolderHasItems(empty.Get(), SHCONTF_FOLDERS | SHCONTF_NONFOLDERS));
+    EXPECT_FALSE(FolderHasItems(nullptr, SHCONTF_FOLDERS));
+    auto* unavailable = new NoEnumeratorFolder;
+    EXPECT_FALSE(FolderHasItems(unavailable, SHCONTF_FOLDERS | SHCONTF_NONFOLDERS));
+    unavailable->Release();
+}
+
+TEST_F(ShellFoldersTest, SparseFileOverFourGibibytesReportsItsFullSize) {
+    const ustring name = folder + u"\\big.bin";
+    const HANDLE file = ::CreateFileW(cl::WidePath(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    DWORD returned = 0;
+    ::DeviceIoControl(file, FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &returned, nullptr);
+    LARGE_INTEGER size;
+    size.QuadPart = 5LL * 1024 * 1024 * 1024 + 7;
+    const bool sized = ::SetFilePointerEx(file, size, nullptr, FILE_BEGIN) && ::SetEndOfFile(file);
+    ::CloseHandle(file);
+    ASSERT_TRUE(sized);
+    EXPECT_EQ(FindDataSize(name), size.QuadPart);
+    EXPECT_EQ(FindDataSize(folder), -1);
+    EXPECT_THROW(FindDataSize(folder + u"\\gone.sav"), cl::EInvalidPath);
+}
+
+TEST_F(ShellFoldersTest, OpenVerbRestoresTheCurrentFolderWhateverItsResult) {
+    const cl::ustring sub = folder + u"\\sub";
+    ASSERT_TRUE(cl::ForceDirectories(sub));
+    const cl::ustring before = cl::GetCurrentDir();
+    EXPECT_FALSE(RunOpenVerb(sub + u"\\missing.zyrnone"));
+    EXPECT_EQ(cl::GetCurrentDir(), before);
+}
+
+TEST(ShellStringsTest, StringsAreCleanedAndTheCommandRecordHasItsRealSize) {
+    STRRET text{};
+    text.uType = STRRET_CSTR;
+    std::strcpy(text.cStr, "?1?2");
+    EXPECT_EQ(TextFromStrRet(nullptr, text), u"12");
+    text.uType = STRRET_WSTR;
+    text.pOleStr = static_cast<LPWSTR>(::CoTaskMemAlloc(8));
+    std::wcscpy(text.pOleStr, L"?a");
+    EXPECT_EQ(TextFromStrRet(nullptr, text), u"?a");
+    EXPECT_EQ(text.pOleStr, nullptr) << "the shell's memory is freed";
+    EXPECT_EQ(MakeCommandInfo(nullptr, "open").cbSize, sizeof(CMINVOKECOMMANDINFO));
+    EXPECT_GT(sizeof(CMINVOKECOMMANDINFO), 36u) << "on 64-bit the record is larger than its 32-bit size";
+}
+
+} // namespace
