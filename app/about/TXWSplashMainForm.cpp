@@ -8,6 +8,7 @@
 #include "gdiplus/images/TGDIPPicture.h"
 #include "skin/controls/labels/TbsSkinShadowLabel.h"
 #include "skin/controls/panels/TbsSkinPanel.h"
+#include "skin/forms/form/TbsBusinessSkinForm.h"
 
 #include <windows.h>
 
@@ -36,13 +37,24 @@ struct AboutLabelSpec {
 TXWSplashMain_Form::TXWSplashMain_Form(cl::TComponent* owner, skincore::TbsSkinData* skin) : TForm(owner) {
     SetName(u"XWSplashMain_Form");
     SetBorderStyle(cl::TFormBorderStyle::bsToolWindow);
+    SetBorderIcons({});
     SetPosition(cl::poOwnerFormCenter);
     SetClientSize(kAboutWidth, kAboutHeight);
     SetColor(cl::clWhite);
     SetKeyPreview(true);
     OnKeyDown = [this](cl::TObject*, WORD& key, cl::TShiftState) { FormKeyDown(key); };
+    MakeSkinForm(skin);
     BuildLogo();
     BuildTexts(skin);
+}
+
+// A skinned tool window without border icons: the box is read and then
+// dismissed, so its frame offers the skin's close button alone.
+void TXWSplashMain_Form::MakeSkinForm(skincore::TbsSkinData* skin) {
+    auto* skinForm = new skinforms::TbsBusinessSkinForm(this);
+    skinForm->SetName(u"bsSkinForm1");
+    skinForm->SetBorderIcons({});
+    if (skin != nullptr) skinForm->SetSkinData(skin);
 }
 
 void TXWSplashMain_Form::BuildLogo() {

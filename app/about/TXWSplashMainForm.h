@@ -1,6 +1,7 @@
 // The about box: the program's name, sub-name and version, all from the
-// application's version record, over the program's logo. It is modal and
-// closes with Esc, a click anywhere or its close box.
+// application's version record, over the program's logo, in a skinned frame
+// without border icons. It is modal and closes with Esc, a click anywhere or
+// the frame's close button.
 #pragma once
 
 #include "classlib/gui/forms/TCustomForm.h"
@@ -17,14 +18,16 @@ namespace zyr {
 class TXWSplashMain_Form : public cl::TForm {
     CL_CLASS(TXWSplashMain_Form, cl::TForm)
 public:
-    // skin: the bottom panel's skin, may be nullptr.
+    // skin: the frame's and the bottom panel's skin, may be nullptr for the
+    // default look.
     TXWSplashMain_Form(cl::TComponent* owner, skincore::TbsSkinData* skin);
 
     cl::TImage& Logo() const { return *logo_; }
-    // Closes the box as the user's Esc, click or close box do.
+    // Closes the box as the user's Esc, click or close button do.
     void Dismiss();
 
 private:
+    void MakeSkinForm(skincore::TbsSkinData* skin);
     void BuildLogo();
     void BuildTexts(skincore::TbsSkinData* skin);
     void FormKeyDown(WORD& key);

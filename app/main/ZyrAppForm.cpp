@@ -316,7 +316,8 @@ void TZyrApp_Form::TextCaseSensClick() {
 // --- other windows
 
 void TZyrApp_Form::InfoLabelClick() {
-    ShowAboutBox(this, &skins_->Form());
+    // The box wears the first of the published skins.
+    ShowAboutBox(this, &skins_->Hints());
 }
 
 void TZyrApp_Form::OutputButtonClick() {

@@ -5,6 +5,7 @@
 #include "gdiplus/progress/TGDIPProgress.h"
 #include "gdiplus/progress/TGDIPSmoothProgressBar.h"
 #include "skin/controls/lists/TbsSkinListBox.h"
+#include "skin/forms/form/TbsBusinessSkinForm.h"
 
 #include <windows.h>
 
@@ -25,6 +26,7 @@ TXWProgress_Form::TXWProgress_Form(const cl::ustring& caption, skincore::TbsSkin
     SetCaption(ProgressLog::Caption(caption, xw::CurrentLang));
     SetClientSize(kProgressFormWidth, kProgressFormHeight);
     SetColor(cl::clWhite);
+    MakeSkinForm(skin);
     bar_ = new gdip::TGDIPSmoothProgressBar(this);
     bar_->SetName(u"File_Progress");
     bar_->SetBounds(8, kProgressFormHeight - 23, kProgressFormWidth - 16, 15);
@@ -50,6 +52,17 @@ TXWProgress_Form::TXWProgress_Form(const cl::ustring& caption, skincore::TbsSkin
 
 TXWProgress_Form::~TXWProgress_Form() {
     if (oldCursor_ != nullptr) ::SetCursor(static_cast<HCURSOR>(oldCursor_));
+}
+
+// The window wears the program's progress skin as a tool window without
+// border icons, so its frame offers the skin's close button alone. The
+// skinned form brings in any fade of the skin within the show itself, since
+// nothing pumps messages while the operation runs.
+void TXWProgress_Form::MakeSkinForm(skincore::TbsSkinData* skin) {
+    auto* skinForm = new skinforms::TbsBusinessSkinForm(this);
+    skinForm->SetName(u"bsSkinForm1");
+    skinForm->SetBorderIcons({});
+    if (skin != nullptr) skinForm->SetSkinData(skin);
 }
 
 void TXWProgress_Form::ConfigureBarLook() {

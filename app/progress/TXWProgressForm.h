@@ -24,8 +24,8 @@ namespace zyr {
 class TXWProgress_Form : public cl::TForm {
     CL_CLASS(TXWProgress_Form, cl::TForm)
 public:
-    // caption: empty for the language's default; skin: the list's skin, may
-    // be nullptr.
+    // caption: empty for the language's default; skin: the program's progress
+    // skin, worn by the frame and the list, may be nullptr for the default look.
     TXWProgress_Form(const cl::ustring& caption, skincore::TbsSkinData* skin);
     ~TXWProgress_Form() override;
 
@@ -39,6 +39,7 @@ public:
     void ShowProgress();
 
 private:
+    void MakeSkinForm(skincore::TbsSkinData* skin);
     void ConfigureBarLook();
     void Reported();
 

@@ -1,11 +1,16 @@
 // The about box under Wine: the version record's texts over our own logo,
 // decoded through GDI+, and closing with Esc or a click.
 #include "app/about/TXWSplashMainForm.h"
+#include "app/main/MainSkins.h"
 #include "app/main/ZyrAppForm.h"
 #include "base/TXWAppVersion.h"
+#include "base/project/XWSkin.h"
 #include "classlib/gui/extctrls/TImage.h"
+#include "classlib/gui/forms/TScreen.h"
 #include "classlib/gui/graphics/TPicture.h"
 #include "gdiplus/images/TGDIPPicture.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/forms/form/TbsBusinessSkinForm.h"
 #include "tests/app/main/MainWindowSupport.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ScreenCapture.h"
@@ -41,11 +46,26 @@ TEST_F(AboutBoxTest, ShowsTheVersionRecordOverOurLogo) {
     ASSERT_NE(logo, nullptr);
     EXPECT_FALSE(logo->Empty());
     EXPECT_EQ(logo->Width(), 379);
-    box.Show();
-    wintest::App().ProcessMessages();
-    box.Repaint();
-    const auto shot = testing_support::ScreenCapture::FromWindow(box.Handle());
-    shot.SavePng(testing_support::ScreenshotPath("app", "about_en.png"));
+}
+
+// The box in the main window's first skin, as the info link shows it, in
+// each language.
+TEST_F(AboutBoxTest, PicturesInTheFirstSkin) {
+    const struct {
+        xw::TXWLangSet lang;
+        const char* picture;
+    } cases[] = {{xw::ls_EN, "about_en.png"}, {xw::ls_PL, "about_pl.png"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        Form().SetLangSet(c.lang);
+        zyr::TXWSplashMain_Form box(&Form(), &Form().Skins().Hints());
+        box.Show();
+        wintest::App().ProcessMessages();
+        box.Repaint();
+        const auto shot = testing_support::ScreenCapture::FromWindow(box.Handle());
+        shot.SavePng(testing_support::ScreenshotPath("app", c.picture));
+    }
+    Form().SetLangSet(xw::ls_EN);
 }
 
 TEST_F(AboutBoxTest, EscAndAClickCloseIt) {
@@ -67,6 +87,23 @@ TEST_F(AboutBoxTest, EscAndAClickCloseIt) {
 }
 
 bool aboutBoxSeen = false;
+// What the box opened by the link wore: its skin's stored package and
+// whether its frame asked for any border icon.
+skincore::TbsCompressedStoredSkin* aboutBoxPackage = nullptr;
+bool aboutBoxHasBorderIcons = true;
+
+void RecordAboutBoxFrame() {
+    for (int i = 0; i < cl::Screen->FormCount(); ++i) {
+        auto* box = dynamic_cast<zyr::TXWSplashMain_Form*>(cl::Screen->Forms(i));
+        if (box == nullptr) continue;
+        auto* frame = dynamic_cast<skinforms::TbsBusinessSkinForm*>(box->FindComponent(u"bsSkinForm1"));
+        if (frame == nullptr) return;
+        if (frame->SkinData() != nullptr) aboutBoxPackage = frame->SkinData()->CompressedStoredSkin();
+        const skinframe::BorderIcons icons = frame->BorderIcons();
+        aboutBoxHasBorderIcons =
+            icons.SystemMenu || icons.Minimize || icons.Maximize || icons.RollUp || icons.MinimizeToTray;
+    }
+}
 
 // A timer callback of the platform's, so in its calling convention on 32 bits
 // too: Esc to the active window once it is not the main window.
@@ -77,16 +114,23 @@ void CALLBACK CloseAboutBoxWhenShown(HWND, UINT, UINT_PTR, DWORD) {
     ::GetWindowTextW(active, text, 64);
     if (cl::ustring(reinterpret_cast<const char16_t*>(text)).starts_with(u"Z-Y-R")) return;
     aboutBoxSeen = true;
+    RecordAboutBoxFrame();
     ::PostMessageW(active, WM_KEYDOWN, VK_ESCAPE, 0);
 }
 
-// The link opens the box modally; Esc sent once it shows ends the modal loop.
-TEST_F(AboutBoxTest, TheInfoLinkOpensItModally) {
+// The link opens the box modally, in the first of the published skins and
+// without border icons; Esc sent once it shows ends the modal loop.
+TEST_F(AboutBoxTest, TheInfoLinkOpensItModallyInTheFirstSkin) {
     aboutBoxSeen = false;
+    aboutBoxPackage = nullptr;
+    aboutBoxHasBorderIcons = true;
     const UINT_PTR timer = ::SetTimer(nullptr, 0, 200, CloseAboutBoxWhenShown);
     Form().InfoLabelClick();
     ::KillTimer(nullptr, timer);
     EXPECT_TRUE(aboutBoxSeen);
+    ASSERT_FALSE(xw::StoredSkins.empty());
+    EXPECT_EQ(aboutBoxPackage, xw::StoredSkins[0]);
+    EXPECT_FALSE(aboutBoxHasBorderIcons);
 }
 
 } // namespace

@@ -4,8 +4,11 @@
 #include "app/main/ProjectCommands.h"
 #include "app/progress/ProgressWindowSession.h"
 #include "app/progress/TXWProgressForm.h"
+#include "base/project/XWSkin.h"
 #include "gdiplus/progress/TGDIPSmoothProgressBar.h"
 #include "skin/controls/lists/TbsSkinListBox.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/forms/form/TbsBusinessSkinForm.h"
 #include "tests/app/main/MainWindowSupport.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ScreenCapture.h"
@@ -50,10 +53,6 @@ TEST(ProgressWindow, ReportsAddLinesAndMoveTheBarAndAnEmptyTextOnlyMovesTheBar) 
             session.Progress().SetTxt(step.text);
         else
             session.Progress().SetPos(step.pos);
-        if (step.pos == 40 && step.text != nullptr) {
-            const auto shot = testing_support::ScreenCapture::FromWindow(form.Handle());
-            shot.SavePng(testing_support::ScreenshotPath("app", "progress_midway_en.png"));
-        }
         EXPECT_EQ(ListLines(form), step.lines);
         EXPECT_DOUBLE_EQ(form.Bar().Position(), step.pos);
     }
@@ -116,6 +115,58 @@ TEST_F(ProgressWindowUseTest, OpeningADataFileAndAnExportReportInTheProgressWind
     EXPECT_FALSE(host.shown[1].lines.empty());
     EXPECT_DOUBLE_EQ(host.shown[1].bar, 100);
     xw::InstallDialogHost(std::move(previous));
+}
+
+// The window wears the program's progress skin, frame and list alike, as a
+// tool window without border icons; a picture midway in each language.
+TEST_F(ProgressWindowUseTest, WearsTheProgressSkinWithoutBorderIcons) {
+    Open();
+    skincore::TbsSkinData* skin = xw::ProgressCtrlSkinData;
+    ASSERT_NE(skin, nullptr);
+    const struct {
+        xw::TXWLangSet lang;
+        const char* picture;
+    } cases[] = {{xw::ls_EN, "progress_midway_en.png"}, {xw::ls_PL, "progress_midway_pl.png"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        Form().SetLangSet(c.lang);
+        zyr::ProgressWindowSession session(u"", skin);
+        zyr::TXWProgress_Form& form = *session.Window();
+        auto* skinForm = dynamic_cast<skinforms::TbsBusinessSkinForm*>(form.FindComponent(u"bsSkinForm1"));
+        ASSERT_NE(skinForm, nullptr);
+        EXPECT_EQ(skinForm->SkinData(), skin);
+        const skinframe::BorderIcons icons = skinForm->BorderIcons();
+        EXPECT_FALSE(icons.SystemMenu || icons.Minimize || icons.Maximize || icons.RollUp || icons.MinimizeToTray);
+        EXPECT_EQ(form.Messages().SkinData(), skin);
+        session.Progress().SetTxt(u"Reading the dictionary...");
+        session.Progress().SetPos(40);
+        EXPECT_DOUBLE_EQ(form.Bar().Position(), 40);
+        // Wine copies a window's painting to the screen only while the thread
+        // waits for messages, so the picture needs one short wait.
+        wintest::App().ProcessMessages();
+        const auto shot = testing_support::ScreenCapture::FromWindow(form.Handle());
+        shot.SavePng(testing_support::ScreenshotPath("app", c.picture));
+    }
+    Form().SetLangSet(xw::ls_EN);
+}
+
+// A skin that fades every window in would leave a window that pumps no
+// messages transparent if the fade waited for its timer: the progress window
+// is fully there as soon as it is shown.
+TEST_F(ProgressWindowUseTest, ShowsAtOnceWhenTheSkinFadesEveryWindow) {
+    Open();
+    skincore::TbsSkinData* skin = xw::ProgressCtrlSkinData;
+    ASSERT_NE(skin, nullptr);
+    const bool fadedBefore = skin->AnimationForAllWindows;
+    skin->AnimationForAllWindows = true;
+    {
+        zyr::ProgressWindowSession session(u"", skin);
+        const HWND window = session.Window()->Handle();
+        EXPECT_TRUE(::IsWindowVisible(window));
+        EXPECT_EQ(::GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_LAYERED, 0) << "still fading";
+        EXPECT_FALSE(::KillTimer(window, skinforms::kFadeTimerId)) << "the fade waits for a tick";
+    }
+    skin->AnimationForAllWindows = fadedBefore;
 }
 
 } // namespace
