@@ -49,8 +49,8 @@ struct Place {
 
 // A skinned panel; a group box when groupBox.
 struct SkinPanelArgs {
-    const char16_t* name;
-    Box box;
+    const char16_t* name = nullptr;
+    Box box = {};
     cl::TAlign align = cl::alNone;
     skincore::TbsSkinData* skin = nullptr;
     bool groupBox = false;
@@ -61,42 +61,42 @@ struct SkinPanelArgs {
 
 // A plain panel with a vertical gradient in a colour scheme (the tool strips).
 struct GradientPanelArgs {
-    const char16_t* name;
-    Box box;
+    const char16_t* name = nullptr;
+    Box box = {};
     cl::TAlign align = cl::alNone;
     bool silver = true;
 };
 
 // A skinned tool button; with menu, a menu tool button whose drop part opens it.
 struct ToolButtonArgs {
-    const char16_t* name;
-    Box box;
+    const char16_t* name = nullptr;
+    Box box = {};
     skincore::TbsSkinData* skin = nullptr;
-    cl::ustring caption;
+    cl::ustring caption = {};
     bool enabled = true;
     cl::TPopupMenuBase* menu = nullptr;
-    std::function<void()> onClick;
+    std::function<void()> onClick = {};
 };
 
 // A flat button of the tool column; with action, the action gives its caption,
 // hint and state and the click runs it.
 struct ColumnButtonArgs {
-    const char16_t* name;
-    Box box;
-    cl::ustring caption;
+    const char16_t* name = nullptr;
+    Box box = {};
+    cl::ustring caption = {};
     cl::TBasicAction* action = nullptr;
     bool dropArrow = false;
     bool enabled = true;
     bool visible = true;
     cl::TAnchors anchors{cl::akLeft, cl::akTop};
-    std::function<void()> onClick;
+    std::function<void()> onClick = {};
 };
 
 struct LabelArgs {
-    const char16_t* name;
-    Box box;
+    const char16_t* name = nullptr;
+    Box box = {};
     cl::TAlign align = cl::alNone;
-    cl::ustring caption;
+    cl::ustring caption = {};
     cl::TColor color = 0;
     bool bold = false;
     bool wordWrap = false;
@@ -105,32 +105,32 @@ struct LabelArgs {
 };
 
 struct BevelArgs {
-    const char16_t* name;
-    Box box;
+    const char16_t* name = nullptr;
+    Box box = {};
     cl::TAlign align = cl::alNone;
     skincore::TbsSkinData* skin = nullptr;
 };
 
 // A skinned check box, or a radio button of group 1 when radio.
 struct CheckArgs {
-    const char16_t* name;
-    Box box;
+    const char16_t* name = nullptr;
+    Box box = {};
     cl::TAlign align = cl::alNone;
     skincore::TbsSkinData* skin = nullptr;
-    cl::ustring caption;
+    cl::ustring caption = {};
     bool radio = false;
     bool checked = false;
     bool canFocus = true;
-    std::function<void()> onClick;
+    std::function<void()> onClick = {};
 };
 
 struct LinkLabelArgs {
-    const char16_t* name;
-    Box box;
+    const char16_t* name = nullptr;
+    Box box = {};
     cl::TAlign align = cl::alNone;
     skincore::TbsSkinData* skin = nullptr;
-    cl::ustring caption;
-    std::function<void()> onClick;
+    cl::ustring caption = {};
+    std::function<void()> onClick = {};
 };
 
 skincontrols::TbsSkinPanel& MakeSkinPanel(const Place& place, const SkinPanelArgs& args);
