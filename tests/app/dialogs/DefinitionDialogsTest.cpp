@@ -10,6 +10,7 @@
 #include "app/scale/ZyrQScaleForm.h"
 #include "app/scan/ZyrAutoAssignForm.h"
 #include "app/settings/TZyrUser.h"
+#include "classlib/core/Exception.h"
 #include "classlib/gui/actions/TBasicAction.h"
 #include "classlib/gui/stdctrls/TItemStrings.h"
 #include "classlib/gui/stdctrls/TMemo.h"
@@ -292,6 +293,31 @@ TEST_F(DefinitionDialogsTest, ScanDialogShowsTheSettingsAndKeepsChangesOnCancel)
     Open();
     EXPECT_TRUE(zyr::UserSettings().FSkipValList);
     EXPECT_EQ(zyr::UserSettings().FCustomMissArr[0].end, u"8");
+}
+
+// Without a data file, Run refuses with a message in the program's language.
+TEST_F(DefinitionDialogsTest, ScanRunWithoutDataSaysSoInTheCurrentLanguage) {
+    qs::TZyrProject noData;
+    noData.FSPSS.reset();
+    const struct {
+        xw::TXWLangSet lang;
+        const char16_t* message;
+    } cases[] = {
+        {xw::ls_EN, u"No data file is open."},
+        {xw::ls_PL, u"Nie otwarto pliku danych."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lang == xw::ls_PL ? "pl" : "en");
+        Form().SetLangSet(c.lang);
+        const auto scan = Make<zyr::TZyrAutoAssign_Form>(noData);
+        try {
+            Click(*scan, u"Start_Button");
+            ADD_FAILURE() << "Run went ahead without data";
+        } catch (const cl::Exception& e) {
+            EXPECT_EQ(e.Message(), c.message);
+        }
+    }
+    Form().SetLangSet(xw::ls_EN);
 }
 
 TEST_F(DefinitionDialogsTest, ScanRunSetsTheBoundsAndShowsTheMinAndMaxColumns) {
