@@ -166,6 +166,24 @@ TEST_F(DefinitionDialogsTest, ScaleDialogSwitchesGroupsAndRefusesAnEmptyRange) {
     EXPECT_TRUE(IsOn(*dialog, u"QDefAccept_Button"));
 }
 
+// The switch button shows our own picture of two opposed arrows, drawn in
+// the tool glyphs' navy, rather than a character of whatever font is there.
+TEST_F(DefinitionDialogsTest, ScaleSwitchButtonShowsTheSwapGlyph) {
+    vars_.Add(1, 0, {1, 2, 3});
+    vars_.Select();
+    const auto dialog = Make<zyr::TZyrQScale_Form>();
+    dialog->Show();
+    auto& button = dialog->Part<TbsSkinButton>(u"Switch_Button");
+    ::RedrawWindow(button.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    wintest::App().ProcessMessages();
+    const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(button.Handle());
+    int navy = 0;
+    for (int y = 0; y < shot.Height(); ++y)
+        for (int x = 0; x < shot.Width(); ++x) navy += shot.Pixel(x, y) == 0x000080u;
+    EXPECT_GT(navy, 20);
+    EXPECT_TRUE(button.Caption().empty());
+}
+
 TEST_F(DefinitionDialogsTest, MeanDialogLimitsFollowTheSelectedVariables) {
     const struct {
         const char* what;
