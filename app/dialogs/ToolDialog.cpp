@@ -114,9 +114,9 @@ skincontrols::TbsSkinNumericEdit& ToolDialog::MakeNumeric(cl::TWinControl& paren
 }
 
 skincontrols::TbsSkinComboBox& ToolDialog::MakeCombo(cl::TWinControl& parent, const char16_t* name, Box box) {
-    // The skinned combo draws its chosen text only in the default look, so
-    // the lists keep that look until the skinned one shows the text too.
-    return PlacedDialogControl<skincontrols::TbsSkinComboBox>(*this, parent, name, box, cl::alNone);
+    auto& combo = PlacedDialogControl<skincontrols::TbsSkinComboBox>(*this, parent, name, box, cl::alNone);
+    combo.SetSkinData(dialogSkin_);
+    return combo;
 }
 
 void ToolDialog::MakeAcceptCancel(cl::TWinControl& group, std::function<void()> onAccept) {

@@ -70,6 +70,13 @@ void Arrow(TCanvas& c, int tipX, int y, int dir, TColor color) {
     Line(c, tipX, y, tipX + 3 * dir, y + 3, color);
 }
 
+// dir 1 points down, -1 up.
+void VerticalArrow(TCanvas& c, int x, int tipY, int dir, TColor color) {
+    Line(c, x, tipY, x, tipY - 11 * dir, color);
+    Line(c, x, tipY, x - 3, tipY - 3 * dir, color);
+    Line(c, x, tipY, x + 4, tipY - 4 * dir, color);
+}
+
 void Draw(TCanvas& c, ToolGlyph glyph) {
     switch (glyph) {
     case ToolGlyph::NewProject:
@@ -164,6 +171,10 @@ void Draw(TCanvas& c, ToolGlyph glyph) {
         Page(c, 1, 0);
         Page(c, 5, 2);
         break;
+    case ToolGlyph::SwapValues:
+        VerticalArrow(c, 5, 2, -1, kInk);
+        VerticalArrow(c, 10, 13, 1, kInk);
+        break;
     case ToolGlyph::Count:
         break;
     }
@@ -190,14 +201,16 @@ constexpr std::pair<const char16_t*, ToolGlyph> kColumnButtonGlyphs[] = {
 
 void ToolGlyphs::AddTo(cl::TImageList& images) {
     images.SetSize(kSize, kSize);
-    for (int i = 0; i < static_cast<int>(ToolGlyph::Count); ++i) {
-        cl::TBitmap picture;
-        picture.SetSize(kSize, kSize);
-        picture.Canvas().Brush().SetColor(cl::clWhite);
-        picture.Canvas().FillRect({0, 0, kSize, kSize});
-        Draw(picture.Canvas(), static_cast<ToolGlyph>(i));
-        images.AddMasked(picture, cl::clWhite);
-    }
+    for (int i = 0; i < static_cast<int>(ToolGlyph::Count); ++i) Add(images, static_cast<ToolGlyph>(i));
+}
+
+void ToolGlyphs::Add(cl::TImageList& images, ToolGlyph glyph) {
+    cl::TBitmap picture;
+    picture.SetSize(kSize, kSize);
+    picture.Canvas().Brush().SetColor(cl::clWhite);
+    picture.Canvas().FillRect({0, 0, kSize, kSize});
+    Draw(picture.Canvas(), glyph);
+    images.AddMasked(picture, cl::clWhite);
 }
 
 void ToolGlyphs::Apply(TZyrApp_Form& form, cl::TImageList& images) {

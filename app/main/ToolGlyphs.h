@@ -31,6 +31,7 @@ enum class ToolGlyph {
     Frequencies,
     SaveText,
     CopyText,
+    SwapValues, // the scale dialog's switch of its two limits
     Count
 };
 
@@ -40,6 +41,8 @@ public:
 
     // Adds every glyph, in the order of ToolGlyph.
     static void AddTo(cl::TImageList& images);
+    // Adds the one glyph, masked like the others.
+    static void Add(cl::TImageList& images, ToolGlyph glyph);
     // Puts the glyphs on the window's tool buttons in place of their text.
     static void Apply(TZyrApp_Form& form, cl::TImageList& images);
 };

@@ -39,6 +39,7 @@ void TZyrQMean_Form::Build() {
     auto& range = MakeGroup(def, u"QDefRange_Group", {0, 0, 230, 0}, cl::alLeft);
     auto& lower = MakeNumeric(range, u"QMeanLower_Edit", {10, 22, 90, 20}, 1);
     auto& upper = MakeNumeric(range, u"QMeanUpper_Edit", {10, 50, 90, 20}, 9);
+    for (TbsSkinNumericEdit* edit : {&lower, &upper}) edit->SetAlignment(cl::taCenter);
     MakeText(range, u"QMeanLower_Label", {106, 24, 120, 16});
     MakeText(range, u"QMeanUpper_Label", {106, 52, 120, 16});
     auto& fractGroup = MakeGroup(def, u"QDefFract_Group", {}, cl::alClient);

@@ -104,6 +104,7 @@ constexpr MainTextPair kMainTexts[] = {
     {MainText::CopyJOBBase, u"Kopiuj plik JOB do schowka", u"Copy JOB file to clipboard"},
     {MainText::WithHeaderSuffix, u" (wybrane pytania, z nagłówkiem)", u" (selected questions, with header)"},
     {MainText::WithoutHeaderSuffix, u" (wybrane pytania, bez nagłówka)", u" (selected questions, without header)"},
+    {MainText::ScanNeedsData, u"Nie otwarto pliku danych.", u"No data file is open."},
 };
 
 // The pairs in key order, checked when compiled so that Get can index them.

@@ -44,6 +44,7 @@ enum class MainText {
     CopyJOBBase,
     WithHeaderSuffix,
     WithoutHeaderSuffix,
+    ScanNeedsData, // the variable scan's refusal without a data file
     Count
 };
 

@@ -1,6 +1,8 @@
 #include "app/scale/ZyrQScaleForm.h"
 
+#include "app/main/ToolGlyphs.h"
 #include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TImageList.h"
 #include "questions/kinds/QuestionKinds.h"
 #include "skin/controls/buttons/TbsSkinButton.h"
 #include "skin/controls/checks/TbsSkinCheckRadioBox.h"
@@ -70,7 +72,10 @@ void TZyrQScale_Form::BuildRange(cl::TWinControl& left) {
     MakeText(range, u"QDefRangeU_Label", {100, 24, 86, 16});
     MakeText(range, u"QDefRangeL_Label", {100, 50, 86, 16});
     auto& swap = MakeButton(range, u"Switch_Button", {8, 22, 28, 46}, cl::mrNone);
-    swap.SetCaption(u"\u2195");
+    auto* glyph = new cl::TImageList(this, ToolGlyphs::kSize, ToolGlyphs::kSize);
+    ToolGlyphs::Add(*glyph, ToolGlyph::SwapValues);
+    swap.SetImageList(glyph);
+    swap.SetImageIndex(0);
     swap.SetShowHint(true);
     swap.OnClick = [this](cl::TObject*) { SwitchClick(); };
     upper.OnChange = lower.OnChange = [this](cl::TObject*) { UpdatePreview(); };

@@ -1,5 +1,6 @@
 #include "app/scan/ZyrAutoAssignForm.h"
 
+#include "app/model/MainFormTexts.h"
 #include "app/model/scan/VariableScan.h"
 #include "classlib/core/Exception.h"
 #include "classlib/gui/stdctrls/TItemStrings.h"
@@ -155,7 +156,8 @@ void TZyrAutoAssign_Form::UpdateSysmisSamples() {
 }
 
 void TZyrAutoAssign_Form::StartClick() {
-    if (project_.SPSS() == nullptr) throw cl::Exception(u"No data file is open.");
+    if (project_.SPSS() == nullptr)
+        throw cl::Exception(cl::ustring(MainFormTexts::Get(MainText::ScanNeedsData, xw::CurrentLang)));
     xw::TXWSPSS& data = *project_.SPSS();
     auto& progress = Part<gdip::TGDIPSmoothProgressBar>(u"Scan_Progress");
     progress.SetMaximum(data.VarList()->Count());

@@ -80,6 +80,12 @@ void TbsSkinEdit::SetButtonMode(bool value) {
     if (HandleAllocated()) RecreateWnd();
 }
 
+void TbsSkinEdit::SetAlignment(cl::TAlignment value) {
+    if (value == alignment_) return;
+    alignment_ = value;
+    if (HandleAllocated()) RecreateWnd();
+}
+
 void TbsSkinEdit::SetUseSkinFont(bool value) {
     useSkinFont_ = value;
     ChangeSkinData();
@@ -119,6 +125,8 @@ void TbsSkinEdit::CreateParams(cl::TCreateParams& params) {
     TbsCustomEdit::CreateParams(params);
     params.ExStyle &= ~static_cast<DWORD>(WS_EX_TRANSPARENT);
     params.Style &= ~static_cast<DWORD>(WS_BORDER);
+    if (alignment_ == cl::taRightJustify) params.Style |= ES_RIGHT;
+    if (alignment_ == cl::taCenter) params.Style |= ES_CENTER;
 }
 
 bool TbsSkinEdit::Active() const {
@@ -423,7 +431,12 @@ void TbsSkinEdit::PaintDisabledText(HDC dc) {
     canvas.Font().Assign(&Font());
     canvas.Font().SetColor(e != nullptr ? e->DisabledFontColor : cl::clGrayText);
     canvas.Brush().SetStyle(cl::bsClear);
-    canvas.TextRect(cl::Rect(0, 0, editRect_.Width(), editRect_.Height()), 2, 0, Text());
+    const cl::TRect r = cl::Rect(0, 0, editRect_.Width(), editRect_.Height());
+    const int textWidth = canvas.TextWidth(Text());
+    int x = 2;
+    if (alignment_ == cl::taRightJustify) x = r.Right - textWidth - 1;
+    if (alignment_ == cl::taCenter) x = 2 + r.Width() / 2 - textWidth / 2 - 1;
+    canvas.TextRect(r, x, 0, Text());
     canvas.SetHandle(nullptr);
 }
 

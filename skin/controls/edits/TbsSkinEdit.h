@@ -42,6 +42,9 @@ public:
     void SetSkinDataName(cl::ustring value);
     bool ButtonMode() const noexcept { return buttonMode_; }
     void SetButtonMode(bool value);
+    // Where the text sits in its area; a change re-creates the window.
+    cl::TAlignment Alignment() const noexcept { return alignment_; }
+    void SetAlignment(cl::TAlignment value);
     // On: the skin decides the font and the height.
     bool UseSkinFont() const noexcept { return useSkinFont_; }
     void SetUseSkinFont(bool value);
@@ -132,6 +135,7 @@ private:
 
     SkinElementBinding binding_;
     bool buttonMode_ = false;
+    cl::TAlignment alignment_ = cl::taLeftJustify;
     bool useSkinFont_ = true;
     cl::TColor defaultColor_ = cl::clWindow;
     cl::TRect editRect_;

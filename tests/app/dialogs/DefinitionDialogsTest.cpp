@@ -10,6 +10,7 @@
 #include "app/scale/ZyrQScaleForm.h"
 #include "app/scan/ZyrAutoAssignForm.h"
 #include "app/settings/TZyrUser.h"
+#include "classlib/core/Exception.h"
 #include "classlib/gui/actions/TBasicAction.h"
 #include "classlib/gui/stdctrls/TItemStrings.h"
 #include "classlib/gui/stdctrls/TMemo.h"
@@ -165,6 +166,24 @@ TEST_F(DefinitionDialogsTest, ScaleDialogSwitchesGroupsAndRefusesAnEmptyRange) {
     EXPECT_TRUE(IsOn(*dialog, u"QDefAccept_Button"));
 }
 
+// The switch button shows our own picture of two opposed arrows, drawn in
+// the tool glyphs' navy, rather than a character of whatever font is there.
+TEST_F(DefinitionDialogsTest, ScaleSwitchButtonShowsTheSwapGlyph) {
+    vars_.Add(1, 0, {1, 2, 3});
+    vars_.Select();
+    const auto dialog = Make<zyr::TZyrQScale_Form>();
+    dialog->Show();
+    auto& button = dialog->Part<TbsSkinButton>(u"Switch_Button");
+    ::RedrawWindow(button.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    wintest::App().ProcessMessages();
+    const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(button.Handle());
+    int navy = 0;
+    for (int y = 0; y < shot.Height(); ++y)
+        for (int x = 0; x < shot.Width(); ++x) navy += shot.Pixel(x, y) == 0x000080u;
+    EXPECT_GT(navy, 20);
+    EXPECT_TRUE(button.Caption().empty());
+}
+
 TEST_F(DefinitionDialogsTest, MeanDialogLimitsFollowTheSelectedVariables) {
     const struct {
         const char* what;
@@ -292,6 +311,31 @@ TEST_F(DefinitionDialogsTest, ScanDialogShowsTheSettingsAndKeepsChangesOnCancel)
     Open();
     EXPECT_TRUE(zyr::UserSettings().FSkipValList);
     EXPECT_EQ(zyr::UserSettings().FCustomMissArr[0].end, u"8");
+}
+
+// Without a data file, Run refuses with a message in the program's language.
+TEST_F(DefinitionDialogsTest, ScanRunWithoutDataSaysSoInTheCurrentLanguage) {
+    qs::TZyrProject noData;
+    noData.FSPSS.reset();
+    const struct {
+        xw::TXWLangSet lang;
+        const char16_t* message;
+    } cases[] = {
+        {xw::ls_EN, u"No data file is open."},
+        {xw::ls_PL, u"Nie otwarto pliku danych."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lang == xw::ls_PL ? "pl" : "en");
+        Form().SetLangSet(c.lang);
+        const auto scan = Make<zyr::TZyrAutoAssign_Form>(noData);
+        try {
+            Click(*scan, u"Start_Button");
+            ADD_FAILURE() << "Run went ahead without data";
+        } catch (const cl::Exception& e) {
+            EXPECT_EQ(e.Message(), c.message);
+        }
+    }
+    Form().SetLangSet(xw::ls_EN);
 }
 
 TEST_F(DefinitionDialogsTest, ScanRunSetsTheBoundsAndShowsTheMinAndMaxColumns) {

@@ -227,6 +227,55 @@ TEST_F(SkinEditTest, DisabledTextTakesTheSkinsDisabledColour) {
     EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_controls", "edit_disabled_skin_colour.png")));
 }
 
+// The text sits at the left, the right or the middle of its area, enabled
+// and drawn by the window, or disabled and drawn by the edit itself.
+TEST_F(SkinEditTest, TheTextFollowsTheAlignment) {
+    struct Case {
+        const char* name;
+        cl::TAlignment alignment;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {"left", cl::taLeftJustify, true},
+        {"right", cl::taRightJustify, true},
+        {"centre", cl::taCenter, true},
+        {"left, disabled", cl::taLeftJustify, false},
+        {"right, disabled", cl::taRightJustify, false},
+        {"centre, disabled", cl::taCenter, false},
+    };
+    testing_support::ParkPointer();
+    ::SetFocus(form->Handle());
+    edit->SetSkinData(skin.get());
+    edit->SetText(u"MM");
+    const uint32_t background = testing_support::SyntheticColor(SkinState::Normal, SkinPiece::Client);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        edit->SetAlignment(c.alignment);
+        edit->SetEnabled(c.enabled);
+        const testing_support::ScreenCapture shot = ShownEdit();
+        const cl::TRect text = edit->EditRect();
+        int first = text.Right, last = text.Left;
+        for (int y = text.Top; y < text.Bottom; ++y)
+            for (int x = text.Left; x < text.Right - 1; ++x)
+                if (shot.Pixel(x, y) != background) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        ASSERT_LT(first, last);
+        switch (c.alignment) {
+        case cl::taLeftJustify:
+            EXPECT_LT(first - text.Left, 6);
+            break;
+        case cl::taRightJustify:
+            EXPECT_LT(text.Right - last, 6);
+            break;
+        case cl::taCenter:
+            EXPECT_NEAR((first + last) / 2, (text.Left + text.Right) / 2, 3);
+            break;
+        }
+    }
+}
+
 // In button mode with both image buttons, each point of the window answers
 // the code of what lies under it, and the text keeps clear of the images.
 TEST_F(SkinEditTest, TheImageButtonsAnswerTheirOwnHitCodes) {

@@ -144,6 +144,26 @@ TEST_F(ComboBoxLooksTest, ADisabledDefaultBoxGreysItsArrow) {
     EXPECT_GT(arrowPixels(stdtest::SysRgb(COLOR_BTNSHADOW)), 0);
 }
 
+// Both skinned looks write the chosen item in the element's font colour
+// (black in the synthetic skin, whose pictures hold no black) inside the
+// text room, also when the skin comes after the item was chosen.
+TEST_F(ComboBoxLooksTest, TheSkinnedLooksDrawTheChosenItemsText) {
+    for (const bool toolButton : {false, true}) {
+        SCOPED_TRACE(toolButton ? "tool button" : "boxed");
+        TbsSkinComboBox* combo = AddCombo(nullptr, toolButton);
+        combo->SetSkinData(skin.get());
+        const cl::TRect room =
+            toolButton ? cl::Rect(2, 2, combo->Width() - 17, combo->Height() - 2) : combo->ItemRect();
+        const testing_support::ScreenCapture shot = testing_support::RenderControl(*combo);
+        int ink = 0;
+        for (int y = room.Top; y < room.Bottom; ++y)
+            for (int x = room.Left; x < room.Right; ++x)
+                if (shot.Pixel(x, y) == 0x000000) ++ink;
+        EXPECT_GT(ink, 10);
+        delete combo;
+    }
+}
+
 // The boxed look from the combo box element: its body, its button's hot
 // picture under the pointer, and the item picture strip under the text.
 TEST_F(ComboBoxLooksTest, TheBoxedSkinLookDrawsButtonAndItemFromTheElement) {
