@@ -2,7 +2,7 @@
 """Draws the about box's logo: pale-to-white background with a row of
 horizontal gradient bars of falling length, the program's frequency chart in
 miniature. Writes a PNG with the standard library only.
-Usage: scripts/make-logo.py app/about/ZyrLogo.png"""
+Usage: scripts/make-logo.py app/resources/ZyrLogo.png"""
 import struct
 import sys
 import zlib

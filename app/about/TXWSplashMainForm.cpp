@@ -23,7 +23,7 @@ constexpr int kAboutHeight = 272;
 constexpr int kAboutPanelHeight = 157;
 constexpr cl::TColor kAboutShadowColor = 9665126;
 
-struct AboutLabelSpec {
+struct AboutLine {
     const char16_t* name;
     int top;
     int fontSize;
@@ -80,25 +80,25 @@ void TXWSplashMain_Form::BuildTexts(skincore::TbsSkinData* skin) {
     panel->OnClick = [this](cl::TObject*) { Dismiss(); };
     panel->SetParent(this);
     const AboutTexts texts = AboutTexts::Of(*xw::AppVersion);
-    const AboutLabelSpec specs[] = {
+    const AboutLine lines[] = {
         {u"AppName_Label", 16, 28, 5, true, cl::taLeftJustify},
         {u"AppSubName_Label", 70, 10, 3, false, cl::taLeftJustify},
         {u"AppVersion_Label", 110, 10, 3, true, cl::taRightJustify},
     };
     const cl::ustring captions[] = {texts.appName, texts.appSubName, texts.appVersion};
     for (int i = 0; i < 3; ++i) {
-        const AboutLabelSpec& spec = specs[i];
+        const AboutLine& line = lines[i];
         auto* label = new skincontrols::TbsSkinShadowLabel(this);
-        label->SetName(spec.name);
+        label->SetName(line.name);
         // The name sizes itself; the version keeps its width to align right.
         label->SetAutoSize(i == 0);
-        label->SetBounds(16, spec.top, kAboutWidth - 32, spec.fontSize * 2);
-        label->Font().SetSize(spec.fontSize);
+        label->SetBounds(16, line.top, kAboutWidth - 32, line.fontSize * 2);
+        label->Font().SetSize(line.fontSize);
         label->Font().SetColor(cl::clBlack);
-        if (spec.bold) label->Font().SetStyle({cl::fsBold});
-        label->SetShadowSize(spec.shadowSize);
+        if (line.bold) label->Font().SetStyle({cl::fsBold});
+        label->SetShadowSize(line.shadowSize);
         label->SetShadowColor(kAboutShadowColor);
-        label->SetAlignment(spec.alignment);
+        label->SetAlignment(line.alignment);
         label->SetCaption(captions[i]);
         label->OnClick = [this](cl::TObject*) { Dismiss(); };
         label->SetParent(panel);

@@ -43,19 +43,19 @@ void FreqView::Configure() {
 
 void FreqView::ConfigureColumns() {
     TVTHeader& header = table_.Header();
-    struct ColumnSpec {
+    struct ColumnLook {
         const char16_t* title;
         int width;
         cl::TAlignment alignment;
     };
     // The language switch sets the first title.
-    constexpr ColumnSpec kFreqColumns[] = {
+    constexpr ColumnLook kFreqColumns[] = {
         {u"Value", 154, cl::taLeftJustify}, {u"#", 55, cl::taRightJustify}, {u"%", 55, cl::taRightJustify}};
-    for (const ColumnSpec& spec : kFreqColumns) {
+    for (const ColumnLook& look : kFreqColumns) {
         TVTreeColumn& column = header.Columns().Add();
-        column.SetText(spec.title);
-        column.SetWidth(spec.width);
-        column.SetAlignment(spec.alignment);
+        column.SetText(look.title);
+        column.SetWidth(look.width);
+        column.SetAlignment(look.alignment);
     }
     header.SetMainColumn(0);
     header.SetAutoSizeIndex(0);

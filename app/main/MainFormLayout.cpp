@@ -3,9 +3,9 @@
 #include "app/main/DefinitionDialogs.h"
 #include "app/main/MainFormControls.h"
 #include "app/main/MainSkins.h"
-#include "app/main/ToolGlyphs.h"
 #include "app/main/ProjectCommands.h"
 #include "app/main/QuestionGrouping.h"
+#include "app/main/ToolGlyphs.h"
 #include "app/main/VariableTree.h"
 #include "app/main/ZyrAppForm.h"
 #include "classlib/gui/actions/TAction.h"
@@ -481,10 +481,9 @@ void MainFormLayout::BuildToolColumn(TZyrApp_Form& form) {
              form.grouping_->UngroupSelected();
          }});
     MakeColumnButton(inColumn,
-                     {.name = u"AutoAssign_Button",
-                      .box = {1, 162, 40, 22},
-                      .caption = u"Scan",
-                      .onClick = [&form] { DefinitionDialogs(form).ScanVariables(); }});
+                     {.name = u"AutoAssign_Button", .box = {1, 162, 40, 22}, .caption = u"Scan", .onClick = [&form] {
+                          DefinitionDialogs(form).ScanVariables();
+                      }});
     MakeColumnLabel(inColumn, {.name = u"NxLabel3", .box = {1, 190, 40, 14}, .visible = false});
     MakeColumnButton(inColumn, {.name = u"SelNon_Button",
                                 .box = {1, 204, 40, 22},
@@ -581,13 +580,11 @@ void MainFormLayout::BuildFreqSide(TZyrApp_Form& form) {
     auto& bar = MakeSkinPanel(
         {form, side}, {.name = u"Vt_Panel", .box = {0, 0, width, 26}, .align = cl::alTop, .skin = &skins.Panels()});
     const Place inBar{form, bar};
-    MakeToolButton(
-        inBar,
-        {.name = u"GetFreq_Button",
-         .box = {2, 2, 22, 22},
-         .skin = &skins.Panels(),
-         .caption = u"F",
-         .onClick = [&form] { form.ShowFocusedFreq(); }});
+    MakeToolButton(inBar, {.name = u"GetFreq_Button",
+                           .box = {2, 2, 22, 22},
+                           .skin = &skins.Panels(),
+                           .caption = u"F",
+                           .onClick = [&form] { form.ShowFocusedFreq(); }});
     MakeLabel(inBar, {.name = u"GetFreq_Label", .box = {28, 6, 60, 14}});
     MakeLabel(inBar, {.name = u"GetFreqVar_Label", .box = {90, 6, 100, 14}, .color = cl::clNavy, .bold = true});
     MakeLabel(inBar, {.name = u"N_Label", .box = {width - 80, 6, 80, 14}, .align = cl::alRight, .bold = true});

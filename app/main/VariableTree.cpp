@@ -27,7 +27,7 @@ constexpr cl::TColor kGrey = 0x808080;
 constexpr int kMainColumn = 3;
 constexpr int kDescriptionColumn = 4;
 
-struct ColumnSpec {
+struct ColumnLook {
     const char16_t* title;
     int width; // 0: the tree's default
     cl::TAlignment alignment;
@@ -37,7 +37,7 @@ struct ColumnSpec {
 };
 
 // Min and max show once a scan fills them; the last column fills the rest.
-constexpr ColumnSpec kColumns[] = {
+constexpr ColumnLook kColumns[] = {
     {u"Min", 0, cl::taCenter, true, false, true},
     {u"Max", 0, cl::taCenter, true, false, true},
     {u"Format", 100, cl::taCenter, true, true, false},
@@ -76,15 +76,15 @@ void VariableTree::Configure(cl::TCustomImageList* stateImages, cl::TPopupMenuBa
 
 void VariableTree::ConfigureColumns() {
     TVTHeader& header = tree_.Header();
-    for (const ColumnSpec& spec : kColumns) {
+    for (const ColumnLook& look : kColumns) {
         TVTreeColumn& column = header.Columns().Add();
-        column.SetText(spec.title);
-        if (spec.width > 0) column.SetWidth(spec.width);
-        column.SetAlignment(spec.alignment);
-        if (spec.fixedColour) column.SetColor(kFixedColumnColor);
+        column.SetText(look.title);
+        if (look.width > 0) column.SetWidth(look.width);
+        column.SetAlignment(look.alignment);
+        if (look.fixedColour) column.SetColor(kFixedColumnColor);
         TVTColumnOptions options = column.Options();
-        if (!spec.visible) options.Exclude(coVisible);
-        if (!spec.resizable) options.Exclude(coResizable);
+        if (!look.visible) options.Exclude(coVisible);
+        if (!look.resizable) options.Exclude(coResizable);
         column.SetOptions(options);
     }
     header.SetMainColumn(kMainColumn);

@@ -48,7 +48,6 @@ namespace {
 constexpr std::pair<const char16_t*, const char16_t*> kActionButtons[] = {
     {u"QSNG_Button", u"QSNGAdd_Action"}, {u"QMLT_Button", u"QMLTAdd_Action"}, {u"QTXT_Button", u"QTXTAdd_Action"}};
 
-
 } // namespace
 
 ustring ZyrMainCaption() {

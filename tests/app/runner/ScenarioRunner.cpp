@@ -24,7 +24,7 @@
 #include "skin/forms/menus/SkinMenuHost.h"
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
 #include "tests/app/runner/ScenarioComponents.h"
-#include "tests/app/runner/ScenarioInspector.h"
+#include "tests/app/runner/ScenarioProbe.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "treeview/text/TVStringTree.h"
@@ -365,7 +365,7 @@ void ScenarioRunner::Wait(int milliseconds) {
 }
 
 void ScenarioRunner::Dump() {
-    log_ << ScenarioInspector::Inspect().ToJson() << '\n' << std::flush;
+    log_ << ScenarioProbe::Take().ToJson() << '\n' << std::flush;
 }
 
 void ScenarioRunner::Shot(const ScenarioStep& step) {

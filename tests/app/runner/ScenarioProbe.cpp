@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "tests/app/runner/ScenarioInspector.h"
+#include "tests/app/runner/ScenarioProbe.h"
 
 #include "tests/app/runner/ScenarioComponents.h"
 #include "tests/app/runner/ScenarioDialogHost.h"
@@ -39,40 +39,40 @@ namespace scenario {
 namespace {
 
 template <typename T>
-T* InspectedAs(cl::TComponent& c) {
+T* ProbedAs(cl::TComponent& c) {
     return dynamic_cast<T*>(&c);
 }
 
 std::optional<bool> CheckedOf(cl::TComponent& c) {
-    if (auto* b = InspectedAs<cl::TButtonControl>(c)) return b->Checked();
-    if (auto* b = InspectedAs<skincontrols::TbsSkinCheckRadioBox>(c)) return b->Checked();
-    if (auto* b = InspectedAs<skincontrols::TbsSkinSpeedButton>(c)) return b->Down();
-    if (auto* a = InspectedAs<cl::TCustomAction>(c)) return a->Checked();
-    if (auto* m = InspectedAs<cl::TMenuItem>(c)) return m->Checked();
+    if (auto* b = ProbedAs<cl::TButtonControl>(c)) return b->Checked();
+    if (auto* b = ProbedAs<skincontrols::TbsSkinCheckRadioBox>(c)) return b->Checked();
+    if (auto* b = ProbedAs<skincontrols::TbsSkinSpeedButton>(c)) return b->Down();
+    if (auto* a = ProbedAs<cl::TCustomAction>(c)) return a->Checked();
+    if (auto* m = ProbedAs<cl::TMenuItem>(c)) return m->Checked();
     return std::nullopt;
 }
 
 std::optional<cl::ustring> ValueOf(cl::TComponent& c) {
-    if (auto* e = InspectedAs<skincontrols::TbsSkinSpinEdit>(c)) return cl::FloatToStr(e->Value());
-    if (auto* e = InspectedAs<skincontrols::TbsSkinNumericEdit>(c)) return cl::FloatToStr(e->Value());
-    if (auto* b = InspectedAs<skincontrols::TbsSkinComboBox>(c)) return cl::IntToStr(b->ItemIndex());
-    if (auto* b = InspectedAs<skincontrols::TbsSkinListBox>(c)) return cl::IntToStr(b->ItemIndex());
-    if (auto* b = InspectedAs<cl::TCustomComboBox>(c)) return cl::IntToStr(b->ItemIndex());
-    if (auto* b = InspectedAs<cl::TCustomListBox>(c)) return cl::IntToStr(b->ItemIndex());
+    if (auto* e = ProbedAs<skincontrols::TbsSkinSpinEdit>(c)) return cl::FloatToStr(e->Value());
+    if (auto* e = ProbedAs<skincontrols::TbsSkinNumericEdit>(c)) return cl::FloatToStr(e->Value());
+    if (auto* b = ProbedAs<skincontrols::TbsSkinComboBox>(c)) return cl::IntToStr(b->ItemIndex());
+    if (auto* b = ProbedAs<skincontrols::TbsSkinListBox>(c)) return cl::IntToStr(b->ItemIndex());
+    if (auto* b = ProbedAs<cl::TCustomComboBox>(c)) return cl::IntToStr(b->ItemIndex());
+    if (auto* b = ProbedAs<cl::TCustomListBox>(c)) return cl::IntToStr(b->ItemIndex());
     // A skin's UI strings: the name of the string set it takes them from.
-    if (auto* skin = InspectedAs<skincore::TbsSkinData>(c))
+    if (auto* skin = ProbedAs<skincore::TbsSkinData>(c))
         return skin->ResourceStrData() ? skin->ResourceStrData()->Name() : cl::ustring();
     return std::nullopt;
 }
 
 void DescribeControl(cl::TControl& control, DumpComponent& d) {
     d.Text = control.Caption();
-    if (auto* combo = InspectedAs<skincontrols::TbsSkinComboBox>(control)) d.Text = combo->Text();
+    if (auto* combo = ProbedAs<skincontrols::TbsSkinComboBox>(control)) d.Text = combo->Text();
     d.Hint = control.Hint();
     d.Enabled = control.Enabled();
     d.Visible = control.Visible();
     d.Bounds = DumpRect{control.Left(), control.Top(), control.Width(), control.Height()};
-    auto* windowed = InspectedAs<cl::TWinControl>(control);
+    auto* windowed = ProbedAs<cl::TWinControl>(control);
     if (windowed && windowed->HandleAllocated()) {
         RECT client{};
         ::GetClientRect(windowed->Handle(), &client);
@@ -84,14 +84,14 @@ DumpComponent Describe(cl::TComponent& c) {
     DumpComponent d;
     d.Name = c.Name();
     d.Class = c.ClassName();
-    if (auto* control = InspectedAs<cl::TControl>(c)) {
+    if (auto* control = ProbedAs<cl::TControl>(c)) {
         DescribeControl(*control, d);
-    } else if (auto* action = InspectedAs<cl::TCustomAction>(c)) {
+    } else if (auto* action = ProbedAs<cl::TCustomAction>(c)) {
         d.Text = action->Caption();
         d.Hint = action->Hint();
         d.Enabled = action->Enabled();
         d.Visible = action->Visible();
-    } else if (auto* item = InspectedAs<cl::TMenuItem>(c)) {
+    } else if (auto* item = ProbedAs<cl::TMenuItem>(c)) {
         d.Text = item->Caption();
         d.Hint = item->Hint();
         d.Enabled = item->Enabled();
@@ -192,20 +192,20 @@ cl::ustring WindowText(HWND window) {
 }
 
 bool IsMemo(cl::TComponent& c) {
-    return InspectedAs<cl::TCustomMemo>(c) || c.ClassName().find(u"Memo") != cl::ustring_view::npos;
+    return ProbedAs<cl::TCustomMemo>(c) || c.ClassName().find(u"Memo") != cl::ustring_view::npos;
 }
 
 } // namespace
 
-ScenarioDump ScenarioInspector::Inspect() {
+ScenarioDump ScenarioProbe::Take() {
     ScenarioDump dump;
     for (cl::TComponent* c : ScenarioComponents::OnVisibleForms()) {
-        if (auto* form = InspectedAs<cl::TCustomForm>(*c)) dump.Windows.push_back(form->Caption());
+        if (auto* form = ProbedAs<cl::TCustomForm>(*c)) dump.Windows.push_back(form->Caption());
         if (!c->Name().empty()) dump.Components.push_back(Describe(*c));
-        if (auto* tree = InspectedAs<tv::TCustomVStringTree>(*c)) dump.Trees.push_back(DescribeTree(*tree));
-        auto* chart = InspectedAs<cl::TBarChart>(*c);
+        if (auto* tree = ProbedAs<tv::TCustomVStringTree>(*c)) dump.Trees.push_back(DescribeTree(*tree));
+        auto* chart = ProbedAs<cl::TBarChart>(*c);
         if (chart && chart->Visible()) dump.Charts.push_back(DescribeChart(*chart));
-        auto* windowed = InspectedAs<cl::TWinControl>(*c);
+        auto* windowed = ProbedAs<cl::TWinControl>(*c);
         if (windowed && IsMemo(*c) && windowed->HandleAllocated())
             dump.Memos.push_back(DumpMemo{c->Name(), WindowText(windowed->Handle())});
     }

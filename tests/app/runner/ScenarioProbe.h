@@ -6,9 +6,9 @@
 
 namespace scenario {
 
-class ScenarioInspector {
+class ScenarioProbe {
 public:
-    static ScenarioDump Inspect();
+    static ScenarioDump Take();
 };
 
 } // namespace scenario
