@@ -1,5 +1,6 @@
 #include "skin/adapter/subclasses/TbsaPaintedSubclass.h"
 
+#include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/handles/PaintDC.h"
 #include "classlib/gui/window/TControl.h"
 #include "classlib/gui/window/TWinControl.h"
