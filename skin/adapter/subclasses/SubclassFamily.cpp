@@ -9,8 +9,10 @@
 #include "skin/adapter/subclasses/TbsaDateTimeSubclass.h"
 #include "skin/adapter/subclasses/TbsaEditSubclass.h"
 #include "skin/adapter/subclasses/TbsaGroupBoxSubclass.h"
+#include "skin/adapter/subclasses/TbsaListViewSubclass.h"
 #include "skin/adapter/subclasses/TbsaPanelSubclass.h"
 #include "skin/adapter/subclasses/TbsaProgressBarSubclass.h"
+#include "skin/adapter/subclasses/TbsaSpeedButtonSubclass.h"
 #include "skin/adapter/subclasses/TbsaStatusBarSubclass.h"
 #include "skin/adapter/subclasses/TbsaTabSubclass.h"
 #include "skin/adapter/subclasses/TbsaToolBarSubclass.h"
@@ -49,6 +51,10 @@ void RegisterSubclassFamily() {
         {cl::ustring(kCoolBarKind), [] { return std::make_unique<TbsaCoolBarSubclass>(); }, false, false});
     RegisterSubclassKind(
         {cl::ustring(kStatusBarKind), [] { return std::make_unique<TbsaStatusBarSubclass>(); }, false, false});
+    RegisterSubclassKind(
+        {cl::ustring(kListViewKind), [] { return std::make_unique<TbsaListViewSubclass>(); }, false, true});
+    RegisterSubclassKind(
+        {cl::ustring(kSpeedButtonKind), [] { return std::make_unique<TbsaSpeedButtonSubclass>(); }, true, false});
 }
 
 } // namespace skinadapter

@@ -21,6 +21,9 @@ inline constexpr cl::ustring_view kGroupBoxKind = u"groupbox";
 inline constexpr cl::ustring_view kToolBarKind = u"toolbar";
 inline constexpr cl::ustring_view kCoolBarKind = u"coolbar";
 inline constexpr cl::ustring_view kStatusBarKind = u"statusbar";
+inline constexpr cl::ustring_view kListViewKind = u"listview";
+// Windowless.
+inline constexpr cl::ustring_view kSpeedButtonKind = u"speedbutton";
 // Hooked by window handle: a combo box's drop-down list.
 inline constexpr cl::ustring_view kComboListKind = u"combolistbox";
 

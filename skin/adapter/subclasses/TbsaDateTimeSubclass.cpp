@@ -69,7 +69,8 @@ void TbsaDateTimeSubclass::Dispatch(cl::TMessage& message) {
     switch (message.Msg) {
     case WM_PAINT:
         CallDefaultProc(message);
-        PaintDropButton(nullptr);
+        // A paint into a given DC (a capture) gets the button there too.
+        PaintDropButton(reinterpret_cast<HDC>(message.WParam));
         Handled = true;
         break;
     case WM_MOUSEMOVE:
