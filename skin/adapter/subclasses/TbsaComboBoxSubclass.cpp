@@ -130,6 +130,10 @@ void TbsaComboBoxSubclass::PaintMessage(cl::TMessage& message) {
     if (ComboStyle() != CBS_DROPDOWNLIST) {
         // The edit part paints its own text; the border and the button go over the rest.
         CallDefaultProc(message);
+        if (message.WParam) {
+            PaintFrameAndButton(reinterpret_cast<HDC>(message.WParam));
+            return;
+        }
         const HDC dc = ::GetDC(window);
         PaintFrameAndButton(dc);
         ::ReleaseDC(window, dc);

@@ -31,7 +31,7 @@ TbsaListViewSubclass::~TbsaListViewSubclass() {
 }
 
 void TbsaListViewSubclass::HookHeader() {
-    const HWND child = ::GetWindow(WindowHandle(), GW_CHILD);
+    const HWND child = ListView_GetHeader(WindowHandle());
     if (!child || header_) return;
     header_ = child;
     ::SetPropW(header_, kHeaderOwnerProp, this);
