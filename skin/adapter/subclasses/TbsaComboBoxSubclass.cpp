@@ -50,6 +50,7 @@ void TbsaComboBoxSubclass::HookList(HWND list) {
 }
 
 void TbsaComboBoxSubclass::InitSkin() {
+    ApplyColors();
     COMBOBOXINFO info{};
     info.cbSize = sizeof(info);
     if (!::GetComboBoxInfo(WindowHandle(), &info) || !info.hwndList) return;
@@ -60,6 +61,10 @@ void TbsaComboBoxSubclass::InitSkin() {
 
 void TbsaComboBoxSubclass::SkinChange() {
     TbsaSubclass::SkinChange();
+    ApplyColors();
+}
+
+void TbsaComboBoxSubclass::ApplyColors() {
     skincore::TbsSkinData* skin = Manager() && Manager()->HasSkin() ? Skin() : nullptr;
     if (cl::TControl* control = Control()) {
         control->SetColor(skin ? skin->SkinColors().FcWindow : cl::clWindow);

@@ -34,6 +34,8 @@ public:
 private:
     skincore::TbsSkinData* Skin() const;
     void HookList(HWND list);
+    // The skin's window colours, or the system's without a skin.
+    void ApplyColors();
     void PaintMessage(cl::TMessage& message);
     void PaintFrameAndButton(HDC dc);
     void PaintSelectedItem(HDC dc);

@@ -12,14 +12,18 @@ skincore::TbsSkinData* TbsaEditSubclass::Skin() const {
     return Manager() ? Manager()->SkinData() : nullptr;
 }
 
-void TbsaEditSubclass::SkinChange() {
-    TbsaSubclass::SkinChange();
+void TbsaEditSubclass::ApplyColors() {
     skincore::TbsSkinData* skin = Manager() && Manager()->HasSkin() ? Skin() : nullptr;
     if (cl::TControl* control = Control()) {
         control->SetColor(skin ? skin->SkinColors().FcWindow : cl::clWindow);
         control->Font().SetColor(skin ? skin->SkinColors().FcWindowText : cl::clWindowText);
     }
-    if (!skin) {
+}
+
+void TbsaEditSubclass::SkinChange() {
+    TbsaSubclass::SkinChange();
+    ApplyColors();
+    if (!Manager() || !Manager()->HasSkin()) {
         if (const HWND window = WindowHandle()) ::RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
     }
 }

@@ -15,11 +15,15 @@ namespace skinadapter {
 class TbsaEditSubclass : public TbsaSubclass {
 public:
     void Paint(cl::TCanvas&) override {}
+    // The skin's window colours from the first moment, not only after a change.
+    void InitSkin() override { ApplyColors(); }
     void SkinChange() override;
     void Dispatch(cl::TMessage& message) override;
 
 protected:
     skincore::TbsSkinData* Skin() const;
+    // The skin's window colours, or the system's without a skin.
+    void ApplyColors();
 };
 
 } // namespace skinadapter

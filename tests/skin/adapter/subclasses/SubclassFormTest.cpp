@@ -470,6 +470,10 @@ TEST_F(SubclassFormTest, PicturesOfEveryKindInEachSkin) {
         EXPECT_TRUE(
             shot.SavePng(testing_support::ScreenshotPath("skin_adapter", "subclass_all_kinds_" + name + ".png")));
     };
+    // The list view's header is hooked at its first notification, as on screen.
+    const HWND header = ListView_GetHeader(list->Handle());
+    NMHDR note{header, 0, NM_RELEASEDCAPTURE};
+    ::SendMessageW(list->Handle(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&note));
     snap("synthetic");
     for (int i = 0; i < 4; ++i) {
         adapter->SetSkinData(&testing_support::ProgramSkin(i));
