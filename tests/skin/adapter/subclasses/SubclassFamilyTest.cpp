@@ -321,6 +321,9 @@ TEST_F(SubclassFamilyTest, TabControlFramesThePageOnEachTabSide) {
 TEST_F(SubclassFamilyTest, SpaceOnAButtonRepaintsOnceWithDrawingSwitchedOffMeanwhile) {
     form->Show();
     wintest::PumpUntil([] { return false; }, 50);
+    // Paints still pending from the showing (a loaded machine may not have
+    // delivered them yet) are done before the count starts.
+    ::RedrawWindow(form->Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     testing_support::MessageLog log(*button);
     ::SendMessageW(button->Handle(), WM_KEYDOWN, VK_SPACE, 0);
     wintest::PumpUntil([] { return false; }, 100);

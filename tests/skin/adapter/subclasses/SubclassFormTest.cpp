@@ -18,6 +18,7 @@
 #include "classlib/gui/comctrls/TToolBar.h"
 #include "classlib/gui/comctrls/TTrackBar.h"
 #include "classlib/gui/comctrls/TUpDown.h"
+#include "classlib/gui/extctrls/TPaintBox.h"
 #include "classlib/gui/extctrls/TPanel.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/stdctrls/TComboBox.h"
@@ -407,6 +408,20 @@ TEST_F(SubclassFormTest, TabsOnEachSideAreTurnedToFaceThePage) {
         drawn.SavePng(testing_support::ScreenshotPath("skin_adapter",
                                                       "subclass_tab_turned_" + std::to_string(position) + ".png"));
     }
+}
+
+TEST_F(SubclassFormTest, WindowlessChildrenShowOverTheSkinnedFace) {
+    constexpr cl::TColor kInk = 0x004080C0;
+    auto* box = new cl::TPaintBox(form.get());
+    box->SetParent(panel);
+    box->SetBounds(4, 4, 20, 10);
+    box->OnPaint = [box](cl::TObject*) {
+        box->Canvas().Brush().SetColor(kInk);
+        box->Canvas().FillRect(cl::Rect(0, 0, box->Width(), box->Height()));
+    };
+    const testing_support::ScreenCapture drawn = testing_support::RenderControl(*panel);
+    EXPECT_EQ(drawn.Pixel(10, 8), wintest::Rgb(kInk)) << "the paint box";
+    EXPECT_EQ(drawn.Pixel(40, 8), SyntheticColor(SkinState::Normal, SkinPiece::Client)) << "the panel's face";
 }
 
 TEST_F(SubclassFormTest, MissingElementsLeaveTheParentsBackground) {
