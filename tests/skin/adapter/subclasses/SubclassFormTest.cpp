@@ -26,6 +26,7 @@
 #include "classlib/gui/stdctrls/TMemo.h"
 #include "classlib/gui/views/TListColumn.h"
 #include "classlib/gui/views/TListView.h"
+#include "classlib/gui/window/Messages.h"
 #include "classlib/image/Bmp.h"
 #include "classlib/io/MemoryStream.h"
 #include "skin/adapter/hooks/TbsaSkinAdapter.h"
@@ -83,8 +84,8 @@ std::unique_ptr<skincore::TbsDataSkinPanelControl> PanelOver(const skincore::Tbs
 // The elements the synthetic skin leaves out, over its cells: "memo" starts
 // one pixel before the normal cell's client piece, so its border colours are
 // the normal top-left corner outside and the normal client inside; "panel"
-// the normal cell; "resizetoolpanel" the hot cell; "statusbar" the disabled
-// cell with "statuspanel" the focused one; "tab" as the family's tab test has it.
+// the normal cell; "resizetoolpanel" and "statusbar" the disabled cell, with
+// "statuspanel" the focused one; "tab" as the family's tab test has it.
 void AddContainerElements(skincore::TbsSkinData& skin) {
     const auto& cells = Cells(skin);
     auto memo = std::make_unique<skincore::TbsDataSkinControl>(u"memo");
@@ -94,7 +95,7 @@ void AddContainerElements(skincore::TbsSkinData& skin) {
                  cells.SkinRect.Right, cells.SkinRect.Bottom);
     skin.CtrlList.Add(std::move(memo));
     skin.CtrlList.Add(PanelOver(skin, u"panel", cells.SkinRect));
-    skin.CtrlList.Add(PanelOver(skin, u"resizetoolpanel", cells.ActiveSkinRect));
+    skin.CtrlList.Add(PanelOver(skin, u"resizetoolpanel", cells.DisabledSkinRect));
     skin.CtrlList.Add(PanelOver(skin, u"statusbar", cells.DisabledSkinRect));
     auto panel = std::make_unique<skincore::TbsDataSkinLabelControl>(u"statuspanel");
     panel->PictureIndex = cells.PictureIndex;
@@ -304,7 +305,7 @@ TEST_F(SubclassFormTest, EachKindIsDrawnFromTheSyntheticSkin) {
          SyntheticColor(SkinState::Normal, SkinPiece::Client)},
         {"group box: the frame's colour from the panel picture's bottom", group, 60, 59,
          SyntheticColor(SkinState::Normal, SkinPiece::Bottom)},
-        {"tool bar: the tool panel's tile", tools, 245, 15, SyntheticColor(SkinState::Hot, SkinPiece::Client)},
+        {"tool bar: the tool panel's tile", tools, 245, 15, SyntheticColor(SkinState::Disabled, SkinPiece::Client)},
         {"tool bar: a checked button's down face", tools, toolTwo.left + 5, toolTwo.top + testing_support::kCorner,
          SyntheticColor(SkinState::Down, SkinPiece::Client)},
         {"cool bar: a gripper's lit edge", cool, band.left + 3, (band.top + band.bottom) / 2,
@@ -422,6 +423,40 @@ TEST_F(SubclassFormTest, WindowlessChildrenShowOverTheSkinnedFace) {
     const testing_support::ScreenCapture drawn = testing_support::RenderControl(*panel);
     EXPECT_EQ(drawn.Pixel(10, 8), wintest::Rgb(kInk)) << "the paint box";
     EXPECT_EQ(drawn.Pixel(40, 8), SyntheticColor(SkinState::Normal, SkinPiece::Client)) << "the panel's face";
+}
+
+TEST_F(SubclassFormTest, FacesFollowThePointerAndTheDropDowns) {
+    const std::uint32_t normal = SyntheticColor(SkinState::Normal, SkinPiece::Client);
+    const std::uint32_t hot = SyntheticColor(SkinState::Hot, SkinPiece::Client);
+    const std::uint32_t down = SyntheticColor(SkinState::Down, SkinPiece::Client);
+    // A flat tool bar's button has no face until the pointer is over it.
+    RECT one{};
+    ::SendMessageW(tools->Handle(), TB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&one));
+    const int toolX = one.left + 5;
+    const int toolY = one.top + testing_support::kCorner;
+    EXPECT_NE(testing_support::RenderControl(*tools).Pixel(toolX, toolY), hot) << "tool button at rest";
+    ::SendMessageW(tools->Handle(), WM_MOUSEMOVE, 0,
+                   MAKELPARAM((one.left + one.right) / 2, (one.top + one.bottom) / 2));
+    EXPECT_EQ(testing_support::RenderControl(*tools).Pixel(toolX, toolY), hot) << "tool button under the pointer";
+    // The date-time picker's button is down while its calendar is open.
+    const int dateX = ClientRectOf(date->Handle()).Right - ::GetSystemMetrics(SM_CXVSCROLL) + 5;
+    const int dateY = testing_support::kCorner;
+    NMHDR note{date->Handle(), 0, static_cast<UINT>(DTN_DROPDOWN)};
+    date->Perform(cl::CN_NOTIFY, 0, reinterpret_cast<LPARAM>(&note));
+    EXPECT_EQ(testing_support::RenderControl(*date).Pixel(dateX + 1, dateY + 1), down) << "calendar open";
+    note.code = static_cast<UINT>(DTN_CLOSEUP);
+    date->Perform(cl::CN_NOTIFY, 0, reinterpret_cast<LPARAM>(&note));
+    ::SendMessageW(date->Handle(), WM_TIMER, 1, 0);
+    EXPECT_EQ(testing_support::RenderControl(*date).Pixel(dateX, dateY), normal) << "calendar closed";
+}
+
+TEST_F(SubclassFormTest, SkinnedStatusBarHasNoSizeGrip) {
+    RECT bounds{};
+    ::GetWindowRect(status->Handle(), &bounds);
+    const LPARAM corner = MAKELPARAM(bounds.right - 2, bounds.bottom - 2);
+    EXPECT_EQ(::SendMessageW(status->Handle(), WM_NCHITTEST, 0, corner), HTCLIENT);
+    adapter->SetSkinData(nullptr);
+    EXPECT_EQ(::SendMessageW(status->Handle(), WM_NCHITTEST, 0, corner), HTBOTTOMRIGHT) << "the platform's grip";
 }
 
 TEST_F(SubclassFormTest, MissingElementsLeaveTheParentsBackground) {
