@@ -181,6 +181,18 @@ void TbsaComboBoxSubclass::Dispatch(cl::TMessage& message) {
             Handled = true;
         }
         break;
+    case kWmPaintSkinToDC:
+        // A capture: the control's own printed image with the skinned parts over it.
+        if (message.WParam) {
+            const HDC dc = reinterpret_cast<HDC>(message.WParam);
+            ::SendMessageW(WindowHandle(), WM_PRINT, message.WParam,
+                           PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND | PRF_CHILDREN);
+            PaintFrameAndButton(dc);
+            if (ComboStyle() == CBS_DROPDOWNLIST) PaintSelectedItem(dc);
+        }
+        message.Result = kPaintedSkinToDCAnswer;
+        Handled = true;
+        break;
     case WM_CTLCOLORLISTBOX:
         if (!list_) HookList(reinterpret_cast<HWND>(message.LParam));
         break;

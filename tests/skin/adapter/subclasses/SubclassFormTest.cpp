@@ -21,6 +21,7 @@
 #include "classlib/gui/extctrls/TPaintBox.h"
 #include "classlib/gui/extctrls/TPanel.h"
 #include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/gui/stdctrls/TComboBox.h"
 #include "classlib/gui/stdctrls/TEdit.h"
 #include "classlib/gui/stdctrls/TMemo.h"
@@ -31,6 +32,7 @@
 #include "classlib/io/MemoryStream.h"
 #include "skin/adapter/hooks/TbsaSkinAdapter.h"
 #include "skin/adapter/hooks/TbsaSkinManager.h"
+#include "skin/adapter/hooks/TbsaSubclass.h"
 #include "skin/adapter/subclasses/AdapterDrawing.h"
 #include "skin/adapter/subclasses/TbsaListViewSubclass.h"
 #include "skin/controls/buttons/TbsSkinSpeedButton.h"
@@ -448,6 +450,29 @@ TEST_F(SubclassFormTest, FacesFollowThePointerAndTheDropDowns) {
     date->Perform(cl::CN_NOTIFY, 0, reinterpret_cast<LPARAM>(&note));
     ::SendMessageW(date->Handle(), WM_TIMER, 1, 0);
     EXPECT_EQ(testing_support::RenderControl(*date).Pixel(dateX, dateY), normal) << "calendar closed";
+}
+
+TEST_F(SubclassFormTest, ComboBoxCaptureShowsItsPrintedImageUnderTheSkinnedFrame) {
+    for (cl::TComboBox* combo : {combos[0], combos[2]}) {
+        const int w = combo->Width();
+        const int h = combo->Height();
+        const cl::UniqueMemoryDC dc(::CreateCompatibleDC(nullptr));
+        void* bits = nullptr;
+        const cl::UniqueBitmap dib = testing_support::CreateDib(dc.Get(), w, h, &bits);
+        const HGDIOBJ old = ::SelectObject(dc.Get(), dib.Get());
+        const LRESULT answer =
+            ::SendMessageW(combo->Handle(), skinadapter::kWmPaintSkinToDC, reinterpret_cast<WPARAM>(dc.Get()), 0);
+        ::GdiFlush();
+        const auto* pixels = static_cast<const std::uint32_t*>(bits);
+        const auto at = [&](int x, int y) { return pixels[static_cast<std::size_t>(y) * w + x] & 0xFFFFFF; };
+        const std::string name = Ascii(combo->Name());
+        EXPECT_EQ(answer, skinadapter::kPaintedSkinToDCAnswer) << name;
+        EXPECT_EQ(at(0, h / 2), SyntheticColor(SkinState::Normal, SkinPiece::TopLeft)) << name;
+        EXPECT_EQ(at(w - 2 - ::GetSystemMetrics(SM_CXVSCROLL) + 5, 2 + testing_support::kCorner),
+                  SyntheticColor(SkinState::Normal, SkinPiece::Client))
+            << name;
+        ::SelectObject(dc.Get(), old);
+    }
 }
 
 TEST_F(SubclassFormTest, SkinnedStatusBarHasNoSizeGrip) {
