@@ -20,7 +20,9 @@
 #include "classlib/gui/comctrls/TUpDown.h"
 #include "classlib/gui/extctrls/TPaintBox.h"
 #include "classlib/gui/extctrls/TPanel.h"
+#include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/graphics/TImageList.h"
 #include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/gui/stdctrls/TComboBox.h"
 #include "classlib/gui/stdctrls/TEdit.h"
@@ -413,6 +415,28 @@ TEST_F(SubclassFormTest, TabsOnEachSideAreTurnedToFaceThePage) {
     }
 }
 
+TEST_F(SubclassFormTest, PanelShowsTheSkinBorderOnlyWithABevel) {
+    struct Case {
+        cl::TBevelCut outer;
+        std::uint32_t corner;
+    };
+    const Case cases[]{
+        {cl::bvNone, SyntheticColor(SkinState::Normal, SkinPiece::Client)},
+        {cl::bvRaised, SyntheticColor(SkinState::Normal, SkinPiece::TopLeft)},
+        {cl::bvLowered, SyntheticColor(SkinState::Normal, SkinPiece::TopLeft)},
+    };
+    for (const Case& c : cases) {
+        panel->SetBevelOuter(c.outer);
+        const testing_support::ScreenCapture drawn = testing_support::RenderControl(*panel);
+        const int bevel = static_cast<int>(c.outer);
+        EXPECT_EQ(drawn.Pixel(1, 1), c.corner) << bevel;
+        EXPECT_EQ(drawn.Pixel(drawn.Width() - 2, drawn.Height() / 2),
+                  c.outer == cl::bvNone ? SyntheticColor(SkinState::Normal, SkinPiece::Client)
+                                        : SyntheticColor(SkinState::Normal, SkinPiece::Right))
+            << bevel;
+    }
+}
+
 TEST_F(SubclassFormTest, WindowlessChildrenShowOverTheSkinnedFace) {
     constexpr cl::TColor kInk = 0x004080C0;
     auto* box = new cl::TPaintBox(form.get());
@@ -472,6 +496,52 @@ TEST_F(SubclassFormTest, ComboBoxCaptureShowsItsPrintedImageUnderTheSkinnedFrame
                   SyntheticColor(SkinState::Normal, SkinPiece::Client))
             << name;
         ::SelectObject(dc.Get(), old);
+    }
+}
+
+TEST_F(SubclassFormTest, DisabledToolButtonsShowTheirImagesInGrey) {
+    auto* images = new cl::TImageList(form.get());
+    images->SetSize(16, 16);
+    cl::TBitmap picture;
+    picture.SetSize(16, 16);
+    picture.Canvas().Brush().SetColor(cl::clRed);
+    picture.Canvas().FillRect(cl::Rect(0, 0, 8, 16));
+    picture.Canvas().Brush().SetColor(cl::clFuchsia);
+    picture.Canvas().FillRect(cl::Rect(8, 0, 16, 16));
+    images->AddMasked(picture, cl::clFuchsia);
+    auto* bar = Place<cl::TToolBar>(*form, u"Greys", 10, 320, 200, 40);
+    bar->SetAlign(cl::alNone);
+    bar->SetBounds(10, 320, 200, 40);
+    bar->SetImages(images);
+    bar->AddButton(u"", 0);
+    bar->AddButton(u"", 0);
+    bar->SetButtonEnabled(1, false);
+    adapter->AddControl(bar, adapter->KindList(skinadapter::kToolBarKind));
+    const testing_support::ScreenCapture drawn = testing_support::RenderControl(*bar);
+    // Red (0xFF0000 as RGB) turns to (61 x 255) >> 8 in each channel; the
+    // masked half stays see-through.
+    constexpr std::uint32_t kRed = 0xFF0000;
+    constexpr std::uint32_t kGrey = 0x3C3C3C;
+    struct Case {
+        int button;
+        bool red;
+        bool grey;
+    };
+    for (const Case c : {Case{0, true, false}, Case{1, false, true}}) {
+        RECT r{};
+        ::SendMessageW(bar->Handle(), TB_GETITEMRECT, static_cast<WPARAM>(c.button), reinterpret_cast<LPARAM>(&r));
+        int red = 0;
+        int grey = 0;
+        int fuchsia = 0;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) {
+                red += drawn.Pixel(x, y) == kRed ? 1 : 0;
+                grey += drawn.Pixel(x, y) == kGrey ? 1 : 0;
+                fuchsia += drawn.Pixel(x, y) == 0xFF00FF ? 1 : 0;
+            }
+        EXPECT_EQ(red > 0, c.red) << c.button;
+        EXPECT_EQ(grey > 0, c.grey) << c.button;
+        EXPECT_EQ(fuchsia, 0) << c.button;
     }
 }
 
