@@ -10,6 +10,7 @@
 #include "classlib/gui/buttons/TCheckBox.h"
 #include "classlib/gui/buttons/TGroupBox.h"
 #include "classlib/gui/buttons/TRadioButton.h"
+#include "classlib/gui/buttons/TRadioGroup.h"
 #include "classlib/gui/comctrls/TDateTimePicker.h"
 #include "classlib/gui/comctrls/TProgressBar.h"
 #include "classlib/gui/comctrls/TReBar.h"
@@ -37,6 +38,7 @@
 #include "skin/adapter/hooks/TbsaSubclass.h"
 #include "skin/adapter/subclasses/AdapterDrawing.h"
 #include "skin/adapter/subclasses/TbsaListViewSubclass.h"
+#include "skin/adapter/subclasses/TbsaPanelSubclass.h"
 #include "skin/controls/buttons/TbsSkinSpeedButton.h"
 #include "skin/core/barelements/TbsDataSkinTabControl.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
@@ -49,6 +51,7 @@
 #include "skin/core/elements/TbsDataSkinStdLabelControl.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
+#include "tests/support/gui/MessageLog.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
@@ -434,6 +437,36 @@ TEST_F(SubclassFormTest, PanelShowsTheSkinBorderOnlyWithABevel) {
                   c.outer == cl::bvNone ? SyntheticColor(SkinState::Normal, SkinPiece::Client)
                                         : SyntheticColor(SkinState::Normal, SkinPiece::Right))
             << bevel;
+    }
+}
+
+TEST_F(SubclassFormTest, ContainersTellTheirChildrenWhenTheirBackgroundChanges) {
+    auto* choices = Place<cl::TRadioGroup>(*form, u"Choices", 470, 300, 120, 70);
+    choices->Items().Add(u"Yes");
+    choices->Items().Add(u"No");
+    adapter->AddControl(choices, adapter->KindList(skinadapter::kGroupBoxKind));
+    struct Case {
+        const char* name;
+        cl::TWinControl* container;
+        bool told;
+    };
+    auto* inPanel = new cl::TCheckBox(form.get());
+    inPanel->SetParent(panel);
+    inPanel->SetBounds(2, 2, 60, 18);
+    auto* inGroup = new cl::TCheckBox(form.get());
+    inGroup->SetParent(group);
+    inGroup->SetBounds(8, 20, 60, 18);
+    const Case cases[]{
+        {"panel", panel, true},
+        {"group box", group, true},
+        {"radio group: its buttons are its own", choices, false},
+    };
+    for (const Case& c : cases) {
+        cl::TControl* child = c.container->Controls(0);
+        testing_support::MessageLog log(*child);
+        c.container->SetBounds(c.container->Left(), c.container->Top(), c.container->Width() + 10,
+                               c.container->Height() + 4);
+        EXPECT_EQ(log.Count(skinadapter::WM_PARENTBACKGROUNDCHANGED) > 0, c.told) << c.name;
     }
 }
 
