@@ -76,8 +76,9 @@ void TbsaDateTimeSubclass::Dispatch(cl::TMessage& message) {
     case WM_MOUSEMOVE:
         MouseMove(message);
         break;
-    case cl::CM_MOUSEENTER:
     case cl::CM_MOUSELEAVE:
+        // Entering needs nothing: the move that brought the pointer in has
+        // already said whether it is on the button.
         mouseOnButton_ = false;
         PaintDropButton(nullptr);
         break;

@@ -507,6 +507,12 @@ TEST_F(SubclassFormTest, FacesFollowThePointerAndTheDropDowns) {
     date->Perform(cl::CN_NOTIFY, 0, reinterpret_cast<LPARAM>(&note));
     ::SendMessageW(date->Handle(), WM_TIMER, 1, 0);
     EXPECT_EQ(testing_support::RenderControl(*date).Pixel(dateX, dateY), normal) << "calendar closed";
+    // Hot while the pointer is over the button, not elsewhere on the picker.
+    const int middle = ClientRectOf(date->Handle()).Bottom / 2;
+    ::SendMessageW(date->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(dateX + 2, middle));
+    EXPECT_EQ(testing_support::RenderControl(*date).Pixel(dateX, dateY), hot) << "pointer on the button";
+    ::SendMessageW(date->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(5, middle));
+    EXPECT_EQ(testing_support::RenderControl(*date).Pixel(dateX, dateY), normal) << "pointer on the text";
 }
 
 TEST_F(SubclassFormTest, ComboBoxCaptureShowsItsPrintedImageUnderTheSkinnedFrame) {
