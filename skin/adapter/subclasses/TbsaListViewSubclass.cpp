@@ -21,8 +21,10 @@
 namespace skinadapter {
 namespace {
 
-// The header window's property that leads its procedure back to this object.
+// The header window's properties that lead its procedure back to this
+// object and to the procedure it replaced.
 constexpr wchar_t kHeaderOwnerProp[] = L"ZyrSkinHeaderOwner";
+constexpr wchar_t kHeaderPreviousProp[] = L"ZyrSkinHeaderPrevious";
 
 } // namespace
 
@@ -37,12 +39,19 @@ void TbsaListViewSubclass::HookHeader() {
     ::SetPropW(header_, kHeaderOwnerProp, this);
     previousHeaderProc_ = reinterpret_cast<WNDPROC>(
         ::SetWindowLongPtrW(header_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TbsaListViewSubclass::HeaderProc)));
+    ::SetPropW(header_, kHeaderPreviousProp, reinterpret_cast<HANDLE>(previousHeaderProc_));
 }
 
 void TbsaListViewSubclass::UnhookHeader() {
     if (!header_) return;
     if (::IsWindow(header_)) {
-        ::SetWindowLongPtrW(header_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previousHeaderProc_));
+        // A procedure put over ours later keeps its place; ours then passes
+        // everything on, having lost its owner.
+        const auto ours = reinterpret_cast<LONG_PTR>(&TbsaListViewSubclass::HeaderProc);
+        if (::GetWindowLongPtrW(header_, GWLP_WNDPROC) == ours) {
+            ::SetWindowLongPtrW(header_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previousHeaderProc_));
+            ::RemovePropW(header_, kHeaderPreviousProp);
+        }
         ::RemovePropW(header_, kHeaderOwnerProp);
     }
     header_ = nullptr;
@@ -66,7 +75,12 @@ void TbsaListViewSubclass::Dispatch(cl::TMessage& message) {
 
 LRESULT CALLBACK TbsaListViewSubclass::HeaderProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
     auto* self = static_cast<TbsaListViewSubclass*>(::GetPropW(window, kHeaderOwnerProp));
-    if (!self) return ::DefWindowProcW(window, msg, wParam, lParam);
+    if (!self) {
+        const auto previous = reinterpret_cast<WNDPROC>(::GetPropW(window, kHeaderPreviousProp));
+        if (msg == WM_NCDESTROY) ::RemovePropW(window, kHeaderPreviousProp);
+        return previous ? ::CallWindowProcW(previous, window, msg, wParam, lParam)
+                        : ::DefWindowProcW(window, msg, wParam, lParam);
+    }
     LRESULT result = 0;
     if (!cl::GuardBoundary([&] { result = self->HeaderMessage(msg, wParam, lParam); })) return 0;
     return result;
@@ -95,6 +109,7 @@ LRESULT TbsaListViewSubclass::HeaderMessage(UINT msg, WPARAM wParam, LPARAM lPar
     case WM_NCDESTROY: {
         const LRESULT result = ::CallWindowProcW(previous, header, msg, wParam, lParam);
         ::RemovePropW(header, kHeaderOwnerProp);
+        ::RemovePropW(header, kHeaderPreviousProp);
         header_ = nullptr;
         previousHeaderProc_ = nullptr;
         return result;

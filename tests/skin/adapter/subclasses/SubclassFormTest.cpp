@@ -648,6 +648,33 @@ TEST_F(SubclassFormTest, UnregisteringGivesBackEveryWindowProcedure) {
         << "the skin reaches no control";
 }
 
+namespace {
+
+// A procedure another part of a program puts over the header after the adapter's.
+WNDPROC headerBelowOuter = nullptr;
+int outerHeaderMessages = 0;
+
+LRESULT CALLBACK OuterHeaderProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+    ++outerHeaderMessages;
+    return ::CallWindowProcW(headerBelowOuter, window, msg, wParam, lParam);
+}
+
+} // namespace
+
+TEST_F(SubclassFormTest, AHeaderProcedurePutOverOursKeepsItsPlaceWhenTheListViewGoes) {
+    const HWND header = ListView_GetHeader(list->Handle());
+    NMHDR note{header, 0, NM_RELEASEDCAPTURE};
+    ::SendMessageW(list->Handle(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&note));
+    const auto outer = reinterpret_cast<LONG_PTR>(&OuterHeaderProc);
+    headerBelowOuter = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(header, GWLP_WNDPROC, outer));
+    adapter->RemoveControl(list);
+    EXPECT_EQ(::GetWindowLongPtrW(header, GWLP_WNDPROC), outer);
+    outerHeaderMessages = 0;
+    EXPECT_EQ(::SendMessageW(header, HDM_GETITEMCOUNT, 0, 0), 2) << "the header's own procedure still answers";
+    EXPECT_EQ(outerHeaderMessages, 1);
+    ::SetWindowLongPtrW(header, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(headerBelowOuter));
+}
+
 TEST_F(SubclassFormTest, PicturesOfEveryKindInEachSkin) {
     const auto snap = [&](const std::string& name) {
         const testing_support::ScreenCapture shot = testing_support::RenderControl(*form);
