@@ -3,9 +3,19 @@
 #include "skin/adapter/hooks/SubclassKinds.h"
 #include "skin/adapter/subclasses/TbsaButtonSubclass.h"
 #include "skin/adapter/subclasses/TbsaCheckBoxSubclass.h"
+#include "skin/adapter/subclasses/TbsaComboBoxSubclass.h"
 #include "skin/adapter/subclasses/TbsaComboListBoxSubclass.h"
+#include "skin/adapter/subclasses/TbsaCoolBarSubclass.h"
+#include "skin/adapter/subclasses/TbsaDateTimeSubclass.h"
+#include "skin/adapter/subclasses/TbsaEditSubclass.h"
+#include "skin/adapter/subclasses/TbsaGroupBoxSubclass.h"
+#include "skin/adapter/subclasses/TbsaListViewSubclass.h"
+#include "skin/adapter/subclasses/TbsaPanelSubclass.h"
 #include "skin/adapter/subclasses/TbsaProgressBarSubclass.h"
+#include "skin/adapter/subclasses/TbsaSpeedButtonSubclass.h"
+#include "skin/adapter/subclasses/TbsaStatusBarSubclass.h"
 #include "skin/adapter/subclasses/TbsaTabSubclass.h"
+#include "skin/adapter/subclasses/TbsaToolBarSubclass.h"
 #include "skin/adapter/subclasses/TbsaTrackBarSubclass.h"
 #include "skin/adapter/subclasses/TbsaUpDownSubclass.h"
 
@@ -27,6 +37,24 @@ void RegisterSubclassFamily() {
         {cl::ustring(kTrackBarKind), [] { return std::make_unique<TbsaTrackBarSubclass>(); }, false, false});
     RegisterSubclassKind(
         {cl::ustring(kProgressBarKind), [] { return std::make_unique<TbsaProgressBarSubclass>(); }, false, true});
+    RegisterSubclassKind({cl::ustring(kEditKind), [] { return std::make_unique<TbsaEditSubclass>(); }, false, true});
+    RegisterSubclassKind(
+        {cl::ustring(kDateTimeKind), [] { return std::make_unique<TbsaDateTimeSubclass>(); }, false, true});
+    RegisterSubclassKind(
+        {cl::ustring(kComboBoxKind), [] { return std::make_unique<TbsaComboBoxSubclass>(); }, false, false});
+    RegisterSubclassKind({cl::ustring(kPanelKind), [] { return std::make_unique<TbsaPanelSubclass>(); }, false, false});
+    RegisterSubclassKind(
+        {cl::ustring(kGroupBoxKind), [] { return std::make_unique<TbsaGroupBoxSubclass>(); }, false, false});
+    RegisterSubclassKind(
+        {cl::ustring(kToolBarKind), [] { return std::make_unique<TbsaToolBarSubclass>(); }, false, false});
+    RegisterSubclassKind(
+        {cl::ustring(kCoolBarKind), [] { return std::make_unique<TbsaCoolBarSubclass>(); }, false, false});
+    RegisterSubclassKind(
+        {cl::ustring(kStatusBarKind), [] { return std::make_unique<TbsaStatusBarSubclass>(); }, false, false});
+    RegisterSubclassKind(
+        {cl::ustring(kListViewKind), [] { return std::make_unique<TbsaListViewSubclass>(); }, false, true});
+    RegisterSubclassKind(
+        {cl::ustring(kSpeedButtonKind), [] { return std::make_unique<TbsaSpeedButtonSubclass>(); }, true, false});
 }
 
 } // namespace skinadapter

@@ -1,5 +1,6 @@
 #include "skin/adapter/subclasses/TbsaPaintedSubclass.h"
 
+#include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/handles/PaintDC.h"
 #include "classlib/gui/window/TControl.h"
 #include "classlib/gui/window/TWinControl.h"
@@ -26,11 +27,16 @@ void TbsaPaintedSubclass::Dispatch(cl::TMessage& message) {
 void TbsaPaintedSubclass::PaintMessage(cl::TMessage& message) {
     const HWND window = WindowHandle();
     if (!window) return;
+    // The face replaces the control's own painting, which would also have
+    // painted its windowless children: they are painted over the face.
+    auto* container = dynamic_cast<cl::TWinControl*>(Control());
     if (message.WParam) {
         PaintBuffered(reinterpret_cast<HDC>(message.WParam));
+        if (container) container->PaintControls(reinterpret_cast<HDC>(message.WParam), nullptr);
     } else {
         cl::PaintDC dc(window);
         PaintBuffered(dc.Handle());
+        if (container) container->PaintControls(dc.Handle(), nullptr);
     }
     message.Result = 0;
     Handled = true;

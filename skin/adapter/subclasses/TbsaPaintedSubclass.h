@@ -1,7 +1,8 @@
 // The base of the per-control kinds that paint the whole face themselves:
 // WM_PAINT draws Paint into a buffer of the control's size, first cleared to
 // the parent's background so that a skin without the kind's element shows
-// the parent instead of leftover pixels, and WM_ERASEBKGND is swallowed.
+// the parent instead of leftover pixels, and WM_ERASEBKGND is swallowed. The
+// control's windowless children are painted over the face.
 #pragma once
 
 #include "classlib/image/Color.h"

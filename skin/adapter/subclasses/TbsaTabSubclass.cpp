@@ -41,6 +41,20 @@ void StretchTabPiece(cl::TCanvas& canvas, const skincore::TbsSkinPicture& pictur
 
 } // namespace
 
+void TurnQuarter(const skincore::TbsBitmap& source, skincore::TbsBitmap& target, bool clockwise) {
+    const int w = source.Width();
+    const int h = source.Height();
+    target.SetSize(h, w);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            // Clockwise the top edge becomes the right edge; the other way the left edge.
+            const int tx = clockwise ? h - 1 - y : y;
+            const int ty = clockwise ? x : w - 1 - x;
+            *target.PixelPtr(tx, ty) = *source.PixelPtr(x, y);
+        }
+    }
+}
+
 void TbsaTabSubclass::Paint(cl::TCanvas& canvas) {
     auto* tabs = dynamic_cast<cl::TCustomTabControl*>(Control());
     skincore::TbsSkinData* skin = Skin();
@@ -77,12 +91,29 @@ void TbsaTabSubclass::PaintTab(cl::TCanvas& canvas, const skincore::TbsDataSkinT
     cl::TRect r = tabs->TabRect(index);
     if (selected) r = cl::InflateRect(r, 1, 1);
     const cl::TRect source = selected && !e.ActiveTabRect.IsEmpty() ? e.ActiveTabRect : e.TabRect;
-    StretchTabPiece(canvas, picture, source, r);
+    if (source.IsEmpty() || r.IsEmpty()) return;
+    // Every tab is built lying as a top tab would, then turned to its side.
+    const TabSide side = TabSideOf(tabs->TabPosition());
+    const bool sideways = side == TabSide::Left || side == TabSide::Right;
+    skincore::TbsBitmap tab;
+    tab.SetSize(sideways ? r.Height() : r.Width(), sideways ? r.Width() : r.Height());
+    skincore::CreateStretchImage(tab, skincore::ViewOf(picture.Pixels()), source,
+                                 cl::Rect(0, 0, source.Width(), source.Height()), true);
+    if (side == TabSide::Bottom) tab.FlipVert();
     cl::ustring caption = tabs->Tabs().Get(index);
-    canvas.Font().SetColor(selected ? e.ActiveFontColor : e.FontColor);
-    canvas.Brush().SetStyle(cl::TBrushStyle::bsClear);
-    skincore::CutTextToWidth(canvas, caption, r.Width() - 4);
-    skincore::DrawCaptionCentered(canvas, caption, r);
+    cl::TCanvas& face = tab.Canvas();
+    face.Font().Assign(tabs->Font());
+    face.Font().SetColor(selected ? e.ActiveFontColor : e.FontColor);
+    face.Brush().SetStyle(cl::TBrushStyle::bsClear);
+    skincore::CutTextToWidth(face, caption, tab.Width() - 4);
+    skincore::DrawCaptionCentered(face, caption, cl::Rect(0, selected ? 0 : 1, tab.Width(), tab.Height()));
+    if (!sideways) {
+        tab.Draw(canvas, r.Left, r.Top);
+        return;
+    }
+    skincore::TbsBitmap turned;
+    TurnQuarter(tab, turned, side == TabSide::Right);
+    turned.Draw(canvas, r.Left, r.Top);
 }
 
 void TbsaTabSubclass::Dispatch(cl::TMessage& message) {

@@ -320,7 +320,15 @@ TEST_F(SubclassFamilyTest, TabControlFramesThePageOnEachTabSide) {
 
 TEST_F(SubclassFamilyTest, SpaceOnAButtonRepaintsOnceWithDrawingSwitchedOffMeanwhile) {
     form->Show();
-    wintest::PumpUntil([] { return false; }, 50);
+    // The pointer rests on the button, so that the hot tracking agrees with
+    // the hot look Space gives it and adds no repaint of its own.
+    RECT bounds{};
+    ::GetWindowRect(button->Handle(), &bounds);
+    ::SetCursorPos((bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2);
+    wintest::PumpUntil([] { return false; }, 150);
+    // Paints still pending from the showing (a loaded machine may not have
+    // delivered them yet) are done before the count starts.
+    ::RedrawWindow(form->Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     testing_support::MessageLog log(*button);
     ::SendMessageW(button->Handle(), WM_KEYDOWN, VK_SPACE, 0);
     wintest::PumpUntil([] { return false; }, 100);

@@ -1,0 +1,775 @@
+// One form with a platform control of every per-control kind, all registered
+// with one adapter (some by name, some by class), in the synthetic skin with
+// the container and bar elements it lacks added here: each control is drawn
+// from its element, the list view's header is hooked late and shows its
+// pressed section, cut captions end in "...", removing the skin gives back
+// the platform look and unregistering gives back every window procedure.
+#include "skin/adapter/subclasses/SubclassFamily.h"
+
+#include "classlib/gui/buttons/TButton.h"
+#include "classlib/gui/buttons/TCheckBox.h"
+#include "classlib/gui/buttons/TGroupBox.h"
+#include "classlib/gui/buttons/TRadioButton.h"
+#include "classlib/gui/buttons/TRadioGroup.h"
+#include "classlib/gui/comctrls/TDateTimePicker.h"
+#include "classlib/gui/comctrls/TProgressBar.h"
+#include "classlib/gui/comctrls/TReBar.h"
+#include "classlib/gui/comctrls/TStatusBar.h"
+#include "classlib/gui/comctrls/TTabControl.h"
+#include "classlib/gui/comctrls/TToolBar.h"
+#include "classlib/gui/comctrls/TTrackBar.h"
+#include "classlib/gui/comctrls/TUpDown.h"
+#include "classlib/gui/extctrls/TPaintBox.h"
+#include "classlib/gui/extctrls/TPanel.h"
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/graphics/TImageList.h"
+#include "classlib/gui/handles/UniqueHandle.h"
+#include "classlib/gui/stdctrls/TComboBox.h"
+#include "classlib/gui/stdctrls/TEdit.h"
+#include "classlib/gui/stdctrls/TMemo.h"
+#include "classlib/gui/views/TListColumn.h"
+#include "classlib/gui/views/TListView.h"
+#include "classlib/gui/window/Messages.h"
+#include "classlib/image/Bmp.h"
+#include "classlib/io/MemoryStream.h"
+#include "skin/adapter/hooks/TbsaSkinAdapter.h"
+#include "skin/adapter/hooks/TbsaSkinManager.h"
+#include "skin/adapter/hooks/TbsaSubclass.h"
+#include "skin/adapter/subclasses/AdapterDrawing.h"
+#include "skin/adapter/subclasses/TbsaListViewSubclass.h"
+#include "skin/adapter/subclasses/TbsaPanelSubclass.h"
+#include "skin/controls/buttons/TbsSkinSpeedButton.h"
+#include "skin/core/barelements/TbsDataSkinTabControl.h"
+#include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/data/SkinElementLookup.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/core/data/TbsSkinPicture.h"
+#include "skin/core/elements/TbsDataSkinButtonControl.h"
+#include "skin/core/elements/TbsDataSkinLabelControl.h"
+#include "skin/core/elements/TbsDataSkinPanelControl.h"
+#include "skin/core/elements/TbsDataSkinStdLabelControl.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/gui/ControlRender.h"
+#include "tests/support/gui/MessageLog.h"
+#include "tests/support/gui/ScreenCapture.h"
+#include "tests/support/gui/WinTestSupport.h"
+#include "tests/support/gui/skin/ProgramSkin.h"
+#include "tests/support/gui/skin/SyntheticSkin.h"
+
+#include <gtest/gtest.h>
+
+#include <commctrl.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+using testing_support::SkinPiece;
+using testing_support::SkinState;
+using testing_support::SyntheticColor;
+
+namespace {
+
+constexpr cl::TColor kLabelInk = 0x00123456; // the "stdlabel" font colour (BGR)
+
+const skincore::TbsDataSkinButtonControl& Cells(const skincore::TbsSkinData& skin) {
+    return *skincore::SkinControlNamed<skincore::TbsDataSkinButtonControl>(&skin, u"button");
+}
+
+std::unique_ptr<skincore::TbsDataSkinPanelControl> PanelOver(const skincore::TbsSkinData& skin, cl::ustring name,
+                                                             const cl::TRect& cell) {
+    const auto& cells = Cells(skin);
+    auto e = std::make_unique<skincore::TbsDataSkinPanelControl>(std::move(name));
+    e->PictureIndex = cells.PictureIndex;
+    e->Cut = cells.Cut;
+    e->SkinRect = cell;
+    return e;
+}
+
+// The elements the synthetic skin leaves out, over its cells: "memo" starts
+// one pixel before the normal cell's client piece, so its border colours are
+// the normal top-left corner outside and the normal client inside; "panel"
+// the normal cell; "resizetoolpanel" and "statusbar" the disabled cell, with
+// "statuspanel" the focused one; "tab" as the family's tab test has it.
+void AddContainerElements(skincore::TbsSkinData& skin) {
+    const auto& cells = Cells(skin);
+    auto memo = std::make_unique<skincore::TbsDataSkinControl>(u"memo");
+    memo->PictureIndex = cells.PictureIndex;
+    memo->SkinRect =
+        cl::Rect(cells.SkinRect.Left + testing_support::kCorner - 1, cells.SkinRect.Top + testing_support::kCorner - 1,
+                 cells.SkinRect.Right, cells.SkinRect.Bottom);
+    skin.CtrlList.Add(std::move(memo));
+    skin.CtrlList.Add(PanelOver(skin, u"panel", cells.SkinRect));
+    skin.CtrlList.Add(PanelOver(skin, u"resizetoolpanel", cells.DisabledSkinRect));
+    skin.CtrlList.Add(PanelOver(skin, u"statusbar", cells.DisabledSkinRect));
+    auto panel = std::make_unique<skincore::TbsDataSkinLabelControl>(u"statuspanel");
+    panel->PictureIndex = cells.PictureIndex;
+    panel->Cut = cells.Cut;
+    panel->SkinRect = cells.FocusedSkinRect;
+    skin.CtrlList.Add(std::move(panel));
+    auto label = std::make_unique<skincore::TbsDataSkinStdLabelControl>(u"stdlabel");
+    label->FontColor = kLabelInk;
+    skin.CtrlList.Add(std::move(label));
+    auto tab = std::make_unique<skincore::TbsDataSkinTabControl>(u"tab");
+    tab->PictureIndex = cells.PictureIndex;
+    tab->SkinRect = cells.SkinRect;
+    tab->Cut = cells.Cut;
+    tab->TabRect = cells.ActiveSkinRect;
+    tab->ActiveTabRect = cells.DownSkinRect;
+    tab->TabsBGRect = cells.DisabledSkinRect;
+    skin.CtrlList.Add(std::move(tab));
+}
+
+cl::ustring LowerKey(cl::ustring_view text) {
+    cl::ustring key(text);
+    for (char16_t& c : key)
+        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+    return key;
+}
+
+template <class C>
+C* Place(cl::TCustomForm& form, const char16_t* name, int x, int y, int w, int h) {
+    auto* control = new C(&form);
+    control->SetName(name);
+    control->SetParent(&form);
+    control->SetBounds(x, y, w, h);
+    return control;
+}
+
+std::string Ascii(cl::ustring_view text) {
+    return std::string(text.begin(), text.end());
+}
+
+cl::TRect ClientRectOf(HWND window) {
+    RECT r{};
+    ::GetClientRect(window, &r);
+    return cl::Rect(r.left, r.top, r.right, r.bottom);
+}
+
+class SubclassFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        skinadapter::RegisterSubclassFamily();
+        AddContainerElements(*skin);
+        BuildForm();
+        adapter->SetSkinData(skin.get());
+        Register();
+    }
+
+    void BuildForm() {
+        cl::TCustomForm& f = *form;
+        button = Place<cl::TButton>(f, u"OkButton", 10, 10, 90, 26);
+        button->SetCaption(u"OK");
+        check = Place<cl::TCheckBox>(f, u"Check", 10, 42, 110, 20);
+        check->SetCaption(u"Check");
+        radio = Place<cl::TRadioButton>(f, u"Radio", 10, 66, 110, 20);
+        radio->SetCaption(u"Radio");
+        speed = Place<skincontrols::TbsSkinSpeedButton>(f, u"Speed", 10, 90, 90, 26);
+        speed->SetCaption(u"Speed");
+        edit = Place<cl::TEdit>(f, u"Edit", 10, 122, 120, 24);
+        memo = Place<cl::TMemo>(f, u"Memo", 10, 152, 120, 60);
+        date = Place<cl::TDateTimePicker>(f, u"Date", 10, 218, 130, 24);
+        const cl::TComboBoxStyle styles[]{cl::csDropDown, cl::csSimple, cl::csDropDownList};
+        const char16_t* names[]{u"ComboDropDown", u"ComboSimple", u"ComboPick"};
+        for (int i = 0; i < 3; ++i) {
+            combos[i] = Place<cl::TComboBox>(f, names[i], 150, 10 + 34 * i, 130, i == 1 ? 30 : 24);
+            combos[i]->SetStyle(styles[i]);
+            for (const char16_t* item : {u"Alpha", u"Beta", u"Gamma", u"Delta"}) combos[i]->Items().Add(item);
+        }
+        combos[1]->SetBounds(150, 44, 130, 80);
+        combos[2]->SetBounds(150, 130, 130, 24);
+        combos[2]->SetItemIndex(1);
+        list = Place<cl::TListView>(f, u"List", 150, 162, 180, 80);
+        list->SetViewStyle(cl::vsReport);
+        const char16_t* columns[]{u"Name", u"A caption far too long for its column"};
+        for (int i = 0; i < 2; ++i) {
+            cl::TListColumn* column = list->AddColumn();
+            column->SetCaption(columns[i]);
+            column->SetWidth(i == 0 ? 80 : 60);
+        }
+        tabs = Place<cl::TTabControl>(f, u"Tabs", 340, 10, 200, 120);
+        tabs->Tabs().Add(u"First");
+        tabs->Tabs().Add(u"Second");
+        tabs->SetTabIndex(0);
+        tabs->SetTabPosition(cl::tpLeft);
+        upDown = Place<cl::TUpDown>(f, u"Spin", 550, 10, 20, 40);
+        panel = Place<cl::TPanel>(f, u"Panel", 340, 140, 120, 50);
+        panel->SetBevelOuter(cl::bvNone);
+        panel->SetBevelInner(cl::bvNone);
+        panel->SetCaption(u"Panel");
+        group = Place<cl::TGroupBox>(f, u"Group", 470, 140, 120, 60);
+        group->SetCaption(u"Group");
+        tools = Place<cl::TToolBar>(f, u"Tools", 340, 210, 250, 30);
+        tools->SetAlign(cl::alNone);
+        tools->SetBounds(340, 210, 250, 30);
+        tools->SetShowCaptions(true);
+        tools->AddButton(u"One", -1);
+        tools->AddSeparator();
+        tools->AddButton(u"Two", -1, cl::tbsCheck);
+        tools->SetButtonDown(2, true);
+        cool = Place<cl::TReBar>(f, u"Cool", 340, 250, 250, 30);
+        cool->SetAlign(cl::alNone);
+        cool->SetBounds(340, 250, 250, 30);
+        bandEdit = new cl::TEdit(form.get());
+        bandEdit->SetParent(cool);
+        cool->AddBand(bandEdit, u"Band", 22);
+        progress = Place<cl::TProgressBar>(f, u"Progress", 10, 250, 150, 20);
+        progress->SetPosition(40);
+        track = Place<cl::TTrackBar>(f, u"Track", 10, 276, 150, 36);
+        status = Place<cl::TStatusBar>(f, u"Status", 0, 380, 640, 22);
+        status->AddPanel(u"Ready", 120);
+        status->AddPanel(u"Second part", 200);
+    }
+
+    // The adapter finds a control's kind by its name: the first kind whose
+    // list's text holds it, so no name here is part of another's. Most lists
+    // also name the class.
+    void Register() {
+        using namespace skinadapter;
+        const std::vector<std::pair<cl::ustring_view, cl::TControl*>> kinds{
+            {kButtonKind, button},      {kCheckBoxKind, check},     {kRadioButtonKind, radio},
+            {kSpeedButtonKind, speed},  {kEditKind, edit},          {kEditKind, memo},
+            {kDateTimeKind, date},      {kComboBoxKind, combos[0]}, {kComboBoxKind, combos[1]},
+            {kComboBoxKind, combos[2]}, {kListViewKind, list},      {kTabKind, tabs},
+            {kUpDownKind, upDown},      {kPanelKind, panel},        {kGroupBoxKind, group},
+            {kToolBarKind, tools},      {kCoolBarKind, cool},       {kProgressBarKind, progress},
+            {kTrackBarKind, track},     {kStatusBarKind, status},
+        };
+        for (const auto& [kind, control] : kinds) {
+            const bool byName = control == button || control == edit || control == panel;
+            adapter->KindList(kind).Add(byName ? LowerKey(control->Name()) : LowerKey(control->ClassName()));
+            adapter->AddControl(control, adapter->KindList(kind));
+        }
+        wintest::PumpUntil([] { return false; }, 30); // the posted first message of each object
+    }
+
+    std::vector<cl::TWinControl*> Windowed() const {
+        return {button, check,  radio, edit,  memo,  date, combos[0], combos[1], combos[2], list,
+                tabs,   upDown, panel, group, tools, cool, progress,  track,     status};
+    }
+
+    std::unique_ptr<skincore::TbsSkinData> skin = testing_support::MakeSyntheticSkin();
+    wintest::FormPtr form{wintest::MakeShownForm(640, 420)};
+    skinadapter::TbsaSkinAdapter* adapter = new skinadapter::TbsaSkinAdapter(form.get());
+    cl::TButton* button = nullptr;
+    cl::TCheckBox* check = nullptr;
+    cl::TRadioButton* radio = nullptr;
+    skincontrols::TbsSkinSpeedButton* speed = nullptr;
+    cl::TEdit* edit = nullptr;
+    cl::TMemo* memo = nullptr;
+    cl::TDateTimePicker* date = nullptr;
+    cl::TComboBox* combos[3]{};
+    cl::TListView* list = nullptr;
+    cl::TTabControl* tabs = nullptr;
+    cl::TUpDown* upDown = nullptr;
+    cl::TPanel* panel = nullptr;
+    cl::TGroupBox* group = nullptr;
+    cl::TToolBar* tools = nullptr;
+    cl::TReBar* cool = nullptr;
+    cl::TEdit* bandEdit = nullptr;
+    cl::TProgressBar* progress = nullptr;
+    cl::TTrackBar* track = nullptr;
+    cl::TStatusBar* status = nullptr;
+};
+
+} // namespace
+
+TEST_F(SubclassFormTest, EachKindIsDrawnFromTheSyntheticSkin) {
+    const std::uint32_t memoOuter = SyntheticColor(SkinState::Normal, SkinPiece::TopLeft);
+    const std::uint32_t memoInner = SyntheticColor(SkinState::Normal, SkinPiece::Client);
+    const int cx = ::GetSystemMetrics(SM_CXVSCROLL);
+    const cl::TRect dateButton = cl::Rect(ClientRectOf(date->Handle()).Right - cx, 0, 0, 0);
+    const RECT toolTwo = [&] {
+        RECT r{};
+        ::SendMessageW(tools->Handle(), TB_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&r));
+        return r;
+    }();
+    RECT band{};
+    ::SendMessageW(cool->Handle(), RB_GETRECT, 0, reinterpret_cast<LPARAM>(&band));
+    struct Probe {
+        const char* what;
+        cl::TControl* control;
+        int x;
+        int y;
+        std::uint32_t expected;
+    };
+    const Probe probes[]{
+        {"speed button: the tool button's normal face", speed, 6, 13,
+         SyntheticColor(SkinState::Normal, SkinPiece::Client)},
+        {"combo, drop-down list: border outside", combos[2], 0, 12, memoOuter},
+        {"combo, drop-down list: border inside", combos[2], 1, 12, memoInner},
+        {"combo, drop-down list: the button's face", combos[2], combos[2]->Width() - 2 - cx + 5,
+         2 + testing_support::kCorner, SyntheticColor(SkinState::Normal, SkinPiece::Client)},
+        {"combo, drop-down: border outside", combos[0], 0, 12, memoOuter},
+        {"combo, drop-down: the button's face", combos[0], combos[0]->Width() - 2 - cx + 5,
+         2 + testing_support::kCorner, SyntheticColor(SkinState::Normal, SkinPiece::Client)},
+        {"combo, simple: border outside", combos[1], 0, 5, memoOuter},
+        {"date-time: the drop-down button", date, dateButton.Left + 5, testing_support::kCorner,
+         SyntheticColor(SkinState::Normal, SkinPiece::Client)},
+        {"panel without bevel: the client tile to the edge", panel, 0, 0,
+         SyntheticColor(SkinState::Normal, SkinPiece::Client)},
+        {"group box: the frame's colour from the panel picture's bottom", group, 60, 59,
+         SyntheticColor(SkinState::Normal, SkinPiece::Bottom)},
+        {"tool bar: the tool panel's tile", tools, 245, 15, SyntheticColor(SkinState::Disabled, SkinPiece::Client)},
+        {"tool bar: a checked button's down face", tools, toolTwo.left + 5, toolTwo.top + testing_support::kCorner,
+         SyntheticColor(SkinState::Down, SkinPiece::Client)},
+        {"cool bar: a gripper's lit edge", cool, band.left + 3, (band.top + band.bottom) / 2,
+         wintest::Rgb(cl::ColorToRGB(skin->SkinColors().FcBtnHighLight))},
+        {"status bar: the strip's right end", status, 638, 10, SyntheticColor(SkinState::Disabled, SkinPiece::Right)},
+        {"status bar: the first part's strip", status, 3, 10, SyntheticColor(SkinState::Focused, SkinPiece::Left)},
+    };
+    for (const Probe& p : probes) {
+        const testing_support::ScreenCapture drawn = testing_support::RenderControl(*p.control);
+        EXPECT_EQ(drawn.Pixel(p.x, p.y), p.expected) << p.what << " at " << p.x << "," << p.y;
+    }
+    EXPECT_EQ(status->Height(), testing_support::kCellHeight) << "the status bar takes the strip's height";
+}
+
+TEST_F(SubclassFormTest, EditsAndDatePickerWearTheMemoBorder) {
+    form->Show();
+    wintest::PumpUntil([] { return false; }, 100);
+    for (cl::TWinControl* control : std::vector<cl::TWinControl*>{edit, memo, date}) {
+        ::RedrawWindow(control->Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+        const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(control->Handle());
+        const std::string name = Ascii(control->Name());
+        EXPECT_EQ(shot.Pixel(0, shot.Height() / 2), SyntheticColor(SkinState::Normal, SkinPiece::TopLeft)) << name;
+        EXPECT_EQ(shot.Pixel(1, shot.Height() / 2), SyntheticColor(SkinState::Normal, SkinPiece::Client)) << name;
+        EXPECT_EQ(shot.Pixel(shot.Width() - 2, 1), SyntheticColor(SkinState::Normal, SkinPiece::Client)) << name;
+    }
+}
+
+TEST_F(SubclassFormTest, ListViewHeaderIsHookedAtTheFirstNotificationAndShowsThePressedSection) {
+    const HWND header = ListView_GetHeader(list->Handle());
+    ASSERT_TRUE(header);
+    const LONG_PTR own = ::GetWindowLongPtrW(header, GWLP_WNDPROC);
+    auto* subclass = dynamic_cast<skinadapter::TbsaListViewSubclass*>(adapter->Manager().SubclassOf(list));
+    ASSERT_NE(subclass, nullptr);
+    EXPECT_EQ(subclass->HeaderHandle(), nullptr) << "nothing hooked before a notification";
+    NMHDR note{header, 0, NM_RELEASEDCAPTURE};
+    ::SendMessageW(list->Handle(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&note));
+    EXPECT_EQ(subclass->HeaderHandle(), header);
+    EXPECT_NE(::GetWindowLongPtrW(header, GWLP_WNDPROC), own) << "hooked by the notification";
+    RECT second{};
+    ::SendMessageW(header, HDM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&second));
+    ::SendMessageW(header, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(second.left + 20, 5));
+    const testing_support::ScreenCapture pressed = testing_support::RenderControl(*list);
+    ::SendMessageW(header, WM_LBUTTONUP, 0, MAKELPARAM(second.left + 20, 5));
+    ::ReleaseCapture();
+    RECT headerRect{};
+    ::GetClientRect(header, &headerRect);
+    const int y = headerRect.bottom / 2;
+    EXPECT_EQ(pressed.Pixel(second.left + 1, y), SyntheticColor(SkinState::Down, SkinPiece::Left)) << "pressed";
+    EXPECT_EQ(pressed.Pixel(1, y), SyntheticColor(SkinState::Normal, SkinPiece::Left)) << "the other section";
+    const testing_support::ScreenCapture released = testing_support::RenderControl(*list);
+    EXPECT_EQ(released.Pixel(second.left + 1, y), SyntheticColor(SkinState::Normal, SkinPiece::Left)) << "released";
+    // The second caption is cut: whatever the font, the last ink of the
+    // caption is a dot, no more than 3 pixels tall, where a letter would be taller.
+    const std::uint32_t face = SyntheticColor(SkinState::Normal, SkinPiece::Client);
+    const int top = testing_support::kCorner;
+    const int bottom = headerRect.bottom - testing_support::kCorner;
+    int last = -1;
+    for (int x = second.left + testing_support::kCorner; x < second.right - testing_support::kCorner; ++x)
+        for (int row = top; row < bottom; ++row)
+            if (released.Pixel(x, row) != face) last = x;
+    ASSERT_GT(last, second.left + 3) << "the caption shows";
+    for (int x = last - 1; x <= last; ++x) {
+        int inked = 0;
+        for (int row = top; row < bottom; ++row) inked += released.Pixel(x, row) != face ? 1 : 0;
+        EXPECT_LE(inked, 3) << "column " << x;
+    }
+    released.SavePng(testing_support::ScreenshotPath("skin_adapter", "subclass_list_header.png"));
+}
+
+TEST_F(SubclassFormTest, TabsOnEachSideAreTurnedToFaceThePage) {
+    // The unselected tab's face is the hot cell: its top edge (the cell's
+    // top piece) lies away from the page, its bottom edge against it.
+    const std::uint32_t top = SyntheticColor(SkinState::Hot, SkinPiece::Top);
+    const std::uint32_t bottom = SyntheticColor(SkinState::Hot, SkinPiece::Bottom);
+    struct Case {
+        cl::TTabPosition position;
+        bool vertical;
+        std::uint32_t nearEdge; // left or top edge of the tab
+        std::uint32_t farEdge; // right or bottom edge
+    };
+    const Case cases[]{
+        {cl::tpTop, false, top, bottom},
+        {cl::tpBottom, false, bottom, top},
+        {cl::tpLeft, true, top, bottom},
+        {cl::tpRight, true, bottom, top},
+    };
+    for (const Case& c : cases) {
+        tabs->SetTabPosition(c.position);
+        const cl::TRect r = tabs->TabRect(1);
+        const testing_support::ScreenCapture drawn = testing_support::RenderControl(*tabs);
+        const int position = static_cast<int>(c.position);
+        if (c.vertical) {
+            const int y = r.Top + r.Height() / 2;
+            EXPECT_EQ(drawn.Pixel(r.Left, y), c.nearEdge) << position;
+            EXPECT_EQ(drawn.Pixel(r.Right - 1, y), c.farEdge) << position;
+        } else {
+            const int x = r.Left + r.Width() / 2;
+            EXPECT_EQ(drawn.Pixel(x, r.Top), c.nearEdge) << position;
+            EXPECT_EQ(drawn.Pixel(x, r.Bottom - 1), c.farEdge) << position;
+        }
+        drawn.SavePng(testing_support::ScreenshotPath("skin_adapter",
+                                                      "subclass_tab_turned_" + std::to_string(position) + ".png"));
+    }
+}
+
+TEST_F(SubclassFormTest, PanelShowsTheSkinBorderOnlyWithABevel) {
+    struct Case {
+        cl::TBevelCut outer;
+        std::uint32_t corner;
+    };
+    const Case cases[]{
+        {cl::bvNone, SyntheticColor(SkinState::Normal, SkinPiece::Client)},
+        {cl::bvRaised, SyntheticColor(SkinState::Normal, SkinPiece::TopLeft)},
+        {cl::bvLowered, SyntheticColor(SkinState::Normal, SkinPiece::TopLeft)},
+    };
+    for (const Case& c : cases) {
+        panel->SetBevelOuter(c.outer);
+        const testing_support::ScreenCapture drawn = testing_support::RenderControl(*panel);
+        const int bevel = static_cast<int>(c.outer);
+        EXPECT_EQ(drawn.Pixel(1, 1), c.corner) << bevel;
+        EXPECT_EQ(drawn.Pixel(drawn.Width() - 2, drawn.Height() / 2),
+                  c.outer == cl::bvNone ? SyntheticColor(SkinState::Normal, SkinPiece::Client)
+                                        : SyntheticColor(SkinState::Normal, SkinPiece::Right))
+            << bevel;
+    }
+}
+
+TEST_F(SubclassFormTest, ContainersTellTheirChildrenWhenTheirBackgroundChanges) {
+    auto* choices = Place<cl::TRadioGroup>(*form, u"Choices", 470, 300, 120, 70);
+    choices->Items().Add(u"Yes");
+    choices->Items().Add(u"No");
+    adapter->AddControl(choices, adapter->KindList(skinadapter::kGroupBoxKind));
+    struct Case {
+        const char* name;
+        cl::TWinControl* container;
+        bool told;
+    };
+    auto* inPanel = new cl::TCheckBox(form.get());
+    inPanel->SetParent(panel);
+    inPanel->SetBounds(2, 2, 60, 18);
+    auto* inGroup = new cl::TCheckBox(form.get());
+    inGroup->SetParent(group);
+    inGroup->SetBounds(8, 20, 60, 18);
+    const Case cases[]{
+        {"panel", panel, true},
+        {"group box", group, true},
+        {"radio group: its buttons are its own", choices, false},
+    };
+    for (const Case& c : cases) {
+        cl::TControl* child = c.container->Controls(0);
+        testing_support::MessageLog log(*child);
+        c.container->SetBounds(c.container->Left(), c.container->Top(), c.container->Width() + 10,
+                               c.container->Height() + 4);
+        EXPECT_EQ(log.Count(skinadapter::WM_PARENTBACKGROUNDCHANGED) > 0, c.told) << c.name;
+    }
+}
+
+TEST_F(SubclassFormTest, WindowlessChildrenShowOverTheSkinnedFace) {
+    constexpr cl::TColor kInk = 0x004080C0;
+    auto* box = new cl::TPaintBox(form.get());
+    box->SetParent(panel);
+    box->SetBounds(4, 4, 20, 10);
+    box->OnPaint = [box](cl::TObject*) {
+        box->Canvas().Brush().SetColor(kInk);
+        box->Canvas().FillRect(cl::Rect(0, 0, box->Width(), box->Height()));
+    };
+    const testing_support::ScreenCapture drawn = testing_support::RenderControl(*panel);
+    EXPECT_EQ(drawn.Pixel(10, 8), wintest::Rgb(kInk)) << "the paint box";
+    EXPECT_EQ(drawn.Pixel(40, 8), SyntheticColor(SkinState::Normal, SkinPiece::Client)) << "the panel's face";
+}
+
+TEST_F(SubclassFormTest, FacesFollowThePointerAndTheDropDowns) {
+    const std::uint32_t normal = SyntheticColor(SkinState::Normal, SkinPiece::Client);
+    const std::uint32_t hot = SyntheticColor(SkinState::Hot, SkinPiece::Client);
+    const std::uint32_t down = SyntheticColor(SkinState::Down, SkinPiece::Client);
+    // A flat tool bar's button has no face until the pointer is over it.
+    RECT one{};
+    ::SendMessageW(tools->Handle(), TB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&one));
+    const int toolX = one.left + 5;
+    const int toolY = one.top + testing_support::kCorner;
+    EXPECT_NE(testing_support::RenderControl(*tools).Pixel(toolX, toolY), hot) << "tool button at rest";
+    ::SendMessageW(tools->Handle(), WM_MOUSEMOVE, 0,
+                   MAKELPARAM((one.left + one.right) / 2, (one.top + one.bottom) / 2));
+    EXPECT_EQ(testing_support::RenderControl(*tools).Pixel(toolX, toolY), hot) << "tool button under the pointer";
+    // The date-time picker's button is down while its calendar is open.
+    const int dateX = ClientRectOf(date->Handle()).Right - ::GetSystemMetrics(SM_CXVSCROLL) + 5;
+    const int dateY = testing_support::kCorner;
+    NMHDR note{date->Handle(), 0, static_cast<UINT>(DTN_DROPDOWN)};
+    date->Perform(cl::CN_NOTIFY, 0, reinterpret_cast<LPARAM>(&note));
+    EXPECT_EQ(testing_support::RenderControl(*date).Pixel(dateX + 1, dateY + 1), down) << "calendar open";
+    note.code = static_cast<UINT>(DTN_CLOSEUP);
+    date->Perform(cl::CN_NOTIFY, 0, reinterpret_cast<LPARAM>(&note));
+    ::SendMessageW(date->Handle(), WM_TIMER, 1, 0);
+    EXPECT_EQ(testing_support::RenderControl(*date).Pixel(dateX, dateY), normal) << "calendar closed";
+    // Hot while the pointer is over the button, not elsewhere on the picker.
+    const int middle = ClientRectOf(date->Handle()).Bottom / 2;
+    ::SendMessageW(date->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(dateX + 2, middle));
+    EXPECT_EQ(testing_support::RenderControl(*date).Pixel(dateX, dateY), hot) << "pointer on the button";
+    ::SendMessageW(date->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(5, middle));
+    EXPECT_EQ(testing_support::RenderControl(*date).Pixel(dateX, dateY), normal) << "pointer on the text";
+}
+
+TEST_F(SubclassFormTest, ComboBoxCaptureShowsItsPrintedImageUnderTheSkinnedFrame) {
+    for (cl::TComboBox* combo : {combos[0], combos[2]}) {
+        const int w = combo->Width();
+        const int h = combo->Height();
+        const cl::UniqueMemoryDC dc(::CreateCompatibleDC(nullptr));
+        void* bits = nullptr;
+        const cl::UniqueBitmap dib = testing_support::CreateDib(dc.Get(), w, h, &bits);
+        const HGDIOBJ old = ::SelectObject(dc.Get(), dib.Get());
+        const LRESULT answer =
+            ::SendMessageW(combo->Handle(), skinadapter::kWmPaintSkinToDC, reinterpret_cast<WPARAM>(dc.Get()), 0);
+        ::GdiFlush();
+        const auto* pixels = static_cast<const std::uint32_t*>(bits);
+        const auto at = [&](int x, int y) { return pixels[static_cast<std::size_t>(y) * w + x] & 0xFFFFFF; };
+        const std::string name = Ascii(combo->Name());
+        EXPECT_EQ(answer, skinadapter::kPaintedSkinToDCAnswer) << name;
+        EXPECT_EQ(at(0, h / 2), SyntheticColor(SkinState::Normal, SkinPiece::TopLeft)) << name;
+        EXPECT_EQ(at(w - 2 - ::GetSystemMetrics(SM_CXVSCROLL) + 5, 2 + testing_support::kCorner),
+                  SyntheticColor(SkinState::Normal, SkinPiece::Client))
+            << name;
+        ::SelectObject(dc.Get(), old);
+    }
+}
+
+TEST_F(SubclassFormTest, DisabledToolButtonsShowTheirImagesInGrey) {
+    auto* images = new cl::TImageList(form.get());
+    images->SetSize(16, 16);
+    cl::TBitmap picture;
+    picture.SetSize(16, 16);
+    picture.Canvas().Brush().SetColor(cl::clRed);
+    picture.Canvas().FillRect(cl::Rect(0, 0, 8, 16));
+    picture.Canvas().Brush().SetColor(cl::clFuchsia);
+    picture.Canvas().FillRect(cl::Rect(8, 0, 16, 16));
+    images->AddMasked(picture, cl::clFuchsia);
+    auto* bar = Place<cl::TToolBar>(*form, u"Greys", 10, 320, 200, 40);
+    bar->SetAlign(cl::alNone);
+    bar->SetBounds(10, 320, 200, 40);
+    bar->SetImages(images);
+    bar->AddButton(u"", 0);
+    bar->AddButton(u"", 0);
+    bar->SetButtonEnabled(1, false);
+    adapter->AddControl(bar, adapter->KindList(skinadapter::kToolBarKind));
+    const testing_support::ScreenCapture drawn = testing_support::RenderControl(*bar);
+    // Red (0xFF0000 as RGB) turns to (61 x 255) >> 8 in each channel; the
+    // masked half stays see-through.
+    constexpr std::uint32_t kRed = 0xFF0000;
+    constexpr std::uint32_t kGrey = 0x3C3C3C;
+    struct Case {
+        int button;
+        bool red;
+        bool grey;
+    };
+    for (const Case c : {Case{0, true, false}, Case{1, false, true}}) {
+        RECT r{};
+        ::SendMessageW(bar->Handle(), TB_GETITEMRECT, static_cast<WPARAM>(c.button), reinterpret_cast<LPARAM>(&r));
+        int red = 0;
+        int grey = 0;
+        int fuchsia = 0;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) {
+                red += drawn.Pixel(x, y) == kRed ? 1 : 0;
+                grey += drawn.Pixel(x, y) == kGrey ? 1 : 0;
+                fuchsia += drawn.Pixel(x, y) == 0xFF00FF ? 1 : 0;
+            }
+        EXPECT_EQ(red > 0, c.red) << c.button;
+        EXPECT_EQ(grey > 0, c.grey) << c.button;
+        EXPECT_EQ(fuchsia, 0) << c.button;
+    }
+}
+
+TEST_F(SubclassFormTest, SkinnedStatusBarHasNoSizeGrip) {
+    RECT bounds{};
+    ::GetWindowRect(status->Handle(), &bounds);
+    const LPARAM corner = MAKELPARAM(bounds.right - 2, bounds.bottom - 2);
+    EXPECT_EQ(::SendMessageW(status->Handle(), WM_NCHITTEST, 0, corner), HTCLIENT);
+    adapter->SetSkinData(nullptr);
+    EXPECT_EQ(::SendMessageW(status->Handle(), WM_NCHITTEST, 0, corner), HTBOTTOMRIGHT) << "the platform's grip";
+}
+
+TEST_F(SubclassFormTest, MissingElementsLeaveTheParentsBackground) {
+    // A skin with the button cells but none of the container elements.
+    auto bare = testing_support::MakeSyntheticSkin();
+    adapter->SetSkinData(bare.get());
+    const std::uint32_t parent = wintest::Rgb(form->Color());
+    for (cl::TControl* control : std::vector<cl::TControl*>{panel, tools, status, cool}) {
+        const testing_support::ScreenCapture drawn = testing_support::RenderControl(*control);
+        EXPECT_EQ(drawn.Pixel(drawn.Width() - 3, drawn.Height() / 2), parent) << Ascii(control->Name());
+    }
+}
+
+TEST_F(SubclassFormTest, RemovingTheSkinGivesBackThePlatformLook) {
+    struct Probe {
+        cl::TControl* control;
+        int x;
+        int y;
+    };
+    const Probe probes[]{{panel, 5, 5}, {tools, 245, 15}, {status, 3, 10}, {combos[2], 1, 12}, {speed, 6, 13}};
+    std::vector<std::uint32_t> skinned;
+    for (const Probe& p : probes) skinned.push_back(testing_support::RenderControl(*p.control).Pixel(p.x, p.y));
+    adapter->SetSkinData(nullptr);
+    for (std::size_t i = 0; i < std::size(probes); ++i) {
+        const Probe& p = probes[i];
+        EXPECT_NE(testing_support::RenderControl(*p.control).Pixel(p.x, p.y), skinned[i]) << Ascii(p.control->Name());
+    }
+}
+
+TEST_F(SubclassFormTest, UnregisteringGivesBackEveryWindowProcedure) {
+    // The raw windows the kinds hook by handle: the header and the combo boxes' lists.
+    const HWND header = ListView_GetHeader(list->Handle());
+    std::vector<HWND> raw{header};
+    for (cl::TComboBox* combo : combos) {
+        COMBOBOXINFO info{};
+        info.cbSize = sizeof(info);
+        ASSERT_TRUE(::GetComboBoxInfo(combo->Handle(), &info));
+        raw.push_back(info.hwndList);
+    }
+    adapter->ResetForms();
+    std::vector<LONG_PTR> own;
+    for (HWND window : raw) own.push_back(::GetWindowLongPtrW(window, GWLP_WNDPROC));
+    Register();
+    NMHDR note{header, 0, NM_RELEASEDCAPTURE};
+    ::SendMessageW(list->Handle(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&note));
+    for (std::size_t i = 0; i < raw.size(); ++i)
+        EXPECT_NE(::GetWindowLongPtrW(raw[i], GWLP_WNDPROC), own[i]) << "hooked: window " << i;
+    adapter->RemoveControl(list);
+    EXPECT_EQ(::GetWindowLongPtrW(header, GWLP_WNDPROC), own[0]) << "the list view's removal frees its header";
+    adapter->ResetForms();
+    for (std::size_t i = 0; i < raw.size(); ++i)
+        EXPECT_EQ(::GetWindowLongPtrW(raw[i], GWLP_WNDPROC), own[i]) << "restored: window " << i;
+    EXPECT_EQ(adapter->Manager().SubclassCount(), 0);
+    EXPECT_NE(testing_support::RenderControl(*panel).Pixel(5, 5), SyntheticColor(SkinState::Normal, SkinPiece::Client))
+        << "the skin reaches no control";
+}
+
+namespace {
+
+// A procedure another part of a program puts over the header after the adapter's.
+WNDPROC headerBelowOuter = nullptr;
+int outerHeaderMessages = 0;
+
+LRESULT CALLBACK OuterHeaderProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+    ++outerHeaderMessages;
+    return ::CallWindowProcW(headerBelowOuter, window, msg, wParam, lParam);
+}
+
+} // namespace
+
+TEST_F(SubclassFormTest, AHeaderProcedurePutOverOursKeepsItsPlaceWhenTheListViewGoes) {
+    const HWND header = ListView_GetHeader(list->Handle());
+    NMHDR note{header, 0, NM_RELEASEDCAPTURE};
+    ::SendMessageW(list->Handle(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&note));
+    const auto outer = reinterpret_cast<LONG_PTR>(&OuterHeaderProc);
+    headerBelowOuter = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(header, GWLP_WNDPROC, outer));
+    adapter->RemoveControl(list);
+    EXPECT_EQ(::GetWindowLongPtrW(header, GWLP_WNDPROC), outer);
+    outerHeaderMessages = 0;
+    EXPECT_EQ(::SendMessageW(header, HDM_GETITEMCOUNT, 0, 0), 2) << "the header's own procedure still answers";
+    EXPECT_EQ(outerHeaderMessages, 1);
+    ::SetWindowLongPtrW(header, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(headerBelowOuter));
+}
+
+TEST_F(SubclassFormTest, PicturesOfEveryKindInEachSkin) {
+    const auto snap = [&](const std::string& name) {
+        const testing_support::ScreenCapture shot = testing_support::RenderControl(*form);
+        EXPECT_TRUE(
+            shot.SavePng(testing_support::ScreenshotPath("skin_adapter", "subclass_all_kinds_" + name + ".png")));
+    };
+    // The list view's header is hooked at its first notification, as on screen.
+    const HWND header = ListView_GetHeader(list->Handle());
+    NMHDR note{header, 0, NM_RELEASEDCAPTURE};
+    ::SendMessageW(list->Handle(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&note));
+    snap("synthetic");
+    for (int i = 0; i < 4; ++i) {
+        adapter->SetSkinData(&testing_support::ProgramSkin(i));
+        snap("program_skin_" + std::to_string(i));
+    }
+    adapter->SetSkinData(nullptr);
+    snap("unskinned");
+}
+
+namespace {
+
+// A 10 x 4 background picture of four flat quarters.
+constexpr std::uint32_t kQuarterTL = 0x102030;
+constexpr std::uint32_t kQuarterTR = 0x405060;
+constexpr std::uint32_t kQuarterBL = 0x708090;
+constexpr std::uint32_t kQuarterBR = 0xA0B0C0;
+
+int AddQuarterPicture(skincore::TbsSkinData& skin) {
+    cl::PixelBuffer pixels(10, 4, 0);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 10; ++x)
+            pixels.SetPixel(
+                x, y, 0xFF000000u | (y < 2 ? (x < 5 ? kQuarterTL : kQuarterTR) : (x < 5 ? kQuarterBL : kQuarterBR)));
+    cl::MemoryStream stream;
+    cl::Bmp(pixels).SaveToStream(stream);
+    stream.SetPosition(0);
+    auto picture = std::make_unique<skincore::TbsSkinPicture>();
+    picture->LoadFromStream(stream);
+    skin.FActivePictures.Add(std::move(picture));
+    return skin.FActivePictures.Count() - 1;
+}
+
+} // namespace
+
+TEST(AdapterDrawingTest, ElementBackgroundRepeatsOrStretchesTheTile) {
+    auto skin = testing_support::MakeSyntheticSkin();
+    const int quarters = AddQuarterPicture(*skin);
+    struct Case {
+        const char* name;
+        bool stretch;
+        skincore::TbsStretchType type;
+        std::uint32_t at2x6;
+        std::uint32_t at7x1;
+    };
+    // A 40 x 16 area: tiles repeat every 10 x 4, a stretched tile's quarters are 20 x 8.
+    const Case cases[]{
+        {"tiled", false, skincore::bsstFull, kQuarterBL, kQuarterTR},
+        {"stretched over the area", true, skincore::bsstFull, kQuarterTL, kQuarterTL},
+        {"stretched down, repeated across", true, skincore::bsstHorz, kQuarterTL, kQuarterTR},
+        {"stretched across, repeated down", true, skincore::bsstVert, kQuarterBL, kQuarterTL},
+    };
+    for (const Case& c : cases) {
+        skincore::TbsNinePieceCut cut;
+        cut.StretchEffect = c.stretch;
+        cut.StretchType = c.type;
+        skincore::TbsBitmap target;
+        target.SetSize(40, 16);
+        ASSERT_TRUE(skinadapter::FillElementBackground(
+            target.Canvas().Handle(), skin.get(), {-1, cl::TRect{}, &cut, quarters}, cl::Rect(0, 0, 40, 16), {40, 16}))
+            << c.name;
+        ::GdiFlush();
+        EXPECT_EQ(*target.PixelPtr(2, 6) & 0xFFFFFF, c.at2x6) << c.name;
+        EXPECT_EQ(*target.PixelPtr(7, 1) & 0xFFFFFF, c.at7x1) << c.name;
+    }
+}
+
+TEST(AdapterDrawingTest, MemoFrameTakesItsTwoColoursFromThePicture) {
+    auto skin = testing_support::MakeSyntheticSkin();
+    AddContainerElements(*skin);
+    skincore::TbsBitmap target;
+    target.SetSize(30, 20);
+    target.Clear(0xFF000000u);
+    cl::TCanvas& canvas = target.Canvas();
+    ASSERT_TRUE(skinadapter::DrawMemoFrame(canvas, skin.get(), cl::Rect(0, 0, 30, 20)));
+    struct Case {
+        int x;
+        int y;
+        std::uint32_t expected;
+    };
+    const std::uint32_t outer = SyntheticColor(SkinState::Normal, SkinPiece::TopLeft);
+    const std::uint32_t inner = SyntheticColor(SkinState::Normal, SkinPiece::Client);
+    const Case cases[]{{0, 0, outer},   {29, 19, outer}, {15, 0, outer}, {1, 1, inner},
+                       {28, 18, inner}, {1, 10, inner},  {2, 2, 0},      {15, 10, 0}};
+    ::GdiFlush();
+    for (const Case& c : cases) EXPECT_EQ(*target.PixelPtr(c.x, c.y) & 0xFFFFFF, c.expected) << c.x << "," << c.y;
+    auto bare = testing_support::MakeSyntheticSkin();
+    EXPECT_FALSE(skinadapter::DrawMemoFrame(canvas, bare.get(), cl::Rect(0, 0, 30, 20))) << "no memo element";
+}
