@@ -294,6 +294,9 @@ private:
     void ShowBorderAfterShow();
     void ShowBorderForFade();
     void FollowWindowPos(const WINDOWPOS& pos);
+    void LayeredWhileHiding();
+    void ShowBorderAfterRestoreCommand(const cl::TMessage& message);
+    void RepaintTranslucentAfterResize();
     bool BorderAwayWhileMaximized();
     void LayerBorderActivation(bool active);
     void ChangeLayeredBorders();

@@ -2,6 +2,7 @@
 // skin's layered border in four strip windows, the form-animation and
 // tray messages, minimizing to the tray and the inactive client's picture.
 // Alpha is read through the window's layered attributes, never from pixels.
+#include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "skin/core/animation/win/TseAnimationForm.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
@@ -14,6 +15,7 @@
 #include "skin/forms/form/TbsFormLayerWindow.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"
+#include "tests/support/gui/MessageLog.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/SyntheticFormSkin.h"
@@ -656,6 +658,114 @@ TEST(SkinFormLayersTest, AnInactiveFormShowsItsClientBlurredOrDimmed) {
         }
         SendMessageW(form->Handle(), WM_NCACTIVATE, TRUE, 0);
         EXPECT_EQ(component->InActivePanel(), nullptr);
+    }
+}
+
+// --- hiding, restoring and resizing
+
+// A form whose border shows is layered as it goes, so the two disappear
+// together; shown again it comes up opaque with its border, whether it is
+// shown by its show message or only by a window position change.
+TEST(SkinFormLayersTest, AFormWithItsBorderIsLayeredWhileHidingAndOpaqueWhenShownAgain) {
+    struct Case {
+        const char* name;
+        bool withBorder;
+        bool hiddenLayered;
+    };
+    const Case cases[] = {
+        {"with the layered border", true, true},
+        {"without it", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto skin = c.withBorder ? LayerSkin() : FormSkin();
+        wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+        auto* component = new TbsBusinessSkinForm(form.get());
+        component->SetSkinData(skin.get());
+        form->Show();
+        HWND window = form->Handle();
+        ASSERT_EQ(component->LayerBorder().Visible(), c.withBorder);
+        form->Hide();
+        EXPECT_EQ(IsLayered(window), c.hiddenLayered);
+        EXPECT_FALSE(component->LayerBorder().Visible());
+        form->Show();
+        EXPECT_FALSE(IsLayered(window));
+        EXPECT_EQ(component->LayerBorder().Visible(), c.withBorder);
+        SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_HIDEWINDOW);
+        EXPECT_EQ(IsLayered(window), c.hiddenLayered);
+        SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
+        EXPECT_TRUE(IsWindowVisible(window));
+        EXPECT_FALSE(IsLayered(window));
+    }
+}
+
+// The restore command on the application's main form, shown on the task
+// bar, brings its border back; another form, or a main form off the task
+// bar, is left to the usual show.
+TEST(SkinFormLayersTest, TheRestoreCommandOnTheMainFormBringsItsBorderBack) {
+    struct Case {
+        const char* name;
+        bool mainForm;
+        bool onTaskBar;
+        bool borderBack;
+    };
+    const Case cases[] = {
+        {"main form on the task bar", true, true, true},
+        {"main form off the task bar", true, false, false},
+        {"another form", false, true, false},
+    };
+    cl::TApplication& app = wintest::App();
+    cl::TCustomForm* oldMain = app.MainForm();
+    const bool oldOnTaskBar = app.MainFormOnTaskBar();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto skin = LayerSkin();
+        wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+        auto* component = new TbsBusinessSkinForm(form.get());
+        component->SetSkinData(skin.get());
+        form->Show();
+        app.SetMainForm(c.mainForm ? form.get() : oldMain);
+        app.SetMainFormOnTaskBar(c.onTaskBar);
+        component->LayerBorder().Hide();
+        SendMessageW(form->Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
+        EXPECT_EQ(component->LayerBorder().Visible(), c.borderBack);
+        if (c.borderBack) {
+            EXPECT_EQ(PlacedOf(StripWindow(*component, LayerWindow::Top)), ExpectedStrips(RectOf(form->Handle())).top);
+        }
+        app.SetMainForm(oldMain);
+        app.SetMainFormOnTaskBar(oldOnTaskBar);
+    }
+}
+
+// A form with a constant alpha below 255 paints its client again at once
+// when it is sized; an opaque one leaves that to the usual update. (The
+// frame is painted at once in every case, with the window's new region.)
+TEST(SkinFormLayersTest, ATranslucentFormRepaintsAtOnceWhenSized) {
+    struct Case {
+        const char* name;
+        bool alphaBlend;
+        int value;
+        bool paintedAtOnce;
+    };
+    const Case cases[] = {
+        {"alpha 200", true, 200, true},
+        {"alpha 255", true, 255, false},
+        {"no alpha blending", false, 200, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto skin = FormSkin();
+        wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+        auto* component = new TbsBusinessSkinForm(form.get());
+        component->SetSkinData(skin.get());
+        component->SetAlphaBlend(c.alphaBlend);
+        component->SetAlphaBlendValue(c.value);
+        form->Show();
+        wintest::App().ProcessMessages();
+        ValidateRect(form->Handle(), nullptr);
+        testing_support::MessageLog log(*form);
+        SendMessageW(form->Handle(), WM_SIZE, SIZE_RESTORED, MAKELPARAM(300, 200));
+        EXPECT_EQ(log.Count(WM_PAINT) > 0, c.paintedAtOnce) << log.Listing();
     }
 }
 
