@@ -17,6 +17,7 @@
 #include "skin/core/monitors/win/MonitorRoutines.h"
 #include "skin/core/platform/SkinUtilsPlatform.h"
 #include "skin/forms/form/FormTrayIcon.h"
+#include "skin/forms/form/FullBorderCaption.h"
 #include "skin/forms/form/TbsFormLayerBorder.h"
 
 #include <windows.h>
@@ -63,7 +64,36 @@ bool TbsBusinessSkinForm::LayerBorderInUse() const {
            form_->FormStyle() != cl::fsMDIChild && !smartEffectsShow_;
 }
 
+bool TbsBusinessSkinForm::FullBorderInUse() const {
+    return layerBorder_->FullBorder() && LayerBorderInUse();
+}
+
+// A full border draws the frame outside the window: the form has no
+// non-client area, paints none, and while the border shows the whole window
+// answers the mouse as client (the border sizes and moves it).
+bool TbsBusinessSkinForm::HandleFullBorderFrame(cl::TMessage& message) {
+    switch (message.Msg) {
+    case WM_NCCALCSIZE:
+        if (!FullBorderInUse()) return false;
+        message.Result = 0;
+        return true;
+    case WM_NCPAINT:
+        if (!FullBorderInUse()) return false;
+        message.Result = 0;
+        return true;
+    case WM_NCHITTEST:
+        if (!layerBorder_->Visible() || !layerBorder_->FullBorder()) return false;
+        message.Result = HTCLIENT;
+        return true;
+    default:
+        return false;
+    }
+}
+
 void TbsBusinessSkinForm::ConnectLayerBorder() {
+    fullBorderCaption_ = std::make_unique<FullBorderCaption>(*this);
+    layerBorder_->CaptionBand = fullBorderCaption_.get();
+    layerBorder_->FormAlphaBlend = [this] { return alphaBlend_; };
     layerBorder_->CanSize = [this] {
         const bool normal = windowState_ == cl::wsNormal && form_->HandleAllocated() && !::IsZoomed(form_->Handle()) &&
                             !::IsIconic(form_->Handle());
@@ -363,6 +393,7 @@ void TbsBusinessSkinForm::HideClientInActiveEffect() {
 // --- the messages
 
 bool TbsBusinessSkinForm::HandleLayerBefore(cl::TMessage& message) {
+    if (HandleFullBorderFrame(message)) return true;
     switch (message.Msg) {
     case skincore::WM_QUERYSKINNABLEFORM: {
         const bool skinnable = !skinData_ || skinData_->SkinnableForm();
