@@ -3,8 +3,8 @@
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/handles/WinGeometry.h"
-#include "skin/core/compose/win/SkinRegionHandles.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/compose/win/SkinRegionHandles.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/drawing/PlatformVersion.h"
 #include "skin/core/effects/MaskAlpha.h"
@@ -162,7 +162,8 @@ void TbsFormLayerBorder::BuildImages(cl::TSize frame) {
 // --- the blur behind the strips
 
 bool TbsFormLayerBorder::BlurApplies() const {
-    return aeroEnabled_ && !blurMask_.Empty() && skin_ && skin_->AeroBlurEnabled() && !(FormAlphaBlend && FormAlphaBlend());
+    return aeroEnabled_ && !blurMask_.Empty() && skin_ && skin_->AeroBlurEnabled() &&
+           !(FormAlphaBlend && FormAlphaBlend());
 }
 
 void TbsFormLayerBorder::BuildBlurRegions() {

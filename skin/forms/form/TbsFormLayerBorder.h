@@ -93,9 +93,7 @@ public:
     // The blur behind the strips, while desktop composition is on and the
     // skin has a blur mask and asks for it: each strip's region, as last
     // built; nullptr while there is none.
-    const skinframe::LayerBlurRegions* BlurRegions() const noexcept {
-        return blurApplies_ ? &blurRegions_ : nullptr;
-    }
+    const skinframe::LayerBlurRegions* BlurRegions() const noexcept { return blurApplies_ ? &blurRegions_ : nullptr; }
 
 private:
     void BuildImages(cl::TSize frame);
