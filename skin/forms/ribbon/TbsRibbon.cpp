@@ -17,6 +17,7 @@
 #include "skin/core/elements/TbsDataSkinButtonControl.h"
 #include "skin/core/texteffects/win/TextEffects.h"
 #include "skin/forms/form/TbsBusinessSkinForm.h"
+#include "skin/forms/mdi/MDISkinFormLookup.h"
 #include "skin/forms/ribbon/TbsAppButton.h"
 #include "skin/forms/ribbon/TbsAppMenu.h"
 #include "skin/forms/ribbon/TbsRibbonPage.h"
@@ -47,6 +48,26 @@ void StoreRibbonButtonStates(std::vector<std::unique_ptr<TbsRibbonButtonItem>>& 
 
 cl::TColor RibbonTabFontColor(const skincore::TbsDataSkinTabControl& e, bool hovered) {
     return hovered ? e.MouseInFontColor : e.FontColor;
+}
+
+// The MDI buttons act on the maximized child of the main form: close (1),
+// restore (2), minimize (3); nothing while no child is maximized.
+void RunRibbonMDIButton(int code) {
+    TbsBusinessSkinForm* child = GetMaximizedMDIChildSkinForm();
+    if (!child) return;
+    switch (code) {
+    case 1:
+        child->Form().Close();
+        break;
+    case 2:
+        child->SetWindowState(cl::wsNormal);
+        break;
+    case 3:
+        child->SetWindowState(cl::wsMinimized);
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace
@@ -190,8 +211,9 @@ void TbsRibbon::MDIChildMaximize() {
     if (mdiButtons_.empty()) CreateMDIButtons();
 }
 
+// The buttons stay while another child is still maximized.
 void TbsRibbon::MDIChildRestore() {
-    if (mdiButtons_.empty()) return;
+    if (mdiButtons_.empty() || GetMaximizedMDIChildSkinForm()) return;
     mdiButtons_.clear();
     Invalidate();
 }
@@ -200,6 +222,7 @@ void TbsRibbon::CreateMDIButtons() {
     for (int code = 1; code <= 3; ++code) {
         auto item = std::make_unique<TbsRibbonButtonItem>();
         item->Code = code;
+        item->OnClick = [code](cl::TObject*) { RunRibbonMDIButton(code); };
         mdiButtons_.push_back(std::move(item));
     }
     Invalidate();
@@ -747,8 +770,12 @@ void TbsRibbon::ReleaseButtons() {
     const int fired = buttonPress_.Release(states, popupButton_);
     StoreRibbonButtonStates(buttons_, states);
     Invalidate();
-    if (mdiFired >= 0 && mdiButtons_[static_cast<std::size_t>(mdiFired)]->OnClick)
-        mdiButtons_[static_cast<std::size_t>(mdiFired)]->OnClick(this);
+    // The MDI buttons go when their child is no longer maximized: the
+    // handler runs from a copy.
+    if (mdiFired >= 0 && mdiButtons_[static_cast<std::size_t>(mdiFired)]->OnClick) {
+        const auto click = mdiButtons_[static_cast<std::size_t>(mdiFired)]->OnClick;
+        click(this);
+    }
     if (fired >= 0 && buttons_[static_cast<std::size_t>(fired)]->OnClick)
         buttons_[static_cast<std::size_t>(fired)]->OnClick(this);
 }
