@@ -12,11 +12,11 @@ bool IsBlackMaskPixel(std::uint32_t pixel) noexcept {
     return (pixel & 0xFFFFFFu) == 0;
 }
 
-void AddBand(std::vector<cl::TRect>& rects, const cl::TRect& band) {
+void AddLayerBlurBand(std::vector<cl::TRect>& rects, const cl::TRect& band) {
     if (!band.IsEmpty()) rects.push_back(band);
 }
 
-void AddRuns(std::vector<cl::TRect>& rects, const std::vector<cl::TRect>& runs) {
+void AddLayerBlurRuns(std::vector<cl::TRect>& rects, const std::vector<cl::TRect>& runs) {
     rects.insert(rects.end(), runs.begin(), runs.end());
 }
 
@@ -49,15 +49,16 @@ LayerBlurRegions LayerBlurRegionRects(const LayerFrameData& d, const cl::PixelBu
     const int mh = mask.Height();
     const cl::TRect& in = d.IntersectBlurMaskRect;
     const cl::TRect& out = d.ExcludeBlurMaskRect;
-    AddBand(r.Top, cl::Rect(d.LTPoint.X, in.Top, growth + d.RTPoint.X, out.Top));
-    AddRuns(r.Top, BlackRuns(mask, cl::Rect(0, 0, d.LTPoint.X, d.LTPoint.Y), 0, 0));
-    AddRuns(r.Top, BlackRuns(mask, cl::Rect(d.RTPoint.X, 0, mw, d.RTPoint.Y), d.RTPoint.X + growth, 0));
-    AddBand(r.Bottom, cl::Rect(d.LBPoint.X, out.Bottom - d.LBPoint.Y, growth + d.RBPoint.X, in.Bottom - d.LBPoint.Y));
-    AddRuns(r.Bottom, BlackRuns(mask, cl::Rect(0, d.LBPoint.Y, d.LBPoint.X, mh), 0, 0));
-    AddRuns(r.Bottom, BlackRuns(mask, cl::Rect(d.RBPoint.X, d.RBPoint.Y, mw, mh), d.RBPoint.X + growth, 0));
-    if (leftHeight > 0) AddBand(r.Left, cl::Rect(in.Left, 0, out.Left, leftHeight));
+    AddLayerBlurBand(r.Top, cl::Rect(d.LTPoint.X, in.Top, growth + d.RTPoint.X, out.Top));
+    AddLayerBlurRuns(r.Top, BlackRuns(mask, cl::Rect(0, 0, d.LTPoint.X, d.LTPoint.Y), 0, 0));
+    AddLayerBlurRuns(r.Top, BlackRuns(mask, cl::Rect(d.RTPoint.X, 0, mw, d.RTPoint.Y), d.RTPoint.X + growth, 0));
+    AddLayerBlurBand(r.Bottom,
+                     cl::Rect(d.LBPoint.X, out.Bottom - d.LBPoint.Y, growth + d.RBPoint.X, in.Bottom - d.LBPoint.Y));
+    AddLayerBlurRuns(r.Bottom, BlackRuns(mask, cl::Rect(0, d.LBPoint.Y, d.LBPoint.X, mh), 0, 0));
+    AddLayerBlurRuns(r.Bottom, BlackRuns(mask, cl::Rect(d.RBPoint.X, d.RBPoint.Y, mw, mh), d.RBPoint.X + growth, 0));
+    if (leftHeight > 0) AddLayerBlurBand(r.Left, cl::Rect(in.Left, 0, out.Left, leftHeight));
     if (rightHeight > 0)
-        AddBand(r.Right, cl::Rect(out.Right - d.ClRect.Right, 0, in.Right - d.ClRect.Right, rightHeight));
+        AddLayerBlurBand(r.Right, cl::Rect(out.Right - d.ClRect.Right, 0, in.Right - d.ClRect.Right, rightHeight));
     return r;
 }
 

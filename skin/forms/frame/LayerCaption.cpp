@@ -17,7 +17,7 @@ CaptionObject* FirstBandButton(std::vector<CaptionObject>& objects, StdCommand c
     return nullptr;
 }
 
-CaptionObject* FirstCaption(std::vector<CaptionObject>& objects) {
+CaptionObject* FirstBandCaption(std::vector<CaptionObject>& objects) {
     for (CaptionObject& o : objects)
         if (o.Kind == CaptionObjectKind::Caption) return &o;
     return nullptr;
@@ -59,7 +59,7 @@ void LayoutLayerCaptionObjects(std::vector<CaptionObject>& objects, const LayerC
         button->ObjectRect = cl::Rect(x - w, y, x, y + h);
         x -= w + in.ButtonsOffset;
     }
-    CaptionObject* caption = FirstCaption(objects);
+    CaptionObject* caption = FirstBandCaption(objects);
     if (caption) caption->ObjectRect = cl::Rect(r.Left, r.Top, x - in.ButtonsOffset, r.Bottom);
     CaptionObject* sysMenu = FirstBandButton(objects, StdCommand::SysMenu, false);
     if (!sysMenu) return;

@@ -10,13 +10,13 @@ using namespace skinframe;
 
 namespace {
 
-constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
-constexpr std::uint32_t kBlack = 0xFF000000u;
+constexpr std::uint32_t kBlurMaskWhite = 0xFFFFFFFFu;
+constexpr std::uint32_t kBlurMaskBlack = 0xFF000000u;
 
 // A 100 x 60 frame picture cut at 20 pixels from the sides, the form at
 // (10, 16)-(90, 50); the blur lies between 4 and 8 pixels out of the picture's
 // edges. The mask is white but for one black pixel in each corner piece.
-LayerFrameData BlurFrame() {
+LayerFrameData LayerBlurFrame() {
     LayerFrameData d;
     d.PictureSize = {100, 60};
     d.LTPoint = {20, 16};
@@ -30,20 +30,20 @@ LayerFrameData BlurFrame() {
     return d;
 }
 
-cl::PixelBuffer CornerMask() {
-    cl::PixelBuffer mask(100, 60, kWhite);
-    mask.SetPixel(3, 5, kBlack); // top left
-    mask.SetPixel(95, 2, kBlack); // top right
-    mask.SetPixel(1, 58, kBlack); // bottom left
-    mask.SetPixel(98, 55, kBlack); // bottom right
+cl::PixelBuffer LayerBlurCornerMask() {
+    cl::PixelBuffer mask(100, 60, kBlurMaskWhite);
+    mask.SetPixel(3, 5, kBlurMaskBlack); // top left
+    mask.SetPixel(95, 2, kBlurMaskBlack); // top right
+    mask.SetPixel(1, 58, kBlurMaskBlack); // bottom left
+    mask.SetPixel(98, 55, kBlurMaskBlack); // bottom right
     return mask;
 }
 
 } // namespace
 
 TEST(LayerBlur, EachStripBlursItsBandAndTheMasksBlackCorners) {
-    const LayerFrameData d = BlurFrame();
-    const cl::PixelBuffer mask = CornerMask();
+    const LayerFrameData d = LayerBlurFrame();
+    const cl::PixelBuffer mask = LayerBlurCornerMask();
     // A strip 220 pixels wider than the picture; sides 200 rows high.
     const LayerBlurRegions r = LayerBlurRegionRects(d, mask, 220, 200, 200);
     EXPECT_EQ(r.Top, (std::vector<cl::TRect>{cl::Rect(20, 4, 300, 8), cl::Rect(3, 5, 4, 6), cl::Rect(315, 2, 316, 3)}));
@@ -55,10 +55,10 @@ TEST(LayerBlur, EachStripBlursItsBandAndTheMasksBlackCorners) {
 }
 
 TEST(LayerBlur, SidesWithoutRowsAndEmptyBandsGiveNothing) {
-    LayerFrameData d = BlurFrame();
+    LayerFrameData d = LayerBlurFrame();
     d.IntersectBlurMaskRect = {};
     d.ExcludeBlurMaskRect = {};
-    const LayerBlurRegions r = LayerBlurRegionRects(d, cl::PixelBuffer(100, 60, kWhite), 0, 0, 0);
+    const LayerBlurRegions r = LayerBlurRegionRects(d, cl::PixelBuffer(100, 60, kBlurMaskWhite), 0, 0, 0);
     EXPECT_TRUE(r.Top.empty());
     EXPECT_TRUE(r.Bottom.empty());
     EXPECT_TRUE(r.Left.empty());
@@ -67,9 +67,9 @@ TEST(LayerBlur, SidesWithoutRowsAndEmptyBandsGiveNothing) {
 
 // Runs along the rows of the piece, placed where the piece goes.
 TEST(LayerBlur, BlackRunsOfAPiece) {
-    cl::PixelBuffer mask(8, 4, kWhite);
-    for (int x = 2; x < 6; ++x) mask.SetPixel(x, 1, kBlack);
-    mask.SetPixel(7, 1, kBlack);
+    cl::PixelBuffer mask(8, 4, kBlurMaskWhite);
+    for (int x = 2; x < 6; ++x) mask.SetPixel(x, 1, kBlurMaskBlack);
+    mask.SetPixel(7, 1, kBlurMaskBlack);
     mask.SetPixel(3, 3, 0x00000000u); // black with no alpha is black too
     EXPECT_EQ(BlackRuns(mask, cl::Rect(2, 1, 8, 4), 10, 20),
               (std::vector<cl::TRect>{cl::Rect(10, 20, 14, 21), cl::Rect(15, 20, 16, 21), cl::Rect(11, 22, 12, 23)}));

@@ -8,7 +8,7 @@ using namespace skinframe;
 
 namespace {
 
-CaptionObject Button(StdCommand command, cl::TSize size, bool ownPicture = true, bool visible = true) {
+CaptionObject BandButton(StdCommand command, cl::TSize size, bool ownPicture = true, bool visible = true) {
     CaptionObject o;
     o.Kind = CaptionObjectKind::StdButton;
     o.Command = command;
@@ -19,7 +19,7 @@ CaptionObject Button(StdCommand command, cl::TSize size, bool ownPicture = true,
     return o;
 }
 
-CaptionObject Title() {
+CaptionObject BandTitle() {
     CaptionObject o;
     o.Kind = CaptionObjectKind::Caption;
     return o;
@@ -56,33 +56,34 @@ TEST(LayerCaption, TheBandPlacesButtonsFromTheRightAndTheTitleBetween) {
     const Case cases[] = {
         {"close, maximize, minimize in that order from the right; the title up to the last gap",
          base,
-         {Button(StdCommand::Minimize, b), Title(), Button(StdCommand::Close, b), Button(StdCommand::Maximize, b)},
+         {BandButton(StdCommand::Minimize, b), BandTitle(), BandButton(StdCommand::Close, b),
+          BandButton(StdCommand::Maximize, b)},
          {cl::Rect(258, 2, 274, 16), cl::Rect(10, 2, 254, 22), cl::Rect(294, 2, 310, 16), cl::Rect(276, 2, 292, 16)}},
         {"a hidden button, or one drawn from the frame picture, takes no place",
          base,
-         {Button(StdCommand::Close, b, true, false), Button(StdCommand::Maximize, b, false), Title(),
-          Button(StdCommand::Minimize, b)},
+         {BandButton(StdCommand::Close, b, true, false), BandButton(StdCommand::Maximize, b, false), BandTitle(),
+          BandButton(StdCommand::Minimize, b)},
          {{}, {}, cl::Rect(10, 2, 290, 22), cl::Rect(294, 2, 310, 16)}},
         {"the skin's buttons rectangle, shifted with the strip",
          buttonsRect,
-         {Button(StdCommand::Close, b), Title()},
+         {BandButton(StdCommand::Close, b), BandTitle()},
          {cl::Rect(284, 4, 300, 18), cl::Rect(10, 2, 280, 22)}},
-        {"a top offset for the buttons", topOffset, {Button(StdCommand::Close, b)}, {cl::Rect(294, 5, 310, 19)}},
+        {"a top offset for the buttons", topOffset, {BandButton(StdCommand::Close, b)}, {cl::Rect(294, 5, 310, 19)}},
         {"the system-menu button at the caption's left, centred; the title after it",
          base,
-         {Button(StdCommand::SysMenu, {12, 9}), Title()},
+         {BandButton(StdCommand::SysMenu, {12, 9}), BandTitle()},
          {cl::Rect(10, 8, 22, 17), cl::Rect(24, 2, 308, 22)}},
         {"the system-menu button at its own top offset",
          sysOffset,
-         {Button(StdCommand::SysMenu, {12, 9})},
+         {BandButton(StdCommand::SysMenu, {12, 9})},
          {cl::Rect(10, 3, 22, 12)}},
         {"the form's icon: its size, centred whatever the offset",
          icon,
-         {Button(StdCommand::SysMenu, {12, 9})},
+         {BandButton(StdCommand::SysMenu, {12, 9})},
          {cl::Rect(10, 4, 26, 20)}},
         {"the skin's system-menu rectangle, centred in it; the title keeps its left",
          sysRect,
-         {Button(StdCommand::SysMenu, {12, 9}), Title()},
+         {BandButton(StdCommand::SysMenu, {12, 9}), BandTitle()},
          {cl::Rect(0, 8, 12, 17), cl::Rect(10, 2, 308, 22)}},
     };
     for (const Case& c : cases) {
@@ -101,7 +102,7 @@ TEST(LayerCaption, TheBandPlacesButtonsFromTheRightAndTheTitleBetween) {
 TEST(LayerCaption, CentringTruncatesTowardsZero) {
     LayerCaptionInput input;
     input.CaptionRect = cl::Rect(0, 0, 50, 5);
-    std::vector<CaptionObject> objects{Button(StdCommand::SysMenu, {8, 12})};
+    std::vector<CaptionObject> objects{BandButton(StdCommand::SysMenu, {8, 12})};
     LayoutLayerCaptionObjects(objects, input);
     // 0 + 5 / 2 - 12 / 2 = 2 - 6 = -4
     EXPECT_EQ(objects[0].ObjectRect, cl::Rect(0, -4, 8, 8));
