@@ -66,6 +66,7 @@ skinframe::LayerFrameData LayerDataOf(const skincore::TbsDataSkinLayerFrame& f, 
     d.HitTestLBPoint = f.HitTestLBPoint;
     d.HitTestRBPoint = f.HitTestRBPoint;
     d.HitTestSize = f.HitTestSize;
+    d.HitTestEnable = f.HitTestEnable;
     d.AlphaBlendValue = f.AlphaBlendValue;
     d.InActiveAlphaBlendValue = f.InActiveAlphaBlendValue;
     d.FullBorder = f.FullBorder;

@@ -94,6 +94,8 @@ void TbsFormLayerWindow::SetCursorShape() const {
 }
 
 void TbsFormLayerWindow::MouseDown() {
+    // A skin whose frame takes no part in sizing and moving: the strips only show.
+    if (!border_.Data().HitTestEnable) return;
     const skinframe::LayerHit hit = HitAtCursor();
     hitMode_ = hit;
     inProcessMessages_ = false;
@@ -144,6 +146,7 @@ void TbsFormLayerWindow::DoubleClick() {
 
 // The strip never takes the activation; a press on it brings its form forward.
 void TbsFormLayerWindow::MouseActivate() {
+    if (!border_.Data().HitTestEnable) return;
     if (form_.HandleAllocated() && ::GetActiveWindow() != form_.Handle()) form_.Show();
 }
 
@@ -154,6 +157,7 @@ void TbsFormLayerWindow::MouseMove() {
         lastCursor_ = cursor;
         return;
     }
+    if (!border_.Data().HitTestEnable) return;
     if (bandPressed_) {
         if (LayerCaptionBand* band = Band()) band->TrackBand(StripPointOf(cursor));
         lastCursor_ = cursor;

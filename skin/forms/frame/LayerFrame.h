@@ -24,6 +24,7 @@ struct LayerFrameData {
     cl::TPoint HitTestLBPoint;
     cl::TPoint HitTestRBPoint;
     int HitTestSize = 0; // depth of the edge sizing zones
+    bool HitTestEnable = false; // the strips size and move the form (off: they only show)
     int AlphaBlendValue = 255;
     int InActiveAlphaBlendValue = 255;
     bool FullBorder = false; // the top strip carries the caption and its objects

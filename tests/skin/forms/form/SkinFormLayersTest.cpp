@@ -469,6 +469,27 @@ TEST(SkinFormLayersTest, AMaximizedFormStartsNoDragFromItsBorder) {
     }
 }
 
+// A skin whose frame takes no part in sizing: a press on a sizing zone of a
+// sizeable form starts nothing.
+TEST(SkinFormLayersTest, AFrameWithoutHitTestingStartsNoDrag) {
+    for (const bool hitTest : {true, false}) {
+        SCOPED_TRACE(hitTest ? "hit testing" : "no hit testing");
+        auto skin = LayerSkin({.HitTest = hitTest});
+        wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+        auto* component = new TbsBusinessSkinForm(form.get());
+        component->SetSkinData(skin.get());
+        form->SetBounds(200, 150, 300, 200);
+        form->Show();
+        skinforms::TbsFormLayerWindow* left = component->LayerBorder().Window(LayerWindow::Left);
+        ASSERT_NE(left, nullptr);
+        const RECT r = RectOf(left->Handle());
+        SetCursorPos(r.right - 2, (r.top + r.bottom) / 2);
+        SendMessageW(left->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(r.right - r.left - 2, 10));
+        EXPECT_EQ(left->Dragging(), hitTest);
+        SendMessageW(left->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(r.right - r.left - 2, 10));
+    }
+}
+
 // Real input on the right strip drags the form's right edge out; the strips
 // follow the new size.
 TEST(SkinFormLayersTest, DraggingTheRightStripWidensTheForm) {

@@ -218,7 +218,7 @@ void AddSyntheticLayerFrame(skincore::TbsSkinData& skin, const SyntheticLayerFra
         const int b = kLayerBorderSize;
         frame->BorderRect = {kLayerClRect.Left - b, kLayerClRect.Top - b, kLayerClRect.Right + b,
                              kLayerClRect.Bottom + b};
-        frame->HitTestEnable = true;
+        frame->HitTestEnable = options.HitTest;
     }
     frame->HitTestSize = kLayerHitTestSize;
     frame->HitTestLTPoint = {kLayerClRect.Left + 6, kLayerClRect.Top + 6};

@@ -80,6 +80,7 @@ constexpr int kLayerInActiveAlpha = 150;
 
 struct SyntheticLayerFrameOptions {
     bool MouseBorder = true; // false: an empty border rectangle, the mouse falls through
+    bool HitTest = true; // false: the strips take the mouse but neither size nor move the form
     bool InactivePicture = true;
     bool SideRows = true; // false: the bottom band starts where the top band ends, no side rows
     // The top band carries the form's caption: the title over the band's
