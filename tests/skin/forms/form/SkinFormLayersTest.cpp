@@ -490,6 +490,27 @@ TEST(SkinFormLayersTest, AFrameWithoutHitTestingStartsNoDrag) {
     }
 }
 
+// A click on a strip of an inactive form brings the form forward; the strip
+// itself never takes the activation.
+TEST(SkinFormLayersTest, AClickOnAStripActivatesItsForm) {
+    auto skin = LayerSkin();
+    wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetSkinData(skin.get());
+    form->SetBounds(200, 150, 300, 200);
+    form->Show();
+    wintest::FormPtr other{wintest::MakeShownForm(200, 100)};
+    other->SetBounds(600, 500, 200, 100);
+    other->Show();
+    SetForegroundWindow(other->Handle());
+    ASSERT_TRUE(wintest::PumpUntil([&] { return GetActiveWindow() == other->Handle(); }, 1000));
+    HWND top = StripWindow(*component, LayerWindow::Top);
+    const LRESULT answer =
+        SendMessageW(top, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top), MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN));
+    EXPECT_EQ(answer, MA_NOACTIVATE);
+    EXPECT_TRUE(wintest::PumpUntil([&] { return GetActiveWindow() == form->Handle(); }, 1000));
+}
+
 // Real input on the right strip drags the form's right edge out; the strips
 // follow the new size.
 TEST(SkinFormLayersTest, DraggingTheRightStripWidensTheForm) {
