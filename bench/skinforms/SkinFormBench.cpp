@@ -2,8 +2,9 @@
 // from the program's first skin painted into a memory device context, the
 // three skin-change messages on a form holding 200 skinned buttons, and a
 // layered border around the 1016 x 704 form rebuilt for a new size (its four
-// strip pictures cut from a made-up layer frame and pushed to their windows);
-// the median of several runs.
+// strip pictures cut from a made-up layer frame and pushed to their windows),
+// also as a full border carrying the form's caption band; the median of
+// several runs.
 //   wine skin_forms_bench.exe [runs]
 #include "bench/MedianTiming.h"
 #include "classlib/gui/forms/TApplication.h"
@@ -17,6 +18,7 @@
 #include "skin/core/data/TbsCompressedStoredSkin.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/skins/win/ProgramSkinResources.h"
+#include "skin/forms/form/SkinFormLookup.h"
 #include "skin/forms/form/TbsBusinessSkinForm.h"
 #include "skin/forms/form/TbsFormLayerBorder.h"
 
@@ -126,5 +128,23 @@ int main(int argc, char** argv) {
                     }
                 }));
     border.Hide();
+
+    // The same frame as a full border of the skinned form: the form's caption
+    // band (title and buttons) is drawn into the top strip at every rebuild.
+    skin.LayerFrame->FullBorder = true;
+    skin.LayerFrame->CaptionRect = {20, 0, 100, 20};
+    skin.SetShowLayeredBorders(true);
+    skinforms::TbsBusinessSkinForm* component = skinforms::GetSkinFormComponent(&big);
+    component->SetSkinData(&skin);
+    skinforms::TbsFormLayerBorder& full = component->LayerBorder();
+    if (!full.Visible()) full.ShowWithForm();
+    std::printf("full layered border around 1016x704 with its caption band, new size: %.1f us per rebuild\n",
+                bench::MedianPerOperation<std::micro>(runs, kBorderSizesPerRun, [&] {
+                    for (int i = 0; i < kBorderSizesPerRun; ++i) {
+                        grow = 1 - grow;
+                        full.SetBoundsWithForm3(cl::Bounds(0, 0, 1016 + grow, 704 + grow));
+                    }
+                }));
+    full.Hide();
     return 0;
 }

@@ -196,6 +196,10 @@ void CaptionButtons::Layout(const skinframe::FormSkinFrame& skin, const skinfram
     skinframe::LayoutSkinnedObjects(objects_, skin, frame, {});
 }
 
+void CaptionButtons::LayoutInLayerBand(const skinframe::LayerCaptionInput& input) {
+    skinframe::LayoutLayerCaptionObjects(objects_, input);
+}
+
 cl::TRect CaptionButtons::LayoutDefault(const skinframe::FrameGeometry& frame) {
     return skinframe::LayoutDefaultObjects(objects_, frame, {});
 }

@@ -9,6 +9,7 @@
 #include "skin/forms/frame/AnimateObjectFrames.h"
 #include "skin/forms/frame/CaptionAnimation.h"
 #include "skin/forms/frame/CaptionObjects.h"
+#include "skin/forms/frame/LayerCaption.h"
 
 #include <cstddef>
 #include <functional>
@@ -39,6 +40,9 @@ public:
 
     void UpdateStates(const skinframe::ButtonStateRules& rules);
     void Layout(const skinframe::FormSkinFrame& skin, const skinframe::FrameGeometry& frame);
+    // The caption band of a full layered border: the objects in the top
+    // strip's coordinates.
+    void LayoutInLayerBand(const skinframe::LayerCaptionInput& input);
     // The default look's layout; answers the caption rectangle the buttons leave.
     cl::TRect LayoutDefault(const skinframe::FrameGeometry& frame);
     // Draws every visible button in its state into the composed frame; a

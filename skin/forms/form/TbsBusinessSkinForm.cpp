@@ -21,6 +21,7 @@
 #include "skin/forms/form/SkinFormLookup.h"
 #include "skin/forms/form/SkinFormMenus.h"
 #include "skin/forms/form/SkinRibbonLink.h"
+#include "skin/forms/form/FullBorderCaption.h"
 #include "skin/forms/form/TbsFormLayerBorder.h"
 #include "skin/forms/form/TbsQuickButtonItem.h"
 #include "skin/forms/form/TbsQuickButtonItems.h"
@@ -365,6 +366,11 @@ void TbsBusinessSkinForm::ChangeSkinData() {
 void TbsBusinessSkinForm::UpdateRegion() {
     const skinframe::FrameGeometry frame = Frame();
     HWND window = form_->Handle();
+    if (FullBorderInUse()) {
+        // The whole window is client area: its frame lies around it.
+        ::SetWindowRgn(window, nullptr, TRUE);
+        return;
+    }
     if (frame.Region == skinframe::RegionKind::Remove || frame.RegionRect.IsEmpty()) {
         ::SetWindowRgn(window, nullptr, TRUE);
         return;
@@ -1189,6 +1195,11 @@ void TbsBusinessSkinForm::ChangeControlsSkinData(skincore::TbsSkinData* skin, cl
 
 void TbsBusinessSkinForm::PaintFrame(void* externalDC) {
     if (stopPainting_ && !skinSupport_) return;
+    if (FullBorderInUse()) {
+        // The caption shows in the layered border's top strip.
+        if (!externalDC) layerBorder_->UpdateBorder();
+        return;
+    }
     const skinframe::FrameGeometry frame = Frame();
     if (frame.Look == skinframe::FrameLook::None) return;
     if (skinSupport_ && (frame.Window.cx < skinFrame_.FormMinWidth || frame.Window.cy < skinFrame_.FormMinHeight))

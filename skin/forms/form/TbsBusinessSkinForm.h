@@ -44,6 +44,7 @@ namespace skinforms {
 
 class CaptionQuickButtons;
 class FormTrayIcon;
+class FullBorderCaption;
 class TbsFormLayerBorder;
 class SkinFormMenus;
 class SkinRibbonLink;
@@ -153,6 +154,9 @@ public:
     TbsFormLayerBorder& LayerBorder() const noexcept { return *layerBorder_; }
     // The skin's layered border goes with this form now.
     bool LayerBorderInUse() const;
+    // ... and it is a full border: it carries the caption, the form shows no
+    // frame of its own.
+    bool FullBorderInUse() const;
     bool AlwaysDisableLayeredFrames() const noexcept { return alwaysDisableLayeredFrames_; }
     void SetAlwaysDisableLayeredFrames(bool value) noexcept { alwaysDisableLayeredFrames_ = value; }
 
@@ -198,6 +202,8 @@ protected:
     void Notification(cl::TComponent* component, cl::TOperation operation) override;
 
 private:
+    friend class FullBorderCaption; // the caption band of a full layered border
+
     // What the form's OnShortCut holds while it is the component's.
     struct ShortCutRelay {
         TbsBusinessSkinForm* owner;
@@ -283,6 +289,7 @@ private:
     // The layer and alpha messages: true when the message is kept from the
     // old procedure; the second half runs after it.
     bool HandleLayerBefore(cl::TMessage& message);
+    bool HandleFullBorderFrame(cl::TMessage& message);
     void HandleLayerAfter(const cl::TMessage& message);
     void LayerWindowPosChanged(const WINDOWPOS& pos);
     void LayerActivationChanged(bool active);
@@ -294,6 +301,9 @@ private:
     void ShowBorderAfterShow();
     void ShowBorderForFade();
     void FollowWindowPos(const WINDOWPOS& pos);
+    void LayeredWhileHiding();
+    void ShowBorderAfterRestoreCommand(const cl::TMessage& message);
+    void RepaintTranslucentAfterResize();
     bool BorderAwayWhileMaximized();
     void LayerBorderActivation(bool active);
     void ChangeLayeredBorders();
@@ -355,6 +365,7 @@ private:
     bool borderSizing_ = false; // a strip of the layered border sizes the form
     bool borderHiddenByMaximize_ = false;
     std::unique_ptr<TbsFormLayerBorder> layerBorder_;
+    std::unique_ptr<FullBorderCaption> fullBorderCaption_;
     FormTrayIcon* trayIcon_ = nullptr; // not owned
     bool alwaysShowInTray_ = false;
     bool clientInActiveEffect_ = false;

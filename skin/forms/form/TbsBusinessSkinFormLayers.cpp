@@ -17,6 +17,7 @@
 #include "skin/core/monitors/win/MonitorRoutines.h"
 #include "skin/core/platform/SkinUtilsPlatform.h"
 #include "skin/forms/form/FormTrayIcon.h"
+#include "skin/forms/form/FullBorderCaption.h"
 #include "skin/forms/form/TbsFormLayerBorder.h"
 
 #include <windows.h>
@@ -63,7 +64,36 @@ bool TbsBusinessSkinForm::LayerBorderInUse() const {
            form_->FormStyle() != cl::fsMDIChild && !smartEffectsShow_;
 }
 
+bool TbsBusinessSkinForm::FullBorderInUse() const {
+    return layerBorder_->FullBorder() && LayerBorderInUse();
+}
+
+// A full border draws the frame outside the window: the form has no
+// non-client area, paints none, and while the border shows the whole window
+// answers the mouse as client (the border sizes and moves it).
+bool TbsBusinessSkinForm::HandleFullBorderFrame(cl::TMessage& message) {
+    switch (message.Msg) {
+    case WM_NCCALCSIZE:
+        if (!FullBorderInUse()) return false;
+        message.Result = 0;
+        return true;
+    case WM_NCPAINT:
+        if (!FullBorderInUse()) return false;
+        message.Result = 0;
+        return true;
+    case WM_NCHITTEST:
+        if (!layerBorder_->Visible() || !layerBorder_->FullBorder()) return false;
+        message.Result = HTCLIENT;
+        return true;
+    default:
+        return false;
+    }
+}
+
 void TbsBusinessSkinForm::ConnectLayerBorder() {
+    fullBorderCaption_ = std::make_unique<FullBorderCaption>(*this);
+    layerBorder_->CaptionBand = fullBorderCaption_.get();
+    layerBorder_->FormAlphaBlend = [this] { return alphaBlend_; };
     layerBorder_->CanSize = [this] {
         const bool normal = windowState_ == cl::wsNormal && form_->HandleAllocated() && !::IsZoomed(form_->Handle()) &&
                             !::IsIconic(form_->Handle());
@@ -118,6 +148,29 @@ bool TbsBusinessSkinForm::BorderAwayWhileMaximized() {
     borderHiddenByMaximize_ = false;
     if (LayerBorderInUse() && ::IsWindowVisible(form_->Handle())) layerBorder_->ShowWithForm();
     return true;
+}
+
+// A form whose border shows is made layered before it goes, so that it and
+// its strips disappear together instead of the form playing the system's
+// hiding transition on its own; the next show takes the style off again.
+void TbsBusinessSkinForm::LayeredWhileHiding() {
+    if (layerBorder_->Visible() && skincore::IsWindowsVistaOrLater()) SetFormLayeredStyle(form_->Handle(), true);
+}
+
+// The main form on the task bar comes back from a restore command: the
+// platform brought the window back, its border comes with it.
+void TbsBusinessSkinForm::ShowBorderAfterRestoreCommand(const cl::TMessage& message) {
+    if ((message.WParam & 0xFFF0) != SC_RESTORE || !cl::Application) return;
+    if (!LayerBorderInUse() || !cl::Application->MainFormOnTaskBar() || !IsMainForm()) return;
+    layerBorder_->ShowWithForm();
+}
+
+// A form shown with a constant alpha keeps stale pixels in the parts a resize
+// uncovered: frame and client are painted again at once.
+void TbsBusinessSkinForm::RepaintTranslucentAfterResize() {
+    if (!alphaBlend_ || alphaBlendValue_ >= 255 || !LayeredWindowsAvailable()) return;
+    ::SendMessageW(form_->Handle(), WM_NCPAINT, 1, 0);
+    form_->Repaint();
 }
 
 void TbsBusinessSkinForm::FollowWindowPos(const WINDOWPOS& pos) {
@@ -212,8 +265,12 @@ bool TbsBusinessSkinForm::NeedsLayeredShow() const {
 void TbsBusinessSkinForm::PrepareFadeAtShow() {
     alphaBlendValue_ = skinframe::AlphaValueAtShow(FadeSettingsNow());
     if (!LayeredWindowsAvailable()) return;
-    if (!skinframe::FadesAtShow(FadeSettingsNow()) && !NeedsLayeredShow()) return;
     HWND window = form_->Handle();
+    if (!skinframe::FadesAtShow(FadeSettingsNow()) && !NeedsLayeredShow()) {
+        // Layered only for its last hiding: it shows opaque.
+        SetFormLayeredStyle(window, false);
+        return;
+    }
     if (skincore::IsWindowsVistaOrLater() && !disableDWMAnimation_) {
         skincore::EnableWindowTransitions(window, false);
         disableDWMAnimation_ = true;
@@ -336,6 +393,7 @@ void TbsBusinessSkinForm::HideClientInActiveEffect() {
 // --- the messages
 
 bool TbsBusinessSkinForm::HandleLayerBefore(cl::TMessage& message) {
+    if (HandleFullBorderFrame(message)) return true;
     switch (message.Msg) {
     case skincore::WM_QUERYSKINNABLEFORM: {
         const bool skinnable = !skinData_ || skinData_->SkinnableForm();
@@ -359,7 +417,13 @@ bool TbsBusinessSkinForm::HandleLayerBefore(cl::TMessage& message) {
         ChangeAeroBlur();
         return false;
     case WM_SHOWWINDOW:
-        if (message.WParam != 0) PrepareFadeAtShow();
+        if (message.WParam != 0)
+            PrepareFadeAtShow();
+        else
+            LayeredWhileHiding();
+        return false;
+    case WM_WINDOWPOSCHANGED:
+        if ((reinterpret_cast<const WINDOWPOS*>(message.LParam)->flags & SWP_HIDEWINDOW) != 0) LayeredWhileHiding();
         return false;
     case WM_DESTROY:
         // The strips are owned by the form's window: they go first and come
@@ -384,6 +448,9 @@ void TbsBusinessSkinForm::LayerWindowPosChanged(const WINDOWPOS& pos) {
             ShowBorderForFade();
             FadeTick();
         } else {
+            // Shown without its show message: the style it took for its
+            // last hiding goes here.
+            if (!alphaBlend_) SetFormLayeredStyle(form_->Handle(), false);
             ShowBorderAfterShow();
         }
     } else if ((pos.flags & SWP_HIDEWINDOW) != 0) {
@@ -413,6 +480,12 @@ void TbsBusinessSkinForm::HandleLayerAfter(const cl::TMessage& message) {
         break;
     case WM_NCACTIVATE:
         LayerActivationChanged(message.WParam != 0);
+        break;
+    case WM_SYSCOMMAND:
+        ShowBorderAfterRestoreCommand(message);
+        break;
+    case WM_SIZE:
+        RepaintTranslucentAfterResize();
         break;
     case WM_EXITSIZEMOVE:
         borderSizing_ = false;

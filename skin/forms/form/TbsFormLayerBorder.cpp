@@ -4,8 +4,13 @@
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/handles/WinGeometry.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/compose/win/SkinRegionHandles.h"
 #include "skin/core/data/TbsSkinData.h"
+#include "skin/core/drawing/PlatformVersion.h"
 #include "skin/core/effects/MaskAlpha.h"
+#include "skin/core/monitors/win/MonitorRoutines.h"
+#include "skin/core/platform/SkinUtilsPlatform.h"
+#include "skin/forms/form/LayerCaptionBand.h"
 #include "skin/forms/form/TbsFormLayerWindow.h"
 
 #include <windows.h>
@@ -61,6 +66,7 @@ skinframe::LayerFrameData LayerDataOf(const skincore::TbsDataSkinLayerFrame& f, 
     d.HitTestLBPoint = f.HitTestLBPoint;
     d.HitTestRBPoint = f.HitTestRBPoint;
     d.HitTestSize = f.HitTestSize;
+    d.HitTestEnable = f.HitTestEnable;
     d.AlphaBlendValue = f.AlphaBlendValue;
     d.InActiveAlphaBlendValue = f.InActiveAlphaBlendValue;
     d.FullBorder = f.FullBorder;
@@ -70,6 +76,13 @@ skinframe::LayerFrameData LayerDataOf(const skincore::TbsDataSkinLayerFrame& f, 
     d.TopOffset = f.TopOffset;
     d.WidthOffset = f.WidthOffset;
     d.HeightOffset = f.HeightOffset;
+    d.ButtonsRect = f.ButtonsRect;
+    d.SysMenuButtonRect = f.SysMenuButtonRect;
+    d.ButtonsTopOffset = f.ButtonsTopOffset;
+    d.SysButtonTopOffset = f.SysButtonTopOffset;
+    d.BlurMaskPictureIndex = f.BlurMaskPictureIndex;
+    d.IntersectBlurMaskRect = f.IntersectBlurMaskRect;
+    d.ExcludeBlurMaskRect = f.ExcludeBlurMaskRect;
     return d;
 }
 
@@ -99,7 +112,10 @@ TbsFormLayerBorder::~TbsFormLayerBorder() = default;
 
 void TbsFormLayerBorder::InitFrame(skincore::TbsSkinData* skin, cl::TCustomForm* form) {
     form_ = form;
+    skin_ = skin;
     hasFrame_ = false;
+    blurMask_ = cl::PixelBuffer();
+    blurApplies_ = false;
     if (skin == nullptr || skin->Empty || !skin->LayerFrame || skin->LayerFrame->PictureIndex == -1) return;
     const skincore::TbsDataSkinLayerFrame& f = *skin->LayerFrame;
     source_ = LayerPictureOf(*skin, f.PictureIndex, f.MaskPictureIndex);
@@ -108,6 +124,10 @@ void TbsFormLayerBorder::InitFrame(skincore::TbsSkinData* skin, cl::TCustomForm*
     data_ = LayerDataOf(f, {source_->Width(), source_->Height()});
     alpha_ = {data_.AlphaBlendValue, data_.InActiveAlphaBlendValue};
     sizes_ = skinframe::DeriveLayerSizes(data_, sizes_);
+    aeroEnabled_ = skincore::IsWindowsVistaOrLater() && skincore::IsCompositionEnabled();
+    const int maskIndex = f.BlurMaskPictureIndex;
+    if (maskIndex >= 0 && maskIndex < skin->FActivePictures.Count())
+        blurMask_ = skin->FActivePictures[maskIndex]->Pixels();
     hasFrame_ = true;
 }
 
@@ -137,6 +157,48 @@ void TbsFormLayerBorder::BuildImages(cl::TSize frame) {
     BuildSide(source, strips, true);
     BuildSide(source, strips, false);
     for (auto& image : images_) image->CheckRGBA();
+    BuildBlurRegions();
+}
+
+// --- the blur behind the strips
+
+bool TbsFormLayerBorder::BlurApplies() const {
+    return aeroEnabled_ && !blurMask_.Empty() && skin_ && skin_->AeroBlurEnabled() &&
+           !(FormAlphaBlend && FormAlphaBlend());
+}
+
+void TbsFormLayerBorder::BuildBlurRegions() {
+    blurApplies_ = BlurApplies();
+    if (!blurApplies_) return;
+    const skincore::TbsBitmap* top = Image(LayerWindow::Top);
+    const skincore::TbsBitmap* left = Image(LayerWindow::Left);
+    const skincore::TbsBitmap* right = Image(LayerWindow::Right);
+    const int growth = (top ? top->Width() : 0) - data_.PictureSize.cx;
+    blurRegions_ = skinframe::LayerBlurRegionRects(data_, blurMask_, growth, left ? left->Height() : 0,
+                                                   right ? right->Height() : 0);
+}
+
+// The platform copies the region: ours goes when the call returns.
+void TbsFormLayerBorder::ApplyBlur(LayerWindow strip, void* window) const {
+    if (!blurApplies_) return;
+    const std::vector<cl::TRect>* rects = nullptr;
+    switch (strip) {
+    case LayerWindow::Top:
+        rects = &blurRegions_.Top;
+        break;
+    case LayerWindow::Bottom:
+        rects = &blurRegions_.Bottom;
+        break;
+    case LayerWindow::Left:
+        rects = &blurRegions_.Left;
+        break;
+    case LayerWindow::Right:
+        rects = &blurRegions_.Right;
+        break;
+    }
+    if (!rects || rects->empty()) return;
+    const cl::UniqueRegion region = skincore::RegionFromRects(*rects);
+    skincore::SetBlurBehind(static_cast<HWND>(window), true, region.Get());
 }
 
 void TbsFormLayerBorder::BuildTop(skincore::TbsBitmap& source, const skinframe::LayerStrips& strips) {
@@ -149,6 +211,7 @@ void TbsFormLayerBorder::BuildTop(skincore::TbsBitmap& source, const skinframe::
     source.Draw(*image, cl::Rect(0, 0, lt, h), cl::Rect(0, 0, lt, h));
     source.Draw(*image, cl::Rect(w - (sw - rt), 0, w, h), cl::Rect(rt, 0, sw, h));
     source.Draw(*image, cl::Rect(lt, 0, w - (sw - rt), h), cl::Rect(lt, 0, rt, h));
+    if (data_.FullBorder && CaptionBand && !image->Empty()) CaptionBand->PaintBand(*image, w - sw);
     images_[LayerStripIndex(LayerWindow::Top)] = std::move(image);
 }
 
@@ -247,6 +310,7 @@ void TbsFormLayerBorder::PlaceWindows(const cl::TRect& frame, bool show) {
         }
         const cl::TRect at = StripRect(strip, frame);
         PushLayerPicture(handle, *image, at, AlphaNow());
+        ApplyBlur(strip, handle);
         window->SetBoundsRect(at);
         if (show && !::IsWindowVisible(handle))
             ::SetWindowPos(handle, nullptr, 0, 0, 0, 0,

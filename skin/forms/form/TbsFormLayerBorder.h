@@ -6,6 +6,8 @@
 #pragma once
 
 #include "classlib/core/TComponent.h"
+#include "classlib/image/PixelBuffer.h"
+#include "skin/forms/frame/LayerBlur.h"
 #include "skin/forms/frame/LayerDrag.h"
 #include "skin/forms/frame/LayerFrame.h"
 
@@ -24,6 +26,7 @@ class TbsSkinData;
 
 namespace skinforms {
 
+class LayerCaptionBand;
 class TbsFormLayerWindow;
 
 class TbsFormLayerBorder : public cl::TComponent {
@@ -81,6 +84,16 @@ public:
     std::function<bool()> Collapsed;
     // A strip drags the form's edge: the form component keeps its frame in step.
     std::function<void(bool sizing)> OnBorderSizing;
+    // The caption band of a full border (not owned): the form's title and
+    // buttons in the top strip.
+    LayerCaptionBand* CaptionBand = nullptr;
+    // The form has a constant alpha of its own: nothing blurs behind its frame.
+    std::function<bool()> FormAlphaBlend;
+
+    // The blur behind the strips, while desktop composition is on and the
+    // skin has a blur mask and asks for it: each strip's region, as last
+    // built; nullptr while there is none.
+    const skinframe::LayerBlurRegions* BlurRegions() const noexcept { return blurApplies_ ? &blurRegions_ : nullptr; }
 
 private:
     void BuildImages(cl::TSize frame);
@@ -92,6 +105,9 @@ private:
     void PlaceWindows(const cl::TRect& frame, bool show);
     cl::TRect StripRect(skinframe::LayerWindow strip, const cl::TRect& frame) const;
     int AlphaNow() const noexcept;
+    bool BlurApplies() const;
+    void BuildBlurRegions();
+    void ApplyBlur(skinframe::LayerWindow strip, void* window) const;
 
     cl::TCustomForm* form_ = nullptr; // not owned
     bool hasFrame_ = false;
@@ -105,6 +121,11 @@ private:
     std::array<std::unique_ptr<skincore::TbsBitmap>, 4> images_; // by LayerWindow
     std::array<std::unique_ptr<TbsFormLayerWindow>, 4> windows_;
     cl::TRect frame_; // last shown or set
+    skincore::TbsSkinData* skin_ = nullptr; // not owned
+    bool aeroEnabled_ = false; // desktop composition was on when the frame was prepared
+    cl::PixelBuffer blurMask_; // empty: the skin blurs nothing
+    skinframe::LayerBlurRegions blurRegions_;
+    bool blurApplies_ = false;
 };
 
 } // namespace skinforms

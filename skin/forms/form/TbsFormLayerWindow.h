@@ -13,6 +13,7 @@ class TCustomForm;
 
 namespace skinforms {
 
+class LayerCaptionBand;
 class TbsFormLayerBorder;
 
 class TbsFormLayerWindow : public cl::TCustomControl {
@@ -34,9 +35,17 @@ private:
     skinframe::LayerHit HitAtCursor();
     void MouseDown();
     void MouseMove();
-    void MouseUp();
+    // released: the button came up (not the capture lost).
+    void MouseUp(bool released);
     void SetCursorShape() const;
     void DragStep(cl::TPoint cursor);
+    // The caption band of a full border, on the top strip only; nullptr elsewhere.
+    LayerCaptionBand* Band() const noexcept;
+    cl::TPoint StripPointOf(cl::TPoint cursor);
+    void CaptionStep(cl::TPoint cursor);
+    void DoubleClick();
+    void MouseActivate();
+    void WatchMouseLeave();
 
     TbsFormLayerBorder& border_;
     cl::TCustomForm& form_;
@@ -44,6 +53,8 @@ private:
     bool clickThrough_;
     bool stayOnTop_;
     bool down_ = false;
+    bool bandPressed_ = false; // the left button is down on a button of the caption band
+    bool watchingLeave_ = false;
     bool inProcessMessages_ = false; // a drag step pumps messages: the move it brings is dropped
     cl::TPoint lastCursor_;
     skinframe::LayerHit hitMode_ = skinframe::LayerHit::None;

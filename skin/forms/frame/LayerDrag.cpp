@@ -75,6 +75,8 @@ Axes AxesFor(const DragInput& in) noexcept {
     case LayerHit::BottomRight:
         return {farX(), farY(), false, false};
     case LayerHit::None:
+    case LayerHit::Caption: // moves the form: LayerCaptionMoveTo
+    case LayerHit::Object:
         break;
     }
     return {still, still, false, false};
@@ -83,7 +85,8 @@ Axes AxesFor(const DragInput& in) noexcept {
 } // namespace
 
 std::optional<DragStep> LayerDragStep(const DragInput& input) noexcept {
-    if (input.Zone == LayerHit::None) return std::nullopt;
+    if (input.Zone == LayerHit::None || input.Zone == LayerHit::Caption || input.Zone == LayerHit::Object)
+        return std::nullopt;
     const cl::TRect& f = input.Form;
     const Axes a = AxesFor(input);
     if (a.X.Delta == 0 && a.Y.Delta == 0) return std::nullopt;
@@ -97,6 +100,19 @@ std::optional<DragStep> LayerDragStep(const DragInput& input) noexcept {
     step.Bounds = cl::Bounds(left, top, a.X.Size, a.Y.Size);
     step.MoveFrameFirst = a.NearY && a.Y.Delta > 0;
     return step;
+}
+
+// A snapped position that pulls the form back against the cursor would hold it
+// at the edge for good: it is taken only when it points the cursor's way.
+std::optional<cl::TPoint> LayerCaptionMoveTo(cl::TPoint formTopLeft, int dx, int dy,
+                                             std::optional<cl::TPoint> snapped) noexcept {
+    const cl::TPoint to{formTopLeft.X + dx, formTopLeft.Y + dy};
+    if (!snapped || (snapped->X == to.X && snapped->Y == to.Y)) return to;
+    const cl::TPoint s = *snapped;
+    const bool withCursor =
+        (dx > 0 && s.X > to.X) || (dx < 0 && s.X < to.X) || (dy > 0 && s.Y > to.Y) || (dy < 0 && s.Y < to.Y);
+    if (!withCursor) return std::nullopt;
+    return s;
 }
 
 } // namespace skinframe

@@ -37,4 +37,10 @@ struct DragStep {
 
 std::optional<DragStep> LayerDragStep(const DragInput& input) noexcept;
 
+// A drag on the caption band of a full border moves the form by the mouse's
+// movement; snapped is where the magnetic edges would put it (none: no
+// magnetism). None: the form stays where it is for this step.
+std::optional<cl::TPoint> LayerCaptionMoveTo(cl::TPoint formTopLeft, int dx, int dy,
+                                             std::optional<cl::TPoint> snapped) noexcept;
+
 } // namespace skinframe

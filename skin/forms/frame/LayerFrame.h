@@ -24,6 +24,7 @@ struct LayerFrameData {
     cl::TPoint HitTestLBPoint;
     cl::TPoint HitTestRBPoint;
     int HitTestSize = 0; // depth of the edge sizing zones
+    bool HitTestEnable = false; // the strips size and move the form (off: they only show)
     int AlphaBlendValue = 255;
     int InActiveAlphaBlendValue = 255;
     bool FullBorder = false; // the top strip carries the caption and its objects
@@ -33,6 +34,17 @@ struct LayerFrameData {
     int TopOffset = 0;
     int WidthOffset = 0;
     int HeightOffset = 0;
+    // The caption band of a full border: where its buttons and system-menu
+    // button go (empty: from the caption rectangle) and their top offsets.
+    cl::TRect ButtonsRect;
+    cl::TRect SysMenuButtonRect;
+    int ButtonsTopOffset = 0;
+    int SysButtonTopOffset = 0;
+    // The blur behind the strips: the mask picture (-1: none) and the inner
+    // and outer limits of the blurred band in the frame picture.
+    int BlurMaskPictureIndex = -1;
+    cl::TRect IntersectBlurMaskRect;
+    cl::TRect ExcludeBlurMaskRect;
 };
 
 // Extent of the four corner sizing zones, measured from the frame's outer corners.
@@ -75,7 +87,9 @@ LayerStrips LayerStripSizes(const LayerFrameData& data, cl::TSize frame) noexcep
 
 enum class LayerWindow { Left, Top, Right, Bottom };
 
-enum class LayerHit { None, Left, Top, Right, Bottom, TopLeft, TopRight, BottomLeft, BottomRight };
+// Caption and Object: the caption band of a full border, on its title or on
+// one of its buttons.
+enum class LayerHit { None, Left, Top, Right, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Caption, Object };
 
 struct LayerHitInput {
     LayerWindow Window = LayerWindow::Top;

@@ -338,7 +338,12 @@ void ScrollingPage::DrawScrollButton(HDC dc, int index) {
             source = e->ActiveSkinRect;
             arrow = e->ActiveFontColor;
         }
-        skincore::CreateStretchImage(face, skincore::ViewOf(picture->Pixels()), source, e->Cut.ClRect, true);
+        // The element's corners keep their size; its sides and middle
+        // stretch or tile as the element says.
+        const skincore::TbsSkinDivision fresh = skincore::ResizedDivision(
+            e->Cut.Division(), e->SkinRect.Width(), e->SkinRect.Height(), face.Width(), face.Height());
+        skincore::CreateSkinImage(e->Cut, fresh, face, skincore::ViewOf(picture->Pixels()), source, face.Width(),
+                                  face.Height());
     } else {
         const cl::TColor frame = hot ? kScrollNavy : cl::clBtnShadow;
         const cl::TColor fill = pressedLook ? kScrollPressedFill : hot ? kScrollHotFill : cl::clBtnFace;

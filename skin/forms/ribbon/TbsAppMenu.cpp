@@ -10,6 +10,7 @@
 #include "skin/core/data/SkinElementLookup.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
 #include "skin/forms/form/TbsBusinessSkinForm.h"
+#include "skin/forms/ribbon/SkinPartCopy.h"
 #include "skin/forms/ribbon/TbsAppMenuPage.h"
 #include "skin/forms/ribbon/TbsRibbon.h"
 #include "skin/forms/ribbon/model/AppMenuLayout.h"
@@ -27,22 +28,6 @@ constexpr int kAppMenuPlainPageItemHeight = 35;
 constexpr int kAppMenuCommandItemHeight = 28;
 constexpr int kAppMenuGripSize = 10;
 constexpr int kAppMenuScrollBarWidth = 19;
-
-// Copies source onto target at (x, y), leaving out its pixels near the key colour.
-void CopyAppMenuKeyed(skincore::TbsBitmap& target, int x, int y, skincore::TbsBitmap& source, cl::TColor key) {
-    source.CheckingTransparent(skincore::bsPack(cl::ColorRed(key), cl::ColorGreen(key), cl::ColorBlue(key), 255));
-    // Pending drawing reaches the pixels first.
-    target.Bits();
-    source.Bits();
-    for (int sy = 0; sy < source.Height(); ++sy)
-        for (int sx = 0; sx < source.Width(); ++sx) {
-            const int tx = x + sx;
-            const int ty = y + sy;
-            if (tx < 0 || ty < 0 || tx >= target.Width() || ty >= target.Height()) continue;
-            const skincore::TbsColor c = *source.PixelPtr(sx, sy);
-            if (!skincore::IsTransparentKey(c)) *target.PixelPtr(tx, ty) = c;
-        }
-}
 
 } // namespace
 
@@ -430,19 +415,36 @@ void TbsAppMenu::PaintMenu(skincore::TbsBitmap& target) {
             const cl::TRect c = e->Cut.ClRect;
             const cl::TRect f = cl::Rect(p.Left - c.Left, p.Top - c.Top, p.Right + (e->SkinRect.Width() - c.Right),
                                          p.Bottom + (e->SkinRect.Height() - c.Bottom));
-            skincore::TbsBitmap framed;
-            skincore::CreateSkinImage(e->Cut,
-                                      skincore::ResizedDivision(e->Cut.Division(), e->SkinRect.Width(),
-                                                                e->SkinRect.Height(), f.Width(), f.Height()),
-                                      framed, skincore::ViewOf(picture->Pixels()), e->SkinRect, f.Width(), f.Height(),
-                                      false);
-            framed.Draw(target, f.Left, f.Top);
+            // The page's frame as the element's four border parts.
+            skincore::TbsBitmap left, top, right, bottom;
+            skincore::CreateSkinBorderImages(e->Cut,
+                                             skincore::ResizedDivision(e->Cut.Division(), e->SkinRect.Width(),
+                                                                       e->SkinRect.Height(), f.Width(), f.Height()),
+                                             left, top, right, bottom, skincore::ViewOf(picture->Pixels()), e->SkinRect,
+                                             f.Width(), f.Height());
+            const int topHeight = top.Empty() ? 0 : top.Height();
+            if (!top.Empty()) top.Draw(target, f.Left, f.Top);
+            if (!left.Empty()) left.Draw(target, f.Left, f.Top + topHeight);
+            if (!right.Empty()) right.Draw(target, f.Right - right.Width(), f.Top + topHeight);
+            if (!bottom.Empty()) bottom.Draw(target, f.Left, f.Bottom - bottom.Height());
         }
     }
     CalcItemRects();
     for (int i = 0; i < ItemCount(); ++i)
         if (Items(i).Visible) DrawItem(canvas, i, e != nullptr);
+    if (e) DrawTopLine(target);
     if (e && ShowGripper()) DrawGripper(target);
+}
+
+// A line along the menu's top edge, its ends kept and its middle stretched.
+void TbsAppMenu::DrawTopLine(skincore::TbsBitmap& target) {
+    const skincore::TbsDataSkinAppMenu* e = Data();
+    const skincore::TbsSkinPicture* picture = skincore::SkinActivePicture(SkinData(), e->PictureIndex);
+    if (e->TopLineRect.IsEmpty() || picture == nullptr) return;
+    skincore::TbsBitmap line;
+    skincore::CreateHSkinImage(e->TopLineOffset1, e->TopLineOffset2, line, skincore::ViewOf(picture->Pixels()),
+                               e->TopLineRect, target.Width(), e->TopLineRect.Height(), true);
+    line.Draw(target, 0, 0);
 }
 
 void TbsAppMenu::DrawGripper(skincore::TbsBitmap& target) {
@@ -450,12 +452,8 @@ void TbsAppMenu::DrawGripper(skincore::TbsBitmap& target) {
     const skincore::TbsSkinPicture* picture = skincore::SkinActivePicture(SkinData(), e->PictureIndex);
     const cl::TRect grip = e->GripperRect;
     if (grip.IsEmpty() || picture == nullptr) return;
-    skincore::TbsBitmap part;
-    part.SetSize(grip.Width(), grip.Height());
-    skincore::CopyPixels(skincore::ViewOf(part), cl::Rect(0, 0, part.Width(), part.Height()),
-                         skincore::ViewOf(picture->Pixels()), grip);
-    CopyAppMenuKeyed(target, target.Width() - grip.Width(), target.Height() - grip.Height(), part,
-                     e->GripperTransparentColor);
+    CopySkinPart(target, {target.Width() - grip.Width(), target.Height() - grip.Height()}, picture->Pixels(), grip,
+                 true, e->GripperTransparentColor);
 }
 
 void TbsAppMenu::DrawItem(cl::TCanvas& canvas, int index, bool skinned) {

@@ -89,6 +89,7 @@ private:
     void HandleSize();
     void AdjustScrollBar();
     void DrawGripper(skincore::TbsBitmap& target);
+    void DrawTopLine(skincore::TbsBitmap& target);
     void ScrollToItem(int index);
     void ShowScrollBar();
     void HideScrollBar();

@@ -17,6 +17,8 @@
 #include "skin/core/elements/TbsDataSkinButtonControl.h"
 #include "skin/core/texteffects/win/TextEffects.h"
 #include "skin/forms/form/TbsBusinessSkinForm.h"
+#include "skin/forms/mdi/MDISkinFormLookup.h"
+#include "skin/forms/ribbon/SkinPartCopy.h"
 #include "skin/forms/ribbon/TbsAppButton.h"
 #include "skin/forms/ribbon/TbsAppMenu.h"
 #include "skin/forms/ribbon/TbsRibbonPage.h"
@@ -47,6 +49,26 @@ void StoreRibbonButtonStates(std::vector<std::unique_ptr<TbsRibbonButtonItem>>& 
 
 cl::TColor RibbonTabFontColor(const skincore::TbsDataSkinTabControl& e, bool hovered) {
     return hovered ? e.MouseInFontColor : e.FontColor;
+}
+
+// The MDI buttons act on the maximized child of the main form: close (1),
+// restore (2), minimize (3); nothing while no child is maximized.
+void RunRibbonMDIButton(int code) {
+    TbsBusinessSkinForm* child = GetMaximizedMDIChildSkinForm();
+    if (!child) return;
+    switch (code) {
+    case 1:
+        child->Form().Close();
+        break;
+    case 2:
+        child->SetWindowState(cl::wsNormal);
+        break;
+    case 3:
+        child->SetWindowState(cl::wsMinimized);
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace
@@ -190,8 +212,9 @@ void TbsRibbon::MDIChildMaximize() {
     if (mdiButtons_.empty()) CreateMDIButtons();
 }
 
+// The buttons stay while another child is still maximized.
 void TbsRibbon::MDIChildRestore() {
-    if (mdiButtons_.empty()) return;
+    if (mdiButtons_.empty() || GetMaximizedMDIChildSkinForm()) return;
     mdiButtons_.clear();
     Invalidate();
 }
@@ -200,6 +223,7 @@ void TbsRibbon::CreateMDIButtons() {
     for (int code = 1; code <= 3; ++code) {
         auto item = std::make_unique<TbsRibbonButtonItem>();
         item->Code = code;
+        item->OnClick = [code](cl::TObject*) { RunRibbonMDIButton(code); };
         mdiButtons_.push_back(std::move(item));
     }
     Invalidate();
@@ -388,24 +412,27 @@ void TbsRibbon::PaintSkinned(skincore::TbsBitmap& target) {
     const cl::TRect frame =
         cl::Rect(page.Left - clRect.Left, page.Top - clRect.Top, page.Right + (e.SkinRect.Width() - clRect.Right),
                  page.Bottom + (e.SkinRect.Height() - clRect.Bottom));
-    // The frame round the page area, its client part included for a page area without a page.
-    skincore::TbsBitmap framed;
-    skincore::CreateSkinImage(e.Cut,
-                              skincore::ResizedDivision(e.Cut.Division(), e.SkinRect.Width(), e.SkinRect.Height(),
-                                                        frame.Width(), frame.Height()),
-                              framed, pixels, e.SkinRect, frame.Width(), frame.Height(), true);
-    framed.Draw(target, frame.Left, frame.Top);
+    // The frame round the page area as the element's four border parts, each
+    // tiled or stretched as the skin says; the page (or the page area) fills
+    // what they leave.
+    skincore::TbsBitmap left, top, right, bottom;
+    skincore::CreateSkinBorderImages(e.Cut,
+                                     skincore::ResizedDivision(e.Cut.Division(), e.SkinRect.Width(),
+                                                               e.SkinRect.Height(), frame.Width(), frame.Height()),
+                                     left, top, right, bottom, pixels, e.SkinRect, frame.Width(), frame.Height());
+    // The tab row with the frame's top part below it.
     skincore::TbsBitmap band;
-    band.SetSize(Width(), tabsHeight);
+    band.SetSize(Width(), tabsHeight + (top.Empty() ? 0 : top.Height()));
     if (e.TabsBGRect.IsEmpty()) {
         band.Canvas().Brush().SetColor(SkinData()->SkinColors().FcBtnShadow);
-        band.Canvas().FillRect(cl::Rect(0, 0, band.Width(), band.Height()));
+        band.Canvas().FillRect(cl::Rect(0, 0, band.Width(), tabsHeight));
     } else {
         skincore::TbsBitmap bg;
         bg.SetSize(e.TabsBGRect.Width(), e.TabsBGRect.Height());
         skincore::CopyPixels(skincore::ViewOf(bg), cl::Rect(0, 0, bg.Width(), bg.Height()), pixels, e.TabsBGRect);
-        bg.Draw(band, cl::Rect(0, 0, band.Width(), band.Height()));
+        bg.Draw(band, cl::Rect(0, 0, band.Width(), tabsHeight));
     }
+    if (!top.Empty()) top.Draw(band, frame.Left, band.Height() - top.Height());
     if (useSkinFont_) {
         band.Canvas().Font().SetName(e.FontName);
         band.Canvas().Font().SetStyle(e.FontStyle);
@@ -418,6 +445,10 @@ void TbsRibbon::PaintSkinned(skincore::TbsBitmap& target) {
         for (int i = 0; i < tabs_->Count(); ++i)
             if (tabs_->Items(i).Visible()) DrawSkinTab(band, i);
     DrawButtons(band);
+    const int topHeight = top.Empty() ? 0 : top.Height();
+    if (!left.Empty()) left.Draw(target, frame.Left, frame.Top + topHeight);
+    if (!right.Empty()) right.Draw(target, frame.Right - right.Width(), frame.Top + topHeight);
+    if (!bottom.Empty()) bottom.Draw(target, frame.Left, frame.Bottom - bottom.Height());
     band.Draw(target, 0, 0);
     if (FirstVisibleTab(tabs_->VisibleFlags()) < 0) DrawPageArea(target, page);
 }
@@ -542,10 +573,8 @@ void TbsRibbon::DrawSkinTab(skincore::TbsBitmap& band, int index) {
             canvas.MoveTo(r.Right, r.Top);
             canvas.LineTo(r.Right, r.Bottom);
         } else {
-            skincore::CopyPixels(skincore::ViewOf(band),
-                                 cl::Bounds(r.Right - e.DividerRect.Width(), r.Bottom - e.DividerRect.Height(),
-                                            e.DividerRect.Width(), e.DividerRect.Height()),
-                                 pixels, e.DividerRect);
+            CopySkinPart(band, {r.Right - e.DividerRect.Width(), r.Bottom - e.DividerRect.Height()},
+                         DataPicture()->Pixels(), e.DividerRect, e.DividerTransparent, e.DividerTransparentColor);
         }
         return;
     }
@@ -612,26 +641,8 @@ bool TbsRibbon::DrawSkinMDIButton(skincore::TbsBitmap& band, const TbsRibbonButt
     if (down.IsEmpty()) down = hot;
     const cl::TRect source = item.State.Active && item.State.Down ? down : item.State.Active ? hot : normal;
     if (source.IsEmpty()) return false;
-    skincore::TbsBitmap part;
-    part.SetSize(source.Width(), source.Height());
-    skincore::CopyPixels(skincore::ViewOf(part), cl::Rect(0, 0, part.Width(), part.Height()),
-                         skincore::ViewOf(DataPicture()->Pixels()), source);
-    if (e.MDIButtonsTransparent)
-        part.CheckingTransparent(skincore::bsPack(cl::ColorRed(e.MDIButtonsTransparentColor),
-                                                  cl::ColorGreen(e.MDIButtonsTransparentColor),
-                                                  cl::ColorBlue(e.MDIButtonsTransparentColor), 255));
-    const cl::TPoint at = item.State.Rect.TopLeft();
-    // The band's pending drawing reaches its pixels first.
-    band.Bits();
-    part.Bits();
-    for (int y = 0; y < part.Height(); ++y)
-        for (int x = 0; x < part.Width(); ++x) {
-            const int tx = at.X + x;
-            const int ty = at.Y + y;
-            if (tx < 0 || ty < 0 || tx >= band.Width() || ty >= band.Height()) continue;
-            const skincore::TbsColor c = *part.PixelPtr(x, y);
-            if (!e.MDIButtonsTransparent || !skincore::IsTransparentKey(c)) *band.PixelPtr(tx, ty) = c;
-        }
+    CopySkinPart(band, item.State.Rect.TopLeft(), DataPicture()->Pixels(), source, e.MDIButtonsTransparent,
+                 e.MDIButtonsTransparentColor);
     return true;
 }
 
@@ -747,8 +758,12 @@ void TbsRibbon::ReleaseButtons() {
     const int fired = buttonPress_.Release(states, popupButton_);
     StoreRibbonButtonStates(buttons_, states);
     Invalidate();
-    if (mdiFired >= 0 && mdiButtons_[static_cast<std::size_t>(mdiFired)]->OnClick)
-        mdiButtons_[static_cast<std::size_t>(mdiFired)]->OnClick(this);
+    // The MDI buttons go when their child is no longer maximized: the
+    // handler runs from a copy.
+    if (mdiFired >= 0 && mdiButtons_[static_cast<std::size_t>(mdiFired)]->OnClick) {
+        const auto click = mdiButtons_[static_cast<std::size_t>(mdiFired)]->OnClick;
+        click(this);
+    }
     if (fired >= 0 && buttons_[static_cast<std::size_t>(fired)]->OnClick)
         buttons_[static_cast<std::size_t>(fired)]->OnClick(this);
 }

@@ -1,5 +1,6 @@
 #include "skin/forms/ribbon/TbsRibbonCustomPage.h"
 
+#include "skin/core/barelements/TbsDataSkinTabControl.h"
 #include "skin/forms/ribbon/TbsRibbon.h"
 
 namespace skinforms {

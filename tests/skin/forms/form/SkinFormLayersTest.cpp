@@ -2,6 +2,7 @@
 // skin's layered border in four strip windows, the form-animation and
 // tray messages, minimizing to the tray and the inactive client's picture.
 // Alpha is read through the window's layered attributes, never from pixels.
+#include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "skin/core/animation/win/TseAnimationForm.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
@@ -12,8 +13,11 @@
 #include "skin/forms/form/TbsClientInActivePanel.h"
 #include "skin/forms/form/TbsFormLayerBorder.h"
 #include "skin/forms/form/TbsFormLayerWindow.h"
+#include "tests/skin/core/platform/ScopedSkinUtils.h"
+#include "tests/skin/core/platform/TestLibraryLoader.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"
+#include "tests/support/gui/MessageLog.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/SyntheticFormSkin.h"
@@ -21,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -114,6 +119,24 @@ StripPlaces ExpectedStrips(const RECT& form) {
 HWND StripWindow(TbsBusinessSkinForm& component, LayerWindow strip) {
     skinforms::TbsFormLayerWindow* window = component.LayerBorder().Window(strip);
     return window ? window->Handle() : nullptr;
+}
+
+// The whole frame for review: the strips' pictures at their places around
+// the form's place, which is left empty.
+void SaveComposedFrame(TbsBusinessSkinForm& component, const std::string& name) {
+    const skinforms::TbsFormLayerBorder& border = component.LayerBorder();
+    const cl::TRect frame = border.FrameRectOfForm();
+    std::vector<uint32_t> composed(static_cast<size_t>(frame.Width()) * frame.Height(), 0);
+    for (LayerWindow strip : {LayerWindow::Top, LayerWindow::Bottom, LayerWindow::Left, LayerWindow::Right}) {
+        const skincore::TbsBitmap* image = border.Image(strip);
+        const RECT at = RectOf(StripWindow(component, strip));
+        for (int y = 0; y < image->Height(); ++y)
+            for (int x = 0; x < image->Width(); ++x)
+                composed[static_cast<size_t>(at.top - frame.Top + y) * frame.Width() + (at.left - frame.Left + x)] =
+                    *image->PixelPtr(x, y);
+    }
+    testing_support::ScreenCapture::FromPixels(frame.Width(), frame.Height(), composed)
+        .SavePng(testing_support::ScreenshotPath("skin_forms", name));
 }
 
 } // namespace
@@ -331,21 +354,7 @@ TEST(SkinFormLayersTest, TheBorderPicturesComeFromTheActiveAndInactiveFramePictu
         // Tiled: the band of the picture's left side again and again, down to the last row.
         EXPECT_EQ(pixel(LayerWindow::Left, 0, side - 1), premultiplied(SyntheticLayerColor(active, SkinPiece::Left)));
         EXPECT_EQ(pixel(LayerWindow::Right, 9, 100), premultiplied(SyntheticLayerColor(active, SkinPiece::Right)));
-        // The whole frame for review: the strips at their places around the
-        // form's place, left empty.
-        const cl::TRect frame = border.FrameRectOfForm();
-        std::vector<uint32_t> composed(static_cast<size_t>(frame.Width()) * frame.Height(), 0);
-        for (LayerWindow strip : {LayerWindow::Top, LayerWindow::Bottom, LayerWindow::Left, LayerWindow::Right}) {
-            const skincore::TbsBitmap* image = border.Image(strip);
-            const RECT at = RectOf(StripWindow(*component, strip));
-            for (int y = 0; y < image->Height(); ++y)
-                for (int x = 0; x < image->Width(); ++x)
-                    composed[static_cast<size_t>(at.top - frame.Top + y) * frame.Width() + (at.left - frame.Left + x)] =
-                        *image->PixelPtr(x, y);
-        }
-        ScreenCapture::FromPixels(frame.Width(), frame.Height(), composed)
-            .SavePng(
-                ScreenshotPath("skin_forms", std::string("layer_border_") + (active ? "active" : "inactive") + ".png"));
+        SaveComposedFrame(*component, std::string("layer_border_") + (active ? "active" : "inactive") + ".png");
     }
     EXPECT_EQ(border.CurrentInActiveAlpha(), kLayerInActiveAlpha);
 }
@@ -458,6 +467,48 @@ TEST(SkinFormLayersTest, AMaximizedFormStartsNoDragFromItsBorder) {
             EXPECT_TRUE(pressLeftStrip(*component));
         }
     }
+}
+
+// A skin whose frame takes no part in sizing: a press on a sizing zone of a
+// sizeable form starts nothing.
+TEST(SkinFormLayersTest, AFrameWithoutHitTestingStartsNoDrag) {
+    for (const bool hitTest : {true, false}) {
+        SCOPED_TRACE(hitTest ? "hit testing" : "no hit testing");
+        auto skin = LayerSkin({.HitTest = hitTest});
+        wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+        auto* component = new TbsBusinessSkinForm(form.get());
+        component->SetSkinData(skin.get());
+        form->SetBounds(200, 150, 300, 200);
+        form->Show();
+        skinforms::TbsFormLayerWindow* left = component->LayerBorder().Window(LayerWindow::Left);
+        ASSERT_NE(left, nullptr);
+        const RECT r = RectOf(left->Handle());
+        SetCursorPos(r.right - 2, (r.top + r.bottom) / 2);
+        SendMessageW(left->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(r.right - r.left - 2, 10));
+        EXPECT_EQ(left->Dragging(), hitTest);
+        SendMessageW(left->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(r.right - r.left - 2, 10));
+    }
+}
+
+// A click on a strip of an inactive form brings the form forward; the strip
+// itself never takes the activation.
+TEST(SkinFormLayersTest, AClickOnAStripActivatesItsForm) {
+    auto skin = LayerSkin();
+    wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetSkinData(skin.get());
+    form->SetBounds(200, 150, 300, 200);
+    form->Show();
+    wintest::FormPtr other{wintest::MakeShownForm(200, 100)};
+    other->SetBounds(600, 500, 200, 100);
+    other->Show();
+    SetForegroundWindow(other->Handle());
+    ASSERT_TRUE(wintest::PumpUntil([&] { return GetActiveWindow() == other->Handle(); }, 1000));
+    HWND top = StripWindow(*component, LayerWindow::Top);
+    const LRESULT answer =
+        SendMessageW(top, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top), MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN));
+    EXPECT_EQ(answer, MA_NOACTIVATE);
+    EXPECT_TRUE(wintest::PumpUntil([&] { return GetActiveWindow() == form->Handle(); }, 1000));
 }
 
 // Real input on the right strip drags the form's right edge out; the strips
@@ -656,6 +707,357 @@ TEST(SkinFormLayersTest, AnInactiveFormShowsItsClientBlurredOrDimmed) {
         }
         SendMessageW(form->Handle(), WM_NCACTIVATE, TRUE, 0);
         EXPECT_EQ(component->InActivePanel(), nullptr);
+    }
+}
+
+// --- hiding, restoring and resizing
+
+// A form whose border shows is layered as it goes, so the two disappear
+// together; shown again it comes up opaque with its border, whether it is
+// shown by its show message or only by a window position change.
+TEST(SkinFormLayersTest, AFormWithItsBorderIsLayeredWhileHidingAndOpaqueWhenShownAgain) {
+    struct Case {
+        const char* name;
+        bool withBorder;
+        bool hiddenLayered;
+    };
+    const Case cases[] = {
+        {"with the layered border", true, true},
+        {"without it", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto skin = c.withBorder ? LayerSkin() : FormSkin();
+        wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+        auto* component = new TbsBusinessSkinForm(form.get());
+        component->SetSkinData(skin.get());
+        form->Show();
+        HWND window = form->Handle();
+        ASSERT_EQ(component->LayerBorder().Visible(), c.withBorder);
+        form->Hide();
+        EXPECT_EQ(IsLayered(window), c.hiddenLayered);
+        EXPECT_FALSE(component->LayerBorder().Visible());
+        form->Show();
+        EXPECT_FALSE(IsLayered(window));
+        EXPECT_EQ(component->LayerBorder().Visible(), c.withBorder);
+        SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_HIDEWINDOW);
+        EXPECT_EQ(IsLayered(window), c.hiddenLayered);
+        SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
+        EXPECT_TRUE(IsWindowVisible(window));
+        EXPECT_FALSE(IsLayered(window));
+    }
+}
+
+// The restore command on the application's main form, shown on the task
+// bar, brings its border back; another form, or a main form off the task
+// bar, is left to the usual show.
+TEST(SkinFormLayersTest, TheRestoreCommandOnTheMainFormBringsItsBorderBack) {
+    struct Case {
+        const char* name;
+        bool mainForm;
+        bool onTaskBar;
+        bool borderBack;
+    };
+    const Case cases[] = {
+        {"main form on the task bar", true, true, true},
+        {"main form off the task bar", true, false, false},
+        {"another form", false, true, false},
+    };
+    cl::TApplication& app = wintest::App();
+    cl::TCustomForm* oldMain = app.MainForm();
+    const bool oldOnTaskBar = app.MainFormOnTaskBar();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto skin = LayerSkin();
+        wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+        auto* component = new TbsBusinessSkinForm(form.get());
+        component->SetSkinData(skin.get());
+        form->Show();
+        app.SetMainForm(c.mainForm ? form.get() : oldMain);
+        app.SetMainFormOnTaskBar(c.onTaskBar);
+        component->LayerBorder().Hide();
+        SendMessageW(form->Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
+        EXPECT_EQ(component->LayerBorder().Visible(), c.borderBack);
+        if (c.borderBack) {
+            EXPECT_EQ(PlacedOf(StripWindow(*component, LayerWindow::Top)), ExpectedStrips(RectOf(form->Handle())).top);
+        }
+        app.SetMainForm(oldMain);
+        app.SetMainFormOnTaskBar(oldOnTaskBar);
+    }
+}
+
+// A form with a constant alpha below 255 paints its client again at once
+// when it is sized; an opaque one leaves that to the usual update. (The
+// frame is painted at once in every case, with the window's new region.)
+TEST(SkinFormLayersTest, ATranslucentFormRepaintsAtOnceWhenSized) {
+    struct Case {
+        const char* name;
+        bool alphaBlend;
+        int value;
+        bool paintedAtOnce;
+    };
+    const Case cases[] = {
+        {"alpha 200", true, 200, true},
+        {"alpha 255", true, 255, false},
+        {"no alpha blending", false, 200, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto skin = FormSkin();
+        wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+        auto* component = new TbsBusinessSkinForm(form.get());
+        component->SetSkinData(skin.get());
+        component->SetAlphaBlend(c.alphaBlend);
+        component->SetAlphaBlendValue(c.value);
+        form->Show();
+        wintest::App().ProcessMessages();
+        ValidateRect(form->Handle(), nullptr);
+        testing_support::MessageLog log(*form);
+        SendMessageW(form->Handle(), WM_SIZE, SIZE_RESTORED, MAKELPARAM(300, 200));
+        EXPECT_EQ(log.Count(WM_PAINT) > 0, c.paintedAtOnce) << log.Listing();
+    }
+}
+
+// --- the full border
+
+namespace {
+
+// The synthetic frame around a 300 x 200 form at (200, 150), shown.
+struct ShownLayerForm {
+    std::unique_ptr<TbsSkinData> skin;
+    wintest::FormPtr form;
+    TbsBusinessSkinForm* component = nullptr;
+
+    explicit ShownLayerForm(const testing_support::SyntheticLayerFrameOptions& options)
+        : skin(LayerSkin(options)), form(wintest::MakeShownForm(300, 200)) {
+        component = new TbsBusinessSkinForm(form.get());
+        component->SetSkinData(skin.get());
+        form->SetBounds(200, 150, 300, 200);
+        form->Show();
+    }
+    HWND Top() const { return StripWindow(*component, LayerWindow::Top); }
+    // The first caption object of a command, and its place in the top strip.
+    int ButtonIndex(skinframe::StdCommand command) const {
+        const auto& objects = component->Buttons().Objects();
+        for (std::size_t i = 0; i < objects.size(); ++i)
+            if (objects[i].Kind != skinframe::CaptionObjectKind::Caption && objects[i].Command == command &&
+                objects[i].Visible)
+                return static_cast<int>(i);
+        return -1;
+    }
+    cl::TRect ObjectRect(int index) const {
+        return component->Buttons().Objects()[static_cast<std::size_t>(index)].ObjectRect;
+    }
+    // Puts the cursor on a point of the top strip and tells the strip.
+    void MouseAt(cl::TPoint strip, UINT msg = WM_MOUSEMOVE, WPARAM keys = 0) const {
+        const RECT r = RectOf(Top());
+        SetCursorPos(r.left + strip.X, r.top + strip.Y);
+        SendMessageW(Top(), msg, keys, MAKELPARAM(strip.X, strip.Y));
+    }
+    std::uint32_t BandPixel(cl::TPoint at) const {
+        return *component->LayerBorder().Image(LayerWindow::Top)->PixelPtr(at.X, at.Y);
+    }
+};
+
+cl::TPoint CentreOf(const cl::TRect& r) {
+    return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+}
+
+} // namespace
+
+// The form shows no frame of its own: all of its window is client area and
+// answers the mouse as such; its title and buttons are in the top strip,
+// drawn opaque over the frame picture, the close button at the band's right.
+TEST(SkinFormLayersTest, AFullBorderCarriesTheCaptionAndTheFormKeepsNoFrame) {
+    using namespace testing_support;
+    ShownLayerForm shown({.FullBorder = true});
+    TbsBusinessSkinForm& component = *shown.component;
+    HWND window = shown.form->Handle();
+    ASSERT_TRUE(component.FullBorderInUse());
+    ASSERT_TRUE(component.LayerBorder().Visible());
+    RECT client{};
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, 300);
+    EXPECT_EQ(client.bottom, 200);
+    EXPECT_EQ(SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(350, 160)), HTCLIENT);
+    const int close = shown.ButtonIndex(skinframe::StdCommand::Close);
+    ASSERT_GE(close, 0);
+    // The band is the picture's caption widened with the form: 300 + 10 wide.
+    const int bandRight = 300 + kLayerClRect.Left;
+    EXPECT_EQ(shown.ObjectRect(close), cl::Rect(bandRight - kCaptionButtonWidth, kLayerButtonsTop, bandRight,
+                                                kLayerButtonsTop + kCaptionButtonHeight));
+    EXPECT_EQ(shown.BandPixel(CentreOf(shown.ObjectRect(close))),
+              0xFF000000u | SyntheticCaptionButtonColor(CaptionButton::Close, ButtonLook::Normal));
+    // Outside the objects the frame picture keeps its alpha.
+    EXPECT_EQ(shown.BandPixel({2, 8}),
+              static_cast<std::uint32_t>(kLayerMaskAlpha) << 24 | SyntheticLayerColor(true, SkinPiece::TopLeft));
+    // The title is drawn into the band too, opaque where its letters are.
+    shown.form->SetCaption(u"Full border");
+    cl::TRect title;
+    for (const skinframe::CaptionObject& o : component.Buttons().Objects())
+        if (o.Kind == skinframe::CaptionObjectKind::Caption) title = o.ObjectRect;
+    ASSERT_FALSE(title.IsEmpty());
+    int opaque = 0;
+    for (int y = title.Top; y < title.Bottom; ++y)
+        for (int x = title.Left; x < title.Right; ++x)
+            if ((shown.BandPixel({x, y}) >> 24) == 0xFF) ++opaque;
+    EXPECT_GT(opaque, 0);
+    SaveComposedFrame(component, "layer_border_full_border.png");
+    // A skin whose frame is not a full border gives the form its frame back.
+    component.SetSkinData(nullptr);
+    GetClientRect(window, &client);
+    EXPECT_LT(client.bottom, 200);
+}
+
+// The caption band's buttons light up under the mouse and run their command
+// when released where they were pressed; a double click on the title
+// maximizes the sizeable form. The border stays with the maximized form.
+TEST(SkinFormLayersTest, TheCaptionBandsButtonsAnswerTheMouse) {
+    using namespace testing_support;
+    ShownLayerForm shown({.FullBorder = true});
+    TbsBusinessSkinForm& component = *shown.component;
+    const int maximize = shown.ButtonIndex(skinframe::StdCommand::Maximize);
+    ASSERT_GE(maximize, 0);
+    const cl::TPoint onMaximize = CentreOf(shown.ObjectRect(maximize));
+    shown.MouseAt(onMaximize);
+    EXPECT_EQ(component.Buttons().Hot(), maximize);
+    EXPECT_EQ(shown.BandPixel(onMaximize),
+              0xFF000000u | SyntheticCaptionButtonColor(CaptionButton::Maximize, ButtonLook::Hot));
+    shown.MouseAt(onMaximize, WM_LBUTTONDOWN, MK_LBUTTON);
+    EXPECT_EQ(component.Buttons().Pressed(), maximize);
+    // Released away from it: nothing runs.
+    shown.MouseAt({40, 8}, WM_MOUSEMOVE, MK_LBUTTON);
+    shown.MouseAt({40, 8}, WM_LBUTTONUP);
+    EXPECT_EQ(component.Buttons().Pressed(), -1);
+    EXPECT_EQ(component.WindowState(), cl::wsNormal);
+    shown.MouseAt(onMaximize, WM_LBUTTONDOWN, MK_LBUTTON);
+    shown.MouseAt(onMaximize, WM_LBUTTONUP);
+    EXPECT_EQ(component.WindowState(), cl::wsMaximized);
+    EXPECT_TRUE(component.LayerBorder().Visible());
+    component.SetWindowState(cl::wsNormal);
+    ASSERT_EQ(component.WindowState(), cl::wsNormal);
+    shown.MouseAt({40, 8}, WM_LBUTTONDBLCLK, MK_LBUTTON);
+    EXPECT_EQ(component.WindowState(), cl::wsMaximized);
+    // The mouse leaving the strip puts the lit button out.
+    component.SetWindowState(cl::wsNormal);
+    shown.MouseAt(CentreOf(shown.ObjectRect(maximize)));
+    ASSERT_EQ(component.Buttons().Hot(), maximize);
+    SendMessageW(shown.Top(), WM_MOUSELEAVE, 0, 0);
+    EXPECT_EQ(component.Buttons().Hot(), -1);
+}
+
+// Real input on the title drags the form; its strips follow it.
+TEST(SkinFormLayersTest, DraggingTheCaptionBandMovesTheForm) {
+    ShownLayerForm shown({.FullBorder = true});
+    skinforms::TbsFormLayerWindow* top = shown.component->LayerBorder().Window(LayerWindow::Top);
+    ASSERT_NE(top, nullptr);
+    testing_support::ParkPointer();
+    {
+        testing_support::InputDriver input(*top);
+        ASSERT_TRUE(input.PressAndHold({60, 9}));
+        EXPECT_TRUE(top->Dragging());
+        EXPECT_EQ(top->HitMode(), skinframe::LayerHit::Caption);
+        const RECT r = RectOf(top->Handle());
+        testing_support::InjectMouse({r.left + 90, r.top + 29});
+        EXPECT_TRUE(wintest::PumpUntil([&] { return PlacedOf(shown.form->Handle()).left != 200; }, 1000));
+        wintest::PumpUntil([] { return false; }, 50);
+        ASSERT_TRUE(input.Release());
+    }
+    EXPECT_EQ(PlacedOf(shown.form->Handle()), (Placed{230, 170, 300, 200}));
+    const StripPlaces expected = ExpectedStrips(RectOf(shown.form->Handle()));
+    EXPECT_EQ(PlacedOf(shown.Top()), expected.top);
+    EXPECT_EQ(PlacedOf(StripWindow(*shown.component, LayerWindow::Left)), expected.left);
+}
+
+// --- the blur behind the strips
+
+namespace {
+
+std::vector<std::pair<HWND, RECT>> blurCalls;
+
+struct BlurBehindRecord {
+    DWORD dwFlags;
+    BOOL fEnable;
+    HRGN hRgnBlur;
+    BOOL fTransitionOnMaximized;
+};
+
+HRESULT WINAPI RecordBlurBehind(HWND window, const BlurBehindRecord* record) {
+    RECT box{};
+    if (record->hRgnBlur) GetRgnBox(record->hRgnBlur, &box);
+    blurCalls.push_back({window, box});
+    return S_OK;
+}
+
+HRESULT WINAPI CompositionIsOn(BOOL* enabled) {
+    *enabled = TRUE;
+    return S_OK;
+}
+
+} // namespace
+
+// The strips blur what lies behind them only with desktop composition on
+// (never under Wine by itself), the skin's blur on and no alpha of the
+// form's own; each strip gets its own region.
+TEST(SkinFormLayersTest, TheStripsBlurBehindThemOnlyWithCompositionAndTheSkinsBlur) {
+    using namespace testing_support;
+    struct Case {
+        const char* name;
+        bool composition;
+        bool skinBlur;
+        bool formAlpha;
+        bool blurs;
+    };
+    const Case cases[] = {
+        {"composition on", true, true, false, true},
+        {"composition off", false, true, false, false},
+        {"the skin's blur off", true, false, false, false},
+        {"the form has an alpha of its own", true, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestLibraryLoader loader(&skincore::SystemLibraryLoader());
+        if (c.composition)
+            loader.Override("DwmIsCompositionEnabled", reinterpret_cast<skincore::ProcAddress>(&CompositionIsOn));
+        loader.Override("DwmEnableBlurBehindWindow", reinterpret_cast<skincore::ProcAddress>(&RecordBlurBehind));
+        ScopedSkinUtils scope(loader);
+        if (skincore::SkinUtils().DwmEnableBlurBehindWindow == nullptr) GTEST_SKIP() << "no dwmapi";
+        blurCalls.clear();
+        auto skin = LayerSkin({.BlurMask = true});
+        skin->SetAeroBlurEnabled(c.skinBlur);
+        wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+        auto* component = new TbsBusinessSkinForm(form.get());
+        component->SetAlphaBlend(c.formAlpha);
+        component->SetAlphaBlendValue(200);
+        component->SetSkinData(skin.get());
+        form->SetBounds(200, 150, 300, 200);
+        form->Show();
+        const skinforms::TbsFormLayerBorder& border = component->LayerBorder();
+        ASSERT_TRUE(border.Visible());
+        EXPECT_EQ(border.BlurRegions() != nullptr, c.blurs);
+        EXPECT_EQ(!blurCalls.empty(), c.blurs);
+        if (!c.blurs) continue;
+        // The top strip, 320 wide: the band from the left corner to the
+        // right one, 2 to 6 rows down, and the mask's black corner pixels.
+        const int w = 300 + kLayerPictureWidth - kLayerClRect.Width();
+        const int rtX = kLayerPictureWidth - kLayerCornerWidth;
+        EXPECT_EQ(border.BlurRegions()->Top,
+                  (std::vector<cl::TRect>{cl::Rect(kLayerCornerWidth, kLayerBlurOuter, w - 100 + rtX, kLayerBlurInner),
+                                          cl::Rect(0, 0, 1, 1), cl::Rect(w - 1, 0, w, 1)}));
+        EXPECT_EQ(border.BlurRegions()->Left,
+                  (std::vector<cl::TRect>{cl::Rect(kLayerBlurOuter, 0, kLayerBlurInner, 200)}));
+        for (LayerWindow strip : {LayerWindow::Top, LayerWindow::Bottom, LayerWindow::Left, LayerWindow::Right}) {
+            HWND window = StripWindow(*component, strip);
+            const bool blurred =
+                std::any_of(blurCalls.begin(), blurCalls.end(), [&](const auto& call) { return call.first == window; });
+            EXPECT_TRUE(blurred);
+        }
+        const auto topCall = std::find_if(blurCalls.begin(), blurCalls.end(), [&](const auto& call) {
+            return call.first == StripWindow(*component, LayerWindow::Top);
+        });
+        EXPECT_EQ(topCall->second.left, 0);
+        EXPECT_EQ(topCall->second.right, w);
+        EXPECT_EQ(topCall->second.bottom, kLayerBlurInner);
     }
 }
 

@@ -95,3 +95,47 @@ TEST(LayerDrag, Steps) {
         }
     }
 }
+
+// A drag on a full border's caption band: the form follows the mouse, and a
+// magnetic correction is taken only when it points the way the mouse moves.
+TEST(LayerDrag, CaptionMoves) {
+    struct Case {
+        const char* name;
+        int dx;
+        int dy;
+        std::optional<cl::TPoint> snapped;
+        std::optional<cl::TPoint> to;
+    };
+    const cl::TPoint at{100, 80};
+    const Case cases[] = {
+        {"no magnetism", 7, -3, {}, cl::TPoint{107, 77}},
+        {"snapping changes nothing", 7, -3, cl::TPoint{107, 77}, cl::TPoint{107, 77}},
+        {"pulled further right while moving right", 7, 0, cl::TPoint{112, 80}, cl::TPoint{112, 80}},
+        {"held back left while moving right", 7, 0, cl::TPoint{100, 80}, {}},
+        {"pulled up while moving up", 0, -4, cl::TPoint{100, 70}, cl::TPoint{100, 70}},
+        {"pulled down while moving up, left while moving left", -2, -4, cl::TPoint{90, 80}, cl::TPoint{90, 80}},
+        {"held back on both axes", 5, 5, cl::TPoint{100, 80}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<cl::TPoint> to = LayerCaptionMoveTo(at, c.dx, c.dy, c.snapped);
+        ASSERT_EQ(to.has_value(), c.to.has_value());
+        if (to) {
+            EXPECT_EQ(to->X, c.to->X);
+            EXPECT_EQ(to->Y, c.to->Y);
+        }
+    }
+}
+
+TEST(LayerDrag, TheCaptionBandAndItsObjectsSizeNothing) {
+    for (const LayerHit zone : {LayerHit::Caption, LayerHit::Object}) {
+        DragInput input;
+        input.Zone = zone;
+        input.Form = cl::Rect(300, 200, 700, 500);
+        input.Dx = 10;
+        input.Dy = 10;
+        input.Cursor = {720, 520};
+        input.Limits = {100, 2000, 100, 2000};
+        EXPECT_FALSE(LayerDragStep(input).has_value());
+    }
+}

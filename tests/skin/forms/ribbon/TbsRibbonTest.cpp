@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using namespace skinforms;
 using ribbontest::RibbonForm;
@@ -323,6 +324,104 @@ TEST(TbsRibbonTest, TheMdiButtonsStandLeftOfTheImageButtons) {
     EXPECT_EQ(f.ribbon->MDIButtons(2).State.Rect, cl::Rect(386, 1, 408, 23));
     // The tabs keep clear of them: the last tab ends before x 500 - 116.
     EXPECT_LE(f.ribbon->Tabs().Items(2).ItemRect.Right, 500 - 116);
+    f.ribbon->MDIChildRestore();
+    EXPECT_EQ(f.ribbon->MDIButtonCount(), 0);
+}
+
+namespace {
+
+// A skinned MDI frame with a ribbon as the application's main form, and two
+// skinned children, the second one maximized.
+struct RibbonMdi {
+    wintest::FormPtr frame;
+    TbsRibbon* ribbon = nullptr;
+    std::vector<wintest::FormPtr> children;
+    std::vector<TbsBusinessSkinForm*> components;
+    cl::TCustomForm* oldMain = nullptr;
+    int closeAsked = 0;
+
+    RibbonMdi() {
+        wintest::App();
+        oldMain = cl::Application->MainForm();
+        frame.reset(new cl::TForm(&wintest::App()));
+        frame->SetFormStyle(cl::fsMDIForm);
+        frame->SetBounds(40, 40, 620, 460);
+        new TbsBusinessSkinForm(frame.get());
+        ribbon = new TbsRibbon(frame.get());
+        ribbon->SetParent(frame.get());
+        ribbon->Tabs().Add().Page()->SetPageCaption(u"Home");
+        ribbon->SetTabIndex(0);
+        cl::Application->SetMainForm(frame.get());
+        frame->Show();
+        for (const char16_t* name : {u"One", u"Two"}) {
+            auto* child = new cl::TForm(&wintest::App());
+            child->SetName(name);
+            child->SetFormStyle(cl::fsMDIChild);
+            child->SetBounds(10, 10, 260, 180);
+            child->OnClose = [this](cl::TObject*, cl::TCloseAction& action) {
+                ++closeAsked;
+                action = cl::TCloseAction::caNone;
+            };
+            components.push_back(new TbsBusinessSkinForm(child));
+            children.emplace_back(child);
+            child->Show();
+        }
+        components[1]->SetWindowState(cl::wsMaximized);
+        ribbon->MDIChildMaximize();
+        ribbon->Repaint();
+    }
+    ~RibbonMdi() {
+        children.clear();
+        cl::Application->SetMainForm(oldMain);
+    }
+    void Click(int mdiButton) {
+        const cl::TRect r = ribbon->MDIButtons(mdiButton).State.Rect;
+        HWND window = ribbon->Handle();
+        SendMessageW(window, WM_MOUSEMOVE, 0, ClientPoint(r));
+        SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(r));
+        SendMessageW(window, WM_LBUTTONUP, 0, ClientPoint(r));
+    }
+};
+
+} // namespace
+
+// The MDI buttons act on the maximized child: close asks it to close,
+// restore and minimize set its state; with no child maximized they do nothing.
+TEST(TbsRibbonTest, TheMdiButtonsCloseRestoreOrMinimizeTheMaximizedChild) {
+    struct Case {
+        const char* name;
+        int button; // 0 close, 1 restore, 2 minimize
+        cl::TWindowState state;
+        int closeAsked;
+    };
+    const Case cases[] = {
+        {"close", 0, cl::wsMaximized, 1},
+        {"restore", 1, cl::wsNormal, 0},
+        {"minimize", 2, cl::wsMinimized, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RibbonMdi f;
+        ASSERT_EQ(f.ribbon->MDIButtonCount(), 3);
+        ASSERT_EQ(f.ribbon->MDIButtons(c.button).Code, c.button + 1);
+        f.Click(c.button);
+        EXPECT_EQ(f.components[1]->WindowState(), c.state);
+        EXPECT_EQ(f.components[0]->WindowState(), cl::wsNormal);
+        EXPECT_EQ(f.closeAsked, c.closeAsked);
+    }
+    RibbonMdi f;
+    f.components[1]->SetWindowState(cl::wsNormal);
+    f.Click(2);
+    EXPECT_EQ(f.components[1]->WindowState(), cl::wsNormal);
+    EXPECT_EQ(f.closeAsked, 0);
+}
+
+// A restore report keeps the buttons while some child is still maximized.
+TEST(TbsRibbonTest, TheMdiButtonsStayWhileAChildIsStillMaximized) {
+    RibbonMdi f;
+    f.ribbon->MDIChildRestore();
+    EXPECT_EQ(f.ribbon->MDIButtonCount(), 3);
+    f.components[1]->SetWindowState(cl::wsNormal);
     f.ribbon->MDIChildRestore();
     EXPECT_EQ(f.ribbon->MDIButtonCount(), 0);
 }

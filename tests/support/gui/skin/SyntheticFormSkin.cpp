@@ -8,6 +8,8 @@
 #include "skin/core/objects/TbsDataSkinStdButton.h"
 #include "skin/core/sections/TbsDataSkinLayerFrame.h"
 
+#include <utility>
+
 namespace testing_support {
 
 namespace {
@@ -216,7 +218,7 @@ void AddSyntheticLayerFrame(skincore::TbsSkinData& skin, const SyntheticLayerFra
         const int b = kLayerBorderSize;
         frame->BorderRect = {kLayerClRect.Left - b, kLayerClRect.Top - b, kLayerClRect.Right + b,
                              kLayerClRect.Bottom + b};
-        frame->HitTestEnable = true;
+        frame->HitTestEnable = options.HitTest;
     }
     frame->HitTestSize = kLayerHitTestSize;
     frame->HitTestLTPoint = {kLayerClRect.Left + 6, kLayerClRect.Top + 6};
@@ -225,6 +227,23 @@ void AddSyntheticLayerFrame(skincore::TbsSkinData& skin, const SyntheticLayerFra
     frame->HitTestRBPoint = {kLayerClRect.Right - 6, kLayerClRect.Bottom - 6};
     frame->AlphaBlendValue = kLayerAlpha;
     frame->InActiveAlphaBlendValue = kLayerInActiveAlpha;
+    if (options.FullBorder) {
+        frame->FullBorder = true;
+        frame->CaptionRect = {kLayerClRect.Left, 1, kLayerClRect.Right, kLayerClRect.Top};
+        frame->ButtonsTopOffset = kLayerButtonsTop;
+    }
+    if (options.BlurMask) {
+        cl::PixelBuffer blur(kLayerPictureWidth, kLayerPictureHeight, 0xFFFFFFFFu);
+        for (const auto& [x, y] :
+             {std::pair{0, 0}, std::pair{kLayerPictureWidth - 1, 0}, std::pair{0, kLayerPictureHeight - 1},
+              std::pair{kLayerPictureWidth - 1, kLayerPictureHeight - 1}})
+            blur.SetPixel(x, y, 0xFF000000u);
+        frame->BlurMaskPictureIndex = AddLayerPixels(skin, blur);
+        const int o = kLayerBlurOuter;
+        const int i = kLayerBlurInner;
+        frame->IntersectBlurMaskRect = {o, o, kLayerPictureWidth - o, kLayerPictureHeight - o};
+        frame->ExcludeBlurMaskRect = {i, i, kLayerPictureWidth - i, kLayerPictureHeight - i};
+    }
     skin.LayerFrame = std::move(frame);
     skin.SetShowLayeredBorders(true);
 }

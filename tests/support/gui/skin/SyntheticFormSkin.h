@@ -80,9 +80,21 @@ constexpr int kLayerInActiveAlpha = 150;
 
 struct SyntheticLayerFrameOptions {
     bool MouseBorder = true; // false: an empty border rectangle, the mouse falls through
+    bool HitTest = true; // false: the strips take the mouse but neither size nor move the form
     bool InactivePicture = true;
     bool SideRows = true; // false: the bottom band starts where the top band ends, no side rows
+    // The top band carries the form's caption: the title over the band's
+    // middle (kLayerClRect's columns, rows 1 to the band's end), the caption
+    // buttons in a row kLayerButtonsTop down from the right end.
+    bool FullBorder = false;
+    // A blur mask: the band between kLayerBlurOuter and kLayerBlurInner
+    // pixels in from the picture's edges blurs, and the mask's outermost
+    // corner pixels are black.
+    bool BlurMask = false;
 };
+constexpr int kLayerButtonsTop = 1;
+constexpr int kLayerBlurOuter = 2;
+constexpr int kLayerBlurInner = 6;
 
 // 0xRRGGBB of a piece of the active or inactive layer frame picture; every
 // channel is at most kLayerMaskAlpha, so it stays as it is once premultiplied.

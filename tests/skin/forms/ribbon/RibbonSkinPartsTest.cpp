@@ -1,0 +1,131 @@
+// The ribbon and its application menu painted from the synthetic skin's
+// ribbon elements: which part of the skin's picture lands where, by pixel
+// probes on off-screen renders (and the screen for the pages' scroll
+// buttons, which lie in their non-client area).
+#include "skin/core/data/TbsSkinData.h"
+#include "tests/skin/forms/ribbon/RibbonTestForm.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/gui/ControlRender.h"
+#include "tests/support/gui/ScreenCapture.h"
+#include "tests/support/gui/skin/SyntheticRibbonSkin.h"
+#include "tests/support/gui/skin/SyntheticSkin.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace ribbon_skin_parts_test {
+
+using testing_support::SkinPiece;
+using testing_support::SkinState;
+using testing_support::SyntheticColor;
+
+namespace {
+
+std::unique_ptr<skincore::TbsSkinData> RibbonSkin() {
+    auto skin = testing_support::MakeSyntheticSkin();
+    testing_support::AddSyntheticRibbon(*skin);
+    return skin;
+}
+
+std::uint32_t FramePiece(SkinPiece piece) {
+    return SyntheticColor(SkinState::Focused, piece);
+}
+
+} // namespace
+
+// The page frame is the element's border parts around the page, from the
+// bottom of the tab row to the ribbon's bottom edge; the tab row above it
+// shows the skin's band.
+TEST(RibbonSkinParts, TheFrameRoundThePageIsTheElementsBorderParts) {
+    auto skin = RibbonSkin();
+    ribbontest::RibbonForm f(400, 300, skin.get());
+    ASSERT_NE(f.ribbon->FData(), nullptr);
+    const testing_support::ScreenCapture shot = testing_support::RenderControl(*f.ribbon);
+    shot.SavePng(testing_support::ScreenshotPath("skin_ribbon", "ribbon_synthetic_frame.png"));
+    const int w = f.ribbon->Width();
+    const int h = f.ribbon->Height();
+    const int top = testing_support::kRibbonTabHeight + 1; // the frame starts below the tab row
+    const struct {
+        const char* where;
+        int x, y;
+        std::uint32_t colour;
+    } probes[] = {
+        {"tab row", w - 2, 2, testing_support::kRibbonBandColor},
+        {"top-left corner", 1, top + 1, FramePiece(SkinPiece::TopLeft)},
+        {"top", w / 2, top + 1, FramePiece(SkinPiece::Top)},
+        {"top-right corner", w - 2, top + 1, FramePiece(SkinPiece::TopRight)},
+        {"left", 1, top + 40, FramePiece(SkinPiece::Left)},
+        {"right", w - 2, top + 40, FramePiece(SkinPiece::Right)},
+        {"bottom-left corner", 1, h - 2, FramePiece(SkinPiece::BottomLeft)},
+        {"bottom", w / 2, h - 2, FramePiece(SkinPiece::Bottom)},
+        {"bottom-right corner", w - 2, h - 2, FramePiece(SkinPiece::BottomRight)},
+    };
+    for (const auto& p : probes) {
+        SCOPED_TRACE(p.where);
+        EXPECT_EQ(shot.Pixel(p.x, p.y), p.colour);
+    }
+}
+
+// Squeezed tabs are divided by the skin's divider picture, its transparent
+// colour left out: what lies below shows there instead.
+TEST(RibbonSkinParts, TheTabDividerLeavesOutTheSkinsTransparentColour) {
+    auto skin = RibbonSkin();
+    ribbontest::RibbonForm f(170, 200, skin.get());
+    const testing_support::ScreenCapture shot = testing_support::RenderControl(*f.ribbon);
+    shot.SavePng(testing_support::ScreenshotPath("skin_ribbon", "ribbon_synthetic_dividers.png"));
+    const cl::TRect r = f.ribbon->Tabs().Items(0).ItemRect;
+    ASSERT_FALSE(r.IsEmpty());
+    const int y = r.Bottom - 2;
+    EXPECT_EQ(shot.Pixel(r.Right - 1, y), testing_support::kRibbonDividerColor);
+    EXPECT_EQ(shot.Pixel(r.Right - 2, y), testing_support::kRibbonDividerColor);
+    EXPECT_NE(shot.Pixel(r.Right - 3, y), testing_support::kRibbonTransparent);
+    EXPECT_NE(shot.Pixel(r.Right - 4, y), testing_support::kRibbonTransparent);
+}
+
+// The application menu draws the skin's top line across its top edge.
+TEST(RibbonSkinParts, TheApplicationMenuDrawsItsTopLine) {
+    auto skin = RibbonSkin();
+    ribbontest::RibbonForm f(400, 300, skin.get());
+    f.Show();
+    f.ribbon->ShowAppMenu();
+    wintest::App().ProcessMessages();
+    ASSERT_NE(f.menu->FIndex(), -1);
+    const testing_support::ScreenCapture shot = testing_support::RenderControl(*f.menu);
+    shot.SavePng(testing_support::ScreenshotPath("skin_ribbon", "appmenu_synthetic_top_line.png"));
+    for (const int x : {0, f.menu->Width() / 2, f.menu->Width() - 1})
+        for (int y = 0; y < testing_support::kRibbonTopLineHeight; ++y) {
+            SCOPED_TRACE(testing::Message() << "(" << x << ", " << y << ")");
+            EXPECT_EQ(shot.Pixel(x, y), testing_support::kRibbonTopLineColor);
+        }
+    f.ribbon->HideAppMenu(nullptr);
+}
+
+// The page's scroll buttons are the "resizetoolbutton" element composed to
+// their size: its corners keep their 4 pixels, not squeezed into the narrow button.
+TEST(RibbonSkinParts, TheScrollButtonsKeepTheirElementsCorners) {
+    auto skin = RibbonSkin();
+    ribbontest::RibbonForm f(302, 300, skin.get());
+    f.Show();
+    skinforms::TbsRibbonPage* page = f.ribbon->ActivePage();
+    auto* farChild = new wintest::ColorPanel(f.form.get());
+    farChild->SetParent(page);
+    farChild->SetBounds(400, 5, 100, 30);
+    page->UpDateSize();
+    ASSERT_TRUE(page->ButtonsVisible());
+    RedrawWindow(page->Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    wintest::App().ProcessMessages();
+    RECT box{};
+    GetWindowRect(page->Handle(), &box);
+    const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromScreen(box);
+    for (int index : {0, 1}) {
+        SCOPED_TRACE(index);
+        const cl::TRect b = page->ButtonRect(index);
+        ASSERT_FALSE(b.IsEmpty());
+        EXPECT_EQ(shot.Pixel(b.Left + 3, b.Top + 3), SyntheticColor(SkinState::Normal, SkinPiece::TopLeft));
+        EXPECT_EQ(shot.Pixel(b.Right - 4, b.Bottom - 4), SyntheticColor(SkinState::Normal, SkinPiece::BottomRight));
+        EXPECT_EQ(shot.Pixel(b.Left + 1, b.Top + 10), SyntheticColor(SkinState::Normal, SkinPiece::Left));
+    }
+}
+
+} // namespace ribbon_skin_parts_test
