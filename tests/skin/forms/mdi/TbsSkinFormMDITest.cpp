@@ -6,6 +6,8 @@
 #include "skin/core/barelements/TbsDataSkinMainMenuBar.h"
 #include "skin/core/barelements/TbsDataSkinTabControl.h"
 #include "skin/core/data/SkinElementLookup.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/forms/form/MDIMessages.h"
 #include "skin/forms/form/SkinFormLookup.h"
 #include "skin/forms/form/TbsBusinessSkinForm.h"
 #include "skin/forms/mdi/MDISkinFormLookup.h"
@@ -17,6 +19,7 @@
 #include "tests/support/gui/MenuItems.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
+#include "tests/support/gui/skin/SyntheticFormSkin.h"
 
 #include <gtest/gtest.h>
 
@@ -240,10 +243,144 @@ TEST(TbsSkinFormMDI, PicturesOfTheFrameWithTabsAndAMenuBar) {
     }
 }
 
+namespace {
+
+TbsBusinessSkinForm& ComponentOf(const FormPtr& form) {
+    return *GetSkinFormComponent(form.get());
+}
+
+LRESULT AskFrame(const SkinnedMdi& f, unsigned message, WPARAM wParam = 0) {
+    return ::SendMessageW(f.frame->Handle(), message, wParam, 0);
+}
+
+TRect ClientWindowArea(const SkinnedMdi& f) {
+    RECT client;
+    ::GetClientRect(f.frame->ClientHandle(), &client);
+    return FromRECT(client);
+}
+
+uint32_t SystemRgb(int index) {
+    const COLORREF c = ::GetSysColor(index);
+    return (uint32_t(GetRValue(c)) << 16) | (uint32_t(GetGValue(c)) << 8) | GetBValue(c);
+}
+
+} // namespace
+
+// The component maximizes a skinned child into the frame's client window
+// without a frame of its own; the frame hears of it by its private messages,
+// maximizes the others, takes the child's caption into its title and its
+// system buttons into the menu bar, and a restore undoes all of it.
+TEST(TbsSkinFormMDI, TheComponentsMaximizeFillsTheClientWindowAndRestoreUndoesIt) {
+    auto skin = testing_support::MakeSyntheticSkin();
+    testing_support::AddSyntheticFormFrame(*skin);
+    SkinnedMdi f(skin.get());
+    const TRect before = f.children[1]->BoundsRect();
+    ASSERT_EQ(AskFrame(f, WM_MDICHILDMAXIMIZEDQUERY), 0);
+    ComponentOf(f.children[1]).SetWindowState(wsMaximized);
+    App().ProcessMessages();
+    const TRect area = ClientWindowArea(f);
+    EXPECT_EQ(f.children[1]->BoundsRect(), Rect(0, 0, area.Width(), area.Height()));
+    EXPECT_EQ(ComponentOf(f.children[1]).Frame().Look, skinframe::FrameLook::None);
+    RECT childClient;
+    ::GetClientRect(f.children[1]->Handle(), &childClient);
+    EXPECT_EQ(childClient.right, area.Width());
+    for (const FormPtr& child : f.children) EXPECT_EQ(ComponentOf(child).WindowState(), wsMaximized);
+    EXPECT_EQ(AskFrame(f, WM_MDICHILDMAXIMIZEDQUERY), 1);
+    EXPECT_EQ(f.menuBar->ButtonsCount(), 4);
+    EXPECT_EQ(f.component->FrameCaption(), u"Survey results - [" + f.frame->ActiveMDIChild()->Caption() + u"]");
+    EXPECT_FALSE(f.mdi->MDIHScrollBar()->Visible());
+    ::RedrawWindow(f.frame->Handle(), nullptr, nullptr,
+                   RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    EXPECT_TRUE(testing_support::ScreenCapture::FromWindow(f.frame->Handle())
+                    .SavePng(testing_support::ScreenshotPath("skin_forms", "mdi_maximized_child_synthetic.png")));
+    // A larger frame: the maximized children fill the larger client window.
+    f.frame->SetBounds(20, 20, 700, 480);
+    App().ProcessMessages();
+    EXPECT_EQ(f.children[0]->Width(), ClientWindowArea(f).Width());
+    EXPECT_EQ(f.children[0]->Height(), ClientWindowArea(f).Height());
+    // A child shown now comes maximized too.
+    auto* late = new TForm(&App());
+    late->SetName(u"Four");
+    late->SetFormStyle(fsMDIChild);
+    late->SetBounds(5, 5, 200, 120);
+    new TbsBusinessSkinForm(late);
+    new TbsSkinFormMDI(late);
+    f.children.emplace_back(late);
+    late->Show();
+    App().ProcessMessages();
+    EXPECT_EQ(ComponentOf(f.children[3]).WindowState(), wsMaximized);
+    // Restoring one restores them all.
+    ComponentOf(f.children[1]).SetWindowState(wsNormal);
+    App().ProcessMessages();
+    for (const FormPtr& child : f.children) EXPECT_EQ(ComponentOf(child).WindowState(), wsNormal);
+    EXPECT_EQ(f.children[1]->BoundsRect(), before);
+    EXPECT_NE(ComponentOf(f.children[1]).Frame().Look, skinframe::FrameLook::None);
+    EXPECT_EQ(AskFrame(f, WM_MDICHILDMAXIMIZEDQUERY), 0);
+    EXPECT_EQ(f.menuBar->ButtonsCount(), 0);
+    EXPECT_EQ(f.component->FrameCaption(), u"Survey results");
+}
+
+// Minimizing the maximized child restores the others and activates the next.
+TEST(TbsSkinFormMDI, MinimizingAMaximizedChildRestoresTheOthers) {
+    auto skin = testing_support::MakeSyntheticSkin();
+    testing_support::AddSyntheticFormFrame(*skin);
+    SkinnedMdi f(skin.get());
+    ComponentOf(f.children[2]).SetWindowState(wsMaximized);
+    App().ProcessMessages();
+    ASSERT_EQ(AskFrame(f, WM_MDICHILDMAXIMIZEDQUERY), 1);
+    ComponentOf(f.children[2]).SetWindowState(wsMinimized);
+    App().ProcessMessages();
+    EXPECT_EQ(ComponentOf(f.children[2]).WindowState(), wsMinimized);
+    EXPECT_EQ(ComponentOf(f.children[0]).WindowState(), wsNormal);
+    EXPECT_EQ(ComponentOf(f.children[1]).WindowState(), wsNormal);
+    EXPECT_EQ(AskFrame(f, WM_MDICHILDMAXIMIZEDQUERY), 0);
+    EXPECT_EQ(f.menuBar->ButtonsCount(), 0);
+    EXPECT_NE(f.frame->ActiveMDIChild(), f.children[2].get());
+}
+
+// The frame's client window paints its background itself: the skin's MDI
+// picture, else the form's background from the skin, else the work-space
+// colour.
+TEST(TbsSkinFormMDI, TheClientWindowPaintsTheSkinsMDIBackground) {
+    constexpr uint32_t kMdiPicture = 0x22AA44;
+    struct Case {
+        const char* what;
+        bool skinned;
+        bool mdiPicture;
+        uint32_t expected;
+    };
+    const Case cases[] = {
+        {"default look", false, false, SystemRgb(COLOR_APPWORKSPACE)},
+        {"skin without an MDI picture", true, false,
+         testing_support::SyntheticFormColor(true, testing_support::SkinPiece::Client)},
+        {"skin with an MDI picture", true, true, kMdiPicture},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto skin = testing_support::MakeSyntheticSkin();
+        testing_support::AddSyntheticFormFrame(*skin);
+        if (c.mdiPicture)
+            skin->MDIBGPictureIndex = skin->FActivePictures.Add(testing_support::SolidPicture(6, 6, kMdiPicture));
+        SkinnedMdi f(c.skinned ? skin.get() : nullptr);
+        for (const FormPtr& child : f.children) child->SetBounds(0, 0, 80, 60);
+        ::RedrawWindow(f.frame->ClientHandle(), nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW);
+        const auto shot = testing_support::ScreenCapture::FromWindow(f.frame->ClientHandle());
+        EXPECT_EQ(shot.Pixel(shot.Width() - 30, shot.Height() - 30), c.expected);
+        EXPECT_EQ(shot.Pixel(shot.Width() / 2, shot.Height() / 2), c.expected);
+    }
+}
+
 TEST(MDISkinFormLookup, TheMaximizedAndTheActiveChildsComponents) {
     SkinnedMdi f;
     EXPECT_EQ(GetActiveMDIChildSkinForm(), GetSkinFormComponent(f.children[2].get()));
     EXPECT_EQ(GetMaximizedMDIChildSkinForm(), nullptr);
+    // The others cannot maximize, so the frame's maximize-all leaves them.
+    for (int i : {0, 2}) {
+        TbsBusinessSkinForm* other = GetSkinFormComponent(f.children[static_cast<std::size_t>(i)].get());
+        skinframe::BorderIcons icons = other->BorderIcons();
+        icons.Maximize = false;
+        other->SetBorderIcons(icons);
+    }
     TbsBusinessSkinForm* second = GetSkinFormComponent(f.children[1].get());
     second->SetWindowState(wsMaximized);
     EXPECT_EQ(GetMaximizedMDIChildSkinForm(), second);
