@@ -14,12 +14,14 @@
 #include "skin/core/data/TbsSkinPicture.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
 #include "skin/core/objects/TbsDataSkinMainMenuItem.h"
+#include "skin/core/objects/TbsDataSkinStdButton.h"
 #include "skin/forms/form/SkinFormLookup.h"
 #include "skin/forms/form/SkinFormMenus.h"
 #include "skin/forms/form/TbsBusinessSkinForm.h"
 #include "skin/forms/frame/MenuBarLayout.h"
 #include "skin/forms/menubar/TbsSkinMainMenuBarButton.h"
 #include "skin/forms/menubar/TbsSkinMainMenuBarItem.h"
+#include "skin/forms/menus/TbsSkinMenu.h"
 
 #include <algorithm>
 
@@ -166,12 +168,36 @@ void TbsSkinMainMenuBar::CreateSysButtons() {
                                                                  {u"MaxButton", TbsStdCommand::cmMaximize},
                                                                  {u"CloseButton", TbsStdCommand::cmClose},
                                                                  {u"SysMenuButton", TbsStdCommand::cmSysMenu}};
-    for (const auto& [name, command] : buttons) {
-        auto button = std::make_unique<TbsSkinMainMenuBarButton>(*this, command);
-        button->IDName = name;
+    const skincore::TbsDataSkinMainMenuBar* bar = BarElement();
+    const cl::ustring* skinNames[] = {nullptr, nullptr, nullptr, nullptr};
+    if (bar) {
+        skinNames[0] = &bar->MinButton;
+        skinNames[1] = &bar->MaxButton;
+        skinNames[2] = &bar->CloseButton;
+        skinNames[3] = &bar->SysMenuButton;
+    }
+    for (std::size_t i = 0; i < std::size(buttons); ++i) {
+        const auto& [name, command] = buttons[i];
+        const skincore::TbsDataSkinStdButton* element = skinNames[i] ? SysButtonElement(*skinNames[i]) : nullptr;
+        auto button = element ? std::make_unique<TbsSkinMainMenuBarButton>(*this, command, *element, *SkinData())
+                              : std::make_unique<TbsSkinMainMenuBarButton>(*this, command);
+        if (!element) button->IDName = name;
         objects_.insert(objects_.begin(), std::move(button));
         ++buttonsCount_;
     }
+}
+
+// The skin's button object of that name, when it has a picture to draw from.
+// Its command is the place's: a minimize place never closes the child.
+const skincore::TbsDataSkinStdButton* TbsSkinMainMenuBar::SysButtonElement(const cl::ustring& name) const {
+    skincore::TbsSkinData* skin = SkinData();
+    if (!skin || name.empty()) return nullptr;
+    const int index = skin->GetIndex(name);
+    if (index < 0 || index >= skin->ObjectList.Count()) return nullptr;
+    const auto* element = dynamic_cast<const skincore::TbsDataSkinStdButton*>(skin->ObjectList[index]);
+    if (!element || element->SkinRect.IsEmpty() || !skincore::SkinActivePicture(skin, element->ActivePictureIndex))
+        return nullptr;
+    return element;
 }
 
 void TbsSkinMainMenuBar::EnableSysButtons() {
@@ -261,7 +287,12 @@ void TbsSkinMainMenuBar::CalcObjectRects() {
         params.ItemsArea = cl::Rect(bar->ItemsRect.Left, bar->ItemsRect.Top,
                                     Width() - (bar->SkinRect.Width() - bar->ItemsRect.Right), bar->ItemsRect.Bottom);
     params.ScrollMenu = scrollMenu_;
-    if (buttonsCount_ == 4) params.SystemButtons.assign(4, cl::TSize{0, 0});
+    for (int i = 0; i < buttonsCount_ && buttonsCount_ == 4; ++i) {
+        const auto& button = static_cast<const TbsSkinMainMenuBarButton&>(Object(i));
+        const skincore::TbsDataSkinStdButton* element = button.Element();
+        params.SystemButtons.push_back(element ? cl::TSize{element->SkinRect.Width(), element->SkinRect.Height()}
+                                               : cl::TSize{0, 0});
+    }
     const skinframe::MenuBarLayout layout = skinframe::LayOutMenuBar(widths, params);
     for (std::size_t i = 0; i < layout.Buttons.size(); ++i) Object(static_cast<int>(i)).ObjectRect = layout.Buttons[i];
     for (int i = 0; i < ItemCount(); ++i) {
@@ -453,6 +484,23 @@ void TbsSkinMainMenuBar::PopupItemMenu(TbsSkinMainMenuBarItem& item) {
                                    cl::Rect(corners[0].x, corners[0].y, corners[1].x, corners[1].y), *item.MenuItem,
                                    PopupToUp);
     opening_ = false;
+    // The arrows that leave the open menu sideways move along the bar.
+    TbsSkinMenu& engine = skinForm_->Menus().Host().Engine();
+    if (engine.Visible()) engine.OnSideKey = [this](bool forward) { MoveWithMenuOpen(forward); };
+}
+
+// The next item takes over from the one whose menu is open: its own menu
+// opens (an item without one is only hot).
+void TbsSkinMainMenuBar::MoveWithMenuOpen(bool forward) {
+    const int current = HotOrDownItem();
+    if (current < 0) return;
+    const int next = skinframe::NextMenuBarItem(SelectableItems(), current, forward);
+    if (next < 0 || next == current) return;
+    if (!Item(next)->HasSubItems()) {
+        CloseSkinMenu();
+        Item(current)->MouseLeave();
+    }
+    MoveTo(next);
 }
 
 void TbsSkinMainMenuBar::PopupHiddenItems() {

@@ -25,6 +25,7 @@ namespace skincore {
 class TbsBitmap;
 class TbsDataSkinMainMenuBar;
 class TbsDataSkinMainMenuItem;
+class TbsDataSkinStdButton;
 } // namespace skincore
 
 namespace skinforms {
@@ -121,6 +122,7 @@ private:
                       const skincore::TbsDataSkinMainMenuItem& element);
     void ClearObjects();
     void CreateSysButtons();
+    const skincore::TbsDataSkinStdButton* SysButtonElement(const cl::ustring& name) const;
     void EnableSysButtons();
     void DeleteSysButtons();
     void CalcObjectRects();
@@ -128,6 +130,7 @@ private:
     std::vector<bool> SelectableItems() const;
     int HotOrDownItem() const;
     void MoveTo(int item);
+    void MoveWithMenuOpen(bool forward);
     void AppMessage(MSG& msg, bool& handled);
     bool OwnsMessage(const MSG& msg);
     bool MenuOpen() const;

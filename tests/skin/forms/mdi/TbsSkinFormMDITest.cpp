@@ -7,6 +7,8 @@
 #include "skin/core/barelements/TbsDataSkinTabControl.h"
 #include "skin/core/data/SkinElementLookup.h"
 #include "skin/core/data/TbsSkinData.h"
+#include "skin/core/data/TbsSkinPicture.h"
+#include "skin/core/objects/TbsDataSkinStdButton.h"
 #include "skin/forms/form/MDIMessages.h"
 #include "skin/forms/form/SkinFormLookup.h"
 #include "skin/forms/form/TbsBusinessSkinForm.h"
@@ -14,6 +16,7 @@
 #include "skin/forms/mdi/TbsSkinFormMDI.h"
 #include "skin/forms/mdi/TbsSkinMDITabsBar.h"
 #include "skin/forms/menubar/TbsSkinMainMenuBar.h"
+#include "skin/forms/menubar/TbsSkinMainMenuBarButton.h"
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/MenuItems.h"
@@ -259,6 +262,10 @@ TRect ClientWindowArea(const SkinnedMdi& f) {
     return FromRECT(client);
 }
 
+TPoint Centre(const TRect& r) {
+    return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+}
+
 uint32_t SystemRgb(int index) {
     const COLORREF c = ::GetSysColor(index);
     return (uint32_t(GetRValue(c)) << 16) | (uint32_t(GetGValue(c)) << 8) | GetBValue(c);
@@ -368,6 +375,68 @@ TEST(TbsSkinFormMDI, TheClientWindowPaintsTheSkinsMDIBackground) {
         EXPECT_EQ(shot.Pixel(shot.Width() - 30, shot.Height() - 30), c.expected);
         EXPECT_EQ(shot.Pixel(shot.Width() / 2, shot.Height() / 2), c.expected);
     }
+}
+
+// The bar's system buttons act on the maximized child through its component:
+// the restore button restores every child, the minimize button minimizes the
+// one it belongs to.
+TEST(TbsSkinFormMDI, TheBarsSystemButtonsRestoreAndMinimizeThroughTheComponent) {
+    struct Case {
+        const char* what;
+        int button; // in the bar's order: system menu, close, restore, minimize
+        cl::TWindowState own;
+        cl::TWindowState others;
+    };
+    const Case cases[] = {
+        {"restore", 2, wsNormal, wsNormal},
+        {"minimize", 3, wsMinimized, wsNormal},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SkinnedMdi f;
+        ComponentOf(f.children[2]).SetWindowState(wsMaximized);
+        App().ProcessMessages();
+        ASSERT_EQ(f.menuBar->ButtonsCount(), 4);
+        ::UpdateWindow(f.menuBar->Handle());
+        f.Click(*f.menuBar, Centre(f.menuBar->Object(c.button).ObjectRect));
+        EXPECT_EQ(ComponentOf(f.children[2]).WindowState(), c.own);
+        for (int i : {0, 1}) EXPECT_EQ(ComponentOf(f.children[static_cast<std::size_t>(i)]).WindowState(), c.others);
+        EXPECT_EQ(AskFrame(f, WM_MDICHILDMAXIMIZEDQUERY), 0);
+        EXPECT_EQ(f.menuBar->ButtonsCount(), 0);
+    }
+}
+
+// In a skin whose menu bar names button objects, a maximized child's
+// buttons take their size and pictures from them.
+TEST(TbsSkinFormMDI, TheBarsSystemButtonsDrawFromTheSkin) {
+    int skinned = 0;
+    for (int index = 0; index < testing_support::kProgramSkins; ++index) {
+        SCOPED_TRACE(index);
+        skincore::TbsSkinData* skin = &testing_support::ProgramSkin(index);
+        SkinnedMdi f(skin);
+        ComponentOf(f.children[0]).SetWindowState(wsMaximized);
+        App().ProcessMessages();
+        ASSERT_EQ(f.menuBar->ButtonsCount(), 4);
+        ::RedrawWindow(f.menuBar->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        const auto shot = testing_support::ScreenCapture::FromWindow(f.menuBar->Handle());
+        for (int i = 0; i < 4; ++i) {
+            const auto& button = static_cast<const TbsSkinMainMenuBarButton&>(f.menuBar->Object(i));
+            const skincore::TbsDataSkinStdButton* element = button.Element();
+            if (!element) continue;
+            ++skinned;
+            EXPECT_EQ(button.ObjectRect.Width(), element->SkinRect.Width()) << i;
+            EXPECT_EQ(button.ObjectRect.Height(), element->SkinRect.Height()) << i;
+            const skincore::TbsSkinPicture* picture = skincore::SkinActivePicture(skin, element->ActivePictureIndex);
+            const TRect state = button.StateRect();
+            const TPoint at = Centre(button.ObjectRect);
+            const uint32_t expected = picture->Pixels().Pixel(state.Left + at.X - button.ObjectRect.Left,
+                                                              state.Top + at.Y - button.ObjectRect.Top);
+            EXPECT_EQ(shot.Pixel(at.X, at.Y), expected & 0xFFFFFF) << i;
+        }
+        EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_forms", "menubar_system_buttons_skin" +
+                                                                                   std::to_string(index) + ".png")));
+    }
+    EXPECT_GT(skinned, 0);
 }
 
 TEST(MDISkinFormLookup, TheMaximizedAndTheActiveChildsComponents) {

@@ -220,3 +220,42 @@ TEST(TbsSkinMainMenuBar, MovingAlongTheBarWithAMenuOpenOpensTheNextOne) {
     EXPECT_TRUE(f.bar->Item(1)->FDown);
     EXPECT_EQ(f.MenuLevels(), 1);
 }
+
+// With a submenu open, Left and Right leave it sideways: the next item's
+// menu opens in its place, wrapping at either end; an item without a menu
+// is only hot, and Right inside a submenu line with its own submenu opens it.
+TEST(TbsSkinMainMenuBar, LeftAndRightMoveBetweenMenusWhileOneIsOpen) {
+    BarForm f;
+    f.Key(WM_SYSKEYDOWN, VK_MENU);
+    f.Key(WM_SYSKEYUP, VK_MENU);
+    f.Key(WM_KEYDOWN, VK_RETURN);
+    ASSERT_TRUE(PumpUntil([&] { return f.MenuLevels() == 1; }, 1000));
+    ASSERT_TRUE(f.bar->Item(0)->FDown);
+    struct Step {
+        WORD key;
+        int down; // the item whose menu is open; -1: none open
+        int hot;
+    };
+    const Step steps[] = {
+        {VK_RIGHT, 1, 1}, // File to Edit
+        {VK_LEFT, 0, 0}, // back to File
+        {VK_LEFT, 3, 3}, // File wraps to Help
+        {VK_LEFT, -1, 2}, // Run has no menu: hot, nothing open, not run
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.hot);
+        f.Key(WM_KEYDOWN, step.key);
+        App().ProcessMessages();
+        EXPECT_EQ(f.HotItem(), step.hot);
+        for (int i = 0; i < f.bar->ItemCount(); ++i) EXPECT_EQ(f.bar->Item(i)->FDown, i == step.down) << i;
+        EXPECT_EQ(f.MenuLevels(), step.down >= 0 ? 1 : 0);
+    }
+    EXPECT_TRUE(f.clicks.empty());
+    EXPECT_TRUE(f.bar->MenuActive());
+    // Menu mode goes on on the bar: Right from Run opens Help's menu.
+    f.Key(WM_KEYDOWN, VK_RIGHT);
+    EXPECT_EQ(f.HotItem(), 3);
+    f.Key(WM_KEYDOWN, VK_RETURN);
+    EXPECT_TRUE(PumpUntil([&] { return f.MenuLevels() == 1; }, 1000));
+    f.Key(WM_KEYDOWN, VK_ESCAPE);
+}
