@@ -279,7 +279,8 @@ void TbsSkinMainMenuBar::CalcObjectRects() {
     }
     for (int i = 0; i < ItemCount(); ++i) {
         const int textWidth = measure.Canvas().TextWidth(ShownCaption(Item(i)->MenuItem->Caption()));
-        widths.push_back(skinframe::MenuBarItemWidth(textWidth, 0, element ? &itemSkin : nullptr));
+        widths.push_back(
+            skinframe::MenuBarItemWidth(textWidth, Item(i)->GlyphSize().cx, element ? &itemSkin : nullptr));
     }
     skinframe::MenuBarLayoutParams params;
     params.ItemsArea = cl::Rect(2, 2, Width() - 2, Height() - 2);
@@ -391,6 +392,10 @@ void TbsSkinMainMenuBar::DrawSkinItem(skincore::TbsBitmap& target, TbsSkinMainMe
                                                  : element.UnEnabledFontColor);
     RECT text{element.TextRct.Left, element.TextRct.Top, r.Width() - (element.SkinRect.Width() - element.TextRct.Right),
               element.TextRct.Bottom};
+    if (const cl::TSize glyph = item.GlyphSize(); glyph.cx > 0) {
+        item.DrawGlyph(c, text.left + 2, image.Height() / 2 - glyph.cy / 2);
+        text.left += glyph.cx + 5;
+    }
     ::SetBkMode(c.Handle(), TRANSPARENT);
     ::DrawTextW(c.Handle(), reinterpret_cast<LPCWSTR>(item.MenuItem->Caption().c_str()), -1, &text,
                 DT_CENTER | DT_VCENTER | DT_SINGLELINE);

@@ -21,6 +21,11 @@ public:
     void MouseLeave() override;
     void SetItemDown(bool value);
     bool HasSubItems() const;
+    // The glyph: the menu's image-list image at the item's ImageIndex, else
+    // the item's own bitmap; 0 x 0 without one.
+    cl::TSize GlyphSize() const;
+    // The glyph with its top-left corner at x, y, greyed when the item is disabled.
+    void DrawGlyph(cl::TCanvas& canvas, int x, int y) const;
 
     cl::TMenuItem* MenuItem; // not owned
     bool OldEnabled = true; // Enabled while the item is out of the bar

@@ -1,4 +1,7 @@
+#include "tests/support/TestSupport.h"
+#include "tests/support/gui/FlatImages.h"
 #include "tests/support/gui/MenuItems.h"
+#include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 
 #include "classlib/gui/menus/TMainMenu.h"
@@ -258,4 +261,31 @@ TEST(TbsSkinMainMenuBar, LeftAndRightMoveBetweenMenusWhileOneIsOpen) {
     f.Key(WM_KEYDOWN, VK_RETURN);
     EXPECT_TRUE(PumpUntil([&] { return f.MenuLevels() == 1; }, 1000));
     f.Key(WM_KEYDOWN, VK_ESCAPE);
+}
+
+// A default-look item is its caption's width plus 12; a 16-pixel glyph from
+// the menu's images makes it 33 wider than its caption, drawn at its left.
+TEST(TbsSkinMainMenuBar, DefaultLookItemsMakeRoomForTheirGlyphs) {
+    BarForm f;
+    const auto images = wintest::FlatImageList({clRed}, 16);
+    f.menu->SetImages(images.get());
+    f.menu->Items().Items(1)->SetImageIndex(0);
+    f.bar->UpDateItems();
+    ::RedrawWindow(f.bar->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    App().ProcessMessages();
+    TBitmap measure(1, 1);
+    measure.Canvas().Font().Assign(f.bar->DefItemFont());
+    struct Case {
+        int item;
+        const char16_t* shown;
+        int extra;
+    };
+    const Case cases[] = {{0, u"File", 12}, {1, u"Edit", 33}, {2, u"Run", 12}};
+    for (const Case& c : cases)
+        EXPECT_EQ(f.bar->Item(c.item)->ObjectRect.Width(), measure.Canvas().TextWidth(c.shown) + c.extra) << c.item;
+    const TRect edit = f.bar->Item(1)->ObjectRect;
+    const auto shot = testing_support::ScreenCapture::FromWindow(f.bar->Handle());
+    EXPECT_EQ(shot.Pixel(edit.Left + 2 + 8, (edit.Top + edit.Bottom) / 2), 0xFF0000u);
+    EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_menus", "menubar_item_glyph_default.png")));
+    f.menu->SetImages(nullptr);
 }
