@@ -5,6 +5,7 @@
 #include "classlib/gui/menus/TMenuItem.h"
 #include "skin/controls/buttons/TbsSkinMenuSpeedButton.h"
 #include "skin/core/barelements/TbsDataSkinTabControl.h"
+#include "skin/core/bitmaps/BsColor.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/compose/SkinImage.h"
 #include "skin/core/compose/SkinPixels.h"
@@ -13,6 +14,8 @@
 #include "skin/core/data/TbsSkinPicture.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
 #include "skin/core/texteffects/win/TextEffects.h"
+#include "skin/forms/form/SkinFormLookup.h"
+#include "skin/forms/form/TbsBusinessSkinForm.h"
 #include "skin/forms/frame/MdiTabsLayout.h"
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
 
@@ -284,17 +287,52 @@ void TbsSkinMDITabsBar::DrawSkinTab(skincore::TbsBitmap& target, TbsMDITab& tab)
                         : tab.MouseIn ? element->MouseInFontColor
                                       : element->FontColor;
     if (ShowCloseButtons) {
-        textRect = cl::Rect(2, 1, w - GetCloseSize() - 5, h);
-        const cl::TRect button = cl::Bounds(textRect.Right, (h - GetCloseSize()) / 2, GetCloseSize(), GetCloseSize());
+        const int size = GetCloseSize();
+        textRect = cl::Rect(2, 1, w - size - 5, h);
+        const cl::TRect button = cl::Bounds(textRect.Right, (h - size) / 2, size, size);
         tab.ButtonRect = button;
-        skincore::DrawCloseGlyphCentered(c, button,
-                                         tab.ButtonMouseIn || tab.ButtonMouseDown ? cl::clWhite : tab.TextFontColor);
+        if (!DrawSkinCloseButton(image, tab, button))
+            skincore::DrawCloseGlyphCentered(
+                c, button, tab.ButtonMouseIn || tab.ButtonMouseDown ? cl::clWhite : tab.TextFontColor);
     }
     c.Font().SetName(element->FontName);
     c.Font().SetHeight(element->FontHeight);
     c.Font().SetStyle(element->FontStyle);
     DrawTabText(c, tab, textRect);
     image.Draw(target, r.Left, r.Top);
+}
+
+int TbsSkinMDITabsBar::GetCloseSize() const {
+    const skincore::TbsDataSkinTabControl* element = TabElement();
+    return element && !element->CloseButtonRect.IsEmpty() ? element->CloseButtonRect.Width() : 14;
+}
+
+// The pressed, hot or normal piece of the tab picture, an empty pressed
+// piece falling back to the hot one and an empty hot one to the normal one,
+// centred in the button's height.
+bool TbsSkinMDITabsBar::DrawSkinCloseButton(skincore::TbsBitmap& image, TbsMDITab& tab, const cl::TRect& button) {
+    const skincore::TbsDataSkinTabControl* element = TabElement();
+    if (!element || element->CloseButtonRect.IsEmpty()) return false;
+    const cl::TRect hot =
+        element->CloseButtonActiveRect.IsEmpty() ? element->CloseButtonRect : element->CloseButtonActiveRect;
+    const cl::TRect down = element->CloseButtonDownRect.IsEmpty() ? hot : element->CloseButtonDownRect;
+    const cl::TRect& piece = tab.ButtonMouseDown ? down : tab.ButtonMouseIn ? hot : element->CloseButtonRect;
+    const skincore::TbsSkinPicture* picture = skincore::SkinActivePicture(SkinData(), element->PictureIndex);
+    skincore::TbsBitmap glyph;
+    skincore::CreateHSkinImage(0, 0, glyph, skincore::ViewOf(picture->Pixels()), piece, piece.Width(), piece.Height(),
+                               false);
+    if (element->ButtonTransparent) {
+        const cl::TColor key = element->ButtonTransparentColor;
+        glyph.CheckingTransparent(skincore::bsPack(GetRValue(key), GetGValue(key), GetBValue(key), 255));
+    }
+    glyph.Draw(image, button.Left, button.Top + (button.Height() - piece.Height()) / 2);
+    return true;
+}
+
+void TbsSkinMDITabsBar::PopupChildSystemMenu(TbsMDITab& tab, cl::TPoint screen) {
+    TbsBusinessSkinForm* component = tab.Child ? GetSkinFormComponent(tab.Child) : nullptr;
+    if (!SupportChildMenus || !component) return;
+    component->PopupSysMenu(screen);
 }
 
 void TbsSkinMDITabsBar::DrawCloseButton(cl::TCanvas& canvas, TbsMDITab& tab, const cl::TRect& r) {
@@ -366,6 +404,11 @@ void TbsSkinMDITabsBar::MouseDown(cl::TMouseButton button, cl::TShiftState shift
             tab->ButtonMouseDown = inButton;
             Invalidate();
         }
+    }
+    if (button == cl::mbRight) {
+        POINT at{x, y};
+        ::ClientToScreen(Handle(), &at);
+        PopupChildSystemMenu(*tab, {at.x, at.y});
     }
     if (OnTabMouseDown) OnTabMouseDown(button, shift, tab);
 }

@@ -62,7 +62,8 @@ public:
     TbsMDITab* GetTab(int x, int y) const;
     // Every tab's Active follows the main form's active MDI child.
     void UpdateActiveTab();
-    int GetCloseSize() const noexcept { return 14; }
+    // The skin's close-button picture's width, else 14.
+    int GetCloseSize() const;
     int InvisibleCount() const noexcept { return invisibleCount_; }
 
     // The menus the list buttons drop: every child, or those whose tabs do
@@ -102,6 +103,11 @@ private:
     const skincore::TbsDataSkinTabControl* TabElement() const;
     int BottomOffset() const;
     void DrawCloseButton(cl::TCanvas& canvas, TbsMDITab& tab, const cl::TRect& r);
+    // The close button from the skin's pictures into the tab's image; false
+    // when the skin has none (the glyph is drawn instead).
+    bool DrawSkinCloseButton(skincore::TbsBitmap& image, TbsMDITab& tab, const cl::TRect& button);
+    // The child's system menu at a screen point, through its skinning component.
+    void PopupChildSystemMenu(TbsMDITab& tab, cl::TPoint screen);
     void DrawDropIndicator(cl::TCanvas& canvas, int target);
     void TestActive(int x, int y);
     bool InCloseButton(const TbsMDITab& tab, int x, int y) const;

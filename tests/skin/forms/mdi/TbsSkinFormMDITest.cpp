@@ -2,6 +2,9 @@
 
 #include "classlib/gui/menus/TMainMenu.h"
 #include "classlib/gui/menus/TMenuItem.h"
+#include "classlib/gui/menus/TPopupMenu.h"
+#include "classlib/image/Bmp.h"
+#include "classlib/io/MemoryStream.h"
 #include "skin/controls/bars/TbsSkinScrollBar.h"
 #include "skin/core/barelements/TbsDataSkinMainMenuBar.h"
 #include "skin/core/barelements/TbsDataSkinTabControl.h"
@@ -11,12 +14,15 @@
 #include "skin/core/objects/TbsDataSkinStdButton.h"
 #include "skin/forms/form/MDIMessages.h"
 #include "skin/forms/form/SkinFormLookup.h"
+#include "skin/forms/form/SkinFormMenus.h"
 #include "skin/forms/form/TbsBusinessSkinForm.h"
 #include "skin/forms/mdi/MDISkinFormLookup.h"
 #include "skin/forms/mdi/TbsSkinFormMDI.h"
 #include "skin/forms/mdi/TbsSkinMDITabsBar.h"
 #include "skin/forms/menubar/TbsSkinMainMenuBar.h"
 #include "skin/forms/menubar/TbsSkinMainMenuBarButton.h"
+#include "skin/forms/menus/SkinMenuHost.h"
+#include "skin/forms/menus/TbsSkinMenu.h"
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/MenuItems.h"
@@ -437,6 +443,82 @@ TEST(TbsSkinFormMDI, TheBarsSystemButtonsDrawFromTheSkin) {
                                                                                    std::to_string(index) + ".png")));
     }
     EXPECT_GT(skinned, 0);
+}
+
+// A skin whose tab element has close-button pictures draws the tabs' close
+// buttons from them at their own size instead of a drawn cross: the normal
+// piece, the hot one under the mouse, the transparent colour showing the tab.
+TEST(TbsSkinFormMDI, TheTabsCloseButtonsComeFromTheSkin) {
+    constexpr uint32_t kTab = 0x405060, kNormal = 0xA02020, kHot = 0x20A020, kKey = 0xFF00FF;
+    constexpr int kButton = 14, kKeyCorner = 4;
+    // The tab piece, then the normal and the hot close button, each with a
+    // corner in the transparent colour.
+    cl::PixelBuffer pixels(30 + 2 * kButton, 20, 0xFF000000u | kTab);
+    for (int piece = 0; piece < 2; ++piece)
+        for (int y = 0; y < kButton; ++y)
+            for (int x = 0; x < kButton; ++x)
+                pixels.SetPixel(30 + piece * kButton + x, y,
+                                0xFF000000u | (x < kKeyCorner && y < kKeyCorner ? kKey
+                                               : piece                          ? kHot
+                                                                                : kNormal));
+    auto skin = testing_support::MakeSyntheticSkin();
+    auto picture = std::make_unique<skincore::TbsSkinPicture>();
+    cl::MemoryStream stream;
+    cl::Bmp(pixels).SaveToStream(stream);
+    stream.SetPosition(0);
+    picture->LoadFromStream(stream);
+    auto tab = std::make_unique<skincore::TbsDataSkinTabControl>(u"tab");
+    tab->PictureIndex = skin->FActivePictures.Add(std::move(picture));
+    tab->TabRect = Rect(0, 0, 30, 20);
+    tab->CloseButtonRect = Bounds(30, 0, kButton, kButton);
+    tab->CloseButtonActiveRect = Bounds(30 + kButton, 0, kButton, kButton);
+    tab->ButtonTransparent = true;
+    tab->ButtonTransparentColor = static_cast<TColor>(RGB(0xFF, 0x00, 0xFF));
+    skin->CtrlList.Add(std::move(tab));
+    SkinnedMdi f(skin.get());
+    ASSERT_EQ(f.tabs->Height(), 20);
+    EXPECT_EQ(f.tabs->GetCloseSize(), kButton);
+    struct Case {
+        const char* what;
+        bool hover;
+        uint32_t color;
+    };
+    for (const Case& c : {Case{"normal", false, kNormal}, Case{"hot", true, kHot}}) {
+        SCOPED_TRACE(c.what);
+        ::RedrawWindow(f.tabs->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        const TbsMDITab* first = f.tabs->Tab(0);
+        const TRect button = OffsetRect(first->ButtonRect, first->ObjectRect.Left, first->ObjectRect.Top);
+        ASSERT_EQ(button.Width(), kButton);
+        if (c.hover) {
+            const TPoint at = Centre(button);
+            ::SendMessageW(f.tabs->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(at.X, at.Y));
+            ::UpdateWindow(f.tabs->Handle());
+        }
+        App().ProcessMessages();
+        const auto shot = testing_support::ScreenCapture::FromWindow(f.tabs->Handle());
+        const int top = button.Top + (button.Height() - kButton) / 2;
+        EXPECT_EQ(shot.Pixel(button.Left + kButton / 2, top + kButton / 2), c.color);
+        EXPECT_EQ(shot.Pixel(button.Left + kButton - 1, top + kButton - 1), c.color);
+        EXPECT_EQ(shot.Pixel(button.Left + 1, top + 1), kTab);
+    }
+}
+
+// A right click on a tab opens its child's system menu.
+TEST(TbsSkinFormMDI, ARightClickOnATabOpensItsChildsSystemMenu) {
+    SkinnedMdi f;
+    ::UpdateWindow(f.tabs->Handle());
+    TbsBusinessSkinForm& child = ComponentOf(f.children[0]);
+    const TPoint at = f.TabCentre(0);
+    ::SendMessageW(f.tabs->Handle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(at.X, at.Y));
+    ::SendMessageW(f.tabs->Handle(), WM_RBUTTONUP, 0, MAKELPARAM(at.X, at.Y));
+    EXPECT_TRUE(PumpUntil([&] { return child.Menus().Host().Engine().LevelCount() == 1; }, 1000));
+    EXPECT_GT(child.Menus().SystemMenu().Items().Count(), 0);
+    child.Menus().Host().CloseMenu();
+    // Without child menus the right click opens nothing.
+    f.tabs->SupportChildMenus = false;
+    ::SendMessageW(f.tabs->Handle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(at.X, at.Y));
+    App().ProcessMessages();
+    EXPECT_EQ(child.Menus().Host().Engine().LevelCount(), 0);
 }
 
 TEST(MDISkinFormLookup, TheMaximizedAndTheActiveChildsComponents) {
