@@ -48,6 +48,9 @@ public:
     bool ShowCloseButtons = false;
     TbsSkinMDITabKind TabKind = TbsSkinMDITabKind::bstkTab;
     bool SupportChildMenus = true;
+    // The bar takes the tab element's height and the tabs their picture's
+    // height; off, the tab pictures stretch to the bar's height.
+    bool UseSkinSize = true;
     bool MoveTabs = true;
     int DefaultTabWidth = 100;
     int MinTabWidth = 0;
@@ -98,6 +101,11 @@ private:
     void DrawTab(skincore::TbsBitmap& target, TbsMDITab& tab);
     void DrawSkinLook(skincore::TbsBitmap& target);
     void DrawSkinTab(skincore::TbsBitmap& target, TbsMDITab& tab);
+    // The button kind: the skin's "resizebutton" composed to the tab, in its
+    // pressed picture for the active tab; false without that element.
+    bool DrawButtonTab(skincore::TbsBitmap& target, TbsMDITab& tab);
+    // The tab's picture for its state in the tab element.
+    cl::TRect TabStateRect(const TbsMDITab& tab) const;
     void DrawTabText(cl::TCanvas& canvas, TbsMDITab& tab, const cl::TRect& textRect);
     // The skin's tab element and picture, or nullptr for the default look.
     const skincore::TbsDataSkinTabControl* TabElement() const;

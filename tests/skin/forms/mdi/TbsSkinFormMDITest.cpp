@@ -29,6 +29,7 @@
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
 #include "tests/support/gui/skin/SyntheticFormSkin.h"
+#include "tests/support/gui/skin/SyntheticSkin.h"
 
 #include <gtest/gtest.h>
 
@@ -445,36 +446,49 @@ TEST(TbsSkinFormMDI, TheBarsSystemButtonsDrawFromTheSkin) {
     EXPECT_GT(skinned, 0);
 }
 
-// A skin whose tab element has close-button pictures draws the tabs' close
-// buttons from them at their own size instead of a drawn cross: the normal
-// piece, the hot one under the mouse, the transparent colour showing the tab.
-TEST(TbsSkinFormMDI, TheTabsCloseButtonsComeFromTheSkin) {
-    constexpr uint32_t kTab = 0x405060, kNormal = 0xA02020, kHot = 0x20A020, kKey = 0xFF00FF;
-    constexpr int kButton = 14, kKeyCorner = 4;
-    // The tab piece, then the normal and the hot close button, each with a
-    // corner in the transparent colour.
-    cl::PixelBuffer pixels(30 + 2 * kButton, 20, 0xFF000000u | kTab);
+namespace {
+
+constexpr uint32_t kTabColor = 0x405060, kCloseNormal = 0xA02020, kCloseHot = 0x20A020, kCloseKey = 0xFF00FF;
+constexpr int kCloseButton = 14, kCloseKeyCorner = 4, kTabPictureHeight = 20;
+
+// A "tab" element on the synthetic skin: a flat tab piece 30 x 20, then a
+// normal and a hot close button, each with a corner in the transparent colour.
+void AddSyntheticTabElement(skincore::TbsSkinData& skin) {
+    cl::PixelBuffer pixels(30 + 2 * kCloseButton, kTabPictureHeight, 0xFF000000u | kTabColor);
     for (int piece = 0; piece < 2; ++piece)
-        for (int y = 0; y < kButton; ++y)
-            for (int x = 0; x < kButton; ++x)
-                pixels.SetPixel(30 + piece * kButton + x, y,
-                                0xFF000000u | (x < kKeyCorner && y < kKeyCorner ? kKey
-                                               : piece                          ? kHot
-                                                                                : kNormal));
-    auto skin = testing_support::MakeSyntheticSkin();
+        for (int y = 0; y < kCloseButton; ++y)
+            for (int x = 0; x < kCloseButton; ++x) {
+                const bool key = x < kCloseKeyCorner && y < kCloseKeyCorner;
+                pixels.SetPixel(30 + piece * kCloseButton + x, y,
+                                0xFF000000u | (key     ? kCloseKey
+                                               : piece ? kCloseHot
+                                                       : kCloseNormal));
+            }
     auto picture = std::make_unique<skincore::TbsSkinPicture>();
     cl::MemoryStream stream;
     cl::Bmp(pixels).SaveToStream(stream);
     stream.SetPosition(0);
     picture->LoadFromStream(stream);
     auto tab = std::make_unique<skincore::TbsDataSkinTabControl>(u"tab");
-    tab->PictureIndex = skin->FActivePictures.Add(std::move(picture));
-    tab->TabRect = Rect(0, 0, 30, 20);
-    tab->CloseButtonRect = Bounds(30, 0, kButton, kButton);
-    tab->CloseButtonActiveRect = Bounds(30 + kButton, 0, kButton, kButton);
+    tab->PictureIndex = skin.FActivePictures.Add(std::move(picture));
+    tab->TabRect = Rect(0, 0, 30, kTabPictureHeight);
+    tab->CloseButtonRect = Bounds(30, 0, kCloseButton, kCloseButton);
+    tab->CloseButtonActiveRect = Bounds(30 + kCloseButton, 0, kCloseButton, kCloseButton);
     tab->ButtonTransparent = true;
     tab->ButtonTransparentColor = static_cast<TColor>(RGB(0xFF, 0x00, 0xFF));
-    skin->CtrlList.Add(std::move(tab));
+    skin.CtrlList.Add(std::move(tab));
+}
+
+} // namespace
+
+// A skin whose tab element has close-button pictures draws the tabs' close
+// buttons from them at their own size instead of a drawn cross: the normal
+// piece, the hot one under the mouse, the transparent colour showing the tab.
+TEST(TbsSkinFormMDI, TheTabsCloseButtonsComeFromTheSkin) {
+    constexpr uint32_t kTab = kTabColor, kNormal = kCloseNormal, kHot = kCloseHot;
+    constexpr int kButton = kCloseButton;
+    auto skin = testing_support::MakeSyntheticSkin();
+    AddSyntheticTabElement(*skin);
     SkinnedMdi f(skin.get());
     ASSERT_EQ(f.tabs->Height(), 20);
     EXPECT_EQ(f.tabs->GetCloseSize(), kButton);
@@ -500,6 +514,55 @@ TEST(TbsSkinFormMDI, TheTabsCloseButtonsComeFromTheSkin) {
         EXPECT_EQ(shot.Pixel(button.Left + kButton / 2, top + kButton / 2), c.color);
         EXPECT_EQ(shot.Pixel(button.Left + kButton - 1, top + kButton - 1), c.color);
         EXPECT_EQ(shot.Pixel(button.Left + 1, top + 1), kTab);
+    }
+}
+
+// The tab kinds: the skin's tab picture at its own height, stretched to a
+// taller bar without the skin's size, or the skin's resize button in its
+// normal, hot or pressed (active tab) picture.
+TEST(TbsSkinFormMDI, TheTabsBarsKindsDrawFromTheirPictures) {
+    using testing_support::SkinPiece;
+    using testing_support::SkinState;
+    struct Case {
+        const char* what;
+        TbsSkinMDITabKind kind;
+        bool useSkinSize;
+        int height; // the bar's
+        uint32_t normal, hot, active;
+    };
+    const Case cases[] = {
+        {"tab at the skin's size", TbsSkinMDITabKind::bstkTab, true, kTabPictureHeight, kTabColor, kTabColor,
+         kTabColor},
+        {"tab stretched", TbsSkinMDITabKind::bstkTab, false, 32, kTabColor, kTabColor, kTabColor},
+        {"button", TbsSkinMDITabKind::bstkButton, true, kTabPictureHeight,
+         testing_support::SyntheticColor(SkinState::Normal, SkinPiece::Client),
+         testing_support::SyntheticColor(SkinState::Hot, SkinPiece::Client),
+         testing_support::SyntheticColor(SkinState::Down, SkinPiece::Client)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto skin = testing_support::MakeSyntheticSkin();
+        AddSyntheticTabElement(*skin);
+        SkinnedMdi f(skin.get());
+        f.tabs->TabKind = c.kind;
+        f.tabs->UseSkinSize = c.useSkinSize;
+        f.tabs->ChangeSkinData();
+        if (!c.useSkinSize) f.tabs->SetHeight(c.height);
+        App().ProcessMessages();
+        EXPECT_EQ(f.tabs->Height(), c.height);
+        // Tab 2 is the active child's; tab 0 goes hot under the mouse.
+        const TRect first = f.tabs->Tab(0)->ObjectRect;
+        ::SendMessageW(f.tabs->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(first.Left + 3, first.Top + 3));
+        ::RedrawWindow(f.tabs->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        App().ProcessMessages();
+        const auto shot = testing_support::ScreenCapture::FromWindow(f.tabs->Handle());
+        const std::pair<int, uint32_t> probes[] = {{0, c.hot}, {1, c.normal}, {2, c.active}};
+        for (const auto& [index, color] : probes) {
+            const TRect r = f.tabs->Tab(index)->ObjectRect;
+            EXPECT_EQ(r.Height(), c.height) << index;
+            EXPECT_EQ(shot.Pixel(r.Left + 6, r.Top + r.Height() / 2), color) << index;
+            EXPECT_EQ(shot.Pixel(r.Left + 6, r.Bottom - 6), color) << index;
+        }
     }
 }
 
