@@ -54,6 +54,14 @@ private:
     void AppMessage(MSG& msg, bool& handled);
     void DrawItems(cl::TCanvas& canvas, int selected);
     void DrawItemFrame(cl::TCanvas& canvas, const cl::TRect& r, bool down);
+    // The skin's "menuitembutton" (else "resizebutton") composed to r in its
+    // pressed or hot picture; false without a skin or such an element.
+    bool DrawSkinItemFrame(cl::TCanvas& canvas, const cl::TRect& r, bool down);
+    void ShowItemHint();
+    void HideHint();
+    // The layered popup's alpha at show, and the fade up to the menu's value.
+    void PrepareAlpha();
+    void FadeIn();
     void DrawCaption(cl::TCanvas& canvas, const cl::TRect& r, const cl::ustring& text, bool header);
 
     TbsSkinImagesMenu& imagesMenu_;
