@@ -367,19 +367,44 @@ void TbsSkinMainMenuBar::DrawSkinLook(skincore::TbsBitmap& target, const skincor
         skincore::DrawArrow(canvas, markerRect_, bar.TrackMarkColor, skincore::ArrowDirection::Right);
 }
 
+// Pressed: the pressed picture; during the hover frames: the frame; else the
+// hot or normal picture, or the fade between them while it runs.
 void TbsSkinMainMenuBar::DrawSkinItem(skincore::TbsBitmap& target, TbsSkinMainMenuBarItem& item,
                                       const skincore::TbsDataSkinMainMenuItem& element) {
-    const cl::TRect& r = item.ObjectRect;
-    const bool hot = item.FDown || item.Active;
-    cl::TRect state = element.SkinRect;
-    if (item.FDown)
-        state = !element.DownRect.IsEmpty()         ? element.DownRect
-                : !element.ActiveSkinRect.IsEmpty() ? element.ActiveSkinRect
-                                                    : element.SkinRect;
-    else if (item.Active && !element.ActiveSkinRect.IsEmpty())
-        state = element.ActiveSkinRect;
-    const skincore::TbsSkinPicture* picture = skincore::SkinActivePicture(SkinData(), element.ActivePictureIndex);
+    const cl::TRect active = element.ActiveSkinRect.IsEmpty() ? element.SkinRect : element.ActiveSkinRect;
     skincore::TbsBitmap image;
+    if (item.FDown) {
+        ComposeSkinItem(image, item, element, element.DownRect.IsEmpty() ? active : element.DownRect, true);
+    } else if (item.EnableAnimation() && item.CurrentFrame >= 1 && item.CurrentFrame <= element.FrameCount) {
+        ComposeSkinItem(image, item, element, AnimationFrame(element, item.CurrentFrame), true);
+    } else if (item.EnableMorphing() && item.MorphBlending()) {
+        skincore::TbsBitmap hot;
+        ComposeSkinItem(image, item, element, element.SkinRect, false);
+        ComposeSkinItem(hot, item, element, active, true);
+        TbsSkinMainMenuBarItem::BlendMorph(item, image, hot, element.MorphKind);
+    } else {
+        ComposeSkinItem(image, item, element, item.Active ? active : element.SkinRect, item.Active);
+    }
+    image.Draw(target, item.ObjectRect.Left, item.ObjectRect.Top);
+}
+
+cl::TRect TbsSkinMainMenuBar::AnimationFrame(const skincore::TbsDataSkinMainMenuItem& element, int frame) {
+    const cl::TRect& strip = element.AnimateSkinRect;
+    const int count = std::max(element.FrameCount, 1);
+    // Stacked when the strip is taller than the item, else side by side.
+    if (strip.Height() > element.SkinRect.Height()) {
+        const int h = strip.Height() / count;
+        return cl::Bounds(strip.Left, strip.Top + (frame - 1) * h, strip.Width(), h);
+    }
+    const int w = strip.Width() / count;
+    return cl::Bounds(strip.Left + (frame - 1) * w, strip.Top, w, strip.Height());
+}
+
+void TbsSkinMainMenuBar::ComposeSkinItem(skincore::TbsBitmap& image, TbsSkinMainMenuBarItem& item,
+                                         const skincore::TbsDataSkinMainMenuItem& element, const cl::TRect& state,
+                                         bool hot) {
+    const cl::TRect& r = item.ObjectRect;
+    const skincore::TbsSkinPicture* picture = skincore::SkinActivePicture(SkinData(), element.ActivePictureIndex);
     skincore::CreateHSkinImage(element.ItemLO, element.ItemRO, image, skincore::ViewOf(picture->Pixels()), state,
                                r.Width(), state.Height(), hot && element.StretchEffect);
     cl::TCanvas& c = image.Canvas();
@@ -399,7 +424,6 @@ void TbsSkinMainMenuBar::DrawSkinItem(skincore::TbsBitmap& target, TbsSkinMainMe
     ::SetBkMode(c.Handle(), TRANSPARENT);
     ::DrawTextW(c.Handle(), reinterpret_cast<LPCWSTR>(item.MenuItem->Caption().c_str()), -1, &text,
                 DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    image.Draw(target, r.Left, r.Top);
 }
 
 void TbsSkinMainMenuBar::DrawDefaultImage(skincore::TbsBitmap& target) {

@@ -51,6 +51,11 @@ public:
     bool ScrollMenu() const noexcept { return scrollMenu_; }
     void SetScrollMenu(bool value);
     bool PopupToUp = false;
+    // Items and background as tool buttons on a panel (the skin's
+    // "resizetoolbutton" and "resizetoolpanel" or "panel").
+    bool ToolBarMode = false;
+    // In tool-bar mode, normal items show the bar behind them.
+    bool ToolBarModeItemTransparent = false;
     cl::TFont& DefItemFont() noexcept { return defItemFont_; }
 
     void Merge(cl::TMainMenu* menu);
@@ -100,6 +105,10 @@ public:
     TbsMenuItemEvent OnItemMouseEnter;
     TbsMenuItemEvent OnItemMouseLeave;
 
+    // The skin's bar element and its item object; nullptr for the default look.
+    const skincore::TbsDataSkinMainMenuBar* BarElement() const;
+    const skincore::TbsDataSkinMainMenuItem* ItemElement() const;
+
     void WndProc(cl::TMessage& message) override;
     // The skin's "mainmenubar" element gives the bar its height and looks.
     void ChangeSkinData() override;
@@ -114,12 +123,15 @@ protected:
     void Notification(cl::TComponent* component, cl::TOperation operation) override;
 
 private:
-    // The skin's bar element and its item object; nullptr for the default look.
-    const skincore::TbsDataSkinMainMenuBar* BarElement() const;
-    const skincore::TbsDataSkinMainMenuItem* ItemElement() const;
     void DrawSkinLook(skincore::TbsBitmap& target, const skincore::TbsDataSkinMainMenuBar& bar);
     void DrawSkinItem(skincore::TbsBitmap& target, TbsSkinMainMenuBarItem& item,
                       const skincore::TbsDataSkinMainMenuItem& element);
+    // The item's image from a picture of the item object, its caption in the
+    // colour of the style (hot, pressed or normal).
+    void ComposeSkinItem(skincore::TbsBitmap& image, TbsSkinMainMenuBarItem& item,
+                         const skincore::TbsDataSkinMainMenuItem& element, const cl::TRect& state, bool hot);
+    // The hover frame the item shows now.
+    static cl::TRect AnimationFrame(const skincore::TbsDataSkinMainMenuItem& element, int frame);
     void ClearObjects();
     void CreateSysButtons();
     const skincore::TbsDataSkinStdButton* SysButtonElement(const cl::ustring& name) const;

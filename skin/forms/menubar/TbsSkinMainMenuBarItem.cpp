@@ -5,15 +5,98 @@
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/menus/TMenu.h"
 #include "classlib/gui/menus/TMenuItem.h"
+#include "classlib/gui/window/TTimer.h"
+#include "skin/controls/base/ButtonMorph.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/core/objects/TbsDataSkinMainMenuItem.h"
 #include "skin/forms/menubar/TbsSkinMainMenuBar.h"
 
 namespace skinforms {
 
 TbsSkinMainMenuBarItem::TbsSkinMainMenuBarItem(TbsSkinMainMenuBar& parent, cl::TMenuItem* menuItem)
-    : TbsMenuBarObject(parent), MenuItem(menuItem) {
+    : TbsMenuBarObject(parent), MenuItem(menuItem), morph_(std::make_unique<skincontrols::ButtonMorph>()) {
     IDName = menuItem->Name();
     Enabled = menuItem->Enabled();
     OldEnabled = Enabled;
+    morph_->TowardsHot = [this] { return Active || FDown; };
+    morph_->OnRepaint = [this] { Parent.DrawObject(*this); };
+}
+
+TbsSkinMainMenuBarItem::~TbsSkinMainMenuBarItem() = default;
+
+namespace {
+
+bool SkinEffectsOn(const TbsSkinMainMenuBar& bar) {
+    const skincore::TbsSkinData* skin = bar.SkinData();
+    return skin && !skin->Empty && skin->EnableSkinEffects;
+}
+
+} // namespace
+
+bool TbsSkinMainMenuBarItem::EnableMorphing() const {
+    const skincore::TbsDataSkinMainMenuItem* element = Parent.ItemElement();
+    return element && element->Morphing && !element->ActiveSkinRect.IsEmpty() && SkinEffectsOn(Parent) &&
+           !(Parent.ToolBarMode && Parent.ToolBarModeItemTransparent);
+}
+
+bool TbsSkinMainMenuBarItem::EnableAnimation() const {
+    const skincore::TbsDataSkinMainMenuItem* element = Parent.ItemElement();
+    return element && !element->AnimateSkinRect.IsEmpty() && element->FrameCount > 0 && SkinEffectsOn(Parent) &&
+           !Parent.ToolBarMode;
+}
+
+void TbsSkinMainMenuBarItem::BlendMorph(const TbsSkinMainMenuBarItem& item, skincore::TbsBitmap& normal,
+                                        skincore::TbsBitmap& hot, skincore::TbsMorphKind kind) {
+    item.morph_->Blend(normal, hot, kind);
+}
+
+double TbsSkinMainMenuBarItem::MorphWeight() const noexcept {
+    return morph_->Weight();
+}
+
+bool TbsSkinMainMenuBarItem::MorphBlending() const noexcept {
+    return morph_->Blending();
+}
+
+// The hover frames run on their own timer at the object's interval; the
+// fade on the morph's; otherwise the item is drawn at once.
+void TbsSkinMainMenuBarItem::RedrawState() {
+    if (EnableAnimation()) {
+        StartAnimation();
+    } else if (EnableMorphing()) {
+        morph_->Start();
+    } else {
+        Parent.DrawObject(*this);
+    }
+}
+
+void TbsSkinMainMenuBarItem::StartAnimation() {
+    if (!animateTimer_) {
+        animateTimer_ = std::make_unique<cl::TTimer>();
+        animateTimer_->SetEnabled(false);
+        animateTimer_->SetOnTimer([this](cl::TObject*) { AnimateTick(); });
+    }
+    const int interval = Parent.ItemElement()->AnimateInterval;
+    animateTimer_->SetInterval(static_cast<unsigned>(interval > 0 ? interval : 25));
+    animateTimer_->SetEnabled(true);
+}
+
+// Up while hot until past the last frame, down while not until none.
+void TbsSkinMainMenuBarItem::AnimateTick() {
+    const skincore::TbsDataSkinMainMenuItem* element = Parent.ItemElement();
+    const int frames = element ? element->FrameCount : 0;
+    bool moved = false;
+    if ((Active || FDown) && CurrentFrame <= frames) {
+        ++CurrentFrame;
+        moved = true;
+    } else if (!(Active || FDown) && CurrentFrame > 0) {
+        --CurrentFrame;
+        moved = true;
+    }
+    if (moved)
+        Parent.DrawObject(*this);
+    else
+        animateTimer_->SetEnabled(false);
 }
 
 bool TbsSkinMainMenuBarItem::HasSubItems() const {
@@ -106,15 +189,39 @@ void TbsSkinMainMenuBarItem::MouseEnter() {
 void TbsSkinMainMenuBarItem::MouseLeave() {
     Active = false;
     FMouseIn = false;
+    const skincore::TbsDataSkinMainMenuItem* element = Parent.ItemElement();
+    if (EnableAnimation() && !element->InActiveAnimation) {
+        CurrentFrame = 0;
+        Parent.DrawObject(*this);
+    }
     RedrawState();
     if (Parent.OnItemMouseLeave) Parent.OnItemMouseLeave(MenuItem);
 }
 
 void TbsSkinMainMenuBarItem::SetItemDown(bool value) {
     FDown = value;
-    if (!value) Active = false;
-    Parent.DrawObject(*this);
-    if (value) Parent.PopupItemMenu(*this);
+    if (value) {
+        morph_->Settle(true);
+        Parent.DrawObject(*this);
+        Parent.PopupItemMenu(*this);
+        return;
+    }
+    Active = false;
+    if (EnableAnimation()) {
+        // The frames run back when the object asks for it.
+        if (Parent.ItemElement()->InActiveAnimation) {
+            CurrentFrame = Parent.ItemElement()->FrameCount + 1;
+            RedrawState();
+        } else {
+            CurrentFrame = 0;
+            Parent.DrawObject(*this);
+        }
+    } else if (EnableMorphing()) {
+        morph_->Settle(true);
+        RedrawState();
+    } else {
+        Parent.DrawObject(*this);
+    }
 }
 
 void TbsSkinMainMenuBarItem::LeaveOtherItems() {

@@ -3,9 +3,16 @@
 #include "tests/support/gui/MenuItems.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
+#include "tests/support/gui/skin/SyntheticSkin.h"
 
 #include "classlib/gui/menus/TMainMenu.h"
 #include "classlib/gui/menus/TMenuItem.h"
+#include "classlib/image/Bmp.h"
+#include "classlib/io/MemoryStream.h"
+#include "skin/core/barelements/TbsDataSkinMainMenuBar.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/core/data/TbsSkinPicture.h"
+#include "skin/core/objects/TbsDataSkinMainMenuItem.h"
 #include "skin/forms/form/SkinFormMenus.h"
 #include "skin/forms/form/TbsBusinessSkinForm.h"
 #include "skin/forms/menubar/TbsSkinMainMenuBar.h"
@@ -288,4 +295,137 @@ TEST(TbsSkinMainMenuBar, DefaultLookItemsMakeRoomForTheirGlyphs) {
     EXPECT_EQ(shot.Pixel(edit.Left + 2 + 8, (edit.Top + edit.Bottom) / 2), 0xFF0000u);
     EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_menus", "menubar_item_glyph_default.png")));
     f.menu->SetImages(nullptr);
+}
+
+namespace {
+
+constexpr uint32_t kBarColor = 0x304050, kItemNormal = 0x808000, kItemHot = 0x008080, kItemDown = 0x800080;
+constexpr uint32_t kFrameColors[] = {0xC00000, 0x00C000, 0x0000C0};
+
+struct MenuBarSkinOptions {
+    bool Morphing = false;
+    bool Frames = false;
+    bool InActiveAnimation = false;
+};
+
+// A "mainmenubar" element 60 x 20 in one colour and its item object: the
+// normal, hot and pressed pictures 30 x 20 beside it, three hover frames of
+// 30 x 20 side by side below, each in a colour of its own.
+std::unique_ptr<skincore::TbsSkinData> MenuBarSkin(const MenuBarSkinOptions& options) {
+    auto skin = testing_support::MakeSyntheticSkin();
+    cl::PixelBuffer pixels(150, 40, 0xFF000000u | kBarColor);
+    auto fill = [&](int left, int top, uint32_t color) {
+        for (int y = top; y < top + 20; ++y)
+            for (int x = left; x < left + 30; ++x) pixels.SetPixel(x, y, 0xFF000000u | color);
+    };
+    fill(60, 0, kItemNormal);
+    fill(90, 0, kItemHot);
+    fill(120, 0, kItemDown);
+    for (int i = 0; i < 3; ++i) fill(30 * i, 20, kFrameColors[i]);
+    auto picture = std::make_unique<skincore::TbsSkinPicture>();
+    cl::MemoryStream stream;
+    cl::Bmp(pixels).SaveToStream(stream);
+    stream.SetPosition(0);
+    picture->LoadFromStream(stream);
+    const int index = skin->FActivePictures.Add(std::move(picture));
+    auto bar = std::make_unique<skincore::TbsDataSkinMainMenuBar>(u"mainmenubar");
+    bar->SkinRect = Rect(0, 0, 60, 20);
+    bar->ItemsRect = Rect(2, 0, 58, 20);
+    bar->PictureIndex = index;
+    bar->MenuBarItem = u"menubaritem";
+    skin->CtrlList.Add(std::move(bar));
+    auto item = std::make_unique<skincore::TbsDataSkinMainMenuItem>(u"menubaritem");
+    item->SkinRect = Rect(60, 0, 90, 20);
+    item->ActiveSkinRect = Rect(90, 0, 120, 20);
+    item->DownRect = Rect(120, 0, 150, 20);
+    item->TextRct = Rect(4, 2, 26, 18);
+    item->ActivePictureIndex = index;
+    item->ItemLO = 4;
+    item->ItemRO = 4;
+    item->Morphing = options.Morphing;
+    if (options.Frames) {
+        item->AnimateSkinRect = Rect(0, 20, 90, 40);
+        item->FrameCount = 3;
+        item->AnimateInterval = 30;
+        item->InActiveAnimation = options.InActiveAnimation;
+    }
+    skin->ObjectList.Add(std::move(item));
+    return skin;
+}
+
+// The colour at the left end of an item, clear of its caption.
+uint32_t ItemColour(const BarForm& f, int index) {
+    ::RedrawWindow(f.bar->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    App().ProcessMessages();
+    const TRect r = f.bar->Item(index)->ObjectRect;
+    return testing_support::ScreenCapture::FromWindow(f.bar->Handle()).Pixel(r.Left + 2, r.Top + r.Height() / 2);
+}
+
+} // namespace
+
+// An item object that morphs fades from its normal picture to its hot one
+// while the mouse is over it and back as it leaves.
+TEST(TbsSkinMainMenuBar, AMorphingItemFadesBetweenItsPictures) {
+    auto skin = MenuBarSkin({.Morphing = true});
+    BarForm f;
+    f.bar->SetSkinData(skin.get());
+    App().ProcessMessages();
+    auto* item = f.bar->Item(0);
+    ASSERT_TRUE(item->EnableMorphing());
+    EXPECT_EQ(ItemColour(f, 0), kItemNormal);
+    const TRect r = item->ObjectRect;
+    f.Mouse(WM_MOUSEMOVE, {r.Left + 2, r.Top + 2});
+    EXPECT_TRUE(PumpUntil([&] { return item->MorphBlending(); }, 1000));
+    EXPECT_TRUE(PumpUntil([&] { return item->MorphWeight() == 1.0; }, 1000));
+    EXPECT_EQ(ItemColour(f, 0), kItemHot);
+    f.Mouse(WM_MOUSEMOVE, {f.bar->Width() - 3, 2});
+    EXPECT_TRUE(PumpUntil([&] { return item->MorphWeight() == 0.0; }, 1000));
+    EXPECT_EQ(ItemColour(f, 0), kItemNormal);
+    // Skin effects off: no fade, the hot picture at once.
+    skin->EnableSkinEffects = false;
+    f.Mouse(WM_MOUSEMOVE, {r.Left + 2, r.Top + 2});
+    EXPECT_FALSE(item->EnableMorphing());
+    EXPECT_EQ(ItemColour(f, 0), kItemHot);
+    f.bar->SetSkinData(nullptr);
+}
+
+// Hover frames: each frame in turn, then the hot picture; leaving runs them
+// back when the object asks for it, else drops them at once.
+TEST(TbsSkinMainMenuBar, HoverFramesPlayOnTheObjectsInterval) {
+    for (bool backwards : {false, true}) {
+        SCOPED_TRACE(backwards ? "backwards" : "dropped");
+        auto skin = MenuBarSkin({.Frames = true, .InActiveAnimation = backwards});
+        BarForm f;
+        f.bar->SetSkinData(skin.get());
+        App().ProcessMessages();
+        auto* item = f.bar->Item(1);
+        ASSERT_TRUE(item->EnableAnimation());
+        const TRect r = item->ObjectRect;
+        f.Mouse(WM_MOUSEMOVE, {r.Left + 2, r.Top + 2});
+        std::vector<int> seen;
+        EXPECT_TRUE(PumpUntil(
+            [&] {
+                if (seen.empty() || seen.back() != item->CurrentFrame) seen.push_back(item->CurrentFrame);
+                return item->CurrentFrame == 4;
+            },
+            2000));
+        EXPECT_EQ(seen.back(), 4);
+        EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+        EXPECT_EQ(ItemColour(f, 1), kItemHot);
+        // Each frame shows its own picture.
+        for (int frame = 1; frame <= 3; ++frame) {
+            item->CurrentFrame = frame;
+            EXPECT_EQ(ItemColour(f, 1), kFrameColors[frame - 1]) << frame;
+        }
+        item->CurrentFrame = 4;
+        f.Mouse(WM_MOUSEMOVE, {f.bar->Width() - 3, 2});
+        if (backwards) {
+            EXPECT_GT(item->CurrentFrame, 0);
+            EXPECT_TRUE(PumpUntil([&] { return item->CurrentFrame == 0; }, 2000));
+        } else {
+            EXPECT_EQ(item->CurrentFrame, 0);
+        }
+        EXPECT_EQ(ItemColour(f, 1), kItemNormal);
+        f.bar->SetSkinData(nullptr);
+    }
 }
