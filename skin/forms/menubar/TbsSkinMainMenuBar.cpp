@@ -4,6 +4,7 @@
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/menus/TMainMenu.h"
 #include "classlib/gui/menus/TMenuItem.h"
+#include "classlib/gui/window/TTimer.h"
 #include "skin/controls/base/SkinControlMessages.h"
 #include "skin/core/barelements/TbsDataSkinMainMenuBar.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
@@ -54,6 +55,10 @@ TbsSkinMainMenuBar::TbsSkinMainMenuBar(cl::TComponent* owner) : skincontrols::Tb
     defItemFont_.SetColor(cl::clBtnText);
     SetAlign(cl::alTop);
     SetHeight(22);
+    mouseTimer_ = std::make_unique<cl::TTimer>();
+    mouseTimer_->SetEnabled(false);
+    mouseTimer_->SetInterval(kMouseTimerMs);
+    mouseTimer_->SetOnTimer([this](cl::TObject*) { MouseTimerTick(); });
     if (cl::Application)
         hook_ = cl::Application->AddMessageHook([this](MSG& msg, bool& handled) { AppMessage(msg, handled); });
 }
@@ -482,8 +487,27 @@ void TbsSkinMainMenuBar::MouseDown(cl::TMouseButton button, cl::TShiftState shif
 }
 
 void TbsSkinMainMenuBar::MouseMove(cl::TShiftState shift, int x, int y) {
+    if (!mouseTimer_->Enabled()) mouseTimer_->SetEnabled(true);
     skincontrols::TbsSkinControl::MouseMove(shift, x, y);
     TestActive(x, y);
+}
+
+// The pointer is followed while it is over the bar: a menu window that took
+// the mouse, or a leave the platform did not report, still ends the hot item.
+void TbsSkinMainMenuBar::MouseTimerTick() {
+    if (!HandleAllocated()) {
+        mouseTimer_->SetEnabled(false);
+        return;
+    }
+    POINT p{};
+    ::GetCursorPos(&p);
+    ::ScreenToClient(Handle(), &p);
+    if (p.x < 0 || p.y < 0 || p.x > Width() || p.y > Height()) {
+        mouseTimer_->SetEnabled(false);
+        TestActive(-1, -1);
+        return;
+    }
+    TestActive(p.x, p.y);
 }
 
 void TbsSkinMainMenuBar::MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
@@ -493,6 +517,7 @@ void TbsSkinMainMenuBar::MouseUp(cl::TMouseButton button, cl::TShiftState shift,
 }
 
 void TbsSkinMainMenuBar::MouseLeave() {
+    mouseTimer_->SetEnabled(false);
     TestActive(-1, -1);
 }
 

@@ -19,6 +19,7 @@ namespace cl {
 class TCustomForm;
 class TMainMenu;
 class TMenuItem;
+class TTimer;
 } // namespace cl
 
 namespace skincore {
@@ -139,6 +140,7 @@ private:
     void DeleteSysButtons();
     void CalcObjectRects();
     void TestActive(int x, int y);
+    void MouseTimerTick();
     std::vector<bool> SelectableItems() const;
     int HotOrDownItem() const;
     void MoveTo(int item);
@@ -165,6 +167,9 @@ private:
     int activeObject_ = -1;
     int mouseCaptureObject_ = -1;
     cl::TApplication::HookToken hook_ = 0;
+    // Follows the pointer over the bar every kMouseTimerMs.
+    static constexpr unsigned kMouseTimerMs = 50;
+    std::unique_ptr<cl::TTimer> mouseTimer_;
 };
 
 } // namespace skinforms

@@ -353,6 +353,14 @@ std::unique_ptr<skincore::TbsSkinData> MenuBarSkin(const MenuBarSkinOptions& opt
     return skin;
 }
 
+// The pointer really there (the bar follows it on a timer) and the move.
+void PointAt(BarForm& f, TPoint p) {
+    POINT screen{p.X, p.Y};
+    ::ClientToScreen(f.bar->Handle(), &screen);
+    ::SetCursorPos(screen.x, screen.y);
+    f.Mouse(WM_MOUSEMOVE, p);
+}
+
 // The colour at the left end of an item, clear of its caption.
 uint32_t ItemColour(const BarForm& f, int index) {
     ::RedrawWindow(f.bar->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
@@ -374,16 +382,16 @@ TEST(TbsSkinMainMenuBar, AMorphingItemFadesBetweenItsPictures) {
     ASSERT_TRUE(item->EnableMorphing());
     EXPECT_EQ(ItemColour(f, 0), kItemNormal);
     const TRect r = item->ObjectRect;
-    f.Mouse(WM_MOUSEMOVE, {r.Left + 2, r.Top + 2});
+    PointAt(f, {r.Left + 2, r.Top + 2});
     EXPECT_TRUE(PumpUntil([&] { return item->MorphBlending(); }, 1000));
     EXPECT_TRUE(PumpUntil([&] { return item->MorphWeight() == 1.0; }, 1000));
     EXPECT_EQ(ItemColour(f, 0), kItemHot);
-    f.Mouse(WM_MOUSEMOVE, {f.bar->Width() - 3, 2});
+    PointAt(f, {f.bar->Width() - 3, 2});
     EXPECT_TRUE(PumpUntil([&] { return item->MorphWeight() == 0.0; }, 1000));
     EXPECT_EQ(ItemColour(f, 0), kItemNormal);
     // Skin effects off: no fade, the hot picture at once.
     skin->EnableSkinEffects = false;
-    f.Mouse(WM_MOUSEMOVE, {r.Left + 2, r.Top + 2});
+    PointAt(f, {r.Left + 2, r.Top + 2});
     EXPECT_FALSE(item->EnableMorphing());
     EXPECT_EQ(ItemColour(f, 0), kItemHot);
     f.bar->SetSkinData(nullptr);
@@ -401,7 +409,7 @@ TEST(TbsSkinMainMenuBar, HoverFramesPlayOnTheObjectsInterval) {
         auto* item = f.bar->Item(1);
         ASSERT_TRUE(item->EnableAnimation());
         const TRect r = item->ObjectRect;
-        f.Mouse(WM_MOUSEMOVE, {r.Left + 2, r.Top + 2});
+        PointAt(f, {r.Left + 2, r.Top + 2});
         std::vector<int> seen;
         EXPECT_TRUE(PumpUntil(
             [&] {
@@ -418,7 +426,7 @@ TEST(TbsSkinMainMenuBar, HoverFramesPlayOnTheObjectsInterval) {
             EXPECT_EQ(ItemColour(f, 1), kFrameColors[frame - 1]) << frame;
         }
         item->CurrentFrame = 4;
-        f.Mouse(WM_MOUSEMOVE, {f.bar->Width() - 3, 2});
+        PointAt(f, {f.bar->Width() - 3, 2});
         if (backwards) {
             EXPECT_GT(item->CurrentFrame, 0);
             EXPECT_TRUE(PumpUntil([&] { return item->CurrentFrame == 0; }, 2000));
