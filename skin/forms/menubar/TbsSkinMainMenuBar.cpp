@@ -8,12 +8,14 @@
 #include "skin/controls/base/SkinControlMessages.h"
 #include "skin/core/barelements/TbsDataSkinMainMenuBar.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/compose/SkinDivision.h"
 #include "skin/core/compose/SkinImage.h"
 #include "skin/core/compose/SkinPixels.h"
 #include "skin/core/data/SkinElementLookup.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/data/TbsSkinPicture.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
+#include "skin/core/elements/TbsDataSkinButtonControl.h"
 #include "skin/core/objects/TbsDataSkinMainMenuItem.h"
 #include "skin/core/objects/TbsDataSkinStdButton.h"
 #include "skin/forms/form/SkinFormLookup.h"
@@ -376,6 +378,10 @@ void TbsSkinMainMenuBar::DrawSkinLook(skincore::TbsBitmap& target, const skincor
 // hot or normal picture, or the fade between them while it runs.
 void TbsSkinMainMenuBar::DrawSkinItem(skincore::TbsBitmap& target, TbsSkinMainMenuBarItem& item,
                                       const skincore::TbsDataSkinMainMenuItem& element) {
+    if (ToolBarMode) {
+        DrawToolBarItem(target, item, element);
+        return;
+    }
     const cl::TRect active = element.ActiveSkinRect.IsEmpty() ? element.SkinRect : element.ActiveSkinRect;
     skincore::TbsBitmap image;
     if (item.FDown) {
@@ -391,6 +397,52 @@ void TbsSkinMainMenuBar::DrawSkinItem(skincore::TbsBitmap& target, TbsSkinMainMe
         ComposeSkinItem(image, item, element, item.Active ? active : element.SkinRect, item.Active);
     }
     image.Draw(target, item.ObjectRect.Left, item.ObjectRect.Top);
+}
+
+// The skin's tool button composed to the item: pressed, hot or normal, a
+// normal item showing the bar behind it when the items are transparent.
+void TbsSkinMainMenuBar::DrawToolBarItem(skincore::TbsBitmap& target, TbsSkinMainMenuBarItem& item,
+                                         const skincore::TbsDataSkinMainMenuItem& itemElement) {
+    skincore::TbsSkinData* skin = SkinData();
+    const auto* element = skincore::SkinControlNamed<skincore::TbsDataSkinButtonControl>(skin, u"resizetoolbutton");
+    const skincore::TbsSkinPicture* picture =
+        element ? skincore::SkinActivePicture(skin, element->PictureIndex) : nullptr;
+    if (!picture || element->SkinRect.IsEmpty()) return;
+    const cl::TRect& r = item.ObjectRect;
+    const bool hot = item.Active && !item.FDown;
+    const cl::TRect active = element->ActiveSkinRect.IsEmpty() ? element->SkinRect : element->ActiveSkinRect;
+    const cl::TRect state = item.FDown ? (element->DownSkinRect.IsEmpty() ? active : element->DownSkinRect)
+                            : hot      ? active
+                                       : element->SkinRect;
+    const skincore::TbsNinePieceCut& cut = element->Cut;
+    const skincore::TbsSkinDivision stored{cut.LTPoint, cut.RTPoint, cut.LBPoint, cut.RBPoint, cut.ClRect};
+    const skincore::TbsSkinDivision fresh =
+        skincore::ResizedDivision(stored, element->SkinRect.Width(), element->SkinRect.Height(), r.Width(), r.Height());
+    skincore::TbsBitmap image;
+    if (!item.FDown && !hot && ToolBarModeItemTransparent) {
+        image.SetSize(r.Width(), r.Height());
+        ::BitBlt(static_cast<HDC>(image.DC()), 0, 0, r.Width(), r.Height(), static_cast<HDC>(target.DC()), r.Left,
+                 r.Top, SRCCOPY);
+    } else {
+        skincore::CreateSkinImage(cut, fresh, image, skincore::ViewOf(picture->Pixels()), state, r.Width(), r.Height());
+    }
+    cl::TCanvas& c = image.Canvas();
+    c.Font().SetName(element->FontName);
+    c.Font().SetHeight(element->FontHeight);
+    c.Font().SetStyle(element->FontStyle);
+    c.Font().SetColor(!item.MenuItem->Enabled() ? itemElement.UnEnabledFontColor
+                      : item.FDown              ? element->DownFontColor
+                      : hot                     ? element->ActiveFontColor
+                                                : element->FontColor);
+    RECT text = cl::ToRECT(fresh.ClRect);
+    if (const cl::TSize glyph = item.GlyphSize(); glyph.cx > 0) {
+        item.DrawGlyph(c, text.left + 2, image.Height() / 2 - glyph.cy / 2);
+        text.left += glyph.cx + 5;
+    }
+    ::SetBkMode(c.Handle(), TRANSPARENT);
+    ::DrawTextW(c.Handle(), reinterpret_cast<LPCWSTR>(item.MenuItem->Caption().c_str()), -1, &text,
+                DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    image.Draw(target, r.Left, r.Top);
 }
 
 cl::TRect TbsSkinMainMenuBar::AnimationFrame(const skincore::TbsDataSkinMainMenuItem& element, int frame) {

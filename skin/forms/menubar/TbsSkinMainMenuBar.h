@@ -131,6 +131,8 @@ private:
     // colour of the style (hot, pressed or normal).
     void ComposeSkinItem(skincore::TbsBitmap& image, TbsSkinMainMenuBarItem& item,
                          const skincore::TbsDataSkinMainMenuItem& element, const cl::TRect& state, bool hot);
+    void DrawToolBarItem(skincore::TbsBitmap& target, TbsSkinMainMenuBarItem& item,
+                         const skincore::TbsDataSkinMainMenuItem& itemElement);
     // The hover frame the item shows now.
     static cl::TRect AnimationFrame(const skincore::TbsDataSkinMainMenuItem& element, int frame);
     void ClearObjects();

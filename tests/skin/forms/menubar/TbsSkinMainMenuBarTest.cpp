@@ -437,3 +437,30 @@ TEST(TbsSkinMainMenuBar, HoverFramesPlayOnTheObjectsInterval) {
         f.bar->SetSkinData(nullptr);
     }
 }
+
+// In tool-bar mode the items are the skin's tool buttons: normal, hot under
+// the pointer, pressed with the menu open; transparent normal items show the
+// bar behind them.
+TEST(TbsSkinMainMenuBar, ToolBarModeDrawsTheItemsAsToolButtons) {
+    using testing_support::SkinPiece;
+    using testing_support::SkinState;
+    auto color = [](SkinState state) { return testing_support::SyntheticColor(state, SkinPiece::Left); };
+    for (bool transparent : {false, true}) {
+        SCOPED_TRACE(transparent ? "transparent" : "opaque");
+        auto skin = MenuBarSkin({});
+        BarForm f;
+        f.bar->SetSkinData(skin.get());
+        f.bar->ToolBarMode = true;
+        f.bar->ToolBarModeItemTransparent = transparent;
+        App().ProcessMessages();
+        EXPECT_EQ(ItemColour(f, 0), transparent ? kBarColor : color(SkinState::Normal));
+        const TRect r = f.bar->Item(1)->ObjectRect;
+        PointAt(f, {r.Left + 2, r.Top + 2});
+        EXPECT_EQ(ItemColour(f, 1), color(SkinState::Hot));
+        f.Click(f.bar->Item(0)->ObjectRect);
+        ASSERT_TRUE(PumpUntil([&] { return f.MenuLevels() == 1; }, 1000));
+        EXPECT_EQ(ItemColour(f, 0), color(SkinState::Down));
+        f.component->Menus().Host().CloseMenu();
+        f.bar->SetSkinData(nullptr);
+    }
+}
