@@ -15,6 +15,7 @@
 #include "skin/core/data/TbsSkinPicture.h"
 #include "skin/core/drawing/win/SkinPlatform.h"
 #include "skin/core/elements/TbsDataSkinButtonControl.h"
+#include "skin/core/elements/TbsDataSkinLabelControl.h"
 #include "skin/forms/imagesmenu/TbsImagesMenuItem.h"
 #include "skin/forms/imagesmenu/TbsImagesMenuItems.h"
 #include "skin/forms/imagesmenu/TbsSkinImagesMenu.h"
@@ -100,6 +101,7 @@ cl::TSize TbsSkinImagesMenuPopupWindow::CalcSize() {
     cl::TCustomImageList* images = imagesMenu_.Images();
     params.Image = {images->Width(), images->Height()};
     params.Columns = imagesMenu_.ColumnsCount();
+    if (const skincore::TbsDataSkinLabelControl* label = HeaderLabel()) params.LabelHeight = label->SkinRect.Height();
     const std::vector<ImagesMenuItemKind> kinds = ItemKinds();
     // The skin's popup-window picture frames the grid; its items area sets
     // where the grid starts.
@@ -380,8 +382,41 @@ bool TbsSkinImagesMenuPopupWindow::DrawSkinItemFrame(cl::TCanvas& canvas, const 
     return true;
 }
 
+const skincore::TbsDataSkinLabelControl* TbsSkinImagesMenuPopupWindow::HeaderLabel() const {
+    const skincore::TbsSkinData* skin = imagesMenu_.SkinData();
+    if (!skin || skin->Empty) return nullptr;
+    const auto* label = skincore::SkinControlNamed<skincore::TbsDataSkinLabelControl>(skin, u"label");
+    if (!label || label->SkinRect.IsEmpty() || !skincore::SkinActivePicture(skin, label->PictureIndex)) return nullptr;
+    return label;
+}
+
+// The skin's label piece across the header, its ends kept, and the text in
+// the label's font centred in its client part.
+bool TbsSkinImagesMenuPopupWindow::DrawSkinHeader(cl::TCanvas& canvas, const cl::TRect& r, const cl::ustring& text) {
+    const skincore::TbsDataSkinLabelControl* label = HeaderLabel();
+    if (!label) return false;
+    const skincore::TbsSkinPicture* picture = skincore::SkinActivePicture(imagesMenu_.SkinData(), label->PictureIndex);
+    const skincore::TbsNinePieceCut& cut = label->Cut;
+    skincore::TbsBitmap image;
+    skincore::CreateHSkinImage(cut.LTPoint.X, label->SkinRect.Width() - cut.RTPoint.X, image,
+                               skincore::ViewOf(picture->Pixels()), label->SkinRect, r.Width(),
+                               label->SkinRect.Height(), cut.StretchEffect);
+    cl::TCanvas& c = image.Canvas();
+    c.Font().SetName(label->FontName);
+    c.Font().SetHeight(label->FontHeight);
+    c.Font().SetStyle(label->FontStyle);
+    c.Font().SetColor(label->FontColor);
+    RECT place{cut.ClRect.Left, cut.ClRect.Top, r.Width() + cut.ClRect.Right - label->SkinRect.Width(), image.Height()};
+    ::SetBkMode(c.Handle(), TRANSPARENT);
+    ::DrawTextW(c.Handle(), reinterpret_cast<LPCWSTR>(text.c_str()), -1, &place,
+                DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    ::BitBlt(canvas.Handle(), r.Left, r.Top, r.Width(), image.Height(), static_cast<HDC>(image.DC()), 0, 0, SRCCOPY);
+    return true;
+}
+
 void TbsSkinImagesMenuPopupWindow::DrawCaption(cl::TCanvas& canvas, const cl::TRect& r, const cl::ustring& text,
                                                bool header) {
+    if (header && DrawSkinHeader(canvas, r, text)) return;
     canvas.Font().Assign(imagesMenu_.DefaultFont());
     canvas.Font().SetColor(cl::clWindowText);
     canvas.Brush().SetStyle(cl::bsClear);

@@ -5,6 +5,8 @@
 #include "skin/controls/hints/TbsSkinHint.h"
 #include "skin/controls/hints/TbsSkinHintWindow.h"
 #include "skin/core/data/TbsSkinData.h"
+#include "skin/core/data/TbsSkinPicture.h"
+#include "skin/core/elements/TbsDataSkinLabelControl.h"
 #include "skin/forms/imagesmenu/TbsImagesMenuItem.h"
 #include "skin/forms/imagesmenu/TbsImagesMenuItems.h"
 #include "skin/forms/imagesmenu/TbsSkinImagesMenu.h"
@@ -12,6 +14,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
+#include "tests/support/gui/skin/SyntheticFormSkin.h"
 #include "tests/support/gui/skin/SyntheticMenuSkin.h"
 #include "tests/support/gui/skin/SyntheticSkin.h"
 
@@ -339,4 +342,41 @@ TEST(TbsSkinImagesMenu, AnItemsHintShowsWhileTheMouseIsOverIt) {
     f.menu->Hide();
     EXPECT_FALSE(shown());
     f.menu->SetSkinHint(nullptr);
+}
+
+// A header row takes the skin's "label" element: its height and its picture
+// across the row; without the element it is a cell high on the window.
+TEST(TbsSkinImagesMenu, HeadersTakeTheSkinsLabel) {
+    constexpr uint32_t kLabelColor = 0x5A7A3C;
+    constexpr int kLabelHeight = 18;
+    for (bool withLabel : {false, true}) {
+        SCOPED_TRACE(withLabel ? "label" : "no label");
+        auto skin = testing_support::MakeSyntheticSkin();
+        testing_support::AddSyntheticMenus(*skin);
+        if (withLabel) {
+            auto label = std::make_unique<skincore::TbsDataSkinLabelControl>(u"label");
+            label->PictureIndex =
+                skin->FActivePictures.Add(testing_support::SolidPicture(40, kLabelHeight, kLabelColor));
+            label->SkinRect = Rect(0, 0, 40, kLabelHeight);
+            label->Cut.LTPoint = {4, 0};
+            label->Cut.RTPoint = {36, 0};
+            label->Cut.ClRect = Rect(4, 2, 36, 16);
+            skin->CtrlList.Add(std::move(label));
+        }
+        ImagesMenuFixture f;
+        f.menu->ImagesItems().Item(0)->Header = true;
+        f.menu->ImagesItems().Item(0)->SetCaption(u"Colours");
+        f.menu->SetSkinData(skin.get());
+        ::SetCursorPos(5, 5);
+        f.menu->Popup(200, 200);
+        ASSERT_NE(f.PopupHandle(), nullptr);
+        const TRect header = f.menu->ImagesItems().Item(0)->ItemRect;
+        EXPECT_EQ(header.Height(), withLabel ? kLabelHeight : 16 + 10);
+        ::RedrawWindow(f.PopupHandle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        App().ProcessMessages();
+        const auto shot = testing_support::ScreenCapture::FromScreen(f.PopupRect());
+        const bool labelled = shot.Pixel(header.Left + 1, header.Top + header.Height() / 2) == kLabelColor;
+        EXPECT_EQ(labelled, withLabel);
+        f.menu->Hide();
+    }
 }
