@@ -539,6 +539,7 @@ void TbsBusinessSkinForm::DoMinimize() {
 }
 
 cl::TPoint TbsBusinessSkinForm::MinimizedPosition() const {
+    if (IsMDIChild()) return MDIChildMinimizedPosition();
     const skinframe::SizeLimits limits = SizeLimitsNow();
     const cl::TRect work = cl::MonitorAreaOf(form_->Handle(), true);
     std::vector<cl::TPoint> taken;

@@ -299,6 +299,9 @@ private:
     void MDIChildMinimized();
     void MDIChildRestored();
     void MDIChildFrameChanged();
+    // A child minimizes to the bottom row of its parent's client window, past
+    // the other minimized children.
+    cl::TPoint MDIChildMinimizedPosition() const;
     // The client background from the form's skin, or the MDI client
     // window's (HandleEraseBackground, PaintMDIBackground).
     void PaintClientBackground(HDC dc, cl::TSize size, bool mdiClient) const;

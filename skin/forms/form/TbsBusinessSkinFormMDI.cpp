@@ -5,8 +5,12 @@
 
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
+#include "classlib/gui/handles/WinGeometry.h"
 #include "skin/forms/form/MDIMessages.h"
 #include "skin/forms/form/SkinFormLookup.h"
+#include "skin/forms/frame/WindowStates.h"
+
+#include <vector>
 
 namespace skinforms {
 
@@ -69,6 +73,21 @@ void TbsBusinessSkinForm::MDIChildRestored() {
     MDIChildFrameChanged();
     TellMDIMainForm(WM_MDICHILDRESTORED, 0);
     TellMDIMainForm(WM_MDIRESTOREALL, 0);
+}
+
+cl::TPoint TbsBusinessSkinForm::MDIChildMinimizedPosition() const {
+    RECT area{};
+    if (HWND client = ::GetParent(form_->Handle())) ::GetClientRect(client, &area);
+    std::vector<cl::TPoint> taken;
+    cl::TCustomForm* main = cl::Application ? cl::Application->MainForm() : nullptr;
+    for (int i = 0; main && i < main->MDIChildCount(); ++i) {
+        cl::TCustomForm* other = main->MDIChildren(i);
+        if (!other || other == form_ || !other->Visible()) continue;
+        const TbsBusinessSkinForm* skinned = GetSkinFormComponent(other);
+        if (skinned && skinned->WindowState() == cl::wsMinimized) taken.push_back({other->Left(), other->Top()});
+    }
+    const skinframe::SizeLimits limits = SizeLimitsNow();
+    return skinframe::MinimizedPosition(cl::FromRECT(area), {limits.GetMinWidth(), limits.GetMinHeight()}, taken);
 }
 
 // The client area grows over the frame or gives it back.

@@ -350,6 +350,16 @@ TEST(TbsSkinFormMDI, MinimizingAMaximizedChildRestoresTheOthers) {
     EXPECT_EQ(AskFrame(f, WM_MDICHILDMAXIMIZEDQUERY), 0);
     EXPECT_EQ(f.menuBar->ButtonsCount(), 0);
     EXPECT_NE(f.frame->ActiveMDIChild(), f.children[2].get());
+    // It went to the bottom row of the frame's client window; the next
+    // minimized child goes beside it.
+    const TRect area = ClientWindowArea(f);
+    const TRect first = f.children[2]->BoundsRect();
+    EXPECT_EQ(first.Left, 0);
+    EXPECT_EQ(first.Bottom, area.Bottom);
+    ComponentOf(f.children[0]).SetWindowState(wsMinimized);
+    App().ProcessMessages();
+    EXPECT_EQ(f.children[0]->Left(), first.Width());
+    EXPECT_EQ(f.children[0]->Top(), first.Top);
 }
 
 // The frame's client window paints its background itself: the skin's MDI
