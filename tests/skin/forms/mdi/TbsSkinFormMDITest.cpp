@@ -250,6 +250,14 @@ TEST(TbsSkinFormMDI, PicturesOfTheFrameWithTabsAndAMenuBar) {
         const std::string name = index < 0 ? "default" : "skin" + std::to_string(index);
         EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_forms", "mdi_frame_" + name + ".png")));
         f.menuBar->LeaveMenuMode();
+        // A maximized child: its caption in the frame's title, its buttons on the bar.
+        GetSkinFormComponent(f.children[1].get())->SetWindowState(wsMaximized);
+        App().ProcessMessages();
+        ::RedrawWindow(f.frame->Handle(), nullptr, nullptr,
+                       RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        App().ProcessMessages();
+        EXPECT_TRUE(testing_support::ScreenCapture::FromWindow(f.frame->Handle())
+                        .SavePng(testing_support::ScreenshotPath("skin_forms", "mdi_maximized_" + name + ".png")));
     }
 }
 
