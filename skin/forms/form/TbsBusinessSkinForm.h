@@ -205,6 +205,9 @@ public:
     // The MDI client window's background in a DC of that window: the skin's
     // MDI picture, else the form's own background, else the work-space colour.
     void PaintMDIBackground(HDC dc, cl::TSize size) const;
+    // A minimized MDI child goes back to its place on the bottom row of its
+    // parent's client window (after the client window changed its size).
+    void ArrangeMinimizedMDIChild();
     // The frame is drawn again (the parent's title follows its children).
     void UpdateFormNC() { RepaintFrame(); }
 

@@ -90,6 +90,12 @@ cl::TPoint TbsBusinessSkinForm::MDIChildMinimizedPosition() const {
     return skinframe::MinimizedPosition(cl::FromRECT(area), {limits.GetMinWidth(), limits.GetMinHeight()}, taken);
 }
 
+void TbsBusinessSkinForm::ArrangeMinimizedMDIChild() {
+    if (!IsMDIChild() || windowState_ != cl::wsMinimized || !form_->HandleAllocated()) return;
+    const cl::TPoint at = MDIChildMinimizedPosition();
+    form_->SetBounds(at.X, at.Y, form_->Width(), form_->Height());
+}
+
 // The client area grows over the frame or gives it back.
 void TbsBusinessSkinForm::MDIChildFrameChanged() {
     if (!form_->HandleAllocated()) return;

@@ -316,9 +316,15 @@ void TbsSkinFormMDI::UpdateFrameNC() {
     if (TbsBusinessSkinForm* component = GetSkinFormComponent(form_)) component->UpdateFormNC();
 }
 
+// Without scroll bars the minimized children keep to the bottom row of the
+// client window as it changes.
 void TbsSkinFormMDI::NotifyChildrenSkinChanged() {
-    for (cl::TCustomForm* child : ChildrenOf(*form_))
+    const std::vector<cl::TCustomForm*> children = ChildrenOf(*form_);
+    for (cl::TCustomForm* child : children)
         if (child->HandleAllocated()) ::SendMessageW(child->Handle(), WM_MDICHILDSKINCHANGED, 0, 0);
+    if (ShowMDIScrollBars) return;
+    for (cl::TCustomForm* child : children)
+        if (TbsBusinessSkinForm* component = GetSkinFormComponent(child)) component->ArrangeMinimizedMDIChild();
 }
 
 void TbsSkinFormMDI::ChildMoved(HWND hiding) {

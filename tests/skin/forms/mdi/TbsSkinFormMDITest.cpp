@@ -370,6 +370,29 @@ TEST(TbsSkinFormMDI, MinimizingAMaximizedChildRestoresTheOthers) {
     EXPECT_EQ(f.children[0]->Top(), first.Top);
 }
 
+// Without scroll bars the minimized children follow the bottom of the
+// frame's client window when it grows.
+TEST(TbsSkinFormMDI, MinimizedChildrenKeepToTheBottomRowWithoutScrollBars) {
+    for (bool scrollBars : {true, false}) {
+        SCOPED_TRACE(scrollBars ? "scroll bars" : "no scroll bars");
+        SkinnedMdi f;
+        f.mdi->ShowMDIScrollBars = scrollBars;
+        ComponentOf(f.children[0]).SetWindowState(wsMinimized);
+        ComponentOf(f.children[1]).SetWindowState(wsMinimized);
+        App().ProcessMessages();
+        const int oldBottom = ClientWindowArea(f).Bottom;
+        ASSERT_EQ(f.children[0]->BoundsRect().Bottom, oldBottom);
+        f.frame->SetBounds(20, 20, 640, 520);
+        App().ProcessMessages();
+        const int bottom = ClientWindowArea(f).Bottom;
+        ASSERT_GT(bottom, oldBottom);
+        for (int i : {0, 1})
+            EXPECT_EQ(f.children[static_cast<std::size_t>(i)]->BoundsRect().Bottom, scrollBars ? oldBottom : bottom)
+                << i;
+        EXPECT_NE(f.children[0]->Left(), f.children[1]->Left());
+    }
+}
+
 // The frame's client window paints its background itself: the skin's MDI
 // picture, else the form's background from the skin, else the work-space
 // colour.
