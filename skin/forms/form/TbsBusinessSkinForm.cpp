@@ -336,6 +336,7 @@ skinframe::FrameInput TbsBusinessSkinForm::FrameInputNow(cl::TSize window) const
     input.Window = window;
     input.Border = HasFrame() ? BorderOf(form_->BorderStyle()) : skinframe::FormBorder::None;
     input.Skin = skinSupport_ ? &skinFrame_ : nullptr;
+    input.MaximizedChild = IsMaximizedMDIChild();
     return input;
 }
 
@@ -538,11 +539,13 @@ void TbsBusinessSkinForm::DoMinimize() {
         const skinframe::SizeLimits limits = SizeLimitsNow();
         const cl::TPoint at = MinimizedPosition();
         form_->SetBounds(at.X, at.Y, limits.GetMinWidth(), limits.GetMinHeight());
+        if (IsMDIChild()) MDIChildMinimized();
     }
     if (OnMinimize) OnMinimize(this);
 }
 
 cl::TPoint TbsBusinessSkinForm::MinimizedPosition() const {
+    if (IsMDIChild()) return MDIChildMinimizedPosition();
     const skinframe::SizeLimits limits = SizeLimitsNow();
     const cl::TRect work = cl::MonitorAreaOf(form_->Handle(), true);
     std::vector<cl::TPoint> taken;
@@ -557,6 +560,10 @@ cl::TPoint TbsBusinessSkinForm::MinimizedPosition() const {
 
 void TbsBusinessSkinForm::DoMaximize() {
     if (!oldBounds_) oldBounds_ = form_->BoundsRect();
+    if (IsMDIChild()) {
+        DoMaximizeMDIChild();
+        return;
+    }
     const cl::TRect area = cl::MonitorAreaOf(form_->Handle(), true);
     form_->SetBounds(area.Left, area.Top, area.Width(), area.Height());
     RepaintFrame();
@@ -572,6 +579,7 @@ void TbsBusinessSkinForm::DoRestore() {
         form_->SetBounds(r.Left, r.Top, r.Width(), r.Height());
     }
     RepaintFrame();
+    if (IsMDIChild()) MDIChildRestored();
     if (OnRestore) OnRestore(this);
 }
 
@@ -1091,14 +1099,28 @@ void TbsBusinessSkinForm::HandleEraseBackground(cl::TMessage& message) {
     if (!dc) return;
     RECT client{};
     ::GetClientRect(form_->Handle(), &client);
-    const cl::TSize size{client.right, client.bottom};
+    PaintClientBackground(dc, {client.right, client.bottom}, false);
+}
+
+// An MDI client window takes the skin's MDI picture when it has one, and the
+// work-space colour where a form takes the face colour.
+void TbsBusinessSkinForm::PaintClientBackground(HDC dc, cl::TSize size, bool mdiClient) const {
     skincore::TbsBitmap picture;
-    if (skinSupport_) BackgroundPicture(*skinData_, picture);
+    bool stretch = skinSupport_ && skinData_->Cut.StretchEffect;
+    const int mdiIndex = skinSupport_ && mdiClient ? skinData_->MDIBGPictureIndex : -1;
+    if (mdiIndex >= 0 && mdiIndex < skinData_->FActivePictures.Count() &&
+        !skinData_->FActivePictures[mdiIndex]->Empty()) {
+        skinData_->FActivePictures[mdiIndex]->AssignTo(picture);
+        stretch = skinData_->MDIBGStretchEffect;
+    } else if (skinSupport_) {
+        BackgroundPicture(*skinData_, picture);
+    }
     if (picture.Empty() || picture.Width() <= 0 || picture.Height() <= 0) {
-        ::FillRect(dc, &client, ::GetSysColorBrush(COLOR_BTNFACE));
+        const RECT client{0, 0, size.cx, size.cy};
+        ::FillRect(dc, &client, ::GetSysColorBrush(mdiClient ? COLOR_APPWORKSPACE : COLOR_BTNFACE));
         return;
     }
-    FillWithPicture(dc, picture, size, skinData_->Cut.StretchEffect);
+    FillWithPicture(dc, picture, size, stretch);
 }
 
 void TbsBusinessSkinForm::HandleSkinMessage(cl::TMessage& message) {
@@ -1236,7 +1258,7 @@ void TbsBusinessSkinForm::PaintSkinnedFrame(void* dcHandle, const skinframe::Fra
     if (!top.Empty()) {
         buttons_.Draw(top, formActive_, RestoreStateNow());
         quickCaption_->Draw(top, skinData_);
-        buttons_.DrawTitle(top, form_->Caption(), formActive_, quickCaption_->InUse() ? quickCaption_->Count() : 0,
+        buttons_.DrawTitle(top, FrameCaption(), formActive_, quickCaption_->InUse() ? quickCaption_->Count() : 0,
                            quickCaption_->InUse() ? quickCaption_->Images()->Width() : 0);
     }
     const bool render = !formActive_ && !inactivePicture && skinData_->AutoRenderingInActiveImage;
@@ -1267,7 +1289,7 @@ void TbsBusinessSkinForm::PaintDefaultFrame(void* dcHandle, const skinframe::Fra
     for (int i = 0; i < frame.CaptionHeight - 4; ++i)
         FillRect(dc, {caption.Left + 2, caption.Top + 2 + i, caption.Right - 2, caption.Top + 3 + i},
                  i % 2 == 0 ? COLOR_BTNHIGHLIGHT : COLOR_BTNSHADOW);
-    const cl::ustring& text = form_->Caption();
+    const cl::ustring text = FrameCaption();
     if (!text.empty()) {
         SIZE extent{};
         const auto* chars = reinterpret_cast<const wchar_t*>(text.c_str());

@@ -198,6 +198,23 @@ public:
     // component, which calls this one first.
     std::function<void(MSG& msg, bool& handled)> OnShortCut;
 
+    // --- the form as an MDI child or parent (TbsBusinessSkinFormMDI.cpp).
+
+    // A child maximized by its component: it fills the parent's client
+    // window and has no frame of its own.
+    bool IsMaximizedMDIChild() const noexcept;
+    // The title the frame shows: an MDI parent with a maximized child adds
+    // " - [" and the child's caption "]".
+    cl::ustring FrameCaption() const;
+    // The MDI client window's background in a DC of that window: the skin's
+    // MDI picture, else the form's own background, else the work-space colour.
+    void PaintMDIBackground(HDC dc, cl::TSize size) const;
+    // A minimized MDI child goes back to its place on the bottom row of its
+    // parent's client window (after the client window changed its size).
+    void ArrangeMinimizedMDIChild();
+    // The frame is drawn again (the parent's title follows its children).
+    void UpdateFormNC() { RepaintFrame(); }
+
 protected:
     void Notification(cl::TComponent* component, cl::TOperation operation) override;
 
@@ -285,6 +302,18 @@ private:
     void UpdateRegion();
     void RepaintFrame();
     bool HasFrame() const noexcept;
+    // The MDI child's side of its state changes; each tells the main form.
+    bool IsMDIChild() const noexcept;
+    void DoMaximizeMDIChild();
+    void MDIChildMinimized();
+    void MDIChildRestored();
+    void MDIChildFrameChanged();
+    // A child minimizes to the bottom row of its parent's client window, past
+    // the other minimized children.
+    cl::TPoint MDIChildMinimizedPosition() const;
+    // The client background from the form's skin, or the MDI client
+    // window's (HandleEraseBackground, PaintMDIBackground).
+    void PaintClientBackground(HDC dc, cl::TSize size, bool mdiClient) const;
 
     // The layer and alpha messages: true when the message is kept from the
     // old procedure; the second half runs after it.

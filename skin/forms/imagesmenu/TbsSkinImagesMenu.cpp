@@ -1,5 +1,7 @@
 #include "skin/forms/imagesmenu/TbsSkinImagesMenu.h"
 
+#include "skin/controls/hints/TbsSkinHint.h"
+
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/forms/imagesmenu/TbsImagesMenuItem.h"
@@ -41,6 +43,12 @@ void TbsSkinImagesMenu::SetSkinData(skincore::TbsSkinData* value) {
     if (skinData_) skinData_->RemoveFreeNotification(this);
     skinData_ = value;
     if (skinData_) skinData_->FreeNotification(this);
+}
+
+void TbsSkinImagesMenu::SetSkinHint(skincontrols::TbsSkinHint* value) {
+    if (skinHint_) skinHint_->RemoveFreeNotification(this);
+    skinHint_ = value;
+    if (skinHint_) skinHint_->FreeNotification(this);
 }
 
 TbsImagesMenuItem* TbsSkinImagesMenu::SelectedItem() const {
@@ -98,6 +106,7 @@ void TbsSkinImagesMenu::Notification(cl::TComponent* component, cl::TOperation o
         images_ = nullptr;
     }
     if (component == skinData_) skinData_ = nullptr;
+    if (component == skinHint_) skinHint_ = nullptr;
 }
 
 } // namespace skinforms

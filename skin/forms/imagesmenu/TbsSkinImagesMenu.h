@@ -11,6 +11,8 @@
 #include "classlib/gui/window/TControl.h"
 #include "classlib/gui/window/TTimer.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace cl {
@@ -20,6 +22,10 @@ class TCustomImageList;
 namespace skincore {
 class TbsSkinData;
 } // namespace skincore
+
+namespace skincontrols {
+class TbsSkinHint;
+} // namespace skincontrols
 
 namespace skinforms {
 
@@ -48,6 +54,16 @@ public:
     bool UseSkinFont = true;
     cl::TFont& DefaultFont() noexcept { return defaultFont_; }
     bool ShowSelectedItem = true;
+    // The hint component that shows the items' hints (not owned), with ShowHints.
+    skincontrols::TbsSkinHint* SkinHint() const noexcept { return skinHint_; }
+    void SetSkinHint(skincontrols::TbsSkinHint* value);
+    // The popup at a constant alpha of AlphaBlendValue; AlphaBlendAnimation
+    // fades it in up to that value.
+    bool AlphaBlend = false;
+    bool AlphaBlendAnimation = false;
+    std::uint8_t AlphaBlendValue = 200;
+    // Each alpha the fade-in gives the popup, in turn.
+    std::function<void(int alpha)> OnFadeStep;
 
     // The item at ItemIndex, or nullptr.
     TbsImagesMenuItem* SelectedItem() const;
@@ -84,6 +100,7 @@ private:
     int itemIndex_ = -1;
     int columnsCount_ = 1;
     skincore::TbsSkinData* skinData_ = nullptr; // not owned
+    skincontrols::TbsSkinHint* skinHint_ = nullptr; // not owned
     cl::TFont defaultFont_;
     int oldItemIndex_ = -1;
     std::unique_ptr<TbsSkinImagesMenuPopupWindow> popup_;

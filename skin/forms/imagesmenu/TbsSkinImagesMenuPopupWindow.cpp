@@ -5,7 +5,17 @@
 #include "classlib/gui/forms/TScreen.h"
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
+#include "skin/controls/hints/TbsSkinHint.h"
+#include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/compose/SkinDivision.h"
+#include "skin/core/compose/SkinImage.h"
+#include "skin/core/compose/SkinPixels.h"
+#include "skin/core/data/SkinElementLookup.h"
 #include "skin/core/data/TbsSkinData.h"
+#include "skin/core/data/TbsSkinPicture.h"
+#include "skin/core/drawing/win/SkinPlatform.h"
+#include "skin/core/elements/TbsDataSkinButtonControl.h"
+#include "skin/core/elements/TbsDataSkinLabelControl.h"
 #include "skin/forms/imagesmenu/TbsImagesMenuItem.h"
 #include "skin/forms/imagesmenu/TbsImagesMenuItems.h"
 #include "skin/forms/imagesmenu/TbsSkinImagesMenu.h"
@@ -91,6 +101,7 @@ cl::TSize TbsSkinImagesMenuPopupWindow::CalcSize() {
     cl::TCustomImageList* images = imagesMenu_.Images();
     params.Image = {images->Width(), images->Height()};
     params.Columns = imagesMenu_.ColumnsCount();
+    if (const skincore::TbsDataSkinLabelControl* label = HeaderLabel()) params.LabelHeight = label->SkinRect.Height();
     const std::vector<ImagesMenuItemKind> kinds = ItemKinds();
     // The skin's popup-window picture frames the grid; its items area sets
     // where the grid starts.
@@ -123,16 +134,57 @@ void TbsSkinImagesMenuPopupWindow::Show(const cl::TRect& popupRect) {
     y = std::max(y, work.Top);
     SetBounds(x, y, size.cx, size.cy);
     HandleNeeded();
+    PrepareAlpha();
     ::SetWindowPos(Handle(), HWND_TOPMOST, x, y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     SetVisible(true);
     open_ = true;
+    FadeIn();
     HookApp();
     ::SetCapture(Handle());
+}
+
+void TbsSkinImagesMenuPopupWindow::PrepareAlpha() {
+    if (!imagesMenu_.AlphaBlend) return;
+    ::SetWindowLongPtrW(Handle(), GWL_EXSTYLE, ::GetWindowLongPtrW(Handle(), GWL_EXSTYLE) | WS_EX_LAYERED);
+    skincore::SetLayeredAlpha(Handle(), imagesMenu_.AlphaBlendAnimation ? 0 : imagesMenu_.AlphaBlendValue);
+}
+
+// Pending messages first (the window paints), then the alpha rises by 10
+// every 5 ms up to the menu's value.
+void TbsSkinImagesMenuPopupWindow::FadeIn() {
+    if (!imagesMenu_.AlphaBlend || !imagesMenu_.AlphaBlendAnimation) return;
+    if (cl::Application) cl::Application->ProcessMessages();
+    const int target = imagesMenu_.AlphaBlendValue;
+    int alpha = 0;
+    DWORD last = ::GetTickCount();
+    while (alpha < target && HandleAllocated()) {
+        if (::GetTickCount() - last <= 5) {
+            ::Sleep(1);
+            continue;
+        }
+        last = ::GetTickCount();
+        alpha = std::min(alpha + 10, target);
+        skincore::SetLayeredAlpha(Handle(), static_cast<std::uint8_t>(alpha));
+        if (imagesMenu_.OnFadeStep) imagesMenu_.OnFadeStep(alpha);
+    }
+}
+
+void TbsSkinImagesMenuPopupWindow::ShowItemHint() {
+    skincontrols::TbsSkinHint* hint = imagesMenu_.SkinHint();
+    if (!imagesMenu_.ShowHints || !hint || mouseInItem_ < 0) return;
+    hint->HideHint();
+    const cl::ustring& text = imagesMenu_.ImagesItems().Item(mouseInItem_)->Hint;
+    if (!text.empty()) hint->ActivateHint2(text);
+}
+
+void TbsSkinImagesMenuPopupWindow::HideHint() {
+    if (skincontrols::TbsSkinHint* hint = imagesMenu_.SkinHint(); hint && imagesMenu_.ShowHints) hint->HideHint();
 }
 
 void TbsSkinImagesMenuPopupWindow::Hide(bool processEvents) {
     if (!open_) return;
     open_ = false;
+    HideHint();
     if (HandleAllocated())
         ::SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
                        SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
@@ -210,13 +262,16 @@ int TbsSkinImagesMenuPopupWindow::ItemAt(int x, int y) const {
 
 void TbsSkinImagesMenuPopupWindow::TestActive(int x, int y) {
     mouseInItem_ = ItemAt(x, y);
+    if (mouseInItem_ == -1) HideHint();
     if (mouseInItem_ == oldMouseInItem_) return;
     oldMouseInItem_ = mouseInItem_;
     Invalidate();
+    ShowItemHint();
 }
 
 void TbsSkinImagesMenuPopupWindow::MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
     cl::TPopupWindow::MouseDown(button, shift, x, y);
+    HideHint();
     down_ = true;
     itemDown_ = ItemAt(x, y) != -1;
     Invalidate();
@@ -241,6 +296,7 @@ void TbsSkinImagesMenuPopupWindow::MouseUp(cl::TMouseButton button, cl::TShiftSt
 }
 
 void TbsSkinImagesMenuPopupWindow::MouseLeave() {
+    HideHint();
     mouseInItem_ = -1;
     oldMouseInItem_ = -1;
     Invalidate();
@@ -300,13 +356,67 @@ void TbsSkinImagesMenuPopupWindow::DrawItems(cl::TCanvas& canvas, int selected) 
 }
 
 void TbsSkinImagesMenuPopupWindow::DrawItemFrame(cl::TCanvas& canvas, const cl::TRect& r, bool down) {
+    if (DrawSkinItemFrame(canvas, r, down)) return;
     canvas.Pen().SetColor(cl::clNavy);
     canvas.Brush().SetColor(static_cast<cl::TColor>(down ? RGB(133, 147, 181) : RGB(182, 189, 210)));
     canvas.Rectangle(r);
 }
 
+bool TbsSkinImagesMenuPopupWindow::DrawSkinItemFrame(cl::TCanvas& canvas, const cl::TRect& r, bool down) {
+    if (!FrameSkin().Usable()) return false;
+    skincore::TbsSkinData* skin = imagesMenu_.SkinData();
+    const auto* element = skincore::SkinControlNamed<skincore::TbsDataSkinButtonControl>(skin, u"menuitembutton");
+    if (!element) element = skincore::SkinControlNamed<skincore::TbsDataSkinButtonControl>(skin, u"resizebutton");
+    const skincore::TbsSkinPicture* picture =
+        element ? skincore::SkinActivePicture(skin, element->PictureIndex) : nullptr;
+    if (!picture || element->SkinRect.IsEmpty()) return false;
+    cl::TRect state = down ? element->DownSkinRect : element->ActiveSkinRect;
+    if (state.IsEmpty()) state = element->SkinRect;
+    const skincore::TbsNinePieceCut& cut = element->Cut;
+    const skincore::TbsSkinDivision stored{cut.LTPoint, cut.RTPoint, cut.LBPoint, cut.RBPoint, cut.ClRect};
+    const skincore::TbsSkinDivision fresh =
+        skincore::ResizedDivision(stored, element->SkinRect.Width(), element->SkinRect.Height(), r.Width(), r.Height());
+    skincore::TbsBitmap image;
+    skincore::CreateSkinImage(cut, fresh, image, skincore::ViewOf(picture->Pixels()), state, r.Width(), r.Height());
+    ::BitBlt(canvas.Handle(), r.Left, r.Top, r.Width(), r.Height(), static_cast<HDC>(image.DC()), 0, 0, SRCCOPY);
+    return true;
+}
+
+const skincore::TbsDataSkinLabelControl* TbsSkinImagesMenuPopupWindow::HeaderLabel() const {
+    const skincore::TbsSkinData* skin = imagesMenu_.SkinData();
+    if (!skin || skin->Empty) return nullptr;
+    const auto* label = skincore::SkinControlNamed<skincore::TbsDataSkinLabelControl>(skin, u"label");
+    if (!label || label->SkinRect.IsEmpty() || !skincore::SkinActivePicture(skin, label->PictureIndex)) return nullptr;
+    return label;
+}
+
+// The skin's label piece across the header, its ends kept, and the text in
+// the label's font centred in its client part.
+bool TbsSkinImagesMenuPopupWindow::DrawSkinHeader(cl::TCanvas& canvas, const cl::TRect& r, const cl::ustring& text) {
+    const skincore::TbsDataSkinLabelControl* label = HeaderLabel();
+    if (!label) return false;
+    const skincore::TbsSkinPicture* picture = skincore::SkinActivePicture(imagesMenu_.SkinData(), label->PictureIndex);
+    const skincore::TbsNinePieceCut& cut = label->Cut;
+    skincore::TbsBitmap image;
+    skincore::CreateHSkinImage(cut.LTPoint.X, label->SkinRect.Width() - cut.RTPoint.X, image,
+                               skincore::ViewOf(picture->Pixels()), label->SkinRect, r.Width(),
+                               label->SkinRect.Height(), cut.StretchEffect);
+    cl::TCanvas& c = image.Canvas();
+    c.Font().SetName(label->FontName);
+    c.Font().SetHeight(label->FontHeight);
+    c.Font().SetStyle(label->FontStyle);
+    c.Font().SetColor(label->FontColor);
+    RECT place{cut.ClRect.Left, cut.ClRect.Top, r.Width() + cut.ClRect.Right - label->SkinRect.Width(), image.Height()};
+    ::SetBkMode(c.Handle(), TRANSPARENT);
+    ::DrawTextW(c.Handle(), reinterpret_cast<LPCWSTR>(text.c_str()), -1, &place,
+                DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    ::BitBlt(canvas.Handle(), r.Left, r.Top, r.Width(), image.Height(), static_cast<HDC>(image.DC()), 0, 0, SRCCOPY);
+    return true;
+}
+
 void TbsSkinImagesMenuPopupWindow::DrawCaption(cl::TCanvas& canvas, const cl::TRect& r, const cl::ustring& text,
                                                bool header) {
+    if (header && DrawSkinHeader(canvas, r, text)) return;
     canvas.Font().Assign(imagesMenu_.DefaultFont());
     canvas.Font().SetColor(cl::clWindowText);
     canvas.Brush().SetStyle(cl::bsClear);

@@ -10,6 +10,10 @@
 
 #include <vector>
 
+namespace skincore {
+class TbsDataSkinLabelControl;
+} // namespace skincore
+
 namespace skinforms {
 
 class MenuWindowSkin;
@@ -54,6 +58,17 @@ private:
     void AppMessage(MSG& msg, bool& handled);
     void DrawItems(cl::TCanvas& canvas, int selected);
     void DrawItemFrame(cl::TCanvas& canvas, const cl::TRect& r, bool down);
+    // The skin's "menuitembutton" (else "resizebutton") composed to r in its
+    // pressed or hot picture; false without a skin or such an element.
+    bool DrawSkinItemFrame(cl::TCanvas& canvas, const cl::TRect& r, bool down);
+    // The skin's "label" element that headers are drawn from, or nullptr.
+    const skincore::TbsDataSkinLabelControl* HeaderLabel() const;
+    bool DrawSkinHeader(cl::TCanvas& canvas, const cl::TRect& r, const cl::ustring& text);
+    void ShowItemHint();
+    void HideHint();
+    // The layered popup's alpha at show, and the fade up to the menu's value.
+    void PrepareAlpha();
+    void FadeIn();
     void DrawCaption(cl::TCanvas& canvas, const cl::TRect& r, const cl::ustring& text, bool header);
 
     TbsSkinImagesMenu& imagesMenu_;

@@ -5,6 +5,9 @@
 #include "classlib/gui/menus/TMenuItem.h"
 #include "classlib/gui/window/WindowSubclass.h"
 #include "skin/controls/bars/TbsSkinScrollBar.h"
+#include "skin/core/data/SkinMessages.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/forms/form/MDIMessages.h"
 #include "skin/forms/form/SkinFormLookup.h"
 #include "skin/forms/form/TbsBusinessSkinForm.h"
 #include "skin/forms/frame/FrameGeometry.h"
@@ -36,12 +39,26 @@ cl::TWindowState StateOf(cl::TCustomForm& child) {
     return component ? component->WindowState() : cl::wsNormal;
 }
 
+// The child's component changes a skinned child's state; the platform's
+// own state is set only where the platform holds one.
 void SetStateOf(cl::TCustomForm& child, cl::TWindowState state) {
-    if (TbsBusinessSkinForm* component = GetSkinFormComponent(&child)) {
+    TbsBusinessSkinForm* component = GetSkinFormComponent(&child);
+    if (component) {
         component->SetWindowState(state);
         if (state == cl::wsNormal && component->RollUpState()) component->SetRollUpState(false);
     }
-    child.SetWindowState(state);
+    if (!component || child.WindowState() != cl::wsNormal) child.SetWindowState(state);
+}
+
+// A skinned child's own icons stay empty: its component holds them.
+bool CanMaximize(cl::TCustomForm& child) {
+    if (const TbsBusinessSkinForm* component = GetSkinFormComponent(&child)) return component->BorderIcons().Maximize;
+    return child.BorderIcons().Contains(cl::biMaximize);
+}
+
+// A child being destroyed is hidden first and no longer counts as maximized.
+bool ShownOnScreen(cl::TCustomForm& child) {
+    return child.HandleAllocated() && ::IsWindowVisible(child.Handle());
 }
 
 } // namespace
@@ -86,11 +103,14 @@ TbsSkinFormMDI* TbsSkinFormMDI::FrameMDI() {
 // --- the child's messages
 
 void TbsSkinFormMDI::FormWindowProc(cl::TMessage& message, const cl::TWndMethod& next) {
+    const bool frame = form_->FormStyle() == cl::fsMDIForm;
+    if (frame && HandleFrameMessage(message)) return;
     const bool child = form_->FormStyle() == cl::fsMDIChild;
-    if (child && message.Msg == WM_DESTROY) ChildHidden();
+    if (child && message.Msg == WM_DESTROY) ChildDestroyed();
     next(message);
     if (!child) {
-        if (form_->FormStyle() == cl::fsMDIForm && form_->ClientHandle() && !clientHook_) HookClientWindow();
+        if (frame && form_->ClientHandle() && !clientHook_) HookClientWindow();
+        if (frame && message.Msg == static_cast<unsigned>(skincore::WM_CHANGESKINDATA)) NotifyChildrenSkinChanged();
         return;
     }
     switch (message.Msg) {
@@ -108,10 +128,13 @@ void TbsSkinFormMDI::FormWindowProc(cl::TMessage& message, const cl::TWndMethod&
         break;
     case WM_SIZE:
         ChildSized(message.WParam);
-        if (TbsSkinFormMDI* frame = FrameMDI()) frame->ChildMoved(nullptr);
+        TellFrame(WM_MDICHILDMOVED, 0);
         break;
     case WM_MOVE:
-        if (TbsSkinFormMDI* frame = FrameMDI()) frame->ChildMoved(nullptr);
+        TellFrame(WM_MDICHILDMOVED, 0);
+        break;
+    case WM_MDICHILDSKINCHANGED:
+        ChildFitMaximized();
         break;
     default:
         break;
@@ -127,20 +150,52 @@ void TbsSkinFormMDI::ChildShown() {
     if (OnAcceptToMDITabsBar) OnAcceptToMDITabsBar(accept);
     if (accept && frame->tabsBar_) frame->tabsBar_->AddTab(form_);
     frame->ActiveChildChanged();
-    frame->ChildMoved(nullptr);
+    TellFrame(WM_MDICHILDMOVED, 0);
+    ChildTakeFramesMaximize();
+}
+
+// A child shown while the frame has a maximized one comes maximized too.
+void TbsSkinFormMDI::ChildTakeFramesMaximize() {
+    if (TellFrame(WM_MDICHILDMAXIMIZEDQUERY, 0) != 1 || !CanMaximize(*form_)) return;
+    if (TbsBusinessSkinForm* component = GetSkinFormComponent(form_))
+        component->SetWindowState(cl::wsMaximized);
+    else
+        form_->SetWindowState(cl::wsMaximized);
 }
 
 void TbsSkinFormMDI::ChildHidden() {
     TbsSkinFormMDI* frame = FrameMDI();
     if (!frame || !listed_) return;
     listed_ = false;
-    frame->ChildMoved(form_->HandleAllocated() ? form_->Handle() : nullptr);
+    TellFrame(WM_MDICHILDMOVED, form_->HandleAllocated() ? reinterpret_cast<WPARAM>(form_->Handle()) : 0);
     frame->DeleteChildFromMenu(*form_);
     if (frame->tabsBar_) frame->tabsBar_->DeleteTab(form_);
     if (maximized_) {
         maximized_ = false;
-        frame->ChildRestored();
+        TellFrame(WM_MDICHILDRESTORED, 0);
     }
+}
+
+void TbsSkinFormMDI::ChildDestroyed() {
+    ChildHidden();
+    TellFrame(WM_MDICHILDRESTORED, 0);
+    TellFrame(WM_MDICHILDMOVED, reinterpret_cast<WPARAM>(form_->Handle()));
+}
+
+// The frame's client window changed its size or skin: a maximized child
+// fills it again.
+void TbsSkinFormMDI::ChildFitMaximized() {
+    TbsBusinessSkinForm* component = GetSkinFormComponent(form_);
+    if (!component || !component->IsMaximizedMDIChild()) return;
+    RECT area{};
+    if (HWND client = ::GetParent(form_->Handle())) ::GetClientRect(client, &area);
+    form_->SetBounds(0, 0, area.right, area.bottom);
+}
+
+LRESULT TbsSkinFormMDI::TellFrame(unsigned message, WPARAM wParam) const {
+    cl::TCustomForm* main = cl::Application ? cl::Application->MainForm() : nullptr;
+    if (!main || main->FormStyle() != cl::fsMDIForm || !main->HandleAllocated()) return 0;
+    return ::SendMessageW(main->Handle(), message, wParam, 0);
 }
 
 void TbsSkinFormMDI::ChildActivated() {
@@ -152,18 +207,25 @@ void TbsSkinFormMDI::ChildCaptionChanged() {
     if (!frame || !listed_) return;
     frame->UpdateChildCaptionInMenu(*form_);
     if (frame->tabsBar_) frame->tabsBar_->Invalidate();
+    // A maximized child's caption shows in the frame's title.
+    if (frame->childMaximized_) frame->UpdateFrameNC();
 }
 
+// The platform's own maximize and restore of a child (its system commands
+// without a skinning component) tell the frame as the component does.
 void TbsSkinFormMDI::ChildSized(WPARAM kind) {
-    TbsSkinFormMDI* frame = FrameMDI();
-    if (!frame) return;
     const bool nowMaximized = kind == SIZE_MAXIMIZED;
     if (nowMaximized == maximized_) return;
     maximized_ = nowMaximized;
-    if (maximized_)
-        frame->ChildMaximized();
+    if (maximized_) {
+        TellFrame(WM_MDICHILDMAXIMIZED, 0);
+        return;
+    }
+    TellFrame(WM_MDICHILDRESTORED, 0);
+    if (kind == SIZE_MINIMIZED)
+        TellFrame(WM_MDIRESTOREALLEXCEPT, reinterpret_cast<WPARAM>(form_->Handle()));
     else
-        frame->ChildRestored();
+        TellFrame(WM_MDIRESTOREALL, 0);
 }
 
 // --- the frame's side
@@ -174,14 +236,95 @@ void TbsSkinFormMDI::ActiveChildChanged() {
     if (menuBar_) menuBar_->UpDateItems();
 }
 
-void TbsSkinFormMDI::ChildMaximized() {
+bool TbsSkinFormMDI::HandleFrameMessage(cl::TMessage& message) {
+    switch (message.Msg) {
+    case WM_MDICHILDMAXIMIZED:
+        FrameChildMaximized();
+        break;
+    case WM_MDICHILDRESTORED:
+        FrameChildRestored();
+        break;
+    case WM_MDICHILDMOVED:
+        ChildMoved(reinterpret_cast<HWND>(message.WParam));
+        break;
+    case WM_MDIRESTOREALL:
+        FrameRestoreAll(nullptr);
+        break;
+    case WM_MDIRESTOREALLEXCEPT:
+        FrameRestoreAll(reinterpret_cast<HWND>(message.WParam));
+        break;
+    case WM_MDICHILDMAXIMIZEDQUERY:
+        message.Result = childMaximized_ ? 1 : 0;
+        return true;
+    default:
+        return false;
+    }
+    message.Result = 0;
+    return true;
+}
+
+// One maximized child maximizes them all, as the platform's MDI does.
+void TbsSkinFormMDI::FrameChildMaximized() {
+    if (inMaximizeAll_) return;
+    childMaximized_ = true;
+    UpdateFrameNC();
     if (menuBar_) menuBar_->MDIChildMaximize();
+    inMaximizeAll_ = true;
+    MaximizeAll();
+    inMaximizeAll_ = false;
     UpdateMDIScrollBars(true);
 }
 
-void TbsSkinFormMDI::ChildRestored() {
+void TbsSkinFormMDI::FrameChildRestored() {
+    if (inRestoreAll_) return;
+    if (!GetMaximizedChild()) childMaximized_ = false;
+    UpdateFrameNC();
     if (menuBar_) menuBar_->MDIChildRestore();
     UpdateMDIScrollBars(true);
+}
+
+// A restored child restores the others; a minimized one (keep) stays as it
+// is and the next child becomes the active one.
+void TbsSkinFormMDI::FrameRestoreAll(HWND keep) {
+    if (inRestoreAll_ || !childMaximized_) return;
+    inRestoreAll_ = true;
+    RestoreAllExcept(keep);
+    inRestoreAll_ = false;
+    childMaximized_ = false;
+    UpdateFrameNC();
+    if (menuBar_) menuBar_->MDIChildRestore();
+    UpdateMDIScrollBars(true);
+    if (keep) ActivateNextChild(keep);
+}
+
+// The child after the one that stays minimized, in the frame's order.
+void TbsSkinFormMDI::ActivateNextChild(HWND after) {
+    const std::vector<cl::TCustomForm*> children = ChildrenOf(*form_);
+    const std::size_t count = children.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!children[i]->HandleAllocated() || children[i]->Handle() != after) continue;
+        for (std::size_t step = 1; step < count; ++step) {
+            cl::TCustomForm* next = children[(i + step) % count];
+            if (!ShownOnScreen(*next)) continue;
+            ::SendMessageW(form_->ClientHandle(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(next->Handle()), 0);
+            return;
+        }
+    }
+}
+
+void TbsSkinFormMDI::UpdateFrameNC() {
+    if (TbsBusinessSkinForm* component = GetSkinFormComponent(form_)) component->UpdateFormNC();
+}
+
+// Without scroll bars the minimized children keep to the bottom row of the
+// client window as it changes.
+void TbsSkinFormMDI::NotifyChildrenSkinChanged() {
+    const std::vector<cl::TCustomForm*> children = ChildrenOf(*form_);
+    for (cl::TCustomForm* child : children)
+        if (child->HandleAllocated()) ::SendMessageW(child->Handle(), WM_MDICHILDSKINCHANGED, 0, 0);
+    if (ShowMDIScrollBars) return;
+    for (cl::TCustomForm* child : children)
+        if (TbsBusinessSkinForm* component = GetSkinFormComponent(child)) component->ArrangeMinimizedMDIChild();
 }
 
 void TbsSkinFormMDI::ChildMoved(HWND hiding) {
@@ -211,14 +354,45 @@ void TbsSkinFormMDI::ClientWindowProc(cl::TMessage& message, const cl::TWndMetho
     case WM_NCPAINT:
         message.Result = 0;
         return;
+    case WM_NCACTIVATE:
+        message.Result = 1;
+        return;
+    case WM_ERASEBKGND:
+        PaintClientWindow(reinterpret_cast<HDC>(message.WParam));
+        message.Result = 1;
+        return;
     case WM_SIZE:
         next(message);
+        NotifyChildrenSkinChanged();
+        InvalidateStretchedBackground();
         UpdateMDIScrollBars(true);
         return;
     default:
         next(message);
         return;
     }
+}
+
+// The skin's MDI picture, else the form's background, else the work-space
+// colour; without a skinning component the platform paints.
+void TbsSkinFormMDI::PaintClientWindow(HDC dc) {
+    RECT client{};
+    ::GetClientRect(form_->ClientHandle(), &client);
+    if (TbsBusinessSkinForm* component = GetSkinFormComponent(form_)) {
+        component->PaintMDIBackground(dc, {client.right, client.bottom});
+        return;
+    }
+    ::FillRect(dc, &client, ::GetSysColorBrush(COLOR_APPWORKSPACE));
+}
+
+// A stretched picture changes everywhere when the size does.
+void TbsSkinFormMDI::InvalidateStretchedBackground() {
+    TbsBusinessSkinForm* component = GetSkinFormComponent(form_);
+    const skincore::TbsSkinData* skin = component && component->SkinSupport() ? component->SkinData() : nullptr;
+    if (!skin) return;
+    const bool mdiPicture = skin->MDIBGPictureIndex >= 0;
+    if (mdiPicture ? skin->MDIBGStretchEffect : skin->Cut.StretchEffect)
+        ::InvalidateRect(form_->ClientHandle(), nullptr, TRUE);
 }
 
 void TbsSkinFormMDI::CreateMDIScrollBars() {
@@ -266,7 +440,7 @@ void TbsSkinFormMDI::UpdateMDIScrollBars(bool updateRange) {
     input.Area = {client.right, client.bottom};
     input.HorizontalBarHeight = hBar_->Height();
     input.VerticalBarWidth = vBar_->Width();
-    input.Suppressed = !ShowMDIScrollBars || GetMaximizedChild() != nullptr;
+    input.Suppressed = !ShowMDIScrollBars || childMaximized_ || GetMaximizedChild() != nullptr;
     for (cl::TCustomForm* child : ChildrenOf(*form_))
         if (child->Visible() && child->Handle() != changeVisibleChild_)
             input.Children.push_back(cl::Bounds(child->Left(), child->Top(), child->Width(), child->Height()));
@@ -371,9 +545,12 @@ cl::TRect TbsSkinFormMDI::GetMDIClientArea() const {
 }
 
 cl::TCustomForm* TbsSkinFormMDI::GetMaximizedChild() const {
-    if (cl::TCustomForm* active = form_->ActiveMDIChild(); active && StateOf(*active) == cl::wsMaximized) return active;
+    auto maximized = [](cl::TCustomForm* child) {
+        return child && ShownOnScreen(*child) && StateOf(*child) == cl::wsMaximized;
+    };
+    if (cl::TCustomForm* active = form_->ActiveMDIChild(); maximized(active)) return active;
     for (cl::TCustomForm* child : ChildrenOf(*form_))
-        if (StateOf(*child) == cl::wsMaximized) return child;
+        if (maximized(child)) return child;
     return nullptr;
 }
 
@@ -383,12 +560,18 @@ void TbsSkinFormMDI::MinimizeAll() {
 
 void TbsSkinFormMDI::MaximizeAll() {
     for (cl::TCustomForm* child : ChildrenOf(*form_))
-        if (child->BorderIcons().Contains(cl::biMaximize)) SetStateOf(*child, cl::wsMaximized);
+        if (StateOf(*child) != cl::wsMaximized && CanMaximize(*child)) SetStateOf(*child, cl::wsMaximized);
 }
 
 void TbsSkinFormMDI::RestoreAll() {
-    for (cl::TCustomForm* child : ChildrenOf(*form_))
+    RestoreAllExcept(nullptr);
+}
+
+void TbsSkinFormMDI::RestoreAllExcept(HWND keep) {
+    for (cl::TCustomForm* child : ChildrenOf(*form_)) {
+        if (keep && child->HandleAllocated() && child->Handle() == keep) continue;
         if (StateOf(*child) != cl::wsNormal) SetStateOf(*child, cl::wsNormal);
+    }
 }
 
 void TbsSkinFormMDI::CloseAll() {

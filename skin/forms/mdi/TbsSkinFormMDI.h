@@ -2,8 +2,10 @@
 // the MDI frame it keeps the tabs bar, the main-menu bar and the window menu
 // in step with the children and tiles, cascades, minimizes, restores and
 // closes them all; on an MDI child it tells the frame's part as it shows,
-// hides, activates, changes its caption, maximizes and restores. It follows
-// its form's messages through a link in the form's window procedure.
+// hides, activates, changes its caption, maximizes and restores, by the
+// private MDI messages for its states and moves. It follows its form's
+// messages through a link in the form's window procedure, and paints the
+// frame's client window from the skin.
 #pragma once
 
 #include "classlib/core/TComponent.h"
@@ -57,7 +59,12 @@ public:
     void MinimizeAll();
     void MaximizeAll();
     void RestoreAll();
+    // Every child but the one with that window.
+    void RestoreAllExcept(HWND keep);
     void CloseAll();
+    // The frame's view of its children: true from a child's maximize until a
+    // restore leaves none maximized.
+    bool MDIChildMaximized() const noexcept { return childMaximized_; }
     // The active child when maximized, else the first maximized one.
     cl::TCustomForm* GetMaximizedChild() const;
     // The MDI client area in the frame's client coordinates.
@@ -79,19 +86,31 @@ private:
     void ChildActivated();
     void ChildCaptionChanged();
     void ChildSized(WPARAM kind);
+    void ChildDestroyed();
+    void ChildFitMaximized();
+    void ChildTakeFramesMaximize();
+    LRESULT TellFrame(unsigned message, WPARAM wParam) const;
+    // The frame's answers to the children's messages; true when kept.
+    bool HandleFrameMessage(cl::TMessage& message);
+    void FrameChildMaximized();
+    void FrameChildRestored();
+    void FrameRestoreAll(HWND keep);
+    void ActivateNextChild(HWND after);
+    void UpdateFrameNC();
+    void NotifyChildrenSkinChanged();
     // Frame side of the children's news.
     void AddChildToMenu(cl::TCustomForm& child);
     void DeleteChildFromMenu(cl::TCustomForm& child);
     void UpdateChildCaptionInMenu(cl::TCustomForm& child);
     void UpdateChildActiveInMenu();
     void MDIItemClick(cl::TMenuItem& item);
-    void ChildMaximized();
-    void ChildRestored();
     void ActiveChildChanged();
     void ChildMoved(HWND hiding);
     void CreateMDIScrollBars();
     void HookClientWindow();
     void ClientWindowProc(cl::TMessage& message, const cl::TWndMethod& next);
+    void PaintClientWindow(HDC dc);
+    void InvalidateStretchedBackground();
     void ScrollChildren(bool horizontal);
 
     cl::TCustomForm* form_; // not owned: the owner
@@ -106,7 +125,10 @@ private:
     int oldHPosition_ = 0;
     int oldVPosition_ = 0;
     bool listed_ = false; // a child in the frame's tabs and window menu
-    bool maximized_ = false;
+    bool maximized_ = false; // the platform's own maximize of a child
+    bool childMaximized_ = false;
+    bool inMaximizeAll_ = false;
+    bool inRestoreAll_ = false;
 };
 
 } // namespace skinforms

@@ -5,14 +5,19 @@
 #include "classlib/gui/menus/TMenuItem.h"
 #include "skin/controls/buttons/TbsSkinMenuSpeedButton.h"
 #include "skin/core/barelements/TbsDataSkinTabControl.h"
+#include "skin/core/bitmaps/BsColor.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/compose/SkinDivision.h"
 #include "skin/core/compose/SkinImage.h"
 #include "skin/core/compose/SkinPixels.h"
 #include "skin/core/data/SkinElementLookup.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/data/TbsSkinPicture.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
+#include "skin/core/elements/TbsDataSkinButtonControl.h"
 #include "skin/core/texteffects/win/TextEffects.h"
+#include "skin/forms/form/SkinFormLookup.h"
+#include "skin/forms/form/TbsBusinessSkinForm.h"
 #include "skin/forms/frame/MdiTabsLayout.h"
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
 
@@ -219,9 +224,10 @@ int TbsSkinMDITabsBar::BottomOffset() const {
 
 void TbsSkinMDITabsBar::ChangeSkinData() {
     skincontrols::TbsSkinControl::ChangeSkinData();
-    if (const skincore::TbsDataSkinTabControl* element = TabElement())
+    const skincore::TbsDataSkinTabControl* element = TabElement();
+    if (element && UseSkinSize)
         SetHeight(element->TabRect.Height() + BottomOffset());
-    else
+    else if (!element)
         SetHeight(21);
     Invalidate();
 }
@@ -262,39 +268,127 @@ void TbsSkinMDITabsBar::DrawSkinLook(skincore::TbsBitmap& target) {
     DrawDropIndicator(canvas, DropTarget());
 }
 
+cl::TRect TbsSkinMDITabsBar::TabStateRect(const TbsMDITab& tab) const {
+    const skincore::TbsDataSkinTabControl* element = TabElement();
+    if (tab.Active && !element->ActiveTabRect.IsEmpty()) return element->ActiveTabRect;
+    if (tab.MouseIn && !tab.Active && !element->MouseInTabRect.IsEmpty()) return element->MouseInTabRect;
+    return element->TabRect;
+}
+
 void TbsSkinMDITabsBar::DrawSkinTab(skincore::TbsBitmap& target, TbsMDITab& tab) {
     const cl::TRect& r = tab.ObjectRect;
     if (r.IsEmpty()) return;
+    if (TabKind == TbsSkinMDITabKind::bstkButton && DrawButtonTab(target, tab)) return;
     const skincore::TbsDataSkinTabControl* element = TabElement();
     const skincore::TbsSkinPicture* picture = skincore::SkinActivePicture(SkinData(), element->PictureIndex);
-    cl::TRect state = element->TabRect;
-    if (tab.Active && !element->ActiveTabRect.IsEmpty())
-        state = element->ActiveTabRect;
-    else if (tab.MouseIn && !tab.Active && !element->MouseInTabRect.IsEmpty())
-        state = element->MouseInTabRect;
+    const cl::TRect state = TabStateRect(tab);
     skincore::TbsBitmap image;
-    skincore::CreateHSkinImage(element->TabLeftOffset, element->TabRightOffset, image,
-                               skincore::ViewOf(picture->Pixels()), state, r.Width(), state.Height(),
-                               element->TabStretchEffect);
-    cl::TCanvas& c = image.Canvas();
     const int w = r.Width();
+    cl::TRect textRect;
+    if (UseSkinSize) {
+        skincore::CreateHSkinImage(element->TabLeftOffset, element->TabRightOffset, image,
+                                   skincore::ViewOf(picture->Pixels()), state, w, state.Height(),
+                                   element->TabStretchEffect);
+        textRect = cl::Rect(element->TabLeftOffset, 1, w - element->TabRightOffset, image.Height());
+    } else {
+        // Stretched to the bar's height, the ends and a quarter at the top
+        // and bottom kept.
+        const int a = element->TabRect.Height() / 4;
+        image.SetSize(w, r.Height());
+        skincore::CreateStretchImage(
+            image, skincore::ViewOf(picture->Pixels()), state,
+            cl::Rect(element->TabLeftOffset, a, state.Width() - element->TabRightOffset, state.Height() - a), true);
+        textRect = cl::Rect(2, 1, w - 2, image.Height());
+    }
+    cl::TCanvas& c = image.Canvas();
     const int h = image.Height();
-    cl::TRect textRect = cl::Rect(element->TabLeftOffset, 1, w - element->TabRightOffset, h);
     tab.TextFontColor = tab.Active    ? element->FocusFontColor
                         : tab.MouseIn ? element->MouseInFontColor
                                       : element->FontColor;
     if (ShowCloseButtons) {
-        textRect = cl::Rect(2, 1, w - GetCloseSize() - 5, h);
-        const cl::TRect button = cl::Bounds(textRect.Right, (h - GetCloseSize()) / 2, GetCloseSize(), GetCloseSize());
+        const int size = GetCloseSize();
+        textRect = cl::Rect(2, 1, w - size - 5, h);
+        const cl::TRect button = cl::Bounds(textRect.Right, (h - size) / 2, size, size);
         tab.ButtonRect = button;
-        skincore::DrawCloseGlyphCentered(c, button,
-                                         tab.ButtonMouseIn || tab.ButtonMouseDown ? cl::clWhite : tab.TextFontColor);
+        if (!DrawSkinCloseButton(image, tab, button))
+            skincore::DrawCloseGlyphCentered(
+                c, button, tab.ButtonMouseIn || tab.ButtonMouseDown ? cl::clWhite : tab.TextFontColor);
     }
     c.Font().SetName(element->FontName);
     c.Font().SetHeight(element->FontHeight);
     c.Font().SetStyle(element->FontStyle);
     DrawTabText(c, tab, textRect);
     image.Draw(target, r.Left, r.Top);
+}
+
+bool TbsSkinMDITabsBar::DrawButtonTab(skincore::TbsBitmap& target, TbsMDITab& tab) {
+    skincore::TbsSkinData* skin = SkinData();
+    const auto* element = skincore::SkinControlNamed<skincore::TbsDataSkinButtonControl>(skin, u"resizebutton");
+    const skincore::TbsSkinPicture* picture =
+        element ? skincore::SkinActivePicture(skin, element->PictureIndex) : nullptr;
+    if (!picture || element->SkinRect.IsEmpty()) return false;
+    const cl::TRect hot = element->ActiveSkinRect.IsEmpty() ? element->SkinRect : element->ActiveSkinRect;
+    const cl::TRect down = element->DownSkinRect.IsEmpty() ? hot : element->DownSkinRect;
+    const cl::TRect& state = tab.Active ? down : tab.MouseIn ? hot : element->SkinRect;
+    const cl::TRect& r = tab.ObjectRect;
+    const skincore::TbsNinePieceCut& cut = element->Cut;
+    const skincore::TbsSkinDivision stored{cut.LTPoint, cut.RTPoint, cut.LBPoint, cut.RBPoint, cut.ClRect};
+    const skincore::TbsSkinDivision fresh =
+        skincore::ResizedDivision(stored, element->SkinRect.Width(), element->SkinRect.Height(), r.Width(), r.Height());
+    skincore::TbsBitmap image;
+    skincore::CreateSkinImage(cut, fresh, image, skincore::ViewOf(picture->Pixels()), state, r.Width(), r.Height());
+    cl::TRect textRect = fresh.ClRect;
+    if (ShowCloseButtons) {
+        const int size = GetCloseSize();
+        textRect.Right -= size + 3;
+        tab.ButtonRect = cl::Bounds(textRect.Right, (r.Height() - size) / 2, size, size);
+        if (!DrawSkinCloseButton(image, tab, tab.ButtonRect))
+            skincore::DrawCloseGlyphCentered(image.Canvas(), tab.ButtonRect,
+                                             tab.ButtonMouseIn || tab.ButtonMouseDown ? cl::clWhite : cl::clBlack);
+    }
+    cl::TCanvas& c = image.Canvas();
+    tab.TextFontColor = tab.Active    ? element->DownFontColor
+                        : tab.MouseIn ? element->ActiveFontColor
+                                      : element->FontColor;
+    c.Font().SetName(element->FontName);
+    c.Font().SetHeight(element->FontHeight);
+    c.Font().SetStyle(element->FontStyle);
+    DrawTabText(c, tab, textRect);
+    image.Draw(target, r.Left, r.Top);
+    return true;
+}
+
+int TbsSkinMDITabsBar::GetCloseSize() const {
+    const skincore::TbsDataSkinTabControl* element = TabElement();
+    return element && !element->CloseButtonRect.IsEmpty() ? element->CloseButtonRect.Width() : 14;
+}
+
+// The pressed, hot or normal piece of the tab picture, an empty pressed
+// piece falling back to the hot one and an empty hot one to the normal one,
+// centred in the button's height.
+bool TbsSkinMDITabsBar::DrawSkinCloseButton(skincore::TbsBitmap& image, TbsMDITab& tab, const cl::TRect& button) {
+    const skincore::TbsDataSkinTabControl* element = TabElement();
+    if (!element || element->CloseButtonRect.IsEmpty()) return false;
+    const cl::TRect hot =
+        element->CloseButtonActiveRect.IsEmpty() ? element->CloseButtonRect : element->CloseButtonActiveRect;
+    const cl::TRect down = element->CloseButtonDownRect.IsEmpty() ? hot : element->CloseButtonDownRect;
+    const cl::TRect& piece = tab.ButtonMouseDown ? down : tab.ButtonMouseIn ? hot : element->CloseButtonRect;
+    const skincore::TbsSkinPicture* picture = skincore::SkinActivePicture(SkinData(), element->PictureIndex);
+    skincore::TbsBitmap glyph;
+    skincore::CreateHSkinImage(0, 0, glyph, skincore::ViewOf(picture->Pixels()), piece, piece.Width(), piece.Height(),
+                               false);
+    if (element->ButtonTransparent) {
+        const cl::TColor key = element->ButtonTransparentColor;
+        glyph.CheckingTransparent(skincore::bsPack(GetRValue(key), GetGValue(key), GetBValue(key), 255));
+    }
+    glyph.Draw(image, button.Left, button.Top + (button.Height() - piece.Height()) / 2);
+    return true;
+}
+
+void TbsSkinMDITabsBar::PopupChildSystemMenu(TbsMDITab& tab, cl::TPoint screen) {
+    TbsBusinessSkinForm* component = tab.Child ? GetSkinFormComponent(tab.Child) : nullptr;
+    if (!SupportChildMenus || !component) return;
+    component->PopupSysMenu(screen);
 }
 
 void TbsSkinMDITabsBar::DrawCloseButton(cl::TCanvas& canvas, TbsMDITab& tab, const cl::TRect& r) {
@@ -366,6 +460,11 @@ void TbsSkinMDITabsBar::MouseDown(cl::TMouseButton button, cl::TShiftState shift
             tab->ButtonMouseDown = inButton;
             Invalidate();
         }
+    }
+    if (button == cl::mbRight) {
+        POINT at{x, y};
+        ::ClientToScreen(Handle(), &at);
+        PopupChildSystemMenu(*tab, {at.x, at.y});
     }
     if (OnTabMouseDown) OnTabMouseDown(button, shift, tab);
 }

@@ -48,6 +48,9 @@ public:
     bool ShowCloseButtons = false;
     TbsSkinMDITabKind TabKind = TbsSkinMDITabKind::bstkTab;
     bool SupportChildMenus = true;
+    // The bar takes the tab element's height and the tabs their picture's
+    // height; off, the tab pictures stretch to the bar's height.
+    bool UseSkinSize = true;
     bool MoveTabs = true;
     int DefaultTabWidth = 100;
     int MinTabWidth = 0;
@@ -62,7 +65,8 @@ public:
     TbsMDITab* GetTab(int x, int y) const;
     // Every tab's Active follows the main form's active MDI child.
     void UpdateActiveTab();
-    int GetCloseSize() const noexcept { return 14; }
+    // The skin's close-button picture's width, else 14.
+    int GetCloseSize() const;
     int InvisibleCount() const noexcept { return invisibleCount_; }
 
     // The menus the list buttons drop: every child, or those whose tabs do
@@ -97,11 +101,21 @@ private:
     void DrawTab(skincore::TbsBitmap& target, TbsMDITab& tab);
     void DrawSkinLook(skincore::TbsBitmap& target);
     void DrawSkinTab(skincore::TbsBitmap& target, TbsMDITab& tab);
+    // The button kind: the skin's "resizebutton" composed to the tab, in its
+    // pressed picture for the active tab; false without that element.
+    bool DrawButtonTab(skincore::TbsBitmap& target, TbsMDITab& tab);
+    // The tab's picture for its state in the tab element.
+    cl::TRect TabStateRect(const TbsMDITab& tab) const;
     void DrawTabText(cl::TCanvas& canvas, TbsMDITab& tab, const cl::TRect& textRect);
     // The skin's tab element and picture, or nullptr for the default look.
     const skincore::TbsDataSkinTabControl* TabElement() const;
     int BottomOffset() const;
     void DrawCloseButton(cl::TCanvas& canvas, TbsMDITab& tab, const cl::TRect& r);
+    // The close button from the skin's pictures into the tab's image; false
+    // when the skin has none (the glyph is drawn instead).
+    bool DrawSkinCloseButton(skincore::TbsBitmap& image, TbsMDITab& tab, const cl::TRect& button);
+    // The child's system menu at a screen point, through its skinning component.
+    void PopupChildSystemMenu(TbsMDITab& tab, cl::TPoint screen);
     void DrawDropIndicator(cl::TCanvas& canvas, int target);
     void TestActive(int x, int y);
     bool InCloseButton(const TbsMDITab& tab, int x, int y) const;

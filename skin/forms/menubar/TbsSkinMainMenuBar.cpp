@@ -4,22 +4,27 @@
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/menus/TMainMenu.h"
 #include "classlib/gui/menus/TMenuItem.h"
+#include "classlib/gui/window/TTimer.h"
 #include "skin/controls/base/SkinControlMessages.h"
 #include "skin/core/barelements/TbsDataSkinMainMenuBar.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/compose/SkinDivision.h"
 #include "skin/core/compose/SkinImage.h"
 #include "skin/core/compose/SkinPixels.h"
 #include "skin/core/data/SkinElementLookup.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/data/TbsSkinPicture.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
+#include "skin/core/elements/TbsDataSkinButtonControl.h"
 #include "skin/core/objects/TbsDataSkinMainMenuItem.h"
+#include "skin/core/objects/TbsDataSkinStdButton.h"
 #include "skin/forms/form/SkinFormLookup.h"
 #include "skin/forms/form/SkinFormMenus.h"
 #include "skin/forms/form/TbsBusinessSkinForm.h"
 #include "skin/forms/frame/MenuBarLayout.h"
 #include "skin/forms/menubar/TbsSkinMainMenuBarButton.h"
 #include "skin/forms/menubar/TbsSkinMainMenuBarItem.h"
+#include "skin/forms/menus/TbsSkinMenu.h"
 
 #include <algorithm>
 
@@ -52,6 +57,10 @@ TbsSkinMainMenuBar::TbsSkinMainMenuBar(cl::TComponent* owner) : skincontrols::Tb
     defItemFont_.SetColor(cl::clBtnText);
     SetAlign(cl::alTop);
     SetHeight(22);
+    mouseTimer_ = std::make_unique<cl::TTimer>();
+    mouseTimer_->SetEnabled(false);
+    mouseTimer_->SetInterval(kMouseTimerMs);
+    mouseTimer_->SetOnTimer([this](cl::TObject*) { MouseTimerTick(); });
     if (cl::Application)
         hook_ = cl::Application->AddMessageHook([this](MSG& msg, bool& handled) { AppMessage(msg, handled); });
 }
@@ -166,12 +175,36 @@ void TbsSkinMainMenuBar::CreateSysButtons() {
                                                                  {u"MaxButton", TbsStdCommand::cmMaximize},
                                                                  {u"CloseButton", TbsStdCommand::cmClose},
                                                                  {u"SysMenuButton", TbsStdCommand::cmSysMenu}};
-    for (const auto& [name, command] : buttons) {
-        auto button = std::make_unique<TbsSkinMainMenuBarButton>(*this, command);
-        button->IDName = name;
+    const skincore::TbsDataSkinMainMenuBar* bar = BarElement();
+    const cl::ustring* skinNames[] = {nullptr, nullptr, nullptr, nullptr};
+    if (bar) {
+        skinNames[0] = &bar->MinButton;
+        skinNames[1] = &bar->MaxButton;
+        skinNames[2] = &bar->CloseButton;
+        skinNames[3] = &bar->SysMenuButton;
+    }
+    for (std::size_t i = 0; i < std::size(buttons); ++i) {
+        const auto& [name, command] = buttons[i];
+        const skincore::TbsDataSkinStdButton* element = skinNames[i] ? SysButtonElement(*skinNames[i]) : nullptr;
+        auto button = element ? std::make_unique<TbsSkinMainMenuBarButton>(*this, command, *element, *SkinData())
+                              : std::make_unique<TbsSkinMainMenuBarButton>(*this, command);
+        if (!element) button->IDName = name;
         objects_.insert(objects_.begin(), std::move(button));
         ++buttonsCount_;
     }
+}
+
+// The skin's button object of that name, when it has a picture to draw from.
+// Its command is the place's: a minimize place never closes the child.
+const skincore::TbsDataSkinStdButton* TbsSkinMainMenuBar::SysButtonElement(const cl::ustring& name) const {
+    skincore::TbsSkinData* skin = SkinData();
+    if (!skin || name.empty()) return nullptr;
+    const int index = skin->GetIndex(name);
+    if (index < 0 || index >= skin->ObjectList.Count()) return nullptr;
+    const auto* element = dynamic_cast<const skincore::TbsDataSkinStdButton*>(skin->ObjectList[index]);
+    if (!element || element->SkinRect.IsEmpty() || !skincore::SkinActivePicture(skin, element->ActivePictureIndex))
+        return nullptr;
+    return element;
 }
 
 void TbsSkinMainMenuBar::EnableSysButtons() {
@@ -253,7 +286,8 @@ void TbsSkinMainMenuBar::CalcObjectRects() {
     }
     for (int i = 0; i < ItemCount(); ++i) {
         const int textWidth = measure.Canvas().TextWidth(ShownCaption(Item(i)->MenuItem->Caption()));
-        widths.push_back(skinframe::MenuBarItemWidth(textWidth, 0, element ? &itemSkin : nullptr));
+        widths.push_back(
+            skinframe::MenuBarItemWidth(textWidth, Item(i)->GlyphSize().cx, element ? &itemSkin : nullptr));
     }
     skinframe::MenuBarLayoutParams params;
     params.ItemsArea = cl::Rect(2, 2, Width() - 2, Height() - 2);
@@ -261,7 +295,12 @@ void TbsSkinMainMenuBar::CalcObjectRects() {
         params.ItemsArea = cl::Rect(bar->ItemsRect.Left, bar->ItemsRect.Top,
                                     Width() - (bar->SkinRect.Width() - bar->ItemsRect.Right), bar->ItemsRect.Bottom);
     params.ScrollMenu = scrollMenu_;
-    if (buttonsCount_ == 4) params.SystemButtons.assign(4, cl::TSize{0, 0});
+    for (int i = 0; i < buttonsCount_ && buttonsCount_ == 4; ++i) {
+        const auto& button = static_cast<const TbsSkinMainMenuBarButton&>(Object(i));
+        const skincore::TbsDataSkinStdButton* element = button.Element();
+        params.SystemButtons.push_back(element ? cl::TSize{element->SkinRect.Width(), element->SkinRect.Height()}
+                                               : cl::TSize{0, 0});
+    }
     const skinframe::MenuBarLayout layout = skinframe::LayOutMenuBar(widths, params);
     for (std::size_t i = 0; i < layout.Buttons.size(); ++i) Object(static_cast<int>(i)).ObjectRect = layout.Buttons[i];
     for (int i = 0; i < ItemCount(); ++i) {
@@ -335,19 +374,94 @@ void TbsSkinMainMenuBar::DrawSkinLook(skincore::TbsBitmap& target, const skincor
         skincore::DrawArrow(canvas, markerRect_, bar.TrackMarkColor, skincore::ArrowDirection::Right);
 }
 
+// Pressed: the pressed picture; during the hover frames: the frame; else the
+// hot or normal picture, or the fade between them while it runs.
 void TbsSkinMainMenuBar::DrawSkinItem(skincore::TbsBitmap& target, TbsSkinMainMenuBarItem& item,
                                       const skincore::TbsDataSkinMainMenuItem& element) {
-    const cl::TRect& r = item.ObjectRect;
-    const bool hot = item.FDown || item.Active;
-    cl::TRect state = element.SkinRect;
-    if (item.FDown)
-        state = !element.DownRect.IsEmpty()         ? element.DownRect
-                : !element.ActiveSkinRect.IsEmpty() ? element.ActiveSkinRect
-                                                    : element.SkinRect;
-    else if (item.Active && !element.ActiveSkinRect.IsEmpty())
-        state = element.ActiveSkinRect;
-    const skincore::TbsSkinPicture* picture = skincore::SkinActivePicture(SkinData(), element.ActivePictureIndex);
+    if (ToolBarMode) {
+        DrawToolBarItem(target, item, element);
+        return;
+    }
+    const cl::TRect active = element.ActiveSkinRect.IsEmpty() ? element.SkinRect : element.ActiveSkinRect;
     skincore::TbsBitmap image;
+    if (item.FDown) {
+        ComposeSkinItem(image, item, element, element.DownRect.IsEmpty() ? active : element.DownRect, true);
+    } else if (item.EnableAnimation() && item.CurrentFrame >= 1 && item.CurrentFrame <= element.FrameCount) {
+        ComposeSkinItem(image, item, element, AnimationFrame(element, item.CurrentFrame), true);
+    } else if (item.EnableMorphing() && item.MorphBlending()) {
+        skincore::TbsBitmap hot;
+        ComposeSkinItem(image, item, element, element.SkinRect, false);
+        ComposeSkinItem(hot, item, element, active, true);
+        TbsSkinMainMenuBarItem::BlendMorph(item, image, hot, element.MorphKind);
+    } else {
+        ComposeSkinItem(image, item, element, item.Active ? active : element.SkinRect, item.Active);
+    }
+    image.Draw(target, item.ObjectRect.Left, item.ObjectRect.Top);
+}
+
+// The skin's tool button composed to the item: pressed, hot or normal, a
+// normal item showing the bar behind it when the items are transparent.
+void TbsSkinMainMenuBar::DrawToolBarItem(skincore::TbsBitmap& target, TbsSkinMainMenuBarItem& item,
+                                         const skincore::TbsDataSkinMainMenuItem& itemElement) {
+    skincore::TbsSkinData* skin = SkinData();
+    const auto* element = skincore::SkinControlNamed<skincore::TbsDataSkinButtonControl>(skin, u"resizetoolbutton");
+    const skincore::TbsSkinPicture* picture =
+        element ? skincore::SkinActivePicture(skin, element->PictureIndex) : nullptr;
+    if (!picture || element->SkinRect.IsEmpty()) return;
+    const cl::TRect& r = item.ObjectRect;
+    const bool hot = item.Active && !item.FDown;
+    const cl::TRect active = element->ActiveSkinRect.IsEmpty() ? element->SkinRect : element->ActiveSkinRect;
+    const cl::TRect state = item.FDown ? (element->DownSkinRect.IsEmpty() ? active : element->DownSkinRect)
+                            : hot      ? active
+                                       : element->SkinRect;
+    const skincore::TbsNinePieceCut& cut = element->Cut;
+    const skincore::TbsSkinDivision stored{cut.LTPoint, cut.RTPoint, cut.LBPoint, cut.RBPoint, cut.ClRect};
+    const skincore::TbsSkinDivision fresh =
+        skincore::ResizedDivision(stored, element->SkinRect.Width(), element->SkinRect.Height(), r.Width(), r.Height());
+    skincore::TbsBitmap image;
+    if (!item.FDown && !hot && ToolBarModeItemTransparent) {
+        image.SetSize(r.Width(), r.Height());
+        ::BitBlt(static_cast<HDC>(image.DC()), 0, 0, r.Width(), r.Height(), static_cast<HDC>(target.DC()), r.Left,
+                 r.Top, SRCCOPY);
+    } else {
+        skincore::CreateSkinImage(cut, fresh, image, skincore::ViewOf(picture->Pixels()), state, r.Width(), r.Height());
+    }
+    cl::TCanvas& c = image.Canvas();
+    c.Font().SetName(element->FontName);
+    c.Font().SetHeight(element->FontHeight);
+    c.Font().SetStyle(element->FontStyle);
+    c.Font().SetColor(!item.MenuItem->Enabled() ? itemElement.UnEnabledFontColor
+                      : item.FDown              ? element->DownFontColor
+                      : hot                     ? element->ActiveFontColor
+                                                : element->FontColor);
+    RECT text = cl::ToRECT(fresh.ClRect);
+    if (const cl::TSize glyph = item.GlyphSize(); glyph.cx > 0) {
+        item.DrawGlyph(c, text.left + 2, image.Height() / 2 - glyph.cy / 2);
+        text.left += glyph.cx + 5;
+    }
+    ::SetBkMode(c.Handle(), TRANSPARENT);
+    ::DrawTextW(c.Handle(), reinterpret_cast<LPCWSTR>(item.MenuItem->Caption().c_str()), -1, &text,
+                DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    image.Draw(target, r.Left, r.Top);
+}
+
+cl::TRect TbsSkinMainMenuBar::AnimationFrame(const skincore::TbsDataSkinMainMenuItem& element, int frame) {
+    const cl::TRect& strip = element.AnimateSkinRect;
+    const int count = std::max(element.FrameCount, 1);
+    // Stacked when the strip is taller than the item, else side by side.
+    if (strip.Height() > element.SkinRect.Height()) {
+        const int h = strip.Height() / count;
+        return cl::Bounds(strip.Left, strip.Top + (frame - 1) * h, strip.Width(), h);
+    }
+    const int w = strip.Width() / count;
+    return cl::Bounds(strip.Left + (frame - 1) * w, strip.Top, w, strip.Height());
+}
+
+void TbsSkinMainMenuBar::ComposeSkinItem(skincore::TbsBitmap& image, TbsSkinMainMenuBarItem& item,
+                                         const skincore::TbsDataSkinMainMenuItem& element, const cl::TRect& state,
+                                         bool hot) {
+    const cl::TRect& r = item.ObjectRect;
+    const skincore::TbsSkinPicture* picture = skincore::SkinActivePicture(SkinData(), element.ActivePictureIndex);
     skincore::CreateHSkinImage(element.ItemLO, element.ItemRO, image, skincore::ViewOf(picture->Pixels()), state,
                                r.Width(), state.Height(), hot && element.StretchEffect);
     cl::TCanvas& c = image.Canvas();
@@ -360,10 +474,13 @@ void TbsSkinMainMenuBar::DrawSkinItem(skincore::TbsBitmap& target, TbsSkinMainMe
                                                  : element.UnEnabledFontColor);
     RECT text{element.TextRct.Left, element.TextRct.Top, r.Width() - (element.SkinRect.Width() - element.TextRct.Right),
               element.TextRct.Bottom};
+    if (const cl::TSize glyph = item.GlyphSize(); glyph.cx > 0) {
+        item.DrawGlyph(c, text.left + 2, image.Height() / 2 - glyph.cy / 2);
+        text.left += glyph.cx + 5;
+    }
     ::SetBkMode(c.Handle(), TRANSPARENT);
     ::DrawTextW(c.Handle(), reinterpret_cast<LPCWSTR>(item.MenuItem->Caption().c_str()), -1, &text,
                 DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    image.Draw(target, r.Left, r.Top);
 }
 
 void TbsSkinMainMenuBar::DrawDefaultImage(skincore::TbsBitmap& target) {
@@ -422,8 +539,27 @@ void TbsSkinMainMenuBar::MouseDown(cl::TMouseButton button, cl::TShiftState shif
 }
 
 void TbsSkinMainMenuBar::MouseMove(cl::TShiftState shift, int x, int y) {
+    if (!mouseTimer_->Enabled()) mouseTimer_->SetEnabled(true);
     skincontrols::TbsSkinControl::MouseMove(shift, x, y);
     TestActive(x, y);
+}
+
+// The pointer is followed while it is over the bar: a menu window that took
+// the mouse, or a leave the platform did not report, still ends the hot item.
+void TbsSkinMainMenuBar::MouseTimerTick() {
+    if (!HandleAllocated()) {
+        mouseTimer_->SetEnabled(false);
+        return;
+    }
+    POINT p{};
+    ::GetCursorPos(&p);
+    ::ScreenToClient(Handle(), &p);
+    if (p.x < 0 || p.y < 0 || p.x > Width() || p.y > Height()) {
+        mouseTimer_->SetEnabled(false);
+        TestActive(-1, -1);
+        return;
+    }
+    TestActive(p.x, p.y);
 }
 
 void TbsSkinMainMenuBar::MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
@@ -433,6 +569,7 @@ void TbsSkinMainMenuBar::MouseUp(cl::TMouseButton button, cl::TShiftState shift,
 }
 
 void TbsSkinMainMenuBar::MouseLeave() {
+    mouseTimer_->SetEnabled(false);
     TestActive(-1, -1);
 }
 
@@ -453,6 +590,23 @@ void TbsSkinMainMenuBar::PopupItemMenu(TbsSkinMainMenuBarItem& item) {
                                    cl::Rect(corners[0].x, corners[0].y, corners[1].x, corners[1].y), *item.MenuItem,
                                    PopupToUp);
     opening_ = false;
+    // The arrows that leave the open menu sideways move along the bar.
+    TbsSkinMenu& engine = skinForm_->Menus().Host().Engine();
+    if (engine.Visible()) engine.OnSideKey = [this](bool forward) { MoveWithMenuOpen(forward); };
+}
+
+// The next item takes over from the one whose menu is open: its own menu
+// opens (an item without one is only hot).
+void TbsSkinMainMenuBar::MoveWithMenuOpen(bool forward) {
+    const int current = HotOrDownItem();
+    if (current < 0) return;
+    const int next = skinframe::NextMenuBarItem(SelectableItems(), current, forward);
+    if (next < 0 || next == current) return;
+    if (!Item(next)->HasSubItems()) {
+        CloseSkinMenu();
+        Item(current)->MouseLeave();
+    }
+    MoveTo(next);
 }
 
 void TbsSkinMainMenuBar::PopupHiddenItems() {

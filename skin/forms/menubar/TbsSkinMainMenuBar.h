@@ -19,12 +19,14 @@ namespace cl {
 class TCustomForm;
 class TMainMenu;
 class TMenuItem;
+class TTimer;
 } // namespace cl
 
 namespace skincore {
 class TbsBitmap;
 class TbsDataSkinMainMenuBar;
 class TbsDataSkinMainMenuItem;
+class TbsDataSkinStdButton;
 } // namespace skincore
 
 namespace skinforms {
@@ -50,6 +52,11 @@ public:
     bool ScrollMenu() const noexcept { return scrollMenu_; }
     void SetScrollMenu(bool value);
     bool PopupToUp = false;
+    // Items and background as tool buttons on a panel (the skin's
+    // "resizetoolbutton" and "resizetoolpanel" or "panel").
+    bool ToolBarMode = false;
+    // In tool-bar mode, normal items show the bar behind them.
+    bool ToolBarModeItemTransparent = false;
     cl::TFont& DefItemFont() noexcept { return defItemFont_; }
 
     void Merge(cl::TMainMenu* menu);
@@ -99,6 +106,10 @@ public:
     TbsMenuItemEvent OnItemMouseEnter;
     TbsMenuItemEvent OnItemMouseLeave;
 
+    // The skin's bar element and its item object; nullptr for the default look.
+    const skincore::TbsDataSkinMainMenuBar* BarElement() const;
+    const skincore::TbsDataSkinMainMenuItem* ItemElement() const;
+
     void WndProc(cl::TMessage& message) override;
     // The skin's "mainmenubar" element gives the bar its height and looks.
     void ChangeSkinData() override;
@@ -113,21 +124,29 @@ protected:
     void Notification(cl::TComponent* component, cl::TOperation operation) override;
 
 private:
-    // The skin's bar element and its item object; nullptr for the default look.
-    const skincore::TbsDataSkinMainMenuBar* BarElement() const;
-    const skincore::TbsDataSkinMainMenuItem* ItemElement() const;
     void DrawSkinLook(skincore::TbsBitmap& target, const skincore::TbsDataSkinMainMenuBar& bar);
     void DrawSkinItem(skincore::TbsBitmap& target, TbsSkinMainMenuBarItem& item,
                       const skincore::TbsDataSkinMainMenuItem& element);
+    // The item's image from a picture of the item object, its caption in the
+    // colour of the style (hot, pressed or normal).
+    void ComposeSkinItem(skincore::TbsBitmap& image, TbsSkinMainMenuBarItem& item,
+                         const skincore::TbsDataSkinMainMenuItem& element, const cl::TRect& state, bool hot);
+    void DrawToolBarItem(skincore::TbsBitmap& target, TbsSkinMainMenuBarItem& item,
+                         const skincore::TbsDataSkinMainMenuItem& itemElement);
+    // The hover frame the item shows now.
+    static cl::TRect AnimationFrame(const skincore::TbsDataSkinMainMenuItem& element, int frame);
     void ClearObjects();
     void CreateSysButtons();
+    const skincore::TbsDataSkinStdButton* SysButtonElement(const cl::ustring& name) const;
     void EnableSysButtons();
     void DeleteSysButtons();
     void CalcObjectRects();
     void TestActive(int x, int y);
+    void MouseTimerTick();
     std::vector<bool> SelectableItems() const;
     int HotOrDownItem() const;
     void MoveTo(int item);
+    void MoveWithMenuOpen(bool forward);
     void AppMessage(MSG& msg, bool& handled);
     bool OwnsMessage(const MSG& msg);
     bool MenuOpen() const;
@@ -150,6 +169,9 @@ private:
     int activeObject_ = -1;
     int mouseCaptureObject_ = -1;
     cl::TApplication::HookToken hook_ = 0;
+    // Follows the pointer over the bar every kMouseTimerMs.
+    static constexpr unsigned kMouseTimerMs = 50;
+    std::unique_ptr<cl::TTimer> mouseTimer_;
 };
 
 } // namespace skinforms

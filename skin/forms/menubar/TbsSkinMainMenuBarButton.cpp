@@ -2,7 +2,16 @@
 
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/graphics/TCanvas.h"
+#include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/compose/SkinImage.h"
+#include "skin/core/compose/SkinPixels.h"
+#include "skin/core/data/SkinElementLookup.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/core/data/TbsSkinPicture.h"
+#include "skin/core/objects/TbsDataSkinStdButton.h"
 #include "skin/core/texteffects/win/TextEffects.h"
+#include "skin/forms/form/SkinFormLookup.h"
+#include "skin/forms/form/TbsBusinessSkinForm.h"
 #include "skin/forms/menubar/TbsSkinMainMenuBar.h"
 
 namespace skinforms {
@@ -10,7 +19,36 @@ namespace skinforms {
 TbsSkinMainMenuBarButton::TbsSkinMainMenuBarButton(TbsSkinMainMenuBar& parent, TbsStdCommand command)
     : TbsMenuBarObject(parent), Command(command) {}
 
+TbsSkinMainMenuBarButton::TbsSkinMainMenuBarButton(TbsSkinMainMenuBar& parent, TbsStdCommand command,
+                                                   const skincore::TbsDataSkinStdButton& element,
+                                                   const skincore::TbsSkinData& skin)
+    : TbsMenuBarObject(parent), Command(command), element_(&element), skin_(&skin) {
+    IDName = element.IDName;
+}
+
+cl::TRect TbsSkinMainMenuBarButton::StateRect() const {
+    if (!element_) return {};
+    if (FDown && FMouseIn && !element_->DownRect.IsEmpty()) return element_->DownRect;
+    if (Active && !element_->ActiveSkinRect.IsEmpty()) return element_->ActiveSkinRect;
+    return element_->SkinRect;
+}
+
 void TbsSkinMainMenuBarButton::Draw(cl::TCanvas& canvas) {
+    const skincore::TbsSkinPicture* picture =
+        element_ ? skincore::SkinActivePicture(skin_, element_->ActivePictureIndex) : nullptr;
+    const cl::TRect state = StateRect();
+    if (!picture || state.IsEmpty()) {
+        DrawDefault(canvas);
+        return;
+    }
+    skincore::TbsBitmap image;
+    skincore::CreateHSkinImage(0, 0, image, skincore::ViewOf(picture->Pixels()), state, ObjectRect.Width(),
+                               ObjectRect.Height(), true);
+    ::BitBlt(canvas.Handle(), ObjectRect.Left, ObjectRect.Top, ObjectRect.Width(), ObjectRect.Height(),
+             static_cast<HDC>(image.DC()), 0, 0, SRCCOPY);
+}
+
+void TbsSkinMainMenuBarButton::DrawDefault(cl::TCanvas& canvas) {
     const cl::TRect& r = ObjectRect;
     const bool lit = Active || (FDown && FMouseIn);
     canvas.Brush().SetColor(FDown && FMouseIn ? static_cast<cl::TColor>(RGB(133, 147, 181))
@@ -83,18 +121,27 @@ void TbsSkinMainMenuBarButton::MouseLeave() {
     TbsMenuBarObject::MouseLeave();
 }
 
+// A skinned child changes its state through its component, which tells
+// the frame; a plain child through the platform.
 void TbsSkinMainMenuBarButton::DoCommand() {
     cl::TCustomForm* child = Parent.MaximizedChild();
     if (!child) return;
+    TbsBusinessSkinForm* component = GetSkinFormComponent(child);
+    auto setState = [&](cl::TWindowState state) {
+        if (component && component->WindowState() == cl::wsMaximized)
+            component->SetWindowState(state);
+        else
+            child->SetWindowState(state);
+    };
     switch (Command) {
     case TbsStdCommand::cmClose:
         child->Close();
         break;
     case TbsStdCommand::cmMaximize:
-        child->SetWindowState(cl::wsNormal);
+        setState(cl::wsNormal);
         break;
     case TbsStdCommand::cmMinimize:
-        child->SetWindowState(cl::wsMinimized);
+        setState(cl::wsMinimized);
         break;
     case TbsStdCommand::cmSysMenu:
         Parent.PopupChildSysMenu(*this);

@@ -81,6 +81,7 @@ void TbsSkinMenu::NotifyClosed() {
     visible_ = false;
     StopWait();
     doneCtrl_ = popupCtrl_;
+    OnSideKey = nullptr;
     if (cl::TControl* control = popupCtrl_) {
         popupCtrl_ = nullptr;
         control->Perform(WM_CLOSESKINMENU);

@@ -78,6 +78,10 @@ public:
     cl::TNotifyEvent OnMenuClose;
     // After Hide: menu mode ends.
     std::function<void()> OnHide;
+    // Left on the first level, or Right on a line without a submenu: the bar
+    // that opened the menu moves to its prior or next item (forward true).
+    // Cleared, like OnMenuClose, when the menu ends.
+    std::function<void(bool forward)> OnSideKey;
 
 private:
     void PopupSub(const cl::TRect& r, cl::TMenuItem& item, int startIndex, bool byItem, bool up);

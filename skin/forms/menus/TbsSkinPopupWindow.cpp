@@ -373,13 +373,19 @@ void TbsSkinPopupWindow::PopupKeyDown(unsigned key) {
         engine_.CloseTopLevel();
         break;
     case VK_LEFT:
-        if (engine_.LevelCount() >= 2) engine_.CloseTopLevel();
+        if (engine_.LevelCount() >= 2)
+            engine_.CloseTopLevel();
+        else if (engine_.OnSideKey)
+            engine_.OnSideKey(false);
         break;
     case VK_UP:
         MoveActive(active, level_->PriorItem(scrollCode_ != 0), true);
         break;
     case VK_RIGHT:
-        if (active >= 0 && LineItem(active).Count() > 0) LineClick(active);
+        if (active >= 0 && LineItem(active).Count() > 0)
+            LineClick(active);
+        else if (engine_.OnSideKey)
+            engine_.OnSideKey(true);
         break;
     case VK_DOWN:
         MoveActive(active, level_->NextItem(scrollCode_ != 0), true);

@@ -2,6 +2,11 @@
 
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
+#include "skin/controls/hints/TbsSkinHint.h"
+#include "skin/controls/hints/TbsSkinHintWindow.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/core/data/TbsSkinPicture.h"
+#include "skin/core/elements/TbsDataSkinLabelControl.h"
 #include "skin/forms/imagesmenu/TbsImagesMenuItem.h"
 #include "skin/forms/imagesmenu/TbsImagesMenuItems.h"
 #include "skin/forms/imagesmenu/TbsSkinImagesMenu.h"
@@ -9,6 +14,9 @@
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
+#include "tests/support/gui/skin/SyntheticFormSkin.h"
+#include "tests/support/gui/skin/SyntheticMenuSkin.h"
+#include "tests/support/gui/skin/SyntheticSkin.h"
 
 #include <gtest/gtest.h>
 
@@ -245,6 +253,130 @@ TEST(TbsSkinImagesMenu, TheSkinsPopupFrameAroundTheGridInEachProgramSkin) {
         const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromScreen(window);
         EXPECT_TRUE(shot.SavePng(
             testing_support::ScreenshotPath("skin_forms", "images_menu_skin" + std::to_string(index) + ".png")));
+        f.menu->Hide();
+    }
+}
+
+// The popup's alpha: constant at AlphaBlendValue, or faded in from nothing
+// by steps of 10 up to it.
+TEST(TbsSkinImagesMenu, AlphaBlendGivesThePopupItsAlpha) {
+    struct Case {
+        const char* what;
+        bool animate;
+    };
+    for (const Case& c : {Case{"constant", false}, Case{"faded in", true}}) {
+        SCOPED_TRACE(c.what);
+        ImagesMenuFixture f;
+        f.menu->AlphaBlend = true;
+        f.menu->AlphaBlendValue = 185;
+        f.menu->AlphaBlendAnimation = c.animate;
+        std::vector<int> steps;
+        f.menu->OnFadeStep = [&](int alpha) { steps.push_back(alpha); };
+        f.menu->Popup(200, 200);
+        ASSERT_NE(f.PopupHandle(), nullptr);
+        BYTE alpha = 0;
+        DWORD flags = 0;
+        ASSERT_TRUE(::GetLayeredWindowAttributes(f.PopupHandle(), nullptr, &alpha, &flags));
+        EXPECT_EQ(alpha, 185);
+        if (c.animate) {
+            ASSERT_EQ(steps.size(), 19u);
+            EXPECT_EQ(steps.front(), 10);
+            EXPECT_EQ(steps[17], 180);
+            EXPECT_EQ(steps.back(), 185);
+        } else {
+            EXPECT_TRUE(steps.empty());
+        }
+        f.menu->Hide();
+    }
+}
+
+// In a skin with a popup frame, the hot and the selected item take the skin's
+// resize-button frame in its hot and pressed pictures.
+TEST(TbsSkinImagesMenu, ItemFramesComeFromTheSkinsButton) {
+    using testing_support::SkinPiece;
+    using testing_support::SkinState;
+    auto skin = testing_support::MakeSyntheticSkin();
+    testing_support::AddSyntheticMenus(*skin);
+    ImagesMenuFixture f;
+    f.menu->SetSkinData(skin.get());
+    f.menu->SetItemIndex(4);
+    ::SetCursorPos(5, 5);
+    f.menu->Popup(200, 200);
+    ASSERT_NE(f.PopupHandle(), nullptr);
+    const TRect hot = f.menu->ImagesItems().Item(1)->ItemRect;
+    f.Post(WM_MOUSEMOVE, 0, MAKELPARAM(hot.Left + 2, hot.Top + 2));
+    ::RedrawWindow(f.PopupHandle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    App().ProcessMessages();
+    const auto shot = testing_support::ScreenCapture::FromScreen(f.PopupRect());
+    const TRect selected = f.menu->ImagesItems().Item(4)->ItemRect;
+    const TRect plain = f.menu->ImagesItems().Item(0)->ItemRect;
+    EXPECT_EQ(shot.Pixel(hot.Left + 1, hot.Top + 1),
+              testing_support::SyntheticColor(SkinState::Hot, SkinPiece::TopLeft));
+    EXPECT_EQ(shot.Pixel(selected.Left + 1, selected.Top + 1),
+              testing_support::SyntheticColor(SkinState::Down, SkinPiece::TopLeft));
+    EXPECT_NE(shot.Pixel(plain.Left + 1, plain.Top + 1),
+              testing_support::SyntheticColor(SkinState::Normal, SkinPiece::TopLeft));
+    EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_menus", "images_menu_skin_frames_synthetic.png")));
+    f.menu->Hide();
+}
+
+// An item with a hint shows it through the menu's hint component while the
+// mouse is over it; another item without one, and closing, take it away.
+TEST(TbsSkinImagesMenu, AnItemsHintShowsWhileTheMouseIsOverIt) {
+    ImagesMenuFixture f;
+    ComponentPtr<skincontrols::TbsSkinHint> hint(new skincontrols::TbsSkinHint(nullptr));
+    f.menu->SetSkinHint(hint.get());
+    f.menu->ImagesItems().Item(2)->Hint = u"Third colour";
+    ::SetCursorPos(5, 5);
+    f.menu->Popup(200, 200);
+    ASSERT_NE(f.PopupHandle(), nullptr);
+    auto shown = [&] { return hint->Window().HandleAllocated() && ::IsWindowVisible(hint->Window().Handle()); };
+    const TRect third = f.menu->ImagesItems().Item(2)->ItemRect;
+    f.Post(WM_MOUSEMOVE, 0, MAKELPARAM(third.Left + 3, third.Top + 3));
+    EXPECT_TRUE(PumpUntil(shown, 3000));
+    const TRect first = f.menu->ImagesItems().Item(0)->ItemRect;
+    f.Post(WM_MOUSEMOVE, 0, MAKELPARAM(first.Left + 3, first.Top + 3));
+    EXPECT_TRUE(PumpUntil([&] { return !shown(); }, 1000));
+    f.Post(WM_MOUSEMOVE, 0, MAKELPARAM(third.Left + 3, third.Top + 3));
+    EXPECT_TRUE(PumpUntil(shown, 3000));
+    f.menu->Hide();
+    EXPECT_FALSE(shown());
+    f.menu->SetSkinHint(nullptr);
+}
+
+// A header row takes the skin's "label" element: its height and its picture
+// across the row; without the element it is a cell high on the window.
+TEST(TbsSkinImagesMenu, HeadersTakeTheSkinsLabel) {
+    constexpr uint32_t kLabelColor = 0x5A7A3C;
+    constexpr int kLabelHeight = 18;
+    for (bool withLabel : {false, true}) {
+        SCOPED_TRACE(withLabel ? "label" : "no label");
+        auto skin = testing_support::MakeSyntheticSkin();
+        testing_support::AddSyntheticMenus(*skin);
+        if (withLabel) {
+            auto label = std::make_unique<skincore::TbsDataSkinLabelControl>(u"label");
+            label->PictureIndex =
+                skin->FActivePictures.Add(testing_support::SolidPicture(40, kLabelHeight, kLabelColor));
+            label->SkinRect = Rect(0, 0, 40, kLabelHeight);
+            label->Cut.LTPoint = {4, 0};
+            label->Cut.RTPoint = {36, 0};
+            label->Cut.ClRect = Rect(4, 2, 36, 16);
+            skin->CtrlList.Add(std::move(label));
+        }
+        ImagesMenuFixture f;
+        f.menu->ImagesItems().Item(0)->Header = true;
+        f.menu->ImagesItems().Item(0)->SetCaption(u"Colours");
+        f.menu->SetSkinData(skin.get());
+        ::SetCursorPos(5, 5);
+        f.menu->Popup(200, 200);
+        ASSERT_NE(f.PopupHandle(), nullptr);
+        const TRect header = f.menu->ImagesItems().Item(0)->ItemRect;
+        EXPECT_EQ(header.Height(), withLabel ? kLabelHeight : 16 + 10);
+        ::RedrawWindow(f.PopupHandle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        App().ProcessMessages();
+        const auto shot = testing_support::ScreenCapture::FromScreen(f.PopupRect());
+        const bool labelled = shot.Pixel(header.Left + 1, header.Top + header.Height() / 2) == kLabelColor;
+        EXPECT_EQ(labelled, withLabel);
         f.menu->Hide();
     }
 }

@@ -2,21 +2,34 @@
 
 #include "classlib/gui/menus/TMainMenu.h"
 #include "classlib/gui/menus/TMenuItem.h"
+#include "classlib/gui/menus/TPopupMenu.h"
+#include "classlib/image/Bmp.h"
+#include "classlib/io/MemoryStream.h"
 #include "skin/controls/bars/TbsSkinScrollBar.h"
 #include "skin/core/barelements/TbsDataSkinMainMenuBar.h"
 #include "skin/core/barelements/TbsDataSkinTabControl.h"
 #include "skin/core/data/SkinElementLookup.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/core/data/TbsSkinPicture.h"
+#include "skin/core/objects/TbsDataSkinStdButton.h"
+#include "skin/forms/form/MDIMessages.h"
 #include "skin/forms/form/SkinFormLookup.h"
+#include "skin/forms/form/SkinFormMenus.h"
 #include "skin/forms/form/TbsBusinessSkinForm.h"
 #include "skin/forms/mdi/MDISkinFormLookup.h"
 #include "skin/forms/mdi/TbsSkinFormMDI.h"
 #include "skin/forms/mdi/TbsSkinMDITabsBar.h"
 #include "skin/forms/menubar/TbsSkinMainMenuBar.h"
+#include "skin/forms/menubar/TbsSkinMainMenuBarButton.h"
+#include "skin/forms/menus/SkinMenuHost.h"
+#include "skin/forms/menus/TbsSkinMenu.h"
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/MenuItems.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
+#include "tests/support/gui/skin/SyntheticFormSkin.h"
+#include "tests/support/gui/skin/SyntheticSkin.h"
 
 #include <gtest/gtest.h>
 
@@ -237,13 +250,392 @@ TEST(TbsSkinFormMDI, PicturesOfTheFrameWithTabsAndAMenuBar) {
         const std::string name = index < 0 ? "default" : "skin" + std::to_string(index);
         EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_forms", "mdi_frame_" + name + ".png")));
         f.menuBar->LeaveMenuMode();
+        // A maximized child: its caption in the frame's title, its buttons on the bar.
+        GetSkinFormComponent(f.children[1].get())->SetWindowState(wsMaximized);
+        App().ProcessMessages();
+        ::RedrawWindow(f.frame->Handle(), nullptr, nullptr,
+                       RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        App().ProcessMessages();
+        EXPECT_TRUE(testing_support::ScreenCapture::FromWindow(f.frame->Handle())
+                        .SavePng(testing_support::ScreenshotPath("skin_forms", "mdi_maximized_" + name + ".png")));
     }
+}
+
+namespace {
+
+TbsBusinessSkinForm& ComponentOf(const FormPtr& form) {
+    return *GetSkinFormComponent(form.get());
+}
+
+LRESULT AskFrame(const SkinnedMdi& f, unsigned message, WPARAM wParam = 0) {
+    return ::SendMessageW(f.frame->Handle(), message, wParam, 0);
+}
+
+TRect ClientWindowArea(const SkinnedMdi& f) {
+    RECT client;
+    ::GetClientRect(f.frame->ClientHandle(), &client);
+    return FromRECT(client);
+}
+
+TPoint Centre(const TRect& r) {
+    return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+}
+
+uint32_t SystemRgb(int index) {
+    const COLORREF c = ::GetSysColor(index);
+    return (uint32_t(GetRValue(c)) << 16) | (uint32_t(GetGValue(c)) << 8) | GetBValue(c);
+}
+
+} // namespace
+
+// The component maximizes a skinned child into the frame's client window
+// without a frame of its own; the frame hears of it by its private messages,
+// maximizes the others, takes the child's caption into its title and its
+// system buttons into the menu bar, and a restore undoes all of it.
+TEST(TbsSkinFormMDI, TheComponentsMaximizeFillsTheClientWindowAndRestoreUndoesIt) {
+    auto skin = testing_support::MakeSyntheticSkin();
+    testing_support::AddSyntheticFormFrame(*skin);
+    SkinnedMdi f(skin.get());
+    const TRect before = f.children[1]->BoundsRect();
+    ASSERT_EQ(AskFrame(f, WM_MDICHILDMAXIMIZEDQUERY), 0);
+    ComponentOf(f.children[1]).SetWindowState(wsMaximized);
+    App().ProcessMessages();
+    const TRect area = ClientWindowArea(f);
+    EXPECT_EQ(f.children[1]->BoundsRect(), Rect(0, 0, area.Width(), area.Height()));
+    EXPECT_EQ(ComponentOf(f.children[1]).Frame().Look, skinframe::FrameLook::None);
+    RECT childClient;
+    ::GetClientRect(f.children[1]->Handle(), &childClient);
+    EXPECT_EQ(childClient.right, area.Width());
+    for (const FormPtr& child : f.children) EXPECT_EQ(ComponentOf(child).WindowState(), wsMaximized);
+    EXPECT_EQ(AskFrame(f, WM_MDICHILDMAXIMIZEDQUERY), 1);
+    EXPECT_EQ(f.menuBar->ButtonsCount(), 4);
+    EXPECT_EQ(f.component->FrameCaption(), u"Survey results - [" + f.frame->ActiveMDIChild()->Caption() + u"]");
+    EXPECT_FALSE(f.mdi->MDIHScrollBar()->Visible());
+    ::RedrawWindow(f.frame->Handle(), nullptr, nullptr,
+                   RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    EXPECT_TRUE(testing_support::ScreenCapture::FromWindow(f.frame->Handle())
+                    .SavePng(testing_support::ScreenshotPath("skin_forms", "mdi_maximized_child_synthetic.png")));
+    // A larger frame: the maximized children fill the larger client window.
+    f.frame->SetBounds(20, 20, 700, 480);
+    App().ProcessMessages();
+    EXPECT_EQ(f.children[0]->Width(), ClientWindowArea(f).Width());
+    EXPECT_EQ(f.children[0]->Height(), ClientWindowArea(f).Height());
+    // A child shown now comes maximized too.
+    auto* late = new TForm(&App());
+    late->SetName(u"Four");
+    late->SetFormStyle(fsMDIChild);
+    late->SetBounds(5, 5, 200, 120);
+    new TbsBusinessSkinForm(late);
+    new TbsSkinFormMDI(late);
+    f.children.emplace_back(late);
+    late->Show();
+    App().ProcessMessages();
+    EXPECT_EQ(ComponentOf(f.children[3]).WindowState(), wsMaximized);
+    // Restoring one restores them all.
+    ComponentOf(f.children[1]).SetWindowState(wsNormal);
+    App().ProcessMessages();
+    for (const FormPtr& child : f.children) EXPECT_EQ(ComponentOf(child).WindowState(), wsNormal);
+    EXPECT_EQ(f.children[1]->BoundsRect(), before);
+    EXPECT_NE(ComponentOf(f.children[1]).Frame().Look, skinframe::FrameLook::None);
+    EXPECT_EQ(AskFrame(f, WM_MDICHILDMAXIMIZEDQUERY), 0);
+    EXPECT_EQ(f.menuBar->ButtonsCount(), 0);
+    EXPECT_EQ(f.component->FrameCaption(), u"Survey results");
+}
+
+// Minimizing the maximized child restores the others and activates the next.
+TEST(TbsSkinFormMDI, MinimizingAMaximizedChildRestoresTheOthers) {
+    auto skin = testing_support::MakeSyntheticSkin();
+    testing_support::AddSyntheticFormFrame(*skin);
+    SkinnedMdi f(skin.get());
+    ComponentOf(f.children[2]).SetWindowState(wsMaximized);
+    App().ProcessMessages();
+    ASSERT_EQ(AskFrame(f, WM_MDICHILDMAXIMIZEDQUERY), 1);
+    ComponentOf(f.children[2]).SetWindowState(wsMinimized);
+    App().ProcessMessages();
+    EXPECT_EQ(ComponentOf(f.children[2]).WindowState(), wsMinimized);
+    EXPECT_EQ(ComponentOf(f.children[0]).WindowState(), wsNormal);
+    EXPECT_EQ(ComponentOf(f.children[1]).WindowState(), wsNormal);
+    EXPECT_EQ(AskFrame(f, WM_MDICHILDMAXIMIZEDQUERY), 0);
+    EXPECT_EQ(f.menuBar->ButtonsCount(), 0);
+    EXPECT_NE(f.frame->ActiveMDIChild(), f.children[2].get());
+    // It went to the bottom row of the frame's client window; the next
+    // minimized child goes beside it.
+    const TRect area = ClientWindowArea(f);
+    const TRect first = f.children[2]->BoundsRect();
+    EXPECT_EQ(first.Left, 0);
+    EXPECT_EQ(first.Bottom, area.Bottom);
+    ComponentOf(f.children[0]).SetWindowState(wsMinimized);
+    App().ProcessMessages();
+    EXPECT_EQ(f.children[0]->Left(), first.Width());
+    EXPECT_EQ(f.children[0]->Top(), first.Top);
+}
+
+// Without scroll bars the minimized children follow the bottom of the
+// frame's client window when it grows.
+TEST(TbsSkinFormMDI, MinimizedChildrenKeepToTheBottomRowWithoutScrollBars) {
+    for (bool scrollBars : {true, false}) {
+        SCOPED_TRACE(scrollBars ? "scroll bars" : "no scroll bars");
+        SkinnedMdi f;
+        f.mdi->ShowMDIScrollBars = scrollBars;
+        ComponentOf(f.children[0]).SetWindowState(wsMinimized);
+        ComponentOf(f.children[1]).SetWindowState(wsMinimized);
+        App().ProcessMessages();
+        const int oldBottom = ClientWindowArea(f).Bottom;
+        ASSERT_EQ(f.children[0]->BoundsRect().Bottom, oldBottom);
+        f.frame->SetBounds(20, 20, 640, 520);
+        App().ProcessMessages();
+        const int bottom = ClientWindowArea(f).Bottom;
+        ASSERT_GT(bottom, oldBottom);
+        for (int i : {0, 1})
+            EXPECT_EQ(f.children[static_cast<std::size_t>(i)]->BoundsRect().Bottom, scrollBars ? oldBottom : bottom)
+                << i;
+        EXPECT_NE(f.children[0]->Left(), f.children[1]->Left());
+    }
+}
+
+// The frame's client window paints its background itself: the skin's MDI
+// picture, else the form's background from the skin, else the work-space
+// colour.
+TEST(TbsSkinFormMDI, TheClientWindowPaintsTheSkinsMDIBackground) {
+    constexpr uint32_t kMdiPicture = 0x22AA44;
+    struct Case {
+        const char* what;
+        bool skinned;
+        bool mdiPicture;
+        uint32_t expected;
+    };
+    const Case cases[] = {
+        {"default look", false, false, SystemRgb(COLOR_APPWORKSPACE)},
+        {"skin without an MDI picture", true, false,
+         testing_support::SyntheticFormColor(true, testing_support::SkinPiece::Client)},
+        {"skin with an MDI picture", true, true, kMdiPicture},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto skin = testing_support::MakeSyntheticSkin();
+        testing_support::AddSyntheticFormFrame(*skin);
+        if (c.mdiPicture)
+            skin->MDIBGPictureIndex = skin->FActivePictures.Add(testing_support::SolidPicture(6, 6, kMdiPicture));
+        SkinnedMdi f(c.skinned ? skin.get() : nullptr);
+        for (const FormPtr& child : f.children) child->SetBounds(0, 0, 80, 60);
+        ::RedrawWindow(f.frame->ClientHandle(), nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW);
+        const auto shot = testing_support::ScreenCapture::FromWindow(f.frame->ClientHandle());
+        EXPECT_EQ(shot.Pixel(shot.Width() - 30, shot.Height() - 30), c.expected);
+        EXPECT_EQ(shot.Pixel(shot.Width() / 2, shot.Height() / 2), c.expected);
+    }
+}
+
+// The bar's system buttons act on the maximized child through its component:
+// the restore button restores every child, the minimize button minimizes the
+// one it belongs to.
+TEST(TbsSkinFormMDI, TheBarsSystemButtonsRestoreAndMinimizeThroughTheComponent) {
+    struct Case {
+        const char* what;
+        int button; // in the bar's order: system menu, close, restore, minimize
+        cl::TWindowState own;
+        cl::TWindowState others;
+    };
+    const Case cases[] = {
+        {"restore", 2, wsNormal, wsNormal},
+        {"minimize", 3, wsMinimized, wsNormal},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SkinnedMdi f;
+        ComponentOf(f.children[2]).SetWindowState(wsMaximized);
+        App().ProcessMessages();
+        ASSERT_EQ(f.menuBar->ButtonsCount(), 4);
+        ::UpdateWindow(f.menuBar->Handle());
+        f.Click(*f.menuBar, Centre(f.menuBar->Object(c.button).ObjectRect));
+        EXPECT_EQ(ComponentOf(f.children[2]).WindowState(), c.own);
+        for (int i : {0, 1}) EXPECT_EQ(ComponentOf(f.children[static_cast<std::size_t>(i)]).WindowState(), c.others);
+        EXPECT_EQ(AskFrame(f, WM_MDICHILDMAXIMIZEDQUERY), 0);
+        EXPECT_EQ(f.menuBar->ButtonsCount(), 0);
+    }
+}
+
+// In a skin whose menu bar names button objects, a maximized child's
+// buttons take their size and pictures from them.
+TEST(TbsSkinFormMDI, TheBarsSystemButtonsDrawFromTheSkin) {
+    int skinned = 0;
+    for (int index = 0; index < testing_support::kProgramSkins; ++index) {
+        SCOPED_TRACE(index);
+        skincore::TbsSkinData* skin = &testing_support::ProgramSkin(index);
+        SkinnedMdi f(skin);
+        ComponentOf(f.children[0]).SetWindowState(wsMaximized);
+        App().ProcessMessages();
+        ASSERT_EQ(f.menuBar->ButtonsCount(), 4);
+        ::RedrawWindow(f.menuBar->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        const auto shot = testing_support::ScreenCapture::FromWindow(f.menuBar->Handle());
+        for (int i = 0; i < 4; ++i) {
+            const auto& button = static_cast<const TbsSkinMainMenuBarButton&>(f.menuBar->Object(i));
+            const skincore::TbsDataSkinStdButton* element = button.Element();
+            if (!element) continue;
+            ++skinned;
+            EXPECT_EQ(button.ObjectRect.Width(), element->SkinRect.Width()) << i;
+            EXPECT_EQ(button.ObjectRect.Height(), element->SkinRect.Height()) << i;
+            const skincore::TbsSkinPicture* picture = skincore::SkinActivePicture(skin, element->ActivePictureIndex);
+            const TRect state = button.StateRect();
+            const TPoint at = Centre(button.ObjectRect);
+            const uint32_t expected = picture->Pixels().Pixel(state.Left + at.X - button.ObjectRect.Left,
+                                                              state.Top + at.Y - button.ObjectRect.Top);
+            EXPECT_EQ(shot.Pixel(at.X, at.Y), expected & 0xFFFFFF) << i;
+        }
+        EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_forms", "menubar_system_buttons_skin" +
+                                                                                   std::to_string(index) + ".png")));
+    }
+    EXPECT_GT(skinned, 0);
+}
+
+namespace {
+
+constexpr uint32_t kTabColor = 0x405060, kCloseNormal = 0xA02020, kCloseHot = 0x20A020, kCloseKey = 0xFF00FF;
+constexpr int kCloseButton = 14, kCloseKeyCorner = 4, kTabPictureHeight = 20;
+
+// A "tab" element on the synthetic skin: a flat tab piece 30 x 20, then a
+// normal and a hot close button, each with a corner in the transparent colour.
+void AddSyntheticTabElement(skincore::TbsSkinData& skin) {
+    cl::PixelBuffer pixels(30 + 2 * kCloseButton, kTabPictureHeight, 0xFF000000u | kTabColor);
+    for (int piece = 0; piece < 2; ++piece)
+        for (int y = 0; y < kCloseButton; ++y)
+            for (int x = 0; x < kCloseButton; ++x) {
+                const bool key = x < kCloseKeyCorner && y < kCloseKeyCorner;
+                pixels.SetPixel(30 + piece * kCloseButton + x, y,
+                                0xFF000000u | (key     ? kCloseKey
+                                               : piece ? kCloseHot
+                                                       : kCloseNormal));
+            }
+    auto picture = std::make_unique<skincore::TbsSkinPicture>();
+    cl::MemoryStream stream;
+    cl::Bmp(pixels).SaveToStream(stream);
+    stream.SetPosition(0);
+    picture->LoadFromStream(stream);
+    auto tab = std::make_unique<skincore::TbsDataSkinTabControl>(u"tab");
+    tab->PictureIndex = skin.FActivePictures.Add(std::move(picture));
+    tab->TabRect = Rect(0, 0, 30, kTabPictureHeight);
+    tab->CloseButtonRect = Bounds(30, 0, kCloseButton, kCloseButton);
+    tab->CloseButtonActiveRect = Bounds(30 + kCloseButton, 0, kCloseButton, kCloseButton);
+    tab->ButtonTransparent = true;
+    tab->ButtonTransparentColor = static_cast<TColor>(RGB(0xFF, 0x00, 0xFF));
+    skin.CtrlList.Add(std::move(tab));
+}
+
+} // namespace
+
+// A skin whose tab element has close-button pictures draws the tabs' close
+// buttons from them at their own size instead of a drawn cross: the normal
+// piece, the hot one under the mouse, the transparent colour showing the tab.
+TEST(TbsSkinFormMDI, TheTabsCloseButtonsComeFromTheSkin) {
+    constexpr uint32_t kTab = kTabColor, kNormal = kCloseNormal, kHot = kCloseHot;
+    constexpr int kButton = kCloseButton;
+    auto skin = testing_support::MakeSyntheticSkin();
+    AddSyntheticTabElement(*skin);
+    SkinnedMdi f(skin.get());
+    ASSERT_EQ(f.tabs->Height(), 20);
+    EXPECT_EQ(f.tabs->GetCloseSize(), kButton);
+    struct Case {
+        const char* what;
+        bool hover;
+        uint32_t color;
+    };
+    for (const Case& c : {Case{"normal", false, kNormal}, Case{"hot", true, kHot}}) {
+        SCOPED_TRACE(c.what);
+        ::RedrawWindow(f.tabs->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        const TbsMDITab* first = f.tabs->Tab(0);
+        const TRect button = OffsetRect(first->ButtonRect, first->ObjectRect.Left, first->ObjectRect.Top);
+        ASSERT_EQ(button.Width(), kButton);
+        if (c.hover) {
+            const TPoint at = Centre(button);
+            ::SendMessageW(f.tabs->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(at.X, at.Y));
+            ::UpdateWindow(f.tabs->Handle());
+        }
+        App().ProcessMessages();
+        const auto shot = testing_support::ScreenCapture::FromWindow(f.tabs->Handle());
+        const int top = button.Top + (button.Height() - kButton) / 2;
+        EXPECT_EQ(shot.Pixel(button.Left + kButton / 2, top + kButton / 2), c.color);
+        EXPECT_EQ(shot.Pixel(button.Left + kButton - 1, top + kButton - 1), c.color);
+        EXPECT_EQ(shot.Pixel(button.Left + 1, top + 1), kTab);
+    }
+}
+
+// The tab kinds: the skin's tab picture at its own height, stretched to a
+// taller bar without the skin's size, or the skin's resize button in its
+// normal, hot or pressed (active tab) picture.
+TEST(TbsSkinFormMDI, TheTabsBarsKindsDrawFromTheirPictures) {
+    using testing_support::SkinPiece;
+    using testing_support::SkinState;
+    struct Case {
+        const char* what;
+        TbsSkinMDITabKind kind;
+        bool useSkinSize;
+        int height; // the bar's
+        uint32_t normal, hot, active;
+    };
+    const Case cases[] = {
+        {"tab at the skin's size", TbsSkinMDITabKind::bstkTab, true, kTabPictureHeight, kTabColor, kTabColor,
+         kTabColor},
+        {"tab stretched", TbsSkinMDITabKind::bstkTab, false, 32, kTabColor, kTabColor, kTabColor},
+        {"button", TbsSkinMDITabKind::bstkButton, true, kTabPictureHeight,
+         testing_support::SyntheticColor(SkinState::Normal, SkinPiece::Client),
+         testing_support::SyntheticColor(SkinState::Hot, SkinPiece::Client),
+         testing_support::SyntheticColor(SkinState::Down, SkinPiece::Client)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto skin = testing_support::MakeSyntheticSkin();
+        AddSyntheticTabElement(*skin);
+        SkinnedMdi f(skin.get());
+        f.tabs->TabKind = c.kind;
+        f.tabs->UseSkinSize = c.useSkinSize;
+        f.tabs->ChangeSkinData();
+        if (!c.useSkinSize) f.tabs->SetHeight(c.height);
+        App().ProcessMessages();
+        EXPECT_EQ(f.tabs->Height(), c.height);
+        // Tab 2 is the active child's; tab 0 goes hot under the mouse.
+        const TRect first = f.tabs->Tab(0)->ObjectRect;
+        ::SendMessageW(f.tabs->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(first.Left + 3, first.Top + 3));
+        ::RedrawWindow(f.tabs->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        App().ProcessMessages();
+        const auto shot = testing_support::ScreenCapture::FromWindow(f.tabs->Handle());
+        const std::pair<int, uint32_t> probes[] = {{0, c.hot}, {1, c.normal}, {2, c.active}};
+        for (const auto& [index, color] : probes) {
+            const TRect r = f.tabs->Tab(index)->ObjectRect;
+            EXPECT_EQ(r.Height(), c.height) << index;
+            EXPECT_EQ(shot.Pixel(r.Left + 6, r.Top + r.Height() / 2), color) << index;
+            EXPECT_EQ(shot.Pixel(r.Left + 6, r.Bottom - 6), color) << index;
+        }
+    }
+}
+
+// A right click on a tab opens its child's system menu.
+TEST(TbsSkinFormMDI, ARightClickOnATabOpensItsChildsSystemMenu) {
+    SkinnedMdi f;
+    ::UpdateWindow(f.tabs->Handle());
+    TbsBusinessSkinForm& child = ComponentOf(f.children[0]);
+    const TPoint at = f.TabCentre(0);
+    ::SendMessageW(f.tabs->Handle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(at.X, at.Y));
+    ::SendMessageW(f.tabs->Handle(), WM_RBUTTONUP, 0, MAKELPARAM(at.X, at.Y));
+    EXPECT_TRUE(PumpUntil([&] { return child.Menus().Host().Engine().LevelCount() == 1; }, 1000));
+    EXPECT_GT(child.Menus().SystemMenu().Items().Count(), 0);
+    child.Menus().Host().CloseMenu();
+    // Without child menus the right click opens nothing.
+    f.tabs->SupportChildMenus = false;
+    ::SendMessageW(f.tabs->Handle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(at.X, at.Y));
+    App().ProcessMessages();
+    EXPECT_EQ(child.Menus().Host().Engine().LevelCount(), 0);
 }
 
 TEST(MDISkinFormLookup, TheMaximizedAndTheActiveChildsComponents) {
     SkinnedMdi f;
     EXPECT_EQ(GetActiveMDIChildSkinForm(), GetSkinFormComponent(f.children[2].get()));
     EXPECT_EQ(GetMaximizedMDIChildSkinForm(), nullptr);
+    // The others cannot maximize, so the frame's maximize-all leaves them.
+    for (int i : {0, 2}) {
+        TbsBusinessSkinForm* other = GetSkinFormComponent(f.children[static_cast<std::size_t>(i)].get());
+        skinframe::BorderIcons icons = other->BorderIcons();
+        icons.Maximize = false;
+        other->SetBorderIcons(icons);
+    }
     TbsBusinessSkinForm* second = GetSkinFormComponent(f.children[1].get());
     second->SetWindowState(wsMaximized);
     EXPECT_EQ(GetMaximizedMDIChildSkinForm(), second);

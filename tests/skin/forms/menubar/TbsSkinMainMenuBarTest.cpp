@@ -1,8 +1,18 @@
+#include "tests/support/TestSupport.h"
+#include "tests/support/gui/FlatImages.h"
 #include "tests/support/gui/MenuItems.h"
+#include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
+#include "tests/support/gui/skin/SyntheticSkin.h"
 
 #include "classlib/gui/menus/TMainMenu.h"
 #include "classlib/gui/menus/TMenuItem.h"
+#include "classlib/image/Bmp.h"
+#include "classlib/io/MemoryStream.h"
+#include "skin/core/barelements/TbsDataSkinMainMenuBar.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/core/data/TbsSkinPicture.h"
+#include "skin/core/objects/TbsDataSkinMainMenuItem.h"
 #include "skin/forms/form/SkinFormMenus.h"
 #include "skin/forms/form/TbsBusinessSkinForm.h"
 #include "skin/forms/menubar/TbsSkinMainMenuBar.h"
@@ -219,4 +229,238 @@ TEST(TbsSkinMainMenuBar, MovingAlongTheBarWithAMenuOpenOpensTheNextOne) {
     EXPECT_FALSE(f.bar->Item(0)->FDown);
     EXPECT_TRUE(f.bar->Item(1)->FDown);
     EXPECT_EQ(f.MenuLevels(), 1);
+}
+
+// With a submenu open, Left and Right leave it sideways: the next item's
+// menu opens in its place, wrapping at either end; an item without a menu
+// is only hot, and Right inside a submenu line with its own submenu opens it.
+TEST(TbsSkinMainMenuBar, LeftAndRightMoveBetweenMenusWhileOneIsOpen) {
+    BarForm f;
+    f.Key(WM_SYSKEYDOWN, VK_MENU);
+    f.Key(WM_SYSKEYUP, VK_MENU);
+    f.Key(WM_KEYDOWN, VK_RETURN);
+    ASSERT_TRUE(PumpUntil([&] { return f.MenuLevels() == 1; }, 1000));
+    ASSERT_TRUE(f.bar->Item(0)->FDown);
+    struct Step {
+        WORD key;
+        int down; // the item whose menu is open; -1: none open
+        int hot;
+    };
+    const Step steps[] = {
+        {VK_RIGHT, 1, 1}, // File to Edit
+        {VK_LEFT, 0, 0}, // back to File
+        {VK_LEFT, 3, 3}, // File wraps to Help
+        {VK_LEFT, -1, 2}, // Run has no menu: hot, nothing open, not run
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.hot);
+        f.Key(WM_KEYDOWN, step.key);
+        App().ProcessMessages();
+        EXPECT_EQ(f.HotItem(), step.hot);
+        for (int i = 0; i < f.bar->ItemCount(); ++i) EXPECT_EQ(f.bar->Item(i)->FDown, i == step.down) << i;
+        EXPECT_EQ(f.MenuLevels(), step.down >= 0 ? 1 : 0);
+    }
+    EXPECT_TRUE(f.clicks.empty());
+    EXPECT_TRUE(f.bar->MenuActive());
+    // Menu mode goes on on the bar: Right from Run opens Help's menu.
+    f.Key(WM_KEYDOWN, VK_RIGHT);
+    EXPECT_EQ(f.HotItem(), 3);
+    f.Key(WM_KEYDOWN, VK_RETURN);
+    EXPECT_TRUE(PumpUntil([&] { return f.MenuLevels() == 1; }, 1000));
+    f.Key(WM_KEYDOWN, VK_ESCAPE);
+}
+
+// A default-look item is its caption's width plus 12; a 16-pixel glyph from
+// the menu's images makes it 33 wider than its caption, drawn at its left.
+TEST(TbsSkinMainMenuBar, DefaultLookItemsMakeRoomForTheirGlyphs) {
+    BarForm f;
+    const auto images = wintest::FlatImageList({clRed}, 16);
+    f.menu->SetImages(images.get());
+    f.menu->Items().Items(1)->SetImageIndex(0);
+    f.bar->UpDateItems();
+    ::RedrawWindow(f.bar->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    App().ProcessMessages();
+    TBitmap measure(1, 1);
+    measure.Canvas().Font().Assign(f.bar->DefItemFont());
+    struct Case {
+        int item;
+        const char16_t* shown;
+        int extra;
+    };
+    const Case cases[] = {{0, u"File", 12}, {1, u"Edit", 33}, {2, u"Run", 12}};
+    for (const Case& c : cases)
+        EXPECT_EQ(f.bar->Item(c.item)->ObjectRect.Width(), measure.Canvas().TextWidth(c.shown) + c.extra) << c.item;
+    const TRect edit = f.bar->Item(1)->ObjectRect;
+    const auto shot = testing_support::ScreenCapture::FromWindow(f.bar->Handle());
+    EXPECT_EQ(shot.Pixel(edit.Left + 2 + 8, (edit.Top + edit.Bottom) / 2), 0xFF0000u);
+    EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_menus", "menubar_item_glyph_default.png")));
+    f.menu->SetImages(nullptr);
+}
+
+namespace {
+
+constexpr uint32_t kBarColor = 0x304050, kItemNormal = 0x808000, kItemHot = 0x008080, kItemDown = 0x800080;
+constexpr uint32_t kFrameColors[] = {0xC00000, 0x00C000, 0x0000C0};
+
+struct MenuBarSkinOptions {
+    bool Morphing = false;
+    bool Frames = false;
+    bool InActiveAnimation = false;
+};
+
+// A "mainmenubar" element 60 x 20 in one colour and its item object: the
+// normal, hot and pressed pictures 30 x 20 beside it, three hover frames of
+// 30 x 20 side by side below, each in a colour of its own.
+std::unique_ptr<skincore::TbsSkinData> MenuBarSkin(const MenuBarSkinOptions& options) {
+    auto skin = testing_support::MakeSyntheticSkin();
+    cl::PixelBuffer pixels(150, 40, 0xFF000000u | kBarColor);
+    auto fill = [&](int left, int top, uint32_t color) {
+        for (int y = top; y < top + 20; ++y)
+            for (int x = left; x < left + 30; ++x) pixels.SetPixel(x, y, 0xFF000000u | color);
+    };
+    fill(60, 0, kItemNormal);
+    fill(90, 0, kItemHot);
+    fill(120, 0, kItemDown);
+    for (int i = 0; i < 3; ++i) fill(30 * i, 20, kFrameColors[i]);
+    auto picture = std::make_unique<skincore::TbsSkinPicture>();
+    cl::MemoryStream stream;
+    cl::Bmp(pixels).SaveToStream(stream);
+    stream.SetPosition(0);
+    picture->LoadFromStream(stream);
+    const int index = skin->FActivePictures.Add(std::move(picture));
+    auto bar = std::make_unique<skincore::TbsDataSkinMainMenuBar>(u"mainmenubar");
+    bar->SkinRect = Rect(0, 0, 60, 20);
+    bar->ItemsRect = Rect(2, 0, 58, 20);
+    bar->PictureIndex = index;
+    bar->MenuBarItem = u"menubaritem";
+    skin->CtrlList.Add(std::move(bar));
+    auto item = std::make_unique<skincore::TbsDataSkinMainMenuItem>(u"menubaritem");
+    item->SkinRect = Rect(60, 0, 90, 20);
+    item->ActiveSkinRect = Rect(90, 0, 120, 20);
+    item->DownRect = Rect(120, 0, 150, 20);
+    item->TextRct = Rect(4, 2, 26, 18);
+    item->ActivePictureIndex = index;
+    item->ItemLO = 4;
+    item->ItemRO = 4;
+    item->Morphing = options.Morphing;
+    if (options.Frames) {
+        item->AnimateSkinRect = Rect(0, 20, 90, 40);
+        item->FrameCount = 3;
+        item->AnimateInterval = 30;
+        item->InActiveAnimation = options.InActiveAnimation;
+    }
+    skin->ObjectList.Add(std::move(item));
+    return skin;
+}
+
+// The pointer really there (the bar follows it on a timer) and the move.
+void PointAt(BarForm& f, TPoint p) {
+    POINT screen{p.X, p.Y};
+    ::ClientToScreen(f.bar->Handle(), &screen);
+    ::SetCursorPos(screen.x, screen.y);
+    f.Mouse(WM_MOUSEMOVE, p);
+}
+
+// The colour at the left end of an item, clear of its caption.
+uint32_t ItemColour(const BarForm& f, int index) {
+    ::RedrawWindow(f.bar->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    App().ProcessMessages();
+    const TRect r = f.bar->Item(index)->ObjectRect;
+    return testing_support::ScreenCapture::FromWindow(f.bar->Handle()).Pixel(r.Left + 2, r.Top + r.Height() / 2);
+}
+
+} // namespace
+
+// An item object that morphs fades from its normal picture to its hot one
+// while the mouse is over it and back as it leaves.
+TEST(TbsSkinMainMenuBar, AMorphingItemFadesBetweenItsPictures) {
+    auto skin = MenuBarSkin({.Morphing = true});
+    BarForm f;
+    f.bar->SetSkinData(skin.get());
+    App().ProcessMessages();
+    auto* item = f.bar->Item(0);
+    ASSERT_TRUE(item->EnableMorphing());
+    EXPECT_EQ(ItemColour(f, 0), kItemNormal);
+    const TRect r = item->ObjectRect;
+    PointAt(f, {r.Left + 2, r.Top + 2});
+    EXPECT_TRUE(PumpUntil([&] { return item->MorphBlending(); }, 1000));
+    EXPECT_TRUE(PumpUntil([&] { return item->MorphWeight() == 1.0; }, 1000));
+    EXPECT_EQ(ItemColour(f, 0), kItemHot);
+    PointAt(f, {f.bar->Width() - 3, 2});
+    EXPECT_TRUE(PumpUntil([&] { return item->MorphWeight() == 0.0; }, 1000));
+    EXPECT_EQ(ItemColour(f, 0), kItemNormal);
+    // Skin effects off: no fade, the hot picture at once.
+    skin->EnableSkinEffects = false;
+    PointAt(f, {r.Left + 2, r.Top + 2});
+    EXPECT_FALSE(item->EnableMorphing());
+    EXPECT_EQ(ItemColour(f, 0), kItemHot);
+    f.bar->SetSkinData(nullptr);
+}
+
+// Hover frames: each frame in turn, then the hot picture; leaving runs them
+// back when the object asks for it, else drops them at once.
+TEST(TbsSkinMainMenuBar, HoverFramesPlayOnTheObjectsInterval) {
+    for (bool backwards : {false, true}) {
+        SCOPED_TRACE(backwards ? "backwards" : "dropped");
+        auto skin = MenuBarSkin({.Frames = true, .InActiveAnimation = backwards});
+        BarForm f;
+        f.bar->SetSkinData(skin.get());
+        App().ProcessMessages();
+        auto* item = f.bar->Item(1);
+        ASSERT_TRUE(item->EnableAnimation());
+        const TRect r = item->ObjectRect;
+        PointAt(f, {r.Left + 2, r.Top + 2});
+        std::vector<int> seen;
+        EXPECT_TRUE(PumpUntil(
+            [&] {
+                if (seen.empty() || seen.back() != item->CurrentFrame) seen.push_back(item->CurrentFrame);
+                return item->CurrentFrame == 4;
+            },
+            2000));
+        EXPECT_EQ(seen.back(), 4);
+        EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+        EXPECT_EQ(ItemColour(f, 1), kItemHot);
+        // Each frame shows its own picture.
+        for (int frame = 1; frame <= 3; ++frame) {
+            item->CurrentFrame = frame;
+            EXPECT_EQ(ItemColour(f, 1), kFrameColors[frame - 1]) << frame;
+        }
+        item->CurrentFrame = 4;
+        PointAt(f, {f.bar->Width() - 3, 2});
+        if (backwards) {
+            EXPECT_GT(item->CurrentFrame, 0);
+            EXPECT_TRUE(PumpUntil([&] { return item->CurrentFrame == 0; }, 2000));
+        } else {
+            EXPECT_EQ(item->CurrentFrame, 0);
+        }
+        EXPECT_EQ(ItemColour(f, 1), kItemNormal);
+        f.bar->SetSkinData(nullptr);
+    }
+}
+
+// In tool-bar mode the items are the skin's tool buttons: normal, hot under
+// the pointer, pressed with the menu open; transparent normal items show the
+// bar behind them.
+TEST(TbsSkinMainMenuBar, ToolBarModeDrawsTheItemsAsToolButtons) {
+    using testing_support::SkinPiece;
+    using testing_support::SkinState;
+    auto color = [](SkinState state) { return testing_support::SyntheticColor(state, SkinPiece::Left); };
+    for (bool transparent : {false, true}) {
+        SCOPED_TRACE(transparent ? "transparent" : "opaque");
+        auto skin = MenuBarSkin({});
+        BarForm f;
+        f.bar->SetSkinData(skin.get());
+        f.bar->ToolBarMode = true;
+        f.bar->ToolBarModeItemTransparent = transparent;
+        App().ProcessMessages();
+        EXPECT_EQ(ItemColour(f, 0), transparent ? kBarColor : color(SkinState::Normal));
+        const TRect r = f.bar->Item(1)->ObjectRect;
+        PointAt(f, {r.Left + 2, r.Top + 2});
+        EXPECT_EQ(ItemColour(f, 1), color(SkinState::Hot));
+        f.Click(f.bar->Item(0)->ObjectRect);
+        ASSERT_TRUE(PumpUntil([&] { return f.MenuLevels() == 1; }, 1000));
+        EXPECT_EQ(ItemColour(f, 0), color(SkinState::Down));
+        f.component->Menus().Host().CloseMenu();
+        f.bar->SetSkinData(nullptr);
+    }
 }
