@@ -108,6 +108,7 @@ void WriteComponent(JsonText& json, const DumpComponent& c) {
     json.Key("visible"), json.Bool(c.Visible);
     if (c.Checked) json.Key("checked"), json.Bool(*c.Checked);
     if (c.Value) json.Key("value"), json.String(*c.Value);
+    if (c.Items) json.Key("items"), WriteStrings(json, *c.Items);
     if (c.Bounds) {
         json.Key("rect");
         json.Open('[');

@@ -27,6 +27,7 @@ struct DumpComponent {
     std::optional<cl::ustring> Value; // a spin's number, a combo's index
     std::optional<DumpRect> Bounds; // controls only
     std::optional<DumpRect> Client; // windowed controls: the client area's size
+    std::optional<std::vector<cl::ustring>> Items; // a combo's or a list's items
 };
 
 struct DumpTreeRow {

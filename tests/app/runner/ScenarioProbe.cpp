@@ -65,6 +65,21 @@ std::optional<cl::ustring> ValueOf(cl::TComponent& c) {
     return std::nullopt;
 }
 
+template <typename Strings>
+std::vector<cl::ustring> Listed(Strings& items) {
+    std::vector<cl::ustring> texts;
+    for (int i = 0; i < items.Count(); ++i) texts.push_back(items[i]);
+    return texts;
+}
+
+std::optional<std::vector<cl::ustring>> ItemsOf(cl::TComponent& c) {
+    if (auto* b = ProbedAs<skincontrols::TbsSkinComboBox>(c)) return Listed(b->Items());
+    if (auto* b = ProbedAs<skincontrols::TbsSkinListBox>(c)) return Listed(b->Items());
+    if (auto* b = ProbedAs<cl::TCustomComboBox>(c)) return Listed(b->Items());
+    if (auto* b = ProbedAs<cl::TCustomListBox>(c)) return Listed(b->Items());
+    return std::nullopt;
+}
+
 void DescribeControl(cl::TControl& control, DumpComponent& d) {
     d.Text = control.Caption();
     if (auto* combo = ProbedAs<skincontrols::TbsSkinComboBox>(control)) d.Text = combo->Text();
@@ -99,6 +114,7 @@ DumpComponent Describe(cl::TComponent& c) {
     }
     d.Checked = CheckedOf(c);
     d.Value = ValueOf(c);
+    d.Items = ItemsOf(c);
     return d;
 }
 

@@ -4,6 +4,7 @@
 
 #include "classlib/core/DialogAnswerQueue.h"
 #include "classlib/core/Exception.h"
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/actions/TCustomAction.h"
 #include "classlib/gui/buttons/TButtonControl.h"
 #include "classlib/gui/forms/TApplication.h"
@@ -150,36 +151,51 @@ std::function<void(int)> IndexSetter(cl::TComponent& c) {
     return {};
 }
 
+// How often a modal loop wakes to let the script's next steps in.
+constexpr UINT kModalTickMs = 10;
+
+int OpenModalWindows() {
+    int count = 0;
+    for (int i = 0; i < cl::Screen->FormCount(); ++i)
+        if (cl::Screen->Forms(i)->IsModal()) ++count;
+    return count;
+}
+
+// The modal window whose loop runs innermost: each modal window disables
+// every other window of the thread while it is open.
+cl::TCustomForm* NewestModalWindow() {
+    for (int i = 0; i < cl::Screen->FormCount(); ++i) {
+        cl::TCustomForm* form = cl::Screen->Forms(i);
+        if (form->IsModal() && form->HandleAllocated() && ::IsWindowEnabled(form->Handle())) return form;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 ScenarioRunner::ScenarioRunner(cl::TApplication& application, std::ostream& log)
-    : application_(application), log_(log) {}
+    : application_(application), log_(log) {
+    timer_ = ::SetTimer(nullptr, 0, kModalTickMs, nullptr);
+    messageHook_ = application_.AddMessageHook([this](MSG& msg, bool& handled) {
+        if (msg.message != WM_TIMER || msg.hwnd != nullptr || msg.wParam != timer_) return;
+        handled = true;
+        PlayInsideModalLoop();
+    });
+}
+
+ScenarioRunner::~ScenarioRunner() {
+    application_.RemoveMessageHook(messageHook_);
+    ::KillTimer(nullptr, timer_);
+}
 
 ScenarioRunner::Outcome ScenarioRunner::Play(const std::vector<ScenarioStep>& steps) {
+    steps_ = &steps;
+    next_ = 0;
+    stopped_.reset();
     Settle();
-    for (const ScenarioStep& step : steps) {
-        try {
-            if (closed_) throw StepFailure(step, u"the main window is closed");
-            WatchPopupMenus();
-            try {
-                Run(step);
-            } catch (const StepFailure&) {
-                throw;
-            } catch (...) {
-                // What the program raised goes where a user's action would
-                // have taken it: the default exception display.
-                application_.HandleException(std::current_exception());
-            }
-            Settle();
-            PickFromOpenedMenu();
-        } catch (const StepFailure& failure) {
-            LogDialogs();
-            log_ << ScenarioDump::ErrorJson(failure.Message()) << '\n' << std::flush;
-            return StepFailed;
-        }
-        LogDialogs();
-        if (exceptionUnanswered_) return ExceptionUnanswered;
-    }
+    while (!stopped_ && next_ < steps.size()) PlayStep(steps[next_++]);
+    steps_ = nullptr;
+    if (stopped_) return *stopped_;
     if (!pendingMenu_.empty()) {
         log_ << ScenarioDump::ErrorJson(u"line " + cl::IntToStr(pendingMenuLine_) + u": no menu opened for \"" +
                                         pendingMenu_ + u"\"")
@@ -188,6 +204,48 @@ ScenarioRunner::Outcome ScenarioRunner::Play(const std::vector<ScenarioStep>& st
         return StepFailed;
     }
     return Passed;
+}
+
+void ScenarioRunner::PlayStep(const ScenarioStep& step) {
+    const int outerLevel = std::exchange(modalLevel_, OpenModalWindows());
+    const auto restore = cl::MakeScopeGuard([&] { modalLevel_ = outerLevel; });
+    try {
+        if (closed_) throw StepFailure(step, u"the main window is closed");
+        WatchPopupMenus();
+        try {
+            Run(step);
+        } catch (const StepFailure&) {
+            throw;
+        } catch (...) {
+            // What the program raised goes where a user's action would
+            // have taken it: the default exception display.
+            application_.HandleException(std::current_exception());
+        }
+        Settle();
+        PickFromOpenedMenu();
+    } catch (const StepFailure& failure) {
+        LogDialogs();
+        log_ << ScenarioDump::ErrorJson(failure.Message()) << '\n' << std::flush;
+        return Stop(StepFailed);
+    }
+    LogDialogs();
+    if (exceptionUnanswered_) Stop(ExceptionUnanswered);
+}
+
+void ScenarioRunner::PlayInsideModalLoop() {
+    // Only a window the running step opened: the settling inside a step
+    // run in a modal loop sees that loop's own window and plays nothing.
+    cl::TCustomForm* dialog = NewestModalWindow();
+    if (!steps_ || !dialog || OpenModalWindows() <= modalLevel_) return;
+    const auto open = [dialog] { return dialog->IsModal() && dialog->ModalResult() == cl::mrNone; };
+    while (!stopped_ && next_ < steps_->size() && open()) PlayStep((*steps_)[next_++]);
+    // A script that ends or fails while the window is open leaves it as
+    // Cancel would, so the step that opened it returns.
+    if (open()) dialog->SetModalResult(cl::mrCancel);
+}
+
+void ScenarioRunner::Stop(Outcome outcome) {
+    if (!stopped_) stopped_ = outcome;
 }
 
 void ScenarioRunner::Run(const ScenarioStep& step) {
