@@ -170,6 +170,13 @@ std::string ScenarioDump::ToJson() const {
         j.Open('{');
         j.Key("name"), j.String(m.Name);
         j.Key("text"), j.String(m.Text);
+        if (m.Selection) {
+            j.Key("selection");
+            j.Open('[');
+            j.Number(m.Selection->first);
+            j.Number(m.Selection->second);
+            j.Close(']');
+        }
         j.Close('}');
     });
     WriteList(json, "charts", Charts, [](JsonText& j, const DumpChart& c) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace scenario {
@@ -51,6 +52,9 @@ struct DumpTree {
 struct DumpMemo {
     cl::ustring Name;
     cl::ustring Text;
+    // The selection's start and length in UTF-16 units; written only when
+    // something is selected.
+    std::optional<std::pair<int, int>> Selection;
 };
 
 struct DumpChartPoint {

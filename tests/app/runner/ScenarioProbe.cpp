@@ -207,6 +207,15 @@ cl::ustring WindowText(HWND window) {
     return cl::ustring(text.begin(), text.end());
 }
 
+DumpMemo DescribeMemo(const cl::ustring& name, HWND window) {
+    DumpMemo memo{name, WindowText(window), {}};
+    DWORD start = 0;
+    DWORD end = 0;
+    ::SendMessageW(window, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    if (start < end) memo.Selection = std::pair<int, int>(static_cast<int>(start), static_cast<int>(end - start));
+    return memo;
+}
+
 bool IsMemo(cl::TComponent& c) {
     return ProbedAs<cl::TCustomMemo>(c) || c.ClassName().find(u"Memo") != cl::ustring_view::npos;
 }
@@ -223,7 +232,7 @@ ScenarioDump ScenarioProbe::Take() {
         if (chart && chart->Visible()) dump.Charts.push_back(DescribeChart(*chart));
         auto* windowed = ProbedAs<cl::TWinControl>(*c);
         if (windowed && IsMemo(*c) && windowed->HandleAllocated())
-            dump.Memos.push_back(DumpMemo{c->Name(), WindowText(windowed->Handle())});
+            dump.Memos.push_back(DescribeMemo(c->Name(), windowed->Handle()));
     }
     const ProgressSeen& progress = ScenarioDialogHost::LastProgress();
     dump.Progress = {progress.Windows, progress.Lines, static_cast<int>(progress.Bar)};

@@ -16,6 +16,7 @@
 #include "classlib/gui/stdctrls/TCustomListBox.h"
 #include "classlib/text/StrUtils.h"
 #include "classlib/text/Utf8.h"
+#include "skin/controls/buttons/TbsSkinButton.h"
 #include "skin/controls/buttons/TbsSkinSpeedButton.h"
 #include "skin/controls/checks/TbsSkinCheckRadioBox.h"
 #include "skin/controls/edits/TbsSkinNumericEdit.h"
@@ -304,6 +305,9 @@ void ScenarioRunner::Click(const ScenarioStep& step) {
     if (!control) throw StepFailure(step, u"\"" + step.Target + u"\" cannot be clicked");
     // A user cannot click what is disabled or hidden; the click does nothing.
     if (!control->Enabled() || !control->Visible()) return;
+    // A skinned push button gives its form its modal result as a user's
+    // click does, then clicks.
+    if (auto* button = StepAs<skincontrols::TbsSkinButton>(c)) return button->ButtonClick();
     control->Click();
 }
 
