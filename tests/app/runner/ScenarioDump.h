@@ -28,7 +28,7 @@ struct DumpComponent {
     std::optional<cl::ustring> Value; // a spin's number, a combo's index
     std::optional<DumpRect> Bounds; // controls only
     std::optional<DumpRect> Client; // windowed controls: the client area's size
-    std::optional<std::vector<cl::ustring>> Items; // a combo's or a list's items
+    std::optional<std::vector<cl::ustring>> Items = std::nullopt; // a combo's or a list's items
 };
 
 struct DumpTreeRow {
@@ -54,7 +54,7 @@ struct DumpMemo {
     cl::ustring Text;
     // The selection's start and length in UTF-16 units; written only when
     // something is selected.
-    std::optional<std::pair<int, int>> Selection;
+    std::optional<std::pair<int, int>> Selection = std::nullopt;
 };
 
 struct DumpChartPoint {

@@ -750,4 +750,34 @@ TEST(ScenarioTest, TheOutputViewerShowsTheTextsGoesToAQuestionFollowsTheLanguage
     EXPECT_EQ(Component(dumps[4], "ZyrDiana_Form"), "");
 }
 
+TEST(ScenarioTest, TheProgressWindowSpeaksTheProgramsLanguageUpToTheEnd) {
+    const struct {
+        const char* lang;
+        std::vector<std::string> opening;
+        std::vector<std::string> export_;
+    } cases[] = {
+        {"EN",
+         {"Reading SAV file definition...", "Saving temporary ASCII data file (3 cases)..."},
+         {"Saving ASCII data file (3 cases)..."}},
+        {"PL",
+         {"Czytanie definicji pliku SAV...", "Zapisywanie tymczasowego pliku danych ASCII (3 rekord\xC3\xB3w)..."},
+         {"Zapisywanie pliku danych ASCII (3 rekord\xC3\xB3w)..."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lang);
+        const ScenarioRun run = RunScenario("progress_lines.txt", std::string("[User]\r\nLang=") + c.lang + "\r\n");
+        ASSERT_EQ(run.exitCode, 0u) << run.Log();
+        const auto dumps = run.Dumps();
+        ASSERT_EQ(dumps.size(), 2u) << run.Log();
+        const std::string opening = Raw(dumps[0], "progress");
+        EXPECT_EQ(Raw(opening, "windows"), "1");
+        EXPECT_EQ(Strings(opening, "lines"), c.opening);
+        EXPECT_EQ(Raw(opening, "bar"), "100");
+        const std::string exported = Raw(dumps[1], "progress");
+        EXPECT_EQ(Raw(exported, "windows"), "2");
+        EXPECT_EQ(Strings(exported, "lines"), c.export_);
+        EXPECT_EQ(Raw(exported, "bar"), "100");
+    }
+}
+
 } // namespace
