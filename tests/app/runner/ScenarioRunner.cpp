@@ -431,8 +431,10 @@ void ScenarioRunner::Dump() {
 }
 
 void ScenarioRunner::Shot(const ScenarioStep& step) {
-    cl::TCustomForm* form = application_.MainForm();
-    if (!form || !form->HandleAllocated()) throw StepFailure(step, u"no main window to picture");
+    // The open dialog when there is one, else the main window.
+    cl::TCustomForm* form = NewestModalWindow();
+    if (!form) form = application_.MainForm();
+    if (!form || !form->HandleAllocated()) throw StepFailure(step, u"no window to picture");
     ::RedrawWindow(form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
     Settle();
     const auto picture = testing_support::ScreenCapture::FromWindow(form->Handle());

@@ -494,6 +494,10 @@ TEST(ScenarioTest, ClosingWithUnsavedChangesFollowsTheAnswer) {
         {"close_cancel.txt", false, false},
         {"close_no.txt", true, false},
         {"close_yes.txt", true, true},
+        // The program's skinned question shown and answered by its buttons.
+        {"close_skinned_cancel.txt", false, false},
+        {"close_skinned_no.txt", true, false},
+        {"close_skinned_yes.txt", true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
@@ -777,6 +781,41 @@ TEST(ScenarioTest, TheProgressWindowSpeaksTheProgramsLanguageUpToTheEnd) {
         EXPECT_EQ(Raw(exported, "windows"), "2");
         EXPECT_EQ(Strings(exported, "lines"), c.export_);
         EXPECT_EQ(Raw(exported, "bar"), "100");
+    }
+}
+
+// The program's own message boxes, the skinned message dialog, open while
+// the script looks at them and answers them by their buttons.
+TEST(ScenarioTest, TheSkinnedMessageDialogShowsItsTextAndButtonsUntilAButtonAnswersIt) {
+    const struct {
+        const char* script;
+        const char* caption;
+        const char* text;
+        std::vector<std::string> buttons;
+    } cases[] = {
+        {"corrupt_data_skinned.txt", "Error", "Error while reading file:\r\n\r\n", {"OK"}},
+        {"close_skinned_cancel.txt",
+         "Confirm",
+         "Current project will be closed.\r\n\r\nDo you want to save changes?",
+         {"&Yes", "&No", "Cancel"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        const ScenarioRun run = RunScenario(c.script);
+        ASSERT_EQ(run.exitCode, 0u) << run.Log();
+        const auto dumps = run.Dumps();
+        ASSERT_EQ(dumps.size(), 2u) << run.Log();
+        EXPECT_EQ(Strings(dumps[0], "windows"), (std::vector<std::string>{"Z-Y-R v1.55.0711", c.caption}));
+        EXPECT_EQ(Text(Component(dumps[0], "Message"), "text").rfind(c.text, 0), 0u);
+        EXPECT_FALSE(Component(dumps[0], "Image").empty()) << "the type's icon";
+        std::vector<std::string> captions;
+        for (const char* name : {"Yes", "No", "OK", "Cancel"})
+            if (const std::string button = Component(dumps[0], name); !button.empty())
+                captions.push_back(Text(button, "text"));
+        EXPECT_EQ(captions, c.buttons);
+        // Answered, the dialog is gone and the window goes on.
+        EXPECT_EQ(Strings(dumps[1], "windows"), std::vector<std::string>{"Z-Y-R v1.55.0711"});
+        EXPECT_TRUE(Rows(dumps[1], "Freq_VTree").empty());
     }
 }
 
