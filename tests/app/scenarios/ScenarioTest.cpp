@@ -658,6 +658,7 @@ TEST(ScenarioTest, TheMultipleChoiceDialogGroupsTwelveByFourAndOffersOneForOne) 
         sets.push_back("1 M" + std::to_string(i));
         if (i % 4 == 0) sets.push_back(i < 12 ? "0 M" : "0 SCORE");
     }
+    sets.push_back("0 NOTE");
     EXPECT_EQ(Outline(Rows(dumps[2], "Vars_VTree")), sets);
     // One variable: a set of one, and Cancel leaves the tree.
     const std::string single = Component(dumps[3], "QGroupBy_Combo");
@@ -817,6 +818,25 @@ TEST(ScenarioTest, TheSkinnedMessageDialogShowsItsTextAndButtonsUntilAButtonAnsw
         EXPECT_EQ(Strings(dumps[1], "windows"), std::vector<std::string>{"Z-Y-R v1.55.0711"});
         EXPECT_TRUE(Rows(dumps[1], "Freq_VTree").empty());
     }
+}
+
+TEST(ScenarioTest, TheCaseOptionSplitsAAndLowerAIntoTwoRowsAndIsSavedAtExit) {
+    const ScenarioRun run = RunScenario("case_option.txt");
+    ASSERT_EQ(run.exitCode, 0u) << run.Log();
+    const auto dumps = run.Dumps();
+    ASSERT_EQ(dumps.size(), 2u) << run.Log();
+    const struct {
+        const char* check;
+        std::vector<std::string> rows; // value and count
+    } cases[] = {{"false", {"a 17", "b 8"}}, {"true", {"a 8", "A 9", "b 8"}}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Raw(Component(dumps[i], "TextCaseSens_Check"), "checked"), cases[i].check);
+        std::vector<std::string> rows;
+        for (const std::string& row : Rows(dumps[i], "Freq_VTree")) rows.push_back(Cell(row, 0) + " " + Cell(row, 1));
+        EXPECT_EQ(rows, cases[i].rows);
+    }
+    EXPECT_NE(run.File("Zyr.ini").find("FreqCaseSens=1\r\n"), std::string::npos) << run.File("Zyr.ini");
 }
 
 } // namespace
