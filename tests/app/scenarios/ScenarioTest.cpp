@@ -336,6 +336,9 @@ TEST(ScenarioTest, SpaceAndTheButtonShowFrequenciesInTheTableAndTheChart) {
         }
         EXPECT_EQ(count, 3) << "every record counted once";
         EXPECT_NEAR(percent, 100.0, 0.3);
+        // Only Q2's declared missing value 99 is a maroon row.
+        for (const std::string& row : rows)
+            EXPECT_EQ(Text(row, "color"), Cell(row, 0).starts_with("99:") ? "#800000" : "#000080") << Cell(row, 0);
         const std::string chart = FirstChart(dump);
         ASSERT_FALSE(chart.empty());
         EXPECT_EQ(Elements(Raw(chart, "points")).size(), rows.size());
