@@ -4,6 +4,7 @@
 #include "classlib/core/Exception.h"
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/gui/stdctrls/TMemo.h"
+#include "skin/adapter/hooks/TbsaSkinAdapter.h"
 #include "skin/controls/buttons/TbsSkinButton.h"
 #include "skin/controls/edits/TbsSkinNumericEdit.h"
 #include "skin/controls/edits/TbsSkinSpinEdit.h"
@@ -139,6 +140,9 @@ void ToolDialog::MakePreview() {
     memo.SetBorderStyle(cl::TBorderStyle::bsNone);
     memo.SetScrollBars(cl::ssBoth);
     memo.SetWordWrap(false);
+    // The main window's adapter gives the preview the skinned scroll bars;
+    // it lets the memo go when the memo's window is destroyed with the dialog.
+    if (skinadapter::TbsaSkinAdapter* adapter = xw::SkinAdapter) adapter->AddControl(&memo, adapter->ScrollSubclass());
     OnShow = [&memo](cl::TObject*) {
         if (memo.CanFocus()) memo.SetFocus();
         memo.SetSelStart(0);

@@ -3,6 +3,7 @@
 #include "app/main/MainFormControls.h"
 #include "app/main/MainSkins.h"
 #include "app/model/viewer/OutputViewerModel.h"
+#include "base/project/XWSkin.h"
 #include "classlib/gui/extctrls/TLabel.h"
 #include "classlib/gui/extctrls/TSplitter.h"
 #include "classlib/gui/stdctrls/TMemo.h"
@@ -10,6 +11,7 @@
 #include "questions/TZyrProject.h"
 #include "questions/TZyrQList.h"
 #include "questions/kinds/TZyrQ.h"
+#include "skin/adapter/hooks/TbsaSkinAdapter.h"
 #include "skin/controls/lists/TbsSkinComboBox.h"
 #include "skin/controls/panels/TbsSkinPanel.h"
 
@@ -123,6 +125,9 @@ cl::TMemo& TZyrDiana_Form::MakeMemo(const char16_t* name, cl::TWinControl& paren
     memo->SetScrollBars(cl::ssBoth);
     memo->SetWordWrap(false);
     memo->SetParent(&parent);
+    // The main window's adapter gives the memo the skinned scroll bars; it
+    // lets the memo go when the viewer is freed.
+    if (skinadapter::TbsaSkinAdapter* adapter = xw::SkinAdapter) adapter->AddControl(memo, adapter->ScrollSubclass());
     return *memo;
 }
 

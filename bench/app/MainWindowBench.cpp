@@ -2,15 +2,19 @@
 //  - from making the window to its first paint done;
 //  - opening a data file through the window's open-data command (dictionary,
 //    temporary copy, the tree rebuilt) against the project alone;
-//  - the frequencies of the data file's first variable, from the request
-//    (Space or the button) to the chart painted;
+//  - the frequencies of the data file's first variable and of its first
+//    numeric one, from the request (Space or the button) to the chart painted;
+//  - the variable scan over all of the data file's variables with the
+//    default options, as the scan dialog's Run does it;
 //  - the tree rebuilt with 2,000 questions over 20,000 variables.
 //   wine app_main_window_bench.exe [DATA_FILE] [runs]
-// Without a data file the second figure is skipped; bench/make-big-sav.sps
+// Without a data file the figures of the file are skipped; bench/make-big-sav.sps
 // makes the 200,000-case file.
 #include "app/main/ProjectCommands.h"
 #include "app/main/VariableTree.h"
 #include "app/main/ZyrAppForm.h"
+#include "app/model/scan/VariableScan.h"
+#include "app/settings/TZyrUser.h"
 #include "base/project/DialogHost.h"
 #include "base/spss/TXWSPSS.h"
 #include "base/spss/TXWSPSSVarList.h"
@@ -91,6 +95,14 @@ void FillProject(qs::TZyrProject& project) {
     }
 }
 
+// The row of the data file's first numeric variable; nullptr when it has none.
+tv::PVNode CodedVariableRow(zyr::TZyrApp_Form& form) {
+    tv::TVStringTree& tree = form.Vars().Tree();
+    for (tv::PVNode node = tree.GetFirst(); node; node = tree.GetNextSibling(node))
+        if (const xw::TXWSPSSVar* var = form.Vars().VarOf(node); var && var->Kind() != xw::vkString) return node;
+    return nullptr;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -110,10 +122,23 @@ int main(int argc, char** argv) {
                     bench::MedianPerOperation<std::milli>(runs, 1, [&] { form.Commands().OpenData(); }));
         form.Vars().Tree().SetFocusedNode(form.Vars().Tree().GetFirst());
         auto& chart = form.Part<cl::TControl>(u"Freq_Chart");
-        std::printf("frequencies of the first variable to the chart painted: %.1f ms\n",
+        const auto timeFrequencies = [&](const char* what) {
+            std::printf("frequencies of %s to the chart painted: %.1f ms\n", what,
+                        bench::MedianPerOperation<std::milli>(runs, 1, [&] {
+                            form.ShowFocusedFreq();
+                            chart.Repaint();
+                        }));
+        };
+        timeFrequencies("the first variable");
+        // A coded variable of a few values, the usual case, when the file has one.
+        if (tv::PVNode coded = CodedVariableRow(form)) {
+            form.Vars().Tree().SetFocusedNode(coded);
+            timeFrequencies("the first numeric variable");
+        }
+        xw::TXWSPSS& data = *form.Project().SPSS();
+        std::printf("scan of all %d variables: %.1f ms\n", data.VarList()->Count(),
                     bench::MedianPerOperation<std::milli>(runs, 1, [&] {
-                        form.ShowFocusedFreq();
-                        chart.Repaint();
+                        zyr::VariableScan(zyr::ScanOptions::From(zyr::TZyrUser())).Run(data, [](int, int) {});
                     }));
         std::printf("open %s headless: %.1f ms\n", dataFile, bench::MedianPerOperation<std::milli>(runs, 1, [&] {
                         auto project = qs::TZyrProject::New<qs::TZyrProject>();

@@ -3,6 +3,7 @@
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/extctrls/TImage.h"
 #include "classlib/gui/forms/TApplication.h"
+#include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/gui/graphics/TIcon.h"
 #include "skin/adapter/dialogs/TbsMessageForm.h"
@@ -62,6 +63,23 @@ int MaxMessageClientWidth(TbsMessageForm& form) {
     return std::max(200, static_cast<int>(work.right - work.left) - frame);
 }
 
+// The type's system icon at its place beside the text; none for mtCustom.
+std::function<void(TbsMessageForm&, const cl::TRect&)> SystemIconPlacer(cl::TMsgDlgType type) {
+    const LPCWSTR icon = MessageIconOf(type);
+    if (!icon) return {};
+    return [icon](TbsMessageForm& form, const cl::TRect& place) {
+        auto* image = new cl::TImage(&form);
+        image->SetName(u"Image");
+        image->SetParent(&form);
+        auto picture = std::make_unique<cl::TIcon>();
+        picture->LoadIcon(nullptr, icon);
+        image->Picture().SetGraphic(std::move(picture));
+        image->SetBoundsRect(place);
+    };
+}
+
+constexpr int kCustomIconLeft = 5;
+
 } // namespace
 
 TbsSkinMessage::TbsSkinMessage(cl::TComponent* owner)
@@ -103,22 +121,69 @@ int TbsSkinMessage::ButtonHeight() const {
 }
 
 int TbsSkinMessage::MessageDlg(const cl::ustring& msg, cl::TMsgDlgType type, cl::TMsgDlgButtons buttons, int helpCtx) {
-    return Run(CreateSkinMessageForm(msg, nullptr, type, buttons, kMessageCentred, kMessageCentred), helpCtx, false);
+    return Run(CreateSkinMessageForm(msg, nullptr, type, buttons, kMessageCentred, kMessageCentred), helpCtx,
+               ShowPlace::Centred);
 }
 
 int TbsSkinMessage::MessageDlgPos(const cl::ustring& msg, cl::TMsgDlgType type, cl::TMsgDlgButtons buttons, int helpCtx,
                                   int x, int y) {
-    return Run(CreateSkinMessageForm(msg, nullptr, type, buttons, x, y), helpCtx, true);
+    return Run(CreateSkinMessageForm(msg, nullptr, type, buttons, x, y), helpCtx, ShowPlace::AskedPlace);
+}
+
+int TbsSkinMessage::MessageDlgHelp(const cl::ustring& msg, cl::TMsgDlgType type, cl::TMsgDlgButtons buttons,
+                                   int helpCtx, const cl::ustring& helpFileName) {
+    return Run(CreateSkinMessageForm(msg, nullptr, type, buttons, kMessageCentred, kMessageCentred), helpCtx,
+               ShowPlace::Centred, helpFileName);
 }
 
 int TbsSkinMessage::MessageDlg2(const cl::ustring& msg, const cl::ustring& caption, cl::TMsgDlgType type,
                                 cl::TMsgDlgButtons buttons, int helpCtx) {
-    return Run(CreateSkinMessageForm(msg, &caption, type, buttons, kMessageCentred, kMessageCentred), helpCtx, false);
+    return Run(CreateSkinMessageForm(msg, &caption, type, buttons, kMessageCentred, kMessageCentred), helpCtx,
+               ShowPlace::Centred);
 }
 
-int TbsSkinMessage::Run(std::unique_ptr<TbsMessageForm> form, int helpCtx, bool positioned) {
+int TbsSkinMessage::MessageDlgHelp2(const cl::ustring& msg, const cl::ustring& caption, cl::TMsgDlgType type,
+                                    cl::TMsgDlgButtons buttons, int helpCtx, const cl::ustring& helpFileName) {
+    return Run(CreateSkinMessageForm(msg, &caption, type, buttons, kMessageCentred, kMessageCentred), helpCtx,
+               ShowPlace::Centred, helpFileName);
+}
+
+int TbsSkinMessage::CustomMessageDlg(const cl::ustring& msg, const cl::ustring& caption, cl::TCustomImageList* images,
+                                     int imageIndex, cl::TMsgDlgButtons buttons, int helpCtx) {
+    return Run(CreateCustomSkinMessageForm(msg, caption, images, imageIndex, buttons, kMessageCentred, kMessageCentred),
+               helpCtx, ShowPlace::Centred);
+}
+
+int TbsSkinMessage::CustomMessageDlgPos(const cl::ustring& msg, const cl::ustring& caption,
+                                        cl::TCustomImageList* images, int imageIndex, cl::TMsgDlgButtons buttons,
+                                        int helpCtx, int x, int y) {
+    return Run(CreateCustomSkinMessageForm(msg, caption, images, imageIndex, buttons, x, y), helpCtx,
+               ShowPlace::AskedPlace);
+}
+
+int TbsSkinMessage::CustomMessageDlgHelp(const cl::ustring& msg, const cl::ustring& caption,
+                                         cl::TCustomImageList* images, int imageIndex, cl::TMsgDlgButtons buttons,
+                                         int helpCtx, const cl::ustring& helpFileName) {
+    return Run(CreateCustomSkinMessageForm(msg, caption, images, imageIndex, buttons, kMessageCentred, kMessageCentred),
+               helpCtx, ShowPlace::Centred, helpFileName);
+}
+
+int TbsSkinMessage::WideMessageDlg(const cl::ustring& msg, cl::TMsgDlgType type, cl::TMsgDlgButtons buttons,
+                                   int helpCtx) {
+    return Run(CreateWideSkinMessageForm(msg, type, buttons, kMessageCentred, kMessageCentred), helpCtx,
+               ShowPlace::Centred);
+}
+
+int TbsSkinMessage::WideMessageDlgPos(const cl::ustring& msg, cl::TMsgDlgType type, cl::TMsgDlgButtons buttons,
+                                      int helpCtx, int x, int y) {
+    return Run(CreateWideSkinMessageForm(msg, type, buttons, x, y), helpCtx, ShowPlace::GivenPlace);
+}
+
+int TbsSkinMessage::Run(std::unique_ptr<TbsMessageForm> form, int helpCtx, ShowPlace place,
+                        const cl::ustring& helpFileName) {
     form->SetHelpContext(helpCtx);
-    if (positioned && OnSetShowPos) {
+    if (!helpFileName.empty()) form->SetHelpFile(helpFileName);
+    if (place == ShowPlace::AskedPlace && OnSetShowPos) {
         int x = form->Left();
         int y = form->Top();
         OnSetShowPos(x, y, form->Width(), form->Height());
@@ -131,20 +196,56 @@ int TbsSkinMessage::Run(std::unique_ptr<TbsMessageForm> form, int helpCtx, bool 
     return static_cast<int>(form->ShowModal());
 }
 
+cl::ustring TbsSkinMessage::CaptionOf(cl::TMsgDlgType type) const {
+    if (type == cl::mtCustom) return cl::Application ? cl::Application->Title() : cl::ustring();
+    return MessageTypeCaption(type, LookupIn(ctrlSkinData_));
+}
+
 std::unique_ptr<TbsMessageForm> TbsSkinMessage::CreateSkinMessageForm(const cl::ustring& msg,
                                                                       const cl::ustring* caption, cl::TMsgDlgType type,
                                                                       cl::TMsgDlgButtons buttons, int x, int y) {
+    return BuildMessageForm(msg, caption ? *caption : CaptionOf(type), buttons, x, y, SystemIconPlacer(type),
+                            ShowAgainFlag);
+}
+
+std::unique_ptr<TbsMessageForm> TbsSkinMessage::CreateCustomSkinMessageForm(const cl::ustring& msg,
+                                                                            const cl::ustring& caption,
+                                                                            cl::TCustomImageList* images,
+                                                                            int imageIndex, cl::TMsgDlgButtons buttons,
+                                                                            int x, int y) {
+    IconPlacer place;
+    if (images && imageIndex >= 0 && imageIndex < images->Count()) {
+        place = [images, imageIndex](TbsMessageForm& form, const cl::TRect&) {
+            auto* image = new cl::TImage(&form);
+            image->SetName(u"Image");
+            image->SetParent(&form);
+            image->SetTransparent(true);
+            auto picture = std::make_unique<cl::TIcon>();
+            images->GetIcon(imageIndex, *picture);
+            image->Picture().SetGraphic(std::move(picture));
+            // Beside the middle of the text as the system icon is, but as
+            // large as the list's pictures and with no least top.
+            const cl::TRect text = form.Message->BoundsRect();
+            image->SetBounds(kCustomIconLeft, text.Top + text.Height() / 2 - kMessageIconSize / 2, images->Width(),
+                             images->Height());
+        };
+    }
+    return BuildMessageForm(msg, caption, buttons, x, y, place, ShowAgainFlag);
+}
+
+std::unique_ptr<TbsMessageForm> TbsSkinMessage::CreateWideSkinMessageForm(const cl::ustring& msg, cl::TMsgDlgType type,
+                                                                          cl::TMsgDlgButtons buttons, int x, int y) {
+    return BuildMessageForm(msg, CaptionOf(type), buttons, x, y, SystemIconPlacer(type), false);
+}
+
+std::unique_ptr<TbsMessageForm> TbsSkinMessage::BuildMessageForm(const cl::ustring& msg, const cl::ustring& caption,
+                                                                 cl::TMsgDlgButtons buttons, int x, int y,
+                                                                 const IconPlacer& placeIcon, bool checkBox) {
     auto form = std::make_unique<TbsMessageForm>(cl::Application, x, y);
     form->BSF->SetSkinData(skinData_);
     form->BSF->SetMenusSkinData(ctrlSkinData_);
+    form->SetCaption(caption);
     const int buttonHeight = ButtonHeight();
-    const UiStringLookup lookup = LookupIn(ctrlSkinData_);
-    if (caption)
-        form->SetCaption(*caption);
-    else if (type == cl::mtCustom)
-        form->SetCaption(cl::Application ? cl::Application->Title() : cl::ustring());
-    else
-        form->SetCaption(MessageTypeCaption(type, lookup));
 
     auto* label = new skincontrols::TbsSkinStdLabel(form.get());
     label->SetName(u"Message");
@@ -168,30 +269,28 @@ std::unique_ptr<TbsMessageForm> TbsSkinMessage::CreateSkinMessageForm(const cl::
             label->SetAutoSize(true);
             return cl::TSize{label->Width(), label->Height()};
         });
-
-    if (const LPCWSTR icon = MessageIconOf(type)) {
-        auto* image = new cl::TImage(form.get());
-        image->SetName(u"Image");
-        image->SetParent(form.get());
-        auto picture = std::make_unique<cl::TIcon>();
-        picture->LoadIcon(nullptr, icon);
-        image->Picture().SetGraphic(std::move(picture));
-        image->SetBoundsRect(layout.Icon);
-    }
+    if (placeIcon) placeIcon(*form, layout.Icon);
 
     int clientWidth = layout.Client.cx;
     int clientHeight = layout.Client.cy;
-    if (ShowAgainFlag) AddCheckBox(*form, clientWidth, clientHeight, buttonHeight);
+    if (checkBox) AddCheckBox(*form, clientWidth, clientHeight, buttonHeight);
     form->SetClientSize(clientWidth, clientHeight);
+    // The row stays centred when the check box widened the window.
+    const int rowShift = (clientWidth - layout.RowWidth) / 2 - (layout.Client.cx - layout.RowWidth) / 2;
+    AddButtons(*form, buttons, layout, {rowShift, clientHeight - buttonHeight - 10}, buttonHeight);
+    return form;
+}
 
+void TbsSkinMessage::AddButtons(TbsMessageForm& form, cl::TMsgDlgButtons buttons, const MessageLayout& layout,
+                                cl::TPoint shift, int buttonHeight) {
     const std::optional<cl::TMsgDlgBtn> enter = DefaultMessageButton(buttons);
     const std::optional<cl::TMsgDlgBtn> esc = CancelMessageButton(buttons);
-    const int rowLeft = (clientWidth - layout.RowWidth) / 2 - (layout.Client.cx - layout.RowWidth) / 2;
+    const UiStringLookup lookup = LookupIn(ctrlSkinData_);
     for (const auto& [button, rect] : layout.ButtonRects) {
         const MessageButtonInfo& info = MessageButtonOf(button);
-        auto* b = new skincontrols::TbsSkinButton(form.get());
+        auto* b = new skincontrols::TbsSkinButton(&form);
         b->SetName(cl::ustring(info.Name));
-        b->SetParent(form.get());
+        b->SetParent(&form);
         b->SetCanFocused(true);
         b->SetCaption(MessageButtonCaption(button, lookup));
         b->SetModalResult(static_cast<cl::TModalResult>(info.ModalResult));
@@ -202,10 +301,9 @@ std::unique_ptr<TbsMessageForm> TbsSkinMessage::CreateSkinMessageForm(const cl::
         b->SetUseSkinFont(UseSkinFont);
         b->SetSkinDataName(ButtonSkinDataName);
         b->SetSkinData(ctrlSkinData_);
-        b->SetBounds(rect.Left + rowLeft, clientHeight - buttonHeight - 10, rect.Width(), rect.Height());
-        if (button == cl::mbHelp) b->OnClick = [f = form.get()](cl::TObject* sender) { f->HelpButtonClick(sender); };
+        b->SetBounds(rect.Left + shift.X, shift.Y, rect.Width(), rect.Height());
+        if (button == cl::mbHelp) b->OnClick = [f = &form](cl::TObject* sender) { f->HelpButtonClick(sender); };
     }
-    return form;
 }
 
 void TbsSkinMessage::AddCheckBox(TbsMessageForm& form, int& clientWidth, int& clientHeight, int buttonHeight) {

@@ -7,11 +7,13 @@
 
 #include "classlib/core/MessageDialogTypes.h"
 #include "classlib/core/TComponent.h"
+#include "classlib/geometry/Geometry.h"
 
 #include <functional>
 #include <memory>
 
 namespace cl {
+class TCustomImageList;
 class TFont;
 } // namespace cl
 
@@ -22,6 +24,7 @@ class TbsSkinData;
 namespace skinadapter {
 
 class TbsMessageForm;
+struct MessageLayout;
 
 class TbsSkinMessage : public cl::TComponent {
     CL_CLASS(TbsSkinMessage, cl::TComponent)
@@ -53,14 +56,37 @@ public:
     int MessageDlg(const cl::ustring& msg, cl::TMsgDlgType type, cl::TMsgDlgButtons buttons, int helpCtx);
     int MessageDlgPos(const cl::ustring& msg, cl::TMsgDlgType type, cl::TMsgDlgButtons buttons, int helpCtx, int x,
                       int y);
+    // With a help file, the Help button opens it at helpCtx.
+    int MessageDlgHelp(const cl::ustring& msg, cl::TMsgDlgType type, cl::TMsgDlgButtons buttons, int helpCtx,
+                       const cl::ustring& helpFileName);
     int MessageDlg2(const cl::ustring& msg, const cl::ustring& caption, cl::TMsgDlgType type,
                     cl::TMsgDlgButtons buttons, int helpCtx);
+    int MessageDlgHelp2(const cl::ustring& msg, const cl::ustring& caption, cl::TMsgDlgType type,
+                        cl::TMsgDlgButtons buttons, int helpCtx, const cl::ustring& helpFileName);
+    // The caller's picture, image imageIndex of images, in place of the
+    // system icon; none when the index is outside the list.
+    int CustomMessageDlg(const cl::ustring& msg, const cl::ustring& caption, cl::TCustomImageList* images,
+                         int imageIndex, cl::TMsgDlgButtons buttons, int helpCtx);
+    int CustomMessageDlgPos(const cl::ustring& msg, const cl::ustring& caption, cl::TCustomImageList* images,
+                            int imageIndex, cl::TMsgDlgButtons buttons, int helpCtx, int x, int y);
+    int CustomMessageDlgHelp(const cl::ustring& msg, const cl::ustring& caption, cl::TCustomImageList* images,
+                             int imageIndex, cl::TMsgDlgButtons buttons, int helpCtx, const cl::ustring& helpFileName);
+    // Never a check box, whatever ShowAgainFlag says, and ShowAgainFlagValue
+    // stays as it is; the positioned one does not ask OnSetShowPos.
+    int WideMessageDlg(const cl::ustring& msg, cl::TMsgDlgType type, cl::TMsgDlgButtons buttons, int helpCtx);
+    int WideMessageDlgPos(const cl::ustring& msg, cl::TMsgDlgType type, cl::TMsgDlgButtons buttons, int helpCtx, int x,
+                          int y);
 
-    // The window a call builds, shown by the caller; for the pictures and
-    // tests that look at it without a modal run.
+    // The windows the calls build, shown by the caller; for the pictures and
+    // tests that look at them without a modal run.
     std::unique_ptr<TbsMessageForm> CreateSkinMessageForm(const cl::ustring& msg, const cl::ustring* caption,
                                                           cl::TMsgDlgType type, cl::TMsgDlgButtons buttons, int x,
                                                           int y);
+    std::unique_ptr<TbsMessageForm> CreateCustomSkinMessageForm(const cl::ustring& msg, const cl::ustring& caption,
+                                                                cl::TCustomImageList* images, int imageIndex,
+                                                                cl::TMsgDlgButtons buttons, int x, int y);
+    std::unique_ptr<TbsMessageForm> CreateWideSkinMessageForm(const cl::ustring& msg, cl::TMsgDlgType type,
+                                                              cl::TMsgDlgButtons buttons, int x, int y);
 
     // Called with the window just before it runs, for tests and automation
     // that answer it; the window is shown modally right after.
@@ -70,7 +96,20 @@ protected:
     void Notification(cl::TComponent* component, cl::TOperation operation) override;
 
 private:
-    int Run(std::unique_ptr<TbsMessageForm> form, int helpCtx, bool positioned);
+    // Where a call shows its window: centred, at its place after asking
+    // OnSetShowPos, or at its place as given.
+    enum class ShowPlace { Centred, AskedPlace, GivenPlace };
+    // Puts the icon on the window; the system icon's place is given.
+    using IconPlacer = std::function<void(TbsMessageForm& form, const cl::TRect& systemPlace)>;
+
+    int Run(std::unique_ptr<TbsMessageForm> form, int helpCtx, ShowPlace place, const cl::ustring& helpFileName = {});
+    cl::ustring CaptionOf(cl::TMsgDlgType type) const;
+    std::unique_ptr<TbsMessageForm> BuildMessageForm(const cl::ustring& msg, const cl::ustring& caption,
+                                                     cl::TMsgDlgButtons buttons, int x, int y,
+                                                     const IconPlacer& placeIcon, bool checkBox);
+    // shift: the row's offset from the laid-out place and the buttons' top.
+    void AddButtons(TbsMessageForm& form, cl::TMsgDlgButtons buttons, const MessageLayout& layout, cl::TPoint shift,
+                    int buttonHeight);
     int ButtonHeight() const;
     void AddCheckBox(TbsMessageForm& form, int& clientWidth, int& clientHeight, int buttonHeight);
 

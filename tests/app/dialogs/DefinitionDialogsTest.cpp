@@ -10,6 +10,7 @@
 #include "app/scale/ZyrQScaleForm.h"
 #include "app/scan/ZyrAutoAssignForm.h"
 #include "app/settings/TZyrUser.h"
+#include "base/project/XWSkin.h"
 #include "classlib/core/Exception.h"
 #include "classlib/gui/actions/TBasicAction.h"
 #include "classlib/gui/stdctrls/TItemStrings.h"
@@ -17,6 +18,8 @@
 #include "classlib/text/Utf8.h"
 #include "questions/TZyrProject.h"
 #include "questions/kinds/QuestionKinds.h"
+#include "skin/adapter/hooks/TbsaSkinAdapter.h"
+#include "skin/adapter/hooks/TbsaSkinManager.h"
 #include "skin/controls/buttons/TbsSkinButton.h"
 #include "skin/controls/checks/TbsSkinCheckRadioBox.h"
 #include "skin/controls/edits/TbsSkinNumericEdit.h"
@@ -418,6 +421,40 @@ TEST_F(DefinitionDialogsTest, PicturesInEnglishAndPolish) {
         SavePicture(*scan, "dialog_scan" + tail);
     }
     Form().SetLangSet(xw::ls_EN);
+}
+
+// Each question dialog's preview takes the skinned scroll bars from the main
+// window's adapter while it is open, and leaves nothing with the adapter when
+// it closes, however often it opens.
+TEST_F(DefinitionDialogsTest, ThePreviewIsSkinnedByTheMainWindowsAdapterWhileTheDialogIsOpen) {
+    OpenData(CopySavFixture("sample.sav", folder_));
+    ASSERT_NE(xw::SkinAdapter, nullptr);
+    skinadapter::TbsaSkinManager& manager = xw::SkinAdapter->Manager();
+    const int subclasses = manager.SubclassCount();
+    const int hooks = manager.HookCount();
+    Select({RootRows()[1], RootRows()[2]});
+    const struct {
+        const char16_t* action;
+        const char16_t* dialog;
+    } cases[] = {{u"QSCLAdd_Action", u"ZyrQScale_Form"},
+                 {u"QAVEAdd_Action", u"ZyrQMean_Form"},
+                 {u"QMLTAdd_Action", u"ZyrQMulti_Form"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(cl::Utf8Encode(c.dialog));
+        for (int round = 0; round < 5; ++round) {
+            bool skinned = false;
+            WithModal(
+                Form(), c.dialog, [&] { Form().Part<cl::TBasicAction>(c.action).Execute(); },
+                [&](zyr::ToolDialog& d) {
+                    skinned = manager.SubclassOf(&d.Part<cl::TMemo>(u"Preview_Memo")) != nullptr;
+                    Click(d, u"QDefCancel_Button");
+                });
+            EXPECT_TRUE(skinned);
+            wintest::App().ProcessMessages();
+            ASSERT_EQ(manager.SubclassCount(), subclasses) << "round " << round;
+            ASSERT_EQ(manager.HookCount(), hooks) << "round " << round;
+        }
+    }
 }
 
 } // namespace

@@ -4,11 +4,15 @@
 // frees it.
 #include "app/main/ProjectCommands.h"
 #include "app/viewer/TZyrDianaForm.h"
+#include "base/project/XWSkin.h"
 #include "classlib/gui/actions/TBasicAction.h"
 #include "classlib/gui/stdctrls/TMemo.h"
+#include "classlib/text/Utf8.h"
 #include "questions/TZyrProject.h"
 #include "questions/TZyrQList.h"
 #include "questions/kinds/TZyrQ.h"
+#include "skin/adapter/hooks/TbsaSkinAdapter.h"
+#include "skin/adapter/hooks/TbsaSkinManager.h"
 #include "skin/controls/checks/TbsSkinCheckRadioBox.h"
 #include "skin/controls/lists/TbsSkinComboBox.h"
 #include "tests/app/main/MainWindowSupport.h"
@@ -104,6 +108,27 @@ TEST_F(OutputViewerTest, EscHidesItAndANewClickOrANewProjectFreesIt) {
     Form().Commands().New();
     EXPECT_EQ(Form().OutputViewer(), nullptr);
     PressEsc(); // nothing left to hide
+}
+
+// The viewer's memos take the skinned scroll bars from the main window's
+// adapter, and nothing of them stays with the adapter once the viewer goes.
+TEST_F(OutputViewerTest, ItsMemosAreSkinnedByTheMainWindowsAdapterUntilItIsFreed) {
+    ASSERT_NE(xw::SkinAdapter, nullptr);
+    skinadapter::TbsaSkinManager& manager = xw::SkinAdapter->Manager();
+    const int subclasses = manager.SubclassCount();
+    const int hooks = manager.HookCount();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        zyr::TZyrDiana_Form& viewer = ClickOutput();
+        for (cl::TMemo* memo : {&viewer.VarMemo(), &viewer.JobMemo()})
+            EXPECT_NE(manager.SubclassOf(memo), nullptr) << cl::Utf8Encode(memo->Name());
+        EXPECT_EQ(manager.SubclassCount(), subclasses + 2);
+        host_->QueueButton(cl::mrNo);
+        Form().Commands().New();
+        wintest::App().ProcessMessages();
+        EXPECT_EQ(manager.SubclassCount(), subclasses);
+        EXPECT_EQ(manager.HookCount(), hooks);
+    }
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "app/progress/ProgressWindowSession.h"
 #include "app/progress/TXWProgressForm.h"
 #include "base/project/XWSkin.h"
+#include "base/spss/TXWSPSS.h"
+#include "classlib/text/Utf8.h"
 #include "gdiplus/progress/TGDIPSmoothProgressBar.h"
 #include "skin/controls/lists/TbsSkinListBox.h"
 #include "skin/core/data/TbsSkinData.h"
@@ -118,7 +120,8 @@ TEST_F(ProgressWindowUseTest, OpeningADataFileAndAnExportReportInTheProgressWind
 }
 
 // The window wears the program's progress skin, frame and list alike, as a
-// tool window without border icons; a picture midway in each language.
+// tool window without border icons; a picture midway through the reading
+// of a data file in each language.
 TEST_F(ProgressWindowUseTest, WearsTheProgressSkinWithoutBorderIcons) {
     Open();
     skincore::TbsSkinData* skin = xw::ProgressCtrlSkinData;
@@ -126,7 +129,9 @@ TEST_F(ProgressWindowUseTest, WearsTheProgressSkinWithoutBorderIcons) {
     const struct {
         xw::TXWLangSet lang;
         const char* picture;
-    } cases[] = {{xw::ls_EN, "progress_midway_en.png"}, {xw::ls_PL, "progress_midway_pl.png"}};
+        const char16_t* firstLine;
+    } cases[] = {{xw::ls_EN, "progress_midway_en.png", u"Reading SAV file definition..."},
+                 {xw::ls_PL, "progress_midway_pl.png", u"Czytanie definicji pliku SAV..."}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.picture);
         Form().SetLangSet(c.lang);
@@ -138,7 +143,12 @@ TEST_F(ProgressWindowUseTest, WearsTheProgressSkinWithoutBorderIcons) {
         const skinframe::BorderIcons icons = skinForm->BorderIcons();
         EXPECT_FALSE(icons.SystemMenu || icons.Minimize || icons.Maximize || icons.RollUp || icons.MinimizeToTray);
         EXPECT_EQ(form.Messages().SkinData(), skin);
-        session.Progress().SetTxt(u"Reading the dictionary...");
+        // Midway through the opening of a data file: the library's own line,
+        // in the window's language.
+        xw::TXWSPSS data;
+        data.ReadSAVDefsFromFile(cl::Utf8Decode(testing_support::SourcePath("tests/app/fixtures/survey.sav")),
+                                 &session.Progress());
+        EXPECT_EQ(ListLines(form), std::vector<cl::ustring>{c.firstLine});
         session.Progress().SetPos(40);
         EXPECT_DOUBLE_EQ(form.Bar().Position(), 40);
         // Wine copies a window's painting to the screen only while the thread

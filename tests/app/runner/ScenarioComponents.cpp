@@ -25,8 +25,10 @@ public:
             if (auto* windowed = dynamic_cast<cl::TWinControl*>(&control)) Placed(*windowed);
         }
     }
-    void Add(cl::TComponent& c) {
-        if (seen_.insert(&c).second) found.push_back(&c);
+    bool Add(cl::TComponent& c) {
+        if (!seen_.insert(&c).second) return false;
+        found.push_back(&c);
+        return true;
     }
 
     std::vector<cl::TComponent*> found;
@@ -45,15 +47,16 @@ std::vector<cl::TComponent*> ScenarioComponents::OnForm(cl::TCustomForm& form) {
 }
 
 std::vector<cl::TComponent*> ScenarioComponents::OnVisibleForms() {
-    std::vector<cl::TComponent*> all;
+    // A form another form owns (a dialog of the main window) is among the
+    // owner's components and on the screen's list: it is listed once.
+    Collector collector;
     for (int i = 0; i < cl::Screen->FormCount(); ++i) {
         cl::TCustomForm& form = *cl::Screen->Forms(i);
         if (!form.Visible()) continue;
-        all.push_back(&form);
-        const auto components = OnForm(form);
-        all.insert(all.end(), components.begin(), components.end());
+        collector.Add(form);
+        for (cl::TComponent* c : OnForm(form)) collector.Add(*c);
     }
-    return all;
+    return std::move(collector.found);
 }
 
 } // namespace scenario

@@ -1,5 +1,6 @@
 #include "tests/app/runner/ScenarioDialogHost.h"
 
+#include "app/main/SkinnedDialogHost.h"
 #include "app/progress/ProgressWindowSession.h"
 #include "app/progress/TXWProgressForm.h"
 #include "classlib/core/DialogAnswerQueue.h"
@@ -46,11 +47,15 @@ bool ScenarioDialogHost::AskSaveFile(const xw::FileDialogRequest& request, cl::u
     return true;
 }
 
-int ScenarioDialogHost::ShowMessage(const cl::ustring& text, xw::TMsgDlgType, xw::TMsgDlgButtons buttons) {
+int ScenarioDialogHost::ShowMessage(const cl::ustring& text, xw::TMsgDlgType type, xw::TMsgDlgButtons buttons) {
     const int fallback = buttons.Contains(cl::mbCancel) ? cl::mrCancel
                          : buttons.Contains(cl::mbNo)   ? cl::mrNo
                                                         : cl::mrOk;
-    return cl::DialogAnswerQueue::Answer(u"message", caption_, text, fallback);
+    const int answer = cl::DialogAnswerQueue::Answer(u"message", caption_, text, fallback);
+    // "answer msg SHOW": the program's skinned message dialog shows, and the
+    // script's next steps answer it through its buttons or keys.
+    if (answer == cl::mrNone) return zyr::ShowSkinnedMessage(text, type, buttons);
+    return answer;
 }
 
 std::unique_ptr<xw::ProgressSession> ScenarioDialogHost::BeginProgress(const cl::ustring& caption) {

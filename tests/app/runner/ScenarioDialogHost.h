@@ -26,7 +26,8 @@ public:
 
     bool AskOpenFile(const xw::FileDialogRequest& request, cl::ustring& fileName) override;
     bool AskSaveFile(const xw::FileDialogRequest& request, cl::ustring& fileName) override;
-    // Unanswered: Cancel where the box has it, else No, else OK.
+    // Unanswered: Cancel where the box has it, else No, else OK. Answered
+    // with mrNone, the skinned message dialog shows and its button answers.
     int ShowMessage(const cl::ustring& text, xw::TMsgDlgType type, xw::TMsgDlgButtons buttons) override;
     std::unique_ptr<xw::ProgressSession> BeginProgress(const cl::ustring& caption) override;
 

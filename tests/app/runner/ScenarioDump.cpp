@@ -108,6 +108,7 @@ void WriteComponent(JsonText& json, const DumpComponent& c) {
     json.Key("visible"), json.Bool(c.Visible);
     if (c.Checked) json.Key("checked"), json.Bool(*c.Checked);
     if (c.Value) json.Key("value"), json.String(*c.Value);
+    if (c.Items) json.Key("items"), WriteStrings(json, *c.Items);
     if (c.Bounds) {
         json.Key("rect");
         json.Open('[');
@@ -169,6 +170,13 @@ std::string ScenarioDump::ToJson() const {
         j.Open('{');
         j.Key("name"), j.String(m.Name);
         j.Key("text"), j.String(m.Text);
+        if (m.Selection) {
+            j.Key("selection");
+            j.Open('[');
+            j.Number(m.Selection->first);
+            j.Number(m.Selection->second);
+            j.Close(']');
+        }
         j.Close('}');
     });
     WriteList(json, "charts", Charts, [](JsonText& j, const DumpChart& c) {

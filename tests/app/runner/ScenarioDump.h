@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace scenario {
@@ -27,6 +28,7 @@ struct DumpComponent {
     std::optional<cl::ustring> Value; // a spin's number, a combo's index
     std::optional<DumpRect> Bounds; // controls only
     std::optional<DumpRect> Client; // windowed controls: the client area's size
+    std::optional<std::vector<cl::ustring>> Items = std::nullopt; // a combo's or a list's items
 };
 
 struct DumpTreeRow {
@@ -50,6 +52,9 @@ struct DumpTree {
 struct DumpMemo {
     cl::ustring Name;
     cl::ustring Text;
+    // The selection's start and length in UTF-16 units; written only when
+    // something is selected.
+    std::optional<std::pair<int, int>> Selection = std::nullopt;
 };
 
 struct DumpChartPoint {

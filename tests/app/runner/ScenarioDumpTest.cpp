@@ -38,6 +38,7 @@ TEST(ScenarioDumpTest, WritesEveryPartAsOneJsonLine) {
                                     .Focused = true});
     dump.Trees.push_back(tree);
     dump.Memos.push_back(DumpMemo{u"mmInfo", u"a\r\nb\t\"c\"\\"});
+    dump.Memos.push_back(DumpMemo{u"mmVar", u"*Q1 x\r\n*Q10 y", std::pair(0, 3)});
     dump.Charts.push_back(DumpChart{.Name = u"chFreq",
                                     .Points = {{u"50.0", u"Yes"}, {u"50.0", u"A long label"}},
                                     .PointsPerPage = 2,
@@ -59,7 +60,8 @@ TEST(ScenarioDumpTest, WritesEveryPartAsOneJsonLine) {
         "\"trees\":[{\"name\":\"tvVars\",\"columns\":[\"Name\",\"Label\"],\"rows\":[{\"level\":1,"
         "\"texts\":[\"Q1\",\"P\xC5\x82\x65\xC4\x87\"],\"color\":\"#800000\",\"bold\":true,\"background\":\"#D0E0F0\","
         "\"stateImage\":2,\"expanded\":true,\"selected\":false,\"focused\":true}]}],"
-        "\"memos\":[{\"name\":\"mmInfo\",\"text\":\"a\\r\\nb\\t\\\"c\\\"\\\\\"}],"
+        "\"memos\":[{\"name\":\"mmInfo\",\"text\":\"a\\r\\nb\\t\\\"c\\\"\\\\\"},"
+        "{\"name\":\"mmVar\",\"text\":\"*Q1 x\\r\\n*Q10 y\",\"selection\":[0,3]}],"
         "\"charts\":[{\"name\":\"chFreq\",\"points\":[{\"mark\":\"50.0\",\"label\":\"Yes\"},"
         "{\"mark\":\"50.0\",\"label\":\"A long label\"}],\"pointsPerPage\":2,\"page\":1,"
         "\"pageText\":\"Page 1 of 1\",\"labelsDrawn\":[\"Yes\",\"A long\\rlabel\"]}],"

@@ -65,6 +65,21 @@ std::optional<cl::ustring> ValueOf(cl::TComponent& c) {
     return std::nullopt;
 }
 
+template <typename Strings>
+std::vector<cl::ustring> Listed(Strings& items) {
+    std::vector<cl::ustring> texts;
+    for (int i = 0; i < items.Count(); ++i) texts.push_back(items[i]);
+    return texts;
+}
+
+std::optional<std::vector<cl::ustring>> ItemsOf(cl::TComponent& c) {
+    if (auto* b = ProbedAs<skincontrols::TbsSkinComboBox>(c)) return Listed(b->Items());
+    if (auto* b = ProbedAs<skincontrols::TbsSkinListBox>(c)) return Listed(b->Items());
+    if (auto* b = ProbedAs<cl::TCustomComboBox>(c)) return Listed(b->Items());
+    if (auto* b = ProbedAs<cl::TCustomListBox>(c)) return Listed(b->Items());
+    return std::nullopt;
+}
+
 void DescribeControl(cl::TControl& control, DumpComponent& d) {
     d.Text = control.Caption();
     if (auto* combo = ProbedAs<skincontrols::TbsSkinComboBox>(control)) d.Text = combo->Text();
@@ -99,6 +114,7 @@ DumpComponent Describe(cl::TComponent& c) {
     }
     d.Checked = CheckedOf(c);
     d.Value = ValueOf(c);
+    d.Items = ItemsOf(c);
     return d;
 }
 
@@ -191,6 +207,15 @@ cl::ustring WindowText(HWND window) {
     return cl::ustring(text.begin(), text.end());
 }
 
+DumpMemo DescribeMemo(const cl::ustring& name, HWND window) {
+    DumpMemo memo{name, WindowText(window), {}};
+    DWORD start = 0;
+    DWORD end = 0;
+    ::SendMessageW(window, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    if (start < end) memo.Selection = std::pair<int, int>(static_cast<int>(start), static_cast<int>(end - start));
+    return memo;
+}
+
 bool IsMemo(cl::TComponent& c) {
     return ProbedAs<cl::TCustomMemo>(c) || c.ClassName().find(u"Memo") != cl::ustring_view::npos;
 }
@@ -207,7 +232,7 @@ ScenarioDump ScenarioProbe::Take() {
         if (chart && chart->Visible()) dump.Charts.push_back(DescribeChart(*chart));
         auto* windowed = ProbedAs<cl::TWinControl>(*c);
         if (windowed && IsMemo(*c) && windowed->HandleAllocated())
-            dump.Memos.push_back(DumpMemo{c->Name(), WindowText(windowed->Handle())});
+            dump.Memos.push_back(DescribeMemo(c->Name(), windowed->Handle()));
     }
     const ProgressSeen& progress = ScenarioDialogHost::LastProgress();
     dump.Progress = {progress.Windows, progress.Lines, static_cast<int>(progress.Bar)};

@@ -4,6 +4,7 @@
 
 #include "classlib/core/DialogAnswerQueue.h"
 #include "classlib/core/Exception.h"
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/actions/TCustomAction.h"
 #include "classlib/gui/buttons/TButtonControl.h"
 #include "classlib/gui/forms/TApplication.h"
@@ -15,6 +16,7 @@
 #include "classlib/gui/stdctrls/TCustomListBox.h"
 #include "classlib/text/StrUtils.h"
 #include "classlib/text/Utf8.h"
+#include "skin/controls/buttons/TbsSkinButton.h"
 #include "skin/controls/buttons/TbsSkinSpeedButton.h"
 #include "skin/controls/checks/TbsSkinCheckRadioBox.h"
 #include "skin/controls/edits/TbsSkinNumericEdit.h"
@@ -150,36 +152,51 @@ std::function<void(int)> IndexSetter(cl::TComponent& c) {
     return {};
 }
 
+// How often a modal loop wakes to let the script's next steps in.
+constexpr UINT kModalTickMs = 10;
+
+int OpenModalWindows() {
+    int count = 0;
+    for (int i = 0; i < cl::Screen->FormCount(); ++i)
+        if (cl::Screen->Forms(i)->IsModal()) ++count;
+    return count;
+}
+
+// The modal window whose loop runs innermost: each modal window disables
+// every other window of the thread while it is open.
+cl::TCustomForm* NewestModalWindow() {
+    for (int i = 0; i < cl::Screen->FormCount(); ++i) {
+        cl::TCustomForm* form = cl::Screen->Forms(i);
+        if (form->IsModal() && form->HandleAllocated() && ::IsWindowEnabled(form->Handle())) return form;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 ScenarioRunner::ScenarioRunner(cl::TApplication& application, std::ostream& log)
-    : application_(application), log_(log) {}
+    : application_(application), log_(log) {
+    timer_ = ::SetTimer(nullptr, 0, kModalTickMs, nullptr);
+    messageHook_ = application_.AddMessageHook([this](MSG& msg, bool& handled) {
+        if (msg.message != WM_TIMER || msg.hwnd != nullptr || msg.wParam != timer_) return;
+        handled = true;
+        PlayInsideModalLoop();
+    });
+}
+
+ScenarioRunner::~ScenarioRunner() {
+    application_.RemoveMessageHook(messageHook_);
+    ::KillTimer(nullptr, timer_);
+}
 
 ScenarioRunner::Outcome ScenarioRunner::Play(const std::vector<ScenarioStep>& steps) {
+    steps_ = &steps;
+    next_ = 0;
+    stopped_.reset();
     Settle();
-    for (const ScenarioStep& step : steps) {
-        try {
-            if (closed_) throw StepFailure(step, u"the main window is closed");
-            WatchPopupMenus();
-            try {
-                Run(step);
-            } catch (const StepFailure&) {
-                throw;
-            } catch (...) {
-                // What the program raised goes where a user's action would
-                // have taken it: the default exception display.
-                application_.HandleException(std::current_exception());
-            }
-            Settle();
-            PickFromOpenedMenu();
-        } catch (const StepFailure& failure) {
-            LogDialogs();
-            log_ << ScenarioDump::ErrorJson(failure.Message()) << '\n' << std::flush;
-            return StepFailed;
-        }
-        LogDialogs();
-        if (exceptionUnanswered_) return ExceptionUnanswered;
-    }
+    while (!stopped_ && next_ < steps.size()) PlayStep(steps[next_++]);
+    steps_ = nullptr;
+    if (stopped_) return *stopped_;
     if (!pendingMenu_.empty()) {
         log_ << ScenarioDump::ErrorJson(u"line " + cl::IntToStr(pendingMenuLine_) + u": no menu opened for \"" +
                                         pendingMenu_ + u"\"")
@@ -188,6 +205,48 @@ ScenarioRunner::Outcome ScenarioRunner::Play(const std::vector<ScenarioStep>& st
         return StepFailed;
     }
     return Passed;
+}
+
+void ScenarioRunner::PlayStep(const ScenarioStep& step) {
+    const int outerLevel = std::exchange(modalLevel_, OpenModalWindows());
+    const auto restore = cl::MakeScopeGuard([&] { modalLevel_ = outerLevel; });
+    try {
+        if (closed_) throw StepFailure(step, u"the main window is closed");
+        WatchPopupMenus();
+        try {
+            Run(step);
+        } catch (const StepFailure&) {
+            throw;
+        } catch (...) {
+            // What the program raised goes where a user's action would
+            // have taken it: the default exception display.
+            application_.HandleException(std::current_exception());
+        }
+        Settle();
+        PickFromOpenedMenu();
+    } catch (const StepFailure& failure) {
+        LogDialogs();
+        log_ << ScenarioDump::ErrorJson(failure.Message()) << '\n' << std::flush;
+        return Stop(StepFailed);
+    }
+    LogDialogs();
+    if (exceptionUnanswered_) Stop(ExceptionUnanswered);
+}
+
+void ScenarioRunner::PlayInsideModalLoop() {
+    // Only a window the running step opened: the settling inside a step
+    // run in a modal loop sees that loop's own window and plays nothing.
+    cl::TCustomForm* dialog = NewestModalWindow();
+    if (!steps_ || !dialog || OpenModalWindows() <= modalLevel_) return;
+    const auto open = [dialog] { return dialog->IsModal() && dialog->ModalResult() == cl::mrNone; };
+    while (!stopped_ && next_ < steps_->size() && open()) PlayStep((*steps_)[next_++]);
+    // A script that ends or fails while the window is open leaves it as
+    // Cancel would, so the step that opened it returns.
+    if (open()) dialog->SetModalResult(cl::mrCancel);
+}
+
+void ScenarioRunner::Stop(Outcome outcome) {
+    if (!stopped_) stopped_ = outcome;
 }
 
 void ScenarioRunner::Run(const ScenarioStep& step) {
@@ -246,6 +305,9 @@ void ScenarioRunner::Click(const ScenarioStep& step) {
     if (!control) throw StepFailure(step, u"\"" + step.Target + u"\" cannot be clicked");
     // A user cannot click what is disabled or hidden; the click does nothing.
     if (!control->Enabled() || !control->Visible()) return;
+    // A skinned push button gives its form its modal result as a user's
+    // click does, then clicks.
+    if (auto* button = StepAs<skincontrols::TbsSkinButton>(c)) return button->ButtonClick();
     control->Click();
 }
 
@@ -369,8 +431,10 @@ void ScenarioRunner::Dump() {
 }
 
 void ScenarioRunner::Shot(const ScenarioStep& step) {
-    cl::TCustomForm* form = application_.MainForm();
-    if (!form || !form->HandleAllocated()) throw StepFailure(step, u"no main window to picture");
+    // The open dialog when there is one, else the main window.
+    cl::TCustomForm* form = NewestModalWindow();
+    if (!form) form = application_.MainForm();
+    if (!form || !form->HandleAllocated()) throw StepFailure(step, u"no window to picture");
     ::RedrawWindow(form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
     Settle();
     const auto picture = testing_support::ScreenCapture::FromWindow(form->Handle());

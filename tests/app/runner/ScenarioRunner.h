@@ -6,6 +6,8 @@
 
 #include "tests/app/runner/ScenarioScript.h"
 
+#include <cstdint>
+#include <optional>
 #include <ostream>
 #include <set>
 
@@ -25,10 +27,19 @@ public:
 
     // The application's main form must exist and be shown.
     ScenarioRunner(cl::TApplication& application, std::ostream& log);
+    ~ScenarioRunner();
+    ScenarioRunner(const ScenarioRunner&) = delete;
+    ScenarioRunner& operator=(const ScenarioRunner&) = delete;
 
     Outcome Play(const std::vector<ScenarioStep>& steps);
 
 private:
+    // Plays the step and notes the outcome when it ends the run.
+    void PlayStep(const ScenarioStep& step);
+    // A step that opened a modal window waits in that window's loop; the
+    // steps after it run from inside the loop until the window closes.
+    void PlayInsideModalLoop();
+    void Stop(Outcome outcome);
     void Run(const ScenarioStep& step);
     void Click(const ScenarioStep& step);
     void Key(const ScenarioStep& step);
@@ -56,6 +67,13 @@ private:
 
     cl::TApplication& application_;
     std::ostream& log_;
+    const std::vector<ScenarioStep>* steps_ = nullptr;
+    std::size_t next_ = 0;
+    std::optional<Outcome> stopped_;
+    // How many modal windows were open when the running step began.
+    int modalLevel_ = 0;
+    std::uintptr_t timer_ = 0; // wakes the modal loops to look for steps
+    std::uint64_t messageHook_ = 0; // the application's message hook that sees the timer
     std::size_t dialogsLogged_ = 0;
     std::set<cl::TPopupMenu*> watched_;
     cl::ustring pendingMenu_;

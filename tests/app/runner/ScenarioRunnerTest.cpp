@@ -9,7 +9,9 @@
 #include "classlib/gui/actions/TAction.h"
 #include "classlib/gui/buttons/TButton.h"
 #include "classlib/gui/buttons/TCheckBox.h"
+#include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/menus/TMenuItem.h"
+#include "classlib/gui/stdctrls/TComboBox.h"
 #include "classlib/gui/stdctrls/TEdit.h"
 #include "classlib/gui/stdctrls/TMemo.h"
 #include "skin/controls/edits/TbsSkinSpinEdit.h"
@@ -261,6 +263,97 @@ TEST(ScenarioRunnerTest, AnswersServeTheDialogSeamAndTheExceptionDisplayInTurn) 
         Contains(unanswered.log, "{\"error\":\"an exception reached the default display unanswered: Disk full\"}"));
     EXPECT_FALSE(Contains(unanswered.log, "\"windows\""));
     xw::InstallDialogHost(std::move(previous));
+}
+
+// A modal dialog a button of the test form opens: a check box, a combo box
+// of three items and an OK button.
+struct ModalDialog {
+    explicit ModalDialog(TestWindow& w) : form(new cl::TForm(&wintest::App())) {
+        form->SetName(u"dlgOptions");
+        form->SetCaption(u"Options");
+        form->SetBounds(80, 80, 300, 200);
+        check = Place<cl::TCheckBox>(u"cbWide", 10);
+        combo = Place<cl::TComboBox>(u"cmbSize", 40);
+        for (const char16_t* item : {u"small", u"medium", u"large"}) combo->Items().Add(item);
+        combo->SetItemIndex(0);
+        auto* ok = Place<cl::TButton>(u"btnOk", 70);
+        ok->OnClick = [this](cl::TObject*) { form->SetModalResult(cl::mrOk); };
+        w.button->OnClick = [this](cl::TObject*) {
+            result = form->ShowModal();
+            checkedAtClose = check->Checked();
+            indexAtClose = combo->ItemIndex();
+        };
+    }
+    template <typename T>
+    T* Place(const char16_t* name, int y) {
+        auto* control = new T(form.get());
+        control->SetName(name);
+        control->SetParent(form.get());
+        control->SetBounds(10, y, 120, 24);
+        return control;
+    }
+
+    wintest::FormPtr form;
+    cl::TCheckBox* check = nullptr;
+    cl::TComboBox* combo = nullptr;
+    cl::TModalResult result = cl::mrNone;
+    bool checkedAtClose = false;
+    int indexAtClose = -1;
+};
+
+TEST(ScenarioRunnerTest, StepsAfterAClickThatOpensAModalDialogRunInsideItsLoop) {
+    TestWindow w;
+    ModalDialog dialog(w);
+    const Played run = Play("click btnGo\n"
+                            "set cbWide on\n"
+                            "set cmbSize 2\n"
+                            "dump\n"
+                            "click btnOk\n"
+                            "set cbAll on\n"
+                            "dump\n");
+    EXPECT_EQ(run.outcome, ScenarioRunner::Passed) << run.log;
+    EXPECT_EQ(dialog.result, cl::mrOk);
+    EXPECT_TRUE(dialog.checkedAtClose);
+    EXPECT_EQ(dialog.indexAtClose, 2);
+    // The step after the dialog ran in the test form, once the dialog closed.
+    EXPECT_TRUE(w.check->Checked());
+    std::istringstream lines(run.log);
+    std::string open, closed;
+    std::getline(lines, open);
+    std::getline(lines, closed);
+    EXPECT_TRUE(Contains(open, "\"windows\":[\"Runner test\",\"Options\"]")) << open;
+    EXPECT_TRUE(Contains(open, "{\"name\":\"cbWide\",\"class\":\"TCheckBox\",\"text\":\"\",\"hint\":\"\","
+                               "\"enabled\":true,\"visible\":true,\"checked\":true"))
+        << open;
+    EXPECT_TRUE(Contains(open, "\"value\":\"2\",\"items\":[\"small\",\"medium\",\"large\"]")) << open;
+    EXPECT_FALSE(Contains(closed, "Options")) << closed;
+}
+
+TEST(ScenarioRunnerTest, AScriptThatEndsOrFailsInsideAModalDialogLeavesItAsCancelWould) {
+    struct Case {
+        const char* script;
+        ScenarioRunner::Outcome outcome;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"click btnGo\nset cbWide on\n", ScenarioRunner::Passed, nullptr},
+        {"click btnGo\nclick btnNone\nset cbAll on\n", ScenarioRunner::StepFailed,
+         "{\"error\":\"line 2: no component \\\"btnNone\\\"\"}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        TestWindow w;
+        ModalDialog dialog(w);
+        const Played run = Play(c.script);
+        EXPECT_EQ(run.outcome, c.outcome) << run.log;
+        EXPECT_EQ(dialog.result, cl::mrCancel);
+        EXPECT_FALSE(dialog.form->Visible());
+        // Nothing after a failure runs.
+        EXPECT_FALSE(w.check->Checked());
+        if (c.error) {
+            EXPECT_TRUE(Contains(run.log, c.error)) << run.log;
+        }
+    }
 }
 
 } // namespace

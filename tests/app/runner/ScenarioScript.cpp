@@ -171,15 +171,17 @@ private:
         }
     }
     int ModalResult(const cl::ustring& button) const {
-        static constexpr std::array<std::pair<std::u16string_view, int>, 4> buttons{{
+        // SHOW: no answer; the box shows and the next steps answer it.
+        static constexpr std::array<std::pair<std::u16string_view, int>, 5> buttons{{
             {u"YES", cl::mrYes},
             {u"NO", cl::mrNo},
             {u"CANCEL", cl::mrCancel},
             {u"OK", cl::mrOk},
+            {u"SHOW", cl::mrNone},
         }};
         for (const auto& [name, result] : buttons)
             if (button == name) return result;
-        Fail(u"answer msg needs YES, NO, CANCEL or OK, not \"" + button + u"\"");
+        Fail(u"answer msg needs YES, NO, CANCEL, OK or SHOW, not \"" + button + u"\"");
     }
 
     int line_;

@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <fstream>
 #include <initializer_list>
 #include <string>
@@ -157,7 +158,7 @@ struct ScenarioRun {
 };
 
 // Runs the script in a fresh folder holding the data files (survey.sav, a
-// copy as second.sav, corrupt.sav, corrupt.zyr) and the given settings file;
+// copy as second.sav, corrupt.sav, corrupt.zyr, wide.sav) and the given settings file;
 // notes whether the watched file of that folder showed while the runner ran.
 ScenarioRun RunScenario(const std::string& script, const std::string& settings = {}, const std::string& watched = {}) {
     ScenarioRun run;
@@ -170,6 +171,7 @@ ScenarioRun RunScenario(const std::string& script, const std::string& settings =
     put("survey.sav", Fixture("survey.sav"));
     put("second.sav", Fixture("survey.sav"));
     put("corrupt.sav", Fixture("corrupt.sav"));
+    put("wide.sav", Fixture("wide.sav"));
     put("corrupt.zyr", "not a project file");
     if (!settings.empty()) put("Zyr.ini", settings);
 
@@ -334,6 +336,9 @@ TEST(ScenarioTest, SpaceAndTheButtonShowFrequenciesInTheTableAndTheChart) {
         }
         EXPECT_EQ(count, 3) << "every record counted once";
         EXPECT_NEAR(percent, 100.0, 0.3);
+        // Only Q2's declared missing value 99 is a maroon row.
+        for (const std::string& row : rows)
+            EXPECT_EQ(Text(row, "color"), Cell(row, 0).starts_with("99:") ? "#800000" : "#000080") << Cell(row, 0);
         const std::string chart = FirstChart(dump);
         ASSERT_FALSE(chart.empty());
         EXPECT_EQ(Elements(Raw(chart, "points")).size(), rows.size());
@@ -492,6 +497,10 @@ TEST(ScenarioTest, ClosingWithUnsavedChangesFollowsTheAnswer) {
         {"close_cancel.txt", false, false},
         {"close_no.txt", true, false},
         {"close_yes.txt", true, true},
+        // The program's skinned question shown and answered by its buttons.
+        {"close_skinned_cancel.txt", false, false},
+        {"close_skinned_no.txt", true, false},
+        {"close_skinned_yes.txt", true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
@@ -564,6 +573,273 @@ TEST(ScenarioTest, AFaultyScriptEndsTheRunWithAnExitCodeAndTheLineNamed) {
         ASSERT_FALSE(run.lines.empty());
         EXPECT_EQ(run.lines.back(), c.error) << run.Log();
     }
+}
+
+// --- the program's dialogs, reached by the steps that follow their opening
+
+// A memo object of a dump.
+std::string Memo(const std::string& dump, const std::string& name) {
+    for (const std::string& memo : Elements(Raw(dump, "memos")))
+        if (Text(memo, "name") == name) return memo;
+    return {};
+}
+
+// The texts of a string array member.
+std::vector<std::string> Strings(const std::string& json, const std::string& key) {
+    std::vector<std::string> texts;
+    for (const std::string& item : Elements(Raw(json, key))) texts.push_back(Unquote(item));
+    return texts;
+}
+
+bool Shows(const std::string& dump, const std::string& window) {
+    const auto windows = Strings(dump, "windows");
+    return std::find(windows.begin(), windows.end(), window) != windows.end();
+}
+
+const std::string kScalePreview = "*Q1 1 : Gender\r\n2: Female {2}[2]\r\n1: Male {1}[1]\r\n\r\n"
+                                  "*Q1X 1 : Gender\r\n=SCL_001_002\r\n*Q1S : Gender\r\n!W Q1X: Mean\r\n\r\n"
+                                  "*Q2 2L2 : Region\r\n2: South {2}[2]\r\n1: North {1}[1]\r\n\r\n"
+                                  "*Q2X 2L2 : Region\r\n=SCL_001_002\r\n*Q2S : Region\r\n!W Q2X: Mean\r\n\r\n";
+
+TEST(ScenarioTest, TheScaleDialogFromTheDropMenuPreviewsAcceptsAndCancels) {
+    const ScenarioRun run = RunScenario("scale_dialog.txt");
+    ASSERT_EQ(run.exitCode, 0u) << run.Log();
+    const auto dumps = run.Dumps();
+    ASSERT_EQ(dumps.size(), 4u) << run.Log();
+    // Open: the bounds of the labels, no boxes, the preview of both questions.
+    EXPECT_TRUE(Shows(dumps[0], " Definition..."));
+    EXPECT_EQ(Text(Component(dumps[0], "QScaleUpper_Edit"), "value"), "2");
+    EXPECT_EQ(Text(Component(dumps[0], "QScaleLower_Edit"), "value"), "1");
+    EXPECT_EQ(Raw(Component(dumps[0], "QScaleNoBox_RadioButton"), "checked"), "true");
+    EXPECT_EQ(Raw(Component(dumps[0], "QScaleGroup_CheckBox"), "checked"), "false");
+    EXPECT_EQ(Text(Memo(dumps[0], "Preview_Memo"), "text"), kScalePreview);
+    // Grouped: the averages gathered in one more question.
+    EXPECT_EQ(Text(Memo(dumps[1], "Preview_Memo"), "text"),
+              kScalePreview + "*Q : ...\r\n!W Q1X: Gender\r\n!W Q2X: Region\r\n\r\n");
+    // Accepted: the dialog gone, the grouped question in the tree.
+    EXPECT_FALSE(Shows(dumps[2], " Definition..."));
+    const std::vector<std::string> grouped = {"0 Q", "1 Q1", "1 Q2", "0 D1", "0 D2", "0 D3", "0 AGE", "0 T1"};
+    EXPECT_EQ(Outline(Rows(dumps[2], "Vars_VTree")), grouped);
+    // Cancelled over AGE: nothing changed.
+    EXPECT_FALSE(Shows(dumps[3], " Definition..."));
+    EXPECT_EQ(Outline(Rows(dumps[3], "Vars_VTree")), grouped);
+}
+
+TEST(ScenarioTest, TheMeanDialogOffersTheWidthsBoundsAndTakesNewOnes) {
+    const ScenarioRun run = RunScenario("mean_dialog.txt");
+    ASSERT_EQ(run.exitCode, 0u) << run.Log();
+    const auto dumps = run.Dumps();
+    ASSERT_EQ(dumps.size(), 4u) << run.Log();
+    // AGE is three columns wide.
+    EXPECT_EQ(Text(Component(dumps[0], "QMeanLower_Edit"), "value"), "1");
+    EXPECT_EQ(Text(Component(dumps[0], "QMeanUpper_Edit"), "value"), "995");
+    EXPECT_EQ(Raw(Component(dumps[0], "QMeanFract_Edit"), "enabled"), "true");
+    EXPECT_EQ(Text(Memo(dumps[0], "Preview_Memo"), "text"),
+              "*AGE 7L3 : Age in years\r\nFI (AGE >= 1)&(AGE <= 995)\r\n%AGE: average\r\n\r\n");
+    EXPECT_EQ(Text(Memo(dumps[1], "Preview_Memo"), "text"),
+              "*AGE 7L3 : Age in years\r\nFI (AGE >= 18)&(AGE <= 99)\r\n%AGE: average\r\n\r\n");
+    const std::vector<std::string> withMean = {"0 Q1", "0 Q2", "0 D1", "0 D2", "0 D3", "0 AGE", "1 AGE", "0 T1"};
+    EXPECT_EQ(Outline(Rows(dumps[2], "Vars_VTree")), withMean);
+    EXPECT_EQ(Outline(Rows(dumps[3], "Vars_VTree")), withMean);
+    EXPECT_FALSE(Shows(dumps[3], " Definition..."));
+}
+
+TEST(ScenarioTest, TheMultipleChoiceDialogGroupsTwelveByFourAndOffersOneForOne) {
+    const ScenarioRun run = RunScenario("multi_dialog.txt");
+    ASSERT_EQ(run.exitCode, 0u) << run.Log();
+    const auto dumps = run.Dumps();
+    ASSERT_EQ(dumps.size(), 5u) << run.Log();
+    const std::string combo = Component(dumps[0], "QGroupBy_Combo");
+    EXPECT_EQ(Strings(combo, "items"), (std::vector<std::string>{"12", "6", "4", "3", "2"}));
+    EXPECT_EQ(Text(combo, "text"), "12");
+    // By four: three questions in the preview, then in the tree.
+    const std::string preview = Text(Memo(dumps[1], "Preview_Memo"), "text");
+    for (const char* set : {"*M *MV 1-4 : Item\r\n", "*M *MV 5-8 : Item\r\n", "*M *MV 9-12 : Item\r\n"})
+        EXPECT_NE(preview.find(set), std::string::npos) << set << preview;
+    std::vector<std::string> sets = {"0 M"};
+    for (int i = 1; i <= 12; ++i) {
+        sets.push_back("1 M" + std::to_string(i));
+        if (i % 4 == 0) sets.push_back(i < 12 ? "0 M" : "0 SCORE");
+    }
+    sets.push_back("0 NOTE");
+    EXPECT_EQ(Outline(Rows(dumps[2], "Vars_VTree")), sets);
+    // One variable: a set of one, and Cancel leaves the tree.
+    const std::string single = Component(dumps[3], "QGroupBy_Combo");
+    EXPECT_EQ(Strings(single, "items"), std::vector<std::string>{"1"});
+    EXPECT_EQ(Text(single, "value"), "0");
+    EXPECT_EQ(Outline(Rows(dumps[4], "Vars_VTree")), sets);
+}
+
+TEST(ScenarioTest, TheScanKeepsChangedOptionsOnCancelShowsTheBoundsAndSavesTheOptions) {
+    const ScenarioRun run = RunScenario("scan_dialog.txt");
+    ASSERT_EQ(run.exitCode, 0u) << run.Log();
+    const auto dumps = run.Dumps();
+    ASSERT_EQ(dumps.size(), 4u) << run.Log();
+    EXPECT_TRUE(Shows(dumps[0], "Variables scanning..."));
+    EXPECT_EQ(Raw(Component(dumps[0], "IgnoreValList_Check"), "checked"), "false");
+    EXPECT_FALSE(Shows(dumps[1], "Variables scanning..."));
+    // Opened again, the option changed before Cancel is kept.
+    EXPECT_EQ(Raw(Component(dumps[2], "IgnoreValList_Check"), "checked"), "true");
+    // Run: the bounds found in the data, in the two columns now shown.
+    const std::string tree = dumps[3].substr(dumps[3].find("{\"name\":\"Vars_VTree\",\"columns\""));
+    EXPECT_EQ(Strings(tree, "columns"), (std::vector<std::string>{"Min", "Max", "Format", "ID", "Description"}));
+    const auto rows = Rows(dumps[3], "Vars_VTree");
+    ASSERT_EQ(rows.size(), 7u);
+    const struct {
+        std::size_t row;
+        const char* min;
+        const char* max;
+    } bounds[] = {{0, "1", "2"}, {1, "1", "2"}, {2, "0", "1"}, {5, "27", "51"}, {6, "", ""}};
+    for (const auto& b : bounds) {
+        SCOPED_TRACE(Cell(rows[b.row], 3));
+        EXPECT_EQ(Cell(rows[b.row], 0), b.min);
+        EXPECT_EQ(Cell(rows[b.row], 1), b.max);
+    }
+    EXPECT_NE(run.File("Zyr.ini").find("SkipValList=1\r\n"), std::string::npos) << run.File("Zyr.ini");
+}
+
+TEST(ScenarioTest, TheChartPagesThroughTwentyFiveValuesByKeys) {
+    const ScenarioRun run = RunScenario("chart_paging.txt");
+    ASSERT_EQ(run.exitCode, 0u) << run.Log();
+    const auto dumps = run.Dumps();
+    ASSERT_EQ(dumps.size(), 3u) << run.Log();
+    const struct {
+        const char* page;
+        const char* pageText;
+        std::vector<std::string> labels;
+    } pages[] = {
+        {"1", "Page 1 of 3", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}},
+        {"3", "Page 3 of 3", {"23", "24", "25"}},
+        {"2", "Page 2 of 3", {"12", "13", "14", "15", "16", "17", "18", "19", "20", "21", "22"}},
+    };
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const std::string chart = FirstChart(dumps[i]);
+        EXPECT_EQ(Elements(Raw(chart, "points")).size(), 25u);
+        EXPECT_EQ(Raw(chart, "pointsPerPage"), "11");
+        EXPECT_EQ(Raw(chart, "page"), pages[i].page);
+        EXPECT_EQ(Text(chart, "pageText"), pages[i].pageText);
+        EXPECT_EQ(Strings(chart, "labelsDrawn"), pages[i].labels);
+    }
+}
+
+TEST(ScenarioTest, TheAboutBoxShowsTheNameAndVersionAndClosesWithEsc) {
+    const ScenarioRun run = RunScenario("about_box.txt");
+    ASSERT_EQ(run.exitCode, 0u) << run.Log();
+    const auto dumps = run.Dumps();
+    ASSERT_EQ(dumps.size(), 2u) << run.Log();
+    EXPECT_EQ(Text(Component(dumps[0], "AppName_Label"), "text"), "Z-Y-R");
+    EXPECT_EQ(Text(Component(dumps[0], "AppVersion_Label"), "text"), "v1.55.0711");
+    EXPECT_EQ(Component(dumps[1], "AppName_Label"), "");
+    EXPECT_EQ(Strings(dumps[1], "windows"), std::vector<std::string>{"Z-Y-R v1.55.0711"});
+}
+
+TEST(ScenarioTest, TheOutputViewerShowsTheTextsGoesToAQuestionFollowsTheLanguageHidesAndIsFreed) {
+    const ScenarioRun run = RunScenario("output_viewer.txt");
+    ASSERT_EQ(run.exitCode, 0u) << run.Log();
+    const auto dumps = run.Dumps();
+    ASSERT_EQ(dumps.size(), 5u) << run.Log();
+    // Over the views, with the texts the VAR save wrote.
+    const std::string viewer = Component(dumps[0], "ZyrDiana_Form");
+    EXPECT_EQ(Raw(viewer, "visible"), "true");
+    EXPECT_EQ(Raw(viewer, "rect"), Raw(Component(dumps[0], "QV_Panel"), "rect"));
+    const std::string var = Text(Memo(dumps[0], "VAR_Memo"), "text");
+    EXPECT_EQ(var, run.File("all.var"));
+    EXPECT_EQ(Text(Memo(dumps[0], "JOB_Memo"), "text").rfind("DE ???\r\n", 0), 0u);
+    EXPECT_EQ(Strings(Component(dumps[0], "GoToQ_Combo"), "items").size(), 12u);
+    // M1 is found at its own definition, not at M10's.
+    const auto selection = Elements(Raw(Memo(dumps[1], "VAR_Memo"), "selection"));
+    ASSERT_EQ(selection.size(), 2u) << Memo(dumps[1], "VAR_Memo");
+    const std::size_t start = std::stoul(selection[0]);
+    EXPECT_EQ(var.substr(start, std::stoul(selection[1]) + 1), "*M1 ");
+    EXPECT_EQ(Text(Component(dumps[1], "GoToQ_Label"), "text"), "Go to question definition of...");
+    EXPECT_EQ(Text(Component(dumps[2], "GoToQ_Label"), "text"), "Przejd\xC5\xBA do definicji pytania...");
+    EXPECT_EQ(Raw(Component(dumps[3], "ZyrDiana_Form"), "visible"), "false");
+    EXPECT_EQ(Component(dumps[4], "ZyrDiana_Form"), "");
+}
+
+TEST(ScenarioTest, TheProgressWindowSpeaksTheProgramsLanguageUpToTheEnd) {
+    const struct {
+        const char* lang;
+        std::vector<std::string> opening;
+        std::vector<std::string> export_;
+    } cases[] = {
+        {"EN",
+         {"Reading SAV file definition...", "Saving temporary ASCII data file (3 cases)..."},
+         {"Saving ASCII data file (3 cases)..."}},
+        {"PL",
+         {"Czytanie definicji pliku SAV...", "Zapisywanie tymczasowego pliku danych ASCII (3 rekord\xC3\xB3w)..."},
+         {"Zapisywanie pliku danych ASCII (3 rekord\xC3\xB3w)..."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lang);
+        const ScenarioRun run = RunScenario("progress_lines.txt", std::string("[User]\r\nLang=") + c.lang + "\r\n");
+        ASSERT_EQ(run.exitCode, 0u) << run.Log();
+        const auto dumps = run.Dumps();
+        ASSERT_EQ(dumps.size(), 2u) << run.Log();
+        const std::string opening = Raw(dumps[0], "progress");
+        EXPECT_EQ(Raw(opening, "windows"), "1");
+        EXPECT_EQ(Strings(opening, "lines"), c.opening);
+        EXPECT_EQ(Raw(opening, "bar"), "100");
+        const std::string exported = Raw(dumps[1], "progress");
+        EXPECT_EQ(Raw(exported, "windows"), "2");
+        EXPECT_EQ(Strings(exported, "lines"), c.export_);
+        EXPECT_EQ(Raw(exported, "bar"), "100");
+    }
+}
+
+// The program's own message boxes, the skinned message dialog, open while
+// the script looks at them and answers them by their buttons.
+TEST(ScenarioTest, TheSkinnedMessageDialogShowsItsTextAndButtonsUntilAButtonAnswersIt) {
+    const struct {
+        const char* script;
+        const char* caption;
+        const char* text;
+        std::vector<std::string> buttons;
+    } cases[] = {
+        {"corrupt_data_skinned.txt", "Error", "Error while reading file:\r\n\r\n", {"OK"}},
+        {"close_skinned_cancel.txt",
+         "Confirm",
+         "Current project will be closed.\r\n\r\nDo you want to save changes?",
+         {"&Yes", "&No", "Cancel"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        const ScenarioRun run = RunScenario(c.script);
+        ASSERT_EQ(run.exitCode, 0u) << run.Log();
+        const auto dumps = run.Dumps();
+        ASSERT_EQ(dumps.size(), 2u) << run.Log();
+        EXPECT_EQ(Strings(dumps[0], "windows"), (std::vector<std::string>{"Z-Y-R v1.55.0711", c.caption}));
+        EXPECT_EQ(Text(Component(dumps[0], "Message"), "text").rfind(c.text, 0), 0u);
+        EXPECT_FALSE(Component(dumps[0], "Image").empty()) << "the type's icon";
+        std::vector<std::string> captions;
+        for (const char* name : {"Yes", "No", "OK", "Cancel"})
+            if (const std::string button = Component(dumps[0], name); !button.empty())
+                captions.push_back(Text(button, "text"));
+        EXPECT_EQ(captions, c.buttons);
+        // Answered, the dialog is gone and the window goes on.
+        EXPECT_EQ(Strings(dumps[1], "windows"), std::vector<std::string>{"Z-Y-R v1.55.0711"});
+        EXPECT_TRUE(Rows(dumps[1], "Freq_VTree").empty());
+    }
+}
+
+TEST(ScenarioTest, TheCaseOptionSplitsAAndLowerAIntoTwoRowsAndIsSavedAtExit) {
+    const ScenarioRun run = RunScenario("case_option.txt");
+    ASSERT_EQ(run.exitCode, 0u) << run.Log();
+    const auto dumps = run.Dumps();
+    ASSERT_EQ(dumps.size(), 2u) << run.Log();
+    const struct {
+        const char* check;
+        std::vector<std::string> rows; // value and count
+    } cases[] = {{"false", {"a 17", "b 8"}}, {"true", {"a 8", "A 9", "b 8"}}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Raw(Component(dumps[i], "TextCaseSens_Check"), "checked"), cases[i].check);
+        std::vector<std::string> rows;
+        for (const std::string& row : Rows(dumps[i], "Freq_VTree")) rows.push_back(Cell(row, 0) + " " + Cell(row, 1));
+        EXPECT_EQ(rows, cases[i].rows);
+    }
+    EXPECT_NE(run.File("Zyr.ini").find("FreqCaseSens=1\r\n"), std::string::npos) << run.File("Zyr.ini");
 }
 
 } // namespace

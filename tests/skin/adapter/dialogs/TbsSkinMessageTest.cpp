@@ -5,8 +5,12 @@
 #include "skin/adapter/dialogs/TbsSkinMessage.h"
 
 #include "classlib/gui/forms/TApplication.h"
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/graphics/TCustomImageList.h"
 #include "skin/adapter/dialogs/TbsMessageForm.h"
 #include "skin/controls/buttons/TbsSkinButton.h"
+#include "skin/controls/checks/TbsSkinCheckRadioBox.h"
 #include "skin/controls/labels/TbsSkinStdLabel.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/skins/ProgramUiStrings.h"
@@ -18,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -202,5 +207,123 @@ TEST_F(SkinMessageTest, PicturesOfEachKindInEnglishAndPolish) {
                 form->Hide();
             }
         }
+    }
+}
+
+namespace {
+
+// A list of one 48 x 48 picture, larger than the system icons.
+struct BigPictures {
+    BigPictures() : list(nullptr, 48, 48) {
+        cl::TBitmap bitmap(48, 48);
+        bitmap.Canvas().Brush().SetColor(cl::clRed);
+        bitmap.Canvas().FillRect(cl::Rect(0, 0, 48, 48));
+        list.Add(bitmap, nullptr);
+    }
+    cl::TCustomImageList list;
+};
+
+} // namespace
+
+// The caller's picture stands where the system icon would, as large as the
+// list's pictures and with no least top; an index outside the list shows none.
+TEST_F(SkinMessageTest, TheCustomMessageShowsTheListsPictureOrNone) {
+    BigPictures pictures;
+    const struct {
+        int index;
+        bool picture;
+    } cases[] = {{0, true}, {1, false}, {-1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        auto form = message.CreateCustomSkinMessageForm(u"Scan finished.", u"Zyr", &pictures.list, c.index, {mbOK},
+                                                        skinadapter::kMessageCentred, skinadapter::kMessageCentred);
+        EXPECT_EQ(form->Caption(), u"Zyr");
+        auto* image = dynamic_cast<cl::TControl*>(form->FindComponent(u"Image"));
+        ASSERT_EQ(image != nullptr, c.picture);
+        if (!image) continue;
+        const skincontrols::TbsSkinStdLabel& label = *form->Message;
+        EXPECT_EQ(image->BoundsRect(), cl::Bounds(5, label.Top() + label.Height() / 2 - 16, 48, 48));
+    }
+    EXPECT_EQ(
+        message.CreateCustomSkinMessageForm(u"No list.", u"Zyr", nullptr, 0, {mbOK}, 40, 40)->FindComponent(u"Image"),
+        nullptr);
+}
+
+// The wide message never offers the check box, whatever the component says,
+// and keeps the system icon and the type's caption.
+TEST_F(SkinMessageTest, TheWideMessageNeverShowsTheCheckBox) {
+    message.ShowAgainFlag = true;
+    auto usual = message.CreateSkinMessageForm(u"Overwrite?", nullptr, mtWarning, {mbYes, mbNo}, 40, 40);
+    EXPECT_NE(usual->DisplayCheckBox, nullptr);
+    auto wide = message.CreateWideSkinMessageForm(u"Overwrite?", mtWarning, {mbYes, mbNo}, 40, 40);
+    EXPECT_EQ(wide->DisplayCheckBox, nullptr);
+    EXPECT_NE(wide->FindComponent(u"Image"), nullptr);
+    EXPECT_EQ(wide->Caption(), u"Warning");
+}
+
+// What each call gives its window before the modal run: the help file, the
+// place asked of OnSetShowPos or not, and whether the check box is read back.
+TEST_F(SkinMessageTest, EachCallShowsItsWindowWithItsHelpPlaceAndCheckBox) {
+    BigPictures pictures;
+    struct Seen {
+        cl::ustring helpFile;
+        int helpContext = -1;
+        bool asked = false;
+        bool checkBox = false;
+    };
+    struct Case {
+        const char* name;
+        std::function<int(TbsSkinMessage&)> call;
+        const char16_t* helpFile;
+        bool asked;
+        bool checkBox;
+    };
+    const Case cases[] = {
+        {"help",
+         [](TbsSkinMessage& m) {
+             return m.MessageDlgHelp(u"Text", mtInformation, {mbOK, mbHelp}, 7, u"zyr.hlp");
+         },
+         u"zyr.hlp", false, true},
+        {"help with caption",
+         [](TbsSkinMessage& m) { return m.MessageDlgHelp2(u"Text", u"Zyr", mtInformation, {mbOK}, 7, u"zyr.hlp"); },
+         u"zyr.hlp", false, true},
+        {"custom at a place",
+         [&](TbsSkinMessage& m) {
+             return m.CustomMessageDlgPos(u"Text", u"Zyr", &pictures.list, 0, {mbOK}, 7, 30, 30);
+         },
+         u"", true, true},
+        {"custom with help",
+         [&](TbsSkinMessage& m) {
+             return m.CustomMessageDlgHelp(u"Text", u"Zyr", &pictures.list, 0, {mbOK}, 7, u"zyr.hlp");
+         },
+         u"zyr.hlp", false, true},
+        {"wide at a place", [](TbsSkinMessage& m) { return m.WideMessageDlgPos(u"Text", mtError, {mbOK}, 7, 30, 30); },
+         u"", false, false},
+    };
+    Seen seen;
+    message.ShowAgainFlag = true;
+    message.OnSetShowPos = [&](int&, int&, int, int) { seen.asked = true; };
+    TbsSkinMessage::OnBeforeShowModal = [&](TbsMessageForm& form) {
+        seen.helpFile = form.HelpFile();
+        seen.helpContext = form.HelpContext();
+        seen.checkBox = form.DisplayCheckBox != nullptr;
+        if (form.DisplayCheckBox) form.DisplayCheckBox->SetChecked(false);
+        // Answered as soon as it shows; the posted message wakes the loop.
+        form.OnShow = [&form](cl::TObject*) {
+            form.SetModalResult(cl::mrOk);
+            ::PostMessageW(form.Handle(), WM_NULL, 0, 0);
+        };
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        seen = {};
+        message.ShowAgainFlagValue = false;
+        EXPECT_EQ(c.call(message), cl::mrOk);
+        EXPECT_EQ(seen.helpFile, c.helpFile);
+        EXPECT_EQ(seen.helpContext, 7);
+        EXPECT_EQ(seen.asked, c.asked);
+        EXPECT_EQ(seen.checkBox, c.checkBox);
+        // Unticked, the box asks for the message again; without it the value stays.
+        EXPECT_EQ(message.ShowAgainFlagValue, c.checkBox);
     }
 }
