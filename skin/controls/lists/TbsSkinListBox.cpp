@@ -1,12 +1,11 @@
 #include "skin/controls/lists/TbsSkinListBox.h"
 
 #include "classlib/gui/graphics/TCanvas.h"
-#include "classlib/gui/handles/ObjectSelection.h"
 #include "classlib/gui/handles/PaintDC.h"
-#include "classlib/gui/handles/UniqueHandle.h"
 #include "skin/controls/model/lists/ListBoxLayout.h"
 #include "skin/controls/model/lists/TabStops.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/capture/CaptureMessages.h"
 #include "skin/core/compose/PixelCopy.h"
 #include "skin/core/compose/SkinImage.h"
 #include "skin/core/data/SkinElementLookup.h"
@@ -45,6 +44,19 @@ bool MovesListContent(UINT msg) noexcept {
 
 constexpr int kListBoxDefaultItemHeight = 20;
 
+// The inner list's canvas draws on a device context it does not own until
+// the end of the scope.
+class ListCanvasLoan {
+public:
+    ListCanvasLoan(cl::TCanvas& canvas, HDC dc) : canvas_(canvas) { canvas_.SetHandle(dc); }
+    ListCanvasLoan(const ListCanvasLoan&) = delete;
+    ListCanvasLoan& operator=(const ListCanvasLoan&) = delete;
+    ~ListCanvasLoan() { canvas_.SetHandle(nullptr); }
+
+private:
+    cl::TCanvas& canvas_;
+};
+
 } // namespace
 
 TbsListBox::TbsListBox(TbsSkinListBox* panel) : cl::TListBox(panel), panel_(panel) {
@@ -61,16 +73,27 @@ void TbsListBox::CreateParams(cl::TCreateParams& params) {
 
 void TbsListBox::WndProc(cl::TMessage& message) {
     if (MessageFilter && MessageFilter(message)) return;
+    if (AnswerPrivateQuery(message)) return;
     if (message.Msg == WM_ERASEBKGND && message.WParam != 0) {
-        Canvas().SetHandle(reinterpret_cast<HDC>(message.WParam));
+        const ListCanvasLoan loan(Canvas(), reinterpret_cast<HDC>(message.WParam));
         panel_->PaintListBackground(Canvas(), ClientRect());
-        Canvas().SetHandle(nullptr);
         message.Result = 1;
         return;
     }
-    if (message.Msg == WM_PAINT && message.WParam == 0) {
-        PaintInvalidRows();
+    if (message.Msg == WM_PAINT) {
+        if (message.WParam == 0) {
+            PaintInvalidRows();
+        } else {
+            RECT area{};
+            GetClipBox(reinterpret_cast<HDC>(message.WParam), &area);
+            PaintRows(reinterpret_cast<HDC>(message.WParam), cl::Rect(area.left, area.top, area.right, area.bottom));
+        }
         message.Result = 0;
+        return;
+    }
+    if (message.Msg == cl::CN_DRAWITEM) {
+        DrawAskedItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(message.LParam));
+        message.Result = TRUE;
         return;
     }
     if (message.Msg == WM_MOUSEWHEEL) {
@@ -81,24 +104,84 @@ void TbsListBox::WndProc(cl::TMessage& message) {
     if (MovesListContent(message.Msg) && HandleAllocated()) panel_->SyncScrollBar();
 }
 
-// The rows are drawn into one off-screen picture and only what was invalid
-// is shown, in one copy: under Wine every row drawn straight onto the window
-// costs a trip to the display, and a line added at the end of a long list
-// leaves only its own rows to paint.
+// A capture asks whether the list paints a frame of its own (it has none, so
+// nothing is drawn); a caller may ask an empty list for its background.
+bool TbsListBox::AnswerPrivateQuery(cl::TMessage& message) {
+    if (message.Msg == skincore::WM_PAINTSKINTODC) {
+        message.Result = skincore::PaintedSkinToDCReply;
+        return true;
+    }
+    if (message.Msg != kEmptyBackgroundQuery || message.LParam != kEmptyBackgroundTag) return false;
+    if (message.WParam != 0 && Count() == 0) {
+        const ListCanvasLoan loan(Canvas(), reinterpret_cast<HDC>(message.WParam));
+        panel_->PaintListBackground(Canvas(), ClientRect());
+    }
+    message.Result = kEmptyBackgroundTag;
+    return true;
+}
+
+// Only what was invalid is composed, off screen, and shown in one copy: under
+// Wine every row drawn straight onto the window costs a trip to the display,
+// and a line added at the end of a long list leaves only its own row to paint.
 void TbsListBox::PaintInvalidRows() {
     const cl::PaintDC paint(Handle());
     const RECT& dirty = paint.PaintRect();
     const cl::TRect client = ClientRect();
     if (client.IsEmpty() || IsRectEmpty(&dirty)) return;
-    cl::UniqueMemoryDC memory(CreateCompatibleDC(paint.Handle()));
-    cl::UniqueBitmap bitmap(CreateCompatibleBitmap(paint.Handle(), client.Width(), client.Height()));
-    if (!memory || !bitmap) return;
-    const cl::ObjectSelection selection(memory.Get(), bitmap.Get());
-    IntersectClipRect(memory.Get(), dirty.left, dirty.top, dirty.right, dirty.bottom);
-    Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(memory.Get()), 0);
-    Perform(WM_PAINT, reinterpret_cast<WPARAM>(memory.Get()), 0);
-    BitBlt(paint.Handle(), dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top, memory.Get(),
+    // Kept from paint to paint: making a picture costs more than a row.
+    offscreen_.SetSize(client.Width(), client.Height());
+    const HDC memory = offscreen_.DC();
+    if (memory == nullptr) return;
+    const int saved = SaveDC(memory);
+    IntersectClipRect(memory, dirty.left, dirty.top, dirty.right, dirty.bottom);
+    PaintRows(memory, cl::Rect(dirty.left, dirty.top, dirty.right, dirty.bottom));
+    RestoreDC(memory, saved);
+    BitBlt(paint.Handle(), dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top, memory,
            dirty.left, dirty.top, SRCCOPY);
+}
+
+// The background and the rows over area, without the platform list's own
+// paint: that one asks for every row in view through the parent, each time.
+void TbsListBox::PaintRows(HDC dc, const cl::TRect& area) {
+    const ListCanvasLoan loan(Canvas(), dc);
+    panel_->PaintListBackground(Canvas(), area);
+    const RECT wanted{area.Left, area.Top, area.Right, area.Bottom};
+    const int count = Count();
+    const bool multiColumn = (GetWindowLongPtrW(Handle(), GWL_STYLE) & LBS_MULTICOLUMN) != 0;
+    const int itemIndex = ItemIndex();
+    const bool focused = GetFocus() == Handle();
+    const bool anySelected = SendMessageW(Handle(), LB_GETSELCOUNT, 0, 0) > 0;
+    const cl::TRect client = ClientRect();
+    for (int index = std::max(TopIndex(), 0); index < count; ++index) {
+        RECT r{};
+        if (SendMessageW(Handle(), LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&r)) == LB_ERR)
+            break;
+        if (multiColumn ? r.left >= client.Right : r.top >= client.Bottom) break;
+        RECT shown{};
+        if (!IntersectRect(&shown, &r, &wanted)) continue;
+        // The chosen item carries the focus; in a multiple selection the
+        // other selected items show as selected.
+        cl::TOwnerDrawState state;
+        if (index == itemIndex) {
+            state.Include(cl::odSelected);
+            if (focused) state.Include(cl::odFocused);
+        } else if (anySelected && SendMessageW(Handle(), LB_GETSEL, static_cast<WPARAM>(index), 0) > 0) {
+            state.Include(cl::odSelected);
+        }
+        panel_->DrawListItem(Canvas(), index, cl::Rect(r.left, r.top, r.right, r.bottom), state);
+    }
+}
+
+// The platform redraws one item by itself after a change of the selection or
+// the focus: the same look, with its state. The composed item carries its own
+// focus rectangle, so none is drawn over it.
+void TbsListBox::DrawAskedItem(const DRAWITEMSTRUCT& item) {
+    const ListCanvasLoan loan(Canvas(), item.hDC);
+    const cl::TRect rect = cl::Rect(item.rcItem.left, item.rcItem.top, item.rcItem.right, item.rcItem.bottom);
+    if (static_cast<int>(item.itemID) >= 0)
+        panel_->DrawListItem(Canvas(), static_cast<int>(item.itemID), rect, cl::OwnerDrawStateFrom(item.itemState));
+    else
+        panel_->PaintListBackground(Canvas(), rect);
 }
 
 void TbsListBox::DrawItem(int index, const cl::TRect& rect, cl::TOwnerDrawState state) {
@@ -206,7 +289,7 @@ void TbsSkinListBox::DrawListItem(cl::TCanvas& canvas, int index, const cl::TRec
     face.Selected = state.Contains(cl::odSelected);
     face.Focused = state.Contains(cl::odFocused);
     face.TabStops = tabStops_;
-    skincore::TbsBitmap item;
+    skincore::TbsBitmap& item = rowPicture_;
     const ListItemLook look = ItemLook();
     const auto* e = Binding().ElementAs<skincore::TbsDataSkinListBox>();
     const skincore::TbsSkinPicture* picture = Binding().Picture();

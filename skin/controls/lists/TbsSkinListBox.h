@@ -10,6 +10,7 @@
 #include "skin/controls/base/TbsSkinCustomControl.h"
 #include "skin/controls/lists/ListBoxLooks.h"
 #include "skin/controls/model/lists/ListBoxLayout.h"
+#include "skin/core/bitmaps/TbsBitmap.h"
 
 #include <functional>
 #include <vector>
@@ -27,6 +28,11 @@ class TbsSkinListBox;
 class TbsListBox : public cl::TListBox {
     CL_CLASS(TbsListBox, cl::TListBox)
 public:
+    // An empty list asked with this message and the tag in lParam paints its
+    // background into the device context in wParam and answers the tag.
+    static constexpr unsigned kEmptyBackgroundQuery = 0xBC4A;
+    static constexpr long kEmptyBackgroundTag = 16802;
+
     explicit TbsListBox(TbsSkinListBox* panel);
     // Sees every message first; true: handled, the list never sees it.
     std::function<bool(cl::TMessage&)> MessageFilter;
@@ -39,8 +45,13 @@ protected:
 private:
     void WheelLine(cl::TMessage& message);
     void PaintInvalidRows();
+    // The background and the rows over area onto a device context.
+    void PaintRows(HDC dc, const cl::TRect& area);
+    void DrawAskedItem(const DRAWITEMSTRUCT& item);
+    bool AnswerPrivateQuery(cl::TMessage& message);
 
     TbsSkinListBox* panel_;
+    skincore::TbsBitmap offscreen_; // the rows composed before they are shown
 };
 
 class TbsSkinListBox : public TbsSkinCustomControl {
@@ -154,6 +165,7 @@ private:
     bool waitMode_ = false;
     bool useSkinItemHeight_ = true;
     bool placing_ = false;
+    skincore::TbsBitmap rowPicture_; // one row, reused while rows keep their size
 };
 
 } // namespace skincontrols

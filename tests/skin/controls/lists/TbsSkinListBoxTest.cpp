@@ -5,8 +5,12 @@
 #include "skin/controls/lists/TbsSkinListBox.h"
 
 #include "classlib/text/StrUtils.h"
+#include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/capture/CaptureMessages.h"
+#include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/ScreenCapture.h"
+#include "tests/support/gui/StdControlTestSupport.h"
 #include "tests/support/gui/WinTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -157,3 +161,54 @@ TEST_F(SkinListBoxTest, ACaptionButtonWithItsEventFiresItAndLeavesTheItem) {
 }
 
 } // namespace
+
+// The inner list paints straight into a device context it is given (a
+// capture, an off-screen render): the chosen row in the highlight colour,
+// the others and the room below the last row in the window colour.
+TEST_F(SkinListBoxTest, TheInnerListPaintsItsRowsIntoAGivenDeviceContext) {
+    TbsSkinListBox* list = AddList(5);
+    Fill(*list, 3);
+    list->SetItemIndex(1);
+    const testing_support::ScreenCapture shot = testing_support::RenderControl(list->ListBox());
+    const uint32_t highlight = stdtest::SysRgb(COLOR_HIGHLIGHT);
+    const uint32_t window = stdtest::SysRgb(COLOR_WINDOW);
+    const int h = list->ItemHeight();
+    const int x = shot.Width() - 3; // right of any text
+    struct Row {
+        const char* name;
+        int y;
+        uint32_t colour;
+    };
+    for (const Row& r : {Row{"first row", h / 2, window}, Row{"chosen row", h + h / 2, highlight},
+                         Row{"last row", 2 * h + h / 2, window}, Row{"below the rows", 4 * h + h / 2, window}}) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(shot.Pixel(x, r.y), r.colour);
+    }
+}
+
+TEST_F(SkinListBoxTest, TheInnerListAnswersTheCapturesQueries) {
+    TbsSkinListBox* list = AddList(5);
+    const HWND inner = list->ListBox().Handle();
+    EXPECT_EQ(SendMessageW(inner, skincore::WM_PAINTSKINTODC, 0, 0), skincore::PaintedSkinToDCReply);
+
+    // An empty list paints its background into the given context.
+    const int w = list->ListBox().Width();
+    const int h = list->ListBox().Height();
+    skincore::TbsBitmap target;
+    target.SetSize(w, h);
+    const HDC memory = target.DC();
+    const RECT all{0, 0, w, h};
+    FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    using skincontrols::TbsListBox;
+    EXPECT_EQ(SendMessageW(inner, TbsListBox::kEmptyBackgroundQuery, reinterpret_cast<WPARAM>(memory),
+                           TbsListBox::kEmptyBackgroundTag),
+              TbsListBox::kEmptyBackgroundTag);
+    EXPECT_EQ(GetPixel(memory, w / 2, h / 2), GetSysColor(COLOR_WINDOW));
+    // With items it leaves the context alone but still answers.
+    FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    Fill(*list, 2);
+    EXPECT_EQ(SendMessageW(inner, TbsListBox::kEmptyBackgroundQuery, reinterpret_cast<WPARAM>(memory),
+                           TbsListBox::kEmptyBackgroundTag),
+              TbsListBox::kEmptyBackgroundTag);
+    EXPECT_EQ(GetPixel(memory, w / 2, h / 2), RGB(0, 0, 0));
+}
