@@ -1,6 +1,7 @@
 #include "skin/controls/lists/TbsSkinListBox.h"
 
 #include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/handles/PaintDC.h"
 #include "skin/controls/model/lists/ListBoxLayout.h"
 #include "skin/controls/model/lists/TabStops.h"
@@ -101,7 +102,80 @@ void TbsListBox::WndProc(cl::TMessage& message) {
     } else {
         cl::TListBox::WndProc(message);
     }
+    if ((message.Msg == LB_ADDSTRING || message.Msg == LB_INSERTSTRING) && message.Result >= 0)
+        panel_->ItemAdded(static_cast<int>(message.Result));
+    if (message.Msg == LB_DELETESTRING || message.Msg == LB_RESETCONTENT) panel_->ItemsRemoved();
     if (MovesListContent(message.Msg) && HandleAllocated()) panel_->SyncScrollBar();
+}
+
+void TbsListBox::SetHorizontalExtentValue(int value) {
+    value = std::max(value, 0);
+    if (value == horizontalExtentValue_) return;
+    horizontalExtentValue_ = value;
+    if (HandleAllocated()) InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+void TbsListBox::SetBounds(int left, int top, int width, int height) {
+    const int oldWidth = Width();
+    cl::TListBox::SetBounds(left, top, width, height);
+    if (Width() != oldWidth && horizontalExtentValue_ > 0)
+        SetHorizontalExtentValue(horizontalExtentValue_ + oldWidth - Width());
+}
+
+void TbsListBox::Click() {
+    panel_->ListBoxClick();
+    cl::TListBox::Click();
+}
+
+void TbsListBox::DblClick() {
+    panel_->ListBoxDblClick();
+    cl::TListBox::DblClick();
+}
+
+void TbsListBox::MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
+    panel_->ListBoxMouseDown(button, shift, x, y);
+    cl::TListBox::MouseDown(button, shift, x, y);
+}
+
+void TbsListBox::MouseMove(cl::TShiftState shift, int x, int y) {
+    panel_->ListBoxMouseMove(shift, x, y);
+    cl::TListBox::MouseMove(shift, x, y);
+}
+
+void TbsListBox::MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
+    panel_->ListBoxMouseUp(button, shift, x, y);
+    cl::TListBox::MouseUp(button, shift, x, y);
+}
+
+// With the sideways bar shown, Left and Right scroll the rows' text.
+void TbsListBox::KeyDown(WORD& key, cl::TShiftState shift) {
+    panel_->ListBoxKeyDown(key, shift);
+    TbsSkinScrollBar& bar = panel_->HScrollBar();
+    if ((key == VK_LEFT || key == VK_RIGHT) && bar.Visible()) {
+        bar.SetPosition(bar.Position() + (key == VK_LEFT ? -bar.SmallChange() : bar.SmallChange()));
+        key = 0;
+    }
+    cl::TListBox::KeyDown(key, shift);
+}
+
+void TbsListBox::KeyUp(WORD& key, cl::TShiftState shift) {
+    panel_->ListBoxKeyUp(key, shift);
+    cl::TListBox::KeyUp(key, shift);
+}
+
+void TbsListBox::KeyPress(char16_t& key) {
+    panel_->ListBoxKeyPress(key);
+    cl::TListBox::KeyPress(key);
+}
+
+void TbsListBox::DoEnter() {
+    panel_->ListBoxEnter();
+    cl::TListBox::DoEnter();
+}
+
+void TbsListBox::DoExit() {
+    panel_->ListBoxExit();
+    cl::TListBox::DoExit();
 }
 
 // A capture asks whether the list paints a frame of its own (it has none, so
@@ -188,11 +262,17 @@ void TbsListBox::DrawItem(int index, const cl::TRect& rect, cl::TOwnerDrawState 
     panel_->DrawListItem(Canvas(), index, rect, state);
 }
 
-// A wheel notch moves the list one line, not the platform's three.
+// A wheel notch moves the list one line, not the platform's three; with only
+// the sideways bar shown it scrolls the text instead.
 void TbsListBox::WheelLine(cl::TMessage& message) {
     const int delta = GET_WHEEL_DELTA_WPARAM(message.WParam);
-    if (delta != 0) SetTopIndex(std::max(TopIndex() + (delta > 0 ? -1 : 1), 0));
     message.Result = 0;
+    if (delta == 0) return;
+    TbsSkinScrollBar& bar = panel_->HScrollBar();
+    if (!panel_->VScrollBar().Visible() && bar.Visible())
+        bar.SetPosition(bar.Position() + (delta > 0 ? -bar.SmallChange() : bar.SmallChange()));
+    else
+        SetTopIndex(std::max(TopIndex() + (delta > 0 ? -1 : 1), 0));
 }
 
 TbsSkinListBox::TbsSkinListBox(cl::TComponent* owner) : TbsSkinCustomControl(owner) {
@@ -204,6 +284,11 @@ TbsSkinListBox::TbsSkinListBox(cl::TComponent* owner) : TbsSkinCustomControl(own
     vBar_->SetVisible(false);
     vBar_->SetParent(this);
     vBar_->OnChange = [this](cl::TObject*) { BarMoved(); };
+    hBar_ = new TbsSkinScrollBar(this);
+    hBar_->SetKind(skinmodel::ScrollBarKind::Horizontal);
+    hBar_->SetVisible(false);
+    hBar_->SetParent(this);
+    hBar_->OnChange = [this](cl::TObject*) { list_->SetHorizontalExtentValue(hBar_->Position()); };
     SetBounds(Left(), Top(), 121, 97);
 }
 
@@ -271,8 +356,8 @@ void TbsSkinListBox::ChangeSkinData() {
         list_->SetItemHeight(defaultItemHeight_);
     else if (useSkinItemHeight_ && e->SItemRect.Height() > 0)
         list_->SetItemHeight(e->SItemRect.Height());
-    vBar_->SetSkinDataName(e == nullptr ? cl::ustring() : e->VScrollBarName);
-    vBar_->SetSkinData(SkinData());
+    SkinBars();
+    widest_ = -1;
     SetBounds(Left(), Top(), Width(), Height());
     SyncScrollBar();
     if (list_->HandleAllocated()) InvalidateRect(list_->Handle(), nullptr, TRUE);
@@ -288,7 +373,10 @@ void TbsSkinListBox::DrawListItem(cl::TCanvas& canvas, int index, const cl::TRec
     face.Text = list_->Items().Get(index);
     face.Selected = state.Contains(cl::odSelected);
     face.Focused = state.Contains(cl::odFocused);
-    face.TabStops = tabStops_;
+    if (Columns() == 0) face.TabStops = tabStops_;
+    face.Images = images_;
+    face.ImageNumber = imageIndex_ >= 0 ? imageIndex_ : index;
+    face.ScrollOffset = list_->HorizontalExtentValue();
     skincore::TbsBitmap& item = rowPicture_;
     const ListItemLook look = ItemLook();
     const auto* e = Binding().ElementAs<skincore::TbsDataSkinListBox>();
@@ -319,15 +407,24 @@ void TbsSkinListBox::PlaceParts() {
     placing_ = true;
     skinmodel::ListBoxBars bars;
     bars.Vertical = vBar_->Visible();
+    bars.Horizontal = hBar_->Visible();
+    bars.ColumnMode = Columns() > 0;
     bars.VerticalWidth = VerticalBarWidth();
+    bars.BarHeight = HorizontalBarHeight();
     const skinmodel::ListBoxPlacement placed = skinmodel::LayoutListBox(Frame(), bars);
     list_->SetBoundsRect(placed.List);
     if (placed.VerticalBar) vBar_->SetBoundsRect(*placed.VerticalBar);
+    if (placed.HorizontalBar) hBar_->SetBoundsRect(*placed.HorizontalBar);
     placing_ = false;
 }
 
 void TbsSkinListBox::SyncScrollBar() {
     if (placing_ || !list_->HandleAllocated()) return;
+    if (Columns() > 0) {
+        SyncColumnBar();
+        return;
+    }
+    SyncHorizontalBar();
     const int count = list_->Count();
     const int top = list_->TopIndex();
     const std::optional<int> page = skinmodel::ListBoxVerticalPage(0, std::max(count - 1, 0), top, list_->Height(),
@@ -343,7 +440,167 @@ void TbsSkinListBox::SyncScrollBar() {
 }
 
 void TbsSkinListBox::BarMoved() {
-    list_->SetTopIndex(vBar_->Position());
+    if (Columns() > 0)
+        list_->SetTopIndex(vBar_->Position() * std::max(list_->Height() / std::max(list_->ItemHeight(), 1), 1));
+    else
+        list_->SetTopIndex(vBar_->Position());
+}
+
+void TbsSkinListBox::ShowBar(TbsSkinScrollBar& bar, bool shown) {
+    if (bar.Visible() == shown) return;
+    bar.SetVisible(shown);
+    PlaceParts();
+}
+
+// In columns the flat bar pages by the columns in view, one step a column.
+void TbsSkinListBox::SyncColumnBar() {
+    const int count = list_->Count();
+    const int rows = std::max(list_->Height() / std::max(list_->ItemHeight(), 1), 1);
+    const int columns = Columns();
+    const int last = (count + rows - 1) / rows - 1;
+    const int position = list_->TopIndex() / rows;
+    const bool wanted = last > 0 && position <= last && columns <= last && rows * columns < count;
+    if (wanted) vBar_->SetRangeDeferred(0, last, position, columns, columns);
+    ShowBar(*vBar_, wanted);
+}
+
+// The sideways bar shows while the widest row's content is wider than the
+// text room a row has, which the images narrow.
+void TbsSkinListBox::SyncHorizontalBar() {
+    if (!horizontalExtent_) {
+        list_->SetHorizontalExtentValue(0);
+        ShowBar(*hBar_, false);
+        return;
+    }
+    const auto* e = Binding().ElementAs<skincore::TbsDataSkinListBox>();
+    int room = e != nullptr ? list_->Width() + e->ItemTextRect.Width() - e->SItemRect.Width() : list_->Width() - 4;
+    if (images_ != nullptr) room -= images_->Width() + 4;
+    const int widest = WidestItem();
+    if (room >= widest) {
+        list_->SetHorizontalExtentValue(0);
+        ShowBar(*hBar_, false);
+        return;
+    }
+    hBar_->SetRangeDeferred(0, widest, hBar_->Position(), room, hBar_->LargeChange());
+    const int step = std::max(measure_.Canvas().TextWidth(u"0"), 1);
+    hBar_->SetSmallChange(step);
+    hBar_->SetLargeChange(step);
+    ShowBar(*hBar_, true);
+}
+
+// Measured in the rows' font; a whole pass only after rows were removed or
+// the look changed, one row when a row is added.
+int TbsSkinListBox::WidestItem() {
+    measure_.SetSize(1, 1);
+    cl::TCanvas& canvas = measure_.Canvas();
+    const auto* e = Binding().ElementAs<skincore::TbsDataSkinListBox>();
+    canvas.SetFont(list_->Font());
+    if (e != nullptr && UseSkinFont()) {
+        canvas.Font().SetName(e->FontName);
+        canvas.Font().SetStyle(e->FontStyle);
+        canvas.Font().SetHeight(e->FontHeight);
+    }
+    if (widest_ < 0) {
+        widest_ = 0;
+        for (int i = 0; i < list_->Count(); ++i) widest_ = std::max(widest_, GetItemWidth(i, canvas));
+    }
+    return widest_;
+}
+
+void TbsSkinListBox::ItemAdded(int index) {
+    if (!horizontalExtent_ || widest_ < 0) return;
+    measure_.SetSize(1, 1);
+    widest_ = std::max(widest_, GetItemWidth(index, measure_.Canvas()));
+}
+
+int TbsSkinListBox::GetItemWidth(int index, cl::TCanvas& canvas) {
+    return canvas.TextWidth(list_->Items().Get(index));
+}
+
+void TbsSkinListBox::SetHorizontalExtent(bool value) {
+    if (value == horizontalExtent_) return;
+    horizontalExtent_ = value;
+    widest_ = -1;
+    SyncScrollBar();
+}
+
+void TbsSkinListBox::SetColumns(int value) {
+    list_->SetColumns(value);
+    vBar_->SetKind(Columns() > 0 ? skinmodel::ScrollBarKind::Horizontal : skinmodel::ScrollBarKind::Vertical);
+    SkinBars();
+    vBar_->SetVisible(false);
+    PlaceParts();
+    SyncScrollBar();
+}
+
+void TbsSkinListBox::SetImages(cl::TCustomImageList* value) {
+    if (images_ != nullptr) images_->RemoveFreeNotification(this);
+    images_ = value;
+    if (value != nullptr) value->FreeNotification(this);
+    if (list_->HandleAllocated()) InvalidateRect(list_->Handle(), nullptr, TRUE);
+    SyncScrollBar();
+}
+
+void TbsSkinListBox::SetImageIndex(int value) {
+    imageIndex_ = value;
+    if (list_->HandleAllocated()) InvalidateRect(list_->Handle(), nullptr, TRUE);
+}
+
+void TbsSkinListBox::Notification(cl::TComponent* component, cl::TOperation operation) {
+    TbsSkinCustomControl::Notification(component, operation);
+    if (operation == cl::opRemove && component == images_) images_ = nullptr;
+}
+
+// The vertical bar takes the element's vertical bar, or in columns its
+// horizontal one, which the sideways bar takes too.
+void TbsSkinListBox::SkinBars() {
+    const auto* e = Binding().ElementAs<skincore::TbsDataSkinListBox>();
+    vBar_->SetSkinDataName(e == nullptr ? cl::ustring() : (Columns() > 0 ? e->HScrollBarName : e->VScrollBarName));
+    vBar_->SetSkinData(SkinData());
+    hBar_->SetSkinDataName(e == nullptr ? cl::ustring() : e->HScrollBarName);
+    hBar_->SetSkinData(SkinData());
+}
+
+// As high as its element's picture; 19 in the default look.
+int TbsSkinListBox::HorizontalBarHeight() const {
+    const auto* e = Binding().ElementAs<skincore::TbsDataSkinListBox>();
+    if (e == nullptr || e->HScrollBarName.empty()) return 19;
+    const auto* bar = skincore::SkinControlNamed<skincore::TbsDataSkinControl>(SkinData(), e->HScrollBarName);
+    return bar != nullptr && bar->SkinRect.Height() > 0 ? bar->SkinRect.Height() : 19;
+}
+
+// --- what the inner list tells its panel
+
+void TbsSkinListBox::ListBoxMouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
+    if (OnListBoxMouseDown) OnListBoxMouseDown(this, button, shift, x, y);
+}
+
+void TbsSkinListBox::ListBoxMouseMove(cl::TShiftState shift, int x, int y) {
+    if (OnListBoxMouseMove) OnListBoxMouseMove(this, shift, x, y);
+}
+
+void TbsSkinListBox::ListBoxMouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
+    if (OnListBoxMouseUp) OnListBoxMouseUp(this, button, shift, x, y);
+}
+
+void TbsSkinListBox::ListBoxClick() {
+    if (OnListBoxClick) OnListBoxClick(this);
+}
+
+void TbsSkinListBox::ListBoxDblClick() {
+    if (OnListBoxDblClick) OnListBoxDblClick(this);
+}
+
+void TbsSkinListBox::ListBoxKeyDown(WORD& key, cl::TShiftState shift) {
+    if (OnListBoxKeyDown) OnListBoxKeyDown(this, key, shift);
+}
+
+void TbsSkinListBox::ListBoxKeyUp(WORD& key, cl::TShiftState shift) {
+    if (OnListBoxKeyUp) OnListBoxKeyUp(this, key, shift);
+}
+
+void TbsSkinListBox::ListBoxKeyPress(char16_t& key) {
+    if (OnListBoxKeyPress) OnListBoxKeyPress(this, key);
 }
 
 // Paints only what adding lines left invalid: repainting the whole panel
@@ -544,7 +801,9 @@ void TbsSkinListBox::DrawSkinImage(skincore::TbsBitmap& target) {
     TbsSkinCustomControl::DrawSkinImage(target);
     const auto* e = Binding().ElementAs<skincore::TbsDataSkinListBox>();
     const skincore::TbsSkinPicture* picture = Binding().Picture();
-    if (!captionMode_ || e == nullptr || picture == nullptr) return;
+    if (e == nullptr || picture == nullptr) return;
+    if (!showCaptionButtons_ && !e->UpButtonRect.IsEmpty()) CoverCaptionButtons(target, *e, *picture);
+    if (!captionMode_) return;
     const skinmodel::CaptionButtons rects = SkinCaptionButtons(*e);
     if (!e->CaptionRect.IsEmpty()) {
         cl::TCanvas& canvas = target.Canvas();
@@ -580,6 +839,27 @@ void TbsSkinListBox::DrawSkinImage(skincore::TbsBitmap& target) {
                              cl::Bounds(places[which].Left, places[which].Top, part.Width(), part.Height()),
                              skincore::ViewOf(picture->Pixels()), part);
     }
+}
+
+// Hidden caption buttons leave no hole in the frame: the element's picture
+// for their place, or else the top band stretched over it.
+void TbsSkinListBox::CoverCaptionButtons(skincore::TbsBitmap& target, const skincore::TbsDataSkinListBox& e,
+                                         const skincore::TbsSkinPicture& picture) {
+    const int dW = Width() - e.SkinRect.Width();
+    if (!e.DisabledButtonsRect.IsEmpty()) {
+        skincore::CopyPixels(skincore::ViewOf(target), cl::OffsetRect(e.ButtonsArea, dW, 0),
+                             skincore::ViewOf(picture.Pixels()), e.DisabledButtonsRect);
+        return;
+    }
+    const int bottom = e.Cut.ClRect.Top;
+    const cl::TRect band = cl::Rect(e.Cut.LTPoint.X, 0, e.Cut.RTPoint.X + dW, bottom);
+    const cl::TRect over = cl::Rect(band.Left, 0, Width() - (e.SkinRect.Width() - e.UpButtonRect.Right), bottom);
+    if (band.IsEmpty() || over.IsEmpty()) return;
+    skincore::TbsBitmap copy;
+    copy.SetSize(band.Width(), band.Height());
+    const cl::TRect whole = cl::Rect(0, 0, band.Width(), band.Height());
+    skincore::CopyPixels(skincore::ViewOf(copy), whole, skincore::ViewOf(target), band);
+    skincore::CopyPixels(skincore::ViewOf(target), over, skincore::ViewOf(copy), whole);
 }
 
 void TbsSkinListBox::DrawDefaultCaption(cl::TCanvas& canvas) {
