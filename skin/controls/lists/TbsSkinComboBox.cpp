@@ -190,6 +190,7 @@ void TbsSkinComboBox::DropDown() {
     dropDown_ = true;
     Invalidate();
     list_->SetTopIndex(std::max(oldItemIndex_, 0));
+    list_->SetBlend(blend_);
     list_->ShowAt(origin);
 }
 

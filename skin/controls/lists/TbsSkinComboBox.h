@@ -72,6 +72,14 @@ public:
     // Typed letters build a word (fixed style) or are completed (edit style).
     bool AutoComplete() const noexcept { return autoComplete_; }
     void SetAutoComplete(bool value) noexcept;
+    // The open list seen through: its alpha, faded in from 0 at each opening
+    // with the animation.
+    bool AlphaBlend() const noexcept { return blend_.On; }
+    void SetAlphaBlend(bool value) noexcept { blend_.On = value; }
+    std::uint8_t AlphaBlendValue() const noexcept { return blend_.Value; }
+    void SetAlphaBlendValue(std::uint8_t value) noexcept { blend_.Value = value; }
+    bool AlphaBlendAnimation() const noexcept { return blend_.Animation; }
+    void SetAlphaBlendAnimation(bool value) noexcept { blend_.Animation = value; }
     // The edit's selection; 0 without an edit.
     int SelStart();
     int SelLength();
@@ -139,6 +147,7 @@ private:
     skinmodel::EditCompletion completion_;
     bool autoComplete_ = true;
     bool settingEditText_ = false; // the edit's text is being set from here
+    TbsPopupListBox::Blend blend_;
 };
 
 } // namespace skincontrols

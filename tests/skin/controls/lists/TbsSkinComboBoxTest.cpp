@@ -199,6 +199,37 @@ TEST_F(SkinComboBoxTest, TheOpenListInTheDefaultLook) {
     EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_controls", "combo_open_default.png")));
 }
 
+// The open list's constant alpha, as the window holds it (Xvfb shows no
+// blending): set at once, faded in from 0 with the animation, and gone
+// again, with the layered style, once blending is off.
+TEST_F(SkinComboBoxTest, TheOpenListTakesTheAlphaBlend) {
+    struct Case {
+        const char* name;
+        bool blend;
+        bool animation;
+        bool layered;
+    };
+    Fill(5);
+    combo->SetAlphaBlendValue(160);
+    for (const Case c : {Case{"blended", true, false, true}, Case{"faded in", true, true, true},
+                         Case{"blending off again", false, false, false}}) {
+        SCOPED_TRACE(c.name);
+        combo->SetAlphaBlend(c.blend);
+        combo->SetAlphaBlendAnimation(c.animation);
+        combo->DropDown();
+        const HWND list = combo->List().Handle();
+        EXPECT_EQ((GetWindowLongPtrW(list, GWL_EXSTYLE) & WS_EX_LAYERED) != 0, c.layered);
+        if (c.layered) {
+            BYTE alpha = 0;
+            DWORD flags = 0;
+            ASSERT_TRUE(GetLayeredWindowAttributes(list, nullptr, &alpha, &flags));
+            EXPECT_EQ(alpha, 160);
+            EXPECT_TRUE(flags & LWA_ALPHA);
+        }
+        combo->CloseUp(false);
+    }
+}
+
 // --- the edit style
 
 class SkinComboBoxEditTest : public SkinComboBoxTest {
