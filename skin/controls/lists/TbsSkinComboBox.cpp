@@ -621,6 +621,10 @@ void TbsSkinComboBox::DrawSkinImage(skincore::TbsBitmap& target) {
     }
     const auto* e = Binding().ElementAs<skincore::TbsDataSkinComboBox>();
     const skincore::TbsSkinPicture* picture = Binding().Picture();
+    if (!useSkinSize_ && e != nullptr && picture != nullptr) {
+        DrawSkinComboAnySize(target, SkinData(), *e, *picture, Face(), DefaultFont(), UseSkinFont());
+        return;
+    }
     const bool active = e != nullptr && !e->ActiveSkinRect.IsEmpty() && (mouseIn_ || Focused());
     const cl::TRect body = active ? e->ActiveSkinRect : Binding().Sizing().Cut().SkinRect;
     if (e == nullptr || picture == nullptr || !Binding().Compose(target, body, {Width(), Height()})) {
