@@ -331,3 +331,27 @@ TEST_F(SkinListBoxTest, TheInnerListsEventsComeFromThePanel) {
     wintest::RouteKey(list->ListBox().Handle(), 'A', false);
     EXPECT_EQ(seen, (std::vector<std::string>{"keydown", "keypress", "keyup"}));
 }
+
+// A key that moves the chosen row makes the platform redraw the rows itself;
+// the focused row keeps one focus rectangle (a second one drawn over it would
+// wipe it out again).
+TEST_F(SkinListBoxTest, TheFocusedRowShowsOneFocusRectangleAfterAKey) {
+    form->Show();
+    TbsSkinListBox* list = AddList(5);
+    Fill(*list, 5);
+    list->SetItemIndex(0);
+    list->ListBox().SetFocus();
+    ASSERT_EQ(GetFocus(), list->ListBox().Handle());
+    wintest::RouteKey(list->ListBox().Handle(), VK_DOWN);
+    wintest::PumpUntil([] { return false; }, 50);
+    ASSERT_EQ(list->ItemIndex(), 1);
+    const testing_support::ScreenCapture shot = stdtest::CaptureClient(list->ListBox());
+    const int top = list->ItemHeight();
+    const uint32_t highlight = stdtest::SysRgb(COLOR_HIGHLIGHT);
+    // Inside the row the highlight, on its top edge the focus rectangle's dots.
+    EXPECT_EQ(shot.Pixel(shot.Width() - 5, top + 5), highlight);
+    int dots = 0;
+    for (int x = 0; x < shot.Width(); ++x)
+        if (shot.Pixel(x, top) != highlight) ++dots;
+    EXPECT_GT(dots, shot.Width() / 4);
+}
