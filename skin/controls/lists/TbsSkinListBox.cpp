@@ -219,20 +219,14 @@ void TbsListBox::PaintInvalidRows() {
 void TbsListBox::PaintRows(HDC dc, const cl::TRect& area) {
     const ListCanvasLoan loan(Canvas(), dc);
     panel_->PaintListBackground(Canvas(), area);
-    const RECT wanted{area.Left, area.Top, area.Right, area.Bottom};
     const int count = Count();
-    const bool multiColumn = (GetWindowLongPtrW(Handle(), GWL_STYLE) & LBS_MULTICOLUMN) != 0;
+    if (count == 0 || area.IsEmpty()) return;
+    const LONG_PTR style = GetWindowLongPtrW(Handle(), GWL_STYLE);
+    const bool multiSelect = (style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0;
+    const bool anySelected = multiSelect && SendMessageW(Handle(), LB_GETSELCOUNT, 0, 0) > 0;
     const int itemIndex = ItemIndex();
     const bool focused = GetFocus() == Handle();
-    const bool anySelected = SendMessageW(Handle(), LB_GETSELCOUNT, 0, 0) > 0;
-    const cl::TRect client = ClientRect();
-    for (int index = std::max(TopIndex(), 0); index < count; ++index) {
-        RECT r{};
-        if (SendMessageW(Handle(), LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&r)) == LB_ERR)
-            break;
-        if (multiColumn ? r.left >= client.Right : r.top >= client.Bottom) break;
-        RECT shown{};
-        if (!IntersectRect(&shown, &r, &wanted)) continue;
+    for (const auto& [index, rect] : RowsOver(area, count)) {
         // The chosen item carries the focus; in a multiple selection the
         // other selected items show as selected.
         cl::TOwnerDrawState state;
@@ -242,8 +236,37 @@ void TbsListBox::PaintRows(HDC dc, const cl::TRect& area) {
         } else if (anySelected && SendMessageW(Handle(), LB_GETSEL, static_cast<WPARAM>(index), 0) > 0) {
             state.Include(cl::odSelected);
         }
-        panel_->DrawListItem(Canvas(), index, cl::Rect(r.left, r.top, r.right, r.bottom), state);
+        panel_->DrawListItem(Canvas(), index, rect, state);
     }
+}
+
+// The rows that reach into area. One column is plain arithmetic: every
+// message to the list costs, and a long list asks for many rows; columns ask
+// the list where each row lies.
+std::vector<std::pair<int, cl::TRect>> TbsListBox::RowsOver(const cl::TRect& area, int count) {
+    std::vector<std::pair<int, cl::TRect>> rows;
+    const int top = std::max(TopIndex(), 0);
+    const int height = std::max(ItemHeight(), 1);
+    const cl::TRect client = ClientRect();
+    if ((GetWindowLongPtrW(Handle(), GWL_STYLE) & LBS_MULTICOLUMN) == 0) {
+        const int first = top + std::max(area.Top, 0) / height;
+        const int last = std::min(top + (std::min(area.Bottom, client.Bottom) - 1) / height, count - 1);
+        for (int index = first; index <= last; ++index) {
+            const int y = (index - top) * height;
+            rows.emplace_back(index, cl::Rect(0, y, client.Right, y + height));
+        }
+        return rows;
+    }
+    const RECT wanted{area.Left, area.Top, area.Right, area.Bottom};
+    for (int index = top; index < count; ++index) {
+        RECT r{};
+        if (SendMessageW(Handle(), LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&r)) == LB_ERR)
+            break;
+        if (r.left >= client.Right) break;
+        RECT shown{};
+        if (IntersectRect(&shown, &r, &wanted)) rows.emplace_back(index, cl::Rect(r.left, r.top, r.right, r.bottom));
+    }
+    return rows;
 }
 
 // The platform redraws one item by itself after a change of the selection or
@@ -294,9 +317,9 @@ TbsSkinListBox::TbsSkinListBox(cl::TComponent* owner) : TbsSkinCustomControl(own
 
 TbsSkinListBox::~TbsSkinListBox() = default;
 
+// The inner list brings the bar in step itself once it has moved.
 void TbsSkinListBox::SetTopIndex(int index) {
     list_->SetTopIndex(index);
-    SyncScrollBar();
 }
 
 void TbsSkinListBox::SetItemHeight(int value) {

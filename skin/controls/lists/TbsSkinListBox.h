@@ -13,6 +13,7 @@
 #include "skin/core/bitmaps/TbsBitmap.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace skincore {
@@ -64,6 +65,7 @@ private:
     void PaintInvalidRows();
     // The background and the rows over area onto a device context.
     void PaintRows(HDC dc, const cl::TRect& area);
+    std::vector<std::pair<int, cl::TRect>> RowsOver(const cl::TRect& area, int count);
     void DrawAskedItem(const DRAWITEMSTRUCT& item);
     bool AnswerPrivateQuery(cl::TMessage& message);
 
