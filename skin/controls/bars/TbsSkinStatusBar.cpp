@@ -105,4 +105,10 @@ void TbsSkinStatusBar::WndProc(cl::TMessage& message) {
     TbsSkinPanel::WndProc(message);
 }
 
+void TbsSkinStatusBar::SetSkinData(skincore::TbsSkinData* value) {
+    TbsSkinPanel::SetSkinData(value);
+    for (int i = 0; i < ControlCount(); ++i)
+        if (auto* child = dynamic_cast<TbsSkinControl*>(Controls(i))) child->SetSkinData(value);
+}
+
 } // namespace skincontrols

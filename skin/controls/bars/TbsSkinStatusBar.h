@@ -22,6 +22,8 @@ public:
     skinmodel::StatusBarGrip Grip();
     bool GripShown() const noexcept { return sizeGrip_ && showGrip_; }
 
+    // The bar's windowed skinned children take the same skin.
+    void SetSkinData(skincore::TbsSkinData* value) override;
     void WndProc(cl::TMessage& message) override;
 
 protected:

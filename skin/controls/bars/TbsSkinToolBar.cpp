@@ -2,6 +2,9 @@
 
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/graphics/TCustomImageList.h"
+#include "skin/controls/buttons/TbsSkinSpeedButton.h"
+#include "skin/controls/panels/TbsSkinBevel.h"
 #include "skin/controls/base/SkinElementBinding.h"
 #include "skin/controls/base/TbsGraphicSkinControl.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
@@ -321,6 +324,62 @@ void TbsSkinToolBar::WndProc(cl::TMessage& message) {
         break;
     }
     TbsSkinPanel::WndProc(message);
+}
+
+// --- what the bar hands its buttons
+
+template <class F>
+void TbsSkinToolBar::ForEachSpeedButton(F&& f) {
+    for (int i = 0; i < ControlCount(); ++i)
+        if (auto* button = dynamic_cast<TbsSkinSpeedButton*>(Controls(i))) f(*button);
+}
+
+void TbsSkinToolBar::Watch(cl::TCustomImageList*& slot, cl::TCustomImageList* value) {
+    if (slot != nullptr) slot->RemoveFreeNotification(this);
+    slot = value;
+    if (value != nullptr) value->FreeNotification(this);
+}
+
+void TbsSkinToolBar::SetImages(cl::TCustomImageList* value) {
+    Watch(images_, value);
+    ForEachSpeedButton([value](TbsSkinSpeedButton& b) { b.SetImageList(value); });
+}
+
+void TbsSkinToolBar::SetHotImages(cl::TCustomImageList* value) {
+    Watch(hotImages_, value);
+}
+
+void TbsSkinToolBar::SetDisabledImages(cl::TCustomImageList* value) {
+    Watch(disabledImages_, value);
+}
+
+void TbsSkinToolBar::SetFlat(bool value) {
+    flat_ = value;
+    ForEachSpeedButton([value](TbsSkinSpeedButton& b) { b.SetFlat(value); });
+}
+
+void TbsSkinToolBar::SetShowCaptions(bool value) {
+    if (value == showCaptions_) return;
+    showCaptions_ = value;
+    if (autoShowHideCaptions_) ForEachSpeedButton([value](TbsSkinSpeedButton& b) { b.SetShowCaption(value); });
+    if (widthWithCaptions_ != 0 && widthWithoutCaptions_ != 0)
+        SetBounds(Left(), Top(), value ? widthWithCaptions_ : widthWithoutCaptions_, Height());
+}
+
+void TbsSkinToolBar::SetSkinData(skincore::TbsSkinData* value) {
+    TbsSkinPanel::SetSkinData(value);
+    for (int i = 0; i < ControlCount(); ++i) {
+        if (auto* button = dynamic_cast<TbsSkinSpeedButton*>(Controls(i))) button->SetSkinData(value);
+        if (auto* bevel = dynamic_cast<TbsSkinBevel*>(Controls(i))) bevel->SetSkinData(value);
+    }
+}
+
+void TbsSkinToolBar::Notification(cl::TComponent* component, cl::TOperation operation) {
+    TbsSkinPanel::Notification(component, operation);
+    if (operation != cl::opRemove) return;
+    if (component == images_) SetImages(nullptr);
+    if (component == hotImages_) SetHotImages(nullptr);
+    if (component == disabledImages_) SetDisabledImages(nullptr);
 }
 
 } // namespace skincontrols

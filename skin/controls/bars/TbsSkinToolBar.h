@@ -11,6 +11,10 @@
 
 #include <array>
 
+namespace cl {
+class TCustomImageList;
+}
+
 namespace skincontrols {
 
 class TbsSkinToolBar : public TbsSkinPanel {
@@ -36,6 +40,30 @@ public:
     // Not above 0 is ignored.
     void SetScrollTimerInterval(int value) noexcept;
 
+    // Handed to every speed button on the bar; not owned.
+    cl::TCustomImageList* Images() const noexcept { return images_; }
+    void SetImages(cl::TCustomImageList* value);
+    cl::TCustomImageList* HotImages() const noexcept { return hotImages_; }
+    void SetHotImages(cl::TCustomImageList* value);
+    cl::TCustomImageList* DisabledImages() const noexcept { return disabledImages_; }
+    void SetDisabledImages(cl::TCustomImageList* value);
+    bool Flat() const noexcept { return flat_; }
+    // Sets Flat on every speed button on the bar.
+    void SetFlat(bool value);
+    bool AutoShowHideCaptions() const noexcept { return autoShowHideCaptions_; }
+    void SetAutoShowHideCaptions(bool value) noexcept { autoShowHideCaptions_ = value; }
+    bool ShowCaptions() const noexcept { return showCaptions_; }
+    // With AutoShowHideCaptions the speed buttons show or hide their
+    // captions; the bar takes WidthWithCaptions or WidthWithoutCaptions when
+    // both are set.
+    void SetShowCaptions(bool value);
+    int WidthWithCaptions() const noexcept { return widthWithCaptions_; }
+    void SetWidthWithCaptions(int value) noexcept { widthWithCaptions_ = value; }
+    int WidthWithoutCaptions() const noexcept { return widthWithoutCaptions_; }
+    void SetWidthWithoutCaptions(int value) noexcept { widthWithoutCaptions_ = value; }
+    // The bar's speed buttons and bevels take the same skin.
+    void SetSkinData(skincore::TbsSkinData* value) override;
+
     bool ArrowsShown() const noexcept { return arrowsShown_; }
     int ScrollPosition() const noexcept { return scroll_.SPosition(); }
     // One step left or right, as a click on that arrow.
@@ -47,6 +75,7 @@ public:
 
 protected:
     void AlignControls(cl::TControl* control, cl::TRect& rect) override;
+    void Notification(cl::TComponent* component, cl::TOperation operation) override;
 
 private:
     struct Arrow {
@@ -55,6 +84,9 @@ private:
     };
 
     void CenterChildren();
+    template <class F>
+    void ForEachSpeedButton(F&& f);
+    void Watch(cl::TCustomImageList*& slot, cl::TCustomImageList* value);
     void UpdateRange();
     void MoveChildren(int dx);
     void ShowArrows(bool show);
@@ -80,6 +112,14 @@ private:
     bool moving_ = false;
     int timerMode_ = 0; // 1 left, 2 right
     int scrollTimerInterval_ = 50;
+    cl::TCustomImageList* images_ = nullptr;
+    cl::TCustomImageList* hotImages_ = nullptr;
+    cl::TCustomImageList* disabledImages_ = nullptr;
+    bool flat_ = false;
+    bool autoShowHideCaptions_ = false;
+    bool showCaptions_ = false;
+    int widthWithCaptions_ = 0;
+    int widthWithoutCaptions_ = 0;
 };
 
 } // namespace skincontrols

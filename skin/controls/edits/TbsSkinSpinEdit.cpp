@@ -38,8 +38,11 @@ cl::TRect SpinMovedRight(const cl::TRect& r, int dx) {
 
 } // namespace
 
-TbsSkinSpinEdit::TbsSkinSpinEdit(cl::TComponent* owner) : TbsSkinCustomControl(owner) {
+TbsSkinSpinEdit::TbsSkinSpinEdit(cl::TComponent* owner) : TbsSkinCustomControl(owner), held_(*this, kSpinRepeatTimer) {
     SetSkinDataName(u"spinedit");
+    held_.OnClick = [this](int button) { Step(button); };
+    held_.OnRepeat = [this](int button) { Step(button); };
+    held_.OnChange = [this] { Repaint(); };
     ExcludeControlStyle(cl::csClickEvents);
     value_.SetSeparator(cl::CurrentFormatSettings().DecimalSeparator);
     value_.OnChange = [this] {
@@ -251,7 +254,7 @@ void TbsSkinSpinEdit::DrawDefaultImage(skincore::TbsBitmap& target) {
     canvas.Brush().SetColor(cl::clBtnFace);
     canvas.FillRect(cl::Rect(1, 1, Width() - 1, Height() - 1));
     for (int i = 0; i < 2; ++i) {
-        const ButtonState& b = buttons_[i];
+        const HeldButtonPair::Button& b = held_[i];
         const cl::TRect r = rects_[i];
         const bool framed = b.MouseIn;
         canvas.Brush().SetColor(framed ? kSpinNavy : cl::clBtnFace);
@@ -290,7 +293,7 @@ void TbsSkinSpinEdit::DrawSkinButtons(skincore::TbsBitmap& target, const skincor
                                               e.DownDownButtonRect.IsEmpty() ? e.ActiveDownButtonRect
                                                                              : e.DownDownButtonRect};
     for (int i = 0; i < 2; ++i) {
-        const ButtonState& b = buttons_[i];
+        const HeldButtonPair::Button& b = held_[i];
         const cl::TRect source = b.MouseIn && b.Down ? pressed[i] : b.MouseIn ? active[i] : cl::TRect{};
         if (!source.IsEmpty())
             skincore::CopyPixels(skincore::ViewOf(target), rects_[i], skincore::ViewOf(picture->Pixels()), source);
@@ -300,7 +303,7 @@ void TbsSkinSpinEdit::DrawSkinButtons(skincore::TbsBitmap& target, const skincor
 // Without a button element to compose from, the frame's picture shows.
 void TbsSkinSpinEdit::DrawStretchedButtons(skincore::TbsBitmap& target) {
     for (int i = 0; i < 2; ++i) {
-        const ButtonState& b = buttons_[i];
+        const HeldButtonPair::Button& b = held_[i];
         cl::TColor color = cl::clBlack;
         if (!DrawResizedButtonFace(stretchButton_, target, rects_[i], {b.MouseIn, b.Down, Enabled()}, color)) return;
         cl::TRect arrow = rects_[i];
@@ -313,93 +316,41 @@ void TbsSkinSpinEdit::DrawStretchedButtons(skincore::TbsBitmap& target) {
     }
 }
 
-void TbsSkinSpinEdit::TestActive(int x, int y) {
-    int part = -1;
+int TbsSkinSpinEdit::ButtonAt(int x, int y) const noexcept {
     for (int i = 0; i < 2; ++i)
-        if (part == -1 && rects_[i].Contains({x, y})) part = i;
-    if (captureButton_ != -1 && part != captureButton_) part = -1;
-    if (part == activeButton_) return;
-    const int old = activeButton_;
-    activeButton_ = part;
-    if (old != -1) {
-        buttons_[old].MouseIn = false;
-        if (buttons_[old].Down) KillTimer(Handle(), kSpinRepeatTimer);
-    }
-    if (part != -1) {
-        buttons_[part].MouseIn = true;
-        // Coming back onto the held button resumes at once, faster.
-        if (buttons_[part].Down) {
-            waitMode_ = false;
-            StartTimer(kReentryRepeatMs);
-        }
-    }
-    Repaint();
+        if (rects_[i].Contains({x, y})) return i;
+    return -1;
 }
 
 void TbsSkinSpinEdit::MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
-    TestActive(x, y);
-    if (button == cl::mbLeft && activeButton_ != -1) {
-        captureButton_ = activeButton_;
-        buttons_[captureButton_].MouseIn = true;
-        buttons_[captureButton_].Down = true;
-        Repaint();
-        timerMode_ = captureButton_ == 0 ? 2 : 1;
-        waitMode_ = true;
-        StartTimer(kFirstRepeatMs);
-    }
+    if (button == cl::mbLeft)
+        held_.Press(ButtonAt(x, y));
+    else
+        held_.Hover(ButtonAt(x, y));
     TbsSkinCustomControl::MouseDown(button, shift, x, y);
 }
 
 void TbsSkinSpinEdit::MouseMove(cl::TShiftState shift, int x, int y) {
     TbsSkinCustomControl::MouseMove(shift, x, y);
-    TestActive(x, y);
+    held_.Hover(ButtonAt(x, y));
 }
 
 void TbsSkinSpinEdit::MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
-    const int captured = captureButton_;
-    captureButton_ = -1;
-    if (captured != -1) {
-        StopTimer();
-        buttons_[captured].Down = false;
-        buttons_[captured].MouseIn = captured == activeButton_;
-        Repaint();
-        // A press dragged off and let go elsewhere steps nothing.
-        if (buttons_[captured].MouseIn) Step(captured);
-    }
+    held_.Release();
     TbsSkinCustomControl::MouseUp(button, shift, x, y);
 }
 
 void TbsSkinSpinEdit::MouseLeave() {
-    activeButton_ = -1;
-    for (ButtonState& b : buttons_) b.MouseIn = false;
+    held_.Leave();
     if (!SpinPointerOver(*edit_)) SetMouseIn(false);
     Repaint();
-}
-
-void TbsSkinSpinEdit::StartTimer(unsigned ms) {
-    if (HandleAllocated()) SetTimer(Handle(), kSpinRepeatTimer, ms, nullptr);
-}
-
-void TbsSkinSpinEdit::StopTimer() {
-    if (HandleAllocated()) KillTimer(Handle(), kSpinRepeatTimer);
-    timerMode_ = 0;
-}
-
-void TbsSkinSpinEdit::RepeatTick() {
-    if (waitMode_) {
-        waitMode_ = false;
-        StartTimer(kRepeatMs);
-        return;
-    }
-    if (timerMode_ == 1) Step(1);
-    if (timerMode_ == 2) Step(0);
 }
 
 void TbsSkinSpinEdit::WndProc(cl::TMessage& m) {
     switch (m.Msg) {
     case WM_TIMER:
         TbsSkinCustomControl::WndProc(m);
-        if (m.WParam == kSpinRepeatTimer) RepeatTick();
+        held_.Tick(m.WParam);
         return;
     case WM_SIZE:
         TbsSkinCustomControl::WndProc(m);

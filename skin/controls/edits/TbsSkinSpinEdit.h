@@ -6,6 +6,7 @@
 // composed from the skin's edit, combo or resize button.
 #pragma once
 
+#include "skin/controls/base/HeldButtonPair.h"
 #include "skin/controls/base/SkinElementBinding.h"
 #include "skin/controls/base/TbsSkinCustomControl.h"
 #include "skin/controls/edits/TbsSkinNumEdit.h"
@@ -22,10 +23,6 @@ namespace skincontrols {
 class TbsSkinSpinEdit : public TbsSkinCustomControl {
     CL_CLASS(TbsSkinSpinEdit, TbsSkinCustomControl)
 public:
-    static constexpr unsigned kFirstRepeatMs = 500;
-    static constexpr unsigned kRepeatMs = 100;
-    static constexpr unsigned kReentryRepeatMs = 50;
-
     explicit TbsSkinSpinEdit(cl::TComponent* owner = nullptr);
     ~TbsSkinSpinEdit() override;
 
@@ -65,11 +62,6 @@ protected:
     void MouseLeave() override;
 
 private:
-    struct ButtonState {
-        bool MouseIn = false;
-        bool Down = false;
-    };
-
     void CalcRects();
     void CalcSkinRects(const skincore::TbsDataSkinSpinEditControl& e);
     void PlaceEdit(const cl::TRect& area);
@@ -85,19 +77,12 @@ private:
     void ShowText();
     void EditChanged();
     void Step(int button);
-    void TestActive(int x, int y);
-    void StartTimer(unsigned ms);
-    void StopTimer();
-    void RepeatTick();
+    int ButtonAt(int x, int y) const noexcept;
 
     skinmodel::SpinEditValue value_;
     TbsSkinNumEdit* edit_ = nullptr; // a child, owned by this control
     std::array<cl::TRect, 2> rects_{};
-    std::array<ButtonState, 2> buttons_{};
-    int activeButton_ = -1;
-    int captureButton_ = -1;
-    int timerMode_ = 0;
-    bool waitMode_ = false;
+    HeldButtonPair held_;
     bool showing_ = false;
     bool useSkinSize_ = true;
     bool mouseIn_ = false;

@@ -28,8 +28,11 @@ cl::TRect UpDownOrElse(const cl::TRect& r, const cl::TRect& fallback) {
 
 } // namespace
 
-TbsSkinUpDown::TbsSkinUpDown(cl::TComponent* owner) : TbsSkinCustomControl(owner) {
+TbsSkinUpDown::TbsSkinUpDown(cl::TComponent* owner) : TbsSkinCustomControl(owner), held_(*this, kUpDownRepeatTimer) {
     SetSkinDataName(u"hupdown");
+    held_.OnClick = [this](int button) { ButtonClicked(button); };
+    held_.OnRepeat = [this](int button) { StepBy(button); };
+    held_.OnChange = [this] { Repaint(); };
     resizeButton_.SetSkinDataName(u"resizebutton");
     SetBounds(0, 0, 50, 25);
     ExcludeControlStyle(cl::csClickEvents);
@@ -94,7 +97,7 @@ void TbsSkinUpDown::DrawDefaultImage(skincore::TbsBitmap& target) {
 
 void TbsSkinUpDown::DrawDefaultButton(skincore::TbsBitmap& target, int index) {
     cl::TCanvas& canvas = target.Canvas();
-    const ButtonState& b = buttons_[index];
+    const HeldButtonPair::Button& b = held_[index];
     const cl::TRect r = ButtonRect(index);
     const cl::TColor frame = b.MouseIn ? kUpDownNavy : cl::clBtnShadow;
     const cl::TColor fill = b.MouseIn && b.Down ? kUpDownPressedFill : b.MouseIn ? kUpDownHotFill : cl::clBtnFace;
@@ -125,7 +128,7 @@ void TbsSkinUpDown::DrawSkinImage(skincore::TbsBitmap& target) {
     const skincore::TbsSkinPicture* picture = Binding().Picture();
     if (picture == nullptr || !hasSkinRects_) return;
     for (int i = 0; i < 2; ++i) {
-        const ButtonState& b = buttons_[i];
+        const HeldButtonPair::Button& b = held_[i];
         cl::TRect source;
         if (b.MouseIn && b.Down)
             source = skinRects_[i].Pressed;
@@ -137,7 +140,7 @@ void TbsSkinUpDown::DrawSkinImage(skincore::TbsBitmap& target) {
 }
 
 bool TbsSkinUpDown::DrawResizedButton(skincore::TbsBitmap& target, int index) {
-    const ButtonState& b = buttons_[index];
+    const HeldButtonPair::Button& b = held_[index];
     cl::TColor color = cl::clBlack;
     if (!DrawResizedButtonFace(resizeButton_, target, ButtonRect(index), {b.MouseIn, b.Down, Enabled()}, color))
         return false;
@@ -147,113 +150,54 @@ bool TbsSkinUpDown::DrawResizedButton(skincore::TbsBitmap& target, int index) {
 
 // --- mouse
 
-void TbsSkinUpDown::TestActive(int x, int y) {
-    int part = skinmodel::UpDownButtonAt(rects_, {x, y});
-    if (captureButton_ != -1 && part != captureButton_) part = -1;
-    if (part == activeButton_) return;
-    const int old = activeButton_;
-    activeButton_ = part;
-    if (old != -1) {
-        buttons_[old].MouseIn = false;
-        if (increment_ != 0 && buttons_[old].Down) KillTimer(Handle(), kUpDownRepeatTimer);
-        Repaint();
-    }
-    if (part != -1) {
-        buttons_[1 - part].MouseIn = false;
-        buttons_[part].MouseIn = true;
-        // Coming back onto the held button resumes at once.
-        if (increment_ != 0 && buttons_[part].Down) {
-            waitMode_ = false;
-            StartTimer(kReentryRepeatMs);
-        }
-        Repaint();
-    }
-}
-
 void TbsSkinUpDown::MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
     GetSkinData();
-    TestActive(x, y);
-    if (button == cl::mbLeft && activeButton_ != -1) {
-        buttons_[1 - activeButton_].MouseIn = false;
-        captureButton_ = activeButton_;
-        buttons_[captureButton_].MouseIn = true;
-        buttons_[captureButton_].Down = true;
-        Repaint();
-        if (increment_ != 0) {
-            timerMode_ = captureButton_ == 0 ? 2 : 1;
-            waitMode_ = true;
-            StartTimer(kFirstRepeatMs);
-        }
-    }
+    held_.Repeats = increment_ != 0;
+    const int part = skinmodel::UpDownButtonAt(rects_, {x, y});
+    if (button == cl::mbLeft)
+        held_.Press(part);
+    else
+        held_.Hover(part);
     TbsSkinCustomControl::MouseDown(button, shift, x, y);
 }
 
 void TbsSkinUpDown::MouseMove(cl::TShiftState shift, int x, int y) {
-    TestActive(x, y);
+    held_.Hover(skinmodel::UpDownButtonAt(rects_, {x, y}));
     TbsSkinCustomControl::MouseMove(shift, x, y);
 }
 
 void TbsSkinUpDown::MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
-    const int captured = captureButton_;
-    captureButton_ = -1;
-    if (captured != -1) {
-        if (increment_ != 0) StopTimer();
-        buttons_[captured].Down = false;
-        buttons_[captured].MouseIn = captured == activeButton_;
-        Repaint();
-        // A press dragged off and let go elsewhere steps nothing.
-        if (buttons_[captured].MouseIn) {
-            if (captured == 0) {
-                position_.StepUp();
-                if (OnUpButtonClick) OnUpButtonClick(this);
-            } else {
-                position_.StepDown();
-                if (OnDownButtonClick) OnDownButtonClick(this);
-            }
-        }
-    }
+    held_.Release();
     TbsSkinCustomControl::MouseUp(button, shift, x, y);
 }
 
 void TbsSkinUpDown::MouseEnter() {
-    activeButton_ = -1;
+    held_.Hover(-1);
 }
 
 void TbsSkinUpDown::MouseLeave() {
-    activeButton_ = -1;
-    for (ButtonState& b : buttons_)
-        if (b.MouseIn) {
-            b.MouseIn = false;
-            Repaint();
-        }
+    held_.Leave();
 }
 
-// --- repeat
-
-void TbsSkinUpDown::StartTimer(unsigned ms) {
-    if (HandleAllocated()) SetTimer(Handle(), kUpDownRepeatTimer, ms, nullptr);
+// A click steps and fires its button's event; a repeat only steps.
+void TbsSkinUpDown::ButtonClicked(int button) {
+    StepBy(button);
+    const cl::TNotifyEvent& event = button == 0 ? OnUpButtonClick : OnDownButtonClick;
+    if (event) event(this);
 }
 
-void TbsSkinUpDown::StopTimer() {
-    if (HandleAllocated()) KillTimer(Handle(), kUpDownRepeatTimer);
-    timerMode_ = 0;
-}
-
-void TbsSkinUpDown::RepeatTick() {
-    if (waitMode_) {
-        waitMode_ = false;
-        StartTimer(kRepeatMs);
-        return;
-    }
-    if (timerMode_ == 1) position_.StepDown();
-    if (timerMode_ == 2) position_.StepUp();
+void TbsSkinUpDown::StepBy(int button) {
+    if (button == 0)
+        position_.StepUp();
+    else
+        position_.StepDown();
 }
 
 void TbsSkinUpDown::WndProc(cl::TMessage& m) {
     switch (m.Msg) {
     case WM_TIMER:
         TbsSkinCustomControl::WndProc(m);
-        if (m.WParam == kUpDownRepeatTimer) RepeatTick();
+        held_.Tick(m.WParam);
         return;
     case WM_SIZE:
         TbsSkinCustomControl::WndProc(m);

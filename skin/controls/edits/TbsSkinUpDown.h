@@ -5,6 +5,7 @@
 // "resizebutton" element; the default look without either.
 #pragma once
 
+#include "skin/controls/base/HeldButtonPair.h"
 #include "skin/controls/base/SkinElementBinding.h"
 #include "skin/controls/base/TbsSkinCustomControl.h"
 #include "skin/controls/model/edits/UpDownPosition.h"
@@ -16,10 +17,6 @@ namespace skincontrols {
 class TbsSkinUpDown : public TbsSkinCustomControl {
     CL_CLASS(TbsSkinUpDown, TbsSkinCustomControl)
 public:
-    static constexpr unsigned kFirstRepeatMs = 500;
-    static constexpr unsigned kRepeatMs = 100;
-    static constexpr unsigned kReentryRepeatMs = 50;
-
     explicit TbsSkinUpDown(cl::TComponent* owner = nullptr);
     ~TbsSkinUpDown() override;
 
@@ -63,10 +60,6 @@ protected:
     void MouseLeave() override;
 
 private:
-    struct ButtonState {
-        bool MouseIn = false;
-        bool Down = false;
-    };
     struct StateRects {
         cl::TRect Normal, Active, Pressed;
     };
@@ -76,24 +69,18 @@ private:
     void DrawDefaultButton(skincore::TbsBitmap& target, int index);
     bool DrawResizedButton(skincore::TbsBitmap& target, int index);
     void DrawArrowOf(skincore::TbsBitmap& target, int index, cl::TColor color);
-    void TestActive(int x, int y);
-    void StartTimer(unsigned ms);
-    void StopTimer();
-    void RepeatTick();
+    void ButtonClicked(int button);
+    void StepBy(int button);
 
     skinmodel::UpDownPosition position_;
     skinmodel::UpDownOrientation orientation_ = skinmodel::UpDownOrientation::Horizontal;
     bool useSkinSize_ = true;
     int increment_ = 1;
     skinmodel::UpDownButtons rects_;
-    std::array<ButtonState, 2> buttons_{};
     std::array<StateRects, 2> skinRects_{};
     bool hasSkinRects_ = false;
     SkinElementBinding resizeButton_;
-    int activeButton_ = -1;
-    int captureButton_ = -1;
-    int timerMode_ = 0;
-    bool waitMode_ = false;
+    HeldButtonPair held_;
 };
 
 } // namespace skincontrols

@@ -186,4 +186,88 @@ void DrawSkinComboParts(skincore::TbsBitmap& target, const skincore::TbsDataSkin
     item.Draw(target, face.Item.Left, face.Item.Top);
 }
 
+namespace {
+
+// The drop-down button of the any-size look, with its arrow or its element's
+// marker.
+void DrawAnySizeComboButton(skincore::TbsBitmap& target, const skincore::TbsSkinData* skin, const ComboFace& face) {
+    SkinElementBinding button;
+    button.SetSkinData(const_cast<skincore::TbsSkinData*>(skin));
+    const skincore::TbsDataSkinButtonControl* e = nullptr;
+    for (const char16_t* name : {u"combobutton", u"editbutton", u"resizebutton"}) {
+        button.SetSkinDataName(name);
+        if (button.Lookup() && (e = button.ElementAs<skincore::TbsDataSkinButtonControl>()) != nullptr) break;
+    }
+    if (e == nullptr || face.Button.IsEmpty()) return;
+    const bool pressed = face.ButtonDown && face.ButtonMouseIn;
+    const cl::TRect active = e->ActiveSkinRect.IsEmpty() ? e->SkinRect : e->ActiveSkinRect;
+    const cl::TRect down = e->DownSkinRect.IsEmpty() ? active : e->DownSkinRect;
+    const cl::TRect state = pressed ? down : (face.ButtonMouseIn ? active : e->SkinRect);
+    skincore::TbsBitmap picture;
+    if (!button.Compose(picture, state, {face.Button.Width(), face.Button.Height()})) return;
+    const cl::TRect whole = cl::Rect(0, 0, face.Button.Width(), face.Button.Height());
+    const skincore::TbsSkinPicture* source = button.Picture();
+    const bool marked = !e->MenuMarkerRect.IsEmpty() && source != nullptr &&
+                        DrawMenuMarker(picture, whole, *e, *source, face.ButtonMouseIn, pressed);
+    if (!marked && face.Enabled) {
+        const cl::TColor color = pressed ? e->DownFontColor : (face.ButtonMouseIn ? e->ActiveFontColor : e->FontColor);
+        cl::TRect arrow = whole;
+        if (pressed) arrow.Top += 2;
+        skincore::DrawArrow(picture.Canvas(), arrow, color, skincore::ArrowDirection::Down);
+    }
+    picture.Draw(target, face.Button.Left, face.Button.Top);
+}
+
+// The item picture stretched over the item area, its text room growing with
+// it; an empty picture leaves what lies underneath.
+void DrawAnySizeComboItem(skincore::TbsBitmap& target, const skincore::TbsDataSkinComboBox& element,
+                          const skincore::TbsSkinPicture& picture, const ComboFace& face, cl::TFont& font,
+                          bool useSkinFont) {
+    const int w = face.Item.Width();
+    const int h = face.Item.Height();
+    if (w <= 0 || h <= 0) return;
+    const bool hot = face.MouseIn && !element.ActiveItemRect.IsEmpty() && !element.ActiveSkinRect.IsEmpty();
+    const cl::TRect source = face.Focused ? element.FocusItemRect : (hot ? element.ActiveItemRect : element.SItemRect);
+    skincore::TbsBitmap item;
+    item.SetSize(w, h);
+    if (source.IsEmpty()) {
+        target.Draw(item, cl::Rect(0, 0, w, h), face.Item);
+    } else {
+        cl::TRect client = element.ItemTextRect;
+        if (face.Focused) client = cl::Rect(client.Left + 1, client.Top + 1, client.Right - 1, client.Bottom - 1);
+        // A smaller state picture keeps its client room inside itself.
+        client.Right -= std::max(element.SItemRect.Width() - source.Width(), 0);
+        client.Top -= std::max(element.SItemRect.Height() - source.Height(), 0);
+        skincore::CreateStretchImage(item, skincore::ViewOf(picture.Pixels()), source, client, true);
+    }
+    cl::TRect text = element.ItemTextRect;
+    text.Right += w - element.SItemRect.Width();
+    text.Bottom += h - element.SItemRect.Height();
+    cl::TCanvas& canvas = item.Canvas();
+    canvas.SetFont(font);
+    if (useSkinFont) TakeElementFont(canvas, element.FontName, element.FontStyle, element.FontHeight);
+    cl::TColor color = element.FontColor;
+    if (face.Focused)
+        color = element.FocusFontColor;
+    else if (hot)
+        color = element.ActiveFontColor;
+    canvas.Font().SetColor(color);
+    DrawComboText(canvas, face.Text, text);
+    item.Draw(target, face.Item.Left, face.Item.Top);
+}
+
+} // namespace
+
+void DrawSkinComboAnySize(skincore::TbsBitmap& target, const skincore::TbsSkinData* skin,
+                          const skincore::TbsDataSkinComboBox& element, const skincore::TbsSkinPicture& picture,
+                          const ComboFace& face, cl::TFont& font, bool useSkinFont) {
+    const bool active = !element.ActiveSkinRect.IsEmpty() && (face.MouseIn || face.Focused);
+    const cl::TRect& c = element.Cut.ClRect;
+    const cl::TRect client = cl::Rect(c.Left + 3, c.Top + 1, c.Right - 3, c.Bottom - 1);
+    skincore::CreateStretchImage(target, skincore::ViewOf(picture.Pixels()),
+                                 active ? element.ActiveSkinRect : element.SkinRect, client, true);
+    DrawAnySizeComboButton(target, skin, face);
+    DrawAnySizeComboItem(target, element, picture, face, font, useSkinFont);
+}
+
 } // namespace skincontrols

@@ -60,4 +60,13 @@ void DrawSkinComboParts(skincore::TbsBitmap& target, const skincore::TbsDataSkin
                         const skincore::TbsSkinPicture& picture, const ComboFace& face, cl::TFont& font,
                         bool useSkinFont);
 
+// The boxed look at a size of its own (UseSkinSize off): the element's
+// picture stretched over the whole control, the drop-down button composed at
+// its size from the skin's "combobutton", "editbutton" or "resizebutton"
+// (none drawn without any of them), and the item picture stretched over the
+// item area. picture: the element's.
+void DrawSkinComboAnySize(skincore::TbsBitmap& target, const skincore::TbsSkinData* skin,
+                          const skincore::TbsDataSkinComboBox& element, const skincore::TbsSkinPicture& picture,
+                          const ComboFace& face, cl::TFont& font, bool useSkinFont);
+
 } // namespace skincontrols

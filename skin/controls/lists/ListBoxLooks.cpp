@@ -1,6 +1,7 @@
 #include "skin/controls/lists/ListBoxLooks.h"
 
 #include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/text/win/WideText.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
@@ -35,11 +36,23 @@ cl::TColor ItemFontColor(const skincore::TbsDataSkinListBox& e, const ListItemFa
     return face.Selected ? e.ActiveFontColor : e.FontColor;
 }
 
+// The row's image, centred from top to bottom at the text room's left edge
+// less the scroll; the text's offset the images leave.
+int DrawItemImage(cl::TCanvas& canvas, const ListItemFace& face, const cl::TRect& r) {
+    if (face.Images == nullptr) return 0;
+    if (face.ImageNumber >= 0 && face.ImageNumber < face.Images->Count()) {
+        const int y = r.Top + (r.Height() - face.Images->Height()) / 2;
+        face.Images->Draw(canvas, r.Left - face.ScrollOffset, y, face.ImageNumber);
+    }
+    return face.Images->Width() + 2;
+}
+
 // With tab stops the text expands its tabs from the text room's left edge,
 // centred from top to bottom; one pixel higher for a font of odd height.
 void DrawItemText(cl::TCanvas& canvas, const ListItemFace& face, const cl::TRect& r) {
+    const int offset = DrawItemImage(canvas, face, r);
     if (face.TabStops.empty()) {
-        skincore::DrawVCenteredText(canvas, face.Text, r);
+        skincore::DrawVCenteredTextOffset(canvas, face.Text, r, offset - face.ScrollOffset);
         return;
     }
     const int textHeight = canvas.TextHeight(u"Wg");
@@ -52,7 +65,7 @@ void DrawItemText(cl::TCanvas& canvas, const ListItemFace& face, const cl::TRect
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, static_cast<COLORREF>(cl::ColorToRGB(canvas.Font().Color())));
     std::vector<INT> stops(face.TabStops.begin(), face.TabStops.end());
-    TabbedTextOutW(dc, r.Left + 2, y, cl::WideChars(face.Text), static_cast<int>(face.Text.size()),
+    TabbedTextOutW(dc, r.Left + offset + 2, y, cl::WideChars(face.Text), static_cast<int>(face.Text.size()),
                    static_cast<int>(stops.size()), stops.data(), 0);
 }
 

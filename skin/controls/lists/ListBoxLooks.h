@@ -11,6 +11,7 @@
 
 namespace cl {
 class TCanvas;
+class TCustomImageList;
 class TFont;
 } // namespace cl
 
@@ -31,6 +32,12 @@ struct ListItemFace {
     bool Focused = false;
     // Not empty: the text is drawn with tabs expanded to these pixel stops.
     std::vector<int> TabStops;
+    // Set: image ImageNumber (when the list has it) left of the text, which
+    // moves right by the images' width + 2 in any case.
+    cl::TCustomImageList* Images = nullptr;
+    int ImageNumber = -1;
+    // The horizontal scroll: image and untabbed text move left by it.
+    int ScrollOffset = 0;
 };
 
 // A row composed off screen; in the strip look as high as the element's item

@@ -5,6 +5,8 @@
 
 #include "skin/controls/lists/TbsSkinListBox.h"
 
+#include <cstdint>
+
 namespace skincontrols {
 
 class TbsPopupListBox : public TbsSkinListBox {
@@ -12,6 +14,14 @@ class TbsPopupListBox : public TbsSkinListBox {
 public:
     explicit TbsPopupListBox(cl::TComponent* owner = nullptr);
 
+    // The see-through list: its constant alpha, reached by a fade from 0 at
+    // each showing with the animation.
+    struct Blend {
+        bool On = false;
+        std::uint8_t Value = 0;
+        bool Animation = false;
+    };
+    void SetBlend(Blend value) noexcept { blend_ = value; }
     // Shows the list with its top-left at a screen point, without activation.
     void ShowAt(cl::TPoint origin);
     void HideList();
@@ -23,7 +33,14 @@ protected:
     void CreateParams(cl::TCreateParams& params) override;
 
 private:
+    void ApplyBlend();
+    void FadeIn();
+
     bool shown_ = false;
+    Blend blend_;
+    // What the window was last given.
+    bool layered_ = false;
+    std::uint8_t appliedAlpha_ = 0;
 };
 
 } // namespace skincontrols

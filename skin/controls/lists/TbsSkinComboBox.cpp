@@ -2,6 +2,8 @@
 
 #include "classlib/gui/forms/MonitorArea.h"
 #include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/handles/ClientDC.h"
+#include "classlib/gui/handles/ObjectSelection.h"
 #include "skin/controls/model/lists/ComboKeys.h"
 #include "skin/controls/model/lists/DropDownPlacement.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
@@ -57,7 +59,9 @@ TbsSkinComboBox::TbsSkinComboBox(cl::TComponent* owner) : TbsSkinCustomControl(o
     SetBounds(Left(), Top(), 120, 20);
 }
 
-TbsSkinComboBox::~TbsSkinComboBox() = default;
+TbsSkinComboBox::~TbsSkinComboBox() {
+    if (edit_ != nullptr) edit_->RemoveWindowProcHook(editHook_);
+}
 
 cl::TRect TbsSkinComboBox::ButtonRect() const noexcept {
     const auto* e = Binding().ElementAs<skincore::TbsDataSkinComboBox>();
@@ -81,6 +85,8 @@ cl::TRect TbsSkinComboBox::ItemRect() const noexcept {
 // The open list takes the skin's list element the combo box element names.
 void TbsSkinComboBox::ChangeSkinData() {
     TbsSkinCustomControl::ChangeSkinData();
+    ApplyEditLook();
+    PlaceEdit();
     const auto* e = Binding().ElementAs<skincore::TbsDataSkinComboBox>();
     list_->SetSkinDataName(e != nullptr ? e->ListBoxName : cl::ustring());
     if (list_->SkinData() == SkinData())
@@ -119,7 +125,8 @@ ComboFace TbsSkinComboBox::Face() {
     face.Button = ButtonRect();
     face.Item = ItemRect();
     const int shown = ShownIndex();
-    if (shown >= 0 && shown < Items().Count()) face.Text = Items().Get(shown);
+    // In the edit style the edit shows the text.
+    if (edit_ == nullptr && shown >= 0 && shown < Items().Count()) face.Text = Items().Get(shown);
     face.DroppedDown = dropDown_;
     face.MouseIn = mouseIn_;
     face.Focused = Focused();
@@ -151,6 +158,11 @@ void TbsSkinComboBox::MouseLeave() {
 void TbsSkinComboBox::SetItemIndex(int index) {
     list_->SetItemIndex(index);
     const int now = list_->ItemIndex();
+    if (edit_ != nullptr) {
+        if (now >= 0) SetEditText(Items().Get(now));
+        Fire(OnClick);
+        return;
+    }
     if (now >= 0) text_ = Items().Get(now);
     Invalidate();
     Fire(OnClick);
@@ -173,10 +185,12 @@ void TbsSkinComboBox::DropDown() {
     const cl::TPoint topLeft = ClientToScreen({0, 0});
     const cl::TRect box = cl::Bounds(topLeft.X, topLeft.Y, Width(), Height());
     const cl::TPoint origin = skinmodel::PlaceDropDown(box, list_->Height(), ComboWorkAreaBottom(Handle()));
+    if (edit_ != nullptr && edit_->HandleAllocated()) edit_->SetFocus();
     oldItemIndex_ = list_->ItemIndex();
     dropDown_ = true;
     Invalidate();
     list_->SetTopIndex(std::max(oldItemIndex_, 0));
+    list_->SetBlend(blend_);
     list_->ShowAt(origin);
 }
 
@@ -187,6 +201,10 @@ void TbsSkinComboBox::CloseUp(bool take) {
     const int index = list_->ItemIndex();
     if (index == -1) {
         list_->SetItemIndex(oldItemIndex_);
+    } else if (take && index < Items().Count() && edit_ != nullptr) {
+        SetEditText(Items().Get(index));
+        edit_->SelectAll();
+        Fire(OnClick);
     } else if (take && index < Items().Count()) {
         text_ = Items().Get(index);
         Invalidate();
@@ -356,8 +374,17 @@ void TbsSkinComboBox::WndProc(cl::TMessage& message) {
         message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS | (dropDown_ ? DLGC_WANTALLKEYS : 0);
         return;
     case WM_MOUSEWHEEL:
-        Step(GET_WHEEL_DELTA_WPARAM(message.WParam) > 0 ? -1 : 1);
+        if (edit_ == nullptr) Step(GET_WHEEL_DELTA_WPARAM(message.WParam) > 0 ? -1 : 1);
         message.Result = 0;
+        return;
+    case WM_SETFOCUS:
+        TbsSkinCustomControl::WndProc(message);
+        if (edit_ != nullptr && edit_->HandleAllocated()) edit_->SetFocus();
+        Invalidate();
+        return;
+    case WM_SIZE:
+        TbsSkinCustomControl::WndProc(message);
+        PlaceEdit();
         return;
     case cl::CM_ENABLEDCHANGED:
         TbsSkinCustomControl::WndProc(message);
@@ -368,6 +395,11 @@ void TbsSkinComboBox::WndProc(cl::TMessage& message) {
         if (message.WParam == kAutoScrollTimer && autoScroll_ != 0) AutoScrollTick();
         return;
     case WM_KILLFOCUS:
+        TbsSkinCustomControl::WndProc(message);
+        // The focus moves on to the edit while the list opens.
+        if (edit_ == nullptr) CloseUp(false);
+        Invalidate();
+        return;
     case WM_CANCELMODE:
         TbsSkinCustomControl::WndProc(message);
         CloseUp(false);
@@ -376,6 +408,200 @@ void TbsSkinComboBox::WndProc(cl::TMessage& message) {
     default:
         TbsSkinCustomControl::WndProc(message);
     }
+}
+
+// --- the edit style
+
+void TbsSkinComboBox::SetAutoComplete(bool value) noexcept {
+    autoComplete_ = value;
+    typeToSelect_.SetAutoComplete(value);
+}
+
+void TbsSkinComboBox::SetStyle(TbsComboBoxStyle value) {
+    if (value == style_) return;
+    style_ = value;
+    if (value == TbsComboBoxStyle::Edit) {
+        CreateEdit();
+    } else {
+        FreeEdit();
+    }
+    Invalidate();
+}
+
+int TbsSkinComboBox::SelStart() {
+    return edit_ != nullptr ? edit_->SelStart() : 0;
+}
+
+int TbsSkinComboBox::SelLength() {
+    return edit_ != nullptr ? edit_->SelLength() : 0;
+}
+
+void TbsSkinComboBox::CreateEdit() {
+    if (edit_ != nullptr) return;
+    edit_ = new TbsCustomEdit(this);
+    edit_->SetBorderStyle(cl::TBorderStyle::bsNone);
+    edit_->SetAutoSize(false);
+    edit_->SetParent(this);
+    edit_->OnChange = [this](cl::TObject*) { EditChanged(); };
+    edit_->OnKeyDown = [this](cl::TObject*, WORD& key, cl::TShiftState shift) {
+        if (OnKeyDown) OnKeyDown(this, key, shift);
+    };
+    edit_->OnKeyPress = [this](cl::TObject*, char16_t& key) {
+        if (OnKeyPress) OnKeyPress(this, key);
+    };
+    edit_->OnKeyUp = [this](cl::TObject*, WORD& key, cl::TShiftState shift) {
+        if (OnKeyUp) OnKeyUp(this, key, shift);
+    };
+    editHook_ =
+        edit_->InstallWindowProcHook([this](cl::TMessage& m, const cl::TWndMethod& next) { EditMessage(m, next); });
+    // The tab stop moves on to the edit.
+    edit_->SetTabStop(TabStop());
+    SetEditText(text_);
+    ApplyEditLook();
+    PlaceEdit();
+    if (Focused()) edit_->SetFocus();
+}
+
+void TbsSkinComboBox::FreeEdit() {
+    if (edit_ == nullptr) return;
+    edit_->RemoveWindowProcHook(editHook_);
+    edit_->SetVisible(false);
+    delete edit_;
+    edit_ = nullptr;
+}
+
+// The edit's font and colours: the element's font over the skin's text area
+// (the edit then shows what lies behind it), or the default font on the
+// default colour.
+void TbsSkinComboBox::ApplyEditLook() {
+    if (edit_ == nullptr) return;
+    const auto* e = Binding().ElementAs<skincore::TbsDataSkinComboBox>();
+    edit_->Font().Assign(&DefaultFont());
+    if (e != nullptr && UseSkinFont()) {
+        edit_->Font().SetName(e->FontName);
+        edit_->Font().SetStyle(e->FontStyle);
+        edit_->Font().SetHeight(e->FontHeight);
+    }
+    if (e != nullptr) edit_->Font().SetColor(e->FontColor);
+    edit_->SetColor(defaultColor_);
+    if (edit_->EditTransparent() != (e != nullptr)) edit_->SetEditTransparent(e != nullptr);
+}
+
+// Over the item area, as high as a line of its font, centred in it.
+void TbsSkinComboBox::PlaceEdit() {
+    if (edit_ == nullptr) return;
+    const cl::TRect area = ItemRect();
+    int lineHeight = area.Height();
+    if (const cl::ClientDC screen = cl::ClientDC::TryGet(); screen.Handle() != nullptr) {
+        const cl::ObjectSelection font(screen.Handle(), edit_->Font().Handle());
+        TEXTMETRICW metrics{};
+        if (GetTextMetricsW(screen.Handle(), &metrics)) lineHeight = metrics.tmHeight;
+    }
+    const int top = area.Top + area.Height() / 2 - lineHeight / 2;
+    edit_->SetBounds(area.Left, top, area.Width(), lineHeight);
+}
+
+void TbsSkinComboBox::SetEditText(const cl::ustring& text) {
+    settingEditText_ = true;
+    edit_->SetText(text);
+    settingEditText_ = false;
+    if (text_ != edit_->Text()) EditChanged();
+}
+
+// Typing moves the list to the first item the text begins with (selected
+// with auto-complete, else only brought into view); the text is the box's.
+void TbsSkinComboBox::EditChanged() {
+    const cl::ustring typed = edit_->Text();
+    if (!settingEditText_ && !typed.empty()) {
+        std::vector<cl::ustring> items;
+        for (int i = 0; i < Items().Count(); ++i) items.push_back(Items().Get(i));
+        if (const std::optional<int> found = skinmodel::FindItemPrefix(items, typed, -1)) {
+            if (autoComplete_)
+                list_->ListBox().SetItemIndex(*found);
+            else
+                list_->SetTopIndex(*found);
+        }
+    }
+    if (typed == text_) return;
+    text_ = typed;
+    Fire(OnChange);
+}
+
+void TbsSkinComboBox::CompleteEdit(unsigned key) {
+    std::vector<cl::ustring> items;
+    for (int i = 0; i < Items().Count(); ++i) items.push_back(Items().Get(i));
+    const auto now = std::chrono::milliseconds(GetTickCount());
+    const std::optional<skinmodel::Completion> found =
+        completion_.KeyUp(key, edit_->Text(), now, items, list_->ItemIndex());
+    if (!found) return;
+    SetItemIndex(found->Index);
+    edit_->SetSelStart(found->SelStart);
+    edit_->SetSelLength(found->SelLength);
+}
+
+void TbsSkinComboBox::EditStep(int by, bool commit) {
+    const int index = list_->ItemIndex() + by;
+    if (index < 0 || index >= Items().Count()) return;
+    list_->SetItemIndex(index);
+    if (!commit) return;
+    SetEditText(Items().Get(index));
+    edit_->SelectAll();
+    Fire(OnClick);
+}
+
+void TbsSkinComboBox::EditMessage(cl::TMessage& m, const cl::TWndMethod& next) {
+    switch (m.Msg) {
+    case WM_KEYDOWN:
+        EditKeyDown(m, next);
+        return;
+    case WM_KEYUP:
+        next(m);
+        if (autoComplete_ && edit_ != nullptr) CompleteEdit(static_cast<unsigned>(m.WParam));
+        return;
+    case WM_KILLFOCUS:
+        next(m);
+        CloseUp(false);
+        return;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+        CloseUp(false);
+        next(m);
+        return;
+    case WM_MOUSEWHEEL:
+        EditStep(GET_WHEEL_DELTA_WPARAM(m.WParam) > 0 ? -1 : 1, !dropDown_);
+        m.Result = 0;
+        return;
+    default:
+        next(m);
+    }
+}
+
+void TbsSkinComboBox::EditKeyDown(cl::TMessage& m, const cl::TWndMethod& next) {
+    switch (m.WParam) {
+    case VK_UP:
+    case VK_DOWN:
+        EditStep(m.WParam == VK_UP ? -1 : 1, true);
+        m.Result = 0;
+        return;
+    case VK_RETURN:
+        CloseUp(true);
+        break;
+    case VK_ESCAPE:
+        CloseUp(false);
+        break;
+    case VK_PRIOR:
+    case VK_NEXT:
+        if (dropDown_) {
+            const skinmodel::ComboKeyState state{list_->ItemIndex(), Items().Count(), dropDownCount_, true};
+            const skinmodel::ComboKeyAction action = skinmodel::ComboKeyDown(
+                m.WParam == VK_PRIOR ? skinmodel::ComboKey::PageUp : skinmodel::ComboKey::PageDown, false, state);
+            if (action.What == skinmodel::ComboKeyAction::Kind::Select) list_->SetItemIndex(action.Index);
+        }
+        break;
+    default:
+        break;
+    }
+    next(m);
 }
 
 void TbsSkinComboBox::DrawDefaultImage(skincore::TbsBitmap& target) {
@@ -395,6 +621,10 @@ void TbsSkinComboBox::DrawSkinImage(skincore::TbsBitmap& target) {
     }
     const auto* e = Binding().ElementAs<skincore::TbsDataSkinComboBox>();
     const skincore::TbsSkinPicture* picture = Binding().Picture();
+    if (!useSkinSize_ && e != nullptr && picture != nullptr) {
+        DrawSkinComboAnySize(target, SkinData(), *e, *picture, Face(), DefaultFont(), UseSkinFont());
+        return;
+    }
     const bool active = e != nullptr && !e->ActiveSkinRect.IsEmpty() && (mouseIn_ || Focused());
     const cl::TRect body = active ? e->ActiveSkinRect : Binding().Sizing().Cut().SkinRect;
     if (e == nullptr || picture == nullptr || !Binding().Compose(target, body, {Width(), Height()})) {

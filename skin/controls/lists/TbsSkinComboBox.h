@@ -9,11 +9,17 @@
 #pragma once
 
 #include "skin/controls/base/TbsSkinCustomControl.h"
+#include "skin/controls/edits/TbsCustomEdit.h"
 #include "skin/controls/lists/ComboBoxLooks.h"
 #include "skin/controls/lists/TbsPopupListBox.h"
+#include "skin/controls/model/lists/EditCompletion.h"
 #include "skin/controls/model/lists/TypeToSelect.h"
 
 namespace skincontrols {
+
+// Fixed: the box shows the chosen item and takes the keys itself. Edit: an
+// inner edit over the item area takes the typing, completed from the items.
+enum class TbsComboBoxStyle { Edit, Fixed };
 
 class TbsSkinComboBox : public TbsSkinCustomControl {
     CL_CLASS(TbsSkinComboBox, TbsSkinCustomControl)
@@ -57,6 +63,27 @@ public:
     // The item the box shows: while the list is open, the one chosen before.
     int ShownIndex();
 
+    TbsComboBoxStyle Style() const noexcept { return style_; }
+    // Edit makes the inner edit (holding Text, taking the focus and the tab
+    // stop); Fixed frees it.
+    void SetStyle(TbsComboBoxStyle value);
+    // The inner edit of the edit style; none in the fixed style.
+    TbsCustomEdit* Edit() noexcept { return edit_; }
+    // Typed letters build a word (fixed style) or are completed (edit style).
+    bool AutoComplete() const noexcept { return autoComplete_; }
+    void SetAutoComplete(bool value) noexcept;
+    // The open list seen through: its alpha, faded in from 0 at each opening
+    // with the animation.
+    bool AlphaBlend() const noexcept { return blend_.On; }
+    void SetAlphaBlend(bool value) noexcept { blend_.On = value; }
+    std::uint8_t AlphaBlendValue() const noexcept { return blend_.Value; }
+    void SetAlphaBlendValue(std::uint8_t value) noexcept { blend_.Value = value; }
+    bool AlphaBlendAnimation() const noexcept { return blend_.Animation; }
+    void SetAlphaBlendAnimation(bool value) noexcept { blend_.Animation = value; }
+    // The edit's selection; 0 without an edit.
+    int SelStart();
+    int SelLength();
+
     void ChangeSkinData() override;
     void WndProc(cl::TMessage& message) override;
 
@@ -83,6 +110,18 @@ private:
     void Wheel(int delta);
     void Step(int by);
     void TypeLetter(char16_t key);
+    void CreateEdit();
+    void FreeEdit();
+    void PlaceEdit();
+    void ApplyEditLook();
+    void EditMessage(cl::TMessage& m, const cl::TWndMethod& next);
+    void EditKeyDown(cl::TMessage& m, const cl::TWndMethod& next);
+    void EditChanged();
+    void SetEditText(const cl::ustring& text);
+    void CompleteEdit(unsigned key);
+    // Up, Down and the wheel in the edit: the item before or after; commit:
+    // it also becomes the text, else only the open list's selection moves.
+    void EditStep(int by, bool commit);
     void Fire(const cl::TNotifyEvent& event) {
         if (event) event(this);
     }
@@ -102,6 +141,13 @@ private:
     bool mouseIn_ = false;
     bool buttonMouseIn_ = false;
     bool buttonDown_ = false;
+    TbsComboBoxStyle style_ = TbsComboBoxStyle::Fixed;
+    TbsCustomEdit* edit_ = nullptr; // a child, owned by this control
+    cl::WindowProcChain::Token editHook_{};
+    skinmodel::EditCompletion completion_;
+    bool autoComplete_ = true;
+    bool settingEditText_ = false; // the edit's text is being set from here
+    TbsPopupListBox::Blend blend_;
 };
 
 } // namespace skincontrols

@@ -1,12 +1,12 @@
 #include "skin/controls/lists/TbsSkinListBox.h"
 
 #include "classlib/gui/graphics/TCanvas.h"
-#include "classlib/gui/handles/ObjectSelection.h"
+#include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/handles/PaintDC.h"
-#include "classlib/gui/handles/UniqueHandle.h"
 #include "skin/controls/model/lists/ListBoxLayout.h"
 #include "skin/controls/model/lists/TabStops.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/capture/CaptureMessages.h"
 #include "skin/core/compose/PixelCopy.h"
 #include "skin/core/compose/SkinImage.h"
 #include "skin/core/data/SkinElementLookup.h"
@@ -45,6 +45,19 @@ bool MovesListContent(UINT msg) noexcept {
 
 constexpr int kListBoxDefaultItemHeight = 20;
 
+// The inner list's canvas draws on a device context it does not own until
+// the end of the scope.
+class ListCanvasLoan {
+public:
+    ListCanvasLoan(cl::TCanvas& canvas, HDC dc) : canvas_(canvas) { canvas_.SetHandle(dc); }
+    ListCanvasLoan(const ListCanvasLoan&) = delete;
+    ListCanvasLoan& operator=(const ListCanvasLoan&) = delete;
+    ~ListCanvasLoan() { canvas_.SetHandle(nullptr); }
+
+private:
+    cl::TCanvas& canvas_;
+};
+
 } // namespace
 
 TbsListBox::TbsListBox(TbsSkinListBox* panel) : cl::TListBox(panel), panel_(panel) {
@@ -61,16 +74,27 @@ void TbsListBox::CreateParams(cl::TCreateParams& params) {
 
 void TbsListBox::WndProc(cl::TMessage& message) {
     if (MessageFilter && MessageFilter(message)) return;
+    if (AnswerPrivateQuery(message)) return;
     if (message.Msg == WM_ERASEBKGND && message.WParam != 0) {
-        Canvas().SetHandle(reinterpret_cast<HDC>(message.WParam));
+        const ListCanvasLoan loan(Canvas(), reinterpret_cast<HDC>(message.WParam));
         panel_->PaintListBackground(Canvas(), ClientRect());
-        Canvas().SetHandle(nullptr);
         message.Result = 1;
         return;
     }
-    if (message.Msg == WM_PAINT && message.WParam == 0) {
-        PaintInvalidRows();
+    if (message.Msg == WM_PAINT) {
+        if (message.WParam == 0) {
+            PaintInvalidRows();
+        } else {
+            RECT area{};
+            GetClipBox(reinterpret_cast<HDC>(message.WParam), &area);
+            PaintRows(reinterpret_cast<HDC>(message.WParam), cl::Rect(area.left, area.top, area.right, area.bottom));
+        }
         message.Result = 0;
+        return;
+    }
+    if (message.Msg == cl::CN_DRAWITEM) {
+        DrawAskedItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(message.LParam));
+        message.Result = TRUE;
         return;
     }
     if (message.Msg == WM_MOUSEWHEEL) {
@@ -78,38 +102,200 @@ void TbsListBox::WndProc(cl::TMessage& message) {
     } else {
         cl::TListBox::WndProc(message);
     }
+    if ((message.Msg == LB_ADDSTRING || message.Msg == LB_INSERTSTRING) && message.Result >= 0)
+        panel_->ItemAdded(static_cast<int>(message.Result));
+    if (message.Msg == LB_DELETESTRING || message.Msg == LB_RESETCONTENT) panel_->ItemsRemoved();
     if (MovesListContent(message.Msg) && HandleAllocated()) panel_->SyncScrollBar();
 }
 
-// The rows are drawn into one off-screen picture and only what was invalid
-// is shown, in one copy: under Wine every row drawn straight onto the window
-// costs a trip to the display, and a line added at the end of a long list
-// leaves only its own rows to paint.
+void TbsListBox::SetHorizontalExtentValue(int value) {
+    value = std::max(value, 0);
+    if (value == horizontalExtentValue_) return;
+    horizontalExtentValue_ = value;
+    if (HandleAllocated()) InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+void TbsListBox::SetBounds(int left, int top, int width, int height) {
+    const int oldWidth = Width();
+    cl::TListBox::SetBounds(left, top, width, height);
+    if (Width() != oldWidth && horizontalExtentValue_ > 0)
+        SetHorizontalExtentValue(horizontalExtentValue_ + oldWidth - Width());
+}
+
+void TbsListBox::Click() {
+    panel_->ListBoxClick();
+    cl::TListBox::Click();
+}
+
+void TbsListBox::DblClick() {
+    panel_->ListBoxDblClick();
+    cl::TListBox::DblClick();
+}
+
+void TbsListBox::MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
+    panel_->ListBoxMouseDown(button, shift, x, y);
+    cl::TListBox::MouseDown(button, shift, x, y);
+}
+
+void TbsListBox::MouseMove(cl::TShiftState shift, int x, int y) {
+    panel_->ListBoxMouseMove(shift, x, y);
+    cl::TListBox::MouseMove(shift, x, y);
+}
+
+void TbsListBox::MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
+    panel_->ListBoxMouseUp(button, shift, x, y);
+    cl::TListBox::MouseUp(button, shift, x, y);
+}
+
+// With the sideways bar shown, Left and Right scroll the rows' text.
+void TbsListBox::KeyDown(WORD& key, cl::TShiftState shift) {
+    panel_->ListBoxKeyDown(key, shift);
+    TbsSkinScrollBar& bar = panel_->HScrollBar();
+    if ((key == VK_LEFT || key == VK_RIGHT) && bar.Visible()) {
+        bar.SetPosition(bar.Position() + (key == VK_LEFT ? -bar.SmallChange() : bar.SmallChange()));
+        key = 0;
+    }
+    cl::TListBox::KeyDown(key, shift);
+}
+
+void TbsListBox::KeyUp(WORD& key, cl::TShiftState shift) {
+    panel_->ListBoxKeyUp(key, shift);
+    cl::TListBox::KeyUp(key, shift);
+}
+
+void TbsListBox::KeyPress(char16_t& key) {
+    panel_->ListBoxKeyPress(key);
+    cl::TListBox::KeyPress(key);
+}
+
+void TbsListBox::DoEnter() {
+    panel_->ListBoxEnter();
+    cl::TListBox::DoEnter();
+}
+
+void TbsListBox::DoExit() {
+    panel_->ListBoxExit();
+    cl::TListBox::DoExit();
+}
+
+// A capture asks whether the list paints a frame of its own (it has none, so
+// nothing is drawn); a caller may ask an empty list for its background.
+bool TbsListBox::AnswerPrivateQuery(cl::TMessage& message) {
+    if (message.Msg == skincore::WM_PAINTSKINTODC) {
+        message.Result = skincore::PaintedSkinToDCReply;
+        return true;
+    }
+    if (message.Msg != kEmptyBackgroundQuery || message.LParam != kEmptyBackgroundTag) return false;
+    if (message.WParam != 0 && Count() == 0) {
+        const ListCanvasLoan loan(Canvas(), reinterpret_cast<HDC>(message.WParam));
+        panel_->PaintListBackground(Canvas(), ClientRect());
+    }
+    message.Result = kEmptyBackgroundTag;
+    return true;
+}
+
+// Only what was invalid is composed, off screen, and shown in one copy: under
+// Wine every row drawn straight onto the window costs a trip to the display,
+// and a line added at the end of a long list leaves only its own row to paint.
 void TbsListBox::PaintInvalidRows() {
     const cl::PaintDC paint(Handle());
     const RECT& dirty = paint.PaintRect();
     const cl::TRect client = ClientRect();
     if (client.IsEmpty() || IsRectEmpty(&dirty)) return;
-    cl::UniqueMemoryDC memory(CreateCompatibleDC(paint.Handle()));
-    cl::UniqueBitmap bitmap(CreateCompatibleBitmap(paint.Handle(), client.Width(), client.Height()));
-    if (!memory || !bitmap) return;
-    const cl::ObjectSelection selection(memory.Get(), bitmap.Get());
-    IntersectClipRect(memory.Get(), dirty.left, dirty.top, dirty.right, dirty.bottom);
-    Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(memory.Get()), 0);
-    Perform(WM_PAINT, reinterpret_cast<WPARAM>(memory.Get()), 0);
-    BitBlt(paint.Handle(), dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top, memory.Get(),
+    // Kept from paint to paint: making a picture costs more than a row.
+    offscreen_.SetSize(client.Width(), client.Height());
+    const HDC memory = offscreen_.DC();
+    if (memory == nullptr) return;
+    const int saved = SaveDC(memory);
+    IntersectClipRect(memory, dirty.left, dirty.top, dirty.right, dirty.bottom);
+    PaintRows(memory, cl::Rect(dirty.left, dirty.top, dirty.right, dirty.bottom));
+    RestoreDC(memory, saved);
+    BitBlt(paint.Handle(), dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top, memory,
            dirty.left, dirty.top, SRCCOPY);
+}
+
+// The background and the rows over area, without the platform list's own
+// paint: that one asks for every row in view through the parent, each time.
+void TbsListBox::PaintRows(HDC dc, const cl::TRect& area) {
+    const ListCanvasLoan loan(Canvas(), dc);
+    panel_->PaintListBackground(Canvas(), area);
+    const int count = Count();
+    if (count == 0 || area.IsEmpty()) return;
+    const LONG_PTR style = GetWindowLongPtrW(Handle(), GWL_STYLE);
+    const bool multiSelect = (style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0;
+    const bool anySelected = multiSelect && SendMessageW(Handle(), LB_GETSELCOUNT, 0, 0) > 0;
+    const int itemIndex = ItemIndex();
+    const bool focused = GetFocus() == Handle();
+    for (const auto& [index, rect] : RowsOver(area, count)) {
+        // The chosen item carries the focus; in a multiple selection the
+        // other selected items show as selected.
+        cl::TOwnerDrawState state;
+        if (index == itemIndex) {
+            state.Include(cl::odSelected);
+            if (focused) state.Include(cl::odFocused);
+        } else if (anySelected && SendMessageW(Handle(), LB_GETSEL, static_cast<WPARAM>(index), 0) > 0) {
+            state.Include(cl::odSelected);
+        }
+        panel_->DrawListItem(Canvas(), index, rect, state);
+    }
+}
+
+// The rows that reach into area. One column is plain arithmetic: every
+// message to the list costs, and a long list asks for many rows; columns ask
+// the list where each row lies.
+std::vector<std::pair<int, cl::TRect>> TbsListBox::RowsOver(const cl::TRect& area, int count) {
+    std::vector<std::pair<int, cl::TRect>> rows;
+    const int top = std::max(TopIndex(), 0);
+    const int height = std::max(ItemHeight(), 1);
+    const cl::TRect client = ClientRect();
+    if ((GetWindowLongPtrW(Handle(), GWL_STYLE) & LBS_MULTICOLUMN) == 0) {
+        const int first = top + std::max(area.Top, 0) / height;
+        const int last = std::min(top + (std::min(area.Bottom, client.Bottom) - 1) / height, count - 1);
+        for (int index = first; index <= last; ++index) {
+            const int y = (index - top) * height;
+            rows.emplace_back(index, cl::Rect(0, y, client.Right, y + height));
+        }
+        return rows;
+    }
+    const RECT wanted{area.Left, area.Top, area.Right, area.Bottom};
+    for (int index = top; index < count; ++index) {
+        RECT r{};
+        if (SendMessageW(Handle(), LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&r)) == LB_ERR)
+            break;
+        if (r.left >= client.Right) break;
+        RECT shown{};
+        if (IntersectRect(&shown, &r, &wanted)) rows.emplace_back(index, cl::Rect(r.left, r.top, r.right, r.bottom));
+    }
+    return rows;
+}
+
+// The platform redraws one item by itself after a change of the selection or
+// the focus: the same look, with its state. The composed item carries its own
+// focus rectangle, so none is drawn over it.
+void TbsListBox::DrawAskedItem(const DRAWITEMSTRUCT& item) {
+    const ListCanvasLoan loan(Canvas(), item.hDC);
+    const cl::TRect rect = cl::Rect(item.rcItem.left, item.rcItem.top, item.rcItem.right, item.rcItem.bottom);
+    if (static_cast<int>(item.itemID) >= 0)
+        panel_->DrawListItem(Canvas(), static_cast<int>(item.itemID), rect, cl::OwnerDrawStateFrom(item.itemState));
+    else
+        panel_->PaintListBackground(Canvas(), rect);
 }
 
 void TbsListBox::DrawItem(int index, const cl::TRect& rect, cl::TOwnerDrawState state) {
     panel_->DrawListItem(Canvas(), index, rect, state);
 }
 
-// A wheel notch moves the list one line, not the platform's three.
+// A wheel notch moves the list one line, not the platform's three; with only
+// the sideways bar shown it scrolls the text instead.
 void TbsListBox::WheelLine(cl::TMessage& message) {
     const int delta = GET_WHEEL_DELTA_WPARAM(message.WParam);
-    if (delta != 0) SetTopIndex(std::max(TopIndex() + (delta > 0 ? -1 : 1), 0));
     message.Result = 0;
+    if (delta == 0) return;
+    TbsSkinScrollBar& bar = panel_->HScrollBar();
+    if (!panel_->VScrollBar().Visible() && bar.Visible())
+        bar.SetPosition(bar.Position() + (delta > 0 ? -bar.SmallChange() : bar.SmallChange()));
+    else
+        SetTopIndex(std::max(TopIndex() + (delta > 0 ? -1 : 1), 0));
 }
 
 TbsSkinListBox::TbsSkinListBox(cl::TComponent* owner) : TbsSkinCustomControl(owner) {
@@ -121,14 +307,19 @@ TbsSkinListBox::TbsSkinListBox(cl::TComponent* owner) : TbsSkinCustomControl(own
     vBar_->SetVisible(false);
     vBar_->SetParent(this);
     vBar_->OnChange = [this](cl::TObject*) { BarMoved(); };
+    hBar_ = new TbsSkinScrollBar(this);
+    hBar_->SetKind(skinmodel::ScrollBarKind::Horizontal);
+    hBar_->SetVisible(false);
+    hBar_->SetParent(this);
+    hBar_->OnChange = [this](cl::TObject*) { list_->SetHorizontalExtentValue(hBar_->Position()); };
     SetBounds(Left(), Top(), 121, 97);
 }
 
 TbsSkinListBox::~TbsSkinListBox() = default;
 
+// The inner list brings the bar in step itself once it has moved.
 void TbsSkinListBox::SetTopIndex(int index) {
     list_->SetTopIndex(index);
-    SyncScrollBar();
 }
 
 void TbsSkinListBox::SetItemHeight(int value) {
@@ -188,8 +379,8 @@ void TbsSkinListBox::ChangeSkinData() {
         list_->SetItemHeight(defaultItemHeight_);
     else if (useSkinItemHeight_ && e->SItemRect.Height() > 0)
         list_->SetItemHeight(e->SItemRect.Height());
-    vBar_->SetSkinDataName(e == nullptr ? cl::ustring() : e->VScrollBarName);
-    vBar_->SetSkinData(SkinData());
+    SkinBars();
+    widest_ = -1;
     SetBounds(Left(), Top(), Width(), Height());
     SyncScrollBar();
     if (list_->HandleAllocated()) InvalidateRect(list_->Handle(), nullptr, TRUE);
@@ -205,8 +396,11 @@ void TbsSkinListBox::DrawListItem(cl::TCanvas& canvas, int index, const cl::TRec
     face.Text = list_->Items().Get(index);
     face.Selected = state.Contains(cl::odSelected);
     face.Focused = state.Contains(cl::odFocused);
-    face.TabStops = tabStops_;
-    skincore::TbsBitmap item;
+    if (Columns() == 0) face.TabStops = tabStops_;
+    face.Images = images_;
+    face.ImageNumber = imageIndex_ >= 0 ? imageIndex_ : index;
+    face.ScrollOffset = list_->HorizontalExtentValue();
+    skincore::TbsBitmap& item = rowPicture_;
     const ListItemLook look = ItemLook();
     const auto* e = Binding().ElementAs<skincore::TbsDataSkinListBox>();
     const skincore::TbsSkinPicture* picture = Binding().Picture();
@@ -236,15 +430,24 @@ void TbsSkinListBox::PlaceParts() {
     placing_ = true;
     skinmodel::ListBoxBars bars;
     bars.Vertical = vBar_->Visible();
+    bars.Horizontal = hBar_->Visible();
+    bars.ColumnMode = Columns() > 0;
     bars.VerticalWidth = VerticalBarWidth();
+    bars.BarHeight = HorizontalBarHeight();
     const skinmodel::ListBoxPlacement placed = skinmodel::LayoutListBox(Frame(), bars);
     list_->SetBoundsRect(placed.List);
     if (placed.VerticalBar) vBar_->SetBoundsRect(*placed.VerticalBar);
+    if (placed.HorizontalBar) hBar_->SetBoundsRect(*placed.HorizontalBar);
     placing_ = false;
 }
 
 void TbsSkinListBox::SyncScrollBar() {
     if (placing_ || !list_->HandleAllocated()) return;
+    if (Columns() > 0) {
+        SyncColumnBar();
+        return;
+    }
+    SyncHorizontalBar();
     const int count = list_->Count();
     const int top = list_->TopIndex();
     const std::optional<int> page = skinmodel::ListBoxVerticalPage(0, std::max(count - 1, 0), top, list_->Height(),
@@ -260,7 +463,167 @@ void TbsSkinListBox::SyncScrollBar() {
 }
 
 void TbsSkinListBox::BarMoved() {
-    list_->SetTopIndex(vBar_->Position());
+    if (Columns() > 0)
+        list_->SetTopIndex(vBar_->Position() * std::max(list_->Height() / std::max(list_->ItemHeight(), 1), 1));
+    else
+        list_->SetTopIndex(vBar_->Position());
+}
+
+void TbsSkinListBox::ShowBar(TbsSkinScrollBar& bar, bool shown) {
+    if (bar.Visible() == shown) return;
+    bar.SetVisible(shown);
+    PlaceParts();
+}
+
+// In columns the flat bar pages by the columns in view, one step a column.
+void TbsSkinListBox::SyncColumnBar() {
+    const int count = list_->Count();
+    const int rows = std::max(list_->Height() / std::max(list_->ItemHeight(), 1), 1);
+    const int columns = Columns();
+    const int last = (count + rows - 1) / rows - 1;
+    const int position = list_->TopIndex() / rows;
+    const bool wanted = last > 0 && position <= last && columns <= last && rows * columns < count;
+    if (wanted) vBar_->SetRangeDeferred(0, last, position, columns, columns);
+    ShowBar(*vBar_, wanted);
+}
+
+// The sideways bar shows while the widest row's content is wider than the
+// text room a row has, which the images narrow.
+void TbsSkinListBox::SyncHorizontalBar() {
+    if (!horizontalExtent_) {
+        list_->SetHorizontalExtentValue(0);
+        ShowBar(*hBar_, false);
+        return;
+    }
+    const auto* e = Binding().ElementAs<skincore::TbsDataSkinListBox>();
+    int room = e != nullptr ? list_->Width() + e->ItemTextRect.Width() - e->SItemRect.Width() : list_->Width() - 4;
+    if (images_ != nullptr) room -= images_->Width() + 4;
+    const int widest = WidestItem();
+    if (room >= widest) {
+        list_->SetHorizontalExtentValue(0);
+        ShowBar(*hBar_, false);
+        return;
+    }
+    hBar_->SetRangeDeferred(0, widest, hBar_->Position(), room, hBar_->LargeChange());
+    const int step = std::max(measure_.Canvas().TextWidth(u"0"), 1);
+    hBar_->SetSmallChange(step);
+    hBar_->SetLargeChange(step);
+    ShowBar(*hBar_, true);
+}
+
+// Measured in the rows' font; a whole pass only after rows were removed or
+// the look changed, one row when a row is added.
+int TbsSkinListBox::WidestItem() {
+    measure_.SetSize(1, 1);
+    cl::TCanvas& canvas = measure_.Canvas();
+    const auto* e = Binding().ElementAs<skincore::TbsDataSkinListBox>();
+    canvas.SetFont(list_->Font());
+    if (e != nullptr && UseSkinFont()) {
+        canvas.Font().SetName(e->FontName);
+        canvas.Font().SetStyle(e->FontStyle);
+        canvas.Font().SetHeight(e->FontHeight);
+    }
+    if (widest_ < 0) {
+        widest_ = 0;
+        for (int i = 0; i < list_->Count(); ++i) widest_ = std::max(widest_, GetItemWidth(i, canvas));
+    }
+    return widest_;
+}
+
+void TbsSkinListBox::ItemAdded(int index) {
+    if (!horizontalExtent_ || widest_ < 0) return;
+    measure_.SetSize(1, 1);
+    widest_ = std::max(widest_, GetItemWidth(index, measure_.Canvas()));
+}
+
+int TbsSkinListBox::GetItemWidth(int index, cl::TCanvas& canvas) {
+    return canvas.TextWidth(list_->Items().Get(index));
+}
+
+void TbsSkinListBox::SetHorizontalExtent(bool value) {
+    if (value == horizontalExtent_) return;
+    horizontalExtent_ = value;
+    widest_ = -1;
+    SyncScrollBar();
+}
+
+void TbsSkinListBox::SetColumns(int value) {
+    list_->SetColumns(value);
+    vBar_->SetKind(Columns() > 0 ? skinmodel::ScrollBarKind::Horizontal : skinmodel::ScrollBarKind::Vertical);
+    SkinBars();
+    vBar_->SetVisible(false);
+    PlaceParts();
+    SyncScrollBar();
+}
+
+void TbsSkinListBox::SetImages(cl::TCustomImageList* value) {
+    if (images_ != nullptr) images_->RemoveFreeNotification(this);
+    images_ = value;
+    if (value != nullptr) value->FreeNotification(this);
+    if (list_->HandleAllocated()) InvalidateRect(list_->Handle(), nullptr, TRUE);
+    SyncScrollBar();
+}
+
+void TbsSkinListBox::SetImageIndex(int value) {
+    imageIndex_ = value;
+    if (list_->HandleAllocated()) InvalidateRect(list_->Handle(), nullptr, TRUE);
+}
+
+void TbsSkinListBox::Notification(cl::TComponent* component, cl::TOperation operation) {
+    TbsSkinCustomControl::Notification(component, operation);
+    if (operation == cl::opRemove && component == images_) images_ = nullptr;
+}
+
+// The vertical bar takes the element's vertical bar, or in columns its
+// horizontal one, which the sideways bar takes too.
+void TbsSkinListBox::SkinBars() {
+    const auto* e = Binding().ElementAs<skincore::TbsDataSkinListBox>();
+    vBar_->SetSkinDataName(e == nullptr ? cl::ustring() : (Columns() > 0 ? e->HScrollBarName : e->VScrollBarName));
+    vBar_->SetSkinData(SkinData());
+    hBar_->SetSkinDataName(e == nullptr ? cl::ustring() : e->HScrollBarName);
+    hBar_->SetSkinData(SkinData());
+}
+
+// As high as its element's picture; 19 in the default look.
+int TbsSkinListBox::HorizontalBarHeight() const {
+    const auto* e = Binding().ElementAs<skincore::TbsDataSkinListBox>();
+    if (e == nullptr || e->HScrollBarName.empty()) return 19;
+    const auto* bar = skincore::SkinControlNamed<skincore::TbsDataSkinControl>(SkinData(), e->HScrollBarName);
+    return bar != nullptr && bar->SkinRect.Height() > 0 ? bar->SkinRect.Height() : 19;
+}
+
+// --- what the inner list tells its panel
+
+void TbsSkinListBox::ListBoxMouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
+    if (OnListBoxMouseDown) OnListBoxMouseDown(this, button, shift, x, y);
+}
+
+void TbsSkinListBox::ListBoxMouseMove(cl::TShiftState shift, int x, int y) {
+    if (OnListBoxMouseMove) OnListBoxMouseMove(this, shift, x, y);
+}
+
+void TbsSkinListBox::ListBoxMouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
+    if (OnListBoxMouseUp) OnListBoxMouseUp(this, button, shift, x, y);
+}
+
+void TbsSkinListBox::ListBoxClick() {
+    if (OnListBoxClick) OnListBoxClick(this);
+}
+
+void TbsSkinListBox::ListBoxDblClick() {
+    if (OnListBoxDblClick) OnListBoxDblClick(this);
+}
+
+void TbsSkinListBox::ListBoxKeyDown(WORD& key, cl::TShiftState shift) {
+    if (OnListBoxKeyDown) OnListBoxKeyDown(this, key, shift);
+}
+
+void TbsSkinListBox::ListBoxKeyUp(WORD& key, cl::TShiftState shift) {
+    if (OnListBoxKeyUp) OnListBoxKeyUp(this, key, shift);
+}
+
+void TbsSkinListBox::ListBoxKeyPress(char16_t& key) {
+    if (OnListBoxKeyPress) OnListBoxKeyPress(this, key);
 }
 
 // Paints only what adding lines left invalid: repainting the whole panel
@@ -461,7 +824,9 @@ void TbsSkinListBox::DrawSkinImage(skincore::TbsBitmap& target) {
     TbsSkinCustomControl::DrawSkinImage(target);
     const auto* e = Binding().ElementAs<skincore::TbsDataSkinListBox>();
     const skincore::TbsSkinPicture* picture = Binding().Picture();
-    if (!captionMode_ || e == nullptr || picture == nullptr) return;
+    if (e == nullptr || picture == nullptr) return;
+    if (!showCaptionButtons_ && !e->UpButtonRect.IsEmpty()) CoverCaptionButtons(target, *e, *picture);
+    if (!captionMode_) return;
     const skinmodel::CaptionButtons rects = SkinCaptionButtons(*e);
     if (!e->CaptionRect.IsEmpty()) {
         cl::TCanvas& canvas = target.Canvas();
@@ -497,6 +862,27 @@ void TbsSkinListBox::DrawSkinImage(skincore::TbsBitmap& target) {
                              cl::Bounds(places[which].Left, places[which].Top, part.Width(), part.Height()),
                              skincore::ViewOf(picture->Pixels()), part);
     }
+}
+
+// Hidden caption buttons leave no hole in the frame: the element's picture
+// for their place, or else the top band stretched over it.
+void TbsSkinListBox::CoverCaptionButtons(skincore::TbsBitmap& target, const skincore::TbsDataSkinListBox& e,
+                                         const skincore::TbsSkinPicture& picture) {
+    const int dW = Width() - e.SkinRect.Width();
+    if (!e.DisabledButtonsRect.IsEmpty()) {
+        skincore::CopyPixels(skincore::ViewOf(target), cl::OffsetRect(e.ButtonsArea, dW, 0),
+                             skincore::ViewOf(picture.Pixels()), e.DisabledButtonsRect);
+        return;
+    }
+    const int bottom = e.Cut.ClRect.Top;
+    const cl::TRect band = cl::Rect(e.Cut.LTPoint.X, 0, e.Cut.RTPoint.X + dW, bottom);
+    const cl::TRect over = cl::Rect(band.Left, 0, Width() - (e.SkinRect.Width() - e.UpButtonRect.Right), bottom);
+    if (band.IsEmpty() || over.IsEmpty()) return;
+    skincore::TbsBitmap copy;
+    copy.SetSize(band.Width(), band.Height());
+    const cl::TRect whole = cl::Rect(0, 0, band.Width(), band.Height());
+    skincore::CopyPixels(skincore::ViewOf(copy), whole, skincore::ViewOf(target), band);
+    skincore::CopyPixels(skincore::ViewOf(target), over, skincore::ViewOf(copy), whole);
 }
 
 void TbsSkinListBox::DrawDefaultCaption(cl::TCanvas& canvas) {

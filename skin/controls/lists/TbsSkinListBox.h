@@ -10,12 +10,15 @@
 #include "skin/controls/base/TbsSkinCustomControl.h"
 #include "skin/controls/lists/ListBoxLooks.h"
 #include "skin/controls/model/lists/ListBoxLayout.h"
+#include "skin/core/bitmaps/TbsBitmap.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace skincore {
 class TbsDataSkinListBox;
+class TbsSkinPicture;
 } // namespace skincore
 
 namespace skincontrols {
@@ -27,20 +30,48 @@ class TbsSkinListBox;
 class TbsListBox : public cl::TListBox {
     CL_CLASS(TbsListBox, cl::TListBox)
 public:
+    // An empty list asked with this message and the tag in lParam paints its
+    // background into the device context in wParam and answers the tag.
+    static constexpr unsigned kEmptyBackgroundQuery = 0xBC4A;
+    static constexpr long kEmptyBackgroundTag = 16802;
+
     explicit TbsListBox(TbsSkinListBox* panel);
     // Sees every message first; true: handled, the list never sees it.
     std::function<bool(cl::TMessage&)> MessageFilter;
     void WndProc(cl::TMessage& message) override;
+    // How far the rows' images and untabbed text are scrolled left.
+    int HorizontalExtentValue() const noexcept { return horizontalExtentValue_; }
+    void SetHorizontalExtentValue(int value);
+    // A wider list scrolls back by the width it gained, down to 0.
+    void SetBounds(int left, int top, int width, int height) override;
+    // Each first tells the panel, then takes the list's own handling.
+    void Click() override;
+    void DblClick() override;
 
 protected:
     void CreateParams(cl::TCreateParams& params) override;
+    void MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
+    void MouseMove(cl::TShiftState shift, int x, int y) override;
+    void MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
+    void KeyDown(WORD& key, cl::TShiftState shift) override;
+    void KeyUp(WORD& key, cl::TShiftState shift) override;
+    void KeyPress(char16_t& key) override;
+    void DoEnter() override;
+    void DoExit() override;
     void DrawItem(int index, const cl::TRect& rect, cl::TOwnerDrawState state) override;
 
 private:
     void WheelLine(cl::TMessage& message);
     void PaintInvalidRows();
+    // The background and the rows over area onto a device context.
+    void PaintRows(HDC dc, const cl::TRect& area);
+    std::vector<std::pair<int, cl::TRect>> RowsOver(const cl::TRect& area, int count);
+    void DrawAskedItem(const DRAWITEMSTRUCT& item);
+    bool AnswerPrivateQuery(cl::TMessage& message);
 
     TbsSkinListBox* panel_;
+    int horizontalExtentValue_ = 0;
+    skincore::TbsBitmap offscreen_; // the rows composed before they are shown
 };
 
 class TbsSkinListBox : public TbsSkinCustomControl {
@@ -52,6 +83,21 @@ public:
     TbsListBox& ListBox() noexcept { return *list_; }
     cl::TItemStrings& Items() noexcept { return list_->Items(); }
     TbsSkinScrollBar& VScrollBar() noexcept { return *vBar_; }
+    // The bar for rows wider than the list; shown only while one is.
+    TbsSkinScrollBar& HScrollBar() noexcept { return *hBar_; }
+    bool HorizontalExtent() const noexcept { return horizontalExtent_; }
+    // On: rows wider than the list can be scrolled sideways.
+    void SetHorizontalExtent(bool value);
+    // Above 0: the items run in that many columns in view, and the vertical
+    // bar lies flat under them and scrolls the columns.
+    int Columns() const noexcept { return list_->Columns(); }
+    void SetColumns(int value);
+    // Each row's image: image ImageIndex, or the row's own index as the image
+    // number while ImageIndex is negative. Not owned.
+    cl::TCustomImageList* Images() const noexcept { return images_; }
+    void SetImages(cl::TCustomImageList* value);
+    int ImageIndex() const noexcept { return imageIndex_; }
+    void SetImageIndex(int value);
     int ItemIndex() { return list_->ItemIndex(); }
     void SetItemIndex(int index) { list_->SetItemIndex(index); }
     int TopIndex() { return list_->TopIndex(); }
@@ -107,8 +153,37 @@ public:
     void WndProc(cl::TMessage& message) override;
     // The inner list's items or position changed.
     void SyncScrollBar();
+    // The inner list added item index, or lost items: the widest row.
+    void ItemAdded(int index);
+    void ItemsRemoved() noexcept { widest_ = -1; }
+
+    // The inner list's events, with the panel as the sender.
+    cl::TNotifyEvent OnListBoxClick;
+    cl::TNotifyEvent OnListBoxDblClick;
+    cl::TMouseEvent OnListBoxMouseDown;
+    cl::TMouseMoveEvent OnListBoxMouseMove;
+    cl::TMouseEvent OnListBoxMouseUp;
+    cl::TKeyEvent OnListBoxKeyDown;
+    cl::TKeyEvent OnListBoxKeyUp;
+    cl::TKeyPressEvent OnListBoxKeyPress;
+
+    // What the inner list tells its panel; each fires its event. Descendants
+    // override them to react without a list of their own.
+    // The width of row index's content, for the sideways scroll.
+    virtual int GetItemWidth(int index, cl::TCanvas& canvas);
+    virtual void ListBoxMouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y);
+    virtual void ListBoxMouseMove(cl::TShiftState shift, int x, int y);
+    virtual void ListBoxMouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y);
+    virtual void ListBoxClick();
+    virtual void ListBoxDblClick();
+    virtual void ListBoxKeyDown(WORD& key, cl::TShiftState shift);
+    virtual void ListBoxKeyUp(WORD& key, cl::TShiftState shift);
+    virtual void ListBoxKeyPress(char16_t& key);
+    virtual void ListBoxEnter() {}
+    virtual void ListBoxExit() {}
 
 protected:
+    void Notification(cl::TComponent* component, cl::TOperation operation) override;
     void DrawDefaultImage(skincore::TbsBitmap& target) override;
     void DrawSkinImage(skincore::TbsBitmap& target) override;
     void MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
@@ -130,16 +205,29 @@ private:
     void RepeatTick();
     void StopRepeat();
     void DrawDefaultCaption(cl::TCanvas& canvas);
+    void CoverCaptionButtons(skincore::TbsBitmap& target, const skincore::TbsDataSkinListBox& e,
+                             const skincore::TbsSkinPicture& picture);
     void DrawCaptionButton(cl::TCanvas& canvas, CaptionButton which);
 
     void PlaceParts();
     int FittedHeight() const noexcept;
     skinmodel::ListBoxFrame Frame() const noexcept;
     int VerticalBarWidth() const;
+    int HorizontalBarHeight() const;
     void BarMoved();
+    void SyncColumnBar();
+    void SyncHorizontalBar();
+    int WidestItem();
+    void ShowBar(TbsSkinScrollBar& bar, bool shown);
+    void SkinBars();
 
     TbsListBox* list_ = nullptr; // a child, owned by this control
     TbsSkinScrollBar* vBar_ = nullptr; // a child, owned by this control
+    TbsSkinScrollBar* hBar_ = nullptr; // a child, owned by this control
+    bool horizontalExtent_ = false;
+    int widest_ = -1; // the widest row's content; -1: to be measured
+    cl::TCustomImageList* images_ = nullptr;
+    int imageIndex_ = -1;
     int rowCount_ = 0;
     int defaultItemHeight_ = 20;
     std::vector<cl::ustring> tabWidths_;
@@ -154,6 +242,8 @@ private:
     bool waitMode_ = false;
     bool useSkinItemHeight_ = true;
     bool placing_ = false;
+    skincore::TbsBitmap rowPicture_; // one row, reused while rows keep their size
+    skincore::TbsBitmap measure_; // a canvas to measure rows on
 };
 
 } // namespace skincontrols

@@ -3,9 +3,13 @@
 // grip and answers the bottom-right sizing hit inside it.
 #include "skin/controls/bars/TbsSkinStatusBar.h"
 
+#include "skin/controls/buttons/TbsSkinButton.h"
+#include "skin/controls/buttons/TbsSkinSpeedButton.h"
+#include "skin/core/data/TbsSkinData.h"
 #include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/StdControlTestSupport.h"
 #include "tests/support/gui/WinTestSupport.h"
+#include "tests/support/gui/skin/SyntheticSkin.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +41,23 @@ TEST(SkinStatusBar, TheGripNarrowsTheClientAreaAndSizesTheWindow) {
     POINT outside{5, 5};
     MapWindowPoints(bar->Handle(), nullptr, &outside, 1);
     EXPECT_EQ(SendMessageW(bar->Handle(), WM_NCHITTEST, 0, MAKELPARAM(outside.x, outside.y)), HTCLIENT);
+}
+
+// The bar's windowed skinned children take its skin; a windowless one does not.
+TEST(SkinStatusBar, TheBarHandsItsSkinToItsWindowedChildren) {
+    wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+    std::unique_ptr<skincore::TbsSkinData> skin = testing_support::MakeSyntheticSkin();
+    auto* bar = new TbsSkinStatusBar(form.get());
+    bar->SetParent(form.get());
+    auto* button = new skincontrols::TbsSkinButton(form.get());
+    button->SetParent(bar);
+    auto* speed = new skincontrols::TbsSkinSpeedButton(form.get());
+    speed->SetParent(bar);
+    bar->SetSkinData(skin.get());
+    EXPECT_EQ(button->SkinData(), skin.get());
+    EXPECT_EQ(speed->SkinData(), nullptr);
+    bar->SetSkinData(nullptr);
+    EXPECT_EQ(button->SkinData(), nullptr);
 }
 
 } // namespace

@@ -7,7 +7,12 @@
 #include "skin/controls/bars/TbsSkinToolBar.h"
 
 #include "classlib/gui/stdctrls/TEdit.h"
+#include "skin/controls/buttons/TbsSkinSpeedButton.h"
+#include "skin/controls/panels/TbsSkinBevel.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "tests/support/gui/FlatImages.h"
 #include "tests/support/gui/WinTestSupport.h"
+#include "tests/support/gui/skin/SyntheticSkin.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +113,46 @@ TEST_F(SkinToolBarTest, ContentThatFitsAgainHidesTheArrows) {
     bar->SetBounds(0, 0, 200, 30);
     EXPECT_FALSE(bar->ArrowsShown());
     EXPECT_EQ(bar->ClientRect().Width(), 200);
+}
+
+// The bar hands its skin, images, flat look and captions to the speed
+// buttons on it (and its skin to its bevels); other children keep theirs.
+TEST_F(SkinToolBarTest, TheBarHandsItsSkinImagesAndLookToItsSpeedButtons) {
+    std::unique_ptr<skincore::TbsSkinData> skin = testing_support::MakeSyntheticSkin();
+    const auto images = wintest::FlatImageList({cl::clRed});
+    skincontrols::TbsSkinSpeedButton* buttons[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        buttons[i] = new skincontrols::TbsSkinSpeedButton(form.get());
+        buttons[i]->SetParent(bar);
+        buttons[i]->SetBounds(i * 30, 0, 28, 24);
+    }
+    auto* bevel = new skincontrols::TbsSkinBevel(form.get());
+    bevel->SetParent(bar);
+    cl::TEdit* edit = AddEdit(70, 40);
+    bar->SetSkinData(skin.get());
+    bar->SetImages(images.get());
+    bar->SetFlat(true);
+    bar->SetAutoShowHideCaptions(true);
+    bar->SetWidthWithCaptions(260);
+    bar->SetWidthWithoutCaptions(120);
+    bar->SetShowCaptions(true);
+    for (auto* b : buttons) {
+        EXPECT_EQ(b->SkinData(), skin.get());
+        EXPECT_EQ(b->ImageList(), images.get());
+        EXPECT_TRUE(b->Flat());
+        EXPECT_TRUE(b->ShowCaption());
+    }
+    EXPECT_EQ(bevel->SkinData(), skin.get());
+    EXPECT_EQ(bar->Width(), 260);
+    bar->SetShowCaptions(false);
+    EXPECT_FALSE(buttons[0]->ShowCaption());
+    EXPECT_EQ(bar->Width(), 120);
+    EXPECT_EQ(edit->Parent(), bar);
+    // Taking the list away takes it from the buttons too.
+    bar->SetImages(nullptr);
+    EXPECT_EQ(buttons[1]->ImageList(), nullptr);
+    bar->SetSkinData(nullptr);
+    EXPECT_EQ(buttons[0]->SkinData(), nullptr);
 }
 
 } // namespace

@@ -185,4 +185,43 @@ TEST_F(ComboBoxLooksTest, TheBoxedSkinLookDrawsButtonAndItemFromTheElement) {
     EXPECT_EQ(shot.Pixel(item.Left + 1, item.Top + 1), SyntheticColor(SkinState::Focused, SkinPiece::Client));
 }
 
+// At a size of its own the boxed look stretches the element over the whole
+// control, composes its button from the skin's button element at the
+// button's size, in the hot picture under the pointer, and stretches the item
+// picture over the item area.
+TEST_F(ComboBoxLooksTest, AtASizeOfItsOwnTheBoxedLookStretchesAndComposesItsButton) {
+    struct Case {
+        const char* name;
+        bool hot;
+        std::uint32_t buttonCorner;
+    };
+    for (const Case c : {Case{"idle", false, SyntheticColor(SkinState::Normal, SkinPiece::TopLeft)},
+                         Case{"hot button", true, SyntheticColor(SkinState::Hot, SkinPiece::TopLeft)}}) {
+        SCOPED_TRACE(c.name);
+        TbsSkinComboBox* combo = AddCombo(skin.get(), false);
+        combo->SetUseSkinSize(false);
+        combo->SetBounds(10, 10, 150, 36);
+        const cl::TRect button = combo->ButtonRect();
+        const cl::TRect item = combo->ItemRect();
+        // Both grow with the height.
+        EXPECT_EQ(button.Bottom, 36 - testing_support::kCorner);
+        EXPECT_EQ(item.Bottom, 36 - testing_support::kCorner);
+        if (c.hot)
+            SendMessageW(combo->Handle(), WM_MOUSEMOVE, 0,
+                         MAKELPARAM(button.Left + button.Width() / 2, button.Top + button.Height() / 2));
+        const testing_support::ScreenCapture shot = testing_support::RenderControl(*combo);
+        // The pointer over the control lights the whole box up.
+        const SkinState body = c.hot ? SkinState::Hot : SkinState::Normal;
+        EXPECT_EQ(shot.Pixel(0, 0), SyntheticColor(body, SkinPiece::TopLeft));
+        EXPECT_EQ(shot.Pixel(149, 35), SyntheticColor(body, SkinPiece::BottomRight));
+        EXPECT_EQ(shot.Pixel(button.Left, button.Top), c.buttonCorner);
+        const SkinState itemState =
+            combo->Focused() ? SkinState::Focused : (c.hot ? SkinState::Hot : SkinState::Disabled);
+        EXPECT_EQ(shot.Pixel(item.Right - 3, item.Bottom - 3), SyntheticColor(itemState, SkinPiece::Client));
+        EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_controls", c.hot ? "combo_boxed_any_size_hot.png"
+                                                                                        : "combo_boxed_any_size.png")));
+        delete combo;
+    }
+}
+
 } // namespace

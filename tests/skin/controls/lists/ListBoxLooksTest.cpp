@@ -6,6 +6,7 @@
 #include "skin/controls/lists/TbsSkinListBox.h"
 
 #include "skin/core/data/TbsSkinData.h"
+#include "skin/core/listelements/TbsDataSkinListBox.h"
 #include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/StdControlTestSupport.h"
 #include "tests/support/gui/WinTestSupport.h"
@@ -114,6 +115,38 @@ TEST_F(ListBoxLooksTest, TheElementsCaptionButtonsMoveWithTheSizeAndLightUpUnder
     SendMessageW(list->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(buttons.Up.Left + 1, buttons.Up.Top + 1));
     EXPECT_EQ(testing_support::RenderControl(*list).Pixel(buttons.Up.Left, buttons.Up.Top),
               SyntheticColor(SkinState::Hot, SkinPiece::TopRight));
+}
+
+// Hidden caption buttons leave no hole: the element's picture for their place
+// when it has one, else the top band stretched over them.
+TEST_F(ListBoxLooksTest, HiddenCaptionButtonsAreCoveredByTheElementsPictureOrTheTopBand) {
+    auto& element = dynamic_cast<skincore::TbsDataSkinListBox&>(*skin->CtrlList[skin->GetControlIndex(u"listbox")]);
+    using testing_support::kCellWidth;
+    using testing_support::kCorner;
+    // A piece of the Down cell's client part.
+    const cl::TRect downClient = cl::Bounds(2 * kCellWidth + kCorner, kCorner, 3, 3);
+    struct Case {
+        const char* name;
+        bool show;
+        cl::TRect disabledPicture;
+        std::uint32_t atUpButton;
+    };
+    const Case cases[] = {
+        {"buttons shown", true, {}, SyntheticColor(SkinState::Normal, SkinPiece::TopRight)},
+        {"hidden, no picture for their place", false, {}, SyntheticColor(SkinState::Normal, SkinPiece::Top)},
+        {"hidden, the element's picture", false, downClient, SyntheticColor(SkinState::Down, SkinPiece::Client)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        element.DisabledButtonsRect = c.disabledPicture;
+        element.ButtonsArea = element.UpButtonRect;
+        TbsSkinListBox* list = AddList(skin.get());
+        list->SetShowCaptionButtons(c.show);
+        const int dW = list->Width() - kCellWidth;
+        const cl::TRect up = cl::OffsetRect(element.UpButtonRect, dW, 0);
+        EXPECT_EQ(testing_support::RenderControl(*list).Pixel(up.Left + 1, up.Top + 1), c.atUpButton);
+        delete list;
+    }
 }
 
 // A row's tabs reach the stops read from TabWidths, counted from the row's

@@ -7,6 +7,7 @@
 #include "skin/controls/lists/TbsSkinListBox.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/FlatImages.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
@@ -69,6 +70,40 @@ TEST(ListGallery, ListAndComboBoxesInTheDefaultLookAndEachSkin) {
     SaveListSheet(nullptr, "default_look");
     for (int i = 0; i < testing_support::kProgramSkins; ++i)
         SaveListSheet(&testing_support::ProgramSkin(i), "skin" + std::to_string(i));
+}
+
+// A list with an image on each row and rows wider than itself (the sideways
+// bar scrolled a little), a list in two columns under its flat bar, a combo
+// box in the edit style and a boxed one at a size of its own.
+void SaveMoreListsSheet(TbsSkinData* skin, const std::string& name) {
+    wintest::FormPtr form{wintest::MakeShownForm(500, 300)};
+    form->Show();
+    const auto images = wintest::FlatImageList({cl::clRed, cl::clLime, cl::clBlue}, 12);
+    TbsSkinListBox* wide = GalleryList(*form, skin, 10, true);
+    wide->SetImages(images.get());
+    wide->SetHorizontalExtent(true);
+    wide->Items().Add(u"A message line far too long for the list to show at once");
+    wide->HScrollBar().SetPosition(12);
+    TbsSkinListBox* columns = GalleryList(*form, skin, 170, true);
+    columns->SetColumns(2);
+    TbsSkinComboBox* edit = GalleryCombo(*form, skin, 10, false);
+    edit->SetStyle(TbsComboBoxStyle::Edit);
+    TbsSkinComboBox* tall = GalleryCombo(*form, skin, 40, false);
+    tall->SetUseSkinSize(false);
+    tall->SetBounds(tall->Left(), tall->Top(), 150, 30);
+    wintest::PumpUntil([] { return false; }, 100);
+    RECT client{};
+    GetClientRect(form->Handle(), &client);
+    MapWindowPoints(form->Handle(), nullptr, reinterpret_cast<POINT*>(&client), 2);
+    const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromScreen(client);
+    EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_controls", "lists_more_" + name + ".png")));
+    wide->SetImages(nullptr);
+}
+
+TEST(ListGallery, ImagesColumnsTheEditStyleAndAnySizeInTheDefaultLookAndEachSkin) {
+    SaveMoreListsSheet(nullptr, "default_look");
+    for (int i = 0; i < testing_support::kProgramSkins; ++i)
+        SaveMoreListsSheet(&testing_support::ProgramSkin(i), "skin" + std::to_string(i));
 }
 
 } // namespace

@@ -199,4 +199,139 @@ TEST_F(SkinComboBoxTest, TheOpenListInTheDefaultLook) {
     EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_controls", "combo_open_default.png")));
 }
 
+// The open list's constant alpha, as the window holds it (Xvfb shows no
+// blending): set at once, faded in from 0 with the animation, and gone
+// again, with the layered style, once blending is off.
+TEST_F(SkinComboBoxTest, TheOpenListTakesTheAlphaBlend) {
+    struct Case {
+        const char* name;
+        bool blend;
+        bool animation;
+        bool layered;
+    };
+    Fill(5);
+    combo->SetAlphaBlendValue(160);
+    for (const Case c : {Case{"blended", true, false, true}, Case{"faded in", true, true, true},
+                         Case{"blending off again", false, false, false}}) {
+        SCOPED_TRACE(c.name);
+        combo->SetAlphaBlend(c.blend);
+        combo->SetAlphaBlendAnimation(c.animation);
+        combo->DropDown();
+        const HWND list = combo->List().Handle();
+        EXPECT_EQ((GetWindowLongPtrW(list, GWL_EXSTYLE) & WS_EX_LAYERED) != 0, c.layered);
+        if (c.layered) {
+            BYTE alpha = 0;
+            DWORD flags = 0;
+            ASSERT_TRUE(GetLayeredWindowAttributes(list, nullptr, &alpha, &flags));
+            EXPECT_EQ(alpha, 160);
+            EXPECT_TRUE(flags & LWA_ALPHA);
+        }
+        combo->CloseUp(false);
+    }
+}
+
+// --- the edit style
+
+class SkinComboBoxEditTest : public SkinComboBoxTest {
+protected:
+    void SetUp() override {
+        SkinComboBoxTest::SetUp();
+        for (const char16_t* item : {u"Apple", u"Avocado", u"Banana"}) combo->Items().Add(item);
+        combo->SetStyle(skincontrols::TbsComboBoxStyle::Edit);
+        ASSERT_NE(combo->Edit(), nullptr);
+        combo->Edit()->SetFocus();
+    }
+    HWND EditWindow() { return combo->Edit()->Handle(); }
+    // A key as the message loop hands it on (the down translated into its
+    // character, lower case), then a pause longer than completion's 200 ms.
+    void Key(WORD key) {
+        wintest::RouteKey(EditWindow(), key);
+        wintest::PumpUntil([] { return false; }, 20); // the character it posted
+        wintest::RouteKey(EditWindow(), key, false);
+        wintest::PumpUntil([] { return false; }, 230);
+    }
+    cl::ustring EditText() { return stdtest::WindowCaption(EditWindow()); }
+};
+
+TEST_F(SkinComboBoxEditTest, TypedLettersAreCompletedWithTheRestSelected) {
+    struct Step {
+        WORD key;
+        const char16_t* text;
+        int itemIndex;
+        int selStart;
+        int selLength;
+    };
+    const Step steps[] = {
+        {'B', u"Banana", 2, 1, 5},
+        {'A', u"Banana", 2, 2, 4},
+        {'N', u"Banana", 2, 3, 3},
+        // Backspace takes the selected rest away and completes nothing.
+        {VK_BACK, u"Ban", 2, 3, 0},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.key);
+        Key(s.key);
+        EXPECT_EQ(EditText(), s.text);
+        EXPECT_EQ(combo->Text(), s.text);
+        EXPECT_EQ(combo->ItemIndex(), s.itemIndex);
+        EXPECT_EQ(combo->SelStart(), s.selStart);
+        EXPECT_EQ(combo->SelLength(), s.selLength);
+    }
+}
+
+TEST_F(SkinComboBoxEditTest, WithoutAutoCompleteTypingOnlyBringsTheItemIntoView) {
+    combo->SetAutoComplete(false);
+    Key('B');
+    EXPECT_EQ(EditText(), u"b");
+    EXPECT_EQ(combo->Text(), u"b");
+    EXPECT_EQ(combo->ItemIndex(), -1);
+    EXPECT_EQ(events, (std::vector<std::string>{"change"}));
+}
+
+// Up and Down in the edit take the item before or after as the text, all of
+// it selected; the wheel does the same on a closed box and only moves the
+// open list's selection.
+TEST_F(SkinComboBoxEditTest, ArrowsAndTheWheelStepThroughTheItems) {
+    combo->SetItemIndex(1);
+    events.clear();
+    Key(VK_DOWN);
+    EXPECT_EQ(EditText(), u"Banana");
+    EXPECT_EQ(combo->SelStart(), 0);
+    EXPECT_EQ(combo->SelLength(), 6);
+    EXPECT_EQ(events, (std::vector<std::string>{"change", "click 2"}));
+    Key(VK_DOWN);
+    EXPECT_EQ(combo->ItemIndex(), 2);
+    Key(VK_UP);
+    EXPECT_EQ(EditText(), u"Avocado");
+
+    const WPARAM notchUp = MAKEWPARAM(0, WHEEL_DELTA);
+    SendMessageW(EditWindow(), WM_MOUSEWHEEL, notchUp, 0);
+    EXPECT_EQ(EditText(), u"Apple");
+    combo->DropDown();
+    ASSERT_TRUE(combo->DroppedDown());
+    events.clear();
+    SendMessageW(EditWindow(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
+    EXPECT_EQ(combo->List().ItemIndex(), 1);
+    EXPECT_EQ(EditText(), u"Apple");
+    EXPECT_TRUE(events.empty());
+    // Esc on the edit closes the list and restores the item.
+    Key(VK_ESCAPE);
+    EXPECT_FALSE(combo->DroppedDown());
+    EXPECT_EQ(combo->ItemIndex(), 0);
+}
+
+// Taking an item from the open list writes it into the edit, and the fixed
+// style frees the edit again with the text kept.
+TEST_F(SkinComboBoxEditTest, TheListWritesTheEditAndTheFixedStyleFreesIt) {
+    combo->DropDown();
+    combo->List().SetItemIndex(2);
+    combo->CloseUp(true);
+    EXPECT_EQ(EditText(), u"Banana");
+    EXPECT_EQ(combo->Text(), u"Banana");
+    combo->SetStyle(skincontrols::TbsComboBoxStyle::Fixed);
+    EXPECT_EQ(combo->Edit(), nullptr);
+    EXPECT_EQ(combo->Text(), u"Banana");
+    EXPECT_EQ(combo->ItemIndex(), 2);
+}
+
 } // namespace

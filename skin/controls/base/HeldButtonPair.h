@@ -1,0 +1,71 @@
+// The two arrow buttons of a small stepping control (a spin edit, an
+// up-down): which one the pointer is over, which one is held, and the repeat
+// of a held button's step: after half a second, then every 100 ms, paused
+// while the pointer is off it and resumed at once, every 50 ms, when it comes
+// back. A press let go over its button steps once more; let go elsewhere it
+// steps nothing.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+namespace cl {
+class TWinControl;
+}
+
+namespace skincontrols {
+
+class HeldButtonPair {
+public:
+    static constexpr unsigned kFirstRepeatMs = 500;
+    static constexpr unsigned kRepeatMs = 100;
+    static constexpr unsigned kReentryRepeatMs = 50;
+
+    struct Button {
+        bool MouseIn = false;
+        bool Down = false;
+    };
+
+    // The repeat runs on timer timerId of owner's window.
+    HeldButtonPair(cl::TWinControl& owner, std::uintptr_t timerId) noexcept : owner_(owner), timerId_(timerId) {}
+
+    // A button was let go over itself (index 0 or 1).
+    std::function<void(int index)> OnClick;
+    // A held button's repeat came due.
+    std::function<void(int index)> OnRepeat;
+    // A button's look changed.
+    std::function<void()> OnChange;
+    // Off: a held button does not repeat.
+    bool Repeats = true;
+
+    const Button& operator[](int index) const noexcept { return buttons_[static_cast<std::size_t>(index)]; }
+    // The pointer is over button part (-1: neither); while one is held the
+    // other never becomes hot.
+    void Hover(int part);
+    // A left press over button part (-1: neither).
+    void Press(int part);
+    void Release();
+    // The pointer left the control.
+    void Leave();
+    // The owner's WM_TIMER with this timer number.
+    void Tick(std::uintptr_t timerId);
+
+private:
+    void StartTimer(unsigned ms);
+    void StopTimer();
+    Button& At(int index) noexcept { return buttons_[static_cast<std::size_t>(index)]; }
+    void Changed() const {
+        if (OnChange) OnChange();
+    }
+
+    cl::TWinControl& owner_;
+    std::uintptr_t timerId_;
+    std::array<Button, 2> buttons_{};
+    int active_ = -1;
+    int captured_ = -1;
+    bool repeating_ = false;
+    bool waiting_ = false; // the first, longer wait of a repeat
+};
+
+} // namespace skincontrols
