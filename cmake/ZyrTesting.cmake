@@ -13,6 +13,28 @@ else()
   set(ZYR_RUNS_TESTS ON)
 endif()
 
+# Windows tests capture what they paint from the screen, so two tests must not
+# share an X display at the same time: each takes a display lane, and tests of
+# one lane take turns. scripts/test starts one Xvfb per lane and names them in
+# ZYR_DISPLAY_1, ZYR_DISPLAY_2, ...; scripts/wine-run picks the lane's display
+# and a Wine prefix of the lane's own (one wineserver serves one display).
+# Without those displays every lane uses $DISPLAY, and scripts/wine-run lets
+# one test at a time on it.
+set(ZYR_TEST_DISPLAYS 2 CACHE STRING "X displays the Windows tests are spread over")
+set_property(GLOBAL PROPERTY ZYR_NEXT_DISPLAY_LANE 0)
+
+function(zyr_windows_test_display name)
+  if(NOT ZYR_WINDOWS)
+    return()
+  endif()
+  get_property(next GLOBAL PROPERTY ZYR_NEXT_DISPLAY_LANE)
+  math(EXPR lane "${next} % ${ZYR_TEST_DISPLAYS} + 1")
+  math(EXPR next "${next} + 1")
+  set_property(GLOBAL PROPERTY ZYR_NEXT_DISPLAY_LANE ${next})
+  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "ZYR_DISPLAY_LANE=${lane}")
+  set_tests_properties(${name} PROPERTIES RESOURCE_LOCK x-display-${lane})
+endfunction()
+
 function(zyr_add_test name)
   cmake_parse_arguments(ARG "LOCALE_TWICE" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -24,17 +46,13 @@ function(zyr_add_test name)
   # A test that runs keeps one object per source: GoogleTest runs the suites in
   # link order, which unity batches would change.
   set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
-  # Windows tests share one X display: windows of one test would cover what
-  # another captures from the screen, so they take turns.
-  set(display_lock)
-  if(ZYR_WINDOWS)
-    set(display_lock RESOURCE_LOCK x-display)
-  endif()
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES TIMEOUT 600 ${display_lock})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+  zyr_windows_test_display(${name})
   if(ARG_LOCALE_TWICE AND ZYR_WINDOWS)
     add_test(NAME ${name}.pl COMMAND ${name})
-    set_tests_properties(${name}.pl PROPERTIES TIMEOUT 600 ${display_lock} ENVIRONMENT
+    set_tests_properties(${name}.pl PROPERTIES TIMEOUT 600 ENVIRONMENT
       "LC_ALL=pl_PL.UTF-8;ZYR_WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-pl")
+    zyr_windows_test_display(${name}.pl)
   endif()
 endfunction()

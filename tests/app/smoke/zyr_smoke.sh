@@ -7,6 +7,16 @@ set -euo pipefail
 
 exe=$1
 source_dir=$2
+# The display of this test's lane (scripts/test may start several), where
+# scripts/wine-run puts the program too.
+lane_display=ZYR_DISPLAY_${ZYR_DISPLAY_LANE:-1}
+[ -z "${!lane_display:-}" ] || export DISPLAY=${!lane_display}
+# The whole script holds the display (see scripts/wine-run), so that the
+# program it starts is the one it can kill.
+if [ -n "${ZYR_DISPLAY_LANE:-}" ] && [ -z "${ZYR_HOLDS_DISPLAY:-}" ]; then
+  export ZYR_HOLDS_DISPLAY=1
+  exec flock -o "${TMPDIR:-/tmp}/zyr-display${DISPLAY:-none}.lock" bash "$0" "$@"
+fi
 work=$(mktemp -d)
 pid=
 cleanup() {
