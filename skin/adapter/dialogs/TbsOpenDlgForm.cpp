@@ -33,12 +33,12 @@ namespace {
 constexpr cl::TColor kGlyphKey = cl::clFuchsia;
 constexpr int kToolButtonWidth = 27;
 
-void UseDialogFont(cl::TFont& font) {
+void UseFileDialogFont(cl::TFont& font) {
     font.SetName(u"Arial");
     font.SetHeight(14);
 }
 
-cl::TColor ColorOfPixel(std::uint32_t argb) {
+cl::TColor GlyphPixelColor(std::uint32_t argb) {
     const std::uint32_t r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
     return static_cast<cl::TColor>(r | (g << 8) | (b << 16));
 }
@@ -55,14 +55,14 @@ std::unique_ptr<cl::TImageList> MakeToolGlyphs(const skincore::TbsSkinData* skin
         for (int y = 0; y < kToolGlyphSize; ++y)
             for (int x = 0; x < kToolGlyphSize; ++x) {
                 const std::uint32_t p = pixels[y * kToolGlyphSize + x];
-                picture.Canvas().SetPixel(x, y, (p >> 24) == 0 ? kGlyphKey : ColorOfPixel(p));
+                picture.Canvas().SetPixel(x, y, (p >> 24) == 0 ? kGlyphKey : GlyphPixelColor(p));
             }
         images->AddMasked(picture, kGlyphKey);
     }
     return images;
 }
 
-bool FileExistsAt(cl::ustring_view name) {
+bool DialogFileExists(cl::ustring_view name) {
     return cl::FileExists(name);
 }
 
@@ -79,7 +79,7 @@ TbsOpenDlgForm::TbsOpenDlgForm(cl::TComponent* owner, bool saveMode, skincore::T
     SetPosition(cl::poScreenCenter);
     SetKeyPreview(true);
     SetShowHint(true);
-    UseDialogFont(Font());
+    UseFileDialogFont(Font());
     SetClientSize(450, 290);
     BSF = new skinforms::TbsBusinessSkinForm(this);
     BSF->SetBorderIcons({});
@@ -311,7 +311,7 @@ void TbsOpenDlgForm::OpenButtonClick() {
     input.SelectedFile = FileList->SelectedFile();
     input.FilterMask = FilterComboBox->Mask();
     input.DefaultExt = DefaultExt;
-    const NameDecision decision = DecideDialogName(input, FileExistsAt);
+    const NameDecision decision = DecideDialogName(input, DialogFileExists);
     switch (decision.Action) {
     case NameAction::Stay:
         return;

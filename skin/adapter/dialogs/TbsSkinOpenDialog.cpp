@@ -16,7 +16,7 @@ namespace skinadapter {
 
 namespace {
 
-cl::ustring ProgramFolder() {
+cl::ustring DialogProgramFolder() {
     wchar_t path[MAX_PATH] = L"";
     ::GetModuleFileNameW(nullptr, path, MAX_PATH);
     return cl::ExtractFilePath(cl::FromWide(path));
@@ -55,7 +55,7 @@ cl::ustring TbsSkinOpenDialog::StartFolder() const {
     const cl::ustring named = cl::ExtractFilePath(FileName);
     if (!named.empty() && IsExistingDirectory(named)) return named;
     if (!InitialDir.empty() && IsExistingDirectory(InitialDir)) return InitialDir;
-    return ProgramFolder();
+    return DialogProgramFolder();
 }
 
 bool TbsSkinOpenDialog::Execute() {

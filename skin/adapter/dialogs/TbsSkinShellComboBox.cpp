@@ -11,7 +11,7 @@ namespace {
 
 constexpr SHCONTF kFolderItems = SHCONTF_FOLDERS;
 
-LookInEntry LookOf(PCIDLIST_ABSOLUTE id, int indent) {
+LookInEntry LookInEntryOf(PCIDLIST_ABSOLUTE id, int indent) {
     return {ShellParsingName(id), ShellDisplayName(id), indent};
 }
 
@@ -30,7 +30,7 @@ TbsSkinShellComboBox::TbsSkinShellComboBox(cl::TComponent* owner) : skincontrols
 std::vector<TbsSkinShellComboBox::Entry> TbsSkinShellComboBox::RootEntries() {
     std::vector<Entry> root;
     ShellItemIdList desktop = DesktopItemIdList();
-    root.push_back({LookOf(desktop.Get(), 0), std::move(desktop)});
+    root.push_back({LookInEntryOf(desktop.Get(), 0), std::move(desktop)});
     const ShellItemIdList computer = SpecialFolderItemIdList(CSIDL_DRIVES);
     for (ShellItem& child : ShellChildren(nullptr, kFolderItems)) {
         const bool isComputer = computer && SameShellItem(child.Id.Get(), computer.Get());
@@ -57,11 +57,11 @@ void TbsSkinShellComboBox::FollowFolder(PCIDLIST_ABSOLUTE folder) {
     const auto* bytes = reinterpret_cast<const ItemIdBytes*>(folder);
     for (ItemIdBytes* ancestor : AncestorItemIdLists(bytes, ShellItemIdAllocator())) {
         ShellItemIdList id(reinterpret_cast<PIDLIST_ABSOLUTE>(ancestor));
-        chain.push_back(LookOf(id.Get(), static_cast<int>(chain.size())));
+        chain.push_back(LookInEntryOf(id.Get(), static_cast<int>(chain.size())));
         ids.emplace(chain.back().Key, std::move(id));
     }
     if (folder && folder->mkid.cb != 0) {
-        chain.push_back(LookOf(folder, static_cast<int>(chain.size())));
+        chain.push_back(LookInEntryOf(folder, static_cast<int>(chain.size())));
         ids.emplace(chain.back().Key, CopyItemIdList(folder));
     }
     const LookInList list = ChainLookIn(std::move(rootLooks), chain);

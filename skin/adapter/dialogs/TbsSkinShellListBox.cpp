@@ -9,7 +9,7 @@ namespace skinadapter {
 
 namespace {
 
-bool EntryPasses(const ShellItem& item, const cl::ustring& mask) {
+bool ShellEntryPassesMask(const ShellItem& item, const cl::ustring& mask) {
     if (item.IsFolder) return true;
     if (item.Path.empty()) return NameMatchesFilter(item.Name, mask, true);
     return NameMatchesFilter(cl::ExtractFileName(item.Path), mask, false);
@@ -55,7 +55,7 @@ void TbsSkinShellListBox::Refresh() {
 void TbsSkinShellListBox::Fill() {
     entries_.clear();
     for (ShellItem& item : ShellChildren(folder_.Get(), SHCONTF_FOLDERS | SHCONTF_NONFOLDERS))
-        if (EntryPasses(item, mask_)) entries_.push_back(std::move(item));
+        if (ShellEntryPassesMask(item, mask_)) entries_.push_back(std::move(item));
     // Folders first; within each kind the shell's order stays.
     std::stable_partition(entries_.begin(), entries_.end(), [](const ShellItem& item) { return item.IsFolder; });
     Items().BeginUpdate();

@@ -11,16 +11,16 @@ namespace skinadapter {
 
 namespace {
 
-ShellItemIdList AdoptBytes(ItemIdBytes* bytes) {
+ShellItemIdList AdoptIdBytes(ItemIdBytes* bytes) {
     if (!bytes) throw cl::EOutOfResources(u"No memory for an item-ID list");
     return ShellItemIdList(reinterpret_cast<PIDLIST_ABSOLUTE>(bytes));
 }
 
-const ItemIdBytes* BytesOf(PCIDLIST_ABSOLUTE id) {
+const ItemIdBytes* IdBytesOf(PCIDLIST_ABSOLUTE id) {
     return reinterpret_cast<const ItemIdBytes*>(id);
 }
 
-bool IsDesktopList(PCIDLIST_ABSOLUTE id) {
+bool IsDesktopIdList(PCIDLIST_ABSOLUTE id) {
     return !id || id->mkid.cb == 0;
 }
 
@@ -28,7 +28,7 @@ bool IsDesktopList(PCIDLIST_ABSOLUTE id) {
 ComRef<IShellFolder> BindShellFolder(PCIDLIST_ABSOLUTE id) {
     ComRef<IShellFolder> folder;
     IShellFolder& desktop = DesktopFolder();
-    if (IsDesktopList(id)) {
+    if (IsDesktopIdList(id)) {
         desktop.AddRef();
         *folder.Put() = &desktop;
         return folder;
@@ -37,8 +37,8 @@ ComRef<IShellFolder> BindShellFolder(PCIDLIST_ABSOLUTE id) {
     return folder;
 }
 
-cl::ustring NameOf(PCIDLIST_ABSOLUTE id, SHGDNF flags) {
-    if (IsDesktopList(id)) {
+cl::ustring ShellNameOfId(PCIDLIST_ABSOLUTE id, SHGDNF flags) {
+    if (IsDesktopIdList(id)) {
         STRRET text{};
         if (FAILED(DesktopFolder().GetDisplayNameOf(reinterpret_cast<PCUITEMID_CHILD>(id), flags, &text))) return {};
         return TextFromStrRet(reinterpret_cast<PCUITEMID_CHILD>(id), text);
@@ -51,7 +51,7 @@ cl::ustring NameOf(PCIDLIST_ABSOLUTE id, SHGDNF flags) {
     return TextFromStrRet(child, text);
 }
 
-short CompareResult(HRESULT hr) {
+short ShellCompareResult(HRESULT hr) {
     return static_cast<short>(HRESULT_CODE(hr));
 }
 
@@ -59,7 +59,7 @@ short CompareResult(HRESULT hr) {
 
 ShellItemIdList CopyItemIdList(PCIDLIST_ABSOLUTE id) {
     if (!id) return DesktopItemIdList();
-    return AdoptBytes(DuplicateItemIdList(BytesOf(id), ShellItemIdAllocator()));
+    return AdoptIdBytes(DuplicateItemIdList(IdBytesOf(id), ShellItemIdAllocator()));
 }
 
 ShellItemIdList ItemIdListOfPath(const cl::ustring& path) {
@@ -68,7 +68,7 @@ ShellItemIdList ItemIdListOfPath(const cl::ustring& path) {
 }
 
 ShellItemIdList DesktopItemIdList() {
-    return AdoptBytes(static_cast<ItemIdBytes*>(ShellItemIdAllocator().Alloc(sizeof(USHORT))));
+    return AdoptIdBytes(static_cast<ItemIdBytes*>(ShellItemIdAllocator().Alloc(sizeof(USHORT))));
 }
 
 ShellItemIdList SpecialFolderItemIdList(int csidl) {
@@ -84,25 +84,25 @@ ShellItemIdList ParentItemIdList(PCIDLIST_ABSOLUTE id) {
 }
 
 cl::ustring ShellDisplayName(PCIDLIST_ABSOLUTE id) {
-    return NameOf(id, SHGDN_NORMAL);
+    return ShellNameOfId(id, SHGDN_NORMAL);
 }
 
 cl::ustring ShellParsingName(PCIDLIST_ABSOLUTE id) {
-    if (IsDesktopList(id)) return u"::desktop";
-    return NameOf(id, SHGDN_FORPARSING);
+    if (IsDesktopIdList(id)) return u"::desktop";
+    return ShellNameOfId(id, SHGDN_FORPARSING);
 }
 
 cl::ustring ShellFileSystemPath(PCIDLIST_ABSOLUTE id) {
-    if (IsDesktopList(id)) return {};
+    if (IsDesktopIdList(id)) return {};
     wchar_t path[MAX_PATH] = L"";
     if (!::SHGetPathFromIDListW(id, path)) return {};
     return cl::FromWide(path);
 }
 
 bool SameShellItem(PCIDLIST_ABSOLUTE a, PCIDLIST_ABSOLUTE b) {
-    if (IsDesktopList(a) || IsDesktopList(b)) return IsDesktopList(a) && IsDesktopList(b);
+    if (IsDesktopIdList(a) || IsDesktopIdList(b)) return IsDesktopIdList(a) && IsDesktopIdList(b);
     const HRESULT hr = DesktopFolder().CompareIDs(0, a, b);
-    return SUCCEEDED(hr) && CompareResult(hr) == 0;
+    return SUCCEEDED(hr) && ShellCompareResult(hr) == 0;
 }
 
 std::vector<ShellItem> ShellChildren(PCIDLIST_ABSOLUTE folder, SHCONTF flags) {
@@ -123,7 +123,7 @@ std::vector<ShellItem> ShellChildren(PCIDLIST_ABSOLUTE folder, SHCONTF flags) {
     ::SetErrorMode(oldMode);
     std::stable_sort(children.begin(), children.end(), [&shell](PCUITEMID_CHILD a, PCUITEMID_CHILD b) {
         const HRESULT order = shell->CompareIDs(0, a, b);
-        return SUCCEEDED(order) && CompareResult(order) < 0;
+        return SUCCEEDED(order) && ShellCompareResult(order) < 0;
     });
     for (PITEMID_CHILD child : children) {
         ShellItem item;
@@ -133,7 +133,7 @@ std::vector<ShellItem> ShellChildren(PCIDLIST_ABSOLUTE folder, SHCONTF flags) {
         item.IsFolder = (attributes & SFGAO_FOLDER) && !(attributes & SFGAO_STREAM);
         STRRET text{};
         if (SUCCEEDED(shell->GetDisplayNameOf(child, SHGDN_INFOLDER, &text))) item.Name = TextFromStrRet(child, text);
-        ItemIdBytes* joined = JoinItemIdLists(IsDesktopList(folder) ? nullptr : BytesOf(folder),
+        ItemIdBytes* joined = JoinItemIdLists(IsDesktopIdList(folder) ? nullptr : IdBytesOf(folder),
                                               reinterpret_cast<const ItemIdBytes*>(child), ShellItemIdAllocator());
         ::CoTaskMemFree(child);
         if (!joined) continue;
