@@ -164,6 +164,9 @@ TListItem* TCustomListView::RowItem(int index) {
         scratch_->data_ = nullptr;
         scratch_->index_ = index;
         scratchIndex_ = index;
+        // The window asked for this row; what OnData sets needs no redraw.
+        fillingRow_ = true;
+        const ScopeGuard filled([this] { fillingRow_ = false; });
         if (OnData) OnData(this, scratch_.get());
     }
     return scratch_.get();

@@ -4,18 +4,21 @@
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/gui/graphics/TImageList.h"
+#include "classlib/gui/menus/TMenuItem.h"
 #include "classlib/io/Paths.h"
 #include "skin/adapter/dialogs/FilePathRoutines.h"
 #include "skin/adapter/dialogs/TbsSkinFilterComboBox.h"
 #include "skin/adapter/dialogs/TbsSkinMessage.h"
 #include "skin/adapter/dialogs/TbsSkinShellComboBox.h"
-#include "skin/adapter/dialogs/TbsSkinShellListBox.h"
+#include "skin/adapter/dialogs/TbsSkinShellListView.h"
 #include "skin/adapter/dialogs/ToolGlyphPalette.h"
 #include "skin/adapter/model/DialogNameRules.h"
 #include "skin/adapter/model/DialogPaths.h"
 #include "skin/adapter/model/FilterEntries.h"
 #include "skin/adapter/shell/ShellItems.h"
+#include "skin/controls/bars/TbsSkinScrollBar.h"
 #include "skin/controls/buttons/TbsSkinButton.h"
+#include "skin/controls/buttons/TbsSkinMenuSpeedButton.h"
 #include "skin/controls/buttons/TbsSkinSpeedButton.h"
 #include "skin/controls/edits/TbsSkinEdit.h"
 #include "skin/controls/labels/TbsSkinStdLabel.h"
@@ -23,6 +26,7 @@
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/strings/TbsResourceStrData.h"
 #include "skin/forms/form/TbsBusinessSkinForm.h"
+#include "skin/forms/menus/TbsSkinPopupMenu.h"
 
 #include <algorithm>
 
@@ -32,6 +36,7 @@ namespace {
 
 constexpr cl::TColor kGlyphKey = cl::clFuchsia;
 constexpr int kToolButtonWidth = 27;
+constexpr int kStyleButtonWidth = 37;
 
 void UseFileDialogFont(cl::TFont& font) {
     font.SetName(u"Arial");
@@ -48,7 +53,7 @@ std::unique_ptr<cl::TImageList> MakeToolGlyphs(const skincore::TbsSkinData* skin
     auto images = std::make_unique<cl::TImageList>();
     images->SetSize(kToolGlyphSize, kToolGlyphSize);
     const GlyphPalette palette = ToolGlyphPalette(skin);
-    for (const ToolGlyph glyph : {ToolGlyph::Back, ToolGlyph::Up, ToolGlyph::NewFolder}) {
+    for (const ToolGlyph glyph : {ToolGlyph::Back, ToolGlyph::Up, ToolGlyph::NewFolder, ToolGlyph::ViewStyle}) {
         const ToolGlyphPixels pixels = DrawToolGlyph(glyph, palette);
         cl::TBitmap picture;
         picture.SetSize(kToolGlyphSize, kToolGlyphSize);
@@ -88,23 +93,7 @@ TbsOpenDlgForm::TbsOpenDlgForm(cl::TComponent* owner, bool saveMode, skincore::T
     SetCaption(saveMode ? u"Save file" : u"Open file");
     BuildToolBar(toolButtonsFlat);
     BuildBottom();
-    FileListPanel = new skincontrols::TbsSkinPanel(this);
-    FileListPanel->SetName(u"FileListViewPanel");
-    FileListPanel->SetAlign(cl::alClient);
-    FileListPanel->SetSkinData(ctrlSkin);
-    FileListPanel->SetParent(this);
-    FileList = new TbsSkinShellListBox(this);
-    FileList->SetName(u"FileListView");
-    FileList->SetAlign(cl::alClient);
-    FileList->SetSkinData(ctrlSkin);
-    FileList->SetDefaultFont(Font());
-    FileList->SetParent(FileListPanel);
-    FileList->OnPathChanged = [this](cl::TObject*) { FileListPathChanged(); };
-    FileList->OnSelectionChange = [this](cl::TObject*) { FileListSelectionChanged(); };
-    FileList->OnFileChosen = [this](cl::TObject*) {
-        FileListSelectionChanged();
-        OpenButtonClick();
-    };
+    BuildFileList();
     SetActiveControl(FileNameEdit);
 }
 
@@ -151,6 +140,7 @@ void TbsOpenDlgForm::BuildToolBar(bool flat) {
     BackToolButton->OnClick = [this](cl::TObject*) { BackToolButtonClick(); };
     UpToolButton->OnClick = [this](cl::TObject*) { UpToolButtonClick(); };
     NewFolderToolButton->OnClick = [this](cl::TObject*) { NewFolderToolButtonClick(); };
+    BuildStyleMenu(flat);
     DriveLabel = new skincontrols::TbsSkinStdLabel(this);
     DriveLabel->SetName(u"Drivelabel");
     DriveLabel->SetSkinData(ctrlSkin_);
@@ -170,16 +160,105 @@ void TbsOpenDlgForm::BuildToolBar(bool flat) {
     PlaceToolBar();
 }
 
-// Back, Up and New folder stand at the right edge in that order, 10 pixels
-// in; the look-in box fills the room between its label and them.
+// Back, Up and New folder stand at the right in that order, 10 pixels left
+// of the view-style button at the edge; the look-in box fills the room between its label and them.
 void TbsOpenDlgForm::PlaceToolBar() {
-    int right = ToolPanel->ClientWidth() - 10;
+    int right = ToolPanel->ClientWidth() - kStyleButtonWidth;
+    StyleToolButton->SetBounds(right, 0, kStyleButtonWidth, ToolPanel->ClientHeight());
+    right -= 10;
     for (auto* button : {NewFolderToolButton, UpToolButton, BackToolButton}) {
         right -= kToolButtonWidth;
         button->SetBounds(right, 0, kToolButtonWidth, ToolPanel->ClientHeight());
     }
     const int left = DriveLabel->Left() + DriveLabel->Width() + 6;
     ShellBox->SetBounds(left, 1, std::max(40, right - left - 6), std::max(0, ToolPanel->ClientHeight() - 2));
+}
+
+void TbsOpenDlgForm::BuildFileList() {
+    FileListPanel = new skincontrols::TbsSkinPanel(this);
+    FileListPanel->SetName(u"FileListViewPanel");
+    FileListPanel->SetAlign(cl::alClient);
+    FileListPanel->SetSkinData(ctrlSkin_);
+    FileListPanel->SetParent(this);
+    auto bar = [this](const char16_t* name, skinmodel::ScrollBarKind kind, cl::TAlign align) {
+        auto* b = new skincontrols::TbsSkinScrollBar(this);
+        b->SetName(name);
+        b->SetKind(kind);
+        b->SetSkinDataName(kind == skinmodel::ScrollBarKind::Vertical ? u"vscrollbar" : u"hscrollbar");
+        b->SetSkinData(ctrlSkin_);
+        b->SetBounds(0, 0, 19, 19);
+        b->SetAlign(align);
+        b->SetEnabled(false);
+        b->SetParent(FileListPanel);
+        return b;
+    };
+    FLVHScrollBar = bar(u"FLVHScrollBar", skinmodel::ScrollBarKind::Horizontal, cl::alBottom);
+    FLVVScrollBar = bar(u"FLVVScrollBar", skinmodel::ScrollBarKind::Vertical, cl::alRight);
+    FileList = new TbsSkinShellListView(this);
+    FileList->SetName(u"FileListView");
+    FileList->SetAlign(cl::alClient);
+    FileList->SetSkinData(ctrlSkin_);
+    FileList->SetDefaultFont(Font());
+    FileList->SetHeaderSkinDataName(u"resizetoolbutton");
+    FileList->SetItemSkinDataName(u"listbox");
+    FileList->SetDrawSkin(ctrlSkin_ != nullptr);
+    FileList->SetParent(FileListPanel);
+    FileList->SetVScrollBar(FLVVScrollBar);
+    FileList->SetHScrollBar(FLVHScrollBar);
+    FileList->OnPathChanged = [this](cl::TObject*) { FileListPathChanged(); };
+    FileList->OnSelectionChange = [this](cl::TObject*) { FileListSelectionChanged(); };
+    FileList->OnFileChosen = [this](cl::TObject*) {
+        FileListSelectionChanged();
+        OpenButtonClick();
+    };
+}
+
+void TbsOpenDlgForm::BuildStyleMenu(bool flat) {
+    StylePopupMenu = new skinforms::TbsSkinPopupMenu(this);
+    StylePopupMenu->SetName(u"StylePopupMenu");
+    StylePopupMenu->SetSkinData(ctrlSkin_);
+    struct StyleItem {
+        const char16_t* Name;
+        const char16_t* Key;
+        const char16_t* Fallback;
+        cl::TViewStyle Style;
+    };
+    constexpr StyleItem kStyles[] = {
+        {u"IconMenuItem", u"MSG_LV_ICON", u"Large icons", cl::vsIcon},
+        {u"SmallIconMenuItem", u"MSG_LV_SMALLICON", u"Small icons", cl::vsSmallIcon},
+        {u"ListMenuItem", u"MSG_LV_LIST", u"List", cl::vsList},
+        {u"ReportMenuItem", u"MSG_LV_DETAILS", u"Details", cl::vsReport},
+    };
+    for (std::size_t i = 0; i < std::size(kStyles); ++i) {
+        auto* item = new cl::TMenuItem(this);
+        item->SetName(kStyles[i].Name);
+        item->SetCaption(Text(kStyles[i].Key, kStyles[i].Fallback));
+        item->SetRadioItem(true);
+        const cl::TViewStyle style = kStyles[i].Style;
+        item->OnClick = [this, style](cl::TObject*) { SetListStyle(style); };
+        StylePopupMenu->Items().Add(item);
+        styleItems_[i] = item;
+    }
+    StyleToolButton = new skincontrols::TbsSkinMenuSpeedButton(this);
+    StyleToolButton->SetName(u"StyleToolButton");
+    StyleToolButton->SetSkinDataName(u"toolmenubutton");
+    StyleToolButton->SetSkinData(ctrlSkin_);
+    StyleToolButton->SetDefaultWidth(kStyleButtonWidth);
+    StyleToolButton->SetDefaultHeight(25);
+    StyleToolButton->SetImageList(glyphs_.get());
+    StyleToolButton->SetImageIndex(3);
+    StyleToolButton->SetShowCaption(false);
+    StyleToolButton->SetFlat(flat);
+    StyleToolButton->SetHint(Text(u"MSG_BTN_VIEWMENU_HINT", u"View Menu"));
+    StyleToolButton->SetShowHint(true);
+    StyleToolButton->SetSkinPopupMenu(StylePopupMenu);
+    StyleToolButton->SetParent(ToolPanel);
+}
+
+void TbsOpenDlgForm::SetListStyle(cl::TViewStyle style) {
+    FileList->SetStyle(style);
+    for (cl::TMenuItem* item : styleItems_) item->SetChecked(false);
+    styleItems_[static_cast<std::size_t>(style)]->SetChecked(true);
 }
 
 void TbsOpenDlgForm::BuildBottom() {

@@ -7,15 +7,18 @@
 #pragma once
 
 #include "classlib/gui/forms/TCustomForm.h"
+#include "classlib/gui/views/TCustomListView.h"
 #include "skin/adapter/model/FolderHistory.h"
 #include "skin/adapter/model/NewFolderNames.h"
 #include "skin/adapter/shell/ShellItemIdList.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 
 namespace cl {
 class TImageList;
+class TMenuItem;
 } // namespace cl
 
 namespace skincore {
@@ -25,6 +28,8 @@ class TbsSkinData;
 namespace skincontrols {
 class TbsSkinButton;
 class TbsSkinEdit;
+class TbsSkinMenuSpeedButton;
+class TbsSkinScrollBar;
 class TbsSkinPanel;
 class TbsSkinSpeedButton;
 class TbsSkinStdLabel;
@@ -32,13 +37,14 @@ class TbsSkinStdLabel;
 
 namespace skinforms {
 class TbsBusinessSkinForm;
+class TbsSkinPopupMenu;
 } // namespace skinforms
 
 namespace skinadapter {
 
 class TbsSkinFilterComboBox;
 class TbsSkinShellComboBox;
-class TbsSkinShellListBox;
+class TbsSkinShellListView;
 
 class TbsOpenDlgForm : public cl::TForm {
     CL_CLASS(TbsOpenDlgForm, cl::TForm)
@@ -61,9 +67,13 @@ public:
     skincontrols::TbsSkinSpeedButton* BackToolButton = nullptr;
     skincontrols::TbsSkinSpeedButton* UpToolButton = nullptr;
     skincontrols::TbsSkinSpeedButton* NewFolderToolButton = nullptr;
+    skincontrols::TbsSkinMenuSpeedButton* StyleToolButton = nullptr;
+    skinforms::TbsSkinPopupMenu* StylePopupMenu = nullptr;
     skincontrols::TbsSkinPanel* BottomPanel = nullptr;
     skincontrols::TbsSkinPanel* FileListPanel = nullptr;
-    TbsSkinShellListBox* FileList = nullptr;
+    skincontrols::TbsSkinScrollBar* FLVHScrollBar = nullptr;
+    skincontrols::TbsSkinScrollBar* FLVVScrollBar = nullptr;
+    TbsSkinShellListView* FileList = nullptr;
     skincontrols::TbsSkinStdLabel* OpenFileLabel = nullptr;
     skincontrols::TbsSkinStdLabel* FileTypeLabel = nullptr;
     skincontrols::TbsSkinEdit* FileNameEdit = nullptr;
@@ -81,6 +91,8 @@ public:
     void BackToolButtonClick();
     void UpToolButtonClick();
     void NewFolderToolButtonClick();
+    // The list's view style, with only its menu item ticked.
+    void SetListStyle(cl::TViewStyle style);
 
 private:
     struct HistoryFolder {
@@ -91,6 +103,8 @@ private:
     cl::ustring Text(cl::ustring_view key, cl::ustring_view fallback) const;
     void BuildToolBar(bool flat);
     void BuildBottom();
+    void BuildFileList();
+    void BuildStyleMenu(bool flat);
     void PlaceToolBar();
     skincontrols::TbsSkinSpeedButton* MakeToolButton(const char16_t* name, int image, cl::ustring hint, bool flat);
     void FileListPathChanged();
@@ -107,6 +121,7 @@ private:
     FolderHistory<HistoryFolder> history_;
     bool stopAddToHistory_ = false;
     std::optional<NewFolderNames> newFolderNames_;
+    std::array<cl::TMenuItem*, 4> styleItems_{}; // owned by the menu
 };
 
 } // namespace skinadapter

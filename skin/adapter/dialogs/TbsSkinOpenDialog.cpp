@@ -7,6 +7,7 @@
 #include "skin/adapter/dialogs/FilePathRoutines.h"
 #include "skin/adapter/dialogs/TbsOpenDlgForm.h"
 #include "skin/adapter/dialogs/TbsSkinFilterComboBox.h"
+#include "skin/adapter/dialogs/TbsSkinShellListView.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/forms/form/TbsBusinessSkinForm.h"
 
@@ -68,12 +69,14 @@ bool TbsSkinOpenDialog::Execute() {
     form->FilterComboBox->SetFilter(Filter);
     form->FilterComboBox->SetItemIndex(FilterIndex - 1);
     form->SetClientSize(DialogWidth > 0 ? DialogWidth : 450, DialogHeight > 0 ? DialogHeight : 290);
+    form->SetListStyle(ListViewStyle);
     form->Start(StartFolder(), cl::ExtractFileName(FileName));
     if (OnBeforeShowModal) OnBeforeShowModal(*form);
     const bool confirmed = form->ShowModal() == cl::mrOk;
     FilterIndex = form->FilterComboBox->ItemIndex() + 1;
     DialogWidth = form->ClientWidth();
     DialogHeight = form->ClientHeight();
+    ListViewStyle = form->FileList->ViewStyle();
     if (confirmed) FileName = form->FileName;
     return confirmed;
 }

@@ -1,10 +1,11 @@
 // The skinned open dialog: a non-visual component that asks for one file name
 // in a window drawn by the skin, built for each Execute and freed after it.
-// FilterIndex and the window's size carry over to the next call; FileName
+// FilterIndex, the window's size and the list's view style carry over to the next call; FileName
 // keeps its old value when the user cancels.
 #pragma once
 
 #include "classlib/core/TComponent.h"
+#include "classlib/gui/views/TCustomListView.h"
 
 #include <functional>
 
@@ -34,6 +35,8 @@ public:
     // The window's client size; 0 or less gives 450 by 290.
     int DialogWidth = 0;
     int DialogHeight = 0;
+    // The file list's view style; kept from the last call.
+    cl::TViewStyle ListViewStyle = cl::vsList;
 
     // The window's frame skin and the controls' skin with the texts; not owned.
     skincore::TbsSkinData* SkinData() const noexcept { return skinData_; }

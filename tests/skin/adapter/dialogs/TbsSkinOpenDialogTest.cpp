@@ -15,7 +15,7 @@
 #include "skin/adapter/dialogs/TbsOpenDlgForm.h"
 #include "skin/adapter/dialogs/TbsSkinFilterComboBox.h"
 #include "skin/adapter/dialogs/TbsSkinShellComboBox.h"
-#include "skin/adapter/dialogs/TbsSkinShellListBox.h"
+#include "skin/adapter/dialogs/TbsSkinShellListView.h"
 #include "skin/adapter/shell/ShellFolders.h"
 #include "skin/adapter/shell/ShellItems.h"
 #include "skin/controls/buttons/TbsSkinSpeedButton.h"
@@ -108,7 +108,7 @@ Step Wait() {
     return [](TbsOpenDlgForm&) {};
 }
 
-std::vector<ustring> Names(skinadapter::TbsSkinShellListBox& list) {
+std::vector<ustring> Names(skinadapter::TbsSkinShellListView& list) {
     std::vector<ustring> names;
     for (const auto& entry : list.Entries()) names.push_back(entry.Name);
     std::sort(names.begin(), names.end());
@@ -306,7 +306,7 @@ TEST_F(SkinOpenDialogTest, BackspaceInTheListGoesUpAndBackWalksTheHistory) {
     ustring afterBackspace;
     std::vector<ustring> afterBack;
     std::vector<std::vector<ustring>> histories;
-    Script script({[](TbsOpenDlgForm& form) { form.FileList->ListBox().SetFocus(); }, Press(VK_BACK), Wait(),
+    Script script({[](TbsOpenDlgForm& form) { form.FileList->SetFocus(); }, Press(VK_BACK), Wait(),
                    [&](TbsOpenDlgForm& form) {
                        afterBackspace = form.FileList->Path();
                        // History now [C, B]; go on to A: [C, B, A].
