@@ -11,6 +11,7 @@
 #include "classlib/gui/ole/OleInitializer.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/StrUtils.h"
+#include "classlib/text/Utf8.h"
 #include "classlib/text/win/WideText.h"
 #include "skin/adapter/dialogs/TbsOpenDlgForm.h"
 #include "skin/adapter/dialogs/TbsSkinFilterComboBox.h"
@@ -34,7 +35,9 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -434,4 +437,84 @@ TEST_F(SkinOpenDialogTest, PicturesOfBothDialogsInEveryProgramSkinAndLanguage) {
             }
         }
     }
+}
+
+TEST_F(SkinOpenDialogTest, ALargeFolderAsksOnlyForTheRowsItDraws) {
+    for (int i = 0; i < 1000; ++i) WriteFile(In(u"f" + cl::IntToStr(1000 + i) + u".sav"));
+    TbsSkinOpenDialog dialog;
+    Prepare(dialog, u"Data files (*.sav)|*.sav", u"");
+    std::set<int> asked;
+    int listed = 0;
+    Script script({[&](TbsOpenDlgForm& form) {
+                       form.FileList->OnRowAsked = [&asked](int index) { asked.insert(index); };
+                       form.FileList->Invalidate();
+                   },
+                   Wait(),
+                   [&](TbsOpenDlgForm& form) {
+                       listed = form.FileList->ItemCount();
+                       form.FileList->OnRowAsked = {};
+                   },
+                   Press(VK_ESCAPE)});
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(listed, 1000);
+    EXPECT_FALSE(asked.empty());
+    EXPECT_LT(asked.size(), 200u) << "only the rows on screen";
+}
+
+TEST_F(SkinOpenDialogTest, RefreshKeepsTheSelectedIndexAndColumnClicksSortThenReverse) {
+    WriteFile(In(u"b.sav"));
+    { std::ofstream(cl::Utf8Encode(In(u"a.sav")), std::ios::binary) << std::string(5000, 'x'); }
+    std::ofstream(cl::Utf8Encode(In(u"c.sav")), std::ios::binary) << std::string(3000, 'x');
+    ASSERT_TRUE(cl::CreateDir(In(u"sub")));
+    TbsSkinOpenDialog dialog;
+    Prepare(dialog, u"All files (*.*)|*.*", u"");
+    dialog.ListViewStyle = cl::vsReport;
+    int selectedAfterRefresh = -1;
+    std::vector<ustring> bySize, bySizeReversed;
+    const auto order = [](skinadapter::TbsSkinShellListView& list) {
+        std::vector<ustring> names;
+        for (const auto& entry : list.Entries()) names.push_back(entry.Name);
+        return names;
+    };
+    Script script({[&](TbsOpenDlgForm& form) {
+                       form.FileList->SetItemIndex(2);
+                       form.FileList->Refresh();
+                       selectedAfterRefresh = form.FileList->ItemIndex();
+                       form.FileList->SortByColumn(1);
+                       bySize = order(*form.FileList);
+                       form.FileList->SortByColumn(1);
+                       bySizeReversed = order(*form.FileList);
+                   },
+                   Press(VK_ESCAPE)});
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(selectedAfterRefresh, 2);
+    EXPECT_EQ(bySize, (std::vector<ustring>{u"sub", u"b.sav", u"c.sav", u"a.sav"}));
+    // Folders stay ahead of the files in both directions.
+    EXPECT_EQ(bySizeReversed, (std::vector<ustring>{u"sub", u"a.sav", u"c.sav", u"b.sav"}));
+    EXPECT_EQ(dialog.ListViewStyle, cl::vsReport);
+}
+
+TEST_F(SkinOpenDialogTest, PicturesOfTheFourViewStyles) {
+    WriteFile(In(u"data.sav"));
+    WriteFile(In(u"out.var"));
+    ASSERT_TRUE(cl::CreateDir(In(u"sub")));
+    constexpr std::pair<cl::TViewStyle, const char*> kStyles[] = {
+        {cl::vsIcon, "icons"}, {cl::vsSmallIcon, "small_icons"}, {cl::vsList, "list"}, {cl::vsReport, "details"}};
+    for (const auto& [style, styleName] : kStyles)
+        for (const bool inPolish : {false, true}) {
+            skincore::TbsSkinData& data = testing_support::ProgramSkin(2);
+            std::unique_ptr<PolishStrings> polish = inPolish ? std::make_unique<PolishStrings>(data) : nullptr;
+            TbsSkinOpenDialog dialog;
+            Prepare(dialog, u"All files (*.*)|*.*", u"");
+            dialog.ListViewStyle = style;
+            const std::string name =
+                std::string("open_dialog_") + styleName + (inPolish ? "_pl" : "_en") + "_skin2.png";
+            Script script({Wait(), [name](TbsOpenDlgForm& form) {
+                               testing_support::ParkPointer();
+                               const auto shot = testing_support::ScreenCapture::FromWindow(form.Handle());
+                               EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_adapter", name)));
+                               form.SetModalResult(cl::mrCancel);
+                           }});
+            EXPECT_FALSE(dialog.Execute());
+        }
 }
