@@ -518,3 +518,23 @@ TEST_F(SkinOpenDialogTest, PicturesOfTheFourViewStyles) {
             EXPECT_FALSE(dialog.Execute());
         }
 }
+
+TEST_F(SkinOpenDialogTest, AFileDeletedAfterListingSortsWithAnUnknownSize) {
+    std::ofstream(cl::Utf8Encode(In(u"big.sav")), std::ios::binary) << std::string(4000, 'x');
+    std::ofstream(cl::Utf8Encode(In(u"gone.sav")), std::ios::binary) << std::string(8000, 'x');
+    TbsSkinOpenDialog dialog;
+    Prepare(dialog, u"All files (*.*)|*.*", u"");
+    std::vector<ustring> bySize;
+    bool sorted = false;
+    Script script({[&](TbsOpenDlgForm& form) {
+                       cl::DeleteFile(In(u"gone.sav"));
+                       form.FileList->SetStyle(cl::vsReport);
+                       form.FileList->SortByColumn(1);
+                       sorted = true;
+                       for (const auto& entry : form.FileList->Entries()) bySize.push_back(entry.Name);
+                   },
+                   Press(VK_ESCAPE)});
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_TRUE(sorted);
+    EXPECT_EQ(bySize, (std::vector<ustring>{u"gone.sav", u"big.sav"})) << "an unknown size counts as -1";
+}
