@@ -5,17 +5,20 @@
 #include "classlib/gui/forms/MessageDialog.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "skin/adapter/dialogs/TbsSkinMessage.h"
+#include "skin/adapter/dialogs/TbsSkinOpenDialog.h"
 
 namespace zyr {
 
 SkinnedDialogHost::SkinnedDialogHost(std::unique_ptr<xw::DialogHost> inner) : inner_(std::move(inner)) {}
 
 bool SkinnedDialogHost::AskOpenFile(const xw::FileDialogRequest& request, cl::ustring& fileName) {
-    return inner_->AskOpenFile(request, fileName);
+    if (cl::DialogAnswerQueue::Enabled()) return cl::DialogAnswerQueue::FileAnswer(u"open", request.Title, fileName);
+    return AskSkinnedFile(false, request, fileName);
 }
 
 bool SkinnedDialogHost::AskSaveFile(const xw::FileDialogRequest& request, cl::ustring& fileName) {
-    return inner_->AskSaveFile(request, fileName);
+    if (cl::DialogAnswerQueue::Enabled()) return cl::DialogAnswerQueue::FileAnswer(u"save", request.Title, fileName);
+    return AskSkinnedFile(true, request, fileName);
 }
 
 int SkinnedDialogHost::ShowMessage(const cl::ustring& text, xw::TMsgDlgType type, xw::TMsgDlgButtons buttons) {
@@ -26,6 +29,25 @@ int SkinnedDialogHost::ShowMessage(const cl::ustring& text, xw::TMsgDlgType type
 
 std::unique_ptr<xw::ProgressSession> SkinnedDialogHost::BeginProgress(const cl::ustring& caption) {
     return inner_->BeginProgress(caption);
+}
+
+bool AskSkinnedFile(bool save, const xw::FileDialogRequest& request, cl::ustring& fileName) {
+    std::unique_ptr<skinadapter::TbsSkinOpenDialog> dialog = save ? std::make_unique<skinadapter::TbsSkinSaveDialog>()
+                                                                   : std::make_unique<skinadapter::TbsSkinOpenDialog>();
+    dialog->SetSkinData(xw::DlgSkinData);
+    dialog->SetCtrlSkinData(xw::DlgCtrlSkinData);
+    dialog->Title = request.Title;
+    dialog->DefaultExt = request.DefaultExt;
+    dialog->Filter = request.Filter;
+    dialog->InitialDir = request.InitialDir;
+    dialog->CheckFileExists = request.CheckFileExists;
+    dialog->OverwritePrompt = save;
+    const bool confirmed = dialog->Execute();
+    if (confirmed) fileName = dialog->FileName;
+    dialog.reset();
+    // The windows under the closed dialog repaint before the caller goes on.
+    if (cl::Application) cl::Application->ProcessMessages();
+    return confirmed;
 }
 
 int ShowSkinnedMessage(const cl::ustring& text, xw::TMsgDlgType type, xw::TMsgDlgButtons buttons) {

@@ -1,8 +1,8 @@
-// The program's dialog seam: message boxes and the default exception display
-// show the skinned message dialog in the skin the main window published; file
-// dialogs and the progress window stay with the host it wraps. While the
-// dialog answer queue is on (end-to-end runs), every question is answered
-// from the queue as before. Owns the wrapped host.
+// The program's dialog seam: file dialogs, message boxes and the default
+// exception display show the skinned dialogs in the skin the main window
+// published, in the current language; the progress window stays with the
+// host it wraps. While the dialog answer queue is on (end-to-end runs), every
+// question is answered from the queue as before. Owns the wrapped host.
 #pragma once
 
 #include "base/project/DialogHost.h"
@@ -29,6 +29,10 @@ private:
     std::unique_ptr<xw::DialogHost> inner_;
 };
 
+// The skinned open or save dialog in the published dialog skins, starting
+// without a file name; true with the chosen name in fileName when confirmed.
+// The save dialog asks before an existing file is chosen.
+bool AskSkinnedFile(bool save, const xw::FileDialogRequest& request, cl::ustring& fileName);
 // The skinned message dialog in the published dialog skins; the modal result.
 int ShowSkinnedMessage(const cl::ustring& text, xw::TMsgDlgType type, xw::TMsgDlgButtons buttons);
 // The default exception display through the dialog seam (the queue's record

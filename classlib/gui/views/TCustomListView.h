@@ -137,6 +137,7 @@ private:
     void InsertWindowItem(int index);
     void Renumber(int from);
     void ApplyImages();
+    void ApplyColors();
     void ApplyExtendedStyle();
     // The item for a window row: a stored one, or the scratch item OnData fills.
     TListItem* RowItem(int index);
@@ -150,6 +151,7 @@ private:
     std::vector<std::unique_ptr<TListColumn>> columns_;
     std::unique_ptr<TListItem> scratch_; // the owner-data row OnData fills
     int scratchIndex_ = -1;
+    bool fillingRow_ = false; // OnData is filling the scratch row
     int ownerDataCount_ = 0;
     std::unique_ptr<TControlCanvas> canvas_;
     ImageListReference smallImages_;

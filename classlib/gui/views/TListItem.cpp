@@ -80,7 +80,8 @@ TRect TListItem::DisplayRect(TDisplayCode code) const {
 }
 
 void TListItem::Update() const {
-    if (index_ >= 0 && owner_.HandleAllocated()) owner_.Send(LVM_UPDATE, static_cast<WPARAM>(index_));
+    if (index_ >= 0 && owner_.HandleAllocated() && !owner_.fillingRow_)
+        owner_.Send(LVM_UPDATE, static_cast<WPARAM>(index_));
 }
 
 void TListItem::MakeVisible(bool partialOK) const {

@@ -38,6 +38,8 @@ struct ListItemFace {
     int ImageNumber = -1;
     // The horizontal scroll: image and untabbed text move left by it.
     int ScrollOffset = 0;
+    // Pixels the text stands in from its room's left edge (nested entries).
+    int Indent = 0;
 };
 
 // A row composed off screen; in the strip look as high as the element's item

@@ -400,6 +400,7 @@ void TbsSkinListBox::DrawListItem(cl::TCanvas& canvas, int index, const cl::TRec
     face.Images = images_;
     face.ImageNumber = imageIndex_ >= 0 ? imageIndex_ : index;
     face.ScrollOffset = list_->HorizontalExtentValue();
+    if (ItemIndent) face.Indent = ItemIndent(index);
     skincore::TbsBitmap& item = rowPicture_;
     const ListItemLook look = ItemLook();
     const auto* e = Binding().ElementAs<skincore::TbsDataSkinListBox>();

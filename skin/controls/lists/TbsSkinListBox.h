@@ -114,6 +114,8 @@ public:
     // Default without an element; with one a strip of the item picture's
     // height, or the picture stretched to DefaultItemHeight.
     ListItemLook ItemLook() const;
+    // When set, how many pixels a row's text stands in (nested entries).
+    std::function<int(int index)> ItemIndent;
     // One row of the inner list, composed off screen and copied onto canvas.
     void DrawListItem(cl::TCanvas& canvas, int index, const cl::TRect& rect, cl::TOwnerDrawState state);
     // The inner list's background over area, in the inner list's coordinates.

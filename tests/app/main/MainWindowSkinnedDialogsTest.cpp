@@ -11,6 +11,10 @@
 #include "classlib/gui/window/WindowProcLink.h"
 #include "skin/adapter/dialogs/TbsMessageForm.h"
 #include "skin/adapter/dialogs/TbsSkinMessage.h"
+#include "skin/adapter/dialogs/TbsOpenDlgForm.h"
+#include "skin/adapter/dialogs/TbsSkinOpenDialog.h"
+#include "skin/adapter/shell/ShellFoldersSession.h"
+#include "skin/controls/buttons/TbsSkinButton.h"
 #include "skin/adapter/hooks/TbsaScrollSubclass.h"
 #include "skin/adapter/hooks/TbsaSkinAdapter.h"
 #include "skin/adapter/hooks/TbsaSkinManager.h"
@@ -24,6 +28,8 @@
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "treeview/text/TVStringTree.h"
+#include "app/main/ProjectCommands.h"
+#include "questions/TZyrProject.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +82,22 @@ public:
 private:
     std::unique_ptr<xw::DialogHost> previous_;
 };
+
+cl::ustring gTypedName;
+
+// Types the name and Enter into the open dialog, one after the other.
+void CALLBACK TypeTheName(HWND, UINT, UINT_PTR id, DWORD) {
+    ::KillTimer(nullptr, id);
+    testing_support::InjectText(gTypedName);
+    testing_support::InjectKey(VK_RETURN);
+}
+
+// Gives up on a dialog left open, so a failing run ends.
+skinadapter::TbsOpenDlgForm* gOpenDialog = nullptr;
+void CALLBACK CloseTheDialog(HWND, UINT, UINT_PTR id, DWORD) {
+    ::KillTimer(nullptr, id);
+    if (gOpenDialog && gOpenDialog->ModalResult() == cl::mrNone) gOpenDialog->SetModalResult(cl::mrCancel);
+}
 
 class MainWindowSkinnedDialogsTest : public MainWindowTest {
 protected:
@@ -194,4 +216,39 @@ TEST_F(MainWindowSkinnedDialogsTest, AnswerQueueStillAnswersThroughTheSkinnedHos
     ASSERT_EQ(cl::DialogAnswerQueue::Records().size(), 2u);
     EXPECT_EQ(cl::DialogAnswerQueue::Records()[1].Kind, u"exception");
     cl::DialogAnswerQueue::Clear();
+}
+
+TEST_F(MainWindowSkinnedDialogsTest, OpenDataTypedIntoTheSkinnedOpenDialogInTheCurrentLanguage) {
+    struct Case {
+        xw::TXWLangSet lang;
+        const char16_t* openButton;
+    };
+    const Case cases[]{{xw::ls_EN, u"&Open"}, {xw::ls_PL, u"&Otw\u00f3rz"}};
+    skinadapter::ShellFoldersSession shellFolders;
+    for (const Case& c : cases) {
+        Open();
+        Form().SetLangSet(c.lang);
+        const std::string sav = CopySavFixture("sample.sav", FreshFolder(c.lang == xw::ls_PL ? "pl" : "en"));
+        gTypedName = Wide(sav);
+        SkinnedDialogsOn on(VK_RETURN);
+        cl::ustring openCaption;
+        bool skinned = false;
+        skinadapter::TbsSkinOpenDialog::OnBeforeShowModal = [&](skinadapter::TbsOpenDlgForm& form) {
+            gOpenDialog = &form;
+            openCaption = form.OpenButton->Caption();
+            skinned = form.BSF->SkinData() == xw::DlgSkinData && xw::DlgSkinData != nullptr;
+            ::SetForegroundWindow(form.Handle());
+            ::SetTimer(nullptr, 0, 300, TypeTheName);
+            ::SetTimer(nullptr, 0, 5000, CloseTheDialog);
+        };
+        Form().Commands().OpenData();
+        wintest::App().ProcessMessages();
+        skinadapter::TbsSkinOpenDialog::OnBeforeShowModal = {};
+        gOpenDialog = nullptr;
+        EXPECT_TRUE(skinned);
+        EXPECT_EQ(openCaption, c.openButton);
+        EXPECT_EQ(Project().FSAVFileName, Wide(sav));
+        EXPECT_FALSE(RootRows().empty()) << "the variables are listed";
+        Close();
+    }
 }

@@ -34,6 +34,7 @@ public:
 } // namespace
 
 bool ScenarioDialogHost::AskOpenFile(const xw::FileDialogRequest& request, cl::ustring& fileName) {
+    if (!cl::DialogAnswerQueue::Enabled()) return zyr::AskSkinnedFile(false, request, fileName);
     cl::ustring chosen;
     if (!cl::DialogAnswerQueue::FileAnswer(u"open", request.Title, chosen)) return false;
     fileName = chosen;
@@ -41,6 +42,7 @@ bool ScenarioDialogHost::AskOpenFile(const xw::FileDialogRequest& request, cl::u
 }
 
 bool ScenarioDialogHost::AskSaveFile(const xw::FileDialogRequest& request, cl::ustring& fileName) {
+    if (!cl::DialogAnswerQueue::Enabled()) return zyr::AskSkinnedFile(true, request, fileName);
     cl::ustring chosen;
     if (!cl::DialogAnswerQueue::FileAnswer(u"save", request.Title, chosen)) return false;
     fileName = chosen;

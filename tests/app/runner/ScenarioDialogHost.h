@@ -1,5 +1,6 @@
 // The dialog seam of a scenario run: file dialogs and message boxes take their
-// answers from the class library's answer queue, the same queue the default
+// answers from the class library's answer queue (with the queue off, the file
+// dialogs are the program's skinned ones, for runs driven by keys), the same queue the default
 // exception display and the class library's own dialogs take theirs from, so
 // one "answer" line of a script serves whichever box comes next. Every use is
 // recorded there with the box's text. File operations show the program's

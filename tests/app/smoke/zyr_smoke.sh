@@ -46,7 +46,8 @@ click() {
 click 413 70 # the open-data button
 dialog=$(timeout 30 xdotool search --sync --onlyvisible --name 'Open SPSS data file' | head -1)
 [ -n "$dialog" ] || { echo "the open dialog did not show" >&2; exit 1; }
-sleep 0.5
+# The skinned dialog lists its folder and the look-in chain before it takes keys.
+sleep 2
 xdotool type --delay 20 "$windows_path"
 xdotool key Return
 sleep 3

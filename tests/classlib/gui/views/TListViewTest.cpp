@@ -165,6 +165,41 @@ TEST(ListViewTest, OwnerDataRowsComeFromOnDataAndOnDataFind) {
               -1);
 }
 
+TEST(ListViewTest, OwnerDataRowsFilledWhilePaintingDoNotAskForMorePaints) {
+    auto form = ShownForm(320, 240);
+    auto* view = new TListView(form.get());
+    view->SetParent(form.get());
+    view->SetBounds(0, 0, 300, 200);
+    view->SetViewStyle(vsList);
+    view->SetOwnerData(true);
+    int asked = 0;
+    view->OnData = [&](TObject*, TListItem* item) {
+        ++asked;
+        item->SetCaption(u"row " + std::u16string(1, static_cast<char16_t>(u'a' + item->Index() % 26)));
+    };
+    view->SetItemCount(30);
+    // Pumped one message at a time against the clock, so a window that never
+    // stops asking cannot hold the test.
+    const auto pump = [](DWORD ms) {
+        const DWORD start = ::GetTickCount();
+        MSG msg;
+        while (::GetTickCount() - start < ms)
+            if (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                ::TranslateMessage(&msg);
+                ::DispatchMessageW(&msg);
+            } else {
+                ::Sleep(5);
+            }
+    };
+    pump(300);
+    // Once painted, the window is quiet: a row filled inside the paint does
+    // not invalidate the window again.
+    const int settled = asked;
+    pump(300);
+    EXPECT_GT(settled, 0);
+    EXPECT_EQ(asked, settled);
+}
+
 TEST(ListViewTest, LabelEditingEndsInOnEditedOrOnCancelEdit) {
     auto form = ShownForm(320, 240);
     TListView* view = ReportView(form.get());

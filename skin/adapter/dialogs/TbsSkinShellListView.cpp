@@ -1,0 +1,302 @@
+#include "skin/adapter/dialogs/TbsSkinShellListView.h"
+
+#include "classlib/core/Exception.h"
+#include "classlib/core/ScopeGuard.h"
+#include "classlib/io/Paths.h"
+#include "classlib/text/LocaleText.h"
+#include "classlib/text/StrUtils.h"
+#include "classlib/text/win/WideText.h"
+#include "skin/adapter/model/FilterEntries.h"
+#include "skin/adapter/shell/ShellFolders.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/core/strings/TbsResourceStrData.h"
+
+#include <shellapi.h>
+
+#include <algorithm>
+#include <numeric>
+
+namespace skinadapter {
+
+namespace {
+
+bool ShellRowPassesMask(const ShellItem& item, const cl::ustring& mask) {
+    if (item.IsFolder) return true;
+    if (item.Path.empty()) return NameMatchesFilter(item.Name, mask, true);
+    return NameMatchesFilter(cl::ExtractFileName(item.Path), mask, false);
+}
+
+struct ShellColumn {
+    const char16_t* Key;
+    const char16_t* Fallback;
+    int Chars; // width in "X" widths
+    cl::TAlignment Alignment;
+};
+
+constexpr ShellColumn kFileColumns[] = {
+    {u"FLV_NAME", u"Name", 25, cl::taLeftJustify},
+    {u"FLV_SIZE", u"Size", 10, cl::taRightJustify},
+    {u"FLV_TYPE", u"Type", 10, cl::taLeftJustify},
+    {u"FLV_MODIFIED", u"Modified", 14, cl::taLeftJustify},
+};
+
+cl::ustring ShellTypeName(const cl::ustring& path) {
+    SHFILEINFOW info{};
+    if (!::SHGetFileInfoW(cl::WidePath(path).c_str(), 0, &info, sizeof info, SHGFI_TYPENAME)) return {};
+    return cl::FromWide(info.szTypeName);
+}
+
+// The file's size in whole kilobytes, rounded up, as the shell shows it.
+cl::ustring KilobyteText(std::int64_t size) {
+    if (size < 0) return {};
+    return cl::IntToStr((size + 1023) / 1024) + u" KB";
+}
+
+// Size and last write time of a file; -1 for what cannot be read.
+void ReadFindData(const cl::ustring& path, std::int64_t& size, std::int64_t& time) {
+    size = time = -1;
+    WIN32_FIND_DATAW data{};
+    const HANDLE find = ::FindFirstFileW(cl::WidePath(path).c_str(), &data);
+    if (find == INVALID_HANDLE_VALUE) return;
+    ::FindClose(find);
+    if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        size = (static_cast<std::int64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    time = (static_cast<std::int64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
+}
+
+} // namespace
+
+TbsSkinShellListView::TbsSkinShellListView(cl::TComponent* owner) : skincontrols::TbsSkinCustomListView(owner) {
+    SetOwnerData(true);
+    SetHideSelection(false);
+    SetReadOnly(true);
+    SetViewStyle(cl::vsList);
+    OnData = [this](cl::TObject*, cl::TListItem* item) { RowData(item); };
+    OnDataFind = [this](cl::TObject*, const cl::ustring& text, int start, bool wrap, int& found) {
+        FindRow(text, start, wrap, found);
+    };
+    OnChange = [this](cl::TObject*, cl::TListItem*, cl::TItemChange change) {
+        if (change == cl::ctState) Fire(OnSelectionChange);
+    };
+}
+
+void TbsSkinShellListView::GoToFolder(PCIDLIST_ABSOLUTE folder) {
+    if (folder_ && SameShellItem(folder_.Get(), folder)) return;
+    folder_ = CopyItemIdList(folder);
+    Fill();
+    if (ViewStyle() == cl::vsReport) BuildColumns();
+    Fire(OnPathChanged);
+}
+
+cl::ustring TbsSkinShellListView::Path() const {
+    return folder_ ? ShellFileSystemPath(folder_.Get()) : cl::ustring();
+}
+
+void TbsSkinShellListView::SetMask(const cl::ustring& mask) {
+    if (mask == mask_) return;
+    mask_ = mask;
+    if (folder_) Fill();
+}
+
+void TbsSkinShellListView::SetStyle(cl::TViewStyle style) {
+    SetViewStyle(style);
+    if (style == cl::vsReport) BuildColumns();
+    if (style == cl::vsList) FitListColumn();
+    UpDateScrollBars();
+}
+
+void TbsSkinShellListView::Back() {
+    if (!folder_ || folder_.Get()->mkid.cb == 0) return;
+    const ShellItemIdList parent = ParentItemIdList(folder_.Get());
+    GoToFolder(parent.Get());
+}
+
+void TbsSkinShellListView::Refresh() {
+    const int selected = ItemIndex();
+    SetItemIndex(-1);
+    Fill();
+    if (selected >= 0 && selected < ItemCount()) SetItemIndex(selected);
+}
+
+void TbsSkinShellListView::Fill() {
+    entries_.clear();
+    details_.clear();
+    for (ShellItem& item : ShellChildren(folder_.Get(), SHCONTF_FOLDERS | SHCONTF_NONFOLDERS))
+        if (ShellRowPassesMask(item, mask_)) entries_.push_back(std::move(item));
+    // Folders first; within each kind the shell's order stays.
+    std::stable_partition(entries_.begin(), entries_.end(), [](const ShellItem& item) { return item.IsFolder; });
+    details_.resize(entries_.size());
+    sort_ = {};
+    BeginUpdate();
+    SetItemIndex(-1);
+    SetItemCount(static_cast<int>(entries_.size()));
+    EndUpdate();
+    FitListColumn();
+    if (HandleAllocated()) Invalidate();
+    UpDateScrollBars();
+}
+
+// In list style the one column is as wide as the longest name and a margin.
+void TbsSkinShellListView::FitListColumn() {
+    if (ViewStyle() != cl::vsList || !HandleAllocated() || entries_.empty()) return;
+    const auto longest = std::max_element(entries_.begin(), entries_.end(), [](const ShellItem& a, const ShellItem& b) {
+        return a.Name.size() < b.Name.size();
+    });
+    Canvas().Font().Assign(Font());
+    const int width = Canvas().TextWidth(longest->Name) + 32;
+    ::SendMessageW(Handle(), LVM_SETCOLUMNWIDTH, 0, width);
+}
+
+void TbsSkinShellListView::BuildColumns() {
+    BeginUpdate();
+    ClearColumns();
+    Canvas().Font().Assign(Font());
+    const int x = std::max(1, Canvas().TextWidth(u"X"));
+    const skincore::TbsResourceStrData* strings = SkinData() ? SkinData()->ResourceStrData() : nullptr;
+    const bool files = folder_ && !Path().empty();
+    for (const ShellColumn& c : kFileColumns) {
+        cl::TListColumn* column = AddColumn();
+        column->SetCaption(strings ? strings->GetResStr(c.Key) : cl::ustring(c.Fallback));
+        column->SetWidth(c.Chars * x);
+        column->SetAlignment(c.Alignment);
+        if (!files) break; // outside the file system only the names
+    }
+    EndUpdate();
+}
+
+// Read once per row and kept; a file gone since the listing shows no details
+// and sorts with an unknown size and time.
+const TbsSkinShellListView::Details& TbsSkinShellListView::DetailsOf(int index) {
+    Details& d = details_[static_cast<std::size_t>(index)];
+    if (d.Loaded) return d;
+    d.Loaded = true;
+    const ShellItem& item = entries_[static_cast<std::size_t>(index)];
+    d.Keys.IsFolder = item.IsFolder;
+    d.Keys.Name = item.Name;
+    d.Keys.ShellOrder = index;
+    if (item.Path.empty()) return d;
+    std::int64_t size = -1, time = -1;
+    ReadFindData(item.Path, size, time);
+    d.Keys.Size = item.IsFolder ? -1 : size;
+    d.Keys.Modified = static_cast<double>(time);
+    d.Keys.TypeText = ShellTypeName(item.Path);
+    d.SizeText = item.IsFolder ? cl::ustring() : KilobyteText(size);
+    d.TimeText = time < 0 ? cl::ustring() : cl::FileTimeText(time);
+    return d;
+}
+
+void TbsSkinShellListView::RowData(cl::TListItem* item) {
+    const int index = item->Index();
+    if (index < 0 || index >= static_cast<int>(entries_.size())) return;
+    if (OnRowAsked) OnRowAsked(index);
+    item->SetCaption(entries_[static_cast<std::size_t>(index)].Name);
+    if (ViewStyle() != cl::vsReport || ColumnCount() < 2) return;
+    const Details& d = DetailsOf(index);
+    item->SubItems().Add(d.SizeText);
+    item->SubItems().Add(d.Keys.TypeText);
+    item->SubItems().Add(d.TimeText);
+}
+
+// Typing a name's first letters finds the next entry that starts with them.
+void TbsSkinShellListView::FindRow(const cl::ustring& text, int start, bool wrap, int& found) {
+    found = -1;
+    const int count = static_cast<int>(entries_.size());
+    if (start < 0 || count == 0) return;
+    const cl::ustring wanted = cl::AnsiUpperCase(text);
+    for (int n = 0; n < count; ++n) {
+        int i = start + n;
+        if (i >= count) {
+            if (!wrap) return;
+            i -= count;
+        }
+        if (cl::AnsiUpperCase(entries_[static_cast<std::size_t>(i)].Name).rfind(wanted, 0) == 0) {
+            found = i;
+            return;
+        }
+    }
+}
+
+void TbsSkinShellListView::ColClick(cl::TListColumn* column) {
+    skincontrols::TbsSkinCustomListView::ColClick(column);
+    for (int i = 0; i < ColumnCount(); ++i)
+        if (Columns(i) == column) SortByColumn(ColumnCount() < 4 ? 0 : i);
+}
+
+void TbsSkinShellListView::SortByColumn(int column) {
+    sort_.Click(column);
+    // Every key is read before sorting (the listing's order is each entry's
+    // base order), so the comparison itself never touches the disk.
+    for (int i = 0; i < static_cast<int>(entries_.size()); ++i) DetailsOf(i);
+    std::vector<std::size_t> order(entries_.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    const auto compareText = [](cl::ustring_view a, cl::ustring_view b) { return cl::LocaleCompareText(a, b); };
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return CompareShellEntries(details_[a].Keys, details_[b].Keys, sort_.Column(), sort_.Descending(),
+                                   compareText) < 0;
+    });
+    std::vector<ShellItem> entries;
+    std::vector<Details> details;
+    for (const std::size_t i : order) {
+        entries.push_back(std::move(entries_[i]));
+        details.push_back(std::move(details_[i]));
+    }
+    entries_ = std::move(entries);
+    details_ = std::move(details);
+    if (HandleAllocated()) ::InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+cl::ustring TbsSkinShellListView::SelectedFile() {
+    const ShellItem* item = SelectedEntry();
+    return item && !item->IsFolder ? item->Path : cl::ustring();
+}
+
+const ShellItem* TbsSkinShellListView::SelectedEntry() {
+    const int index = HandleAllocated() ? ItemIndex() : -1;
+    if (index < 0 || index >= static_cast<int>(entries_.size())) return nullptr;
+    return &entries_[static_cast<std::size_t>(index)];
+}
+
+void TbsSkinShellListView::EnterSelected() {
+    const ShellItem* item = SelectedEntry();
+    if (!item) return;
+    if (!item->IsFolder) {
+        Fire(OnFileChosen);
+        return;
+    }
+    const ShellItemIdList folder = CopyItemIdList(item->Id.Get());
+    GoToFolder(folder.Get());
+}
+
+void TbsSkinShellListView::KeyDown(WORD& key) {
+    switch (key) {
+    case VK_RETURN:
+        EnterSelected();
+        key = 0;
+        break;
+    case VK_BACK:
+        Back();
+        key = 0;
+        break;
+    case VK_F5:
+        Refresh();
+        key = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+void TbsSkinShellListView::WndProc(cl::TMessage& message) {
+    if (message.Msg == WM_KEYDOWN) {
+        WORD key = static_cast<WORD>(message.WParam);
+        KeyDown(key);
+        if (key == 0) {
+            message.Result = 0;
+            return;
+        }
+    }
+    skincontrols::TbsSkinCustomListView::WndProc(message);
+    if (message.Msg == WM_LBUTTONDBLCLK) EnterSelected();
+}
+
+} // namespace skinadapter
