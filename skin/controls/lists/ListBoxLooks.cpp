@@ -37,7 +37,8 @@ cl::TColor ItemFontColor(const skincore::TbsDataSkinListBox& e, const ListItemFa
 
 // With tab stops the text expands its tabs from the text room's left edge,
 // centred from top to bottom; one pixel higher for a font of odd height.
-void DrawItemText(cl::TCanvas& canvas, const ListItemFace& face, const cl::TRect& r) {
+void DrawItemText(cl::TCanvas& canvas, const ListItemFace& face, cl::TRect r) {
+    r.Left += face.TextIndent;
     if (face.TabStops.empty()) {
         skincore::DrawVCenteredText(canvas, face.Text, r);
         return;

@@ -206,6 +206,7 @@ void TbsSkinListBox::DrawListItem(cl::TCanvas& canvas, int index, const cl::TRec
     face.Selected = state.Contains(cl::odSelected);
     face.Focused = state.Contains(cl::odFocused);
     face.TabStops = tabStops_;
+    if (OnItemFace) OnItemFace(index, face);
     skincore::TbsBitmap item;
     const ListItemLook look = ItemLook();
     const auto* e = Binding().ElementAs<skincore::TbsDataSkinListBox>();
@@ -214,6 +215,7 @@ void TbsSkinListBox::DrawListItem(cl::TCanvas& canvas, int index, const cl::TRec
         ComposeDefaultListItem(item, face, list_->Font());
     else
         ComposeSkinListItem(item, *e, *picture, look, face, DefaultFont(), UseSkinFont());
+    if (OnDrawItemGlyph) OnDrawItemGlyph(index, item.Canvas(), face);
     item.Draw(canvas, rect.Left, rect.Top);
 }
 

@@ -95,6 +95,11 @@ public:
     skinmodel::CaptionButtons CaptionButtonRects() const noexcept;
     // When set, a click on the button fires it instead of moving the item;
     // the up and down buttons then do not repeat.
+    // A row's face before it is composed (a glyph's room in TextIndent), and
+    // the composed row's picture for a glyph on top; the row is in the
+    // picture's own coordinates.
+    std::function<void(int index, ListItemFace& face)> OnItemFace;
+    std::function<void(int index, cl::TCanvas& canvas, const ListItemFace& face)> OnDrawItemGlyph;
     cl::TNotifyEvent OnUpButtonClick;
     cl::TNotifyEvent OnDownButtonClick;
     cl::TNotifyEvent OnCheckButtonClick;
