@@ -58,6 +58,7 @@ void TCustomListView::CreateParams(TCreateParams& params) {
 
 void TCustomListView::CreateHandleDone() {
     TWinControl::CreateHandleDone();
+    ApplyColors();
     ApplyExtendedStyle();
     ApplyImages();
     for (size_t i = 0; i < columns_.size(); ++i) {
@@ -102,6 +103,15 @@ void TCustomListView::ApplyExtendedStyle() {
     if (gridLines_) style |= LVS_EX_GRIDLINES;
     if (fullDrag_) style |= LVS_EX_HEADERDRAGDROP;
     Send(LVM_SETEXTENDEDLISTVIEWSTYLE, 0, style);
+}
+
+// The window paints its background and texts in these, not from WM_CTLCOLOR.
+void TCustomListView::ApplyColors() {
+    if (!HandleAllocated()) return;
+    const auto back = static_cast<LPARAM>(ColorToRGB(Color()));
+    Send(LVM_SETBKCOLOR, 0, back);
+    Send(LVM_SETTEXTBKCOLOR, 0, back);
+    Send(LVM_SETTEXTCOLOR, 0, static_cast<LPARAM>(ColorToRGB(Font().Color())));
 }
 
 void TCustomListView::ApplyImages() {
@@ -392,6 +402,7 @@ void TCustomListView::WndProc(TMessage& m) {
         return;
     }
     TWinControl::WndProc(m);
+    if (m.Msg == CM_COLORCHANGED || m.Msg == CM_FONTCHANGED) ApplyColors();
 }
 
 void TCustomListView::HandleNotify(TMessage& m) {

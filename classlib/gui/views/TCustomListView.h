@@ -137,6 +137,7 @@ private:
     void InsertWindowItem(int index);
     void Renumber(int from);
     void ApplyImages();
+    void ApplyColors();
     void ApplyExtendedStyle();
     // The item for a window row: a stored one, or the scratch item OnData fills.
     TListItem* RowItem(int index);

@@ -54,6 +54,7 @@ void TCustomTreeView::ApplyStyle() {
 
 void TCustomTreeView::CreateHandleDone() {
     TWinControl::CreateHandleDone();
+    ApplyColors();
     ApplyImages();
     Send(TVM_SETINDENT, static_cast<WPARAM>(indent_));
     for (auto& root : roots_) InsertWindowTree(root.get(), TVI_LAST);
@@ -321,6 +322,14 @@ void TCustomTreeView::WndProc(TMessage& m) {
         return;
     }
     TWinControl::WndProc(m);
+    if (m.Msg == CM_COLORCHANGED || m.Msg == CM_FONTCHANGED) ApplyColors();
+}
+
+// The window paints its background and texts in these, not from WM_CTLCOLOR.
+void TCustomTreeView::ApplyColors() {
+    if (!HandleAllocated()) return;
+    Send(TVM_SETBKCOLOR, 0, static_cast<LPARAM>(ColorToRGB(Color())));
+    Send(TVM_SETTEXTCOLOR, 0, static_cast<LPARAM>(ColorToRGB(Font().Color())));
 }
 
 void TCustomTreeView::HandleNotify(TMessage& m) {

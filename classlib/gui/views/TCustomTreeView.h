@@ -113,6 +113,7 @@ private:
     void ForgetItems(TTreeNode* node);
     void NotifyDeletion(TTreeNode* node);
     void ApplyImages();
+    void ApplyColors();
     void ApplyStyle();
     DWORD StyleBits() const;
     void HandleNotify(TMessage& m);

@@ -12,6 +12,8 @@
 #include "skin/controls/base/TbsGraphicSkinControl.h"
 #include "skin/controls/base/TbsSkinControl.h"
 #include "skin/controls/hints/TbsSkinHint.h"
+#include "skin/controls/views/TbsSkinCustomListView.h"
+#include "skin/controls/views/TbsSkinCustomTreeView.h"
 #include "skin/core/compose/SkinImage.h"
 #include "skin/core/compose/SkinRegion.h"
 #include "skin/core/data/SkinMessages.h"
@@ -1166,6 +1168,14 @@ void ChangeOneControlSkin(skincore::TbsSkinData* skin, cl::TControl* control) {
     }
     if (auto* graphic = dynamic_cast<skincontrols::TbsGraphicSkinControl*>(control)) {
         if (!skin || graphic->SkinData() == skin) graphic->ChangeSkinData();
+        return;
+    }
+    if (auto* list = dynamic_cast<skincontrols::TbsSkinCustomListView*>(control)) {
+        if (!skin || list->SkinData() == skin) list->ChangeSkinData();
+        return;
+    }
+    if (auto* tree = dynamic_cast<skincontrols::TbsSkinCustomTreeView*>(control)) {
+        if (!skin || tree->SkinData() == skin) tree->ChangeSkinData();
         return;
     }
 }

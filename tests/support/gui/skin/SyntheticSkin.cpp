@@ -12,6 +12,8 @@
 #include "skin/core/listelements/TbsDataSkinEditControl.h"
 #include "skin/core/listelements/TbsDataSkinSpinEditControl.h"
 #include "skin/core/listelements/TbsDataSkinListBox.h"
+#include "skin/core/listelements/TbsDataSkinListView.h"
+#include "skin/core/listelements/TbsDataSkinTreeView.h"
 
 using namespace skincore;
 
@@ -314,6 +316,24 @@ std::unique_ptr<TbsDataSkinListBox> ListBoxElement(SyntheticVariant variant) {
     return e;
 }
 
+std::unique_ptr<TbsDataSkinListView> ListViewElement() {
+    auto e = std::make_unique<TbsDataSkinListView>(u"listview");
+    e->FontColor = cl::PixelToColor(kViewFont);
+    e->BGColor = cl::PixelToColor(kViewBackground);
+    return e;
+}
+
+// The button pictures are the Down (expanded) and Hot (collapsed) markers.
+std::unique_ptr<TbsDataSkinTreeView> TreeViewElement() {
+    auto e = std::make_unique<TbsDataSkinTreeView>(u"treeview");
+    e->PictureIndex = kMainPicture;
+    e->FontColor = cl::PixelToColor(kViewFont);
+    e->BGColor = cl::PixelToColor(kViewBackground);
+    e->ExpandImageRect = MarkerRect(SkinState::Down);
+    e->NoExpandImageRect = MarkerRect(SkinState::Hot);
+    return e;
+}
+
 // The frame's right end (from kSpinRightEnd) holds the two buttons, inside
 // the cell's client piece; their active and pressed pictures are the same
 // places of the Hot and Down cells.
@@ -399,6 +419,8 @@ std::unique_ptr<TbsSkinData> MakeSyntheticSkin(SyntheticVariant variant) {
     skin->CtrlList.Add(ExPanelElement());
     skin->CtrlList.Add(ComboBoxElement());
     skin->CtrlList.Add(ListBoxElement(variant));
+    skin->CtrlList.Add(ListViewElement());
+    skin->CtrlList.Add(TreeViewElement());
     skin->SkinName = u"Synthetic";
     skin->Empty = false;
     return skin;

@@ -97,6 +97,11 @@ constexpr int kSyntheticHintPicture = 4;
 //   and Focused (focused) cells, kListItemHeight high; caption up and down
 //   buttons inside the top-right and bottom-right corner pieces, their hot
 //   pictures from the Hot cell.
+//   "listview" - text kViewFont on kViewBackground.
+//   "treeview" - the same colours; node buttons: expanded the Down marker,
+//   collapsed the Hot marker.
+constexpr std::uint32_t kViewFont = 0x203060;
+constexpr std::uint32_t kViewBackground = 0xE8F0D8;
 std::unique_ptr<skincore::TbsSkinData> MakeSyntheticSkin(SyntheticVariant variant = SyntheticVariant::Complete);
 
 // Which piece of a control of the given size drawn from a stretch-both-ways
