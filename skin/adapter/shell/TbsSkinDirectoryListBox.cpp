@@ -53,7 +53,7 @@ std::vector<cl::ustring> SubFolderNames(const cl::ustring& folder) {
 
 TbsSkinDirectoryListBox::TbsSkinDirectoryListBox(cl::TComponent* owner) : TbsSkinListBox(owner) {
     directory_ = cl::GetCurrentDir();
-    OnItemFace = [this](int index, skincontrols::ListItemFace& face) { PrepareFace(index, face); };
+    ItemIndent = [this](int index) { return GlyphIndent(index) + kFolderGlyphWidth + 2; };
     OnDrawItemGlyph = [this](int index, cl::TCanvas& canvas, const skincontrols::ListItemFace& face) {
         DrawGlyph(index, canvas, face);
     };
@@ -185,21 +185,17 @@ void TbsSkinDirectoryListBox::OpenCurrent() {
     if (index >= 0) SetDirectory(GetItemPath(index));
 }
 
-int TbsSkinDirectoryListBox::ItemIndent(int index) const noexcept {
+int TbsSkinDirectoryListBox::GlyphIndent(int index) const noexcept {
     if (index < 0 || index >= static_cast<int>(rows_.size())) return 0;
     if (rows_[static_cast<std::size_t>(index)].Kind == FolderItemKind::Closed)
         return 4 * BackslashCount(directory_) + 6;
     return 4 * index + 2;
 }
 
-void TbsSkinDirectoryListBox::PrepareFace(int index, skincontrols::ListItemFace& face) const {
-    face.TextIndent = ItemIndent(index) + kFolderGlyphWidth + 2;
-}
-
 void TbsSkinDirectoryListBox::DrawGlyph(int index, cl::TCanvas& canvas, const skincontrols::ListItemFace& face) const {
     if (index < 0 || index >= static_cast<int>(rows_.size())) return;
     const int top = (face.Size.cy - kFolderGlyphHeight) / 2;
-    DrawFolderGlyph(canvas, rows_[static_cast<std::size_t>(index)].Kind, ItemIndent(index), top);
+    DrawFolderGlyph(canvas, rows_[static_cast<std::size_t>(index)].Kind, GlyphIndent(index), top);
 }
 
 } // namespace skinadapter

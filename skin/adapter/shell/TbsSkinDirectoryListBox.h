@@ -51,7 +51,7 @@ public:
     const std::vector<FolderListItem>& Rows() const noexcept { return rows_; }
     int CurrentIndex() const noexcept { return currentIndex_; }
     // Pixels from the row's left edge to its picture.
-    int ItemIndent(int index) const noexcept;
+    int GlyphIndent(int index) const noexcept;
 
     cl::TNotifyEvent OnChange;
 
@@ -63,7 +63,6 @@ private:
     void BuildDirectoryList();
     void DirectoryChanged();
     void UpdateDirLabel();
-    void PrepareFace(int index, skincontrols::ListItemFace& face) const;
     void DrawGlyph(int index, cl::TCanvas& canvas, const skincontrols::ListItemFace& face) const;
 
     cl::ustring directory_;

@@ -37,8 +37,9 @@ cl::TColor ItemFontColor(const skincore::TbsDataSkinListBox& e, const ListItemFa
 
 // With tab stops the text expands its tabs from the text room's left edge,
 // centred from top to bottom; one pixel higher for a font of odd height.
-void DrawItemText(cl::TCanvas& canvas, const ListItemFace& face, cl::TRect r) {
-    r.Left += face.TextIndent;
+void DrawItemText(cl::TCanvas& canvas, const ListItemFace& face, const cl::TRect& room) {
+    cl::TRect r = room;
+    r.Left = std::min(r.Right, r.Left + face.Indent);
     if (face.TabStops.empty()) {
         skincore::DrawVCenteredText(canvas, face.Text, r);
         return;

@@ -31,8 +31,8 @@ struct ListItemFace {
     bool Focused = false;
     // Not empty: the text is drawn with tabs expanded to these pixel stops.
     std::vector<int> TabStops;
-    // Pixels the text starts further right, leaving room for a glyph.
-    int TextIndent = 0;
+    // Pixels the text stands in from its room's left edge (nested entries).
+    int Indent = 0;
 };
 
 // A row composed off screen; in the strip look as high as the element's item

@@ -206,7 +206,7 @@ void TbsSkinListBox::DrawListItem(cl::TCanvas& canvas, int index, const cl::TRec
     face.Selected = state.Contains(cl::odSelected);
     face.Focused = state.Contains(cl::odFocused);
     face.TabStops = tabStops_;
-    if (OnItemFace) OnItemFace(index, face);
+    if (ItemIndent) face.Indent = ItemIndent(index);
     skincore::TbsBitmap item;
     const ListItemLook look = ItemLook();
     const auto* e = Binding().ElementAs<skincore::TbsDataSkinListBox>();

@@ -68,6 +68,8 @@ public:
     // Default without an element; with one a strip of the item picture's
     // height, or the picture stretched to DefaultItemHeight.
     ListItemLook ItemLook() const;
+    // When set, how many pixels a row's text stands in (nested entries).
+    std::function<int(int index)> ItemIndent;
     // One row of the inner list, composed off screen and copied onto canvas.
     void DrawListItem(cl::TCanvas& canvas, int index, const cl::TRect& rect, cl::TOwnerDrawState state);
     // The inner list's background over area, in the inner list's coordinates.
@@ -95,10 +97,8 @@ public:
     skinmodel::CaptionButtons CaptionButtonRects() const noexcept;
     // When set, a click on the button fires it instead of moving the item;
     // the up and down buttons then do not repeat.
-    // A row's face before it is composed (a glyph's room in TextIndent), and
-    // the composed row's picture for a glyph on top; the row is in the
-    // picture's own coordinates.
-    std::function<void(int index, ListItemFace& face)> OnItemFace;
+    // Draws a picture onto a composed row (the row in the picture's own
+    // coordinates), in the room ItemIndent left.
     std::function<void(int index, cl::TCanvas& canvas, const ListItemFace& face)> OnDrawItemGlyph;
     cl::TNotifyEvent OnUpButtonClick;
     cl::TNotifyEvent OnDownButtonClick;

@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace cl {
@@ -29,6 +30,11 @@ namespace testing_support {
 // The pointer moved to a screen point, with the button flags given
 // (MOUSEEVENTF_LEFTDOWN, ...) pressed or released there.
 void InjectMouse(cl::TPoint screen, DWORD flags = 0);
+// A key pressed and released on the keyboard (virtual-key code), to the
+// window with the focus.
+void InjectKey(WORD virtualKey);
+// Each character of the text typed as a key press and release.
+void InjectText(std::u16string_view text);
 // The pointer put in the screen's far corner, away from the forms later tests
 // show and read from the screen.
 void ParkPointer();

@@ -1,0 +1,365 @@
+#include "skin/adapter/dialogs/TbsOpenDlgForm.h"
+
+#include "classlib/core/Exception.h"
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TFont.h"
+#include "classlib/gui/graphics/TImageList.h"
+#include "classlib/io/Paths.h"
+#include "skin/adapter/dialogs/FilePathRoutines.h"
+#include "skin/adapter/dialogs/TbsSkinFilterComboBox.h"
+#include "skin/adapter/dialogs/TbsSkinMessage.h"
+#include "skin/adapter/dialogs/TbsSkinShellComboBox.h"
+#include "skin/adapter/dialogs/TbsSkinShellListBox.h"
+#include "skin/adapter/dialogs/ToolGlyphPalette.h"
+#include "skin/adapter/model/DialogNameRules.h"
+#include "skin/adapter/model/DialogPaths.h"
+#include "skin/adapter/model/FilterEntries.h"
+#include "skin/adapter/shell/ShellItems.h"
+#include "skin/controls/buttons/TbsSkinButton.h"
+#include "skin/controls/buttons/TbsSkinSpeedButton.h"
+#include "skin/controls/edits/TbsSkinEdit.h"
+#include "skin/controls/labels/TbsSkinStdLabel.h"
+#include "skin/controls/panels/TbsSkinPanel.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/core/strings/TbsResourceStrData.h"
+#include "skin/forms/form/TbsBusinessSkinForm.h"
+
+#include <algorithm>
+
+namespace skinadapter {
+
+namespace {
+
+constexpr cl::TColor kGlyphKey = cl::clFuchsia;
+constexpr int kToolButtonWidth = 27;
+
+void UseDialogFont(cl::TFont& font) {
+    font.SetName(u"Arial");
+    font.SetHeight(14);
+}
+
+cl::TColor ColorOfPixel(std::uint32_t argb) {
+    const std::uint32_t r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
+    return static_cast<cl::TColor>(r | (g << 8) | (b << 16));
+}
+
+// Our own pictures of the tool buttons, in the skin's colours.
+std::unique_ptr<cl::TImageList> MakeToolGlyphs(const skincore::TbsSkinData* skin) {
+    auto images = std::make_unique<cl::TImageList>();
+    images->SetSize(kToolGlyphSize, kToolGlyphSize);
+    const GlyphPalette palette = ToolGlyphPalette(skin);
+    for (const ToolGlyph glyph : {ToolGlyph::Back, ToolGlyph::Up, ToolGlyph::NewFolder}) {
+        const ToolGlyphPixels pixels = DrawToolGlyph(glyph, palette);
+        cl::TBitmap picture;
+        picture.SetSize(kToolGlyphSize, kToolGlyphSize);
+        for (int y = 0; y < kToolGlyphSize; ++y)
+            for (int x = 0; x < kToolGlyphSize; ++x) {
+                const std::uint32_t p = pixels[y * kToolGlyphSize + x];
+                picture.Canvas().SetPixel(x, y, (p >> 24) == 0 ? kGlyphKey : ColorOfPixel(p));
+            }
+        images->AddMasked(picture, kGlyphKey);
+    }
+    return images;
+}
+
+bool FileExistsAt(cl::ustring_view name) {
+    return cl::FileExists(name);
+}
+
+} // namespace
+
+bool TbsOpenDlgForm::HistoryFolder::operator==(const HistoryFolder& other) const {
+    return SameShellItem(Id.Get(), other.Id.Get());
+}
+
+TbsOpenDlgForm::TbsOpenDlgForm(cl::TComponent* owner, bool saveMode, skincore::TbsSkinData* ctrlSkin,
+                               bool toolButtonsFlat)
+    : cl::TForm(owner), saveMode_(saveMode), ctrlSkin_(ctrlSkin), glyphs_(MakeToolGlyphs(ctrlSkin)) {
+    SetBorderStyle(cl::bsDialog);
+    SetPosition(cl::poScreenCenter);
+    SetKeyPreview(true);
+    SetShowHint(true);
+    UseDialogFont(Font());
+    SetClientSize(450, 290);
+    BSF = new skinforms::TbsBusinessSkinForm(this);
+    BSF->SetBorderIcons({});
+    BSF->SetMenusSkinData(ctrlSkin);
+    newFolderNames_.emplace(Text(u"MSG_NEWFOLDER", u"New Folder"));
+    SetCaption(saveMode ? u"Save file" : u"Open file");
+    BuildToolBar(toolButtonsFlat);
+    BuildBottom();
+    FileListPanel = new skincontrols::TbsSkinPanel(this);
+    FileListPanel->SetName(u"FileListViewPanel");
+    FileListPanel->SetAlign(cl::alClient);
+    FileListPanel->SetSkinData(ctrlSkin);
+    FileListPanel->SetParent(this);
+    FileList = new TbsSkinShellListBox(this);
+    FileList->SetName(u"FileListView");
+    FileList->SetAlign(cl::alClient);
+    FileList->SetSkinData(ctrlSkin);
+    FileList->SetDefaultFont(Font());
+    FileList->SetParent(FileListPanel);
+    FileList->OnPathChanged = [this](cl::TObject*) { FileListPathChanged(); };
+    FileList->OnSelectionChange = [this](cl::TObject*) { FileListSelectionChanged(); };
+    FileList->OnFileChosen = [this](cl::TObject*) {
+        FileListSelectionChanged();
+        OpenButtonClick();
+    };
+    SetActiveControl(FileNameEdit);
+}
+
+TbsOpenDlgForm::~TbsOpenDlgForm() = default;
+
+cl::ustring TbsOpenDlgForm::Text(cl::ustring_view key, cl::ustring_view fallback) const {
+    if (ctrlSkin_ && ctrlSkin_->ResourceStrData()) return ctrlSkin_->ResourceStrData()->GetResStr(key);
+    return cl::ustring(fallback);
+}
+
+skincontrols::TbsSkinSpeedButton* TbsOpenDlgForm::MakeToolButton(const char16_t* name, int image, cl::ustring hint,
+                                                                 bool flat) {
+    auto* button = new skincontrols::TbsSkinSpeedButton(this);
+    button->SetName(name);
+    button->SetSkinDataName(u"toolbutton");
+    button->SetSkinData(ctrlSkin_);
+    button->SetDefaultWidth(kToolButtonWidth);
+    button->SetDefaultHeight(25);
+    button->SetImageList(glyphs_.get());
+    button->SetImageIndex(image);
+    button->SetShowCaption(false);
+    button->SetFlat(flat);
+    button->SetHint(std::move(hint));
+    button->SetShowHint(true);
+    button->SetParent(ToolPanel);
+    return button;
+}
+
+void TbsOpenDlgForm::BuildToolBar(bool flat) {
+    ToolPanel = new skincontrols::TbsSkinPanel(this);
+    ToolPanel->SetName(u"ToolPanel");
+    ToolPanel->SetSkinDataName(u"toolpanel");
+    ToolPanel->SetBorderStyle(skinmodel::PanelBorder::None);
+    ToolPanel->SetSkinData(ctrlSkin_);
+    ToolPanel->SetDefaultHeight(25);
+    ToolPanel->SetBounds(0, 0, ClientWidth(), 25);
+    ToolPanel->SetAlign(cl::alTop);
+    ToolPanel->SetParent(this);
+    BackToolButton =
+        MakeToolButton(u"BackToolButton", 0, Text(u"MSG_BTN_BACK_HINT", u"Go To Last Folder Visited"), flat);
+    UpToolButton = MakeToolButton(u"UpToolButton", 1, Text(u"MSG_BTN_UP_HINT", u"Up One Level"), flat);
+    NewFolderToolButton =
+        MakeToolButton(u"NewFolderToolButton", 2, Text(u"MSG_BTN_NEWFOLDER_HINT", u"Create New Folder"), flat);
+    BackToolButton->OnClick = [this](cl::TObject*) { BackToolButtonClick(); };
+    UpToolButton->OnClick = [this](cl::TObject*) { UpToolButtonClick(); };
+    NewFolderToolButton->OnClick = [this](cl::TObject*) { NewFolderToolButtonClick(); };
+    DriveLabel = new skincontrols::TbsSkinStdLabel(this);
+    DriveLabel->SetName(u"Drivelabel");
+    DriveLabel->SetSkinData(ctrlSkin_);
+    DriveLabel->SetCaption(Text(u"FLV_LOOKIN", u"Look in: "));
+    DriveLabel->SetAutoSize(true);
+    DriveLabel->SetLeft(10);
+    DriveLabel->SetTop(5);
+    DriveLabel->SetParent(ToolPanel);
+    ShellBox = new TbsSkinShellComboBox(this);
+    ShellBox->SetName(u"ShellBox");
+    ShellBox->SetSkinData(ctrlSkin_);
+    ShellBox->SetDefaultFont(Font());
+    ShellBox->SetUseSkinSize(false);
+    ShellBox->SetParent(ToolPanel);
+    ShellBox->OnFolderChosen = [this](PCIDLIST_ABSOLUTE folder) { FileList->GoToFolder(folder); };
+    ToolPanel->OnResize = [this](cl::TObject*) { PlaceToolBar(); };
+    PlaceToolBar();
+}
+
+// Back, Up and New folder stand at the right edge in that order, 10 pixels
+// in; the look-in box fills the room between its label and them.
+void TbsOpenDlgForm::PlaceToolBar() {
+    int right = ToolPanel->ClientWidth() - 10;
+    for (auto* button : {NewFolderToolButton, UpToolButton, BackToolButton}) {
+        right -= kToolButtonWidth;
+        button->SetBounds(right, 0, kToolButtonWidth, ToolPanel->ClientHeight());
+    }
+    const int left = DriveLabel->Left() + DriveLabel->Width() + 6;
+    ShellBox->SetBounds(left, 1, std::max(40, right - left - 6), std::max(0, ToolPanel->ClientHeight() - 2));
+}
+
+void TbsOpenDlgForm::BuildBottom() {
+    const int w = ClientWidth();
+    BottomPanel = new skincontrols::TbsSkinPanel(this);
+    BottomPanel->SetName(u"BottomPanel");
+    BottomPanel->SetBorderStyle(skinmodel::PanelBorder::None);
+    BottomPanel->SetSkinData(ctrlSkin_);
+    BottomPanel->SetBounds(0, ClientHeight() - 80, w, 80);
+    BottomPanel->SetAlign(cl::alBottom);
+    BottomPanel->SetParent(this);
+    auto label = [this](const char16_t* name, int top, cl::ustring text) {
+        auto* l = new skincontrols::TbsSkinStdLabel(this);
+        l->SetName(name);
+        l->SetSkinData(ctrlSkin_);
+        l->SetCaption(std::move(text));
+        l->SetAutoSize(true);
+        l->SetLeft(10);
+        l->SetTop(top + 3);
+        l->SetParent(BottomPanel);
+        return l;
+    };
+    OpenFileLabel = label(u"OpenFileLabel", 10, Text(u"MSG_FILENAME", u"File name:"));
+    FileTypeLabel = label(u"FileTypeLabel", 45, Text(u"MSG_FILETYPE", u"File type:"));
+    // The boxes start at 70, or further right when a label is wider.
+    const int boxLeft = std::max(70, 18 + std::max(OpenFileLabel->Width(), FileTypeLabel->Width()));
+    const int boxWidth = w - 90 - boxLeft;
+    FileNameEdit = new skincontrols::TbsSkinEdit(this);
+    FileNameEdit->SetName(u"FileNameEdit");
+    FileNameEdit->SetSkinData(ctrlSkin_);
+    FileNameEdit->SetBounds(boxLeft, 10, boxWidth, 21);
+    FileNameEdit->SetAnchors({cl::akLeft, cl::akTop, cl::akRight});
+    FileNameEdit->SetParent(BottomPanel);
+    FileNameEdit->OnKeyPress = [this](cl::TObject*, char16_t& key) { EditKeyPress(key); };
+    FilterComboBox = new TbsSkinFilterComboBox(this);
+    FilterComboBox->SetName(u"FilterComboBox");
+    FilterComboBox->SetSkinData(ctrlSkin_);
+    FilterComboBox->SetDefaultHeight(21);
+    FilterComboBox->SetBounds(boxLeft, 45, boxWidth, 21);
+    FilterComboBox->SetAnchors({cl::akLeft, cl::akTop, cl::akRight});
+    FilterComboBox->SetParent(BottomPanel);
+    FilterComboBox->OnChange = [this](cl::TObject*) { FilterChanged(); };
+    auto button = [this, w](const char16_t* name, int top, cl::ustring text) {
+        auto* b = new skincontrols::TbsSkinButton(this);
+        b->SetName(name);
+        b->SetSkinData(ctrlSkin_);
+        b->SetCanFocused(true);
+        b->SetDefaultHeight(25);
+        b->SetCaption(std::move(text));
+        b->SetBounds(w - 80, top, 70, 25);
+        b->SetAnchors({cl::akTop, cl::akRight});
+        b->SetParent(BottomPanel);
+        return b;
+    };
+    OpenButton = saveMode_ ? button(u"OpenButton", 10, Text(u"MSG_BTN_SAVE", u"&Save"))
+                           : button(u"OpenButton", 10, Text(u"MSG_BTN_OPEN", u"&Open"));
+    OpenButton->OnClick = [this](cl::TObject*) { OpenButtonClick(); };
+    CancelButton = button(u"CancelButton", 45, Text(u"MSG_BTN_CANCEL", u"Cancel"));
+    CancelButton->SetModalResult(cl::mrCancel);
+    CancelButton->SetCancel(true);
+}
+
+void TbsOpenDlgForm::Start(const cl::ustring& folder, const cl::ustring& name) {
+    const ShellItemIdList id = ItemIdListOfPath(folder);
+    FileList->GoToFolder(id.Get());
+    FileNameEdit->SetText(name);
+}
+
+std::vector<cl::ustring> TbsOpenDlgForm::HistoryPaths() const {
+    std::vector<cl::ustring> paths;
+    for (const HistoryFolder& folder : history_.Entries()) paths.push_back(ShellFileSystemPath(folder.Id.Get()));
+    return paths;
+}
+
+cl::ustring TbsOpenDlgForm::FolderPath() const {
+    return FileList->Path();
+}
+
+void TbsOpenDlgForm::FileListPathChanged() {
+    if (!stopAddToHistory_) history_.Visited({CopyItemIdList(FileList->Folder())});
+    ShellBox->FollowFolder(FileList->Folder());
+}
+
+void TbsOpenDlgForm::FileListSelectionChanged() {
+    const cl::ustring file = FileList->SelectedFile();
+    if (!file.empty()) FileNameEdit->SetText(cl::ExtractFileName(file));
+}
+
+void TbsOpenDlgForm::EditKeyPress(char16_t& key) {
+    if (key != u'\r') return;
+    key = 0;
+    const TypedTarget target = ResolveTypedText(FolderPath(), FileNameEdit->Text(),
+                                                [](cl::ustring_view path) { return IsExistingDirectory(path); });
+    switch (target.Kind) {
+    case TypedKind::Nothing:
+        return;
+    case TypedKind::Mask:
+        FileList->SetMask(target.Path);
+        return;
+    case TypedKind::Folder: {
+        const ShellItemIdList id = ItemIdListOfPath(target.Path);
+        FileList->GoToFolder(id.Get());
+        FileNameEdit->SetText(u"");
+        return;
+    }
+    case TypedKind::File:
+        OpenButtonClick();
+        return;
+    }
+}
+
+void TbsOpenDlgForm::FilterChanged() {
+    const cl::ustring mask = FilterComboBox->Mask();
+    FileList->SetMask(mask);
+    if (!saveMode_) return;
+    const cl::ustring extension = MaskExtension(mask);
+    const cl::ustring typed = FileNameEdit->Text();
+    if (extension.empty() || typed.empty()) return;
+    FileNameEdit->SetText(ReplaceTrailingExtension(typed, extension));
+}
+
+void TbsOpenDlgForm::OpenButtonClick() {
+    DialogNameInput input;
+    input.SaveMode = saveMode_;
+    input.CheckFileExists = CheckFileExists;
+    input.OverwritePrompt = OverwritePrompt;
+    input.Folder = FolderPath();
+    input.Edited = FileNameEdit->Text();
+    input.SelectedFile = FileList->SelectedFile();
+    input.FilterMask = FilterComboBox->Mask();
+    input.DefaultExt = DefaultExt;
+    const NameDecision decision = DecideDialogName(input, FileExistsAt);
+    switch (decision.Action) {
+    case NameAction::Stay:
+        return;
+    case NameAction::AskOverwrite:
+        if (AskOverwrite()) Close(decision.FileName);
+        return;
+    case NameAction::Close:
+        Close(decision.FileName);
+        return;
+    }
+}
+
+bool TbsOpenDlgForm::AskOverwrite() {
+    TbsSkinMessage message(this);
+    message.SetSkinData(BSF->SkinData());
+    message.SetCtrlSkinData(ctrlSkin_);
+    return message.MessageDlg(Text(u"MSG_OVERWRITE", u"Do you want to overwrite old file?"), cl::mtWarning,
+                              {cl::mbOK, cl::mbCancel}, 0) == cl::mrOk;
+}
+
+void TbsOpenDlgForm::Close(const cl::ustring& name) {
+    FileName = name;
+    SetModalResult(cl::mrOk);
+}
+
+void TbsOpenDlgForm::BackToolButtonClick() {
+    std::optional<HistoryFolder> previous = history_.Back();
+    if (!previous) return;
+    stopAddToHistory_ = true;
+    FileList->GoToFolder(previous->Id.Get());
+    stopAddToHistory_ = false;
+}
+
+void TbsOpenDlgForm::UpToolButtonClick() {
+    FileList->Back();
+}
+
+void TbsOpenDlgForm::NewFolderToolButtonClick() {
+    const cl::ustring folder = FolderPath();
+    if (folder.find(u'\\') == cl::ustring::npos) return;
+    const cl::ustring name = newFolderNames_->Next(
+        [&folder](cl::ustring_view candidate) { return IsExistingDirectory(AppendPathName(folder, candidate)); });
+    if (name.empty()) return;
+    if (!cl::CreateDir(AppendPathName(folder, name)))
+        throw cl::EInOutError(u"Unable to create the folder \"" + AppendPathName(folder, name) + u"\"");
+    FileList->Refresh();
+    for (int i = 0; i < static_cast<int>(FileList->Entries().size()); ++i)
+        if (FileList->Entries()[i].Name == name) FileList->SetItemIndex(i);
+}
+
+} // namespace skinadapter

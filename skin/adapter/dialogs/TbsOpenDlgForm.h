@@ -1,0 +1,112 @@
+// The window of the skinned open and save dialogs, built in code for one
+// run: a tool bar with the look-in box and the Back, Up and New folder
+// buttons, the folder's file list, and a bottom panel with the file-name box,
+// the file-type box and the Open (or Save) and Cancel buttons. The buttons'
+// rules decide the returned name once, so the save question names exactly
+// the file returned.
+#pragma once
+
+#include "classlib/gui/forms/TCustomForm.h"
+#include "skin/adapter/model/FolderHistory.h"
+#include "skin/adapter/model/NewFolderNames.h"
+#include "skin/adapter/shell/ShellItemIdList.h"
+
+#include <memory>
+#include <optional>
+
+namespace cl {
+class TImageList;
+} // namespace cl
+
+namespace skincore {
+class TbsSkinData;
+} // namespace skincore
+
+namespace skincontrols {
+class TbsSkinButton;
+class TbsSkinEdit;
+class TbsSkinPanel;
+class TbsSkinSpeedButton;
+class TbsSkinStdLabel;
+} // namespace skincontrols
+
+namespace skinforms {
+class TbsBusinessSkinForm;
+} // namespace skinforms
+
+namespace skinadapter {
+
+class TbsSkinFilterComboBox;
+class TbsSkinShellComboBox;
+class TbsSkinShellListBox;
+
+class TbsOpenDlgForm : public cl::TForm {
+    CL_CLASS(TbsOpenDlgForm, cl::TForm)
+public:
+    // ctrlSkin: the controls' skin and the source of the texts (not owned).
+    TbsOpenDlgForm(cl::TComponent* owner, bool saveMode, skincore::TbsSkinData* ctrlSkin, bool toolButtonsFlat);
+    ~TbsOpenDlgForm() override;
+
+    bool SaveMode() const noexcept { return saveMode_; }
+    cl::ustring DefaultExt;
+    bool OverwritePrompt = false;
+    bool CheckFileExists = true;
+    // The confirmed name after a run that closed with OK.
+    cl::ustring FileName;
+
+    skinforms::TbsBusinessSkinForm* BSF = nullptr;
+    skincontrols::TbsSkinPanel* ToolPanel = nullptr;
+    skincontrols::TbsSkinStdLabel* DriveLabel = nullptr;
+    TbsSkinShellComboBox* ShellBox = nullptr;
+    skincontrols::TbsSkinSpeedButton* BackToolButton = nullptr;
+    skincontrols::TbsSkinSpeedButton* UpToolButton = nullptr;
+    skincontrols::TbsSkinSpeedButton* NewFolderToolButton = nullptr;
+    skincontrols::TbsSkinPanel* BottomPanel = nullptr;
+    skincontrols::TbsSkinPanel* FileListPanel = nullptr;
+    TbsSkinShellListBox* FileList = nullptr;
+    skincontrols::TbsSkinStdLabel* OpenFileLabel = nullptr;
+    skincontrols::TbsSkinStdLabel* FileTypeLabel = nullptr;
+    skincontrols::TbsSkinEdit* FileNameEdit = nullptr;
+    TbsSkinFilterComboBox* FilterComboBox = nullptr;
+    skincontrols::TbsSkinButton* OpenButton = nullptr;
+    skincontrols::TbsSkinButton* CancelButton = nullptr;
+
+    // Shows the start folder, records it in the Back list and puts the name
+    // into the file-name box.
+    void Start(const cl::ustring& folder, const cl::ustring& name);
+    // The Back list's folders as paths, oldest first.
+    std::vector<cl::ustring> HistoryPaths() const;
+
+    void OpenButtonClick();
+    void BackToolButtonClick();
+    void UpToolButtonClick();
+    void NewFolderToolButtonClick();
+
+private:
+    struct HistoryFolder {
+        ShellItemIdList Id;
+        bool operator==(const HistoryFolder& other) const;
+    };
+
+    cl::ustring Text(cl::ustring_view key, cl::ustring_view fallback) const;
+    void BuildToolBar(bool flat);
+    void BuildBottom();
+    void PlaceToolBar();
+    skincontrols::TbsSkinSpeedButton* MakeToolButton(const char16_t* name, int image, cl::ustring hint, bool flat);
+    void FileListPathChanged();
+    void FileListSelectionChanged();
+    void EditKeyPress(char16_t& key);
+    void FilterChanged();
+    void Close(const cl::ustring& name);
+    bool AskOverwrite();
+    cl::ustring FolderPath() const;
+
+    bool saveMode_;
+    skincore::TbsSkinData* ctrlSkin_; // not owned
+    std::unique_ptr<cl::TImageList> glyphs_;
+    FolderHistory<HistoryFolder> history_;
+    bool stopAddToHistory_ = false;
+    std::optional<NewFolderNames> newFolderNames_;
+};
+
+} // namespace skinadapter

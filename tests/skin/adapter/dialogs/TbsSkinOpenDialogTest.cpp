@@ -1,0 +1,437 @@
+// The skinned open and save dialogs in windows under Wine, driven by real
+// keys in temporary folders: typed names completed with the default
+// extension, a missing file that keeps the window open, Esc, the overwrite
+// question through the skinned message dialog, a typed mask, a typed full
+// path, the filter index carried to the next call, Backspace, the Back list,
+// New Folder names, the file type changing the typed extension, the look-in
+// chain, and pictures of both dialogs in the program's skins and languages.
+#include "skin/adapter/dialogs/TbsSkinOpenDialog.h"
+
+#include "classlib/core/DialogAnswerQueue.h"
+#include "classlib/gui/ole/OleInitializer.h"
+#include "classlib/io/Paths.h"
+#include "classlib/text/StrUtils.h"
+#include "classlib/text/win/WideText.h"
+#include "skin/adapter/dialogs/TbsOpenDlgForm.h"
+#include "skin/adapter/dialogs/TbsSkinFilterComboBox.h"
+#include "skin/adapter/dialogs/TbsSkinShellComboBox.h"
+#include "skin/adapter/dialogs/TbsSkinShellListBox.h"
+#include "skin/adapter/shell/ShellFolders.h"
+#include "skin/adapter/shell/ShellItems.h"
+#include "skin/controls/buttons/TbsSkinSpeedButton.h"
+#include "skin/controls/edits/TbsSkinEdit.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/core/skins/ProgramUiStrings.h"
+#include "skin/core/strings/TbsResourceStrData.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/gui/InputDriver.h"
+#include "tests/support/gui/ScreenCapture.h"
+#include "tests/support/gui/WinTestSupport.h"
+#include "tests/support/gui/skin/ProgramSkin.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+using cl::ustring;
+using skinadapter::TbsOpenDlgForm;
+using skinadapter::TbsSkinOpenDialog;
+using skinadapter::TbsSkinSaveDialog;
+using testing_support::InjectKey;
+using testing_support::InjectText;
+
+namespace {
+
+using Step = std::function<void(TbsOpenDlgForm&)>;
+
+constexpr int kGaveUp = 99;
+constexpr UINT kStepMs = 250;
+
+std::vector<Step> gSteps;
+std::size_t gNext = 0;
+TbsOpenDlgForm* gForm = nullptr;
+UINT_PTR gTimer = 0;
+
+// One step a tick while the dialog runs; after the last one a dialog still
+// open is closed with kGaveUp, so a test never hangs.
+void CALLBACK NextStep(HWND, UINT, UINT_PTR, DWORD) {
+    if (!gForm) return;
+    if (gNext < gSteps.size()) {
+        const Step step = gSteps[gNext++];
+        step(*gForm);
+        return;
+    }
+    if (gForm->ModalResult() == cl::mrNone) gForm->SetModalResult(kGaveUp);
+}
+
+// Plays the steps through the dialog's modal run.
+class Script {
+public:
+    explicit Script(std::vector<Step> steps) {
+        gSteps = std::move(steps);
+        gNext = 0;
+        TbsSkinOpenDialog::OnBeforeShowModal = [](TbsOpenDlgForm& form) {
+            gForm = &form;
+            ::SetForegroundWindow(form.Handle());
+            gTimer = ::SetTimer(nullptr, 0, kStepMs, NextStep);
+        };
+    }
+    Script(const Script&) = delete;
+    Script& operator=(const Script&) = delete;
+    ~Script() { Stop(); }
+    static void Stop() {
+        if (gTimer) ::KillTimer(nullptr, gTimer);
+        gTimer = 0;
+        gForm = nullptr;
+        TbsSkinOpenDialog::OnBeforeShowModal = {};
+    }
+};
+
+Step Type(ustring text) {
+    return [text](TbsOpenDlgForm&) { InjectText(text); };
+}
+Step Press(WORD key) {
+    return [key](TbsOpenDlgForm&) { InjectKey(key); };
+}
+Step ClearName() {
+    return [](TbsOpenDlgForm& form) {
+        form.FileNameEdit->SetText(u"");
+        form.FileNameEdit->SetFocus();
+    };
+}
+Step Wait() {
+    return [](TbsOpenDlgForm&) {};
+}
+
+std::vector<ustring> Names(skinadapter::TbsSkinShellListBox& list) {
+    std::vector<ustring> names;
+    for (const auto& entry : list.Entries()) names.push_back(entry.Name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void WriteFile(const ustring& name) {
+    const HANDLE file = ::CreateFileW(cl::WidePath(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    ::CloseHandle(file);
+}
+
+void RemoveTree(const ustring& folder) {
+    WIN32_FIND_DATAW data{};
+    const HANDLE find = ::FindFirstFileW(cl::WidePath(folder + u"\\*").c_str(), &data);
+    if (find != INVALID_HANDLE_VALUE) {
+        do {
+            const ustring name = cl::FromWide(data.cFileName);
+            if (name == u"." || name == u"..") continue;
+            if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+                RemoveTree(folder + u"\\" + name);
+            else
+                cl::DeleteFile(folder + u"\\" + name);
+        } while (::FindNextFileW(find, &data));
+        ::FindClose(find);
+    }
+    cl::RemoveDir(folder);
+}
+
+// The polish UI strings on a skin while it lives.
+class PolishStrings {
+public:
+    explicit PolishStrings(skincore::TbsSkinData& skin) : skin_(skin), previous_(skin.ResourceStrData()) {
+        strings_.SetResStrings(skincore::ProgramUiStrings(skincore::ProgramUiLanguage::Polish));
+        skin_.SetResourceStrData(&strings_);
+    }
+    PolishStrings(const PolishStrings&) = delete;
+    PolishStrings& operator=(const PolishStrings&) = delete;
+    ~PolishStrings() { skin_.SetResourceStrData(previous_); }
+
+private:
+    skincore::TbsSkinData& skin_;
+    skincore::TbsResourceStrData* previous_;
+    skincore::TbsResourceStrData strings_;
+};
+
+class SkinOpenDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        wintest::App();
+        // The skinned message dialog shows for real; the answer queue stays for the rest.
+        cl::DialogAnswerQueue::Enable(false);
+        skinadapter::StartShellFolders();
+        const ustring base = cl::TemporaryDir() + u"zyr dialog " + cl::IntToStr(::GetCurrentProcessId());
+        folder = base;
+        for (int n = 2; cl::DirectoryExists(folder); ++n) folder = base + u" " + cl::IntToStr(n);
+        ASSERT_TRUE(cl::ForceDirectories(folder));
+        if (folder.back() == u'\\') folder.pop_back();
+    }
+    void TearDown() override {
+        Script::Stop();
+        RemoveTree(folder);
+        skinadapter::StopShellFolders();
+        cl::DialogAnswerQueue::Enable(true);
+    }
+    template <class Dialog>
+    void Prepare(Dialog& dialog, const ustring& filter, const ustring& defaultExt) {
+        dialog.SetSkinData(&testing_support::ProgramSkin(2));
+        dialog.SetCtrlSkinData(&testing_support::ProgramSkin(2));
+        dialog.Filter = filter;
+        dialog.DefaultExt = defaultExt;
+        dialog.InitialDir = folder;
+    }
+    ustring In(const ustring& name) const { return folder + u"\\" + name; }
+
+    cl::OleInitializer ole;
+    ustring folder;
+};
+
+} // namespace
+
+TEST_F(SkinOpenDialogTest, TypedNameIsCompletedWithTheDefaultExtension) {
+    WriteFile(In(u"data.sav"));
+    TbsSkinOpenDialog dialog;
+    Prepare(dialog, u"Data files (*.sav)|*.sav", u"sav");
+    Script script({Type(u"data"), Press(VK_RETURN)});
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.FileName, In(u"data.sav"));
+}
+
+TEST_F(SkinOpenDialogTest, MissingFileKeepsTheWindowOpenAndEscKeepsTheOldName) {
+    WriteFile(In(u"data.sav"));
+    TbsSkinOpenDialog dialog;
+    Prepare(dialog, u"Data files (*.sav)|*.sav", u"sav");
+    dialog.FileName = u"previous.sav";
+    bool stayedOpen = false;
+    Script script({ClearName(), Type(u"missing"), Press(VK_RETURN), Wait(),
+                   [&](TbsOpenDlgForm& form) { stayedOpen = form.ModalResult() == cl::mrNone; }, Press(VK_ESCAPE)});
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(dialog.FileName, u"previous.sav");
+}
+
+TEST_F(SkinOpenDialogTest, SavingOverAnExistingFileAsksFirst) {
+    struct Case {
+        const char* name;
+        WORD answer;
+        bool returned;
+    };
+    const Case cases[]{{"OK overwrites", VK_RETURN, true}, {"Cancel keeps the dialog", VK_ESCAPE, false}};
+    WriteFile(In(u"out.var"));
+    for (const Case& c : cases) {
+        TbsSkinSaveDialog dialog;
+        Prepare(dialog, u"VAR files (*.var)|*.var", u"var");
+        dialog.OverwritePrompt = true;
+        bool asked = false;
+        bool stayedOpen = false;
+        Script script({Type(u"out"), Press(VK_RETURN), Wait(),
+                       [&](TbsOpenDlgForm& form) {
+                           // The question is the active window over the dialog.
+                           asked = ::GetActiveWindow() != form.Handle();
+                       },
+                       Press(c.answer), Wait(),
+                       [&](TbsOpenDlgForm& form) { stayedOpen = form.ModalResult() == cl::mrNone; }, Press(VK_ESCAPE)});
+        EXPECT_EQ(dialog.Execute(), c.returned) << c.name;
+        EXPECT_TRUE(asked) << c.name;
+        if (c.returned)
+            EXPECT_EQ(dialog.FileName, In(u"out.var")) << c.name;
+        else
+            EXPECT_TRUE(stayedOpen) << c.name;
+    }
+}
+
+TEST_F(SkinOpenDialogTest, TypedMaskFiltersTheListAndKeepsTheFileType) {
+    WriteFile(In(u"a.dat"));
+    WriteFile(In(u"b.sav"));
+    ASSERT_TRUE(cl::CreateDir(In(u"sub")));
+    TbsSkinOpenDialog dialog;
+    Prepare(dialog, u"All files (*.*)|*.*", u"");
+    std::vector<ustring> before, after;
+    int fileType = -1;
+    Script script({[&](TbsOpenDlgForm& form) { before = Names(*form.FileList); }, Type(u"*.dat"), Press(VK_RETURN),
+                   Wait(),
+                   [&](TbsOpenDlgForm& form) {
+                       after = Names(*form.FileList);
+                       fileType = form.FilterComboBox->ItemIndex();
+                   },
+                   Press(VK_ESCAPE)});
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(before, (std::vector<ustring>{u"a.dat", u"b.sav", u"sub"}));
+    EXPECT_EQ(after, (std::vector<ustring>{u"a.dat", u"sub"}));
+    EXPECT_EQ(fileType, 0);
+}
+
+TEST_F(SkinOpenDialogTest, TypedFullPathReturnsThatFile) {
+    ASSERT_TRUE(cl::CreateDir(In(u"other")));
+    WriteFile(In(u"other\\x.sav"));
+    ASSERT_TRUE(cl::CreateDir(In(u"start")));
+    TbsSkinOpenDialog dialog;
+    Prepare(dialog, u"Data files (*.sav)|*.sav", u"sav");
+    dialog.InitialDir = In(u"start");
+    Script script({Type(In(u"other\\x.sav")), Press(VK_RETURN)});
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.FileName, In(u"other\\x.sav"));
+}
+
+TEST_F(SkinOpenDialogTest, FilterIndexIsCarriedToTheNextCall) {
+    WriteFile(In(u"a.dat"));
+    WriteFile(In(u"b.sav"));
+    TbsSkinOpenDialog dialog;
+    Prepare(dialog, u"Data files (*.sav)|*.sav|Text (*.dat)|*.dat", u"");
+    {
+        Script script({[](TbsOpenDlgForm& form) { form.FilterComboBox->SetItemIndex(1); }, Press(VK_ESCAPE)});
+        EXPECT_FALSE(dialog.Execute());
+    }
+    EXPECT_EQ(dialog.FilterIndex, 2);
+    std::vector<ustring> listed;
+    int shown = -1;
+    Script script({[&](TbsOpenDlgForm& form) {
+                       listed = Names(*form.FileList);
+                       shown = form.FilterComboBox->ItemIndex();
+                   },
+                   Press(VK_ESCAPE)});
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(listed, std::vector<ustring>{u"a.dat"});
+}
+
+TEST_F(SkinOpenDialogTest, BackspaceInTheListGoesUpAndBackWalksTheHistory) {
+    for (const char16_t* sub : {u"A", u"A\\B", u"A\\B\\C"}) ASSERT_TRUE(cl::CreateDir(In(sub)));
+    TbsSkinOpenDialog dialog;
+    Prepare(dialog, u"All files (*.*)|*.*", u"");
+    dialog.InitialDir = In(u"A\\B\\C");
+    ustring afterBackspace;
+    std::vector<ustring> afterBack;
+    std::vector<std::vector<ustring>> histories;
+    Script script({[](TbsOpenDlgForm& form) { form.FileList->ListBox().SetFocus(); }, Press(VK_BACK), Wait(),
+                   [&](TbsOpenDlgForm& form) {
+                       afterBackspace = form.FileList->Path();
+                       // History now [C, B]; go on to A: [C, B, A].
+                       const auto a = skinadapter::ItemIdListOfPath(In(u"A"));
+                       form.FileList->GoToFolder(a.Get());
+                       histories.push_back(form.HistoryPaths());
+                       form.BackToolButtonClick();
+                       afterBack.push_back(form.FileList->Path());
+                       histories.push_back(form.HistoryPaths());
+                       form.BackToolButtonClick();
+                       afterBack.push_back(form.FileList->Path());
+                       histories.push_back(form.HistoryPaths());
+                       form.BackToolButtonClick();
+                       afterBack.push_back(form.FileList->Path());
+                   },
+                   Press(VK_ESCAPE)});
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(afterBackspace, In(u"A\\B"));
+    const ustring a = In(u"A"), b = In(u"A\\B"), c = In(u"A\\B\\C");
+    EXPECT_EQ(histories[0], (std::vector<ustring>{c, b, a}));
+    EXPECT_EQ(afterBack, (std::vector<ustring>{b, c, c}));
+    EXPECT_EQ(histories[1], (std::vector<ustring>{c, a}));
+    EXPECT_EQ(histories[2], (std::vector<ustring>{a}));
+}
+
+TEST_F(SkinOpenDialogTest, NewFolderPressesMakeNumberedFolders) {
+    TbsSkinOpenDialog dialog;
+    Prepare(dialog, u"All files (*.*)|*.*", u"");
+    dialog.SetCtrlSkinData(nullptr);
+    std::vector<ustring> listed;
+    Script script({[&](TbsOpenDlgForm& form) {
+                       for (int i = 0; i < 3; ++i) form.NewFolderToolButtonClick();
+                       listed = Names(*form.FileList);
+                   },
+                   Press(VK_ESCAPE)});
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(listed, (std::vector<ustring>{u"New Folder", u"New Folder (2)", u"New Folder (3)"}));
+    EXPECT_TRUE(cl::DirectoryExists(In(u"New Folder (3)")));
+}
+
+TEST_F(SkinOpenDialogTest, ChangingTheFileTypeReplacesOnlyTheTrailingExtension) {
+    struct Case {
+        const char16_t* typed;
+        const char16_t* shown;
+    };
+    const Case cases[]{
+        {u"report.txt", u"report.var"}, {u"my.txtfile.txt", u"my.txtfile.var"}, {u"notes", u"notes.var"}};
+    for (const Case& c : cases) {
+        TbsSkinSaveDialog dialog;
+        Prepare(dialog, u"Text (*.txt)|*.txt|VAR files (*.var)|*.var", u"");
+        ustring shown;
+        Script script({[&](TbsOpenDlgForm& form) {
+                           form.FileNameEdit->SetText(c.typed);
+                           form.FilterComboBox->SetItemIndex(1);
+                           shown = form.FileNameEdit->Text();
+                       },
+                       Press(VK_ESCAPE)});
+        EXPECT_FALSE(dialog.Execute());
+        EXPECT_EQ(shown, c.shown);
+    }
+}
+
+TEST_F(SkinOpenDialogTest, LookInBoxShowsTheChainOfTheFolderAndFollowsToADriveRoot) {
+    ASSERT_TRUE(cl::CreateDir(In(u"deep")));
+    TbsSkinOpenDialog dialog;
+    Prepare(dialog, u"All files (*.*)|*.*", u"");
+    dialog.InitialDir = In(u"deep");
+    std::vector<skinadapter::LookInEntry> deep, root;
+    int deepSelected = -1, rootSelected = -1;
+    Script script({[&](TbsOpenDlgForm& form) {
+                       deep = form.ShellBox->Entries();
+                       deepSelected = form.ShellBox->ItemIndex();
+                       const auto drive = skinadapter::ItemIdListOfPath(u"C:\\");
+                       form.ShellBox->FollowFolder(drive.Get());
+                       root = form.ShellBox->Entries();
+                       rootSelected = form.ShellBox->ItemIndex();
+                   },
+                   Press(VK_ESCAPE)});
+    EXPECT_FALSE(dialog.Execute());
+    ASSERT_GE(deepSelected, 0);
+    EXPECT_EQ(deep[0].Indent, 0) << "the desktop";
+    EXPECT_EQ(deep[deepSelected].Caption, u"deep");
+    // Going up from the folder, each entry that leads to it is one level higher, down to the drive at 2.
+    int level = deep[deepSelected].Indent;
+    for (int i = deepSelected - 1; i >= 0 && level > 2; --i)
+        if (deep[i].Indent == level - 1) --level;
+    EXPECT_EQ(level, 2);
+    ASSERT_GE(rootSelected, 0);
+    EXPECT_EQ(root[rootSelected].Indent, 2);
+    EXPECT_EQ(root.size() + (deep[deepSelected].Indent - 2), deep.size()) << "the old chain is gone";
+}
+
+TEST_F(SkinOpenDialogTest, PicturesOfBothDialogsInEveryProgramSkinAndLanguage) {
+    WriteFile(In(u"data.sav"));
+    WriteFile(In(u"out.var"));
+    ASSERT_TRUE(cl::CreateDir(In(u"sub")));
+    for (int skin = 0; skin < testing_support::kProgramSkins; ++skin) {
+        skincore::TbsSkinData& data = testing_support::ProgramSkin(skin);
+        for (const bool inPolish : {false, true}) {
+            std::unique_ptr<PolishStrings> polish = inPolish ? std::make_unique<PolishStrings>(data) : nullptr;
+            for (const bool save : {false, true}) {
+                std::unique_ptr<TbsSkinOpenDialog> dialog =
+                    save ? std::make_unique<TbsSkinSaveDialog>() : std::make_unique<TbsSkinOpenDialog>();
+                dialog->SetSkinData(&data);
+                dialog->SetCtrlSkinData(&data);
+                dialog->Filter = u"Data files (*.sav)|*.sav|All files (*.*)|*.*";
+                dialog->FilterIndex = 2;
+                dialog->InitialDir = folder;
+                const std::string name = std::string(save ? "save" : "open") + "_dialog_" + (inPolish ? "pl" : "en") +
+                                         "_skin" + std::to_string(skin) + ".png";
+                Script script({Wait(), [name](TbsOpenDlgForm& form) {
+                                   testing_support::ParkPointer();
+                                   form.ShellBox->DropDown();
+                                   wintest::PumpUntil([] { return false; }, 100);
+                                   RECT area{}, list{};
+                                   ::GetWindowRect(form.Handle(), &area);
+                                   ::GetWindowRect(form.ShellBox->List().Handle(), &list);
+                                   ::UnionRect(&area, &area, &list);
+                                   const auto shot = testing_support::ScreenCapture::FromScreen(area);
+                                   EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_adapter", name)));
+                                   form.ShellBox->CloseUp(false);
+                                   form.SetModalResult(cl::mrCancel);
+                               }});
+                EXPECT_FALSE(dialog->Execute());
+            }
+        }
+    }
+}
