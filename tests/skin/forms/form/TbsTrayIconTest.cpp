@@ -8,11 +8,13 @@
 #include "skin/forms/form/TbsTrayIcon.h"
 
 #include "classlib/gui/graphics/TImageList.h"
+#include "classlib/gui/menus/TMenuItem.h"
 #include "classlib/gui/window/WindowProcLink.h"
 #include "classlib/gui/window/WindowSubclass.h"
 #include "classlib/sys/Clock.h"
 #include "skin/core/data/SkinMessages.h"
 #include "skin/forms/form/TbsBusinessSkinForm.h"
+#include "skin/forms/menus/TbsSkinPopupMenu.h"
 #include "tests/support/gui/WinTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -181,6 +183,25 @@ TEST_F(TrayIconTest, ClicksAreToldApartOnTheDoubleClickTime) {
     SendIconMessage(tray, WM_LBUTTONUP);
     SendIconMessage(tray, WM_LBUTTONDBLCLK);
     EXPECT_TRUE(events.empty());
+}
+
+TEST_F(TrayIconTest, DoubleClickRunsTheMenusDefaultItemUnlessTheLeftButtonOpensIt) {
+    TbsSkinPopupMenu menu;
+    std::vector<std::string> clicked;
+    for (const char* name : {"open", "restore", "quit"}) {
+        auto* item = new cl::TMenuItem();
+        item->OnClick = [&clicked, name](cl::TObject*) { clicked.push_back(name); };
+        menu.Items().Add(item);
+    }
+    menu.Items().Items(1)->SetDefault(true);
+    TbsTrayIcon tray(nullptr, &area);
+    tray.SetPopupMenu(&menu);
+    SendIconMessage(tray, WM_LBUTTONDBLCLK);
+    EXPECT_EQ(clicked, (std::vector<std::string>{"restore"}));
+    tray.SetPopupByLeftButton(true);
+    menu.SetAutoPopup(false);
+    SendIconMessage(tray, WM_LBUTTONDBLCLK);
+    EXPECT_EQ(clicked.size(), 1u);
 }
 
 TEST(TrayWindow, KeepsTheEndMessagesButPassesItsLastMessageOn) {
