@@ -6,6 +6,7 @@
 #include "classlib/text/StrUtils.h"
 #include "classlib/text/win/WideText.h"
 #include "skin/adapter/dialogs/FilePathRoutines.h"
+#include "skin/adapter/dialogs/TbsSkinFilterComboBox.h"
 #include "skin/adapter/model/DialogPaths.h"
 #include "skin/adapter/shell/TbsSkinDirectoryListBox.h"
 
@@ -52,6 +53,7 @@ TbsSkinFileListBox::TbsSkinFileListBox(cl::TComponent* owner) : TbsSkinListBox(o
 TbsSkinFileListBox::~TbsSkinFileListBox() {
     SetFileEdit(nullptr);
     SetDirList(nullptr);
+    if (filterCombo_) filterCombo_->SetFileList(nullptr);
 }
 
 char16_t TbsSkinFileListBox::Drive() const noexcept {
@@ -98,11 +100,19 @@ void TbsSkinFileListBox::SetDirList(TbsSkinDirectoryListBox* value) {
     if (dirList_) dirList_->FreeNotification(this);
 }
 
+void TbsSkinFileListBox::SetFilterCombo(TbsSkinFilterComboBox* value) {
+    if (filterCombo_ == value) return;
+    if (filterCombo_) filterCombo_->RemoveFreeNotification(this);
+    filterCombo_ = value;
+    if (filterCombo_) filterCombo_->FreeNotification(this);
+}
+
 void TbsSkinFileListBox::Notification(cl::TComponent* component, cl::TOperation operation) {
     TbsSkinListBox::Notification(component, operation);
     if (operation != cl::TOperation::opRemove) return;
     if (component == fileEdit_) fileEdit_ = nullptr;
     if (component == dirList_) dirList_ = nullptr;
+    if (component == filterCombo_) filterCombo_ = nullptr;
 }
 
 void TbsSkinFileListBox::CreateHandleDone() {

@@ -15,6 +15,7 @@ class TCustomEdit;
 namespace skinadapter {
 
 class TbsSkinDirectoryListBox;
+class TbsSkinFilterComboBox;
 
 class TbsSkinFileListBox : public skincontrols::TbsSkinListBox {
     CL_CLASS(TbsSkinFileListBox, skincontrols::TbsSkinListBox)
@@ -36,6 +37,9 @@ public:
     TbsSkinDirectoryListBox* DirList() const noexcept { return dirList_; }
     // Called by the folder list when it links itself.
     void SetDirList(TbsSkinDirectoryListBox* value);
+    TbsSkinFilterComboBox* FilterCombo() const noexcept { return filterCombo_; }
+    // Called by the filter box when it links itself.
+    void SetFilterCombo(TbsSkinFilterComboBox* value);
 
     // Re-reads the folder.
     void Update();
@@ -63,6 +67,7 @@ private:
     TbsFileType fileType_{bsftNormal};
     cl::TCustomEdit* fileEdit_ = nullptr; // not owned
     TbsSkinDirectoryListBox* dirList_ = nullptr; // not owned
+    TbsSkinFilterComboBox* filterCombo_ = nullptr; // not owned
     int lastSel_ = -1;
 };
 

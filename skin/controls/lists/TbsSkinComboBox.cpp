@@ -154,7 +154,7 @@ void TbsSkinComboBox::SetItemIndex(int index) {
     if (now >= 0) text_ = Items().Get(now);
     Invalidate();
     Fire(OnClick);
-    Fire(OnChange);
+    Change();
 }
 
 void TbsSkinComboBox::SetDropDownCount(int value) {
@@ -191,7 +191,7 @@ void TbsSkinComboBox::CloseUp(bool take) {
         text_ = Items().Get(index);
         Invalidate();
         Fire(OnClick);
-        Fire(OnChange);
+        Change();
     }
     if (!take) list_->SetItemIndex(oldItemIndex_);
     dropDown_ = false;

@@ -9,6 +9,7 @@
 
 #include "classlib/core/Exception.h"
 #include "classlib/gui/stdctrls/TEdit.h"
+#include "skin/adapter/dialogs/TbsSkinFilterComboBox.h"
 #include "skin/controls/labels/TbsSkinStdLabel.h"
 #include "tests/skin/adapter/shell/TempFolderTree.h"
 #include "tests/support/TestSupport.h"
@@ -131,6 +132,23 @@ TEST_F(FileListControlsTest, TypedWildCardSetsTheMaskAndAHiddenFileSwitchesIt) {
     // A folder typed in brackets is entered, the mask kept.
     files->ApplyFilePath(u"[Wave a]");
     EXPECT_TRUE(cl::AnsiSameText(files->Directory(), tree.Path(u"data\\survey\\Wave a")));
+}
+
+TEST_F(FileListControlsTest, FilterBoxGivesItsSelectedMaskToTheFileList) {
+    auto* filter = new TbsSkinFilterComboBox(form.get());
+    filter->SetParent(form.get());
+    filter->SetBounds(10, 250, 200, 22);
+    filter->HandleNeeded();
+    files->SetDirectory(tree.Path(u"data\\survey"));
+    filter->SetFileList(files);
+    filter->SetFilter(u"Data files|*.sav|Text files|*.txt|Everything|*.sav;*.txt;*.dat");
+    EXPECT_EQ(files->Mask(), u"*.sav");
+    EXPECT_EQ(ItemsOf(files->Items()), (std::vector<ustring>{u"one.sav"}));
+    filter->SetItemIndex(1);
+    EXPECT_EQ(ItemsOf(files->Items()), (std::vector<ustring>{u"two.txt"}));
+    EXPECT_EQ(files->FilterCombo(), filter);
+    delete filter;
+    EXPECT_EQ(files->FilterCombo(), nullptr);
 }
 
 TEST_F(FileListControlsTest, ChainCarriesAFolderFromListToFilesEditAndLabel) {
