@@ -42,6 +42,19 @@ std::vector<ShellItemIdList> AncestorChain(PCIDLIST_ABSOLUTE id) {
     return chain;
 }
 
+// The item renamed in its folder; empty when the shell refused the name.
+ShellItemIdList RenamedShellItem(PCIDLIST_ABSOLUTE id, const cl::ustring& name, HWND owner) {
+    ComRef<IShellFolder> parent;
+    PCUITEMID_CHILD child = nullptr;
+    if (FAILED(::SHBindToParent(id, IID_IShellFolder, parent.PutVoid(), &child)) || !parent) return {};
+    PITEMID_CHILD renamed = nullptr;
+    if (FAILED(parent->SetNameOf(owner, child, cl::WideText(name), SHGDN_INFOLDER, &renamed)) || !renamed) return {};
+    const ShellItemIdList parentId = ParentItemIdList(id);
+    ShellItemIdList result(::ILCombine(parentId.Get(), renamed));
+    ::CoTaskMemFree(renamed);
+    return result;
+}
+
 } // namespace
 
 SHCONTF ShellContentFlags(TShellObjectTypes types) noexcept {
@@ -325,6 +338,23 @@ void TbsSkinShellTreeView::Refresh(cl::TTreeNode* node) {
     EndUpdate();
     if (selected)
         if (cl::TTreeNode* again = FindNodeById(GetFirstNode(), selected.Get())) SetSelected(again);
+}
+
+// --- renaming in place
+
+void TbsSkinShellTreeView::Edit(cl::TTreeNode* node, cl::ustring& text) {
+    TbsSkinCustomTreeView::Edit(node, text);
+    ShellNode* folder = NodeData(node);
+    if (text.empty() || !folder) return;
+    ShellItemIdList renamed = RenamedShellItem(folder->Id.Get(), text, Handle());
+    if (!renamed) {
+        text = node->Text();
+        return;
+    }
+    folder->Id = std::move(renamed);
+    folder->Path = ShellFileSystemPath(folder->Id.Get());
+    node->SetText(text);
+    if (cl::TTreeNode* parent = node->Parent()) Refresh(parent);
 }
 
 // --- shell commands

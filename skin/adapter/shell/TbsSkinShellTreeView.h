@@ -87,6 +87,9 @@ protected:
     bool CanExpand(cl::TTreeNode* node) override;
     void Change(cl::TTreeNode* node) override;
     void Deletion(cl::TTreeNode* node) override;
+    // The end of renaming in place: the shell renames the item first; a
+    // refused name keeps the old text. A parent node is read again.
+    void Edit(cl::TTreeNode* node, cl::ustring& text) override;
     void Notification(cl::TComponent* component, cl::TOperation operation) override;
 
 private:

@@ -39,6 +39,7 @@ cl::TTreeNode* ChildNamed(cl::TTreeNode* node, const ustring& name) {
 class ShellTree : public TbsSkinShellTreeView {
 public:
     using TbsSkinShellTreeView::CanExpand;
+    using TbsSkinShellTreeView::Edit;
     using TbsSkinShellTreeView::TbsSkinShellTreeView;
 };
 
@@ -141,6 +142,29 @@ TEST_F(ShellTreeViewTest, DeletedItemsNodeGoesAndAnExistingFoldersStays) {
     cl::TTreeNode* b = ChildNamed(ChildNamed(view->GetFirstNode(), u"a"), u"b");
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(ChildNamed(b, u"c"), nullptr);
+}
+
+TEST_F(ShellTreeViewTest, RenamingInPlaceRenamesTheFolderAndReadsTheParentAgain) {
+    RootAtTree();
+    cl::TTreeNode* empty = ChildNamed(view->GetFirstNode(), u"empty");
+    ASSERT_NE(empty, nullptr);
+    ustring name = u"renamed";
+    view->Edit(empty, name);
+    EXPECT_TRUE(cl::DirectoryExists(tree.Path(u"renamed")));
+    EXPECT_FALSE(cl::DirectoryExists(tree.Path(u"empty")));
+    cl::TTreeNode* renamed = ChildNamed(view->GetFirstNode(), u"renamed");
+    ASSERT_NE(renamed, nullptr);
+    EXPECT_TRUE(cl::AnsiSameText(view->NodeFolder(renamed)->Path, tree.Path(u"renamed")));
+    EXPECT_EQ(ChildNamed(view->GetFirstNode(), u"empty"), nullptr);
+    // The root node has no parent to read again; its folder still gets the name.
+    const ustring rootName = cl::ExtractFileName(tree.Root());
+    ustring moved = rootName + u" moved";
+    view->Edit(view->GetFirstNode(), moved);
+    EXPECT_TRUE(cl::DirectoryExists(tree.Root() + u" moved"));
+    EXPECT_EQ(view->GetFirstNode()->Text(), moved);
+    ustring back = rootName;
+    view->Edit(view->GetFirstNode(), back);
+    EXPECT_TRUE(cl::DirectoryExists(tree.Root()));
 }
 
 TEST_F(ShellTreeViewTest, RefusedRootKeepsTheOldRootAndItsNodes) {
