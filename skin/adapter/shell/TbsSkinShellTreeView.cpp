@@ -1,8 +1,10 @@
 #include "skin/adapter/shell/TbsSkinShellTreeView.h"
 
 #include "classlib/core/Exception.h"
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/win/WideText.h"
+#include "skin/adapter/dialogs/TbsSkinShellComboBox.h"
 #include "skin/adapter/dialogs/TbsSkinShellListBox.h"
 #include "skin/adapter/shell/ShellFolders.h"
 #include "skin/adapter/shell/TbsShellChangeNotifier.h"
@@ -89,6 +91,7 @@ TbsSkinShellTreeView::TbsSkinShellTreeView(cl::TComponent* owner) : TbsSkinCusto
 TbsSkinShellTreeView::~TbsSkinShellTreeView() {
     notifier_.reset();
     SetShellListView(nullptr);
+    SetShellComboBox(nullptr);
     Clear();
 }
 
@@ -113,7 +116,7 @@ void TbsSkinShellTreeView::SetObjectTypes(TShellObjectTypes value) {
 
 void TbsSkinShellTreeView::SetUseShellImages(bool value) {
     useShellImages_ = value;
-    SetImages(value && systemImages_.HandleAllocated() ? &systemImages_ : nullptr);
+    ApplyImageChoice();
 }
 
 void TbsSkinShellTreeView::SetShellListView(TbsSkinShellListBox* value) {
@@ -125,9 +128,40 @@ void TbsSkinShellTreeView::SetShellListView(TbsSkinShellListBox* value) {
     FollowInList(Selected());
 }
 
+void TbsSkinShellTreeView::SetShellComboBox(TbsSkinShellComboBox* value) {
+    if (comboBox_ == value) return;
+    if (comboBox_) comboBox_->RemoveFreeNotification(this);
+    comboBox_ = value;
+    if (!comboBox_) return;
+    comboBox_->FreeNotification(this);
+    FollowInList(Selected());
+}
+
 void TbsSkinShellTreeView::Notification(cl::TComponent* component, cl::TOperation operation) {
     TbsSkinCustomTreeView::Notification(component, operation);
-    if (operation == cl::TOperation::opRemove && component == listView_) listView_ = nullptr;
+    if (operation != cl::TOperation::opRemove) return;
+    if (component == listView_) listView_ = nullptr;
+    if (component == comboBox_) comboBox_ = nullptr;
+}
+
+void TbsSkinShellTreeView::WndProc(cl::TMessage& message) {
+    if (message.Msg == TVM_SETIMAGELIST && message.WParam == TVSIL_NORMAL && !imageListChanging_) {
+        ApplyImageChoice();
+        message.Result = 0;
+        return;
+    }
+    TbsSkinCustomTreeView::WndProc(message);
+}
+
+// Once, guarded: the lists given here come back through WndProc.
+void TbsSkinShellTreeView::ApplyImageChoice() {
+    if (imageListChanging_) return;
+    imageListChanging_ = true;
+    const auto done = cl::MakeScopeGuard([this] { imageListChanging_ = false; });
+    cl::TCustomImageList* choice = useShellImages_ && systemImages_.HandleAllocated() ? &systemImages_ : nullptr;
+    SetImages(nullptr);
+    SetImages(choice);
+    if (!choice && HandleAllocated()) ::SendMessageW(Handle(), TVM_SETIMAGELIST, TVSIL_NORMAL, 0);
 }
 
 cl::ustring TbsSkinShellTreeView::Path() {
@@ -300,13 +334,15 @@ void TbsSkinShellTreeView::Change(cl::TTreeNode* node) {
 }
 
 void TbsSkinShellTreeView::FollowInList(cl::TTreeNode* node) {
-    if (!listView_ || !node) return;
+    if ((!listView_ && !comboBox_) || !node) return;
     // A file node shows its own folder.
     cl::TTreeNode* folderNode = node;
     if (const ShellNode* folder = NodeData(node); folder && !folder->IsFolder && node->Parent())
         folderNode = node->Parent();
     const ShellNode* folder = NodeData(folderNode);
-    if (folder && !SameShellItem(listView_->Folder(), folder->Id.Get())) listView_->GoToFolder(folder->Id.Get());
+    if (!folder) return;
+    if (comboBox_) comboBox_->FollowFolder(folder->Id.Get());
+    if (listView_ && !SameShellItem(listView_->Folder(), folder->Id.Get())) listView_->GoToFolder(folder->Id.Get());
 }
 
 void TbsSkinShellTreeView::ExpandMyComputer() {

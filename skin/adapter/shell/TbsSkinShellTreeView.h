@@ -17,6 +17,7 @@
 
 namespace skinadapter {
 
+class TbsSkinShellComboBox;
 class TbsSkinShellListBox;
 class TbsShellChangeNotifier;
 
@@ -63,6 +64,11 @@ public:
     TbsSkinShellListBox* ShellListView() const noexcept { return listView_; }
     // The list follows the selected folder; not owned.
     void SetShellListView(TbsSkinShellListBox* value);
+    TbsSkinShellComboBox* ShellComboBox() const noexcept { return comboBox_; }
+    // The look-in box shows the selected folder's chain; not owned. What the
+    // user picks there reaches the box's OnFolderChosen, whose owner may
+    // call SelectItemIdList.
+    void SetShellComboBox(TbsSkinShellComboBox* value);
 
     // Asked for each new node; canAdd false drops it.
     std::function<void(cl::TObject* sender, const ShellNode& folder, bool& canAdd)> OnAddFolder;
@@ -91,6 +97,9 @@ protected:
     // refused name keeps the old text. A parent node is read again.
     void Edit(cl::TTreeNode* node, cl::ustring& text) override;
     void Notification(cl::TComponent* component, cl::TOperation operation) override;
+    // Any image list given to the window is answered with the tree's own
+    // choice (the Images list, the system's small icons, or none).
+    void WndProc(cl::TMessage& message) override;
 
 private:
     void BuildRootNode();
@@ -103,6 +112,7 @@ private:
     void FollowInList(cl::TTreeNode* node);
     void RefreshSelectedNode();
     void MakeNotifier();
+    void ApplyImageChoice();
 
     cl::ustring root_ = kDesktopRoot;
     TShellObjectTypes objectTypes_{otFolders};
@@ -110,6 +120,8 @@ private:
     bool useShellImages_ = true;
     bool updating_ = false;
     TbsSkinShellListBox* listView_ = nullptr; // not owned
+    TbsSkinShellComboBox* comboBox_ = nullptr; // not owned
+    bool imageListChanging_ = false;
     std::unique_ptr<TbsShellChangeNotifier> notifier_;
     cl::TImageList systemImages_; // shares the system's small icons
 };

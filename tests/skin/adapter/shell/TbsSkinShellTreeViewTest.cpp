@@ -10,6 +10,7 @@
 #include "classlib/gui/ole/OleInitializer.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/StrUtils.h"
+#include "skin/adapter/dialogs/TbsSkinShellComboBox.h"
 #include "skin/adapter/dialogs/TbsSkinShellListBox.h"
 #include "skin/adapter/shell/ShellFolders.h"
 #include "tests/skin/adapter/shell/TempFolderTree.h"
@@ -127,6 +128,30 @@ TEST_F(ShellTreeViewTest, SelectedFileNodeMovesTheLinkedListToItsFolder) {
     EXPECT_FALSE(file->HasChildren());
     delete list;
     EXPECT_EQ(view->ShellListView(), nullptr);
+}
+
+TEST_F(ShellTreeViewTest, LookInBoxShowsTheSelectedFoldersChain) {
+    auto* box = new TbsSkinShellComboBox(form.get());
+    box->SetParent(form.get());
+    box->SetBounds(10, 275, 200, 22);
+    box->HandleNeeded();
+    RootAtTree();
+    view->SetShellComboBox(box);
+    view->SetPath(tree.Path(u"a\\b"));
+    ASSERT_NE(box->SelectedFolder(), nullptr);
+    EXPECT_TRUE(SameShellItem(box->SelectedFolder(), view->SelectedFolder()->Id.Get()));
+    delete box;
+    EXPECT_EQ(view->ShellComboBox(), nullptr);
+}
+
+TEST_F(ShellTreeViewTest, AnyImageListGivenToTheWindowIsAnsweredWithTheSystemIcons) {
+    RootAtTree();
+    const LRESULT system = ::SendMessageW(view->Handle(), TVM_GETIMAGELIST, TVSIL_NORMAL, 0);
+    ASSERT_NE(system, 0);
+    ::SendMessageW(view->Handle(), TVM_SETIMAGELIST, TVSIL_NORMAL, 0);
+    EXPECT_EQ(::SendMessageW(view->Handle(), TVM_GETIMAGELIST, TVSIL_NORMAL, 0), system);
+    view->SetUseShellImages(false);
+    EXPECT_EQ(::SendMessageW(view->Handle(), TVM_GETIMAGELIST, TVSIL_NORMAL, 0), 0);
 }
 
 TEST_F(ShellTreeViewTest, DeletedItemsNodeGoesAndAnExistingFoldersStays) {
