@@ -112,6 +112,18 @@ void TbsTrayIcon::Notification(cl::TComponent* component, cl::TOperation operati
     if (component == iconList_) iconList_ = nullptr;
 }
 
+void TbsTrayIcon::Loaded() {
+    cl::TComponent::Loaded();
+    bool show = iconVisible_;
+    if (OwnerForm() && minimizedOnStart_ && cl::Application) {
+        show = true;
+        minimizeToTray_ = true;
+        cl::Application->SetShowMainForm(false);
+    }
+    ModifyIcon();
+    if (show) ShowIcon();
+}
+
 // --- the icon in the notification area
 
 void TbsTrayIcon::SetIcon(HICON icon) {

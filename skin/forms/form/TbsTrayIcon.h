@@ -79,6 +79,10 @@ public:
     void SetPopupMenu(TbsSkinPopupMenu* value); // not owned
     bool PopupByLeftButton() const noexcept { return popupByLeftButton_; }
     void SetPopupByLeftButton(bool value) noexcept { popupByLeftButton_ = value; }
+    // Start with the main form hidden in the notification area (applied when
+    // the owner form has been loaded).
+    bool MinimizedOnStart() const noexcept { return minimizedOnStart_; }
+    void SetMinimizedOnStart(bool value) noexcept { minimizedOnStart_ = value; }
     bool MinimizeToTray() const noexcept { return minimizeToTray_; }
     void SetMinimizeToTray(bool value) override { minimizeToTray_ = value; }
 
@@ -111,6 +115,8 @@ public:
     TMouseEvent OnMouseDown;
     TMouseEvent OnMouseUp;
     TMouseMoveEvent OnMouseMove;
+
+    void Loaded() override;
 
 protected:
     void Notification(cl::TComponent* component, cl::TOperation operation) override;
@@ -146,6 +152,7 @@ private:
     TbsSkinPopupMenu* popupMenu_ = nullptr; // not owned
     bool popupByLeftButton_ = false;
     bool minimizeToTray_ = true;
+    bool minimizedOnStart_ = false;
     skinframe::TrayClicks clicks_;
     cl::TCustomImageList* iconList_ = nullptr; // not owned
     int iconIndex_ = 0;

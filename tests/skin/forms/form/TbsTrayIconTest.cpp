@@ -204,6 +204,20 @@ TEST_F(TrayIconTest, DoubleClickRunsTheMenusDefaultItemUnlessTheLeftButtonOpensI
     EXPECT_EQ(clicked.size(), 1u);
 }
 
+TEST_F(TrayIconTest, MinimizedOnStartShowsTheIconInsteadOfTheMainForm) {
+    wintest::FormPtr form{wintest::MakeShownForm(200, 100)};
+    auto* tray = new TbsTrayIcon(form.get(), &area);
+    tray->SetMinimizeToTray(false);
+    tray->SetMinimizedOnStart(true);
+    const bool oldShowMainForm = wintest::App().ShowMainForm();
+    tray->Loaded();
+    EXPECT_FALSE(wintest::App().ShowMainForm());
+    EXPECT_TRUE(tray->MinimizeToTray());
+    EXPECT_TRUE(tray->IconVisible());
+    EXPECT_EQ(area.Messages(), (std::vector<DWORD>{NIM_ADD}));
+    wintest::App().SetShowMainForm(oldShowMainForm);
+}
+
 TEST(TrayWindow, KeepsTheEndMessagesButPassesItsLastMessageOn) {
     struct Case {
         UINT msg;
