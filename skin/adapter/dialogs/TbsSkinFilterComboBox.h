@@ -10,6 +10,8 @@
 
 namespace skinadapter {
 
+class TbsSkinFileListBox;
+
 class TbsSkinFilterComboBox : public skincontrols::TbsSkinComboBox {
     CL_CLASS(TbsSkinFilterComboBox, skincontrols::TbsSkinComboBox)
 public:
@@ -22,12 +24,21 @@ public:
     // The selected entry's mask; without a selection the last entry is
     // selected first; "*.*" when there are no entries.
     cl::ustring Mask();
+    // A file list that takes the selected entry's mask (not owned); cleared
+    // when the list goes.
+    TbsSkinFileListBox* FileList() const noexcept { return fileList_; }
+    void SetFileList(TbsSkinFileListBox* value);
+
+protected:
+    void Change() override;
+    void Notification(cl::TComponent* component, cl::TOperation operation) override;
 
 private:
     void RebuildEntries();
 
     cl::ustring filter_;
     std::vector<FilterEntry> entries_;
+    TbsSkinFileListBox* fileList_ = nullptr; // not owned
 };
 
 } // namespace skinadapter

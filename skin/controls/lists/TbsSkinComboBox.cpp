@@ -166,7 +166,7 @@ void TbsSkinComboBox::SetItemIndex(int index) {
     if (now >= 0) text_ = Items().Get(now);
     Invalidate();
     Fire(OnClick);
-    Fire(OnChange);
+    Change();
 }
 
 void TbsSkinComboBox::SetDropDownCount(int value) {
@@ -209,7 +209,7 @@ void TbsSkinComboBox::CloseUp(bool take) {
         text_ = Items().Get(index);
         Invalidate();
         Fire(OnClick);
-        Fire(OnChange);
+        Change();
     }
     if (!take) list_->SetItemIndex(oldItemIndex_);
     dropDown_ = false;

@@ -98,6 +98,9 @@ protected:
     void MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
     void KeyDown(WORD& key, cl::TShiftState shift) override;
     void KeyPress(char16_t& key) override;
+    // The chosen item changed: fires OnChange; a descendant may pass the
+    // change on first.
+    virtual void Change() { Fire(OnChange); }
 
 private:
     ComboFace Face();

@@ -409,6 +409,7 @@ void TbsSkinListBox::DrawListItem(cl::TCanvas& canvas, int index, const cl::TRec
         ComposeDefaultListItem(item, face, list_->Font());
     else
         ComposeSkinListItem(item, *e, *picture, look, face, DefaultFont(), UseSkinFont());
+    if (OnDrawItemGlyph) OnDrawItemGlyph(index, item.Canvas(), face);
     item.Draw(canvas, rect.Left, rect.Top);
 }
 

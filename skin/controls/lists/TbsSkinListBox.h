@@ -143,6 +143,9 @@ public:
     skinmodel::CaptionButtons CaptionButtonRects() const noexcept;
     // When set, a click on the button fires it instead of moving the item;
     // the up and down buttons then do not repeat.
+    // Draws a picture onto a composed row (the row in the picture's own
+    // coordinates), in the room ItemIndent left.
+    std::function<void(int index, cl::TCanvas& canvas, const ListItemFace& face)> OnDrawItemGlyph;
     cl::TNotifyEvent OnUpButtonClick;
     cl::TNotifyEvent OnDownButtonClick;
     cl::TNotifyEvent OnCheckButtonClick;

@@ -1,0 +1,59 @@
+// The change watcher's worker: waits on the platform's change notification of
+// one folder and hands every reported change to the user-interface thread,
+// waiting until it has been handled. New options wake the worker, which then
+// reopens the watch itself under the watcher lock, so no handle it waits on is
+// ever closed under it. The destructor stops and joins the worker.
+#pragma once
+
+#include "classlib/core/Types.h"
+#include "classlib/gui/handles/UniqueHandle.h"
+#include "classlib/gui/window/Synchronizer.h"
+#include "classlib/sys/Thread.h"
+
+#include <windows.h>
+
+#include <functional>
+
+namespace skinadapter {
+
+struct ChangeNotificationCloser {
+    static void Close(HANDLE handle) noexcept { ::FindCloseChangeNotification(handle); }
+};
+struct KernelHandleCloser {
+    static void Close(HANDLE handle) noexcept { ::CloseHandle(handle); }
+};
+
+class TbsShellChangeThread : public cl::Thread {
+public:
+    using TThreadMethod = std::function<void()>;
+
+    // Make on the user-interface thread: changeEvent runs there.
+    explicit TbsShellChangeThread(TThreadMethod changeEvent);
+    ~TbsShellChangeThread() override;
+
+    // User-interface thread: the watch to use from the worker's next turn.
+    void SetDirectoryOptions(const cl::ustring& directory, bool watchSubTree, DWORD notifyOptionFlags);
+    void SetChangeEvent(TThreadMethod changeEvent);
+    // Asks the worker to end and wakes it; drops a change not yet delivered.
+    void Stop() noexcept;
+
+protected:
+    void Execute() override;
+
+private:
+    void OpenWatch();
+    void ApplyChangedOptions();
+    void DeliverChange();
+
+    cl::UniqueHandle<HANDLE, KernelHandleCloser> wake_;
+    cl::UniqueHandle<HANDLE, ChangeNotificationCloser> waitHandle_; // worker only
+    cl::Synchronizer synchronizer_;
+    TThreadMethod changeEvent_; // user-interface thread only
+    // Guarded by the watcher lock.
+    cl::ustring directory_;
+    bool watchSubTree_ = true;
+    DWORD notifyOptionFlags_ = 0;
+    bool waitChanged_ = false;
+};
+
+} // namespace skinadapter

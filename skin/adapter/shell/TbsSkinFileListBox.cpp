@@ -1,0 +1,207 @@
+#include "skin/adapter/shell/TbsSkinFileListBox.h"
+
+#include "classlib/core/Exception.h"
+#include "classlib/gui/stdctrls/TCustomEdit.h"
+#include "classlib/io/Paths.h"
+#include "classlib/text/StrUtils.h"
+#include "classlib/text/win/WideText.h"
+#include "skin/adapter/dialogs/FilePathRoutines.h"
+#include "skin/adapter/dialogs/TbsSkinFilterComboBox.h"
+#include "skin/adapter/model/DialogPaths.h"
+#include "skin/adapter/shell/TbsSkinDirectoryListBox.h"
+
+#include <windows.h>
+
+namespace skinadapter {
+
+namespace {
+
+// The ";"-separated parts of a mask text.
+std::vector<cl::ustring> MaskParts(const cl::ustring& mask) {
+    std::vector<cl::ustring> parts;
+    std::size_t start = 0;
+    while (start <= mask.size()) {
+        const std::size_t end = mask.find(u';', start);
+        cl::ustring part = mask.substr(start, end == cl::ustring::npos ? cl::ustring::npos : end - start);
+        if (!part.empty()) parts.push_back(std::move(part));
+        if (end == cl::ustring::npos) break;
+        start = end + 1;
+    }
+    return parts;
+}
+
+cl::ustring ExistingFolder(const cl::ustring& base, const cl::ustring& value) {
+    const TypedTarget target = ResolveTypedText(base, value, [](cl::ustring_view p) { return IsExistingDirectory(p); });
+    if (target.Kind != TypedKind::Folder) throw cl::EInOutError(u"Folder not found: \"" + value + u"\"");
+    cl::ustring folder = target.Path;
+    if (folder.size() > 3 && folder.back() == u'\\') folder.pop_back();
+    if (folder.size() == 2 && folder[1] == u':') folder += u'\\';
+    return folder;
+}
+
+} // namespace
+
+TbsSkinFileListBox::TbsSkinFileListBox(cl::TComponent* owner) : TbsSkinListBox(owner) {
+    directory_ = cl::GetCurrentDir();
+    ListBox().SetSorted(true);
+    SetBounds(Left(), Top(), 145, Height());
+    ListBox().OnClick = [this](cl::TObject*) {
+        if (ListBox().ItemIndex() != lastSel_) FileChanged();
+    };
+}
+
+TbsSkinFileListBox::~TbsSkinFileListBox() {
+    SetFileEdit(nullptr);
+    SetDirList(nullptr);
+    if (filterCombo_) filterCombo_->SetFileList(nullptr);
+}
+
+char16_t TbsSkinFileListBox::Drive() const noexcept {
+    return directory_.size() > 1 && directory_[1] == u':' ? directory_[0] : u'\0';
+}
+
+void TbsSkinFileListBox::SetDirectory(const cl::ustring& folder) {
+    EnterDirectory(folder);
+}
+
+void TbsSkinFileListBox::EnterDirectory(const cl::ustring& folder) {
+    if (folder.empty()) return;
+    const cl::ustring entered = ExistingFolder(directory_, folder);
+    if (cl::AnsiSameText(entered, directory_)) return;
+    directory_ = entered;
+    BuildFileList();
+}
+
+void TbsSkinFileListBox::SetMask(const cl::ustring& value) {
+    if (value == mask_) return;
+    mask_ = value;
+    BuildFileList();
+}
+
+void TbsSkinFileListBox::SetFileType(TbsFileType value) {
+    if (value == fileType_) return;
+    fileType_ = value;
+    BuildFileList();
+}
+
+void TbsSkinFileListBox::SetFileEdit(cl::TCustomEdit* value) {
+    if (fileEdit_ == value) return;
+    if (fileEdit_) fileEdit_->RemoveFreeNotification(this);
+    fileEdit_ = value;
+    if (!fileEdit_) return;
+    fileEdit_->FreeNotification(this);
+    ShowInEdit();
+}
+
+void TbsSkinFileListBox::SetDirList(TbsSkinDirectoryListBox* value) {
+    if (dirList_ == value) return;
+    if (dirList_) dirList_->RemoveFreeNotification(this);
+    dirList_ = value;
+    if (dirList_) dirList_->FreeNotification(this);
+}
+
+void TbsSkinFileListBox::SetFilterCombo(TbsSkinFilterComboBox* value) {
+    if (filterCombo_ == value) return;
+    if (filterCombo_) filterCombo_->RemoveFreeNotification(this);
+    filterCombo_ = value;
+    if (filterCombo_) filterCombo_->FreeNotification(this);
+}
+
+void TbsSkinFileListBox::Notification(cl::TComponent* component, cl::TOperation operation) {
+    TbsSkinListBox::Notification(component, operation);
+    if (operation != cl::TOperation::opRemove) return;
+    if (component == fileEdit_) fileEdit_ = nullptr;
+    if (component == dirList_) dirList_ = nullptr;
+    if (component == filterCombo_) filterCombo_ = nullptr;
+}
+
+void TbsSkinFileListBox::CreateHandleDone() {
+    TbsSkinListBox::CreateHandleDone();
+    BuildFileList();
+}
+
+void TbsSkinFileListBox::Update() {
+    BuildFileList();
+}
+
+void TbsSkinFileListBox::BuildFileList() {
+    if (!ListBox().HandleAllocated()) return;
+    if (!IsExistingDirectory(directory_)) throw cl::EInOutError(u"Folder not found: \"" + directory_ + u"\"");
+    cl::TItemStrings& items = Items();
+    items.Clear();
+    for (const cl::ustring& part : MaskParts(mask_)) {
+        WIN32_FIND_DATAW data{};
+        const HANDLE find = ::FindFirstFileW(cl::WidePath(AppendPathName(directory_, part)).c_str(), &data);
+        if (find == INVALID_HANDLE_VALUE) continue;
+        do {
+            const cl::ustring text = FileListEntryText(cl::FromWide(data.cFileName), data.dwFileAttributes, fileType_);
+            if (!text.empty() && items.IndexOf(text) < 0) items.Add(text);
+        } while (::FindNextFileW(find, &data));
+        ::FindClose(find);
+    }
+    FileChanged();
+}
+
+void TbsSkinFileListBox::FileChanged() {
+    lastSel_ = ListBox().ItemIndex();
+    ShowInEdit();
+    if (OnChange) OnChange(this);
+}
+
+void TbsSkinFileListBox::ShowInEdit() {
+    if (!fileEdit_) return;
+    const int index = ListBox().HandleAllocated() ? ListBox().ItemIndex() : -1;
+    fileEdit_->SetText(index >= 0 ? Items().Get(index) : mask_);
+    if (fileEdit_->HandleAllocated()) fileEdit_->SelectAll();
+}
+
+cl::ustring TbsSkinFileListBox::SelectedFilePath() {
+    const int index = ListBox().HandleAllocated() ? ListBox().ItemIndex() : -1;
+    return index >= 0 ? AppendPathName(directory_, Items().Get(index)) : cl::ustring();
+}
+
+void TbsSkinFileListBox::SelectFileName(const cl::ustring& name) {
+    const int index = ListBox().ItemIndex();
+    if (index >= 0 && cl::AnsiSameText(Items().Get(index), name)) return;
+    for (int i = 0; i < Items().Count(); ++i) {
+        if (!cl::AnsiSameText(Items().Get(i), name)) continue;
+        ListBox().SetItemIndex(i);
+        FileChanged();
+        return;
+    }
+}
+
+void TbsSkinFileListBox::ApplyFilePath(const cl::ustring& editText) {
+    if (editText.empty() || cl::AnsiSameText(editText, SelectedFilePath())) return;
+    const EditedPath parts = SplitEditedPath(editText);
+    // A typed folder name without a wild card is entered like a folder part.
+    cl::ustring folderPart = parts.FolderPart;
+    cl::ustring filePart = parts.FilePart;
+    if (!filePart.empty() && !HasWildCard(filePart)) {
+        const cl::ustring typed = folderPart.empty() ? filePart : AppendPathName(folderPart, filePart);
+        const cl::ustring full = IsRootedPath(typed) ? typed : AppendPathName(directory_, typed);
+        if (IsExistingDirectory(full)) {
+            folderPart = typed;
+            filePart.clear();
+        }
+    }
+    if (!folderPart.empty()) {
+        if (dirList_)
+            dirList_->SetDirectory(IsRootedPath(folderPart) ? folderPart : AppendPathName(directory_, folderPart));
+        else
+            EnterDirectory(folderPart);
+    }
+    if (filePart.empty()) return;
+    if (HasWildCard(filePart)) {
+        SetMask(filePart);
+        return;
+    }
+    SelectFileName(filePart);
+    // A file the mask hides: the mask becomes its name.
+    if (ListBox().ItemIndex() < 0 && cl::FileExists(AppendPathName(directory_, filePart))) {
+        SetMask(filePart);
+        SelectFileName(filePart);
+    }
+}
+
+} // namespace skinadapter

@@ -1,0 +1,417 @@
+#include "skin/adapter/shell/TbsSkinShellTreeView.h"
+
+#include "classlib/core/Exception.h"
+#include "classlib/core/ScopeGuard.h"
+#include "classlib/io/Paths.h"
+#include "classlib/text/win/WideText.h"
+#include "skin/adapter/dialogs/TbsSkinShellComboBox.h"
+#include "skin/adapter/dialogs/TbsSkinShellListBox.h"
+#include "skin/adapter/shell/ShellFolders.h"
+#include "skin/adapter/shell/TbsShellChangeNotifier.h"
+
+#include <shellapi.h>
+#include <shlobj.h>
+
+#include <vector>
+
+namespace skinadapter {
+
+namespace {
+
+ShellNode* NodeData(cl::TTreeNode* node) noexcept {
+    return node ? static_cast<ShellNode*>(node->Data()) : nullptr;
+}
+
+int SystemIconIndex(PCIDLIST_ABSOLUTE id, UINT extra) {
+    SHFILEINFOW info{};
+    if (!::SHGetFileInfoW(reinterpret_cast<LPCWSTR>(id), 0, &info, sizeof(info),
+                          SHGFI_PIDL | SHGFI_SYSICONINDEX | SHGFI_SMALLICON | extra))
+        return -1;
+    return info.iIcon;
+}
+
+// The ancestors of id, from the desktop down to its parent.
+std::vector<ShellItemIdList> AncestorChain(PCIDLIST_ABSOLUTE id) {
+    std::vector<ShellItemIdList> chain;
+    ShellItemIdList parent = ParentItemIdList(id);
+    while (!SameShellItem(parent.Get(), id)) {
+        ShellItemIdList next = ParentItemIdList(parent.Get());
+        const bool atDesktop = SameShellItem(next.Get(), parent.Get());
+        chain.insert(chain.begin(), std::move(parent));
+        if (atDesktop) break;
+        parent = std::move(next);
+    }
+    return chain;
+}
+
+// The item renamed in its folder; empty when the shell refused the name.
+ShellItemIdList RenamedShellItem(PCIDLIST_ABSOLUTE id, const cl::ustring& name, HWND owner) {
+    ComRef<IShellFolder> parent;
+    PCUITEMID_CHILD child = nullptr;
+    if (FAILED(::SHBindToParent(id, IID_IShellFolder, parent.PutVoid(), &child)) || !parent) return {};
+    PITEMID_CHILD renamed = nullptr;
+    if (FAILED(parent->SetNameOf(owner, child, cl::WideText(name), SHGDN_INFOLDER, &renamed)) || !renamed) return {};
+    const ShellItemIdList parentId = ParentItemIdList(id);
+    ShellItemIdList result(::ILCombine(parentId.Get(), renamed));
+    ::CoTaskMemFree(renamed);
+    return result;
+}
+
+} // namespace
+
+SHCONTF ShellContentFlags(TShellObjectTypes types) noexcept {
+    SHCONTF flags = 0;
+    if (types.Contains(otFolders)) flags |= SHCONTF_FOLDERS;
+    if (types.Contains(otNonFolders)) flags |= SHCONTF_NONFOLDERS;
+    if (types.Contains(otHidden)) flags |= SHCONTF_INCLUDEHIDDEN;
+    return flags;
+}
+
+void OpenWithShell(const cl::ustring& path) {
+    const cl::ustring folder = cl::ExtractFileDir(path);
+    ::ShellExecuteW(nullptr, nullptr, cl::WideText(path), nullptr, cl::WideText(folder), SW_HIDE);
+}
+
+TbsSkinShellTreeView::TbsSkinShellTreeView(cl::TComponent* owner) : TbsSkinCustomTreeView(owner) {
+    SetShowRoot(false);
+    SetRightClickSelect(true);
+    Launcher = OpenWithShell;
+    SHFILEINFOW info{};
+    const auto list = reinterpret_cast<HIMAGELIST>(
+        ::SHGetFileInfoW(L"C:\\", 0, &info, sizeof(info), SHGFI_SYSICONINDEX | SHGFI_SMALLICON));
+    if (list) {
+        ::ImageList_SetBkColor(list, CLR_NONE);
+        systemImages_.SetShareImages(true);
+        systemImages_.SetHandle(list);
+    }
+    SetUseShellImages(true);
+    notifier_ = std::make_unique<TbsShellChangeNotifier>();
+}
+
+TbsSkinShellTreeView::~TbsSkinShellTreeView() {
+    notifier_.reset();
+    SetShellListView(nullptr);
+    SetShellComboBox(nullptr);
+    Clear();
+}
+
+// --- properties
+
+void TbsSkinShellTreeView::SetRoot(const cl::ustring& value) {
+    if (cl::AnsiSameText(value, root_)) return;
+    const cl::ustring old = root_;
+    root_ = value;
+    try {
+        ApplyRootChange();
+    } catch (...) {
+        root_ = old;
+        throw;
+    }
+}
+
+void TbsSkinShellTreeView::SetObjectTypes(TShellObjectTypes value) {
+    objectTypes_ = value;
+    ApplyRootChange();
+}
+
+void TbsSkinShellTreeView::SetUseShellImages(bool value) {
+    useShellImages_ = value;
+    ApplyImageChoice();
+}
+
+void TbsSkinShellTreeView::SetShellListView(TbsSkinShellListBox* value) {
+    if (listView_ == value) return;
+    if (listView_) listView_->RemoveFreeNotification(this);
+    listView_ = value;
+    if (!listView_) return;
+    listView_->FreeNotification(this);
+    FollowInList(Selected());
+}
+
+void TbsSkinShellTreeView::SetShellComboBox(TbsSkinShellComboBox* value) {
+    if (comboBox_ == value) return;
+    if (comboBox_) comboBox_->RemoveFreeNotification(this);
+    comboBox_ = value;
+    if (!comboBox_) return;
+    comboBox_->FreeNotification(this);
+    FollowInList(Selected());
+}
+
+void TbsSkinShellTreeView::Notification(cl::TComponent* component, cl::TOperation operation) {
+    TbsSkinCustomTreeView::Notification(component, operation);
+    if (operation != cl::TOperation::opRemove) return;
+    if (component == listView_) listView_ = nullptr;
+    if (component == comboBox_) comboBox_ = nullptr;
+}
+
+void TbsSkinShellTreeView::WndProc(cl::TMessage& message) {
+    if (message.Msg == TVM_SETIMAGELIST && message.WParam == TVSIL_NORMAL && !imageListChanging_) {
+        ApplyImageChoice();
+        message.Result = 0;
+        return;
+    }
+    TbsSkinCustomTreeView::WndProc(message);
+}
+
+// Once, guarded: the lists given here come back through WndProc.
+void TbsSkinShellTreeView::ApplyImageChoice() {
+    if (imageListChanging_) return;
+    imageListChanging_ = true;
+    const auto done = cl::MakeScopeGuard([this] { imageListChanging_ = false; });
+    cl::TCustomImageList* choice = useShellImages_ && systemImages_.HandleAllocated() ? &systemImages_ : nullptr;
+    SetImages(nullptr);
+    SetImages(choice);
+    if (!choice && HandleAllocated()) ::SendMessageW(Handle(), TVM_SETIMAGELIST, TVSIL_NORMAL, 0);
+}
+
+cl::ustring TbsSkinShellTreeView::Path() {
+    const ShellNode* folder = SelectedFolder();
+    return folder ? ShellParsingName(folder->Id.Get()) : cl::ustring();
+}
+
+void TbsSkinShellTreeView::SetPath(const cl::ustring& value) {
+    ShellItemIdList id;
+    try {
+        id = ItemIdListOfPath(value);
+    } catch (const cl::Exception&) {
+        throw cl::EInvalidPath(u"Error setting path: \"" + value + u"\"");
+    }
+    SelectItemIdList(id.Get());
+    ExpandOneLevel(Selected());
+}
+
+void TbsSkinShellTreeView::SetAutoRefresh(bool value) {
+    autoRefresh_ = value;
+    notifier_.reset();
+    if (value) MakeNotifier();
+}
+
+void TbsSkinShellTreeView::MakeNotifier() {
+    const ShellNode* folder = SelectedFolder();
+    if (!folder && GetFirstNode()) folder = NodeData(GetFirstNode());
+    notifier_ = std::make_unique<TbsShellChangeNotifier>();
+    notifier_->SetWatchSubTree(false);
+    if (folder) notifier_->SetRoot(folder->Path);
+    notifier_->SetOnChange([this] { RefreshSelectedNode(); });
+}
+
+// --- nodes
+
+const ShellNode* TbsSkinShellTreeView::NodeFolder(cl::TTreeNode* node) const noexcept {
+    return NodeData(node);
+}
+
+const ShellNode* TbsSkinShellTreeView::SelectedFolder() {
+    return NodeData(Selected());
+}
+
+void TbsSkinShellTreeView::CreateHandleDone() {
+    TbsSkinCustomTreeView::CreateHandleDone();
+    if (!GetFirstNode()) BuildRootNode();
+}
+
+void TbsSkinShellTreeView::ApplyRootChange() {
+    if (updating_) return;
+    updating_ = true;
+    try {
+        BuildRootNode();
+    } catch (...) {
+        updating_ = false;
+        throw;
+    }
+    updating_ = false;
+}
+
+void TbsSkinShellTreeView::BuildRootNode() {
+    ShellItemIdList id;
+    if (cl::AnsiSameText(root_, kDesktopRoot)) {
+        id = DesktopItemIdList();
+    } else {
+        cl::ustring root = root_;
+        id = ResolveRootPath(root, root_);
+    }
+    Clear();
+    ShellItem item;
+    item.Name = ShellDisplayName(id.Get());
+    item.Path = ShellFileSystemPath(id.Get());
+    item.IsFolder = true;
+    item.Id = std::move(id);
+    cl::TTreeNode* node = AddNode(nullptr, std::move(item));
+    if (!node) return;
+    ExpandOneLevel(node);
+    SetSelected(node);
+}
+
+cl::TTreeNode* TbsSkinShellTreeView::AddNode(cl::TTreeNode* parent, ShellItem item) {
+    auto folder = std::make_unique<ShellNode>();
+    folder->Id = std::move(item.Id);
+    folder->Path = std::move(item.Path);
+    folder->IsFolder = item.IsFolder;
+    bool canAdd = true;
+    if (OnAddFolder) OnAddFolder(this, *folder, canAdd);
+    if (!canAdd) return nullptr;
+    cl::TTreeNode* node = AddChildObject(parent, item.Name, folder.get());
+    // A folder may have children; they are read when it is expanded.
+    node->SetHasChildren(folder->IsFolder);
+    folder.release();
+    SetIcons(node);
+    return node;
+}
+
+void TbsSkinShellTreeView::SetIcons(cl::TTreeNode* node) {
+    if (!useShellImages_) return;
+    const ShellNode* folder = NodeData(node);
+    const int closed = SystemIconIndex(folder->Id.Get(), 0);
+    const int open = SystemIconIndex(folder->Id.Get(), SHGFI_OPENICON);
+    node->SetImageIndex(closed);
+    node->SetSelectedIndex(open <= 0 ? closed : open);
+}
+
+void TbsSkinShellTreeView::Deletion(cl::TTreeNode* node) {
+    delete NodeData(node);
+    node->SetData(nullptr);
+    TbsSkinCustomTreeView::Deletion(node);
+}
+
+void TbsSkinShellTreeView::AddChildNodes(cl::TTreeNode* node) {
+    const ShellNode* folder = NodeData(node);
+    if (!folder) return;
+    BeginUpdate();
+    for (ShellItem& item : ShellChildren(folder->Id.Get(), ShellContentFlags(objectTypes_)))
+        AddNode(node, std::move(item));
+    EndUpdate();
+}
+
+bool TbsSkinShellTreeView::CanExpand(cl::TTreeNode* node) {
+    bool allowed = TbsSkinCustomTreeView::CanExpand(node);
+    if (!allowed || !node) return allowed;
+    const ShellNode* folder = NodeData(node);
+    if (folder && folder->IsFolder) {
+        if (node->Count() == 0) AddChildNodes(node);
+    } else if (folder && Launcher) {
+        Launcher(folder->Path);
+    }
+    node->SetHasChildren(node->Count() > 0);
+    return allowed;
+}
+
+void TbsSkinShellTreeView::ExpandOneLevel(cl::TTreeNode* node) {
+    if (!node) return;
+    if (CanExpand(node) && node->Count() > 0) node->Expand(false);
+}
+
+cl::TTreeNode* TbsSkinShellTreeView::FindNodeById(cl::TTreeNode* start, PCIDLIST_ABSOLUTE id) const {
+    if (!start) return nullptr;
+    const int level = start->Level();
+    for (cl::TTreeNode* node = start; node && (node == start || node->Level() > level); node = node->GetNext()) {
+        const ShellNode* folder = NodeData(node);
+        if (folder && SameShellItem(folder->Id.Get(), id)) return node;
+    }
+    return nullptr;
+}
+
+void TbsSkinShellTreeView::SelectItemIdList(PCIDLIST_ABSOLUTE id) {
+    const ShellNode* selected = SelectedFolder();
+    if (selected && SameShellItem(selected->Id.Get(), id)) return;
+    updating_ = true;
+    cl::TTreeNode* current = GetFirstNode();
+    for (const ShellItemIdList& ancestor : AncestorChain(id)) {
+        cl::TTreeNode* found = FindNodeById(current, ancestor.Get());
+        if (!found) continue;
+        current = found;
+        ExpandOneLevel(current);
+    }
+    cl::TTreeNode* target = FindNodeById(current, id);
+    updating_ = false;
+    if (target) SetSelected(target);
+}
+
+void TbsSkinShellTreeView::Change(cl::TTreeNode* node) {
+    TbsSkinCustomTreeView::Change(node);
+    if (updating_ || !node) return;
+    FollowInList(node);
+    if (autoRefresh_) SetAutoRefresh(true);
+}
+
+void TbsSkinShellTreeView::FollowInList(cl::TTreeNode* node) {
+    if ((!listView_ && !comboBox_) || !node) return;
+    // A file node shows its own folder.
+    cl::TTreeNode* folderNode = node;
+    if (const ShellNode* folder = NodeData(node); folder && !folder->IsFolder && node->Parent())
+        folderNode = node->Parent();
+    const ShellNode* folder = NodeData(folderNode);
+    if (!folder) return;
+    if (comboBox_) comboBox_->FollowFolder(folder->Id.Get());
+    if (listView_ && !SameShellItem(listView_->Folder(), folder->Id.Get())) listView_->GoToFolder(folder->Id.Get());
+}
+
+void TbsSkinShellTreeView::ExpandMyComputer() {
+    const ShellItemIdList drives = SpecialFolderItemIdList(CSIDL_DRIVES);
+    if (!drives) return;
+    SelectItemIdList(drives.Get());
+    ExpandOneLevel(Selected());
+}
+
+void TbsSkinShellTreeView::RefreshSelectedNode() {
+    if (Selected()) Refresh(Selected());
+}
+
+void TbsSkinShellTreeView::Refresh(cl::TTreeNode* node) {
+    if (!NodeData(node)) return;
+    // What was expanded and selected, by item, to find again afterwards.
+    std::vector<ShellItemIdList> expanded;
+    for (cl::TTreeNode* n = node->getFirstChild(); n && n->Level() > node->Level(); n = n->GetNext())
+        if (n->Expanded()) expanded.push_back(CopyItemIdList(NodeData(n)->Id.Get()));
+    const ShellItemIdList selected = SelectedFolder() ? CopyItemIdList(SelectedFolder()->Id.Get()) : ShellItemIdList();
+    BeginUpdate();
+    const bool wasExpanded = node->Expanded();
+    while (node->Count() > 0) Delete(node->Item(0));
+    AddChildNodes(node);
+    node->SetHasChildren(node->Count() > 0);
+    if (wasExpanded) node->Expand(false);
+    for (const ShellItemIdList& id : expanded)
+        if (cl::TTreeNode* again = FindNodeById(node, id.Get())) ExpandOneLevel(again);
+    EndUpdate();
+    if (selected)
+        if (cl::TTreeNode* again = FindNodeById(GetFirstNode(), selected.Get())) SetSelected(again);
+}
+
+// --- renaming in place
+
+void TbsSkinShellTreeView::Edit(cl::TTreeNode* node, cl::ustring& text) {
+    TbsSkinCustomTreeView::Edit(node, text);
+    ShellNode* folder = NodeData(node);
+    if (text.empty() || !folder) return;
+    ShellItemIdList renamed = RenamedShellItem(folder->Id.Get(), text, Handle());
+    if (!renamed) {
+        text = node->Text();
+        return;
+    }
+    folder->Id = std::move(renamed);
+    folder->Path = ShellFileSystemPath(folder->Id.Get());
+    node->SetText(text);
+    if (cl::TTreeNode* parent = node->Parent()) Refresh(parent);
+}
+
+// --- shell commands
+
+void TbsSkinShellTreeView::ExecuteCommand(const cl::ustring& verb, bool& handled) {
+    if (verb == u"rename" && Selected()) {
+        ::SendMessageW(Handle(), TVM_EDITLABELW, 0, reinterpret_cast<LPARAM>(Selected()->ItemId()));
+        handled = true;
+    }
+}
+
+void TbsSkinShellTreeView::CommandCompleted(const cl::ustring& verb, bool succeeded) {
+    if (!succeeded || !Selected()) return;
+    if (verb == u"delete") {
+        // Gone is gone, file or folder: a folder is never "an existing file".
+        const ShellNode* folder = SelectedFolder();
+        if (!folder->Path.empty() && (cl::FileExists(folder->Path) || cl::DirectoryExists(folder->Path))) return;
+        Delete(Selected());
+    } else if (verb == u"paste") {
+        Refresh(Selected());
+    }
+}
+
+} // namespace skinadapter

@@ -1,0 +1,215 @@
+// The drive box, folder list and file list in a window under Wine, in
+// temporary folders: a root and nested folders with their rows and paths,
+// files with "[name]" folder entries, typed text that sets the mask or
+// switches it to a hidden file, the chain drive box -> folder list -> file
+// list -> edit box and label, and pictures in the program's four skins.
+#include "skin/adapter/shell/TbsSkinDirectoryListBox.h"
+#include "skin/adapter/shell/TbsSkinDriveComboBox.h"
+#include "skin/adapter/shell/TbsSkinFileListBox.h"
+
+#include "classlib/core/Exception.h"
+#include "classlib/gui/stdctrls/TEdit.h"
+#include "skin/adapter/dialogs/TbsSkinFilterComboBox.h"
+#include "skin/controls/labels/TbsSkinStdLabel.h"
+#include "tests/skin/adapter/shell/TempFolderTree.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/gui/ScreenCapture.h"
+#include "tests/support/gui/WinTestSupport.h"
+#include "tests/support/gui/skin/ProgramSkin.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+using cl::ustring;
+using namespace skinadapter;
+
+namespace {
+
+std::vector<ustring> ItemsOf(cl::TItemStrings& items) {
+    std::vector<ustring> texts;
+    for (int i = 0; i < items.Count(); ++i) texts.push_back(items.Get(i));
+    return texts;
+}
+
+class FileListControlsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        drives = new TbsSkinDriveComboBox(form.get());
+        // Only drive c, so no test ever asks about another drive.
+        drives->LogicalDrives = [] { return 1u << 2; };
+        drives->SetParent(form.get());
+        drives->SetBounds(10, 10, 200, 22);
+        folders = new TbsSkinDirectoryListBox(form.get());
+        folders->SetParent(form.get());
+        folders->SetBounds(10, 40, 200, 180);
+        files = new TbsSkinFileListBox(form.get());
+        files->SetParent(form.get());
+        files->SetBounds(220, 40, 170, 180);
+        edit = new cl::TEdit(form.get());
+        edit->SetParent(form.get());
+        edit->SetBounds(220, 10, 170, 22);
+        label = new skincontrols::TbsSkinStdLabel(form.get());
+        label->SetParent(form.get());
+        label->SetBounds(10, 228, 120, 16);
+        form->Show();
+        drives->HandleNeeded();
+        folders->HandleNeeded();
+        files->HandleNeeded();
+        tree.Folder(u"data\\survey\\wave b");
+        tree.Folder(u"data\\survey\\Wave a");
+        tree.File(u"data\\survey\\one.sav");
+        tree.File(u"data\\survey\\two.txt");
+        tree.File(u"data\\survey\\hidden.dat");
+    }
+
+    wintest::FormPtr form{wintest::MakeShownForm(400, 250)};
+    shelltest::TempFolderTree tree{u"file lists"};
+    TbsSkinDriveComboBox* drives = nullptr;
+    TbsSkinDirectoryListBox* folders = nullptr;
+    TbsSkinFileListBox* files = nullptr;
+    cl::TEdit* edit = nullptr;
+    skincontrols::TbsSkinStdLabel* label = nullptr;
+};
+
+TEST_F(FileListControlsTest, RootListsOneCurrentRowThenItsSubFolders) {
+    folders->SetDirectory(u"C:\\");
+    const std::vector<ustring> rows = ItemsOf(folders->Items());
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0], u"C:\\");
+    EXPECT_EQ(folders->CurrentIndex(), 0);
+    EXPECT_EQ(folders->ListBox().ItemIndex(), 0);
+    EXPECT_EQ(rows.size(), 1 + SubFolderNames(u"C:\\").size());
+}
+
+TEST_F(FileListControlsTest, NestedFolderOpensItsParentsAndSortsItsSubFolders) {
+    const ustring survey = tree.Path(u"data\\survey");
+    folders->SetDirectory(survey);
+    const std::vector<ustring> rows = ItemsOf(folders->Items());
+    ASSERT_GE(rows.size(), 4u);
+    const int current = folders->CurrentIndex();
+    EXPECT_EQ(rows[current], u"survey");
+    EXPECT_EQ(rows[current - 1], u"data");
+    EXPECT_EQ(std::vector<ustring>(rows.begin() + current + 1, rows.end()),
+              (std::vector<ustring>{u"Wave a", u"wave b"}));
+    EXPECT_EQ(folders->ListBox().ItemIndex(), current);
+    EXPECT_TRUE(cl::AnsiSameText(folders->GetItemPath(current - 1), tree.Path(u"data")));
+    EXPECT_TRUE(cl::AnsiSameText(folders->GetItemPath(current + 2), survey + u"\\wave b"));
+    // A relative folder goes from the current one, a missing one raises.
+    folders->SetDirectory(u"wave b");
+    EXPECT_TRUE(cl::AnsiSameText(folders->Directory(), survey + u"\\wave b"));
+    EXPECT_THROW(folders->SetDirectory(survey + u"\\missing"), cl::EInOutError);
+}
+
+TEST_F(FileListControlsTest, FileListShowsFilesAndBracketedFoldersByKindAndMask) {
+    files->SetDirectory(tree.Path(u"data\\survey"));
+    EXPECT_EQ(ItemsOf(files->Items()), (std::vector<ustring>{u"hidden.dat", u"one.sav", u"two.txt"}));
+    files->SetFileType({bsftNormal, bsftDirectory});
+    EXPECT_EQ(ItemsOf(files->Items()),
+              (std::vector<ustring>{u"[..]", u"[.]", u"[Wave a]", u"[wave b]", u"hidden.dat", u"one.sav", u"two.txt"}));
+    files->SetFileType({bsftDirectory});
+    EXPECT_EQ(ItemsOf(files->Items()), (std::vector<ustring>{u"[..]", u"[.]", u"[Wave a]", u"[wave b]"}));
+    files->SetFileType({bsftNormal});
+    files->SetMask(u"*.sav;*.txt");
+    EXPECT_EQ(ItemsOf(files->Items()), (std::vector<ustring>{u"one.sav", u"two.txt"}));
+}
+
+TEST_F(FileListControlsTest, TypedWildCardSetsTheMaskAndAHiddenFileSwitchesIt) {
+    files->SetDirectory(tree.Path(u"data\\survey"));
+    files->SetFileEdit(edit);
+    EXPECT_EQ(edit->Text(), u"*.*");
+    files->ApplyFilePath(u"*.sav");
+    EXPECT_EQ(files->Mask(), u"*.sav");
+    EXPECT_EQ(ItemsOf(files->Items()), (std::vector<ustring>{u"one.sav"}));
+    EXPECT_TRUE(cl::AnsiSameText(files->Directory(), tree.Path(u"data\\survey")));
+    files->ApplyFilePath(u"hidden.dat");
+    EXPECT_EQ(files->Mask(), u"hidden.dat");
+    EXPECT_TRUE(cl::AnsiSameText(files->SelectedFilePath(), tree.Path(u"data\\survey\\hidden.dat")));
+    EXPECT_EQ(edit->Text(), u"hidden.dat");
+    // A folder typed in brackets is entered, the mask kept.
+    files->ApplyFilePath(u"[Wave a]");
+    EXPECT_TRUE(cl::AnsiSameText(files->Directory(), tree.Path(u"data\\survey\\Wave a")));
+}
+
+TEST_F(FileListControlsTest, FilterBoxGivesItsSelectedMaskToTheFileList) {
+    auto* filter = new TbsSkinFilterComboBox(form.get());
+    filter->SetParent(form.get());
+    filter->SetBounds(10, 250, 200, 22);
+    filter->HandleNeeded();
+    files->SetDirectory(tree.Path(u"data\\survey"));
+    filter->SetFileList(files);
+    filter->SetFilter(u"Data files|*.sav|Text files|*.txt|Everything|*.sav;*.txt;*.dat");
+    EXPECT_EQ(files->Mask(), u"*.sav");
+    EXPECT_EQ(ItemsOf(files->Items()), (std::vector<ustring>{u"one.sav"}));
+    filter->SetItemIndex(1);
+    EXPECT_EQ(ItemsOf(files->Items()), (std::vector<ustring>{u"two.txt"}));
+    EXPECT_EQ(files->FilterCombo(), filter);
+    delete filter;
+    EXPECT_EQ(files->FilterCombo(), nullptr);
+}
+
+TEST_F(FileListControlsTest, ChainCarriesAFolderFromListToFilesEditAndLabel) {
+    drives->SetDirList(folders);
+    folders->SetFileList(files);
+    folders->SetDirLabel(label);
+    files->SetFileEdit(edit);
+    int changes = 0;
+    folders->OnChange = [&](cl::TObject*) { ++changes; };
+    folders->SetDirectory(tree.Path(u"data\\survey"));
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(cl::AnsiSameText(files->Directory(), tree.Path(u"data\\survey")));
+    EXPECT_EQ(drives->Drive(), u'c');
+    EXPECT_EQ(ItemsOf(drives->Items()).size(), 1u);
+    EXPECT_EQ(drives->ItemIndex(), 0);
+    EXPECT_EQ(drives->Text().substr(0, 2), u"c:");
+    // The label holds the folder shortened to its width, the name kept.
+    EXPECT_NE(label->Caption(), folders->Directory());
+    EXPECT_NE(label->Caption().find(u"survey"), ustring::npos);
+    // Opening a sub-folder row moves the file list.
+    folders->ListBox().SetItemIndex(folders->CurrentIndex() + 1);
+    folders->OpenCurrent();
+    EXPECT_TRUE(cl::AnsiSameText(files->Directory(), tree.Path(u"data\\survey\\Wave a")));
+    EXPECT_EQ(changes, 2);
+    // Typing a folder into the file list's edit moves the folder list too.
+    files->ApplyFilePath(tree.Path(u"data"));
+    EXPECT_TRUE(cl::AnsiSameText(folders->Directory(), tree.Path(u"data")));
+    delete files;
+    EXPECT_EQ(folders->FileList(), nullptr);
+}
+
+TEST_F(FileListControlsTest, DriveEntriesFollowTheLetterCaseAndTheDriveType) {
+    const auto label = [](char16_t d) { return ustring(u"[") + d + u"]"; };
+    EXPECT_EQ(DriveEntryText(u'c', DRIVE_FIXED, label), u"c: [c]");
+    EXPECT_EQ(DriveEntryText(u'a', DRIVE_REMOVABLE, label), u"a:");
+    EXPECT_EQ(DriveEntryText(u'n', DRIVE_REMOTE, label), u"n: [n]");
+    EXPECT_EQ(DriveEntryText(u'x', DRIVE_UNKNOWN, label), u"");
+    drives->SetDrive(u'C');
+    EXPECT_EQ(drives->Drive(), u'c');
+    drives->SetTextCase(tcUpperCase);
+    EXPECT_EQ(drives->Drive(), u'C');
+    EXPECT_EQ(drives->Text().substr(0, 2), u"C:");
+}
+
+TEST_F(FileListControlsTest, PicturesInTheProgramSkins) {
+    drives->SetDirList(folders);
+    folders->SetFileList(files);
+    folders->SetDirLabel(label);
+    folders->SetDirectory(tree.Path(u"data\\survey"));
+    for (int skin = 0; skin < testing_support::kProgramSkins; ++skin) {
+        skincore::TbsSkinData* data = &testing_support::ProgramSkin(skin);
+        drives->SetSkinData(data);
+        folders->SetSkinData(data);
+        files->SetSkinData(data);
+        label->SetSkinData(data);
+        form->Repaint();
+        wintest::PumpUntil([] { return false; }, 100);
+        const auto shot = testing_support::ScreenCapture::FromWindow(form->Handle());
+        EXPECT_TRUE(shot.SavePng(
+            testing_support::ScreenshotPath("skin_adapter", "file_lists_skin" + std::to_string(skin) + ".png")));
+    }
+}
+
+} // namespace
