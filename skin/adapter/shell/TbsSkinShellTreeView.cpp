@@ -5,7 +5,7 @@
 #include "classlib/io/Paths.h"
 #include "classlib/text/win/WideText.h"
 #include "skin/adapter/dialogs/TbsSkinShellComboBox.h"
-#include "skin/adapter/dialogs/TbsSkinShellListBox.h"
+#include "skin/adapter/dialogs/TbsSkinShellListView.h"
 #include "skin/adapter/shell/ShellFolders.h"
 #include "skin/adapter/shell/TbsShellChangeNotifier.h"
 
@@ -119,7 +119,7 @@ void TbsSkinShellTreeView::SetUseShellImages(bool value) {
     ApplyImageChoice();
 }
 
-void TbsSkinShellTreeView::SetShellListView(TbsSkinShellListBox* value) {
+void TbsSkinShellTreeView::SetShellListView(TbsSkinShellListView* value) {
     if (listView_ == value) return;
     if (listView_) listView_->RemoveFreeNotification(this);
     listView_ = value;

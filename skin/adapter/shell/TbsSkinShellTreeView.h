@@ -18,7 +18,7 @@
 namespace skinadapter {
 
 class TbsSkinShellComboBox;
-class TbsSkinShellListBox;
+class TbsSkinShellListView;
 class TbsShellChangeNotifier;
 
 enum class TShellObjectType { otFolders, otNonFolders, otHidden };
@@ -61,9 +61,9 @@ public:
     void SetAutoRefresh(bool value);
     bool UseShellImages() const noexcept { return useShellImages_; }
     void SetUseShellImages(bool value);
-    TbsSkinShellListBox* ShellListView() const noexcept { return listView_; }
+    TbsSkinShellListView* ShellListView() const noexcept { return listView_; }
     // The list follows the selected folder; not owned.
-    void SetShellListView(TbsSkinShellListBox* value);
+    void SetShellListView(TbsSkinShellListView* value);
     TbsSkinShellComboBox* ShellComboBox() const noexcept { return comboBox_; }
     // The look-in box shows the selected folder's chain; not owned. What the
     // user picks there reaches the box's OnFolderChosen, whose owner may
@@ -119,7 +119,7 @@ private:
     bool autoRefresh_ = false;
     bool useShellImages_ = true;
     bool updating_ = false;
-    TbsSkinShellListBox* listView_ = nullptr; // not owned
+    TbsSkinShellListView* listView_ = nullptr; // not owned
     TbsSkinShellComboBox* comboBox_ = nullptr; // not owned
     bool imageListChanging_ = false;
     std::unique_ptr<TbsShellChangeNotifier> notifier_;

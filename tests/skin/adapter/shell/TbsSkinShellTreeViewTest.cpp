@@ -11,7 +11,7 @@
 #include "classlib/io/Paths.h"
 #include "classlib/text/StrUtils.h"
 #include "skin/adapter/dialogs/TbsSkinShellComboBox.h"
-#include "skin/adapter/dialogs/TbsSkinShellListBox.h"
+#include "skin/adapter/dialogs/TbsSkinShellListView.h"
 #include "skin/adapter/shell/ShellFolders.h"
 #include "tests/skin/adapter/shell/TempFolderTree.h"
 #include "tests/support/TestSupport.h"
@@ -107,7 +107,7 @@ TEST_F(ShellTreeViewTest, EmptyFolderLosesItsExpandMark) {
 }
 
 TEST_F(ShellTreeViewTest, SelectedFileNodeMovesTheLinkedListToItsFolder) {
-    auto* list = new TbsSkinShellListBox(form.get());
+    auto* list = new TbsSkinShellListView(form.get());
     list->SetParent(form.get());
     list->SetBounds(300, 10, 1, 1);
     view->SetObjectTypes({otFolders, otNonFolders});
