@@ -3,6 +3,7 @@
 #include "classlib/gui/graphics/TImageList.h"
 #include "classlib/gui/views/TListView.h"
 #include "classlib/text/win/WideText.h"
+#include "tests/support/gui/ControlRender.h"
 
 #include <commctrl.h>
 
@@ -218,6 +219,23 @@ TEST(ListViewTest, CustomDrawColoursRowsAndImagesReachTheWindow) {
     FreeComponent(images);
     EXPECT_EQ(view->SmallImages(), nullptr);
     EXPECT_EQ(::SendMessageW(view->Handle(), LVM_GETIMAGELIST, LVSIL_SMALL, 0), 0);
+}
+
+TEST(ListViewTest, AHandlerThatLeavesTheCanvasAloneKeepsTheSelectionsColours) {
+    auto form = ShownForm(320, 240);
+    TListView* plain = ReportView(form.get());
+    TListView* handled = ReportView(form.get());
+    handled->OnCustomDrawItem = [](TObject*, TListItem*, TCustomDrawState, bool& defaultDraw) { defaultDraw = true; };
+    for (TListView* view : {plain, handled}) {
+        view->SetHideSelection(false);
+        view->SetRowSelect(true);
+        view->SetItemIndex(1);
+    }
+    const TRect label = handled->Items(1)->DisplayRect(drLabel);
+    const auto expected = testing_support::RenderControl(*plain);
+    const auto shot = testing_support::RenderControl(*handled);
+    EXPECT_NE(expected.Pixel(label.Right - 3, label.Top + 1), wintest::Rgb(clWhite));
+    EXPECT_EQ(shot.Pixel(label.Right - 3, label.Top + 1), expected.Pixel(label.Right - 3, label.Top + 1));
 }
 
 } // namespace
