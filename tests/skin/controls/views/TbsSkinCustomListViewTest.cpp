@@ -33,7 +33,8 @@ namespace {
 
 class SkinListViewTest : public ::testing::Test {
 protected:
-    TbsSkinCustomListView* AddList(cl::TViewStyle style, int items, skincore::TbsSkinData* skinData) {
+    TbsSkinCustomListView* AddList(cl::TViewStyle style, int items, skincore::TbsSkinData* skinData,
+                                   bool drawSkin = true) {
         auto* list = new TbsSkinCustomListView(form.get());
         list->SetParent(form.get());
         list->SetBounds(10, 10, 260, 150);
@@ -51,7 +52,7 @@ protected:
             item->SubItems().Add(u"data");
         }
         list->SetSkinData(skinData);
-        list->SetDrawSkin(true);
+        list->SetDrawSkin(drawSkin);
         list->HandleNeeded();
         return list;
     }
@@ -103,14 +104,22 @@ TEST_F(SkinListViewTest, AnItemElementWithoutItsPictureLeavesTheRowsToThePlatfor
     const int listbox = skin->GetControlIndex(u"listbox");
     ASSERT_GE(listbox, 0);
     skin->CtrlList[listbox]->PictureIndex = 7; // beyond the skin's pictures
+    // The same list drawn by the platform from the start, for comparison.
+    TbsSkinCustomListView* platform = AddList(cl::vsReport, 4, skin.get(), false);
     TbsSkinCustomListView* list = AddList(cl::vsReport, 4, skin.get());
-    list->SetRowSelect(true);
-    list->SetItemIndex(1);
-    const cl::TRect selected = list->Items(1)->DisplayRect(cl::drBounds);
+    for (TbsSkinCustomListView* each : {platform, list}) {
+        each->SetRowSelect(true);
+        each->SetItemIndex(1);
+    }
+    const cl::TRect selected = list->Items(1)->DisplayRect(cl::drLabel);
+    const ScreenCapture expected = RenderControl(*platform);
     const ScreenCapture shot = RenderControl(*list);
-    const uint32_t pixel = shot.Pixel(150, (selected.Top + selected.Bottom) / 2);
-    EXPECT_NE(pixel, SyntheticColor(SkinState::Hot, SkinPiece::Client));
-    EXPECT_NE(pixel, kUnpaintedBackdrop);
+    const int y = (selected.Top + selected.Bottom) / 2;
+    for (int x : {selected.Left + 1, 150}) {
+        SCOPED_TRACE(x);
+        EXPECT_EQ(shot.Pixel(x, y), expected.Pixel(x, y));
+        EXPECT_NE(shot.Pixel(x, y), SyntheticColor(SkinState::Hot, SkinPiece::Client));
+    }
 }
 
 TEST_F(SkinListViewTest, AnEmptyCaptionInListStyleStillShowsATwentyPixelSelection) {
