@@ -164,6 +164,8 @@ TListItem* TCustomListView::RowItem(int index) {
         scratch_->data_ = nullptr;
         scratch_->index_ = index;
         scratchIndex_ = index;
+        fillingScratch_ = true;
+        const auto filled = MakeScopeGuard([this] { fillingScratch_ = false; });
         if (OnData) OnData(this, scratch_.get());
     }
     return scratch_.get();

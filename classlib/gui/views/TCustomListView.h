@@ -151,6 +151,7 @@ private:
     std::vector<std::unique_ptr<TListColumn>> columns_;
     std::unique_ptr<TListItem> scratch_; // the owner-data row OnData fills
     int scratchIndex_ = -1;
+    bool fillingScratch_ = false; // OnData is filling the scratch item
     int ownerDataCount_ = 0;
     std::unique_ptr<TControlCanvas> canvas_;
     ImageListReference smallImages_;

@@ -238,4 +238,24 @@ TEST(ListViewTest, AHandlerThatLeavesTheCanvasAloneKeepsTheSelectionsColours) {
     EXPECT_EQ(shot.Pixel(label.Right - 3, label.Top + 1), expected.Pixel(label.Right - 3, label.Top + 1));
 }
 
+TEST(ListViewTest, FillingAnOwnerDataRowDoesNotAskForAnotherPaint) {
+    auto form = ShownForm(320, 240);
+    auto* view = new TListView(form.get());
+    view->SetParent(form.get());
+    view->SetViewStyle(vsReport);
+    view->AddColumn()->SetWidth(150);
+    view->SetOwnerData(true);
+    int asked = 0;
+    view->OnData = [&](TObject*, TListItem* item) {
+        ++asked;
+        item->SetCaption(u"Wiersz " + std::u16string(1, static_cast<char16_t>(u'A' + item->Index() % 26)));
+        item->SetImageIndex(-1);
+    };
+    view->SetItemCount(1000);
+    ::InvalidateRect(view->Handle(), nullptr, TRUE);
+    ::UpdateWindow(view->Handle());
+    EXPECT_GT(asked, 0);
+    EXPECT_FALSE(::GetUpdateRect(view->Handle(), nullptr, FALSE));
+}
+
 } // namespace
