@@ -486,13 +486,24 @@ LRESULT TCustomListView::HandleCustomDraw(NMLVCUSTOMDRAW& draw) {
     canvas_->SetHandle(draw.nmcd.hdc);
     canvas_->SetFont(Font());
     canvas_->Brush().SetColor(Color());
-    const auto releaseCanvas = MakeScopeGuard([this] { canvas_->SetHandle(nullptr); });
+    bool canvasChanged = false;
+    const auto releaseCanvas = MakeScopeGuard([this] {
+        canvas_->Font().OnChange = nullptr;
+        canvas_->Brush().OnChange = nullptr;
+        canvas_->SetHandle(nullptr);
+    });
+    canvas_->Font().OnChange = [&canvasChanged] { canvasChanged = true; };
+    canvas_->Brush().OnChange = [&canvasChanged] { canvasChanged = true; };
     const bool defaultDraw = CustomDrawItem(item, CustomDrawStateFrom(draw.nmcd.uItemState));
-    // The handler's font and colours go into the platform's own drawing.
+    if (!defaultDraw) return CDRF_SKIPDEFAULT;
+    // The handler's font and colours go into the platform's own drawing; a
+    // handler that left the canvas alone keeps the platform's, which for a
+    // selected row are the selection's.
+    if (!canvasChanged) return CDRF_DODEFAULT;
     draw.clrText = static_cast<COLORREF>(ColorToRGB(canvas_->Font().Color()));
     draw.clrTextBk = static_cast<COLORREF>(ColorToRGB(canvas_->Brush().Color()));
     ::SelectObject(draw.nmcd.hdc, canvas_->Font().Handle());
-    return defaultDraw ? CDRF_NEWFONT : CDRF_SKIPDEFAULT;
+    return CDRF_NEWFONT;
 }
 
 } // namespace cl

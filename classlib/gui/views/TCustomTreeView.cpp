@@ -409,17 +409,26 @@ LRESULT TCustomTreeView::HandleCustomDraw(NMTVCUSTOMDRAW& draw) {
     canvas_->SetHandle(draw.nmcd.hdc);
     canvas_->SetFont(Font());
     canvas_->Brush().SetColor(Color());
-    const auto releaseCanvas = MakeScopeGuard([this] { canvas_->SetHandle(nullptr); });
+    bool canvasChanged = false;
+    const auto releaseCanvas = MakeScopeGuard([this] {
+        canvas_->Font().OnChange = nullptr;
+        canvas_->Brush().OnChange = nullptr;
+        canvas_->SetHandle(nullptr);
+    });
+    canvas_->Font().OnChange = [&canvasChanged] { canvasChanged = true; };
+    canvas_->Brush().OnChange = [&canvasChanged] { canvasChanged = true; };
     bool paintImages = true;
     const bool defaultDraw =
         CustomDrawItem(node, CustomDrawStateFrom(draw.nmcd.uItemState), pre ? cdPrePaint : cdPostPaint, paintImages);
-    if (pre) {
-        draw.clrText = static_cast<COLORREF>(ColorToRGB(canvas_->Font().Color()));
-        draw.clrTextBk = static_cast<COLORREF>(ColorToRGB(canvas_->Brush().Color()));
-        ::SelectObject(draw.nmcd.hdc, canvas_->Font().Handle());
-    }
     if (!pre) return CDRF_DODEFAULT;
-    return defaultDraw ? CDRF_NEWFONT | CDRF_NOTIFYPOSTPAINT : CDRF_SKIPDEFAULT;
+    if (!defaultDraw) return CDRF_SKIPDEFAULT;
+    // Only a handler that changed the canvas overrides the platform's colours,
+    // which for a selected node are the selection's.
+    if (!canvasChanged) return CDRF_NOTIFYPOSTPAINT;
+    draw.clrText = static_cast<COLORREF>(ColorToRGB(canvas_->Font().Color()));
+    draw.clrTextBk = static_cast<COLORREF>(ColorToRGB(canvas_->Brush().Color()));
+    ::SelectObject(draw.nmcd.hdc, canvas_->Font().Handle());
+    return CDRF_NEWFONT | CDRF_NOTIFYPOSTPAINT;
 }
 
 } // namespace cl

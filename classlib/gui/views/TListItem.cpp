@@ -79,6 +79,8 @@ TRect TListItem::DisplayRect(TDisplayCode code) const {
     return FromRECT(r);
 }
 
+// A row OnData is filling is being drawn or asked for already: redrawing it
+// would ask OnData again, and again at every paint.
 void TListItem::Update() const {
     if (index_ >= 0 && owner_.HandleAllocated() && !owner_.fillingRow_)
         owner_.Send(LVM_UPDATE, static_cast<WPARAM>(index_));

@@ -481,7 +481,9 @@ TbsSkinCustomListView::RowRects TbsSkinCustomListView::RowRectsOf(cl::TListItem*
 void TbsSkinCustomListView::DrawCaption(cl::TCanvas& canvas, const cl::ustring& caption, cl::TRect label) {
     if (ViewStyle() == cl::vsIcon && WrapText()) {
         cl::TRect wrapped = cl::Rect(label.Left, label.Top, label.Right - 4, label.Bottom);
-        skincore::DrawWideText(canvas, caption, wrapped, DT_WORDBREAK | DT_CENTER | DT_NOPREFIX);
+        // A word wider than the label ends in "..." rather than spilling both ways.
+        skincore::DrawWideText(canvas, caption, wrapped,
+                               DT_WORDBREAK | DT_CENTER | DT_NOPREFIX | DT_WORD_ELLIPSIS | DT_END_ELLIPSIS);
         return;
     }
     const int room = ViewStyle() == cl::vsList ? label.Width() : label.Width() - (ViewStyle() == cl::vsReport ? 3 : 2);

@@ -3,6 +3,7 @@
 #include "classlib/gui/graphics/TImageList.h"
 #include "classlib/gui/views/TListView.h"
 #include "classlib/text/win/WideText.h"
+#include "tests/support/gui/ControlRender.h"
 
 #include <commctrl.h>
 
@@ -253,6 +254,43 @@ TEST(ListViewTest, CustomDrawColoursRowsAndImagesReachTheWindow) {
     FreeComponent(images);
     EXPECT_EQ(view->SmallImages(), nullptr);
     EXPECT_EQ(::SendMessageW(view->Handle(), LVM_GETIMAGELIST, LVSIL_SMALL, 0), 0);
+}
+
+TEST(ListViewTest, AHandlerThatLeavesTheCanvasAloneKeepsTheSelectionsColours) {
+    auto form = ShownForm(320, 240);
+    TListView* plain = ReportView(form.get());
+    TListView* handled = ReportView(form.get());
+    handled->OnCustomDrawItem = [](TObject*, TListItem*, TCustomDrawState, bool& defaultDraw) { defaultDraw = true; };
+    for (TListView* view : {plain, handled}) {
+        view->SetHideSelection(false);
+        view->SetRowSelect(true);
+        view->SetItemIndex(1);
+    }
+    const TRect label = handled->Items(1)->DisplayRect(drLabel);
+    const auto expected = testing_support::RenderControl(*plain);
+    const auto shot = testing_support::RenderControl(*handled);
+    EXPECT_NE(expected.Pixel(label.Right - 3, label.Top + 1), wintest::Rgb(clWhite));
+    EXPECT_EQ(shot.Pixel(label.Right - 3, label.Top + 1), expected.Pixel(label.Right - 3, label.Top + 1));
+}
+
+TEST(ListViewTest, FillingAnOwnerDataRowDoesNotAskForAnotherPaint) {
+    auto form = ShownForm(320, 240);
+    auto* view = new TListView(form.get());
+    view->SetParent(form.get());
+    view->SetViewStyle(vsReport);
+    view->AddColumn()->SetWidth(150);
+    view->SetOwnerData(true);
+    int asked = 0;
+    view->OnData = [&](TObject*, TListItem* item) {
+        ++asked;
+        item->SetCaption(u"Wiersz " + std::u16string(1, static_cast<char16_t>(u'A' + item->Index() % 26)));
+        item->SetImageIndex(-1);
+    };
+    view->SetItemCount(1000);
+    ::InvalidateRect(view->Handle(), nullptr, TRUE);
+    ::UpdateWindow(view->Handle());
+    EXPECT_GT(asked, 0);
+    EXPECT_FALSE(::GetUpdateRect(view->Handle(), nullptr, FALSE));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "classlib/gui/graphics/TImageList.h"
 #include "classlib/gui/views/TTreeView.h"
 #include "classlib/text/win/WideText.h"
+#include "tests/support/gui/ControlRender.h"
 
 #include <commctrl.h>
 
@@ -209,6 +210,22 @@ TEST(TreeViewTest, CustomDrawColoursANodeAndImagesReachTheWindow) {
               images->Handle());
     FreeComponent(images);
     EXPECT_EQ(tree.Images(), nullptr);
+}
+
+TEST(TreeViewTest, AHandlerThatLeavesTheCanvasAloneKeepsTheSelectionsColours) {
+    QuestionTree plain;
+    QuestionTree handled;
+    handled.tree->OnAdvancedCustomDrawItem = [](TObject*, TTreeNode*, TCustomDrawState, TCustomDrawStage, bool&,
+                                                bool& defaultDraw) { defaultDraw = true; };
+    for (QuestionTree* t : {&plain, &handled}) {
+        t->tree->SetHideSelection(false);
+        t->tree->SetSelected(t->q2);
+    }
+    const TRect text = handled.q2->DisplayRect(true);
+    const auto expected = testing_support::RenderControl(*plain.tree);
+    const auto shot = testing_support::RenderControl(*handled.tree);
+    EXPECT_NE(expected.Pixel(text.Right - 2, text.Top + 1), wintest::Rgb(ColorToRGB(clWindow)));
+    EXPECT_EQ(shot.Pixel(text.Right - 2, text.Top + 1), expected.Pixel(text.Right - 2, text.Top + 1));
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include <windowsx.h>
 
 #include <memory>
+#include <vector>
 
 using namespace skincontrols;
 using namespace testing_support;
@@ -33,7 +34,8 @@ namespace {
 
 class SkinListViewTest : public ::testing::Test {
 protected:
-    TbsSkinCustomListView* AddList(cl::TViewStyle style, int items, skincore::TbsSkinData* skinData) {
+    TbsSkinCustomListView* AddList(cl::TViewStyle style, int items, skincore::TbsSkinData* skinData,
+                                   bool drawSkin = true) {
         auto* list = new TbsSkinCustomListView(form.get());
         list->SetParent(form.get());
         list->SetBounds(10, 10, 260, 150);
@@ -51,7 +53,7 @@ protected:
             item->SubItems().Add(u"data");
         }
         list->SetSkinData(skinData);
-        list->SetDrawSkin(true);
+        list->SetDrawSkin(drawSkin);
         list->HandleNeeded();
         return list;
     }
@@ -103,14 +105,22 @@ TEST_F(SkinListViewTest, AnItemElementWithoutItsPictureLeavesTheRowsToThePlatfor
     const int listbox = skin->GetControlIndex(u"listbox");
     ASSERT_GE(listbox, 0);
     skin->CtrlList[listbox]->PictureIndex = 7; // beyond the skin's pictures
+    // The same list drawn by the platform from the start, for comparison.
+    TbsSkinCustomListView* platform = AddList(cl::vsReport, 4, skin.get(), false);
     TbsSkinCustomListView* list = AddList(cl::vsReport, 4, skin.get());
-    list->SetRowSelect(true);
-    list->SetItemIndex(1);
-    const cl::TRect selected = list->Items(1)->DisplayRect(cl::drBounds);
+    for (TbsSkinCustomListView* each : {platform, list}) {
+        each->SetRowSelect(true);
+        each->SetItemIndex(1);
+    }
+    const cl::TRect selected = list->Items(1)->DisplayRect(cl::drLabel);
+    const ScreenCapture expected = RenderControl(*platform);
     const ScreenCapture shot = RenderControl(*list);
-    const uint32_t pixel = shot.Pixel(150, (selected.Top + selected.Bottom) / 2);
-    EXPECT_NE(pixel, SyntheticColor(SkinState::Hot, SkinPiece::Client));
-    EXPECT_NE(pixel, kUnpaintedBackdrop);
+    const int y = (selected.Top + selected.Bottom) / 2;
+    for (int x : {selected.Left + 1, 150}) {
+        SCOPED_TRACE(x);
+        EXPECT_EQ(shot.Pixel(x, y), expected.Pixel(x, y));
+        EXPECT_NE(shot.Pixel(x, y), SyntheticColor(SkinState::Hot, SkinPiece::Client));
+    }
 }
 
 TEST_F(SkinListViewTest, AnEmptyCaptionInListStyleStillShowsATwentyPixelSelection) {
@@ -238,6 +248,46 @@ TEST_F(SkinListViewTest, TheListHasNoFrameAndAnswersThePaintIntoDCQuery) {
     EXPECT_EQ(client.bottom, list->Height());
     EXPECT_EQ(list->Perform(skincore::WM_PAINTSKINTODC, 0, 0), skincore::PaintedSkinToDCReply);
     EXPECT_EQ(list->Perform(WM_NCHITTEST, 0, 0), HTCLIENT);
+}
+
+TEST_F(SkinListViewTest, AnOwnerDataListAsksOnlyForTheRowsItDraws) {
+    auto* list = new TbsSkinCustomListView(form.get());
+    list->SetParent(form.get());
+    list->SetBounds(10, 10, 260, 150);
+    list->SetViewStyle(cl::vsReport);
+    list->AddColumn()->SetWidth(120);
+    list->AddColumn()->SetWidth(80);
+    list->SetOwnerData(true);
+    std::vector<int> asked;
+    list->OnData = [&](cl::TObject*, cl::TListItem* item) {
+        asked.push_back(item->Index());
+        item->SetCaption(u"file" + cl::IntToStr(item->Index()) + u".sav");
+        item->SubItems().Add(u"12 KB");
+    };
+    list->SetItemCount(1000);
+    list->SetSkinData(skin.get());
+    list->SetDrawSkin(true);
+    auto* bar = new TbsSkinScrollBar(form.get());
+    bar->SetKind(skinmodel::ScrollBarKind::Vertical);
+    bar->SetParent(form.get());
+    list->SetVScrollBar(bar);
+    form->Show();
+    wintest::PumpUntil([] { return false; }, 50);
+    list->Scroll(0, 500 * list->Items(0)->DisplayRect(cl::drBounds).Height());
+    asked.clear();
+    RenderControl(*list);
+    const int top = static_cast<int>(::SendMessageW(list->Handle(), LVM_GETTOPINDEX, 0, 0));
+    const int perPage = static_cast<int>(::SendMessageW(list->Handle(), LVM_GETCOUNTPERPAGE, 0, 0));
+    ASSERT_GT(top, 400);
+    ASSERT_FALSE(asked.empty());
+    // The rows the header covers are drawn too, under it.
+    const int headerRows = 2;
+    for (int index : asked) {
+        EXPECT_GE(index, top - headerRows);
+        EXPECT_LE(index, top + perPage);
+    }
+    EXPECT_TRUE(bar->Visible());
+    EXPECT_EQ(bar->Max(), 999);
 }
 
 class SkinListViewBarsTest : public SkinListViewTest {

@@ -31,7 +31,7 @@ class SkinTreeViewTest : public ::testing::Test {
 protected:
     // Two top-level folders: the first expanded with three leaves, the
     // second collapsed with one.
-    TbsSkinCustomTreeView* AddTree(skincore::TbsSkinData* skinData) {
+    TbsSkinCustomTreeView* AddTree(skincore::TbsSkinData* skinData, bool drawSkin = true) {
         auto* tree = new TbsSkinCustomTreeView(form.get());
         tree->SetParent(form.get());
         tree->SetBounds(10, 10, 200, 160);
@@ -42,7 +42,7 @@ protected:
         closed = tree->AddChild(nullptr, u"Closed folder");
         tree->AddChild(closed, u"Hidden leaf");
         tree->SetSkinData(skinData);
-        tree->SetDrawSkin(true);
+        tree->SetDrawSkin(drawSkin);
         tree->HandleNeeded();
         open->Expand(false);
         return tree;
@@ -94,14 +94,18 @@ TEST_F(SkinTreeViewTest, TheSelectedNodeWearsTheSelectionPictureEvenAfterDrawSki
 
 TEST_F(SkinTreeViewTest, AnItemElementWithoutItsPictureLeavesTheRowsToThePlatform) {
     skin->CtrlList[skin->GetControlIndex(u"listbox")]->PictureIndex = 7;
+    // The same tree drawn by the platform from the start, for comparison.
+    TbsSkinCustomTreeView* platform = AddTree(skin.get(), false);
+    platform->SetSelected(open->Item(1));
     TbsSkinCustomTreeView* tree = AddTree(skin.get());
     cl::TTreeNode* leaf = open->Item(1);
     tree->SetSelected(leaf);
     const cl::TRect text = leaf->DisplayRect(true);
+    const ScreenCapture expected = RenderControl(*platform);
     const ScreenCapture shot = RenderControl(*tree);
-    const uint32_t pixel = shot.Pixel(text.Left + 1, text.Top + text.Height() / 2);
-    EXPECT_NE(pixel, SyntheticColor(SkinState::Hot, SkinPiece::Client));
-    EXPECT_NE(pixel, kUnpaintedBackdrop);
+    const int y = text.Top + text.Height() / 2;
+    EXPECT_EQ(shot.Pixel(text.Left + 1, y), expected.Pixel(text.Left + 1, y));
+    EXPECT_NE(shot.Pixel(text.Left + 1, y), SyntheticColor(SkinState::Hot, SkinPiece::Client));
 }
 
 TEST_F(SkinTreeViewTest, ParentsShowTheSkinsButtonForTheirStateAndLeavesNone) {
