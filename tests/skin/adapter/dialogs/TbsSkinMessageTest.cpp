@@ -18,6 +18,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
+#include "tests/support/gui/skin/PolishUiStrings.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
 
 #include <gtest/gtest.h>
@@ -51,22 +52,7 @@ void CALLBACK GiveUp(HWND, UINT, UINT_PTR id, DWORD) {
     if (gRunning && gRunning->ModalResult() == cl::mrNone) gRunning->SetModalResult(kNoAnswer);
 }
 
-// The polish UI strings on a skin while it lives.
-class PolishStrings {
-public:
-    explicit PolishStrings(skincore::TbsSkinData& skin) : skin_(skin), previous_(skin.ResourceStrData()) {
-        strings_.SetResStrings(skincore::ProgramUiStrings(skincore::ProgramUiLanguage::Polish));
-        skin_.SetResourceStrData(&strings_);
-    }
-    PolishStrings(const PolishStrings&) = delete;
-    PolishStrings& operator=(const PolishStrings&) = delete;
-    ~PolishStrings() { skin_.SetResourceStrData(previous_); }
-
-private:
-    skincore::TbsSkinData& skin_;
-    skincore::TbsResourceStrData* previous_;
-    skincore::TbsResourceStrData strings_;
-};
+using testing_support::PolishUiStrings;
 
 class SkinMessageTest : public ::testing::Test {
 protected:
@@ -131,7 +117,7 @@ TEST_F(SkinMessageTest, ButtonsStandInTheirOrderWithTheirRoles) {
 }
 
 TEST_F(SkinMessageTest, PolishCaptionsComeFromTheUiStrings) {
-    PolishStrings polish(testing_support::ProgramSkin(0));
+    PolishUiStrings polish(testing_support::ProgramSkin(0));
     auto form = message.CreateSkinMessageForm(u"Zamknąć projekt?", nullptr, mtConfirmation, {mbYes, mbNo, mbCancel},
                                               skinadapter::kMessageCentred, skinadapter::kMessageCentred);
     EXPECT_EQ(ButtonOf(*form, u"Yes")->Caption(), u"&Tak");
@@ -194,7 +180,7 @@ TEST_F(SkinMessageTest, PicturesOfEachKindInEnglishAndPolish) {
         message.SetSkinData(&data);
         message.SetCtrlSkinData(&data);
         for (const bool inPolish : {false, true}) {
-            std::unique_ptr<PolishStrings> polish = inPolish ? std::make_unique<PolishStrings>(data) : nullptr;
+            std::unique_ptr<PolishUiStrings> polish = inPolish ? std::make_unique<PolishUiStrings>(data) : nullptr;
             for (const Kind& kind : kinds) {
                 auto form = message.CreateSkinMessageForm(inPolish ? kind.polish : kind.english, nullptr, kind.type,
                                                           kind.buttons, 40, 40);

@@ -28,6 +28,7 @@
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
+#include "tests/support/gui/skin/PolishUiStrings.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
 
 #include <gtest/gtest.h>
@@ -142,22 +143,7 @@ void RemoveTree(const ustring& folder) {
     cl::RemoveDir(folder);
 }
 
-// The polish UI strings on a skin while it lives.
-class PolishStrings {
-public:
-    explicit PolishStrings(skincore::TbsSkinData& skin) : skin_(skin), previous_(skin.ResourceStrData()) {
-        strings_.SetResStrings(skincore::ProgramUiStrings(skincore::ProgramUiLanguage::Polish));
-        skin_.SetResourceStrData(&strings_);
-    }
-    PolishStrings(const PolishStrings&) = delete;
-    PolishStrings& operator=(const PolishStrings&) = delete;
-    ~PolishStrings() { skin_.SetResourceStrData(previous_); }
-
-private:
-    skincore::TbsSkinData& skin_;
-    skincore::TbsResourceStrData* previous_;
-    skincore::TbsResourceStrData strings_;
-};
+using testing_support::PolishUiStrings;
 
 class SkinOpenDialogTest : public ::testing::Test {
 protected:
@@ -409,7 +395,7 @@ TEST_F(SkinOpenDialogTest, PicturesOfBothDialogsInEveryProgramSkinAndLanguage) {
     for (int skin = 0; skin < testing_support::kProgramSkins; ++skin) {
         skincore::TbsSkinData& data = testing_support::ProgramSkin(skin);
         for (const bool inPolish : {false, true}) {
-            std::unique_ptr<PolishStrings> polish = inPolish ? std::make_unique<PolishStrings>(data) : nullptr;
+            std::unique_ptr<PolishUiStrings> polish = inPolish ? std::make_unique<PolishUiStrings>(data) : nullptr;
             for (const bool save : {false, true}) {
                 std::unique_ptr<TbsSkinOpenDialog> dialog =
                     save ? std::make_unique<TbsSkinSaveDialog>() : std::make_unique<TbsSkinOpenDialog>();
@@ -503,7 +489,7 @@ TEST_F(SkinOpenDialogTest, PicturesOfTheFourViewStyles) {
     for (const auto& [style, styleName] : kStyles)
         for (const bool inPolish : {false, true}) {
             skincore::TbsSkinData& data = testing_support::ProgramSkin(2);
-            std::unique_ptr<PolishStrings> polish = inPolish ? std::make_unique<PolishStrings>(data) : nullptr;
+            std::unique_ptr<PolishUiStrings> polish = inPolish ? std::make_unique<PolishUiStrings>(data) : nullptr;
             TbsSkinOpenDialog dialog;
             Prepare(dialog, u"All files (*.*)|*.*", u"");
             dialog.ListViewStyle = style;
