@@ -21,6 +21,7 @@
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"
+#include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
@@ -67,7 +68,7 @@ protected:
         component->SetQuickImageList(&images);
         SetForegroundWindow(form->Handle());
         wintest::PumpUntil([&] { return component->FormActive(); });
-        Repaint();
+        wintest::WaitUntilOnScreen(form->Handle());
     }
 
     TbsQuickButtonItem& Button(int i) { return *component->QuickButtons().Button(i); }

@@ -6,6 +6,7 @@
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/forms/form/TbsBusinessSkinForm.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
@@ -55,6 +56,7 @@ TEST(SkinFormGalleryTest, EachProgramSkinFramesAMainWindowAndAToolDialog) {
             form->Show();
             SetForegroundWindow(form->Handle());
             wintest::PumpUntil([&] { return component->FormActive(); });
+            wintest::WaitUntilOnScreen(form->Handle());
             RedrawWindow(form->Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
             const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(form->Handle());
             shot.SavePng(testing_support::ScreenshotPath("skin_forms",

@@ -23,6 +23,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/MessageLog.h"
+#include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/SyntheticFormSkin.h"
@@ -140,7 +141,10 @@ PaintedToDC PaintToMemoryDC(HWND window) {
 
 class SkinFormTest : public ::testing::Test {
 protected:
-    void SetUp() override { form->Show(); }
+    void SetUp() override {
+        form->Show();
+        wintest::WaitUntilOnScreen(form->Handle());
+    }
 
     wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
     std::unique_ptr<TbsSkinData> skin = FormSkin();
