@@ -1,9 +1,13 @@
 #include "skin/controls/views/SkinViewLinks.h"
 
 #include "classlib/core/ScopeGuard.h"
+#include "classlib/gui/window/Messages.h"
 #include "classlib/gui/window/TWinControl.h"
 #include "skin/controls/bars/TbsSkinScrollBar.h"
+#include "skin/core/capture/CaptureMessages.h"
 #include "skin/core/data/TbsSkinData.h"
+
+#include <windows.h>
 
 namespace skincontrols {
 
@@ -69,6 +73,23 @@ void SkinViewLinks::Forget(const cl::TComponent* component) noexcept {
     if (component == skin_) skin_ = nullptr;
     if (component == vBar_) vBar_ = nullptr;
     if (component == hBar_) hBar_ = nullptr;
+}
+
+bool SkinViewLinks::HandleFrameMessage(cl::TMessage& m) {
+    switch (m.Msg) {
+    case WM_NCCALCSIZE:
+    case WM_NCPAINT:
+        m.Result = 0;
+        return true;
+    case WM_NCHITTEST:
+        m.Result = HTCLIENT;
+        return true;
+    case skincore::WM_PAINTSKINTODC:
+        m.Result = skincore::PaintedSkinToDCReply;
+        return true;
+    default:
+        return false;
+    }
 }
 
 // --- the bars

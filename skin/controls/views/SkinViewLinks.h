@@ -14,6 +14,7 @@
 namespace cl {
 class TComponent;
 class TControl;
+struct TMessage;
 } // namespace cl
 
 namespace skincore {
@@ -67,6 +68,10 @@ public:
     // holds bar updates back itself.
     bool Realigning() const noexcept { return realigning_; }
     void SetRealigning(bool value) noexcept { realigning_ = value; }
+
+    // The view has no border and no platform bars: its window is all client
+    // area, so a capture asking for its frame is told at once it is done.
+    static bool HandleFrameMessage(cl::TMessage& m);
 
     // The skin or a bar going away; the view calls this on its removal notice.
     void Forget(const cl::TComponent* component) noexcept;

@@ -161,26 +161,12 @@ void TbsSkinCustomListView::WndProc(cl::TMessage& m) {
     AfterMessage(m);
 }
 
-// No border and no platform scroll bars: the window is all client area.
+// The report header is a child window the picture of the list leaves out.
 bool TbsSkinCustomListView::HandleFrameMessage(cl::TMessage& m) {
-    switch (m.Msg) {
-    case WM_NCCALCSIZE:
-    case WM_NCPAINT:
-        m.Result = 0;
-        return true;
-    case WM_NCHITTEST:
-        m.Result = HTCLIENT;
-        return true;
-    case skincore::WM_PAINTSKINTODC:
-        m.Result = skincore::PaintedSkinToDCReply;
-        return true;
-    case skincore::WM_ENDPAINTSKINTODC:
-        if (header_->Handle() != nullptr) header_->Paint(reinterpret_cast<HDC>(m.WParam));
-        m.Result = 0;
-        return true;
-    default:
-        return false;
-    }
+    if (m.Msg != skincore::WM_ENDPAINTSKINTODC) return SkinViewLinks::HandleFrameMessage(m);
+    if (header_->Handle() != nullptr) header_->Paint(reinterpret_cast<HDC>(m.WParam));
+    m.Result = 0;
+    return true;
 }
 
 void TbsSkinCustomListView::AfterMessage(cl::TMessage& m) {

@@ -7,7 +7,6 @@
 #include "skin/controls/model/views/TreeLines.h"
 #include "skin/controls/views/ViewItemSkin.h"
 #include "skin/core/bitmaps/BsColor.h"
-#include "skin/core/capture/CaptureMessages.h"
 #include "skin/core/compose/PixelCopy.h"
 #include "skin/core/compose/SkinImage.h"
 #include "skin/core/data/SkinElementLookup.h"
@@ -144,27 +143,9 @@ void TbsSkinCustomTreeView::CutButtonPictures(const skincore::TbsSkinData& skin,
 // --- the window
 
 void TbsSkinCustomTreeView::WndProc(cl::TMessage& m) {
-    if (HandleFrameMessage(m)) return;
+    if (SkinViewLinks::HandleFrameMessage(m)) return;
     TCustomTreeView::WndProc(m);
     AfterMessage(m);
-}
-
-// No border and no platform scroll bars: the window is all client area.
-bool TbsSkinCustomTreeView::HandleFrameMessage(cl::TMessage& m) {
-    switch (m.Msg) {
-    case WM_NCCALCSIZE:
-    case WM_NCPAINT:
-        m.Result = 0;
-        return true;
-    case WM_NCHITTEST:
-        m.Result = HTCLIENT;
-        return true;
-    case skincore::WM_PAINTSKINTODC:
-        m.Result = skincore::PaintedSkinToDCReply;
-        return true;
-    default:
-        return false;
-    }
 }
 
 void TbsSkinCustomTreeView::AfterMessage(cl::TMessage& m) {

@@ -88,7 +88,6 @@ protected:
 
 private:
     bool Designing() const noexcept { return ComponentState().Contains(cl::csDesigning); }
-    bool HandleFrameMessage(cl::TMessage& m);
     void AfterMessage(cl::TMessage& m);
     void CutButtonPictures(const skincore::TbsSkinData& skin, int pictureIndex, const cl::TRect& expand,
                            const cl::TRect& noExpand);
