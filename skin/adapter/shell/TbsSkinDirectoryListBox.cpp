@@ -1,6 +1,5 @@
 #include "skin/adapter/shell/TbsSkinDirectoryListBox.h"
 
-#include "classlib/core/Exception.h"
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/StrUtils.h"
@@ -8,6 +7,7 @@
 #include "skin/adapter/dialogs/FilePathRoutines.h"
 #include "skin/adapter/model/DialogPaths.h"
 #include "skin/adapter/shell/FolderGlyphs.h"
+#include "skin/adapter/shell/ShownFolder.h"
 #include "skin/adapter/shell/TbsSkinDriveComboBox.h"
 #include "skin/adapter/shell/TbsSkinFileListBox.h"
 #include "skin/controls/labels/TbsSkinStdLabel.h"
@@ -19,16 +19,6 @@
 namespace skinadapter {
 
 namespace {
-
-cl::ustring FolderOrRaise(const cl::ustring& base, const cl::ustring& value) {
-    const TypedTarget target = ResolveTypedText(base, value, [](cl::ustring_view p) { return IsExistingDirectory(p); });
-    if (target.Kind != TypedKind::Folder) throw cl::EInOutError(u"Folder not found: \"" + value + u"\"");
-    cl::ustring folder = target.Path;
-    // "C:\a\" is "C:\a"; a root keeps its backslash.
-    if (folder.size() > 3 && folder.back() == u'\\') folder.pop_back();
-    if (folder.size() == 2 && folder[1] == u':') folder += u'\\';
-    return folder;
-}
 
 bool SameLetter(char16_t a, char16_t b) {
     return cl::AnsiSameText(cl::ustring(1, a), cl::ustring(1, b));
@@ -70,12 +60,12 @@ TbsSkinDirectoryListBox::~TbsSkinDirectoryListBox() {
 }
 
 char16_t TbsSkinDirectoryListBox::Drive() const noexcept {
-    return directory_.size() > 1 && directory_[1] == u':' ? directory_[0] : u'\0';
+    return FolderDrive(directory_);
 }
 
 void TbsSkinDirectoryListBox::SetDirectory(const cl::ustring& value) {
     if (value.empty() || cl::AnsiSameText(value, directory_)) return;
-    const cl::ustring folder = FolderOrRaise(directory_, value);
+    const cl::ustring folder = EnteredFolder(directory_, value);
     const char16_t oldDrive = Drive();
     directory_ = folder;
     const char16_t newDrive = Drive();

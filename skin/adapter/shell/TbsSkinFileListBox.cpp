@@ -8,6 +8,7 @@
 #include "skin/adapter/dialogs/FilePathRoutines.h"
 #include "skin/adapter/dialogs/TbsSkinFilterComboBox.h"
 #include "skin/adapter/model/DialogPaths.h"
+#include "skin/adapter/shell/ShownFolder.h"
 #include "skin/adapter/shell/TbsSkinDirectoryListBox.h"
 
 #include <windows.h>
@@ -30,15 +31,6 @@ std::vector<cl::ustring> MaskParts(const cl::ustring& mask) {
     return parts;
 }
 
-cl::ustring ExistingFolder(const cl::ustring& base, const cl::ustring& value) {
-    const TypedTarget target = ResolveTypedText(base, value, [](cl::ustring_view p) { return IsExistingDirectory(p); });
-    if (target.Kind != TypedKind::Folder) throw cl::EInOutError(u"Folder not found: \"" + value + u"\"");
-    cl::ustring folder = target.Path;
-    if (folder.size() > 3 && folder.back() == u'\\') folder.pop_back();
-    if (folder.size() == 2 && folder[1] == u':') folder += u'\\';
-    return folder;
-}
-
 } // namespace
 
 TbsSkinFileListBox::TbsSkinFileListBox(cl::TComponent* owner) : TbsSkinListBox(owner) {
@@ -57,7 +49,7 @@ TbsSkinFileListBox::~TbsSkinFileListBox() {
 }
 
 char16_t TbsSkinFileListBox::Drive() const noexcept {
-    return directory_.size() > 1 && directory_[1] == u':' ? directory_[0] : u'\0';
+    return FolderDrive(directory_);
 }
 
 void TbsSkinFileListBox::SetDirectory(const cl::ustring& folder) {
@@ -66,7 +58,7 @@ void TbsSkinFileListBox::SetDirectory(const cl::ustring& folder) {
 
 void TbsSkinFileListBox::EnterDirectory(const cl::ustring& folder) {
     if (folder.empty()) return;
-    const cl::ustring entered = ExistingFolder(directory_, folder);
+    const cl::ustring entered = EnteredFolder(directory_, folder);
     if (cl::AnsiSameText(entered, directory_)) return;
     directory_ = entered;
     BuildFileList();
