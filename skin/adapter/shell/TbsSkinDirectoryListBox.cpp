@@ -3,7 +3,6 @@
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/StrUtils.h"
-#include "classlib/text/win/WideText.h"
 #include "skin/adapter/dialogs/FilePathRoutines.h"
 #include "skin/adapter/model/DialogPaths.h"
 #include "skin/adapter/shell/FolderGlyphs.h"
@@ -28,14 +27,9 @@ bool SameLetter(char16_t a, char16_t b) {
 
 std::vector<cl::ustring> SubFolderNames(const cl::ustring& folder) {
     std::vector<cl::ustring> names;
-    WIN32_FIND_DATAW data{};
-    const HANDLE find = ::FindFirstFileW(cl::WidePath(AppendPathName(folder, u"*.*")).c_str(), &data);
-    if (find == INVALID_HANDLE_VALUE) return names;
-    do {
-        const cl::ustring name = cl::FromWide(data.cFileName);
-        if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && name != u"." && name != u"..") names.push_back(name);
-    } while (::FindNextFileW(find, &data));
-    ::FindClose(find);
+    ForEachFolderEntry(folder, u"*.*", [&names](const cl::ustring& name, std::uint32_t attributes) {
+        if ((attributes & FILE_ATTRIBUTE_DIRECTORY) && name != u"." && name != u"..") names.push_back(name);
+    });
     std::stable_sort(names.begin(), names.end(),
                      [](const cl::ustring& a, const cl::ustring& b) { return cl::AnsiCompareText(a, b) < 0; });
     return names;

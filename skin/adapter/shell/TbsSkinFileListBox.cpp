@@ -4,14 +4,11 @@
 #include "classlib/gui/stdctrls/TCustomEdit.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/StrUtils.h"
-#include "classlib/text/win/WideText.h"
 #include "skin/adapter/dialogs/FilePathRoutines.h"
 #include "skin/adapter/dialogs/TbsSkinFilterComboBox.h"
 #include "skin/adapter/model/DialogPaths.h"
 #include "skin/adapter/shell/ShownFolder.h"
 #include "skin/adapter/shell/TbsSkinDirectoryListBox.h"
-
-#include <windows.h>
 
 namespace skinadapter {
 
@@ -122,14 +119,10 @@ void TbsSkinFileListBox::BuildFileList() {
     cl::TItemStrings& items = Items();
     items.Clear();
     for (const cl::ustring& part : MaskParts(mask_)) {
-        WIN32_FIND_DATAW data{};
-        const HANDLE find = ::FindFirstFileW(cl::WidePath(AppendPathName(directory_, part)).c_str(), &data);
-        if (find == INVALID_HANDLE_VALUE) continue;
-        do {
-            const cl::ustring text = FileListEntryText(cl::FromWide(data.cFileName), data.dwFileAttributes, fileType_);
+        ForEachFolderEntry(directory_, part, [&](const cl::ustring& name, std::uint32_t attributes) {
+            const cl::ustring text = FileListEntryText(name, attributes, fileType_);
             if (!text.empty() && items.IndexOf(text) < 0) items.Add(text);
-        } while (::FindNextFileW(find, &data));
-        ::FindClose(find);
+        });
     }
     FileChanged();
 }
