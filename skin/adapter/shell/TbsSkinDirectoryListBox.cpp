@@ -1,13 +1,12 @@
 #include "skin/adapter/shell/TbsSkinDirectoryListBox.h"
 
-#include "classlib/core/Exception.h"
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/StrUtils.h"
-#include "classlib/text/win/WideText.h"
 #include "skin/adapter/dialogs/FilePathRoutines.h"
 #include "skin/adapter/model/DialogPaths.h"
 #include "skin/adapter/shell/FolderGlyphs.h"
+#include "skin/adapter/shell/ShownFolder.h"
 #include "skin/adapter/shell/TbsSkinDriveComboBox.h"
 #include "skin/adapter/shell/TbsSkinFileListBox.h"
 #include "skin/controls/labels/TbsSkinStdLabel.h"
@@ -20,16 +19,6 @@ namespace skinadapter {
 
 namespace {
 
-cl::ustring FolderOrRaise(const cl::ustring& base, const cl::ustring& value) {
-    const TypedTarget target = ResolveTypedText(base, value, [](cl::ustring_view p) { return IsExistingDirectory(p); });
-    if (target.Kind != TypedKind::Folder) throw cl::EInOutError(u"Folder not found: \"" + value + u"\"");
-    cl::ustring folder = target.Path;
-    // "C:\a\" is "C:\a"; a root keeps its backslash.
-    if (folder.size() > 3 && folder.back() == u'\\') folder.pop_back();
-    if (folder.size() == 2 && folder[1] == u':') folder += u'\\';
-    return folder;
-}
-
 bool SameLetter(char16_t a, char16_t b) {
     return cl::AnsiSameText(cl::ustring(1, a), cl::ustring(1, b));
 }
@@ -38,14 +27,9 @@ bool SameLetter(char16_t a, char16_t b) {
 
 std::vector<cl::ustring> SubFolderNames(const cl::ustring& folder) {
     std::vector<cl::ustring> names;
-    WIN32_FIND_DATAW data{};
-    const HANDLE find = ::FindFirstFileW(cl::WidePath(AppendPathName(folder, u"*.*")).c_str(), &data);
-    if (find == INVALID_HANDLE_VALUE) return names;
-    do {
-        const cl::ustring name = cl::FromWide(data.cFileName);
-        if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && name != u"." && name != u"..") names.push_back(name);
-    } while (::FindNextFileW(find, &data));
-    ::FindClose(find);
+    ForEachFolderEntry(folder, u"*.*", [&names](const cl::ustring& name, std::uint32_t attributes) {
+        if ((attributes & FILE_ATTRIBUTE_DIRECTORY) && name != u"." && name != u"..") names.push_back(name);
+    });
     std::stable_sort(names.begin(), names.end(),
                      [](const cl::ustring& a, const cl::ustring& b) { return cl::AnsiCompareText(a, b) < 0; });
     return names;
@@ -70,12 +54,12 @@ TbsSkinDirectoryListBox::~TbsSkinDirectoryListBox() {
 }
 
 char16_t TbsSkinDirectoryListBox::Drive() const noexcept {
-    return directory_.size() > 1 && directory_[1] == u':' ? directory_[0] : u'\0';
+    return FolderDrive(directory_);
 }
 
 void TbsSkinDirectoryListBox::SetDirectory(const cl::ustring& value) {
     if (value.empty() || cl::AnsiSameText(value, directory_)) return;
-    const cl::ustring folder = FolderOrRaise(directory_, value);
+    const cl::ustring folder = EnteredFolder(directory_, value);
     const char16_t oldDrive = Drive();
     directory_ = folder;
     const char16_t newDrive = Drive();

@@ -4,13 +4,11 @@
 #include "classlib/gui/stdctrls/TCustomEdit.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/StrUtils.h"
-#include "classlib/text/win/WideText.h"
 #include "skin/adapter/dialogs/FilePathRoutines.h"
 #include "skin/adapter/dialogs/TbsSkinFilterComboBox.h"
 #include "skin/adapter/model/DialogPaths.h"
+#include "skin/adapter/shell/ShownFolder.h"
 #include "skin/adapter/shell/TbsSkinDirectoryListBox.h"
-
-#include <windows.h>
 
 namespace skinadapter {
 
@@ -28,15 +26,6 @@ std::vector<cl::ustring> MaskParts(const cl::ustring& mask) {
         start = end + 1;
     }
     return parts;
-}
-
-cl::ustring ExistingFolder(const cl::ustring& base, const cl::ustring& value) {
-    const TypedTarget target = ResolveTypedText(base, value, [](cl::ustring_view p) { return IsExistingDirectory(p); });
-    if (target.Kind != TypedKind::Folder) throw cl::EInOutError(u"Folder not found: \"" + value + u"\"");
-    cl::ustring folder = target.Path;
-    if (folder.size() > 3 && folder.back() == u'\\') folder.pop_back();
-    if (folder.size() == 2 && folder[1] == u':') folder += u'\\';
-    return folder;
 }
 
 } // namespace
@@ -57,7 +46,7 @@ TbsSkinFileListBox::~TbsSkinFileListBox() {
 }
 
 char16_t TbsSkinFileListBox::Drive() const noexcept {
-    return directory_.size() > 1 && directory_[1] == u':' ? directory_[0] : u'\0';
+    return FolderDrive(directory_);
 }
 
 void TbsSkinFileListBox::SetDirectory(const cl::ustring& folder) {
@@ -66,7 +55,7 @@ void TbsSkinFileListBox::SetDirectory(const cl::ustring& folder) {
 
 void TbsSkinFileListBox::EnterDirectory(const cl::ustring& folder) {
     if (folder.empty()) return;
-    const cl::ustring entered = ExistingFolder(directory_, folder);
+    const cl::ustring entered = EnteredFolder(directory_, folder);
     if (cl::AnsiSameText(entered, directory_)) return;
     directory_ = entered;
     BuildFileList();
@@ -130,14 +119,10 @@ void TbsSkinFileListBox::BuildFileList() {
     cl::TItemStrings& items = Items();
     items.Clear();
     for (const cl::ustring& part : MaskParts(mask_)) {
-        WIN32_FIND_DATAW data{};
-        const HANDLE find = ::FindFirstFileW(cl::WidePath(AppendPathName(directory_, part)).c_str(), &data);
-        if (find == INVALID_HANDLE_VALUE) continue;
-        do {
-            const cl::ustring text = FileListEntryText(cl::FromWide(data.cFileName), data.dwFileAttributes, fileType_);
+        ForEachFolderEntry(directory_, part, [&](const cl::ustring& name, std::uint32_t attributes) {
+            const cl::ustring text = FileListEntryText(name, attributes, fileType_);
             if (!text.empty() && items.IndexOf(text) < 0) items.Add(text);
-        } while (::FindNextFileW(find, &data));
-        ::FindClose(find);
+        });
     }
     FileChanged();
 }

@@ -155,7 +155,7 @@ void SkinListHeader::Paint(HDC dc) {
 }
 
 void SkinListHeader::LookUpElement() {
-    element_.SetSkinData(owner_.SkinUsable() ? owner_.SkinData() : nullptr);
+    element_.SetSkinData(owner_.links_.SkinUsable() ? owner_.SkinData() : nullptr);
     element_.SetSkinDataName(owner_.HeaderSkinDataName());
     element_.Lookup();
 }

@@ -50,25 +50,17 @@ TbsSkinCustomListView::TbsSkinCustomListView(cl::TComponent* owner)
     : TCustomListView(owner), header_(std::make_unique<SkinListHeader>(*this)) {
     items_.SetSkinDataName(u"listbox");
     checks_.SetSkinDataName(u"checkbox");
-    defaultFont_.SetName(u"Arial");
-    defaultFont_.SetHeight(14);
-    Font().Assign(defaultFont_);
+    Font().Assign(links_.DefaultFont());
 }
 
 TbsSkinCustomListView::~TbsSkinCustomListView() {
     header_->Detach();
-    if (skin_ != nullptr) skin_->RemoveFreeNotification(this);
-    if (vBar_ != nullptr) vBar_->RemoveFreeNotification(this);
-    if (hBar_ != nullptr) hBar_->RemoveFreeNotification(this);
 }
 
 // --- settings
 
 void TbsSkinCustomListView::SetSkinData(skincore::TbsSkinData* value) {
-    if (skin_ != nullptr) skin_->RemoveFreeNotification(this);
-    skin_ = value;
-    if (value != nullptr) value->FreeNotification(this);
-    if (value != nullptr && !value->Empty && !Designing()) ChangeSkinData();
+    if (links_.SetSkin(value) && !Designing()) ChangeSkinData();
 }
 
 void TbsSkinCustomListView::SetDrawSkin(bool value) {
@@ -86,51 +78,33 @@ void TbsSkinCustomListView::SetDrawSkinLines(bool value) {
 }
 
 void TbsSkinCustomListView::SetDefaultFont(const cl::TFont& value) {
-    defaultFont_.Assign(value);
-    if (index_ == -1) Font().Assign(value);
+    links_.SetDefaultFont(value);
 }
 
 void TbsSkinCustomListView::SetDefaultColor(cl::TColor value) {
-    defaultColor_ = value;
-    if (index_ == -1) SetColor(value);
+    links_.SetDefaultColor(value);
 }
 
 void TbsSkinCustomListView::SetVScrollBar(TbsSkinScrollBar* value) {
-    if (vBar_ != nullptr) vBar_->RemoveFreeNotification(this);
-    vBar_ = value;
-    if (value != nullptr) {
-        value->FreeNotification(this);
-        value->SetEnabled(true);
-        value->SetVisible(false);
-        value->OnChange = [this](cl::TObject*) { VBarMoved(); };
-    }
+    links_.SetVBar(value, [this] { VBarMoved(); });
     UpDateScrollBars();
 }
 
 void TbsSkinCustomListView::SetHScrollBar(TbsSkinScrollBar* value) {
-    if (hBar_ != nullptr) hBar_->RemoveFreeNotification(this);
-    hBar_ = value;
-    if (value != nullptr) {
-        value->FreeNotification(this);
-        value->SetEnabled(true);
-        value->SetVisible(false);
-        value->OnChange = [this](cl::TObject*) { HBarMoved(); };
-    }
+    links_.SetHBar(value, [this] { HBarMoved(); });
     UpDateScrollBars();
 }
 
 void TbsSkinCustomListView::Notification(cl::TComponent* component, cl::TOperation operation) {
     TCustomListView::Notification(component, operation);
     if (operation != cl::opRemove) return;
-    if (component == skin_) skin_ = nullptr;
-    if (component == vBar_) vBar_ = nullptr;
-    if (component == hBar_) hBar_ = nullptr;
+    links_.Forget(component);
 }
 
 void TbsSkinCustomListView::Loaded() {
-    inCheckScrollBars_ = true;
+    links_.SetRealigning(true);
     {
-        const auto unguard = cl::MakeScopeGuard([this] { inCheckScrollBars_ = false; });
+        const auto unguard = cl::MakeScopeGuard([this] { links_.SetRealigning(false); });
         TCustomListView::Loaded();
     }
     ChangeSkinData();
@@ -148,38 +122,30 @@ void TbsSkinCustomListView::CreateHandleDone() {
 
 void TbsSkinCustomListView::Change(cl::TListItem* item, cl::TItemChange change) {
     TCustomListView::Change(item, change);
-    if (!inCheckScrollBars_) UpDateScrollBars();
+    if (!links_.Realigning()) UpDateScrollBars();
 }
 
 // --- the skin
 
-bool TbsSkinCustomListView::SkinUsable() const noexcept {
-    return skin_ != nullptr && !skin_->Empty;
-}
-
 void TbsSkinCustomListView::ChangeSkinData() {
     if (IsLoading()) return;
-    index_ = SkinUsable() ? skin_->GetControlIndex(skinDataName_) : -1;
-    if (index_ == -1) {
-        SetColor(defaultColor_);
-        Font().Assign(defaultFont_);
-    } else if (const auto* e =
-                   dynamic_cast<const skincore::TbsDataSkinListView*>(skincore::SkinControlAt(skin_, index_))) {
-        TakeElementFont(Font(), e->FontName, e->FontStyle, e->FontHeight, useSkinFont_, defaultFont_);
+    if (links_.LookUpIndex() == -1) {
+    } else if (const auto* e = dynamic_cast<const skincore::TbsDataSkinListView*>(
+                   skincore::SkinControlAt(links_.Skin(), links_.Index()))) {
+        TakeElementFont(Font(), e->FontName, e->FontStyle, e->FontHeight, links_.UseSkinFont(), links_.DefaultFont());
         Font().SetColor(e->FontColor);
         SetColor(e->BGColor);
         // One eighth of the text colour on the background.
         lineColor_ = MixedToward(e->FontColor, e->BGColor, 3);
     }
     UpDateScrollBars();
-    for (TbsSkinScrollBar* bar : {vBar_, hBar_})
-        if (bar != nullptr && bar->Align() != cl::alNone && bar->Parent() != nullptr) bar->Parent()->Realign();
+    links_.RealignBarParents();
     if (ViewStyle() == cl::vsReport && header_->Handle() != nullptr) header_->Invalidate(true);
     if (HandleAllocated()) Invalidate();
 }
 
 void TbsSkinCustomListView::LookUpItemElements() {
-    skincore::TbsSkinData* skin = SkinUsable() ? skin_ : nullptr;
+    skincore::TbsSkinData* skin = links_.SkinUsable() ? links_.Skin() : nullptr;
     items_.SetSkinData(skin);
     checks_.SetSkinData(skin);
     items_.Lookup();
@@ -195,37 +161,23 @@ void TbsSkinCustomListView::WndProc(cl::TMessage& m) {
     AfterMessage(m);
 }
 
-// No border and no platform scroll bars: the window is all client area.
+// The report header is a child window the picture of the list leaves out.
 bool TbsSkinCustomListView::HandleFrameMessage(cl::TMessage& m) {
-    switch (m.Msg) {
-    case WM_NCCALCSIZE:
-    case WM_NCPAINT:
-        m.Result = 0;
-        return true;
-    case WM_NCHITTEST:
-        m.Result = HTCLIENT;
-        return true;
-    case skincore::WM_PAINTSKINTODC:
-        m.Result = skincore::PaintedSkinToDCReply;
-        return true;
-    case skincore::WM_ENDPAINTSKINTODC:
-        if (header_->Handle() != nullptr) header_->Paint(reinterpret_cast<HDC>(m.WParam));
-        m.Result = 0;
-        return true;
-    default:
-        return false;
-    }
+    if (m.Msg != skincore::WM_ENDPAINTSKINTODC) return SkinViewLinks::HandleFrameMessage(m);
+    if (header_->Handle() != nullptr) header_->Paint(reinterpret_cast<HDC>(m.WParam));
+    m.Result = 0;
+    return true;
 }
 
 void TbsSkinCustomListView::AfterMessage(cl::TMessage& m) {
     switch (m.Msg) {
     case WM_SIZE:
-        if (!inCheckScrollBars_ && ItemCount() > 0) UpDateScrollBars();
+        if (!links_.Realigning() && ItemCount() > 0) UpDateScrollBars();
         if (ViewStyle() == cl::vsReport) header_->Invalidate(false);
         break;
     case WM_PAINT:
         if (ViewStyle() == cl::vsReport) SubclassHeader();
-        if (!inCheckScrollBars_) UpDateScrollBars();
+        if (!links_.Realigning()) UpDateScrollBars();
         if (ViewStyle() == cl::vsReport && header_->Handle() != nullptr && (GridLines() || drawSkin_))
             FillBelowHeader();
         break;
@@ -235,8 +187,7 @@ void TbsSkinCustomListView::AfterMessage(cl::TMessage& m) {
         break;
     case cl::CM_VISIBLECHANGED:
         if (!Visible()) {
-            for (TbsSkinScrollBar* bar : {vBar_, hBar_})
-                if (bar != nullptr) bar->SetVisible(false);
+            links_.HideBars();
         } else {
             UpDateScrollBars();
         }
@@ -296,17 +247,10 @@ int TbsSkinCustomListView::FirstItemWidth() {
     return ListRowRect(Handle(), 0, LVIR_BOUNDS).Width();
 }
 
-void TbsSkinCustomListView::ShowBar(TbsSkinScrollBar* bar, bool show, bool& changed) {
-    show = show && Visible();
-    if (bar->Visible() == show) return;
-    bar->SetVisible(show);
-    changed = true;
-}
-
 void TbsSkinCustomListView::UpDateScrollBars() {
-    if (!HandleAllocated() || fromScrollBar_ || inCheckScrollBars_ || IsLoading()) return;
+    if (!HandleAllocated() || fromScrollBar_ || links_.Realigning() || IsLoading()) return;
     if (Width() <= 5 || Height() <= 5) return;
-    if (vBar_ == nullptr && hBar_ == nullptr) return;
+    if (!links_.HasBars()) return;
     bool changed = false;
     switch (ViewStyle()) {
     case cl::vsIcon:
@@ -320,29 +264,31 @@ void TbsSkinCustomListView::UpDateScrollBars() {
         UpdateReportBars(changed);
         break;
     }
-    FinishBarUpdate(changed);
+    links_.FinishBarUpdate(changed);
 }
 
 void TbsSkinCustomListView::UpdateIconBars(bool& changed) {
+    TbsSkinScrollBar* const vBar = links_.VBar();
+    TbsSkinScrollBar* const hBar = links_.HBar();
     const int step = std::max(FirstItemHeight() / 2, 1);
-    if (vBar_ != nullptr) {
+    if (vBar != nullptr) {
         const SCROLLINFO v = NativeScroll(Handle(), SB_VERT);
-        ShowBar(vBar_, v.nMax > Height(), changed);
-        if (vBar_->Visible()) {
-            vBar_->SetSmallChange(step);
-            vBar_->SetLargeChange(step);
-            vBar_->SetRange(v.nMin, v.nMax, v.nPos, Height());
-            oldVPos_ = vBar_->Position();
+        links_.ShowBar(vBar, v.nMax > Height(), changed);
+        if (vBar->Visible()) {
+            vBar->SetSmallChange(step);
+            vBar->SetLargeChange(step);
+            vBar->SetRange(v.nMin, v.nMax, v.nPos, Height());
+            oldVPos_ = vBar->Position();
         }
     }
-    if (hBar_ != nullptr) {
+    if (hBar != nullptr) {
         const SCROLLINFO h = NativeScroll(Handle(), SB_HORZ);
-        ShowBar(hBar_, h.nMax > Width(), changed);
-        if (hBar_->Visible()) {
-            hBar_->SetSmallChange(step);
-            hBar_->SetLargeChange(step);
-            hBar_->SetRange(h.nMin, h.nMax, h.nPos, Width());
-            oldHPos_ = hBar_->Position();
+        links_.ShowBar(hBar, h.nMax > Width(), changed);
+        if (hBar->Visible()) {
+            hBar->SetSmallChange(step);
+            hBar->SetLargeChange(step);
+            hBar->SetRange(h.nMin, h.nMax, h.nPos, Width());
+            oldHPos_ = hBar->Position();
         }
     }
 }
@@ -350,76 +296,74 @@ void TbsSkinCustomListView::UpdateIconBars(bool& changed) {
 // In list style the columns run sideways: no vertical bar, and the
 // horizontal one counts columns.
 void TbsSkinCustomListView::UpdateListBars(bool& changed) {
-    if (vBar_ != nullptr) ShowBar(vBar_, false, changed);
-    if (hBar_ == nullptr) return;
+    TbsSkinScrollBar* const vBar = links_.VBar();
+    TbsSkinScrollBar* const hBar = links_.HBar();
+    if (vBar != nullptr) links_.ShowBar(vBar, false, changed);
+    if (hBar == nullptr) return;
     const int itemWidth = FirstItemWidth();
     const int page = itemWidth > 0 ? Width() / itemWidth : 1;
     const int perPage = static_cast<int>(::SendMessageW(Handle(), LVM_GETCOUNTPERPAGE, 0, 0));
-    ShowBar(hBar_, perPage < ItemCount(), changed);
-    if (!hBar_->Visible()) return;
+    links_.ShowBar(hBar, perPage < ItemCount(), changed);
+    if (!hBar->Visible()) return;
     const SCROLLINFO h = NativeScroll(Handle(), SB_HORZ);
-    hBar_->SetSmallChange(1);
-    hBar_->SetLargeChange(1);
-    hBar_->SetRange(h.nMin, h.nMax, h.nPos, page);
-    oldHPos_ = hBar_->Position();
+    hBar->SetSmallChange(1);
+    hBar->SetLargeChange(1);
+    hBar->SetRange(h.nMin, h.nMax, h.nPos, page);
+    oldHPos_ = hBar->Position();
 }
 
 void TbsSkinCustomListView::UpdateReportBars(bool& changed) {
-    if (vBar_ != nullptr) {
+    TbsSkinScrollBar* const vBar = links_.VBar();
+    TbsSkinScrollBar* const hBar = links_.HBar();
+    if (vBar != nullptr) {
         const SCROLLINFO v = NativeScroll(Handle(), SB_VERT);
         const int perPage = static_cast<int>(::SendMessageW(Handle(), LVM_GETCOUNTPERPAGE, 0, 0));
-        ShowBar(vBar_, perPage < v.nMax + 1, changed);
-        if (vBar_->Visible()) {
-            vBar_->SetSmallChange(1);
-            vBar_->SetLargeChange(std::max(perPage, 1));
-            vBar_->SetRange(v.nMin, v.nMax, v.nPos, perPage);
-            oldVPos_ = vBar_->Position();
+        links_.ShowBar(vBar, perPage < v.nMax + 1, changed);
+        if (vBar->Visible()) {
+            vBar->SetSmallChange(1);
+            vBar->SetLargeChange(std::max(perPage, 1));
+            vBar->SetRange(v.nMin, v.nMax, v.nPos, perPage);
+            oldVPos_ = vBar->Position();
         }
     }
-    if (hBar_ != nullptr) {
+    if (hBar != nullptr) {
         const SCROLLINFO h = NativeScroll(Handle(), SB_HORZ);
-        ShowBar(hBar_, h.nMax > Width(), changed);
-        if (hBar_->Visible()) {
-            hBar_->SetRange(h.nMin, h.nMax, h.nPos, Width());
-            oldHPos_ = hBar_->Position();
+        links_.ShowBar(hBar, h.nMax > Width(), changed);
+        if (hBar->Visible()) {
+            hBar->SetRange(h.nMin, h.nMax, h.nPos, Width());
+            oldHPos_ = hBar->Position();
         }
     }
-}
-
-void TbsSkinCustomListView::FinishBarUpdate(bool changed) {
-    if (vBar_ != nullptr && hBar_ != nullptr) hBar_->SetBoth(vBar_->Visible());
-    if (!changed || Align() == cl::alNone || Parent() == nullptr) return;
-    inCheckScrollBars_ = true;
-    const auto unguard = cl::MakeScopeGuard([this] { inCheckScrollBars_ = false; });
-    Parent()->Realign();
 }
 
 void TbsSkinCustomListView::VBarMoved() {
-    if (vBar_ == nullptr || !HandleAllocated()) return;
+    TbsSkinScrollBar* const vBar = links_.VBar();
+    if (vBar == nullptr || !HandleAllocated()) return;
     fromScrollBar_ = true;
     const auto unguard = cl::MakeScopeGuard([this] { fromScrollBar_ = false; });
     ::SendMessageW(Handle(), LVM_CANCELEDITLABEL, 0, 0);
-    const int delta = vBar_->Position() - oldVPos_;
+    const int delta = vBar->Position() - oldVPos_;
     if (ViewStyle() == cl::vsList || ViewStyle() == cl::vsReport)
         Scroll(0, FirstItemHeight() * delta);
     else
         Scroll(0, delta);
-    oldVPos_ = vBar_->Position();
+    oldVPos_ = vBar->Position();
 }
 
 void TbsSkinCustomListView::HBarMoved() {
-    if (hBar_ == nullptr || !HandleAllocated()) return;
+    TbsSkinScrollBar* const hBar = links_.HBar();
+    if (hBar == nullptr || !HandleAllocated()) return;
     fromScrollBar_ = true;
     const auto unguard = cl::MakeScopeGuard([this] { fromScrollBar_ = false; });
     ::SendMessageW(Handle(), LVM_CANCELEDITLABEL, 0, 0);
-    const int delta = hBar_->Position() - oldHPos_;
+    const int delta = hBar->Position() - oldHPos_;
     if (ViewStyle() == cl::vsList) {
         const WPARAM step = delta < 0 ? SB_LINELEFT : SB_LINERIGHT;
         for (int i = 0; i < std::abs(delta); ++i) ::SendMessageW(Handle(), WM_HSCROLL, step, 0);
     } else {
         Scroll(delta, 0);
     }
-    oldHPos_ = hBar_->Position();
+    oldHPos_ = hBar->Position();
 }
 
 // --- the item painter
@@ -434,7 +378,7 @@ void TbsSkinCustomListView::FetchOwnImages() {
 }
 
 void TbsSkinCustomListView::PaintItem(cl::TListItem* item, cl::TCustomDrawState state, bool& defaultDraw) {
-    if (Designing() || !SkinUsable() || item == nullptr) return;
+    if (Designing() || !links_.SkinUsable() || item == nullptr) return;
     ownImages_ = nullptr;
     if (SmallImages() == nullptr && LargeImages() == nullptr) FetchOwnImages();
     LookUpItemElements();

@@ -10,6 +10,7 @@
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/gui/views/TCustomListView.h"
 #include "skin/controls/base/SkinElementBinding.h"
+#include "skin/controls/views/SkinViewLinks.h"
 
 #include <functional>
 #include <memory>
@@ -35,11 +36,11 @@ public:
     explicit TbsSkinCustomListView(cl::TComponent* owner = nullptr);
     ~TbsSkinCustomListView() override;
 
-    skincore::TbsSkinData* SkinData() const noexcept { return skin_; }
+    skincore::TbsSkinData* SkinData() const noexcept { return links_.Skin(); }
     // Not owned; a loaded skin is applied at once.
     void SetSkinData(skincore::TbsSkinData* value);
-    const cl::ustring& SkinDataName() const noexcept { return skinDataName_; }
-    void SetSkinDataName(cl::ustring value) { skinDataName_ = std::move(value); }
+    const cl::ustring& SkinDataName() const noexcept { return links_.SkinDataName(); }
+    void SetSkinDataName(cl::ustring value) { links_.SetSkinDataName(std::move(value)); }
     const cl::ustring& ItemSkinDataName() const noexcept { return items_.SkinDataName(); }
     void SetItemSkinDataName(cl::ustring value) { items_.SetSkinDataName(std::move(value)); }
     const cl::ustring& CheckSkinDataName() const noexcept { return checks_.SkinDataName(); }
@@ -47,7 +48,7 @@ public:
     const cl::ustring& HeaderSkinDataName() const noexcept { return headerSkinDataName_; }
     void SetHeaderSkinDataName(cl::ustring value) { headerSkinDataName_ = std::move(value); }
     // The "listview" element's index; -1 while the default look shows.
-    int FIndex() const noexcept { return index_; }
+    int FIndex() const noexcept { return links_.Index(); }
 
     bool DrawSkin() const noexcept { return drawSkin_; }
     // On: the rows are drawn by the skin's item painter, which replaces any
@@ -57,17 +58,17 @@ public:
     void SetDrawSkinLines(bool value);
     cl::TColor LineColor() const noexcept { return lineColor_; }
 
-    cl::TFont& DefaultFont() noexcept { return defaultFont_; }
+    cl::TFont& DefaultFont() noexcept { return links_.DefaultFont(); }
     void SetDefaultFont(const cl::TFont& value);
-    bool UseSkinFont() const noexcept { return useSkinFont_; }
-    void SetUseSkinFont(bool value) noexcept { useSkinFont_ = value; }
-    cl::TColor DefaultColor() const noexcept { return defaultColor_; }
+    bool UseSkinFont() const noexcept { return links_.UseSkinFont(); }
+    void SetUseSkinFont(bool value) noexcept { links_.SetUseSkinFont(value); }
+    cl::TColor DefaultColor() const noexcept { return links_.DefaultColor(); }
     void SetDefaultColor(cl::TColor value);
 
-    TbsSkinScrollBar* VScrollBar() const noexcept { return vBar_; }
+    TbsSkinScrollBar* VScrollBar() const noexcept { return links_.VBar(); }
     // The bar becomes enabled and hidden and scrolls the list; not owned.
     void SetVScrollBar(TbsSkinScrollBar* value);
-    TbsSkinScrollBar* HScrollBar() const noexcept { return hBar_; }
+    TbsSkinScrollBar* HScrollBar() const noexcept { return links_.HBar(); }
     void SetHScrollBar(TbsSkinScrollBar* value);
 
     // The element's font and colours, the bars and the header, again.
@@ -95,7 +96,6 @@ private:
     struct RowRects;
 
     bool Designing() const noexcept { return ComponentState().Contains(cl::csDesigning); }
-    bool SkinUsable() const noexcept;
     void LookUpItemElements();
     bool HandleFrameMessage(cl::TMessage& m);
     void AfterMessage(cl::TMessage& m);
@@ -104,8 +104,6 @@ private:
     // The header's height while it shows; 0 without one.
     int HeaderBottom() const;
     void FillBelowHeader();
-    void ShowBar(TbsSkinScrollBar* bar, bool show, bool& changed);
-    void FinishBarUpdate(bool changed);
     void UpdateIconBars(bool& changed);
     void UpdateListBars(bool& changed);
     void UpdateReportBars(bool& changed);
@@ -127,23 +125,15 @@ private:
     void DrawGridLines(cl::TListItem* item, const cl::TRect& bounds);
     void FetchOwnImages();
 
-    skincore::TbsSkinData* skin_ = nullptr; // not owned
-    cl::ustring skinDataName_ = u"listview";
+    SkinViewLinks links_{*this, u"listview"};
     cl::ustring headerSkinDataName_ = u"resizetoolbutton";
-    int index_ = -1;
     SkinElementBinding items_;
     SkinElementBinding checks_;
     std::unique_ptr<SkinListHeader> header_;
-    cl::TFont defaultFont_;
-    bool useSkinFont_ = true;
-    cl::TColor defaultColor_ = cl::clWindow;
     cl::TColor lineColor_ = cl::clBtnShadow;
     bool drawSkin_ = false;
     bool drawSkinLines_ = false;
-    bool inCheckScrollBars_ = false;
     bool fromScrollBar_ = false;
-    TbsSkinScrollBar* vBar_ = nullptr; // not owned
-    TbsSkinScrollBar* hBar_ = nullptr; // not owned
     int oldVPos_ = 0;
     int oldHPos_ = 0;
     HIMAGELIST ownImages_ = nullptr; // the native list's own, when no image list is assigned

@@ -7,7 +7,6 @@
 #include "skin/controls/model/views/TreeLines.h"
 #include "skin/controls/views/ViewItemSkin.h"
 #include "skin/core/bitmaps/BsColor.h"
-#include "skin/core/capture/CaptureMessages.h"
 #include "skin/core/compose/PixelCopy.h"
 #include "skin/core/compose/SkinImage.h"
 #include "skin/core/data/SkinElementLookup.h"
@@ -38,24 +37,16 @@ SCROLLINFO TreeScroll(HWND window, int bar) {
 
 TbsSkinCustomTreeView::TbsSkinCustomTreeView(cl::TComponent* owner) : TCustomTreeView(owner) {
     items_.SetSkinDataName(u"listbox");
-    defaultFont_.SetName(u"Arial");
-    defaultFont_.SetHeight(14);
 }
 
 TbsSkinCustomTreeView::~TbsSkinCustomTreeView() {
-    if (skin_ != nullptr) skin_->RemoveFreeNotification(this);
-    if (vBar_ != nullptr) vBar_->RemoveFreeNotification(this);
-    if (hBar_ != nullptr) hBar_->RemoveFreeNotification(this);
     if (buttonImages_ != nullptr) buttonImages_->RemoveFreeNotification(this);
 }
 
 // --- settings
 
 void TbsSkinCustomTreeView::SetSkinData(skincore::TbsSkinData* value) {
-    if (skin_ != nullptr) skin_->RemoveFreeNotification(this);
-    skin_ = value;
-    if (value != nullptr) value->FreeNotification(this);
-    if (value != nullptr && !value->Empty && !Designing()) ChangeSkinData();
+    if (links_.SetSkin(value) && !Designing()) ChangeSkinData();
 }
 
 void TbsSkinCustomTreeView::SetDrawSkin(bool value) {
@@ -67,13 +58,11 @@ void TbsSkinCustomTreeView::SetDrawSkin(bool value) {
 }
 
 void TbsSkinCustomTreeView::SetDefaultFont(const cl::TFont& value) {
-    defaultFont_.Assign(value);
-    if (index_ == -1) Font().Assign(value);
+    links_.SetDefaultFont(value);
 }
 
 void TbsSkinCustomTreeView::SetDefaultColor(cl::TColor value) {
-    defaultColor_ = value;
-    if (index_ == -1) SetColor(value);
+    links_.SetDefaultColor(value);
 }
 
 void TbsSkinCustomTreeView::SetButtonImageList(cl::TCustomImageList* value) {
@@ -83,35 +72,19 @@ void TbsSkinCustomTreeView::SetButtonImageList(cl::TCustomImageList* value) {
 }
 
 void TbsSkinCustomTreeView::SetVScrollBar(TbsSkinScrollBar* value) {
-    if (vBar_ != nullptr) vBar_->RemoveFreeNotification(this);
-    vBar_ = value;
-    if (value != nullptr) {
-        value->FreeNotification(this);
-        value->SetEnabled(true);
-        value->SetVisible(false);
-        value->OnChange = [this](cl::TObject*) { VBarMoved(); };
-    }
+    links_.SetVBar(value, [this] { VBarMoved(); });
     UpDateScrollBars();
 }
 
 void TbsSkinCustomTreeView::SetHScrollBar(TbsSkinScrollBar* value) {
-    if (hBar_ != nullptr) hBar_->RemoveFreeNotification(this);
-    hBar_ = value;
-    if (value != nullptr) {
-        value->FreeNotification(this);
-        value->SetEnabled(true);
-        value->SetVisible(false);
-        value->OnChange = [this](cl::TObject*) { HBarMoved(); };
-    }
+    links_.SetHBar(value, [this] { HBarMoved(); });
     UpDateScrollBars();
 }
 
 void TbsSkinCustomTreeView::Notification(cl::TComponent* component, cl::TOperation operation) {
     TCustomTreeView::Notification(component, operation);
     if (operation != cl::opRemove) return;
-    if (component == skin_) skin_ = nullptr;
-    if (component == vBar_) vBar_ = nullptr;
-    if (component == hBar_) hBar_ = nullptr;
+    links_.Forget(component);
     if (component == buttonImages_) buttonImages_ = nullptr;
 }
 
@@ -132,32 +105,24 @@ void TbsSkinCustomTreeView::Change(cl::TTreeNode* node) {
 
 // --- the skin
 
-bool TbsSkinCustomTreeView::SkinUsable() const noexcept {
-    return skin_ != nullptr && !skin_->Empty;
-}
-
 void TbsSkinCustomTreeView::ChangeSkinData() {
     if (IsLoading()) return;
-    index_ = SkinUsable() ? skin_->GetControlIndex(skinDataName_) : -1;
-    if (index_ == -1) {
-        SetColor(defaultColor_);
-        Font().Assign(defaultFont_);
+    if (links_.LookUpIndex() == -1) {
         lineColor_ = 0x808080;
-    } else if (const auto* e =
-                   dynamic_cast<const skincore::TbsDataSkinTreeView*>(skincore::SkinControlAt(skin_, index_))) {
-        TakeElementFont(Font(), e->FontName, e->FontStyle, e->FontHeight, useSkinFont_, defaultFont_);
+    } else if (const auto* e = dynamic_cast<const skincore::TbsDataSkinTreeView*>(
+                   skincore::SkinControlAt(links_.Skin(), links_.Index()))) {
+        TakeElementFont(Font(), e->FontName, e->FontStyle, e->FontHeight, links_.UseSkinFont(), links_.DefaultFont());
         Font().SetColor(e->FontColor);
         SetColor(e->BGColor);
         // A quarter of the text colour on the background; the buttons half.
         lineColor_ = MixedToward(e->FontColor, e->BGColor, 2);
         buttonColor_ = MixedToward(e->FontColor, e->BGColor, 1);
-        CutButtonPictures(*skin_, e->PictureIndex, e->ExpandImageRect, e->NoExpandImageRect);
+        CutButtonPictures(*links_.Skin(), e->PictureIndex, e->ExpandImageRect, e->NoExpandImageRect);
     }
     if (Images() != nullptr) Images()->SetBkColor(Color());
     if (StateImages() != nullptr) StateImages()->SetBkColor(Color());
     UpDateScrollBars();
-    for (TbsSkinScrollBar* bar : {vBar_, hBar_})
-        if (bar != nullptr && bar->Align() != cl::alNone && bar->Parent() != nullptr) bar->Parent()->Realign();
+    links_.RealignBarParents();
     if (HandleAllocated()) Invalidate();
 }
 
@@ -178,27 +143,9 @@ void TbsSkinCustomTreeView::CutButtonPictures(const skincore::TbsSkinData& skin,
 // --- the window
 
 void TbsSkinCustomTreeView::WndProc(cl::TMessage& m) {
-    if (HandleFrameMessage(m)) return;
+    if (SkinViewLinks::HandleFrameMessage(m)) return;
     TCustomTreeView::WndProc(m);
     AfterMessage(m);
-}
-
-// No border and no platform scroll bars: the window is all client area.
-bool TbsSkinCustomTreeView::HandleFrameMessage(cl::TMessage& m) {
-    switch (m.Msg) {
-    case WM_NCCALCSIZE:
-    case WM_NCPAINT:
-        m.Result = 0;
-        return true;
-    case WM_NCHITTEST:
-        m.Result = HTCLIENT;
-        return true;
-    case skincore::WM_PAINTSKINTODC:
-        m.Result = skincore::PaintedSkinToDCReply;
-        return true;
-    default:
-        return false;
-    }
 }
 
 void TbsSkinCustomTreeView::AfterMessage(cl::TMessage& m) {
@@ -211,8 +158,7 @@ void TbsSkinCustomTreeView::AfterMessage(cl::TMessage& m) {
         break;
     case cl::CM_VISIBLECHANGED:
         if (!Visible()) {
-            for (TbsSkinScrollBar* bar : {vBar_, hBar_})
-                if (bar != nullptr) bar->SetVisible(false);
+            links_.HideBars();
         } else {
             UpDateScrollBars();
         }
@@ -224,39 +170,31 @@ void TbsSkinCustomTreeView::AfterMessage(cl::TMessage& m) {
 
 // --- the skinned bars
 
-void TbsSkinCustomTreeView::ShowBar(TbsSkinScrollBar* bar, bool show, bool& changed) {
-    show = show && Visible();
-    if (bar->Visible() == show) return;
-    bar->SetVisible(show);
-    changed = true;
-}
-
 void TbsSkinCustomTreeView::UpDateScrollBars() {
-    if (IsLoading() || inCheckScrollBars_ || !HandleAllocated()) return;
-    if (vBar_ == nullptr && hBar_ == nullptr) return;
+    if (IsLoading() || links_.Realigning() || !HandleAllocated()) return;
+    if (!links_.HasBars()) return;
+    TbsSkinScrollBar* const vBar = links_.VBar();
+    TbsSkinScrollBar* const hBar = links_.HBar();
     bool changed = false;
-    if (vBar_ != nullptr) {
+    if (vBar != nullptr) {
         const SCROLLINFO v = TreeScroll(Handle(), SB_VERT);
         const int page = static_cast<int>(::SendMessageW(Handle(), TVM_GETVISIBLECOUNT, 0, 0));
         const int count = static_cast<int>(::SendMessageW(Handle(), TVM_GETCOUNT, 0, 0));
-        ShowBar(vBar_, v.nMax > 0 && page <= v.nMax && count > v.nMax, changed);
-        if (vBar_->Visible()) vBar_->SetRange(v.nMin, v.nMax, v.nPos, page);
+        links_.ShowBar(vBar, v.nMax > 0 && page <= v.nMax && count > v.nMax, changed);
+        if (vBar->Visible()) vBar->SetRange(v.nMin, v.nMax, v.nPos, page);
     }
-    if (hBar_ != nullptr) {
+    if (hBar != nullptr) {
         const SCROLLINFO h = TreeScroll(Handle(), SB_HORZ);
-        ShowBar(hBar_, h.nMax > Width(), changed);
-        if (hBar_->Visible()) hBar_->SetRange(h.nMin, h.nMax, h.nPos, Width());
+        links_.ShowBar(hBar, h.nMax > Width(), changed);
+        if (hBar->Visible()) hBar->SetRange(h.nMin, h.nMax, h.nPos, Width());
     }
-    if (vBar_ != nullptr && hBar_ != nullptr) hBar_->SetBoth(vBar_->Visible());
-    if (!changed || Align() == cl::alNone || Parent() == nullptr) return;
-    inCheckScrollBars_ = true;
-    const auto unguard = cl::MakeScopeGuard([this] { inCheckScrollBars_ = false; });
-    Parent()->Realign();
+    links_.FinishBarUpdate(changed);
 }
 
 void TbsSkinCustomTreeView::VBarMoved() {
-    if (vBar_ == nullptr || !HandleAllocated()) return;
-    const int position = vBar_->Position();
+    TbsSkinScrollBar* const vBar = links_.VBar();
+    if (vBar == nullptr || !HandleAllocated()) return;
+    const int position = vBar->Position();
     // Newer platforms take the thumb position from the window's own scroll
     // state rather than from the message.
     SCROLLINFO info{};
@@ -268,16 +206,17 @@ void TbsSkinCustomTreeView::VBarMoved() {
 }
 
 void TbsSkinCustomTreeView::HBarMoved() {
-    if (hBar_ == nullptr || !HandleAllocated()) return;
-    ::SendMessageW(Handle(), WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, hBar_->Position()), 0);
+    TbsSkinScrollBar* const hBar = links_.HBar();
+    if (hBar == nullptr || !HandleAllocated()) return;
+    ::SendMessageW(Handle(), WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, hBar->Position()), 0);
 }
 
 // --- the item painter
 
 void TbsSkinCustomTreeView::PaintItem(cl::TTreeNode* node, cl::TCustomDrawState state, cl::TCustomDrawStage stage,
                                       bool& defaultDraw) {
-    if (stage != cl::cdPrePaint || node == nullptr || !SkinUsable()) return;
-    items_.SetSkinData(skin_);
+    if (stage != cl::cdPrePaint || node == nullptr || !links_.SkinUsable()) return;
+    items_.SetSkinData(links_.Skin());
     items_.Lookup();
     // An item element that is missing, of another kind or without its
     // picture leaves the row to the platform.

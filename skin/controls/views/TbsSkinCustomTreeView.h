@@ -10,6 +10,7 @@
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/gui/views/TCustomTreeView.h"
 #include "skin/controls/base/SkinElementBinding.h"
+#include "skin/controls/views/SkinViewLinks.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 
 namespace skincore {
@@ -26,29 +27,29 @@ public:
     explicit TbsSkinCustomTreeView(cl::TComponent* owner = nullptr);
     ~TbsSkinCustomTreeView() override;
 
-    skincore::TbsSkinData* SkinData() const noexcept { return skin_; }
+    skincore::TbsSkinData* SkinData() const noexcept { return links_.Skin(); }
     // Not owned; a loaded skin is applied at once.
     void SetSkinData(skincore::TbsSkinData* value);
-    const cl::ustring& SkinDataName() const noexcept { return skinDataName_; }
-    void SetSkinDataName(cl::ustring value) { skinDataName_ = std::move(value); }
+    const cl::ustring& SkinDataName() const noexcept { return links_.SkinDataName(); }
+    void SetSkinDataName(cl::ustring value) { links_.SetSkinDataName(std::move(value)); }
     const cl::ustring& ItemSkinDataName() const noexcept { return items_.SkinDataName(); }
     void SetItemSkinDataName(cl::ustring value) { items_.SetSkinDataName(std::move(value)); }
     // Kept for the views that derive from this one; the tree draws no check boxes.
     const cl::ustring& CheckSkinDataName() const noexcept { return checkSkinDataName_; }
     void SetCheckSkinDataName(cl::ustring value) { checkSkinDataName_ = std::move(value); }
     // The "treeview" element's index; -1 while the default look shows.
-    int FIndex() const noexcept { return index_; }
+    int FIndex() const noexcept { return links_.Index(); }
 
     bool DrawSkin() const noexcept { return drawSkin_; }
     // On: the rows are drawn by the skin's item painter, which replaces any
     // OnAdvancedCustomDrawItem handler and stays installed when switched off.
     virtual void SetDrawSkin(bool value);
 
-    cl::TFont& DefaultFont() noexcept { return defaultFont_; }
+    cl::TFont& DefaultFont() noexcept { return links_.DefaultFont(); }
     void SetDefaultFont(const cl::TFont& value);
-    bool UseSkinFont() const noexcept { return useSkinFont_; }
-    void SetUseSkinFont(bool value) noexcept { useSkinFont_ = value; }
-    cl::TColor DefaultColor() const noexcept { return defaultColor_; }
+    bool UseSkinFont() const noexcept { return links_.UseSkinFont(); }
+    void SetUseSkinFont(bool value) noexcept { links_.SetUseSkinFont(value); }
+    cl::TColor DefaultColor() const noexcept { return links_.DefaultColor(); }
     void SetDefaultColor(cl::TColor value);
     cl::TColor LineColor() const noexcept { return lineColor_; }
     cl::TColor ButtonColor() const noexcept { return buttonColor_; }
@@ -67,10 +68,10 @@ public:
     int ButtonExpandImageIndex() const noexcept { return buttonExpandImageIndex_; }
     void SetButtonExpandImageIndex(int value) noexcept { buttonExpandImageIndex_ = value; }
 
-    TbsSkinScrollBar* VScrollBar() const noexcept { return vBar_; }
+    TbsSkinScrollBar* VScrollBar() const noexcept { return links_.VBar(); }
     // The bar becomes enabled and hidden and scrolls the tree; not owned.
     void SetVScrollBar(TbsSkinScrollBar* value);
-    TbsSkinScrollBar* HScrollBar() const noexcept { return hBar_; }
+    TbsSkinScrollBar* HScrollBar() const noexcept { return links_.HBar(); }
     void SetHScrollBar(TbsSkinScrollBar* value);
 
     virtual void ChangeSkinData();
@@ -87,12 +88,9 @@ protected:
 
 private:
     bool Designing() const noexcept { return ComponentState().Contains(cl::csDesigning); }
-    bool SkinUsable() const noexcept;
-    bool HandleFrameMessage(cl::TMessage& m);
     void AfterMessage(cl::TMessage& m);
     void CutButtonPictures(const skincore::TbsSkinData& skin, int pictureIndex, const cl::TRect& expand,
                            const cl::TRect& noExpand);
-    void ShowBar(TbsSkinScrollBar* bar, bool show, bool& changed);
     void VBarMoved();
     void HBarMoved();
 
@@ -105,26 +103,18 @@ private:
     void DrawNodeText(cl::TTreeNode* node, cl::TCustomDrawState state, const cl::TRect& text);
     bool NextVisibleOnSameLevel(cl::TTreeNode* node);
 
-    skincore::TbsSkinData* skin_ = nullptr; // not owned
-    cl::ustring skinDataName_ = u"treeview";
+    SkinViewLinks links_{*this, u"treeview"};
     cl::ustring checkSkinDataName_ = u"checkbox";
-    int index_ = -1;
     SkinElementBinding items_;
     skincore::TbsBitmap expandImage_;
     skincore::TbsBitmap noExpandImage_;
     cl::TCustomImageList* buttonImages_ = nullptr; // not owned
     int buttonNoExpandImageIndex_ = 0;
     int buttonExpandImageIndex_ = 1;
-    cl::TFont defaultFont_;
-    bool useSkinFont_ = true;
-    cl::TColor defaultColor_ = cl::clWindow;
     cl::TColor lineColor_ = 0x808080;
     cl::TColor buttonColor_ = 0x808080;
     int buttonSize_ = 5;
     bool drawSkin_ = false;
-    bool inCheckScrollBars_ = false;
-    TbsSkinScrollBar* vBar_ = nullptr; // not owned
-    TbsSkinScrollBar* hBar_ = nullptr; // not owned
 };
 
 } // namespace skincontrols

@@ -6,6 +6,7 @@
 #include "classlib/core/Types.h"
 #include "classlib/geometry/Geometry.h"
 #include "classlib/image/Color.h"
+#include "classlib/text/FontStyle.h"
 
 namespace cl {
 class TFont;
