@@ -275,6 +275,13 @@ std::unique_ptr<TbsMessageForm> TbsSkinMessage::BuildMessageForm(const cl::ustri
     int clientHeight = layout.Client.cy;
     if (checkBox) AddCheckBox(*form, clientWidth, clientHeight, buttonHeight);
     form->SetClientSize(clientWidth, clientHeight);
+    // Narrower than the skin's least form width the skinned frame is not drawn
+    // at all (a short message showed no caption bar): the window widens to it.
+    const int leastWidth = skinData_ ? skinData_->FormMinWidth : 0;
+    if (form->Width() < leastWidth) {
+        clientWidth += leastWidth - form->Width();
+        form->SetClientSize(clientWidth, clientHeight);
+    }
     // The row stays centred when the check box widened the window.
     const int rowShift = (clientWidth - layout.RowWidth) / 2 - (layout.Client.cx - layout.RowWidth) / 2;
     AddButtons(*form, buttons, layout, {rowShift, clientHeight - buttonHeight - 10}, buttonHeight);

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -233,6 +234,40 @@ TEST_F(SkinMessageTest, TheCustomMessageShowsTheListsPictureOrNone) {
     EXPECT_EQ(
         message.CreateCustomSkinMessageForm(u"No list.", u"Zyr", nullptr, 0, {mbOK}, 40, 40)->FindComponent(u"Image"),
         nullptr);
+}
+
+// A short message in a skin with a least form width: narrower than that the
+// skinned frame is not drawn at all, so the window takes the skin's width and
+// its caption band shows the skin's corner as a long message's window does.
+TEST_F(SkinMessageTest, AShortMessageIsAsWideAsTheSkinAsksAndDrawsItsCaption) {
+    int tried = 0;
+    for (int skin = 0; skin < testing_support::kProgramSkins; ++skin) {
+        skincore::TbsSkinData& data = testing_support::ProgramSkin(skin);
+        if (data.FormMinWidth <= 0) continue;
+        ++tried;
+        SCOPED_TRACE(skin);
+        message.SetSkinData(&data);
+        message.SetCtrlSkinData(&data);
+        const auto captionBand = [&](const cl::ustring& text) {
+            auto form = message.CreateSkinMessageForm(text, nullptr, mtInformation, {mbOK}, 40, 40);
+            form->Show();
+            wintest::PumpUntil([] { return false; }, 60);
+            const auto shot = testing_support::ScreenCapture::FromWindow(form->Handle());
+            EXPECT_GE(form->Width(), data.FormMinWidth);
+            // The caption band's left end: the corner piece, drawn unstretched.
+            std::vector<uint32_t> band;
+            const int right = std::min({data.Cut.LTPoint.X, data.CaptionRect.Left, shot.Width()});
+            for (int y = 0; y < std::min(data.Cut.ClRect.Top, shot.Height()); ++y)
+                for (int x = 0; x < right; ++x) band.push_back(shot.Pixel(x, y));
+            form->Hide();
+            return band;
+        };
+        const std::vector<uint32_t> narrow = captionBand(u"Done.");
+        const std::vector<uint32_t> wide = captionBand(cl::ustring(80, u'W'));
+        ASSERT_FALSE(wide.empty());
+        EXPECT_EQ(narrow, wide);
+    }
+    EXPECT_GT(tried, 0) << "a program skin asks for a least width";
 }
 
 // The wide message never offers the check box, whatever the component says,
