@@ -43,16 +43,28 @@ std::string TourPath(const std::string& name) {
     return testing_support::ScreenshotPath("app/tour", name + ".png");
 }
 
-// Pictures a window as the screen shows it, after a full repaint.
-void Picture(HWND window, const std::string& name) {
+void Repaint(HWND window) {
     ::RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+// Pictures a window as the screen shows it.
+void Capture(HWND window, const std::string& name) {
     const auto shot = testing_support::ScreenCapture::FromWindow(window);
     EXPECT_TRUE(shot.SavePng(TourPath(name))) << name;
     EXPECT_GT(shot.Width(), 100) << name;
 }
 
-// A modal window to picture: found once it shows, pictured after a few ticks
-// of its own modal loop (its fade and first paints done), then cancelled.
+// Wine copies a window's painting to the screen only while the thread waits
+// for messages: the picture is taken after a full repaint and a short wait.
+void Picture(HWND window, const std::string& name) {
+    Repaint(window);
+    wintest::PumpUntil([] { return false; }, 40);
+    Capture(window, name);
+}
+
+// A modal window to picture: found once it shows, repainted after a few ticks
+// of its own modal loop (its fade and first paints done), pictured two ticks
+// later, then cancelled.
 struct ModalPicture {
     std::function<cl::TForm*()> find;
     std::string name;
@@ -66,10 +78,12 @@ void CALLBACK TakeModalPicture(HWND, UINT, UINT_PTR id, DWORD) {
     if (gModal == nullptr || gModal->taken) return;
     cl::TForm* form = gModal->find();
     if (form == nullptr || !form->HandleAllocated() || !::IsWindowVisible(form->Handle())) return;
-    if (++gModal->ticksShown < kTicksBeforePicture) return;
+    ++gModal->ticksShown;
+    if (gModal->ticksShown == kTicksBeforePicture) Repaint(form->Handle());
+    if (gModal->ticksShown < kTicksBeforePicture + 2) return;
     ::KillTimer(nullptr, id);
     gModal->taken = true;
-    Picture(form->Handle(), gModal->name);
+    Capture(form->Handle(), gModal->name);
     form->SetModalResult(cl::mrCancel);
 }
 
@@ -144,7 +158,7 @@ void ProgramTourTest::TourOf(xw::TXWLangSet lang) {
     KeepMain("main_data");
 
     // The frequencies of a labelled variable, table and chart.
-    Tree().SetFocusedNode(RootRows()[1]);
+    Tree().SetFocusedNode(RootRows()[4]);
     char16_t space = u' ';
     Tree().OnKeyPress(&Tree(), space);
     KeepMain("main_frequencies");
