@@ -165,8 +165,7 @@ void ProgramTourTest::TourOf(xw::TXWLangSet lang) {
 
     for (const auto& [menu, name] :
          {std::pair{u"QSNG_PopupMenu", "menu_single"}, std::pair{u"QMLT_PopupMenu", "menu_multi"},
-          std::pair{u"QALL_PopupMenu", "menu_all"}, std::pair{u"VARJOBSaveCopy_PopupMenu", "menu_output"},
-          std::pair{u"ZyrSaveAs_PopupMenu", "menu_save_as"}})
+          std::pair{u"QALL_PopupMenu", "menu_all"}, std::pair{u"ZyrSaveAs_PopupMenu", "menu_save_as"}})
         KeepMenu(menu, name);
 
     Select({RootRows()[1], RootRows()[2], RootRows()[3]});
@@ -186,6 +185,12 @@ void ProgramTourTest::TourOf(xw::TXWLangSet lang) {
     Form().Part<cl::TBasicAction>(u"QSNGAdd_Action").Execute();
     Tree().FullExpand();
     KeepMain("main_questions");
+    // The output menu takes its item texts from the kind of output it drops for.
+    Form().Commands().PopupSaveCopy(zyr::TSaveCopy_Mode::sc_VARSave, Part<cl::TControl>(u"VARSave_Button"));
+    wintest::PumpUntil([] { return false; }, 60);
+    KeepMain("menu_output");
+    Form().Part<skinforms::TbsSkinPopupMenu>(u"VARJOBSaveCopy_PopupMenu").Host()->CloseMenu();
+    wintest::App().ProcessMessages();
 
     Form().Part<cl::TControl>(u"Output_Button").Click();
     wintest::App().ProcessMessages();
