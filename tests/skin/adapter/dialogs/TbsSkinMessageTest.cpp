@@ -236,15 +236,14 @@ TEST_F(SkinMessageTest, TheCustomMessageShowsTheListsPictureOrNone) {
         nullptr);
 }
 
-// A short message in a skin with a least form width: narrower than that the
-// skinned frame is not drawn at all, so the window takes the skin's width and
-// its caption band shows the skin's corner as a long message's window does.
+// A short message: narrower than the skin's least form width the skinned
+// frame is not drawn at all, and narrower than the frame picture the title's
+// room shrinks until it shows "...". The window is as wide as both need, and
+// its caption band shows the whole title as a long message's window does.
 TEST_F(SkinMessageTest, AShortMessageIsAsWideAsTheSkinAsksAndDrawsItsCaption) {
-    int tried = 0;
     for (int skin = 0; skin < testing_support::kProgramSkins; ++skin) {
         skincore::TbsSkinData& data = testing_support::ProgramSkin(skin);
-        if (data.FormMinWidth <= 0) continue;
-        ++tried;
+        const int least = data.FormMinWidth > 0 ? data.FormMinWidth : data.FPicture.Width();
         SCOPED_TRACE(skin);
         message.SetSkinData(&data);
         message.SetCtrlSkinData(&data);
@@ -253,10 +252,11 @@ TEST_F(SkinMessageTest, AShortMessageIsAsWideAsTheSkinAsksAndDrawsItsCaption) {
             form->Show();
             wintest::PumpUntil([] { return false; }, 60);
             const auto shot = testing_support::ScreenCapture::FromWindow(form->Handle());
-            EXPECT_GE(form->Width(), data.FormMinWidth);
-            // The caption band's left end: the corner piece, drawn unstretched.
+            EXPECT_GE(form->Width(), least);
+            // The caption band as far as the picture's caption reaches: the
+            // whole title on the skin's caption, as in a window wide enough.
             std::vector<uint32_t> band;
-            const int right = std::min({data.Cut.LTPoint.X, data.CaptionRect.Left, shot.Width()});
+            const int right = std::min(data.CaptionRect.Right, shot.Width());
             for (int y = 0; y < std::min(data.Cut.ClRect.Top, shot.Height()); ++y)
                 for (int x = 0; x < right; ++x) band.push_back(shot.Pixel(x, y));
             form->Hide();
@@ -267,7 +267,6 @@ TEST_F(SkinMessageTest, AShortMessageIsAsWideAsTheSkinAsksAndDrawsItsCaption) {
         ASSERT_FALSE(wide.empty());
         EXPECT_EQ(narrow, wide);
     }
-    EXPECT_GT(tried, 0) << "a program skin asks for a least width";
 }
 
 // The wide message never offers the check box, whatever the component says,
