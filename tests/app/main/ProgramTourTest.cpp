@@ -19,6 +19,7 @@
 #include "skin/adapter/dialogs/TbsSkinMessage.h"
 #include "skin/adapter/dialogs/TbsSkinOpenDialog.h"
 #include "skin/adapter/shell/ShellFoldersSession.h"
+#include "skin/controls/checks/TbsSkinCheckRadioBox.h"
 #include "skin/forms/menus/SkinMenuHost.h"
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
 #include "tests/app/main/MainWindowSupport.h"
@@ -152,7 +153,8 @@ protected:
 
 void ProgramTourTest::TourOf(xw::TXWLangSet lang) {
     Open();
-    Form().SetLangSet(lang);
+    // As the user switches: by the flag's radio button.
+    if (lang == xw::ls_PL) Part<skincontrols::TbsSkinCheckRadioBox>(u"FlagPL_Radio").Toggle();
     KeepMain("main_empty");
     OpenData(CopySavFixture("sample.sav", FreshFolder(suffix_)));
     KeepMain("main_data");
