@@ -44,10 +44,11 @@ void TZyrQMulti_Form::Build() {
     auto& def = MakeGroup(*this, u"QDef_Group", {0, 0, 0, 191}, cl::alTop);
     auto& sets = MakeGroup(def, u"QDefGroup_Group", {0, 0, 0, 50}, cl::alBottom);
     MakeAcceptCancel(def, [this] { ReadControls(); });
-    MakeText(sets, u"QGroupBy1_Label", {8, 24, 200, 16}, cl::taRightJustify);
-    auto& combo = MakeCombo(sets, u"QGroupBy_Combo", {212, 20, 50, 20});
+    // Wide enough for a three-digit count in Polish.
+    MakeText(sets, u"QGroupBy1_Label", {4, 24, 228, 16}, cl::taRightJustify);
+    auto& combo = MakeCombo(sets, u"QGroupBy_Combo", {236, 20, 50, 20});
     combo.OnChange = [this](cl::TObject*) { UpdatePreview(); };
-    MakeText(sets, u"QGroupBy2_Label", {268, 24, 100, 16});
+    MakeText(sets, u"QGroupBy2_Label", {292, 24, 90, 16});
     const auto onClick = [this] { UpdatePreview(); };
     auto& format = MakeGroup(def, u"QDefFormat_Group", {0, 0, 190, 0}, cl::alLeft);
     auto& labels = MakeGroup(def, u"QDefLabels_Group", {}, cl::alClient);

@@ -6,6 +6,9 @@
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/gui/graphics/TIcon.h"
+#include "classlib/gui/handles/ObjectSelection.h"
+#include "classlib/gui/handles/UniqueHandle.h"
+#include "classlib/gui/handles/WindowDC.h"
 #include "skin/adapter/dialogs/TbsMessageForm.h"
 #include "skin/adapter/model/MessageDialogLayout.h"
 #include "skin/controls/buttons/TbsSkinButton.h"
@@ -14,6 +17,7 @@
 #include "skin/core/data/SkinElementLookup.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/elements/TbsDataSkinButtonControl.h"
+#include "skin/core/objects/TbsDataSkinCaption.h"
 #include "skin/core/strings/TbsResourceStrData.h"
 #include "skin/forms/form/TbsBusinessSkinForm.h"
 
@@ -53,6 +57,33 @@ LPCWSTR MessageIconOf(cl::TMsgDlgType type) {
         break;
     }
     return nullptr;
+}
+
+// The least width of a window in the skin: its own least form width, else
+// the width of its frame picture.
+int LeastSkinnedWidth(const skincore::TbsSkinData* skin) {
+    if (skin == nullptr || skin->Empty) return 0;
+    return skin->FormMinWidth > 0 ? skin->FormMinWidth : skin->FPicture.Width();
+}
+
+// The width at which the skin's caption shows the whole title: the title's
+// text area grows and shrinks with the window against the frame picture.
+int TitleFitWidth(const skincore::TbsSkinData* skin, const cl::ustring& title) {
+    if (skin == nullptr || skin->Empty || title.empty()) return 0;
+    const skincore::TbsDataSkinCaption* caption = nullptr;
+    for (int i = 0; i < skin->ObjectList.Count() && caption == nullptr; ++i)
+        caption = dynamic_cast<const skincore::TbsDataSkinCaption*>(skin->ObjectList[i]);
+    if (caption == nullptr || caption->TextRct.IsEmpty()) return 0;
+    const bool bold = caption->FontStyle.Contains(cl::TFontStyle::fsBold);
+    const cl::UniqueFont font(::CreateFontW(-std::abs(caption->FontHeight), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, 0, 0,
+                                            0, DEFAULT_CHARSET, 0, 0, 0, 0,
+                                            reinterpret_cast<const wchar_t*>(caption->FontName.c_str())));
+    const cl::WindowDC screen(nullptr);
+    const cl::ObjectSelection selection(screen.Handle(), font.Get());
+    SIZE size{};
+    ::GetTextExtentPoint32W(screen.Handle(), reinterpret_cast<const wchar_t*>(title.c_str()),
+                            static_cast<int>(title.size()), &size);
+    return skin->FPicture.Width() - caption->TextRct.Width() + size.cx + 2;
 }
 
 // The widest client the window may have: its monitor's work area less the frame.
@@ -275,6 +306,15 @@ std::unique_ptr<TbsMessageForm> TbsSkinMessage::BuildMessageForm(const cl::ustri
     int clientHeight = layout.Client.cy;
     if (checkBox) AddCheckBox(*form, clientWidth, clientHeight, buttonHeight);
     form->SetClientSize(clientWidth, clientHeight);
+    // Narrower than the skin's least form width the skinned frame is not drawn
+    // at all, and narrower than its picture the title's room shrinks until the
+    // title is cut to "..." (a short message showed no caption bar, or no
+    // caption): the window widens to show the frame and the whole title.
+    const int leastWidth = std::max(LeastSkinnedWidth(skinData_), TitleFitWidth(skinData_, caption));
+    if (form->Width() < leastWidth) {
+        clientWidth += leastWidth - form->Width();
+        form->SetClientSize(clientWidth, clientHeight);
+    }
     // The row stays centred when the check box widened the window.
     const int rowShift = (clientWidth - layout.RowWidth) / 2 - (layout.Client.cx - layout.RowWidth) / 2;
     AddButtons(*form, buttons, layout, {rowShift, clientHeight - buttonHeight - 10}, buttonHeight);

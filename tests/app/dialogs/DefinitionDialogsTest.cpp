@@ -24,6 +24,7 @@
 #include "skin/controls/checks/TbsSkinCheckRadioBox.h"
 #include "skin/controls/edits/TbsSkinNumericEdit.h"
 #include "skin/controls/edits/TbsSkinSpinEdit.h"
+#include "skin/controls/labels/TbsSkinStdLabel.h"
 #include "skin/controls/lists/TbsSkinComboBox.h"
 #include "tests/app/main/MainWindowSupport.h"
 #include "tests/app/model/DialogTestVars.h"
@@ -253,6 +254,28 @@ TEST_F(DefinitionDialogsTest, MultiDialogOffersTheDivisorsOfTheSelection) {
         EXPECT_EQ(qs::PreviewQList().Count(), 1);
         EXPECT_EQ(qs::PreviewQList().QAt(0)->VarCount(), c.count);
     }
+}
+
+// The line before the set size names the count of the selection: with a
+// three-digit count it still fits its label in either language, which ends
+// before the size list, so no letter is drawn outside the sets group.
+TEST_F(DefinitionDialogsTest, MultiDialogsSetsLineFitsItsLabelInBothLanguages) {
+    for (int i = 0; i < 100; ++i) vars_.Add(1, 0, {0, 1});
+    vars_.Select();
+    for (const xw::TXWLangSet lang : {xw::ls_EN, xw::ls_PL}) {
+        SCOPED_TRACE(lang == xw::ls_PL ? "pl" : "en");
+        Form().SetLangSet(lang);
+        const auto dialog = Make<zyr::TZyrQMulti_Form>();
+        dialog->Show();
+        auto& label = dialog->Part<skincontrols::TbsSkinStdLabel>(u"QGroupBy1_Label");
+        const cl::TRect box = label.BoundsRect();
+        EXPECT_GE(box.Left, 0);
+        EXPECT_LE(box.Right, dialog->Part<TbsSkinComboBox>(u"QGroupBy_Combo").Left());
+        // Sized to its text, the label tells the width the text needs.
+        label.SetAutoSize(true);
+        EXPECT_LE(label.Width(), box.Width()) << cl::Utf8Encode(label.Caption());
+    }
+    Form().SetLangSet(xw::ls_EN);
 }
 
 TEST_F(DefinitionDialogsTest, MultiDialogPreviewsOneQuestionPerSetAndFollowsTheLabels) {

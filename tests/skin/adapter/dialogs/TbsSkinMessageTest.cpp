@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -233,6 +234,39 @@ TEST_F(SkinMessageTest, TheCustomMessageShowsTheListsPictureOrNone) {
     EXPECT_EQ(
         message.CreateCustomSkinMessageForm(u"No list.", u"Zyr", nullptr, 0, {mbOK}, 40, 40)->FindComponent(u"Image"),
         nullptr);
+}
+
+// A short message: narrower than the skin's least form width the skinned
+// frame is not drawn at all, and narrower than the frame picture the title's
+// room shrinks until it shows "...". The window is as wide as both need, and
+// its caption band shows the whole title as a long message's window does.
+TEST_F(SkinMessageTest, AShortMessageIsAsWideAsTheSkinAsksAndDrawsItsCaption) {
+    for (int skin = 0; skin < testing_support::kProgramSkins; ++skin) {
+        skincore::TbsSkinData& data = testing_support::ProgramSkin(skin);
+        const int least = data.FormMinWidth > 0 ? data.FormMinWidth : data.FPicture.Width();
+        SCOPED_TRACE(skin);
+        message.SetSkinData(&data);
+        message.SetCtrlSkinData(&data);
+        const auto captionBand = [&](const cl::ustring& text) {
+            auto form = message.CreateSkinMessageForm(text, nullptr, mtInformation, {mbOK}, 40, 40);
+            form->Show();
+            wintest::PumpUntil([] { return false; }, 60);
+            const auto shot = testing_support::ScreenCapture::FromWindow(form->Handle());
+            EXPECT_GE(form->Width(), least);
+            // The caption band as far as the picture's caption reaches: the
+            // whole title on the skin's caption, as in a window wide enough.
+            std::vector<uint32_t> band;
+            const int right = std::min(data.CaptionRect.Right, shot.Width());
+            for (int y = 0; y < std::min(data.Cut.ClRect.Top, shot.Height()); ++y)
+                for (int x = 0; x < right; ++x) band.push_back(shot.Pixel(x, y));
+            form->Hide();
+            return band;
+        };
+        const std::vector<uint32_t> narrow = captionBand(u"Done.");
+        const std::vector<uint32_t> wide = captionBand(cl::ustring(80, u'W'));
+        ASSERT_FALSE(wide.empty());
+        EXPECT_EQ(narrow, wide);
+    }
 }
 
 // The wide message never offers the check box, whatever the component says,
