@@ -158,8 +158,9 @@ struct ScenarioRun {
     }
 };
 
-// The real data files of tests/fixtures/sav, in the order real_files.txt
-// opens them, with their variable counts; none for the one the program refuses.
+// The real data files of tests/fixtures/sav, in the order real_files_1.txt
+// and real_files_2.txt open them, with their variable counts; none for the
+// one the program refuses.
 const struct {
     const char* name;
     int variables; // -1: refused
@@ -860,15 +861,19 @@ TEST(ScenarioTest, TheCaseOptionSplitsAAndLowerAIntoTwoRowsAndIsSavedAtExit) {
 }
 
 TEST(ScenarioTest, EveryRealDataFileOpensOrIsRefusedAndTheNextOneOpens) {
-    const ScenarioRun run = RunScenario("real_files.txt");
-    ASSERT_EQ(run.exitCode, 0u) << run.Log();
-    const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), std::size(kRealFiles) + 1) << run.Log();
-    // One error box, for the refused file; the other box asks about saving at the close.
+    // Two runs, each short enough for one runner's time.
+    std::vector<std::string> dumps;
     std::vector<std::string> messages;
-    for (const std::string& text : run.Dialogs("message"))
-        if (text.starts_with("Error")) messages.push_back(text);
-    ASSERT_EQ(messages.size(), 1u) << run.Log();
+    for (const char* script : {"real_files_1.txt", "real_files_2.txt"}) {
+        const ScenarioRun run = RunScenario(script);
+        ASSERT_EQ(run.exitCode, 0u) << run.Log();
+        for (const std::string& dump : run.Dumps()) dumps.push_back(dump);
+        // Error boxes only; the other box asks about saving at the close.
+        for (const std::string& text : run.Dialogs("message"))
+            if (text.starts_with("Error")) messages.push_back(text);
+    }
+    ASSERT_EQ(dumps.size(), std::size(kRealFiles) + 1);
+    ASSERT_EQ(messages.size(), 1u);
     for (std::size_t i = 0; i < std::size(kRealFiles); ++i) {
         const auto& real = kRealFiles[i];
         SCOPED_TRACE(real.name);
