@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <initializer_list>
 #include <string>
@@ -157,8 +158,21 @@ struct ScenarioRun {
     }
 };
 
+// The real data files of tests/fixtures/sav, in the order real_files_1.txt
+// and real_files_2.txt open them, with their variable counts; none for the
+// one the program refuses.
+const struct {
+    const char* name;
+    int variables; // -1: refused
+} kRealFiles[] = {
+    {"sample.sav", 7},       {"sample_missing.sav", 7},   {"sample_large.sav", 7},     {"hebrews.sav", 1},
+    {"tegulu.sav", 2},       {"test_width.sav", 4},       {"ordered_category.sav", 1}, {"missing_char.sav", 1},
+    {"missing_test.sav", 1}, {"simple_alltypes.sav", 12}, {"sample.zsav", -1},
+};
+
 // Runs the script in a fresh folder holding the data files (survey.sav, a
-// copy as second.sav, corrupt.sav, corrupt.zyr, wide.sav) and the given settings file;
+// copy as second.sav, corrupt.sav, corrupt.zyr, wide.sav, the real files in
+// sav\) and the given settings file;
 // notes whether the watched file of that folder showed while the runner ran.
 ScenarioRun RunScenario(const std::string& script, const std::string& settings = {}, const std::string& watched = {}) {
     ScenarioRun run;
@@ -173,6 +187,10 @@ ScenarioRun RunScenario(const std::string& script, const std::string& settings =
     put("corrupt.sav", Fixture("corrupt.sav"));
     put("wide.sav", Fixture("wide.sav"));
     put("corrupt.zyr", "not a project file");
+    ::CreateDirectoryA((run.folder + "\\sav").c_str(), nullptr);
+    for (const auto& real : kRealFiles)
+        put("sav\\" + std::string(real.name),
+            testing_support::ReadFileBytes(testing_support::SavFixturePath(real.name)));
     if (!settings.empty()) put("Zyr.ini", settings);
 
     const std::string log = run.folder + "\\scenario.log";
@@ -840,6 +858,113 @@ TEST(ScenarioTest, TheCaseOptionSplitsAAndLowerAIntoTwoRowsAndIsSavedAtExit) {
         EXPECT_EQ(rows, cases[i].rows);
     }
     EXPECT_NE(run.File("Zyr.ini").find("FreqCaseSens=1\r\n"), std::string::npos) << run.File("Zyr.ini");
+}
+
+TEST(ScenarioTest, EveryRealDataFileOpensOrIsRefusedAndTheNextOneOpens) {
+    // Two runs, each short enough for one runner's time.
+    std::vector<std::string> dumps;
+    std::vector<std::string> messages;
+    for (const char* script : {"real_files_1.txt", "real_files_2.txt"}) {
+        const ScenarioRun run = RunScenario(script);
+        ASSERT_EQ(run.exitCode, 0u) << run.Log();
+        for (const std::string& dump : run.Dumps()) dumps.push_back(dump);
+        // Error boxes only; the other box asks about saving at the close.
+        for (const std::string& text : run.Dialogs("message"))
+            if (text.starts_with("Error")) messages.push_back(text);
+    }
+    ASSERT_EQ(dumps.size(), std::size(kRealFiles) + 1);
+    ASSERT_EQ(messages.size(), 1u);
+    for (std::size_t i = 0; i < std::size(kRealFiles); ++i) {
+        const auto& real = kRealFiles[i];
+        SCOPED_TRACE(real.name);
+        const std::string status = Text(Component(dumps[i], "SAVInfo_Label"), "text");
+        if (real.variables < 0) {
+            EXPECT_TRUE(Rows(dumps[i], "Vars_VTree").empty());
+            EXPECT_EQ(status, "No data file opened...");
+            EXPECT_NE(messages[0].find(std::string("sav\\") + real.name +
+                                       "\r\n\r\nPlease check if it is proper SPSS data file."),
+                      std::string::npos)
+                << messages[0];
+            continue;
+        }
+        EXPECT_EQ(Rows(dumps[i], "Vars_VTree").size(), static_cast<std::size_t>(real.variables));
+        EXPECT_EQ(status.rfind("Data file opened; variables: " + std::to_string(real.variables) + ",", 0), 0u)
+            << status;
+        EXPECT_EQ(Text(Component(dumps[i], "SPS_Group"), "text"), std::string("SPSS - data [*.sav]: ") + real.name);
+    }
+    // After the refusal the program goes on with the next file.
+    EXPECT_EQ(Rows(dumps.back(), "Vars_VTree").size(), 7u);
+}
+
+// The visible texts (captions, hints, tree column headers) of two dumps of
+// the same windows that are the same in both, as "name field: text".
+std::vector<std::string> UnchangedTexts(const std::string& english, const std::string& polish) {
+    std::vector<std::string> same;
+    for (const std::string& component : Elements(Raw(english, "components"))) {
+        // The memos hold the data's texts.
+        if (Raw(component, "visible") != "true" || Text(component, "class").find("Memo") != std::string::npos) continue;
+        const std::string name = Text(component, "name");
+        const std::string other = Component(polish, name);
+        for (const char* field : {"text", "hint"}) {
+            const std::string text = Text(component, field);
+            if (std::count_if(text.begin(), text.end(),
+                              [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }) < 2)
+                continue;
+            if (Text(other, field) == text) same.push_back(name + " " + field + ": " + text);
+        }
+    }
+    for (const std::string& tree : Elements(Raw(english, "trees"))) {
+        const std::string name = Text(tree, "name");
+        const std::size_t at = polish.find("{\"name\":\"" + name + "\",\"columns\"");
+        const std::string other =
+            at == std::string::npos ? std::string() : polish.substr(at, ValueEnd(polish, at) - at);
+        const auto columns = Strings(tree, "columns");
+        const auto otherColumns = Strings(other, "columns");
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            if (i < otherColumns.size() && otherColumns[i] == columns[i] && columns[i].size() > 1)
+                same.push_back(name + " column: " + columns[i]);
+    }
+    return same;
+}
+
+TEST(ScenarioTest, SwitchedToPolishWithTheViewerOpenEveryVisibleTextIsPolish) {
+    const ScenarioRun run = RunScenario("polish_midway.txt");
+    ASSERT_EQ(run.exitCode, 0u) << run.Log();
+    const auto dumps = run.Dumps();
+    ASSERT_EQ(dumps.size(), 2u) << run.Log();
+    // The viewer and the scale dialog over the main window, before and after.
+    for (const auto& [dump, dialog] : {std::pair{dumps[0], " Definition..."}, std::pair{dumps[1], " Definicja..."}}) {
+        EXPECT_EQ(Raw(Component(dump, "ZyrDiana_Form"), "visible"), "true");
+        EXPECT_TRUE(Shows(dump, dialog)) << Raw(dump, "windows");
+    }
+    // What stays as it was: the program's name, the file kinds and key on
+    // buttons, the glyph buttons' captions (not drawn), the section labels
+    // and column titles that no switch touches, the dialog's box radios.
+    const std::vector<std::string> kept = {
+        "ZyrApp_Form text: Z-Y-R v1.55.0711",
+        "Info_Label text: Z-Y-R v1.55.0711 ",
+        "ZyrNew_Button text: New",
+        "ZyrOpen_Button text: Open",
+        "ZyrSave_Button text: Save",
+        "SAVOpen_Button text: SAV",
+        "SAV2DAT_Button text: DAT",
+        "SAV2XLS_Button text: XLS",
+        "SAV2TXT_Button text: TXT",
+        "NxLabel5 text: *.JOB:",
+        "NxLabel4 text: *.VAR:",
+        "NxLabel7 text: DIANA",
+        "ZyrVAR_Image hint: Sekcja: DIANA",
+        "QScale2Box_RadioButton text: top / bottom 2 box",
+        "QScale3Box_RadioButton text: top / bottom 3 box",
+        "NxLabel4 text: *.VAR:",
+        "NxLabel5 text: *.JOB:",
+        "Editor_Button text: Esc",
+        "JOB_Group text: *.JOB",
+        "VAR_Group text: *.VAR",
+        "Vars_VTree column: Format",
+        "Vars_VTree column: ID",
+    };
+    EXPECT_EQ(UnchangedTexts(dumps[0], dumps[1]), kept);
 }
 
 } // namespace
