@@ -83,17 +83,17 @@ void TXWSPSS::WriteSAV2DAT(cl::Stream& data, cl::Stream& output, TXWProgress* pr
     SavCursor cursor(data);
     SavCaseDecoder decoder(layout_, cursor, DecimalSeparatorByte(), cl::CodePage::System());
     const size_t recordSize = static_cast<size_t>(layout_.recordLength) + 2;
-    std::vector<char> piece;
-    piece.reserve(std::max(kOutputPiece, recordSize) + recordSize);
-    std::vector<char> record(recordSize);
-    record[recordSize - 2] = '\r';
-    record[recordSize - 1] = '\n';
+    // Records are decoded straight into the piece that is written next.
+    std::vector<char> piece(std::max(kOutputPiece, recordSize) + recordSize);
+    size_t used = 0;
     int64_t cases = 0;
-    while (decoder.Next(record.data())) {
-        piece.insert(piece.end(), record.begin(), record.end());
-        if (piece.size() >= kOutputPiece) {
-            output.WriteBuffer(piece.data(), piece.size());
-            piece.clear();
+    while (decoder.Next(piece.data() + used)) {
+        used += recordSize;
+        piece[used - 2] = '\r';
+        piece[used - 1] = '\n';
+        if (used >= kOutputPiece) {
+            output.WriteBuffer(piece.data(), used);
+            used = 0;
         }
         ++cases;
         if (progress != nullptr) progress->ReportDone(cases, FSAVRecsCount);
@@ -104,7 +104,7 @@ void TXWSPSS::WriteSAV2DAT(cl::Stream& data, cl::Stream& output, TXWProgress* pr
                             cl::Format(u"dane kończą się po %d z %d przypadków", {done, FSAVRecsCount}),
                             cl::Format(u"the data end after %d of %d cases", {done, FSAVRecsCount}));
     }
-    output.WriteBuffer(piece.data(), piece.size());
+    output.WriteBuffer(piece.data(), used);
 }
 
 void TXWSPSS::GetVarFreq(TXWSPSSVar* var, bool caseSens, bool forced) {

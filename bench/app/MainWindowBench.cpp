@@ -6,6 +6,8 @@
 //    numeric one, from the request (Space or the button) to the chart painted;
 //  - the variable scan over all of the data file's variables with the
 //    default options, as the scan dialog's Run does it;
+//  - a full repaint of the main window with the data file open;
+//  - a language switch with the output viewer open, to the window repainted;
 //  - the tree rebuilt with 2,000 questions over 20,000 variables.
 //   wine app_main_window_bench.exe [DATA_FILE] [runs]
 // Without a data file the figures of the file are skipped; bench/make-big-sav.sps
@@ -16,6 +18,7 @@
 #include "app/model/scan/VariableScan.h"
 #include "app/settings/TZyrUser.h"
 #include "base/project/DialogHost.h"
+#include "base/XWLang.h"
 #include "base/spss/TXWSPSS.h"
 #include "base/spss/TXWSPSSVarList.h"
 #include "bench/MedianTiming.h"
@@ -74,6 +77,11 @@ zyr::TZyrApp_Form& ShownWindow(cl::TApplication& app) {
     ::UpdateWindow(form.Handle());
     ::RedrawWindow(form.Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     return form;
+}
+
+// Every window of the form invalidated, erased and painted before the return.
+void RepaintNow(zyr::TZyrApp_Form& form) {
+    ::RedrawWindow(form.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
 // 20,000 numeric variables of width 2 in the project's data file, and 2,000
@@ -139,6 +147,17 @@ int main(int argc, char** argv) {
         std::printf("scan of all %d variables: %.1f ms\n", data.VarList()->Count(),
                     bench::MedianPerOperation<std::milli>(runs, 1, [&] {
                         zyr::VariableScan(zyr::ScanOptions::From(zyr::TZyrUser())).Run(data, [](int, int) {});
+                    }));
+        std::printf("full repaint with the file open: %.1f ms\n",
+                    bench::MedianPerOperation<std::milli>(runs, 1, [&] { RepaintNow(form); }));
+        form.OutputButtonClick();
+        RepaintNow(form);
+        bool polish = true;
+        std::printf("language switch with the viewer open, repainted: %.1f ms\n",
+                    bench::MedianPerOperation<std::milli>(runs, 1, [&] {
+                        form.SetLangSet(polish ? xw::ls_PL : xw::ls_EN);
+                        polish = !polish;
+                        RepaintNow(form);
                     }));
         std::printf("open %s headless: %.1f ms\n", dataFile, bench::MedianPerOperation<std::milli>(runs, 1, [&] {
                         auto project = qs::TZyrProject::New<qs::TZyrProject>();

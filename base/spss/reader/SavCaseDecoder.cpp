@@ -5,6 +5,7 @@
 #include "classlib/text/Utf8.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace xw {
@@ -18,6 +19,10 @@ constexpr uint8_t kEndOfData = 252;
 constexpr uint8_t kRawUnit = 253;
 constexpr uint8_t kSpaces = 254;
 constexpr uint8_t kSysmis = 255;
+// Codes 1 to 251; the table of a field keeps a row for code 0 too, never used.
+constexpr int kCodes = 252;
+// Wider numeric fields are rare and take the general way.
+constexpr int kWidestCodeText = 40;
 
 double UnitAsDouble(const char unit[8]) {
     uint64_t bits = 0;
@@ -35,7 +40,42 @@ char Printable(char c) {
 
 SavCaseDecoder::SavCaseDecoder(const SavCaseLayout& layout, SavCursor& cursor, char decimalSeparator,
                                const cl::CodePage& systemCodePage)
-    : layout_(layout), cursor_(cursor), separator_(decimalSeparator), codePage_(systemCodePage) {}
+    : layout_(layout), cursor_(cursor), separator_(decimalSeparator), codePage_(systemCodePage) {
+    if (layout_.compressed) PrepareCodeTexts();
+}
+
+void SavCaseDecoder::PrepareCodeTexts() {
+    struct Format {
+        int width;
+        int decimals;
+    };
+    std::vector<Format> formats;
+    std::vector<size_t> tableOf(layout_.fields.size(), SIZE_MAX);
+    for (size_t i = 0; i < layout_.fields.size(); ++i) {
+        const SavCaseField& field = layout_.fields[i];
+        if (field.isString || field.width <= 0 || field.width > kWidestCodeText) continue;
+        const auto same = std::find_if(formats.begin(), formats.end(), [&](const Format& format) {
+            return format.width == field.width && format.decimals == field.decimals;
+        });
+        tableOf[i] = static_cast<size_t>(same - formats.begin());
+        if (same == formats.end()) formats.push_back({field.width, field.decimals});
+    }
+    // The texts come from the general writer, so a code reads exactly as the
+    // same value would in a raw unit.
+    for (const Format& format : formats) {
+        const auto width = static_cast<size_t>(format.width);
+        std::string table(width * kCodes, ' ');
+        for (int code = 1; code < kCodes; ++code) {
+            const double value = static_cast<double>(code) - kBias;
+            if (value != layout_.sysmis)
+                WriteNumberField(value, format.width, format.decimals, separator_, table.data() + code * width);
+        }
+        texts_.push_back(std::move(table));
+    }
+    codeTexts_.assign(layout_.fields.size(), nullptr);
+    for (size_t i = 0; i < layout_.fields.size(); ++i)
+        if (tableOf[i] != SIZE_MAX) codeTexts_[i] = texts_[tableOf[i]].data();
+}
 
 void SavCaseDecoder::Fail(cl::ustring_view polish, cl::ustring_view english) const {
     ThrowSavFormatError(cursor_.Position(), polish, english);
@@ -60,7 +100,10 @@ SavCaseDecoder::Unit SavCaseDecoder::NextUnit(bool atCaseStart) {
         cursor_.ReadUnit(unit_);
         return Unit::Raw;
     }
-    const uint8_t command = NextCommand(atCaseStart);
+    return UnitOfCommand(NextCommand(atCaseStart), atCaseStart);
+}
+
+SavCaseDecoder::Unit SavCaseDecoder::UnitOfCommand(uint8_t command, bool atCaseStart) {
     switch (command) {
     case kEndOfData:
         if (!atCaseStart) Fail(u"koniec danych w środku przypadku", u"end of data inside a case");
@@ -82,10 +125,13 @@ bool SavCaseDecoder::Next(char* record) {
     if (ended_ || layout_.fields.empty()) return false;
     int column = 0;
     bool atCaseStart = true;
-    for (const SavCaseField& field : layout_.fields) {
+    const size_t count = layout_.fields.size();
+    for (size_t i = 0; i < count; ++i) {
+        const SavCaseField& field = layout_.fields[i];
         char* out = record + column;
-        const bool decoded =
-            field.isString ? DecodeString(field, out, atCaseStart) : DecodeNumber(field, out, atCaseStart);
+        const char* codeTexts = codeTexts_.empty() ? nullptr : codeTexts_[i];
+        const bool decoded = field.isString ? DecodeString(field, out, atCaseStart)
+                                            : DecodeNumber(field, codeTexts, out, atCaseStart);
         if (!decoded) {
             // Whatever follows the end of the data is not read.
             ended_ = true;
@@ -97,8 +143,21 @@ bool SavCaseDecoder::Next(char* record) {
     return true;
 }
 
-bool SavCaseDecoder::DecodeNumber(const SavCaseField& field, char* out, bool atCaseStart) {
-    switch (NextUnit(atCaseStart)) {
+bool SavCaseDecoder::DecodeNumber(const SavCaseField& field, const char* codeTexts, char* out, bool atCaseStart) {
+    Unit unit;
+    if (codeTexts != nullptr) {
+        const uint8_t command = NextCommand(atCaseStart);
+        if (command < kEndOfData) {
+            const auto width = static_cast<size_t>(field.width);
+            const char* text = codeTexts + command * width;
+            for (size_t i = 0; i < width; ++i) out[i] = text[i];
+            return true;
+        }
+        unit = UnitOfCommand(command, atCaseStart);
+    } else {
+        unit = NextUnit(atCaseStart);
+    }
+    switch (unit) {
     case Unit::End:
         return false;
     case Unit::Raw:

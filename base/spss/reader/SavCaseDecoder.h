@@ -7,7 +7,9 @@
 #include "base/spss/reader/SavCursor.h"
 #include "classlib/text/CodePage.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace xw {
 
@@ -26,8 +28,10 @@ private:
 
     // The next unit of the data; for Number, number_ holds the value.
     Unit NextUnit(bool atCaseStart);
+    Unit UnitOfCommand(uint8_t command, bool atCaseStart);
     uint8_t NextCommand(bool atCaseStart);
-    bool DecodeNumber(const SavCaseField& field, char* out, bool atCaseStart);
+    void PrepareCodeTexts();
+    bool DecodeNumber(const SavCaseField& field, const char* codeTexts, char* out, bool atCaseStart);
     bool DecodeString(const SavCaseField& field, char* out, bool atCaseStart);
     void PutString(const SavCaseField& field, char* out);
     [[noreturn]] void Fail(cl::ustring_view polish, cl::ustring_view english) const;
@@ -42,6 +46,12 @@ private:
     double number_ = 0;
     char unit_[8] = {};
     std::string value_;
+    // Compressed data hold most numbers as one-byte codes, so each numeric
+    // field's texts of all codes are written once: codeTexts_[field] is the
+    // field's row of width bytes per code (nullptr for strings and very wide
+    // fields), kept in texts_, one table per width and decimals.
+    std::vector<const char*> codeTexts_;
+    std::vector<std::string> texts_;
 };
 
 } // namespace xw
