@@ -64,7 +64,8 @@ void SavCaseDecoder::PrepareCodeTexts() {
     // same value would in a raw unit.
     for (const Format& format : formats) {
         const auto width = static_cast<size_t>(format.width);
-        std::string table(width * kCodes, ' ');
+        // Eight bytes past the last row, so that any row can be read as a whole unit.
+        std::string table(width * kCodes + 8, ' ');
         for (int code = 1; code < kCodes; ++code) {
             const double value = static_cast<double>(code) - kBias;
             if (value != layout_.sysmis)
@@ -72,9 +73,23 @@ void SavCaseDecoder::PrepareCodeTexts() {
         }
         texts_.push_back(std::move(table));
     }
-    codeTexts_.assign(layout_.fields.size(), nullptr);
-    for (size_t i = 0; i < layout_.fields.size(); ++i)
-        if (tableOf[i] != SIZE_MAX) codeTexts_[i] = texts_[tableOf[i]].data();
+    codeRows_.assign(layout_.fields.size(), CodeRow());
+    int column = 0;
+    for (size_t i = 0; i < layout_.fields.size(); ++i) {
+        const int width = layout_.fields[i].width;
+        if (tableOf[i] != SIZE_MAX)
+            codeRows_[i] = {texts_[tableOf[i]].data(), static_cast<size_t>(width),
+                            width <= 8 && column + 8 <= layout_.recordLength};
+        column += width;
+    }
+}
+
+void SavCaseDecoder::PutCodeText(const CodeRow& row, uint8_t command, char* out) {
+    const char* text = row.texts + command * row.width;
+    if (row.wholeUnit)
+        std::memcpy(out, text, 8);
+    else
+        std::memcpy(out, text, row.width);
 }
 
 void SavCaseDecoder::Fail(cl::ustring_view polish, cl::ustring_view english) const {
@@ -129,9 +144,20 @@ bool SavCaseDecoder::Next(char* record) {
     for (size_t i = 0; i < count; ++i) {
         const SavCaseField& field = layout_.fields[i];
         char* out = record + column;
-        const char* codeTexts = codeTexts_.empty() ? nullptr : codeTexts_[i];
+        const CodeRow* row = codeRows_.empty() || codeRows_[i].texts == nullptr ? nullptr : &codeRows_[i];
+        // A code already read with its block is the common case: taken here.
+        if (row != nullptr && nextCommand_ < 8) {
+            const uint8_t command = commands_[nextCommand_];
+            if (command != 0 && command < kEndOfData) {
+                ++nextCommand_;
+                PutCodeText(*row, command, out);
+                atCaseStart = false;
+                column += field.width;
+                continue;
+            }
+        }
         const bool decoded = field.isString ? DecodeString(field, out, atCaseStart)
-                                            : DecodeNumber(field, codeTexts, out, atCaseStart);
+                                            : DecodeNumber(field, row, out, atCaseStart);
         if (!decoded) {
             // Whatever follows the end of the data is not read.
             ended_ = true;
@@ -143,14 +169,12 @@ bool SavCaseDecoder::Next(char* record) {
     return true;
 }
 
-bool SavCaseDecoder::DecodeNumber(const SavCaseField& field, const char* codeTexts, char* out, bool atCaseStart) {
+bool SavCaseDecoder::DecodeNumber(const SavCaseField& field, const CodeRow* row, char* out, bool atCaseStart) {
     Unit unit;
-    if (codeTexts != nullptr) {
+    if (row != nullptr) {
         const uint8_t command = NextCommand(atCaseStart);
         if (command < kEndOfData) {
-            const auto width = static_cast<size_t>(field.width);
-            const char* text = codeTexts + command * width;
-            for (size_t i = 0; i < width; ++i) out[i] = text[i];
+            PutCodeText(*row, command, out);
             return true;
         }
         unit = UnitOfCommand(command, atCaseStart);
@@ -180,44 +204,45 @@ bool SavCaseDecoder::DecodeNumber(const SavCaseField& field, const char* codeTex
 }
 
 bool SavCaseDecoder::DecodeString(const SavCaseField& field, char* out, bool atCaseStart) {
-    value_.clear();
+    size_t length = 0;
     for (const int segment : field.segments) {
         // A segment takes its bytes 8 at a time; the padding of its last unit is dropped.
         for (int remaining = segment; remaining > 0; remaining -= 8) {
             const size_t take = static_cast<size_t>(std::min(remaining, 8));
+            if (value_.size() < length + take) value_.resize(2 * (length + take));
+            char* to = value_.data() + length;
             switch (NextUnit(atCaseStart)) {
             case Unit::End:
                 return false;
             case Unit::Raw:
-                for (size_t i = 0; i < take; ++i) value_ += Printable(unit_[i]);
+                for (size_t i = 0; i < take; ++i) to[i] = Printable(unit_[i]);
                 break;
             case Unit::Spaces:
-                value_.append(take, ' ');
+                std::memset(to, ' ', take);
                 break;
             case Unit::Number:
             case Unit::Missing:
                 Fail(u"kod liczby dla zmiennej tekstowej", u"a number code for a string variable");
             }
+            length += take;
             atCaseStart = false;
         }
     }
-    PutString(field, out);
+    PutString(field, std::string_view(value_.data(), length), out);
     return true;
 }
 
-void SavCaseDecoder::PutString(const SavCaseField& field, char* out) {
+void SavCaseDecoder::PutString(const SavCaseField& field, std::string_view value, char* out) {
     const size_t width = static_cast<size_t>(field.width);
     std::string converted;
-    const std::string* text = &value_;
     // ASCII reads alike in UTF-8 and in every system code page.
-    const bool ascii =
-        std::all_of(value_.begin(), value_.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (layout_.utf8 && !ascii) {
-        converted = codePage_.FromUnicode(cl::Utf8Decode(value_));
-        text = &converted;
+    if (layout_.utf8 &&
+        !std::all_of(value.begin(), value.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        converted = codePage_.FromUnicode(cl::Utf8Decode(value));
+        value = converted;
     }
-    const size_t length = std::min(width, text->size());
-    std::memcpy(out, text->data(), length);
+    const size_t length = std::min(width, value.size());
+    std::memcpy(out, value.data(), length);
     std::memset(out + length, ' ', width - length);
 }
 
