@@ -1,6 +1,7 @@
 #include "base/spss/TXWSPSS.h"
 
 #include "base/XWLang.h"
+#include "base/spss/reader/OverlappedWriter.h"
 #include "base/spss/reader/SavCaseDecoder.h"
 #include "base/spss/reader/SavCursor.h"
 #include "base/spss/reader/SavDictionaryReader.h"
@@ -83,16 +84,22 @@ void TXWSPSS::WriteSAV2DAT(cl::Stream& data, cl::Stream& output, TXWProgress* pr
     SavCursor cursor(data);
     SavCaseDecoder decoder(layout_, cursor, DecimalSeparatorByte(), cl::CodePage::System());
     const size_t recordSize = static_cast<size_t>(layout_.recordLength) + 2;
-    // Records are decoded straight into the piece that is written next.
-    std::vector<char> piece(std::max(kOutputPiece, recordSize) + recordSize);
+    // Records are decoded straight into one piece while the other is written.
+    std::vector<char> pieces[2];
+    for (std::vector<char>& piece : pieces) piece.resize(std::max(kOutputPiece, recordSize) + recordSize);
+    int current = 0;
+    char* piece = pieces[current].data();
     size_t used = 0;
     int64_t cases = 0;
-    while (decoder.Next(piece.data() + used)) {
+    OverlappedWriter writer(output);
+    while (decoder.Next(piece + used)) {
         used += recordSize;
         piece[used - 2] = '\r';
         piece[used - 1] = '\n';
         if (used >= kOutputPiece) {
-            output.WriteBuffer(piece.data(), used);
+            writer.Write(piece, used);
+            current = 1 - current;
+            piece = pieces[current].data();
             used = 0;
         }
         ++cases;
@@ -104,7 +111,8 @@ void TXWSPSS::WriteSAV2DAT(cl::Stream& data, cl::Stream& output, TXWProgress* pr
                             cl::Format(u"dane kończą się po %d z %d przypadków", {done, FSAVRecsCount}),
                             cl::Format(u"the data end after %d of %d cases", {done, FSAVRecsCount}));
     }
-    output.WriteBuffer(piece.data(), used);
+    writer.Write(piece, used);
+    writer.Finish();
 }
 
 void TXWSPSS::GetVarFreq(TXWSPSSVar* var, bool caseSens, bool forced) {

@@ -156,8 +156,8 @@ bool SavCaseDecoder::Next(char* record) {
                 continue;
             }
         }
-        const bool decoded = field.isString ? DecodeString(field, out, atCaseStart)
-                                            : DecodeNumber(field, row, out, atCaseStart);
+        const bool decoded =
+            field.isString ? DecodeString(field, out, atCaseStart) : DecodeNumber(field, row, out, atCaseStart);
         if (!decoded) {
             // Whatever follows the end of the data is not read.
             ended_ = true;
