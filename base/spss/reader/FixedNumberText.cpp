@@ -91,6 +91,41 @@ size_t FormatExponent(const char digits[kSignificant], int exponent, bool negati
     return n + static_cast<size_t>(end - expText);
 }
 
+// The field of a value with decimals that is exactly an integer scaled down, as
+// FormatFixedNumber writes it (through FormatScaled, or FormatInteger for a
+// whole value, which reads the same), written in place from the right; false
+// for any other value, left to the general way.
+bool WriteScaledField(double value, size_t size, int decimals, char separator, char* field) {
+    if (decimals < 1 || decimals > 15) return false;
+    const double magnitude = std::fabs(value);
+    const double scaled = magnitude * kPowersOfTen[decimals];
+    if (!(scaled < 1e15)) return false;
+    const double rounded = std::nearbyint(scaled);
+    if (rounded / kPowersOfTen[decimals] != magnitude) return false;
+    auto digits = static_cast<unsigned long long>(rounded);
+    size_t at = size;
+    const auto put = [&](char c) {
+        if (at == 0) return false;
+        field[--at] = c;
+        return true;
+    };
+    bool fits = true;
+    for (int i = 0; i < decimals && fits; ++i, digits /= 10) fits = put(static_cast<char>('0' + digits % 10));
+    fits = fits && put(separator);
+    do {
+        fits = fits && put(static_cast<char>('0' + digits % 10));
+        digits /= 10;
+    } while (digits != 0 && fits);
+    // Zero, also negative zero, has no sign.
+    if (value < 0) fits = fits && put('-');
+    if (!fits) {
+        std::memset(field, '*', size);
+        return true;
+    }
+    std::memset(field, ' ', at);
+    return true;
+}
+
 } // namespace
 
 size_t FormatFixedNumber(double value, int decimals, char separator, char* out) {
@@ -172,6 +207,7 @@ void WriteNumberField(double value, int width, int decimals, char separator, cha
         while (at > 0) field[--at] = ' ';
         return;
     }
+    if (WriteScaledField(value, size, decimals, separator, field)) return;
     char text[kFixedNumberTextMax];
     const size_t length = FormatFixedNumber(value, decimals, separator, text);
     if (length > size) {
