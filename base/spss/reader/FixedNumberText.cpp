@@ -14,6 +14,16 @@ constexpr int kSignificant = 18;
 constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
+// std::nearbyint for 0 <= value < 1e15, in the default rounding mode: adding and
+// taking away 2^52 leaves the value rounded to an integer, halves to even. The
+// library call saves and restores the floating-point state, which costs far more
+// on some Windows runtimes.
+double RoundSmall(double value) {
+    constexpr double kTwoTo52 = 4503599627370496.0;
+    volatile double shifted = value + kTwoTo52;
+    return shifted - kTwoTo52;
+}
+
 size_t FormatInteger(double magnitude, bool negative, int decimals, char separator, char* out) {
     size_t n = 0;
     if (negative && magnitude != 0) out[n++] = '-';
@@ -50,7 +60,7 @@ bool FormatScaled(double magnitude, bool negative, int decimals, char separator,
     if (decimals > 15) return false;
     const double scaled = magnitude * kPowersOfTen[decimals];
     if (!(scaled < 1e15)) return false;
-    const double rounded = std::nearbyint(scaled);
+    const double rounded = RoundSmall(scaled);
     if (rounded / kPowersOfTen[decimals] != magnitude) return false;
     char digits[40];
     size_t count = static_cast<size_t>(
@@ -100,7 +110,7 @@ bool WriteScaledField(double value, size_t size, int decimals, char separator, c
     const double magnitude = std::fabs(value);
     const double scaled = magnitude * kPowersOfTen[decimals];
     if (!(scaled < 1e15)) return false;
-    const double rounded = std::nearbyint(scaled);
+    const double rounded = RoundSmall(scaled);
     if (rounded / kPowersOfTen[decimals] != magnitude) return false;
     auto digits = static_cast<unsigned long long>(rounded);
     size_t at = size;
