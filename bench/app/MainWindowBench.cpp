@@ -25,7 +25,9 @@
 #include "base/spss/TXWSPSSVarList.h"
 #include "bench/MedianTiming.h"
 #include "classlib/gui/forms/TApplication.h"
+#include "classlib/io/CountingStream.h"
 #include "classlib/io/FileStream.h"
+#include "classlib/io/MemoryStream.h"
 #include "classlib/io/Paths.h"
 #include "classlib/io/SafeFileWriter.h"
 #include "questions/TZyrProject.h"
@@ -104,8 +106,15 @@ void TimeCopyAgainstFloor(const std::string& dataFile, int runs) {
                                            static_cast<size_t>(std::min<std::int64_t>(left, piece.size())));
         writer.Commit();
     });
-    std::printf("fixed-ASCII copy (%lld bytes): %.1f ms; merely writing them: %.1f ms; ratio %.2f\n",
-                static_cast<long long>(size), copyTime, floorTime, copyTime / floorTime);
+    cl::MemoryStream data;
+    data.LoadFromFile(spss.FSAVFileName);
+    const double decodeTime = bench::MedianPerOperation<std::milli>(runs, 1, [&] {
+        cl::CountingStream counted;
+        spss.WriteSAV2DAT(data, counted, nullptr);
+    });
+    std::printf("fixed-ASCII copy (%lld bytes): %.1f ms; merely writing them: %.1f ms; ratio %.2f; "
+                "decoding alone, from memory: %.1f ms\n",
+                static_cast<long long>(size), copyTime, floorTime, copyTime / floorTime, decodeTime);
     for (const cl::ustring& file : {copy, copy + u".floor"})
         ::DeleteFileW(reinterpret_cast<const wchar_t*>(file.c_str()));
 }
