@@ -20,7 +20,8 @@ constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
 // on some Windows runtimes.
 double RoundSmall(double value) {
     constexpr double kTwoTo52 = 4503599627370496.0;
-    volatile double shifted = value + kTwoTo52;
+    // Without fast-math (the build forbids it) the compiler keeps both steps.
+    const double shifted = value + kTwoTo52;
     return shifted - kTwoTo52;
 }
 
