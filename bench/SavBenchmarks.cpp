@@ -1,16 +1,21 @@
 // Throughput of the fixed-ASCII copy's inner parts: number texts and whole-file
-// conversion from memory. The data file comes from ZYR_BENCH_SAV, by default the
+// conversion from memory; and the whole copy to a file against its floor, merely
+// writing as many bytes to a file in the same pieces. The data file comes from ZYR_BENCH_SAV, by default the
 // generated big_compressed.sav in the build folder (see run-bench.sh).
 #include "base/spss/TXWSPSS.h"
 #include "base/spss/reader/FixedNumberText.h"
 #include "classlib/io/CountingStream.h"
 #include "classlib/io/MemoryStream.h"
+#include "classlib/io/SafeFileWriter.h"
+#include "classlib/io/Stream.h"
 #include "classlib/text/Utf8.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 using namespace xw;
 
@@ -51,6 +56,47 @@ void CopyFromMemory(benchmark::State& state) {
     state.SetBytesProcessed(bytes);
 }
 BENCHMARK(CopyFromMemory)->Unit(benchmark::kMillisecond);
+
+std::string CopyTarget() {
+    return std::string(ZYR_BENCH_DIR) + "/bench_copy.dat";
+}
+
+// The copy as the program makes it: the data file read from disk, the records
+// written to a new file that replaces the old one.
+void CopyToFile(benchmark::State& state) {
+    TXWSPSS spss;
+    try {
+        spss.ReadSAVDefsFromFile(cl::Utf8Decode(BenchFile()), nullptr);
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+        return;
+    }
+    const cl::ustring target = cl::Utf8Decode(CopyTarget());
+    for (auto _ : state) spss.SaveSAV2DAT(target, u".dat", nullptr);
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(std::filesystem::file_size(CopyTarget())));
+}
+BENCHMARK(CopyToFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The floor of the copy: as many bytes as it wrote, in pieces of 1 MiB, through
+// the same safe writer, with nothing decoded.
+void WriteOnlyFloor(benchmark::State& state) {
+    const cl::ustring target = cl::Utf8Decode(CopyTarget() + ".floor");
+    std::error_code missing;
+    const auto total = static_cast<int64_t>(std::filesystem::file_size(CopyTarget(), missing));
+    if (missing) {
+        state.SkipWithError("run CopyToFile first");
+        return;
+    }
+    const std::vector<char> piece(1 << 20, '7');
+    for (auto _ : state) {
+        cl::SafeFileWriter writer(target);
+        for (int64_t left = total; left > 0; left -= static_cast<int64_t>(piece.size()))
+            writer.GetStream().WriteBuffer(piece.data(), static_cast<size_t>(std::min<int64_t>(left, piece.size())));
+        writer.Commit();
+    }
+    state.SetBytesProcessed(state.iterations() * total);
+}
+BENCHMARK(WriteOnlyFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "base/spss/TXWSPSS.h"
 
 #include "base/XWLang.h"
+#include "base/spss/reader/OverlappedWriter.h"
 #include "base/spss/reader/SavCaseDecoder.h"
 #include "base/spss/reader/SavCursor.h"
 #include "base/spss/reader/SavDictionaryReader.h"
@@ -83,17 +84,23 @@ void TXWSPSS::WriteSAV2DAT(cl::Stream& data, cl::Stream& output, TXWProgress* pr
     SavCursor cursor(data);
     SavCaseDecoder decoder(layout_, cursor, DecimalSeparatorByte(), cl::CodePage::System());
     const size_t recordSize = static_cast<size_t>(layout_.recordLength) + 2;
-    std::vector<char> piece;
-    piece.reserve(std::max(kOutputPiece, recordSize) + recordSize);
-    std::vector<char> record(recordSize);
-    record[recordSize - 2] = '\r';
-    record[recordSize - 1] = '\n';
+    // Records are decoded straight into one piece while the other is written.
+    std::vector<char> pieces[2];
+    for (std::vector<char>& piece : pieces) piece.resize(std::max(kOutputPiece, recordSize) + recordSize);
+    int current = 0;
+    char* piece = pieces[current].data();
+    size_t used = 0;
     int64_t cases = 0;
-    while (decoder.Next(record.data())) {
-        piece.insert(piece.end(), record.begin(), record.end());
-        if (piece.size() >= kOutputPiece) {
-            output.WriteBuffer(piece.data(), piece.size());
-            piece.clear();
+    OverlappedWriter writer(output);
+    while (decoder.Next(piece + used)) {
+        used += recordSize;
+        piece[used - 2] = '\r';
+        piece[used - 1] = '\n';
+        if (used >= kOutputPiece) {
+            writer.Write(piece, used);
+            current = 1 - current;
+            piece = pieces[current].data();
+            used = 0;
         }
         ++cases;
         if (progress != nullptr) progress->ReportDone(cases, FSAVRecsCount);
@@ -104,7 +111,8 @@ void TXWSPSS::WriteSAV2DAT(cl::Stream& data, cl::Stream& output, TXWProgress* pr
                             cl::Format(u"dane kończą się po %d z %d przypadków", {done, FSAVRecsCount}),
                             cl::Format(u"the data end after %d of %d cases", {done, FSAVRecsCount}));
     }
-    output.WriteBuffer(piece.data(), piece.size());
+    writer.Write(piece, used);
+    writer.Finish();
 }
 
 void TXWSPSS::GetVarFreq(TXWSPSSVar* var, bool caseSens, bool forced) {

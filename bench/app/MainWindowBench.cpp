@@ -6,6 +6,10 @@
 //    numeric one, from the request (Space or the button) to the chart painted;
 //  - the variable scan over all of the data file's variables with the
 //    default options, as the scan dialog's Run does it;
+//  - a full repaint of the main window with the data file open;
+//  - a language switch with the output viewer open, to the window repainted;
+//  - the fixed-ASCII copy of the data file to a file against its floor, merely
+//    writing as many bytes in pieces of 1 MiB through the same safe writer;
 //  - the tree rebuilt with 2,000 questions over 20,000 variables.
 //   wine app_main_window_bench.exe [DATA_FILE] [runs]
 // Without a data file the figures of the file are skipped; bench/make-big-sav.sps
@@ -15,11 +19,17 @@
 #include "app/main/ZyrAppForm.h"
 #include "app/model/scan/VariableScan.h"
 #include "app/settings/TZyrUser.h"
+#include "base/XWLang.h"
 #include "base/project/DialogHost.h"
 #include "base/spss/TXWSPSS.h"
 #include "base/spss/TXWSPSSVarList.h"
 #include "bench/MedianTiming.h"
 #include "classlib/gui/forms/TApplication.h"
+#include "classlib/io/CountingStream.h"
+#include "classlib/io/FileStream.h"
+#include "classlib/io/MemoryStream.h"
+#include "classlib/io/Paths.h"
+#include "classlib/io/SafeFileWriter.h"
 #include "questions/TZyrProject.h"
 #include "questions/kinds/QuestionKinds.h"
 #include "treeview/text/TVStringTree.h"
@@ -28,6 +38,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -74,6 +85,43 @@ zyr::TZyrApp_Form& ShownWindow(cl::TApplication& app) {
     ::UpdateWindow(form.Handle());
     ::RedrawWindow(form.Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     return form;
+}
+
+void TimeCopyAgainstFloor(const std::string& dataFile, int runs) {
+    xw::TXWSPSS spss;
+    spss.ReadSAVDefsFromFile(cl::ustring(dataFile.begin(), dataFile.end()), nullptr);
+    const cl::ustring copy = cl::ChangeFileExt(spss.FSAVFileName, u".bench.dat");
+    const double copyTime =
+        bench::MedianPerOperation<std::milli>(runs, 1, [&] { spss.SaveSAV2DAT(copy, u".dat", nullptr); });
+    std::int64_t size = 0;
+    {
+        cl::FileStream written(copy, cl::fmOpenRead);
+        size = written.Size();
+    }
+    const std::vector<char> piece(1 << 20, '7');
+    const double floorTime = bench::MedianPerOperation<std::milli>(runs, 1, [&] {
+        cl::SafeFileWriter writer(copy + u".floor");
+        for (std::int64_t left = size; left > 0; left -= static_cast<std::int64_t>(piece.size()))
+            writer.GetStream().WriteBuffer(piece.data(),
+                                           static_cast<size_t>(std::min<std::int64_t>(left, piece.size())));
+        writer.Commit();
+    });
+    cl::MemoryStream data;
+    data.LoadFromFile(spss.FSAVFileName);
+    const double decodeTime = bench::MedianPerOperation<std::milli>(runs, 1, [&] {
+        cl::CountingStream counted;
+        spss.WriteSAV2DAT(data, counted, nullptr);
+    });
+    std::printf("fixed-ASCII copy (%lld bytes): %.1f ms; merely writing them: %.1f ms; ratio %.2f; "
+                "decoding alone, from memory: %.1f ms\n",
+                static_cast<long long>(size), copyTime, floorTime, copyTime / floorTime, decodeTime);
+    for (const cl::ustring& file : {copy, copy + u".floor"})
+        ::DeleteFileW(reinterpret_cast<const wchar_t*>(file.c_str()));
+}
+
+// Every window of the form invalidated, erased and painted before the return.
+void RepaintNow(zyr::TZyrApp_Form& form) {
+    ::RedrawWindow(form.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
 // 20,000 numeric variables of width 2 in the project's data file, and 2,000
@@ -140,6 +188,18 @@ int main(int argc, char** argv) {
                     bench::MedianPerOperation<std::milli>(runs, 1, [&] {
                         zyr::VariableScan(zyr::ScanOptions::From(zyr::TZyrUser())).Run(data, [](int, int) {});
                     }));
+        std::printf("full repaint with the file open: %.1f ms\n",
+                    bench::MedianPerOperation<std::milli>(runs, 1, [&] { RepaintNow(form); }));
+        form.OutputButtonClick();
+        RepaintNow(form);
+        bool polish = true;
+        std::printf("language switch with the viewer open, repainted: %.1f ms\n",
+                    bench::MedianPerOperation<std::milli>(runs, 1, [&] {
+                        form.SetLangSet(polish ? xw::ls_PL : xw::ls_EN);
+                        polish = !polish;
+                        RepaintNow(form);
+                    }));
+        TimeCopyAgainstFloor(path, runs);
         std::printf("open %s headless: %.1f ms\n", dataFile, bench::MedianPerOperation<std::milli>(runs, 1, [&] {
                         auto project = qs::TZyrProject::New<qs::TZyrProject>();
                         project->DoLoadSAV(true);

@@ -14,6 +14,17 @@ constexpr int kSignificant = 18;
 constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
+// std::nearbyint for 0 <= value < 1e15, in the default rounding mode: adding and
+// taking away 2^52 leaves the value rounded to an integer, halves to even. The
+// library call saves and restores the floating-point state, which costs far more
+// on some Windows runtimes.
+double RoundSmall(double value) {
+    constexpr double kTwoTo52 = 4503599627370496.0;
+    // Without fast-math (the build forbids it) the compiler keeps both steps.
+    const double shifted = value + kTwoTo52;
+    return shifted - kTwoTo52;
+}
+
 size_t FormatInteger(double magnitude, bool negative, int decimals, char separator, char* out) {
     size_t n = 0;
     if (negative && magnitude != 0) out[n++] = '-';
@@ -50,7 +61,7 @@ bool FormatScaled(double magnitude, bool negative, int decimals, char separator,
     if (decimals > 15) return false;
     const double scaled = magnitude * kPowersOfTen[decimals];
     if (!(scaled < 1e15)) return false;
-    const double rounded = std::nearbyint(scaled);
+    const double rounded = RoundSmall(scaled);
     if (rounded / kPowersOfTen[decimals] != magnitude) return false;
     char digits[40];
     size_t count = static_cast<size_t>(
@@ -89,6 +100,41 @@ size_t FormatExponent(const char digits[kSignificant], int exponent, bool negati
     if (end - expText < 2) out[n++] = '0';
     std::memcpy(out + n, expText, static_cast<size_t>(end - expText));
     return n + static_cast<size_t>(end - expText);
+}
+
+// The field of a value with decimals that is exactly an integer scaled down, as
+// FormatFixedNumber writes it (through FormatScaled, or FormatInteger for a
+// whole value, which reads the same), written in place from the right; false
+// for any other value, left to the general way.
+bool WriteScaledField(double value, size_t size, int decimals, char separator, char* field) {
+    if (decimals < 1 || decimals > 15) return false;
+    const double magnitude = std::fabs(value);
+    const double scaled = magnitude * kPowersOfTen[decimals];
+    if (!(scaled < 1e15)) return false;
+    const double rounded = RoundSmall(scaled);
+    if (rounded / kPowersOfTen[decimals] != magnitude) return false;
+    auto digits = static_cast<unsigned long long>(rounded);
+    size_t at = size;
+    const auto put = [&](char c) {
+        if (at == 0) return false;
+        field[--at] = c;
+        return true;
+    };
+    bool fits = true;
+    for (int i = 0; i < decimals && fits; ++i, digits /= 10) fits = put(static_cast<char>('0' + digits % 10));
+    fits = fits && put(separator);
+    do {
+        fits = fits && put(static_cast<char>('0' + digits % 10));
+        digits /= 10;
+    } while (digits != 0 && fits);
+    // Zero, also negative zero, has no sign.
+    if (value < 0) fits = fits && put('-');
+    if (!fits) {
+        std::memset(field, '*', size);
+        return true;
+    }
+    std::memset(field, ' ', at);
+    return true;
 }
 
 } // namespace
@@ -172,6 +218,7 @@ void WriteNumberField(double value, int width, int decimals, char separator, cha
         while (at > 0) field[--at] = ' ';
         return;
     }
+    if (WriteScaledField(value, size, decimals, separator, field)) return;
     char text[kFixedNumberTextMax];
     const size_t length = FormatFixedNumber(value, decimals, separator, text);
     if (length > size) {

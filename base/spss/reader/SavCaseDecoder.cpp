@@ -5,6 +5,7 @@
 #include "classlib/text/Utf8.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace xw {
@@ -18,6 +19,10 @@ constexpr uint8_t kEndOfData = 252;
 constexpr uint8_t kRawUnit = 253;
 constexpr uint8_t kSpaces = 254;
 constexpr uint8_t kSysmis = 255;
+// Codes 1 to 251; the table of a field keeps a row for code 0 too, never used.
+constexpr int kCodes = 252;
+// Wider numeric fields are rare and take the general way.
+constexpr int kWidestCodeText = 40;
 
 double UnitAsDouble(const char unit[8]) {
     uint64_t bits = 0;
@@ -35,7 +40,57 @@ char Printable(char c) {
 
 SavCaseDecoder::SavCaseDecoder(const SavCaseLayout& layout, SavCursor& cursor, char decimalSeparator,
                                const cl::CodePage& systemCodePage)
-    : layout_(layout), cursor_(cursor), separator_(decimalSeparator), codePage_(systemCodePage) {}
+    : layout_(layout), cursor_(cursor), separator_(decimalSeparator), codePage_(systemCodePage) {
+    if (layout_.compressed) PrepareCodeTexts();
+}
+
+void SavCaseDecoder::PrepareCodeTexts() {
+    struct Format {
+        int width;
+        int decimals;
+    };
+    std::vector<Format> formats;
+    std::vector<size_t> tableOf(layout_.fields.size(), SIZE_MAX);
+    for (size_t i = 0; i < layout_.fields.size(); ++i) {
+        const SavCaseField& field = layout_.fields[i];
+        if (field.isString || field.width <= 0 || field.width > kWidestCodeText) continue;
+        const auto same = std::find_if(formats.begin(), formats.end(), [&](const Format& format) {
+            return format.width == field.width && format.decimals == field.decimals;
+        });
+        tableOf[i] = static_cast<size_t>(same - formats.begin());
+        if (same == formats.end()) formats.push_back({field.width, field.decimals});
+    }
+    // The texts come from the general writer, so a code reads exactly as the
+    // same value would in a raw unit.
+    for (const Format& format : formats) {
+        const auto width = static_cast<size_t>(format.width);
+        // Eight bytes past the last row, so that any row can be read as a whole unit.
+        std::string table(width * kCodes + 8, ' ');
+        for (int code = 1; code < kCodes; ++code) {
+            const double value = static_cast<double>(code) - kBias;
+            if (value != layout_.sysmis)
+                WriteNumberField(value, format.width, format.decimals, separator_, table.data() + code * width);
+        }
+        texts_.push_back(std::move(table));
+    }
+    codeRows_.assign(layout_.fields.size(), CodeRow());
+    int column = 0;
+    for (size_t i = 0; i < layout_.fields.size(); ++i) {
+        const int width = layout_.fields[i].width;
+        if (tableOf[i] != SIZE_MAX)
+            codeRows_[i] = {texts_[tableOf[i]].data(), static_cast<size_t>(width),
+                            width <= 8 && column + 8 <= layout_.recordLength};
+        column += width;
+    }
+}
+
+void SavCaseDecoder::PutCodeText(const CodeRow& row, uint8_t command, char* out) {
+    const char* text = row.texts + command * row.width;
+    if (row.wholeUnit)
+        std::memcpy(out, text, 8);
+    else
+        std::memcpy(out, text, row.width);
+}
 
 void SavCaseDecoder::Fail(cl::ustring_view polish, cl::ustring_view english) const {
     ThrowSavFormatError(cursor_.Position(), polish, english);
@@ -60,7 +115,10 @@ SavCaseDecoder::Unit SavCaseDecoder::NextUnit(bool atCaseStart) {
         cursor_.ReadUnit(unit_);
         return Unit::Raw;
     }
-    const uint8_t command = NextCommand(atCaseStart);
+    return UnitOfCommand(NextCommand(atCaseStart), atCaseStart);
+}
+
+SavCaseDecoder::Unit SavCaseDecoder::UnitOfCommand(uint8_t command, bool atCaseStart) {
     switch (command) {
     case kEndOfData:
         if (!atCaseStart) Fail(u"koniec danych w środku przypadku", u"end of data inside a case");
@@ -82,10 +140,24 @@ bool SavCaseDecoder::Next(char* record) {
     if (ended_ || layout_.fields.empty()) return false;
     int column = 0;
     bool atCaseStart = true;
-    for (const SavCaseField& field : layout_.fields) {
+    const size_t count = layout_.fields.size();
+    for (size_t i = 0; i < count; ++i) {
+        const SavCaseField& field = layout_.fields[i];
         char* out = record + column;
+        const CodeRow* row = codeRows_.empty() || codeRows_[i].texts == nullptr ? nullptr : &codeRows_[i];
+        // A code already read with its block is the common case: taken here.
+        if (row != nullptr && nextCommand_ < 8) {
+            const uint8_t command = commands_[nextCommand_];
+            if (command != 0 && command < kEndOfData) {
+                ++nextCommand_;
+                PutCodeText(*row, command, out);
+                atCaseStart = false;
+                column += field.width;
+                continue;
+            }
+        }
         const bool decoded =
-            field.isString ? DecodeString(field, out, atCaseStart) : DecodeNumber(field, out, atCaseStart);
+            field.isString ? DecodeString(field, out, atCaseStart) : DecodeNumber(field, row, out, atCaseStart);
         if (!decoded) {
             // Whatever follows the end of the data is not read.
             ended_ = true;
@@ -97,8 +169,19 @@ bool SavCaseDecoder::Next(char* record) {
     return true;
 }
 
-bool SavCaseDecoder::DecodeNumber(const SavCaseField& field, char* out, bool atCaseStart) {
-    switch (NextUnit(atCaseStart)) {
+bool SavCaseDecoder::DecodeNumber(const SavCaseField& field, const CodeRow* row, char* out, bool atCaseStart) {
+    Unit unit;
+    if (row != nullptr) {
+        const uint8_t command = NextCommand(atCaseStart);
+        if (command < kEndOfData) {
+            PutCodeText(*row, command, out);
+            return true;
+        }
+        unit = UnitOfCommand(command, atCaseStart);
+    } else {
+        unit = NextUnit(atCaseStart);
+    }
+    switch (unit) {
     case Unit::End:
         return false;
     case Unit::Raw:
@@ -121,44 +204,45 @@ bool SavCaseDecoder::DecodeNumber(const SavCaseField& field, char* out, bool atC
 }
 
 bool SavCaseDecoder::DecodeString(const SavCaseField& field, char* out, bool atCaseStart) {
-    value_.clear();
+    size_t length = 0;
     for (const int segment : field.segments) {
         // A segment takes its bytes 8 at a time; the padding of its last unit is dropped.
         for (int remaining = segment; remaining > 0; remaining -= 8) {
             const size_t take = static_cast<size_t>(std::min(remaining, 8));
+            if (value_.size() < length + take) value_.resize(2 * (length + take));
+            char* to = value_.data() + length;
             switch (NextUnit(atCaseStart)) {
             case Unit::End:
                 return false;
             case Unit::Raw:
-                for (size_t i = 0; i < take; ++i) value_ += Printable(unit_[i]);
+                for (size_t i = 0; i < take; ++i) to[i] = Printable(unit_[i]);
                 break;
             case Unit::Spaces:
-                value_.append(take, ' ');
+                std::memset(to, ' ', take);
                 break;
             case Unit::Number:
             case Unit::Missing:
                 Fail(u"kod liczby dla zmiennej tekstowej", u"a number code for a string variable");
             }
+            length += take;
             atCaseStart = false;
         }
     }
-    PutString(field, out);
+    PutString(field, std::string_view(value_.data(), length), out);
     return true;
 }
 
-void SavCaseDecoder::PutString(const SavCaseField& field, char* out) {
+void SavCaseDecoder::PutString(const SavCaseField& field, std::string_view value, char* out) {
     const size_t width = static_cast<size_t>(field.width);
     std::string converted;
-    const std::string* text = &value_;
     // ASCII reads alike in UTF-8 and in every system code page.
-    const bool ascii =
-        std::all_of(value_.begin(), value_.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (layout_.utf8 && !ascii) {
-        converted = codePage_.FromUnicode(cl::Utf8Decode(value_));
-        text = &converted;
+    if (layout_.utf8 &&
+        !std::all_of(value.begin(), value.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        converted = codePage_.FromUnicode(cl::Utf8Decode(value));
+        value = converted;
     }
-    const size_t length = std::min(width, text->size());
-    std::memcpy(out, text->data(), length);
+    const size_t length = std::min(width, value.size());
+    std::memcpy(out, value.data(), length);
     std::memset(out + length, ' ', width - length);
 }
 

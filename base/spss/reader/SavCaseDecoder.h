@@ -7,7 +7,10 @@
 #include "base/spss/reader/SavCursor.h"
 #include "classlib/text/CodePage.h"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace xw {
 
@@ -26,10 +29,14 @@ private:
 
     // The next unit of the data; for Number, number_ holds the value.
     Unit NextUnit(bool atCaseStart);
+    Unit UnitOfCommand(uint8_t command, bool atCaseStart);
     uint8_t NextCommand(bool atCaseStart);
-    bool DecodeNumber(const SavCaseField& field, char* out, bool atCaseStart);
+    void PrepareCodeTexts();
+    struct CodeRow;
+    static void PutCodeText(const CodeRow& row, uint8_t command, char* out);
+    bool DecodeNumber(const SavCaseField& field, const CodeRow* row, char* out, bool atCaseStart);
     bool DecodeString(const SavCaseField& field, char* out, bool atCaseStart);
-    void PutString(const SavCaseField& field, char* out);
+    void PutString(const SavCaseField& field, std::string_view value, char* out);
     [[noreturn]] void Fail(cl::ustring_view polish, cl::ustring_view english) const;
 
     const SavCaseLayout& layout_;
@@ -41,7 +48,21 @@ private:
     bool ended_ = false;
     double number_ = 0;
     char unit_[8] = {};
+    // The bytes of the string being decoded; grows to the longest string.
     std::string value_;
+    // Compressed data hold most numbers as one-byte codes, so each numeric
+    // field's texts of all codes are written once: codeTexts_[field] is the
+    // field's row of width bytes per code (nullptr for strings and very wide
+    // fields), kept in texts_, one table per width and decimals. A field of at
+    // most 8 columns with 8 columns of the record from it on takes its text as
+    // one 8-byte copy; the fields after it overwrite the rest.
+    struct CodeRow {
+        const char* texts = nullptr;
+        size_t width = 0;
+        bool wholeUnit = false;
+    };
+    std::vector<CodeRow> codeRows_;
+    std::vector<std::string> texts_;
 };
 
 } // namespace xw

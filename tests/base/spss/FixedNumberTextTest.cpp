@@ -4,6 +4,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <string>
 
 using namespace xw;
 
@@ -63,10 +64,34 @@ TEST(FixedNumberText, FieldsAreRightAlignedOrAsterisks) {
         {-123, 3, 0, "***"},
         {1e20, 25, 0, "  1.00000000000000000E+20"},
         {1e20, 8, 0, "********"},
+        {-0.0, 5, 2, " 0.00"},
+        {-12, 6, 1, " -12.0"},
+        {-12, 4, 1, "****"},
+        {0.05, 4, 2, "0.05"},
+        {0.05, 3, 2, "***"},
+        {-1234.56, 8, 2, "-1234.56"},
+        {-1234.56, 7, 2, "*******"}, // only the sign does not fit
+        {2.25, 5, 1, "  2.3"},
     };
     for (const auto& c : cases) {
         std::string field(static_cast<size_t>(c.width), '?');
         WriteNumberField(c.value, c.width, c.decimals, '.', field.data());
         EXPECT_EQ(field, c.field) << c.value;
     }
+}
+
+// A field is the value's text right-aligned, or asterisks when it is wider.
+TEST(FixedNumberText, FieldsAgreeWithTheTextOverManyValues) {
+    for (int decimals = 1; decimals <= 3; ++decimals)
+        for (int width = 3; width <= 8; ++width)
+            for (int k = -30000; k <= 30000; k += 7) {
+                const double value = k / 1000.0;
+                const std::string text = FixedNumberText(value, decimals, ',');
+                const auto size = static_cast<size_t>(width);
+                const std::string expected =
+                    text.size() > size ? std::string(size, '*') : std::string(size - text.size(), ' ') + text;
+                std::string field(size, '?');
+                WriteNumberField(value, width, decimals, ',', field.data());
+                ASSERT_EQ(field, expected) << value << " in " << width << "." << decimals;
+            }
 }

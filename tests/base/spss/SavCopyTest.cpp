@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cstdio>
 #include <fstream>
 
 using namespace xw;
@@ -205,4 +206,64 @@ TEST(SavCopy, FailedCopyLeavesTheOldOutput) {
     spss.ReadSAVDefsFromFile(sav, nullptr);
     EXPECT_THROW(spss.SaveSAV2DAT(cl::Utf8Decode(old), u".dat", nullptr), ESAVFormatError);
     EXPECT_EQ(testing_support::ReadFileBytes(old), "old");
+}
+
+namespace {
+
+// Takes the first pieces written and then fails, as a full disk does.
+class FailingAfterStream : public cl::MemoryStream {
+public:
+    explicit FailingAfterStream(int writes) : writes_(writes) {}
+    size_t Write(const void* buffer, size_t count) override {
+        if (writes_-- <= 0) return 0;
+        return cl::MemoryStream::Write(buffer, count);
+    }
+
+private:
+    int writes_;
+};
+
+// The record of case i in the many-cases file below, formatted here without
+// the copy's number writer.
+std::string ManyCasesRecord(int i) {
+    char a[8], b[8];
+    std::snprintf(a, sizeof a, "%2d", i % 120 - 20);
+    std::snprintf(b, sizeof b, "%5.1f", static_cast<double>(i % 251 + 1 - 100));
+    const std::string fieldA = std::string(a).size() > 2 ? "**" : a;
+    const std::string fieldB = i % 7 == 0 ? "     " : Localized(b);
+    return fieldA + fieldB + static_cast<char>('0' + i % 10) + "x" + std::to_string(i % 10) + " \r\n";
+}
+
+// Enough cases of compressed codes that the copy spans several output pieces:
+// two numbers of two formats and a digit by codes (B missing every 7th case),
+// and a string by a raw unit.
+std::string ManyCasesFile(int cases) {
+    SavBuilder file;
+    file.Header(cases, 1).Numeric("A", 2).Numeric("B", 5, 1).Numeric("C", 1).String("S", 3).End();
+    for (int i = 0; i < cases; i += 2) {
+        for (int j = i; j < i + 2; ++j)
+            file.Commands({j % 120 - 20 + 100, j % 7 == 0 ? 255 : j % 251 + 1, j % 10 + 100, 253});
+        for (int j = i; j < i + 2; ++j) file.Raw(Unit("x" + std::to_string(j % 10)));
+    }
+    return file.bytes;
+}
+
+} // namespace
+
+TEST(SavCopy, ManyCompressedCasesAcrossOutputPieces) {
+    constexpr int kCases = 200000; // 13-byte records, about 2.5 MiB of output
+    const std::string copy = CopySav(ManyCasesFile(kCases));
+    ASSERT_EQ(copy.size(), static_cast<size_t>(kCases) * 13);
+    for (int i = 0; i < kCases; ++i)
+        ASSERT_EQ(copy.substr(static_cast<size_t>(i) * 13, 13), ManyCasesRecord(i)) << "case " << i;
+}
+
+TEST(SavCopy, AFailedWriteOfAnyPieceFailsTheCopy) {
+    const std::string bytes = ManyCasesFile(200000);
+    for (int writes : {0, 1, 2}) {
+        auto spss = ReadSav(bytes);
+        cl::MemoryStream data(bytes);
+        FailingAfterStream output(writes);
+        EXPECT_THROW(spss->WriteSAV2DAT(data, output, nullptr), cl::EWriteError) << writes << " pieces written";
+    }
 }
