@@ -49,22 +49,15 @@ void ProjectCommands::Save(bool saveAs) {
 }
 
 void ProjectCommands::OpenData() {
-    const xw::TXWSPSS* dataBefore = form_.Project().SPSS();
     form_.Project().DoLoadSAV(true);
-    AfterDataCommand(dataBefore);
+    AfterDataCommand();
 }
 
-void ProjectCommands::AfterDataCommand(const xw::TXWSPSS* dataBefore) {
+void ProjectCommands::AfterDataCommand() {
     form_.ShowInfo();
-    if (form_.Project().FSAVLoaded) {
-        // The new file's variables replace the old ones everywhere.
-        form_.ClearVarsView();
-        form_.ShowVars();
-    } else if (form_.Project().SPSS() != dataBefore) {
-        // The failed load replaced the data-file object: the rows referred to
-        // the old one's variables.
-        form_.ClearVarsView();
-    }
+    // A load, failed or not, cleared the views before it freed the old
+    // file's variables; a cancelled one left them as they were.
+    if (form_.Project().FSAVLoaded) form_.ShowVars();
     form_.UpdateActions();
 }
 

@@ -116,7 +116,7 @@ void TZyrApp_Form::FormCreate() {
     vars_->OnQuestionRenamed = [this] { QuestionRenamed(); };
     vars_->OnFreqRequested = [this] { ShowFocusedFreq(); };
     freq_->Configure();
-    FZyrProject = qs::TZyrProject::New<qs::TZyrProject>();
+    ReplaceProject(qs::TZyrProject::New<qs::TZyrProject>());
     FZyrProject->FProjNeedSave = true;
     UserSettings().LoadUserINI(folders_);
     ApplyStoredLanguage();
@@ -159,6 +159,8 @@ void TZyrApp_Form::ReplaceProject(std::unique_ptr<qs::TZyrProject> project) {
     // The viewer's buttons act on the project it was given.
     FreeOutputViewer();
     FZyrProject = std::move(project);
+    // The rows refer to the data file's variables.
+    FZyrProject->OnDataFileReplacing = [this] { ClearVarsView(); };
 }
 
 bool TZyrApp_Form::CloseQuery() {

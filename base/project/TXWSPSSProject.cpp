@@ -72,7 +72,9 @@ struct TXWSPSSProject::ExportKind {
 class TXWSPSSProject::ReplacementScope {
 public:
     explicit ReplacementScope(TXWSPSSProject& project) : project_(project) {
-        if (project_.FReplacing++ == 0) project_.DataFileReplacing();
+        if (project_.FReplacing++ != 0) return;
+        if (project_.OnDataFileReplacing) project_.OnDataFileReplacing();
+        project_.DataFileReplacing();
     }
     ~ReplacementScope() {
         if (--project_.FReplacing == 0) project_.DataFileReplaced();

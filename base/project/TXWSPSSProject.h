@@ -8,6 +8,7 @@
 #include "classlib/core/Types.h"
 #include "classlib/io/Stream.h"
 
+#include <functional>
 #include <memory>
 
 namespace scan {
@@ -70,6 +71,12 @@ public:
     // The temporary fixed-ASCII copy this project wrote for its data file; empty
     // when it wrote none.
     const cl::ustring& TempDATFileName() const { return FTempDATFileName; }
+
+    // Fires before the data-file object and every variable of it are freed, by
+    // a load (failed or not) or a reset: a view that shows the variables lets
+    // go of them here, since a message box or a progress window may pump
+    // messages before the load returns.
+    std::function<void()> OnDataFileReplacing;
 
     cl::ustring FProjFileID;
     cl::ustring FProjFileName;

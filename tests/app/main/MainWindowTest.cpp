@@ -263,6 +263,31 @@ TEST_F(MainWindowTest, AFailedLoadAfterAGoodOneClearsTheViewsAndTurnsTheExportsO
     ::RedrawWindow(Form().Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
+// The failed load has freed the shown file's variables by the time it reports
+// the failure, and the program's box pumps messages, which paint the rows and
+// let the selection reach the actions: the rows must be gone by then. (After
+// the load, the new data-file object may even sit where the old one was.)
+TEST_F(MainWindowTest, TheRowsAreGoneBeforeAFailedLoadReportsItself) {
+    Open();
+    OpenData(CopySavFixture("sample.sav", folder_));
+    ASSERT_GT(Tree().RootNodeCount(), 0u);
+    ASSERT_GT(Tree().SelectedCount(), 0);
+    const std::string corrupt = folder_ + "\\corrupt.sav";
+    WriteBytes(corrupt, "$FL2@(#) not really a data file at all");
+    std::uint32_t rowsWhileShown = 0;
+    std::int32_t selectedWhileShown = 0;
+    host_->WhileMessageShows = [&] {
+        rowsWhileShown = Tree().RootNodeCount();
+        selectedWhileShown = Tree().SelectedCount();
+    };
+    host_->QueueButton(cl::mrOk);
+    OpenData(corrupt);
+    ASSERT_EQ(host_->Messages.size(), 1u);
+    EXPECT_EQ(rowsWhileShown, 0u);
+    EXPECT_EQ(selectedWhileShown, 0);
+    EXPECT_FALSE(Part<cl::TControl>(u"QV_Panel").Visible());
+}
+
 TEST_F(MainWindowTest, ACancelledOpenKeepsTheShownDataFile) {
     Open();
     OpenData(CopySavFixture("sample.sav", folder_));

@@ -49,6 +49,7 @@ bool ScriptedDialogHost::AskSaveFile(const FileDialogRequest& request, cl::ustri
 
 int ScriptedDialogHost::ShowMessage(const cl::ustring& text, TMsgDlgType type, TMsgDlgButtons buttons) {
     Messages.push_back({text, type, buttons});
+    if (WhileMessageShows) WhileMessageShows();
     if (std::optional<int> answer = answers_.NextAnswer()) return *answer;
     // Boxes with only OK need no script.
     if (buttons == TMsgDlgButtons{mbOK}) return mrOk;

@@ -7,6 +7,7 @@
 #include "base/project/DialogHost.h"
 #include "classlib/core/DialogAnswers.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -40,6 +41,10 @@ public:
     bool AskSaveFile(const xw::FileDialogRequest& request, cl::ustring& fileName) override;
     int ShowMessage(const cl::ustring& text, cl::TMsgDlgType type, cl::TMsgDlgButtons buttons) override;
     std::unique_ptr<xw::ProgressSession> BeginProgress(const cl::ustring& caption) override;
+
+    // Runs while a message box is up, before it is answered: what the
+    // program's real box could reach then through its message loop.
+    std::function<void()> WhileMessageShows;
 
     std::vector<RecordedFileDialog> Dialogs;
     std::vector<RecordedMessage> Messages;
