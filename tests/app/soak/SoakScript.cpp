@@ -41,12 +41,29 @@ private:
     SoakKind PickKind() {
         // Grouping and its undoing come most often; file commands less.
         static constexpr SoakKind kWeighted[] = {
-            SoakKind::OpenData,       SoakKind::OpenData,      SoakKind::OpenCorruptData, SoakKind::GroupSingle,
-            SoakKind::GroupSingle,    SoakKind::GroupSingle,   SoakKind::GroupText,       SoakKind::GroupMultiple,
-            SoakKind::GroupMultiple,  SoakKind::Ungroup,       SoakKind::Ungroup,         SoakKind::Ungroup,
-            SoakKind::Rename,         SoakKind::Rename,        SoakKind::SwitchLanguage,  SoakKind::SwitchLanguage,
-            SoakKind::AboutBox,       SoakKind::ScaleDialog,   SoakKind::Viewer,          SoakKind::Viewer,
-            SoakKind::SaveAndReopen,  SoakKind::SaveAndReopen, SoakKind::OpenCorruptProject,
+            SoakKind::OpenData,
+            SoakKind::OpenData,
+            SoakKind::OpenCorruptData,
+            SoakKind::GroupSingle,
+            SoakKind::GroupSingle,
+            SoakKind::GroupSingle,
+            SoakKind::GroupText,
+            SoakKind::GroupMultiple,
+            SoakKind::GroupMultiple,
+            SoakKind::Ungroup,
+            SoakKind::Ungroup,
+            SoakKind::Ungroup,
+            SoakKind::Rename,
+            SoakKind::Rename,
+            SoakKind::SwitchLanguage,
+            SoakKind::SwitchLanguage,
+            SoakKind::AboutBox,
+            SoakKind::ScaleDialog,
+            SoakKind::Viewer,
+            SoakKind::Viewer,
+            SoakKind::SaveAndReopen,
+            SoakKind::SaveAndReopen,
+            SoakKind::OpenCorruptProject,
         };
         return kWeighted[Below(std::size(kWeighted))];
     }
@@ -182,9 +199,9 @@ private:
     bool SaveAndReopen(SoakCommand& c, int index) {
         if (!dataOpen_) return false;
         SaveAs(c, index);
-        for (const std::string& line : {std::string("dump"), std::string("answer msg YES"),
-                                        "answer open ${DIR}\\" + c.Args[0], std::string("click ZyrOpen_Button"),
-                                        std::string("dump")})
+        for (const std::string& line :
+             {std::string("dump"), std::string("answer msg YES"), "answer open ${DIR}\\" + c.Args[0],
+              std::string("click ZyrOpen_Button"), std::string("dump")})
             c.Lines.push_back(line);
         return true;
     }
@@ -230,9 +247,19 @@ std::string SoakScript::Text(const std::vector<SoakCommand>& commands) {
 
 const char* SoakScript::KindName(SoakKind kind) {
     static constexpr const char* kNames[] = {
-        "open data",  "open corrupt data", "group single", "group text",       "group multiple",
-        "ungroup",    "rename",            "language",     "about box",        "scale dialog",
-        "viewer",     "save and reopen",   "open corrupt project",
+        "open data",
+        "open corrupt data",
+        "group single",
+        "group text",
+        "group multiple",
+        "ungroup",
+        "rename",
+        "language",
+        "about box",
+        "scale dialog",
+        "viewer",
+        "save and reopen",
+        "open corrupt project",
     };
     return kNames[static_cast<int>(kind)];
 }

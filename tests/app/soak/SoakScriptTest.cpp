@@ -1,8 +1,8 @@
 // The soak generator: reproducible from its seed, every line a step the
 // runner's parser takes, every kind of command in a full run, and a model
 // that never puts a variable in two questions or gives two questions one ID.
-#include "tests/app/runner/ScenarioScript.h"
 #include "tests/app/soak/SoakScript.h"
+#include "tests/app/runner/ScenarioScript.h"
 
 #include <gtest/gtest.h>
 

@@ -139,7 +139,7 @@ TEST(SoakTest, RandomCommandsLeaveTheWindowAliveAndProjectsReopenTheSame) {
     PROCESS_INFORMATION process{};
     ASSERT_TRUE(::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                                  &process));
-    if (::WaitForSingleObject(process.hProcess, 240000) == WAIT_TIMEOUT) {
+    if (::WaitForSingleObject(process.hProcess, 150000) == WAIT_TIMEOUT) {
         ADD_FAILURE() << "the soak run did not end";
         ::TerminateProcess(process.hProcess, 99);
         ::WaitForSingleObject(process.hProcess, INFINITE);
@@ -161,7 +161,9 @@ TEST(SoakTest, RandomCommandsLeaveTheWindowAliveAndProjectsReopenTheSame) {
         std::string boxes;
         for (std::size_t i = lines.size() > 12 ? lines.size() - 12 : 0; i < lines.size(); ++i)
             if (!lines[i].starts_with("{\"windows\"")) boxes += lines[i].substr(0, 300) + "\n";
-        FAIL() << "exit " << exitCode << "\nboxes:\n" << boxes << ": " << last.substr(0, 400) << "\nafter:\n" << LeadingTo(script, line);
+        FAIL() << "exit " << exitCode << "\nboxes:\n"
+               << boxes << ": " << last.substr(0, 400) << "\nafter:\n"
+               << LeadingTo(script, line);
     }
     std::vector<std::string> dumps;
     for (const std::string& line : lines) {
