@@ -6,6 +6,14 @@
 
 namespace zyr {
 
+namespace {
+unsigned gProgressLingerMilliseconds = ProgressWindowSession::kLingerMilliseconds;
+} // namespace
+
+void ProgressWindowSession::SetLinger(unsigned milliseconds) {
+    gProgressLingerMilliseconds = milliseconds;
+}
+
 ProgressWindowSession::ProgressWindowSession(const cl::ustring& caption, skincore::TbsSkinData* skin)
     : form_(std::make_unique<TXWProgress_Form>(caption, skin)) {
     form_->Follow(Progress());
@@ -17,7 +25,7 @@ ProgressWindowSession::~ProgressWindowSession() {
 }
 
 void ProgressWindowSession::Close() {
-    if (form_ != nullptr) ::Sleep(kLingerMilliseconds);
+    if (form_ != nullptr && gProgressLingerMilliseconds > 0) ::Sleep(gProgressLingerMilliseconds);
     Destroy();
 }
 

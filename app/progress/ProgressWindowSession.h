@@ -19,6 +19,8 @@ class TXWProgress_Form;
 class ProgressWindowSession : public xw::ProgressSession {
 public:
     static constexpr unsigned kLingerMilliseconds = 1000;
+    // Test programs that play many operations shorten the linger.
+    static void SetLinger(unsigned milliseconds);
 
     ProgressWindowSession(const cl::ustring& caption, skincore::TbsSkinData* skin);
     ~ProgressWindowSession() override;

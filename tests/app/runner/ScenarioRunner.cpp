@@ -2,6 +2,7 @@
 
 #include "tests/app/runner/ScenarioRunner.h"
 
+#include "app/progress/ProgressWindowSession.h"
 #include "classlib/core/DialogAnswerQueue.h"
 #include "classlib/core/Exception.h"
 #include "classlib/core/ScopeGuard.h"
@@ -271,6 +272,8 @@ void ScenarioRunner::Run(const ScenarioStep& step) {
         return Answer(step);
     case Verb::Wait:
         return Wait(step.Number);
+    case Verb::Linger:
+        return zyr::ProgressWindowSession::SetLinger(static_cast<unsigned>(step.Number));
     case Verb::Dump:
         return Dump();
     case Verb::Shot:

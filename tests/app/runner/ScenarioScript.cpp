@@ -43,7 +43,7 @@ public:
 
     ScenarioStep Parse() {
         step_.Line = line_;
-        static constexpr std::array<std::pair<std::u16string_view, void (LineParser::*)()>, 12> verbs{{
+        static constexpr std::array<std::pair<std::u16string_view, void (LineParser::*)()>, 13> verbs{{
             {u"click", &LineParser::Click},
             {u"key", &LineParser::Key},
             {u"select", &LineParser::Select},
@@ -53,6 +53,7 @@ public:
             {u"size", &LineParser::Size},
             {u"answer", &LineParser::Answer},
             {u"wait", &LineParser::Wait},
+            {u"linger", &LineParser::Linger},
             {u"dump", &LineParser::Dump},
             {u"shot", &LineParser::Shot},
             {u"close", &LineParser::Close},
@@ -138,6 +139,10 @@ private:
     void Wait() {
         step_.Action = Verb::Wait;
         step_.Number = Count(rest_, u"wait needs milliseconds");
+    }
+    void Linger() {
+        step_.Action = Verb::Linger;
+        step_.Number = Count(rest_, u"linger needs milliseconds");
     }
     void Size() {
         step_.Action = Verb::Size;

@@ -11,7 +11,7 @@
 
 namespace scenario {
 
-enum class Verb { Click, Key, Select, Menu, Set, Type, Size, Answer, Wait, Dump, Shot, Close };
+enum class Verb { Click, Key, Select, Menu, Set, Type, Size, Answer, Wait, Linger, Dump, Shot, Close };
 
 struct ScenarioStep {
     Verb Action = Verb::Dump;
@@ -21,7 +21,7 @@ struct ScenarioStep {
     // key: the key; select: the row texts; set/type: the value; shot: the file;
     // answer open/save: the path (empty: cancel).
     std::vector<cl::ustring> Args;
-    // answer msg: the modal result; wait: the milliseconds; size: the width.
+    // answer msg: the modal result; wait, linger: the milliseconds; size: the width.
     int Number = 0;
     // size: the height.
     int Number2 = 0;

@@ -1,0 +1,267 @@
+#include "tests/app/soak/SoakScript.h"
+
+#include <algorithm>
+#include <random>
+
+namespace scenario {
+
+namespace {
+
+const std::vector<std::string> kSoakVariables = {"Q1", "Q2", "D1", "D2", "D3", "AGE", "T1"};
+const std::vector<std::string> kSoakSingles = {"Q1", "Q2", "D1", "D2", "D3", "AGE"};
+const std::vector<std::string> kSoakScaled = {"Q1", "Q2"};
+const std::vector<std::string> kSoakMultiple = {"D1", "D2", "D3"};
+
+std::string Joined(const std::vector<std::string>& texts) {
+    std::string joined;
+    for (const std::string& text : texts) joined += (joined.empty() ? "" : ",") + text;
+    return joined;
+}
+
+// The window as far as the commands need it.
+class SoakModel {
+public:
+    explicit SoakModel(std::uint32_t seed) : random_(seed) {}
+
+    SoakCommand Next(int index) {
+        for (;;) {
+            SoakCommand command;
+            command.Kind = PickKind();
+            if (Make(command, index)) {
+                command.QuestionsAfter = questions_;
+                command.DataOpenAfter = dataOpen_;
+                return command;
+            }
+        }
+    }
+
+private:
+    std::size_t Below(std::size_t count) { return static_cast<std::size_t>(random_() % count); }
+
+    SoakKind PickKind() {
+        // Grouping and its undoing come most often; file commands less.
+        static constexpr SoakKind kWeighted[] = {
+            SoakKind::OpenData,
+            SoakKind::OpenData,
+            SoakKind::OpenCorruptData,
+            SoakKind::GroupSingle,
+            SoakKind::GroupSingle,
+            SoakKind::GroupSingle,
+            SoakKind::GroupText,
+            SoakKind::GroupMultiple,
+            SoakKind::GroupMultiple,
+            SoakKind::Ungroup,
+            SoakKind::Ungroup,
+            SoakKind::Ungroup,
+            SoakKind::Rename,
+            SoakKind::Rename,
+            SoakKind::SwitchLanguage,
+            SoakKind::SwitchLanguage,
+            SoakKind::AboutBox,
+            SoakKind::ScaleDialog,
+            SoakKind::Viewer,
+            SoakKind::Viewer,
+            SoakKind::SaveAndReopen,
+            SoakKind::SaveAndReopen,
+            SoakKind::OpenCorruptProject,
+        };
+        return kWeighted[Below(std::size(kWeighted))];
+    }
+
+    bool Make(SoakCommand& c, int index) {
+        switch (c.Kind) {
+        case SoakKind::OpenData:
+            return OpenData(c);
+        case SoakKind::OpenCorruptData:
+            return OpenCorruptData(c);
+        case SoakKind::GroupSingle:
+            return Group(c, FreeAmong(kSoakSingles), "click QSNG_Button");
+        case SoakKind::GroupText:
+            return Group(c, FreeAmong({"T1"}), "click QTXT_Button");
+        case SoakKind::GroupMultiple:
+            return GroupMultiple(c);
+        case SoakKind::Ungroup:
+            return Ungroup(c);
+        case SoakKind::Rename:
+            return Rename(c);
+        case SoakKind::SwitchLanguage:
+            return SwitchLanguage(c);
+        case SoakKind::AboutBox:
+            c.Lines = {"click Info_Label", "key XWSplashMain_Form ESCAPE"};
+            return true;
+        case SoakKind::ScaleDialog:
+            return ScaleDialog(c);
+        case SoakKind::Viewer:
+            return Viewer(c);
+        case SoakKind::SaveAndReopen:
+            return SaveAndReopen(c, index);
+        case SoakKind::OpenCorruptProject:
+            return OpenCorruptProject(c, index);
+        }
+        return false;
+    }
+
+    std::vector<std::string> FreeAmong(const std::vector<std::string>& variables) const {
+        std::vector<std::string> free;
+        for (const std::string& v : variables)
+            if (!Grouped(v)) free.push_back(v);
+        return free;
+    }
+    bool Grouped(const std::string& variable) const {
+        return std::any_of(questions_.begin(), questions_.end(), [&](const SoakQuestion& q) {
+            return std::find(q.Variables.begin(), q.Variables.end(), variable) != q.Variables.end();
+        });
+    }
+
+    bool OpenData(SoakCommand& c) {
+        c.Args = {Below(2) == 0 ? "survey.sav" : "second.sav"};
+        c.Lines = {"answer open ${DIR}\\" + c.Args[0], "click SAVOpen_Button"};
+        dataOpen_ = true;
+        return true;
+    }
+    bool OpenCorruptData(SoakCommand& c) {
+        c.Args = {"corrupt.sav"};
+        c.Lines = {"answer open ${DIR}\\corrupt.sav", "answer msg OK", "click SAVOpen_Button"};
+        dataOpen_ = false;
+        return true;
+    }
+    bool Group(SoakCommand& c, const std::vector<std::string>& free, const std::string& button) {
+        if (!dataOpen_ || free.empty()) return false;
+        const std::string variable = free[Below(free.size())];
+        c.Args = {variable};
+        c.Lines = {"select Vars_VTree " + variable, button};
+        questions_.push_back({variable, {variable}});
+        return true;
+    }
+    bool GroupMultiple(SoakCommand& c) {
+        if (!dataOpen_ || FreeAmong(kSoakMultiple).size() != kSoakMultiple.size()) return false;
+        c.Args = kSoakMultiple;
+        c.Lines = {"select Vars_VTree " + Joined(kSoakMultiple), "menu QMLTDLAdd_Action", "click QMLTDrop_Button"};
+        questions_.push_back({"D", kSoakMultiple});
+        return true;
+    }
+    bool Ungroup(SoakCommand& c) {
+        if (!dataOpen_ || questions_.empty()) return false;
+        const std::size_t at = Below(questions_.size());
+        c.Args = {questions_[at].Id};
+        c.Lines = {"select Vars_VTree " + questions_[at].Id, "click QToVar_Button"};
+        questions_.erase(questions_.begin() + static_cast<std::ptrdiff_t>(at));
+        return true;
+    }
+    bool Rename(SoakCommand& c) {
+        if (!dataOpen_ || questions_.empty()) return false;
+        SoakQuestion& question = questions_[Below(questions_.size())];
+        std::string id;
+        do id = std::string("R") + static_cast<char>('0' + Below(10));
+        while (std::any_of(questions_.begin(), questions_.end(), [&](const SoakQuestion& q) { return q.Id == id; }));
+        c.Args = {question.Id};
+        c.NewId = id;
+        c.Lines = {"select Vars_VTree " + question.Id, "key Vars_VTree F2", "key Vars_VTree CTRL+A"};
+        for (char ch : id) c.Lines.push_back(std::string("key Vars_VTree ") + ch);
+        c.Lines.push_back("key Vars_VTree RETURN");
+        question.Id = id;
+        return true;
+    }
+    bool SwitchLanguage(SoakCommand& c) {
+        polish_ = !polish_;
+        c.Args = {polish_ ? "PL" : "EN"};
+        c.Lines = {std::string("set ") + (polish_ ? "FlagPL_Radio" : "FlagEN_Radio") + " on"};
+        return true;
+    }
+    bool ScaleDialog(SoakCommand& c) {
+        const std::vector<std::string> free = FreeAmong(kSoakScaled);
+        if (!dataOpen_ || free.empty()) return false;
+        c.Args = {free[Below(free.size())]};
+        c.Lines = {"select Vars_VTree " + c.Args[0], "menu QSCLAdd_Action", "click QSNGDrop_Button",
+                   "click QDefCancel_Button"};
+        return true;
+    }
+    bool Viewer(SoakCommand& c) {
+        if (!dataOpen_ || questions_.empty()) return false;
+        c.Lines = {"click Output_Button"};
+        // Half the time the language changes while the viewer shows.
+        if (Below(2) == 0) {
+            SoakCommand language;
+            SwitchLanguage(language);
+            c.Args = language.Args;
+            c.Lines.push_back(language.Lines[0]);
+        }
+        c.Lines.push_back("key ZyrApp_Form ESCAPE");
+        return true;
+    }
+    // The project is saved under a name of its own first, so that closing it
+    // for the next one asks only whether to go on, not whether to save.
+    void SaveAs(SoakCommand& c, int index) {
+        const std::string file = "soak" + std::to_string(index) + ".zyr";
+        c.Args = {file};
+        c.Lines = {"answer save ${DIR}\\" + file, "click ZyrSaveAs_MenuItem"};
+    }
+    bool SaveAndReopen(SoakCommand& c, int index) {
+        if (!dataOpen_) return false;
+        SaveAs(c, index);
+        for (const std::string& line :
+             {std::string("dump"), std::string("answer msg YES"), "answer open ${DIR}\\" + c.Args[0],
+              std::string("click ZyrOpen_Button"), std::string("dump")})
+            c.Lines.push_back(line);
+        return true;
+    }
+    bool OpenCorruptProject(SoakCommand& c, int index) {
+        if (!dataOpen_) return false;
+        SaveAs(c, index);
+        for (const char* line :
+             {"answer msg YES", "answer open ${DIR}\\corrupt.zyr", "answer msg OK", "click ZyrOpen_Button"})
+            c.Lines.push_back(line);
+        dataOpen_ = false;
+        questions_.clear();
+        return true;
+    }
+
+    std::mt19937 random_;
+    bool dataOpen_ = false;
+    bool polish_ = false;
+    std::vector<SoakQuestion> questions_;
+};
+
+} // namespace
+
+std::vector<SoakCommand> SoakScript::Generate(std::uint32_t seed, int count) {
+    SoakModel model(seed);
+    std::vector<SoakCommand> commands;
+    for (int i = 0; i < count; ++i) commands.push_back(model.Next(i));
+    return commands;
+}
+
+std::string SoakScript::Text(const std::vector<SoakCommand>& commands) {
+    std::string text = "linger 0\n";
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        text += "# command " + std::to_string(i) + ": " + KindName(commands[i].Kind) + "\n";
+        for (const std::string& line : commands[i].Lines) text += line + "\n";
+    }
+    // The end: a data file open and the project saved, so that the close asks
+    // only whether to go on.
+    text += "# the end\n";
+    if (commands.empty() || !commands.back().DataOpenAfter)
+        text += "answer open ${DIR}\\survey.sav\nclick SAVOpen_Button\n";
+    return text + "answer save ${DIR}\\soak_end.zyr\nclick ZyrSaveAs_MenuItem\nanswer msg YES\nclose\n";
+}
+
+const char* SoakScript::KindName(SoakKind kind) {
+    static constexpr const char* kNames[] = {
+        "open data",
+        "open corrupt data",
+        "group single",
+        "group text",
+        "group multiple",
+        "ungroup",
+        "rename",
+        "language",
+        "about box",
+        "scale dialog",
+        "viewer",
+        "save and reopen",
+        "open corrupt project",
+    };
+    return kNames[static_cast<int>(kind)];
+}
+
+} // namespace scenario

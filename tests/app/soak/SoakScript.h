@@ -1,0 +1,62 @@
+// A soak run for the scenario runner: a seeded, reproducible sequence of
+// random user commands over the scenario fixtures (survey.sav, its copy
+// second.sav, corrupt.sav, corrupt.zyr), each a few script lines. The
+// generator follows what each command does to the window (the data file
+// open, the free variables, the questions and their IDs) so that every
+// command it picks names rows that are there.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace scenario {
+
+// One question as the soak sees it: its ID in the tree and its variables.
+struct SoakQuestion {
+    std::string Id;
+    std::vector<std::string> Variables;
+    bool operator==(const SoakQuestion&) const = default;
+};
+
+enum class SoakKind {
+    OpenData,
+    OpenCorruptData,
+    GroupSingle,
+    GroupText,
+    GroupMultiple,
+    Ungroup,
+    Rename,
+    SwitchLanguage,
+    AboutBox,
+    ScaleDialog,
+    Viewer,
+    SaveAndReopen,
+    OpenCorruptProject,
+};
+
+struct SoakCommand {
+    SoakKind Kind = SoakKind::OpenData;
+    // The data file, the variables grouped, the question ungrouped or
+    // renamed, the language or the project file; per kind.
+    std::vector<std::string> Args;
+    // For Rename: the new ID.
+    std::string NewId;
+    // The script lines that play it.
+    std::vector<std::string> Lines;
+    // The questions the window holds after it, in the generator's model.
+    std::vector<SoakQuestion> QuestionsAfter;
+    bool DataOpenAfter = false;
+};
+
+class SoakScript {
+public:
+    // The same seed and count always give the same commands.
+    static std::vector<SoakCommand> Generate(std::uint32_t seed, int count);
+    // The runner script: the progress windows without linger, each command
+    // after a comment naming it, and the close that ends it without saving.
+    static std::string Text(const std::vector<SoakCommand>& commands);
+    static const char* KindName(SoakKind kind);
+};
+
+} // namespace scenario

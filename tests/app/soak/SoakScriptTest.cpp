@@ -1,0 +1,67 @@
+// The soak generator: reproducible from its seed, every line a step the
+// runner's parser takes, every kind of command in a full run, and a model
+// that never puts a variable in two questions or gives two questions one ID.
+#include "tests/app/soak/SoakScript.h"
+#include "tests/app/runner/ScenarioScript.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using scenario::SoakCommand;
+using scenario::SoakKind;
+using scenario::SoakScript;
+
+TEST(SoakScriptTest, TheSeedDecidesTheRun) {
+    const struct {
+        std::uint32_t a;
+        std::uint32_t b;
+        bool same;
+    } cases[] = {{47, 47, true}, {47, 48, false}, {1, 2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.a) + " " + std::to_string(c.b));
+        EXPECT_EQ(SoakScript::Text(SoakScript::Generate(c.a, 200)) == SoakScript::Text(SoakScript::Generate(c.b, 200)),
+                  c.same);
+    }
+    // A shorter run is the start of the longer one.
+    const std::string shorter = SoakScript::Text(SoakScript::Generate(47, 100));
+    const std::string longer = SoakScript::Text(SoakScript::Generate(47, 500));
+    EXPECT_EQ(longer.substr(0, shorter.find("# the end")), shorter.substr(0, shorter.find("# the end")));
+}
+
+TEST(SoakScriptTest, TheScriptParsesAndCoversEveryCommand) {
+    for (std::uint32_t seed : {1u, 47u, 2026u}) {
+        SCOPED_TRACE(seed);
+        const auto commands = SoakScript::Generate(seed, 500);
+        ASSERT_EQ(commands.size(), 500u);
+        const auto steps = scenario::ScenarioScript::Parse(SoakScript::Text(commands), {{u"DIR", u"C:\\soak"}});
+        EXPECT_EQ(steps.front().Action, scenario::Verb::Linger);
+        EXPECT_EQ(steps.back().Action, scenario::Verb::Close);
+        std::set<SoakKind> kinds;
+        for (const SoakCommand& c : commands) kinds.insert(c.Kind);
+        EXPECT_EQ(kinds.size(), static_cast<std::size_t>(SoakKind::OpenCorruptProject) + 1);
+    }
+}
+
+TEST(SoakScriptTest, QuestionsNeverShareAVariableOrAnId) {
+    for (const SoakCommand& c : SoakScript::Generate(47, 500)) {
+        std::set<std::string> ids;
+        std::set<std::string> variables;
+        std::size_t grouped = 0;
+        for (const auto& q : c.QuestionsAfter) {
+            EXPECT_TRUE(ids.insert(q.Id).second) << q.Id;
+            for (const std::string& v : q.Variables) variables.insert(v);
+            grouped += q.Variables.size();
+        }
+        EXPECT_EQ(variables.size(), grouped);
+        // Without a data file no command touches the tree.
+        if (!c.DataOpenAfter)
+            EXPECT_TRUE(c.Kind == SoakKind::OpenCorruptData || c.Kind == SoakKind::OpenCorruptProject ||
+                        c.Kind == SoakKind::SwitchLanguage || c.Kind == SoakKind::AboutBox)
+                << SoakScript::KindName(c.Kind);
+    }
+}
+
+} // namespace
