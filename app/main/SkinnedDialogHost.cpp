@@ -32,8 +32,8 @@ std::unique_ptr<xw::ProgressSession> SkinnedDialogHost::BeginProgress(const cl::
 }
 
 bool AskSkinnedFile(bool save, const xw::FileDialogRequest& request, cl::ustring& fileName) {
-    std::unique_ptr<skinadapter::TbsSkinOpenDialog> dialog = save ? std::make_unique<skinadapter::TbsSkinSaveDialog>()
-                                                                   : std::make_unique<skinadapter::TbsSkinOpenDialog>();
+    std::unique_ptr<skinadapter::TbsSkinOpenDialog> dialog =
+        save ? std::make_unique<skinadapter::TbsSkinSaveDialog>() : std::make_unique<skinadapter::TbsSkinOpenDialog>();
     dialog->SetSkinData(xw::DlgSkinData);
     dialog->SetCtrlSkinData(xw::DlgCtrlSkinData);
     dialog->Title = request.Title;

@@ -2,6 +2,7 @@
 // its two trees get skinned scroll bars, and the project base's message boxes
 // and the default exception display show the skinned dialog through the one
 // dialog seam, while the answer queue of end-to-end runs keeps answering.
+#include "app/main/ProjectCommands.h"
 #include "app/main/SkinnedDialogHost.h"
 #include "app/main/ZyrAppForm.h"
 #include "base/project/XWDialogs.h"
@@ -9,16 +10,17 @@
 #include "classlib/core/DialogAnswerQueue.h"
 #include "classlib/core/Exception.h"
 #include "classlib/gui/window/WindowProcLink.h"
+#include "questions/TZyrProject.h"
 #include "skin/adapter/dialogs/TbsMessageForm.h"
-#include "skin/adapter/dialogs/TbsSkinMessage.h"
 #include "skin/adapter/dialogs/TbsOpenDlgForm.h"
+#include "skin/adapter/dialogs/TbsSkinMessage.h"
 #include "skin/adapter/dialogs/TbsSkinOpenDialog.h"
-#include "skin/adapter/shell/ShellFoldersSession.h"
-#include "skin/controls/buttons/TbsSkinButton.h"
 #include "skin/adapter/hooks/TbsaScrollSubclass.h"
 #include "skin/adapter/hooks/TbsaSkinAdapter.h"
 #include "skin/adapter/hooks/TbsaSkinManager.h"
 #include "skin/adapter/hooks/TbsaWinScroll.h"
+#include "skin/adapter/shell/ShellFoldersSession.h"
+#include "skin/controls/buttons/TbsSkinButton.h"
 #include "skin/controls/labels/TbsSkinStdLabel.h"
 #include "skin/forms/form/TbsBusinessSkinForm.h"
 #include "tests/app/main/MainWindowSupport.h"
@@ -28,8 +30,6 @@
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "treeview/text/TVStringTree.h"
-#include "app/main/ProjectCommands.h"
-#include "questions/TZyrProject.h"
 
 #include <gtest/gtest.h>
 

@@ -10,9 +10,9 @@
 #include "skin/core/elements/TbsDataSkinPanelControl.h"
 #include "skin/core/listelements/TbsDataSkinComboBox.h"
 #include "skin/core/listelements/TbsDataSkinEditControl.h"
-#include "skin/core/listelements/TbsDataSkinSpinEditControl.h"
 #include "skin/core/listelements/TbsDataSkinListBox.h"
 #include "skin/core/listelements/TbsDataSkinListView.h"
+#include "skin/core/listelements/TbsDataSkinSpinEditControl.h"
 #include "skin/core/listelements/TbsDataSkinTreeView.h"
 
 using namespace skincore;
