@@ -942,9 +942,21 @@ TEST_F(SkinFormTest, TheBackgroundComesFromTheSkinOrFallsBackToTheButtonFace) {
         data->BGPictureIndex = c.pictureIndex;
         component->SetSkinData(data.get());
         RedrawWindow(form->Handle(), nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW);
-        const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(form->Handle());
-        for (const cl::TPoint p : {cl::TPoint{20, 40}, cl::TPoint{shot.Width() / 2, shot.Height() / 2}})
-            EXPECT_EQ(shot.Pixel(p.X, p.Y), c.expected) << p.X << "," << p.Y;
+        // The X server shows a repaint a little later under load: read the
+        // screen until it does (or a second has passed).
+        testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(form->Handle());
+        const auto points = [&shot] {
+            return std::vector<cl::TPoint>{{20, 40}, {shot.Width() / 2, shot.Height() / 2}};
+        };
+        wintest::PumpUntil(
+            [&] {
+                shot = testing_support::ScreenCapture::FromWindow(form->Handle());
+                for (const cl::TPoint p : points())
+                    if (shot.Pixel(p.X, p.Y) != c.expected) return false;
+                return true;
+            },
+            1000);
+        for (const cl::TPoint p : points()) EXPECT_EQ(shot.Pixel(p.X, p.Y), c.expected) << p.X << "," << p.Y;
         EXPECT_EQ(raised, 0);
         component->SetSkinData(nullptr);
     }
