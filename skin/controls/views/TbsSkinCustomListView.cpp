@@ -408,7 +408,9 @@ TbsSkinCustomListView::RowRects TbsSkinCustomListView::RowRectsOf(cl::TListItem*
         r.Select.Left = r.Label.Left;
         break;
     case cl::vsList:
-        r.Label.Right = r.Label.Left + canvas.TextWidth(item->Caption()) + 2;
+        // Two pixels before the text and two after it, so that a last glyph
+        // reaching past its advance is not cut.
+        r.Label.Right = r.Label.Left + canvas.TextWidth(item->Caption()) + 4;
         // An empty caption still gets a selection wide enough to see.
         r.Select = r.Label;
         r.Select.Right += item->Caption().empty() ? 20 : 4;

@@ -130,7 +130,7 @@ TEST_F(SkinListViewTest, AnEmptyCaptionInListStyleStillShowsATwentyPixelSelectio
     const cl::TRect label = list->Items(1)->DisplayRect(cl::drLabel);
     const ScreenCapture shot = RenderControl(*list);
     const int y = (label.Top + label.Bottom) / 2;
-    // The label is 2 pixels wide for an empty caption; the selection 20 more.
+    // The label is 4 pixels wide for an empty caption; the selection 20 more.
     EXPECT_EQ(shot.Pixel(label.Left + 20, y), SyntheticColor(SkinState::Hot, SkinPiece::Client));
     EXPECT_EQ(shot.Pixel(label.Left + 24, y), kViewBackground);
 }
