@@ -587,7 +587,9 @@ void MainFormLayout::BuildFreqSide(TZyrApp_Form& form) {
                            .onClick = [&form] { form.ShowFocusedFreq(); }});
     MakeLabel(inBar, {.name = u"GetFreq_Label", .box = {28, 6, 60, 14}});
     MakeLabel(inBar, {.name = u"GetFreqVar_Label", .box = {90, 6, 100, 14}, .color = cl::clNavy, .bold = true});
-    MakeLabel(inBar, {.name = u"N_Label", .box = {width - 80, 6, 80, 14}, .align = cl::alRight, .bold = true});
+    // On the line of the two labels before it, kept at the right edge.
+    MakeLabel(inBar,
+              {.name = u"N_Label", .box = {width - 80, 6, 80, 14}, .bold = true, .anchors = {cl::akTop, cl::akRight}});
 
     auto& chartPanel = MakeSkinPanel({form, side}, {.name = u"FreqChart_Panel",
                                                     .box = {0, kDesignViewHeight - 180, width, 180},

@@ -220,14 +220,21 @@ void ToolGlyphs::Apply(TZyrApp_Form& form, cl::TImageList& images) {
         button.SetImageIndex(static_cast<int>(glyph));
         button.SetShowCaption(false);
     }
-    for (const auto& [name, glyph] : kColumnButtonGlyphs) {
-        auto& button = form.Part<nx::TNxButton>(name);
-        cl::TBitmap picture;
-        picture.SetSize(kSize, kSize);
-        images.Draw(picture.Canvas(), 0, 0, static_cast<int>(glyph));
-        button.SetGlyph(picture);
-        button.SetCaption(cl::ustring());
-    }
+    for (const auto& [name, glyph] : kColumnButtonGlyphs) PutOn(form.Part<nx::TNxButton>(name), images, glyph);
+}
+
+void ToolGlyphs::PutOn(nx::TNxButton& button, ToolGlyph glyph) {
+    cl::TImageList images(nullptr, kSize, kSize);
+    AddTo(images);
+    PutOn(button, images, glyph);
+}
+
+void ToolGlyphs::PutOn(nx::TNxButton& button, cl::TImageList& images, ToolGlyph glyph) {
+    cl::TBitmap picture;
+    picture.SetSize(kSize, kSize);
+    images.Draw(picture.Canvas(), 0, 0, static_cast<int>(glyph));
+    button.SetGlyph(picture);
+    button.SetCaption(cl::ustring());
 }
 
 } // namespace zyr

@@ -6,6 +6,9 @@
 namespace cl {
 class TImageList;
 }
+namespace nx {
+class TNxButton;
+}
 
 namespace zyr {
 
@@ -45,6 +48,12 @@ public:
     static void Add(cl::TImageList& images, ToolGlyph glyph);
     // Puts the glyphs on the window's tool buttons in place of their text.
     static void Apply(TZyrApp_Form& form, cl::TImageList& images);
+    // Puts one glyph on a glyph button of another window in place of its text,
+    // so that the same command looks the same wherever it sits.
+    static void PutOn(nx::TNxButton& button, ToolGlyph glyph);
+
+private:
+    static void PutOn(nx::TNxButton& button, cl::TImageList& images, ToolGlyph glyph);
 };
 
 } // namespace zyr

@@ -2,6 +2,7 @@
 
 #include "app/main/MainFormControls.h"
 #include "app/main/MainSkins.h"
+#include "app/main/ToolGlyphs.h"
 #include "app/model/viewer/OutputViewerModel.h"
 #include "base/project/XWSkin.h"
 #include "classlib/gui/extctrls/TLabel.h"
@@ -54,24 +55,25 @@ void TZyrDiana_Form::BuildCommandColumn(MainSkins& skins) {
     const Place inColumn{*this, column};
     // All the questions with the header, whatever is selected in the tree.
     auto command = [this](void (qs::TZyrProject::*run)(bool)) { return [this, run] { (project_.*run)(true); }; };
+    // Save and copy wear the pictures of the main window's buttons of the same commands.
     MakeColumnLabel(inColumn, {.name = u"NxLabel4", .box = {1, 40, 40, 14}, .caption = u"*.VAR:"});
-    MakeColumnButton(inColumn, {.name = u"VARSave_Button",
-                                .box = {1, 56, 40, 24},
-                                .caption = u"Sv",
-                                .onClick = command(&qs::TZyrProject::DoSaveVAR)});
-    MakeColumnButton(inColumn, {.name = u"VARCopy_Button",
-                                .box = {1, 82, 40, 24},
-                                .caption = u"Cp",
-                                .onClick = command(&qs::TZyrProject::DoCopyVAR)});
+    ToolGlyphs::PutOn(MakeColumnButton(inColumn, {.name = u"VARSave_Button",
+                                                  .box = {1, 56, 40, 24},
+                                                  .onClick = command(&qs::TZyrProject::DoSaveVAR)}),
+                      ToolGlyph::SaveText);
+    ToolGlyphs::PutOn(MakeColumnButton(inColumn, {.name = u"VARCopy_Button",
+                                                  .box = {1, 82, 40, 24},
+                                                  .onClick = command(&qs::TZyrProject::DoCopyVAR)}),
+                      ToolGlyph::CopyText);
     MakeColumnLabel(inColumn, {.name = u"NxLabel5", .box = {1, 112, 40, 14}, .caption = u"*.JOB:"});
-    MakeColumnButton(inColumn, {.name = u"JOBSave_Button",
-                                .box = {1, 128, 40, 24},
-                                .caption = u"Sv",
-                                .onClick = command(&qs::TZyrProject::DoSaveJOB)});
-    MakeColumnButton(inColumn, {.name = u"JOBCopy_Button",
-                                .box = {1, 154, 40, 24},
-                                .caption = u"Cp",
-                                .onClick = command(&qs::TZyrProject::DoCopyJOB)});
+    ToolGlyphs::PutOn(MakeColumnButton(inColumn, {.name = u"JOBSave_Button",
+                                                  .box = {1, 128, 40, 24},
+                                                  .onClick = command(&qs::TZyrProject::DoSaveJOB)}),
+                      ToolGlyph::SaveText);
+    ToolGlyphs::PutOn(MakeColumnButton(inColumn, {.name = u"JOBCopy_Button",
+                                                  .box = {1, 154, 40, 24},
+                                                  .onClick = command(&qs::TZyrProject::DoCopyJOB)}),
+                      ToolGlyph::CopyText);
     MakeColumnButton(inColumn, {.name = u"Editor_Button",
                                 .box = {1, 566, 40, 30},
                                 .caption = u"Esc",

@@ -339,6 +339,23 @@ TEST_F(DefinitionDialogsTest, ScanDialogShowsTheSettingsAndKeepsChangesOnCancel)
     EXPECT_EQ(zyr::UserSettings().FCustomMissArr[0].end, u"8");
 }
 
+// The program's check boxes take the focus by a click, not by Tab: the scan
+// dialog opens with the focus on its first tab stop, the first pattern's fill
+// list, and no focus frame over an option's text.
+TEST_F(DefinitionDialogsTest, ScanDialogOpensOnItsFirstListAndNoCheckBoxIsATabStop) {
+    WithModal(
+        Form(), u"ZyrAutoAssign_Form", [&] { Form().Part<cl::TControl>(u"AutoAssign_Button").Click(); },
+        [](zyr::ToolDialog& d) {
+            for (int i = 0; i < d.ComponentCount(); ++i)
+                if (auto* box = dynamic_cast<TbsSkinCheckRadioBox*>(d.Components(i)))
+                    EXPECT_FALSE(box->TabStop()) << cl::Utf8Encode(box->Name());
+            const HWND list = d.Part<TbsSkinComboBox>(u"CustomSysmisFill1_Combo").Handle();
+            const HWND focus = ::GetFocus();
+            EXPECT_TRUE(focus == list || ::IsChild(list, focus));
+            Click(d, u"Cancel_Button");
+        });
+}
+
 // Without a data file, Run refuses with a message in the program's language.
 TEST_F(DefinitionDialogsTest, ScanRunWithoutDataSaysSoInTheCurrentLanguage) {
     qs::TZyrProject noData;

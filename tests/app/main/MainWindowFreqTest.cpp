@@ -153,6 +153,25 @@ TEST_F(MainWindowFreqTest, TheButtonShowsTheFocusedVariableAndNothingElse) {
     EXPECT_EQ(Caption(u"GetFreqVar_Label"), u"MYORD");
 }
 
+// The case count stands on the line of the variable's name, at the bar's right
+// end, however wide the window is.
+TEST_F(MainWindowFreqTest, TheCaseCountStandsOnTheNamesLineAtTheRightEnd) {
+    auto& name = Part<cl::TControl>(u"GetFreqVar_Label");
+    auto& count = Part<cl::TControl>(u"N_Label");
+    auto& bar = Part<cl::TWinControl>(u"Vt_Panel");
+    const int gap = bar.ClientWidth() - count.BoundsRect().Right;
+    for (int wider : {0, 200}) {
+        SCOPED_TRACE(wider);
+        Form().SetWidth(Form().Width() + wider);
+        wintest::App().ProcessMessages();
+        EXPECT_EQ(count.Top(), name.Top());
+        EXPECT_EQ(count.Height(), name.Height());
+        EXPECT_EQ(bar.ClientWidth() - count.BoundsRect().Right, gap);
+        EXPECT_LT(gap, 8);
+    }
+    EXPECT_TRUE(count.Font().Style().Contains(cl::fsBold));
+}
+
 TEST_F(MainWindowFreqTest, TwentyFiveValuesGiveThreePagesThatTheKeysTurn) {
     std::vector<std::string> values;
     for (int i = 1; i <= 25; ++i) values.push_back(std::to_string(i));

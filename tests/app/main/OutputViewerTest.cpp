@@ -1,13 +1,14 @@
 // The output viewer of the real main window under Wine: the Output button
 // shows the texts of all questions over the views, the go-to list selects a
 // question's definition, Esc hides the viewer, a new click or a new project
-// frees it.
+// frees it; its save and copy buttons wear the main window's pictures.
 #include "app/main/ProjectCommands.h"
 #include "app/viewer/TZyrDianaForm.h"
 #include "base/project/XWSkin.h"
 #include "classlib/gui/actions/TBasicAction.h"
 #include "classlib/gui/stdctrls/TMemo.h"
 #include "classlib/text/Utf8.h"
+#include "controls/buttons/TNxButton.h"
 #include "questions/TZyrProject.h"
 #include "questions/TZyrQList.h"
 #include "questions/kinds/TZyrQ.h"
@@ -93,6 +94,25 @@ TEST_F(OutputViewerTest, TheLanguageSwitchChangesItsTexts) {
     Form().Repaint();
     const auto shot = testing_support::ScreenCapture::FromWindow(Form().Handle());
     shot.SavePng(testing_support::ScreenshotPath("app", "viewer_pl.png"));
+}
+
+// The same command looks the same in both windows: a picture, no stand-in text.
+TEST_F(OutputViewerTest, ItsSaveAndCopyButtonsWearTheMainWindowsPictures) {
+    zyr::TZyrDiana_Form& viewer = ClickOutput();
+    for (const char16_t* name : {u"VARSave_Button", u"VARCopy_Button", u"JOBSave_Button", u"JOBCopy_Button"}) {
+        SCOPED_TRACE(cl::Utf8Encode(name));
+        auto& ours = dynamic_cast<nx::TNxButton&>(*viewer.FindComponent(name));
+        auto& main = Part<nx::TNxButton>(name);
+        EXPECT_EQ(ours.Caption(), u"");
+        ASSERT_FALSE(ours.Glyph().Empty());
+        ASSERT_EQ(ours.Glyph().Width(), main.Glyph().Width());
+        ASSERT_EQ(ours.Glyph().Height(), main.Glyph().Height());
+        int differing = 0;
+        for (int y = 0; y < main.Glyph().Height(); ++y)
+            for (int x = 0; x < main.Glyph().Width(); ++x)
+                if (ours.Glyph().Canvas().Pixel(x, y) != main.Glyph().Canvas().Pixel(x, y)) ++differing;
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 TEST_F(OutputViewerTest, EscHidesItAndANewClickOrANewProjectFreesIt) {

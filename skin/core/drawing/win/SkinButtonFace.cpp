@@ -1,6 +1,7 @@
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
+#include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/drawing/SkinGeometry.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
 
@@ -68,6 +69,42 @@ cl::TRect MarkerFill(const cl::TRect& r, bool shiftedDown) {
                        : cl::Rect(r.Left + 4, r.Top + 4, r.Right - 2, r.Bottom - 4);
 }
 
+constexpr TbsColor kRgbBits = 0xFFFFFF;
+
+std::uint32_t FadedGrey(TbsColor image, TbsColor under) noexcept {
+    const std::uint32_t grey = (((image >> 16) & 0xFF) * 30 + ((image >> 8) & 0xFF) * 59 + (image & 0xFF) * 11) / 100;
+    std::uint32_t out = 0;
+    for (int shift : {0, 8, 16}) out |= ((grey + ((under >> shift) & 0xFF)) / 2) << shift;
+    return out;
+}
+
+// The disabled look of an image: its own pixels turned grey and faded halfway
+// into what lies under them, so its inner lines still read. The image is
+// drawn once over black and once over white; a pixel that keeps both grounds
+// is a transparent one.
+void DrawGreyedImage(cl::TCanvas& canvas, cl::TCustomImageList& images, int index, cl::TPoint at) {
+    const int w = images.Width();
+    const int h = images.Height();
+    TbsBitmap under;
+    TbsBitmap onBlack;
+    TbsBitmap onWhite;
+    for (TbsBitmap* picture : {&under, &onBlack, &onWhite}) picture->SetSize(w, h);
+    ::BitBlt(under.DC(), 0, 0, w, h, canvas.Handle(), at.X, at.Y, SRCCOPY);
+    onBlack.Clear(0);
+    onWhite.Clear(kRgbBits);
+    images.Draw(onBlack.Canvas(), 0, 0, index);
+    images.Draw(onWhite.Canvas(), 0, 0, index);
+    ::GdiFlush();
+    for (int y = 0; y < h; ++y) {
+        const TbsColor* black = onBlack.ScanLine(y);
+        const TbsColor* white = onWhite.ScanLine(y);
+        TbsColor* out = under.ScanLine(y);
+        for (int x = 0; x < w; ++x)
+            if ((black[x] & kRgbBits) != 0 || (white[x] & kRgbBits) != kRgbBits) out[x] = FadedGrey(black[x], out[x]);
+    }
+    ::BitBlt(canvas.Handle(), at.X, at.Y, w, h, under.DC(), 0, 0, SRCCOPY);
+}
+
 } // namespace
 
 void DrawImageAndText(cl::TCanvas& canvas, const TbsButtonFace& face, cl::TCustomImageList* images, int imageIndex,
@@ -75,7 +112,8 @@ void DrawImageAndText(cl::TCanvas& canvas, const TbsButtonFace& face, cl::TCusto
     const bool hasImage = images && imageIndex >= 0 && imageIndex < images->Count();
     const cl::TSize glyph = hasImage ? cl::TSize{images->Width(), images->Height()} : cl::TSize{};
     const FacePlaces at = DrawCaptionOfFace(canvas, face, glyph);
-    if (hasImage) images->Draw(canvas, at.Glyph.X, at.Glyph.Y, imageIndex, enabled);
+    if (hasImage && enabled) images->Draw(canvas, at.Glyph.X, at.Glyph.Y, imageIndex);
+    if (hasImage && !enabled) DrawGreyedImage(canvas, *images, imageIndex, at.Glyph);
     DrawMarker(canvas, face, glyph, at, MarkerFill(face.Bounds, false));
 }
 

@@ -1,7 +1,8 @@
 // The skinned tool button on its parent's surface under Wine: a flat one lets
 // the parent show through while idle and draws its hot picture while the
 // pointer is over it, its caption switch picks the width given for each, and
-// it shows the first image of its image list unless told otherwise.
+// it shows the first image of its image list unless told otherwise, greyed
+// and faded while it is disabled.
 #include "skin/controls/buttons/TbsSkinSpeedButton.h"
 
 #include "classlib/gui/graphics/TBitmap.h"
@@ -175,6 +176,42 @@ TEST_F(SpeedButtonTest, TheFirstImageOfItsListShowsByDefault) {
         EXPECT_EQ(testing_support::RenderControl(*button).Pixel(centre.X, centre.Y), 0xFF0000u);
         button->SetImageIndex(1);
         EXPECT_EQ(testing_support::RenderControl(*button).Pixel(centre.X, centre.Y), 0x0000FFu);
+        delete button;
+    }
+}
+
+TEST_F(SpeedButtonTest, ADisabledImageKeepsItsLinesInFadedGrey) {
+    // A navy frame round a near-white inside, as the program's tool glyphs are
+    // drawn: disabled, the frame must still stand out from the inside by the
+    // same amount in each channel (grey, at half strength), never one flat block.
+    cl::TImageList images(nullptr, 16, 16);
+    cl::TBitmap bitmap(16, 16);
+    bitmap.Canvas().Brush().SetColor(cl::clWhite);
+    bitmap.Canvas().FillRect(cl::Rect(0, 0, 16, 16));
+    bitmap.Canvas().Brush().SetColor(cl::MakeColor(0xF8, 0xF8, 0xF8));
+    bitmap.Canvas().Pen().SetColor(cl::clNavy);
+    bitmap.Canvas().Rectangle(2, 2, 14, 14);
+    images.AddMasked(bitmap, cl::clWhite);
+    for (TbsSkinData* skinData : {static_cast<TbsSkinData*>(nullptr), skin.get()}) {
+        SCOPED_TRACE(skinData ? "skinned" : "default look");
+        TbsSkinSpeedButton* button = AddButton(form.get(), skinData);
+        button->SetShowCaption(false);
+        button->SetImageList(&images);
+        const int row = button->Height() / 2;
+        const testing_support::ScreenCapture enabled = testing_support::RenderControl(*button);
+        int frame = 0;
+        while (frame < button->Width() && (enabled.Pixel(frame, row) & 0xFFFFFF) != 0x000080) ++frame;
+        ASSERT_LT(frame, button->Width()) << "the enabled image shows its navy frame";
+        button->SetEnabled(false);
+        const testing_support::ScreenCapture disabled = testing_support::RenderControl(*button);
+        disabled.SavePng(testing_support::ScreenshotPath(
+            "skin_controls", skinData ? "speed_disabled_image_skinned.png" : "speed_disabled_image_default.png"));
+        const uint32_t line = disabled.Pixel(frame, row);
+        const uint32_t inside = disabled.Pixel(frame + 4, row);
+        for (int shift : {0, 8, 16}) {
+            const int lift = static_cast<int>((inside >> shift) & 0xFF) - static_cast<int>((line >> shift) & 0xFF);
+            EXPECT_NEAR(lift, 117, 3) << std::hex << "line " << line << " inside " << inside;
+        }
         delete button;
     }
 }
