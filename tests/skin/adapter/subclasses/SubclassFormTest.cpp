@@ -42,6 +42,7 @@
 #include "skin/controls/buttons/TbsSkinSpeedButton.h"
 #include "skin/core/barelements/TbsDataSkinTabControl.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/capture/CaptureMessages.h"
 #include "skin/core/data/SkinElementLookup.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/data/TbsSkinPicture.h"
@@ -524,12 +525,12 @@ TEST_F(SubclassFormTest, ComboBoxCaptureShowsItsPrintedImageUnderTheSkinnedFrame
         const cl::UniqueBitmap dib = testing_support::CreateDib(dc.Get(), w, h, &bits);
         const HGDIOBJ old = ::SelectObject(dc.Get(), dib.Get());
         const LRESULT answer =
-            ::SendMessageW(combo->Handle(), skinadapter::kWmPaintSkinToDC, reinterpret_cast<WPARAM>(dc.Get()), 0);
+            ::SendMessageW(combo->Handle(), skincore::WM_PAINTSKINTODC, reinterpret_cast<WPARAM>(dc.Get()), 0);
         ::GdiFlush();
         const auto* pixels = static_cast<const std::uint32_t*>(bits);
         const auto at = [&](int x, int y) { return pixels[static_cast<std::size_t>(y) * w + x] & 0xFFFFFF; };
         const std::string name = Ascii(combo->Name());
-        EXPECT_EQ(answer, skinadapter::kPaintedSkinToDCAnswer) << name;
+        EXPECT_EQ(answer, skincore::PaintedSkinToDCReply) << name;
         EXPECT_EQ(at(0, h / 2), SyntheticColor(SkinState::Normal, SkinPiece::TopLeft)) << name;
         EXPECT_EQ(at(w - 2 - ::GetSystemMetrics(SM_CXVSCROLL) + 5, 2 + testing_support::kCorner),
                   SyntheticColor(SkinState::Normal, SkinPiece::Client))

@@ -11,6 +11,7 @@
 #include "classlib/io/MemoryStream.h"
 #include "skin/controls/base/TbsGraphicSkinControl.h"
 #include "skin/controls/base/TbsSkinControl.h"
+#include "skin/core/capture/CaptureMessages.h"
 #include "skin/core/data/SkinMessages.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/objects/TbsDataSkinAnimate.h"
@@ -130,7 +131,7 @@ PaintedToDC PaintToMemoryDC(HWND window) {
     cl::UniqueBitmap dib = testing_support::CreateDib(dc.Get(), size.cx, size.cy, &bits);
     HGDIOBJ old = SelectObject(dc.Get(), dib.Get());
     PaintedToDC result;
-    result.answer = SendMessageW(window, skinforms::WM_PAINTSKINTODC, reinterpret_cast<WPARAM>(dc.Get()), 0);
+    result.answer = SendMessageW(window, skincore::WM_PAINTSKINTODC, reinterpret_cast<WPARAM>(dc.Get()), 0);
     GdiFlush();
     std::vector<uint32_t> pixels(static_cast<const uint32_t*>(bits),
                                  static_cast<const uint32_t*>(bits) + size_t(size.cx) * size.cy);
@@ -200,7 +201,7 @@ TEST_F(SkinFormTest, TheComponentKeepsItsFrameMessagesFromTheOldProcedure) {
         {"frame paint", WM_NCPAINT, false, false, -1},
         {"erase", WM_ERASEBKGND, false, false, 0},
         {"hit test, borderless", WM_NCHITTEST, true, false, HTCLIENT},
-        {"paint to no DC", skinforms::WM_PAINTSKINTODC, false, true, 0},
+        {"paint to no DC", skincore::WM_PAINTSKINTODC, false, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -331,7 +332,7 @@ TEST_F(SkinFormTest, TheFrameShowsEachPieceOfThePictureWhereItsCutPutsIt) {
         RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
         wintest::App().ProcessMessages();
         const PaintedToDC painted = PaintToMemoryDC(window);
-        EXPECT_EQ(painted.answer, skinforms::kPaintedSkinToDC);
+        EXPECT_EQ(painted.answer, skincore::PaintedSkinToDCReply);
         const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(window);
         shot.SavePng(
             testing_support::ScreenshotPath("skin_forms", active ? "synthetic_active.png" : "synthetic_inactive.png"));
@@ -402,7 +403,7 @@ TEST_F(SkinFormTest, TheDefaultLookDrawsItsBevelAndAnswersPaintToDC) {
     HWND window = form->Handle();
     RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
     const PaintedToDC painted = PaintToMemoryDC(window);
-    EXPECT_EQ(painted.answer, skinforms::kPaintedSkinToDC);
+    EXPECT_EQ(painted.answer, skincore::PaintedSkinToDCReply);
     const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(window);
     shot.SavePng(testing_support::ScreenshotPath("skin_forms", "default_look.png"));
     const uint32_t light = SystemRgb(COLOR_3DLIGHT);
@@ -1143,7 +1144,7 @@ TEST_F(SkinFormTest, AMaximizedFormShowsTheRestorePictureOnItsMaximizeButton) {
         wintest::App().ProcessMessages();
         const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(window);
         const PaintedToDC painted = PaintToMemoryDC(window);
-        EXPECT_EQ(painted.answer, skinforms::kPaintedSkinToDC);
+        EXPECT_EQ(painted.answer, skincore::PaintedSkinToDCReply);
         const int width = shot.Width();
         for (const testing_support::ScreenCapture* picture : {&shot, &painted.picture}) {
             const cl::TPoint maximize = ButtonSlot(width, 1);
