@@ -44,18 +44,20 @@ namespace {
 
 using Journal = std::vector<std::string>;
 
-// Stand-ins that write each skin-change call into a shared journal.
-class JournalControl : public skincontrols::TbsSkinControl {
+// Stand-ins that write each skin-change call into a shared journal: a
+// windowed or a windowless skinned control.
+template <class SkinControl>
+class JournalOf : public SkinControl {
 public:
-    JournalControl(cl::TComponent* owner, std::string name, Journal& journal)
-        : TbsSkinControl(owner), name_(std::move(name)), journal_(journal) {}
+    JournalOf(cl::TComponent* owner, std::string name, Journal& journal)
+        : SkinControl(owner), name_(std::move(name)), journal_(journal) {}
     void BeforeChangeSkinData() override {
         journal_.push_back(name_ + " before");
-        TbsSkinControl::BeforeChangeSkinData();
+        SkinControl::BeforeChangeSkinData();
     }
     void ChangeSkinData() override {
         journal_.push_back(name_ + " change");
-        TbsSkinControl::ChangeSkinData();
+        SkinControl::ChangeSkinData();
     }
 
 private:
@@ -63,23 +65,8 @@ private:
     Journal& journal_;
 };
 
-class JournalGraphic : public skincontrols::TbsGraphicSkinControl {
-public:
-    JournalGraphic(cl::TComponent* owner, std::string name, Journal& journal)
-        : TbsGraphicSkinControl(owner), name_(std::move(name)), journal_(journal) {}
-    void BeforeChangeSkinData() override {
-        journal_.push_back(name_ + " before");
-        TbsGraphicSkinControl::BeforeChangeSkinData();
-    }
-    void ChangeSkinData() override {
-        journal_.push_back(name_ + " change");
-        TbsGraphicSkinControl::ChangeSkinData();
-    }
-
-private:
-    std::string name_;
-    Journal& journal_;
-};
+using JournalControl = JournalOf<skincontrols::TbsSkinControl>;
+using JournalGraphic = JournalOf<skincontrols::TbsGraphicSkinControl>;
 
 class JournalSkinComponent : public skinforms::TbsSkinComponent {
 public:
