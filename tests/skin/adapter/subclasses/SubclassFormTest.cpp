@@ -31,8 +31,6 @@
 #include "classlib/gui/views/TListColumn.h"
 #include "classlib/gui/views/TListView.h"
 #include "classlib/gui/window/Messages.h"
-#include "classlib/image/Bmp.h"
-#include "classlib/io/MemoryStream.h"
 #include "skin/adapter/hooks/TbsaSkinAdapter.h"
 #include "skin/adapter/hooks/TbsaSkinManager.h"
 #include "skin/adapter/hooks/TbsaSubclass.h"
@@ -56,6 +54,7 @@
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
+#include "tests/support/gui/skin/SkinPictureOf.h"
 #include "tests/support/gui/skin/SyntheticSkin.h"
 
 #include <gtest/gtest.h>
@@ -709,12 +708,7 @@ int AddQuarterPicture(skincore::TbsSkinData& skin) {
         for (int x = 0; x < 10; ++x)
             pixels.SetPixel(
                 x, y, 0xFF000000u | (y < 2 ? (x < 5 ? kQuarterTL : kQuarterTR) : (x < 5 ? kQuarterBL : kQuarterBR)));
-    cl::MemoryStream stream;
-    cl::Bmp(pixels).SaveToStream(stream);
-    stream.SetPosition(0);
-    auto picture = std::make_unique<skincore::TbsSkinPicture>();
-    picture->LoadFromStream(stream);
-    skin.FActivePictures.Add(std::move(picture));
+    skin.FActivePictures.Add(testing_support::SkinPictureOf(pixels));
     return skin.FActivePictures.Count() - 1;
 }
 

@@ -6,9 +6,7 @@
 #include "skin/forms/form/TbsBusinessSkinForm.h"
 
 #include "classlib/gui/forms/TCustomForm.h"
-#include "classlib/image/Bmp.h"
 #include "classlib/image/PixelBuffer.h"
-#include "classlib/io/MemoryStream.h"
 #include "skin/controls/base/TbsGraphicSkinControl.h"
 #include "skin/controls/base/TbsSkinControl.h"
 #include "skin/core/capture/CaptureMessages.h"
@@ -27,6 +25,7 @@
 #include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
+#include "tests/support/gui/skin/SkinPictureOf.h"
 #include "tests/support/gui/skin/SyntheticFormSkin.h"
 #include "tests/support/gui/skin/SyntheticSkin.h"
 
@@ -576,12 +575,7 @@ int AddSolidStrip(TbsSkinData& skin, const std::vector<uint32_t>& colours, int w
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
                 strip.SetPixel(static_cast<int>(k) * width + x, y, 0xFF000000u | colours[k]);
-    auto picture = std::make_unique<skincore::TbsSkinPicture>();
-    cl::MemoryStream stream;
-    cl::Bmp(strip).SaveToStream(stream);
-    stream.SetPosition(0);
-    picture->LoadFromStream(stream);
-    return skin.FActivePictures.Add(std::move(picture));
+    return skin.FActivePictures.Add(testing_support::SkinPictureOf(strip));
 }
 
 LPARAM ScreenPointOf(HWND window, cl::TPoint windowPoint) {
@@ -1168,12 +1162,7 @@ TEST_F(SkinFormTest, TheCaptionTitlePlaysItsActivationFramesOnePerInterval) {
     for (int k = 0; k < kFrames; ++k)
         for (int y = 0; y < frameHeight; ++y)
             for (int x = 0; x < frameWidth; ++x) strip.SetPixel(k * frameWidth + x, y, 0xFF000000u | frameColours[k]);
-    auto picture = std::make_unique<skincore::TbsSkinPicture>();
-    cl::MemoryStream stream;
-    cl::Bmp(strip).SaveToStream(stream);
-    stream.SetPosition(0);
-    picture->LoadFromStream(stream);
-    title->ActivePictureIndex = skin->FActivePictures.Add(std::move(picture));
+    title->ActivePictureIndex = skin->FActivePictures.Add(testing_support::SkinPictureOf(strip));
     title->AnimateSkinRect = cl::Rect(0, 0, kFrames * frameWidth, frameHeight);
     title->FrameCount = kFrames;
     title->AnimateInterval = 100;

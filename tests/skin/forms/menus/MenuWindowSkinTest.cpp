@@ -4,12 +4,11 @@
 
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
-#include "classlib/image/Bmp.h"
-#include "classlib/io/MemoryStream.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/data/TbsSkinPicture.h"
 #include "skin/core/sections/TbsDataSkinPopupWindow.h"
 #include "tests/skin/forms/menus/MenuPixels.h"
+#include "tests/support/gui/skin/SkinPictureOf.h"
 
 #include <gtest/gtest.h>
 
@@ -23,20 +22,11 @@ constexpr std::uint32_t kItemsColour = 0xF0E0D0u;
 constexpr int kPicture = 30;
 constexpr int kBorder = 5;
 
-std::unique_ptr<skincore::TbsSkinPicture> PictureOf(const cl::PixelBuffer& pixels) {
-    cl::MemoryStream stream;
-    cl::Bmp(pixels).SaveToStream(stream);
-    stream.SetPosition(0);
-    auto picture = std::make_unique<skincore::TbsSkinPicture>();
-    picture->LoadFromStream(stream);
-    return picture;
-}
-
 std::unique_ptr<skincore::TbsSkinPicture> FramePicture() {
     cl::PixelBuffer pixels(kPicture, kPicture, 0xFF000000u | kFrameColour);
     for (int y = kBorder; y < kPicture - kBorder; ++y)
         for (int x = kBorder; x < kPicture - kBorder; ++x) pixels.SetPixel(x, y, 0xFF000000u | kItemsColour);
-    return PictureOf(pixels);
+    return testing_support::SkinPictureOf(pixels);
 }
 
 std::unique_ptr<skincore::TbsSkinData> FrameSkin(int pictureIndex) {
@@ -81,7 +71,7 @@ TEST(MenuWindowSkinTest, TheMaskShapesTheWindowAtItsSize) {
     auto skin = FrameSkin(0);
     cl::PixelBuffer mask(kPicture, kPicture, 0xFF000000u);
     mask.SetPixel(kPicture - 1, kPicture - 1, 0xFFFFFFFFu);
-    skin->FActivePictures.Add(PictureOf(mask));
+    skin->FActivePictures.Add(testing_support::SkinPictureOf(mask));
     skin->PopupWindow->MaskPictureIndex = 1;
     const skinforms::MenuWindowSkin frame(skin.get());
     cl::UniqueRegion region = frame.Region(cl::TSize{100, 80});
