@@ -11,6 +11,7 @@
 #include "skin/adapter/hooks/TbsaSkinAdapter.h"
 #include "skin/adapter/hooks/TbsaSkinManager.h"
 #include "skin/adapter/hooks/TbsaSubclass.h"
+#include "skin/core/capture/CaptureMessages.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/skins/win/ProgramSkinResources.h"
 
@@ -66,7 +67,7 @@ int main(int argc, char** argv) {
     std::printf("memo frame and both bars from the skin: %.1f us per paint\n",
                 bench::MedianPerOperation<std::micro>(runs, kPaintsPerRun, [&] {
                     for (int i = 0; i < kPaintsPerRun; ++i)
-                        SendMessageW(first->Handle(), skinadapter::kWmPaintSkinToDC, reinterpret_cast<WPARAM>(dc.Get()),
+                        SendMessageW(first->Handle(), skincore::WM_PAINTSKINTODC, reinterpret_cast<WPARAM>(dc.Get()),
                                      0);
                 }));
     skinadapter::TbsaSkinManager& manager = adapter->Manager();

@@ -14,6 +14,7 @@
 #include "classlib/image/PixelBuffer.h"
 #include "classlib/io/MemoryStream.h"
 #include "skin/controls/buttons/TbsSkinButton.h"
+#include "skin/core/capture/CaptureMessages.h"
 #include "skin/core/data/SkinMessages.h"
 #include "skin/core/data/TbsCompressedStoredSkin.h"
 #include "skin/core/data/TbsSkinData.h"
@@ -106,7 +107,7 @@ int main(int argc, char** argv) {
     std::printf("1016x704 frame from the skin: %.1f us per paint\n",
                 bench::MedianPerOperation<std::micro>(runs, kPaintsPerRun, [&] {
                     for (int i = 0; i < kPaintsPerRun; ++i)
-                        SendMessageW(big.Handle(), skinforms::WM_PAINTSKINTODC, reinterpret_cast<WPARAM>(dc.Get()), 0);
+                        SendMessageW(big.Handle(), skincore::WM_PAINTSKINTODC, reinterpret_cast<WPARAM>(dc.Get()), 0);
                 }));
     std::printf("skin change, %d skinned buttons: %.1f us per change\n", kFormButtons,
                 bench::MedianPerOperation<std::micro>(runs, kChangesPerRun, [&] {

@@ -58,6 +58,17 @@ private:
 
 cl::ustring Wide(const std::string& text);
 
+// The channels of a 0xRRGGBB pixel.
+inline int Red(std::uint32_t rgb) {
+    return int(rgb >> 16) & 0xFF;
+}
+inline int Green(std::uint32_t rgb) {
+    return int(rgb >> 8) & 0xFF;
+}
+inline int Blue(std::uint32_t rgb) {
+    return int(rgb) & 0xFF;
+}
+
 // A 24-bit bottom-up BMP file; pixel(x, y) gives 0xRRGGBB with y from the top.
 std::string BmpBytes(int width, int height, const std::function<std::uint32_t(int x, int y)>& pixel);
 // A PNG file of one colour, encoded by GDI+.

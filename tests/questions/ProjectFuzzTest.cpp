@@ -1,6 +1,7 @@
 #include "tests/questions/ProjectFuzzTarget.h"
 
 #include "classlib/text/StrUtils.h"
+#include "tests/support/ByteMutation.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -26,32 +27,6 @@ std::string Fixture(const char* name) {
 
 bool RunInput(const std::string& input, const cl::ustring& folder) {
     return RunProjectFuzzInput(reinterpret_cast<const uint8_t*>(input.data()), input.size(), folder);
-}
-
-// Flips bits, overwrites with extreme 32-bit values, or truncates the data file.
-void MutateData(std::string& bytes, std::mt19937& random) {
-    const int edits = 1 + static_cast<int>(random() % 4);
-    for (int e = 0; e < edits && !bytes.empty(); ++e) {
-        const size_t at = random() % bytes.size();
-        switch (random() % 4) {
-        case 0:
-            bytes[at] = static_cast<char>(bytes[at] ^ (1 << (random() % 8)));
-            break;
-        case 1: {
-            static const uint32_t extremes[] = {0,   0xFFFFFFFF, 0x7FFFFFFF, 0x80000000, 252,
-                                                253, 254,        255,        999,        1000000};
-            const uint32_t value = extremes[random() % std::size(extremes)];
-            for (size_t i = 0; i < 4 && at + i < bytes.size(); ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
-            break;
-        }
-        case 2:
-            bytes[at] = static_cast<char>(random());
-            break;
-        default:
-            bytes.resize(at);
-            break;
-        }
-    }
 }
 
 // Replaces one number of the questions' settings by an extreme, or one word.
@@ -84,7 +59,7 @@ TEST(ProjectFuzz, SeededMutationsOfProjectsAndDataFilesFailCleanly) {
     for (int round = 0; round < 60; ++round) {
         std::string sav = seeds[static_cast<size_t>(round) % seeds.size()];
         std::string questions = DefaultFuzzQuestions();
-        if (round % 3 != 2) MutateData(sav, random);
+        if (round % 3 != 2) testing_support::MutateBytes(sav, random);
         if (round % 3 != 0) MutateQuestions(questions, random);
         const auto start = std::chrono::steady_clock::now();
         loaded += RunInput(questions + std::string(kSavSeparator) + sav, folder);

@@ -114,40 +114,18 @@ constexpr int kCustomIconLeft = 5;
 } // namespace
 
 TbsSkinMessage::TbsSkinMessage(cl::TComponent* owner)
-    : cl::TComponent(owner), defaultFont_(std::make_unique<cl::TFont>()),
+    : TbsSkinDialogComponent(owner), defaultFont_(std::make_unique<cl::TFont>()),
       defaultButtonFont_(std::make_unique<cl::TFont>()) {
     UseArial14(*defaultFont_);
     UseArial14(*defaultButtonFont_);
 }
 
-TbsSkinMessage::~TbsSkinMessage() {
-    SetSkinData(nullptr);
-    SetCtrlSkinData(nullptr);
-}
-
-void TbsSkinMessage::SetSkinData(skincore::TbsSkinData* value) {
-    if (skinData_ && skinData_ != ctrlSkinData_) skinData_->RemoveFreeNotification(this);
-    skinData_ = value;
-    if (value) value->FreeNotification(this);
-}
-
-void TbsSkinMessage::SetCtrlSkinData(skincore::TbsSkinData* value) {
-    if (ctrlSkinData_ && ctrlSkinData_ != skinData_) ctrlSkinData_->RemoveFreeNotification(this);
-    ctrlSkinData_ = value;
-    if (value) value->FreeNotification(this);
-}
-
-void TbsSkinMessage::Notification(cl::TComponent* component, cl::TOperation operation) {
-    cl::TComponent::Notification(component, operation);
-    if (operation != cl::opRemove) return;
-    if (component == skinData_) skinData_ = nullptr;
-    if (component == ctrlSkinData_) ctrlSkinData_ = nullptr;
-}
+TbsSkinMessage::~TbsSkinMessage() = default;
 
 int TbsSkinMessage::ButtonHeight() const {
-    if (!ctrlSkinData_ || ctrlSkinData_->Empty) return kMessageButtonHeight;
+    if (!CtrlSkinData() || CtrlSkinData()->Empty) return kMessageButtonHeight;
     const auto* button =
-        skincore::SkinControlNamed<skincore::TbsDataSkinButtonControl>(ctrlSkinData_, ButtonSkinDataName);
+        skincore::SkinControlNamed<skincore::TbsDataSkinButtonControl>(CtrlSkinData(), ButtonSkinDataName);
     return button ? button->SkinRect.Height() : kMessageButtonHeight;
 }
 
@@ -229,7 +207,7 @@ int TbsSkinMessage::Run(std::unique_ptr<TbsMessageForm> form, int helpCtx, ShowP
 
 cl::ustring TbsSkinMessage::CaptionOf(cl::TMsgDlgType type) const {
     if (type == cl::mtCustom) return cl::Application ? cl::Application->Title() : cl::ustring();
-    return MessageTypeCaption(type, LookupIn(ctrlSkinData_));
+    return MessageTypeCaption(type, LookupIn(CtrlSkinData()));
 }
 
 std::unique_ptr<TbsMessageForm> TbsSkinMessage::CreateSkinMessageForm(const cl::ustring& msg,
@@ -273,8 +251,8 @@ std::unique_ptr<TbsMessageForm> TbsSkinMessage::BuildMessageForm(const cl::ustri
                                                                  cl::TMsgDlgButtons buttons, int x, int y,
                                                                  const IconPlacer& placeIcon, bool checkBox) {
     auto form = std::make_unique<TbsMessageForm>(cl::Application, x, y);
-    form->BSF->SetSkinData(skinData_);
-    form->BSF->SetMenusSkinData(ctrlSkinData_);
+    form->BSF->SetSkinData(SkinData());
+    form->BSF->SetMenusSkinData(CtrlSkinData());
     form->SetCaption(caption);
     const int buttonHeight = ButtonHeight();
 
@@ -284,7 +262,7 @@ std::unique_ptr<TbsMessageForm> TbsSkinMessage::BuildMessageForm(const cl::ustri
     label->SetDefaultFont(*defaultFont_);
     label->SetUseSkinFont(UseSkinFont);
     label->SetSkinDataName(MessageLabelSkinDataName);
-    label->SetSkinData(ctrlSkinData_);
+    label->SetSkinData(CtrlSkinData());
     label->SetLeft(kMessageTextLeft);
     label->SetTop(kMessageTextTop);
     label->SetCaption(msg);
@@ -310,7 +288,7 @@ std::unique_ptr<TbsMessageForm> TbsSkinMessage::BuildMessageForm(const cl::ustri
     // at all, and narrower than its picture the title's room shrinks until the
     // title is cut to "..." (a short message showed no caption bar, or no
     // caption): the window widens to show the frame and the whole title.
-    const int leastWidth = std::max(LeastSkinnedWidth(skinData_), TitleFitWidth(skinData_, caption));
+    const int leastWidth = std::max(LeastSkinnedWidth(SkinData()), TitleFitWidth(SkinData(), caption));
     if (form->Width() < leastWidth) {
         clientWidth += leastWidth - form->Width();
         form->SetClientSize(clientWidth, clientHeight);
@@ -325,7 +303,7 @@ void TbsSkinMessage::AddButtons(TbsMessageForm& form, cl::TMsgDlgButtons buttons
                                 cl::TPoint shift, int buttonHeight) {
     const std::optional<cl::TMsgDlgBtn> enter = DefaultMessageButton(buttons);
     const std::optional<cl::TMsgDlgBtn> esc = CancelMessageButton(buttons);
-    const UiStringLookup lookup = LookupIn(ctrlSkinData_);
+    const UiStringLookup lookup = LookupIn(CtrlSkinData());
     for (const auto& [button, rect] : layout.ButtonRects) {
         const MessageButtonInfo& info = MessageButtonOf(button);
         auto* b = new skincontrols::TbsSkinButton(&form);
@@ -340,7 +318,7 @@ void TbsSkinMessage::AddButtons(TbsMessageForm& form, cl::TMsgDlgButtons buttons
         b->SetDefaultFont(*defaultButtonFont_);
         b->SetUseSkinFont(UseSkinFont);
         b->SetSkinDataName(ButtonSkinDataName);
-        b->SetSkinData(ctrlSkinData_);
+        b->SetSkinData(CtrlSkinData());
         b->SetBounds(rect.Left + shift.X, shift.Y, rect.Width(), rect.Height());
         if (button == cl::mbHelp) b->OnClick = [f = &form](cl::TObject* sender) { f->HelpButtonClick(sender); };
     }
@@ -355,10 +333,10 @@ void TbsSkinMessage::AddCheckBox(TbsMessageForm& form, int& clientWidth, int& cl
     box->SetParent(&form);
     box->SetDefaultFont(*defaultFont_);
     box->SetUseSkinFont(UseSkinFont);
-    box->SetSkinData(ctrlSkinData_);
+    box->SetSkinData(CtrlSkinData());
     cl::ustring text;
-    if (ctrlSkinData_ && ctrlSkinData_->ResourceStrData())
-        text = ctrlSkinData_->ResourceStrData()->GetResStr(kShowFlagKey);
+    if (CtrlSkinData() && CtrlSkinData()->ResourceStrData())
+        text = CtrlSkinData()->ResourceStrData()->GetResStr(kShowFlagKey);
     if (text.empty()) text = cl::ustring(kShowFlagText);
     box->SetCaption(text);
     form.Canvas().Font().Assign(*defaultFont_);

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "classlib/core/MessageDialogTypes.h"
-#include "classlib/core/TComponent.h"
 #include "classlib/geometry/Geometry.h"
+#include "skin/adapter/dialogs/TbsSkinDialogComponent.h"
 
 #include <functional>
 #include <memory>
@@ -17,17 +17,13 @@ class TCustomImageList;
 class TFont;
 } // namespace cl
 
-namespace skincore {
-class TbsSkinData;
-} // namespace skincore
-
 namespace skinadapter {
 
 class TbsMessageForm;
 struct MessageLayout;
 
-class TbsSkinMessage : public cl::TComponent {
-    CL_CLASS(TbsSkinMessage, cl::TComponent)
+class TbsSkinMessage : public TbsSkinDialogComponent {
+    CL_CLASS(TbsSkinMessage, TbsSkinDialogComponent)
 public:
     using TbsMessageSetShowPosEvent = std::function<void(int& x, int& y, int width, int height)>;
 
@@ -45,11 +41,6 @@ public:
     bool UseSkinFont = true;
     TbsMessageSetShowPosEvent OnSetShowPos;
 
-    // Not owned; forgotten when freed.
-    skincore::TbsSkinData* SkinData() const noexcept { return skinData_; }
-    void SetSkinData(skincore::TbsSkinData* value);
-    skincore::TbsSkinData* CtrlSkinData() const noexcept { return ctrlSkinData_; }
-    void SetCtrlSkinData(skincore::TbsSkinData* value);
     cl::TFont& DefaultFont() noexcept { return *defaultFont_; }
     cl::TFont& DefaultButtonFont() noexcept { return *defaultButtonFont_; }
 
@@ -92,9 +83,6 @@ public:
     // that answer it; the window is shown modally right after.
     static inline std::function<void(TbsMessageForm& form)> OnBeforeShowModal;
 
-protected:
-    void Notification(cl::TComponent* component, cl::TOperation operation) override;
-
 private:
     // Where a call shows its window: centred, at its place after asking
     // OnSetShowPos, or at its place as given.
@@ -113,8 +101,6 @@ private:
     int ButtonHeight() const;
     void AddCheckBox(TbsMessageForm& form, int& clientWidth, int& clientHeight, int buttonHeight);
 
-    skincore::TbsSkinData* skinData_ = nullptr; // not owned
-    skincore::TbsSkinData* ctrlSkinData_ = nullptr; // not owned
     std::unique_ptr<cl::TFont> defaultFont_;
     std::unique_ptr<cl::TFont> defaultButtonFont_;
 };

@@ -25,31 +25,7 @@ cl::ustring DialogProgramFolder() {
 
 } // namespace
 
-TbsSkinOpenDialog::TbsSkinOpenDialog(cl::TComponent* owner) : cl::TComponent(owner) {}
-
-TbsSkinOpenDialog::~TbsSkinOpenDialog() {
-    SetSkinData(nullptr);
-    SetCtrlSkinData(nullptr);
-}
-
-void TbsSkinOpenDialog::SetSkinData(skincore::TbsSkinData* value) {
-    if (skinData_ && skinData_ != ctrlSkinData_) skinData_->RemoveFreeNotification(this);
-    skinData_ = value;
-    if (value) value->FreeNotification(this);
-}
-
-void TbsSkinOpenDialog::SetCtrlSkinData(skincore::TbsSkinData* value) {
-    if (ctrlSkinData_ && ctrlSkinData_ != skinData_) ctrlSkinData_->RemoveFreeNotification(this);
-    ctrlSkinData_ = value;
-    if (value) value->FreeNotification(this);
-}
-
-void TbsSkinOpenDialog::Notification(cl::TComponent* component, cl::TOperation operation) {
-    cl::TComponent::Notification(component, operation);
-    if (operation != cl::opRemove) return;
-    if (component == skinData_) skinData_ = nullptr;
-    if (component == ctrlSkinData_) ctrlSkinData_ = nullptr;
-}
+TbsSkinOpenDialog::TbsSkinOpenDialog(cl::TComponent* owner) : TbsSkinDialogComponent(owner) {}
 
 // The folder of FileName, else InitialDir, else the program's own folder.
 cl::ustring TbsSkinOpenDialog::StartFolder() const {
@@ -60,12 +36,12 @@ cl::ustring TbsSkinOpenDialog::StartFolder() const {
 }
 
 bool TbsSkinOpenDialog::Execute() {
-    auto form = std::make_unique<TbsOpenDlgForm>(cl::Application, saveMode_, ctrlSkinData_, ToolButtonsTransparent);
+    auto form = std::make_unique<TbsOpenDlgForm>(cl::Application, saveMode_, CtrlSkinData(), ToolButtonsTransparent);
     form->DefaultExt = DefaultExt;
     form->OverwritePrompt = OverwritePrompt;
     form->CheckFileExists = CheckFileExists;
     form->SetCaption(Title);
-    form->BSF->SetSkinData(skinData_);
+    form->BSF->SetSkinData(SkinData());
     form->FilterComboBox->SetFilter(Filter);
     form->FilterComboBox->SetItemIndex(FilterIndex - 1);
     form->SetClientSize(DialogWidth > 0 ? DialogWidth : 450, DialogHeight > 0 ? DialogHeight : 290);

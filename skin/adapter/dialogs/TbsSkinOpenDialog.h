@@ -4,24 +4,19 @@
 // keeps its old value when the user cancels.
 #pragma once
 
-#include "classlib/core/TComponent.h"
 #include "classlib/gui/views/TCustomListView.h"
+#include "skin/adapter/dialogs/TbsSkinDialogComponent.h"
 
 #include <functional>
-
-namespace skincore {
-class TbsSkinData;
-} // namespace skincore
 
 namespace skinadapter {
 
 class TbsOpenDlgForm;
 
-class TbsSkinOpenDialog : public cl::TComponent {
-    CL_CLASS(TbsSkinOpenDialog, cl::TComponent)
+class TbsSkinOpenDialog : public TbsSkinDialogComponent {
+    CL_CLASS(TbsSkinOpenDialog, TbsSkinDialogComponent)
 public:
     explicit TbsSkinOpenDialog(cl::TComponent* owner = nullptr);
-    ~TbsSkinOpenDialog() override;
 
     cl::ustring Title = u"Open file";
     cl::ustring DefaultExt; // without the dot
@@ -38,12 +33,6 @@ public:
     // The file list's view style; kept from the last call.
     cl::TViewStyle ListViewStyle = cl::vsList;
 
-    // The window's frame skin and the controls' skin with the texts; not owned.
-    skincore::TbsSkinData* SkinData() const noexcept { return skinData_; }
-    void SetSkinData(skincore::TbsSkinData* value);
-    skincore::TbsSkinData* CtrlSkinData() const noexcept { return ctrlSkinData_; }
-    void SetCtrlSkinData(skincore::TbsSkinData* value);
-
     // True when the user confirmed a name, which is then in FileName.
     bool Execute();
 
@@ -52,14 +41,10 @@ public:
     static inline std::function<void(TbsOpenDlgForm& form)> OnBeforeShowModal;
 
 protected:
-    void Notification(cl::TComponent* component, cl::TOperation operation) override;
     bool saveMode_ = false;
 
 private:
     cl::ustring StartFolder() const;
-
-    skincore::TbsSkinData* skinData_ = nullptr;
-    skincore::TbsSkinData* ctrlSkinData_ = nullptr;
 };
 
 // The same window in save mode: asks before an existing file is chosen.

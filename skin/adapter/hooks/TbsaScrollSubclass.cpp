@@ -9,6 +9,7 @@
 #include "skin/adapter/hooks/TbsaWinScroll.h"
 #include "skin/adapter/model/ScrollOverlayGeometry.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/capture/CaptureMessages.h"
 #include "skin/core/compose/PixelCopy.h"
 #include "skin/core/compose/SkinDivision.h"
 #include "skin/core/compose/SkinImage.h"
@@ -478,7 +479,7 @@ void TbsaScrollSubclass::Dispatch(cl::TMessage& message) {
         Props().WriteBool(u"mouseincontrol", false);
         InvalidateScrollWindows();
         break;
-    case kWmPaintSkinToDC:
+    case skincore::WM_PAINTSKINTODC:
         PaintSkinToDC(message);
         break;
     default:
@@ -487,7 +488,7 @@ void TbsaScrollSubclass::Dispatch(cl::TMessage& message) {
 }
 
 void TbsaScrollSubclass::PaintSkinToDC(cl::TMessage& message) {
-    message.Result = kPaintedSkinToDCAnswer;
+    message.Result = skincore::PaintedSkinToDCReply;
     Handled = true;
     const HDC dc = reinterpret_cast<HDC>(message.WParam);
     if (!dc || !Control()) return;

@@ -3,6 +3,7 @@
 #include "classlib/gui/window/Messages.h"
 #include "classlib/gui/window/TControl.h"
 #include "classlib/gui/window/TWinControl.h"
+#include "skin/core/capture/CaptureMessages.h"
 
 #include <array>
 
@@ -51,8 +52,8 @@ void TbsaSubclass::Dispatch(cl::TMessage& message) {
         RefreshControl();
         Handled = true;
         break;
-    case kWmPaintSkinToDC:
-        message.Result = kPaintedSkinToDCAnswer;
+    case skincore::WM_PAINTSKINTODC:
+        message.Result = skincore::PaintedSkinToDCReply;
         Handled = true;
         break;
     default:

@@ -22,9 +22,6 @@ class TbsaSkinManager;
 
 // Posted to a window right after its subclass object is made.
 constexpr UINT WM_SUBCLASSSKIN = 3619;
-// Answered by a skinned window asked to paint its frame into a DC.
-constexpr UINT kWmPaintSkinToDC = 0xB1C9;
-constexpr LRESULT kPaintedSkinToDCAnswer = 12851;
 
 class TbsaSubclass {
 public:

@@ -9,6 +9,7 @@
 #include "skin/adapter/subclasses/AdapterDrawing.h"
 #include "skin/adapter/subclasses/SubclassFamily.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/capture/CaptureMessages.h"
 #include "skin/core/data/TbsSkinData.h"
 
 #include <windowsx.h>
@@ -181,7 +182,7 @@ void TbsaComboBoxSubclass::Dispatch(cl::TMessage& message) {
             Handled = true;
         }
         break;
-    case kWmPaintSkinToDC:
+    case skincore::WM_PAINTSKINTODC:
         // A capture: the control's own printed image with the skinned parts over it.
         if (message.WParam) {
             const HDC dc = reinterpret_cast<HDC>(message.WParam);
@@ -190,7 +191,7 @@ void TbsaComboBoxSubclass::Dispatch(cl::TMessage& message) {
             PaintFrameAndButton(dc);
             if (ComboStyle() == CBS_DROPDOWNLIST) PaintSelectedItem(dc);
         }
-        message.Result = kPaintedSkinToDCAnswer;
+        message.Result = skincore::PaintedSkinToDCReply;
         Handled = true;
         break;
     case WM_CTLCOLORLISTBOX:

@@ -4,6 +4,7 @@
 #include "classlib/gui/window/TControl.h"
 #include "skin/adapter/hooks/TbsaSkinManager.h"
 #include "skin/adapter/subclasses/AdapterDrawing.h"
+#include "skin/core/capture/CaptureMessages.h"
 #include "skin/core/data/TbsSkinData.h"
 
 namespace skinadapter {
@@ -34,7 +35,7 @@ void TbsaEditSubclass::Dispatch(cl::TMessage& message) {
         // Without the element the control draws its own border.
         Handled = DrawWindowMemoFrame(WindowHandle(), Skin());
         break;
-    case kWmPaintSkinToDC:
+    case skincore::WM_PAINTSKINTODC:
         if (message.LParam != 0 || message.WParam == 0) break;
         {
             cl::TCanvas canvas;
@@ -45,7 +46,7 @@ void TbsaEditSubclass::Dispatch(cl::TMessage& message) {
                 DrawMemoFrame(canvas, Skin(), cl::Rect(0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top));
             canvas.SetHandle(nullptr);
         }
-        if (Handled) message.Result = kPaintedSkinToDCAnswer;
+        if (Handled) message.Result = skincore::PaintedSkinToDCReply;
         break;
     default:
         TbsaSubclass::Dispatch(message);

@@ -14,6 +14,7 @@
 #include "skin/controls/hints/TbsSkinHint.h"
 #include "skin/controls/views/TbsSkinCustomListView.h"
 #include "skin/controls/views/TbsSkinCustomTreeView.h"
+#include "skin/core/capture/CaptureMessages.h"
 #include "skin/core/compose/SkinImage.h"
 #include "skin/core/compose/SkinRegion.h"
 #include "skin/core/data/SkinMessages.h"
@@ -963,10 +964,10 @@ bool TbsBusinessSkinForm::HandleBefore(cl::TMessage& message) {
         if (message.WParam != kMorphTimerId) return false;
         MorphTick();
         return true;
-    case WM_PAINTSKINTODC:
+    case skincore::WM_PAINTSKINTODC:
         if (message.WParam == 0 || !HasFrame()) return false;
         PaintFrame(reinterpret_cast<HDC>(message.WParam));
-        message.Result = kPaintedSkinToDC;
+        message.Result = skincore::PaintedSkinToDCReply;
         return true;
     default:
         return false;

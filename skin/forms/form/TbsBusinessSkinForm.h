@@ -52,9 +52,6 @@ class TbsQuickButtonItem;
 class TbsQuickButtonItems;
 class TbsSkinComponent;
 
-// Answered to WM_PAINTSKINTODC when the frame was painted into the given DC.
-constexpr long long kPaintedSkinToDC = 12851;
-constexpr unsigned WM_PAINTSKINTODC = 0xB1C9;
 // The form's own timer that steps the caption buttons' fades.
 constexpr unsigned kMorphTimerId = 3;
 // The form's own timer that steps the caption title's activation animation.

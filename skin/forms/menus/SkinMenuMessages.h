@@ -9,6 +9,6 @@ namespace skinforms {
 // The menu closed.
 using skincontrols::WM_CLOSESKINMENU;
 // The command of the item chosen from the menu has run.
-constexpr unsigned WM_SKINMENUCOMMANDDONE = 1229;
+using skincontrols::WM_SKINMENUCOMMANDDONE;
 
 } // namespace skinforms

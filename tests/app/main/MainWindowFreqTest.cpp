@@ -17,7 +17,6 @@
 #include "skin/controls/checks/TbsSkinCheckRadioBox.h"
 #include "tests/app/main/MainWindowSupport.h"
 #include "tests/support/TestSupport.h"
-#include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "treeview/text/TVStringTree.h"
 
@@ -88,17 +87,6 @@ protected:
             out << line << "\r\n";
         }
         Project().SPSS()->FSAVRecsCount = static_cast<int>(values.size());
-    }
-
-    void KeepPicture(const std::string& name) {
-        ::SetForegroundWindow(Form().Handle());
-        wintest::App().ProcessMessages();
-        ::RedrawWindow(Form().Handle(), nullptr, nullptr,
-                       RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-        wintest::App().ProcessMessages();
-        const auto shot = testing_support::ScreenCapture::FromWindow(Form().Handle());
-        shot.SavePng(testing_support::ScreenshotPath("app", name + ".png"));
-        EXPECT_GT(shot.Width(), 1016);
     }
 
     std::string sav_;

@@ -5,7 +5,6 @@
 #include "skin/controls/checks/TbsSkinCheckRadioBox.h"
 #include "tests/app/main/MainWindowSupport.h"
 #include "tests/support/TestSupport.h"
-#include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "treeview/text/TVStringTree.h"
 
@@ -17,19 +16,7 @@ using namespace mainwindow;
 
 namespace {
 
-class MainWindowPictureTest : public MainWindowTest {
-protected:
-    void Keep(const std::string& name) {
-        ::SetForegroundWindow(Form().Handle());
-        wintest::App().ProcessMessages();
-        ::RedrawWindow(Form().Handle(), nullptr, nullptr,
-                       RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-        wintest::App().ProcessMessages();
-        const auto shot = testing_support::ScreenCapture::FromWindow(Form().Handle());
-        shot.SavePng(testing_support::ScreenshotPath("app", name + ".png"));
-        EXPECT_GT(shot.Width(), 1016);
-    }
-};
+class MainWindowPictureTest : public MainWindowTest {};
 
 TEST_F(MainWindowPictureTest, EmptyWithADataFileAndWithQuestionsInEnglishAndPolish) {
     Open();
@@ -40,15 +27,15 @@ TEST_F(MainWindowPictureTest, EmptyWithADataFileAndWithQuestionsInEnglishAndPoli
             Form().Commands().New();
             Part<skincontrols::TbsSkinCheckRadioBox>(u"FlagPL_Radio").Toggle();
         }
-        Keep(std::string("main_empty_") + language);
+        KeepPicture(std::string("main_empty_") + language);
         OpenData(CopySavFixture("sample.sav", FreshFolder(language)));
-        Keep(std::string("main_data_") + language);
+        KeepPicture(std::string("main_data_") + language);
         Select({RootRows()[0], RootRows()[1], RootRows()[2]});
         Form().Part<cl::TBasicAction>(u"QMLTCVAdd_Action").Execute();
         Select({RootRows()[1]});
         Form().Part<cl::TBasicAction>(u"QSNGAdd_Action").Execute();
         Tree().FullExpand();
-        Keep(std::string("main_questions_") + language);
+        KeepPicture(std::string("main_questions_") + language);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "classlib/gui/window/TControl.h"
 #include "questions/TZyrProject.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "treeview/text/TVStringTree.h"
 
@@ -104,6 +105,17 @@ void MainWindowTest::Select(const std::vector<tv::PVNode>& rows) {
     Tree().ClearSelection();
     for (tv::PVNode row : rows) Tree().SetSelected(row, true);
     form_->UpdateActions();
+}
+
+void MainWindowTest::KeepPicture(const std::string& name) {
+    ::SetForegroundWindow(Form().Handle());
+    wintest::App().ProcessMessages();
+    ::RedrawWindow(Form().Handle(), nullptr, nullptr,
+                   RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    wintest::App().ProcessMessages();
+    const auto shot = testing_support::ScreenCapture::FromWindow(Form().Handle());
+    shot.SavePng(testing_support::ScreenshotPath("app", name + ".png"));
+    EXPECT_GT(shot.Width(), 1016);
 }
 
 } // namespace mainwindow

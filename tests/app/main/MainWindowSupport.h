@@ -54,6 +54,9 @@ protected:
     std::vector<cl::ustring> RootTexts(int column) const;
     // Selects exactly these rows and lets the window follow.
     void Select(const std::vector<tv::PVNode>& rows);
+    // Brings the window to the front, repaints it whole and keeps its picture
+    // as app/<name>.png.
+    void KeepPicture(const std::string& name);
 
     std::string folder_;
     std::string userDir_;

@@ -129,6 +129,14 @@ struct ScenarioRun {
     std::string folder;
     std::vector<std::string> lines;
 
+    // Whether the script ran to its end (exit code 0) after writing `count`
+    // dumps; when not, the failure shows the log.
+    testing::AssertionResult EndedWithDumps(std::size_t count) const {
+        if (exitCode != 0) return testing::AssertionFailure() << "exit code " << exitCode << "\n" << Log();
+        if (const std::size_t written = Dumps().size(); written != count)
+            return testing::AssertionFailure() << written << " dumps, not " << count << "\n" << Log();
+        return testing::AssertionSuccess();
+    }
     std::vector<std::string> Dumps() const {
         std::vector<std::string> dumps;
         for (const std::string& line : lines)
@@ -234,8 +242,7 @@ const char* const kExports[] = {"SAV2DAT_Button", "SAV2XLS_Button", "SAV2TXT_But
 
 TEST(ScenarioTest, StartsWithoutSettingsInEnglishAndWritesThemAtExit) {
     const ScenarioRun run = RunScenario("start.txt");
-    ASSERT_EQ(run.exitCode, 0u) << run.Log();
-    ASSERT_EQ(run.Dumps().size(), 1u) << run.Log();
+    ASSERT_TRUE(run.EndedWithDumps(1));
     const std::string dump = run.Dumps()[0];
     EXPECT_EQ(Raw(dump, "windows"), "[\"Z-Y-R v1.55.0711\"]");
     EXPECT_EQ(Raw(Component(dump, "ZyrApp_Form"), "client"), "[1016,704]");
@@ -276,9 +283,8 @@ TEST(ScenarioTest, StartsInPolishOnlyForTheUpperCaseCode) {
 
 TEST(ScenarioTest, TheFlagRadiosSwitchTheTextsAndBack) {
     const ScenarioRun run = RunScenario("language_switch.txt");
-    ASSERT_EQ(run.exitCode, 0u) << run.Log();
+    ASSERT_TRUE(run.EndedWithDumps(3));
     const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 3u) << run.Log();
     // Switching back gives every text again.
     EXPECT_EQ(dumps[2], dumps[0]);
     // Captions, hints, statuses, actions and menu items of every kind change.
@@ -373,13 +379,12 @@ TEST(ScenarioTest, SpaceAndTheButtonShowFrequenciesInTheTableAndTheChart) {
 
 TEST(ScenarioTest, ACorruptDataFileIsReportedAndLeavesNothingOpen) {
     const ScenarioRun run = RunScenario("corrupt_data.txt");
-    ASSERT_EQ(run.exitCode, 0u) << run.Log();
+    ASSERT_TRUE(run.EndedWithDumps(2));
     const auto messages = run.Dialogs("message");
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages[0].rfind("Error while reading file:\r\n\r\n", 0), 0u) << messages[0];
     EXPECT_NE(messages[0].find("corrupt.sav\r\n\r\nPlease check if it is proper SPSS data file."), std::string::npos);
     const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 2u);
     EXPECT_TRUE(Rows(dumps[0], "Vars_VTree").empty());
     EXPECT_TRUE(Rows(dumps[0], "Freq_VTree").empty());
     for (const char* button : kExports) EXPECT_EQ(Raw(Component(dumps[0], button), "enabled"), "false") << button;
@@ -389,9 +394,8 @@ TEST(ScenarioTest, ACorruptDataFileIsReportedAndLeavesNothingOpen) {
 
 TEST(ScenarioTest, GroupingMakesQuestionsWhoseTextsEqualTheGoldens) {
     const ScenarioRun run = RunScenario("grouping.txt");
-    ASSERT_EQ(run.exitCode, 0u) << run.Log();
+    ASSERT_TRUE(run.EndedWithDumps(3));
     const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 3u) << run.Log();
     const auto rows = Rows(dumps[0], "Vars_VTree");
     EXPECT_EQ(Outline(rows), (std::vector<std::string>{"0 Q1", "1 Q1", "0 Q2", "1 Q2", "0 D", "1 D1", "1 D2", "1 D3",
                                                        "0 AGE", "0 T1", "1 T1"}));
@@ -454,9 +458,8 @@ TEST(ScenarioTest, UngroupingPutsTheVariablesBackInPositionOrder) {
 
 TEST(ScenarioTest, RenamingInTheTreeKeepsBlankIDsMarksDuplicatesAndChangesTheProject) {
     const ScenarioRun run = RunScenario("rename.txt");
-    ASSERT_EQ(run.exitCode, 0u) << run.Log();
+    ASSERT_TRUE(run.EndedWithDumps(2));
     const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 2u) << run.Log();
     const std::vector<std::string> grouped = {"0 Q1", "1 Q1", "0 Q2", "1 Q2", "0 D1", "0 D2", "0 D3", "0 AGE", "0 T1"};
     EXPECT_EQ(Outline(Rows(dumps[0], "Vars_VTree")), grouped);
     const auto rows = Rows(dumps[1], "Vars_VTree");
@@ -483,10 +486,9 @@ TEST(ScenarioTest, ExportsEqualTheGoldensAndAMissingFolderIsReported) {
 
 TEST(ScenarioTest, AProjectIsSavedStartedAnewAndOpened) {
     const ScenarioRun run = RunScenario("project.txt");
-    ASSERT_EQ(run.exitCode, 0u) << run.Log();
+    ASSERT_TRUE(run.EndedWithDumps(5));
     EXPECT_EQ(run.File("survey.zyr").substr(0, 13), "UVRO Zyr 1.55");
     const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 5u) << run.Log();
     const std::vector<std::string> grouped = {"0 Q1", "1 Q1", "0 Q2", "0 D1", "0 D2", "0 D3", "0 AGE", "0 T1", "1 T1"};
     // Saved.
     EXPECT_EQ(Text(Component(dumps[0], "ZyrInfo_Label"), "text"), "Project file saved...");
@@ -556,9 +558,8 @@ int Top(const std::string& dump, const std::string& name) {
 
 TEST(ScenarioTest, ResizingKeepsTheTreesShareAndTheHorizontalSplitters) {
     const ScenarioRun run = RunScenario("resize.txt");
-    ASSERT_EQ(run.exitCode, 0u) << run.Log();
+    ASSERT_TRUE(run.EndedWithDumps(3));
     const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 3u);
     EXPECT_EQ(Raw(Component(dumps[1], "ZyrApp_Form"), "rect"), "[128,143,1224,838]");
     const double share = Share(dumps[0], "Q_Panel", "bsSkinPanel1");
     for (int i : {1, 2}) {
@@ -621,9 +622,8 @@ const std::string kScalePreview = "*Q1 1 : Gender\r\n2: Female {2}[2]\r\n1: Male
 
 TEST(ScenarioTest, TheScaleDialogFromTheDropMenuPreviewsAcceptsAndCancels) {
     const ScenarioRun run = RunScenario("scale_dialog.txt");
-    ASSERT_EQ(run.exitCode, 0u) << run.Log();
+    ASSERT_TRUE(run.EndedWithDumps(4));
     const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 4u) << run.Log();
     // Open: the bounds of the labels, no boxes, the preview of both questions.
     EXPECT_TRUE(Shows(dumps[0], " Definition..."));
     EXPECT_EQ(Text(Component(dumps[0], "QScaleUpper_Edit"), "value"), "2");
@@ -645,9 +645,8 @@ TEST(ScenarioTest, TheScaleDialogFromTheDropMenuPreviewsAcceptsAndCancels) {
 
 TEST(ScenarioTest, TheMeanDialogOffersTheWidthsBoundsAndTakesNewOnes) {
     const ScenarioRun run = RunScenario("mean_dialog.txt");
-    ASSERT_EQ(run.exitCode, 0u) << run.Log();
+    ASSERT_TRUE(run.EndedWithDumps(4));
     const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 4u) << run.Log();
     // AGE is three columns wide.
     EXPECT_EQ(Text(Component(dumps[0], "QMeanLower_Edit"), "value"), "1");
     EXPECT_EQ(Text(Component(dumps[0], "QMeanUpper_Edit"), "value"), "995");
@@ -664,9 +663,8 @@ TEST(ScenarioTest, TheMeanDialogOffersTheWidthsBoundsAndTakesNewOnes) {
 
 TEST(ScenarioTest, TheMultipleChoiceDialogGroupsTwelveByFourAndOffersOneForOne) {
     const ScenarioRun run = RunScenario("multi_dialog.txt");
-    ASSERT_EQ(run.exitCode, 0u) << run.Log();
+    ASSERT_TRUE(run.EndedWithDumps(5));
     const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 5u) << run.Log();
     const std::string combo = Component(dumps[0], "QGroupBy_Combo");
     EXPECT_EQ(Strings(combo, "items"), (std::vector<std::string>{"12", "6", "4", "3", "2"}));
     EXPECT_EQ(Text(combo, "text"), "12");
@@ -690,9 +688,8 @@ TEST(ScenarioTest, TheMultipleChoiceDialogGroupsTwelveByFourAndOffersOneForOne) 
 
 TEST(ScenarioTest, TheScanKeepsChangedOptionsOnCancelShowsTheBoundsAndSavesTheOptions) {
     const ScenarioRun run = RunScenario("scan_dialog.txt");
-    ASSERT_EQ(run.exitCode, 0u) << run.Log();
+    ASSERT_TRUE(run.EndedWithDumps(4));
     const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 4u) << run.Log();
     EXPECT_TRUE(Shows(dumps[0], "Variables scanning..."));
     EXPECT_EQ(Raw(Component(dumps[0], "IgnoreValList_Check"), "checked"), "false");
     EXPECT_FALSE(Shows(dumps[1], "Variables scanning..."));
@@ -718,9 +715,8 @@ TEST(ScenarioTest, TheScanKeepsChangedOptionsOnCancelShowsTheBoundsAndSavesTheOp
 
 TEST(ScenarioTest, TheChartPagesThroughTwentyFiveValuesByKeys) {
     const ScenarioRun run = RunScenario("chart_paging.txt");
-    ASSERT_EQ(run.exitCode, 0u) << run.Log();
+    ASSERT_TRUE(run.EndedWithDumps(3));
     const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 3u) << run.Log();
     const struct {
         const char* page;
         const char* pageText;
@@ -743,9 +739,8 @@ TEST(ScenarioTest, TheChartPagesThroughTwentyFiveValuesByKeys) {
 
 TEST(ScenarioTest, TheAboutBoxShowsTheNameAndVersionAndClosesWithEsc) {
     const ScenarioRun run = RunScenario("about_box.txt");
-    ASSERT_EQ(run.exitCode, 0u) << run.Log();
+    ASSERT_TRUE(run.EndedWithDumps(2));
     const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 2u) << run.Log();
     EXPECT_EQ(Text(Component(dumps[0], "AppName_Label"), "text"), "Z-Y-R");
     EXPECT_EQ(Text(Component(dumps[0], "AppVersion_Label"), "text"), "v1.55.0711");
     EXPECT_EQ(Component(dumps[1], "AppName_Label"), "");
@@ -754,9 +749,8 @@ TEST(ScenarioTest, TheAboutBoxShowsTheNameAndVersionAndClosesWithEsc) {
 
 TEST(ScenarioTest, TheOutputViewerShowsTheTextsGoesToAQuestionFollowsTheLanguageHidesAndIsFreed) {
     const ScenarioRun run = RunScenario("output_viewer.txt");
-    ASSERT_EQ(run.exitCode, 0u) << run.Log();
+    ASSERT_TRUE(run.EndedWithDumps(5));
     const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 5u) << run.Log();
     // Over the views, with the texts the VAR save wrote.
     const std::string viewer = Component(dumps[0], "ZyrDiana_Form");
     EXPECT_EQ(Raw(viewer, "visible"), "true");
@@ -792,9 +786,8 @@ TEST(ScenarioTest, TheProgressWindowSpeaksTheProgramsLanguageUpToTheEnd) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lang);
         const ScenarioRun run = RunScenario("progress_lines.txt", std::string("[User]\r\nLang=") + c.lang + "\r\n");
-        ASSERT_EQ(run.exitCode, 0u) << run.Log();
+        ASSERT_TRUE(run.EndedWithDumps(2));
         const auto dumps = run.Dumps();
-        ASSERT_EQ(dumps.size(), 2u) << run.Log();
         const std::string opening = Raw(dumps[0], "progress");
         EXPECT_EQ(Raw(opening, "windows"), "1");
         EXPECT_EQ(Strings(opening, "lines"), c.opening);
@@ -824,9 +817,8 @@ TEST(ScenarioTest, TheSkinnedMessageDialogShowsItsTextAndButtonsUntilAButtonAnsw
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
         const ScenarioRun run = RunScenario(c.script);
-        ASSERT_EQ(run.exitCode, 0u) << run.Log();
+        ASSERT_TRUE(run.EndedWithDumps(2));
         const auto dumps = run.Dumps();
-        ASSERT_EQ(dumps.size(), 2u) << run.Log();
         EXPECT_EQ(Strings(dumps[0], "windows"), (std::vector<std::string>{"Z-Y-R v1.55.0711", c.caption}));
         EXPECT_EQ(Text(Component(dumps[0], "Message"), "text").rfind(c.text, 0), 0u);
         EXPECT_FALSE(Component(dumps[0], "Image").empty()) << "the type's icon";
@@ -843,9 +835,8 @@ TEST(ScenarioTest, TheSkinnedMessageDialogShowsItsTextAndButtonsUntilAButtonAnsw
 
 TEST(ScenarioTest, TheCaseOptionSplitsAAndLowerAIntoTwoRowsAndIsSavedAtExit) {
     const ScenarioRun run = RunScenario("case_option.txt");
-    ASSERT_EQ(run.exitCode, 0u) << run.Log();
+    ASSERT_TRUE(run.EndedWithDumps(2));
     const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 2u) << run.Log();
     const struct {
         const char* check;
         std::vector<std::string> rows; // value and count
@@ -929,9 +920,8 @@ std::vector<std::string> UnchangedTexts(const std::string& english, const std::s
 
 TEST(ScenarioTest, SwitchedToPolishWithTheViewerOpenEveryVisibleTextIsPolish) {
     const ScenarioRun run = RunScenario("polish_midway.txt");
-    ASSERT_EQ(run.exitCode, 0u) << run.Log();
+    ASSERT_TRUE(run.EndedWithDumps(2));
     const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 2u) << run.Log();
     // The viewer and the scale dialog over the main window, before and after.
     for (const auto& [dump, dialog] : {std::pair{dumps[0], " Definition..."}, std::pair{dumps[1], " Definicja..."}}) {
         EXPECT_EQ(Raw(Component(dump, "ZyrDiana_Form"), "visible"), "true");

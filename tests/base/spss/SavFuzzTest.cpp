@@ -1,4 +1,5 @@
 #include "tests/base/spss/SavFuzzTarget.h"
+#include "tests/support/ByteMutation.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -17,32 +18,6 @@ std::vector<std::string> Seeds() {
     return seeds;
 }
 
-// Flips, overwrites with extreme 32-bit values, or truncates.
-void Mutate(std::string& bytes, std::mt19937& random) {
-    const int edits = 1 + static_cast<int>(random() % 4);
-    for (int e = 0; e < edits && !bytes.empty(); ++e) {
-        const size_t at = random() % bytes.size();
-        switch (random() % 4) {
-        case 0:
-            bytes[at] = static_cast<char>(bytes[at] ^ (1 << (random() % 8)));
-            break;
-        case 1: {
-            static const uint32_t extremes[] = {0,   0xFFFFFFFF, 0x7FFFFFFF, 0x80000000, 252,
-                                                253, 254,        255,        999,        1000000};
-            const uint32_t value = extremes[random() % std::size(extremes)];
-            for (size_t i = 0; i < 4 && at + i < bytes.size(); ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
-            break;
-        }
-        case 2:
-            bytes[at] = static_cast<char>(random());
-            break;
-        default:
-            bytes.resize(at);
-            break;
-        }
-    }
-}
-
 } // namespace
 
 TEST(SavFuzz, SeededMutationsOfRealFilesFailCleanly) {
@@ -51,7 +26,7 @@ TEST(SavFuzz, SeededMutationsOfRealFilesFailCleanly) {
     int completed = 0;
     for (int round = 0; round < 3000; ++round) {
         std::string bytes = seeds[static_cast<size_t>(round) % seeds.size()];
-        Mutate(bytes, random);
+        testing_support::MutateBytes(bytes, random);
         completed += RunSavFuzzInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     }
     // Some mutations touch only labels or data and still convert.

@@ -12,16 +12,7 @@ using namespace gdip;
 namespace {
 
 using TGDIPFillTest = gdiptest::GdipTest;
-
-int Red(std::uint32_t rgb) {
-    return int(rgb >> 16) & 0xFF;
-}
-int Green(std::uint32_t rgb) {
-    return int(rgb >> 8) & 0xFF;
-}
-int Blue(std::uint32_t rgb) {
-    return int(rgb) & 0xFF;
-}
+using gdiptest::Red;
 
 TEST_F(TGDIPFillTest, AOnePixelHighRectangleIsABorderLineOrNothing) {
     struct Case {

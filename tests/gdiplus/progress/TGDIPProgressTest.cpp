@@ -11,16 +11,10 @@ using namespace gdip;
 namespace {
 
 using TGDIPProgressTest = gdiptest::GdipTest;
+using gdiptest::Blue;
+using gdiptest::Green;
+using gdiptest::Red;
 
-int Red(std::uint32_t rgb) {
-    return int(rgb >> 16) & 0xFF;
-}
-int Green(std::uint32_t rgb) {
-    return int(rgb >> 8) & 0xFF;
-}
-int Blue(std::uint32_t rgb) {
-    return int(rgb) & 0xFF;
-}
 int Brightness(std::uint32_t rgb) {
     return Red(rgb) + Green(rgb) + Blue(rgb);
 }

@@ -166,41 +166,6 @@ TEST(ListViewTest, OwnerDataRowsComeFromOnDataAndOnDataFind) {
               -1);
 }
 
-TEST(ListViewTest, OwnerDataRowsFilledWhilePaintingDoNotAskForMorePaints) {
-    auto form = ShownForm(320, 240);
-    auto* view = new TListView(form.get());
-    view->SetParent(form.get());
-    view->SetBounds(0, 0, 300, 200);
-    view->SetViewStyle(vsList);
-    view->SetOwnerData(true);
-    int asked = 0;
-    view->OnData = [&](TObject*, TListItem* item) {
-        ++asked;
-        item->SetCaption(u"row " + std::u16string(1, static_cast<char16_t>(u'a' + item->Index() % 26)));
-    };
-    view->SetItemCount(30);
-    // Pumped one message at a time against the clock, so a window that never
-    // stops asking cannot hold the test.
-    const auto pump = [](DWORD ms) {
-        const DWORD start = ::GetTickCount();
-        MSG msg;
-        while (::GetTickCount() - start < ms)
-            if (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-                ::TranslateMessage(&msg);
-                ::DispatchMessageW(&msg);
-            } else {
-                ::Sleep(5);
-            }
-    };
-    pump(300);
-    // Once painted, the window is quiet: a row filled inside the paint does
-    // not invalidate the window again.
-    const int settled = asked;
-    pump(300);
-    EXPECT_GT(settled, 0);
-    EXPECT_EQ(asked, settled);
-}
-
 TEST(ListViewTest, LabelEditingEndsInOnEditedOrOnCancelEdit) {
     auto form = ShownForm(320, 240);
     TListView* view = ReportView(form.get());
@@ -273,24 +238,56 @@ TEST(ListViewTest, AHandlerThatLeavesTheCanvasAloneKeepsTheSelectionsColours) {
     EXPECT_EQ(shot.Pixel(label.Right - 3, label.Top + 1), expected.Pixel(label.Right - 3, label.Top + 1));
 }
 
-TEST(ListViewTest, FillingAnOwnerDataRowDoesNotAskForAnotherPaint) {
-    auto form = ShownForm(320, 240);
-    auto* view = new TListView(form.get());
-    view->SetParent(form.get());
-    view->SetViewStyle(vsReport);
-    view->AddColumn()->SetWidth(150);
-    view->SetOwnerData(true);
-    int asked = 0;
-    view->OnData = [&](TObject*, TListItem* item) {
-        ++asked;
-        item->SetCaption(u"Wiersz " + std::u16string(1, static_cast<char16_t>(u'A' + item->Index() % 26)));
-        item->SetImageIndex(-1);
+TEST(ListViewTest, OwnerDataRowsFilledWhilePaintingDoNotAskForMorePaints) {
+    struct Case {
+        const char* name;
+        TViewStyle style;
+        int rows;
     };
-    view->SetItemCount(1000);
-    ::InvalidateRect(view->Handle(), nullptr, TRUE);
-    ::UpdateWindow(view->Handle());
-    EXPECT_GT(asked, 0);
-    EXPECT_FALSE(::GetUpdateRect(view->Handle(), nullptr, FALSE));
+    const Case cases[] = {
+        {"list style", vsList, 30},
+        {"report style", vsReport, 1000},
+    };
+    // Pumped one message at a time against the clock, so a window that never
+    // stops asking cannot hold the test.
+    const auto pump = [](DWORD ms) {
+        const DWORD start = ::GetTickCount();
+        MSG msg;
+        while (::GetTickCount() - start < ms)
+            if (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                ::TranslateMessage(&msg);
+                ::DispatchMessageW(&msg);
+            } else {
+                ::Sleep(5);
+            }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto form = ShownForm(320, 240);
+        auto* view = new TListView(form.get());
+        view->SetParent(form.get());
+        view->SetBounds(0, 0, 300, 200);
+        view->SetViewStyle(c.style);
+        if (c.style == vsReport) view->AddColumn()->SetWidth(150);
+        view->SetOwnerData(true);
+        int asked = 0;
+        view->OnData = [&](TObject*, TListItem* item) {
+            ++asked;
+            item->SetCaption(u"Wiersz " + std::u16string(1, static_cast<char16_t>(u'A' + item->Index() % 26)));
+            item->SetImageIndex(-1);
+        };
+        view->SetItemCount(c.rows);
+        // A paint that fills rows leaves nothing behind to paint again...
+        ::InvalidateRect(view->Handle(), nullptr, TRUE);
+        ::UpdateWindow(view->Handle());
+        EXPECT_GT(asked, 0);
+        EXPECT_FALSE(::GetUpdateRect(view->Handle(), nullptr, FALSE));
+        // ...and once painted, the window stays quiet.
+        pump(300);
+        const int settled = asked;
+        pump(300);
+        EXPECT_EQ(asked, settled);
+    }
 }
 
 } // namespace

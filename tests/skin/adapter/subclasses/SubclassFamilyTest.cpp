@@ -12,8 +12,6 @@
 #include "classlib/gui/comctrls/TTrackBar.h"
 #include "classlib/gui/comctrls/TUpDown.h"
 #include "classlib/gui/window/Messages.h"
-#include "classlib/image/Bmp.h"
-#include "classlib/io/MemoryStream.h"
 #include "skin/adapter/hooks/SubclassKinds.h"
 #include "skin/adapter/hooks/TbsaSkinAdapter.h"
 #include "skin/adapter/hooks/TbsaSkinManager.h"
@@ -29,6 +27,7 @@
 #include "tests/support/gui/MessageLog.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
+#include "tests/support/gui/skin/SkinPictureOf.h"
 #include "tests/support/gui/skin/SyntheticSkin.h"
 
 #include <gtest/gtest.h>
@@ -53,12 +52,7 @@ void AddFamilyGauge(skincore::TbsSkinData& skin) {
     cl::PixelBuffer pixels(40, 10, 0xFF000000u | kGaugeBack);
     for (int y = 0; y < 10; ++y)
         for (int x = 20; x < 40; ++x) pixels.SetPixel(x, y, 0xFF000000u | kGaugeFill);
-    cl::MemoryStream stream;
-    cl::Bmp(pixels).SaveToStream(stream);
-    stream.SetPosition(0);
-    auto picture = std::make_unique<skincore::TbsSkinPicture>();
-    picture->LoadFromStream(stream);
-    skin.FActivePictures.Add(std::move(picture));
+    skin.FActivePictures.Add(testing_support::SkinPictureOf(pixels));
     auto e = std::make_unique<skincore::TbsDataSkinGaugeControl>(u"gauge");
     e->PictureIndex = skin.FActivePictures.Count() - 1;
     e->SkinRect = cl::Rect(0, 0, 20, 10);

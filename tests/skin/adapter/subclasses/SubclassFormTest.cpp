@@ -31,8 +31,6 @@
 #include "classlib/gui/views/TListColumn.h"
 #include "classlib/gui/views/TListView.h"
 #include "classlib/gui/window/Messages.h"
-#include "classlib/image/Bmp.h"
-#include "classlib/io/MemoryStream.h"
 #include "skin/adapter/hooks/TbsaSkinAdapter.h"
 #include "skin/adapter/hooks/TbsaSkinManager.h"
 #include "skin/adapter/hooks/TbsaSubclass.h"
@@ -42,6 +40,7 @@
 #include "skin/controls/buttons/TbsSkinSpeedButton.h"
 #include "skin/core/barelements/TbsDataSkinTabControl.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/capture/CaptureMessages.h"
 #include "skin/core/data/SkinElementLookup.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/data/TbsSkinPicture.h"
@@ -55,6 +54,7 @@
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
+#include "tests/support/gui/skin/SkinPictureOf.h"
 #include "tests/support/gui/skin/SyntheticSkin.h"
 
 #include <gtest/gtest.h>
@@ -524,12 +524,12 @@ TEST_F(SubclassFormTest, ComboBoxCaptureShowsItsPrintedImageUnderTheSkinnedFrame
         const cl::UniqueBitmap dib = testing_support::CreateDib(dc.Get(), w, h, &bits);
         const HGDIOBJ old = ::SelectObject(dc.Get(), dib.Get());
         const LRESULT answer =
-            ::SendMessageW(combo->Handle(), skinadapter::kWmPaintSkinToDC, reinterpret_cast<WPARAM>(dc.Get()), 0);
+            ::SendMessageW(combo->Handle(), skincore::WM_PAINTSKINTODC, reinterpret_cast<WPARAM>(dc.Get()), 0);
         ::GdiFlush();
         const auto* pixels = static_cast<const std::uint32_t*>(bits);
         const auto at = [&](int x, int y) { return pixels[static_cast<std::size_t>(y) * w + x] & 0xFFFFFF; };
         const std::string name = Ascii(combo->Name());
-        EXPECT_EQ(answer, skinadapter::kPaintedSkinToDCAnswer) << name;
+        EXPECT_EQ(answer, skincore::PaintedSkinToDCReply) << name;
         EXPECT_EQ(at(0, h / 2), SyntheticColor(SkinState::Normal, SkinPiece::TopLeft)) << name;
         EXPECT_EQ(at(w - 2 - ::GetSystemMetrics(SM_CXVSCROLL) + 5, 2 + testing_support::kCorner),
                   SyntheticColor(SkinState::Normal, SkinPiece::Client))
@@ -708,12 +708,7 @@ int AddQuarterPicture(skincore::TbsSkinData& skin) {
         for (int x = 0; x < 10; ++x)
             pixels.SetPixel(
                 x, y, 0xFF000000u | (y < 2 ? (x < 5 ? kQuarterTL : kQuarterTR) : (x < 5 ? kQuarterBL : kQuarterBR)));
-    cl::MemoryStream stream;
-    cl::Bmp(pixels).SaveToStream(stream);
-    stream.SetPosition(0);
-    auto picture = std::make_unique<skincore::TbsSkinPicture>();
-    picture->LoadFromStream(stream);
-    skin.FActivePictures.Add(std::move(picture));
+    skin.FActivePictures.Add(testing_support::SkinPictureOf(pixels));
     return skin.FActivePictures.Count() - 1;
 }
 

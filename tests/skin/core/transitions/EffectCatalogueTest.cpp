@@ -3,6 +3,7 @@
 #include "skin/core/transitions/ShapeEffects.h"
 #include "skin/core/transitions/TseAnimationRec.h"
 #include "skin/core/transitions/TseProcList.h"
+#include "tests/skin/core/support/SolidBitmap.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 using namespace skincore;
+using skin_core_test::SolidBitmap;
 
 namespace {
 
@@ -22,13 +24,6 @@ std::vector<std::uint8_t> Mask(TseFadeProc proc, int w, int h, int p) {
 
 std::string Utf8(const cl::ustring& text) {
     return std::string(text.begin(), text.end());
-}
-
-std::unique_ptr<TseBitmap> Picture(int w, int h, TseColor color) {
-    auto bitmap = std::make_unique<TseBitmap>();
-    bitmap->SetSize(w, h);
-    bitmap->Clear(color);
-    return bitmap;
 }
 
 } // namespace
@@ -138,8 +133,8 @@ TEST(EffectCatalogueTest, ManualEffectsShowTheNewPictureWhole) {
         for (const TseRotation rotation : {krNone, krRotate90, krRotate180, krRotate270}) {
             TseAnimationRec animation;
             animation.SetRotation(rotation);
-            auto work = Picture(8, 6, 0xFF000000);
-            auto to = Picture(8, 6, 0xFF204060);
+            auto work = SolidBitmap(8, 6, 0xFF000000);
+            auto to = SolidBitmap(8, 6, 0xFF204060);
             to->SetPixel(3, 2, 0xFFFFFFFF);
             c.proc(*work, *to, animation, static_cast<std::uint8_t>(c.percent));
             EXPECT_TRUE(std::equal(work->Bits(), work->Bits() + 48, to->Bits())) << c.name;
@@ -149,8 +144,8 @@ TEST(EffectCatalogueTest, ManualEffectsShowTheNewPictureWhole) {
 
 TEST(EffectCatalogueTest, HalfASlideCoversHalfTheFrame) {
     TseAnimationRec animation;
-    auto work = Picture(10, 2, 0xFF000000);
-    auto to = Picture(10, 2, 0xFFFFFFFF);
+    auto work = SolidBitmap(10, 2, 0xFF000000);
+    auto to = SolidBitmap(10, 2, 0xFFFFFFFF);
     SlideEffect(*work, *to, animation, 50);
     EXPECT_EQ(work->Bits()[4], 0xFFFFFFFFu);
     EXPECT_EQ(work->Bits()[5], 0xFF000000u);

@@ -1,12 +1,14 @@
 #include "skin/core/transitions/TransitionEngine.h"
 
 #include "skin/core/transitions/PatternEffects.h"
+#include "tests/skin/core/support/SolidBitmap.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 using namespace skincore;
+using skin_core_test::SolidBitmap;
 
 namespace {
 
@@ -32,8 +34,8 @@ class TransitionEngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         previous_ = SetEngineDriver(std::make_unique<ManualDriver>());
-        from_ = Picture(4, 3, bsPack(0, 0, 0, 255));
-        to_ = Picture(4, 3, bsPack(255, 255, 255, 255));
+        from_ = SolidBitmap(4, 3, bsPack(0, 0, 0, 255));
+        to_ = SolidBitmap(4, 3, bsPack(255, 255, 255, 255));
         animation_.SetEffect(u"[ FADE ] - Fade");
     }
     void TearDown() override {
@@ -41,12 +43,6 @@ protected:
         SetEngineDriver(std::move(previous_));
     }
 
-    static std::unique_ptr<TseBitmap> Picture(int w, int h, TseColor color) {
-        auto bitmap = std::make_unique<TseBitmap>();
-        bitmap->SetSize(w, h);
-        bitmap->Clear(color);
-        return bitmap;
-    }
     ManualDriver& Driver() { return static_cast<ManualDriver&>(EngineDriver()); }
     void RunToEnd(int slot) {
         for (int guard = 0; IsAnimationActive(slot) && guard < 1000; ++guard) DoMultiTimer();
@@ -152,8 +148,8 @@ TEST_F(TransitionEngineTest, EffectsAreFoundByFullOrBareNameInAnyCase) {
 }
 
 TEST_F(TransitionEngineTest, ATiledEffectComputesOneTileOfCells) {
-    auto from = Picture(300, 200, 0xFF000000);
-    auto to = Picture(300, 200, 0xFFFFFFFF);
+    auto from = SolidBitmap(300, 200, 0xFF000000);
+    auto to = SolidBitmap(300, 200, 0xFFFFFFFF);
     animation_.SetResolution(10);
     animation_.SetTileCount(3);
     const int slot = StartAnimation(target_, 0, 0, from.get(), to.get(), animation_);
@@ -168,8 +164,8 @@ TEST_F(TransitionEngineTest, AnExplicitSlotIsCheckedAndFreedBeforeReuse) {
     EXPECT_EQ(StartAnimation(target_, 0, 0, from_.get(), to_.get(), animation_, AnimationSlotCount), -1);
     EXPECT_EQ(StartAnimation(target_, 0, 0, from_.get(), to_.get(), animation_, -2), -1);
 
-    auto from = Picture(30, 20, 0xFF000000);
-    auto to = Picture(30, 20, 0xFFFFFFFF);
+    auto from = SolidBitmap(30, 20, 0xFF000000);
+    auto to = SolidBitmap(30, 20, 0xFFFFFFFF);
     ASSERT_EQ(StartAnimation(target_, 0, 0, from.get(), to.get(), animation_, 7), 7);
     DoMultiTimer();
     ASSERT_EQ(StartAnimation(target_, 0, 0, from_.get(), to_.get(), animation_, 7), 7);
@@ -210,8 +206,8 @@ TEST_F(TransitionEngineTest, ABitmapMaskShowsItsLightAreasFirst) {
     animation_.SetBitmap(mask);
     animation_.SetEffect(BitmapEffectName);
     animation_.SetTime(100);
-    auto from = Picture(20, 2, 0xFF000000);
-    auto to = Picture(20, 2, 0xFFFFFFFF);
+    auto from = SolidBitmap(20, 2, 0xFF000000);
+    auto to = SolidBitmap(20, 2, 0xFFFFFFFF);
     TseBitmap screen;
     screen.SetSize(20, 2);
     TseBitmapFrameTarget target(screen);
@@ -229,8 +225,8 @@ TEST_F(TransitionEngineTest, ARotatedMaskIsTurnedBack) {
     animation_.SetEffect(u"SlideDown");
     animation_.SetRotation(krRotate180);
     animation_.SetTime(100);
-    auto from = Picture(10, 10, 0xFF000000);
-    auto to = Picture(10, 10, 0xFFFFFFFF);
+    auto from = SolidBitmap(10, 10, 0xFF000000);
+    auto to = SolidBitmap(10, 10, 0xFFFFFFFF);
     TseBitmap screen;
     screen.SetSize(10, 10);
     TseBitmapFrameTarget target(screen);

@@ -3,6 +3,7 @@
 // memory DC as well, which must match the screen where the frame lies.
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/text/Utf8.h"
+#include "skin/core/capture/CaptureMessages.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/forms/form/TbsBusinessSkinForm.h"
 #include "tests/support/TestSupport.h"
@@ -34,7 +35,7 @@ testing_support::ScreenCapture PaintedIntoMemory(HWND window, int width, int hei
     void* bits = nullptr;
     cl::UniqueBitmap dib = testing_support::CreateDib(dc.Get(), width, height, &bits);
     HGDIOBJ old = SelectObject(dc.Get(), dib.Get());
-    answer = SendMessageW(window, skinforms::WM_PAINTSKINTODC, reinterpret_cast<WPARAM>(dc.Get()), 0);
+    answer = SendMessageW(window, skincore::WM_PAINTSKINTODC, reinterpret_cast<WPARAM>(dc.Get()), 0);
     GdiFlush();
     const auto* first = static_cast<const uint32_t*>(bits);
     std::vector<uint32_t> pixels(first, first + size_t(width) * height);
@@ -65,7 +66,7 @@ TEST(SkinFormGalleryTest, EachProgramSkinFramesAMainWindowAndAToolDialog) {
             LRESULT answer = 0;
             const testing_support::ScreenCapture painted =
                 PaintedIntoMemory(form->Handle(), shot.Width(), shot.Height(), answer);
-            EXPECT_EQ(answer, skinforms::kPaintedSkinToDC);
+            EXPECT_EQ(answer, skincore::PaintedSkinToDCReply);
             // Points on the caption row and the bottom edge.
             for (const cl::TPoint p :
                  {cl::TPoint{shape.width / 2, 3}, cl::TPoint{12, 5}, cl::TPoint{shape.width / 2, shape.height - 2}})

@@ -121,6 +121,21 @@ HWND StripWindow(TbsBusinessSkinForm& component, LayerWindow strip) {
     return window ? window->Handle() : nullptr;
 }
 
+// A 300 x 200 form at (200, 150) with the skinned form component on the
+// synthetic layer frame, not shown yet: its strips stand once it is.
+struct LayerForm {
+    std::unique_ptr<TbsSkinData> skin;
+    wintest::FormPtr form;
+    TbsBusinessSkinForm* component = nullptr;
+
+    explicit LayerForm(const testing_support::SyntheticLayerFrameOptions& options = {})
+        : skin(LayerSkin(options)), form(wintest::MakeShownForm(300, 200)) {
+        component = new TbsBusinessSkinForm(form.get());
+        component->SetSkinData(skin.get());
+        form->SetBounds(200, 150, 300, 200);
+    }
+};
+
 // The whole frame for review: the strips' pictures at their places around
 // the form's place, which is left empty.
 void SaveComposedFrame(TbsBusinessSkinForm& component, const std::string& name) {
@@ -273,11 +288,7 @@ TEST(SkinFormLayersTest, TheSkinnableFormQueryAnswersTheAnimationsPath) {
 TEST(SkinFormLayersTest, TheLayeredBorderSitsAroundTheFormAndFollowsIt) {
     for (const bool mouseBorder : {true, false}) {
         SCOPED_TRACE(mouseBorder ? "mouse-sensitive border" : "empty border rectangle");
-        auto skin = LayerSkin({.MouseBorder = mouseBorder});
-        wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
-        auto* component = new TbsBusinessSkinForm(form.get());
-        component->SetSkinData(skin.get());
-        form->SetBounds(200, 150, 300, 200);
+        auto [skin, form, component] = LayerForm({.MouseBorder = mouseBorder});
         form->Show();
         ASSERT_TRUE(component->LayerBorderInUse());
         ASSERT_TRUE(component->LayerBorder().Visible());
@@ -324,11 +335,7 @@ TEST(SkinFormLayersTest, TheLayeredBorderSitsAroundTheFormAndFollowsIt) {
 // stretched, the sides tiled; active and inactive each from its own picture.
 TEST(SkinFormLayersTest, TheBorderPicturesComeFromTheActiveAndInactiveFramePictures) {
     using namespace testing_support;
-    auto skin = LayerSkin();
-    wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
-    auto* component = new TbsBusinessSkinForm(form.get());
-    component->SetSkinData(skin.get());
-    form->SetBounds(200, 150, 300, 200);
+    auto [skin, form, component] = LayerForm();
     form->Show();
     skinforms::TbsFormLayerBorder& border = component->LayerBorder();
     ASSERT_TRUE(border.Visible());
@@ -362,10 +369,7 @@ TEST(SkinFormLayersTest, TheBorderPicturesComeFromTheActiveAndInactiveFramePictu
 // A frame picture whose bands leave no rows for the sides: the side
 // pictures stay empty and their windows hidden; top and bottom still show.
 TEST(SkinFormLayersTest, ASideBandWithoutRowsLeavesTheSidesEmpty) {
-    auto skin = LayerSkin({.SideRows = false});
-    wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
-    auto* component = new TbsBusinessSkinForm(form.get());
-    component->SetSkinData(skin.get());
+    auto [skin, form, component] = LayerForm({.SideRows = false});
     form->Show();
     skinforms::TbsFormLayerBorder& border = component->LayerBorder();
     ASSERT_TRUE(border.Visible());
@@ -382,10 +386,7 @@ TEST(SkinFormLayersTest, ASideBandWithoutRowsLeavesTheSidesEmpty) {
 
 // A fading form brings its border in with it; the border ends at the skin's alpha.
 TEST(SkinFormLayersTest, TheBorderFadesInWithTheForm) {
-    auto skin = LayerSkin();
-    wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
-    auto* component = new TbsBusinessSkinForm(form.get());
-    component->SetSkinData(skin.get());
+    auto [skin, form, component] = LayerForm();
     component->SetAlphaBlendAnimation(true);
     std::vector<int> borderAlphas;
     component->OnFadeStep = [&](int) { borderAlphas.push_back(component->LayerBorder().CurrentAlpha()); };
@@ -400,10 +401,7 @@ TEST(SkinFormLayersTest, TheBorderFadesInWithTheForm) {
 // While the form animation plays its show, the border holds back; at its
 // end the border comes in.
 TEST(SkinFormLayersTest, ASmartShowHoldsTheBorderBackAndThenShowsIt) {
-    auto skin = LayerSkin();
-    wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
-    auto* component = new TbsBusinessSkinForm(form.get());
-    component->SetSkinData(skin.get());
+    auto [skin, form, component] = LayerForm();
     HWND window = form->Handle();
     std::vector<std::string> record;
     const auto note = [&](const char* what) {
@@ -474,11 +472,7 @@ TEST(SkinFormLayersTest, AMaximizedFormStartsNoDragFromItsBorder) {
 TEST(SkinFormLayersTest, AFrameWithoutHitTestingStartsNoDrag) {
     for (const bool hitTest : {true, false}) {
         SCOPED_TRACE(hitTest ? "hit testing" : "no hit testing");
-        auto skin = LayerSkin({.HitTest = hitTest});
-        wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
-        auto* component = new TbsBusinessSkinForm(form.get());
-        component->SetSkinData(skin.get());
-        form->SetBounds(200, 150, 300, 200);
+        auto [skin, form, component] = LayerForm({.HitTest = hitTest});
         form->Show();
         skinforms::TbsFormLayerWindow* left = component->LayerBorder().Window(LayerWindow::Left);
         ASSERT_NE(left, nullptr);
@@ -493,11 +487,7 @@ TEST(SkinFormLayersTest, AFrameWithoutHitTestingStartsNoDrag) {
 // A click on a strip of an inactive form brings the form forward; the strip
 // itself never takes the activation.
 TEST(SkinFormLayersTest, AClickOnAStripActivatesItsForm) {
-    auto skin = LayerSkin();
-    wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
-    auto* component = new TbsBusinessSkinForm(form.get());
-    component->SetSkinData(skin.get());
-    form->SetBounds(200, 150, 300, 200);
+    auto [skin, form, component] = LayerForm();
     form->Show();
     wintest::FormPtr other{wintest::MakeShownForm(200, 100)};
     other->SetBounds(600, 500, 200, 100);
@@ -514,11 +504,7 @@ TEST(SkinFormLayersTest, AClickOnAStripActivatesItsForm) {
 // Real input on the right strip drags the form's right edge out; the strips
 // follow the new size.
 TEST(SkinFormLayersTest, DraggingTheRightStripWidensTheForm) {
-    auto skin = LayerSkin();
-    wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
-    auto* component = new TbsBusinessSkinForm(form.get());
-    component->SetSkinData(skin.get());
-    form->SetBounds(200, 150, 300, 200);
+    auto [skin, form, component] = LayerForm();
     form->Show();
     skinforms::TbsFormLayerWindow* right = component->LayerBorder().Window(LayerWindow::Right);
     ASSERT_NE(right, nullptr);
@@ -540,10 +526,7 @@ TEST(SkinFormLayersTest, DraggingTheRightStripWidensTheForm) {
 }
 
 TEST(SkinFormLayersTest, TheLayeredBordersFollowTheSkinsSwitch) {
-    auto skin = LayerSkin();
-    wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
-    auto* component = new TbsBusinessSkinForm(form.get());
-    component->SetSkinData(skin.get());
+    auto [skin, form, component] = LayerForm();
     form->Show();
     ASSERT_TRUE(component->LayerBorder().Visible());
     skin->SetShowLayeredBorders(false);
@@ -556,10 +539,7 @@ TEST(SkinFormLayersTest, TheLayeredBordersFollowTheSkinsSwitch) {
 
 // A form the tray icon brought back comes to the front and loses its mark.
 TEST(SkinFormLayersTest, TheTrayMarkIsClearedWhenTheBorderIsShown) {
-    auto skin = LayerSkin();
-    wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
-    auto* component = new TbsBusinessSkinForm(form.get());
-    component->SetSkinData(skin.get());
+    auto [skin, form, component] = LayerForm();
     form->Show();
     form->SetTag(skinforms::kRestoredFromTrayTag);
     SendMessageW(form->Handle(), skincore::WM_SHOWLAYEREDBORDER, 0, 0);
@@ -768,10 +748,7 @@ TEST(SkinFormLayersTest, TheRestoreCommandOnTheMainFormBringsItsBorderBack) {
     const bool oldOnTaskBar = app.MainFormOnTaskBar();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto skin = LayerSkin();
-        wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
-        auto* component = new TbsBusinessSkinForm(form.get());
-        component->SetSkinData(skin.get());
+        auto [skin, form, component] = LayerForm();
         form->Show();
         app.SetMainForm(c.mainForm ? form.get() : oldMain);
         app.SetMainFormOnTaskBar(c.onTaskBar);
@@ -822,17 +799,9 @@ TEST(SkinFormLayersTest, ATranslucentFormRepaintsAtOnceWhenSized) {
 
 namespace {
 
-// The synthetic frame around a 300 x 200 form at (200, 150), shown.
-struct ShownLayerForm {
-    std::unique_ptr<TbsSkinData> skin;
-    wintest::FormPtr form;
-    TbsBusinessSkinForm* component = nullptr;
-
-    explicit ShownLayerForm(const testing_support::SyntheticLayerFrameOptions& options)
-        : skin(LayerSkin(options)), form(wintest::MakeShownForm(300, 200)) {
-        component = new TbsBusinessSkinForm(form.get());
-        component->SetSkinData(skin.get());
-        form->SetBounds(200, 150, 300, 200);
+// The synthetic frame around the form, shown.
+struct ShownLayerForm : LayerForm {
+    explicit ShownLayerForm(const testing_support::SyntheticLayerFrameOptions& options) : LayerForm(options) {
         form->Show();
     }
     HWND Top() const { return StripWindow(*component, LayerWindow::Top); }

@@ -6,11 +6,10 @@
 #include "skin/forms/form/TbsBusinessSkinForm.h"
 
 #include "classlib/gui/forms/TCustomForm.h"
-#include "classlib/image/Bmp.h"
 #include "classlib/image/PixelBuffer.h"
-#include "classlib/io/MemoryStream.h"
 #include "skin/controls/base/TbsGraphicSkinControl.h"
 #include "skin/controls/base/TbsSkinControl.h"
+#include "skin/core/capture/CaptureMessages.h"
 #include "skin/core/data/SkinMessages.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/objects/TbsDataSkinAnimate.h"
@@ -26,6 +25,7 @@
 #include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
+#include "tests/support/gui/skin/SkinPictureOf.h"
 #include "tests/support/gui/skin/SyntheticFormSkin.h"
 #include "tests/support/gui/skin/SyntheticSkin.h"
 
@@ -43,18 +43,20 @@ namespace {
 
 using Journal = std::vector<std::string>;
 
-// Stand-ins that write each skin-change call into a shared journal.
-class JournalControl : public skincontrols::TbsSkinControl {
+// Stand-ins that write each skin-change call into a shared journal: a
+// windowed or a windowless skinned control.
+template <class SkinControl>
+class JournalOf : public SkinControl {
 public:
-    JournalControl(cl::TComponent* owner, std::string name, Journal& journal)
-        : TbsSkinControl(owner), name_(std::move(name)), journal_(journal) {}
+    JournalOf(cl::TComponent* owner, std::string name, Journal& journal)
+        : SkinControl(owner), name_(std::move(name)), journal_(journal) {}
     void BeforeChangeSkinData() override {
         journal_.push_back(name_ + " before");
-        TbsSkinControl::BeforeChangeSkinData();
+        SkinControl::BeforeChangeSkinData();
     }
     void ChangeSkinData() override {
         journal_.push_back(name_ + " change");
-        TbsSkinControl::ChangeSkinData();
+        SkinControl::ChangeSkinData();
     }
 
 private:
@@ -62,23 +64,8 @@ private:
     Journal& journal_;
 };
 
-class JournalGraphic : public skincontrols::TbsGraphicSkinControl {
-public:
-    JournalGraphic(cl::TComponent* owner, std::string name, Journal& journal)
-        : TbsGraphicSkinControl(owner), name_(std::move(name)), journal_(journal) {}
-    void BeforeChangeSkinData() override {
-        journal_.push_back(name_ + " before");
-        TbsGraphicSkinControl::BeforeChangeSkinData();
-    }
-    void ChangeSkinData() override {
-        journal_.push_back(name_ + " change");
-        TbsGraphicSkinControl::ChangeSkinData();
-    }
-
-private:
-    std::string name_;
-    Journal& journal_;
-};
+using JournalControl = JournalOf<skincontrols::TbsSkinControl>;
+using JournalGraphic = JournalOf<skincontrols::TbsGraphicSkinControl>;
 
 class JournalSkinComponent : public skinforms::TbsSkinComponent {
 public:
@@ -130,7 +117,7 @@ PaintedToDC PaintToMemoryDC(HWND window) {
     cl::UniqueBitmap dib = testing_support::CreateDib(dc.Get(), size.cx, size.cy, &bits);
     HGDIOBJ old = SelectObject(dc.Get(), dib.Get());
     PaintedToDC result;
-    result.answer = SendMessageW(window, skinforms::WM_PAINTSKINTODC, reinterpret_cast<WPARAM>(dc.Get()), 0);
+    result.answer = SendMessageW(window, skincore::WM_PAINTSKINTODC, reinterpret_cast<WPARAM>(dc.Get()), 0);
     GdiFlush();
     std::vector<uint32_t> pixels(static_cast<const uint32_t*>(bits),
                                  static_cast<const uint32_t*>(bits) + size_t(size.cx) * size.cy);
@@ -200,7 +187,7 @@ TEST_F(SkinFormTest, TheComponentKeepsItsFrameMessagesFromTheOldProcedure) {
         {"frame paint", WM_NCPAINT, false, false, -1},
         {"erase", WM_ERASEBKGND, false, false, 0},
         {"hit test, borderless", WM_NCHITTEST, true, false, HTCLIENT},
-        {"paint to no DC", skinforms::WM_PAINTSKINTODC, false, true, 0},
+        {"paint to no DC", skincore::WM_PAINTSKINTODC, false, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -331,7 +318,7 @@ TEST_F(SkinFormTest, TheFrameShowsEachPieceOfThePictureWhereItsCutPutsIt) {
         RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
         wintest::App().ProcessMessages();
         const PaintedToDC painted = PaintToMemoryDC(window);
-        EXPECT_EQ(painted.answer, skinforms::kPaintedSkinToDC);
+        EXPECT_EQ(painted.answer, skincore::PaintedSkinToDCReply);
         const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(window);
         shot.SavePng(
             testing_support::ScreenshotPath("skin_forms", active ? "synthetic_active.png" : "synthetic_inactive.png"));
@@ -402,7 +389,7 @@ TEST_F(SkinFormTest, TheDefaultLookDrawsItsBevelAndAnswersPaintToDC) {
     HWND window = form->Handle();
     RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
     const PaintedToDC painted = PaintToMemoryDC(window);
-    EXPECT_EQ(painted.answer, skinforms::kPaintedSkinToDC);
+    EXPECT_EQ(painted.answer, skincore::PaintedSkinToDCReply);
     const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(window);
     shot.SavePng(testing_support::ScreenshotPath("skin_forms", "default_look.png"));
     const uint32_t light = SystemRgb(COLOR_3DLIGHT);
@@ -588,12 +575,7 @@ int AddSolidStrip(TbsSkinData& skin, const std::vector<uint32_t>& colours, int w
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
                 strip.SetPixel(static_cast<int>(k) * width + x, y, 0xFF000000u | colours[k]);
-    auto picture = std::make_unique<skincore::TbsSkinPicture>();
-    cl::MemoryStream stream;
-    cl::Bmp(strip).SaveToStream(stream);
-    stream.SetPosition(0);
-    picture->LoadFromStream(stream);
-    return skin.FActivePictures.Add(std::move(picture));
+    return skin.FActivePictures.Add(testing_support::SkinPictureOf(strip));
 }
 
 LPARAM ScreenPointOf(HWND window, cl::TPoint windowPoint) {
@@ -1143,7 +1125,7 @@ TEST_F(SkinFormTest, AMaximizedFormShowsTheRestorePictureOnItsMaximizeButton) {
         wintest::App().ProcessMessages();
         const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(window);
         const PaintedToDC painted = PaintToMemoryDC(window);
-        EXPECT_EQ(painted.answer, skinforms::kPaintedSkinToDC);
+        EXPECT_EQ(painted.answer, skincore::PaintedSkinToDCReply);
         const int width = shot.Width();
         for (const testing_support::ScreenCapture* picture : {&shot, &painted.picture}) {
             const cl::TPoint maximize = ButtonSlot(width, 1);
@@ -1180,12 +1162,7 @@ TEST_F(SkinFormTest, TheCaptionTitlePlaysItsActivationFramesOnePerInterval) {
     for (int k = 0; k < kFrames; ++k)
         for (int y = 0; y < frameHeight; ++y)
             for (int x = 0; x < frameWidth; ++x) strip.SetPixel(k * frameWidth + x, y, 0xFF000000u | frameColours[k]);
-    auto picture = std::make_unique<skincore::TbsSkinPicture>();
-    cl::MemoryStream stream;
-    cl::Bmp(strip).SaveToStream(stream);
-    stream.SetPosition(0);
-    picture->LoadFromStream(stream);
-    title->ActivePictureIndex = skin->FActivePictures.Add(std::move(picture));
+    title->ActivePictureIndex = skin->FActivePictures.Add(testing_support::SkinPictureOf(strip));
     title->AnimateSkinRect = cl::Rect(0, 0, kFrames * frameWidth, frameHeight);
     title->FrameCount = kFrames;
     title->AnimateInterval = 100;

@@ -3,8 +3,6 @@
 #include "classlib/gui/menus/TMainMenu.h"
 #include "classlib/gui/menus/TMenuItem.h"
 #include "classlib/gui/menus/TPopupMenu.h"
-#include "classlib/image/Bmp.h"
-#include "classlib/io/MemoryStream.h"
 #include "skin/controls/bars/TbsSkinScrollBar.h"
 #include "skin/core/barelements/TbsDataSkinMainMenuBar.h"
 #include "skin/core/barelements/TbsDataSkinTabControl.h"
@@ -28,6 +26,7 @@
 #include "tests/support/gui/MenuItems.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
+#include "tests/support/gui/skin/SkinPictureOf.h"
 #include "tests/support/gui/skin/SyntheticFormSkin.h"
 #include "tests/support/gui/skin/SyntheticSkin.h"
 
@@ -505,11 +504,7 @@ void AddSyntheticTabElement(skincore::TbsSkinData& skin) {
                                                : piece ? kCloseHot
                                                        : kCloseNormal));
             }
-    auto picture = std::make_unique<skincore::TbsSkinPicture>();
-    cl::MemoryStream stream;
-    cl::Bmp(pixels).SaveToStream(stream);
-    stream.SetPosition(0);
-    picture->LoadFromStream(stream);
+    auto picture = testing_support::SkinPictureOf(pixels);
     auto tab = std::make_unique<skincore::TbsDataSkinTabControl>(u"tab");
     tab->PictureIndex = skin.FActivePictures.Add(std::move(picture));
     tab->TabRect = Rect(0, 0, 30, kTabPictureHeight);

@@ -3,12 +3,11 @@
 #include "tests/support/gui/MenuItems.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
+#include "tests/support/gui/skin/SkinPictureOf.h"
 #include "tests/support/gui/skin/SyntheticSkin.h"
 
 #include "classlib/gui/menus/TMainMenu.h"
 #include "classlib/gui/menus/TMenuItem.h"
-#include "classlib/image/Bmp.h"
-#include "classlib/io/MemoryStream.h"
 #include "skin/core/barelements/TbsDataSkinMainMenuBar.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/data/TbsSkinPicture.h"
@@ -322,12 +321,7 @@ std::unique_ptr<skincore::TbsSkinData> MenuBarSkin(const MenuBarSkinOptions& opt
     fill(90, 0, kItemHot);
     fill(120, 0, kItemDown);
     for (int i = 0; i < 3; ++i) fill(30 * i, 20, kFrameColors[i]);
-    auto picture = std::make_unique<skincore::TbsSkinPicture>();
-    cl::MemoryStream stream;
-    cl::Bmp(pixels).SaveToStream(stream);
-    stream.SetPosition(0);
-    picture->LoadFromStream(stream);
-    const int index = skin->FActivePictures.Add(std::move(picture));
+    const int index = skin->FActivePictures.Add(testing_support::SkinPictureOf(pixels));
     auto bar = std::make_unique<skincore::TbsDataSkinMainMenuBar>(u"mainmenubar");
     bar->SkinRect = Rect(0, 0, 60, 20);
     bar->ItemsRect = Rect(2, 0, 58, 20);

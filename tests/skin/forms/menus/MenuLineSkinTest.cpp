@@ -8,8 +8,6 @@
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/menus/TMenuItem.h"
-#include "classlib/image/Bmp.h"
-#include "classlib/io/MemoryStream.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/data/TbsSkinPicture.h"
 #include "skin/core/objects/TbsDataSkinMenuItem.h"
@@ -17,6 +15,7 @@
 #include "tests/skin/forms/menus/MenuPixels.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
+#include "tests/support/gui/skin/SkinPictureOf.h"
 
 #include <gtest/gtest.h>
 
@@ -41,12 +40,7 @@ std::unique_ptr<skincore::TbsSkinPicture> MenuLinePicture() {
     cl::PixelBuffer pixels(kLineWidth, 2 * kLineHeight, 0xFF000000u | kNormalLine);
     for (int y = kLineHeight; y < 2 * kLineHeight; ++y)
         for (int x = 0; x < kLineWidth; ++x) pixels.SetPixel(x, y, 0xFF000000u | kActiveLine);
-    cl::MemoryStream stream;
-    cl::Bmp(pixels).SaveToStream(stream);
-    stream.SetPosition(0);
-    auto picture = std::make_unique<skincore::TbsSkinPicture>();
-    picture->LoadFromStream(stream);
-    return picture;
+    return testing_support::SkinPictureOf(pixels);
 }
 
 std::unique_ptr<skincore::TbsSkinData> MenuLineSkinData(int pictureIndex) {

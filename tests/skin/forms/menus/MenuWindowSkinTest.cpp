@@ -4,58 +4,39 @@
 
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
-#include "classlib/image/Bmp.h"
-#include "classlib/io/MemoryStream.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/data/TbsSkinPicture.h"
 #include "skin/core/sections/TbsDataSkinPopupWindow.h"
 #include "tests/skin/forms/menus/MenuPixels.h"
+#include "tests/support/gui/skin/SkinPictureOf.h"
+#include "tests/support/gui/skin/SyntheticMenuSkin.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using menu_test::RgbAt;
 using menu_test::RgbOf;
 
 namespace {
 
-constexpr std::uint32_t kFrameColour = 0x3050A0u;
-constexpr std::uint32_t kItemsColour = 0xF0E0D0u;
-constexpr int kPicture = 30;
-constexpr int kBorder = 5;
+// The synthetic menus' frame picture: a square whose border and items area
+// are each one colour.
+constexpr std::uint32_t kFrameColour = testing_support::kMenuFrameColor;
+constexpr std::uint32_t kItemsColour = testing_support::kMenuItemsColor;
+constexpr int kPicture = testing_support::kMenuFramePicture;
+constexpr int kBorder = testing_support::kMenuFrameBorder;
 
-std::unique_ptr<skincore::TbsSkinPicture> PictureOf(const cl::PixelBuffer& pixels) {
-    cl::MemoryStream stream;
-    cl::Bmp(pixels).SaveToStream(stream);
-    stream.SetPosition(0);
-    auto picture = std::make_unique<skincore::TbsSkinPicture>();
-    picture->LoadFromStream(stream);
-    return picture;
-}
-
-std::unique_ptr<skincore::TbsSkinPicture> FramePicture() {
-    cl::PixelBuffer pixels(kPicture, kPicture, 0xFF000000u | kFrameColour);
-    for (int y = kBorder; y < kPicture - kBorder; ++y)
-        for (int x = kBorder; x < kPicture - kBorder; ++x) pixels.SetPixel(x, y, 0xFF000000u | kItemsColour);
-    return PictureOf(pixels);
-}
-
-std::unique_ptr<skincore::TbsSkinData> FrameSkin(int pictureIndex) {
+// The window drawn from the frame picture, or from pictureIndex when given.
+std::unique_ptr<skincore::TbsSkinData> FrameSkin(std::optional<int> pictureIndex = std::nullopt) {
     auto skin = std::make_unique<skincore::TbsSkinData>(nullptr);
-    skin->FActivePictures.Add(FramePicture());
-    skin->PopupWindow = std::make_unique<skincore::TbsDataSkinPopupWindow>();
-    skincore::TbsDataSkinPopupWindow& frame = *skin->PopupWindow;
-    frame.WindowPictureIndex = pictureIndex;
-    frame.Cut.LTPoint = {kBorder, kBorder};
-    frame.Cut.RTPoint = {kPicture - kBorder, kBorder};
-    frame.Cut.LBPoint = {kBorder, kPicture - kBorder};
-    frame.Cut.RBPoint = {kPicture - kBorder, kPicture - kBorder};
-    frame.ItemsRect = cl::Rect(kBorder, kBorder, kPicture - kBorder, kPicture - kBorder);
-    skin->Empty = false;
+    testing_support::AddSyntheticMenus(*skin, {.Header = false});
+    if (pictureIndex) skin->PopupWindow->WindowPictureIndex = *pictureIndex;
     return skin;
 }
 
 TEST(MenuWindowSkinTest, TheFrameKeepsItsBordersAroundTheItemsAreaAtAnySize) {
-    auto skin = FrameSkin(0);
+    auto skin = FrameSkin();
     const skinforms::MenuWindowSkin frame(skin.get());
     ASSERT_TRUE(frame.Usable());
     const cl::TSize window{100, 80};
@@ -78,11 +59,10 @@ TEST(MenuWindowSkinTest, TheFrameKeepsItsBordersAroundTheItemsAreaAtAnySize) {
 // The mask is black inside; a white corner pixel is cut out of the window, at
 // the window's corner whatever its size.
 TEST(MenuWindowSkinTest, TheMaskShapesTheWindowAtItsSize) {
-    auto skin = FrameSkin(0);
+    auto skin = FrameSkin();
     cl::PixelBuffer mask(kPicture, kPicture, 0xFF000000u);
     mask.SetPixel(kPicture - 1, kPicture - 1, 0xFFFFFFFFu);
-    skin->FActivePictures.Add(PictureOf(mask));
-    skin->PopupWindow->MaskPictureIndex = 1;
+    skin->PopupWindow->MaskPictureIndex = skin->FActivePictures.Add(testing_support::SkinPictureOf(mask));
     const skinforms::MenuWindowSkin frame(skin.get());
     cl::UniqueRegion region = frame.Region(cl::TSize{100, 80});
     HRGN shape = region.Release();

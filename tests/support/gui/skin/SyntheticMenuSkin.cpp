@@ -1,12 +1,11 @@
 #include "tests/support/gui/skin/SyntheticMenuSkin.h"
 
-#include "classlib/image/Bmp.h"
-#include "classlib/io/MemoryStream.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/data/TbsSkinPicture.h"
 #include "skin/core/elements/TbsDataSkinLabelControl.h"
 #include "skin/core/objects/TbsDataSkinMenuItem.h"
 #include "skin/core/sections/TbsDataSkinPopupWindow.h"
+#include "tests/support/gui/skin/SkinPictureOf.h"
 
 #include <memory>
 
@@ -24,15 +23,6 @@ void FillMenuBand(cl::PixelBuffer& pixels, int top, int bottom, std::uint32_t rg
         for (int x = 0; x < pixels.Width(); ++x) pixels.SetPixel(x, y, 0xFF000000u | rgb);
 }
 
-std::unique_ptr<skincore::TbsSkinPicture> MenuPictureOfPixels(const cl::PixelBuffer& pixels) {
-    cl::MemoryStream stream;
-    cl::Bmp(pixels).SaveToStream(stream);
-    stream.SetPosition(0);
-    auto picture = std::make_unique<skincore::TbsSkinPicture>();
-    picture->LoadFromStream(stream);
-    return picture;
-}
-
 // The four line pictures stacked: normal, active, divider, header.
 std::unique_ptr<skincore::TbsSkinPicture> MenuLinesPicture() {
     cl::PixelBuffer pixels(kMenuLineWidth, kMenuLinesPictureHeight, 0xFF000000u);
@@ -40,7 +30,7 @@ std::unique_ptr<skincore::TbsSkinPicture> MenuLinesPicture() {
     FillMenuBand(pixels, kMenuActiveTop, kMenuDividerTop, kMenuActiveLineColor);
     FillMenuBand(pixels, kMenuDividerTop, kMenuHeaderTop, kMenuDividerColor);
     FillMenuBand(pixels, kMenuHeaderTop, kMenuLinesPictureHeight, kMenuHeaderColor);
-    return MenuPictureOfPixels(pixels);
+    return SkinPictureOf(pixels);
 }
 
 std::unique_ptr<skincore::TbsSkinPicture> MenuFramePicture() {
@@ -48,7 +38,7 @@ std::unique_ptr<skincore::TbsSkinPicture> MenuFramePicture() {
     for (int y = kMenuFrameBorder; y < kMenuFramePicture - kMenuFrameBorder; ++y)
         for (int x = kMenuFrameBorder; x < kMenuFramePicture - kMenuFrameBorder; ++x)
             pixels.SetPixel(x, y, 0xFF000000u | kMenuItemsColor);
-    return MenuPictureOfPixels(pixels);
+    return SkinPictureOf(pixels);
 }
 
 std::unique_ptr<skincore::TbsDataSkinMenuItem> MenuLineElement(int picture) {

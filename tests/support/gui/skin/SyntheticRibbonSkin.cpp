@@ -1,12 +1,11 @@
 #include "tests/support/gui/skin/SyntheticRibbonSkin.h"
 
-#include "classlib/image/Bmp.h"
 #include "classlib/image/PixelBuffer.h"
-#include "classlib/io/MemoryStream.h"
 #include "skin/core/barelements/TbsDataSkinAppMenu.h"
 #include "skin/core/barelements/TbsDataSkinTabControl.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/data/TbsSkinPicture.h"
+#include "tests/support/gui/skin/SkinPictureOf.h"
 
 #include <memory>
 
@@ -50,12 +49,7 @@ cl::PixelBuffer RibbonPixels() {
 }
 
 int AddRibbonPicture(skincore::TbsSkinData& skin) {
-    cl::MemoryStream stream;
-    cl::Bmp(RibbonPixels()).SaveToStream(stream);
-    stream.SetPosition(0);
-    auto picture = std::make_unique<skincore::TbsSkinPicture>();
-    picture->LoadFromStream(stream);
-    return skin.FActivePictures.Add(std::move(picture));
+    return skin.FActivePictures.Add(SkinPictureOf(RibbonPixels()));
 }
 
 skincore::TbsNinePieceCut RibbonFrameCut() {

@@ -1,8 +1,6 @@
 #include "tests/support/gui/skin/SyntheticSkin.h"
 
-#include "classlib/image/Bmp.h"
 #include "classlib/image/PixelBuffer.h"
-#include "classlib/io/MemoryStream.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/elements/TbsDataSkinCheckRadioControl.h"
 #include "skin/core/elements/TbsDataSkinExPanelControl.h"
@@ -14,6 +12,7 @@
 #include "skin/core/listelements/TbsDataSkinListView.h"
 #include "skin/core/listelements/TbsDataSkinSpinEditControl.h"
 #include "skin/core/listelements/TbsDataSkinTreeView.h"
+#include "tests/support/gui/skin/SkinPictureOf.h"
 
 using namespace skincore;
 
@@ -68,15 +67,6 @@ void PaintMarkers(cl::PixelBuffer& pixels) {
         Fill(pixels, r, kMarkerTransparent);
         Fill(pixels, cl::Rect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1), SyntheticMarkerColor(state));
     }
-}
-
-std::unique_ptr<TbsSkinPicture> PictureOf(const cl::PixelBuffer& pixels) {
-    cl::MemoryStream stream;
-    cl::Bmp(pixels).SaveToStream(stream);
-    stream.SetPosition(0);
-    auto picture = std::make_unique<TbsSkinPicture>();
-    picture->LoadFromStream(stream);
-    return picture;
 }
 
 cl::TRect FrameStrip() {
@@ -395,11 +385,11 @@ SkinPiece PieceAt(cl::TSize size, cl::TPoint point) {
 std::unique_ptr<TbsSkinData> MakeSyntheticSkin(SyntheticVariant variant) {
     auto skin = std::make_unique<TbsSkinData>();
     skin->ClearAll();
-    skin->FActivePictures.Add(PictureOf(MainPixels()));
-    skin->FActivePictures.Add(PictureOf(MaskPixels()));
-    skin->FActivePictures.Add(PictureOf(cl::PixelBuffer(kGlowWidth, kGlowHeight, 0xFF000000u | kGlowColor)));
-    skin->FActivePictures.Add(PictureOf(cl::PixelBuffer(kGlowWidth, kGlowHeight, 0xFF000000u)));
-    skin->FActivePictures.Add(PictureOf(HintPixels()));
+    skin->FActivePictures.Add(SkinPictureOf(MainPixels()));
+    skin->FActivePictures.Add(SkinPictureOf(MaskPixels()));
+    skin->FActivePictures.Add(SkinPictureOf(cl::PixelBuffer(kGlowWidth, kGlowHeight, 0xFF000000u | kGlowColor)));
+    skin->FActivePictures.Add(SkinPictureOf(cl::PixelBuffer(kGlowWidth, kGlowHeight, 0xFF000000u)));
+    skin->FActivePictures.Add(SkinPictureOf(HintPixels()));
     SetHintWindow(*skin->HintWindow);
     AddButton(*skin, variant);
     skin->CtrlList.Add(ButtonElement(u"toolbutton", false));

@@ -1,6 +1,7 @@
 #include "skin/core/animation/win/FreezeList.h"
 
 #include "skin/core/animation/win/TseLockPopup.h"
+#include "tests/skin/core/support/SolidBitmap.h"
 #include "tests/support/gui/WinTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -8,17 +9,11 @@
 #include <memory>
 
 using namespace skincore;
+using skin_core_test::SolidBitmap;
 
 namespace {
 
 using FormPtr = std::unique_ptr<cl::TForm, cl::ComponentDeleter>;
-
-std::unique_ptr<TseBitmap> Picture(int w, int h, TseColor color) {
-    auto bitmap = std::make_unique<TseBitmap>();
-    bitmap->SetSize(w, h);
-    bitmap->Clear(color);
-    return bitmap;
-}
 
 } // namespace
 
@@ -27,7 +22,7 @@ TEST(FreezeListTest, AControlIsFrozenOnceOverItsRectangle) {
     auto* panel = new wintest::ColorPanel(form.get());
     panel->SetParent(form.get());
     panel->SetBounds(20, 10, 100, 80);
-    auto image = Picture(50, 40, 0xFF00FF00);
+    auto image = SolidBitmap(50, 40, 0xFF00FF00);
     TseLockControl* first = CreateFreezeWindow(*panel, cl::TRect{5, 6, 55, 46}, image.get());
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->Parent(), form.get());
@@ -44,7 +39,7 @@ TEST(FreezeListTest, EraseAndPaintBothDrawTheFrozenPicture) {
     auto* panel = new wintest::ColorPanel(form.get(), cl::clBlue);
     panel->SetParent(form.get());
     panel->SetBounds(0, 0, 60, 40);
-    auto image = Picture(60, 40, 0xFF00FF00);
+    auto image = SolidBitmap(60, 40, 0xFF00FF00);
     TseLockControl* lock = CreateFreezeWindow(*panel, cl::TRect{0, 0, 60, 40}, image.get());
     TseBitmap surface;
     surface.SetSize(60, 40);
@@ -62,7 +57,7 @@ TEST(FreezeListTest, AFormsFreezeWindowIsTopmostAndNeverActive) {
     form->Show();
     wintest::PumpUntil([] { return false; }, 100);
     const HWND active = ::GetActiveWindow();
-    auto image = Picture(form->Width(), form->Height(), 0xFF336699);
+    auto image = SolidBitmap(form->Width(), form->Height(), 0xFF336699);
     TseLockControl* popup = CreateFreezeWindow(*form, cl::TRect{0, 0, form->Width(), form->Height()}, image.get());
     ASSERT_NE(popup, nullptr);
     EXPECT_NE(dynamic_cast<TseLockPopup*>(popup), nullptr);
@@ -88,7 +83,7 @@ TEST(FreezeListTest, AControlDestroyedWhileFrozenLeavesNoEntry) {
     auto* panel = new wintest::ColorPanel(form.get());
     panel->SetParent(form.get());
     panel->SetBounds(0, 0, 60, 40);
-    auto image = Picture(60, 40, 0xFF00FF00);
+    auto image = SolidBitmap(60, 40, 0xFF00FF00);
     const HWND lock = CreateFreezeWindow(*panel, cl::TRect{0, 0, 60, 40}, image.get())->Handle();
     ASSERT_EQ(FrozenControlCount(), 1);
     cl::ComponentDeleter{}(panel);

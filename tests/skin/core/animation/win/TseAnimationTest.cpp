@@ -6,6 +6,7 @@
 #include "skin/core/animation/win/TseLockControl.h"
 #include "skin/core/animutil/win/ControlGeometry.h"
 #include "skin/core/bitmaps/BitmapList.h"
+#include "tests/skin/core/support/SolidBitmap.h"
 #include "tests/support/gui/WinTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -13,17 +14,11 @@
 #include <memory>
 
 using namespace skincore;
+using skin_core_test::SolidBitmap;
 
 namespace {
 
 using FormPtr = std::unique_ptr<cl::TForm, cl::ComponentDeleter>;
-
-std::unique_ptr<TseBitmap> Picture(int w, int h, TseColor color) {
-    auto bitmap = std::make_unique<TseBitmap>();
-    bitmap->SetSize(w, h);
-    bitmap->Clear(color);
-    return bitmap;
-}
 
 std::size_t LiveBitmaps() {
     return BitmapList().size();
@@ -87,8 +82,8 @@ TEST(TseAnimationTest, AnUnknownEffectShowsTheNewPictureAtOnce) {
     int finishes = 0;
     animation.SetOnStart([&](cl::TObject*) { ++starts; });
     animation.SetOnFinish([&](cl::TObject*) { ++finishes; });
-    animation.SetSourceImage(Picture(8, 8, 0xFF000000));
-    animation.SetDestImage(Picture(8, 8, 0xFF00FF00));
+    animation.SetSourceImage(SolidBitmap(8, 8, 0xFF000000));
+    animation.SetDestImage(SolidBitmap(8, 8, 0xFF00FF00));
     TseBitmap screen;
     screen.SetSize(8, 8);
     TseBitmapFrameTarget target(screen);
@@ -105,9 +100,9 @@ TEST(TseAnimationTest, OnlyOwnedPicturesAreFreed) {
     {
         TseAnimation animation;
         animation.BorrowSourceImage(&kept);
-        animation.SetDestImage(Picture(4, 4, 0));
+        animation.SetDestImage(SolidBitmap(4, 4, 0));
         EXPECT_EQ(LiveBitmaps(), before + 1);
-        animation.SetDestImage(Picture(4, 4, 0)); // the replaced one goes
+        animation.SetDestImage(SolidBitmap(4, 4, 0)); // the replaced one goes
         EXPECT_EQ(LiveBitmaps(), before + 1);
         animation.Restore();
         EXPECT_EQ(LiveBitmaps(), before);
