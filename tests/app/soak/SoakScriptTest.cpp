@@ -76,8 +76,7 @@ TEST(SoakScriptTest, AnotherDataFileKeepsTheQuestionsAndAFailedLoadDropsThem) {
         for (std::size_t i = 1; i < commands.size(); ++i) {
             SCOPED_TRACE("command " + std::to_string(i));
             const std::vector<scenario::SoakQuestion>& before = commands[i - 1].QuestionsAfter;
-            if (commands[i].Kind == SoakKind::OpenData)
-                EXPECT_EQ(commands[i].QuestionsAfter, before);
+            if (commands[i].Kind == SoakKind::OpenData) EXPECT_EQ(commands[i].QuestionsAfter, before);
             if (commands[i].Kind != SoakKind::OpenCorruptData) continue;
             EXPECT_TRUE(commands[i].QuestionsAfter.empty());
             failedLoadsAfterQuestions += before.empty() ? 0 : 1;
