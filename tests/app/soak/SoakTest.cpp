@@ -139,7 +139,9 @@ TEST(SoakTest, RandomCommandsLeaveTheWindowAliveAndProjectsReopenTheSame) {
     PROCESS_INFORMATION process{};
     ASSERT_TRUE(::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                                  &process));
-    if (::WaitForSingleObject(process.hProcess, 150000) == WAIT_TIMEOUT) {
+    // A command takes about a tenth of a second; the bound leaves room for a slow machine.
+    const auto bound = static_cast<DWORD>(30000 + 300 * count);
+    if (::WaitForSingleObject(process.hProcess, bound) == WAIT_TIMEOUT) {
         ADD_FAILURE() << "the soak run did not end";
         ::TerminateProcess(process.hProcess, 99);
         ::WaitForSingleObject(process.hProcess, INFINITE);

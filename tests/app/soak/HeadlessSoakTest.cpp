@@ -1,0 +1,272 @@
+// The soak's commands on the layers under the window: the project with its data
+// file, its questions, its project files and its VAR and JOB texts, played
+// without a window (and so with the sanitizers in the native build). Each
+// command does what the window's command does to the project; after each, the
+// project holds the questions the generator meant, and every saved project
+// reopens to the same questions and the same texts.
+#include "app/model/GroupingPlan.h"
+#include "app/model/scale/ScaleDialogModel.h"
+#include "app/model/viewer/OutputViewerModel.h"
+#include "base/TXWAppVersion.h"
+#include "base/XWLang.h"
+#include "classlib/core/ModalResult.h"
+#include "classlib/io/Paths.h"
+#include "classlib/text/Utf8.h"
+#include "questions/TZyrProject.h"
+#include "questions/kinds/QuestionKinds.h"
+#include "tests/app/soak/SoakScript.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/dialogs/ScriptedDialogHost.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using scenario::SoakCommand;
+using scenario::SoakKind;
+using scenario::SoakQuestion;
+
+// What must come back the same after a save and a reopen.
+struct HeadlessSoakState {
+    std::vector<std::string> Questions; // kind, ID and variables, one line each
+    std::string VARText;
+    std::string JOBText;
+    bool operator==(const HeadlessSoakState&) const = default;
+};
+
+class HeadlessSoak {
+public:
+    HeadlessSoak(ScriptedDialogHost& host, std::string folder)
+        : host_(host), folder_(std::move(folder)), project_(NewProject()) {}
+
+    void Play(const SoakCommand& c) {
+        switch (c.Kind) {
+        case SoakKind::OpenData:
+            return OpenData(c.Args[0], true);
+        case SoakKind::OpenCorruptData:
+            return OpenData(c.Args[0], false);
+        case SoakKind::GroupSingle:
+            return Group(qs::TZyrQSingle(), c.Args, false);
+        case SoakKind::GroupText:
+            return Group(qs::TZyrQText(), c.Args, false);
+        case SoakKind::GroupMultiple: {
+            qs::TZyrQMultiDich multiple;
+            multiple.FValueFrom = u"label";
+            return Group(multiple, c.Args, true);
+        }
+        case SoakKind::Ungroup:
+            return Ungroup(c.Args[0]);
+        case SoakKind::Rename:
+            return Question(c.Args[0]).SetID(cl::Utf8Decode(c.NewId));
+        case SoakKind::SwitchLanguage:
+            return SwitchLanguage(c.Args[0]);
+        case SoakKind::AboutBox:
+            return; // nothing of the project shows there
+        case SoakKind::ScaleDialog:
+            return ScaleDialog(c.Args[0]);
+        case SoakKind::Viewer:
+            return Viewer(c.Args);
+        case SoakKind::SaveAndReopen:
+            return SaveAndReopen(c.Args[0]);
+        case SoakKind::OpenCorruptProject:
+            return OpenCorruptProject(c.Args[0]);
+        }
+    }
+
+    // The questions as the generator names them, in its order.
+    std::vector<SoakQuestion> Questions() const {
+        std::vector<SoakQuestion> questions;
+        const qs::TZyrQList& list = *project_->QList();
+        for (int i = 0; i < list.Count(); ++i) {
+            SoakQuestion question{cl::Utf8Encode(list.QAt(i)->ID()), {}};
+            for (const cl::ustring& name : list.QAt(i)->VarNames()) question.Variables.push_back(cl::Utf8Encode(name));
+            questions.push_back(std::move(question));
+        }
+        return questions;
+    }
+    bool DataOpen() const { return project_->FSAVLoaded; }
+
+private:
+    static std::unique_ptr<qs::TZyrProject> NewProject() { return xw::TXWSPSSProject::New<qs::TZyrProject>(); }
+    cl::ustring Path(const std::string& name) const { return cl::Utf8Decode(folder_ + "/" + name); }
+
+    xw::TXWSPSSVar& Variable(const std::string& name) const {
+        xw::TXWSPSSVar* var = project_->SPSS()->VarList()->VarByID(cl::Utf8Decode(name));
+        if (var == nullptr) throw std::runtime_error("no variable " + name);
+        return *var;
+    }
+    qs::TZyrQ& Question(const std::string& id) const {
+        qs::TZyrQ* question = project_->QList()->GetQWithID(cl::Utf8Decode(id));
+        if (question == nullptr) throw std::runtime_error("no question " + id);
+        return *question;
+    }
+
+    void OpenData(const std::string& name, bool loads) {
+        host_.QueueFile(Path(name));
+        EXPECT_EQ(project_->DoLoadSAV(true), loads) << name;
+    }
+
+    // As the window groups the selected rows: the grouping plan's runs, each
+    // a copy of the template over its variables.
+    void Group(const qs::TZyrQ& templateQ, const std::vector<std::string>& names, bool grouped) {
+        for (const std::vector<int>& run : zyr::GroupingPlan::Questions(static_cast<int>(names.size()), grouped, 0)) {
+            std::unique_ptr<qs::TZyrQ> question = templateQ.Kind().CopyPrivate(templateQ);
+            for (int index : run) question->AddVar(&Variable(names[static_cast<std::size_t>(index)]));
+            project_->QList()->AddQ(std::move(question), true);
+        }
+    }
+
+    void Ungroup(const std::string& id) {
+        qs::TZyrQList& list = *project_->QList();
+        list.Delete(list.IndexOf(&Question(id)));
+    }
+
+    static void SwitchLanguage(const std::string& code) {
+        xw::CurrentLang = code == "PL" ? xw::TXWLangSet::ls_PL : xw::TXWLangSet::ls_EN;
+    }
+
+    // Opened over one variable and cancelled: the preview is made and goes.
+    void ScaleDialog(const std::string& name) {
+        qs::SelectedVarList().Add(&Variable(name));
+        zyr::ScaleDialogModel dialog;
+        dialog.SetDefaults(qs::SelectedVarList());
+        EXPECT_FALSE(dialog.UpdatePreview().empty()) << name;
+        qs::PreviewQList().Clear();
+        qs::SelectedVarList().Clear();
+    }
+
+    // The viewer shows the texts of every question and goes to each; half the
+    // time the language changes while it is open.
+    void Viewer(const std::vector<std::string>& language) {
+        qs::TZyrQList& list = *project_->QList();
+        list.SetSelectedState(true);
+        if (!language.empty()) SwitchLanguage(language[0]);
+        const cl::ustring varText = list.GetVARText(true);
+        EXPECT_FALSE(list.GetJOBText(true).empty());
+        EXPECT_EQ(zyr::OutputViewerModel::GoToItems(list).size(), static_cast<std::size_t>(list.Count()));
+        for (int i = 0; i < list.Count(); ++i)
+            EXPECT_TRUE(zyr::OutputViewerModel::GoToQuestion(varText, list.QAt(i)->ID())) << Utf8(list.QAt(i)->ID());
+    }
+
+    HeadlessSoakState State() const {
+        HeadlessSoakState state;
+        qs::TZyrQList& list = *project_->QList();
+        for (int i = 0; i < list.Count(); ++i) {
+            const qs::TZyrQ& question = *list.QAt(i);
+            std::string line = Utf8(cl::ustring(question.KindID())) + " " + Utf8(question.ID()) + ":";
+            for (const cl::ustring& name : question.VarNames()) line += " " + Utf8(name);
+            state.Questions.push_back(line);
+        }
+        list.SetSelectedState(true);
+        state.VARText = Utf8(list.GetVARText(true));
+        state.JOBText = Utf8(list.GetJOBText(true));
+        return state;
+    }
+
+    // Saved under a name of its own, then closed (the box asks whether to
+    // go on) for the next one, as the window's Open does.
+    void SaveAsAndClose(const std::string& name) {
+        host_.QueueFile(Path(name));
+        ASSERT_TRUE(project_->DoSaveProj(true)) << name;
+        host_.QueueButton(cl::mrYes);
+        ASSERT_TRUE(project_->CanClose());
+        project_ = NewProject();
+    }
+
+    void SaveAndReopen(const std::string& name) {
+        const HeadlessSoakState saved = State();
+        SaveAsAndClose(name);
+        host_.QueueFile(Path(name));
+        ASSERT_TRUE(project_->DoLoadProj(cl::ustring())) << name;
+        EXPECT_EQ(State(), saved) << name;
+    }
+
+    void OpenCorruptProject(const std::string& name) {
+        SaveAsAndClose(name);
+        host_.QueueFile(Path("corrupt.zyr"));
+        EXPECT_FALSE(project_->DoLoadProj(cl::ustring()));
+        project_ = NewProject();
+    }
+
+    static std::string Utf8(const cl::ustring& text) { return cl::Utf8Encode(text); }
+
+    ScriptedDialogHost& host_;
+    std::string folder_;
+    std::unique_ptr<qs::TZyrProject> project_;
+};
+
+// "ID: variables" a question, sorted: the generator keeps its questions in
+// the order made, the project in the data file's.
+std::vector<std::string> Described(const std::vector<SoakQuestion>& questions) {
+    std::vector<std::string> lines;
+    for (const SoakQuestion& question : questions) {
+        std::string line = question.Id + ":";
+        for (const std::string& variable : question.Variables) line += " " + variable;
+        lines.push_back(line);
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+class HeadlessSoakTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedVersion_ = std::move(xw::AppVersion);
+        xw::AppVersion = std::make_unique<xw::TXWAppVersion>(u"Z-Y-R", u"", u"1.55", u"0711");
+        savedLang_ = xw::CurrentLang;
+    }
+    void TearDown() override {
+        xw::CurrentLang = savedLang_;
+        xw::AppVersion = std::move(savedVersion_);
+    }
+
+    // The fixtures the window soak plays with, in a folder of the seed's own.
+    std::string Folder(std::uint32_t seed) {
+        const std::string folder = testing_support::TempDir() + "/headless-soak-" + std::to_string(seed);
+        cl::ForceDirectories(cl::Utf8Decode(folder));
+        const auto put = [&](const std::string& name, const std::string& bytes) {
+            std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
+        };
+        const auto fixture = [](const std::string& name) {
+            return testing_support::ReadFileBytes(testing_support::SourcePath("tests/app/fixtures/" + name));
+        };
+        put("survey.sav", fixture("survey.sav"));
+        put("second.sav", fixture("survey.sav"));
+        put("corrupt.sav", fixture("corrupt.sav"));
+        put("corrupt.zyr", "not a project file");
+        return folder;
+    }
+
+    ScopedScriptedHost host_;
+
+private:
+    std::unique_ptr<xw::TXWAppVersion> savedVersion_;
+    xw::TXWLangSet savedLang_ = xw::TXWLangSet::ls_EN;
+};
+
+TEST_F(HeadlessSoakTest, TheSoakCommandsKeepTheProjectAsMeantAndReopenItTheSame) {
+    for (std::uint32_t seed : {47u, 1u, 2026u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        HeadlessSoak soak(*host_, Folder(seed));
+        const std::vector<SoakCommand> commands = scenario::SoakScript::Generate(seed, 500);
+        for (std::size_t i = 0; i < commands.size(); ++i) {
+            SCOPED_TRACE("command " + std::to_string(i) + ": " + scenario::SoakScript::KindName(commands[i].Kind));
+            try {
+                soak.Play(commands[i]);
+            } catch (const std::exception& error) {
+                FAIL() << error.what();
+            }
+            ASSERT_EQ(Described(soak.Questions()), Described(commands[i].QuestionsAfter));
+            ASSERT_EQ(soak.DataOpen(), commands[i].DataOpenAfter);
+            if (::testing::Test::HasFailure()) return;
+        }
+        EXPECT_TRUE(host_->AllAnswersUsed());
+    }
+}
+
+} // namespace
