@@ -109,6 +109,17 @@ click() {
   sleep 0.2
 }
 
+# Clicks a drop button and waits for its menu: a window with no title, the
+# only one beside the screen's own.
+open_menu() {
+  local end=$((SECONDS + 10))
+  click "$1" "$2"
+  until [ "$(find_windows '^$' | wc -l)" -ge 2 ]; do
+    [ $SECONDS -lt $end ] || fail "no menu showed"
+    sleep 0.1
+  done
+}
+
 # A click with Shift held: the tree adds the row range to its selection.
 shift_click() {
   xdotool mousemove --window "$window" "$1" "$2"

@@ -27,7 +27,7 @@ shift_click 200 "$(row 2)"
 click 20 163
 click 200 "$(row 5)"
 shift_click 200 "$(row 7)"
-click 40 187
+open_menu 40 187
 click 140 242 # ...dichotomic (use variables labels)
 click 200 "$(row 10)"
 click 28 212

@@ -32,7 +32,8 @@ until bars=$(python3 "$smoke_dir/screen_probe.py" bars $((left + 760)) $((top + 
   [ $SECONDS -lt $end ] || fail "the chart does not show two bars: $bars"
   sleep 0.2
 done
-read -r male female < <(echo "$bars" | tr "\n" " ")
+male=$(echo "$bars" | sed -n 1p)
+female=$(echo "$bars" | sed -n 2p)
 [ $((male - 2 * female)) -ge -3 ] && [ $((male - 2 * female)) -le 3 ] ||
   fail "the bars of 2 and 1 cases are $male and $female pixels long"
 echo "the chart shows Q1's two values, $male and $female pixels long"
@@ -53,7 +54,7 @@ await_gone 'Definition\.\.\.$'
 # Q2 as a scale from 2 down to 1, through the drop menu of the single-choice
 # button.
 click 200 "$(row 3)"
-click 40 163
+open_menu 40 163
 click 100 217 # Range + average
 dialog=$(await_window 'Definition\.\.\.$')
 await_still "$dialog"
@@ -63,7 +64,7 @@ await_gone 'Definition\.\.\.$'
 
 # AGE as a mean between 18 and 99; Q2's question row came above it.
 click 200 "$(row 9)"
-click 40 163
+open_menu 40 163
 click 100 240 # Average
 dialog=$(await_window 'Definition\.\.\.$')
 await_still "$dialog"
