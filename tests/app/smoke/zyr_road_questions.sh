@@ -3,8 +3,8 @@
 # survey.sav through the skinned open dialog, shows a variable's frequencies
 # by Space, groups a single-choice question by the tool column, a
 # multiple-choice, a scale and a mean question through their dialogs, saves
-# the VAR and JOB texts and the fixed-ASCII export through the skinned save
-# dialog, and checks the files left behind.
+# the VAR and JOB texts, the fixed-ASCII export and the variable list through
+# the skinned save dialog, and checks the files left behind.
 # Usage: zyr_road_questions.sh ZYR_EXE SOURCE_DIR
 set -euo pipefail
 # shellcheck source=tests/app/smoke/zyr_input.sh
@@ -88,3 +88,10 @@ answer_file_dialog '^Save ASCII data file$' survey.dat
 await_progress
 cmp "$work/survey.dat" "$source_dir/tests/app/fixtures/survey.dat" || fail "survey.dat differs from the export's golden"
 echo "survey.dat holds the three cases"
+
+click 521 70 # the variable list as text
+answer_file_dialog '^Save variables list in text file$' survey_vars.txt
+await_progress
+cmp "$work/survey_vars.txt" "$source_dir/tests/app/fixtures/survey_vars.txt" ||
+  fail "survey_vars.txt differs from the export's golden"
+echo "survey_vars.txt lists the seven variables"
