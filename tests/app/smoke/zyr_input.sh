@@ -1,0 +1,208 @@
+# shellcheck shell=bash
+# Sourced by the scripts that drive the real program by real input. Sourced
+# with the script's own arguments (ZYR_EXE SOURCE_DIR): it takes the lane's
+# display for the whole script, makes a work folder, and gives the steps that
+# start the program, press on it, type into it and wait on what it leaves
+# behind. Every wait is bounded; a failed wait ends the script with a message.
+
+exe=$1
+source_dir=$2
+smoke_dir=$source_dir/tests/app/smoke
+# The display of this test's lane (scripts/test may start several), where
+# scripts/wine-run puts the program too.
+lane_display=ZYR_DISPLAY_${ZYR_DISPLAY_LANE:-1}
+[ -z "${!lane_display:-}" ] || export DISPLAY=${!lane_display}
+# The whole script holds the display (see scripts/wine-run), so that the
+# program it starts is the one it can kill.
+if [ -n "${ZYR_DISPLAY_LANE:-}" ] && [ -z "${ZYR_HOLDS_DISPLAY:-}" ]; then
+  export ZYR_HOLDS_DISPLAY=1
+  exec flock -o "${TMPDIR:-/tmp}/zyr-display${DISPLAY:-none}.lock" bash "$0" "$@"
+fi
+work=$(mktemp -d)
+pid=
+window=
+input_cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap input_cleanup EXIT
+
+fail() {
+  echo "$*" >&2
+  # What Wine said, when the program fails rather than the script.
+  [ ! -s "$work/wine.log" ] || grep -v 'Read access denied' "$work/wine.log" | tail -20 >&2
+  exit 1
+}
+
+# The Windows name of a file in the work folder.
+windows_path() {
+  echo "Z:$(echo "$work/$1" | tr / '\\')"
+}
+
+# One look for visible windows whose title matches. xdotool gives up on the
+# whole search when a window goes away while it looks (a menu, a hint), so a
+# look that fails says nothing either way: the waits look again.
+find_windows() {
+  xdotool search --onlyvisible --name "$1" 2>/dev/null
+}
+
+# Waits until a window whose title matches shows; prints its id.
+await_window() {
+  local id end=$((SECONDS + ${2:-30}))
+  until id=$(find_windows "$1" | head -1) && [ -n "$id" ]; do
+    [ $SECONDS -lt $end ] || fail "no window \"$1\" showed"
+    sleep 0.1
+  done
+  echo "$id"
+}
+
+# Waits until no window whose title matches shows any more: two looks in a
+# row find none.
+await_gone() {
+  local misses=0 end=$((SECONDS + ${2:-30}))
+  while [ $misses -lt 2 ]; do
+    if [ -n "$(find_windows "$1")" ]; then misses=0; else misses=$((misses + 1)); fi
+    [ $SECONDS -lt $end ] || fail "the window \"$1\" stayed"
+    sleep 0.1
+  done
+}
+
+# Waits until a window has stopped painting: a look a little later sees the
+# pixels of one of the two looks before (a caret blinks between two).
+await_still() {
+  local id=$1 geometry older='' before after end=$((SECONDS + 20))
+  geometry=$(xwininfo -id "$id" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+    /Width/ {w = $2} /Height/ {h = $2} END {print x, y, w, h}')
+  # shellcheck disable=SC2086 # the four numbers of the rectangle
+  before=$(python3 "$smoke_dir/screen_probe.py" digest $geometry)
+  while :; do
+    sleep 0.2
+    # shellcheck disable=SC2086
+    after=$(python3 "$smoke_dir/screen_probe.py" digest $geometry)
+    [ "$after" = "$before" ] || [ "$after" = "$older" ] && return 0
+    [ $SECONDS -lt $end ] || fail "the window $id kept changing"
+    older=$before
+    before=$after
+  done
+}
+
+# Starts the program and waits for its main window, faded in and painted.
+start_program() {
+  # Wine's own services outlive the program: they get the log too, not the
+  # output of whoever runs the script.
+  "$source_dir/scripts/wine-run" "$exe" >"$work/wine.log" 2>&1 &
+  pid=$!
+  window=$(await_window '^Z-Y-R v1\.55\.0711$' 60)
+  await_still "$window"
+  # The language of an earlier run is remembered; the titles waited on here
+  # are the English ones.
+  click 979 47
+}
+
+# Positions in the main window at its design size (the frame's top-left
+# corner). The pause before the press lets a skinned button see the mouse
+# come in, as a hand would.
+click() {
+  xdotool mousemove --window "$window" "$1" "$2"
+  sleep 0.2
+  xdotool click 1
+  sleep 0.2
+}
+
+# Clicks a drop button and waits for its menu: a window with no title, the
+# only one beside the screen's own.
+open_menu() {
+  local end=$((SECONDS + 10))
+  click "$1" "$2"
+  until [ "$(find_windows '^$' | wc -l)" -ge 2 ]; do
+    [ $SECONDS -lt $end ] || fail "no menu showed"
+    sleep 0.1
+  done
+}
+
+# A click with Shift held: the tree adds the row range to its selection.
+shift_click() {
+  xdotool mousemove --window "$window" "$1" "$2"
+  sleep 0.2
+  xdotool keydown shift click 1 keyup shift
+  sleep 0.2
+}
+
+# A click at a position in another window (a dialog).
+click_in() {
+  xdotool mousemove --window "$1" "$2" "$3"
+  sleep 0.2
+  xdotool click 1
+  sleep 0.2
+}
+
+# Replaces the text of the edit at a position in a dialog by keys.
+retype_in() {
+  click_in "$1" "$2" "$3"
+  xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace
+  xdotool type --delay 20 "$4"
+}
+
+# Answers a skinned file dialog by typing the file's name into it.
+answer_file_dialog() {
+  local title=$1 name=$2 dialog
+  dialog=$(await_window "$title")
+  # The dialog lists its folder and the look-in chain before it takes keys.
+  await_still "$dialog"
+  xdotool type --delay 20 "$(windows_path "$name")"
+  xdotool key Return
+  await_gone "$title"
+}
+
+# File operations show the progress window, which lingers a moment.
+await_progress() {
+  await_window '^File processing progress' 20 >/dev/null
+  await_gone '^File processing progress' 30
+}
+
+# Waits until a file is written: there, and the same size a moment later.
+await_file() {
+  local file=$work/$1 size=-1 end=$((SECONDS + 20))
+  until [ -s "$file" ] && [ "$(stat -c %s "$file")" = "$size" ]; do
+    [ $SECONDS -lt $end ] || fail "$1 was not written"
+    [ -s "$file" ] && size=$(stat -c %s "$file")
+    sleep 0.2
+  done
+}
+
+# Waits until a file holds the expected text (line ends aside).
+await_file_text() {
+  local file=$work/$1 expected=$2 end=$((SECONDS + 20))
+  until [ -f "$file" ] && diff -q <(tr -d '\r' <"$file") <(tr -d '\r' <"$expected") >/dev/null; do
+    if [ $SECONDS -ge $end ]; then
+      [ -f "$file" ] || fail "$1 was not written"
+      diff <(tr -d '\r' <"$expected") <(tr -d '\r' <"$file") >&2 || true
+      fail "$1 is not the expected text (above: expected <, written >)"
+    fi
+    sleep 0.2
+  done
+}
+
+# Clicks a copy button and prints what it put on the clipboard.
+copied_by_click() {
+  local marker="nothing copied yet" text end=$((SECONDS + 10))
+  echo -n "$marker" | xclip -selection clipboard
+  click "$1" "$2"
+  while :; do
+    text=$(timeout 5 xclip -selection clipboard -o 2>/dev/null | tr -d '\r') || true
+    [ "$text" != "$marker" ] && break
+    [ $SECONDS -lt $end ] || fail "nothing reached the clipboard"
+    sleep 0.2
+  done
+  echo "$text"
+}
+
+# Waits until the program has ended.
+await_exit() {
+  local end=$((SECONDS + 30))
+  while kill -0 "$pid" 2>/dev/null; do
+    [ $SECONDS -lt $end ] || fail "the program did not end"
+    sleep 0.2
+  done
+  pid=
+}

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# The project's road by real input against the real program: groups the
+# questions of survey.sav, saves the project through the skinned save dialog,
+# starts a new one, reopens the saved one through the open dialog and finds
+# the same questions (their VAR text copied to the clipboard); then closes
+# with unsaved changes, keeps the window on Escape and leaves on No, the
+# saved project untouched. Usage: zyr_road_project.sh ZYR_EXE SOURCE_DIR
+set -euo pipefail
+# shellcheck source=tests/app/smoke/zyr_input.sh
+source "$(dirname "$0")/zyr_input.sh"
+
+cp "$source_dir/tests/app/fixtures/survey.sav" "$work/survey.sav"
+start_program
+
+# Rows of the variables tree at the design size: the first row, then one
+# every 18 pixels.
+row() { echo $((120 + 18 * ($1 - 1))); }
+
+click 413 70 # the open-data button
+answer_file_dialog '^Open SPSS data file$' survey.sav
+await_progress
+
+# Q1 and Q2 single choice; D1-D3 dichotomous by variable labels from the drop
+# menu; T1 text. Each question's row comes above its variables.
+click 200 "$(row 1)"
+shift_click 200 "$(row 2)"
+click 20 163
+click 200 "$(row 5)"
+shift_click 200 "$(row 7)"
+open_menu 40 187
+click 140 242 # ...dichotomic (use variables labels)
+click 200 "$(row 10)"
+click 28 212
+expected=$source_dir/tests/app/fixtures/survey_var.txt
+[ "$(copied_by_click 20 629)" = "$(tr -d '\r' <"$expected")" ] || fail "the grouped questions are not survey_var.txt"
+
+click 99 70 # save the project
+answer_file_dialog '^Save Z-Y-R project file$' survey.zyr
+await_file survey.zyr
+cp "$work/survey.zyr" "$work/saved.zyr"
+
+click 31 70 # a new project: the question whether to close this one, Yes
+confirm=$(await_window '^Confirm$')
+await_still "$confirm"
+xdotool key Return
+await_gone '^Confirm$'
+# No questions are left to copy: the copy button does nothing.
+echo -n "the new project" | xclip -selection clipboard
+click 20 629
+sleep 0.5
+[ "$(xclip -selection clipboard -o)" = "the new project" ] || fail "the new project still has questions"
+
+click 67 70 # open the saved project
+answer_file_dialog '^Open Z-Y-R project file$' survey.zyr
+await_progress
+copied=$(copied_by_click 20 629)
+[ "$copied" = "$(tr -d '\r' <"$expected")" ] || {
+  echo "$copied" >&2
+  fail "the reopened project does not hold the saved questions (above)"
+}
+echo "the reopened project holds the saved questions"
+
+# An unsaved change, then the close button: the question whether to save
+# the changes; Escape keeps the window, N(o) leaves without saving (on the
+# question asked when nothing changed, No would keep it).
+click 200 "$(row 4)" # AGE, below the three closed questions' rows
+click 20 163
+click 1002 15
+confirm=$(await_window '^Confirm$')
+await_still "$confirm"
+xdotool key Escape
+await_gone '^Confirm$'
+kill -0 "$pid" 2>/dev/null || fail "the program ended on Escape"
+await_window '^Z-Y-R v1\.55\.0711$' 5 >/dev/null
+echo "Escape on the question keeps the window"
+
+click 1002 15
+confirm=$(await_window '^Confirm$')
+await_still "$confirm"
+xdotool key n
+await_exit
+cmp "$work/survey.zyr" "$work/saved.zyr" || fail "leaving without saving changed the project file"
+echo "No on the question leaves without saving"
