@@ -67,6 +67,21 @@ TEST(SavCopy, StringsAreCutToTheirWidthAndLineBreaksBlanked) {
     EXPECT_EQ(CopySav(file.bytes), "ABCDEFGHIJ7\r\na b c dexy*\r\n");
 }
 
+TEST(SavCopy, PaddingOfAStringsLastUnitNeverShowsInTheNextField) {
+    // Strings of 3 and 5 bytes, each followed by a number, as both layouts store them.
+    const auto dictionary = [](SavBuilder& file) {
+        file.String("S", 3).Numeric("N", 8).String("T", 5).Numeric("M", 8).End();
+    };
+    SavBuilder plain;
+    dictionary(plain.Header(1));
+    plain.Raw("ABC~~~~~").Double(7).Raw("xy\tz!~~~").Double(12);
+    SavBuilder compressed;
+    dictionary(compressed.Header(1, 1));
+    compressed.Commands({253, 107, 253, 112, 0, 0, 0, 0}).Raw("ABC~~~~~").Raw("xy\tz!~~~");
+    for (const SavBuilder* file : {&plain, &compressed})
+        EXPECT_EQ(CopySav(file->bytes), "ABC       7xy z!      12\r\n") << (file == &plain ? "plain" : "compressed");
+}
+
 TEST(SavCopy, UncompressedCasesAreCountedByUnits) {
     SavBuilder file;
     file.Header(3).Numeric("A", 2).Numeric("B", 2).End();
