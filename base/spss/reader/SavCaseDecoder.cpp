@@ -158,6 +158,18 @@ inline uint8_t SavCaseDecoder::TakeCommand(Commands& commands, bool atCaseStart)
     }
 }
 
+inline void SavCaseDecoder::PutRawNumber(const Step& step, char* out) {
+    char unit[8];
+    cursor_.ReadUnit(unit);
+    PutNumber(step, UnitAsDouble(unit), out);
+}
+
+inline SavCaseDecoder::Commands SavCaseDecoder::ReadCommandBlock() {
+    char block[8];
+    cursor_.ReadUnit(block);
+    return LittleEndianUnit(block);
+}
+
 inline void SavCaseDecoder::PutCode(const Step& step, uint8_t command, char* out) {
     const char* text = step.codeTexts + command * step.width;
     if (step.wholeUnit)
@@ -179,13 +191,24 @@ bool SavCaseDecoder::DecodeCase(char* record) {
     for (const Step& step : steps_) {
         char* out = record + step.column;
         if constexpr (Compressed) {
-            // A code of a number whose texts are ready, the bulk of compressed data.
-            const auto command = static_cast<uint8_t>(commands);
-            if (step.codeTexts != nullptr && command != 0 && command < kEndOfData) {
-                commands >>= 8;
-                PutCode(step, command, out);
-                atCaseStart = false;
-                continue;
+            // The common units of numbers are taken here: a code whose text is
+            // ready, the bulk of compressed data, and a raw value. The first
+            // field of a case takes the general way, which knows where the data
+            // may end.
+            if (!step.isString) {
+                if (commands == 0 && !atCaseStart) commands = ReadCommandBlock();
+                const auto command = static_cast<uint8_t>(commands);
+                if (step.codeTexts != nullptr && command != 0 && command < kEndOfData) {
+                    commands >>= 8;
+                    PutCode(step, command, out);
+                    atCaseStart = false;
+                    continue;
+                }
+                if (command == kRawUnit && !atCaseStart) {
+                    commands >>= 8;
+                    PutRawNumber(step, out);
+                    continue;
+                }
             }
         }
         commands = step.isString ? DecodeString<Compressed>(step, commands, atCaseStart, out)
@@ -229,12 +252,6 @@ SavCaseDecoder::Commands SavCaseDecoder::DecodeNumber(const Step& step, Commands
         ended_ = true;
     }
     return commands;
-}
-
-void SavCaseDecoder::PutRawNumber(const Step& step, char* out) {
-    char unit[8];
-    cursor_.ReadUnit(unit);
-    PutNumber(step, UnitAsDouble(unit), out);
 }
 
 void SavCaseDecoder::PutNumber(const Step& step, double value, char* out) const {

@@ -60,6 +60,7 @@ private:
     template <bool Compressed>
     Commands DecodeString(const Step& step, Commands commands, bool atCaseStart, char* out);
     uint8_t TakeCommand(Commands& commands, bool atCaseStart);
+    Commands ReadCommandBlock();
     static void PutCode(const Step& step, uint8_t command, char* out);
     void PutRawNumber(const Step& step, char* out);
     void PutNumber(const Step& step, double value, char* out) const;
