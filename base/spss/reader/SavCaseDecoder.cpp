@@ -136,6 +136,14 @@ void SavCaseDecoder::PrepareCodeTexts() {
         step.codeTexts = texts_[tableOf[i]].data();
         step.wholeUnit = step.width <= 8 && step.column + 8 <= static_cast<size_t>(layout_.recordLength);
     }
+    // From the last field back, the runs of like fields that take whole units.
+    for (size_t i = steps_.size(); i-- > 0;) {
+        Step& step = steps_[i];
+        if (!step.wholeUnit) continue;
+        const Step* next = i + 1 < steps_.size() ? &steps_[i + 1] : nullptr;
+        const bool alike = next != nullptr && next->wholeUnit && next->codeTexts == step.codeTexts;
+        step.codeRun = alike ? next->codeRun + 1 : 1;
+    }
 }
 
 void SavCaseDecoder::Fail(cl::ustring_view polish, cl::ustring_view english) const {
@@ -184,19 +192,44 @@ bool SavCaseDecoder::Next(char* record) {
     return layout_.compressed ? DecodeCase<true>(record) : DecodeCase<false>(record);
 }
 
+inline size_t SavCaseDecoder::TakeCodeRun(const Step& step, Commands& commands, char* out) {
+    const char* texts = step.codeTexts;
+    const size_t width = step.width;
+    const size_t run = step.codeRun;
+    size_t taken = 0;
+    while (taken < run) {
+        const auto command = static_cast<uint8_t>(commands);
+        if (command == 0 || command >= kEndOfData) break;
+        std::memcpy(out + taken * width, texts + command * width, 8);
+        commands >>= 8;
+        ++taken;
+    }
+    return taken;
+}
+
 template <bool Compressed>
 bool SavCaseDecoder::DecodeCase(char* record) {
     Commands commands = commands_;
     bool atCaseStart = true;
-    for (const Step& step : steps_) {
+    const size_t count = steps_.size();
+    for (size_t i = 0; i < count; ++i) {
+        const Step& step = steps_[i];
         char* out = record + step.column;
         if constexpr (Compressed) {
-            // The common units of numbers are taken here: a code whose text is
+            // The common units of numbers are taken here: codes whose texts are
             // ready, the bulk of compressed data, and a raw value. The first
             // field of a case takes the general way, which knows where the data
             // may end.
             if (!step.isString) {
                 if (commands == 0 && !atCaseStart) commands = ReadCommandBlock();
+                if (step.codeRun > 0) {
+                    const size_t taken = TakeCodeRun(step, commands, out);
+                    if (taken > 0) {
+                        i += taken - 1;
+                        atCaseStart = false;
+                        continue;
+                    }
+                }
                 const auto command = static_cast<uint8_t>(commands);
                 if (step.codeTexts != nullptr && command != 0 && command < kEndOfData) {
                     commands >>= 8;

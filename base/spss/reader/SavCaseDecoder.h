@@ -36,6 +36,9 @@ private:
         // the fields after it overwrite the rest.
         const char* codeTexts = nullptr;
         bool wholeUnit = false;
+        // The fields from this one on that take whole units of the same texts
+        // (so also of the same width): a run of codes is copied in one loop.
+        size_t codeRun = 0;
         bool isString = false;
         // A string of one segment as wide as its field is decoded straight into
         // the record.
@@ -62,6 +65,9 @@ private:
     uint8_t TakeCommand(Commands& commands, bool atCaseStart);
     Commands ReadCommandBlock();
     static void PutCode(const Step& step, uint8_t command, char* out);
+    // Copies the texts of the codes of the run from step on, as many as the
+    // block holds; returns how many.
+    static size_t TakeCodeRun(const Step& step, Commands& commands, char* out);
     void PutRawNumber(const Step& step, char* out);
     void PutNumber(const Step& step, double value, char* out) const;
     void PutString(const Step& step, char* bytes, size_t length, char* out);

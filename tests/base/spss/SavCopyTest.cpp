@@ -52,6 +52,20 @@ TEST(SavCopy, CompressedCodesTable) {
     EXPECT_EQ(CopySav(file.bytes), Localized("  2.3ABC EFGH  \r\n-99.0          \r\n"));
 }
 
+TEST(SavCopy, CodesOfLikeFieldsAcrossBlocksAndBetweenOtherUnits) {
+    SavBuilder file;
+    file.Header(2, 1);
+    for (int i = 1; i <= 10; ++i) file.Numeric("N" + std::to_string(i), 2);
+    // Case 1: ten codes over two blocks. Case 2: a code, a missing value, a raw
+    // value, padding, then codes again into a third block.
+    file.End()
+        .Commands({101, 102, 103, 104, 105, 106, 107, 108})
+        .Commands({109, 110, 111, 255, 253, 0, 100, 105})
+        .Double(42)
+        .Commands({106, 107, 108, 109, 110, 0, 0, 0});
+    EXPECT_EQ(CopySav(file.bytes), " 1 2 3 4 5 6 7 8 910\r\n11  42 0 5 6 7 8 910\r\n");
+}
+
 TEST(SavCopy, StringsAreCutToTheirWidthAndLineBreaksBlanked) {
     SavBuilder file;
     file.Header(2)
