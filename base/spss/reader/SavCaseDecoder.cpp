@@ -25,14 +25,15 @@ constexpr int kCodes = 252;
 // Wider numeric fields are rare and take the general way.
 constexpr int kWidestCodeText = 40;
 
-// The data are little-endian whatever the machine.
-uint64_t LittleEndianUnit(const char unit[8]) {
-    uint64_t bits = 0;
-    for (int i = 7; i >= 0; --i) bits = bits << 8 | static_cast<unsigned char>(unit[i]);
-    return bits;
+// The data are little-endian whatever the machine. Written out, not as a loop,
+// so that compilers make one load of it at every optimisation level.
+inline uint64_t LittleEndianUnit(const char unit[8]) {
+    const auto* b = reinterpret_cast<const unsigned char*>(unit);
+    return uint64_t{b[0]} | uint64_t{b[1]} << 8 | uint64_t{b[2]} << 16 | uint64_t{b[3]} << 24 | uint64_t{b[4]} << 32 |
+           uint64_t{b[5]} << 40 | uint64_t{b[6]} << 48 | uint64_t{b[7]} << 56;
 }
 
-double UnitAsDouble(const char unit[8]) {
+inline double UnitAsDouble(const char unit[8]) {
     const uint64_t bits = LittleEndianUnit(unit);
     double value;
     std::memcpy(&value, &bits, sizeof value);
