@@ -74,7 +74,7 @@ SavCaseDecoder::SavCaseDecoder(const SavCaseLayout& layout, SavCursor& cursor, c
                                const cl::CodePage& systemCodePage)
     : layout_(layout), cursor_(cursor), separator_(decimalSeparator), codePage_(systemCodePage) {
     PrepareSteps();
-    if (layout_.compressed) PrepareCodeTexts();
+    PrepareCodeTexts();
 }
 
 void SavCaseDecoder::PrepareSteps() {
@@ -290,10 +290,20 @@ SavCaseDecoder::Commands SavCaseDecoder::DecodeNumber(const Step& step, Commands
 
 void SavCaseDecoder::PutNumber(const Step& step, double value, char* out) const {
     // The system-missing value is blank whether or not the data are compressed.
-    if (value == layout_.sysmis)
+    if (value == layout_.sysmis) {
         std::memset(out, ' ', step.width);
-    else
-        WriteNumberField(value, step.field->width, step.field->decimals, separator_, out);
+        return;
+    }
+    // The small whole numbers that compressed data hold as codes, and raw data
+    // hold in plenty, have their texts ready.
+    if (step.codeTexts != nullptr && value >= 1 - kBias && value <= kCodes - 1 - kBias) {
+        const int whole = static_cast<int>(value);
+        if (whole == value) {
+            PutCode(step, static_cast<uint8_t>(whole + kBias), out);
+            return;
+        }
+    }
+    WriteNumberField(value, step.field->width, step.field->decimals, separator_, out);
 }
 
 template <bool Compressed>

@@ -30,8 +30,8 @@ private:
         const SavCaseField* field = nullptr;
         size_t column = 0;
         size_t width = 0;
-        // Compressed numbers: the field's texts of all codes, width bytes per
-        // code (nullptr for very wide fields). A field of at most 8 columns with
+        // Numbers: the field's texts of all codes of compressed data (the small
+        // whole numbers), width bytes per code (nullptr for very wide fields). A field of at most 8 columns with
         // 8 columns of the record from it on takes its text as one 8-byte copy;
         // the fields after it overwrite the rest.
         const char* codeTexts = nullptr;

@@ -96,6 +96,25 @@ TEST(SavCopy, PaddingOfAStringsLastUnitNeverShowsInTheNextField) {
         EXPECT_EQ(CopySav(file->bytes), "ABC       7xy z!      12\r\n") << (file == &plain ? "plain" : "compressed");
 }
 
+TEST(SavCopy, RawNumbersInAndAroundTheRangeOfCodesReadAsAnyNumber) {
+    // Raw values, whole ones from -99 to 151 among them, in both layouts.
+    const double values[][3] = {{-0.0, -0.0, 0}, {151, -99, 7}, {152, 1e-15, 9.5}, {-100, 150.5, -1}};
+    SavBuilder plain;
+    plain.Header(4).Numeric("A", 4).Numeric("B", 6, 2).Numeric("C", 1).End();
+    SavBuilder compressed;
+    compressed.Header(4, 1).Numeric("A", 4).Numeric("B", 6, 2).Numeric("C", 1).End();
+    for (const auto& row : values) {
+        compressed.Commands({253, 253, 253, 0, 0, 0, 0, 0});
+        for (double value : row) {
+            plain.Double(value);
+            compressed.Double(value);
+        }
+    }
+    const std::string expected = Localized("   0  0.000\r\n 151-99.007\r\n 152  0.00*\r\n-100150.50*\r\n");
+    for (const SavBuilder* file : {&plain, &compressed})
+        EXPECT_EQ(CopySav(file->bytes), expected) << (file == &plain ? "plain" : "compressed");
+}
+
 TEST(SavCopy, UncompressedCasesAreCountedByUnits) {
     SavBuilder file;
     file.Header(3).Numeric("A", 2).Numeric("B", 2).End();
