@@ -208,6 +208,26 @@ inline size_t SavCaseDecoder::TakeCodeRun(const Step& step, Commands& commands, 
     return taken;
 }
 
+inline size_t SavCaseDecoder::TakeCommonUnits(const Step& step, Commands& commands, bool atCaseStart, char* out) {
+    if (commands == 0 && !atCaseStart) commands = ReadCommandBlock();
+    if (step.codeRun > 0) {
+        const size_t taken = TakeCodeRun(step, commands, out);
+        if (taken > 0) return taken;
+    }
+    const auto command = static_cast<uint8_t>(commands);
+    if (step.codeTexts != nullptr && command != 0 && command < kEndOfData) {
+        commands >>= 8;
+        PutCode(step, command, out);
+        return 1;
+    }
+    if (command == kRawUnit && !atCaseStart) {
+        commands >>= 8;
+        PutRawNumber(step, out);
+        return 1;
+    }
+    return 0;
+}
+
 template <bool Compressed>
 bool SavCaseDecoder::DecodeCase(char* record) {
     Commands commands = commands_;
@@ -217,32 +237,11 @@ bool SavCaseDecoder::DecodeCase(char* record) {
         const Step& step = steps_[i];
         char* out = record + step.column;
         if constexpr (Compressed) {
-            // The common units of numbers are taken here: codes whose texts are
-            // ready, the bulk of compressed data, and a raw value. The first
-            // field of a case takes the general way, which knows where the data
-            // may end.
-            if (!step.isString) {
-                if (commands == 0 && !atCaseStart) commands = ReadCommandBlock();
-                if (step.codeRun > 0) {
-                    const size_t taken = TakeCodeRun(step, commands, out);
-                    if (taken > 0) {
-                        i += taken - 1;
-                        atCaseStart = false;
-                        continue;
-                    }
-                }
-                const auto command = static_cast<uint8_t>(commands);
-                if (step.codeTexts != nullptr && command != 0 && command < kEndOfData) {
-                    commands >>= 8;
-                    PutCode(step, command, out);
-                    atCaseStart = false;
-                    continue;
-                }
-                if (command == kRawUnit && !atCaseStart) {
-                    commands >>= 8;
-                    PutRawNumber(step, out);
-                    continue;
-                }
+            const size_t done = step.isString ? 0 : TakeCommonUnits(step, commands, atCaseStart, out);
+            if (done > 0) {
+                i += done - 1;
+                atCaseStart = false;
+                continue;
             }
         }
         commands = step.isString ? DecodeString<Compressed>(step, commands, atCaseStart, out)

@@ -68,6 +68,12 @@ private:
     // Copies the texts of the codes of the run from step on, as many as the
     // block holds; returns how many.
     static size_t TakeCodeRun(const Step& step, Commands& commands, char* out);
+    // Takes the common units of compressed numbers, from the number field at
+    // step on: codes whose texts are ready, the bulk of the data, and a raw
+    // value. Returns the fields filled; 0 leaves the field to the general way,
+    // which alone takes the first field of a case, as it knows where the data
+    // may end.
+    size_t TakeCommonUnits(const Step& step, Commands& commands, bool atCaseStart, char* out);
     void PutRawNumber(const Step& step, char* out);
     void PutNumber(const Step& step, double value, char* out) const;
     void PutString(const Step& step, char* bytes, size_t length, char* out);
