@@ -20,8 +20,10 @@ namespace xw {
 
 namespace {
 
-// Records are gathered into pieces of about this size before each write.
+// Records are gathered into pieces of about this size before each write; this
+// many pieces wait to be written while the next one is made.
 constexpr size_t kOutputPiece = 1 << 20;
+constexpr size_t kPiecesInLine = 4;
 
 char DecimalSeparatorByte() {
     const char16_t separator = cl::CurrentFormatSettings().DecimalSeparator;
@@ -84,21 +86,21 @@ void TXWSPSS::WriteSAV2DAT(cl::Stream& data, cl::Stream& output, TXWProgress* pr
     SavCursor cursor(data);
     SavCaseDecoder decoder(layout_, cursor, DecimalSeparatorByte(), cl::CodePage::System());
     const size_t recordSize = static_cast<size_t>(layout_.recordLength) + 2;
-    // Records are decoded straight into one piece while the other is written.
-    std::vector<char> pieces[2];
+    // Records are decoded straight into one piece while the others are written.
+    std::vector<std::vector<char>> pieces(kPiecesInLine + 1);
     for (std::vector<char>& piece : pieces) piece.resize(std::max(kOutputPiece, recordSize) + recordSize);
-    int current = 0;
+    size_t current = 0;
     char* piece = pieces[current].data();
     size_t used = 0;
     int64_t cases = 0;
-    OverlappedWriter writer(output);
+    OverlappedWriter writer(output, kPiecesInLine);
     while (decoder.Next(piece + used)) {
         used += recordSize;
         piece[used - 2] = '\r';
         piece[used - 1] = '\n';
         if (used >= kOutputPiece) {
             writer.Write(piece, used);
-            current = 1 - current;
+            current = (current + 1) % pieces.size();
             piece = pieces[current].data();
             used = 0;
         }

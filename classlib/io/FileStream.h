@@ -41,7 +41,7 @@ public:
 
     const ustring& FileName() const noexcept { return path_; }
     // Pushes written data to the disk; raises EWriteError on failure.
-    void Flush();
+    void Flush() override;
     // Closes the handle now; raises EWriteError when the system reports a failure.
     void Close();
 

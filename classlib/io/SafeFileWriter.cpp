@@ -88,6 +88,13 @@ public:
     std::int64_t Position() const override { return file_.Position(); }
     std::int64_t Size() const override { return file_.Size(); }
     void SetSize(std::int64_t size) override { file_.SetSize(size); }
+    void Flush() override {
+        try {
+            file_.Flush();
+        } catch (const EStreamError& e) {
+            throw EWriteError(Message(FileWriteFault::CannotWrite, target_, e.Message()));
+        }
+    }
 
 private:
     FileStream& file_;

@@ -25,6 +25,8 @@ public:
     virtual std::int64_t Size() const = 0;
     // Grows (zero-filled) or truncates the stream.
     virtual void SetSize(std::int64_t size) = 0;
+    // Pushes the bytes written so far to the disk; nothing for a stream in memory.
+    virtual void Flush() {}
 
     void SetPosition(std::int64_t position) { Seek(position, SeekOrigin::Beginning); }
     // Bytes between the position and the end; 0 past the end.

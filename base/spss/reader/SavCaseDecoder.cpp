@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <numeric>
 
 namespace xw {
 
@@ -24,9 +25,16 @@ constexpr int kCodes = 252;
 // Wider numeric fields are rare and take the general way.
 constexpr int kWidestCodeText = 40;
 
-double UnitAsDouble(const char unit[8]) {
-    uint64_t bits = 0;
-    for (int i = 7; i >= 0; --i) bits = bits << 8 | static_cast<unsigned char>(unit[i]);
+// The data are little-endian whatever the machine. Written out, not as a loop,
+// so that compilers make one load of it at every optimisation level.
+inline uint64_t LittleEndianUnit(const char unit[8]) {
+    const auto* b = reinterpret_cast<const unsigned char*>(unit);
+    return uint64_t{b[0]} | uint64_t{b[1]} << 8 | uint64_t{b[2]} << 16 | uint64_t{b[3]} << 24 | uint64_t{b[4]} << 32 |
+           uint64_t{b[5]} << 40 | uint64_t{b[6]} << 48 | uint64_t{b[7]} << 56;
+}
+
+inline double UnitAsDouble(const char unit[8]) {
+    const uint64_t bits = LittleEndianUnit(unit);
     double value;
     std::memcpy(&value, &bits, sizeof value);
     return value;
@@ -36,12 +44,62 @@ char Printable(char c) {
     return c == '\t' || c == '\n' || c == '\r' ? ' ' : c;
 }
 
+// Whether a string's bytes may need more than copying: a control character
+// (tabs and line breaks are blanked) or, in UTF-8 data, a byte beyond ASCII
+// (ASCII reads alike in UTF-8 and in every system code page). Eight bytes at a
+// time: a byte below 0x20 leaves its top bit set in (word - 0x20..) & ~word.
+bool NeedsCare(const char* bytes, size_t length, bool utf8) {
+    constexpr uint64_t kEachByte = 0x0101010101010101;
+    constexpr uint64_t kTopBits = 0x8080808080808080;
+    uint64_t control = 0;
+    uint64_t any = 0;
+    size_t i = 0;
+    for (; i + 8 <= length; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, bytes + i, 8);
+        control |= (word - kEachByte * 0x20) & ~word & kTopBits;
+        any |= word;
+    }
+    for (; i < length; ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        control |= c < 0x20 ? 1 : 0;
+        any |= c;
+    }
+    return control != 0 || (utf8 && (any & kTopBits) != 0);
+}
+
 } // namespace
 
 SavCaseDecoder::SavCaseDecoder(const SavCaseLayout& layout, SavCursor& cursor, char decimalSeparator,
                                const cl::CodePage& systemCodePage)
     : layout_(layout), cursor_(cursor), separator_(decimalSeparator), codePage_(systemCodePage) {
-    if (layout_.compressed) PrepareCodeTexts();
+    PrepareSteps();
+    PrepareCodeTexts();
+}
+
+void SavCaseDecoder::PrepareSteps() {
+    steps_.resize(layout_.fields.size());
+    size_t column = 0;
+    size_t longest = 0;
+    for (size_t i = 0; i < layout_.fields.size(); ++i) {
+        const SavCaseField& field = layout_.fields[i];
+        Step& step = steps_[i];
+        step.field = &field;
+        step.column = column;
+        step.width = static_cast<size_t>(std::max(field.width, 0));
+        step.isString = field.isString;
+        if (field.isString) {
+            step.inPlace = field.segments.size() == 1 && field.segments[0] == field.width;
+            const int64_t length = std::accumulate(field.segments.begin(), field.segments.end(), int64_t{0},
+                                                   [](int64_t sum, int segment) { return sum + std::max(segment, 0); });
+            longest = std::max(longest, static_cast<size_t>(length));
+            // The bytes of a field may run 7 past its end (into the next field,
+            // which overwrites them) as whole units.
+            step.unitRoom = !step.inPlace || step.column + step.width + 8 <= static_cast<size_t>(layout_.recordLength);
+        }
+        column += step.width;
+    }
+    value_.resize(longest + 8);
 }
 
 void SavCaseDecoder::PrepareCodeTexts() {
@@ -73,167 +131,230 @@ void SavCaseDecoder::PrepareCodeTexts() {
         }
         texts_.push_back(std::move(table));
     }
-    codeRows_.assign(layout_.fields.size(), CodeRow());
-    int column = 0;
-    for (size_t i = 0; i < layout_.fields.size(); ++i) {
-        const int width = layout_.fields[i].width;
-        if (tableOf[i] != SIZE_MAX)
-            codeRows_[i] = {texts_[tableOf[i]].data(), static_cast<size_t>(width),
-                            width <= 8 && column + 8 <= layout_.recordLength};
-        column += width;
+    for (size_t i = 0; i < steps_.size(); ++i) {
+        if (tableOf[i] == SIZE_MAX) continue;
+        Step& step = steps_[i];
+        step.codeTexts = texts_[tableOf[i]].data();
+        step.wholeUnit = step.width <= 8 && step.column + 8 <= static_cast<size_t>(layout_.recordLength);
     }
-}
-
-void SavCaseDecoder::PutCodeText(const CodeRow& row, uint8_t command, char* out) {
-    const char* text = row.texts + command * row.width;
-    if (row.wholeUnit)
-        std::memcpy(out, text, 8);
-    else
-        std::memcpy(out, text, row.width);
+    // From the last field back, the runs of like fields that take whole units.
+    for (size_t i = steps_.size(); i-- > 0;) {
+        Step& step = steps_[i];
+        if (!step.wholeUnit) continue;
+        const Step* next = i + 1 < steps_.size() ? &steps_[i + 1] : nullptr;
+        const bool alike = next != nullptr && next->wholeUnit && next->codeTexts == step.codeTexts;
+        step.codeRun = alike ? next->codeRun + 1 : 1;
+    }
 }
 
 void SavCaseDecoder::Fail(cl::ustring_view polish, cl::ustring_view english) const {
     ThrowSavFormatError(cursor_.Position(), polish, english);
 }
 
-uint8_t SavCaseDecoder::NextCommand(bool atCaseStart) {
+inline uint8_t SavCaseDecoder::TakeCommand(Commands& commands, bool atCaseStart) {
     for (;;) {
-        if (nextCommand_ == 8) {
+        if (commands == 0) {
             // The data may end after any complete case without an end-of-data code.
             if (atCaseStart && cursor_.AtEnd()) return kEndOfData;
-            cursor_.ReadUnit(reinterpret_cast<char*>(commands_));
-            nextCommand_ = 0;
+            char block[8];
+            cursor_.ReadUnit(block);
+            commands = LittleEndianUnit(block);
+            if (commands == 0) continue;
         }
-        const uint8_t command = commands_[nextCommand_++];
+        const auto command = static_cast<uint8_t>(commands);
+        commands >>= 8;
         if (command != 0) return command;
     }
 }
 
-SavCaseDecoder::Unit SavCaseDecoder::NextUnit(bool atCaseStart) {
-    if (!layout_.compressed) {
-        if (atCaseStart && cursor_.AtEnd()) return Unit::End;
-        cursor_.ReadUnit(unit_);
-        return Unit::Raw;
-    }
-    return UnitOfCommand(NextCommand(atCaseStart), atCaseStart);
+inline void SavCaseDecoder::PutRawNumber(const Step& step, char* out) {
+    char unit[8];
+    cursor_.ReadUnit(unit);
+    PutNumber(step, UnitAsDouble(unit), out);
 }
 
-SavCaseDecoder::Unit SavCaseDecoder::UnitOfCommand(uint8_t command, bool atCaseStart) {
-    switch (command) {
-    case kEndOfData:
-        if (!atCaseStart) Fail(u"koniec danych w środku przypadku", u"end of data inside a case");
-        return Unit::End;
-    case kRawUnit:
-        cursor_.ReadUnit(unit_);
-        return Unit::Raw;
-    case kSpaces:
-        return Unit::Spaces;
-    case kSysmis:
-        return Unit::Missing;
-    default:
-        number_ = static_cast<double>(command) - kBias;
-        return Unit::Number;
-    }
+inline SavCaseDecoder::Commands SavCaseDecoder::ReadCommandBlock() {
+    char block[8];
+    cursor_.ReadUnit(block);
+    return LittleEndianUnit(block);
+}
+
+inline void SavCaseDecoder::PutCode(const Step& step, uint8_t command, char* out) {
+    const char* text = step.codeTexts + command * step.width;
+    if (step.wholeUnit)
+        std::memcpy(out, text, 8);
+    else
+        std::memcpy(out, text, step.width);
 }
 
 bool SavCaseDecoder::Next(char* record) {
-    if (ended_ || layout_.fields.empty()) return false;
-    int column = 0;
+    if (ended_ || steps_.empty()) return false;
+    // Whatever follows the end of the data is not read: DecodeCase sets ended_.
+    return layout_.compressed ? DecodeCase<true>(record) : DecodeCase<false>(record);
+}
+
+inline size_t SavCaseDecoder::TakeCodeRun(const Step& step, Commands& commands, char* out) {
+    const char* texts = step.codeTexts;
+    const size_t width = step.width;
+    const size_t run = step.codeRun;
+    size_t taken = 0;
+    while (taken < run) {
+        const auto command = static_cast<uint8_t>(commands);
+        if (command == 0 || command >= kEndOfData) break;
+        std::memcpy(out + taken * width, texts + command * width, 8);
+        commands >>= 8;
+        ++taken;
+    }
+    return taken;
+}
+
+inline size_t SavCaseDecoder::TakeCommonUnits(const Step& step, Commands& commands, bool atCaseStart, char* out) {
+    if (commands == 0 && !atCaseStart) commands = ReadCommandBlock();
+    if (step.codeRun > 0) {
+        const size_t taken = TakeCodeRun(step, commands, out);
+        if (taken > 0) return taken;
+    }
+    const auto command = static_cast<uint8_t>(commands);
+    if (step.codeTexts != nullptr && command != 0 && command < kEndOfData) {
+        commands >>= 8;
+        PutCode(step, command, out);
+        return 1;
+    }
+    if (command == kRawUnit && !atCaseStart) {
+        commands >>= 8;
+        PutRawNumber(step, out);
+        return 1;
+    }
+    return 0;
+}
+
+template <bool Compressed>
+bool SavCaseDecoder::DecodeCase(char* record) {
+    Commands commands = commands_;
     bool atCaseStart = true;
-    const size_t count = layout_.fields.size();
+    const size_t count = steps_.size();
     for (size_t i = 0; i < count; ++i) {
-        const SavCaseField& field = layout_.fields[i];
-        char* out = record + column;
-        const CodeRow* row = codeRows_.empty() || codeRows_[i].texts == nullptr ? nullptr : &codeRows_[i];
-        // A code already read with its block is the common case: taken here.
-        if (row != nullptr && nextCommand_ < 8) {
-            const uint8_t command = commands_[nextCommand_];
-            if (command != 0 && command < kEndOfData) {
-                ++nextCommand_;
-                PutCodeText(*row, command, out);
+        const Step& step = steps_[i];
+        char* out = record + step.column;
+        if constexpr (Compressed) {
+            const size_t done = step.isString ? 0 : TakeCommonUnits(step, commands, atCaseStart, out);
+            if (done > 0) {
+                i += done - 1;
                 atCaseStart = false;
-                column += field.width;
                 continue;
             }
         }
-        const bool decoded =
-            field.isString ? DecodeString(field, out, atCaseStart) : DecodeNumber(field, row, out, atCaseStart);
-        if (!decoded) {
-            // Whatever follows the end of the data is not read.
-            ended_ = true;
-            return false;
-        }
+        commands = step.isString ? DecodeString<Compressed>(step, commands, atCaseStart, out)
+                                 : DecodeNumber<Compressed>(step, commands, atCaseStart, out);
+        if (ended_) return false;
         atCaseStart = false;
-        column += field.width;
     }
+    commands_ = commands;
     return true;
 }
 
-bool SavCaseDecoder::DecodeNumber(const SavCaseField& field, const CodeRow* row, char* out, bool atCaseStart) {
-    Unit unit;
-    if (row != nullptr) {
-        const uint8_t command = NextCommand(atCaseStart);
-        if (command < kEndOfData) {
-            PutCodeText(*row, command, out);
-            return true;
-        }
-        unit = UnitOfCommand(command, atCaseStart);
-    } else {
-        unit = NextUnit(atCaseStart);
+template <bool Compressed>
+SavCaseDecoder::Commands SavCaseDecoder::DecodeNumber(const Step& step, Commands commands, bool atCaseStart,
+                                                      char* out) {
+    if constexpr (!Compressed) {
+        if (atCaseStart && cursor_.AtEnd())
+            ended_ = true;
+        else
+            PutRawNumber(step, out);
+        return commands;
     }
-    switch (unit) {
-    case Unit::End:
-        return false;
-    case Unit::Raw:
-        number_ = UnitAsDouble(unit_);
+    const uint8_t command = TakeCommand(commands, atCaseStart);
+    if (command < kEndOfData) {
+        if (step.codeTexts == nullptr)
+            PutNumber(step, static_cast<double>(command) - kBias, out);
+        else
+            PutCode(step, command, out);
+        return commands;
+    }
+    switch (command) {
+    case kRawUnit:
+        PutRawNumber(step, out);
         break;
-    case Unit::Number:
+    case kSysmis:
+        std::memset(out, ' ', step.width);
         break;
-    case Unit::Missing:
-        std::memset(out, ' ', static_cast<size_t>(field.width));
-        return true;
-    case Unit::Spaces:
+    case kSpaces:
         Fail(u"kod spacji dla zmiennej liczbowej", u"a code of spaces for a numeric variable");
+    default:
+        if (!atCaseStart) Fail(u"koniec danych w środku przypadku", u"end of data inside a case");
+        ended_ = true;
     }
-    // The system-missing value is blank whether or not the data are compressed.
-    if (number_ == layout_.sysmis)
-        std::memset(out, ' ', static_cast<size_t>(field.width));
-    else
-        WriteNumberField(number_, field.width, field.decimals, separator_, out);
-    return true;
+    return commands;
 }
 
-bool SavCaseDecoder::DecodeString(const SavCaseField& field, char* out, bool atCaseStart) {
+void SavCaseDecoder::PutNumber(const Step& step, double value, char* out) const {
+    // The system-missing value is blank whether or not the data are compressed.
+    if (value == layout_.sysmis) {
+        std::memset(out, ' ', step.width);
+        return;
+    }
+    // The small whole numbers that compressed data hold as codes, and raw data
+    // hold in plenty, have their texts ready.
+    if (step.codeTexts != nullptr && value >= 1 - kBias && value <= kCodes - 1 - kBias) {
+        const int whole = static_cast<int>(value);
+        if (whole == value) {
+            PutCode(step, static_cast<uint8_t>(whole + kBias), out);
+            return;
+        }
+    }
+    WriteNumberField(value, step.field->width, step.field->decimals, separator_, out);
+}
+
+template <bool Compressed>
+SavCaseDecoder::Commands SavCaseDecoder::DecodeString(const Step& step, Commands commands, bool atCaseStart,
+                                                      char* out) {
+    char* to = step.inPlace ? out : value_.data();
     size_t length = 0;
-    for (const int segment : field.segments) {
+    for (const int segment : step.field->segments) {
         // A segment takes its bytes 8 at a time; the padding of its last unit is dropped.
         for (int remaining = segment; remaining > 0; remaining -= 8) {
             const size_t take = static_cast<size_t>(std::min(remaining, 8));
-            if (value_.size() < length + take) value_.resize(2 * (length + take));
-            char* to = value_.data() + length;
-            switch (NextUnit(atCaseStart)) {
-            case Unit::End:
-                return false;
-            case Unit::Raw:
-                for (size_t i = 0; i < take; ++i) to[i] = Printable(unit_[i]);
-                break;
-            case Unit::Spaces:
-                std::memset(to, ' ', take);
-                break;
-            case Unit::Number:
-            case Unit::Missing:
-                Fail(u"kod liczby dla zmiennej tekstowej", u"a number code for a string variable");
+            bool raw = true;
+            if constexpr (Compressed) {
+                const uint8_t command = TakeCommand(commands, atCaseStart);
+                if (command == kEndOfData) {
+                    if (!atCaseStart) Fail(u"koniec danych w środku przypadku", u"end of data inside a case");
+                    ended_ = true;
+                    return commands;
+                }
+                if (command != kRawUnit && command != kSpaces)
+                    Fail(u"kod liczby dla zmiennej tekstowej", u"a number code for a string variable");
+                raw = command == kRawUnit;
+            } else if (atCaseStart && cursor_.AtEnd()) {
+                ended_ = true;
+                return commands;
             }
+            char unit[8];
+            if (raw)
+                cursor_.ReadUnit(unit);
+            else
+                std::memset(unit, ' ', 8);
+            // Whole units where there is room: a fixed-size copy costs no call.
+            if (step.unitRoom)
+                std::memcpy(to + length, unit, 8);
+            else
+                std::memcpy(to + length, unit, take);
             length += take;
             atCaseStart = false;
         }
     }
-    PutString(field, std::string_view(value_.data(), length), out);
-    return true;
+    if (!step.inPlace) {
+        PutString(step, to, length, out);
+    } else if (NeedsCare(out, length, layout_.utf8)) {
+        std::memcpy(value_.data(), out, length);
+        PutString(step, value_.data(), length, out);
+    }
+    return commands;
 }
 
-void SavCaseDecoder::PutString(const SavCaseField& field, std::string_view value, char* out) {
-    const size_t width = static_cast<size_t>(field.width);
+void SavCaseDecoder::PutString(const Step& step, char* bytes, size_t length, char* out) {
+    std::transform(bytes, bytes + length, bytes, Printable);
+    std::string_view value(bytes, length);
     std::string converted;
     // ASCII reads alike in UTF-8 and in every system code page.
     if (layout_.utf8 &&
@@ -241,9 +362,9 @@ void SavCaseDecoder::PutString(const SavCaseField& field, std::string_view value
         converted = codePage_.FromUnicode(cl::Utf8Decode(value));
         value = converted;
     }
-    const size_t length = std::min(width, value.size());
-    std::memcpy(out, value.data(), length);
-    std::memset(out + length, ' ', width - length);
+    const size_t copied = std::min(step.width, value.size());
+    std::memcpy(out, value.data(), copied);
+    std::memset(out + copied, ' ', step.width - copied);
 }
 
 } // namespace xw

@@ -25,43 +25,71 @@ public:
     bool Next(char* record);
 
 private:
-    enum class Unit { Raw, Spaces, Number, Missing, End };
+    // One field of the record, with what its decoding needs at hand.
+    struct Step {
+        const SavCaseField* field = nullptr;
+        size_t column = 0;
+        size_t width = 0;
+        // Numbers: the field's texts of all codes of compressed data (the small
+        // whole numbers), width bytes per code (nullptr for very wide fields). A field of at most 8 columns with
+        // 8 columns of the record from it on takes its text as one 8-byte copy;
+        // the fields after it overwrite the rest.
+        const char* codeTexts = nullptr;
+        bool wholeUnit = false;
+        // The fields from this one on that take whole units of the same texts
+        // (so also of the same width): a run of codes is copied in one loop.
+        size_t codeRun = 0;
+        bool isString = false;
+        // A string of one segment as wide as its field is decoded straight into
+        // the record.
+        bool inPlace = false;
+        // Room after the string's bytes for one more unit, so that each unit
+        // is copied whole.
+        bool unitRoom = false;
+    };
+    // The commands of compressed data are held as the rest of the block being
+    // read, the next one in the lowest byte; 0 when a new block is due (zeros
+    // are padding, skipped). A case is decoded with this in a local, passed and
+    // returned by value, which stores through the record's bytes cannot touch.
+    using Commands = uint64_t;
 
-    // The next unit of the data; for Number, number_ holds the value.
-    Unit NextUnit(bool atCaseStart);
-    Unit UnitOfCommand(uint8_t command, bool atCaseStart);
-    uint8_t NextCommand(bool atCaseStart);
+    void PrepareSteps();
     void PrepareCodeTexts();
-    struct CodeRow;
-    static void PutCodeText(const CodeRow& row, uint8_t command, char* out);
-    bool DecodeNumber(const SavCaseField& field, const CodeRow* row, char* out, bool atCaseStart);
-    bool DecodeString(const SavCaseField& field, char* out, bool atCaseStart);
-    void PutString(const SavCaseField& field, std::string_view value, char* out);
+    template <bool Compressed>
+    bool DecodeCase(char* record);
+    // Both set ended_ when the data end before the field.
+    template <bool Compressed>
+    Commands DecodeNumber(const Step& step, Commands commands, bool atCaseStart, char* out);
+    template <bool Compressed>
+    Commands DecodeString(const Step& step, Commands commands, bool atCaseStart, char* out);
+    uint8_t TakeCommand(Commands& commands, bool atCaseStart);
+    Commands ReadCommandBlock();
+    static void PutCode(const Step& step, uint8_t command, char* out);
+    // Copies the texts of the codes of the run from step on, as many as the
+    // block holds; returns how many.
+    static size_t TakeCodeRun(const Step& step, Commands& commands, char* out);
+    // Takes the common units of compressed numbers, from the number field at
+    // step on: codes whose texts are ready, the bulk of the data, and a raw
+    // value. Returns the fields filled; 0 leaves the field to the general way,
+    // which alone takes the first field of a case, as it knows where the data
+    // may end.
+    size_t TakeCommonUnits(const Step& step, Commands& commands, bool atCaseStart, char* out);
+    void PutRawNumber(const Step& step, char* out);
+    void PutNumber(const Step& step, double value, char* out) const;
+    void PutString(const Step& step, char* bytes, size_t length, char* out);
     [[noreturn]] void Fail(cl::ustring_view polish, cl::ustring_view english) const;
 
     const SavCaseLayout& layout_;
     SavCursor& cursor_;
     char separator_;
     const cl::CodePage& codePage_;
-    uint8_t commands_[8] = {};
-    int nextCommand_ = 8;
+    Commands commands_ = 0;
     bool ended_ = false;
-    double number_ = 0;
-    char unit_[8] = {};
-    // The bytes of the string being decoded; grows to the longest string.
+    std::vector<Step> steps_;
+    // The bytes of a string that cannot be decoded in place, or that needs more
+    // than copying; as long as the longest string, and a unit more.
     std::string value_;
-    // Compressed data hold most numbers as one-byte codes, so each numeric
-    // field's texts of all codes are written once: codeTexts_[field] is the
-    // field's row of width bytes per code (nullptr for strings and very wide
-    // fields), kept in texts_, one table per width and decimals. A field of at
-    // most 8 columns with 8 columns of the record from it on takes its text as
-    // one 8-byte copy; the fields after it overwrite the rest.
-    struct CodeRow {
-        const char* texts = nullptr;
-        size_t width = 0;
-        bool wholeUnit = false;
-    };
-    std::vector<CodeRow> codeRows_;
+    // The code texts, one table per width and decimals.
     std::vector<std::string> texts_;
 };
 

@@ -52,6 +52,20 @@ TEST(SavCopy, CompressedCodesTable) {
     EXPECT_EQ(CopySav(file.bytes), Localized("  2.3ABC EFGH  \r\n-99.0          \r\n"));
 }
 
+TEST(SavCopy, CodesOfLikeFieldsAcrossBlocksAndBetweenOtherUnits) {
+    SavBuilder file;
+    file.Header(2, 1);
+    for (int i = 1; i <= 10; ++i) file.Numeric("N" + std::to_string(i), 2);
+    // Case 1: ten codes over two blocks. Case 2: a code, a missing value, a raw
+    // value, padding, then codes again into a third block.
+    file.End()
+        .Commands({101, 102, 103, 104, 105, 106, 107, 108})
+        .Commands({109, 110, 111, 255, 253, 0, 100, 105})
+        .Double(42)
+        .Commands({106, 107, 108, 109, 110, 0, 0, 0});
+    EXPECT_EQ(CopySav(file.bytes), " 1 2 3 4 5 6 7 8 910\r\n11  42 0 5 6 7 8 910\r\n");
+}
+
 TEST(SavCopy, StringsAreCutToTheirWidthAndLineBreaksBlanked) {
     SavBuilder file;
     file.Header(2)
@@ -65,6 +79,40 @@ TEST(SavCopy, StringsAreCutToTheirWidthAndLineBreaksBlanked) {
         .Raw(Unit("xyz"))
         .Double(12);
     EXPECT_EQ(CopySav(file.bytes), "ABCDEFGHIJ7\r\na b c dexy*\r\n");
+}
+
+TEST(SavCopy, PaddingOfAStringsLastUnitNeverShowsInTheNextField) {
+    // Strings of 3 and 5 bytes, each followed by a number, as both layouts store them.
+    const auto dictionary = [](SavBuilder& file) {
+        file.String("S", 3).Numeric("N", 8).String("T", 5).Numeric("M", 8).End();
+    };
+    SavBuilder plain;
+    dictionary(plain.Header(1));
+    plain.Raw("ABC~~~~~").Double(7).Raw("xy\tz!~~~").Double(12);
+    SavBuilder compressed;
+    dictionary(compressed.Header(1, 1));
+    compressed.Commands({253, 107, 253, 112, 0, 0, 0, 0}).Raw("ABC~~~~~").Raw("xy\tz!~~~");
+    for (const SavBuilder* file : {&plain, &compressed})
+        EXPECT_EQ(CopySav(file->bytes), "ABC       7xy z!      12\r\n") << (file == &plain ? "plain" : "compressed");
+}
+
+TEST(SavCopy, RawNumbersInAndAroundTheRangeOfCodesReadAsAnyNumber) {
+    // Raw values, whole ones from -99 to 151 among them, in both layouts.
+    const double values[][3] = {{-0.0, -0.0, 0}, {151, -99, 7}, {152, 1e-15, 9.5}, {-100, 150.5, -1}};
+    SavBuilder plain;
+    plain.Header(4).Numeric("A", 4).Numeric("B", 6, 2).Numeric("C", 1).End();
+    SavBuilder compressed;
+    compressed.Header(4, 1).Numeric("A", 4).Numeric("B", 6, 2).Numeric("C", 1).End();
+    for (const auto& row : values) {
+        compressed.Commands({253, 253, 253, 0, 0, 0, 0, 0});
+        for (double value : row) {
+            plain.Double(value);
+            compressed.Double(value);
+        }
+    }
+    const std::string expected = Localized("   0  0.000\r\n 151-99.007\r\n 152  0.00*\r\n-100150.50*\r\n");
+    for (const SavBuilder* file : {&plain, &compressed})
+        EXPECT_EQ(CopySav(file->bytes), expected) << (file == &plain ? "plain" : "compressed");
 }
 
 TEST(SavCopy, UncompressedCasesAreCountedByUnits) {
