@@ -160,6 +160,18 @@ await_progress() {
   await_gone '^File processing progress' 30
 }
 
+# Opens a data file of the work folder through the open-data button and its
+# skinned open dialog, and waits until the program has read it.
+open_data_file() {
+  click 413 70 # the open-data button
+  answer_file_dialog '^Open SPSS data file$' "$1"
+  await_progress
+}
+
+# The y of a row of the variables tree at the design size: the first row,
+# then one every 18 pixels.
+row() { echo $((120 + 18 * ($1 - 1))); }
+
 # Waits until a file is written: there, and the same size a moment later.
 await_file() {
   local file=$work/$1 size=-1 end=$((SECONDS + 20))

@@ -12,13 +12,7 @@ source "$(dirname "$0")/zyr_input.sh"
 cp "$source_dir/tests/app/fixtures/survey.sav" "$work/survey.sav"
 start_program
 
-# Rows of the variables tree at the design size: the first row, then one
-# every 18 pixels.
-row() { echo $((120 + 18 * ($1 - 1))); }
-
-click 413 70 # the open-data button
-answer_file_dialog '^Open SPSS data file$' survey.sav
-await_progress
+open_data_file survey.sav
 
 # Q1 and Q2 single choice; D1-D3 dichotomous by variable labels from the drop
 # menu; T1 text. Each question's row comes above its variables.

@@ -10,9 +10,7 @@ source "$(dirname "$0")/zyr_input.sh"
 cp "$source_dir/tests/fixtures/sav/sample.sav" "$work/sample.sav"
 start_program
 
-click 413 70 # the open-data button
-answer_file_dialog 'Open SPSS data file' sample.sav
-await_progress
+open_data_file sample.sav
 
 click 254 121 # the first row, in the ID column
 click 20 163 # the single-choice button
