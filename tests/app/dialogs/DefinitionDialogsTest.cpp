@@ -346,9 +346,11 @@ TEST_F(DefinitionDialogsTest, ScanDialogOpensOnItsFirstListAndNoCheckBoxIsATabSt
     WithModal(
         Form(), u"ZyrAutoAssign_Form", [&] { Form().Part<cl::TControl>(u"AutoAssign_Button").Click(); },
         [](zyr::ToolDialog& d) {
-            for (int i = 0; i < d.ComponentCount(); ++i)
-                if (auto* box = dynamic_cast<TbsSkinCheckRadioBox*>(d.Components(i)))
+            for (int i = 0; i < d.ComponentCount(); ++i) {
+                if (auto* box = dynamic_cast<TbsSkinCheckRadioBox*>(d.Components(i))) {
                     EXPECT_FALSE(box->TabStop()) << cl::Utf8Encode(box->Name());
+                }
+            }
             const HWND list = d.Part<TbsSkinComboBox>(u"CustomSysmisFill1_Combo").Handle();
             const HWND focus = ::GetFocus();
             EXPECT_TRUE(focus == list || ::IsChild(list, focus));

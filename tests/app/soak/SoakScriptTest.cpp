@@ -57,10 +57,11 @@ TEST(SoakScriptTest, QuestionsNeverShareAVariableOrAnId) {
         }
         EXPECT_EQ(variables.size(), grouped);
         // Without a data file no command touches the tree.
-        if (!c.DataOpenAfter)
+        if (!c.DataOpenAfter) {
             EXPECT_TRUE(c.Kind == SoakKind::OpenCorruptData || c.Kind == SoakKind::OpenCorruptProject ||
                         c.Kind == SoakKind::SwitchLanguage || c.Kind == SoakKind::AboutBox)
                 << SoakScript::KindName(c.Kind);
+        }
     }
 }
 
@@ -76,7 +77,9 @@ TEST(SoakScriptTest, AnotherDataFileKeepsTheQuestionsAndAFailedLoadDropsThem) {
         for (std::size_t i = 1; i < commands.size(); ++i) {
             SCOPED_TRACE("command " + std::to_string(i));
             const std::vector<scenario::SoakQuestion>& before = commands[i - 1].QuestionsAfter;
-            if (commands[i].Kind == SoakKind::OpenData) EXPECT_EQ(commands[i].QuestionsAfter, before);
+            if (commands[i].Kind == SoakKind::OpenData) {
+                EXPECT_EQ(commands[i].QuestionsAfter, before);
+            }
             if (commands[i].Kind != SoakKind::OpenCorruptData) continue;
             EXPECT_TRUE(commands[i].QuestionsAfter.empty());
             failedLoadsAfterQuestions += before.empty() ? 0 : 1;
