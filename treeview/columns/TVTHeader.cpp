@@ -62,11 +62,7 @@ void TVTHeader::SetHeight(int value) {
     value = ClampedHeight(value);
     if (value == height_) return;
     height_ = value;
-    if (!owner_.Loading()) {
-        // The header lives in the frame: the client area moves with its height.
-        owner_.TreeFrameChanged();
-        owner_.RecalcHeaderRect();
-    }
+    if (!owner_.Loading()) RefreshHeaderFrame();
     owner_.Invalidate();
 }
 
@@ -94,11 +90,7 @@ void TVTHeader::SetOptions(TVTHeaderOptions value) {
         columns_->AdjustAutoSize(InvalidColumn);
         owner_.ColumnsChanged();
     }
-    if (changed.Contains(hoVisible) && !owner_.Loading() && owner_.HandleAllocated()) {
-        // The header lives in the frame: the client area moves.
-        owner_.TreeFrameChanged();
-        owner_.RecalcHeaderRect();
-    }
+    if (changed.Contains(hoVisible) && !owner_.Loading() && owner_.HandleAllocated()) RefreshHeaderFrame();
     if (!owner_.Loading() && owner_.HandleAllocated()) owner_.Invalidate();
 }
 
@@ -286,6 +278,9 @@ void TVTHeader::RescaleFixedArea() {
     if (owner_.Loading() || owner_.Destroying() || states_.Contains(hsLoading) || !owner_.HandleAllocated()) return;
     states_.Include(hsScaling);
     SetHeight(height_);
+    // A new size of the window gives the header a new width even when its
+    // height stays.
+    RefreshHeaderFrame();
     if (constraints_.MinWidthPercent() > 0 || constraints_.MaxWidthPercent() > 0) {
         for (int i = 0; i < columns_->Count(); ++i) {
             TVTreeColumn& column = (*columns_)[i];
@@ -303,6 +298,11 @@ void TVTHeader::RescaleFixedArea() {
         columns_->UpdatePositions();
     }
     states_ -= {hsScaling, hsNeedScaling};
+}
+
+void TVTHeader::RefreshHeaderFrame() {
+    owner_.TreeFrameChanged();
+    owner_.RecalcHeaderRect();
 }
 
 void TVTHeader::RestoreColumns() {

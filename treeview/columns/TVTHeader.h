@@ -133,6 +133,9 @@ private:
 
     void ConstraintsChanged();
     int ClampedHeight(int value) const;
+    // The header lives in the frame: the client area moves with it and the
+    // header's rectangle follows the window's width.
+    void RefreshHeaderFrame();
 
     TBaseVTree& owner_;
     std::unique_ptr<TVTreeColumns> columns_;

@@ -192,6 +192,21 @@ TEST_F(TreeWindowTest, VisibleHeaderMovesTheClientAreaDown) {
     EXPECT_EQ(client.bottom, before);
 }
 
+// The header's rectangle follows the window's width: a wider window paints
+// its header across the new width, not only over the old one.
+TEST_F(TreeWindowTest, HeaderRectFollowsTheWindowsWidth) {
+    TBaseVTree& tree = MakeTree();
+    tree.Header().SetHeight(24);
+    tree.Header().SetOptions(tree.Header().Options() + TVTHeaderOptions{hoVisible});
+    for (const int width : {tree.Width() + 100, tree.Width() - 40}) {
+        tree.SetBounds(tree.Left(), tree.Top(), width, tree.Height());
+        RECT client{};
+        ::GetClientRect(tree.Handle(), &client);
+        EXPECT_EQ(tree.HeaderRect().Width(), client.right) << width;
+        EXPECT_EQ(tree.HeaderRect().Height(), 24) << width;
+    }
+}
+
 class CountingProvider : public IVTAccessibleProvider {
 public:
     int calls = 0;
