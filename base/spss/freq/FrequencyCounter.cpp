@@ -7,6 +7,8 @@
 #include "classlib/text/StrUtils.h"
 
 #include <algorithm>
+#include <numeric>
+#include <string_view>
 
 namespace xw {
 
@@ -41,17 +43,38 @@ void FrequencyCounter::CountFile(const cl::ustring& fileName) {
     }
 }
 
-std::vector<FrequencyCounter::Run> FrequencyCounter::Runs(bool caseSens) const {
+std::vector<FrequencyCounter::Run> FrequencyCounter::SortedTexts() const {
     std::vector<Run> texts;
     texts.reserve(counts_.size());
+    std::string keys;
+    std::vector<size_t> keyEnds;
+    keyEnds.reserve(counts_.size());
     const cl::CodePage& codePage = cl::CodePage::System();
-    for (const auto& [bytes, count] : counts_) texts.push_back({codePage.ToUnicode(bytes), count});
-    std::sort(texts.begin(), texts.end(), [](const Run& a, const Run& b) {
-        const int order = cl::CollateFrequencyText(a.text, b.text);
-        return order != 0 ? order < 0 : a.count < b.count;
+    for (const auto& [bytes, count] : counts_) {
+        texts.push_back({codePage.ToUnicode(bytes), count});
+        cl::AppendFrequencyTextKey(texts.back().text, keys);
+        keyEnds.push_back(keys.size());
+    }
+    const auto keyOf = [&](size_t i) {
+        const size_t start = i == 0 ? 0 : keyEnds[i - 1];
+        return std::string_view(keys).substr(start, keyEnds[i] - start);
+    };
+    std::vector<size_t> order(texts.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        if (const int byKey = keyOf(a).compare(keyOf(b)); byKey != 0) return byKey < 0;
+        const int byText = cl::CollateFrequencyText(texts[a].text, texts[b].text);
+        return byText != 0 ? byText < 0 : texts[a].count < texts[b].count;
     });
+    std::vector<Run> sorted;
+    sorted.reserve(texts.size());
+    for (size_t i : order) sorted.push_back(std::move(texts[i]));
+    return sorted;
+}
+
+std::vector<FrequencyCounter::Run> FrequencyCounter::Runs(bool caseSens) const {
     std::vector<Run> runs;
-    for (auto& text : texts) {
+    for (auto& text : SortedTexts()) {
         const bool joins =
             !runs.empty() && (caseSens ? runs.back().text == text.text : cl::SameText(runs.back().text, text.text));
         if (joins)

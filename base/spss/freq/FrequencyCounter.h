@@ -27,6 +27,10 @@ public:
     std::vector<Run> Runs(bool caseSens) const;
 
 private:
+    // The texts in collation order, equal ones by count; sorted by keys
+    // made once, the full collation only between texts of equal keys.
+    std::vector<Run> SortedTexts() const;
+
     size_t offset_;
     size_t size_;
     std::unordered_map<std::string, int> counts_;

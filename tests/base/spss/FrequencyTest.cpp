@@ -81,6 +81,18 @@ TEST(Frequencies, GroupsAndOrdersTheValues) {
          3,
          true,
          {{u"9", 1, u""}, {u"10", 1, u""}, {u"100", 1, u""}}},
+        {"zeros and case apart",
+         {"a10", "A10", "a9", "A09", "a09"},
+         1,
+         3,
+         true,
+         {{u"a9", 1, u""}, {u"a09", 1, u""}, {u"A09", 1, u""}, {u"a10", 1, u""}, {u"A10", 1, u""}}},
+        {"zeros and case together",
+         {"a10", "A10", "a9", "A09", "a09"},
+         1,
+         3,
+         false,
+         {{u"a9", 1, u""}, {u"a09", 2, u""}, {u"a10", 2, u""}}},
         {"no lines", {}, 1, 1, true, {}},
     };
     for (const auto& c : cases) {
