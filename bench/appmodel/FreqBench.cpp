@@ -1,8 +1,9 @@
 // The portable stages of a variable's frequencies, for a string variable of
 // 200,000 distinct values like the first one of the 200,000-case file
 // ("resp" and the case number right-aligned in seven places, then a blank):
-// counting the fields, the rows in collation order, the whole counting of the
-// variable from its copy, and the chart's bars made from the rows.
+// counting the fields (and those of one wide value), the rows in collation
+// order, the whole counting of the variable from its copy, and the chart's
+// bars made from the rows.
 #include "app/model/freq/FreqChartModel.h"
 #include "base/spss/TXWSPSSVar.h"
 #include "base/spss/freq/FrequencyCounter.h"
@@ -48,6 +49,20 @@ void BM_FreqCountDistinctTexts(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_FreqCountDistinctTexts)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+// One value of a field too wide to be kept inside a short text, in every
+// record, like the city of the 200,000-case file.
+void BM_FreqCountOneWideText(benchmark::State& state) {
+    const std::string line = "Warszawa            ";
+    const int records = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        xw::FrequencyCounter counter(1, static_cast<int>(line.size()));
+        for (int r = 0; r < records; ++r) counter.CountLine(line);
+        benchmark::DoNotOptimize(&counter);
+    }
+    state.SetItemsProcessed(state.iterations() * records);
+}
+BENCHMARK(BM_FreqCountOneWideText)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 // Code-page conversion, collation sort and the merge of equal texts.
 void BM_FreqRunsOfDistinctTexts(benchmark::State& state) {

@@ -17,7 +17,11 @@ FrequencyCounter::FrequencyCounter(int pos, int size)
 
 void FrequencyCounter::CountLine(cl::astring_view line) {
     const cl::astring_view field = offset_ < line.size() ? line.substr(offset_, size_) : cl::astring_view();
-    ++counts_[std::string(field)];
+    // Looked up by the bytes in the line; a text is made only for a new value.
+    if (const auto found = counts_.find(field); found != counts_.end())
+        ++found->second;
+    else
+        counts_.emplace(std::string(field), 1);
 }
 
 void FrequencyCounter::CountFile(const cl::ustring& fileName) {

@@ -6,7 +6,9 @@
 
 #include "classlib/core/Types.h"
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -31,9 +33,14 @@ private:
     // made once, the full collation only between texts of equal keys.
     std::vector<Run> SortedTexts() const;
 
+    struct FieldHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view field) const noexcept { return std::hash<std::string_view>{}(field); }
+    };
+
     size_t offset_;
     size_t size_;
-    std::unordered_map<std::string, int> counts_;
+    std::unordered_map<std::string, int, FieldHash, std::equal_to<>> counts_;
 };
 
 } // namespace xw
