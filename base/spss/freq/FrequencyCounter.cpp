@@ -17,11 +17,7 @@ FrequencyCounter::FrequencyCounter(int pos, int size)
 
 void FrequencyCounter::CountLine(cl::astring_view line) {
     const cl::astring_view field = offset_ < line.size() ? line.substr(offset_, size_) : cl::astring_view();
-    // Looked up by the bytes in the line; a text is made only for a new value.
-    if (const auto found = counts_.find(field); found != counts_.end())
-        ++found->second;
-    else
-        counts_.emplace(std::string(field), 1);
+    fields_.Count(field);
 }
 
 void FrequencyCounter::CountFile(const cl::ustring& fileName) {
@@ -49,13 +45,13 @@ void FrequencyCounter::CountFile(const cl::ustring& fileName) {
 
 std::vector<FrequencyCounter::Run> FrequencyCounter::SortedTexts() const {
     std::vector<Run> texts;
-    texts.reserve(counts_.size());
+    texts.reserve(fields_.Size());
     std::string keys;
     std::vector<size_t> keyEnds;
-    keyEnds.reserve(counts_.size());
+    keyEnds.reserve(fields_.Size());
     const cl::CodePage& codePage = cl::CodePage::System();
-    for (const auto& [bytes, count] : counts_) {
-        texts.push_back({codePage.ToUnicode(bytes), count});
+    for (size_t i = 0; i < fields_.Size(); ++i) {
+        texts.push_back({codePage.ToUnicode(fields_.Field(i)), fields_.CountOf(i)});
         cl::AppendFrequencyTextKey(texts.back().text, keys);
         keyEnds.push_back(keys.size());
     }

@@ -4,12 +4,9 @@
 // natural order, letters), merging texts that differ only in ASCII case on request.
 #pragma once
 
+#include "base/spss/freq/DistinctFields.h"
 #include "classlib/core/Types.h"
 
-#include <functional>
-#include <string>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace xw {
@@ -33,14 +30,9 @@ private:
     // made once, the full collation only between texts of equal keys.
     std::vector<Run> SortedTexts() const;
 
-    struct FieldHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view field) const noexcept { return std::hash<std::string_view>{}(field); }
-    };
-
     size_t offset_;
     size_t size_;
-    std::unordered_map<std::string, int, FieldHash, std::equal_to<>> counts_;
+    DistinctFields fields_;
 };
 
 } // namespace xw

@@ -1,5 +1,6 @@
 #include "base/spss/TXWSPSSMisColl.h"
 #include "base/spss/TXWSPSSVar.h"
+#include "base/spss/freq/DistinctFields.h"
 #include "classlib/core/Exception.h"
 #include "classlib/text/Utf8.h"
 #include "tests/support/TestSupport.h"
@@ -8,6 +9,7 @@
 
 #include <array>
 #include <fstream>
+#include <string>
 #include <vector>
 
 using namespace xw;
@@ -132,4 +134,21 @@ TEST(Frequencies, ForcedAndMissingCopies) {
     EXPECT_EQ(Rows(var), (std::vector<Row>{{u"2", 1, u""}}));
     var.GetFreq(u"/no/such/file.###", true, true, false);
     EXPECT_EQ(Rows(var), (std::vector<Row>{{u"2", 1, u""}}));
+}
+
+TEST(Frequencies, DistinctFieldsKeepEveryCountThroughTheTableGrowing) {
+    DistinctFields fields;
+    const int distinct = 5000; // several times the first table
+    for (int round = 0; round < 3; ++round)
+        for (int i = 0; i < distinct; ++i)
+            if (i % 3 >= round) fields.Count("v" + std::to_string(i));
+    fields.Count("");
+    fields.Count("");
+    ASSERT_EQ(fields.Size(), static_cast<size_t>(distinct + 1));
+    for (int i = 0; i < distinct; ++i) {
+        EXPECT_EQ(fields.Field(static_cast<size_t>(i)), "v" + std::to_string(i));
+        EXPECT_EQ(fields.CountOf(static_cast<size_t>(i)), 1 + i % 3) << i;
+    }
+    EXPECT_EQ(fields.Field(distinct), "");
+    EXPECT_EQ(fields.CountOf(distinct), 2);
 }
