@@ -7,10 +7,31 @@
 #include "classlib/text/StrUtils.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <numeric>
 #include <string_view>
 
 namespace xw {
+
+namespace {
+
+// Bytes compared eight at a time: collation keys of similar texts share long
+// beginnings, and the runtime's own byte comparison may take them one by one.
+int CompareCollationKeys(std::string_view a, std::string_view b) {
+    const size_t common = std::min(a.size(), b.size());
+    size_t at = 0;
+    for (std::uint64_t wordA = 0, wordB = 0; at + 8 <= common; at += 8) {
+        std::memcpy(&wordA, a.data() + at, 8);
+        std::memcpy(&wordB, b.data() + at, 8);
+        if (wordA != wordB) break;
+    }
+    for (; at < common; ++at)
+        if (a[at] != b[at]) return static_cast<unsigned char>(a[at]) < static_cast<unsigned char>(b[at]) ? -1 : 1;
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
+} // namespace
 
 FrequencyCounter::FrequencyCounter(int pos, int size)
     : offset_(pos > 0 ? static_cast<size_t>(pos - 1) : 0), size_(size > 0 ? static_cast<size_t>(size) : 0) {}
@@ -62,7 +83,7 @@ std::vector<FrequencyCounter::Run> FrequencyCounter::SortedTexts() const {
     std::vector<size_t> order(texts.size());
     std::iota(order.begin(), order.end(), size_t{0});
     std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        if (const int byKey = keyOf(a).compare(keyOf(b)); byKey != 0) return byKey < 0;
+        if (const int byKey = CompareCollationKeys(keyOf(a), keyOf(b)); byKey != 0) return byKey < 0;
         const int byText = cl::CollateFrequencyText(texts[a].text, texts[b].text);
         return byText != 0 ? byText < 0 : texts[a].count < texts[b].count;
     });
