@@ -156,7 +156,11 @@ void FreqView::FillChart() {
     cl::TBarSeries& series = chart_.Series1();
     series.Clear();
     chart_.SetMaxPointsPerPage(model_.PointsPerPage());
-    for (const FreqChartModel::Point& point : model_.Points()) series.Add(point.value, point.label);
+    series.BeginUpdate();
+    {
+        const cl::ScopeGuard endUpdate([&series] { series.EndUpdate(); });
+        for (const FreqChartModel::Point& point : model_.Points()) series.Add(point.value, point.label);
+    }
     chart_.SetPage(1);
 }
 

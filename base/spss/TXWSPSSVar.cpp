@@ -102,15 +102,15 @@ void TXWSPSSVar::GetFreq(const cl::ustring& datFileName, bool caseSens, bool for
         FFreqList->Clear();
     FrequencyCounter counter(FPos, FSizeLong);
     counter.CountFile(datFileName);
-    for (const auto& run : counter.Runs(caseSens)) {
+    for (auto& run : counter.Runs(caseSens)) {
         double number = 0;
         const bool isNumber = cl::TryStrToFloat(run.text, number);
         if (isNumber && IsMis(number)) {
-            FFreqList->AddFreq(run.text, run.count, true, nullptr);
+            FFreqList->AddFreq(std::move(run.text), run.count, true, nullptr);
             continue;
         }
         const TXWSPSSVal* label = isNumber && FValList != nullptr ? FValList->ValByValue(number) : nullptr;
-        FFreqList->AddFreq(run.text, run.count, false, label);
+        FFreqList->AddFreq(std::move(run.text), run.count, false, label);
     }
 }
 

@@ -3,7 +3,8 @@
 //  - opening a data file through the window's open-data command (dictionary,
 //    temporary copy, the tree rebuilt) against the project alone;
 //  - the frequencies of the data file's first variable and of its first
-//    numeric one, from the request (Space or the button) to the chart painted;
+//    numeric one, from the request (Space or the button) to the chart painted,
+//    and the counting of the first variable's values alone;
 //  - the variable scan over all of the data file's variables with the
 //    default options, as the scan dialog's Run does it;
 //  - a full repaint of the main window with the data file open;
@@ -178,6 +179,15 @@ int main(int argc, char** argv) {
                         }));
         };
         timeFrequencies("the first variable");
+        // Its counting alone (the data file's copy read, the rows sorted), the
+        // rest being the table and the chart. The counting renews the rows the
+        // table points at, so the window shows them again after it.
+        if (xw::TXWSPSSVar* first = form.Vars().VarOf(form.Vars().Tree().GetFirst())) {
+            std::printf("  of which counting its values: %.1f ms\n",
+                        bench::MedianPerOperation<std::milli>(
+                            runs, 1, [&] { form.Project().SPSS()->GetVarFreq(first, false, true); }));
+            form.ShowFocusedFreq();
+        }
         // A coded variable of a few values, the usual case, when the file has one.
         if (tv::PVNode coded = CodedVariableRow(form)) {
             form.Vars().Tree().SetFocusedNode(coded);

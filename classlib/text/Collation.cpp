@@ -136,7 +136,44 @@ int CompareCase(ustring_view a, ustring_view b, bool asciiOnly) {
     return 0;
 }
 
+// The number's low bytes, big-endian, so that the bytes compare as the numbers.
+void AppendKeyNumber(std::uint64_t number, int bytes, std::string& keys) {
+    for (int shift = 8 * (bytes - 1); shift >= 0; shift -= 8)
+        keys.push_back(static_cast<char>((number >> shift) & 0xFF));
+}
+
+// A digit run as CompareDigitRuns orders it: the number of its digits after
+// the leading zeros, those digits, then the whole length. Runs whose keys
+// start alike have as many digits, so the keys of what follows line up.
+void AppendDigitRunKey(ustring_view run, std::string& keys) {
+    const std::size_t zeros = run.find_first_not_of(u'0');
+    const ustring_view value = zeros == ustring_view::npos ? ustring_view() : run.substr(zeros);
+    AppendKeyNumber(value.size(), 8, keys);
+    for (char16_t digit : value) keys.push_back(static_cast<char>(digit));
+    AppendKeyNumber(run.size(), 8, keys);
+}
+
 } // namespace
+
+// Each element is its class's byte, then what orders it within the class.
+void AppendFrequencyTextKey(ustring_view text, std::string& keys) {
+    for (ElementReader reader(text); !reader.AtEnd();) {
+        const Element element = reader.Next();
+        keys.push_back(static_cast<char>(element.cls));
+        switch (element.cls) {
+        case CharClass::Digit:
+            AppendDigitRunKey(element.text, keys);
+            break;
+        case CharClass::Letter:
+            AppendKeyNumber(LetterWeight(element.text[0]), 4, keys);
+            break;
+        case CharClass::Blank:
+        case CharClass::Symbol:
+            AppendKeyNumber(element.text[0], 2, keys);
+            break;
+        }
+    }
+}
 
 int CollateFrequencyText(ustring_view a, ustring_view b) {
     if (int c = CompareElements(a, b)) return c;

@@ -28,6 +28,11 @@ int BarOf(TVTScrollBar bar) {
     return bar == TVTScrollBar::sbVertical ? SB_VERT : SB_HORZ;
 }
 
+// The bit of a timer id in the running set; ids beyond it count as always running.
+std::uint32_t TreeTimerBit(int id) {
+    return id >= 0 && id < 32 ? 1u << id : 0;
+}
+
 } // namespace
 
 TVTWindowControl::TVTWindowControl(cl::TComponent* owner) : cl::TCustomControl(owner) {
@@ -324,10 +329,14 @@ void TVTWindowControl::ScrollTreeClient(int dx, int dy, const cl::TRect* clip) {
 }
 
 void TVTWindowControl::SetTreeWindowTimer(int id, std::uint32_t interval) {
-    if (HandleAllocated()) ::SetTimer(Handle(), static_cast<UINT_PTR>(id), interval, nullptr);
+    if (HandleAllocated() && ::SetTimer(Handle(), static_cast<UINT_PTR>(id), interval, nullptr) != 0)
+        runningTimers_ |= TreeTimerBit(id);
 }
 
 void TVTWindowControl::KillTreeWindowTimer(int id) {
+    const std::uint32_t bit = TreeTimerBit(id);
+    if (bit != 0 && (runningTimers_ & bit) == 0) return;
+    runningTimers_ &= ~bit;
     if (HandleAllocated()) ::KillTimer(Handle(), static_cast<UINT_PTR>(id));
 }
 

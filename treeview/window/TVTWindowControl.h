@@ -124,6 +124,10 @@ private:
     // so that the worker reads it without a race.
     std::atomic<HWND> stateWindow_{nullptr};
     bool drawingSuspended_ = false;
+    // One bit per timer id set and not killed since: the tree stops its
+    // change timers on every node it adds, and a kill of a timer that is not
+    // running is a round trip to the window system all the same.
+    std::uint32_t runningTimers_ = 0;
     cl::ImageListReference images_{*this};
     cl::ImageListReference stateImages_{*this};
     cl::ImageListReference customCheckImages_{*this};

@@ -7,15 +7,38 @@
 #include "classlib/text/StrUtils.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <numeric>
+#include <string_view>
 
 namespace xw {
+
+namespace {
+
+// Bytes compared eight at a time: collation keys of similar texts share long
+// beginnings, and the runtime's own byte comparison may take them one by one.
+int CompareCollationKeys(std::string_view a, std::string_view b) {
+    const size_t common = std::min(a.size(), b.size());
+    size_t at = 0;
+    for (std::uint64_t wordA = 0, wordB = 0; at + 8 <= common; at += 8) {
+        std::memcpy(&wordA, a.data() + at, 8);
+        std::memcpy(&wordB, b.data() + at, 8);
+        if (wordA != wordB) break;
+    }
+    for (; at < common; ++at)
+        if (a[at] != b[at]) return static_cast<unsigned char>(a[at]) < static_cast<unsigned char>(b[at]) ? -1 : 1;
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
+} // namespace
 
 FrequencyCounter::FrequencyCounter(int pos, int size)
     : offset_(pos > 0 ? static_cast<size_t>(pos - 1) : 0), size_(size > 0 ? static_cast<size_t>(size) : 0) {}
 
 void FrequencyCounter::CountLine(cl::astring_view line) {
     const cl::astring_view field = offset_ < line.size() ? line.substr(offset_, size_) : cl::astring_view();
-    ++counts_[std::string(field)];
+    fields_.Count(field);
 }
 
 void FrequencyCounter::CountFile(const cl::ustring& fileName) {
@@ -41,17 +64,38 @@ void FrequencyCounter::CountFile(const cl::ustring& fileName) {
     }
 }
 
-std::vector<FrequencyCounter::Run> FrequencyCounter::Runs(bool caseSens) const {
+std::vector<FrequencyCounter::Run> FrequencyCounter::SortedTexts() const {
     std::vector<Run> texts;
-    texts.reserve(counts_.size());
+    texts.reserve(fields_.Size());
+    std::string keys;
+    std::vector<size_t> keyEnds;
+    keyEnds.reserve(fields_.Size());
     const cl::CodePage& codePage = cl::CodePage::System();
-    for (const auto& [bytes, count] : counts_) texts.push_back({codePage.ToUnicode(bytes), count});
-    std::sort(texts.begin(), texts.end(), [](const Run& a, const Run& b) {
-        const int order = cl::CollateFrequencyText(a.text, b.text);
-        return order != 0 ? order < 0 : a.count < b.count;
+    for (size_t i = 0; i < fields_.Size(); ++i) {
+        texts.push_back({codePage.ToUnicode(fields_.Field(i)), fields_.CountOf(i)});
+        cl::AppendFrequencyTextKey(texts.back().text, keys);
+        keyEnds.push_back(keys.size());
+    }
+    const auto keyOf = [&](size_t i) {
+        const size_t start = i == 0 ? 0 : keyEnds[i - 1];
+        return std::string_view(keys).substr(start, keyEnds[i] - start);
+    };
+    std::vector<size_t> order(texts.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        if (const int byKey = CompareCollationKeys(keyOf(a), keyOf(b)); byKey != 0) return byKey < 0;
+        const int byText = cl::CollateFrequencyText(texts[a].text, texts[b].text);
+        return byText != 0 ? byText < 0 : texts[a].count < texts[b].count;
     });
+    std::vector<Run> sorted;
+    sorted.reserve(texts.size());
+    for (size_t i : order) sorted.push_back(std::move(texts[i]));
+    return sorted;
+}
+
+std::vector<FrequencyCounter::Run> FrequencyCounter::Runs(bool caseSens) const {
     std::vector<Run> runs;
-    for (auto& text : texts) {
+    for (auto& text : SortedTexts()) {
         const bool joins =
             !runs.empty() && (caseSens ? runs.back().text == text.text : cl::SameText(runs.back().text, text.text));
         if (joins)

@@ -4,10 +4,9 @@
 // natural order, letters), merging texts that differ only in ASCII case on request.
 #pragma once
 
+#include "base/spss/freq/DistinctFields.h"
 #include "classlib/core/Types.h"
 
-#include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace xw {
@@ -27,9 +26,13 @@ public:
     std::vector<Run> Runs(bool caseSens) const;
 
 private:
+    // The texts in collation order, equal ones by count; sorted by keys
+    // made once, the full collation only between texts of equal keys.
+    std::vector<Run> SortedTexts() const;
+
     size_t offset_;
     size_t size_;
-    std::unordered_map<std::string, int> counts_;
+    DistinctFields fields_;
 };
 
 } // namespace xw

@@ -13,6 +13,12 @@ void TBarSeries::Clear() {
     Changed();
 }
 
+void TBarSeries::EndUpdate() {
+    if (updateCount_ == 0 || --updateCount_ > 0 || !changedInUpdate_) return;
+    changedInUpdate_ = false;
+    Changed();
+}
+
 int TBarSeries::Add(double value, ustring label, TColor color) {
     values_.push_back(value);
     labels_.push_back(std::move(label));

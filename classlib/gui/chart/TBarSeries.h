@@ -24,6 +24,10 @@ public:
     TBarSeries& operator=(const TBarSeries&) = delete;
 
     void Clear();
+    // Between the two the changes are told once, at the last EndUpdate, so
+    // that adding many points repaints the chart once.
+    void BeginUpdate() noexcept { ++updateCount_; }
+    void EndUpdate();
     // Adds a point; clDefault takes the series colour. Returns its index.
     int Add(double value, ustring label, TColor color = clDefault);
     int Count() const noexcept { return static_cast<int>(values_.size()); }
@@ -71,7 +75,10 @@ private:
         Changed();
     }
     void Changed() {
-        if (OnChange) OnChange();
+        if (updateCount_ > 0)
+            changedInUpdate_ = true;
+        else if (OnChange)
+            OnChange();
     }
     void CheckIndex(int index) const;
 
@@ -87,6 +94,8 @@ private:
     ustring valueFormat_ = u"#,##0.0";
     ustring percentFormat_ = u"##0.0 %";
     TChartListOrder valuesOrder_ = loAscending;
+    int updateCount_ = 0;
+    bool changedInUpdate_ = false;
 };
 
 } // namespace cl

@@ -1,5 +1,6 @@
 #include "base/spss/TXWSPSSMisColl.h"
 #include "base/spss/TXWSPSSVar.h"
+#include "base/spss/freq/DistinctFields.h"
 #include "classlib/core/Exception.h"
 #include "classlib/text/Utf8.h"
 #include "tests/support/TestSupport.h"
@@ -8,6 +9,7 @@
 
 #include <array>
 #include <fstream>
+#include <string>
 #include <vector>
 
 using namespace xw;
@@ -81,6 +83,18 @@ TEST(Frequencies, GroupsAndOrdersTheValues) {
          3,
          true,
          {{u"9", 1, u""}, {u"10", 1, u""}, {u"100", 1, u""}}},
+        {"zeros and case apart",
+         {"a10", "A10", "a9", "A09", "a09"},
+         1,
+         3,
+         true,
+         {{u"a9", 1, u""}, {u"a09", 1, u""}, {u"A09", 1, u""}, {u"a10", 1, u""}, {u"A10", 1, u""}}},
+        {"zeros and case together",
+         {"a10", "A10", "a9", "A09", "a09"},
+         1,
+         3,
+         false,
+         {{u"a9", 1, u""}, {u"a09", 2, u""}, {u"a10", 2, u""}}},
         {"no lines", {}, 1, 1, true, {}},
     };
     for (const auto& c : cases) {
@@ -120,4 +134,21 @@ TEST(Frequencies, ForcedAndMissingCopies) {
     EXPECT_EQ(Rows(var), (std::vector<Row>{{u"2", 1, u""}}));
     var.GetFreq(u"/no/such/file.###", true, true, false);
     EXPECT_EQ(Rows(var), (std::vector<Row>{{u"2", 1, u""}}));
+}
+
+TEST(Frequencies, DistinctFieldsKeepEveryCountThroughTheTableGrowing) {
+    DistinctFields fields;
+    const int distinct = 5000; // several times the first table
+    for (int round = 0; round < 3; ++round)
+        for (int i = 0; i < distinct; ++i)
+            if (i % 3 >= round) fields.Count("v" + std::to_string(i));
+    fields.Count("");
+    fields.Count("");
+    ASSERT_EQ(fields.Size(), static_cast<size_t>(distinct + 1));
+    for (int i = 0; i < distinct; ++i) {
+        EXPECT_EQ(fields.Field(static_cast<size_t>(i)), "v" + std::to_string(i));
+        EXPECT_EQ(fields.CountOf(static_cast<size_t>(i)), 1 + i % 3) << i;
+    }
+    EXPECT_EQ(fields.Field(distinct), "");
+    EXPECT_EQ(fields.CountOf(distinct), 2);
 }

@@ -224,3 +224,22 @@ TEST(BarChart, MarksUseTheLocaleSeparatorsAndMultiLineWidthTakesTheWidestLine) {
     EXPECT_EQ(chart.MultiLineTextWidth(u"ii\rWWWWWW\rii"), wide);
     EXPECT_LT(chart.MultiLineTextWidth(u"ii"), wide);
 }
+
+TEST(BarChart, PointsAddedInAnUpdateAreToldOnceAtItsOutermostEnd) {
+    TBarSeries series;
+    int told = 0;
+    series.OnChange = [&] { ++told; };
+    series.BeginUpdate();
+    series.BeginUpdate();
+    for (int i = 0; i < 3; ++i) series.Add(i, u"x");
+    series.EndUpdate();
+    EXPECT_EQ(told, 0);
+    series.EndUpdate();
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(series.Count(), 3);
+    series.BeginUpdate();
+    series.EndUpdate();
+    EXPECT_EQ(told, 1); // nothing changed, nothing told
+    series.Add(3, u"y");
+    EXPECT_EQ(told, 2);
+}

@@ -1,0 +1,42 @@
+// The distinct fields counted so far and how often each came: their bytes
+// back to back in one buffer, found through an open-addressed table of their
+// indexes, so that counting makes no allocation for each value, however many
+// distinct values a variable has.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace xw {
+
+class DistinctFields {
+public:
+    void Count(std::string_view field);
+
+    // The fields in the order they first came.
+    size_t Size() const { return entries_.size(); }
+    std::string_view Field(size_t index) const;
+    int CountOf(size_t index) const { return entries_[index].count; }
+
+private:
+    struct Entry {
+        size_t start;
+        size_t size;
+        size_t hash;
+        int count;
+    };
+
+    void Insert(std::string_view field, size_t hash);
+    // The table doubled, every entry placed again.
+    void Grow();
+    void Place(size_t entry);
+
+    std::string bytes_;
+    std::vector<Entry> entries_;
+    // 0 for an empty slot, else the entry's index + 1; a power of two long,
+    // at most half full.
+    std::vector<size_t> slots_;
+};
+
+} // namespace xw
