@@ -26,4 +26,19 @@ inline bool WaitUntilOnScreen(HWND window, int timeoutMs = 3000) {
         timeoutMs);
 }
 
+// Reads the window from the screen until the check passes on the capture or
+// timeoutMs passed, and returns the last capture: a repaint reaches the X
+// server a little later under load.
+template <typename Check>
+testing_support::ScreenCapture CaptureWhen(HWND window, Check check, int timeoutMs = 1000) {
+    testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(window);
+    PumpUntil(
+        [&] {
+            shot = testing_support::ScreenCapture::FromWindow(window);
+            return check(shot);
+        },
+        timeoutMs);
+    return shot;
+}
+
 } // namespace wintest

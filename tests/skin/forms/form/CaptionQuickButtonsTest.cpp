@@ -109,7 +109,11 @@ TEST_F(CaptionQuickButtonsTest, TheButtonsShowTheirImagesInARowAtTheCaptionsLeft
     Button(0).SetVisible(false);
     Repaint();
     EXPECT_EQ(Button(1).ItemRect, first);
-    EXPECT_EQ(Pixel(Centre(first)), kSecondImageRgb);
+    const cl::TPoint centre = Centre(first);
+    const auto shot = wintest::CaptureWhen(form->Handle(), [&](const testing_support::ScreenCapture& s) {
+        return s.Pixel(centre.X, centre.Y) == kSecondImageRgb;
+    });
+    EXPECT_EQ(shot.Pixel(centre.X, centre.Y), kSecondImageRgb);
 }
 
 TEST_F(CaptionQuickButtonsTest, ATitleAfterQuickButtonsStartsPastThem) {

@@ -390,10 +390,11 @@ TEST_F(SkinFormTest, TheDefaultLookDrawsItsBevelAndAnswersPaintToDC) {
     RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
     const PaintedToDC painted = PaintToMemoryDC(window);
     EXPECT_EQ(painted.answer, skincore::PaintedSkinToDCReply);
-    const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(window);
-    shot.SavePng(testing_support::ScreenshotPath("skin_forms", "default_look.png"));
     const uint32_t light = SystemRgb(COLOR_3DLIGHT);
     const uint32_t dark = SystemRgb(COLOR_3DDKSHADOW);
+    const testing_support::ScreenCapture shot =
+        wintest::CaptureWhen(window, [&](const testing_support::ScreenCapture& s) { return s.Pixel(5, 0) == light; });
+    shot.SavePng(testing_support::ScreenshotPath("skin_forms", "default_look.png"));
     EXPECT_EQ(shot.Pixel(5, 0), light);
     EXPECT_EQ(shot.Pixel(0, 5), light);
     EXPECT_EQ(shot.Pixel(5, shot.Height() - 1), dark);
