@@ -77,6 +77,15 @@ protected:
         Repaint();
         return testing_support::ScreenCapture::FromWindow(form->Handle()).Pixel(windowPoint.X, windowPoint.Y);
     }
+    // The pixel once it shows what is expected, or after a second: the X
+    // server shows a new window or a repaint a little later under load.
+    std::uint32_t ShownPixel(cl::TPoint windowPoint, std::uint32_t expected) {
+        Repaint();
+        const auto shows = [&](const testing_support::ScreenCapture& s) {
+            return s.Pixel(windowPoint.X, windowPoint.Y) == expected;
+        };
+        return wintest::CaptureWhen(form->Handle(), shows).Pixel(windowPoint.X, windowPoint.Y);
+    }
     cl::TPoint Screen(cl::TPoint windowPoint) {
         RECT r{};
         GetWindowRect(form->Handle(), &r);
@@ -99,8 +108,8 @@ TEST_F(CaptionQuickButtonsTest, TheButtonsShowTheirImagesInARowAtTheCaptionsLeft
     EXPECT_EQ(first.Width(), kQuickImage + 4);
     EXPECT_EQ(second.Left, first.Left + kQuickImage + 8);
     EXPECT_EQ(second.Top, first.Top);
-    EXPECT_EQ(Pixel(Centre(first)), kFirstImageRgb);
-    EXPECT_EQ(Pixel(Centre(second)), kSecondImageRgb);
+    EXPECT_EQ(ShownPixel(Centre(first), kFirstImageRgb), kFirstImageRgb);
+    EXPECT_EQ(ShownPixel(Centre(second), kSecondImageRgb), kSecondImageRgb);
     testing_support::ScreenCapture::FromWindow(form->Handle())
         .SavePng(testing_support::ScreenshotPath("skin_forms", "caption_quick_buttons.png"));
 
@@ -109,11 +118,7 @@ TEST_F(CaptionQuickButtonsTest, TheButtonsShowTheirImagesInARowAtTheCaptionsLeft
     Button(0).SetVisible(false);
     Repaint();
     EXPECT_EQ(Button(1).ItemRect, first);
-    const cl::TPoint centre = Centre(first);
-    const auto shot = wintest::CaptureWhen(form->Handle(), [&](const testing_support::ScreenCapture& s) {
-        return s.Pixel(centre.X, centre.Y) == kSecondImageRgb;
-    });
-    EXPECT_EQ(shot.Pixel(centre.X, centre.Y), kSecondImageRgb);
+    EXPECT_EQ(ShownPixel(Centre(first), kSecondImageRgb), kSecondImageRgb);
 }
 
 TEST_F(CaptionQuickButtonsTest, ATitleAfterQuickButtonsStartsPastThem) {
@@ -152,8 +157,8 @@ TEST_F(CaptionQuickButtonsTest, TheSkinsDividerComesBeforeTheButtonsUnlessSwitch
     component->SetQuickButtonsShowDivider(true);
     Repaint();
     EXPECT_EQ(Button(0).ItemRect.Left, captionRect.Left + kDividerWidth + 6);
-    EXPECT_EQ(Pixel({captionRect.Left + 3, middle}), kDivider);
-    EXPECT_EQ(Pixel({captionRect.Left + 3 + kDividerWidth - 1, middle - kDividerHeight / 2}), kDivider);
+    EXPECT_EQ(ShownPixel({captionRect.Left + 3, middle}, kDivider), kDivider);
+    EXPECT_EQ(ShownPixel({captionRect.Left + 3 + kDividerWidth - 1, middle - kDividerHeight / 2}, kDivider), kDivider);
 }
 
 TEST_F(CaptionQuickButtonsTest, TheMouseLightsPressesAndClicksAButton) {
@@ -166,14 +171,16 @@ TEST_F(CaptionQuickButtonsTest, TheMouseLightsPressesAndClicksAButton) {
 
     testing_support::InjectMouse(Screen(Centre(first)));
     ASSERT_TRUE(wintest::PumpUntil([&] { return Button(0).Active; }));
-    EXPECT_EQ(Pixel(Margin(first)), testing_support::SyntheticColor(SkinState::Hot, SkinPiece::TopLeft));
-    EXPECT_EQ(Pixel(Centre(first)), kFirstImageRgb);
+    EXPECT_EQ(ShownPixel(Margin(first), testing_support::SyntheticColor(SkinState::Hot, SkinPiece::TopLeft)),
+              testing_support::SyntheticColor(SkinState::Hot, SkinPiece::TopLeft));
+    EXPECT_EQ(ShownPixel(Centre(first), kFirstImageRgb), kFirstImageRgb);
     EXPECT_FALSE(Button(1).Active);
 
     // Pressed on the first, let go on the second: no click.
     testing_support::InjectMouse(Screen(Centre(first)), MOUSEEVENTF_LEFTDOWN);
     ASSERT_TRUE(wintest::PumpUntil([&] { return Button(0).Down; }));
-    EXPECT_EQ(Pixel(Margin(first)), testing_support::SyntheticColor(SkinState::Down, SkinPiece::TopLeft));
+    EXPECT_EQ(ShownPixel(Margin(first), testing_support::SyntheticColor(SkinState::Down, SkinPiece::TopLeft)),
+              testing_support::SyntheticColor(SkinState::Down, SkinPiece::TopLeft));
     testing_support::InjectMouse(Screen(Centre(second)));
     testing_support::InjectMouse(Screen(Centre(second)), MOUSEEVENTF_LEFTUP);
     ASSERT_TRUE(wintest::PumpUntil([&] { return !Button(0).Down; }));
