@@ -9,6 +9,7 @@
 #include "classlib/io/SafeFileWriter.h"
 #include "classlib/io/Stream.h"
 #include "classlib/text/Utf8.h"
+#include "tests/base/spss/SavBuilder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -97,6 +98,35 @@ void WriteOnlyFloor(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * total);
 }
 BENCHMARK(WriteOnlyFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A dictionary of `count` numeric variables, each renamed by the long-names
+// record; the names are about as long as surveys give them.
+std::string LongNamedDictionary(int count) {
+    SavBuilder file;
+    file.Header(0);
+    std::string record;
+    for (int i = 0; i < count; ++i) {
+        const std::string name = "V" + std::to_string(i);
+        file.Numeric(name, 2);
+        record += name + "=Question_" + std::to_string(i) + "_of_the_wave\t";
+    }
+    file.Extension(13, record).End();
+    return file.bytes;
+}
+
+// Reading the dictionary of a file of many long-named variables (the record of
+// 40,000 names is about 1.1 MB).
+void ReadLongNames(benchmark::State& state) {
+    const std::string bytes = LongNamedDictionary(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        cl::MemoryStream stream(bytes);
+        TXWSPSS spss;
+        spss.ReadSAVDefsFromStream(stream, nullptr);
+        benchmark::DoNotOptimize(spss.FSAVVarsCount);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(ReadLongNames)->Arg(4000)->Arg(40000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
