@@ -9,10 +9,10 @@
 #include "classlib/io/SafeFileWriter.h"
 #include "classlib/io/Stream.h"
 #include "classlib/text/Utf8.h"
-#include "tests/base/spss/SavBuilder.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -100,18 +100,44 @@ void WriteOnlyFloor(benchmark::State& state) {
 BENCHMARK(WriteOnlyFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A dictionary of `count` numeric variables, each renamed by the long-names
-// record; the names are about as long as surveys give them.
+// record; the names are about as long as surveys give them. Little-endian
+// words as the format has them.
 std::string LongNamedDictionary(int count) {
-    SavBuilder file;
-    file.Header(0);
+    std::string bytes;
+    const auto word = [&](std::uint32_t value) {
+        for (int i = 0; i < 4; ++i) bytes += static_cast<char>(value >> (8 * i) & 0xFF);
+    };
+    const auto text = [&](std::string value, std::size_t width) {
+        value.resize(width, ' ');
+        bytes += value;
+    };
+    text("$FL2", 64);
+    word(2);
+    word(static_cast<std::uint32_t>(count));
+    word(0); // uncompressed
+    word(0); // no weight
+    word(0); // no cases
+    text("", 176 - 84);
     std::string record;
     for (int i = 0; i < count; ++i) {
         const std::string name = "V" + std::to_string(i);
-        file.Numeric(name, 2);
+        word(2); // variable record: numeric, no label, no missing values
+        word(0);
+        word(0);
+        word(0);
+        word(0x050200);
+        word(0x050200);
+        text(name, 8);
         record += name + "=Question_" + std::to_string(i) + "_of_the_wave\t";
     }
-    file.Extension(13, record).End();
-    return file.bytes;
+    word(7); // long names
+    word(13);
+    word(1);
+    word(static_cast<std::uint32_t>(record.size()));
+    bytes += record;
+    word(999);
+    word(0);
+    return bytes;
 }
 
 // Reading the dictionary of a file of many long-named variables (the record of
