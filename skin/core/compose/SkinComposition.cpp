@@ -23,14 +23,14 @@ int Extent(std::int32_t from, std::int32_t to) noexcept {
 constexpr int kFar = 1 << 24;
 
 TbsSkinDivision HeldFar(const TbsSkinDivision& d) noexcept {
-    const auto far = [](cl::TPoint p) {
+    const auto within = [](cl::TPoint p) {
         return cl::TPoint{std::clamp(p.X, -kFar, kFar), std::clamp(p.Y, -kFar, kFar)};
     };
     const cl::TRect& c = d.ClRect;
-    return {far(d.LTPt),
-            far(d.RTPt),
-            far(d.LBPt),
-            far(d.RBPt),
+    return {within(d.LTPt),
+            within(d.RTPt),
+            within(d.LBPt),
+            within(d.RBPt),
             {std::clamp(c.Left, -kFar, kFar), std::clamp(c.Top, -kFar, kFar), std::clamp(c.Right, -kFar, kFar),
              std::clamp(c.Bottom, -kFar, kFar)}};
 }
