@@ -74,7 +74,6 @@ private:
     void SetMouseIn(bool value);
     void DrawSkinButtons(skincore::TbsBitmap& target, const skincore::TbsDataSkinSpinEditControl& e);
     void DrawStretchedButtons(skincore::TbsBitmap& target);
-    void DrawArrowButton(skincore::TbsBitmap& target, int index, cl::TColor color);
     void ShowText();
     void EditChanged();
     void Step(int button);
