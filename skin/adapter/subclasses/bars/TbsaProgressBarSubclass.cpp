@@ -1,6 +1,8 @@
 #include "skin/adapter/subclasses/bars/TbsaProgressBarSubclass.h"
 
 #include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/handles/UniqueHandle.h"
+#include "classlib/gui/handles/WindowDC.h"
 #include "skin/adapter/model/bars/ProgressFill.h"
 #include "skin/core/barelements/TbsDataSkinGaugeControl.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
@@ -77,15 +79,14 @@ void TbsaProgressBarSubclass::PaintFrame() {
     const int w = frame.right - frame.left;
     const int h = frame.bottom - frame.top;
     const int b = (w - client.right) / 2;
-    const HDC dc = ::GetWindowDC(window);
-    ::ExcludeClipRect(dc, b, b, w - b, h - b);
+    const cl::WindowDC dc = cl::WindowDC::TryGet(window);
+    if (!dc) return;
+    ::ExcludeClipRect(dc.Handle(), b, b, w - b, h - b);
     skincore::TbsSkinData* skin = Skin();
     const cl::TColor face = skin ? skin->SkinColors().FcBtnFace : ::GetSysColor(COLOR_BTNFACE);
-    const HBRUSH brush = ::CreateSolidBrush(static_cast<COLORREF>(face));
+    const cl::UniqueBrush brush{::CreateSolidBrush(static_cast<COLORREF>(face))};
     const RECT all{0, 0, w, h};
-    ::FillRect(dc, &all, brush);
-    ::DeleteObject(brush);
-    ::ReleaseDC(window, dc);
+    ::FillRect(dc.Handle(), &all, brush.Get());
 }
 
 void TbsaProgressBarSubclass::Dispatch(cl::TMessage& message) {

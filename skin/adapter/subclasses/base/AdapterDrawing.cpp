@@ -1,6 +1,8 @@
 #include "skin/adapter/subclasses/base/AdapterDrawing.h"
 
 #include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/handles/WindowDC.h"
+#include "skin/adapter/hooks/LentCanvas.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/compose/SkinDivision.h"
 #include "skin/core/compose/SkinImage.h"
@@ -78,18 +80,11 @@ bool DrawWindowMemoFrame(HWND window, const skincore::TbsSkinData* skin) {
     if (!window || !::GetWindowRect(window, &bounds)) return false;
     const int w = bounds.right - bounds.left;
     const int h = bounds.bottom - bounds.top;
-    const HDC dc = ::GetWindowDC(window);
+    const cl::WindowDC dc = cl::WindowDC::TryGet(window);
     if (!dc) return false;
-    ::ExcludeClipRect(dc, 2, 2, w - 2, h - 2);
-    bool drawn = false;
-    {
-        cl::TCanvas canvas;
-        canvas.SetHandle(dc);
-        drawn = DrawMemoFrame(canvas, skin, cl::Rect(0, 0, w, h));
-        canvas.SetHandle(nullptr);
-    }
-    ::ReleaseDC(window, dc);
-    return drawn;
+    ::ExcludeClipRect(dc.Handle(), 2, 2, w - 2, h - 2);
+    LentCanvas canvas(dc.Handle());
+    return DrawMemoFrame(canvas, skin, cl::Rect(0, 0, w, h));
 }
 
 bool DrawElementFace(HDC dc, const skincore::TbsSkinData* skin, const skincore::TbsDataSkinCustomControl& e,

@@ -1,9 +1,14 @@
 #include "skin/adapter/subclasses/edits/TbsaComboBoxSubclass.h"
 
 #include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/handles/ClientDC.h"
+#include "classlib/gui/handles/ObjectSelection.h"
 #include "classlib/gui/handles/PaintDC.h"
+#include "classlib/gui/handles/SavedDC.h"
+#include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/gui/window/Messages.h"
 #include "classlib/gui/window/TControl.h"
+#include "skin/adapter/hooks/LentCanvas.h"
 #include "skin/adapter/hooks/SubclassKinds.h"
 #include "skin/adapter/hooks/TbsaSkinManager.h"
 #include "skin/adapter/subclasses/base/AdapterDrawing.h"
@@ -83,19 +88,14 @@ void TbsaComboBoxSubclass::PaintFrameAndButton(HDC dc) {
     const bool down = ComboStyle() != CBS_SIMPLE && ::SendMessageW(WindowHandle(), CB_GETDROPPEDSTATE, 0, 0) != 0;
     DrawSkinDropButton(dc, skin, button, down, IsMouseInControl() && mouseOnButton_);
     const cl::TRect frame = FrameRect();
-    const int saved = ::SaveDC(dc);
+    const cl::SavedDC saved(dc);
     if (!button.IsEmpty()) ::ExcludeClipRect(dc, button.Left, button.Top, button.Right, button.Bottom);
     if (ComboStyle() != CBS_DROPDOWNLIST || ::SendMessageW(WindowHandle(), CB_GETCURSEL, 0, 0) >= 0)
         ::ExcludeClipRect(dc, 3, 3, button.IsEmpty() ? frame.Right - 3 : button.Left - 2, frame.Bottom - 3);
-    {
-        cl::TCanvas canvas;
-        canvas.SetHandle(dc);
-        DrawMemoFrame(canvas, skin, frame);
-        canvas.Brush().SetColor(skin->SkinColors().FcWindow);
-        canvas.FillRect(cl::Rect(2, 2, button.IsEmpty() ? frame.Right - 2 : button.Left, frame.Bottom - 2));
-        canvas.SetHandle(nullptr);
-    }
-    ::RestoreDC(dc, saved);
+    LentCanvas canvas(dc);
+    DrawMemoFrame(canvas, skin, frame);
+    canvas.Brush().SetColor(skin->SkinColors().FcWindow);
+    canvas.FillRect(cl::Rect(2, 2, button.IsEmpty() ? frame.Right - 2 : button.Left, frame.Bottom - 2));
 }
 
 void TbsaComboBoxSubclass::PaintSelectedItem(HDC dc) {
@@ -110,19 +110,17 @@ void TbsaComboBoxSubclass::PaintSelectedItem(HDC dc) {
     const cl::TRect item = cl::Rect(3, 3, button.Left - 1, ControlHeight() - 3);
     skincore::TbsSkinData* skin = Skin();
     const bool focused = IsFocused() && ::SendMessageW(window, CB_GETDROPPEDSTATE, 0, 0) == 0;
-    const HBRUSH brush = ::CreateSolidBrush(
-        static_cast<COLORREF>(cl::ColorToRGB(focused ? cl::clHighlight : skin->SkinColors().FcWindow)));
+    const cl::UniqueBrush brush{::CreateSolidBrush(
+        static_cast<COLORREF>(cl::ColorToRGB(focused ? cl::clHighlight : skin->SkinColors().FcWindow)))};
     const RECT r{item.Left, item.Top, item.Right, item.Bottom};
-    ::FillRect(dc, &r, brush);
-    ::DeleteObject(brush);
-    const HGDIOBJ oldFont = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(window, WM_GETFONT, 0, 0)));
+    ::FillRect(dc, &r, brush.Get());
+    const cl::ObjectSelection font(dc, reinterpret_cast<HFONT>(::SendMessageW(window, WM_GETFONT, 0, 0)));
     ::SetBkMode(dc, TRANSPARENT);
     ::SetTextColor(
         dc, static_cast<COLORREF>(cl::ColorToRGB(focused ? cl::clHighlightText : skin->SkinColors().FcWindowText)));
     RECT textRect{item.Left + 2, item.Top, item.Right, item.Bottom};
     ::DrawTextW(dc, text.data(), static_cast<int>(length), &textRect,
                 DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_END_ELLIPSIS | DT_NOPREFIX);
-    ::SelectObject(dc, oldFont);
 }
 
 void TbsaComboBoxSubclass::Paint(cl::TCanvas& canvas) {
@@ -140,9 +138,7 @@ void TbsaComboBoxSubclass::PaintMessage(cl::TMessage& message) {
             PaintFrameAndButton(reinterpret_cast<HDC>(message.WParam));
             return;
         }
-        const HDC dc = ::GetDC(window);
-        PaintFrameAndButton(dc);
-        ::ReleaseDC(window, dc);
+        if (const cl::ClientDC dc = cl::ClientDC::TryGet(window)) PaintFrameAndButton(dc.Handle());
         return;
     }
     const auto paint = [&](HDC dc) {

@@ -1,5 +1,6 @@
 #include "skin/adapter/subclasses/edits/TbsaDateTimeSubclass.h"
 
+#include "classlib/gui/handles/ClientDC.h"
 #include "classlib/gui/window/Messages.h"
 #include "skin/adapter/subclasses/base/AdapterDrawing.h"
 
@@ -28,9 +29,9 @@ cl::TRect TbsaDateTimeSubclass::DropButtonRect() const {
 void TbsaDateTimeSubclass::PaintDropButton(HDC dc) {
     const HWND window = WindowHandle();
     if (!window || TimeFormat()) return;
-    const HDC target = dc ? dc : ::GetDC(window);
-    DrawSkinDropButton(target, Skin(), DropButtonRect(), droppedDown_, mouseOnButton_);
-    if (!dc) ::ReleaseDC(window, target);
+    const cl::ClientDC own = cl::ClientDC::TryGet(dc ? nullptr : window);
+    const HDC target = dc ? dc : own.Handle();
+    if (target) DrawSkinDropButton(target, Skin(), DropButtonRect(), droppedDown_, mouseOnButton_);
 }
 
 void TbsaDateTimeSubclass::Paint(cl::TCanvas&) {

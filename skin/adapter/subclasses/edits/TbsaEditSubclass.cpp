@@ -2,6 +2,7 @@
 
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/window/TControl.h"
+#include "skin/adapter/hooks/LentCanvas.h"
 #include "skin/adapter/hooks/TbsaSkinManager.h"
 #include "skin/adapter/subclasses/base/AdapterDrawing.h"
 #include "skin/core/capture/CaptureMessages.h"
@@ -38,13 +39,11 @@ void TbsaEditSubclass::Dispatch(cl::TMessage& message) {
     case skincore::WM_PAINTSKINTODC:
         if (message.LParam != 0 || message.WParam == 0) break;
         {
-            cl::TCanvas canvas;
-            canvas.SetHandle(reinterpret_cast<HDC>(message.WParam));
+            LentCanvas canvas(reinterpret_cast<HDC>(message.WParam));
             RECT bounds{};
             ::GetWindowRect(WindowHandle(), &bounds);
             Handled =
                 DrawMemoFrame(canvas, Skin(), cl::Rect(0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top));
-            canvas.SetHandle(nullptr);
         }
         if (Handled) message.Result = skincore::PaintedSkinToDCReply;
         break;

@@ -2,6 +2,8 @@
 
 #include "classlib/core/ExceptionSink.h"
 #include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/handles/ObjectSelection.h"
+#include "classlib/gui/handles/PaintDC.h"
 #include "skin/adapter/hooks/TbsaSkinManager.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/compose/SkinDivision.h"
@@ -95,10 +97,8 @@ LRESULT TbsaListViewSubclass::HeaderMessage(UINT msg, WPARAM wParam, LPARAM lPar
         if (wParam) {
             PaintHeader(reinterpret_cast<HDC>(wParam));
         } else {
-            PAINTSTRUCT paint{};
-            const HDC dc = ::BeginPaint(header, &paint);
-            PaintHeader(dc);
-            ::EndPaint(header, &paint);
+            const cl::PaintDC paint(header);
+            PaintHeader(paint.Handle());
         }
         return 0;
     case WM_PRINTCLIENT:
@@ -155,7 +155,8 @@ void TbsaListViewSubclass::PaintSection(HDC dc, const cl::TRect& r, bool pressed
         ::SendMessageW(header_, HDM_GETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
         cl::TCanvas& canvas = face.Canvas();
         const HGDIOBJ font = reinterpret_cast<HGDIOBJ>(::SendMessageW(WindowHandle(), WM_GETFONT, 0, 0));
-        const HGDIOBJ oldFont = font ? ::SelectObject(canvas.Handle(), font) : nullptr;
+        const cl::ObjectSelection fontSelection =
+            font ? cl::ObjectSelection(canvas.Handle(), font) : cl::ObjectSelection();
         cl::ustring caption(reinterpret_cast<const char16_t*>(text.data()));
         cl::TRect area = cl::Rect(3, 3, w - 3, h - 3);
         skincore::CutWideTextToWidth(canvas, caption, area.Width());
@@ -167,7 +168,6 @@ void TbsaListViewSubclass::PaintSection(HDC dc, const cl::TRect& r, bool pressed
         RECT textRect{area.Left, area.Top, area.Right, area.Bottom};
         ::DrawTextW(canvas.Handle(), reinterpret_cast<const wchar_t*>(caption.c_str()),
                     static_cast<int>(caption.size()), &textRect, align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-        if (oldFont) ::SelectObject(canvas.Handle(), oldFont);
     }
     face.Draw(dc, r.Left, r.Top);
 }
