@@ -1,4 +1,4 @@
-#include "skin/forms/frame/FrameGeometry.h"
+#include "skin/forms/frame/geometry/FrameGeometry.h"
 #include "tests/skin/forms/frame/SyntheticFrame.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "skin/forms/frame/LayerBlur.h"
+#include "skin/forms/frame/layer/LayerBlur.h"
 
 #include "classlib/image/PixelBuffer.h"
 

@@ -1,4 +1,4 @@
-#include "skin/forms/frame/LayerFrame.h"
+#include "skin/forms/frame/layer/LayerFrame.h"
 #include "tests/skin/forms/frame/SyntheticFrame.h"
 
 #include <gtest/gtest.h>

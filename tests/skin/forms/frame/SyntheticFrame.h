@@ -3,7 +3,7 @@
 // and a mask whose inner part is the picture less its border.
 #pragma once
 
-#include "skin/forms/frame/FormSkinFrame.h"
+#include "skin/forms/frame/geometry/FormSkinFrame.h"
 
 #include <ostream>
 
