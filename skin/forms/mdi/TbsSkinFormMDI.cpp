@@ -605,7 +605,7 @@ void TbsSkinFormMDI::Cascade() {
     params.Area = {client.right, client.bottom};
     TbsBusinessSkinForm* component = GetSkinFormComponent(form_);
     params.Step = component && component->SkinSupport()
-                      ? component->Frame().ClRect.Top
+                      ? component->Frame().Cut.ClRect.Top
                       : skinframe::DefaultCaptionHeight(skinframe::FormBorder::Sizeable) + 3;
     std::vector<skinframe::CascadeChild> cascade;
     for (cl::TCustomForm* child : children)

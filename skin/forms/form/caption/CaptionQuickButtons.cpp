@@ -1,6 +1,8 @@
 #include "skin/forms/form/caption/CaptionQuickButtons.h"
 
 #include "classlib/gui/graphics/TCustomImageList.h"
+#include "classlib/gui/handles/WinGeometry.h"
+#include "skin/controls/hints/TbsSkinHint.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/compose/SkinImage.h"
 #include "skin/core/data/SkinElementLookup.h"
@@ -11,6 +13,11 @@
 #include "skin/forms/form/caption/TbsQuickButtonItem.h"
 #include "skin/forms/form/caption/TbsQuickButtonItems.h"
 #include "skin/forms/frame/caption/QuickButtonLayout.h"
+#include "skin/forms/menus/SkinMenuHost.h"
+#include "skin/forms/menus/TbsSkinMenu.h"
+#include "skin/forms/menus/TbsSkinPopupMenu.h"
+
+#include <windows.h>
 
 #include <vector>
 
@@ -32,11 +39,8 @@ std::vector<skinframe::QuickButtonSlot> QuickSlotsOf(const TbsQuickButtonItems& 
 // The skin's background of a quick button under the mouse: its own element,
 // else the resizable tool button's; nullptr when the skin has neither.
 const skincore::TbsDataSkinButtonControl* QuickButtonElement(const skincore::TbsSkinData& skin) {
-    for (const char16_t* name : {u"officequickbutton", u"resizetoolbutton"}) {
-        const int index = skin.GetControlIndex(name);
-        if (index < 0) continue;
-        if (const auto* e = dynamic_cast<const skincore::TbsDataSkinButtonControl*>(skin.CtrlList[index])) return e;
-    }
+    for (const char16_t* name : {u"officequickbutton", u"resizetoolbutton"})
+        if (const auto* e = skincore::SkinControlNamed<skincore::TbsDataSkinButtonControl>(&skin, name)) return e;
     return nullptr;
 }
 
@@ -202,6 +206,86 @@ void CaptionQuickButtons::MenuClosed() {
     if (menu_ < 0) return;
     if (menu_ < items_.Count()) Item(menu_).Down = Item(menu_).Active = false;
     menu_ = -1;
+}
+
+CaptionQuickButtons::~CaptionQuickButtons() {
+    *alive_ = false;
+}
+
+cl::TPoint CaptionQuickButtons::WindowPointOf(cl::TPoint screenPoint) const {
+    RECT r{};
+    ::GetWindowRect(form_.Window(), &r);
+    return {screenPoint.X - r.left, screenPoint.Y - r.top};
+}
+
+void CaptionQuickButtons::MouseMove(cl::TPoint windowPoint) {
+    const int oldHot = hot_;
+    if (!Track(windowPoint)) return;
+    form_.PaintFrame();
+    ShowHintOf(oldHot);
+}
+
+// A button newly under the mouse shows its hint; leaving the buttons hides it.
+void CaptionQuickButtons::ShowHintOf(int oldHot) {
+    if (hot_ < 0) return HideHint();
+    if (!hint_ || !showHint_ || hot_ == oldHot) return;
+    const cl::ustring& text = Item(hot_).Hint;
+    if (!text.empty()) hint_->ActivateHint2(text);
+}
+
+void CaptionQuickButtons::HideHint() {
+    if (hint_ && showHint_) hint_->HideHint();
+}
+
+void CaptionQuickButtons::PressAt(cl::TPoint windowPoint) {
+    HideHint();
+    TbsQuickButtonItem* withMenu = Press(windowPoint);
+    form_.PaintFrame();
+    if (withMenu)
+        PopupMenuOf(*withMenu);
+    else
+        ::SetCapture(form_.Window());
+}
+
+bool CaptionQuickButtons::ClientMouse(cl::TWMMouse view, const cl::TWndMethod& oldProc) {
+    cl::TMessage& message = view.Message;
+    if (message.Msg == WM_MOUSEMOVE && !Held()) MouseMove({-1, -1});
+    if (!Held()) return false;
+    const std::shared_ptr<bool> alive = alive_;
+    oldProc(message);
+    if (!*alive) return true;
+    POINT p{view.XPos(), view.YPos()};
+    ::ClientToScreen(form_.Window(), &p);
+    const cl::TPoint at = WindowPointOf({p.x, p.y});
+    if (message.Msg == WM_MOUSEMOVE) {
+        MouseMove(at);
+        return true;
+    }
+    TbsQuickButtonItem* clicked = Release(at);
+    ::ReleaseCapture();
+    form_.PaintFrame();
+    if (clicked && clicked->OnClick) clicked->OnClick(form_.Sender);
+    return true;
+}
+
+// The menu drops under the button; the button stays down until it closes.
+void CaptionQuickButtons::PopupMenuOf(TbsQuickButtonItem& item) {
+    TbsSkinPopupMenu& menu = *item.PopupMenu;
+    if (!menu.Host()) menu.SetHost(&form_.MenuHost());
+    RECT window{};
+    ::GetWindowRect(form_.Window(), &window);
+    menu.PopupFromRect(cl::OffsetRect(item.ItemRect, window.left, window.top), false);
+    TbsSkinMenu& engine = menu.Host()->Engine();
+    if (!engine.Visible()) return MenuOfButtonClosed();
+    engine.OnMenuClose = [this, alive = alive_, previous = std::move(engine.OnMenuClose)](cl::TObject* sender) {
+        if (previous) previous(sender);
+        if (*alive) MenuOfButtonClosed();
+    };
+}
+
+void CaptionQuickButtons::MenuOfButtonClosed() {
+    MenuClosed();
+    form_.PaintFrame();
 }
 
 } // namespace skinforms

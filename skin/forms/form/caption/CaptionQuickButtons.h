@@ -6,11 +6,21 @@
 // press instead. They take part only with buttons and an image list.
 #pragma once
 
+#include "classlib/core/TPersistent.h"
 #include "classlib/geometry/Geometry.h"
+#include "classlib/gui/window/Messages.h"
+#include "classlib/gui/window/WindowProcChain.h"
+
+#include <functional>
+#include <memory>
 
 namespace cl {
 class TCustomImageList;
 } // namespace cl
+
+namespace skincontrols {
+class TbsSkinHint;
+} // namespace skincontrols
 
 namespace skincore {
 class TbsBitmap;
@@ -21,12 +31,23 @@ class TbsSkinPicture;
 
 namespace skinforms {
 
+class SkinMenuHost;
 class TbsQuickButtonItem;
 class TbsQuickButtonItems;
 
+// What the quick buttons need of the form they sit in: its window, a repaint
+// of its frame, its menu host for a button's menu and the sender of a click.
+struct QuickButtonsForm {
+    std::function<HWND()> Window;
+    std::function<void()> PaintFrame;
+    std::function<SkinMenuHost&()> MenuHost;
+    cl::TObject* Sender = nullptr;
+};
+
 class CaptionQuickButtons {
 public:
-    explicit CaptionQuickButtons(TbsQuickButtonItems& items) : items_(items) {}
+    CaptionQuickButtons(TbsQuickButtonItems& items, QuickButtonsForm form) : items_(items), form_(std::move(form)) {}
+    ~CaptionQuickButtons();
 
     cl::TCustomImageList* Images() const noexcept { return images_; }
     void SetImages(cl::TCustomImageList* images) noexcept { images_ = images; }
@@ -59,14 +80,44 @@ public:
     // The form lost the activation: no button stays lit or pressed.
     void FormDeactivated();
 
+    // The hint component that shows the buttons' hints (not owned), when
+    // ShowHint is on.
+    skincontrols::TbsSkinHint* Hint() const noexcept { return hint_; }
+    void SetHint(skincontrols::TbsSkinHint* value) noexcept { hint_ = value; }
+    bool ShowHint() const noexcept { return showHint_; }
+    void SetShowHint(bool value) noexcept { showHint_ = value; }
+
+    // --- the form's mouse, as the form's window procedure hands it on.
+    // The mouse over the frame at a point of the window: the buttons light
+    // up, the one newly under it shows its hint.
+    void MouseMove(cl::TPoint windowPoint);
+    // The left button pressed on a button: a button with a menu drops it,
+    // another is held (the form's window captures the mouse).
+    void PressAt(cl::TPoint windowPoint);
+    // The client's mouse move or button up: a move into the client leaves no
+    // button lit. While a button is held the form sees the message first
+    // (true: it has), then a release ends the hold and runs the click last,
+    // when the frame shows the button released.
+    bool ClientMouse(cl::TWMMouse view, const cl::TWndMethod& oldProc);
+
 private:
     TbsQuickButtonItem& Item(int index) const;
     int ButtonAt(cl::TPoint windowPoint) const;
     void DrawButton(skincore::TbsBitmap& top, const skincore::TbsSkinData* skin, const TbsQuickButtonItem& item) const;
     void FindDivider(const skincore::TbsSkinData* skin, bool formActive);
     void DrawDivider(skincore::TbsBitmap& top) const;
+    void ShowHintOf(int oldHot);
+    void HideHint();
+    void PopupMenuOf(TbsQuickButtonItem& item);
+    void MenuOfButtonClosed();
+    cl::TPoint WindowPointOf(cl::TPoint screenPoint) const;
 
     TbsQuickButtonItems& items_;
+    QuickButtonsForm form_;
+    skincontrols::TbsSkinHint* hint_ = nullptr; // not owned
+    bool showHint_ = false;
+    // False once the buttons are gone, for a menu that closes after them.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     cl::TCustomImageList* images_ = nullptr; // not owned
     bool showDivider_ = true;
     // The divider as the last layout found it: none without an element, a

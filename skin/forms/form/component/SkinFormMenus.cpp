@@ -3,7 +3,6 @@
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/menus/TMenuItem.h"
 #include "classlib/gui/menus/TPopupMenu.h"
-#include "skin/forms/menus/model/MenuCloseMessages.h"
 #include "skin/forms/menus/model/SystemMenuItems.h"
 
 namespace skinforms {
@@ -67,8 +66,8 @@ void SkinFormMenus::PopupSysMenuRect(const cl::TRect& screen, const skinframe::B
     host_->Show(nullptr, skin, screen, systemMenu_->Items(), false);
 }
 
-void SkinFormMenus::FormMessage(const cl::TMessage& message) {
-    if (host_->Engine().Visible() && IsMenuCloseMessage(message.Msg)) host_->CloseMenu();
+void SkinFormMenus::CloseOpenMenu() {
+    if (host_->Engine().Visible()) host_->CloseMenu();
 }
 
 } // namespace skinforms

@@ -34,9 +34,8 @@ public:
     void PopupSysMenu(cl::TPoint screen, const skinframe::BorderIcons& icons, skincore::TbsSkinData* skin);
     void PopupSysMenuRect(const cl::TRect& screen, const skinframe::BorderIcons& icons, skincore::TbsSkinData* skin);
 
-    // A message of the form before anything else sees it: a message that ends
-    // menus hides an open one. Never keeps the message.
-    void FormMessage(const cl::TMessage& message);
+    // Hides the menu open now, if any.
+    void CloseOpenMenu();
 
 private:
     void BuildSysMenu(const skinframe::BorderIcons& icons);

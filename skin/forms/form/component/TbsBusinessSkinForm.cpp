@@ -73,11 +73,7 @@ skinframe::FormBorder BorderOf(cl::TFormBorderStyle style) noexcept {
 skinframe::FormSkinFrame FrameOfSkin(const skincore::TbsSkinData& skin) {
     skinframe::FormSkinFrame frame;
     frame.PictureSize = {skin.FPicture.Width(), skin.FPicture.Height()};
-    frame.LTPoint = skin.Cut.LTPoint;
-    frame.RTPoint = skin.Cut.RTPoint;
-    frame.LBPoint = skin.Cut.LBPoint;
-    frame.RBPoint = skin.Cut.RBPoint;
-    frame.ClRect = skin.Cut.ClRect;
+    frame.Cut = skin.Cut;
     frame.CaptionRect = skin.CaptionRect;
     frame.ButtonsRect = skin.ButtonsRect;
     frame.ButtonsOffset = skin.ButtonsOffset;
@@ -151,7 +147,7 @@ void FillWithPicture(HDC dc, const skincore::TbsBitmap& picture, cl::TSize clien
 HRGN MaskRegion(const skincore::TbsSkinData& skin, const skinframe::FrameGeometry& frame) {
     skincore::TbsBitmap mask;
     skin.FMask.AssignTo(mask);
-    const skincore::TbsSkinDivision fresh{frame.LTPoint, frame.RTPoint, frame.LBPoint, frame.RBPoint, frame.ClRect};
+    const skincore::TbsSkinDivision fresh = frame.Cut.Division();
     skincore::TbsBitmap top, left, right, bottom;
     skincore::CreateSkinMaskImages(skin.Cut.Division(), fresh, skincore::ViewOf(mask), top, left, right, bottom,
                                    frame.Window.cx, frame.Window.cy);
@@ -199,7 +195,14 @@ TbsBusinessSkinForm::TbsBusinessSkinForm(cl::TComponent* owner)
     buttons_.OnPaintUser = [this](const std::u16string& idName, void* dc, const cl::TRect& rect) {
         if (OnPaintEvent) OnPaintEvent(idName, static_cast<HDC>(dc), rect);
     };
-    quickCaption_ = std::make_unique<CaptionQuickButtons>(*quickButtons_);
+    QuickButtonsForm quickForm;
+    quickForm.Window = [this] { return form_->Handle(); };
+    quickForm.PaintFrame = [this] {
+        if (form_ && form_->HandleAllocated() && HasFrame()) PaintFrameNow();
+    };
+    quickForm.MenuHost = [this]() -> SkinMenuHost& { return menus_->Host(); };
+    quickForm.Sender = this;
+    quickCaption_ = std::make_unique<CaptionQuickButtons>(*quickButtons_, std::move(quickForm));
     layerBorder_ = std::make_unique<TbsFormLayerBorder>(nullptr);
     ConnectLayerBorder();
     // The component draws the caption buttons itself.
@@ -283,15 +286,6 @@ bool TbsBusinessSkinForm::PopupSysMenuAtButton() {
     return false;
 }
 
-bool TbsBusinessSkinForm::HandleCaptionRightClick(cl::TMessage& message) {
-    if (message.WParam != HTCAPTION || !HasFrame()) return false;
-    // The platform's own handling of the press would track its system menu.
-    if (message.Msg == WM_NCRBUTTONDOWN) return true;
-    if (message.Msg != WM_NCRBUTTONUP) return false;
-    PopupSysMenu({GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)});
-    return true;
-}
-
 void TbsBusinessSkinForm::Watch(skincore::TbsSkinData* value) {
     if (value) value->FreeNotification(this);
 }
@@ -323,7 +317,7 @@ void TbsBusinessSkinForm::Notification(cl::TComponent* component, cl::TOperation
     if (component == skinData_) skinData_ = nullptr;
     if (component == menusSkinData_) menusSkinData_ = nullptr;
     if (quickCaption_ && component == quickCaption_->Images()) quickCaption_->SetImages(nullptr);
-    if (component == skinHint_) skinHint_ = nullptr;
+    if (quickCaption_ && component == quickCaption_->Hint()) quickCaption_->SetHint(nullptr);
     if (component == form_) {
         link_.Reset();
         form_ = nullptr;
@@ -355,7 +349,7 @@ void TbsBusinessSkinForm::ChangeSkinData() {
     maskStripsSize_ = {-1, -1};
     if (skinSupport_) skinFrame_ = FrameOfSkin(*skinData_);
     UpdateButtonStates();
-    ApplyLayerBorderSkin();
+    layerBorder_->ApplySkin(skinSupport_ ? skinData_ : nullptr, form_);
     if (!form_ || !form_->HandleAllocated()) return;
     // The client area changes with the frame: ask for it again.
     ::SetWindowPos(form_->Handle(), nullptr, 0, 0, 0, 0,
@@ -421,71 +415,7 @@ void TbsBusinessSkinForm::UpdateCaptionActive(bool active) {
     if (!active && OnDeActivate) OnDeActivate(this);
 }
 
-// --- the window procedure
-
-void TbsBusinessSkinForm::SkinFormWindowProc(cl::TMessage& message, const cl::TWndMethod& oldProc) {
-    if (DefersClose(message)) {
-        closeDeferred_ = true;
-        message.Result = 0;
-        return;
-    }
-    const std::shared_ptr<bool> alive = alive_;
-    HWND window = form_->Handle();
-    const bool outer = inCloseCommand_;
-    inCloseCommand_ = message.Msg == WM_SYSCOMMAND && (message.WParam & 0xFFF0) == SC_CLOSE;
-    ++procDepth_;
-    DispatchSkinMessage(message, oldProc, *alive);
-    if (!*alive) return;
-    --procDepth_;
-    inCloseCommand_ = outer;
-    if (procDepth_ == 0 && closeDeferred_) {
-        closeDeferred_ = false;
-        ::PostMessageW(window, WM_CLOSE, 0, 0);
-    }
-}
-
-// A close that arrives while a handler of this form pumps messages would free
-// the form under that handler: it waits until the handler returns. The close
-// the platform sends for a close command is not one of them.
-bool TbsBusinessSkinForm::DefersClose(const cl::TMessage& message) const noexcept {
-    return message.Msg == WM_CLOSE && procDepth_ > 0 && !inCloseCommand_;
-}
-
-void TbsBusinessSkinForm::DispatchSkinMessage(cl::TMessage& message, const cl::TWndMethod& oldProc, const bool& alive) {
-    menus_->FormMessage(message);
-    if (HandleLayerBefore(message)) return;
-    if (HandleCaptionRightClick(message)) return;
-    if (message.Msg == WM_SETTEXT) {
-        HandleSetText(message, oldProc);
-        return;
-    }
-    if (HandleQuickButtonMouse(message, oldProc)) return;
-    if (HandleButtonMouse(message, oldProc)) return;
-    if (HandleRibbonKeyMenu(message)) return;
-    if (!HandleBefore(message)) oldProc(message);
-    if (!alive) return;
-    HandleAfter(message);
-    HandleLayerAfter(message);
-}
-
-void TbsBusinessSkinForm::HandleAfter(cl::TMessage& message) {
-    switch (message.Msg) {
-    case WM_SIZE:
-        // The form sees its new size first; the frame follows.
-        snap_.Release();
-        if (form_->HandleAllocated()) UpdateRegion();
-        break;
-    case WM_NCLBUTTONDOWN:
-        // The press that ends a move or size loop leaves it.
-        sizeMove_ = false;
-        break;
-    case WM_NCLBUTTONDBLCLK:
-        if (message.WParam == HTCAPTION && HasFrame()) HandleCaptionDoubleClick();
-        break;
-    default:
-        break;
-    }
-}
+// --- the window state
 
 skinframe::WindowState TbsBusinessSkinForm::StateNow() const {
     HWND window = form_->Handle();
@@ -626,12 +556,6 @@ void TbsBusinessSkinForm::SetRollUpState(bool value) {
     RepaintFrame();
 }
 
-void TbsBusinessSkinForm::HandleShowWindow(const cl::TMessage& message) {
-    if (message.WParam == 0 || !cl::Application) return;
-    if (cl::Application->MainForm() == form_ && !cl::Application->OnRestore)
-        cl::Application->OnRestore = AppRestoreRelay{this};
-}
-
 void TbsBusinessSkinForm::SetSkinRibbon(SkinRibbonLink* value) {
     if (skinRibbon_ == value) return;
     if (skinRibbon_) skinRibbon_->SkinFormLinked(nullptr);
@@ -639,18 +563,8 @@ void TbsBusinessSkinForm::SetSkinRibbon(SkinRibbonLink* value) {
     if (skinRibbon_) skinRibbon_->SkinFormLinked(this);
 }
 
-bool TbsBusinessSkinForm::HandleRibbonKeyMenu(const cl::TMessage& message) {
-    if (!skinRibbon_ || message.Msg != WM_SYSCOMMAND || (message.WParam & 0xFFF0) != SC_KEYMENU) return false;
-    skinRibbon_->KeyMenu();
-    return true;
-}
-
-void TbsBusinessSkinForm::HandleSysCommand(const cl::TMessage& message) {
-    if ((message.WParam & 0xFFF0) == SC_RESTORE && OnRestore) OnRestore(this);
-}
-
-void TbsBusinessSkinForm::HandleMoving(cl::TMessage& message) {
-    auto* rect = reinterpret_cast<RECT*>(message.LParam);
+void TbsBusinessSkinForm::MoveWithinLimits(RECT& dragRect) {
+    RECT* rect = &dragRect;
     HWND window = form_->Handle();
     RECT bounds{};
     ::GetWindowRect(window, &bounds);
@@ -682,7 +596,7 @@ void TbsBusinessSkinForm::TrackHot(cl::TPoint screenPoint) {
     // While a button is held only that one lights up.
     if (buttons_.Pressed() >= 0 && over != buttons_.Pressed()) over = -1;
     if (!buttons_.SetHot(over)) return;
-    PaintFrame(nullptr);
+    PaintFrameNow();
     if (buttons_.Morphing()) StartMorphTimer();
     if (buttons_.ObjectsAnimating()) StartAnimateTimer();
 }
@@ -698,7 +612,7 @@ void TbsBusinessSkinForm::StartMorphTimer() {
 
 void TbsBusinessSkinForm::MorphTick() {
     const bool running = buttons_.TickMorph();
-    if (HasFrame()) PaintFrame(nullptr);
+    if (HasFrame()) PaintFrameNow();
     if (running) return;
     ::KillTimer(form_->Handle(), kMorphTimerId);
     morphTimer_ = false;
@@ -707,52 +621,10 @@ void TbsBusinessSkinForm::MorphTick() {
 void TbsBusinessSkinForm::AnimateTick() {
     bool repaint = false;
     const bool running = buttons_.TickAnimation(repaint);
-    if (repaint && HasFrame()) PaintFrame(nullptr);
+    if (repaint && HasFrame()) PaintFrameNow();
     if (running) return;
     ::KillTimer(form_->Handle(), kAnimateTimerId);
     animateTimer_ = false;
-}
-
-bool TbsBusinessSkinForm::HandleButtonMouse(cl::TMessage& message, const cl::TWndMethod& oldProc) {
-    if (!HasFrame()) return false;
-    const cl::TPoint screen{GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)};
-    switch (message.Msg) {
-    case WM_NCHITTEST:
-        if (buttons_.ObjectAt(WindowPointOf(screen)) < 0) return false;
-        message.Result = HTOBJECT;
-        return true;
-    case WM_NCMOUSEMOVE:
-        TrackHot(screen);
-        return false;
-    case WM_NCLBUTTONDOWN:
-    case WM_NCLBUTTONDBLCLK: // a second quick press is a press too
-        if (message.WParam != HTOBJECT) return false;
-        TrackHot(screen);
-        buttons_.SetPressed(buttons_.Hot());
-        ::SetCapture(form_->Handle());
-        PaintFrame(nullptr);
-        return true;
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONUP: {
-        if (buttons_.Pressed() < 0) return false;
-        // The form sees the client message first; the press ends after it.
-        oldProc(message);
-        POINT p{GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)};
-        ::ClientToScreen(form_->Handle(), &p);
-        TrackHot({p.x, p.y});
-        if (message.Msg == WM_LBUTTONUP) {
-            const int pressed = buttons_.Pressed();
-            const bool released = buttons_.Hot() == pressed;
-            buttons_.SetPressed(-1);
-            ::ReleaseCapture();
-            PaintFrame(nullptr);
-            if (released) RunButton(pressed);
-        }
-        return true;
-    }
-    default:
-        return false;
-    }
 }
 
 // A button only asks for its command: the form is never closed or freed
@@ -807,185 +679,27 @@ void TbsBusinessSkinForm::LayoutQuickButtons() {
             return quickCaption_->Layout(o.ObjectRect, skinData_, formActive_);
 }
 
-bool TbsBusinessSkinForm::HandleQuickButtonMouse(cl::TMessage& message, const cl::TWndMethod& oldProc) {
-    if (!HasFrame() || !skinSupport_ || !quickCaption_->InUse()) return false;
-    const cl::TPoint screen{GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)};
-    switch (message.Msg) {
-    case WM_NCHITTEST:
-        if (!quickCaption_->OnButton(WindowPointOf(screen))) return false;
-        message.Result = HTOBJECT;
-        return true;
-    case WM_NCMOUSEMOVE:
-        TrackQuickButtons(WindowPointOf(screen));
-        return false;
-    case WM_NCLBUTTONDOWN:
-    case WM_NCLBUTTONDBLCLK:
-        if (message.WParam != HTOBJECT || !quickCaption_->OnButton(WindowPointOf(screen))) return false;
-        PressQuickButton(screen);
-        return true;
-    case WM_MOUSEMOVE:
-        // Into the client area: no button stays lit.
-        if (!quickCaption_->Held()) TrackQuickButtons({-1, -1});
-        [[fallthrough]];
-    case WM_LBUTTONUP:
-        if (!quickCaption_->Held()) return false;
-        ReleaseQuickButton(message, oldProc);
-        return true;
-    default:
-        return false;
-    }
+skincontrols::TbsSkinHint* TbsBusinessSkinForm::SkinHint() const noexcept {
+    return quickCaption_->Hint();
 }
 
 void TbsBusinessSkinForm::SetSkinHint(skincontrols::TbsSkinHint* value) {
-    if (skinHint_) skinHint_->RemoveFreeNotification(this);
-    skinHint_ = value;
-    if (skinHint_) skinHint_->FreeNotification(this);
+    if (skincontrols::TbsSkinHint* old = quickCaption_->Hint()) old->RemoveFreeNotification(this);
+    quickCaption_->SetHint(value);
+    if (value) value->FreeNotification(this);
 }
 
-void TbsBusinessSkinForm::TrackQuickButtons(cl::TPoint windowPoint) {
-    const int oldHot = quickCaption_->Hot();
-    if (!quickCaption_->Track(windowPoint)) return;
-    PaintFrame(nullptr);
-    ShowQuickButtonHint(oldHot);
+bool TbsBusinessSkinForm::QuickButtonsShowHint() const noexcept {
+    return quickCaption_->ShowHint();
 }
 
-// A button newly under the mouse shows its hint; leaving the buttons hides it.
-void TbsBusinessSkinForm::ShowQuickButtonHint(int oldHot) {
-    const int hot = quickCaption_->Hot();
-    if (hot < 0) return HideQuickButtonHint();
-    if (!skinHint_ || !quickButtonsShowHint_ || hot == oldHot) return;
-    const cl::ustring& hint = quickButtons_->Button(hot)->Hint;
-    if (!hint.empty()) skinHint_->ActivateHint2(hint);
+void TbsBusinessSkinForm::SetQuickButtonsShowHint(bool value) noexcept {
+    quickCaption_->SetShowHint(value);
 }
 
-void TbsBusinessSkinForm::HideQuickButtonHint() {
-    if (skinHint_ && quickButtonsShowHint_) skinHint_->HideHint();
-}
-
-void TbsBusinessSkinForm::PressQuickButton(cl::TPoint screenPoint) {
-    HideQuickButtonHint();
-    TbsQuickButtonItem* withMenu = quickCaption_->Press(WindowPointOf(screenPoint));
-    PaintFrame(nullptr);
-    if (withMenu)
-        PopupQuickButtonMenu(*withMenu);
-    else
-        ::SetCapture(form_->Handle());
-}
-
-// The form sees the client message first; the press ends after it, and the
-// click runs last, when the frame shows the button released.
-void TbsBusinessSkinForm::ReleaseQuickButton(cl::TMessage& message, const cl::TWndMethod& oldProc) {
-    oldProc(message);
-    POINT p{GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)};
-    ::ClientToScreen(form_->Handle(), &p);
-    const cl::TPoint at = WindowPointOf({p.x, p.y});
-    if (message.Msg == WM_MOUSEMOVE) return TrackQuickButtons(at);
-    TbsQuickButtonItem* clicked = quickCaption_->Release(at);
-    ::ReleaseCapture();
-    PaintFrame(nullptr);
-    if (clicked && clicked->OnClick) clicked->OnClick(this);
-}
-
-// The menu drops under the button; the button stays down until it closes.
-void TbsBusinessSkinForm::PopupQuickButtonMenu(TbsQuickButtonItem& item) {
-    TbsSkinPopupMenu& menu = *item.PopupMenu;
-    if (!menu.Host()) menu.SetHost(&menus_->Host());
-    RECT window{};
-    ::GetWindowRect(form_->Handle(), &window);
-    menu.PopupFromRect(cl::OffsetRect(item.ItemRect, window.left, window.top), false);
-    TbsSkinMenu& engine = menu.Host()->Engine();
-    if (!engine.Visible()) return QuickButtonMenuClosed();
-    engine.OnMenuClose = [this, alive = alive_, previous = std::move(engine.OnMenuClose)](cl::TObject* sender) {
-        if (previous) previous(sender);
-        if (*alive) QuickButtonMenuClosed();
-    };
-}
-
-void TbsBusinessSkinForm::QuickButtonMenuClosed() {
-    quickCaption_->MenuClosed();
-    if (form_ && form_->HandleAllocated() && HasFrame()) PaintFrame(nullptr);
-}
-
-bool TbsBusinessSkinForm::HandleBefore(cl::TMessage& message) {
-    switch (message.Msg) {
-    case skincore::WM_BEFORECHANGESKINDATA:
-    case skincore::WM_CHANGESKINDATA:
-    case skincore::WM_AFTERCHANGESKINDATA:
-        HandleSkinMessage(message);
-        return false;
-    case WM_NCCALCSIZE:
-        HandleNCCalcSize(message);
-        return true;
-    case WM_NCPAINT:
-        if (HasFrame()) PaintFrame(nullptr);
-        return HasFrame() || form_->BorderStyle() == cl::bsNone;
-    case WM_NCACTIVATE:
-        HandleNCActivate(message);
-        return true;
-    case WM_NCHITTEST:
-        // Nothing of a frameless form is frame.
-        message.Result =
-            HasFrame() ? HitTestAt({GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)}) : HTCLIENT;
-        return true;
-    case WM_GETMINMAXINFO:
-        HandleGetMinMaxInfo(message);
-        return true;
-    case WM_ENTERSIZEMOVE: {
-        sizeMove_ = true;
-        POINT cursor{};
-        ::GetCursorPos(&cursor);
-        snap_.BeginMove({cursor.x, cursor.y});
-        return false;
-    }
-    case WM_EXITSIZEMOVE:
-        sizeMove_ = false;
-        if (HasFrame()) RepaintFrame();
-        return false;
-    case WM_SIZING:
-        snap_.Release();
-        return false;
-    case WM_MOVING:
-        HandleMoving(message);
-        return false;
-    case WM_SHOWWINDOW:
-        HandleShowWindow(message);
-        return false;
-    case WM_SYSCOMMAND:
-        HandleSysCommand(message);
-        return false;
-    case WM_ERASEBKGND:
-        HandleEraseBackground(message);
-        return true;
-    case WM_TIMER:
-        if (message.WParam == kAnimateTimerId) {
-            AnimateTick();
-            return true;
-        }
-        if (message.WParam != kMorphTimerId) return false;
-        MorphTick();
-        return true;
-    case skincore::WM_PAINTSKINTODC:
-        if (message.WParam == 0 || !HasFrame()) return false;
-        PaintFrame(reinterpret_cast<HDC>(message.WParam));
-        message.Result = skincore::PaintedSkinToDCReply;
-        return true;
-    default:
-        return false;
-    }
-}
-
-void TbsBusinessSkinForm::HandleSetText(cl::TMessage& message, const cl::TWndMethod& oldProc) {
-    // The platform draws its own caption here: put the skinned one back.
-    oldProc(message);
-    if (HasFrame()) PaintFrame(nullptr);
-}
-
-void TbsBusinessSkinForm::HandleNCCalcSize(cl::TMessage& message) {
-    auto* rect = reinterpret_cast<RECT*>(message.LParam);
-    const cl::TRect window = cl::FromRECT(*rect);
-    const skinframe::FrameGeometry frame = skinframe::ComputeFrame(FrameInputNow({window.Width(), window.Height()}));
-    *rect = cl::ToRECT(cl::OffsetRect(frame.Client, window.Left, window.Top));
-    message.Result = 0;
+// The quick buttons take the mouse where the form draws its own caption.
+bool TbsBusinessSkinForm::QuickButtonsShow() const {
+    return CaptionPartsShow() && skinSupport_ && quickCaption_->InUse();
 }
 
 int TbsBusinessSkinForm::HitTestAt(cl::TPoint screenPoint) {
@@ -1048,7 +762,7 @@ const skinframe::MaskStrips* TbsBusinessSkinForm::MaskStripsAt(const skinframe::
     if (maskStripsSize_ == frame.Window) return &maskStrips_;
     skincore::TbsBitmap mask;
     skinData_->FMask.AssignTo(mask);
-    const skincore::TbsSkinDivision fresh{frame.LTPoint, frame.RTPoint, frame.LBPoint, frame.RBPoint, frame.ClRect};
+    const skincore::TbsSkinDivision fresh = frame.Cut.Division();
     skincore::TbsBitmap top, left, right, bottom;
     skincore::CreateSkinMaskImages(skinData_->Cut.Division(), fresh, skincore::ViewOf(mask), top, left, right, bottom,
                                    frame.Window.cx, frame.Window.cy);
@@ -1075,8 +789,8 @@ skinframe::SizeLimits TbsBusinessSkinForm::SizeLimitsNow() const {
     return limits;
 }
 
-void TbsBusinessSkinForm::HandleGetMinMaxInfo(cl::TMessage& message) {
-    MINMAXINFO* info = cl::TWMGetMinMaxInfo{message}.MinMaxInfo();
+void TbsBusinessSkinForm::HandleGetMinMaxInfo(cl::TWMGetMinMaxInfo view) {
+    MINMAXINFO* info = view.MinMaxInfo();
     const skinframe::SizeLimits limits = SizeLimitsNow();
     info->ptMinTrackSize = {limits.GetMinWidth(), limits.GetMinHeight()};
     info->ptMaxTrackSize = {limits.GetMaxWidth(), limits.GetMaxHeight()};
@@ -1087,22 +801,7 @@ void TbsBusinessSkinForm::HandleGetMinMaxInfo(cl::TMessage& message) {
         const cl::TRect work = cl::MonitorAreaOf(form_->Handle(), true);
         info->ptMaxPosition = {work.Left - monitor.Left, work.Top - monitor.Top};
     }
-    message.Result = 0;
-}
-
-void TbsBusinessSkinForm::HandleNCActivate(cl::TMessage& message) {
-    UpdateCaptionActive(message.WParam != 0);
-    if (HasFrame()) PaintFrame(nullptr);
-    // The platform draws no frame of its own.
-    message.Result = 1;
-}
-
-void TbsBusinessSkinForm::HandleEraseBackground(cl::TMessage& message) {
-    HDC dc = reinterpret_cast<HDC>(message.WParam);
-    if (!dc) return;
-    RECT client{};
-    ::GetClientRect(form_->Handle(), &client);
-    PaintClientBackground(dc, {client.right, client.bottom}, false);
+    view.Message.Result = 0;
 }
 
 // An MDI client window takes the skin's MDI picture when it has one, and the
@@ -1226,20 +925,24 @@ void TbsBusinessSkinForm::ChangeControlsSkinData(skincore::TbsSkinData* skin, cl
 
 // --- painting
 
-void TbsBusinessSkinForm::PaintFrame(void* externalDC) {
+void TbsBusinessSkinForm::PaintFrameNow() {
     if (stopPainting_ && !skinSupport_) return;
     if (FullBorderInUse()) {
         // The caption shows in the layered border's top strip.
-        if (!externalDC) layerBorder_->UpdateBorder();
+        layerBorder_->UpdateBorder();
         return;
     }
+    cl::WindowDC own(form_->Handle());
+    PaintFrame(own.Handle());
+}
+
+void TbsBusinessSkinForm::PaintFrame(HDC dc) {
+    if (stopPainting_ && !skinSupport_) return;
+    if (FullBorderInUse()) return;
     const skinframe::FrameGeometry frame = Frame();
     if (frame.Look == skinframe::FrameLook::None) return;
     if (skinSupport_ && (frame.Window.cx < skinFrame_.FormMinWidth || frame.Window.cy < skinFrame_.FormMinHeight))
         return;
-    std::optional<cl::WindowDC> own;
-    if (!externalDC) own.emplace(form_->Handle());
-    HDC dc = externalDC ? static_cast<HDC>(externalDC) : own->Handle();
     cl::SavedDC saved(dc);
     if (!frame.Client.IsEmpty())
         ::ExcludeClipRect(dc, frame.Client.Left, frame.Client.Top, frame.Client.Right, frame.Client.Bottom);
@@ -1249,8 +952,7 @@ void TbsBusinessSkinForm::PaintFrame(void* externalDC) {
         PaintDefaultFrame(dc, frame);
 }
 
-void TbsBusinessSkinForm::PaintSkinnedFrame(void* dcHandle, const skinframe::FrameGeometry& frame) {
-    HDC dc = static_cast<HDC>(dcHandle);
+void TbsBusinessSkinForm::PaintSkinnedFrame(HDC dc, const skinframe::FrameGeometry& frame) {
     const bool inactivePicture = !formActive_ && !skinData_->FInActivePicture.Empty();
     std::unique_ptr<skincore::TbsBitmap>& made = inactivePicture ? inactiveBitmap_ : activeBitmap_;
     // Made once per skin.
@@ -1259,7 +961,7 @@ void TbsBusinessSkinForm::PaintSkinnedFrame(void* dcHandle, const skinframe::Fra
         (inactivePicture ? skinData_->FInActivePicture : skinData_->FPicture).AssignTo(*made);
     }
     skincore::TbsBitmap& picture = *made;
-    const skincore::TbsSkinDivision fresh{frame.LTPoint, frame.RTPoint, frame.LBPoint, frame.RBPoint, frame.ClRect};
+    const skincore::TbsSkinDivision fresh = frame.Cut.Division();
     // Four strips, the caption objects drawn into the top one, four blits.
     skincore::TbsBitmap left, top, right, bottom;
     skincore::CreateSkinBorderImages(skinData_->Cut, fresh, left, top, right, bottom, skincore::ViewOf(picture),
@@ -1287,8 +989,7 @@ void TbsBusinessSkinForm::PaintSkinnedFrame(void* dcHandle, const skinframe::Fra
     }
 }
 
-void TbsBusinessSkinForm::PaintDefaultFrame(void* dcHandle, const skinframe::FrameGeometry& frame) {
-    HDC dc = static_cast<HDC>(dcHandle);
+void TbsBusinessSkinForm::PaintDefaultFrame(HDC dc, const skinframe::FrameGeometry& frame) {
     const int w = frame.Window.cx;
     const int h = frame.Window.cy;
     const int b = skinframe::kDefaultBorder;

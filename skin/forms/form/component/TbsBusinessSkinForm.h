@@ -91,10 +91,10 @@ public:
     const CaptionQuickButtons& QuickButtonsInCaption() const noexcept { return *quickCaption_; }
     // The hint component that shows the quick buttons' hints (not owned),
     // when QuickButtonsShowHint is on.
-    skincontrols::TbsSkinHint* SkinHint() const noexcept { return skinHint_; }
+    skincontrols::TbsSkinHint* SkinHint() const noexcept;
     void SetSkinHint(skincontrols::TbsSkinHint* value);
-    bool QuickButtonsShowHint() const noexcept { return quickButtonsShowHint_; }
-    void SetQuickButtonsShowHint(bool value) noexcept { quickButtonsShowHint_ = value; }
+    bool QuickButtonsShowHint() const noexcept;
+    void SetQuickButtonsShowHint(bool value) noexcept;
     // A divider from the skin before the quick buttons; on by default.
     bool QuickButtonsShowDivider() const noexcept;
     void SetQuickButtonsShowDivider(bool value);
@@ -104,6 +104,9 @@ public:
     // below the system-menu button (Alt+Space); false when there is none.
     void PopupSysMenu(cl::TPoint screen);
     bool PopupSysMenuAtButton();
+    // Closes the form's open skinned menu: the form calls it on a press
+    // outside the menu, a move, a size and a change of activation.
+    void CloseSkinMenus();
 
     // A non-empty skin is applied and draws the frame.
     bool SkinSupport() const noexcept { return skinSupport_; }
@@ -234,19 +237,43 @@ private:
     void TakeFormShortCut();
     void GiveBackFormShortCut() noexcept;
 
+    // The window procedure (TbsBusinessSkinFormMessages.cpp): one switch,
+    // each message to its handler.
     void SkinFormWindowProc(cl::TMessage& message, const cl::TWndMethod& oldProc);
-    void DispatchSkinMessage(cl::TMessage& message, const cl::TWndMethod& oldProc, const bool& alive);
+    void DispatchSkinMessage(cl::TMessage& message, const cl::TWndMethod& oldProc);
     bool DefersClose(const cl::TMessage& message) const noexcept;
-    // Phase 1: true when the message is kept from the old procedure.
-    bool HandleBefore(cl::TMessage& message);
-    // The keyboard menu command goes to a linked ribbon instead of the platform.
-    bool HandleRibbonKeyMenu(const cl::TMessage& message);
-    // Phase 2: after the old procedure, or after phase 1 when it kept the message.
-    void HandleAfter(cl::TMessage& message);
-    void HandleShowWindow(const cl::TMessage& message);
-    void HandleSysCommand(const cl::TMessage& message);
+    // The procedure below sees the message; false when that freed the component.
+    bool PassOn(cl::TMessage& message, const cl::TWndMethod& oldProc);
+    void CloseSkinMenusOn(const cl::TMessage& message);
+    void HandleNCCalcSize(cl::TWMNCCalcSize view);
+    void HandleNCPaint(cl::TMessage& message, const cl::TWndMethod& oldProc);
+    void HandleNCHitTest(cl::TWMNCHitTest view);
+    bool CaptionPartsShow() const;
+    void HandleNCActivate(cl::TWMNCActivate view);
+    void HandleSetText(cl::TMessage& message, const cl::TWndMethod& oldProc);
+    void HandlePaintSkinToDC(cl::TMessage& message, const cl::TWndMethod& oldProc);
+    void HandleEraseBackground(cl::TWMEraseBkgnd view);
+    void HandleNCMouseMove(cl::TWMNCMouse view, const cl::TWndMethod& oldProc);
+    void HandleNCLeftButton(cl::TWMNCMouse view, const cl::TWndMethod& oldProc);
+    void HandleNCRightButton(cl::TWMNCMouse view, const cl::TWndMethod& oldProc);
+    void HandleClientMouse(cl::TWMMouse view, const cl::TWndMethod& oldProc);
+    void PressCaptionButton(cl::TPoint screenPoint);
+    void ReleaseCaptionButton();
+    void HandleSysCommand(cl::TWMSysCommand view, const cl::TWndMethod& oldProc);
+    void HandleShowWindow(cl::TWMShowWindow view, const cl::TWndMethod& oldProc);
+    void HandleWindowPosChanged(cl::TWMWindowPosMsg view, const cl::TWndMethod& oldProc);
+    void HandleDestroy(cl::TMessage& message, const cl::TWndMethod& oldProc);
+    void HandleTimer(cl::TWMTimer view, const cl::TWndMethod& oldProc);
+    void HandleSize(cl::TMessage& message, const cl::TWndMethod& oldProc);
+    void HandleSizeMove(cl::TMessage& message, const cl::TWndMethod& oldProc);
+    void HandleMoving(cl::TWMMoving view, const cl::TWndMethod& oldProc);
+    bool HandleLayerMessage(cl::TMessage& message);
+    void HandleGetMinMaxInfo(cl::TWMGetMinMaxInfo view);
+    void HandleSkinMessage(cl::TMessage& message);
+
     void HandleCaptionDoubleClick();
-    void HandleMoving(cl::TMessage& message);
+    // A maximized form stays where it is; a magnetic one snaps.
+    void MoveWithinLimits(RECT& rect);
     skinframe::WindowState StateNow() const;
     void DoMinimize();
     void DoMaximize();
@@ -254,36 +281,18 @@ private:
     cl::TPoint MinimizedPosition() const;
     bool IsMainForm() const noexcept;
     skinframe::RestoreStateInput RestoreStateNow() const;
-    void HandleSkinMessage(cl::TMessage& message);
     void OnBeforeChange(skincore::TbsSkinData* skin);
     void OnChange(skincore::TbsSkinData* skin);
-    void HandleNCCalcSize(cl::TMessage& message);
-    void HandleNCActivate(cl::TMessage& message);
-    void HandleEraseBackground(cl::TMessage& message);
-    void HandleSetText(cl::TMessage& message, const cl::TWndMethod& oldProc);
     // The frame's answer to WM_NCHITTEST for a screen point.
     int HitTestAt(cl::TPoint screenPoint);
     skinframe::HitContext HitContextOf(const skinframe::FrameGeometry& frame);
     const skinframe::MaskStrips* MaskStripsAt(const skinframe::FrameGeometry& frame);
-    void HandleGetMinMaxInfo(cl::TMessage& message);
     skinframe::SizeLimits SizeLimitsNow() const;
     void UpdateCaptionActive(bool active);
     void UpdateButtonStates();
-    // Caption-button mouse tracking; true when the message is kept.
-    bool HandleButtonMouse(cl::TMessage& message, const cl::TWndMethod& oldProc);
-    // A right click on the caption opens the system menu; true when kept.
-    bool HandleCaptionRightClick(cl::TMessage& message);
     void TrackHot(cl::TPoint screenPoint);
-    // Quick-button mouse tracking; true when the message is kept.
-    bool HandleQuickButtonMouse(cl::TMessage& message, const cl::TWndMethod& oldProc);
-    void TrackQuickButtons(cl::TPoint screenPoint);
-    void ShowQuickButtonHint(int oldHot);
-    void HideQuickButtonHint();
-    void PressQuickButton(cl::TPoint screenPoint);
-    void ReleaseQuickButton(cl::TMessage& message, const cl::TWndMethod& oldProc);
     void LayoutQuickButtons();
-    void PopupQuickButtonMenu(TbsQuickButtonItem& item);
-    void QuickButtonMenuClosed();
+    bool QuickButtonsShow() const;
     void RunButton(int index);
     void StartMorphTimer();
     void MorphTick();
@@ -293,9 +302,12 @@ private:
     void ForEachSkinComponent(const std::function<void(TbsSkinComponent&)>& step) const;
 
     skinframe::FrameInput FrameInputNow(cl::TSize window) const;
-    void PaintFrame(void* dc);
-    void PaintSkinnedFrame(void* dc, const skinframe::FrameGeometry& frame);
-    void PaintDefaultFrame(void* dc, const skinframe::FrameGeometry& frame);
+    // The frame into dc, in window coordinates; PaintFrameNow into the
+    // window's own DC (a full layered border draws its caption band instead).
+    void PaintFrame(HDC dc);
+    void PaintFrameNow();
+    void PaintSkinnedFrame(HDC dc, const skinframe::FrameGeometry& frame);
+    void PaintDefaultFrame(HDC dc, const skinframe::FrameGeometry& frame);
     void UpdateRegion();
     void RepaintFrame();
     bool HasFrame() const noexcept;
@@ -312,11 +324,6 @@ private:
     // window's (HandleEraseBackground, PaintMDIBackground).
     void PaintClientBackground(HDC dc, cl::TSize size, bool mdiClient) const;
 
-    // The layer and alpha messages: true when the message is kept from the
-    // old procedure; the second half runs after it.
-    bool HandleLayerBefore(cl::TMessage& message);
-    bool HandleFullBorderFrame(cl::TMessage& message);
-    void HandleLayerAfter(const cl::TMessage& message);
     void LayerWindowPosChanged(const WINDOWPOS& pos);
     void LayerActivationChanged(bool active);
     skinframe::FadeSettings FadeSettingsNow() const noexcept;
@@ -324,21 +331,12 @@ private:
     void PrepareFadeAtShow();
     void FadeTick();
     void RunFade(const skinframe::FadeSettings& settings);
-    void ShowBorderAfterShow();
-    void ShowBorderForFade();
-    void FollowWindowPos(const WINDOWPOS& pos);
-    void LayeredWhileHiding();
-    void ShowBorderAfterRestoreCommand(const cl::TMessage& message);
     void RepaintTranslucentAfterResize();
-    bool BorderAwayWhileMaximized();
-    void LayerBorderActivation(bool active);
     void ChangeLayeredBorders();
-    void ChangeAeroBlur();
     void ShowLayeredBorderAfterTray();
     bool IsOtherPlainForm(cl::TCustomForm& other) const;
     void CheckAppLayeredBorders();
     void EndSmartShow();
-    void ApplyLayerBorderSkin();
     void ConnectLayerBorder();
     bool LayeredWindowsAvailable() const noexcept;
 
@@ -379,8 +377,6 @@ private:
     cl::TSize maskStripsSize_{-1, -1};
     std::unique_ptr<TbsQuickButtonItems> quickButtons_;
     std::unique_ptr<CaptionQuickButtons> quickCaption_;
-    skincontrols::TbsSkinHint* skinHint_ = nullptr; // not owned
-    bool quickButtonsShowHint_ = false;
     bool alphaBlend_ = false;
     int alphaBlendValue_ = 255;
     bool alphaBlendAnimation_ = false;
@@ -388,8 +384,6 @@ private:
     bool smartEffectsShow_ = false; // a show animation of the form is running
     bool disableDWMAnimation_ = false;
     bool alwaysDisableLayeredFrames_ = false;
-    bool borderSizing_ = false; // a strip of the layered border sizes the form
-    bool borderHiddenByMaximize_ = false;
     std::unique_ptr<TbsFormLayerBorder> layerBorder_;
     std::unique_ptr<FullBorderCaption> fullBorderCaption_;
     FormTrayIcon* trayIcon_ = nullptr; // not owned

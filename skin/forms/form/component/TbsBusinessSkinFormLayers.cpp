@@ -68,28 +68,6 @@ bool TbsBusinessSkinForm::FullBorderInUse() const {
     return layerBorder_->FullBorder() && LayerBorderInUse();
 }
 
-// A full border draws the frame outside the window: the form has no
-// non-client area, paints none, and while the border shows the whole window
-// answers the mouse as client (the border sizes and moves it).
-bool TbsBusinessSkinForm::HandleFullBorderFrame(cl::TMessage& message) {
-    switch (message.Msg) {
-    case WM_NCCALCSIZE:
-        if (!FullBorderInUse()) return false;
-        message.Result = 0;
-        return true;
-    case WM_NCPAINT:
-        if (!FullBorderInUse()) return false;
-        message.Result = 0;
-        return true;
-    case WM_NCHITTEST:
-        if (!layerBorder_->Visible() || !layerBorder_->FullBorder()) return false;
-        message.Result = HTCLIENT;
-        return true;
-    default:
-        return false;
-    }
-}
-
 void TbsBusinessSkinForm::ConnectLayerBorder() {
     fullBorderCaption_ = std::make_unique<FullBorderCaption>(*this);
     layerBorder_->CaptionBand = fullBorderCaption_.get();
@@ -109,60 +87,10 @@ void TbsBusinessSkinForm::ConnectLayerBorder() {
         return skinframe::DragLimits{limits.GetMinWidth(), limits.GetMaxWidth(), limits.GetMinHeight(),
                                      limits.GetMaxHeight()};
     };
-    layerBorder_->OnBorderSizing = [this](bool sizing) { borderSizing_ = sizing; };
-}
-
-// A skin is applied: the border takes its frame and shows or goes as it now must.
-void TbsBusinessSkinForm::ApplyLayerBorderSkin() {
-    layerBorder_->Hide();
-    layerBorder_->InitFrame(skinSupport_ ? skinData_ : nullptr, form_);
-    if (LayerBorderInUse() && form_->HandleAllocated() && ::IsWindowVisible(form_->Handle()))
-        layerBorder_->ShowWithForm();
-}
-
-void TbsBusinessSkinForm::ShowBorderAfterShow() {
-    if (!LayerBorderInUse()) return;
-    ProcessLayerPendingMessages();
-    layerBorder_->SetActiveFlag(true);
-    layerBorder_->ShowWithForm();
-}
-
-// The border comes up transparent with a form about to fade in.
-void TbsBusinessSkinForm::ShowBorderForFade() {
-    if (!LayerBorderInUse() || layerBorder_->Visible()) return;
-    layerBorder_->SetActiveFlag(true);
-    layerBorder_->CheckFormAlpha(0, false);
-    layerBorder_->ShowWithForm();
-}
-
-// A maximized form shows no border of its own outside the work area; restored
-// it gets it back. A full border carries the caption and stays.
-bool TbsBusinessSkinForm::BorderAwayWhileMaximized() {
-    const bool maximized = windowState_ == cl::wsMaximized || ::IsZoomed(form_->Handle());
-    if (maximized && layerBorder_->Visible() && !layerBorder_->FullBorder()) {
-        layerBorder_->Hide();
-        borderHiddenByMaximize_ = true;
-        return true;
-    }
-    if (maximized || !borderHiddenByMaximize_) return false;
-    borderHiddenByMaximize_ = false;
-    if (LayerBorderInUse() && ::IsWindowVisible(form_->Handle())) layerBorder_->ShowWithForm();
-    return true;
-}
-
-// A form whose border shows is made layered before it goes, so that it and
-// its strips disappear together instead of the form playing the system's
-// hiding transition on its own; the next show takes the style off again.
-void TbsBusinessSkinForm::LayeredWhileHiding() {
-    if (layerBorder_->Visible() && skincore::IsWindowsVistaOrLater()) SetFormLayeredStyle(form_->Handle(), true);
-}
-
-// The main form on the task bar comes back from a restore command: the
-// platform brought the window back, its border comes with it.
-void TbsBusinessSkinForm::ShowBorderAfterRestoreCommand(const cl::TMessage& message) {
-    if ((message.WParam & 0xFFF0) != SC_RESTORE || !cl::Application) return;
-    if (!LayerBorderInUse() || !cl::Application->MainFormOnTaskBar() || !IsMainForm()) return;
-    layerBorder_->ShowWithForm();
+    layerBorder_->InUse = [this] { return LayerBorderInUse(); };
+    layerBorder_->FormMaximized = [this] {
+        return windowState_ == cl::wsMaximized || (form_->HandleAllocated() && ::IsZoomed(form_->Handle()));
+    };
 }
 
 // A form shown with a constant alpha keeps stale pixels in the parts a resize
@@ -171,25 +99,6 @@ void TbsBusinessSkinForm::RepaintTranslucentAfterResize() {
     if (!alphaBlend_ || alphaBlendValue_ >= 255 || !LayeredWindowsAvailable()) return;
     ::SendMessageW(form_->Handle(), WM_NCPAINT, 1, 0);
     form_->Repaint();
-}
-
-void TbsBusinessSkinForm::FollowWindowPos(const WINDOWPOS& pos) {
-    if (BorderAwayWhileMaximized()) return;
-    if (!layerBorder_->Visible()) return;
-    // While a strip sizes the form, the strips move with the new size only.
-    if ((pos.flags & SWP_NOSIZE) == 0)
-        layerBorder_->SetBoundsWithForm();
-    else if ((pos.flags & SWP_NOMOVE) == 0 && !borderSizing_)
-        layerBorder_->MoveWithForm2({pos.x, pos.y});
-}
-
-void TbsBusinessSkinForm::LayerBorderActivation(bool active) {
-    borderSizing_ = false;
-    if (!LayerBorderInUse()) return;
-    if (::IsWindowVisible(form_->Handle()))
-        layerBorder_->SetActive(active, true);
-    else if (form_->Tag() != kRestoredFromTrayTag)
-        layerBorder_->Hide();
 }
 
 // The skin switched its layered borders on or off.
@@ -210,12 +119,6 @@ void TbsBusinessSkinForm::ChangeLayeredBorders() {
         skincore::EnableWindowTransitions(form_->Handle(), true);
         disableDWMAnimation_ = false;
     }
-}
-
-void TbsBusinessSkinForm::ChangeAeroBlur() {
-    if (!LayerBorderInUse() || !layerBorder_->Visible()) return;
-    layerBorder_->Hide();
-    layerBorder_->ShowWithForm();
 }
 
 // The tray icon showed this main form again: it and the forms that stay on
@@ -390,73 +293,25 @@ void TbsBusinessSkinForm::HideClientInActiveEffect() {
     inActivePanel_.reset();
 }
 
-// --- the messages
-
-bool TbsBusinessSkinForm::HandleLayerBefore(cl::TMessage& message) {
-    if (HandleFullBorderFrame(message)) return true;
-    switch (message.Msg) {
-    case skincore::WM_QUERYSKINNABLEFORM: {
-        const bool skinnable = !skinData_ || skinData_->SkinnableForm();
-        message.Result =
-            !skinnable && skincore::IsWindowsVistaOrLater() ? skincore::FadePathReply : skincore::GrabPathReply;
-        return true;
-    }
-    case skincore::WM_BEGINSMARTSHOW:
-        smartEffectsShow_ = true;
-        return false;
-    case skincore::WM_ENDSMARTSHOW:
-        EndSmartShow();
-        return false;
-    case skincore::WM_SHOWLAYEREDBORDER:
-        ShowLayeredBorderAfterTray();
-        return false;
-    case skincore::WM_CHANGELAYEREDBORDERS:
-        ChangeLayeredBorders();
-        return false;
-    case skincore::WM_CHANGEAEROBLUR:
-        ChangeAeroBlur();
-        return false;
-    case WM_SHOWWINDOW:
-        if (message.WParam != 0)
-            PrepareFadeAtShow();
-        else
-            LayeredWhileHiding();
-        return false;
-    case WM_WINDOWPOSCHANGED:
-        if ((reinterpret_cast<const WINDOWPOS*>(message.LParam)->flags & SWP_HIDEWINDOW) != 0) LayeredWhileHiding();
-        return false;
-    case WM_DESTROY:
-        // The strips are owned by the form's window: they go first and come
-        // back with the window's next show.
-        layerBorder_->Hide();
-        HideClientInActiveEffect();
-        return false;
-    case WM_TIMER:
-        // The old procedure sees the tick afterwards.
-        if (message.WParam == kFadeTimerId) FadeTick();
-        return false;
-    default:
-        return false;
-    }
-}
+// --- following the form's window
 
 void TbsBusinessSkinForm::LayerWindowPosChanged(const WINDOWPOS& pos) {
     if ((pos.flags & SWP_SHOWWINDOW) != 0) {
         // Within the show itself: a form whose thread pumps no messages (a
         // progress window) is brought in all the same.
         if (fadePending_) {
-            ShowBorderForFade();
+            layerBorder_->ShowForFade();
             FadeTick();
         } else {
             // Shown without its show message: the style it took for its
             // last hiding goes here.
             if (!alphaBlend_) SetFormLayeredStyle(form_->Handle(), false);
-            ShowBorderAfterShow();
+            layerBorder_->ShowAfterFormShow();
         }
     } else if ((pos.flags & SWP_HIDEWINDOW) != 0) {
         layerBorder_->Hide();
     } else {
-        FollowWindowPos(pos);
+        layerBorder_->FollowForm(pos);
     }
 }
 
@@ -467,33 +322,7 @@ void TbsBusinessSkinForm::LayerActivationChanged(bool active) {
         else
             ShowClientInActiveEffect();
     }
-    LayerBorderActivation(active);
-}
-
-void TbsBusinessSkinForm::HandleLayerAfter(const cl::TMessage& message) {
-    switch (message.Msg) {
-    case WM_WINDOWPOSCHANGED:
-        LayerWindowPosChanged(*reinterpret_cast<const WINDOWPOS*>(message.LParam));
-        break;
-    case WM_SHOWWINDOW:
-        if (message.WParam == 0) layerBorder_->Hide();
-        break;
-    case WM_NCACTIVATE:
-        LayerActivationChanged(message.WParam != 0);
-        break;
-    case WM_SYSCOMMAND:
-        ShowBorderAfterRestoreCommand(message);
-        break;
-    case WM_SIZE:
-        RepaintTranslucentAfterResize();
-        break;
-    case WM_EXITSIZEMOVE:
-        borderSizing_ = false;
-        if (LayerBorderInUse()) layerBorder_->SetBoundsWithForm();
-        break;
-    default:
-        break;
-    }
+    layerBorder_->FormActivation(active);
 }
 
 } // namespace skinforms

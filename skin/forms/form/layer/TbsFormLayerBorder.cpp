@@ -12,6 +12,7 @@
 #include "skin/core/platform/SkinUtilsPlatform.h"
 #include "skin/forms/form/layer/LayerCaptionBand.h"
 #include "skin/forms/form/layer/TbsFormLayerWindow.h"
+#include "skin/forms/form/tray/FormTrayIcon.h"
 
 #include <windows.h>
 
@@ -54,11 +55,7 @@ std::unique_ptr<skincore::TbsBitmap> LayerPictureOf(const skincore::TbsSkinData&
 skinframe::LayerFrameData LayerDataOf(const skincore::TbsDataSkinLayerFrame& f, cl::TSize picture) {
     skinframe::LayerFrameData d;
     d.PictureSize = picture;
-    d.LTPoint = f.Cut.LTPoint;
-    d.RTPoint = f.Cut.RTPoint;
-    d.LBPoint = f.Cut.LBPoint;
-    d.RBPoint = f.Cut.RBPoint;
-    d.ClRect = f.Cut.ClRect;
+    d.Cut = f.Cut;
     d.BorderRect = f.BorderRect;
     d.CaptionRect = f.CaptionRect;
     d.HitTestLTPoint = f.HitTestLTPoint;
@@ -206,8 +203,8 @@ void TbsFormLayerBorder::BuildTop(skincore::TbsBitmap& source, const skinframe::
     const int w = strips.Top.cx;
     const int h = strips.Top.cy;
     const int sw = source.Width();
-    const int lt = data_.LTPoint.X;
-    const int rt = data_.RTPoint.X;
+    const int lt = data_.Cut.LTPoint.X;
+    const int rt = data_.Cut.RTPoint.X;
     source.Draw(*image, cl::Rect(0, 0, lt, h), cl::Rect(0, 0, lt, h));
     source.Draw(*image, cl::Rect(w - (sw - rt), 0, w, h), cl::Rect(rt, 0, sw, h));
     source.Draw(*image, cl::Rect(lt, 0, w - (sw - rt), h), cl::Rect(lt, 0, rt, h));
@@ -222,8 +219,8 @@ void TbsFormLayerBorder::BuildBottom(skincore::TbsBitmap& source, const skinfram
     const int sw = source.Width();
     const int top = strips.BottomSourceTop;
     const int bottom = source.Height();
-    const int lb = data_.LBPoint.X;
-    const int rb = data_.RBPoint.X;
+    const int lb = data_.Cut.LBPoint.X;
+    const int rb = data_.Cut.RBPoint.X;
     source.Draw(*image, cl::Rect(0, 0, lb, h), cl::Rect(0, top, lb, bottom));
     source.Draw(*image, cl::Rect(w - (sw - rb), 0, w, h), cl::Rect(rb, top, sw, bottom));
     source.Draw(*image, cl::Rect(lb, 0, w - (sw - rb), h), cl::Rect(lb, top, rb, bottom));
@@ -365,14 +362,15 @@ void TbsFormLayerBorder::SetBoundsWithForm3(const cl::TRect& formBounds) {
 void TbsFormLayerBorder::MoveWithForm() {
     if (!hasFrame_ || !visible_) return;
     const cl::TRect frame = FrameRectOfForm();
-    MoveWithForm2({frame.Left + data_.ClRect.Left - data_.LeftOffset, frame.Top + data_.ClRect.Top - data_.TopOffset});
+    MoveWithForm2(
+        {frame.Left + data_.Cut.ClRect.Left - data_.LeftOffset, frame.Top + data_.Cut.ClRect.Top - data_.TopOffset});
 }
 
 // Only the windows move: the pictures stay as they are.
 void TbsFormLayerBorder::MoveWithForm2(cl::TPoint formTopLeft) {
     if (!hasFrame_ || !visible_) return;
-    const int x = formTopLeft.X + data_.LeftOffset - data_.ClRect.Left;
-    const int y = formTopLeft.Y + data_.TopOffset - data_.ClRect.Top;
+    const int x = formTopLeft.X + data_.LeftOffset - data_.Cut.ClRect.Left;
+    const int y = formTopLeft.Y + data_.TopOffset - data_.Cut.ClRect.Top;
     frame_ = cl::Bounds(x, y, frame_.Width(), frame_.Height());
     for (LayerWindow strip : kLayerStripsInOrder) {
         TbsFormLayerWindow* window = Window(strip);
@@ -428,6 +426,80 @@ void TbsFormLayerBorder::ShowWithFormAnimation() {
         alpha_.Active = std::min(alpha_.Active + step, target);
         SetAlphaBlend();
     } while (alpha_.Active < target);
+}
+
+// --- following the form
+
+void TbsFormLayerBorder::ApplySkin(skincore::TbsSkinData* skin, cl::TCustomForm* form) {
+    Hide();
+    InitFrame(skin, form);
+    if (UsedNow() && form_->HandleAllocated() && ::IsWindowVisible(form_->Handle())) ShowWithForm();
+}
+
+void TbsFormLayerBorder::ShowAfterFormShow() {
+    if (!UsedNow()) return;
+    if (cl::Application) cl::Application->ProcessMessages();
+    SetActiveFlag(true);
+    ShowWithForm();
+}
+
+void TbsFormLayerBorder::ShowForFade() {
+    if (!UsedNow() || Visible()) return;
+    SetActiveFlag(true);
+    CheckFormAlpha(0, false);
+    ShowWithForm();
+}
+
+// A full border carries the caption and stays.
+bool TbsFormLayerBorder::AwayWhileMaximized() {
+    const bool maximized = FormMaximized && FormMaximized();
+    if (maximized && Visible() && !FullBorder()) {
+        Hide();
+        hiddenByMaximize_ = true;
+        return true;
+    }
+    if (maximized || !hiddenByMaximize_) return false;
+    hiddenByMaximize_ = false;
+    if (UsedNow() && ::IsWindowVisible(form_->Handle())) ShowWithForm();
+    return true;
+}
+
+void TbsFormLayerBorder::FollowForm(const WINDOWPOS& pos) {
+    if (AwayWhileMaximized()) return;
+    if (!Visible()) return;
+    // While a strip sizes the form, the strips move with the new size only.
+    if ((pos.flags & SWP_NOSIZE) == 0)
+        SetBoundsWithForm();
+    else if ((pos.flags & SWP_NOMOVE) == 0 && !sizing_)
+        MoveWithForm2({pos.x, pos.y});
+}
+
+void TbsFormLayerBorder::FormActivation(bool active) {
+    sizing_ = false;
+    if (!UsedNow()) return;
+    if (::IsWindowVisible(form_->Handle()))
+        SetActive(active, true);
+    else if (form_->Tag() != kRestoredFromTrayTag)
+        Hide();
+}
+
+void TbsFormLayerBorder::LayeredWhileFormHides() {
+    if (!Visible() || !skincore::IsWindowsVistaOrLater()) return;
+    HWND window = form_->Handle();
+    const LONG_PTR style = ::GetWindowLongPtrW(window, GWL_EXSTYLE);
+    if ((style & WS_EX_LAYERED) == 0) ::SetWindowLongPtrW(window, GWL_EXSTYLE, style | WS_EX_LAYERED);
+}
+
+// The platform brought the window back, its border comes with it.
+void TbsFormLayerBorder::ShowAfterRestoreCommand(UINT command, bool mainFormOnTaskBar) {
+    if (command != SC_RESTORE || !mainFormOnTaskBar || !UsedNow()) return;
+    ShowWithForm();
+}
+
+void TbsFormLayerBorder::RenewBlur() {
+    if (!UsedNow() || !Visible()) return;
+    Hide();
+    ShowWithForm();
 }
 
 } // namespace skinforms

@@ -11,6 +11,8 @@
 #include "skin/forms/frame/layer/LayerDrag.h"
 #include "skin/forms/frame/layer/LayerFrame.h"
 
+#include <windows.h>
+
 #include <array>
 #include <functional>
 #include <memory>
@@ -77,13 +79,42 @@ public:
     TbsFormLayerWindow* Window(skinframe::LayerWindow strip) const noexcept;
     cl::TCustomForm* Form() const noexcept { return form_; }
 
+    // --- following the form, as its skinning component tells the border of
+    // the form's messages. Each does nothing while the border is not InUse.
+
+    // The skin is applied to the form (nullptr: none): the border takes its
+    // frame and shows or goes as it now must.
+    void ApplySkin(skincore::TbsSkinData* skin, cl::TCustomForm* form);
+    // The form was shown: the border comes up with it, active.
+    void ShowAfterFormShow();
+    // The border comes up transparent with a form about to fade in.
+    void ShowForFade();
+    // The form moved or sized (its window position changed).
+    void FollowForm(const WINDOWPOS& pos);
+    // The form's window activates or deactivates.
+    void FormActivation(bool active);
+    // A form whose border shows is made layered before it hides, so that it
+    // and its strips disappear together.
+    void LayeredWhileFormHides();
+    // The main form on the task bar came back from a restore command.
+    void ShowAfterRestoreCommand(UINT command, bool mainFormOnTaskBar);
+    // Desktop composition changed: the blur behind the strips is made again.
+    void RenewBlur();
+    // A strip drags one of the form's edges now.
+    bool Sizing() const noexcept { return sizing_; }
+    void EndSizing() noexcept { sizing_ = false; }
+
+    // The skin's layered border goes with the form now.
+    std::function<bool()> InUse;
+    // The form is maximized: a border that is not a full border goes away.
+    std::function<bool()> FormMaximized;
     // Asked by the strips: the form may be sized, and within which limits.
     std::function<bool()> CanSize;
     std::function<skinframe::DragLimits()> Limits;
     // The form shows only its caption (rolled up).
     std::function<bool()> Collapsed;
-    // A strip drags the form's edge: the form component keeps its frame in step.
-    std::function<void(bool sizing)> OnBorderSizing;
+    // A strip starts or ends dragging one of the form's edges.
+    void SetSizing(bool value) noexcept { sizing_ = value; }
     // The caption band of a full border (not owned): the form's title and
     // buttons in the top strip.
     LayerCaptionBand* CaptionBand = nullptr;
@@ -96,6 +127,10 @@ public:
     const skinframe::LayerBlurRegions* BlurRegions() const noexcept { return blurApplies_ ? &blurRegions_ : nullptr; }
 
 private:
+    bool UsedNow() const { return InUse && InUse(); }
+    // A maximized form shows no border of its own outside the work area;
+    // restored it gets it back. True when the border went or came back.
+    bool AwayWhileMaximized();
     void BuildImages(cl::TSize frame);
     void BuildTop(skincore::TbsBitmap& source, const skinframe::LayerStrips& strips);
     void BuildBottom(skincore::TbsBitmap& source, const skinframe::LayerStrips& strips);
@@ -126,6 +161,8 @@ private:
     cl::PixelBuffer blurMask_; // empty: the skin blurs nothing
     skinframe::LayerBlurRegions blurRegions_;
     bool blurApplies_ = false;
+    bool sizing_ = false; // a strip drags one of the form's edges
+    bool hiddenByMaximize_ = false;
 };
 
 } // namespace skinforms

@@ -45,19 +45,17 @@ LPCWSTR LayerCursorShape(skinframe::LayerHit hit) noexcept {
 
 TbsFormLayerWindow::TbsFormLayerWindow(TbsFormLayerBorder& border, cl::TCustomForm& form, skinframe::LayerWindow type,
                                        bool clickThrough, bool stayOnTop)
-    : cl::TCustomControl(nullptr), border_(border), form_(form), type_(type), clickThrough_(clickThrough),
+    : cl::TPopupWindow(nullptr), border_(border), form_(form), type_(type), clickThrough_(clickThrough),
       stayOnTop_(stayOnTop) {
-    SetVisible(false);
+    if (form.HandleAllocated()) SetOwnerWindow(form.Handle());
 }
 
 void TbsFormLayerWindow::CreateParams(cl::TCreateParams& params) {
-    cl::TCustomControl::CreateParams(params);
-    params.Style = WS_POPUP;
-    params.ExStyle = WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE;
+    cl::TPopupWindow::CreateParams(params);
+    params.ExStyle |= WS_EX_LAYERED;
     // Without a mouse-sensitive border the mouse reaches what lies below.
     if (clickThrough_) params.ExStyle |= WS_EX_TRANSPARENT;
     if (stayOnTop_) params.ExStyle |= WS_EX_TOPMOST;
-    params.WndParent = form_.HandleAllocated() ? form_.Handle() : nullptr;
 }
 
 LayerCaptionBand* TbsFormLayerWindow::Band() const noexcept {
@@ -121,7 +119,7 @@ void TbsFormLayerWindow::MouseUp(bool released) {
     bandPressed_ = false;
     inProcessMessages_ = false;
     if ((wasDown || wasPressed) && ::GetCapture() == Handle()) ::ReleaseCapture();
-    if (wasDown && hitMode_ != skinframe::LayerHit::Caption && border_.OnBorderSizing) border_.OnBorderSizing(false);
+    if (wasDown && hitMode_ != skinframe::LayerHit::Caption) border_.SetSizing(false);
     // Last: the button's command may change the form and its border.
     if (wasPressed) {
         if (LayerCaptionBand* band = Band())
@@ -213,7 +211,7 @@ void TbsFormLayerWindow::DragStep(cl::TPoint cursor) {
     input.HitTestSize = border_.Data().HitTestSize;
     const std::optional<skinframe::DragStep> step = skinframe::LayerDragStep(input);
     if (!step) return;
-    if (border_.OnBorderSizing) border_.OnBorderSizing(true);
+    border_.SetSizing(true);
     if (step->MoveFrameFirst) border_.MoveWithForm2({step->Bounds.Left, step->Bounds.Top});
     ::RedrawWindow(form_.Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     form_.SetBoundsRect(step->Bounds);
@@ -226,9 +224,8 @@ void TbsFormLayerWindow::DragStep(cl::TPoint cursor) {
 void TbsFormLayerWindow::WndProc(cl::TMessage& message) {
     switch (message.Msg) {
     case WM_MOUSEACTIVATE:
-        message.Result = MA_NOACTIVATE;
         MouseActivate();
-        return;
+        break; // the popup answers that it takes no activation
     case WM_LBUTTONDOWN:
         MouseDown();
         return;
@@ -259,7 +256,7 @@ void TbsFormLayerWindow::WndProc(cl::TMessage& message) {
     default:
         break;
     }
-    cl::TCustomControl::WndProc(message);
+    cl::TPopupWindow::WndProc(message);
 }
 
 } // namespace skinforms

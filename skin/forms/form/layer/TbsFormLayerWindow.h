@@ -1,10 +1,10 @@
-// One strip of a form's layered border: a borderless popup shown as a layered
-// window from the border's strip image. It never takes the activation; a press
+// One strip of a form's layered border: a popup window that never takes the
+// activation, shown as a layered window from the border's strip image; a press
 // on one of its sizing zones drags the form's edge or corner, and without a
 // mouse-sensitive border the mouse falls through it.
 #pragma once
 
-#include "classlib/gui/window/TCustomControl.h"
+#include "classlib/gui/window/TPopupWindow.h"
 #include "skin/forms/frame/layer/LayerFrame.h"
 
 namespace cl {
@@ -16,8 +16,8 @@ namespace skinforms {
 class LayerCaptionBand;
 class TbsFormLayerBorder;
 
-class TbsFormLayerWindow : public cl::TCustomControl {
-    CL_CLASS(TbsFormLayerWindow, cl::TCustomControl)
+class TbsFormLayerWindow : public cl::TPopupWindow {
+    CL_CLASS(TbsFormLayerWindow, cl::TPopupWindow)
 public:
     TbsFormLayerWindow(TbsFormLayerBorder& border, cl::TCustomForm& form, skinframe::LayerWindow type,
                        bool clickThrough, bool stayOnTop);

@@ -4,17 +4,15 @@
 #pragma once
 
 #include "classlib/geometry/Geometry.h"
+#include "skin/core/compose/TbsNinePieceCut.h"
 
 namespace skinframe {
 
 struct FormSkinFrame {
     cl::TSize PictureSize; // the frame picture: the frame at its stored size
-    // Corner points: where the corner pieces of the picture end and begin.
-    cl::TPoint LTPoint;
-    cl::TPoint RTPoint;
-    cl::TPoint LBPoint;
-    cl::TPoint RBPoint;
-    cl::TRect ClRect; // the client area inside the picture
+    // Where the corner pieces of the picture end and begin, the client area
+    // inside the picture, and which sides stretch.
+    skincore::TbsNinePieceCut Cut;
     cl::TRect CaptionRect; // empty when the skin has none
     cl::TRect ButtonsRect; // empty when the skin has none
     int ButtonsOffset = 0; // gap between caption buttons

@@ -27,18 +27,18 @@ FrameBands SkinBands(const FormSkinFrame& skin, const FrameGeometry& g) noexcept
     const int w = g.Window.cx;
     const int h = g.Window.cy;
     FrameBands bands;
-    const int topHeight = g.ClRect.Top;
-    if (w > 0 && topHeight > 0 && skin.RTPoint.X > skin.LTPoint.X) bands.Top = cl::Rect(0, 0, w, topHeight);
-    const int bottomHeight = h - g.ClRect.Bottom;
-    if (w > 0 && bottomHeight > 0 && skin.RBPoint.X > skin.LBPoint.X)
+    const int topHeight = g.Cut.ClRect.Top;
+    if (w > 0 && topHeight > 0 && skin.Cut.RTPoint.X > skin.Cut.LTPoint.X) bands.Top = cl::Rect(0, 0, w, topHeight);
+    const int bottomHeight = h - g.Cut.ClRect.Bottom;
+    if (w > 0 && bottomHeight > 0 && skin.Cut.RBPoint.X > skin.Cut.LBPoint.X)
         bands.Bottom = cl::Rect(0, h - bottomHeight, w, h);
     const int top = bands.Top.Height();
     const int sideHeight = h - bands.Bottom.Height() - top;
-    const int leftWidth = g.ClRect.Left;
-    if (leftWidth > 0 && sideHeight > 0 && skin.LBPoint.Y > skin.LTPoint.Y)
+    const int leftWidth = g.Cut.ClRect.Left;
+    if (leftWidth > 0 && sideHeight > 0 && skin.Cut.LBPoint.Y > skin.Cut.LTPoint.Y)
         bands.Left = cl::Bounds(0, top, leftWidth, sideHeight);
-    const int rightWidth = w - g.ClRect.Right;
-    if (rightWidth >= 1 && sideHeight >= 1 && skin.RBPoint.Y - skin.RTPoint.Y >= 1)
+    const int rightWidth = w - g.Cut.ClRect.Right;
+    if (rightWidth >= 1 && sideHeight >= 1 && skin.Cut.RBPoint.Y - skin.Cut.RTPoint.Y >= 1)
         bands.Right = cl::Bounds(w - rightWidth, top, rightWidth, sideHeight);
     return bands;
 }
@@ -49,19 +49,19 @@ FrameBands SkinBands(const FormSkinFrame& skin, const FrameGeometry& g) noexcept
 bool ButtonsFollowRightEdge(const FormSkinFrame& skin) noexcept {
     const cl::TRect& r = skin.ButtonsRect;
     if (r.IsEmpty()) return false;
-    return r.Left > skin.PictureSize.cx / 2 || r.Left >= skin.RTPoint.X;
+    return r.Left > skin.PictureSize.cx / 2 || r.Left >= skin.Cut.RTPoint.X;
 }
 
 void SkinnedGeometry(const FormSkinFrame& skin, FrameGeometry& g) noexcept {
     const int dx = g.Window.cx - skin.PictureSize.cx;
     const int dy = g.Window.cy - skin.PictureSize.cy;
-    g.LTPoint = skin.LTPoint;
-    g.RTPoint = Shifted(skin.RTPoint, dx, 0);
-    g.LBPoint = Shifted(skin.LBPoint, 0, dy);
-    g.RBPoint = Shifted(skin.RBPoint, dx, dy);
-    g.ClRect = skin.ClRect;
-    g.ClRect.Right += dx;
-    g.ClRect.Bottom += dy;
+    g.Cut.LTPoint = skin.Cut.LTPoint;
+    g.Cut.RTPoint = Shifted(skin.Cut.RTPoint, dx, 0);
+    g.Cut.LBPoint = Shifted(skin.Cut.LBPoint, 0, dy);
+    g.Cut.RBPoint = Shifted(skin.Cut.RBPoint, dx, dy);
+    g.Cut.ClRect = skin.Cut.ClRect;
+    g.Cut.ClRect.Right += dx;
+    g.Cut.ClRect.Bottom += dy;
     g.CaptionRect = skin.CaptionRect;
     if (!skin.CaptionRect.IsEmpty()) g.CaptionRect.Right += dx;
     g.ButtonsRect = skin.ButtonsRect;
@@ -87,7 +87,7 @@ void DefaultGeometry(FormBorder border, FrameGeometry& g) noexcept {
     const int b = kDefaultBorder;
     g.CaptionHeight = DefaultCaptionHeight(border);
     g.ButtonSize = DefaultButtonSize(border);
-    g.ClRect = cl::Rect(b, g.CaptionHeight + b, w - b, h - b);
+    g.Cut.ClRect = cl::Rect(b, g.CaptionHeight + b, w - b, h - b);
     // The caption bar's rectangle before the buttons take their part of it.
     g.CaptionRect = cl::Rect(b, b, w - b, g.CaptionHeight);
     g.Bands.Top = cl::Rect(0, 0, w, g.CaptionHeight + b);
@@ -111,7 +111,7 @@ FrameGeometry ComputeFrame(const FrameInput& input) noexcept {
     g.Window = input.Window;
     const cl::TRect whole = cl::Rect(0, 0, input.Window.cx, input.Window.cy);
     g.Client = whole;
-    g.ClRect = whole;
+    g.Cut.ClRect = whole;
     if (input.Skin != nullptr) SkinnedGeometry(*input.Skin, g);
     if (input.Border == FormBorder::None) {
         g.Look = FrameLook::None;
@@ -132,7 +132,7 @@ FrameGeometry ComputeFrame(const FrameInput& input) noexcept {
     }
     if (input.Skin != nullptr) {
         g.Look = FrameLook::Skinned;
-        g.Client = RaisedClient(g.ClRect);
+        g.Client = RaisedClient(g.Cut.ClRect);
         g.Bands = SkinBands(*input.Skin, g);
         g.Region = input.Skin->HasMask ? RegionKind::Mask : RegionKind::Rectangle;
         g.RegionRect = input.Skin->HasMask ? g.MaskRectArea : whole;
@@ -140,7 +140,7 @@ FrameGeometry ComputeFrame(const FrameInput& input) noexcept {
     }
     g.Look = FrameLook::Default;
     DefaultGeometry(input.Border, g);
-    g.Client = RaisedClient(g.ClRect);
+    g.Client = RaisedClient(g.Cut.ClRect);
     g.Region = RegionKind::Rectangle;
     g.RegionRect = whole;
     return g;
@@ -149,12 +149,12 @@ FrameGeometry ComputeFrame(const FrameInput& input) noexcept {
 cl::TRect MapSkinRect(const FormSkinFrame& skin, const FrameGeometry& frame, const cl::TRect& r) noexcept {
     const int pw = skin.PictureSize.cx;
     const int ph = skin.PictureSize.cy;
-    const cl::TRect lt = cl::Rect(0, 0, skin.LTPoint.X, skin.LTPoint.Y);
-    const cl::TRect rt = cl::Rect(skin.RTPoint.X, 0, pw, skin.RTPoint.Y);
-    const cl::TRect lb = cl::Rect(0, skin.LBPoint.Y, skin.LBPoint.X, ph);
-    const cl::TRect rb = cl::Rect(skin.RBPoint.X, skin.RBPoint.Y, pw, ph);
-    const int dx = frame.RBPoint.X - skin.RBPoint.X;
-    const int dy = frame.RBPoint.Y - skin.RBPoint.Y;
+    const cl::TRect lt = cl::Rect(0, 0, skin.Cut.LTPoint.X, skin.Cut.LTPoint.Y);
+    const cl::TRect rt = cl::Rect(skin.Cut.RTPoint.X, 0, pw, skin.Cut.RTPoint.Y);
+    const cl::TRect lb = cl::Rect(0, skin.Cut.LBPoint.Y, skin.Cut.LBPoint.X, ph);
+    const cl::TRect rb = cl::Rect(skin.Cut.RBPoint.X, skin.Cut.RBPoint.Y, pw, ph);
+    const int dx = frame.Cut.RBPoint.X - skin.Cut.RBPoint.X;
+    const int dy = frame.Cut.RBPoint.Y - skin.Cut.RBPoint.Y;
     const cl::TPoint tl = r.TopLeft();
     const cl::TPoint br = r.BottomRight();
     // Both corners in the area, its right and bottom edges excluded: a

@@ -53,17 +53,13 @@ struct FrameGeometry {
     cl::TSize Window;
     // The client area the window gets (right and bottom raised to left and top).
     cl::TRect Client;
-    // The skin's client rectangle at this size, as hit testing reads it.
-    cl::TRect ClRect;
+    // The skin's corner points and client rectangle at this size, as the
+    // frame is cut and hit testing reads it.
+    skincore::TbsNinePieceCut Cut;
     cl::TRect CaptionRect;
     cl::TRect ButtonsRect;
     int ButtonsOffset = 0;
     bool ButtonsInLeft = false;
-    // Corner points at this size.
-    cl::TPoint LTPoint;
-    cl::TPoint RTPoint;
-    cl::TPoint LBPoint;
-    cl::TPoint RBPoint;
     cl::TPoint HitTestLTPoint;
     cl::TPoint HitTestRTPoint;
     cl::TPoint HitTestLBPoint;

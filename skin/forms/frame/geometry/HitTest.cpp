@@ -42,9 +42,10 @@ bool OnCaption(const HitContext& context, cl::TPoint p) noexcept {
 // may end well before the buttons.
 bool InCaptionBand(const FrameGeometry& frame, const HitContext& context, cl::TPoint p) noexcept {
     const cl::TRect& caption = frame.CaptionRect;
-    const cl::TRect band = caption.IsEmpty()
-                               ? cl::Rect(frame.ClRect.Left, context.BorderW, frame.ClRect.Right, frame.ClRect.Top)
-                               : cl::Rect(frame.ClRect.Left, caption.Top, frame.ClRect.Right, caption.Bottom);
+    const cl::TRect band =
+        caption.IsEmpty()
+            ? cl::Rect(frame.Cut.ClRect.Left, context.BorderW, frame.Cut.ClRect.Right, frame.Cut.ClRect.Top)
+            : cl::Rect(frame.Cut.ClRect.Left, caption.Top, frame.Cut.ClRect.Right, caption.Bottom);
     return band.Contains(p);
 }
 
@@ -73,10 +74,10 @@ HitCode SkinEdge(const FrameGeometry& f, cl::TPoint p) noexcept {
     if (p.X >= f.HitTestRTPoint.X && p.Y <= f.HitTestRTPoint.Y) return HitCode::TopRight;
     if (p.X <= f.HitTestLBPoint.X && p.Y >= f.HitTestLBPoint.Y) return HitCode::BottomLeft;
     if (p.X >= f.HitTestRBPoint.X && p.Y >= f.HitTestRBPoint.Y) return HitCode::BottomRight;
-    if (cl::Rect(f.HitTestLTPoint.X, 0, f.HitTestRTPoint.X, f.ClRect.Top).Contains(p)) return HitCode::Top;
-    if (cl::Rect(f.HitTestLBPoint.X, f.ClRect.Bottom, f.HitTestRBPoint.X, h).Contains(p)) return HitCode::Bottom;
-    if (cl::Rect(0, f.HitTestLTPoint.Y, f.ClRect.Left, f.HitTestLBPoint.Y).Contains(p)) return HitCode::Left;
-    if (cl::Rect(f.ClRect.Right, f.HitTestRTPoint.Y, w, f.HitTestRBPoint.Y).Contains(p)) return HitCode::Right;
+    if (cl::Rect(f.HitTestLTPoint.X, 0, f.HitTestRTPoint.X, f.Cut.ClRect.Top).Contains(p)) return HitCode::Top;
+    if (cl::Rect(f.HitTestLBPoint.X, f.Cut.ClRect.Bottom, f.HitTestRBPoint.X, h).Contains(p)) return HitCode::Bottom;
+    if (cl::Rect(0, f.HitTestLTPoint.Y, f.Cut.ClRect.Left, f.HitTestLBPoint.Y).Contains(p)) return HitCode::Left;
+    if (cl::Rect(f.Cut.ClRect.Right, f.HitTestRTPoint.Y, w, f.HitTestRBPoint.Y).Contains(p)) return HitCode::Right;
     return HitCode::Object;
 }
 
@@ -124,16 +125,17 @@ HitCode HitTestDefault(const FrameGeometry& frame, const HitContext& context, cl
 HitCode HitTestSkin(const FrameGeometry& frame, const HitContext& context, cl::TPoint p) noexcept {
     const HitState& s = context.State;
     if (s.RolledUp || s.Minimized) return CaptionOrObject(frame, context, p);
-    if (s.ObjectActive && !OnCaption(context, p) && !frame.ClRect.Contains(p) && !s.SizeMove) return HitCode::Object;
+    if (s.ObjectActive && !OnCaption(context, p) && !frame.Cut.ClRect.Contains(p) && !s.SizeMove)
+        return HitCode::Object;
     if (!s.Maximized && s.Sizeable) {
         if (!NearEdge(frame, context, p)) {
-            if (frame.ClRect.Contains(p)) return HitCode::Client;
+            if (frame.Cut.ClRect.Contains(p)) return HitCode::Client;
             return CaptionOrObject(frame, context, p);
         }
         const HitCode edge = SkinEdge(frame, p);
         if (edge != HitCode::Object) return edge;
     }
-    if (frame.ClRect.Contains(p)) return HitCode::Client;
+    if (frame.Cut.ClRect.Contains(p)) return HitCode::Client;
     return CaptionOrObject(frame, context, p);
 }
 

@@ -31,7 +31,7 @@ int SizeLimits::GetMinHeight() const noexcept {
         return frameHeight >= MinHeight || collapsed ? frameHeight : MinHeight;
     };
     if (Skin == nullptr) return atLeastOwn(DefaultCaptionHeight(Border) + 2 * kDefaultBorder);
-    const int bands = Skin->PictureSize.cy - Skin->ClRect.Height();
+    const int bands = Skin->PictureSize.cy - Skin->Cut.ClRect.Height();
     if (LayeredFullBorder) return bands >= MinHeight || collapsed ? kLayeredMinHeight : MinHeight;
     if (Skin->FormMinHeight != 0) return atLeastOwn(Skin->FormMinHeight);
     return atLeastOwn(bands);

@@ -49,16 +49,19 @@ LayerBlurRegions LayerBlurRegionRects(const LayerFrameData& d, const cl::PixelBu
     const int mh = mask.Height();
     const cl::TRect& in = d.IntersectBlurMaskRect;
     const cl::TRect& out = d.ExcludeBlurMaskRect;
-    AddLayerBlurBand(r.Top, cl::Rect(d.LTPoint.X, in.Top, growth + d.RTPoint.X, out.Top));
-    AddLayerBlurRuns(r.Top, BlackRuns(mask, cl::Rect(0, 0, d.LTPoint.X, d.LTPoint.Y), 0, 0));
-    AddLayerBlurRuns(r.Top, BlackRuns(mask, cl::Rect(d.RTPoint.X, 0, mw, d.RTPoint.Y), d.RTPoint.X + growth, 0));
-    AddLayerBlurBand(r.Bottom,
-                     cl::Rect(d.LBPoint.X, out.Bottom - d.LBPoint.Y, growth + d.RBPoint.X, in.Bottom - d.LBPoint.Y));
-    AddLayerBlurRuns(r.Bottom, BlackRuns(mask, cl::Rect(0, d.LBPoint.Y, d.LBPoint.X, mh), 0, 0));
-    AddLayerBlurRuns(r.Bottom, BlackRuns(mask, cl::Rect(d.RBPoint.X, d.RBPoint.Y, mw, mh), d.RBPoint.X + growth, 0));
+    AddLayerBlurBand(r.Top, cl::Rect(d.Cut.LTPoint.X, in.Top, growth + d.Cut.RTPoint.X, out.Top));
+    AddLayerBlurRuns(r.Top, BlackRuns(mask, cl::Rect(0, 0, d.Cut.LTPoint.X, d.Cut.LTPoint.Y), 0, 0));
+    AddLayerBlurRuns(r.Top,
+                     BlackRuns(mask, cl::Rect(d.Cut.RTPoint.X, 0, mw, d.Cut.RTPoint.Y), d.Cut.RTPoint.X + growth, 0));
+    AddLayerBlurBand(r.Bottom, cl::Rect(d.Cut.LBPoint.X, out.Bottom - d.Cut.LBPoint.Y, growth + d.Cut.RBPoint.X,
+                                        in.Bottom - d.Cut.LBPoint.Y));
+    AddLayerBlurRuns(r.Bottom, BlackRuns(mask, cl::Rect(0, d.Cut.LBPoint.Y, d.Cut.LBPoint.X, mh), 0, 0));
+    AddLayerBlurRuns(r.Bottom,
+                     BlackRuns(mask, cl::Rect(d.Cut.RBPoint.X, d.Cut.RBPoint.Y, mw, mh), d.Cut.RBPoint.X + growth, 0));
     if (leftHeight > 0) AddLayerBlurBand(r.Left, cl::Rect(in.Left, 0, out.Left, leftHeight));
     if (rightHeight > 0)
-        AddLayerBlurBand(r.Right, cl::Rect(out.Right - d.ClRect.Right, 0, in.Right - d.ClRect.Right, rightHeight));
+        AddLayerBlurBand(r.Right,
+                         cl::Rect(out.Right - d.Cut.ClRect.Right, 0, in.Right - d.Cut.ClRect.Right, rightHeight));
     return r;
 }
 

@@ -10,7 +10,7 @@ LayerSizes DeriveLayerSizes(const LayerFrameData& data, const LayerSizes& previo
     sizes.Corners = previous.Corners;
     const cl::TRect& b = data.BorderRect;
     if (b.IsEmpty()) return sizes;
-    const cl::TRect& c = data.ClRect;
+    const cl::TRect& c = data.Cut.ClRect;
     sizes.Border = {c.Left - b.Left, c.Top - b.Top, b.Right - c.Right, b.Bottom - c.Bottom};
     sizes.Corners.TopLeft = {data.HitTestLTPoint.X - b.Left, data.HitTestLTPoint.Y - b.Top};
     sizes.Corners.TopRight = {b.Right - data.HitTestRTPoint.X, data.HitTestRTPoint.Y - b.Top};
@@ -20,20 +20,20 @@ LayerSizes DeriveLayerSizes(const LayerFrameData& data, const LayerSizes& previo
 }
 
 cl::TRect LayerFrameRect(const LayerFrameData& data, const cl::TRect& formBounds, bool collapsed) noexcept {
-    const int x = formBounds.Left + data.LeftOffset - data.ClRect.Left;
-    const int y = formBounds.Top + data.TopOffset - data.ClRect.Top;
-    const int w = formBounds.Width() + data.WidthOffset + data.PictureSize.cx - data.ClRect.Width();
+    const int x = formBounds.Left + data.LeftOffset - data.Cut.ClRect.Left;
+    const int y = formBounds.Top + data.TopOffset - data.Cut.ClRect.Top;
+    const int w = formBounds.Width() + data.WidthOffset + data.PictureSize.cx - data.Cut.ClRect.Width();
     const int formHeight = collapsed ? data.RollUpFormHeight : formBounds.Height() + data.HeightOffset;
-    return cl::Bounds(x, y, w, formHeight + data.PictureSize.cy - data.ClRect.Height());
+    return cl::Bounds(x, y, w, formHeight + data.PictureSize.cy - data.Cut.ClRect.Height());
 }
 
 LayerStrips LayerStripSizes(const LayerFrameData& data, cl::TSize frame) noexcept {
     LayerStrips s;
     const int pictureHeight = data.PictureSize.cy;
-    const int topHeight = std::max(data.LTPoint.Y, data.RTPoint.Y);
+    const int topHeight = std::max(data.Cut.LTPoint.Y, data.Cut.RTPoint.Y);
     s.Top = {frame.cx, topHeight};
     // A frame shorter than both bands keeps the lowest rows of the bottom band.
-    const int band = pictureHeight - std::min(data.LBPoint.Y, data.RBPoint.Y);
+    const int band = pictureHeight - std::min(data.Cut.LBPoint.Y, data.Cut.RBPoint.Y);
     const int bottomHeight = frame.cy < topHeight + band ? frame.cy - topHeight : band;
     s.Bottom = {frame.cx, bottomHeight};
     s.BottomSourceTop = pictureHeight - bottomHeight;
@@ -42,8 +42,8 @@ LayerStrips LayerStripSizes(const LayerFrameData& data, cl::TSize frame) noexcep
     s.SideBand = std::max(0, pictureHeight - bottomHeight - topHeight);
     // A band without rows can be neither tiled nor stretched: the sides stay empty.
     if (s.SideBand == 0) return s;
-    s.Left = {data.ClRect.Left, sideHeight};
-    s.Right = {data.PictureSize.cx - data.ClRect.Right, sideHeight};
+    s.Left = {data.Cut.ClRect.Left, sideHeight};
+    s.Right = {data.PictureSize.cx - data.Cut.ClRect.Right, sideHeight};
     if (!data.FullStretch) s.SideTiles = sideHeight / s.SideBand + 1;
     return s;
 }
@@ -100,7 +100,7 @@ LayerHit LayerHitTest(const LayerFrameData& data, const LayerSizes& sizes, const
     case LayerWindow::Top: {
         // The caption band below the sizing depth moves the form instead.
         cl::TRect caption = data.CaptionRect;
-        caption.Right += form.Width() - data.ClRect.Width();
+        caption.Right += form.Width() - data.Cut.ClRect.Width();
         caption.Top = data.BorderRect.Top + data.HitTestSize;
         caption = cl::OffsetRect(caption, input.WindowRect.Left, input.WindowRect.Top);
         return TopWindowHit(sizes, data.HitTestSize, form, input.WindowRect, caption, cursor);

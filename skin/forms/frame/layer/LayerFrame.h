@@ -6,17 +6,14 @@
 #pragma once
 
 #include "classlib/geometry/Geometry.h"
+#include "skin/core/compose/TbsNinePieceCut.h"
 #include "skin/forms/frame/geometry/BorderSizes.h"
 
 namespace skinframe {
 
 struct LayerFrameData {
     cl::TSize PictureSize; // the frame picture
-    cl::TPoint LTPoint;
-    cl::TPoint RTPoint;
-    cl::TPoint LBPoint;
-    cl::TPoint RBPoint;
-    cl::TRect ClRect; // where the form lies in the picture
+    skincore::TbsNinePieceCut Cut; // its client rectangle is where the form lies in the picture
     cl::TRect BorderRect; // outer edge of the mouse-sensitive border; empty: the frame ignores the mouse
     cl::TRect CaptionRect;
     cl::TPoint HitTestLTPoint;

@@ -12,15 +12,15 @@ void MagneticSnap::Release() noexcept {
 }
 
 int MagneticSnap::Snap(int edge, int value, int snapped, int areaEdge, bool& held, int cursor, int& anchor) noexcept {
-    const bool near = areaEdge - distance_ < edge && edge < areaEdge + distance_;
-    if (near && !held) {
+    const bool atEdge = areaEdge - distance_ < edge && edge < areaEdge + distance_;
+    if (atEdge && !held) {
         value = snapped;
         anchor = cursor;
     } else if (held) {
         // Off the edge once the mouse has left the snap distance behind.
         value = std::abs(cursor - anchor) > distance_ ? cursor + snapped - anchor : snapped;
     }
-    held = near;
+    held = atEdge;
     return value;
 }
 
