@@ -12,7 +12,7 @@
 #include "skin/controls/lists/TbsSkinComboBox.h"
 #include "skin/controls/panels/TbsSkinPanel.h"
 #include "skin/core/data/TbsSkinData.h"
-#include "skin/forms/form/TbsBusinessSkinForm.h"
+#include "skin/forms/form/component/TbsBusinessSkinForm.h"
 
 namespace zyr {
 

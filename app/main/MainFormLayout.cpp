@@ -32,7 +32,7 @@
 #include "skin/controls/panels/TbsSkinPanel.h"
 #include "skin/core/animation/win/TseAnimation.h"
 #include "skin/core/animation/win/TseAnimationForm.h"
-#include "skin/forms/form/TbsBusinessSkinForm.h"
+#include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
 #include "treeview/columns/TVTHeader.h"
 #include "treeview/columns/TVTreeColumns.h"

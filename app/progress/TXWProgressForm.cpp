@@ -5,7 +5,7 @@
 #include "gdiplus/progress/TGDIPProgress.h"
 #include "gdiplus/progress/TGDIPSmoothProgressBar.h"
 #include "skin/controls/lists/TbsSkinListBox.h"
-#include "skin/forms/form/TbsBusinessSkinForm.h"
+#include "skin/forms/form/component/TbsBusinessSkinForm.h"
 
 #include <windows.h>
 

@@ -25,7 +25,7 @@
 #include "skin/controls/panels/TbsSkinPanel.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/strings/TbsResourceStrData.h"
-#include "skin/forms/form/TbsBusinessSkinForm.h"
+#include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
 
 #include <algorithm>

@@ -19,7 +19,7 @@
 #include "skin/core/elements/TbsDataSkinButtonControl.h"
 #include "skin/core/objects/TbsDataSkinCaption.h"
 #include "skin/core/strings/TbsResourceStrData.h"
-#include "skin/forms/form/TbsBusinessSkinForm.h"
+#include "skin/forms/form/component/TbsBusinessSkinForm.h"
 
 #include <windows.h>
 

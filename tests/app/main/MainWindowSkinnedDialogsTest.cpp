@@ -24,7 +24,7 @@
 #include "skin/adapter/shell/ShellFoldersSession.h"
 #include "skin/controls/buttons/TbsSkinButton.h"
 #include "skin/controls/labels/TbsSkinStdLabel.h"
-#include "skin/forms/form/TbsBusinessSkinForm.h"
+#include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "tests/app/main/MainWindowSupport.h"
 #include "tests/base/spss/SavBuilder.h"
 #include "tests/support/TestSupport.h"
