@@ -4,7 +4,7 @@
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/menus/TMainMenu.h"
 #include "classlib/gui/menus/TMenuItem.h"
-#include "classlib/gui/window/TTimer.h"
+#include "classlib/gui/window/services/TTimer.h"
 #include "skin/controls/base/SkinControlMessages.h"
 #include "skin/core/barelements/TbsDataSkinMainMenuBar.h"
 #include "skin/core/bitmaps/TbsBitmap.h"

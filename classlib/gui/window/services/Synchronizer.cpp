@@ -1,4 +1,4 @@
-#include "classlib/gui/window/Synchronizer.h"
+#include "classlib/gui/window/services/Synchronizer.h"
 
 #include "classlib/core/ExceptionSink.h"
 

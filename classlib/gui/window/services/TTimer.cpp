@@ -1,4 +1,4 @@
-#include "classlib/gui/window/TTimer.h"
+#include "classlib/gui/window/services/TTimer.h"
 
 namespace cl {
 
