@@ -8,7 +8,7 @@
 #include "gdiplus/images/TGDIPPicture.h"
 #include "skin/controls/labels/TbsSkinShadowLabel.h"
 #include "skin/controls/panels/TbsSkinPanel.h"
-#include "skin/forms/form/TbsBusinessSkinForm.h"
+#include "skin/forms/form/component/TbsBusinessSkinForm.h"
 
 #include <windows.h>
 

@@ -19,9 +19,9 @@
 #include "skin/core/data/TbsCompressedStoredSkin.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/skins/win/ProgramSkinResources.h"
-#include "skin/forms/form/SkinFormLookup.h"
-#include "skin/forms/form/TbsBusinessSkinForm.h"
-#include "skin/forms/form/TbsFormLayerBorder.h"
+#include "skin/forms/form/component/SkinFormLookup.h"
+#include "skin/forms/form/component/TbsBusinessSkinForm.h"
+#include "skin/forms/form/layer/TbsFormLayerBorder.h"
 
 #include <windows.h>
 

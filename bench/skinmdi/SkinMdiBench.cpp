@@ -1,10 +1,10 @@
 // Costs of the layouts behind the MDI tabs bar, the main-menu bar and the
 // images menu: each runs on every paint and on every mouse move while a tab is
 // dragged, so a bar with many tabs must stay far below a frame's time.
-#include "skin/forms/frame/ImagesMenuLayout.h"
-#include "skin/forms/frame/MdiArrange.h"
-#include "skin/forms/frame/MdiTabsLayout.h"
-#include "skin/forms/frame/MenuBarLayout.h"
+#include "skin/forms/frame/bars/ImagesMenuLayout.h"
+#include "skin/forms/frame/bars/MdiArrange.h"
+#include "skin/forms/frame/bars/MdiTabsLayout.h"
+#include "skin/forms/frame/bars/MenuBarLayout.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #include "controls/buttons/ButtonBehaviour.h"
 
-#include "classlib/gui/window/TTimer.h"
+#include "classlib/gui/window/services/TTimer.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "classlib/gui/window/TCustomControl.h"
-#include "classlib/gui/window/TTimer.h"
+#include "classlib/gui/window/services/TTimer.h"
 #include "gdiplus/model/TSmoothProgressState.h"
 #include "gdiplus/progress/TGDIPProgress.h"
 

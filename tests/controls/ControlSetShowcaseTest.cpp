@@ -4,7 +4,7 @@
 #include "tests/support/gui/ControlsTestSupport.h"
 #include "tests/support/gui/StdControlTestSupport.h"
 
-#include "classlib/gui/window/TScopedClassicLook.h"
+#include "classlib/gui/window/services/TScopedClassicLook.h"
 #include "controls/buttons/TNxButton.h"
 #include "controls/edits/TNxEdit.h"
 #include "controls/edits/TNxMemo.h"

@@ -103,6 +103,58 @@ struct TWMWindowPosMsg {
     WINDOWPOS* WindowPos() const noexcept { return reinterpret_cast<WINDOWPOS*>(Message.LParam); }
 };
 
+// WM_NCMOUSEMOVE, WM_NCLBUTTONDOWN and the other non-client mouse messages:
+// wParam the hit-test code of the point, lParam the point in screen coordinates.
+struct TWMNCMouse {
+    TMessage& Message;
+    int HitTest() const noexcept { return static_cast<int>(Message.WParam); }
+    TPoint Pos() const noexcept { return PointFromLParam(Message.LParam); }
+};
+
+// WM_SHOWWINDOW: wParam whether the window is being shown; lParam why (0 for
+// ShowWindow itself, SW_PARENTCLOSING and the like otherwise).
+struct TWMShowWindow {
+    TMessage& Message;
+    bool Show() const noexcept { return Message.WParam != 0; }
+    int Status() const noexcept { return static_cast<int>(Message.LParam); }
+};
+
+// WM_SYSCOMMAND: the command in wParam's upper bits (the low four bits are the
+// platform's own); lParam the screen point of a mouse-chosen command.
+struct TWMSysCommand {
+    TMessage& Message;
+    UINT CmdType() const noexcept { return static_cast<UINT>(Message.WParam & 0xFFF0); }
+    TPoint Pos() const noexcept { return PointFromLParam(Message.LParam); }
+};
+
+// WM_SIZE: wParam the kind of change (SIZE_MAXIMIZED, ...), lParam the new
+// client size.
+struct TWMSize {
+    TMessage& Message;
+    UINT SizeType() const noexcept { return static_cast<UINT>(Message.WParam); }
+    int Width() const noexcept { return LOWORD(Message.LParam); }
+    int Height() const noexcept { return HIWORD(Message.LParam); }
+};
+
+// WM_MOVING / WM_SIZING: lParam the window rectangle being dragged to, in
+// screen coordinates, which the handler may change; wParam the edge sized.
+struct TWMMoving {
+    TMessage& Message;
+    RECT* DragRect() const noexcept { return reinterpret_cast<RECT*>(Message.LParam); }
+    UINT Edge() const noexcept { return static_cast<UINT>(Message.WParam); }
+};
+
+struct TWMTimer {
+    TMessage& Message;
+    UINT_PTR TimerID() const noexcept { return static_cast<UINT_PTR>(Message.WParam); }
+};
+
+// WM_ERASEBKGND: wParam the device context to erase into.
+struct TWMEraseBkgnd {
+    TMessage& Message;
+    HDC DC() const noexcept { return reinterpret_cast<HDC>(Message.WParam); }
+};
+
 // WM_MEASUREITEM (and CN_MEASUREITEM): wParam the control's identifier, 0 for
 // menus.
 struct TWMMeasureItem {

@@ -1,6 +1,6 @@
 #include "skin/adapter/dialogs/TbsMessageForm.h"
 
-#include "skin/forms/form/TbsBusinessSkinForm.h"
+#include "skin/forms/form/component/TbsBusinessSkinForm.h"
 
 #include <windows.h>
 

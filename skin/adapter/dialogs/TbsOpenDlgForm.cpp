@@ -12,9 +12,9 @@
 #include "skin/adapter/dialogs/TbsSkinShellComboBox.h"
 #include "skin/adapter/dialogs/TbsSkinShellListView.h"
 #include "skin/adapter/dialogs/ToolGlyphPalette.h"
-#include "skin/adapter/model/DialogNameRules.h"
-#include "skin/adapter/model/DialogPaths.h"
-#include "skin/adapter/model/FilterEntries.h"
+#include "skin/adapter/model/dialogs/DialogNameRules.h"
+#include "skin/adapter/model/dialogs/FilterEntries.h"
+#include "skin/adapter/model/files/DialogPaths.h"
 #include "skin/adapter/shell/ShellItems.h"
 #include "skin/controls/bars/TbsSkinScrollBar.h"
 #include "skin/controls/buttons/TbsSkinButton.h"
@@ -25,7 +25,7 @@
 #include "skin/controls/panels/TbsSkinPanel.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/strings/TbsResourceStrData.h"
-#include "skin/forms/form/TbsBusinessSkinForm.h"
+#include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
 
 #include <algorithm>

@@ -10,7 +10,7 @@
 #include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/gui/handles/WindowDC.h"
 #include "skin/adapter/dialogs/TbsMessageForm.h"
-#include "skin/adapter/model/MessageDialogLayout.h"
+#include "skin/adapter/model/dialogs/MessageDialogLayout.h"
 #include "skin/controls/buttons/TbsSkinButton.h"
 #include "skin/controls/checks/TbsSkinCheckRadioBox.h"
 #include "skin/controls/labels/TbsSkinStdLabel.h"
@@ -19,7 +19,7 @@
 #include "skin/core/elements/TbsDataSkinButtonControl.h"
 #include "skin/core/objects/TbsDataSkinCaption.h"
 #include "skin/core/strings/TbsResourceStrData.h"
-#include "skin/forms/form/TbsBusinessSkinForm.h"
+#include "skin/forms/form/component/TbsBusinessSkinForm.h"
 
 #include <windows.h>
 

@@ -9,7 +9,7 @@
 #include "skin/adapter/dialogs/TbsSkinFilterComboBox.h"
 #include "skin/adapter/dialogs/TbsSkinShellListView.h"
 #include "skin/core/data/TbsSkinData.h"
-#include "skin/forms/form/TbsBusinessSkinForm.h"
+#include "skin/forms/form/component/TbsBusinessSkinForm.h"
 
 #include <windows.h>
 

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "classlib/text/StringList.h"
-#include "skin/forms/form/TbsSkinComponent.h"
+#include "skin/forms/form/component/TbsSkinComponent.h"
 
 #include <functional>
 #include <memory>

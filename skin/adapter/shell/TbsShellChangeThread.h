@@ -7,7 +7,7 @@
 
 #include "classlib/core/Types.h"
 #include "classlib/gui/handles/UniqueHandle.h"
-#include "classlib/gui/window/Synchronizer.h"
+#include "classlib/gui/window/services/Synchronizer.h"
 #include "classlib/sys/Thread.h"
 
 #include <windows.h>

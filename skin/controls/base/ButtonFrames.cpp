@@ -1,6 +1,6 @@
 #include "skin/controls/base/ButtonFrames.h"
 
-#include "classlib/gui/window/TTimer.h"
+#include "classlib/gui/window/services/TTimer.h"
 
 #include <algorithm>
 

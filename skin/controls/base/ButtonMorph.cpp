@@ -1,6 +1,6 @@
 #include "skin/controls/base/ButtonMorph.h"
 
-#include "classlib/gui/window/TTimer.h"
+#include "classlib/gui/window/services/TTimer.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/effects/TbsEffectBmp.h"
 

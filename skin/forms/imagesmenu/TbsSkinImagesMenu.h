@@ -9,7 +9,7 @@
 #include "classlib/core/TComponent.h"
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/gui/window/TControl.h"
-#include "classlib/gui/window/TTimer.h"
+#include "classlib/gui/window/services/TTimer.h"
 
 #include <cstdint>
 #include <functional>

@@ -6,7 +6,7 @@
 
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/window/TPopupWindow.h"
-#include "skin/forms/frame/ImagesMenuLayout.h"
+#include "skin/forms/frame/bars/ImagesMenuLayout.h"
 
 #include <vector>
 

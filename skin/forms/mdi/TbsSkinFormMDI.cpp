@@ -7,12 +7,12 @@
 #include "skin/controls/bars/TbsSkinScrollBar.h"
 #include "skin/core/data/SkinMessages.h"
 #include "skin/core/data/TbsSkinData.h"
-#include "skin/forms/form/MDIMessages.h"
-#include "skin/forms/form/SkinFormLookup.h"
-#include "skin/forms/form/TbsBusinessSkinForm.h"
-#include "skin/forms/frame/FrameGeometry.h"
-#include "skin/forms/frame/MdiArrange.h"
-#include "skin/forms/frame/MdiScrollExtents.h"
+#include "skin/forms/form/component/MDIMessages.h"
+#include "skin/forms/form/component/SkinFormLookup.h"
+#include "skin/forms/form/component/TbsBusinessSkinForm.h"
+#include "skin/forms/frame/bars/MdiArrange.h"
+#include "skin/forms/frame/bars/MdiScrollExtents.h"
+#include "skin/forms/frame/geometry/FrameGeometry.h"
 #include "skin/forms/mdi/TbsSkinMDITabsBar.h"
 #include "skin/forms/menubar/TbsSkinMainMenuBar.h"
 
@@ -605,7 +605,7 @@ void TbsSkinFormMDI::Cascade() {
     params.Area = {client.right, client.bottom};
     TbsBusinessSkinForm* component = GetSkinFormComponent(form_);
     params.Step = component && component->SkinSupport()
-                      ? component->Frame().ClRect.Top
+                      ? component->Frame().Cut.ClRect.Top
                       : skinframe::DefaultCaptionHeight(skinframe::FormBorder::Sizeable) + 3;
     std::vector<skinframe::CascadeChild> cascade;
     for (cl::TCustomForm* child : children)

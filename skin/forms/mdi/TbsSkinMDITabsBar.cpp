@@ -16,9 +16,9 @@
 #include "skin/core/drawing/win/SkinDrawing.h"
 #include "skin/core/elements/TbsDataSkinButtonControl.h"
 #include "skin/core/texteffects/win/TextEffects.h"
-#include "skin/forms/form/SkinFormLookup.h"
-#include "skin/forms/form/TbsBusinessSkinForm.h"
-#include "skin/forms/frame/MdiTabsLayout.h"
+#include "skin/forms/form/component/SkinFormLookup.h"
+#include "skin/forms/form/component/TbsBusinessSkinForm.h"
+#include "skin/forms/frame/bars/MdiTabsLayout.h"
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
 
 #include <algorithm>

@@ -10,8 +10,8 @@
 #include "skin/core/data/TbsSkinPicture.h"
 #include "skin/core/objects/TbsDataSkinStdButton.h"
 #include "skin/core/texteffects/win/TextEffects.h"
-#include "skin/forms/form/SkinFormLookup.h"
-#include "skin/forms/form/TbsBusinessSkinForm.h"
+#include "skin/forms/form/component/SkinFormLookup.h"
+#include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "skin/forms/menubar/TbsSkinMainMenuBar.h"
 
 namespace skinforms {

@@ -9,7 +9,7 @@
 #include "skin/core/compose/SkinImage.h"
 #include "skin/core/data/SkinElementLookup.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
-#include "skin/forms/form/TbsBusinessSkinForm.h"
+#include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "skin/forms/ribbon/SkinPartCopy.h"
 #include "skin/forms/ribbon/TbsAppMenuPage.h"
 #include "skin/forms/ribbon/TbsRibbon.h"

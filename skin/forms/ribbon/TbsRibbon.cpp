@@ -16,7 +16,7 @@
 #include "skin/core/drawing/win/SkinDrawing.h"
 #include "skin/core/elements/TbsDataSkinButtonControl.h"
 #include "skin/core/texteffects/win/TextEffects.h"
-#include "skin/forms/form/TbsBusinessSkinForm.h"
+#include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "skin/forms/mdi/MDISkinFormLookup.h"
 #include "skin/forms/ribbon/SkinPartCopy.h"
 #include "skin/forms/ribbon/TbsAppButton.h"

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "skin/controls/base/TbsSkinControl.h"
-#include "skin/forms/form/SkinRibbonLink.h"
+#include "skin/forms/form/component/SkinRibbonLink.h"
 #include "skin/forms/ribbon/TbsRibbonButtonItem.h"
 #include "skin/forms/ribbon/TbsRibbonTabs.h"
 #include "skin/forms/ribbon/model/RibbonButtons.h"

@@ -10,7 +10,7 @@
 #include "classlib/gui/graphics/TPicture.h"
 #include "gdiplus/images/TGDIPPicture.h"
 #include "skin/core/data/TbsSkinData.h"
-#include "skin/forms/form/TbsBusinessSkinForm.h"
+#include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "tests/app/main/MainWindowSupport.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ScreenCapture.h"

@@ -10,7 +10,7 @@
 #include "gdiplus/progress/TGDIPSmoothProgressBar.h"
 #include "skin/controls/lists/TbsSkinListBox.h"
 #include "skin/core/data/TbsSkinData.h"
-#include "skin/forms/form/TbsBusinessSkinForm.h"
+#include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "tests/app/main/MainWindowSupport.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ScreenCapture.h"
@@ -158,6 +158,25 @@ TEST_F(ProgressWindowUseTest, WearsTheProgressSkinWithoutBorderIcons) {
         shot.SavePng(testing_support::ScreenshotPath("app", c.picture));
     }
     Form().SetLangSet(xw::ls_EN);
+}
+
+// The window shows over the middle of the main window wherever that stands,
+// not over the middle of the screen.
+TEST_F(ProgressWindowUseTest, ShowsCentredOnTheMainWindow) {
+    Open();
+    cl::TCustomForm* mainBefore = wintest::App().MainForm();
+    wintest::App().SetMainForm(&Form());
+    Form().SetBounds(20, 30, Form().Width(), Form().Height());
+    wintest::App().ProcessMessages();
+    {
+        zyr::ProgressWindowSession session(u"", xw::ProgressCtrlSkinData);
+        RECT main{}, progress{};
+        ::GetWindowRect(Form().Handle(), &main);
+        ::GetWindowRect(session.Window()->Handle(), &progress);
+        EXPECT_NEAR((progress.left + progress.right) / 2, (main.left + main.right) / 2, 1);
+        EXPECT_NEAR((progress.top + progress.bottom) / 2, (main.top + main.bottom) / 2, 1);
+    }
+    wintest::App().SetMainForm(mainBefore);
 }
 
 // A skin that fades every window in would leave a window that pumps no

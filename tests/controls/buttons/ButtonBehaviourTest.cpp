@@ -3,7 +3,7 @@
 // outside, the hold lost), the keys, and the auto-repeat against a fake clock.
 #include "tests/support/gui/WinTestSupport.h"
 
-#include "classlib/gui/window/TTimer.h"
+#include "classlib/gui/window/services/TTimer.h"
 #include "controls/buttons/ButtonBehaviour.h"
 
 #include <gtest/gtest.h>

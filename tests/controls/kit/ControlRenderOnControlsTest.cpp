@@ -3,7 +3,7 @@
 #include "tests/support/gui/StdControlTestSupport.h"
 
 #include "classlib/gui/stdctrls/TEdit.h"
-#include "classlib/gui/window/TScopedClassicLook.h"
+#include "classlib/gui/window/services/TScopedClassicLook.h"
 #include "controls/buttons/TNxButton.h"
 #include "controls/panels/TNxLabel.h"
 #include "controls/panels/TNxPanel.h"

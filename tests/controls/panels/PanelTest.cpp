@@ -1,7 +1,7 @@
 #include "tests/support/gui/ControlsTestSupport.h"
 #include "tests/support/gui/StdControlTestSupport.h"
 
-#include "classlib/gui/window/TScopedClassicLook.h"
+#include "classlib/gui/window/services/TScopedClassicLook.h"
 #include "controls/common/ColorMixing.h"
 #include "controls/panels/TNxPanel.h"
 

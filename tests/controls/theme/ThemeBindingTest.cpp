@@ -4,8 +4,8 @@
 #include "tests/support/gui/ControlsTestSupport.h"
 #include "tests/support/gui/StdControlTestSupport.h"
 
-#include "classlib/gui/window/TScopedClassicLook.h"
 #include "classlib/gui/window/TThemeServices.h"
+#include "classlib/gui/window/services/TScopedClassicLook.h"
 #include "controls/buttons/TNxButton.h"
 #include "controls/panels/TNxPanel.h"
 #include "controls/panels/TNxSplitter.h"

@@ -2,8 +2,8 @@
 // from the theme services' cache: opened once for the window, kept across
 // paints, closed when the tree hears of a theme change or its window goes.
 // The classic-look switch the plain controls' tests use keeps the tree off it.
-#include "classlib/gui/window/TScopedClassicLook.h"
 #include "classlib/gui/window/TThemeServices.h"
+#include "classlib/gui/window/services/TScopedClassicLook.h"
 #include "tests/treeview/paint/PaintTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "skin/core/layered/win/TbsLayerManager.h"
 
 #include "classlib/gui/graphics/TBitmap.h"
-#include "classlib/gui/window/TTimer.h"
+#include "classlib/gui/window/services/TTimer.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/compose/SkinImage.h"
 #include "skin/core/drawing/PlatformVersion.h"

@@ -1,7 +1,7 @@
 #include "skin/core/transitions/TransitionEngine.h"
 
 #include "classlib/gui/forms/TApplication.h"
-#include "classlib/gui/window/TTimer.h"
+#include "classlib/gui/window/services/TTimer.h"
 
 #include <windows.h>
 

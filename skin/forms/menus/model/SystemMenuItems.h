@@ -3,8 +3,8 @@
 // the matching caption glyph and the form can run the matching command.
 #pragma once
 
-#include "skin/forms/frame/CaptionObjects.h"
-#include "skin/forms/frame/WindowStates.h"
+#include "skin/forms/frame/caption/CaptionObjects.h"
+#include "skin/forms/frame/states/WindowStates.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "tests/support/gui/WinTestSupport.h"
 
 #include "classlib/gui/forms/MessageDialog.h"
-#include "classlib/gui/window/TTimer.h"
+#include "classlib/gui/window/services/TTimer.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ScreenCapture.h"
 

@@ -2,7 +2,7 @@
 // there, in order, with the worker waiting; a cancelled synchronizer drops the
 // calls still waiting and frees their workers; a call on the user-interface
 // thread itself runs at once.
-#include "classlib/gui/window/Synchronizer.h"
+#include "classlib/gui/window/services/Synchronizer.h"
 
 #include "tests/support/gui/WinTestSupport.h"
 

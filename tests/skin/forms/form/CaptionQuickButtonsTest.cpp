@@ -2,7 +2,7 @@
 // end with the title moved past them, lit from the skin's tool-button looks
 // under the mouse and pressed, and clicked only by a release on the button
 // that was pressed.
-#include "skin/forms/form/TbsBusinessSkinForm.h"
+#include "skin/forms/form/component/TbsBusinessSkinForm.h"
 
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/graphics/TBitmap.h"
@@ -13,9 +13,9 @@
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/data/TbsSkinPicture.h"
 #include "skin/core/objects/TbsDataSkinCaption.h"
-#include "skin/forms/form/SkinFormMenus.h"
-#include "skin/forms/form/TbsQuickButtonItem.h"
-#include "skin/forms/form/TbsQuickButtonItems.h"
+#include "skin/forms/form/caption/TbsQuickButtonItem.h"
+#include "skin/forms/form/caption/TbsQuickButtonItems.h"
+#include "skin/forms/form/component/SkinFormMenus.h"
 #include "skin/forms/menus/SkinMenuHost.h"
 #include "skin/forms/menus/TbsSkinMenu.h"
 #include "skin/forms/menus/TbsSkinPopupMenu.h"

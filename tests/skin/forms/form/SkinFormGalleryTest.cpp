@@ -5,7 +5,7 @@
 #include "classlib/text/Utf8.h"
 #include "skin/core/capture/CaptureMessages.h"
 #include "skin/core/data/TbsSkinData.h"
-#include "skin/forms/form/TbsBusinessSkinForm.h"
+#include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"

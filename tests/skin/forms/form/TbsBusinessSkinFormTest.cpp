@@ -3,7 +3,7 @@
 // how a skin change reaches the form's skinned controls, what a freed skin
 // leaves behind, and the frame it paints from the synthetic skin's colour-coded
 // frame picture, on screen and into a memory DC.
-#include "skin/forms/form/TbsBusinessSkinForm.h"
+#include "skin/forms/form/component/TbsBusinessSkinForm.h"
 
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/image/PixelBuffer.h"
@@ -16,9 +16,9 @@
 #include "skin/core/objects/TbsDataSkinCaption.h"
 #include "skin/core/objects/TbsDataSkinStdButton.h"
 #include "skin/core/objects/TbsDataUserObject.h"
-#include "skin/forms/form/SkinFormLookup.h"
-#include "skin/forms/form/SkinFormMenus.h"
-#include "skin/forms/form/TbsSkinComponent.h"
+#include "skin/forms/form/component/SkinFormLookup.h"
+#include "skin/forms/form/component/SkinFormMenus.h"
+#include "skin/forms/form/component/TbsSkinComponent.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/MessageLog.h"

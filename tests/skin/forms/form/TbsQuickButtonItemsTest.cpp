@@ -1,7 +1,7 @@
 // The caption's quick buttons: what assigning a button copies, and when a
 // change of a button repaints the caption.
-#include "skin/forms/form/TbsQuickButtonItems.h"
-#include "skin/forms/form/TbsQuickButtonItem.h"
+#include "skin/forms/form/caption/TbsQuickButtonItems.h"
+#include "skin/forms/form/caption/TbsQuickButtonItem.h"
 
 #include "classlib/core/TComponent.h"
 

@@ -5,7 +5,7 @@
 // by hand, the hidden window passing its last message on, hooks of others
 // that survive the icon in any order, and the main form minimized into the
 // notification area and brought back through the form skinning component.
-#include "skin/forms/form/TbsTrayIcon.h"
+#include "skin/forms/form/tray/TbsTrayIcon.h"
 
 #include "classlib/gui/graphics/TImageList.h"
 #include "classlib/gui/menus/TMenuItem.h"
@@ -13,7 +13,7 @@
 #include "classlib/gui/window/WindowSubclass.h"
 #include "classlib/sys/Clock.h"
 #include "skin/core/data/SkinMessages.h"
-#include "skin/forms/form/TbsBusinessSkinForm.h"
+#include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
 #include "tests/support/gui/WinTestSupport.h"
 

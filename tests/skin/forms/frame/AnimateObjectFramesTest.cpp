@@ -1,4 +1,4 @@
-#include "skin/forms/frame/AnimateObjectFrames.h"
+#include "skin/forms/frame/caption/AnimateObjectFrames.h"
 
 #include <gtest/gtest.h>
 

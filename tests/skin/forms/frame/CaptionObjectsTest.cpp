@@ -1,4 +1,4 @@
-#include "skin/forms/frame/CaptionObjects.h"
+#include "skin/forms/frame/caption/CaptionObjects.h"
 #include "tests/skin/forms/frame/SyntheticFrame.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "skin/forms/frame/CaptionTitle.h"
-#include "skin/forms/frame/CaptionAnimation.h"
+#include "skin/forms/frame/caption/CaptionTitle.h"
+#include "skin/forms/frame/caption/CaptionAnimation.h"
 
 #include <gtest/gtest.h>
 

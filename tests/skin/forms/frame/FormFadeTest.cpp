@@ -1,4 +1,4 @@
-#include "skin/forms/frame/FormFade.h"
+#include "skin/forms/frame/layer/FormFade.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "skin/forms/frame/FrameGeometry.h"
+#include "skin/forms/frame/geometry/FrameGeometry.h"
 #include "tests/skin/forms/frame/SyntheticFrame.h"
 
 #include <gtest/gtest.h>
@@ -92,7 +92,7 @@ TEST(FrameGeometry, ButtonsRowFollowsTheRightEdgeWhenAnchoredThere) {
     };
     for (const Case& c : cases) {
         FormSkinFrame skin = SyntheticFrame();
-        skin.RTPoint.X = c.rtX;
+        skin.Cut.RTPoint.X = c.rtX;
         skin.ButtonsRect = c.skinRow;
         FrameInput in;
         in.Window = {400, 300};

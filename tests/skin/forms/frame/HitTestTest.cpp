@@ -1,5 +1,5 @@
-#include "skin/forms/frame/HitTest.h"
-#include "skin/forms/frame/CaptionObjects.h"
+#include "skin/forms/frame/geometry/HitTest.h"
+#include "skin/forms/frame/caption/CaptionObjects.h"
 #include "tests/skin/forms/frame/SyntheticFrame.h"
 
 #include <gtest/gtest.h>

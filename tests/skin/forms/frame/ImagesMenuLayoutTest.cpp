@@ -1,4 +1,4 @@
-#include "skin/forms/frame/ImagesMenuLayout.h"
+#include "skin/forms/frame/bars/ImagesMenuLayout.h"
 
 #include <gtest/gtest.h>
 

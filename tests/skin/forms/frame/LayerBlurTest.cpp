@@ -1,4 +1,4 @@
-#include "skin/forms/frame/LayerBlur.h"
+#include "skin/forms/frame/layer/LayerBlur.h"
 
 #include "classlib/image/PixelBuffer.h"
 
@@ -19,11 +19,11 @@ constexpr std::uint32_t kBlurMaskBlack = 0xFF000000u;
 LayerFrameData LayerBlurFrame() {
     LayerFrameData d;
     d.PictureSize = {100, 60};
-    d.LTPoint = {20, 16};
-    d.RTPoint = {80, 16};
-    d.LBPoint = {20, 50};
-    d.RBPoint = {80, 50};
-    d.ClRect = cl::Rect(10, 16, 90, 50);
+    d.Cut.LTPoint = {20, 16};
+    d.Cut.RTPoint = {80, 16};
+    d.Cut.LBPoint = {20, 50};
+    d.Cut.RBPoint = {80, 50};
+    d.Cut.ClRect = cl::Rect(10, 16, 90, 50);
     d.IntersectBlurMaskRect = cl::Rect(4, 4, 96, 56);
     d.ExcludeBlurMaskRect = cl::Rect(8, 8, 92, 52);
     d.BlurMaskPictureIndex = 0;

@@ -1,4 +1,4 @@
-#include "skin/forms/frame/LayerCaption.h"
+#include "skin/forms/frame/layer/LayerCaption.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "skin/forms/frame/LayerDrag.h"
+#include "skin/forms/frame/layer/LayerDrag.h"
 #include "tests/skin/forms/frame/SyntheticFrame.h"
 
 #include <gtest/gtest.h>

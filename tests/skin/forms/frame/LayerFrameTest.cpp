@@ -1,4 +1,4 @@
-#include "skin/forms/frame/LayerFrame.h"
+#include "skin/forms/frame/layer/LayerFrame.h"
 #include "tests/skin/forms/frame/SyntheticFrame.h"
 
 #include <gtest/gtest.h>
@@ -15,11 +15,11 @@ namespace {
 LayerFrameData SyntheticLayer() {
     LayerFrameData d;
     d.PictureSize = {200, 140};
-    d.LTPoint = {40, 30};
-    d.RTPoint = {160, 30};
-    d.LBPoint = {40, 120};
-    d.RBPoint = {160, 120};
-    d.ClRect = cl::Rect(20, 30, 180, 120);
+    d.Cut.LTPoint = {40, 30};
+    d.Cut.RTPoint = {160, 30};
+    d.Cut.LBPoint = {40, 120};
+    d.Cut.RBPoint = {160, 120};
+    d.Cut.ClRect = cl::Rect(20, 30, 180, 120);
     d.BorderRect = cl::Rect(10, 5, 190, 130);
     d.CaptionRect = cl::Rect(20, 5, 180, 30);
     d.HitTestLTPoint = {26, 20};
@@ -75,8 +75,8 @@ TEST(LayerFrame, StripImages) {
     stretched.FullStretch = true;
     // The bands meet: the picture has no rows between them.
     LayerFrameData noSideRows = SyntheticLayer();
-    noSideRows.LTPoint.Y = noSideRows.RTPoint.Y = 60;
-    noSideRows.LBPoint.Y = noSideRows.RBPoint.Y = 60;
+    noSideRows.Cut.LTPoint.Y = noSideRows.Cut.RTPoint.Y = 60;
+    noSideRows.Cut.LBPoint.Y = noSideRows.Cut.RBPoint.Y = 60;
     struct Case {
         const char* name;
         LayerFrameData data;

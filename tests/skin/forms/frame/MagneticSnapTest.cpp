@@ -1,4 +1,4 @@
-#include "skin/forms/frame/MagneticSnap.h"
+#include "skin/forms/frame/states/MagneticSnap.h"
 
 #include <gtest/gtest.h>
 

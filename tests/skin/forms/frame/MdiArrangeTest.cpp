@@ -1,5 +1,5 @@
-#include "skin/forms/frame/MdiArrange.h"
-#include "skin/forms/frame/MdiScrollExtents.h"
+#include "skin/forms/frame/bars/MdiArrange.h"
+#include "skin/forms/frame/bars/MdiScrollExtents.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "skin/forms/frame/MdiTabsLayout.h"
+#include "skin/forms/frame/bars/MdiTabsLayout.h"
 
 #include <gtest/gtest.h>
 

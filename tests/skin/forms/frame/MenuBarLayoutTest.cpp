@@ -1,4 +1,4 @@
-#include "skin/forms/frame/MenuBarLayout.h"
+#include "skin/forms/frame/bars/MenuBarLayout.h"
 
 #include <gtest/gtest.h>
 

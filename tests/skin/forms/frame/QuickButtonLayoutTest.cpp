@@ -1,6 +1,6 @@
 // The caption's quick buttons: where each lies for a caption rectangle, an
 // image size, a divider and hidden buttons, and which one a point is over.
-#include "skin/forms/frame/QuickButtonLayout.h"
+#include "skin/forms/frame/caption/QuickButtonLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "skin/forms/frame/SizeLimits.h"
+#include "skin/forms/frame/geometry/SizeLimits.h"
 #include "tests/skin/forms/frame/SyntheticFrame.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "skin/forms/frame/SnapshotBlend.h"
+#include "skin/forms/frame/layer/SnapshotBlend.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // and a mask whose inner part is the picture less its border.
 #pragma once
 
-#include "skin/forms/frame/FormSkinFrame.h"
+#include "skin/forms/frame/geometry/FormSkinFrame.h"
 
 #include <ostream>
 
@@ -24,11 +24,11 @@ namespace skinframe_test {
 inline skinframe::FormSkinFrame SyntheticFrame() {
     skinframe::FormSkinFrame f;
     f.PictureSize = {160, 80};
-    f.LTPoint = {16, 32};
-    f.RTPoint = {144, 32};
-    f.LBPoint = {16, 64};
-    f.RBPoint = {144, 64};
-    f.ClRect = cl::Rect(4, 24, 156, 76);
+    f.Cut.LTPoint = {16, 32};
+    f.Cut.RTPoint = {144, 32};
+    f.Cut.LBPoint = {16, 64};
+    f.Cut.RBPoint = {144, 64};
+    f.Cut.ClRect = cl::Rect(4, 24, 156, 76);
     f.CaptionRect = cl::Rect(24, 4, 104, 20);
     f.ButtonsRect = cl::Rect(108, 4, 152, 20);
     f.ButtonsOffset = 2;

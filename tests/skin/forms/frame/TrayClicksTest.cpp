@@ -1,7 +1,7 @@
 // The tray icon's clicks on a clock driven by hand: a long hold clicks on
 // release, a quick click when the delay ends, a double click gives no single
 // click; the icon index capped to the list, the cycle wrapping round.
-#include "skin/forms/frame/TrayClicks.h"
+#include "skin/forms/frame/states/TrayClicks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "skin/forms/frame/WindowStates.h"
-#include "skin/forms/frame/RollUp.h"
+#include "skin/forms/frame/states/WindowStates.h"
+#include "skin/forms/frame/states/RollUp.h"
 #include "tests/skin/forms/frame/SyntheticFrame.h"
 
 #include <gtest/gtest.h>

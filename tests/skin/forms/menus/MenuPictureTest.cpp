@@ -1,8 +1,8 @@
 // Pictures of the skinned menus: a menu with every kind of line and a submenu
 // open, in the plain look and in each of the program's skins. Each checks a pixel of the
 // look it shows, so a menu that paints nothing fails.
-#include "skin/forms/form/SkinFormMenus.h"
-#include "skin/forms/form/TbsBusinessSkinForm.h"
+#include "skin/forms/form/component/SkinFormMenus.h"
+#include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "skin/forms/menus/MenuLineSkin.h"
 #include "skin/forms/menus/SkinMenuHost.h"
 #include "skin/forms/menus/TbsSkinPopupMenu.h"

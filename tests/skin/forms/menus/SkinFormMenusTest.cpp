@@ -2,8 +2,8 @@
 // its caption button, a right click on the caption opens it at the pointer,
 // its lines follow the form's state, choosing one runs the form's command,
 // and a click on the form closes an open menu and menu mode.
-#include "skin/forms/form/SkinFormMenus.h"
-#include "skin/forms/form/TbsBusinessSkinForm.h"
+#include "skin/forms/form/component/SkinFormMenus.h"
+#include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "skin/forms/menus/TbsSkinPopupWindow.h"
 
 #include "classlib/gui/menus/ShortCut.h"

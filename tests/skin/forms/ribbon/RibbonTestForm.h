@@ -4,7 +4,7 @@
 #pragma once
 
 #include "classlib/gui/forms/TCustomForm.h"
-#include "skin/forms/form/TbsBusinessSkinForm.h"
+#include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "skin/forms/ribbon/TbsAppMenu.h"
 #include "skin/forms/ribbon/TbsAppMenuPage.h"
 #include "skin/forms/ribbon/TbsRibbon.h"

@@ -3,7 +3,7 @@
 #include "classlib/gui/buttons/TButton.h"
 #include "classlib/gui/extctrls/TPaintBox.h"
 #include "classlib/gui/stdctrls/TComboBox.h"
-#include "classlib/gui/window/TTimer.h"
+#include "classlib/gui/window/services/TTimer.h"
 #include "skin/core/animation/win/TseAnimation.h"
 #include "tests/skin/core/support/SkinShot.h"
 #include "tests/support/TestSupport.h"

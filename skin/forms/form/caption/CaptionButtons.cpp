@@ -1,0 +1,552 @@
+#include "skin/forms/form/caption/CaptionButtons.h"
+
+#include "classlib/gui/handles/ObjectSelection.h"
+#include "classlib/gui/handles/UniqueHandle.h"
+#include "classlib/gui/handles/WinColor.h"
+#include "classlib/gui/handles/WinGeometry.h"
+#include "classlib/image/PixelBuffer.h"
+#include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/core/effects/TbsEffectBmp.h"
+#include "skin/core/objects/TbsDataSkinAnimate.h"
+#include "skin/core/objects/TbsDataSkinButton.h"
+#include "skin/core/objects/TbsDataSkinCaption.h"
+#include "skin/core/objects/TbsDataSkinMainMenuBarButton.h"
+#include "skin/core/objects/TbsDataSkinStdButton.h"
+#include "skin/core/objects/TbsDataUserObject.h"
+#include "skin/forms/frame/caption/CaptionTitle.h"
+
+#include <windows.h>
+
+#include <cstdlib>
+
+namespace skinforms {
+
+namespace {
+
+skinframe::StdCommand CommandOf(skincore::TbsStdCommand command) noexcept {
+    using skinframe::StdCommand;
+    switch (command) {
+    case skincore::cmClose:
+        return StdCommand::Close;
+    case skincore::cmMaximize:
+        return StdCommand::Maximize;
+    case skincore::cmMinimize:
+        return StdCommand::Minimize;
+    case skincore::cmMinimizeToTray:
+        return StdCommand::MinimizeToTray;
+    case skincore::cmSysMenu:
+        return StdCommand::SysMenu;
+    case skincore::cmRollUp:
+        return StdCommand::RollUp;
+    default:
+        return StdCommand::Default;
+    }
+}
+
+skinframe::CaptionObject ObjectOf(const skincore::TbsDataSkinButton& element) {
+    skinframe::CaptionObject o;
+    const auto* standard = dynamic_cast<const skincore::TbsDataSkinStdButton*>(&element);
+    o.Kind = standard ? skinframe::CaptionObjectKind::StdButton : skinframe::CaptionObjectKind::Button;
+    o.Command = standard ? CommandOf(standard->Command) : skinframe::StdCommand::Default;
+    o.IDName = element.IDName;
+    o.SkinRect = element.SkinRect;
+    o.ObjectRect = element.SkinRect;
+    o.SkinRectInAPicture = element.SkinRectInAPicture;
+    return o;
+}
+
+// The picture a state's rectangle lies in: the element's own picture when it
+// has one the skin holds, else the frame picture.
+const skincore::TbsSkinPicture& PictureOf(const skincore::TbsSkinData& skin, const skincore::TbsDataSkinButton& e,
+                                          bool normalImage) {
+    const int index = e.ActivePictureIndex;
+    const bool own = index >= 0 && index < skin.FActivePictures.Count();
+    if (normalImage && !e.SkinRectInAPicture) return skin.FPicture;
+    return own ? *skin.FActivePictures[index] : skin.FPicture;
+}
+
+// The default look's glyphs, drawn with lines so they need no symbol font.
+void DrawDefaultGlyph(HDC dc, skinframe::StdCommand command, const cl::TRect& button, bool enabled) {
+    const cl::UniquePen pen(::CreatePen(PS_SOLID, 1, ::GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT)));
+    const cl::ObjectSelection selection(dc, pen.Get());
+    const int l = button.Left + 4;
+    const int t = button.Top + 4;
+    const int r = button.Right - 5;
+    const int b = button.Bottom - 5;
+    auto line = [dc](int x1, int y1, int x2, int y2) {
+        ::MoveToEx(dc, x1, y1, nullptr);
+        ::LineTo(dc, x2, y2);
+    };
+    switch (command) {
+    case skinframe::StdCommand::Close:
+        line(l, t, r + 1, b + 1);
+        line(r, t, l - 1, b + 1);
+        break;
+    case skinframe::StdCommand::Maximize:
+        line(l, t, r, t);
+        line(l, t + 1, r, t + 1);
+        line(r, t, r, b);
+        line(r, b, l, b);
+        line(l, b, l, t);
+        break;
+    case skinframe::StdCommand::Minimize:
+        line(l, b, r, b);
+        line(l, b - 1, r, b - 1);
+        break;
+    case skinframe::StdCommand::RollUp:
+        for (int y = 0; y <= (r - l) / 2; ++y) line(l + y, b - y, r + 1 - y, b - y);
+        break;
+    case skinframe::StdCommand::MinimizeToTray:
+        line((l + r) / 2, b, r + 1, b);
+        break;
+    case skinframe::StdCommand::SysMenu:
+        for (int y = t; y <= b; y += 3) line(l, y, r + 1, y);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void CaptionButtons::Build(const skincore::TbsSkinData* skin) {
+    Clear();
+    skin_ = skin;
+    if (!skin) {
+        objects_ = skinframe::DefaultCaptionObjects();
+        elements_.assign(objects_.size(), nullptr);
+        morphs_.assign(objects_.size(), {});
+        return;
+    }
+    for (int i = 0; i < skin->ObjectList.Count(); ++i) {
+        const skincore::TbsDataSkinObject* element = skin->ObjectList[i];
+        // The main-menu bar's buttons are no caption objects.
+        if (dynamic_cast<const skincore::TbsDataSkinMainMenuBarButton*>(element)) continue;
+        if (const auto* button = dynamic_cast<const skincore::TbsDataSkinButton*>(element)) {
+            objects_.push_back(ObjectOf(*button));
+            elements_.push_back(button);
+        } else if (const auto* animate = dynamic_cast<const skincore::TbsDataSkinAnimate*>(element)) {
+            AddAnimate(*animate);
+        } else if (dynamic_cast<const skincore::TbsDataUserObject*>(element)) {
+            AddUserObject(*element);
+        } else if (const auto* caption = dynamic_cast<const skincore::TbsDataSkinCaption*>(element);
+                   caption && !title_) {
+            skinframe::CaptionObject o;
+            o.Kind = skinframe::CaptionObjectKind::Caption;
+            o.IDName = caption->IDName;
+            o.SkinRect = o.ObjectRect = caption->SkinRect;
+            titleIndex_ = objects_.size();
+            title_ = caption;
+            objects_.push_back(o);
+            elements_.push_back(nullptr);
+        }
+    }
+    morphs_.assign(objects_.size(), {});
+    animateElements_.resize(objects_.size(), nullptr);
+    frames_.resize(objects_.size());
+    if (title_ && skin->EnableSkinEffects && !title_->AnimateSkinRect.IsEmpty() && title_->FrameCount > 0)
+        animation_.emplace(title_->FrameCount, title_->AnimateInterval, title_->InActiveAnimation);
+}
+
+void CaptionButtons::AddAnimate(const skincore::TbsDataSkinAnimate& element) {
+    skinframe::CaptionObject o;
+    o.Kind = skinframe::CaptionObjectKind::Animate;
+    o.Command = CommandOf(element.Command);
+    o.IDName = element.IDName;
+    o.SkinRect = o.ObjectRect = element.SkinRect;
+    o.SkinRectInAPicture = element.SkinRectInAPicture;
+    o.ButtonStyle = element.ButtonStyle;
+    animateElements_.resize(objects_.size(), nullptr);
+    frames_.resize(objects_.size());
+    objects_.push_back(o);
+    elements_.push_back(nullptr);
+    animateElements_.push_back(&element);
+    frames_.emplace_back(std::in_place, element.CountFrames, element.TimerInterval, element.Cycle);
+}
+
+void CaptionButtons::AddUserObject(const skincore::TbsDataSkinObject& element) {
+    skinframe::CaptionObject o;
+    o.Kind = skinframe::CaptionObjectKind::User;
+    o.IDName = element.IDName;
+    o.SkinRect = o.ObjectRect = element.SkinRect;
+    o.SkinRectInAPicture = element.SkinRectInAPicture;
+    objects_.push_back(o);
+    elements_.push_back(nullptr);
+}
+
+void CaptionButtons::Clear() noexcept {
+    objects_.clear();
+    elements_.clear();
+    morphs_.clear();
+    title_ = nullptr;
+    animation_.reset();
+    animateElements_.clear();
+    frames_.clear();
+    bitmaps_.clear();
+    skin_ = nullptr;
+    hot_ = pressed_ = -1;
+}
+
+void CaptionButtons::UpdateStates(const skinframe::ButtonStateRules& rules) {
+    skinframe::UpdateButtonStates(objects_, rules);
+}
+
+void CaptionButtons::Layout(const skinframe::FormSkinFrame& skin, const skinframe::FrameGeometry& frame) {
+    skinframe::LayoutSkinnedObjects(objects_, skin, frame, {});
+}
+
+void CaptionButtons::LayoutInLayerBand(const skinframe::LayerCaptionInput& input) {
+    skinframe::LayoutLayerCaptionObjects(objects_, input);
+}
+
+cl::TRect CaptionButtons::LayoutDefault(const skinframe::FrameGeometry& frame) {
+    return skinframe::LayoutDefaultObjects(objects_, frame, {});
+}
+
+void CaptionButtons::DrawDefault(void* dcHandle) const {
+    HDC dc = static_cast<HDC>(dcHandle);
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        const skinframe::CaptionObject& o = objects_[i];
+        if (!o.Visible || !IsButton(i) || elements_[i] != nullptr) continue;
+        const int index = static_cast<int>(i);
+        RECT r = cl::ToRECT(o.ObjectRect);
+        const bool down = index == pressed_ && index == hot_;
+        ::DrawFrameControl(dc, &r, DFC_BUTTON, DFCS_BUTTONPUSH | (down ? DFCS_PUSHED : 0));
+        DrawDefaultGlyph(dc, o.Command, cl::OffsetRect(o.ObjectRect, down ? 1 : 0, down ? 1 : 0), o.Enabled);
+    }
+}
+
+namespace {
+
+skinframe::ButtonImageSet ImagesOf(const skincore::TbsDataSkinButton& e) noexcept {
+    skinframe::ButtonImageSet images;
+    images.Active = !e.ActiveSkinRect.IsEmpty();
+    images.Down = !e.DownRect.IsEmpty();
+    images.InActive = !e.InActiveSkinRect.IsEmpty();
+    if (const auto* standard = dynamic_cast<const skincore::TbsDataSkinStdButton*>(&e)) {
+        images.Restore = !standard->RestoreRect.IsEmpty();
+        images.RestoreActive = !standard->RestoreActiveRect.IsEmpty();
+        images.RestoreDown = !standard->RestoreDownRect.IsEmpty();
+        images.RestoreInActive = !standard->RestoreInActiveRect.IsEmpty();
+    }
+    return images;
+}
+
+} // namespace
+
+CaptionButtons::ImageSource CaptionButtons::SourceOf(std::size_t index, skinframe::ButtonImage image) const {
+    using skinframe::ButtonImage;
+    const skincore::TbsDataSkinButton& e = *elements_[index];
+    const auto* standard = dynamic_cast<const skincore::TbsDataSkinStdButton*>(&e);
+    const bool normal = image == ButtonImage::Normal;
+    ImageSource source{&PictureOf(*skin_, e, normal), objects_[index].SkinRect};
+    switch (image) {
+    case ButtonImage::Normal:
+        break;
+    case ButtonImage::Active:
+        source.Rect = e.ActiveSkinRect;
+        break;
+    case ButtonImage::Down:
+        source.Rect = e.DownRect;
+        break;
+    case ButtonImage::InActive:
+        source.Rect = e.InActiveSkinRect;
+        break;
+    case ButtonImage::Restore:
+        source.Rect = standard->RestoreRect;
+        break;
+    case ButtonImage::RestoreActive:
+        source.Rect = standard->RestoreActiveRect;
+        break;
+    case ButtonImage::RestoreDown:
+        source.Rect = standard->RestoreDownRect;
+        break;
+    case ButtonImage::RestoreInActive:
+        source.Rect = standard->RestoreInActiveRect;
+        break;
+    }
+    return source;
+}
+
+void CaptionButtons::Draw(skincore::TbsBitmap& frame, bool formActive,
+                          const skinframe::RestoreStateInput& formState) const {
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        const skinframe::CaptionObject& o = objects_[i];
+        if (!o.Visible) continue;
+        if (o.Kind == skinframe::CaptionObjectKind::User) {
+            if (OnPaintUser) OnPaintUser(o.IDName, frame.DC(), o.ObjectRect);
+            continue;
+        }
+        if (o.Kind == skinframe::CaptionObjectKind::Animate) {
+            // An animated object stands for restoring the main form too.
+            skinframe::RestoreStateInput animateState = formState;
+            animateState.MainForm = false;
+            DrawAnimate(frame, i, formActive, skinframe::InRestoreState(o.Command, animateState));
+            continue;
+        }
+        if (elements_[i] == nullptr) continue;
+        const skincore::TbsDataSkinButton& e = *elements_[i];
+        const int index = static_cast<int>(i);
+        skinframe::ButtonDrawState state;
+        state.FormActive = formActive;
+        state.Hot = index == hot_;
+        state.Pressed = index == pressed_;
+        state.RestoreState =
+            o.Kind == skinframe::CaptionObjectKind::StdButton && skinframe::InRestoreState(o.Command, formState);
+        const skinframe::ButtonImageSet images = ImagesOf(e);
+        const bool restore = state.RestoreState && images.Restore;
+        const double weight = morphs_[i].Weight();
+        if (Morphs(i) && (!restore || images.RestoreActive) && index != pressed_ && weight > 0.0 && weight < 1.0) {
+            DrawMorph(frame, i, restore);
+            continue;
+        }
+        const ImageSource source = SourceOf(i, skinframe::ChooseButtonImage(images, state));
+        skincore::TbsBitmap& picture = BitmapOf(*source.Picture);
+        if (picture.Empty()) continue;
+        picture.Draw(frame, o.ObjectRect, source.Rect);
+    }
+}
+
+// The animated object's image: the inactive one on an inactive form, the
+// pressed one while pressed with the mouse on it, else its current frame of
+// the strip, from the restore images while it stands for restoring.
+void CaptionButtons::DrawAnimate(skincore::TbsBitmap& frame, std::size_t index, bool formActive,
+                                 bool restoreState) const {
+    const skincore::TbsDataSkinAnimate* e = animateElements_[index];
+    const int pictureIndex = e ? e->ActivePictureIndex : -1;
+    if (pictureIndex < 0 || pictureIndex >= skin_->FActivePictures.Count() || !frames_[index]) return;
+    const bool restore = restoreState && !e->RestoreRect.IsEmpty();
+    const cl::TRect& normal = restore ? e->RestoreRect : e->SkinRect;
+    const cl::TRect& strip = restore ? e->RestoreActiveRect : e->ActiveSkinRect;
+    const cl::TRect& down = restore ? e->RestoreDownRect : e->DownSkinRect;
+    const cl::TRect& inactive = restore ? e->RestoreInActiveRect : e->InActiveSkinRect;
+    const int i = static_cast<int>(index);
+    cl::TRect source = normal;
+    if (!formActive && !inactive.IsEmpty())
+        source = inactive;
+    else if (i == pressed_ && i == hot_ && !down.IsEmpty())
+        source = down;
+    else if (!strip.IsEmpty())
+        source = skinframe::AnimateObjectFrames::FrameRect(strip, {normal.Width(), normal.Height()},
+                                                           frames_[index]->Frame());
+    skincore::TbsBitmap& picture = BitmapOf(*skin_->FActivePictures[pictureIndex]);
+    if (!picture.Empty()) picture.Draw(frame, objects_[index].ObjectRect, source);
+}
+
+bool CaptionButtons::ObjectsAnimating() const noexcept {
+    for (const auto& f : frames_)
+        if (f && f->Active()) return true;
+    return false;
+}
+
+bool CaptionButtons::PointInShape(std::size_t index, cl::TPoint windowPoint) const noexcept {
+    const skinframe::CaptionObject& o = objects_[index];
+    if (!o.ObjectRect.Contains(windowPoint)) return false;
+    const skincore::TbsDataSkinButton* e = elements_[index];
+    const int maskIndex = e ? e->ActiveMaskPictureIndex : -1;
+    if (maskIndex < 0 || maskIndex >= skin_->FActivePictures.Count()) return true;
+    // The mask lies like the normal image; black is inside.
+    const cl::PixelBuffer& mask = skin_->FActivePictures[maskIndex]->Pixels();
+    const int x = o.SkinRect.Left + windowPoint.X - o.ObjectRect.Left;
+    const int y = o.SkinRect.Top + windowPoint.Y - o.ObjectRect.Top;
+    if (x < 0 || y < 0 || x >= mask.Width() || y >= mask.Height()) return true;
+    return (mask.Pixel(x, y) & 0xFFFFFFu) == 0;
+}
+
+int CaptionButtons::ObjectAt(cl::TPoint windowPoint) const noexcept {
+    for (std::size_t i = 0; i < objects_.size(); ++i)
+        if (IsButton(i) && objects_[i].Visible && objects_[i].Enabled && PointInShape(i, windowPoint))
+            return static_cast<int>(i);
+    return -1;
+}
+
+skincore::TbsBitmap& CaptionButtons::BitmapOf(const skincore::TbsSkinPicture& picture) const {
+    std::unique_ptr<skincore::TbsBitmap>& bitmap = bitmaps_[&picture];
+    if (!bitmap) {
+        bitmap = std::make_unique<skincore::TbsBitmap>();
+        picture.AssignTo(*bitmap);
+    }
+    return *bitmap;
+}
+
+bool CaptionButtons::IsButton(std::size_t index) const noexcept {
+    return objects_[index].Kind != skinframe::CaptionObjectKind::Caption;
+}
+
+namespace {
+
+class DCMeasurer : public skinframe::TextMeasurer {
+public:
+    explicit DCMeasurer(HDC dc) : dc_(dc) {}
+    int TextWidth(const std::u16string& text) const override { return Extent(text).cx; }
+    int TextHeight(const std::u16string& text) const override { return Extent(text).cy; }
+
+private:
+    SIZE Extent(const std::u16string& text) const {
+        SIZE size{};
+        const std::u16string measured = text.empty() ? u"W" : text;
+        ::GetTextExtentPoint32W(dc_, reinterpret_cast<const wchar_t*>(measured.c_str()),
+                                static_cast<int>(measured.size()), &size);
+        return size;
+    }
+    HDC dc_;
+};
+
+skinframe::TitleAlignment AlignmentOf(cl::TAlignment alignment) noexcept {
+    switch (alignment) {
+    case cl::taRightJustify:
+        return skinframe::TitleAlignment::Right;
+    case cl::taCenter:
+        return skinframe::TitleAlignment::Center;
+    default:
+        return skinframe::TitleAlignment::Left;
+    }
+}
+
+} // namespace
+
+bool CaptionButtons::ActivateAnimation(bool active) noexcept {
+    return animation_ && animation_->Activate(active);
+}
+
+bool CaptionButtons::TickAnimation(bool& repaint) noexcept {
+    repaint = false;
+    bool busy = false;
+    if (animation_) {
+        const skinframe::CaptionAnimation::Step step = animation_->Tick();
+        repaint = step.Repaint;
+        busy = step.Busy;
+    }
+    for (std::size_t i = 0; i < frames_.size(); ++i) {
+        if (!frames_[i] || !frames_[i]->Active()) continue;
+        // A pressed object with a pressed image holds still.
+        const bool held = static_cast<int>(i) == pressed_ && !animateElements_[i]->DownSkinRect.IsEmpty();
+        if (held) continue;
+        busy = true;
+        if (frames_[i]->Tick()) repaint = true;
+    }
+    return busy;
+}
+
+// The current frame of the strip over the title's place.
+void CaptionButtons::DrawAnimationFrame(skincore::TbsBitmap& frame) const {
+    const skinframe::CaptionObject& o = objects_[titleIndex_];
+    const int index = title_->ActivePictureIndex;
+    if (index < 0 || index >= skin_->FActivePictures.Count()) return;
+    skincore::TbsBitmap& picture = BitmapOf(*skin_->FActivePictures[index]);
+    if (picture.Empty()) return;
+    const cl::TRect source = skinframe::CaptionAnimation::FrameRect(title_->AnimateSkinRect, o.SkinRect.Height(),
+                                                                    title_->FrameCount, animation_->CurrentFrame());
+    picture.Draw(frame, o.ObjectRect, source);
+}
+
+void CaptionButtons::DrawTitle(skincore::TbsBitmap& frame, const std::u16string& title, bool formActive,
+                               int quickButtons, int quickImageWidth) const {
+    if (!title_) return;
+    const bool animating = animation_ && animation_->ShowsFrame();
+    if (animating) {
+        DrawAnimationFrame(frame);
+        formActive = animation_->TitleLooksActive();
+    }
+    if (title.empty()) return;
+    const skinframe::CaptionObject& o = objects_[titleIndex_];
+    HDC dc = static_cast<HDC>(frame.DC());
+    const bool bold = title_->FontStyle.Contains(cl::TFontStyle::fsBold);
+    const cl::UniqueFont font(::CreateFontW(-std::abs(title_->FontHeight), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, 0, 0, 0,
+                                            DEFAULT_CHARSET, 0, 0, 0, 0,
+                                            reinterpret_cast<const wchar_t*>(title_->FontName.c_str())));
+    const cl::ObjectSelection selection(dc, font.Get());
+    skinframe::CaptionTitleLayout layout;
+    layout.ObjectRect = o.ObjectRect;
+    layout.SkinRect = o.SkinRect;
+    layout.TextRct = title_->TextRct;
+    layout.Alignment = AlignmentOf(title_->Alignment);
+    layout.FontHeight = title_->FontHeight;
+    layout.QuickButtons = quickButtons;
+    layout.QuickImageWidth = quickImageWidth;
+    const DCMeasurer measurer(dc);
+    const skinframe::TitlePlacement place =
+        skinframe::PlaceCaptionTitle(title, layout, {o.ObjectRect.Left, o.ObjectRect.Top}, measurer);
+    if (!place.Drawn) return;
+    ::SetBkMode(dc, TRANSPARENT);
+    ::SetTextColor(dc, cl::ToCOLORREF(formActive ? title_->ActiveFontColor : title_->FontColor));
+    RECT clip = cl::ToRECT(cl::OffsetRect(place.Area, o.ObjectRect.Left, o.ObjectRect.Top));
+    ::ExtTextOutW(dc, place.At.X, place.At.Y, ETO_CLIPPED, &clip, reinterpret_cast<const wchar_t*>(place.Text.c_str()),
+                  static_cast<UINT>(place.Text.size()), nullptr);
+}
+
+bool CaptionButtons::SetHot(int index) noexcept {
+    if (index == hot_) return false;
+    StartMorph(hot_);
+    StartMorph(index);
+    if (std::optional<skinframe::AnimateObjectFrames>* left = ButtonStyleFrames(hot_)) (*left)->Leave();
+    if (std::optional<skinframe::AnimateObjectFrames>* entered = ButtonStyleFrames(index)) (*entered)->Enter();
+    hot_ = index;
+    return true;
+}
+
+std::optional<skinframe::AnimateObjectFrames>* CaptionButtons::ButtonStyleFrames(int index) noexcept {
+    if (index < 0 || static_cast<std::size_t>(index) >= frames_.size()) return nullptr;
+    const auto i = static_cast<std::size_t>(index);
+    return frames_[i] && objects_[i].ButtonStyle ? &frames_[i] : nullptr;
+}
+
+bool CaptionButtons::Morphs(std::size_t index) const noexcept {
+    return elements_[index] != nullptr && elements_[index]->Morphing && !elements_[index]->ActiveSkinRect.IsEmpty();
+}
+
+void CaptionButtons::StartMorph(int index) noexcept {
+    if (index >= 0 && Morphs(static_cast<std::size_t>(index))) morphs_[static_cast<std::size_t>(index)].Start();
+}
+
+bool CaptionButtons::Morphing() const noexcept {
+    for (const skinmodel::MorphStepper& morph : morphs_)
+        if (morph.Running()) return true;
+    return false;
+}
+
+bool CaptionButtons::TickMorph() noexcept {
+    bool running = false;
+    for (std::size_t i = 0; i < morphs_.size(); ++i) {
+        if (!morphs_[i].Running()) continue;
+        morphs_[i].Tick(static_cast<int>(i) == hot_);
+        running = running || morphs_[i].Running();
+    }
+    return running;
+}
+
+double CaptionButtons::MorphWeight(int index) const noexcept {
+    return index >= 0 && static_cast<std::size_t>(index) < morphs_.size()
+               ? morphs_[static_cast<std::size_t>(index)].Weight()
+               : 0.0;
+}
+
+// The blend of the normal image towards the hot one by the fade's weight.
+void CaptionButtons::DrawMorph(skincore::TbsBitmap& frame, std::size_t index, bool restore) const {
+    using skinframe::ButtonImage;
+    const skinframe::CaptionObject& o = objects_[index];
+    const int w = o.SkinRect.Width();
+    const int h = o.SkinRect.Height();
+    const ImageSource from = SourceOf(index, restore ? ButtonImage::Restore : ButtonImage::Normal);
+    const ImageSource to = SourceOf(index, restore ? ButtonImage::RestoreActive : ButtonImage::Active);
+    skincore::TbsBitmap normal;
+    skincore::TbsBitmap hot;
+    normal.SetSize(w, h);
+    hot.SetSize(w, h);
+    BitmapOf(*from.Picture).Draw(normal, 0, 0, from.Rect);
+    BitmapOf(*to.Picture).Draw(hot, 0, 0, to.Rect);
+    const auto fromEffect = skincore::TbsEffectBmp::CreateFromhWnd(normal.Handle());
+    const auto toEffect = skincore::TbsEffectBmp::CreateFromhWnd(hot.Handle());
+    if (!fromEffect || !toEffect) return;
+    fromEffect->Morph(*toEffect, morphs_[index].Weight());
+    fromEffect->Draw(frame.DC(), o.ObjectRect.Left, o.ObjectRect.Top);
+}
+
+bool CaptionButtons::SetPressed(int index) noexcept {
+    if (index == pressed_) return false;
+    pressed_ = index;
+    return true;
+}
+
+} // namespace skinforms

@@ -1,0 +1,130 @@
+// The caption buttons of a skinned form: one per button element of the skin,
+// in the skin's order, each with its portable caption object (kind, command,
+// where it lies, shown or not) and its element's pictures. The form lays them
+// out through the frame model, draws them into its frame picture and tracks
+// which one the mouse is over and which one is pressed.
+#pragma once
+
+#include "skin/controls/model/MorphStepper.h"
+#include "skin/forms/frame/caption/AnimateObjectFrames.h"
+#include "skin/forms/frame/caption/CaptionAnimation.h"
+#include "skin/forms/frame/caption/CaptionObjects.h"
+#include "skin/forms/frame/layer/LayerCaption.h"
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace skincore {
+class TbsBitmap;
+class TbsDataSkinAnimate;
+class TbsDataSkinButton;
+class TbsDataSkinCaption;
+class TbsDataSkinObject;
+class TbsSkinData;
+class TbsSkinPicture;
+} // namespace skincore
+
+namespace skinforms {
+
+class CaptionButtons {
+public:
+    // One object per button element of skin; without a skin the six
+    // buttons of the default look.
+    void Build(const skincore::TbsSkinData* skin);
+    void Clear() noexcept;
+
+    void UpdateStates(const skinframe::ButtonStateRules& rules);
+    void Layout(const skinframe::FormSkinFrame& skin, const skinframe::FrameGeometry& frame);
+    // The caption band of a full layered border: the objects in the top
+    // strip's coordinates.
+    void LayoutInLayerBand(const skinframe::LayerCaptionInput& input);
+    // The default look's layout; answers the caption rectangle the buttons leave.
+    cl::TRect LayoutDefault(const skinframe::FrameGeometry& frame);
+    // Draws every visible button in its state into the composed frame; a
+    // button that stands for undoing the form's state shows its restore images.
+    void Draw(skincore::TbsBitmap& frame, bool formActive, const skinframe::RestoreStateInput& formState = {}) const;
+    // The default look's buttons, drawn with line glyphs.
+    void DrawDefault(void* dc) const;
+    // The form's title in the skin's caption object, when the skin has one;
+    // while the activation animation shows a frame, on that frame and in the
+    // colours of the state being left. Quick buttons at the caption's left
+    // move the title past them.
+    void DrawTitle(skincore::TbsBitmap& frame, const std::u16string& title, bool formActive, int quickButtons = 0,
+                   int quickImageWidth = 0) const;
+
+    // Draws a user object: the application paints it into dc (the frame's top
+    // strip, window coordinates) at its rectangle.
+    std::function<void(const std::u16string& idName, void* dc, const cl::TRect& rect)> OnPaintUser;
+
+    // The animated objects in button style play forwards while the mouse is
+    // on them and back when it leaves; true while any of them runs.
+    bool ObjectsAnimating() const noexcept;
+
+    // The caption title's activation animation: none unless the skin's
+    // caption has a strip of frames and the skin allows effects. Activate
+    // answers whether the animation timer must run; TickAnimation whether it
+    // keeps running, and sets repaint when a new frame is to be shown.
+    bool Animates() const noexcept { return animation_.has_value(); }
+    bool ActivateAnimation(bool active) noexcept;
+    bool TickAnimation(bool& repaint) noexcept;
+    const skinframe::CaptionAnimation* Animation() const noexcept { return animation_ ? &*animation_ : nullptr; }
+
+    // The point of the window lies on the button: inside its rectangle and,
+    // when its element has a mask picture, inside the mask.
+    bool PointInShape(std::size_t index, cl::TPoint windowPoint) const noexcept;
+    // The visible, enabled button at a point of the window; -1 for none.
+    int ObjectAt(cl::TPoint windowPoint) const noexcept;
+    const std::vector<skinframe::CaptionObject>& Objects() const noexcept { return objects_; }
+
+    // Mouse state: the button under the mouse and the one pressed (-1: none).
+    int Hot() const noexcept { return hot_; }
+    int Pressed() const noexcept { return pressed_; }
+    // true when the state changed and the frame needs painting.
+    bool SetHot(int index) noexcept;
+    bool SetPressed(int index) noexcept;
+
+    // The fade of a morphing button between its normal and hot images: 0 to
+    // 1 in five steps, one per tick. True while any fade runs.
+    bool Morphing() const noexcept;
+    bool TickMorph() noexcept;
+    double MorphWeight(int index) const noexcept;
+
+private:
+    const skincore::TbsSkinData* skin_ = nullptr; // not owned
+    std::vector<skinframe::CaptionObject> objects_;
+    std::vector<const skincore::TbsDataSkinButton*> elements_; // not owned; same order
+    std::vector<skinmodel::MorphStepper> morphs_; // same order
+    const skincore::TbsDataSkinCaption* title_ = nullptr; // not owned
+    std::size_t titleIndex_ = 0; // its object
+    std::optional<skinframe::CaptionAnimation> animation_;
+    // The animated objects' elements and frames, same order (empty for others).
+    std::vector<const skincore::TbsDataSkinAnimate*> animateElements_; // not owned
+    std::vector<std::optional<skinframe::AnimateObjectFrames>> frames_;
+    void AddAnimate(const skincore::TbsDataSkinAnimate& element);
+    std::optional<skinframe::AnimateObjectFrames>* ButtonStyleFrames(int index) noexcept;
+    void AddUserObject(const skincore::TbsDataSkinObject& element);
+    void DrawAnimate(skincore::TbsBitmap& frame, std::size_t index, bool formActive, bool restoreState) const;
+    void DrawAnimationFrame(skincore::TbsBitmap& frame) const;
+    bool IsButton(std::size_t index) const noexcept;
+    // The skin's pictures as skin bitmaps, made once per skin.
+    skincore::TbsBitmap& BitmapOf(const skincore::TbsSkinPicture& picture) const;
+    mutable std::map<const skincore::TbsSkinPicture*, std::unique_ptr<skincore::TbsBitmap>> bitmaps_;
+    bool Morphs(std::size_t index) const noexcept;
+    void StartMorph(int index) noexcept;
+    // The picture and rectangle of one of the element's images.
+    struct ImageSource {
+        const skincore::TbsSkinPicture* Picture = nullptr;
+        cl::TRect Rect;
+    };
+    ImageSource SourceOf(std::size_t index, skinframe::ButtonImage image) const;
+    void DrawMorph(skincore::TbsBitmap& frame, std::size_t index, bool restore) const;
+    int hot_ = -1;
+    int pressed_ = -1;
+};
+
+} // namespace skinforms

@@ -1,0 +1,291 @@
+#include "skin/forms/form/caption/CaptionQuickButtons.h"
+
+#include "classlib/gui/graphics/TCustomImageList.h"
+#include "classlib/gui/handles/WinGeometry.h"
+#include "skin/controls/hints/TbsSkinHint.h"
+#include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/compose/SkinImage.h"
+#include "skin/core/data/SkinElementLookup.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/core/data/TbsSkinPicture.h"
+#include "skin/core/elements/TbsDataSkinButtonControl.h"
+#include "skin/core/objects/TbsDataSkinCaption.h"
+#include "skin/forms/form/caption/TbsQuickButtonItem.h"
+#include "skin/forms/form/caption/TbsQuickButtonItems.h"
+#include "skin/forms/frame/caption/QuickButtonLayout.h"
+#include "skin/forms/menus/SkinMenuHost.h"
+#include "skin/forms/menus/TbsSkinMenu.h"
+#include "skin/forms/menus/TbsSkinPopupMenu.h"
+
+#include <windows.h>
+
+#include <vector>
+
+namespace skinforms {
+
+namespace {
+
+constexpr int kQuickDividerInset = 3; // from the caption's left end
+
+std::vector<skinframe::QuickButtonSlot> QuickSlotsOf(const TbsQuickButtonItems& items) {
+    std::vector<skinframe::QuickButtonSlot> slots;
+    for (int i = 0; i < items.Count(); ++i) {
+        const TbsQuickButtonItem& item = *items.Button(i);
+        slots.push_back({item.Visible(), item.Enabled()});
+    }
+    return slots;
+}
+
+// The skin's background of a quick button under the mouse: its own element,
+// else the resizable tool button's; nullptr when the skin has neither.
+const skincore::TbsDataSkinButtonControl* QuickButtonElement(const skincore::TbsSkinData& skin) {
+    for (const char16_t* name : {u"officequickbutton", u"resizetoolbutton"})
+        if (const auto* e = skincore::SkinControlNamed<skincore::TbsDataSkinButtonControl>(&skin, name)) return e;
+    return nullptr;
+}
+
+void DrawQuickBackground(skincore::TbsBitmap& top, const skincore::TbsSkinData& skin, const TbsQuickButtonItem& item) {
+    const skincore::TbsDataSkinButtonControl* e = QuickButtonElement(skin);
+    if (!e || e->PictureIndex < 0 || e->PictureIndex >= skin.FActivePictures.Count()) return;
+    const cl::TRect& source = item.Down ? e->DownSkinRect : e->ActiveSkinRect;
+    if (source.IsEmpty()) return;
+    skincore::TbsBitmap background;
+    background.SetSize(item.ItemRect.Width(), item.ItemRect.Height());
+    skincore::CreateStretchImage(background, skincore::ViewOf(skin.FActivePictures[e->PictureIndex]->Pixels()), source,
+                                 e->Cut.ClRect, true);
+    background.Draw(top, item.ItemRect.Left, item.ItemRect.Top);
+}
+
+} // namespace
+
+TbsQuickButtonItem& CaptionQuickButtons::Item(int index) const {
+    return *items_.Button(index);
+}
+
+int CaptionQuickButtons::Count() const {
+    return items_.Count();
+}
+
+bool CaptionQuickButtons::InUse() const {
+    return images_ != nullptr && items_.Count() > 0;
+}
+
+void CaptionQuickButtons::FindDivider(const skincore::TbsSkinData* skin, bool formActive) {
+    caption_ = nullptr;
+    dividerPicture_ = nullptr;
+    divider_ = cl::TRect{};
+    if (!skin || !showDivider_) return;
+    for (int i = 0; i < skin->ObjectList.Count() && !caption_; ++i)
+        caption_ = dynamic_cast<const skincore::TbsDataSkinCaption*>(skin->ObjectList[i]);
+    if (!caption_) return;
+    dividerPicture_ = skincore::SkinActivePicture(skin, caption_->ActivePictureIndex);
+    const bool inactive = !formActive && !caption_->InActiveDividerRect.IsEmpty();
+    divider_ = inactive ? caption_->InActiveDividerRect : caption_->DividerRect;
+    if (!dividerPicture_) divider_ = cl::TRect{};
+}
+
+void CaptionQuickButtons::Layout(const cl::TRect& captionRect, const skincore::TbsSkinData* skin, bool formActive) {
+    if (!InUse()) return;
+    captionRect_ = captionRect;
+    FindDivider(skin, formActive);
+    const skinframe::QuickButtonRow row{captionRect, cl::TSize{images_->Width(), images_->Height()}, divider_.Width()};
+    const std::vector<cl::TRect> rects = skinframe::LayoutQuickButtons(row, QuickSlotsOf(items_));
+    for (int i = 0; i < items_.Count(); ++i) Item(i).ItemRect = rects[static_cast<std::size_t>(i)];
+}
+
+int CaptionQuickButtons::Width() const {
+    if (!InUse()) return 0;
+    return skinframe::QuickButtonsWidth(items_.Count(), cl::TSize{images_->Width(), images_->Height()});
+}
+
+void CaptionQuickButtons::Draw(skincore::TbsBitmap& top, const skincore::TbsSkinData* skin) const {
+    if (!InUse()) return;
+    DrawDivider(top);
+    for (int i = 0; i < items_.Count(); ++i) DrawButton(top, skin, Item(i));
+}
+
+// Three pixels in from the caption's left end, centred on its height; the
+// skin's key colour, when it names one, left out.
+void CaptionQuickButtons::DrawDivider(skincore::TbsBitmap& top) const {
+    if (divider_.IsEmpty()) return;
+    const cl::PixelBuffer& pixels = dividerPicture_->Pixels();
+    const int x0 = captionRect_.Left + kQuickDividerInset;
+    const int y0 = captionRect_.Top + captionRect_.Height() / 2 - divider_.Height() / 2;
+    const cl::TColor key = caption_->DividerTransparentColor;
+    const std::uint32_t keyRgb = (key & 0xFF) << 16 | (key & 0xFF00) | (key >> 16 & 0xFF);
+    for (int y = 0; y < divider_.Height(); ++y) {
+        for (int x = 0; x < divider_.Width(); ++x) {
+            const int sx = divider_.Left + x;
+            const int sy = divider_.Top + y;
+            if (sx < 0 || sy < 0 || sx >= pixels.Width() || sy >= pixels.Height()) continue;
+            const std::uint32_t pixel = pixels.Pixel(sx, sy);
+            if (caption_->DividerTransparent && (pixel & 0xFFFFFFu) == keyRgb) continue;
+            top.SetPixel(x0 + x, y0 + y, pixel | 0xFF000000u);
+        }
+    }
+}
+
+void CaptionQuickButtons::DrawButton(skincore::TbsBitmap& top, const skincore::TbsSkinData* skin,
+                                     const TbsQuickButtonItem& item) const {
+    if (!item.Visible() || item.ImageIndex() < 0) return;
+    if (item.Active && skin) DrawQuickBackground(top, *skin, item);
+    if (item.ImageIndex() >= images_->Count()) return;
+    const cl::TRect& r = item.ItemRect;
+    const int x = r.Left + (r.Width() - images_->Width()) / 2;
+    const int y = r.Top + (r.Height() - images_->Height()) / 2;
+    images_->Draw(top.Canvas(), x, y, item.ImageIndex(), item.Enabled());
+}
+
+int CaptionQuickButtons::ButtonAt(cl::TPoint windowPoint) const {
+    std::vector<cl::TRect> rects;
+    for (int i = 0; i < items_.Count(); ++i) rects.push_back(Item(i).ItemRect);
+    return skinframe::QuickButtonAt(rects, QuickSlotsOf(items_), windowPoint);
+}
+
+bool CaptionQuickButtons::OnButton(cl::TPoint windowPoint) const {
+    return InUse() && ButtonAt(windowPoint) >= 0;
+}
+
+bool CaptionQuickButtons::Track(cl::TPoint windowPoint) {
+    if (!InUse()) return false;
+    const int old = hot_;
+    hot_ = ButtonAt(windowPoint);
+    bool changed = hot_ != old;
+    for (int i = 0; i < items_.Count(); ++i) {
+        if (i == menu_) continue;
+        TbsQuickButtonItem& item = Item(i);
+        const bool active = i == hot_;
+        changed = changed || item.Active != active;
+        item.Active = active;
+    }
+    return changed;
+}
+
+TbsQuickButtonItem* CaptionQuickButtons::Press(cl::TPoint windowPoint) {
+    Track(windowPoint);
+    if (hot_ < 0) return nullptr;
+    TbsQuickButtonItem* withMenu = nullptr;
+    for (int i = 0; i < items_.Count(); ++i) {
+        TbsQuickButtonItem& item = Item(i);
+        item.Down = i == hot_;
+        if (i != hot_) item.Active = false;
+    }
+    TbsQuickButtonItem& pressed = Item(hot_);
+    if (pressed.PopupMenu && menu_ != hot_) {
+        menu_ = hot_;
+        held_ = -1;
+        withMenu = &pressed;
+    } else {
+        held_ = hot_;
+    }
+    return withMenu;
+}
+
+TbsQuickButtonItem* CaptionQuickButtons::Release(cl::TPoint windowPoint) {
+    Track(windowPoint);
+    const int held = held_;
+    held_ = -1;
+    if (hot_ < 0) {
+        if (held >= 0 && held < items_.Count()) Item(held).Down = Item(held).Active = false;
+        return nullptr;
+    }
+    TbsQuickButtonItem& over = Item(hot_);
+    const bool wasDown = over.Down;
+    for (int i = 0; i < items_.Count(); ++i) {
+        if (i != menu_) Item(i).Down = false;
+    }
+    return wasDown && hot_ == held ? &over : nullptr;
+}
+
+void CaptionQuickButtons::FormDeactivated() {
+    for (int i = 0; i < items_.Count(); ++i) Item(i).Active = Item(i).Down = false;
+    hot_ = held_ = -1;
+}
+
+void CaptionQuickButtons::MenuClosed() {
+    if (menu_ < 0) return;
+    if (menu_ < items_.Count()) Item(menu_).Down = Item(menu_).Active = false;
+    menu_ = -1;
+}
+
+CaptionQuickButtons::~CaptionQuickButtons() {
+    *alive_ = false;
+}
+
+cl::TPoint CaptionQuickButtons::WindowPointOf(cl::TPoint screenPoint) const {
+    RECT r{};
+    ::GetWindowRect(form_.Window(), &r);
+    return {screenPoint.X - r.left, screenPoint.Y - r.top};
+}
+
+void CaptionQuickButtons::MouseMove(cl::TPoint windowPoint) {
+    const int oldHot = hot_;
+    if (!Track(windowPoint)) return;
+    form_.PaintFrame();
+    ShowHintOf(oldHot);
+}
+
+// A button newly under the mouse shows its hint; leaving the buttons hides it.
+void CaptionQuickButtons::ShowHintOf(int oldHot) {
+    if (hot_ < 0) return HideHint();
+    if (!hint_ || !showHint_ || hot_ == oldHot) return;
+    const cl::ustring& text = Item(hot_).Hint;
+    if (!text.empty()) hint_->ActivateHint2(text);
+}
+
+void CaptionQuickButtons::HideHint() {
+    if (hint_ && showHint_) hint_->HideHint();
+}
+
+void CaptionQuickButtons::PressAt(cl::TPoint windowPoint) {
+    HideHint();
+    TbsQuickButtonItem* withMenu = Press(windowPoint);
+    form_.PaintFrame();
+    if (withMenu)
+        PopupMenuOf(*withMenu);
+    else
+        ::SetCapture(form_.Window());
+}
+
+bool CaptionQuickButtons::ClientMouse(cl::TWMMouse view, const cl::TWndMethod& oldProc) {
+    cl::TMessage& message = view.Message;
+    if (message.Msg == WM_MOUSEMOVE && !Held()) MouseMove({-1, -1});
+    if (!Held()) return false;
+    const std::shared_ptr<bool> alive = alive_;
+    oldProc(message);
+    if (!*alive) return true;
+    POINT p{view.XPos(), view.YPos()};
+    ::ClientToScreen(form_.Window(), &p);
+    const cl::TPoint at = WindowPointOf({p.x, p.y});
+    if (message.Msg == WM_MOUSEMOVE) {
+        MouseMove(at);
+        return true;
+    }
+    TbsQuickButtonItem* clicked = Release(at);
+    ::ReleaseCapture();
+    form_.PaintFrame();
+    if (clicked && clicked->OnClick) clicked->OnClick(form_.Sender);
+    return true;
+}
+
+// The menu drops under the button; the button stays down until it closes.
+void CaptionQuickButtons::PopupMenuOf(TbsQuickButtonItem& item) {
+    TbsSkinPopupMenu& menu = *item.PopupMenu;
+    if (!menu.Host()) menu.SetHost(&form_.MenuHost());
+    RECT window{};
+    ::GetWindowRect(form_.Window(), &window);
+    menu.PopupFromRect(cl::OffsetRect(item.ItemRect, window.left, window.top), false);
+    TbsSkinMenu& engine = menu.Host()->Engine();
+    if (!engine.Visible()) return MenuOfButtonClosed();
+    engine.OnMenuClose = [this, alive = alive_, previous = std::move(engine.OnMenuClose)](cl::TObject* sender) {
+        if (previous) previous(sender);
+        if (*alive) MenuOfButtonClosed();
+    };
+}
+
+void CaptionQuickButtons::MenuOfButtonClosed() {
+    MenuClosed();
+    form_.PaintFrame();
+}
+
+} // namespace skinforms

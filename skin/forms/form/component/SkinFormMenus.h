@@ -1,0 +1,49 @@
+// The menus of a skinned form: its menu host (engine and menu mode), the
+// system menu built afresh for the form's state at every popup, and the
+// messages of the form that end an open menu. The form's skinning component
+// owns one and hands it the form's messages first.
+#pragma once
+
+#include "skin/forms/frame/caption/CaptionObjects.h"
+#include "skin/forms/menus/SkinMenuHost.h"
+
+#include <functional>
+#include <memory>
+
+namespace cl {
+class TCustomForm;
+class TMessage;
+class TPopupMenu;
+} // namespace cl
+
+namespace skinforms {
+
+class SkinFormMenus {
+public:
+    explicit SkinFormMenus(cl::TCustomForm& form);
+    ~SkinFormMenus();
+    SkinFormMenus(const SkinFormMenus&) = delete;
+    SkinFormMenus& operator=(const SkinFormMenus&) = delete;
+
+    SkinMenuHost& Host() noexcept { return *host_; }
+    // The system menu as it was built last.
+    cl::TPopupMenu& SystemMenu() noexcept { return *systemMenu_; }
+
+    // The system menu for the form's state now, at a screen point or below a
+    // screen rectangle.
+    void PopupSysMenu(cl::TPoint screen, const skinframe::BorderIcons& icons, skincore::TbsSkinData* skin);
+    void PopupSysMenuRect(const cl::TRect& screen, const skinframe::BorderIcons& icons, skincore::TbsSkinData* skin);
+
+    // Hides the menu open now, if any.
+    void CloseOpenMenu();
+
+private:
+    void BuildSysMenu(const skinframe::BorderIcons& icons);
+    void RunSystemCommand(WPARAM command);
+
+    cl::TCustomForm& form_;
+    std::unique_ptr<SkinMenuHost> host_;
+    std::unique_ptr<cl::TPopupMenu> systemMenu_;
+};
+
+} // namespace skinforms

@@ -1,0 +1,120 @@
+#include "skin/forms/form/layer/FullBorderCaption.h"
+
+#include "classlib/gui/forms/MonitorArea.h"
+#include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/forms/form/component/TbsBusinessSkinForm.h"
+#include "skin/forms/form/layer/TbsFormLayerBorder.h"
+#include "skin/forms/frame/layer/LayerCaption.h"
+
+#include <windows.h>
+
+#include <vector>
+
+namespace skinforms {
+
+namespace {
+
+std::vector<skincore::TbsColor> BandPixels(const skincore::TbsBitmap& band) {
+    const skincore::TbsColor* first = band.Bits();
+    return {first, first + static_cast<std::size_t>(band.Width()) * band.Height()};
+}
+
+// The band's picture has per-pixel alpha and the objects are drawn without
+// any: what they painted becomes opaque.
+void OpaqueWhereDrawn(skincore::TbsBitmap& band, const std::vector<skincore::TbsColor>& before) {
+    skincore::TbsColor* p = band.Bits();
+    for (std::size_t i = 0; i < before.size(); ++i)
+        if (p[i] != before[i]) p[i] |= 0xFF000000u;
+}
+
+} // namespace
+
+void FullBorderCaption::PaintBand(skincore::TbsBitmap& top, int growth) {
+    TbsBusinessSkinForm& o = owner_;
+    if (!o.skinSupport_ || !o.skinData_) return;
+    const skinframe::LayerCaptionInput input =
+        skinframe::LayerCaptionInputOf(o.layerBorder_->Data(), growth, o.skinData_->ButtonsOffset);
+    o.buttons_.LayoutInLayerBand(input);
+    const std::vector<skincore::TbsColor> before = BandPixels(top);
+    o.buttons_.Draw(top, o.formActive_, o.RestoreStateNow());
+    o.buttons_.DrawTitle(top, o.form_->Caption(), o.formActive_);
+    OpaqueWhereDrawn(top, before);
+}
+
+bool FullBorderCaption::OnTitle(cl::TPoint stripPoint) const {
+    for (const skinframe::CaptionObject& object : owner_.buttons_.Objects())
+        if (object.Kind == skinframe::CaptionObjectKind::Caption && object.Visible &&
+            object.ObjectRect.Contains(stripPoint))
+            return true;
+    return false;
+}
+
+void FullBorderCaption::Redraw() {
+    owner_.layerBorder_->UpdateBorder();
+}
+
+skinframe::LayerHit FullBorderCaption::TrackBand(cl::TPoint stripPoint) {
+    CaptionButtons& buttons = owner_.buttons_;
+    int over = buttons.ObjectAt(stripPoint);
+    // While a button is held only that one lights up.
+    const int held = buttons.Pressed();
+    const int hot = held >= 0 && over != held ? -1 : over;
+    if (buttons.SetHot(hot)) Redraw();
+    if (over >= 0) return skinframe::LayerHit::Object;
+    return OnTitle(stripPoint) ? skinframe::LayerHit::Caption : skinframe::LayerHit::None;
+}
+
+void FullBorderCaption::PressBand(cl::TPoint stripPoint) {
+    CaptionButtons& buttons = owner_.buttons_;
+    const int over = buttons.ObjectAt(stripPoint);
+    if (over < 0) {
+        // A drag of the caption starts: the magnetic edges measure from here.
+        POINT cursor{};
+        ::GetCursorPos(&cursor);
+        owner_.snap_.BeginMove({cursor.x, cursor.y});
+        return;
+    }
+    buttons.SetHot(over);
+    buttons.SetPressed(over);
+    Redraw();
+}
+
+// The button runs last, when the band shows it released.
+void FullBorderCaption::ReleaseBand(cl::TPoint stripPoint) {
+    CaptionButtons& buttons = owner_.buttons_;
+    const int pressed = buttons.Pressed();
+    if (pressed < 0) return;
+    const bool released = buttons.ObjectAt(stripPoint) == pressed;
+    buttons.SetPressed(-1);
+    if (!released) buttons.SetHot(-1);
+    Redraw();
+    if (released) owner_.RunButton(pressed);
+}
+
+void FullBorderCaption::DoubleClickBand(skinframe::LayerHit hit, cl::TPoint stripPoint) {
+    if (hit == skinframe::LayerHit::Caption) {
+        owner_.HandleCaptionDoubleClick();
+        return;
+    }
+    const int over = owner_.buttons_.ObjectAt(stripPoint);
+    if (hit != skinframe::LayerHit::Object || over < 0) return;
+    if (owner_.buttons_.Objects()[static_cast<std::size_t>(over)].Command == skinframe::StdCommand::SysMenu)
+        ::PostMessageW(owner_.form_->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+std::optional<cl::TPoint> FullBorderCaption::SnapBandMove(cl::TPoint formTopLeft, cl::TPoint cursor) {
+    TbsBusinessSkinForm& o = owner_;
+    if (!o.magnetic_) return std::nullopt;
+    HWND window = o.form_->Handle();
+    RECT bounds{};
+    ::GetWindowRect(window, &bounds);
+    int x = formTopLeft.X;
+    int y = formTopLeft.Y;
+    const cl::TRect work = cl::MonitorAreaOf(window, true);
+    o.snap_.Position(x, y, bounds.right - bounds.left, bounds.bottom - bounds.top, work, cursor,
+                     &o.layerBorder_->Sizes().Border);
+    return cl::TPoint{x, y};
+}
+
+} // namespace skinforms

@@ -1,0 +1,31 @@
+// The caption band of a skinned form whose skin gives it a full layered
+// border: the form shows no frame of its own, and its title and caption
+// buttons are drawn into the border's top strip and answer the mouse there,
+// through the form's skinning component (which owns this object).
+#pragma once
+
+#include "skin/forms/form/layer/LayerCaptionBand.h"
+
+namespace skinforms {
+
+class TbsBusinessSkinForm;
+
+class FullBorderCaption final : public LayerCaptionBand {
+public:
+    explicit FullBorderCaption(TbsBusinessSkinForm& owner) noexcept : owner_(owner) {}
+
+    void PaintBand(skincore::TbsBitmap& top, int growth) override;
+    skinframe::LayerHit TrackBand(cl::TPoint stripPoint) override;
+    void PressBand(cl::TPoint stripPoint) override;
+    void ReleaseBand(cl::TPoint stripPoint) override;
+    void DoubleClickBand(skinframe::LayerHit hit, cl::TPoint stripPoint) override;
+    std::optional<cl::TPoint> SnapBandMove(cl::TPoint formTopLeft, cl::TPoint cursor) override;
+
+private:
+    bool OnTitle(cl::TPoint stripPoint) const;
+    void Redraw();
+
+    TbsBusinessSkinForm& owner_;
+};
+
+} // namespace skinforms

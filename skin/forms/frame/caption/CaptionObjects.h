@@ -1,0 +1,107 @@
+// The caption objects as the frame sees them (buttons, the caption title,
+// animated and user objects): which of them show for the form's border icons,
+// and where each lies in window coordinates at the frame's current size.
+// Plain values; the windowed side keeps its objects in step with them.
+#pragma once
+
+#include "classlib/geometry/Geometry.h"
+#include "skin/forms/frame/geometry/FormSkinFrame.h"
+#include "skin/forms/frame/geometry/FrameGeometry.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace skinframe {
+
+enum class CaptionObjectKind { StdButton, Button, Caption, Animate, User };
+
+enum class StdCommand { Close, Maximize, Minimize, SysMenu, Default, RollUp, MinimizeToTray };
+
+struct CaptionObject {
+    CaptionObjectKind Kind = CaptionObjectKind::StdButton;
+    StdCommand Command = StdCommand::Default; // buttons and animated objects
+    std::u16string IDName;
+    cl::TRect SkinRect;
+    cl::TRect ObjectRect; // window coordinates
+    // The normal image is a picture of its own, not a part of the frame picture.
+    bool SkinRectInAPicture = false;
+    bool ButtonStyle = false; // an animated object that acts as a button
+    bool Enabled = true;
+    bool Visible = true;
+};
+
+struct BorderIcons {
+    bool SystemMenu = false;
+    bool Minimize = false;
+    bool Maximize = false;
+    bool RollUp = false;
+    bool MinimizeToTray = false;
+};
+
+struct ButtonStateRules {
+    BorderIcons Icons;
+    bool HideCaptionButtons = false;
+    bool DisableSystemMenu = false;
+    // Asked for each custom (default-command) button; none shows without it.
+    std::function<bool(const std::u16string& idName)> CustomObjectVisible;
+};
+
+// Which buttons are enabled and visible.
+void UpdateButtonStates(std::vector<CaptionObject>& objects, const ButtonStateRules& rules);
+
+// The form's state a button's restore images stand for.
+struct RestoreStateInput {
+    bool Maximized = false;
+    bool Minimized = false;
+    bool RolledUp = false;
+    bool MainForm = false; // the application minimizes the main form itself
+};
+
+// The button's command would undo the form's state: a maximize button on a
+// maximized form, a minimize button on a minimized form other than the main
+// one, a roll-up button on a rolled-up form.
+bool InRestoreState(StdCommand command, const RestoreStateInput& state) noexcept;
+
+// Which of a button's images are given (not empty).
+struct ButtonImageSet {
+    bool Active = false;
+    bool Down = false;
+    bool InActive = false;
+    bool Restore = false;
+    bool RestoreActive = false;
+    bool RestoreDown = false;
+    bool RestoreInActive = false;
+};
+
+enum class ButtonImage { Normal, Active, Down, InActive, Restore, RestoreActive, RestoreDown, RestoreInActive };
+
+struct ButtonDrawState {
+    bool FormActive = true;
+    bool Hot = false; // the mouse is over it
+    bool Pressed = false; // pressed, the mouse not necessarily over it
+    bool RestoreState = false; // InRestoreState for the button and the form
+};
+
+// The image a button shows: pressed with the mouse on it, hot, inactive or
+// normal, from its restore images while it stands for restoring.
+ButtonImage ChooseButtonImage(const ButtonImageSet& images, const ButtonDrawState& state) noexcept;
+
+// Where the layout takes the system-menu button's size from.
+struct IconSizing {
+    bool ShowIcon = false; // the system-menu button shows the form's icon
+    cl::TSize IconSize; // the small icon
+};
+
+// Places the objects of a skinned frame: frame-picture objects move with their
+// corner pieces, separate-picture buttons line up in the buttons row.
+void LayoutSkinnedObjects(std::vector<CaptionObject>& objects, const FormSkinFrame& skin, const FrameGeometry& frame,
+                          const IconSizing& icon);
+
+// Places the default look's buttons; answers the caption rectangle they leave.
+cl::TRect LayoutDefaultObjects(std::vector<CaptionObject>& objects, const FrameGeometry& frame, const IconSizing& icon);
+
+// The six buttons of the default look, in their order.
+std::vector<CaptionObject> DefaultCaptionObjects();
+
+} // namespace skinframe
