@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -97,6 +98,61 @@ void WriteOnlyFloor(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * total);
 }
 BENCHMARK(WriteOnlyFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A dictionary of `count` numeric variables, each renamed by the long-names
+// record; the names are about as long as surveys give them. Little-endian
+// words as the format has them.
+std::string LongNamedDictionary(int count) {
+    std::string bytes;
+    const auto word = [&](std::uint32_t value) {
+        for (int i = 0; i < 4; ++i) bytes += static_cast<char>(value >> (8 * i) & 0xFF);
+    };
+    const auto text = [&](std::string value, std::size_t width) {
+        value.resize(width, ' ');
+        bytes += value;
+    };
+    text("$FL2", 64);
+    word(2);
+    word(static_cast<std::uint32_t>(count));
+    word(0); // uncompressed
+    word(0); // no weight
+    word(0); // no cases
+    text("", 176 - 84);
+    std::string record;
+    for (int i = 0; i < count; ++i) {
+        const std::string name = "V" + std::to_string(i);
+        word(2); // variable record: numeric, no label, no missing values
+        word(0);
+        word(0);
+        word(0);
+        word(0x050200);
+        word(0x050200);
+        text(name, 8);
+        record += name + "=Question_" + std::to_string(i) + "_of_the_wave\t";
+    }
+    word(7); // long names
+    word(13);
+    word(1);
+    word(static_cast<std::uint32_t>(record.size()));
+    bytes += record;
+    word(999);
+    word(0);
+    return bytes;
+}
+
+// Reading the dictionary of a file of many long-named variables (the record of
+// 40,000 names is about 1.1 MB).
+void ReadLongNames(benchmark::State& state) {
+    const std::string bytes = LongNamedDictionary(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        cl::MemoryStream stream(bytes);
+        TXWSPSS spss;
+        spss.ReadSAVDefsFromStream(stream, nullptr);
+        benchmark::DoNotOptimize(spss.FSAVVarsCount);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(ReadLongNames)->Arg(4000)->Arg(40000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

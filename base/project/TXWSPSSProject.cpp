@@ -124,20 +124,17 @@ void TXWSPSSProject::GuardTempDATFile() {
 }
 
 // A data file on a read-only share cannot have its copy beside it; the user's
-// temporary folder takes it then.
+// temporary folder takes it then. Either way the copy's name is this project's
+// own, so no other running program reads or deletes it.
 void TXWSPSSProject::WriteTempDATFile(TXWProgress& progress) {
-    cl::ustring copy = cl::ChangeFileExt(FSAVFileName, u".###");
-    // Windows takes "/" as a separator too, which the name functions do not.
-    const cl::ustring elsewhere = cl::TemporaryDir() + copy.substr(copy.find_last_of(u"\\/:") + 1);
+    cl::ustring copy;
     try {
-        FSPSS->SaveSAV2DAT(copy, u".###", &progress);
+        copy = FSPSS->SaveTempDATCopy(cl::ustring(), &progress);
     } catch (const cl::EFCreateError&) {
-        copy = elsewhere;
-        FSPSS->SaveSAV2DAT(copy, u".###", &progress);
+        copy = FSPSS->SaveTempDATCopy(cl::TemporaryDir(), &progress);
     } catch (const cl::EWriteError&) {
         // Not EReadError: a data file that cannot be read fails the same elsewhere.
-        copy = elsewhere;
-        FSPSS->SaveSAV2DAT(copy, u".###", &progress);
+        copy = FSPSS->SaveTempDATCopy(cl::TemporaryDir(), &progress);
     }
     FSPSS->FDATCopyFileName = copy;
     FTempDATFileName = copy;

@@ -14,6 +14,9 @@
 #include "classlib/text/Format.h"
 #include "classlib/text/FormatSettings.h"
 
+#include <cstdint>
+#include <mutex>
+#include <random>
 #include <vector>
 
 namespace xw {
@@ -29,6 +32,33 @@ char DecimalSeparatorByte() {
     const char16_t separator = cl::CurrentFormatSettings().DecimalSeparator;
     const cl::astring bytes = cl::CodePage::System().FromUnicode(cl::ustring_view(&separator, 1));
     return bytes.empty() ? '.' : bytes[0];
+}
+
+cl::ustring RandomTag() {
+    static std::mt19937 random(std::random_device{}());
+    static std::mutex lock;
+    std::lock_guard<std::mutex> hold(lock);
+    std::uint32_t value = random();
+    cl::ustring tag;
+    for (int i = 0; i < 8; ++i, value >>= 4) tag.insert(tag.begin(), u"0123456789abcdef"[value & 0xF]);
+    return tag;
+}
+
+// Creates an empty file of a new name in folder and returns the name. Only a
+// regular file of that name makes another name worth trying: anything else
+// tells that this folder takes no copy.
+cl::ustring ClaimCopyName(const cl::ustring& folder, const cl::ustring& stem) {
+    constexpr int kAttempts = 16;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const cl::ustring name = folder + stem + (attempt == 0 ? cl::ustring() : u"~" + RandomTag()) + u".###";
+        try {
+            cl::FileStream claim(name, cl::fmCreateNew | cl::fmShareExclusive);
+            return name;
+        } catch (const cl::EFCreateError&) {
+            if (!cl::FileExists(name)) throw;
+        }
+    }
+    throw cl::EFCreateError(cl::FileWriteText(cl::FileWriteFault::CannotCreate) + u" \"" + folder + stem + u".###\".");
 }
 
 } // namespace
@@ -77,6 +107,20 @@ void TXWSPSS::SaveSAV2DAT(const cl::ustring& datFileName, const cl::ustring& dat
     cl::SafeFileWriter writer(target);
     WriteSAV2DAT(data, writer.GetStream(), progress);
     writer.Commit();
+}
+
+cl::ustring TXWSPSS::SaveTempDATCopy(const cl::ustring& folder, TXWProgress* progress) {
+    // Windows takes "/" as a separator too, which the name functions do not.
+    const size_t nameStart = FSAVFileName.find_last_of(u"\\/:") + 1;
+    const cl::ustring stem = cl::ChangeFileExt(FSAVFileName.substr(nameStart), u"");
+    const cl::ustring copy = ClaimCopyName(folder.empty() ? FSAVFileName.substr(0, nameStart) : folder, stem);
+    try {
+        SaveSAV2DAT(copy, u".###", progress);
+    } catch (...) {
+        cl::DeleteFile(copy);
+        throw;
+    }
+    return copy;
 }
 
 void TXWSPSS::WriteSAV2DAT(cl::Stream& data, cl::Stream& output, TXWProgress* progress) const {

@@ -52,6 +52,13 @@ public:
     // temporary copy). Refuses an output that is the data file itself. The old
     // output stays untouched when writing fails.
     void SaveSAV2DAT(const cl::ustring& datFileName, const cl::ustring& datFileExt, TXWProgress* progress);
+    // Writes the temporary copy into folder (empty: beside the data file) under
+    // a name no other copy holds: the data file's name with ".###" when no file
+    // has it, else that name with a random tag. The name is created anew before
+    // the copy is written, so two running programs never share a copy. Returns
+    // the name; a copy that fails leaves nothing behind. Raises EFCreateError
+    // when the folder takes no new file.
+    cl::ustring SaveTempDATCopy(const cl::ustring& folder, TXWProgress* progress);
     // The same conversion from a stream holding the whole data file to a stream.
     void WriteSAV2DAT(cl::Stream& data, cl::Stream& output, TXWProgress* progress) const;
 

@@ -93,25 +93,26 @@ cl::ustring TXWSPSSVar::DescOrID() const {
     return FDesc.empty() ? FID : cl::Trim(FDesc);
 }
 
+// The rows are counted into a new list that replaces the old one only when the
+// count succeeded: a table may still show the old rows while this runs, and a
+// copy that cannot be read must leave them standing.
 void TXWSPSSVar::GetFreq(const cl::ustring& datFileName, bool caseSens, bool forced, bool /*utf*/) {
     if (!cl::FileExists(datFileName)) return;
     if (FFreqList != nullptr && !forced) return;
-    if (FFreqList == nullptr)
-        FFreqList = std::make_unique<TXWSPSSFreqList>();
-    else
-        FFreqList->Clear();
     FrequencyCounter counter(FPos, FSizeLong);
     counter.CountFile(datFileName);
+    auto rows = std::make_unique<TXWSPSSFreqList>();
     for (auto& run : counter.Runs(caseSens)) {
         double number = 0;
         const bool isNumber = cl::TryStrToFloat(run.text, number);
         if (isNumber && IsMis(number)) {
-            FFreqList->AddFreq(std::move(run.text), run.count, true, nullptr);
+            rows->AddFreq(std::move(run.text), run.count, true, nullptr);
             continue;
         }
         const TXWSPSSVal* label = isNumber && FValList != nullptr ? FValList->ValByValue(number) : nullptr;
-        FFreqList->AddFreq(std::move(run.text), run.count, false, label);
+        rows->AddFreq(std::move(run.text), run.count, false, label);
     }
+    FFreqList = std::move(rows);
 }
 
 } // namespace xw

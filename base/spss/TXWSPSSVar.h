@@ -80,7 +80,8 @@ public:
     cl::ustring DescOrID() const;
 
     // Counts this variable's values in the fixed-ASCII file into FFreqList; see
-    // the frequency counter for the order and grouping of the rows.
+    // the frequency counter for the order and grouping of the rows. A count that
+    // fails (the copy cannot be read) raises and leaves the earlier rows standing.
     void GetFreq(const cl::ustring& datFileName, bool caseSens, bool forced, bool utf);
 
     cl::ustring FDesc;

@@ -21,6 +21,9 @@ enum FileMode : unsigned {
     fmShareDenyNone = 0x0040,
     // Creates the file, or truncates an existing one, and opens it read-write.
     fmCreate = 0xFF00,
+    // Creates a new file only: a name that exists already fails (EFCreateError),
+    // so that of two programs claiming one name only one succeeds.
+    fmCreateNew = 0x1FF00,
 };
 
 class FileStream : public Stream {

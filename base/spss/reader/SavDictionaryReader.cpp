@@ -2,14 +2,12 @@
 
 #include "base/spss/reader/SavFormatError.h"
 #include "classlib/text/CodePage.h"
+#include "classlib/text/Format.h"
 #include "classlib/text/Numbers.h"
 #include "classlib/text/StrUtils.h"
 #include "classlib/text/Utf8.h"
-#include "scanner/kit/PYMStrings.h"
-
+#include <algorithm>
 #include <limits>
-
-using scan::SplitAtSep;
 
 namespace xw {
 
@@ -136,13 +134,20 @@ void SavDictionaryReader::ReadVariable() {
     var->SetKind(typeCode > 0 ? vkString : vkNumeric);
     const cl::ustring name = typeCode == -1 ? cl::ustring() : DecodeName(cursor_.ReadBytes(8));
     if (typeCode == -1) cursor_.Skip(8);
+    // Only a continuation may be nameless: a variable without a name would be
+    // taken for one and lose its place, and every later field with it.
+    const int record = static_cast<int>(entries_.size()) + 1;
+    if (typeCode != -1 && name.empty())
+        Fail(cl::Format(u"zmienna nr %d nie ma nazwy", {record}),
+             cl::Format(u"variable record %d has no name", {record}));
     var->SetIDAsRead(name);
     var->SetShortID(name);
+    Entry entry;
     if (hasLabel == 1) {
         const int32_t length = cursor_.ReadInt32();
         if (length < 0) Fail(u"ujemna długość etykiety", u"negative label length");
         if (length > 0) {
-            rawDescs_[var.get()] = cl::astring(TrimBytes(cursor_.ReadBytes(length)));
+            entry.rawDesc = cl::astring(TrimBytes(cursor_.ReadBytes(length)));
             cursor_.Skip(PaddedTo(length, 4) - length);
         }
     }
@@ -152,9 +157,11 @@ void SavDictionaryReader::ReadVariable() {
         for (int i = 0; i < count; ++i) values[i] = cursor_.ReadDouble();
         var->SetMisList(spss_.FMisColl->MisListByValFindOrCreate(misKind, std::span<const double>(values, count)));
     }
-    storageWidths_[var.get()] = typeCode;
-    if (typeCode > 0) segments_[var.get()] = {typeCode};
-    spss_.FVarList->Add(std::move(var));
+    entry.width = typeCode;
+    if (typeCode > 0) entry.segments = {typeCode};
+    if (!name.empty()) byShortName_[cl::AnsiUpperCase(name)].push_back(static_cast<int>(entries_.size()));
+    entry.var = std::move(var);
+    entries_.push_back(std::move(entry));
 }
 
 void SavDictionaryReader::ReadValueLabels() {
@@ -188,9 +195,9 @@ void SavDictionaryReader::ReadValueLabelIndices() {
         Fail(u"indeksy zmiennych przed etykietami wartości", u"variable indices before any value labels");
     for (int32_t i = 0; i < count; ++i) {
         const int32_t index = cursor_.ReadInt32();
-        if (index < 1 || index > spss_.FVarList->Count())
+        if (index < 1 || index > static_cast<int64_t>(entries_.size()))
             Fail(u"indeks zmiennej poza słownikiem", u"variable index outside the dictionary");
-        spss_.FVarList->VarAt(index - 1)->SetValList(lastValList_);
+        entries_[static_cast<size_t>(index - 1)].var->SetValList(lastValList_);
     }
 }
 
@@ -250,71 +257,99 @@ void SavDictionaryReader::ReadMachineFloats(int64_t length) {
     cursor_.Skip(length);
 }
 
-void SavDictionaryReader::ReadLongNames(const cl::ustring& text) {
-    TXWSPSSVarList& vars = *spss_.FVarList;
-    vars.ResetSearch();
-    cl::ustring rest = text;
-    while (!rest.empty()) {
-        cl::ustring pair, shortName, longName;
-        SplitAtSep(rest, pair, rest, u"\t");
-        SplitAtSep(pair, shortName, longName, u"=");
-        // An empty short name would match a string continuation entry.
-        if (shortName.empty()) continue;
-        if (TXWSPSSVar* var = vars.VarByID(shortName)) var->SetID(longName);
+template <class Apply>
+void SavDictionaryReader::ForEachPair(cl::ustring_view text, cl::ustring_view separator, Apply apply) {
+    while (!text.empty()) {
+        const size_t end = text.find(separator);
+        const cl::ustring_view pair = text.substr(0, end);
+        text = end == cl::ustring_view::npos ? cl::ustring_view() : text.substr(end + separator.size());
+        const size_t equals = pair.find(u'=');
+        const cl::ustring_view value = equals == cl::ustring_view::npos ? cl::ustring_view() : pair.substr(equals + 1);
+        apply(pair.substr(0, equals), value);
     }
+}
+
+int SavDictionaryReader::EntryForPair(cl::ustring_view shortName,
+                                      std::unordered_map<cl::ustring, size_t>& turns) const {
+    cl::ustring key = cl::AnsiUpperCase(shortName);
+    const auto found = byShortName_.find(key);
+    if (found == byShortName_.end()) return -1;
+    const std::vector<int>& indices = found->second;
+    size_t& turn = turns[std::move(key)];
+    const int index = indices[std::min(turn, indices.size() - 1)];
+    ++turn;
+    return index;
+}
+
+// An empty or blank long name leaves the variable its short name.
+void SavDictionaryReader::ReadLongNames(const cl::ustring& text) {
+    std::unordered_map<cl::ustring, size_t> turns;
+    ForEachPair(text, u"\t", [&](cl::ustring_view shortName, cl::ustring_view longName) {
+        if (shortName.empty()) return;
+        const int index = EntryForPair(shortName, turns);
+        if (index < 0 || cl::Trim(longName).empty()) return;
+        entries_[static_cast<size_t>(index)].var->SetID(longName);
+    });
 }
 
 void SavDictionaryReader::ReadVeryLongStrings(const cl::ustring& text) {
-    TXWSPSSVarList& vars = *spss_.FVarList;
-    vars.ResetSearch();
-    cl::ustring rest = text;
-    const cl::ustring separator(u"\0\t", 2);
-    while (!rest.empty()) {
-        cl::ustring entry, shortName, lengthText;
-        SplitAtSep(rest, entry, rest, separator);
-        SplitAtSep(entry, shortName, lengthText, u"=");
-        shortName = cl::Trim(shortName);
-        if (shortName.empty()) continue;
-        TXWSPSSVar* var = vars.VarByShortID(shortName);
-        if (var == nullptr) continue;
+    std::unordered_map<cl::ustring, size_t> turns;
+    ForEachPair(text, cl::ustring_view(u"\0\t", 2), [&](cl::ustring_view name, cl::ustring_view lengthText) {
+        const cl::ustring shortName = cl::Trim(name);
+        if (shortName.empty()) return;
+        const int index = EntryForPair(shortName, turns);
+        if (index < 0 || entries_[static_cast<size_t>(index)].absorbed) return;
         int length = 0;
         if (!cl::TryStrToInt(cl::Trim(lengthText), length) || length <= 0)
             Fail(u"zła długość bardzo długiego tekstu", u"bad very long string length");
-        ApplyVeryLongString(*var, length);
-    }
+        ApplyVeryLongString(index, length);
+    });
 }
 
-void SavDictionaryReader::ApplyVeryLongString(TXWSPSSVar& var, int length) {
-    if (storageWidths_[&var] <= 0) Fail(u"bardzo długi tekst dla liczby", u"very long string on a numeric variable");
-    if (!veryLong_.insert(&var).second) Fail(u"powtórzony bardzo długi tekst", u"a very long string is given twice");
-    TXWSPSSVarList& vars = *spss_.FVarList;
+// The segments after the first are marked here and leave with the continuations
+// at the end, so that every index of the dictionary stays as the file counts it.
+void SavDictionaryReader::ApplyVeryLongString(int index, int length) {
+    Entry& first = entries_[static_cast<size_t>(index)];
+    if (first.width <= 0) Fail(u"bardzo długi tekst dla liczby", u"very long string on a numeric variable");
+    if (first.veryLong) Fail(u"powtórzony bardzo długi tekst", u"a very long string is given twice");
+    first.veryLong = true;
+    TXWSPSSVar& var = *first.var;
     var.FSizeLong = length;
     var.FSizeLongSAV = var.FFormat.Size;
     int64_t remaining = static_cast<int64_t>(length) - kSegmentBytes;
-    int next = vars.IndexOf(&var) + 1;
-    while (remaining > 0) {
-        if (next >= vars.Count())
+    for (size_t next = static_cast<size_t>(index) + 1; remaining > 0; ++next) {
+        if (next >= entries_.size())
             Fail(u"brak segmentów bardzo długiego tekstu", u"very long string segments are missing");
-        TXWSPSSVar* segment = vars.VarAt(next);
-        const int width = storageWidths_[segment];
-        if (width == -1) {
-            ++next;
-            continue;
-        }
-        if (width == 0) Fail(u"segment bardzo długiego tekstu jest liczbą", u"a very long string segment is numeric");
-        remaining -= width == kFullSegment ? kSegmentBytes : width;
-        var.FSizeLongSAV += segment->FFormat.Size;
-        segments_[&var].push_back(width);
-        segments_.erase(segment);
-        rawDescs_.erase(segment);
-        storageWidths_.erase(segment);
-        vars.Delete(next);
+        Entry& segment = entries_[next];
+        if (segment.width == -1 || segment.absorbed) continue;
+        if (segment.width == 0)
+            Fail(u"segment bardzo długiego tekstu jest liczbą", u"a very long string segment is numeric");
+        if (segment.veryLong)
+            Fail(u"segment bardzo długiego tekstu jest sam bardzo długim tekstem",
+                 u"a very long string segment is itself a very long string");
+        remaining -= segment.width == kFullSegment ? kSegmentBytes : segment.width;
+        var.FSizeLongSAV += segment.var->FFormat.Size;
+        first.segments.push_back(segment.width);
+        segment.absorbed = true;
     }
+}
+
+// One pass: continuations and the later segments of very long strings stay
+// behind, every other variable goes to the data file's list in file order.
+void SavDictionaryReader::MoveVariablesToTheList() {
+    TXWSPSSVarList& vars = *spss_.FVarList;
+    std::vector<Entry> kept;
+    for (Entry& entry : entries_) {
+        if (entry.width == -1 || entry.absorbed) continue;
+        vars.Add(std::move(entry.var));
+        kept.push_back(std::move(entry));
+    }
+    entries_ = std::move(kept);
 }
 
 void SavDictionaryReader::Complete() {
     TXWSPSSVarList& vars = *spss_.FVarList;
-    vars.DeleteContinuations();
+    MoveVariablesToTheList();
     if (vars.Count() == 0) Fail(u"plik nie ma zmiennych", u"the file has no variables");
     int64_t position = 1;
     for (int i = 0; i < vars.Count(); ++i) {
@@ -335,11 +370,8 @@ void SavDictionaryReader::DecodeLabels() {
     auto decode = [&](const cl::astring& bytes) {
         return spss_.FIsUTF ? cl::Utf8Decode(bytes) : codePage.ToUnicode(bytes);
     };
-    for (int i = 0; i < spss_.FVarList->Count(); ++i) {
-        TXWSPSSVar* var = spss_.FVarList->VarAt(i);
-        const auto raw = rawDescs_.find(var);
-        if (raw != rawDescs_.end()) var->SetDesc(decode(raw->second));
-    }
+    for (size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].rawDesc) spss_.FVarList->VarAt(static_cast<int>(i))->SetDesc(decode(*entries_[i].rawDesc));
     if (!spss_.FIsUTF) return;
     for (int l = 0; l < spss_.FValColl->Count(); ++l) {
         const TXWSPSSValList* list = spss_.FValColl->ValListAt(l);
@@ -357,11 +389,12 @@ void SavDictionaryReader::BuildLayout() {
     layout.recordLength = spss_.FSAVRecLength;
     for (int i = 0; i < spss_.FVarList->Count(); ++i) {
         const TXWSPSSVar* var = spss_.FVarList->VarAt(i);
+        const Entry& entry = entries_[static_cast<size_t>(i)];
         SavCaseField field;
         field.isString = var->Kind() == vkString;
         field.width = var->Size();
         field.decimals = var->Prec();
-        if (field.isString) field.segments = segments_[var];
+        if (field.isString) field.segments = entry.segments;
         layout.fields.push_back(std::move(field));
     }
     spss_.layout_ = std::move(layout);

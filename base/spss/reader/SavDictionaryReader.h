@@ -7,8 +7,9 @@
 #include "base/spss/TXWSPSS.h"
 #include "base/spss/reader/SavCursor.h"
 
+#include <memory>
+#include <optional>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace xw {
@@ -32,24 +33,42 @@ private:
     void ReadMachineFloats(int64_t length);
     void ReadLongNames(const cl::ustring& text);
     void ReadVeryLongStrings(const cl::ustring& text);
-    void ApplyVeryLongString(TXWSPSSVar& var, int length);
+    void ApplyVeryLongString(int index, int length);
     void Complete();
     void DecodeLabels();
     void BuildLayout();
 
+    // One name-value text of an extension record ("name=value" entries between
+    // separators), walked once without copying the rest of the record.
+    template <class Apply>
+    void ForEachPair(cl::ustring_view text, cl::ustring_view separator, Apply apply);
+    // The entry the next pair naming shortName applies to: the first variable of
+    // that short name for the first pair, the second for the second and so on (the
+    // last again once they run out); -1 when no variable has that short name.
+    int EntryForPair(cl::ustring_view shortName, std::unordered_map<cl::ustring, size_t>& turns) const;
+    void MoveVariablesToTheList();
+
     cl::ustring DecodeName(cl::astring_view bytes) const;
     [[noreturn]] void Fail(cl::ustring_view polish, cl::ustring_view english) const;
+
+    // A dictionary entry while reading: the variable until Complete hands it to
+    // the data file's list, so that record indices stay those of the file.
+    struct Entry {
+        std::unique_ptr<TXWSPSSVar> var;
+        int width = 0; // storage width: 0 numeric, -1 continuation, else the string width
+        bool absorbed = false; // a segment of a very long string before it
+        bool veryLong = false;
+        std::vector<int> segments; // storage widths of the string's segments
+        std::optional<cl::astring> rawDesc;
+    };
 
     TXWSPSS& spss_;
     SavCursor& cursor_;
     TXWSPSSValList* lastValList_ = nullptr; // owned by the value-label collection
-    // Per dictionary entry: its storage width (0 numeric, -1 continuation, else the
-    // string width), the storage widths of its string segments, its raw label.
-    std::unordered_map<const TXWSPSSVar*, int> storageWidths_;
-    std::unordered_map<const TXWSPSSVar*, std::vector<int>> segments_;
-    std::unordered_map<const TXWSPSSVar*, cl::astring> rawDescs_;
+    std::vector<Entry> entries_;
+    // The entries by short name (upper case), in dictionary order.
+    std::unordered_map<cl::ustring, std::vector<int>> byShortName_;
     std::unordered_map<const TXWSPSSVal*, cl::astring> rawLabels_;
-    std::unordered_set<const TXWSPSSVar*> veryLong_;
 };
 
 } // namespace xw

@@ -32,7 +32,7 @@ FileStream::FileStream(ustring path, unsigned mode) : path_(std::move(path)), ha
     const std::string native = Utf8Encode(path_);
     int flags = O_CLOEXEC;
     if ((mode & fmCreate) == fmCreate) {
-        flags |= O_RDWR | O_CREAT | O_TRUNC;
+        flags |= O_RDWR | O_CREAT | ((mode & fmCreateNew) == fmCreateNew ? O_EXCL : O_TRUNC);
     } else if ((mode & 3) == fmOpenWrite) {
         flags |= O_WRONLY;
     } else if ((mode & 3) == fmOpenReadWrite) {

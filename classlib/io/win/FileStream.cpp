@@ -46,7 +46,10 @@ FileStream::FileStream(ustring path, unsigned mode) : path_(std::move(path)), ha
     else if ((mode & 3) == fmOpenWrite)
         access = GENERIC_WRITE;
     const HANDLE handle = ::CreateFileW(WidePath(path_).c_str(), access, ShareMode(mode), nullptr,
-                                        create ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+                                        !create                               ? OPEN_EXISTING
+                                        : (mode & fmCreateNew) == fmCreateNew ? CREATE_NEW
+                                                                              : CREATE_ALWAYS,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         if (create) throw EFCreateError(u"Cannot create file \"" + path_ + u"\". " + Reason());
         throw EFOpenError(u"Cannot open file \"" + path_ + u"\". " + Reason());

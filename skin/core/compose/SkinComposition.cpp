@@ -3,10 +3,37 @@
 #include "skin/core/compose/PixelCopy.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace skincore {
 
 namespace {
+
+// A skin read from a file may put its points and rectangles anywhere; before
+// any offset is taken they are held to the element (w x h), whose own extent
+// is taken without overflow and never negative.
+int Extent(std::int32_t from, std::int32_t to) noexcept {
+    const std::int64_t extent = static_cast<std::int64_t>(to) - from;
+    return static_cast<int>(std::clamp<std::int64_t>(extent, 0, std::numeric_limits<std::int32_t>::max()));
+}
+
+// The new division may reach past a target smaller than the element; it is
+// only held far enough in that no sum or width of its values overflows.
+constexpr int kFar = 1 << 24;
+
+TbsSkinDivision HeldFar(const TbsSkinDivision& d) noexcept {
+    const auto within = [](cl::TPoint p) {
+        return cl::TPoint{std::clamp(p.X, -kFar, kFar), std::clamp(p.Y, -kFar, kFar)};
+    };
+    const cl::TRect& c = d.ClRect;
+    return {within(d.LTPt),
+            within(d.RTPt),
+            within(d.LBPt),
+            within(d.RBPt),
+            {std::clamp(c.Left, -kFar, kFar), std::clamp(c.Top, -kFar, kFar), std::clamp(c.Right, -kFar, kFar),
+             std::clamp(c.Bottom, -kFar, kFar)}};
+}
 
 // Pieces are given in element coordinates; the element lies at skinRect of
 // the picture.
@@ -102,12 +129,12 @@ void ComposeSkinImage(const SkinPixels& target, const ConstSkinPixels& picture, 
                       const TbsNinePieceCut& cut, const TbsSkinDivision& fresh, bool drawClient) {
     if (Undrawable(picture, cut) || target.Empty()) return;
     const PieceWriter out(target, picture, skinRect);
-    const int w0 = skinRect.Width();
-    const int h0 = skinRect.Height();
+    const int w0 = Extent(skinRect.Left, skinRect.Right);
+    const int h0 = Extent(skinRect.Top, skinRect.Bottom);
     const int aw = target.Width;
     const int ah = target.Height;
-    const auto [lt, rt, lb, rb, c] = cut.Division();
-    const auto [nlt, nrt, nlb, nrb, n] = fresh;
+    const auto [lt, rt, lb, rb, c] = HeldDivision(cut.Division(), w0, h0);
+    const auto [nlt, nrt, nlb, nrb, n] = HeldFar(fresh);
 
     out.SideX(cut.TopStretch, {nlt.X, 0, nrt.X, n.Top}, {lt.X, 0, rt.X, c.Top});
     out.SideX(cut.BottomStretch, {nlb.X, n.Bottom, nrb.X, ah}, {lb.X, c.Bottom, rb.X, h0});
@@ -134,11 +161,12 @@ void ComposeSkinImageNoRight(const SkinPixels& target, const ConstSkinPixels& pi
                              const TbsNinePieceCut& cut, const TbsSkinDivision& fresh, bool drawClient) {
     if (Undrawable(picture, cut) || target.Empty()) return;
     const PieceWriter out(target, picture, skinRect);
-    const int h0 = skinRect.Height();
+    const int w0 = Extent(skinRect.Left, skinRect.Right);
+    const int h0 = Extent(skinRect.Top, skinRect.Bottom);
     const int aw = target.Width;
     const int ah = target.Height;
-    const auto [lt, rt, lb, rb, c] = cut.Division();
-    const auto [nlt, nrt, nlb, nrb, n] = fresh;
+    const auto [lt, rt, lb, rb, c] = HeldDivision(cut.Division(), w0, h0);
+    const auto [nlt, nrt, nlb, nrb, n] = HeldFar(fresh);
 
     out.SideX(cut.TopStretch, {nlt.X, 0, aw, n.Top}, {lt.X, 0, rt.X, c.Top});
     out.SideX(cut.BottomStretch, {nlb.X, n.Bottom, aw, ah}, {lb.X, c.Bottom, rb.X, h0});
@@ -153,7 +181,10 @@ void ComposeSkinImageNoRight(const SkinPixels& target, const ConstSkinPixels& pi
 }
 
 void ComposeStretchImage(const SkinPixels& target, const ConstSkinPixels& picture, const cl::TRect& skinRect,
-                         const cl::TRect& clRect, bool drawClient) {
+                         const cl::TRect& storedClRect, bool drawClient) {
+    const int w0 = Extent(skinRect.Left, skinRect.Right);
+    const int h0 = Extent(skinRect.Top, skinRect.Bottom);
+    const cl::TRect clRect = HeldDivision({{}, {}, {}, {}, storedClRect}, w0, h0).ClRect;
     TbsNinePieceCut cut = TbsNinePieceCut::Of({{clRect.Left, clRect.Top},
                                                {clRect.Right, clRect.Top},
                                                {clRect.Left, clRect.Bottom},
@@ -162,18 +193,20 @@ void ComposeStretchImage(const SkinPixels& target, const ConstSkinPixels& pictur
     cut.LeftStretch = cut.TopStretch = cut.RightStretch = cut.BottomStretch = true;
     cut.StretchEffect = true;
     cut.StretchType = bsstFull;
-    const cl::TRect n{clRect.Left, clRect.Top, target.Width - (skinRect.Width() - clRect.Right),
-                      target.Height - (skinRect.Height() - clRect.Bottom)};
+    const cl::TRect n{clRect.Left, clRect.Top, target.Width - (w0 - clRect.Right),
+                      target.Height - (h0 - clRect.Bottom)};
     const TbsSkinDivision fresh{{n.Left, n.Top}, {n.Right, n.Top}, {n.Left, n.Bottom}, {n.Right, n.Bottom}, n};
     ComposeSkinImage(target, picture, skinRect, cut, fresh, drawClient);
 }
 
-void ComposeHStrip(const SkinPixels& target, const ConstSkinPixels& picture, const cl::TRect& skinRect, int lo, int ro,
-                   bool stretch, StripPart part) {
+void ComposeHStrip(const SkinPixels& target, const ConstSkinPixels& picture, const cl::TRect& skinRect, int storedLo,
+                   int storedRo, bool stretch, StripPart part) {
     if (picture.Empty() || target.Empty()) return;
     const PieceWriter out(target, picture, skinRect);
-    const int w0 = skinRect.Width();
-    const int h = skinRect.Height();
+    const int w0 = Extent(skinRect.Left, skinRect.Right);
+    const int h = Extent(skinRect.Top, skinRect.Bottom);
+    const int lo = std::clamp(storedLo, 0, w0);
+    const int ro = std::clamp(storedRo, 0, w0);
     const int aw = target.Width;
     const cl::TRect middle{lo, 0, w0 - ro, h};
     switch (part) {
@@ -192,12 +225,14 @@ void ComposeHStrip(const SkinPixels& target, const ConstSkinPixels& picture, con
     }
 }
 
-void ComposeVStrip(const SkinPixels& target, const ConstSkinPixels& picture, const cl::TRect& skinRect, int to, int bo,
-                   bool stretch) {
+void ComposeVStrip(const SkinPixels& target, const ConstSkinPixels& picture, const cl::TRect& skinRect, int storedTo,
+                   int storedBo, bool stretch) {
     if (picture.Empty() || target.Empty()) return;
     const PieceWriter out(target, picture, skinRect);
-    const int w = skinRect.Width();
-    const int h0 = skinRect.Height();
+    const int w = Extent(skinRect.Left, skinRect.Right);
+    const int h0 = Extent(skinRect.Top, skinRect.Bottom);
+    const int to = std::clamp(storedTo, 0, h0);
+    const int bo = std::clamp(storedBo, 0, h0);
     const int ah = target.Height;
     out.Copy({0, 0, w, to}, {0, 0, w, to});
     out.Copy({0, ah - bo, w, ah}, {0, h0 - bo, w, h0});

@@ -18,8 +18,14 @@ struct TbsSkinDivision {
     bool operator==(const TbsSkinDivision&) const = default;
 };
 
+// The division held to an element of w x h (negative sizes count as 0): a skin
+// read from a file may put its points anywhere, and every offset taken from
+// them must stay within the element.
+TbsSkinDivision HeldDivision(const TbsSkinDivision& division, int w, int h) noexcept;
+
 // The division of an element of stored size w0 x h0 at a new size aw x ah when
-// corners and band thicknesses keep their stored size.
+// corners and band thicknesses keep their stored size; stored points outside
+// the element are held to it first.
 TbsSkinDivision ResizedDivision(const TbsSkinDivision& stored, int w0, int h0, int aw, int ah) noexcept;
 
 } // namespace skincore

@@ -8,6 +8,7 @@
 #include "skin/core/data/SkinElementFactory.h"
 #include "skin/core/data/SkinFormMessenger.h"
 #include "skin/core/data/SkinMessages.h"
+#include "skin/core/data/SkinPackageBudget.h"
 #include "skin/core/data/TbsCompressedSkinList.h"
 #include "skin/core/data/TbsCompressedStoredSkin.h"
 #include "skin/core/ini/SkinIniValues.h"
@@ -85,8 +86,10 @@ void LoadPicture(TbsSkinPicture& picture, const cl::ustring& folder, const cl::u
 }
 
 // A flag byte (non-zero: no picture) and, after a 0, one BMP file.
-void ReadPackagePicture(cl::Stream& package, TbsSkinPicture& picture) {
-    if (package.ReadUInt8() == 0) picture.LoadFromStream(package);
+void ReadPackagePicture(cl::Stream& package, TbsSkinPicture& picture, SkinPackageBudget& budget) {
+    if (package.ReadUInt8() != 0) return;
+    budget.TakePicture(package);
+    picture.LoadFromStream(package);
 }
 
 template <class Element>
@@ -223,7 +226,7 @@ void TbsSkinData::LoadCompressedStoredSkin(TbsCompressedStoredSkin* storedSkin) 
     if (storedSkin == nullptr || storedSkin->Empty()) return;
     bool loaded = false;
     Load([&] {
-        cl::MemoryStream package;
+        BoundedPackageStream package;
         storedSkin->DeCompressToStream(package);
         package.SetPosition(0);
         if (!TbsCompressedStoredSkin::KnownVersion(package.ReadInt32())) return;
@@ -240,13 +243,14 @@ void TbsSkinData::LoadCompressedStoredSkin(TbsCompressedStoredSkin* storedSkin) 
 
 void TbsSkinData::ReadPackage(cl::Stream& package) {
     const std::int32_t version = package.ReadInt32();
-    ReadPackagePicture(package, FPicture);
-    ReadPackagePicture(package, FInActivePicture);
-    ReadPackagePicture(package, FMask);
+    SkinPackageBudget budget;
+    ReadPackagePicture(package, FPicture, budget);
+    ReadPackagePicture(package, FInActivePicture, budget);
+    ReadPackagePicture(package, FMask, budget);
     if (version == 2) {
         for (int extra = 0; extra < 2; ++extra) {
             TbsSkinPicture discarded;
-            ReadPackagePicture(package, discarded);
+            ReadPackagePicture(package, discarded, budget);
         }
     }
     const std::int32_t count = package.ReadInt32();
@@ -254,6 +258,7 @@ void TbsSkinData::ReadPackage(cl::Stream& package) {
         throw cl::EReadError(u"The skin package counts more pictures than it holds");
     for (std::int32_t i = 0; i < count; ++i) {
         auto picture = std::make_unique<TbsSkinPicture>();
+        budget.TakePicture(package);
         picture->LoadFromStream(package);
         FActivePictures.Add(std::move(picture));
     }

@@ -277,8 +277,8 @@ void SpinAndUpDownElements(SkinBuilder& b, const P& c) {
                      c.Text)(p, cl::Bounds(r.Left + second.Left, r.Top + second.Top, 17, 17));
         };
         SkinSection& u = b.Control(vertical ? u"vupdown" : u"hupdown", u"updown");
+        // No nine-piece cut: the up-down's reader keeps none (its buttons are whole pictures).
         u.Picture(u"pictureindex", 0).Tile(u"skinrect", uw, uh, whole);
-        Stretchable(u, uw, uh, 2);
         u.Rect(u"upbuttonrect", first)
             .Tile(u"activeupbuttonrect", 17, 17, SpinHalf(c.FaceHot, c.BorderHot, c.Panel, d1, c.Text))
             .Tile(u"downupbuttonrect", 17, 17, SpinHalf(c.FacePressed, c.Accent, c.Panel, d1, c.Text))

@@ -6,6 +6,7 @@
 #include "classlib/text/StringList.h"
 #include "skin/core/compose/TbsNinePieceCut.h"
 #include "skin/core/data/SkinElementFactory.h"
+#include "skin/core/elements/SkinElement.h"
 #include "skin/core/elements/TbsDataSkinControl.h"
 #include "skin/core/ini/SkinIniValues.h"
 #include "skin/core/objects/TbsDataSkinObject.h"
@@ -336,17 +337,18 @@ private:
         for (int i = 0; i < count; ++i) {
             const SkinListEntry entry = SplitSkinListEntry(ini_.ReadString(list, cl::IntToStr(i), u""));
             if (!names.insert(entry.name).second) Problem(entry.name + u" is listed twice");
-            KeyKinds kinds;
-            if (controls) {
-                if (auto element = CreateSkinControl(entry.kind, entry.name)) kinds = FromInfos(element->KeyInfos());
-            } else if (auto element = CreateSkinObject(entry.kind, entry.name)) {
-                kinds = FromInfos(element->KeyInfos());
-            }
+            std::unique_ptr<SkinElement> element;
+            if (controls)
+                element = CreateSkinControl(entry.kind, entry.name);
+            else
+                element = CreateSkinObject(entry.kind, entry.name);
+            const KeyKinds kinds = element ? FromInfos(element->KeyInfos()) : KeyKinds{};
             if (kinds.empty()) {
                 Problem(entry.name + u": " + entry.kind + u" is not an element class");
                 continue;
             }
             CheckElement(entry.name, entry.kind, kinds, controls);
+            CheckValuesAreKept(*element, kinds);
         }
     }
 
@@ -395,6 +397,31 @@ private:
             }
         }
         CheckTransparentColours(name, kinds, written);
+    }
+
+    // Every value the skin writes is one its element keeps: the element reads
+    // its section and writes it back, and what comes back must be what was
+    // written. A value the reader drops is dead weight and misleads whoever
+    // reads the skin.
+    void CheckValuesAreKept(SkinElement& element, const KeyKinds& kinds) {
+        try {
+            element.LoadFromFile(ini_);
+        } catch (const cl::Exception&) {
+            return; // the malformed value is reported by CheckElement
+        }
+        cl::MemIniFile kept;
+        element.SaveToFile(kept);
+        for (const cl::ustring& key : Keys(element.IDName)) {
+            const auto it = kinds.find(key);
+            if (it == kinds.end()) continue;
+            try {
+                const SkinValue written = ReadSkinValue(ini_, element.IDName, key, it->second, Placeholder(it->second));
+                const SkinValue back = ReadSkinValue(kept, element.IDName, key, it->second, Placeholder(it->second));
+                if (written != back) Problem(element.IDName + u"." + key + u" is not kept by its reader");
+            } catch (const cl::Exception&) {
+                // reported as not well formed by CheckElement
+            }
+        }
     }
 
     // A picture drawn with a key colour needs that colour written.

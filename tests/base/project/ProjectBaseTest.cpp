@@ -464,10 +464,10 @@ TEST_F(ProjectBaseTest, FreeingNeverDeletesADataFileNamedLikeTheCopy) {
     CopyFile(sav_, odd);
     const std::string before = testing_support::ReadFileBytes(odd);
     project_->FSAVFileName = U(odd);
-    // The copy cannot go over its own data file: it goes to the temporary folder.
+    // The copy cannot go over its own data file: it takes a name of its own.
     EXPECT_TRUE(project_->LoadSAVFile(true));
     const cl::ustring copy = project_->TempDATFileName();
-    EXPECT_EQ(copy, cl::TemporaryDir() + u"odd.###");
+    EXPECT_FALSE(cl::SameExistingFile(copy, U(odd)));
     EXPECT_TRUE(cl::FileExists(copy));
     project_.reset();
     EXPECT_EQ(testing_support::ReadFileBytes(odd), before);
@@ -516,6 +516,50 @@ TEST_F(ProjectBaseTest, NothingIsSavedUnderTheCopysName) {
         }
     }
     EXPECT_EQ(testing_support::ReadFileBytes(cl::Utf8Encode(copy)), before);
+}
+
+// Two running programs with data files of one name: beside the same data file,
+// or from two folders that take no copy (a folder of the copy's name stands in
+// for a read-only one). Each has its own copy, counts from it, and deletes only
+// its own.
+TEST_F(ProjectBaseTest, TwoProjectsNeverShareATemporaryCopy) {
+    const std::string elsewhere = Under(TempFolder("elsewhere"), "/survey.sav");
+    CopyFile(testing_support::SavFixturePath("sample_missing.sav"), elsewhere);
+    const struct {
+        const char* name;
+        std::string first, second;
+        bool readOnly;
+    } cases[] = {
+        {"one data file", sav_, sav_, false},
+        {"two read-only folders", sav_, elsewhere, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<cl::ustring> blocked;
+        for (const std::string& sav : {c.first, c.second}) {
+            const cl::ustring beside = cl::ChangeFileExt(U(sav), u".###");
+            if (c.readOnly && cl::CreateDir(beside)) blocked.push_back(beside);
+        }
+        auto first = TXWSPSSProject::New<TestProject>();
+        auto second = TXWSPSSProject::New<TestProject>();
+        first->FSAVFileName = U(c.first);
+        second->FSAVFileName = U(c.second);
+        ASSERT_TRUE(first->LoadSAVFile(true));
+        const std::string firstBytes = testing_support::ReadFileBytes(cl::Utf8Encode(first->TempDATFileName()));
+        ASSERT_TRUE(second->LoadSAVFile(true));
+        const cl::ustring secondCopy = second->TempDATFileName();
+        EXPECT_NE(first->TempDATFileName(), secondCopy);
+        EXPECT_EQ(testing_support::ReadFileBytes(cl::Utf8Encode(first->TempDATFileName())), firstBytes);
+        first.reset();
+        ASSERT_TRUE(cl::FileExists(secondCopy));
+        TXWSPSSVar* var = second->SPSS()->VarList()->VarAt(0);
+        second->SPSS()->GetVarFreq(var, true, true);
+        ASSERT_NE(var->FFreqList, nullptr);
+        EXPECT_GT(var->FFreqList->Count(), 0);
+        second.reset();
+        EXPECT_FALSE(cl::FileExists(secondCopy));
+        for (const cl::ustring& folder : blocked) cl::RemoveDir(folder);
+    }
 }
 
 TEST_F(ProjectBaseTest, ASwitchToAnotherDataFileDeletesTheOldCopy) {

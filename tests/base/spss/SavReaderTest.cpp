@@ -249,3 +249,69 @@ TEST(SavReader, FormatErrorsSpeakTheCurrentLanguage) {
     }
     CurrentLang = saved;
 }
+
+TEST(SavReader, AVariableWithoutANameIsRefusedNamingItsRecord) {
+    SavBuilder file;
+    // The second record is the continuation of S; the nameless variable is the fourth.
+    file.Header(0).String("S", 16).Numeric("A", 2).Numeric("", 3).Numeric("C", 4).End();
+    try {
+        ReadSav(file.bytes);
+        ADD_FAILURE() << "a nameless variable was read";
+    } catch (const ESAVFormatError& error) {
+        EXPECT_NE(error.Message().find(u"variable record 4 has no name"), cl::ustring::npos)
+            << cl::Utf8Encode(error.Message());
+    }
+}
+
+TEST(SavReader, AnEmptyOrBlankLongNameKeepsTheShortNameAndThePlace) {
+    for (const char* record : {"A=First\tB=\tC=Third", "A=First\tB=   \tC=Third", "A=First\tB\tC=Third"}) {
+        SavBuilder file;
+        file.Header(1).Numeric("A", 1).Numeric("B", 2).Numeric("C", 3).Extension(13, record).End();
+        file.Double(1).Double(22).Double(333);
+        auto spss = ReadSav(file.bytes);
+        ASSERT_EQ(spss->FSAVVarsCount, 3) << record;
+        const TXWSPSSVarList& vars = *spss->VarList();
+        EXPECT_EQ(vars.VarAt(0)->ID(), u"FIRST") << record;
+        EXPECT_EQ(vars.VarAt(1)->ID(), u"B") << record;
+        EXPECT_EQ(vars.VarAt(2)->ID(), u"THIRD") << record;
+        EXPECT_EQ(vars.VarAt(2)->Pos(), 4) << record;
+        EXPECT_EQ(CopySav(file.bytes), "122333\r\n") << record;
+    }
+}
+
+TEST(SavReader, RepeatedNamesKeepEveryVariableInItsPlace) {
+    SavBuilder file;
+    // Two records of one short name, and two long names that come out the same.
+    file.Header(1)
+        .Numeric("Q1", 1)
+        .Numeric("Q1", 2)
+        .Numeric("R", 1)
+        .Numeric("r2", 1)
+        .Extension(13, "Q1=First\tQ1=Second\tR=Same\tR2=same")
+        .End();
+    file.Double(1).Double(22).Double(3).Double(4);
+    auto spss = ReadSav(file.bytes);
+    ASSERT_EQ(spss->FSAVVarsCount, 4);
+    const TXWSPSSVarList& vars = *spss->VarList();
+    EXPECT_EQ(vars.VarAt(0)->ID(), u"FIRST");
+    EXPECT_EQ(vars.VarAt(1)->ID(), u"SECOND");
+    EXPECT_EQ(vars.VarAt(2)->ID(), u"SAME");
+    EXPECT_EQ(vars.VarAt(3)->ID(), u"SAME");
+    EXPECT_EQ(vars.VarAt(3)->ShortID(), u"r2");
+    EXPECT_EQ(CopySav(file.bytes), "12234\r\n");
+}
+
+TEST(SavReader, LongNamesOfEveryVariableInAnyOrder) {
+    // Thousands of pairs, listed backwards, each finds its own variable.
+    const int count = 3000;
+    SavBuilder file;
+    file.Header(0);
+    for (int i = 0; i < count; ++i) file.Numeric("V" + std::to_string(i), 1);
+    std::string record;
+    for (int i = count - 1; i >= 0; --i) record += "V" + std::to_string(i) + "=Long_" + std::to_string(i) + "\t";
+    file.Extension(13, record).End();
+    auto spss = ReadSav(file.bytes);
+    ASSERT_EQ(spss->FSAVVarsCount, count);
+    for (int i = 0; i < count; i += 499)
+        EXPECT_EQ(spss->VarList()->VarAt(i)->ID(), cl::Utf8Decode("LONG_" + std::to_string(i)));
+}

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <utility>
+
 using namespace skincore;
 
 namespace {
@@ -171,6 +174,51 @@ TEST(SkinComposition, VerticalStripTilesItsMiddle) {
     EXPECT_EQ(target.Pixel(2, 0), At(2, 0));
     EXPECT_EQ(target.Pixel(2, 3 + 9), At(2, 3));
     EXPECT_EQ(target.Pixel(2, 29), At(2, 15));
+}
+
+// Points of a hostile skin anywhere in the integers: nothing overflows, and what
+// is drawn comes from the element, never from the picture around it.
+TEST(SkinComposition, PointsOutsideTheElementAreHeldToIt) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    const TbsSkinDivision hostile[] = {
+        {{kMax, kMax}, {kMax, 4}, {5, kMax}, {kMax, kMax}, {4, 3, 16, 13}},
+        {{kMin, kMin}, {15, kMin}, {kMin, 12}, {15, 12}, {kMin, kMin, kMax, kMax}},
+        {{5, 4}, {kMin, 4}, {5, 12}, {kMax, kMin}, {kMax, kMin, kMin, kMax}},
+    };
+    const auto fromTheElement = [](const cl::PixelBuffer& target) {
+        for (int y = 0; y < target.Height(); ++y)
+            for (int x = 0; x < target.Width(); ++x) {
+                const std::uint32_t pixel = target.Pixel(x, y);
+                const int ex = static_cast<int>(pixel >> 8 & 0xFF), ey = static_cast<int>(pixel & 0xFF);
+                if (pixel != kUndrawn && (pixel >> 24 != 0xFF || ex >= kW0 || ey >= kH0)) return false;
+            }
+        return true;
+    };
+    const cl::PixelBuffer picture = Picture();
+    for (const TbsSkinDivision& stored : hostile) {
+        for (const Stretching& style : {Style(false, false, bsstFull), Style(true, true, bsstHorz)}) {
+            for (const auto& [aw, ah] : {std::pair{kW0, kH0}, std::pair{50, 40}, std::pair{7, 5}}) {
+                EXPECT_TRUE(fromTheElement(Compose(stored, aw, ah, style)));
+                cl::PixelBuffer target(aw, ah, kUndrawn);
+                ComposeSkinImageNoRight(ViewOf(target), ViewOf(picture), kSkinRect, CutOf(stored, style),
+                                        ResizedDivision(stored, kW0, kH0, aw, ah));
+                EXPECT_TRUE(fromTheElement(target));
+                target = cl::PixelBuffer(aw, ah, kUndrawn);
+                ComposeStretchImage(ViewOf(target), ViewOf(picture), kSkinRect, stored.ClRect, true);
+                EXPECT_TRUE(fromTheElement(target));
+            }
+        }
+    }
+    for (const int end : {kMax, kMin}) {
+        cl::PixelBuffer target(40, kH0, kUndrawn);
+        ComposeHStrip(ViewOf(target), ViewOf(picture), kSkinRect, end, end, false, StripPart::Whole);
+        ComposeHStrip(ViewOf(target), ViewOf(picture), kSkinRect, 3, end, true, StripPart::LeftAndMiddle);
+        EXPECT_TRUE(fromTheElement(target));
+        target = cl::PixelBuffer(kW0, 40, kUndrawn);
+        ComposeVStrip(ViewOf(target), ViewOf(picture), kSkinRect, end, end, false);
+        EXPECT_TRUE(fromTheElement(target));
+    }
 }
 
 TEST(PixelCopy, ScalesToTheNearestPixelAndClipsToBothBitmaps) {

@@ -4,6 +4,7 @@
 #include "classlib/io/Zlib.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/data/SkinMessages.h"
+#include "skin/core/data/SkinPackageBudget.h"
 #include "skin/core/data/TbsCompressedSkinList.h"
 #include "skin/core/data/TbsCompressedStoredSkin.h"
 #include "skin/core/data/TbsSkinData.h"
@@ -314,6 +315,76 @@ TEST_F(SkinDataTest, ACountPastWhatThePackageHoldsFailsTheLoadAtOnce) {
         EXPECT_FALSE(skin.ChangeSkinDataProcess) << c.name;
         EXPECT_EQ(messenger.Messages(), kChange) << c.name;
     }
+}
+
+namespace {
+
+// A run-length BMP of width x height whose data end at once (every pixel takes
+// colour 0), padded with zeros to fileSize bytes.
+cl::astring RunLengthBmp(std::int32_t width, std::int32_t height, std::uint32_t fileSize) {
+    cl::MemoryStream bmp;
+    bmp.WriteUInt8('B');
+    bmp.WriteUInt8('M');
+    bmp.WriteUInt32(fileSize);
+    bmp.WriteUInt32(0);
+    bmp.WriteUInt32(14 + 40 + 4); // pixel data after a one-colour palette
+    bmp.WriteUInt32(40);
+    bmp.WriteInt32(width);
+    bmp.WriteInt32(height);
+    bmp.WriteUInt16(1);
+    bmp.WriteUInt16(8);
+    bmp.WriteUInt32(1); // run-length, 8 bits
+    for (int field = 0; field < 3; ++field) bmp.WriteUInt32(0);
+    bmp.WriteUInt32(1); // colours used
+    bmp.WriteUInt32(0);
+    bmp.WriteUInt32(0xFF336699);
+    bmp.WriteUInt8(0);
+    bmp.WriteUInt8(1); // end of the picture
+    cl::astring bytes = bmp.Bytes();
+    bytes.resize(std::max<std::size_t>(bytes.size(), fileSize), '\0');
+    return bytes;
+}
+
+cl::astring ActivePicturesPackage(const std::vector<cl::astring>& pictures) {
+    cl::astring package = Int32(3) + "\x01\x01\x01" + Int32(static_cast<std::int32_t>(pictures.size()));
+    for (const cl::astring& picture : pictures) package += picture;
+    return package + IniBytes(kOneControlIni);
+}
+
+} // namespace
+
+// A few kilobytes that ask for hundreds of megabytes: pictures that declare more
+// pixels than their bytes hold, or more than a package may have in all.
+TEST_F(SkinDataTest, APackageAskingForMorePicturesThanItsBytesHoldFailsTheLoad) {
+    const cl::astring large = RunLengthBmp(3000, 3000, 3000 * 3000 / 100);
+    struct Case {
+        const char* name;
+        cl::astring inflated;
+    };
+    const Case cases[] = {
+        {"run-length picture of a few bytes", ActivePicturesPackage({RunLengthBmp(2000, 2000, 64)})},
+        {"pictures past the total", ActivePicturesPackage({large, large})},
+    };
+    for (const Case& c : cases) {
+        const auto package = Package(c.inflated);
+        EXPECT_LT(package->CompressedData().size(), 1024u * 1024u) << c.name;
+        messenger.sent.clear();
+        EXPECT_THROW(skin.LoadCompressedStoredSkin(package.get()), cl::EReadError) << c.name;
+        EXPECT_TRUE(skin.Empty) << c.name;
+        EXPECT_EQ(skin.FActivePictures.Count(), 0) << c.name;
+        EXPECT_EQ(messenger.Messages(), kChange) << c.name;
+    }
+    // Within the bounds the same kind of picture loads.
+    skin.LoadCompressedStoredSkin(Package(ActivePicturesPackage({RunLengthBmp(300, 200, 3000), large})).get());
+    ASSERT_EQ(skin.FActivePictures.Count(), 2);
+    EXPECT_EQ(skin.FActivePictures[1]->Width(), 3000);
+}
+
+TEST(SkinPackageBudgetTest, AnInflatedPackageStopsAtItsBound) {
+    BoundedPackageStream stream;
+    stream.SetPosition(SkinPackageBudget::kMaxInflatedBytes - 1);
+    EXPECT_THROW(stream.WriteUInt16(0), cl::EReadError);
+    EXPECT_LT(stream.Size(), 16);
 }
 
 TEST_F(SkinDataTest, AFolderWithAMissingPictureFailsTheSameWay) {

@@ -135,6 +135,8 @@ TEST(SkinValidatorTests, CatchesEachKindOfFault) {
         {"marker colour", u"menumarkertransparentcolor=", u"menumarkertransparentcolour=",
          "menumarkertransparentcolor is missing"},
         {"unknown class", u":stdlabel", u":fancylabel", "fancylabel is not an element class"},
+        {"a value its reader drops", u"[hupdown]\r\n", u"[hupdown]\r\nlefttoppoint=2,2\r\n",
+         "hupdown.lefttoppoint is not kept by its reader"},
         {"menu items over the frame's corners", u"itemsrect=3,3,37,37", u"itemsrect=1,1,39,39",
          "POPUPWINDOW.itemsrect (1,1,39,39) reaches into its corner pieces"},
         {"edit button beyond its edit", u"buttonrect=101,2,118,19", u"buttonrect=300,2,317,19",
