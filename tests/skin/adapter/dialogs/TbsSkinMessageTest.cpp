@@ -168,7 +168,8 @@ TEST_F(SkinMessageTest, AMessageWithALongPathStaysOnTheScreen) {
     path += u"\\data.sav";
     ASSERT_EQ(path.size(), 239u);
     cl::ustring folderless(239, u'x');
-    for (const cl::ustring& name : {path, folderless}) {
+    for (const bool isPath : {true, false}) {
+        const cl::ustring& name = isPath ? path : folderless;
         const cl::ustring text = u"Error while reading file:\r\n" + name;
         auto form = message.CreateSkinMessageForm(text, nullptr, mtError, {mbOK}, skinadapter::kMessageCentred,
                                                   skinadapter::kMessageCentred);
@@ -183,7 +184,7 @@ TEST_F(SkinMessageTest, AMessageWithALongPathStaysOnTheScreen) {
         std::erase(shown, u'\r');
         std::erase(shown, u'\n');
         EXPECT_EQ(shown, u"Error while reading file:" + name);
-        if (&name == &path) {
+        if (isPath) {
             form->Show();
             wintest::PumpUntil([] { return false; }, 50);
             const auto shot = testing_support::ScreenCapture::FromWindow(form->Handle());
