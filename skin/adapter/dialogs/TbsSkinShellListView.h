@@ -12,7 +12,7 @@
 #pragma once
 
 #include "classlib/gui/graphics/TImageList.h"
-#include "skin/adapter/model/ShellEntryOrder.h"
+#include "skin/adapter/model/files/ShellEntryOrder.h"
 #include "skin/adapter/shell/ShellContextMenu.h"
 #include "skin/adapter/shell/ShellItems.h"
 #include "skin/controls/views/TbsSkinCustomListView.h"

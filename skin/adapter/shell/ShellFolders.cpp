@@ -5,7 +5,7 @@
 #include "classlib/text/CodePage.h"
 #include "classlib/text/StrUtils.h"
 #include "classlib/text/win/WideText.h"
-#include "skin/adapter/model/ShellNameText.h"
+#include "skin/adapter/model/files/ShellNameText.h"
 
 #include <shellapi.h>
 
