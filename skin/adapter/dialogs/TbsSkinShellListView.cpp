@@ -371,11 +371,8 @@ void TbsSkinShellListView::ShowContextMenuAt(cl::TPoint client) {
     if (!item) return;
     const ShellItemIdList id = CopyItemIdList(item->Id.Get());
     const cl::TPoint screen = ClientToScreen(client);
-    // The shell under Wine offers no Rename verb: the list adds its own.
-    std::vector<OwnMenuEntry> own;
-    if (ShellItemAttributes(id.Get(), SFGAO_CANRENAME))
-        own.push_back({DialogText(DialogOwnText::Rename, SkinData()), u"rename"});
-    ShowItemContextMenu(Handle(), id.Get(), POINT{screen.X, screen.Y}, this, own);
+    ShowItemContextMenuWithRename(Handle(), id.Get(), POINT{screen.X, screen.Y}, this,
+                                  DialogText(DialogOwnText::Rename, SkinData()));
     Refresh();
 }
 

@@ -4,6 +4,7 @@
 #include "classlib/text/win/WideText.h"
 #include "skin/adapter/shell/ComRef.h"
 #include "skin/adapter/shell/ShellFolders.h"
+#include "skin/adapter/shell/ShellItems.h"
 
 namespace skinadapter {
 
@@ -79,6 +80,13 @@ bool ShowItemContextMenu(HWND owner, PCIDLIST_ABSOLUTE item, POINT screen, ItemC
     const bool succeeded = handled || (!ownEntry && InvokeShellCommand(*menu.Get(), owner, chosen - kFirstShellId));
     if (hook) hook->CommandCompleted(verb, succeeded);
     return true;
+}
+
+bool ShowItemContextMenuWithRename(HWND owner, PCIDLIST_ABSOLUTE item, POINT screen, ItemCommandHook* hook,
+                                   const cl::ustring& renameCaption) {
+    std::vector<OwnMenuEntry> own;
+    if (ShellItemAttributes(item, SFGAO_CANRENAME)) own.push_back({renameCaption, u"rename"});
+    return ShowItemContextMenu(owner, item, screen, hook, own);
 }
 
 void RunItemVerb(PCIDLIST_ABSOLUTE item, const char* verb) noexcept {

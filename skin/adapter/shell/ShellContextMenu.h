@@ -44,6 +44,11 @@ bool RelayContextMenuMessage(UINT msg, WPARAM wParam, LPARAM lParam) noexcept;
 bool ShowItemContextMenu(HWND owner, PCIDLIST_ABSOLUTE item, POINT screen, ItemCommandHook* hook,
                          const std::vector<OwnMenuEntry>& own);
 
+// The same with the control's own Rename entry (verb "rename") when the shell
+// lets the item be renamed: the shell under Wine offers no rename verb.
+bool ShowItemContextMenuWithRename(HWND owner, PCIDLIST_ABSOLUTE item, POINT screen, ItemCommandHook* hook,
+                                   const cl::ustring& renameCaption);
+
 // Runs a shell verb ("properties") on the item without a menu.
 void RunItemVerb(PCIDLIST_ABSOLUTE item, const char* verb) noexcept;
 

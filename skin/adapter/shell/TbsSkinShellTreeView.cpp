@@ -14,6 +14,7 @@
 #include <shlobj.h>
 #include <windowsx.h>
 
+#include <cstring>
 #include <vector>
 
 namespace skinadapter {
@@ -142,7 +143,8 @@ void TbsSkinShellTreeView::WndProc(cl::TMessage& message) {
         // From the keyboard (-1, -1) the menu opens at the selected node.
         if (at.X == -1 && at.Y == -1) {
             RECT row{};
-            *reinterpret_cast<HTREEITEM*>(&row) = Selected()->ItemId();
+            const HTREEITEM selected = Selected()->ItemId();
+            std::memcpy(&row, &selected, sizeof selected); // the item goes in, its rectangle comes out
             ::SendMessageW(Handle(), TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&row));
             ShowContextMenuAt({row.left, row.bottom});
         } else {
@@ -159,11 +161,8 @@ void TbsSkinShellTreeView::ShowContextMenuAt(cl::TPoint client) {
     if (!folder) return;
     const ShellItemIdList id = CopyItemIdList(folder->Id.Get());
     const cl::TPoint screen = ClientToScreen(client);
-    // The shell under Wine offers no Rename verb: the tree adds its own.
-    std::vector<OwnMenuEntry> own;
-    if (ShellItemAttributes(id.Get(), SFGAO_CANRENAME))
-        own.push_back({DialogText(DialogOwnText::Rename, SkinData()), u"rename"});
-    ShowItemContextMenu(Handle(), id.Get(), POINT{screen.X, screen.Y}, this, own);
+    ShowItemContextMenuWithRename(Handle(), id.Get(), POINT{screen.X, screen.Y}, this,
+                                  DialogText(DialogOwnText::Rename, SkinData()));
 }
 
 // Once, guarded: the lists given here come back through WndProc.

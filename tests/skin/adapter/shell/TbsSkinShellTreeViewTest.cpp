@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -251,7 +252,8 @@ TEST_F(ShellTreeViewTest, ARightClickShowsTheShellsMenuOfTheNode) {
     ASSERT_NE(a, nullptr);
     EXPECT_TRUE(a->HasChildren()) << "the folder a holds the folder b";
     RECT row{};
-    *reinterpret_cast<HTREEITEM*>(&row) = a->ItemId();
+    const HTREEITEM item = a->ItemId();
+    std::memcpy(&row, &item, sizeof item); // the item goes in, its rectangle comes out
     ::SendMessageW(view->Handle(), TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&row));
     const cl::TPoint p = view->ClientToScreen({row.left + 4, (row.top + row.bottom) / 2});
     gMenuSeen = nullptr;
