@@ -6,6 +6,7 @@
 #include "classlib/gui/graphics/TImageList.h"
 #include "classlib/gui/menus/TMenuItem.h"
 #include "classlib/io/Paths.h"
+#include "skin/adapter/dialogs/DialogOwnTexts.h"
 #include "skin/adapter/dialogs/FilePathRoutines.h"
 #include "skin/adapter/dialogs/TbsSkinFilterComboBox.h"
 #include "skin/adapter/dialogs/TbsSkinMessage.h"
@@ -17,6 +18,7 @@
 #include "skin/adapter/model/files/DialogPaths.h"
 #include "skin/adapter/shell/ShellItems.h"
 #include "skin/controls/bars/TbsSkinScrollBar.h"
+#include "skin/controls/bars/TbsSkinToolBar.h"
 #include "skin/controls/buttons/TbsSkinButton.h"
 #include "skin/controls/buttons/TbsSkinMenuSpeedButton.h"
 #include "skin/controls/buttons/TbsSkinSpeedButton.h"
@@ -78,9 +80,10 @@ bool TbsOpenDlgForm::HistoryFolder::operator==(const HistoryFolder& other) const
 }
 
 TbsOpenDlgForm::TbsOpenDlgForm(cl::TComponent* owner, bool saveMode, skincore::TbsSkinData* ctrlSkin,
-                               bool toolButtonsFlat)
+                               bool toolButtonsFlat, cl::TCustomImageList* toolBarImages)
     : cl::TForm(owner), saveMode_(saveMode), ctrlSkin_(ctrlSkin), glyphs_(MakeToolGlyphs(ctrlSkin)) {
-    SetBorderStyle(cl::bsDialog);
+    // Sizeable, so the size carried over between calls is the user's.
+    SetBorderStyle(cl::bsSizeable);
     SetPosition(cl::poScreenCenter);
     SetKeyPreview(true);
     SetShowHint(true);
@@ -91,7 +94,7 @@ TbsOpenDlgForm::TbsOpenDlgForm(cl::TComponent* owner, bool saveMode, skincore::T
     BSF->SetMenusSkinData(ctrlSkin);
     newFolderNames_.emplace(Text(u"MSG_NEWFOLDER", u"New Folder"));
     SetCaption(saveMode ? u"Save file" : u"Open file");
-    BuildToolBar(toolButtonsFlat);
+    BuildToolBar(toolButtonsFlat, toolBarImages ? toolBarImages : glyphs_.get());
     BuildBottom();
     BuildFileList();
     SetActiveControl(FileNameEdit);
@@ -112,7 +115,7 @@ skincontrols::TbsSkinSpeedButton* TbsOpenDlgForm::MakeToolButton(const char16_t*
     button->SetSkinData(ctrlSkin_);
     button->SetDefaultWidth(kToolButtonWidth);
     button->SetDefaultHeight(25);
-    button->SetImageList(glyphs_.get());
+    button->SetImageList(ToolPanel->Images());
     button->SetImageIndex(image);
     button->SetShowCaption(false);
     button->SetFlat(flat);
@@ -122,8 +125,11 @@ skincontrols::TbsSkinSpeedButton* TbsOpenDlgForm::MakeToolButton(const char16_t*
     return button;
 }
 
-void TbsOpenDlgForm::BuildToolBar(bool flat) {
-    ToolPanel = new skincontrols::TbsSkinPanel(this);
+void TbsOpenDlgForm::BuildToolBar(bool flat, cl::TCustomImageList* images) {
+    ToolPanel = new skincontrols::TbsSkinToolBar(this);
+    ToolPanel->SetAdjustControls(false);
+    ToolPanel->SetCanScroll(false);
+    ToolPanel->SetImages(images);
     ToolPanel->SetName(u"ToolPanel");
     ToolPanel->SetSkinDataName(u"toolpanel");
     ToolPanel->SetBorderStyle(skinmodel::PanelBorder::None);
@@ -245,7 +251,7 @@ void TbsOpenDlgForm::BuildStyleMenu(bool flat) {
     StyleToolButton->SetSkinData(ctrlSkin_);
     StyleToolButton->SetDefaultWidth(kStyleButtonWidth);
     StyleToolButton->SetDefaultHeight(25);
-    StyleToolButton->SetImageList(glyphs_.get());
+    StyleToolButton->SetImageList(ToolPanel->Images());
     StyleToolButton->SetImageIndex(3);
     StyleToolButton->SetShowCaption(false);
     StyleToolButton->SetFlat(flat);
@@ -340,16 +346,24 @@ cl::ustring TbsOpenDlgForm::FolderPath() const {
 void TbsOpenDlgForm::FileListPathChanged() {
     if (!stopAddToHistory_) history_.Visited({CopyItemIdList(FileList->Folder())});
     ShellBox->FollowFolder(FileList->Folder());
+    if (OnFolderChange) OnFolderChange();
 }
 
 void TbsOpenDlgForm::FileListSelectionChanged() {
     const cl::ustring file = FileList->SelectedFile();
     if (!file.empty()) FileNameEdit->SetText(cl::ExtractFileName(file));
+    if (OnFolderChange) OnFolderChange();
 }
 
 void TbsOpenDlgForm::EditKeyPress(char16_t& key) {
     if (key != u'\r') return;
     key = 0;
+    // Outside the file system a bare name has no folder to be taken in.
+    const cl::ustring typed = FileNameEdit->Text();
+    if (FolderPath().empty() && !IsRootedPath(typed) && typed.find_first_of(u"*?") == cl::ustring::npos) {
+        OpenButtonClick();
+        return;
+    }
     const TypedTarget target = ResolveTypedText(FolderPath(), FileNameEdit->Text(),
                                                 [](cl::ustring_view path) { return IsExistingDirectory(path); });
     switch (target.Kind) {
@@ -368,6 +382,13 @@ void TbsOpenDlgForm::EditKeyPress(char16_t& key) {
         OpenButtonClick();
         return;
     }
+}
+
+void TbsOpenDlgForm::RefuseOutsideFileSystem() {
+    TbsSkinMessage message(this);
+    message.SetSkinData(BSF->SkinData());
+    message.SetCtrlSkinData(ctrlSkin_);
+    message.MessageDlg(DialogText(DialogOwnText::NotInFileSystem, ctrlSkin_), cl::mtWarning, {cl::mbOK}, 0);
 }
 
 void TbsOpenDlgForm::FilterChanged() {
@@ -393,6 +414,9 @@ void TbsOpenDlgForm::OpenButtonClick() {
     const NameDecision decision = DecideDialogName(input, DialogFileExists);
     switch (decision.Action) {
     case NameAction::Stay:
+        return;
+    case NameAction::Refuse:
+        RefuseOutsideFileSystem();
         return;
     case NameAction::AskOverwrite:
         if (AskOverwrite()) Close(decision.FileName);
@@ -437,8 +461,8 @@ void TbsOpenDlgForm::NewFolderToolButtonClick() {
     if (!cl::CreateDir(AppendPathName(folder, name)))
         throw cl::EInOutError(u"Unable to create the folder \"" + AppendPathName(folder, name) + u"\"");
     FileList->Refresh();
-    for (int i = 0; i < static_cast<int>(FileList->Entries().size()); ++i)
-        if (FileList->Entries()[i].Name == name) FileList->SetItemIndex(i);
+    // The new folder goes straight into renaming.
+    FileList->RenameEntryNamed(name);
 }
 
 } // namespace skinadapter

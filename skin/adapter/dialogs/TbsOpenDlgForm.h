@@ -13,10 +13,12 @@
 #include "skin/adapter/shell/ShellItemIdList.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
 namespace cl {
+class TCustomImageList;
 class TImageList;
 class TMenuItem;
 } // namespace cl
@@ -33,6 +35,7 @@ class TbsSkinScrollBar;
 class TbsSkinPanel;
 class TbsSkinSpeedButton;
 class TbsSkinStdLabel;
+class TbsSkinToolBar;
 } // namespace skincontrols
 
 namespace skinforms {
@@ -50,7 +53,10 @@ class TbsOpenDlgForm : public cl::TForm {
     CL_CLASS(TbsOpenDlgForm, cl::TForm)
 public:
     // ctrlSkin: the controls' skin and the source of the texts (not owned).
-    TbsOpenDlgForm(cl::TComponent* owner, bool saveMode, skincore::TbsSkinData* ctrlSkin, bool toolButtonsFlat);
+    // toolBarImages: when given, the tool buttons take its images 0 to 3
+    // instead of their own pictures (not owned).
+    TbsOpenDlgForm(cl::TComponent* owner, bool saveMode, skincore::TbsSkinData* ctrlSkin, bool toolButtonsFlat,
+                   cl::TCustomImageList* toolBarImages = nullptr);
     ~TbsOpenDlgForm() override;
 
     bool SaveMode() const noexcept { return saveMode_; }
@@ -59,9 +65,11 @@ public:
     bool CheckFileExists = true;
     // The confirmed name after a run that closed with OK.
     cl::ustring FileName;
+    // The list's folder or selection changed.
+    std::function<void()> OnFolderChange;
 
     skinforms::TbsBusinessSkinForm* BSF = nullptr;
-    skincontrols::TbsSkinPanel* ToolPanel = nullptr;
+    skincontrols::TbsSkinToolBar* ToolPanel = nullptr;
     skincontrols::TbsSkinStdLabel* DriveLabel = nullptr;
     TbsSkinShellComboBox* ShellBox = nullptr;
     skincontrols::TbsSkinSpeedButton* BackToolButton = nullptr;
@@ -101,7 +109,7 @@ private:
     };
 
     cl::ustring Text(cl::ustring_view key, cl::ustring_view fallback) const;
-    void BuildToolBar(bool flat);
+    void BuildToolBar(bool flat, cl::TCustomImageList* images);
     void BuildBottom();
     void BuildFileList();
     void BuildStyleMenu(bool flat);
@@ -113,6 +121,8 @@ private:
     void FilterChanged();
     void Close(const cl::ustring& name);
     bool AskOverwrite();
+    // Says that a bare name cannot be taken in the folder shown.
+    void RefuseOutsideFileSystem();
     cl::ustring FolderPath() const;
 
     bool saveMode_;

@@ -111,6 +111,23 @@ std::function<void(TbsMessageForm&, const cl::TRect&)> SystemIconPlacer(cl::TMsg
 
 constexpr int kCustomIconLeft = 5;
 
+// Wraps the label's text at the width, which it keeps while it grows
+// downwards. A word wider than the width (a long path) is broken first, so
+// no line runs past the window's edge.
+cl::TSize WrapLabel(skincontrols::TbsSkinStdLabel& label, int width) {
+    const cl::ustring text = label.Caption();
+    const cl::ustring broken = BreakLongWords(text, width, [&label](cl::ustring_view piece) {
+        label.SetCaption(cl::ustring(piece));
+        return label.Width();
+    });
+    label.SetAutoSize(false);
+    label.SetWidth(width);
+    label.SetWordWrap(true);
+    label.SetCaption(broken);
+    label.SetAutoSize(true);
+    return {label.Width(), label.Height()};
+}
+
 } // namespace
 
 TbsSkinMessage::TbsSkinMessage(cl::TComponent* owner)
@@ -253,6 +270,9 @@ std::unique_ptr<TbsMessageForm> TbsSkinMessage::BuildMessageForm(const cl::ustri
     auto form = std::make_unique<TbsMessageForm>(cl::Application, x, y);
     form->BSF->SetSkinData(SkinData());
     form->BSF->SetMenusSkinData(CtrlSkinData());
+    form->BSF->SetAlphaBlend(AlphaBlend);
+    form->BSF->SetAlphaBlendAnimation(AlphaBlendAnimation);
+    form->BSF->SetAlphaBlendValue(AlphaBlendValue);
     form->SetCaption(caption);
     const int buttonHeight = ButtonHeight();
 
@@ -269,15 +289,9 @@ std::unique_ptr<TbsMessageForm> TbsSkinMessage::BuildMessageForm(const cl::ustri
     label->SetAutoSize(true);
     form->Message = label;
 
-    const MessageLayout layout = LayOutMessage(
-        {buttons, buttonHeight, {label->Width(), label->Height()}, MaxMessageClientWidth(*form)}, [label](int width) {
-            // Wrapped at the width, the label keeps it and grows downwards.
-            label->SetAutoSize(false);
-            label->SetWidth(width);
-            label->SetWordWrap(true);
-            label->SetAutoSize(true);
-            return cl::TSize{label->Width(), label->Height()};
-        });
+    const MessageLayout layout =
+        LayOutMessage({buttons, buttonHeight, {label->Width(), label->Height()}, MaxMessageClientWidth(*form)},
+                      [label](int width) { return WrapLabel(*label, width); });
     if (placeIcon) placeIcon(*form, layout.Icon);
 
     int clientWidth = layout.Client.cx;

@@ -7,9 +7,13 @@
 #include "skin/adapter/dialogs/FilePathRoutines.h"
 #include "skin/adapter/dialogs/TbsOpenDlgForm.h"
 #include "skin/adapter/dialogs/TbsSkinFilterComboBox.h"
+#include "skin/adapter/dialogs/TbsSkinShellComboBox.h"
 #include "skin/adapter/dialogs/TbsSkinShellListView.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
+
+#include <algorithm>
+#include <cstdint>
 
 #include <windows.h>
 
@@ -36,25 +40,63 @@ cl::ustring TbsSkinOpenDialog::StartFolder() const {
 }
 
 bool TbsSkinOpenDialog::Execute() {
-    auto form = std::make_unique<TbsOpenDlgForm>(cl::Application, saveMode_, CtrlSkinData(), ToolButtonsTransparent);
-    form->DefaultExt = DefaultExt;
-    form->OverwritePrompt = OverwritePrompt;
-    form->CheckFileExists = CheckFileExists;
-    form->SetCaption(Title);
-    form->BSF->SetSkinData(SkinData());
-    form->FilterComboBox->SetFilter(Filter);
-    form->FilterComboBox->SetItemIndex(FilterIndex - 1);
-    form->SetClientSize(DialogWidth > 0 ? DialogWidth : 450, DialogHeight > 0 ? DialogHeight : 290);
-    form->SetListStyle(ListViewStyle);
-    form->Start(StartFolder(), cl::ExtractFileName(FileName));
+    if (OnShow) OnShow(this);
+    const cl::ScopeGuard closed([this] {
+        running_ = nullptr;
+        if (OnClose) OnClose(this);
+    });
+    auto form = std::make_unique<TbsOpenDlgForm>(cl::Application, saveMode_, CtrlSkinData(), ToolButtonsTransparent,
+                                                 ToolBarImageList);
+    Prepare(*form);
+    running_ = form.get();
     if (OnBeforeShowModal) OnBeforeShowModal(*form);
     const bool confirmed = form->ShowModal() == cl::mrOk;
-    FilterIndex = form->FilterComboBox->ItemIndex() + 1;
-    DialogWidth = form->ClientWidth();
-    DialogHeight = form->ClientHeight();
-    ListViewStyle = form->FileList->ViewStyle();
-    if (confirmed) FileName = form->FileName;
+    TakeResult(*form, confirmed);
     return confirmed;
+}
+
+cl::ustring TbsSkinOpenDialog::GetSelectedFile() const {
+    return running_ ? running_->FileList->SelectedFile() : cl::ustring();
+}
+
+void TbsSkinOpenDialog::Prepare(TbsOpenDlgForm& form) {
+    form.DefaultExt = DefaultExt;
+    form.OverwritePrompt = OverwritePrompt;
+    form.CheckFileExists = CheckFileExists;
+    if (OnFolderChange) form.OnFolderChange = [this, &form] { OnFolderChange(form); };
+    form.SetCaption(Title);
+    form.BSF->SetSkinData(SkinData());
+    form.BSF->SetAlphaBlend(AlphaBlend);
+    form.BSF->SetAlphaBlendAnimation(AlphaBlendAnimation);
+    form.BSF->SetAlphaBlendValue(AlphaBlendValue);
+    form.Constraints().SetMinWidth(std::max(0, DialogMinWidth));
+    form.Constraints().SetMinHeight(std::max(0, DialogMinHeight));
+    for (skincontrols::TbsSkinComboBox* box : {static_cast<skincontrols::TbsSkinComboBox*>(form.ShellBox),
+                                               static_cast<skincontrols::TbsSkinComboBox*>(form.FilterComboBox)}) {
+        box->SetAlphaBlend(CtrlAlphaBlend);
+        box->SetAlphaBlendAnimation(CtrlAlphaBlendAnimation);
+        box->SetAlphaBlendValue(static_cast<std::uint8_t>(std::clamp(CtrlAlphaBlendValue, 0, 255)));
+    }
+    form.FileList->SetHeaderSkinDataName(LVHeaderSkinDataName);
+    form.FileList->SetMultiSelect(MultiSelection);
+    if (ShowHiddenFiles) form.FileList->SetObjectTypes({otFolders, otNonFolders, otHidden});
+    form.FilterComboBox->SetFilter(Filter);
+    form.FilterComboBox->SetItemIndex(FilterIndex - 1);
+    form.SetClientSize(DialogWidth > 0 ? DialogWidth : 450, DialogHeight > 0 ? DialogHeight : 290);
+    form.SetListStyle(ListViewStyle);
+    form.Start(StartFolder(), cl::ExtractFileName(FileName));
+}
+
+// What carries over to the next call, and on OK the names.
+void TbsSkinOpenDialog::TakeResult(TbsOpenDlgForm& form, bool confirmed) {
+    FilterIndex = form.FilterComboBox->ItemIndex() + 1;
+    DialogWidth = form.ClientWidth();
+    DialogHeight = form.ClientHeight();
+    ListViewStyle = form.FileList->ViewStyle();
+    if (!confirmed) return;
+    FileName = form.FileName;
+    Files = form.FileList->SelectedFiles();
+    if (Files.empty() && !FileName.empty()) Files.push_back(FileName);
 }
 
 TbsSkinSaveDialog::TbsSkinSaveDialog(cl::TComponent* owner) : TbsSkinOpenDialog(owner) {

@@ -1,13 +1,15 @@
 // The skinned open dialog: a non-visual component that asks for one file name
-// in a window drawn by the skin, built for each Execute and freed after it.
-// FilterIndex, the window's size and the list's view style carry over to the next call; FileName
-// keeps its old value when the user cancels.
+// (or several, with MultiSelection) in a sizeable window drawn by the skin,
+// built for each Execute and freed after it. FilterIndex, the window's size
+// and the list's view style carry over to the next call; FileName keeps its
+// old value when the user cancels.
 #pragma once
 
 #include "classlib/gui/views/TCustomListView.h"
 #include "skin/adapter/dialogs/TbsSkinDialogComponent.h"
 
 #include <functional>
+#include <vector>
 
 namespace skinadapter {
 
@@ -27,14 +29,42 @@ public:
     bool CheckFileExists = true;
     bool OverwritePrompt = false;
     bool ToolButtonsTransparent = false;
+    // When set, the four tool buttons take its images 0 to 3 (not owned).
+    cl::TCustomImageList* ToolBarImageList = nullptr;
     // The window's client size; 0 or less gives 450 by 290.
     int DialogWidth = 0;
     int DialogHeight = 0;
+    // The least size the user may give the window.
+    int DialogMinWidth = 0;
+    int DialogMinHeight = 0;
     // The file list's view style; kept from the last call.
     cl::TViewStyle ListViewStyle = cl::vsList;
+    // Hidden items are listed too.
+    bool ShowHiddenFiles = false;
+    // The list allows several selected files; Files holds them after Execute.
+    bool MultiSelection = false;
+    // The window seen through, by its form skinning.
+    bool AlphaBlend = false;
+    bool AlphaBlendAnimation = false;
+    int AlphaBlendValue = 225;
+    // The drop-down lists of the look-in and file-type boxes seen through.
+    bool CtrlAlphaBlend = false;
+    bool CtrlAlphaBlendAnimation = false;
+    int CtrlAlphaBlendValue = 225;
+    // The skin element of the list's column headers.
+    cl::ustring LVHeaderSkinDataName = u"resizetoolbutton";
+    // The full names of the files selected when the dialog was confirmed.
+    std::vector<cl::ustring> Files;
+    // Called with the window when the list's folder or selection changes.
+    std::function<void(TbsOpenDlgForm& form)> OnFolderChange;
+    // Called at the start and at the end of each Execute.
+    cl::TNotifyEvent OnShow;
+    cl::TNotifyEvent OnClose;
 
     // True when the user confirmed a name, which is then in FileName.
     bool Execute();
+    // The list's selected file while the window is open, else empty.
+    cl::ustring GetSelectedFile() const;
 
     // Called with the window just before it runs, for tests and automation
     // that answer it.
@@ -45,6 +75,10 @@ protected:
 
 private:
     cl::ustring StartFolder() const;
+    void Prepare(TbsOpenDlgForm& form);
+    void TakeResult(TbsOpenDlgForm& form, bool confirmed);
+
+    TbsOpenDlgForm* running_ = nullptr; // the window while Execute runs
 };
 
 // The same window in save mode: asks before an existing file is chosen.

@@ -6,12 +6,14 @@
 #include "classlib/text/LocaleText.h"
 #include "classlib/text/StrUtils.h"
 #include "classlib/text/win/WideText.h"
+#include "skin/adapter/dialogs/DialogOwnTexts.h"
 #include "skin/adapter/model/dialogs/FilterEntries.h"
 #include "skin/adapter/shell/ShellFolders.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/strings/TbsResourceStrData.h"
 
 #include <shellapi.h>
+#include <windowsx.h>
 
 #include <algorithm>
 #include <numeric>
@@ -69,7 +71,9 @@ void ReadFindData(const cl::ustring& path, std::int64_t& size, std::int64_t& tim
 TbsSkinShellListView::TbsSkinShellListView(cl::TComponent* owner) : skincontrols::TbsSkinCustomListView(owner) {
     SetOwnerData(true);
     SetHideSelection(false);
-    SetReadOnly(true);
+    // Labels are edited to rename items.
+    SetReadOnly(false);
+    UseSystemImages();
     SetViewStyle(cl::vsList);
     OnData = [this](cl::TObject*, cl::TListItem* item) { RowData(item); };
     OnDataFind = [this](cl::TObject*, const cl::ustring& text, int start, bool wrap, int& found) {
@@ -78,6 +82,39 @@ TbsSkinShellListView::TbsSkinShellListView(cl::TComponent* owner) : skincontrols
     OnChange = [this](cl::TObject*, cl::TListItem*, cl::TItemChange change) {
         if (change == cl::ctState) Fire(OnSelectionChange);
     };
+}
+
+TbsSkinShellListView::~TbsSkinShellListView() {
+    SetSmallImages(nullptr);
+    SetLargeImages(nullptr);
+}
+
+// The rows show the shell's own pictures: the system image lists, shared.
+void TbsSkinShellListView::UseSystemImages() {
+    for (const bool large : {false, true}) {
+        const HIMAGELIST list = SystemImageList(large);
+        if (!list) continue;
+        cl::TImageList& images = large ? largeImages_ : smallImages_;
+        images.SetShareImages(true);
+        images.SetHandle(list);
+        if (large)
+            SetLargeImages(&images);
+        else
+            SetSmallImages(&images);
+    }
+}
+
+void TbsSkinShellListView::CreateHandleDone() {
+    skincontrols::TbsSkinCustomListView::CreateHandleDone();
+    // The system lists draw on the row's own background.
+    for (cl::TImageList* images : {&smallImages_, &largeImages_})
+        if (images->HandleAllocated()) ::ImageList_SetBkColor(images->Handle(), CLR_NONE);
+}
+
+void TbsSkinShellListView::SetObjectTypes(TShellObjectTypes value) {
+    if (value == objectTypes_) return;
+    objectTypes_ = value;
+    if (folder_) Fill();
 }
 
 void TbsSkinShellListView::GoToFolder(PCIDLIST_ABSOLUTE folder) {
@@ -121,8 +158,11 @@ void TbsSkinShellListView::Refresh() {
 void TbsSkinShellListView::Fill() {
     entries_.clear();
     details_.clear();
-    for (ShellItem& item : ShellChildren(folder_.Get(), SHCONTF_FOLDERS | SHCONTF_NONFOLDERS))
-        if (ShellRowPassesMask(item, mask_)) entries_.push_back(std::move(item));
+    for (ShellItem& item : ShellChildren(folder_.Get(), ShellContentFlags(objectTypes_))) {
+        bool canAdd = ShellRowPassesMask(item, mask_);
+        if (OnAddFolder) OnAddFolder(item, canAdd);
+        if (canAdd) entries_.push_back(std::move(item));
+    }
     // Folders first; within each kind the shell's order stays.
     std::stable_partition(entries_.begin(), entries_.end(), [](const ShellItem& item) { return item.IsFolder; });
     details_.resize(entries_.size());
@@ -152,15 +192,29 @@ void TbsSkinShellListView::BuildColumns() {
     ClearColumns();
     Canvas().Font().Assign(Font());
     const int x = std::max(1, Canvas().TextWidth(u"X"));
+    // The shell's own detail columns where the folder has them.
+    const std::vector<ShellDetailColumn> shell =
+        folder_ ? ShellDetailColumns(folder_.Get()) : std::vector<ShellDetailColumn>();
+    shellColumns_ = !shell.empty();
+    for (const ShellDetailColumn& c : shell) {
+        cl::TListColumn* column = AddColumn();
+        column->SetCaption(c.Caption);
+        column->SetWidth(c.Chars * x);
+        column->SetAlignment(c.Format == LVCFMT_RIGHT    ? cl::taRightJustify
+                             : c.Format == LVCFMT_CENTER ? cl::taCenter
+                                                         : cl::taLeftJustify);
+    }
     const skincore::TbsResourceStrData* strings = SkinData() ? SkinData()->ResourceStrData() : nullptr;
     const bool files = folder_ && !Path().empty();
     for (const ShellColumn& c : kFileColumns) {
+        if (shellColumns_) break;
         cl::TListColumn* column = AddColumn();
         column->SetCaption(strings ? strings->GetResStr(c.Key) : cl::ustring(c.Fallback));
         column->SetWidth(c.Chars * x);
         column->SetAlignment(c.Alignment);
         if (!files) break; // outside the file system only the names
     }
+    for (Details& d : details_) d.ShellTexts.clear();
     EndUpdate();
 }
 
@@ -185,12 +239,27 @@ const TbsSkinShellListView::Details& TbsSkinShellListView::DetailsOf(int index) 
     return d;
 }
 
+int TbsSkinShellListView::IconOf(int index, bool large) {
+    Details& d = details_[static_cast<std::size_t>(index)];
+    int& icon = large ? d.LargeIcon : d.SmallIcon;
+    if (icon == -2) icon = ShellIconIndex(entries_[static_cast<std::size_t>(index)].Id.Get(), large);
+    return icon;
+}
+
 void TbsSkinShellListView::RowData(cl::TListItem* item) {
     const int index = item->Index();
     if (index < 0 || index >= static_cast<int>(entries_.size())) return;
     if (OnRowAsked) OnRowAsked(index);
     item->SetCaption(entries_[static_cast<std::size_t>(index)].Name);
+    item->SetImageIndex(IconOf(index, ViewStyle() == cl::vsIcon));
     if (ViewStyle() != cl::vsReport || ColumnCount() < 2) return;
+    if (shellColumns_) {
+        Details& shell = details_[static_cast<std::size_t>(index)];
+        if (static_cast<int>(shell.ShellTexts.size()) < ColumnCount() - 1)
+            shell.ShellTexts = ShellDetailTexts(entries_[static_cast<std::size_t>(index)].Id.Get(), ColumnCount());
+        for (const cl::ustring& text : shell.ShellTexts) item->SubItems().Add(text);
+        return;
+    }
     const Details& d = DetailsOf(index);
     item->SubItems().Add(d.SizeText);
     item->SubItems().Add(d.Keys.TypeText);
@@ -250,6 +319,74 @@ cl::ustring TbsSkinShellListView::SelectedFile() {
     return item && !item->IsFolder ? item->Path : cl::ustring();
 }
 
+std::vector<cl::ustring> TbsSkinShellListView::SelectedFiles() {
+    std::vector<cl::ustring> files;
+    if (!HandleAllocated()) return files;
+    int index = -1;
+    while ((index = static_cast<int>(
+                ::SendMessageW(Handle(), LVM_GETNEXTITEM, static_cast<WPARAM>(index), LVNI_SELECTED))) >= 0) {
+        if (index >= static_cast<int>(entries_.size())) break;
+        const ShellItem& item = entries_[static_cast<std::size_t>(index)];
+        if (!item.IsFolder && !item.Path.empty()) files.push_back(item.Path);
+    }
+    return files;
+}
+
+void TbsSkinShellListView::RenameSelected() {
+    const int index = HandleAllocated() ? ItemIndex() : -1;
+    if (index < 0) return;
+    SetFocus();
+    ::SendMessageW(Handle(), LVM_EDITLABELW, static_cast<WPARAM>(index), 0);
+}
+
+void TbsSkinShellListView::RenameEntryNamed(const cl::ustring& name) {
+    for (int i = 0; i < static_cast<int>(entries_.size()); ++i) {
+        if (entries_[static_cast<std::size_t>(i)].Name != name) continue;
+        SetItemIndex(i);
+        ::SendMessageW(Handle(), LVM_ENSUREVISIBLE, static_cast<WPARAM>(i), FALSE);
+        RenameSelected();
+        return;
+    }
+}
+
+// The end of renaming in place: the shell renames the item, and the entry
+// takes its new list, name and path. A name the shell refuses raises.
+void TbsSkinShellListView::Edit(cl::TListItem* item, cl::ustring& text) {
+    skincontrols::TbsSkinCustomListView::Edit(item, text);
+    const int index = item ? item->Index() : -1;
+    if (text.empty() || index < 0 || index >= static_cast<int>(entries_.size())) return;
+    ShellItem& entry = entries_[static_cast<std::size_t>(index)];
+    if (text == entry.Name) return;
+    ShellItemIdList renamed = RenamedShellItem(entry.Id.Get(), text, Handle());
+    if (!renamed) throw cl::Exception(u"Rename to " + text + u" failed");
+    entry.Id = std::move(renamed);
+    entry.Name = ShellDisplayName(entry.Id.Get());
+    entry.Path = ShellFileSystemPath(entry.Id.Get());
+    details_[static_cast<std::size_t>(index)] = {};
+    ::SendMessageW(Handle(), LVM_REDRAWITEMS, static_cast<WPARAM>(index), index);
+}
+
+void TbsSkinShellListView::ShowContextMenuAt(cl::TPoint client) {
+    const ShellItem* item = SelectedEntry();
+    if (!item) return;
+    const ShellItemIdList id = CopyItemIdList(item->Id.Get());
+    const cl::TPoint screen = ClientToScreen(client);
+    ShowItemContextMenuWithRename(Handle(), id.Get(), POINT{screen.X, screen.Y}, this,
+                                  DialogText(DialogOwnText::Rename, SkinData()));
+    Refresh();
+}
+
+void TbsSkinShellListView::ExecuteCommand(const cl::ustring& verb, bool& handled) {
+    if (cl::AnsiSameText(verb, u"rename")) {
+        RenameSelected();
+        handled = true;
+    }
+}
+
+void TbsSkinShellListView::CommandCompleted(const cl::ustring& verb, bool succeeded) {
+    if (succeeded && (cl::AnsiSameText(verb, u"delete") || cl::AnsiSameText(verb, u"paste"))) Refresh();
+}
+
 const ShellItem* TbsSkinShellListView::SelectedEntry() {
     const int index = HandleAllocated() ? ItemIndex() : -1;
     if (index < 0 || index >= static_cast<int>(entries_.size())) return nullptr;
@@ -273,6 +410,10 @@ void TbsSkinShellListView::KeyDown(WORD& key) {
         EnterSelected();
         key = 0;
         break;
+    case VK_F2:
+        RenameSelected();
+        key = 0;
+        break;
     case VK_BACK:
         Back();
         key = 0;
@@ -287,6 +428,27 @@ void TbsSkinShellListView::KeyDown(WORD& key) {
 }
 
 void TbsSkinShellListView::WndProc(cl::TMessage& message) {
+    // The shell menu's own sub-menus draw themselves through its handler.
+    RelayContextMenuMessage(message.Msg, message.WParam, message.LParam);
+    if (message.Msg == WM_CONTEXTMENU && SelectedEntry()) {
+        cl::TPoint at{GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)};
+        // From the keyboard (-1, -1) the menu opens at the selected row.
+        if (at.X == -1 && at.Y == -1) {
+            RECT row{LVIR_LABEL, 0, 0, 0};
+            ::SendMessageW(Handle(), LVM_GETITEMRECT, static_cast<WPARAM>(ItemIndex()), reinterpret_cast<LPARAM>(&row));
+            at = {row.left, row.bottom};
+        } else {
+            at = ScreenToClient(at);
+        }
+        ShowContextMenuAt(at);
+        message.Result = 0;
+        return;
+    }
+    if (message.Msg == WM_SYSKEYDOWN && message.WParam == VK_RETURN) {
+        if (const ShellItem* item = SelectedEntry()) RunItemVerb(item->Id.Get(), "properties");
+        message.Result = 0;
+        return;
+    }
     if (message.Msg == WM_KEYDOWN) {
         WORD key = static_cast<WORD>(message.WParam);
         KeyDown(key);

@@ -1,14 +1,19 @@
 // The file dialogs' file list: a skinned list view that shows one shell
 // folder, its folders first and then the files the mask lets through, in the
-// shell's own order. It holds the entries itself and hands the control the
-// text of a row only when the control asks for it, so a large folder costs
-// only the rows drawn. In report style it shows the name, size, type and
-// modification time, and a click on a column sorts by it, a second click on
-// the same column reverses the order. Double click or Enter on a folder
-// enters it, Backspace goes up, F5 lists the folder again.
+// shell's own order, with the shell's pictures. It holds the entries itself
+// and hands the control the text and picture of a row only when the control
+// asks for it, so a large folder costs only the rows drawn. In report style it
+// shows the shell's detail columns (name, size, type and modification time
+// where the shell has none), and a click on a column sorts by it, a second
+// click on the same column reverses the order. Double click or Enter on a
+// folder enters it, Backspace goes up, F5 lists the folder again, F2 renames
+// the selected item, Alt+Enter shows its properties and a right click the
+// shell's menu of it.
 #pragma once
 
+#include "classlib/gui/graphics/TImageList.h"
 #include "skin/adapter/model/files/ShellEntryOrder.h"
+#include "skin/adapter/shell/ShellContextMenu.h"
 #include "skin/adapter/shell/ShellItems.h"
 #include "skin/controls/views/TbsSkinCustomListView.h"
 
@@ -17,10 +22,11 @@
 
 namespace skinadapter {
 
-class TbsSkinShellListView : public skincontrols::TbsSkinCustomListView {
+class TbsSkinShellListView : public skincontrols::TbsSkinCustomListView, public ItemCommandHook {
     CL_CLASS(TbsSkinShellListView, skincontrols::TbsSkinCustomListView)
 public:
     explicit TbsSkinShellListView(cl::TComponent* owner = nullptr);
+    ~TbsSkinShellListView() override;
 
     // Shows the folder (nothing when it is the one shown) and fires OnPathChanged.
     void GoToFolder(PCIDLIST_ABSOLUTE folder);
@@ -36,7 +42,22 @@ public:
     void Refresh();
     // Full name of the selected entry when it is a file, else empty.
     cl::ustring SelectedFile();
+    // Full names of every selected entry that is a file, in list order.
+    std::vector<cl::ustring> SelectedFiles();
     const ShellItem* SelectedEntry();
+    // Which items are listed; otHidden adds the hidden ones. Lists again.
+    TShellObjectTypes ObjectTypes() const noexcept { return objectTypes_; }
+    void SetObjectTypes(TShellObjectTypes value);
+    // Starts renaming the selected entry in place (nothing without one).
+    void RenameSelected();
+    // Starts renaming the entry of that name, selected (nothing without one).
+    void RenameEntryNamed(const cl::ustring& name);
+    // The shell's menu of the selected entry at a client point, with the
+    // list's own Rename entry; nothing without a selection.
+    void ShowContextMenuAt(cl::TPoint client);
+
+    void ExecuteCommand(const cl::ustring& verb, bool& handled) override;
+    void CommandCompleted(const cl::ustring& verb, bool succeeded) override;
     const std::vector<ShellItem>& Entries() const noexcept { return entries_; }
     // Report style builds its columns.
     void SetStyle(cl::TViewStyle style);
@@ -49,11 +70,15 @@ public:
     cl::TNotifyEvent OnFileChosen;
     // Each row the control asked the text of, by index.
     std::function<void(int index)> OnRowAsked;
+    // Before an entry is listed; clearing canAdd leaves it out.
+    std::function<void(const ShellItem& item, bool& canAdd)> OnAddFolder;
 
     void WndProc(cl::TMessage& message) override;
 
 protected:
     void ColClick(cl::TListColumn* column) override;
+    void Edit(cl::TListItem* item, cl::ustring& text) override;
+    void CreateHandleDone() override;
 
 private:
     struct Details {
@@ -61,6 +86,9 @@ private:
         ShellEntryKeys Keys;
         cl::ustring SizeText;
         cl::ustring TimeText;
+        std::vector<cl::ustring> ShellTexts; // the shell's columns 1 on
+        int SmallIcon = -2; // -2: not asked yet
+        int LargeIcon = -2;
     };
     void Fill();
     void BuildColumns();
@@ -70,6 +98,8 @@ private:
     void FindRow(const cl::ustring& text, int start, bool wrap, int& found);
     void EnterSelected();
     void KeyDown(WORD& key);
+    int IconOf(int index, bool large);
+    void UseSystemImages();
     void Fire(const cl::TNotifyEvent& event) {
         if (event) event(this);
     }
@@ -79,6 +109,10 @@ private:
     std::vector<ShellItem> entries_;
     std::vector<Details> details_;
     ShellSortState sort_;
+    TShellObjectTypes objectTypes_{otFolders, otNonFolders};
+    bool shellColumns_ = false; // the columns are the shell's own
+    cl::TImageList smallImages_; // the system's lists, not owned
+    cl::TImageList largeImages_;
 };
 
 } // namespace skinadapter

@@ -3,6 +3,7 @@
 #include "classlib/core/Exception.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/CodePage.h"
+#include "classlib/text/StrUtils.h"
 #include "classlib/text/win/WideText.h"
 #include "skin/adapter/model/files/ShellNameText.h"
 
@@ -102,9 +103,35 @@ cl::CriticalSection& ShellWatcherLock() {
     return State()->WatcherLock;
 }
 
+int RootFolderFromName(cl::ustring_view name) noexcept {
+    struct Named {
+        const char16_t* Name;
+        int Csidl;
+    };
+    // The special folders a root may name, in the order of their names.
+    static constexpr Named kRoots[] = {
+        {u"rfDesktop", 0x00},        {u"rfMyComputer", 0x11},       {u"rfNetwork", 0x12},
+        {u"rfRecycleBin", 0x0A},     {u"rfAppData", 0x1A},          {u"rfCommonDesktopDirectory", 0x19},
+        {u"rfCommonPrograms", 0x17}, {u"rfCommonStartMenu", 0x16},  {u"rfCommonStartup", 0x18},
+        {u"rfControlPanel", 0x03},   {u"rfDesktopDirectory", 0x10}, {u"rfFavorites", 0x06},
+        {u"rfFonts", 0x14},          {u"rfInternet", 0x01},         {u"rfPersonal", 0x05},
+        {u"rfPrinters", 0x04},       {u"rfPrintHood", 0x1B},        {u"rfPrograms", 0x02},
+        {u"rfRecent", 0x08},         {u"rfSendTo", 0x09},           {u"rfStartMenu", 0x0B},
+        {u"rfStartup", 0x07},        {u"rfTemplates", 0x15},
+    };
+    for (const Named& root : kRoots)
+        if (cl::AnsiSameText(name, root.Name)) return root.Csidl;
+    return -1;
+}
+
 ShellItemIdList ResolveRootPath(cl::ustring& root, const cl::ustring& oldRoot) {
     const cl::ustring failed = root;
     ShellItemIdList id;
+    if (const int csidl = RootFolderFromName(root); csidl >= 0) {
+        if (SUCCEEDED(::SHGetSpecialFolderLocation(nullptr, csidl, id.Put())) && id) return id;
+        root = oldRoot;
+        throw cl::EInvalidPath(u"Error setting path: \"" + failed + u"\"");
+    }
     try {
         root = RootTextForParsing(root);
         std::wstring text = cl::WidePath(root);

@@ -24,7 +24,11 @@ IShellFolder& DesktopFolder();
 // Held by the change watcher while it swaps its folders.
 cl::CriticalSection& ShellWatcherLock();
 
-// The item-ID list of a root text: "C:" is taken as "C:\". On failure the
+// The CSIDL of a special folder's root name ("rfDesktop", "rfPersonal" ...,
+// letter case aside); -1 for any other text.
+int RootFolderFromName(cl::ustring_view name) noexcept;
+// The item-ID list of a root text: a special folder's root name, or a path
+// ("C:" is taken as "C:\"). On failure the
 // text returns to oldRoot and cl::EInvalidPath is raised.
 ShellItemIdList ResolveRootPath(cl::ustring& root, const cl::ustring& oldRoot);
 // Whether the folder lists at least one item of the SHCONTF flags; a folder

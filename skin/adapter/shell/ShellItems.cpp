@@ -1,6 +1,7 @@
 #include "skin/adapter/shell/ShellItems.h"
 
 #include "classlib/core/Exception.h"
+#include "classlib/text/StrUtils.h"
 #include "classlib/text/win/WideText.h"
 #include "skin/adapter/shell/ComRef.h"
 #include "skin/adapter/shell/ShellFolders.h"
@@ -93,8 +94,12 @@ cl::ustring ShellParsingName(PCIDLIST_ABSOLUTE id) {
 }
 
 cl::ustring ShellFileSystemPath(PCIDLIST_ABSOLUTE id) {
-    if (IsDesktopIdList(id)) return {};
     wchar_t path[MAX_PATH] = L"";
+    // The desktop the user sees is a folder on the disk.
+    if (IsDesktopIdList(id))
+        return SUCCEEDED(::SHGetFolderPathW(nullptr, CSIDL_DESKTOPDIRECTORY, nullptr, SHGFP_TYPE_CURRENT, path))
+                   ? cl::FromWide(path)
+                   : cl::ustring();
     if (!::SHGetPathFromIDListW(id, path)) return {};
     return cl::FromWide(path);
 }
@@ -103,6 +108,14 @@ bool SameShellItem(PCIDLIST_ABSOLUTE a, PCIDLIST_ABSOLUTE b) {
     if (IsDesktopIdList(a) || IsDesktopIdList(b)) return IsDesktopIdList(a) && IsDesktopIdList(b);
     const HRESULT hr = DesktopFolder().CompareIDs(0, a, b);
     return SUCCEEDED(hr) && ShellCompareResult(hr) == 0;
+}
+
+SHCONTF ShellContentFlags(TShellObjectTypes types) noexcept {
+    SHCONTF flags = 0;
+    if (types.Contains(otFolders)) flags |= SHCONTF_FOLDERS;
+    if (types.Contains(otNonFolders)) flags |= SHCONTF_NONFOLDERS;
+    if (types.Contains(otHidden)) flags |= SHCONTF_INCLUDEHIDDEN;
+    return flags;
 }
 
 std::vector<ShellItem> ShellChildren(PCIDLIST_ABSOLUTE folder, SHCONTF flags) {
@@ -142,6 +155,136 @@ std::vector<ShellItem> ShellChildren(PCIDLIST_ABSOLUTE folder, SHCONTF flags) {
         items.push_back(std::move(item));
     }
     return items;
+}
+
+int ShellIconIndex(PCIDLIST_ABSOLUTE id, bool large, bool open) {
+    SHFILEINFOW info{};
+    const UINT flags = SHGFI_PIDL | SHGFI_SYSICONINDEX | (large ? 0 : SHGFI_SMALLICON) | (open ? SHGFI_OPENICON : 0);
+    const ShellItemIdList desktop = id ? ShellItemIdList() : DesktopItemIdList();
+    if (!::SHGetFileInfoW(reinterpret_cast<LPCWSTR>(id ? id : desktop.Get()), 0, &info, sizeof info, flags)) return -1;
+    return info.iIcon;
+}
+
+HIMAGELIST SystemImageList(bool large) noexcept {
+    SHFILEINFOW info{};
+    return reinterpret_cast<HIMAGELIST>(
+        ::SHGetFileInfoW(L"C:\\", 0, &info, sizeof info, SHGFI_SYSICONINDEX | (large ? 0 : SHGFI_SMALLICON)));
+}
+
+SFGAOF ShellItemAttributes(PCIDLIST_ABSOLUTE id, SFGAOF wanted) {
+    if (IsDesktopIdList(id)) return 0;
+    ComRef<IShellFolder> parent;
+    PCUITEMID_CHILD child = nullptr;
+    if (FAILED(::SHBindToParent(id, IID_IShellFolder, parent.PutVoid(), &child)) || !parent) return 0;
+    SFGAOF attributes = wanted;
+    if (FAILED(parent->GetAttributesOf(1, &child, &attributes))) return 0;
+    return attributes & wanted;
+}
+
+namespace {
+
+template <class Set, class Member>
+Set SetFromAttributes(SFGAOF attributes, std::initializer_list<std::pair<Member, SFGAOF>> table) {
+    Set set;
+    for (const auto& [member, bit] : table)
+        if (attributes & bit) set.Include(member);
+    return set;
+}
+
+} // namespace
+
+TbsShellFolderCapabilities ShellCapabilities(PCIDLIST_ABSOLUTE id) {
+    using enum TbsShellFolderCapability;
+    const std::initializer_list<std::pair<TbsShellFolderCapability, SFGAOF>> table{
+        {fcCanCopy, SFGAO_CANCOPY},          {fcCanDelete, SFGAO_CANDELETE}, {fcCanLink, SFGAO_CANLINK},
+        {fcCanMove, SFGAO_CANMOVE},          {fcCanRename, SFGAO_CANRENAME}, {fcDropTarget, SFGAO_DROPTARGET},
+        {fcHasPropSheet, SFGAO_HASPROPSHEET}};
+    SFGAOF wanted = 0;
+    for (const auto& entry : table) wanted |= entry.second;
+    return SetFromAttributes<TbsShellFolderCapabilities>(ShellItemAttributes(id, wanted), table);
+}
+
+TbsShellFolderProperties ShellProperties(PCIDLIST_ABSOLUTE id) {
+    using enum TbsShellFolderProperty;
+    const std::initializer_list<std::pair<TbsShellFolderProperty, SFGAOF>> table{
+        {fpCut, SFGAO_GHOSTED},         {fpIsLink, SFGAO_LINK},           {fpReadOnly, SFGAO_READONLY},
+        {fpShared, SFGAO_SHARE},        {fpFileSystem, SFGAO_FILESYSTEM}, {fpFileSystemAncestor, SFGAO_FILESYSANCESTOR},
+        {fpRemovable, SFGAO_REMOVABLE}, {fpValidate, SFGAO_VALIDATE}};
+    // Asked in two rounds, the cheap attributes apart from those that may
+    // touch the medium.
+    const SFGAOF first = ShellItemAttributes(id, SFGAO_GHOSTED | SFGAO_LINK | SFGAO_READONLY | SFGAO_SHARE);
+    const SFGAOF second =
+        ShellItemAttributes(id, SFGAO_FILESYSTEM | SFGAO_FILESYSANCESTOR | SFGAO_REMOVABLE | SFGAO_VALIDATE);
+    return SetFromAttributes<TbsShellFolderProperties>(first | second, table);
+}
+
+bool ShellHasSubFolders(PCIDLIST_ABSOLUTE id) {
+    return ShellItemAttributes(id, SFGAO_HASSUBFOLDER) != 0;
+}
+
+ShellItemIdList RenamedShellItem(PCIDLIST_ABSOLUTE id, const cl::ustring& name, HWND owner) {
+    ComRef<IShellFolder> parent;
+    PCUITEMID_CHILD child = nullptr;
+    if (FAILED(::SHBindToParent(id, IID_IShellFolder, parent.PutVoid(), &child)) || !parent) return {};
+    PITEMID_CHILD renamed = nullptr;
+    if (FAILED(parent->SetNameOf(owner, child, cl::WideText(name), SHGDN_INFOLDER, &renamed)) || !renamed) return {};
+    const ShellItemIdList parentId = ParentItemIdList(id);
+    ShellItemIdList result(::ILCombine(parentId.Get(), renamed));
+    ::CoTaskMemFree(renamed);
+    return result;
+}
+
+namespace {
+
+ComRef<IShellFolder2> BindShellFolder2(PCIDLIST_ABSOLUTE folder) {
+    ComRef<IShellFolder2> folder2;
+    ComRef<IShellFolder> shell = BindShellFolder(folder);
+    if (shell && FAILED(shell->QueryInterface(IID_IShellFolder2, folder2.PutVoid()))) folder2.Reset();
+    return folder2;
+}
+
+} // namespace
+
+std::vector<ShellDetailColumn> ShellDetailColumns(PCIDLIST_ABSOLUTE folder) {
+    std::vector<ShellDetailColumn> columns;
+    ComRef<IShellFolder2> folder2 = BindShellFolder2(folder);
+    if (!folder2) return columns;
+    bool sawDefault = false;
+    for (UINT i = 0; i < 64; ++i) {
+        SHELLDETAILS details{};
+        if (FAILED(folder2->GetDetailsOf(nullptr, i, &details))) break;
+        const cl::ustring caption = TextFromStrRet(nullptr, details.str);
+        SHCOLSTATEF state = 0;
+        const bool byDefault = SUCCEEDED(folder2->GetDefaultColumnState(i, &state)) && (state & SHCOLSTATE_ONBYDEFAULT);
+        // The default columns come first; the first column after them ends the row.
+        if (sawDefault && !byDefault) break;
+        sawDefault = sawDefault || byDefault;
+        if (caption.empty()) continue;
+        const bool again = std::any_of(columns.begin(), columns.end(), [&caption](const ShellDetailColumn& c) {
+            return cl::AnsiSameText(c.Caption, caption);
+        });
+        if (again) break;
+        columns.push_back({caption, details.fmt & LVCFMT_JUSTIFYMASK, std::max(details.cxChar, 4)});
+    }
+    return columns;
+}
+
+std::vector<cl::ustring> ShellDetailTexts(PCIDLIST_ABSOLUTE item, int count) {
+    std::vector<cl::ustring> texts;
+    if (IsDesktopIdList(item) || count < 2) return texts;
+    ComRef<IShellFolder2> folder2;
+    PCUITEMID_CHILD child = nullptr;
+    if (FAILED(::SHBindToParent(item, IID_IShellFolder2, folder2.PutVoid(), &child)) || !folder2) {
+        texts.resize(static_cast<std::size_t>(count - 1));
+        return texts;
+    }
+    for (int i = 1; i < count; ++i) {
+        SHELLDETAILS details{};
+        texts.push_back(SUCCEEDED(folder2->GetDetailsOf(child, static_cast<UINT>(i), &details))
+                            ? TextFromStrRet(child, details.str)
+                            : cl::ustring());
+    }
+    return texts;
 }
 
 } // namespace skinadapter

@@ -4,7 +4,9 @@
 #include "classlib/text/StrUtils.h"
 #include "classlib/text/win/WideText.h"
 #include "skin/adapter/dialogs/FilePathRoutines.h"
+#include "skin/adapter/shell/FolderGlyphs.h"
 #include "skin/adapter/shell/TbsSkinDirectoryListBox.h"
+#include "skin/core/bitmaps/TbsBitmap.h"
 
 #include <windows.h>
 
@@ -45,6 +47,11 @@ TbsSkinDriveComboBox::TbsSkinDriveComboBox(cl::TComponent* owner) : TbsSkinCombo
     const cl::ustring current = cl::GetCurrentDir();
     drive_ = current.size() > 1 && current[1] == u':' ? Cased(current[0]) : u'\0';
     OnChange = [this](cl::TObject*) { DriveSelected(); };
+    List().ItemIndent = [](int) { return kGlyphRoom; };
+    List().OnDrawItemGlyph = [this](int index, cl::TCanvas& canvas, const skincontrols::ListItemFace& face) {
+        if (index >= 0 && index < static_cast<int>(types_.size()))
+            DrawDriveGlyph(canvas, types_[static_cast<std::size_t>(index)], 2, (face.Size.cy - kDriveGlyphSize) / 2);
+    };
 }
 
 TbsSkinDriveComboBox::~TbsSkinDriveComboBox() {
@@ -58,6 +65,7 @@ char16_t TbsSkinDriveComboBox::Cased(char16_t letter) const noexcept {
 void TbsSkinDriveComboBox::BuildDriveList() {
     if (!HandleAllocated()) return;
     Items().Clear();
+    types_.clear();
     const std::uint32_t drives = LogicalDrives();
     for (int i = 0; i < 26; ++i) {
         if ((drives & (1u << i)) == 0) continue;
@@ -67,8 +75,30 @@ void TbsSkinDriveComboBox::BuildDriveList() {
         const cl::ustring text = DriveEntryText(letter, type, [type](char16_t d) {
             return type == DRIVE_REMOTE ? NetworkDriveText(d) : VolumeLabelText(d);
         });
-        if (!text.empty()) Items().Add(text);
+        if (text.empty()) continue;
+        Items().Add(text);
+        types_.push_back(type);
     }
+}
+
+void TbsSkinDriveComboBox::DrawDefaultImage(skincore::TbsBitmap& target) {
+    TbsSkinComboBox::DrawDefaultImage(target);
+    DrawShownGlyph(target);
+}
+
+void TbsSkinDriveComboBox::DrawSkinImage(skincore::TbsBitmap& target) {
+    TbsSkinComboBox::DrawSkinImage(target);
+    DrawShownGlyph(target);
+}
+
+void TbsSkinDriveComboBox::DrawShownGlyph(skincore::TbsBitmap& target) {
+    const int shown = ShownIndex();
+    const cl::TRect item = ItemRect();
+    if (ToolButtonStyle() || shown < 0 || shown >= static_cast<int>(types_.size())) return;
+    if (item.Width() <= kGlyphRoom + 4 || item.Height() <= 2) return;
+    const cl::TPoint at = OpenGlyphRoom(target.Canvas(), item, kGlyphRoom);
+    DrawDriveGlyph(target.Canvas(), types_[static_cast<std::size_t>(shown)], at.X + 2,
+                   at.Y + (item.Height() - kDriveGlyphSize) / 2);
 }
 
 void TbsSkinDriveComboBox::CreateHandleDone() {

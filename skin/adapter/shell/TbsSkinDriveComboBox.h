@@ -1,12 +1,14 @@
 // The skinned drive box: one entry per drive of the computer ("c: [label]",
-// a network drive with its remote name), in lower or upper case. Choosing an
-// entry moves a linked folder list to that drive.
+// a network drive with its remote name), in lower or upper case, each with a
+// picture of its kind of drive. Choosing an entry moves a linked folder list
+// to that drive.
 #pragma once
 
 #include "skin/controls/lists/TbsSkinComboBox.h"
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace skinadapter {
 
@@ -42,16 +44,25 @@ public:
     DriveTypeQuery DriveType;
 
     void BuildDriveList();
+    // The platform drive type of each entry, in entry order.
+    const std::vector<unsigned>& EntryDriveTypes() const noexcept { return types_; }
 
     cl::TNotifyEvent OnDriveChange;
 
+    // Room a drive's picture takes before an entry's text.
+    static constexpr int kGlyphRoom = 22;
+
 protected:
     void CreateHandleDone() override;
+    void DrawDefaultImage(skincore::TbsBitmap& target) override;
+    void DrawSkinImage(skincore::TbsBitmap& target) override;
     void Notification(cl::TComponent* component, cl::TOperation operation) override;
 
 private:
     void DriveSelected();
     char16_t Cased(char16_t letter) const noexcept;
+    void DrawShownGlyph(skincore::TbsBitmap& target);
+    std::vector<unsigned> types_;
 
     char16_t drive_ = u'\0';
     TTextCase textCase_ = tcLowerCase;

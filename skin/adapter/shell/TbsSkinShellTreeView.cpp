@@ -4,6 +4,7 @@
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/win/WideText.h"
+#include "skin/adapter/dialogs/DialogOwnTexts.h"
 #include "skin/adapter/dialogs/TbsSkinShellComboBox.h"
 #include "skin/adapter/dialogs/TbsSkinShellListView.h"
 #include "skin/adapter/shell/ShellFolders.h"
@@ -11,7 +12,9 @@
 
 #include <shellapi.h>
 #include <shlobj.h>
+#include <windowsx.h>
 
+#include <cstring>
 #include <vector>
 
 namespace skinadapter {
@@ -20,14 +23,6 @@ namespace {
 
 ShellNode* NodeData(cl::TTreeNode* node) noexcept {
     return node ? static_cast<ShellNode*>(node->Data()) : nullptr;
-}
-
-int SystemIconIndex(PCIDLIST_ABSOLUTE id, UINT extra) {
-    SHFILEINFOW info{};
-    if (!::SHGetFileInfoW(reinterpret_cast<LPCWSTR>(id), 0, &info, sizeof(info),
-                          SHGFI_PIDL | SHGFI_SYSICONINDEX | SHGFI_SMALLICON | extra))
-        return -1;
-    return info.iIcon;
 }
 
 // The ancestors of id, from the desktop down to its parent.
@@ -44,28 +39,7 @@ std::vector<ShellItemIdList> AncestorChain(PCIDLIST_ABSOLUTE id) {
     return chain;
 }
 
-// The item renamed in its folder; empty when the shell refused the name.
-ShellItemIdList RenamedShellItem(PCIDLIST_ABSOLUTE id, const cl::ustring& name, HWND owner) {
-    ComRef<IShellFolder> parent;
-    PCUITEMID_CHILD child = nullptr;
-    if (FAILED(::SHBindToParent(id, IID_IShellFolder, parent.PutVoid(), &child)) || !parent) return {};
-    PITEMID_CHILD renamed = nullptr;
-    if (FAILED(parent->SetNameOf(owner, child, cl::WideText(name), SHGDN_INFOLDER, &renamed)) || !renamed) return {};
-    const ShellItemIdList parentId = ParentItemIdList(id);
-    ShellItemIdList result(::ILCombine(parentId.Get(), renamed));
-    ::CoTaskMemFree(renamed);
-    return result;
-}
-
 } // namespace
-
-SHCONTF ShellContentFlags(TShellObjectTypes types) noexcept {
-    SHCONTF flags = 0;
-    if (types.Contains(otFolders)) flags |= SHCONTF_FOLDERS;
-    if (types.Contains(otNonFolders)) flags |= SHCONTF_NONFOLDERS;
-    if (types.Contains(otHidden)) flags |= SHCONTF_INCLUDEHIDDEN;
-    return flags;
-}
 
 void OpenWithShell(const cl::ustring& path) {
     const cl::ustring folder = cl::ExtractFileDir(path);
@@ -150,7 +124,45 @@ void TbsSkinShellTreeView::WndProc(cl::TMessage& message) {
         message.Result = 0;
         return;
     }
+    // The shell menu's own sub-menus draw themselves through its handler.
+    if (RelayContextMenuMessage(message.Msg, message.WParam, message.LParam)) {
+        message.Result = 0;
+        return;
+    }
+    // A right click: the tree tracks the button itself and tells its parent,
+    // which hands the news back here.
+    if (message.Msg == cl::CN_NOTIFY && reinterpret_cast<NMHDR*>(message.LParam)->code == NM_RCLICK &&
+        AutoContextMenus && !PopupMenu() && Selected()) {
+        const DWORD at = ::GetMessagePos();
+        ShowContextMenuAt(ScreenToClient({GET_X_LPARAM(at), GET_Y_LPARAM(at)}));
+        message.Result = 1;
+        return;
+    }
+    if (message.Msg == WM_CONTEXTMENU && AutoContextMenus && !PopupMenu() && Selected()) {
+        const cl::TPoint at{GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)};
+        // From the keyboard (-1, -1) the menu opens at the selected node.
+        if (at.X == -1 && at.Y == -1) {
+            RECT row{};
+            const HTREEITEM selected = Selected()->ItemId();
+            std::memcpy(&row, &selected, sizeof selected); // the item goes in, its rectangle comes out
+            ::SendMessageW(Handle(), TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&row));
+            ShowContextMenuAt({row.left, row.bottom});
+        } else {
+            ShowContextMenuAt(ScreenToClient(at));
+        }
+        message.Result = 0;
+        return;
+    }
     TbsSkinCustomTreeView::WndProc(message);
+}
+
+void TbsSkinShellTreeView::ShowContextMenuAt(cl::TPoint client) {
+    const ShellNode* folder = SelectedFolder();
+    if (!folder) return;
+    const ShellItemIdList id = CopyItemIdList(folder->Id.Get());
+    const cl::TPoint screen = ClientToScreen(client);
+    ShowItemContextMenuWithRename(Handle(), id.Get(), POINT{screen.X, screen.Y}, this,
+                                  DialogText(DialogOwnText::Rename, SkinData()));
 }
 
 // Once, guarded: the lists given here come back through WndProc.
@@ -251,8 +263,10 @@ cl::TTreeNode* TbsSkinShellTreeView::AddNode(cl::TTreeNode* parent, ShellItem it
     if (OnAddFolder) OnAddFolder(this, *folder, canAdd);
     if (!canAdd) return nullptr;
     cl::TTreeNode* node = AddChildObject(parent, item.Name, folder.get());
-    // A folder may have children; they are read when it is expanded.
-    node->SetHasChildren(folder->IsFolder);
+    // A folder may have children, as the shell says; they are read when it
+    // is expanded. With files listed too, any folder may have some.
+    node->SetHasChildren(folder->IsFolder &&
+                         (objectTypes_.Contains(otNonFolders) || ShellHasSubFolders(folder->Id.Get())));
     folder.release();
     SetIcons(node);
     return node;
@@ -261,8 +275,8 @@ cl::TTreeNode* TbsSkinShellTreeView::AddNode(cl::TTreeNode* parent, ShellItem it
 void TbsSkinShellTreeView::SetIcons(cl::TTreeNode* node) {
     if (!useShellImages_) return;
     const ShellNode* folder = NodeData(node);
-    const int closed = SystemIconIndex(folder->Id.Get(), 0);
-    const int open = SystemIconIndex(folder->Id.Get(), SHGFI_OPENICON);
+    const int closed = ShellIconIndex(folder->Id.Get(), false, false);
+    const int open = ShellIconIndex(folder->Id.Get(), false, true);
     node->SetImageIndex(closed);
     node->SetSelectedIndex(open <= 0 ? closed : open);
 }

@@ -9,6 +9,7 @@
 
 #include "classlib/core/EnumSet.h"
 #include "classlib/gui/graphics/TImageList.h"
+#include "skin/adapter/shell/ShellContextMenu.h"
 #include "skin/adapter/shell/ShellItems.h"
 #include "skin/controls/views/TbsSkinCustomTreeView.h"
 
@@ -21,13 +22,6 @@ class TbsSkinShellComboBox;
 class TbsSkinShellListView;
 class TbsShellChangeNotifier;
 
-enum class TShellObjectType { otFolders, otNonFolders, otHidden };
-using TShellObjectTypes = cl::EnumSet<TShellObjectType>;
-using enum TShellObjectType;
-
-// The SHCONTF flags of the object types.
-SHCONTF ShellContentFlags(TShellObjectTypes types) noexcept;
-
 struct ShellNode {
     ShellItemIdList Id; // absolute
     cl::ustring Path; // file-system path; empty outside it
@@ -37,7 +31,7 @@ struct ShellNode {
 // Opens a file with the shell; the tree's default launcher.
 void OpenWithShell(const cl::ustring& path);
 
-class TbsSkinShellTreeView : public skincontrols::TbsSkinCustomTreeView {
+class TbsSkinShellTreeView : public skincontrols::TbsSkinCustomTreeView, public ItemCommandHook {
     CL_CLASS(TbsSkinShellTreeView, skincontrols::TbsSkinCustomTreeView)
 public:
     static constexpr const char16_t* kDesktopRoot = u"rfDesktop";
@@ -82,10 +76,15 @@ public:
     void ExpandMyComputer();
     void SelectItemIdList(PCIDLIST_ABSOLUTE id);
     // The shell's command hook: "rename" edits the selected node.
-    void ExecuteCommand(const cl::ustring& verb, bool& handled);
+    void ExecuteCommand(const cl::ustring& verb, bool& handled) override;
     // After a command: "delete" drops a node whose item is gone, "paste"
     // refreshes the selected node.
-    void CommandCompleted(const cl::ustring& verb, bool succeeded);
+    void CommandCompleted(const cl::ustring& verb, bool succeeded) override;
+    // The shell's menu of the selected node at a client point, with the
+    // tree's own Rename entry; nothing without a selection.
+    void ShowContextMenuAt(cl::TPoint client);
+    // A right click shows the shell's menu of the node under it.
+    bool AutoContextMenus = true;
     TbsShellChangeNotifier* Notifier() const noexcept { return notifier_.get(); }
 
 protected:

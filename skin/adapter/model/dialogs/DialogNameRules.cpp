@@ -32,6 +32,10 @@ NameDecision DecideSaveName(const DialogNameInput& input, const std::function<bo
 } // namespace
 
 NameDecision DecideDialogName(const DialogNameInput& input, const std::function<bool(cl::ustring_view)>& fileExists) {
+    const bool typedName = !input.Edited.empty() && !HasWildcard(input.Edited);
+    const bool nameFromTheBox = input.SaveMode || input.SelectedFile.empty();
+    if (input.Folder.empty() && typedName && nameFromTheBox && !IsRootedPath(input.Edited))
+        return {NameAction::Refuse, {}};
     return input.SaveMode ? DecideSaveName(input, fileExists) : DecideOpenName(input, fileExists);
 }
 

@@ -14,14 +14,17 @@ struct DialogNameInput {
     bool SaveMode = false;
     bool CheckFileExists = true;
     bool OverwritePrompt = false;
-    cl::ustring Folder; // the list's folder
+    cl::ustring Folder; // the list's folder; empty outside the file system
     cl::ustring Edited; // the file-name box
     cl::ustring SelectedFile; // full name of the list's selected file, or empty
     cl::ustring FilterMask; // mask of the chosen file type
     cl::ustring DefaultExt; // without the dot
 };
 
-enum class NameAction { Stay, Close, AskOverwrite };
+// Refuse: a name typed while the list shows a folder outside the file system
+// (the computer, the network) has no folder to go into; the dialog stays open
+// and says so, rather than return a name relative to the current folder.
+enum class NameAction { Stay, Close, AskOverwrite, Refuse };
 
 struct NameDecision {
     NameAction Action = NameAction::Stay;

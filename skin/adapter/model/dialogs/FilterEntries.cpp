@@ -16,15 +16,24 @@ cl::ustring TakeFilterField(cl::ustring_view& rest) {
     return field;
 }
 
+// The patterns of a mask, separated by ";" or "|".
 std::vector<cl::ustring> MaskPatterns(cl::ustring_view mask) {
     std::vector<cl::ustring> patterns;
     while (!mask.empty()) {
-        const std::size_t semi = mask.find(u';');
-        cl::ustring pattern = cl::Trim(mask.substr(0, semi));
+        const std::size_t separator = mask.find_first_of(u";|");
+        cl::ustring pattern = cl::Trim(mask.substr(0, separator));
         if (!pattern.empty()) patterns.push_back(std::move(pattern));
-        mask = semi == cl::ustring_view::npos ? cl::ustring_view() : mask.substr(semi + 1);
+        mask = separator == cl::ustring_view::npos ? cl::ustring_view() : mask.substr(separator + 1);
     }
     return patterns;
+}
+
+// A bare "*" takes every name; any other pattern must name an extension
+// (hold a dot) to take a file.
+bool PatternTakes(cl::ustring_view name, const cl::ustring& pattern, bool virtualItem) {
+    if (pattern == u"*") return true;
+    if (virtualItem || pattern.find(u'.') == cl::ustring::npos) return false;
+    return cl::MatchesMask(name, pattern);
 }
 
 } // namespace
@@ -57,9 +66,8 @@ cl::ustring MaskExtension(cl::ustring_view mask) {
 }
 
 bool NameMatchesFilter(cl::ustring_view name, cl::ustring_view mask, bool virtualItem) {
-    for (const cl::ustring& pattern : MaskPatterns(mask)) {
-        if (virtualItem ? pattern == u"*" : cl::MatchesMask(name, pattern)) return true;
-    }
+    for (const cl::ustring& pattern : MaskPatterns(mask))
+        if (PatternTakes(name, pattern, virtualItem)) return true;
     return false;
 }
 

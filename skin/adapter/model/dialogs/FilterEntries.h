@@ -1,6 +1,6 @@
 // The file-type box's entries: a filter text of descriptions and masks joined
 // by "|" split into pairs, and the extension a mask gives a typed name. A mask
-// may list several patterns separated by ";"; the first one decides.
+// may list several patterns separated by ";" or "|"; the first one decides.
 #pragma once
 
 #include "classlib/core/Types.h"
@@ -29,7 +29,8 @@ cl::ustring MaskExtension(cl::ustring_view mask);
 
 // Whether a name is listed under the mask: any of its patterns matches, "*"
 // any run and "?" any one character, letters without case ("*.*" therefore
-// needs a dot). Items outside the file system have no real name and are
+// needs a dot); a pattern other than a bare "*" takes names only when it holds
+// a dot. Items outside the file system have no real name and are
 // listed only under a bare "*".
 bool NameMatchesFilter(cl::ustring_view name, cl::ustring_view mask, bool virtualItem);
 

@@ -82,6 +82,56 @@ int MessageRowWidth(cl::TMsgDlgButtons buttons) noexcept {
     return count == 0 ? 0 : count * kMessageButtonWidth + (count - 1) * kMessageButtonGap;
 }
 
+namespace {
+
+bool IsBreakSpace(char16_t c) noexcept {
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
+
+// The longest start of the word that fits the width; at least one character.
+std::size_t FittingLength(cl::ustring_view word, int width, const std::function<int(cl::ustring_view)>& measure) {
+    std::size_t low = 1, high = word.size();
+    while (low < high) {
+        const std::size_t mid = (low + high + 1) / 2;
+        if (measure(word.substr(0, mid)) <= width)
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    return low;
+}
+
+void AppendBrokenWord(cl::ustring& out, cl::ustring_view word, int width,
+                      const std::function<int(cl::ustring_view)>& measure) {
+    while (word.size() > 1 && measure(word) > width) {
+        std::size_t cut = FittingLength(word, width, measure);
+        const std::size_t separator = word.substr(0, cut).find_last_of(u"\\/");
+        if (separator != cl::ustring_view::npos && separator > 0) cut = separator + 1;
+        out.append(word.substr(0, cut));
+        out.append(u"\r\n");
+        word.remove_prefix(cut);
+    }
+    out.append(word);
+}
+
+} // namespace
+
+cl::ustring BreakLongWords(cl::ustring_view text, int width, const std::function<int(cl::ustring_view)>& measure) {
+    cl::ustring out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (IsBreakSpace(text[i])) {
+            out.push_back(text[i++]);
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && !IsBreakSpace(text[end])) ++end;
+        AppendBrokenWord(out, text.substr(i, end - i), width, measure);
+        i = end;
+    }
+    return out;
+}
+
 MessageLayout LayOutMessage(const MessageLayoutInput& input, const std::function<cl::TSize(int width)>& measure) {
     MessageLayout layout;
     layout.RowWidth = MessageRowWidth(input.Buttons);
@@ -95,7 +145,10 @@ MessageLayout LayOutMessage(const MessageLayoutInput& input, const std::function
         layout.WrapWidth = std::max(1, input.MaxClientWidth - kSideRoom - kMessageTextLeft);
         text = measure(layout.WrapWidth);
     }
-    layout.Client = {clientWidthFor(text.cx), input.ButtonHeight + text.cy + 50};
+    int clientWidth = clientWidthFor(text.cx);
+    if (input.MaxClientWidth > 0)
+        clientWidth = std::min(clientWidth, std::max(layout.RowWidth + kSideRoom, input.MaxClientWidth));
+    layout.Client = {clientWidth, input.ButtonHeight + text.cy + 50};
     const int iconTop = std::max(10, kMessageTextTop + text.cy / 2 - kMessageIconSize / 2);
     layout.Icon = cl::Bounds(5, iconTop, kMessageIconSize, kMessageIconSize);
     int x = (layout.Client.cx - layout.RowWidth) / 2;

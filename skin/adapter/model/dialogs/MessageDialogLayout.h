@@ -72,8 +72,15 @@ struct MessageLayout {
 };
 
 int MessageRowWidth(cl::TMsgDlgButtons buttons) noexcept;
+
+// The text with every word wider than `width` pixels broken over lines, so
+// that wrapping at `width` shows all of it: a path after its last separator
+// ("\\" or "/") that lets the piece fit, anything else after the last
+// character that fits. measure(text) gives a piece's width in pixels.
+cl::ustring BreakLongWords(cl::ustring_view text, int width, const std::function<int(cl::ustring_view)>& measure);
 // The layout for a text of the given size; measure(width) gives the text's
-// size when wrapped at width, asked only when the text must wrap.
+// size when wrapped at width, asked only when the text must wrap. The client
+// never grows wider than MaxClientWidth.
 MessageLayout LayOutMessage(const MessageLayoutInput& input, const std::function<cl::TSize(int width)>& measure = {});
 
 } // namespace skinadapter

@@ -1,5 +1,5 @@
 // Names for the file dialog's New Folder button: the base text first, then
-// "base (2)", "base (3)" ... The count rises with every press, also when the
+// "base(2)", "base(3)" ... The count rises with every press, also when the
 // name is taken, so the next press tries the next number.
 #pragma once
 

@@ -28,9 +28,11 @@ int ColumnOrder(const ShellEntryKeys& a, const ShellEntryKeys& b, int column, co
 
 int CompareShellEntries(const ShellEntryKeys& a, const ShellEntryKeys& b, int column, bool descending,
                         const TextCompare& compareText) {
-    if (a.IsFolder != b.IsFolder) return a.IsFolder ? -1 : 1;
-    if (column < 0) return ThreeWay(a.ShellOrder, b.ShellOrder);
-    const int order = ColumnOrder(a, b, column, compareText);
+    // Folders lead in the order after filling and in every ascending column;
+    // a descending column reverses the whole order, so they trail there.
+    const int kinds = a.IsFolder == b.IsFolder ? 0 : (a.IsFolder ? -1 : 1);
+    if (column < 0) return kinds != 0 ? kinds : ThreeWay(a.ShellOrder, b.ShellOrder);
+    const int order = kinds != 0 ? kinds : ColumnOrder(a, b, column, compareText);
     return descending ? -order : order;
 }
 

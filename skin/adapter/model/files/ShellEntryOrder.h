@@ -1,7 +1,7 @@
-// The order of the shell list's entries: folders before files always, then
-// per column (name, size, type, modified) with the direction of the last
-// column clicks. The keys are read before sorting, so a file deleted in the
-// meantime sorts with an unknown size and time (-1) instead of failing.
+// The order of the shell list's entries: folders before files, then per
+// column (name, size, type, modified) with the direction of the last column
+// clicks; a descending column reverses the whole order, folders included. The keys are read before sorting, so a file
+// deleted in the meantime sorts with an unknown size and time (-1) instead of failing.
 #pragma once
 
 #include "classlib/core/Types.h"
@@ -24,7 +24,8 @@ using TextCompare = std::function<int(cl::ustring_view, cl::ustring_view)>;
 
 // < 0, 0, > 0. Column -1 is the order after filling (the shell's own order,
 // folders first, never reversed); columns 0 to 3 sort by their key, others
-// by the shell's order; descending reverses the column orders.
+// by the shell's order, each after folders first; descending reverses the
+// whole result (folders last).
 int CompareShellEntries(const ShellEntryKeys& a, const ShellEntryKeys& b, int column, bool descending,
                         const TextCompare& compareText);
 

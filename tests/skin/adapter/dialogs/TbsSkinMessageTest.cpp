@@ -15,6 +15,7 @@
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/skins/ProgramUiStrings.h"
 #include "skin/core/strings/TbsResourceStrData.h"
+#include "skin/forms/form/TbsBusinessSkinForm.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
@@ -156,6 +157,52 @@ TEST_F(SkinMessageTest, VeryLongMessageWrapsAndNothingIsCut) {
     ::ReleaseDC(form->Handle(), dc);
     EXPECT_LE(need.bottom, label.Height() + 14);
     form->Hide();
+}
+
+TEST_F(SkinMessageTest, AMessageWithALongPathStaysOnTheScreen) {
+    // The program's read error with a path of 239 characters, one word the
+    // wrapping alone cannot narrow.
+    cl::ustring path = u"C:\\";
+    while (path.size() < 230) path += u"survey data\\wave";
+    path.resize(230);
+    path += u"\\data.sav";
+    ASSERT_EQ(path.size(), 239u);
+    cl::ustring folderless(239, u'x');
+    for (const bool isPath : {true, false}) {
+        const cl::ustring& name = isPath ? path : folderless;
+        const cl::ustring text = u"Error while reading file:\r\n" + name;
+        auto form = message.CreateSkinMessageForm(text, nullptr, mtError, {mbOK}, skinadapter::kMessageCentred,
+                                                  skinadapter::kMessageCentred);
+        RECT work{};
+        ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+        EXPECT_LE(form->Width(), work.right - work.left);
+        EXPECT_GE(form->Left(), work.left) << "each line starts on the screen";
+        skincontrols::TbsSkinStdLabel& label = *form->Message;
+        EXPECT_LE(label.Left() + label.Width(), form->ClientWidth());
+        // Every character is still there, in order, only the line breaks added.
+        cl::ustring shown = label.Caption();
+        std::erase(shown, u'\r');
+        std::erase(shown, u'\n');
+        EXPECT_EQ(shown, u"Error while reading file:" + name);
+        if (isPath) {
+            form->Show();
+            wintest::PumpUntil([] { return false; }, 50);
+            const auto shot = testing_support::ScreenCapture::FromWindow(form->Handle());
+            EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin/adapter/dialogs", "message_long_path.png")));
+            form->Hide();
+        }
+    }
+}
+
+TEST_F(SkinMessageTest, TheAlphaSettingsReachTheWindow) {
+    message.AlphaBlend = true;
+    message.AlphaBlendAnimation = true;
+    message.AlphaBlendValue = 150;
+    auto form = message.CreateSkinMessageForm(u"Seen through", nullptr, mtInformation, {mbOK},
+                                              skinadapter::kMessageCentred, skinadapter::kMessageCentred);
+    EXPECT_TRUE(form->BSF->AlphaBlend());
+    EXPECT_TRUE(form->BSF->AlphaBlendAnimation());
+    EXPECT_EQ(form->BSF->AlphaBlendValue(), 150);
 }
 
 TEST_F(SkinMessageTest, PicturesOfEachKindInEnglishAndPolish) {

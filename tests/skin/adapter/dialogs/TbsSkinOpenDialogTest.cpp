@@ -8,6 +8,7 @@
 #include "skin/adapter/dialogs/TbsSkinOpenDialog.h"
 
 #include "classlib/core/DialogAnswerQueue.h"
+#include "classlib/gui/graphics/TImageList.h"
 #include "classlib/gui/ole/OleInitializer.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/StrUtils.h"
@@ -17,8 +18,10 @@
 #include "skin/adapter/dialogs/TbsSkinFilterComboBox.h"
 #include "skin/adapter/dialogs/TbsSkinShellComboBox.h"
 #include "skin/adapter/dialogs/TbsSkinShellListView.h"
+#include "skin/adapter/shell/ShellContextMenu.h"
 #include "skin/adapter/shell/ShellFolders.h"
 #include "skin/adapter/shell/ShellItems.h"
+#include "skin/controls/buttons/TbsSkinMenuSpeedButton.h"
 #include "skin/controls/buttons/TbsSkinSpeedButton.h"
 #include "skin/controls/edits/TbsSkinEdit.h"
 #include "skin/core/data/TbsSkinData.h"
@@ -34,6 +37,9 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+
+#include <commctrl.h>
+#include <shlobj.h>
 
 #include <algorithm>
 #include <fstream>
@@ -332,8 +338,8 @@ TEST_F(SkinOpenDialogTest, NewFolderPressesMakeNumberedFolders) {
                    },
                    Press(VK_ESCAPE)});
     EXPECT_FALSE(dialog.Execute());
-    EXPECT_EQ(listed, (std::vector<ustring>{u"New Folder", u"New Folder (2)", u"New Folder (3)"}));
-    EXPECT_TRUE(cl::DirectoryExists(In(u"New Folder (3)")));
+    EXPECT_EQ(listed, (std::vector<ustring>{u"New Folder", u"New Folder(2)", u"New Folder(3)"}));
+    EXPECT_TRUE(cl::DirectoryExists(In(u"New Folder(3)")));
 }
 
 TEST_F(SkinOpenDialogTest, ChangingTheFileTypeReplacesOnlyTheTrailingExtension) {
@@ -475,8 +481,8 @@ TEST_F(SkinOpenDialogTest, RefreshKeepsTheSelectedIndexAndColumnClicksSortThenRe
     EXPECT_FALSE(dialog.Execute());
     EXPECT_EQ(selectedAfterRefresh, 2);
     EXPECT_EQ(bySize, (std::vector<ustring>{u"sub", u"b.sav", u"c.sav", u"a.sav"}));
-    // Folders stay ahead of the files in both directions.
-    EXPECT_EQ(bySizeReversed, (std::vector<ustring>{u"sub", u"a.sav", u"c.sav", u"b.sav"}));
+    // The second click reverses the whole order: the folder goes last.
+    EXPECT_EQ(bySizeReversed, (std::vector<ustring>{u"a.sav", u"c.sav", u"b.sav", u"sub"}));
     EXPECT_EQ(dialog.ListViewStyle, cl::vsReport);
 }
 
@@ -523,4 +529,416 @@ TEST_F(SkinOpenDialogTest, AFileDeletedAfterListingSortsWithAnUnknownSize) {
     EXPECT_FALSE(dialog.Execute());
     EXPECT_TRUE(sorted);
     EXPECT_EQ(bySize, (std::vector<ustring>{u"gone.sav", u"big.sav"})) << "an unknown size counts as -1";
+}
+
+namespace {
+
+// The screen point of a row of the look-in box's open list.
+cl::TPoint LookInRowPoint(skinadapter::TbsSkinShellComboBox& box, int index) {
+    const HWND list = box.List().ListBox().Handle();
+    RECT row{};
+    ::SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&row));
+    POINT p{(row.left + row.right) / 2, (row.top + row.bottom) / 2};
+    ::ClientToScreen(list, &p);
+    return {p.x, p.y};
+}
+
+Step ClickAt(std::function<cl::TPoint(TbsOpenDlgForm&)> where) {
+    return [where](TbsOpenDlgForm& form) {
+        const cl::TPoint p = where(form);
+        testing_support::InjectMouse(p, MOUSEEVENTF_LEFTDOWN);
+        testing_support::InjectMouse(p, MOUSEEVENTF_LEFTUP);
+    };
+}
+
+cl::TPoint CentreOf(cl::TWinControl& control) {
+    return control.ClientToScreen({control.Width() / 2, control.Height() / 2});
+}
+
+ustring DesktopFolderPath() {
+    wchar_t path[MAX_PATH] = L"";
+    ::SHGetFolderPathW(nullptr, CSIDL_DESKTOPDIRECTORY, nullptr, SHGFP_TYPE_CURRENT, path);
+    return cl::FromWide(path);
+}
+
+// The edit box of a label being renamed in the list; none when no rename runs.
+HWND RenameBox(skinadapter::TbsSkinShellListView& list) {
+    return reinterpret_cast<HWND>(::SendMessageW(list.Handle(), LVM_GETEDITCONTROL, 0, 0));
+}
+
+} // namespace
+
+TEST_F(SkinOpenDialogTest, PickingAFolderInTheLookInBoxMovesTheListByClickAndByEnter) {
+    ASSERT_TRUE(cl::CreateDir(In(u"deep")));
+    TbsSkinOpenDialog dialog;
+    Prepare(dialog, u"All files (*.*)|*.*", u"");
+    dialog.InitialDir = In(u"deep");
+    ustring afterClick, afterEnter;
+    bool listClosed = false;
+    Script script({ClickAt([](TbsOpenDlgForm& form) { return CentreOf(*form.ShellBox); }), Wait(),
+                   [](TbsOpenDlgForm& form) { form.ShellBox->List().SetTopIndex(0); },
+                   ClickAt([](TbsOpenDlgForm& form) { return LookInRowPoint(*form.ShellBox, 0); }), Wait(),
+                   [&](TbsOpenDlgForm& form) {
+                       listClosed = !form.ShellBox->DroppedDown();
+                       afterClick = form.FileList->Path();
+                       // Back in the deep folder, the keys pick its parent.
+                       const auto deep = skinadapter::ItemIdListOfPath(In(u"deep"));
+                       form.FileList->GoToFolder(deep.Get());
+                       form.ShellBox->SetFocus();
+                   },
+                   [](TbsOpenDlgForm& form) {
+                       // The pointer away, so it hovers over no row of the list.
+                       testing_support::ParkPointer();
+                       form.ShellBox->DropDown();
+                   },
+                   Press(VK_UP), Press(VK_RETURN), Wait(),
+                   [&](TbsOpenDlgForm& form) { afterEnter = form.FileList->Path(); }, Press(VK_ESCAPE)});
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_TRUE(listClosed);
+    EXPECT_EQ(afterClick, DesktopFolderPath()) << "the desktop, picked by a click";
+    EXPECT_EQ(afterEnter, folder) << "the deep folder's parent, picked by Enter";
+}
+
+TEST_F(SkinOpenDialogTest, ANameTypedOnTheDesktopIsTheDesktopFoldersFile) {
+    TbsSkinSaveDialog dialog;
+    Prepare(dialog, u"All files (*.*)|*.*", u"");
+    const ustring name = u"zyr typed " + cl::IntToStr(::GetCurrentProcessId());
+    Script script({[](TbsOpenDlgForm& form) {
+                       const auto desktop = skinadapter::DesktopItemIdList();
+                       form.FileList->GoToFolder(desktop.Get());
+                       form.FileNameEdit->SetFocus();
+                   },
+                   Type(name), Press(VK_RETURN)});
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.FileName, DesktopFolderPath() + u"\\" + name);
+}
+
+TEST_F(SkinOpenDialogTest, ANameTypedInTheComputerFolderIsRefusedWithAMessage) {
+    TbsSkinSaveDialog dialog;
+    Prepare(dialog, u"All files (*.*)|*.*", u"");
+    dialog.FileName = u"old.var";
+    bool told = false, stayedOpen = false;
+    Script script({[](TbsOpenDlgForm& form) {
+                       const auto computer = skinadapter::SpecialFolderItemIdList(CSIDL_DRIVES);
+                       form.FileList->GoToFolder(computer.Get());
+                       form.FileNameEdit->SetText(u"");
+                       form.FileNameEdit->SetFocus();
+                   },
+                   Type(u"out"), Press(VK_RETURN), Wait(),
+                   [&](TbsOpenDlgForm& form) {
+                       told = ::GetActiveWindow() != form.Handle();
+                       if (told) {
+                           const auto shot = testing_support::ScreenCapture::FromWindow(::GetActiveWindow());
+                           EXPECT_TRUE(shot.SavePng(
+                               testing_support::ScreenshotPath("skin/adapter/dialogs", "not_in_file_system_en.png")));
+                       }
+                   },
+                   Press(VK_RETURN), Wait(),
+                   [&](TbsOpenDlgForm& form) { stayedOpen = form.ModalResult() == cl::mrNone; }, Press(VK_ESCAPE)});
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_TRUE(told) << "a message says why";
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(dialog.FileName, u"old.var");
+}
+
+TEST_F(SkinOpenDialogTest, TheWindowSizesWithinItsLeastSizeAndTheSizeCarriesOver) {
+    TbsSkinOpenDialog dialog;
+    Prepare(dialog, u"All files (*.*)|*.*", u"");
+    dialog.DialogMinWidth = 520;
+    dialog.DialogMinHeight = 360;
+    bool sizeable = false;
+    MINMAXINFO limits{};
+    Script script({[&](TbsOpenDlgForm& form) {
+                       sizeable = (::GetWindowLongW(form.Handle(), GWL_STYLE) & WS_THICKFRAME) != 0;
+                       ::SendMessageW(form.Handle(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+                       form.SetBounds(form.Left(), form.Top(), 700, 480);
+                   },
+                   Press(VK_ESCAPE)});
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_TRUE(sizeable);
+    EXPECT_EQ(limits.ptMinTrackSize.x, 520);
+    EXPECT_EQ(limits.ptMinTrackSize.y, 360);
+    EXPECT_GT(dialog.DialogWidth, 600) << "the size the user gave";
+    EXPECT_GT(dialog.DialogHeight, 400);
+}
+
+TEST_F(SkinOpenDialogTest, RowsAndLookInEntriesShowTheShellsPictures) {
+    WriteFile(In(u"data.sav"));
+    ASSERT_TRUE(cl::CreateDir(In(u"sub")));
+    TbsSkinOpenDialog dialog;
+    Prepare(dialog, u"All files (*.*)|*.*", u"");
+    std::vector<int> images;
+    Script script({[&](TbsOpenDlgForm& form) {
+                       for (int i = 0; i < form.FileList->ItemCount(); ++i) {
+                           LVITEMW item{};
+                           item.mask = LVIF_IMAGE;
+                           item.iItem = i;
+                           ::SendMessageW(form.FileList->Handle(), LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+                           images.push_back(item.iImage);
+                       }
+                   },
+                   Press(VK_ESCAPE)});
+    EXPECT_FALSE(dialog.Execute());
+    ASSERT_EQ(images.size(), 2u);
+    EXPECT_GE(images[0], 0) << "the folder's picture";
+    EXPECT_GE(images[1], 0) << "the file's picture";
+    EXPECT_NE(images[0], images[1]);
+}
+
+TEST_F(SkinOpenDialogTest, TheReportViewShowsTheShellsDetailColumns) {
+    std::ofstream(cl::Utf8Encode(In(u"data.sav")), std::ios::binary) << std::string(2048, 'x');
+    TbsSkinOpenDialog dialog;
+    Prepare(dialog, u"All files (*.*)|*.*", u"");
+    dialog.ListViewStyle = cl::vsReport;
+    int columns = 0;
+    std::vector<ustring> texts;
+    Script script({[&](TbsOpenDlgForm& form) {
+                       columns = form.FileList->ColumnCount();
+                       for (int c = 0; c < columns; ++c) {
+                           wchar_t text[260] = L"";
+                           LVITEMW item{};
+                           item.iSubItem = c;
+                           item.pszText = text;
+                           item.cchTextMax = 260;
+                           ::SendMessageW(form.FileList->Handle(), LVM_GETITEMTEXTW, 0,
+                                          reinterpret_cast<LPARAM>(&item));
+                           texts.push_back(cl::FromWide(text));
+                       }
+                   },
+                   Press(VK_ESCAPE)});
+    EXPECT_FALSE(dialog.Execute());
+    ASSERT_GE(columns, 4);
+    EXPECT_EQ(texts[0], u"data.sav");
+    EXPECT_FALSE(texts[1].empty()) << "the size";
+    EXPECT_FALSE(texts[3].empty()) << "the time";
+}
+
+TEST_F(SkinOpenDialogTest, F2RenamesTheSelectedFileThroughTheShell) {
+    WriteFile(In(u"before.sav"));
+    TbsSkinOpenDialog dialog;
+    Prepare(dialog, u"All files (*.*)|*.*", u"");
+    bool editing = false;
+    std::vector<ustring> listed;
+    Script script({[](TbsOpenDlgForm& form) {
+                       form.FileList->SetFocus();
+                       form.FileList->SetItemIndex(0);
+                   },
+                   Press(VK_F2), Wait(),
+                   [&](TbsOpenDlgForm& form) {
+                       editing = RenameBox(*form.FileList) != nullptr;
+                       ::SetWindowTextW(RenameBox(*form.FileList), L"after.sav");
+                   },
+                   Press(VK_RETURN), Wait(), [&](TbsOpenDlgForm& form) { listed = Names(*form.FileList); },
+                   Press(VK_ESCAPE)});
+    EXPECT_FALSE(dialog.Execute()) << "Enter ends the renaming, not the dialog";
+    EXPECT_TRUE(editing);
+    EXPECT_TRUE(cl::FileExists(In(u"after.sav")));
+    EXPECT_FALSE(cl::FileExists(In(u"before.sav")));
+    EXPECT_EQ(listed, std::vector<ustring>{u"after.sav"});
+}
+
+TEST_F(SkinOpenDialogTest, TheShellMenuOpensOnARightClickAndItsRenameEntryRenames) {
+    WriteFile(In(u"menu.sav"));
+    TbsSkinOpenDialog dialog;
+    Prepare(dialog, u"All files (*.*)|*.*", u"");
+    bool menuOpen = false, relayHeld = false, editing = false;
+    Script script({[](TbsOpenDlgForm& form) {
+                       form.FileList->SetFocus();
+                       form.FileList->SetItemIndex(0);
+                       RECT row{LVIR_LABEL};
+                       ::SendMessageW(form.FileList->Handle(), LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row));
+                       const cl::TPoint p = form.FileList->ClientToScreen({row.left + 8, (row.top + row.bottom) / 2});
+                       testing_support::InjectMouse(p, MOUSEEVENTF_RIGHTDOWN);
+                       testing_support::InjectMouse(p, MOUSEEVENTF_RIGHTUP);
+                   },
+                   Wait(),
+                   [&](TbsOpenDlgForm& form) {
+                       const HWND menu = ::FindWindowW(L"#32768", nullptr);
+                       menuOpen = menu && ::IsWindowVisible(menu);
+                       relayHeld = skinadapter::ActiveContextMenu2() != nullptr;
+                       if (menuOpen) {
+                           RECT area{}, popup{};
+                           ::GetWindowRect(form.Handle(), &area);
+                           ::GetWindowRect(menu, &popup);
+                           ::UnionRect(&area, &area, &popup);
+                           const auto shot = testing_support::ScreenCapture::FromScreen(area);
+                           EXPECT_TRUE(shot.SavePng(
+                               testing_support::ScreenshotPath("skin/adapter/dialogs", "context_menu_en.png")));
+                       }
+                   },
+                   // The list's own Rename entry is the menu's last.
+                   Press(VK_UP), Press(VK_RETURN), Wait(),
+                   [&](TbsOpenDlgForm& form) {
+                       editing = RenameBox(*form.FileList) != nullptr;
+                       ::SetWindowTextW(RenameBox(*form.FileList), L"renamed.sav");
+                   },
+                   Press(VK_RETURN), Wait(), Press(VK_ESCAPE)});
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_TRUE(menuOpen);
+    EXPECT_TRUE(relayHeld) << "the menu's handler of owner-drawn entries is held while it is open";
+    EXPECT_EQ(skinadapter::ActiveContextMenu2(), nullptr) << "and let go after";
+    EXPECT_TRUE(editing);
+    EXPECT_TRUE(cl::FileExists(In(u"renamed.sav")));
+}
+
+TEST_F(SkinOpenDialogTest, ANewFolderGoesStraightIntoRenaming) {
+    TbsSkinOpenDialog dialog;
+    Prepare(dialog, u"All files (*.*)|*.*", u"");
+    dialog.SetCtrlSkinData(nullptr);
+    bool editing = false;
+    Script script({[&](TbsOpenDlgForm& form) {
+                       form.NewFolderToolButtonClick();
+                       editing = RenameBox(*form.FileList) != nullptr;
+                       ::SetWindowTextW(RenameBox(*form.FileList), L"Waves");
+                   },
+                   Press(VK_RETURN), Wait(), Press(VK_ESCAPE)});
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_TRUE(editing);
+    EXPECT_TRUE(cl::DirectoryExists(In(u"Waves")));
+    EXPECT_FALSE(cl::DirectoryExists(In(u"New Folder")));
+}
+
+TEST_F(SkinOpenDialogTest, HiddenFilesAreListedOnlyWhenAsked) {
+    WriteFile(In(u"seen.sav"));
+    WriteFile(In(u"hidden.sav"));
+    ASSERT_TRUE(::SetFileAttributesW(cl::WidePath(In(u"hidden.sav")).c_str(), FILE_ATTRIBUTE_HIDDEN));
+    for (const bool show : {false, true}) {
+        TbsSkinOpenDialog dialog;
+        Prepare(dialog, u"All files (*.*)|*.*", u"");
+        dialog.ShowHiddenFiles = show;
+        std::vector<ustring> listed;
+        Script script({[&](TbsOpenDlgForm& form) { listed = Names(*form.FileList); }, Press(VK_ESCAPE)});
+        EXPECT_FALSE(dialog.Execute());
+        EXPECT_EQ(listed,
+                  show ? (std::vector<ustring>{u"hidden.sav", u"seen.sav"}) : std::vector<ustring>{u"seen.sav"});
+    }
+}
+
+TEST_F(SkinOpenDialogTest, SeveralSelectedFilesComeBackInFiles) {
+    for (const char16_t* name : {u"a.sav", u"b.sav", u"c.sav"}) WriteFile(In(name));
+    TbsSkinOpenDialog dialog;
+    Prepare(dialog, u"All files (*.*)|*.*", u"");
+    dialog.MultiSelection = true;
+    ustring selectedWhileOpen;
+    Script script({[&](TbsOpenDlgForm& form) {
+        form.FileList->SetFocus();
+        LVITEMW state{};
+        state.stateMask = LVIS_SELECTED;
+        state.state = LVIS_SELECTED;
+        for (const int i : {0, 2})
+            ::SendMessageW(form.FileList->Handle(), LVM_SETITEMSTATE, static_cast<WPARAM>(i),
+                           reinterpret_cast<LPARAM>(&state));
+        selectedWhileOpen = dialog.GetSelectedFile();
+        form.OpenButtonClick();
+    }});
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(selectedWhileOpen, In(u"a.sav"));
+    EXPECT_EQ(dialog.FileName, In(u"a.sav"));
+    EXPECT_EQ(dialog.Files, (std::vector<ustring>{In(u"a.sav"), In(u"c.sav")}));
+    EXPECT_EQ(dialog.GetSelectedFile(), u"") << "no window, no selection";
+}
+
+TEST_F(SkinOpenDialogTest, OnAddFolderLeavesEntriesOut) {
+    for (const char16_t* name : {u"keep.sav", u"drop.sav"}) WriteFile(In(name));
+    TbsSkinOpenDialog dialog;
+    Prepare(dialog, u"All files (*.*)|*.*", u"");
+    std::vector<ustring> listed;
+    Script script({[&](TbsOpenDlgForm& form) {
+                       form.FileList->OnAddFolder = [](const skinadapter::ShellItem& item, bool& canAdd) {
+                           canAdd = item.Name != u"drop.sav";
+                       };
+                       form.FileList->Refresh();
+                       listed = Names(*form.FileList);
+                   },
+                   Press(VK_ESCAPE)});
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(listed, std::vector<ustring>{u"keep.sav"});
+}
+
+// The open and save dialogs in list and report view with the shell's
+// pictures, and a rename under way, in both languages.
+TEST_F(SkinOpenDialogTest, PicturesOfTheViewsAndARenameInBothLanguages) {
+    WriteFile(In(u"data.sav"));
+    WriteFile(In(u"out.var"));
+    ASSERT_TRUE(cl::CreateDir(In(u"sub")));
+    skincore::TbsSkinData& data = testing_support::ProgramSkin(2);
+    for (const bool inPolish : {false, true}) {
+        std::unique_ptr<PolishUiStrings> polish = inPolish ? std::make_unique<PolishUiStrings>(data) : nullptr;
+        const std::string language = inPolish ? "_pl" : "_en";
+        for (const bool save : {false, true})
+            for (const cl::TViewStyle style : {cl::vsList, cl::vsReport}) {
+                std::unique_ptr<TbsSkinOpenDialog> dialog =
+                    save ? std::make_unique<TbsSkinSaveDialog>() : std::make_unique<TbsSkinOpenDialog>();
+                Prepare(*dialog, u"All files (*.*)|*.*", u"");
+                dialog->ListViewStyle = style;
+                const std::string name = std::string(save ? "save" : "open") +
+                                         (style == cl::vsList ? "_list" : "_details") + language + ".png";
+                Script script({Wait(), [name](TbsOpenDlgForm& form) {
+                                   testing_support::ParkPointer();
+                                   const auto shot = testing_support::ScreenCapture::FromWindow(form.Handle());
+                                   EXPECT_TRUE(
+                                       shot.SavePng(testing_support::ScreenshotPath("skin/adapter/dialogs", name)));
+                                   form.SetModalResult(cl::mrCancel);
+                               }});
+                EXPECT_FALSE(dialog->Execute());
+            }
+        TbsSkinOpenDialog dialog;
+        Prepare(dialog, u"All files (*.*)|*.*", u"");
+        Script script({[](TbsOpenDlgForm& form) {
+                           form.FileList->SetFocus();
+                           form.FileList->SetItemIndex(1);
+                           form.FileList->RenameSelected();
+                       },
+                       Type(u"renamed"), Wait(),
+                       [language](TbsOpenDlgForm& form) {
+                           testing_support::ParkPointer();
+                           const auto shot = testing_support::ScreenCapture::FromWindow(form.Handle());
+                           EXPECT_TRUE(shot.SavePng(
+                               testing_support::ScreenshotPath("skin/adapter/dialogs", "rename" + language + ".png")));
+                       },
+                       Press(VK_ESCAPE), Wait(),
+                       [](TbsOpenDlgForm& form) {
+                           // The shell's menu of the selected row, opened by a right click.
+                           RECT row{LVIR_LABEL};
+                           ::SendMessageW(form.FileList->Handle(), LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&row));
+                           const cl::TPoint p =
+                               form.FileList->ClientToScreen({row.left + 8, (row.top + row.bottom) / 2});
+                           testing_support::InjectMouse(p, MOUSEEVENTF_RIGHTDOWN);
+                           testing_support::InjectMouse(p, MOUSEEVENTF_RIGHTUP);
+                       },
+                       Wait(),
+                       [language](TbsOpenDlgForm& form) {
+                           const HWND menu = ::FindWindowW(L"#32768", nullptr);
+                           if (!menu) return;
+                           RECT area{}, popup{};
+                           ::GetWindowRect(form.Handle(), &area);
+                           ::GetWindowRect(menu, &popup);
+                           ::UnionRect(&area, &area, &popup);
+                           const auto shot = testing_support::ScreenCapture::FromScreen(area);
+                           EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath(
+                               "skin/adapter/dialogs", "context_menu_list" + language + ".png")));
+                       },
+                       Press(VK_ESCAPE), Wait(), Press(VK_ESCAPE)});
+        EXPECT_FALSE(dialog.Execute());
+        EXPECT_TRUE(cl::FileExists(In(u"data.sav"))) << "Esc ends the renaming without a rename";
+    }
+}
+
+TEST_F(SkinOpenDialogTest, TheToolBarTakesTheGivenImages) {
+    cl::TImageList images;
+    images.SetSize(16, 16);
+    TbsSkinOpenDialog dialog;
+    Prepare(dialog, u"All files (*.*)|*.*", u"");
+    dialog.ToolBarImageList = &images;
+    std::vector<cl::TCustomImageList*> used;
+    Script script({[&](TbsOpenDlgForm& form) {
+                       for (cl::TControl* button : {static_cast<cl::TControl*>(form.BackToolButton),
+                                                    static_cast<cl::TControl*>(form.UpToolButton),
+                                                    static_cast<cl::TControl*>(form.NewFolderToolButton),
+                                                    static_cast<cl::TControl*>(form.StyleToolButton)})
+                           used.push_back(static_cast<skincontrols::TbsSkinSpeedButton*>(button)->ImageList());
+                   },
+                   Press(VK_ESCAPE)});
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(used, (std::vector<cl::TCustomImageList*>(4, &images)));
 }

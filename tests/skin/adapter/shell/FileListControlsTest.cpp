@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <set>
+
 #include <windows.h>
 
 #include <string>
@@ -191,6 +194,41 @@ TEST_F(FileListControlsTest, DriveEntriesFollowTheLetterCaseAndTheDriveType) {
     drives->SetTextCase(tcUpperCase);
     EXPECT_EQ(drives->Drive(), u'C');
     EXPECT_EQ(drives->Text().substr(0, 2), u"C:");
+}
+
+TEST_F(FileListControlsTest, EachKindOfDriveShowsItsOwnPicture) {
+    // A floppy, a hard disk, a network drive, a compact disc and a RAM disk.
+    const std::vector<std::pair<char16_t, unsigned>> kinds{
+        {u'a', DRIVE_REMOVABLE}, {u'c', DRIVE_FIXED}, {u'd', DRIVE_CDROM}, {u'n', DRIVE_REMOTE}, {u'r', DRIVE_RAMDISK}};
+    drives->LogicalDrives = [&kinds] {
+        std::uint32_t bits = 0;
+        for (const auto& [letter, type] : kinds) bits |= 1u << (letter - u'a');
+        return bits;
+    };
+    drives->DriveType = [&kinds](char16_t letter) {
+        for (const auto& [l, type] : kinds)
+            if (l == letter) return type;
+        return static_cast<unsigned>(DRIVE_UNKNOWN);
+    };
+    drives->BuildDriveList();
+    ASSERT_EQ(drives->EntryDriveTypes().size(), kinds.size());
+    drives->SetDrive(u'c');
+    drives->DropDown();
+    wintest::PumpUntil([] { return false; }, 100);
+    const HWND list = drives->List().ListBox().Handle();
+    const auto shot = testing_support::ScreenCapture::FromWindow(list);
+    EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin/adapter/dialogs", "drive_kinds.png")));
+    std::set<std::vector<std::uint32_t>> pictures;
+    for (int i = 0; i < static_cast<int>(kinds.size()); ++i) {
+        RECT row{};
+        ::SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&row));
+        std::vector<std::uint32_t> pixels;
+        for (int y = row.top; y < row.bottom; ++y)
+            for (int x = 2; x < 18; ++x) pixels.push_back(shot.Pixel(x, y) & 0xFFFFFF);
+        pictures.insert(pixels);
+    }
+    drives->CloseUp(false);
+    EXPECT_EQ(pictures.size(), kinds.size()) << "five kinds, five pictures";
 }
 
 TEST_F(FileListControlsTest, PicturesInTheProgramSkins) {

@@ -3,6 +3,7 @@
 // empty folder that has no children, a sparse file over 4 GiB with its full
 // size, the shell's strings cleaned, and the command record's real size.
 #include "skin/adapter/shell/ShellFolders.h"
+#include "skin/adapter/shell/ShellItems.h"
 
 #include "classlib/core/Exception.h"
 #include "classlib/gui/ole/ComObject.h"
@@ -81,6 +82,26 @@ protected:
     ustring folder;
 };
 
+TEST_F(ShellFoldersTest, AnItemTellsWhatMayBeDoneWithItAndWhatItIs) {
+    const ustring file = folder + u"\\big.bin";
+    const HANDLE h = ::CreateFileW(cl::WidePath(file).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    ::CloseHandle(h);
+    ASSERT_TRUE(cl::CreateDir(folder + u"\\sub"));
+    const ShellItemIdList fileId = ItemIdListOfPath(file);
+    const TbsShellFolderCapabilities can = ShellCapabilities(fileId.Get());
+    EXPECT_TRUE(can.Contains(TbsShellFolderCapability::fcCanRename));
+    EXPECT_TRUE(can.Contains(TbsShellFolderCapability::fcCanDelete));
+    EXPECT_TRUE(ShellProperties(fileId.Get()).Contains(TbsShellFolderProperty::fpFileSystem));
+    EXPECT_FALSE(ShellProperties(fileId.Get()).Contains(TbsShellFolderProperty::fpIsLink));
+    const ShellItemIdList folderId = ItemIdListOfPath(folder);
+    EXPECT_TRUE(ShellHasSubFolders(folderId.Get()));
+    const ShellItemIdList computer = SpecialFolderItemIdList(CSIDL_DRIVES);
+    EXPECT_FALSE(ShellProperties(computer.Get()).Contains(TbsShellFolderProperty::fpFileSystem))
+        << "the computer is no folder on a disk";
+}
+
 TEST_F(ShellFoldersTest, StartAndStopMakeAndFreeTheDesktopFolder) {
     EXPECT_TRUE(ShellFoldersStarted());
     StopShellFolders();
@@ -91,6 +112,12 @@ TEST_F(ShellFoldersTest, StartAndStopMakeAndFreeTheDesktopFolder) {
 }
 
 TEST_F(ShellFoldersTest, RootTextsResolveOrKeepTheOldRoot) {
+    ustring personal = u"rfPersonal";
+    const ShellItemIdList documents = ResolveRootPath(personal, u"old");
+    const ShellItemIdList expected = SpecialFolderItemIdList(CSIDL_PERSONAL);
+    EXPECT_TRUE(SameShellItem(documents.Get(), expected.Get())) << "a special folder's root name";
+    ustring computer = u"RFMYCOMPUTER";
+    EXPECT_EQ(ItemIdDepth(ResolveRootPath(computer, u"old").Bytes()), 1) << "letter case aside";
     ustring drive = u"C:";
     EXPECT_TRUE(ResolveRootPath(drive, u"old"));
     EXPECT_EQ(drive, u"C:\\");

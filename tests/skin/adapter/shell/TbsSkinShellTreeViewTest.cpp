@@ -12,15 +12,18 @@
 #include "classlib/text/StrUtils.h"
 #include "skin/adapter/dialogs/TbsSkinShellComboBox.h"
 #include "skin/adapter/dialogs/TbsSkinShellListView.h"
+#include "skin/adapter/shell/ShellContextMenu.h"
 #include "skin/adapter/shell/ShellFolders.h"
 #include "tests/skin/adapter/shell/TempFolderTree.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -224,3 +227,43 @@ TEST_F(ShellTreeViewTest, PicturesInTheProgramSkins) {
 }
 
 } // namespace
+
+namespace {
+
+HWND gMenuSeen = nullptr;
+bool gRelayHeld = false;
+
+// Runs inside the menu's own loop: notes the open menu and closes it by Esc.
+void CALLBACK LookAtMenuAndClose(HWND, UINT, UINT_PTR id, DWORD) {
+    const HWND menu = ::FindWindowW(L"#32768", nullptr);
+    if (!menu || !::IsWindowVisible(menu)) return;
+    ::KillTimer(nullptr, id);
+    gMenuSeen = menu;
+    gRelayHeld = ActiveContextMenu2() != nullptr;
+    testing_support::InjectKey(VK_ESCAPE);
+}
+
+} // namespace
+
+TEST_F(ShellTreeViewTest, ARightClickShowsTheShellsMenuOfTheNode) {
+    RootAtTree();
+    view->SetPath(tree.Path(u"a"));
+    cl::TTreeNode* a = view->Selected();
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->HasChildren()) << "the folder a holds the folder b";
+    RECT row{};
+    const HTREEITEM item = a->ItemId();
+    std::memcpy(&row, &item, sizeof item); // the item goes in, its rectangle comes out
+    ::SendMessageW(view->Handle(), TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&row));
+    const cl::TPoint p = view->ClientToScreen({row.left + 4, (row.top + row.bottom) / 2});
+    gMenuSeen = nullptr;
+    gRelayHeld = false;
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 100, LookAtMenuAndClose);
+    testing_support::InjectMouse(p, MOUSEEVENTF_RIGHTDOWN);
+    testing_support::InjectMouse(p, MOUSEEVENTF_RIGHTUP);
+    wintest::PumpUntil([] { return gMenuSeen != nullptr && !::IsWindowVisible(gMenuSeen); }, 5000);
+    ::KillTimer(nullptr, timer);
+    EXPECT_NE(gMenuSeen, nullptr) << "the shell's menu opened";
+    EXPECT_TRUE(gRelayHeld);
+    EXPECT_EQ(ActiveContextMenu2(), nullptr);
+}

@@ -76,6 +76,34 @@ TEST(DialogNameRulesTest, OpenAndSaveDecisions) {
     }
 }
 
+TEST(DialogNameRulesTest, ATypedNameOutsideTheFileSystemIsRefused) {
+    // The list shows the computer: no folder for a bare name to go into.
+    const std::set<ustring> files{u"E:\\x\\r.var"};
+    const auto exists = [&](ustring_view p) { return files.count(ustring(p)) > 0; };
+    struct Case {
+        const char* name;
+        bool save;
+        ustring edited;
+        NameDecision expected;
+    };
+    const Case cases[]{
+        {"save of a bare name", true, u"out", {NameAction::Refuse, u""}},
+        {"open of a bare name", false, u"r.var", {NameAction::Refuse, u""}},
+        {"a full path still closes", true, u"E:\\x\\new.var", {NameAction::Close, u"E:\\x\\new.var"}},
+        {"open of a full path", false, u"E:\\x\\r.var", {NameAction::Close, u"E:\\x\\r.var"}},
+        {"a mask does nothing", true, u"*.var", {}},
+        {"an empty box does nothing", true, u"", {}},
+    };
+    for (const Case& c : cases) {
+        DialogNameInput input;
+        input.SaveMode = c.save;
+        input.Edited = c.edited;
+        input.FilterMask = u"*.var";
+        input.DefaultExt = u"var";
+        EXPECT_EQ(DecideDialogName(input, exists), c.expected) << c.name;
+    }
+}
+
 TEST(DialogNameRulesTest, BackWalksThroughEarlierFolders) {
     FolderHistory<ustring> history;
     for (const char16_t* folder : {u"A", u"B", u"B", u"C"}) history.Visited(folder);
@@ -88,11 +116,11 @@ TEST(DialogNameRulesTest, BackWalksThroughEarlierFolders) {
 }
 
 TEST(DialogNameRulesTest, NewFolderNamesCount) {
-    std::set<ustring> existing{u"New Folder (3)"};
+    std::set<ustring> existing{u"New Folder(3)"};
     NewFolderNames names(u"New Folder");
     const auto taken = [&](ustring_view n) { return existing.count(ustring(n)) > 0; };
     EXPECT_EQ(names.Next(taken), u"New Folder");
-    EXPECT_EQ(names.Next(taken), u"New Folder (2)");
+    EXPECT_EQ(names.Next(taken), u"New Folder(2)");
     EXPECT_EQ(names.Next(taken), u"") << "a taken name creates nothing";
-    EXPECT_EQ(names.Next(taken), u"New Folder (4)") << "the next press tries the next number";
+    EXPECT_EQ(names.Next(taken), u"New Folder(4)") << "the next press tries the next number";
 }

@@ -112,3 +112,38 @@ TEST(MessageDialogLayoutTest, TextWiderThanTheWindowMayGrowWrapsAndGrowsTheHeigh
     EXPECT_EQ(layout.Client.cy, 25 + lines * lineHeight + 50);
     EXPECT_GE(layout.WrapWidth * lines, length) << "every character has a place";
 }
+
+TEST(MessageDialogLayoutTest, AWordWiderThanTheWrapWidthBreaksAtItsSeparatorsOrAnywhere) {
+    // Every character 10 pixels wide; lines of at most 100 pixels.
+    const auto measure = [](cl::ustring_view piece) { return static_cast<int>(piece.size()) * 10; };
+    struct Case {
+        const char* name;
+        cl::ustring text;
+        cl::ustring broken;
+    };
+    const Case cases[]{
+        {"short words stay", u"Error while reading file:", u"Error while reading file:"},
+        {"a path breaks after its separators", u"C:\\data\\surveys\\wave1.sav",
+         u"C:\\data\\\r\nsurveys\\\r\nwave1.sav"},
+        {"a word without separators breaks where it is full", u"abcdefghijklmnopqrstuvwxyz",
+         u"abcdefghij\r\nklmnopqrst\r\nuvwxyz"},
+        {"text before the word keeps its line", u"File: C:\\a\\0123456789abc", u"File: C:\\a\\\r\n0123456789\r\nabc"},
+    };
+    for (const Case& c : cases) {
+        const cl::ustring broken = BreakLongWords(c.text, 100, measure);
+        EXPECT_EQ(broken, c.broken) << c.name;
+        std::size_t start = 0;
+        for (std::size_t end = 0; end <= broken.size(); ++end) {
+            if (end < broken.size() && broken[end] != u' ' && broken[end] != u'\r' && broken[end] != u'\n') continue;
+            EXPECT_LE(measure(cl::ustring_view(broken).substr(start, end - start)), 100) << c.name;
+            start = end + 1;
+        }
+    }
+}
+
+TEST(MessageDialogLayoutTest, TheClientNeverGrowsWiderThanItsLimit) {
+    // One word 1,459 pixels wide that the wrapping alone cannot narrow.
+    const auto measure = [](int) { return cl::TSize{1459, 14}; };
+    const MessageLayout layout = LayOutMessage({Set({mbOK}), 25, {1459, 14}, 1270}, measure);
+    EXPECT_EQ(layout.Client.cx, 1270);
+}

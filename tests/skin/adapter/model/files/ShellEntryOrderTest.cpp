@@ -1,6 +1,7 @@
 // The shell list's order on a small table of entries: every column in both
-// directions with folders first, entries whose size and time are unknown, and
-// the column clicks that pick the direction.
+// directions (folders first going up, the whole order reversed going down),
+// entries whose size and time are unknown, and the column clicks that pick the
+// direction.
 #include "skin/adapter/model/files/ShellEntryOrder.h"
 
 #include "classlib/text/StrUtils.h"
@@ -38,7 +39,7 @@ std::string SortedNames(int column, bool descending) {
 
 } // namespace
 
-TEST(ShellEntryOrderTest, ColumnsAndDirectionsKeepFoldersFirst) {
+TEST(ShellEntryOrderTest, AscendingColumnsPutFoldersFirstAndDescendingReverseTheWholeOrder) {
     struct Case {
         int column;
         bool descending;
@@ -46,10 +47,10 @@ TEST(ShellEntryOrderTest, ColumnsAndDirectionsKeepFoldersFirst) {
     };
     const Case cases[]{
         {-1, false, "Zeta b.txt A.sav c.csv "}, {-1, true, "Zeta b.txt A.sav c.csv "},
-        {0, false, "Zeta A.sav b.txt c.csv "},  {0, true, "Zeta c.csv b.txt A.sav "},
-        {1, false, "Zeta c.csv A.sav b.txt "},  {1, true, "Zeta b.txt A.sav c.csv "},
-        {2, false, "Zeta c.csv A.sav b.txt "},  {2, true, "Zeta b.txt A.sav c.csv "},
-        {3, false, "Zeta c.csv b.txt A.sav "},  {3, true, "Zeta A.sav b.txt c.csv "},
+        {0, false, "Zeta A.sav b.txt c.csv "},  {0, true, "c.csv b.txt A.sav Zeta "},
+        {1, false, "Zeta c.csv A.sav b.txt "},  {1, true, "b.txt A.sav c.csv Zeta "},
+        {2, false, "Zeta c.csv A.sav b.txt "},  {2, true, "b.txt A.sav c.csv Zeta "},
+        {3, false, "Zeta c.csv b.txt A.sav "},  {3, true, "A.sav b.txt c.csv Zeta "},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SortedNames(c.column, c.descending), c.expected) << c.column << (c.descending ? " down" : " up");

@@ -1,0 +1,35 @@
+#include "skin/adapter/dialogs/DialogOwnTexts.h"
+
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/core/skins/ProgramUiStrings.h"
+#include "skin/core/strings/TbsResourceStrData.h"
+
+namespace skinadapter {
+
+namespace {
+
+// The skin speaks Polish when its file-name label is the Polish one.
+bool SpeaksPolish(const skincore::TbsSkinData* skin) {
+    if (!skin || !skin->ResourceStrData()) return false;
+    static const cl::ustring polish =
+        skincore::ProgramUiStrings(skincore::ProgramUiLanguage::Polish).Values(u"MSG_FILENAME");
+    return skin->ResourceStrData()->GetResStr(u"MSG_FILENAME") == polish;
+}
+
+} // namespace
+
+cl::ustring DialogText(DialogOwnText which, const skincore::TbsSkinData* skin) {
+    const bool polish = SpeaksPolish(skin);
+    switch (which) {
+    case DialogOwnText::NotInFileSystem:
+        return polish ? u"Pokazany folder nie należy do systemu plików. Wybierz folder na dysku albo wpisz pełną "
+                        u"ścieżkę pliku."
+                      : u"The folder shown is not a folder on a disk. Choose a folder on a disk or type the file's "
+                        u"full path.";
+    case DialogOwnText::Rename:
+        return polish ? u"Zmień &nazwę" : u"Rena&me";
+    }
+    return {};
+}
+
+} // namespace skinadapter

@@ -1,0 +1,23 @@
+// The few texts of the file dialogs that the skin's table of UI strings does
+// not carry, in the program's two languages. The language is the one the
+// control skin's UI strings speak; without UI strings the texts are English.
+#pragma once
+
+#include "classlib/core/Types.h"
+
+namespace skincore {
+class TbsSkinData;
+} // namespace skincore
+
+namespace skinadapter {
+
+enum class DialogOwnText {
+    // A typed name while the list shows a folder outside the file system.
+    NotInFileSystem,
+    // The list's own menu entry that renames the item under the menu.
+    Rename,
+};
+
+cl::ustring DialogText(DialogOwnText which, const skincore::TbsSkinData* skin);
+
+} // namespace skinadapter

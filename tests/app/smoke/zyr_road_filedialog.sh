@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# The skinned file dialogs' look-in box by real input against the real
+# program: in the project's save dialog, a folder picked by the keys in the
+# look-in box's open list takes the saved project; in the variable list's save
+# dialog the desktop picked by a click takes a typed name as a file of the
+# desktop's folder, never a name relative to the program's folder.
+# Usage: zyr_road_filedialog.sh ZYR_EXE SOURCE_DIR
+set -euo pipefail
+# shellcheck source=tests/app/smoke/zyr_input.sh
+source "$(dirname "$0")/zyr_input.sh"
+
+cp "$source_dir/tests/app/fixtures/survey.sav" "$work/survey.sav"
+mkdir -p "$work/picked/inner"
+start_program
+open_data_file survey.sav
+
+# The look-in box stands in the dialog's tool bar, right of its label.
+lookin_x=200
+lookin_y=38
+
+# The open list of the look-in box: the one untitled window beside the screen's.
+await_lookin_list() {
+  local id end=$((SECONDS + 10))
+  until id=$(find_windows '^$' | tail -1) && [ "$(find_windows '^$' | wc -l)" -ge 2 ]; do
+    [ $SECONDS -lt $end ] || fail "the look-in box's list did not open"
+    sleep 0.1
+  done
+  echo "$id"
+}
+
+# Clicks a save button (x y) and waits for its dialog (title), then shows a
+# folder in the dialog's list by typing the folder's path (Enter on a typed
+# folder enters it).
+save_dialog_in() {
+  local dialog
+  click "$1" "$2"
+  dialog=$(await_window "$3")
+  await_still "$dialog"
+  xdotool type --delay 20 "$(windows_path "$4")"
+  xdotool key Return
+  await_still "$dialog"
+  echo "$dialog"
+}
+
+# The screen point (x y) of the open list's selected row: the band whose
+# colour, right of the texts and left of the scroll bar, differs from the
+# colour most rows have.
+selected_row() {
+  python3 - "$smoke_dir" "$@" <<'PY'
+import collections, sys
+sys.path.insert(0, sys.argv[1])
+import screen_probe
+x, y, w, h = map(int, sys.argv[2:6])
+rows = screen_probe.grab(x, y, w, h)
+probe = (w - 30) * 4
+colours = [bytes(row[probe:probe + 3]) for row in rows]
+usual = collections.Counter(colours[2:-2]).most_common(1)[0][0]
+band = [i for i in range(2, h - 2) if colours[i] != usual]
+if not band:
+    sys.exit("no selected row in the list")
+print(x + w // 2, y + (band[0] + band[-1]) // 2)
+PY
+}
+
+# Waits until the look-in box's list has closed and the dialog is still.
+await_lookin_closed() {
+  local end=$((SECONDS + 10))
+  while [ "$(find_windows '^$' | wc -l)" -ge 2 ]; do
+    [ $SECONDS -lt $end ] || fail "the look-in box's list stayed open"
+    sleep 0.1
+  done
+  await_still "$1"
+}
+
+# Types a name into the dialog's file-name box and saves.
+save_as() {
+  click_in "$1" 220 258 # the file-name box
+  xdotool type --delay 20 "$2"
+  xdotool key Return
+  await_gone "$3"
+}
+
+project_title='^Save Z-Y-R project file$'
+list_title='^Save variables list in text file$'
+
+# 1. A folder picked by the keys in the look-in box's open list: the list
+# shows picked\inner, selected there; Up and Enter pick picked above it.
+dialog=$(save_dialog_in 99 70 "$project_title" picked/inner) # save the project
+click_in "$dialog" $lookin_x $lookin_y
+await_lookin_list >/dev/null
+xdotool key Up Return
+await_lookin_closed "$dialog"
+save_as "$dialog" survey "$project_title"
+await_file picked/survey.zyr
+[ ! -e "$work/picked/inner/survey.zyr" ] || fail "the project went into the folder shown before the pick"
+echo "the project went into the folder picked in the look-in box"
+
+# 2. The desktop picked by a click: Page Up to the open list's top selects
+# the desktop, and a click on it takes it; a typed name is then a file in the
+# desktop's folder.
+name="zyr desktop $$"
+dialog=$(save_dialog_in 521 70 "$list_title" picked) # the variable list as text
+click_in "$dialog" $lookin_x $lookin_y
+list=$(await_lookin_list)
+xdotool key Prior Prior Prior Prior
+sleep 0.3
+eval "$(xdotool getwindowgeometry --shell "$list")"
+# shellcheck disable=SC2153 # X, Y, WIDTH and HEIGHT come from xdotool
+read -r px py < <(selected_row "$X" "$Y" "$WIDTH" "$HEIGHT")
+xdotool mousemove "$px" "$py"
+sleep 0.2
+xdotool click 1
+await_lookin_closed "$dialog"
+save_as "$dialog" "$name" "$list_title"
+prefix=${ZYR_WINEPREFIX:-}
+if [ -z "$prefix" ]; then
+  prefix=$(cd "$(dirname "$exe")" && pwd)
+  while [ "$prefix" != / ] && [ ! -f "$prefix/CMakeCache.txt" ]; do prefix=$(dirname "$prefix"); done
+  prefix=$prefix/wineprefix
+  [ "${ZYR_DISPLAY_LANE:-1}" = 1 ] || prefix=$prefix-lane$ZYR_DISPLAY_LANE
+fi
+# The desktop's folder of the program's Wine prefix (Wine links it where the
+# user's desktop is).
+end=$((SECONDS + 20))
+saved=
+until [ -n "$saved" ]; do
+  for candidate in "$prefix"/drive_c/users/*/Desktop/"$name.txt"; do
+    [ -e "$candidate" ] && saved=$candidate
+  done
+  [ -n "$saved" ] || [ $SECONDS -lt $end ] || fail "no variable list was saved on the desktop"
+  sleep 0.2
+done
+rm -f "$saved"
+[ -z "$(find "$work" -name "$name.txt")" ] || fail "the name typed on the desktop was taken relative"
+echo "a name typed on the desktop is a file of the desktop's folder"
