@@ -422,7 +422,12 @@ TEST(ScenarioTest, ABrokenDataFileOrACancelKeepsTheDataFileAndTheQuestions) {
         for (const char* button : kExports) EXPECT_EQ(Raw(Component(dumps[i], button), "enabled"), "true") << button;
     }
     EXPECT_EQ(Text(Component(dumps[2], "ZyrInfo_Label"), "text"), "Project file saved...");
-    EXPECT_EQ(run.Dialogs("message").size(), 1u);
+    // One box: the broken file's; the cancel said nothing.
+    const auto messages = run.Dialogs("message");
+    EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
+                            [](const std::string& m) { return m.starts_with("Error while reading file:"); }),
+              1);
+    EXPECT_EQ(messages.size(), 2u) << "the error and the question at closing";
     // The same project, under another name: the same length, another salt.
     ASSERT_FALSE(run.File("after.zyr").empty());
     EXPECT_EQ(run.File("after.zyr").size(), run.File("before.zyr").size());
@@ -446,7 +451,7 @@ TEST(ScenarioTest, AnotherDataFileTellsWhatTheQuestionsWouldLoseAndMayBeTurnedDo
                   std::string::npos)
             << messages[i];
     }
-    const std::vector<std::string> goTo = {"\"Q1\"", "\"Q2\""};
+    const std::vector<std::string> goTo = {"\"Q1: ...Gender\"", "\"Q2: ...Region\""};
     EXPECT_EQ(Elements(Raw(Component(dumps[0], "GoToQ_Combo"), "items")), goTo);
     // No: all as it was.
     EXPECT_EQ(Rows(dumps[1], "Vars_VTree"), Rows(dumps[0], "Vars_VTree"));
@@ -478,7 +483,10 @@ TEST(ScenarioTest, AProjectOpensFromAnotherFolderWithItsDataFileBesideIt) {
     const ScenarioRun run = RunScenarioIn(elsewhere, "project_moved_open.txt");
     ASSERT_TRUE(run.EndedWithDumps(1));
     const std::string dump = run.Dumps()[0];
-    EXPECT_TRUE(run.Dialogs("message").empty()) << run.Log();
+    // No box but the question at closing.
+    const auto messages = run.Dialogs("message");
+    ASSERT_EQ(messages.size(), 1u) << run.Log();
+    EXPECT_EQ(messages[0].rfind("Current project will be closed.", 0), 0u);
     EXPECT_EQ(Outline(Rows(dump, "Vars_VTree")),
               (std::vector<std::string>{"0 Q1", "1 Q1", "0 Q2", "0 D1", "0 D2", "0 D3", "0 AGE", "0 T1", "1 T1"}));
     EXPECT_EQ(Text(Component(dump, "SPS_Group"), "text"), "SPSS - data [*.sav]: survey.sav");
