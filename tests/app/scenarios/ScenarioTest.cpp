@@ -971,12 +971,13 @@ TEST(ScenarioTest, EveryRealDataFileOpensOrIsRefusedAndTheNextOneOpens) {
         SCOPED_TRACE(real.name);
         const std::string status = Text(Component(dumps[i], "SAVInfo_Label"), "text");
         if (real.variables < 0) {
-            EXPECT_TRUE(Rows(dumps[i], "Vars_VTree").empty());
-            EXPECT_EQ(status, "No data file opened...");
-            EXPECT_NE(messages[0].find(std::string("sav\\") + real.name +
-                                       "\r\n\r\nPlease check if it is proper SPSS data file."),
-                      std::string::npos)
+            // The file before stays open; the box gives the reader's reason.
+            ASSERT_GT(i, 0u);
+            EXPECT_EQ(Rows(dumps[i], "Vars_VTree"), Rows(dumps[i - 1], "Vars_VTree"));
+            EXPECT_EQ(status, Text(Component(dumps[i - 1], "SAVInfo_Label"), "text"));
+            EXPECT_NE(messages[0].find(std::string("sav\\") + real.name + "\r\n\r\n"), std::string::npos)
                 << messages[0];
+            EXPECT_TRUE(messages[0].ends_with("\r\n\r\nPlease check if it is proper SPSS data file.")) << messages[0];
             continue;
         }
         EXPECT_EQ(Rows(dumps[i], "Vars_VTree").size(), static_cast<std::size_t>(real.variables));
