@@ -140,7 +140,10 @@ cl::ustring TZyrProject::DataFileOfProject(const cl::ustring& stored) const {
     const cl::ustring named = FromProgramRelativePath(stored);
     const std::size_t folderEnd = stored.find_last_of(u"\\/:");
     const cl::ustring bare = folderEnd == cl::ustring::npos ? stored : stored.substr(folderEnd + 1);
-    const cl::ustring projectDir = FProjFileName.empty() ? cl::ustring() : cl::ExtractFilePath(FProjFileName);
+    // Windows takes "/" as a separator too, which the name functions do not.
+    const std::size_t projectFolderEnd = FProjFileName.find_last_of(u"\\/:");
+    const cl::ustring projectDir =
+        projectFolderEnd == cl::ustring::npos ? cl::ustring() : FProjFileName.substr(0, projectFolderEnd + 1);
     const cl::ustring beside = projectDir.empty() || bare.empty() ? cl::ustring() : projectDir + bare;
     if (folderEnd == cl::ustring::npos && !beside.empty() && cl::FileExists(beside)) return beside;
     if (!cl::FileExists(named) && !beside.empty() && cl::FileExists(beside)) return beside;

@@ -613,7 +613,7 @@ TEST_F(ZyrProjectTest, AProjectFindsItsDataFileBesideIt) {
                                    "    VarList = X;\r\n  End;\r\nEnd;\r\n\r\n";
         const std::string written = WriteProjectFile("handed.zyr", script);
         const std::string project = elsewhere + "/handed.zyr";
-        std::filesystem::copy_file(written, project, std::filesystem::copy_options::overwrite_existing);
+        WriteFile(project, testing_support::ReadFileBytes(written));
         auto reopened = TXWSPSSProject::New<TZyrProject>();
         ASSERT_TRUE(reopened->DoLoadProj(U(project)));
         EXPECT_EQ(reopened->FSAVFileName, U(sav));
