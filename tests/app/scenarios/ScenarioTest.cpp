@@ -247,6 +247,8 @@ std::vector<std::string> Outline(const std::vector<std::string>& rows) {
 }
 
 const std::vector<std::string> kFileOrder = {"0 Q1", "0 Q2", "0 D1", "0 D2", "0 D3", "0 AGE", "0 T1"};
+// Q1 and Q2 grouped as single-choice questions, each row above its variable.
+const std::vector<std::string> kQ1Q2Single = {"0 Q1", "1 Q1", "0 Q2", "1 Q2", "0 D1", "0 D2", "0 D3", "0 AGE", "0 T1"};
 const char* const kExports[] = {"SAV2DAT_Button", "SAV2XLS_Button", "SAV2TXT_Button"};
 
 TEST(ScenarioTest, StartsWithoutSettingsInEnglishAndWritesThemAtExit) {
@@ -413,7 +415,7 @@ TEST(ScenarioTest, ABrokenDataFileOrACancelKeepsTheDataFileAndTheQuestions) {
     const ScenarioRun run = RunScenario("broken_data_kept.txt");
     ASSERT_TRUE(run.EndedWithDumps(4));
     const auto dumps = run.Dumps();
-    const std::vector<std::string> grouped = {"0 Q1", "1 Q1", "0 Q2", "1 Q2", "0 D1", "0 D2", "0 D3", "0 AGE", "0 T1"};
+    const std::vector<std::string>& grouped = kQ1Q2Single;
     ASSERT_EQ(Outline(Rows(dumps[0], "Vars_VTree")), grouped);
     for (int i : {1, 2}) {
         SCOPED_TRACE(i);
@@ -574,7 +576,7 @@ TEST(ScenarioTest, RenamingInTheTreeKeepsBlankIDsMarksDuplicatesAndChangesThePro
     const ScenarioRun run = RunScenario("rename.txt");
     ASSERT_TRUE(run.EndedWithDumps(2));
     const auto dumps = run.Dumps();
-    const std::vector<std::string> grouped = {"0 Q1", "1 Q1", "0 Q2", "1 Q2", "0 D1", "0 D2", "0 D3", "0 AGE", "0 T1"};
+    const std::vector<std::string>& grouped = kQ1Q2Single;
     EXPECT_EQ(Outline(Rows(dumps[0], "Vars_VTree")), grouped);
     const auto rows = Rows(dumps[1], "Vars_VTree");
     ASSERT_GE(rows.size(), 4u);

@@ -37,10 +37,7 @@ await_file survey.zyr
 cp "$work/survey.zyr" "$work/saved.zyr"
 
 click 31 70 # a new project: the question whether to close this one, Yes
-confirm=$(await_window '^Confirm$')
-await_still "$confirm"
-xdotool key Return
-await_gone '^Confirm$'
+confirm_default
 # No questions are left to copy: the copy button does nothing.
 echo -n "the new project" | xclip -selection clipboard
 click 20 629
@@ -79,10 +76,7 @@ mkdir "$work/handed"
 cp "$work/survey.zyr" "$work/handed/survey.zyr"
 mv "$work/survey.sav" "$work/handed/survey.sav"
 click 67 70 # open a project: the question whether to close this one, Yes
-confirm=$(await_window '^Confirm$')
-await_still "$confirm"
-xdotool key Return
-await_gone '^Confirm$'
+confirm_default
 answer_file_dialog '^Open Z-Y-R project file$' handed/survey.zyr
 await_progress
 copied=$(copied_by_click 20 629)

@@ -6,6 +6,7 @@
 #include "classlib/text/FormatSettings.h"
 #include "classlib/text/Utf8.h"
 #include "tests/app/model/DialogTestVars.h"
+#include "tests/base/spss/SavTestHelpers.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -230,22 +231,6 @@ void ExpectSameAsByVariable(TXWSPSSVarList& vars, int records, int recLength, co
     EXPECT_EQ(ResultsOf(vars), expected);
 }
 
-// The decimal separator of the locale for one test.
-class SeparatorGuard {
-public:
-    explicit SeparatorGuard(char16_t separator) : saved_(cl::CurrentFormatSettings()) {
-        cl::FormatSettings settings = saved_;
-        settings.DecimalSeparator = separator;
-        cl::SetFormatSettings(settings);
-    }
-    ~SeparatorGuard() { cl::SetFormatSettings(saved_); }
-    SeparatorGuard(const SeparatorGuard&) = delete;
-    SeparatorGuard& operator=(const SeparatorGuard&) = delete;
-
-private:
-    cl::FormatSettings saved_;
-};
-
 const ScanOptions kEveryOptionSet[] = {ScanDefaults(), ScanSkippingLabels(), ScanWithoutPatterns(), ScanWithRowTwo()};
 
 } // namespace
@@ -259,7 +244,7 @@ TEST(VariableScan, OnePassEqualsTheScanByVariableOnOddFields) {
         "0000000099", "9999999999", " 12345.678", "1234567890",    "  0.000001", "         -", "         .",
         "      0x10", "     1e400", "    1e-400", "  \xB3\xB3   ", "          "};
     for (const char16_t separator : {u'.', u','}) {
-        SeparatorGuard guard(separator);
+        DecimalSeparatorGuard guard(separator);
         for (const ScanOptions& options : kEveryOptionSet) {
             DialogTestVars vars;
             vars.Add(10);
