@@ -3,11 +3,13 @@
 #include "base/XWExe.h"
 #include "base/XWLang.h"
 #include "base/project/XWDialogs.h"
+#include "classlib/io/Paths.h"
 #include "classlib/io/SafeFileWriter.h"
 #include "classlib/io/Stream.h"
 #include "classlib/text/CodePage.h"
 #include "questions/ScriptNames.h"
 #include "questions/TextClipboard.h"
+#include "questions/diana/ValueBlockRegistry.h"
 #include "scanner/script/TWNTScanner.h"
 #include "scanner/script/WNTStreams.h"
 
@@ -30,10 +32,66 @@ namespace qs {
 
 namespace {
 
+// A character beyond the code units of one (a surrogate pair) becomes a single
+// "?", as every character the code page lacks does.
+cl::ustring OneUnitPerCharacter(const cl::ustring& text) {
+    cl::ustring single;
+    single.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i];
+        const bool high = unit >= 0xD800 && unit <= 0xDBFF;
+        const bool low = unit >= 0xDC00 && unit <= 0xDFFF;
+        if (high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) ++i;
+        single.push_back(high || low ? u'?' : unit);
+    }
+    return single;
+}
+
+bool LosesCharacters(const cl::ustring& text) {
+    const cl::CodePage& codePage = cl::CodePage::System();
+    const cl::ustring single = OneUnitPerCharacter(text);
+    return single != text || codePage.ToUnicode(codePage.FromUnicode(single)) != single;
+}
+
+// The IDs of the questions written whose own text the code page cannot hold.
+cl::ustring QuestionsLosingCharacters(const TZyrQList& questions, bool varText) {
+    cl::ustring ids;
+    for (int i = 0; i < questions.Count(); ++i) {
+        const TZyrQ& question = *questions.QAt(i);
+        if (!question.Selected()) continue;
+        cl::ustring text;
+        if (varText) {
+            ValueBlockRegistry blocks;
+            question.GetVARText(text, blocks);
+        } else {
+            question.GetJOBText(text);
+        }
+        if (LosesCharacters(text)) ids += (ids.empty() ? u"" : u", ") + question.ID();
+    }
+    return ids;
+}
+
 void WriteTextFile(const cl::ustring& fileName, const cl::ustring& text) {
     cl::SafeFileWriter writer(fileName);
-    writer.GetStream().WriteBytes(cl::CodePage::System().FromUnicode(text));
+    writer.GetStream().WriteBytes(cl::CodePage::System().FromUnicode(OneUnitPerCharacter(text)));
     writer.Commit();
+}
+
+// Once per file written: which questions the file holds with "?" for letters
+// the system code page lacks.
+void TellLostCharacters(const cl::ustring& fileName, const cl::ustring& ids) {
+    if (ids.empty()) return;
+    const cl::ustring path = ToProgramRelativePath(fileName);
+    xw::SkinMessageBox(
+        PickLang(u"Plik:\r\n\r\n" + path +
+                     u"\r\n\r\nzapisano w stronie kodowej systemu, której brak niektórych znaków tych pytań; "
+                     u"w ich miejscu plik ma \"?\":\r\n\r\n" +
+                     ids,
+                 u"The file:\r\n\r\n" + path +
+                     u"\r\n\r\nis written in the system code page, which lacks some characters of these "
+                     u"questions; the file holds \"?\" in their place:\r\n\r\n" +
+                     ids),
+        xw::mtWarning, {xw::mbOK});
 }
 
 } // namespace
@@ -52,12 +110,17 @@ void TZyrProject::CreateMe() {
 }
 
 void TZyrProject::DataFileReplacing() {
-    FPendingNames = FQList->ReleaseVars();
+    FPendingVars = FQList->ReleaseVars(*SPSS()->VarList());
 }
 
 void TZyrProject::DataFileReplaced() {
-    FQList->RebindVars(FPendingNames, *SPSS()->VarList());
-    FPendingNames.clear();
+    // Questions cut or dropped are a change the user may want to save, or not.
+    if (FQList->RebindVars(FPendingVars, *SPSS()->VarList())) FProjNeedSave = true;
+    FPendingVars.clear();
+}
+
+cl::ustring TZyrProject::DataFileLosses(const xw::TXWSPSS& candidate) const {
+    return FQList->LossesAgainst(*SPSS()->VarList(), *candidate.VarList());
 }
 
 void TZyrProject::SaveToStream(cl::Stream& AStream, int& AIndent) {
@@ -69,12 +132,30 @@ void TZyrProject::SaveToStream(cl::Stream& AStream, int& AIndent) {
     WriteEmptyLn(AStream);
 }
 
+// A project handed on with its data file beside it opens from any folder: a
+// bare name is looked for beside the project file first, and a stored path
+// that leads nowhere gives way to a file of its name beside the project.
+cl::ustring TZyrProject::DataFileOfProject(const cl::ustring& stored) const {
+    if (stored.empty()) return stored;
+    const cl::ustring named = FromProgramRelativePath(stored);
+    const std::size_t folderEnd = stored.find_last_of(u"\\/:");
+    const cl::ustring bare = folderEnd == cl::ustring::npos ? stored : stored.substr(folderEnd + 1);
+    // Windows takes "/" as a separator too, which the name functions do not.
+    const std::size_t projectFolderEnd = FProjFileName.find_last_of(u"\\/:");
+    const cl::ustring projectDir =
+        projectFolderEnd == cl::ustring::npos ? cl::ustring() : FProjFileName.substr(0, projectFolderEnd + 1);
+    const cl::ustring beside = projectDir.empty() || bare.empty() ? cl::ustring() : projectDir + bare;
+    if (folderEnd == cl::ustring::npos && !beside.empty() && cl::FileExists(beside)) return beside;
+    if (!cl::FileExists(named) && !beside.empty() && cl::FileExists(beside)) return beside;
+    return named;
+}
+
 void TZyrProject::ReadProjectDefinition(TWNTScanner& scanner, bool loadSAV) {
     while (!scanner.Accept<TWNTTokenDefEnd>()) {
         cl::ustring name;
         if (!ScriptNames::AcceptValueVerbatimString(scanner, u"SAVFileName", name))
             ScriptNames::RejectStatement(scanner);
-        FSAVFileName = FromProgramRelativePath(name);
+        FSAVFileName = DataFileOfProject(name);
         if (loadSAV && !FSAVFileName.empty() && !LoadSAVFile(true))
             throw cl::Exception(PickLang(u"Nie można otworzyć pliku danych.", u"The data file cannot be opened."));
     }
@@ -98,6 +179,19 @@ void TZyrProject::LoadFromScanner(TWNTScanner& AScanner, bool ALoadSAV) {
             ScriptNames::RejectStatement(AScanner);
     }
     ScriptNames::ThrowIfErrors(AScanner);
+    TellRepeatedNames(FQList->BindRepeatedNamesToFirst(*SPSS()->VarList()));
+}
+
+// The file names its variables only by name: where the data file repeats one,
+// the user learns which variable each question now uses.
+void TZyrProject::TellRepeatedNames(const cl::ustring& lines) {
+    if (lines.empty()) return;
+    xw::SkinMessageBox(PickLang(u"Plik danych ma więcej niż jedną zmienną o tej samej nazwie. Te pytania używają "
+                                u"pierwszej zmiennej takiej nazwy:\r\n\r\n",
+                                u"The data file has more than one variable of the same name. These questions use the "
+                                u"first variable of such a name:\r\n\r\n") +
+                           lines,
+                       xw::mtWarning, {xw::mbOK});
 }
 
 void TZyrProject::DoSaveVAR(bool AAddHeader) {
@@ -126,10 +220,12 @@ void TZyrProject::DoCopyJOB(bool AAddHeader) {
 
 void TZyrProject::WriteVARFile(bool AAddHeader) {
     WriteTextFile(FVARFileName, FQList->GetVARText(AAddHeader));
+    TellLostCharacters(FVARFileName, QuestionsLosingCharacters(*FQList, true));
 }
 
 void TZyrProject::WriteJOBFile(bool AAddHeader) {
     WriteTextFile(FJOBFileName, FQList->GetJOBText(AAddHeader));
+    TellLostCharacters(FJOBFileName, QuestionsLosingCharacters(*FQList, false));
 }
 
 } // namespace qs

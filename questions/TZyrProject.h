@@ -42,15 +42,20 @@ public:
 
 protected:
     // Opening another data file keeps the questions: each takes the variables of
-    // its names from the new file, and a question left without any is dropped.
+    // its names from the new file, and a question left without any is dropped;
+    // the user is asked first when any would lose a variable.
     void DataFileReplacing() override;
     void DataFileReplaced() override;
+    cl::ustring DataFileLosses(const xw::TXWSPSS& candidate) const override;
 
 private:
     void ReadProjectDefinition(scan::TWNTScanner& scanner, bool loadSAV);
+    static void TellRepeatedNames(const cl::ustring& lines);
+    // The data file a project file's stored name leads to.
+    cl::ustring DataFileOfProject(const cl::ustring& stored) const;
 
-    // The questions' variable names while the data file is being replaced.
-    std::vector<std::vector<cl::ustring>> FPendingNames;
+    // The questions' variables while the data file is being replaced.
+    TZyrQVarRefs FPendingVars;
 };
 
 } // namespace qs

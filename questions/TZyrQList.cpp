@@ -1,6 +1,7 @@
 #include "questions/TZyrQList.h"
 
 #include "base/XWLang.h"
+#include "classlib/text/Format.h"
 #include "classlib/text/StrUtils.h"
 #include "questions/ScriptNames.h"
 #include "questions/diana/JobHeader.h"
@@ -12,6 +13,9 @@
 #include "scanner/script/TWNTScanner.h"
 #include "scanner/script/WNTStreams.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 using scan::AppendLine;
 using scan::PadIntLeft;
 using scan::TWNTScanner;
@@ -19,6 +23,7 @@ using scan::TWNTTokenDefEnd;
 using scan::WriteDefBegin;
 using scan::WriteDefEnd;
 using xw::PickLang;
+using xw::TXWSPSSVar;
 using xw::TXWSPSSVarList;
 
 namespace qs {
@@ -164,25 +169,125 @@ void TZyrQList::SaveToZyr(cl::Stream& stream, int& indent) const {
     WriteDefEnd(stream, indent, {});
 }
 
-std::vector<std::vector<cl::ustring>> TZyrQList::ReleaseVars() {
-    std::vector<std::vector<cl::ustring>> names;
-    for (int i = 0; i < Count(); ++i) {
-        names.push_back(QAt(i)->VarNames());
-        QAt(i)->VarList()->Clear();
+namespace {
+
+// The variables of a file by name, without regard to case, each name's in
+// file order.
+class VarsByName {
+public:
+    explicit VarsByName(const TXWSPSSVarList& vars) {
+        for (int i = 0; i < vars.Count(); ++i) byName_[cl::AnsiUpperCase(vars.VarAt(i)->ID())].push_back(vars.VarAt(i));
     }
-    return names;
+    TXWSPSSVar* Find(const TZyrQVarRef& ref) const {
+        const auto found = byName_.find(cl::AnsiUpperCase(ref.name));
+        if (found == byName_.end() || ref.occurrence >= static_cast<int>(found->second.size())) return nullptr;
+        return found->second[static_cast<size_t>(ref.occurrence)];
+    }
+    // How many variables of the file have the name.
+    int CountOf(const cl::ustring& name) const {
+        const auto found = byName_.find(cl::AnsiUpperCase(name));
+        return found == byName_.end() ? 0 : static_cast<int>(found->second.size());
+    }
+    TZyrQVarRef RefOf(TXWSPSSVar* var) const {
+        const auto found = byName_.find(cl::AnsiUpperCase(var->ID()));
+        if (found == byName_.end()) return {var->ID(), 0};
+        const auto at = std::find(found->second.begin(), found->second.end(), var);
+        return {var->ID(), at == found->second.end() ? 0 : static_cast<int>(at - found->second.begin())};
+    }
+
+private:
+    std::unordered_map<cl::ustring, std::vector<TXWSPSSVar*>> byName_;
+};
+
+constexpr int kLossLinesShown = 15;
+
+} // namespace
+
+TZyrQVarRefs TZyrQList::VarRefs(const TXWSPSSVarList& fileVars) const {
+    const VarsByName index(fileVars);
+    TZyrQVarRefs refs;
+    for (int i = 0; i < Count(); ++i) {
+        std::vector<TZyrQVarRef>& own = refs.emplace_back();
+        for (int v = 0; v < QAt(i)->VarCount(); ++v) own.push_back(index.RefOf(QAt(i)->VarAt(v)));
+    }
+    return refs;
 }
 
-void TZyrQList::RebindVars(const std::vector<std::vector<cl::ustring>>& names, TXWSPSSVarList& varList) {
-    cl::Assert(names.size() == static_cast<size_t>(Count()), u"Variable names for another question list");
+TZyrQVarRefs TZyrQList::ReleaseVars(const TXWSPSSVarList& fileVars) {
+    TZyrQVarRefs refs = VarRefs(fileVars);
+    for (int i = 0; i < Count(); ++i) QAt(i)->VarList()->Clear();
+    return refs;
+}
+
+bool TZyrQList::RebindVars(const TZyrQVarRefs& refs, const TXWSPSSVarList& varList) {
+    cl::Assert(refs.size() == static_cast<size_t>(Count()), u"Variable names for another question list");
+    const VarsByName index(varList);
+    bool lost = false;
     std::vector<std::unique_ptr<TZyrQ>> questions;
     for (int i = 0; i < Count(); ++i) {
-        QAt(i)->BindVars(names[static_cast<size_t>(i)], varList);
-        questions.emplace_back(static_cast<TZyrQ*>(QAt(i)->CopySelf().release()));
+        TZyrQ& question = *QAt(i);
+        question.VarList()->Clear();
+        for (const TZyrQVarRef& ref : refs[static_cast<size_t>(i)]) {
+            if (TXWSPSSVar* var = index.Find(ref))
+                question.AddVar(var);
+            else
+                lost = true;
+        }
+        questions.emplace_back(static_cast<TZyrQ*>(question.CopySelf().release()));
     }
     // The new file may place the variables elsewhere; questions of one column keep their order.
     Clear();
     for (auto& question : questions) AddQInFileOrder(std::move(question));
+    return lost;
+}
+
+cl::ustring TZyrQList::BindRepeatedNamesToFirst(const TXWSPSSVarList& fileVars) {
+    const VarsByName index(fileVars);
+    cl::ustring lines;
+    for (int i = 0; i < Count(); ++i) {
+        TZyrQ& question = *QAt(i);
+        TXWSPSSVarList& vars = *question.VarList();
+        for (int v = 0; v < vars.Count(); ++v) {
+            const int count = index.CountOf(vars.VarAt(v)->ID());
+            if (count < 2) continue;
+            TXWSPSSVar* first = index.Find({vars.VarAt(v)->ID(), 0});
+            if (first != vars.VarAt(v)) {
+                vars.Delete(v);
+                vars.Insert(v, first);
+            }
+            AppendLine(lines, question.ID() + u": " + first->ID() +
+                                  cl::Format(PickLang(u" (pierwsza z %d)", u" (the first of %d)"), {count}));
+        }
+    }
+    return lines;
+}
+
+cl::ustring TZyrQList::LossesAgainst(const TXWSPSSVarList& fileVars, const TXWSPSSVarList& candidate) const {
+    const TZyrQVarRefs refs = VarRefs(fileVars);
+    const VarsByName index(candidate);
+    cl::ustring lines;
+    int losing = 0;
+    for (int i = 0; i < Count(); ++i) {
+        std::vector<cl::ustring> missing;
+        for (const TZyrQVarRef& ref : refs[static_cast<size_t>(i)])
+            if (index.Find(ref) == nullptr) missing.push_back(ref.name);
+        if (missing.empty()) continue;
+        if (++losing > kLossLinesShown) continue;
+        const cl::ustring& id = QAt(i)->ID();
+        if (missing.size() == refs[static_cast<size_t>(i)].size()) {
+            AppendLine(lines, id + PickLang(u": zostanie usunięte (nie ma żadnej z jego zmiennych)",
+                                            u": removed (none of its variables is there)"));
+        } else {
+            cl::ustring names;
+            for (const cl::ustring& name : missing) names += (names.empty() ? u"" : u", ") + name;
+            AppendLine(lines, id + PickLang(u": traci ", u": loses ") + names);
+        }
+    }
+    if (losing > kLossLinesShown) {
+        AppendLine(lines, cl::Format(PickLang(u"... i %d innych pytań", u"... and %d more questions"),
+                                     {losing - kLossLinesShown}));
+    }
+    return lines;
 }
 
 } // namespace qs

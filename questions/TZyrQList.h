@@ -11,6 +11,14 @@
 
 namespace qs {
 
+// A question's variable as its data file knows it: the name, and which of the
+// variables of that name it is (0 for the first), since a file may repeat names.
+struct TZyrQVarRef {
+    cl::ustring name;
+    int occurrence = 0;
+};
+using TZyrQVarRefs = std::vector<std::vector<TZyrQVarRef>>;
+
 class TZyrQList : public xw::TXWObjectList {
 public:
     TZyrQList() : xw::TXWObjectList(true) {}
@@ -33,12 +41,22 @@ public:
     void LoadFromZyr(scan::TWNTScanner& scanner, xw::TXWSPSSVarList& varList);
     void SaveToZyr(cl::Stream& stream, int& indent) const;
 
-    // Before the data file is replaced: every question's variable names, in
-    // list order, and no question keeps a variable.
-    std::vector<std::vector<cl::ustring>> ReleaseVars();
-    // After: each question takes the variables of its names from the new file;
-    // a question left without variables is freed.
-    void RebindVars(const std::vector<std::vector<cl::ustring>>& names, xw::TXWSPSSVarList& varList);
+    // Before the data file is replaced: every question's variables, and no
+    // question keeps a variable. fileVars is the file they belong to.
+    TZyrQVarRefs ReleaseVars(const xw::TXWSPSSVarList& fileVars);
+    // After: each question takes its variables from the new file, by name and,
+    // where the file repeats a name, by which of the variables of that name it
+    // was; a question left without variables is freed. True when a question
+    // lost a variable or went.
+    bool RebindVars(const TZyrQVarRefs& refs, const xw::TXWSPSSVarList& varList);
+    // Where the file repeats a name, a question read from a project file is
+    // bound to the first variable of that name, whichever a search found:
+    // one line per such question and name, for the user; empty when none.
+    cl::ustring BindRepeatedNamesToFirst(const xw::TXWSPSSVarList& fileVars);
+    // What the questions would lose if candidate replaced fileVars: one line
+    // per question that would lose variables, in the current language; empty
+    // when none would.
+    cl::ustring LossesAgainst(const xw::TXWSPSSVarList& fileVars, const xw::TXWSPSSVarList& candidate) const;
 
 private:
     // Places the question after every question of its column or before.
@@ -47,6 +65,7 @@ private:
     // (afterEqual false) or is after pos (afterEqual true).
     int SearchColumn(int pos, bool afterEqual) const;
     void AppendScaleHeader(cl::ustring& text) const;
+    TZyrQVarRefs VarRefs(const xw::TXWSPSSVarList& fileVars) const;
 };
 
 } // namespace qs

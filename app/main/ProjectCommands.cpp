@@ -3,6 +3,7 @@
 #include "app/main/VariableTree.h"
 #include "app/main/ZyrAppForm.h"
 #include "app/model/MainFormTexts.h"
+#include "app/viewer/TZyrDianaForm.h"
 #include "classlib/gui/menus/TMenuItem.h"
 #include "questions/TZyrProject.h"
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
@@ -49,16 +50,22 @@ void ProjectCommands::Save(bool saveAs) {
 }
 
 void ProjectCommands::OpenData() {
-    form_.Project().DoLoadSAV(true);
-    AfterDataCommand();
+    // Only a file that opened replaced the variables and rebound the
+    // questions; a cancel, a failure or a refusal left the views as they were.
+    const bool opened = form_.Project().DoLoadSAV(true);
+    form_.ShowInfo();
+    if (opened) {
+        form_.ShowVars();
+        RefreshOutputViewer();
+    }
+    form_.UpdateActions();
 }
 
-void ProjectCommands::AfterDataCommand() {
-    form_.ShowInfo();
-    // A load, failed or not, cleared the views before it freed the old
-    // file's variables; a cancelled one left them as they were.
-    if (form_.Project().FSAVLoaded) form_.ShowVars();
-    form_.UpdateActions();
+// A viewer on screen shows the questions as they are now; a hidden one is
+// made afresh when it is asked for again.
+void ProjectCommands::RefreshOutputViewer() {
+    TZyrDiana_Form* viewer = form_.OutputViewer();
+    if (viewer != nullptr && viewer->Visible()) viewer->ShowViewer();
 }
 
 void ProjectCommands::SaveDAT() {

@@ -45,7 +45,7 @@ public:
 
 private:
     void RunOutput(TSaveCopy_Mode mode, bool addHeader);
-    void AfterDataCommand();
+    void RefreshOutputViewer();
 
     TZyrApp_Form& form_;
     TSaveCopy_Mode FSCMode = TSaveCopy_Mode::sc_VARSave;

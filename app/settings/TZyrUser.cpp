@@ -14,6 +14,18 @@ cl::ustring CustomMissKey(cl::ustring_view stem, std::size_t row) {
     return cl::ustring(stem) + cl::IntToStr(static_cast<std::int64_t>(row) + 1);
 }
 
+// The reader trims blanks around a value and drops one pair of enclosing
+// quotes, so a fill or end character of " " is written in quotes, as is a
+// value that would lose its own quotes.
+cl::ustring KeptByReader(const cl::ustring& value) {
+    if (value.empty()) return value;
+    const auto blank = [](char16_t c) { return c == u' ' || c == u'\t'; };
+    const bool quoted =
+        value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front();
+    if (blank(value.front()) || blank(value.back()) || quoted) return u'"' + value + u'"';
+    return value;
+}
+
 } // namespace
 
 void TZyrUser::CreateMe_Private() {
@@ -31,8 +43,8 @@ void TZyrUser::SaveUserINI_Private(cl::CustomIniFile& ini) {
     for (std::size_t row = 0; row < FCustomMissArr.size(); ++row) {
         const TZyrCustomMiss& miss = FCustomMissArr[row];
         ini.WriteBool(kZyrUserSection, CustomMissKey(u"CustomMiss", row), miss.enabled);
-        ini.WriteString(kZyrUserSection, CustomMissKey(u"CustomMissFill", row), miss.fill);
-        ini.WriteString(kZyrUserSection, CustomMissKey(u"CustomMissEnd", row), miss.end);
+        ini.WriteString(kZyrUserSection, CustomMissKey(u"CustomMissFill", row), KeptByReader(miss.fill));
+        ini.WriteString(kZyrUserSection, CustomMissKey(u"CustomMissEnd", row), KeptByReader(miss.end));
     }
 }
 

@@ -8,7 +8,9 @@
 #include "base/project/XWCrypt.h"
 #include "base/project/XWDialogs.h"
 #include "base/project/XWFilesID.h"
+#include "base/spss/reader/SavFormatError.h"
 #include "classlib/core/Exception.h"
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/io/MemoryStream.h"
 #include "classlib/io/Paths.h"
 #include "classlib/io/WriteGuard.h"
@@ -54,6 +56,20 @@ cl::ustring LoadFailureReason(const std::exception& error, const TPYMMsgList& me
         return PickLang(u"Plik jest uszkodzony albo nie jest plikiem projektu.",
                         u"The file is damaged or is not a project file.");
     if (const auto* own = dynamic_cast<const cl::Exception*>(&error)) return own->Message();
+    return PickLang(u"Nie można odczytać pliku.", u"The file cannot be read.");
+}
+
+// Why a data file did not open: the reader's own message, and for a file that
+// breaks the format the hint to check what it is.
+cl::ustring DataFileFailureReason(const std::exception& error) {
+    if (dynamic_cast<const ESAVFormatError*>(&error) != nullptr) {
+        return static_cast<const cl::Exception&>(error).Message() + kCRLF + kCRLF +
+               PickLang(u"Sprawdź czy plik jest poprawnym plikiem danych SPSS.",
+                        u"Please check if it is proper SPSS data file.");
+    }
+    if (const auto* own = dynamic_cast<const cl::Exception*>(&error)) return own->Message();
+    if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr)
+        return PickLang(u"Za mało pamięci, by odczytać plik.", u"There is not enough memory to read the file.");
     return PickLang(u"Nie można odczytać pliku.", u"The file cannot be read.");
 }
 
@@ -126,19 +142,18 @@ void TXWSPSSProject::GuardTempDATFile() {
 // A data file on a read-only share cannot have its copy beside it; the user's
 // temporary folder takes it then. Either way the copy's name is this project's
 // own, so no other running program reads or deletes it.
-void TXWSPSSProject::WriteTempDATFile(TXWProgress& progress) {
+cl::ustring TXWSPSSProject::WriteTempDATFile(TXWSPSS& spss, TXWProgress& progress) {
     cl::ustring copy;
     try {
-        copy = FSPSS->SaveTempDATCopy(cl::ustring(), &progress);
+        copy = spss.SaveTempDATCopy(cl::ustring(), &progress);
     } catch (const cl::EFCreateError&) {
-        copy = FSPSS->SaveTempDATCopy(cl::TemporaryDir(), &progress);
+        copy = spss.SaveTempDATCopy(cl::TemporaryDir(), &progress);
     } catch (const cl::EWriteError&) {
         // Not EReadError: a data file that cannot be read fails the same elsewhere.
-        copy = FSPSS->SaveTempDATCopy(cl::TemporaryDir(), &progress);
+        copy = spss.SaveTempDATCopy(cl::TemporaryDir(), &progress);
     }
-    FSPSS->FDATCopyFileName = copy;
-    FTempDATFileName = copy;
-    GuardTempDATFile();
+    spss.FDATCopyFileName = copy;
+    return copy;
 }
 
 cl::ustring TXWSPSSProject::GetSaveInitDir(cl::ustring_view AFileName) const {
@@ -188,6 +203,7 @@ bool TXWSPSSProject::DoLoadProj(const cl::ustring& AFileName) {
 }
 
 bool TXWSPSSProject::DoSaveProj(bool ASaveAs) {
+    cl::ustring target = FProjFileName;
     if (FProjFileName.empty() || ASaveAs) {
         cl::ustring chosen = FProjFileName;
         if (!SkinSaveDialog(chosen,
@@ -196,63 +212,114 @@ bool TXWSPSSProject::DoSaveProj(bool ASaveAs) {
             return false;
         }
         if (RefuseDataFileTarget(chosen)) return false;
-        FProjFileName = std::move(chosen);
+        target = std::move(chosen);
     } else if (RefuseDataFileTarget(FProjFileName)) {
         return false;
     }
     cl::MemoryStream stream;
     int indent = 0;
     SaveToStream(stream, indent);
-    EncryptToFile(stream, FProjFileName, FProjFileID, ProjPassword());
+    EncryptToFile(stream, target, FProjFileID, ProjPassword());
+    // The name is the project's only once the file is written: a refused
+    // name is asked for again on the next save.
+    FProjFileName = std::move(target);
     FProjNeedSave = false;
     return true;
 }
 
 bool TXWSPSSProject::DoLoadSAV(bool ASAV2DAT) {
-    const bool chosen = SkinOpenDialog(FSAVFileName, PickLang(u"Otwórz plik danych SPSS", u"Open SPSS data file"),
-                                       u"sav", SingleFilter(PickLang(u"Plik danych SPSS", u"SPSS data file"), u"*.sav"),
-                                       GetSaveInitDir(FSAVFileName), true);
-    const bool result = chosen && LoadSAVFile(ASAV2DAT);
-    FSAVLoaded = result;
-    return result;
+    // A cancelled dialog changes nothing: the open file stays open and loaded.
+    cl::ustring chosen;
+    if (!SkinOpenDialog(chosen, PickLang(u"Otwórz plik danych SPSS", u"Open SPSS data file"), u"sav",
+                        SingleFilter(PickLang(u"Plik danych SPSS", u"SPSS data file"), u"*.sav"),
+                        GetSaveInitDir(FSAVFileName), true)) {
+        return false;
+    }
+    return OpenSAVFile(chosen, ASAV2DAT);
 }
 
 bool TXWSPSSProject::LoadSAVFile(bool ASAV2DAT) {
-    ReplacementScope replacing(*this);
-    ResetSPSS();
-    const cl::ustring path = ToProgramRelativePath(FSAVFileName);
-    const cl::ustring previousCopy = FTempDATFileName;
-    bool result = false;
-    if (!FSAVFileName.empty() && cl::FileExists(FSAVFileName)) {
-        try {
-            auto session = CurrentDialogHost().BeginProgress(cl::ustring());
-            FSPSS->ReadSAVDefsFromFile(FSAVFileName, &session->Progress());
-            FTempDATGuard.reset();
-            FTempDATFileName.clear();
-            if (ASAV2DAT) WriteTempDATFile(session->Progress());
-            session->Close();
-            result = true;
-        } catch (const std::exception&) {
-            ShowError(PickLang(u"Błąd podczas odczytu pliku: " + kCRLF + kCRLF + path + kCRLF + kCRLF +
-                                   u"Sprawdź czy plik jest poprawnym plikiem danych SPSS.",
-                               u"Error while reading file:" + kCRLF + kCRLF + path + kCRLF + kCRLF +
-                                   u"Please check if it is proper SPSS data file."));
-            ResetSPSS();
-        }
-    } else {
+    const cl::ustring name = FSAVFileName;
+    return OpenSAVFile(name, ASAV2DAT);
+}
+
+// The new file is read into an object of its own and takes the place of the
+// open one only when it was read whole and the user kept it: a file that fails,
+// or that the user turns down, leaves the open file, its variables, its copy
+// and everything bound to them as they were, and its name is not kept.
+bool TXWSPSSProject::OpenSAVFile(const cl::ustring& AFileName, bool ASAV2DAT) {
+    const cl::ustring path = ToProgramRelativePath(AFileName);
+    const auto keepCurrent = [this] {
+        FSAVFileName = FSPSS->FSAVFileName;
+        return false;
+    };
+    if (AFileName.empty() || !cl::FileExists(AFileName)) {
         ShowError(PickLang(u"Nie można odnaleźć pliku: " + kCRLF + kCRLF + path,
                            u"Cannot find file:" + kCRLF + kCRLF + path));
+        return keepCurrent();
     }
-    if (result && !previousCopy.empty() && previousCopy != FTempDATFileName &&
-        !cl::SameExistingFile(previousCopy, FTempDATFileName) && !cl::SameExistingFile(previousCopy, FSAVFileName)) {
-        cl::DeleteFile(previousCopy);
-    } else if (!result && FTempDATFileName.empty() && !previousCopy.empty()) {
-        // The previous copy stays this project's to delete.
-        FTempDATFileName = previousCopy;
-        GuardTempDATFile();
+    auto candidate = std::make_unique<TXWSPSS>();
+    cl::ustring copy;
+    // Our own copy is guarded against every writer, the new copy's writer too
+    // when both have one name; the guard comes back unless the switch is made.
+    FTempDATGuard.reset();
+    auto guardAgain = cl::MakeScopeGuard([this] {
+        if (!FTempDATFileName.empty() && !FTempDATGuard) GuardTempDATFile();
+    });
+    try {
+        auto session = CurrentDialogHost().BeginProgress(cl::ustring());
+        candidate->ReadSAVDefsFromFile(AFileName, &session->Progress());
+        const cl::ustring losses = DataFileLosses(*candidate);
+        if (!losses.empty()) {
+            session.reset();
+            if (!ConfirmLosses(path, losses)) return keepCurrent();
+            session = CurrentDialogHost().BeginProgress(cl::ustring());
+        }
+        if (ASAV2DAT) copy = WriteTempDATFile(*candidate, session->Progress());
+        session->Close();
+    } catch (const std::exception& error) {
+        ShowError(PickLang(u"Błąd podczas odczytu pliku: " + kCRLF + kCRLF + path,
+                           u"Error while reading file:" + kCRLF + kCRLF + path) +
+                  kCRLF + kCRLF + DataFileFailureReason(error));
+        return keepCurrent();
     }
-    FSAVLoaded = result;
-    return result;
+    SwitchDataFile(std::move(candidate), AFileName, copy);
+    return true;
+}
+
+void TXWSPSSProject::SwitchDataFile(std::unique_ptr<TXWSPSS> spss, const cl::ustring& fileName,
+                                    const cl::ustring& copy) {
+    {
+        ReplacementScope replacing(*this);
+        FSPSS = std::move(spss);
+        FSAVFileName = fileName;
+    }
+    // The copy of the file before goes, unless it is the new copy or the new
+    // data file itself.
+    const cl::ustring previousCopy = FTempDATFileName;
+    FTempDATGuard.reset();
+    FTempDATFileName = copy;
+    if (!copy.empty()) GuardTempDATFile();
+    if (!previousCopy.empty() && previousCopy != copy && !cl::SameExistingFile(previousCopy, copy) &&
+        !cl::SameExistingFile(previousCopy, FSAVFileName)) {
+        try {
+            cl::DeleteFile(previousCopy);
+        } catch (...) {
+            // A copy that cannot be deleted is left behind; the switch is made.
+        }
+    }
+    FSAVLoaded = true;
+}
+
+bool TXWSPSSProject::ConfirmLosses(const cl::ustring& path, const cl::ustring& losses) const {
+    const cl::ustring text = PickLang(
+        u"Plik danych:" + kCRLF + kCRLF + path + kCRLF + kCRLF + u"nie ma zmiennych, których używają te pytania:" +
+            kCRLF + kCRLF + losses + kCRLF + u"Czy mimo to otworzyć ten plik danych?" + kCRLF +
+            u"Wybierz Nie, aby zachować bieżący plik danych i wszystkie pytania.",
+        u"The data file:" + kCRLF + kCRLF + path + kCRLF + kCRLF + u"lacks variables these questions use:" + kCRLF +
+            kCRLF + losses + kCRLF + u"Open this data file anyway?" + kCRLF +
+            u"Choose No to keep the current data file and every question.");
+    return SkinMessageBox(text, mtConfirmation, {mbYes, mbNo}) == mrYes;
 }
 
 void TXWSPSSProject::ResetSPSS() {

@@ -52,11 +52,15 @@ public:
 
     bool DoLoadProj(const cl::ustring& AFileName);
     bool DoSaveProj(bool ASaveAs);
+    // Asks for a data file and opens it; a cancelled dialog changes nothing.
     bool DoLoadSAV(bool ASAV2DAT);
     // Opens FSAVFileName. The temporary copy goes beside the data file, or to
     // the user's temporary folder when it cannot be written there; when the
     // opening succeeds the copy this project wrote for the previous file goes.
+    // When it fails, the open data file stays and FSAVFileName names it again.
     bool LoadSAVFile(bool ASAV2DAT);
+    // The same for the named file.
+    bool OpenSAVFile(const cl::ustring& AFileName, bool ASAV2DAT);
     void ResetSPSS();
 
     void DoSaveDAT();
@@ -92,6 +96,9 @@ protected:
     // after. Nested replacements call the pair once, around the outermost.
     virtual void DataFileReplacing() {}
     virtual void DataFileReplaced() {}
+    // What the project would lose if the candidate took the open file's place,
+    // one line each, for the user to confirm; empty when nothing.
+    virtual cl::ustring DataFileLosses(const TXWSPSS& /*candidate*/) const { return {}; }
 
 private:
     class ReplacementScope;
@@ -101,7 +108,10 @@ private:
     // Shows why a file cannot be written over the data file; true when refused.
     bool RefuseDataFileTarget(const cl::ustring& target) const;
     void DeleteTempDATFile() noexcept;
-    void WriteTempDATFile(TXWProgress& progress);
+    // Writes the temporary copy of spss's file and returns its name.
+    static cl::ustring WriteTempDATFile(TXWSPSS& spss, TXWProgress& progress);
+    void SwitchDataFile(std::unique_ptr<TXWSPSS> spss, const cl::ustring& fileName, const cl::ustring& copy);
+    bool ConfirmLosses(const cl::ustring& path, const cl::ustring& losses) const;
     void GuardTempDATFile();
 
     cl::ustring FTempDATFileName;

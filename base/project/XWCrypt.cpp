@@ -149,6 +149,9 @@ bool DecryptFromFile(const cl::ustring& AFileName, cl::MemoryStream& AStream, cl
                      cl::ustring_view AFileID) {
     if (!cl::FileExists(AFileName)) return false;
     cl::FileStream file(AFileName, cl::fmOpenRead | cl::fmShareDenyNone);
+    // A file too short for the identifier is a damaged file, told once by the
+    // caller, not also as a wrong identifier.
+    if (file.Size() < kFileIDSize) throw cl::EReadError(u"Stream read error");
     if (!CheckFileID(file, AFileID, true)) return false;
     Decrypt(file, AStream, APassword);
     AStream.SetPosition(0);

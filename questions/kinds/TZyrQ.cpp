@@ -180,10 +180,4 @@ std::vector<cl::ustring> TZyrQ::VarNames() const {
     return names;
 }
 
-void TZyrQ::BindVars(const std::vector<cl::ustring>& names, TXWSPSSVarList& varList) {
-    FVarList->Clear();
-    for (const cl::ustring& name : names)
-        if (TXWSPSSVar* var = varList.VarByID(name)) AddVar(var);
-}
-
 } // namespace qs

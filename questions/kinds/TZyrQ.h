@@ -65,9 +65,6 @@ public:
 
     // The variables' names, in list order.
     std::vector<cl::ustring> VarNames() const;
-    // Empties the variable list, then takes the variables of these names from
-    // varList; names it lacks are skipped.
-    void BindVars(const std::vector<cl::ustring>& names, xw::TXWSPSSVarList& varList);
 
     cl::ustring FID;
     std::unique_ptr<xw::TXWSPSSVarList> FVarList; // not owning its variables

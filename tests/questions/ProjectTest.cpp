@@ -269,8 +269,14 @@ TEST_F(ZyrProjectTest, AnotherDataFileRebindsTheQuestionsByName) {
         .End();
     const std::string other = folder_ + "/other.sav";
     WriteFile(other, file.bytes);
+    project_->FProjNeedSave = false;
     host_->QueueFile(U(other));
+    host_->QueueButton(mrYes);
     ASSERT_TRUE(project_->DoLoadSAV(true));
+    // The questions that lose variables were named first, and losing them is a change.
+    ASSERT_EQ(host_->Messages.size(), 1u);
+    EXPECT_EQ(host_->Messages[0].Type, mtConfirmation);
+    EXPECT_TRUE(project_->FProjNeedSave);
 
     TZyrQList& list = *project_->QList();
     std::vector<cl::ustring> kinds;
@@ -304,10 +310,12 @@ TEST_F(ZyrProjectTest, ASwitchThroughTheProjectBaseRebindsTheQuestions) {
     const std::function<bool(TXWSPSSProject&)> switches[] = {
         [&](TXWSPSSProject& base) {
             base.FSAVFileName = U(other);
+            host_->QueueButton(mrYes);
             return base.LoadSAVFile(true);
         },
         [&](TXWSPSSProject& base) {
             host_->QueueFile(U(other));
+            host_->QueueButton(mrYes);
             return base.DoLoadSAV(true);
         },
     };
@@ -518,6 +526,100 @@ TEST_F(ZyrProjectTest, TextFilesAreWrittenInTheSystemCodePage) {
     }
     cl::SetSystemCodePageForTests(0);
     project_->QList()->Clear();
+}
+
+// The file is written as always, and the user is told once which questions
+// hold letters the code page lacks; a character beyond one code unit is one "?".
+TEST_F(ZyrProjectTest, LostCharactersAreToldOncePerSave) {
+    VarSet vars;
+    TZyrQList& list = *project_->QList();
+    list.AddQ(MakeQ<TZyrQText>({vars.Add(u"P", 1, 1, u"Płeć")}), false);
+    list.AddQ(MakeQ<TZyrQText>({vars.Add(u"S", 2, 1, u"Smile \U0001F600")}), false);
+    list.AddQ(MakeQ<TZyrQText>({vars.Add(u"A", 3, 1, u"plain")}), false);
+    project_->FVARFileName = U(folder_ + "/lost.var");
+    project_->FJOBFileName = U(folder_ + "/lost.job");
+    const struct {
+        int codePage;
+        TXWLangSet lang;
+        std::u16string varBox; // empty: no box
+    } cases[] = {
+        {1252, ls_EN,
+         u"The file:\r\n\r\n" + ToProgramRelativePath(project_->FVARFileName) +
+             u"\r\n\r\nis written in the system code page, which lacks some characters of these questions; "
+             u"the file holds \"?\" in their place:\r\n\r\nP, S"},
+        {1250, ls_PL,
+         u"Plik:\r\n\r\n" + ToProgramRelativePath(project_->FVARFileName) +
+             u"\r\n\r\nzapisano w stronie kodowej systemu, której brak niektórych znaków tych pytań; w ich "
+             u"miejscu plik ma \"?\":\r\n\r\nS"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.codePage);
+        const LangGuard lang(c.lang);
+        cl::SetSystemCodePageForTests(c.codePage);
+        host_->Messages.clear();
+        project_->WriteVARFile(false);
+        ASSERT_EQ(host_->Messages.size(), 1u);
+        EXPECT_EQ(host_->Messages[0].Text, c.varBox);
+        EXPECT_EQ(host_->Messages[0].Type, mtWarning);
+        EXPECT_NE(FileBytes(project_->FVARFileName).find("Smile ?\r\n"), std::string::npos);
+        project_->WriteJOBFile(false);
+        EXPECT_EQ(host_->Messages.size(), 1u) << "the job text holds no labels";
+    }
+    // Nothing lost, nothing said.
+    list.SetSelectedState(false);
+    list.QAt(list.Count() - 1)->SetSelected(true);
+    host_->Messages.clear();
+    project_->WriteVARFile(false);
+    EXPECT_TRUE(host_->Messages.empty());
+    cl::SetSystemCodePageForTests(0);
+    list.Clear();
+}
+
+// A question names its variables; where the data file repeats a name, the
+// question takes the first of them, and the user is told so when it loads.
+TEST_F(ZyrProjectTest, RepeatedNamesInTheDataFileAreToldWhenAProjectLoads) {
+    SavBuilder file;
+    file.Header(0).Variable(0, "X", 2).Variable(0, "Y", 2).Variable(0, "X", 3).End();
+    const std::string sav = folder_ + "/twice.sav";
+    WriteFile(sav, file.bytes);
+    const std::string script = "Set Project\r\n  SAVFileName = \"" + sav +
+                               "\";\r\nEnd;\r\n\r\nSet Questions\r\n  Set Single\r\n    Id = ON_Y;\r\n"
+                               "    VarList = Y;\r\n  End;\r\n  Set Single\r\n    Id = ON_X;\r\n    VarList = X;\r\n"
+                               "  End;\r\nEnd;\r\n\r\n";
+    auto project = TXWSPSSProject::New<TZyrProject>();
+    ASSERT_TRUE(project->DoLoadProj(U(WriteProjectFile("twice.zyr", script))));
+    TZyrQ* onX = project->QList()->GetQWithID(u"ON_X");
+    ASSERT_NE(onX, nullptr);
+    EXPECT_EQ(onX->VarAt(0), project->SPSS()->VarList()->VarAt(0));
+    ASSERT_EQ(host_->Messages.size(), 1u);
+    EXPECT_EQ(host_->Messages[0].Text,
+              u"The data file has more than one variable of the same name. These questions use "
+              u"the first variable of such a name:\r\n\r\nON_X: X (the first of 2)\r\n");
+    EXPECT_EQ(host_->Messages[0].Type, mtWarning);
+}
+
+// A project handed on with its data file beside it opens from any folder:
+// a bare name is found beside the project file, and so is the file of a
+// stored path that leads nowhere.
+TEST_F(ZyrProjectTest, AProjectFindsItsDataFileBesideIt) {
+    const std::string elsewhere = Folder("handed");
+    const std::string sav = elsewhere + "/survey.sav";
+    WriteFile(sav, testing_support::ReadFileBytes(sav_));
+    const std::string stored[] = {"survey.sav", folder_ + "/nowhere/survey.sav"};
+    for (const std::string& name : stored) {
+        SCOPED_TRACE(name);
+        const std::string script = "Set Project\r\n  SAVFileName = \"" + name +
+                                   "\";\r\nEnd;\r\n\r\nSet Questions\r\n  Set Single\r\n    Id = Q;\r\n"
+                                   "    VarList = X;\r\n  End;\r\nEnd;\r\n\r\n";
+        const std::string written = WriteProjectFile("handed.zyr", script);
+        const std::string project = elsewhere + "/handed.zyr";
+        WriteFile(project, testing_support::ReadFileBytes(written));
+        auto reopened = TXWSPSSProject::New<TZyrProject>();
+        ASSERT_TRUE(reopened->DoLoadProj(U(project)));
+        EXPECT_EQ(reopened->FSAVFileName, U(sav));
+        EXPECT_EQ(reopened->QList()->Count(), 1);
+        EXPECT_TRUE(host_->Messages.empty());
+    }
 }
 
 } // namespace

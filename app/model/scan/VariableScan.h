@@ -2,7 +2,8 @@
 // its value labels or from its values in the fixed-ASCII copy, skipping
 // missing values: the declared ones, or for a variable that declares none the
 // custom patterns of the options. Marks a bound read from the data that
-// differs from the value labels.
+// differs from the value labels. The copy is read once, every variable taking
+// its field as the records go by.
 #pragma once
 
 #include "app/model/scan/ScanOptions.h"
@@ -10,12 +11,14 @@
 #include "classlib/io/Stream.h"
 
 #include <functional>
+#include <vector>
 
 namespace zyr {
 
 class VariableScan {
 public:
-    // Told the 1-based number of the variable about to be scanned and the number of variables.
+    // Told how far the scan is, as a part number of count (the number of
+    // variables), as the records go by; the last call tells count.
     using Progress = std::function<void(int number, int count)>;
 
     explicit VariableScan(ScanOptions options) : options_(std::move(options)) {}
@@ -30,12 +33,24 @@ public:
     // each followed by a line end. A copy shorter than the records ends the
     // reading of each variable at its last whole field.
     void Run(xw::TXWSPSSVarList& vars, int recsCount, int recLength, cl::Stream& copy, const Progress& progress) const;
-    void ScanVariable(xw::TXWSPSSVar& var, int recsCount, int recLength, cl::Stream& copy) const;
+    // The same, one variable at a time, each reading the copy on its own: the
+    // measure the single pass is held to.
+    void RunByVariable(xw::TXWSPSSVarList& vars, int recsCount, int recLength, cl::Stream& copy) const;
 
 private:
-    void ReadValues(xw::TXWSPSSVar& var, int recsCount, int recLength, cl::Stream& copy) const;
+    struct Field;
+
+    // The variable's bounds from its labels when the options allow; false when
+    // it must be read from the data.
+    bool TakeLabels(xw::TXWSPSSVar& var) const;
+    static void MarkFromData(xw::TXWSPSSVar& var);
+    Field MakeField(xw::TXWSPSSVar& var) const;
+    void ReadFields(std::vector<Field>& fields, int recsCount, int recLength, cl::Stream& copy,
+                    const Progress& progress, int varCount) const;
     // A field that reads as a number and is not missing moves the bounds.
-    void TakeField(xw::TXWSPSSVar& var, cl::astring_view field) const;
+    // separator: the decimal separator when plain ASCII, else 0.
+    void TakeField(Field& field, const char* bytes, char separator) const;
+    void TakeSlowly(Field& field, cl::astring_view bytes) const;
     bool Counts(const xw::TXWSPSSVar& var, double value) const;
 
     ScanOptions options_;

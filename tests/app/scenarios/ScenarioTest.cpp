@@ -183,6 +183,8 @@ const struct {
 // copy as second.sav, corrupt.sav, corrupt.zyr, wide.sav, the real files in
 // sav\) and the given settings file;
 // notes whether the watched file of that folder showed while the runner ran.
+ScenarioRun RunScenarioIn(const std::string& folder, const std::string& script, const std::string& watched = {});
+
 ScenarioRun RunScenario(const std::string& script, const std::string& settings = {}, const std::string& watched = {}) {
     ScenarioRun run;
     static int runs = 0;
@@ -201,7 +203,13 @@ ScenarioRun RunScenario(const std::string& script, const std::string& settings =
         put("sav\\" + std::string(real.name),
             testing_support::ReadFileBytes(testing_support::SavFixturePath(real.name)));
     if (!settings.empty()) put("Zyr.ini", settings);
+    return RunScenarioIn(run.folder, script, watched);
+}
 
+// Runs the script in a folder made ready by the caller.
+ScenarioRun RunScenarioIn(const std::string& folder, const std::string& script, const std::string& watched) {
+    ScenarioRun run;
+    run.folder = folder;
     const std::string log = run.folder + "\\scenario.log";
     std::wstring commandLine = L"\"" + RunnerPath() + L"\" \"" +
                                Wide(testing_support::SourcePath("tests/app/scenarios/" + script)) + L"\" \"" +
@@ -239,6 +247,8 @@ std::vector<std::string> Outline(const std::vector<std::string>& rows) {
 }
 
 const std::vector<std::string> kFileOrder = {"0 Q1", "0 Q2", "0 D1", "0 D2", "0 D3", "0 AGE", "0 T1"};
+// Q1 and Q2 grouped as single-choice questions, each row above its variable.
+const std::vector<std::string> kQ1Q2Single = {"0 Q1", "1 Q1", "0 Q2", "1 Q2", "0 D1", "0 D2", "0 D3", "0 AGE", "0 T1"};
 const char* const kExports[] = {"SAV2DAT_Button", "SAV2XLS_Button", "SAV2TXT_Button"};
 
 TEST(ScenarioTest, StartsWithoutSettingsInEnglishAndWritesThemAtExit) {
@@ -384,13 +394,106 @@ TEST(ScenarioTest, ACorruptDataFileIsReportedAndLeavesNothingOpen) {
     const auto messages = run.Dialogs("message");
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages[0].rfind("Error while reading file:\r\n\r\n", 0), 0u) << messages[0];
-    EXPECT_NE(messages[0].find("corrupt.sav\r\n\r\nPlease check if it is proper SPSS data file."), std::string::npos);
+    // Under the name, the reader's own reason, then what to check.
+    const std::size_t name = messages[0].find("corrupt.sav\r\n\r\n");
+    const std::size_t check = messages[0].find("\r\n\r\nPlease check if it is proper SPSS data file.");
+    EXPECT_NE(name, std::string::npos);
+    EXPECT_NE(check, std::string::npos);
+    EXPECT_GT(check, name + 15) << messages[0];
     const auto dumps = run.Dumps();
     EXPECT_TRUE(Rows(dumps[0], "Vars_VTree").empty());
     EXPECT_TRUE(Rows(dumps[0], "Freq_VTree").empty());
     for (const char* button : kExports) EXPECT_EQ(Raw(Component(dumps[0], button), "enabled"), "false") << button;
     // The next data file opens as usual.
     EXPECT_EQ(Outline(Rows(dumps[1], "Vars_VTree")), kFileOrder);
+}
+
+// The main window's side of a data file that fails mid-session, and of a
+// cancelled open dialog: nothing of the open file, its questions or the
+// project's state changes, and the project saved after names the same file.
+TEST(ScenarioTest, ABrokenDataFileOrACancelKeepsTheDataFileAndTheQuestions) {
+    const ScenarioRun run = RunScenario("broken_data_kept.txt");
+    ASSERT_TRUE(run.EndedWithDumps(4));
+    const auto dumps = run.Dumps();
+    const std::vector<std::string>& grouped = kQ1Q2Single;
+    ASSERT_EQ(Outline(Rows(dumps[0], "Vars_VTree")), grouped);
+    for (int i : {1, 2}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Outline(Rows(dumps[i], "Vars_VTree")), grouped);
+        for (const char* label : {"ZyrInfo_Label", "SAVInfo_Label", "N_Label", "SPS_Group", "Zyr_Group"})
+            EXPECT_EQ(Text(Component(dumps[i], label), "text"), Text(Component(dumps[0], label), "text")) << label;
+        for (const char* button : kExports) EXPECT_EQ(Raw(Component(dumps[i], button), "enabled"), "true") << button;
+    }
+    EXPECT_EQ(Text(Component(dumps[2], "ZyrInfo_Label"), "text"), "Project file saved...");
+    // One box: the broken file's; the cancel said nothing.
+    const auto messages = run.Dialogs("message");
+    EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
+                            [](const std::string& m) { return m.starts_with("Error while reading file:"); }),
+              1);
+    EXPECT_EQ(messages.size(), 2u) << "the error and the question at closing";
+    // The same project, under another name: the same length, another salt.
+    ASSERT_FALSE(run.File("after.zyr").empty());
+    EXPECT_EQ(run.File("after.zyr").size(), run.File("before.zyr").size());
+}
+
+// Another data file that lacks what the questions use asks first; No keeps
+// all, Yes drops the questions, marks the project changed and the viewer on
+// screen shows the questions as they are.
+TEST(ScenarioTest, AnotherDataFileTellsWhatTheQuestionsWouldLoseAndMayBeTurnedDown) {
+    const ScenarioRun run = RunScenario("data_losses.txt");
+    ASSERT_TRUE(run.EndedWithDumps(3));
+    const auto dumps = run.Dumps();
+    const auto messages = run.Dialogs("message");
+    ASSERT_GE(messages.size(), 2u);
+    for (int i : {0, 1}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(messages[i].rfind("The data file:\r\n\r\n", 0), 0u) << messages[i];
+        EXPECT_NE(messages[i].find("wide.sav\r\n\r\nlacks variables these questions use:\r\n\r\n"
+                                   "Q1: removed (none of its variables is there)\r\n"
+                                   "Q2: removed (none of its variables is there)\r\n"),
+                  std::string::npos)
+            << messages[i];
+    }
+    const std::vector<std::string> goTo = {"\"Q1: ...Gender\"", "\"Q2: ...Region\""};
+    EXPECT_EQ(Elements(Raw(Component(dumps[0], "GoToQ_Combo"), "items")), goTo);
+    // No: all as it was.
+    EXPECT_EQ(Rows(dumps[1], "Vars_VTree"), Rows(dumps[0], "Vars_VTree"));
+    EXPECT_EQ(Text(Component(dumps[1], "ZyrInfo_Label"), "text"), "Project file saved...");
+    EXPECT_EQ(Text(Component(dumps[1], "SPS_Group"), "text"), "SPSS - data [*.sav]: survey.sav");
+    EXPECT_EQ(Elements(Raw(Component(dumps[1], "GoToQ_Combo"), "items")), goTo);
+    // Yes: the new file's variables, no question, a change to save.
+    const auto rows = Rows(dumps[2], "Vars_VTree");
+    ASSERT_FALSE(rows.empty());
+    for (const std::string& row : rows) EXPECT_EQ(Raw(row, "level"), "0");
+    EXPECT_EQ(Cell(rows[0], 1), "M1");
+    EXPECT_EQ(Text(Component(dumps[2], "SPS_Group"), "text"), "SPSS - data [*.sav]: wide.sav");
+    EXPECT_EQ(Text(Component(dumps[2], "ZyrInfo_Label"), "text"), "Project file modified!...");
+    EXPECT_EQ(Raw(Component(dumps[2], "ZyrDiana_Form"), "visible"), "true");
+    EXPECT_TRUE(Elements(Raw(Component(dumps[2], "GoToQ_Combo"), "items")).empty());
+    // Closing asks whether to save the change.
+    EXPECT_NE(messages.back().find("Do you want to save changes?"), std::string::npos) << messages.back();
+}
+
+// A project handed on with its data file opens in another folder, though the
+// path it stores leads nowhere there.
+TEST(ScenarioTest, AProjectOpensFromAnotherFolderWithItsDataFileBesideIt) {
+    const ScenarioRun saved = RunScenario("project_moved_save.txt");
+    ASSERT_EQ(saved.exitCode, 0u) << saved.Log();
+    const std::string elsewhere = saved.folder + "_handed";
+    ::CreateDirectoryA(elsewhere.c_str(), nullptr);
+    ASSERT_TRUE(::MoveFileA((saved.folder + "\\survey.sav").c_str(), (elsewhere + "\\survey.sav").c_str()));
+    ASSERT_TRUE(::CopyFileA((saved.folder + "\\handed.zyr").c_str(), (elsewhere + "\\handed.zyr").c_str(), FALSE));
+    const ScenarioRun run = RunScenarioIn(elsewhere, "project_moved_open.txt");
+    ASSERT_TRUE(run.EndedWithDumps(1));
+    const std::string dump = run.Dumps()[0];
+    // No box but the question at closing.
+    const auto messages = run.Dialogs("message");
+    ASSERT_EQ(messages.size(), 1u) << run.Log();
+    EXPECT_EQ(messages[0].rfind("Current project will be closed.", 0), 0u);
+    EXPECT_EQ(Outline(Rows(dump, "Vars_VTree")),
+              (std::vector<std::string>{"0 Q1", "1 Q1", "0 Q2", "0 D1", "0 D2", "0 D3", "0 AGE", "0 T1", "1 T1"}));
+    EXPECT_EQ(Text(Component(dump, "SPS_Group"), "text"), "SPSS - data [*.sav]: survey.sav");
+    EXPECT_EQ(Text(Component(dump, "Zyr_Group"), "text"), "Project [*.zyr]: handed.zyr");
 }
 
 TEST(ScenarioTest, GroupingMakesQuestionsWhoseTextsEqualTheGoldens) {
@@ -473,7 +576,7 @@ TEST(ScenarioTest, RenamingInTheTreeKeepsBlankIDsMarksDuplicatesAndChangesThePro
     const ScenarioRun run = RunScenario("rename.txt");
     ASSERT_TRUE(run.EndedWithDumps(2));
     const auto dumps = run.Dumps();
-    const std::vector<std::string> grouped = {"0 Q1", "1 Q1", "0 Q2", "1 Q2", "0 D1", "0 D2", "0 D3", "0 AGE", "0 T1"};
+    const std::vector<std::string>& grouped = kQ1Q2Single;
     EXPECT_EQ(Outline(Rows(dumps[0], "Vars_VTree")), grouped);
     const auto rows = Rows(dumps[1], "Vars_VTree");
     ASSERT_GE(rows.size(), 4u);
@@ -883,12 +986,13 @@ TEST(ScenarioTest, EveryRealDataFileOpensOrIsRefusedAndTheNextOneOpens) {
         SCOPED_TRACE(real.name);
         const std::string status = Text(Component(dumps[i], "SAVInfo_Label"), "text");
         if (real.variables < 0) {
-            EXPECT_TRUE(Rows(dumps[i], "Vars_VTree").empty());
-            EXPECT_EQ(status, "No data file opened...");
-            EXPECT_NE(messages[0].find(std::string("sav\\") + real.name +
-                                       "\r\n\r\nPlease check if it is proper SPSS data file."),
-                      std::string::npos)
+            // The file before stays open; the box gives the reader's reason.
+            ASSERT_GT(i, 0u);
+            EXPECT_EQ(Rows(dumps[i], "Vars_VTree"), Rows(dumps[i - 1], "Vars_VTree"));
+            EXPECT_EQ(status, Text(Component(dumps[i - 1], "SAVInfo_Label"), "text"));
+            EXPECT_NE(messages[0].find(std::string("sav\\") + real.name + "\r\n\r\n"), std::string::npos)
                 << messages[0];
+            EXPECT_TRUE(messages[0].ends_with("\r\n\r\nPlease check if it is proper SPSS data file.")) << messages[0];
             continue;
         }
         EXPECT_EQ(Rows(dumps[i], "Vars_VTree").size(), static_cast<std::size_t>(real.variables));

@@ -89,10 +89,19 @@ TEST(TZyrUser, SavedDefaultsHoldTheLanguageTheElevenOptionsAndNoRecentFiles) {
     user.SaveUserINI(folders);
 
     const Entries expected = {
-        {u"Lang", u"EN"},           {u"FreqCaseSens", u"0"},    {u"SkipValList", u"0"},    {u"CustomMiss", u"1"},
-        {u"CustomMiss1", u"1"},     {u"CustomMissFill1", u"9"}, {u"CustomMissEnd1", u"9"}, {u"CustomMiss2", u"0"},
-        {u"CustomMissFill2", u"9"}, {u"CustomMissEnd2", u"8"},  {u"CustomMiss3", u"0"},    {u"CustomMissFill3", u""},
-        {u"CustomMissEnd3", u""},
+        {u"Lang", u"EN"},
+        {u"FreqCaseSens", u"0"},
+        {u"SkipValList", u"0"},
+        {u"CustomMiss", u"1"},
+        {u"CustomMiss1", u"1"},
+        {u"CustomMissFill1", u"9"},
+        {u"CustomMissEnd1", u"9"},
+        {u"CustomMiss2", u"0"},
+        {u"CustomMissFill2", u"9"},
+        {u"CustomMissEnd2", u"8"},
+        {u"CustomMiss3", u"0"},
+        {u"CustomMissFill3", u"\" \""},
+        {u"CustomMissEnd3", u"\" \""},
     };
     EXPECT_EQ(SectionOf(IniIn(folders.userDir), u"User"), expected);
     EXPECT_TRUE(SectionOf(IniIn(folders.userDir), u"RecentFiles").empty());
@@ -119,15 +128,26 @@ TEST(TZyrUser, RoundTripKeepsEveryOption) {
     EXPECT_EQ(loaded.FCustomMissArr, saved.FCustomMissArr);
 }
 
-// The platform's profile readers trim blanks around a value, so the blank
-// pattern of the third default row comes back empty.
-TEST(TZyrUser, BlankPatternTextsComeBackEmpty) {
-    const SettingsFolders folders = FreshFolders();
-    TZyrUser().SaveUserINI(folders);
-    TZyrUser loaded;
-    loaded.LoadUserINI(folders);
-    EXPECT_EQ(loaded.FCustomMissArr[2], (TZyrCustomMiss{false, u"", u""}));
-    EXPECT_EQ(loaded.FCustomMissArr[0], (TZyrCustomMiss{true, u"9", u"9"}));
+// The profile readers trim blanks around a value and drop enclosing quotes,
+// so the texts they would change are written in quotes and come back whole.
+TEST(TZyrUser, PatternTextsComeBackAsSaved) {
+    const TZyrCustomMiss rows[] = {
+        {false, u" ", u" "},
+        {true, u"9", u" "},
+        {true, u"\"x\"", u"'"},
+        {true, u" 9", u"8 "},
+    };
+    for (const TZyrCustomMiss& row : rows) {
+        SCOPED_TRACE(cl::Utf8Encode(row.fill + u"|" + row.end));
+        const SettingsFolders folders = FreshFolders();
+        TZyrUser saved;
+        saved.FCustomMissArr[2] = row;
+        saved.SaveUserINI(folders);
+        TZyrUser loaded;
+        loaded.LoadUserINI(folders);
+        EXPECT_EQ(loaded.FCustomMissArr[2], row);
+        EXPECT_EQ(loaded.FCustomMissArr[0], (TZyrCustomMiss{true, u"9", u"9"}));
+    }
 }
 
 TEST(TZyrUser, LanguageCodesMatchExactly) {

@@ -218,3 +218,12 @@ await_exit() {
   done
   pid=
 }
+
+# Answers the question box ("Confirm") with its default button, Yes.
+confirm_default() {
+  local confirm
+  confirm=$(await_window '^Confirm$')
+  await_still "$confirm"
+  xdotool key Return
+  await_gone '^Confirm$'
+}

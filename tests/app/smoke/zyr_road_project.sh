@@ -2,9 +2,12 @@
 # The project's road by real input against the real program: groups the
 # questions of survey.sav, saves the project through the skinned save dialog,
 # starts a new one, reopens the saved one through the open dialog and finds
-# the same questions (their VAR text copied to the clipboard); then closes
-# with unsaved changes, keeps the window on Escape and leaves on No, the
-# saved project untouched. Usage: zyr_road_project.sh ZYR_EXE SOURCE_DIR
+# the same questions (their VAR text copied to the clipboard); opens a
+# broken data file and an empty one mid-session and still has the data file
+# and the questions; opens the project handed on to another folder with its
+# data file beside it; then closes with unsaved changes, keeps the window on
+# Escape and leaves on No, the saved project untouched.
+# Usage: zyr_road_project.sh ZYR_EXE SOURCE_DIR
 set -euo pipefail
 # shellcheck source=tests/app/smoke/zyr_input.sh
 source "$(dirname "$0")/zyr_input.sh"
@@ -34,10 +37,7 @@ await_file survey.zyr
 cp "$work/survey.zyr" "$work/saved.zyr"
 
 click 31 70 # a new project: the question whether to close this one, Yes
-confirm=$(await_window '^Confirm$')
-await_still "$confirm"
-xdotool key Return
-await_gone '^Confirm$'
+confirm_default
 # No questions are left to copy: the copy button does nothing.
 echo -n "the new project" | xclip -selection clipboard
 click 20 629
@@ -53,6 +53,35 @@ copied=$(copied_by_click 20 629)
   fail "the reopened project does not hold the saved questions (above)"
 }
 echo "the reopened project holds the saved questions"
+
+# A data file cut short and an empty one, mid-session: the error box for
+# each, then the same data file and the same questions.
+head -c 600 "$work/survey.sav" >"$work/broken.sav"
+: >"$work/empty.sav"
+for broken in broken.sav empty.sav; do
+  click 413 70
+  answer_file_dialog '^Open SPSS data file$' "$broken"
+  box=$(await_window '^Error$')
+  await_still "$box"
+  xdotool key Return
+  await_gone '^Error$'
+  copied=$(copied_by_click 20 629)
+  [ "$copied" = "$(tr -d '\r' <"$expected")" ] || fail "opening $broken cost the questions"
+done
+echo "broken data files keep the data file and the questions"
+
+# The project handed on: in another folder with its data file beside it,
+# where the path it stores leads nowhere.
+mkdir "$work/handed"
+cp "$work/survey.zyr" "$work/handed/survey.zyr"
+mv "$work/survey.sav" "$work/handed/survey.sav"
+click 67 70 # open a project: the question whether to close this one, Yes
+confirm_default
+answer_file_dialog '^Open Z-Y-R project file$' handed/survey.zyr
+await_progress
+copied=$(copied_by_click 20 629)
+[ "$copied" = "$(tr -d '\r' <"$expected")" ] || fail "the project handed on does not open with its questions"
+echo "the project handed on opens from its new folder"
 
 # An unsaved change, then the close button: the question whether to save
 # the changes; Escape keeps the window, N(o) leaves without saving (on the

@@ -122,11 +122,7 @@ private:
     bool OpenCorruptData(SoakCommand& c) {
         c.Args = {"corrupt.sav"};
         c.Lines = {"answer open ${DIR}\\corrupt.sav", "answer msg OK", "click SAVOpen_Button"};
-        // A failed load leaves an empty data file, and a question keeps only
-        // the variables the data file has: every question goes with the old
-        // file, and the next file opened starts without any.
-        dataOpen_ = false;
-        questions_.clear();
+        // A failed load leaves the open data file and every question as they were.
         return true;
     }
     bool Group(SoakCommand& c, const std::vector<std::string>& free, const std::string& button) {

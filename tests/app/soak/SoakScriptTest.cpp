@@ -67,9 +67,8 @@ TEST(SoakScriptTest, QuestionsNeverShareAVariableOrAnId) {
 
 // The model follows the project on a change of data file: the questions take
 // their variables by name from the file that opens (both fixtures have the
-// same ones, so all stay), and a failed load leaves an empty data file, so no
-// question stays for the next file.
-TEST(SoakScriptTest, AnotherDataFileKeepsTheQuestionsAndAFailedLoadDropsThem) {
+// same ones, so all stay), and a failed load changes nothing.
+TEST(SoakScriptTest, AnotherDataFileKeepsTheQuestionsAndSoDoesAFailedLoad) {
     for (std::uint32_t seed : {1u, 47u, 2026u}) {
         SCOPED_TRACE(seed);
         const auto commands = SoakScript::Generate(seed, 500);
@@ -77,12 +76,11 @@ TEST(SoakScriptTest, AnotherDataFileKeepsTheQuestionsAndAFailedLoadDropsThem) {
         for (std::size_t i = 1; i < commands.size(); ++i) {
             SCOPED_TRACE("command " + std::to_string(i));
             const std::vector<scenario::SoakQuestion>& before = commands[i - 1].QuestionsAfter;
-            if (commands[i].Kind == SoakKind::OpenData) {
-                EXPECT_EQ(commands[i].QuestionsAfter, before);
-            }
-            if (commands[i].Kind != SoakKind::OpenCorruptData) continue;
-            EXPECT_TRUE(commands[i].QuestionsAfter.empty());
-            failedLoadsAfterQuestions += before.empty() ? 0 : 1;
+            if (commands[i].Kind != SoakKind::OpenData && commands[i].Kind != SoakKind::OpenCorruptData) continue;
+            EXPECT_EQ(commands[i].QuestionsAfter, before);
+            EXPECT_EQ(commands[i].DataOpenAfter,
+                      commands[i].Kind == SoakKind::OpenData || commands[i - 1].DataOpenAfter);
+            if (commands[i].Kind == SoakKind::OpenCorruptData) failedLoadsAfterQuestions += before.empty() ? 0 : 1;
         }
         // The run does meet a failed load while questions are there.
         EXPECT_GT(failedLoadsAfterQuestions, 0);

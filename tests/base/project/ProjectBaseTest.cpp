@@ -5,6 +5,7 @@
 #include "base/project/XWCrypt.h"
 #include "classlib/core/Exception.h"
 #include "classlib/io/Paths.h"
+#include "classlib/text/StrUtils.h"
 #include "classlib/text/Utf8.h"
 #include "scanner/script/TWNTScanner.h"
 #include "scanner/script/WNTStreams.h"
@@ -36,6 +37,14 @@ public:
     cl::ustring ProjTitle() const override { return u"Zyr"; }
     cl::ustring ProjFileMask() const override { return u"*.zyr"; }
     cl::ustring ProjPassword() const override { return u"test password"; }
+    cl::ustring DataFileLosses(const TXWSPSS& candidate) const override {
+        ++asked;
+        return losses.empty() ? cl::ustring() : losses + u" of " + cl::IntToStr(candidate.VarList()->Count());
+    }
+
+    // What a new data file would cost the project, as its descendant says it.
+    cl::ustring losses;
+    mutable int asked = 0;
 };
 
 cl::ustring U(const std::string& text) {
@@ -127,15 +136,56 @@ TEST_F(ProjectBaseTest, OpeningADataFileAsksWithTheRightDialogAndWritesTheCopy) 
     EXPECT_EQ(host_->Progress->Destroyed, 1);
 }
 
-TEST_F(ProjectBaseTest, CancellingTheDataDialogKeepsTheVariablesButNotTheLoadedState) {
+TEST_F(ProjectBaseTest, CancellingTheDataDialogChangesNothing) {
     OpenData();
-    const int count = project_->SPSS()->VarList()->Count();
+    const TXWSPSS* open = project_->SPSS();
+    const int count = open->VarList()->Count();
     host_->QueueFile(std::nullopt);
     EXPECT_FALSE(project_->DoLoadSAV(true));
-    EXPECT_FALSE(project_->FSAVLoaded);
+    EXPECT_TRUE(project_->FSAVLoaded);
+    EXPECT_EQ(project_->SPSS(), open);
     EXPECT_EQ(project_->SPSS()->VarList()->Count(), count);
+    EXPECT_EQ(project_->FSAVFileName, U(sav_));
     EXPECT_EQ(host_->Dialogs.back().Request.InitialDir, U(Under(folder_, "/")));
     EXPECT_TRUE(host_->Messages.empty());
+}
+
+// A file that is missing, empty, cut short or no data file at all leaves the
+// open one as it was: its object, its variables, its copy, its name, loaded.
+TEST_F(ProjectBaseTest, AFailedOpenKeepsTheOpenDataFile) {
+    OpenData();
+    const std::string whole = testing_support::ReadFileBytes(sav_);
+    const struct {
+        const char* name;
+        std::string bytes; // empty with missing: no file at all
+        bool missing;
+    } cases[] = {
+        {"missing.sav", "", true},
+        {"empty.sav", "", false},
+        {"cut.sav", whole.substr(0, whole.size() / 2), false},
+        {"header.sav", whole.substr(0, 100), false},
+        {"text.sav", "Name,Age\r\nAnna,31\r\n", false},
+    };
+    const TXWSPSS* open = project_->SPSS();
+    const int count = open->VarList()->Count();
+    const cl::ustring copy = project_->TempDATFileName();
+    const std::string copyBytes = testing_support::ReadFileBytes(cl::Utf8Encode(copy));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string bad = Under(folder_, "/" + std::string(c.name));
+        if (!c.missing) WriteFile(bad, c.bytes);
+        host_->Messages.clear();
+        host_->QueueFile(U(bad));
+        EXPECT_FALSE(project_->DoLoadSAV(true));
+        EXPECT_EQ(host_->Messages.size(), 1u);
+        EXPECT_TRUE(project_->FSAVLoaded);
+        EXPECT_EQ(project_->SPSS(), open);
+        EXPECT_EQ(project_->SPSS()->VarList()->Count(), count);
+        EXPECT_EQ(project_->FSAVFileName, U(sav_));
+        EXPECT_EQ(project_->TempDATFileName(), copy);
+        EXPECT_EQ(testing_support::ReadFileBytes(cl::Utf8Encode(copy)), copyBytes);
+    }
+    EXPECT_EQ(host_->Progress->Opened, host_->Progress->Destroyed);
 }
 
 TEST_F(ProjectBaseTest, MissingAndCorruptDataFilesGiveTheirBoxesInBothLanguages) {
@@ -145,15 +195,15 @@ TEST_F(ProjectBaseTest, MissingAndCorruptDataFilesGiveTheirBoxesInBothLanguages)
     const struct {
         TXWLangSet lang;
         const std::string* file;
-        std::u16string text;
+        std::u16string start;
+        std::u16string end;
     } cases[] = {
-        {ls_EN, &missing, u"Cannot find file:\r\n\r\n" + U(missing)},
-        {ls_PL, &missing, u"Nie można odnaleźć pliku: \r\n\r\n" + U(missing)},
-        {ls_EN, &bad,
-         u"Error while reading file:\r\n\r\n" + U(bad) + u"\r\n\r\nPlease check if it is proper SPSS data file."},
-        {ls_PL, &bad,
-         u"Błąd podczas odczytu pliku: \r\n\r\n" + U(bad) +
-             u"\r\n\r\nSprawdź czy plik jest poprawnym plikiem danych SPSS."},
+        {ls_EN, &missing, u"Cannot find file:\r\n\r\n" + U(missing), u""},
+        {ls_PL, &missing, u"Nie można odnaleźć pliku: \r\n\r\n" + U(missing), u""},
+        {ls_EN, &bad, u"Error while reading file:\r\n\r\n" + U(bad) + u"\r\n\r\n",
+         u"\r\n\r\nPlease check if it is proper SPSS data file."},
+        {ls_PL, &bad, u"Błąd podczas odczytu pliku: \r\n\r\n" + U(bad) + u"\r\n\r\n",
+         u"\r\n\r\nSprawdź czy plik jest poprawnym plikiem danych SPSS."},
     };
     for (const auto& c : cases) {
         CurrentLang = c.lang;
@@ -161,13 +211,86 @@ TEST_F(ProjectBaseTest, MissingAndCorruptDataFilesGiveTheirBoxesInBothLanguages)
         host_->QueueFile(U(*c.file));
         EXPECT_FALSE(project_->DoLoadSAV(true));
         EXPECT_FALSE(project_->FSAVLoaded);
+        EXPECT_TRUE(project_->FSAVFileName.empty());
         EXPECT_EQ(project_->SPSS()->VarList()->Count(), 0);
         ASSERT_EQ(host_->Messages.size(), 1u);
-        EXPECT_EQ(host_->Messages[0].Text, c.text);
+        const cl::ustring& text = host_->Messages[0].Text;
+        EXPECT_TRUE(text.starts_with(c.start)) << cl::Utf8Encode(text);
+        EXPECT_TRUE(text.ends_with(c.end)) << cl::Utf8Encode(text);
+        if (c.end.empty()) {
+            EXPECT_EQ(text, c.start);
+        }
         EXPECT_EQ(host_->Messages[0].Type, mtError);
     }
     // The progress window of the failed read was taken down.
     EXPECT_EQ(host_->Progress->Opened, host_->Progress->Destroyed);
+}
+
+// Under the file name the box says what the reader found, in the language of
+// the moment, not only that the file may not be a data file.
+TEST_F(ProjectBaseTest, AFailedReadShowsTheReadersOwnReason) {
+    const std::string whole = testing_support::ReadFileBytes(sav_);
+    const std::string cut = Under(folder_, "/cut.sav");
+    WriteFile(cut, whole.substr(0, whole.size() - 40));
+    for (TXWLangSet lang : {ls_EN, ls_PL}) {
+        CurrentLang = lang;
+        host_->Messages.clear();
+        TXWSPSS reader;
+        cl::ustring reason;
+        try {
+            reader.ReadSAVDefsFromFile(U(cut), nullptr);
+            reader.SaveSAV2DAT(U(Under(folder_, "/probe.###")), u".###", nullptr);
+        } catch (const cl::Exception& e) {
+            reason = e.Message();
+        }
+        ASSERT_FALSE(reason.empty());
+        host_->QueueFile(U(cut));
+        EXPECT_FALSE(project_->DoLoadSAV(true));
+        ASSERT_EQ(host_->Messages.size(), 1u);
+        EXPECT_NE(host_->Messages[0].Text.find(U(cut) + u"\r\n\r\n" + reason + u"\r\n\r\n"), cl::ustring::npos)
+            << cl::Utf8Encode(host_->Messages[0].Text);
+    }
+}
+
+// A new file that would cost the project something is opened only when the
+// user agrees; No keeps the open file and nothing of the new one.
+TEST_F(ProjectBaseTest, AFileThatCostsSomethingOpensOnlyWhenTheUserAgrees) {
+    OpenData();
+    const TXWSPSS* open = project_->SPSS();
+    const std::string other = Under(folder_, "/other.sav");
+    CopyFile(testing_support::SavFixturePath("simple_alltypes.sav"), other);
+    project_->losses = u"Q1: removed";
+    for (const int answer : {mrNo, mrYes}) {
+        SCOPED_TRACE(answer);
+        host_->Messages.clear();
+        host_->QueueFile(U(other));
+        host_->QueueButton(answer);
+        EXPECT_EQ(project_->DoLoadSAV(true), answer == mrYes);
+        ASSERT_EQ(host_->Messages.size(), 1u);
+        const RecordedMessage& box = host_->Messages[0];
+        EXPECT_EQ(box.Type, mtConfirmation);
+        EXPECT_TRUE((box.Buttons == TMsgDlgButtons{mbYes, mbNo}));
+        EXPECT_EQ(box.Text, u"The data file:\r\n\r\n" + U(other) +
+                                u"\r\n\r\nlacks variables these questions use:\r\n\r\nQ1: removed of 12\r\n"
+                                u"Open this data file anyway?\r\nChoose No to keep the current data file and every "
+                                u"question.");
+        if (answer == mrNo) {
+            EXPECT_EQ(project_->SPSS(), open);
+            EXPECT_EQ(project_->FSAVFileName, U(sav_));
+            // Nothing was written for the file turned down.
+            EXPECT_FALSE(cl::FileExists(cl::ChangeFileExt(U(other), u".###")));
+        } else {
+            EXPECT_EQ(project_->FSAVFileName, U(other));
+            EXPECT_EQ(project_->SPSS()->VarList()->Count(), 12);
+        }
+        EXPECT_TRUE(project_->FSAVLoaded);
+    }
+    // A file that costs nothing opens without a question.
+    project_->losses.clear();
+    host_->Messages.clear();
+    host_->QueueFile(U(sav_));
+    EXPECT_TRUE(project_->DoLoadSAV(true));
+    EXPECT_TRUE(host_->Messages.empty());
 }
 
 TEST_F(ProjectBaseTest, DialogTitlesAndFiltersInPolish) {
@@ -263,8 +386,10 @@ TEST_F(ProjectBaseTest, BrokenProjectFilesGiveTheLoadFailureBox) {
         std::u16string reason;
         std::size_t boxes;
     } cases[] = {
-        // Too short for the identifier: the identifier box, then the failure box.
-        {ls_EN, "UVRO", u"Cannot load project file:\r\n\r\n", u"The file is damaged or is not a project file.", 2},
+        // Too short for the identifier: one box for one failure.
+        {ls_EN, "UVRO", u"Cannot load project file:\r\n\r\n", u"The file is damaged or is not a project file.", 1},
+        {ls_PL, "", u"Nie można wczytać pliku projektu: \r\n\r\n",
+         u"Plik jest uszkodzony albo nie jest plikiem projektu.", 1},
         {ls_PL, "UVRO Zyr 1.55" + std::string(10, 'x'), u"Nie można wczytać pliku projektu: \r\n\r\n",
          u"Plik jest uszkodzony albo nie jest plikiem projektu.", 1},
         // Meaningless script text: the reader's first error ends the load.
@@ -410,6 +535,24 @@ TEST_F(ProjectBaseTest, NothingIsWrittenOverTheDataFile) {
         EXPECT_EQ(box.Type, mtError);
     }
     EXPECT_EQ(host_->Progress->Opened, 1); // only the opening of the data file
+}
+
+// The name chosen for a save that failed is not kept: the next save asks again.
+TEST_F(ProjectBaseTest, AFailedSaveKeepsNoName) {
+    OpenData();
+    const cl::ustring refused = U(Under(folder_, "/no/such/folder/x.zyr"));
+    host_->QueueFile(refused);
+    EXPECT_THROW(project_->DoSaveProj(false), cl::Exception);
+    EXPECT_TRUE(project_->FProjFileName.empty());
+    const cl::ustring good = U(Under(folder_, "/x.zyr"));
+    host_->QueueFile(good);
+    EXPECT_TRUE(project_->DoSaveProj(false));
+    EXPECT_EQ(host_->Dialogs.size(), 2u);
+    EXPECT_EQ(project_->FProjFileName, good);
+    // A failed Save as keeps the name the project had.
+    host_->QueueFile(refused);
+    EXPECT_THROW(project_->DoSaveProj(true), cl::Exception);
+    EXPECT_EQ(project_->FProjFileName, good);
 }
 
 TEST_F(ProjectBaseTest, ExportsAskForANameAndReportProgress) {
