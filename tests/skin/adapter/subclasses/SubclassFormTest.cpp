@@ -733,6 +733,8 @@ TEST_F(SubclassFormTest, DropDownListWearsTheSkinsBarAndWorksItsArrowsAndWheel) 
     const int cy = ::GetSystemMetrics(SM_CYVSCROLL);
     EXPECT_EQ(client.right, window.right - window.left - 1 - cy - 1) << "a one-pixel border each side and the bar";
     EXPECT_EQ(bar->ThumbRect().Top, bar->TrackRect().Top) << "the first item on top";
+    ::RedrawWindow(listWindow, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    wintest::PumpUntil([] { return false; }, 100);
     const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(listWindow);
     shot.SavePng(testing_support::ScreenshotPath("skin/adapter", "subclass_combo_drop_down_list.png"));
 
