@@ -225,9 +225,8 @@ void TbsaScrollSubclass::PaintBar(cl::TCanvas& canvas, bool vertical) {
     canvas.FillRect(parts.Bar);
     const TbsaSkinAdapter* adapter = Manager()->Adapter();
     const cl::ustring name = vertical ? adapter->VScrollSkinDataName() : adapter->HScrollSkinDataName();
-    const int index = skin->GetControlIndex(name);
-    if (skincore::SkinControlAs<skincore::TbsDataSkinScrollBarControl>(skin, skincore::FindSkinControl(skin, name)))
-        DrawSkinBar(canvas, parts, vertical, index);
+    if (const auto* e = skincore::SkinControlNamed<skincore::TbsDataSkinScrollBarControl>(skin, name))
+        DrawSkinBar(canvas, parts, vertical, *e);
     else
         DrawPlainBar(canvas, parts, vertical);
 }
@@ -252,12 +251,12 @@ void TbsaScrollSubclass::DrawPlainBar(cl::TCanvas& canvas, const BarParts& parts
              vertical ? vSlider_ : hSlider_);
 }
 
-void TbsaScrollSubclass::DrawSkinBar(cl::TCanvas& canvas, const BarParts& parts, bool vertical, int elementIndex) {
+void TbsaScrollSubclass::DrawSkinBar(cl::TCanvas& canvas, const BarParts& parts, bool vertical,
+                                     const skincore::TbsDataSkinScrollBarControl& element) {
     skincore::TbsSkinData* skin = Manager()->SkinData();
-    const auto* e =
-        dynamic_cast<const skincore::TbsDataSkinScrollBarControl*>(skincore::SkinControlAt(skin, elementIndex));
-    const skincore::TbsSkinPicture* picture = e ? skincore::SkinActivePicture(skin, e->PictureIndex) : nullptr;
-    if (!e || !picture) {
+    const skincore::TbsDataSkinScrollBarControl* e = &element;
+    const skincore::TbsSkinPicture* picture = skincore::SkinActivePicture(skin, e->PictureIndex);
+    if (!picture) {
         DrawPlainBar(canvas, parts, vertical);
         return;
     }

@@ -12,6 +12,10 @@ namespace cl {
 class TCanvas;
 } // namespace cl
 
+namespace skincore {
+class TbsDataSkinScrollBarControl;
+} // namespace skincore
+
 namespace skinadapter {
 
 class TbsaWinScroll;
@@ -60,7 +64,8 @@ private:
     cl::TRect BarRect(bool vertical, bool needSkin) const;
     void PaintBar(cl::TCanvas& canvas, bool vertical);
     void DrawPlainBar(cl::TCanvas& canvas, const BarParts& parts, bool vertical);
-    void DrawSkinBar(cl::TCanvas& canvas, const BarParts& parts, bool vertical, int elementIndex);
+    void DrawSkinBar(cl::TCanvas& canvas, const BarParts& parts, bool vertical,
+                     const skincore::TbsDataSkinScrollBarControl& element);
     void PaintFrame(cl::TCanvas& canvas, int width, int height);
     void FreeOverlays() noexcept;
 

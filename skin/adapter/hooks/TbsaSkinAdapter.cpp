@@ -1,6 +1,7 @@
 #include "skin/adapter/hooks/TbsaSkinAdapter.h"
 
 #include "classlib/core/ScopeGuard.h"
+#include "classlib/gui/extctrls/TLabel.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/window/TControl.h"
 #include "classlib/gui/window/TWinControl.h"
@@ -50,7 +51,10 @@ void TbsaSkinAdapter::Teardown() {
 void TbsaSkinAdapter::SetAdapterType(TbsaAdapterType value) {
     if (value == adapterType_) return;
     adapterType_ = value;
-    for (KindEntry& entry : kinds_) entry.List->Clear();
+    for (KindEntry& entry : kinds_)
+        if (entry.Kind != kLabelKind) entry.List->Clear();
+    autoAddNames_ = false;
+    SetAutoAddClasses(value == bsaUseClasses);
 }
 
 cl::StringList& TbsaSkinAdapter::KindList(cl::ustring_view kind) {
@@ -96,6 +100,38 @@ void TbsaSkinAdapter::AddControl(cl::TControl* control, cl::Strings& list) {
         manager_->CollectControl(control, kind);
         return;
     }
+    if (cl::LowerCase(KindList(kLabelKind).Text()).find(key) != cl::ustring::npos) CollectLabel(*control);
+}
+
+void TbsaSkinAdapter::CollectLabel(cl::TControl& control) {
+    auto* label = dynamic_cast<cl::TLabel*>(&control);
+    const skincore::TbsSkinData* skin = SkinData();
+    if (!label || !skin) return;
+    if (!label->Transparent()) label->SetTransparent(true);
+    label->Font().SetColor(skin->SkinColors().FcBtnText);
+}
+
+void TbsaSkinAdapter::UnCollectLabel(cl::TControl& control) {
+    if (auto* label = dynamic_cast<cl::TLabel*>(&control)) label->Font().SetColor(cl::clBtnText);
+}
+
+std::vector<cl::TControl*> TbsaSkinAdapter::ListedLabels() {
+    std::vector<cl::TControl*> labels;
+    auto* form = dynamic_cast<cl::TCustomForm*>(Owner());
+    if (!form) return labels;
+    const cl::StringList& list = KindList(kLabelKind);
+    if (adapterType_ == bsaUseNames) {
+        for (int i = 0; i < list.Count(); ++i)
+            if (auto* label = dynamic_cast<cl::TLabel*>(FindComponentByLowerName(*form, cl::LowerCase(list[i]))))
+                labels.push_back(label);
+        return labels;
+    }
+    const cl::ustring text = cl::LowerCase(list.Text());
+    for (int i = 0; i < form->ComponentCount(); ++i) {
+        auto* label = dynamic_cast<cl::TLabel*>(form->Components(i));
+        if (label && text.find(cl::LowerCase(label->ClassName())) != cl::ustring::npos) labels.push_back(label);
+    }
+    return labels;
 }
 
 void TbsaSkinAdapter::RemoveControl(cl::TControl* control) {
@@ -112,6 +148,7 @@ void TbsaSkinAdapter::CollectForms() {
     auto* form = dynamic_cast<cl::TCustomForm*>(Owner());
     if (!form || AdapterSkipsForm(*form) || !form->HandleAllocated()) return;
     for (const SubclassKind& kind : SubclassKinds()) CollectKind(*form, kind);
+    for (cl::TControl* label : ListedLabels()) CollectLabel(*label);
 }
 
 void TbsaSkinAdapter::CollectKind(cl::TCustomForm& form, const SubclassKind& kind) {
@@ -131,7 +168,9 @@ void TbsaSkinAdapter::CollectKind(cl::TCustomForm& form, const SubclassKind& kin
 }
 
 void TbsaSkinAdapter::ResetForms() {
-    if (!collecting_ && manager_) manager_->DisableSubclass();
+    if (collecting_ || !manager_) return;
+    manager_->DisableSubclass();
+    for (cl::TControl* label : ListedLabels()) UnCollectLabel(*label);
 }
 
 void TbsaSkinAdapter::ChangeSkinData() {

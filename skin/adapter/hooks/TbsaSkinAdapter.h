@@ -35,7 +35,8 @@ public:
     ~TbsaSkinAdapter() override;
 
     TbsaAdapterType AdapterType() const noexcept { return adapterType_; }
-    // A change empties every kind list.
+    // A change empties every kind list but the labels' and sets the auto-add
+    // flags to the new type: class names added, names not.
     void SetAdapterType(TbsaAdapterType value);
     // The list of a registered kind (made on first use); one lower-case key a line.
     cl::StringList& KindList(cl::ustring_view kind);
@@ -48,17 +49,47 @@ public:
     const cl::ustring& HScrollSkinDataName() const noexcept { return hScrollSkinDataName_; }
     void SetHScrollSkinDataName(cl::ustring value) { hScrollSkinDataName_ = std::move(value); }
 
+    // The skin elements the per-control kinds draw from: push buttons, speed
+    // buttons (and a tool bar's buttons), panels, tool bars and cool bars.
+    const cl::ustring& ButtonSkinDataName() const noexcept { return buttonSkinDataName_; }
+    void SetButtonSkinDataName(cl::ustring value) { buttonSkinDataName_ = std::move(value); }
+    const cl::ustring& SpeedButtonSkinDataName() const noexcept { return speedButtonSkinDataName_; }
+    void SetSpeedButtonSkinDataName(cl::ustring value) { speedButtonSkinDataName_ = std::move(value); }
+    const cl::ustring& PanelSkinDataName() const noexcept { return panelSkinDataName_; }
+    void SetPanelSkinDataName(cl::ustring value) { panelSkinDataName_ = std::move(value); }
+    const cl::ustring& ToolBarSkinDataName() const noexcept { return toolBarSkinDataName_; }
+    void SetToolBarSkinDataName(cl::ustring value) { toolBarSkinDataName_ = std::move(value); }
+    const cl::ustring& CoolBarSkinDataName() const noexcept { return coolBarSkinDataName_; }
+    void SetCoolBarSkinDataName(cl::ustring value) { coolBarSkinDataName_ = std::move(value); }
+    // A button (speed button) of a fixed-size element keeps the element's height.
+    bool ButtonUseSkinSize() const noexcept { return buttonUseSkinSize_; }
+    void SetButtonUseSkinSize(bool value) noexcept { buttonUseSkinSize_ = value; }
+    bool SpeedButtonUseSkinSize() const noexcept { return speedButtonUseSkinSize_; }
+    void SetSpeedButtonUseSkinSize(bool value) noexcept { speedButtonUseSkinSize_ = value; }
+    // The strip beside a tab control's tabs shows the parent's background.
+    bool TabsBGTransparent() const noexcept { return tabsBGTransparent_; }
+    void SetTabsBGTransparent(bool value) noexcept { tabsBGTransparent_ = value; }
+    // Fixed; a stored value is not taken.
+    static cl::ustring_view Version() noexcept { return u"SkinAdapter Version 4.68"; }
+    void SetVersion(cl::ustring_view) noexcept {}
+    // Flags only at run time; each holds only in its own adapter type.
+    bool AutoAddNames() const noexcept { return autoAddNames_; }
+    void SetAutoAddNames(bool value) noexcept { autoAddNames_ = value && adapterType_ == bsaUseNames; }
+    bool AutoAddClasses() const noexcept { return autoAddClasses_; }
+    void SetAutoAddClasses(bool value) noexcept { autoAddClasses_ = value && adapterType_ == bsaUseClasses; }
+
     // Not owned; the subclass objects read it whenever they paint, and the
     // next ChangeSkinData redraws them.
     void SetSkinData(skincore::TbsSkinData* value) override;
 
     // Puts the control's key into list unless the list's text holds it, then
-    // hooks the control as the first kind whose list's text holds the key.
+    // hooks the control as the first kind whose list's text holds the key, in
+    // the kinds' order of registration, the label list last.
     void AddControl(cl::TControl* control, cl::Strings& list);
     void RemoveControl(cl::TControl* control);
     // Hooks the owner form's controls named in the kind lists.
     void CollectForms();
-    // Unhooks every window.
+    // Unhooks every window and gives the listed labels their colour back.
     void ResetForms();
     void BeforeChangeSkinData() override {}
     void ChangeSkinData() override;
@@ -79,11 +110,27 @@ private:
         std::unique_ptr<cl::StringList> List;
     };
     cl::ustring KeyOf(const cl::TControl& control) const;
+    // Labels are only recoloured: the skin's button-text colour on a
+    // see-through label, and the system's colour back.
+    void CollectLabel(cl::TControl& control);
+    static void UnCollectLabel(cl::TControl& control);
+    // The owner form's labels the label list names.
+    std::vector<cl::TControl*> ListedLabels();
     void CollectKind(cl::TCustomForm& form, const SubclassKind& kind);
 
     TbsaAdapterType adapterType_ = bsaUseNames;
     cl::ustring vScrollSkinDataName_ = u"vscrollbar";
     cl::ustring hScrollSkinDataName_ = u"hscrollbar";
+    cl::ustring buttonSkinDataName_ = u"resizebutton";
+    cl::ustring speedButtonSkinDataName_ = u"resizetoolbutton";
+    cl::ustring panelSkinDataName_ = u"panel";
+    cl::ustring toolBarSkinDataName_ = u"resizetoolpanel";
+    cl::ustring coolBarSkinDataName_ = u"panel";
+    bool buttonUseSkinSize_ = false;
+    bool speedButtonUseSkinSize_ = false;
+    bool tabsBGTransparent_ = false;
+    bool autoAddNames_ = false;
+    bool autoAddClasses_ = false;
     std::vector<KindEntry> kinds_;
     bool collecting_ = false;
     TbsaSkinManager* manager_; // owned: a component of this one, freed first in the teardown

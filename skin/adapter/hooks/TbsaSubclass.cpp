@@ -3,6 +3,7 @@
 #include "classlib/gui/window/Messages.h"
 #include "classlib/gui/window/TControl.h"
 #include "classlib/gui/window/TWinControl.h"
+#include "skin/adapter/hooks/TbsaSkinManager.h"
 #include "skin/core/capture/CaptureMessages.h"
 
 #include <array>
@@ -12,6 +13,10 @@ namespace skinadapter {
 bool TbsaSubclass::HasClientEdge() {
     const HWND window = WindowHandle();
     return window && (::GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) != 0;
+}
+
+TbsaSkinAdapter* TbsaSubclass::Adapter() const noexcept {
+    return manager_ ? manager_->Adapter() : nullptr;
 }
 
 HWND TbsaSubclass::WindowHandle() const {
@@ -35,6 +40,12 @@ void TbsaSubclass::Dispatch(cl::TMessage& message) {
         CallDefaultProc(message);
         props_.WriteBool(u"focused", message.Msg == WM_SETFOCUS);
         RefreshControl();
+        Handled = true;
+        break;
+    case WM_STYLECHANGING:
+    case WM_STYLECHANGED:
+        if (!IgnoreStyleChanged) break;
+        message.Result = 0;
         Handled = true;
         break;
     case WM_UPDATEUISTATE:

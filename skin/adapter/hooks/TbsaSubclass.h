@@ -18,6 +18,7 @@ class TControl;
 
 namespace skinadapter {
 
+class TbsaSkinAdapter;
 class TbsaSkinManager;
 
 // Posted to a window right after its subclass object is made.
@@ -46,6 +47,8 @@ public:
 
     void SetManager(TbsaSkinManager* manager) noexcept { manager_ = manager; }
     TbsaSkinManager* Manager() const noexcept { return manager_; }
+    // The manager's adapter, whose settings the kinds read; nullptr without manager.
+    TbsaSkinAdapter* Adapter() const noexcept;
     cl::TControl* Control() const noexcept { return control_; }
     HWND Handle() const noexcept { return handle_; }
     // The raw window, else the control's window when it has one; 0 otherwise.
@@ -58,6 +61,9 @@ public:
     void CallDefaultProc(cl::TMessage& message) const;
     bool Handled = false;
     bool HotTrack = false;
+    // While set the window's style-change messages are swallowed, so that a
+    // style changed for a moment (to steer the platform's sizing) goes unseen.
+    bool IgnoreStyleChanged = false;
 
     SubclassProps& Props() noexcept { return props_; }
     bool IsFocused() const { return props_.ReadBool(u"focused"); }

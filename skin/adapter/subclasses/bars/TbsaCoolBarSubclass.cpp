@@ -2,6 +2,7 @@
 
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/window/TControl.h"
+#include "skin/adapter/hooks/TbsaSkinAdapter.h"
 #include "skin/adapter/subclasses/base/AdapterDrawing.h"
 #include "skin/core/data/SkinElementLookup.h"
 #include "skin/core/data/TbsSkinData.h"
@@ -46,7 +47,9 @@ void TbsaCoolBarSubclass::Paint(cl::TCanvas& canvas) {
     skincore::TbsSkinData* skin = Skin();
     const int w = ControlWidth();
     const int h = ControlHeight();
-    const auto* panel = skincore::SkinControlNamed<skincore::TbsDataSkinPanelControl>(skin, u"panel");
+    const TbsaSkinAdapter* adapter = Adapter();
+    const auto* panel = skincore::SkinControlNamed<skincore::TbsDataSkinPanelControl>(
+        skin, adapter ? adapter->CoolBarSkinDataName() : cl::ustring(u"panel"));
     if (!panel || w <= 0 || h <= 0) return;
     FillElementBackground(canvas.Handle(), skin,
                           {panel->PictureIndex, panel->SkinRect, &panel->Cut, panel->BGPictureIndex},

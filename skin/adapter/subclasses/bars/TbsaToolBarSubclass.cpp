@@ -3,6 +3,7 @@
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/window/Messages.h"
 #include "classlib/gui/window/TControl.h"
+#include "skin/adapter/hooks/TbsaSkinAdapter.h"
 #include "skin/adapter/subclasses/base/AdapterDrawing.h"
 #include "skin/core/bitmaps/BsColor.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
@@ -15,7 +16,8 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
-#include <array>
+#include <algorithm>
+#include <vector>
 
 namespace skinadapter {
 namespace {
@@ -23,12 +25,26 @@ namespace {
 constexpr int kToolArrowWidth = 13;
 constexpr std::uint32_t kToolGreyKey = skincore::TransparentKey & skincore::kRgbMask;
 
+// The button's caption. The platform copies it whole, with no room given, so
+// its length is asked first and the buffer made to fit.
+cl::ustring ButtonText(HWND window, int command) {
+    const auto id = static_cast<WPARAM>(command);
+    const LRESULT length = ::SendMessageW(window, TB_GETBUTTONTEXTW, id, 0);
+    if (length <= 0) return {};
+    std::vector<wchar_t> buffer(static_cast<std::size_t>(length) + 1);
+    const LRESULT copied = ::SendMessageW(window, TB_GETBUTTONTEXTW, id, reinterpret_cast<LPARAM>(buffer.data()));
+    const auto size = static_cast<std::size_t>(std::clamp<LRESULT>(copied, 0, length));
+    return cl::ustring(reinterpret_cast<const char16_t*>(buffer.data()), size);
+}
+
 } // namespace
 
 void TbsaToolBarSubclass::PaintFace(cl::TCanvas& canvas, const cl::TRect& r, bool arrow, bool flat, bool pressed,
                                     bool hot) {
     skincore::TbsSkinData* skin = Skin();
-    const auto* e = skincore::SkinControlNamed<skincore::TbsDataSkinButtonControl>(skin, u"resizetoolbutton");
+    const TbsaSkinAdapter* adapter = Adapter();
+    const auto* e = skincore::SkinControlNamed<skincore::TbsDataSkinButtonControl>(
+        skin, adapter ? adapter->SpeedButtonSkinDataName() : cl::ustring(u"resizetoolbutton"));
     if (!e) return;
     cl::TRect source;
     cl::TColor color = e->FontColor;
@@ -105,10 +121,7 @@ void TbsaToolBarSubclass::PaintButton(cl::TCanvas& canvas, int index, bool flat)
         PaintFace(canvas, r, false, flat, pressed, hot);
     }
     if (!enabled) canvas.Font().SetColor(skin->SkinColors().FcBtnShadow);
-    std::array<wchar_t, 300> buffer{};
-    const LRESULT length = ::SendMessageW(window, TB_GETBUTTONTEXTW, static_cast<WPARAM>(button.idCommand),
-                                          reinterpret_cast<LPARAM>(buffer.data()));
-    const cl::ustring text = length > 0 ? cl::ustring(reinterpret_cast<const char16_t*>(buffer.data())) : u"";
+    const cl::ustring text = ButtonText(window, button.idCommand);
     int iw = 0;
     int ih = 0;
     const auto list = reinterpret_cast<HIMAGELIST>(::SendMessageW(window, TB_GETIMAGELIST, 0, 0));
@@ -138,7 +151,9 @@ void TbsaToolBarSubclass::Paint(cl::TCanvas& canvas) {
     skincore::TbsSkinData* skin = Skin();
     const int w = ControlWidth();
     const int h = ControlHeight();
-    const auto* panel = skincore::SkinControlNamed<skincore::TbsDataSkinPanelControl>(skin, u"resizetoolpanel");
+    const TbsaSkinAdapter* adapter = Adapter();
+    const auto* panel = skincore::SkinControlNamed<skincore::TbsDataSkinPanelControl>(
+        skin, adapter ? adapter->ToolBarSkinDataName() : cl::ustring(u"resizetoolpanel"));
     if (panel && w > 0 && h > 0)
         FillElementBackground(canvas.Handle(), skin,
                               {panel->PictureIndex, panel->SkinRect, &panel->Cut, panel->BGPictureIndex},

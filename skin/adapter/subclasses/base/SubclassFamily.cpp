@@ -1,6 +1,11 @@
 #include "skin/adapter/subclasses/base/SubclassFamily.h"
 
+#include "classlib/gui/buttons/TRadioButton.h"
+#include "classlib/gui/comctrls/TPageControl.h"
+#include "classlib/gui/comctrls/TTabSheet.h"
+#include "classlib/gui/window/TWinControl.h"
 #include "skin/adapter/hooks/SubclassKinds.h"
+#include "skin/adapter/hooks/TbsaSkinManager.h"
 #include "skin/adapter/subclasses/bars/TbsaCoolBarSubclass.h"
 #include "skin/adapter/subclasses/bars/TbsaProgressBarSubclass.h"
 #include "skin/adapter/subclasses/bars/TbsaStatusBarSubclass.h"
@@ -17,44 +22,69 @@
 #include "skin/adapter/subclasses/edits/TbsaDateTimeSubclass.h"
 #include "skin/adapter/subclasses/edits/TbsaEditSubclass.h"
 #include "skin/adapter/subclasses/edits/TbsaListViewSubclass.h"
+#include "skin/adapter/subclasses/tabs/TbsaTabSheetSubclass.h"
 #include "skin/adapter/subclasses/tabs/TbsaTabSubclass.h"
 
 namespace skinadapter {
+namespace {
+
+// A page control's pages, each as a page.
+void CollectPages(TbsaSkinManager& manager, cl::TControl& control) {
+    auto* pages = dynamic_cast<cl::TPageControl*>(&control);
+    const SubclassKind* kind = FindSubclassKind(kTabSheetKind);
+    if (!pages || !kind) return;
+    for (int i = 0; i < pages->PageCount(); ++i) manager.CollectControl(pages->Pages(i), *kind);
+}
+
+// The radio buttons placed on a group box.
+void CollectRadioButtons(TbsaSkinManager& manager, cl::TControl& control) {
+    auto* group = dynamic_cast<cl::TWinControl*>(&control);
+    const SubclassKind* kind = FindSubclassKind(kRadioButtonKind);
+    if (!group || !kind) return;
+    for (int i = 0; i < group->ControlCount(); ++i)
+        if (auto* radio = dynamic_cast<cl::TRadioButton*>(group->Controls(i))) manager.CollectControl(radio, *kind);
+}
+
+} // namespace
 
 void RegisterSubclassFamily() {
+    // In the order a control's key is looked for in the kinds' lists, after the scroll kind.
     RegisterSubclassKind(
         {cl::ustring(kButtonKind), [] { return std::make_unique<TbsaButtonSubclass>(); }, false, false});
     RegisterSubclassKind(
+        {cl::ustring(kSpeedButtonKind), [] { return std::make_unique<TbsaSpeedButtonSubclass>(); }, true, false});
+    RegisterSubclassKind(
         {cl::ustring(kCheckBoxKind), [] { return std::make_unique<TbsaCheckBoxSubclass>(false); }, false, false});
-    RegisterSubclassKind(
-        {cl::ustring(kRadioButtonKind), [] { return std::make_unique<TbsaCheckBoxSubclass>(true); }, false, false});
-    RegisterSubclassKind(
-        {cl::ustring(kComboListKind), [] { return std::make_unique<TbsaComboListBoxSubclass>(); }, false, false});
-    RegisterSubclassKind({cl::ustring(kTabKind), [] { return std::make_unique<TbsaTabSubclass>(); }, false, false});
     RegisterSubclassKind(
         {cl::ustring(kUpDownKind), [] { return std::make_unique<TbsaUpDownSubclass>(); }, false, false});
     RegisterSubclassKind(
-        {cl::ustring(kTrackBarKind), [] { return std::make_unique<TbsaTrackBarSubclass>(); }, false, false});
+        {cl::ustring(kRadioButtonKind), [] { return std::make_unique<TbsaCheckBoxSubclass>(true); }, false, false});
     RegisterSubclassKind(
-        {cl::ustring(kProgressBarKind), [] { return std::make_unique<TbsaProgressBarSubclass>(); }, false, true});
-    RegisterSubclassKind({cl::ustring(kEditKind), [] { return std::make_unique<TbsaEditSubclass>(); }, false, true});
+        {cl::ustring(kTabKind), [] { return std::make_unique<TbsaTabSubclass>(); }, false, false, CollectPages});
     RegisterSubclassKind(
-        {cl::ustring(kDateTimeKind), [] { return std::make_unique<TbsaDateTimeSubclass>(); }, false, true});
+        {cl::ustring(kTabSheetKind), [] { return std::make_unique<TbsaTabSheetSubclass>(); }, false, false});
+    RegisterSubclassKind({cl::ustring(kGroupBoxKind), [] { return std::make_unique<TbsaGroupBoxSubclass>(); }, false,
+                          false, CollectRadioButtons});
     RegisterSubclassKind(
-        {cl::ustring(kComboBoxKind), [] { return std::make_unique<TbsaComboBoxSubclass>(); }, false, false});
+        {cl::ustring(kListViewKind), [] { return std::make_unique<TbsaListViewSubclass>(); }, false, true});
     RegisterSubclassKind({cl::ustring(kPanelKind), [] { return std::make_unique<TbsaPanelSubclass>(); }, false, false});
-    RegisterSubclassKind(
-        {cl::ustring(kGroupBoxKind), [] { return std::make_unique<TbsaGroupBoxSubclass>(); }, false, false});
     RegisterSubclassKind(
         {cl::ustring(kToolBarKind), [] { return std::make_unique<TbsaToolBarSubclass>(); }, false, false});
     RegisterSubclassKind(
         {cl::ustring(kCoolBarKind), [] { return std::make_unique<TbsaCoolBarSubclass>(); }, false, false});
     RegisterSubclassKind(
+        {cl::ustring(kProgressBarKind), [] { return std::make_unique<TbsaProgressBarSubclass>(); }, false, true});
+    RegisterSubclassKind(
+        {cl::ustring(kTrackBarKind), [] { return std::make_unique<TbsaTrackBarSubclass>(); }, false, false});
+    RegisterSubclassKind(
         {cl::ustring(kStatusBarKind), [] { return std::make_unique<TbsaStatusBarSubclass>(); }, false, false});
     RegisterSubclassKind(
-        {cl::ustring(kListViewKind), [] { return std::make_unique<TbsaListViewSubclass>(); }, false, true});
+        {cl::ustring(kComboBoxKind), [] { return std::make_unique<TbsaComboBoxSubclass>(); }, false, false});
+    RegisterSubclassKind({cl::ustring(kEditKind), [] { return std::make_unique<TbsaEditSubclass>(); }, false, true});
     RegisterSubclassKind(
-        {cl::ustring(kSpeedButtonKind), [] { return std::make_unique<TbsaSpeedButtonSubclass>(); }, true, false});
+        {cl::ustring(kDateTimeKind), [] { return std::make_unique<TbsaDateTimeSubclass>(); }, false, true});
+    RegisterSubclassKind(
+        {cl::ustring(kComboListKind), [] { return std::make_unique<TbsaComboListBoxSubclass>(); }, false, false});
 }
 
 } // namespace skinadapter

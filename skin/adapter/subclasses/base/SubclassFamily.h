@@ -12,6 +12,8 @@ inline constexpr cl::ustring_view kRadioButtonKind = u"radiobutton";
 inline constexpr cl::ustring_view kProgressBarKind = u"progressbar";
 inline constexpr cl::ustring_view kTrackBarKind = u"trackbar";
 inline constexpr cl::ustring_view kTabKind = u"tab";
+// Hooked by the tab kind: the pages of a page control.
+inline constexpr cl::ustring_view kTabSheetKind = u"tabsheet";
 inline constexpr cl::ustring_view kUpDownKind = u"updown";
 inline constexpr cl::ustring_view kEditKind = u"edit";
 inline constexpr cl::ustring_view kDateTimeKind = u"datetime";

@@ -6,6 +6,7 @@
 #include "classlib/gui/window/TWinControl.h"
 #include "skin/adapter/hooks/TbsaSkinManager.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/compose/TbsNinePieceCut.h"
 
 namespace skinadapter {
 
@@ -61,6 +62,13 @@ cl::TColor TbsaPaintedSubclass::ParentBackground() const {
 
 skincore::TbsSkinData* TbsaPaintedSubclass::Skin() const {
     return Manager() ? Manager()->SkinData() : nullptr;
+}
+
+void TbsaPaintedSubclass::KeepSkinHeight(const skincore::TbsNinePieceCut& cut, const cl::TRect& skinRect,
+                                         bool useSkinSize) {
+    cl::TControl* control = Control();
+    if (!useSkinSize || !control || cut.RBPoint.X != 0 || cut.RBPoint.Y != 0 || skinRect.Height() <= 0) return;
+    if (control->Height() != skinRect.Height()) control->SetHeight(skinRect.Height());
 }
 
 void TbsaPaintedSubclass::QuietDefault(cl::TMessage& message) {

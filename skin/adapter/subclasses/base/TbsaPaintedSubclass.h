@@ -10,6 +10,7 @@
 
 namespace skincore {
 class TbsSkinData;
+struct TbsNinePieceCut;
 } // namespace skincore
 
 namespace skinadapter {
@@ -28,6 +29,9 @@ protected:
     // Runs the previous procedure with drawing switched off, so the control
     // changes its state without painting its platform look over the skin.
     void QuietDefault(cl::TMessage& message);
+    // With useSkinSize, a control drawn from an element of a fixed size (no
+    // bottom-right corner point) takes the element's height.
+    void KeepSkinHeight(const skincore::TbsNinePieceCut& cut, const cl::TRect& skinRect, bool useSkinSize);
 
 private:
     void PaintMessage(cl::TMessage& message);

@@ -2,6 +2,7 @@
 
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/window/Messages.h"
+#include "skin/adapter/hooks/TbsaSkinAdapter.h"
 #include "skin/adapter/model/faces/ButtonFace.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/compose/SkinDivision.h"
@@ -61,9 +62,12 @@ ButtonFacePick PickButtonFace(const skincore::TbsDataSkinButtonControl& e, const
 
 void TbsaButtonSubclass::Paint(cl::TCanvas& canvas) {
     skincore::TbsSkinData* skin = Skin();
-    const auto* e = skincore::SkinControlNamed<skincore::TbsDataSkinButtonControl>(skin, u"button");
+    const TbsaSkinAdapter* adapter = Adapter();
+    const auto* e = skincore::SkinControlNamed<skincore::TbsDataSkinButtonControl>(
+        skin, adapter ? adapter->ButtonSkinDataName() : cl::ustring(u"resizebutton"));
     const skincore::TbsSkinPicture* picture = e ? skincore::SkinActivePicture(skin, e->PictureIndex) : nullptr;
     if (!e || !picture || e->SkinRect.IsEmpty()) return;
+    KeepSkinHeight(e->Cut, e->SkinRect, adapter && adapter->ButtonUseSkinSize());
     const int width = ControlWidth();
     const int height = ControlHeight();
     const ButtonState state{Props().ReadBool(u"pressed"), IsMouseInControl(), IsFocused(), ControlEnabled()};
@@ -75,6 +79,15 @@ void TbsaButtonSubclass::Paint(cl::TCanvas& canvas) {
     skincore::CreateSkinImage(
         cut, skincore::ResizedDivision(stored, e->SkinRect.Width(), e->SkinRect.Height(), width, height), face,
         skincore::ViewOf(picture->Pixels()), pick.Source, width, height);
+    if (e->ShowFocus && IsFocused()) {
+        // The client piece grown with the button; the dots take the canvas's first ink.
+        const cl::TRect& c = cut.ClRect;
+        const cl::TRect focus =
+            cl::Rect(c.Left, c.Top, c.Right + width - e->SkinRect.Width(), c.Bottom + height - e->SkinRect.Height());
+        face.Canvas().Brush().SetStyle(cl::TBrushStyle::bsSolid);
+        face.Canvas().Brush().SetColor(skin->SkinColors().FcBtnFace);
+        skincore::DrawSkinFocusRect(face.Canvas(), focus);
+    }
     face.Draw(canvas.Handle(), 0, 0);
     cl::ustring caption = GetCaptionText();
     canvas.Font().SetColor(pick.Color);

@@ -2,12 +2,14 @@
 
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/window/Messages.h"
+#include "classlib/gui/window/TControl.h"
 #include "skin/adapter/model/faces/ButtonFace.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/compose/PixelCopy.h"
 #include "skin/core/compose/SkinImage.h"
 #include "skin/core/compose/SkinPixels.h"
 #include "skin/core/data/SkinElementLookup.h"
+#include "skin/core/data/TbsSkinData.h"
 #include "skin/core/data/TbsSkinPicture.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
 #include "skin/core/elements/TbsDataSkinCheckRadioControl.h"
@@ -78,12 +80,29 @@ void TbsaCheckBoxSubclass::Paint(cl::TCanvas& canvas) {
     // The bottom-left pixel's colour is the image's see-through colour.
     image.CheckingTransparent(*image.PixelPtr(0, ih - 1));
     image.SetTransparent(true);
-    image.Draw(canvas, 0, height / 2 - ih / 2);
+    // Right to left the box stands at the right end and the caption before it.
+    const bool rightToLeft = Control() && Control()->BiDiMode() == cl::bdRightToLeft;
+    image.Draw(canvas, rightToLeft ? width - iw : 0, height / 2 - ih / 2);
     cl::ustring caption = GetCaptionText();
-    canvas.Font().SetColor(enabled ? e->FrameFontColor : e->UnEnabledFontColor);
+    const cl::TColor ink = enabled ? e->FrameFontColor : e->UnEnabledFontColor;
+    canvas.Font().SetColor(ink);
     canvas.Brush().SetStyle(cl::TBrushStyle::bsClear);
     skincore::CutTextToWidth(canvas, caption, width - iw - 5);
-    skincore::DrawCaptionLeft(canvas, caption, cl::Rect(iw + 5, 0, width, height));
+    const int tw = caption.empty() ? 0 : canvas.TextWidth(caption);
+    const int th = canvas.TextHeight(caption.empty() ? cl::ustring_view(u"W") : cl::ustring_view(caption));
+    const int left = rightToLeft ? width - iw - 5 - tw : iw + 5;
+    const cl::TRect text = cl::Rect(left, height / 2 - th / 2, left + tw, height / 2 - th / 2 + th);
+    if (rightToLeft)
+        skincore::DrawSingleLineTextAligned(canvas, caption, cl::Rect(0, 0, width - iw - 5, height),
+                                            cl::taRightJustify);
+    else
+        skincore::DrawCaptionLeft(canvas, caption, cl::Rect(iw + 5, 0, width, height));
+    if (!IsFocused() || caption.empty()) return;
+    // The dots take the caption's colour over the face colour.
+    canvas.Brush().SetStyle(cl::TBrushStyle::bsSolid);
+    canvas.Brush().SetColor(skin->SkinColors().FcBtnFace);
+    canvas.Font().SetColor(ink);
+    skincore::DrawSkinFocusRect(canvas, cl::InflateRect(text, 2, 2));
 }
 
 void TbsaCheckBoxSubclass::Repainting(cl::TMessage& message) {

@@ -2,6 +2,8 @@
 
 #include "classlib/gui/extctrls/TCustomPanel.h"
 #include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/handles/SavedDC.h"
+#include "skin/adapter/hooks/TbsaSkinAdapter.h"
 #include "skin/adapter/subclasses/base/AdapterDrawing.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/compose/SkinDivision.h"
@@ -28,7 +30,9 @@ void TellChildrenBackgroundChanged(cl::TControl* control) {
 
 void TbsaPanelSubclass::Paint(cl::TCanvas& canvas) {
     skincore::TbsSkinData* skin = Skin();
-    const auto* e = skincore::SkinControlNamed<skincore::TbsDataSkinPanelControl>(skin, u"panel");
+    const TbsaSkinAdapter* adapter = Adapter();
+    const auto* e = skincore::SkinControlNamed<skincore::TbsDataSkinPanelControl>(
+        skin, adapter ? adapter->PanelSkinDataName() : cl::ustring(u"panel"));
     const int w = ControlWidth();
     const int h = ControlHeight();
     if (!e || w <= 0 || h <= 0) return;
@@ -44,14 +48,14 @@ void TbsaPanelSubclass::Paint(cl::TCanvas& canvas) {
         border.SetSize(w, h);
         skincore::CreateSkinImage(e->Cut, fresh, border, skincore::ViewOf(picture->Pixels()), e->SkinRect, w, h, false);
         const cl::TRect c = fresh.ClRect;
-        const int saved = ::SaveDC(dc);
-        ::ExcludeClipRect(dc, c.Left, c.Top, c.Right, c.Bottom);
-        border.Draw(dc, 0, 0);
-        ::RestoreDC(dc, saved);
-        const int inside = ::SaveDC(dc);
+        {
+            const cl::SavedDC saved(dc);
+            ::ExcludeClipRect(dc, c.Left, c.Top, c.Right, c.Bottom);
+            border.Draw(dc, 0, 0);
+        }
+        const cl::SavedDC inside(dc);
         ::IntersectClipRect(dc, c.Left, c.Top, c.Right, c.Bottom);
         FillElementBackground(dc, skin, background, e->Cut.StretchEffect ? cl::Rect(0, 0, w, h) : c, {w, h});
-        ::RestoreDC(dc, inside);
     } else {
         FillElementBackground(dc, skin, background, cl::Rect(0, 0, w, h), {w, h});
     }

@@ -3,6 +3,7 @@
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/window/TControl.h"
+#include "skin/adapter/hooks/TbsaSkinAdapter.h"
 #include "skin/adapter/model/faces/GlyphLayout.h"
 #include "skin/adapter/subclasses/base/AdapterDrawing.h"
 #include "skin/controls/buttons/TbsSkinSpeedButton.h"
@@ -14,7 +15,10 @@ namespace skinadapter {
 
 void TbsaSpeedButtonSubclass::Paint(cl::TCanvas& canvas) {
     skincore::TbsSkinData* skin = Skin();
-    const auto* e = skincore::SkinControlNamed<skincore::TbsDataSkinButtonControl>(skin, u"resizetoolbutton");
+    const TbsaSkinAdapter* adapter = Adapter();
+    const auto* e = skincore::SkinControlNamed<skincore::TbsDataSkinButtonControl>(
+        skin, adapter ? adapter->SpeedButtonSkinDataName() : cl::ustring(u"resizetoolbutton"));
+    if (e) KeepSkinHeight(e->Cut, e->SkinRect, adapter && adapter->SpeedButtonUseSkinSize());
     const int w = ControlWidth();
     const int h = ControlHeight();
     if (!e || w <= 0 || h <= 0) return;

@@ -2,14 +2,27 @@
 
 #include "classlib/gui/comctrls/TCustomTabControl.h"
 #include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/graphics/TCustomImageList.h"
+#include "classlib/gui/window/Messages.h"
+#include "classlib/gui/window/TWinControl.h"
+#include "skin/adapter/hooks/SubclassKinds.h"
+#include "skin/adapter/hooks/TbsaSkinAdapter.h"
+#include "skin/adapter/hooks/TbsaSkinManager.h"
 #include "skin/adapter/model/faces/TabPageFrame.h"
+#include "skin/adapter/subclasses/base/SubclassFamily.h"
+#include "skin/adapter/subclasses/buttons/TbsaPanelSubclass.h"
 #include "skin/core/barelements/TbsDataSkinTabControl.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/compose/SkinDivision.h"
 #include "skin/core/compose/SkinImage.h"
 #include "skin/core/data/SkinElementLookup.h"
+#include "skin/core/data/TbsSkinData.h"
 #include "skin/core/data/TbsSkinPicture.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
 
 namespace skinadapter {
 namespace {
@@ -65,7 +78,7 @@ void TbsaTabSubclass::Paint(cl::TCanvas& canvas) {
     const cl::TRect page = tabs->DisplayRect();
     const TabSide side = TabSideOf(tabs->TabPosition());
     const cl::TRect strip = TabStripRect(side, page, size);
-    if (!e->TabsBGRect.IsEmpty()) StretchTabPiece(canvas, *picture, e->TabsBGRect, strip);
+    PaintStrip(canvas, *e, *picture, strip);
     const cl::TRect frame = TabPageFrameRect(side, page, size);
     if (!frame.IsEmpty()) {
         const skincore::TbsNinePieceCut& cut = e->Cut;
@@ -85,28 +98,70 @@ void TbsaTabSubclass::Paint(cl::TCanvas& canvas) {
     if (selected >= 0 && selected < count) PaintTab(canvas, *e, *picture, selected, true);
 }
 
+void TbsaTabSubclass::PaintStrip(cl::TCanvas& canvas, const skincore::TbsDataSkinTabControl& e,
+                                 const skincore::TbsSkinPicture& picture, const cl::TRect& strip) {
+    if (strip.IsEmpty()) return;
+    // With a see-through strip the parent's colour the buffer was cleared to shows.
+    const TbsaSkinAdapter* adapter = Manager() ? Manager()->Adapter() : nullptr;
+    if ((adapter && adapter->TabsBGTransparent()) || e.TabsBGRect.IsEmpty()) return;
+    // The strip's picture repeats from the strip's corner, the last column and row cut.
+    const cl::TRect& tile = e.TabsBGRect;
+    for (int y = strip.Top; y < strip.Bottom; y += tile.Height())
+        for (int x = strip.Left; x < strip.Right; x += tile.Width()) {
+            const int w = std::min(tile.Width(), strip.Right - x);
+            const int h = std::min(tile.Height(), strip.Bottom - y);
+            StretchTabPiece(canvas, picture, cl::Rect(tile.Left, tile.Top, tile.Left + w, tile.Top + h),
+                            cl::Rect(x, y, x + w, y + h));
+        }
+}
+
 void TbsaTabSubclass::PaintTab(cl::TCanvas& canvas, const skincore::TbsDataSkinTabControl& e,
                                const skincore::TbsSkinPicture& picture, int index, bool selected) {
     auto* tabs = static_cast<cl::TCustomTabControl*>(Control());
     cl::TRect r = tabs->TabRect(index);
     if (selected) r = cl::InflateRect(r, 1, 1);
-    const cl::TRect source = selected && !e.ActiveTabRect.IsEmpty() ? e.ActiveTabRect : e.TabRect;
+    const auto* windowed = dynamic_cast<const cl::TWinControl*>(Control());
+    const bool focused = windowed && windowed->Focused();
+    cl::TRect source = e.TabRect;
+    cl::TColor color = e.FontColor;
+    if (selected && focused && !e.FocusTabRect.IsEmpty()) {
+        source = e.FocusTabRect;
+        color = e.FocusFontColor;
+    } else if (selected) {
+        source = e.ActiveTabRect.IsEmpty() ? e.TabRect : e.ActiveTabRect;
+        color = e.ActiveFontColor;
+    } else if (index == hotTab_ && !e.MouseInTabRect.IsEmpty()) {
+        source = e.MouseInTabRect;
+        color = e.MouseInFontColor;
+    }
     if (source.IsEmpty() || r.IsEmpty()) return;
     // Every tab is built lying as a top tab would, then turned to its side.
     const TabSide side = TabSideOf(tabs->TabPosition());
     const bool sideways = side == TabSide::Left || side == TabSide::Right;
+    const int w = sideways ? r.Height() : r.Width();
+    const int h = sideways ? r.Width() : r.Height();
+    // The ends keep their pictures; only the middle grows, then the strip is
+    // stretched to the tab's height.
+    skincore::TbsBitmap strip;
+    strip.SetSize(w, source.Height());
+    skincore::CreateHSkinImage(e.TabLeftOffset, e.TabRightOffset, strip, skincore::ViewOf(picture.Pixels()), source, w,
+                               source.Height(), e.TabStretchEffect);
     skincore::TbsBitmap tab;
-    tab.SetSize(sideways ? r.Height() : r.Width(), sideways ? r.Width() : r.Height());
-    skincore::CreateStretchImage(tab, skincore::ViewOf(picture.Pixels()), source,
-                                 cl::Rect(0, 0, source.Width(), source.Height()), true);
+    tab.SetSize(w, h);
+    strip.Draw(tab, cl::Rect(0, 0, w, h));
     if (side == TabSide::Bottom) tab.FlipVert();
-    cl::ustring caption = tabs->Tabs().Get(index);
     cl::TCanvas& face = tab.Canvas();
     face.Font().Assign(tabs->Font());
-    face.Font().SetColor(selected ? e.ActiveFontColor : e.FontColor);
+    face.Font().SetColor(color);
     face.Brush().SetStyle(cl::TBrushStyle::bsClear);
-    skincore::CutTextToWidth(face, caption, tab.Width() - 4);
-    skincore::DrawCaptionCentered(face, caption, cl::Rect(0, selected ? 0 : 1, tab.Width(), tab.Height()));
+    if (e.ShowFocus && focused && selected) {
+        const cl::TRect focus = cl::Rect(e.FocusOffsetX, e.FocusOffsetY, w - e.FocusOffsetX, h - e.FocusOffsetY - 1);
+        face.Brush().SetStyle(cl::TBrushStyle::bsSolid);
+        face.Brush().SetColor(Skin()->SkinColors().FcBtnFace);
+        skincore::DrawSkinFocusRect(face, focus);
+        face.Brush().SetStyle(cl::TBrushStyle::bsClear);
+    }
+    PaintTabCaption(face, cl::Rect(0, selected ? 0 : 1, w, h), index);
     if (!sideways) {
         tab.Draw(canvas, r.Left, r.Top);
         return;
@@ -116,14 +171,73 @@ void TbsaTabSubclass::PaintTab(cl::TCanvas& canvas, const skincore::TbsDataSkinT
     turned.Draw(canvas, r.Left, r.Top);
 }
 
+void TbsaTabSubclass::PaintTabCaption(cl::TCanvas& face, const cl::TRect& area, int index) {
+    auto* tabs = static_cast<cl::TCustomTabControl*>(Control());
+    cl::ustring caption = tabs->Tabs().Get(index);
+    cl::TCustomImageList* images = tabs->Images();
+    const int image = images ? tabs->GetImageIndex(index) : -1;
+    if (!images || image < 0 || image >= images->Count()) {
+        skincore::CutTextToWidth(face, caption, area.Width() - 4);
+        skincore::DrawCaptionCentered(face, caption, area);
+        return;
+    }
+    // The picture and the caption centred together as one group.
+    const int tw = face.TextWidth(caption);
+    const int th = face.TextHeight(caption);
+    const int group = images->Width() + tw + 2 + 2;
+    const int x0 = area.Width() / 2 - group / 2;
+    const int h = area.Bottom;
+    images->Draw(face, x0, h / 2 - images->Height() / 2, image);
+    const int tx = x0 + images->Width() + 2;
+    skincore::DrawCaptionCentered(face, caption, cl::Rect(tx, h / 2 - th / 2, tx + tw + 2, h / 2 - th / 2 + th));
+}
+
+void TbsaTabSubclass::InitSkin() {
+    const HWND window = WindowHandle();
+    const HWND arrows = window ? ::FindWindowExW(window, nullptr, L"msctls_updown32", nullptr) : nullptr;
+    const SubclassKind* kind = FindSubclassKind(kUpDownKind);
+    if (!arrows || arrows == upDown_ || !kind || !Manager()) return;
+    upDown_ = arrows;
+    Manager()->CollectWindow(arrows, *kind);
+}
+
+void TbsaTabSubclass::MouseMove(cl::TMessage& message) {
+    auto* tabs = dynamic_cast<cl::TCustomTabControl*>(Control());
+    if (!tabs) return;
+    const int hit = tabs->IndexOfTabAt(GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam));
+    if (hit == hotTab_) return;
+    hotTab_ = hit;
+    RefreshControl();
+}
+
 void TbsaTabSubclass::Dispatch(cl::TMessage& message) {
-    if (message.Msg == WM_SIZE || message.Msg == WM_HSCROLL) {
+    switch (message.Msg) {
+    case WM_SIZE:
+    case WM_HSCROLL:
         CallDefaultProc(message);
         RefreshControl();
         Handled = true;
-        return;
+        break;
+    case WM_MOUSEMOVE:
+        CallDefaultProc(message);
+        MouseMove(message);
+        Handled = true;
+        break;
+    case cl::CM_MOUSELEAVE:
+        CallDefaultProc(message);
+        if (hotTab_ >= 0) {
+            hotTab_ = -1;
+            RefreshControl();
+        }
+        Handled = true;
+        break;
+    case WM_PARENTBACKGROUNDCHANGED:
+        if (Manager() && Manager()->Adapter() && Manager()->Adapter()->TabsBGTransparent()) RefreshControl();
+        break;
+    default:
+        TbsaPaintedSubclass::Dispatch(message);
+        break;
     }
-    TbsaPaintedSubclass::Dispatch(message);
 }
 
 } // namespace skinadapter

@@ -20,12 +20,24 @@ void TurnQuarter(const skincore::TbsBitmap& source, skincore::TbsBitmap& target,
 
 class TbsaTabSubclass : public TbsaPaintedSubclass {
 public:
+    // Hooks the control's scroll arrows (its up-down child) as up-downs.
+    void InitSkin() override;
     void Paint(cl::TCanvas& canvas) override;
     void Dispatch(cl::TMessage& message) override;
+    // The tab under the pointer, -1 when none.
+    int HotTab() const noexcept { return hotTab_; }
+    HWND UpDownHandle() const noexcept { return upDown_; }
 
 private:
+    void PaintStrip(cl::TCanvas& canvas, const skincore::TbsDataSkinTabControl& e,
+                    const skincore::TbsSkinPicture& picture, const cl::TRect& strip);
     void PaintTab(cl::TCanvas& canvas, const skincore::TbsDataSkinTabControl& e,
                   const skincore::TbsSkinPicture& picture, int index, bool selected);
+    void PaintTabCaption(cl::TCanvas& face, const cl::TRect& area, int index);
+    void MouseMove(cl::TMessage& message);
+
+    int hotTab_ = -1;
+    HWND upDown_ = nullptr;
 };
 
 } // namespace skinadapter

@@ -115,7 +115,7 @@ TEST_F(SubclassFamilyTest, EachControlIsDrawnFromItsElement) {
     EXPECT_EQ(gauge.Pixel(1, 10), kGaugeBack) << "outside the progress area";
     EXPECT_EQ(gauge.Pixel(w / 4, 10), kGaugeFill) << "the first half is filled";
     EXPECT_EQ(gauge.Pixel(w * 3 / 4, 10), kGaugeBack) << "the second half is not";
-    face.SavePng(testing_support::ScreenshotPath("skin_adapter", "subclass_family_synthetic.png"));
+    face.SavePng(testing_support::ScreenshotPath("skin/adapter", "subclass_family_synthetic.png"));
 }
 
 TEST_F(SubclassFamilyTest, HotAndPressedFacesFollowTheButtonsState) {
@@ -130,6 +130,7 @@ TEST_F(SubclassFamilyTest, HotAndPressedFacesFollowTheButtonsState) {
 TEST_F(SubclassFamilyTest, MissingElementShowsTheParentsBackground) {
     auto bare = testing_support::MakeSyntheticSkin(testing_support::SyntheticVariant::NoButton);
     adapter->SetSkinData(bare.get());
+    adapter->SetButtonSkinDataName(u"button");
     adapter->AddControl(button, adapter->KindList(skinadapter::kButtonKind));
     const testing_support::ScreenCapture face = testing_support::RenderControl(*button);
     EXPECT_EQ(face.Pixel(2, 2), wintest::Rgb(form->Color()));
@@ -241,7 +242,7 @@ TEST_F(SubclassFamilyTest, PicturesOfTheFormInEachSkin) {
     adapter->AddControl(track, adapter->KindList(skinadapter::kTrackBarKind));
     const auto snap = [&](const std::string& name) {
         const testing_support::ScreenCapture shot = testing_support::RenderControl(*form);
-        EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_adapter", "subclass_form_" + name + ".png")));
+        EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin/adapter", "subclass_form_" + name + ".png")));
     };
     snap("synthetic");
     for (int i = 0; i < 4; ++i) {
@@ -267,6 +268,9 @@ void AddFamilyTab(skincore::TbsSkinData& skin) {
     e->TabRect = button->ActiveSkinRect;
     e->ActiveTabRect = button->DownSkinRect;
     e->TabsBGRect = button->DisabledSkinRect;
+    // The tab's ends keep their corners; its middle repeats.
+    e->TabLeftOffset = testing_support::kCorner;
+    e->TabRightOffset = testing_support::kCorner;
     skin.CtrlList.Add(std::move(e));
 }
 
@@ -308,7 +312,7 @@ TEST_F(SubclassFamilyTest, TabControlFramesThePageOnEachTabSide) {
         EXPECT_EQ(drawn.Pixel(selected.Left + selected.Width() / 5, selected.Top + selected.Height() / 2),
                   SyntheticColor(SkinState::Down, SkinPiece::Client))
             << tab;
-        drawn.SavePng(testing_support::ScreenshotPath("skin_adapter", "subclass_tab_" + std::to_string(tab) + ".png"));
+        drawn.SavePng(testing_support::ScreenshotPath("skin/adapter", "subclass_tab_" + std::to_string(tab) + ".png"));
     }
 }
 

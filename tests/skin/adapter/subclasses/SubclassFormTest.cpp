@@ -6,19 +6,23 @@
 // the platform look and unregistering gives back every window procedure.
 #include "skin/adapter/subclasses/base/SubclassFamily.h"
 
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/buttons/TButton.h"
 #include "classlib/gui/buttons/TCheckBox.h"
 #include "classlib/gui/buttons/TGroupBox.h"
 #include "classlib/gui/buttons/TRadioButton.h"
 #include "classlib/gui/buttons/TRadioGroup.h"
 #include "classlib/gui/comctrls/TDateTimePicker.h"
+#include "classlib/gui/comctrls/TPageControl.h"
 #include "classlib/gui/comctrls/TProgressBar.h"
 #include "classlib/gui/comctrls/TReBar.h"
 #include "classlib/gui/comctrls/TStatusBar.h"
 #include "classlib/gui/comctrls/TTabControl.h"
+#include "classlib/gui/comctrls/TTabSheet.h"
 #include "classlib/gui/comctrls/TToolBar.h"
 #include "classlib/gui/comctrls/TTrackBar.h"
 #include "classlib/gui/comctrls/TUpDown.h"
+#include "classlib/gui/extctrls/TLabel.h"
 #include "classlib/gui/extctrls/TPaintBox.h"
 #include "classlib/gui/extctrls/TPanel.h"
 #include "classlib/gui/graphics/TBitmap.h"
@@ -31,12 +35,17 @@
 #include "classlib/gui/views/TListColumn.h"
 #include "classlib/gui/views/TListView.h"
 #include "classlib/gui/window/Messages.h"
+#include "skin/adapter/hooks/SubclassKinds.h"
 #include "skin/adapter/hooks/TbsaSkinAdapter.h"
 #include "skin/adapter/hooks/TbsaSkinManager.h"
 #include "skin/adapter/hooks/TbsaSubclass.h"
 #include "skin/adapter/subclasses/base/AdapterDrawing.h"
+#include "skin/adapter/subclasses/buttons/TbsaButtonSubclass.h"
+#include "skin/adapter/subclasses/buttons/TbsaCheckBoxSubclass.h"
 #include "skin/adapter/subclasses/buttons/TbsaPanelSubclass.h"
+#include "skin/adapter/subclasses/edits/TbsaComboListBoxSubclass.h"
 #include "skin/adapter/subclasses/edits/TbsaListViewSubclass.h"
+#include "skin/adapter/subclasses/tabs/TbsaTabSheetSubclass.h"
 #include "skin/controls/buttons/TbsSkinSpeedButton.h"
 #include "skin/core/barelements/TbsDataSkinTabControl.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
@@ -45,6 +54,7 @@
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/data/TbsSkinPicture.h"
 #include "skin/core/elements/TbsDataSkinButtonControl.h"
+#include "skin/core/elements/TbsDataSkinCheckRadioControl.h"
 #include "skin/core/elements/TbsDataSkinLabelControl.h"
 #include "skin/core/elements/TbsDataSkinPanelControl.h"
 #include "skin/core/elements/TbsDataSkinStdLabelControl.h"
@@ -119,6 +129,8 @@ void AddContainerElements(skincore::TbsSkinData& skin) {
     tab->TabRect = cells.ActiveSkinRect;
     tab->ActiveTabRect = cells.DownSkinRect;
     tab->TabsBGRect = cells.DisabledSkinRect;
+    tab->TabLeftOffset = testing_support::kCorner;
+    tab->TabRightOffset = testing_support::kCorner;
     skin.CtrlList.Add(std::move(tab));
 }
 
@@ -379,7 +391,7 @@ TEST_F(SubclassFormTest, ListViewHeaderIsHookedAtTheFirstNotificationAndShowsThe
         for (int row = top; row < bottom; ++row) inked += released.Pixel(x, row) != face ? 1 : 0;
         EXPECT_LE(inked, 3) << "column " << x;
     }
-    released.SavePng(testing_support::ScreenshotPath("skin_adapter", "subclass_list_header.png"));
+    released.SavePng(testing_support::ScreenshotPath("skin/adapter", "subclass_list_header.png"));
 }
 
 TEST_F(SubclassFormTest, TabsOnEachSideAreTurnedToFaceThePage) {
@@ -413,7 +425,7 @@ TEST_F(SubclassFormTest, TabsOnEachSideAreTurnedToFaceThePage) {
             EXPECT_EQ(drawn.Pixel(x, r.Top), c.nearEdge) << position;
             EXPECT_EQ(drawn.Pixel(x, r.Bottom - 1), c.farEdge) << position;
         }
-        drawn.SavePng(testing_support::ScreenshotPath("skin_adapter",
+        drawn.SavePng(testing_support::ScreenshotPath("skin/adapter",
                                                       "subclass_tab_turned_" + std::to_string(position) + ".png"));
     }
 }
@@ -584,6 +596,174 @@ TEST_F(SubclassFormTest, DisabledToolButtonsShowTheirImagesInGrey) {
     }
 }
 
+TEST_F(SubclassFormTest, ToolButtonCaptionsOfAnyLengthArePaintedWhole) {
+    // Captions longer than any fixed buffer: the platform copies a caption
+    // whole, so a short buffer would be overrun.
+    for (const int length : {299, 400, 4000}) {
+        auto* bar = Place<cl::TToolBar>(*form, u"LongTools", 10, 320, 600, 30);
+        bar->SetAlign(cl::alNone);
+        bar->SetBounds(10, 320, 600, 30);
+        bar->SetShowCaptions(true);
+        bar->AddButton(cl::ustring(static_cast<std::size_t>(length), u'W'), -1);
+        bar->AddButton(u"Two", -1);
+        adapter->AddControl(bar, adapter->KindList(skinadapter::kToolBarKind));
+        RECT second{};
+        ::SendMessageW(bar->Handle(), TB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&second));
+        const testing_support::ScreenCapture drawn = testing_support::RenderControl(*bar);
+        // The first button's caption runs over the whole bar in the button's ink.
+        const std::uint32_t face = drawn.Pixel(3, testing_support::kCorner);
+        int inked = 0;
+        for (int x = 0; x < drawn.Width(); ++x)
+            for (int y = 0; y < drawn.Height(); ++y) inked += drawn.Pixel(x, y) != face ? 1 : 0;
+        EXPECT_GT(inked, drawn.Width() / 4) << length;
+        if (length == 400)
+            drawn.SavePng(testing_support::ScreenshotPath("skin/adapter", "subclass_tool_button_long_caption.png"));
+        delete bar;
+    }
+}
+
+TEST_F(SubclassFormTest, PageControlBringsItsPagesAndGroupBoxItsRadioButtons) {
+    auto* pages = Place<cl::TPageControl>(*form, u"Pages", 10, 320, 200, 90);
+    cl::TTabSheet* sheets[2]{};
+    for (int i = 0; i < 2; ++i) {
+        sheets[i] = new cl::TTabSheet(form.get());
+        sheets[i]->SetPageControl(pages);
+        sheets[i]->SetCaption(i == 0 ? u"First" : u"Second");
+    }
+    auto* choices = Place<cl::TGroupBox>(*form, u"Choices", 220, 320, 120, 60);
+    auto* choice = new cl::TRadioButton(form.get());
+    choice->SetParent(choices);
+    choice->SetBounds(8, 20, 100, 20);
+    adapter->AddControl(pages, adapter->KindList(skinadapter::kTabKind));
+    adapter->AddControl(choices, adapter->KindList(skinadapter::kGroupBoxKind));
+    skinadapter::TbsaSkinManager& manager = adapter->Manager();
+    for (cl::TTabSheet* sheet : sheets)
+        EXPECT_NE(dynamic_cast<skinadapter::TbsaTabSheetSubclass*>(manager.SubclassOf(sheet)), nullptr);
+    EXPECT_NE(dynamic_cast<skinadapter::TbsaCheckBoxSubclass*>(manager.SubclassOf(choice)), nullptr);
+    // The page is the tab element's client piece, like the frame's inside.
+    const testing_support::ScreenCapture page = testing_support::RenderControl(*sheets[0]);
+    EXPECT_EQ(page.Pixel(page.Width() / 2, page.Height() / 2), SyntheticColor(SkinState::Normal, SkinPiece::Client));
+    page.SavePng(testing_support::ScreenshotPath("skin/adapter", "subclass_tab_sheet.png"));
+}
+
+TEST_F(SubclassFormTest, ListedLabelsTakeTheSkinsTextColourAndGiveItBack) {
+    auto* label = Place<cl::TLabel>(*form, u"Caption1", 10, 320, 100, 16);
+    label->SetCaption(u"Caption");
+    label->SetTransparent(false);
+    adapter->KindList(skinadapter::kLabelKind).Add(u"caption1");
+    adapter->AddControl(label, adapter->KindList(skinadapter::kLabelKind));
+    EXPECT_EQ(label->Font().Color(), skin->SkinColors().FcBtnText);
+    EXPECT_TRUE(label->Transparent());
+    adapter->ResetForms();
+    EXPECT_EQ(label->Font().Color(), cl::clBtnText);
+}
+
+TEST_F(SubclassFormTest, KeyInSeveralListsTakesTheFirstKindInTheLookUpOrder) {
+    // The button list comes before the combo box list, the check box list before the edit list.
+    struct Case {
+        cl::TWinControl* control;
+        cl::ustring_view first;
+        cl::ustring_view later;
+        bool (*isFirst)(skinadapter::TbsaSubclass*);
+    };
+    adapter->ResetForms();
+    const Case cases[]{
+        {combos[0], skinadapter::kButtonKind, skinadapter::kComboBoxKind,
+         [](skinadapter::TbsaSubclass* s) { return dynamic_cast<skinadapter::TbsaButtonSubclass*>(s) != nullptr; }},
+        {edit, skinadapter::kCheckBoxKind, skinadapter::kEditKind,
+         [](skinadapter::TbsaSubclass* s) { return dynamic_cast<skinadapter::TbsaCheckBoxSubclass*>(s) != nullptr; }},
+    };
+    for (const Case& c : cases) {
+        const cl::ustring key = LowerKey(c.control->Name());
+        adapter->KindList(c.later).Add(key);
+        adapter->KindList(c.first).Add(key);
+        adapter->AddControl(c.control, adapter->KindList(c.later));
+        EXPECT_TRUE(c.isFirst(adapter->Manager().SubclassOf(c.control))) << Ascii(key);
+        adapter->RemoveControl(c.control);
+    }
+}
+
+TEST_F(SubclassFormTest, ElementNamesComeFromTheAdaptersSettings) {
+    EXPECT_EQ(adapter->ButtonSkinDataName(), u"resizebutton");
+    EXPECT_EQ(adapter->SpeedButtonSkinDataName(), u"resizetoolbutton");
+    EXPECT_EQ(adapter->PanelSkinDataName(), u"panel");
+    EXPECT_EQ(adapter->ToolBarSkinDataName(), u"resizetoolpanel");
+    EXPECT_EQ(adapter->CoolBarSkinDataName(), u"panel");
+    EXPECT_EQ(skinadapter::TbsaSkinAdapter::Version(), u"SkinAdapter Version 4.68");
+    // The panel drawn from the tool bar's element: the disabled cell's client.
+    adapter->SetPanelSkinDataName(u"resizetoolpanel");
+    EXPECT_EQ(testing_support::RenderControl(*panel).Pixel(5, 5),
+              SyntheticColor(SkinState::Disabled, SkinPiece::Client));
+    adapter->SetToolBarSkinDataName(u"panel");
+    EXPECT_EQ(testing_support::RenderControl(*tools).Pixel(245, 15),
+              SyntheticColor(SkinState::Normal, SkinPiece::Client));
+}
+
+TEST_F(SubclassFormTest, AutoAddFlagsHoldOnlyInTheirOwnAdapterType) {
+    adapter->SetAutoAddClasses(true);
+    EXPECT_FALSE(adapter->AutoAddClasses()) << "names are matched";
+    adapter->SetAutoAddNames(true);
+    EXPECT_TRUE(adapter->AutoAddNames());
+    adapter->SetAdapterType(skinadapter::bsaUseClasses);
+    EXPECT_FALSE(adapter->AutoAddNames());
+    EXPECT_TRUE(adapter->AutoAddClasses());
+}
+
+TEST_F(SubclassFormTest, DropDownListWearsTheSkinsBarAndWorksItsArrowsAndWheel) {
+    adapter->SetSkinData(&testing_support::ProgramSkin(0));
+    cl::TComboBox& combo = *combos[2];
+    for (int i = 0; i < 40; ++i) combo.Items().Add(u"Item " + cl::ustring(1, static_cast<char16_t>(u'A' + i % 26)));
+    // The platform takes the list's height from the height the combo box is given.
+    combo.SetBounds(150, 130, 130, 160);
+    combo.SetItemIndex(0);
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    ASSERT_TRUE(::GetComboBoxInfo(combo.Handle(), &info));
+    const HWND listWindow = info.hwndList;
+    ::SendMessageW(combo.Handle(), CB_SHOWDROPDOWN, TRUE, 0);
+    const cl::ScopeGuard closeUp([&] { ::SendMessageW(combo.Handle(), CB_SHOWDROPDOWN, FALSE, 0); });
+    wintest::PumpUntil([&] { return ::IsWindowVisible(listWindow) != FALSE; }, 2000);
+    auto* bar = dynamic_cast<skinadapter::TbsaComboListBoxSubclass*>(adapter->Manager().SubclassOfWindow(listWindow));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(::GetWindowLongPtrW(listWindow, GWL_STYLE) & WS_VSCROLL, 0) << "more items than fit";
+    RECT window{};
+    ::GetWindowRect(listWindow, &window);
+    RECT client{};
+    ::GetClientRect(listWindow, &client);
+    const int cy = ::GetSystemMetrics(SM_CYVSCROLL);
+    EXPECT_EQ(client.right, window.right - window.left - 1 - cy - 1) << "a one-pixel border each side and the bar";
+    EXPECT_EQ(bar->ThumbRect().Top, bar->TrackRect().Top) << "the first item on top";
+    ::RedrawWindow(listWindow, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    wintest::PumpUntil([] { return false; }, 100);
+    const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(listWindow);
+    shot.SavePng(testing_support::ScreenshotPath("skin/adapter", "subclass_combo_drop_down_list.png"));
+
+    const auto top = [&] { return static_cast<int>(::SendMessageW(listWindow, LB_GETTOPINDEX, 0, 0)); };
+    ::SendMessageW(listWindow, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
+    EXPECT_EQ(top(), 1) << "the wheel moves one item";
+    const cl::TRect arrow = bar->DownArrowRect();
+    const LPARAM onArrow = MAKELPARAM(arrow.Left + arrow.Width() / 2 - 1, arrow.Top + arrow.Height() / 2 - 1);
+    ::SendMessageW(listWindow, WM_LBUTTONDOWN, MK_LBUTTON, onArrow);
+    EXPECT_EQ(top(), 1) << "not on the press";
+    EXPECT_EQ(bar->DownState(), skinadapter::TbsaComboListBoxSubclass::PartState::Pressed);
+    ::SendMessageW(listWindow, WM_LBUTTONUP, 0, onArrow);
+    EXPECT_EQ(top(), 2) << "on the release";
+    EXPECT_GT(bar->ThumbRect().Top, bar->TrackRect().Top) << "the thumb follows";
+}
+
+TEST_F(SubclassFormTest, RightToLeftCheckBoxPutsItsBoxAtTheRightEnd) {
+    const int iw = skincore::SkinControlNamed<skincore::TbsDataSkinCheckRadioControl>(skin.get(), u"checkbox")
+                       ->CheckImageRect.Width();
+    const testing_support::ScreenCapture leftToRight = testing_support::RenderControl(*check);
+    check->SetBiDiMode(cl::bdRightToLeft);
+    const testing_support::ScreenCapture rightToLeft = testing_support::RenderControl(*check);
+    const int w = check->Width();
+    const int y = check->Height() / 2;
+    for (int x = 0; x < iw; ++x)
+        EXPECT_EQ(rightToLeft.Pixel(w - iw + x, y), leftToRight.Pixel(x, y)) << "column " << x << " of the box";
+    rightToLeft.SavePng(testing_support::ScreenshotPath("skin/adapter", "subclass_check_box_right_to_left.png"));
+}
+
 TEST_F(SubclassFormTest, SkinnedStatusBarHasNoSizeGrip) {
     RECT bounds{};
     ::GetWindowRect(status->Handle(), &bounds);
@@ -679,15 +859,33 @@ TEST_F(SubclassFormTest, PicturesOfEveryKindInEachSkin) {
     const auto snap = [&](const std::string& name) {
         const testing_support::ScreenCapture shot = testing_support::RenderControl(*form);
         EXPECT_TRUE(
-            shot.SavePng(testing_support::ScreenshotPath("skin_adapter", "subclass_all_kinds_" + name + ".png")));
+            shot.SavePng(testing_support::ScreenshotPath("skin/adapter", "subclass_all_kinds_" + name + ".png")));
     };
     // The list view's header is hooked at its first notification, as on screen.
     const HWND header = ListView_GetHeader(list->Handle());
     NMHDR note{header, 0, NM_RELEASEDCAPTURE};
     ::SendMessageW(list->Handle(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&note));
+    // The kinds the fixture leaves out: a page control with its pages, a label
+    // and a memo with skinned bars.
+    auto* pages = Place<cl::TPageControl>(*form, u"Pages", 10, 318, 180, 58);
+    for (const char16_t* caption : {u"First", u"Second"}) {
+        auto* sheet = new cl::TTabSheet(form.get());
+        sheet->SetPageControl(pages);
+        sheet->SetCaption(caption);
+    }
+    adapter->AddControl(pages, adapter->KindList(skinadapter::kTabKind));
+    auto* label = Place<cl::TLabel>(*form, u"Caption1", 200, 320, 60, 16);
+    label->SetCaption(u"Label");
+    adapter->AddControl(label, adapter->KindList(skinadapter::kLabelKind));
+    auto* lines = Place<cl::TMemo>(*form, u"Lines", 270, 318, 70, 58);
+    lines->SetScrollBars(cl::ssVertical);
+    lines->SetText(u"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8");
+    adapter->AddControl(lines, adapter->ScrollSubclass());
+    wintest::PumpUntil([] { return false; }, 30);
     snap("synthetic");
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < testing_support::kProgramSkins; ++i) {
         adapter->SetSkinData(&testing_support::ProgramSkin(i));
+        adapter->ChangeSkinData();
         snap("program_skin_" + std::to_string(i));
     }
     adapter->SetSkinData(nullptr);
