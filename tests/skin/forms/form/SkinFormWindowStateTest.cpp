@@ -314,6 +314,8 @@ TEST(SkinFormWindowState, TheSystemMenuSpeaksTheSkinsLanguage) {
     ProgramStrings polish(skincore::ProgramUiLanguage::Polish);
     ProgramStrings english(skincore::ProgramUiLanguage::English);
     StateForm f;
+    // The menus are drawn with a skin of the program, for the pictures.
+    f.component->SetMenusSkinData(&testing_support::ProgramSkin(0));
     f.skin->SetResourceStrData(polish.Get());
     f.component->PopupSysMenu({200, 200});
     const std::vector<std::u16string> polishLines = LineCaptions(*f.component);
