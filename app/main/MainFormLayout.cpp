@@ -186,6 +186,7 @@ void MainFormLayout::Build(TZyrApp_Form& form) {
 void MainFormLayout::BuildNonVisual(TZyrApp_Form& form) {
     auto* skinForm = new skinforms::TbsBusinessSkinForm(&form);
     skinForm->SetName(u"bsSkinForm1");
+    skinForm->SetBorderIcons({.SystemMenu = true, .Minimize = true, .Maximize = true});
     skinForm->SetSkinData(&form.Skins().Form());
     // The adapter's lists stay empty: the windows register their controls.
     auto* adapter = new skinadapter::TbsaSkinAdapter(&form);

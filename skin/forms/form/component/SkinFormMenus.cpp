@@ -3,7 +3,8 @@
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/menus/TMenuItem.h"
 #include "classlib/gui/menus/TPopupMenu.h"
-#include "skin/forms/menus/model/SystemMenuItems.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/core/strings/TbsResourceStrData.h"
 
 namespace skinforms {
 
@@ -13,14 +14,19 @@ WPARAM SystemMenuCommand(const std::u16string& name) {
     if (name == u"BSF_MINITEM") return SC_MINIMIZE;
     if (name == u"BSF_MAXITEM") return SC_MAXIMIZE;
     if (name == u"BSF_RESTORE") return SC_RESTORE;
+    if (name == u"BSF_ROLLUP") return kSysCommandRollUp;
+    if (name == u"BSF_MINTOTRAY") return kSysCommandMinimizeToTray;
     if (name == u"BSF_CLOSE") return SC_CLOSE;
     return 0;
 }
 
-skinframe::WindowState FormWindowState(HWND window) {
-    if (::IsIconic(window)) return skinframe::WindowState::Minimized;
-    if (::IsZoomed(window)) return skinframe::WindowState::Maximized;
-    return skinframe::WindowState::Normal;
+// The skin's text for the line in its current language, else the line's own.
+std::u16string SystemMenuCaption(const SystemMenuLine& line, const skincore::TbsSkinData* strings) {
+    if (strings && strings->ResourceStrData() && !line.ResourceName.empty()) {
+        cl::ustring text = strings->ResourceStrData()->GetResStr(line.ResourceName);
+        if (!text.empty()) return text;
+    }
+    return line.Caption;
 }
 
 } // namespace
@@ -32,16 +38,12 @@ SkinFormMenus::~SkinFormMenus() {
     host_->CloseMenu();
 }
 
-void SkinFormMenus::BuildSysMenu(const skinframe::BorderIcons& icons) {
-    SystemMenuState state;
-    state.Icons = icons;
-    state.State = FormWindowState(form_.Handle());
-    state.Child = form_.FormStyle() == cl::TFormStyle::fsMDIChild;
+void SkinFormMenus::BuildSysMenu(const SystemMenuState& state, const skincore::TbsSkinData* strings) {
     cl::TMenuItem& items = systemMenu_->Items();
     items.Clear();
     for (const SystemMenuLine& line : SystemMenuLines(state)) {
         auto* item = new cl::TMenuItem();
-        item->SetCaption(line.Caption);
+        item->SetCaption(SystemMenuCaption(line, strings));
         if (line.Name != u"-") item->SetName(line.Name);
         item->SetShortCut(cl::TextToShortCut(line.ShortCut));
         const WPARAM command = SystemMenuCommand(line.Name);
@@ -55,14 +57,15 @@ void SkinFormMenus::RunSystemCommand(WPARAM command) {
     ::PostMessageW(form_.Handle(), WM_SYSCOMMAND, command, 0);
 }
 
-void SkinFormMenus::PopupSysMenu(cl::TPoint screen, const skinframe::BorderIcons& icons, skincore::TbsSkinData* skin) {
-    PopupSysMenuRect(cl::TRect{screen.X, screen.Y, screen.X, screen.Y}, icons, skin);
+void SkinFormMenus::PopupSysMenu(cl::TPoint screen, const SystemMenuState& state,
+                                 const skincore::TbsSkinData* strings, skincore::TbsSkinData* skin) {
+    PopupSysMenuRect(cl::TRect{screen.X, screen.Y, screen.X, screen.Y}, state, strings, skin);
 }
 
-void SkinFormMenus::PopupSysMenuRect(const cl::TRect& screen, const skinframe::BorderIcons& icons,
-                                     skincore::TbsSkinData* skin) {
+void SkinFormMenus::PopupSysMenuRect(const cl::TRect& screen, const SystemMenuState& state,
+                                     const skincore::TbsSkinData* strings, skincore::TbsSkinData* skin) {
     host_->CloseMenu();
-    BuildSysMenu(icons);
+    BuildSysMenu(state, strings);
     host_->Show(nullptr, skin, screen, systemMenu_->Items(), false);
 }
 

@@ -4,8 +4,8 @@
 // owns one and hands it the form's messages first.
 #pragma once
 
-#include "skin/forms/frame/caption/CaptionObjects.h"
 #include "skin/forms/menus/SkinMenuHost.h"
+#include "skin/forms/menus/model/SystemMenuItems.h"
 
 #include <functional>
 #include <memory>
@@ -18,6 +18,11 @@ class TPopupMenu;
 
 namespace skinforms {
 
+// The form's own system commands beside the platform's SC_ ones: the system
+// menu posts them like those, and the form's component runs them.
+constexpr WPARAM kSysCommandRollUp = 0xE010;
+constexpr WPARAM kSysCommandMinimizeToTray = 0xE020;
+
 class SkinFormMenus {
 public:
     explicit SkinFormMenus(cl::TCustomForm& form);
@@ -29,16 +34,20 @@ public:
     // The system menu as it was built last.
     cl::TPopupMenu& SystemMenu() noexcept { return *systemMenu_; }
 
-    // The system menu for the form's state now, at a screen point or below a
-    // screen rectangle.
-    void PopupSysMenu(cl::TPoint screen, const skinframe::BorderIcons& icons, skincore::TbsSkinData* skin);
-    void PopupSysMenuRect(const cl::TRect& screen, const skinframe::BorderIcons& icons, skincore::TbsSkinData* skin);
+    // The system menu for the form's state, at a screen point or below a
+    // screen rectangle, drawn with skin; its captions are the texts of strings
+    // (the form's skin) in the language they hold now. A chosen line posts its
+    // command to the form as a system command.
+    void PopupSysMenu(cl::TPoint screen, const SystemMenuState& state, const skincore::TbsSkinData* strings,
+                      skincore::TbsSkinData* skin);
+    void PopupSysMenuRect(const cl::TRect& screen, const SystemMenuState& state, const skincore::TbsSkinData* strings,
+                          skincore::TbsSkinData* skin);
 
     // Hides the menu open now, if any.
     void CloseOpenMenu();
 
 private:
-    void BuildSysMenu(const skinframe::BorderIcons& icons);
+    void BuildSysMenu(const SystemMenuState& state, const skincore::TbsSkinData* strings);
     void RunSystemCommand(WPARAM command);
 
     cl::TCustomForm& form_;

@@ -268,7 +268,17 @@ void TbsBusinessSkinForm::ShortCutHandler(MSG& msg, bool& handled) {
 }
 
 void TbsBusinessSkinForm::PopupSysMenu(cl::TPoint screen) {
-    menus_->PopupSysMenu(screen, borderIcons_, MenuSkin());
+    menus_->PopupSysMenu(screen, SystemMenuStateNow(), skinData_, MenuSkin());
+}
+
+// The menu's lines follow the component's own state.
+SystemMenuState TbsBusinessSkinForm::SystemMenuStateNow() const {
+    SystemMenuState state;
+    state.Icons = borderIcons_;
+    state.State = StateNow();
+    state.RolledUp = rollUp_.RolledUp();
+    state.Child = IsMDIChild();
+    return state;
 }
 
 bool TbsBusinessSkinForm::PopupSysMenuAtButton() {
@@ -280,7 +290,7 @@ bool TbsBusinessSkinForm::PopupSysMenuAtButton() {
         const cl::TRect& r = object.ObjectRect;
         menus_->PopupSysMenuRect(
             cl::TRect{r.Left + window.left, r.Top + window.top, r.Right + window.left, r.Bottom + window.top},
-            borderIcons_, MenuSkin());
+            SystemMenuStateNow(), skinData_, MenuSkin());
         return true;
     }
     return false;
@@ -351,6 +361,7 @@ void TbsBusinessSkinForm::ChangeSkinData() {
     UpdateButtonStates();
     layerBorder_->ApplySkin(skinSupport_ ? skinData_ : nullptr, form_);
     if (!form_ || !form_->HandleAllocated()) return;
+    KeepWithinSizeLimits();
     // The client area changes with the frame: ask for it again.
     ::SetWindowPos(form_->Handle(), nullptr, 0, 0, 0, 0,
                    SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -359,6 +370,21 @@ void TbsBusinessSkinForm::ChangeSkinData() {
     RepaintFrame();
     UpdateCaptionActive(::GetActiveWindow() == form_->Handle());
     if (OnChangeSkinData) OnChangeSkinData(this);
+}
+
+// A form smaller than the new skin allows is brought up to its minimum; a
+// rolled-up or minimized one takes its caption's size.
+void TbsBusinessSkinForm::KeepWithinSizeLimits() {
+    const skinframe::SizeLimits limits = SizeLimitsNow();
+    const bool minimized = StateNow() == skinframe::WindowState::Minimized;
+    const bool collapsed = minimized || rollUp_.RolledUp();
+    int width = form_->Width();
+    int height = form_->Height();
+    width = minimized ? limits.GetMinWidth() : std::max(width, limits.GetMinWidth());
+    height = collapsed ? limits.GetMinHeight() : std::max(height, limits.GetMinHeight());
+    if (minimized && ::IsIconic(form_->Handle())) return; // the platform holds the main form's place
+    if (width != form_->Width() || height != form_->Height())
+        form_->SetBounds(form_->Left(), form_->Top(), width, height);
 }
 
 void TbsBusinessSkinForm::UpdateRegion() {
@@ -417,11 +443,48 @@ void TbsBusinessSkinForm::UpdateCaptionActive(bool active) {
 
 // --- the window state
 
+// The component's state; the main form, which the application minimizes,
+// counts as minimized while the platform shows it so.
 skinframe::WindowState TbsBusinessSkinForm::StateNow() const {
-    HWND window = form_->Handle();
-    if (::IsIconic(window) || windowState_ == cl::wsMinimized) return skinframe::WindowState::Minimized;
-    if (::IsZoomed(window) || windowState_ == cl::wsMaximized) return skinframe::WindowState::Maximized;
+    if (windowState_ == cl::wsMinimized || (form_->HandleAllocated() && ::IsIconic(form_->Handle())))
+        return skinframe::WindowState::Minimized;
+    if (windowState_ == cl::wsMaximized) return skinframe::WindowState::Maximized;
     return skinframe::WindowState::Normal;
+}
+
+// The platform's and the system menu's state commands, as every other way
+// in, go through the component's state; false leaves the command to the
+// platform (a main form the application minimized comes back by it).
+bool TbsBusinessSkinForm::RunStateCommand(UINT command) {
+    if (!HasFrame() || IsMDIChild()) return false;
+    HWND window = form_->Handle();
+    switch (command) {
+    case SC_MINIMIZE:
+        SetWindowState(cl::wsMinimized);
+        return true;
+    case SC_MAXIMIZE:
+        if (::IsIconic(window)) ::ShowWindow(window, SW_RESTORE);
+        SetWindowState(cl::wsMaximized);
+        return true;
+    case SC_RESTORE:
+        // A form rolled up in the normal state, or while maximized, rolls down first.
+        if (!::IsIconic(window) &&
+            (rollUp_.RolledUpWhileMaximized() || (rollUp_.RolledUp() && windowState_ == cl::wsNormal))) {
+            SetRollUpState(false);
+            return true;
+        }
+        if (::IsIconic(window) || windowState_ == cl::wsNormal) return false;
+        SetWindowState(cl::wsNormal);
+        return true;
+    case kSysCommandRollUp:
+        SetRollUpState(true);
+        return true;
+    case kSysCommandMinimizeToTray:
+        MinimizeToTray();
+        return true;
+    default:
+        return false;
+    }
 }
 
 skinframe::RestoreStateInput TbsBusinessSkinForm::RestoreStateNow() const {
@@ -503,6 +566,15 @@ void TbsBusinessSkinForm::DoMaximize() {
     if (OnMaximize) OnMaximize(this);
 }
 
+// The platform maximized the window behind the component's back (its own
+// show command): the component takes the state over, the platform keeps none.
+void TbsBusinessSkinForm::TakeOverPlatformMaximize() {
+    if (!HasFrame() || IsMDIChild() || !::IsZoomed(form_->Handle())) return;
+    ::ShowWindow(form_->Handle(), SW_RESTORE);
+    windowState_ = cl::wsNormal;
+    SetWindowState(cl::wsMaximized);
+}
+
 void TbsBusinessSkinForm::DoRestore() {
     rollUp_.ClearMaximized();
     if (IsMainForm() && ::IsIconic(form_->Handle())) cl::Application->Restore();
@@ -569,7 +641,7 @@ void TbsBusinessSkinForm::MoveWithinLimits(RECT& dragRect) {
     RECT bounds{};
     ::GetWindowRect(window, &bounds);
     // A maximized window stays where it is.
-    if ((::IsZoomed(window) || windowState_ == cl::wsMaximized) && form_->Parent() == nullptr) {
+    if (windowState_ == cl::wsMaximized && form_->Parent() == nullptr) {
         *rect = bounds;
         return;
     }
@@ -640,6 +712,12 @@ void TbsBusinessSkinForm::RunButton(int index) {
         break;
     case skinframe::StdCommand::Maximize:
         SetWindowState(windowState_ == cl::wsMaximized ? cl::wsNormal : cl::wsMaximized);
+        break;
+    case skinframe::StdCommand::RollUp:
+        SetRollUpState(!rollUp_.RolledUp());
+        break;
+    case skinframe::StdCommand::MinimizeToTray:
+        MinimizeToTray();
         break;
     case skinframe::StdCommand::SysMenu:
         PopupSysMenuAtButton();
@@ -714,7 +792,7 @@ skinframe::HitContext TbsBusinessSkinForm::HitContextOf(const skinframe::FrameGe
     HWND window = form_->Handle();
     skinframe::HitContext context;
     skinframe::HitState& state = context.State;
-    state.Maximized = ::IsZoomed(window) != FALSE || windowState_ == cl::wsMaximized;
+    state.Maximized = windowState_ == cl::wsMaximized;
     state.Minimized = ::IsIconic(window) != FALSE || windowState_ == cl::wsMinimized;
     state.Sizeable = skinframe::IsSizeable(BorderOf(form_->BorderStyle()), false);
     state.RolledUp = rollUp_.RolledUp();

@@ -17,6 +17,7 @@
 #include "skin/forms/frame/layer/FormFade.h"
 #include "skin/forms/frame/states/MagneticSnap.h"
 #include "skin/forms/frame/states/RollUp.h"
+#include "skin/forms/menus/model/SystemMenuItems.h"
 
 #include <functional>
 #include <memory>
@@ -275,6 +276,12 @@ private:
     // A maximized form stays where it is; a magnetic one snaps.
     void MoveWithinLimits(RECT& rect);
     skinframe::WindowState StateNow() const;
+    bool RunStateCommand(UINT command);
+    void TakeOverPlatformMaximize();
+    SystemMenuState SystemMenuStateNow() const;
+    void KeepWithinSizeLimits();
+    void HandleNCMouseLeave(cl::TMessage& message, const cl::TWndMethod& oldProc);
+    void TrackNCMouseLeave();
     void DoMinimize();
     void DoMaximize();
     void DoRestore();

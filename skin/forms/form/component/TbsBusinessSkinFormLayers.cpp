@@ -89,7 +89,7 @@ void TbsBusinessSkinForm::ConnectLayerBorder() {
     };
     layerBorder_->InUse = [this] { return LayerBorderInUse(); };
     layerBorder_->FormMaximized = [this] {
-        return windowState_ == cl::wsMaximized || (form_->HandleAllocated() && ::IsZoomed(form_->Handle()));
+        return windowState_ == cl::wsMaximized;
     };
 }
 

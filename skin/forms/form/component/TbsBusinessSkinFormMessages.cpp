@@ -80,6 +80,8 @@ void TbsBusinessSkinForm::DispatchSkinMessage(cl::TMessage& message, const cl::T
         return HandleNCActivate(cl::TWMNCActivate{message});
     case WM_NCMOUSEMOVE:
         return HandleNCMouseMove(cl::TWMNCMouse{message}, oldProc);
+    case WM_NCMOUSELEAVE:
+        return HandleNCMouseLeave(message, oldProc);
     case WM_NCLBUTTONDOWN:
     case WM_NCLBUTTONDBLCLK:
         return HandleNCLeftButton(cl::TWMNCMouse{message}, oldProc);
@@ -201,7 +203,22 @@ void TbsBusinessSkinForm::HandleEraseBackground(cl::TWMEraseBkgnd view) {
 void TbsBusinessSkinForm::HandleNCMouseMove(cl::TWMNCMouse view, const cl::TWndMethod& oldProc) {
     if (QuickButtonsShow()) quickCaption_->MouseMove(WindowPointOf(view.Pos()));
     if (HasFrame()) TrackHot(view.Pos());
+    if (buttons_.Hot() >= 0 || quickCaption_->Hot() >= 0) TrackNCMouseLeave();
     oldProc(view.Message);
+}
+
+// The platform tells when the pointer leaves the frame: a lit button would
+// otherwise stay lit when the pointer leaves the window straight from it.
+void TbsBusinessSkinForm::TrackNCMouseLeave() {
+    TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE | TME_NONCLIENT, form_->Handle(), 0};
+    ::TrackMouseEvent(&track);
+}
+
+void TbsBusinessSkinForm::HandleNCMouseLeave(cl::TMessage& message, const cl::TWndMethod& oldProc) {
+    constexpr cl::TPoint kNowhere{-32000, -32000};
+    if (QuickButtonsShow()) quickCaption_->MouseMove({-1, -1});
+    if (HasFrame() && buttons_.Pressed() < 0) TrackHot(kNowhere);
+    oldProc(message);
 }
 
 // A press on a quick button or a caption button is theirs; a press elsewhere
@@ -259,6 +276,7 @@ void TbsBusinessSkinForm::ReleaseCaptionButton() {
 void TbsBusinessSkinForm::HandleSysCommand(cl::TWMSysCommand view, const cl::TWndMethod& oldProc) {
     // The keyboard menu command goes to a linked ribbon instead of the platform.
     if (skinRibbon_ && view.CmdType() == SC_KEYMENU) return skinRibbon_->KeyMenu();
+    if (RunStateCommand(view.CmdType())) return;
     if (view.CmdType() == SC_RESTORE && OnRestore) OnRestore(this);
     if (!PassOn(view.Message, oldProc)) return;
     layerBorder_->ShowAfterRestoreCommand(view.CmdType(),
@@ -308,6 +326,7 @@ void TbsBusinessSkinForm::HandleTimer(cl::TWMTimer view, const cl::TWndMethod& o
 // The form sees its new size first; the frame follows.
 void TbsBusinessSkinForm::HandleSize(cl::TMessage& message, const cl::TWndMethod& oldProc) {
     if (!PassOn(message, oldProc)) return;
+    if (cl::TWMSize{message}.SizeType() == SIZE_MAXIMIZED) return TakeOverPlatformMaximize();
     snap_.Release();
     if (form_->HandleAllocated()) UpdateRegion();
     RepaintTranslucentAfterResize();

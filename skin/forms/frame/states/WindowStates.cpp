@@ -5,8 +5,9 @@
 namespace skinframe {
 
 DoubleClickAction CaptionDoubleClick(const CaptionState& s) noexcept {
+    // A minimized form comes back whatever its border.
+    if (s.State == WindowState::Minimized) return DoubleClickAction::Restore;
     if (s.Sizeable) {
-        if (s.State == WindowState::Minimized) return DoubleClickAction::Restore;
         if (s.State != WindowState::Maximized && !s.RolledUp && s.MaximizeIcon) return DoubleClickAction::Maximize;
         if (s.State == WindowState::Maximized && !s.RolledUpWhileMaximized) return DoubleClickAction::Restore;
     }

@@ -442,18 +442,16 @@ TEST_F(SkinFormTest, TwoFormsSwapTheirActiveAndInactiveLooks) {
     EXPECT_EQ(deactivations[1], 1);
 }
 
-// Below the skin's minimum size the frame is not painted at all.
-TEST_F(SkinFormTest, AFormBelowItsMinimumSizeGetsNoFramePaint) {
+// A form below the skin's minimum size is brought up to it when the skin
+// applies, and its frame is painted.
+TEST_F(SkinFormTest, AFormBelowItsMinimumSizeIsBroughtUpToItByTheSkin) {
     skin->FormMinWidth = 500;
     auto* component = new TbsBusinessSkinForm(form.get());
-    // Sized first: once the skin applies, the tracking limits keep the form at its minimum.
     form->SetBounds(40, 40, 400, 260);
     component->SetSkinData(skin.get());
-    const PaintedToDC small = PaintToMemoryDC(form->Handle());
-    EXPECT_EQ(small.picture.Pixel(200, 2), 0u); // the DIB as it was made: untouched
-    form->SetBounds(40, 40, 520, 260);
+    EXPECT_EQ(WindowSize(form->Handle()).cx, 500);
     const PaintedToDC large = PaintToMemoryDC(form->Handle());
-    const uint32_t top = large.picture.Pixel(260, 2);
+    const uint32_t top = large.picture.Pixel(250, 2);
     EXPECT_TRUE(top == testing_support::SyntheticFormColor(true, SkinPiece::Top) ||
                 top == testing_support::SyntheticFormColor(false, SkinPiece::Top))
         << std::hex << top;

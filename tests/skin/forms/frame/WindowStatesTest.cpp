@@ -25,6 +25,7 @@ TEST(WindowStates, CaptionDoubleClick) {
         {"sizeable, rolled up", {true, Normal, true, false, true}, ToggleRollUp},
         {"not sizeable", {false, Normal, false, false, true}, ToggleRollUp},
         {"not sizeable, maximized", {false, Maximized, false, false, true}, ToggleRollUp},
+        {"not sizeable, minimized", {false, Minimized, false, false, false}, Restore},
     };
     for (const Case& c : cases) EXPECT_EQ(CaptionDoubleClick(c.state), c.action) << c.name;
 }
