@@ -11,8 +11,13 @@
 #include <memory>
 #include <vector>
 
+namespace cl {
+class TControl;
+} // namespace cl
+
 namespace skinadapter {
 
+class TbsaSkinManager;
 class TbsaSubclass;
 
 struct SubclassKind {
@@ -22,9 +27,14 @@ struct SubclassKind {
     // After hooking, the window is sent WM_NCPAINT and WM_SIZE so that the
     // new object draws its frame and places what it adds.
     bool SendsFrameMessages = false;
+    // Runs after a control of the kind is hooked, to hook the parts it holds
+    // as kinds of their own (a page control's pages, a group box's radio buttons).
+    std::function<void(TbsaSkinManager& manager, cl::TControl& control)> CollectParts;
 };
 
 inline constexpr cl::ustring_view kScrollKind = u"scroll";
+// Labels are only recoloured: the kind has no subclass object.
+inline constexpr cl::ustring_view kLabelKind = u"label";
 
 // Adds kind, or replaces the kind of that name, keeping the order of first registration.
 void RegisterSubclassKind(SubclassKind kind);

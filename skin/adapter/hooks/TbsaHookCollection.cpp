@@ -24,17 +24,12 @@ TbsaHookCollection::~TbsaHookCollection() {
 bool TbsaHookCollection::AddControl(cl::TControl* control, HookHandler handler) {
     if (!control || HasControl(control)) return false;
     hooks_.push_back(std::make_unique<TbsaHook>(control, std::move(handler)));
-    if (auto* windowed = dynamic_cast<cl::TWinControl*>(control); windowed && windowed->HandleAllocated())
-        ::SendMessageW(windowed->Handle(), WM_NULL, 0, 0);
-    else
-        control->Perform(WM_NULL);
     return true;
 }
 
 bool TbsaHookCollection::AddWindow(HWND window, HookHandler handler, UnhookHandler onUnhook) {
     if (!window || HasWindow(window)) return false;
     hooks_.push_back(std::make_unique<TbsaHook>(window, std::move(handler), std::move(onUnhook)));
-    ::SendMessageW(window, WM_NULL, 0, 0);
     return true;
 }
 

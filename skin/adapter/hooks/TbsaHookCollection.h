@@ -20,9 +20,8 @@ public:
     ~TbsaHookCollection();
 
     // Hooks the control or window unless a hook of the collection has it;
-    // true when a new hook was made. A new hook on a control with a window,
-    // or on a raw window, gets WM_NULL at once, so that its first message runs
-    // through the handler.
+    // true when a new hook was made. The window's next message runs through
+    // the handler.
     bool AddControl(cl::TControl* control, HookHandler handler);
     bool AddWindow(HWND window, HookHandler handler, UnhookHandler onUnhook);
     // Takes the hook of the control or window off; false when there is none.

@@ -1,13 +1,16 @@
 #include "skin/adapter/hooks/TbsaScrollSubclass.h"
 
 #include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/handles/SavedDC.h"
+#include "classlib/gui/handles/WindowDC.h"
 #include "classlib/gui/window/Messages.h"
 #include "classlib/gui/window/TControl.h"
 #include "classlib/gui/window/TWinControl.h"
+#include "skin/adapter/hooks/LentCanvas.h"
 #include "skin/adapter/hooks/TbsaSkinAdapter.h"
 #include "skin/adapter/hooks/TbsaSkinManager.h"
 #include "skin/adapter/hooks/TbsaWinScroll.h"
-#include "skin/adapter/model/ScrollOverlayGeometry.h"
+#include "skin/adapter/model/bars/ScrollOverlayGeometry.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/capture/CaptureMessages.h"
 #include "skin/core/compose/PixelCopy.h"
@@ -23,6 +26,7 @@
 #include <windowsx.h>
 
 #include <cmath>
+#include <optional>
 
 namespace skinadapter {
 
@@ -353,23 +357,19 @@ void TbsaScrollSubclass::DrawSkinBar(cl::TCanvas& canvas, const BarParts& parts,
 void TbsaScrollSubclass::PaintNCArea(HDC given) {
     const HWND window = WindowHandle();
     if (!window) return;
-    HDC dc = given ? given : ::GetWindowDC(window);
+    std::optional<cl::WindowDC> own;
+    if (!given) own.emplace(cl::WindowDC::TryGet(window));
+    const HDC dc = given ? given : own->Handle();
     if (!dc) return;
     RECT frame{};
     ::GetWindowRect(window, &frame);
     RECT client{};
     ::GetClientRect(window, &client);
     const cl::TPoint offset = GetClientOffset();
-    const int saved = ::SaveDC(dc);
+    const cl::SavedDC saved(dc);
     ::ExcludeClipRect(dc, offset.X, offset.Y, offset.X + client.right, offset.Y + client.bottom);
-    {
-        cl::TCanvas canvas;
-        canvas.SetHandle(dc);
-        PaintFrame(canvas, frame.right - frame.left, frame.bottom - frame.top);
-        canvas.SetHandle(nullptr);
-    }
-    ::RestoreDC(dc, saved);
-    if (!given) ::ReleaseDC(window, dc);
+    LentCanvas canvas(dc);
+    PaintFrame(canvas, frame.right - frame.left, frame.bottom - frame.top);
 }
 
 void TbsaScrollSubclass::PaintFrame(cl::TCanvas& canvas, int width, int height) {
@@ -494,11 +494,9 @@ void TbsaScrollSubclass::PaintSkinToDC(cl::TMessage& message) {
     if (!dc || !Control()) return;
     PaintNCArea(dc);
     // The bars draw in the control's window coordinates, where the overlays stand.
-    cl::TCanvas canvas;
-    canvas.SetHandle(dc);
+    LentCanvas canvas(dc);
     PaintHScroll(canvas);
     PaintVScroll(canvas);
-    canvas.SetHandle(nullptr);
 }
 
 cl::TPoint TbsaScrollSubclass::WindowPointOf(LPARAM screenPoint) const {

@@ -53,27 +53,37 @@ void TbsaSkinManager::CollectControl(cl::TControl* control, const SubclassKind& 
     if (!control || destroying_) return;
     auto* windowed = dynamic_cast<cl::TWinControl*>(control);
     if (kind.Windowless ? windowed != nullptr : windowed == nullptr) return;
-    currentKind_ = &kind;
-    const cl::ScopeGuard clearKind([this] { currentKind_ = nullptr; });
-    const bool added = hooks_->AddControl(control, [this, control](cl::TMessage& m, const cl::TWndMethod& previous) {
-        ControlHookMessage(control, m, previous);
-    });
-    if (added) control->FreeNotification(this);
+    if (!hooks_->HasControl(control) && kind.Create) {
+        TbsaSubclass& subclass = AddSubclass(kind);
+        hooks_->AddControl(control, [this, control, &subclass](cl::TMessage& m, const cl::TWndMethod& previous) {
+            ControlHookMessage(control, subclass, m, previous);
+        });
+        control->FreeNotification(this);
+        // Bound once its hook stands: binding may send the window messages of its own.
+        subclass.AttachControl(control);
+        PostInitSkin(subclass);
+    }
     if (kind.SendsFrameMessages && windowed && windowed->HandleAllocated()) {
         ::SendMessageW(windowed->Handle(), WM_NCPAINT, 0, 0);
         ::SendMessageW(windowed->Handle(), WM_SIZE, 0, 0);
     }
     control->Invalidate();
+    if (kind.CollectParts) kind.CollectParts(*this, *control);
 }
 
 void TbsaSkinManager::CollectWindow(HWND window, const SubclassKind& kind) {
     if (!window || destroying_ || kind.Windowless) return;
-    currentKind_ = &kind;
-    const cl::ScopeGuard clearKind([this] { currentKind_ = nullptr; });
-    hooks_->AddWindow(
-        window,
-        [this, window](cl::TMessage& m, const cl::TWndMethod& previous) { HandleHookMessage(window, m, previous); },
-        [this](HWND gone) { DropSubclass(nullptr, gone); });
+    if (!hooks_->HasWindow(window) && kind.Create) {
+        TbsaSubclass& subclass = AddSubclass(kind);
+        hooks_->AddWindow(
+            window,
+            [this, &subclass](cl::TMessage& m, const cl::TWndMethod& previous) {
+                HandleHookMessage(subclass, m, previous);
+            },
+            [this, &subclass](HWND) { DropSubclass(&subclass); });
+        subclass.SetHandle(window);
+        PostInitSkin(subclass);
+    }
     if (kind.SendsFrameMessages) {
         ::SendMessageW(window, WM_NCPAINT, 0, 0);
         ::SendMessageW(window, WM_SIZE, 0, 0);
@@ -81,16 +91,28 @@ void TbsaSkinManager::CollectWindow(HWND window, const SubclassKind& kind) {
     ::InvalidateRect(window, nullptr, FALSE);
 }
 
+TbsaSubclass& TbsaSkinManager::AddSubclass(const SubclassKind& kind) {
+    subclasses_.push_back(kind.Create());
+    TbsaSubclass& subclass = *subclasses_.back();
+    subclass.SetManager(this);
+    return subclass;
+}
+
+void TbsaSkinManager::PostInitSkin(const TbsaSubclass& subclass) {
+    if (const HWND target = subclass.WindowHandle()) ::PostMessageW(target, WM_SUBCLASSSKIN, 0, 0);
+}
+
 void TbsaSkinManager::RemoveControl(cl::TControl* control) {
     if (!control || destroying_) return;
     hooks_->RemoveControl(control);
-    DropSubclass(control, nullptr);
+    DropSubclass(SubclassOf(control));
 }
 
 void TbsaSkinManager::RemoveWindow(HWND window) {
     if (!window || destroying_) return;
+    TbsaSubclass* subclass = SubclassOfWindow(window);
     hooks_->RemoveWindow(window);
-    DropSubclass(nullptr, window);
+    DropSubclass(subclass);
 }
 
 void TbsaSkinManager::DisableSubclass() {
@@ -103,15 +125,14 @@ void TbsaSkinManager::DisableSubclass() {
     }
 }
 
-void TbsaSkinManager::DropSubclass(const cl::TControl* control, HWND window) {
-    const auto it = std::find_if(subclasses_.rbegin(), subclasses_.rend(), [&](const auto& s) {
-        return control ? s->Control() == control : (s->Handle() == window && !s->Control());
-    });
-    if (it == subclasses_.rend()) return;
+void TbsaSkinManager::DropSubclass(const TbsaSubclass* subclass) {
+    const auto it =
+        std::find_if(subclasses_.rbegin(), subclasses_.rend(), [&](const auto& s) { return s.get() == subclass; });
+    if (!subclass || it == subclasses_.rend()) return;
     std::unique_ptr<TbsaSubclass> gone = std::move(*it);
     subclasses_.erase(std::next(it).base());
     if (cl::TControl* hooked = gone->Control(); hooked && !hooked->IsDestroying()) hooked->RemoveFreeNotification(this);
-    if (!control && window && ::IsWindow(window)) {
+    if (const HWND window = gone->Handle(); !gone->Control() && window && ::IsWindow(window)) {
         ::PostMessageW(window, WM_NCPAINT, 0, 0);
         const RECT all{0, 0, 2000, 2000};
         ::InvalidateRect(window, &all, FALSE);
@@ -134,29 +155,14 @@ void TbsaSkinManager::Notification(cl::TComponent* component, cl::TOperation ope
     cl::TComponent::Notification(component, operation);
     if (operation != cl::opRemove || destroying_) return;
     // A hooked control going, on whatever form: its hook and object go first.
-    if (auto* control = dynamic_cast<cl::TControl*>(component); control && SubclassOf(control)) {
+    auto* control = dynamic_cast<cl::TControl*>(component);
+    if (TbsaSubclass* subclass = control ? SubclassOf(control) : nullptr) {
         hooks_->RemoveControl(control);
-        DropSubclass(control, nullptr);
+        DropSubclass(subclass);
     }
 }
 
 // --- messages
-
-TbsaSubclass* TbsaSkinManager::CreateSubclass(cl::TControl* control, HWND window, const cl::TWndMethod& previous) {
-    if (!currentKind_ || !currentKind_->Create) return nullptr;
-    subclasses_.push_back(currentKind_->Create());
-    TbsaSubclass* subclass = subclasses_.back().get();
-    subclass->SetManager(this);
-    // Listed before it binds: binding may send the window messages of its own.
-    subclass->BeginMessage(&previous);
-    if (control)
-        subclass->AttachControl(control);
-    else
-        subclass->SetHandle(window);
-    subclass->BeginMessage(nullptr);
-    if (const HWND target = subclass->WindowHandle()) ::PostMessageW(target, WM_SUBCLASSSKIN, 0, 0);
-    return subclass;
-}
 
 void TbsaSkinManager::DispatchTo(TbsaSubclass& subclass, cl::TMessage& message, const cl::TWndMethod& previous) {
     const cl::TWndMethod* outer = subclass.CurrentPrevious();
@@ -171,40 +177,27 @@ void TbsaSkinManager::DispatchTo(TbsaSubclass& subclass, cl::TMessage& message, 
     if (!subclass.Handled) previous(message);
 }
 
-void TbsaSkinManager::ControlHookMessage(cl::TControl* control, cl::TMessage& message, const cl::TWndMethod& previous) {
+void TbsaSkinManager::ControlHookMessage(cl::TControl* control, TbsaSubclass& subclass, cl::TMessage& message,
+                                         const cl::TWndMethod& previous) {
     const bool orphan = !dynamic_cast<cl::TWinControl*>(control) && !control->Parent();
     if (destroying_ || orphan || control->IsDestroying()) {
         previous(message);
         return;
     }
-    TbsaSubclass* subclass = SubclassOf(control);
-    if (!HasSkin() && message.Msg != WM_NULL) {
-        if (subclass) subclass->Unskin();
+    if (!HasSkin()) {
+        subclass.Unskin();
         previous(message);
         return;
     }
-    if (!subclass) subclass = CreateSubclass(control, nullptr, previous);
-    // A hooked window without an object while no kind is being hooked still
-    // gets its messages.
-    if (!subclass) {
-        previous(message);
-        return;
-    }
-    DispatchTo(*subclass, message, previous);
+    DispatchTo(subclass, message, previous);
 }
 
-void TbsaSkinManager::HandleHookMessage(HWND window, cl::TMessage& message, const cl::TWndMethod& previous) {
+void TbsaSkinManager::HandleHookMessage(TbsaSubclass& subclass, cl::TMessage& message, const cl::TWndMethod& previous) {
     if (destroying_ || !HasSkin()) {
         previous(message);
         return;
     }
-    TbsaSubclass* subclass = SubclassOfWindow(window);
-    if (!subclass) subclass = CreateSubclass(nullptr, window, previous);
-    if (!subclass) {
-        previous(message);
-        return;
-    }
-    DispatchTo(*subclass, message, previous);
+    DispatchTo(subclass, message, previous);
 }
 
 // --- skin changes and hot tracking

@@ -43,8 +43,9 @@ public:
     // The adapter has a skin that is not empty.
     bool HasSkin() const;
 
-    // Hooks one control (or raw window) as the kind; a control of the wrong
-    // sort for the kind, or one already hooked, is left alone.
+    // Hooks one control (or raw window) as the kind and makes its subclass
+    // object, which the hook's handler holds from then on; a control of the
+    // wrong sort for the kind, or one already hooked, is left alone.
     void CollectControl(cl::TControl* control, const SubclassKind& kind);
     void CollectWindow(HWND window, const SubclassKind& kind);
     // Unhooks the control or window and frees its object.
@@ -56,6 +57,7 @@ public:
     bool IsHandleListEmpty() const noexcept { return subclasses_.empty(); }
     int SubclassCount() const noexcept { return static_cast<int>(subclasses_.size()); }
     int HookCount() const noexcept { return hooks_ ? hooks_->Count() : 0; }
+    // Lookups for the collecting and unhooking side; no message asks them.
     TbsaSubclass* SubclassOf(const cl::TControl* control) const;
     TbsaSubclass* SubclassOfWindow(HWND window) const;
 
@@ -69,17 +71,20 @@ protected:
     void Notification(cl::TComponent* component, cl::TOperation operation) override;
 
 private:
-    void ControlHookMessage(cl::TControl* control, cl::TMessage& message, const cl::TWndMethod& previous);
-    void HandleHookMessage(HWND window, cl::TMessage& message, const cl::TWndMethod& previous);
-    TbsaSubclass* CreateSubclass(cl::TControl* control, HWND window, const cl::TWndMethod& previous);
+    // The hooks' handlers, each holding the object made when its window was collected.
+    void ControlHookMessage(cl::TControl* control, TbsaSubclass& subclass, cl::TMessage& message,
+                            const cl::TWndMethod& previous);
+    void HandleHookMessage(TbsaSubclass& subclass, cl::TMessage& message, const cl::TWndMethod& previous);
+    TbsaSubclass& AddSubclass(const SubclassKind& kind);
+    static void PostInitSkin(const TbsaSubclass& subclass);
     static void DispatchTo(TbsaSubclass& subclass, cl::TMessage& message, const cl::TWndMethod& previous);
-    void DropSubclass(const cl::TControl* control, HWND window);
+    // Frees the object (nothing for nullptr or one not listed).
+    void DropSubclass(const TbsaSubclass* subclass);
     bool MouseInside(TbsaSubclass& subclass, POINT cursor) const;
 
     TbsaSkinAdapter* adapter_; // not owned: the owner
     std::unique_ptr<TbsaHookCollection> hooks_;
     std::vector<std::unique_ptr<TbsaSubclass>> subclasses_; // in creation order
-    const SubclassKind* currentKind_ = nullptr; // during one collection call
     std::unique_ptr<cl::TTimer> hotTrackTimer_;
     POINT oldMousePos_{-1, -1};
     bool destroying_ = false;

@@ -51,6 +51,7 @@ public:
     void WndProc(cl::TMessage& message) override;
 
 protected:
+    void EnabledChanged() override;
     void GetSkinData() override;
     void Notification(cl::TComponent* component, cl::TOperation operation) override;
     void DrawDefaultImage(skincore::TbsBitmap& target) override;

@@ -217,6 +217,6 @@ TEST_F(ScrollSubclassTest, PicturesOfTheSkinnedBars) {
         wintest::PumpUntil([] { return false; }, 80);
         const auto shot = testing_support::ScreenCapture::FromWindow(form->Handle());
         EXPECT_TRUE(shot.SavePng(
-            testing_support::ScreenshotPath("skin_adapter", "tree_bars_skin" + std::to_string(skin) + ".png")));
+            testing_support::ScreenshotPath("skin/adapter", "tree_bars_skin" + std::to_string(skin) + ".png")));
     }
 }

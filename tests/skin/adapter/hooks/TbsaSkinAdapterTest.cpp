@@ -12,6 +12,7 @@
 #include "skin/adapter/hooks/TbsaWinScroll.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "tests/skin/adapter/hooks/AdapterTestSupport.h"
+#include "tests/support/gui/MessageLog.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,12 @@ struct CountedSubclass : skinadapter::TbsaSubclass {
     ~CountedSubclass() override { --alive; }
     void Paint(cl::TCanvas&) override {}
 };
+
+// The same objects for windows.
+void RegisterCountedKind() {
+    skinadapter::RegisterSubclassKind(
+        {u"test-counted-raw", [] { return std::make_unique<CountedSubclass>(); }, false, false});
+}
 
 } // namespace
 
@@ -117,16 +124,40 @@ TEST_F(SkinAdapterTest, WithoutASkinMessagesPassThroughAndThePlatformBarsShow) {
     EXPECT_EQ(info.rgstate[0] & STATE_SYSTEM_INVISIBLE, 0u) << "the platform's own bar is there";
 }
 
-TEST_F(SkinAdapterTest, HookedWindowWithoutAnObjectStillGetsItsMessages) {
-    // A kind that makes no object: nothing may swallow the control's messages.
+TEST_F(SkinAdapterTest, KindThatMakesNoObjectHooksNothing) {
+    // Every hook holds its object: a kind without one leaves the control alone.
     skinadapter::SubclassKind empty{u"test-none", {}, false, false};
     cl::TMemo* memo = adaptertest::AddMemo(*form, u"Memo");
     manager.CollectControl(memo, empty);
-    ASSERT_EQ(manager.HookCount(), 1);
-    ASSERT_EQ(manager.SubclassCount(), 0);
+    EXPECT_EQ(manager.HookCount(), 0);
+    EXPECT_EQ(manager.SubclassCount(), 0);
 
     memo->SetText(u"typed");
     EXPECT_EQ(::GetWindowTextLengthW(memo->Handle()), 5);
+}
+
+TEST_F(SkinAdapterTest, ObjectIsMadeWhenTheControlIsCollectedWithoutAMessageOfItsOwn) {
+    // With a skin and without: the object stands before the window hears anything.
+    for (const bool skinned : {true, false}) {
+        adapter->SetSkinData(skinned ? &testing_support::ProgramSkin(0) : nullptr);
+        cl::TMemo* memo = adaptertest::AddMemo(*form, skinned ? u"SkinnedMemo" : u"PlainMemo");
+        testing_support::MessageLog log(*memo);
+        adapter->AddControl(memo, adapter->ScrollSubclass());
+        EXPECT_NE(dynamic_cast<skinadapter::TbsaScrollSubclass*>(manager.SubclassOf(memo)), nullptr) << skinned;
+        EXPECT_TRUE(log.NoneArrived({WM_NULL})) << skinned;
+    }
+}
+
+TEST_F(SkinAdapterTest, RawWindowGetsItsObjectWhenCollectedAndDropsItWhenDestroyed) {
+    RegisterCountedKind();
+    const HWND raw = ::CreateWindowExW(0, L"STATIC", L"raw", WS_CHILD | WS_VISIBLE, 0, 0, 50, 20, form->Handle(),
+                                       nullptr, nullptr, nullptr);
+    manager.CollectWindow(raw, *skinadapter::FindSubclassKind(u"test-counted-raw"));
+    EXPECT_EQ(CountedSubclass::alive, 1);
+    EXPECT_NE(manager.SubclassOfWindow(raw), nullptr);
+    ::DestroyWindow(raw);
+    EXPECT_EQ(CountedSubclass::alive, 0);
+    EXPECT_EQ(manager.SubclassCount(), 0);
 }
 
 TEST_F(SkinAdapterTest, RegisteredKindHooksWithoutTouchingTheManagerAndFreesItsObjects) {
