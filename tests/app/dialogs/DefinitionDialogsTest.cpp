@@ -32,7 +32,6 @@
 #include "tests/app/model/DialogTestVars.h"
 #include "tests/base/spss/SavBuilder.h"
 #include "tests/support/TestSupport.h"
-#include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "treeview/columns/TVTHeader.h"
@@ -581,10 +580,15 @@ TEST_F(DefinitionDialogsTest, TabReachesEveryControlOfEachDialog) {
         const std::unique_ptr<zyr::ToolDialog> dialog = c.make();
         dialog->Show();
         ::SetForegroundWindow(dialog->Handle());
-        wintest::App().ProcessMessages();
+        ASSERT_TRUE(wintest::PumpUntil([&dialog] { return !FocusedControl(*dialog).empty(); }))
+            << "the dialog took no focus";
         std::set<cl::ustring> reached;
+        // Tab to the focused window, through the program's message loop as a
+        // typed key goes, whichever window the desktop keeps in front.
         for (int press = 0; press < 40; ++press) {
-            testing_support::InjectKey(VK_TAB);
+            const HWND focus = ::GetFocus();
+            ::PostMessageW(focus, WM_KEYDOWN, VK_TAB, 0x000F0001);
+            ::PostMessageW(focus, WM_KEYUP, VK_TAB, static_cast<LPARAM>(0xC00F0001u));
             wintest::App().ProcessMessages();
             reached.insert(FocusedControl(*dialog));
         }

@@ -90,6 +90,15 @@ protected:
         Project().SPSS()->FSAVRecsCount = static_cast<int>(values.size());
     }
 
+    // MYNUM holding 1 to 25, shown: three pages of bars.
+    void ShowTwentyFiveValues() {
+        std::vector<std::string> values;
+        for (int i = 1; i <= 25; ++i) values.push_back(std::to_string(i));
+        WriteCopyWithValues(u"MYNUM", values);
+        FocusRow(u"MYNUM");
+        PressSpace();
+    }
+
     std::string sav_;
 };
 
@@ -162,11 +171,7 @@ TEST_F(MainWindowFreqTest, TheCaseCountStandsOnTheNamesLineAtTheRightEnd) {
 }
 
 TEST_F(MainWindowFreqTest, TwentyFiveValuesGiveThreePagesThatTheKeysTurn) {
-    std::vector<std::string> values;
-    for (int i = 1; i <= 25; ++i) values.push_back(std::to_string(i));
-    WriteCopyWithValues(u"MYNUM", values);
-    FocusRow(u"MYNUM");
-    PressSpace();
+    ShowTwentyFiveValues();
     ASSERT_EQ(Table().RootNodeCount(), 25u);
     EXPECT_EQ(Chart().MaxPointsPerPage(), 11);
     EXPECT_EQ(Chart().NumPages(), 3);
@@ -188,11 +193,7 @@ TEST_F(MainWindowFreqTest, TwentyFiveValuesGiveThreePagesThatTheKeysTurn) {
 // The page text has a band of its own below the bars: it never overprints
 // the labels of a full page's last row.
 TEST_F(MainWindowFreqTest, ThePageTextStaysBelowTheLastRowsLabel) {
-    std::vector<std::string> values;
-    for (int i = 1; i <= 25; ++i) values.push_back(std::to_string(i));
-    WriteCopyWithValues(u"MYNUM", values);
-    FocusRow(u"MYNUM");
-    PressSpace();
+    ShowTwentyFiveValues();
     ASSERT_EQ(Chart().NumPages(), 3);
     const cl::ChartLayout layout = Chart().Layout();
     const cl::TRect page = Chart().PageToolRect();

@@ -10,6 +10,8 @@
 #include "classlib/gui/actions/TCustomAction.h"
 #include "classlib/gui/chart/TBarChart.h"
 #include "classlib/gui/extctrls/TSplitter.h"
+#include "classlib/gui/forms/TApplication.h"
+#include "classlib/gui/forms/THintWindow.h"
 #include "classlib/gui/graphics/TImageList.h"
 #include "classlib/gui/menus/TMenuItem.h"
 #include "classlib/text/StrUtils.h"
@@ -397,4 +399,36 @@ TEST_F(MainWindowTest, TheGroupingActionsAndTheirMenuLinesCarryTheirPictures) {
             if (shot.Pixel(x, y) == 0x4060E0) ++blue;
     EXPECT_GT(blue, 8);
     shot.SavePng(testing_support::ScreenshotPath("app", "menu_single_pictures.png"));
+}
+
+// A drop button's hint goes when its menu opens and does not come back over
+// the menu while the pointer rests on the button; it shows again afterwards.
+TEST_F(MainWindowTest, ADropButtonsHintStaysAwayWhileItsMenuIsOpen) {
+    Open();
+    OpenData(CopySavFixture("sample.sav", folder_));
+    Select({RootRows()[1]});
+    auto& drop = Part<cl::TControl>(u"QSNGDrop_Button");
+    ASSERT_TRUE(drop.Enabled());
+    cl::TApplication& app = wintest::App();
+    const auto hintShown = [&app] {
+        cl::THintWindow* hint = app.HintWindow();
+        return hint != nullptr && hint->HandleAllocated() && ::IsWindowVisible(hint->Handle());
+    };
+    // The pointer resting on the button asks for its hint, as a move over it does.
+    const auto restOnButton = [&app, &drop] {
+        const cl::TPoint centre{drop.Width() / 2, drop.Height() / 2};
+        app.HintMouseMessage(&drop, cl::TMessage{WM_MOUSEMOVE, 0, MAKELPARAM(centre.X, centre.Y)});
+        app.ActivateHint(drop.ClientToScreen(centre));
+    };
+    drop.Click();
+    app.ProcessMessages();
+    restOnButton();
+    EXPECT_FALSE(hintShown()) << "the hint showed over the open menu";
+    auto& menu = Part<skinforms::TbsSkinPopupMenu>(u"QSNG_PopupMenu");
+    if (menu.Host()) menu.Host()->CloseMenu();
+    app.ProcessMessages();
+    EXPECT_TRUE(drop.ShowHint());
+    restOnButton();
+    EXPECT_TRUE(hintShown()) << "the hint is back once the menu closed";
+    app.CancelHint();
 }

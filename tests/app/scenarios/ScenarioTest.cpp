@@ -1063,6 +1063,8 @@ TEST(ScenarioTest, SwitchedToPolishWithTheViewerOpenEveryVisibleTextIsPolish) {
         "ZyrVAR_Image hint: Sekcja: DIANA",
         "QScale2Box_RadioButton text: top / bottom 2 box",
         "QScale3Box_RadioButton text: top / bottom 3 box",
+        // The viewer's column heads with the same section picture.
+        "ZyrVAR_Image hint: Sekcja: DIANA",
         "NxLabel4 text: *.VAR:",
         "NxLabel5 text: *.JOB:",
         "Editor_Button text: Esc",
