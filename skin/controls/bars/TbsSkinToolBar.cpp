@@ -56,14 +56,25 @@ void TbsSkinToolBar::SetScrollTimerInterval(int value) noexcept {
     if (value > 0) scrollTimerInterval_ = value;
 }
 
-// Skinned children centre themselves; plain ones the bar places.
+int TbsSkinToolBar::ChildTop(cl::TControl* parent, int top, int height) {
+    auto* bar = dynamic_cast<TbsSkinToolBar*>(parent);
+    if (bar == nullptr || !bar->adjustControls_) return top;
+    const cl::TRect client = bar->GetSkinClientRect();
+    return client.Top + client.Height() / 2 - height / 2;
+}
+
+// Skinned children centre themselves in their own SetBounds, which a call
+// with their current bounds runs; plain ones the bar places.
 void TbsSkinToolBar::CenterChildren() {
     if (!adjustControls_) return;
-    const cl::TRect client = GetSkinClientRect();
     for (int i = 0; i < ControlCount(); ++i) {
         cl::TControl* child = Controls(i);
-        if (IsSkinnedChild(child) || child->Align() != cl::TAlign::alNone) continue;
-        const int top = client.Top + client.Height() / 2 - child->Height() / 2;
+        if (IsSkinnedChild(child)) {
+            child->SetBounds(child->Left(), child->Top(), child->Width(), child->Height());
+            continue;
+        }
+        if (child->Align() != cl::TAlign::alNone) continue;
+        const int top = ChildTop(this, child->Top(), child->Height());
         if (child->Top() != top) child->SetBounds(child->Left(), top, child->Width(), child->Height());
     }
 }
@@ -342,7 +353,8 @@ void TbsSkinToolBar::Watch(cl::TCustomImageList*& slot, cl::TCustomImageList* va
 
 void TbsSkinToolBar::SetImages(cl::TCustomImageList* value) {
     Watch(images_, value);
-    ForEachSpeedButton([value](TbsSkinSpeedButton& b) { b.SetImageList(value); });
+    // The buttons read the bar's lists as they paint.
+    ForEachSpeedButton([](TbsSkinSpeedButton& b) { b.Invalidate(); });
 }
 
 void TbsSkinToolBar::SetHotImages(cl::TCustomImageList* value) {

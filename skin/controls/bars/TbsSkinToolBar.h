@@ -40,7 +40,7 @@ public:
     // Not above 0 is ignored.
     void SetScrollTimerInterval(int value) noexcept;
 
-    // Handed to every speed button on the bar; not owned.
+    // Read by every speed button on the bar as it paints; not owned.
     cl::TCustomImageList* Images() const noexcept { return images_; }
     void SetImages(cl::TCustomImageList* value);
     cl::TCustomImageList* HotImages() const noexcept { return hotImages_; }
@@ -71,6 +71,10 @@ public:
     void ScrollRight();
 
     void SetBounds(int left, int top, int width, int height) override;
+    // The top a skinned child of height takes on parent: centred in the
+    // bar's skin client area when parent is a tool bar that adjusts its
+    // controls, else top as given.
+    static int ChildTop(cl::TControl* parent, int top, int height);
     void WndProc(cl::TMessage& message) override;
 
 protected:

@@ -1,5 +1,6 @@
 #include "skin/controls/base/TbsGraphicSkinCustomControl.h"
 
+#include "skin/controls/bars/TbsSkinToolBar.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 
 namespace skincontrols {
@@ -47,6 +48,7 @@ void TbsGraphicSkinCustomControl::ChangeSkinData() {
 void TbsGraphicSkinCustomControl::SetBounds(int left, int top, int width, int height) {
     GetSkinData();
     const skinmodel::BoundsChange change = Binding().Sizing().SetBounds({Width(), Height()}, {width, height});
+    top = TbsSkinToolBar::ChildTop(Parent(), top, change.Size.cy);
     TbsGraphicSkinControl::SetBounds(left, top, change.Size.cx, change.Size.cy);
     if (change.Resized) Repaint();
 }

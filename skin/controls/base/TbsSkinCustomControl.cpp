@@ -1,6 +1,7 @@
 #include "skin/controls/base/TbsSkinCustomControl.h"
 
 #include "classlib/gui/graphics/TCanvas.h"
+#include "skin/controls/bars/TbsSkinToolBar.h"
 #include "skin/controls/base/SkinControlMessages.h"
 #include "skin/controls/model/ClientTiling.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
@@ -62,6 +63,7 @@ void TbsSkinCustomControl::ChangeSkinData() {
 void TbsSkinCustomControl::SetBounds(int left, int top, int width, int height) {
     GetSkinData();
     const skinmodel::BoundsChange change = Binding().Sizing().SetBounds({Width(), Height()}, {width, height});
+    top = TbsSkinToolBar::ChildTop(Parent(), top, change.Size.cy);
     TbsSkinControl::SetBounds(left, top, change.Size.cx, change.Size.cy);
     if (change.Resized) {
         SetControlRegion();

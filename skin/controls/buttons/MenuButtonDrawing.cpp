@@ -44,6 +44,21 @@ void FramePart(cl::TCanvas& canvas, const cl::TRect& r, skinmodel::PartLook look
 
 } // namespace
 
+bool DrawMenuButtonPart(skincore::TbsBitmap& target, skincore::TbsSkinData* skin, const cl::ustring& name,
+                        const cl::TRect& place, skinmodel::PartLook look) {
+    SkinElementBinding part;
+    part.SetSkinData(skin);
+    part.SetSkinDataName(name);
+    if (place.IsEmpty() || !part.Lookup()) return false;
+    const auto* e = part.ElementAs<skincore::TbsDataSkinButtonControl>();
+    if (e == nullptr) return false;
+    const skinmodel::StateRects rects{e->SkinRect, e->ActiveSkinRect, e->DownSkinRect, {}, {}};
+    skincore::TbsBitmap piece;
+    if (!part.Compose(piece, MenuPartRect(rects, look), {place.Width(), place.Height()})) return false;
+    piece.Draw(target.Canvas().Handle(), place.Left, place.Top);
+    return true;
+}
+
 cl::TRect MenuPartRect(const skinmodel::StateRects& rects, skinmodel::PartLook look) {
     const skinmodel::StateRects r = skinmodel::ApplyStateFallbacks(rects);
     switch (look) {

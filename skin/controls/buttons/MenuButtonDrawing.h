@@ -11,6 +11,7 @@
 namespace skincore {
 class TbsBitmap;
 class TbsDataSkinButtonControl;
+class TbsSkinData;
 class TbsSkinPicture;
 } // namespace skincore
 
@@ -32,6 +33,12 @@ cl::TRect MenuPartRect(const skinmodel::StateRects& rects, skinmodel::PartLook l
 // stretched ("toolbutton"); else nine-piece composition per part.
 void ComposeMenuFace(skincore::TbsBitmap& target, SkinElementBinding& binding, const skinmodel::StateRects& rects,
                      skinmodel::MenuButtonLook look, bool trackMode, cl::TSize size, bool stretched);
+
+// The skin's button element of that name in the picture of look, composed
+// nine-piece at place's size and drawn at place; false when the skin has no
+// such element.
+bool DrawMenuButtonPart(skincore::TbsBitmap& target, skincore::TbsSkinData* skin, const cl::ustring& name,
+                        const cl::TRect& place, skinmodel::PartLook look);
 
 // Copies the pressed picture's track part (trackRect in element coordinates)
 // onto place in target, stretched when the sizes differ.

@@ -15,8 +15,7 @@
 
 namespace skincontrols {
 
-TbsSkinButton::TbsSkinButton(cl::TComponent* owner)
-    : TbsSkinCustomControl(owner), glyph_(std::make_unique<cl::TBitmap>()) {
+TbsSkinButton::TbsSkinButton(cl::TComponent* owner) : TbsSkinCustomControl(owner) {
     SetSkinDataName(u"button");
     SetBounds(0, 0, 75, 25);
     SetTabStop(true);
@@ -87,28 +86,25 @@ void TbsSkinButton::SetUseSkinSize(bool value) {
 }
 
 void TbsSkinButton::SetGlyph(const cl::TBitmap& glyph) {
-    glyph_->Assign(&glyph);
+    glyph_.SetGlyph(glyph);
     Invalidate();
 }
 
 void TbsSkinButton::SetNumGlyphs(int value) {
-    numGlyphs_ = value;
-    Invalidate();
+    if (glyph_.SetNumGlyphs(value)) Invalidate();
 }
 
 void TbsSkinButton::SetLayout(skincore::TbsButtonLayout value) {
-    layout_ = value;
+    glyph_.SetLayout(value);
     Invalidate();
 }
 
 void TbsSkinButton::SetMargin(int value) {
-    if (value < -1) return;
-    margin_ = value;
-    Invalidate();
+    if (glyph_.SetMargin(value)) Invalidate();
 }
 
 void TbsSkinButton::SetSpacing(int value) {
-    spacing_ = value;
+    glyph_.SetSpacing(value);
     Invalidate();
 }
 
@@ -273,18 +269,11 @@ void TbsSkinButton::DrawCaption(cl::TCanvas& canvas, const cl::TRect& r, cl::TCo
     canvas.Brush().SetStyle(cl::bsClear);
     // The picture behind the caption shows through.
     SetBkMode(canvas.Handle(), TRANSPARENT);
-    skincore::TbsButtonFace face;
-    face.Bounds = r;
-    face.Margin = margin_;
-    face.Spacing = spacing_;
-    face.Layout = layout_;
-    face.Caption = Caption();
     if (images_ != nullptr && imageIndex_ >= 0 && imageIndex_ < images_->Count()) {
-        skincore::DrawImageAndText(canvas, face, images_, imageIndex_, Enabled());
+        glyph_.DrawImage(canvas, r, Caption(), *images_, imageIndex_, Enabled());
         return;
     }
-    skincore::DrawGlyphAndText(canvas, face, glyph_.get(), numGlyphs_,
-                               skinmodel::GetGlyphNum(down, mouseIn, Enabled(), numGlyphs_));
+    glyph_.Draw(canvas, r, Caption(), down, mouseIn, Enabled());
 }
 
 void TbsSkinButton::DrawDefaultImage(skincore::TbsBitmap& target) {

@@ -15,6 +15,7 @@
 #include "skin/controls/base/TbsSkinCustomControl.h"
 #include "skin/controls/buttons/ButtonFace.h"
 #include "skin/controls/buttons/ButtonGlow.h"
+#include "skin/controls/buttons/ButtonGlyph.h"
 #include "skin/controls/model/ButtonDownRules.h"
 #include "skin/controls/model/StateFace.h"
 #include "skin/core/drawing/ButtonLayout.h"
@@ -70,16 +71,16 @@ public:
     // stretches both ways).
     void SetUseSkinSize(bool value);
     // A strip of NumGlyphs equal frames: normal, disabled, pressed, hot.
-    cl::TBitmap& Glyph() noexcept { return *glyph_; }
+    cl::TBitmap& Glyph() noexcept { return glyph_.Glyph(); }
     void SetGlyph(const cl::TBitmap& glyph);
-    int NumGlyphs() const noexcept { return numGlyphs_; }
+    int NumGlyphs() const noexcept { return glyph_.NumGlyphs(); }
     void SetNumGlyphs(int value);
-    skincore::TbsButtonLayout Layout() const noexcept { return layout_; }
+    skincore::TbsButtonLayout Layout() const noexcept { return glyph_.Layout(); }
     void SetLayout(skincore::TbsButtonLayout value);
     // -1 centres glyph and caption.
-    int Margin() const noexcept { return margin_; }
+    int Margin() const noexcept { return glyph_.Margin(); }
     void SetMargin(int value);
-    int Spacing() const noexcept { return spacing_; }
+    int Spacing() const noexcept { return glyph_.Spacing(); }
     void SetSpacing(int value);
     cl::TCustomImageList* ImageList() const noexcept { return images_; }
     // Not owned; its image ImageIndex replaces the glyph.
@@ -178,11 +179,7 @@ private:
     ButtonFrames frames_;
     ButtonGlow glow_;
     bool alwaysShowGlow_ = false;
-    std::unique_ptr<cl::TBitmap> glyph_;
-    int numGlyphs_ = 1;
-    skincore::TbsButtonLayout layout_ = skincore::blGlyphLeft;
-    int margin_ = -1;
-    int spacing_ = 1;
+    ButtonGlyph glyph_;
     cl::TCustomImageList* images_ = nullptr; // not owned
     int imageIndex_ = -1;
     ButtonFace face_;

@@ -5,6 +5,7 @@
 #include "skin/controls/base/SkinMenuPopup.h"
 #include "skin/controls/buttons/MenuButtonDrawing.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/data/SkinElementLookup.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
 #include "skin/core/elements/TbsDataSkinMenuButtonControl.h"
 
@@ -17,6 +18,27 @@ TbsSkinMenuSpeedButton::TbsSkinMenuSpeedButton(cl::TComponent* owner) : TbsSkinS
 void TbsSkinMenuSpeedButton::SetTrackButtonMode(bool value) {
     trackButtonMode_ = value;
     if (FIndex() == -1) Invalidate();
+}
+
+void TbsSkinMenuSpeedButton::SetNewStyle(bool value) {
+    newStyle_ = value;
+    if (value) SetSkinDataName(u"resizetoolbutton");
+}
+
+void TbsSkinMenuSpeedButton::SetTrackPosition(TrackPosition value) {
+    trackPosition_ = value;
+    Invalidate();
+}
+
+bool TbsSkinMenuSpeedButton::ElementTrack() const {
+    return FIndex() != -1 && !skinmodel::DrawsOwnMenuFace(SkinDataName());
+}
+
+cl::TRect TbsSkinMenuSpeedButton::TrackStrip() const {
+    const int w = Width();
+    const int h = Height();
+    if (newStyle_ && trackPosition_ == TrackPosition::Bottom) return cl::Rect(0, h - skinmodel::kMenuTrackWidth, w, h);
+    return cl::Rect(w - skinmodel::kMenuTrackWidth, 0, w, h);
 }
 
 void TbsSkinMenuSpeedButton::GetSkinData() {
@@ -37,7 +59,8 @@ cl::TRect TbsSkinMenuSpeedButton::TrackRect() const {
 }
 
 bool TbsSkinMenuSpeedButton::CanMenuTrack(int x, int y) const {
-    return skinmodel::CanMenuTrack(popup_ != nullptr, trackButtonMode_, TrackRect(), {x, y});
+    return skinmodel::CanMenuTrack(popup_ != nullptr, trackButtonMode_, ElementTrack() ? TrackRect() : TrackStrip(),
+                                   {x, y});
 }
 
 void TbsSkinMenuSpeedButton::TrackMenu() {
@@ -101,9 +124,13 @@ void TbsSkinMenuSpeedButton::WndProc(cl::TMessage& m) {
 
 void TbsSkinMenuSpeedButton::DrawMarker(skincore::TbsBitmap& target, const cl::TRect& area, bool down, bool mouseIn,
                                         bool flat) {
+    const bool pressed = (down && mouseIn) || MenuTracked();
+    if (DrawStandardArrow) {
+        skincore::DrawArrow(target.Canvas(), area, FontColorFor(pressed, mouseIn), ArrowType);
+        return;
+    }
     const auto* e = Binding().ElementAs<skincore::TbsDataSkinButtonControl>();
     const skincore::TbsSkinPicture* picture = Binding().Picture();
-    const bool pressed = (down && mouseIn) || MenuTracked();
     if (e != nullptr && picture != nullptr && DrawMenuMarker(target, area, *e, *picture, mouseIn, pressed, flat))
         return;
     skincore::DrawDropDownArrow(target.Canvas(), area, FontColorFor(pressed, true));
@@ -112,6 +139,10 @@ void TbsSkinMenuSpeedButton::DrawMarker(skincore::TbsBitmap& target, const cl::T
 void TbsSkinMenuSpeedButton::DrawButtonImage(skincore::TbsBitmap& target, const cl::TRect& rect, bool down,
                                              bool mouseIn) {
     const cl::ustring& name = SkinDataName();
+    if (newStyle_ && name == u"resizetoolbutton") {
+        DrawNewStyleButtonImage(target, down, mouseIn);
+        return;
+    }
     if (skinmodel::DrawsOwnMenuFace(name)) {
         const skinmodel::MenuButtonLook look = skinmodel::PickMenuButtonLook(MenuTracked(), down, mouseIn);
         const bool stretched = name == u"toolbutton" || name == u"bigtoolbutton";
@@ -121,8 +152,9 @@ void TbsSkinMenuSpeedButton::DrawButtonImage(skincore::TbsBitmap& target, const 
         DrawMarker(target, cl::Rect(client.Right - skinmodel::kMenuTrackWidth, client.Top, client.Right, client.Bottom),
                    down, mouseIn, false);
         client.Right -= skinmodel::kMenuTrackWidth;
-        DrawContent(target.Canvas(), client,
-                    FontColorFor(look.Font == skinmodel::PartLook::Down, look.Font != skinmodel::PartLook::Normal));
+        const bool faceDown = look.Font == skinmodel::PartLook::Down;
+        const bool faceHot = look.Font != skinmodel::PartLook::Normal;
+        DrawContent(target.Canvas(), client, FontColorFor(faceDown, faceHot), faceDown, faceHot);
         return;
     }
     const skincore::TbsSkinPicture* picture = Binding().Picture();
@@ -135,13 +167,58 @@ void TbsSkinMenuSpeedButton::DrawButtonImage(skincore::TbsBitmap& target, const 
     TbsSkinSpeedButton::DrawButtonImage(target, rect, down, mouseIn);
 }
 
+// The face from "resizetoolbutton" (else "resizebutton"); while the pointer is
+// over a track-mode button the strip is a part of its own, from the strip's
+// element ("vtracktoolbutton" at the right, "htracktoolbutton" at the bottom)
+// over the whole face, or from the face's element beside a shortened face.
+void TbsSkinMenuSpeedButton::DrawNewStyleButtonImage(skincore::TbsBitmap& target, bool down, bool mouseIn) {
+    const cl::TRect whole = cl::Rect(0, 0, Width(), Height());
+    target.SetSize(Width(), Height());
+    cl::ustring faceName = u"resizetoolbutton";
+    if (skincore::FindSkinControl(SkinData(), faceName).Empty()) faceName = u"resizebutton";
+    if (skincore::FindSkinControl(SkinData(), faceName).Empty()) return;
+    const cl::TRect strip = TrackStrip();
+    const bool split = mouseIn && trackButtonMode_;
+    const bool bottom = trackPosition_ == TrackPosition::Bottom;
+    const cl::ustring trackName = bottom ? u"htracktoolbutton" : u"vtracktoolbutton";
+    const bool trackElement = split && !skincore::FindSkinControl(SkinData(), trackName).Empty();
+    cl::TRect face = whole;
+    if (split && !trackElement) {
+        if (bottom)
+            face.Bottom = strip.Top;
+        else
+            face.Right = strip.Left;
+    }
+    const bool facePressed = down && mouseIn && !(MenuTracked() && trackButtonMode_);
+    using skinmodel::PartLook;
+    DrawMenuButtonPart(target, SkinData(), faceName, face,
+                       facePressed ? PartLook::Down : (mouseIn ? PartLook::Hot : PartLook::Normal));
+    if (split) {
+        const PartLook track = MenuTracked() ? PartLook::Down : PartLook::Hot;
+        DrawMenuButtonPart(target, SkinData(), trackElement ? trackName : faceName, strip, track);
+    }
+    cl::TRect caption = whole;
+    if (bottom)
+        caption.Bottom = strip.Top;
+    else
+        caption.Right = strip.Left;
+    DrawContent(target.Canvas(), caption, FontColorFor(facePressed, mouseIn), facePressed, mouseIn);
+    DrawMarker(target, strip, down, mouseIn, false);
+}
+
 // Idle and transparent: the content and a flat marker over the parent.
 void TbsSkinMenuSpeedButton::PaintContentOnly() {
+    if (newStyle_ && trackPosition_ == TrackPosition::Bottom && !ElementTrack()) {
+        const cl::TRect strip = TrackStrip();
+        DrawContent(Canvas(), cl::Rect(0, 0, Width(), strip.Top), FontColorFor(false, false), false, false);
+        skincore::DrawDropDownArrow(Canvas(), strip, FontColorFor(false, false));
+        return;
+    }
     cl::TRect client = FIndex() != -1 ? RealClientRect() : cl::Rect(0, 0, Width(), Height());
     const cl::TRect marker =
         cl::Rect(client.Right - skinmodel::kMenuTrackWidth, client.Top, client.Right, client.Bottom);
     client.Right -= skinmodel::kMenuTrackWidth;
-    DrawContent(Canvas(), client, FontColorFor(false, false));
+    DrawContent(Canvas(), client, FontColorFor(false, false), false, false);
     skincore::DrawDropDownArrow(Canvas(), marker, FontColorFor(false, false));
 }
 
@@ -154,7 +231,8 @@ void TbsSkinMenuSpeedButton::DrawDefaultImage(skincore::TbsBitmap& target) {
     skincore::DrawDropDownArrow(
         canvas, cl::Rect(size.cx - skinmodel::kMenuTrackWidth + shift, shift, size.cx + shift, size.cy + shift),
         cl::clBtnText);
-    DrawContent(canvas, cl::Rect(0, 0, size.cx - skinmodel::kMenuTrackWidth, size.cy), FontColorFor(Down(), MouseIn()));
+    DrawContent(canvas, cl::Rect(0, 0, size.cx - skinmodel::kMenuTrackWidth, size.cy), FontColorFor(Down(), MouseIn()),
+                Down(), MouseIn());
 }
 
 } // namespace skincontrols

@@ -7,6 +7,7 @@
 
 #include "skin/controls/buttons/TbsSkinSpeedButton.h"
 #include "skin/controls/model/MenuButtonLook.h"
+#include "skin/core/drawing/ArrowDirection.h"
 
 namespace skincontrols {
 
@@ -19,6 +20,18 @@ public:
 
     bool TrackButtonMode() const noexcept { return trackButtonMode_; }
     void SetTrackButtonMode(bool value);
+    // The new style: the face and the track strip from the skin's resize
+    // button elements, the strip at the right or the bottom.
+    bool NewStyle() const noexcept { return newStyle_; }
+    // On also takes the element "resizetoolbutton".
+    void SetNewStyle(bool value);
+    enum class TrackPosition { Right, Bottom };
+    TrackPosition GetTrackPosition() const noexcept { return trackPosition_; }
+    void SetTrackPosition(TrackPosition value);
+    // A plain arrow in the font colour instead of the menu marker, pointing
+    // ArrowType's way (the tabs bar's scroll buttons).
+    bool DrawStandardArrow = false;
+    skincore::ArrowDirection ArrowType = skincore::ArrowDirection::Down;
     SkinMenuPopup* SkinPopupMenu() const noexcept { return popup_; }
     // Not owned; must outlive the button or be set back to nullptr.
     void SetSkinPopupMenu(SkinMenuPopup* value) noexcept { popup_ = value; }
@@ -45,9 +58,17 @@ protected:
 private:
     void MenuClosed();
     void DrawMarker(skincore::TbsBitmap& target, const cl::TRect& area, bool down, bool mouseIn, bool flat);
+    // The strip kMenuTrackWidth wide at the right, or high at the bottom.
+    cl::TRect TrackStrip() const;
+    // The element's own track part serves unless it is one of the resize or
+    // tool buttons, which have none.
+    bool ElementTrack() const;
+    void DrawNewStyleButtonImage(skincore::TbsBitmap& target, bool down, bool mouseIn);
 
     SkinMenuPopup* popup_ = nullptr; // not owned
     bool trackButtonMode_ = false;
+    bool newStyle_ = false;
+    TrackPosition trackPosition_ = TrackPosition::Right;
     cl::TRect trackButtonRect_;
 };
 

@@ -4,6 +4,7 @@
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/window/TWinControl.h"
+#include "skin/controls/bars/TbsSkinToolBar.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
@@ -83,6 +84,29 @@ void TbsSkinSpeedButton::SetImageList(cl::TCustomImageList* value) {
     if (images_ != nullptr) images_->RemoveFreeNotification(this);
     images_ = value;
     if (value != nullptr) value->FreeNotification(this);
+    Invalidate();
+}
+
+void TbsSkinSpeedButton::SetGlyph(const cl::TBitmap& glyph) {
+    glyph_.SetGlyph(glyph);
+    Invalidate();
+}
+
+void TbsSkinSpeedButton::SetNumGlyphs(int value) {
+    if (glyph_.SetNumGlyphs(value)) Invalidate();
+}
+
+void TbsSkinSpeedButton::SetLayout(skincore::TbsButtonLayout value) {
+    glyph_.SetLayout(value);
+    Invalidate();
+}
+
+void TbsSkinSpeedButton::SetMargin(int value) {
+    if (glyph_.SetMargin(value)) Invalidate();
+}
+
+void TbsSkinSpeedButton::SetSpacing(int value) {
+    glyph_.SetSpacing(value);
     Invalidate();
 }
 
@@ -206,18 +230,37 @@ cl::TColor TbsSkinSpeedButton::FontColorFor(bool down, bool mouseIn) const {
 
 // --- painting
 
-void TbsSkinSpeedButton::DrawContent(cl::TCanvas& canvas, const cl::TRect& r, cl::TColor color) {
+TbsSkinSpeedButton::BarImages TbsSkinSpeedButton::ToolBarImages(bool down, bool mouseIn) const {
+    const auto* bar = dynamic_cast<const TbsSkinToolBar*>(Parent());
+    if (bar == nullptr) return {};
+    BarImages pick{bar->Images(), Enabled()};
+    if (!Enabled() && bar->DisabledImages() != nullptr)
+        pick = {bar->DisabledImages(), true};
+    else if ((down || mouseIn) && bar->HotImages() != nullptr)
+        pick.List = bar->HotImages();
+    if (pick.List == nullptr || imageIndex_ < 0 || imageIndex_ >= pick.List->Count()) return {};
+    return pick;
+}
+
+// The glyph first; without one the tool bar's lists, then the button's own.
+void TbsSkinSpeedButton::DrawContent(cl::TCanvas& canvas, const cl::TRect& r, cl::TColor color, bool down,
+                                     bool mouseIn) {
     face_.SetFont(canvas, UseSkinFont() && FIndex() != -1, DefaultFont(), color);
     canvas.Brush().SetStyle(cl::bsClear);
     // The picture or the parent behind the caption shows through.
     SetBkMode(canvas.Handle(), TRANSPARENT);
-    skincore::TbsButtonFace face;
-    face.Bounds = r;
-    face.Caption = showCaption_ ? Caption() : cl::ustring();
-    if (images_ != nullptr && imageIndex_ >= 0 && imageIndex_ < images_->Count())
-        skincore::DrawImageAndText(canvas, face, images_, imageIndex_, Enabled());
-    else
-        skincore::DrawGlyphAndText(canvas, face, nullptr, 1, 1);
+    const cl::ustring caption = showCaption_ ? Caption() : cl::ustring();
+    if (glyph_.Empty()) {
+        if (const BarImages bar = ToolBarImages(down, mouseIn); bar.List != nullptr) {
+            glyph_.DrawImage(canvas, r, caption, *bar.List, imageIndex_, bar.Enabled);
+            return;
+        }
+        if (images_ != nullptr && imageIndex_ >= 0 && imageIndex_ < images_->Count()) {
+            glyph_.DrawImage(canvas, r, caption, *images_, imageIndex_, Enabled());
+            return;
+        }
+    }
+    glyph_.Draw(canvas, r, caption, down, mouseIn, Enabled());
 }
 
 void TbsSkinSpeedButton::DrawDefaultImage(skincore::TbsBitmap& target) {
@@ -229,11 +272,11 @@ void TbsSkinSpeedButton::DrawDefaultImage(skincore::TbsBitmap& target) {
         ButtonFace::DrawDefault(canvas, r, ButtonFace::DefaultLook::Hot);
     else
         ButtonFace::DrawDefault(canvas, r, flat_ ? ButtonFace::DefaultLook::Flat : ButtonFace::DefaultLook::Plain);
-    DrawContent(canvas, r, FontColorFor(down_, behaviour_.Hot()));
+    DrawContent(canvas, r, FontColorFor(down_, behaviour_.Hot()), down_, behaviour_.Hot());
 }
 
 void TbsSkinSpeedButton::DrawButtonImage(skincore::TbsBitmap& target, const cl::TRect& rect, bool down, bool mouseIn) {
-    DrawContent(target.Canvas(), ComposeFace(target, rect), FontColorFor(down, mouseIn));
+    DrawContent(target.Canvas(), ComposeFace(target, rect), FontColorFor(down, mouseIn), down, mouseIn);
 }
 
 cl::TRect TbsSkinSpeedButton::ComposeFace(skincore::TbsBitmap& target, const cl::TRect& rect) {
@@ -244,7 +287,7 @@ cl::TRect TbsSkinSpeedButton::ComposeFace(skincore::TbsBitmap& target, const cl:
 void TbsSkinSpeedButton::PaintContentOnly() {
     cl::TRect r = cl::Rect(0, 0, Width(), Height());
     if (FIndex() != -1) r = RealClientRect();
-    DrawContent(Canvas(), r, FontColorFor(false, false));
+    DrawContent(Canvas(), r, FontColorFor(false, false), false, false);
 }
 
 void TbsSkinSpeedButton::Paint() {

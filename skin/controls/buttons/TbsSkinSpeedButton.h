@@ -10,6 +10,7 @@
 #include "skin/controls/base/ButtonPaintState.h"
 #include "skin/controls/base/TbsGraphicSkinCustomControl.h"
 #include "skin/controls/buttons/ButtonFace.h"
+#include "skin/controls/buttons/ButtonGlyph.h"
 #include "skin/controls/model/ButtonDownRules.h"
 #include "skin/controls/model/StateFace.h"
 
@@ -54,6 +55,19 @@ public:
     void SetWidthWithCaption(int value) noexcept { widthWithCaption_ = value; }
     int WidthWithoutCaption() const noexcept { return widthWithoutCaption_; }
     void SetWidthWithoutCaption(int value) noexcept { widthWithoutCaption_ = value; }
+    // A strip of NumGlyphs equal frames (normal, disabled, pressed, hot);
+    // shown before any image list's image.
+    cl::TBitmap& Glyph() noexcept { return glyph_.Glyph(); }
+    void SetGlyph(const cl::TBitmap& glyph);
+    int NumGlyphs() const noexcept { return glyph_.NumGlyphs(); }
+    void SetNumGlyphs(int value);
+    skincore::TbsButtonLayout Layout() const noexcept { return glyph_.Layout(); }
+    void SetLayout(skincore::TbsButtonLayout value);
+    // -1 centres glyph and caption.
+    int Margin() const noexcept { return glyph_.Margin(); }
+    void SetMargin(int value);
+    int Spacing() const noexcept { return glyph_.Spacing(); }
+    void SetSpacing(int value);
     cl::TCustomImageList* ImageList() const noexcept { return images_; }
     // Not owned.
     void SetImageList(cl::TCustomImageList* value);
@@ -98,9 +112,10 @@ protected:
     void DrawDefaultImage(skincore::TbsBitmap& target) override;
     // The skinned look with the state picture rect into target.
     virtual void DrawButtonImage(skincore::TbsBitmap& target, const cl::TRect& rect, bool down, bool mouseIn);
-    // The image or caption in r; drawn over the picture or straight on the
-    // parent's surface.
-    virtual void DrawContent(cl::TCanvas& canvas, const cl::TRect& r, cl::TColor color);
+    // The glyph or image and the caption in r for the state (down and
+    // mouseIn both false while idle); drawn over the picture or straight on
+    // the parent's surface.
+    virtual void DrawContent(cl::TCanvas& canvas, const cl::TRect& r, cl::TColor color, bool down, bool mouseIn);
     void Paint() override;
     void Notification(cl::TComponent* component, cl::TOperation operation) override;
     void MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
@@ -127,12 +142,21 @@ private:
     void Apply(const skinmodel::DownChange& change);
     void StartMorphOrRepaint();
     void UpdateGroup();
+    // The list of the tool bar the button sits on that gives its image for
+    // the state, and whether to draw it enabled; none off a bar, without
+    // such a list or an index in it.
+    struct BarImages {
+        cl::TCustomImageList* List = nullptr;
+        bool Enabled = true;
+    };
+    BarImages ToolBarImages(bool down, bool mouseIn) const;
 
     ButtonBehaviour behaviour_{*this};
     skinmodel::ButtonDownRules rules_;
     ButtonMorph morph_;
     ButtonFrames frames_;
     ButtonFace face_;
+    ButtonGlyph glyph_;
     cl::TCustomImageList* images_ = nullptr; // not owned
     int imageIndex_ = 0;
     bool flat_ = false;

@@ -1,6 +1,7 @@
 #include "skin/controls/checks/TbsSkinCheckRadioBox.h"
 
 #include "classlib/core/ScopeGuard.h"
+#include "classlib/gui/actions/TControlActionLink.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/window/Messages.h"
@@ -111,6 +112,16 @@ void TbsSkinCheckRadioBox::Apply(const skinmodel::CheckOutcome& outcome) {
     if (outcome.Repaint) Repaint();
     if (outcome.UncheckGroup && groupIndex_ != 0) UncheckGroup();
     if (outcome.Click && OnClick) OnClick();
+}
+
+cl::TBasicAction* TbsSkinCheckRadioBox::Action() const noexcept {
+    return actionLink_ ? actionLink_->Action() : nullptr;
+}
+
+void TbsSkinCheckRadioBox::SetAction(cl::TBasicAction* action) {
+    if (!action && !actionLink_) return;
+    if (!actionLink_) actionLink_ = std::make_unique<cl::TControlActionLink>(this);
+    actionLink_->SetAction(action);
 }
 
 // Only the siblings under the same parent: a group on another panel is
@@ -445,6 +456,11 @@ void TbsSkinCheckRadioBox::WndProc(cl::TMessage& m) {
     case cl::CM_TEXTCHANGED:
         TbsSkinCustomControl::WndProc(m);
         Repaint();
+        return;
+    case cl::CM_ACTIONCHANGE:
+        if (m.WParam == static_cast<WPARAM>(cl::TActionProperty::apChecked)) {
+            SetChecked(m.LParam != 0);
+        }
         return;
     case cl::CM_DIALOGCHAR:
         // The caption's accelerator focuses the box and toggles it.

@@ -8,6 +8,7 @@
 #include "skin/controls/base/TbsSkinCustomControl.h"
 #include "skin/controls/model/checks/CheckRadioState.h"
 
+#include <memory>
 #include <optional>
 
 #include <functional>
@@ -15,6 +16,11 @@
 namespace cl {
 class TCustomImageList;
 }
+
+namespace cl {
+class TBasicAction;
+class TControlActionLink;
+} // namespace cl
 
 namespace skincontrols {
 
@@ -61,6 +67,12 @@ public:
     std::function<void()> OnClick;
 
     void ChangeSkinData() override;
+    // The linked action gives its caption, hint, enabled and checked state,
+    // and a click (the class library's, on the mouse's release) executes it.
+    // Not owned.
+    cl::TBasicAction* Action() const noexcept;
+    void SetAction(cl::TBasicAction* action);
+
     // The box's look with checked in place of its state, drawn on canvas
     // at (x, y); nothing for a framed box without an element.
     void PaintSkinTo(cl::TCanvas& canvas, int x, int y, bool checked);
@@ -114,6 +126,7 @@ private:
     int groupIndex_ = 0;
     bool flat_ = true;
     std::optional<skinmodel::CheckState> shownState_;
+    std::unique_ptr<cl::TControlActionLink> actionLink_;
     bool canFocused_ = true;
     bool wordWrap_ = false;
     bool useSkinFontColor_ = true;

@@ -346,6 +346,24 @@ void TbsSkinSpinEdit::MouseLeave() {
     Repaint();
 }
 
+void TbsSkinSpinEdit::PaintSkinTo(cl::TCanvas& canvas, int x, int y, const cl::ustring& text) {
+    if (Width() <= 0 || Height() <= 0) return;
+    GetSkinData();
+    skincore::TbsBitmap picture;
+    picture.SetSize(Width(), Height());
+    if (FIndex() == -1)
+        DrawDefaultImage(picture);
+    else
+        DrawSkinImage(picture);
+    cl::TCanvas& c = picture.Canvas();
+    c.SetFont(edit_->Font());
+    c.Brush().SetStyle(cl::bsClear);
+    RECT r{edit_->Left() + 2, edit_->Top(), edit_->Left() + edit_->Width() - 2, edit_->Top() + edit_->Height()};
+    ::DrawTextW(c.TextHandle(), reinterpret_cast<LPCWSTR>(text.c_str()), static_cast<int>(text.size()), &r,
+                DT_LEFT | DT_TOP);
+    picture.Draw(canvas.Handle(), x, y);
+}
+
 void TbsSkinSpinEdit::EnabledChanged() {
     TbsSkinCustomControl::EnabledChanged();
     edit_->SetEnabled(Enabled());

@@ -37,6 +37,9 @@ public:
     bool EditorEnabled() const noexcept { return edit_->EditorEnabled(); }
     void SetEditorEnabled(bool value) noexcept { edit_->SetEditorEnabled(value); }
     TbsSkinNumEdit& Edit() noexcept { return *edit_; }
+    // The control's look with text in its edit's place, drawn on canvas at
+    // (x, y).
+    void PaintSkinTo(cl::TCanvas& canvas, int x, int y, const cl::ustring& text);
     // On: the element's own height and button rectangles; off: any size.
     bool UseSkinSize() const noexcept { return useSkinSize_; }
     void SetUseSkinSize(bool value);

@@ -19,6 +19,13 @@ std::vector<TbsSkinHint*>& SkinHints() {
     return hints;
 }
 
+// The component the application's show-hint hook calls now; none before the
+// first is installed.
+TbsSkinHint*& HookedSkinHint() {
+    static TbsSkinHint* hooked = nullptr;
+    return hooked;
+}
+
 // Rows of the cursor below its hot spot, where a hint at the pointer starts.
 int SkinHintCursorMargin() {
     ICONINFO info{};
@@ -43,8 +50,24 @@ TbsSkinHint::TbsSkinHint(cl::TComponent* owner)
 TbsSkinHint::~TbsSkinHint() {
     auto& hints = SkinHints();
     std::erase(hints, this);
-    // The hook points at this component; no one governs after it.
-    if (cl::Application != nullptr && hints.empty()) cl::Application->OnShowHint = nullptr;
+    if (HookedSkinHint() == this) HandOnHook();
+}
+
+// The hook calls this component, which goes: it passes to the governing
+// component, else to the one made last, else no one governs any more.
+void TbsSkinHint::HandOnHook() noexcept {
+    TbsSkinHint*& hooked = HookedSkinHint();
+    hooked = Governing();
+    if (hooked == nullptr && !SkinHints().empty()) hooked = SkinHints().back();
+    if (cl::Application == nullptr) return;
+    if (hooked == nullptr) {
+        cl::Application->OnShowHint = nullptr;
+        return;
+    }
+    TbsSkinHint* next = hooked;
+    cl::Application->OnShowHint = [next](cl::ustring& hint, bool& canShow, cl::THintInfo& info) {
+        next->ShowHintHook(hint, canShow, info);
+    };
 }
 
 TbsSkinHint* TbsSkinHint::Governing() noexcept {
@@ -62,6 +85,7 @@ void TbsSkinHint::Install() {
     cl::Application->OnShowHint = [this](cl::ustring& hint, bool& canShow, cl::THintInfo& info) {
         ShowHintHook(hint, canShow, info);
     };
+    HookedSkinHint() = this;
     cl::Application->SetHintShortPause(100);
 }
 

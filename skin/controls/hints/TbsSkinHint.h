@@ -73,6 +73,7 @@ public:
 
 private:
     void Install();
+    void HandOnHook() noexcept;
     void TimerFired();
 
     bool active_ = true;

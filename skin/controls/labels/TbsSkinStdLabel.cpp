@@ -50,12 +50,35 @@ void TbsSkinStdLabel::SetTextFont(cl::TCanvas& canvas) {
 // skin without being told.
 void TbsSkinStdLabel::DoDrawText(cl::TRect& rect, UINT flags) {
     GetSkinData();
-    cl::ustring text = SkinLabelFace::TextToDraw(LabelText(), flags, ShowAccelChar());
+    DrawLabelText(Canvas(), LabelText(), rect, flags);
+}
+
+void TbsSkinStdLabel::PaintSkinTo(cl::TCanvas& canvas, int x, int y, const cl::ustring& text) {
+    GetSkinData();
+    cl::TRect r = cl::Bounds(x, y, Width(), Height());
+    if (!Transparent()) {
+        canvas.Brush().SetStyle(cl::bsSolid);
+        canvas.Brush().SetColor(Color());
+        canvas.FillRect(r);
+    }
+    UINT flags = DT_EXPANDTABS | (WordWrap() ? DT_WORDBREAK : 0);
+    if (Alignment() == cl::taRightJustify) flags |= DT_RIGHT;
+    if (Alignment() == cl::taCenter) flags |= DT_CENTER;
+    if (Layout() != cl::tlTop) {
+        cl::TRect measured = r;
+        DrawLabelText(canvas, text, measured, flags | DT_CALCRECT);
+        const int room = Height() - (measured.Bottom - y);
+        r = cl::OffsetRect(r, 0, Layout() == cl::tlCenter ? room / 2 : room);
+    }
+    DrawLabelText(canvas, text, r, flags);
+}
+
+void TbsSkinStdLabel::DrawLabelText(cl::TCanvas& canvas, cl::ustring text, cl::TRect& rect, UINT flags) {
+    text = SkinLabelFace::TextToDraw(std::move(text), flags, ShowAccelChar());
     if (ellipsType_ == TbsEllipsType::bsetEndEllips) flags |= DT_END_ELLIPSIS;
     if (ellipsType_ == TbsEllipsType::bsetPathEllips) flags |= DT_PATH_ELLIPSIS;
-    cl::TCanvas& canvas = Canvas();
     SetTextFont(canvas);
-    const HDC dc = canvas.Handle();
+    const HDC dc = canvas.TextHandle();
     SetBkMode(dc, TRANSPARENT);
     RECT r{rect.Left, rect.Top, rect.Right, rect.Bottom};
     auto draw = [&](RECT& at) {

@@ -39,6 +39,11 @@ public:
     TbsEllipsType EllipsType() const noexcept { return ellipsType_; }
     void SetEllipsType(TbsEllipsType value);
 
+    // text drawn as the label would draw it, onto canvas with the label's
+    // top-left at (x, y): over its colour unless transparent, placed by its
+    // alignment and layout.
+    void PaintSkinTo(cl::TCanvas& canvas, int x, int y, const cl::ustring& text);
+
     // Looks the element up again, fits the bounds under AutoSize, repaints.
     void ChangeSkinData();
     void GetSkinData();
@@ -49,6 +54,7 @@ protected:
 
 private:
     void SetTextFont(cl::TCanvas& canvas);
+    void DrawLabelText(cl::TCanvas& canvas, cl::ustring text, cl::TRect& rect, UINT flags);
 
     SkinLabelFace face_;
     std::unique_ptr<cl::TFont> defaultFont_;

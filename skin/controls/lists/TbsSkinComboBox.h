@@ -82,6 +82,9 @@ public:
     // The items kept in order; given to the list.
     bool Sorted();
     void SetSorted(bool value);
+    // The open list scrolls sideways over its widest item; given to the list.
+    bool HorizontalExtent() const noexcept { return list_->HorizontalExtent(); }
+    void SetHorizontalExtent(bool value) { list_->SetHorizontalExtent(value); }
     // The open list's width; 0 takes the box's.
     int ListBoxWidth() const noexcept { return listBoxWidth_; }
     void SetListBoxWidth(int value) noexcept { listBoxWidth_ = value < 0 ? 0 : value; }

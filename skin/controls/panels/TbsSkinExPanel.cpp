@@ -10,6 +10,7 @@
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/data/TbsSkinPicture.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
+#include "skin/core/effects/TbsEffectBmp.h"
 #include "skin/core/elements/TbsDataSkinButtonControl.h"
 #include "skin/core/elements/TbsDataSkinExPanelControl.h"
 #include "skin/core/texteffects/win/TextEffects.h"
@@ -317,9 +318,11 @@ void TbsSkinExPanel::PaintBorrowedLook() {
     skincore::TbsBitmap band;
     const cl::TRect from = cl::OffsetRect(captionRect_, skinRect_.Left, skinRect_.Top);
     if (Binding().CopyPiece(band, from)) {
-        const cl::TRect to =
-            StripLayout() ? client : cl::Bounds(client.Left, client.Top, client.Width(), h - client.Top - 1);
-        band.Draw(picture, to, cl::Rect(0, 0, band.Width(), band.Height()));
+        if (StripLayout())
+            DrawTurnedBand(picture, band, client);
+        else
+            band.Draw(picture, cl::Bounds(client.Left, client.Top, client.Width(), h - client.Top - 1),
+                      cl::Rect(0, 0, band.Width(), band.Height()));
     }
     cl::TCanvas& canvas = picture.Canvas();
     const skincore::TbsSkinColors& colors = SkinData()->SkinColors();
@@ -335,6 +338,17 @@ void TbsSkinExPanel::PaintBorrowedLook() {
     canvas.Font().SetColor(fontColor_);
     DrawCaptionContent(canvas, area, true);
     picture.Draw(Canvas().Handle(), 0, 0);
+}
+
+// The strip's caption runs upwards: the band turns a quarter counter-clockwise
+// and fills the strip.
+void TbsSkinExPanel::DrawTurnedBand(skincore::TbsBitmap& picture, const skincore::TbsBitmap& band,
+                                    const cl::TRect& to) {
+    const auto source = skincore::TbsEffectBmp::CreateFromhWnd(band.Handle());
+    if (source == nullptr || to.IsEmpty()) return;
+    skincore::TbsEffectBmp turned(source->Height(), source->Width());
+    source->Rotate90_1(turned);
+    turned.Stretch(picture.Canvas().Handle(), to.Left, to.Top, to.Width(), to.Height());
 }
 
 // The skin's tool button composed at the button's size in its state, the

@@ -108,6 +108,7 @@ private:
     void LayoutBorrowedButtons();
     void PaintBorrowedLook();
     void DrawBorrowedButton(skincore::TbsBitmap& target, int index);
+    static void DrawTurnedBand(skincore::TbsBitmap& picture, const skincore::TbsBitmap& band, const cl::TRect& to);
     // The caption area of the element's picture now shown, at the panel's
     // size, its buttons placed in it and taken off it.
     cl::TRect LayoutSkinnedButtons();

@@ -1,5 +1,5 @@
-// The skinned tool bar under Wine: plain children centred from top to
-// bottom; content wider than the bar brings both arrows into the non-client
+// The skinned tool bar under Wine: plain and skinned children centred from
+// top to bottom; content wider than the bar brings both arrows into the non-client
 // area, re-creating the window with the focused child keeping the focus; a
 // click on the right arrow moves the content left by the client width, never
 // past its end, and with HotScroll so does the pointer resting on it; content
@@ -8,6 +8,7 @@
 
 #include "classlib/gui/stdctrls/TEdit.h"
 #include "skin/controls/buttons/TbsSkinSpeedButton.h"
+#include "skin/controls/lists/TbsSkinComboBox.h"
 #include "skin/controls/panels/TbsSkinBevel.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "tests/support/gui/FlatImages.h"
@@ -47,6 +48,25 @@ TEST_F(SkinToolBarTest, PlainChildrenAreCentredFromTopToBottom) {
     cl::TEdit* edit = AddEdit(10, 50);
     bar->SetBounds(0, 0, 200, 40);
     EXPECT_EQ(edit->Top(), 40 / 2 - 20 / 2);
+}
+
+// Skinned children, windowed or not, centre themselves whatever top they are
+// given, and again when the bar changes height; off, they keep their top.
+TEST_F(SkinToolBarTest, SkinnedChildrenAreCentredFromTopToBottom) {
+    auto* button = new skincontrols::TbsSkinSpeedButton(form.get());
+    button->SetParent(bar);
+    button->SetBounds(10, 0, 24, 24);
+    auto* combo = new skincontrols::TbsSkinComboBox(form.get());
+    combo->SetParent(bar);
+    combo->SetBounds(40, 3, 80, 20);
+    EXPECT_EQ(button->Top(), 30 / 2 - 24 / 2);
+    EXPECT_EQ(combo->Top(), 30 / 2 - 20 / 2);
+    bar->SetBounds(0, 0, 200, 50);
+    EXPECT_EQ(button->Top(), 50 / 2 - 24 / 2);
+    EXPECT_EQ(combo->Top(), 50 / 2 - 20 / 2);
+    bar->SetAdjustControls(false);
+    button->SetBounds(10, 2, 24, 24);
+    EXPECT_EQ(button->Top(), 2);
 }
 
 TEST_F(SkinToolBarTest, OverflowShowsBothArrowsAndKeepsTheFocusedChild) {
@@ -115,8 +135,8 @@ TEST_F(SkinToolBarTest, ContentThatFitsAgainHidesTheArrows) {
     EXPECT_EQ(bar->ClientRect().Width(), 200);
 }
 
-// The bar hands its skin, images, flat look and captions to the speed
-// buttons on it (and its skin to its bevels); other children keep theirs.
+// The bar hands its skin, flat look and captions to the speed buttons on it
+// (and its skin to its bevels); other children keep theirs.
 TEST_F(SkinToolBarTest, TheBarHandsItsSkinImagesAndLookToItsSpeedButtons) {
     std::unique_ptr<skincore::TbsSkinData> skin = testing_support::MakeSyntheticSkin();
     const auto images = wintest::FlatImageList({cl::clRed});
@@ -138,7 +158,6 @@ TEST_F(SkinToolBarTest, TheBarHandsItsSkinImagesAndLookToItsSpeedButtons) {
     bar->SetShowCaptions(true);
     for (auto* b : buttons) {
         EXPECT_EQ(b->SkinData(), skin.get());
-        EXPECT_EQ(b->ImageList(), images.get());
         EXPECT_TRUE(b->Flat());
         EXPECT_TRUE(b->ShowCaption());
     }
@@ -148,9 +167,8 @@ TEST_F(SkinToolBarTest, TheBarHandsItsSkinImagesAndLookToItsSpeedButtons) {
     EXPECT_FALSE(buttons[0]->ShowCaption());
     EXPECT_EQ(bar->Width(), 120);
     EXPECT_EQ(edit->Parent(), bar);
-    // Taking the list away takes it from the buttons too.
     bar->SetImages(nullptr);
-    EXPECT_EQ(buttons[1]->ImageList(), nullptr);
+    EXPECT_EQ(buttons[1]->ImageList(), nullptr) << "the bar's list stays the bar's";
     bar->SetSkinData(nullptr);
     EXPECT_EQ(buttons[0]->SkinData(), nullptr);
 }

@@ -7,6 +7,7 @@
 #include "skin/controls/buttons/TbsSkinMenuSpeedButton.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "tests/skin/controls/buttons/RecordingMenuPopup.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/WinTestSupport.h"
@@ -147,6 +148,35 @@ TEST_F(MenuButtonTest, AfterItsMenuClosesAMenuSpeedButtonIsNotHotThoughThePointe
 
     ASSERT_TRUE(input.Click({10, 15}));
     EXPECT_EQ(clicks, 1) << "the left part clicks";
+}
+
+// The new style on the resize tool button: the track strip at the bottom
+// opens the menu; under the pointer the face and the strip each show hot,
+// the strip (from the face's element, the skin having no strip element of
+// its own) pressed while the menu is open.
+TEST_F(MenuButtonTest, TheNewStyleTracksItsMenuFromTheBottomStrip) {
+    auto* button = new TbsSkinMenuSpeedButton(form.get());
+    button->SetParent(form.get());
+    button->SetBounds(20, 20, 60, 50);
+    button->SetNewStyle(true);
+    EXPECT_EQ(button->SkinDataName(), u"resizetoolbutton");
+    button->SetTrackPosition(TbsSkinMenuSpeedButton::TrackPosition::Bottom);
+    button->SetSkinData(skin.get());
+    button->SetTrackButtonMode(true);
+    button->SetSkinPopupMenu(&popup);
+    EXPECT_TRUE(button->CanMenuTrack(30, 45));
+    EXPECT_FALSE(button->CanMenuTrack(55, 10)) << "the right side is the face";
+    button->Perform(cl::CM_MOUSEENTER, 0, 0);
+    testing_support::ScreenCapture shot = testing_support::RenderControl(*button);
+    shot.SavePng(testing_support::ScreenshotPath("skin_controls", "menu_speed_new_style_hot.png"));
+    EXPECT_EQ(shot.Pixel(1, 1), SyntheticColor(SkinState::Hot, SkinPiece::TopLeft));
+    EXPECT_EQ(shot.Pixel(1, 50 - 15 + 1), SyntheticColor(SkinState::Hot, SkinPiece::TopLeft)) << "the strip's own part";
+    button->Perform(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(30, 45));
+    EXPECT_EQ(popup.openings, 1);
+    shot = testing_support::RenderControl(*button);
+    EXPECT_EQ(shot.Pixel(1, 50 - 15 + 1), SyntheticColor(SkinState::Down, SkinPiece::TopLeft));
+    EXPECT_EQ(shot.Pixel(1, 1), SyntheticColor(SkinState::Hot, SkinPiece::TopLeft)) << "the face stays hot";
+    popup.Close();
 }
 
 } // namespace

@@ -2,22 +2,28 @@
 // the parent show through while idle and draws its hot picture while the
 // pointer is over it, its caption switch picks the width given for each, and
 // it shows the first image of its image list unless told otherwise, greyed
-// and faded while it is disabled.
+// and faded while it is disabled, its glyph at its margin on the side its
+// layout names, and on a tool bar the image of the bar's list for its state.
 #include "skin/controls/buttons/TbsSkinSpeedButton.h"
 
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TImageList.h"
+#include "classlib/gui/window/Messages.h"
+#include "skin/controls/bars/TbsSkinToolBar.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/elements/TbsDataSkinButtonControl.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
+#include "tests/support/gui/FlatImages.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/SyntheticSkin.h"
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace skincore;
@@ -214,6 +220,82 @@ TEST_F(SpeedButtonTest, ADisabledImageKeepsItsLinesInFadedGrey) {
         }
         delete button;
     }
+}
+
+// A strip of squares of size, one colour each inside a white edge (the
+// glyph's transparent colour, taken from its bottom-left pixel): its frames.
+std::unique_ptr<cl::TBitmap> GlyphStrip(std::initializer_list<cl::TColor> colors, int size = 12) {
+    auto strip = std::make_unique<cl::TBitmap>(size * static_cast<int>(colors.size()), size);
+    strip->Canvas().Brush().SetColor(cl::clWhite);
+    strip->Canvas().FillRect(cl::Rect(0, 0, strip->Width(), size));
+    int x = 0;
+    for (cl::TColor color : colors) {
+        strip->Canvas().Brush().SetColor(color);
+        strip->Canvas().FillRect(cl::Rect(x + 1, 1, x + size - 1, size - 1));
+        x += size;
+    }
+    return strip;
+}
+
+// The glyph sits Margin pixels in from the side Layout names, the caption
+// beside it; a disabled button shows the strip's second frame.
+TEST_F(SpeedButtonTest, TheGlyphSitsAtItsMarginOnTheSideItsLayoutNames) {
+    struct Case {
+        const char* name;
+        TbsButtonLayout layout;
+        cl::TPoint inGlyph; // for a 60 x 44 button, margin 3, glyph 12 x 12
+    } cases[] = {
+        {"left", TbsButtonLayout::blGlyphLeft, {3 + 6, 22}},
+        {"right", TbsButtonLayout::blGlyphRight, {60 - 3 - 6, 22}},
+        {"top", TbsButtonLayout::blGlyphTop, {30, 3 + 6}},
+        {"bottom", TbsButtonLayout::blGlyphBottom, {30, 44 - 3 - 6}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TbsSkinSpeedButton* button = AddButton(form.get(), nullptr);
+        button->SetBounds(20, 10, 60, 44);
+        button->SetCaption(u"Go");
+        button->SetGlyph(*GlyphStrip({cl::clRed, cl::clLime}));
+        button->SetNumGlyphs(2);
+        button->SetLayout(c.layout);
+        button->SetMargin(3);
+        const testing_support::ScreenCapture shot = testing_support::RenderControl(*button);
+        shot.SavePng(testing_support::ScreenshotPath("skin_controls", std::string("speed_glyph_") + c.name + ".png"));
+        EXPECT_EQ(shot.Pixel(c.inGlyph.X, c.inGlyph.Y), 0xFF0000u);
+        button->SetEnabled(false);
+        EXPECT_EQ(testing_support::RenderControl(*button).Pixel(c.inGlyph.X, c.inGlyph.Y), 0x00FF00u);
+        delete button;
+    }
+}
+
+// On a tool bar a button without a glyph shows its image from the bar's
+// lists: the disabled list while disabled (undimmed), the hot list while the
+// pointer is over it, else the plain list; a glyph goes before all of them.
+TEST_F(SpeedButtonTest, OnAToolBarTheImageComesFromTheBarsListForTheState) {
+    auto* bar = new skincontrols::TbsSkinToolBar(form.get());
+    bar->SetParent(form.get());
+    bar->SetBounds(0, 0, 200, 40);
+    const auto plain = wintest::FlatImageList({cl::clRed});
+    const auto hot = wintest::FlatImageList({cl::clBlue});
+    const auto disabled = wintest::FlatImageList({cl::clLime});
+    bar->SetImages(plain.get());
+    bar->SetHotImages(hot.get());
+    bar->SetDisabledImages(disabled.get());
+    TbsSkinSpeedButton* button = AddButton(bar, nullptr);
+    button->SetShowCaption(false);
+    const cl::TPoint centre{button->Width() / 2, button->Height() / 2};
+    auto centreColour = [&] { return testing_support::RenderControl(*button).Pixel(centre.X, centre.Y); };
+    EXPECT_EQ(centreColour(), 0xFF0000u) << "idle";
+    button->Perform(cl::CM_MOUSEENTER, 0, 0);
+    EXPECT_EQ(centreColour(), 0x0000FFu) << "hot";
+    button->Perform(cl::CM_MOUSELEAVE, 0, 0);
+    button->SetEnabled(false);
+    EXPECT_EQ(centreColour(), 0x00FF00u) << "disabled";
+    bar->SetDisabledImages(nullptr);
+    EXPECT_NE(centreColour(), 0xFF0000u) << "disabled without its list: the plain image dimmed";
+    button->SetEnabled(true);
+    button->SetGlyph(*GlyphStrip({cl::clYellow}));
+    EXPECT_EQ(centreColour(), 0xFFFF00u) << "the glyph first";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // its hot picture, and the flat look shows the parent's own picture.
 #include "skin/controls/checks/TbsSkinCheckRadioBox.h"
 
+#include "classlib/gui/actions/TAction.h"
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TImageList.h"
@@ -281,6 +282,26 @@ TEST_F(SkinCheckImageTest, PaintSkinToDrawsTheLookOfTheStateAskedFor) {
     EXPECT_EQ(box->State(), CheckState::Unchecked);
     EXPECT_EQ(testing_support::RenderControl(*box).Pixel(mark.X, mark.Y),
               testing_support::SyntheticMarkerColor(testing_support::SkinState::Normal));
+}
+
+// A linked action gives the box its caption and checked state, and a click
+// on the box executes it once; the action's own change fires no second run.
+TEST_F(SkinCheckRadioTest, ALinkedActionGivesItsCheckedStateAndAClickExecutesIt) {
+    TbsSkinCheckRadioBox* box = AddBox(form.get(), false);
+    auto* action = new cl::TAction(form.get());
+    action->SetCaption(u"Weighted");
+    action->SetChecked(true);
+    int runs = 0;
+    action->OnExecute = [&runs](cl::TObject*) { ++runs; };
+    box->SetAction(action);
+    EXPECT_EQ(box->Caption(), u"Weighted");
+    EXPECT_TRUE(box->Checked());
+    action->SetChecked(false);
+    EXPECT_FALSE(box->Checked());
+    EXPECT_EQ(runs, 0);
+    Click(*box, 5, 12);
+    EXPECT_TRUE(box->Checked());
+    EXPECT_EQ(runs, 1);
 }
 
 } // namespace

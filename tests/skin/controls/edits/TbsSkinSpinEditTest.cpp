@@ -5,6 +5,8 @@
 // with composed buttons, the default look and the disabled one.
 #include "skin/controls/edits/TbsSkinSpinEdit.h"
 
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/text/FormatSettings.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "tests/support/TestSupport.h"
@@ -254,6 +256,28 @@ TEST_F(SkinSpinEditTest, PicturesOfTheDefaultDisabledAndProgramSkinLooks) {
         EXPECT_TRUE(shot.SavePng(
             testing_support::ScreenshotPath("skin_controls", "spin_edit_program_skin_" + std::to_string(i) + ".png")));
     }
+}
+
+// PaintSkinTo draws the control with the text given in its edit's place onto
+// any canvas at the place given; the control's own text stays.
+TEST_F(SkinSpinEditTest, PaintSkinToDrawsTheGivenTextInTheEditsPlace) {
+    spin->SetValue(5);
+    spin->Edit().Font().SetColor(cl::clRed);
+    cl::TBitmap target(spin->Width() + 20, spin->Height() + 20);
+    target.Canvas().Brush().SetColor(cl::clWhite);
+    target.Canvas().FillRect(cl::Rect(0, 0, target.Width(), target.Height()));
+    auto inkIn = [&](int fromX) {
+        int ink = 0;
+        for (int y = 0; y < target.Height(); ++y)
+            for (int x = fromX; x < target.Width(); ++x)
+                ink += cl::ColorToRGB(target.Canvas().Pixel(x, y)) == cl::ColorToRGB(cl::clRed) ? 1 : 0;
+        return ink;
+    };
+    const cl::ustring own = spin->Edit().Text();
+    spin->PaintSkinTo(target.Canvas(), 20, 20, u"8888");
+    EXPECT_GT(inkIn(20), 20) << "the text in the edit's colour";
+    EXPECT_EQ(inkIn(0) - inkIn(20), 0) << "nothing left of the place given";
+    EXPECT_EQ(spin->Edit().Text(), own);
 }
 
 } // namespace

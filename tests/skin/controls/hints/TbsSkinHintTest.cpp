@@ -1,7 +1,8 @@
 // The skinned hint in windows: a timed hint hidden before its pause never
 // shows, a control's title gives the extended look only for its own hint,
 // translucency through the window's attributes, lines at the separator, the
-// flip at the work area's edge, and nothing at all without a governing hint.
+// flip at the work area's edge, nothing at all without a governing hint, and
+// the application's hook handed on when the component it calls goes.
 #include "skin/controls/hints/TbsSkinHint.h"
 
 #include "classlib/gui/forms/MonitorArea.h"
@@ -210,6 +211,30 @@ TEST_F(SkinHintTest, AControlsHintImageStandsBesideTheText) {
     cl::Application->OnShowHint(text, canShow, info);
     window.ActivateHint(cl::Rect(50, 50, 50, 50), text);
     EXPECT_FALSE(window.ExtendedStyle()) << "the next control without an image is plain again";
+}
+
+// The application's hook outlives the component that set it: freeing the
+// later of two passes it to the one left (the earlier being governing or
+// not), and freeing the last clears it.
+TEST_F(SkinHintTest, FreeingTheHookedHintHandsTheHookOn) {
+    for (const bool firstActive : {true, false}) {
+        SCOPED_TRACE(firstActive ? "the first governs" : "none governs");
+        hint->SetActive(firstActive);
+        int heard = 0;
+        hint->OnShowHint = [&](cl::ustring&, bool&, cl::THintInfo&) { ++heard; };
+        auto second = std::make_unique<TbsSkinHint>();
+        second->SetActive(false);
+        second.reset();
+        ASSERT_TRUE(cl::Application->OnShowHint);
+        cl::ustring text = u"Left";
+        bool canShow = true;
+        cl::THintInfo info{};
+        cl::Application->OnShowHint(text, canShow, info);
+        EXPECT_EQ(heard, 1);
+        hint->OnShowHint = nullptr;
+    }
+    hint.reset();
+    EXPECT_FALSE(cl::Application->OnShowHint);
 }
 
 TEST_F(SkinHintTest, WithoutAGoverningHintNothingShows) {

@@ -1,9 +1,12 @@
 // The link and shadow labels in windows: a click goes to the launcher (never
-// a browser) or to OnClick, the hover colour, and the shadow label's size.
+// a browser) or to OnClick, the hover colour, and the shadow label's size,
+// accelerator and double-buffered look.
 #include "skin/controls/labels/TbsSkinLinkLabel.h"
 
 #include "classlib/gui/forms/LinkLauncher.h"
 #include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/stdctrls/TEdit.h"
+#include "classlib/gui/window/Messages.h"
 #include "skin/controls/labels/TbsSkinShadowLabel.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
@@ -99,6 +102,54 @@ TEST_F(SkinLinkLabelTest, TheShadowLabelMakesRoomForItsShadow) {
     EXPECT_EQ(label->ShadowOffset(), 0);
     const testing_support::ScreenCapture shot = testing_support::RenderControl(*label);
     shot.SavePng(testing_support::ScreenshotPath("skin_controls", "label_shadow.png"));
+}
+
+// The shadow label's accelerator focuses its FocusControl, and only while it
+// shows accelerators and is enabled; a freed control is forgotten.
+TEST_F(SkinLinkLabelTest, TheShadowLabelsAcceleratorFocusesItsControl) {
+    auto* label = Add<TbsSkinShadowLabel>(60);
+    label->SetCaption(u"&Name");
+    auto* edit = new cl::TEdit(form.get());
+    edit->SetParent(form.get());
+    edit->SetBounds(150, 60, 80, 22);
+    label->SetFocusControl(edit);
+    struct Case {
+        const char* name;
+        bool showAccel;
+        bool enabled;
+        WPARAM key;
+        bool focused;
+    } cases[] = {
+        {"its accelerator", true, true, 'n', true},
+        {"another letter", true, true, 'x', false},
+        {"accelerators off", false, true, 'n', false},
+        {"disabled", true, false, 'n', false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->SetFocus();
+        label->SetShowAccelChar(c.showAccel);
+        label->SetEnabled(c.enabled);
+        EXPECT_EQ(label->Perform(cl::CM_DIALOGCHAR, c.key, 0) != 0, c.focused);
+        EXPECT_EQ(edit->Focused(), c.focused);
+    }
+    delete edit;
+    EXPECT_EQ(label->FocusControl(), nullptr);
+}
+
+// Double-buffered, the label is opaque and draws its parent's picture itself
+// under the shadowed text.
+TEST_F(SkinLinkLabelTest, ADoubleBufferedShadowLabelDrawsItsParentsPicture) {
+    auto* label = Add<TbsSkinShadowLabel>(60);
+    label->SetCaption(u"Zyr");
+    form->SetColor(cl::MakeColor(0x20, 0x80, 0xC0));
+    label->SetDoubleBuffered(true);
+    EXPECT_TRUE(label->ControlStyle().Contains(cl::csOpaque));
+    const testing_support::ScreenCapture shot = testing_support::RenderControl(*label);
+    shot.SavePng(testing_support::ScreenshotPath("skin_controls", "label_shadow_double_buffered.png"));
+    EXPECT_EQ(shot.Pixel(label->Width() - 1, 0), 0x2080C0u);
+    label->SetDoubleBuffered(false);
+    EXPECT_FALSE(label->ControlStyle().Contains(cl::csOpaque));
 }
 
 } // namespace

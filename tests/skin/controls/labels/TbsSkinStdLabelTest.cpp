@@ -1,8 +1,11 @@
 // The skinned bevel and standard label in windows: the bevel's colours with
 // and without a skin, its divider line, and the label's embossed disabled
-// text, end ellipsis and one-line height when empty.
+// text, end ellipsis and one-line height when empty, and any text painted
+// to a canvas at its layout.
 #include "skin/controls/labels/TbsSkinStdLabel.h"
 
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TCanvas.h"
 #include "skin/controls/panels/TbsSkinBevel.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/elements/TbsDataSkinBevel.h"
@@ -128,6 +131,42 @@ TEST_F(SkinLabelTest, AnEmptyAutoSizedLabelKeepsOneLine) {
     one->SetAutoSize(true);
     EXPECT_GT(one->Height(), 5);
     EXPECT_EQ(empty->Height(), one->Height());
+}
+
+// PaintSkinTo writes the text given onto any canvas at the place given, over
+// the label's colour, at the foot for a bottom layout; the label's own
+// caption stays.
+TEST_F(SkinLabelTest, PaintSkinToWritesTheGivenTextAtTheLabelsLayout) {
+    auto* label = Add<TbsSkinStdLabel>(10, 10, 80, 40);
+    label->SetAutoSize(false);
+    label->SetBounds(10, 10, 80, 40);
+    label->SetCaption(u"Own");
+    label->SetTransparent(false);
+    label->SetColor(cl::clYellow);
+    label->Font().SetColor(cl::clBlack);
+    for (const cl::TTextLayout layout : {cl::tlTop, cl::tlBottom}) {
+        SCOPED_TRACE(layout == cl::tlTop ? "top" : "bottom");
+        label->SetLayout(layout);
+        cl::TBitmap target(100, 60);
+        target.Canvas().Brush().SetColor(cl::clWhite);
+        target.Canvas().FillRect(cl::Rect(0, 0, 100, 60));
+        label->PaintSkinTo(target.Canvas(), 10, 10, u"MMM");
+        EXPECT_EQ(cl::ColorToRGB(target.Canvas().Pixel(85, 12)), cl::ColorToRGB(cl::clYellow)) << "its colour";
+        EXPECT_EQ(cl::ColorToRGB(target.Canvas().Pixel(5, 5)), cl::ColorToRGB(cl::clWhite)) << "outside its place";
+        int firstInkRow = -1;
+        for (int y = 10; y < 50 && firstInkRow < 0; ++y)
+            for (int x = 10; x < 40; ++x)
+                if (cl::ColorToRGB(target.Canvas().Pixel(x, y)) == cl::ColorToRGB(cl::clBlack)) {
+                    firstInkRow = y;
+                    break;
+                }
+        ASSERT_GE(firstInkRow, 0);
+        if (layout == cl::tlTop)
+            EXPECT_LT(firstInkRow, 20);
+        else
+            EXPECT_GT(firstInkRow, 30);
+    }
+    EXPECT_EQ(label->Caption(), u"Own");
 }
 
 } // namespace

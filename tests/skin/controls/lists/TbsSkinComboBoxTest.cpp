@@ -251,13 +251,15 @@ TEST_F(SkinComboBoxTest, TheOpenListInTheDefaultLook) {
 }
 
 // ListBoxWidth widens the open list (0 is the box's width); Sorted keeps the
-// items in order; the edit style's edit takes CharCase and HideSelection,
+// items in order and HorizontalExtent goes to the list; the edit style's edit takes CharCase and HideSelection,
 // and with NumEdit it is a number field made anew.
 TEST_F(SkinComboBoxTest, TheListAndEditTakeTheBoxsSettings) {
     for (const char16_t* item : {u"pear", u"apple", u"fig"}) combo->Items().Add(item);
     combo->SetSorted(true);
     EXPECT_EQ(combo->Items().Get(0), u"apple");
     EXPECT_EQ(combo->Items().Get(2), u"pear");
+    combo->SetHorizontalExtent(true);
+    EXPECT_TRUE(combo->List().HorizontalExtent());
     combo->SetListBoxWidth(260);
     combo->DropDown();
     EXPECT_EQ(combo->List().Width(), 260);

@@ -247,4 +247,31 @@ TEST_F(SkinExPanelTest, WithoutSkinSizeTheButtonsWearTheSkinsToolButton) {
               testing_support::SyntheticColor(SkinState::Hot, SkinPiece::TopLeft));
 }
 
+// Rolled to a strip without UseSkinSize, the element's caption band turns a
+// quarter counter-clockwise to run up the strip: the band's left end (here
+// the element's left edge piece) lands at the strip's foot.
+TEST_F(SkinExPanelTest, WithoutSkinSizeTheStripsCaptionBandIsTurned) {
+    std::unique_ptr<skincore::TbsSkinData> skin = testing_support::MakeSyntheticSkin();
+    using testing_support::SkinPiece;
+    using testing_support::SkinState;
+    auto& element =
+        *dynamic_cast<skincore::TbsDataSkinExPanelControl*>(skin->CtrlList[skin->GetControlIndex(u"expanel")]);
+    using testing_support::kCorner;
+    element.CaptionRect = cl::Rect(0, kCorner, testing_support::kCellWidth / 2, testing_support::kCellHeight - kCorner);
+    panel->SetUseSkinSize(false);
+    panel->SetShowCloseButton(false);
+    panel->SetShowRollButton(false);
+    panel->SetSkinData(skin.get());
+    panel->SetRollKind(skinmodel::RollKind::Horizontal);
+    panel->SetRollState(true);
+    const testing_support::ScreenCapture shot = testing_support::RenderControl(*panel);
+    shot.SavePng(testing_support::ScreenshotPath("skin_controls", "expanel_strip_turned_band.png"));
+    const int middle = panel->Width() / 2;
+    EXPECT_EQ(shot.Pixel(middle, panel->Height() - 4),
+              testing_support::SyntheticColor(SkinState::Normal, SkinPiece::Left))
+        << "the band's left end at the foot";
+    EXPECT_EQ(shot.Pixel(middle, panel->Height() / 3),
+              testing_support::SyntheticColor(SkinState::Normal, SkinPiece::Client));
+}
+
 } // namespace
