@@ -62,11 +62,9 @@ struct MenuLine {
     const char16_t* action;
 };
 
-skinforms::TbsSkinPopupMenu& MakeMenu(TZyrApp_Form& form, skinforms::SkinMenuHost& host, const char16_t* name,
-                                      std::initializer_list<MenuLine> lines) {
+skinforms::TbsSkinPopupMenu& MakeMenu(TZyrApp_Form& form, const char16_t* name, std::initializer_list<MenuLine> lines) {
     auto* menu = new skinforms::TbsSkinPopupMenu(&form);
     menu->SetName(name);
-    menu->SetHost(&host);
     menu->SetSkinData(&form.Skins().Form());
     for (const MenuLine& line : lines) {
         auto* item = new cl::TMenuItem(&form);
@@ -230,9 +228,8 @@ void MainFormLayout::BuildActions(TZyrApp_Form& form) {
 }
 
 void MainFormLayout::BuildMenus(TZyrApp_Form& form) {
-    skinforms::SkinMenuHost& host = *form.menuHost_;
-    MakeMenu(form, host, u"QSNG_PopupMenu", {{u"QSNGAdd_Action"}, {nullptr}, {u"QSCLAdd_Action"}, {u"QAVEAdd_Action"}});
-    MakeMenu(form, host, u"QMLT_PopupMenu",
+    MakeMenu(form, u"QSNG_PopupMenu", {{u"QSNGAdd_Action"}, {nullptr}, {u"QSCLAdd_Action"}, {u"QAVEAdd_Action"}});
+    MakeMenu(form, u"QMLT_PopupMenu",
              {{u"QMLTAdd_Action"},
               {nullptr},
               {u"QMLTDLAdd_Action"},
@@ -240,7 +237,7 @@ void MainFormLayout::BuildMenus(TZyrApp_Form& form) {
               {nullptr},
               {u"QMLTCLAdd_Action"},
               {u"QMLTCVAdd_Action"}});
-    MakeMenu(form, host, u"QALL_PopupMenu",
+    MakeMenu(form, u"QALL_PopupMenu",
              {{u"QSNGAdd_Action"},
               {nullptr},
               {u"QSCLAdd_Action"},
@@ -255,10 +252,10 @@ void MainFormLayout::BuildMenus(TZyrApp_Form& form) {
               {u"QMLTCVAdd_Action"},
               {nullptr},
               {u"QTXTAdd_Action"}});
-    auto& output = MakeMenu(form, host, u"VARJOBSaveCopy_PopupMenu", {});
+    auto& output = MakeMenu(form, u"VARJOBSaveCopy_PopupMenu", {});
     MakeMenuItem(form, output, u"WHead_MenuItem", [&form] { form.commands_->SaveCopySelected(true); });
     MakeMenuItem(form, output, u"WOHead_MenuItem", [&form] { form.commands_->SaveCopySelected(false); });
-    auto& saveAs = MakeMenu(form, host, u"ZyrSaveAs_PopupMenu", {});
+    auto& saveAs = MakeMenu(form, u"ZyrSaveAs_PopupMenu", {});
     MakeMenuItem(form, saveAs, u"ZyrSaveAs_MenuItem", [&form] { form.commands_->Save(true); });
 }
 

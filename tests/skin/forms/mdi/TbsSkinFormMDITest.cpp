@@ -620,6 +620,23 @@ TEST(TbsSkinFormMDI, ARightClickOnATabOpensItsChildsSystemMenu) {
     EXPECT_EQ(child.Menus().Host().Engine().LevelCount(), 0);
 }
 
+// A popup menu of a child opens through the main form's skinning, and a
+// click on the main form closes it.
+TEST(TbsSkinFormMDI, AChildsPopupMenuOpensThroughTheMainFormsSkinning) {
+    SkinnedMdi f;
+    auto* menu = new TbsSkinPopupMenu(f.children[0].get());
+    AddMenuItem(menu->Items(), u"&Copy");
+    SkinMenuHost& frameHost = f.component->Menus().Host();
+    EXPECT_EQ(menu->Host(), &frameHost);
+    menu->Popup(200, 200);
+    EXPECT_EQ(frameHost.Engine().LevelCount(), 1);
+    EXPECT_EQ(ComponentOf(f.children[0]).Menus().Host().Engine().LevelCount(), 0);
+    ::SendMessageW(f.frame->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    ::SendMessageW(f.frame->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    EXPECT_EQ(frameHost.Engine().LevelCount(), 0);
+    EXPECT_FALSE(frameHost.Mode().Hooked());
+}
+
 TEST(MDISkinFormLookup, TheMaximizedAndTheActiveChildsComponents) {
     SkinnedMdi f;
     EXPECT_EQ(GetActiveMDIChildSkinForm(), GetSkinFormComponent(f.children[2].get()));
