@@ -152,6 +152,21 @@ TEST(TbsSkinFormMDI, SkinnedChildrenGetATabAndAWindowMenuItemEach) {
     EXPECT_EQ(f.windowMenu->Items(3)->Caption(), u"Two (edited)");
 }
 
+// A child renamed while listed leaves its item behind when it goes; once the
+// last child is gone, that item goes too.
+TEST(TbsSkinFormMDI, TheLastChildGoneTakesAChildItemLeftBehind) {
+    SkinnedMdi f;
+    f.children[0]->SetName(u"Renamed");
+    f.children[0].reset();
+    App().ProcessMessages();
+    EXPECT_EQ(f.WindowMenuNames(),
+              (std::vector<std::u16string>{u"One_BSFCHILDITEM", u"Two_BSFCHILDITEM", u"Three_BSFCHILDITEM"}))
+        << "children are left: the stale item stays";
+    f.children.clear();
+    App().ProcessMessages();
+    EXPECT_TRUE(f.WindowMenuNames().empty());
+}
+
 TEST(TbsSkinFormMDI, ATabsCloseButtonClosesItsChildAndTheTabGoes) {
     SkinnedMdi f;
     ::UpdateWindow(f.tabs->Handle());
