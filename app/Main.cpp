@@ -1,8 +1,6 @@
 // The program entry: the application object, the main window, the loop.
 #include "app/main/SkinnedDialogHost.h"
 #include "app/main/ZyrAppForm.h"
-#include "app/progress/ProgramDialogHost.h"
-#include "base/project/XWSkin.h"
 #include "classlib/gui/forms/PlatformDialogs.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/ole/OleInitializer.h"
@@ -24,12 +22,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         cl::TApplication application;
         application.Initialize();
         application.SetTitle(u"Z-Y-R");
-        // Message boxes and the exception display are skinned like the windows.
+        // Message boxes and the exception display are skinned like the windows;
+        // file operations report in the program's skinned progress window.
         zyr::InstallSkinnedDialogs(application);
         application.CreateForm<zyr::TZyrApp_Form>();
-        // File operations report in the program's skinned progress window.
-        xw::InstallDialogHost(std::make_unique<zyr::SkinnedDialogHost>(
-            std::make_unique<zyr::ProgramDialogHost>([] { return xw::ProgressCtrlSkinData; })));
         application.Run();
         return 0;
     } catch (...) {

@@ -50,7 +50,9 @@ ToolDialog::ToolDialog(cl::TComponent* owner, const char16_t* name, int width, i
     Font().SetSize(8);
     SetBounds(0, 0, width, height);
     dialogSkin_ = MakeDialogSkinData(*this, u"bsSkinData4", 2);
-    listSkin_ = MakeDialogSkinData(*this, u"bsSkinData5", 3);
+    // The package of the lists' look loads with the dialog; no control of
+    // these dialogs asks for it.
+    MakeDialogSkinData(*this, u"bsSkinData5", 3);
     auto* skinForm = new skinforms::TbsBusinessSkinForm(this);
     skinForm->SetName(u"bsBusinessSkinForm1");
     skinForm->SetBorderIcons({});
@@ -120,7 +122,7 @@ skincontrols::TbsSkinComboBox& ToolDialog::MakeCombo(cl::TWinControl& parent, co
     return combo;
 }
 
-void ToolDialog::MakeAcceptCancel(cl::TWinControl& group, std::function<void()> onAccept) {
+skincontrols::TbsSkinButton& ToolDialog::MakeAcceptCancel(cl::TWinControl& group, std::function<void()> onAccept) {
     // Bottom-aligned controls keep their order from the top: placed low, the
     // buttons stay below anything else at the group's bottom.
     auto& buttons = MakePanel(group, u"bsSkinPanel1", {0, 1000, 0, 40}, cl::alBottom);
@@ -131,11 +133,13 @@ void ToolDialog::MakeAcceptCancel(cl::TWinControl& group, std::function<void()> 
     cancel.SetCancel(true);
     cancel.SetLeft(buttons.Width() - cancel.Width() - 8);
     cancel.SetAnchors({cl::akTop, cl::akRight});
+    return accept;
 }
 
 void ToolDialog::MakePreview() {
     auto& group = MakeGroup(*this, u"Preview_Group", {}, cl::alClient);
     auto& memo = PlacedDialogControl<cl::TMemo>(*this, group, u"Preview_Memo", {}, cl::alClient);
+    preview_ = &memo;
     memo.SetReadOnly(true);
     memo.SetBorderStyle(cl::TBorderStyle::bsNone);
     memo.SetScrollBars(cl::ssBoth);
@@ -151,12 +155,11 @@ void ToolDialog::MakePreview() {
 }
 
 void ToolDialog::ShowPreview(const cl::ustring& text) {
-    auto& memo = Part<cl::TMemo>(u"Preview_Memo");
-    memo.SetText(text);
+    preview_->SetText(text);
     // The preview reads from its first line, nothing selected.
-    memo.SetSelStart(0);
-    memo.SetSelLength(0);
-    memo.Invalidate();
+    preview_->SetSelStart(0);
+    preview_->SetSelLength(0);
+    preview_->Invalidate();
 }
 
 void ToolDialog::ApplyTexts(std::initializer_list<DialogText> captions, std::initializer_list<DialogText> hints) {

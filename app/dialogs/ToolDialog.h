@@ -1,8 +1,9 @@
 // The shape the program's small modal dialogs share: a skinned tool window
 // with only a close button, centred on the main window, its two skins loaded
-// from the stored packages the main window published, and helpers that make
-// its named controls from short argument lists. The dialog owns every control
-// as a component; tests and handlers find them by name.
+// from the stored packages the main window published, and helpers that make its
+// named controls from short argument lists. The dialog owns every control as
+// a component; its handlers keep typed members of the controls they read,
+// while scripts and tests find them by name.
 #pragma once
 
 #include "app/main/MainFormControls.h"
@@ -32,7 +33,8 @@ struct DialogText {
 class ToolDialog : public cl::TForm {
     CL_CLASS(ToolDialog, cl::TForm)
 public:
-    // The owned component of that name as T; raises when there is none.
+    // The owned component of that name as T, as scripts and tests name it;
+    // raises when there is none.
     template <class T>
     T& Part(cl::ustring_view name) const {
         return dynamic_cast<T&>(PartByName(name));
@@ -43,10 +45,9 @@ protected:
     // dialog then makes its controls and calls Loaded().
     ToolDialog(cl::TComponent* owner, const char16_t* name, int width, int height);
 
-    // The dialog's skin (bsSkinData4) and the one of its lists (bsSkinData5);
-    // nullptr without published packages, which gives the default look.
+    // The dialog's skin (bsSkinData4); nullptr without published packages,
+    // which gives the default look.
     skincore::TbsSkinData* DialogSkin() const { return dialogSkin_; }
-    skincore::TbsSkinData* ListSkin() const { return listSkin_; }
     Place In(cl::TWinControl& parent) { return {*this, parent}; }
 
     skincontrols::TbsSkinPanel& MakeGroup(cl::TWinControl& parent, const char16_t* name, Box box,
@@ -60,8 +61,9 @@ protected:
     skincontrols::TbsSkinSpinEdit& MakeSpin(cl::TWinControl& parent, const char16_t* name, Box box, double value);
     skincontrols::TbsSkinNumericEdit& MakeNumeric(cl::TWinControl& parent, const char16_t* name, Box box, double value);
     skincontrols::TbsSkinComboBox& MakeCombo(cl::TWinControl& parent, const char16_t* name, Box box);
-    // The accept and cancel pair on a bottom panel of the given group.
-    void MakeAcceptCancel(cl::TWinControl& group, std::function<void()> onAccept);
+    // The accept and cancel pair on a bottom panel of the given group; the
+    // accept button.
+    skincontrols::TbsSkinButton& MakeAcceptCancel(cl::TWinControl& group, std::function<void()> onAccept);
     // Preview_Group over the rest of the form with the read-only Preview_Memo,
     // which takes the focus when the dialog shows.
     void MakePreview();
@@ -74,7 +76,7 @@ private:
     cl::TComponent& PartByName(cl::ustring_view name) const;
 
     skincore::TbsSkinData* dialogSkin_ = nullptr; // owned as a component
-    skincore::TbsSkinData* listSkin_ = nullptr; // owned as a component
+    cl::TMemo* preview_ = nullptr; // owned as a component; made by MakePreview
 };
 
 } // namespace zyr

@@ -9,9 +9,6 @@
 #include "app/scale/ZyrQScaleForm.h"
 #include "app/scan/ZyrAutoAssignForm.h"
 #include "questions/kinds/QuestionKinds.h"
-#include "treeview/columns/TVTHeader.h"
-#include "treeview/columns/TVTreeColumns.h"
-#include "treeview/text/TVStringTree.h"
 
 #include <memory>
 
@@ -45,10 +42,7 @@ void DefinitionDialogs::AddScale() {
     if (dialog->ShowModal() != cl::mrOk) return;
     const ScaleDialogModel& model = dialog->Model();
     qs::TZyrQScale templateQ;
-    templateQ.FUpper = model.FUpper;
-    templateQ.FLower = model.FLower;
-    templateQ.FNBox = model.FNBox;
-    templateQ.FHardToSay = model.FHardToSay;
+    templateQ.SetSettings(model.Settings());
     form_.Grouping().AddQuestions(templateQ, model.FGroup, 0);
 }
 
@@ -80,14 +74,7 @@ void DefinitionDialogs::AddMulti() {
 void DefinitionDialogs::ScanVariables() {
     const auto dialog = std::make_unique<TZyrAutoAssign_Form>(&form_, form_.Project());
     if (dialog->ShowModal() != cl::mrOk) return;
-    tv::TVStringTree& tree = form_.Vars().Tree();
-    for (tv::TColumnIndex column : {0, 1}) {
-        tv::TVTreeColumn& header = tree.Header().Columns()[column];
-        tv::TVTColumnOptions options = header.Options();
-        options.Include(tv::coVisible);
-        header.SetOptions(options);
-    }
-    tree.Invalidate();
+    form_.Vars().ShowScanColumns();
 }
 
 } // namespace zyr

@@ -90,6 +90,13 @@ void FreqView::ConfigureTable() {
     };
 }
 
+namespace {
+
+// The band below the bars that the page text takes.
+constexpr int kPageTextRoom = 20;
+
+} // namespace
+
 void FreqView::ConfigureChart() {
     chart_.SetGradient(15000804, cl::clWhite);
     chart_.SetBorderColor(16744576);
@@ -112,7 +119,12 @@ void FreqView::ConfigureChart() {
     series.SetValueFormat(u"#,##0.0");
     series.SetPercentFormat(u"##0.0 %");
     series.SetValuesOrder(cl::loAscending);
-    // The page text sits at the lower left whatever the chart's height.
+    // The page text sits at the lower left whatever the chart's height, in
+    // a band of its own below the bars, so it never overprints the labels
+    // of the last row.
+    cl::ChartMargins margins = chart_.MarginsInPixels();
+    margins.Bottom = kPageTextRoom + 2;
+    chart_.SetMarginsInPixels(margins);
     PlacePageText();
     chart_.OnResize = [this](cl::TObject*) { PlacePageText(); };
     chart_.PageTool().SetTransparent(true);
@@ -126,7 +138,6 @@ void FreqView::ConfigureChart() {
 }
 
 void FreqView::PlacePageText() {
-    constexpr int kPageTextRoom = 20;
     chart_.PageTool().SetPosition(5, std::max(0, chart_.ClientHeight() - kPageTextRoom));
 }
 

@@ -128,10 +128,9 @@ skincontrols::TbsSkinCheckRadioBox& MakeCheck(const Place& place, const CheckArg
     auto& box = Placed<skincontrols::TbsSkinCheckRadioBox>(place, args.name, args.box, args.align);
     box.SetRadio(args.radio);
     if (args.radio) box.SetGroupIndex(1);
-    // A box takes the focus when clicked but is no tab stop unless made one:
-    // only turning the focus off goes through the setter, which also sets
-    // the tab stop.
-    if (!args.canFocus) box.SetCanFocused(false);
+    // A box that takes the focus is a tab stop too, so that the keyboard
+    // reaches every check box and radio button of a dialog.
+    box.SetCanFocused(args.canFocus);
     box.SetCaption(args.caption);
     box.SetSkinData(args.skin);
     box.SetChecked(args.checked);

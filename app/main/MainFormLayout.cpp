@@ -28,6 +28,7 @@
 #include "skin/adapter/hooks/TbsaSkinAdapter.h"
 #include "skin/controls/checks/TbsSkinCheckRadioBox.h"
 #include "skin/controls/hints/TbsSkinHint.h"
+#include "skin/controls/panels/TbsSkinExPanel.h"
 #include "skin/controls/panels/TbsSkinPanel.h"
 #include "skin/core/animation/win/TseAnimation.h"
 #include "skin/core/animation/win/TseAnimationForm.h"
@@ -48,28 +49,34 @@ namespace {
 // top panel, the two splitters and the status line.
 constexpr int kDesignViewHeight = 704 - 56 - 5 - 5 - 16;
 constexpr int kDesignVarsWidth = 737;
+constexpr int kChartPanelHeight = 372;
 
-cl::TAction& MakeAction(TZyrApp_Form& form, cl::TActionList& list, const char16_t* name, std::function<void()> run) {
+cl::TAction& MakeAction(TZyrApp_Form& form, cl::TActionList& list, const char16_t* name, ToolGlyph picture,
+                        std::function<void()> run) {
     auto* action = new cl::TAction(&form);
     action->SetName(name);
     action->SetActionList(&list);
+    action->SetImageIndex(static_cast<int>(picture));
     action->OnExecute = [run = std::move(run)](cl::TObject*) { run(); };
     return *action;
 }
 
 // A menu line: bound to an action, or a separator for nullptr.
 struct MenuLine {
-    const char16_t* action;
+    cl::TAction* action;
 };
 
-skinforms::TbsSkinPopupMenu& MakeMenu(TZyrApp_Form& form, const char16_t* name, std::initializer_list<MenuLine> lines) {
+skinforms::TbsSkinPopupMenu& MakeMenu(TZyrApp_Form& form, cl::TImageList* pictures, const char16_t* name,
+                                      std::initializer_list<MenuLine> lines) {
     auto* menu = new skinforms::TbsSkinPopupMenu(&form);
     menu->SetName(name);
     menu->SetSkinData(&form.Skins().Form());
+    // The lines show their actions' pictures.
+    menu->SetImages(pictures);
     for (const MenuLine& line : lines) {
         auto* item = new cl::TMenuItem(&form);
         if (line.action)
-            item->SetAction(&form.Part<cl::TAction>(line.action));
+            item->SetAction(line.action);
         else
             item->SetCaption(u"-");
         menu->Items().Add(item);
@@ -133,7 +140,12 @@ struct ButtonPairArgs {
     cl::TAnchors anchors{cl::akLeft, cl::akTop};
 };
 
-void MakeButtonPair(TZyrApp_Form& form, cl::TWinControl& column, ButtonPairArgs args) {
+struct ButtonPair {
+    nx::TNxButton& button;
+    nx::TNxButton& drop;
+};
+
+ButtonPair MakeButtonPair(TZyrApp_Form& form, cl::TWinControl& column, ButtonPairArgs args) {
     auto* panel = new cl::TPanel(&form);
     panel->SetName(args.panel);
     panel->SetBounds(1, args.top, 40, 22);
@@ -146,8 +158,14 @@ void MakeButtonPair(TZyrApp_Form& form, cl::TWinControl& column, ButtonPairArgs 
     args.button.box = {0, 0, 24, 22};
     args.drop.box = {24, 0, 16, 22};
     args.drop.dropArrow = true;
-    MakeColumnButton(inPanel, args.button);
-    MakeColumnButton(inPanel, args.drop);
+    auto& button = MakeColumnButton(inPanel, args.button);
+    return {button, MakeColumnButton(inPanel, args.drop)};
+}
+
+// A drop button's menu opens below its left edge.
+void DropMenuBelow(cl::TControl& button, skinforms::TbsSkinPopupMenu& menu) {
+    const cl::TPoint corner = button.ClientToScreen({0, button.ClientHeight()});
+    menu.Popup(corner.X, corner.Y);
 }
 
 } // namespace
@@ -161,7 +179,7 @@ void MainFormLayout::Build(TZyrApp_Form& form) {
     BuildTopPanel(form);
     BuildViews(form);
     // The tool buttons show pictures, not their short texts.
-    ToolGlyphs::Apply(form, form.Part<cl::TImageList>(u"VAR_ImageList"));
+    ToolGlyphs::Apply(form, *form.parts_.glyphs);
 }
 
 void MainFormLayout::BuildNonVisual(TZyrApp_Form& form) {
@@ -172,6 +190,7 @@ void MainFormLayout::BuildNonVisual(TZyrApp_Form& form) {
     auto* adapter = new skinadapter::TbsaSkinAdapter(&form);
     adapter->SetName(u"bsaSkinAdapter1");
     adapter->SetSkinData(&form.Skins().Form());
+    form.parts_.adapter = adapter;
     // The window fades in the first time it shows.
     auto* animations = new skincore::TseAnimationList(&form);
     animations->SetName(u"seAnimationList1");
@@ -197,66 +216,81 @@ void MainFormLayout::BuildImageLists(TZyrApp_Form& form) {
     auto* images = new cl::TImageList(&form);
     images->SetName(u"Img_ImageList");
     AddDuplicateMark(*images);
+    form.parts_.marks = images;
     auto* glyphs = new cl::TImageList(&form);
     glyphs->SetName(u"VAR_ImageList");
     ToolGlyphs::AddTo(*glyphs);
+    form.parts_.glyphs = glyphs;
     auto* flags = new cl::TImageList(&form);
     flags->SetName(u"Flag_List");
     flags->SetSize(24, 19);
     AddFlags(*flags);
+    form.parts_.flags = flags;
 }
 
 void MainFormLayout::BuildActions(TZyrApp_Form& form) {
     auto* actions = new cl::TActionList(&form);
     actions->SetName(u"Q_ActionList");
+    actions->SetImages(form.parts_.glyphs);
     auto group = [&form](auto run) { return [&form, run] { run(*form.grouping_); }; };
-    MakeAction(form, *actions, u"QSNGAdd_Action",
-               group([](QuestionGrouping& g) { g.AddQFromClass(&qs::TZyrQSingle::StaticKind()); }));
-    MakeAction(form, *actions, u"QSCLAdd_Action", [&form] { DefinitionDialogs(form).AddScale(); });
-    MakeAction(form, *actions, u"QAVEAdd_Action", [&form] { DefinitionDialogs(form).AddMean(); });
-    MakeAction(form, *actions, u"QMLTAdd_Action", [&form] { DefinitionDialogs(form).AddMulti(); });
-    MakeAction(form, *actions, u"QMLTDLAdd_Action",
-               group([](QuestionGrouping& g) { g.AddMultiQ(MultiFormat::Dich, u"label", 0); }));
-    MakeAction(form, *actions, u"QMLTDVAdd_Action",
-               group([](QuestionGrouping& g) { g.AddMultiQ(MultiFormat::Dich, u"value", 0); }));
-    MakeAction(form, *actions, u"QMLTCLAdd_Action",
-               group([](QuestionGrouping& g) { g.AddMultiQ(MultiFormat::Code, u"label", 0); }));
-    MakeAction(form, *actions, u"QMLTCVAdd_Action",
-               group([](QuestionGrouping& g) { g.AddMultiQ(MultiFormat::Code, u"value", 0); }));
-    MakeAction(form, *actions, u"QTXTAdd_Action",
-               group([](QuestionGrouping& g) { g.AddQFromClass(&qs::TZyrQText::StaticKind()); }));
+    MainFormActions& made = form.parts_.actions;
+    made.addSingle = &MakeAction(form, *actions, u"QSNGAdd_Action", ToolGlyph::SingleChoice,
+                                 group([](QuestionGrouping& g) { g.AddQFromClass(&qs::TZyrQSingle::StaticKind()); }));
+    made.addScale = &MakeAction(form, *actions, u"QSCLAdd_Action", ToolGlyph::ScaleQuestion,
+                                [&form] { DefinitionDialogs(form).AddScale(); });
+    made.addMean = &MakeAction(form, *actions, u"QAVEAdd_Action", ToolGlyph::MeanQuestion,
+                               [&form] { DefinitionDialogs(form).AddMean(); });
+    made.addMulti = &MakeAction(form, *actions, u"QMLTAdd_Action", ToolGlyph::MultipleChoice,
+                                [&form] { DefinitionDialogs(form).AddMulti(); });
+    made.addMultiDichLabel =
+        &MakeAction(form, *actions, u"QMLTDLAdd_Action", ToolGlyph::MultiDichLabels,
+                    group([](QuestionGrouping& g) { g.AddMultiQ(MultiFormat::Dich, u"label", 0); }));
+    made.addMultiDichValue =
+        &MakeAction(form, *actions, u"QMLTDVAdd_Action", ToolGlyph::MultiDichValues,
+                    group([](QuestionGrouping& g) { g.AddMultiQ(MultiFormat::Dich, u"value", 0); }));
+    made.addMultiCodeLabel =
+        &MakeAction(form, *actions, u"QMLTCLAdd_Action", ToolGlyph::MultiCodeLabels,
+                    group([](QuestionGrouping& g) { g.AddMultiQ(MultiFormat::Code, u"label", 0); }));
+    made.addMultiCodeValue =
+        &MakeAction(form, *actions, u"QMLTCVAdd_Action", ToolGlyph::MultiCodeValues,
+                    group([](QuestionGrouping& g) { g.AddMultiQ(MultiFormat::Code, u"value", 0); }));
+    made.addText = &MakeAction(form, *actions, u"QTXTAdd_Action", ToolGlyph::TextQuestion,
+                               group([](QuestionGrouping& g) { g.AddQFromClass(&qs::TZyrQText::StaticKind()); }));
 }
 
 void MainFormLayout::BuildMenus(TZyrApp_Form& form) {
-    MakeMenu(form, u"QSNG_PopupMenu", {{u"QSNGAdd_Action"}, {nullptr}, {u"QSCLAdd_Action"}, {u"QAVEAdd_Action"}});
-    MakeMenu(form, u"QMLT_PopupMenu",
-             {{u"QMLTAdd_Action"},
-              {nullptr},
-              {u"QMLTDLAdd_Action"},
-              {u"QMLTDVAdd_Action"},
-              {nullptr},
-              {u"QMLTCLAdd_Action"},
-              {u"QMLTCVAdd_Action"}});
-    MakeMenu(form, u"QALL_PopupMenu",
-             {{u"QSNGAdd_Action"},
-              {nullptr},
-              {u"QSCLAdd_Action"},
-              {u"QAVEAdd_Action"},
-              {nullptr},
-              {u"QMLTAdd_Action"},
-              {nullptr},
-              {u"QMLTDLAdd_Action"},
-              {u"QMLTDVAdd_Action"},
-              {nullptr},
-              {u"QMLTCLAdd_Action"},
-              {u"QMLTCVAdd_Action"},
-              {nullptr},
-              {u"QTXTAdd_Action"}});
-    auto& output = MakeMenu(form, u"VARJOBSaveCopy_PopupMenu", {});
-    MakeMenuItem(form, output, u"WHead_MenuItem", [&form] { form.commands_->SaveCopySelected(true); });
-    MakeMenuItem(form, output, u"WOHead_MenuItem", [&form] { form.commands_->SaveCopySelected(false); });
-    auto& saveAs = MakeMenu(form, u"ZyrSaveAs_PopupMenu", {});
-    MakeMenuItem(form, saveAs, u"ZyrSaveAs_MenuItem", [&form] { form.commands_->Save(true); });
+    MainFormParts& parts = form.parts_;
+    const MainFormActions& a = parts.actions;
+    parts.singleMenu =
+        &MakeMenu(form, parts.glyphs, u"QSNG_PopupMenu", {{a.addSingle}, {nullptr}, {a.addScale}, {a.addMean}});
+    parts.multiMenu = &MakeMenu(form, parts.glyphs, u"QMLT_PopupMenu",
+                                {{a.addMulti},
+                                 {nullptr},
+                                 {a.addMultiDichLabel},
+                                 {a.addMultiDichValue},
+                                 {nullptr},
+                                 {a.addMultiCodeLabel},
+                                 {a.addMultiCodeValue}});
+    parts.allMenu = &MakeMenu(form, parts.glyphs, u"QALL_PopupMenu",
+                              {{a.addSingle},
+                               {nullptr},
+                               {a.addScale},
+                               {a.addMean},
+                               {nullptr},
+                               {a.addMulti},
+                               {nullptr},
+                               {a.addMultiDichLabel},
+                               {a.addMultiDichValue},
+                               {nullptr},
+                               {a.addMultiCodeLabel},
+                               {a.addMultiCodeValue},
+                               {nullptr},
+                               {a.addText}});
+    parts.outputMenu = &MakeMenu(form, parts.glyphs, u"VARJOBSaveCopy_PopupMenu", {});
+    MakeMenuItem(form, *parts.outputMenu, u"WHead_MenuItem", [&form] { form.commands_->SaveCopySelected(true); });
+    MakeMenuItem(form, *parts.outputMenu, u"WOHead_MenuItem", [&form] { form.commands_->SaveCopySelected(false); });
+    parts.saveAsMenu = &MakeMenu(form, parts.glyphs, u"ZyrSaveAs_PopupMenu", {});
+    MakeMenuItem(form, *parts.saveAsMenu, u"ZyrSaveAs_MenuItem", [&form] { form.commands_->Save(true); });
 }
 
 void MainFormLayout::BuildFrame(TZyrApp_Form& form) {
@@ -281,8 +315,9 @@ void MainFormLayout::BuildFrame(TZyrApp_Form& form) {
 }
 
 void MainFormLayout::BuildTopPanel(TZyrApp_Form& form) {
-    MakeSkinPanel({form, form},
-                  {.name = u"Top_Panel", .box = {0, 0, 1016, 56}, .align = cl::alTop, .skin = &form.Skins().Panels()});
+    form.parts_.top = &MakeSkinPanel(
+        {form, form},
+        {.name = u"Top_Panel", .box = {0, 0, 1016, 56}, .align = cl::alTop, .skin = &form.Skins().Panels()});
     BuildProjectGroup(form);
     BuildLanguagePanel(form);
     BuildDataGroup(form);
@@ -290,13 +325,14 @@ void MainFormLayout::BuildTopPanel(TZyrApp_Form& form) {
 
 void MainFormLayout::BuildProjectGroup(TZyrApp_Form& form) {
     MainSkins& skins = form.Skins();
-    auto& top = form.Part<skincontrols::TbsSkinPanel>(u"Top_Panel");
+    auto& top = *form.parts_.top;
     auto& group = MakeSkinPanel({form, top}, {.name = u"Zyr_Group",
                                               .box = {0, 0, 382, 56},
                                               .align = cl::alLeft,
                                               .skin = &skins.Form(),
                                               .groupBox = true,
                                               .boldCaption = true});
+    form.parts_.projectGroup = &group;
     auto& strip =
         MakeGradientPanel({form, group}, {.name = u"Zyr_Panel", .box = {0, 0, 370, 30}, .align = cl::alClient});
     const Place inStrip{form, strip};
@@ -315,23 +351,23 @@ void MainFormLayout::BuildProjectGroup(TZyrApp_Form& form) {
                              .box = {76, 4, 41, 22},
                              .skin = &skins.Panels(),
                              .caption = u"Save",
-                             .menu = &form.Part<skinforms::TbsSkinPopupMenu>(u"ZyrSaveAs_PopupMenu"),
+                             .menu = form.parts_.saveAsMenu,
                              .onClick = [&form] { form.commands_->Save(false); }});
     MakeBevel(inStrip, {.name = u"Zyr_Bevel", .box = {121, 2, 4, 26}, .skin = &skins.Form()});
-    MakeLabel(inStrip, {.name = u"ZyrInfo_Label",
-                        .box = {128, 8, 236, 16},
-                        .color = cl::clMaroon,
-                        .anchors = {cl::akLeft, cl::akTop, cl::akRight}});
+    form.parts_.projectInfo = &MakeLabel(inStrip, {.name = u"ZyrInfo_Label",
+                                                   .box = {128, 8, 236, 16},
+                                                   .color = cl::clMaroon,
+                                                   .anchors = {cl::akLeft, cl::akTop, cl::akRight}});
 }
 
 void MainFormLayout::BuildDataGroup(TZyrApp_Form& form) {
     MainSkins& skins = form.Skins();
-    auto& top = form.Part<skincontrols::TbsSkinPanel>(u"Top_Panel");
-    auto& group = MakeSkinPanel({form, top}, {.name = u"SPS_Group",
-                                              .box = {382, 0, 584, 56},
-                                              .align = cl::alClient,
-                                              .skin = &skins.Form(),
-                                              .groupBox = true});
+    auto& group = MakeSkinPanel({form, *form.parts_.top}, {.name = u"SPS_Group",
+                                                           .box = {382, 0, 584, 56},
+                                                           .align = cl::alClient,
+                                                           .skin = &skins.Form(),
+                                                           .groupBox = true});
+    form.parts_.dataGroup = &group;
     auto& strip =
         MakeGradientPanel({form, group}, {.name = u"SAV_Panel", .box = {0, 0, 570, 30}, .align = cl::alClient});
     const Place inStrip{form, strip};
@@ -360,44 +396,43 @@ void MainFormLayout::BuildDataGroup(TZyrApp_Form& form) {
                              .enabled = false,
                              .onClick = command(&ProjectCommands::SaveTXT)});
     MakeBevel(inStrip, {.name = u"SAV_Bevel", .box = {151, 2, 4, 26}, .skin = &skins.Form()});
-    MakeLabel(inStrip, {.name = u"SAVInfo_Label",
-                        .box = {158, 0, 406, 30},
-                        .color = cl::clMaroon,
-                        .wordWrap = true,
-                        .anchors = {cl::akLeft, cl::akTop, cl::akRight}});
+    form.parts_.dataInfo = &MakeLabel(inStrip, {.name = u"SAVInfo_Label",
+                                                .box = {158, 0, 406, 30},
+                                                .color = cl::clMaroon,
+                                                .wordWrap = true,
+                                                .anchors = {cl::akLeft, cl::akTop, cl::akRight}});
 }
 
 void MainFormLayout::BuildLanguagePanel(TZyrApp_Form& form) {
     MainSkins& skins = form.Skins();
-    auto& top = form.Part<skincontrols::TbsSkinPanel>(u"Top_Panel");
-    auto& panel = MakeSkinPanel(
-        {form, top}, {.name = u"Lang_Panel", .box = {966, 0, 50, 56}, .align = cl::alRight, .skin = &skins.Panels()});
+    auto& panel =
+        MakeSkinPanel({form, *form.parts_.top},
+                      {.name = u"Lang_Panel", .box = {966, 0, 50, 56}, .align = cl::alRight, .skin = &skins.Panels()});
     const Place inPanel{form, panel};
-    MakeCheck(inPanel, {.name = u"FlagEN_Radio",
-                        .box = {2, 3, 18, 24},
-                        .skin = &skins.Form(),
-                        .radio = true,
-                        .checked = true,
-                        .canFocus = false,
-                        .onClick = [&form] { form.SetLangSet(xw::ls_EN); }});
-    MakeCheck(inPanel, {.name = u"FlagPL_Radio",
-                        .box = {2, 29, 18, 24},
-                        .skin = &skins.Form(),
-                        .radio = true,
-                        .canFocus = false,
-                        .onClick = [&form] { form.SetLangSet(xw::ls_PL); }});
+    form.parts_.english = &MakeCheck(inPanel, {.name = u"FlagEN_Radio",
+                                               .box = {2, 3, 18, 24},
+                                               .skin = &skins.Form(),
+                                               .radio = true,
+                                               .checked = true,
+                                               .canFocus = false,
+                                               .onClick = [&form] { form.SetLangSet(xw::ls_EN); }});
+    form.parts_.polish = &MakeCheck(inPanel, {.name = u"FlagPL_Radio",
+                                              .box = {2, 29, 18, 24},
+                                              .skin = &skins.Form(),
+                                              .radio = true,
+                                              .canFocus = false,
+                                              .onClick = [&form] { form.SetLangSet(xw::ls_PL); }});
     // Each radio box shows its language's flag beside its mark; a click on
     // the flag is a click on the radio box.
-    for (const auto& [radio, flag, top] : {std::tuple{u"FlagEN_Radio", 0, 5}, std::tuple{u"FlagPL_Radio", 1, 31}}) {
+    for (const auto& [radio, flag, top] :
+         {std::tuple{form.parts_.english, 0, 5}, std::tuple{form.parts_.polish, 1, 31}}) {
         auto* picture = new cl::TPaintBox(&form);
         picture->SetBounds(22, top, 24, 19);
         picture->SetParent(&panel);
-        picture->OnPaint = [&form, picture, flag](cl::TObject*) {
-            form.Part<cl::TImageList>(u"Flag_List").Draw(picture->Canvas(), 0, 0, flag);
+        picture->OnPaint = [flags = form.parts_.flags, picture, flag](cl::TObject*) {
+            flags->Draw(picture->Canvas(), 0, 0, flag);
         };
-        picture->OnClick = [&form, radio](cl::TObject*) {
-            form.Part<skincontrols::TbsSkinCheckRadioBox>(radio).Toggle();
-        };
+        picture->OnClick = [radio](cl::TObject*) { radio->Toggle(); };
     }
 }
 
@@ -408,10 +443,11 @@ void MainFormLayout::BuildViews(TZyrApp_Form& form) {
                                               .align = cl::alClient,
                                               .skin = &skins.Panels(),
                                               .visible = false});
-    MakeSkinPanel({form, view}, {.name = u"Q_Panel",
-                                 .box = {0, 0, kDesignVarsWidth, kDesignViewHeight},
-                                 .align = cl::alLeft,
-                                 .skin = &skins.Panels()});
+    form.parts_.view = &view;
+    form.parts_.vars = &MakeSkinPanel({form, view}, {.name = u"Q_Panel",
+                                                     .box = {0, 0, kDesignVarsWidth, kDesignViewHeight},
+                                                     .align = cl::alLeft,
+                                                     .skin = &skins.Panels()});
     auto* splitter = new nx::TNxSplitter(&form);
     splitter->SetName(u"VarsVals_Splitter");
     splitter->SetColorScheme(nx::csBlue);
@@ -419,10 +455,11 @@ void MainFormLayout::BuildViews(TZyrApp_Form& form) {
     splitter->SetBounds(kDesignVarsWidth, 0, 5, kDesignViewHeight);
     splitter->OnMoved = [&form](cl::TObject*) { form.VarsValsSplitterMoved(); };
     splitter->SetParent(&view);
-    MakeSkinPanel({form, view}, {.name = u"bsSkinPanel1",
-                                 .box = {kDesignVarsWidth + 5, 0, 1016 - kDesignVarsWidth - 5, kDesignViewHeight},
-                                 .align = cl::alClient,
-                                 .skin = &skins.Panels()});
+    form.parts_.freqSide =
+        &MakeSkinPanel({form, view}, {.name = u"bsSkinPanel1",
+                                      .box = {kDesignVarsWidth + 5, 0, 1016 - kDesignVarsWidth - 5, kDesignViewHeight},
+                                      .align = cl::alClient,
+                                      .skin = &skins.Panels()});
     BuildToolColumn(form);
     BuildOutputColumn(form);
     BuildTrees(form);
@@ -430,48 +467,46 @@ void MainFormLayout::BuildViews(TZyrApp_Form& form) {
 }
 
 void MainFormLayout::BuildToolColumn(TZyrApp_Form& form) {
-    auto& column =
-        MakeSkinPanel({form, form.Part<skincontrols::TbsSkinPanel>(u"Q_Panel")}, {.name = u"QLeft_Panel",
-                                                                                  .box = {0, 0, 42, kDesignViewHeight},
-                                                                                  .align = cl::alLeft,
-                                                                                  .skin = &form.Skins().Panels(),
-                                                                                  .showHint = true});
+    MainFormParts& parts = form.parts_;
+    auto& column = MakeSkinPanel({form, *parts.vars}, {.name = u"QLeft_Panel",
+                                                       .box = {0, 0, 42, kDesignViewHeight},
+                                                       .align = cl::alLeft,
+                                                       .skin = &form.Skins().Panels(),
+                                                       .showHint = true});
+    parts.toolColumn = &column;
     const Place inColumn{form, column};
     auto tree = [&form](auto run) { return [&form, run] { run(*form.vars_); }; };
-    auto execute = [&form](const char16_t* action) {
-        return [&form, action] { form.Part<cl::TAction>(action).Execute(); };
-    };
-    auto dropMenu = [&form](const char16_t* button, const char16_t* menu) {
-        return [&form, button, menu] {
-            auto& control = form.Part<cl::TControl>(button);
-            const cl::TPoint corner = control.ClientToScreen({0, control.ClientHeight()});
-            form.Part<skinforms::TbsSkinPopupMenu>(menu).Popup(corner.X, corner.Y);
-        };
+    auto execute = [](cl::TAction* action) { return [action] { action->Execute(); }; };
+    auto dropMenuOn = [](nx::TNxButton& drop, skinforms::TbsSkinPopupMenu* menu) {
+        drop.OnClick = [&drop, menu](cl::TObject*) { DropMenuBelow(drop, *menu); };
     };
     MakeColumnLabel(inColumn, {.name = u"NxLabel6", .box = {1, 2, 40, 14}});
-    MakeColumnButton(inColumn, {.name = u"SPSSTextVars_Button",
-                                .box = {1, 16, 40, 22},
-                                .caption = u"A",
-                                .enabled = false,
-                                .onClick = tree([](VariableTree& t) { t.ToggleStringVars(); })});
+    parts.stringVarsButton =
+        &MakeColumnButton(inColumn, {.name = u"SPSSTextVars_Button",
+                                     .box = {1, 16, 40, 22},
+                                     .caption = u"A",
+                                     .enabled = false,
+                                     .onClick = tree([](VariableTree& t) { t.ToggleStringVars(); })});
     MakeColumnLabel(inColumn, {.name = u"NxLabel1", .box = {1, 44, 40, 14}});
-    MakeButtonPair(form, column,
-                   {.panel = u"QSNG_Panel",
-                    .top = 58,
-                    .button = {.name = u"QSNG_Button", .caption = u"1", .onClick = execute(u"QSNGAdd_Action")},
-                    .drop = {.name = u"QSNGDrop_Button",
-                             .enabled = false,
-                             .onClick = dropMenu(u"QSNGDrop_Button", u"QSNG_PopupMenu")}});
-    MakeButtonPair(form, column,
-                   {.panel = u"QMLT_Panel",
-                    .top = 82,
-                    .button = {.name = u"QMLT_Button", .caption = u"M", .onClick = execute(u"QMLTAdd_Action")},
-                    .drop = {.name = u"QMLTDrop_Button",
-                             .enabled = false,
-                             .onClick = dropMenu(u"QMLTDrop_Button", u"QMLT_PopupMenu")}});
-    MakeColumnButton(
+    const ButtonPair single = MakeButtonPair(
+        form, column,
+        {.panel = u"QSNG_Panel",
+         .top = 58,
+         .button = {.name = u"QSNG_Button", .caption = u"1", .onClick = execute(parts.actions.addSingle)},
+         .drop = {.name = u"QSNGDrop_Button", .enabled = false}});
+    dropMenuOn(single.drop, parts.singleMenu);
+    parts.singleButton = &single.button;
+    const ButtonPair multi =
+        MakeButtonPair(form, column,
+                       {.panel = u"QMLT_Panel",
+                        .top = 82,
+                        .button = {.name = u"QMLT_Button", .caption = u"M", .onClick = execute(parts.actions.addMulti)},
+                        .drop = {.name = u"QMLTDrop_Button", .enabled = false}});
+    dropMenuOn(multi.drop, parts.multiMenu);
+    parts.multiButton = &multi.button;
+    parts.textButton = &MakeColumnButton(
         inColumn,
-        {.name = u"QTXT_Button", .box = {1, 106, 40, 22}, .caption = u"T", .onClick = execute(u"QTXTAdd_Action")});
+        {.name = u"QTXT_Button", .box = {1, 106, 40, 22}, .caption = u"T", .onClick = execute(parts.actions.addText)});
     MakeColumnButton(
         inColumn,
         {.name = u"QToVar_Button", .box = {1, 134, 40, 22}, .caption = u"<<", .enabled = false, .onClick = [&form] {
@@ -508,14 +543,12 @@ void MainFormLayout::BuildToolColumn(TZyrApp_Form& form) {
 }
 
 void MainFormLayout::BuildOutputColumn(TZyrApp_Form& form) {
-    auto& column = form.Part<skincontrols::TbsSkinPanel>(u"QLeft_Panel");
+    auto& column = *form.parts_.toolColumn;
     const Place inColumn{form, column};
     const cl::TAnchors bottom{cl::akLeft, cl::akBottom};
     constexpr int h = kDesignViewHeight;
     auto all = [&form](TSaveCopy_Mode mode) { return [&form, mode] { form.commands_->SaveCopyAll(mode); }; };
-    auto selected = [&form](TSaveCopy_Mode mode, const char16_t* button) {
-        return [&form, mode, button] { form.commands_->PopupSaveCopy(mode, form.Part<cl::TControl>(button)); };
-    };
+
     struct Pair {
         const char16_t* panel;
         const char16_t* button;
@@ -531,14 +564,18 @@ void MainFormLayout::BuildOutputColumn(TZyrApp_Form& form) {
         {u"VARCopy_Panel", u"VARCopy_Button", u"VARCopyDrop_Button", u"Cp", TSaveCopy_Mode::sc_VARCopy, h - 90},
         {u"VARSave_Panel", u"VARSave_Button", u"VARSaveDrop_Button", u"Sv", TSaveCopy_Mode::sc_VARSave, h - 114},
     };
-    for (const Pair& pair : pairs)
-        MakeButtonPair(
-            form, column,
-            {.panel = pair.panel,
-             .top = pair.top,
-             .button = {.name = pair.button, .caption = pair.caption, .enabled = false, .onClick = all(pair.mode)},
-             .drop = {.name = pair.drop, .enabled = false, .visible = false, .onClick = selected(pair.mode, pair.drop)},
-             .anchors = bottom});
+    for (const Pair& pair : pairs) {
+        nx::TNxButton& drop =
+            MakeButtonPair(
+                form, column,
+                {.panel = pair.panel,
+                 .top = pair.top,
+                 .button = {.name = pair.button, .caption = pair.caption, .enabled = false, .onClick = all(pair.mode)},
+                 .drop = {.name = pair.drop, .enabled = false, .visible = false},
+                 .anchors = bottom})
+                .drop;
+        drop.OnClick = [&form, &drop, mode = pair.mode](cl::TObject*) { form.commands_->PopupSaveCopy(mode, drop); };
+    }
     MakeColumnLabel(inColumn,
                     {.name = u"NxLabel5", .box = {1, h - 64, 40, 14}, .caption = u"*.JOB:", .anchors = bottom});
     MakeColumnLabel(inColumn,
@@ -557,6 +594,7 @@ void MainFormLayout::BuildOutputColumn(TZyrApp_Form& form) {
     image->SetAnchors(bottom);
     image->SetEnabled(false);
     image->SetHint(u"Sekcja: DIANA");
+    ToolGlyphs::PutOn(*image, ToolGlyph::Output);
     image->SetParent(&column);
 }
 
@@ -566,13 +604,13 @@ void MainFormLayout::BuildTrees(TZyrApp_Form& form) {
     tree->SetName(u"Vars_VTree");
     tree->SetAlign(cl::alClient);
     tree->SetBounds(42, 0, kDesignVarsWidth - 42, kDesignViewHeight);
-    tree->SetParent(&form.Part<skincontrols::TbsSkinPanel>(u"Q_Panel"));
+    tree->SetParent(form.parts_.vars);
     form.varsTree_ = tree;
 }
 
 void MainFormLayout::BuildFreqSide(TZyrApp_Form& form) {
     MainSkins& skins = form.Skins();
-    auto& side = form.Part<skincontrols::TbsSkinPanel>(u"bsSkinPanel1");
+    auto& side = *form.parts_.freqSide;
     const int width = side.Width();
     auto& bar = MakeSkinPanel(
         {form, side}, {.name = u"Vt_Panel", .box = {0, 0, width, 26}, .align = cl::alTop, .skin = &skins.Panels()});
@@ -583,33 +621,48 @@ void MainFormLayout::BuildFreqSide(TZyrApp_Form& form) {
                            .caption = u"F",
                            .onClick = [&form] { form.ShowFocusedFreq(); }});
     MakeLabel(inBar, {.name = u"GetFreq_Label", .box = {28, 6, 60, 14}});
-    MakeLabel(inBar, {.name = u"GetFreqVar_Label", .box = {90, 6, 100, 14}, .color = cl::clNavy, .bold = true});
+    form.parts_.freqVar =
+        &MakeLabel(inBar, {.name = u"GetFreqVar_Label", .box = {90, 6, 100, 14}, .color = cl::clNavy, .bold = true});
     // On the line of the two labels before it, kept at the right edge.
-    MakeLabel(inBar,
-              {.name = u"N_Label", .box = {width - 80, 6, 80, 14}, .bold = true, .anchors = {cl::akTop, cl::akRight}});
+    form.parts_.caseCount = &MakeLabel(
+        inBar, {.name = u"N_Label", .box = {width - 80, 6, 80, 14}, .bold = true, .anchors = {cl::akTop, cl::akRight}});
 
-    auto& chartPanel = MakeSkinPanel({form, side}, {.name = u"FreqChart_Panel",
-                                                    .box = {0, kDesignViewHeight - 180, width, 180},
-                                                    .align = cl::alBottom,
-                                                    .skin = &skins.Form(),
-                                                    .groupBox = true});
+    // The chart folds to its caption with the panel's roll button.
+    auto* chartPanel = new skincontrols::TbsSkinExPanel(&form);
+    chartPanel->SetName(u"FreqChart_Panel");
+    chartPanel->SetSkinData(&skins.Form());
+    chartPanel->SetShowRollButton(true);
+    chartPanel->SetShowCloseButton(false);
+    // Its own caption band, above the chart, in the skin's panel look.
+    chartPanel->SetUseSkinSize(false);
+    chartPanel->SetBounds(0, kDesignViewHeight - kChartPanelHeight, width, kChartPanelHeight);
+    chartPanel->SetAlign(cl::alBottom);
+    chartPanel->SetParent(&side);
+    form.parts_.chartPanel = chartPanel;
+    auto& chartBody = MakeSkinPanel({form, *chartPanel}, {.name = u"FreqChartBody_Panel",
+                                                          .box = {0, 0, width, kChartPanelHeight},
+                                                          .align = cl::alClient,
+                                                          .skin = &skins.Form()});
+    chartBody.SetBorderStyle(skinmodel::PanelBorder::None);
     // Hidden until the first frequencies are shown.
     auto* chart = new cl::TBarChart(&form);
     chart->SetName(u"Freq_Chart");
     chart->SetAlign(cl::alClient);
     chart->SetVisible(false);
-    chart->SetParent(&chartPanel);
-    MakeCheck({form, side}, {.name = u"TextCaseSens_Check",
-                             .box = {0, kDesignViewHeight - 200, width, 20},
-                             .align = cl::alBottom,
-                             .skin = &skins.Form(),
-                             .onClick = [&form] { form.TextCaseSensClick(); }});
+    chart->SetParent(&chartBody);
+    form.parts_.chart = chart;
+    form.parts_.caseSensitive =
+        &MakeCheck({form, side}, {.name = u"TextCaseSens_Check",
+                                  .box = {0, kDesignViewHeight - kChartPanelHeight - 20, width, 20},
+                                  .align = cl::alBottom,
+                                  .skin = &skins.Form(),
+                                  .onClick = [&form] { form.TextCaseSensClick(); }});
     auto* freq = new tv::TVStringTree();
     form.InsertComponent(freq);
     freq->SetName(u"Freq_VTree");
     freq->SetNodeDataSize(static_cast<int>(sizeof(void*)));
     freq->SetAlign(cl::alClient);
-    freq->SetBounds(0, 26, width, kDesignViewHeight - 226);
+    freq->SetBounds(0, 26, width, kDesignViewHeight - 26 - 20 - kChartPanelHeight);
     freq->SetParent(&side);
     // Its columns come with the frequency view, once the window is loaded.
     form.freqTree_ = freq;

@@ -1,8 +1,7 @@
 #include "app/main/SkinnedDialogHost.h"
 
+#include "app/progress/ProgramDialogHost.h"
 #include "base/project/XWSkin.h"
-#include "classlib/core/DialogAnswerQueue.h"
-#include "classlib/gui/forms/MessageDialog.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "skin/adapter/dialogs/TbsSkinMessage.h"
 #include "skin/adapter/dialogs/TbsSkinOpenDialog.h"
@@ -12,18 +11,14 @@ namespace zyr {
 SkinnedDialogHost::SkinnedDialogHost(std::unique_ptr<xw::DialogHost> inner) : inner_(std::move(inner)) {}
 
 bool SkinnedDialogHost::AskOpenFile(const xw::FileDialogRequest& request, cl::ustring& fileName) {
-    if (cl::DialogAnswerQueue::Enabled()) return cl::DialogAnswerQueue::FileAnswer(u"open", request.Title, fileName);
     return AskSkinnedFile(false, request, fileName);
 }
 
 bool SkinnedDialogHost::AskSaveFile(const xw::FileDialogRequest& request, cl::ustring& fileName) {
-    if (cl::DialogAnswerQueue::Enabled()) return cl::DialogAnswerQueue::FileAnswer(u"save", request.Title, fileName);
     return AskSkinnedFile(true, request, fileName);
 }
 
 int SkinnedDialogHost::ShowMessage(const cl::ustring& text, xw::TMsgDlgType type, xw::TMsgDlgButtons buttons) {
-    // The class library's message answers from the queue with its usual fallback.
-    if (cl::DialogAnswerQueue::Enabled()) return cl::MessageDlg(text, type, buttons, 0);
     return ShowSkinnedMessage(text, type, buttons);
 }
 
@@ -57,19 +52,14 @@ int ShowSkinnedMessage(const cl::ustring& text, xw::TMsgDlgType type, xw::TMsgDl
     return message.MessageDlg(text, type, buttons, 0);
 }
 
-void ShowSkinnedException(cl::TApplication& application, const std::exception_ptr& exception) {
-    if (cl::DialogAnswerQueue::Enabled()) {
-        application.ShowException(exception);
-        return;
-    }
+void ShowSkinnedException(const std::exception_ptr& exception) {
     xw::CurrentDialogHost().ShowMessage(cl::TApplication::ExceptionMessage(exception), xw::mtError, {xw::mbOK});
 }
 
 void InstallSkinnedDialogs(cl::TApplication& application) {
-    xw::InstallDialogHost(std::make_unique<SkinnedDialogHost>(xw::CreatePlatformDialogHost()));
-    application.OnException = [&application](cl::TObject*, std::exception_ptr exception) {
-        ShowSkinnedException(application, exception);
-    };
+    xw::InstallDialogHost(std::make_unique<SkinnedDialogHost>(
+        std::make_unique<ProgramDialogHost>([] { return xw::ProgressCtrlSkinData; })));
+    application.OnException = [](cl::TObject*, std::exception_ptr exception) { ShowSkinnedException(exception); };
 }
 
 } // namespace zyr

@@ -1,8 +1,8 @@
 // The program's dialog seam: file dialogs, message boxes and the default
 // exception display show the skinned dialogs in the skin the main window
 // published, in the current language; the progress window stays with the
-// host it wraps. While the dialog answer queue is on (end-to-end runs), every
-// question is answered from the queue as before. Owns the wrapped host.
+// host it wraps. Test runs install their own host; this one always shows the
+// dialogs. Owns the wrapped host.
 #pragma once
 
 #include "base/project/DialogHost.h"
@@ -35,11 +35,11 @@ private:
 bool AskSkinnedFile(bool save, const xw::FileDialogRequest& request, cl::ustring& fileName);
 // The skinned message dialog in the published dialog skins; the modal result.
 int ShowSkinnedMessage(const cl::ustring& text, xw::TMsgDlgType type, xw::TMsgDlgButtons buttons);
-// The default exception display through the dialog seam (the queue's record
-// "exception" while the queue is on).
-void ShowSkinnedException(cl::TApplication& application, const std::exception_ptr& exception);
-// Installs the skinned host over the platform's and the exception display on
-// the application, as the program entry does.
+// The default exception display through the dialog seam.
+void ShowSkinnedException(const std::exception_ptr& exception);
+// Installs, once, the skinned host over the program's progress window and
+// the exception display on the application, as the program entry does. The
+// progress window wears the skin the main window publishes when it shows.
 void InstallSkinnedDialogs(cl::TApplication& application);
 
 } // namespace zyr

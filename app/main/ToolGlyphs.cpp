@@ -1,9 +1,11 @@
 #include "app/main/ToolGlyphs.h"
 
 #include "app/main/ZyrAppForm.h"
+#include "classlib/gui/extctrls/TImage.h"
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TImageList.h"
+#include "classlib/gui/graphics/TPicture.h"
 #include "classlib/image/Color.h"
 #include "controls/buttons/TNxButton.h"
 #include "skin/controls/buttons/TbsSkinSpeedButton.h"
@@ -77,8 +79,64 @@ void VerticalArrow(TCanvas& c, int x, int tipY, int dir, TColor color) {
     Line(c, x, tipY, x + 4, tipY - 4 * dir, color);
 }
 
+// Two answer boxes, the upper one ticked.
+void TickBoxes(TCanvas& c) {
+    FramedBox(c, 1, 1, 7, 7, kPaper, kInk);
+    FramedBox(c, 1, 9, 7, 15, kPaper, kInk);
+    Line(c, 2, 4, 4, 6, kBlue);
+    Line(c, 4, 6, 7, 1, kBlue);
+}
+
+// A list of answer codes.
+void CodeList(TCanvas& c) {
+    FramedBox(c, 1, 1, 8, 15, kPaper, kInk);
+    TextLines(c, 2, 4, 5, kBlue);
+}
+
+// The texts come from the labels: a tag at the right.
+void LabelTag(TCanvas& c) {
+    FramedBox(c, 9, 5, 15, 11, kFolder, kInk);
+    Line(c, 11, 8, 13, 8, kInk);
+}
+
+// The texts come from the values: a number sign at the right.
+void NumberSign(TCanvas& c) {
+    Line(c, 11, 5, 11, 13, kMaroon);
+    Line(c, 13, 5, 13, 13, kMaroon);
+    Line(c, 9, 7, 15, 7, kMaroon);
+    Line(c, 9, 10, 15, 10, kMaroon);
+}
+
 void Draw(TCanvas& c, ToolGlyph glyph) {
     switch (glyph) {
+    case ToolGlyph::ScaleQuestion:
+        Line(c, 1, 10, 15, 10, kInk);
+        for (int x = 2; x <= 14; x += 3) Line(c, x, 8, x, 13, kInk);
+        FramedBox(c, 9, 4, 13, 8, kBlue, kInk);
+        break;
+    case ToolGlyph::MeanQuestion:
+        Line(c, 3, 2, 13, 2, kInk);
+        Line(c, 3, 5, 13, 14, kBlue);
+        Line(c, 4, 5, 14, 14, kBlue);
+        Line(c, 13, 5, 3, 14, kBlue);
+        Line(c, 12, 5, 2, 14, kBlue);
+        break;
+    case ToolGlyph::MultiDichLabels:
+        TickBoxes(c);
+        LabelTag(c);
+        break;
+    case ToolGlyph::MultiDichValues:
+        TickBoxes(c);
+        NumberSign(c);
+        break;
+    case ToolGlyph::MultiCodeLabels:
+        CodeList(c);
+        LabelTag(c);
+        break;
+    case ToolGlyph::MultiCodeValues:
+        CodeList(c);
+        NumberSign(c);
+        break;
     case ToolGlyph::NewProject:
         Page(c, 3, 1);
         Line(c, 11, 9, 15, 9, kGreen);
@@ -227,6 +285,16 @@ void ToolGlyphs::PutOn(nx::TNxButton& button, ToolGlyph glyph) {
     cl::TImageList images(nullptr, kSize, kSize);
     AddTo(images);
     PutOn(button, images, glyph);
+}
+
+void ToolGlyphs::PutOn(cl::TImage& image, ToolGlyph glyph) {
+    cl::TBitmap& picture = image.Picture().Bitmap();
+    picture.SetSize(kSize, kSize);
+    picture.Canvas().Brush().SetColor(cl::clWhite);
+    picture.Canvas().FillRect({0, 0, kSize, kSize});
+    Draw(picture.Canvas(), glyph);
+    image.SetTransparent(true);
+    image.SetCenter(true);
 }
 
 void ToolGlyphs::PutOn(nx::TNxButton& button, cl::TImageList& images, ToolGlyph glyph) {

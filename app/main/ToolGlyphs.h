@@ -4,8 +4,9 @@
 #pragma once
 
 namespace cl {
+class TImage;
 class TImageList;
-}
+} // namespace cl
 namespace nx {
 class TNxButton;
 }
@@ -14,7 +15,18 @@ namespace zyr {
 
 class TZyrApp_Form;
 
+// The first nine are the pictures of the nine grouping actions, in the order
+// of their image indexes; the tool buttons' pictures follow.
 enum class ToolGlyph {
+    SingleChoice,
+    ScaleQuestion,
+    MeanQuestion,
+    MultipleChoice,
+    MultiDichLabels,
+    MultiDichValues,
+    MultiCodeLabels,
+    MultiCodeValues,
+    TextQuestion,
     NewProject,
     OpenProject,
     SaveProject,
@@ -23,9 +35,6 @@ enum class ToolGlyph {
     ExportXls,
     ExportTxt,
     StringVars,
-    SingleChoice,
-    MultipleChoice,
-    TextQuestion,
     Ungroup,
     Scan,
     Collapse,
@@ -51,6 +60,8 @@ public:
     // Puts one glyph on a glyph button of another window in place of its text,
     // so that the same command looks the same wherever it sits.
     static void PutOn(nx::TNxButton& button, ToolGlyph glyph);
+    // The glyph as an image's picture, in the middle of the image.
+    static void PutOn(cl::TImage& image, ToolGlyph glyph);
 
 private:
     static void PutOn(nx::TNxButton& button, cl::TImageList& images, ToolGlyph glyph);

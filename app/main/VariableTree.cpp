@@ -6,6 +6,7 @@
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TFont.h"
+#include "classlib/gui/menus/TPopupMenuBase.h"
 #include "classlib/image/Color.h"
 #include "classlib/text/Format.h"
 #include "questions/TZyrProject.h"
@@ -13,6 +14,9 @@
 #include "treeview/columns/TVTreeColumns.h"
 #include "treeview/text/TVStringTree.h"
 
+#include <windows.h>
+
+#include <algorithm>
 #include <unordered_map>
 
 namespace zyr {
@@ -138,6 +142,19 @@ void VariableTree::ConnectEvents() {
     tree_.OnContextPopup = [this](cl::TObject*, cl::TPoint mousePos, bool& handled) {
         ContextPopup(mousePos, handled);
     };
+    // The menu keys are answered here, down and up, so that the platform's
+    // own request (at no row in particular) does not follow.
+    const auto menuKey = [](WORD key, cl::TShiftState shift) {
+        return key == VK_APPS || (key == VK_F10 && shift.Contains(cl::ssShift));
+    };
+    tree_.OnKeyDown = [this, menuKey](cl::TObject*, WORD& key, cl::TShiftState shift) {
+        if (!menuKey(key, shift)) return;
+        key = 0;
+        KeyboardContextPopup();
+    };
+    tree_.OnKeyUp = [menuKey](cl::TObject*, WORD& key, cl::TShiftState shift) {
+        if (menuKey(key, shift)) key = 0;
+    };
 }
 
 // --- rows and their data
@@ -221,6 +238,42 @@ void VariableTree::NewText(PVNode node, const cl::ustring& text) {
     // Other rows may share the old or the new ID: their marks change too.
     tree_.Invalidate();
     if (OnQuestionRenamed) OnQuestionRenamed();
+}
+
+void VariableTree::ShowScanColumns() {
+    for (TColumnIndex index : {0, 1}) {
+        TVTreeColumn& column = tree_.Header().Columns()[index];
+        TVTColumnOptions options = column.Options();
+        options.Include(coVisible);
+        column.SetOptions(options);
+        column.SetWidth(std::max(column.Width(), WidestText(index)));
+    }
+    tree_.Invalidate();
+}
+
+int VariableTree::WidestText(int column) {
+    cl::TCanvas& canvas = tree_.Canvas();
+    // The title is measured in the header's bold font, the values in the tree's.
+    const TVTHeaderFont titleFont = tree_.Header().Font();
+    canvas.Font().Assign(tree_.Font());
+    canvas.Font().SetStyle(titleFont.Style);
+    int widest = canvas.TextWidth(tree_.Header().Columns()[column].Text());
+    canvas.Font().Assign(tree_.Font());
+    for (PVNode node = tree_.GetFirst(); node != nullptr; node = tree_.GetNext(node))
+        widest = std::max(widest, canvas.TextWidth(CellText(node, column)));
+    // The cell's margins on both sides and the room the centred text keeps.
+    return widest + 2 * (tree_.Margin() + tree_.TextMargin()) + 4;
+}
+
+void VariableTree::KeyboardContextPopup() {
+    const PVNode node = tree_.FocusedNode();
+    cl::TPopupMenuBase* menu = tree_.PopupMenu();
+    if (menu == nullptr || node == nullptr || !tree_.Selected(node) || !CanGroupSelection()) return;
+    // Below the row's text, as a click there would open it.
+    const cl::TRect row = tree_.GetDisplayRect(node, kMainColumn, true);
+    const cl::TPoint corner = tree_.ClientToScreen({row.Left, row.Bottom});
+    menu->SetPopupComponent(&tree_);
+    menu->Popup(corner.X, corner.Y);
 }
 
 void VariableTree::ContextPopup(cl::TPoint mousePos, bool& handled) {

@@ -67,6 +67,10 @@ public:
     // A question row before node; the row is not expanded.
     tv::PVNode InsertQuestionNode(tv::PVNode before, qs::TZyrQ* question);
 
+    // After a scan: the Min and Max columns show, each wide enough for its
+    // title and for the widest value of any row, folded rows included.
+    void ShowScanColumns();
+
     // The tool column's commands.
     void ToggleStringVars();
     void ExpandAll(bool expand);
@@ -92,6 +96,9 @@ private:
     int StateImage(tv::PVNode node, int column) const;
     void NewText(tv::PVNode node, const cl::ustring& text);
     void ContextPopup(cl::TPoint mousePos, bool& handled);
+    // Shift+F10 and the menu key: the grouping menu at the focused row.
+    void KeyboardContextPopup();
+    int WidestText(int column);
     void AddVariableRows(bool& hasStringVar);
     void FocusFirstRow();
 

@@ -19,6 +19,7 @@
 #include "base/project/XWSkin.h"
 #include "base/spss/TXWSPSSVar.h"
 #include "classlib/core/Exception.h"
+#include "classlib/gui/actions/TAction.h"
 #include "classlib/gui/actions/TCustomAction.h"
 #include "classlib/gui/chart/TBarChart.h"
 #include "classlib/gui/extctrls/TLabel.h"
@@ -35,6 +36,9 @@
 #include "treeview/columns/TVTreeColumns.h"
 #include "treeview/text/TVStringTree.h"
 
+#include <array>
+#include <utility>
+
 using namespace cl;
 using xw::AppVersion;
 using xw::TXWAppVersion;
@@ -44,8 +48,11 @@ namespace zyr {
 namespace {
 
 // The tool column's buttons that run an action show its state and hint.
-constexpr std::pair<const char16_t*, const char16_t*> kActionButtons[] = {
-    {u"QSNG_Button", u"QSNGAdd_Action"}, {u"QMLT_Button", u"QMLTAdd_Action"}, {u"QTXT_Button", u"QTXTAdd_Action"}};
+std::array<std::pair<TControl*, TCustomAction*>, 3> ActionButtons(const MainFormParts& parts) {
+    return {{{parts.singleButton, parts.actions.addSingle},
+             {parts.multiButton, parts.actions.addMulti},
+             {parts.textButton, parts.actions.addText}}};
+}
 
 } // namespace
 
@@ -84,9 +91,8 @@ TZyrApp_Form::TZyrApp_Form(TComponent* owner, SettingsFolders folders) : TForm(o
         ShowInfo();
     });
     commands_ = std::make_unique<ProjectCommands>(*this);
-    freq_ = std::make_unique<FreqView>(
-        *freqTree_, Part<TBarChart>(u"Freq_Chart"), Part<TControl>(u"GetFreqVar_Label"), project,
-        [this] { return Part<skincontrols::TbsSkinCheckRadioBox>(u"TextCaseSens_Check").Checked(); });
+    freq_ = std::make_unique<FreqView>(*freqTree_, *parts_.chart, *parts_.freqVar, project,
+                                       [this] { return parts_.caseSensitive->Checked(); });
     OnResize = [this](TObject*) { FormResize(); };
     OnDestroy = [this](TObject*) { FormDestroy(); };
     OnKeyPress = [this](TObject*, char16_t& key) { FormKeyPress(key); };
@@ -109,7 +115,7 @@ TComponent& TZyrApp_Form::PartByName(ustring_view name) const {
 void TZyrApp_Form::FormCreate() {
     skins_->Publish();
     PublishSkinAdapter();
-    vars_->Configure(&Part<TImageList>(u"Img_ImageList"), &Part<skinforms::TbsSkinPopupMenu>(u"QALL_PopupMenu"));
+    vars_->Configure(parts_.marks, parts_.allMenu);
     vars_->OnSelectionChanged = [this] { UpdateActions(); };
     vars_->OnQuestionRenamed = [this] { QuestionRenamed(); };
     vars_->OnFreqRequested = [this] { ShowFocusedFreq(); };
@@ -118,14 +124,14 @@ void TZyrApp_Form::FormCreate() {
     FZyrProject->FProjNeedSave = true;
     UserSettings().LoadUserINI(folders_);
     ApplyStoredLanguage();
-    Part<skincontrols::TbsSkinCheckRadioBox>(u"TextCaseSens_Check").SetChecked(UserSettings().FFreqCaseSens);
+    parts_.caseSensitive->SetChecked(UserSettings().FFreqCaseSens);
     SizeToDesign();
-    FQVPanelProportion = static_cast<double>(Part<TControl>(u"Q_Panel").Width()) / Part<TControl>(u"QV_Panel").Width();
+    FQVPanelProportion = static_cast<double>(parts_.vars->Width()) / parts_.view->Width();
     FormResize();
 }
 
 void TZyrApp_Form::PublishSkinAdapter() {
-    auto& adapter = Part<skinadapter::TbsaSkinAdapter>(u"bsaSkinAdapter1");
+    auto& adapter = *parts_.adapter;
     xw::SkinAdapter = &adapter;
     // The two trees get skinned scroll bars.
     adapter.AddControl(varsTree_, adapter.ScrollSubclass());
@@ -149,7 +155,7 @@ void TZyrApp_Form::ApplyStoredLanguage() {
     const int switchesBefore = languageSwitches_;
     // Checking the Polish flag switches the language through its click; the
     // English flag is checked already, so English is switched to directly.
-    if (lang == xw::ls_PL) Part<skincontrols::TbsSkinCheckRadioBox>(u"FlagPL_Radio").SetChecked(true);
+    if (lang == xw::ls_PL) parts_.polish->SetChecked(true);
     if (languageSwitches_ == switchesBefore) SetLangSet(lang);
 }
 
@@ -191,16 +197,14 @@ void TZyrApp_Form::SaveSettingsOnExit() {
 // --- layout
 
 void TZyrApp_Form::FormResize() {
-    auto& top = Part<TControl>(u"Top_Panel");
-    Part<TControl>(u"Zyr_Group").SetWidth(PanelLayout::ProjectGroupWidth(top.Width()));
-    auto& view = Part<TControl>(u"QV_Panel");
-    if (view.Visible())
-        Part<TControl>(u"Q_Panel").SetWidth(PanelLayout::VarsSideWidth(view.Width(), FQVPanelProportion));
+    parts_.projectGroup->SetWidth(PanelLayout::ProjectGroupWidth(parts_.top->Width()));
+    if (parts_.view->Visible())
+        parts_.vars->SetWidth(PanelLayout::VarsSideWidth(parts_.view->Width(), FQVPanelProportion));
 }
 
 void TZyrApp_Form::VarsValsSplitterMoved() {
-    FQVPanelProportion = PanelLayout::VarsSideProportion(Part<TControl>(u"Q_Panel").Width(),
-                                                         Part<TControl>(u"QV_Panel").Width(), FQVPanelProportion);
+    FQVPanelProportion =
+        PanelLayout::VarsSideProportion(parts_.vars->Width(), parts_.view->Width(), FQVPanelProportion);
 }
 
 // --- language and texts
@@ -245,18 +249,17 @@ void TZyrApp_Form::ApplyLanguageTexts(xw::TXWLangSet lang) {
             break;
         }
     }
-    for (const auto& [button, action] : kActionButtons)
-        Part<TControl>(button).SetHint(Part<TCustomAction>(action).Hint());
+    for (const auto& [button, action] : ActionButtons(parts_)) button->SetHint(action->Hint());
 }
 
 void TZyrApp_Form::ShowInfo() {
     if (!FZyrProject) return;
     const StatusTexts texts = StatusTexts::ShowInfo(ProjectSnapshot::Of(*FZyrProject), xw::CurrentLang);
-    Part<TControl>(u"Zyr_Group").SetCaption(texts.zyrGroup);
-    Part<TControl>(u"ZyrInfo_Label").SetCaption(texts.zyrInfo);
-    Part<TControl>(u"SPS_Group").SetCaption(texts.spsGroup);
-    Part<TControl>(u"SAVInfo_Label").SetCaption(texts.savInfo);
-    Part<TControl>(u"N_Label").SetCaption(texts.nLabel);
+    parts_.projectGroup->SetCaption(texts.zyrGroup);
+    parts_.projectInfo->SetCaption(texts.zyrInfo);
+    parts_.dataGroup->SetCaption(texts.spsGroup);
+    parts_.dataInfo->SetCaption(texts.savInfo);
+    parts_.caseCount->SetCaption(texts.nLabel);
 }
 
 // --- commands
@@ -282,23 +285,22 @@ void TZyrApp_Form::UpdateActions() {
         else if (auto* control = dynamic_cast<TControl*>(&component))
             control->SetEnabled(enabled);
     }
-    for (const auto& [button, action] : kActionButtons)
-        Part<TControl>(button).SetEnabled(Part<TCustomAction>(action).Enabled());
+    for (const auto& [button, action] : ActionButtons(parts_)) button->SetEnabled(action->Enabled());
 }
 
 void TZyrApp_Form::ShowVars() {
     ShowInfo();
-    Part<TControl>(u"QV_Panel").SetVisible(true);
+    parts_.view->SetVisible(true);
     FormResize();
     const bool hasStringVar = vars_->ShowVars();
-    Part<TControl>(u"SPSSTextVars_Button").SetEnabled(hasStringVar);
+    parts_.stringVarsButton->SetEnabled(hasStringVar);
     UpdateActions();
 }
 
 void TZyrApp_Form::ClearVarsView() {
     varsTree_->Clear();
     freq_->Clear();
-    Part<TControl>(u"QV_Panel").SetVisible(false);
+    parts_.view->SetVisible(false);
 }
 
 void TZyrApp_Form::QuestionRenamed() {
@@ -307,7 +309,7 @@ void TZyrApp_Form::QuestionRenamed() {
 }
 
 void TZyrApp_Form::TextCaseSensClick() {
-    UserSettings().FFreqCaseSens = Part<skincontrols::TbsSkinCheckRadioBox>(u"TextCaseSens_Check").Checked();
+    UserSettings().FFreqCaseSens = parts_.caseSensitive->Checked();
     // The check may change while the window is made, before the view exists.
     if (freq_) freq_->Recount();
 }

@@ -5,6 +5,7 @@
 // its components, the project and the helpers that run its commands.
 #pragma once
 
+#include "app/main/MainFormParts.h"
 #include "app/settings/SettingsFolders.h"
 #include "base/XWLang.h"
 #include "classlib/gui/forms/TCustomForm.h"
@@ -40,7 +41,8 @@ public:
     TZyrApp_Form(cl::TComponent* owner, SettingsFolders folders);
     ~TZyrApp_Form() override;
 
-    // The owned component of that name as T; raises when there is none.
+    // The owned component of that name as T, as scripts and tests name it;
+    // raises when there is none.
     template <class T>
     T& Part(cl::ustring_view name) const {
         return dynamic_cast<T&>(PartByName(name));
@@ -90,7 +92,6 @@ private:
     void FormResize();
     void VarsValsSplitterMoved();
     void ApplyLanguageTexts(xw::TXWLangSet lang);
-    void ApplyStatusTexts();
     void QuestionRenamed();
     void TextCaseSensClick();
     void FormKeyPress(char16_t& key);
@@ -107,6 +108,7 @@ private:
     std::unique_ptr<FreqView> freq_;
     // A child window of this one, freed before the project it shows.
     std::unique_ptr<TZyrDiana_Form> FZyrDianaForm;
+    MainFormParts parts_; // made by the layout
     tv::TVStringTree* varsTree_ = nullptr; // owned as a component
     tv::TVStringTree* freqTree_ = nullptr; // owned as a component
 };

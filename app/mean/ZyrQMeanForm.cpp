@@ -35,42 +35,41 @@ TZyrQMean_Form::TZyrQMean_Form(cl::TComponent* owner, int varSize)
 
 void TZyrQMean_Form::Build() {
     auto& def = MakeGroup(*this, u"QDef_Group", {0, 0, 0, 145}, cl::alTop);
-    MakeAcceptCancel(def, [this] { ReadControls(); });
+    accept_ = &MakeAcceptCancel(def, [this] { ReadControls(); });
     auto& range = MakeGroup(def, u"QDefRange_Group", {0, 0, 230, 0}, cl::alLeft);
-    auto& lower = MakeNumeric(range, u"QMeanLower_Edit", {10, 22, 90, 20}, 1);
-    auto& upper = MakeNumeric(range, u"QMeanUpper_Edit", {10, 50, 90, 20}, 9);
-    for (TbsSkinNumericEdit* edit : {&lower, &upper}) edit->SetAlignment(cl::taCenter);
+    lower_ = &MakeNumeric(range, u"QMeanLower_Edit", {10, 22, 90, 20}, 1);
+    upper_ = &MakeNumeric(range, u"QMeanUpper_Edit", {10, 50, 90, 20}, 9);
+    for (TbsSkinNumericEdit* edit : {lower_, upper_}) edit->SetAlignment(cl::taCenter);
     MakeText(range, u"QMeanLower_Label", {106, 24, 120, 16});
     MakeText(range, u"QMeanUpper_Label", {106, 52, 120, 16});
     auto& fractGroup = MakeGroup(def, u"QDefFract_Group", {}, cl::alClient);
-    auto& fract = MakeSpin(fractGroup, u"QMeanFract_Edit", {40, 22, 60, 20}, 0);
-    fract.SetMinValue(0);
+    fract_ = &MakeSpin(fractGroup, u"QMeanFract_Edit", {40, 22, 60, 20}, 0);
+    fract_->SetMinValue(0);
     // Only the spin buttons change the decimals.
-    fract.SetEditorEnabled(false);
-    MakeText(fractGroup, u"QMeanFract_Label", {8, 52, 140, 16}, cl::taCenter);
-    lower.OnChange = upper.OnChange = fract.OnChange = [this](cl::TObject*) { UpdatePreview(); };
+    fract_->SetEditorEnabled(false);
+    fractSample_ = &MakeText(fractGroup, u"QMeanFract_Label", {8, 52, 140, 16}, cl::taCenter);
+    lower_->OnChange = upper_->OnChange = fract_->OnChange = [this](cl::TObject*) { UpdatePreview(); };
     MakePreview();
 }
 
 void TZyrQMean_Form::SetDefaults() {
     model_.SetDefaults(qs::SelectedVarList());
-    auto& fract = Part<TbsSkinSpinEdit>(u"QMeanFract_Edit");
-    fract.SetMaxValue(model_.FractMax());
-    fract.SetEnabled(model_.FractEnabled());
-    Part<cl::TControl>(u"QMeanFract_Label").SetEnabled(model_.FractEnabled());
-    Part<TbsSkinNumericEdit>(u"QMeanUpper_Edit").SetValue(model_.FUpper);
+    fract_->SetMaxValue(model_.FractMax());
+    fract_->SetEnabled(model_.FractEnabled());
+    fractSample_->SetEnabled(model_.FractEnabled());
+    upper_->SetValue(model_.FUpper);
 }
 
 void TZyrQMean_Form::ReadControls() {
-    model_.FLower = static_cast<int>(std::lround(Part<TbsSkinNumericEdit>(u"QMeanLower_Edit").Value()));
-    model_.FUpper = static_cast<int>(std::lround(Part<TbsSkinNumericEdit>(u"QMeanUpper_Edit").Value()));
-    model_.FFract = static_cast<int>(std::lround(Part<TbsSkinSpinEdit>(u"QMeanFract_Edit").Value()));
+    model_.FLower = static_cast<int>(std::lround(lower_->Value()));
+    model_.FUpper = static_cast<int>(std::lround(upper_->Value()));
+    model_.FFract = static_cast<int>(std::lround(fract_->Value()));
 }
 
 void TZyrQMean_Form::UpdatePreview() {
     ReadControls();
-    Part<cl::TControl>(u"QDefAccept_Button").SetEnabled(model_.CanAccept());
-    Part<cl::TControl>(u"QMeanFract_Label").SetCaption(model_.Sample());
+    accept_->SetEnabled(model_.CanAccept());
+    fractSample_->SetCaption(model_.Sample());
     ShowPreview(model_.UpdatePreview());
 }
 

@@ -6,6 +6,11 @@
 #include "app/dialogs/ToolDialog.h"
 #include "app/model/mean/MeanDialogModel.h"
 
+namespace skincontrols {
+class TbsSkinNumericEdit;
+class TbsSkinSpinEdit;
+} // namespace skincontrols
+
 namespace zyr {
 
 class TZyrQMean_Form : public ToolDialog {
@@ -23,6 +28,12 @@ private:
     void UpdatePreview();
 
     MeanDialogModel model_;
+    // Owned as components; made by Build.
+    skincontrols::TbsSkinNumericEdit* lower_ = nullptr;
+    skincontrols::TbsSkinNumericEdit* upper_ = nullptr;
+    skincontrols::TbsSkinSpinEdit* fract_ = nullptr;
+    cl::TControl* fractSample_ = nullptr;
+    cl::TControl* accept_ = nullptr;
 };
 
 } // namespace zyr

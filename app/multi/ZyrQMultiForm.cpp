@@ -33,8 +33,8 @@ TZyrQMulti_Form::TZyrQMulti_Form(cl::TComponent* owner) : ToolDialog(owner, u"Zy
         {u"Preview_Group", u" Podgląd ", u" Preview "},
     });
     const int count = qs::SelectedVarList().Count();
-    Part<cl::TControl>(u"QGroupBy1_Label").SetCaption(MultiDialogModel::GroupByLabel1(count, xw::CurrentLang));
-    Part<cl::TControl>(u"QGroupBy2_Label").SetCaption(MultiDialogModel::GroupByLabel2(xw::CurrentLang));
+    groupByBefore_->SetCaption(MultiDialogModel::GroupByLabel1(count, xw::CurrentLang));
+    groupByAfter_->SetCaption(MultiDialogModel::GroupByLabel2(xw::CurrentLang));
     FillGroupSizes();
     SetDefaults();
     UpdatePreview();
@@ -45,10 +45,10 @@ void TZyrQMulti_Form::Build() {
     auto& sets = MakeGroup(def, u"QDefGroup_Group", {0, 0, 0, 50}, cl::alBottom);
     MakeAcceptCancel(def, [this] { ReadControls(); });
     // Wide enough for a three-digit count in Polish.
-    MakeText(sets, u"QGroupBy1_Label", {4, 24, 228, 16}, cl::taRightJustify);
-    auto& combo = MakeCombo(sets, u"QGroupBy_Combo", {236, 20, 50, 20});
-    combo.OnChange = [this](cl::TObject*) { UpdatePreview(); };
-    MakeText(sets, u"QGroupBy2_Label", {292, 24, 90, 16});
+    groupByBefore_ = &MakeText(sets, u"QGroupBy1_Label", {4, 24, 228, 16}, cl::taRightJustify);
+    groupBy_ = &MakeCombo(sets, u"QGroupBy_Combo", {236, 20, 50, 20});
+    groupBy_->OnChange = [this](cl::TObject*) { UpdatePreview(); };
+    groupByAfter_ = &MakeText(sets, u"QGroupBy2_Label", {292, 24, 90, 16});
     const auto onClick = [this] { UpdatePreview(); };
     auto& format = MakeGroup(def, u"QDefFormat_Group", {0, 0, 190, 0}, cl::alLeft);
     auto& labels = MakeGroup(def, u"QDefLabels_Group", {}, cl::alClient);
@@ -57,41 +57,42 @@ void TZyrQMulti_Form::Build() {
         const char16_t* name;
         int top;
         bool checked;
+        TbsSkinCheckRadioBox** member;
     } radios[] = {
-        {&format, u"QMultiFormatDich_RadioButton", 22, true},
-        {&format, u"QMultiFormatCode_RadioButton", 46, false},
-        {&labels, u"QMultiLabelsVar_RadioButton", 22, true},
-        {&labels, u"QMultiLabelsVal_RadioButton", 46, false},
+        {&format, u"QMultiFormatDich_RadioButton", 22, true, &formatDich_},
+        {&format, u"QMultiFormatCode_RadioButton", 46, false, &formatCode_},
+        {&labels, u"QMultiLabelsVar_RadioButton", 22, true, &labelsVar_},
+        {&labels, u"QMultiLabelsVal_RadioButton", 46, false, &labelsVal_},
     };
     for (const auto& r : radios)
-        MakeCheck(In(*r.parent), {.name = r.name,
-                                  .box = {10, r.top, 176, 20},
-                                  .skin = DialogSkin(),
-                                  .radio = true,
-                                  .checked = r.checked,
-                                  .onClick = onClick});
+        *r.member = &MakeCheck(In(*r.parent), {.name = r.name,
+                                               .box = {10, r.top, 176, 20},
+                                               .skin = DialogSkin(),
+                                               .radio = true,
+                                               .checked = r.checked,
+                                               .onClick = onClick});
     MakePreview();
 }
 
 void TZyrQMulti_Form::FillGroupSizes() {
-    auto& combo = Part<TbsSkinComboBox>(u"QGroupBy_Combo");
-    for (int size : MultiDialogModel::GroupSizes(qs::SelectedVarList().Count())) combo.Items().Add(cl::IntToStr(size));
-    if (combo.Items().Count() > 0) combo.SetItemIndex(0);
+    for (int size : MultiDialogModel::GroupSizes(qs::SelectedVarList().Count()))
+        groupBy_->Items().Add(cl::IntToStr(size));
+    if (groupBy_->Items().Count() > 0) groupBy_->SetItemIndex(0);
 }
 
 void TZyrQMulti_Form::SetDefaults() {
     MultiDialogModel defaults;
     defaults.SetDefaults(qs::SelectedVarList());
-    if (defaults.FFormat == qmCode) Part<TbsSkinCheckRadioBox>(u"QMultiFormatCode_RadioButton").SetChecked(true);
-    if (defaults.FLabels == u"value") Part<TbsSkinCheckRadioBox>(u"QMultiLabelsVal_RadioButton").SetChecked(true);
+    if (defaults.FFormat == qmCode) formatCode_->SetChecked(true);
+    if (defaults.FLabels == u"value") labelsVal_->SetChecked(true);
 }
 
 void TZyrQMulti_Form::ReadControls() {
-    model_.FLabels = Part<TbsSkinCheckRadioBox>(u"QMultiLabelsVar_RadioButton").Checked() ? u"label" : u"value";
-    model_.FFormat = Part<TbsSkinCheckRadioBox>(u"QMultiFormatDich_RadioButton").Checked() ? qmDich : qmCode;
+    model_.FLabels = labelsVar_->Checked() ? u"label" : u"value";
+    model_.FFormat = formatDich_->Checked() ? qmDich : qmCode;
     // An empty size box reads as 0: all selected variables in one question.
     int groupBy = 0;
-    model_.FGroupBy = cl::TryStrToInt(Part<TbsSkinComboBox>(u"QGroupBy_Combo").Text(), groupBy) ? groupBy : 0;
+    model_.FGroupBy = cl::TryStrToInt(groupBy_->Text(), groupBy) ? groupBy : 0;
 }
 
 void TZyrQMulti_Form::UpdatePreview() {

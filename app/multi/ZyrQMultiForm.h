@@ -6,6 +6,11 @@
 #include "app/dialogs/ToolDialog.h"
 #include "app/model/multi/MultiDialogModel.h"
 
+namespace skincontrols {
+class TbsSkinCheckRadioBox;
+class TbsSkinComboBox;
+} // namespace skincontrols
+
 namespace zyr {
 
 class TZyrQMulti_Form : public ToolDialog {
@@ -24,6 +29,14 @@ private:
     void UpdatePreview();
 
     MultiDialogModel model_;
+    // Owned as components; made by Build.
+    cl::TControl* groupByBefore_ = nullptr;
+    cl::TControl* groupByAfter_ = nullptr;
+    skincontrols::TbsSkinComboBox* groupBy_ = nullptr;
+    skincontrols::TbsSkinCheckRadioBox* formatDich_ = nullptr;
+    skincontrols::TbsSkinCheckRadioBox* formatCode_ = nullptr;
+    skincontrols::TbsSkinCheckRadioBox* labelsVar_ = nullptr;
+    skincontrols::TbsSkinCheckRadioBox* labelsVal_ = nullptr;
 };
 
 } // namespace zyr

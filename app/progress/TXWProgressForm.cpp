@@ -22,7 +22,7 @@ TXWProgress_Form::TXWProgress_Form(const cl::ustring& caption, skincore::TbsSkin
     SetName(u"XWProgress_Form");
     SetBorderStyle(cl::TFormBorderStyle::bsToolWindow);
     SetBorderIcons({});
-    SetPosition(cl::poScreenCenter);
+    SetPosition(cl::poMainFormCenter);
     SetCaption(ProgressLog::Caption(caption, xw::CurrentLang));
     SetClientSize(kProgressFormWidth, kProgressFormHeight);
     SetColor(cl::clWhite);

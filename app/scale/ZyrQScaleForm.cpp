@@ -11,6 +11,7 @@
 #include "skin/controls/panels/TbsSkinPanel.h"
 
 #include <cmath>
+#include <tuple>
 
 using skincontrols::TbsSkinCheckRadioBox;
 using skincontrols::TbsSkinSpinEdit;
@@ -51,14 +52,14 @@ TZyrQScale_Form::TZyrQScale_Form(cl::TComponent* owner) : ToolDialog(owner, u"Zy
     // The first variable's labels give the range; each change rebuilds the preview.
     ScaleDialogModel defaults;
     defaults.SetDefaults(qs::SelectedVarList());
-    Part<TbsSkinSpinEdit>(u"QScaleUpper_Edit").SetValue(defaults.FUpper);
-    Part<TbsSkinSpinEdit>(u"QScaleLower_Edit").SetValue(defaults.FLower);
+    upper_->SetValue(defaults.FUpper);
+    lower_->SetValue(defaults.FLower);
     UpdatePreview();
 }
 
 void TZyrQScale_Form::Build() {
     auto& def = MakeGroup(*this, u"QDef_Group", {0, 0, 0, 193}, cl::alTop);
-    MakeAcceptCancel(def, [this] { ReadControls(); });
+    accept_ = &MakeAcceptCancel(def, [this] { ReadControls(); });
     auto& left = MakePanel(def, u"bsSkinPanel2", {0, 0, 190, 0}, cl::alLeft);
     BuildRange(left);
     BuildOptions(def);
@@ -67,8 +68,8 @@ void TZyrQScale_Form::Build() {
 
 void TZyrQScale_Form::BuildRange(cl::TWinControl& left) {
     auto& range = MakeGroup(left, u"QDefRange_Group", {0, 0, 0, 80}, cl::alTop);
-    auto& upper = MakeSpin(range, u"QScaleUpper_Edit", {40, 22, 56, 20}, 5);
-    auto& lower = MakeSpin(range, u"QScaleLower_Edit", {40, 48, 56, 20}, 1);
+    upper_ = &MakeSpin(range, u"QScaleUpper_Edit", {40, 22, 56, 20}, 5);
+    lower_ = &MakeSpin(range, u"QScaleLower_Edit", {40, 48, 56, 20}, 1);
     MakeText(range, u"QDefRangeU_Label", {100, 24, 86, 16});
     MakeText(range, u"QDefRangeL_Label", {100, 50, 86, 16});
     auto& swap = MakeButton(range, u"Switch_Button", {8, 22, 28, 46}, cl::mrNone);
@@ -78,59 +79,55 @@ void TZyrQScale_Form::BuildRange(cl::TWinControl& left) {
     swap.SetImageIndex(0);
     swap.SetShowHint(true);
     swap.OnClick = [this](cl::TObject*) { SwitchClick(); };
-    upper.OnChange = lower.OnChange = [this](cl::TObject*) { UpdatePreview(); };
+    upper_->OnChange = lower_->OnChange = [this](cl::TObject*) { UpdatePreview(); };
     auto& averages = MakeGroup(left, u"QDefGroup_Group", {}, cl::alClient);
-    auto& group =
-        MakeCheck(In(averages), {.name = u"QScaleGroup_CheckBox", .box = {12, 22, 170, 20}, .skin = DialogSkin()});
-    group.SetShowHint(true);
-    group.OnClick = [this] { UpdatePreview(); };
+    group_ =
+        &MakeCheck(In(averages), {.name = u"QScaleGroup_CheckBox", .box = {12, 22, 170, 20}, .skin = DialogSkin()});
+    group_->SetShowHint(true);
+    group_->OnClick = [this] { UpdatePreview(); };
 }
 
 void TZyrQScale_Form::BuildOptions(cl::TWinControl& def) {
     auto& options = MakeGroup(def, u"QDefOption_Group", {}, cl::alClient);
     const auto onClick = [this] { UpdatePreview(); };
-    const std::pair<const char16_t*, bool> radios[] = {
-        {u"QScaleNoBox_RadioButton", true}, {u"QScale2Box_RadioButton", false}, {u"QScale3Box_RadioButton", false}};
+    const std::tuple<const char16_t*, bool, TbsSkinCheckRadioBox**> radios[] = {
+        {u"QScaleNoBox_RadioButton", true, nullptr},
+        {u"QScale2Box_RadioButton", false, &twoBox_},
+        {u"QScale3Box_RadioButton", false, &threeBox_}};
     int top = 22;
-    for (const auto& [name, checked] : radios) {
-        MakeCheck(In(options), {.name = name,
-                                .box = {12, top, 170, 20},
-                                .skin = DialogSkin(),
-                                .radio = true,
-                                .checked = checked,
-                                .onClick = onClick});
+    for (const auto& [name, checked, member] : radios) {
+        auto& radio = MakeCheck(In(options), {.name = name,
+                                              .box = {12, top, 170, 20},
+                                              .skin = DialogSkin(),
+                                              .radio = true,
+                                              .checked = checked,
+                                              .onClick = onClick});
+        if (member != nullptr) *member = &radio;
         top += 24;
     }
-    auto& hard = MakeCheck(
+    hardToSay_ = &MakeCheck(
         In(options),
         {.name = u"QScaleHardToSay_CheckBox", .box = {12, top + 8, 170, 20}, .skin = DialogSkin(), .onClick = onClick});
-    hard.SetShowHint(true);
+    hardToSay_->SetShowHint(true);
 }
 
 void TZyrQScale_Form::SwitchClick() {
-    auto& upper = Part<TbsSkinSpinEdit>(u"QScaleUpper_Edit");
-    auto& lower = Part<TbsSkinSpinEdit>(u"QScaleLower_Edit");
-    const double oldUpper = upper.Value();
-    upper.SetValue(lower.Value());
-    lower.SetValue(std::round(oldUpper));
+    const double oldUpper = upper_->Value();
+    upper_->SetValue(lower_->Value());
+    lower_->SetValue(std::round(oldUpper));
 }
 
 void TZyrQScale_Form::ReadControls() {
-    model_.FUpper = static_cast<int>(std::lround(Part<TbsSkinSpinEdit>(u"QScaleUpper_Edit").Value()));
-    model_.FLower = static_cast<int>(std::lround(Part<TbsSkinSpinEdit>(u"QScaleLower_Edit").Value()));
-    if (Part<TbsSkinCheckRadioBox>(u"QScale2Box_RadioButton").Checked())
-        model_.FNBox = 2;
-    else if (Part<TbsSkinCheckRadioBox>(u"QScale3Box_RadioButton").Checked())
-        model_.FNBox = 3;
-    else
-        model_.FNBox = 0;
-    model_.FGroup = Part<TbsSkinCheckRadioBox>(u"QScaleGroup_CheckBox").Checked();
-    model_.FHardToSay = Part<TbsSkinCheckRadioBox>(u"QScaleHardToSay_CheckBox").Checked();
+    model_.FUpper = static_cast<int>(std::lround(upper_->Value()));
+    model_.FLower = static_cast<int>(std::lround(lower_->Value()));
+    model_.FNBox = twoBox_->Checked() ? 2 : threeBox_->Checked() ? 3 : 0;
+    model_.FGroup = group_->Checked();
+    model_.FHardToSay = hardToSay_->Checked();
 }
 
 void TZyrQScale_Form::UpdatePreview() {
     ReadControls();
-    Part<cl::TControl>(u"QDefAccept_Button").SetEnabled(model_.CanAccept());
+    accept_->SetEnabled(model_.CanAccept());
     ShowPreview(model_.UpdatePreview());
 }
 

@@ -7,6 +7,11 @@
 #include "app/dialogs/ToolDialog.h"
 #include "app/model/scale/ScaleDialogModel.h"
 
+namespace skincontrols {
+class TbsSkinCheckRadioBox;
+class TbsSkinSpinEdit;
+} // namespace skincontrols
+
 namespace zyr {
 
 class TZyrQScale_Form : public ToolDialog {
@@ -26,6 +31,14 @@ private:
     void UpdatePreview();
 
     ScaleDialogModel model_;
+    // Owned as components; made by Build.
+    skincontrols::TbsSkinSpinEdit* upper_ = nullptr;
+    skincontrols::TbsSkinSpinEdit* lower_ = nullptr;
+    skincontrols::TbsSkinCheckRadioBox* group_ = nullptr;
+    skincontrols::TbsSkinCheckRadioBox* twoBox_ = nullptr;
+    skincontrols::TbsSkinCheckRadioBox* threeBox_ = nullptr;
+    skincontrols::TbsSkinCheckRadioBox* hardToSay_ = nullptr;
+    cl::TControl* accept_ = nullptr;
 };
 
 } // namespace zyr

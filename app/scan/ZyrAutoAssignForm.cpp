@@ -14,6 +14,7 @@
 #include "skin/controls/panels/TbsSkinPanel.h"
 
 #include <string>
+#include <tuple>
 
 using skincontrols::TbsSkinCheckRadioBox;
 using skincontrols::TbsSkinComboBox;
@@ -58,6 +59,8 @@ TZyrAutoAssign_Form::TZyrAutoAssign_Form(cl::TComponent* owner, qs::TZyrProject&
         {u"Cancel_Button", u"Anuluj", u"Cancel"},
     });
     ShowOptions(ScanOptions::From(UserSettings()));
+    // The dialog opens on the first pattern's fill list, not on an option's text.
+    SetActiveControl(rows_[0].fill);
     OnClose = [this](cl::TObject*, cl::TCloseAction&) { FormClose(); };
     UpdateSysmisSamples();
 }
@@ -65,17 +68,19 @@ TZyrAutoAssign_Form::TZyrAutoAssign_Form(cl::TComponent* owner, qs::TZyrProject&
 void TZyrAutoAssign_Form::Build() {
     auto& settings = MakeGroup(*this, u"Settings_Group", {0, 0, 0, 185}, cl::alTop);
     const auto update = [this] { UpdateSysmisSamples(); };
-    MakeCheck(In(settings), {.name = u"IgnoreValList_Check", .box = {10, 22, 370, 20}, .skin = DialogSkin()});
-    MakeCheck(In(settings), {.name = u"CustomSysmis_Check",
-                             .box = {10, 46, 370, 20},
-                             .skin = DialogSkin(),
-                             .checked = true,
-                             .onClick = update});
-    MakeText(settings, u"CustomSysmisFill_Label", {40, 72, 70, 16});
-    MakeText(settings, u"CustomSysmisEnd_Label", {110, 72, 80, 16});
-    MakeText(settings, u"CustomSysmisSample_Label", {200, 72, 170, 16}, cl::taCenter);
+    skipValList_ =
+        &MakeCheck(In(settings), {.name = u"IgnoreValList_Check", .box = {10, 22, 370, 20}, .skin = DialogSkin()});
+    customMiss_ = &MakeCheck(In(settings), {.name = u"CustomSysmis_Check",
+                                            .box = {10, 46, 370, 20},
+                                            .skin = DialogSkin(),
+                                            .checked = true,
+                                            .onClick = update});
+    headings_ = {&MakeText(settings, u"CustomSysmisFill_Label", {40, 72, 70, 16}),
+                 &MakeText(settings, u"CustomSysmisEnd_Label", {110, 72, 80, 16}),
+                 &MakeText(settings, u"CustomSysmisSample_Label", {200, 72, 170, 16}, cl::taCenter)};
     BuildRows(settings);
-    auto& progress = *new gdip::TGDIPSmoothProgressBar(this);
+    progress_ = new gdip::TGDIPSmoothProgressBar(this);
+    auto& progress = *progress_;
     progress.SetName(u"Scan_Progress");
     progress.SetBounds(0, 0, 378, 15);
     progress.SetAlign(cl::alBottom);
@@ -101,41 +106,45 @@ void TZyrAutoAssign_Form::BuildRows(cl::TWinControl& settings) {
     const auto update = [this] { UpdateSysmisSamples(); };
     for (int row = 0; row < 3; ++row) {
         const int top = 92 + row * 28;
+        PatternRow& controls = rows_[row];
         const cl::ustring check = ScanRowName(u"CustomSysmis", row, u"_Check");
-        MakeCheck(In(settings),
-                  {.name = check.c_str(), .box = {20, top + 2, 16, 16}, .skin = DialogSkin(), .onClick = update});
-        for (const auto& [prefix, left] : {std::pair{u"CustomSysmisFill", 50}, std::pair{u"CustomSysmisEnd", 120}}) {
+        controls.check =
+            &MakeCheck(In(settings),
+                       {.name = check.c_str(), .box = {20, top + 2, 16, 16}, .skin = DialogSkin(), .onClick = update});
+        for (const auto& [prefix, left, member] : {std::tuple{u"CustomSysmisFill", 50, &controls.fill},
+                                                   std::tuple{u"CustomSysmisEnd", 120, &controls.end}}) {
             const cl::ustring name = ScanRowName(prefix, row, u"_Combo");
             auto& combo = MakeCombo(settings, name.c_str(), {left, top, 45, 20});
             for (const char16_t* item : kScanPatternChars) combo.Items().Add(item);
             combo.SetDropDownCount(11);
             combo.OnChange = [this](cl::TObject*) { UpdateSysmisSamples(); };
+            *member = &combo;
         }
         const cl::ustring sample = ScanRowName(u"CustomSysmisSample", row, u"_Label");
-        MakeText(settings, sample.c_str(), {180, top + 2, 200, 16}, cl::taCenter);
+        controls.sample = &MakeText(settings, sample.c_str(), {180, top + 2, 200, 16}, cl::taCenter);
     }
 }
 
 void TZyrAutoAssign_Form::ShowOptions(const ScanOptions& options) {
-    Part<TbsSkinCheckRadioBox>(u"IgnoreValList_Check").SetChecked(options.FSkipValList);
-    Part<TbsSkinCheckRadioBox>(u"CustomSysmis_Check").SetChecked(options.FCustomMiss);
+    skipValList_->SetChecked(options.FSkipValList);
+    customMiss_->SetChecked(options.FCustomMiss);
     for (int row = 0; row < 3; ++row) {
         const TZyrCustomMiss& pattern = options.FCustomMissArr[row];
-        Part<TbsSkinCheckRadioBox>(ScanRowName(u"CustomSysmis", row, u"_Check")).SetChecked(pattern.enabled);
-        SelectScanPatternChar(Part<TbsSkinComboBox>(ScanRowName(u"CustomSysmisFill", row, u"_Combo")), pattern.fill);
-        SelectScanPatternChar(Part<TbsSkinComboBox>(ScanRowName(u"CustomSysmisEnd", row, u"_Combo")), pattern.end);
+        rows_[row].check->SetChecked(pattern.enabled);
+        SelectScanPatternChar(*rows_[row].fill, pattern.fill);
+        SelectScanPatternChar(*rows_[row].end, pattern.end);
     }
 }
 
 ScanOptions TZyrAutoAssign_Form::Options() {
     ScanOptions options;
-    options.FSkipValList = Part<TbsSkinCheckRadioBox>(u"IgnoreValList_Check").Checked();
-    options.FCustomMiss = Part<TbsSkinCheckRadioBox>(u"CustomSysmis_Check").Checked();
+    options.FSkipValList = skipValList_->Checked();
+    options.FCustomMiss = customMiss_->Checked();
     for (int row = 0; row < 3; ++row) {
         TZyrCustomMiss& pattern = options.FCustomMissArr[row];
-        pattern.enabled = Part<TbsSkinCheckRadioBox>(ScanRowName(u"CustomSysmis", row, u"_Check")).Checked();
-        pattern.fill = Part<TbsSkinComboBox>(ScanRowName(u"CustomSysmisFill", row, u"_Combo")).Text();
-        pattern.end = Part<TbsSkinComboBox>(ScanRowName(u"CustomSysmisEnd", row, u"_Combo")).Text();
+        pattern.enabled = rows_[row].check->Checked();
+        pattern.fill = rows_[row].fill->Text();
+        pattern.end = rows_[row].end->Text();
     }
     return options;
 }
@@ -144,22 +153,21 @@ void TZyrAutoAssign_Form::UpdateSysmisSamples() {
     const ScanOptions options = Options();
     for (int row = 0; row < 3; ++row) {
         const bool rowOn = options.RowControlsEnabled(row);
-        Part<cl::TControl>(ScanRowName(u"CustomSysmisSample", row, u"_Label"))
-            .SetCaption(ScanOptions::SampleText(options.FCustomMissArr[row]));
-        Part<cl::TControl>(ScanRowName(u"CustomSysmis", row, u"_Check")).SetEnabled(options.RowCheckEnabled());
-        for (const char16_t* prefix : {u"CustomSysmisFill", u"CustomSysmisEnd"})
-            Part<cl::TControl>(ScanRowName(prefix, row, u"_Combo")).SetEnabled(rowOn);
-        Part<cl::TControl>(ScanRowName(u"CustomSysmisSample", row, u"_Label")).SetEnabled(rowOn);
+        const PatternRow& controls = rows_[row];
+        controls.sample->SetCaption(ScanOptions::SampleText(options.FCustomMissArr[row]));
+        controls.check->SetEnabled(options.RowCheckEnabled());
+        controls.fill->SetEnabled(rowOn);
+        controls.end->SetEnabled(rowOn);
+        controls.sample->SetEnabled(rowOn);
     }
-    for (const char16_t* heading : {u"CustomSysmisFill_Label", u"CustomSysmisEnd_Label", u"CustomSysmisSample_Label"})
-        Part<cl::TControl>(heading).SetEnabled(options.HeadingsEnabled());
+    for (cl::TControl* heading : headings_) heading->SetEnabled(options.HeadingsEnabled());
 }
 
 void TZyrAutoAssign_Form::StartClick() {
     if (project_.SPSS() == nullptr)
         throw cl::Exception(cl::ustring(MainFormTexts::Get(MainText::ScanNeedsData, xw::CurrentLang)));
     xw::TXWSPSS& data = *project_.SPSS();
-    auto& progress = Part<gdip::TGDIPSmoothProgressBar>(u"Scan_Progress");
+    auto& progress = *progress_;
     progress.SetMaximum(data.VarList()->Count());
     progress.SetPosition(0);
     VariableScan(Options()).Run(data, [&progress](int number, int) {

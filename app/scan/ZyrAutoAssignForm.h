@@ -7,9 +7,18 @@
 #include "app/dialogs/ToolDialog.h"
 #include "app/model/scan/ScanOptions.h"
 
+#include <array>
+
+namespace gdip {
+class TGDIPSmoothProgressBar;
+}
 namespace qs {
 class TZyrProject;
 }
+namespace skincontrols {
+class TbsSkinCheckRadioBox;
+class TbsSkinComboBox;
+} // namespace skincontrols
 
 namespace zyr {
 
@@ -30,7 +39,21 @@ private:
     void StartClick();
     void FormClose();
 
+    // One custom missing-value pattern's controls.
+    struct PatternRow {
+        skincontrols::TbsSkinCheckRadioBox* check = nullptr;
+        skincontrols::TbsSkinComboBox* fill = nullptr;
+        skincontrols::TbsSkinComboBox* end = nullptr;
+        cl::TControl* sample = nullptr;
+    };
+
     qs::TZyrProject& project_;
+    // Owned as components; made by Build.
+    skincontrols::TbsSkinCheckRadioBox* skipValList_ = nullptr;
+    skincontrols::TbsSkinCheckRadioBox* customMiss_ = nullptr;
+    std::array<cl::TControl*, 3> headings_{};
+    std::array<PatternRow, 3> rows_{};
+    gdip::TGDIPSmoothProgressBar* progress_ = nullptr;
 };
 
 } // namespace zyr

@@ -5,6 +5,7 @@
 #include "app/main/ToolGlyphs.h"
 #include "app/model/viewer/OutputViewerModel.h"
 #include "base/project/XWSkin.h"
+#include "classlib/gui/extctrls/TImage.h"
 #include "classlib/gui/extctrls/TLabel.h"
 #include "classlib/gui/extctrls/TSplitter.h"
 #include "classlib/gui/stdctrls/TMemo.h"
@@ -15,6 +16,8 @@
 #include "skin/adapter/hooks/TbsaSkinAdapter.h"
 #include "skin/controls/lists/TbsSkinComboBox.h"
 #include "skin/controls/panels/TbsSkinPanel.h"
+
+#include <algorithm>
 
 namespace zyr {
 
@@ -55,6 +58,14 @@ void TZyrDiana_Form::BuildCommandColumn(MainSkins& skins) {
     const Place inColumn{*this, column};
     // All the questions with the header, whatever is selected in the tree.
     auto command = [this](void (qs::TZyrProject::*run)(bool)) { return [this, run] { (project_.*run)(true); }; };
+    // The section's picture heads the column, as in the main window's.
+    auto* section = new cl::TImage(this);
+    section->SetName(u"ZyrVAR_Image");
+    section->SetBounds(1, 2, 40, 34);
+    section->SetEnabled(false);
+    section->SetHint(u"Sekcja: DIANA");
+    ToolGlyphs::PutOn(*section, ToolGlyph::Output);
+    section->SetParent(&column);
     // Save and copy wear the pictures of the main window's buttons of the same commands.
     MakeColumnLabel(inColumn, {.name = u"NxLabel4", .box = {1, 40, 40, 14}, .caption = u"*.VAR:"});
     ToolGlyphs::PutOn(MakeColumnButton(inColumn, {.name = u"VARSave_Button",
@@ -74,11 +85,14 @@ void TZyrDiana_Form::BuildCommandColumn(MainSkins& skins) {
                                                   .box = {1, 154, 40, 24},
                                                   .onClick = command(&qs::TZyrProject::DoCopyJOB)}),
                       ToolGlyph::CopyText);
-    MakeColumnButton(inColumn, {.name = u"Editor_Button",
-                                .box = {1, 566, 40, 30},
-                                .caption = u"Esc",
-                                .anchors = {cl::akLeft, cl::akBottom},
-                                .onClick = [this] { Hide(); }});
+    // At the column's bottom whatever height the viewer takes: the column
+    // keeps it there as it is sized.
+    auto& back = MakeColumnButton(
+        inColumn,
+        {.name = u"Editor_Button", .box = {1, 566, 40, 30}, .caption = u"Esc", .onClick = [this] { Hide(); }});
+    column.OnResize = [&column, &back](cl::TObject*) {
+        back.SetTop(std::max(0, column.ClientHeight() - back.Height() - 4));
+    };
 }
 
 void TZyrDiana_Form::BuildTexts(MainSkins& skins) {
@@ -106,6 +120,11 @@ void TZyrDiana_Form::BuildTexts(MainSkins& skins) {
     splitter->SetName(u"VarsVals_Splitter");
     splitter->SetAlign(cl::alRight);
     splitter->SetMinSize(200);
+    // Dragged below the smallest size, the texts stop there; neither closes.
+    splitter->SetAutoSnap(false);
+    // Left of the JOB texts, whose side it moves: of the two right-aligned
+    // controls the one whose right edge lies further left is placed second.
+    splitter->SetBounds(0, 24, 5, 576);
     splitter->SetParent(&body);
     auto& varGroup = MakeSkinPanel({*this, body}, {.name = u"VAR_Group",
                                                    .box = {0, 24, 650, 576},

@@ -14,7 +14,7 @@
 #include "classlib/gui/views/TListColumn.h"
 #include "classlib/gui/views/TListView.h"
 #include "skin/adapter/hooks/TbsaSkinAdapter.h"
-#include "skin/adapter/subclasses/SubclassFamily.h"
+#include "skin/adapter/subclasses/base/SubclassFamily.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/skins/win/ProgramSkinResources.h"
 

@@ -1,8 +1,8 @@
 // How long the file list takes to turn a large folder's search results into
 // rows, and the folder list to lay out a deep folder's chain and find the
 // path behind each row.
-#include "skin/adapter/model/DialogPaths.h"
-#include "skin/adapter/model/FolderListItems.h"
+#include "skin/adapter/model/files/DialogPaths.h"
+#include "skin/adapter/model/files/FolderListItems.h"
 
 #include <benchmark/benchmark.h>
 

@@ -52,11 +52,7 @@ void TZyrQScale::SaveToZyr_Private(cl::Stream& stream, int& indent) const {
 }
 
 void TZyrQScale::CopySettings(const TZyrQ& templateQ) {
-    const auto& source = dynamic_cast<const TZyrQScale&>(templateQ);
-    FUpper = source.FUpper;
-    FLower = source.FLower;
-    FNBox = source.FNBox;
-    FHardToSay = source.FHardToSay;
+    SetSettings(dynamic_cast<const TZyrQScale&>(templateQ).Settings());
 }
 
 cl::ustring TZyrQScale::PartName(const TXWSPSSVar& var) {

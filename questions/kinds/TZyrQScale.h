@@ -9,7 +9,17 @@
 
 namespace qs {
 
-class TZyrQScale : public TZyrQ {
+// What one scale question is asked with: the points from FUpper to FLower,
+// the box size (0, 2 or 3) and "hard to say". The scale dialog fills one
+// value and every question it makes takes it whole.
+struct ScaleSettings {
+    std::int32_t FUpper = 0;
+    std::int32_t FLower = 0;
+    std::int32_t FNBox = 0;
+    bool FHardToSay = false;
+};
+
+class TZyrQScale : public TZyrQ, public ScaleSettings {
 public:
     static const TZyrQKind& StaticKind();
     const TZyrQKind& Kind() const override { return StaticKind(); }
@@ -28,10 +38,8 @@ public:
     // several variables; the JOB text names it the same way.
     static cl::ustring PartName(const xw::TXWSPSSVar& var);
 
-    std::int32_t FUpper = 0;
-    std::int32_t FLower = 0;
-    std::int32_t FNBox = 0;
-    bool FHardToSay = false;
+    const ScaleSettings& Settings() const { return *this; }
+    void SetSettings(const ScaleSettings& settings) { static_cast<ScaleSettings&>(*this) = settings; }
 
 private:
     void AddScaleVar(cl::ustring& text, ValueBlockRegistry& blocks, const xw::TXWSPSSVar& var,

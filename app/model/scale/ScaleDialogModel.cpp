@@ -32,13 +32,7 @@ void ScaleDialogModel::Switch() {
 cl::ustring ScaleDialogModel::UpdatePreview() const {
     BuildPreviewList(&TZyrQScale::StaticKind(), FGroup, 0);
     TZyrQList& preview = PreviewQList();
-    for (int i = 0; i < preview.Count(); ++i) {
-        auto* scale = static_cast<TZyrQScale*>(preview.QAt(i));
-        scale->FUpper = FUpper;
-        scale->FLower = FLower;
-        scale->FNBox = FNBox;
-        scale->FHardToSay = FHardToSay;
-    }
+    for (int i = 0; i < preview.Count(); ++i) static_cast<TZyrQScale*>(preview.QAt(i))->SetSettings(Settings());
     return preview.GetVARText(false);
 }
 

@@ -4,11 +4,16 @@
 #pragma once
 
 #include "base/spss/TXWSPSSVarList.h"
+#include "questions/kinds/TZyrQScale.h"
 
 namespace zyr {
 
-class ScaleDialogModel {
+// The settings every question made takes, and whether the averages are grouped.
+class ScaleDialogModel : public qs::ScaleSettings {
 public:
+    ScaleDialogModel() : qs::ScaleSettings{.FUpper = 5, .FLower = 1} {}
+
+    const qs::ScaleSettings& Settings() const { return *this; }
     // The first variable's first and last value labels give the bottom and
     // the top point; without labels the points stay 1 and 5.
     void SetDefaults(const xw::TXWSPSSVarList& selected);
@@ -20,11 +25,7 @@ public:
     // returns its VAR text without the header.
     cl::ustring UpdatePreview() const;
 
-    int FUpper = 5;
-    int FLower = 1;
-    int FNBox = 0; // 0, 2 or 3
     bool FGroup = false;
-    bool FHardToSay = false;
 };
 
 } // namespace zyr

@@ -8,8 +8,8 @@
 
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/views/TCustomListView.h"
-#include "skin/adapter/model/FolderHistory.h"
-#include "skin/adapter/model/NewFolderNames.h"
+#include "skin/adapter/model/dialogs/FolderHistory.h"
+#include "skin/adapter/model/dialogs/NewFolderNames.h"
 #include "skin/adapter/shell/ShellItemIdList.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 // the mask behind each entry.
 #pragma once
 
-#include "skin/adapter/model/FilterEntries.h"
+#include "skin/adapter/model/dialogs/FilterEntries.h"
 #include "skin/controls/lists/TbsSkinComboBox.h"
 
 #include <vector>

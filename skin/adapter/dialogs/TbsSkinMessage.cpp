@@ -10,7 +10,7 @@
 #include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/gui/handles/WindowDC.h"
 #include "skin/adapter/dialogs/TbsMessageForm.h"
-#include "skin/adapter/model/MessageDialogLayout.h"
+#include "skin/adapter/model/dialogs/MessageDialogLayout.h"
 #include "skin/controls/buttons/TbsSkinButton.h"
 #include "skin/controls/checks/TbsSkinCheckRadioBox.h"
 #include "skin/controls/labels/TbsSkinStdLabel.h"

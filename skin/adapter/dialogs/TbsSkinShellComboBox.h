@@ -5,7 +5,7 @@
 // owner's list moves, FollowFolder re-lists the chain from the root list.
 #pragma once
 
-#include "skin/adapter/model/LookInChain.h"
+#include "skin/adapter/model/files/LookInChain.h"
 #include "skin/adapter/shell/ShellItemIdList.h"
 #include "skin/controls/lists/TbsSkinComboBox.h"
 

@@ -6,7 +6,7 @@
 #include "classlib/text/LocaleText.h"
 #include "classlib/text/StrUtils.h"
 #include "classlib/text/win/WideText.h"
-#include "skin/adapter/model/FilterEntries.h"
+#include "skin/adapter/model/dialogs/FilterEntries.h"
 #include "skin/adapter/shell/ShellFolders.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/strings/TbsResourceStrData.h"

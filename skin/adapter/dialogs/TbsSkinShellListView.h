@@ -8,7 +8,7 @@
 // enters it, Backspace goes up, F5 lists the folder again.
 #pragma once
 
-#include "skin/adapter/model/ShellEntryOrder.h"
+#include "skin/adapter/model/files/ShellEntryOrder.h"
 #include "skin/adapter/shell/ShellItems.h"
 #include "skin/controls/views/TbsSkinCustomListView.h"
 

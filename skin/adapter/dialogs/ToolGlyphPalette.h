@@ -3,7 +3,7 @@
 // when the skin gives none of its own or no button at all).
 #pragma once
 
-#include "skin/adapter/model/ToolButtonGlyphs.h"
+#include "skin/adapter/model/dialogs/ToolButtonGlyphs.h"
 
 namespace skincore {
 class TbsSkinData;

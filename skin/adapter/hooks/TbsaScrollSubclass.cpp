@@ -7,7 +7,7 @@
 #include "skin/adapter/hooks/TbsaSkinAdapter.h"
 #include "skin/adapter/hooks/TbsaSkinManager.h"
 #include "skin/adapter/hooks/TbsaWinScroll.h"
-#include "skin/adapter/model/ScrollOverlayGeometry.h"
+#include "skin/adapter/model/bars/ScrollOverlayGeometry.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/capture/CaptureMessages.h"
 #include "skin/core/compose/PixelCopy.h"

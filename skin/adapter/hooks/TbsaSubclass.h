@@ -7,7 +7,7 @@
 
 #include "classlib/geometry/Geometry.h"
 #include "classlib/gui/window/WindowProcChain.h"
-#include "skin/adapter/model/SubclassProps.h"
+#include "skin/adapter/model/faces/SubclassProps.h"
 
 #include <windows.h>
 

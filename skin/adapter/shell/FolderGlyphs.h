@@ -4,7 +4,7 @@
 #pragma once
 
 #include "classlib/gui/graphics/TCanvas.h"
-#include "skin/adapter/model/FolderListItems.h"
+#include "skin/adapter/model/files/FolderListItems.h"
 
 namespace skinadapter {
 

@@ -4,7 +4,7 @@
 #include "classlib/io/Paths.h"
 #include "classlib/text/CodePage.h"
 #include "classlib/text/win/WideText.h"
-#include "skin/adapter/model/ShellNameText.h"
+#include "skin/adapter/model/files/ShellNameText.h"
 
 #include <shellapi.h>
 

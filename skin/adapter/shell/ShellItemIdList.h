@@ -1,7 +1,7 @@
 // An item-ID list owned with the shell's allocator, freed when it goes.
 #pragma once
 
-#include "skin/adapter/model/ItemIdLists.h"
+#include "skin/adapter/model/files/ItemIdLists.h"
 
 #include <shlobj.h>
 

@@ -4,7 +4,7 @@
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/text/win/WideText.h"
 #include "skin/adapter/dialogs/FilePathRoutines.h"
-#include "skin/adapter/model/DialogPaths.h"
+#include "skin/adapter/model/files/DialogPaths.h"
 
 #include <windows.h>
 

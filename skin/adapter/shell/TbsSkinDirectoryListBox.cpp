@@ -4,7 +4,7 @@
 #include "classlib/io/Paths.h"
 #include "classlib/text/StrUtils.h"
 #include "skin/adapter/dialogs/FilePathRoutines.h"
-#include "skin/adapter/model/DialogPaths.h"
+#include "skin/adapter/model/files/DialogPaths.h"
 #include "skin/adapter/shell/FolderGlyphs.h"
 #include "skin/adapter/shell/ShownFolder.h"
 #include "skin/adapter/shell/TbsSkinDriveComboBox.h"

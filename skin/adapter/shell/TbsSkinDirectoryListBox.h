@@ -5,7 +5,7 @@
 // to its width. Links are cleared when the other side is freed.
 #pragma once
 
-#include "skin/adapter/model/FolderListItems.h"
+#include "skin/adapter/model/files/FolderListItems.h"
 #include "skin/controls/lists/TbsSkinListBox.h"
 
 #include <vector>

@@ -6,7 +6,7 @@
 #include "classlib/text/StrUtils.h"
 #include "skin/adapter/dialogs/FilePathRoutines.h"
 #include "skin/adapter/dialogs/TbsSkinFilterComboBox.h"
-#include "skin/adapter/model/DialogPaths.h"
+#include "skin/adapter/model/files/DialogPaths.h"
 #include "skin/adapter/shell/ShownFolder.h"
 #include "skin/adapter/shell/TbsSkinDirectoryListBox.h"
 

@@ -5,7 +5,7 @@
 // selected, a folder is entered. Links are cleared when the other side goes.
 #pragma once
 
-#include "skin/adapter/model/FolderListItems.h"
+#include "skin/adapter/model/files/FolderListItems.h"
 #include "skin/controls/lists/TbsSkinListBox.h"
 
 namespace cl {

@@ -52,6 +52,12 @@ bool SkinElementBinding::Lookup() {
     return true;
 }
 
+bool SkinElementBinding::LookupNamed() {
+    sizing_.DropElement();
+    ref_ = skincore::FindSkinControl(skin_, name_);
+    return !ref_.Empty();
+}
+
 void SkinElementBinding::Forget() noexcept {
     ref_ = {};
     sizing_.DropElement();

@@ -45,6 +45,9 @@ public:
     // element that does not stretch, or whose picture the skin does not have,
     // gives the default look, as no element does.
     bool Lookup();
+    // For an element drawn without a picture of its own (colours, a font):
+    // looks it up by name alone, of whatever class; true when one was found.
+    bool LookupNamed();
     // Before a skin change: the default look until the next lookup.
     void Forget() noexcept;
     bool HasElement() const noexcept { return !ref_.Empty(); }
@@ -52,9 +55,10 @@ public:
     int Index() const noexcept { return ref_.Empty() ? -1 : ref_.Index; }
     // The element, while the kept index still names it in the skin's lists.
     const skincore::TbsDataSkinCustomControl* Element() const;
+    // The element as class E (or derived from it); nullptr for none or another class.
     template <class E>
     const E* ElementAs() const {
-        return dynamic_cast<const E*>(Element());
+        return skincore::SkinControlAs<E>(skin_, ref_);
     }
 
     // The element's picture, while the element is the skin's.

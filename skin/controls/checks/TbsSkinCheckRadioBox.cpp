@@ -1,5 +1,6 @@
 #include "skin/controls/checks/TbsSkinCheckRadioBox.h"
 
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/window/Messages.h"
@@ -8,6 +9,7 @@
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
+#include "skin/core/effects/TbsEffectBmp.h"
 #include "skin/core/elements/TbsDataSkinCheckRadioControl.h"
 
 #include <windows.h>
@@ -198,27 +200,34 @@ void TbsSkinCheckRadioBox::Paint() {
         PaintOffScreen();
 }
 
-cl::TRect TbsSkinCheckRadioBox::CheckPicture(bool pointerOver) const {
-    const skinmodel::CheckState s = state_.State();
-    const bool grayed = s == skinmodel::CheckState::Grayed;
+TbsSkinCheckRadioBox::CheckPictureChoice TbsSkinCheckRadioBox::CheckPicture(bool pointerOver) const {
+    const skinmodel::CheckState s = ShownState();
     const bool checked = s == skinmodel::CheckState::Checked;
-    cl::TRect grayedPicture =
-        pointerOver && !activeGrayedCheckImageRect_.IsEmpty() ? activeGrayedCheckImageRect_ : grayedCheckImageRect_;
-    if (!Enabled()) {
-        if (grayed) return grayedPicture.IsEmpty() ? unEnabledCheckImageRect_ : grayedPicture;
-        return checked ? unEnabledCheckImageRect_ : unEnabledUnCheckImageRect_;
+    const cl::TRect& check = !Enabled()    ? unEnabledCheckImageRect_
+                             : pointerOver ? activeCheckImageRect_
+                                           : checkImageRect_;
+    if (s == skinmodel::CheckState::Grayed) {
+        if (grayedCheckImageRect_.IsEmpty()) return {check, true};
+        return {pointerOver && !activeGrayedCheckImageRect_.IsEmpty() ? activeGrayedCheckImageRect_
+                                                                      : grayedCheckImageRect_};
     }
-    if (pointerOver) {
-        if (grayed) return grayedPicture.IsEmpty() ? activeCheckImageRect_ : grayedPicture;
-        return checked ? activeCheckImageRect_ : activeUnCheckImageRect_;
-    }
-    if (grayed) return grayedPicture.IsEmpty() ? checkImageRect_ : grayedPicture;
-    return checked ? checkImageRect_ : unCheckImageRect_;
+    if (!Enabled()) return {checked ? unEnabledCheckImageRect_ : unEnabledUnCheckImageRect_};
+    if (pointerOver) return {checked ? activeCheckImageRect_ : activeUnCheckImageRect_};
+    return {checked ? checkImageRect_ : unCheckImageRect_};
 }
 
-void TbsSkinCheckRadioBox::DrawCheckPicture(cl::TCanvas& canvas, const cl::TRect& picture, int x, int y) {
+// The stand-in for a grayed picture is the check picture halfway to white.
+void TbsSkinCheckRadioBox::DrawCheckPicture(cl::TCanvas& canvas, const CheckPictureChoice& picture, int x, int y) {
     skincore::TbsBitmap piece;
-    if (Binding().CopyPiece(piece, picture)) piece.Draw(canvas.Handle(), x, y);
+    if (!Binding().CopyPiece(piece, picture.Rect)) return;
+    if (!picture.Lightened) {
+        piece.Draw(canvas.Handle(), x, y);
+        return;
+    }
+    const auto light = skincore::TbsEffectBmp::CreateFromhWnd(piece.Handle());
+    if (light == nullptr) return;
+    light->ChangeBrightness(0.5);
+    light->Draw(canvas.Handle(), x, y);
 }
 
 void TbsSkinCheckRadioBox::DrawText(cl::TCanvas& canvas, cl::TRect r) {
@@ -226,10 +235,34 @@ void TbsSkinCheckRadioBox::DrawText(cl::TCanvas& canvas, cl::TRect r) {
     skincore::DrawSingleLineText(canvas, Caption(), r);
 }
 
-// The parent's picture, then only the mark, the image and the text.
+skinmodel::CheckState TbsSkinCheckRadioBox::ShownState() const noexcept {
+    return shownState_.value_or(state_.State());
+}
+
+void TbsSkinCheckRadioBox::PaintSkinTo(cl::TCanvas& canvas, int x, int y, bool checked) {
+    if (Width() <= 0 || Height() <= 0) return;
+    GetSkinData();
+    if (!flat_ && FIndex() == -1) return;
+    shownState_ = checked ? skinmodel::CheckState::Checked : skinmodel::CheckState::Unchecked;
+    const auto restore = cl::MakeScopeGuard([this] { shownState_.reset(); });
+    skincore::TbsBitmap picture;
+    picture.SetSize(Width(), Height());
+    if (flat_)
+        DrawFlat(picture);
+    else
+        DrawSkinImage(picture);
+    picture.Draw(canvas.Handle(), x, y);
+}
+
 void TbsSkinCheckRadioBox::PaintFlat() {
     skincore::TbsBitmap picture;
     picture.SetSize(Width(), Height());
+    DrawFlat(picture);
+    picture.Draw(Canvas().Handle(), 0, 0);
+}
+
+// The parent's picture, then only the mark, the image and the text.
+void TbsSkinCheckRadioBox::DrawFlat(skincore::TbsBitmap& picture) {
     cl::TCanvas& canvas = picture.Canvas();
     cl::PaintParentBackground(*this, canvas);
     int x0 = 22;
@@ -248,7 +281,6 @@ void TbsSkinCheckRadioBox::PaintFlat() {
         if (!Enabled()) canvas.Font().SetColor(cl::clBtnShadow);
     }
     DrawFlatContent(canvas, x0, imageStep);
-    picture.Draw(Canvas().Handle(), 0, 0);
 }
 
 bool TbsSkinCheckRadioBox::HasImage() const {
@@ -305,7 +337,7 @@ void TbsSkinCheckRadioBox::DrawFlatDefaultMark(cl::TCanvas& canvas, bool pointer
     const cl::TRect box = cl::Rect(3, Height() / 2 - 7, 3 + kCheckBoxMark, Height() / 2 + 7);
     const cl::TColor frame = pointerOver ? kCheckNavy : cl::clBtnShadow;
     skincore::DrawFrame3D(canvas, box, frame, frame);
-    const skinmodel::CheckState s = state_.State();
+    const skinmodel::CheckState s = ShownState();
     if (s == skinmodel::CheckState::Grayed && !Radio()) {
         skincore::DrawCheckMark(canvas, 7, Height() / 2 - 4, cl::clGrayText);
         return;
@@ -395,20 +427,21 @@ void TbsSkinCheckRadioBox::KeyUp(WORD& key, cl::TShiftState shift) {
     TbsSkinCustomControl::KeyUp(key, shift);
 }
 
+void TbsSkinCheckRadioBox::FocusChanged(bool focused) {
+    TbsSkinCustomControl::FocusChanged(focused);
+    if (canFocused_) UpdateHotLook();
+}
+
+void TbsSkinCheckRadioBox::EnabledChanged() {
+    TbsSkinCustomControl::EnabledChanged();
+    morph_.Stop();
+    morph_.Settle(false);
+    state_.MouseLeave();
+    Repaint();
+}
+
 void TbsSkinCheckRadioBox::WndProc(cl::TMessage& m) {
     switch (m.Msg) {
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        TbsSkinCustomControl::WndProc(m);
-        if (canFocused_) UpdateHotLook();
-        return;
-    case cl::CM_ENABLEDCHANGED:
-        TbsSkinCustomControl::WndProc(m);
-        morph_.Stop();
-        morph_.Settle(false);
-        state_.MouseLeave();
-        Repaint();
-        return;
     case cl::CM_TEXTCHANGED:
         TbsSkinCustomControl::WndProc(m);
         Repaint();

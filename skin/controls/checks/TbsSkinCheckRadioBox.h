@@ -8,6 +8,8 @@
 #include "skin/controls/base/TbsSkinCustomControl.h"
 #include "skin/controls/model/checks/CheckRadioState.h"
 
+#include <optional>
+
 #include <functional>
 
 namespace cl {
@@ -59,9 +61,15 @@ public:
     std::function<void()> OnClick;
 
     void ChangeSkinData() override;
+    // The box's look with checked in place of its state, drawn on canvas
+    // at (x, y); nothing for a framed box without an element.
+    void PaintSkinTo(cl::TCanvas& canvas, int x, int y, bool checked);
+
     void WndProc(cl::TMessage& message) override;
 
 protected:
+    void FocusChanged(bool focused) override;
+    void EnabledChanged() override;
     void GetSkinData() override;
     void Paint() override;
     void DrawDefaultImage(skincore::TbsBitmap& target) override;
@@ -83,10 +91,19 @@ private:
     bool CanMorph() const;
     void UpdateHotLook();
     void PaintFlat();
+    void DrawFlat(skincore::TbsBitmap& picture);
+    // The state drawn: the box's own, or the one PaintSkinTo shows.
+    skinmodel::CheckState ShownState() const noexcept;
     void DrawFlatDefaultMark(cl::TCanvas& canvas, bool pointerOver);
     void DrawFramedState(skincore::TbsBitmap& target, const cl::TRect& stateRect, bool hot);
-    cl::TRect CheckPicture(bool pointerOver) const;
-    void DrawCheckPicture(cl::TCanvas& canvas, const cl::TRect& picture, int x, int y);
+    // The check picture for the state; Lightened when the box is grayed and
+    // the skin has no grayed picture, so the check picture stands in for it.
+    struct CheckPictureChoice {
+        cl::TRect Rect;
+        bool Lightened = false;
+    };
+    CheckPictureChoice CheckPicture(bool pointerOver) const;
+    void DrawCheckPicture(cl::TCanvas& canvas, const CheckPictureChoice& picture, int x, int y);
     void DrawText(cl::TCanvas& canvas, cl::TRect r);
     bool HasImage() const;
     // The image, text and focus frame of the flat look from x0 on.
@@ -96,6 +113,7 @@ private:
     ButtonMorph morph_;
     int groupIndex_ = 0;
     bool flat_ = true;
+    std::optional<skinmodel::CheckState> shownState_;
     bool canFocused_ = true;
     bool wordWrap_ = false;
     bool useSkinFontColor_ = true;

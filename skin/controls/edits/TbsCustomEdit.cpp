@@ -21,6 +21,9 @@ namespace {
 
 constexpr WPARAM kCustomEditEnter = 13;
 constexpr WPARAM kCustomEditEscape = 27;
+// What Ctrl+Enter (and Ctrl+J) types: the multi-line window would break the
+// line there.
+constexpr WPARAM kCustomEditLineFeed = 10;
 
 } // namespace
 
@@ -69,9 +72,11 @@ void TbsCustomEdit::WndProc(cl::TMessage& m) {
         return;
     case WM_SKINMENUCOMMANDDONE:
         return;
+    case cl::CM_CANCELMODE:
+        cl::TCustomEdit::WndProc(m);
+        if (OnEditCancelMode) OnEditCancelMode(reinterpret_cast<cl::TControl*>(m.LParam));
+        return;
     case WM_LBUTTONDOWN:
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
         cl::TCustomEdit::WndProc(m);
         RepaintIfTransparent();
         return;
@@ -81,9 +86,15 @@ void TbsCustomEdit::WndProc(cl::TMessage& m) {
     cl::TCustomEdit::WndProc(m);
 }
 
+void TbsCustomEdit::FocusChanged(bool focused) {
+    cl::TCustomEdit::FocusChanged(focused);
+    RepaintIfTransparent();
+}
+
 // Enter and Esc go to the form (default and cancel buttons); the window never
-// sees them, so the field stays one line.
+// sees them, nor a line feed, so the field stays one line.
 void TbsCustomEdit::HandleChar(cl::TMessage& m) {
+    if (m.WParam == kCustomEditLineFeed) return;
     if (m.WParam == kCustomEditEnter || m.WParam == kCustomEditEscape) {
         char16_t key = static_cast<char16_t>(m.WParam);
         if (OnKeyPress) OnKeyPress(this, key);

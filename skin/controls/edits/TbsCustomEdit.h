@@ -11,6 +11,7 @@
 #include "classlib/gui/stdctrls/TCustomEdit.h"
 #include "skin/controls/base/SkinMenuPopup.h"
 
+#include <functional>
 #include <vector>
 
 namespace skincore {
@@ -38,12 +39,17 @@ public:
     // ones. Not owned.
     void SetResourceStrings(const skincore::TbsResourceStrData* value) noexcept { resourceStrings_ = value; }
 
+    // The class library's cancel mode reached the edit: a press elsewhere on
+    // the form, on the control named.
+    std::function<void(cl::TControl* pressed)> OnEditCancelMode;
+
     // The context menu's commands as they stand now.
     std::vector<SkinMenuItem> ContextMenuItems();
 
     void WndProc(cl::TMessage& message) override;
 
 protected:
+    void FocusChanged(bool focused) override;
     void CreateParams(cl::TCreateParams& params) override;
     void Change() override;
     // Repaints the text area through a memory DC: the background, then the

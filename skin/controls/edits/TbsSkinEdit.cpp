@@ -214,10 +214,6 @@ void TbsSkinEdit::WndProc(cl::TMessage& m) {
     case WM_NCMOUSEMOVE:
         HandleNcMouseMove(m);
         return;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        HandleFocus(m);
-        return;
     case WM_SIZE:
         HandleSize(m);
         return;
@@ -389,8 +385,8 @@ void TbsSkinEdit::HandleNcMouseMove(cl::TMessage& m) {
     DefaultHandler(m);
 }
 
-void TbsSkinEdit::HandleFocus(cl::TMessage& m) {
-    TbsCustomEdit::WndProc(m);
+void TbsSkinEdit::FocusChanged(bool focused) {
+    TbsCustomEdit::FocusChanged(focused);
     if (!mouseIn_) ApplyFontColor();
     CalcImageButtons(true);
     RepaintFrame();

@@ -85,6 +85,7 @@ public:
     void WndProc(cl::TMessage& message) override;
 
 protected:
+    void FocusChanged(bool focused) override;
     void CreateParams(cl::TCreateParams& params) override;
     // A skin freed before the edit is let go: the edit goes back to its default look.
     void Notification(cl::TComponent* component, cl::TOperation operation) override;
@@ -124,7 +125,6 @@ private:
     void HandleNcMouseMove(cl::TMessage& m);
     void HandlePaintSkinToDc(cl::TMessage& m);
     void PaintDisabledText(HDC dc);
-    void HandleFocus(cl::TMessage& m);
     // The whole window picture, into dc at (0,0).
     void PaintFrame(HDC dc);
     void DrawDefaultFrame(skincore::TbsBitmap& target);

@@ -346,6 +346,13 @@ void TbsSkinSpinEdit::MouseLeave() {
     Repaint();
 }
 
+void TbsSkinSpinEdit::EnabledChanged() {
+    TbsSkinCustomControl::EnabledChanged();
+    edit_->SetEnabled(Enabled());
+    ApplyFontColor();
+    Repaint();
+}
+
 void TbsSkinSpinEdit::WndProc(cl::TMessage& m) {
     switch (m.Msg) {
     case WM_TIMER:
@@ -355,12 +362,6 @@ void TbsSkinSpinEdit::WndProc(cl::TMessage& m) {
     case WM_SIZE:
         TbsSkinCustomControl::WndProc(m);
         CalcRects();
-        return;
-    case cl::CM_ENABLEDCHANGED:
-        TbsSkinCustomControl::WndProc(m);
-        edit_->SetEnabled(Enabled());
-        ApplyFontColor();
-        Repaint();
         return;
     default:
         break;

@@ -51,6 +51,7 @@ public:
     void WndProc(cl::TMessage& message) override;
 
 protected:
+    void EnabledChanged() override;
     void GetSkinData() override;
     void Notification(cl::TComponent* component, cl::TOperation operation) override;
     void DrawDefaultImage(skincore::TbsBitmap& target) override;
@@ -73,7 +74,6 @@ private:
     void SetMouseIn(bool value);
     void DrawSkinButtons(skincore::TbsBitmap& target, const skincore::TbsDataSkinSpinEditControl& e);
     void DrawStretchedButtons(skincore::TbsBitmap& target);
-    void DrawArrowButton(skincore::TbsBitmap& target, int index, cl::TColor color);
     void ShowText();
     void EditChanged();
     void Step(int button);

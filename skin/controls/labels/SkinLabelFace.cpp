@@ -7,24 +7,21 @@
 namespace skincontrols {
 
 void SkinLabelFace::SetSkinData(cl::TComponent& owner, skincore::TbsSkinData* value) {
-    Unlink(owner);
-    skin_ = value;
-    if (skin_ != nullptr) skin_->FreeNotification(&owner);
+    binding_.Link(owner, value);
 }
 
 void SkinLabelFace::Unlink(cl::TComponent& owner) noexcept {
-    if (skin_ != nullptr) skin_->RemoveFreeNotification(&owner);
+    binding_.Unlink(owner);
 }
 
 void SkinLabelFace::Forget(cl::TComponent* component) noexcept {
-    if (component == skin_) skin_ = nullptr;
+    if (component != nullptr && component == SkinData()) binding_.SetSkinData(nullptr);
 }
 
 // An element of another kind leaves the values of the last one.
 void SkinLabelFace::Lookup() {
-    index_ = skin_ == nullptr || skin_->Empty ? -1 : skin_->GetControlIndex(name_);
-    if (index_ == -1) return;
-    const auto* e = dynamic_cast<const skincore::TbsDataSkinStdLabelControl*>(skin_->CtrlList[index_]);
+    if (!binding_.LookupNamed()) return;
+    const auto* e = binding_.ElementAs<skincore::TbsDataSkinStdLabelControl>();
     if (e == nullptr) return;
     fontName_ = e->FontName;
     fontStyle_ = e->FontStyle;
@@ -58,12 +55,12 @@ void SkinLabelFace::DrawDisabled(HDC dc, const RECT& at, const std::function<voi
     const bool skinned = Skinned();
     RECT shifted = at;
     OffsetRect(&shifted, 1, 1);
-    SetTextColor(
-        dc, static_cast<COLORREF>(cl::ColorToRGB(skinned ? skin_->SkinColors().FcBtnHighLight : cl::clBtnHighlight)));
+    SetTextColor(dc, static_cast<COLORREF>(
+                         cl::ColorToRGB(skinned ? SkinData()->SkinColors().FcBtnHighLight : cl::clBtnHighlight)));
     draw(shifted);
     RECT place = at;
-    SetTextColor(dc,
-                 static_cast<COLORREF>(cl::ColorToRGB(skinned ? skin_->SkinColors().FcBtnShadow : cl::clBtnShadow)));
+    SetTextColor(
+        dc, static_cast<COLORREF>(cl::ColorToRGB(skinned ? SkinData()->SkinColors().FcBtnShadow : cl::clBtnShadow)));
     draw(place);
 }
 

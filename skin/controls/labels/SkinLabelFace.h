@@ -6,6 +6,7 @@
 
 #include "classlib/core/TComponent.h"
 #include "classlib/gui/graphics/TFont.h"
+#include "skin/controls/base/SkinElementBinding.h"
 
 #include <windows.h>
 #include <functional>
@@ -14,24 +15,21 @@ namespace cl {
 class TCanvas;
 }
 
-namespace skincore {
-class TbsSkinData;
-} // namespace skincore
-
 namespace skincontrols {
 
 class SkinLabelFace {
 public:
-    skincore::TbsSkinData* SkinData() const noexcept { return skin_; }
+    skincore::TbsSkinData* SkinData() const noexcept { return binding_.SkinData(); }
     // Not owned; the owner hears of the skin's removal.
     void SetSkinData(cl::TComponent& owner, skincore::TbsSkinData* value);
     void Unlink(cl::TComponent& owner) noexcept;
     // The removed component was the skin.
     void Forget(cl::TComponent* component) noexcept;
-    const cl::ustring& SkinDataName() const noexcept { return name_; }
-    void SetSkinDataName(cl::ustring value) { name_ = std::move(value); }
-    int Index() const noexcept { return index_; }
-    bool Skinned() const noexcept { return index_ != -1; }
+    SkinLabelFace() { binding_.SetSkinDataName(u"stdlabel"); }
+    const cl::ustring& SkinDataName() const noexcept { return binding_.SkinDataName(); }
+    void SetSkinDataName(cl::ustring value) { binding_.SetSkinDataName(std::move(value)); }
+    int Index() const noexcept { return binding_.Index(); }
+    bool Skinned() const noexcept { return binding_.HasElement(); }
 
     void Lookup();
     // The element's colours; meaningful while Skinned().
@@ -50,9 +48,7 @@ public:
     void DrawDisabled(HDC dc, const RECT& at, const std::function<void(RECT&)>& draw) const;
 
 private:
-    skincore::TbsSkinData* skin_ = nullptr; // not owned
-    cl::ustring name_ = u"stdlabel";
-    int index_ = -1;
+    SkinElementBinding binding_;
     cl::ustring fontName_ = u"Arial";
     cl::TFontStyles fontStyle_;
     int fontHeight_ = 12;

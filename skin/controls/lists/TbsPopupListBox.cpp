@@ -9,25 +9,23 @@
 
 namespace skincontrols {
 
-TbsPopupListBox::TbsPopupListBox(cl::TComponent* owner) : TbsSkinListBox(owner) {
-    SetVisible(false);
-    ListBox().MessageFilter = [](cl::TMessage& m) {
-        if (m.Msg != WM_MOUSEACTIVATE) return false;
-        m.Result = MA_NOACTIVATE;
-        return true;
-    };
+TbsPopupListBox::TbsPopupListBox(cl::TComponent* owner) : TbsSkinListBox(owner), popup_(new cl::TPopupWindow(nullptr)) {
+    SetParent(popup_.get());
 }
 
-void TbsPopupListBox::CreateParams(cl::TCreateParams& params) {
-    TbsSkinListBox::CreateParams(params);
-    params.Style = (params.Style & ~static_cast<DWORD>(WS_CHILD | WS_VISIBLE)) | WS_POPUP;
-    params.ExStyle |= WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE;
+// The list leaves the popup before the popup goes, which would free it.
+TbsPopupListBox::~TbsPopupListBox() {
+    BeforeDestruction();
 }
 
 void TbsPopupListBox::ShowAt(cl::TPoint origin) {
-    SetBounds(origin.X, origin.Y, Width(), Height());
+    popup_->SetBounds(origin.X, origin.Y, Width(), Height());
+    SetBounds(0, 0, Width(), Height());
+    HandleNeeded();
     ApplyBlend();
-    SetWindowPos(Handle(), HWND_TOPMOST, origin.X, origin.Y, 0, 0, SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOSIZE);
+    SetWindowPos(popup_->Handle(), HWND_TOPMOST, origin.X, origin.Y, 0, 0,
+                 SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOSIZE);
+    popup_->SetVisible(true);
     shown_ = true;
     SyncScrollBar();
     if (blend_.On && blend_.Animation) FadeIn();
@@ -36,7 +34,7 @@ void TbsPopupListBox::ShowAt(cl::TPoint origin) {
 // The window is layered only while blending; a changed alpha is applied, or
 // with the animation the list starts from 0.
 void TbsPopupListBox::ApplyBlend() {
-    const HWND window = Handle();
+    const HWND window = popup_->Handle();
     if (blend_.On != layered_) {
         const LONG_PTR ex = GetWindowLongPtrW(window, GWL_EXSTYLE);
         SetWindowLongPtrW(window, GWL_EXSTYLE,
@@ -57,7 +55,7 @@ void TbsPopupListBox::FadeIn() {
     while (alpha < blend_.Value) {
         if (GetTickCount() - last > 5) {
             alpha = std::min(alpha + step, static_cast<int>(blend_.Value));
-            skincore::SetLayeredAlpha(Handle(), static_cast<std::uint8_t>(alpha));
+            skincore::SetLayeredAlpha(popup_->Handle(), static_cast<std::uint8_t>(alpha));
             last = GetTickCount();
         }
         if (cl::Application) cl::Application->ProcessMessages();
@@ -66,18 +64,8 @@ void TbsPopupListBox::FadeIn() {
 }
 
 void TbsPopupListBox::HideList() {
-    if (!HandleAllocated()) return;
-    SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
-                 SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
+    popup_->SetVisible(false);
     shown_ = false;
-}
-
-void TbsPopupListBox::WndProc(cl::TMessage& message) {
-    if (message.Msg == WM_MOUSEACTIVATE) {
-        message.Result = MA_NOACTIVATE;
-        return;
-    }
-    TbsSkinListBox::WndProc(message);
 }
 
 } // namespace skincontrols

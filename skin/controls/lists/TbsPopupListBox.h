@@ -1,8 +1,9 @@
-// The drop-down list of a skinned combo box: a skinned list box in a
-// top-level window that never takes the activation, so the form keeps its
+// The drop-down list of a skinned combo box: a skinned list box filling a
+// popup window that never takes the activation, so the form keeps its
 // active caption and the combo box its focus. Shown at a screen point.
 #pragma once
 
+#include "classlib/gui/window/TPopupWindow.h"
 #include "skin/controls/lists/TbsSkinListBox.h"
 
 #include <cstdint>
@@ -13,6 +14,7 @@ class TbsPopupListBox : public TbsSkinListBox {
     CL_CLASS(TbsPopupListBox, TbsSkinListBox)
 public:
     explicit TbsPopupListBox(cl::TComponent* owner = nullptr);
+    ~TbsPopupListBox() override;
 
     // The see-through list: its constant alpha, reached by a fade from 0 at
     // each showing with the animation.
@@ -26,16 +28,14 @@ public:
     void ShowAt(cl::TPoint origin);
     void HideList();
     bool Shown() const noexcept { return shown_; }
-
-    void WndProc(cl::TMessage& message) override;
-
-protected:
-    void CreateParams(cl::TCreateParams& params) override;
+    // The top-level window the list fills.
+    cl::TPopupWindow& Popup() noexcept { return *popup_; }
 
 private:
     void ApplyBlend();
     void FadeIn();
 
+    cl::ComponentPtr<cl::TPopupWindow> popup_;
     bool shown_ = false;
     Blend blend_;
     // What the window was last given.

@@ -1,9 +1,11 @@
 #include "skin/controls/lists/TbsSkinComboBox.h"
 
 #include "classlib/gui/forms/MonitorArea.h"
+#include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/handles/ClientDC.h"
 #include "classlib/gui/handles/ObjectSelection.h"
+#include "skin/controls/edits/TbsSkinNumEdit.h"
 #include "skin/controls/model/lists/ComboKeys.h"
 #include "skin/controls/model/lists/DropDownPlacement.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
@@ -14,6 +16,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -59,9 +62,7 @@ TbsSkinComboBox::TbsSkinComboBox(cl::TComponent* owner) : TbsSkinCustomControl(o
     SetBounds(Left(), Top(), 120, 20);
 }
 
-TbsSkinComboBox::~TbsSkinComboBox() {
-    if (edit_ != nullptr) edit_->RemoveWindowProcHook(editHook_);
-}
+TbsSkinComboBox::~TbsSkinComboBox() = default;
 
 cl::TRect TbsSkinComboBox::ButtonRect() const noexcept {
     const auto* e = Binding().ElementAs<skincore::TbsDataSkinComboBox>();
@@ -179,7 +180,7 @@ void TbsSkinComboBox::DropDown() {
     wasInLB_ = false;
     SetAutoScroll(0);
     Fire(OnDropDown);
-    const skinmodel::DropDownSize size = skinmodel::SizeDropDown(Width(), 0, count, dropDownCount_);
+    const skinmodel::DropDownSize size = skinmodel::SizeDropDown(Width(), listBoxWidth_, count, dropDownCount_);
     list_->SetRowCount(size.Rows);
     list_->SetBounds(list_->Left(), list_->Top(), size.Width, list_->Height());
     const cl::TPoint topLeft = ClientToScreen({0, 0});
@@ -192,6 +193,23 @@ void TbsSkinComboBox::DropDown() {
     list_->SetTopIndex(std::max(oldItemIndex_, 0));
     list_->SetBlend(blend_);
     list_->ShowAt(origin);
+    WatchFormMoves();
+}
+
+void TbsSkinComboBox::WatchFormMoves() {
+    cl::TCustomForm* form = GetParentForm();
+    if (form == nullptr || formHook_.Target() == form) return;
+    formHook_ = cl::WindowProcLink(this, form, [this](cl::TMessage& m, const cl::TWndMethod& next) {
+        next(m);
+        if (m.Msg == WM_MOVE) CloseUp(false);
+    });
+}
+
+void TbsSkinComboBox::CancelModeFrom(const cl::TControl* pressed) {
+    for (const cl::TControl* own : std::initializer_list<const cl::TControl*>{
+             this, list_, &list_->ListBox(), &list_->VScrollBar(), &list_->HScrollBar(), &list_->Popup()})
+        if (pressed == own) return;
+    CloseUp(false);
 }
 
 void TbsSkinComboBox::CloseUp(bool take) {
@@ -368,6 +386,19 @@ void TbsSkinComboBox::Step(int by) {
     }
 }
 
+void TbsSkinComboBox::FocusChanged(bool focused) {
+    TbsSkinCustomControl::FocusChanged(focused);
+    if (focused && edit_ != nullptr && edit_->HandleAllocated()) edit_->SetFocus();
+    // The focus moves on to the edit while the list opens.
+    if (!focused && edit_ == nullptr) CloseUp(false);
+    Invalidate();
+}
+
+void TbsSkinComboBox::EnabledChanged() {
+    TbsSkinCustomControl::EnabledChanged();
+    Invalidate();
+}
+
 void TbsSkinComboBox::WndProc(cl::TMessage& message) {
     switch (message.Msg) {
     case WM_GETDLGCODE:
@@ -377,33 +408,22 @@ void TbsSkinComboBox::WndProc(cl::TMessage& message) {
         if (edit_ == nullptr) Step(GET_WHEEL_DELTA_WPARAM(message.WParam) > 0 ? -1 : 1);
         message.Result = 0;
         return;
-    case WM_SETFOCUS:
-        TbsSkinCustomControl::WndProc(message);
-        if (edit_ != nullptr && edit_->HandleAllocated()) edit_->SetFocus();
-        Invalidate();
-        return;
     case WM_SIZE:
         TbsSkinCustomControl::WndProc(message);
         PlaceEdit();
-        return;
-    case cl::CM_ENABLEDCHANGED:
-        TbsSkinCustomControl::WndProc(message);
-        Invalidate();
         return;
     case WM_TIMER:
         TbsSkinCustomControl::WndProc(message);
         if (message.WParam == kAutoScrollTimer && autoScroll_ != 0) AutoScrollTick();
         return;
-    case WM_KILLFOCUS:
-        TbsSkinCustomControl::WndProc(message);
-        // The focus moves on to the edit while the list opens.
-        if (edit_ == nullptr) CloseUp(false);
-        Invalidate();
-        return;
     case WM_CANCELMODE:
         TbsSkinCustomControl::WndProc(message);
         CloseUp(false);
         Invalidate();
+        return;
+    case cl::CM_CANCELMODE:
+        TbsSkinCustomControl::WndProc(message);
+        CancelModeFrom(reinterpret_cast<const cl::TControl*>(message.LParam));
         return;
     default:
         TbsSkinCustomControl::WndProc(message);
@@ -428,6 +448,33 @@ void TbsSkinComboBox::SetStyle(TbsComboBoxStyle value) {
     Invalidate();
 }
 
+void TbsSkinComboBox::SetNumEdit(bool value) {
+    if (value == numEdit_) return;
+    numEdit_ = value;
+    if (edit_ == nullptr) return;
+    FreeEdit();
+    CreateEdit();
+}
+
+void TbsSkinComboBox::SetCharCase(cl::TEditCharCase value) {
+    charCase_ = value;
+    if (edit_ != nullptr) edit_->SetCharCase(value);
+}
+
+void TbsSkinComboBox::SetHideSelection(bool value) {
+    hideSelection_ = value;
+    if (edit_ != nullptr) edit_->SetHideSelection(value);
+}
+
+bool TbsSkinComboBox::Sorted() {
+    return list_->ListBox().Sorted();
+}
+
+void TbsSkinComboBox::SetSorted(bool value) {
+    list_->ListBox().SetSorted(value);
+    Invalidate();
+}
+
 int TbsSkinComboBox::SelStart() {
     return edit_ != nullptr ? edit_->SelStart() : 0;
 }
@@ -438,11 +485,14 @@ int TbsSkinComboBox::SelLength() {
 
 void TbsSkinComboBox::CreateEdit() {
     if (edit_ != nullptr) return;
-    edit_ = new TbsCustomEdit(this);
+    edit_ = numEdit_ ? new TbsSkinNumEdit(this) : new TbsCustomEdit(this);
+    edit_->SetCharCase(charCase_);
+    edit_->SetHideSelection(hideSelection_);
     edit_->SetBorderStyle(cl::TBorderStyle::bsNone);
     edit_->SetAutoSize(false);
     edit_->SetParent(this);
     edit_->OnChange = [this](cl::TObject*) { EditChanged(); };
+    edit_->OnEditCancelMode = [this](cl::TControl* pressed) { CancelModeFrom(pressed); };
     edit_->OnKeyDown = [this](cl::TObject*, WORD& key, cl::TShiftState shift) {
         if (OnKeyDown) OnKeyDown(this, key, shift);
     };
@@ -453,7 +503,7 @@ void TbsSkinComboBox::CreateEdit() {
         if (OnKeyUp) OnKeyUp(this, key, shift);
     };
     editHook_ =
-        edit_->InstallWindowProcHook([this](cl::TMessage& m, const cl::TWndMethod& next) { EditMessage(m, next); });
+        cl::WindowProcLink(this, edit_, [this](cl::TMessage& m, const cl::TWndMethod& next) { EditMessage(m, next); });
     // The tab stop moves on to the edit.
     edit_->SetTabStop(TabStop());
     SetEditText(text_);
@@ -464,7 +514,7 @@ void TbsSkinComboBox::CreateEdit() {
 
 void TbsSkinComboBox::FreeEdit() {
     if (edit_ == nullptr) return;
-    edit_->RemoveWindowProcHook(editHook_);
+    editHook_.Reset();
     edit_->SetVisible(false);
     delete edit_;
     edit_ = nullptr;

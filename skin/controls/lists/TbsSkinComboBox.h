@@ -8,6 +8,7 @@
 // skin.
 #pragma once
 
+#include "classlib/gui/window/WindowProcLink.h"
 #include "skin/controls/base/TbsSkinCustomControl.h"
 #include "skin/controls/edits/TbsCustomEdit.h"
 #include "skin/controls/lists/ComboBoxLooks.h"
@@ -69,6 +70,21 @@ public:
     void SetStyle(TbsComboBoxStyle value);
     // The inner edit of the edit style; none in the fixed style.
     TbsCustomEdit* Edit() noexcept { return edit_; }
+    // The edit style's edit takes numbers only (and Up, Down and the wheel
+    // step through the items); a change makes the edit anew.
+    bool NumEdit() const noexcept { return numEdit_; }
+    void SetNumEdit(bool value);
+    // Given to the inner edit.
+    cl::TEditCharCase CharCase() const noexcept { return charCase_; }
+    void SetCharCase(cl::TEditCharCase value);
+    bool HideSelection() const noexcept { return hideSelection_; }
+    void SetHideSelection(bool value);
+    // The items kept in order; given to the list.
+    bool Sorted();
+    void SetSorted(bool value);
+    // The open list's width; 0 takes the box's.
+    int ListBoxWidth() const noexcept { return listBoxWidth_; }
+    void SetListBoxWidth(int value) noexcept { listBoxWidth_ = value < 0 ? 0 : value; }
     // Typed letters build a word (fixed style) or are completed (edit style).
     bool AutoComplete() const noexcept { return autoComplete_; }
     void SetAutoComplete(bool value) noexcept;
@@ -88,6 +104,8 @@ public:
     void WndProc(cl::TMessage& message) override;
 
 protected:
+    void FocusChanged(bool focused) override;
+    void EnabledChanged() override;
     void DrawDefaultImage(skincore::TbsBitmap& target) override;
     void DrawSkinImage(skincore::TbsBitmap& target) override;
     bool WantsRegion() const override { return useSkinSize_; }
@@ -106,6 +124,11 @@ private:
     ComboFace Face();
     void SetButtonMouseIn(bool value);
     bool FilterListMessage(cl::TMessage& m);
+    // A press on pressed elsewhere on the form closes the open list, unless
+    // it was on the combo box or its list.
+    void CancelModeFrom(const cl::TControl* pressed);
+    // The open list stays by the box: the parent form's move closes it.
+    void WatchFormMoves();
     void HoverList(cl::TPoint screen);
     // 0 off, 1 up, 2 down.
     void SetAutoScroll(int mode);
@@ -146,10 +169,15 @@ private:
     bool buttonDown_ = false;
     TbsComboBoxStyle style_ = TbsComboBoxStyle::Fixed;
     TbsCustomEdit* edit_ = nullptr; // a child, owned by this control
-    cl::WindowProcChain::Token editHook_{};
+    cl::WindowProcLink editHook_;
+    cl::WindowProcLink formHook_;
     skinmodel::EditCompletion completion_;
     bool autoComplete_ = true;
     bool settingEditText_ = false; // the edit's text is being set from here
+    bool numEdit_ = false;
+    cl::TEditCharCase charCase_ = cl::ecNormal;
+    bool hideSelection_ = true;
+    int listBoxWidth_ = 0;
     TbsPopupListBox::Blend blend_;
 };
 

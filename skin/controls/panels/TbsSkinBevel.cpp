@@ -1,38 +1,36 @@
 #include "skin/controls/panels/TbsSkinBevel.h"
 
 #include "classlib/gui/graphics/TCanvas.h"
-#include "skin/core/data/TbsSkinData.h"
 #include "skin/core/elements/TbsDataSkinBevel.h"
 
 namespace skincontrols {
 
-TbsSkinBevel::TbsSkinBevel(cl::TComponent* owner) : TBevel(owner) {}
+TbsSkinBevel::TbsSkinBevel(cl::TComponent* owner) : TBevel(owner) {
+    binding_.SetSkinDataName(u"bevel");
+}
 
 TbsSkinBevel::~TbsSkinBevel() {
-    if (skin_ != nullptr) skin_->RemoveFreeNotification(this);
+    binding_.Unlink(*this);
 }
 
 void TbsSkinBevel::SetSkinData(skincore::TbsSkinData* value) {
-    if (skin_ != nullptr) skin_->RemoveFreeNotification(this);
-    skin_ = value;
-    if (skin_ != nullptr) skin_->FreeNotification(this);
+    binding_.Link(*this, value);
     ChangeSkinData();
 }
 
 void TbsSkinBevel::Notification(cl::TComponent* component, cl::TOperation operation) {
     TBevel::Notification(component, operation);
-    if (operation == cl::opRemove && component == skin_) {
-        skin_ = nullptr;
+    if (operation == cl::opRemove && component != nullptr && component == SkinData()) {
+        binding_.SetSkinData(nullptr);
         ChangeSkinData();
     }
 }
 
 void TbsSkinBevel::ChangeSkinData() {
-    index_ = skin_ == nullptr || skin_->Empty ? -1 : skin_->GetControlIndex(skinDataName_);
-    if (index_ == -1) {
+    if (!binding_.LookupNamed()) {
         lightColor_ = cl::clBtnHighlight;
         darkColor_ = cl::clBtnShadow;
-    } else if (const auto* e = dynamic_cast<const skincore::TbsDataSkinBevel*>(skin_->CtrlList[index_])) {
+    } else if (const auto* e = binding_.ElementAs<skincore::TbsDataSkinBevel>()) {
         lightColor_ = e->LightColor;
         darkColor_ = e->DarkColor;
     }

@@ -5,10 +5,7 @@
 
 #include "classlib/gui/extctrls/TBevel.h"
 #include "classlib/image/Color.h"
-
-namespace skincore {
-class TbsSkinData;
-} // namespace skincore
+#include "skin/controls/base/SkinElementBinding.h"
 
 namespace skincontrols {
 
@@ -18,14 +15,14 @@ public:
     explicit TbsSkinBevel(cl::TComponent* owner = nullptr);
     ~TbsSkinBevel() override;
 
-    skincore::TbsSkinData* SkinData() const noexcept { return skin_; }
+    skincore::TbsSkinData* SkinData() const noexcept { return binding_.SkinData(); }
     // Not owned; nil puts the system colours back at once.
     void SetSkinData(skincore::TbsSkinData* value);
-    const cl::ustring& SkinDataName() const noexcept { return skinDataName_; }
-    void SetSkinDataName(cl::ustring value) { skinDataName_ = std::move(value); }
+    const cl::ustring& SkinDataName() const noexcept { return binding_.SkinDataName(); }
+    void SetSkinDataName(cl::ustring value) { binding_.SetSkinDataName(std::move(value)); }
     bool DividerMode() const noexcept { return dividerMode_; }
     void SetDividerMode(bool value);
-    int FIndex() const noexcept { return index_; }
+    int FIndex() const noexcept { return binding_.Index(); }
     cl::TColor LightColor() const noexcept { return lightColor_; }
     cl::TColor DarkColor() const noexcept { return darkColor_; }
 
@@ -39,9 +36,7 @@ private:
     void DrawTwoColoured(const cl::TRect& r, cl::TColor c1, cl::TColor c2);
     void DrawLine(int x1, int y1, int x2, int y2, cl::TColor color);
 
-    skincore::TbsSkinData* skin_ = nullptr; // not owned
-    cl::ustring skinDataName_ = u"bevel";
-    int index_ = -1;
+    SkinElementBinding binding_;
     bool dividerMode_ = false;
     cl::TColor lightColor_ = cl::clBtnHighlight;
     cl::TColor darkColor_ = cl::clBtnShadow;

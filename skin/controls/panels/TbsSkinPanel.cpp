@@ -350,9 +350,7 @@ void TbsSkinPanel::PaintTransparent() {
 namespace {
 
 cl::TColor PanelFrameTextColor(skincore::TbsSkinData& skin) {
-    const int index = skin.GetControlIndex(u"stdlabel");
-    const auto* label =
-        index == -1 ? nullptr : dynamic_cast<const skincore::TbsDataSkinStdLabelControl*>(skin.CtrlList[index]);
+    const auto* label = skincore::SkinControlNamed<skincore::TbsDataSkinStdLabelControl>(&skin, u"stdlabel");
     return label != nullptr ? label->FontColor : skin.SkinColors().FcBtnText;
 }
 
@@ -614,12 +612,14 @@ void TbsSkinPanel::MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x
     TbsSkinCustomControl::MouseUp(button, shift, x, y);
 }
 
+void TbsSkinPanel::EnabledChanged() {
+    TbsSkinCustomControl::EnabledChanged();
+    Repaint();
+}
+
 void TbsSkinPanel::WndProc(cl::TMessage& m) {
     TbsSkinCustomControl::WndProc(m);
     switch (m.Msg) {
-    case cl::CM_ENABLEDCHANGED:
-        Repaint();
-        break;
     case cl::CM_TEXTCHANGED:
         if (captionMode_) Repaint();
         break;

@@ -88,6 +88,7 @@ public:
     void WndProc(cl::TMessage& message) override;
 
 protected:
+    void EnabledChanged() override;
     void Notification(cl::TComponent* component, cl::TOperation operation) override;
     void CheckParentBackground() override;
     // Draws into the picture of a see-through panel before it reaches the

@@ -25,14 +25,14 @@ void AttachViewBar(cl::TControl& view, TbsSkinScrollBar*& slot, TbsSkinScrollBar
 
 } // namespace
 
-SkinViewLinks::SkinViewLinks(cl::TControl& view, cl::ustring skinDataName)
-    : view_(view), skinDataName_(std::move(skinDataName)) {
+SkinViewLinks::SkinViewLinks(cl::TControl& view, cl::ustring skinDataName) : view_(view) {
+    binding_.SetSkinDataName(std::move(skinDataName));
     defaultFont_.SetName(u"Arial");
     defaultFont_.SetHeight(14);
 }
 
 SkinViewLinks::~SkinViewLinks() {
-    if (skin_ != nullptr) skin_->RemoveFreeNotification(&view_);
+    binding_.Unlink(view_);
     if (vBar_ != nullptr) vBar_->RemoveFreeNotification(&view_);
     if (hBar_ != nullptr) hBar_->RemoveFreeNotification(&view_);
 }
@@ -40,37 +40,34 @@ SkinViewLinks::~SkinViewLinks() {
 // --- the skin
 
 bool SkinViewLinks::SetSkin(skincore::TbsSkinData* value) {
-    if (skin_ != nullptr) skin_->RemoveFreeNotification(&view_);
-    skin_ = value;
-    if (value != nullptr) value->FreeNotification(&view_);
-    return value != nullptr && !value->Empty;
+    binding_.Link(view_, value);
+    return SkinUsable();
 }
 
 bool SkinViewLinks::SkinUsable() const noexcept {
-    return skin_ != nullptr && !skin_->Empty;
+    return Skin() != nullptr && !Skin()->Empty;
 }
 
 int SkinViewLinks::LookUpIndex() {
-    index_ = SkinUsable() ? skin_->GetControlIndex(skinDataName_) : -1;
-    if (index_ == -1) {
+    if (!binding_.LookupNamed()) {
         view_.SetColor(defaultColor_);
         view_.Font().Assign(defaultFont_);
     }
-    return index_;
+    return Index();
 }
 
 void SkinViewLinks::SetDefaultFont(const cl::TFont& value) {
     defaultFont_.Assign(value);
-    if (index_ == -1) view_.Font().Assign(value);
+    if (Index() == -1) view_.Font().Assign(value);
 }
 
 void SkinViewLinks::SetDefaultColor(cl::TColor value) {
     defaultColor_ = value;
-    if (index_ == -1) view_.SetColor(value);
+    if (Index() == -1) view_.SetColor(value);
 }
 
 void SkinViewLinks::Forget(const cl::TComponent* component) noexcept {
-    if (component == skin_) skin_ = nullptr;
+    if (component != nullptr && component == Skin()) binding_.SetSkinData(nullptr);
     if (component == vBar_) vBar_ = nullptr;
     if (component == hBar_) hBar_ = nullptr;
 }

@@ -8,6 +8,7 @@
 #include "classlib/core/Types.h"
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/image/Color.h"
+#include "skin/controls/base/SkinElementBinding.h"
 
 #include <functional>
 
@@ -16,10 +17,6 @@ class TComponent;
 class TControl;
 struct TMessage;
 } // namespace cl
-
-namespace skincore {
-class TbsSkinData;
-} // namespace skincore
 
 namespace skincontrols {
 
@@ -33,15 +30,20 @@ public:
     SkinViewLinks(const SkinViewLinks&) = delete;
     SkinViewLinks& operator=(const SkinViewLinks&) = delete;
 
-    skincore::TbsSkinData* Skin() const noexcept { return skin_; }
+    skincore::TbsSkinData* Skin() const noexcept { return binding_.SkinData(); }
     // True when a loaded skin was set, which the view then applies.
     bool SetSkin(skincore::TbsSkinData* value);
     bool SkinUsable() const noexcept;
-    const cl::ustring& SkinDataName() const noexcept { return skinDataName_; }
-    void SetSkinDataName(cl::ustring value) { skinDataName_ = std::move(value); }
-    int Index() const noexcept { return index_; }
+    const cl::ustring& SkinDataName() const noexcept { return binding_.SkinDataName(); }
+    void SetSkinDataName(cl::ustring value) { binding_.SetSkinDataName(std::move(value)); }
+    int Index() const noexcept { return binding_.Index(); }
     // Finds the element again; without it the view takes the default font and colour.
     int LookUpIndex();
+    // The element found last as class E; nullptr for none or another class.
+    template <class E>
+    const E* Element() const {
+        return binding_.ElementAs<E>();
+    }
 
     cl::TFont& DefaultFont() noexcept { return defaultFont_; }
     void SetDefaultFont(const cl::TFont& value);
@@ -78,9 +80,7 @@ public:
 
 private:
     cl::TControl& view_;
-    skincore::TbsSkinData* skin_ = nullptr; // not owned
-    cl::ustring skinDataName_;
-    int index_ = -1;
+    SkinElementBinding binding_;
     cl::TFont defaultFont_;
     bool useSkinFont_ = true;
     cl::TColor defaultColor_ = cl::clWindow;

@@ -130,8 +130,7 @@ void TbsSkinCustomListView::Change(cl::TListItem* item, cl::TItemChange change) 
 void TbsSkinCustomListView::ChangeSkinData() {
     if (IsLoading()) return;
     if (links_.LookUpIndex() == -1) {
-    } else if (const auto* e = dynamic_cast<const skincore::TbsDataSkinListView*>(
-                   skincore::SkinControlAt(links_.Skin(), links_.Index()))) {
+    } else if (const auto* e = links_.Element<skincore::TbsDataSkinListView>()) {
         TakeElementFont(Font(), e->FontName, e->FontStyle, e->FontHeight, links_.UseSkinFont(), links_.DefaultFont());
         Font().SetColor(e->FontColor);
         SetColor(e->BGColor);

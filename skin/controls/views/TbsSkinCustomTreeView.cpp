@@ -109,8 +109,7 @@ void TbsSkinCustomTreeView::ChangeSkinData() {
     if (IsLoading()) return;
     if (links_.LookUpIndex() == -1) {
         lineColor_ = 0x808080;
-    } else if (const auto* e = dynamic_cast<const skincore::TbsDataSkinTreeView*>(
-                   skincore::SkinControlAt(links_.Skin(), links_.Index()))) {
+    } else if (const auto* e = links_.Element<skincore::TbsDataSkinTreeView>()) {
         TakeElementFont(Font(), e->FontName, e->FontStyle, e->FontHeight, links_.UseSkinFont(), links_.DefaultFont());
         Font().SetColor(e->FontColor);
         SetColor(e->BGColor);

@@ -13,6 +13,8 @@
 #include "base/project/XWSkin.h"
 #include "classlib/core/Exception.h"
 #include "classlib/gui/actions/TBasicAction.h"
+#include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/graphics/TFont.h"
 #include "classlib/gui/stdctrls/TItemStrings.h"
 #include "classlib/gui/stdctrls/TMemo.h"
 #include "classlib/text/Utf8.h"
@@ -28,7 +30,9 @@
 #include "skin/controls/lists/TbsSkinComboBox.h"
 #include "tests/app/main/MainWindowSupport.h"
 #include "tests/app/model/DialogTestVars.h"
+#include "tests/base/spss/SavBuilder.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "treeview/columns/TVTHeader.h"
@@ -37,8 +41,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
 
 #include <windows.h>
 
@@ -339,16 +345,16 @@ TEST_F(DefinitionDialogsTest, ScanDialogShowsTheSettingsAndKeepsChangesOnCancel)
     EXPECT_EQ(zyr::UserSettings().FCustomMissArr[0].end, u"8");
 }
 
-// The program's check boxes take the focus by a click, not by Tab: the scan
-// dialog opens with the focus on its first tab stop, the first pattern's fill
-// list, and no focus frame over an option's text.
-TEST_F(DefinitionDialogsTest, ScanDialogOpensOnItsFirstListAndNoCheckBoxIsATabStop) {
+// Every check box is a tab stop, so that the keyboard reaches it; the scan
+// dialog still opens with the focus on the first pattern's fill list, not
+// with a focus frame over an option's text.
+TEST_F(DefinitionDialogsTest, ScanDialogOpensOnItsFirstListAndEveryCheckBoxIsATabStop) {
     WithModal(
         Form(), u"ZyrAutoAssign_Form", [&] { Form().Part<cl::TControl>(u"AutoAssign_Button").Click(); },
         [](zyr::ToolDialog& d) {
             for (int i = 0; i < d.ComponentCount(); ++i) {
                 if (auto* box = dynamic_cast<TbsSkinCheckRadioBox*>(d.Components(i))) {
-                    EXPECT_FALSE(box->TabStop()) << cl::Utf8Encode(box->Name());
+                    EXPECT_TRUE(box->TabStop()) << cl::Utf8Encode(box->Name());
                 }
             }
             const HWND list = d.Part<TbsSkinComboBox>(u"CustomSysmisFill1_Combo").Handle();
@@ -395,6 +401,33 @@ TEST_F(DefinitionDialogsTest, ScanRunSetsTheBoundsAndShowsTheMinAndMaxColumns) {
     for (int i = 0; i < list.Count(); ++i)
         if (list.VarAt(i)->Kind() != xw::vkString && list.VarAt(i)->MinVal() <= list.VarAt(i)->MaxVal()) ++scanned;
     EXPECT_GT(scanned, 0);
+}
+
+// Values wider than a fresh column show whole once the scan shows them.
+TEST_F(DefinitionDialogsTest, ScanRunWidensTheMinAndMaxColumnsToTheirValues) {
+    SavBuilder file;
+    file.Header(2, 0, 2);
+    file.Variable(0, "wide", 12, 2, "Income in the last year");
+    file.Variable(0, "small", 1, 0, "Answer");
+    file.End();
+    for (const double value : {1234567.25, 1.0, -9876543.5, 2.0}) file.Double(value);
+    const std::string path = folder_ + "\\wide_values.sav";
+    std::ofstream(path, std::ios::binary) << file.bytes;
+    OpenData(path);
+    WithModal(
+        Form(), u"ZyrAutoAssign_Form", [&] { Form().Part<cl::TControl>(u"AutoAssign_Button").Click(); },
+        [](zyr::ToolDialog& d) { Click(d, u"Start_Button"); });
+    cl::TCanvas& canvas = Tree().Canvas();
+    canvas.Font().Assign(Tree().Font());
+    for (tv::TColumnIndex column : {0, 1}) {
+        const int width = Tree().Header().Columns()[column].Width();
+        for (tv::PVNode row : RootRows()) {
+            const cl::ustring text = Tree().Text(row, column);
+            EXPECT_GT(width, canvas.TextWidth(text)) << column << " " << cl::Utf8Encode(text);
+        }
+    }
+    EXPECT_EQ(Tree().Text(RootRows()[0], 0), u"-9876543.5");
+    KeepPicture("scan_wide_values");
 }
 
 TEST_F(DefinitionDialogsTest, TheCommandsAddTheQuestionsOnAcceptAndNothingOnCancel) {
@@ -500,3 +533,62 @@ TEST_F(DefinitionDialogsTest, ThePreviewIsSkinnedByTheMainWindowsAdapterWhileThe
 }
 
 } // namespace
+
+namespace {
+
+// The name of the dialog's control that holds the keyboard focus, or of the
+// nearest control around the focused window.
+cl::ustring FocusedControl(zyr::ToolDialog& dialog) {
+    for (HWND window = ::GetFocus(); window != nullptr && window != dialog.Handle(); window = ::GetParent(window))
+        for (int i = 0; i < dialog.ComponentCount(); ++i)
+            if (auto* control = dynamic_cast<cl::TWinControl*>(dialog.Components(i));
+                control != nullptr && control->HandleAllocated() && control->Handle() == window)
+                return control->Name();
+    return {};
+}
+
+} // namespace
+
+// Tab goes round every control of each dialog that the keyboard can work,
+// radio buttons and check boxes included.
+TEST_F(DefinitionDialogsTest, TabReachesEveryControlOfEachDialog) {
+    for (int i = 0; i < 4; ++i) vars_.Add(1, 0, {1, 2, 3});
+    vars_.Select();
+    const struct {
+        const char* what;
+        std::function<std::unique_ptr<zyr::ToolDialog>()> make;
+        std::vector<cl::ustring> reached;
+    } cases[] = {
+        {"scale",
+         [this] { return Make<zyr::TZyrQScale_Form>(); },
+         {u"QScaleUpper_Edit", u"QScaleLower_Edit", u"Switch_Button", u"QScaleGroup_CheckBox",
+          u"QScaleNoBox_RadioButton", u"QScale2Box_RadioButton", u"QScale3Box_RadioButton", u"QScaleHardToSay_CheckBox",
+          u"QDefAccept_Button", u"QDefCancel_Button", u"Preview_Memo"}},
+        {"mean",
+         [this] { return Make<zyr::TZyrQMean_Form>(1); },
+         {u"QMeanLower_Edit", u"QMeanUpper_Edit", u"QDefAccept_Button", u"QDefCancel_Button", u"Preview_Memo"}},
+        {"multi",
+         [this] { return Make<zyr::TZyrQMulti_Form>(); },
+         {u"QMultiFormatDich_RadioButton", u"QMultiFormatCode_RadioButton", u"QMultiLabelsVar_RadioButton",
+          u"QMultiLabelsVal_RadioButton", u"QGroupBy_Combo", u"QDefAccept_Button", u"QDefCancel_Button",
+          u"Preview_Memo"}},
+        {"scan",
+         [this] { return Make<zyr::TZyrAutoAssign_Form>(Project()); },
+         {u"IgnoreValList_Check", u"CustomSysmis_Check", u"CustomSysmis1_Check", u"Start_Button", u"Cancel_Button"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::unique_ptr<zyr::ToolDialog> dialog = c.make();
+        dialog->Show();
+        ::SetForegroundWindow(dialog->Handle());
+        wintest::App().ProcessMessages();
+        std::set<cl::ustring> reached;
+        for (int press = 0; press < 40; ++press) {
+            testing_support::InjectKey(VK_TAB);
+            wintest::App().ProcessMessages();
+            reached.insert(FocusedControl(*dialog));
+        }
+        for (const cl::ustring& name : c.reached) EXPECT_TRUE(reached.count(name)) << cl::Utf8Encode(name);
+        dialog->Hide();
+    }
+}

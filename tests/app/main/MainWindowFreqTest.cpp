@@ -15,6 +15,7 @@
 #include "classlib/text/Numbers.h"
 #include "questions/TZyrProject.h"
 #include "skin/controls/checks/TbsSkinCheckRadioBox.h"
+#include "skin/controls/panels/TbsSkinExPanel.h"
 #include "tests/app/main/MainWindowSupport.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/WinTestSupport.h"
@@ -182,6 +183,44 @@ TEST_F(MainWindowFreqTest, TwentyFiveValuesGiveThreePagesThatTheKeysTurn) {
     EXPECT_EQ(model.CountOnPage(), 3);
     EXPECT_EQ(model.PageText(xw::ls_EN), u"Page 3 of 3");
     EXPECT_EQ(Chart().PageTool().Text(Chart().Page(), Chart().NumPages()), u"Page 3 of 3");
+}
+
+// The page text has a band of its own below the bars: it never overprints
+// the labels of a full page's last row.
+TEST_F(MainWindowFreqTest, ThePageTextStaysBelowTheLastRowsLabel) {
+    std::vector<std::string> values;
+    for (int i = 1; i <= 25; ++i) values.push_back(std::to_string(i));
+    WriteCopyWithValues(u"MYNUM", values);
+    FocusRow(u"MYNUM");
+    PressSpace();
+    ASSERT_EQ(Chart().NumPages(), 3);
+    const cl::ChartLayout layout = Chart().Layout();
+    const cl::TRect page = Chart().PageToolRect();
+    const cl::TRect lastLabel = layout.LabelRect(layout.RowCount() - 1);
+    EXPECT_GE(page.Top, lastLabel.Bottom);
+    EXPECT_GE(page.Top, layout.PlotRect().Bottom);
+    EXPECT_LE(page.Bottom, Chart().ClientHeight());
+}
+
+// The chart sits in a panel that folds to its caption by its roll button;
+// folded, the table takes the room.
+TEST_F(MainWindowFreqTest, TheChartPanelRollsUpToItsCaption) {
+    FocusRow(u"MYNUM");
+    PressSpace();
+    auto& panel = Part<skincontrols::TbsSkinExPanel>(u"FreqChart_Panel");
+    EXPECT_TRUE(panel.ShowRollButton());
+    EXPECT_FALSE(panel.ShowCloseButton());
+    EXPECT_EQ(panel.Height(), 372);
+    EXPECT_TRUE(Chart().Visible());
+    const int tableHeight = Table().Height();
+    panel.SetRollState(true);
+    wintest::App().ProcessMessages();
+    EXPECT_LT(panel.Height(), 40);
+    EXPECT_GT(Table().Height(), tableHeight + 300);
+    KeepPicture("freq_chart_rolled");
+    panel.SetRollState(false);
+    wintest::App().ProcessMessages();
+    EXPECT_EQ(panel.Height(), 372);
 }
 
 TEST_F(MainWindowFreqTest, TheCaseOptionCountsUpperAndLowerCaseOnceOrApartAndIsStored) {

@@ -1,10 +1,12 @@
 // The skin adapter and the skinned message dialog in the real main window:
 // its two trees get skinned scroll bars, and the project base's message boxes
 // and the default exception display show the skinned dialog through the one
-// dialog seam, while the answer queue of end-to-end runs keeps answering.
+// dialog seam, whatever the answer queue of test runs holds; the program
+// installs that seam once, over its own progress window.
 #include "app/main/ProjectCommands.h"
 #include "app/main/SkinnedDialogHost.h"
 #include "app/main/ZyrAppForm.h"
+#include "app/progress/ProgressWindowSession.h"
 #include "base/project/XWDialogs.h"
 #include "base/project/XWSkin.h"
 #include "classlib/core/DialogAnswerQueue.h"
@@ -198,24 +200,37 @@ TEST_F(MainWindowSkinnedDialogsTest, ProjectMessageBoxShowsTheSkinnedDialogThrou
 TEST_F(MainWindowSkinnedDialogsTest, DefaultExceptionDisplayShowsTheSkinnedDialog) {
     Open();
     SkinnedDialogsOn dialogs(VK_RETURN);
-    zyr::ShowSkinnedException(wintest::App(), std::make_exception_ptr(cl::Exception(u"The file cannot be written.")));
+    zyr::ShowSkinnedException(std::make_exception_ptr(cl::Exception(u"The file cannot be written.")));
     EXPECT_EQ(dialogs.text, u"The file cannot be written.");
     EXPECT_EQ(dialogs.caption, u"Error");
 }
 
-TEST_F(MainWindowSkinnedDialogsTest, AnswerQueueStillAnswersThroughTheSkinnedHost) {
+TEST_F(MainWindowSkinnedDialogsTest, TheProgramsHostNeverAsksTheTestAnswerQueue) {
     Open();
+    SkinnedDialogsOn dialogs(VK_ESCAPE);
+    // A queued answer is for test hosts only: the program's host shows its dialog.
+    cl::DialogAnswerQueue::Enable(true);
+    cl::DialogAnswerQueue::Clear();
+    cl::DialogAnswerQueue::PushAnswer(cl::mrYes);
     zyr::SkinnedDialogHost host(xw::CreatePlatformDialogHost());
+    EXPECT_NE(host.ShowMessage(u"Close the project?", xw::mtConfirmation, {xw::mbYes, xw::mbNo}), cl::mrYes);
+    EXPECT_EQ(dialogs.text, u"Close the project?");
+    EXPECT_TRUE(cl::DialogAnswerQueue::Records().empty());
     cl::DialogAnswerQueue::Clear();
-    cl::DialogAnswerQueue::PushAnswer(cl::mrNo);
-    EXPECT_EQ(host.ShowMessage(u"Close the project?", xw::mtConfirmation, {xw::mbYes, xw::mbNo}), cl::mrNo);
-    ASSERT_EQ(cl::DialogAnswerQueue::Records().size(), 1u);
-    EXPECT_EQ(cl::DialogAnswerQueue::Records()[0].Kind, u"message");
-    EXPECT_EQ(cl::DialogAnswerQueue::Records()[0].Text, u"Close the project?");
-    zyr::ShowSkinnedException(wintest::App(), std::make_exception_ptr(cl::Exception(u"failed")));
-    ASSERT_EQ(cl::DialogAnswerQueue::Records().size(), 2u);
-    EXPECT_EQ(cl::DialogAnswerQueue::Records()[1].Kind, u"exception");
-    cl::DialogAnswerQueue::Clear();
+}
+
+TEST_F(MainWindowSkinnedDialogsTest, TheInstalledHostReportsInTheProgramsProgressWindow) {
+    Open();
+    auto previous = xw::InstallDialogHost(xw::CreatePlatformDialogHost());
+    const auto onException = wintest::App().OnException;
+    zyr::InstallSkinnedDialogs(wintest::App());
+    EXPECT_NE(dynamic_cast<zyr::SkinnedDialogHost*>(&xw::CurrentDialogHost()), nullptr);
+    {
+        const std::unique_ptr<xw::ProgressSession> progress = xw::CurrentDialogHost().BeginProgress(u"Saving");
+        EXPECT_NE(dynamic_cast<zyr::ProgressWindowSession*>(progress.get()), nullptr);
+    }
+    wintest::App().OnException = onException;
+    xw::InstallDialogHost(std::move(previous));
 }
 
 TEST_F(MainWindowSkinnedDialogsTest, OpenDataTypedIntoTheSkinnedOpenDialogInTheCurrentLanguage) {

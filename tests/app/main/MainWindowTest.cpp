@@ -10,15 +10,21 @@
 #include "classlib/gui/actions/TCustomAction.h"
 #include "classlib/gui/chart/TBarChart.h"
 #include "classlib/gui/extctrls/TSplitter.h"
+#include "classlib/gui/graphics/TImageList.h"
 #include "classlib/gui/menus/TMenuItem.h"
 #include "classlib/text/StrUtils.h"
+#include "classlib/text/Utf8.h"
 #include "questions/TZyrProject.h"
 #include "skin/controls/checks/TbsSkinCheckRadioBox.h"
 #include "skin/core/animation/win/TseAnimationForm.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/strings/TbsResourceStrData.h"
+#include "skin/forms/menus/SkinMenuHost.h"
+#include "skin/forms/menus/TbsSkinPopupMenu.h"
 #include "tests/app/main/MainWindowSupport.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"
+#include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "treeview/columns/TVTHeader.h"
 #include "treeview/columns/TVTreeColumns.h"
@@ -348,3 +354,47 @@ TEST_F(MainWindowTest, ResizingKeepsTheShareOfTheVariablesSideAndTheProjectGroup
 }
 
 } // namespace
+
+namespace {
+
+// The nine grouping actions in the order of their pictures in VAR_ImageList.
+constexpr const char16_t* kGroupingActions[] = {u"QSNGAdd_Action",   u"QSCLAdd_Action",   u"QAVEAdd_Action",
+                                                u"QMLTAdd_Action",   u"QMLTDLAdd_Action", u"QMLTDVAdd_Action",
+                                                u"QMLTCLAdd_Action", u"QMLTCVAdd_Action", u"QTXTAdd_Action"};
+
+} // namespace
+
+// Each grouping action carries its picture, and the drop and context menus
+// show the pictures of their lines beside the texts.
+TEST_F(MainWindowTest, TheGroupingActionsAndTheirMenuLinesCarryTheirPictures) {
+    Open();
+    auto& glyphs = Part<cl::TImageList>(u"VAR_ImageList");
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(Part<cl::TCustomAction>(kGroupingActions[i]).ImageIndex(), i) << cl::Utf8Encode(kGroupingActions[i]);
+    for (const char16_t* name : {u"QSNG_PopupMenu", u"QMLT_PopupMenu", u"QALL_PopupMenu"}) {
+        SCOPED_TRACE(cl::Utf8Encode(name));
+        auto& menu = Part<skinforms::TbsSkinPopupMenu>(name);
+        EXPECT_EQ(menu.Images(), &glyphs);
+        for (int i = 0; i < menu.Items().Count(); ++i) {
+            cl::TMenuItem& line = *menu.Items()[i];
+            if (auto* action = dynamic_cast<cl::TCustomAction*>(line.Action()))
+                EXPECT_EQ(line.ImageIndex(), action->ImageIndex());
+        }
+    }
+    // The blue of the pictures (the single choice's dot, the scale's mark)
+    // shows in the dropped menu.
+    auto& single = Part<skinforms::TbsSkinPopupMenu>(u"QSNG_PopupMenu");
+    const cl::TPoint at = Form().ClientToScreen({300, 120});
+    single.Popup(at.X, at.Y);
+    wintest::PumpUntil([] { return false; }, 60);
+    const RECT area{at.X, at.Y, at.X + 120, at.Y + 90};
+    const auto shot = testing_support::ScreenCapture::FromScreen(area);
+    if (single.Host()) single.Host()->CloseMenu();
+    wintest::App().ProcessMessages();
+    int blue = 0;
+    for (int y = 0; y < shot.Height(); ++y)
+        for (int x = 0; x < shot.Width(); ++x)
+            if (shot.Pixel(x, y) == 0x4060E0) ++blue;
+    EXPECT_GT(blue, 8);
+    shot.SavePng(testing_support::ScreenshotPath("app", "menu_single_pictures.png"));
+}

@@ -6,6 +6,8 @@
 #include "app/viewer/TZyrDianaForm.h"
 #include "base/project/XWSkin.h"
 #include "classlib/gui/actions/TBasicAction.h"
+#include "classlib/gui/extctrls/TImage.h"
+#include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/stdctrls/TMemo.h"
 #include "classlib/text/Utf8.h"
 #include "controls/buttons/TNxButton.h"
@@ -18,6 +20,7 @@
 #include "skin/controls/lists/TbsSkinComboBox.h"
 #include "tests/app/main/MainWindowSupport.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 
@@ -113,6 +116,45 @@ TEST_F(OutputViewerTest, ItsSaveAndCopyButtonsWearTheMainWindowsPictures) {
                 if (ours.Glyph().Canvas().Pixel(x, y) != main.Glyph().Canvas().Pixel(x, y)) ++differing;
         EXPECT_EQ(differing, 0);
     }
+}
+
+// The command column opens with the section's picture and ends with the way
+// back to the editor, whole, at its bottom; the splitter between the texts
+// stops at the smallest size instead of closing the JOB texts.
+TEST_F(OutputViewerTest, ShowsItsSectionPictureTheWayBackAndASplitterThatNeverCloses) {
+    zyr::TZyrDiana_Form& viewer = ClickOutput();
+    const auto part = [&viewer](const char16_t* name) -> cl::TControl& {
+        return dynamic_cast<cl::TControl&>(*viewer.FindComponent(name));
+    };
+    auto* image = dynamic_cast<cl::TImage*>(viewer.FindComponent(u"ZyrVAR_Image"));
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->Parent(), &part(u"QLeft_Panel"));
+    EXPECT_FALSE(image->Enabled());
+    EXPECT_EQ(image->Hint(), u"Sekcja: DIANA");
+    EXPECT_FALSE(image->Picture().Bitmap().Empty());
+    EXPECT_LT(image->Top() + image->Height(), part(u"NxLabel4").Top() + 1);
+
+    cl::TControl& column = part(u"QLeft_Panel");
+    cl::TControl& back = part(u"Editor_Button");
+    EXPECT_TRUE(back.Visible());
+    EXPECT_EQ(back.Height(), 30);
+    EXPECT_LE(back.Top() + back.Height(), column.ClientHeight());
+    EXPECT_GE(back.Top() + back.Height(), column.ClientHeight() - 8);
+
+    cl::TControl& splitter = part(u"VarsVals_Splitter");
+    cl::TControl& job = part(u"JOB_Group");
+    EXPECT_LT(splitter.Left(), job.Left()) << "the splitter moves the JOB side";
+    {
+        testing_support::InputDriver drag(splitter);
+        ASSERT_TRUE(drag.PressAndHold());
+        // Far enough right to leave the JOB side below its smallest size.
+        EXPECT_TRUE(drag.DragOff({splitter.Width() / 2 + job.Width() - 60, splitter.Height() / 2}));
+        drag.Release();
+    }
+    wintest::App().ProcessMessages();
+    EXPECT_TRUE(job.Visible());
+    EXPECT_GE(job.Width(), 200);
+    KeepPicture("viewer_column");
 }
 
 TEST_F(OutputViewerTest, EscHidesItAndANewClickOrANewProjectFreesIt) {

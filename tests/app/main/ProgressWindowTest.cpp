@@ -160,6 +160,25 @@ TEST_F(ProgressWindowUseTest, WearsTheProgressSkinWithoutBorderIcons) {
     Form().SetLangSet(xw::ls_EN);
 }
 
+// The window shows over the middle of the main window wherever that stands,
+// not over the middle of the screen.
+TEST_F(ProgressWindowUseTest, ShowsCentredOnTheMainWindow) {
+    Open();
+    cl::TCustomForm* mainBefore = wintest::App().MainForm();
+    wintest::App().SetMainForm(&Form());
+    Form().SetBounds(20, 30, Form().Width(), Form().Height());
+    wintest::App().ProcessMessages();
+    {
+        zyr::ProgressWindowSession session(u"", xw::ProgressCtrlSkinData);
+        RECT main{}, progress{};
+        ::GetWindowRect(Form().Handle(), &main);
+        ::GetWindowRect(session.Window()->Handle(), &progress);
+        EXPECT_NEAR((progress.left + progress.right) / 2, (main.left + main.right) / 2, 1);
+        EXPECT_NEAR((progress.top + progress.bottom) / 2, (main.top + main.bottom) / 2, 1);
+    }
+    wintest::App().SetMainForm(mainBefore);
+}
+
 // A skin that fades every window in would leave a window that pumps no
 // messages transparent if the fade waited for its timer: the progress window
 // is fully there as soon as it is shown.

@@ -347,9 +347,6 @@ void ScenarioRunner::Key(const ScenarioStep& step) {
     const UINT scan = ::MapVirtualKeyW(vk, MAPVK_VK_TO_VSC);
     ::PostMessageW(target, WM_KEYDOWN, vk, static_cast<LPARAM>(1 | (scan << 16)));
     ::PostMessageW(target, WM_KEYUP, vk, static_cast<LPARAM>(1 | (scan << 16) | 0xC0000000u));
-    // The menu key asks for the context menu at no point in particular; the
-    // platform does not make that request out of posted keys.
-    if (vk == VK_APPS) ::PostMessageW(target, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(target), -1);
     Settle();
     ::SetKeyboardState(saved.data());
 }

@@ -12,6 +12,7 @@
 #include <cctype>
 #include <fstream>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -448,6 +449,18 @@ TEST(ScenarioTest, TheContextMenuGroupsOnlyAGroupableSelection) {
     const ScenarioRun question = RunScenario("context_menu_refused.txt");
     EXPECT_EQ(question.exitCode, 2u);
     EXPECT_TRUE(question.Has("{\"error\":\"line 7: no menu opened for \\\"QTXTAdd_Action\\\"\"}")) << question.Log();
+}
+
+TEST(ScenarioTest, ShiftF10AndTheMenuKeyOpenTheGroupingMenuAtTheFocusedRow) {
+    const ScenarioRun run = RunScenario("context_menu_keys.txt");
+    ASSERT_EQ(run.exitCode, 0u) << run.Log();
+    const auto rows = Rows(run.Dumps().at(0), "Vars_VTree");
+    std::map<std::string, std::string> kinds;
+    // The visible columns' cells: format, ID, description; a question's row
+    // comes before its variable's and its description starts with its kind.
+    for (const auto& row : rows) kinds.emplace(Cell(row, 1), Cell(row, 2));
+    EXPECT_EQ(kinds["D2"].rfind("Single", 0), 0u) << kinds["D2"];
+    EXPECT_EQ(kinds["T1"].rfind("Text", 0), 0u) << kinds["T1"];
 }
 
 TEST(ScenarioTest, UngroupingPutsTheVariablesBackInPositionOrder) {

@@ -3,7 +3,7 @@
 // class, each drawn from its element; a skin without the element shows the
 // parent's background; removing the skin or the control gives back the
 // platform's look.
-#include "skin/adapter/subclasses/SubclassFamily.h"
+#include "skin/adapter/subclasses/base/SubclassFamily.h"
 
 #include "classlib/gui/buttons/TButton.h"
 #include "classlib/gui/buttons/TCheckBox.h"
@@ -15,7 +15,7 @@
 #include "skin/adapter/hooks/SubclassKinds.h"
 #include "skin/adapter/hooks/TbsaSkinAdapter.h"
 #include "skin/adapter/hooks/TbsaSkinManager.h"
-#include "skin/adapter/model/TabPageFrame.h"
+#include "skin/adapter/model/faces/TabPageFrame.h"
 #include "skin/core/barelements/TbsDataSkinGaugeControl.h"
 #include "skin/core/barelements/TbsDataSkinTabControl.h"
 #include "skin/core/data/SkinElementLookup.h"

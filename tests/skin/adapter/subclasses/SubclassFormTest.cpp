@@ -4,7 +4,7 @@
 // from its element, the list view's header is hooked late and shows its
 // pressed section, cut captions end in "...", removing the skin gives back
 // the platform look and unregistering gives back every window procedure.
-#include "skin/adapter/subclasses/SubclassFamily.h"
+#include "skin/adapter/subclasses/base/SubclassFamily.h"
 
 #include "classlib/gui/buttons/TButton.h"
 #include "classlib/gui/buttons/TCheckBox.h"
@@ -34,9 +34,9 @@
 #include "skin/adapter/hooks/TbsaSkinAdapter.h"
 #include "skin/adapter/hooks/TbsaSkinManager.h"
 #include "skin/adapter/hooks/TbsaSubclass.h"
-#include "skin/adapter/subclasses/AdapterDrawing.h"
-#include "skin/adapter/subclasses/TbsaListViewSubclass.h"
-#include "skin/adapter/subclasses/TbsaPanelSubclass.h"
+#include "skin/adapter/subclasses/base/AdapterDrawing.h"
+#include "skin/adapter/subclasses/buttons/TbsaPanelSubclass.h"
+#include "skin/adapter/subclasses/edits/TbsaListViewSubclass.h"
 #include "skin/controls/buttons/TbsSkinSpeedButton.h"
 #include "skin/core/barelements/TbsDataSkinTabControl.h"
 #include "skin/core/bitmaps/TbsBitmap.h"

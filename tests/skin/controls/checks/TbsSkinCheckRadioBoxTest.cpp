@@ -242,4 +242,45 @@ TEST_F(SkinCheckImageTest, UseSkinFontColorPicksTheTextColour) {
     EXPECT_GT(inkOf(0x0000C0), 10);
 }
 
+// A skin without a grayed picture shows a grayed box with its check picture
+// lightened halfway to white, not as a checked one.
+TEST_F(SkinCheckImageTest, AGrayedBoxWithoutAGrayedPictureShowsTheCheckLightened) {
+    const auto& element =
+        *dynamic_cast<skincore::TbsDataSkinCheckRadioControl*>(skin->CtrlList[skin->GetControlIndex(u"checkbox")]);
+    ASSERT_TRUE(element.GrayedCheckImageRect.IsEmpty());
+    TbsSkinCheckRadioBox* box = AddBox(form.get(), false);
+    box->SetSkinData(skin.get());
+    const cl::TPoint mark{3 + element.CheckImageRect.Width() / 2, box->Height() / 2};
+    box->SetState(CheckState::Checked);
+    const testing_support::ScreenCapture checked = testing_support::RenderControl(*box);
+    box->SetState(CheckState::Grayed);
+    const testing_support::ScreenCapture grayed = testing_support::RenderControl(*box);
+    grayed.SavePng(testing_support::ScreenshotPath("skin_controls", "checkbox_grayed_lightened.png"));
+    const uint32_t check = checked.Pixel(mark.X, mark.Y);
+    ASSERT_EQ(check, testing_support::SyntheticMarkerColor(testing_support::SkinState::Down));
+    const uint32_t light = grayed.Pixel(mark.X, mark.Y);
+    for (const int shift : {0, 8, 16}) {
+        const int c = static_cast<int>((check >> shift) & 0xFF);
+        EXPECT_NEAR(static_cast<int>((light >> shift) & 0xFF), (c + 255) / 2, 1) << "channel at bit " << shift;
+    }
+}
+
+// PaintSkinTo draws the look of the state asked for onto any canvas, at the
+// place given, and leaves the box's own state and look alone.
+TEST_F(SkinCheckImageTest, PaintSkinToDrawsTheLookOfTheStateAskedFor) {
+    const auto& element =
+        *dynamic_cast<skincore::TbsDataSkinCheckRadioControl*>(skin->CtrlList[skin->GetControlIndex(u"checkbox")]);
+    TbsSkinCheckRadioBox* box = AddBox(form.get(), false);
+    box->SetSkinData(skin.get());
+    const cl::TPoint mark{3 + element.CheckImageRect.Width() / 2, box->Height() / 2};
+    cl::TBitmap target(box->Width() + 10, box->Height() + 10);
+    box->PaintSkinTo(target.Canvas(), 10, 10, true);
+    const auto c = static_cast<uint32_t>(cl::ColorToRGB(target.Canvas().Pixel(10 + mark.X, 10 + mark.Y)));
+    const uint32_t rgb = (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
+    EXPECT_EQ(rgb, testing_support::SyntheticMarkerColor(testing_support::SkinState::Down));
+    EXPECT_EQ(box->State(), CheckState::Unchecked);
+    EXPECT_EQ(testing_support::RenderControl(*box).Pixel(mark.X, mark.Y),
+              testing_support::SyntheticMarkerColor(testing_support::SkinState::Normal));
+}
+
 } // namespace

@@ -1,11 +1,15 @@
 // The skinned combo box in windows under Wine, in its default look, with real
 // mouse input: the list's bar at the drop-down count, a press dragged into the
 // list and released, a release outside, Esc, the wheel, and a list that never
-// takes the activation or outlives a press on another control.
+// takes the activation or outlives a press on another control (one that
+// takes no focus included) or its form's move.
 #include "skin/controls/lists/TbsSkinComboBox.h"
 
 #include "classlib/gui/stdctrls/TEdit.h"
 #include "classlib/text/StrUtils.h"
+#include "skin/controls/buttons/TbsSkinSpeedButton.h"
+#include "skin/controls/edits/TbsSkinNumEdit.h"
+#include "skin/controls/panels/TbsSkinPanel.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/ScreenCapture.h"
@@ -164,6 +168,53 @@ TEST_F(SkinComboBoxTest, TheListNeverTakesTheActivationAndAPressElsewhereClosesI
     EXPECT_FALSE(IsWindowVisible(combo->List().Handle()));
 }
 
+// A press on a control that takes no focus closes the open list too, in
+// either style, before a speed button's click runs; a press on the box does
+// not close it by the cancel mode.
+TEST_F(SkinComboBoxTest, APressOnAControlThatTakesNoFocusClosesTheList) {
+    auto* panel = new skincontrols::TbsSkinPanel(form.get());
+    panel->SetParent(form.get());
+    panel->SetBounds(170, 10, 120, 60); // beside the box, clear of its list
+    auto* button = new skincontrols::TbsSkinSpeedButton(form.get());
+    button->SetParent(panel);
+    button->SetBounds(70, 10, 40, 40);
+    bool openAtClick = true;
+    button->OnClick = [&](cl::TObject*) { openAtClick = combo->DroppedDown(); };
+    Fill(6);
+    for (const auto style : {skincontrols::TbsComboBoxStyle::Fixed, skincontrols::TbsComboBoxStyle::Edit}) {
+        SCOPED_TRACE(style == skincontrols::TbsComboBoxStyle::Fixed ? "fixed" : "edit");
+        combo->SetStyle(style);
+        combo->SetFocus();
+        combo->DropDown();
+        ASSERT_TRUE(combo->DroppedDown());
+        {
+            testing_support::InputDriver onPanel(*panel);
+            ASSERT_TRUE(onPanel.Click({20, 30}));
+        }
+        EXPECT_FALSE(combo->DroppedDown()) << "a press on the panel";
+        combo->DropDown();
+        {
+            testing_support::InputDriver onButton(*button);
+            ASSERT_TRUE(onButton.Click());
+        }
+        EXPECT_FALSE(openAtClick) << "the speed button's click ran with the list closed";
+        EXPECT_FALSE(combo->DroppedDown());
+        combo->DropDown();
+        combo->Perform(cl::CM_CANCELMODE, 0, reinterpret_cast<LPARAM>(combo));
+        EXPECT_TRUE(combo->DroppedDown()) << "the combo box itself keeps it open";
+        combo->CloseUp(false);
+    }
+}
+
+TEST_F(SkinComboBoxTest, TheOpenListClosesWhenItsFormMoves) {
+    Fill(6);
+    combo->DropDown();
+    ASSERT_TRUE(combo->DroppedDown());
+    form->SetBounds(form->Left() + 30, form->Top() + 20, form->Width(), form->Height());
+    EXPECT_FALSE(combo->DroppedDown());
+    EXPECT_FALSE(IsWindowVisible(combo->List().Popup().Handle()));
+}
+
 TEST_F(SkinComboBoxTest, PageKeysMoveByTheDropDownCountUnevenly) {
     struct Case {
         WORD key;
@@ -199,6 +250,34 @@ TEST_F(SkinComboBoxTest, TheOpenListInTheDefaultLook) {
     EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_controls", "combo_open_default.png")));
 }
 
+// ListBoxWidth widens the open list (0 is the box's width); Sorted keeps the
+// items in order; the edit style's edit takes CharCase and HideSelection,
+// and with NumEdit it is a number field made anew.
+TEST_F(SkinComboBoxTest, TheListAndEditTakeTheBoxsSettings) {
+    for (const char16_t* item : {u"pear", u"apple", u"fig"}) combo->Items().Add(item);
+    combo->SetSorted(true);
+    EXPECT_EQ(combo->Items().Get(0), u"apple");
+    EXPECT_EQ(combo->Items().Get(2), u"pear");
+    combo->SetListBoxWidth(260);
+    combo->DropDown();
+    EXPECT_EQ(combo->List().Width(), 260);
+    combo->CloseUp(false);
+    combo->SetListBoxWidth(0);
+    combo->DropDown();
+    EXPECT_EQ(combo->List().Width(), combo->Width());
+    combo->CloseUp(false);
+    combo->SetCharCase(cl::ecUpperCase);
+    combo->SetHideSelection(false);
+    combo->SetStyle(skincontrols::TbsComboBoxStyle::Edit);
+    ASSERT_NE(combo->Edit(), nullptr);
+    EXPECT_EQ(combo->Edit()->CharCase(), cl::ecUpperCase);
+    EXPECT_FALSE(combo->Edit()->HideSelection());
+    EXPECT_EQ(dynamic_cast<skincontrols::TbsSkinNumEdit*>(combo->Edit()), nullptr);
+    combo->SetNumEdit(true);
+    EXPECT_NE(dynamic_cast<skincontrols::TbsSkinNumEdit*>(combo->Edit()), nullptr);
+    EXPECT_EQ(combo->Edit()->CharCase(), cl::ecUpperCase);
+}
+
 // The open list's constant alpha, as the window holds it (Xvfb shows no
 // blending): set at once, faded in from 0 with the animation, and gone
 // again, with the layered style, once blending is off.
@@ -217,7 +296,7 @@ TEST_F(SkinComboBoxTest, TheOpenListTakesTheAlphaBlend) {
         combo->SetAlphaBlend(c.blend);
         combo->SetAlphaBlendAnimation(c.animation);
         combo->DropDown();
-        const HWND list = combo->List().Handle();
+        const HWND list = combo->List().Popup().Handle();
         EXPECT_EQ((GetWindowLongPtrW(list, GWL_EXSTYLE) & WS_EX_LAYERED) != 0, c.layered);
         if (c.layered) {
             BYTE alpha = 0;

@@ -1,0 +1,38 @@
+#include "skin/adapter/model/dialogs/DialogNameRules.h"
+
+#include "skin/adapter/model/files/DialogPaths.h"
+
+namespace skinadapter {
+
+namespace {
+
+bool HasWildcard(cl::ustring_view text) noexcept {
+    return text.find_first_of(u"*?") != cl::ustring_view::npos;
+}
+
+cl::ustring TypedFileName(const DialogNameInput& input) {
+    const TypedTarget target = ResolveTypedText(input.Folder, input.Edited, {});
+    return CompleteFileName(target.Path, input.FilterMask, input.DefaultExt);
+}
+
+NameDecision DecideOpenName(const DialogNameInput& input, const std::function<bool(cl::ustring_view)>& fileExists) {
+    if (input.SelectedFile.empty() && (input.Edited.empty() || HasWildcard(input.Edited))) return {};
+    const cl::ustring name = input.SelectedFile.empty() ? TypedFileName(input) : input.SelectedFile;
+    if (input.CheckFileExists && !fileExists(name)) return {};
+    return {NameAction::Close, name};
+}
+
+NameDecision DecideSaveName(const DialogNameInput& input, const std::function<bool(cl::ustring_view)>& fileExists) {
+    if (input.Edited.empty() || HasWildcard(input.Edited)) return {};
+    const cl::ustring name = TypedFileName(input);
+    if (input.OverwritePrompt && fileExists(name)) return {NameAction::AskOverwrite, name};
+    return {NameAction::Close, name};
+}
+
+} // namespace
+
+NameDecision DecideDialogName(const DialogNameInput& input, const std::function<bool(cl::ustring_view)>& fileExists) {
+    return input.SaveMode ? DecideSaveName(input, fileExists) : DecideOpenName(input, fileExists);
+}
+
+} // namespace skinadapter

@@ -1,0 +1,98 @@
+// The file dialog's Open and Save button decided on a table: typed names
+// completed by the file type, the selected file winning, the overwrite
+// question naming exactly the file returned, and texts that do nothing; then
+// the Back history and the New Folder names.
+#include "skin/adapter/model/dialogs/DialogNameRules.h"
+#include "skin/adapter/model/dialogs/FolderHistory.h"
+#include "skin/adapter/model/dialogs/NewFolderNames.h"
+
+#include <gtest/gtest.h>
+
+using cl::ustring;
+using cl::ustring_view;
+
+#include <set>
+
+using namespace skinadapter;
+
+TEST(DialogNameRulesTest, OpenAndSaveDecisions) {
+    const std::set<ustring> files{u"C:\\d\\data.sav", u"C:\\d\\out.var", u"C:\\d\\pick.sav"};
+    const auto exists = [&](ustring_view p) { return files.count(ustring(p)) > 0; };
+    struct Case {
+        const char* name;
+        bool save;
+        ustring edited;
+        ustring selected;
+        ustring mask;
+        ustring defaultExt;
+        NameDecision expected;
+    };
+    const Case cases[]{
+        {"open completes the default extension",
+         false,
+         u"data",
+         u"",
+         u"*.sav",
+         u"sav",
+         {NameAction::Close, u"C:\\d\\data.sav"}},
+        {"open of a missing file stays", false, u"nothing", u"", u"*.sav", u"sav", {}},
+        {"open: selected file wins",
+         false,
+         u"data",
+         u"C:\\d\\pick.sav",
+         u"*.sav",
+         u"sav",
+         {NameAction::Close, u"C:\\d\\pick.sav"}},
+        {"open of an empty text stays", false, u"", u"", u"*.sav", u"sav", {}},
+        {"save over an existing file asks",
+         true,
+         u"out",
+         u"",
+         u"*.var",
+         u"var",
+         {NameAction::AskOverwrite, u"C:\\d\\out.var"}},
+        {"save asks about the filter's extension first",
+         true,
+         u"data",
+         u"",
+         u"*.sav",
+         u"var",
+         {NameAction::AskOverwrite, u"C:\\d\\data.sav"}},
+        {"save of a new file closes", true, u"new", u"", u"*.var", u"var", {NameAction::Close, u"C:\\d\\new.var"}},
+        {"star dot star adds no extension", true, u"out", u"", u"*.*", u"", {NameAction::Close, u"C:\\d\\out"}},
+        {"save of a mask does nothing", true, u"a*.var", u"", u"*.var", u"var", {}},
+        {"save of a full path", true, u"E:\\x\\r.var", u"", u"*.var", u"var", {NameAction::Close, u"E:\\x\\r.var"}},
+    };
+    for (const Case& c : cases) {
+        DialogNameInput input;
+        input.SaveMode = c.save;
+        input.OverwritePrompt = c.save;
+        input.Folder = u"C:\\d";
+        input.Edited = c.edited;
+        input.SelectedFile = c.selected;
+        input.FilterMask = c.mask;
+        input.DefaultExt = c.defaultExt;
+        EXPECT_EQ(DecideDialogName(input, exists), c.expected) << c.name;
+    }
+}
+
+TEST(DialogNameRulesTest, BackWalksThroughEarlierFolders) {
+    FolderHistory<ustring> history;
+    for (const char16_t* folder : {u"A", u"B", u"B", u"C"}) history.Visited(folder);
+    ASSERT_EQ(history.Entries(), (std::vector<ustring>{u"A", u"B", u"C"})) << "a repeated folder is kept once";
+    EXPECT_EQ(history.Back(), u"B");
+    EXPECT_EQ(history.Entries(), (std::vector<ustring>{u"A", u"C"}));
+    EXPECT_EQ(history.Back(), u"A");
+    EXPECT_EQ(history.Entries(), (std::vector<ustring>{u"C"}));
+    EXPECT_EQ(history.Back(), std::nullopt);
+}
+
+TEST(DialogNameRulesTest, NewFolderNamesCount) {
+    std::set<ustring> existing{u"New Folder (3)"};
+    NewFolderNames names(u"New Folder");
+    const auto taken = [&](ustring_view n) { return existing.count(ustring(n)) > 0; };
+    EXPECT_EQ(names.Next(taken), u"New Folder");
+    EXPECT_EQ(names.Next(taken), u"New Folder (2)");
+    EXPECT_EQ(names.Next(taken), u"") << "a taken name creates nothing";
+    EXPECT_EQ(names.Next(taken), u"New Folder (4)") << "the next press tries the next number";
+}
