@@ -1,7 +1,7 @@
 // The real main window's menus under real input: the drop menu of a tool
 // button closes when the user clicks elsewhere on the window, and the keys
 // typed after that reach the window again.
-#include "classlib/gui/window/TControl.h"
+#include "classlib/gui/window/TWinControl.h"
 #include "skin/controls/buttons/TbsSkinMenuSpeedButton.h"
 #include "skin/forms/menus/SkinMenuHost.h"
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
@@ -9,7 +9,6 @@
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/MessageLog.h"
 #include "tests/support/gui/WinTestSupport.h"
-#include "treeview/text/TVStringTree.h"
 
 #include <gtest/gtest.h>
 
@@ -44,13 +43,18 @@ TEST_F(MainWindowMenusTest, TheSaveButtonsDropMenuClosesOnAClickElsewhereAndTheN
     }
     ASSERT_TRUE(wintest::PumpUntil([&] { return MenuOpen(); }, 2000)) << "the drop menu opened";
 
-    testing_support::InputDriver elsewhere(Tree());
-    ASSERT_TRUE(elsewhere.Click({Tree().Width() / 2, Tree().Height() / 2}));
+    // A click on the tool strip beside the buttons.
+    auto& strip = Part<cl::TWinControl>(u"Zyr_Panel");
+    testing_support::InputDriver elsewhere(strip);
+    ASSERT_TRUE(elsewhere.Click({strip.Width() - 3, strip.Height() / 2}));
     EXPECT_TRUE(wintest::PumpUntil([&] { return !MenuOpen(); }, 2000)) << "the click closed the menu";
     EXPECT_FALSE(save.MenuTracked());
 
-    testing_support::MessageLog keys(Tree());
-    testing_support::InjectKey(VK_DOWN);
+    // A key typed now reaches the window's control with the focus.
+    cl::TWinControl* focused = cl::FindControl(::GetFocus());
+    ASSERT_NE(focused, nullptr);
+    testing_support::MessageLog keys(*focused);
+    testing_support::InjectKey(VK_SHIFT);
     EXPECT_TRUE(wintest::PumpUntil([&] { return keys.Count(WM_KEYDOWN) > 0; }, 2000)) << keys.Listing();
 }
 
