@@ -67,11 +67,10 @@ struct MenuLine {
     cl::TAction* action;
 };
 
-skinforms::TbsSkinPopupMenu& MakeMenu(TZyrApp_Form& form, skinforms::SkinMenuHost& host, cl::TImageList* pictures,
-                                      const char16_t* name, std::initializer_list<MenuLine> lines) {
+skinforms::TbsSkinPopupMenu& MakeMenu(TZyrApp_Form& form, cl::TImageList* pictures, const char16_t* name,
+                                      std::initializer_list<MenuLine> lines) {
     auto* menu = new skinforms::TbsSkinPopupMenu(&form);
     menu->SetName(name);
-    menu->SetHost(&host);
     menu->SetSkinData(&form.Skins().Form());
     // The lines show their actions' pictures.
     menu->SetImages(pictures);
@@ -267,12 +266,11 @@ void MainFormLayout::BuildActions(TZyrApp_Form& form) {
 }
 
 void MainFormLayout::BuildMenus(TZyrApp_Form& form) {
-    skinforms::SkinMenuHost& host = *form.menuHost_;
     MainFormParts& parts = form.parts_;
     const MainFormActions& a = parts.actions;
     parts.singleMenu =
-        &MakeMenu(form, host, parts.glyphs, u"QSNG_PopupMenu", {{a.addSingle}, {nullptr}, {a.addScale}, {a.addMean}});
-    parts.multiMenu = &MakeMenu(form, host, parts.glyphs, u"QMLT_PopupMenu",
+        &MakeMenu(form, parts.glyphs, u"QSNG_PopupMenu", {{a.addSingle}, {nullptr}, {a.addScale}, {a.addMean}});
+    parts.multiMenu = &MakeMenu(form, parts.glyphs, u"QMLT_PopupMenu",
                                 {{a.addMulti},
                                  {nullptr},
                                  {a.addMultiDichLabel},
@@ -280,7 +278,7 @@ void MainFormLayout::BuildMenus(TZyrApp_Form& form) {
                                  {nullptr},
                                  {a.addMultiCodeLabel},
                                  {a.addMultiCodeValue}});
-    parts.allMenu = &MakeMenu(form, host, parts.glyphs, u"QALL_PopupMenu",
+    parts.allMenu = &MakeMenu(form, parts.glyphs, u"QALL_PopupMenu",
                               {{a.addSingle},
                                {nullptr},
                                {a.addScale},
@@ -295,10 +293,10 @@ void MainFormLayout::BuildMenus(TZyrApp_Form& form) {
                                {a.addMultiCodeValue},
                                {nullptr},
                                {a.addText}});
-    parts.outputMenu = &MakeMenu(form, host, parts.glyphs, u"VARJOBSaveCopy_PopupMenu", {});
+    parts.outputMenu = &MakeMenu(form, parts.glyphs, u"VARJOBSaveCopy_PopupMenu", {});
     MakeMenuItem(form, *parts.outputMenu, u"WHead_MenuItem", [&form] { form.commands_->SaveCopySelected(true); });
     MakeMenuItem(form, *parts.outputMenu, u"WOHead_MenuItem", [&form] { form.commands_->SaveCopySelected(false); });
-    parts.saveAsMenu = &MakeMenu(form, host, parts.glyphs, u"ZyrSaveAs_PopupMenu", {});
+    parts.saveAsMenu = &MakeMenu(form, parts.glyphs, u"ZyrSaveAs_PopupMenu", {});
     MakeMenuItem(form, *parts.saveAsMenu, u"ZyrSaveAs_MenuItem", [&form] { form.commands_->Save(true); });
 }
 

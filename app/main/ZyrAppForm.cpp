@@ -31,7 +31,6 @@
 #include "skin/adapter/hooks/TbsaSkinAdapter.h"
 #include "skin/controls/checks/TbsSkinCheckRadioBox.h"
 #include "skin/controls/panels/TbsSkinPanel.h"
-#include "skin/forms/menus/SkinMenuHost.h"
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
 #include "treeview/columns/TVTHeader.h"
 #include "treeview/columns/TVTreeColumns.h"
@@ -83,7 +82,6 @@ TZyrApp_Form::TZyrApp_Form(TComponent* owner, SettingsFolders folders) : TForm(o
     Font().SetSize(8);
     SetPosition(poScreenCenter);
     SetKeyPreview(true);
-    menuHost_ = std::make_unique<skinforms::SkinMenuHost>(this);
     skins_ = std::make_unique<MainSkins>(*this);
     auto project = [this]() -> qs::TZyrProject& { return *FZyrProject; };
     MainFormLayout::Build(*this);

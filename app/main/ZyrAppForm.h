@@ -18,9 +18,6 @@ class TApplication;
 namespace qs {
 class TZyrProject;
 }
-namespace skinforms {
-class SkinMenuHost;
-}
 namespace tv {
 class TVStringTree;
 }
@@ -104,7 +101,6 @@ private:
     std::unique_ptr<qs::TZyrProject> FZyrProject;
     double FQVPanelProportion = 0.0;
     int languageSwitches_ = 0;
-    std::unique_ptr<skinforms::SkinMenuHost> menuHost_;
     std::unique_ptr<MainSkins> skins_;
     std::unique_ptr<VariableTree> vars_;
     std::unique_ptr<QuestionGrouping> grouping_;

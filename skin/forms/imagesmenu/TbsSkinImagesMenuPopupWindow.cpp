@@ -16,9 +16,12 @@
 #include "skin/core/drawing/win/SkinPlatform.h"
 #include "skin/core/elements/TbsDataSkinButtonControl.h"
 #include "skin/core/elements/TbsDataSkinLabelControl.h"
+#include "skin/core/objects/TbsDataSkinMenuItem.h"
+#include "skin/core/strings/TbsResourceStrData.h"
 #include "skin/forms/imagesmenu/TbsImagesMenuItem.h"
 #include "skin/forms/imagesmenu/TbsImagesMenuItems.h"
 #include "skin/forms/imagesmenu/TbsSkinImagesMenu.h"
+#include "skin/forms/menus/MenuLineSkin.h"
 #include "skin/forms/menus/MenuWindowSkin.h"
 
 #include <algorithm>
@@ -351,8 +354,44 @@ void TbsSkinImagesMenuPopupWindow::DrawItems(cl::TCanvas& canvas, int selected) 
             images->Draw(canvas, r.Left + 5, r.Top + 5, item->ImageIndex(), true);
             r.Left += images->Width() + 5;
         }
-        if (item->Button && !item->Caption().empty()) DrawCaption(canvas, r, item->Caption(), false);
+        if (item->Button && !item->Caption().empty()) {
+            const bool down = (i == selected && !itemDown_) || (i == mouseInItem_ && itemDown_);
+            DrawButtonText(canvas, r, item->Caption(), down, i == mouseInItem_ && !itemDown_);
+        }
     }
+}
+
+// The button element the item frames are drawn from: "menuitembutton", else
+// "resizebutton"; nullptr without skin support or without one of them.
+const skincore::TbsDataSkinButtonControl* TbsSkinImagesMenuPopupWindow::ItemButtonElement() const {
+    if (!FrameSkin().Usable()) return nullptr;
+    skincore::TbsSkinData* skin = imagesMenu_.SkinData();
+    const auto* element = skincore::SkinControlNamed<skincore::TbsDataSkinButtonControl>(skin, u"menuitembutton");
+    if (!element) element = skincore::SkinControlNamed<skincore::TbsDataSkinButtonControl>(skin, u"resizebutton");
+    if (!element || element->SkinRect.IsEmpty() || !skincore::SkinActivePicture(skin, element->PictureIndex))
+        return nullptr;
+    return element;
+}
+
+// A button row's caption: with the skin's button element and menu line, in
+// the button's font (or the menu's own) and the colour of its state; else in
+// the menu's font.
+void TbsSkinImagesMenuPopupWindow::DrawButtonText(cl::TCanvas& canvas, const cl::TRect& r, const cl::ustring& text,
+                                                  bool down, bool active) {
+    const skincore::TbsDataSkinButtonControl* button = ItemButtonElement();
+    const MenuLineSkin line(imagesMenu_.SkinData());
+    if (!button || !line.Usable()) return DrawCaption(canvas, r, text, false);
+    cl::TFont& font = canvas.Font();
+    font.Assign(imagesMenu_.DefaultFont());
+    if (imagesMenu_.UseSkinFont) {
+        font.SetName(button->FontName);
+        font.SetHeight(button->FontHeight);
+        font.SetStyle(button->FontStyle);
+    }
+    if (const skincore::TbsResourceStrData* strings = imagesMenu_.SkinData()->ResourceStrData())
+        font.SetCharset(strings->CharSet());
+    font.SetColor(down ? button->DownFontColor : active ? button->ActiveFontColor : line.Element().FontColor);
+    DrawCaptionText(canvas, r, text);
 }
 
 void TbsSkinImagesMenuPopupWindow::DrawItemFrame(cl::TCanvas& canvas, const cl::TRect& r, bool down) {
@@ -363,13 +402,10 @@ void TbsSkinImagesMenuPopupWindow::DrawItemFrame(cl::TCanvas& canvas, const cl::
 }
 
 bool TbsSkinImagesMenuPopupWindow::DrawSkinItemFrame(cl::TCanvas& canvas, const cl::TRect& r, bool down) {
-    if (!FrameSkin().Usable()) return false;
-    skincore::TbsSkinData* skin = imagesMenu_.SkinData();
-    const auto* element = skincore::SkinControlNamed<skincore::TbsDataSkinButtonControl>(skin, u"menuitembutton");
-    if (!element) element = skincore::SkinControlNamed<skincore::TbsDataSkinButtonControl>(skin, u"resizebutton");
+    const skincore::TbsDataSkinButtonControl* element = ItemButtonElement();
+    if (!element) return false;
     const skincore::TbsSkinPicture* picture =
-        element ? skincore::SkinActivePicture(skin, element->PictureIndex) : nullptr;
-    if (!picture || element->SkinRect.IsEmpty()) return false;
+        skincore::SkinActivePicture(imagesMenu_.SkinData(), element->PictureIndex);
     cl::TRect state = down ? element->DownSkinRect : element->ActiveSkinRect;
     if (state.IsEmpty()) state = element->SkinRect;
     const skincore::TbsNinePieceCut& cut = element->Cut;
@@ -419,6 +455,12 @@ void TbsSkinImagesMenuPopupWindow::DrawCaption(cl::TCanvas& canvas, const cl::TR
     if (header && DrawSkinHeader(canvas, r, text)) return;
     canvas.Font().Assign(imagesMenu_.DefaultFont());
     canvas.Font().SetColor(cl::clWindowText);
+    DrawCaptionText(canvas, r, text, header);
+}
+
+// Centred both ways, but from the left edge when a button's text is wider than r.
+void TbsSkinImagesMenuPopupWindow::DrawCaptionText(cl::TCanvas& canvas, const cl::TRect& r, const cl::ustring& text,
+                                                   bool header) {
     canvas.Brush().SetStyle(cl::bsClear);
     const cl::TSize extent = canvas.TextExtent(text);
     const int x = header || extent.cx <= r.Width() ? r.Left + (r.Width() - extent.cx) / 2 : r.Left;

@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace skincore {
+class TbsDataSkinButtonControl;
 class TbsDataSkinLabelControl;
 } // namespace skincore
 
@@ -70,6 +71,9 @@ private:
     void PrepareAlpha();
     void FadeIn();
     void DrawCaption(cl::TCanvas& canvas, const cl::TRect& r, const cl::ustring& text, bool header);
+    void DrawCaptionText(cl::TCanvas& canvas, const cl::TRect& r, const cl::ustring& text, bool header = false);
+    const skincore::TbsDataSkinButtonControl* ItemButtonElement() const;
+    void DrawButtonText(cl::TCanvas& canvas, const cl::TRect& r, const cl::ustring& text, bool down, bool active);
 
     TbsSkinImagesMenu& imagesMenu_;
     int mouseInItem_ = -1;

@@ -1,5 +1,7 @@
 #include "skin/forms/mdi/TbsSkinFormMDI.h"
 
+#include "skin/forms/mdi/RibbonMDIButtons.h"
+
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/menus/TMenuItem.h"
@@ -9,13 +11,16 @@
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/forms/form/component/MDIMessages.h"
 #include "skin/forms/form/component/SkinFormLookup.h"
+#include "skin/forms/form/component/SkinRibbonLink.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "skin/forms/frame/bars/MdiArrange.h"
 #include "skin/forms/frame/bars/MdiScrollExtents.h"
 #include "skin/forms/frame/geometry/FrameGeometry.h"
+#include "skin/forms/mdi/RibbonMDIButtons.h"
 #include "skin/forms/mdi/TbsSkinMDITabsBar.h"
 #include "skin/forms/menubar/TbsSkinMainMenuBar.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace skinforms {
@@ -269,6 +274,7 @@ void TbsSkinFormMDI::FrameChildMaximized() {
     childMaximized_ = true;
     UpdateFrameNC();
     if (menuBar_) menuBar_->MDIChildMaximize();
+    if (RibbonMDIButtons* ribbon = LinkedRibbon()) ribbon->MDIChildMaximize();
     inMaximizeAll_ = true;
     MaximizeAll();
     inMaximizeAll_ = false;
@@ -280,6 +286,7 @@ void TbsSkinFormMDI::FrameChildRestored() {
     if (!GetMaximizedChild()) childMaximized_ = false;
     UpdateFrameNC();
     if (menuBar_) menuBar_->MDIChildRestore();
+    if (RibbonMDIButtons* ribbon = LinkedRibbon()) ribbon->MDIChildRestore();
     UpdateMDIScrollBars(true);
 }
 
@@ -293,6 +300,7 @@ void TbsSkinFormMDI::FrameRestoreAll(HWND keep) {
     childMaximized_ = false;
     UpdateFrameNC();
     if (menuBar_) menuBar_->MDIChildRestore();
+    if (RibbonMDIButtons* ribbon = LinkedRibbon()) ribbon->MDIChildRestore();
     UpdateMDIScrollBars(true);
     if (keep) ActivateNextChild(keep);
 }
@@ -310,6 +318,12 @@ void TbsSkinFormMDI::ActivateNextChild(HWND after) {
             return;
         }
     }
+}
+
+// The ribbon linked to the frame's skinning component, when it has MDI buttons.
+RibbonMDIButtons* TbsSkinFormMDI::LinkedRibbon() const {
+    TbsBusinessSkinForm* component = GetSkinFormComponent(form_);
+    return component ? dynamic_cast<RibbonMDIButtons*>(component->SkinRibbon()) : nullptr;
 }
 
 void TbsSkinFormMDI::UpdateFrameNC() {
@@ -480,6 +494,15 @@ void TbsSkinFormMDI::DeleteChildFromMenu(cl::TCustomForm& child) {
     const cl::ustring name = child.Name() + kChildItemSuffix;
     for (int i = windowMenu->Count() - 1; i >= 0; --i)
         if (windowMenu->Items(i)->Name() == name) windowMenu->Delete(i);
+    // The last child gone, a child item left behind (a child renamed while
+    // listed) goes too.
+    const std::vector<cl::TCustomForm*> children = ChildrenOf(*form_);
+    if (std::any_of(children.begin(), children.end(), [&](const cl::TCustomForm* c) { return c != &child; })) return;
+    for (int i = 0; i < windowMenu->Count(); ++i)
+        if (windowMenu->Items(i)->Name().ends_with(kChildItemSuffix)) {
+            windowMenu->Delete(i);
+            return;
+        }
 }
 
 void TbsSkinFormMDI::UpdateChildCaptionInMenu(cl::TCustomForm& child) {

@@ -31,6 +31,7 @@ class TbsSkinScrollBar;
 
 namespace skinforms {
 
+class RibbonMDIButtons;
 class TbsSkinMainMenuBar;
 class TbsSkinMDITabsBar;
 
@@ -97,6 +98,7 @@ private:
     void FrameRestoreAll(HWND keep);
     void ActivateNextChild(HWND after);
     void UpdateFrameNC();
+    RibbonMDIButtons* LinkedRibbon() const;
     void NotifyChildrenSkinChanged();
     // Frame side of the children's news.
     void AddChildToMenu(cl::TCustomForm& child);

@@ -4,6 +4,7 @@
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/menus/TMainMenu.h"
 #include "classlib/gui/menus/TMenuItem.h"
+#include "classlib/gui/window/ParentBackground.h"
 #include "classlib/gui/window/services/TTimer.h"
 #include "skin/controls/base/SkinControlMessages.h"
 #include "skin/core/barelements/TbsDataSkinMainMenuBar.h"
@@ -16,8 +17,10 @@
 #include "skin/core/data/TbsSkinPicture.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
 #include "skin/core/elements/TbsDataSkinButtonControl.h"
+#include "skin/core/elements/TbsDataSkinPanelControl.h"
 #include "skin/core/objects/TbsDataSkinMainMenuItem.h"
 #include "skin/core/objects/TbsDataSkinStdButton.h"
+#include "skin/core/strings/TbsResourceStrData.h"
 #include "skin/forms/form/component/SkinFormLookup.h"
 #include "skin/forms/form/component/SkinFormMenus.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
@@ -274,16 +277,11 @@ void TbsSkinMainMenuBar::CalcObjectRects() {
     std::vector<int> widths;
     skincore::TbsBitmap measure;
     measure.SetSize(1, 1);
-    measure.Canvas().Font().Assign(defItemFont_);
     const skincore::TbsDataSkinMainMenuBar* bar = BarElement();
     const skincore::TbsDataSkinMainMenuItem* element = bar ? ItemElement() : nullptr;
+    ApplyItemFont(measure.Canvas().Font(), element);
     skinframe::MenuBarItemSkin itemSkin;
-    if (element) {
-        measure.Canvas().Font().SetName(element->FontName);
-        measure.Canvas().Font().SetHeight(element->FontHeight);
-        measure.Canvas().Font().SetStyle(element->FontStyle);
-        itemSkin = {element->SkinRect.Width(), element->TextRct.Width()};
-    }
+    if (element) itemSkin = {element->SkinRect.Width(), element->TextRct.Width()};
     for (int i = 0; i < ItemCount(); ++i) {
         const int textWidth = measure.Canvas().TextWidth(ShownCaption(Item(i)->MenuItem->Caption()));
         widths.push_back(
@@ -291,9 +289,13 @@ void TbsSkinMainMenuBar::CalcObjectRects() {
     }
     skinframe::MenuBarLayoutParams params;
     params.ItemsArea = cl::Rect(2, 2, Width() - 2, Height() - 2);
-    if (bar)
+    if (bar) {
+        // Stretched, the items area keeps its distance from the bottom too.
+        const int bottom =
+            useSkinSize_ ? bar->ItemsRect.Bottom : Height() - (bar->SkinRect.Height() - bar->ItemsRect.Bottom);
         params.ItemsArea = cl::Rect(bar->ItemsRect.Left, bar->ItemsRect.Top,
-                                    Width() - (bar->SkinRect.Width() - bar->ItemsRect.Right), bar->ItemsRect.Bottom);
+                                    Width() - (bar->SkinRect.Width() - bar->ItemsRect.Right), bottom);
+    }
     params.ScrollMenu = scrollMenu_;
     for (int i = 0; i < buttonsCount_ && buttonsCount_ == 4; ++i) {
         const auto& button = static_cast<const TbsSkinMainMenuBarButton&>(Object(i));
@@ -347,17 +349,102 @@ const skincore::TbsDataSkinMainMenuItem* TbsSkinMainMenuBar::ItemElement() const
 void TbsSkinMainMenuBar::ChangeSkinData() {
     skincontrols::TbsSkinControl::ChangeSkinData();
     const skincore::TbsDataSkinMainMenuBar* bar = BarElement();
-    SetHeight(bar ? bar->SkinRect.Height() : 22);
+    if (bar && useSkinSize_)
+        SetHeight(bar->SkinRect.Height());
+    else if (defaultHeight_ > 0)
+        SetHeight(defaultHeight_);
     CreateMenu();
     Invalidate();
 }
 
-void TbsSkinMainMenuBar::DrawSkinLook(skincore::TbsBitmap& target, const skincore::TbsDataSkinMainMenuBar& bar) {
-    const skincore::TbsSkinPicture* picture = skincore::SkinActivePicture(SkinData(), bar.PictureIndex);
+void TbsSkinMainMenuBar::SetBounds(int left, int top, int width, int height) {
+    if (const skincore::TbsDataSkinMainMenuBar* bar = BarElement(); bar && useSkinSize_)
+        height = bar->SkinRect.Height();
+    skincontrols::TbsSkinControl::SetBounds(left, top, width, height);
+    Invalidate();
+}
+
+void TbsSkinMainMenuBar::SetUseSkinSize(bool value) {
+    if (useSkinSize_ == value) return;
+    useSkinSize_ = value;
+    ChangeSkinData();
+}
+
+void TbsSkinMainMenuBar::SetUseSkinFont(bool value) {
+    if (useSkinFont_ == value) return;
+    useSkinFont_ = value;
+    Invalidate();
+}
+
+void TbsSkinMainMenuBar::SetDefaultWidth(int value) {
+    defaultWidth_ = value;
+    if (!BarElement() && value > 0) SetWidth(value);
+}
+
+void TbsSkinMainMenuBar::SetDefaultHeight(int value) {
+    defaultHeight_ = value;
+    if (!BarElement() && value > 0) SetHeight(value);
+}
+
+// The skin's item font when the bar asks for it, else DefItemFont; the
+// character set of the skin's strings when it has them.
+void TbsSkinMainMenuBar::ApplyItemFont(cl::TFont& font, const skincore::TbsDataSkinMainMenuItem* element) const {
+    font.Assign(defItemFont_);
+    if (element && useSkinFont_) {
+        font.SetName(element->FontName);
+        font.SetHeight(element->FontHeight);
+        font.SetStyle(element->FontStyle);
+    }
+    if (const skincore::TbsSkinData* skin = SkinData(); skin && skin->ResourceStrData())
+        font.SetCharset(skin->ResourceStrData()->CharSet());
+}
+
+// The parent's picture behind a transparent bar; the skin's bar at its own
+// height; the skin's tool panel in tool-bar mode; else the bar stretched.
+void TbsSkinMainMenuBar::DrawSkinBackground(skincore::TbsBitmap& target, const skincore::TbsDataSkinMainMenuBar& bar) {
+    const skincore::TbsSkinData* skin = SkinData();
+    if (skin->MainMenuBarTransparent) {
+        cl::PaintParentBackground(*this, target.Canvas());
+        return;
+    }
+    const skincore::TbsSkinPicture* picture = skincore::SkinActivePicture(skin, bar.PictureIndex);
+    const skincore::ConstSkinPixels pixels = skincore::ViewOf(picture->Pixels());
+    if (useSkinSize_) {
+        skincore::TbsBitmap background;
+        skincore::CreateHSkinImage(bar.ItemsRect.Left, bar.SkinRect.Width() - bar.ItemsRect.Right, background, pixels,
+                                   bar.SkinRect, Width(), Height(), bar.StretchEffect);
+        background.Draw(target, 0, 0);
+        return;
+    }
+    if (ToolBarMode && DrawToolBarBackground(target)) return;
+    const int h = bar.SkinRect.Height();
     skincore::TbsBitmap background;
-    skincore::CreateHSkinImage(bar.ItemsRect.Left, bar.SkinRect.Width() - bar.ItemsRect.Right, background,
-                               skincore::ViewOf(picture->Pixels()), bar.SkinRect, Width(), Height(), bar.StretchEffect);
+    background.SetSize(Width(), Height());
+    skincore::CreateStretchImage(background, pixels, bar.SkinRect,
+                                 cl::Rect(bar.ItemsRect.Left, h / 4, bar.ItemsRect.Right, h - h / 4), true);
     background.Draw(target, 0, 0);
+}
+
+// The skin's "resizetoolpanel", else its "panel", composed to the bar.
+bool TbsSkinMainMenuBar::DrawToolBarBackground(skincore::TbsBitmap& target) {
+    const skincore::TbsSkinData* skin = SkinData();
+    const auto* panel = skincore::SkinControlNamed<skincore::TbsDataSkinPanelControl>(skin, u"resizetoolpanel");
+    if (!panel) panel = skincore::SkinControlNamed<skincore::TbsDataSkinPanelControl>(skin, u"panel");
+    const skincore::TbsSkinPicture* picture = panel ? skincore::SkinActivePicture(skin, panel->PictureIndex) : nullptr;
+    if (!picture || panel->SkinRect.IsEmpty()) return false;
+    const skincore::TbsNinePieceCut& cut = panel->Cut;
+    const skincore::TbsSkinDivision stored{cut.LTPoint, cut.RTPoint, cut.LBPoint, cut.RBPoint, cut.ClRect};
+    const skincore::TbsSkinDivision fresh =
+        skincore::ResizedDivision(stored, panel->SkinRect.Width(), panel->SkinRect.Height(), Width(), Height());
+    skincore::TbsBitmap background;
+    skincore::CreateSkinImage(cut, fresh, background, skincore::ViewOf(picture->Pixels()), panel->SkinRect, Width(),
+                              Height());
+    background.Draw(target, 0, 0);
+    return true;
+}
+
+void TbsSkinMainMenuBar::DrawSkinLook(skincore::TbsBitmap& target, const skincore::TbsDataSkinMainMenuBar& bar) {
+    DrawSkinBackground(target, bar);
     CalcObjectRects();
     const skincore::TbsDataSkinMainMenuItem* element = ItemElement();
     cl::TCanvas& canvas = target.Canvas();
@@ -371,7 +458,9 @@ void TbsSkinMainMenuBar::DrawSkinLook(skincore::TbsBitmap& target, const skincor
             object.Draw(canvas);
     }
     if (scroll_ && scrollMenu_)
-        skincore::DrawArrow(canvas, markerRect_, bar.TrackMarkColor, skincore::ArrowDirection::Right);
+        skincore::DrawArrow(canvas, markerRect_,
+                            static_cast<cl::TColor>(markerActive_ ? bar.TrackMarkActiveColor : bar.TrackMarkColor),
+                            skincore::ArrowDirection::Right);
 }
 
 // Pressed: the pressed picture; during the hover frames: the frame; else the
@@ -385,16 +474,16 @@ void TbsSkinMainMenuBar::DrawSkinItem(skincore::TbsBitmap& target, TbsSkinMainMe
     const cl::TRect active = element.ActiveSkinRect.IsEmpty() ? element.SkinRect : element.ActiveSkinRect;
     skincore::TbsBitmap image;
     if (item.FDown) {
-        ComposeSkinItem(image, item, element, element.DownRect.IsEmpty() ? active : element.DownRect, true);
+        ComposeSkinItem(image, target, item, element, element.DownRect.IsEmpty() ? active : element.DownRect, true);
     } else if (item.EnableAnimation() && item.CurrentFrame >= 1 && item.CurrentFrame <= element.FrameCount) {
-        ComposeSkinItem(image, item, element, AnimationFrame(element, item.CurrentFrame), true);
+        ComposeSkinItem(image, target, item, element, AnimationFrame(element, item.CurrentFrame), true);
     } else if (item.EnableMorphing() && item.MorphBlending()) {
         skincore::TbsBitmap hot;
-        ComposeSkinItem(image, item, element, element.SkinRect, false);
-        ComposeSkinItem(hot, item, element, active, true);
+        ComposeSkinItem(image, target, item, element, element.SkinRect, false);
+        ComposeSkinItem(hot, target, item, element, active, true);
         TbsSkinMainMenuBarItem::BlendMorph(item, image, hot, element.MorphKind);
     } else {
-        ComposeSkinItem(image, item, element, item.Active ? active : element.SkinRect, item.Active);
+        ComposeSkinItem(image, target, item, element, item.Active ? active : element.SkinRect, item.Active);
     }
     image.Draw(target, item.ObjectRect.Left, item.ObjectRect.Top);
 }
@@ -427,9 +516,12 @@ void TbsSkinMainMenuBar::DrawToolBarItem(skincore::TbsBitmap& target, TbsSkinMai
         skincore::CreateSkinImage(cut, fresh, image, skincore::ViewOf(picture->Pixels()), state, r.Width(), r.Height());
     }
     cl::TCanvas& c = image.Canvas();
-    c.Font().SetName(element->FontName);
-    c.Font().SetHeight(element->FontHeight);
-    c.Font().SetStyle(element->FontStyle);
+    c.Font().Assign(defItemFont_);
+    if (useSkinFont_) {
+        c.Font().SetName(element->FontName);
+        c.Font().SetHeight(element->FontHeight);
+        c.Font().SetStyle(element->FontStyle);
+    }
     c.Font().SetColor(!item.MenuItem->Enabled() ? itemElement.UnEnabledFontColor
                       : item.FDown              ? element->DownFontColor
                       : hot                     ? element->ActiveFontColor
@@ -457,23 +549,37 @@ cl::TRect TbsSkinMainMenuBar::AnimationFrame(const skincore::TbsDataSkinMainMenu
     return cl::Bounds(strip.Left + (frame - 1) * w, strip.Top, w, strip.Height());
 }
 
-void TbsSkinMainMenuBar::ComposeSkinItem(skincore::TbsBitmap& image, TbsSkinMainMenuBarItem& item,
-                                         const skincore::TbsDataSkinMainMenuItem& element, const cl::TRect& state,
-                                         bool hot) {
+void TbsSkinMainMenuBar::ComposeSkinItem(skincore::TbsBitmap& image, const skincore::TbsBitmap& behind,
+                                         TbsSkinMainMenuBarItem& item, const skincore::TbsDataSkinMainMenuItem& element,
+                                         const cl::TRect& state, bool hot) {
     const cl::TRect& r = item.ObjectRect;
     const skincore::TbsSkinPicture* picture = skincore::SkinActivePicture(SkinData(), element.ActivePictureIndex);
-    skincore::CreateHSkinImage(element.ItemLO, element.ItemRO, image, skincore::ViewOf(picture->Pixels()), state,
-                               r.Width(), state.Height(), hot && element.StretchEffect);
+    const skincore::ConstSkinPixels pixels = skincore::ViewOf(picture->Pixels());
+    const skincore::TbsDataSkinMainMenuBar* bar = BarElement();
+    if (bar && bar->ItemTransparent && (state == element.SkinRect || (!useSkinSize_ && !hot))) {
+        // A transparent item shows the bar behind it.
+        image.SetSize(r.Width(), r.Height());
+        ::BitBlt(static_cast<HDC>(image.DC()), 0, 0, r.Width(), r.Height(), static_cast<HDC>(behind.DC()), r.Left,
+                 r.Top, SRCCOPY);
+    } else if (useSkinSize_) {
+        skincore::CreateHSkinImage(element.ItemLO, element.ItemRO, image, pixels, state, r.Width(), state.Height(),
+                                   hot && element.StretchEffect);
+    } else {
+        const int h = state.Height();
+        image.SetSize(r.Width(), r.Height());
+        skincore::CreateStretchImage(image, pixels, state,
+                                     cl::Rect(element.ItemLO, h / 4, state.Width() - element.ItemRO, h - h / 4), true);
+    }
     cl::TCanvas& c = image.Canvas();
-    c.Font().SetName(element.FontName);
-    c.Font().SetHeight(element.FontHeight);
-    c.Font().SetStyle(element.FontStyle);
+    ApplyItemFont(c.Font(), &element);
     c.Font().SetColor(item.FDown                 ? element.DownFontColor
                       : hot                      ? element.ActiveFontColor
                       : item.MenuItem->Enabled() ? element.FontColor
                                                  : element.UnEnabledFontColor);
-    RECT text{element.TextRct.Left, element.TextRct.Top, r.Width() - (element.SkinRect.Width() - element.TextRct.Right),
-              element.TextRct.Bottom};
+    // Stretched, the caption is centred on the whole item.
+    RECT text{element.TextRct.Left, useSkinSize_ ? element.TextRct.Top : 0,
+              r.Width() - (element.SkinRect.Width() - element.TextRct.Right),
+              useSkinSize_ ? element.TextRct.Bottom : image.Height()};
     if (const cl::TSize glyph = item.GlyphSize(); glyph.cx > 0) {
         item.DrawGlyph(c, text.left + 2, image.Height() / 2 - glyph.cy / 2);
         text.left += glyph.cx + 5;
@@ -495,7 +601,8 @@ void TbsSkinMainMenuBar::DrawDefaultImage(skincore::TbsBitmap& target) {
     for (const auto& object : objects_)
         if (object->Visible) object->Draw(canvas);
     if (scroll_ && scrollMenu_)
-        skincore::DrawArrow(canvas, markerRect_, cl::clBtnText, skincore::ArrowDirection::Right);
+        skincore::DrawArrow(canvas, markerRect_, markerActive_ ? cl::clBtnText : cl::clBtnShadow,
+                            skincore::ArrowDirection::Right);
 }
 
 void TbsSkinMainMenuBar::DrawObject(TbsMenuBarObject&) {
@@ -506,6 +613,10 @@ void TbsSkinMainMenuBar::DrawObject(TbsMenuBarObject&) {
 
 void TbsSkinMainMenuBar::TestActive(int x, int y) {
     if (objects_.empty()) return;
+    if (scroll_ && scrollMenu_ && markerActive_ != markerRect_.Contains({x, y})) {
+        markerActive_ = !markerActive_;
+        Invalidate();
+    }
     const int old = activeObject_;
     int hit = -1;
     for (int i = 0; i < ObjectCount(); ++i) {
@@ -648,6 +759,11 @@ void TbsSkinMainMenuBar::WndProc(cl::TMessage& message) {
         return;
     }
     skincontrols::TbsSkinControl::WndProc(message);
+    // A transparent bar shows what lies behind it anew.
+    const skincore::TbsSkinData* skin = SkinData();
+    if (!skin || !skin->MainMenuBarTransparent) return;
+    if ((message.Msg == WM_MOVE && Align() == cl::alNone) || message.Msg == skincontrols::WM_PARENTBACKGROUNDCHANGED)
+        Invalidate();
 }
 
 // --- keyboard menu mode

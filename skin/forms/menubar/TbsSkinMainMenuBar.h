@@ -58,6 +58,19 @@ public:
     // In tool-bar mode, normal items show the bar behind them.
     bool ToolBarModeItemTransparent = false;
     cl::TFont& DefItemFont() noexcept { return defItemFont_; }
+    // The bar and its items at the skin's height, else stretched to the bar's.
+    bool UseSkinSize() const noexcept { return useSkinSize_; }
+    void SetUseSkinSize(bool value);
+    // The items' captions in the skin's font, else in DefItemFont.
+    bool UseSkinFont() const noexcept { return useSkinFont_; }
+    void SetUseSkinFont(bool value);
+    // The bar's size without a skin; 0 or less leaves it as it is.
+    int DefaultWidth() const noexcept { return defaultWidth_; }
+    void SetDefaultWidth(int value);
+    int DefaultHeight() const noexcept { return defaultHeight_; }
+    void SetDefaultHeight(int value);
+    // The pointer is over the scroll marker.
+    bool MarkerActive() const noexcept { return markerActive_; }
 
     void Merge(cl::TMainMenu* menu);
     void UnMerge();
@@ -113,6 +126,8 @@ public:
     void WndProc(cl::TMessage& message) override;
     // The skin's "mainmenubar" element gives the bar its height and looks.
     void ChangeSkinData() override;
+    // With the skin's size the bar keeps the skin's height.
+    void SetBounds(int left, int top, int width, int height) override;
 
 protected:
     void DrawDefaultImage(skincore::TbsBitmap& target) override;
@@ -124,12 +139,16 @@ protected:
     void Notification(cl::TComponent* component, cl::TOperation operation) override;
 
 private:
+    void DrawSkinBackground(skincore::TbsBitmap& target, const skincore::TbsDataSkinMainMenuBar& bar);
+    bool DrawToolBarBackground(skincore::TbsBitmap& target);
+    // The font the items' captions are measured and drawn in.
+    void ApplyItemFont(cl::TFont& font, const skincore::TbsDataSkinMainMenuItem* element) const;
     void DrawSkinLook(skincore::TbsBitmap& target, const skincore::TbsDataSkinMainMenuBar& bar);
     void DrawSkinItem(skincore::TbsBitmap& target, TbsSkinMainMenuBarItem& item,
                       const skincore::TbsDataSkinMainMenuItem& element);
     // The item's image from a picture of the item object, its caption in the
     // colour of the style (hot, pressed or normal).
-    void ComposeSkinItem(skincore::TbsBitmap& image, TbsSkinMainMenuBarItem& item,
+    void ComposeSkinItem(skincore::TbsBitmap& image, const skincore::TbsBitmap& behind, TbsSkinMainMenuBarItem& item,
                          const skincore::TbsDataSkinMainMenuItem& element, const cl::TRect& state, bool hot);
     void DrawToolBarItem(skincore::TbsBitmap& target, TbsSkinMainMenuBarItem& item,
                          const skincore::TbsDataSkinMainMenuItem& itemElement);
@@ -155,6 +174,11 @@ private:
     cl::TMainMenu* mergeMenu_ = nullptr; // not owned
     TbsBusinessSkinForm* skinForm_ = nullptr; // not owned
     bool scrollMenu_ = true;
+    bool useSkinSize_ = true;
+    bool useSkinFont_ = true;
+    int defaultWidth_ = 0;
+    int defaultHeight_ = 22;
+    bool markerActive_ = false;
     cl::TFont defItemFont_;
     std::vector<std::unique_ptr<TbsMenuBarObject>> objects_;
     int buttonsCount_ = 0;

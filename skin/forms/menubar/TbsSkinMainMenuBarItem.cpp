@@ -93,10 +93,11 @@ void TbsSkinMainMenuBarItem::AnimateTick() {
         --CurrentFrame;
         moved = true;
     }
-    if (moved)
-        Parent.DrawObject(*this);
-    else
-        animateTimer_->SetEnabled(false);
+    // The timer stops with the last frame, not a tick later: a frame set
+    // meanwhile is drawn as it is.
+    const bool ended = (Active || FDown) ? CurrentFrame > frames : CurrentFrame == 0;
+    if (!moved || ended) animateTimer_->SetEnabled(false);
+    if (moved) Parent.DrawObject(*this);
 }
 
 bool TbsSkinMainMenuBarItem::HasSubItems() const {

@@ -44,6 +44,14 @@ void DrawMenuRadioMark(cl::TCanvas& canvas, int x, int y, cl::TColor color) {
     canvas.Brush().SetStyle(cl::bsClear);
 }
 
+bool IsMenuSystemLine(const cl::TMenuItem& item) {
+    const cl::ustring& name = item.Name();
+    for (const char16_t* system : {u"BSF_CLOSE", u"TRAY_BSF_CLOSE", u"BSF_MINITEM", u"BSF_MAXITEM", u"BSF_RESTORE",
+                                   u"TRAY_BSF_RESTORE", u"BSF_ROLLUP", u"BSF_MINTOTRAY"})
+        if (name == system) return true;
+    return false;
+}
+
 // The caption glyph of a system-menu line; false for other lines.
 bool DrawMenuSystemGlyph(cl::TCanvas& canvas, const cl::TMenuItem& item, int x, int y, cl::TColor color) {
     const cl::ustring& name = item.Name();
@@ -130,10 +138,18 @@ void DrawMenuLineGlyph(cl::TCanvas& canvas, const MenuLinePaint& line, const cl:
         DrawMenuCheckMark(canvas, inner.Left + 3, middle - 4);
 }
 
-void DrawMenuLineMarks(cl::TCanvas& canvas, const MenuLinePaint& line, const cl::TRect& inner, cl::TColor color) {
+// Which marks of a line the skin's pictures drew.
+struct MenuMarkPictures {
+    bool Arrow = false;
+    bool Check = false;
+};
+
+void DrawMenuLineMarks(cl::TCanvas& canvas, const MenuLinePaint& line, const cl::TRect& inner, cl::TColor color,
+                       MenuMarkPictures pictures = {}) {
     canvas.Pen().SetColor(color);
-    if (line.Item->Count() > 0) DrawMenuSubArrow(canvas, inner.Right - 7, inner.Top + inner.Height() / 2 - 4);
-    DrawMenuLineGlyph(canvas, line, inner, color);
+    if (line.Item->Count() > 0 && !pictures.Arrow)
+        DrawMenuSubArrow(canvas, inner.Right - 7, inner.Top + inner.Height() / 2 - 4);
+    if (!pictures.Check) DrawMenuLineGlyph(canvas, line, inner, color);
 }
 
 void DrawMenuHeaderLine(cl::TCanvas& canvas, const MenuLinePaint& line) {
@@ -211,6 +227,61 @@ void DrawSkinMenuHeader(cl::TCanvas& canvas, const MenuLinePaint& line, const Me
                               top + bitmap.Height() - (h - c.Bottom));
     ::DrawTextW(MenuTextDC(canvas, e->FontColor), reinterpret_cast<LPCWSTR>(word.c_str()), -1,
                 reinterpret_cast<RECT*>(&text), DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+}
+
+// A part of the element's picture over the line's bitmap (r in the bitmap's
+// coordinates), centred in r but never left of or above its corner; the
+// part's bottom-left pixel is transparent.
+void DrawMenuLinePicture(skincore::TbsBitmap& target, const MenuLineSkin& skin, const cl::TRect& part,
+                         const cl::TRect& r) {
+    const cl::PixelBuffer& source = skin.Picture().Pixels();
+    if (part.Left < 0 || part.Top < 0 || part.Right > source.Width() || part.Bottom > source.Height()) return;
+    const std::uint32_t transparent = source.Pixel(part.Left, part.Bottom - 1) & 0xFFFFFFu;
+    const int left = std::max(r.Left, r.Left + (r.Width() - part.Width()) / 2);
+    const int top = std::max(r.Top, r.Top + (r.Height() - part.Height()) / 2);
+    const skincore::SkinPixels out = skincore::ViewOf(target);
+    for (int y = 0; y < part.Height(); ++y)
+        for (int x = 0; x < part.Width(); ++x) {
+            const int tx = left + x;
+            const int ty = top + y;
+            if (tx < 0 || ty < 0 || tx >= out.Width || ty >= out.Height) continue;
+            const std::uint32_t pixel = source.Pixel(part.Left + x, part.Top + y);
+            if ((pixel & 0xFFFFFFu) != transparent) out.Row(ty)[tx] = pixel | 0xFF000000u;
+        }
+}
+
+// The active picture of a mark, or its normal one when the skin has no
+// active picture.
+cl::TRect MenuMarkPart(bool active, const cl::TRect& normal, const cl::TRect& activePart) {
+    return active && !activePart.IsEmpty() ? activePart : normal;
+}
+
+// The skin's pictures of the line's marks, drawn into its bitmap (text the
+// line's text area there): the submenu arrow at the right, the check or radio
+// mark in the image area. Answers which of the two it drew, so that the
+// default marks stand in for the rest.
+MenuMarkPictures DrawMenuMarkPictures(skincore::TbsBitmap& target, const MenuLinePaint& line, const MenuLineSkin& skin,
+                                      const cl::TRect& text, int grow) {
+    const skincore::TbsDataSkinMenuItem& e = skin.Element();
+    cl::TMenuItem& item = *line.Item;
+    MenuMarkPictures drawn;
+    if (item.Count() > 0 && !e.ArrowImageRect.IsEmpty()) {
+        const cl::TRect part = MenuMarkPart(line.Active, e.ArrowImageRect, e.ActiveArrowImageRect);
+        DrawMenuLinePicture(target, skin, part,
+                            cl::Rect(text.Right - e.ArrowImageRect.Width() - 5, text.Top, text.Right, text.Bottom));
+        drawn.Arrow = true;
+    }
+    if (!item.Checked() || MenuLineImageSize(item).cx > 0 || IsMenuSystemLine(item)) return drawn;
+    const cl::TRect& normal = item.RadioItem() ? e.RadioImageRect : e.CheckImageRect;
+    if (normal.IsEmpty()) return drawn;
+    const cl::TRect part = item.RadioItem() ? MenuMarkPart(line.Active, e.RadioImageRect, e.ActiveRadioImageRect)
+                                            : MenuMarkPart(line.Active, e.CheckImageRect, e.ActiveCheckImageRect);
+    const cl::TRect area =
+        e.ImageRct.IsEmpty() ? cl::Rect(e.TextRct.Left + 2, e.TextRct.Top, e.TextRct.Left + 16, e.TextRct.Bottom + grow)
+                             : cl::Rect(e.ImageRct.Left, e.ImageRct.Top, e.ImageRct.Right, e.ImageRct.Bottom + grow);
+    DrawMenuLinePicture(target, skin, part, area);
+    drawn.Check = true;
+    return drawn;
 }
 
 cl::TColor SkinMenuLineFontColor(const skincore::TbsDataSkinMenuItem& e, const MenuLinePaint& line) {
@@ -297,30 +368,38 @@ void DrawSkinMenuLine(cl::TCanvas& canvas, const MenuLinePaint& line, const Menu
         ComposeMenuLineState(active, skin, true, line.Rect, skinSize);
         line.Morph->Blend(bitmap, active, e.MorphKind);
     }
-    bitmap.Draw(canvas.Handle(), line.Rect.Left, line.Rect.Top);
     // The text area keeps its distance from the right edge and, stretched,
     // its distance from the bottom.
     const int grow = skinSize ? 0 : line.Rect.Height() - e.SkinRect.Height();
     const cl::TRect text = e.TextRct.IsEmpty() ? cl::Rect(0, 0, e.SkinRect.Width(), e.SkinRect.Height()) : e.TextRct;
-    const cl::TRect inner =
-        cl::Rect(line.Rect.Left + text.Left, line.Rect.Top + text.Top,
-                 line.Rect.Right - (e.SkinRect.Width() - text.Right), line.Rect.Top + text.Bottom + grow);
+    const cl::TRect local =
+        cl::Rect(text.Left, text.Top, line.Rect.Width() - (e.SkinRect.Width() - text.Right), text.Bottom + grow);
+    const MenuMarkPictures pictures = DrawMenuMarkPictures(bitmap, line, skin, local, grow);
+    bitmap.Draw(canvas.Handle(), line.Rect.Left, line.Rect.Top);
+    const cl::TRect inner = cl::OffsetRect(local, line.Rect.Left, line.Rect.Top);
     MenuLinePaint onSkin = line;
     onSkin.GlyphWidth = e.ImageRct.IsEmpty() ? 16 : 0;
     const cl::TColor color = SkinMenuLineFontColor(e, line);
     canvas.Brush().SetStyle(cl::bsClear);
     canvas.Font().SetColor(color);
     DrawMenuLineText(canvas, onSkin, inner);
-    if (e.ImageRct.IsEmpty()) return DrawMenuLineMarks(canvas, onSkin, inner, color);
+    // The marks and pictures take the element's image colours when it asks so.
+    const cl::TColor markColor = e.UseImageColor ? (line.Active ? e.ActiveImageColor : e.ImageColor) : color;
+    if (e.ImageRct.IsEmpty()) {
+        if (line.Item->Count() > 0 && !pictures.Arrow) DrawMenuLineMarks(canvas, onSkin, inner, color, {false, true});
+        return DrawMenuLineMarks(canvas, onSkin, inner, markColor, {true, pictures.Check});
+    }
     // An element with an image area puts the marks there, the arrow stays right.
     canvas.Pen().SetColor(color);
-    if (line.Item->Count() > 0) DrawMenuSubArrow(canvas, inner.Right - 7, inner.Top + inner.Height() / 2 - 4);
+    if (line.Item->Count() > 0 && !pictures.Arrow)
+        DrawMenuSubArrow(canvas, inner.Right - 7, inner.Top + inner.Height() / 2 - 4);
+    if (pictures.Check) return;
     const cl::TRect image = e.ImageRct;
     const int cx = line.Rect.Left + image.Left + image.Width() / 2;
     const int cy = line.Rect.Top + image.Top + image.Height() / 2;
     if (const cl::TSize size = MenuLineImageSize(*line.Item); size.cx > 0)
-        return DrawMenuLineImage(canvas, *line.Item, {cx - size.cx / 2, cy - size.cy / 2}, size, color);
-    DrawMenuLineGlyph(canvas, onSkin, cl::Rect(cx - 6, cy - 4, cx + 4, cy + 4), color);
+        return DrawMenuLineImage(canvas, *line.Item, {cx - size.cx / 2, cy - size.cy / 2}, size, markColor);
+    DrawMenuLineGlyph(canvas, onSkin, cl::Rect(cx - 6, cy - 4, cx + 4, cy + 4), markColor);
 }
 
 } // namespace skinforms

@@ -30,9 +30,7 @@ MenuLineSkin::MenuLineSkin(const skincore::TbsSkinData* skin) {
 
 void MenuLineSkin::FindHeader(const skincore::TbsSkinData& skin) {
     for (const char16_t* name : {u"menuheader", u"label"}) {
-        const int index = skin.GetControlIndex(name);
-        if (index < 0 || index >= skin.CtrlList.Count()) continue;
-        const auto* label = dynamic_cast<const skincore::TbsDataSkinLabelControl*>(skin.CtrlList[index]);
+        const auto* label = skincore::SkinControlNamed<skincore::TbsDataSkinLabelControl>(&skin, name);
         if (label == nullptr) continue;
         const skincore::TbsSkinPicture* picture = skincore::SkinActivePicture(&skin, label->PictureIndex);
         if (picture == nullptr || label->SkinRect.IsEmpty()) return;

@@ -71,6 +71,11 @@ public:
 
     // Appearance.
     int MaxMenuItemsInWindow = 0; // 0 for no limit
+    // The lines in the skin's font, else in DefaultMenuItemFont.
+    bool UseSkinFont = true;
+    // The lines at the skin's height, else DefaultMenuItemHeight high with
+    // the skin's picture stretched to it.
+    bool UseSkinSize = true;
     int DefaultMenuItemHeight = 20;
     cl::TFont& DefaultMenuItemFont() noexcept { return defaultFont_; }
 

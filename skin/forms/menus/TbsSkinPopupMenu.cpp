@@ -21,6 +21,12 @@ void TbsSkinPopupMenu::Notification(cl::TComponent* component, cl::TOperation op
     if (operation == cl::opRemove && component == skinData_) skinData_ = nullptr;
 }
 
+SkinMenuHost* TbsSkinPopupMenu::Host() const {
+    if (host_) return host_;
+    if (componentForm_) return SkinMenuHost::ForOwner(componentForm_);
+    return SkinMenuHost::ForOwner(Owner());
+}
+
 void TbsSkinPopupMenu::Popup(int x, int y) {
     Open(nullptr, cl::TRect{x, y, x, y}, false);
 }
@@ -46,7 +52,7 @@ void TbsSkinPopupMenu::Popup2(cl::TControl& control, cl::TPoint screenPoint,
 // An empty caption is a separator line. A menu still open shows the old items:
 // it closes before they go.
 void TbsSkinPopupMenu::SetItems(cl::TControl& control, std::vector<skincontrols::SkinMenuItem> items) {
-    if (host_ && host_->Engine().LevelCount() > 0) host_->CloseMenu();
+    if (SkinMenuHost* host = Host(); host && host->Engine().LevelCount() > 0) host->CloseMenu();
     Items().Clear();
     for (skincontrols::SkinMenuItem& entry : items) {
         auto* item = new cl::TMenuItem();
@@ -61,14 +67,17 @@ void TbsSkinPopupMenu::SetItems(cl::TControl& control, std::vector<skincontrols:
     }
 }
 
+// A menu without skin data takes its form's at the first popup and keeps it.
 // OnMenuClose goes to the engine after it opened, so that a menu the popup
 // closed first fires its own handler, not this one.
 void TbsSkinPopupMenu::Open(cl::TControl* control, const cl::TRect& r, bool popupUp) {
     DoPopup();
-    if (!host_) return;
+    SkinMenuHost* host = Host();
+    if (!host) return;
+    if (!skinData_) SetSkinData(host->FormSkin());
     popupPoint_ = cl::TPoint{r.Left, r.Top};
-    if (!host_->Show(control, skinData_, r, Items(), popupUp)) return;
-    if (OnMenuClose) host_->Engine().OnMenuClose = OnMenuClose;
+    if (!host->Show(control, skinData_, r, Items(), popupUp)) return;
+    if (OnMenuClose) host->Engine().OnMenuClose = OnMenuClose;
 }
 
 } // namespace skinforms

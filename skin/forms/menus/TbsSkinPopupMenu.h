@@ -1,11 +1,16 @@
 // A popup menu shown as a skinned menu: context menus of controls (Popup at a
 // screen point) and the drop menus of the skinned menu buttons (beside the
-// button). It hands its items to the skinned menu host of its form; without
-// one nothing shows.
+// button). It hands its items to the skinned menu host of its form (found
+// through its owner at each popup unless one is named); without one nothing
+// shows.
 #pragma once
 
 #include "classlib/gui/menus/TPopupMenu.h"
 #include "skin/controls/base/SkinMenuPopup.h"
+
+namespace cl {
+class TCustomForm;
+}
 
 namespace skincore {
 class TbsSkinData;
@@ -20,9 +25,14 @@ class TbsSkinPopupMenu : public cl::TPopupMenu, public skincontrols::SkinMenuPop
 public:
     explicit TbsSkinPopupMenu(cl::TComponent* owner = nullptr);
 
-    // The host that shows the menu (not owned); the form's skinning sets it.
-    SkinMenuHost* Host() const noexcept { return host_; }
+    // The host that shows the menu (not owned): the one named by SetHost,
+    // else the one serving the component form, else the one found through
+    // the owner (SkinMenuHost::ForOwner); nullptr when there is none.
+    SkinMenuHost* Host() const;
     void SetHost(SkinMenuHost* host) noexcept { host_ = host; }
+    // The form whose host shows the menu when no host is named (a tray menu
+    // owned elsewhere); nullptr to look through the owner.
+    void SetComponentForm(cl::TCustomForm* form) noexcept { componentForm_ = form; }
     skincore::TbsSkinData* SkinData() const noexcept { return skinData_; }
     void SetSkinData(skincore::TbsSkinData* value);
     // Where the menu opened last: the point or the rectangle's corner;
@@ -49,6 +59,7 @@ private:
     void Open(cl::TControl* control, const cl::TRect& r, bool popupUp);
 
     SkinMenuHost* host_ = nullptr;
+    cl::TCustomForm* componentForm_ = nullptr; // not owned
     skincore::TbsSkinData* skinData_ = nullptr;
     cl::TPoint popupPoint_{-1, -1};
 };

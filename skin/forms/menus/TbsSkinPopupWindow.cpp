@@ -10,6 +10,7 @@
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
 #include "skin/core/objects/TbsDataSkinMenuItem.h"
+#include "skin/core/strings/TbsResourceStrData.h"
 #include "skin/forms/menus/MenuLineDrawing.h"
 #include "skin/forms/menus/TbsSkinMenu.h"
 #include "skin/forms/menus/model/MenuPlacement.h"
@@ -51,19 +52,17 @@ TbsSkinPopupWindow::~TbsSkinPopupWindow() {
 
 void TbsSkinPopupWindow::Show(const cl::TRect& anchor, cl::TMenuItem& item, int startIndex, bool byItem, bool up) {
     HandleNeeded();
-    Canvas().Font().Assign(engine_.DefaultMenuItemFont());
     BuildLines(item, startIndex);
     lineSkin_ = MenuLineSkin(engine_.SkinData());
+    windowSkin_ = MenuWindowSkin(engine_.SkinData());
+    ChooseFont();
     BuildMorphs();
     MenuSizeInput in;
     for (cl::TMenuItem* line : items_) {
         in.TextWidths.push_back(MenuTextWidth(Canvas(), *line));
-        if (lineSkin_.Usable())
-            in.LineHeights.push_back(lineSkin_.LineHeight(*line));
-        else
-            in.LineHeights.push_back(line->IsLine() ? kPlainSeparatorHeight : engine_.DefaultMenuItemHeight);
+        in.LineHeights.push_back(LineHeight(*line));
     }
-    in.NormalLineHeight = lineSkin_.Usable() ? lineSkin_.Element().SkinRect.Height() : engine_.DefaultMenuItemHeight;
+    in.NormalLineHeight = NormalLineHeight();
     cl::TMenu* menu = item.GetParentMenu();
     in.ImageWidth = menu && menu->Images() ? menu->Images()->Width() : 0;
     if (lineSkin_.Usable()) {
@@ -73,7 +72,6 @@ void TbsSkinPopupWindow::Show(const cl::TRect& anchor, cl::TMenuItem& item, int 
         const cl::TRect text = e.TextRct.IsEmpty() ? cl::Rect(0, 0, e.SkinRect.Width(), 0) : e.TextRct;
         in.Skin = MenuSkinFrame{text.Left, e.SkinRect.Width() - text.Right, 4, 4};
     }
-    windowSkin_ = MenuWindowSkin(engine_.SkinData());
     if (windowSkin_.Usable()) {
         if (!in.Skin) in.Skin = MenuSkinFrame{};
         in.Skin->FrameWidth = windowSkin_.FrameSize().cx;
@@ -94,6 +92,33 @@ void TbsSkinPopupWindow::Show(const cl::TRect& anchor, cl::TMenuItem& item, int 
     PlaceAndShow(anchor, byItem, up, size.Window, size.Scroll, size.ScrollByCount);
     mouseTimer_->SetEnabled(true);
     ChooseFirstLine();
+}
+
+// The skin's font when the skin frames the window and draws its lines and
+// the engine asks for it, else the engine's; the character set of the
+// skin's strings when it has them.
+void TbsSkinPopupWindow::ChooseFont() {
+    cl::TFont& font = Canvas().Font();
+    font.Assign(engine_.DefaultMenuItemFont());
+    if (windowSkin_.Usable() && lineSkin_.Usable() && engine_.UseSkinFont) {
+        const skincore::TbsDataSkinMenuItem& e = lineSkin_.Element();
+        font.SetName(e.FontName);
+        font.SetHeight(e.FontHeight);
+        font.SetStyle(e.FontStyle);
+    }
+    const skincore::TbsSkinData* skin = engine_.SkinData();
+    if (skin && skin->ResourceStrData()) font.SetCharset(skin->ResourceStrData()->CharSet());
+}
+
+int TbsSkinPopupWindow::NormalLineHeight() const {
+    return lineSkin_.Usable() && engine_.UseSkinSize ? lineSkin_.Element().SkinRect.Height()
+                                                     : engine_.DefaultMenuItemHeight;
+}
+
+// A separator keeps the skin's divider height at any size.
+int TbsSkinPopupWindow::LineHeight(const cl::TMenuItem& item) const {
+    if (!item.IsLine()) return NormalLineHeight();
+    return lineSkin_.Usable() ? lineSkin_.LineHeight(item) : kPlainSeparatorHeight;
 }
 
 void TbsSkinPopupWindow::BuildLines(cl::TMenuItem& item, int startIndex) {
@@ -201,10 +226,12 @@ void TbsSkinPopupWindow::Paint() {
     else
         DrawPlainMenuFrame(canvas, cl::TSize{Width(), Height()}, glyphWidth_);
     for (int i = level_->VisibleStart(); i < level_->VisibleStart() + level_->VisibleCount(); ++i) {
+        // A header line draws in its own font: each line starts from the window's.
+        canvas.Font().Assign(Canvas().Font());
         DrawSkinMenuLine(canvas,
                          MenuLinePaint{items_[static_cast<std::size_t>(i)], level_->LineRect(i), glyphWidth_,
                                        i == level_->Active() || LineDown(i), LineMorph(i)},
-                         lineSkin_, true);
+                         lineSkin_, engine_.UseSkinSize);
     }
     if (level_->Scroll()) DrawScrollAreas(canvas);
     Canvas().Draw(0, 0, buffer);

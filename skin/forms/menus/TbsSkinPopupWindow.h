@@ -63,6 +63,9 @@ private:
         bool WaitCommand = false; // chosen by the window, not yet by the pointer
     };
 
+    void ChooseFont();
+    int NormalLineHeight() const;
+    int LineHeight(const cl::TMenuItem& item) const;
     void BuildLines(cl::TMenuItem& item, int startIndex);
     void BuildMorphs();
     const skincontrols::ButtonMorph* LineMorph(int line) const;

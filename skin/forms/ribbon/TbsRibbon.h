@@ -8,6 +8,7 @@
 
 #include "skin/controls/base/TbsSkinControl.h"
 #include "skin/forms/form/component/SkinRibbonLink.h"
+#include "skin/forms/mdi/RibbonMDIButtons.h"
 #include "skin/forms/ribbon/TbsRibbonButtonItem.h"
 #include "skin/forms/ribbon/TbsRibbonTabs.h"
 #include "skin/forms/ribbon/model/RibbonButtons.h"
@@ -40,7 +41,7 @@ class TbsAppMenuItem;
 class TbsBusinessSkinForm;
 class TbsRibbonPage;
 
-class TbsRibbon : public skincontrols::TbsSkinControl, public SkinRibbonLink {
+class TbsRibbon : public skincontrols::TbsSkinControl, public SkinRibbonLink, public RibbonMDIButtons {
     CL_CLASS(TbsRibbon, skincontrols::TbsSkinControl)
 public:
     explicit TbsRibbon(cl::TComponent* owner = nullptr);
@@ -78,9 +79,10 @@ public:
     void SetButtonsShowHint(bool value) noexcept { buttonsShowHint_ = value; }
     skincontrols::TbsSkinHint* SkinHint() const noexcept { return skinHint_; }
     void SetSkinHint(skincontrols::TbsSkinHint* value);
-    // The form reports a maximized MDI child, or that none is maximized any more.
-    void MDIChildMaximize();
-    void MDIChildRestore();
+    // The frame's MDI part reports a maximized child, or that none is
+    // maximized any more.
+    void MDIChildMaximize() override;
+    void MDIChildRestore() override;
 
     // --- application button and menu
     TbsAppButton& AppButton() const noexcept { return *appButton_; }

@@ -7,11 +7,13 @@
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/data/TbsSkinPicture.h"
 #include "skin/core/elements/TbsDataSkinLabelControl.h"
+#include "skin/core/objects/TbsDataSkinMenuItem.h"
 #include "skin/forms/imagesmenu/TbsImagesMenuItem.h"
 #include "skin/forms/imagesmenu/TbsImagesMenuItems.h"
 #include "skin/forms/imagesmenu/TbsSkinImagesMenu.h"
 #include "skin/forms/imagesmenu/TbsSkinImagesMenuPopupWindow.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
 #include "tests/support/gui/skin/SyntheticFormSkin.h"
@@ -377,6 +379,48 @@ TEST(TbsSkinImagesMenu, HeadersTakeTheSkinsLabel) {
         const auto shot = testing_support::ScreenCapture::FromScreen(f.PopupRect());
         const bool labelled = shot.Pixel(header.Left + 1, header.Top + header.Height() / 2) == kLabelColor;
         EXPECT_EQ(labelled, withLabel);
+        f.menu->Hide();
+    }
+}
+
+namespace {
+
+// Red and blue equal: the same as a TColor and as 0xRRGGBB.
+constexpr uint32_t kButtonTextColor = 0xC000C0;
+
+} // namespace
+
+// With the skin's button and menu line a button row's caption is drawn in
+// the menu line's colour; in the plain look in the window's text colour.
+TEST(TbsSkinImagesMenu, AButtonRowsCaptionTakesTheSkinsColourAndFont) {
+    for (bool skinned : {true, false}) {
+        SCOPED_TRACE(skinned ? "skinned" : "plain");
+        auto skin = testing_support::MakeSyntheticSkin();
+        testing_support::AddSyntheticMenus(*skin);
+        for (int i = 0; i < skin->ObjectList.Count(); ++i)
+            if (auto* line = dynamic_cast<skincore::TbsDataSkinMenuItem*>(skin->ObjectList[i]))
+                line->FontColor = static_cast<TColor>(kButtonTextColor);
+        ImagesMenuFixture f;
+        if (skinned) f.menu->SetSkinData(skin.get());
+        skinforms::TbsImagesMenuItem* button = f.menu->ImagesItems().AddItem();
+        button->Button = true;
+        button->SetCaption(u"More colours...");
+        ::SetCursorPos(5, 5);
+        f.menu->Popup(200, 200);
+        ASSERT_NE(f.PopupHandle(), nullptr);
+        const TRect r = button->ItemRect;
+        auto count = [&](const testing_support::ScreenCapture& shot) {
+            int n = 0;
+            for (int y = r.Top; y < r.Bottom; ++y)
+                for (int x = r.Left; x < r.Right; ++x) n += shot.Pixel(x, y) == kButtonTextColor ? 1 : 0;
+            return n;
+        };
+        ::RedrawWindow(f.PopupHandle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        const auto shot = wintest::CaptureWhen(
+            f.PopupHandle(), [&](const auto& s) { return count(s) > 0; }, skinned ? 1000 : 100);
+        EXPECT_EQ(count(shot) > 0, skinned);
+        if (skinned)
+            EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin/forms/imagesmenu", "button_row_skin.png")));
         f.menu->Hide();
     }
 }

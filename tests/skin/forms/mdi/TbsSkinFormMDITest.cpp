@@ -152,6 +152,21 @@ TEST(TbsSkinFormMDI, SkinnedChildrenGetATabAndAWindowMenuItemEach) {
     EXPECT_EQ(f.windowMenu->Items(3)->Caption(), u"Two (edited)");
 }
 
+// A child renamed while listed leaves its item behind when it goes; once the
+// last child is gone, that item goes too.
+TEST(TbsSkinFormMDI, TheLastChildGoneTakesAChildItemLeftBehind) {
+    SkinnedMdi f;
+    f.children[0]->SetName(u"Renamed");
+    f.children[0].reset();
+    App().ProcessMessages();
+    EXPECT_EQ(f.WindowMenuNames(),
+              (std::vector<std::u16string>{u"One_BSFCHILDITEM", u"Two_BSFCHILDITEM", u"Three_BSFCHILDITEM"}))
+        << "children are left: the stale item stays";
+    f.children.clear();
+    App().ProcessMessages();
+    EXPECT_TRUE(f.WindowMenuNames().empty());
+}
+
 TEST(TbsSkinFormMDI, ATabsCloseButtonClosesItsChildAndTheTabGoes) {
     SkinnedMdi f;
     ::UpdateWindow(f.tabs->Handle());
@@ -618,6 +633,23 @@ TEST(TbsSkinFormMDI, ARightClickOnATabOpensItsChildsSystemMenu) {
     ::SendMessageW(f.tabs->Handle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(at.X, at.Y));
     App().ProcessMessages();
     EXPECT_EQ(child.Menus().Host().Engine().LevelCount(), 0);
+}
+
+// A popup menu of a child opens through the main form's skinning, and a
+// click on the main form closes it.
+TEST(TbsSkinFormMDI, AChildsPopupMenuOpensThroughTheMainFormsSkinning) {
+    SkinnedMdi f;
+    auto* menu = new TbsSkinPopupMenu(f.children[0].get());
+    AddMenuItem(menu->Items(), u"&Copy");
+    SkinMenuHost& frameHost = f.component->Menus().Host();
+    EXPECT_EQ(menu->Host(), &frameHost);
+    menu->Popup(200, 200);
+    EXPECT_EQ(frameHost.Engine().LevelCount(), 1);
+    EXPECT_EQ(ComponentOf(f.children[0]).Menus().Host().Engine().LevelCount(), 0);
+    ::SendMessageW(f.frame->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    ::SendMessageW(f.frame->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    EXPECT_EQ(frameHost.Engine().LevelCount(), 0);
+    EXPECT_FALSE(frameHost.Mode().Hooked());
 }
 
 TEST(MDISkinFormLookup, TheMaximizedAndTheActiveChildsComponents) {

@@ -1,8 +1,11 @@
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/FlatImages.h"
+#include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/MenuItems.h"
+#include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
+#include "tests/support/gui/skin/ProgramSkin.h"
 #include "tests/support/gui/skin/SkinPictureOf.h"
 #include "tests/support/gui/skin/SyntheticSkin.h"
 
@@ -11,6 +14,7 @@
 #include "skin/core/barelements/TbsDataSkinMainMenuBar.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/data/TbsSkinPicture.h"
+#include "skin/core/elements/TbsDataSkinPanelControl.h"
 #include "skin/core/objects/TbsDataSkinMainMenuItem.h"
 #include "skin/forms/form/component/SkinFormMenus.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
@@ -451,10 +455,118 @@ TEST(TbsSkinMainMenuBar, ToolBarModeDrawsTheItemsAsToolButtons) {
         const TRect r = f.bar->Item(1)->ObjectRect;
         PointAt(f, {r.Left + 2, r.Top + 2});
         EXPECT_EQ(ItemColour(f, 1), color(SkinState::Hot));
-        f.Click(f.bar->Item(0)->ObjectRect);
+        // The pointer goes along: the bar follows the real pointer, and one
+        // left over the next item would take the open menu there.
+        const TRect first = f.bar->Item(0)->ObjectRect;
+        PointAt(f, {first.Left + 2, first.Top + 2});
+        f.Click(first);
         ASSERT_TRUE(PumpUntil([&] { return f.MenuLevels() == 1; }, 1000));
         EXPECT_EQ(ItemColour(f, 0), color(SkinState::Down));
         f.component->Menus().Host().CloseMenu();
+        f.bar->SetSkinData(nullptr);
+    }
+}
+
+namespace {
+
+constexpr uint32_t kToolPanelColor = 0x206020;
+
+// The tool panel the bar lies on in tool-bar mode: one colour all over.
+void AddToolPanel(skincore::TbsSkinData& skin) {
+    cl::PixelBuffer pixels(20, 20, 0xFF000000u | kToolPanelColor);
+    auto panel = std::make_unique<skincore::TbsDataSkinPanelControl>(u"resizetoolpanel");
+    panel->PictureIndex = skin.FActivePictures.Add(testing_support::SkinPictureOf(pixels));
+    panel->SkinRect = Rect(0, 0, 20, 20);
+    panel->Cut.LTPoint = {2, 2};
+    panel->Cut.RTPoint = {18, 2};
+    panel->Cut.LBPoint = {2, 18};
+    panel->Cut.RBPoint = {18, 18};
+    panel->Cut.ClRect = Rect(2, 2, 18, 18);
+    skin.CtrlList.Add(std::move(panel));
+}
+
+uint32_t BarPixel(const BarForm& f, TPoint p) {
+    ::RedrawWindow(f.bar->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    App().ProcessMessages();
+    return testing_support::ScreenCapture::FromWindow(f.bar->Handle()).Pixel(p.X, p.Y);
+}
+
+} // namespace
+
+// At the skin's size the bar keeps the skin's height; without it the bar and
+// its items stretch to the height given, on the tool panel in tool-bar mode.
+TEST(TbsSkinMainMenuBar, WithoutTheSkinsSizeTheBarStretchesAndToolBarModeLiesOnTheToolPanel) {
+    testing_support::ParkPointer();
+    auto skin = MenuBarSkin({});
+    AddToolPanel(*skin);
+    BarForm f;
+    f.bar->SetSkinData(skin.get());
+    f.bar->SetHeight(34);
+    EXPECT_EQ(f.bar->Height(), 20) << "the skin's height";
+    f.bar->SetUseSkinSize(false);
+    EXPECT_EQ(f.bar->Height(), 22) << "the default height";
+    f.bar->SetHeight(34);
+    EXPECT_EQ(f.bar->Height(), 34);
+    App().ProcessMessages();
+    const TPoint empty{f.bar->Width() - 8, 17};
+    EXPECT_EQ(BarPixel(f, empty), kBarColor);
+    EXPECT_EQ(f.bar->Item(0)->ObjectRect.Height(), 34);
+    EXPECT_EQ(ItemColour(f, 0), kItemNormal) << "the item's picture stretched to the bar";
+    f.bar->ToolBarMode = true;
+    EXPECT_EQ(BarPixel(f, empty), kToolPanelColor);
+    f.bar->SetSkinData(nullptr);
+}
+
+// The marker of the hidden items lights while the pointer is over it.
+TEST(TbsSkinMainMenuBar, TheScrollMarkerLightsUnderThePointer) {
+    auto skin = MenuBarSkin({});
+    auto* bar = dynamic_cast<skincore::TbsDataSkinMainMenuBar*>(skin->CtrlList[skin->CtrlList.Count() - 1]);
+    ASSERT_NE(bar, nullptr);
+    bar->TrackMarkColor = 0x0000FF;
+    bar->TrackMarkActiveColor = 0x00FF00;
+    BarForm f(fsNormal, 110);
+    f.bar->SetSkinData(skin.get());
+    App().ProcessMessages();
+    ::UpdateWindow(f.bar->Handle());
+    ASSERT_TRUE(f.bar->Scroll());
+    const TRect marker = f.bar->MarkerRect();
+    // The marker's pixels of a colour, once the screen shows some.
+    auto count = [&](uint32_t rgb) {
+        auto inMarker = [&](const testing_support::ScreenCapture& shot) {
+            int n = 0;
+            for (int y = marker.Top; y < marker.Bottom; ++y)
+                for (int x = marker.Left; x < marker.Right; ++x) n += shot.Pixel(x, y) == rgb ? 1 : 0;
+            return n;
+        };
+        ::RedrawWindow(f.bar->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        return inMarker(wintest::CaptureWhen(f.bar->Handle(), [&](const auto& shot) { return inMarker(shot) > 0; }));
+    };
+    EXPECT_GT(count(0xFF0000), 0) << "at rest";
+    PointAt(f, {marker.Left + 2, (marker.Top + marker.Bottom) / 2});
+    EXPECT_TRUE(PumpUntil([&] { return f.bar->MarkerActive(); }, 1000));
+    EXPECT_GT(count(0x00FF00), 0) << "under the pointer";
+    testing_support::ParkPointer();
+    f.bar->SetSkinData(nullptr);
+}
+
+// The bar in tool-bar look on each program skin's tool panel and buttons.
+TEST(TbsSkinMainMenuBar, PicturesOfTheToolBarLookInEachProgramSkin) {
+    for (int index = 0; index < testing_support::kProgramSkins; ++index) {
+        SCOPED_TRACE(index);
+        BarForm f;
+        f.bar->SetSkinData(&testing_support::ProgramSkin(index));
+        f.bar->SetUseSkinSize(false);
+        f.bar->ToolBarMode = true;
+        f.bar->SetHeight(28);
+        App().ProcessMessages();
+        const TRect r = f.bar->Item(1)->ObjectRect;
+        f.Mouse(WM_MOUSEMOVE, {r.Left + 3, r.Top + 3});
+        ::RedrawWindow(f.bar->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        App().ProcessMessages();
+        const auto shot = testing_support::ScreenCapture::FromWindow(f.bar->Handle());
+        const std::string file = "skin" + std::to_string(index) + "_menubar_toolbar.png";
+        EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin/forms/menubar", file)));
+        EXPECT_EQ(f.bar->Height(), 28);
         f.bar->SetSkinData(nullptr);
     }
 }

@@ -13,6 +13,7 @@
 #include "classlib/gui/menus/TMenuItem.h"
 #include "classlib/gui/menus/TPopupMenu.h"
 #include "skin/core/data/TbsSkinData.h"
+#include "skin/core/objects/TbsDataSkinMenuItem.h"
 #include "tests/skin/forms/menus/MenuPixels.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"
@@ -271,6 +272,71 @@ TEST_F(MenuScrollAreasTest, AMenuTallerThanTheWorkAreaFillsItAndScrolls) {
     InjectMouse({(r.left + r.right) / 2, r.bottom - kMenuFrameBorder - 4});
     EXPECT_TRUE(wintest::PumpUntil([this] { return Top().Level().VisibleStart() > 1; }, 1000));
     EXPECT_GT(CountShotColour(Shot(), down, kMenuScrollMarkerActiveColor), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The skin's check, radio and arrow pictures: parts of the line picture that
+// straddle two of its colour bands, so that the lower band (the part's
+// bottom-left colour) is transparent and the upper one shows. The normal
+// parts show the active line's colour, the active parts the divider's.
+constexpr int kMarkWidth = 8;
+constexpr cl::TRect kNormalMark{0, 2 * kMenuLineHeight - 4, kMarkWidth, 2 * kMenuLineHeight + 2};
+constexpr cl::TRect kActiveMark{0, 2 * kMenuLineHeight + kMenuDividerHeight - 4, kMarkWidth,
+                                2 * kMenuLineHeight + kMenuDividerHeight + 2};
+
+TEST(SyntheticMenuSkinTest, CheckedRadioAndParentLinesShowTheSkinsMarkPictures) {
+    struct Case {
+        const char* name;
+        bool radio;
+        bool parent; // has a submenu: the arrow, no check
+        bool pictures; // the element has the mark pictures
+        bool active;
+    };
+    const Case cases[] = {
+        {"check picture", false, false, true, false},
+        {"check picture, active", false, false, true, true},
+        {"radio picture", true, false, true, false},
+        {"arrow picture", false, true, true, false},
+        {"no pictures: the default marks", false, false, false, false},
+        {"no pictures: the default arrow", false, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto skin = MenuSkin();
+        auto* e = dynamic_cast<skincore::TbsDataSkinMenuItem*>(skin->ObjectList[0]);
+        ASSERT_NE(e, nullptr);
+        if (c.pictures) {
+            e->CheckImageRect = e->RadioImageRect = e->ArrowImageRect = kNormalMark;
+            e->ActiveCheckImageRect = e->ActiveRadioImageRect = e->ActiveArrowImageRect = kActiveMark;
+        }
+        const skinforms::MenuLineSkin lineSkin(skin.get());
+        ASSERT_TRUE(lineSkin.Usable());
+        cl::TMenuItem item;
+        item.SetCaption(u"Line");
+        if (c.parent) {
+            auto* sub = new cl::TMenuItem();
+            sub->SetCaption(u"Inner");
+            item.Add(sub);
+        } else {
+            item.SetRadioItem(c.radio);
+            item.SetChecked(true);
+        }
+        cl::TBitmap bitmap;
+        bitmap.SetSize(160, kMenuLineHeight);
+        const cl::TRect r = cl::Rect(0, 0, 160, kMenuLineHeight);
+        skinforms::DrawSkinMenuLine(bitmap.Canvas(), skinforms::MenuLinePaint{&item, r, 19, c.active, nullptr},
+                                    lineSkin, true);
+        // The check area at the text area's left, the arrow at its right.
+        const cl::TRect area = c.parent ? cl::Rect(160 - kMenuLineMargin - kMarkWidth - 6, 0, 160, kMenuLineHeight)
+                                        : cl::Rect(kMenuLineMargin, 0, kMenuLineMargin + 16, kMenuLineHeight);
+        const std::uint32_t shown = c.active ? kMenuDividerColor : kMenuActiveLineColor;
+        EXPECT_EQ(CountColour(bitmap, area, shown), c.pictures ? kMarkWidth * 4 : 0);
+        const std::uint32_t font = c.active ? kMenuActiveFontColor : kMenuFontColor;
+        EXPECT_EQ(CountColour(bitmap, area, font) > 0, !c.pictures) << "the default mark in the font colour";
+    }
 }
 
 } // namespace

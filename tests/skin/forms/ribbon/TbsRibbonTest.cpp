@@ -7,6 +7,7 @@
 #include "skin/controls/base/SkinMenuPopup.h"
 #include "skin/controls/hints/TbsSkinHint.h"
 #include "skin/controls/hints/TbsSkinHintWindow.h"
+#include "skin/forms/mdi/TbsSkinFormMDI.h"
 #include "skin/forms/ribbon/TbsAppButton.h"
 #include "tests/skin/forms/ribbon/RibbonTestForm.h"
 #include "tests/support/gui/InputDriver.h"
@@ -340,14 +341,18 @@ struct RibbonMdi {
     cl::TCustomForm* oldMain = nullptr;
     int closeAsked = 0;
 
-    RibbonMdi() {
+    // linked: the frame's skinning links the ribbon and MDI parts follow the
+    // frame and its children, which then tell the ribbon themselves.
+    explicit RibbonMdi(bool linked = false) {
         wintest::App();
         oldMain = cl::Application->MainForm();
         frame.reset(new cl::TForm(&wintest::App()));
         frame->SetFormStyle(cl::fsMDIForm);
         frame->SetBounds(40, 40, 620, 460);
-        new TbsBusinessSkinForm(frame.get());
+        auto* frameComponent = new TbsBusinessSkinForm(frame.get());
+        if (linked) new TbsSkinFormMDI(frame.get());
         ribbon = new TbsRibbon(frame.get());
+        if (linked) frameComponent->SetSkinRibbon(ribbon);
         ribbon->SetParent(frame.get());
         ribbon->Tabs().Add().Page()->SetPageCaption(u"Home");
         ribbon->SetTabIndex(0);
@@ -363,11 +368,12 @@ struct RibbonMdi {
                 action = cl::TCloseAction::caNone;
             };
             components.push_back(new TbsBusinessSkinForm(child));
+            if (linked) new TbsSkinFormMDI(child);
             children.emplace_back(child);
             child->Show();
         }
         components[1]->SetWindowState(cl::wsMaximized);
-        ribbon->MDIChildMaximize();
+        if (!linked) ribbon->MDIChildMaximize();
         ribbon->Repaint();
     }
     ~RibbonMdi() {
@@ -424,6 +430,18 @@ TEST(TbsRibbonTest, TheMdiButtonsStayWhileAChildIsStillMaximized) {
     f.components[1]->SetWindowState(cl::wsNormal);
     f.ribbon->MDIChildRestore();
     EXPECT_EQ(f.ribbon->MDIButtonCount(), 0);
+}
+
+// Linked to the frame's skinning, the ribbon hears of the maximized child
+// from the frame's MDI part: the buttons show, and go with the restore.
+TEST(TbsRibbonTest, ALinkedRibbonShowsTheMdiButtonsWhileAChildIsMaximized) {
+    RibbonMdi f(true);
+    ASSERT_EQ(f.ribbon->MDIButtonCount(), 3);
+    f.Click(1);
+    EXPECT_EQ(f.components[1]->WindowState(), cl::wsNormal);
+    EXPECT_EQ(f.ribbon->MDIButtonCount(), 0);
+    f.components[0]->SetWindowState(cl::wsMaximized);
+    EXPECT_EQ(f.ribbon->MDIButtonCount(), 3);
 }
 
 // --- application menu

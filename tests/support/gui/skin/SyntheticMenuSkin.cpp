@@ -49,6 +49,8 @@ std::unique_ptr<skincore::TbsDataSkinMenuItem> MenuLineElement(int picture) {
     e->DividerRect = cl::Rect(0, kMenuDividerTop, kMenuLineWidth, kMenuHeaderTop);
     e->TextRct = cl::Rect(kMenuLineMargin, 0, kMenuLineWidth - kMenuLineMargin, kMenuLineHeight);
     e->ItemLO = e->ItemRO = e->DividerLO = e->DividerRO = kMenuLineMargin;
+    e->FontName = kMenuFontName;
+    e->FontHeight = kMenuFontHeight;
     e->FontColor = static_cast<cl::TColor>(kMenuFontColor);
     e->ActiveFontColor = static_cast<cl::TColor>(kMenuActiveFontColor);
     e->UnEnabledFontColor = static_cast<cl::TColor>(0x808080);

@@ -37,6 +37,10 @@ constexpr std::uint32_t kMenuScrollMarkerActiveColor = 0x00C000;
 constexpr std::uint32_t kMenuHeaderFontColor = 0xFF00FF;
 constexpr std::uint32_t kMenuFontColor = 0x000000;
 constexpr std::uint32_t kMenuActiveFontColor = 0xFFFFFF;
+// The menu line's font: the menus' default one, so that the lines measure
+// alike with and without the skin's font.
+inline constexpr const char16_t* kMenuFontName = u"Arial";
+constexpr int kMenuFontHeight = 14;
 
 struct SyntheticMenuParts {
     bool Frame = true; // the popup-window section
