@@ -248,15 +248,19 @@ TEST_F(MainWindowSkinnedDialogsTest, OpenDataTypedIntoTheSkinnedOpenDialogInTheC
         SkinnedDialogsOn on(VK_RETURN);
         cl::ustring openCaption;
         bool skinned = false;
+        UINT_PTR giveUp = 0;
         skinadapter::TbsSkinOpenDialog::OnBeforeShowModal = [&](skinadapter::TbsOpenDlgForm& form) {
             gOpenDialog = &form;
             openCaption = form.OpenButton->Caption();
             skinned = form.BSF->SkinData() == xw::DlgSkinData && xw::DlgSkinData != nullptr;
             ::SetForegroundWindow(form.Handle());
             ::SetTimer(nullptr, 0, 300, TypeTheName);
-            ::SetTimer(nullptr, 0, 5000, CloseTheDialog);
+            giveUp = ::SetTimer(nullptr, 0, 5000, CloseTheDialog);
         };
         Form().Commands().OpenData();
+        // The give-up timer of a dialog that closed in time must not fire into the
+        // next language's dialog.
+        if (giveUp != 0) ::KillTimer(nullptr, giveUp);
         wintest::App().ProcessMessages();
         skinadapter::TbsSkinOpenDialog::OnBeforeShowModal = {};
         gOpenDialog = nullptr;
