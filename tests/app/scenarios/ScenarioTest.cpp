@@ -217,9 +217,18 @@ ScenarioRun RunScenarioIn(const std::string& folder, const std::string& script, 
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION process{};
-    if (!::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                          &process)) {
-        ADD_FAILURE() << "cannot start the runner: " << ::GetLastError();
+    // Under load Wine now and then refuses a new process with an internal error
+    // that a second try does not meet.
+    bool started = false;
+    DWORD error = 0;
+    for (int attempt = 0; attempt < 3 && !started; ++attempt) {
+        if (attempt > 0) ::Sleep(500);
+        started = ::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                                   &process) != FALSE;
+        if (!started) error = ::GetLastError();
+    }
+    if (!started) {
+        ADD_FAILURE() << "cannot start the runner: " << error;
         return run;
     }
     const ULONGLONG deadline = ::GetTickCount64() + 60000;
