@@ -252,48 +252,45 @@ TEST_F(MainWindowTest, ACorruptDataFileIsReportedAndLeavesNothingShown) {
         EXPECT_FALSE(Enabled(name)) << W(name);
 }
 
-// A load that fails after a good one replaced the data-file object: the views
-// must not go on showing the freed variables, nor the exports stay on.
-TEST_F(MainWindowTest, AFailedLoadAfterAGoodOneClearsTheViewsAndTurnsTheExportsOff) {
+// A load that fails after a good one leaves the open data file as it was: its
+// rows stay shown and usable, and the exports stay on.
+TEST_F(MainWindowTest, AFailedLoadAfterAGoodOneKeepsTheViewsAndTheExports) {
     Open();
     OpenData(CopySavFixture("sample.sav", folder_));
-    ASSERT_GT(Tree().RootNodeCount(), 0u);
+    const auto rows = Tree().RootNodeCount();
+    ASSERT_GT(rows, 0u);
     ASSERT_TRUE(Enabled(u"SAV2DAT_Button"));
     const std::string corrupt = folder_ + "\\corrupt.sav";
     WriteBytes(corrupt, "$FL2@(#) not really a data file at all");
     host_->QueueButton(cl::mrOk);
     OpenData(corrupt);
-    EXPECT_EQ(Tree().RootNodeCount(), 0u);
-    EXPECT_FALSE(Part<cl::TControl>(u"QV_Panel").Visible());
+    EXPECT_EQ(Tree().RootNodeCount(), rows);
     for (const char16_t* name : {u"SAV2DAT_Button", u"SAV2XLS_Button", u"SAV2TXT_Button"})
-        EXPECT_FALSE(Enabled(name)) << W(name);
-    // Painting the window touches no row any more.
+        EXPECT_TRUE(Enabled(name)) << W(name);
+    // Painting the window reads the rows of the data file still open.
     ::RedrawWindow(Form().Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
-// The failed load has freed the shown file's variables by the time it reports
-// the failure, and the program's box pumps messages, which paint the rows and
-// let the selection reach the actions: the rows must be gone by then. (After
-// the load, the new data-file object may even sit where the old one was.)
-TEST_F(MainWindowTest, TheRowsAreGoneBeforeAFailedLoadReportsItself) {
+// The program's box pumps messages, which paint the rows and let the selection
+// reach the actions while a failed load reports itself: the rows shown then are
+// those of the data file still open, and they stay after it.
+TEST_F(MainWindowTest, TheRowsStayWhileAFailedLoadReportsItself) {
     Open();
     OpenData(CopySavFixture("sample.sav", folder_));
-    ASSERT_GT(Tree().RootNodeCount(), 0u);
-    ASSERT_GT(Tree().SelectedCount(), 0);
+    const auto rows = Tree().RootNodeCount();
+    ASSERT_GT(rows, 0u);
     const std::string corrupt = folder_ + "\\corrupt.sav";
     WriteBytes(corrupt, "$FL2@(#) not really a data file at all");
     std::uint32_t rowsWhileShown = 0;
-    std::int32_t selectedWhileShown = 0;
     host_->WhileMessageShows = [&] {
         rowsWhileShown = Tree().RootNodeCount();
-        selectedWhileShown = Tree().SelectedCount();
+        ::RedrawWindow(Form().Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     };
     host_->QueueButton(cl::mrOk);
     OpenData(corrupt);
     ASSERT_EQ(host_->Messages.size(), 1u);
-    EXPECT_EQ(rowsWhileShown, 0u);
-    EXPECT_EQ(selectedWhileShown, 0);
-    EXPECT_FALSE(Part<cl::TControl>(u"QV_Panel").Visible());
+    EXPECT_EQ(rowsWhileShown, rows);
+    EXPECT_EQ(Tree().RootNodeCount(), rows);
 }
 
 TEST_F(MainWindowTest, ACancelledOpenKeepsTheShownDataFile) {

@@ -21,7 +21,7 @@ click 200 "$(row 1)"
 xdotool key space
 read -r left top < <(xdotool getwindowgeometry "$window" | awk -F'[ ,]+' '/Position/ {print $3, $4}')
 end=$((SECONDS + 10))
-until bars=$(python3 "$smoke_dir/screen_probe.py" bars $((left + 760)) $((top + 560)) 248 138) &&
+until bars=$(python3 "$smoke_dir/screen_probe.py" bars $((left + 760)) $((top + 370)) 248 300) &&
   [ "$(echo "$bars" | wc -w)" = 2 ]; do
   [ $SECONDS -lt $end ] || fail "the chart does not show two bars: $bars"
   sleep 0.2
