@@ -57,8 +57,8 @@ void SkinFormMenus::RunSystemCommand(WPARAM command) {
     ::PostMessageW(form_.Handle(), WM_SYSCOMMAND, command, 0);
 }
 
-void SkinFormMenus::PopupSysMenu(cl::TPoint screen, const SystemMenuState& state,
-                                 const skincore::TbsSkinData* strings, skincore::TbsSkinData* skin) {
+void SkinFormMenus::PopupSysMenu(cl::TPoint screen, const SystemMenuState& state, const skincore::TbsSkinData* strings,
+                                 skincore::TbsSkinData* skin) {
     PopupSysMenuRect(cl::TRect{screen.X, screen.Y, screen.X, screen.Y}, state, strings, skin);
 }
 

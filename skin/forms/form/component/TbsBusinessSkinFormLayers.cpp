@@ -88,9 +88,7 @@ void TbsBusinessSkinForm::ConnectLayerBorder() {
                                      limits.GetMaxHeight()};
     };
     layerBorder_->InUse = [this] { return LayerBorderInUse(); };
-    layerBorder_->FormMaximized = [this] {
-        return windowState_ == cl::wsMaximized;
-    };
+    layerBorder_->FormMaximized = [this] { return windowState_ == cl::wsMaximized; };
 }
 
 // A form shown with a constant alpha keeps stale pixels in the parts a resize

@@ -884,41 +884,41 @@ TEST_F(SkinOpenDialogTest, PicturesOfTheViewsAndARenameInBothLanguages) {
             }
         TbsSkinOpenDialog dialog;
         Prepare(dialog, u"All files (*.*)|*.*", u"");
-        Script script({[](TbsOpenDlgForm& form) {
-                           form.FileList->SetFocus();
-                           form.FileList->SetItemIndex(1);
-                           form.FileList->RenameSelected();
-                       },
-                       Type(u"renamed"), Wait(),
-                       [language](TbsOpenDlgForm& form) {
-                           testing_support::ParkPointer();
-                           const auto shot = testing_support::ScreenCapture::FromWindow(form.Handle());
-                           EXPECT_TRUE(shot.SavePng(
-                               testing_support::ScreenshotPath("skin/adapter/dialogs", "rename" + language + ".png")));
-                       },
-                       Press(VK_ESCAPE), Wait(),
-                       [](TbsOpenDlgForm& form) {
-                           // The shell's menu of the selected row, opened by a right click.
-                           RECT row{LVIR_LABEL};
-                           ::SendMessageW(form.FileList->Handle(), LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&row));
-                           const cl::TPoint p =
-                               form.FileList->ClientToScreen({row.left + 8, (row.top + row.bottom) / 2});
-                           testing_support::InjectMouse(p, MOUSEEVENTF_RIGHTDOWN);
-                           testing_support::InjectMouse(p, MOUSEEVENTF_RIGHTUP);
-                       },
-                       Wait(),
-                       [language](TbsOpenDlgForm& form) {
-                           const HWND menu = ::FindWindowW(L"#32768", nullptr);
-                           if (!menu) return;
-                           RECT area{}, popup{};
-                           ::GetWindowRect(form.Handle(), &area);
-                           ::GetWindowRect(menu, &popup);
-                           ::UnionRect(&area, &area, &popup);
-                           const auto shot = testing_support::ScreenCapture::FromScreen(area);
-                           EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath(
-                               "skin/adapter/dialogs", "context_menu_list" + language + ".png")));
-                       },
-                       Press(VK_ESCAPE), Wait(), Press(VK_ESCAPE)});
+        Script script(
+            {[](TbsOpenDlgForm& form) {
+                 form.FileList->SetFocus();
+                 form.FileList->SetItemIndex(1);
+                 form.FileList->RenameSelected();
+             },
+             Type(u"renamed"), Wait(),
+             [language](TbsOpenDlgForm& form) {
+                 testing_support::ParkPointer();
+                 const auto shot = testing_support::ScreenCapture::FromWindow(form.Handle());
+                 EXPECT_TRUE(shot.SavePng(
+                     testing_support::ScreenshotPath("skin/adapter/dialogs", "rename" + language + ".png")));
+             },
+             Press(VK_ESCAPE), Wait(),
+             [](TbsOpenDlgForm& form) {
+                 // The shell's menu of the selected row, opened by a right click.
+                 RECT row{LVIR_LABEL};
+                 ::SendMessageW(form.FileList->Handle(), LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&row));
+                 const cl::TPoint p = form.FileList->ClientToScreen({row.left + 8, (row.top + row.bottom) / 2});
+                 testing_support::InjectMouse(p, MOUSEEVENTF_RIGHTDOWN);
+                 testing_support::InjectMouse(p, MOUSEEVENTF_RIGHTUP);
+             },
+             Wait(),
+             [language](TbsOpenDlgForm& form) {
+                 const HWND menu = ::FindWindowW(L"#32768", nullptr);
+                 if (!menu) return;
+                 RECT area{}, popup{};
+                 ::GetWindowRect(form.Handle(), &area);
+                 ::GetWindowRect(menu, &popup);
+                 ::UnionRect(&area, &area, &popup);
+                 const auto shot = testing_support::ScreenCapture::FromScreen(area);
+                 EXPECT_TRUE(shot.SavePng(
+                     testing_support::ScreenshotPath("skin/adapter/dialogs", "context_menu_list" + language + ".png")));
+             },
+             Press(VK_ESCAPE), Wait(), Press(VK_ESCAPE)});
         EXPECT_FALSE(dialog.Execute());
         EXPECT_TRUE(cl::FileExists(In(u"data.sav"))) << "Esc ends the renaming without a rename";
     }
