@@ -93,6 +93,9 @@ public:
     void PriorItem();
     bool PressActiveItem();
     bool CheckAccelerator(WORD key);
+    // A key down that is the shortcut of an item of the bar's menu, or of the
+    // child's menu it shows, runs that item; true when one ran.
+    bool IsShortCut(const MSG& msg);
     void ReleaseDownItem();
     bool MenuActive() const noexcept { return menuActive_; }
     void SetMenuActive(bool value) noexcept { menuActive_ = value; }
