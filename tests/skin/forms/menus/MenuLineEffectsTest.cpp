@@ -178,13 +178,13 @@ TEST(MenuLineEffectsTest, AHoverFrameStandsInForTheStatesPicture) {
         std::uint32_t shown;
     };
     const Case cases[] = {
-        {1, true, kMenuFirstFrameColor},  {2, true, kMenuSecondFrameColor}, {1, false, kMenuFirstFrameColor},
-        {0, true, kMenuActiveLineColor},  {0, false, kMenuLineColor},
+        {1, true, kMenuFirstFrameColor}, {2, true, kMenuSecondFrameColor}, {1, false, kMenuFirstFrameColor},
+        {0, true, kMenuActiveLineColor}, {0, false, kMenuLineColor},
     };
     for (bool skinSize : {true, false}) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(::testing::Message() << "frame " << c.frame << " active " << c.active << " skin size "
-                                              << skinSize);
+            SCOPED_TRACE(::testing::Message()
+                         << "frame " << c.frame << " active " << c.active << " skin size " << skinSize);
             cl::TBitmap bitmap;
             const int height = skinSize ? kMenuLineHeight : 2 * kMenuLineHeight;
             bitmap.SetSize(120, height);
@@ -270,8 +270,9 @@ TEST_F(MenuWindowEffectsTest, ALitLinePlaysItsFramesAndALineLeftGoesBack) {
         if (!c.effects) {
             wintest::PumpUntil([] { return false; }, 200);
             EXPECT_EQ(Top().LineFrame(0), 0);
-            const ScreenCapture shot = wintest::CaptureWhen(
-                Top().Handle(), [](const ScreenCapture& s) { return s.Pixel(kMenuFrameBorder + 1, kMenuFrameBorder + 1) == kMenuActiveLineColor; });
+            const ScreenCapture shot = wintest::CaptureWhen(Top().Handle(), [](const ScreenCapture& s) {
+                return s.Pixel(kMenuFrameBorder + 1, kMenuFrameBorder + 1) == kMenuActiveLineColor;
+            });
             EXPECT_EQ(shot.Pixel(kMenuFrameBorder + 1, kMenuFrameBorder + 1), kMenuActiveLineColor);
             host.CloseMenu();
             continue;
@@ -287,10 +288,13 @@ TEST_F(MenuWindowEffectsTest, ALitLinePlaysItsFramesAndALineLeftGoesBack) {
             EXPECT_EQ(FramesOf(0, 0), (std::vector<int>{0, 2, 1, 0})) << "the line left";
         else
             EXPECT_EQ(Top().LineFrame(0), 0) << "the line left";
-        const ScreenCapture shot = wintest::CaptureWhen(Top().Handle(), [](const ScreenCapture& s) {
-            return s.Pixel(kMenuFrameBorder + 1, kMenuFrameBorder + 1) == kMenuLineColor &&
-                   s.Pixel(kMenuFrameBorder + 1, kMenuFrameBorder + kMenuLineHeight + 1) == kMenuActiveLineColor;
-        }, 3000);
+        const ScreenCapture shot = wintest::CaptureWhen(
+            Top().Handle(),
+            [](const ScreenCapture& s) {
+                return s.Pixel(kMenuFrameBorder + 1, kMenuFrameBorder + 1) == kMenuLineColor &&
+                       s.Pixel(kMenuFrameBorder + 1, kMenuFrameBorder + kMenuLineHeight + 1) == kMenuActiveLineColor;
+            },
+            3000);
         EXPECT_EQ(shot.Pixel(kMenuFrameBorder + 1, kMenuFrameBorder + 1), kMenuLineColor);
         EXPECT_EQ(shot.Pixel(kMenuFrameBorder + 1, kMenuFrameBorder + kMenuLineHeight + 1), kMenuActiveLineColor);
         host.CloseMenu();
