@@ -892,7 +892,7 @@ void TbsSkinMainMenuBar::AppMessage(MSG& msg, bool& handled) {
     if (msg.message != WM_KEYDOWN) return;
     altPending_ = false;
     if (!menuActive_ && !MenuOpen()) {
-        handled = IsShortCut(msg);
+        if (!handled && IsShortCut(msg)) handled = true;
         return;
     }
     if (!menuActive_ || MenuOpen()) return;

@@ -659,7 +659,7 @@ TEST(TbsSkinMainMenuBar, AnItemThatDrawsItselfGetsItsTextArea) {
         return s.Pixel((item.Left + item.Right) / 2, (item.Top + item.Bottom) / 2) == 0xFF0000u;
     });
     EXPECT_EQ(shot.Pixel((item.Left + item.Right) / 2, (item.Top + item.Bottom) / 2), 0xFF0000u);
-    EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_menus", "menubar_item_drawn_by_itself.png")));
+    EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("menus", "menubar_item_drawn_by_itself.png")));
     calls.clear();
     f.bar->Item(2)->MouseEnter();
     App().ProcessMessages();
@@ -693,7 +693,7 @@ TEST(TbsSkinMainMenuBar, PolishCaptionsOpenByTheirAccelerators) {
             ::RedrawWindow(window->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
             wintest::WaitUntilOnScreen(window->Handle());
             const auto shot = testing_support::ScreenCapture::FromWindow(window->Handle());
-            EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_menus", "menubar_polish_menu.png")));
+            EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("menus", "menubar_polish_menu.png")));
         }
         f.component->Menus().Host().CloseMenu();
         f.bar->LeaveMenuMode();

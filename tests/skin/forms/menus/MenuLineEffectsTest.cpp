@@ -158,7 +158,7 @@ TEST(MenuLineEffectsTest, AStretchedHeaderWritesInTheEnginesFont) {
         // Centred on the line (the header's client rectangle fills its height).
         EXPECT_NEAR((top + bottom) / 2, height / 2, 3);
         EXPECT_TRUE(ShotOf(bitmap).SavePng(
-            ScreenshotPath("skin_menus", std::string("header_font_") + (c.skinSize ? "own" : "stretched") + ".png")));
+            ScreenshotPath("menus", std::string("header_font_") + (c.skinSize ? "own" : "stretched") + ".png")));
     }
     // The letters' height follows the font: 12 pixels against 26.
     EXPECT_LT(heights[0], 11);
@@ -263,7 +263,7 @@ TEST_F(MenuWindowEffectsTest, ALitLinePlaysItsFramesAndALineLeftGoesBack) {
         skincore::TbsDataSkinMenuItem& e = LineElement(*skin);
         e.AnimateSkinRect = MenuAnimateStrip();
         e.FrameCount = 2;
-        e.AnimateInterval = 60;
+        e.AnimateInterval = 250; // long beside a pump, so that no frame passes unseen
         e.InActiveAnimation = c.inActiveAnimation;
         menu->SetSkinData(skin.get());
         Open();
@@ -315,7 +315,7 @@ TEST_F(MenuWindowEffectsTest, PictureOfAFrameOnTheScreen) {
     const ScreenCapture first = wintest::CaptureWhen(
         Top().Handle(), [&](const ScreenCapture& s) { return s.Pixel(at.X, at.Y) == kMenuFirstFrameColor; }, 3000);
     EXPECT_EQ(first.Pixel(at.X, at.Y), kMenuFirstFrameColor);
-    EXPECT_TRUE(first.SavePng(ScreenshotPath("skin_menus", "menu_line_first_frame.png")));
+    EXPECT_TRUE(first.SavePng(ScreenshotPath("menus", "menu_line_first_frame.png")));
 }
 
 // The windows of a see-through menu are layered at the engine's alpha, the
