@@ -728,12 +728,27 @@ void TbsSkinMainMenuBar::PopupChildSysMenu(TbsSkinMainMenuBarButton& button) {
 }
 
 void TbsSkinMainMenuBar::CloseSkinMenu() {
-    if (skinForm_) skinForm_->Menus().Host().CloseMenu();
+    if (!skinForm_) return;
+    closingOwnMenu_ = true;
+    skinForm_->Menus().Host().CloseMenu();
+    closingOwnMenu_ = false;
+}
+
+// Esc leaves the item hot in menu mode; a menu that ended as a whole (its
+// command ran, or the form closed it on a click elsewhere, a move or its
+// deactivation) ends menu mode too, unless the bar closed it itself.
+void TbsSkinMainMenuBar::SkinMenuClosed() {
+    if (opening_) return;
+    const bool ended = skinForm_ && skinForm_->Menus().Host().Engine().Hiding() && !closingOwnMenu_;
+    if (ended)
+        LeaveMenuMode();
+    else
+        ReleaseDownItem();
 }
 
 void TbsSkinMainMenuBar::WndProc(cl::TMessage& message) {
     if (message.Msg == skincontrols::WM_CLOSESKINMENU) {
-        if (!opening_) ReleaseDownItem();
+        SkinMenuClosed();
         for (int i = 0; i < buttonsCount_; ++i) {
             auto& button = static_cast<TbsSkinMainMenuBarButton&>(Object(i));
             if (button.Command != TbsStdCommand::cmSysMenu || !button.FDown) continue;

@@ -170,6 +170,7 @@ private:
     void MoveTo(int item);
     void MoveWithMenuOpen(bool forward);
     void AppMessage(MSG& msg, bool& handled);
+    void SkinMenuClosed();
     bool OwnsMessage(const MSG& msg);
     bool MenuOpen() const;
 
@@ -190,6 +191,7 @@ private:
     bool scroll_ = false;
     bool childMenuIn_ = false;
     bool opening_ = false;
+    bool closingOwnMenu_ = false; // the bar closes its menu to move along itself
     bool altPending_ = false;
     int firstHidden_ = 0;
     cl::TRect markerRect_;

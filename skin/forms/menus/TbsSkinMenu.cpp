@@ -75,7 +75,10 @@ void TbsSkinMenu::PopupSub(const cl::TRect& r, cl::TMenuItem& item, int startInd
 }
 
 void TbsSkinMenu::Hide() {
+    const bool outer = hiding_;
+    hiding_ = true;
     CloseMenu(0);
+    hiding_ = outer;
     StopWait();
     if (form_ && form_->HandleAllocated()) ::SendMessageW(form_->Handle(), WM_CLOSESKINMENU, 0, 0);
     if (OnHide) OnHide();

@@ -65,6 +65,9 @@ public:
     void CloseTopLevel();
 
     bool Visible() const noexcept { return visible_; }
+    // Within Hide: the menu ends as a whole (a command ran, or its form
+    // closed it), not by Esc or by a new popup.
+    bool Hiding() const noexcept { return hiding_; }
     bool First() const noexcept { return first_; }
     int LevelCount() const noexcept { return static_cast<int>(levels_.size()); }
     // The level of a window; LevelCount() when it is not open.
@@ -118,6 +121,7 @@ private:
     TbsSkinPopupWindow* waitWindow_ = nullptr;
     int waitLine_ = -1;
     bool visible_ = false;
+    bool hiding_ = false;
     bool first_ = false;
     cl::TControl* popupCtrl_ = nullptr; // not owned
     cl::TControl* doneCtrl_ = nullptr; // told when the command of the menu closed last has run

@@ -2,6 +2,7 @@
 #include "tests/support/gui/FlatImages.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/MenuItems.h"
+#include "tests/support/gui/MessageLog.h"
 #include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
@@ -698,5 +699,38 @@ TEST(TbsSkinMainMenuBar, PolishCaptionsOpenByTheirAccelerators) {
         f.component->Menus().Host().CloseMenu();
         f.bar->LeaveMenuMode();
         App().ProcessMessages();
+    }
+}
+
+// A real click on the form beside the bar's open menu, or a command chosen
+// in it, ends the menu and menu mode with it: the item is no longer pressed
+// or hot, and a real key reaches the form again.
+TEST(TbsSkinMainMenuBar, AClickBesideTheOpenMenuOrItsCommandEndsMenuMode) {
+    struct Case {
+        const char* name;
+        bool command;
+    };
+    for (const Case& c : {Case{"a click beside the menu", false}, Case{"a command of the menu", true}}) {
+        SCOPED_TRACE(c.name);
+        BarForm f;
+        TMenuItem* open = f.menu->Items().Items(0)->Items(0);
+        LogClicks(open, f.clicks, u"open");
+        f.Click(f.bar->Item(0)->ObjectRect);
+        ASSERT_TRUE(PumpUntil([&] { return f.MenuLevels() == 1; }, 1000));
+        if (c.command) {
+            f.Key(WM_KEYDOWN, VK_RETURN);
+            EXPECT_EQ(f.clicks, std::vector<std::u16string>{u"open"});
+        } else {
+            testing_support::InputDriver beside(*f.form);
+            ASSERT_TRUE(beside.Click({f.form->ClientWidth() - 20, f.form->ClientHeight() - 20}));
+        }
+        EXPECT_TRUE(PumpUntil([&] { return f.MenuLevels() == 0; }, 2000));
+        EXPECT_FALSE(f.bar->Item(0)->FDown);
+        EXPECT_TRUE(PumpUntil([&] { return !f.bar->MenuActive(); }, 1000));
+        EXPECT_EQ(f.HotItem(), -1);
+        testing_support::MessageLog keys(*f.form);
+        testing_support::InjectKey(VK_DOWN);
+        EXPECT_TRUE(PumpUntil([&] { return keys.Count(WM_KEYDOWN) > 0; }, 2000)) << keys.Listing();
+        testing_support::ParkPointer();
     }
 }
