@@ -734,3 +734,30 @@ TEST(TbsSkinMainMenuBar, AClickBesideTheOpenMenuOrItsCommandEndsMenuMode) {
         testing_support::ParkPointer();
     }
 }
+
+// With a merged menu in the bar, the marker's list runs from the first hidden
+// item of the bar's own menu on into the merged menu's items.
+TEST(TbsSkinMainMenuBar, TheMarkersListRunsOnIntoAMergedMenu) {
+    BarForm f(fsNormal, 110);
+    auto* merged = new TMainMenu(f.form.get());
+    AddMenuItem(merged->Items(), u"&Sheet", 1);
+    AddMenuItem(merged->Items(), u"&Window", 5);
+    f.bar->Merge(merged);
+    f.bar->SetScrollMenu(true); // a merge switches it off
+    ::RedrawWindow(f.bar->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    ASSERT_TRUE(f.bar->Scroll());
+    const int first = f.bar->FirstHiddenItem();
+    ASSERT_GT(first, 0);
+    f.Click(f.bar->MarkerRect());
+    ASSERT_TRUE(PumpUntil([&] { return f.MenuLevels() == 1; }, 1000));
+    skinforms::TbsSkinPopupWindow* window = f.component->Menus().Host().Engine().TopWindow();
+    ASSERT_NE(window, nullptr);
+    std::vector<std::u16string> lines;
+    for (int i = 0; i < window->Level().Count(); ++i) lines.push_back(window->LineItem(i).Caption());
+    std::vector<std::u16string> expected;
+    for (int i = first; i < f.menu->Items().Count(); ++i) expected.push_back(f.menu->Items().Items(i)->Caption());
+    expected.push_back(u"&Sheet");
+    expected.push_back(u"&Window");
+    EXPECT_EQ(lines, expected);
+    f.component->Menus().Host().CloseMenu();
+}
