@@ -213,6 +213,9 @@ public:
     // A minimized MDI child goes back to its place on the bottom row of its
     // parent's client window (after the client window changed its size).
     void ArrangeMinimizedMDIChild();
+    // A press on the main form's active MDI child while its caption shows
+    // inactive: it shows active, or, maximized, leaves that to the frame.
+    void MDIChildMouseActivated();
     // The frame is drawn again (the parent's title follows its children).
     void UpdateFormNC() { RepaintFrame(); }
 

@@ -90,6 +90,12 @@ cl::TPoint TbsBusinessSkinForm::MDIChildMinimizedPosition() const {
     return skinframe::MinimizedPosition(cl::FromRECT(area), {limits.GetMinWidth(), limits.GetMinHeight()}, taken);
 }
 
+void TbsBusinessSkinForm::MDIChildMouseActivated() {
+    if (formActive_) return;
+    UpdateCaptionActive(!IsMaximizedMDIChild());
+    if (HasFrame()) PaintFrameNow();
+}
+
 void TbsBusinessSkinForm::ArrangeMinimizedMDIChild() {
     if (!IsMDIChild() || windowState_ != cl::wsMinimized || !form_->HandleAllocated()) return;
     const cl::TPoint at = MDIChildMinimizedPosition();
