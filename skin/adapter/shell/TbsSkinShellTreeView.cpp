@@ -3,6 +3,7 @@
 #include "classlib/core/Exception.h"
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/io/Paths.h"
+#include "classlib/text/StrUtils.h"
 #include "classlib/text/win/WideText.h"
 #include "skin/adapter/dialogs/DialogOwnTexts.h"
 #include "skin/adapter/dialogs/TbsSkinShellComboBox.h"
@@ -15,6 +16,7 @@
 #include <windowsx.h>
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace skinadapter {
@@ -95,19 +97,29 @@ void TbsSkinShellTreeView::SetUseShellImages(bool value) {
 
 void TbsSkinShellTreeView::SetShellListView(TbsSkinShellListView* value) {
     if (listView_ == value) return;
-    if (listView_) listView_->RemoveFreeNotification(this);
-    listView_ = value;
+    TbsSkinShellListView* old = std::exchange(listView_, value);
+    if (old) {
+        old->RemoveFreeNotification(this);
+        if (old->ShellTreeView() == this) old->SetShellTreeView(nullptr);
+    }
     if (!listView_) return;
     listView_->FreeNotification(this);
+    listView_->SetRoot(root_);
+    listView_->SetShellTreeView(this);
     FollowInList(Selected());
 }
 
 void TbsSkinShellTreeView::SetShellComboBox(TbsSkinShellComboBox* value) {
     if (comboBox_ == value) return;
-    if (comboBox_) comboBox_->RemoveFreeNotification(this);
-    comboBox_ = value;
+    TbsSkinShellComboBox* old = std::exchange(comboBox_, value);
+    if (old) {
+        old->RemoveFreeNotification(this);
+        if (old->ShellTreeView() == this) old->SetShellTreeView(nullptr);
+    }
     if (!comboBox_) return;
     comboBox_->FreeNotification(this);
+    comboBox_->SetRoot(root_);
+    comboBox_->SetShellTreeView(this);
     FollowInList(Selected());
 }
 
@@ -355,8 +367,12 @@ void TbsSkinShellTreeView::FollowInList(cl::TTreeNode* node) {
         folderNode = node->Parent();
     const ShellNode* folder = NodeData(folderNode);
     if (!folder) return;
-    if (comboBox_) comboBox_->FollowFolder(folder->Id.Get());
-    if (listView_ && !SameShellItem(listView_->Folder(), folder->Id.Get())) listView_->GoToFolder(folder->Id.Get());
+    // Both call back here while they move; the tree already shows the folder.
+    const ShellItemIdList id = CopyItemIdList(folder->Id.Get());
+    updating_ = true;
+    const cl::ScopeGuard done([this] { updating_ = false; });
+    if (comboBox_) comboBox_->FollowItemIdList(id.Get());
+    if (listView_) listView_->FollowItemIdList(id.Get());
 }
 
 void TbsSkinShellTreeView::ExpandMyComputer() {
