@@ -161,7 +161,6 @@ void TbsOpenDlgForm::BuildToolBar(bool flat, cl::TCustomImageList* images) {
     ShellBox->SetDefaultFont(Font());
     ShellBox->SetUseSkinSize(false);
     ShellBox->SetParent(ToolPanel);
-    ShellBox->OnFolderChosen = [this](PCIDLIST_ABSOLUTE folder) { FileList->GoToFolder(folder); };
     ToolPanel->OnResize = [this](cl::TObject*) { PlaceToolBar(); };
     PlaceToolBar();
 }
@@ -211,6 +210,8 @@ void TbsOpenDlgForm::BuildFileList() {
     FileList->SetParent(FileListPanel);
     FileList->SetVScrollBar(FLVVScrollBar);
     FileList->SetHScrollBar(FLVHScrollBar);
+    // The look-in box and the list follow each other.
+    FileList->SetShellComboBox(ShellBox);
     FileList->OnPathChanged = [this](cl::TObject*) { FileListPathChanged(); };
     FileList->OnSelectionChange = [this](cl::TObject*) { FileListSelectionChanged(); };
     FileList->OnFileChosen = [this](cl::TObject*) {
@@ -345,7 +346,6 @@ cl::ustring TbsOpenDlgForm::FolderPath() const {
 
 void TbsOpenDlgForm::FileListPathChanged() {
     if (!stopAddToHistory_) history_.Visited({CopyItemIdList(FileList->Folder())});
-    ShellBox->FollowFolder(FileList->Folder());
     if (OnFolderChange) OnFolderChange();
 }
 
@@ -402,6 +402,18 @@ void TbsOpenDlgForm::FilterChanged() {
 }
 
 void TbsOpenDlgForm::OpenButtonClick() {
+    // A typed name of a folder enters it, whichever way it is confirmed:
+    // a folder is never returned as the file's name.
+    if (FileList->SelectedFile().empty() && !FolderPath().empty()) {
+        const TypedTarget target = ResolveTypedText(FolderPath(), FileNameEdit->Text(),
+                                                    [](cl::ustring_view path) { return IsExistingDirectory(path); });
+        if (target.Kind == TypedKind::Folder) {
+            const ShellItemIdList id = ItemIdListOfPath(target.Path);
+            FileList->GoToFolder(id.Get());
+            FileNameEdit->SetText(u"");
+            return;
+        }
+    }
     DialogNameInput input;
     input.SaveMode = saveMode_;
     input.CheckFileExists = CheckFileExists;

@@ -8,6 +8,7 @@
 #include "skin/adapter/dialogs/TbsSkinOpenDialog.h"
 
 #include "classlib/core/DialogAnswerQueue.h"
+#include "classlib/gui/graphics/TFont.h"
 #include "classlib/gui/graphics/TImageList.h"
 #include "classlib/gui/ole/OleInitializer.h"
 #include "classlib/io/Paths.h"
@@ -21,6 +22,7 @@
 #include "skin/adapter/shell/ShellContextMenu.h"
 #include "skin/adapter/shell/ShellFolders.h"
 #include "skin/adapter/shell/ShellItems.h"
+#include "skin/controls/buttons/TbsSkinButton.h"
 #include "skin/controls/buttons/TbsSkinMenuSpeedButton.h"
 #include "skin/controls/buttons/TbsSkinSpeedButton.h"
 #include "skin/controls/edits/TbsSkinEdit.h"
@@ -941,4 +943,60 @@ TEST_F(SkinOpenDialogTest, TheToolBarTakesTheGivenImages) {
                    Press(VK_ESCAPE)});
     EXPECT_FALSE(dialog.Execute());
     EXPECT_EQ(used, (std::vector<cl::TCustomImageList*>(4, &images)));
+}
+
+// The component's font reaches the two buttons, the look-in box and the list;
+// without one of the caller's it is Arial, 14 pixels high.
+TEST_F(SkinOpenDialogTest, TheDefaultFontReachesTheButtonsTheLookInBoxAndTheList) {
+    TbsSkinOpenDialog dialog;
+    EXPECT_EQ(dialog.DefaultFont().Name(), u"Arial");
+    EXPECT_EQ(dialog.DefaultFont().Height(), 14);
+    Prepare(dialog, u"All files (*.*)|*.*", u"");
+    // Skinned controls write with the skin's fonts; without a control skin
+    // the default font shows.
+    dialog.SetCtrlSkinData(nullptr);
+    cl::TFont font;
+    font.SetName(u"Courier New");
+    font.SetHeight(18);
+    font.SetStyle({cl::TFontStyle::fsBold});
+    dialog.SetDefaultFont(font);
+    font.SetName(u"Tahoma");
+    EXPECT_EQ(dialog.DefaultFont().Name(), u"Courier New") << "the setter copies";
+    WriteFile(In(u"data.sav"));
+    std::vector<ustring> names;
+    std::vector<int> heights;
+    Script script({[&](TbsOpenDlgForm& form) {
+                       names = {form.OpenButton->DefaultFont().Name(), form.CancelButton->DefaultFont().Name(),
+                                form.ShellBox->DefaultFont().Name(), form.FileList->DefaultFont().Name()};
+                       heights = {form.OpenButton->DefaultFont().Height(), form.FileList->DefaultFont().Height()};
+                       form.Repaint();
+                       wintest::PumpUntil([] { return false; }, 100);
+                       EXPECT_TRUE(testing_support::ScreenCapture::FromWindow(form.Handle())
+                                       .SavePng(testing_support::ScreenshotPath("dialogs", "open_default_font.png")));
+                   },
+                   Press(VK_ESCAPE)});
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(names, std::vector<ustring>(4, u"Courier New"));
+    EXPECT_EQ(heights, (std::vector<int>{18, 18}));
+}
+
+// A folder's name typed and confirmed with the Save button enters the folder;
+// the dialog stays open and never returns the folder as the file.
+TEST_F(SkinOpenDialogTest, AFolderNameConfirmedByTheButtonEntersTheFolder) {
+    ASSERT_TRUE(cl::CreateDir(In(u"deep")));
+    TbsSkinSaveDialog dialog;
+    Prepare(dialog, u"All files (*.*)|*.*", u"");
+    ustring shown, edit;
+    Script script({[](TbsOpenDlgForm& form) { form.FileNameEdit->SetFocus(); }, Type(u"deep"),
+                   [&](TbsOpenDlgForm& form) {
+                       form.OpenButtonClick();
+                       shown = form.FileList->Path();
+                       edit = form.FileNameEdit->Text();
+                       form.FileNameEdit->SetFocus();
+                   },
+                   Type(u"out.txt"), Press(VK_RETURN)});
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(shown, In(u"deep"));
+    EXPECT_EQ(edit, u"");
+    EXPECT_EQ(dialog.FileName, In(u"deep\\out.txt"));
 }
