@@ -28,6 +28,11 @@ cl::ustring DialogText(DialogOwnText which, const skincore::TbsSkinData* skin) {
                         u"full path.";
     case DialogOwnText::Rename:
         return polish ? u"Zmień &nazwę" : u"Rena&me";
+    case DialogOwnText::NameTooLong:
+        return polish ? u"Nazwa pliku jest za długa. Wpisz krótszą nazwę albo wybierz folder bliżej katalogu "
+                        u"głównego dysku."
+                      : u"The file name is too long. Type a shorter name or choose a folder nearer the drive's "
+                        u"root.";
     }
     return {};
 }

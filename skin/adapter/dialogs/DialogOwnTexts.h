@@ -16,6 +16,8 @@ enum class DialogOwnText {
     NotInFileSystem,
     // The list's own menu entry that renames the item under the menu.
     Rename,
+    // A typed name longer than a path the program can open.
+    NameTooLong,
 };
 
 cl::ustring DialogText(DialogOwnText which, const skincore::TbsSkinData* skin);

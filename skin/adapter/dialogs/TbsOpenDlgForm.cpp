@@ -384,11 +384,11 @@ void TbsOpenDlgForm::EditKeyPress(char16_t& key) {
     }
 }
 
-void TbsOpenDlgForm::RefuseOutsideFileSystem() {
+void TbsOpenDlgForm::Tell(DialogOwnText which) {
     TbsSkinMessage message(this);
     message.SetSkinData(BSF->SkinData());
     message.SetCtrlSkinData(ctrlSkin_);
-    message.MessageDlg(DialogText(DialogOwnText::NotInFileSystem, ctrlSkin_), cl::mtWarning, {cl::mbOK}, 0);
+    message.MessageDlg(DialogText(which, ctrlSkin_), cl::mtWarning, {cl::mbOK}, 0);
 }
 
 void TbsOpenDlgForm::FilterChanged() {
@@ -428,7 +428,10 @@ void TbsOpenDlgForm::OpenButtonClick() {
     case NameAction::Stay:
         return;
     case NameAction::Refuse:
-        RefuseOutsideFileSystem();
+        Tell(DialogOwnText::NotInFileSystem);
+        return;
+    case NameAction::TooLong:
+        Tell(DialogOwnText::NameTooLong);
         return;
     case NameAction::AskOverwrite:
         if (AskOverwrite()) Close(decision.FileName);

@@ -1000,3 +1000,40 @@ TEST_F(SkinOpenDialogTest, AFolderNameConfirmedByTheButtonEntersTheFolder) {
     EXPECT_EQ(edit, u"");
     EXPECT_EQ(dialog.FileName, In(u"deep\\out.txt"));
 }
+
+// A name too long for a path the program can open is refused with a message
+// in the skin's language, and the dialog stays open with the name kept in
+// its box; a shorter name then closes it.
+TEST_F(SkinOpenDialogTest, ANameTooLongIsRefusedWithAMessageInBothLanguages) {
+    skincore::TbsSkinData& data = testing_support::ProgramSkin(2);
+    const ustring tooLong(300, u'x');
+    for (const bool inPolish : {false, true}) {
+        std::unique_ptr<PolishUiStrings> polish = inPolish ? std::make_unique<PolishUiStrings>(data) : nullptr;
+        TbsSkinSaveDialog dialog;
+        Prepare(dialog, u"All files (*.*)|*.*", u"");
+        bool told = false, stayedOpen = false;
+        ustring kept;
+        const std::string picture = std::string("name_too_long") + (inPolish ? "_pl" : "_en") + ".png";
+        Script script({[](TbsOpenDlgForm& form) { form.FileNameEdit->SetFocus(); },
+                       [&](TbsOpenDlgForm& form) { form.FileNameEdit->SetText(tooLong); }, Press(VK_RETURN), Wait(),
+                       [&](TbsOpenDlgForm& form) {
+                           told = ::GetActiveWindow() != form.Handle();
+                           if (told)
+                               EXPECT_TRUE(testing_support::ScreenCapture::FromWindow(::GetActiveWindow())
+                                               .SavePng(testing_support::ScreenshotPath("dialogs", picture)));
+                       },
+                       Press(VK_RETURN), Wait(),
+                       [&](TbsOpenDlgForm& form) {
+                           stayedOpen = form.ModalResult() == cl::mrNone;
+                           kept = form.FileNameEdit->Text();
+                           form.FileNameEdit->SetText(u"short.txt");
+                           form.FileNameEdit->SetFocus();
+                       },
+                       Press(VK_RETURN)});
+        ASSERT_TRUE(dialog.Execute());
+        EXPECT_TRUE(told) << inPolish;
+        EXPECT_TRUE(stayedOpen) << inPolish;
+        EXPECT_EQ(kept, tooLong);
+        EXPECT_EQ(dialog.FileName, In(u"short.txt"));
+    }
+}
