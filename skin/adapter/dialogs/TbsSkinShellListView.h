@@ -10,8 +10,8 @@
 // the selected item, Alt+Enter shows its properties and a right click the
 // shell's menu of it. A linked look-in box and tree follow the folder shown,
 // and with AutoRefresh the list is read again whenever the folder changes on
-// the disk; a shown folder deleted or renamed meanwhile gives way to its
-// nearest ancestor still there.
+// the disk. Listed again (F5, or a change the watcher reports), a shown folder
+// deleted or renamed meanwhile gives way to its nearest ancestor still there.
 #pragma once
 
 #include "classlib/gui/graphics/TImageList.h"
