@@ -18,6 +18,9 @@ enum class DialogOwnText {
     Rename,
     // A typed name longer than a path the program can open.
     NameTooLong,
+    // A bare name typed while the folder shown cannot be read (a drive
+    // without its medium, a folder gone).
+    FolderNotReady,
 };
 
 cl::ustring DialogText(DialogOwnText which, const skincore::TbsSkinData* skin);

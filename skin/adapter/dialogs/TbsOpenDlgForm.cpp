@@ -414,6 +414,14 @@ void TbsOpenDlgForm::OpenButtonClick() {
             return;
         }
     }
+    // A bare name in a folder that cannot be read would come back as a file
+    // no one can write or read.
+    const cl::ustring typed = FileNameEdit->Text();
+    if (FileList->SelectedFile().empty() && !FolderPath().empty() && !IsExistingDirectory(FolderPath()) &&
+        !typed.empty() && !IsRootedPath(typed) && typed.find_first_of(u"*?") == cl::ustring::npos) {
+        Tell(DialogOwnText::FolderNotReady);
+        return;
+    }
     DialogNameInput input;
     input.SaveMode = saveMode_;
     input.CheckFileExists = CheckFileExists;

@@ -1037,3 +1037,72 @@ TEST_F(SkinOpenDialogTest, ANameTooLongIsRefusedWithAMessageInBothLanguages) {
         EXPECT_EQ(dialog.FileName, In(u"short.txt"));
     }
 }
+
+// A drive letter whose medium is missing, for one test: it names a folder
+// that is not there, so the drive is listed but cannot be read.
+class NotReadyDrive {
+public:
+    NotReadyDrive() {
+        const DWORD used = ::GetLogicalDrives();
+        for (char16_t letter = u'Q'; letter <= u'Y' && !drive_; ++letter)
+            if (!(used & (1u << (letter - u'A')))) drive_ = letter;
+        if (drive_ && !::DefineDosDeviceW(DDD_RAW_TARGET_PATH, Device().c_str(), kTarget)) drive_ = 0;
+    }
+    ~NotReadyDrive() {
+        if (drive_)
+            ::DefineDosDeviceW(DDD_RAW_TARGET_PATH | DDD_REMOVE_DEFINITION | DDD_EXACT_MATCH_ON_REMOVE,
+                               Device().c_str(), kTarget);
+    }
+    NotReadyDrive(const NotReadyDrive&) = delete;
+    NotReadyDrive& operator=(const NotReadyDrive&) = delete;
+    char16_t Letter() const noexcept { return drive_; }
+    ustring Root() const { return ustring(1, drive_) + u":\\"; }
+
+private:
+    static constexpr const wchar_t* kTarget = L"\\??\\unix/nonexistent/zyr-not-ready";
+    std::wstring Device() const { return std::wstring(1, static_cast<wchar_t>(drive_)) + L":"; }
+    char16_t drive_ = 0;
+};
+
+// Picked in the look-in box, a drive that is not ready lists nothing and
+// shows no system error box; a bare name typed there is refused with a
+// message, and Back returns to the folder before.
+TEST_F(SkinOpenDialogTest, ADriveThatIsNotReadyListsNothingAndRefusesANameInIt) {
+    const NotReadyDrive drive;
+    ASSERT_NE(drive.Letter(), 0) << "a free drive letter";
+    WriteFile(In(u"data.sav"));
+    TbsSkinSaveDialog dialog;
+    Prepare(dialog, u"All files (*.*)|*.*", u"");
+    std::size_t entries = 99;
+    bool quiet = false, told = false, stayedOpen = false;
+    ustring shown, back;
+    Script script({[&](TbsOpenDlgForm& form) { form.ShellBox->SetPath(drive.Root()); }, Wait(),
+                   [&](TbsOpenDlgForm& form) {
+                       entries = form.FileList->Entries().size();
+                       shown = form.FileList->Path();
+                       quiet = ::GetActiveWindow() == form.Handle();
+                       form.FileNameEdit->SetFocus();
+                   },
+                   Type(u"out.txt"), Press(VK_RETURN), Wait(),
+                   [&](TbsOpenDlgForm& form) {
+                       told = ::GetActiveWindow() != form.Handle();
+                       if (told)
+                           EXPECT_TRUE(testing_support::ScreenCapture::FromWindow(::GetActiveWindow())
+                                           .SavePng(testing_support::ScreenshotPath("dialogs", "drive_not_ready.png")));
+                   },
+                   Press(VK_RETURN), Wait(),
+                   [&](TbsOpenDlgForm& form) {
+                       stayedOpen = form.ModalResult() == cl::mrNone;
+                       form.BackToolButtonClick();
+                       back = form.FileList->Path();
+                   },
+                   Press(VK_ESCAPE)});
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(entries, 0u);
+    EXPECT_TRUE(cl::AnsiSameText(shown, drive.Root()));
+    EXPECT_TRUE(quiet) << "no system error box";
+    EXPECT_TRUE(told) << "a message says why";
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(back, folder);
+    EXPECT_FALSE(cl::FileExists(drive.Root() + u"out.txt"));
+}
