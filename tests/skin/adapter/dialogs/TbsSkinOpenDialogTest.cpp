@@ -1106,3 +1106,30 @@ TEST_F(SkinOpenDialogTest, ADriveThatIsNotReadyListsNothingAndRefusesANameInIt) 
     EXPECT_EQ(back, folder);
     EXPECT_FALSE(cl::FileExists(drive.Root() + u"out.txt"));
 }
+
+// The keyboard alone: Up in the closed look-in box moves the list to the
+// folder above at once; a folder's name typed and Enter enter it again; Esc
+// in the box with its list closed cancels the whole dialog, the old name kept.
+TEST_F(SkinOpenDialogTest, TheKeyboardAloneMovesThroughTheLookInBoxAndEscCancels) {
+    ASSERT_TRUE(cl::CreateDir(In(u"deep")));
+    TbsSkinSaveDialog dialog;
+    Prepare(dialog, u"All files (*.*)|*.*", u"");
+    dialog.InitialDir = In(u"deep");
+    dialog.FileName = u"old.var";
+    ustring afterUp, afterTyped;
+    Script script({[](TbsOpenDlgForm& form) { form.ShellBox->SetFocus(); }, Press(VK_UP), Wait(),
+                   [&](TbsOpenDlgForm& form) {
+                       afterUp = form.FileList->Path();
+                       form.FileNameEdit->SetFocus();
+                   },
+                   Type(u"deep"), Press(VK_RETURN), Wait(),
+                   [&](TbsOpenDlgForm& form) {
+                       afterTyped = form.FileList->Path();
+                       form.ShellBox->SetFocus();
+                   },
+                   Press(VK_ESCAPE)});
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(afterUp, folder);
+    EXPECT_EQ(afterTyped, In(u"deep"));
+    EXPECT_EQ(dialog.FileName, u"old.var");
+}
