@@ -1133,3 +1133,44 @@ TEST_F(SkinOpenDialogTest, TheKeyboardAloneMovesThroughTheLookInBoxAndEscCancels
     EXPECT_EQ(afterTyped, In(u"deep"));
     EXPECT_EQ(dialog.FileName, u"old.var");
 }
+
+// Cancel at each step: Esc in the open look-in list closes only the list and
+// moves nothing; Esc in the Save question keeps the dialog; the Cancel button
+// ends it with the old name kept.
+TEST_F(SkinOpenDialogTest, EachStepCancelsOnlyItself) {
+    ASSERT_TRUE(cl::CreateDir(In(u"deep")));
+    WriteFile(In(u"deep\\out.var"));
+    TbsSkinSaveDialog dialog;
+    Prepare(dialog, u"Data (*.var)|*.var", u"var");
+    dialog.InitialDir = In(u"deep");
+    dialog.OverwritePrompt = true;
+    dialog.FileName = u"old.var";
+    bool listOpened = false, listClosed = false, asked = false, stayed = false;
+    ustring afterList;
+    Script script({[](TbsOpenDlgForm& form) {
+                       testing_support::ParkPointer();
+                       form.ShellBox->SetFocus();
+                       form.ShellBox->DropDown();
+                   },
+                   [&](TbsOpenDlgForm& form) { listOpened = form.ShellBox->DroppedDown(); }, Press(VK_UP),
+                   Press(VK_ESCAPE), Wait(),
+                   [&](TbsOpenDlgForm& form) {
+                       listClosed = !form.ShellBox->DroppedDown() && form.ModalResult() == cl::mrNone;
+                       afterList = form.FileList->Path();
+                       form.FileNameEdit->SetFocus();
+                   },
+                   Type(u"out"), Press(VK_RETURN), Wait(),
+                   [&](TbsOpenDlgForm& form) { asked = ::GetActiveWindow() != form.Handle(); }, Press(VK_ESCAPE),
+                   Wait(),
+                   [&](TbsOpenDlgForm& form) {
+                       stayed = form.ModalResult() == cl::mrNone;
+                       form.CancelButton->Click();
+                   }});
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_TRUE(listOpened);
+    EXPECT_TRUE(listClosed);
+    EXPECT_EQ(afterList, In(u"deep")) << "Esc in the list moves nothing";
+    EXPECT_TRUE(asked) << "the overwrite question";
+    EXPECT_TRUE(stayed) << "Esc in the question keeps the dialog";
+    EXPECT_EQ(dialog.FileName, u"old.var");
+}
