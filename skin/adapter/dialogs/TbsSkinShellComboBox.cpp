@@ -6,6 +6,7 @@
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/text/StrUtils.h"
 #include "skin/adapter/shell/FolderGlyphs.h"
+#include "skin/adapter/shell/ShellControlLink.h"
 #include "skin/adapter/shell/ShellFolders.h"
 #include "skin/adapter/shell/ShellItems.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
@@ -52,31 +53,19 @@ TbsSkinShellComboBox::~TbsSkinShellComboBox() {
 }
 
 void TbsSkinShellComboBox::SetShellListView(TbsSkinShellListView* value) {
-    if (listView_ == value) return;
-    TbsSkinShellListView* old = std::exchange(listView_, value);
-    if (old) {
-        old->RemoveFreeNotification(this);
-        if (old->ShellComboBox() == this) old->SetShellComboBox(nullptr);
-    }
-    if (!value) return;
-    value->FreeNotification(this);
+    if (!ExchangeShellLink(this, listView_, value, &TbsSkinShellListView::ShellComboBox,
+                           &TbsSkinShellListView::SetShellComboBox))
+        return;
     value->SetRoot(root_);
     value->SetShellComboBox(this);
 }
-
 void TbsSkinShellComboBox::SetShellTreeView(TbsSkinShellTreeView* value) {
-    if (treeView_ == value) return;
-    TbsSkinShellTreeView* old = std::exchange(treeView_, value);
-    if (old) {
-        old->RemoveFreeNotification(this);
-        if (old->ShellComboBox() == this) old->SetShellComboBox(nullptr);
-    }
-    if (!value) return;
-    value->FreeNotification(this);
+    if (!ExchangeShellLink(this, treeView_, value, &TbsSkinShellTreeView::ShellComboBox,
+                           &TbsSkinShellTreeView::SetShellComboBox))
+        return;
     value->SetRoot(root_);
     value->SetShellComboBox(this);
 }
-
 void TbsSkinShellComboBox::Notification(cl::TComponent* component, cl::TOperation operation) {
     skincontrols::TbsSkinComboBox::Notification(component, operation);
     if (operation != cl::opRemove) return;

@@ -9,6 +9,7 @@
 #include "skin/adapter/dialogs/DialogOwnTexts.h"
 #include "skin/adapter/dialogs/TbsSkinShellComboBox.h"
 #include "skin/adapter/model/dialogs/FilterEntries.h"
+#include "skin/adapter/shell/ShellControlLink.h"
 #include "skin/adapter/shell/ShellFolders.h"
 #include "skin/adapter/shell/TbsShellChangeNotifier.h"
 #include "skin/adapter/shell/TbsShellFolder.h"
@@ -157,34 +158,22 @@ void TbsSkinShellListView::SyncLinkedControls() {
 }
 
 void TbsSkinShellListView::SetShellTreeView(TbsSkinShellTreeView* value) {
-    if (treeView_ == value) return;
-    TbsSkinShellTreeView* old = std::exchange(treeView_, value);
-    if (old) {
-        old->RemoveFreeNotification(this);
-        if (old->ShellListView() == this) old->SetShellListView(nullptr);
-    }
-    if (!value) return;
-    value->FreeNotification(this);
+    if (!ExchangeShellLink(this, treeView_, value, &TbsSkinShellTreeView::ShellListView,
+                           &TbsSkinShellTreeView::SetShellListView))
+        return;
     value->SetRoot(root_);
     // The tree shows this list's folder before it links back, so the list stays.
     if (folder_) value->SelectItemIdList(folder_.Get());
     value->SetShellListView(this);
 }
-
 void TbsSkinShellListView::SetShellComboBox(TbsSkinShellComboBox* value) {
-    if (comboBox_ == value) return;
-    TbsSkinShellComboBox* old = std::exchange(comboBox_, value);
-    if (old) {
-        old->RemoveFreeNotification(this);
-        if (old->ShellListView() == this) old->SetShellListView(nullptr);
-    }
-    if (!value) return;
-    value->FreeNotification(this);
+    if (!ExchangeShellLink(this, comboBox_, value, &TbsSkinShellComboBox::ShellListView,
+                           &TbsSkinShellComboBox::SetShellListView))
+        return;
     value->SetRoot(root_);
     value->SetShellListView(this);
     if (folder_) value->FollowItemIdList(folder_.Get());
 }
-
 void TbsSkinShellListView::Notification(cl::TComponent* component, cl::TOperation operation) {
     skincontrols::TbsSkinCustomListView::Notification(component, operation);
     if (operation != cl::opRemove) return;

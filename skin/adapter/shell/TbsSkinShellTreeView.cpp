@@ -8,6 +8,7 @@
 #include "skin/adapter/dialogs/DialogOwnTexts.h"
 #include "skin/adapter/dialogs/TbsSkinShellComboBox.h"
 #include "skin/adapter/dialogs/TbsSkinShellListView.h"
+#include "skin/adapter/shell/ShellControlLink.h"
 #include "skin/adapter/shell/ShellFolders.h"
 #include "skin/adapter/shell/TbsShellChangeNotifier.h"
 
@@ -96,33 +97,21 @@ void TbsSkinShellTreeView::SetUseShellImages(bool value) {
 }
 
 void TbsSkinShellTreeView::SetShellListView(TbsSkinShellListView* value) {
-    if (listView_ == value) return;
-    TbsSkinShellListView* old = std::exchange(listView_, value);
-    if (old) {
-        old->RemoveFreeNotification(this);
-        if (old->ShellTreeView() == this) old->SetShellTreeView(nullptr);
-    }
-    if (!listView_) return;
-    listView_->FreeNotification(this);
+    if (!ExchangeShellLink(this, listView_, value, &TbsSkinShellListView::ShellTreeView,
+                           &TbsSkinShellListView::SetShellTreeView))
+        return;
     listView_->SetRoot(root_);
     listView_->SetShellTreeView(this);
     FollowInList(Selected());
 }
-
 void TbsSkinShellTreeView::SetShellComboBox(TbsSkinShellComboBox* value) {
-    if (comboBox_ == value) return;
-    TbsSkinShellComboBox* old = std::exchange(comboBox_, value);
-    if (old) {
-        old->RemoveFreeNotification(this);
-        if (old->ShellTreeView() == this) old->SetShellTreeView(nullptr);
-    }
-    if (!comboBox_) return;
-    comboBox_->FreeNotification(this);
+    if (!ExchangeShellLink(this, comboBox_, value, &TbsSkinShellComboBox::ShellTreeView,
+                           &TbsSkinShellComboBox::SetShellTreeView))
+        return;
     comboBox_->SetRoot(root_);
     comboBox_->SetShellTreeView(this);
     FollowInList(Selected());
 }
-
 void TbsSkinShellTreeView::Notification(cl::TComponent* component, cl::TOperation operation) {
     TbsSkinCustomTreeView::Notification(component, operation);
     if (operation != cl::TOperation::opRemove) return;
