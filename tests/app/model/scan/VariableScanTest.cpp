@@ -6,6 +6,7 @@
 #include "classlib/text/FormatSettings.h"
 #include "classlib/text/Utf8.h"
 #include "tests/app/model/DialogTestVars.h"
+#include "tests/app/model/scan/ScanByVariable.h"
 #include "tests/base/spss/SavTestHelpers.h"
 #include "tests/support/TestSupport.h"
 
@@ -224,7 +225,7 @@ std::vector<ScanResult> ResultsOf(const TXWSPSSVarList& vars) {
 void ExpectSameAsByVariable(TXWSPSSVarList& vars, int records, int recLength, const cl::astring& bytes,
                             const ScanOptions& options) {
     cl::ReadOnlyMemoryStream byVariable(bytes);
-    VariableScan(options).RunByVariable(vars, records, recLength, byVariable);
+    ScanByVariable(options, vars, records, recLength, byVariable);
     const std::vector<ScanResult> expected = ResultsOf(vars);
     cl::ReadOnlyMemoryStream onePass(bytes);
     VariableScan(options).Run(vars, records, recLength, onePass, nullptr);
