@@ -9,12 +9,12 @@
 #include "app/model/scan/VariableScan.h"
 #include "base/spss/TXWSPSS.h"
 #include "base/spss/TXWSPSSVarList.h"
+#include "bench/appmodel/ScanByVariable.h"
 #include "classlib/io/FileStream.h"
 #include "classlib/io/Paths.h"
 #include "classlib/io/ReadOnlyMemoryStream.h"
 #include "classlib/text/Format.h"
 #include "classlib/text/Utf8.h"
-#include "tests/app/model/scan/ScanByVariable.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // The variable scan done the plain way, one variable at a time, each reading
 // the copy on its own and every field through the full number conversion: the
-// measure the program's one-pass scan is held to, in its tests for the results
-// and in its benchmark for the time.
+// measure the program's one-pass scan is held to, in its benchmark for the time
+// and in tests/bench/appmodel for the results.
 #pragma once
 
 #include "app/model/scan/ScanOptions.h"

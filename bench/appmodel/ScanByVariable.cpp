@@ -1,4 +1,4 @@
-#include "tests/app/model/scan/ScanByVariable.h"
+#include "bench/appmodel/ScanByVariable.h"
 
 #include "base/spss/TXWSPSSMisList.h"
 #include "base/spss/TXWSPSSValList.h"
