@@ -218,11 +218,10 @@ TEST(SoakTest, RandomCommandsLeaveTheWindowAliveAndProjectsReopenTheSame) {
     PROCESS_INFORMATION process{};
     ASSERT_TRUE(::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                                  &process));
-    // A command takes a tenth of a second on a quiet machine and up to a second
-    // on a loaded one (a window state passes through the platform's own
-    // minimize and restore); the bound leaves room for that. The runner is
-    // sampled four times a second meanwhile.
-    const ULONGLONG deadline = ::GetTickCount64() + 30000 + 1500 * static_cast<ULONGLONG>(count);
+    // A command takes a tenth of a second on a quiet machine and near two on
+    // a crowded one (measured at a load of thirty on eight cores); the bound
+    // leaves room for that. The runner is sampled four times a second meanwhile.
+    const ULONGLONG deadline = ::GetTickCount64() + 30000 + 3000 * static_cast<ULONGLONG>(count);
     std::vector<ResourceSample> samples;
     while (::WaitForSingleObject(process.hProcess, 250) == WAIT_TIMEOUT) {
         samples.push_back(SampleResources(process.hProcess, process.dwProcessId));
