@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# The conditions await_rect evaluates name the variables set here and in it.
+# shellcheck disable=SC2016,SC2034
 # The main window's own roads by real input against the real program, in
 # Polish: the system menu opened by Alt+Space in each window state, its lines
 # picked by their Polish letters (normal to maximized, back, minimized and
@@ -7,8 +9,6 @@
 # by Ctrl+Enter, without a line break.
 # Usage: zyr_road_window.sh ZYR_EXE SOURCE_DIR
 set -euo pipefail
-# The conditions await_rect evaluates name the variables set here and in it.
-# shellcheck disable=SC2016,SC2034
 # shellcheck source=tests/app/smoke/zyr_input.sh
 source "$(dirname "$0")/zyr_input.sh"
 
