@@ -146,6 +146,11 @@ void TCustomListView::SetItemCount(int count) {
     if (ownerData_ && HandleAllocated()) Send(LVM_SETITEMCOUNT, static_cast<WPARAM>(ownerDataCount_), 0);
 }
 
+void TCustomListView::UpdateItems(int first, int last) {
+    if (scratchIndex_ >= first && scratchIndex_ <= last) scratchIndex_ = -1;
+    if (HandleAllocated()) Send(LVM_REDRAWITEMS, static_cast<WPARAM>(first), last);
+}
+
 TListItem* TCustomListView::Items(int index) {
     if (index < 0 || index >= ItemCount()) RaiseListIndexError(index);
     return RowItem(index);

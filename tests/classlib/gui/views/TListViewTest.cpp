@@ -183,6 +183,10 @@ TEST(ListViewTest, OwnerDataRowsAreReadAnewAfterTheCountIsSetAgain) {
     view->SetItemCount(1);
     EXPECT_EQ(RowText(*view, 0, 0), u"ankieta.sav");
     EXPECT_EQ(view->Items(0)->Caption(), u"ankieta.sav");
+    // A row renamed in place: the list draws that row again.
+    name = u"wyniki.sav";
+    view->UpdateItems(0, 0);
+    EXPECT_EQ(RowText(*view, 0, 0), u"wyniki.sav");
 }
 
 TEST(ListViewTest, LabelEditingEndsInOnEditedOrOnCancelEdit) {
