@@ -23,6 +23,8 @@
 #include "skin/controls/checks/TbsSkinCheckRadioBox.h"
 #include "skin/core/data/TbsCompressedStoredSkin.h"
 #include "skin/core/data/TbsSkinData.h"
+#include "skin/forms/form/component/SkinFormMenus.h"
+#include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "skin/forms/menus/SkinMenuHost.h"
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
 #include "tests/app/main/MainWindowSupport.h"
@@ -165,6 +167,24 @@ protected:
         for (size_t r = 0; r < own.size(); ++r) roles[r]->SetCompressedStoredSkin(own[r]);
         wintest::App().ProcessMessages();
     }
+    // The system menu below its caption button, in the window's language.
+    void KeepSystemMenu() {
+        auto& skinForm = Form().Part<skinforms::TbsBusinessSkinForm>(u"bsSkinForm1");
+        ASSERT_TRUE(skinForm.PopupSysMenuAtButton());
+        wintest::PumpUntil([] { return false; }, 60);
+        ::SetForegroundWindow(Form().Handle());
+        wintest::App().ProcessMessages();
+        Repaint(Form().Handle());
+        wintest::PumpUntil([] { return false; }, 40);
+        // The menu is a window of its own beside the frame: the screen shows both.
+        RECT frame{};
+        ::GetWindowRect(Form().Handle(), &frame);
+        const auto shot =
+            testing_support::ScreenCapture::FromScreen(RECT{frame.left, frame.top, frame.left + 320, frame.top + 160});
+        EXPECT_TRUE(shot.SavePng(TourPath("menu_system" + suffix_)));
+        skinForm.Menus().Host().CloseMenu();
+        wintest::App().ProcessMessages();
+    }
     void TourOf(xw::TXWLangSet lang);
 
     std::string suffix_;
@@ -175,6 +195,7 @@ void ProgramTourTest::TourOf(xw::TXWLangSet lang) {
     // As the user switches: by the flag's radio button.
     if (lang == xw::ls_PL) Part<skincontrols::TbsSkinCheckRadioBox>(u"FlagPL_Radio").Toggle();
     KeepMain("main_empty");
+    KeepSystemMenu();
     OpenData(CopySavFixture("sample.sav", FreshFolder(suffix_)));
     KeepMain("main_data");
 

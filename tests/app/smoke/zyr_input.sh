@@ -35,6 +35,8 @@ trap input_cleanup EXIT
 
 fail() {
   echo "$*" >&2
+  # What the screen showed then, for whoever reads the failure.
+  picture_screen "failed_$(basename "$0" .sh)" 2>/dev/null || true
   # What Wine said, when the program fails rather than the script.
   [ ! -s "$work/wine.log" ] || grep -v 'Read access denied' "$work/wine.log" | tail -20 >&2
   exit 1
