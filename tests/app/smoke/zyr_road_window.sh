@@ -5,8 +5,9 @@
 # Polish: the system menu opened by Alt+Space in each window state, its lines
 # picked by their Polish letters (normal to maximized, back, minimized and
 # back); a drop menu closed by a click elsewhere, after which a key still
-# reaches the window; a question's name typed in the tree's name box and taken
-# by Ctrl+Enter, without a line break.
+# reaches the window; the chart's panel rolled up and down; a question's
+# name typed in the tree's name box and taken by Ctrl+Enter, without a line
+# break.
 # Usage: zyr_road_window.sh ZYR_EXE SOURCE_DIR
 set -euo pipefail
 # shellcheck source=tests/app/smoke/zyr_input.sh
@@ -100,6 +101,24 @@ until bars=$(python3 "$smoke_dir/screen_probe.py" bars $((left + 760)) $((top + 
 done
 picture key_after_drop_menu_pl
 echo "a click beside the drop menu closes it and the next key reaches the tree"
+
+# The chart's panel rolled up by its caption button: the bars go; rolled
+# down again, they are back.
+chart_bars() { python3 "$smoke_dir/screen_probe.py" bars $((left + 760)) $((top + 370)) 248 300 | wc -w; }
+await_bars() { # count
+  local end=$((SECONDS + 10))
+  until [ "$(chart_bars)" = "$1" ]; do
+    [ $SECONDS -lt $end ] || fail "the chart shows $(chart_bars) bars, not $1"
+    sleep 0.2
+  done
+}
+click 1005 347 # the roll-up button of the chart's caption
+await_bars 0
+await_still "$window"
+picture chart_rolled_up_pl
+click 1005 698 # the same button, now at the window's foot
+await_bars 2
+echo "the chart's panel rolls up and down again"
 
 # Q1 single choice, then its name typed in the tree's name box (F2) and taken
 # by Ctrl+Enter: the question's VAR text names it QNAME, its first line
