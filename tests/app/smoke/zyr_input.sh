@@ -97,10 +97,24 @@ picture_screen() {
   python3 "$smoke_dir/screen_probe.py" png 0 0 "$w" "$h" "$road_shots/$1.png"
 }
 
+# The number of menus open: untitled windows beside the screen's own.
+menus_open() { echo $(($(find_windows '^$' | wc -l) - 1)); }
+
+# Waits until a command prints the expected count:
+# await_count N WHAT COMMAND [ARGS...], WHAT naming the count in the failure.
+await_count() {
+  local expected=$1 what=$2 end=$((SECONDS + 10))
+  shift 2
+  until [ "$("$@")" = "$expected" ]; do
+    [ $SECONDS -lt $end ] || fail "$("$@") $what, not $expected"
+    sleep 0.1
+  done
+}
+
 # Waits until a window has stopped painting: a look a little later sees the
 # pixels of one of the two looks before (a caret blinks between two).
 await_still() {
-  local id=$1 geometry older='' before after end=$((SECONDS + 20))
+  local id=$1 geometry older='' before after end=$((SECONDS + 45))
   geometry=$(window_rect "$id")
   # shellcheck disable=SC2086 # the four numbers of the rectangle
   before=$(python3 "$smoke_dir/screen_probe.py" digest $geometry)

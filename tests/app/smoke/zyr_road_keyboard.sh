@@ -14,15 +14,7 @@ cp "$source_dir/tests/app/fixtures/survey.sav" "$work/survey.sav"
 start_program
 open_data_file survey.sav # one click, then the path typed and Enter
 
-# The number of menus open: untitled windows beside the screen's own.
-menus_open() { echo $(($(find_windows '^$' | wc -l) - 1)); }
-await_menus() { # count
-  local end=$((SECONDS + 10))
-  until [ "$(menus_open)" = "$1" ]; do
-    [ $SECONDS -lt $end ] || fail "$(menus_open) menus open, not $1"
-    sleep 0.1
-  done
-}
+await_menus() { await_count "$1" "menus open" menus_open; }
 
 # The tree has the focus on Q1. Shift+F10 opens the grouping menu there and
 # Esc closes it; again, and Enter takes its first line, single choice.

@@ -50,13 +50,7 @@ open_system_menu() {
 }
 
 # Waits until no menu is open any more.
-await_menus_closed() {
-  local end=$((SECONDS + 10))
-  while [ "$(find_windows '^$' | wc -l)" -ge 2 ]; do
-    [ $SECONDS -lt $end ] || fail "the menu stayed open"
-    sleep 0.1
-  done
-}
+await_menus_closed() { await_count 0 "menus open" menus_open; }
 
 # The system menu in each state, by the Polish letters of its lines: picture
 # the menu, then press the line's letter.
@@ -105,13 +99,7 @@ echo "a click beside the drop menu closes it and the next key reaches the tree"
 # The chart's panel rolled up by its caption button: the bars go; rolled
 # down again, they are back.
 chart_bars() { python3 "$smoke_dir/screen_probe.py" bars $((left + 760)) $((top + 370)) 248 300 | wc -w; }
-await_bars() { # count
-  local end=$((SECONDS + 10))
-  until [ "$(chart_bars)" = "$1" ]; do
-    [ $SECONDS -lt $end ] || fail "the chart shows $(chart_bars) bars, not $1"
-    sleep 0.2
-  done
-}
+await_bars() { await_count "$1" "bars in the chart" chart_bars; }
 click 1005 347 # the roll-up button of the chart's caption
 await_bars 0
 await_still "$window"
