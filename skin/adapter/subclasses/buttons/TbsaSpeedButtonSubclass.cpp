@@ -1,5 +1,6 @@
 #include "skin/adapter/subclasses/buttons/TbsaSpeedButtonSubclass.h"
 
+#include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/window/TControl.h"
@@ -12,6 +13,23 @@
 #include "skin/core/elements/TbsDataSkinButtonControl.h"
 
 namespace skinadapter {
+namespace {
+
+GlyphLayout LayoutOf(skincore::TbsButtonLayout layout) {
+    switch (layout) {
+    case skincore::blGlyphRight:
+        return GlyphLayout::Right;
+    case skincore::blGlyphTop:
+        return GlyphLayout::Top;
+    case skincore::blGlyphBottom:
+        return GlyphLayout::Bottom;
+    case skincore::blGlyphLeft:
+        break;
+    }
+    return GlyphLayout::Left;
+}
+
+} // namespace
 
 void TbsaSpeedButtonSubclass::Paint(cl::TCanvas& canvas) {
     skincore::TbsSkinData* skin = Skin();
@@ -44,6 +62,13 @@ void TbsaSpeedButtonSubclass::Paint(cl::TCanvas& canvas) {
     canvas.Font().SetColor(color);
     canvas.Brush().SetStyle(cl::TBrushStyle::bsClear);
     cl::ustring caption = GetCaptionText();
+    if (button && !button->Glyph().Empty()) {
+        // A strip of the button's states: the frame of the present one.
+        const int frame = ButtonGlyphFrame(down, IsMouseInControl(), enabled, button->NumGlyphs());
+        DrawGlyphAndText(canvas, cl::Rect(0, 0, w, h), button->Margin(), false, frame, button->NumGlyphs(),
+                         &button->Glyph(), caption, LayoutOf(button->Layout()), button->Spacing());
+        return;
+    }
     skincore::CutTextToWidth(canvas, caption, w - 4);
     cl::TCustomImageList* images = button ? button->ImageList() : nullptr;
     const int image = button ? button->ImageIndex() : -1;
