@@ -51,12 +51,11 @@ namespace {
 constexpr std::uint32_t kGaugeBack = 0x204060;
 constexpr std::uint32_t kGaugeFill = 0x60C020;
 
-// A 40 x 10 gauge picture: the background in the left half, the progress
-// picture in the right half; the progress area is 2 pixels in.
-void AddFamilyGauge(skincore::TbsSkinData& skin) {
-    cl::PixelBuffer pixels(40, 10, 0xFF000000u | kGaugeBack);
-    for (int y = 0; y < 10; ++y)
-        for (int x = 20; x < 40; ++x) pixels.SetPixel(x, y, 0xFF000000u | kGaugeFill);
+// A gauge element over a 40 x 10 picture added to the skin: the background
+// in the left half, the progress picture in the right half; the background's
+// ends 3 pixels wide, the progress area 2 pixels in.
+std::unique_ptr<skincore::TbsDataSkinGaugeControl> GaugeOver(skincore::TbsSkinData& skin,
+                                                             const cl::PixelBuffer& pixels) {
     skin.FActivePictures.Add(testing_support::SkinPictureOf(pixels));
     auto e = std::make_unique<skincore::TbsDataSkinGaugeControl>(u"gauge");
     e->PictureIndex = skin.FActivePictures.Count() - 1;
@@ -66,6 +65,15 @@ void AddFamilyGauge(skincore::TbsSkinData& skin) {
     e->Cut.LBPoint = {3, 7};
     e->ProgressArea = cl::Rect(2, 2, 18, 8);
     e->ProgressRect = cl::Rect(20, 0, 40, 10);
+    return e;
+}
+
+// Both halves one colour each.
+void AddFamilyGauge(skincore::TbsSkinData& skin) {
+    cl::PixelBuffer pixels(40, 10, 0xFF000000u | kGaugeBack);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 20; x < 40; ++x) pixels.SetPixel(x, y, 0xFF000000u | kGaugeFill);
+    auto e = GaugeOver(skin, pixels);
     // A vertical gauge of the same pieces: flat colours stretch alike.
     auto v = std::make_unique<skincore::TbsDataSkinGaugeControl>(u"vgauge");
     v->PictureIndex = e->PictureIndex;
@@ -396,16 +404,8 @@ void AddStripedGauge(skincore::TbsSkinData& skin, bool stretch, bool progressStr
             pixels.SetPixel(x, y, 0xFF000000u | back);
             pixels.SetPixel(20 + x, y, 0xFF000000u | (!end && x % 2 ? kFillStripe : kGaugeFill));
         }
-    skin.FActivePictures.Add(testing_support::SkinPictureOf(pixels));
-    auto e = std::make_unique<skincore::TbsDataSkinGaugeControl>(u"gauge");
-    e->PictureIndex = skin.FActivePictures.Count() - 1;
-    e->SkinRect = cl::Rect(0, 0, 20, 10);
-    e->Cut.LTPoint = {3, 3};
-    e->Cut.RTPoint = {17, 3};
-    e->Cut.LBPoint = {3, 7};
+    auto e = GaugeOver(skin, pixels);
     e->Cut.StretchEffect = stretch;
-    e->ProgressArea = cl::Rect(2, 2, 18, 8);
-    e->ProgressRect = cl::Rect(20, 0, 40, 10);
     e->ProgressStretch = progressStretch;
     e->BeginOffset = 3;
     e->EndOffset = 3;
@@ -459,6 +459,21 @@ TEST_F(SubclassFamilyTest, ProgressBarRepeatsOrStretchesItsMiddlesAndLeavesItsKe
             "skin/adapter", std::string("subclass_progress_") + (c.stretch ? "s" : "t") +
                                 (c.progressStretch ? "s" : "t") + (c.transparent ? "k" : "") + ".png"));
     }
+}
+
+TEST_F(SubclassFamilyTest, ResizedProgressBarKeepsItsEndsAndItsProportion) {
+    const std::unique_ptr<skincore::TbsSkinData> striped = testing_support::MakeSyntheticSkin();
+    AddStripedGauge(*striped, false, false, false);
+    adapter->SetSkinData(striped.get());
+    const cl::ScopeGuard restore([&] { adapter->SetSkinData(skin.get()); });
+    bar->SetBounds(10, 60, 120, 30);
+    const testing_support::ScreenCapture drawn = testing_support::RenderControl(*bar);
+    // The progress area runs from 2 to 118: half of it ends at 60.
+    for (const int x : {1, 118}) EXPECT_EQ(drawn.Pixel(x, 15), kGaugeEnd) << x;
+    for (const int x : {57, 58})
+        EXPECT_TRUE(drawn.Pixel(x, 15) == kGaugeFill || drawn.Pixel(x, 15) == kFillStripe) << x;
+    for (const int x : {61, 62})
+        EXPECT_TRUE(drawn.Pixel(x, 15) == kGaugeBack || drawn.Pixel(x, 15) == kGaugeStripe) << x;
 }
 
 TEST_F(SubclassFamilyTest, TrackBarThumbIsHalfSeeThroughWithAGrooveTowardsItsTicks) {
