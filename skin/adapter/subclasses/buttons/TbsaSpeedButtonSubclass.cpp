@@ -61,14 +61,26 @@ void TbsaSpeedButtonSubclass::Paint(cl::TCanvas& canvas) {
     if (Control()) canvas.Font().Assign(Control()->Font());
     canvas.Font().SetColor(color);
     canvas.Brush().SetStyle(cl::TBrushStyle::bsClear);
+    if (button && !button->Glyph().Empty())
+        PaintGlyphStrip(canvas, *button, down, enabled);
+    else
+        PaintImageAndCaption(canvas, button, enabled);
+}
+
+void TbsaSpeedButtonSubclass::PaintGlyphStrip(cl::TCanvas& canvas, skincontrols::TbsSkinSpeedButton& button, bool down,
+                                              bool enabled) {
+    // A strip of the button's states: the frame of the present one.
+    const int frame = ButtonGlyphFrame(down, IsMouseInControl(), enabled, button.NumGlyphs());
+    DrawGlyphAndText(canvas, cl::Rect(0, 0, ControlWidth(), ControlHeight()), button.Margin(), false, frame,
+                     button.NumGlyphs(), &button.Glyph(), GetCaptionText(), LayoutOf(button.Layout()),
+                     button.Spacing());
+}
+
+void TbsaSpeedButtonSubclass::PaintImageAndCaption(cl::TCanvas& canvas, skincontrols::TbsSkinSpeedButton* button,
+                                                   bool enabled) {
+    const int w = ControlWidth();
+    const int h = ControlHeight();
     cl::ustring caption = GetCaptionText();
-    if (button && !button->Glyph().Empty()) {
-        // A strip of the button's states: the frame of the present one.
-        const int frame = ButtonGlyphFrame(down, IsMouseInControl(), enabled, button->NumGlyphs());
-        DrawGlyphAndText(canvas, cl::Rect(0, 0, w, h), button->Margin(), false, frame, button->NumGlyphs(),
-                         &button->Glyph(), caption, LayoutOf(button->Layout()), button->Spacing());
-        return;
-    }
     skincore::CutTextToWidth(canvas, caption, w - 4);
     cl::TCustomImageList* images = button ? button->ImageList() : nullptr;
     const int image = button ? button->ImageIndex() : -1;

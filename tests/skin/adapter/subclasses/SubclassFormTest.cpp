@@ -572,6 +572,21 @@ TEST_F(SubclassFormTest, ReportListFollowsTheDraggedThumbRowByRow) {
     wintest::PumpUntil([] { return false; }, 50);
     const double expected = static_cast<double>(move) / track * (info.nMax - info.nMin);
     EXPECT_NEAR(static_cast<double>(::SendMessageW(list->Handle(), LVM_GETTOPINDEX, 0, 0)), expected, 2.0);
+
+    // The pointer leaves the list far below while dragging: the list stops at its last rows.
+    const cl::TRect again = scroll->GetVThumbRect();
+    const cl::TPoint from{frame.left + (again.Left + again.Right) / 2, frame.top + (again.Top + again.Bottom) / 2};
+    const cl::TPoint away{from.X, ::GetSystemMetrics(SM_CYSCREEN) - 2};
+    testing_support::InjectMouse(from, MOUSEEVENTF_LEFTDOWN);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return scroll->Dragging(); }));
+    testing_support::InjectMouse(away);
+    wintest::PumpUntil([] { return false; }, 30);
+    testing_support::InjectMouse(away, MOUSEEVENTF_LEFTUP);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return !scroll->Dragging(); }));
+    const int perPage = static_cast<int>(::SendMessageW(list->Handle(), LVM_GETCOUNTPERPAGE, 0, 0));
+    EXPECT_TRUE(wintest::PumpUntil(
+        [&] { return ::SendMessageW(list->Handle(), LVM_GETTOPINDEX, 0, 0) == 100 - perPage; }, 1000))
+        << ::SendMessageW(list->Handle(), LVM_GETTOPINDEX, 0, 0) << " of " << 100 - perPage;
 }
 
 TEST_F(SubclassFormTest, TabsOnEachSideAreTurnedToFaceThePage) {
