@@ -50,6 +50,10 @@ int DrawItemImage(cl::TCanvas& canvas, const ListItemFace& face, const cl::TRect
 // With tab stops the text expands its tabs from the text room's left edge,
 // centred from top to bottom; one pixel higher for a font of odd height.
 void DrawItemText(cl::TCanvas& canvas, const ListItemFace& face, const cl::TRect& room) {
+    if (face.DrawContent) {
+        face.DrawContent(canvas, room);
+        return;
+    }
     cl::TRect r = room;
     r.Left = std::min(r.Right, r.Left + face.Indent);
     const int offset = DrawItemImage(canvas, face, r);

@@ -7,6 +7,7 @@
 #include "classlib/core/Types.h"
 #include "classlib/geometry/Geometry.h"
 
+#include <functional>
 #include <vector>
 
 namespace cl {
@@ -40,6 +41,9 @@ struct ListItemFace {
     int ScrollOffset = 0;
     // Pixels the text stands in from its room's left edge (nested entries).
     int Indent = 0;
+    // Set: draws the row's content (image and text) itself, in the text
+    // room of the composed picture, in place of the list.
+    std::function<void(cl::TCanvas& canvas, const cl::TRect& textRoom)> DrawContent;
 };
 
 // A row composed off screen; in the strip look as high as the element's item
