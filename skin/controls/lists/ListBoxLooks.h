@@ -46,6 +46,10 @@ struct ListItemFace {
     std::function<void(cl::TCanvas& canvas, const cl::TRect& textRoom)> DrawContent;
 };
 
+// A row's content in its text room: the drawer's, or the image and the text
+// (tabbed or centred from top to bottom), in the canvas's font and colour.
+void DrawListItemContent(cl::TCanvas& canvas, const ListItemFace& face, const cl::TRect& room);
+
 // A row composed off screen; in the strip look as high as the element's item
 // picture.
 void ComposeDefaultListItem(skincore::TbsBitmap& target, const ListItemFace& face, cl::TFont& font);
