@@ -64,6 +64,7 @@ private:
     // tool buttons, which have none.
     bool ElementTrack() const;
     void DrawNewStyleButtonImage(skincore::TbsBitmap& target, bool down, bool mouseIn);
+    void DrawNewStyleDefaultImage(skincore::TbsBitmap& target);
 
     SkinMenuPopup* popup_ = nullptr; // not owned
     bool trackButtonMode_ = false;

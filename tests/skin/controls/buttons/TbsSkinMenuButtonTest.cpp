@@ -179,4 +179,36 @@ TEST_F(MenuButtonTest, TheNewStyleTracksItsMenuFromTheBottomStrip) {
     popup.Close();
 }
 
+// The new style without a skin: the strip at the bottom is a part of its own
+// only under the pointer (idle the face is one part), hot with the face; while
+// the menu shows the strip is pressed and the face hot.
+TEST_F(MenuButtonTest, TheNewStyleDefaultLookSplitsOffTheBottomStripOnlyUnderThePointer) {
+    auto* button = new TbsSkinMenuSpeedButton(form.get());
+    button->SetParent(form.get());
+    button->SetBounds(20, 20, 60, 50);
+    button->SetNewStyle(true);
+    button->SetTrackPosition(TbsSkinMenuSpeedButton::TrackPosition::Bottom);
+    button->SetTrackButtonMode(true);
+    button->SetSkinPopupMenu(&popup);
+    const uint32_t face = wintest::Rgb(static_cast<cl::TColor>(GetSysColor(COLOR_BTNFACE)));
+    const uint32_t navy = 0x000080, hotFill = 0xB6BDD2, pressedFill = 0x8593B5;
+    const int stripTop = 50 - 15;
+    testing_support::ScreenCapture shot = testing_support::RenderControl(*button);
+    EXPECT_EQ(shot.Pixel(30, stripTop), face) << "idle: one face, no line above the strip";
+
+    button->Perform(cl::CM_MOUSEENTER, 0, 0);
+    shot = testing_support::RenderControl(*button);
+    shot.SavePng(testing_support::ScreenshotPath("controls", "menu_speed_new_style_default_hot.png"));
+    EXPECT_EQ(shot.Pixel(30, stripTop), navy) << "the strip's own frame";
+    EXPECT_EQ(shot.Pixel(30, stripTop + 5), hotFill);
+    EXPECT_EQ(shot.Pixel(30, 10), hotFill);
+
+    button->Perform(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(30, 45));
+    ASSERT_EQ(popup.openings, 1);
+    shot = testing_support::RenderControl(*button);
+    EXPECT_EQ(shot.Pixel(30, stripTop + 5), pressedFill) << "the strip pressed while the menu shows";
+    EXPECT_EQ(shot.Pixel(30, 10), hotFill) << "the face stays hot";
+    popup.Close();
+}
+
 } // namespace
