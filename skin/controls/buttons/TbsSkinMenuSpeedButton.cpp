@@ -59,15 +59,26 @@ cl::TRect TbsSkinMenuSpeedButton::TrackRect() const {
 }
 
 bool TbsSkinMenuSpeedButton::CanMenuTrack(int x, int y) const {
-    return skinmodel::CanMenuTrack(popup_ != nullptr, trackButtonMode_, ElementTrack() ? TrackRect() : TrackStrip(),
-                                   {x, y});
+    return skinmodel::CanMenuTrack(popup_ != nullptr || SkinImagesMenu() != nullptr, trackButtonMode_,
+                                   ElementTrack() ? TrackRect() : TrackStrip(), {x, y});
 }
 
+// The popup menu, then the images menu, each with its own OnShowTrackMenu.
 void TbsSkinMenuSpeedButton::TrackMenu() {
-    if (popup_ == nullptr) return;
-    if (OnShowTrackMenu) OnShowTrackMenu(this);
     const cl::TPoint origin = ClientOrigin();
-    popup_->PopupFromRect2(*this, cl::Bounds(origin.X, origin.Y, Width(), Height()), false);
+    const cl::TRect screen = cl::Bounds(origin.X, origin.Y, Width(), Height());
+    if (popup_ != nullptr) {
+        if (OnShowTrackMenu) OnShowTrackMenu(this);
+        popup_->PopupFromRect2(*this, screen, false);
+    }
+    if (SkinImagesPopup* images = SkinImagesMenu()) {
+        if (OnShowTrackMenu) OnShowTrackMenu(this);
+        images->PopupFromRect(screen);
+    }
+}
+
+void TbsSkinMenuSpeedButton::ImagesMenuClosed() {
+    MenuClosed();
 }
 
 // The hot look is not taken from where the pointer is: it comes back when

@@ -46,6 +46,7 @@ public:
     void WndProc(cl::TMessage& message) override;
 
 protected:
+    void ImagesMenuClosed() override;
     void GetSkinData() override;
     void DrawDefaultImage(skincore::TbsBitmap& target) override;
     void DrawButtonImage(skincore::TbsBitmap& target, const cl::TRect& rect, bool down, bool mouseIn) override;
