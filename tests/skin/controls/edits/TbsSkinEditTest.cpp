@@ -286,6 +286,7 @@ TEST_F(SkinEditTest, PaintSkinToDrawsTheNormalFieldWithTheTextGiven) {
         bool skinned;
         cl::TAlignment alignment;
         bool images;
+        bool enabled = true;
     };
     const Case cases[] = {
         {"skin, left", true, cl::taLeftJustify, false},
@@ -294,6 +295,7 @@ TEST_F(SkinEditTest, PaintSkinToDrawsTheNormalFieldWithTheTextGiven) {
         {"skin, left, images", true, cl::taLeftJustify, true},
         {"skin, right, images", true, cl::taRightJustify, true},
         {"default, left", false, cl::taLeftJustify, false},
+        {"skin, left, disabled", true, cl::taLeftJustify, false, false},
     };
     edit->SetText(u"own");
     edit->SetFocus();
@@ -302,6 +304,7 @@ TEST_F(SkinEditTest, PaintSkinToDrawsTheNormalFieldWithTheTextGiven) {
         SCOPED_TRACE(c.name);
         edit->SetSkinData(c.skinned ? skin.get() : nullptr);
         edit->SetAlignment(c.alignment);
+        edit->SetEnabled(c.enabled);
         if (c.images)
             GiveImages();
         else
@@ -337,6 +340,12 @@ TEST_F(SkinEditTest, PaintSkinToDrawsTheNormalFieldWithTheTextGiven) {
                     last = std::max(last, x);
                 }
         ASSERT_LT(first, last) << "the text given";
+        if (c.skinned) {
+            bool normalColour = false;
+            for (int y = room.Top; y < room.Bottom && !normalColour; ++y)
+                for (int x = room.Left; x < room.Right && !normalColour; ++x) normalColour = shot.Pixel(x, y) == 0;
+            EXPECT_TRUE(normalColour) << "the text in the element's normal colour, disabled or not";
+        }
         EXPECT_GE(first, text.Left);
         EXPECT_LT(last, text.Right);
         if (c.alignment == cl::taLeftJustify) EXPECT_LT(first - text.Left, 6);

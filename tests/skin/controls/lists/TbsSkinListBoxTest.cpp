@@ -380,6 +380,12 @@ TEST_F(SkinListBoxTest, BothBarsMeetInACornerPieceOfTheSidewaysBar) {
     shot.SavePng(testing_support::ScreenshotPath("controls", "listbox_both_bars.png"));
     for (int x = h.Width() - 19; x < h.Width() - 1; ++x)
         EXPECT_EQ(shot.Pixel(x, h.Height() / 2), face) << "the corner piece at " << x;
+    // A wider and taller panel: the bars follow and still meet in the corner.
+    list->SetBounds(list->Left(), list->Top(), list->Width() + 40, list->Height());
+    ASSERT_TRUE(v.Visible());
+    EXPECT_TRUE(h.Both());
+    EXPECT_EQ(h.Left() + h.Width(), v.Left() + v.Width());
+    EXPECT_EQ(h.Left() + h.Width(), list->Width() - 1);
 
     list->Items().Clear();
     list->Items().Add(u"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");
