@@ -366,7 +366,7 @@ TEST(SkinFormWindowState, TheRollUpAndTrayCommandsRun) {
         SCOPED_TRACE("system menu");
         StateForm f;
         TrayStub tray;
-        f.component->SetTrayIcon(&tray);
+        f.component->Tray().SetTrayIcon(&tray);
         f.component->SetBorderIcons({.SystemMenu = true, .RollUp = true, .MinimizeToTray = true});
         ASSERT_TRUE(ChooseLine(*f.component, u"BSF_ROLLUP"));
         EXPECT_TRUE(f.component->RollUpState());
@@ -376,8 +376,8 @@ TEST(SkinFormWindowState, TheRollUpAndTrayCommandsRun) {
         ASSERT_TRUE(ChooseLine(*f.component, u"BSF_MINTOTRAY"));
         EXPECT_TRUE(tray.minimizedToTray);
         EXPECT_TRUE(tray.iconVisible);
-        f.component->RestoreFromTray();
-        f.component->SetTrayIcon(nullptr);
+        f.component->Tray().RestoreFromTray();
+        f.component->Tray().SetTrayIcon(nullptr);
     }
     {
         SCOPED_TRACE("caption buttons");
@@ -395,16 +395,16 @@ TEST(SkinFormWindowState, TheRollUpAndTrayCommandsRun) {
             StateForm f;
             f.component->SetSkinData(skin.get());
             TrayStub tray;
-            f.component->SetTrayIcon(&tray);
+            f.component->Tray().SetTrayIcon(&tray);
             f.component->SetBorderIcons({.SystemMenu = true, .Maximize = true, .RollUp = true, .MinimizeToTray = true});
             ClickButton(f.window, 2);
             if (command == skincore::cmRollUp) {
                 EXPECT_TRUE(f.component->RollUpState());
             } else {
                 EXPECT_TRUE(tray.minimizedToTray);
-                f.component->RestoreFromTray();
+                f.component->Tray().RestoreFromTray();
             }
-            f.component->SetTrayIcon(nullptr);
+            f.component->Tray().SetTrayIcon(nullptr);
         }
     }
 }

@@ -1,0 +1,258 @@
+#include "skin/forms/form/state/SkinFormWindowState.h"
+
+#include "classlib/gui/forms/MonitorArea.h"
+#include "classlib/gui/forms/TApplication.h"
+#include "classlib/gui/forms/TScreen.h"
+#include "skin/forms/form/component/SkinFormLookup.h"
+#include "skin/forms/form/component/SkinFormMenus.h"
+#include "skin/forms/form/component/TbsBusinessSkinForm.h"
+#include "skin/forms/form/tray/SkinFormTray.h"
+#include "skin/forms/menus/model/SystemMenuItems.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace skinforms {
+
+skinframe::WindowState SkinFormWindowState::StateNow() const {
+    cl::TCustomForm& form = *owner_.form_;
+    if (state_ == cl::wsMinimized || (form.HandleAllocated() && ::IsIconic(form.Handle())))
+        return skinframe::WindowState::Minimized;
+    if (state_ == cl::wsMaximized) return skinframe::WindowState::Maximized;
+    return skinframe::WindowState::Normal;
+}
+
+skinframe::RestoreStateInput SkinFormWindowState::RestoreStateNow() const {
+    const skinframe::WindowState state = StateNow();
+    skinframe::RestoreStateInput input;
+    input.Maximized = state == skinframe::WindowState::Maximized;
+    input.Minimized = state == skinframe::WindowState::Minimized;
+    input.RolledUp = rollUp_.RolledUp();
+    input.MainForm = owner_.IsMainForm();
+    return input;
+}
+
+skinframe::SizeLimits SkinFormWindowState::SizeLimitsNow() const {
+    cl::TCustomForm& form = *owner_.form_;
+    const cl::TSizeConstraints& own = form.Constraints();
+    skinframe::SizeLimits limits;
+    limits.MinWidth = own.MinWidth();
+    limits.MinHeight = own.MinHeight();
+    limits.MaxWidth = own.MaxWidth();
+    limits.MaxHeight = own.MaxHeight();
+    limits.Border = BorderOfStyle(form.BorderStyle());
+    limits.Skin = owner_.skinSupport_ ? &owner_.skinFrame_ : nullptr;
+    limits.Minimized = state_ == cl::wsMinimized || (form.HandleAllocated() && ::IsIconic(form.Handle()));
+    limits.RolledUp = rollUp_.RolledUp();
+    if (form.HandleAllocated()) {
+        const cl::TRect work = cl::MonitorAreaOf(form.Handle(), true);
+        limits.MonitorArea = {work.Width(), work.Height()};
+    }
+    return limits;
+}
+
+bool SkinFormWindowState::RunCommand(UINT command) {
+    if (!owner_.HasFrame() || owner_.IsMDIChild()) return false;
+    HWND window = owner_.form_->Handle();
+    switch (command) {
+    case SC_MINIMIZE:
+        if (owner_.Tray().TakesMinimize()) {
+            owner_.Tray().MinimizeToTray();
+            return true;
+        }
+        SetState(cl::wsMinimized);
+        return true;
+    case SC_MAXIMIZE:
+        if (::IsIconic(window)) ::ShowWindow(window, SW_RESTORE);
+        SetState(cl::wsMaximized);
+        return true;
+    case SC_RESTORE:
+        // A form rolled up in the normal state, or while maximized, rolls down first.
+        if (!::IsIconic(window) &&
+            (rollUp_.RolledUpWhileMaximized() || (rollUp_.RolledUp() && state_ == cl::wsNormal))) {
+            SetRollUp(false);
+            return true;
+        }
+        if (::IsIconic(window) || state_ == cl::wsNormal) return false;
+        SetState(cl::wsNormal);
+        return true;
+    case kSysCommandRollUp:
+        SetRollUp(true);
+        return true;
+    case kSysCommandMinimizeToTray:
+        owner_.Tray().MinimizeToTray();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void SkinFormWindowState::SetState(cl::TWindowState value) {
+    cl::TCustomForm& form = *owner_.form_;
+    if (!form.HandleAllocated()) return;
+    if (!owner_.skinSupport_ && form.BorderStyle() == cl::bsNone) {
+        form.SetWindowState(value);
+        return;
+    }
+    if (value == state_) return;
+    const cl::TWindowState previous = state_;
+    // The application minimizes the main form; its state here stays.
+    if (value != cl::wsMinimized || !owner_.IsMainForm()) state_ = value;
+    switch (value) {
+    case cl::wsNormal:
+        if (previous == cl::wsMaximized && rollUp_.RolledUp() && !rollUpBeforeMaximize_) SetRollUp(false);
+        rollUpBeforeMaximize_ = false;
+        DoRestore();
+        break;
+    case cl::wsMinimized:
+        DoMinimize();
+        break;
+    case cl::wsMaximized:
+        rollUpBeforeMaximize_ = rollUp_.RolledUp();
+        DoMaximize();
+        break;
+    }
+}
+
+void SkinFormWindowState::DoMinimize() {
+    cl::TCustomForm& form = *owner_.form_;
+    if (owner_.IsMainForm()) {
+        cl::Application->Minimize();
+    } else {
+        if (!oldBounds_) oldBounds_ = form.BoundsRect();
+        const skinframe::SizeLimits limits = SizeLimitsNow();
+        const cl::TPoint at = MinimizedPosition();
+        form.SetBounds(at.X, at.Y, limits.GetMinWidth(), limits.GetMinHeight());
+        if (owner_.IsMDIChild()) MDIChildMinimized();
+    }
+    if (OnMinimize) OnMinimize(&owner_);
+}
+
+cl::TPoint SkinFormWindowState::MinimizedPosition() const {
+    if (owner_.IsMDIChild()) return MDIChildMinimizedPosition();
+    cl::TCustomForm* form = owner_.form_;
+    const skinframe::SizeLimits limits = SizeLimitsNow();
+    const cl::TRect work = cl::MonitorAreaOf(form->Handle(), true);
+    std::vector<cl::TPoint> taken;
+    for (int i = 0; cl::Screen && i < cl::Screen->FormCount(); ++i) {
+        cl::TCustomForm* other = cl::Screen->Forms(i);
+        if (other == form || (cl::Application && other == cl::Application->MainForm()) || !other->Visible()) continue;
+        const TbsBusinessSkinForm* skinned = GetSkinFormComponent(other);
+        if (skinned && skinned->WindowState() == cl::wsMinimized) taken.push_back({other->Left(), other->Top()});
+    }
+    return skinframe::MinimizedPosition(work, {limits.GetMinWidth(), limits.GetMinHeight()}, taken);
+}
+
+void SkinFormWindowState::DoMaximize() {
+    cl::TCustomForm& form = *owner_.form_;
+    if (!oldBounds_) oldBounds_ = form.BoundsRect();
+    if (owner_.IsMDIChild()) {
+        DoMaximizeMDIChild();
+        return;
+    }
+    const cl::TRect area = cl::MonitorAreaOf(form.Handle(), true);
+    form.SetBounds(area.Left, area.Top, area.Width(), area.Height());
+    owner_.RepaintFrame();
+    if (OnMaximize) OnMaximize(&owner_);
+}
+
+void SkinFormWindowState::TakeOverPlatformMaximize() {
+    cl::TCustomForm& form = *owner_.form_;
+    if (!owner_.HasFrame() || owner_.IsMDIChild() || !::IsZoomed(form.Handle())) return;
+    ::ShowWindow(form.Handle(), SW_RESTORE);
+    state_ = cl::wsNormal;
+    SetState(cl::wsMaximized);
+}
+
+void SkinFormWindowState::DoRestore() {
+    cl::TCustomForm& form = *owner_.form_;
+    rollUp_.ClearMaximized();
+    if (owner_.IsMainForm() && ::IsIconic(form.Handle())) cl::Application->Restore();
+    if (oldBounds_) {
+        const cl::TRect r = *oldBounds_;
+        oldBounds_.reset();
+        form.SetBounds(r.Left, r.Top, r.Width(), r.Height());
+    }
+    owner_.RepaintFrame();
+    if (owner_.IsMDIChild()) MDIChildRestored();
+    if (OnRestore) OnRestore(&owner_);
+}
+
+void SkinFormWindowState::CaptionDoubleClick() {
+    skinframe::CaptionState s;
+    s.Sizeable = skinframe::IsSizeable(BorderOfStyle(owner_.form_->BorderStyle()), false);
+    s.State = StateNow();
+    s.RolledUp = rollUp_.RolledUp();
+    s.RolledUpWhileMaximized = rollUp_.RolledUpWhileMaximized();
+    s.MaximizeIcon = owner_.borderIcons_.Maximize;
+    switch (skinframe::CaptionDoubleClick(s)) {
+    case skinframe::DoubleClickAction::Restore:
+        SetState(cl::wsNormal);
+        break;
+    case skinframe::DoubleClickAction::Maximize:
+        SetState(cl::wsMaximized);
+        break;
+    case skinframe::DoubleClickAction::ToggleRollUp:
+        SetRollUp(!rollUp_.RolledUp());
+        break;
+    }
+}
+
+void SkinFormWindowState::SetRollUp(bool value) {
+    cl::TCustomForm& form = *owner_.form_;
+    if (!form.HandleAllocated() || value == rollUp_.RolledUp()) return;
+    skinframe::RollUpContext context;
+    context.RollUpIcon = owner_.borderIcons_.RollUp;
+    context.State = StateNow();
+    context.Height = form.Height();
+    skinframe::SizeLimits limits = SizeLimitsNow();
+    limits.RolledUp = true;
+    context.MinHeight = limits.GetMinHeight();
+    std::vector<skinframe::HeightStep> steps;
+    if (!rollUp_.Set(value, context, steps)) return;
+    for (const skinframe::HeightStep& step : steps) {
+        if (step.What == skinframe::HeightStep::Kind::ClientHeight)
+            form.SetClientHeight(step.Value);
+        else
+            form.SetHeight(step.Value);
+    }
+    owner_.RepaintFrame();
+    if (OnChangeRollUpState) OnChangeRollUpState(&owner_);
+}
+
+void SkinFormWindowState::KeepWithinSizeLimits() {
+    cl::TCustomForm& form = *owner_.form_;
+    const skinframe::SizeLimits limits = SizeLimitsNow();
+    const bool minimized = StateNow() == skinframe::WindowState::Minimized;
+    const bool collapsed = minimized || rollUp_.RolledUp();
+    int width = form.Width();
+    int height = form.Height();
+    width = minimized ? limits.GetMinWidth() : std::max(width, limits.GetMinWidth());
+    height = collapsed ? limits.GetMinHeight() : std::max(height, limits.GetMinHeight());
+    if (minimized && ::IsIconic(form.Handle())) return; // the platform holds the main form's place
+    if (width != form.Width() || height != form.Height()) form.SetBounds(form.Left(), form.Top(), width, height);
+}
+
+void SkinFormWindowState::MoveWithinLimits(RECT& dragRect) {
+    cl::TCustomForm& form = *owner_.form_;
+    HWND window = form.Handle();
+    RECT bounds{};
+    ::GetWindowRect(window, &bounds);
+    // A maximized window stays where it is.
+    if (state_ == cl::wsMaximized && form.Parent() == nullptr) {
+        dragRect = bounds;
+        return;
+    }
+    if (!magnetic_) return;
+    const int w = bounds.right - bounds.left;
+    const int h = bounds.bottom - bounds.top;
+    const cl::TRect work = cl::MonitorAreaOf(window, true);
+    POINT cursor{};
+    ::GetCursorPos(&cursor);
+    int x = dragRect.left;
+    int y = dragRect.top;
+    snap_.Position(x, y, w, h, work, {cursor.x, cursor.y}, nullptr);
+    dragRect = {x, y, x + w, y + h};
+}
+
+} // namespace skinforms
