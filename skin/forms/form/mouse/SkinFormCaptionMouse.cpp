@@ -66,10 +66,14 @@ void SkinFormCaptionMouse::NCLeftButton(cl::TWMNCMouse view, const cl::TWndMetho
         // A second quick press is a press too.
         return PressCaptionButton(view.Pos());
     }
+    const bool wasMinimized = owner_.state_->StateNow() == skinframe::WindowState::Minimized;
     if (!owner_.PassOn(view.Message, oldProc)) return;
     if (view.Message.Msg == WM_NCLBUTTONDOWN) owner_.state_->SetSizeMove(false);
-    if (view.Message.Msg == WM_NCLBUTTONDBLCLK && view.HitTest() == HTCAPTION && owner_.HasFrame())
-        owner_.state_->CaptionDoubleClick();
+    if (view.Message.Msg != WM_NCLBUTTONDBLCLK || view.HitTest() != HTCAPTION || !owner_.HasFrame()) return;
+    // The platform's own double click on a minimized window restored it:
+    // that was the whole of this double click.
+    if (wasMinimized && owner_.state_->StateNow() != skinframe::WindowState::Minimized) return;
+    owner_.state_->CaptionDoubleClick();
 }
 
 // A right click on the caption opens the system menu; the platform's own
@@ -135,7 +139,11 @@ void SkinFormCaptionMouse::RunButton(int index) {
         if (!owner_.state_->RunCommand(SC_MINIMIZE)) owner_.SetWindowState(cl::wsMinimized);
         break;
     case skinframe::StdCommand::Maximize:
-        owner_.SetWindowState(owner_.WindowState() == cl::wsMaximized ? cl::wsNormal : cl::wsMaximized);
+        // On a minimized form the button shows the restore picture.
+        if (owner_.state_->StateNow() == skinframe::WindowState::Minimized)
+            owner_.state_->Unminimize();
+        else
+            owner_.SetWindowState(owner_.WindowState() == cl::wsMaximized ? cl::wsNormal : cl::wsMaximized);
         break;
     case skinframe::StdCommand::RollUp:
         owner_.SetRollUpState(!owner_.RollUpState());

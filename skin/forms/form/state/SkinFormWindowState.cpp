@@ -73,6 +73,10 @@ bool SkinFormWindowState::RunCommand(UINT command) {
             SetRollUp(false);
             return true;
         }
+        if (::IsIconic(window) && owner_.IsMainForm()) {
+            Unminimize();
+            return true;
+        }
         if (::IsIconic(window) || state_ == cl::wsNormal) return false;
         SetState(cl::wsNormal);
         return true;
@@ -94,6 +98,16 @@ void SkinFormWindowState::SetState(cl::TWindowState value) {
         form.SetWindowState(value);
         return;
     }
+    // The main form the application minimized comes back first: every state
+    // but minimized is reached from its place, never from the icon's.
+    if (value != cl::wsMinimized && MinimizedByApplication()) {
+        cl::Application->Restore();
+        if (value == state_) {
+            owner_.RepaintFrame();
+            if (OnRestore) OnRestore(&owner_);
+            return;
+        }
+    }
     if (value == state_) return;
     const cl::TWindowState previous = state_;
     // The application minimizes the main form; its state here stays.
@@ -112,6 +126,17 @@ void SkinFormWindowState::SetState(cl::TWindowState value) {
         DoMaximize();
         break;
     }
+}
+
+bool SkinFormWindowState::MinimizedByApplication() const {
+    cl::TCustomForm& form = *owner_.form_;
+    return owner_.IsMainForm() && form.HandleAllocated() && ::IsIconic(form.Handle());
+}
+
+// The main form goes back to the state it had before the application
+// minimized it; any other form to the normal state.
+void SkinFormWindowState::Unminimize() {
+    SetState(MinimizedByApplication() ? state_ : cl::wsNormal);
 }
 
 void SkinFormWindowState::DoMinimize() {
@@ -187,7 +212,10 @@ void SkinFormWindowState::CaptionDoubleClick() {
     s.MaximizeIcon = owner_.borderIcons_.Maximize;
     switch (skinframe::CaptionDoubleClick(s)) {
     case skinframe::DoubleClickAction::Restore:
-        SetState(cl::wsNormal);
+        if (s.State == skinframe::WindowState::Minimized)
+            Unminimize();
+        else
+            SetState(cl::wsNormal);
         break;
     case skinframe::DoubleClickAction::Maximize:
         SetState(cl::wsMaximized);

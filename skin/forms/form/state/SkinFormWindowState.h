@@ -54,6 +54,11 @@ public:
     // command to the platform.
     bool RunCommand(UINT command);
     void CaptionDoubleClick();
+    // A minimized form comes back: the main form to the state it had before
+    // the application minimized it, any other form to the normal state.
+    void Unminimize();
+    // The main form, minimized by the application: the platform holds it.
+    bool MinimizedByApplication() const;
     // The platform maximized the window behind the component's back.
     void TakeOverPlatformMaximize();
     // A maximized form stays where it is; a magnetic one snaps.

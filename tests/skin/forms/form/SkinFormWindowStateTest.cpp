@@ -492,3 +492,75 @@ TEST(SkinFormWindowState, PicturesOfTheDefaultLookARolledUpFormAndTheCaptionTitl
 }
 
 } // namespace skin_form_window_state_test
+
+namespace skin_form_window_state_test {
+
+namespace {
+
+// The application's main form for the test's span: the application, not the
+// component, minimizes it.
+class MainFormScope {
+public:
+    explicit MainFormScope(cl::TCustomForm& form) : oldMain_(wintest::App().MainForm()) {
+        wintest::App().SetMainForm(&form);
+    }
+    ~MainFormScope() { wintest::App().SetMainForm(oldMain_); }
+
+private:
+    cl::TCustomForm* oldMain_;
+};
+
+void SysCommand(HWND window, WPARAM command) {
+    SendMessageW(window, WM_SYSCOMMAND, command, 0);
+    wintest::PumpUntil([] { return false; }, 50);
+}
+
+} // namespace
+
+// The main window minimized, restored and maximized, by its buttons and by
+// the platform's commands (the keyboard, the task bar), fills its work area
+// at the end and restores to where it was: it never stays at the bottom
+// edge of the screen with only its caption showing.
+TEST(SkinFormWindowState, TheMainWindowMinimizedRestoredAndMaximizedFillsItsWorkArea) {
+    struct Way {
+        const char* what;
+        std::function<void(StateForm&)> minimize;
+        std::function<void(StateForm&)> restore;
+        std::function<void(StateForm&)> maximize;
+    };
+    const auto command = [](WPARAM c) { return [c](StateForm& f) { SysCommand(f.window, c); }; };
+    const Way ways[] = {
+        {"the platform's commands", command(SC_MINIMIZE), command(SC_RESTORE), command(SC_MAXIMIZE)},
+        {"the buttons, restored by the task bar", [](StateForm& f) { ClickButton(f.window, 2); }, command(SC_RESTORE),
+         [](StateForm& f) { ClickButton(f.window, 1); }},
+        {"the menu, restored by the task bar",
+         [](StateForm& f) { ASSERT_TRUE(ChooseLine(*f.component, u"BSF_MINITEM")); }, command(SC_RESTORE),
+         [](StateForm& f) { ASSERT_TRUE(ChooseLine(*f.component, u"BSF_MAXITEM")); }},
+        {"the application's restore", command(SC_MINIMIZE), [](StateForm&) { wintest::App().Restore(); },
+         command(SC_MAXIMIZE)},
+        {"a double click on the minimized caption, then the button", command(SC_MINIMIZE),
+         [](StateForm& f) { DoubleClickCaption(f.window); }, [](StateForm& f) { ClickButton(f.window, 1); }},
+        {"the restore button on the minimized caption, then the button", command(SC_MINIMIZE),
+         [](StateForm& f) { ClickButton(f.window, 1); }, [](StateForm& f) { ClickButton(f.window, 1); }},
+        {"the menu on the minimized caption", command(SC_MINIMIZE),
+         [](StateForm& f) { ASSERT_TRUE(ChooseLine(*f.component, u"BSF_RESTORE")); },
+         [](StateForm& f) { ASSERT_TRUE(ChooseLine(*f.component, u"BSF_MAXITEM")); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        StateForm f;
+        MainFormScope main(*f.form);
+        way.minimize(f);
+        EXPECT_TRUE(IsIconic(f.window)) << "the application minimizes the main window";
+        way.restore(f);
+        EXPECT_FALSE(IsIconic(f.window));
+        EXPECT_TRUE(f.Shows(cl::wsNormal)) << "restored to its old place";
+        wintest::PumpUntil([] { return false; }, 50);
+        way.maximize(f);
+        EXPECT_TRUE(f.Shows(cl::wsMaximized));
+        SysCommand(f.window, SC_RESTORE);
+        EXPECT_TRUE(f.Shows(cl::wsNormal));
+    }
+}
+
+} // namespace skin_form_window_state_test
