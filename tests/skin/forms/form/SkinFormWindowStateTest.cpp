@@ -33,6 +33,7 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -297,13 +298,29 @@ private:
     skincore::TbsResourceStrData data_;
 };
 
-// The system menu as the screen shows it, kept for review.
+// The menu's window has painted its lines: its text shows dark, and no
+// part of it is still the black of a window not yet painted.
+bool MenuLinesShow(const testing_support::ScreenCapture& shot) {
+    if (shot.Width() <= 0 || shot.Height() <= 0) return false;
+    int dark = 0;
+    int black = 0;
+    for (int y = 0; y < shot.Height(); ++y)
+        for (int x = 0; x < shot.Width(); ++x) {
+            const uint32_t p = shot.Pixel(x, y) & 0xFFFFFFu;
+            black += p == 0;
+            dark += ((p >> 16) & 0xFF) < 96 && ((p >> 8) & 0xFF) < 96 && (p & 0xFF) < 96;
+        }
+    return dark >= 100 && black * 20 <= shot.Width() * shot.Height();
+}
+
+// The system menu as the screen shows it, read back until its lines show,
+// kept for review.
 void ShootMenu(TbsBusinessSkinForm& component, const std::string& name) {
     skinforms::TbsSkinPopupWindow* top = component.Menus().Host().Engine().TopWindow();
     ASSERT_NE(top, nullptr);
-    const testing_support::ScreenCapture shot =
-        wintest::CaptureWhen(top->Handle(), [](const testing_support::ScreenCapture& s) { return s.Width() > 0; });
-    shot.SavePng(testing_support::ScreenshotPath("skin/forms/form", name));
+    const testing_support::ScreenCapture shot = wintest::CaptureWhen(top->Handle(), MenuLinesShow, 3000);
+    EXPECT_TRUE(MenuLinesShow(shot)) << name << ": the menu's lines never showed";
+    shot.SavePng(testing_support::ScreenshotPath("forms", name));
 }
 
 } // namespace
@@ -323,17 +340,14 @@ TEST(SkinFormWindowState, TheSystemMenuSpeaksTheSkinsLanguage) {
     EXPECT_EQ(polishLines[0], u"Mi&nimalizuj");
     EXPECT_EQ(polishLines[1], u"Ma&ksymalizuj");
     EXPECT_EQ(polishLines[4], u"&Zamknij");
-    ShootMenu(*f.component, "system_menu_polish_normal.png");
     CloseMenu(*f.component);
     ClickButton(f.window, 1);
     f.component->PopupSysMenu({200, 200});
     EXPECT_EQ(LineCaptions(*f.component)[1], u"&Przywróć");
-    ShootMenu(*f.component, "system_menu_polish_maximized.png");
     CloseMenu(*f.component);
     ClickButton(f.window, 1);
     f.component->SetRollUpState(true);
     f.component->PopupSysMenu({200, 200});
-    ShootMenu(*f.component, "system_menu_polish_rolled_up.png");
     CloseMenu(*f.component);
     f.component->SetRollUpState(false);
 
@@ -344,6 +358,43 @@ TEST(SkinFormWindowState, TheSystemMenuSpeaksTheSkinsLanguage) {
     f.skin->SetResourceStrData(nullptr);
     f.component->PopupSysMenu({200, 200});
     EXPECT_EQ(LineCaptions(*f.component)[4], u"&Close");
+}
+
+// Pictures of the system menu in each state of the form, in Polish and in
+// English, each read back from the screen once the menu's lines show there.
+TEST(SkinFormWindowState, PicturesOfTheSystemMenuInEachStateAndLanguage) {
+    struct State {
+        const char* name;
+        std::function<void(StateForm&)> arrange;
+        const char16_t* polishLine; // a line the Polish menu shows in that state
+        const char16_t* englishLine;
+    };
+    const State states[] = {
+        {"normal", [](StateForm&) {}, u"Ma&ksymalizuj", u"Ma&ximize"},
+        {"maximized", [](StateForm& f) { ClickButton(f.window, 1); }, u"&Przywróć", u"&Restore"},
+        {"minimized", [](StateForm& f) { ClickButton(f.window, 2); }, u"&Przywróć", u"&Restore"},
+        {"rolled_up", [](StateForm& f) { f.component->SetRollUpState(true); }, u"&Przywróć", u"&Restore"},
+    };
+    for (const skincore::ProgramUiLanguage language :
+         {skincore::ProgramUiLanguage::Polish, skincore::ProgramUiLanguage::English}) {
+        const bool polish = language == skincore::ProgramUiLanguage::Polish;
+        ProgramStrings strings(language);
+        for (const State& state : states) {
+            SCOPED_TRACE(std::string(state.name) + (polish ? " polish" : " english"));
+            StateForm f;
+            f.component->SetMenusSkinData(&testing_support::ProgramSkin(0));
+            f.skin->SetResourceStrData(strings.Get());
+            state.arrange(f);
+            f.component->PopupSysMenu({200, 200});
+            const std::vector<std::u16string> lines = LineCaptions(*f.component);
+            EXPECT_NE(std::find(lines.begin(), lines.end(), polish ? state.polishLine : state.englishLine),
+                      lines.end());
+            ShootMenu(*f.component,
+                      std::string("system_menu_") + (polish ? "polish_" : "english_") + state.name + ".png");
+            CloseMenu(*f.component);
+            f.skin->SetResourceStrData(nullptr);
+        }
+    }
 }
 
 namespace {
