@@ -149,6 +149,7 @@ TbsBusinessSkinForm::~TbsBusinessSkinForm() {
 }
 
 void TbsBusinessSkinForm::PopupSysMenu(cl::TPoint screen) {
+    if (menus_->DisableSystemMenu()) return;
     menus_->PopupSysMenu(screen, SystemMenuStateNow(), skinData_, MenuSkin());
 }
 
@@ -163,6 +164,7 @@ SystemMenuState TbsBusinessSkinForm::SystemMenuStateNow() const {
 }
 
 bool TbsBusinessSkinForm::PopupSysMenuAtButton() {
+    if (menus_->DisableSystemMenu()) return false;
     const std::vector<skinframe::CaptionObject>& objects = buttons_.Objects();
     for (const skinframe::CaptionObject& object : objects) {
         if (object.Command != skinframe::StdCommand::SysMenu || !object.Visible || !object.Enabled) continue;
@@ -249,6 +251,7 @@ void TbsBusinessSkinForm::ChangeSkinData() {
     RepaintFrame();
     UpdateCaptionActive(::GetActiveWindow() == form_->Handle());
     if (OnChangeSkinData) OnChangeSkinData(this);
+    state_->RestoreClientSize();
 }
 
 void TbsBusinessSkinForm::RepaintFrame() {
@@ -265,6 +268,7 @@ void TbsBusinessSkinForm::SetBorderIcons(const skinframe::BorderIcons& value) {
 void TbsBusinessSkinForm::UpdateButtonStates() {
     skinframe::ButtonStateRules rules;
     rules.Icons = borderIcons_;
+    rules.DisableSystemMenu = menus_->DisableSystemMenu();
     if (OnActivateCustomObject)
         rules.CustomObjectVisible = [this](const std::u16string& idName) {
             bool visible = false;
@@ -354,7 +358,7 @@ void TbsBusinessSkinForm::HandleGetMinMaxInfo(cl::TWMGetMinMaxInfo view) {
     info->ptMaxSize = {limits.MonitorArea.cx, limits.MonitorArea.cy};
     if (form_->Parent() == nullptr) {
         const cl::TRect monitor = cl::MonitorAreaOf(form_->Handle(), false);
-        const cl::TRect work = cl::MonitorAreaOf(form_->Handle(), true);
+        const cl::TRect work = cl::MonitorAreaOf(form_->Handle(), !state_->MaximizeOnFullScreen());
         info->ptMaxPosition = {work.Left - monitor.Left, work.Top - monitor.Top};
     }
     view.Message.Result = 0;

@@ -150,6 +150,8 @@ public:
     SkinFormInActiveClient& InActiveClient() noexcept { return *inActiveClient_; }
     // The frame's and the background's painting (paint/SkinFormPainter).
     SkinFormPainter& Painter() noexcept { return *painter_; }
+    // The mouse on the frame and the caption objects' mouse events.
+    SkinFormCaptionMouse& Mouse() noexcept { return *mouse_; }
 
     TNotifyEvent OnChangeSkinData;
     TNotifyEvent OnBeforeChangeSkinData;
@@ -216,6 +218,8 @@ private:
     void HandleSetText(cl::TMessage& message, const cl::TWndMethod& oldProc);
     void HandlePaintSkinToDC(cl::TMessage& message, const cl::TWndMethod& oldProc);
     void HandleEraseBackground(cl::TWMEraseBkgnd view);
+    void HandleSyncPaint(cl::TMessage& message, const cl::TWndMethod& oldProc);
+    void HandleMouseActivate(cl::TMessage& message, const cl::TWndMethod& oldProc);
     void HandleSysCommand(cl::TWMSysCommand view, const cl::TWndMethod& oldProc);
     void HandleShowWindow(cl::TWMShowWindow view, const cl::TWndMethod& oldProc);
     void HandleWindowPosChanged(cl::TWMWindowPosMsg view, const cl::TWndMethod& oldProc);

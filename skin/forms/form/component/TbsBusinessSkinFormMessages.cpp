@@ -73,6 +73,11 @@ void TbsBusinessSkinForm::DispatchSkinMessage(cl::TMessage& message, const cl::T
     switch (message.Msg) {
     case WM_SYSCOMMAND:
         return HandleSysCommand(cl::TWMSysCommand{message}, oldProc);
+    case WM_MOUSEACTIVATE:
+        return HandleMouseActivate(message, oldProc);
+    case WM_DISPLAYCHANGE:
+        if (!PassOn(message, oldProc)) return;
+        return state_->DisplayChanged();
     case WM_SHOWWINDOW:
         return HandleShowWindow(cl::TWMShowWindow{message}, oldProc);
     case WM_WINDOWPOSCHANGED:
@@ -142,6 +147,12 @@ bool TbsBusinessSkinForm::DispatchFrameMessage(cl::TMessage& message, const cl::
     case WM_ERASEBKGND:
         HandleEraseBackground(cl::TWMEraseBkgnd{message});
         return true;
+    case WM_SETCURSOR:
+        mouse_->SetCursor(cl::TWMSetCursor{message}, oldProc);
+        return true;
+    case WM_SYNCPAINT:
+        HandleSyncPaint(message, oldProc);
+        return true;
     case skincore::WM_PAINTSKINTODC:
         HandlePaintSkinToDC(message, oldProc);
         return true;
@@ -192,6 +203,24 @@ void TbsBusinessSkinForm::HandlePaintSkinToDC(cl::TMessage& message, const cl::T
     message.Result = skincore::PaintedSkinToDCReply;
 }
 
+// A rolled-up form gets its frame painted on the platform's synchronising
+// paint: nothing below would paint the caption it is reduced to.
+void TbsBusinessSkinForm::HandleSyncPaint(cl::TMessage& message, const cl::TWndMethod& oldProc) {
+    if (!HasFrame() || !state_->RolledUp()) return oldProc(message);
+    PaintFrameNow();
+    message.Result = 0;
+}
+
+// An MDI child activated by the mouse shows its caption active at once.
+void TbsBusinessSkinForm::HandleMouseActivate(cl::TMessage& message, const cl::TWndMethod& oldProc) {
+    if (!PassOn(message, oldProc)) return;
+    if (!IsMDIChild() || !HasFrame() || formActive_) return;
+    cl::TCustomForm* main = cl::Application ? cl::Application->MainForm() : nullptr;
+    if (!main || main->ActiveMDIChild() != form_) return;
+    UpdateCaptionActive(!IsMaximizedMDIChild());
+    PaintFrameNow();
+}
+
 void TbsBusinessSkinForm::HandleEraseBackground(cl::TWMEraseBkgnd view) {
     HDC dc = view.DC();
     if (!dc) return;
@@ -220,6 +249,7 @@ void TbsBusinessSkinForm::HandleShowWindow(cl::TWMShowWindow view, const cl::TWn
     if (view.Show()) relays_->TakeAppRestore();
     if (!PassOn(view.Message, oldProc)) return;
     if (!view.Show()) layerBorder_->Hide();
+    if (view.Show()) state_->FirstShow();
 }
 
 void TbsBusinessSkinForm::HandleWindowPosChanged(cl::TWMWindowPosMsg view, const cl::TWndMethod& oldProc) {

@@ -3,6 +3,7 @@
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/handles/WinGeometry.h"
 #include "skin/forms/form/caption/CaptionQuickButtons.h"
+#include "skin/forms/form/component/SkinFormMenus.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "skin/forms/form/layer/TbsFormLayerBorder.h"
 #include "skin/forms/form/paint/SkinFormPainter.h"
@@ -39,6 +40,7 @@ void SkinFormCaptionMouse::NCMouseMove(cl::TWMNCMouse view, const cl::TWndMethod
     if (QuickButtonsShow()) owner_.quickCaption_->MouseMove(WindowPointOf(view.Pos()));
     if (owner_.HasFrame()) TrackHot(view.Pos());
     if (owner_.buttons_.Hot() >= 0 || owner_.quickCaption_->Hot() >= 0) TrackNCMouseLeave();
+    if (owner_.buttons_.Hot() >= 0) Relay(OnMouseMoveEvent, owner_.buttons_.Hot(), WindowPointOf(view.Pos()));
     oldProc(view.Message);
 }
 
@@ -80,7 +82,7 @@ void SkinFormCaptionMouse::NCLeftButton(cl::TWMNCMouse view, const cl::TWndMetho
 // handling of the press would track its system menu.
 void SkinFormCaptionMouse::NCRightButton(cl::TWMNCMouse view, const cl::TWndMethod& oldProc) {
     if (view.HitTest() != HTCAPTION || !owner_.HasFrame()) return oldProc(view.Message);
-    if (view.Message.Msg == WM_NCRBUTTONUP) owner_.PopupSysMenu(view.Pos());
+    if (view.Message.Msg == WM_NCRBUTTONUP && !owner_.menus_->DisableSystemMenu()) owner_.PopupSysMenu(view.Pos());
 }
 
 // The client's mouse while a quick button or a caption button is held: the
@@ -100,6 +102,7 @@ void SkinFormCaptionMouse::PressCaptionButton(cl::TPoint screenPoint) {
     owner_.buttons_.SetPressed(owner_.buttons_.Hot());
     ::SetCapture(owner_.form_->Handle());
     owner_.PaintFrameNow();
+    Relay(OnMouseDownEvent, owner_.buttons_.Pressed(), WindowPointOf(screenPoint));
 }
 
 void SkinFormCaptionMouse::ReleaseCaptionButton() {
@@ -108,6 +111,9 @@ void SkinFormCaptionMouse::ReleaseCaptionButton() {
     owner_.buttons_.SetPressed(-1);
     ::ReleaseCapture();
     owner_.PaintFrameNow();
+    POINT cursor{};
+    ::GetCursorPos(&cursor);
+    Relay(OnMouseUpEvent, pressed, WindowPointOf({cursor.x, cursor.y}));
     if (released) RunButton(pressed);
 }
 
@@ -121,7 +127,11 @@ void SkinFormCaptionMouse::TrackHot(cl::TPoint screenPoint) {
     int over = owner_.buttons_.ObjectAt(WindowPointOf(screenPoint));
     // While a button is held only that one lights up.
     if (owner_.buttons_.Pressed() >= 0 && over != owner_.buttons_.Pressed()) over = -1;
+    const int was = owner_.buttons_.Hot();
     if (!owner_.buttons_.SetHot(over)) return;
+    const auto& objects = owner_.buttons_.Objects();
+    if (was >= 0 && OnMouseLeaveEvent) OnMouseLeaveEvent(objects[static_cast<std::size_t>(was)].IDName);
+    if (over >= 0 && OnMouseEnterEvent) OnMouseEnterEvent(objects[static_cast<std::size_t>(over)].IDName);
     owner_.PaintFrameNow();
     if (owner_.buttons_.Morphing()) owner_.painter_->StartMorphTimer();
     if (owner_.buttons_.ObjectsAnimating()) owner_.painter_->StartAnimateTimer();
@@ -197,6 +207,24 @@ skinframe::HitContext SkinFormCaptionMouse::HitContextOf(const skinframe::FrameG
     context.QuickButtonsWidth = owner_.quickCaption_->Width();
     context.Mask = owner_.painter_->MaskStripsAt(frame);
     return context;
+}
+
+void SkinFormCaptionMouse::Relay(const TObjectMouseEvent& event, int index, cl::TPoint windowPoint) const {
+    const auto& objects = owner_.buttons_.Objects();
+    if (!event || index < 0 || index >= static_cast<int>(objects.size())) return;
+    const skinframe::CaptionObject& object = objects[static_cast<std::size_t>(index)];
+    event(object.IDName, windowPoint.X, windowPoint.Y, object.ObjectRect);
+}
+
+// The caption and its objects count as client for the cursor; the platform
+// picks the form's own cursor there.
+void SkinFormCaptionMouse::SetCursor(cl::TWMSetCursor view, const cl::TWndMethod& oldProc) {
+    const int code = view.HitTest();
+    const bool sizing = code >= HTLEFT && code <= HTBOTTOMRIGHT;
+    if (useFormCursor_ && owner_.HasFrame() && view.CursorWindow() == owner_.form_->Handle() && code != HTCLIENT &&
+        !sizing && code > 0)
+        view.SetHitTest(HTCLIENT);
+    oldProc(view.Message);
 }
 
 } // namespace skinforms

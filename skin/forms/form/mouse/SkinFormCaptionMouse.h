@@ -10,13 +10,34 @@
 #include "skin/forms/frame/geometry/FrameGeometry.h"
 #include "skin/forms/frame/geometry/HitTest.h"
 
+#include <functional>
+#include <string>
+
 namespace skinforms {
 
 class TbsBusinessSkinForm;
 
 class SkinFormCaptionMouse {
 public:
+    using TObjectEvent = std::function<void(const std::u16string& idName)>;
+    using TObjectMouseEvent = std::function<void(const std::u16string& idName, int x, int y, const cl::TRect& rect)>;
+
     explicit SkinFormCaptionMouse(TbsBusinessSkinForm& owner) noexcept : owner_(owner) {}
+
+    // The form's own cursor shows over the caption and its objects; the
+    // sizing cursors stay on the edges.
+    bool UseFormCursorInNCArea() const noexcept { return useFormCursor_; }
+    void SetUseFormCursorInNCArea(bool value) noexcept { useFormCursor_ = value; }
+
+    // The pointer comes onto, leaves, moves over, presses and releases a
+    // caption object; x and y are window coordinates.
+    TObjectEvent OnMouseEnterEvent;
+    TObjectEvent OnMouseLeaveEvent;
+    TObjectMouseEvent OnMouseMoveEvent;
+    TObjectMouseEvent OnMouseDownEvent;
+    TObjectMouseEvent OnMouseUpEvent;
+
+    void SetCursor(cl::TWMSetCursor view, const cl::TWndMethod& oldProc);
 
     void HitTest(cl::TWMNCHitTest view);
     void NCMouseMove(cl::TWMNCMouse view, const cl::TWndMethod& oldProc);
@@ -41,8 +62,10 @@ private:
     void ReleaseCaptionButton();
     void TrackNCMouseLeave();
     cl::TPoint WindowPointOf(cl::TPoint screenPoint) const;
+    void Relay(const TObjectMouseEvent& event, int index, cl::TPoint windowPoint) const;
 
     TbsBusinessSkinForm& owner_;
+    bool useFormCursor_ = false;
 };
 
 } // namespace skinforms

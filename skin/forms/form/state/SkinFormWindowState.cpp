@@ -45,8 +45,8 @@ skinframe::SizeLimits SkinFormWindowState::SizeLimitsNow() const {
     limits.Minimized = state_ == cl::wsMinimized || (form.HandleAllocated() && ::IsIconic(form.Handle()));
     limits.RolledUp = rollUp_.RolledUp();
     if (form.HandleAllocated()) {
-        const cl::TRect work = cl::MonitorAreaOf(form.Handle(), true);
-        limits.MonitorArea = {work.Width(), work.Height()};
+        const cl::TRect area = cl::MonitorAreaOf(form.Handle(), !maximizeOnFullScreen_);
+        limits.MonitorArea = {area.Width(), area.Height()};
     }
     return limits;
 }
@@ -93,7 +93,12 @@ bool SkinFormWindowState::RunCommand(UINT command) {
 
 void SkinFormWindowState::SetState(cl::TWindowState value) {
     cl::TCustomForm& form = *owner_.form_;
-    if (!form.HandleAllocated()) return;
+    if (form.HandleAllocated() && ::IsWindowVisible(form.Handle())) shown_ = true;
+    if (!shown_) {
+        // Applied when the form first shows.
+        pending_ = value;
+        return;
+    }
     if (!owner_.skinSupport_ && form.BorderStyle() == cl::bsNone) {
         form.SetWindowState(value);
         return;
@@ -110,8 +115,9 @@ void SkinFormWindowState::SetState(cl::TWindowState value) {
     }
     if (value == state_) return;
     const cl::TWindowState previous = state_;
-    // The application minimizes the main form; its state here stays.
-    if (value != cl::wsMinimized || !owner_.IsMainForm()) state_ = value;
+    // The application (or, with MinimizeDefault, the platform) minimizes the
+    // form; its state here stays.
+    if (value != cl::wsMinimized || (!owner_.IsMainForm() && !minimizeDefault_)) state_ = value;
     switch (value) {
     case cl::wsNormal:
         if (previous == cl::wsMaximized && rollUp_.RolledUp() && !rollUpBeforeMaximize_) SetRollUp(false);
@@ -143,6 +149,8 @@ void SkinFormWindowState::DoMinimize() {
     cl::TCustomForm& form = *owner_.form_;
     if (owner_.IsMainForm()) {
         cl::Application->Minimize();
+    } else if (minimizeDefault_) {
+        ::ShowWindow(form.Handle(), SW_MINIMIZE);
     } else {
         if (!oldBounds_) oldBounds_ = form.BoundsRect();
         const skinframe::SizeLimits limits = SizeLimitsNow();
@@ -175,7 +183,7 @@ void SkinFormWindowState::DoMaximize() {
         DoMaximizeMDIChild();
         return;
     }
-    const cl::TRect area = cl::MonitorAreaOf(form.Handle(), true);
+    const cl::TRect area = MaximizedArea();
     form.SetBounds(area.Left, area.Top, area.Width(), area.Height());
     owner_.RepaintFrame();
     if (OnMaximize) OnMaximize(&owner_);
@@ -241,11 +249,58 @@ void SkinFormWindowState::SetRollUp(bool value) {
     for (const skinframe::HeightStep& step : steps) {
         if (step.What == skinframe::HeightStep::Kind::ClientHeight)
             form.SetClientHeight(step.Value);
+        else if (!value && clientHeight_ > 0)
+            form.SetClientHeight(clientHeight_); // rolled down to the client height asked for
         else
             form.SetHeight(step.Value);
     }
     owner_.RepaintFrame();
     if (OnChangeRollUpState) OnChangeRollUpState(&owner_);
+}
+
+// The work area of the form's monitor, or the whole monitor with
+// MaximizeOnFullScreen.
+cl::TRect SkinFormWindowState::MaximizedArea() const {
+    return cl::MonitorAreaOf(owner_.form_->Handle(), !maximizeOnFullScreen_);
+}
+
+void SkinFormWindowState::FirstShow() {
+    if (shown_) return;
+    shown_ = true;
+    cl::TCustomForm& form = *owner_.form_;
+    if (positionInMonitor_ != TbsPositionInMonitor::bspDefault && form.Parent() == nullptr) {
+        const cl::TRect area =
+            cl::MonitorAreaOf(form.Handle(), positionInMonitor_ == TbsPositionInMonitor::bspDesktopCenter);
+        form.SetBounds(area.Left + area.Width() / 2 - form.Width() / 2,
+                       area.Top + area.Height() / 2 - form.Height() / 2, form.Width(), form.Height());
+    }
+    if (pending_) {
+        const cl::TWindowState state = *pending_;
+        pending_.reset();
+        SetState(state);
+    }
+}
+
+void SkinFormWindowState::DisplayChanged() {
+    cl::TCustomForm& form = *owner_.form_;
+    if (form.BorderStyle() == cl::bsNone || !form.HandleAllocated()) return;
+    const skinframe::SizeLimits limits = SizeLimitsNow();
+    if (form.Width() > limits.GetMaxWidth() || form.Height() > limits.GetMaxHeight()) NudgeWidth();
+}
+
+void SkinFormWindowState::NudgeWidth() {
+    cl::TCustomForm& form = *owner_.form_;
+    const int width = form.Width();
+    const int step = width - 1 < SizeLimitsNow().GetMinWidth() ? 1 : -1;
+    form.SetWidth(width + step);
+    form.SetWidth(width);
+}
+
+void SkinFormWindowState::RestoreClientSize() {
+    cl::TCustomForm& form = *owner_.form_;
+    if (rollUp_.RolledUp() || !form.HandleAllocated()) return;
+    if (clientWidth_ > 0) form.SetClientWidth(clientWidth_);
+    if (clientHeight_ > 0) form.SetClientHeight(clientHeight_);
 }
 
 void SkinFormWindowState::KeepWithinSizeLimits() {

@@ -23,6 +23,9 @@ namespace skinforms {
 
 class TbsBusinessSkinForm;
 
+// Where a form comes up the first time it shows.
+enum class TbsPositionInMonitor { bspDefault, bspScreenCenter, bspDesktopCenter };
+
 class SkinFormWindowState {
 public:
     using TNotifyEvent = std::function<void(cl::TObject* sender)>;
@@ -30,8 +33,9 @@ public:
     explicit SkinFormWindowState(TbsBusinessSkinForm& owner) noexcept : owner_(owner) {}
 
     // The state the component gave the form; the main form's minimized state
-    // is the application's and stays out of it.
-    cl::TWindowState State() const noexcept { return state_; }
+    // is the application's and stays out of it. A state asked for before the
+    // form first shows reads back and is applied at that show.
+    cl::TWindowState State() const noexcept { return pending_ ? *pending_ : state_; }
     void SetState(cl::TWindowState value);
     // The component's state; the main form counts as minimized while the
     // platform shows it so.
@@ -49,6 +53,34 @@ public:
     // Inside the platform's move or size loop.
     bool SizeMove() const noexcept { return sizeMove_; }
     void SetSizeMove(bool value) noexcept { sizeMove_ = value; }
+
+    // A form minimized by the platform, as any unskinned window, instead of
+    // shrinking to a caption on the bottom row.
+    bool MinimizeDefault() const noexcept { return minimizeDefault_; }
+    void SetMinimizeDefault(bool value) noexcept { minimizeDefault_ = value; }
+    // A maximized form covers its whole monitor, not only the work area.
+    bool MaximizeOnFullScreen() const noexcept { return maximizeOnFullScreen_; }
+    void SetMaximizeOnFullScreen(bool value) noexcept { maximizeOnFullScreen_ = value; }
+    // The form is centred on its monitor when it first shows.
+    TbsPositionInMonitor PositionInMonitor() const noexcept { return positionInMonitor_; }
+    void SetPositionInMonitor(TbsPositionInMonitor value) noexcept { positionInMonitor_ = value; }
+    // The client size the form takes back after a skin change and a roll-down
+    // (0: none).
+    int ClientWidth() const noexcept { return clientWidth_; }
+    void SetClientWidth(int value) noexcept { clientWidth_ = value > 0 ? value : 0; }
+    int ClientHeight() const noexcept { return clientHeight_; }
+    void SetClientHeight(int value) noexcept { clientHeight_ = value > 0 ? value : 0; }
+
+    // The form shows: the first time, a state asked for before it had its
+    // window is applied and the form is placed in its monitor.
+    void FirstShow();
+    // The display changed: a form larger than its limits now is cut back.
+    void DisplayChanged();
+    // The width one pixel off and back: the platform applies the size limits
+    // again and the frame is laid out anew.
+    void NudgeWidth();
+    // After a skin change: the client size asked for comes back.
+    void RestoreClientSize();
 
     // The platform's and the system menu's state commands; false leaves the
     // command to the platform.
@@ -80,6 +112,7 @@ public:
     TNotifyEvent OnChangeRollUpState;
 
 private:
+    cl::TRect MaximizedArea() const;
     void DoMinimize();
     void DoMaximize();
     void DoRestore();
@@ -97,6 +130,13 @@ private:
     skinframe::MagneticSnap snap_;
     bool magnetic_ = false;
     bool sizeMove_ = false;
+    bool minimizeDefault_ = false;
+    bool maximizeOnFullScreen_ = false;
+    TbsPositionInMonitor positionInMonitor_ = TbsPositionInMonitor::bspDefault;
+    int clientWidth_ = 0;
+    int clientHeight_ = 0;
+    bool shown_ = false;
+    std::optional<cl::TWindowState> pending_; // asked for before the form had its window
 };
 
 } // namespace skinforms
