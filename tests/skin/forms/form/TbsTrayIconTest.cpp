@@ -341,15 +341,15 @@ TEST_F(TrayIconTest, MainFormGoesIntoTheTrayAndComesBack) {
     cl::TCustomForm* oldMain = wintest::App().MainForm();
     wintest::App().SetMainForm(form.get());
     auto* tray = new TbsTrayIcon(form.get(), &area);
-    component->SetTrayIcon(tray);
+    component->Tray().SetTrayIcon(tray);
 
-    component->MinimizeToTray();
+    component->Tray().MinimizeToTray();
     EXPECT_FALSE(::IsWindowVisible(form->Handle()));
     EXPECT_TRUE(tray->IconVisible());
     EXPECT_EQ(area.Messages().back(), static_cast<DWORD>(NIM_ADD));
 
     form->SetTag(0);
-    component->RestoreFromTray();
+    component->Tray().RestoreFromTray();
     EXPECT_TRUE(::IsWindowVisible(form->Handle()));
     EXPECT_FALSE(::IsIconic(form->Handle()));
     EXPECT_EQ(form->Tag(), kRestoredFromTrayTag);
@@ -360,7 +360,7 @@ TEST_F(TrayIconTest, MainFormGoesIntoTheTrayAndComesBack) {
     EXPECT_TRUE(::PeekMessageW(&msg, form->Handle(), skincore::WM_SHOWLAYEREDBORDER, skincore::WM_SHOWLAYEREDBORDER,
                                PM_NOREMOVE));
 
-    component->SetTrayIcon(nullptr);
+    component->Tray().SetTrayIcon(nullptr);
     wintest::App().SetMainForm(oldMain);
 }
 
