@@ -6,6 +6,7 @@
 #include "classlib/gui/handles/ClientDC.h"
 #include "classlib/gui/handles/ObjectSelection.h"
 #include "classlib/gui/window/services/TTimer.h"
+#include "skin/controls/base/TextInk.h"
 #include "skin/controls/hints/TbsSkinHint.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/compose/SkinDivision.h"
@@ -60,28 +61,6 @@ void HintTextOut(HDC dc, const cl::ustring& text, RECT place) {
     DrawTextW(dc, reinterpret_cast<LPCWSTR>(text.c_str()), static_cast<int>(text.size()), &place, 0);
 }
 
-// How far right of its start the text really puts ink: some fonts draw
-// wider than the platform measures them (a bitmap font standing in for a
-// missing face draws a letter more on a long line), and a window sized to
-// the measure alone would cut the end off.
-int InkRight(HFONT font, const cl::ustring& text, cl::TSize measured) {
-    const int room = measured.cx + measured.cy * 2 + 8;
-    skincore::TbsBitmap probe;
-    probe.SetSize(room, measured.cy);
-    probe.Clear(0xFFFFFFFFu);
-    const HDC dc = probe.Canvas().Handle();
-    const cl::ObjectSelection selected(dc, font);
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, RGB(0, 0, 0));
-    HintTextOut(dc, text, RECT{0, 0, room, measured.cy});
-    ::GdiFlush();
-    const skincore::TbsColor* bits = probe.Bits();
-    for (int x = room - 1; x >= measured.cx; --x)
-        for (int y = 0; y < measured.cy; ++y)
-            if ((bits[static_cast<std::ptrdiff_t>(y) * room + x] & 0xFFFFFFu) != 0xFFFFFFu) return x + 1;
-    return measured.cx;
-}
-
 } // namespace
 
 TbsSkinHintWindow::TbsSkinHintWindow(cl::TComponent* owner) : THintWindow(owner) {}
@@ -112,7 +91,7 @@ cl::TSize TbsSkinHintWindow::MeasureText(const cl::ustring& text, bool bold) {
     const cl::ClientDC screen = cl::ClientDC::TryGet();
     const cl::ObjectSelection selected(screen.Handle(), font.Handle());
     DrawTextW(screen.Handle(), reinterpret_cast<LPCWSTR>(text.c_str()), static_cast<int>(text.size()), &r, DT_CALCRECT);
-    return {InkRight(font.Handle(), text, {r.right, r.bottom}), r.bottom};
+    return {TextInkRight(font.Handle(), text, SIZE{r.right, r.bottom}, 0), r.bottom};
 }
 
 void TbsSkinHintWindow::ActivateHint(cl::TRect rect, const cl::ustring& hint) {
