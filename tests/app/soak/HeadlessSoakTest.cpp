@@ -95,7 +95,9 @@ public:
     }
     bool DataOpen() const { return project_->FSAVLoaded; }
     bool OtherDataOpen() const {
-        return DataOpen() && cl::ExtractFileName(project_->SPSS()->FSAVFileName) == u"wide.sav";
+        // The fixtures' folder is joined with '/', which the Windows build's
+        // file-name split does not take for a separator.
+        return DataOpen() && project_->SPSS()->FSAVFileName.ends_with(u"/wide.sav");
     }
 
 private:

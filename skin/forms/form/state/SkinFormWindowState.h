@@ -9,6 +9,7 @@
 
 #include "classlib/core/TPersistent.h"
 #include "classlib/gui/forms/TCustomForm.h"
+#include "skin/forms/frame/caption/CaptionObjects.h"
 #include "skin/forms/frame/geometry/SizeLimits.h"
 #include "skin/forms/frame/states/MagneticSnap.h"
 #include "skin/forms/frame/states/RollUp.h"

@@ -38,10 +38,15 @@ namespace {
 
 WORD gKeyToPress = 0;
 TbsMessageForm* gRunning = nullptr;
+UINT_PTR gPressTimer = 0;
 constexpr int kNoAnswer = 99;
 
+// Presses the key once the message is the window that takes keys: a key
+// sent before the platform has activated it would go to no one.
 void CALLBACK PressKey(HWND, UINT, UINT_PTR id, DWORD) {
+    if (!gRunning || !gRunning->HandleAllocated() || ::GetForegroundWindow() != gRunning->Handle()) return;
     ::KillTimer(nullptr, id);
+    gPressTimer = 0;
     INPUT input[2]{};
     input[0].type = input[1].type = INPUT_KEYBOARD;
     input[0].ki.wVk = input[1].ki.wVk = gKeyToPress;
@@ -51,6 +56,8 @@ void CALLBACK PressKey(HWND, UINT, UINT_PTR id, DWORD) {
 
 void CALLBACK GiveUp(HWND, UINT, UINT_PTR id, DWORD) {
     ::KillTimer(nullptr, id);
+    if (gPressTimer) ::KillTimer(nullptr, gPressTimer);
+    gPressTimer = 0;
     if (gRunning && gRunning->ModalResult() == cl::mrNone) gRunning->SetModalResult(kNoAnswer);
 }
 
@@ -93,8 +100,8 @@ TEST_F(SkinMessageTest, ModalRunsAnswerEnterAndEscWithTheirButtons) {
         gKeyToPress = c.key;
         TbsSkinMessage::OnBeforeShowModal = [](TbsMessageForm& form) {
             gRunning = &form;
-            ::SetTimer(nullptr, 0, 150, PressKey);
-            ::SetTimer(nullptr, 0, 1500, GiveUp);
+            gPressTimer = ::SetTimer(nullptr, 0, 150, PressKey);
+            ::SetTimer(nullptr, 0, 4000, GiveUp);
         };
         EXPECT_EQ(message.MessageDlg(u"Close the project?", mtConfirmation, c.buttons, 0), c.expected) << c.name;
         gRunning = nullptr;
