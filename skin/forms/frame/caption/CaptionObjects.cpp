@@ -40,7 +40,10 @@ bool IconFor(StdCommand command, const ButtonStateRules& rules) noexcept {
 
 // A dialog's frame (no icons but perhaps the system menu) shows the skin's
 // dialog close button instead of the ordinary ones, when the skin has one.
-void ApplyClose(CaptionObject& o, bool dialogMode) noexcept {
+// Without it, a form with no icons at all (a tool window, a message dialog)
+// has no close button either: like a window without a system menu, it is
+// closed by its own buttons or keys.
+void ApplyClose(CaptionObject& o, bool dialogMode, bool noIcons) noexcept {
     const bool isDialogButton = o.IDName == kDialogCloseButton;
     if (dialogMode) {
         o.Enabled = isDialogButton;
@@ -48,6 +51,8 @@ void ApplyClose(CaptionObject& o, bool dialogMode) noexcept {
     } else if (isDialogButton) {
         o.Enabled = false;
         o.Visible = false;
+    } else {
+        ApplyIcon(o, !noIcons);
     }
 }
 
@@ -138,6 +143,7 @@ void UpdateButtonStates(std::vector<CaptionObject>& objects, const ButtonStateRu
     }
     const BorderIcons& i = rules.Icons;
     const bool dialogIcons = !i.Minimize && !i.Maximize && !i.RollUp && !i.MinimizeToTray;
+    const bool noIcons = dialogIcons && !i.SystemMenu;
     const bool hasDialogButton = std::any_of(objects.begin(), objects.end(),
                                              [](const CaptionObject& o) { return o.IDName == kDialogCloseButton; });
     for (CaptionObject& o : objects) {
@@ -146,7 +152,7 @@ void UpdateButtonStates(std::vector<CaptionObject>& objects, const ButtonStateRu
         if (o.Command == StdCommand::Default)
             o.Visible = rules.CustomObjectVisible ? rules.CustomObjectVisible(o.IDName) : false;
         else if (o.Command == StdCommand::Close) {
-            if (isStd) ApplyClose(o, dialogIcons && hasDialogButton);
+            if (isStd) ApplyClose(o, dialogIcons && hasDialogButton, noIcons);
         } else
             ApplyIcon(o, IconFor(o.Command, rules));
     }
