@@ -192,6 +192,39 @@ cl::TRect LayoutDefaultObjects(std::vector<CaptionObject>& objects, const FrameG
     return caption;
 }
 
+std::optional<ObjectHintText> DefaultObjectHint(StdCommand command) noexcept {
+    switch (command) {
+    case StdCommand::Close:
+        return ObjectHintText{u"CLOSEBUTTON_HINT", u"Close"};
+    case StdCommand::Maximize:
+        return ObjectHintText{u"MAXBUTTON_HINT", u"Maximize"};
+    case StdCommand::Minimize:
+        return ObjectHintText{u"MINBUTTON_HINT", u"Minimize"};
+    case StdCommand::SysMenu:
+        return ObjectHintText{u"MENUBUTTON_HINT", u"System menu"};
+    case StdCommand::RollUp:
+        return ObjectHintText{u"ROLLUPBUTTON_HINT", u"Roll Up"};
+    case StdCommand::MinimizeToTray:
+        return ObjectHintText{u"TRAYBUTTON_HINT", u"Minimize to Tray"};
+    default:
+        return std::nullopt;
+    }
+}
+
+void UpdateObjectHints(std::vector<CaptionObject>& objects,
+                       const std::function<std::u16string(const ObjectHintText&)>& text) {
+    for (CaptionObject& o : objects) {
+        if (!IsButtonKind(o)) continue;
+        if (const std::optional<ObjectHintText> hint = DefaultObjectHint(o.Command)) o.Hint = text(*hint);
+        o.RestoreHint = text(kRestoreHint);
+    }
+}
+
+const std::u16string& HintShown(const CaptionObject& object, const RestoreStateInput& state) noexcept {
+    const bool restore = object.Kind == CaptionObjectKind::StdButton && InRestoreState(object.Command, state);
+    return restore && !object.RestoreHint.empty() ? object.RestoreHint : object.Hint;
+}
+
 bool InRestoreState(StdCommand command, const RestoreStateInput& state) noexcept {
     switch (command) {
     case StdCommand::Maximize:

@@ -301,3 +301,36 @@ TEST(CaptionObjects, ButtonImageByStateAndRestore) {
 }
 
 } // namespace
+
+// Each button's hint by its command, from the skin's strings when it has the
+// name, else the built-in text; a custom button keeps its own; the restore
+// hint shows on a maximize button while the form is maximized.
+TEST(CaptionObjects, HintsByCommandFromTheSkinsStringsOrBuiltIn) {
+    std::vector<CaptionObject> objects = SkinObjects(false);
+    for (CaptionObject& o : objects)
+        if (o.IDName == u"help") o.Hint = u"Help";
+    const std::u16string polishClose = u"Zamknij";
+    const auto strings = [&](const ObjectHintText& t) {
+        if (std::u16string(t.Name) == u"CLOSEBUTTON_HINT") return polishClose;
+        if (std::u16string(t.Name) == u"RESTORE_HINT") return std::u16string(u"Przywróć");
+        return std::u16string(t.Text);
+    };
+    UpdateObjectHints(objects, strings);
+    const struct {
+        const char16_t* name;
+        RestoreStateInput state;
+        std::u16string hint;
+    } cases[] = {
+        {u"closebutton", {}, polishClose},
+        {u"maxbutton", {}, u"Maximize"},
+        {u"maxbutton", {.Maximized = true}, u"Przywróć"},
+        {u"minbutton", {}, u"Minimize"},
+        {u"rollupbutton", {}, u"Roll Up"},
+        {u"rollupbutton", {.RolledUp = true}, u"Przywróć"},
+        {u"sysmenubutton", {.Maximized = true}, u"System menu"},
+        {u"help", {}, u"Help"},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(HintShown(Named(objects, c.name), c.state) == c.hint) << std::string(c.hint.begin(), c.hint.end());
+    EXPECT_TRUE(Named(objects, u"caption").Hint.empty());
+}
