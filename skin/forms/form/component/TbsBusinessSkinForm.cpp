@@ -4,6 +4,8 @@
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/forms/TScreen.h"
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/handles/SavedDC.h"
 #include "classlib/gui/handles/UniqueHandle.h"
@@ -20,6 +22,7 @@
 #include "skin/core/data/SkinMessages.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/effects/TbsEffectBmp.h"
+#include "skin/core/strings/TbsResourceStrData.h"
 #include "skin/forms/form/caption/CaptionQuickButtons.h"
 #include "skin/forms/form/caption/TbsQuickButtonItem.h"
 #include "skin/forms/form/caption/TbsQuickButtonItems.h"
@@ -27,8 +30,10 @@
 #include "skin/forms/form/component/SkinFormMenus.h"
 #include "skin/forms/form/component/SkinRibbonLink.h"
 #include "skin/forms/form/component/TbsSkinComponent.h"
+#include "skin/forms/form/layer/FormShadow.h"
 #include "skin/forms/form/layer/FullBorderCaption.h"
 #include "skin/forms/form/layer/TbsFormLayerBorder.h"
+#include "skin/forms/frame/geometry/LogoPlacement.h"
 #include "skin/forms/menus/SkinMenuHost.h"
 #include "skin/forms/menus/TbsSkinMenu.h"
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
@@ -196,6 +201,12 @@ TbsBusinessSkinForm::TbsBusinessSkinForm(cl::TComponent* owner)
     buttons_.OnPaintUser = [this](const std::u16string& idName, void* dc, const cl::TRect& rect) {
         if (OnPaintEvent) OnPaintEvent(idName, static_cast<HDC>(dc), rect);
     };
+    WireObjectEvents();
+    buttons_.OnCaptionPaint = [this](void* dc, const cl::TRect& rect, bool active) {
+        if (!OnCaptionPaint) return false;
+        OnCaptionPaint(static_cast<HDC>(dc), rect, active);
+        return true;
+    };
     QuickButtonsForm quickForm;
     quickForm.Window = [this] { return form_->Handle(); };
     quickForm.PaintFrame = [this] {
@@ -362,6 +373,7 @@ void TbsBusinessSkinForm::ChangeSkinData() {
     UpdateButtonStates();
     layerBorder_->ApplySkin(skinSupport_ ? skinData_ : nullptr, form_);
     if (!form_ || !form_->HandleAllocated()) return;
+    RestoreOldBounds();
     KeepWithinSizeLimits();
     // The client area changes with the frame: ask for it again.
     ::SetWindowPos(form_->Handle(), nullptr, 0, 0, 0, 0,
@@ -386,6 +398,22 @@ void TbsBusinessSkinForm::KeepWithinSizeLimits() {
     if (minimized && ::IsIconic(form_->Handle())) return; // the platform holds the main form's place
     if (width != form_->Width() || height != form_->Height())
         form_->SetBounds(form_->Left(), form_->Top(), width, height);
+}
+
+void TbsBusinessSkinForm::SaveOldBounds() {
+    if (!form_->HandleAllocated()) return;
+    const cl::TRect bounds = cl::Bounds(form_->Left(), form_->Top(), form_->Width(), form_->Height());
+    oldFormBounds_.Save(bounds, layerBorder_->Visible() && layerBorder_->FullBorder(), layerBorder_->Sizes().Border);
+}
+
+// The form with its full border takes the place the form had with or without
+// one before the change.
+void TbsBusinessSkinForm::RestoreOldBounds() {
+    const std::optional<cl::TRect> bounds =
+        oldFormBounds_.Restore(layerBorder_->Visible() && layerBorder_->FullBorder(), layerBorder_->Sizes().Border,
+                               rollUp_.RolledUp(), SizeLimitsNow().GetMinHeight());
+    if (!bounds || StateNow() != skinframe::WindowState::Normal) return;
+    form_->SetBounds(bounds->Left, bounds->Top, bounds->Width(), bounds->Height());
 }
 
 void TbsBusinessSkinForm::UpdateRegion() {
@@ -428,6 +456,47 @@ void TbsBusinessSkinForm::UpdateButtonStates() {
             return visible;
         };
     buttons_.UpdateStates(rules);
+    if (!useDefaultObjectHint_ || !skinData_) return;
+    const skincore::TbsResourceStrData* strings = skinData_->ResourceStrData();
+    buttons_.UpdateHints([strings](const skinframe::ObjectHintText& text) {
+        return strings ? strings->GetResStr(text.Name) : cl::ustring(text.Text);
+    });
+}
+
+void TbsBusinessSkinForm::SetUseDefaultObjectHint(bool value) {
+    useDefaultObjectHint_ = value;
+    UpdateButtonStates();
+}
+
+// The objects' events reach the component's own, and their hints its hint.
+void TbsBusinessSkinForm::WireObjectEvents() {
+    buttons_.OnMouseEnterEvent = [this](const std::u16string& idName) {
+        if (OnMouseEnterEvent) OnMouseEnterEvent(idName);
+    };
+    buttons_.OnMouseLeaveEvent = [this](const std::u16string& idName) {
+        if (OnMouseLeaveEvent) OnMouseLeaveEvent(idName);
+    };
+    buttons_.OnMouseMoveEvent = [this](const std::u16string& idName, cl::TPoint at, const cl::TRect& rect) {
+        if (OnMouseMoveEvent) OnMouseMoveEvent(idName, at, rect);
+    };
+    buttons_.OnMouseDownEvent = [this](const std::u16string& idName, cl::TPoint at, const cl::TRect& rect,
+                                       cl::TMouseButton button) {
+        if (OnMouseDownEvent) OnMouseDownEvent(idName, at, rect, button);
+    };
+    buttons_.OnMouseUpEvent = [this](const std::u16string& idName, cl::TPoint at, const cl::TRect& rect,
+                                     cl::TMouseButton button) {
+        if (OnMouseUpEvent) OnMouseUpEvent(idName, at, rect, button);
+    };
+    buttons_.OnObjectHint = [this](const std::u16string& hint) { ShowObjectHintText(hint); };
+}
+
+void TbsBusinessSkinForm::ShowObjectHintText(const std::u16string& hint) {
+    skincontrols::TbsSkinHint* skinHint = SkinHint();
+    if (!showObjectHint_ || !skinHint) return;
+    if (hint.empty())
+        skinHint->HideHint();
+    else
+        skinHint->ActivateHint2(hint);
 }
 
 void TbsBusinessSkinForm::UpdateCaptionActive(bool active) {
@@ -899,9 +968,38 @@ void TbsBusinessSkinForm::PaintClientBackground(HDC dc, cl::TSize size, bool mdi
     if (picture.Empty() || picture.Width() <= 0 || picture.Height() <= 0) {
         const RECT client{0, 0, size.cx, size.cy};
         ::FillRect(dc, &client, ::GetSysColorBrush(mdiClient ? COLOR_APPWORKSPACE : COLOR_BTNFACE));
+        // A skin without a client picture shows the plain face alone.
+        if (!skinSupport_) DrawLogo(dc, size);
         return;
     }
     FillWithPicture(dc, picture, size, stretch);
+    DrawLogo(dc, size);
+}
+
+cl::TBitmap& TbsBusinessSkinForm::LogoBitMap() {
+    if (!logo_) logo_ = std::make_unique<cl::TBitmap>();
+    return *logo_;
+}
+
+void TbsBusinessSkinForm::DrawLogo(HDC dc, cl::TSize client) const {
+    if (!logo_ || logo_->Empty()) return;
+    if (logo_->Transparent() != logoTransparent_) logo_->SetTransparent(logoTransparent_);
+    const cl::TPoint at = skinframe::LogoPosition(client, {logo_->Width(), logo_->Height()});
+    cl::TCanvas canvas;
+    canvas.SetHandle(dc);
+    canvas.Draw(at.X, at.Y, *logo_);
+    canvas.SetHandle(nullptr);
+}
+
+void TbsBusinessSkinForm::EnableShadow(bool showShadow, bool hideFormBefore) {
+    if (showShadow == showShadow_) return;
+    showShadow_ = showShadow;
+    if (!form_->HandleAllocated()) return;
+    HWND window = form_->Handle();
+    const bool hide = hideFormBefore && ::IsWindowVisible(window);
+    if (hide) ::ShowWindow(window, SW_HIDE);
+    SetDropShadow(window, showShadow);
+    if (hide) ::ShowWindow(window, SW_SHOWNA);
 }
 
 void TbsBusinessSkinForm::HandleSkinMessage(cl::TMessage& message) {
@@ -921,6 +1019,7 @@ void TbsBusinessSkinForm::HandleSkinMessage(cl::TMessage& message) {
 
 void TbsBusinessSkinForm::OnBeforeChange(skincore::TbsSkinData* skin) {
     if (skin != skinData_ || !skin) return;
+    SaveOldBounds();
     stopPainting_ = true;
     skinSupport_ = false;
     layerBorder_->Hide();
@@ -1081,7 +1180,9 @@ void TbsBusinessSkinForm::PaintDefaultFrame(HDC dc, const skinframe::FrameGeomet
         FillRect(dc, {caption.Left + 2, caption.Top + 2 + i, caption.Right - 2, caption.Top + 3 + i},
                  i % 2 == 0 ? COLOR_BTNHIGHLIGHT : COLOR_BTNSHADOW);
     const cl::ustring text = FrameCaption();
-    if (!text.empty()) {
+    if (OnCaptionPaint) {
+        OnCaptionPaint(dc, caption, formActive_);
+    } else if (!text.empty()) {
         SIZE extent{};
         const auto* chars = reinterpret_cast<const wchar_t*>(text.c_str());
         ::GetTextExtentPoint32W(dc, chars, static_cast<int>(text.size()), &extent);

@@ -15,6 +15,7 @@
 #include "skin/forms/frame/geometry/HitTest.h"
 #include "skin/forms/frame/geometry/SizeLimits.h"
 #include "skin/forms/frame/layer/FormFade.h"
+#include "skin/forms/frame/layer/OldFormBounds.h"
 #include "skin/forms/frame/states/MagneticSnap.h"
 #include "skin/forms/frame/states/RollUp.h"
 #include "skin/forms/menus/model/SystemMenuItems.h"
@@ -27,6 +28,7 @@
 #include <windows.h>
 
 namespace cl {
+class TBitmap;
 class TCustomImageList;
 class TCustomForm;
 class TControl;
@@ -191,6 +193,35 @@ public:
     // Paints a user object of the skin: dc is the frame being composed, in
     // window coordinates, and rect the object's place.
     std::function<void(const std::u16string& idName, HDC dc, const cl::TRect& rect)> OnPaintEvent;
+    // The caption objects' mouse events by the object's name (window
+    // coordinates), and the index of an object by its name (-1: none).
+    std::function<void(const std::u16string& idName)> OnMouseEnterEvent;
+    std::function<void(const std::u16string& idName)> OnMouseLeaveEvent;
+    std::function<void(const std::u16string& idName, cl::TPoint at, const cl::TRect& rect)> OnMouseMoveEvent;
+    CaptionButtons::MouseButtonEvent OnMouseDownEvent;
+    CaptionButtons::MouseButtonEvent OnMouseUpEvent;
+    int GetIndex(const std::u16string& idName) const noexcept { return buttons_.GetIndex(idName); }
+    void SetEnabled(const std::u16string& idName, bool value) noexcept { buttons_.SetEnabled(idName, value); }
+    // The caption buttons' hints show through SkinHint while the mouse is on
+    // them; UseDefaultObjectHint gives them the skin's texts (or built-in ones).
+    bool ShowObjectHint() const noexcept { return showObjectHint_; }
+    void SetShowObjectHint(bool value) noexcept { showObjectHint_ = value; }
+    bool UseDefaultObjectHint() const noexcept { return useDefaultObjectHint_; }
+    void SetUseDefaultObjectHint(bool value);
+    // Draws the caption's title instead of the component: dc is the frame
+    // being composed, in window coordinates, rect the title's place and
+    // active the look it stands for.
+    std::function<void(HDC dc, const cl::TRect& rect, bool active)> OnCaptionPaint;
+    // A picture centred on the client's background, over the skin's; empty:
+    // none. Drawn without its transparent colour when LogoBitMapTransparent.
+    cl::TBitmap& LogoBitMap();
+    bool LogoBitMapTransparent() const noexcept { return logoTransparent_; }
+    void SetLogoBitMapTransparent(bool value) noexcept { logoTransparent_ = value; }
+    // The platform's drop shadow under the form (a style of its window class;
+    // only a compositor shows it). hideFormBefore hides a visible form while
+    // the style changes and shows it again.
+    bool ShowShadow() const noexcept { return showShadow_; }
+    void EnableShadow(bool showShadow, bool hideFormBefore);
     // Asked for each custom (default-command) caption button when the
     // buttons' states are set; visible comes in false. Without a handler no
     // custom button shows.
@@ -280,6 +311,9 @@ private:
     void TakeOverPlatformMaximize();
     SystemMenuState SystemMenuStateNow() const;
     void KeepWithinSizeLimits();
+    // The bounds before a change of skin or layered border, and after it.
+    void SaveOldBounds();
+    void RestoreOldBounds();
     void HandleNCMouseLeave(cl::TMessage& message, const cl::TWndMethod& oldProc);
     void TrackNCMouseLeave();
     void DoMinimize();
@@ -297,6 +331,8 @@ private:
     skinframe::SizeLimits SizeLimitsNow() const;
     void UpdateCaptionActive(bool active);
     void UpdateButtonStates();
+    void WireObjectEvents();
+    void ShowObjectHintText(const std::u16string& hint);
     void TrackHot(cl::TPoint screenPoint);
     void LayoutQuickButtons();
     bool QuickButtonsShow() const;
@@ -330,6 +366,7 @@ private:
     // The client background from the form's skin, or the MDI client
     // window's (HandleEraseBackground, PaintMDIBackground).
     void PaintClientBackground(HDC dc, cl::TSize size, bool mdiClient) const;
+    void DrawLogo(HDC dc, cl::TSize client) const;
 
     void LayerWindowPosChanged(const WINDOWPOS& pos);
     void LayerActivationChanged(bool active);
@@ -398,6 +435,12 @@ private:
     bool clientInActiveEffect_ = false;
     TbsClientInActiveEffect clientInActiveEffectType_ = TbsClientInActiveEffect::bsieSemiTransparent;
     std::unique_ptr<TbsClientInActivePanel> inActivePanel_;
+    std::unique_ptr<cl::TBitmap> logo_;
+    bool logoTransparent_ = false;
+    bool showShadow_ = false;
+    bool showObjectHint_ = false;
+    skinframe::OldFormBounds oldFormBounds_;
+    bool useDefaultObjectHint_ = true;
     cl::WindowProcLink link_;
 };
 

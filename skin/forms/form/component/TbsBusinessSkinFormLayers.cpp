@@ -102,6 +102,7 @@ void TbsBusinessSkinForm::RepaintTranslucentAfterResize() {
 // The skin switched its layered borders on or off.
 void TbsBusinessSkinForm::ChangeLayeredBorders() {
     const bool visible = form_->HandleAllocated() && ::IsWindowVisible(form_->Handle());
+    SaveOldBounds();
     if (LayerBorderInUse()) {
         if (!visible || layerBorder_->Visible()) return;
         if (skincore::IsWindowsVistaOrLater() && !disableDWMAnimation_) {
@@ -110,9 +111,11 @@ void TbsBusinessSkinForm::ChangeLayeredBorders() {
         }
         layerBorder_->SetActiveFlag(formActive_);
         layerBorder_->ShowWithForm();
+        RestoreOldBounds();
         return;
     }
     if (layerBorder_->Visible()) layerBorder_->Hide();
+    RestoreOldBounds();
     if (skincore::IsWindowsVistaOrLater() && disableDWMAnimation_) {
         skincore::EnableWindowTransitions(form_->Handle(), true);
         disableDWMAnimation_ = false;

@@ -203,6 +203,7 @@ void TbsBusinessSkinForm::HandleEraseBackground(cl::TWMEraseBkgnd view) {
 void TbsBusinessSkinForm::HandleNCMouseMove(cl::TWMNCMouse view, const cl::TWndMethod& oldProc) {
     if (QuickButtonsShow()) quickCaption_->MouseMove(WindowPointOf(view.Pos()));
     if (HasFrame()) TrackHot(view.Pos());
+    if (HasFrame()) buttons_.MouseMove(WindowPointOf(view.Pos()));
     if (buttons_.Hot() >= 0 || quickCaption_->Hot() >= 0) TrackNCMouseLeave();
     oldProc(view.Message);
 }
@@ -257,6 +258,7 @@ void TbsBusinessSkinForm::HandleClientMouse(cl::TWMMouse view, const cl::TWndMet
 
 void TbsBusinessSkinForm::PressCaptionButton(cl::TPoint screenPoint) {
     TrackHot(screenPoint);
+    buttons_.MouseDown(WindowPointOf(screenPoint), cl::TMouseButton::mbLeft);
     buttons_.SetPressed(buttons_.Hot());
     ::SetCapture(form_->Handle());
     PaintFrameNow();
@@ -265,6 +267,9 @@ void TbsBusinessSkinForm::PressCaptionButton(cl::TPoint screenPoint) {
 void TbsBusinessSkinForm::ReleaseCaptionButton() {
     const int pressed = buttons_.Pressed();
     const bool released = buttons_.Hot() == pressed;
+    POINT cursor{};
+    ::GetCursorPos(&cursor);
+    buttons_.MouseUp(WindowPointOf({cursor.x, cursor.y}), cl::TMouseButton::mbLeft);
     buttons_.SetPressed(-1);
     ::ReleaseCapture();
     PaintFrameNow();
@@ -381,6 +386,9 @@ bool TbsBusinessSkinForm::HandleLayerMessage(cl::TMessage& message) {
         return false;
     case skincore::WM_CHANGEAEROBLUR:
         layerBorder_->RenewBlur();
+        return false;
+    case skincore::WM_CHANGERESOURCESTRDATA: // the hints follow the language
+        UpdateButtonStates();
         return false;
     default:
         return false;

@@ -1,0 +1,155 @@
+// The caption objects' side the application sees, driven by real mouse input
+// on the synthetic skin's frame: the mouse events of an object reach the
+// component's events by the object's name, its hint shows while the pointer
+// is on it and goes when it leaves, the hints follow the skin's language, and
+// an object is found and disabled by its name.
+#include "skin/forms/form/component/TbsBusinessSkinForm.h"
+
+#include "classlib/text/StringList.h"
+#include "skin/controls/hints/TbsSkinHint.h"
+#include "skin/controls/hints/TbsSkinHintWindow.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/core/strings/TbsResourceStrData.h"
+#include "tests/support/gui/InputDriver.h"
+#include "tests/support/gui/OnScreen.h"
+#include "tests/support/gui/WinTestSupport.h"
+#include "tests/support/gui/skin/SyntheticFormSkin.h"
+#include "tests/support/gui/skin/SyntheticSkin.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using skinforms::TbsBusinessSkinForm;
+
+namespace {
+
+class CaptionObjectEventsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing_support::AddSyntheticFormFrame(*skin, true, false);
+        form->Show();
+        wintest::WaitUntilOnScreen(form->Handle());
+        component = new TbsBusinessSkinForm(form.get());
+        component->SetSkinData(skin.get());
+        ::SetForegroundWindow(form->Handle());
+        wintest::PumpUntil([&] { return component->FormActive(); });
+    }
+    void TearDown() override {
+        testing_support::ParkPointer();
+        component->SetSkinData(nullptr);
+    }
+
+    // The centre of the k-th button from the right end of the row, on the screen.
+    cl::TPoint Slot(int k) const {
+        RECT r{};
+        ::GetWindowRect(form->Handle(), &r);
+        const int right = (r.right - r.left) - testing_support::kFormBorder -
+                          k * (testing_support::kCaptionButtonWidth + testing_support::kButtonsGap);
+        return {r.left + right - testing_support::kCaptionButtonWidth / 2,
+                r.top + testing_support::kButtonsTop + testing_support::kCaptionButtonHeight / 2};
+    }
+    cl::TPoint InClient() const {
+        RECT r{};
+        ::GetWindowRect(form->Handle(), &r);
+        return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+
+    wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+    std::unique_ptr<skincore::TbsSkinData> skin = testing_support::MakeSyntheticSkin();
+    TbsBusinessSkinForm* component = nullptr;
+};
+
+} // namespace
+
+TEST_F(CaptionObjectEventsTest, AnObjectsMouseEventsReachTheFormByItsName) {
+    std::vector<std::string> heard;
+    auto name = [](const std::u16string& id) { return std::string(id.begin(), id.end()); };
+    component->OnMouseEnterEvent = [&](const std::u16string& id) { heard.push_back("enter " + name(id)); };
+    component->OnMouseLeaveEvent = [&](const std::u16string& id) { heard.push_back("leave " + name(id)); };
+    component->OnMouseMoveEvent = [&](const std::u16string& id, cl::TPoint, const cl::TRect& rect) {
+        if (heard.empty() || heard.back() != "move " + name(id)) heard.push_back("move " + name(id));
+        EXPECT_FALSE(rect.IsEmpty());
+    };
+    component->OnMouseDownEvent = [&](const std::u16string& id, cl::TPoint, const cl::TRect&, cl::TMouseButton b) {
+        heard.push_back("down " + name(id) + (b == cl::TMouseButton::mbLeft ? " left" : ""));
+    };
+    component->OnMouseUpEvent = [&](const std::u16string& id, cl::TPoint, const cl::TRect&, cl::TMouseButton) {
+        heard.push_back("up " + name(id));
+    };
+    const int maximize = component->GetIndex(u"maxbutton");
+    ASSERT_GE(maximize, 0);
+
+    testing_support::InjectMouse(Slot(1));
+    ASSERT_TRUE(wintest::PumpUntil([&] { return component->Buttons().Hot() == maximize; }));
+    testing_support::InjectMouse({Slot(1).X + 1, Slot(1).Y});
+    wintest::PumpUntil([&] { return heard.size() >= 2; });
+    testing_support::InjectMouse(Slot(1), MOUSEEVENTF_LEFTDOWN);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return component->Buttons().Pressed() == maximize; }));
+    // Released off the button: the release still goes to the pressed object.
+    testing_support::InjectMouse(InClient());
+    testing_support::InjectMouse(InClient(), MOUSEEVENTF_LEFTUP);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return component->Buttons().Pressed() == -1; }));
+    const std::vector<std::string> expected = {"enter maxbutton", "move maxbutton", "down maxbutton left",
+                                               "leave maxbutton", "up maxbutton"};
+    EXPECT_EQ(heard, expected);
+    EXPECT_EQ(component->WindowState(), cl::TWindowState::wsNormal) << "released off the button: no command";
+    component->OnMouseEnterEvent = nullptr;
+    component->OnMouseLeaveEvent = nullptr;
+    component->OnMouseMoveEvent = nullptr;
+    component->OnMouseDownEvent = nullptr;
+    component->OnMouseUpEvent = nullptr;
+}
+
+TEST_F(CaptionObjectEventsTest, AButtonsHintShowsWhileThePointerIsOnIt) {
+    auto* hint = new skincontrols::TbsSkinHint(form.get());
+    component->SetSkinHint(hint);
+    auto shown = [&] { return hint->Window().HandleAllocated() && ::IsWindowVisible(hint->Window().Handle()); };
+    // Off: no hint.
+    testing_support::InjectMouse(Slot(0));
+    ASSERT_TRUE(wintest::PumpUntil([&] { return component->Buttons().Hot() >= 0; }));
+    wintest::PumpUntil([] { return false; }, 1000);
+    EXPECT_FALSE(shown());
+    testing_support::InjectMouse(InClient());
+    ASSERT_TRUE(wintest::PumpUntil([&] { return component->Buttons().Hot() == -1; }));
+
+    component->SetShowObjectHint(true);
+    testing_support::InjectMouse(Slot(0));
+    EXPECT_TRUE(wintest::PumpUntil(shown, 3000));
+    testing_support::InjectMouse(InClient());
+    EXPECT_TRUE(wintest::PumpUntil([&] { return !shown(); }, 1000));
+}
+
+// The hints come from the skin's strings and follow a change of them; a name
+// no object has finds nothing and changes nothing; a disabled object answers
+// no hit.
+TEST_F(CaptionObjectEventsTest, HintsFollowTheSkinsLanguageAndObjectsAreFoundByName) {
+    auto hintOf = [&](const char16_t* id) {
+        return component->Buttons().Objects()[static_cast<std::size_t>(component->GetIndex(id))].Hint;
+    };
+    EXPECT_EQ(hintOf(u"closebutton"), u"Close");
+    skincore::TbsResourceStrData polish;
+    cl::StringList lines;
+    lines.Add(u"CLOSEBUTTON_HINT=Zamknij");
+    lines.Add(u"MAXBUTTON_HINT=Maksymalizuj");
+    polish.SetResStrings(lines);
+    skin->SetResourceStrData(&polish);
+    EXPECT_EQ(hintOf(u"closebutton"), u"Zamknij");
+    EXPECT_EQ(hintOf(u"maxbutton"), u"Maksymalizuj");
+    skin->SetResourceStrData(nullptr);
+    EXPECT_EQ(hintOf(u"closebutton"), u"Close");
+
+    EXPECT_EQ(component->GetIndex(u"nosuchbutton"), -1);
+    RECT r{};
+    ::GetWindowRect(form->Handle(), &r);
+    const cl::TPoint close{Slot(0).X - r.left, Slot(0).Y - r.top}; // window coordinates
+    const int closeIndex = component->GetIndex(u"closebutton");
+    component->SetEnabled(u"nosuchbutton", false);
+    EXPECT_EQ(component->Buttons().ObjectAt(close), closeIndex);
+    component->SetEnabled(u"closebutton", false);
+    EXPECT_EQ(component->Buttons().ObjectAt(close), -1) << "a disabled object takes no mouse";
+    component->SetEnabled(u"closebutton", true);
+    EXPECT_EQ(component->Buttons().ObjectAt(close), closeIndex);
+}
