@@ -20,6 +20,7 @@
 #include "skin/core/strings/TbsResourceStrData.h"
 #include "skin/core/texteffects/win/TextEffects.h"
 #include "skin/forms/frame/caption/CaptionTitle.h"
+#include "skin/forms/menus/TbsSkinPopupMenu.h"
 
 #include <windows.h>
 
@@ -188,6 +189,7 @@ void CaptionButtons::Clear() noexcept {
     animation_.reset();
     animateElements_.clear();
     frames_.clear();
+    linked_.clear();
     bitmaps_.clear();
     skin_ = nullptr;
     hot_ = pressed_ = -1;
@@ -607,6 +609,28 @@ int CaptionButtons::GetIndex(const std::u16string& idName) const noexcept {
     for (std::size_t i = 0; i < objects_.size(); ++i)
         if (objects_[i].IDName == idName) return static_cast<int>(i);
     return -1;
+}
+
+void CaptionButtons::LinkMenu(const std::u16string& idName, TbsSkinPopupMenu* menu, bool popupUp) {
+    const int index = GetIndex(idName);
+    if (index < 0) return;
+    const skinframe::CaptionObject& o = objects_[static_cast<std::size_t>(index)];
+    const bool button = o.Kind == skinframe::CaptionObjectKind::Button ||
+                        o.Kind == skinframe::CaptionObjectKind::StdButton ||
+                        (o.Kind == skinframe::CaptionObjectKind::Animate && o.ButtonStyle);
+    if (!button) return;
+    linked_.resize(objects_.size());
+    linked_[static_cast<std::size_t>(index)] = {menu, popupUp};
+}
+
+CaptionButtons::LinkedMenu CaptionButtons::LinkedMenuOf(int index) const noexcept {
+    if (index < 0 || static_cast<std::size_t>(index) >= linked_.size()) return {};
+    return linked_[static_cast<std::size_t>(index)];
+}
+
+void CaptionButtons::UnlinkMenu(const cl::TComponent* menu) noexcept {
+    for (LinkedMenu& link : linked_)
+        if (link.Menu && static_cast<const cl::TComponent*>(link.Menu) == menu) link = {};
 }
 
 void CaptionButtons::SetEnabled(const std::u16string& idName, bool value) noexcept {

@@ -23,7 +23,8 @@
 
 namespace cl {
 class TCanvas;
-}
+class TComponent;
+} // namespace cl
 
 namespace skincore {
 class TbsBitmap;
@@ -36,6 +37,8 @@ class TbsSkinPicture;
 } // namespace skincore
 
 namespace skinforms {
+
+class TbsSkinPopupMenu;
 
 class CaptionButtons {
 public:
@@ -123,6 +126,19 @@ public:
     // Enables or disables the object of the name; nothing for an unknown name.
     void SetEnabled(const std::u16string& idName, bool value) noexcept;
 
+    // A menu dropped by a button or by an animated object in button style
+    // when pressed, below it or above it; not owned. A name no such object
+    // has links nothing; a skin change unlinks every menu.
+    struct LinkedMenu {
+        TbsSkinPopupMenu* Menu = nullptr;
+        bool PopupUp = false;
+    };
+    void LinkMenu(const std::u16string& idName, TbsSkinPopupMenu* menu, bool popupUp);
+    LinkedMenu LinkedMenuOf(int index) const noexcept;
+    // The menu is being freed: no object drops it any more.
+    // Compared by address: a menu being freed is no popup menu any more.
+    void UnlinkMenu(const cl::TComponent* menu) noexcept;
+
     // The fade of a morphing button between its normal and hot images: 0 to
     // 1 in five steps, one per tick. True while any fade runs.
     bool Morphing() const noexcept;
@@ -166,6 +182,7 @@ private:
     // The form's state at the last drawing: the hints of buttons that stand
     // for restoring follow it.
     mutable skinframe::RestoreStateInput formState_;
+    std::vector<LinkedMenu> linked_; // same order as the objects
 };
 
 } // namespace skinforms

@@ -340,6 +340,7 @@ void TbsBusinessSkinForm::Notification(cl::TComponent* component, cl::TOperation
     if (component == menusSkinData_) menusSkinData_ = nullptr;
     if (quickCaption_ && component == quickCaption_->Images()) quickCaption_->SetImages(nullptr);
     if (quickCaption_ && component == quickCaption_->Hint()) quickCaption_->SetHint(nullptr);
+    buttons_.UnlinkMenu(component);
     if (component == form_) {
         link_.Reset();
         form_ = nullptr;
@@ -461,6 +462,40 @@ void TbsBusinessSkinForm::UpdateButtonStates() {
     buttons_.UpdateHints([strings](const skinframe::ObjectHintText& text) {
         return strings ? strings->GetResStr(text.Name) : cl::ustring(text.Text);
     });
+}
+
+void TbsBusinessSkinForm::LinkMenu(const std::u16string& idName, TbsSkinPopupMenu* menu, bool popupUp) {
+    if (menu) menu->FreeNotification(this);
+    buttons_.LinkMenu(idName, menu, popupUp);
+}
+
+// The pressed object's linked menu drops beside it; the object shows pressed
+// until the menu closes.
+bool TbsBusinessSkinForm::PopupLinkedMenu(int index) {
+    const CaptionButtons::LinkedMenu link = buttons_.LinkedMenuOf(index);
+    if (!link.Menu) return false;
+    PaintFrameNow();
+    TbsSkinPopupMenu& menu = *link.Menu;
+    if (!menu.Host()) menu.SetHost(&menus_->Host());
+    RECT window{};
+    ::GetWindowRect(form_->Handle(), &window);
+    const cl::TRect& r = buttons_.Objects()[static_cast<std::size_t>(index)].ObjectRect;
+    auto released = [this] {
+        buttons_.SetPressed(-1);
+        buttons_.SetHot(-1);
+        if (HasFrame()) PaintFrameNow();
+    };
+    menu.PopupFromRect(cl::OffsetRect(r, window.left, window.top), link.PopupUp);
+    TbsSkinMenu& engine = menu.Host()->Engine();
+    if (!engine.Visible()) {
+        released();
+        return true;
+    }
+    engine.OnMenuClose = [alive = alive_, released, previous = std::move(engine.OnMenuClose)](cl::TObject* sender) {
+        if (previous) previous(sender);
+        if (*alive) released();
+    };
+    return true;
 }
 
 void TbsBusinessSkinForm::SetUseDefaultObjectHint(bool value) {

@@ -54,6 +54,7 @@ class SkinRibbonLink;
 class TbsQuickButtonItem;
 class TbsQuickButtonItems;
 class TbsSkinComponent;
+class TbsSkinPopupMenu;
 
 // The form's own timer that steps the caption buttons' fades.
 constexpr unsigned kMorphTimerId = 3;
@@ -201,6 +202,9 @@ public:
     CaptionButtons::MouseButtonEvent OnMouseDownEvent;
     CaptionButtons::MouseButtonEvent OnMouseUpEvent;
     int GetIndex(const std::u16string& idName) const noexcept { return buttons_.GetIndex(idName); }
+    // A press on the object of the name drops menu below it (above it with
+    // popupUp); the object stays pressed until the menu closes. Not owned.
+    void LinkMenu(const std::u16string& idName, TbsSkinPopupMenu* menu, bool popupUp);
     void SetEnabled(const std::u16string& idName, bool value) noexcept { buttons_.SetEnabled(idName, value); }
     // The caption buttons' hints show through SkinHint while the mouse is on
     // them; UseDefaultObjectHint gives them the skin's texts (or built-in ones).
@@ -290,6 +294,7 @@ private:
     void HandleNCRightButton(cl::TWMNCMouse view, const cl::TWndMethod& oldProc);
     void HandleClientMouse(cl::TWMMouse view, const cl::TWndMethod& oldProc);
     void PressCaptionButton(cl::TPoint screenPoint);
+    bool PopupLinkedMenu(int index);
     void ReleaseCaptionButton();
     void HandleSysCommand(cl::TWMSysCommand view, const cl::TWndMethod& oldProc);
     void HandleShowWindow(cl::TWMShowWindow view, const cl::TWndMethod& oldProc);

@@ -260,6 +260,7 @@ void TbsBusinessSkinForm::PressCaptionButton(cl::TPoint screenPoint) {
     TrackHot(screenPoint);
     buttons_.MouseDown(WindowPointOf(screenPoint), cl::TMouseButton::mbLeft);
     buttons_.SetPressed(buttons_.Hot());
+    if (PopupLinkedMenu(buttons_.Pressed())) return;
     ::SetCapture(form_->Handle());
     PaintFrameNow();
 }

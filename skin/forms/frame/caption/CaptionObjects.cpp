@@ -38,11 +38,11 @@ bool IconFor(StdCommand command, const ButtonStateRules& rules) noexcept {
     }
 }
 
-// A dialog's frame (no icons but perhaps the system menu) shows the skin's
-// dialog close button instead of the ordinary ones, when the skin has one.
-// Without it, a form with no icons at all (a tool window, a message dialog)
-// has no close button either: like a window without a system menu, it is
-// closed by its own buttons or keys.
+// A dialog's frame (the system menu alone) shows the skin's dialog close
+// button instead of the ordinary ones, when the skin has one. A form with no
+// icons at all (a tool window, a message dialog) has no close button of
+// either kind: like a window without a system menu, it is closed by its own
+// buttons or keys.
 void ApplyClose(CaptionObject& o, bool dialogMode, bool noIcons) noexcept {
     const bool isDialogButton = o.IDName == kDialogCloseButton;
     if (dialogMode) {
@@ -152,7 +152,7 @@ void UpdateButtonStates(std::vector<CaptionObject>& objects, const ButtonStateRu
         if (o.Command == StdCommand::Default)
             o.Visible = rules.CustomObjectVisible ? rules.CustomObjectVisible(o.IDName) : false;
         else if (o.Command == StdCommand::Close) {
-            if (isStd) ApplyClose(o, dialogIcons && hasDialogButton, noIcons);
+            if (isStd) ApplyClose(o, dialogIcons && hasDialogButton && !noIcons, noIcons);
         } else
             ApplyIcon(o, IconFor(o.Command, rules));
     }

@@ -2,14 +2,20 @@
 // on the synthetic skin's frame: the mouse events of an object reach the
 // component's events by the object's name, its hint shows while the pointer
 // is on it and goes when it leaves, the hints follow the skin's language, and
-// an object is found and disabled by its name.
+// an object is found and disabled by its name, and a button drops the menu
+// linked to it.
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
 
+#include "classlib/gui/menus/TMenuItem.h"
 #include "classlib/text/StringList.h"
 #include "skin/controls/hints/TbsSkinHint.h"
 #include "skin/controls/hints/TbsSkinHintWindow.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/strings/TbsResourceStrData.h"
+#include "skin/forms/form/component/SkinFormMenus.h"
+#include "skin/forms/menus/SkinMenuHost.h"
+#include "skin/forms/menus/TbsSkinMenu.h"
+#include "skin/forms/menus/TbsSkinPopupMenu.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/WinTestSupport.h"
@@ -152,4 +158,37 @@ TEST_F(CaptionObjectEventsTest, HintsFollowTheSkinsLanguageAndObjectsAreFoundByN
     EXPECT_EQ(component->Buttons().ObjectAt(close), -1) << "a disabled object takes no mouse";
     component->SetEnabled(u"closebutton", true);
     EXPECT_EQ(component->Buttons().ObjectAt(close), closeIndex);
+}
+
+// A button with a linked menu drops it on the press instead of running its
+// command, and shows pressed until the menu closes; names that are no button
+// link nothing, and a freed menu is no longer dropped.
+TEST_F(CaptionObjectEventsTest, AButtonWithALinkedMenuDropsItOnThePress) {
+    auto* menu = new skinforms::TbsSkinPopupMenu(form.get());
+    auto* line = new cl::TMenuItem();
+    line->SetCaption(u"Line");
+    menu->Items().Add(line);
+    const int maximize = component->GetIndex(u"maxbutton");
+    component->LinkMenu(u"maxbutton", menu, false);
+    component->LinkMenu(u"caption", menu, false);
+    component->LinkMenu(u"nosuchbutton", menu, false);
+    EXPECT_EQ(component->Buttons().LinkedMenuOf(component->GetIndex(u"caption")).Menu, nullptr);
+    EXPECT_EQ(component->Buttons().LinkedMenuOf(maximize).Menu, menu);
+    skinforms::TbsSkinMenu& engine = component->Menus().Host().Engine();
+
+    testing_support::InjectMouse(Slot(1));
+    ASSERT_TRUE(wintest::PumpUntil([&] { return component->Buttons().Hot() == maximize; }));
+    testing_support::InjectMouse(Slot(1), MOUSEEVENTF_LEFTDOWN);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return engine.Visible(); }));
+    EXPECT_EQ(component->Buttons().Pressed(), maximize);
+    testing_support::InjectMouse(Slot(1), MOUSEEVENTF_LEFTUP);
+    wintest::PumpUntil([] { return false; }, 100);
+    EXPECT_EQ(component->Buttons().Pressed(), maximize) << "down while its menu is open";
+    EXPECT_EQ(component->WindowState(), cl::TWindowState::wsNormal) << "the menu, not the command";
+    menu->Host()->CloseMenu();
+    EXPECT_TRUE(wintest::PumpUntil([&] { return component->Buttons().Pressed() == -1; }));
+    EXPECT_EQ(component->WindowState(), cl::TWindowState::wsNormal);
+
+    delete menu;
+    EXPECT_EQ(component->Buttons().LinkedMenuOf(maximize).Menu, nullptr);
 }

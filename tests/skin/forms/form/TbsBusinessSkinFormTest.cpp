@@ -481,7 +481,7 @@ TEST_F(SkinFormTest, TheCaptionButtonsFollowTheBorderIcons) {
     const skinframe::BorderIcons menuOnly{true, false, false, false, false};
     const skinframe::BorderIcons all{true, true, true, false, false};
     const Case cases[] = {
-        {"no icons", none, true, {CaptionButton::DialogClose}},
+        {"no icons", none, true, {}},
         {"no icons, no dialog button", none, false, {}},
         {"system menu", menuOnly, true, {CaptionButton::DialogClose}},
         {"system, minimize, maximize",

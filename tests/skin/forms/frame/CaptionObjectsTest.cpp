@@ -73,7 +73,7 @@ TEST(CaptionObjects, ButtonsShownForTheBorderIcons) {
         const char* shown;
     };
     const Case cases[] = {
-        {"no icons, dialog close button", kNone, true, false, false, "dialogclosebutton"},
+        {"no icons, dialog close button: none either", kNone, true, false, false, ""},
         {"system menu, dialog close button", kSystemMenu, true, false, false, "sysmenubutton dialogclosebutton"},
         {"main window, dialog close button", kMain, true, false, false,
          "closebutton maxbutton minbutton sysmenubutton"},
