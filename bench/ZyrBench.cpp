@@ -2,6 +2,9 @@
 // the result, so each operation can be timed and checked from outside.
 //   zyr-bench dict FILE.sav
 //   zyr-bench sav2dat FILE.sav OUT
+//   zyr-bench floor FILE.sav BYTES OUT   (the copy's floor: FILE.sav merely read
+//                                         and BYTES bytes written to OUT, in 1 MiB
+//                                         pieces, through the same safe writer)
 //   zyr-bench freq FILE.sav VARIABLE
 // and the project and question commands of ProjectBenchCommands.h and
 // QuestionBench.h.
@@ -9,11 +12,16 @@
 #include "bench/ProjectBenchCommands.h"
 #include "bench/QuestionBench.h"
 #include "classlib/core/Exception.h"
+#include "classlib/io/FileStream.h"
 #include "classlib/io/Paths.h"
+#include "classlib/io/SafeFileWriter.h"
 #include "classlib/text/Utf8.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <iostream>
 #include <string>
+#include <vector>
 
 using namespace xw;
 
@@ -54,6 +62,18 @@ int Run(int argc, char** argv) {
         TXWSPSS spss;
         spss.ReadSAVDefsFromFile(In(argv[2]), nullptr);
         spss.SaveSAV2DAT(In(argv[3]), u".dat", nullptr);
+        return 0;
+    }
+    if (command == "floor" && argc == 5) {
+        std::vector<char> piece(std::size_t{1} << 20);
+        cl::FileStream input(In(argv[2]), cl::fmOpenRead | cl::fmShareDenyWrite);
+        for (std::int64_t left = input.Size(); left > 0; left -= static_cast<std::int64_t>(piece.size()))
+            input.ReadBuffer(piece.data(), static_cast<size_t>(std::min<std::int64_t>(left, piece.size())));
+        cl::SafeFileWriter writer(In(argv[4]));
+        for (std::int64_t left = std::stoll(argv[3]); left > 0; left -= static_cast<std::int64_t>(piece.size()))
+            writer.GetStream().WriteBuffer(piece.data(),
+                                           static_cast<size_t>(std::min<std::int64_t>(left, piece.size())));
+        writer.Commit();
         return 0;
     }
     if (command == "freq" && argc == 4) {

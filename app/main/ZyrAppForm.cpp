@@ -94,6 +94,7 @@ TZyrApp_Form::TZyrApp_Form(TComponent* owner, SettingsFolders folders) : TForm(o
     freq_ = std::make_unique<FreqView>(*freqTree_, *parts_.chart, *parts_.freqVar, project,
                                        [this] { return parts_.caseSensitive->Checked(); });
     OnResize = [this](TObject*) { FormResize(); };
+    OnClose = [this](TObject*, TCloseAction&) { SaveSettingsOnExit(); };
     OnDestroy = [this](TObject*) { FormDestroy(); };
     OnKeyPress = [this](TObject*, char16_t& key) { FormKeyPress(key); };
     Loaded();
@@ -180,14 +181,18 @@ void TZyrApp_Form::FormDestroy() {
 }
 
 void TZyrApp_Form::SaveSettingsOnExit() {
-    // The window goes anyway: a settings file that cannot be written is
-    // reported and the closing goes on.
+    // The settings are written when the window closes, while its message loop
+    // still runs and a box can show; a window destroyed without closing writes
+    // them then. Either way once. The window goes anyway: a settings file that
+    // cannot be written is reported and the closing goes on.
+    if (settingsSaved_) return;
+    settingsSaved_ = true;
     try {
         UserSettings().SaveUserINI(folders_);
     } catch (...) {
         const ustring message = TApplication::ExceptionMessage(std::current_exception());
         try {
-            xw::SkinMessageBox(message, xw::mtError, {xw::mbOK});
+            xw::SkinMessageBox(TXWUser::SaveFailureText(message), xw::mtError, {xw::mbOK});
         } catch (...) {
             // Nothing is left to tell it with; the window goes on closing.
         }

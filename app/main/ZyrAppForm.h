@@ -101,6 +101,7 @@ private:
     std::unique_ptr<qs::TZyrProject> FZyrProject;
     double FQVPanelProportion = 0.0;
     int languageSwitches_ = 0;
+    bool settingsSaved_ = false;
     std::unique_ptr<MainSkins> skins_;
     std::unique_ptr<VariableTree> vars_;
     std::unique_ptr<QuestionGrouping> grouping_;

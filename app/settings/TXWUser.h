@@ -23,8 +23,12 @@ public:
     // The name moves to the front; letter case does not tell names apart.
     void AddRecentFile(const cl::ustring& fileName);
 
-    // Writes the file in the per-user folder; raises when it cannot be written.
+    // Writes the file in the per-user folder; raises when it cannot be written
+    // (also when the file is read-only, or is a folder, a pipe or a device).
     void SaveUserINI(const SettingsFolders& folders);
+    // What the user is told, in the current language, when SaveUserINI raised
+    // with the given message.
+    static cl::ustring SaveFailureText(const cl::ustring& reason);
     // Reads the per-user file, else the program folder's one, else nothing.
     void LoadUserINI(const SettingsFolders& folders);
 

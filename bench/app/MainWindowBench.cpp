@@ -10,12 +10,16 @@
 //  - a full repaint of the main window with the data file open;
 //  - a language switch with the output viewer open, to the window repainted;
 //  - the fixed-ASCII copy of the data file to a file against its floor, merely
-//    writing as many bytes in pieces of 1 MiB through the same safe writer;
-//  - the tree rebuilt with 2,000 questions over 20,000 variables.
+//    reading the data file and writing as many bytes as the copy has, in pieces
+//    of 1 MiB, through the same safe writer;
+//  - the tree rebuilt with 2,000 questions over 20,000 variables;
+//  - the program's open dialog on a folder of 5,000 data files, from the call
+//    to the window shown with its list and icons painted.
 //   wine app_main_window_bench.exe [DATA_FILE] [runs]
 // Without a data file the figures of the file are skipped; bench/make-big-sav.sps
 // makes the 200,000-case file.
 #include "app/main/ProjectCommands.h"
+#include "app/main/SkinnedDialogHost.h"
 #include "app/main/VariableTree.h"
 #include "app/main/ZyrAppForm.h"
 #include "app/model/scan/VariableScan.h"
@@ -26,13 +30,18 @@
 #include "base/spss/TXWSPSSVarList.h"
 #include "bench/MedianTiming.h"
 #include "classlib/gui/forms/TApplication.h"
+#include "classlib/gui/ole/OleInitializer.h"
 #include "classlib/io/CountingStream.h"
 #include "classlib/io/FileStream.h"
 #include "classlib/io/MemoryStream.h"
 #include "classlib/io/Paths.h"
 #include "classlib/io/SafeFileWriter.h"
+#include "gdiplus/core/TGdiplusStartup.h"
 #include "questions/TZyrProject.h"
 #include "questions/kinds/QuestionKinds.h"
+#include "skin/adapter/dialogs/TbsOpenDlgForm.h"
+#include "skin/adapter/dialogs/TbsSkinOpenDialog.h"
+#include "skin/adapter/shell/ShellFoldersSession.h"
 #include "treeview/text/TVStringTree.h"
 
 #include <windows.h>
@@ -99,8 +108,11 @@ void TimeCopyAgainstFloor(const std::string& dataFile, int runs) {
         cl::FileStream written(copy, cl::fmOpenRead);
         size = written.Size();
     }
-    const std::vector<char> piece(1 << 20, '7');
+    std::vector<char> piece(1 << 20, '7');
     const double floorTime = bench::MedianPerOperation<std::milli>(runs, 1, [&] {
+        cl::FileStream input(spss.FSAVFileName, cl::fmOpenRead | cl::fmShareDenyWrite);
+        for (std::int64_t left = input.Size(); left > 0; left -= static_cast<std::int64_t>(piece.size()))
+            input.ReadBuffer(piece.data(), static_cast<size_t>(std::min<std::int64_t>(left, piece.size())));
         cl::SafeFileWriter writer(copy + u".floor");
         for (std::int64_t left = size; left > 0; left -= static_cast<std::int64_t>(piece.size()))
             writer.GetStream().WriteBuffer(piece.data(),
@@ -113,11 +125,51 @@ void TimeCopyAgainstFloor(const std::string& dataFile, int runs) {
         cl::CountingStream counted;
         spss.WriteSAV2DAT(data, counted, nullptr);
     });
-    std::printf("fixed-ASCII copy (%lld bytes): %.1f ms; merely writing them: %.1f ms; ratio %.2f; "
+    std::printf("fixed-ASCII copy (%lld bytes): %.1f ms; merely reading the input and writing them: %.1f ms; "
+                "ratio %.2f; "
                 "decoding alone, from memory: %.1f ms\n",
                 static_cast<long long>(size), copyTime, floorTime, copyTime / floorTime, decodeTime);
     for (const cl::ustring& file : {copy, copy + u".floor"})
         ::DeleteFileW(reinterpret_cast<const wchar_t*>(file.c_str()));
+}
+
+// The open dialog on a folder of 5,000 data files: from the call until the
+// window, its list filled, has painted (a zero timer fires only once no paint
+// is pending), then cancelled.
+void TimeOpenDialogOnALargeFolder(int runs) {
+    wchar_t temp[MAX_PATH] = {};
+    ::GetTempPathW(MAX_PATH, temp);
+    const std::wstring folder = std::wstring(temp) + L"zyr-bench-5000";
+    ::CreateDirectoryW(folder.c_str(), nullptr);
+    for (int i = 0; i < 5000; ++i) {
+        const std::wstring file = folder + L"\\wave " + std::to_wstring(i) + L".sav";
+        const HANDLE handle = ::CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        if (handle != INVALID_HANDLE_VALUE) ::CloseHandle(handle);
+    }
+    static std::chrono::steady_clock::time_point shown;
+    static skinadapter::TbsOpenDlgForm* running = nullptr;
+    skinadapter::TbsSkinOpenDialog::OnBeforeShowModal = [](skinadapter::TbsOpenDlgForm& form) {
+        running = &form;
+        ::SetTimer(nullptr, 0, 0, [](HWND, UINT, UINT_PTR timer, DWORD) {
+            ::KillTimer(nullptr, timer);
+            shown = std::chrono::steady_clock::now();
+            running->SetModalResult(cl::mrCancel);
+        });
+    };
+    xw::FileDialogRequest request;
+    request.Title = u"Open";
+    request.Filter = u"SPSS data (*.sav)|*.sav";
+    request.InitialDir = cl::ustring(folder.begin(), folder.end());
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        cl::ustring fileName;
+        const auto start = std::chrono::steady_clock::now();
+        zyr::AskSkinnedFile(false, request, fileName);
+        times.push_back(std::chrono::duration<double, std::milli>(shown - start).count());
+    }
+    skinadapter::TbsSkinOpenDialog::OnBeforeShowModal = {};
+    std::sort(times.begin(), times.end());
+    std::printf("open dialog on a folder of 5,000 files, list and icons painted: %.1f ms\n", times[times.size() / 2]);
 }
 
 // Every window of the form invalidated, erased and painted before the return.
@@ -157,6 +209,11 @@ tv::PVNode CodedVariableRow(zyr::TZyrApp_Form& form) {
 int main(int argc, char** argv) {
     const char* dataFile = argc > 1 && std::string(argv[1]) != "-" ? argv[1] : nullptr;
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+    // As the program starts: OLE, GDI+ and the file dialogs' shell folders
+    // around the application.
+    cl::OleInitializer ole;
+    gdip::TGdiplusStartup gdiplus;
+    skinadapter::ShellFoldersSession shellFolders;
     cl::TApplication app;
     app.Initialize();
     std::printf("main window, median of %d runs\n", runs);
@@ -232,6 +289,7 @@ int main(int argc, char** argv) {
                 times[times.size() / 2]);
     std::printf("root rows after the rebuild: %u\n", form.Vars().Tree().RootNodeCount());
     form.ClearVarsView();
+    TimeOpenDialogOnALargeFolder(runs);
     cl::FreeComponent(&form);
     return 0;
 }

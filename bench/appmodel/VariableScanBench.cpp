@@ -9,6 +9,7 @@
 #include "app/model/scan/VariableScan.h"
 #include "base/spss/TXWSPSS.h"
 #include "base/spss/TXWSPSSVarList.h"
+#include "bench/appmodel/ScanByVariable.h"
 #include "classlib/io/FileStream.h"
 #include "classlib/io/Paths.h"
 #include "classlib/io/ReadOnlyMemoryStream.h"
@@ -71,7 +72,8 @@ void BM_VariableScan(benchmark::State& state) {
     xw::TXWSPSSVarList vars(true);
     AddScanBenchVars(vars);
     const std::string bytes = ScanBenchCopy(records);
-    const VariableScan scan(ScanOptions::From(TZyrUser()));
+    const ScanOptions options = ScanOptions::From(TZyrUser());
+    const VariableScan scan(options);
     for (auto _ : state) {
         cl::ReadOnlyMemoryStream copy(bytes);
         scan.Run(vars, records, kScanBenchVars * kScanBenchWidth, copy, {});
@@ -179,18 +181,19 @@ std::vector<Bounds> BoundsOf(const xw::TXWSPSSVarList& vars) {
 
 void BM_BigFileScan(benchmark::State& state, bool onePass) {
     BigScan& big = Big();
-    const VariableScan scan(ScanOptions::From(TZyrUser()));
+    const ScanOptions options = ScanOptions::From(TZyrUser());
+    const VariableScan scan(options);
     for (auto _ : state) {
         cl::ReadOnlyMemoryStream copy(big.copy);
         if (onePass)
             scan.Run(*big.vars, big.records, big.recLength, copy, {});
         else
-            scan.RunByVariable(*big.vars, big.records, big.recLength, copy);
+            ScanByVariable(options, *big.vars, big.records, big.recLength, copy);
         benchmark::DoNotOptimize(big.vars->VarAt(0)->MaxVal());
     }
     // Both ways must agree on every variable.
     cl::ReadOnlyMemoryStream copy(big.copy);
-    scan.RunByVariable(*big.vars, big.records, big.recLength, copy);
+    ScanByVariable(options, *big.vars, big.records, big.recLength, copy);
     const std::vector<Bounds> byVariable = BoundsOf(*big.vars);
     copy.SetPosition(0);
     scan.Run(*big.vars, big.records, big.recLength, copy, {});

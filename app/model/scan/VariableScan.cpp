@@ -24,8 +24,6 @@ namespace {
 constexpr int64_t kScanLineEnd = 2;
 // About this many bytes of whole records are read at once.
 constexpr int64_t kScanChunkBytes = int64_t{4} << 20;
-// Records read at once while one variable is scanned on its own.
-constexpr int64_t kScanRecordsPerChunk = 4096;
 // A mantissa below this has at most fifteen digits, which a double holds
 // exactly and which its shortest text gives back.
 constexpr uint64_t kPlainMantissaLimit = 1'000'000'000'000'000ULL;
@@ -224,34 +222,6 @@ void VariableScan::TakeSlowly(Field& field, cl::astring_view bytes) const {
 bool VariableScan::Counts(const TXWSPSSVar& var, double value) const {
     if (ScanVarDeclaresMissing(var)) return !var.IsMis(value);
     return !options_.IsCustomSysmis(value, var.Size());
-}
-
-void VariableScan::RunByVariable(TXWSPSSVarList& vars, int recsCount, int recLength, cl::Stream& copy) const {
-    const int64_t step = recLength + kScanLineEnd;
-    std::vector<char> chunk;
-    for (int i = 0; i < vars.Count(); ++i) {
-        TXWSPSSVar& var = *vars.VarAt(i);
-        if (var.Kind() == vkString) continue;
-        var.ResetMinMax();
-        if (TakeLabels(var)) continue;
-        Field field = MakeField(var);
-        if (step > 0 && field.size > 0) {
-            const int64_t end = field.offset + field.size;
-            const int64_t available = copy.Size() < end ? 0 : (copy.Size() - end) / step + 1;
-            const int64_t records = std::min<int64_t>(recsCount, available);
-            for (int64_t first = 0; first < records; first += kScanRecordsPerChunk) {
-                const int64_t count = std::min(kScanRecordsPerChunk, records - first);
-                chunk.resize(static_cast<size_t>((count - 1) * step + field.size));
-                copy.SetPosition(field.offset + first * step);
-                copy.ReadBuffer(chunk.data(), chunk.size());
-                for (int64_t r = 0; r < count; ++r)
-                    TakeSlowly(field, cl::astring_view(chunk.data() + r * step, static_cast<size_t>(field.size)));
-            }
-        }
-        var.SetMinVal(field.min);
-        var.SetMaxVal(field.max);
-        MarkFromData(var);
-    }
 }
 
 } // namespace zyr

@@ -33,9 +33,6 @@ public:
     // each followed by a line end. A copy shorter than the records ends the
     // reading of each variable at its last whole field.
     void Run(xw::TXWSPSSVarList& vars, int recsCount, int recLength, cl::Stream& copy, const Progress& progress) const;
-    // The same, one variable at a time, each reading the copy on its own: the
-    // measure the single pass is held to.
-    void RunByVariable(xw::TXWSPSSVarList& vars, int recsCount, int recLength, cl::Stream& copy) const;
 
 private:
     struct Field;

@@ -28,6 +28,16 @@ cl::ustring DialogText(DialogOwnText which, const skincore::TbsSkinData* skin) {
                         u"full path.";
     case DialogOwnText::Rename:
         return polish ? u"Zmień &nazwę" : u"Rena&me";
+    case DialogOwnText::NameTooLong:
+        return polish ? u"Nazwa pliku jest za długa. Wpisz krótszą nazwę albo wybierz folder bliżej katalogu "
+                        u"głównego dysku."
+                      : u"The file name is too long. Type a shorter name or choose a folder nearer the drive's "
+                        u"root.";
+    case DialogOwnText::FolderNotReady:
+        return polish ? u"Nie można odczytać pokazanego folderu: napęd nie jest gotowy albo folderu już nie ma. "
+                        u"Wybierz inny folder."
+                      : u"The folder shown cannot be read: its drive is not ready or the folder is gone. Choose "
+                        u"another folder.";
     }
     return {};
 }

@@ -16,6 +16,11 @@ enum class DialogOwnText {
     NotInFileSystem,
     // The list's own menu entry that renames the item under the menu.
     Rename,
+    // A typed name longer than a path the program can open.
+    NameTooLong,
+    // A bare name typed while the folder shown cannot be read (a drive
+    // without its medium, a folder gone).
+    FolderNotReady,
 };
 
 cl::ustring DialogText(DialogOwnText which, const skincore::TbsSkinData* skin);

@@ -161,7 +161,6 @@ void TbsOpenDlgForm::BuildToolBar(bool flat, cl::TCustomImageList* images) {
     ShellBox->SetDefaultFont(Font());
     ShellBox->SetUseSkinSize(false);
     ShellBox->SetParent(ToolPanel);
-    ShellBox->OnFolderChosen = [this](PCIDLIST_ABSOLUTE folder) { FileList->GoToFolder(folder); };
     ToolPanel->OnResize = [this](cl::TObject*) { PlaceToolBar(); };
     PlaceToolBar();
 }
@@ -211,6 +210,8 @@ void TbsOpenDlgForm::BuildFileList() {
     FileList->SetParent(FileListPanel);
     FileList->SetVScrollBar(FLVVScrollBar);
     FileList->SetHScrollBar(FLVHScrollBar);
+    // The look-in box and the list follow each other.
+    FileList->SetShellComboBox(ShellBox);
     FileList->OnPathChanged = [this](cl::TObject*) { FileListPathChanged(); };
     FileList->OnSelectionChange = [this](cl::TObject*) { FileListSelectionChanged(); };
     FileList->OnFileChosen = [this](cl::TObject*) {
@@ -345,7 +346,6 @@ cl::ustring TbsOpenDlgForm::FolderPath() const {
 
 void TbsOpenDlgForm::FileListPathChanged() {
     if (!stopAddToHistory_) history_.Visited({CopyItemIdList(FileList->Folder())});
-    ShellBox->FollowFolder(FileList->Folder());
     if (OnFolderChange) OnFolderChange();
 }
 
@@ -384,11 +384,11 @@ void TbsOpenDlgForm::EditKeyPress(char16_t& key) {
     }
 }
 
-void TbsOpenDlgForm::RefuseOutsideFileSystem() {
+void TbsOpenDlgForm::Tell(DialogOwnText which) {
     TbsSkinMessage message(this);
     message.SetSkinData(BSF->SkinData());
     message.SetCtrlSkinData(ctrlSkin_);
-    message.MessageDlg(DialogText(DialogOwnText::NotInFileSystem, ctrlSkin_), cl::mtWarning, {cl::mbOK}, 0);
+    message.MessageDlg(DialogText(which, ctrlSkin_), cl::mtWarning, {cl::mbOK}, 0);
 }
 
 void TbsOpenDlgForm::FilterChanged() {
@@ -402,6 +402,26 @@ void TbsOpenDlgForm::FilterChanged() {
 }
 
 void TbsOpenDlgForm::OpenButtonClick() {
+    // A typed name of a folder enters it, whichever way it is confirmed:
+    // a folder is never returned as the file's name.
+    if (FileList->SelectedFile().empty() && !FolderPath().empty()) {
+        const TypedTarget target = ResolveTypedText(FolderPath(), FileNameEdit->Text(),
+                                                    [](cl::ustring_view path) { return IsExistingDirectory(path); });
+        if (target.Kind == TypedKind::Folder) {
+            const ShellItemIdList id = ItemIdListOfPath(target.Path);
+            FileList->GoToFolder(id.Get());
+            FileNameEdit->SetText(u"");
+            return;
+        }
+    }
+    // A bare name in a folder that cannot be read would come back as a file
+    // no one can write or read.
+    const cl::ustring typed = FileNameEdit->Text();
+    if (FileList->SelectedFile().empty() && !FolderPath().empty() && !IsExistingDirectory(FolderPath()) &&
+        !typed.empty() && !IsRootedPath(typed) && typed.find_first_of(u"*?") == cl::ustring::npos) {
+        Tell(DialogOwnText::FolderNotReady);
+        return;
+    }
     DialogNameInput input;
     input.SaveMode = saveMode_;
     input.CheckFileExists = CheckFileExists;
@@ -416,7 +436,10 @@ void TbsOpenDlgForm::OpenButtonClick() {
     case NameAction::Stay:
         return;
     case NameAction::Refuse:
-        RefuseOutsideFileSystem();
+        Tell(DialogOwnText::NotInFileSystem);
+        return;
+    case NameAction::TooLong:
+        Tell(DialogOwnText::NameTooLong);
         return;
     case NameAction::AskOverwrite:
         if (AskOverwrite()) Close(decision.FileName);

@@ -8,6 +8,7 @@
 
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/views/TCustomListView.h"
+#include "skin/adapter/dialogs/DialogOwnTexts.h"
 #include "skin/adapter/model/dialogs/FolderHistory.h"
 #include "skin/adapter/model/dialogs/NewFolderNames.h"
 #include "skin/adapter/shell/ShellItemIdList.h"
@@ -121,8 +122,8 @@ private:
     void FilterChanged();
     void Close(const cl::ustring& name);
     bool AskOverwrite();
-    // Says that a bare name cannot be taken in the folder shown.
-    void RefuseOutsideFileSystem();
+    // Says why the typed name is not taken; the dialog stays open.
+    void Tell(DialogOwnText which);
     cl::ustring FolderPath() const;
 
     bool saveMode_;

@@ -2,6 +2,7 @@
 
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/forms/TApplication.h"
+#include "classlib/gui/graphics/TFont.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/win/WideText.h"
 #include "skin/adapter/dialogs/FilePathRoutines.h"
@@ -9,6 +10,7 @@
 #include "skin/adapter/dialogs/TbsSkinFilterComboBox.h"
 #include "skin/adapter/dialogs/TbsSkinShellComboBox.h"
 #include "skin/adapter/dialogs/TbsSkinShellListView.h"
+#include "skin/controls/buttons/TbsSkinButton.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
 
@@ -29,7 +31,18 @@ cl::ustring DialogProgramFolder() {
 
 } // namespace
 
-TbsSkinOpenDialog::TbsSkinOpenDialog(cl::TComponent* owner) : TbsSkinDialogComponent(owner) {}
+TbsSkinOpenDialog::TbsSkinOpenDialog(cl::TComponent* owner)
+    : TbsSkinDialogComponent(owner), defaultFont_(std::make_unique<cl::TFont>()) {
+    defaultFont_->SetName(u"Arial");
+    defaultFont_->SetHeight(14);
+    defaultFont_->SetStyle({});
+}
+
+TbsSkinOpenDialog::~TbsSkinOpenDialog() = default;
+
+void TbsSkinOpenDialog::SetDefaultFont(const cl::TFont& font) {
+    defaultFont_->Assign(font);
+}
 
 // The folder of FileName, else InitialDir, else the program's own folder.
 cl::ustring TbsSkinOpenDialog::StartFolder() const {
@@ -66,9 +79,9 @@ void TbsSkinOpenDialog::Prepare(TbsOpenDlgForm& form) {
     if (OnFolderChange) form.OnFolderChange = [this, &form] { OnFolderChange(form); };
     form.SetCaption(Title);
     form.BSF->SetSkinData(SkinData());
-    form.BSF->SetAlphaBlend(AlphaBlend);
-    form.BSF->SetAlphaBlendAnimation(AlphaBlendAnimation);
-    form.BSF->SetAlphaBlendValue(AlphaBlendValue);
+    form.BSF->Fade().SetAlphaBlend(AlphaBlend);
+    form.BSF->Fade().SetAlphaBlendAnimation(AlphaBlendAnimation);
+    form.BSF->Fade().SetAlphaBlendValue(AlphaBlendValue);
     form.Constraints().SetMinWidth(std::max(0, DialogMinWidth));
     form.Constraints().SetMinHeight(std::max(0, DialogMinHeight));
     for (skincontrols::TbsSkinComboBox* box : {static_cast<skincontrols::TbsSkinComboBox*>(form.ShellBox),
@@ -77,6 +90,10 @@ void TbsSkinOpenDialog::Prepare(TbsOpenDlgForm& form) {
         box->SetAlphaBlendAnimation(CtrlAlphaBlendAnimation);
         box->SetAlphaBlendValue(static_cast<std::uint8_t>(std::clamp(CtrlAlphaBlendValue, 0, 255)));
     }
+    form.OpenButton->SetDefaultFont(*defaultFont_);
+    form.CancelButton->SetDefaultFont(*defaultFont_);
+    form.ShellBox->SetDefaultFont(*defaultFont_);
+    form.FileList->SetDefaultFont(*defaultFont_);
     form.FileList->SetHeaderSkinDataName(LVHeaderSkinDataName);
     form.FileList->SetMultiSelect(MultiSelection);
     if (ShowHiddenFiles) form.FileList->SetObjectTypes({otFolders, otNonFolders, otHidden});

@@ -9,7 +9,12 @@
 #include "skin/adapter/dialogs/TbsSkinDialogComponent.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
+
+namespace cl {
+class TFont;
+} // namespace cl
 
 namespace skinadapter {
 
@@ -19,6 +24,12 @@ class TbsSkinOpenDialog : public TbsSkinDialogComponent {
     CL_CLASS(TbsSkinOpenDialog, TbsSkinDialogComponent)
 public:
     explicit TbsSkinOpenDialog(cl::TComponent* owner = nullptr);
+    ~TbsSkinOpenDialog() override;
+
+    // The font of the Open and Cancel buttons, the look-in box and the file
+    // list: Arial, 14 pixels high, at first. The setter copies the font.
+    cl::TFont& DefaultFont() noexcept { return *defaultFont_; }
+    void SetDefaultFont(const cl::TFont& font);
 
     cl::ustring Title = u"Open file";
     cl::ustring DefaultExt; // without the dot
@@ -79,6 +90,7 @@ private:
     void TakeResult(TbsOpenDlgForm& form, bool confirmed);
 
     TbsOpenDlgForm* running_ = nullptr; // the window while Execute runs
+    std::unique_ptr<cl::TFont> defaultFont_;
 };
 
 // The same window in save mode: asks before an existing file is chosen.

@@ -1,8 +1,12 @@
 #include "skin/adapter/dialogs/TbsSkinShellComboBox.h"
 
+#include "skin/adapter/dialogs/TbsSkinShellListView.h"
+#include "skin/adapter/shell/TbsSkinShellTreeView.h"
+
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/text/StrUtils.h"
 #include "skin/adapter/shell/FolderGlyphs.h"
+#include "skin/adapter/shell/ShellControlLink.h"
 #include "skin/adapter/shell/ShellFolders.h"
 #include "skin/adapter/shell/ShellItems.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
@@ -11,6 +15,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace skinadapter {
 
@@ -26,13 +31,11 @@ TbsSkinShellComboBox::TbsSkinShellComboBox(cl::TComponent* owner) : skincontrols
     SetSkinDataName(u"combobox");
     SetDropDownCount(10);
     List().ItemIndent = [this](int index) {
-        return index >= 0 && index < static_cast<int>(entries_.size())
-                   ? entries_[index].Look.Indent * kIndentStep + kIconRoom
-                   : 0;
+        return index >= 0 && index < EntryCount() ? itemsEx_[index].Indent * kIndentStep + kIconRoom : 0;
     };
     List().OnDrawItemGlyph = [this](int index, cl::TCanvas& canvas, const skincontrols::ListItemFace& face) {
-        if (index >= 0 && index < static_cast<int>(entries_.size()))
-            DrawEntryIcon(index, canvas, 2 + entries_[index].Look.Indent * kIndentStep, face.Size.cy);
+        if (index >= 0 && index < EntryCount())
+            DrawEntryIcon(index, canvas, 2 + itemsEx_[index].Indent * kIndentStep, face.Size.cy);
     };
     OnChange = [this](cl::TObject*) { Chosen(); };
     // The box reports a pick from its open list just before the list counts
@@ -42,6 +45,32 @@ TbsSkinShellComboBox::TbsSkinShellComboBox(cl::TComponent* owner) : skincontrols
         choicePending_ = false;
         Chosen();
     };
+}
+
+TbsSkinShellComboBox::~TbsSkinShellComboBox() {
+    SetShellListView(nullptr);
+    SetShellTreeView(nullptr);
+}
+
+void TbsSkinShellComboBox::SetShellListView(TbsSkinShellListView* value) {
+    if (!ExchangeShellLink(this, listView_, value, &TbsSkinShellListView::ShellComboBox,
+                           &TbsSkinShellListView::SetShellComboBox))
+        return;
+    value->SetRoot(root_);
+    value->SetShellComboBox(this);
+}
+void TbsSkinShellComboBox::SetShellTreeView(TbsSkinShellTreeView* value) {
+    if (!ExchangeShellLink(this, treeView_, value, &TbsSkinShellTreeView::ShellComboBox,
+                           &TbsSkinShellTreeView::SetShellComboBox))
+        return;
+    value->SetRoot(root_);
+    value->SetShellComboBox(this);
+}
+void TbsSkinShellComboBox::Notification(cl::TComponent* component, cl::TOperation operation) {
+    skincontrols::TbsSkinComboBox::Notification(component, operation);
+    if (operation != cl::opRemove) return;
+    if (component == listView_) listView_ = nullptr;
+    if (component == treeView_) treeView_ = nullptr;
 }
 
 // The root folder, its folders, and under a desktop root the computer's drives
@@ -91,8 +120,7 @@ cl::ustring TbsSkinShellComboBox::Path() {
 
 void TbsSkinShellComboBox::SetPath(const cl::ustring& value) {
     const ShellItemIdList folder = ItemIdListOfPath(value);
-    FollowFolder(folder.Get());
-    if (OnFolderChosen) OnFolderChosen(folder.Get());
+    MoveTo(folder.Get());
 }
 
 void TbsSkinShellComboBox::FollowFolder(PCIDLIST_ABSOLUTE folder) {
@@ -119,33 +147,64 @@ void TbsSkinShellComboBox::FollowFolder(PCIDLIST_ABSOLUTE folder) {
     }
     for (Entry& entry : root) ids.emplace(entry.Look.Key, std::move(entry.Id));
     const LookInList list = ChainLookIn(std::move(rootLooks), chain);
-    entries_.clear();
-    Items().Clear();
+    itemsEx_.Clear();
     for (const LookInEntry& look : list.Entries) {
         auto found = ids.find(look.Key);
-        ShellItemIdList id = found != ids.end() ? CopyItemIdList(found->second.Get()) : ShellItemIdList();
-        const int icon = found != ids.end() ? ShellIconIndex(id.Get(), false) : -1;
-        entries_.push_back({look, std::move(id), icon});
-        Items().Add(look.Caption);
+        if (found == ids.end()) {
+            itemsEx_.AddItem(look.Caption, -1, -1, look.Indent, nullptr);
+            continue;
+        }
+        // The folder of the nearest entry above, one level up, is the parent.
+        const TbsShellFolder* parent = nullptr;
+        for (int i = itemsEx_.Count() - 1; i >= 0 && !parent; --i)
+            if (itemsEx_[i].Indent == look.Indent - 1) parent = itemsEx_[i].Data.get();
+        auto folderObject = std::make_unique<TbsShellFolder>(parent, found->second.Get());
+        const int icon = folderObject->ImageIndex(false);
+        const int open = folderObject->ImageIndex(false, true);
+        itemsEx_.AddItem(look.Caption, icon, open, look.Indent, std::move(folderObject));
     }
+    CopyCaptionsToItems();
     SetItemIndex(list.Selected >= 0 ? list.Selected : 0);
+    Invalidate();
+}
+
+void TbsSkinShellComboBox::FollowItemIdList(PCIDLIST_ABSOLUTE folder) {
+    if (updating_) return;
+    if (PCIDLIST_ABSOLUTE shown = SelectedFolder(); shown && folder && SameShellItem(shown, folder)) return;
+    FollowFolder(folder);
+}
+
+void TbsSkinShellComboBox::CopyCaptionsToItems() {
+    Items().Clear();
+    for (int i = 0; i < itemsEx_.Count(); ++i) Items().Add(itemsEx_[i].Caption);
+}
+
+void TbsSkinShellComboBox::SetItemsEx(const TbsItemsEx& value) {
+    updating_ = true;
+    const cl::ScopeGuard done([this] { updating_ = false; });
+    itemsEx_.Assign(value);
+    CopyCaptionsToItems();
+    SetItemIndex(itemsEx_.Count() > 0 ? 0 : -1);
     Invalidate();
 }
 
 PCIDLIST_ABSOLUTE TbsSkinShellComboBox::SelectedFolder() {
     const int index = ItemIndex();
-    if (index < 0 || index >= static_cast<int>(entries_.size())) return nullptr;
-    return entries_[index].Id.Get();
+    if (index < 0 || index >= EntryCount() || !itemsEx_[index].Data) return nullptr;
+    return itemsEx_[index].Data->AbsoluteID();
 }
 
 std::vector<LookInEntry> TbsSkinShellComboBox::Entries() const {
     std::vector<LookInEntry> looks;
-    for (const Entry& entry : entries_) looks.push_back(entry.Look);
+    for (int i = 0; i < itemsEx_.Count(); ++i) {
+        const TbsItemEx& item = itemsEx_[i];
+        looks.push_back({item.Data ? item.Data->PathName() : cl::ustring(), item.Caption, item.Indent});
+    }
     return looks;
 }
 
 void TbsSkinShellComboBox::DrawEntryIcon(int index, cl::TCanvas& canvas, int x, int rowHeight) const {
-    const int icon = entries_[static_cast<std::size_t>(index)].Icon;
+    const int icon = itemsEx_[index].ImageIndex;
     const HIMAGELIST images = SystemImageList(false);
     if (icon < 0 || !images) return;
     int w = 16, h = 16;
@@ -166,7 +225,7 @@ void TbsSkinShellComboBox::DrawSkinImage(skincore::TbsBitmap& target) {
 // The shown entry's picture before its text.
 void TbsSkinShellComboBox::DrawShownIcon(skincore::TbsBitmap& target) {
     const int shown = ShownIndex();
-    if (ToolButtonStyle() || shown < 0 || shown >= static_cast<int>(entries_.size())) return;
+    if (ToolButtonStyle() || shown < 0 || shown >= EntryCount()) return;
     const cl::TRect item = ItemRect();
     if (item.Width() <= kIconRoom + 4 || item.Height() <= 2) return;
     const cl::TPoint at = OpenGlyphRoom(target.Canvas(), item, kIconRoom);
@@ -184,11 +243,21 @@ void TbsSkinShellComboBox::Chosen() {
         return;
     }
     PCIDLIST_ABSOLUTE folder = SelectedFolder();
-    if (!folder || !OnFolderChosen) return;
-    // The owner's list follows and calls FollowFolder back, which rebuilds
-    // the entries this one lives in: hand over a copy.
+    if (!folder) return;
+    // Following the pick rebuilds the entries this one lives in: work on a copy.
     const ShellItemIdList chosen = CopyItemIdList(folder);
-    OnFolderChosen(chosen.Get());
+    MoveTo(chosen.Get());
+}
+
+void TbsSkinShellComboBox::MoveTo(PCIDLIST_ABSOLUTE chosen) {
+    {
+        updating_ = true;
+        const cl::ScopeGuard done([this] { updating_ = false; });
+        if (treeView_) treeView_->SelectItemIdList(chosen);
+        if (listView_) listView_->FollowItemIdList(chosen);
+    }
+    FollowFolder(chosen);
+    if (OnFolderChosen) OnFolderChosen(chosen);
 }
 
 } // namespace skinadapter

@@ -1,10 +1,13 @@
 // The file dialogs' look-in box: a skinned combo box that lists shell folders
 // as an indented chain, the desktop, its folders and the computer's drives,
 // with the ancestors of the shown folder inserted under the deepest one
-// listed, each with the shell's small picture in the box and its drop-down. Picking an entry tells the owner which
-// folder to show; when the owner's list moves, FollowFolder re-lists the chain from the root list.
+// listed, each with the shell's small picture in the box and its drop-down.
+// Picking an entry moves a linked shell list and tree there and tells the
+// owner; when a linked control moves, the box re-lists the chain from the
+// root list (FollowFolder).
 #pragma once
 
+#include "skin/adapter/dialogs/TbsItemsEx.h"
 #include "skin/adapter/model/files/LookInChain.h"
 #include "skin/adapter/shell/ShellItemIdList.h"
 #include "skin/adapter/shell/ShellItems.h"
@@ -15,6 +18,9 @@
 
 namespace skinadapter {
 
+class TbsSkinShellListView;
+class TbsSkinShellTreeView;
+
 class TbsSkinShellComboBox : public skincontrols::TbsSkinComboBox {
     CL_CLASS(TbsSkinShellComboBox, skincontrols::TbsSkinComboBox)
 public:
@@ -22,6 +28,7 @@ public:
     static constexpr int kIndentStep = 8;
 
     explicit TbsSkinShellComboBox(cl::TComponent* owner = nullptr);
+    ~TbsSkinShellComboBox() override;
 
     static constexpr const char16_t* kDesktopRoot = u"rfDesktop";
 
@@ -33,24 +40,40 @@ public:
     TShellObjectTypes ObjectTypes() const noexcept { return objectTypes_; }
     void SetObjectTypes(TShellObjectTypes value);
     // The selected entry's parsing path; setting it shows that folder and
-    // moves the owner's list there (cl::EInvalidPath for a bad text).
+    // moves the linked controls there as a pick does (cl::EInvalidPath for a
+    // bad text).
     cl::ustring Path();
     void SetPath(const cl::ustring& value);
 
     // Rebuilds the entries for the folder and selects it; picks nothing.
     void FollowFolder(PCIDLIST_ABSOLUTE folder);
+    // The same, unless the box is busy with a change of its own or already
+    // shows that folder: what linked controls call when they move.
+    void FollowItemIdList(PCIDLIST_ABSOLUTE folder);
+    // The entries, each owning its folder object; a folder's parent is the
+    // folder of the entry it is listed under. Setting copies the entries.
+    const TbsItemsEx& ItemsEx() const noexcept { return itemsEx_; }
+    void SetItemsEx(const TbsItemsEx& value);
+    // Linked controls, not owned, both ways: a linked control gets this
+    // box's Root and a link back; each follows what the user picks here.
+    TbsSkinShellListView* ShellListView() const noexcept { return listView_; }
+    void SetShellListView(TbsSkinShellListView* value);
+    TbsSkinShellTreeView* ShellTreeView() const noexcept { return treeView_; }
+    void SetShellTreeView(TbsSkinShellTreeView* value);
     // The selected entry's folder; nullptr without a selection.
     PCIDLIST_ABSOLUTE SelectedFolder();
     // Captions and levels of the entries, in order.
     std::vector<LookInEntry> Entries() const;
 
-    // The user picked an entry (not called by FollowFolder).
+    // The user picked an entry, after the linked controls moved there (not
+    // called by FollowFolder).
     std::function<void(PCIDLIST_ABSOLUTE folder)> OnFolderChosen;
 
     // Room a picture takes before an entry's text.
     static constexpr int kIconRoom = 20;
 
 protected:
+    void Notification(cl::TComponent* component, cl::TOperation operation) override;
     void DrawDefaultImage(skincore::TbsBitmap& target) override;
     void DrawSkinImage(skincore::TbsBitmap& target) override;
 
@@ -60,12 +83,17 @@ private:
     struct Entry {
         LookInEntry Look;
         ShellItemIdList Id;
-        int Icon = -1; // in the small system list
     };
     std::vector<Entry> RootEntries();
     void Chosen();
+    // Moves the linked tree and list to the folder, lists its chain and tells the owner.
+    void MoveTo(PCIDLIST_ABSOLUTE folder);
+    void CopyCaptionsToItems();
+    int EntryCount() const noexcept { return itemsEx_.Count(); }
 
-    std::vector<Entry> entries_;
+    TbsItemsEx itemsEx_;
+    TbsSkinShellListView* listView_ = nullptr; // not owned
+    TbsSkinShellTreeView* treeView_ = nullptr; // not owned
     cl::ustring root_ = kDesktopRoot;
     TShellObjectTypes objectTypes_{otFolders};
     bool updating_ = false;

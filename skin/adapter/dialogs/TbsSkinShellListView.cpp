@@ -7,8 +7,13 @@
 #include "classlib/text/StrUtils.h"
 #include "classlib/text/win/WideText.h"
 #include "skin/adapter/dialogs/DialogOwnTexts.h"
+#include "skin/adapter/dialogs/TbsSkinShellComboBox.h"
 #include "skin/adapter/model/dialogs/FilterEntries.h"
+#include "skin/adapter/shell/ShellControlLink.h"
 #include "skin/adapter/shell/ShellFolders.h"
+#include "skin/adapter/shell/TbsShellChangeNotifier.h"
+#include "skin/adapter/shell/TbsShellFolder.h"
+#include "skin/adapter/shell/TbsSkinShellTreeView.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/strings/TbsResourceStrData.h"
 
@@ -17,6 +22,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace skinadapter {
 
@@ -85,6 +91,9 @@ TbsSkinShellListView::TbsSkinShellListView(cl::TComponent* owner) : skincontrols
 }
 
 TbsSkinShellListView::~TbsSkinShellListView() {
+    notifier_.reset();
+    SetShellTreeView(nullptr);
+    SetShellComboBox(nullptr);
     SetSmallImages(nullptr);
     SetLargeImages(nullptr);
 }
@@ -118,11 +127,80 @@ void TbsSkinShellListView::SetObjectTypes(TShellObjectTypes value) {
 }
 
 void TbsSkinShellListView::GoToFolder(PCIDLIST_ABSOLUTE folder) {
-    if (folder_ && SameShellItem(folder_.Get(), folder)) return;
-    folder_ = CopyItemIdList(folder);
-    Fill();
-    if (ViewStyle() == cl::vsReport) BuildColumns();
+    if (updating_ || (folder_ && SameShellItem(folder_.Get(), folder))) return;
+    {
+        updating_ = true;
+        const cl::ScopeGuard done([this] { updating_ = false; });
+        folder_ = CopyItemIdList(folder);
+        notifier_.reset();
+        SyncLinkedControls();
+        Fill();
+        if (ViewStyle() == cl::vsReport) BuildColumns();
+        if (autoRefresh_) MakeNotifier();
+    }
     Fire(OnPathChanged);
+}
+
+void TbsSkinShellListView::SetRoot(const cl::ustring& value) {
+    if (cl::AnsiSameText(value, root_)) return;
+    cl::ustring text = value;
+    const ShellItemIdList top = ResolveRootPath(text, root_);
+    root_ = text;
+    if (treeView_) treeView_->SetRoot(root_);
+    GoToFolder(top.Get());
+}
+
+// The tree selects the folder shown and the look-in box lists its chain.
+void TbsSkinShellListView::SyncLinkedControls() {
+    if (!folder_) return;
+    if (treeView_) treeView_->SelectItemIdList(folder_.Get());
+    if (comboBox_) comboBox_->FollowItemIdList(folder_.Get());
+}
+
+void TbsSkinShellListView::SetShellTreeView(TbsSkinShellTreeView* value) {
+    if (!ExchangeShellLink(this, treeView_, value, &TbsSkinShellTreeView::ShellListView,
+                           &TbsSkinShellTreeView::SetShellListView))
+        return;
+    value->SetRoot(root_);
+    // The tree shows this list's folder before it links back, so the list stays.
+    if (folder_) value->SelectItemIdList(folder_.Get());
+    value->SetShellListView(this);
+}
+void TbsSkinShellListView::SetShellComboBox(TbsSkinShellComboBox* value) {
+    if (!ExchangeShellLink(this, comboBox_, value, &TbsSkinShellComboBox::ShellListView,
+                           &TbsSkinShellComboBox::SetShellListView))
+        return;
+    value->SetRoot(root_);
+    value->SetShellListView(this);
+    if (folder_) value->FollowItemIdList(folder_.Get());
+}
+void TbsSkinShellListView::Notification(cl::TComponent* component, cl::TOperation operation) {
+    skincontrols::TbsSkinCustomListView::Notification(component, operation);
+    if (operation != cl::opRemove) return;
+    if (component == treeView_) treeView_ = nullptr;
+    if (component == comboBox_) comboBox_ = nullptr;
+}
+
+void TbsSkinShellListView::SetAutoRefresh(bool value) {
+    autoRefresh_ = value;
+    notifier_.reset();
+    if (value) MakeNotifier();
+}
+
+// Watches the shown folder alone, not its sub-folders; a folder outside the
+// file system has nothing to watch.
+void TbsSkinShellListView::MakeNotifier() {
+    const cl::ustring path = Path();
+    if (path.empty()) return;
+    notifier_ = std::make_unique<TbsShellChangeNotifier>();
+    notifier_->SetWatchSubTree(false);
+    notifier_->SetRoot(path);
+    notifier_->SetOnChange([this] { Refresh(); });
+}
+
+bool TbsSkinShellListView::ShownFolderGone() const {
+    const cl::ustring path = Path();
+    return !path.empty() && !cl::DirectoryExists(path);
 }
 
 cl::ustring TbsSkinShellListView::Path() const {
@@ -149,6 +227,19 @@ void TbsSkinShellListView::Back() {
 }
 
 void TbsSkinShellListView::Refresh() {
+    if (ShownFolderGone()) {
+        cl::ustring up = Path();
+        while (!up.empty() && !cl::DirectoryExists(up)) {
+            const cl::ustring parent =
+                cl::ExcludeTrailingPathDelimiter(cl::ExtractFilePath(cl::ExcludeTrailingPathDelimiter(up)));
+            if (parent == up) break;
+            up = parent;
+        }
+        const ShellItemIdList ancestor =
+            up.empty() || !cl::DirectoryExists(up) ? DesktopItemIdList() : ItemIdListOfPath(up);
+        GoToFolder(ancestor.Get());
+        return;
+    }
     const int selected = ItemIndex();
     SetItemIndex(-1);
     Fill();
@@ -357,13 +448,15 @@ void TbsSkinShellListView::Edit(cl::TListItem* item, cl::ustring& text) {
     if (text.empty() || index < 0 || index >= static_cast<int>(entries_.size())) return;
     ShellItem& entry = entries_[static_cast<std::size_t>(index)];
     if (text == entry.Name) return;
-    ShellItemIdList renamed = RenamedShellItem(entry.Id.Get(), text, Handle());
-    if (!renamed) throw cl::Exception(u"Rename to " + text + u" failed");
-    entry.Id = std::move(renamed);
+    TbsShellFolder folder(nullptr, entry.Id.Get());
+    if (!folder.Rename(text, Handle())) return;
+    entry.Id = CopyItemIdList(folder.AbsoluteID());
     entry.Name = ShellDisplayName(entry.Id.Get());
     entry.Path = ShellFileSystemPath(entry.Id.Get());
     details_[static_cast<std::size_t>(index)] = {};
-    ::SendMessageW(Handle(), LVM_REDRAWITEMS, static_cast<WPARAM>(index), index);
+    UpdateItems(index, index);
+    // Whoever shows the selected file's name shows the new one.
+    if (index == ItemIndex()) Fire(OnSelectionChange);
 }
 
 void TbsSkinShellListView::ShowContextMenuAt(cl::TPoint client) {

@@ -8,7 +8,10 @@
 // click on the same column reverses the order. Double click or Enter on a
 // folder enters it, Backspace goes up, F5 lists the folder again, F2 renames
 // the selected item, Alt+Enter shows its properties and a right click the
-// shell's menu of it.
+// shell's menu of it. A linked look-in box and tree follow the folder shown,
+// and with AutoRefresh the list is read again whenever the folder changes on
+// the disk. Listed again (F5, or a change the watcher reports), a shown folder
+// deleted or renamed meanwhile gives way to its nearest ancestor still there.
 #pragma once
 
 #include "classlib/gui/graphics/TImageList.h"
@@ -18,9 +21,14 @@
 #include "skin/controls/views/TbsSkinCustomListView.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace skinadapter {
+
+class TbsShellChangeNotifier;
+class TbsSkinShellComboBox;
+class TbsSkinShellTreeView;
 
 class TbsSkinShellListView : public skincontrols::TbsSkinCustomListView, public ItemCommandHook {
     CL_CLASS(TbsSkinShellListView, skincontrols::TbsSkinCustomListView)
@@ -28,8 +36,29 @@ public:
     explicit TbsSkinShellListView(cl::TComponent* owner = nullptr);
     ~TbsSkinShellListView() override;
 
-    // Shows the folder (nothing when it is the one shown) and fires OnPathChanged.
+    static constexpr const char16_t* kDesktopRoot = u"rfDesktop";
+
+    // Shows the folder (nothing when it is the one shown or while the list
+    // is busy moving) and fires OnPathChanged.
     void GoToFolder(PCIDLIST_ABSOLUTE folder);
+    // What linked controls call when they move: the same as GoToFolder.
+    void FollowItemIdList(PCIDLIST_ABSOLUTE folder) { GoToFolder(folder); }
+    // The top folder: a special folder's root name ("rfDesktop") or a path.
+    // Setting it shows that folder and gives a linked tree the same root; a
+    // text that names no folder raises cl::EInvalidPath and keeps the old.
+    const cl::ustring& Root() const noexcept { return root_; }
+    void SetRoot(const cl::ustring& value);
+    // On: the shown folder is watched and listed again when files or folders
+    // appear in it, go or are renamed.
+    bool AutoRefresh() const noexcept { return autoRefresh_; }
+    void SetAutoRefresh(bool value);
+    TbsShellChangeNotifier* Notifier() const noexcept { return notifier_.get(); }
+    // Linked controls, not owned, both ways: a linked control gets this
+    // list's Root and a link back, and follows the folder shown.
+    TbsSkinShellTreeView* ShellTreeView() const noexcept { return treeView_; }
+    void SetShellTreeView(TbsSkinShellTreeView* value);
+    TbsSkinShellComboBox* ShellComboBox() const noexcept { return comboBox_; }
+    void SetShellComboBox(TbsSkinShellComboBox* value);
     PCIDLIST_ABSOLUTE Folder() const noexcept { return folder_.Get(); }
     // The shown folder's file-system path; empty outside the file system.
     cl::ustring Path() const;
@@ -38,7 +67,8 @@ public:
     void SetMask(const cl::ustring& mask);
     // The parent folder; nothing at the desktop.
     void Back();
-    // Lists the folder again and selects the same index when it still exists.
+    // Lists the folder again and selects the same index when it still exists;
+    // a folder gone from the disk gives way to its nearest ancestor still there.
     void Refresh();
     // Full name of the selected entry when it is a file, else empty.
     cl::ustring SelectedFile();
@@ -77,6 +107,7 @@ public:
 
 protected:
     void ColClick(cl::TListColumn* column) override;
+    void Notification(cl::TComponent* component, cl::TOperation operation) override;
     void Edit(cl::TListItem* item, cl::ustring& text) override;
     void CreateHandleDone() override;
 
@@ -100,11 +131,20 @@ private:
     void KeyDown(WORD& key);
     int IconOf(int index, bool large);
     void UseSystemImages();
+    void SyncLinkedControls();
+    void MakeNotifier();
+    bool ShownFolderGone() const;
     void Fire(const cl::TNotifyEvent& event) {
         if (event) event(this);
     }
 
     ShellItemIdList folder_;
+    cl::ustring root_ = kDesktopRoot;
+    bool autoRefresh_ = false;
+    bool updating_ = false; // moving: linked controls calling back are ignored
+    std::unique_ptr<TbsShellChangeNotifier> notifier_;
+    TbsSkinShellTreeView* treeView_ = nullptr; // not owned
+    TbsSkinShellComboBox* comboBox_ = nullptr; // not owned
     cl::ustring mask_ = u"*.*";
     std::vector<ShellItem> entries_;
     std::vector<Details> details_;

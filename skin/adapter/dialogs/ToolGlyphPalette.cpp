@@ -1,6 +1,6 @@
 #include "skin/adapter/dialogs/ToolGlyphPalette.h"
 
-#include "skin/core/data/TbsSkinData.h"
+#include "skin/core/data/SkinElementLookup.h"
 #include "skin/core/elements/TbsDataSkinButtonControl.h"
 
 namespace skinadapter {
@@ -19,9 +19,7 @@ std::uint32_t OpaquePixel(cl::TColor color) noexcept {
 } // namespace
 
 GlyphPalette ToolGlyphPalette(const skincore::TbsSkinData* skin) {
-    const int index = skin ? skin->GetControlIndex(u"button") : -1;
-    const auto* button =
-        index < 0 ? nullptr : dynamic_cast<const skincore::TbsDataSkinButtonControl*>(skin->CtrlList[index]);
+    const auto* button = skincore::SkinControlNamed<skincore::TbsDataSkinButtonControl>(skin, u"button");
     if (!button) return {kGlyphInk, kGlyphWarmAccent};
     const std::uint32_t ink = OpaquePixel(button->FontColor);
     const std::uint32_t hot = OpaquePixel(button->ActiveFontColor);

@@ -6,6 +6,8 @@
 #include "skin/adapter/shell/ComRef.h"
 #include "skin/adapter/shell/ShellFolders.h"
 
+#include <shellapi.h>
+
 #include <algorithm>
 
 namespace skinadapter {

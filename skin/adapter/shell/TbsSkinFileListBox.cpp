@@ -35,7 +35,7 @@ TbsSkinFileListBox::TbsSkinFileListBox(cl::TComponent* owner) : TbsSkinListBox(o
     ListBox().SetSorted(true);
     SetBounds(Left(), Top(), 145, Height());
     ListBox().OnClick = [this](cl::TObject*) {
-        if (ListBox().ItemIndex() != lastSel_) FileChanged();
+        if (SelectedIndex() != lastSel_) FileChanged();
     };
 }
 
@@ -128,28 +128,53 @@ void TbsSkinFileListBox::BuildFileList() {
 }
 
 void TbsSkinFileListBox::FileChanged() {
-    lastSel_ = ListBox().ItemIndex();
+    lastSel_ = SelectedIndex();
     ShowInEdit();
     if (OnChange) OnChange(this);
 }
 
+void TbsSkinFileListBox::SetMultiSelect(bool value) {
+    if (value == ListBox().MultiSelect()) return;
+    ListBox().SetMultiSelect(value);
+    FileChanged();
+}
+
+int TbsSkinFileListBox::SelectedIndex() {
+    if (!ListBox().HandleAllocated()) return -1;
+    const int index = ListBox().ItemIndex();
+    if (index < 0 || index >= Items().Count()) return -1;
+    return !ListBox().MultiSelect() || ListBox().Selected(index) ? index : -1;
+}
+
+std::vector<cl::ustring> TbsSkinFileListBox::SelectedFilePaths() {
+    std::vector<cl::ustring> paths;
+    if (!ListBox().HandleAllocated()) return paths;
+    for (int i = 0; i < Items().Count(); ++i)
+        if (ListBox().Selected(i)) paths.push_back(AppendPathName(directory_, Items().Get(i)));
+    return paths;
+}
+
 void TbsSkinFileListBox::ShowInEdit() {
     if (!fileEdit_) return;
-    const int index = ListBox().HandleAllocated() ? ListBox().ItemIndex() : -1;
+    const int index = SelectedIndex();
     fileEdit_->SetText(index >= 0 ? Items().Get(index) : mask_);
     if (fileEdit_->HandleAllocated()) fileEdit_->SelectAll();
 }
 
 cl::ustring TbsSkinFileListBox::SelectedFilePath() {
-    const int index = ListBox().HandleAllocated() ? ListBox().ItemIndex() : -1;
+    const int index = SelectedIndex();
     return index >= 0 ? AppendPathName(directory_, Items().Get(index)) : cl::ustring();
 }
 
 void TbsSkinFileListBox::SelectFileName(const cl::ustring& name) {
-    const int index = ListBox().ItemIndex();
+    const int index = SelectedIndex();
     if (index >= 0 && cl::AnsiSameText(Items().Get(index), name)) return;
     for (int i = 0; i < Items().Count(); ++i) {
         if (!cl::AnsiSameText(Items().Get(i), name)) continue;
+        if (ListBox().MultiSelect()) {
+            ListBox().ClearSelection();
+            ListBox().SetSelected(i, true);
+        }
         ListBox().SetItemIndex(i);
         FileChanged();
         return;
@@ -183,7 +208,7 @@ void TbsSkinFileListBox::ApplyFilePath(const cl::ustring& editText) {
     }
     SelectFileName(filePart);
     // A file the mask hides: the mask becomes its name.
-    if (ListBox().ItemIndex() < 0 && cl::FileExists(AppendPathName(directory_, filePart))) {
+    if (SelectedIndex() < 0 && cl::FileExists(AppendPathName(directory_, filePart))) {
         SetMask(filePart);
         SelectFileName(filePart);
     }

@@ -8,6 +8,8 @@
 #include "skin/adapter/model/files/FolderListItems.h"
 #include "skin/controls/lists/TbsSkinListBox.h"
 
+#include <vector>
+
 namespace cl {
 class TCustomEdit;
 } // namespace cl
@@ -32,6 +34,12 @@ public:
     void SetMask(const cl::ustring& value);
     TbsFileType FileType() const noexcept { return fileType_; }
     void SetFileType(TbsFileType value);
+    // Several entries may be selected; the entry with the focus mark is the
+    // one shown in the edit box and returned by FileName when it is selected.
+    bool MultiSelect() noexcept { return ListBox().MultiSelect(); }
+    void SetMultiSelect(bool value);
+    // Full paths of every selected entry, in list order.
+    std::vector<cl::ustring> SelectedFilePaths();
     cl::TCustomEdit* FileEdit() const noexcept { return fileEdit_; }
     void SetFileEdit(cl::TCustomEdit* value);
     TbsSkinDirectoryListBox* DirList() const noexcept { return dirList_; }
@@ -60,6 +68,8 @@ private:
     void FileChanged();
     void ShowInEdit();
     void SelectFileName(const cl::ustring& name);
+    // The entry with the focus mark when it is selected, else -1.
+    int SelectedIndex();
     void EnterDirectory(const cl::ustring& folder);
 
     cl::ustring directory_;

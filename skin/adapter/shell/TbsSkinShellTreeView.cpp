@@ -3,10 +3,12 @@
 #include "classlib/core/Exception.h"
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/io/Paths.h"
+#include "classlib/text/StrUtils.h"
 #include "classlib/text/win/WideText.h"
 #include "skin/adapter/dialogs/DialogOwnTexts.h"
 #include "skin/adapter/dialogs/TbsSkinShellComboBox.h"
 #include "skin/adapter/dialogs/TbsSkinShellListView.h"
+#include "skin/adapter/shell/ShellControlLink.h"
 #include "skin/adapter/shell/ShellFolders.h"
 #include "skin/adapter/shell/TbsShellChangeNotifier.h"
 
@@ -15,6 +17,7 @@
 #include <windowsx.h>
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace skinadapter {
@@ -94,23 +97,21 @@ void TbsSkinShellTreeView::SetUseShellImages(bool value) {
 }
 
 void TbsSkinShellTreeView::SetShellListView(TbsSkinShellListView* value) {
-    if (listView_ == value) return;
-    if (listView_) listView_->RemoveFreeNotification(this);
-    listView_ = value;
-    if (!listView_) return;
-    listView_->FreeNotification(this);
+    if (!ExchangeShellLink(this, listView_, value, &TbsSkinShellListView::ShellTreeView,
+                           &TbsSkinShellListView::SetShellTreeView))
+        return;
+    listView_->SetRoot(root_);
+    listView_->SetShellTreeView(this);
     FollowInList(Selected());
 }
-
 void TbsSkinShellTreeView::SetShellComboBox(TbsSkinShellComboBox* value) {
-    if (comboBox_ == value) return;
-    if (comboBox_) comboBox_->RemoveFreeNotification(this);
-    comboBox_ = value;
-    if (!comboBox_) return;
-    comboBox_->FreeNotification(this);
+    if (!ExchangeShellLink(this, comboBox_, value, &TbsSkinShellComboBox::ShellTreeView,
+                           &TbsSkinShellComboBox::SetShellTreeView))
+        return;
+    comboBox_->SetRoot(root_);
+    comboBox_->SetShellTreeView(this);
     FollowInList(Selected());
 }
-
 void TbsSkinShellTreeView::Notification(cl::TComponent* component, cl::TOperation operation) {
     TbsSkinCustomTreeView::Notification(component, operation);
     if (operation != cl::TOperation::opRemove) return;
@@ -355,8 +356,12 @@ void TbsSkinShellTreeView::FollowInList(cl::TTreeNode* node) {
         folderNode = node->Parent();
     const ShellNode* folder = NodeData(folderNode);
     if (!folder) return;
-    if (comboBox_) comboBox_->FollowFolder(folder->Id.Get());
-    if (listView_ && !SameShellItem(listView_->Folder(), folder->Id.Get())) listView_->GoToFolder(folder->Id.Get());
+    // Both call back here while they move; the tree already shows the folder.
+    const ShellItemIdList id = CopyItemIdList(folder->Id.Get());
+    updating_ = true;
+    const cl::ScopeGuard done([this] { updating_ = false; });
+    if (comboBox_) comboBox_->FollowItemIdList(id.Get());
+    if (listView_) listView_->FollowItemIdList(id.Get());
 }
 
 void TbsSkinShellTreeView::ExpandMyComputer() {

@@ -19,6 +19,13 @@ const TbsDataSkinControl* SkinControlAt(const TbsSkinData* skin, const SkinEleme
     return SkinControlAt(skin, ref.Index);
 }
 
+const TbsDataSkinObject* FindSkinObject(const TbsSkinData* skin, cl::ustring_view name) {
+    if (skin == nullptr || skin->Empty) return nullptr;
+    const int index = skin->GetIndex(name);
+    if (index < 0 || index >= skin->ObjectList.Count()) return nullptr;
+    return skin->ObjectList[index];
+}
+
 const TbsSkinPicture* SkinActivePicture(const TbsSkinData* skin, int index) {
     if (skin == nullptr || index < 0 || index >= skin->FActivePictures.Count()) return nullptr;
     const TbsSkinPicture* picture = skin->FActivePictures[index];

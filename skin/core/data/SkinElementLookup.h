@@ -1,4 +1,4 @@
-// Typed, bounds-checked ways to a skin's control elements and pictures, so a
+// Typed, bounds-checked ways to a skin's control elements, objects and pictures, so a
 // control never indexes a list and casts by hand: by name, by index, and by a
 // reference taken earlier that answers nothing once the skin it came from was
 // changed or when asked of another skin. Nothing here owns what it answers.
@@ -6,6 +6,7 @@
 
 #include "classlib/core/Types.h"
 #include "skin/core/data/TbsSkinData.h"
+#include "skin/core/objects/TbsDataSkinObject.h"
 
 namespace skincore {
 
@@ -38,6 +39,16 @@ const E* SkinControlAs(const TbsSkinData* skin, const SkinElementRef& ref) {
 template <class E>
 const E* SkinControlNamed(const TbsSkinData* skin, cl::ustring_view name) {
     return SkinControlAs<E>(skin, FindSkinControl(skin, name));
+}
+
+// The first skin object (caption objects, menu lines and the like) named
+// exactly so, when it is of class E (or derived from it); nullptr for no
+// skin, an empty skin, no object of that name or one of another class.
+const TbsDataSkinObject* FindSkinObject(const TbsSkinData* skin, cl::ustring_view name);
+
+template <class E>
+const E* SkinObjectNamed(const TbsSkinData* skin, cl::ustring_view name) {
+    return dynamic_cast<const E*>(FindSkinObject(skin, name));
 }
 
 // Entry index of the skin's picture list; nullptr for -1, an index beyond the

@@ -128,6 +128,12 @@ void TbsSkinFormMDI::FormWindowProc(cl::TMessage& message, const cl::TWndMethod&
     case WM_MDIACTIVATE:
         ChildActivated();
         break;
+    case WM_NCACTIVATE:
+        ChildActivationChanged();
+        break;
+    case WM_MOUSEACTIVATE:
+        ChildMouseActivated();
+        break;
     case WM_SETTEXT:
         ChildCaptionChanged();
         break;
@@ -205,6 +211,22 @@ LRESULT TbsSkinFormMDI::TellFrame(unsigned message, WPARAM wParam) const {
 
 void TbsSkinFormMDI::ChildActivated() {
     if (TbsSkinFormMDI* frame = FrameMDI()) frame->ActiveChildChanged();
+}
+
+// A maximized child's caption is the frame's title: the frame repaints it
+// as the child's activation changes; the bar, the tabs and the window menu
+// follow the active child.
+void TbsSkinFormMDI::ChildActivationChanged() {
+    TbsSkinFormMDI* frame = FrameMDI();
+    if (!frame || !listed_) return;
+    if (frame->childMaximized_) frame->UpdateFrameNC();
+    frame->ActiveChildChanged();
+}
+
+void TbsSkinFormMDI::ChildMouseActivated() {
+    cl::TCustomForm* main = cl::Application ? cl::Application->MainForm() : nullptr;
+    if (!main || main->ActiveMDIChild() != form_) return;
+    if (TbsBusinessSkinForm* component = GetSkinFormComponent(form_)) component->MDIChildMouseActivated();
 }
 
 void TbsSkinFormMDI::ChildCaptionChanged() {
@@ -618,6 +640,15 @@ void TbsSkinFormMDI::Tile() {
     }
 }
 
+// The smallest size the frame's skinning allows a form, as it answers the
+// platform's own question; nothing without a skinning component.
+cl::TSize TbsSkinFormMDI::FrameMinSize() const {
+    if (!GetSkinFormComponent(form_) || !form_->HandleAllocated()) return {};
+    MINMAXINFO info{};
+    ::SendMessageW(form_->Handle(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    return {info.ptMinTrackSize.x, info.ptMinTrackSize.y};
+}
+
 void TbsSkinFormMDI::Cascade() {
     if (form_->FormStyle() != cl::fsMDIForm || form_->MDIChildCount() == 0) return;
     RestoreAll();
@@ -630,6 +661,7 @@ void TbsSkinFormMDI::Cascade() {
     params.Step = component && component->SkinSupport()
                       ? component->Frame().Cut.ClRect.Top
                       : skinframe::DefaultCaptionHeight(skinframe::FormBorder::Sizeable) + 3;
+    params.MinSize = FrameMinSize();
     std::vector<skinframe::CascadeChild> cascade;
     for (cl::TCustomForm* child : children)
         cascade.push_back({child->BorderStyle() == cl::bsSingle, {child->Width(), child->Height()}});

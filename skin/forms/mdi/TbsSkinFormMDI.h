@@ -80,11 +80,14 @@ protected:
     void Notification(cl::TComponent* component, cl::TOperation operation) override;
 
 private:
+    cl::TSize FrameMinSize() const;
     static TbsSkinFormMDI* FrameMDI();
     void FormWindowProc(cl::TMessage& message, const cl::TWndMethod& next);
     void ChildShown();
     void ChildHidden();
     void ChildActivated();
+    void ChildActivationChanged();
+    void ChildMouseActivated();
     void ChildCaptionChanged();
     void ChildSized(WPARAM kind);
     void ChildDestroyed();

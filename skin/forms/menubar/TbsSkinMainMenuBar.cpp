@@ -2,6 +2,7 @@
 
 #include "classlib/core/MergeByGroup.h"
 #include "classlib/gui/forms/TCustomForm.h"
+#include "classlib/gui/handles/WinGeometry.h"
 #include "classlib/gui/menus/TMainMenu.h"
 #include "classlib/gui/menus/TMenuItem.h"
 #include "classlib/gui/window/ParentBackground.h"
@@ -28,6 +29,7 @@
 #include "skin/forms/menubar/TbsSkinMainMenuBarButton.h"
 #include "skin/forms/menubar/TbsSkinMainMenuBarItem.h"
 #include "skin/forms/menus/TbsSkinMenu.h"
+#include "skin/forms/menus/model/AnimationFrames.h"
 
 #include <algorithm>
 
@@ -202,9 +204,7 @@ void TbsSkinMainMenuBar::CreateSysButtons() {
 const skincore::TbsDataSkinStdButton* TbsSkinMainMenuBar::SysButtonElement(const cl::ustring& name) const {
     skincore::TbsSkinData* skin = SkinData();
     if (!skin || name.empty()) return nullptr;
-    const int index = skin->GetIndex(name);
-    if (index < 0 || index >= skin->ObjectList.Count()) return nullptr;
-    const auto* element = dynamic_cast<const skincore::TbsDataSkinStdButton*>(skin->ObjectList[index]);
+    const auto* element = skincore::SkinObjectNamed<skincore::TbsDataSkinStdButton>(skin, name);
     if (!element || element->SkinRect.IsEmpty() || !skincore::SkinActivePicture(skin, element->ActivePictureIndex))
         return nullptr;
     return element;
@@ -337,9 +337,7 @@ const skincore::TbsDataSkinMainMenuItem* TbsSkinMainMenuBar::ItemElement() const
     const skincore::TbsDataSkinMainMenuBar* bar = BarElement();
     if (!bar) return nullptr;
     skincore::TbsSkinData* skin = SkinData();
-    const int index = skin->GetIndex(bar->MenuBarItem);
-    if (index < 0 || index >= skin->ObjectList.Count()) return nullptr;
-    const auto* element = dynamic_cast<const skincore::TbsDataSkinMainMenuItem*>(skin->ObjectList[index]);
+    const auto* element = skincore::SkinObjectNamed<skincore::TbsDataSkinMainMenuItem>(skin, bar->MenuBarItem);
     if (!element || element->SkinRect.IsEmpty() || element->TextRct.IsEmpty() ||
         !skincore::SkinActivePicture(skin, element->ActivePictureIndex))
         return nullptr;
@@ -531,22 +529,12 @@ void TbsSkinMainMenuBar::DrawToolBarItem(skincore::TbsBitmap& target, TbsSkinMai
         item.DrawGlyph(c, text.left + 2, image.Height() / 2 - glyph.cy / 2);
         text.left += glyph.cx + 5;
     }
-    ::SetBkMode(c.Handle(), TRANSPARENT);
-    ::DrawTextW(c.Handle(), reinterpret_cast<LPCWSTR>(item.MenuItem->Caption().c_str()), -1, &text,
-                DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    item.DrawCaption(c, cl::FromRECT(text), item.FDown || hot);
     image.Draw(target, r.Left, r.Top);
 }
 
 cl::TRect TbsSkinMainMenuBar::AnimationFrame(const skincore::TbsDataSkinMainMenuItem& element, int frame) {
-    const cl::TRect& strip = element.AnimateSkinRect;
-    const int count = std::max(element.FrameCount, 1);
-    // Stacked when the strip is taller than the item, else side by side.
-    if (strip.Height() > element.SkinRect.Height()) {
-        const int h = strip.Height() / count;
-        return cl::Bounds(strip.Left, strip.Top + (frame - 1) * h, strip.Width(), h);
-    }
-    const int w = strip.Width() / count;
-    return cl::Bounds(strip.Left + (frame - 1) * w, strip.Top, w, strip.Height());
+    return AnimationFrameRect(element.AnimateSkinRect, element.FrameCount, element.SkinRect.Height(), frame);
 }
 
 void TbsSkinMainMenuBar::ComposeSkinItem(skincore::TbsBitmap& image, const skincore::TbsBitmap& behind,
@@ -584,9 +572,7 @@ void TbsSkinMainMenuBar::ComposeSkinItem(skincore::TbsBitmap& image, const skinc
         item.DrawGlyph(c, text.left + 2, image.Height() / 2 - glyph.cy / 2);
         text.left += glyph.cx + 5;
     }
-    ::SetBkMode(c.Handle(), TRANSPARENT);
-    ::DrawTextW(c.Handle(), reinterpret_cast<LPCWSTR>(item.MenuItem->Caption().c_str()), -1, &text,
-                DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    item.DrawCaption(c, cl::FromRECT(text), item.FDown || hot);
 }
 
 void TbsSkinMainMenuBar::DrawDefaultImage(skincore::TbsBitmap& target) {
@@ -725,8 +711,11 @@ void TbsSkinMainMenuBar::PopupHiddenItems() {
     POINT corners[2] = {{markerRect_.Left, markerRect_.Top}, {markerRect_.Right, markerRect_.Bottom}};
     ::MapWindowPoints(Handle(), nullptr, corners, 2);
     const cl::TRect r = cl::Rect(corners[0].x, corners[0].y, corners[1].x, corners[1].y);
-    skinForm_->Menus().Host().Engine().Popup(this, skinForm_->MenuSkin(), firstHidden_, r, mainMenu_->Items(),
-                                             PopupToUp);
+    TbsSkinMenu& engine = skinForm_->Menus().Host().Engine();
+    // With a child's menu in the bar the list runs on into the child's items.
+    if (cl::TMainMenu* child = childMenuIn_ ? GetChildMainMenu() : nullptr)
+        return engine.Popup2(this, skinForm_->MenuSkin(), firstHidden_, r, mainMenu_->Items(), child->Items(), false);
+    engine.Popup(this, skinForm_->MenuSkin(), firstHidden_, r, mainMenu_->Items(), PopupToUp);
 }
 
 void TbsSkinMainMenuBar::PopupChildSysMenu(TbsSkinMainMenuBarButton& button) {
@@ -739,12 +728,27 @@ void TbsSkinMainMenuBar::PopupChildSysMenu(TbsSkinMainMenuBarButton& button) {
 }
 
 void TbsSkinMainMenuBar::CloseSkinMenu() {
-    if (skinForm_) skinForm_->Menus().Host().CloseMenu();
+    if (!skinForm_) return;
+    closingOwnMenu_ = true;
+    skinForm_->Menus().Host().CloseMenu();
+    closingOwnMenu_ = false;
+}
+
+// Esc leaves the item hot in menu mode; a menu that ended as a whole (its
+// command ran, or the form closed it on a click elsewhere, a move or its
+// deactivation) ends menu mode too, unless the bar closed it itself.
+void TbsSkinMainMenuBar::SkinMenuClosed() {
+    if (opening_) return;
+    const bool ended = skinForm_ && skinForm_->Menus().Host().Engine().Hiding() && !closingOwnMenu_;
+    if (ended)
+        LeaveMenuMode();
+    else
+        ReleaseDownItem();
 }
 
 void TbsSkinMainMenuBar::WndProc(cl::TMessage& message) {
     if (message.Msg == skincontrols::WM_CLOSESKINMENU) {
-        if (!opening_) ReleaseDownItem();
+        SkinMenuClosed();
         for (int i = 0; i < buttonsCount_; ++i) {
             auto& button = static_cast<TbsSkinMainMenuBarButton&>(Object(i));
             if (button.Command != TbsStdCommand::cmSysMenu || !button.FDown) continue;
@@ -835,6 +839,14 @@ bool TbsSkinMainMenuBar::CheckAccelerator(WORD key) {
     return false;
 }
 
+bool TbsSkinMainMenuBar::IsShortCut(const MSG& msg) {
+    if (!mainMenu_) return false;
+    const cl::TMessage key{msg.message, msg.wParam, msg.lParam, 0};
+    if (mainMenu_->IsShortCut(key)) return true;
+    cl::TMainMenu* child = GetChildMainMenu();
+    return child && child != mainMenu_ && child->IsShortCut(key);
+}
+
 void TbsSkinMainMenuBar::ReleaseDownItem() {
     for (int i = 0; i < ItemCount(); ++i) {
         TbsSkinMainMenuBarItem& item = *Item(i);
@@ -873,7 +885,9 @@ void TbsSkinMainMenuBar::AppMessage(MSG& msg, bool& handled) {
     const WORD key = static_cast<WORD>(msg.wParam);
     if (msg.message == WM_SYSKEYDOWN) {
         altPending_ = key == VK_MENU;
+        // Alt with a letter picks the bar's item first; Alt+F4 stays the form's.
         if (key != VK_MENU && CheckAccelerator(key)) handled = true;
+        if (key != VK_MENU && key != VK_F4 && !handled && !menuActive_) handled = IsShortCut(msg);
         if (key == VK_MENU) handled = true;
         return;
     }
@@ -892,6 +906,10 @@ void TbsSkinMainMenuBar::AppMessage(MSG& msg, bool& handled) {
     }
     if (msg.message != WM_KEYDOWN) return;
     altPending_ = false;
+    if (!menuActive_ && !MenuOpen()) {
+        if (!handled && IsShortCut(msg)) handled = true;
+        return;
+    }
     if (!menuActive_ || MenuOpen()) return;
     handled = true;
     switch (key) {

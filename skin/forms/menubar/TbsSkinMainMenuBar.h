@@ -93,6 +93,9 @@ public:
     void PriorItem();
     bool PressActiveItem();
     bool CheckAccelerator(WORD key);
+    // A key down that is the shortcut of an item of the bar's menu, or of the
+    // child's menu it shows, runs that item; true when one ran.
+    bool IsShortCut(const MSG& msg);
     void ReleaseDownItem();
     bool MenuActive() const noexcept { return menuActive_; }
     void SetMenuActive(bool value) noexcept { menuActive_ = value; }
@@ -167,6 +170,7 @@ private:
     void MoveTo(int item);
     void MoveWithMenuOpen(bool forward);
     void AppMessage(MSG& msg, bool& handled);
+    void SkinMenuClosed();
     bool OwnsMessage(const MSG& msg);
     bool MenuOpen() const;
 
@@ -187,6 +191,7 @@ private:
     bool scroll_ = false;
     bool childMenuIn_ = false;
     bool opening_ = false;
+    bool closingOwnMenu_ = false; // the bar closes its menu to move along itself
     bool altPending_ = false;
     int firstHidden_ = 0;
     cl::TRect markerRect_;

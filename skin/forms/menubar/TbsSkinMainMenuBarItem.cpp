@@ -3,6 +3,7 @@
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
+#include "classlib/gui/handles/WinGeometry.h"
 #include "classlib/gui/menus/TMenu.h"
 #include "classlib/gui/menus/TMenuItem.h"
 #include "classlib/gui/window/services/TTimer.h"
@@ -130,6 +131,14 @@ void TbsSkinMainMenuBarItem::DrawGlyph(cl::TCanvas& canvas, int x, int y) const 
     if (MenuItem->HasBitmap() && !MenuItem->Bitmap().Empty()) canvas.Draw(x, y, MenuItem->Bitmap());
 }
 
+void TbsSkinMainMenuBarItem::DrawCaption(cl::TCanvas& canvas, const cl::TRect& text, bool hot) const {
+    if (MenuItem->DoDrawItem(canvas, text, hot)) return;
+    RECT r = cl::ToRECT(text);
+    ::SetBkMode(canvas.Handle(), TRANSPARENT);
+    ::DrawTextW(canvas.Handle(), reinterpret_cast<LPCWSTR>(MenuItem->Caption().c_str()), -1, &r,
+                DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+}
+
 void TbsSkinMainMenuBarItem::Draw(cl::TCanvas& canvas) {
     const cl::TRect& r = ObjectRect;
     canvas.Brush().SetColor(FDown    ? static_cast<cl::TColor>(RGB(133, 147, 181))
@@ -149,9 +158,7 @@ void TbsSkinMainMenuBarItem::Draw(cl::TCanvas& canvas) {
         DrawGlyph(canvas, r.Left + 2, r.Top + (r.Height() - glyph.cy) / 2);
         text.left += glyph.cx + 7;
     }
-    ::SetBkMode(canvas.Handle(), TRANSPARENT);
-    ::DrawTextW(canvas.Handle(), reinterpret_cast<LPCWSTR>(MenuItem->Caption().c_str()), -1, &text,
-                DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    DrawCaption(canvas, cl::FromRECT(text), FDown || Active);
     canvas.Brush().SetStyle(cl::bsSolid);
 }
 

@@ -56,6 +56,9 @@ public:
     cl::TSize GlyphSize() const;
     // The glyph with its top-left corner at x, y, greyed when the item is disabled.
     void DrawGlyph(cl::TCanvas& canvas, int x, int y) const;
+    // The caption in text, or the menu item's own drawing there when it has
+    // an OnDrawItem handler (hot: the item is hot or pressed).
+    void DrawCaption(cl::TCanvas& canvas, const cl::TRect& text, bool hot) const;
 
     cl::TMenuItem* MenuItem; // not owned
     bool OldEnabled = true; // Enabled while the item is out of the bar

@@ -14,6 +14,7 @@
 #include "skin/core/objects/TbsDataSkinMenuItem.h"
 #include "skin/core/texteffects/win/TextEffects.h"
 #include "skin/forms/menus/MenuLineSkin.h"
+#include "skin/forms/menus/model/AnimationFrames.h"
 
 #include <algorithm>
 #include <array>
@@ -217,9 +218,15 @@ void DrawSkinMenuHeader(cl::TCanvas& canvas, const MenuLinePaint& line, const Me
     }
     const int top = skinSize ? r.Top + (r.Height() - bitmap.Height()) / 2 : r.Top;
     bitmap.Draw(canvas.Handle(), r.Left, top);
-    canvas.Font().SetName(e->FontName);
-    canvas.Font().SetHeight(e->FontHeight);
-    canvas.Font().SetStyle(e->FontStyle);
+    if (!skinSize && line.DefaultFont) {
+        const cl::TFontCharset charset = canvas.Font().Charset();
+        canvas.Font().Assign(*line.DefaultFont);
+        canvas.Font().SetCharset(charset);
+    } else {
+        canvas.Font().SetName(e->FontName);
+        canvas.Font().SetHeight(e->FontHeight);
+        canvas.Font().SetStyle(e->FontStyle);
+    }
     const cl::ustring& caption = line.Item->Caption();
     const cl::ustring word = caption.substr(1, caption.size() - 2);
     const cl::TRect& c = e->Cut.ClRect;
@@ -289,6 +296,47 @@ cl::TColor SkinMenuLineFontColor(const skincore::TbsDataSkinMenuItem& e, const M
     return line.Item->Enabled() ? e.FontColor : e.UnEnabledFontColor;
 }
 
+// The state's picture of a line, or the fade between its two pictures.
+void ComposeMenuLineImage(skincore::TbsBitmap& bitmap, const MenuLinePaint& line, const MenuLineSkin& skin,
+                          bool skinSize) {
+    const skincore::TbsDataSkinMenuItem& e = skin.Element();
+    if (line.Frame > 0) {
+        // An inactive frame stretches like the active picture unless the
+        // element stretches its inactive one itself.
+        const cl::TRect frame = AnimationFrameRect(e.AnimateSkinRect, e.FrameCount, e.SkinRect.Height(), line.Frame);
+        const bool stretch = line.Active ? e.StretchEffect : e.InActiveStretchEffect || e.StretchEffect;
+        return ComposeMenuLineBackground(bitmap, skin, frame, e.ItemLO, e.ItemRO, stretch, line.Rect, skinSize);
+    }
+    const bool showActive = line.Morph ? line.Morph->Weight() >= 1.0 : line.Active;
+    ComposeMenuLineState(bitmap, skin, showActive, line.Rect, skinSize);
+    if (line.Morph && line.Morph->Blending()) {
+        skincore::TbsBitmap active;
+        ComposeMenuLineState(active, skin, true, line.Rect, skinSize);
+        line.Morph->Blend(bitmap, active, skin.Element().MorphKind);
+    }
+}
+
+// The element's text area in the line's bitmap: it keeps its distance from
+// the right edge and, stretched, its distance from the bottom.
+cl::TRect MenuLineTextArea(const skincore::TbsDataSkinMenuItem& e, const MenuLinePaint& line, bool skinSize) {
+    const int grow = skinSize ? 0 : line.Rect.Height() - e.SkinRect.Height();
+    const cl::TRect text = e.TextRct.IsEmpty() ? cl::Rect(0, 0, e.SkinRect.Width(), e.SkinRect.Height()) : e.TextRct;
+    return cl::Rect(text.Left, text.Top, line.Rect.Width() - (e.SkinRect.Width() - text.Right), text.Bottom + grow);
+}
+
+// A line the menu item draws itself: the state's picture, then the item's
+// handler over the text area in the state's font colour; nothing else.
+void DrawOwnerMenuLine(cl::TCanvas& canvas, const MenuLinePaint& line, const MenuLineSkin& skin, bool skinSize) {
+    skincore::TbsBitmap bitmap;
+    ComposeMenuLineImage(bitmap, line, skin, skinSize);
+    bitmap.Draw(canvas.Handle(), line.Rect.Left, line.Rect.Top);
+    canvas.Brush().SetStyle(cl::bsClear);
+    MenuTextDC(canvas, SkinMenuLineFontColor(skin.Element(), line));
+    const cl::TRect text =
+        cl::OffsetRect(MenuLineTextArea(skin.Element(), line, skinSize), line.Rect.Left, line.Rect.Top);
+    line.Item->DoDrawItem(canvas, text, line.Active);
+}
+
 } // namespace
 
 void DrawMenuItemBackground(cl::TCanvas& canvas, const cl::TRect& r, const MenuLineSkin& skin) {
@@ -352,6 +400,7 @@ void DrawSkinMenuLine(cl::TCanvas& canvas, const MenuLinePaint& line, const Menu
     if (!skin.Usable()) return DrawPlainMenuLine(canvas, line);
     if (line.Item->IsLine()) return DrawSkinMenuSeparator(canvas, line, skin, skinSize);
     const skincore::TbsDataSkinMenuItem& e = skin.Element();
+    if (line.Item->OnDrawItem) return DrawOwnerMenuLine(canvas, line, skin, skinSize);
     if (IsMenuHeader(*line.Item)) {
         // The line's own picture, then the header over it; without a header
         // element the line shows no text.
@@ -360,20 +409,10 @@ void DrawSkinMenuLine(cl::TCanvas& canvas, const MenuLinePaint& line, const Menu
         background.Draw(canvas.Handle(), line.Rect.Left, line.Rect.Top);
         return DrawSkinMenuHeader(canvas, line, skin, skinSize);
     }
-    const bool showActive = line.Morph ? line.Morph->Weight() >= 1.0 : line.Active;
     skincore::TbsBitmap bitmap;
-    ComposeMenuLineState(bitmap, skin, showActive, line.Rect, skinSize);
-    if (line.Morph && line.Morph->Blending()) {
-        skincore::TbsBitmap active;
-        ComposeMenuLineState(active, skin, true, line.Rect, skinSize);
-        line.Morph->Blend(bitmap, active, e.MorphKind);
-    }
-    // The text area keeps its distance from the right edge and, stretched,
-    // its distance from the bottom.
+    ComposeMenuLineImage(bitmap, line, skin, skinSize);
     const int grow = skinSize ? 0 : line.Rect.Height() - e.SkinRect.Height();
-    const cl::TRect text = e.TextRct.IsEmpty() ? cl::Rect(0, 0, e.SkinRect.Width(), e.SkinRect.Height()) : e.TextRct;
-    const cl::TRect local =
-        cl::Rect(text.Left, text.Top, line.Rect.Width() - (e.SkinRect.Width() - text.Right), text.Bottom + grow);
+    const cl::TRect local = MenuLineTextArea(e, line, skinSize);
     const MenuMarkPictures pictures = DrawMenuMarkPictures(bitmap, line, skin, local, grow);
     bitmap.Draw(canvas.Handle(), line.Rect.Left, line.Rect.Top);
     const cl::TRect inner = cl::OffsetRect(local, line.Rect.Left, line.Rect.Top);

@@ -9,6 +9,7 @@
 
 namespace cl {
 class TCanvas;
+class TFont;
 class TMenuItem;
 } // namespace cl
 
@@ -28,6 +29,12 @@ struct MenuLinePaint {
     // The fade between the normal and active pictures, when the skin asks
     // for one; its weight, not Active, chooses the picture.
     const skincontrols::ButtonMorph* Morph = nullptr;
+    // The engine's font: a header stretched to another height than the
+    // skin's writes in it instead of the header element's font.
+    const cl::TFont* DefaultFont = nullptr;
+    // A frame of the element's hover animation (1 for the first) in place
+    // of the state's picture; 0 for none.
+    int Frame = 0;
 };
 
 void DrawPlainMenuLine(cl::TCanvas& canvas, const MenuLinePaint& line);

@@ -10,11 +10,12 @@ namespace skinforms {
 
 namespace {
 
+// The lower-case name first; a skin may also spell it in capitals.
 const skincore::TbsDataSkinMenuItem* FindMenuLineElement(const skincore::TbsSkinData& skin) {
-    int index = skin.GetIndex(u"menuitem");
-    if (index < 0) index = skin.GetIndex(u"MENUITEM");
-    if (index < 0 || index >= skin.ObjectList.Count()) return nullptr;
-    return dynamic_cast<const skincore::TbsDataSkinMenuItem*>(skin.ObjectList[index]);
+    using skincore::TbsDataSkinMenuItem;
+    if (skincore::FindSkinObject(&skin, u"menuitem"))
+        return skincore::SkinObjectNamed<TbsDataSkinMenuItem>(&skin, u"menuitem");
+    return skincore::SkinObjectNamed<TbsDataSkinMenuItem>(&skin, u"MENUITEM");
 }
 
 } // namespace

@@ -49,6 +49,21 @@ void TbsSkinMenu::Popup(cl::TControl* popupCtrl, skincore::TbsSkinData* skinData
     first_ = false;
 }
 
+void TbsSkinMenu::Popup2(cl::TControl* popupCtrl, skincore::TbsSkinData* skinData, int startIndex, const cl::TRect& r,
+                         cl::TMenuItem& item, cl::TMenuItem& item2, bool popupUp) {
+    first_ = !visible_;
+    if (!levels_.empty()) CloseMenu(0);
+    popupCtrl_ = popupCtrl;
+    workArea_ = FormWorkArea();
+    skinData_ = skinData;
+    const int start = startIndex < 0 ? 0 : startIndex;
+    if (item.Count() == 0 || start >= item.Count() + item2.Count()) return;
+    visible_ = true;
+    levels_.push_back(std::make_unique<TbsSkinPopupWindow>(*this));
+    levels_.back()->Show2(r, item, item2, start, popupUp);
+    first_ = false;
+}
+
 cl::TRect TbsSkinMenu::FormWorkArea() const {
     if (form_ && form_->HandleAllocated()) return cl::MonitorAreaOf(form_->Handle(), true);
     return cl::MonitorAreaAt(cl::TPoint{0, 0}, true);
@@ -60,7 +75,10 @@ void TbsSkinMenu::PopupSub(const cl::TRect& r, cl::TMenuItem& item, int startInd
 }
 
 void TbsSkinMenu::Hide() {
+    const bool outer = hiding_;
+    hiding_ = true;
     CloseMenu(0);
+    hiding_ = outer;
     StopWait();
     if (form_ && form_->HandleAllocated()) ::SendMessageW(form_->Handle(), WM_CLOSESKINMENU, 0, 0);
     if (OnHide) OnHide();

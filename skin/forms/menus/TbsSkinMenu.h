@@ -9,6 +9,7 @@
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/gui/window/TControl.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -47,6 +48,10 @@ public:
     // coordinates); an open menu ends first. popupCtrl hears when it closes.
     void Popup(cl::TControl* popupCtrl, skincore::TbsSkinData* skinData, int startIndex, const cl::TRect& r,
                cl::TMenuItem& item, bool popupUp);
+    // One window listing the subitems of item and then those of item2, from
+    // startIndex counted over both (the bar's hidden items with a child's).
+    void Popup2(cl::TControl* popupCtrl, skincore::TbsSkinData* skinData, int startIndex, const cl::TRect& r,
+                cl::TMenuItem& item, cl::TMenuItem& item2, bool popupUp);
     // Closes the whole menu and tells the form.
     void Hide();
     // Frees the levels from the top down to endIndex; at 0 the menu ends.
@@ -60,6 +65,9 @@ public:
     void CloseTopLevel();
 
     bool Visible() const noexcept { return visible_; }
+    // Within Hide: the menu ends as a whole (a command ran, or its form
+    // closed it), not by Esc or by a new popup.
+    bool Hiding() const noexcept { return hiding_; }
     bool First() const noexcept { return first_; }
     int LevelCount() const noexcept { return static_cast<int>(levels_.size()); }
     // The level of a window; LevelCount() when it is not open.
@@ -70,6 +78,11 @@ public:
     cl::TControl* PopupCtrl() const noexcept { return popupCtrl_; }
 
     // Appearance.
+    // The windows see-through at AlphaBlendValue; with AlphaBlendAnimation
+    // the first window of a menu fades in from nothing to it.
+    bool AlphaBlend = false;
+    std::uint8_t AlphaBlendValue = 150;
+    bool AlphaBlendAnimation = false;
     int MaxMenuItemsInWindow = 0; // 0 for no limit
     // The lines in the skin's font, else in DefaultMenuItemFont.
     bool UseSkinFont = true;
@@ -108,6 +121,7 @@ private:
     TbsSkinPopupWindow* waitWindow_ = nullptr;
     int waitLine_ = -1;
     bool visible_ = false;
+    bool hiding_ = false;
     bool first_ = false;
     cl::TControl* popupCtrl_ = nullptr; // not owned
     cl::TControl* doneCtrl_ = nullptr; // told when the command of the menu closed last has run

@@ -9,12 +9,16 @@
 #include "skin/controls/base/ButtonMorph.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
+#include "skin/core/drawing/win/SkinPlatform.h"
 #include "skin/core/objects/TbsDataSkinMenuItem.h"
 #include "skin/core/strings/TbsResourceStrData.h"
 #include "skin/forms/menus/MenuLineDrawing.h"
 #include "skin/forms/menus/TbsSkinMenu.h"
+#include "skin/forms/menus/model/MenuFade.h"
 #include "skin/forms/menus/model/MenuPlacement.h"
 #include "skin/forms/menus/model/MenuSize.h"
+
+#include <algorithm>
 
 namespace skinforms {
 
@@ -23,6 +27,8 @@ namespace {
 constexpr unsigned kMenuMousePollMs = 50;
 constexpr unsigned kMenuScrollStepMs = 100;
 constexpr int kPlainSeparatorHeight = 4;
+// A little more than the 5 ms a fade step waits at least.
+constexpr DWORD kMenuFadeStepMs = 6;
 
 int MenuTextWidth(cl::TCanvas& canvas, const cl::TMenuItem& item) {
     cl::ustring text = item.Caption();
@@ -37,7 +43,9 @@ int MenuTextWidth(cl::TCanvas& canvas, const cl::TMenuItem& item) {
 
 TbsSkinPopupWindow::TbsSkinPopupWindow(TbsSkinMenu& engine)
     : cl::TPopupWindow(nullptr), engine_(engine), mouseTimer_(std::make_unique<cl::TTimer>()),
-      scrollTimer_(std::make_unique<cl::TTimer>()) {
+      scrollTimer_(std::make_unique<cl::TTimer>()), animateTimer_(std::make_unique<cl::TTimer>()) {
+    animateTimer_->SetEnabled(false);
+    animateTimer_->SetOnTimer([this](cl::TObject*) { AnimateTick(); });
     mouseTimer_->SetEnabled(false);
     mouseTimer_->SetInterval(kMenuMousePollMs);
     mouseTimer_->SetOnTimer([this](cl::TObject*) { PollMouse(); });
@@ -53,6 +61,19 @@ TbsSkinPopupWindow::~TbsSkinPopupWindow() {
 void TbsSkinPopupWindow::Show(const cl::TRect& anchor, cl::TMenuItem& item, int startIndex, bool byItem, bool up) {
     HandleNeeded();
     BuildLines(item, startIndex);
+    ShowLines(anchor, item.GetParentMenu(), byItem, up, false);
+}
+
+// The lines of the first item's menu rule: its line reduction and images.
+void TbsSkinPopupWindow::Show2(const cl::TRect& anchor, cl::TMenuItem& item, cl::TMenuItem& item2, int startIndex,
+                               bool up) {
+    HandleNeeded();
+    BuildLines(item, startIndex);
+    AddLines(item2, std::max(startIndex - item.Count(), 0));
+    ShowLines(anchor, item.GetParentMenu(), false, up, true);
+}
+
+void TbsSkinPopupWindow::ShowLines(const cl::TRect& anchor, cl::TMenu* menu, bool byItem, bool up, bool twoMenus) {
     lineSkin_ = MenuLineSkin(engine_.SkinData());
     windowSkin_ = MenuWindowSkin(engine_.SkinData());
     ChooseFont();
@@ -63,7 +84,7 @@ void TbsSkinPopupWindow::Show(const cl::TRect& anchor, cl::TMenuItem& item, int 
         in.LineHeights.push_back(LineHeight(*line));
     }
     in.NormalLineHeight = NormalLineHeight();
-    cl::TMenu* menu = item.GetParentMenu();
+    in.TwoMenus = twoMenus;
     in.ImageWidth = menu && menu->Images() ? menu->Images()->Width() : 0;
     if (lineSkin_.Usable()) {
         // The lines' text keeps the element's margins; the window keeps its
@@ -124,6 +145,10 @@ int TbsSkinPopupWindow::LineHeight(const cl::TMenuItem& item) const {
 void TbsSkinPopupWindow::BuildLines(cl::TMenuItem& item, int startIndex) {
     if (cl::TMenu* menu = item.GetParentMenu(); menu && menu->AutoLineReduction() == cl::TMenuAutoFlag::maAutomatic)
         item.RethinkLines();
+    AddLines(item, startIndex);
+}
+
+void TbsSkinPopupWindow::AddLines(cl::TMenuItem& item, int startIndex) {
     for (int i = startIndex < 0 ? 0 : startIndex; i < item.Count(); ++i) {
         cl::TMenuItem* sub = item.Items(i);
         if (!sub->Shown()) continue;
@@ -164,8 +189,24 @@ void TbsSkinPopupWindow::PlaceAndShow(const cl::TRect& anchor, bool byItem, bool
     // The window owns the region once it is set.
     if (windowSkin_.Usable())
         if (HRGN shape = windowSkin_.Region(size).Release()) ::SetWindowRgn(Handle(), shape, TRUE);
+    const bool fade = engine_.AlphaBlend && engine_.AlphaBlendAnimation && engine_.First();
+    if (engine_.AlphaBlend) {
+        ::SetWindowLongPtrW(Handle(), GWL_EXSTYLE, ::GetWindowLongPtrW(Handle(), GWL_EXSTYLE) | WS_EX_LAYERED);
+        skincore::SetLayeredAlpha(Handle(), fade ? 0 : engine_.AlphaBlendValue);
+    }
     ::SetWindowPos(Handle(), HWND_TOPMOST, at.X, at.Y, size.cx, size.cy, SWP_NOACTIVATE | SWP_SHOWWINDOW);
     SetVisible(true);
+    if (fade) FadeIn();
+}
+
+// Only the first window of a menu fades: its submenus come up at once. The
+// window is painted first, so that what fades in is the menu.
+void TbsSkinPopupWindow::FadeIn() {
+    ::UpdateWindow(Handle());
+    for (const std::uint8_t alpha : MenuFadeSteps(engine_.AlphaBlendValue)) {
+        ::Sleep(kMenuFadeStepMs);
+        skincore::SetLayeredAlpha(Handle(), alpha);
+    }
 }
 
 // The first line that can be chosen is highlighted without opening its
@@ -183,6 +224,7 @@ void TbsSkinPopupWindow::ChooseFirstLine() {
 void TbsSkinPopupWindow::Retire() {
     mouseTimer_->SetEnabled(false);
     scrollTimer_->SetEnabled(false);
+    animateTimer_->SetEnabled(false);
     if (HandleAllocated()) ::ShowWindow(Handle(), SW_HIDE);
     SetVisible(false);
 }
@@ -215,6 +257,56 @@ const skincontrols::ButtonMorph* TbsSkinPopupWindow::LineMorph(int line) const {
     return static_cast<std::size_t>(line) < morphs_.size() ? morphs_[static_cast<std::size_t>(line)].get() : nullptr;
 }
 
+// The skin's element has hover frames and the skin plays its effects.
+bool TbsSkinPopupWindow::LinesAnimate() const {
+    if (!lineSkin_.Usable()) return false;
+    const skincore::TbsDataSkinMenuItem& e = lineSkin_.Element();
+    return !e.AnimateSkinRect.IsEmpty() && e.FrameCount > 0 && engine_.SkinData()->EnableSkinEffects;
+}
+
+bool TbsSkinPopupWindow::LineLit(int line) const {
+    return level_ && (line == level_->Active() || LineDown(line));
+}
+
+// The frame a line shows now; 0 for its own picture.
+int TbsSkinPopupWindow::LineFrame(int line) const {
+    if (!LinesAnimate()) return 0;
+    const int frame = lines_[static_cast<std::size_t>(line)].Frame;
+    return frame >= 1 && frame <= lineSkin_.Element().FrameCount ? frame : 0;
+}
+
+// A lit line plays its frames forward; one that went out plays them back
+// when the element asks for that, else shows its picture at once.
+void TbsSkinPopupWindow::AnimateLine(int line) {
+    const skincore::TbsDataSkinMenuItem& e = lineSkin_.Element();
+    animateTimer_->SetInterval(static_cast<unsigned>(e.AnimateInterval > 0 ? e.AnimateInterval : 25));
+    if (e.InActiveAnimation || LineLit(line))
+        animateTimer_->SetEnabled(true);
+    else
+        lines_[static_cast<std::size_t>(line)].Frame = 0;
+    if (HandleAllocated()) Invalidate();
+}
+
+void TbsSkinPopupWindow::AnimateTick() {
+    const int frames = lineSkin_.Element().FrameCount;
+    bool moved = false;
+    for (int i = 0; i < static_cast<int>(lines_.size()); ++i) {
+        int& frame = lines_[static_cast<std::size_t>(i)].Frame;
+        if (LineLit(i) && frame <= frames) {
+            ++frame;
+            moved = true;
+        } else if (!LineLit(i) && frame > 0) {
+            --frame;
+            moved = true;
+        }
+    }
+    if (!moved) {
+        animateTimer_->SetEnabled(false);
+        return;
+    }
+    Invalidate();
+}
+
 void TbsSkinPopupWindow::Paint() {
     if (!level_) return;
     cl::TBitmap buffer;
@@ -230,7 +322,7 @@ void TbsSkinPopupWindow::Paint() {
         canvas.Font().Assign(Canvas().Font());
         DrawSkinMenuLine(canvas,
                          MenuLinePaint{items_[static_cast<std::size_t>(i)], level_->LineRect(i), glyphWidth_,
-                                       i == level_->Active() || LineDown(i), LineMorph(i)},
+                                       LineLit(i), LineMorph(i), &engine_.DefaultMenuItemFont(), LineFrame(i)},
                          lineSkin_, engine_.UseSkinSize);
     }
     if (level_->Scroll()) DrawScrollAreas(canvas);
@@ -276,6 +368,7 @@ void TbsSkinPopupWindow::DrawScrollArea(cl::TCanvas& canvas, const cl::TRect& ar
 }
 
 void TbsSkinPopupWindow::RedrawLine(int line) {
+    if (LinesAnimate()) return AnimateLine(line);
     if (static_cast<std::size_t>(line) < morphs_.size()) return morphs_[static_cast<std::size_t>(line)]->Start();
     if (HandleAllocated()) Invalidate();
 }
@@ -330,6 +423,7 @@ void TbsSkinPopupWindow::TestActive(cl::TPoint point) {
 }
 
 void TbsSkinPopupWindow::LineEnter(int line, bool keyboard) {
+    if (LinesAnimate()) lines_[static_cast<std::size_t>(line)].Frame = 0;
     for (int i = 0; i < level_->Count(); ++i) {
         if (i != line && LineDown(i)) SetLineDown(i, false);
     }
@@ -351,6 +445,7 @@ void TbsSkinPopupWindow::LineEnter(int line, bool keyboard) {
 
 void TbsSkinPopupWindow::LineLeave(int line) {
     LineState& state = lines_[static_cast<std::size_t>(line)];
+    if (LinesAnimate()) state.Frame = lineSkin_.Element().FrameCount + 1;
     state.WaitCommand = false;
     if (!state.Down) RedrawLine(line);
     engine_.CancelWait(*this, line);

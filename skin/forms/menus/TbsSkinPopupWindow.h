@@ -15,6 +15,7 @@
 #include <vector>
 
 namespace cl {
+class TMenu;
 class TMenuItem;
 class TTimer;
 } // namespace cl
@@ -36,6 +37,9 @@ public:
     // Builds the level from the visible subitems of item from startIndex on and
     // shows it beside anchor (screen coordinates).
     void Show(const cl::TRect& anchor, cl::TMenuItem& item, int startIndex, bool byItem, bool up);
+    // The same with the subitems of item and then those of item2, startIndex
+    // counted over both; never a submenu.
+    void Show2(const cl::TRect& anchor, cl::TMenuItem& item, cl::TMenuItem& item2, int startIndex, bool up);
     // Hides the window and stops its timers; the engine frees it later.
     void Retire();
     // One key from menu mode, a virtual-key code.
@@ -50,6 +54,8 @@ public:
     // The active line's submenu closed: it is no longer shown pressed.
     void ReleaseActiveLine();
     int GlyphWidth() const noexcept { return glyphWidth_; }
+    // The hover frame a line shows now (1 for the first); 0 for its own picture.
+    int LineFrame(int line) const;
 
     void WndProc(cl::TMessage& message) override;
 
@@ -61,16 +67,24 @@ private:
     struct LineState {
         bool Down = false; // its submenu is open
         bool WaitCommand = false; // chosen by the window, not yet by the pointer
+        int Frame = 0; // hover animation: 0 none, 1..frames a frame, frames + 1 done
     };
 
     void ChooseFont();
     int NormalLineHeight() const;
     int LineHeight(const cl::TMenuItem& item) const;
     void BuildLines(cl::TMenuItem& item, int startIndex);
+    void AddLines(cl::TMenuItem& item, int startIndex);
+    void ShowLines(const cl::TRect& anchor, cl::TMenu* menu, bool byItem, bool up, bool twoMenus);
     void BuildMorphs();
     const skincontrols::ButtonMorph* LineMorph(int line) const;
+    bool LinesAnimate() const;
+    bool LineLit(int line) const;
+    void AnimateLine(int line);
+    void AnimateTick();
     void PlaceAndShow(const cl::TRect& anchor, bool byItem, bool up, const cl::TSize& size, bool scroll,
                       bool scrollByCount);
+    void FadeIn();
     void ChooseFirstLine();
     void PollMouse();
     void TestActive(cl::TPoint point);
@@ -103,6 +117,7 @@ private:
     cl::TPoint lastMouse_{-1, -1};
     std::unique_ptr<cl::TTimer> mouseTimer_;
     std::unique_ptr<cl::TTimer> scrollTimer_;
+    std::unique_ptr<cl::TTimer> animateTimer_;
 };
 
 } // namespace skinforms

@@ -268,6 +268,8 @@ void ScenarioRunner::Run(const ScenarioStep& step) {
         return Type(step);
     case Verb::Size:
         return Size(step);
+    case Verb::State:
+        return State(step);
     case Verb::Answer:
         return Answer(step);
     case Verb::Wait:
@@ -408,6 +410,15 @@ void ScenarioRunner::Size(const ScenarioStep& step) {
                        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     else
         control.SetBounds(control.Left(), control.Top(), step.Number, step.Number2);
+}
+
+void ScenarioRunner::State(const ScenarioStep& step) {
+    auto& form = FindAs<cl::TCustomForm>(step, u"a form");
+    const WPARAM command = step.Args[0] == u"minimize"   ? SC_MINIMIZE
+                           : step.Args[0] == u"maximize" ? SC_MAXIMIZE
+                                                         : SC_RESTORE;
+    // As from the system menu or the caption: the platform's own command.
+    ::SendMessageW(form.Handle(), WM_SYSCOMMAND, command, 0);
 }
 
 void ScenarioRunner::Answer(const ScenarioStep& step) {

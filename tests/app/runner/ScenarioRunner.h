@@ -47,6 +47,7 @@ private:
     void Set(const ScenarioStep& step);
     void Type(const ScenarioStep& step);
     void Size(const ScenarioStep& step);
+    void State(const ScenarioStep& step);
     void Answer(const ScenarioStep& step);
     void Wait(int milliseconds);
     void Dump();

@@ -43,7 +43,7 @@ public:
 
     ScenarioStep Parse() {
         step_.Line = line_;
-        static constexpr std::array<std::pair<std::u16string_view, void (LineParser::*)()>, 13> verbs{{
+        static constexpr std::array<std::pair<std::u16string_view, void (LineParser::*)()>, 14> verbs{{
             {u"click", &LineParser::Click},
             {u"key", &LineParser::Key},
             {u"select", &LineParser::Select},
@@ -51,6 +51,7 @@ public:
             {u"set", &LineParser::Set},
             {u"type", &LineParser::Type},
             {u"size", &LineParser::Size},
+            {u"state", &LineParser::State},
             {u"answer", &LineParser::Answer},
             {u"wait", &LineParser::Wait},
             {u"linger", &LineParser::Linger},
@@ -150,6 +151,14 @@ private:
         auto [width, height] = SplitWord(rest_);
         step_.Number = Count(width, u"size needs a width and a height");
         step_.Number2 = Count(height, u"size needs a width and a height");
+    }
+    // The window state a form is put in through the platform's system command.
+    void State() {
+        step_.Action = Verb::State;
+        step_.Target = TakeName();
+        if (rest_ != u"minimize" && rest_ != u"maximize" && rest_ != u"restore")
+            Fail(u"state needs minimize, maximize or restore, not \"" + rest_ + u"\"");
+        step_.Args.push_back(rest_);
     }
     // A whole number from 0.
     int Count(const cl::ustring& text, const cl::ustring& what) const {

@@ -1,5 +1,6 @@
 #include "app/settings/TZyrUser.h"
 
+#include "classlib/core/Exception.h"
 #include "classlib/io/MemIniFile.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/StringList.h"
@@ -8,9 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 using namespace xw;
 using namespace zyr;
@@ -292,3 +298,79 @@ TEST(TZyrUser, AFolderInTheFilesPlaceIsNoSettingsFile) {
     EXPECT_EQ(user.FLangSet, ls_PL); // read from the program folder instead
     EXPECT_ANY_THROW(user.SaveUserINI(folders));
 }
+
+// A settings file the user made read-only is left as it was: the save raises,
+// in the current language, and the next load still reads the old contents.
+TEST(TZyrUser, AReadOnlySettingsFileIsRefusedAndKept) {
+    for (const TXWLangSet lang : {ls_EN, ls_PL}) {
+        const CurrentLangGuard guard(lang);
+        const SettingsFolders folders = FreshFolders();
+        const cl::ustring ini = IniIn(folders.userDir);
+        WriteIni(ini, {{u"Lang", u"PL"}, {u"SkipValList", u"1"}});
+        const std::filesystem::path path(ini);
+        std::filesystem::permissions(path,
+                                     std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                         std::filesystem::perms::others_write,
+                                     std::filesystem::perm_options::remove);
+        TZyrUser user;
+        user.FSkipValList = false;
+        try {
+            user.SaveUserINI(folders);
+            ADD_FAILURE() << "a read-only settings file was replaced";
+        } catch (const cl::Exception& e) {
+            EXPECT_NE(e.Message().find(u"Zyr.ini"), cl::ustring::npos) << cl::Utf8Encode(e.Message());
+            const cl::ustring reason = lang == ls_PL ? u"tylko do odczytu" : u"read-only";
+            EXPECT_NE(e.Message().find(reason), cl::ustring::npos) << cl::Utf8Encode(e.Message());
+        }
+        std::filesystem::permissions(path, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+        EXPECT_EQ(SectionOf(ini, u"User"), (Entries{{u"Lang", u"PL"}, {u"SkipValList", u"1"}}));
+    }
+}
+
+TEST(TZyrUser, TheSaveFailureSaysTheSettingsWereNotSavedInTheCurrentLanguage) {
+    const struct {
+        TXWLangSet lang;
+        const char16_t* text;
+    } cases[] = {
+        {ls_EN, u"The settings were not saved.\n\nCannot write file \"x\"."},
+        {ls_PL, u"Nie zapisano ustawień.\n\nCannot write file \"x\"."},
+    };
+    for (const auto& c : cases) {
+        const CurrentLangGuard guard(c.lang);
+        EXPECT_EQ(TZyrUser::SaveFailureText(u"Cannot write file \"x\"."), c.text);
+    }
+}
+
+#ifndef _WIN32
+// A pipe or a device in the file's place: the load reads the program folder's
+// file instead (it does not wait on the pipe), the save raises, and the pipe or
+// the link to the device is still there, not a regular file renamed over it. (The
+// program's closing reports these under Wine too: unwritable_settings.sh.)
+TEST(TZyrUser, APipeOrADeviceInTheFilesPlaceIsRefusedAndKept) {
+    const struct {
+        const char* kind;
+        bool (*make)(const std::string& path);
+    } cases[] = {
+        {"pipe", [](const std::string& path) { return ::mkfifo(path.c_str(), 0644) == 0; }},
+        {"device",
+         [](const std::string& path) {
+             std::error_code error;
+             std::filesystem::create_symlink("/dev/full", path, error);
+             return !error;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const SettingsFolders folders = FreshFolders();
+        const std::string path = cl::Utf8Encode(IniIn(folders.userDir));
+        ASSERT_TRUE(c.make(path));
+        WriteIni(IniIn(folders.programDir), {{u"Lang", u"PL"}});
+        const auto before = std::filesystem::symlink_status(path).type();
+        TZyrUser user;
+        user.LoadUserINI(folders);
+        EXPECT_EQ(user.FLangSet, ls_PL);
+        EXPECT_THROW(user.SaveUserINI(folders), cl::Exception);
+        EXPECT_EQ(std::filesystem::symlink_status(path).type(), before);
+    }
+}
+#endif

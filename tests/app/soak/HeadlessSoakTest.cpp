@@ -75,6 +75,10 @@ public:
             return SaveAndReopen(c.Args[0]);
         case SoakKind::OpenCorruptProject:
             return OpenCorruptProject(c.Args[0]);
+        case SoakKind::OpenOtherData:
+            return OpenOtherData(c.Args);
+        case SoakKind::WindowState:
+            return; // the window's own business
         }
     }
 
@@ -90,6 +94,9 @@ public:
         return questions;
     }
     bool DataOpen() const { return project_->FSAVLoaded; }
+    bool OtherDataOpen() const {
+        return DataOpen() && cl::ExtractFileName(project_->SPSS()->FSAVFileName) == u"wide.sav";
+    }
 
 private:
     static std::unique_ptr<qs::TZyrProject> NewProject() { return xw::TXWSPSSProject::New<qs::TZyrProject>(); }
@@ -109,6 +116,14 @@ private:
     void OpenData(const std::string& name, bool loads) {
         host_.QueueFile(Path(name));
         EXPECT_EQ(project_->DoLoadSAV(true), loads) << name;
+    }
+
+    // The box that says what the questions would lose takes the command's
+    // answer; without questions there is no box.
+    void OpenOtherData(const std::vector<std::string>& args) {
+        if (args.size() > 1) host_.QueueButton(args[1] == "YES" ? cl::mrYes : cl::mrNo);
+        host_.QueueFile(Path(args[0]));
+        project_->DoLoadSAV(true);
     }
 
     // As the window groups the selected rows: the grouping plan's runs, each
@@ -237,7 +252,10 @@ protected:
         };
         put("survey.sav", fixture("survey.sav"));
         put("second.sav", fixture("survey.sav"));
+        put("wide.sav", fixture("wide.sav"));
         put("corrupt.sav", fixture("corrupt.sav"));
+        put("cut.sav", fixture("survey.sav").substr(0, 40));
+        put("empty.sav", "");
         put("corrupt.zyr", "not a project file");
         return folder;
     }
@@ -263,6 +281,7 @@ TEST_F(HeadlessSoakTest, TheSoakCommandsKeepTheProjectAsMeantAndReopenItTheSame)
             }
             ASSERT_EQ(Described(soak.Questions()), Described(commands[i].QuestionsAfter));
             ASSERT_EQ(soak.DataOpen(), commands[i].DataOpenAfter);
+            ASSERT_EQ(soak.OtherDataOpen(), commands[i].OtherDataAfter);
             if (::testing::Test::HasFailure()) return;
         }
         EXPECT_TRUE(host_->AllAnswersUsed());

@@ -11,6 +11,14 @@ const std::vector<std::string> kSoakVariables = {"Q1", "Q2", "D1", "D2", "D3", "
 const std::vector<std::string> kSoakSingles = {"Q1", "Q2", "D1", "D2", "D3", "AGE"};
 const std::vector<std::string> kSoakScaled = {"Q1", "Q2"};
 const std::vector<std::string> kSoakMultiple = {"D1", "D2", "D3"};
+// Each fails to load and changes nothing: cut inside the dictionary, cut inside
+// the header, and empty.
+const std::vector<std::string> kSoakBrokenData = {"corrupt.sav", "cut.sav", "empty.sav"};
+// Window states passed through, the last one restoring the window.
+const std::vector<std::vector<std::string>> kSoakStates = {{"minimize", "restore"},
+                                                           {"maximize", "restore"},
+                                                           {"maximize", "minimize", "restore"},
+                                                           {"minimize", "maximize", "restore"}};
 
 std::string Joined(const std::vector<std::string>& texts) {
     std::string joined;
@@ -30,6 +38,7 @@ public:
             if (Make(command, index)) {
                 command.QuestionsAfter = questions_;
                 command.DataOpenAfter = dataOpen_;
+                command.OtherDataAfter = other_;
                 return command;
             }
         }
@@ -64,6 +73,10 @@ private:
             SoakKind::SaveAndReopen,
             SoakKind::SaveAndReopen,
             SoakKind::OpenCorruptProject,
+            SoakKind::OpenOtherData,
+            SoakKind::OpenOtherData,
+            SoakKind::WindowState,
+            SoakKind::WindowState,
         };
         return kWeighted[Below(std::size(kWeighted))];
     }
@@ -97,6 +110,10 @@ private:
             return SaveAndReopen(c, index);
         case SoakKind::OpenCorruptProject:
             return OpenCorruptProject(c, index);
+        case SoakKind::OpenOtherData:
+            return OpenOtherData(c);
+        case SoakKind::WindowState:
+            return WindowState(c);
         }
         return false;
     }
@@ -117,16 +134,43 @@ private:
         c.Args = {Below(2) == 0 ? "survey.sav" : "second.sav"};
         c.Lines = {"answer open ${DIR}\\" + c.Args[0], "click SAVOpen_Button"};
         dataOpen_ = true;
+        other_ = false;
         return true;
     }
     bool OpenCorruptData(SoakCommand& c) {
-        c.Args = {"corrupt.sav"};
-        c.Lines = {"answer open ${DIR}\\corrupt.sav", "answer msg OK", "click SAVOpen_Button"};
+        c.Args = {kSoakBrokenData[Below(kSoakBrokenData.size())]};
+        c.Lines = {"answer open ${DIR}\\" + c.Args[0], "answer msg OK", "click SAVOpen_Button"};
         // A failed load leaves the open data file and every question as they were.
         return true;
     }
+    // wide.sav has none of survey's variables: with questions, the box says
+    // what they would lose; NO keeps everything, YES opens it without them.
+    bool OpenOtherData(SoakCommand& c) {
+        c.Args = {"wide.sav"};
+        c.Lines = {"answer open ${DIR}\\wide.sav"};
+        if (!questions_.empty()) {
+            const bool keep = Below(2) == 0;
+            c.Args.push_back(keep ? "NO" : "YES");
+            c.Lines.push_back(keep ? "answer msg NO" : "answer msg YES");
+            c.Lines.push_back("click SAVOpen_Button");
+            if (keep) return true;
+            questions_.clear();
+        } else {
+            c.Lines.push_back("click SAVOpen_Button");
+        }
+        dataOpen_ = true;
+        other_ = true;
+        return true;
+    }
+    bool WindowState(SoakCommand& c) {
+        c.Args = kSoakStates[Below(kSoakStates.size())];
+        for (const std::string& state : c.Args) c.Lines.push_back("state ZyrApp_Form " + state);
+        return true;
+    }
+    // The commands that need survey's variables.
+    bool SurveyOpen() const { return dataOpen_ && !other_; }
     bool Group(SoakCommand& c, const std::vector<std::string>& free, const std::string& button) {
-        if (!dataOpen_ || free.empty()) return false;
+        if (!SurveyOpen() || free.empty()) return false;
         const std::string variable = free[Below(free.size())];
         c.Args = {variable};
         c.Lines = {"select Vars_VTree " + variable, button};
@@ -134,7 +178,7 @@ private:
         return true;
     }
     bool GroupMultiple(SoakCommand& c) {
-        if (!dataOpen_ || FreeAmong(kSoakMultiple).size() != kSoakMultiple.size()) return false;
+        if (!SurveyOpen() || FreeAmong(kSoakMultiple).size() != kSoakMultiple.size()) return false;
         c.Args = kSoakMultiple;
         c.Lines = {"select Vars_VTree " + Joined(kSoakMultiple), "menu QMLTDLAdd_Action", "click QMLTDrop_Button"};
         questions_.push_back({"D", kSoakMultiple});
@@ -170,7 +214,7 @@ private:
     }
     bool ScaleDialog(SoakCommand& c) {
         const std::vector<std::string> free = FreeAmong(kSoakScaled);
-        if (!dataOpen_ || free.empty()) return false;
+        if (!SurveyOpen() || free.empty()) return false;
         c.Args = {free[Below(free.size())]};
         c.Lines = {"select Vars_VTree " + c.Args[0], "menu QSCLAdd_Action", "click QSNGDrop_Button",
                    "click QDefCancel_Button"};
@@ -212,12 +256,14 @@ private:
              {"answer msg YES", "answer open ${DIR}\\corrupt.zyr", "answer msg OK", "click ZyrOpen_Button"})
             c.Lines.push_back(line);
         dataOpen_ = false;
+        other_ = false;
         questions_.clear();
         return true;
     }
 
     std::mt19937 random_;
     bool dataOpen_ = false;
+    bool other_ = false;
     bool polish_ = false;
     std::vector<SoakQuestion> questions_;
 };
@@ -260,6 +306,8 @@ const char* SoakScript::KindName(SoakKind kind) {
         "viewer",
         "save and reopen",
         "open corrupt project",
+        "open other data",
+        "window state",
     };
     return kNames[static_cast<int>(kind)];
 }

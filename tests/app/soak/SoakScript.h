@@ -1,6 +1,7 @@
 // A soak run for the scenario runner: a seeded, reproducible sequence of
 // random user commands over the scenario fixtures (survey.sav, its copy
-// second.sav, corrupt.sav, corrupt.zyr), each a few script lines. The
+// second.sav, wide.sav that lacks survey's variables, the broken data files
+// corrupt.sav, cut.sav and empty.sav, corrupt.zyr), each a few script lines. The
 // generator follows what each command does to the window (the data file
 // open, the free variables, the questions and their IDs) so that every
 // command it picks names rows that are there.
@@ -33,12 +34,15 @@ enum class SoakKind {
     Viewer,
     SaveAndReopen,
     OpenCorruptProject,
+    OpenOtherData,
+    WindowState,
 };
 
 struct SoakCommand {
     SoakKind Kind = SoakKind::OpenData;
     // The data file, the variables grouped, the question ungrouped or
-    // renamed, the language or the project file; per kind.
+    // renamed, the language, the project file, the answer to losing questions
+    // (YES or NO) or the window states; per kind.
     std::vector<std::string> Args;
     // For Rename: the new ID.
     std::string NewId;
@@ -47,6 +51,8 @@ struct SoakCommand {
     // The questions the window holds after it, in the generator's model.
     std::vector<SoakQuestion> QuestionsAfter;
     bool DataOpenAfter = false;
+    // The data file open after it is wide.sav, not survey.sav or its copy.
+    bool OtherDataAfter = false;
 };
 
 class SoakScript {

@@ -41,7 +41,7 @@ TEST(SoakScriptTest, TheScriptParsesAndCoversEveryCommand) {
         EXPECT_EQ(steps.back().Action, scenario::Verb::Close);
         std::set<SoakKind> kinds;
         for (const SoakCommand& c : commands) kinds.insert(c.Kind);
-        EXPECT_EQ(kinds.size(), static_cast<std::size_t>(SoakKind::OpenCorruptProject) + 1);
+        EXPECT_EQ(kinds.size(), static_cast<std::size_t>(SoakKind::WindowState) + 1);
     }
 }
 
@@ -59,7 +59,8 @@ TEST(SoakScriptTest, QuestionsNeverShareAVariableOrAnId) {
         // Without a data file no command touches the tree.
         if (!c.DataOpenAfter) {
             EXPECT_TRUE(c.Kind == SoakKind::OpenCorruptData || c.Kind == SoakKind::OpenCorruptProject ||
-                        c.Kind == SoakKind::SwitchLanguage || c.Kind == SoakKind::AboutBox)
+                        c.Kind == SoakKind::SwitchLanguage || c.Kind == SoakKind::AboutBox ||
+                        c.Kind == SoakKind::WindowState)
                 << SoakScript::KindName(c.Kind);
         }
     }
@@ -84,6 +85,40 @@ TEST(SoakScriptTest, AnotherDataFileKeepsTheQuestionsAndSoDoesAFailedLoad) {
         }
         // The run does meet a failed load while questions are there.
         EXPECT_GT(failedLoadsAfterQuestions, 0);
+    }
+}
+
+// wide.sav lacks every variable of survey.sav: with questions, NO keeps the
+// project as it was and YES opens the file without them; without questions it
+// just opens. While it is open no command names survey's variables, and every
+// broken data file and every answer is met.
+TEST(SoakScriptTest, TheOtherDataFileKeepsOrDropsTheQuestionsAsAnswered) {
+    for (std::uint32_t seed : {1u, 47u, 2026u}) {
+        SCOPED_TRACE(seed);
+        const auto commands = SoakScript::Generate(seed, 500);
+        std::set<std::string> brokenFiles;
+        std::set<std::string> answers;
+        for (std::size_t i = 1; i < commands.size(); ++i) {
+            SCOPED_TRACE("command " + std::to_string(i));
+            const SoakCommand& before = commands[i - 1];
+            const SoakCommand& c = commands[i];
+            if (c.Kind == SoakKind::OpenCorruptData) brokenFiles.insert(c.Args[0]);
+            if (c.Kind == SoakKind::OpenOtherData) {
+                const bool asked = !before.QuestionsAfter.empty();
+                ASSERT_EQ(c.Args.size(), asked ? 2u : 1u);
+                const bool kept = asked && c.Args[1] == "NO";
+                if (asked) answers.insert(c.Args[1]);
+                EXPECT_EQ(c.QuestionsAfter, kept ? before.QuestionsAfter : std::vector<scenario::SoakQuestion>{});
+                EXPECT_EQ(c.OtherDataAfter, kept ? before.OtherDataAfter : true);
+                EXPECT_TRUE(c.DataOpenAfter);
+            } else if (before.OtherDataAfter) {
+                for (SoakKind survey : {SoakKind::GroupSingle, SoakKind::GroupText, SoakKind::GroupMultiple,
+                                        SoakKind::Ungroup, SoakKind::Rename, SoakKind::ScaleDialog, SoakKind::Viewer})
+                    EXPECT_NE(c.Kind, survey) << SoakScript::KindName(c.Kind);
+            }
+        }
+        EXPECT_EQ(brokenFiles, (std::set<std::string>{"corrupt.sav", "cut.sav", "empty.sav"}));
+        EXPECT_EQ(answers, (std::set<std::string>{"NO", "YES"}));
     }
 }
 

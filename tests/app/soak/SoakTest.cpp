@@ -3,7 +3,9 @@
 // must reach its end (no step failed, no exception went to the default
 // display unanswered), show no exception at all, and every saved project must
 // reopen to the same rows of the variables tree, which hold the questions the
-// commands made. --soak-commands=N and --soak-seed=S change the run.
+// commands made. Over the run the runner's memory, its windows and its GUI
+// object counts are sampled: they must level off, not grow without bound.
+// --soak-commands=N and --soak-seed=S change the run.
 #include "tests/app/soak/SoakScript.h"
 #include "tests/support/TestSupport.h"
 
@@ -11,6 +13,10 @@
 
 #include <windows.h>
 
+#include <psapi.h>
+
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <set>
 #include <string>
@@ -37,6 +43,76 @@ std::wstring SoakRunnerPath() {
 
 std::string SoakFixture(const std::string& name) {
     return testing_support::ReadFileBytes(testing_support::SourcePath("tests/app/fixtures/" + name));
+}
+
+// What the runner holds at one moment. GetGuiResources answers 0 with
+// ERROR_CALL_NOT_IMPLEMENTED under Wine; its windows are then the count that
+// tells a leak of user objects.
+struct ResourceSample {
+    std::size_t committedBytes = 0;
+    DWORD gdiObjects = 0;
+    DWORD userObjects = 0;
+    bool guiCounted = false;
+    int windows = 0;
+};
+
+BOOL CALLBACK CountChildWindow(HWND, LPARAM count) {
+    ++*reinterpret_cast<int*>(count);
+    return TRUE;
+}
+
+struct WindowCount {
+    DWORD process = 0;
+    int count = 0;
+};
+
+BOOL CALLBACK CountProcessWindow(HWND window, LPARAM data) {
+    auto& windows = *reinterpret_cast<WindowCount*>(data);
+    DWORD owner = 0;
+    ::GetWindowThreadProcessId(window, &owner);
+    if (owner != windows.process) return TRUE;
+    ++windows.count;
+    ::EnumChildWindows(window, &CountChildWindow, reinterpret_cast<LPARAM>(&windows.count));
+    return TRUE;
+}
+
+ResourceSample SampleResources(HANDLE process, DWORD processId) {
+    ResourceSample sample;
+    // The committed private memory (Wine leaves PrivateUsage at 0 for another
+    // process but fills this one).
+    PROCESS_MEMORY_COUNTERS memory{};
+    memory.cb = sizeof(memory);
+    if (::GetProcessMemoryInfo(process, &memory, sizeof(memory))) sample.committedBytes = memory.PagefileUsage;
+    ::SetLastError(ERROR_SUCCESS);
+    sample.gdiObjects = ::GetGuiResources(process, GR_GDIOBJECTS);
+    sample.userObjects = ::GetGuiResources(process, GR_USEROBJECTS);
+    sample.guiCounted = ::GetLastError() != ERROR_CALL_NOT_IMPLEMENTED;
+    WindowCount windows{processId, 0};
+    ::EnumWindows(&CountProcessWindow, reinterpret_cast<LPARAM>(&windows));
+    sample.windows = windows.count;
+    return sample;
+}
+
+// A count that levels off: what the runner holds between commands, the
+// lowest count of the run's last quarter, stays within the lowest of its
+// second quarter plus the slack. Windows and memory that come and go with an
+// open dialog or viewer do not move the lowest counts; what leaks does.
+template <typename Value>
+void ExpectLevelsOff(const std::vector<ResourceSample>& samples, Value ResourceSample::*member, double ratio,
+                     double slack, const char* what) {
+    if (samples.size() < 8) return;
+    const std::size_t quarter = samples.size() / 4;
+    const auto lowest = [&](std::size_t from, std::size_t to) {
+        Value low = samples[from].*member;
+        for (std::size_t i = from; i < to; ++i) low = std::min(low, samples[i].*member);
+        return low;
+    };
+    const Value second = lowest(quarter, 2 * quarter);
+    const Value third = lowest(2 * quarter, 3 * quarter);
+    const Value last = lowest(3 * quarter, samples.size());
+    std::printf("%s, lowest by quarter from the second: %.0f, %.0f, %.0f\n", what, static_cast<double>(second),
+                static_cast<double>(third), static_cast<double>(last));
+    EXPECT_LE(static_cast<double>(last), static_cast<double>(second) * ratio + slack) << what << " keeps growing";
 }
 
 // The members of a tree's rows in a dump line, as written: from the tree's
@@ -127,7 +203,10 @@ TEST(SoakTest, RandomCommandsLeaveTheWindowAliveAndProjectsReopenTheSame) {
     };
     put("survey.sav", SoakFixture("survey.sav"));
     put("second.sav", SoakFixture("survey.sav"));
+    put("wide.sav", SoakFixture("wide.sav"));
     put("corrupt.sav", SoakFixture("corrupt.sav"));
+    put("cut.sav", SoakFixture("survey.sav").substr(0, 40));
+    put("empty.sav", "");
     put("corrupt.zyr", "not a project file");
     put("soak.txt", script);
     const std::string log = folder + "\\soak.log";
@@ -139,12 +218,19 @@ TEST(SoakTest, RandomCommandsLeaveTheWindowAliveAndProjectsReopenTheSame) {
     PROCESS_INFORMATION process{};
     ASSERT_TRUE(::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                                  &process));
-    // A command takes about a tenth of a second; the bound leaves room for a slow machine.
-    const auto bound = static_cast<DWORD>(30000 + 300 * count);
-    if (::WaitForSingleObject(process.hProcess, bound) == WAIT_TIMEOUT) {
-        ADD_FAILURE() << "the soak run did not end";
-        ::TerminateProcess(process.hProcess, 99);
-        ::WaitForSingleObject(process.hProcess, INFINITE);
+    // A command takes a tenth of a second on a quiet machine and near two on
+    // a crowded one (measured at a load of thirty on eight cores); the bound
+    // leaves room for that. The runner is sampled four times a second meanwhile.
+    const ULONGLONG deadline = ::GetTickCount64() + 30000 + 3000 * static_cast<ULONGLONG>(count);
+    std::vector<ResourceSample> samples;
+    while (::WaitForSingleObject(process.hProcess, 250) == WAIT_TIMEOUT) {
+        samples.push_back(SampleResources(process.hProcess, process.dwProcessId));
+        if (::GetTickCount64() > deadline) {
+            ADD_FAILURE() << "the soak run did not end";
+            ::TerminateProcess(process.hProcess, 99);
+            ::WaitForSingleObject(process.hProcess, INFINITE);
+            break;
+        }
     }
     DWORD exitCode = 0;
     ::GetExitCodeProcess(process.hProcess, &exitCode);
@@ -167,6 +253,17 @@ TEST(SoakTest, RandomCommandsLeaveTheWindowAliveAndProjectsReopenTheSame) {
                << boxes << ": " << last.substr(0, 400) << "\nafter:\n"
                << LeadingTo(script, line);
     }
+    // Memory may grow by a quarter and a few megabytes while caches fill;
+    // windows and GUI objects by a handful.
+    ExpectLevelsOff(samples, &ResourceSample::committedBytes, 1.25, 8.0 * 1024 * 1024, "committed bytes");
+    ExpectLevelsOff(samples, &ResourceSample::windows, 1.0, 8.0, "windows");
+    if (!samples.empty() && samples.front().guiCounted) {
+        ExpectLevelsOff(samples, &ResourceSample::gdiObjects, 1.1, 50.0, "GDI objects");
+        ExpectLevelsOff(samples, &ResourceSample::userObjects, 1.1, 50.0, "USER objects");
+    } else {
+        std::printf("GDI and USER objects: GetGuiResources is not implemented here\n");
+    }
+
     std::vector<std::string> dumps;
     for (const std::string& line : lines) {
         EXPECT_FALSE(line.starts_with("{\"dialog\":\"exception\"")) << line.substr(0, 400);

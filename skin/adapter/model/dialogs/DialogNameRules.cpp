@@ -29,6 +29,17 @@ NameDecision DecideSaveName(const DialogNameInput& input, const std::function<bo
     return {NameAction::Close, name};
 }
 
+// Longer than the program's paths may be, or with a part too long for a name.
+bool NameTooLong(cl::ustring_view name) noexcept {
+    if (name.size() > kMaxDialogPath) return true;
+    std::size_t part = 0;
+    for (const char16_t c : name) {
+        part = c == u'\\' || c == u'/' ? 0 : part + 1;
+        if (part > kMaxNamePart) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 NameDecision DecideDialogName(const DialogNameInput& input, const std::function<bool(cl::ustring_view)>& fileExists) {
@@ -36,7 +47,9 @@ NameDecision DecideDialogName(const DialogNameInput& input, const std::function<
     const bool nameFromTheBox = input.SaveMode || input.SelectedFile.empty();
     if (input.Folder.empty() && typedName && nameFromTheBox && !IsRootedPath(input.Edited))
         return {NameAction::Refuse, {}};
-    return input.SaveMode ? DecideSaveName(input, fileExists) : DecideOpenName(input, fileExists);
+    NameDecision decision = input.SaveMode ? DecideSaveName(input, fileExists) : DecideOpenName(input, fileExists);
+    if (decision.Action != NameAction::Stay && NameTooLong(decision.FileName)) return {NameAction::TooLong, {}};
+    return decision;
 }
 
 } // namespace skinadapter

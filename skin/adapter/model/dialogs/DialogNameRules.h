@@ -24,7 +24,13 @@ struct DialogNameInput {
 // Refuse: a name typed while the list shows a folder outside the file system
 // (the computer, the network) has no folder to go into; the dialog stays open
 // and says so, rather than return a name relative to the current folder.
-enum class NameAction { Stay, Close, AskOverwrite, Refuse };
+// TooLong: the full name would be longer than a path the program can open
+// (kMaxDialogPath characters), or one of its parts longer than a file system
+// takes (kMaxNamePart); the dialog stays open and says so.
+enum class NameAction { Stay, Close, AskOverwrite, Refuse, TooLong };
+
+inline constexpr std::size_t kMaxDialogPath = 259;
+inline constexpr std::size_t kMaxNamePart = 255;
 
 struct NameDecision {
     NameAction Action = NameAction::Stay;

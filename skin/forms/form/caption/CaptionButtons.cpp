@@ -566,39 +566,14 @@ bool CaptionButtons::SetHot(int index) {
     hot_ = index;
     if (left >= 0 && static_cast<std::size_t>(left) < objects_.size()) {
         const skinframe::CaptionObject& o = objects_[static_cast<std::size_t>(left)];
-        if (o.Enabled && o.Visible) {
-            if (OnMouseLeaveEvent) OnMouseLeaveEvent(o.IDName);
-            if (OnObjectHint && !skinframe::HintShown(o, formState_).empty()) OnObjectHint(u"");
-        }
+        if (o.Enabled && o.Visible && OnObjectHint && !skinframe::HintShown(o, formState_).empty()) OnObjectHint(u"");
     }
     if (index >= 0 && static_cast<std::size_t>(index) < objects_.size()) {
         const skinframe::CaptionObject& o = objects_[static_cast<std::size_t>(index)];
-        if (o.Enabled && o.Visible) {
-            if (OnMouseEnterEvent) OnMouseEnterEvent(o.IDName);
-            const std::u16string& hint = skinframe::HintShown(o, formState_);
-            if (OnObjectHint && !hint.empty()) OnObjectHint(hint);
-        }
+        const std::u16string& hint = skinframe::HintShown(o, formState_);
+        if (o.Enabled && o.Visible && OnObjectHint && !hint.empty()) OnObjectHint(hint);
     }
     return true;
-}
-
-void CaptionButtons::MouseMove(cl::TPoint windowPoint) const {
-    const int index = pressed_ >= 0 ? pressed_ : hot_;
-    if (index < 0 || !OnMouseMoveEvent) return;
-    const skinframe::CaptionObject& o = objects_[static_cast<std::size_t>(index)];
-    OnMouseMoveEvent(o.IDName, windowPoint, o.ObjectRect);
-}
-
-void CaptionButtons::MouseDown(cl::TPoint windowPoint, cl::TMouseButton button) const {
-    if (hot_ < 0 || !OnMouseDownEvent) return;
-    const skinframe::CaptionObject& o = objects_[static_cast<std::size_t>(hot_)];
-    OnMouseDownEvent(o.IDName, windowPoint, o.ObjectRect, button);
-}
-
-void CaptionButtons::MouseUp(cl::TPoint windowPoint, cl::TMouseButton button) const {
-    if (pressed_ < 0 || !OnMouseUpEvent) return;
-    const skinframe::CaptionObject& o = objects_[static_cast<std::size_t>(pressed_)];
-    OnMouseUpEvent(o.IDName, windowPoint, o.ObjectRect, button);
 }
 
 void CaptionButtons::UpdateHints(const std::function<std::u16string(const skinframe::ObjectHintText&)>& text) {

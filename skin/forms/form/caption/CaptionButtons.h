@@ -5,7 +5,6 @@
 // which one the mouse is over and which one is pressed.
 #pragma once
 
-#include "classlib/gui/window/Messages.h"
 #include "skin/controls/model/MorphStepper.h"
 #include "skin/forms/frame/caption/AnimateObjectFrames.h"
 #include "skin/forms/frame/caption/CaptionAnimation.h"
@@ -97,28 +96,14 @@ public:
     // Mouse state: the button under the mouse and the one pressed (-1: none).
     int Hot() const noexcept { return hot_; }
     int Pressed() const noexcept { return pressed_; }
-    // true when the state changed and the frame needs painting. The object
-    // left and the one entered hear of it, and their hints go and come.
+    // true when the state changed and the frame needs painting. The hints of
+    // the object left and of the one entered go and come.
     bool SetHot(int index);
     bool SetPressed(int index) noexcept;
 
-    // Relays of the objects' mouse events, by the object's name; points and
-    // rectangles in window coordinates.
-    std::function<void(const std::u16string& idName)> OnMouseEnterEvent;
-    std::function<void(const std::u16string& idName)> OnMouseLeaveEvent;
-    std::function<void(const std::u16string& idName, cl::TPoint at, const cl::TRect& rect)> OnMouseMoveEvent;
-    using MouseButtonEvent =
-        std::function<void(const std::u16string& idName, cl::TPoint at, const cl::TRect& rect, cl::TMouseButton)>;
-    MouseButtonEvent OnMouseDownEvent;
-    MouseButtonEvent OnMouseUpEvent;
     // The hint of the object the mouse entered; an empty one when it left an
     // object that had a hint.
     std::function<void(const std::u16string& hint)> OnObjectHint;
-    // The mouse moves over the pressed object, else the hot one; a press
-    // goes to the hot object, a release to the pressed one.
-    void MouseMove(cl::TPoint windowPoint) const;
-    void MouseDown(cl::TPoint windowPoint, cl::TMouseButton button) const;
-    void MouseUp(cl::TPoint windowPoint, cl::TMouseButton button) const;
     // The standard and animated buttons' hints from the skin's strings.
     void UpdateHints(const std::function<std::u16string(const skinframe::ObjectHintText&)>& text);
     // The first object of the name; -1 for none.

@@ -8,6 +8,7 @@
 #include "skin/adapter/dialogs/TbsSkinOpenDialog.h"
 
 #include "classlib/core/DialogAnswerQueue.h"
+#include "classlib/gui/graphics/TFont.h"
 #include "classlib/gui/graphics/TImageList.h"
 #include "classlib/gui/ole/OleInitializer.h"
 #include "classlib/io/Paths.h"
@@ -21,6 +22,7 @@
 #include "skin/adapter/shell/ShellContextMenu.h"
 #include "skin/adapter/shell/ShellFolders.h"
 #include "skin/adapter/shell/ShellItems.h"
+#include "skin/controls/buttons/TbsSkinButton.h"
 #include "skin/controls/buttons/TbsSkinMenuSpeedButton.h"
 #include "skin/controls/buttons/TbsSkinSpeedButton.h"
 #include "skin/controls/edits/TbsSkinEdit.h"
@@ -719,6 +721,8 @@ TEST_F(SkinOpenDialogTest, F2RenamesTheSelectedFileThroughTheShell) {
     Prepare(dialog, u"All files (*.*)|*.*", u"");
     bool editing = false;
     std::vector<ustring> listed;
+    ustring shown;
+    ustring typed;
     Script script({[](TbsOpenDlgForm& form) {
                        form.FileList->SetFocus();
                        form.FileList->SetItemIndex(0);
@@ -728,13 +732,24 @@ TEST_F(SkinOpenDialogTest, F2RenamesTheSelectedFileThroughTheShell) {
                        editing = RenameBox(*form.FileList) != nullptr;
                        ::SetWindowTextW(RenameBox(*form.FileList), L"after.sav");
                    },
-                   Press(VK_RETURN), Wait(), [&](TbsOpenDlgForm& form) { listed = Names(*form.FileList); },
+                   Press(VK_RETURN), Wait(),
+                   [&](TbsOpenDlgForm& form) {
+                       listed = Names(*form.FileList);
+                       wchar_t text[64] = {};
+                       ListView_GetItemText(form.FileList->Handle(), 0, 0, text, 64);
+                       shown = cl::FromWide(text);
+                       typed = form.FileNameEdit->Text();
+                   },
                    Press(VK_ESCAPE)});
     EXPECT_FALSE(dialog.Execute()) << "Enter ends the renaming, not the dialog";
     EXPECT_TRUE(editing);
     EXPECT_TRUE(cl::FileExists(In(u"after.sav")));
     EXPECT_FALSE(cl::FileExists(In(u"before.sav")));
     EXPECT_EQ(listed, std::vector<ustring>{u"after.sav"});
+    // The row and the file-name box show the new name: Open would otherwise
+    // look for the old one.
+    EXPECT_EQ(shown, u"after.sav");
+    EXPECT_EQ(typed, u"after.sav");
 }
 
 TEST_F(SkinOpenDialogTest, TheShellMenuOpensOnARightClickAndItsRenameEntryRenames) {
@@ -941,4 +956,234 @@ TEST_F(SkinOpenDialogTest, TheToolBarTakesTheGivenImages) {
                    Press(VK_ESCAPE)});
     EXPECT_FALSE(dialog.Execute());
     EXPECT_EQ(used, (std::vector<cl::TCustomImageList*>(4, &images)));
+}
+
+// The component's font reaches the two buttons, the look-in box and the list;
+// without one of the caller's it is Arial, 14 pixels high.
+TEST_F(SkinOpenDialogTest, TheDefaultFontReachesTheButtonsTheLookInBoxAndTheList) {
+    TbsSkinOpenDialog dialog;
+    EXPECT_EQ(dialog.DefaultFont().Name(), u"Arial");
+    EXPECT_EQ(dialog.DefaultFont().Height(), 14);
+    Prepare(dialog, u"All files (*.*)|*.*", u"");
+    // Skinned controls write with the skin's fonts; without a control skin
+    // the default font shows.
+    dialog.SetCtrlSkinData(nullptr);
+    cl::TFont font;
+    font.SetName(u"Courier New");
+    font.SetHeight(18);
+    font.SetStyle({cl::TFontStyle::fsBold});
+    dialog.SetDefaultFont(font);
+    font.SetName(u"Tahoma");
+    EXPECT_EQ(dialog.DefaultFont().Name(), u"Courier New") << "the setter copies";
+    WriteFile(In(u"data.sav"));
+    std::vector<ustring> names;
+    std::vector<int> heights;
+    Script script({[&](TbsOpenDlgForm& form) {
+                       names = {form.OpenButton->DefaultFont().Name(), form.CancelButton->DefaultFont().Name(),
+                                form.ShellBox->DefaultFont().Name(), form.FileList->DefaultFont().Name()};
+                       heights = {form.OpenButton->DefaultFont().Height(), form.FileList->DefaultFont().Height()};
+                       form.Repaint();
+                       wintest::PumpUntil([] { return false; }, 100);
+                       EXPECT_TRUE(testing_support::ScreenCapture::FromWindow(form.Handle())
+                                       .SavePng(testing_support::ScreenshotPath("dialogs", "open_default_font.png")));
+                   },
+                   Press(VK_ESCAPE)});
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(names, std::vector<ustring>(4, u"Courier New"));
+    EXPECT_EQ(heights, (std::vector<int>{18, 18}));
+}
+
+// A folder's name typed and confirmed with the Save button enters the folder;
+// the dialog stays open and never returns the folder as the file.
+TEST_F(SkinOpenDialogTest, AFolderNameConfirmedByTheButtonEntersTheFolder) {
+    ASSERT_TRUE(cl::CreateDir(In(u"deep")));
+    TbsSkinSaveDialog dialog;
+    Prepare(dialog, u"All files (*.*)|*.*", u"");
+    ustring shown, edit;
+    Script script({[](TbsOpenDlgForm& form) { form.FileNameEdit->SetFocus(); }, Type(u"deep"),
+                   [&](TbsOpenDlgForm& form) {
+                       form.OpenButtonClick();
+                       shown = form.FileList->Path();
+                       edit = form.FileNameEdit->Text();
+                       form.FileNameEdit->SetFocus();
+                   },
+                   Type(u"out.txt"), Press(VK_RETURN)});
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(shown, In(u"deep"));
+    EXPECT_EQ(edit, u"");
+    EXPECT_EQ(dialog.FileName, In(u"deep\\out.txt"));
+}
+
+// A name too long for a path the program can open is refused with a message
+// in the skin's language, and the dialog stays open with the name kept in
+// its box; a shorter name then closes it.
+TEST_F(SkinOpenDialogTest, ANameTooLongIsRefusedWithAMessageInBothLanguages) {
+    skincore::TbsSkinData& data = testing_support::ProgramSkin(2);
+    const ustring tooLong(300, u'x');
+    for (const bool inPolish : {false, true}) {
+        std::unique_ptr<PolishUiStrings> polish = inPolish ? std::make_unique<PolishUiStrings>(data) : nullptr;
+        TbsSkinSaveDialog dialog;
+        Prepare(dialog, u"All files (*.*)|*.*", u"");
+        bool told = false, stayedOpen = false;
+        ustring kept;
+        const std::string picture = std::string("name_too_long") + (inPolish ? "_pl" : "_en") + ".png";
+        Script script({[](TbsOpenDlgForm& form) { form.FileNameEdit->SetFocus(); },
+                       [&](TbsOpenDlgForm& form) { form.FileNameEdit->SetText(tooLong); }, Press(VK_RETURN), Wait(),
+                       [&](TbsOpenDlgForm& form) {
+                           told = ::GetActiveWindow() != form.Handle();
+                           if (told)
+                               EXPECT_TRUE(testing_support::ScreenCapture::FromWindow(::GetActiveWindow())
+                                               .SavePng(testing_support::ScreenshotPath("dialogs", picture)));
+                       },
+                       Press(VK_RETURN), Wait(),
+                       [&](TbsOpenDlgForm& form) {
+                           stayedOpen = form.ModalResult() == cl::mrNone;
+                           kept = form.FileNameEdit->Text();
+                           form.FileNameEdit->SetText(u"short.txt");
+                           form.FileNameEdit->SetFocus();
+                       },
+                       Press(VK_RETURN)});
+        ASSERT_TRUE(dialog.Execute());
+        EXPECT_TRUE(told) << inPolish;
+        EXPECT_TRUE(stayedOpen) << inPolish;
+        EXPECT_EQ(kept, tooLong);
+        EXPECT_EQ(dialog.FileName, In(u"short.txt"));
+    }
+}
+
+// A drive letter whose medium is missing, for one test: it names a folder
+// that is not there, so the drive is listed but cannot be read.
+class NotReadyDrive {
+public:
+    NotReadyDrive() {
+        const DWORD used = ::GetLogicalDrives();
+        for (char16_t letter = u'Q'; letter <= u'Y' && !drive_; ++letter)
+            if (!(used & (1u << (letter - u'A')))) drive_ = letter;
+        if (drive_ && !::DefineDosDeviceW(DDD_RAW_TARGET_PATH, Device().c_str(), kTarget)) drive_ = 0;
+    }
+    ~NotReadyDrive() {
+        if (drive_)
+            ::DefineDosDeviceW(DDD_RAW_TARGET_PATH | DDD_REMOVE_DEFINITION | DDD_EXACT_MATCH_ON_REMOVE,
+                               Device().c_str(), kTarget);
+    }
+    NotReadyDrive(const NotReadyDrive&) = delete;
+    NotReadyDrive& operator=(const NotReadyDrive&) = delete;
+    char16_t Letter() const noexcept { return drive_; }
+    ustring Root() const { return ustring(1, drive_) + u":\\"; }
+
+private:
+    static constexpr const wchar_t* kTarget = L"\\??\\unix/nonexistent/zyr-not-ready";
+    std::wstring Device() const { return std::wstring(1, static_cast<wchar_t>(drive_)) + L":"; }
+    char16_t drive_ = 0;
+};
+
+// Picked in the look-in box, a drive that is not ready lists nothing and
+// shows no system error box; a bare name typed there is refused with a
+// message, and Back returns to the folder before.
+TEST_F(SkinOpenDialogTest, ADriveThatIsNotReadyListsNothingAndRefusesANameInIt) {
+    const NotReadyDrive drive;
+    ASSERT_NE(drive.Letter(), 0) << "a free drive letter";
+    WriteFile(In(u"data.sav"));
+    TbsSkinSaveDialog dialog;
+    Prepare(dialog, u"All files (*.*)|*.*", u"");
+    std::size_t entries = 99;
+    bool quiet = false, told = false, stayedOpen = false;
+    ustring shown, back;
+    Script script({[&](TbsOpenDlgForm& form) { form.ShellBox->SetPath(drive.Root()); }, Wait(),
+                   [&](TbsOpenDlgForm& form) {
+                       entries = form.FileList->Entries().size();
+                       shown = form.FileList->Path();
+                       quiet = ::GetActiveWindow() == form.Handle();
+                       form.FileNameEdit->SetFocus();
+                   },
+                   Type(u"out.txt"), Press(VK_RETURN), Wait(),
+                   [&](TbsOpenDlgForm& form) {
+                       told = ::GetActiveWindow() != form.Handle();
+                       if (told)
+                           EXPECT_TRUE(testing_support::ScreenCapture::FromWindow(::GetActiveWindow())
+                                           .SavePng(testing_support::ScreenshotPath("dialogs", "drive_not_ready.png")));
+                   },
+                   Press(VK_RETURN), Wait(),
+                   [&](TbsOpenDlgForm& form) {
+                       stayedOpen = form.ModalResult() == cl::mrNone;
+                       form.BackToolButtonClick();
+                       back = form.FileList->Path();
+                   },
+                   Press(VK_ESCAPE)});
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(entries, 0u);
+    EXPECT_TRUE(cl::AnsiSameText(shown, drive.Root()));
+    EXPECT_TRUE(quiet) << "no system error box";
+    EXPECT_TRUE(told) << "a message says why";
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(back, folder);
+    EXPECT_FALSE(cl::FileExists(drive.Root() + u"out.txt"));
+}
+
+// The keyboard alone: Up in the closed look-in box moves the list to the
+// folder above at once; a folder's name typed and Enter enter it again; Esc
+// in the box with its list closed cancels the whole dialog, the old name kept.
+TEST_F(SkinOpenDialogTest, TheKeyboardAloneMovesThroughTheLookInBoxAndEscCancels) {
+    ASSERT_TRUE(cl::CreateDir(In(u"deep")));
+    TbsSkinSaveDialog dialog;
+    Prepare(dialog, u"All files (*.*)|*.*", u"");
+    dialog.InitialDir = In(u"deep");
+    dialog.FileName = u"old.var";
+    ustring afterUp, afterTyped;
+    Script script({[](TbsOpenDlgForm& form) { form.ShellBox->SetFocus(); }, Press(VK_UP), Wait(),
+                   [&](TbsOpenDlgForm& form) {
+                       afterUp = form.FileList->Path();
+                       form.FileNameEdit->SetFocus();
+                   },
+                   Type(u"deep"), Press(VK_RETURN), Wait(),
+                   [&](TbsOpenDlgForm& form) {
+                       afterTyped = form.FileList->Path();
+                       form.ShellBox->SetFocus();
+                   },
+                   Press(VK_ESCAPE)});
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(afterUp, folder);
+    EXPECT_EQ(afterTyped, In(u"deep"));
+    EXPECT_EQ(dialog.FileName, u"old.var");
+}
+
+// Cancel at each step: Esc in the open look-in list closes only the list and
+// moves nothing; Esc in the Save question keeps the dialog; the Cancel button
+// ends it with the old name kept.
+TEST_F(SkinOpenDialogTest, EachStepCancelsOnlyItself) {
+    ASSERT_TRUE(cl::CreateDir(In(u"deep")));
+    WriteFile(In(u"deep\\out.var"));
+    TbsSkinSaveDialog dialog;
+    Prepare(dialog, u"Data (*.var)|*.var", u"var");
+    dialog.InitialDir = In(u"deep");
+    dialog.OverwritePrompt = true;
+    dialog.FileName = u"old.var";
+    bool listOpened = false, listClosed = false, asked = false, stayed = false;
+    ustring afterList;
+    Script script({[](TbsOpenDlgForm& form) {
+                       testing_support::ParkPointer();
+                       form.ShellBox->SetFocus();
+                       form.ShellBox->DropDown();
+                   },
+                   [&](TbsOpenDlgForm& form) { listOpened = form.ShellBox->DroppedDown(); }, Press(VK_UP),
+                   Press(VK_ESCAPE), Wait(),
+                   [&](TbsOpenDlgForm& form) {
+                       listClosed = !form.ShellBox->DroppedDown() && form.ModalResult() == cl::mrNone;
+                       afterList = form.FileList->Path();
+                       form.FileNameEdit->SetFocus();
+                   },
+                   Type(u"out"), Press(VK_RETURN), Wait(),
+                   [&](TbsOpenDlgForm& form) { asked = ::GetActiveWindow() != form.Handle(); }, Press(VK_ESCAPE),
+                   Wait(),
+                   [&](TbsOpenDlgForm& form) {
+                       stayed = form.ModalResult() == cl::mrNone;
+                       form.CancelButton->Click();
+                   }});
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_TRUE(listOpened);
+    EXPECT_TRUE(listClosed);
+    EXPECT_EQ(afterList, In(u"deep")) << "Esc in the list moves nothing";
+    EXPECT_TRUE(asked) << "the overwrite question";
+    EXPECT_TRUE(stayed) << "Esc in the question keeps the dialog";
+    EXPECT_EQ(dialog.FileName, u"old.var");
 }

@@ -44,3 +44,14 @@ TEST(ToolGlyphPaletteTest, PicturesInTheFourSkins) {
     EXPECT_TRUE(testing_support::ScreenCapture::FromPixels(width, height, sheet)
                     .SavePng(testing_support::ScreenshotPath("skin_adapter", "tool_button_glyphs.png")));
 }
+
+// No skin, or a skin with nothing loaded: black ink and the warm accent.
+TEST(ToolGlyphPaletteTest, WithoutAButtonElementTheInkIsBlackAndTheAccentWarm) {
+    skincore::TbsSkinData empty;
+    for (const skincore::TbsSkinData* skin :
+         {static_cast<const skincore::TbsSkinData*>(nullptr), static_cast<const skincore::TbsSkinData*>(&empty)}) {
+        const GlyphPalette palette = ToolGlyphPalette(skin);
+        EXPECT_EQ(palette.Ink, 0xFF000000u);
+        EXPECT_EQ(palette.Accent, 0xFFE0C040u);
+    }
+}

@@ -9,10 +9,12 @@
 
 #include "classlib/core/Exception.h"
 #include "classlib/gui/stdctrls/TEdit.h"
+#include "classlib/text/Utf8.h"
 #include "skin/adapter/dialogs/TbsSkinFilterComboBox.h"
 #include "skin/controls/labels/TbsSkinStdLabel.h"
 #include "tests/skin/adapter/shell/TempFolderTree.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
@@ -181,6 +183,56 @@ TEST_F(FileListControlsTest, ChainCarriesAFolderFromListToFilesEditAndLabel) {
     EXPECT_TRUE(cl::AnsiSameText(folders->Directory(), tree.Path(u"data")));
     delete files;
     EXPECT_EQ(folders->FileList(), nullptr);
+}
+
+// Several files chosen by the keyboard alone, then one dropped again with a
+// Ctrl+click: the edit box shows the focused entry only while it is selected.
+TEST_F(FileListControlsTest, MultiSelectTakesSeveralFilesByKeysAndDropsOneByCtrlClick) {
+    files->SetDirectory(tree.Path(u"data\\survey"));
+    files->SetFileEdit(edit);
+    files->SetMultiSelect(true);
+    ASSERT_TRUE(files->MultiSelect());
+    ASSERT_EQ(ItemsOf(files->Items()), (std::vector<ustring>{u"hidden.dat", u"one.sav", u"two.txt"}));
+    files->ListBox().SetFocus();
+    testing_support::InjectKey(VK_HOME);
+    EXPECT_TRUE(wintest::PumpUntil([&] { return edit->Text() == u"hidden.dat"; }, 2000))
+        << cl::Utf8Encode(edit->Text());
+    const auto withShift = [](WORD key) {
+        INPUT down{};
+        down.type = INPUT_KEYBOARD;
+        down.ki.wVk = VK_SHIFT;
+        ::SendInput(1, &down, sizeof down);
+        testing_support::InjectKey(key);
+        INPUT up = down;
+        up.ki.dwFlags = KEYEVENTF_KEYUP;
+        ::SendInput(1, &up, sizeof up);
+        wintest::PumpUntil([] { return false; }, 50);
+    };
+    withShift(VK_END);
+    EXPECT_TRUE(wintest::PumpUntil([&] { return files->SelectedFilePaths().size() == 3; }, 2000));
+    EXPECT_EQ(edit->Text(), u"two.txt");
+    EXPECT_TRUE(cl::AnsiSameText(files->FileName(), tree.Path(u"data\\survey\\two.txt")));
+    const auto shot = testing_support::ScreenCapture::FromWindow(form->Handle());
+    EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("dialogs", "file_list_box_multiselect.png")));
+    // Ctrl+click on the last entry drops it; the others stay.
+    const cl::TRect row = files->ListBox().ItemRect(2);
+    const cl::TPoint at = files->ListBox().ClientToScreen({row.Left + 10, (row.Top + row.Bottom) / 2});
+    INPUT ctrl{};
+    ctrl.type = INPUT_KEYBOARD;
+    ctrl.ki.wVk = VK_CONTROL;
+    ::SendInput(1, &ctrl, sizeof ctrl);
+    testing_support::InjectMouse(at, MOUSEEVENTF_LEFTDOWN);
+    testing_support::InjectMouse(at, MOUSEEVENTF_LEFTUP);
+    ctrl.ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SendInput(1, &ctrl, sizeof ctrl);
+    EXPECT_TRUE(wintest::PumpUntil([&] { return files->SelectedFilePaths().size() == 2; }, 2000));
+    EXPECT_TRUE(wintest::PumpUntil([&] { return edit->Text() == u"*.*"; }, 2000)) << cl::Utf8Encode(edit->Text());
+    EXPECT_EQ(files->FileName(), u"");
+    // A name typed in the edit box selects that file alone.
+    files->ApplyFilePath(u"one.sav");
+    const std::vector<ustring> chosen = files->SelectedFilePaths();
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_TRUE(cl::AnsiSameText(chosen[0], tree.Path(u"data\\survey\\one.sav")));
 }
 
 TEST_F(FileListControlsTest, DriveEntriesFollowTheLetterCaseAndTheDriveType) {

@@ -5,6 +5,9 @@
 
 #include "skin/core/elements/TbsDataSkinButtonControl.h"
 #include "skin/core/elements/TbsDataSkinMenuButtonControl.h"
+#include "skin/core/objects/TbsDataSkinCaption.h"
+#include "skin/core/objects/TbsDataSkinMenuItem.h"
+#include "skin/core/objects/TbsDataSkinStdButton.h"
 #include "tests/skin/core/data/SkinFixture.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +59,27 @@ TEST_F(SkinElementLookupTest, AKeptReferenceIsStaleAfterTheSkinChangesAndForeign
 
     skin.ClearAll();
     EXPECT_TRUE(FindSkinControl(&skin, u"button").Empty()) << "an empty skin has no elements";
+}
+
+TEST_F(SkinElementLookupTest, ObjectsByNameAnswerTheClassAskedForOrNothing) {
+    const auto* close = SkinObjectNamed<TbsDataSkinStdButton>(&skin, u"closebutton");
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->IDName, u"closebutton");
+    EXPECT_NE(SkinObjectNamed<TbsDataSkinCaption>(&skin, u"caption"), nullptr);
+    struct Case {
+        const char* what;
+        const TbsSkinData* skin;
+        cl::ustring name;
+    } cases[] = {
+        {"no skin", nullptr, u"closebutton"},
+        {"no such name", &skin, u"menuitem"},
+        {"letter case differs", &skin, u"CloseButton"},
+        {"a control's name is no object's", &skin, u"button"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SkinObjectNamed<TbsDataSkinObject>(c.skin, c.name), nullptr) << c.what;
+    EXPECT_EQ(SkinObjectNamed<TbsDataSkinMenuItem>(&skin, u"closebutton"), nullptr) << "another class";
+    skin.Empty = true;
+    EXPECT_EQ(SkinObjectNamed<TbsDataSkinStdButton>(&skin, u"closebutton"), nullptr) << "an empty skin";
 }
 
 TEST_F(SkinElementLookupTest, PicturesOutsideTheListAreNone) {

@@ -244,7 +244,7 @@ TEST_F(CaptionLooksTest, TheApplicationDrawsTheTitleWhenItAsks) {
         int count = 0;
     } call;
     constexpr uint32_t kPainted = 0x336699;
-    component->OnCaptionPaint = [&](HDC dc, const cl::TRect& rect, bool active) {
+    component->Painter().OnCaptionPaint = [&](HDC dc, const cl::TRect& rect, bool active) {
         call = {rect, active, call.count + 1};
         const cl::UniqueBrush brush(::CreateSolidBrush(ColorOf(kPainted)));
         const RECT r{rect.Left, rect.Top, rect.Left + 10, rect.Bottom};
@@ -267,7 +267,7 @@ TEST_F(CaptionLooksTest, TheApplicationDrawsTheTitleWhenItAsks) {
             EXPECT_LE(call.rect.Bottom, 3 + 19);
         }
     }
-    component->OnCaptionPaint = nullptr; // it holds this test's locals
+    component->Painter().OnCaptionPaint = nullptr; // it holds this test's locals
 }
 
 // The logo sits centred on the client's background in the default look and
@@ -287,7 +287,7 @@ TEST_F(CaptionLooksTest, TheLogoIsCentredOnTheBackground) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        cl::TBitmap& logo = component->LogoBitMap();
+        cl::TBitmap& logo = component->Painter().LogoBitMap();
         logo.SetSize(c.width, c.height);
         logo.Canvas().Brush().SetColor(ColorOf(kLogo));
         logo.Canvas().FillRect(cl::Rect(0, 0, c.width, c.height));
@@ -308,7 +308,7 @@ TEST_F(CaptionLooksTest, TheLogoIsCentredOnTheBackground) {
         shot.SavePng(testing_support::ScreenshotPath("forms", std::string("logo_") + (c.skinned ? "skin" : "default") +
                                                                   "_" + std::to_string(c.width) + ".png"));
     }
-    component->LogoBitMap().SetSize(0, 0);
+    component->Painter().LogoBitMap().SetSize(0, 0);
     const ScreenCapture none = PaintBackground(form->Handle());
     EXPECT_NE(none.Pixel(none.Width() / 2, none.Height() / 2), kLogo);
 }
@@ -319,15 +319,15 @@ TEST_F(CaptionLooksTest, TheLogoIsCentredOnTheBackground) {
 TEST_F(CaptionLooksTest, TheDropShadowStyleFollowsEnableShadow) {
     HWND window = form->Handle();
     const bool before = skinforms::HasDropShadow(window);
-    component->EnableShadow(true, true);
-    EXPECT_TRUE(component->ShowShadow());
+    component->Painter().EnableShadow(true, true);
+    EXPECT_TRUE(component->Painter().ShowShadow());
     EXPECT_TRUE(skinforms::HasDropShadow(window));
     EXPECT_TRUE(::IsWindowVisible(window));
-    component->EnableShadow(false, false);
+    component->Painter().EnableShadow(false, false);
     EXPECT_FALSE(skinforms::HasDropShadow(window));
     // The same value again changes nothing, even when the class changed meanwhile.
     skinforms::SetDropShadow(window, true);
-    component->EnableShadow(false, false);
+    component->Painter().EnableShadow(false, false);
     EXPECT_TRUE(skinforms::HasDropShadow(window));
     skinforms::SetDropShadow(window, before);
 }

@@ -73,19 +73,20 @@ protected:
 TEST_F(CaptionObjectEventsTest, AnObjectsMouseEventsReachTheFormByItsName) {
     std::vector<std::string> heard;
     auto name = [](const std::u16string& id) { return std::string(id.begin(), id.end()); };
-    component->OnMouseEnterEvent = [&](const std::u16string& id) { heard.push_back("enter " + name(id)); };
-    component->OnMouseLeaveEvent = [&](const std::u16string& id) { heard.push_back("leave " + name(id)); };
-    component->OnMouseMoveEvent = [&](const std::u16string& id, cl::TPoint, const cl::TRect& rect) {
+    component->Mouse().OnMouseEnterEvent = [&](const std::u16string& id) { heard.push_back("enter " + name(id)); };
+    component->Mouse().OnMouseLeaveEvent = [&](const std::u16string& id) { heard.push_back("leave " + name(id)); };
+    component->Mouse().OnMouseMoveEvent = [&](const std::u16string& id, int, int, const cl::TRect& rect) {
         if (heard.empty() || heard.back() != "move " + name(id)) heard.push_back("move " + name(id));
         EXPECT_FALSE(rect.IsEmpty());
     };
-    component->OnMouseDownEvent = [&](const std::u16string& id, cl::TPoint, const cl::TRect&, cl::TMouseButton b) {
+    component->Mouse().OnMouseDownEvent = [&](const std::u16string& id, int, int, const cl::TRect&,
+                                              cl::TMouseButton b) {
         heard.push_back("down " + name(id) + (b == cl::TMouseButton::mbLeft ? " left" : ""));
     };
-    component->OnMouseUpEvent = [&](const std::u16string& id, cl::TPoint, const cl::TRect&, cl::TMouseButton) {
+    component->Mouse().OnMouseUpEvent = [&](const std::u16string& id, int, int, const cl::TRect&, cl::TMouseButton) {
         heard.push_back("up " + name(id));
     };
-    const int maximize = component->GetIndex(u"maxbutton");
+    const int maximize = component->Mouse().GetIndex(u"maxbutton");
     ASSERT_GE(maximize, 0);
 
     testing_support::InjectMouse(Slot(1));
@@ -102,11 +103,11 @@ TEST_F(CaptionObjectEventsTest, AnObjectsMouseEventsReachTheFormByItsName) {
                                                "leave maxbutton", "up maxbutton"};
     EXPECT_EQ(heard, expected);
     EXPECT_EQ(component->WindowState(), cl::TWindowState::wsNormal) << "released off the button: no command";
-    component->OnMouseEnterEvent = nullptr;
-    component->OnMouseLeaveEvent = nullptr;
-    component->OnMouseMoveEvent = nullptr;
-    component->OnMouseDownEvent = nullptr;
-    component->OnMouseUpEvent = nullptr;
+    component->Mouse().OnMouseEnterEvent = nullptr;
+    component->Mouse().OnMouseLeaveEvent = nullptr;
+    component->Mouse().OnMouseMoveEvent = nullptr;
+    component->Mouse().OnMouseDownEvent = nullptr;
+    component->Mouse().OnMouseUpEvent = nullptr;
 }
 
 TEST_F(CaptionObjectEventsTest, AButtonsHintShowsWhileThePointerIsOnIt) {
@@ -121,7 +122,7 @@ TEST_F(CaptionObjectEventsTest, AButtonsHintShowsWhileThePointerIsOnIt) {
     testing_support::InjectMouse(InClient());
     ASSERT_TRUE(wintest::PumpUntil([&] { return component->Buttons().Hot() == -1; }));
 
-    component->SetShowObjectHint(true);
+    component->Mouse().SetShowObjectHint(true);
     testing_support::InjectMouse(Slot(0));
     EXPECT_TRUE(wintest::PumpUntil(shown, 3000));
     testing_support::InjectMouse(InClient());
@@ -133,7 +134,7 @@ TEST_F(CaptionObjectEventsTest, AButtonsHintShowsWhileThePointerIsOnIt) {
 // no hit.
 TEST_F(CaptionObjectEventsTest, HintsFollowTheSkinsLanguageAndObjectsAreFoundByName) {
     auto hintOf = [&](const char16_t* id) {
-        return component->Buttons().Objects()[static_cast<std::size_t>(component->GetIndex(id))].Hint;
+        return component->Buttons().Objects()[static_cast<std::size_t>(component->Mouse().GetIndex(id))].Hint;
     };
     EXPECT_EQ(hintOf(u"closebutton"), u"Close");
     skincore::TbsResourceStrData polish;
@@ -147,16 +148,16 @@ TEST_F(CaptionObjectEventsTest, HintsFollowTheSkinsLanguageAndObjectsAreFoundByN
     skin->SetResourceStrData(nullptr);
     EXPECT_EQ(hintOf(u"closebutton"), u"Close");
 
-    EXPECT_EQ(component->GetIndex(u"nosuchbutton"), -1);
+    EXPECT_EQ(component->Mouse().GetIndex(u"nosuchbutton"), -1);
     RECT r{};
     ::GetWindowRect(form->Handle(), &r);
     const cl::TPoint close{Slot(0).X - r.left, Slot(0).Y - r.top}; // window coordinates
-    const int closeIndex = component->GetIndex(u"closebutton");
-    component->SetEnabled(u"nosuchbutton", false);
+    const int closeIndex = component->Mouse().GetIndex(u"closebutton");
+    component->Mouse().SetEnabled(u"nosuchbutton", false);
     EXPECT_EQ(component->Buttons().ObjectAt(close), closeIndex);
-    component->SetEnabled(u"closebutton", false);
+    component->Mouse().SetEnabled(u"closebutton", false);
     EXPECT_EQ(component->Buttons().ObjectAt(close), -1) << "a disabled object takes no mouse";
-    component->SetEnabled(u"closebutton", true);
+    component->Mouse().SetEnabled(u"closebutton", true);
     EXPECT_EQ(component->Buttons().ObjectAt(close), closeIndex);
 }
 
@@ -168,11 +169,11 @@ TEST_F(CaptionObjectEventsTest, AButtonWithALinkedMenuDropsItOnThePress) {
     auto* line = new cl::TMenuItem();
     line->SetCaption(u"Line");
     menu->Items().Add(line);
-    const int maximize = component->GetIndex(u"maxbutton");
-    component->LinkMenu(u"maxbutton", menu, false);
-    component->LinkMenu(u"caption", menu, false);
-    component->LinkMenu(u"nosuchbutton", menu, false);
-    EXPECT_EQ(component->Buttons().LinkedMenuOf(component->GetIndex(u"caption")).Menu, nullptr);
+    const int maximize = component->Mouse().GetIndex(u"maxbutton");
+    component->Mouse().LinkMenu(u"maxbutton", menu, false);
+    component->Mouse().LinkMenu(u"caption", menu, false);
+    component->Mouse().LinkMenu(u"nosuchbutton", menu, false);
+    EXPECT_EQ(component->Buttons().LinkedMenuOf(component->Mouse().GetIndex(u"caption")).Menu, nullptr);
     EXPECT_EQ(component->Buttons().LinkedMenuOf(maximize).Menu, menu);
     skinforms::TbsSkinMenu& engine = component->Menus().Host().Engine();
 

@@ -670,3 +670,78 @@ TEST(MDISkinFormLookup, TheMaximizedAndTheActiveChildsComponents) {
     App().SetMainForm(nullptr);
     EXPECT_EQ(GetActiveMDIChildSkinForm(), nullptr);
 }
+
+namespace {
+
+// The cascade's step without a skin: the default caption height and 3.
+int CascadeStep(const SkinnedMdi& f) {
+    return f.frame->MDIChildren(0)->Left() / 2;
+}
+
+} // namespace
+
+// The cascade's size is raised to the smallest size the frame's skinning
+// allows: children that would be smaller take it, and each then starts at
+// the corner, having no room to step in.
+TEST(TbsSkinFormMDI, TheCascadeKeepsTheFramesSmallestSize) {
+    SkinnedMdi f;
+    f.mdi->Cascade();
+    App().ProcessMessages();
+    const int step = CascadeStep(f);
+    ASSERT_GT(step, 0);
+    TRect area = ClientWindowArea(f);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(f.frame->MDIChildren(i)->Height(), area.Height() - 2 * step) << i;
+
+    const int least = area.Height() + 40;
+    f.frame->Constraints().SetMinHeight(least);
+    App().ProcessMessages();
+    f.mdi->Cascade();
+    App().ProcessMessages();
+    area = ClientWindowArea(f);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(f.frame->MDIChildren(i)->Height(), least);
+        EXPECT_EQ(f.frame->MDIChildren(i)->Width(), area.Width() - 2 * step);
+        EXPECT_EQ(f.frame->MDIChildren(i)->Top(), 0);
+        EXPECT_EQ(f.frame->MDIChildren(i)->Left(), 0);
+    }
+}
+
+// While another window is active, a press on the frame's active child shows
+// its caption active at once; a maximized child leaves its caption to the
+// frame's title, and a child that is not the active one waits for the
+// platform's activation.
+TEST(TbsSkinFormMDI, APressOnTheActiveChildShowsItActive) {
+    struct Case {
+        const char* name;
+        bool maximized;
+        bool activeChild;
+        bool shownActive;
+    };
+    const Case cases[] = {
+        {"the active child", false, true, true},
+        {"the active child, maximized", true, true, false},
+        {"another child", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto skin = testing_support::MakeSyntheticSkin();
+        testing_support::AddSyntheticFormFrame(*skin);
+        SkinnedMdi f(skin.get());
+        TCustomForm* active = f.frame->ActiveMDIChild();
+        ASSERT_NE(active, nullptr);
+        if (c.maximized) GetSkinFormComponent(active)->SetWindowState(wsMaximized);
+        App().ProcessMessages();
+        TCustomForm* pressed = active;
+        for (const FormPtr& child : f.children)
+            if (!c.activeChild && child.get() != active) pressed = child.get();
+        // Deactivated as the frame is when another window comes to the front.
+        ::SendMessageW(pressed->Handle(), WM_NCACTIVATE, FALSE, 0);
+        App().ProcessMessages();
+        TbsBusinessSkinForm& component = *GetSkinFormComponent(pressed);
+        ASSERT_FALSE(component.FormActive());
+        ::SendMessageW(pressed->Handle(), WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(f.frame->Handle()),
+                       MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN));
+        EXPECT_EQ(component.FormActive(), c.shownActive);
+    }
+}

@@ -2,6 +2,7 @@
 #include "tests/support/gui/FlatImages.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/MenuItems.h"
+#include "tests/support/gui/MessageLog.h"
 #include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
@@ -9,6 +10,7 @@
 #include "tests/support/gui/skin/SkinPictureOf.h"
 #include "tests/support/gui/skin/SyntheticSkin.h"
 
+#include "classlib/gui/menus/ShortCut.h"
 #include "classlib/gui/menus/TMainMenu.h"
 #include "classlib/gui/menus/TMenuItem.h"
 #include "skin/core/barelements/TbsDataSkinMainMenuBar.h"
@@ -21,6 +23,8 @@
 #include "skin/forms/menubar/TbsSkinMainMenuBar.h"
 #include "skin/forms/menubar/TbsSkinMainMenuBarButton.h"
 #include "skin/forms/menubar/TbsSkinMainMenuBarItem.h"
+#include "skin/forms/menus/TbsSkinMenu.h"
+#include "skin/forms/menus/TbsSkinPopupWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -569,4 +573,191 @@ TEST(TbsSkinMainMenuBar, PicturesOfTheToolBarLookInEachProgramSkin) {
         EXPECT_EQ(f.bar->Height(), 28);
         f.bar->SetSkinData(nullptr);
     }
+}
+
+namespace {
+
+void LogClicks(TMenuItem* item, std::vector<std::u16string>& log, const char16_t* name) {
+    item->OnClick = [&log, name](TObject*) { log.push_back(name); };
+}
+
+} // namespace
+
+// The bar's menu is no menu of the form's own: its items' shortcuts, and
+// those of a menu merged into the bar, reach the items through the bar; a
+// key no item has is left to the form, and Alt with a letter still picks the
+// bar's items, the merged ones among them. A second form's bar answers only
+// its own form's keys.
+TEST(TbsSkinMainMenuBar, ShortcutsOfTheBarsMenuAndOfAMergedMenuRunTheirItems) {
+    BarForm f;
+    TMenuItem* open = f.menu->Items().Items(0)->Items(0);
+    open->SetShortCut(ShortCut(VK_F5, {}));
+    LogClicks(open, f.clicks, u"open");
+    TMenuItem* close = f.menu->Items().Items(0)->Items(1);
+    close->SetShortCut(ShortCut(VK_F7, TShiftState{ssAlt}));
+    LogClicks(close, f.clicks, u"close");
+    auto* merged = new TMainMenu(f.form.get());
+    TMenuItem* sheet = AddMenuItem(merged->Items(), u"&Sheet", 1);
+    TMenuItem* recalc = AddMenuItem(*sheet, u"&Recalculate");
+    recalc->SetShortCut(ShortCut(VK_F6, {}));
+    LogClicks(recalc, f.clicks, u"recalc");
+    f.bar->Merge(merged);
+    struct Case {
+        const char* name;
+        UINT msg;
+        WORD key;
+        std::vector<std::u16string> clicks;
+    };
+    const Case cases[] = {
+        {"the bar's menu", WM_KEYDOWN, VK_F5, {u"open"}},
+        {"the bar's menu, with Alt", WM_SYSKEYDOWN, VK_F7, {u"close"}},
+        {"the merged menu", WM_KEYDOWN, VK_F6, {u"recalc"}},
+        {"no item's shortcut", WM_KEYDOWN, VK_F8, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        f.clicks.clear();
+        f.Key(c.msg, c.key);
+        EXPECT_EQ(f.clicks, c.clicks);
+        EXPECT_FALSE(f.bar->MenuActive());
+        EXPECT_EQ(f.MenuLevels(), 0);
+    }
+    f.Key(WM_SYSKEYDOWN, 'S');
+    ASSERT_TRUE(PumpUntil([&] { return f.MenuLevels() == 1; }, 1000));
+    EXPECT_EQ(f.bar->Item(f.HotItem())->MenuItem, sheet);
+    f.component->Menus().Host().CloseMenu();
+    f.bar->LeaveMenuMode();
+
+    BarForm second;
+    TMenuItem* secondOpen = second.menu->Items().Items(0)->Items(0);
+    secondOpen->SetShortCut(ShortCut(VK_F5, {}));
+    LogClicks(secondOpen, second.clicks, u"second open");
+    f.clicks.clear();
+    second.Key(WM_KEYDOWN, VK_F5);
+    EXPECT_EQ(second.clicks, std::vector<std::u16string>{u"second open"});
+    EXPECT_TRUE(f.clicks.empty());
+}
+
+// A top-level item whose menu item draws itself: the bar lays it out as any
+// other and hands it the text area, hot as the pointer makes it.
+TEST(TbsSkinMainMenuBar, AnItemThatDrawsItselfGetsItsTextArea) {
+    BarForm f;
+    TMenuItem* run = f.menu->Items().Items(2);
+    std::vector<std::pair<TRect, bool>> calls;
+    run->OnDrawItem = [&](TObject*, TCanvas& canvas, TRect rect, bool hot) {
+        calls.emplace_back(rect, hot);
+        canvas.Brush().SetStyle(bsSolid);
+        canvas.Brush().SetColor(clRed);
+        canvas.FillRect(rect);
+    };
+    ::RedrawWindow(f.bar->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    App().ProcessMessages();
+    ASSERT_FALSE(calls.empty());
+    const TRect item = f.bar->Item(2)->ObjectRect;
+    EXPECT_EQ(calls.back().first, item) << "the default look's text area is the whole item";
+    EXPECT_FALSE(calls.back().second);
+    const auto shot = wintest::CaptureWhen(f.bar->Handle(), [&](const testing_support::ScreenCapture& s) {
+        return s.Pixel((item.Left + item.Right) / 2, (item.Top + item.Bottom) / 2) == 0xFF0000u;
+    });
+    EXPECT_EQ(shot.Pixel((item.Left + item.Right) / 2, (item.Top + item.Bottom) / 2), 0xFF0000u);
+    EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("menus", "menubar_item_drawn_by_itself.png")));
+    calls.clear();
+    f.bar->Item(2)->MouseEnter();
+    App().ProcessMessages();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_TRUE(calls.back().second) << "hot under the pointer";
+}
+
+// Polish captions: Alt with the letter after the ampersand opens its menu,
+// also where it is not the caption's first letter.
+TEST(TbsSkinMainMenuBar, PolishCaptionsOpenByTheirAccelerators) {
+    BarForm f;
+    const char16_t* captions[] = {u"&Plik", u"&Edycja", u"&Uruchom", u"Pomo&c"};
+    for (int i = 0; i < 4; ++i) f.menu->Items().Items(i)->SetCaption(captions[i]);
+    f.menu->Items().Items(0)->Items(0)->SetCaption(u"&Otwórz…");
+    f.menu->Items().Items(0)->Items(1)->SetCaption(u"Zapisz &jako…");
+    f.menu->Items().Items(3)->Items(0)->SetCaption(u"&O programie");
+    f.bar->UpDateItems();
+    struct Case {
+        WORD key;
+        int item;
+    };
+    for (const Case& c : {Case{'P', 0}, Case{'C', 3}, Case{'E', 1}}) {
+        SCOPED_TRACE(c.item);
+        f.Key(WM_SYSKEYDOWN, c.key);
+        ASSERT_TRUE(PumpUntil([&] { return f.MenuLevels() == 1; }, 1000));
+        EXPECT_EQ(f.HotItem(), c.item);
+        if (c.item == 0) {
+            skinforms::TbsSkinPopupWindow* window = f.component->Menus().Host().Engine().TopWindow();
+            ASSERT_NE(window, nullptr);
+            EXPECT_EQ(window->LineItem(1).Caption(), u"Zapisz &jako…");
+            ::RedrawWindow(window->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+            wintest::WaitUntilOnScreen(window->Handle());
+            const auto shot = testing_support::ScreenCapture::FromWindow(window->Handle());
+            EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("menus", "menubar_polish_menu.png")));
+        }
+        f.component->Menus().Host().CloseMenu();
+        f.bar->LeaveMenuMode();
+        App().ProcessMessages();
+    }
+}
+
+// A real click on the form beside the bar's open menu, or a command chosen
+// in it, ends the menu and menu mode with it: the item is no longer pressed
+// or hot, and a real key reaches the form again.
+TEST(TbsSkinMainMenuBar, AClickBesideTheOpenMenuOrItsCommandEndsMenuMode) {
+    struct Case {
+        const char* name;
+        bool command;
+    };
+    for (const Case& c : {Case{"a click beside the menu", false}, Case{"a command of the menu", true}}) {
+        SCOPED_TRACE(c.name);
+        BarForm f;
+        TMenuItem* open = f.menu->Items().Items(0)->Items(0);
+        LogClicks(open, f.clicks, u"open");
+        f.Click(f.bar->Item(0)->ObjectRect);
+        ASSERT_TRUE(PumpUntil([&] { return f.MenuLevels() == 1; }, 1000));
+        if (c.command) {
+            f.Key(WM_KEYDOWN, VK_RETURN);
+            EXPECT_EQ(f.clicks, std::vector<std::u16string>{u"open"});
+        } else {
+            testing_support::InputDriver beside(*f.form);
+            ASSERT_TRUE(beside.Click({f.form->ClientWidth() - 20, f.form->ClientHeight() - 20}));
+        }
+        EXPECT_TRUE(PumpUntil([&] { return f.MenuLevels() == 0; }, 2000));
+        EXPECT_FALSE(f.bar->Item(0)->FDown);
+        EXPECT_TRUE(PumpUntil([&] { return !f.bar->MenuActive(); }, 1000));
+        EXPECT_EQ(f.HotItem(), -1);
+        testing_support::MessageLog keys(*f.form);
+        testing_support::InjectKey(VK_DOWN);
+        EXPECT_TRUE(PumpUntil([&] { return keys.Count(WM_KEYDOWN) > 0; }, 2000)) << keys.Listing();
+        testing_support::ParkPointer();
+    }
+}
+
+// With a merged menu in the bar, the marker's list runs from the first hidden
+// item of the bar's own menu on into the merged menu's items.
+TEST(TbsSkinMainMenuBar, TheMarkersListRunsOnIntoAMergedMenu) {
+    BarForm f(fsNormal, 110);
+    auto* merged = new TMainMenu(f.form.get());
+    AddMenuItem(merged->Items(), u"&Sheet", 1);
+    AddMenuItem(merged->Items(), u"&Window", 5);
+    f.bar->Merge(merged);
+    f.bar->SetScrollMenu(true); // a merge switches it off
+    ::RedrawWindow(f.bar->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    ASSERT_TRUE(f.bar->Scroll());
+    const int first = f.bar->FirstHiddenItem();
+    ASSERT_GT(first, 0);
+    f.Click(f.bar->MarkerRect());
+    ASSERT_TRUE(PumpUntil([&] { return f.MenuLevels() == 1; }, 1000));
+    skinforms::TbsSkinPopupWindow* window = f.component->Menus().Host().Engine().TopWindow();
+    ASSERT_NE(window, nullptr);
+    std::vector<std::u16string> lines;
+    for (int i = 0; i < window->Level().Count(); ++i) lines.push_back(window->LineItem(i).Caption());
+    std::vector<std::u16string> expected;
+    for (int i = first; i < f.menu->Items().Count(); ++i) expected.push_back(f.menu->Items().Items(i)->Caption());
+    expected.push_back(u"&Sheet");
+    expected.push_back(u"&Window");
+    EXPECT_EQ(lines, expected);
+    f.component->Menus().Host().CloseMenu();
 }

@@ -2,7 +2,7 @@
 // through the form's skinning, found from their owner or their owner's owner,
 // take the form's menu skin when they have none, and close on the form's
 // closing messages like the form's own menus: a real click elsewhere on the
-// form, after which a real key reaches the form again, a move, the form's
+// form, after which a real key reaches the form again, a move or resize, the form's
 // deactivation and Esc.
 #include "skin/forms/form/component/SkinFormMenus.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
@@ -131,7 +131,7 @@ TEST_F(FormPopupMenusTest, ARealClickElsewhereOnTheFormClosesTheDropMenuAndKeysR
     EXPECT_TRUE(wintest::PumpUntil([&] { return keys.Count(WM_KEYDOWN) > 0; }, 2000)) << keys.Listing();
 }
 
-TEST_F(FormPopupMenusTest, AMoveDeactivationOrEscClosesAMenuOfTheForm) {
+TEST_F(FormPopupMenusTest, AMoveResizeDeactivationOrEscClosesAMenuOfTheForm) {
     wintest::FormPtr other{wintest::MakeShownForm(200, 100)};
     struct Case {
         const char* name;
@@ -140,6 +140,8 @@ TEST_F(FormPopupMenusTest, AMoveDeactivationOrEscClosesAMenuOfTheForm) {
     const Case cases[] = {
         {"the form moves",
          [&] { form->SetBounds(form->Left() + 30, form->Top() + 10, form->Width(), form->Height()); }},
+        {"the form is resized",
+         [&] { form->SetBounds(form->Left(), form->Top(), form->Width() + 40, form->Height() + 20); }},
         {"another form becomes active",
          [&] {
              other->Show();

@@ -246,4 +246,62 @@ TEST_F(SkinMenuTest, RestingOnTheLowerScrollAreaScrollsToTheEndAndStops) {
     EXPECT_FALSE(Top().Level().CanScrollDown());
 }
 
+// One window lists a menu's items and then a second menu's, from a start
+// counted over both; a line of either runs its own command. Nothing shows
+// from a first menu without items or from a start past both.
+TEST_F(SkinMenuTest, OneWindowListsTwoMenusFromAStartCountedOverBoth) {
+    cl::TMenuItem* own = &menu->Items();
+    Add(*own, u"&File");
+    Add(*own, u"&Edit");
+    Add(*own, u"&View");
+    TbsSkinPopupMenu* second = new TbsSkinPopupMenu(form.get());
+    auto addSecond = [&](const char16_t* caption) {
+        auto* item = new cl::TMenuItem();
+        item->SetCaption(caption);
+        item->OnClick = [this, item](cl::TObject*) { log.push_back(u"click " + item->Caption()); };
+        second->Items().Add(item);
+    };
+    addSecond(u"&Sheet");
+    addSecond(u"&Cells");
+    cl::TMenuItem empty;
+    struct Case {
+        const char* name;
+        cl::TMenuItem* first;
+        int start;
+        std::vector<std::u16string> lines; // none: no window
+    };
+    const Case cases[] = {
+        {"from the first", own, 0, {u"&File", u"&Edit", u"&View", u"&Sheet", u"&Cells"}},
+        {"from the third", own, 2, {u"&View", u"&Sheet", u"&Cells"}},
+        {"into the second", own, 4, {u"&Cells"}},
+        {"past both", own, 5, {}},
+        {"a first menu without items", &empty, 0, {}},
+    };
+    const cl::TPoint origin = form->ClientToScreen({20, 30});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine().Popup2(nullptr, nullptr, c.start, cl::Rect(origin.X, origin.Y, origin.X, origin.Y), *c.first,
+                        second->Items(), false);
+        if (c.lines.empty()) {
+            EXPECT_EQ(Engine().LevelCount(), 0);
+            EXPECT_FALSE(Engine().Visible());
+            continue;
+        }
+        ASSERT_EQ(Engine().LevelCount(), 1);
+        std::vector<std::u16string> lines;
+        for (int i = 0; i < Top().Level().Count(); ++i) lines.push_back(Top().LineItem(i).Caption());
+        EXPECT_EQ(lines, c.lines);
+        // The plain window of two menus has a frame of six pixels in all.
+        EXPECT_EQ(Top().Height(), static_cast<int>(c.lines.size()) * 20 + 6);
+        host.CloseMenu();
+    }
+    // A line of the second menu runs its command.
+    Engine().Popup2(nullptr, nullptr, 0, cl::Rect(origin.X, origin.Y, origin.X, origin.Y), *own, second->Items(),
+                    false);
+    host.Mode().Open();
+    Key('C');
+    EXPECT_EQ(log, std::vector<std::u16string>{u"click &Cells"});
+    EXPECT_EQ(Engine().LevelCount(), 0);
+}
+
 } // namespace

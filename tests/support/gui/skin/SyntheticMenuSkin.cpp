@@ -16,20 +16,23 @@ namespace {
 constexpr int kMenuActiveTop = kMenuLineHeight;
 constexpr int kMenuDividerTop = 2 * kMenuLineHeight;
 constexpr int kMenuHeaderTop = kMenuDividerTop + kMenuDividerHeight;
-constexpr int kMenuLinesPictureHeight = kMenuHeaderTop + kMenuHeaderHeight;
+constexpr int kMenuFramesTop = kMenuHeaderTop + kMenuHeaderHeight;
+constexpr int kMenuLinesPictureHeight = kMenuFramesTop + 2 * kMenuLineHeight;
 
 void FillMenuBand(cl::PixelBuffer& pixels, int top, int bottom, std::uint32_t rgb) {
     for (int y = top; y < bottom; ++y)
         for (int x = 0; x < pixels.Width(); ++x) pixels.SetPixel(x, y, 0xFF000000u | rgb);
 }
 
-// The four line pictures stacked: normal, active, divider, header.
+// The line pictures stacked: normal, active, divider, header, two frames.
 std::unique_ptr<skincore::TbsSkinPicture> MenuLinesPicture() {
     cl::PixelBuffer pixels(kMenuLineWidth, kMenuLinesPictureHeight, 0xFF000000u);
     FillMenuBand(pixels, 0, kMenuActiveTop, kMenuLineColor);
     FillMenuBand(pixels, kMenuActiveTop, kMenuDividerTop, kMenuActiveLineColor);
     FillMenuBand(pixels, kMenuDividerTop, kMenuHeaderTop, kMenuDividerColor);
-    FillMenuBand(pixels, kMenuHeaderTop, kMenuLinesPictureHeight, kMenuHeaderColor);
+    FillMenuBand(pixels, kMenuHeaderTop, kMenuFramesTop, kMenuHeaderColor);
+    FillMenuBand(pixels, kMenuFramesTop, kMenuFramesTop + kMenuLineHeight, kMenuFirstFrameColor);
+    FillMenuBand(pixels, kMenuFramesTop + kMenuLineHeight, kMenuLinesPictureHeight, kMenuSecondFrameColor);
     return SkinPictureOf(pixels);
 }
 
@@ -60,7 +63,7 @@ std::unique_ptr<skincore::TbsDataSkinMenuItem> MenuLineElement(int picture) {
 std::unique_ptr<skincore::TbsDataSkinLabelControl> MenuHeaderElement(int picture) {
     auto e = std::make_unique<skincore::TbsDataSkinLabelControl>(u"menuheader");
     e->PictureIndex = picture;
-    e->SkinRect = cl::Rect(0, kMenuHeaderTop, kMenuLineWidth, kMenuLinesPictureHeight);
+    e->SkinRect = cl::Rect(0, kMenuHeaderTop, kMenuLineWidth, kMenuFramesTop);
     e->Cut.LTPoint = {kMenuLineMargin, 0};
     e->Cut.RTPoint = {kMenuLineWidth - kMenuLineMargin, 0};
     e->Cut.ClRect = cl::Rect(kMenuLineMargin, 0, kMenuLineWidth - kMenuLineMargin, kMenuHeaderHeight);
@@ -86,6 +89,10 @@ void AddMenuFrame(skincore::TbsSkinData& skin, int picture) {
 }
 
 } // namespace
+
+cl::TRect MenuAnimateStrip() {
+    return cl::Rect(0, kMenuFramesTop, kMenuLineWidth, kMenuLinesPictureHeight);
+}
 
 void AddSyntheticMenus(skincore::TbsSkinData& skin, SyntheticMenuParts parts) {
     const int lines = skin.FActivePictures.Add(MenuLinesPicture());

@@ -5,6 +5,7 @@
 // A pixel probe then tells which piece a menu window shows.
 #pragma once
 
+#include "classlib/geometry/Geometry.h"
 #include "classlib/image/Color.h"
 
 #include <cstdint>
@@ -37,6 +38,12 @@ constexpr std::uint32_t kMenuScrollMarkerActiveColor = 0x00C000;
 constexpr std::uint32_t kMenuHeaderFontColor = 0xFF00FF;
 constexpr std::uint32_t kMenuFontColor = 0x000000;
 constexpr std::uint32_t kMenuActiveFontColor = 0xFFFFFF;
+// Two hover frames, stacked below the other line pictures, each one flat
+// colour; the element plays them once a test gives it MenuAnimateStrip() and
+// a frame count of 2.
+constexpr std::uint32_t kMenuFirstFrameColor = 0xA0A000;
+constexpr std::uint32_t kMenuSecondFrameColor = 0x00A0A0;
+cl::TRect MenuAnimateStrip();
 // The menu line's font: the menus' default one, so that the lines measure
 // alike with and without the skin's font.
 inline constexpr const char16_t* kMenuFontName = u"Arial";

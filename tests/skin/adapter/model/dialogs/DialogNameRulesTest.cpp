@@ -104,6 +104,41 @@ TEST(DialogNameRulesTest, ATypedNameOutsideTheFileSystemIsRefused) {
     }
 }
 
+// A name the program could not open again is refused before it is returned:
+// too long a path, or a part longer than a file system takes.
+TEST(DialogNameRulesTest, ANameTooLongForThePathsIsRefused) {
+    const ustring folder = u"C:\\data";
+    const ustring part255(255, u'n');
+    const ustring fitting = ustring(259 - folder.size() - 5, u'f'); // with "\\" and ".var"
+    struct Case {
+        const char* name;
+        bool save;
+        bool checkExists;
+        ustring edited;
+        NameAction expected;
+    };
+    const Case cases[]{
+        {"a path of 259 characters closes", true, true, fitting, NameAction::Close},
+        {"one more is refused", true, true, fitting + u"x", NameAction::TooLong},
+        {"a part of 255 characters with its extension", true, true, part255, NameAction::TooLong},
+        {"a typed folder part too long", true, true, part255 + u"x\\out", NameAction::TooLong},
+        {"open without the existence check", false, false, ustring(300, u'o'), NameAction::TooLong},
+        {"open of a missing long name stays silently", false, true, ustring(300, u'o'), NameAction::Stay},
+    };
+    for (const Case& c : cases) {
+        DialogNameInput input;
+        input.SaveMode = c.save;
+        input.CheckFileExists = c.checkExists;
+        input.Folder = folder;
+        input.Edited = c.edited;
+        input.FilterMask = u"*.var";
+        input.DefaultExt = u"var";
+        const NameDecision decision = DecideDialogName(input, [](ustring_view) { return false; });
+        EXPECT_EQ(decision.Action, c.expected) << c.name;
+        if (c.expected == NameAction::Close) EXPECT_EQ(decision.FileName.size(), 259u) << c.name;
+    }
+}
+
 TEST(DialogNameRulesTest, BackWalksThroughEarlierFolders) {
     FolderHistory<ustring> history;
     for (const char16_t* folder : {u"A", u"B", u"B", u"C"}) history.Visited(folder);

@@ -1,0 +1,100 @@
+// The mouse on the skinned form's frame: the hit test (quick buttons, caption
+// buttons, layered border, then the frame's portable hit test), the caption
+// buttons lit, pressed and run, the leave of the pointer tracked, the right
+// click that opens the system menu and the double click that changes the
+// window state; the caption objects' side the application sees: their mouse
+// events and hints, an object found or disabled by its name and the menu
+// linked to a button.
+#pragma once
+
+#include "classlib/gui/window/Messages.h"
+#include "classlib/gui/window/WindowProcChain.h"
+#include "skin/forms/frame/caption/CaptionObjects.h"
+#include "skin/forms/frame/geometry/FrameGeometry.h"
+#include "skin/forms/frame/geometry/HitTest.h"
+
+#include <functional>
+#include <string>
+
+namespace skinforms {
+
+class TbsBusinessSkinForm;
+class TbsSkinPopupMenu;
+
+class SkinFormCaptionMouse {
+public:
+    using TObjectEvent = std::function<void(const std::u16string& idName)>;
+    using TObjectMouseEvent = std::function<void(const std::u16string& idName, int x, int y, const cl::TRect& rect)>;
+    using TObjectButtonEvent =
+        std::function<void(const std::u16string& idName, int x, int y, const cl::TRect& rect, cl::TMouseButton button)>;
+
+    explicit SkinFormCaptionMouse(TbsBusinessSkinForm& owner);
+
+    // The form's own cursor shows over the caption and its objects; the
+    // sizing cursors stay on the edges.
+    bool UseFormCursorInNCArea() const noexcept { return useFormCursor_; }
+    void SetUseFormCursorInNCArea(bool value) noexcept { useFormCursor_ = value; }
+
+    // The pointer comes onto, leaves, moves over, presses and releases a
+    // caption object; x and y are window coordinates.
+    TObjectEvent OnMouseEnterEvent;
+    TObjectEvent OnMouseLeaveEvent;
+    TObjectMouseEvent OnMouseMoveEvent;
+    TObjectButtonEvent OnMouseDownEvent;
+    TObjectButtonEvent OnMouseUpEvent;
+
+    // The caption buttons' hints show through the form's SkinHint while the
+    // mouse is on them; UseDefaultObjectHint gives them the skin's texts (or
+    // built-in ones).
+    bool ShowObjectHint() const noexcept { return showObjectHint_; }
+    void SetShowObjectHint(bool value) noexcept { showObjectHint_ = value; }
+    bool UseDefaultObjectHint() const noexcept { return useDefaultObjectHint_; }
+    void SetUseDefaultObjectHint(bool value);
+    // The hints' texts again, from the skin's strings of the current language.
+    void UpdateHints();
+    // The index of an object by its name (-1: none); an unknown name enables
+    // or disables nothing.
+    int GetIndex(const std::u16string& idName) const noexcept;
+    void SetEnabled(const std::u16string& idName, bool value) noexcept;
+    // A press on the object of the name drops menu below it (above it with
+    // popupUp); the object stays pressed until the menu closes. Not owned.
+    void LinkMenu(const std::u16string& idName, TbsSkinPopupMenu* menu, bool popupUp);
+
+    void SetCursor(cl::TWMSetCursor view, const cl::TWndMethod& oldProc);
+
+    void HitTest(cl::TWMNCHitTest view);
+    void NCMouseMove(cl::TWMNCMouse view, const cl::TWndMethod& oldProc);
+    void NCMouseLeave(cl::TMessage& message, const cl::TWndMethod& oldProc);
+    void NCLeftButton(cl::TWMNCMouse view, const cl::TWndMethod& oldProc);
+    void NCRightButton(cl::TWMNCMouse view, const cl::TWndMethod& oldProc);
+    // The client's mouse while a quick button or a caption button is held.
+    void ClientMouse(cl::TWMMouse view, const cl::TWndMethod& oldProc);
+    // A button only asks for its command: the form is never closed or freed
+    // inside its own window procedure.
+    void RunButton(int index);
+    // The buttons' hover follows the pointer at a screen point.
+    void TrackHot(cl::TPoint screenPoint);
+    // The caption's parts answer the mouse where the form draws its own frame.
+    bool CaptionPartsShow() const;
+    skinframe::HitContext HitContextOf(const skinframe::FrameGeometry& frame);
+
+private:
+    bool QuickButtonsShow() const;
+    int HitTestAt(cl::TPoint screenPoint);
+    void PressCaptionButton(cl::TPoint screenPoint);
+    void ReleaseCaptionButton();
+    void TrackNCMouseLeave();
+    cl::TPoint WindowPointOf(cl::TPoint screenPoint) const;
+    const skinframe::CaptionObject* ObjectOf(int index) const noexcept;
+    void Relay(const TObjectMouseEvent& event, int index, cl::TPoint windowPoint) const;
+    void Relay(const TObjectButtonEvent& event, int index, cl::TPoint windowPoint) const;
+    bool PopupLinkedMenu(int index);
+    void ShowObjectHintText(const std::u16string& hint);
+
+    TbsBusinessSkinForm& owner_;
+    bool useFormCursor_ = false;
+    bool showObjectHint_ = false;
+    bool useDefaultObjectHint_ = true;
+};
+
+} // namespace skinforms

@@ -1,0 +1,274 @@
+// The file list with its linked look-in box and tree, in temporary folders
+// under Wine: the list's Root, links made both ways and cleared when a side
+// goes, each control moving the others, the look-in box's entries with their
+// folder objects, the list read again by its watcher, and a shown folder
+// deleted or renamed under the list.
+#include "skin/adapter/dialogs/TbsSkinShellListView.h"
+
+#include "classlib/core/Exception.h"
+#include "classlib/gui/ole/OleInitializer.h"
+#include "classlib/io/Paths.h"
+#include "classlib/text/StrUtils.h"
+#include "classlib/text/Utf8.h"
+#include "skin/adapter/dialogs/TbsSkinShellComboBox.h"
+#include "skin/adapter/shell/ShellFolders.h"
+#include "skin/adapter/shell/TbsShellChangeNotifier.h"
+#include "skin/adapter/shell/TbsSkinShellTreeView.h"
+#include "tests/skin/adapter/shell/TempFolderTree.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/gui/InputDriver.h"
+#include "tests/support/gui/ScreenCapture.h"
+#include "tests/support/gui/WinTestSupport.h"
+#include "tests/support/gui/skin/ProgramSkin.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+using cl::ustring;
+using namespace skinadapter;
+
+namespace {
+
+constexpr int kWatchMs = 1000;
+constexpr int kWatchTries = 6;
+
+// The watcher opens its watch on its own thread a little after it is made: a
+// change made before that is not seen, so the change is made again (undone
+// and redone) until the list shows it, a few times at most.
+bool ChangeUntilSeen(const std::function<void()>& change, const std::function<void()>& undo,
+                     const std::function<bool()>& seen) {
+    for (int i = 0; i < kWatchTries; ++i) {
+        if (i > 0) undo();
+        change();
+        if (wintest::PumpUntil(seen, kWatchMs)) return true;
+    }
+    return false;
+}
+
+bool Listed(const TbsSkinShellListView& list, const ustring& name) {
+    const auto& entries = list.Entries();
+    return std::any_of(entries.begin(), entries.end(),
+                       [&](const skinadapter::ShellItem& item) { return item.Name == name; });
+}
+
+class ShellListLinksTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        StartShellFolders();
+        tree.Folder(u"a\\b\\c");
+        tree.File(u"a\\b\\one.sav");
+        list = new TbsSkinShellListView(form.get());
+        list->SetParent(form.get());
+        list->SetBounds(210, 40, 280, 250);
+        list->SetSkinData(&testing_support::ProgramSkin(2));
+        box = new TbsSkinShellComboBox(form.get());
+        box->SetParent(form.get());
+        box->SetBounds(10, 10, 480, 22);
+        box->SetSkinData(&testing_support::ProgramSkin(2));
+        view = new TbsSkinShellTreeView(form.get());
+        view->SetParent(form.get());
+        view->SetBounds(10, 40, 195, 250);
+        view->SetSkinData(&testing_support::ProgramSkin(2));
+        form->Show();
+        list->HandleNeeded();
+        box->HandleNeeded();
+        view->HandleNeeded();
+    }
+    void TearDown() override {
+        form.reset();
+        StopShellFolders();
+    }
+    void GoTo(const ustring& path) {
+        const ShellItemIdList id = ItemIdListOfPath(path);
+        list->GoToFolder(id.Get());
+    }
+    void Shoot(const char* name) {
+        form->Repaint();
+        wintest::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(testing_support::ScreenCapture::FromWindow(form->Handle())
+                        .SavePng(testing_support::ScreenshotPath("dialogs", name)));
+    }
+
+    cl::OleInitializer ole;
+    shelltest::TempFolderTree tree{u"shell links"};
+    wintest::FormPtr form{wintest::MakeShownForm(500, 300)};
+    TbsSkinShellListView* list = nullptr;
+    TbsSkinShellComboBox* box = nullptr;
+    TbsSkinShellTreeView* view = nullptr;
+};
+
+TEST_F(ShellListLinksTest, RootShowsItsFolderAndATextThatNamesNoneKeepsTheOld) {
+    EXPECT_EQ(list->Root(), u"rfDesktop");
+    list->SetRoot(tree.Root());
+    EXPECT_TRUE(cl::AnsiSameText(list->Path(), tree.Root()));
+    EXPECT_TRUE(Listed(*list, u"a"));
+    EXPECT_THROW(list->SetRoot(tree.Path(u"missing")), cl::EInvalidPath);
+    EXPECT_EQ(list->Root(), tree.Root());
+    EXPECT_TRUE(cl::AnsiSameText(list->Path(), tree.Root()));
+    // A linked tree takes the list's root.
+    list->SetShellTreeView(view);
+    EXPECT_EQ(view->Root(), tree.Root());
+    list->SetRoot(tree.Path(u"a"));
+    EXPECT_EQ(view->Root(), tree.Path(u"a"));
+    ASSERT_NE(view->GetFirstNode(), nullptr);
+    EXPECT_TRUE(cl::AnsiSameText(view->GetFirstNode()->Text(), u"a"));
+}
+
+TEST_F(ShellListLinksTest, EachLinkedControlMovesTheOthers) {
+    GoTo(tree.Path(u"a\\b"));
+    list->SetShellTreeView(view);
+    list->SetShellComboBox(box);
+    EXPECT_EQ(view->ShellListView(), list);
+    EXPECT_EQ(box->ShellListView(), list);
+    view->SetShellComboBox(box);
+    EXPECT_EQ(box->ShellTreeView(), view);
+    // Linking leaves the list where it was and brings the others there.
+    EXPECT_TRUE(cl::AnsiSameText(list->Path(), tree.Path(u"a\\b")));
+    EXPECT_TRUE(cl::AnsiSameText(view->Path(), tree.Path(u"a\\b")));
+    EXPECT_TRUE(cl::AnsiSameText(box->Path(), tree.Path(u"a\\b")));
+    // The list moves: the tree and the box follow.
+    GoTo(tree.Path(u"a\\b\\c"));
+    EXPECT_TRUE(cl::AnsiSameText(view->Path(), tree.Path(u"a\\b\\c")));
+    EXPECT_TRUE(cl::AnsiSameText(box->Path(), tree.Path(u"a\\b\\c")));
+    // The tree moves.
+    view->SetPath(tree.Path(u"a"));
+    EXPECT_TRUE(cl::AnsiSameText(list->Path(), tree.Path(u"a")));
+    EXPECT_TRUE(cl::AnsiSameText(box->Path(), tree.Path(u"a")));
+    // The box moves, as a pick does.
+    box->SetPath(tree.Path(u"a\\b"));
+    EXPECT_TRUE(cl::AnsiSameText(list->Path(), tree.Path(u"a\\b")));
+    EXPECT_TRUE(cl::AnsiSameText(view->Path(), tree.Path(u"a\\b")));
+    Shoot("shell_list_linked_tree_and_box.png");
+    // Backspace in the list goes up and takes both along.
+    list->SetFocus();
+    testing_support::InjectKey(VK_BACK);
+    EXPECT_TRUE(wintest::PumpUntil([&] { return cl::AnsiSameText(list->Path(), tree.Path(u"a")); }, 2000));
+    EXPECT_TRUE(cl::AnsiSameText(view->Path(), tree.Path(u"a")));
+    EXPECT_TRUE(cl::AnsiSameText(box->Path(), tree.Path(u"a")));
+    // Unlinking clears both sides; a freed control is forgotten.
+    list->SetShellTreeView(nullptr);
+    EXPECT_EQ(view->ShellListView(), nullptr);
+    delete box;
+    EXPECT_EQ(list->ShellComboBox(), nullptr);
+    EXPECT_EQ(view->ShellComboBox(), nullptr);
+    GoTo(tree.Path(u"a\\b"));
+    EXPECT_TRUE(cl::AnsiSameText(view->Path(), tree.Path(u"a"))) << "an unlinked tree stays";
+}
+
+// Every entry owns a folder object whose level is its indent and whose
+// parent is the folder of the entry it is listed under; a copy of the
+// entries keeps that shape with folders of its own.
+TEST_F(ShellListLinksTest, LookInEntriesHoldTheirFoldersUnderTheirParents) {
+    const ShellItemIdList id = ItemIdListOfPath(tree.Path(u"a\\b"));
+    box->FollowFolder(id.Get());
+    const TbsItemsEx& items = box->ItemsEx();
+    ASSERT_GT(items.Count(), 4);
+    ASSERT_EQ(items.Count(), box->Items().Count());
+    for (int i = 0; i < items.Count(); ++i) {
+        const TbsItemEx& item = items[i];
+        ASSERT_NE(item.Data, nullptr) << i;
+        EXPECT_EQ(item.Caption, box->Items().Get(i));
+        EXPECT_EQ(item.Data->Level(), item.Indent) << cl::Utf8Encode(item.Caption);
+        if (item.Indent == 0) continue;
+        const TbsShellFolder* parent = item.Data->Parent();
+        ASSERT_NE(parent, nullptr) << i;
+        // The entry it is listed under, an earlier one a level up.
+        bool earlier = false;
+        for (int j = 0; j < i; ++j) earlier |= items[j].Data.get() == parent;
+        EXPECT_TRUE(earlier) << cl::Utf8Encode(item.Caption);
+        EXPECT_EQ(parent->Level(), item.Indent - 1) << cl::Utf8Encode(item.Caption);
+    }
+    const TbsShellFolder& shown = *items[box->ItemIndex()].Data;
+    EXPECT_TRUE(cl::AnsiSameText(shown.FullObjectName(), tree.Path(u"a\\b")));
+    // Along the chain the parents are the folder's own ancestors.
+    ASSERT_NE(shown.Parent(), nullptr);
+    EXPECT_TRUE(cl::AnsiSameText(shown.Parent()->FullObjectName(), tree.Path(u"a")));
+    ASSERT_NE(shown.Parent()->Parent(), nullptr);
+    EXPECT_TRUE(cl::AnsiSameText(shown.Parent()->Parent()->FullObjectName(), tree.Root()));
+    auto* other = new TbsSkinShellComboBox(form.get());
+    other->SetParent(form.get());
+    other->SetBounds(10, 270, 200, 22);
+    other->SetItemsEx(items);
+    ASSERT_EQ(other->ItemsEx().Count(), items.Count());
+    for (int i = 0; i < items.Count(); ++i) {
+        const TbsItemEx& copy = other->ItemsEx()[i];
+        EXPECT_EQ(copy.Caption, items[i].Caption);
+        EXPECT_EQ(copy.Indent, items[i].Indent);
+        EXPECT_NE(copy.Data.get(), items[i].Data.get());
+        EXPECT_TRUE(SameShellItem(copy.Data->AbsoluteID(), items[i].Data->AbsoluteID()));
+        if (copy.Indent > 0) {
+            // The parent is one of the copies, not of the box copied from.
+            bool amongCopies = false;
+            for (int j = 0; j < i; ++j) amongCopies |= other->ItemsEx()[j].Data.get() == copy.Data->Parent();
+            EXPECT_TRUE(amongCopies) << i;
+        }
+    }
+    EXPECT_EQ(other->Items().Count(), items.Count());
+    EXPECT_EQ(other->ItemIndex(), 0);
+}
+
+TEST_F(ShellListLinksTest, AutoRefreshListsFilesThatAppearAndGoAndFollowsTheFolder) {
+    GoTo(tree.Path(u"a\\b"));
+    EXPECT_EQ(list->Notifier(), nullptr);
+    list->SetAutoRefresh(true);
+    ASSERT_NE(list->Notifier(), nullptr);
+    EXPECT_TRUE(cl::AnsiSameText(list->Notifier()->Root(), tree.Path(u"a\\b")));
+    const auto make = [&] { tree.File(u"a\\b\\new.sav"); };
+    const auto remove = [&] { cl::DeleteFile(tree.Path(u"a\\b\\new.sav")); };
+    EXPECT_TRUE(ChangeUntilSeen(make, remove, [&] { return Listed(*list, u"new.sav"); }));
+    Shoot("shell_list_auto_refresh.png");
+    EXPECT_TRUE(ChangeUntilSeen(remove, make, [&] { return !Listed(*list, u"new.sav"); }));
+    // A new folder shown: the watcher follows it.
+    GoTo(tree.Path(u"a"));
+    ASSERT_NE(list->Notifier(), nullptr);
+    EXPECT_TRUE(cl::AnsiSameText(list->Notifier()->Root(), tree.Path(u"a")));
+    EXPECT_TRUE(ChangeUntilSeen([&] { tree.Folder(u"a\\later"); }, [&] { cl::RemoveDir(tree.Path(u"a\\later")); },
+                                [&] { return Listed(*list, u"later"); }));
+    // Outside the file system there is nothing to watch.
+    const ShellItemIdList desktop = DesktopItemIdList();
+    const ShellItemIdList computer = SpecialFolderItemIdList(CSIDL_DRIVES);
+    list->GoToFolder(computer.Get());
+    EXPECT_EQ(list->Notifier(), nullptr);
+    list->SetAutoRefresh(false);
+    GoTo(tree.Path(u"a"));
+    EXPECT_EQ(list->Notifier(), nullptr);
+}
+
+// The shown folder deleted or renamed behind the list's back: F5 shows the
+// nearest folder still there, deeper folders gone too.
+TEST_F(ShellListLinksTest, AShownFolderDeletedOrRenamedGivesWayToItsNearestAncestor) {
+    struct Case {
+        const char* What;
+        std::function<void(const shelltest::TempFolderTree&)> Change;
+        const char16_t* Shown;
+    };
+    const Case cases[] = {
+        {"deleted", [](const auto& t) { shelltest::RemoveTree(t.Path(u"a\\b\\c")); }, u"a\\b"},
+        {"renamed",
+         [](const auto& t) {
+             ::MoveFileW(cl::WidePath(t.Path(u"a\\b\\c")).c_str(), cl::WidePath(t.Path(u"a\\b\\d")).c_str());
+         },
+         u"a\\b"},
+        {"parent deleted", [](const auto& t) { shelltest::RemoveTree(t.Path(u"a\\b")); }, u"a"},
+    };
+    list->SetShellComboBox(box);
+    for (const Case& c : cases) {
+        tree.Folder(u"a\\b\\c");
+        GoTo(tree.Path(u"a\\b\\c"));
+        ASSERT_TRUE(cl::AnsiSameText(list->Path(), tree.Path(u"a\\b\\c"))) << c.What;
+        c.Change(tree);
+        list->SetFocus();
+        testing_support::InjectKey(VK_F5);
+        EXPECT_TRUE(wintest::PumpUntil([&] { return cl::AnsiSameText(list->Path(), tree.Path(c.Shown)); }, 2000))
+            << c.What << ": " << cl::Utf8Encode(list->Path());
+        EXPECT_TRUE(cl::AnsiSameText(box->Path(), tree.Path(c.Shown))) << c.What;
+        shelltest::RemoveTree(tree.Path(u"a\\b\\d"));
+    }
+}
+
+} // namespace
