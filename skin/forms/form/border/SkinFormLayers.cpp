@@ -11,10 +11,12 @@
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "skin/forms/form/fade/SkinFormFade.h"
 #include "skin/forms/form/layer/TbsFormLayerBorder.h"
+#include "skin/forms/form/state/SkinFormWindowState.h"
 #include "skin/forms/form/tray/FormTrayIcon.h"
 
 #include <windows.h>
 
+#include <optional>
 #include <vector>
 
 namespace skinforms {
@@ -60,15 +62,36 @@ bool SkinFormLayers::HandleMessage(cl::TMessage& message) {
 // The skin switched its layered borders on or off.
 void SkinFormLayers::ChangeLayeredBorders() {
     const bool visible = owner_.form_->HandleAllocated() && ::IsWindowVisible(owner_.form_->Handle());
+    SaveOldBounds();
     if (owner_.LayerBorderInUse()) {
         if (!visible || owner_.layerBorder_->Visible()) return;
         owner_.fade_->DisableTransitions();
         owner_.layerBorder_->SetActiveFlag(owner_.formActive_);
         owner_.layerBorder_->ShowWithForm();
+        RestoreOldBounds();
         return;
     }
     if (owner_.layerBorder_->Visible()) owner_.layerBorder_->Hide();
+    RestoreOldBounds();
     owner_.fade_->EnableTransitions();
+}
+
+void SkinFormLayers::SaveOldBounds() {
+    cl::TCustomForm& form = *owner_.form_;
+    if (!form.HandleAllocated()) return;
+    const TbsFormLayerBorder& border = *owner_.layerBorder_;
+    const cl::TRect bounds = cl::Bounds(form.Left(), form.Top(), form.Width(), form.Height());
+    oldFormBounds_.Save(bounds, border.Visible() && border.FullBorder(), border.Sizes().Border);
+}
+
+void SkinFormLayers::RestoreOldBounds() {
+    const TbsFormLayerBorder& border = *owner_.layerBorder_;
+    const SkinFormWindowState& state = *owner_.state_;
+    const std::optional<cl::TRect> bounds =
+        oldFormBounds_.Restore(border.Visible() && border.FullBorder(), border.Sizes().Border, state.RolledUp(),
+                               state.SizeLimitsNow().GetMinHeight());
+    if (!bounds || state.StateNow() != skinframe::WindowState::Normal) return;
+    owner_.form_->SetBounds(bounds->Left, bounds->Top, bounds->Width(), bounds->Height());
 }
 
 // The tray icon showed this main form again: it and the forms that stay on

@@ -1,11 +1,13 @@
 // The skinned form's layered border kept with the form: when the skin's
 // layered border is in use, shown and hidden with the form, following its
 // moves and activation, held back during a smart show and brought above the
-// application's other forms again after the tray; and the form animation's
-// and the skin data's messages about it.
+// application's other forms again after the tray; the form's bounds kept
+// across a change of skin or of the border; and the form animation's and the
+// skin data's messages about it.
 #pragma once
 
 #include "classlib/gui/window/Messages.h"
+#include "skin/forms/frame/layer/OldFormBounds.h"
 
 #include <windows.h>
 
@@ -35,6 +37,11 @@ public:
     // The main form's layered border came up again: the other forms the user
     // sees are shown again, so they stay above its strips.
     void CheckAppLayeredBorders();
+    // The bounds before a change of skin or layered border, and after it: the
+    // form with its full border takes the place the form had with or without
+    // one before the change.
+    void SaveOldBounds();
+    void RestoreOldBounds();
 
 private:
     void ChangeLayeredBorders();
@@ -45,6 +52,7 @@ private:
     TbsBusinessSkinForm& owner_;
     bool alwaysDisable_ = false;
     bool smartShow_ = false;
+    skinframe::OldFormBounds oldFormBounds_;
 };
 
 } // namespace skinforms

@@ -1,12 +1,15 @@
 #include "skin/forms/form/caption/CaptionButtons.h"
 
+#include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/handles/ObjectSelection.h"
 #include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/gui/handles/WinColor.h"
 #include "classlib/gui/handles/WinGeometry.h"
 #include "classlib/image/PixelBuffer.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/compose/SkinImage.h"
 #include "skin/core/data/TbsSkinData.h"
+#include "skin/core/drawing/win/SkinDrawing.h"
 #include "skin/core/effects/TbsEffectBmp.h"
 #include "skin/core/objects/TbsDataSkinAnimate.h"
 #include "skin/core/objects/TbsDataSkinButton.h"
@@ -14,7 +17,10 @@
 #include "skin/core/objects/TbsDataSkinMainMenuBarButton.h"
 #include "skin/core/objects/TbsDataSkinStdButton.h"
 #include "skin/core/objects/TbsDataUserObject.h"
+#include "skin/core/strings/TbsResourceStrData.h"
+#include "skin/core/texteffects/win/TextEffects.h"
 #include "skin/forms/frame/caption/CaptionTitle.h"
+#include "skin/forms/menus/TbsSkinPopupMenu.h"
 
 #include <windows.h>
 
@@ -183,6 +189,7 @@ void CaptionButtons::Clear() noexcept {
     animation_.reset();
     animateElements_.clear();
     frames_.clear();
+    linked_.clear();
     bitmaps_.clear();
     skin_ = nullptr;
     hot_ = pressed_ = -1;
@@ -271,6 +278,7 @@ CaptionButtons::ImageSource CaptionButtons::SourceOf(std::size_t index, skinfram
 
 void CaptionButtons::Draw(skincore::TbsBitmap& frame, bool formActive,
                           const skinframe::RestoreStateInput& formState) const {
+    formState_ = formState;
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         const skinframe::CaptionObject& o = objects_[i];
         if (!o.Visible) continue;
@@ -449,41 +457,159 @@ void CaptionButtons::DrawTitle(skincore::TbsBitmap& frame, const std::u16string&
         DrawAnimationFrame(frame);
         formActive = animation_->TitleLooksActive();
     }
-    if (title.empty()) return;
     const skinframe::CaptionObject& o = objects_[titleIndex_];
+    // The application's own drawing takes the title's place.
+    if (OnCaptionPaint && OnCaptionPaint(frame.DC(), o.ObjectRect, formActive)) return;
+    if (title.empty()) return;
+    cl::TCanvas& canvas = frame.Canvas();
+    SetTitleFont(canvas, formActive);
     HDC dc = static_cast<HDC>(frame.DC());
-    const bool bold = title_->FontStyle.Contains(cl::TFontStyle::fsBold);
-    const cl::UniqueFont font(::CreateFontW(-std::abs(title_->FontHeight), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, 0, 0, 0,
-                                            DEFAULT_CHARSET, 0, 0, 0, 0,
-                                            reinterpret_cast<const wchar_t*>(title_->FontName.c_str())));
-    const cl::ObjectSelection selection(dc, font.Get());
+    const cl::ObjectSelection selection(dc, canvas.Font().Handle());
     skinframe::CaptionTitleLayout layout;
     layout.ObjectRect = o.ObjectRect;
     layout.SkinRect = o.SkinRect;
     layout.TextRct = title_->TextRct;
+    layout.FrameRect = title_->FrameRect;
+    layout.FrameTextRect = title_->FrameTextRect;
     layout.Alignment = AlignmentOf(title_->Alignment);
     layout.FontHeight = title_->FontHeight;
     layout.QuickButtons = quickButtons;
     layout.QuickImageWidth = quickImageWidth;
     const DCMeasurer measurer(dc);
-    const skinframe::TitlePlacement place =
-        skinframe::PlaceCaptionTitle(title, layout, {o.ObjectRect.Left, o.ObjectRect.Top}, measurer);
+    const cl::TPoint origin{o.ObjectRect.Left, o.ObjectRect.Top};
+    const skinframe::TitlePlacement place = skinframe::PlaceCaptionTitle(title, layout, origin, measurer);
     if (!place.Drawn) return;
-    ::SetBkMode(dc, TRANSPARENT);
-    ::SetTextColor(dc, cl::ToCOLORREF(formActive ? title_->ActiveFontColor : title_->FontColor));
-    RECT clip = cl::ToRECT(cl::OffsetRect(place.Area, o.ObjectRect.Left, o.ObjectRect.Top));
-    ::ExtTextOutW(dc, place.At.X, place.At.Y, ETO_CLIPPED, &clip, reinterpret_cast<const wchar_t*>(place.Text.c_str()),
-                  static_cast<UINT>(place.Text.size()), nullptr);
+    DrawTitleFrame(frame, place, formActive);
+    DrawTitleText(canvas, place, formActive);
 }
 
-bool CaptionButtons::SetHot(int index) noexcept {
+// The skin's font, italic, underlined or struck out as the skin says, in the
+// colour of the state and the character set of the skin's texts.
+void CaptionButtons::SetTitleFont(cl::TCanvas& canvas, bool active) const {
+    cl::TFont& font = canvas.Font();
+    font.SetName(title_->FontName);
+    font.SetHeight(-std::abs(title_->FontHeight));
+    font.SetStyle(title_->FontStyle);
+    font.SetColor(active ? title_->ActiveFontColor : title_->FontColor);
+    if (const skincore::TbsResourceStrData* strings = skin_->ResourceStrData()) font.SetCharset(strings->CharSet());
+    canvas.Brush().SetStyle(cl::bsClear);
+}
+
+void CaptionButtons::DrawTitleFrame(skincore::TbsBitmap& frame, const skinframe::TitlePlacement& place,
+                                    bool active) const {
+    const int index = title_->ActivePictureIndex;
+    if (index < 0 || index >= skin_->FActivePictures.Count()) return;
+    skinframe::TitleFrameInput in;
+    in.FrameRect = title_->FrameRect;
+    in.ActiveFrameRect = title_->ActiveFrameRect;
+    in.FrameTextRect = title_->FrameTextRect;
+    in.FullFrame = title_->FullFrame;
+    in.ButtonsOffset = skin_->ButtonsOffset;
+    const skinframe::CaptionObject& o = objects_[titleIndex_];
+    const skinframe::TitleFramePlacement strip =
+        skinframe::PlaceTitleFrame(place, in, o.ObjectRect, {o.ObjectRect.Left, o.ObjectRect.Top}, active);
+    if (!strip.Shown) return;
+    skincore::TbsBitmap image;
+    skincore::CreateHSkinImage(title_->FrameLeftOffset, title_->FrameRightOffset, image,
+                               skincore::ViewOf(skin_->FActivePictures[index]->Pixels()), strip.Source,
+                               strip.At.Width(), strip.At.Height(), false);
+    image.Draw(frame, strip.At.Left, strip.At.Top);
+}
+
+// Light above-left, shadow below-right, then the text with its effect.
+void CaptionButtons::DrawTitleText(cl::TCanvas& canvas, const skinframe::TitlePlacement& place, bool active) const {
+    const cl::ustring_view text = place.Text;
+    constexpr unsigned kFlags = DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP;
+    const cl::TColor color = canvas.Font().Color();
+    auto at = [&](int dx, int dy) {
+        return cl::Bounds(place.At.X + dx, place.At.Y + dy, place.Size.cx, place.Size.cy);
+    };
+    auto plain = [&](int dx, int dy, cl::TColor c) {
+        canvas.Font().SetColor(c);
+        cl::TRect r = at(dx, dy);
+        skincore::DrawWideText(canvas, text, r, kFlags);
+        canvas.Font().SetColor(color);
+    };
+    if (title_->Light) plain(-1, -1, active ? title_->ActiveLightColor : title_->LightColor);
+    if (title_->Shadow) plain(1, 1, active ? title_->ActiveShadowColor : title_->ShadowColor);
+    skinframe::TitleEffectFlags flags;
+    flags.Reflection = title_->ReflectionEffect;
+    flags.GlassGlow = title_->VistaGlowEffect;
+    flags.GlassGlowInActive = title_->VistaGlowInActiveEffect;
+    flags.Glow = title_->GlowEffect;
+    flags.GlowInActive = title_->GlowInActiveEffect;
+    const cl::TColor glowColor = active ? title_->GlowActiveColor : title_->GlowColor;
+    switch (skinframe::ChooseTitleEffect(flags, active, false)) {
+    case skinframe::TitleTextEffect::Reflection:
+        skincore::DrawReflectionText(canvas, at(0, 0), text, kFlags, title_->ReflectionOffset,
+                                     active ? title_->ReflectionActiveColor : title_->ReflectionColor);
+        break;
+    case skinframe::TitleTextEffect::GlassGlow:
+        skincore::DrawVistaGlowText2(canvas, at(0, 0), text, kFlags, glowColor);
+        break;
+    case skinframe::TitleTextEffect::Glow:
+        skincore::DrawEffectTextW(canvas, at(0, 0), text, kFlags, title_->GlowOffset, glowColor, title_->GlowSize);
+        break;
+    case skinframe::TitleTextEffect::Plain:
+        plain(0, 0, color);
+        break;
+    }
+}
+
+bool CaptionButtons::SetHot(int index) {
     if (index == hot_) return false;
+    const int left = hot_;
     StartMorph(hot_);
     StartMorph(index);
     if (std::optional<skinframe::AnimateObjectFrames>* left = ButtonStyleFrames(hot_)) (*left)->Leave();
     if (std::optional<skinframe::AnimateObjectFrames>* entered = ButtonStyleFrames(index)) (*entered)->Enter();
     hot_ = index;
+    if (left >= 0 && static_cast<std::size_t>(left) < objects_.size()) {
+        const skinframe::CaptionObject& o = objects_[static_cast<std::size_t>(left)];
+        if (o.Enabled && o.Visible && OnObjectHint && !skinframe::HintShown(o, formState_).empty()) OnObjectHint(u"");
+    }
+    if (index >= 0 && static_cast<std::size_t>(index) < objects_.size()) {
+        const skinframe::CaptionObject& o = objects_[static_cast<std::size_t>(index)];
+        const std::u16string& hint = skinframe::HintShown(o, formState_);
+        if (o.Enabled && o.Visible && OnObjectHint && !hint.empty()) OnObjectHint(hint);
+    }
     return true;
+}
+
+void CaptionButtons::UpdateHints(const std::function<std::u16string(const skinframe::ObjectHintText&)>& text) {
+    skinframe::UpdateObjectHints(objects_, text);
+}
+
+int CaptionButtons::GetIndex(const std::u16string& idName) const noexcept {
+    for (std::size_t i = 0; i < objects_.size(); ++i)
+        if (objects_[i].IDName == idName) return static_cast<int>(i);
+    return -1;
+}
+
+void CaptionButtons::LinkMenu(const std::u16string& idName, TbsSkinPopupMenu* menu, bool popupUp) {
+    const int index = GetIndex(idName);
+    if (index < 0) return;
+    const skinframe::CaptionObject& o = objects_[static_cast<std::size_t>(index)];
+    const bool button = o.Kind == skinframe::CaptionObjectKind::Button ||
+                        o.Kind == skinframe::CaptionObjectKind::StdButton ||
+                        (o.Kind == skinframe::CaptionObjectKind::Animate && o.ButtonStyle);
+    if (!button) return;
+    linked_.resize(objects_.size());
+    linked_[static_cast<std::size_t>(index)] = {menu, popupUp};
+}
+
+CaptionButtons::LinkedMenu CaptionButtons::LinkedMenuOf(int index) const noexcept {
+    if (index < 0 || static_cast<std::size_t>(index) >= linked_.size()) return {};
+    return linked_[static_cast<std::size_t>(index)];
+}
+
+void CaptionButtons::UnlinkMenu(const cl::TComponent* menu) noexcept {
+    for (LinkedMenu& link : linked_)
+        if (link.Menu && static_cast<const cl::TComponent*>(link.Menu) == menu) link = {};
+}
+
+void CaptionButtons::SetEnabled(const std::u16string& idName, bool value) noexcept {
+    if (const int index = GetIndex(idName); index >= 0) objects_[static_cast<std::size_t>(index)].Enabled = value;
 }
 
 std::optional<skinframe::AnimateObjectFrames>* CaptionButtons::ButtonStyleFrames(int index) noexcept {

@@ -9,6 +9,7 @@
 #include "skin/forms/frame/caption/AnimateObjectFrames.h"
 #include "skin/forms/frame/caption/CaptionAnimation.h"
 #include "skin/forms/frame/caption/CaptionObjects.h"
+#include "skin/forms/frame/caption/CaptionTitle.h"
 #include "skin/forms/frame/layer/LayerCaption.h"
 
 #include <cstddef>
@@ -18,6 +19,11 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace cl {
+class TCanvas;
+class TComponent;
+} // namespace cl
 
 namespace skincore {
 class TbsBitmap;
@@ -30,6 +36,8 @@ class TbsSkinPicture;
 } // namespace skincore
 
 namespace skinforms {
+
+class TbsSkinPopupMenu;
 
 class CaptionButtons {
 public:
@@ -60,6 +68,10 @@ public:
     // Draws a user object: the application paints it into dc (the frame's top
     // strip, window coordinates) at its rectangle.
     std::function<void(const std::u16string& idName, void* dc, const cl::TRect& rect)> OnPaintUser;
+    // May draw the title instead of the skin's text: dc is the frame being
+    // composed, rect the caption title's place, active the look it stands
+    // for; answers whether it drew.
+    std::function<bool(void* dc, const cl::TRect& rect, bool active)> OnCaptionPaint;
 
     // The animated objects in button style play forwards while the mouse is
     // on them and back when it leaves; true while any of them runs.
@@ -84,9 +96,33 @@ public:
     // Mouse state: the button under the mouse and the one pressed (-1: none).
     int Hot() const noexcept { return hot_; }
     int Pressed() const noexcept { return pressed_; }
-    // true when the state changed and the frame needs painting.
-    bool SetHot(int index) noexcept;
+    // true when the state changed and the frame needs painting. The hints of
+    // the object left and of the one entered go and come.
+    bool SetHot(int index);
     bool SetPressed(int index) noexcept;
+
+    // The hint of the object the mouse entered; an empty one when it left an
+    // object that had a hint.
+    std::function<void(const std::u16string& hint)> OnObjectHint;
+    // The standard and animated buttons' hints from the skin's strings.
+    void UpdateHints(const std::function<std::u16string(const skinframe::ObjectHintText&)>& text);
+    // The first object of the name; -1 for none.
+    int GetIndex(const std::u16string& idName) const noexcept;
+    // Enables or disables the object of the name; nothing for an unknown name.
+    void SetEnabled(const std::u16string& idName, bool value) noexcept;
+
+    // A menu dropped by a button or by an animated object in button style
+    // when pressed, below it or above it; not owned. A name no such object
+    // has links nothing; a skin change unlinks every menu.
+    struct LinkedMenu {
+        TbsSkinPopupMenu* Menu = nullptr;
+        bool PopupUp = false;
+    };
+    void LinkMenu(const std::u16string& idName, TbsSkinPopupMenu* menu, bool popupUp);
+    LinkedMenu LinkedMenuOf(int index) const noexcept;
+    // The menu is being freed: no object drops it any more.
+    // Compared by address: a menu being freed is no popup menu any more.
+    void UnlinkMenu(const cl::TComponent* menu) noexcept;
 
     // The fade of a morphing button between its normal and hot images: 0 to
     // 1 in five steps, one per tick. True while any fade runs.
@@ -110,6 +146,9 @@ private:
     void AddUserObject(const skincore::TbsDataSkinObject& element);
     void DrawAnimate(skincore::TbsBitmap& frame, std::size_t index, bool formActive, bool restoreState) const;
     void DrawAnimationFrame(skincore::TbsBitmap& frame) const;
+    void SetTitleFont(cl::TCanvas& canvas, bool active) const;
+    void DrawTitleFrame(skincore::TbsBitmap& frame, const skinframe::TitlePlacement& place, bool active) const;
+    void DrawTitleText(cl::TCanvas& canvas, const skinframe::TitlePlacement& place, bool active) const;
     bool IsButton(std::size_t index) const noexcept;
     // The skin's pictures as skin bitmaps, made once per skin.
     skincore::TbsBitmap& BitmapOf(const skincore::TbsSkinPicture& picture) const;
@@ -125,6 +164,10 @@ private:
     void DrawMorph(skincore::TbsBitmap& frame, std::size_t index, bool restore) const;
     int hot_ = -1;
     int pressed_ = -1;
+    // The form's state at the last drawing: the hints of buttons that stand
+    // for restoring follow it.
+    mutable skinframe::RestoreStateInput formState_;
+    std::vector<LinkedMenu> linked_; // same order as the objects
 };
 
 } // namespace skinforms

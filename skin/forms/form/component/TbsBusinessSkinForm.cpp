@@ -211,6 +211,7 @@ void TbsBusinessSkinForm::Notification(cl::TComponent* component, cl::TOperation
     if (component == menusSkinData_) menusSkinData_ = nullptr;
     if (quickCaption_ && component == quickCaption_->Images()) quickCaption_->SetImages(nullptr);
     if (quickCaption_ && component == quickCaption_->Hint()) quickCaption_->SetHint(nullptr);
+    buttons_.UnlinkMenu(component);
     if (component == form_) {
         link_.Reset();
         form_ = nullptr;
@@ -242,6 +243,7 @@ void TbsBusinessSkinForm::ChangeSkinData() {
     UpdateButtonStates();
     layerBorder_->ApplySkin(skinSupport_ ? skinData_ : nullptr, form_);
     if (!form_ || !form_->HandleAllocated()) return;
+    layers_->RestoreOldBounds();
     state_->KeepWithinSizeLimits();
     // The client area changes with the frame: ask for it again.
     ::SetWindowPos(form_->Handle(), nullptr, 0, 0, 0, 0,
@@ -276,6 +278,7 @@ void TbsBusinessSkinForm::UpdateButtonStates() {
             return visible;
         };
     buttons_.UpdateStates(rules);
+    mouse_->UpdateHints();
 }
 
 void TbsBusinessSkinForm::UpdateCaptionActive(bool active) {
@@ -381,6 +384,7 @@ void TbsBusinessSkinForm::HandleSkinMessage(cl::TMessage& message) {
 
 void TbsBusinessSkinForm::OnBeforeChange(skincore::TbsSkinData* skin) {
     if (skin != skinData_ || !skin) return;
+    layers_->SaveOldBounds();
     stopPainting_ = true;
     skinSupport_ = false;
     layerBorder_->Hide();

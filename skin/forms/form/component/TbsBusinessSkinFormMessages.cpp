@@ -101,6 +101,9 @@ void TbsBusinessSkinForm::DispatchSkinMessage(cl::TMessage& message, const cl::T
     case skincore::WM_AFTERCHANGESKINDATA:
         HandleSkinMessage(message);
         return oldProc(message);
+    case skincore::WM_CHANGERESOURCESTRDATA: // the hints follow the language
+        UpdateButtonStates();
+        return oldProc(message);
     default:
         if (!layers_->HandleMessage(message)) oldProc(message);
         return;

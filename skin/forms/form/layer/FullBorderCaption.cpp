@@ -3,6 +3,8 @@
 #include "classlib/gui/forms/MonitorArea.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/data/TbsSkinData.h"
+#include "skin/forms/form/caption/CaptionQuickButtons.h"
+#include "skin/forms/form/caption/TbsQuickButtonItem.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "skin/forms/form/layer/TbsFormLayerBorder.h"
 #include "skin/forms/frame/layer/LayerCaption.h"
@@ -36,10 +38,23 @@ void FullBorderCaption::PaintBand(skincore::TbsBitmap& top, int growth) {
     const skinframe::LayerCaptionInput input =
         skinframe::LayerCaptionInputOf(o.layerBorder_->Data(), growth, o.skinData_->ButtonsOffset);
     o.buttons_.LayoutInLayerBand(input);
+    CaptionQuickButtons& quick = *o.quickCaption_;
+    const bool withQuick = quick.InUse();
+    // The quick buttons open the caption title in the band as in the frame.
+    for (const skinframe::CaptionObject& object : o.buttons_.Objects())
+        if (withQuick && object.Kind == skinframe::CaptionObjectKind::Caption)
+            quick.Layout(object.ObjectRect, o.skinData_, o.formActive_);
     const std::vector<skincore::TbsColor> before = BandPixels(top);
     o.buttons_.Draw(top, o.formActive_, o.state_->RestoreStateNow());
-    o.buttons_.DrawTitle(top, o.form_->Caption(), o.formActive_);
+    if (withQuick) quick.Draw(top, o.skinData_);
+    o.buttons_.DrawTitle(top, o.form_->Caption(), o.formActive_, withQuick ? quick.Count() : 0,
+                         withQuick ? quick.Images()->Width() : 0);
     OpaqueWhereDrawn(top, before);
+}
+
+bool FullBorderCaption::OnQuickButton(cl::TPoint stripPoint) const {
+    const CaptionQuickButtons& quick = *owner_.quickCaption_;
+    return quick.InUse() && quick.OnButton(stripPoint);
 }
 
 bool FullBorderCaption::OnTitle(cl::TPoint stripPoint) const {
@@ -56,6 +71,9 @@ void FullBorderCaption::Redraw() {
 
 skinframe::LayerHit FullBorderCaption::TrackBand(cl::TPoint stripPoint) {
     CaptionButtons& buttons = owner_.buttons_;
+    CaptionQuickButtons& quick = *owner_.quickCaption_;
+    if (quick.InUse() && quick.Track(stripPoint)) Redraw();
+    if (OnQuickButton(stripPoint)) return skinframe::LayerHit::Object;
     int over = buttons.ObjectAt(stripPoint);
     // While a button is held only that one lights up.
     const int held = buttons.Pressed();
@@ -66,6 +84,12 @@ skinframe::LayerHit FullBorderCaption::TrackBand(cl::TPoint stripPoint) {
 }
 
 void FullBorderCaption::PressBand(cl::TPoint stripPoint) {
+    if (OnQuickButton(stripPoint)) {
+        // Held until the button comes up over it; a menu of its own does not drop from the band.
+        owner_.quickCaption_->Press(stripPoint);
+        quickHeld_ = true;
+        return Redraw();
+    }
     CaptionButtons& buttons = owner_.buttons_;
     const int over = buttons.ObjectAt(stripPoint);
     if (over < 0) {
@@ -82,6 +106,13 @@ void FullBorderCaption::PressBand(cl::TPoint stripPoint) {
 
 // The button runs last, when the band shows it released.
 void FullBorderCaption::ReleaseBand(cl::TPoint stripPoint) {
+    if (quickHeld_) {
+        quickHeld_ = false;
+        TbsQuickButtonItem* clicked = owner_.quickCaption_->Release(stripPoint);
+        Redraw();
+        if (clicked && clicked->OnClick) clicked->OnClick(&owner_);
+        return;
+    }
     CaptionButtons& buttons = owner_.buttons_;
     const int pressed = buttons.Pressed();
     if (pressed < 0) return;

@@ -1,7 +1,8 @@
 // The caption band of a skinned form whose skin gives it a full layered
 // border: the form shows no frame of its own, and its title and caption
 // buttons are drawn into the border's top strip and answer the mouse there,
-// through the form's skinning component (which owns this object).
+// through the form's skinning component (which owns this object); so do its
+// quick buttons, at the title's left.
 #pragma once
 
 #include "skin/forms/form/layer/LayerCaptionBand.h"
@@ -23,9 +24,11 @@ public:
 
 private:
     bool OnTitle(cl::TPoint stripPoint) const;
+    bool OnQuickButton(cl::TPoint stripPoint) const;
     void Redraw();
 
     TbsBusinessSkinForm& owner_;
+    bool quickHeld_ = false; // a quick button is pressed in the band
 };
 
 } // namespace skinforms

@@ -2,6 +2,9 @@
 
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/handles/WinGeometry.h"
+#include "skin/controls/hints/TbsSkinHint.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/core/strings/TbsResourceStrData.h"
 #include "skin/forms/form/caption/CaptionQuickButtons.h"
 #include "skin/forms/form/component/SkinFormMenus.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
@@ -9,10 +12,17 @@
 #include "skin/forms/form/paint/SkinFormPainter.h"
 #include "skin/forms/form/state/SkinFormWindowState.h"
 #include "skin/forms/form/tray/SkinFormTray.h"
+#include "skin/forms/menus/SkinMenuHost.h"
+#include "skin/forms/menus/TbsSkinMenu.h"
+#include "skin/forms/menus/TbsSkinPopupMenu.h"
 
 #include <windows.h>
 
 namespace skinforms {
+
+SkinFormCaptionMouse::SkinFormCaptionMouse(TbsBusinessSkinForm& owner) : owner_(owner) {
+    owner_.buttons_.OnObjectHint = [this](const std::u16string& hint) { ShowObjectHintText(hint); };
+}
 
 // The caption's parts first, then the layered border, then the frame.
 void SkinFormCaptionMouse::HitTest(cl::TWMNCHitTest view) {
@@ -100,9 +110,77 @@ void SkinFormCaptionMouse::ClientMouse(cl::TWMMouse view, const cl::TWndMethod& 
 void SkinFormCaptionMouse::PressCaptionButton(cl::TPoint screenPoint) {
     TrackHot(screenPoint);
     owner_.buttons_.SetPressed(owner_.buttons_.Hot());
+    const std::shared_ptr<bool> alive = owner_.alive_;
+    Relay(OnMouseDownEvent, owner_.buttons_.Pressed(), WindowPointOf(screenPoint));
+    if (!*alive || PopupLinkedMenu(owner_.buttons_.Pressed())) return;
     ::SetCapture(owner_.form_->Handle());
     owner_.PaintFrameNow();
-    Relay(OnMouseDownEvent, owner_.buttons_.Pressed(), WindowPointOf(screenPoint));
+}
+
+// The pressed object's linked menu drops beside it; the object shows pressed
+// until the menu closes.
+bool SkinFormCaptionMouse::PopupLinkedMenu(int index) {
+    const CaptionButtons::LinkedMenu link = owner_.buttons_.LinkedMenuOf(index);
+    if (!link.Menu) return false;
+    owner_.PaintFrameNow();
+    TbsSkinPopupMenu& menu = *link.Menu;
+    if (!menu.Host()) menu.SetHost(&owner_.menus_->Host());
+    RECT window{};
+    ::GetWindowRect(owner_.form_->Handle(), &window);
+    const cl::TRect& r = owner_.buttons_.Objects()[static_cast<std::size_t>(index)].ObjectRect;
+    TbsBusinessSkinForm& form = owner_;
+    auto released = [&form] {
+        form.buttons_.SetPressed(-1);
+        form.buttons_.SetHot(-1);
+        if (form.HasFrame()) form.PaintFrameNow();
+    };
+    menu.PopupFromRect(cl::OffsetRect(r, window.left, window.top), link.PopupUp);
+    TbsSkinMenu& engine = menu.Host()->Engine();
+    if (!engine.Visible()) {
+        released();
+        return true;
+    }
+    engine.OnMenuClose = [alive = owner_.alive_, released,
+                          previous = std::move(engine.OnMenuClose)](cl::TObject* sender) {
+        if (previous) previous(sender);
+        if (*alive) released();
+    };
+    return true;
+}
+
+void SkinFormCaptionMouse::LinkMenu(const std::u16string& idName, TbsSkinPopupMenu* menu, bool popupUp) {
+    if (menu) menu->FreeNotification(&owner_);
+    owner_.buttons_.LinkMenu(idName, menu, popupUp);
+}
+
+int SkinFormCaptionMouse::GetIndex(const std::u16string& idName) const noexcept {
+    return owner_.buttons_.GetIndex(idName);
+}
+
+void SkinFormCaptionMouse::SetEnabled(const std::u16string& idName, bool value) noexcept {
+    owner_.buttons_.SetEnabled(idName, value);
+}
+
+void SkinFormCaptionMouse::SetUseDefaultObjectHint(bool value) {
+    useDefaultObjectHint_ = value;
+    UpdateHints();
+}
+
+void SkinFormCaptionMouse::UpdateHints() {
+    if (!useDefaultObjectHint_ || !owner_.skinData_) return;
+    const skincore::TbsResourceStrData* strings = owner_.skinData_->ResourceStrData();
+    owner_.buttons_.UpdateHints([strings](const skinframe::ObjectHintText& text) {
+        return strings ? strings->GetResStr(text.Name) : cl::ustring(text.Text);
+    });
+}
+
+void SkinFormCaptionMouse::ShowObjectHintText(const std::u16string& hint) {
+    skincontrols::TbsSkinHint* skinHint = owner_.SkinHint();
+    if (!showObjectHint_ || !skinHint) return;
+    if (hint.empty())
+        skinHint->HideHint();
+    else
+        skinHint->ActivateHint2(hint);
 }
 
 void SkinFormCaptionMouse::ReleaseCaptionButton() {
@@ -209,11 +287,22 @@ skinframe::HitContext SkinFormCaptionMouse::HitContextOf(const skinframe::FrameG
     return context;
 }
 
-void SkinFormCaptionMouse::Relay(const TObjectMouseEvent& event, int index, cl::TPoint windowPoint) const {
+const skinframe::CaptionObject* SkinFormCaptionMouse::ObjectOf(int index) const noexcept {
     const auto& objects = owner_.buttons_.Objects();
-    if (!event || index < 0 || index >= static_cast<int>(objects.size())) return;
-    const skinframe::CaptionObject& object = objects[static_cast<std::size_t>(index)];
-    event(object.IDName, windowPoint.X, windowPoint.Y, object.ObjectRect);
+    if (index < 0 || index >= static_cast<int>(objects.size())) return nullptr;
+    return &objects[static_cast<std::size_t>(index)];
+}
+
+void SkinFormCaptionMouse::Relay(const TObjectMouseEvent& event, int index, cl::TPoint windowPoint) const {
+    const skinframe::CaptionObject* object = ObjectOf(index);
+    if (event && object) event(object->IDName, windowPoint.X, windowPoint.Y, object->ObjectRect);
+}
+
+// The frame's buttons answer the left button alone.
+void SkinFormCaptionMouse::Relay(const TObjectButtonEvent& event, int index, cl::TPoint windowPoint) const {
+    const skinframe::CaptionObject* object = ObjectOf(index);
+    if (event && object)
+        event(object->IDName, windowPoint.X, windowPoint.Y, object->ObjectRect, cl::TMouseButton::mbLeft);
 }
 
 // The caption and its objects count as client for the cursor; the platform

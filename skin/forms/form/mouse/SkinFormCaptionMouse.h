@@ -2,11 +2,14 @@
 // buttons, layered border, then the frame's portable hit test), the caption
 // buttons lit, pressed and run, the leave of the pointer tracked, the right
 // click that opens the system menu and the double click that changes the
-// window state.
+// window state; the caption objects' side the application sees: their mouse
+// events and hints, an object found or disabled by its name and the menu
+// linked to a button.
 #pragma once
 
 #include "classlib/gui/window/Messages.h"
 #include "classlib/gui/window/WindowProcChain.h"
+#include "skin/forms/frame/caption/CaptionObjects.h"
 #include "skin/forms/frame/geometry/FrameGeometry.h"
 #include "skin/forms/frame/geometry/HitTest.h"
 
@@ -16,13 +19,16 @@
 namespace skinforms {
 
 class TbsBusinessSkinForm;
+class TbsSkinPopupMenu;
 
 class SkinFormCaptionMouse {
 public:
     using TObjectEvent = std::function<void(const std::u16string& idName)>;
     using TObjectMouseEvent = std::function<void(const std::u16string& idName, int x, int y, const cl::TRect& rect)>;
+    using TObjectButtonEvent =
+        std::function<void(const std::u16string& idName, int x, int y, const cl::TRect& rect, cl::TMouseButton button)>;
 
-    explicit SkinFormCaptionMouse(TbsBusinessSkinForm& owner) noexcept : owner_(owner) {}
+    explicit SkinFormCaptionMouse(TbsBusinessSkinForm& owner);
 
     // The form's own cursor shows over the caption and its objects; the
     // sizing cursors stay on the edges.
@@ -34,8 +40,25 @@ public:
     TObjectEvent OnMouseEnterEvent;
     TObjectEvent OnMouseLeaveEvent;
     TObjectMouseEvent OnMouseMoveEvent;
-    TObjectMouseEvent OnMouseDownEvent;
-    TObjectMouseEvent OnMouseUpEvent;
+    TObjectButtonEvent OnMouseDownEvent;
+    TObjectButtonEvent OnMouseUpEvent;
+
+    // The caption buttons' hints show through the form's SkinHint while the
+    // mouse is on them; UseDefaultObjectHint gives them the skin's texts (or
+    // built-in ones).
+    bool ShowObjectHint() const noexcept { return showObjectHint_; }
+    void SetShowObjectHint(bool value) noexcept { showObjectHint_ = value; }
+    bool UseDefaultObjectHint() const noexcept { return useDefaultObjectHint_; }
+    void SetUseDefaultObjectHint(bool value);
+    // The hints' texts again, from the skin's strings of the current language.
+    void UpdateHints();
+    // The index of an object by its name (-1: none); an unknown name enables
+    // or disables nothing.
+    int GetIndex(const std::u16string& idName) const noexcept;
+    void SetEnabled(const std::u16string& idName, bool value) noexcept;
+    // A press on the object of the name drops menu below it (above it with
+    // popupUp); the object stays pressed until the menu closes. Not owned.
+    void LinkMenu(const std::u16string& idName, TbsSkinPopupMenu* menu, bool popupUp);
 
     void SetCursor(cl::TWMSetCursor view, const cl::TWndMethod& oldProc);
 
@@ -62,10 +85,16 @@ private:
     void ReleaseCaptionButton();
     void TrackNCMouseLeave();
     cl::TPoint WindowPointOf(cl::TPoint screenPoint) const;
+    const skinframe::CaptionObject* ObjectOf(int index) const noexcept;
     void Relay(const TObjectMouseEvent& event, int index, cl::TPoint windowPoint) const;
+    void Relay(const TObjectButtonEvent& event, int index, cl::TPoint windowPoint) const;
+    bool PopupLinkedMenu(int index);
+    void ShowObjectHintText(const std::u16string& hint);
 
     TbsBusinessSkinForm& owner_;
     bool useFormCursor_ = false;
+    bool showObjectHint_ = false;
+    bool useDefaultObjectHint_ = true;
 };
 
 } // namespace skinforms

@@ -1,5 +1,8 @@
 #include "skin/forms/form/paint/SkinFormPainter.h"
 
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/handles/SavedDC.h"
 #include "classlib/gui/handles/WinGeometry.h"
 #include "classlib/gui/handles/WindowDC.h"
@@ -10,8 +13,10 @@
 #include "skin/core/effects/TbsEffectBmp.h"
 #include "skin/forms/form/caption/CaptionQuickButtons.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
+#include "skin/forms/form/layer/FormShadow.h"
 #include "skin/forms/form/layer/TbsFormLayerBorder.h"
 #include "skin/forms/form/state/SkinFormWindowState.h"
+#include "skin/forms/frame/geometry/LogoPlacement.h"
 
 #include <windows.h>
 
@@ -134,7 +139,13 @@ skinframe::MaskStrip MaskStripOf(const skincore::TbsBitmap& strip) {
 
 } // namespace
 
-SkinFormPainter::SkinFormPainter(TbsBusinessSkinForm& owner) noexcept : owner_(owner) {}
+SkinFormPainter::SkinFormPainter(TbsBusinessSkinForm& owner) : owner_(owner) {
+    owner_.buttons_.OnCaptionPaint = [this](void* dc, const cl::TRect& rect, bool active) {
+        if (!OnCaptionPaint) return false;
+        OnCaptionPaint(static_cast<HDC>(dc), rect, active);
+        return true;
+    };
+}
 
 SkinFormPainter::~SkinFormPainter() {
     cl::TCustomForm* form = owner_.form_;
@@ -200,9 +211,38 @@ void SkinFormPainter::PaintClientBackground(HDC dc, cl::TSize size, bool mdiClie
     if (picture.Empty() || picture.Width() <= 0 || picture.Height() <= 0) {
         const RECT client{0, 0, size.cx, size.cy};
         ::FillRect(dc, &client, ::GetSysColorBrush(mdiClient ? COLOR_APPWORKSPACE : COLOR_BTNFACE));
+        // A skin without a client picture shows the plain face alone.
+        if (!skinned) DrawLogo(dc, size);
         return;
     }
     FillWithPicture(dc, picture, size, stretch);
+    DrawLogo(dc, size);
+}
+
+cl::TBitmap& SkinFormPainter::LogoBitMap() {
+    if (!logo_) logo_ = std::make_unique<cl::TBitmap>();
+    return *logo_;
+}
+
+void SkinFormPainter::DrawLogo(HDC dc, cl::TSize client) const {
+    if (!logo_ || logo_->Empty()) return;
+    if (logo_->Transparent() != logoTransparent_) logo_->SetTransparent(logoTransparent_);
+    const cl::TPoint at = skinframe::LogoPosition(client, {logo_->Width(), logo_->Height()});
+    cl::TCanvas canvas;
+    canvas.SetHandle(dc);
+    canvas.Draw(at.X, at.Y, *logo_);
+    canvas.SetHandle(nullptr);
+}
+
+void SkinFormPainter::EnableShadow(bool showShadow, bool hideFormBefore) {
+    if (showShadow == showShadow_) return;
+    showShadow_ = showShadow;
+    if (!owner_.form_->HandleAllocated()) return;
+    HWND window = owner_.form_->Handle();
+    const bool hide = hideFormBefore && ::IsWindowVisible(window);
+    if (hide) ::ShowWindow(window, SW_HIDE);
+    SetDropShadow(window, showShadow);
+    if (hide) ::ShowWindow(window, SW_SHOWNA);
 }
 
 void SkinFormPainter::StartAnimateTimer() {
@@ -312,7 +352,9 @@ void SkinFormPainter::PaintDefaultFrame(HDC dc, const skinframe::FrameGeometry& 
         FillRect(dc, {caption.Left + 2, caption.Top + 2 + i, caption.Right - 2, caption.Top + 3 + i},
                  i % 2 == 0 ? COLOR_BTNHIGHLIGHT : COLOR_BTNSHADOW);
     const cl::ustring text = owner_.FrameCaption();
-    if (!text.empty()) {
+    if (OnCaptionPaint) {
+        OnCaptionPaint(dc, caption, owner_.formActive_);
+    } else if (!text.empty()) {
         SIZE extent{};
         const auto* chars = reinterpret_cast<const wchar_t*>(text.c_str());
         ::GetTextExtentPoint32W(dc, chars, static_cast<int>(text.size()), &extent);

@@ -1,16 +1,22 @@
 // The skinned form's painting: the frame from the skin's frame picture (or
-// the default look) into a given device context, the window's region from
-// the skin's mask, the client's and the MDI client window's background, and
-// the two timers that step the caption buttons' fades and the caption's
+// the default look) into a given device context, the title the application
+// draws itself, the window's region from the skin's mask, the client's and
+// the MDI client window's background with its logo, the drop shadow, and the
+// two timers that step the caption buttons' fades and the caption's
 // animations.
 #pragma once
 
 #include "skin/forms/frame/geometry/FrameGeometry.h"
 #include "skin/forms/frame/geometry/HitTest.h"
 
+#include <functional>
 #include <memory>
 
 #include <windows.h>
+
+namespace cl {
+class TBitmap;
+} // namespace cl
 
 namespace skincore {
 class TbsBitmap;
@@ -27,7 +33,7 @@ constexpr unsigned kAnimateTimerId = 4;
 
 class SkinFormPainter {
 public:
-    explicit SkinFormPainter(TbsBusinessSkinForm& owner) noexcept;
+    explicit SkinFormPainter(TbsBusinessSkinForm& owner);
     SkinFormPainter(const SkinFormPainter&) = delete;
     SkinFormPainter& operator=(const SkinFormPainter&) = delete;
     ~SkinFormPainter();
@@ -40,6 +46,21 @@ public:
     void UpdateRegion();
     // The client background from the form's skin, or the MDI client window's.
     void PaintClientBackground(HDC dc, cl::TSize size, bool mdiClient) const;
+
+    // Draws the caption's title instead of the component: dc is the frame
+    // being composed, in window coordinates, rect the title's place and
+    // active the look it stands for.
+    std::function<void(HDC dc, const cl::TRect& rect, bool active)> OnCaptionPaint;
+    // A picture centred on the client's background, over the skin's; empty:
+    // none. Drawn without its transparent colour when LogoBitMapTransparent.
+    cl::TBitmap& LogoBitMap();
+    bool LogoBitMapTransparent() const noexcept { return logoTransparent_; }
+    void SetLogoBitMapTransparent(bool value) noexcept { logoTransparent_ = value; }
+    // The platform's drop shadow under the form (a style of its window class;
+    // only a compositor shows it). hideFormBefore hides a visible form while
+    // the style changes and shows it again.
+    bool ShowShadow() const noexcept { return showShadow_; }
+    void EnableShadow(bool showShadow, bool hideFormBefore);
     // The skin's mask strips at the window's size, made again only when the
     // size changed; null without a mask.
     const skinframe::MaskStrips* MaskStripsAt(const skinframe::FrameGeometry& frame);
@@ -54,6 +75,7 @@ public:
 private:
     void PaintSkinnedFrame(HDC dc, const skinframe::FrameGeometry& frame);
     void PaintDefaultFrame(HDC dc, const skinframe::FrameGeometry& frame);
+    void DrawLogo(HDC dc, cl::TSize client) const;
 
     TbsBusinessSkinForm& owner_;
     // The skin's frame pictures as skin bitmaps, made once per skin.
@@ -64,6 +86,9 @@ private:
     cl::TSize maskStripsSize_{-1, -1};
     bool morphTimer_ = false; // the caption buttons' fade timer runs
     bool animateTimer_ = false; // the caption animation's timer runs
+    std::unique_ptr<cl::TBitmap> logo_;
+    bool logoTransparent_ = false;
+    bool showShadow_ = false;
 };
 
 } // namespace skinforms

@@ -38,9 +38,12 @@ bool IconFor(StdCommand command, const ButtonStateRules& rules) noexcept {
     }
 }
 
-// A dialog's frame (no icons but perhaps the system menu) shows the skin's
-// dialog close button instead of the ordinary ones, when the skin has one.
-void ApplyClose(CaptionObject& o, bool dialogMode) noexcept {
+// A dialog's frame (the system menu alone) shows the skin's dialog close
+// button instead of the ordinary ones, when the skin has one. A form with no
+// icons at all (a tool window, a message dialog) has no close button of
+// either kind: like a window without a system menu, it is closed by its own
+// buttons or keys.
+void ApplyClose(CaptionObject& o, bool dialogMode, bool noIcons) noexcept {
     const bool isDialogButton = o.IDName == kDialogCloseButton;
     if (dialogMode) {
         o.Enabled = isDialogButton;
@@ -48,6 +51,8 @@ void ApplyClose(CaptionObject& o, bool dialogMode) noexcept {
     } else if (isDialogButton) {
         o.Enabled = false;
         o.Visible = false;
+    } else {
+        ApplyIcon(o, !noIcons);
     }
 }
 
@@ -138,6 +143,7 @@ void UpdateButtonStates(std::vector<CaptionObject>& objects, const ButtonStateRu
     }
     const BorderIcons& i = rules.Icons;
     const bool dialogIcons = !i.Minimize && !i.Maximize && !i.RollUp && !i.MinimizeToTray;
+    const bool noIcons = dialogIcons && !i.SystemMenu;
     const bool hasDialogButton = std::any_of(objects.begin(), objects.end(),
                                              [](const CaptionObject& o) { return o.IDName == kDialogCloseButton; });
     for (CaptionObject& o : objects) {
@@ -146,7 +152,7 @@ void UpdateButtonStates(std::vector<CaptionObject>& objects, const ButtonStateRu
         if (o.Command == StdCommand::Default)
             o.Visible = rules.CustomObjectVisible ? rules.CustomObjectVisible(o.IDName) : false;
         else if (o.Command == StdCommand::Close) {
-            if (isStd) ApplyClose(o, dialogIcons && hasDialogButton);
+            if (isStd) ApplyClose(o, dialogIcons && hasDialogButton && !noIcons, noIcons);
         } else
             ApplyIcon(o, IconFor(o.Command, rules));
     }
@@ -184,6 +190,39 @@ cl::TRect LayoutDefaultObjects(std::vector<CaptionObject>& objects, const FrameG
         caption.Left += size.cx;
     }
     return caption;
+}
+
+std::optional<ObjectHintText> DefaultObjectHint(StdCommand command) noexcept {
+    switch (command) {
+    case StdCommand::Close:
+        return ObjectHintText{u"CLOSEBUTTON_HINT", u"Close"};
+    case StdCommand::Maximize:
+        return ObjectHintText{u"MAXBUTTON_HINT", u"Maximize"};
+    case StdCommand::Minimize:
+        return ObjectHintText{u"MINBUTTON_HINT", u"Minimize"};
+    case StdCommand::SysMenu:
+        return ObjectHintText{u"MENUBUTTON_HINT", u"System menu"};
+    case StdCommand::RollUp:
+        return ObjectHintText{u"ROLLUPBUTTON_HINT", u"Roll Up"};
+    case StdCommand::MinimizeToTray:
+        return ObjectHintText{u"TRAYBUTTON_HINT", u"Minimize to Tray"};
+    default:
+        return std::nullopt;
+    }
+}
+
+void UpdateObjectHints(std::vector<CaptionObject>& objects,
+                       const std::function<std::u16string(const ObjectHintText&)>& text) {
+    for (CaptionObject& o : objects) {
+        if (!IsButtonKind(o)) continue;
+        if (const std::optional<ObjectHintText> hint = DefaultObjectHint(o.Command)) o.Hint = text(*hint);
+        o.RestoreHint = text(kRestoreHint);
+    }
+}
+
+const std::u16string& HintShown(const CaptionObject& object, const RestoreStateInput& state) noexcept {
+    const bool restore = object.Kind == CaptionObjectKind::StdButton && InRestoreState(object.Command, state);
+    return restore && !object.RestoreHint.empty() ? object.RestoreHint : object.Hint;
 }
 
 bool InRestoreState(StdCommand command, const RestoreStateInput& state) noexcept {

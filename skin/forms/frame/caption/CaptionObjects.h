@@ -9,6 +9,7 @@
 #include "skin/forms/frame/geometry/FrameGeometry.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ struct CaptionObject {
     bool ButtonStyle = false; // an animated object that acts as a button
     bool Enabled = true;
     bool Visible = true;
+    std::u16string Hint; // shown while the mouse is on it
+    std::u16string RestoreHint; // instead, while the button stands for restoring
 };
 
 struct BorderIcons {
@@ -62,6 +65,25 @@ struct RestoreStateInput {
 // maximized form, a minimize button on a minimized form other than the main
 // one, a roll-up button on a rolled-up form.
 bool InRestoreState(StdCommand command, const RestoreStateInput& state) noexcept;
+
+// A text of the skin's strings by its name, and the text without them.
+struct ObjectHintText {
+    const char16_t* Name;
+    const char16_t* Text;
+};
+inline constexpr ObjectHintText kRestoreHint{u"RESTORE_HINT", u"Restore"};
+
+// The hint of a standard or animated button by its command; none for a
+// custom (default-command) one, which keeps its own.
+std::optional<ObjectHintText> DefaultObjectHint(StdCommand command) noexcept;
+
+// Gives every standard and animated button its hint and restore hint; text
+// answers a hint from the skin's strings or its built-in text.
+void UpdateObjectHints(std::vector<CaptionObject>& objects,
+                       const std::function<std::u16string(const ObjectHintText&)>& text);
+
+// The hint an object shows in the form's state.
+const std::u16string& HintShown(const CaptionObject& object, const RestoreStateInput& state) noexcept;
 
 // Which of a button's images are given (not empty).
 struct ButtonImageSet {

@@ -61,6 +61,37 @@ TitlePlacement PlaceCaptionTitle(const std::u16string& title, const CaptionTitle
     return placed;
 }
 
+TitleFramePlacement PlaceTitleFrame(const TitlePlacement& placed, const TitleFrameInput& frame,
+                                    const cl::TRect& objectRect, cl::TPoint origin, bool active) {
+    TitleFramePlacement result;
+    if (!placed.Drawn || frame.FrameRect.IsEmpty()) return result;
+    result.Source = active && !frame.ActiveFrameRect.IsEmpty() ? frame.ActiveFrameRect : frame.FrameRect;
+    const int height = frame.FrameRect.Height();
+    const int top = placed.At.Y - frame.FrameTextRect.Top;
+    if (frame.FullFrame) {
+        const int width = objectRect.Width() - 2 * frame.ButtonsOffset;
+        if (width <= 0) return result;
+        result.At = cl::Bounds(origin.X + frame.ButtonsOffset, top, width, height);
+    } else {
+        // The picture's text room grows or shrinks to the text's width.
+        const int width = frame.FrameRect.Width() + placed.Size.cx - frame.FrameTextRect.Width();
+        if (width <= 0) return result;
+        result.At = cl::Bounds(placed.At.X - frame.FrameTextRect.Left, top, width, height);
+    }
+    result.Shown = true;
+    return result;
+}
+
+TitleTextEffect ChooseTitleEffect(const TitleEffectFlags& flags, bool active, bool onLayeredBorder) noexcept {
+    if (flags.Reflection) return TitleTextEffect::Reflection;
+    if (flags.GlassGlow)
+        return active || flags.GlassGlowInActive || onLayeredBorder ? TitleTextEffect::GlassGlow
+                                                                    : TitleTextEffect::Plain;
+    if (flags.Glow)
+        return active || flags.GlowInActive || onLayeredBorder ? TitleTextEffect::Glow : TitleTextEffect::Plain;
+    return TitleTextEffect::Plain;
+}
+
 TitlePlacement PlaceDefaultTitle(const std::u16string& title, const cl::TRect& defaultCaption, int captionHeight,
                                  const TextMeasurer& measurer) {
     TitlePlacement placed;

@@ -42,6 +42,42 @@ struct TitlePlacement {
 TitlePlacement PlaceCaptionTitle(const std::u16string& title, const CaptionTitleLayout& layout, cl::TPoint origin,
                                  const TextMeasurer& measurer);
 
+// The picture behind the title: a strip of the frame picture whose ends keep
+// their width, around the text or across the whole caption.
+struct TitleFrameInput {
+    cl::TRect FrameRect; // the inactive picture; empty: no frame
+    cl::TRect ActiveFrameRect; // empty: the inactive one serves both
+    cl::TRect FrameTextRect; // where the text sits inside the picture
+    bool FullFrame = false; // across the caption, ButtonsOffset in from each end
+    int ButtonsOffset = 0;
+};
+
+struct TitleFramePlacement {
+    bool Shown = false;
+    cl::TRect Source; // in the object's picture
+    cl::TRect At; // where the strip goes, at the strip's width
+};
+
+// placed: the title as PlaceCaptionTitle gave it; origin as there.
+TitleFramePlacement PlaceTitleFrame(const TitlePlacement& placed, const TitleFrameInput& frame,
+                                    const cl::TRect& objectRect, cl::TPoint origin, bool active);
+
+// How the title's text is drawn, after its light and shadow: a mirror image
+// below it, a glass glow, a glow, or plain. Glows shown only while the form
+// is active unless their inactive flags say otherwise; the layered border
+// draws them whatever those flags say.
+enum class TitleTextEffect { Plain, Reflection, GlassGlow, Glow };
+
+struct TitleEffectFlags {
+    bool Reflection = false;
+    bool GlassGlow = false;
+    bool GlassGlowInActive = false;
+    bool Glow = false;
+    bool GlowInActive = false;
+};
+
+TitleTextEffect ChooseTitleEffect(const TitleEffectFlags& flags, bool active, bool onLayeredBorder) noexcept;
+
 // The default look: the title centred between the system-menu button and the
 // other buttons, in coordinates of the caption bar (which starts at the border).
 TitlePlacement PlaceDefaultTitle(const std::u16string& title, const cl::TRect& defaultCaption, int captionHeight,

@@ -132,7 +132,8 @@ TEST(SkinFormGalleryTest, EachProgramSkinLinesUpEachFormShapesButtonsAtTheRightE
          {true, true, true, true, false},
          {StdCommand::Close, StdCommand::Maximize, StdCommand::Minimize, StdCommand::RollUp, StdCommand::SysMenu},
          {640, 1016}},
-        {"tool_dialog", cl::bsToolWindow, {}, {StdCommand::Close}, {320, 520}},
+        // A tool window with its system menu (one without icons shows no button).
+        {"tool_dialog", cl::bsToolWindow, {.SystemMenu = true}, {StdCommand::Close, StdCommand::SysMenu}, {320, 520}},
     };
     for (int index = 0; index < testing_support::kProgramSkins; ++index)
         for (const FormShape& shape : shapes) {

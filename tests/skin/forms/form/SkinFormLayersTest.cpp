@@ -4,10 +4,15 @@
 // Alpha is read through the window's layered attributes, never from pixels.
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/graphics/TCustomImageList.h"
 #include "skin/core/animation/win/TseAnimationForm.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/data/SkinMessages.h"
 #include "skin/core/data/TbsSkinData.h"
+#include "skin/forms/form/caption/TbsQuickButtonItem.h"
+#include "skin/forms/form/caption/TbsQuickButtonItems.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "skin/forms/form/layer/TbsClientInActivePanel.h"
 #include "skin/forms/form/layer/TbsFormLayerBorder.h"
@@ -537,6 +542,28 @@ TEST(SkinFormLayersTest, TheLayeredBordersFollowTheSkinsSwitch) {
     EXPECT_TRUE(component->LayerBorder().Visible());
 }
 
+// The full border's sizes go with the form's bounds across the skin's
+// switch: with or without its border, the form keeps one place on the screen.
+TEST(SkinFormLayersTest, TheFormKeepsItsPlaceWhenTheFullBorderComesAndGoes) {
+    auto [skin, form, component] = LayerForm({.FullBorder = true});
+    form->Show();
+    ASSERT_TRUE(component->FullBorderInUse());
+    ASSERT_TRUE(component->LayerBorder().Visible());
+    const RECT inside = RectOf(form->Handle());
+    const skinframe::BorderSizes b = component->LayerBorder().Sizes().Border;
+    ASSERT_GT(b.Top, 0);
+    auto same = [](const RECT& x, const RECT& y) {
+        return x.left == y.left && x.top == y.top && x.right == y.right && x.bottom == y.bottom;
+    };
+    const RECT outside{inside.left - b.Left, inside.top - b.Top, inside.right + b.Right, inside.bottom + b.Bottom};
+    skin->SetShowLayeredBorders(false);
+    EXPECT_FALSE(component->LayerBorder().Visible());
+    EXPECT_TRUE(same(RectOf(form->Handle()), outside)) << "the form takes its border's place";
+    skin->SetShowLayeredBorders(true);
+    EXPECT_TRUE(component->LayerBorder().Visible());
+    EXPECT_TRUE(same(RectOf(form->Handle()), inside)) << "back inside its border";
+}
+
 // A form the tray icon brought back comes to the front and loses its mark.
 TEST(SkinFormLayersTest, TheTrayMarkIsClearedWhenTheBorderIsShown) {
     auto [skin, form, component] = LayerForm();
@@ -913,6 +940,54 @@ TEST(SkinFormLayersTest, TheCaptionBandsButtonsAnswerTheMouse) {
     ASSERT_EQ(component.Buttons().Hot(), maximize);
     SendMessageW(shown.Top(), WM_MOUSELEAVE, 0, 0);
     EXPECT_EQ(component.Buttons().Hot(), -1);
+}
+
+// The quick buttons sit at the title's left in the caption band too: their
+// images are drawn opaque into the band, they light up under the mouse and a
+// press and release on one clicks it; released elsewhere, nothing.
+TEST(SkinFormLayersTest, TheCaptionBandCarriesTheQuickButtons) {
+    constexpr int kImage = 12;
+    cl::TCustomImageList images{nullptr, kImage, kImage}; // outlives the form that shows it
+    ShownLayerForm shown({.FullBorder = true});
+    TbsBusinessSkinForm& component = *shown.component;
+    images.SetMasked(false);
+    cl::TBitmap image;
+    image.SetSize(kImage, kImage);
+    image.Canvas().Brush().SetColor(static_cast<cl::TColor>(0x0000C0)); // 0xC00000 read back
+    image.Canvas().FillRect(cl::Rect(0, 0, kImage, kImage));
+    images.Add(image, nullptr);
+    int clicks = 0;
+    skinforms::TbsQuickButtonItem* button = component.QuickButtons().AddButton();
+    button->SetImageIndex(0);
+    button->OnClick = [&](cl::TObject* sender) {
+        ++clicks;
+        EXPECT_EQ(sender, &component);
+    };
+    component.SetQuickImageList(&images);
+    component.LayerBorder().UpdateBorder();
+    const cl::TRect place = button->ItemRect;
+    ASSERT_FALSE(place.IsEmpty());
+    cl::TRect title;
+    for (const skinframe::CaptionObject& o : component.Buttons().Objects())
+        if (o.Kind == skinframe::CaptionObjectKind::Caption) title = o.ObjectRect;
+    EXPECT_GE(place.Left, title.Left) << "in the band's title, at its left";
+    const cl::TPoint centre = CentreOf(place);
+    EXPECT_EQ(shown.BandPixel(centre), 0xFFC00000u);
+
+    shown.MouseAt(centre);
+    EXPECT_TRUE(button->Active);
+    shown.MouseAt(centre, WM_LBUTTONDOWN, MK_LBUTTON);
+    EXPECT_TRUE(button->Down);
+    shown.MouseAt({place.Right + 40, centre.Y}, WM_MOUSEMOVE, MK_LBUTTON);
+    shown.MouseAt({place.Right + 40, centre.Y}, WM_LBUTTONUP);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(button->Down);
+    shown.MouseAt(centre, WM_LBUTTONDOWN, MK_LBUTTON);
+    shown.MouseAt(centre, WM_LBUTTONUP);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(button->Down);
+    SaveComposedFrame(component, "layer_border_quick_buttons.png");
+    component.SetQuickImageList(nullptr);
 }
 
 // Real input on the title drags the form; its strips follow it.

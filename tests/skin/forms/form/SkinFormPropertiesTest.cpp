@@ -195,10 +195,12 @@ TEST(SkinFormProperties, TheCaptionObjectsRelayTheMouse) {
     auto& mouse = f.component->Mouse();
     mouse.OnMouseEnterEvent = [&](const std::u16string&) { events.push_back("enter"); };
     mouse.OnMouseLeaveEvent = [&](const std::u16string&) { events.push_back("leave"); };
-    mouse.OnMouseDownEvent = [&](const std::u16string&, int, int, const cl::TRect& r) {
+    mouse.OnMouseDownEvent = [&](const std::u16string&, int, int, const cl::TRect& r, cl::TMouseButton) {
         events.push_back(r.IsEmpty() ? "down without a place" : "down");
     };
-    mouse.OnMouseUpEvent = [&](const std::u16string&, int, int, const cl::TRect&) { events.push_back("up"); };
+    mouse.OnMouseUpEvent = [&](const std::u16string&, int, int, const cl::TRect&, cl::TMouseButton) {
+        events.push_back("up");
+    };
     // The close button: the rightmost slot of the buttons row.
     const RECT r = BoundsOf(f.window);
     const int x = (r.right - r.left) - testing_support::kFormBorder - testing_support::kCaptionButtonWidth / 2;

@@ -481,8 +481,8 @@ TEST_F(SkinFormTest, TheCaptionButtonsFollowTheBorderIcons) {
     const skinframe::BorderIcons menuOnly{true, false, false, false, false};
     const skinframe::BorderIcons all{true, true, true, false, false};
     const Case cases[] = {
-        {"no icons", none, true, {CaptionButton::DialogClose}},
-        {"no icons, no dialog button", none, false, {CaptionButton::Close}},
+        {"no icons", none, true, {}},
+        {"no icons, no dialog button", none, false, {}},
         {"system menu", menuOnly, true, {CaptionButton::DialogClose}},
         {"system, minimize, maximize",
          all,
@@ -504,12 +504,58 @@ TEST_F(SkinFormTest, TheCaptionButtonsFollowTheBorderIcons) {
         const int width = painted.picture.Width();
         for (int k = 0; k < 4; ++k) {
             const cl::TPoint p = ButtonSlot(width, k);
-            const uint32_t expected = k < static_cast<int>(c.shown.size())
-                                          ? testing_support::SyntheticCaptionButtonColor(
-                                                c.shown[static_cast<std::size_t>(k)], ButtonLook::Normal)
-                                          : painted.picture.Pixel(width / 2, 2); // the caption band
-            EXPECT_EQ(painted.picture.Pixel(p.X, p.Y), expected) << "slot " << k;
+            const uint32_t pixel = painted.picture.Pixel(p.X, p.Y);
+            if (k < static_cast<int>(c.shown.size())) {
+                EXPECT_EQ(pixel, testing_support::SyntheticCaptionButtonColor(c.shown[static_cast<std::size_t>(k)],
+                                                                              ButtonLook::Normal))
+                    << "slot " << k;
+            } else if (k == 0) { // the first slot lies on the frame's corner piece
+                for (const CaptionButton b : {CaptionButton::Close, CaptionButton::DialogClose})
+                    EXPECT_NE(pixel, testing_support::SyntheticCaptionButtonColor(b, ButtonLook::Normal));
+            } else {
+                EXPECT_EQ(pixel, painted.picture.Pixel(width / 2, 2)) << "slot " << k; // the caption band
+            }
         }
+        component->SetSkinData(nullptr);
+    }
+}
+
+// A tool window without border icons (the program's tool dialogs, its
+// message dialogs) shows no caption button, in the skin's look and in the
+// default one: nothing is drawn where the close button would be, the mouse
+// finds no button there and the place answers as the caption.
+TEST_F(SkinFormTest, AToolWindowWithoutBorderIconsShowsNoCaptionButton) {
+    for (const bool skinned : {true, false}) {
+        SCOPED_TRACE(skinned ? "skin" : "default look");
+        wintest::FormPtr subject{wintest::MakeShownForm(300, 200)};
+        subject->SetBorderStyle(cl::bsToolWindow);
+        subject->Show();
+        auto* component = new TbsBusinessSkinForm(subject.get());
+        component->SetBorderIcons({});
+        // A skin without a dialog close button of its own, as the program's skins.
+        std::unique_ptr<TbsSkinData> data = testing_support::MakeSyntheticSkin();
+        testing_support::AddSyntheticFormFrame(*data, true, false);
+        if (skinned) component->SetSkinData(data.get());
+        HWND window = subject->Handle();
+        SetWindowPos(window, nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+        for (const skinframe::CaptionObject& o : component->Buttons().Objects())
+            if (o.Kind != skinframe::CaptionObjectKind::Caption)
+                EXPECT_FALSE(o.Visible && o.Enabled) << std::string(o.IDName.begin(), o.IDName.end());
+        // Where the close button stands on a form with icons.
+        const cl::TPoint slot = skinned ? ButtonSlot(300, 0) : cl::TPoint{300 - 3 - 13 / 2, 4 + 13 / 2};
+        EXPECT_EQ(component->Buttons().ObjectAt(slot), -1);
+        RECT r{};
+        GetWindowRect(window, &r);
+        EXPECT_EQ(SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(r.left + slot.X, r.top + slot.Y)), HTCAPTION);
+        const PaintedToDC painted = PaintToMemoryDC(window);
+        if (skinned)
+            EXPECT_NE(painted.picture.Pixel(slot.X, slot.Y),
+                      testing_support::SyntheticCaptionButtonColor(CaptionButton::Close, ButtonLook::Normal));
+        else // the caption's stripes run on under the place: no button face
+            EXPECT_NE(painted.picture.Pixel(slot.X - 5, slot.Y - 5), SystemRgb(COLOR_BTNFACE));
+        painted.picture.SavePng(testing_support::ScreenshotPath("forms", skinned ? "tool_window_no_icons_skin.png"
+                                                                                 : "tool_window_no_icons_default.png"));
         component->SetSkinData(nullptr);
     }
 }

@@ -73,14 +73,18 @@ TEST(CaptionObjects, ButtonsShownForTheBorderIcons) {
         const char* shown;
     };
     const Case cases[] = {
-        {"no icons, dialog close button", kNone, true, false, false, "dialogclosebutton"},
+        {"no icons, dialog close button: none either", kNone, true, false, false, ""},
         {"system menu, dialog close button", kSystemMenu, true, false, false, "sysmenubutton dialogclosebutton"},
         {"main window, dialog close button", kMain, true, false, false,
          "closebutton maxbutton minbutton sysmenubutton"},
-        {"no icons", kNone, false, false, false, "closebutton"},
+        // No icons at all (a tool window, a message dialog): no button, not
+        // even the close button.
+        {"no icons", kNone, false, false, false, ""},
         {"system menu", kSystemMenu, false, false, false, "closebutton sysmenubutton"},
         {"main window", kMain, false, false, false, "closebutton maxbutton minbutton sysmenubutton"},
-        {"custom button with a handler that shows it", kNone, false, false, true, "closebutton help"},
+        {"custom button with a handler that shows it", kSystemMenu, false, false, true,
+         "closebutton sysmenubutton help"},
+        {"custom button on a form without icons", kNone, false, false, true, "help"},
         {"hidden caption buttons", kMain, false, true, false, ""},
     };
     for (const Case& c : cases) {
@@ -182,7 +186,9 @@ TEST(CaptionObjects, SkinnedLayout) {
         if (c.custom) rules.CustomObjectVisible = [](const std::u16string&) { return true; };
         UpdateButtonStates(objects, rules);
         LayoutSkinnedObjects(objects, skin, frame, {c.showIcon, {20, 20}});
-        EXPECT_EQ(Named(objects, u"closebutton").ObjectRect, c.close) << c.name;
+        if (!c.close.IsEmpty()) {
+            EXPECT_EQ(Named(objects, u"closebutton").ObjectRect, c.close) << c.name;
+        }
         EXPECT_EQ(Named(objects, u"maxbutton").ObjectRect, c.max) << c.name;
         EXPECT_EQ(Named(objects, u"minbutton").ObjectRect, c.min) << c.name;
         EXPECT_EQ(Named(objects, u"sysmenubutton").ObjectRect, c.sysMenu) << c.name;
@@ -201,31 +207,18 @@ TEST(CaptionObjects, DefaultLayout) {
         BorderIcons icons;
         bool showIcon;
         const char* shown;
-        cl::TRect close;
+        cl::TRect close; // empty when it does not show
         cl::TRect sysMenu; // empty when it does not show
         cl::TRect caption;
     };
     const Case cases[] = {
         {"main window", FormBorder::Sizeable, 300, kMain, false, "closebutton maxbutton minbutton sysmenubutton",
          cl::Rect(280, 4, 297, 21), cl::Rect(3, 4, 20, 21), cl::Rect(20, 3, 246, 19)},
-        {"dialog",
-         FormBorder::Dialog,
-         300,
-         kNone,
-         false,
-         "closebutton",
-         cl::Rect(280, 4, 297, 21),
-         {},
-         cl::Rect(3, 3, 280, 19)},
-        {"tool window",
-         FormBorder::ToolWindow,
-         200,
-         kNone,
-         false,
-         "closebutton",
-         cl::Rect(184, 4, 197, 17),
-         {},
-         cl::Rect(3, 3, 184, 15)},
+        {"dialog with a system menu", FormBorder::Dialog, 300, kSystemMenu, false, "closebutton sysmenubutton",
+         cl::Rect(280, 4, 297, 21), cl::Rect(3, 4, 20, 21), cl::Rect(20, 3, 280, 19)},
+        // Without icons the caption runs to the border: no button is laid out.
+        {"dialog without icons", FormBorder::Dialog, 300, kNone, false, "", {}, {}, cl::Rect(3, 3, 297, 19)},
+        {"tool window without icons", FormBorder::ToolWindow, 200, kNone, false, "", {}, {}, cl::Rect(3, 3, 197, 15)},
         {"icon for the system menu", FormBorder::Sizeable, 300, kSystemMenu, true, "closebutton sysmenubutton",
          cl::Rect(280, 4, 297, 21), cl::Rect(3, 4, 19, 20), cl::Rect(19, 3, 280, 19)},
     };
@@ -240,7 +233,9 @@ TEST(CaptionObjects, DefaultLayout) {
         UpdateButtonStates(objects, rules);
         EXPECT_EQ(Shown(objects), c.shown) << c.name;
         EXPECT_EQ(LayoutDefaultObjects(objects, frame, {c.showIcon, {16, 16}}), c.caption) << c.name;
-        EXPECT_EQ(Named(objects, u"closebutton").ObjectRect, c.close) << c.name;
+        if (!c.close.IsEmpty()) {
+            EXPECT_EQ(Named(objects, u"closebutton").ObjectRect, c.close) << c.name;
+        }
         if (!c.sysMenu.IsEmpty()) {
             EXPECT_EQ(Named(objects, u"sysmenubutton").ObjectRect, c.sysMenu) << c.name;
         }
@@ -306,3 +301,36 @@ TEST(CaptionObjects, ButtonImageByStateAndRestore) {
 }
 
 } // namespace
+
+// Each button's hint by its command, from the skin's strings when it has the
+// name, else the built-in text; a custom button keeps its own; the restore
+// hint shows on a maximize button while the form is maximized.
+TEST(CaptionObjects, HintsByCommandFromTheSkinsStringsOrBuiltIn) {
+    std::vector<CaptionObject> objects = SkinObjects(false);
+    for (CaptionObject& o : objects)
+        if (o.IDName == u"help") o.Hint = u"Help";
+    const std::u16string polishClose = u"Zamknij";
+    const auto strings = [&](const ObjectHintText& t) {
+        if (std::u16string(t.Name) == u"CLOSEBUTTON_HINT") return polishClose;
+        if (std::u16string(t.Name) == u"RESTORE_HINT") return std::u16string(u"Przywróć");
+        return std::u16string(t.Text);
+    };
+    UpdateObjectHints(objects, strings);
+    const struct {
+        const char16_t* name;
+        RestoreStateInput state;
+        std::u16string hint;
+    } cases[] = {
+        {u"closebutton", {}, polishClose},
+        {u"maxbutton", {}, u"Maximize"},
+        {u"maxbutton", {.Maximized = true}, u"Przywróć"},
+        {u"minbutton", {}, u"Minimize"},
+        {u"rollupbutton", {}, u"Roll Up"},
+        {u"rollupbutton", {.RolledUp = true}, u"Przywróć"},
+        {u"sysmenubutton", {.Maximized = true}, u"System menu"},
+        {u"help", {}, u"Help"},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(HintShown(Named(objects, c.name), c.state) == c.hint) << std::string(c.hint.begin(), c.hint.end());
+    EXPECT_TRUE(Named(objects, u"caption").Hint.empty());
+}

@@ -1,5 +1,6 @@
 #include "skin/forms/frame/caption/CaptionTitle.h"
 #include "skin/forms/frame/caption/CaptionAnimation.h"
+#include "skin/forms/frame/geometry/LogoPlacement.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,87 @@ TEST(CaptionTitle, CutToWidth) {
     for (const auto& c : cases) EXPECT_EQ(CutTextToWidth(c.text, c.width, measurer), c.cut) << c.width;
 }
 
+// The text frame: a 60-wide picture whose text room (10..50) grows to the
+// text, or a strip across the caption; the active picture while active.
+TEST(CaptionTitle, TextFrameAroundTheTextOrAcrossTheCaption) {
+    const FixedWidth measurer;
+    CaptionTitleLayout layout = WideCaption();
+    layout.FrameRect = cl::Rect(0, 40, 60, 60);
+    layout.FrameTextRect = cl::Rect(10, 2, 50, 18);
+    const TitlePlacement placed = PlaceCaptionTitle(u"Survey", layout, {40, 4}, measurer); // 42 wide
+    ASSERT_TRUE(placed.Drawn);
+    // Inside the frame's text room: 8 + 10 from the object's left; the area
+    // starts 2 down and keeps its bottom, the 16-high text centred on it.
+    EXPECT_EQ(placed.At, (cl::TPoint{58, 5}));
+    struct Case {
+        const char* name;
+        bool full;
+        bool active;
+        cl::TRect activeFrame;
+        cl::TRect source;
+        cl::TRect at;
+    };
+    const cl::TRect activeFrame = cl::Rect(0, 60, 60, 80);
+    const Case cases[] = {
+        {"around the text", false, false, activeFrame, layout.FrameRect, cl::Bounds(48, placed.At.Y - 2, 62, 20)},
+        {"around the text, active", false, true, activeFrame, activeFrame, cl::Bounds(48, placed.At.Y - 2, 62, 20)},
+        {"active without an active picture",
+         false,
+         true,
+         {},
+         layout.FrameRect,
+         cl::Bounds(48, placed.At.Y - 2, 62, 20)},
+        {"across the caption", true, false, activeFrame, layout.FrameRect, cl::Bounds(43, placed.At.Y - 2, 344, 20)},
+    };
+    for (const Case& c : cases) {
+        TitleFrameInput in;
+        in.FrameRect = layout.FrameRect;
+        in.ActiveFrameRect = c.activeFrame;
+        in.FrameTextRect = layout.FrameTextRect;
+        in.FullFrame = c.full;
+        in.ButtonsOffset = 3;
+        const TitleFramePlacement frame = PlaceTitleFrame(placed, in, layout.ObjectRect, {40, 4}, c.active);
+        EXPECT_TRUE(frame.Shown) << c.name;
+        EXPECT_EQ(frame.Source, c.source) << c.name;
+        EXPECT_EQ(frame.At, c.at) << c.name;
+    }
+    TitleFrameInput none;
+    EXPECT_FALSE(PlaceTitleFrame(placed, none, layout.ObjectRect, {40, 4}, true).Shown);
+    TitleFrameInput narrow;
+    narrow.FrameRect = layout.FrameRect;
+    narrow.FrameTextRect = layout.FrameTextRect;
+    narrow.FullFrame = true;
+    narrow.ButtonsOffset = 200; // wider than half the caption: no room
+    EXPECT_FALSE(PlaceTitleFrame(placed, narrow, layout.ObjectRect, {40, 4}, true).Shown);
+}
+
+TEST(CaptionTitle, TextEffectByFlagsAndActivation) {
+    struct Case {
+        const char* name;
+        TitleEffectFlags flags;
+        bool active;
+        bool layered;
+        TitleTextEffect effect;
+    };
+    const TitleEffectFlags reflectionAndGlow{.Reflection = true, .Glow = true};
+    const TitleEffectFlags glass{.GlassGlow = true, .Glow = true};
+    const TitleEffectFlags glassInactive{.GlassGlow = true, .GlassGlowInActive = true};
+    const TitleEffectFlags glow{.Glow = true};
+    const TitleEffectFlags glowInactive{.Glow = true, .GlowInActive = true};
+    const Case cases[] = {
+        {"nothing", {}, true, false, TitleTextEffect::Plain},
+        {"the reflection goes before the glows", reflectionAndGlow, false, false, TitleTextEffect::Reflection},
+        {"glass glow, active", glass, true, false, TitleTextEffect::GlassGlow},
+        {"glass glow, inactive: plain, not the glow", glass, false, false, TitleTextEffect::Plain},
+        {"glass glow also inactive", glassInactive, false, false, TitleTextEffect::GlassGlow},
+        {"glow, active", glow, true, false, TitleTextEffect::Glow},
+        {"glow, inactive", glow, false, false, TitleTextEffect::Plain},
+        {"glow also inactive", glowInactive, false, false, TitleTextEffect::Glow},
+        {"glow, inactive, on the layered border", glow, false, true, TitleTextEffect::Glow},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ChooseTitleEffect(c.flags, c.active, c.layered), c.effect) << c.name;
+}
+
 TEST(CaptionTitle, DefaultLookCentresBetweenTheButtons) {
     const FixedWidth measurer;
     // The main window's default caption at 300 wide: (20, 3, 246, 19).
@@ -183,4 +265,16 @@ TEST(CaptionAnimation, DeactivationWithoutItsAnimationShowsTheInactiveLookAtOnce
 TEST(CaptionAnimation, FrameRectangles) {
     EXPECT_EQ(CaptionAnimation::FrameRect(cl::Rect(0, 100, 300, 120), 20, 3, 2), cl::Rect(100, 100, 200, 120));
     EXPECT_EQ(CaptionAnimation::FrameRect(cl::Rect(0, 100, 140, 160), 20, 3, 3), cl::Rect(0, 140, 140, 160));
+}
+
+TEST(LogoPlacement, CentredAndNeverPastTheTopLeftCorner) {
+    const struct {
+        cl::TSize client;
+        cl::TSize logo;
+        cl::TPoint at;
+    } cases[] = {
+        {{300, 200}, {40, 20}, {130, 90}}, {{301, 201}, {41, 21}, {130, 90}}, // the halvings truncate
+        {{300, 200}, {600, 20}, {0, 90}},  {{300, 200}, {600, 400}, {0, 0}},  {{0, 0}, {10, 10}, {0, 0}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(skinframe::LogoPosition(c.client, c.logo), c.at);
 }
