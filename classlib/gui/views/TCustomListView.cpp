@@ -138,9 +138,17 @@ int TCustomListView::ItemCount() const {
     return ownerData_ ? ownerDataCount_ : static_cast<int>(items_.size());
 }
 
+// The count is set when the data behind the rows has changed: the row read
+// last is forgotten, even where the count stays the same.
 void TCustomListView::SetItemCount(int count) {
     ownerDataCount_ = std::max(count, 0);
+    scratchIndex_ = -1;
     if (ownerData_ && HandleAllocated()) Send(LVM_SETITEMCOUNT, static_cast<WPARAM>(ownerDataCount_), 0);
+}
+
+void TCustomListView::UpdateItems(int first, int last) {
+    if (scratchIndex_ >= first && scratchIndex_ <= last) scratchIndex_ = -1;
+    if (HandleAllocated()) Send(LVM_REDRAWITEMS, static_cast<WPARAM>(first), last);
 }
 
 TListItem* TCustomListView::Items(int index) {

@@ -51,6 +51,8 @@ public:
     int ItemCount() const;
     // Owner data: the number of rows the window shows.
     void SetItemCount(int count);
+    // The rows first..last are drawn again, owner-data rows read anew.
+    void UpdateItems(int first, int last);
     TListItem* Items(int index);
     TListItem* AddItem();
     TListItem* InsertItem(int index);

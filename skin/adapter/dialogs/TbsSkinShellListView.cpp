@@ -473,7 +473,9 @@ void TbsSkinShellListView::Edit(cl::TListItem* item, cl::ustring& text) {
     entry.Name = ShellDisplayName(entry.Id.Get());
     entry.Path = ShellFileSystemPath(entry.Id.Get());
     details_[static_cast<std::size_t>(index)] = {};
-    ::SendMessageW(Handle(), LVM_REDRAWITEMS, static_cast<WPARAM>(index), index);
+    UpdateItems(index, index);
+    // Whoever shows the selected file's name shows the new one.
+    if (index == ItemIndex()) Fire(OnSelectionChange);
 }
 
 void TbsSkinShellListView::ShowContextMenuAt(cl::TPoint client) {

@@ -7,6 +7,7 @@
 #include "classlib/gui/window/TControl.h"
 #include "classlib/gui/window/TWinControl.h"
 #include "skin/adapter/hooks/LentCanvas.h"
+#include "skin/adapter/hooks/ScrollThumbFace.h"
 #include "skin/adapter/hooks/TbsaSkinAdapter.h"
 #include "skin/adapter/hooks/TbsaSkinManager.h"
 #include "skin/adapter/hooks/TbsaWinScroll.h"
@@ -350,6 +351,8 @@ void TbsaScrollSubclass::DrawSkinBar(cl::TCanvas& canvas, const BarParts& parts,
     else
         skincore::CreateHSkinImage(e->ThumbOffset1, e->ThumbOffset2, face, pixels, source, thumb.Width(),
                                    thumb.Height(), e->ThumbStretchEffect);
+    FinishScrollThumb(face, *e, pixels, slider == ScrollButtonState::Pressed && inside,
+                      slider == ScrollButtonState::Hot && inside);
     face.Draw(canvas, thumb.Left, thumb.Top);
 }
 
@@ -518,6 +521,7 @@ void TbsaScrollSubclass::NCButtonDown(cl::TMessage& message) {
         ::GetScrollInfo(window, vertical ? SB_VERT : SB_HORZ, &info);
         curPos_ = info.nPos;
         oldPos_ = vertical ? GET_Y_LPARAM(message.LParam) : GET_X_LPARAM(message.LParam);
+        ThumbDragStarted(vertical, curPos_);
         (vertical ? vSlider_ : hSlider_) = ScrollButtonState::Pressed;
         Handled = true;
         InvalidateScrollWindows();
@@ -595,14 +599,20 @@ void TbsaScrollSubclass::DragStep(bool vertical, int screenCoordinate) {
     info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_TRACKPOS;
     ::GetScrollInfo(window, bar, &info);
     const cl::TRect track = vertical ? GetVTrackRect() : GetHTrackRect();
+    const double previous = curPos_;
     curPos_ = DraggedPosition(curPos_, screenCoordinate - oldPos_, vertical ? track.Height() : track.Width(), info.nMin,
                               info.nMax);
     oldPos_ = screenCoordinate;
-    const int position = static_cast<int>(std::lround(curPos_));
+    TellDraggedPosition(vertical, previous, curPos_);
+}
+
+void TbsaScrollSubclass::TellDraggedPosition(bool vertical, double, double position) {
+    const HWND window = WindowHandle();
+    const int at = static_cast<int>(std::lround(position));
     // The message's word holds 16 bits: the control reads the whole position from the bar.
-    ::SetScrollPos(window, bar, position, FALSE);
+    ::SetScrollPos(window, vertical ? SB_VERT : SB_HORZ, at, FALSE);
     ::PostMessageW(window, vertical ? WM_VSCROLL : WM_HSCROLL,
-                   MAKEWPARAM(SB_THUMBPOSITION, static_cast<WORD>(position & 0xFFFF)), 0);
+                   MAKEWPARAM(SB_THUMBPOSITION, static_cast<WORD>(at & 0xFFFF)), 0);
 }
 
 void TbsaScrollSubclass::ButtonUp(cl::TMessage& message) {

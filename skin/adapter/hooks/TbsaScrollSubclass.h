@@ -58,6 +58,13 @@ public:
         return vSlider_ == ScrollButtonState::Pressed || hSlider_ == ScrollButtonState::Pressed;
     }
 
+protected:
+    // A thumb drag starts with the bar at position.
+    virtual void ThumbDragStarted(bool /*vertical*/, double /*position*/) {}
+    // Tells the control where the dragged thumb has taken the bar: the base
+    // sets the bar's position and posts the thumb-position scroll message.
+    virtual void TellDraggedPosition(bool vertical, double previous, double position);
+
 private:
     struct BarParts;
     BarParts PartsOf(bool vertical) const;

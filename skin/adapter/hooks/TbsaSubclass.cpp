@@ -123,10 +123,23 @@ bool TbsaSubclass::ControlEnabled() const {
 
 cl::ustring TbsaSubclass::GetCaptionText() const {
     const HWND window = WindowHandle();
-    if (!window) return control_ ? control_->Caption() : cl::ustring();
+    if (!window) return ReadControlStrProp(u"Caption");
     std::array<wchar_t, 500> buffer{};
     const int length = ::GetWindowTextW(window, buffer.data(), static_cast<int>(buffer.size()));
     return cl::ustring(reinterpret_cast<const char16_t*>(buffer.data()), static_cast<std::size_t>(length));
+}
+
+cl::ustring TbsaSubclass::ReadControlStrProp(cl::ustring_view name) const {
+    if (!control_) return {};
+    // The string properties every control publishes; the caption is its text.
+    if (name == u"Caption" || name == u"Text") return control_->Text();
+    if (name == u"Hint") return control_->Hint();
+    if (name == u"Name") return control_->Name();
+    return {};
+}
+
+UINT TbsaSubclass::BiDiFlags(UINT flags) const {
+    return control_ ? control_->DrawTextBiDiModeFlags(flags) : flags;
 }
 
 } // namespace skinadapter

@@ -79,8 +79,14 @@ public:
     int ControlWidth() const;
     int ControlHeight() const;
     bool ControlEnabled() const;
-    // The window's text, at most 499 characters.
+    // The window's text, at most 499 characters; a windowless control's caption.
     cl::ustring GetCaptionText() const;
+    // The control's string property of that name (names compared exactly):
+    // "Caption" and "Text" its text, "Hint", "Name"; empty for any other name
+    // and without a control.
+    cl::ustring ReadControlStrProp(cl::ustring_view name) const;
+    // DrawText flags for the control's reading order; a raw window's unchanged.
+    UINT BiDiFlags(UINT flags) const;
     // A windowless control that has no parent: nothing to draw on.
     bool Orphan() const;
 

@@ -6,6 +6,7 @@
 #include "classlib/gui/handles/ClientDC.h"
 #include "classlib/gui/handles/ObjectSelection.h"
 #include "classlib/gui/window/services/TTimer.h"
+#include "skin/controls/base/TextInk.h"
 #include "skin/controls/hints/TbsSkinHint.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/compose/SkinDivision.h"
@@ -90,7 +91,7 @@ cl::TSize TbsSkinHintWindow::MeasureText(const cl::ustring& text, bool bold) {
     const cl::ClientDC screen = cl::ClientDC::TryGet();
     const cl::ObjectSelection selected(screen.Handle(), font.Handle());
     DrawTextW(screen.Handle(), reinterpret_cast<LPCWSTR>(text.c_str()), static_cast<int>(text.size()), &r, DT_CALCRECT);
-    return {r.right, r.bottom};
+    return {TextInkRight(font.Handle(), text, SIZE{r.right, r.bottom}, 0), r.bottom};
 }
 
 void TbsSkinHintWindow::ActivateHint(cl::TRect rect, const cl::ustring& hint) {
@@ -144,7 +145,7 @@ void TbsSkinHintWindow::Show(cl::TRect rect, const cl::ustring& title, const cl:
     content_ = {};
     content_.Text = MeasureText(text, false);
     content_.Extended = extended_;
-    content_.Title = MeasureText(title, false);
+    content_.Title = MeasureText(title, true);
     if (HasImage()) content_.Image = {images_->Width(), images_->Height()};
     const skincore::TbsSkinPicture* picture = SkinHintPicture(governor);
     skinned_ = picture != nullptr;

@@ -1,6 +1,7 @@
 #include "skin/controls/labels/TbsSkinStdLabel.h"
 
 #include "classlib/gui/graphics/TCanvas.h"
+#include "skin/controls/base/TextInk.h"
 
 #include <windows.h>
 
@@ -93,6 +94,11 @@ void TbsSkinStdLabel::DrawLabelText(cl::TCanvas& canvas, cl::ustring text, cl::T
     }
     SetTextColor(dc, static_cast<COLORREF>(cl::ColorToRGB(canvas.Font().Color())));
     draw(r);
+    // A measure takes in the letters' overhang, so an autosized label never
+    // cuts its last letter off.
+    if (flags & DT_CALCRECT)
+        r.right = r.left + TextInkRight(static_cast<HFONT>(::GetCurrentObject(dc, OBJ_FONT)), text,
+                                        SIZE{r.right - r.left, r.bottom - r.top}, flags);
     rect = cl::Rect(r.left, r.top, r.right, r.bottom);
 }
 

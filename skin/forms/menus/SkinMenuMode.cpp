@@ -29,8 +29,12 @@ void SkinMenuMode::Close() {
     if (OnClose) OnClose();
 }
 
+// A minimized window has no focus, and the system sends it every key as a
+// system key without the Alt bit: those are the menu's keys too.
 void SkinMenuMode::Hook(MSG& msg, bool& handled) {
-    if (msg.message == WM_KEYDOWN) {
+    constexpr LPARAM kAltDown = LPARAM{1} << 29;
+    const bool systemKeyWithoutAlt = msg.message == WM_SYSKEYDOWN && (msg.lParam & kAltDown) == 0;
+    if (msg.message == WM_KEYDOWN || systemKeyWithoutAlt) {
         const auto key = static_cast<unsigned>(msg.wParam);
         msg.message = 0;
         handled = true;

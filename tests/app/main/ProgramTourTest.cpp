@@ -1,7 +1,8 @@
 // A contact sheet of the whole program for review, in English and Polish and
 // in the program's skins: the main window in each state and with each of its
 // menus dropped, every dialog, the viewer, the about box, the progress window,
-// the skinned open and save dialogs and a message box of each kind. Modal
+// the skinned open and save dialogs and a message box of each kind; the main
+// window with questions once in each of the four stored skins. Modal
 // windows are pictured from their own modal loop and cancelled.
 #include "app/about/TXWSplashMainForm.h"
 #include "app/main/MainSkins.h"
@@ -20,6 +21,10 @@
 #include "skin/adapter/dialogs/TbsSkinOpenDialog.h"
 #include "skin/adapter/shell/ShellFoldersSession.h"
 #include "skin/controls/checks/TbsSkinCheckRadioBox.h"
+#include "skin/core/data/TbsCompressedStoredSkin.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/forms/form/component/SkinFormMenus.h"
+#include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "skin/forms/menus/SkinMenuHost.h"
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
 #include "tests/app/main/MainWindowSupport.h"
@@ -35,6 +40,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace mainwindow;
 
@@ -146,6 +152,39 @@ protected:
         if (popup.Host()) popup.Host()->CloseMenu();
         wintest::App().ProcessMessages();
     }
+    // The main window in each stored skin: panels, form and controls all take
+    // the one skin, then each role gets its own back.
+    void KeepEachSkin() {
+        const zyr::MainSkins& skins = Form().Skins();
+        skincore::TbsSkinData* roles[] = {&skins.Panels(), &skins.Form(), &skins.Controls()};
+        std::vector<skincore::TbsCompressedStoredSkin*> own;
+        for (skincore::TbsSkinData* role : roles) own.push_back(role->CompressedStoredSkin());
+        for (int i = 0; i < xw::kStoredSkinCount; ++i) {
+            for (skincore::TbsSkinData* role : roles) role->SetCompressedStoredSkin(xw::StoredSkins.at(i));
+            wintest::App().ProcessMessages();
+            KeepMain("main_skin" + std::to_string(i + 2));
+        }
+        for (size_t r = 0; r < own.size(); ++r) roles[r]->SetCompressedStoredSkin(own[r]);
+        wintest::App().ProcessMessages();
+    }
+    // The system menu below its caption button, in the window's language.
+    void KeepSystemMenu() {
+        auto& skinForm = Form().Part<skinforms::TbsBusinessSkinForm>(u"bsSkinForm1");
+        ASSERT_TRUE(skinForm.PopupSysMenuAtButton());
+        wintest::PumpUntil([] { return false; }, 60);
+        ::SetForegroundWindow(Form().Handle());
+        wintest::App().ProcessMessages();
+        Repaint(Form().Handle());
+        wintest::PumpUntil([] { return false; }, 40);
+        // The menu is a window of its own beside the frame: the screen shows both.
+        RECT frame{};
+        ::GetWindowRect(Form().Handle(), &frame);
+        const auto shot =
+            testing_support::ScreenCapture::FromScreen(RECT{frame.left, frame.top, frame.left + 320, frame.top + 160});
+        EXPECT_TRUE(shot.SavePng(TourPath("menu_system" + suffix_)));
+        skinForm.Menus().Host().CloseMenu();
+        wintest::App().ProcessMessages();
+    }
     void TourOf(xw::TXWLangSet lang);
 
     std::string suffix_;
@@ -156,6 +195,7 @@ void ProgramTourTest::TourOf(xw::TXWLangSet lang) {
     // As the user switches: by the flag's radio button.
     if (lang == xw::ls_PL) Part<skincontrols::TbsSkinCheckRadioBox>(u"FlagPL_Radio").Toggle();
     KeepMain("main_empty");
+    KeepSystemMenu();
     OpenData(CopySavFixture("sample.sav", FreshFolder(suffix_)));
     KeepMain("main_data");
 
@@ -187,6 +227,7 @@ void ProgramTourTest::TourOf(xw::TXWLangSet lang) {
     Form().Part<cl::TBasicAction>(u"QSNGAdd_Action").Execute();
     Tree().FullExpand();
     KeepMain("main_questions");
+    KeepEachSkin();
     // The output menu takes its item texts from the kind of output it drops for.
     Form().Commands().PopupSaveCopy(zyr::TSaveCopy_Mode::sc_VARSave, Part<cl::TControl>(u"VARSave_Button"));
     wintest::PumpUntil([] { return false; }, 60);

@@ -6,10 +6,13 @@ scripts, which have no other way to see what the program painted.
                                    window has stopped painting
   screen_probe.py bars X Y W H     the widths of the horizontal bars (bluish
                                    runs) found from top to bottom, one a line
+  screen_probe.py png X Y W H FILE the rectangle as a PNG picture, for review
 """
 import ctypes
 import hashlib
+import struct
 import sys
+import zlib
 
 ZPIXMAP = 2
 ALL_PLANES = 0xFFFFFFFF
@@ -78,11 +81,32 @@ def bars(rows):
     return widths
 
 
+def png(rows, w, h):
+    """The rows as an 8-bit RGB PNG: each row filter byte 0, then red, green
+    and blue of each pixel."""
+    raw = bytearray()
+    for row in rows:
+        raw.append(0)
+        for i in range(0, len(row), 4):
+            raw += bytes((row[i + 2], row[i + 1], row[i]))
+
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(bytes(raw), 6)) + chunk(b"IEND", b""))
+
+
 def main():
-    if len(sys.argv) != 6 or sys.argv[1] not in ("digest", "bars"):
+    command = sys.argv[1] if len(sys.argv) > 1 else ""
+    if (command, len(sys.argv)) not in (("digest", 6), ("bars", 6), ("png", 7)):
         sys.exit(__doc__)
-    rows = grab(*(int(v) for v in sys.argv[2:]))
-    if sys.argv[1] == "digest":
+    x, y, w, h = (int(v) for v in sys.argv[2:6])
+    rows = grab(x, y, w, h)
+    if command == "png":
+        with open(sys.argv[6], "wb") as out:
+            out.write(png(rows, w, h))
+    elif command == "digest":
         print(hashlib.sha1(b"".join(rows)).hexdigest())
     else:
         for width in bars(rows):

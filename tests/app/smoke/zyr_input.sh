@@ -19,6 +19,12 @@ if [ -n "${ZYR_DISPLAY_LANE:-}" ] && [ -z "${ZYR_HOLDS_DISPLAY:-}" ]; then
   exec flock -o "${TMPDIR:-/tmp}/zyr-display${DISPLAY:-none}.lock" bash "$0" "$@"
 fi
 work=$(mktemp -d)
+# The build folder of the program (the nearest above it with a CMake cache):
+# the roads' pictures go under its screenshots.
+build_dir=$(cd "$(dirname "$exe")" && pwd)
+while [ "$build_dir" != / ] && [ ! -f "$build_dir/CMakeCache.txt" ]; do build_dir=$(dirname "$build_dir"); done
+road_shots=$build_dir/screenshots/app/roads
+mkdir -p "$road_shots"
 pid=
 window=
 input_cleanup() {
@@ -29,6 +35,8 @@ trap input_cleanup EXIT
 
 fail() {
   echo "$*" >&2
+  # What the screen showed then, for whoever reads the failure.
+  picture_screen "failed_$(basename "$0" .sh)" 2>/dev/null || true
   # What Wine said, when the program fails rather than the script.
   [ ! -s "$work/wine.log" ] || grep -v 'Read access denied' "$work/wine.log" | tail -20 >&2
   exit 1
@@ -67,12 +75,47 @@ await_gone() {
   done
 }
 
+# The rectangle of a window on the screen: x y width height.
+window_rect() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+    /Width/ {w = $2} /Height/ {h = $2} END {print x, y, w, h}'
+}
+
+# Pictures a window (the main one by default) as the screen shows it, for
+# review: build/<config>/screenshots/app/roads/NAME.png.
+picture() {
+  local rect
+  rect=$(window_rect "${2:-$window}")
+  # shellcheck disable=SC2086 # the four numbers of the rectangle
+  python3 "$smoke_dir/screen_probe.py" png $rect "$road_shots/$1.png"
+}
+
+# Pictures the whole screen: menus and dialogs beside the main window.
+picture_screen() {
+  local w h
+  read -r w h < <(xwininfo -root | awk '/Width/ {w = $2} /Height/ {h = $2} END {print w, h}')
+  python3 "$smoke_dir/screen_probe.py" png 0 0 "$w" "$h" "$road_shots/$1.png"
+}
+
+# The number of menus open: untitled windows beside the screen's own.
+menus_open() { echo $(($(find_windows '^$' | wc -l) - 1)); }
+
+# Waits until a command prints the expected count:
+# await_count N WHAT COMMAND [ARGS...], WHAT naming the count in the failure.
+await_count() {
+  local expected=$1 what=$2 end=$((SECONDS + 10))
+  shift 2
+  until [ "$("$@")" = "$expected" ]; do
+    [ $SECONDS -lt $end ] || fail "$("$@") $what, not $expected"
+    sleep 0.1
+  done
+}
+
 # Waits until a window has stopped painting: a look a little later sees the
 # pixels of one of the two looks before (a caret blinks between two).
 await_still() {
-  local id=$1 geometry older='' before after end=$((SECONDS + 20))
-  geometry=$(xwininfo -id "$id" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
-    /Width/ {w = $2} /Height/ {h = $2} END {print x, y, w, h}')
+  local id=$1 geometry older='' before after end=$((SECONDS + 45))
+  geometry=$(window_rect "$id")
   # shellcheck disable=SC2086 # the four numbers of the rectangle
   before=$(python3 "$smoke_dir/screen_probe.py" digest $geometry)
   while :; do

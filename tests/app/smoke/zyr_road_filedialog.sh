@@ -3,7 +3,9 @@
 # program: in the project's save dialog, a folder picked by the keys in the
 # look-in box's open list takes the saved project; in the variable list's save
 # dialog the desktop picked by a click takes a typed name as a file of the
-# desktop's folder, never a name relative to the program's folder.
+# desktop's folder, never a name relative to the program's folder; in the
+# open dialog a data file renamed in place and picked from the shell's
+# context menu is the one the program reads.
 # Usage: zyr_road_filedialog.sh ZYR_EXE SOURCE_DIR
 set -euo pipefail
 # shellcheck source=tests/app/smoke/zyr_input.sh
@@ -133,3 +135,51 @@ done
 rm -f "$saved"
 [ -z "$(find "$work" -name "$name.txt")" ] || fail "the name typed on the desktop was taken relative"
 echo "a name typed on the desktop is a file of the desktop's folder"
+
+# 3. In the open dialog, a data file renamed in place (a click, F2, a new
+# name, Enter) and then picked from the shell's context menu (a right click,
+# Open) and Enter: the program reads the renamed file, whose variable list
+# is survey.sav's, byte for byte.
+mkdir "$work/renaming"
+cp "$work/survey.sav" "$work/renaming/old.sav"
+open_title='^Open SPSS data file$'
+dialog=$(save_dialog_in 413 70 "$open_title" renaming) # open a data file
+click_in "$dialog" 60 64 # the folder's one row
+xdotool key F2
+sleep 0.3
+xdotool key ctrl+a
+xdotool type --delay 20 renamed.sav
+xdotool key Return
+end=$((SECONDS + 20))
+until [ -f "$work/renaming/renamed.sav" ] && [ ! -e "$work/renaming/old.sav" ]; do
+  [ $SECONDS -lt $end ] || fail "F2 in the open dialog did not rename old.sav"
+  sleep 0.2
+done
+await_still "$dialog"
+picture dialog_renamed_en "$dialog"
+xdotool mousemove --window "$dialog" 60 64
+sleep 0.2
+xdotool click 3
+end=$((SECONDS + 10))
+until [ "$(find_windows '^$' | wc -l)" -ge 2 ]; do
+  [ $SECONDS -lt $end ] || fail "no context menu showed"
+  sleep 0.1
+done
+sleep 0.3
+picture_screen dialog_context_menu_en
+xdotool key o # Open
+end=$((SECONDS + 10))
+while [ "$(find_windows '^$' | wc -l)" -ge 2 ]; do
+  [ $SECONDS -lt $end ] || fail "the context menu stayed open"
+  sleep 0.1
+done
+await_still "$dialog"
+xdotool key Return
+await_gone "$open_title"
+await_progress
+click 521 70 # the variable list as text
+answer_file_dialog '^Save variables list in text file$' renamed_vars.txt
+await_progress
+cmp "$work/renamed_vars.txt" "$source_dir/tests/app/fixtures/survey_vars.txt" ||
+  fail "the file renamed and picked in the open dialog is not the one read"
+echo "a file renamed and picked from the context menu in the open dialog is the one read"

@@ -4,7 +4,8 @@
 # starts a new one, reopens the saved one through the open dialog and finds
 # the same questions (their VAR text copied to the clipboard); opens a
 # broken data file and an empty one mid-session and still has the data file
-# and the questions; opens the project handed on to another folder with its
+# and the questions; turns down another data file that lacks the questions'
+# variables and still has both; opens the project handed on to another folder with its
 # data file beside it; then closes with unsaved changes, keeps the window on
 # Escape and leaves on No, the saved project untouched.
 # Usage: zyr_road_project.sh ZYR_EXE SOURCE_DIR
@@ -69,6 +70,26 @@ for broken in broken.sav empty.sav; do
   [ "$copied" = "$(tr -d '\r' <"$expected")" ] || fail "opening $broken cost the questions"
 done
 echo "broken data files keep the data file and the questions"
+
+# Another data file without the questions' variables: the box says what
+# they would lose; No keeps the questions and the data file, whose
+# fixed-ASCII export is still survey.sav's, byte for byte.
+cp "$source_dir/tests/app/fixtures/wide.sav" "$work/wide.sav"
+click 413 70
+answer_file_dialog '^Open SPSS data file$' wide.sav
+box=$(await_window '^Confirm$')
+await_still "$box"
+picture losses_question_en "$box"
+xdotool key n
+await_gone '^Confirm$'
+copied=$(copied_by_click 20 629)
+[ "$copied" = "$(tr -d '\r' <"$expected")" ] || fail "turning the other data file down cost the questions"
+click 449 70 # the fixed-ASCII export
+answer_file_dialog '^Save ASCII data file$' kept.dat
+await_progress
+cmp "$work/kept.dat" "$source_dir/tests/app/fixtures/survey.dat" || fail "turning the other data file down changed the data file"
+picture other_data_turned_down_en
+echo "another data file turned down changes nothing"
 
 # The project handed on: in another folder with its data file beside it,
 # where the path it stores leads nowhere.

@@ -64,9 +64,12 @@ dialog=$(await_window 'Definition\.\.\.$')
 await_still "$dialog"
 retype_in "$dialog" 62 87 18 # the lower bound
 retype_in "$dialog" 62 115 99 # the upper bound
+await_still "$dialog"
+picture mean_dialog_en "$dialog"
 click_in "$dialog" 76 150 # Accept
 await_gone 'Definition\.\.\.$'
 
+picture questions_en
 click 20 605 # save the VAR text of all questions
 answer_file_dialog '^Save NIPO DIANA variables file$' all.var
 await_file_text all.var "$smoke_dir/road_questions.var"

@@ -23,4 +23,21 @@ cl::TRect ProgressFilledRect(const cl::TRect& area, double fraction, bool vertic
     return filled;
 }
 
+cl::TRect ProgressStripStretchPart(cl::TSize picture, cl::TSize strip, bool vertical, int beginOffset,
+                                   int endOffset) noexcept {
+    cl::TRect part = vertical ? cl::Rect(picture.cx / 3, beginOffset, strip.cx - picture.cx / 3, strip.cy - endOffset)
+                              : cl::Rect(beginOffset, picture.cy / 3, strip.cx - endOffset, strip.cy - picture.cy / 3);
+    const int length = vertical ? strip.cy : strip.cx;
+    if (part.IsEmpty() && length > 2) {
+        if (vertical) {
+            part.Top = length / 3;
+            part.Bottom = length - length / 3;
+        } else {
+            part.Left = length / 3;
+            part.Right = length - length / 3;
+        }
+    }
+    return part;
+}
+
 } // namespace skinadapter

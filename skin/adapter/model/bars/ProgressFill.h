@@ -18,4 +18,13 @@ cl::TRect ProgressAreaForBar(const cl::TRect& skinArea, cl::TSize skinSize, cl::
 // Fractions are truncated to whole pixels.
 cl::TRect ProgressFilledRect(const cl::TRect& area, double fraction, bool vertical) noexcept;
 
+// The part of a progress strip (built from a progress picture of size picture
+// at the strip's size) that is stretched over the filled part: the picture's
+// begin and end offsets stay fixed along the bar and a third of its width
+// across it. When the offsets leave nothing and the strip is longer than 2
+// pixels along the bar, its middle third stretches instead; empty otherwise,
+// and then nothing of the progress is drawn.
+cl::TRect ProgressStripStretchPart(cl::TSize picture, cl::TSize strip, bool vertical, int beginOffset,
+                                   int endOffset) noexcept;
+
 } // namespace skinadapter

@@ -39,4 +39,11 @@ GlyphTextPlaces CalcGlyphLayout(GlyphLayout layout, const cl::TRect& rect, cl::T
     return p;
 }
 
+int ButtonGlyphFrame(bool down, bool hot, bool enabled, int numGlyphs) noexcept {
+    if (down && numGlyphs > 2) return 3;
+    if (hot && numGlyphs > 3) return 4;
+    if (enabled || numGlyphs < 2) return 1;
+    return 2;
+}
+
 } // namespace skinadapter

@@ -5,6 +5,7 @@
 #include "classlib/gui/handles/WindowDC.h"
 #include "skin/adapter/model/bars/ProgressFill.h"
 #include "skin/core/barelements/TbsDataSkinGaugeControl.h"
+#include "skin/core/bitmaps/BsColor.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/compose/SkinImage.h"
 #include "skin/core/data/SkinElementLookup.h"
@@ -12,6 +13,8 @@
 #include "skin/core/data/TbsSkinPicture.h"
 
 #include <commctrl.h>
+
+#include <utility>
 
 namespace skinadapter {
 namespace {
@@ -22,6 +25,59 @@ cl::TRect GaugeStretchPart(const cl::TRect& source, bool vertical, int head, int
     const int w = source.Width();
     const int h = source.Height();
     return vertical ? cl::Rect(w / 3, head, w - w / 3, h - tail) : cl::Rect(head, h / 3, w - tail, h - h / 3);
+}
+
+// The bar's background at the size of back: the whole picture stretched
+// around its corners, or first a strip along the bar that keeps the picture's
+// ends and then that strip stretched across.
+void PaintGaugeBackground(skincore::TbsBitmap& back, const skincore::ConstSkinPixels& pixels,
+                          const skincore::TbsDataSkinGaugeControl& e, bool vertical) {
+    const cl::TRect& s = e.SkinRect;
+    const int w3 = s.Width() / 3;
+    const int h3 = s.Height() / 3;
+    if (e.Cut.StretchEffect) {
+        const cl::TRect k = vertical ? cl::Rect(w3, e.Cut.LTPoint.Y, s.Width() - w3, e.Cut.LBPoint.Y)
+                                     : cl::Rect(e.Cut.LTPoint.X, h3, e.Cut.RTPoint.X, s.Height() - h3);
+        skincore::CreateStretchImage(back, pixels, s, k, true);
+        return;
+    }
+    skincore::TbsBitmap strip;
+    cl::TRect k;
+    if (vertical) {
+        const int bottom = s.Height() - e.Cut.LBPoint.Y;
+        skincore::CreateVSkinImage(e.Cut.LTPoint.Y, bottom, strip, pixels, s, s.Width(), back.Height(), false);
+        k = cl::Rect(w3, e.Cut.LTPoint.Y, strip.Width() - w3, strip.Height() - bottom);
+    } else {
+        const int right = s.Width() - e.Cut.RTPoint.X;
+        skincore::CreateHSkinImage(e.Cut.LTPoint.X, right, strip, pixels, s, back.Width(), s.Height(), false);
+        k = cl::Rect(e.Cut.LTPoint.X, h3, strip.Width() - right, strip.Height() - h3);
+    }
+    skincore::CreateStretchImage(back, skincore::ViewOf(std::as_const(strip)),
+                                 cl::Rect(0, 0, strip.Width(), strip.Height()), k, true);
+}
+
+// The progress picture at the size of progress; false when there is no
+// stretching part left to draw it with.
+bool PaintGaugeProgress(skincore::TbsBitmap& progress, const skincore::ConstSkinPixels& pixels,
+                        const skincore::TbsDataSkinGaugeControl& e, bool vertical) {
+    const cl::TRect& m = e.ProgressRect;
+    if (e.ProgressStretch) {
+        const cl::TRect k = GaugeStretchPart(m, vertical, e.BeginOffset, e.EndOffset);
+        if (k.IsEmpty()) return false;
+        skincore::CreateStretchImage(progress, pixels, m, k, true);
+        return true;
+    }
+    skincore::TbsBitmap strip;
+    if (vertical)
+        skincore::CreateVSkinImage(e.BeginOffset, e.EndOffset, strip, pixels, m, m.Width(), progress.Height(), false);
+    else
+        skincore::CreateHSkinImage(e.BeginOffset, e.EndOffset, strip, pixels, m, progress.Width(), m.Height(), false);
+    const cl::TRect k = ProgressStripStretchPart({m.Width(), m.Height()}, {strip.Width(), strip.Height()}, vertical,
+                                                 e.BeginOffset, e.EndOffset);
+    if (k.IsEmpty()) return false;
+    skincore::CreateStretchImage(progress, skincore::ViewOf(std::as_const(strip)),
+                                 cl::Rect(0, 0, strip.Width(), strip.Height()), k, true);
+    return true;
 }
 
 } // namespace
@@ -51,20 +107,19 @@ void TbsaProgressBarSubclass::Paint(cl::TCanvas& canvas) {
     if (width < 1 || height < 1 || !e || !picture || e->SkinRect.IsEmpty()) return;
     const skincore::ConstSkinPixels pixels = skincore::ViewOf(picture->Pixels());
     const cl::TRect& s = e->SkinRect;
-    const cl::TRect k = vertical
-                            ? cl::Rect(s.Width() / 3, e->Cut.LTPoint.Y, s.Width() - s.Width() / 3, e->Cut.LBPoint.Y)
-                            : cl::Rect(e->Cut.LTPoint.X, s.Height() / 3, e->Cut.RTPoint.X, s.Height() - s.Height() / 3);
     skincore::TbsBitmap back;
     back.SetSize(width, height);
-    skincore::CreateStretchImage(back, pixels, s, k, true);
+    PaintGaugeBackground(back, pixels, *e, vertical);
     const cl::TRect area = ProgressAreaForBar(e->ProgressArea, {s.Width(), s.Height()}, {width, height});
     const cl::TRect filled = ProgressFilledRect(area, Fraction(), vertical);
     if (!filled.IsEmpty() && !e->ProgressRect.IsEmpty()) {
         skincore::TbsBitmap progress;
         progress.SetSize(filled.Width(), filled.Height());
-        skincore::CreateStretchImage(progress, pixels, e->ProgressRect,
-                                     GaugeStretchPart(e->ProgressRect, vertical, e->BeginOffset, e->EndOffset), true);
-        progress.Draw(back, filled.Left, filled.Top);
+        if (PaintGaugeProgress(progress, pixels, *e, vertical)) {
+            if (e->ProgressTransparent)
+                progress.CheckingTransparent(skincore::ColorToBsColor(e->ProgressTransparentColor));
+            progress.Draw(back, filled.Left, filled.Top);
+        }
     }
     back.Draw(canvas.Handle(), 0, 0);
 }
@@ -95,13 +150,7 @@ void TbsaProgressBarSubclass::Dispatch(cl::TMessage& message) {
         Handled = true;
         return;
     }
-    if (message.Msg == PBM_SETPOS || message.Msg == PBM_DELTAPOS || message.Msg == PBM_STEPIT ||
-        message.Msg == PBM_SETRANGE32) {
-        CallDefaultProc(message);
-        RefreshControl();
-        Handled = true;
-        return;
-    }
+    if (RefreshAfterChange(message, {PBM_SETPOS, PBM_DELTAPOS, PBM_STEPIT, PBM_SETRANGE32})) return;
     TbsaPaintedSubclass::Dispatch(message);
 }
 

@@ -2,6 +2,7 @@
 
 #include "classlib/gui/graphics/TCanvas.h"
 #include "skin/adapter/model/bars/TrackBarTicks.h"
+#include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/drawing/SkinGeometry.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
@@ -46,7 +47,7 @@ void TbsaTrackBarSubclass::Paint(cl::TCanvas& canvas) {
     skincore::DrawFrame3D(canvas, channel, colors.FcBtnShadow, colors.FcBtnHighLight);
     const cl::TRect thumb = TrackRectOf(window, TBM_GETTHUMBRECT);
     if (!(style & TBS_NOTICKS)) PaintTicks(canvas, channel, thumb, style);
-    if (!(style & TBS_NOTHUMB)) PaintThumb(canvas, thumb);
+    if (!(style & TBS_NOTHUMB)) PaintThumb(canvas, thumb, style);
     if (IsFocused()) skincore::DrawSkinFocusRect(canvas, cl::Rect(0, 0, ControlWidth(), ControlHeight()));
 }
 
@@ -72,22 +73,35 @@ void TbsaTrackBarSubclass::PaintTicks(cl::TCanvas& canvas, const cl::TRect& chan
     }
 }
 
-void TbsaTrackBarSubclass::PaintThumb(cl::TCanvas& canvas, const cl::TRect& thumb) {
+void TbsaTrackBarSubclass::PaintThumb(cl::TCanvas& canvas, const cl::TRect& thumb, LONG_PTR style) {
     if (thumb.IsEmpty()) return;
     const auto& colors = Skin()->SkinColors();
-    canvas.Brush().SetColor(skincore::DarkerColor(colors.FcBtnHighLight, 10));
-    canvas.FillRect(cl::Rect(thumb.Left, thumb.Top, thumb.Right - 1, thumb.Bottom - 1));
-    skincore::DrawFrame3D(canvas, thumb, colors.FcBtnHighLight, colors.FcBtnShadow);
+    const int w = thumb.Width();
+    const int h = thumb.Height();
+    skincore::TbsBitmap face;
+    face.SetSize(w, h);
+    cl::TCanvas& c = face.Canvas();
+    c.Brush().SetColor(skincore::DarkerColor(colors.FcBtnHighLight, 10));
+    c.FillRect(cl::Rect(0, 0, w - 1, h - 1));
+    skincore::DrawFrame3D(c, cl::Rect(0, 0, w, h), colors.FcBtnHighLight, colors.FcBtnShadow);
+    // The groove points to the side the ticks are on; a thumb between two
+    // rows of ticks has none.
+    if (!(style & TBS_BOTH)) {
+        const bool vertical = (style & TBS_VERT) != 0;
+        const bool nearSide = (style & TBS_TOP) != 0;
+        const cl::TRect groove =
+            vertical ? (nearSide ? cl::Rect(1, h / 2, w / 3, h / 2 + 2) : cl::Rect(w - w / 3, h / 2, w - 1, h / 2 + 2))
+                     : (nearSide ? cl::Rect(w / 2, 1, w / 2 + 2, h / 3) : cl::Rect(w / 2, h - h / 3, w / 2 + 2, h - 1));
+        skincore::DrawFrame3D(c, groove, colors.FcBtnShadow, colors.FcBtnHighLight);
+    }
+    // Half see-through, so the channel shows under the thumb.
+    face.SetAlpha(180);
+    face.SetAlphaBlend(true);
+    face.Draw(canvas.Handle(), thumb.Left, thumb.Top);
 }
 
 void TbsaTrackBarSubclass::Dispatch(cl::TMessage& message) {
-    if (message.Msg == TBM_SETPOS || message.Msg == WM_LBUTTONUP || message.Msg == WM_MOUSEMOVE ||
-        message.Msg == WM_KEYDOWN) {
-        CallDefaultProc(message);
-        RefreshControl();
-        Handled = true;
-        return;
-    }
+    if (RefreshAfterChange(message, {TBM_SETPOS, WM_LBUTTONUP, WM_MOUSEMOVE, WM_KEYDOWN})) return;
     TbsaPaintedSubclass::Dispatch(message);
 }
 

@@ -1,7 +1,7 @@
 // The track-bar kind: no element, only the skin's colours over the parent's
 // background: a sunken channel, the tick marks the control asks for, and a
-// raised thumb. Read through the bar's own messages, so any window of the
-// platform's track-bar class is served.
+// raised, half see-through thumb with a groove towards its ticks. Read through the bar's own messages, so any window of
+// the platform's track-bar class is served.
 #pragma once
 
 #include "skin/adapter/subclasses/base/TbsaPaintedSubclass.h"
@@ -15,7 +15,7 @@ public:
 
 private:
     void PaintTicks(cl::TCanvas& canvas, const cl::TRect& channel, const cl::TRect& thumb, LONG_PTR style);
-    void PaintThumb(cl::TCanvas& canvas, const cl::TRect& thumb);
+    void PaintThumb(cl::TCanvas& canvas, const cl::TRect& thumb, LONG_PTR style);
 };
 
 } // namespace skinadapter

@@ -1,5 +1,6 @@
 #include "skin/adapter/subclasses/base/AdapterDrawing.h"
 
+#include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/handles/WindowDC.h"
 #include "skin/adapter/hooks/LentCanvas.h"
@@ -134,6 +135,40 @@ bool DrawSkinDropButton(HDC dc, const skincore::TbsSkinData* skin, const cl::TRe
                         skincore::ArrowDirection::Down);
     face.Draw(dc, r.Left, r.Top);
     return true;
+}
+
+int AdapterDrawText(cl::TCanvas& canvas, cl::ustring_view text, cl::TRect& r, UINT flags) {
+    ::SetBkMode(canvas.Handle(), TRANSPARENT);
+    RECT area{r.Left, r.Top, r.Right, r.Bottom};
+    const int height = ::DrawTextW(canvas.Handle(), reinterpret_cast<const wchar_t*>(text.data()),
+                                   static_cast<int>(text.size()), &area, flags);
+    r = cl::Rect(area.left, area.top, area.right, area.bottom);
+    return height;
+}
+
+void DrawGlyphAndText(cl::TCanvas& canvas, const cl::TRect& rect, int margin, bool pressed, int glyphIndex,
+                      int glyphCount, cl::TBitmap* strip, cl::ustring_view caption, GlyphLayout layout, int spacing) {
+    const bool hasGlyph = strip && !strip->Empty() && glyphCount > 0;
+    const cl::TSize glyph = hasGlyph ? cl::TSize{strip->Width() / glyphCount, strip->Height()} : cl::TSize{};
+    cl::TSize text{};
+    if (!caption.empty()) {
+        const bool sideBySide = layout == GlyphLayout::Left || layout == GlyphLayout::Right;
+        cl::TRect measured =
+            cl::Rect(0, 0, rect.Width() - (sideBySide ? glyph.cx : 0), rect.Height() - (sideBySide ? 0 : glyph.cy));
+        AdapterDrawText(canvas, caption, measured, DT_CALCRECT | DT_EXPANDTABS | DT_WORDBREAK);
+        text = {measured.Width(), measured.Height()};
+        canvas.Brush().SetStyle(cl::TBrushStyle::bsClear);
+    }
+    GlyphTextPlaces places = CalcGlyphLayout(layout, rect, glyph, text, margin, spacing);
+    if (pressed) {
+        places.Glyph = {places.Glyph.X + 1, places.Glyph.Y + 1};
+        places.Text = {places.Text.X + 1, places.Text.Y + 1};
+    }
+    if (!caption.empty()) {
+        cl::TRect r = cl::Rect(places.Text.X, places.Text.Y, places.Text.X + text.cx + 2, places.Text.Y + text.cy);
+        AdapterDrawText(canvas, caption, r, DT_EXPANDTABS | DT_WORDBREAK | DT_VCENTER | DT_CENTER);
+    }
+    if (hasGlyph) skincore::DrawGlyph(canvas, places.Glyph.X, places.Glyph.Y, *strip, glyphCount, glyphIndex);
 }
 
 } // namespace skinadapter

@@ -7,10 +7,14 @@
 #include "classlib/geometry/Geometry.h"
 #include "classlib/image/Color.h"
 #include "skin/adapter/model/faces/ElementFill.h"
+#include "skin/adapter/model/faces/GlyphLayout.h"
+
+#include "classlib/core/Types.h"
 
 #include <windows.h>
 
 namespace cl {
+class TBitmap;
 class TCanvas;
 } // namespace cl
 
@@ -57,5 +61,17 @@ cl::TColor StdLabelColor(const skincore::TbsSkinData* skin);
 // each falling back to the normal one) at r with a down arrow in the face's
 // font colour, one pixel further in while down. False without the element.
 bool DrawSkinDropButton(HDC dc, const skincore::TbsSkinData* skin, const cl::TRect& r, bool down, bool hot);
+
+// text on a clear background with DrawTextW; with DT_CALCRECT r receives the
+// measured rectangle. The height of the text.
+int AdapterDrawText(cl::TCanvas& canvas, cl::ustring_view text, cl::TRect& r, UINT flags);
+
+// A glyph and a caption placed together in rect (CalcGlyphLayout; margin -1
+// centres them), both one pixel further right and down while pressed. The
+// glyph is frame glyphIndex (from 1) of strip, a row of glyphCount equal
+// frames, drawn with its see-through colour left out; an empty strip or a
+// null one draws no glyph. The caption may wrap within what the glyph leaves.
+void DrawGlyphAndText(cl::TCanvas& canvas, const cl::TRect& rect, int margin, bool pressed, int glyphIndex,
+                      int glyphCount, cl::TBitmap* strip, cl::ustring_view caption, GlyphLayout layout, int spacing);
 
 } // namespace skinadapter

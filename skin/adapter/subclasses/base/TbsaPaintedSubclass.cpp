@@ -8,6 +8,8 @@
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/compose/TbsNinePieceCut.h"
 
+#include <algorithm>
+
 namespace skinadapter {
 
 void TbsaPaintedSubclass::Dispatch(cl::TMessage& message) {
@@ -69,6 +71,14 @@ void TbsaPaintedSubclass::KeepSkinHeight(const skincore::TbsNinePieceCut& cut, c
     cl::TControl* control = Control();
     if (!useSkinSize || !control || cut.RBPoint.X != 0 || cut.RBPoint.Y != 0 || skinRect.Height() <= 0) return;
     if (control->Height() != skinRect.Height()) control->SetHeight(skinRect.Height());
+}
+
+bool TbsaPaintedSubclass::RefreshAfterChange(cl::TMessage& message, std::initializer_list<UINT> changing) {
+    if (std::find(changing.begin(), changing.end(), message.Msg) == changing.end()) return false;
+    CallDefaultProc(message);
+    RefreshControl();
+    Handled = true;
+    return true;
 }
 
 void TbsaPaintedSubclass::QuietDefault(cl::TMessage& message) {

@@ -8,6 +8,8 @@
 #include "classlib/image/Color.h"
 #include "skin/adapter/hooks/TbsaSubclass.h"
 
+#include <initializer_list>
+
 namespace skincore {
 class TbsSkinData;
 struct TbsNinePieceCut;
@@ -31,6 +33,10 @@ protected:
     void QuietDefault(cl::TMessage& message);
     // With useSkinSize, a control drawn from an element of a fixed size (no
     // bottom-right corner point) takes the element's height.
+    // For a message of changing (one that moves the control's state, such as a
+    // new position): the control handles it, then the face is repainted.
+    // False for any other message, which is left alone.
+    bool RefreshAfterChange(cl::TMessage& message, std::initializer_list<UINT> changing);
     void KeepSkinHeight(const skincore::TbsNinePieceCut& cut, const cl::TRect& skinRect, bool useSkinSize);
 
 private:

@@ -1,5 +1,6 @@
 #include "skin/adapter/subclasses/buttons/TbsaSpeedButtonSubclass.h"
 
+#include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/window/TControl.h"
@@ -12,6 +13,23 @@
 #include "skin/core/elements/TbsDataSkinButtonControl.h"
 
 namespace skinadapter {
+namespace {
+
+GlyphLayout LayoutOf(skincore::TbsButtonLayout layout) {
+    switch (layout) {
+    case skincore::blGlyphRight:
+        return GlyphLayout::Right;
+    case skincore::blGlyphTop:
+        return GlyphLayout::Top;
+    case skincore::blGlyphBottom:
+        return GlyphLayout::Bottom;
+    case skincore::blGlyphLeft:
+        break;
+    }
+    return GlyphLayout::Left;
+}
+
+} // namespace
 
 void TbsaSpeedButtonSubclass::Paint(cl::TCanvas& canvas) {
     skincore::TbsSkinData* skin = Skin();
@@ -43,6 +61,25 @@ void TbsaSpeedButtonSubclass::Paint(cl::TCanvas& canvas) {
     if (Control()) canvas.Font().Assign(Control()->Font());
     canvas.Font().SetColor(color);
     canvas.Brush().SetStyle(cl::TBrushStyle::bsClear);
+    if (button && !button->Glyph().Empty())
+        PaintGlyphStrip(canvas, *button, down, enabled);
+    else
+        PaintImageAndCaption(canvas, button, enabled);
+}
+
+void TbsaSpeedButtonSubclass::PaintGlyphStrip(cl::TCanvas& canvas, skincontrols::TbsSkinSpeedButton& button, bool down,
+                                              bool enabled) {
+    // A strip of the button's states: the frame of the present one.
+    const int frame = ButtonGlyphFrame(down, IsMouseInControl(), enabled, button.NumGlyphs());
+    DrawGlyphAndText(canvas, cl::Rect(0, 0, ControlWidth(), ControlHeight()), button.Margin(), false, frame,
+                     button.NumGlyphs(), &button.Glyph(), GetCaptionText(), LayoutOf(button.Layout()),
+                     button.Spacing());
+}
+
+void TbsaSpeedButtonSubclass::PaintImageAndCaption(cl::TCanvas& canvas, skincontrols::TbsSkinSpeedButton* button,
+                                                   bool enabled) {
+    const int w = ControlWidth();
+    const int h = ControlHeight();
     cl::ustring caption = GetCaptionText();
     skincore::CutTextToWidth(canvas, caption, w - 4);
     cl::TCustomImageList* images = button ? button->ImageList() : nullptr;

@@ -6,6 +6,7 @@
 #include "classlib/gui/handles/PaintDC.h"
 #include "classlib/gui/handles/SavedDC.h"
 #include "classlib/gui/handles/UniqueHandle.h"
+#include "classlib/gui/stdctrls/TCustomComboBox.h"
 #include "classlib/gui/window/Messages.h"
 #include "classlib/gui/window/TControl.h"
 #include "skin/adapter/hooks/LentCanvas.h"
@@ -15,7 +16,12 @@
 #include "skin/adapter/subclasses/base/SubclassFamily.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/capture/CaptureMessages.h"
+#include "skin/core/compose/SkinImage.h"
+#include "skin/core/data/SkinElementLookup.h"
 #include "skin/core/data/TbsSkinData.h"
+#include "skin/core/data/TbsSkinPicture.h"
+#include "skin/core/drawing/win/SkinDrawing.h"
+#include "skin/core/listelements/TbsDataSkinListBox.h"
 
 #include <windowsx.h>
 
@@ -45,6 +51,12 @@ cl::TRect TbsaComboBoxSubclass::ButtonRect() const {
     if (ComboStyle() == CBS_SIMPLE) return {};
     const int w = ControlWidth();
     return cl::Rect(w - 2 - ::GetSystemMetrics(SM_CXVSCROLL), 2, w - 2, ControlHeight() - 2);
+}
+
+void TbsaComboBoxSubclass::SetHandle(HWND window) {
+    TbsaSubclass::SetHandle(window);
+    // A bit beside the two that choose the combo's kind, so the kind is kept.
+    if (window) ::SetWindowLongPtrW(window, GWL_STYLE, ::GetWindowLongPtrW(window, GWL_STYLE) | 0x0004);
 }
 
 void TbsaComboBoxSubclass::HookList(HWND list) {
@@ -123,6 +135,60 @@ void TbsaComboBoxSubclass::PaintSelectedItem(HDC dc) {
                 DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_END_ELLIPSIS | DT_NOPREFIX);
 }
 
+void TbsaComboBoxSubclass::DrawListItem(HDC dc, int index, UINT state, const cl::TRect& rect) {
+    auto* combo = dynamic_cast<cl::TCustomComboBox*>(Control());
+    skincore::TbsSkinData* skin = Skin();
+    const auto* e = skincore::SkinControlNamed<skincore::TbsDataSkinListBox>(skin, u"listbox");
+    const skincore::TbsSkinPicture* picture = e ? skincore::SkinActivePicture(skin, e->PictureIndex) : nullptr;
+    if (!combo || !picture || rect.IsEmpty() || e->SItemRect.IsEmpty()) return;
+    const int w = rect.Width();
+    const int h = rect.Height();
+    cl::TRect source = e->SItemRect;
+    cl::TColor ink = e->FontColor;
+    if ((state & ODS_FOCUS) && !e->FocusItemRect.IsEmpty()) {
+        source = e->FocusItemRect;
+        ink = e->FocusFontColor;
+    } else if ((state & ODS_SELECTED) && !e->ActiveItemRect.IsEmpty()) {
+        source = e->ActiveItemRect;
+        ink = e->ActiveFontColor;
+    }
+    if (!ControlEnabled()) ink = cl::clGrayText;
+    const cl::TSize item{e->SItemRect.Width(), e->SItemRect.Height()};
+    skincore::TbsBitmap face;
+    face.SetSize(w, h);
+    skincore::CreateStretchImage(face, skincore::ViewOf(picture->Pixels()), source,
+                                 cl::Rect(e->ItemLeftOffset, 3, item.cx - e->ItemRightOffset, item.cy - 3), true);
+    cl::TCanvas& canvas = face.Canvas();
+    if (IsFocused() && e->ShowFocus && (state & ODS_FOCUS)) {
+        canvas.Brush().SetColor(skin->SkinColors().FcBtnFace);
+        skincore::DrawSkinFocusRect(canvas, cl::Rect(0, 0, w, h));
+    }
+    canvas.Font().Assign(combo->Font());
+    canvas.Font().SetColor(ink);
+    canvas.Brush().SetStyle(cl::TBrushStyle::bsClear);
+    const cl::TRect& t = e->ItemTextRect;
+    cl::TRect text = cl::Rect(t.Left, t.Top, t.Right + w - item.cx, t.Bottom + h - item.cy);
+    if (index >= 0 && index < combo->Items().Count())
+        AdapterDrawText(canvas, combo->Items().Get(index), text, BiDiFlags(DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX));
+    face.Draw(dc, rect.Left, rect.Top);
+}
+
+void TbsaComboBoxSubclass::DrawItemMessage(cl::TMessage& message) {
+    const auto* combo = dynamic_cast<const cl::TCustomComboBox*>(Control());
+    const auto* draw = reinterpret_cast<const DRAWITEMSTRUCT*>(message.LParam);
+    // The styles the platform or the control's own drawing serve are left to them.
+    const bool skinned = combo && combo->Style() != cl::csDropDown && combo->Style() != cl::csDropDownList &&
+                         combo->Style() != cl::csOwnerDrawFixed;
+    if (!skinned || !draw || !Skin()) {
+        CallDefaultProc(message);
+    } else if (static_cast<int>(draw->itemID) >= 0) {
+        DrawListItem(draw->hDC, static_cast<int>(draw->itemID), draw->itemState,
+                     cl::Rect(draw->rcItem.left, draw->rcItem.top, draw->rcItem.right, draw->rcItem.bottom));
+    }
+    message.Result = 1;
+    Handled = true;
+}
+
 void TbsaComboBoxSubclass::Paint(cl::TCanvas& canvas) {
     PaintFrameAndButton(canvas.Handle());
     if (ComboStyle() == CBS_DROPDOWNLIST) PaintSelectedItem(canvas.Handle());
@@ -195,6 +261,9 @@ void TbsaComboBoxSubclass::Dispatch(cl::TMessage& message) {
         break;
     case WM_MOUSEMOVE:
         MouseMove(message);
+        break;
+    case cl::CN_DRAWITEM:
+        DrawItemMessage(message);
         break;
     case cl::CN_COMMAND:
         CallDefaultProc(message);

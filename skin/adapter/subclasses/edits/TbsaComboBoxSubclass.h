@@ -3,7 +3,8 @@
 // the control's own text part. A drop-down list is painted whole, its chosen
 // item in the skin's window colours; the drop-down and simple styles keep
 // their edit, which paints its own text. The drop-down list window is hooked
-// with the combo list kind.
+// with the combo list kind. Items a combo box hands to its owner to draw
+// (variable-height owner-drawn and simple ones) come from the "listbox" items.
 #pragma once
 
 #include "skin/adapter/hooks/TbsaSubclass.h"
@@ -18,6 +19,8 @@ class TbsaComboBoxSubclass : public TbsaSubclass {
 public:
     TbsaComboBoxSubclass() { HotTrack = true; }
 
+    // A raw combo window also gets a style bit beside its kind's.
+    void SetHandle(HWND window) override;
     void InitSkin() override;
     void SkinChange() override;
     void Paint(cl::TCanvas& canvas) override;
@@ -40,6 +43,10 @@ private:
     void PaintFrameAndButton(HDC dc);
     void PaintSelectedItem(HDC dc);
     void MouseMove(cl::TMessage& message);
+    // An item of an owner-drawn (variable) or simple combo box from the
+    // skin's "listbox" items: focused, selected or plain, its text over it.
+    void DrawItemMessage(cl::TMessage& message);
+    void DrawListItem(HDC dc, int index, UINT state, const cl::TRect& rect);
 
     HWND list_ = nullptr;
     bool mouseOnButton_ = false;

@@ -4,6 +4,7 @@
 #include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/gui/handles/WindowDC.h"
 #include "classlib/text/Numbers.h"
+#include "skin/adapter/hooks/ScrollThumbFace.h"
 #include "skin/adapter/hooks/TbsaSkinAdapter.h"
 #include "skin/adapter/hooks/TbsaSkinManager.h"
 #include "skin/adapter/model/bars/ComboListThumb.h"
@@ -192,6 +193,8 @@ void TbsaComboListBoxSubclass::PaintScrollBar(HDC given) {
         slider.SetSize(stripWidth, thumb.Height());
         skincore::CreateVSkinImage(e->ThumbOffset1, e->ThumbOffset2, slider, skincore::ViewOf(picture->Pixels()),
                                    thumbPicture, stripWidth, thumb.Height(), e->ThumbStretchEffect);
+        FinishScrollThumb(slider, *e, skincore::ViewOf(picture->Pixels()), thumbState_ == PartState::Pressed,
+                          thumbState_ == PartState::Hot);
         const int x = std::max(0, e->TrackArea.Left + e->TrackArea.Width() / 2 - e->ThumbRect.Width() / 2);
         slider.Draw(strip, x, thumb.Top - bar.Top);
     }

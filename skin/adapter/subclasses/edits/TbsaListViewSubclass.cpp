@@ -4,8 +4,10 @@
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/handles/ObjectSelection.h"
 #include "classlib/gui/handles/PaintDC.h"
+#include "classlib/gui/handles/SavedDC.h"
 #include "skin/adapter/hooks/TbsaSkinManager.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/capture/CaptureMessages.h"
 #include "skin/core/compose/SkinDivision.h"
 #include "skin/core/compose/SkinImage.h"
 #include "skin/core/data/SkinElementLookup.h"
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace skinadapter {
@@ -72,7 +75,43 @@ void TbsaListViewSubclass::Dispatch(cl::TMessage& message) {
         Handled = true;
         return;
     }
+    if (message.Msg == skincore::WM_ENDPAINTSKINTODC) PaintHeaderInto(reinterpret_cast<HDC>(message.WParam));
     TbsaScrollSubclass::Dispatch(message);
+}
+
+void TbsaListViewSubclass::PaintHeaderInto(HDC dc) {
+    // A capture may be of a form not on screen: the header's own flag counts.
+    if (!header_ || !dc || !(::GetWindowLongPtrW(header_, GWL_STYLE) & WS_VISIBLE)) return;
+    // The capture's DC has its origin at the list view's client corner.
+    POINT at{0, 0};
+    ::MapWindowPoints(header_, WindowHandle(), &at, 1);
+    const cl::SavedDC saved(dc);
+    ::OffsetViewportOrgEx(dc, at.x, at.y, nullptr);
+    PaintHeader(dc);
+}
+
+void TbsaListViewSubclass::ThumbDragStarted(bool, double position) {
+    lvOldCurPos_ = position;
+}
+
+void TbsaListViewSubclass::TellDraggedPosition(bool vertical, double previous, double position) {
+    const HWND window = WindowHandle();
+    if (!window) return;
+    // A report's vertical position counts rows while the list scrolls by
+    // pixels: it moves a row's height at a time, once the thumb has passed one.
+    const bool report = (::GetWindowLongPtrW(window, GWL_STYLE) & LVS_TYPEMASK) == LVS_REPORT;
+    if (vertical && report) {
+        if (std::abs(position - lvOldCurPos_) < 1.0) return;
+        RECT first{};
+        first.left = LVIR_BOUNDS;
+        if (!::SendMessageW(window, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&first))) return;
+        const int by = static_cast<int>(std::lround((first.bottom - first.top) * (position - lvOldCurPos_)));
+        lvOldCurPos_ = position;
+        ::SendMessageW(window, LVM_SCROLL, 0, by);
+        return;
+    }
+    const int by = static_cast<int>(std::lround(position) - std::lround(previous));
+    if (by != 0) ::SendMessageW(window, LVM_SCROLL, vertical ? 0 : by, vertical ? by : 0);
 }
 
 LRESULT CALLBACK TbsaListViewSubclass::HeaderProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -167,7 +206,8 @@ void TbsaListViewSubclass::PaintSection(HDC dc, const cl::TRect& r, bool pressed
         ::SetBkMode(canvas.Handle(), TRANSPARENT);
         RECT textRect{area.Left, area.Top, area.Right, area.Bottom};
         ::DrawTextW(canvas.Handle(), reinterpret_cast<const wchar_t*>(caption.c_str()),
-                    static_cast<int>(caption.size()), &textRect, align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+                    static_cast<int>(caption.size()), &textRect,
+                    BiDiFlags(align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX));
     }
     face.Draw(dc, r.Left, r.Top);
 }

@@ -9,6 +9,7 @@
 #include "skin/adapter/hooks/TbsaSkinAdapter.h"
 #include "skin/adapter/hooks/TbsaSkinManager.h"
 #include "skin/adapter/model/faces/TabPageFrame.h"
+#include "skin/adapter/subclasses/base/AdapterDrawing.h"
 #include "skin/adapter/subclasses/base/SubclassFamily.h"
 #include "skin/adapter/subclasses/buttons/TbsaPanelSubclass.h"
 #include "skin/core/barelements/TbsDataSkinTabControl.h"
@@ -80,7 +81,12 @@ void TbsaTabSubclass::Paint(cl::TCanvas& canvas) {
     const cl::TRect strip = TabStripRect(side, page, size);
     PaintStrip(canvas, *e, *picture, strip);
     const cl::TRect frame = TabPageFrameRect(side, page, size);
-    if (!frame.IsEmpty()) {
+    if (e->BGPictureIndex >= 0) {
+        // A skin with its own page picture fills the control with it, from
+        // the corner its pages start their fill at too; no frame is drawn.
+        FillElementBackground(canvas.Handle(), skin, {e->PictureIndex, e->SkinRect, &e->Cut, e->BGPictureIndex},
+                              cl::Rect(0, 0, size.cx, size.cy), size);
+    } else if (!frame.IsEmpty()) {
         const skincore::TbsNinePieceCut& cut = e->Cut;
         const skincore::TbsSkinDivision stored{cut.LTPoint, cut.RTPoint, cut.LBPoint, cut.RBPoint, cut.ClRect};
         skincore::TbsBitmap framed;

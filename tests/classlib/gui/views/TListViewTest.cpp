@@ -166,6 +166,29 @@ TEST(ListViewTest, OwnerDataRowsComeFromOnDataAndOnDataFind) {
               -1);
 }
 
+// A list that shows another folder of as many entries sets the same count:
+// its rows are the new data's, never the row read last for the old one.
+TEST(ListViewTest, OwnerDataRowsAreReadAnewAfterTheCountIsSetAgain) {
+    auto form = ShownForm(320, 240);
+    auto* view = new TListView(form.get());
+    view->SetParent(form.get());
+    view->SetViewStyle(vsReport);
+    view->AddColumn()->SetWidth(150);
+    view->SetOwnerData(true);
+    std::u16string name = u"CMakeFiles";
+    view->OnData = [&](TObject*, TListItem* item) { item->SetCaption(name); };
+    view->SetItemCount(1);
+    ASSERT_EQ(RowText(*view, 0, 0), u"CMakeFiles");
+    name = u"ankieta.sav";
+    view->SetItemCount(1);
+    EXPECT_EQ(RowText(*view, 0, 0), u"ankieta.sav");
+    EXPECT_EQ(view->Items(0)->Caption(), u"ankieta.sav");
+    // A row renamed in place: the list draws that row again.
+    name = u"wyniki.sav";
+    view->UpdateItems(0, 0);
+    EXPECT_EQ(RowText(*view, 0, 0), u"wyniki.sav");
+}
+
 TEST(ListViewTest, LabelEditingEndsInOnEditedOrOnCancelEdit) {
     auto form = ShownForm(320, 240);
     TListView* view = ReportView(form.get());

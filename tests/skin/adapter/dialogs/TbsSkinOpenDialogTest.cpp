@@ -721,6 +721,8 @@ TEST_F(SkinOpenDialogTest, F2RenamesTheSelectedFileThroughTheShell) {
     Prepare(dialog, u"All files (*.*)|*.*", u"");
     bool editing = false;
     std::vector<ustring> listed;
+    ustring shown;
+    ustring typed;
     Script script({[](TbsOpenDlgForm& form) {
                        form.FileList->SetFocus();
                        form.FileList->SetItemIndex(0);
@@ -730,13 +732,24 @@ TEST_F(SkinOpenDialogTest, F2RenamesTheSelectedFileThroughTheShell) {
                        editing = RenameBox(*form.FileList) != nullptr;
                        ::SetWindowTextW(RenameBox(*form.FileList), L"after.sav");
                    },
-                   Press(VK_RETURN), Wait(), [&](TbsOpenDlgForm& form) { listed = Names(*form.FileList); },
+                   Press(VK_RETURN), Wait(),
+                   [&](TbsOpenDlgForm& form) {
+                       listed = Names(*form.FileList);
+                       wchar_t text[64] = {};
+                       ListView_GetItemText(form.FileList->Handle(), 0, 0, text, 64);
+                       shown = cl::FromWide(text);
+                       typed = form.FileNameEdit->Text();
+                   },
                    Press(VK_ESCAPE)});
     EXPECT_FALSE(dialog.Execute()) << "Enter ends the renaming, not the dialog";
     EXPECT_TRUE(editing);
     EXPECT_TRUE(cl::FileExists(In(u"after.sav")));
     EXPECT_FALSE(cl::FileExists(In(u"before.sav")));
     EXPECT_EQ(listed, std::vector<ustring>{u"after.sav"});
+    // The row and the file-name box show the new name: Open would otherwise
+    // look for the old one.
+    EXPECT_EQ(shown, u"after.sav");
+    EXPECT_EQ(typed, u"after.sav");
 }
 
 TEST_F(SkinOpenDialogTest, TheShellMenuOpensOnARightClickAndItsRenameEntryRenames) {

@@ -1,5 +1,6 @@
 // The subclass base on windows under Wine: a window's caption is read up to
-// 499 characters, and the base's focus handling keeps "focused".
+// 499 characters, a control's string properties by their exact name, and
+// the base's focus handling keeps "focused".
 #include "skin/adapter/hooks/TbsaSubclass.h"
 
 #include "tests/skin/adapter/hooks/AdapterTestSupport.h"
@@ -43,4 +44,31 @@ TEST(SubclassBaseTest, FocusMessagesKeepTheFocusedProperty) {
         EXPECT_EQ(subclass.IsFocused(), msg == WM_SETFOCUS);
     }
     EXPECT_EQ(passedOn, 2) << "the window still hears of its focus";
+}
+
+TEST(SubclassBaseTest, ControlStringPropertiesAreReadByTheirExactName) {
+    wintest::FormPtr form{wintest::MakeShownForm(200, 100)};
+    cl::TMemo* memo = adaptertest::AddMemo(*form, u"Memo", 3);
+    memo->SetText(u"Zażółć");
+    memo->SetHint(u"A hint");
+    PlainSubclass subclass;
+    struct Case {
+        const char* name;
+        cl::ustring_view property;
+        cl::ustring expected;
+    };
+    const Case cases[]{
+        {"the caption is the text", u"Caption", u"Zażółć"},
+        {"text", u"Text", u"Zażółć"},
+        {"hint", u"Hint", u"A hint"},
+        {"name", u"Name", u"Memo"},
+        {"names are compared exactly", u"caption", u""},
+        {"a property that is no string", u"Color", u""},
+    };
+    EXPECT_EQ(subclass.ReadControlStrProp(u"Caption"), u"") << "without a control";
+    subclass.AttachControl(memo);
+    for (const Case& c : cases) EXPECT_EQ(subclass.ReadControlStrProp(c.property), c.expected) << c.name;
+    PlainSubclass raw;
+    raw.SetHandle(memo->Handle());
+    EXPECT_EQ(raw.BiDiFlags(DT_RIGHT), static_cast<UINT>(DT_RIGHT)) << "a raw window's flags stay";
 }

@@ -2,9 +2,12 @@
 // platform push button registered by name and a progress bar registered by
 // class, each drawn from its element; a skin without the element shows the
 // parent's background; removing the skin or the control gives back the
-// platform's look.
+// platform's look. The progress bar's middles repeat or stretch as the skin
+// asks, the track bar's thumb lets its channel show, and a tab control whose
+// skin has a page picture fills with it.
 #include "skin/adapter/subclasses/base/SubclassFamily.h"
 
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/buttons/TButton.h"
 #include "classlib/gui/buttons/TCheckBox.h"
 #include "classlib/gui/comctrls/TProgressBar.h"
@@ -21,6 +24,7 @@
 #include "skin/core/data/SkinElementLookup.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/data/TbsSkinPicture.h"
+#include "skin/core/drawing/SkinGeometry.h"
 #include "skin/core/elements/TbsDataSkinButtonControl.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
@@ -34,6 +38,7 @@
 
 #include <commctrl.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -46,12 +51,11 @@ namespace {
 constexpr std::uint32_t kGaugeBack = 0x204060;
 constexpr std::uint32_t kGaugeFill = 0x60C020;
 
-// A 40 x 10 gauge picture: the background in the left half, the progress
-// picture in the right half; the progress area is 2 pixels in.
-void AddFamilyGauge(skincore::TbsSkinData& skin) {
-    cl::PixelBuffer pixels(40, 10, 0xFF000000u | kGaugeBack);
-    for (int y = 0; y < 10; ++y)
-        for (int x = 20; x < 40; ++x) pixels.SetPixel(x, y, 0xFF000000u | kGaugeFill);
+// A gauge element over a 40 x 10 picture added to the skin: the background
+// in the left half, the progress picture in the right half; the background's
+// ends 3 pixels wide, the progress area 2 pixels in.
+std::unique_ptr<skincore::TbsDataSkinGaugeControl> GaugeOver(skincore::TbsSkinData& skin,
+                                                             const cl::PixelBuffer& pixels) {
     skin.FActivePictures.Add(testing_support::SkinPictureOf(pixels));
     auto e = std::make_unique<skincore::TbsDataSkinGaugeControl>(u"gauge");
     e->PictureIndex = skin.FActivePictures.Count() - 1;
@@ -61,6 +65,15 @@ void AddFamilyGauge(skincore::TbsSkinData& skin) {
     e->Cut.LBPoint = {3, 7};
     e->ProgressArea = cl::Rect(2, 2, 18, 8);
     e->ProgressRect = cl::Rect(20, 0, 40, 10);
+    return e;
+}
+
+// Both halves one colour each.
+void AddFamilyGauge(skincore::TbsSkinData& skin) {
+    cl::PixelBuffer pixels(40, 10, 0xFF000000u | kGaugeBack);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 20; x < 40; ++x) pixels.SetPixel(x, y, 0xFF000000u | kGaugeFill);
+    auto e = GaugeOver(skin, pixels);
     // A vertical gauge of the same pieces: flat colours stretch alike.
     auto v = std::make_unique<skincore::TbsDataSkinGaugeControl>(u"vgauge");
     v->PictureIndex = e->PictureIndex;
@@ -259,7 +272,7 @@ namespace {
 // A "tab" element over the synthetic cells: the page frame is the normal
 // cell, the tabs the hot cell, the selected tab the down cell and the strip
 // behind the tabs the disabled cell.
-void AddFamilyTab(skincore::TbsSkinData& skin) {
+void AddFamilyTab(skincore::TbsSkinData& skin, int backgroundPicture = -1) {
     const auto* button = skincore::SkinControlNamed<skincore::TbsDataSkinButtonControl>(&skin, u"button");
     auto e = std::make_unique<skincore::TbsDataSkinTabControl>(u"tab");
     e->PictureIndex = button->PictureIndex;
@@ -271,6 +284,7 @@ void AddFamilyTab(skincore::TbsSkinData& skin) {
     // The tab's ends keep their corners; its middle repeats.
     e->TabLeftOffset = testing_support::kCorner;
     e->TabRightOffset = testing_support::kCorner;
+    e->BGPictureIndex = backgroundPicture;
     skin.CtrlList.Add(std::move(e));
 }
 
@@ -365,4 +379,183 @@ TEST_F(SubclassFamilyTest, HorizontalUpDownShowsThePressedFaceOnlyOnThePressedHa
     ::ReleaseCapture();
     EXPECT_EQ(pressed.Pixel(5, 5), SyntheticColor(SkinState::Down, SkinPiece::Client)) << "the left half";
     EXPECT_EQ(pressed.Pixel(25, 5), SyntheticColor(SkinState::Normal, SkinPiece::Client)) << "the right half";
+}
+
+namespace {
+
+constexpr std::uint32_t kGaugeEnd = 0x102030;
+constexpr std::uint32_t kGaugeStripe = 0xA0B0C0;
+constexpr std::uint32_t kFillStripe = 0xE0E000;
+
+cl::TColor ColorOfRgb(std::uint32_t rgb) {
+    return cl::MakeColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+// The gauge picture again, with every other column of the background's and
+// the progress picture's middles striped and the background's ends in their
+// own colour: a middle that repeats keeps one-pixel stripes, one that
+// stretches widens them.
+void AddStripedGauge(skincore::TbsSkinData& skin, bool stretch, bool progressStretch, bool transparent) {
+    cl::PixelBuffer pixels(40, 10, 0xFF000000u | kGaugeBack);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 20; ++x) {
+            const bool end = x < 3 || x >= 17;
+            const std::uint32_t back = end ? kGaugeEnd : x % 2 ? kGaugeStripe : kGaugeBack;
+            pixels.SetPixel(x, y, 0xFF000000u | back);
+            pixels.SetPixel(20 + x, y, 0xFF000000u | (!end && x % 2 ? kFillStripe : kGaugeFill));
+        }
+    auto e = GaugeOver(skin, pixels);
+    e->Cut.StretchEffect = stretch;
+    e->ProgressStretch = progressStretch;
+    e->BeginOffset = 3;
+    e->EndOffset = 3;
+    e->ProgressTransparent = transparent;
+    e->ProgressTransparentColor = ColorOfRgb(kFillStripe);
+    skin.CtrlList.Add(std::move(e));
+}
+
+// How often the colour changes from one pixel to the next along row y.
+int ColourChanges(const testing_support::ScreenCapture& shot, int y, int from, int to) {
+    int changes = 0;
+    for (int x = from + 1; x < to; ++x) changes += shot.Pixel(x, y) != shot.Pixel(x - 1, y) ? 1 : 0;
+    return changes;
+}
+
+} // namespace
+
+TEST_F(SubclassFamilyTest, ProgressBarRepeatsOrStretchesItsMiddlesAndLeavesItsKeyColourOut) {
+    struct Case {
+        const char* name;
+        bool stretch, progressStretch, transparent;
+        bool backRepeats, fillRepeats;
+    };
+    const Case cases[]{
+        {"strips", false, false, false, true, true},
+        {"stretched", true, true, false, false, false},
+        {"stretched background, strip progress", true, false, false, false, true},
+        {"see-through progress", false, false, true, true, true},
+    };
+    // The bar is 200 x 20 at position 50: filled from 2 to 92.
+    const cl::ScopeGuard restore([&] { adapter->SetSkinData(skin.get()); });
+    for (const Case& c : cases) {
+        const std::unique_ptr<skincore::TbsSkinData> striped = testing_support::MakeSyntheticSkin();
+        AddStripedGauge(*striped, c.stretch, c.progressStretch, c.transparent);
+        adapter->SetSkinData(striped.get());
+        const testing_support::ScreenCapture drawn = testing_support::RenderControl(*bar);
+        EXPECT_EQ(drawn.Pixel(1, 10), kGaugeEnd) << c.name << ": the background's end keeps its colour";
+        const int backChanges = ColourChanges(drawn, 10, 100, 180);
+        EXPECT_EQ(backChanges > 40, c.backRepeats) << c.name << ": " << backChanges;
+        EXPECT_LT(backChanges, c.backRepeats ? 80 : 10) << c.name;
+        const int fillChanges = ColourChanges(drawn, 10, 10, 80);
+        EXPECT_EQ(fillChanges > 30, c.fillRepeats) << c.name << ": " << fillChanges;
+        int keyed = 0;
+        for (int x = 10; x < 80; ++x) keyed += drawn.Pixel(x, 10) == kFillStripe ? 1 : 0;
+        if (c.transparent)
+            EXPECT_EQ(keyed, 0) << c.name << ": the key colour shows the background";
+        else
+            EXPECT_GT(keyed, 0) << c.name;
+        adapter->SetSkinData(skin.get());
+        drawn.SavePng(testing_support::ScreenshotPath(
+            "skin/adapter", std::string("subclass_progress_") + (c.stretch ? "s" : "t") +
+                                (c.progressStretch ? "s" : "t") + (c.transparent ? "k" : "") + ".png"));
+    }
+}
+
+TEST_F(SubclassFamilyTest, ResizedProgressBarKeepsItsEndsAndItsProportion) {
+    const std::unique_ptr<skincore::TbsSkinData> striped = testing_support::MakeSyntheticSkin();
+    AddStripedGauge(*striped, false, false, false);
+    adapter->SetSkinData(striped.get());
+    const cl::ScopeGuard restore([&] { adapter->SetSkinData(skin.get()); });
+    bar->SetBounds(10, 60, 120, 30);
+    const testing_support::ScreenCapture drawn = testing_support::RenderControl(*bar);
+    // The progress area runs from 2 to 118: half of it ends at 60.
+    for (const int x : {1, 118}) EXPECT_EQ(drawn.Pixel(x, 15), kGaugeEnd) << x;
+    for (const int x : {57, 58})
+        EXPECT_TRUE(drawn.Pixel(x, 15) == kGaugeFill || drawn.Pixel(x, 15) == kFillStripe) << x;
+    for (const int x : {61, 62})
+        EXPECT_TRUE(drawn.Pixel(x, 15) == kGaugeBack || drawn.Pixel(x, 15) == kGaugeStripe) << x;
+}
+
+TEST_F(SubclassFamilyTest, TrackBarThumbIsHalfSeeThroughWithAGrooveTowardsItsTicks) {
+    auto* track = new cl::TTrackBar(form.get());
+    track->SetName(u"Track");
+    track->SetParent(form.get());
+    track->SetBounds(10, 100, 200, 40);
+    adapter->AddControl(track, adapter->KindList(skinadapter::kTrackBarKind));
+    const auto& colors = skin->SkinColors();
+    const std::uint32_t fill = wintest::Rgb(cl::ColorToRGB(skincore::DarkerColor(colors.FcBtnHighLight, 10)));
+    const std::uint32_t shadow = wintest::Rgb(cl::ColorToRGB(colors.FcBtnShadow));
+    const auto thumbRect = [&] {
+        RECT r{};
+        ::SendMessageW(track->Handle(), TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&r));
+        return r;
+    };
+    const auto blended = [](std::uint32_t over, std::uint32_t under, int shift) {
+        const int a = static_cast<int>((over >> shift) & 0xFF);
+        const int b = static_cast<int>((under >> shift) & 0xFF);
+        return (a * 180 + b * 75) / 255;
+    };
+    const auto blendOf = [&](std::uint32_t got, std::uint32_t over, std::uint32_t under) {
+        for (const int shift : {0, 8, 16})
+            if (std::abs(static_cast<int>((got >> shift) & 0xFF) - blended(over, under, shift)) > 3) return false;
+        return true;
+    };
+    struct Case {
+        const char* name;
+        LONG_PTR extra;
+        bool groove;
+    };
+    const Case cases[]{{"ticks below", 0, true}, {"ticks on both sides", TBS_BOTH, false}};
+    for (const Case& c : cases) {
+        const LONG_PTR style = ::GetWindowLongPtrW(track->Handle(), GWL_STYLE) & ~static_cast<LONG_PTR>(TBS_BOTH);
+        ::SetWindowLongPtrW(track->Handle(), GWL_STYLE, style | c.extra);
+        const RECT thumb = thumbRect();
+        const int w = thumb.right - thumb.left;
+        const int h = thumb.bottom - thumb.top;
+        const testing_support::ScreenCapture under = [&] {
+            // What lies below the thumb: the same control drawn without one.
+            ::SetWindowLongPtrW(track->Handle(), GWL_STYLE, style | c.extra | TBS_NOTHUMB);
+            testing_support::ScreenCapture shot = testing_support::RenderControl(*track);
+            ::SetWindowLongPtrW(track->Handle(), GWL_STYLE, style | c.extra);
+            return shot;
+        }();
+        const testing_support::ScreenCapture drawn = testing_support::RenderControl(*track);
+        const int x = thumb.left + w / 2;
+        const int grooveY = thumb.top + h - h / 3;
+        const int fillY = thumb.top + h / 4;
+        EXPECT_TRUE(blendOf(drawn.Pixel(x + 3, fillY), fill, under.Pixel(x + 3, fillY)))
+            << c.name << ": the face over what lies below, " << std::hex << drawn.Pixel(x + 3, fillY);
+        EXPECT_EQ(blendOf(drawn.Pixel(x, grooveY), shadow, under.Pixel(x, grooveY)), c.groove)
+            << c.name << ": the groove's shaded edge, " << std::hex << drawn.Pixel(x, grooveY);
+        drawn.SavePng(testing_support::ScreenshotPath("skin/adapter", std::string("subclass_track_thumb_") +
+                                                                          (c.groove ? "groove" : "both") + ".png"));
+    }
+}
+
+TEST_F(SubclassFamilyTest, TabControlWithABackgroundPictureFillsWithItInsteadOfTheFrame) {
+    AddFamilyTab(*skin, testing_support::kSyntheticHintPicture);
+    const skincore::TbsSkinPicture* picture =
+        skincore::SkinActivePicture(skin.get(), testing_support::kSyntheticHintPicture);
+    ASSERT_NE(picture, nullptr);
+    auto* tabs = new cl::TTabControl(form.get());
+    tabs->SetName(u"Tabs");
+    tabs->SetParent(form.get());
+    tabs->SetBounds(10, 10, 200, 150);
+    tabs->Tabs().Add(u"First");
+    tabs->SetTabIndex(0);
+    adapter->AddControl(tabs, adapter->KindList(skinadapter::kTabKind));
+    for (const cl::TTabPosition position : {cl::tpTop, cl::tpLeft}) {
+        tabs->SetTabPosition(position);
+        const testing_support::ScreenCapture drawn = testing_support::RenderControl(*tabs);
+        const cl::TRect page = tabs->DisplayRect();
+        // The picture repeats from the control's corner, over the frame's place too.
+        for (const cl::TPoint at : {cl::TPoint{page.Left + page.Width() / 2, page.Top + page.Height() / 2},
+                                    cl::TPoint{198, 148}, cl::TPoint{page.Left + 3, page.Bottom - 1}}) {
+            const std::uint32_t expected =
+                picture->Pixels().Pixel(at.X % picture->Width(), at.Y % picture->Height()) & 0xFFFFFF;
+            EXPECT_EQ(drawn.Pixel(at.X, at.Y), expected) << static_cast<int>(position) << " at " << at.X << "," << at.Y;
+        }
+        drawn.SavePng(testing_support::ScreenshotPath(
+            "skin/adapter", "subclass_tab_background_" + std::to_string(static_cast<int>(position)) + ".png"));
+    }
 }

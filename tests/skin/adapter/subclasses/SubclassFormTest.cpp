@@ -60,6 +60,7 @@
 #include "skin/core/elements/TbsDataSkinStdLabelControl.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
+#include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/MessageLog.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
@@ -392,6 +393,200 @@ TEST_F(SubclassFormTest, ListViewHeaderIsHookedAtTheFirstNotificationAndShowsThe
         EXPECT_LE(inked, 3) << "column " << x;
     }
     released.SavePng(testing_support::ScreenshotPath("skin/adapter", "subclass_list_header.png"));
+}
+
+// A capture draws the list view's client area and then ends: the header,
+// a child window the client picture leaves out, is painted at the end.
+TEST_F(SubclassFormTest, ListViewCaptureShowsItsHeaderWhenItEnds) {
+    const HWND header = ListView_GetHeader(list->Handle());
+    ASSERT_TRUE(header);
+    NMHDR note{header, 0, NM_RELEASEDCAPTURE};
+    ::SendMessageW(list->Handle(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&note));
+    RECT headerRect{};
+    ::GetClientRect(header, &headerRect);
+    const cl::TRect client = ClientRectOf(list->Handle());
+    const int w = client.Width();
+    const int h = client.Height();
+    const cl::UniqueMemoryDC dc(::CreateCompatibleDC(nullptr));
+    void* bits = nullptr;
+    const cl::UniqueBitmap dib = testing_support::CreateDib(dc.Get(), w, h, &bits);
+    const HGDIOBJ old = ::SelectObject(dc.Get(), dib.Get());
+    const RECT all{0, 0, w, h};
+    const cl::UniqueBrush backdrop{::CreateSolidBrush(RGB(0xFF, 0x00, 0xFF))};
+    ::FillRect(dc.Get(), &all, backdrop.Get());
+    ::SendMessageW(list->Handle(), skincore::WM_ENDPAINTSKINTODC, reinterpret_cast<WPARAM>(dc.Get()), 0);
+    ::GdiFlush();
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    const auto at = [&](int x, int y) { return pixels[static_cast<std::size_t>(y) * w + x] & 0xFFFFFF; };
+    const int y = headerRect.bottom / 2;
+    EXPECT_EQ(at(1, y), SyntheticColor(SkinState::Normal, SkinPiece::Left)) << "the first section";
+    EXPECT_EQ(at(w - 2, y), SyntheticColor(SkinState::Normal, SkinPiece::Right)) << "the empty rest";
+    EXPECT_EQ(at(w / 2, headerRect.bottom + 4), 0xFF00FFu) << "the list's own part is the capture's";
+    ::SelectObject(dc.Get(), old);
+}
+
+TEST_F(SubclassFormTest, OwnerDrawnComboItemsComeFromTheListItems) {
+    auto* combo = Place<cl::TComboBox>(*form, u"ComboDrawn", 150, 300, 130, 24);
+    combo->SetStyle(cl::csOwnerDrawVariable);
+    // The item drawn is Polish text, outside the 8-bit code pages of the west.
+    for (const char16_t* item : {u"Alpha", u"Zażółć gęślą jaźń"}) combo->Items().Add(item);
+    adapter->AddControl(combo, adapter->KindList(skinadapter::kComboBoxKind));
+    const int w = 120;
+    const int h = 20;
+    const cl::UniqueMemoryDC dc(::CreateCompatibleDC(nullptr));
+    void* bits = nullptr;
+    const cl::UniqueBitmap dib = testing_support::CreateDib(dc.Get(), w, h, &bits);
+    const HGDIOBJ old = ::SelectObject(dc.Get(), dib.Get());
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    const auto at = [&](int x, int y) { return pixels[static_cast<std::size_t>(y) * w + x] & 0xFFFFFF; };
+    struct Case {
+        const char* name;
+        UINT state;
+        SkinState picture;
+    };
+    const Case cases[]{
+        {"plain", 0, SkinState::Disabled},
+        {"selected", ODS_SELECTED, SkinState::Hot},
+        {"focused", ODS_SELECTED | ODS_FOCUS, SkinState::Focused},
+    };
+    for (const Case& c : cases) {
+        DRAWITEMSTRUCT draw{};
+        draw.CtlType = ODT_COMBOBOX;
+        draw.hwndItem = combo->Handle();
+        draw.itemID = 1;
+        draw.itemState = c.state;
+        draw.hDC = dc.Get();
+        draw.rcItem = {0, 0, w, h};
+        ::SendMessageW(form->Handle(), WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&draw));
+        ::GdiFlush();
+        // The item pictures are one colour each: the far end shows it, past any text.
+        EXPECT_EQ(at(w - 3, h / 2), SyntheticColor(c.picture, SkinPiece::Client)) << c.name;
+        int inked = 0;
+        for (int x = 0; x < w / 2; ++x)
+            for (int y = 0; y < h; ++y) inked += at(x, y) != SyntheticColor(c.picture, SkinPiece::Client) ? 1 : 0;
+        EXPECT_GT(inked, 0) << c.name << ": the item's text";
+    }
+    ::SelectObject(dc.Get(), old);
+}
+
+TEST_F(SubclassFormTest, RawComboWindowKeepsItsKindWithTheAddedStyleBit) {
+    for (const DWORD kind : {static_cast<DWORD>(CBS_DROPDOWN), static_cast<DWORD>(CBS_DROPDOWNLIST)}) {
+        const HWND raw = ::CreateWindowExW(0, L"COMBOBOX", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | kind, 300, 300,
+                                           120, 100, form->Handle(), nullptr, ::GetModuleHandleW(nullptr), nullptr);
+        ASSERT_TRUE(raw);
+        cl::ScopeGuard destroy([&] { ::DestroyWindow(raw); });
+        const skinadapter::SubclassKind* combo = skinadapter::FindSubclassKind(skinadapter::kComboBoxKind);
+        ASSERT_NE(combo, nullptr);
+        adapter->Manager().CollectWindow(raw, *combo);
+        const LONG_PTR style = ::GetWindowLongPtrW(raw, GWL_STYLE);
+        EXPECT_NE(style & 0x0004, 0) << kind;
+        EXPECT_EQ(static_cast<DWORD>(style & 3), kind) << "the kind stays";
+        auto* subclass = adapter->Manager().SubclassOfWindow(raw);
+        ASSERT_NE(subclass, nullptr);
+        EXPECT_EQ(subclass->WindowHandle(), raw);
+        ::DestroyWindow(raw);
+        EXPECT_EQ(adapter->Manager().SubclassOfWindow(raw), nullptr) << "a window destroyed while hooked is let go";
+        destroy.Dismiss();
+    }
+}
+
+TEST_F(SubclassFormTest, SpeedButtonShowsTheFrameOfItsStateFromItsGlyphStrip) {
+    // Four 8 x 8 frames (up, disabled, down, hot), each one colour with its
+    // bottom-left pixel in the see-through colour.
+    const cl::TColor frames[]{cl::MakeColor(0xC0, 0x10, 0x10), cl::MakeColor(0x80, 0x80, 0x80),
+                              cl::MakeColor(0x10, 0x10, 0xC0), cl::MakeColor(0x10, 0xC0, 0x10)};
+    cl::TBitmap strip;
+    strip.SetSize(32, 8);
+    for (int i = 0; i < 4; ++i) {
+        strip.Canvas().Brush().SetColor(frames[i]);
+        strip.Canvas().FillRect(cl::Rect(i * 8, 0, i * 8 + 8, 8));
+    }
+    for (int i = 0; i < 4; ++i) strip.Canvas().SetPixel(i * 8, 7, cl::MakeColor(0xFF, 0x00, 0xFF));
+    speed->SetGlyph(strip);
+    speed->SetNumGlyphs(4);
+    speed->SetCaption(u"");
+    skinadapter::TbsaSubclass* subclass = adapter->Manager().SubclassOf(speed);
+    ASSERT_NE(subclass, nullptr);
+    struct Case {
+        const char* name;
+        bool down, hot, enabled;
+        int frame;
+    };
+    const Case cases[]{
+        {"up", false, false, true, 0},
+        {"hot", false, true, true, 3},
+        {"down", true, true, true, 2},
+        {"disabled", false, false, false, 1},
+    };
+    // The 90 x 26 button centres the glyph block of 8 + 1 spacing: at (41, 9).
+    for (const Case& c : cases) {
+        speed->SetDown(c.down);
+        speed->SetEnabled(c.enabled);
+        subclass->Props().WriteBool(u"mouseincontrol", c.hot);
+        const testing_support::ScreenCapture drawn = testing_support::RenderControl(*speed);
+        EXPECT_EQ(drawn.Pixel(45, 13), wintest::Rgb(frames[c.frame])) << c.name;
+        EXPECT_NE(drawn.Pixel(41, 16), 0xFF00FFu) << c.name << ": the see-through corner";
+        EXPECT_EQ(drawn.Pixel(41, 15), wintest::Rgb(frames[c.frame])) << c.name;
+        drawn.SavePng(
+            testing_support::ScreenshotPath("skin/adapter", std::string("subclass_speed_glyph_") + c.name + ".png"));
+    }
+}
+
+// A report counts its vertical position in rows and scrolls by pixels: a
+// thumb dragged by a quarter of the track brings a quarter of the rows up.
+TEST_F(SubclassFormTest, ReportListFollowsTheDraggedThumbRowByRow) {
+    const cl::ScopeGuard park([] { testing_support::ParkPointer(); });
+    form->Show();
+    list->SetBounds(150, 162, 180, 150);
+    for (int i = 0; i < 100; ++i) {
+        LVITEMW item{};
+        item.mask = LVIF_TEXT;
+        item.iItem = i;
+        std::wstring text = L"Row " + std::to_wstring(i);
+        item.pszText = text.data();
+        ::SendMessageW(list->Handle(), LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+    }
+    wintest::PumpUntil([] { return false; }, 50);
+    auto* scroll = dynamic_cast<skinadapter::TbsaListViewSubclass*>(adapter->Manager().SubclassOf(list));
+    ASSERT_NE(scroll, nullptr);
+    SCROLLINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_ALL;
+    ::GetScrollInfo(list->Handle(), SB_VERT, &info);
+    ASSERT_GT(info.nMax, 50) << "rows beyond the view";
+    const cl::TRect thumb = scroll->GetVThumbRect();
+    ASSERT_FALSE(thumb.IsEmpty());
+    RECT frame{};
+    ::GetWindowRect(list->Handle(), &frame);
+    const cl::TPoint start{frame.left + (thumb.Left + thumb.Right) / 2, frame.top + (thumb.Top + thumb.Bottom) / 2};
+    const int track = scroll->GetVTrackRect().Height();
+    const int move = track / 4;
+    testing_support::InjectMouse(start, MOUSEEVENTF_LEFTDOWN);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return scroll->Dragging(); }));
+    for (int step = 1; step <= 4; ++step) {
+        testing_support::InjectMouse({start.X, start.Y + move * step / 4});
+        wintest::PumpUntil([] { return false; }, 30);
+    }
+    testing_support::InjectMouse({start.X, start.Y + move}, MOUSEEVENTF_LEFTUP);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return !scroll->Dragging(); }));
+    wintest::PumpUntil([] { return false; }, 50);
+    const double expected = static_cast<double>(move) / track * (info.nMax - info.nMin);
+    EXPECT_NEAR(static_cast<double>(::SendMessageW(list->Handle(), LVM_GETTOPINDEX, 0, 0)), expected, 2.0);
+
+    // The pointer leaves the list far below while dragging: the list stops at its last rows.
+    const cl::TRect again = scroll->GetVThumbRect();
+    const cl::TPoint from{frame.left + (again.Left + again.Right) / 2, frame.top + (again.Top + again.Bottom) / 2};
+    const cl::TPoint away{from.X, ::GetSystemMetrics(SM_CYSCREEN) - 2};
+    testing_support::InjectMouse(from, MOUSEEVENTF_LEFTDOWN);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return scroll->Dragging(); }));
+    testing_support::InjectMouse(away);
+    wintest::PumpUntil([] { return false; }, 30);
+    testing_support::InjectMouse(away, MOUSEEVENTF_LEFTUP);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return !scroll->Dragging(); }));
+    const int perPage = static_cast<int>(::SendMessageW(list->Handle(), LVM_GETCOUNTPERPAGE, 0, 0));
+    EXPECT_TRUE(wintest::PumpUntil(
+        [&] { return ::SendMessageW(list->Handle(), LVM_GETTOPINDEX, 0, 0) == 100 - perPage; }, 1000))
+        << ::SendMessageW(list->Handle(), LVM_GETTOPINDEX, 0, 0) << " of " << 100 - perPage;
 }
 
 TEST_F(SubclassFormTest, TabsOnEachSideAreTurnedToFaceThePage) {

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <string>
 
 using skincontrols::TbsEllipsType;
 using skincontrols::TbsSkinBevel;
@@ -170,3 +171,39 @@ TEST_F(SkinLabelTest, PaintSkinToWritesTheGivenTextAtTheLabelsLayout) {
 }
 
 } // namespace
+
+namespace {
+
+// The rightmost column of a render that is not the backdrop; -1 for none.
+int InkRightOf(const testing_support::ScreenCapture& shot) {
+    for (int x = shot.Width() - 1; x >= 0; --x)
+        for (int y = 0; y < shot.Height(); ++y)
+            if (shot.Pixel(x, y) != 0x00FF00u) return x;
+    return -1;
+}
+
+} // namespace
+
+// An autosized label shows all the ink its text has with all the room in the
+// world: its measure takes in what the letters ink past the font's own
+// measure (the default look's stand-in face draws wider than it measures),
+// in both the program's languages.
+TEST_F(SkinLabelTest, AnAutoSizedLabelKeepsItsLastLetter) {
+    const cl::ustring texts[] = {
+        u"The file name is too long. Type a shorter name or choose a folder nearer the drive's root.",
+        u"Nazwa pliku jest za długa. Wpisz krótszą nazwę albo wybierz folder bliżej katalogu głównego.",
+    };
+    for (const cl::ustring& text : texts) {
+        SCOPED_TRACE(std::to_string(text.size()) + " letters");
+        auto* label = Add<TbsSkinStdLabel>(0, 0, 1200, 40);
+        label->SetAutoSize(false);
+        label->SetBounds(0, 0, 1200, 40);
+        label->SetCaption(text);
+        const int whole = InkRightOf(testing_support::RenderControl(*label, 0x00FF00));
+        ASSERT_GT(whole, 100);
+        label->SetAutoSize(true);
+        const testing_support::ScreenCapture shot = testing_support::RenderControl(*label, 0x00FF00);
+        EXPECT_EQ(InkRightOf(shot), whole) << "label " << label->Width() << " wide";
+        delete label;
+    }
+}

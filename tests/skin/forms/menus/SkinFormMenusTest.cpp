@@ -94,6 +94,19 @@ TEST_F(SkinFormMenusTest, TheMaximizedFormsMenuRestoresIt) {
     EXPECT_EQ(Engine().LevelCount(), 0);
 }
 
+// A minimized window has no focus: the system sends its keys as system keys,
+// without the Alt bit, to the active window. (Enter alone would restore it
+// through the system's own handling: the test takes the line's letter.)
+TEST_F(SkinFormMenusTest, TheMinimizedFormsMenuTakesItsKeysAsSystemKeys) {
+    ::ShowWindow(form->Handle(), SW_MINIMIZE);
+    wintest::PumpUntil([] { return false; }, 30);
+    component->PopupSysMenu({50, 50});
+    ASSERT_EQ(SystemMenuNames(), (std::vector<std::u16string>{u"BSF_MAXITEM", u"BSF_RESTORE", u"-", u"BSF_CLOSE"}));
+    ::PostMessageW(form->Handle(), WM_SYSKEYDOWN, 'R', 1); // &Restore
+    EXPECT_TRUE(wintest::PumpUntil([this] { return !::IsIconic(form->Handle()); }, 1000));
+    EXPECT_EQ(Engine().LevelCount(), 0);
+}
+
 TEST_F(SkinFormMenusTest, AClickOnTheFormClosesTheMenuAndMenuMode) {
     component->PopupSysMenu({50, 50});
     ASSERT_EQ(Engine().LevelCount(), 1);

@@ -48,3 +48,27 @@ TEST(ProgressFillTest, FilledPartPerDirection) {
         EXPECT_EQ(ProgressFilledRect(c.vertical ? vertical : horizontal, c.fraction, c.vertical), c.expected) << c.name;
     EXPECT_TRUE(ProgressFilledRect(horizontal, 0.0, false).IsEmpty());
 }
+
+TEST(ProgressFillTest, StripStretchPartKeepsTheOffsetsOrFallsBackToTheMiddleThird) {
+    struct Case {
+        const char* name;
+        cl::TSize picture, strip;
+        bool vertical;
+        int begin, end;
+        cl::TRect expected;
+    };
+    const Case cases[]{
+        {"horizontal offsets fixed, a third across", {30, 12}, {90, 12}, false, 5, 6, cl::Rect(5, 4, 84, 8)},
+        {"vertical offsets fixed, a third across", {12, 30}, {12, 90}, true, 5, 6, cl::Rect(4, 5, 8, 84)},
+        {"short fill: offsets meet, the middle third stretches", {30, 12}, {9, 12}, false, 5, 6, cl::Rect(3, 4, 6, 8)},
+        {"short vertical fill", {12, 30}, {12, 9}, true, 5, 6, cl::Rect(4, 3, 8, 6)},
+        {"two pixels along the bar: nothing", {30, 12}, {2, 12}, false, 5, 6, cl::TRect{}},
+    };
+    for (const Case& c : cases) {
+        const cl::TRect got = skinadapter::ProgressStripStretchPart(c.picture, c.strip, c.vertical, c.begin, c.end);
+        if (c.expected.IsEmpty())
+            EXPECT_TRUE(got.IsEmpty()) << c.name;
+        else
+            EXPECT_EQ(got, c.expected) << c.name;
+    }
+}

@@ -30,3 +30,23 @@ TEST(GlyphLayoutTest, GlyphAndTextPlaces) {
         EXPECT_EQ(CalcGlyphLayout(c.layout, cl::Rect(0, 0, 100, 30), {16, 16}, {40, 14}, c.margin, 4), c.expected)
             << c.name;
 }
+
+TEST(GlyphLayoutTest, GlyphStripFrameFollowsTheButtonsState) {
+    struct Case {
+        const char* name;
+        bool down, hot, enabled;
+        int numGlyphs, expected;
+    };
+    const Case cases[]{
+        {"up", false, false, true, 4, 1},
+        {"down", true, true, true, 4, 3},
+        {"down with two frames shows the up frame", true, true, true, 2, 1},
+        {"hot", false, true, true, 4, 4},
+        {"hot without a hot frame", false, true, true, 3, 1},
+        {"disabled", false, false, false, 2, 2},
+        {"disabled with a single frame", false, false, false, 1, 1},
+        {"disabled but down keeps the down frame", true, false, false, 3, 3},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(skinadapter::ButtonGlyphFrame(c.down, c.hot, c.enabled, c.numGlyphs), c.expected) << c.name;
+}
