@@ -72,6 +72,17 @@ void ReadFindData(const cl::ustring& path, std::int64_t& size, std::int64_t& tim
     time = (static_cast<std::int64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
 }
 
+// Whether a file shows its type's picture, shared by every file of its
+// extension: programs, icons, cursors and links carry their own.
+bool SharesExtensionIcon(const ShellItem& item) {
+    if (item.IsFolder || item.Path.empty()) return false;
+    const cl::ustring extension = cl::AnsiLowerCase(cl::ExtractFileExt(item.Path));
+    for (const char16_t* own :
+         {u".exe", u".ico", u".cur", u".ani", u".lnk", u".url", u".pif", u".scf", u".msc", u".cpl", u".dll"})
+        if (extension == own) return false;
+    return true;
+}
+
 } // namespace
 
 TbsSkinShellListView::TbsSkinShellListView(cl::TComponent* owner) : skincontrols::TbsSkinCustomListView(owner) {
@@ -247,6 +258,7 @@ void TbsSkinShellListView::Refresh() {
 }
 
 void TbsSkinShellListView::Fill() {
+    extensionIcons_.clear();
     entries_.clear();
     details_.clear();
     for (ShellItem& item : ShellChildren(folder_.Get(), ShellContentFlags(objectTypes_))) {
@@ -333,7 +345,14 @@ const TbsSkinShellListView::Details& TbsSkinShellListView::DetailsOf(int index) 
 int TbsSkinShellListView::IconOf(int index, bool large) {
     Details& d = details_[static_cast<std::size_t>(index)];
     int& icon = large ? d.LargeIcon : d.SmallIcon;
-    if (icon == -2) icon = ShellIconIndex(entries_[static_cast<std::size_t>(index)].Id.Get(), large);
+    if (icon != -2) return icon;
+    const ShellItem& item = entries_[static_cast<std::size_t>(index)];
+    if (!SharesExtensionIcon(item)) return icon = ShellIconIndex(item.Id.Get(), large);
+    const auto key = std::make_pair(cl::AnsiLowerCase(cl::ExtractFileExt(item.Path)), large);
+    const auto known = extensionIcons_.find(key);
+    if (known != extensionIcons_.end()) return icon = known->second;
+    icon = ShellIconIndex(item.Id.Get(), large);
+    extensionIcons_.emplace(key, icon);
     return icon;
 }
 

@@ -21,6 +21,7 @@
 #include "skin/controls/views/TbsSkinCustomListView.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -148,6 +149,9 @@ private:
     cl::ustring mask_ = u"*.*";
     std::vector<ShellItem> entries_;
     std::vector<Details> details_;
+    // The picture of each extension whose files all share one, small and
+    // large, as the first file of it was given.
+    std::map<std::pair<cl::ustring, bool>, int> extensionIcons_;
     ShellSortState sort_;
     TShellObjectTypes objectTypes_{otFolders, otNonFolders};
     bool shellColumns_ = false; // the columns are the shell's own

@@ -1,6 +1,7 @@
 #include "skin/adapter/shell/ShellItems.h"
 
 #include "classlib/core/Exception.h"
+#include "classlib/io/Paths.h"
 #include "classlib/text/StrUtils.h"
 #include "classlib/text/win/WideText.h"
 #include "skin/adapter/shell/ComRef.h"
@@ -9,6 +10,7 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <map>
 
 namespace skinadapter {
 
@@ -120,6 +122,60 @@ SHCONTF ShellContentFlags(TShellObjectTypes types) noexcept {
     return flags;
 }
 
+namespace {
+
+// A child's name on the disk, read from its own item ID without touching the
+// disk; empty outside the file system.
+bool ChildFindData(IShellFolder& folder, PCUITEMID_CHILD child, WIN32_FIND_DATAW& data) {
+    data = {};
+    return SUCCEEDED(::SHGetDataFromIDListW(&folder, child, SHGDFIL_FINDDATA, &data, sizeof data)) &&
+           data.cFileName[0] != L'\0';
+}
+
+cl::ustring ExtensionOf(const cl::ustring& name) {
+    const std::size_t dot = name.rfind(u'.');
+    return dot == cl::ustring::npos ? cl::ustring() : name.substr(dot);
+}
+
+// The names of one folder's children. The shell shows a file by its name,
+// with or without the extension as the file's type says, so asking it once
+// per extension answers for every file of that extension; folders and items
+// outside the file system are asked one by one.
+class ChildNames {
+public:
+    explicit ChildNames(IShellFolder& folder) : folder_(folder) {}
+
+    cl::ustring Of(PCUITEMID_CHILD child, const cl::ustring& fileName, bool isFile) {
+        if (!isFile || fileName.empty()) return Asked(child);
+        const cl::ustring extension = ExtensionOf(fileName);
+        const auto known = showsExtension_.find(extension);
+        if (known != showsExtension_.end()) return known->second ? fileName : Stem(fileName, extension);
+        cl::ustring name = Asked(child);
+        // A name that is neither form decides nothing for the next file.
+        if (name == fileName)
+            showsExtension_.emplace(extension, true);
+        else if (!extension.empty() && name == Stem(fileName, extension))
+            showsExtension_.emplace(extension, false);
+        return name;
+    }
+
+private:
+    static cl::ustring Stem(const cl::ustring& fileName, const cl::ustring& extension) {
+        return fileName.substr(0, fileName.size() - extension.size());
+    }
+
+    cl::ustring Asked(PCUITEMID_CHILD child) {
+        STRRET text{};
+        if (FAILED(folder_.GetDisplayNameOf(child, SHGDN_INFOLDER, &text))) return {};
+        return TextFromStrRet(child, text);
+    }
+
+    IShellFolder& folder_;
+    std::map<cl::ustring, bool> showsExtension_;
+};
+
+} // namespace
+
 std::vector<ShellItem> ShellChildren(PCIDLIST_ABSOLUTE folder, SHCONTF flags) {
     std::vector<ShellItem> items;
     ComRef<IShellFolder> shell = BindShellFolder(folder);
@@ -140,20 +196,29 @@ std::vector<ShellItem> ShellChildren(PCIDLIST_ABSOLUTE folder, SHCONTF flags) {
         const HRESULT order = shell->CompareIDs(0, a, b);
         return SUCCEEDED(order) && ShellCompareResult(order) < 0;
     });
+    // A child of a folder on the disk is on the disk under its own name: its
+    // path is the folder's and that name, without asking the shell per item.
+    const cl::ustring folderPath = IsDesktopIdList(folder) ? cl::ustring() : ShellFileSystemPath(folder);
+    ChildNames names(*shell.Get());
     for (PITEMID_CHILD child : children) {
         ShellItem item;
         SFGAOF attributes = SFGAO_FOLDER | SFGAO_STREAM | SFGAO_FILESYSTEM;
         PCUITEMID_CHILD one = child;
         if (FAILED(shell->GetAttributesOf(1, &one, &attributes))) attributes = 0;
         item.IsFolder = (attributes & SFGAO_FOLDER) && !(attributes & SFGAO_STREAM);
-        STRRET text{};
-        if (SUCCEEDED(shell->GetDisplayNameOf(child, SHGDN_INFOLDER, &text))) item.Name = TextFromStrRet(child, text);
+        WIN32_FIND_DATAW data;
+        const bool onDisk =
+            (attributes & SFGAO_FILESYSTEM) && !folderPath.empty() && ChildFindData(*shell.Get(), child, data);
+        const cl::ustring fileName = onDisk ? cl::FromWide(data.cFileName) : cl::ustring();
+        item.Name =
+            names.Of(child, fileName, onDisk && !item.IsFolder && !(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY));
         ItemIdBytes* joined = JoinItemIdLists(IsDesktopIdList(folder) ? nullptr : IdBytesOf(folder),
                                               reinterpret_cast<const ItemIdBytes*>(child), ShellItemIdAllocator());
         ::CoTaskMemFree(child);
         if (!joined) continue;
         item.Id = ShellItemIdList(reinterpret_cast<PIDLIST_ABSOLUTE>(joined));
-        item.Path = ShellFileSystemPath(item.Id.Get());
+        item.Path =
+            onDisk ? cl::IncludeTrailingPathDelimiter(folderPath) + fileName : ShellFileSystemPath(item.Id.Get());
         items.push_back(std::move(item));
     }
     return items;

@@ -272,3 +272,22 @@ TEST_F(ShellListLinksTest, AShownFolderDeletedOrRenamedGivesWayToItsNearestAnces
 }
 
 } // namespace
+
+// Files of one extension share the picture asked once for that extension;
+// programs keep their own, and each row shows what the shell gives
+// its item asked alone.
+TEST_F(ShellListLinksTest, EachRowShowsThePictureTheShellGivesItsItem) {
+    for (const char16_t* file : {u"a\\b\\two.sav", u"a\\b\\THREE.SAV", u"a\\b\\notes.txt", u"a\\b\\run.exe"})
+        tree.File(file);
+    GoTo(tree.Path(u"a\\b"));
+    ASSERT_EQ(list->Entries().size(), 6u);
+    for (const bool large : {false, true}) {
+        list->SetStyle(large ? cl::vsIcon : cl::vsList);
+        for (int i = 0; i < static_cast<int>(list->Entries().size()); ++i) {
+            SCOPED_TRACE(cl::Utf8Encode(list->Entries()[static_cast<std::size_t>(i)].Name));
+            EXPECT_EQ(list->Items(i)->ImageIndex(),
+                      ShellIconIndex(list->Entries()[static_cast<std::size_t>(i)].Id.Get(), large));
+        }
+    }
+    Shoot("shell-list-pictures");
+}

@@ -1,7 +1,8 @@
 // The shell layer under Wine in temporary folders: start-up and shut-down of
 // the desktop folder, root texts resolved or refused (the old root kept), an
 // empty folder that has no children, a sparse file over 4 GiB with its full
-// size, the shell's strings cleaned, and the command record's real size.
+// size, the shell's strings cleaned, the command record's real size, and a
+// folder's children named as the shell names each of them.
 #include "skin/adapter/shell/ShellFolders.h"
 #include "skin/adapter/shell/ShellItems.h"
 
@@ -10,7 +11,9 @@
 #include "classlib/gui/ole/OleInitializer.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/StrUtils.h"
+#include "classlib/text/Utf8.h"
 #include "classlib/text/win/WideText.h"
+#include "tests/skin/adapter/shell/TempFolderTree.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +22,7 @@
 
 #include <cstring>
 #include <cwchar>
+#include <vector>
 
 using cl::ustring;
 using namespace skinadapter;
@@ -179,3 +183,31 @@ TEST(ShellStringsTest, StringsAreCleanedAndTheCommandRecordHasItsRealSize) {
 }
 
 } // namespace
+
+// A folder's children carry the names, paths and kinds the shell gives each
+// item asked alone, whatever their extensions: several files of one
+// extension, files of others or of none, a dotted name, and a folder named
+// like a file.
+TEST(ShellChildrenTest, EachChildHasTheNamePathAndKindTheShellGivesIt) {
+    cl::OleInitializer ole;
+    StartShellFolders();
+    {
+        shelltest::TempFolderTree tree{u"shell children"};
+        for (const char16_t* file : {u"wave 1.sav", u"wave 2.sav", u"WAVE 3.SAV", u"notes.txt", u"plain",
+                                     u"two.dots.sav", u"run.exe", u"link.lnk"})
+            tree.File(file);
+        tree.Folder(u"folder.sav");
+        const ShellItemIdList id = ItemIdListOfPath(tree.Root());
+        const std::vector<skinadapter::ShellItem> children =
+            ShellChildren(id.Get(), SHCONTF_FOLDERS | SHCONTF_NONFOLDERS);
+        ASSERT_EQ(children.size(), 9u);
+        for (const skinadapter::ShellItem& child : children) {
+            SCOPED_TRACE(cl::Utf8Encode(child.Name));
+            EXPECT_EQ(child.Name, ShellDisplayName(child.Id.Get()));
+            EXPECT_EQ(child.Path, ShellFileSystemPath(child.Id.Get()));
+            EXPECT_EQ(cl::ExtractFilePath(child.Path), cl::IncludeTrailingPathDelimiter(tree.Root()));
+            EXPECT_EQ(child.IsFolder, cl::ExtractFileName(child.Path) == u"folder.sav");
+        }
+    }
+    StopShellFolders();
+}
